@@ -1,0 +1,132 @@
+// The drawing surface of a picture box (and of a printed page): the drawing state of the original run
+// time and a display list that records every call with the state of that moment, in the picture's own
+// scale units and unrounded. Tests assert on the list; the SVG and PNG writers render it.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace vb {
+
+// Colours are the original's BGR longs: red in the low byte (vbRed = 0x0000FF).
+using Color = int32_t;
+constexpr Color vbBlack = 0x000000;
+constexpr Color vbWhite = 0xFFFFFF;
+constexpr Color vbRed = 0x0000FF;
+constexpr Color vbGreen = 0x00FF00;
+constexpr Color vbBlue = 0xFF0000;
+constexpr Color vbYellow = 0x00FFFF;
+constexpr Color vbMagenta = 0xFF00FF;
+constexpr Color vbCyan = 0xFFFF00;
+constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+
+// DrawStyle values: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid.
+// FillStyle values: 0 solid, 1 transparent (the default), 2-7 hatches.
+// ScaleMode values: 0 user, 1 twips (the default), 3 pixels, 6 millimetres ...
+
+// The drawing state that a call was made with.
+struct DrawState {
+  double DrawWidth = 1;
+  int16_t DrawStyle = 0;
+  Color ForeColor = vbBlack;
+  Color FillColor = vbBlack;
+  int16_t FillStyle = 1;
+  std::string FontName;
+  double FontSize = 9;
+};
+
+struct LineOp {        // Line (x1, y1)-(x2, y2), color
+  double x1, y1, x2, y2;
+  Color color;
+};
+struct BoxOp {         // Line (x1, y1)-(x2, y2), color, B or BF
+  double x1, y1, x2, y2;
+  Color color;
+  bool filled;         // BF: filled with the line colour
+};
+struct CircleOp {      // Circle (x, y), radius, color, start, end, aspect
+  double x, y, radius;
+  Color color;
+  std::optional<double> start, end;  // radians as given (a negative angle also draws its radius line)
+  double aspect = 1.0;
+};
+struct PSetOp {
+  double x, y;
+  Color color;
+};
+struct TextOp {        // Print at (x, y): the top-left corner of the text
+  double x, y;
+  std::string text;
+};
+struct ClsOp {};
+
+struct DrawOp {
+  std::variant<LineOp, BoxOp, CircleOp, PSetOp, TextOp, ClsOp> op;
+  DrawState state;
+};
+
+class Picture {
+ public:
+  // Drawing state (public fields, as the original exposed them as properties).
+  double CurrentX = 0, CurrentY = 0;
+  DrawState state;  // DrawWidth, DrawStyle, ForeColor, FillColor, FillStyle, FontName, FontSize
+  Color BackColor = vbWhite;
+  bool AutoRedraw = false;
+
+  // Size of the surface in twips, and its scale (ScaleMode 1 = twips: ScaleWidth == width in twips).
+  double PictureWidth() const { return width_; }
+  double PictureHeight() const { return height_; }
+  void SetPictureSize(double width_twips, double height_twips);
+  int16_t ScaleMode() const { return scale_mode_; }
+  void SetScaleMode(int16_t mode);
+  double ScaleLeft() const { return scale_left_; }
+  double ScaleTop() const { return scale_top_; }
+  double ScaleWidth() const { return scale_width_; }
+  double ScaleHeight() const { return scale_height_; }
+  // Scale(x1, y1)-(x2, y2): a user scale (ScaleMode 0).
+  void Scale(double x1, double y1, double x2, double y2);
+  void SetScaleWidth(double w);
+  void SetScaleHeight(double h);
+
+  void Cls();
+  void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt);
+  // Line ... ,B (outline) or ,BF (filled).
+  void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt,
+           bool filled = false);
+  void Circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
+              std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
+              std::optional<double> aspect = std::nullopt);
+  void PSet(double x, double y, std::optional<Color> color = std::nullopt);
+  // Print text at CurrentX/CurrentY; afterwards CurrentX returns to the left edge and CurrentY moves one
+  // text height down, as the run time did after a Print without a trailing semicolon. With
+  // `keep_line` (Print "..."; ) CurrentX advances by the text width and CurrentY stays.
+  void Print(std::string_view text, bool keep_line = false);
+  // One deterministic metric in scale units: each character one em wide for full-width characters,
+  // half an em for ASCII and half-width katakana; height 1.2 em; em = FontSize points (20 twips a point).
+  double TextWidth(std::string_view text) const;
+  double TextHeight(std::string_view text) const;
+
+  const std::vector<DrawOp>& DisplayList() const { return ops_; }
+  // Called after every change of the display list (the on-screen host redraws).
+  void SetChangedHook(void (*hook)(void* ctx), void* ctx);
+
+ private:
+  void Record(DrawOp op);
+  double width_ = 4800, height_ = 3600;  // twips
+  int16_t scale_mode_ = 1;
+  double scale_left_ = 0, scale_top_ = 0, scale_width_ = 4800, scale_height_ = 3600;
+  std::vector<DrawOp> ops_;
+  void (*hook_)(void*) = nullptr;
+  void* hook_ctx_ = nullptr;
+};
+
+// Writers: render a picture's display list. The image is the picture's size at 15 twips a pixel
+// (times `zoom` for PNG); scale units map onto it through ScaleLeft/Top/Width/Height.
+std::string ToSvg(const Picture& pic);
+void WriteSvg(const Picture& pic, const std::string& path);
+void WritePng(const Picture& pic, const std::string& path, double zoom = 1.0);
+
+}  // namespace vb
