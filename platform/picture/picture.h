@@ -25,7 +25,8 @@ constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8)
 
 // DrawStyle values: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid.
 // FillStyle values: 0 solid, 1 transparent (the default), 2-7 hatches.
-// ScaleMode values: 0 user, 1 twips (the default), 3 pixels, 6 millimetres ...
+// ScaleMode values: 0 user, 1 twips (the default), 2 points, 3 pixels (15 twips), 4 characters (120 x
+// 240 twips), 5 inches (1440 twips), 6 millimetres, 7 centimetres.
 
 // The drawing state that a call was made with.
 struct DrawState {
@@ -63,9 +64,17 @@ struct TextOp {        // Print at (x, y): the top-left corner of the text
 };
 struct ClsOp {};
 
+// Where the scale units of an op lay on the surface when it was drawn: twips = (x - left) * twips_per_x.
+// Kept per op because what is drawn stays where it was drawn when the scale changes later.
+struct ScaleFrame {
+  double left = 0, top = 0;
+  double twips_per_x = 1, twips_per_y = 1;  // negative when the scale runs right-to-left or bottom-up
+};
+
 struct DrawOp {
   std::variant<LineOp, BoxOp, CircleOp, PSetOp, TextOp, ClsOp> op;
   DrawState state;
+  ScaleFrame frame;
 };
 
 class Picture {
@@ -86,26 +95,40 @@ class Picture {
   double ScaleTop() const { return scale_top_; }
   double ScaleWidth() const { return scale_width_; }
   double ScaleHeight() const { return scale_height_; }
-  // Scale(x1, y1)-(x2, y2): a user scale (ScaleMode 0).
+  // Scale(x1, y1)-(x2, y2): a user scale (ScaleMode 0); x2 == x1 or y2 == y1 is an error.
   void Scale(double x1, double y1, double x2, double y2);
+  // Scale without arguments: back to twips (ScaleMode 1).
+  void Scale();
+  // Setting any of these switches to a user scale (ScaleMode 0); a zero width or height is an error.
   void SetScaleWidth(double w);
   void SetScaleHeight(double h);
+  void SetScaleLeft(double x);
+  void SetScaleTop(double y);
+  // The scale of the surface now, as recorded with each op.
+  ScaleFrame Frame() const;
 
   void Cls();
   void Line(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt);
   // Line ... ,B (outline) or ,BF (filled).
   void Box(double x1, double y1, double x2, double y2, std::optional<Color> color = std::nullopt,
            bool filled = false);
+  // Angles in radians, counter-clockwise on the screen from +X, start 0 and end 2 pi by default; a
+  // negative angle also draws the radius line to that end (both negative: a pie slice, which fills like
+  // a whole circle). Aspect below 1: `radius` is the horizontal radius; above 1: the vertical one.
+  // CurrentX/CurrentY move to the centre.
   void Circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
               std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,
               std::optional<double> aspect = std::nullopt);
   void PSet(double x, double y, std::optional<Color> color = std::nullopt);
   // Print text at CurrentX/CurrentY; afterwards CurrentX returns to the left edge and CurrentY moves one
   // text height down, as the run time did after a Print without a trailing semicolon. With
-  // `keep_line` (Print "..."; ) CurrentX advances by the text width and CurrentY stays.
+  // `keep_line` (Print "..."; ) CurrentX advances by the text width and CurrentY stays. A line break in
+  // the text starts a new line at the left edge (ScaleLeft), one TextOp per line; empty lines only move.
   void Print(std::string_view text, bool keep_line = false);
   // One deterministic metric in scale units: each character one em wide for full-width characters,
   // half an em for ASCII and half-width katakana; height 1.2 em; em = FontSize points (20 twips a point).
+  // CR, LF and CR LF break lines: the width is that of the longest line, the height 1.2 em a line
+  // (one line for ""). Both are sizes, positive whichever way the scale runs.
   double TextWidth(std::string_view text) const;
   double TextHeight(std::string_view text) const;
 

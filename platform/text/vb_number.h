@@ -17,7 +17,8 @@ class RuntimeError : public std::runtime_error {
 // Str: leading blank for zero and positive values, up to 15 significant digits, no exponent for
 // ordinary magnitudes ("Str(500)" = " 500", "Str(-12.5)" = "-12.5", "Str(0.5)" = " .5").
 std::string Str(double v);
-// CStr: as Str without the leading blank ("0.5").
+// CStr: as Str without the leading blank, and with the leading zero Str drops ("0.5", "-0.5").
+// Magnitudes from 1E+15 up and below 1E-04 take the exponent form ("1E+15", "1E-05") in both.
 std::string CStr(double v);
 // Format(value, pattern) for the patterns the suite uses: "0", "0.0", "0.00", "0.000", "#,##0",
 // "##,##0", "#0.0", "0.#", "00", "000" and the like; halves round away from zero as Format did.

@@ -1,0 +1,64 @@
+// INI files read whole into memory and written back whole: sections of key=value lines. The order of
+// sections and keys, comments and blank lines are kept on the way back; section and key names compare
+// without regard to ASCII letter case, as the profile functions did.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/files/text_file.h"
+
+namespace vb {
+
+class IniFile {
+ public:
+  IniFile() = default;
+  // Reads the file; a missing file is a FileError (use File_Exists first where missing means defaults).
+  static IniFile Load(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Utf8);
+  static IniFile Parse(std::string_view text);
+  // Writes the whole file in `encoding`, with the line ending the loaded file used (LF for a new one).
+  void Save(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Utf8) const;
+  std::string Text() const;
+
+  bool HasSection(std::string_view section) const;
+  bool HasKey(std::string_view section, std::string_view key) const;
+  // The value (blanks around it trimmed), or `fallback` when the section or key is missing.
+  std::string Get(std::string_view section, std::string_view key, std::string_view fallback = "") const;
+  int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
+  // A binary value stored as two upper-case hexadecimal digits per byte; `fallback` when missing or
+  // not hexadecimal.
+  std::string GetBinary(std::string_view section, std::string_view key, std::string_view fallback = "") const;
+  // Sets a value, adding the key at the end of its section, and the section at the end of the file.
+  void Set(std::string_view section, std::string_view key, std::string_view value);
+  void SetInt(std::string_view section, std::string_view key, int32_t value);
+  void SetBinary(std::string_view section, std::string_view key, std::string_view bytes);
+  void RemoveKey(std::string_view section, std::string_view key);
+  void RemoveSection(std::string_view section);
+
+  std::vector<std::string> Sections() const;
+  std::vector<std::string> Keys(std::string_view section) const;
+
+  void SetLineEnding(std::string_view eol) { eol_ = eol; }
+
+ private:
+  struct Line {
+    std::string key;    // empty for a comment or other line kept as it stands
+    std::string value;
+    std::string raw;    // the line as read; rewritten as key=value once the value is set
+  };
+  struct Section {
+    std::string name;   // empty for the lines before the first section
+    std::string header; // the section line as read
+    std::vector<Line> lines;
+  };
+  Section* FindSection(std::string_view name);
+  const Section* FindSection(std::string_view name) const;
+  const Line* FindLine(std::string_view section, std::string_view key) const;
+
+  std::vector<Section> sections_;
+  std::string eol_ = "\n";
+  bool bom_ = false;
+};
+
+}  // namespace vb

@@ -1,0 +1,77 @@
+#include "platform/files/paths.h"
+
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
+
+#include "platform/files/file_error.h"
+
+namespace vb {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path UserHome() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  throw RuntimeError("The user's home folder is unknown: set HOME or HELMCAM_HOME");
+}
+
+}  // namespace
+
+fs::path HomeFolder() {
+  fs::path home;
+  if (const char* env = std::getenv("HELMCAM_HOME"); env != nullptr && *env != '\0') {
+    home = env;
+  } else {
+    home = UserHome() / ".local" / "share" / "helmcam";
+  }
+  MkDirs(home);
+  return home;
+}
+
+fs::path JoinPath(const fs::path& base, std::initializer_list<std::string_view> parts) {
+  fs::path p = base;
+  for (std::string_view part : parts) p /= fs::path(part);
+  return p;
+}
+
+bool Dir_Exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool File_Exists(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status st = fs::status(path, ec);
+  return !ec && fs::exists(st) && !fs::is_directory(st);
+}
+
+void Kill(const fs::path& path) {
+  if (!File_Exists(path)) throw FileError("File not found", path);
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) throw FileError("Cannot delete file (" + ec.message() + ")", path);
+}
+
+void MkDir(const fs::path& path) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) throw FileError("Path/File access error: already exists", path);
+  fs::create_directory(path, ec);
+  if (ec) throw FileError("Cannot create folder (" + ec.message() + ")", path);
+}
+
+void MkDirs(const fs::path& path) {
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec || !Dir_Exists(path)) throw FileError("Cannot create folder (" + ec.message() + ")", path);
+}
+
+void FileCopy(const fs::path& source, const fs::path& destination) {
+  if (!File_Exists(source)) throw FileError("File not found", source);
+  std::error_code ec;
+  fs::copy_file(source, destination, fs::copy_options::overwrite_existing, ec);
+  if (ec) throw FileError("Cannot copy " + source.string() + " (" + ec.message() + ")", destination);
+}
+
+}  // namespace vb

@@ -1,0 +1,66 @@
+// Building and taking apart the byte image of a fixed record as the original programs wrote it:
+// little-endian 16/32-bit integers, Single, Double, fixed-width CP932 text and UTF-16LE text slots,
+// field after field without padding.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace vb {
+
+class RecordWriter {
+ public:
+  RecordWriter& Int16(int16_t v);
+  RecordWriter& Int32(int32_t v);
+  RecordWriter& Single(float v);
+  RecordWriter& Double(double v);
+  // The text in CP932, cut to `width` bytes without splitting a double-byte character and padded
+  // with `pad` (blank, or NUL where a format asks for it) to exactly `width` bytes.
+  RecordWriter& Text(std::string_view utf8, int32_t width, char pad = ' ');
+  // The text as UTF-16LE in a slot of `units` code units, padded with `pad` units (NUL by default);
+  // a longer text is cut, never in the middle of a surrogate pair.
+  RecordWriter& Utf16(std::string_view utf8, int32_t units, char16_t pad = u'\0');
+  RecordWriter& Bytes(std::string_view raw);
+  // `n` bytes of value `fill` (reserved or unused fields).
+  RecordWriter& Fill(int32_t n, char fill = '\0');
+
+  const std::string& Image() const { return bytes_; }
+  std::size_t Size() const { return bytes_.size(); }
+
+ private:
+  std::string bytes_;
+};
+
+// Reads fields in order from a record image (a copy it keeps); reading past its end is an error.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string image) : image_(std::move(image)) {}
+  int16_t Int16();
+  int32_t Int32();
+  float Single();
+  double Double();
+  // `width` CP932 bytes as UTF-8, padding included (see FieldText).
+  std::string Text(int32_t width);
+  // `units` UTF-16LE code units as UTF-8, padding included.
+  std::string Utf16(int32_t units);
+  std::string Bytes(int32_t n);
+  void Skip(int32_t n);
+
+  std::size_t Offset() const { return offset_; }
+  std::size_t Remaining() const { return image_.size() - offset_; }
+
+ private:
+  std::string_view Take(std::size_t n);
+  std::string image_;
+  std::size_t offset_ = 0;
+};
+
+// The value of a fixed text field: the text before the first NUL, without trailing blanks.
+std::string FieldText(std::string_view text);
+
+// UTF-8 <-> UTF-16LE bytes (surrogate pairs for characters beyond U+FFFF).
+std::string ToUtf16LE(std::string_view utf8);
+std::string FromUtf16LE(std::string_view bytes);
+
+}  // namespace vb

@@ -1,0 +1,22 @@
+// A fresh, empty folder per test under the test output folder (or the system's temporary folder).
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace vb::testing {
+
+inline std::filesystem::path FreshTestFolder() {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  const std::filesystem::path base =
+      out != nullptr && *out != '\0' ? std::filesystem::path(out) : std::filesystem::temp_directory_path() / "platform_files_test";
+  const std::filesystem::path dir = base / (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace vb::testing

@@ -1,0 +1,56 @@
+#include "platform/files/text_file.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/files/file_error.h"
+#include "platform/text/cp932.h"
+
+namespace vb {
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) throw FileError("Cannot read a folder as a file", path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError("Cannot open file", path);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw FileError("Cannot read file", path);
+  return bytes;
+}
+
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) throw FileError("Cannot create file", path);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw FileError("Cannot write file", path);
+}
+
+std::string ReadTextFile(const std::filesystem::path& path, TextEncoding encoding) {
+  std::string bytes = ReadFileBytes(path);
+  if (encoding == TextEncoding::CP932) {
+    try {
+      return FromCP932(bytes);
+    } catch (const RuntimeError& e) {
+      throw FileError(e.what(), path);
+    }
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+  return bytes;
+}
+
+void WriteTextFile(const std::filesystem::path& path, std::string_view text, TextEncoding encoding) {
+  if (encoding == TextEncoding::CP932) {
+    std::string bytes;
+    try {
+      bytes = ToCP932(text);
+    } catch (const RuntimeError& e) {
+      throw FileError(e.what(), path);
+    }
+    WriteFileBytes(path, bytes);
+  } else {
+    WriteFileBytes(path, text);
+  }
+}
+
+}  // namespace vb

@@ -1,0 +1,23 @@
+// Whole text files, read and written at once, in UTF-8 or in the Japanese ANSI code page (CP932).
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+enum class TextEncoding { Utf8, CP932 };
+
+// The file's text as UTF-8 (a UTF-8 byte-order mark is dropped). A missing or unreadable file, or
+// bytes that are not valid in CP932, are a FileError naming the path.
+std::string ReadTextFile(const std::filesystem::path& path, TextEncoding encoding = TextEncoding::Utf8);
+// Replaces the file with `text` (UTF-8 in, written in `encoding`); the text is converted before the file
+// is touched, so a text CP932 cannot hold leaves the old file as it was.
+void WriteTextFile(const std::filesystem::path& path, std::string_view text,
+                   TextEncoding encoding = TextEncoding::Utf8);
+
+// Whole files as raw bytes.
+std::string ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace vb

@@ -1,0 +1,127 @@
+// A picture as a PNG image, drawn with cairo.
+#include <cairo.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/picture/picture.h"
+#include "platform/picture/picture_scene.h"
+
+namespace vb {
+namespace {
+
+using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+using PatternPtr = std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)>;
+
+void SetRgb(cairo_t* cr, uint32_t rgb) {
+  cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+void BuildPath(cairo_t* cr, const std::vector<scene::PathEl>& path) {
+  cairo_new_path(cr);
+  for (const auto& el : path) {
+    switch (el.kind) {
+      case scene::PathEl::kMove: cairo_move_to(cr, el.x, el.y); break;
+      case scene::PathEl::kLine:
+        if (cairo_has_current_point(cr)) {
+          cairo_line_to(cr, el.x, el.y);
+        } else {
+          cairo_move_to(cr, el.x, el.y);
+        }
+        break;
+      case scene::PathEl::kClose: cairo_close_path(cr); break;
+      case scene::PathEl::kArc: {
+        // The unit circle scaled to the ellipse; screen counter-clockwise is cairo's negative direction.
+        // cairo joins the current point to the arc's start with a line, as the scene expects.
+        cairo_save(cr);
+        cairo_translate(cr, el.x, el.y);
+        cairo_scale(cr, el.rx, el.ry);
+        cairo_arc_negative(cr, 0, 0, 1, -el.start, -el.start - el.sweep);
+        cairo_restore(cr);
+        break;
+      }
+    }
+  }
+}
+
+PatternPtr HatchPattern(const scene::Fill& f, double zoom) {
+  const int n = std::max(1, static_cast<int>(std::lround(scene::kHatchCell * zoom)));
+  const double k = n / scene::kHatchCell;
+  SurfacePtr cell(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, n, n), cairo_surface_destroy);
+  ContextPtr cr(cairo_create(cell.get()), cairo_destroy);
+  SetRgb(cr.get(), f.rgb);
+  cairo_set_line_width(cr.get(), zoom);
+  for (const auto& seg : scene::HatchCell(f.hatch)) {
+    cairo_move_to(cr.get(), seg[0] * k, seg[1] * k);
+    cairo_line_to(cr.get(), seg[2] * k, seg[3] * k);
+  }
+  cairo_stroke(cr.get());
+  PatternPtr pattern(cairo_pattern_create_for_surface(cell.get()), cairo_pattern_destroy);
+  cairo_pattern_set_extend(pattern.get(), CAIRO_EXTEND_REPEAT);
+  return pattern;
+}
+
+void DrawShape(cairo_t* cr, const scene::Shape& shape, double zoom) {
+  BuildPath(cr, shape.path);
+  if (shape.fill.kind == scene::Fill::kSolid) {
+    SetRgb(cr, shape.fill.rgb);
+    cairo_fill_preserve(cr);
+  } else if (shape.fill.kind == scene::Fill::kHatch) {
+    PatternPtr hatch = HatchPattern(shape.fill, zoom);
+    cairo_set_source(cr, hatch.get());
+    cairo_fill_preserve(cr);
+  }
+  if (shape.pen.on) {
+    SetRgb(cr, shape.pen.rgb);
+    cairo_set_line_width(cr, shape.pen.width);
+    const bool dashed = !shape.pen.dash.empty();
+    cairo_set_dash(cr, dashed ? shape.pen.dash.data() : nullptr, static_cast<int>(shape.pen.dash.size()), 0);
+    cairo_set_line_cap(cr, dashed ? CAIRO_LINE_CAP_BUTT : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, dashed ? CAIRO_LINE_JOIN_MITER : CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+  }
+  cairo_new_path(cr);
+}
+
+void DrawText(cairo_t* cr, const scene::Text& t) {
+  // The toy text API goes through fontconfig; the Japanese Gothic face covers kana, kanji and the
+  // unit signs, whatever FontName the original asked for.
+  cairo_select_font_face(cr, scene::kJapaneseFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, t.size_px);
+  SetRgb(cr, t.rgb);
+  cairo_move_to(cr, t.x, t.baseline);
+  cairo_show_text(cr, t.text.c_str());
+  cairo_new_path(cr);
+}
+
+}  // namespace
+
+void WritePng(const Picture& pic, const std::string& path, double zoom) {
+  const scene::Scene sc = scene::Build(pic, zoom);
+  SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, sc.width, sc.height), cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("Cannot make a " + std::to_string(sc.width) + " x " + std::to_string(sc.height) +
+                             " image for " + path + ": " + cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
+  SetRgb(cr.get(), sc.background);
+  cairo_paint(cr.get());
+  for (const auto& item : sc.items) {
+    if (const auto* shape = std::get_if<scene::Shape>(&item)) {
+      DrawShape(cr.get(), *shape, sc.zoom);
+    } else {
+      DrawText(cr.get(), std::get<scene::Text>(item));
+    }
+  }
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("Cannot draw the picture for " + path + ": " + cairo_status_to_string(cairo_status(cr.get())));
+  }
+  const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
+  if (written != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
+  }
+}
+
+}  // namespace vb
