@@ -1,0 +1,67 @@
+// The dialog host: every message box and common dialog of the suite goes through it. On screen it asks
+// the user; in tests a ScriptedDialogHost answers from a script, so product code never blocks on a terminal.
+#pragma once
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+// A dialog that nothing is there to answer: no host installed, or a scripted host whose script does not
+// expect it. The text names the dialog's title and prompt so the failing test shows what was asked.
+class UnscriptedDialog : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What a file-open or file-save dialog is asked with. `filter` is in the original's form:
+// "Access (*.mdb)|*.mdb|All files (*.*)|*.*" (pairs of description and pattern).
+struct FileDialogRequest {
+  std::string title;
+  std::string initial_folder;
+  std::string file_name;  // the preset name shown in the name box
+  std::string filter;
+};
+
+class DialogHost {
+ public:
+  virtual ~DialogHost() = default;
+  // `title` is never empty here: MsgBox has put the application title in its place.
+  virtual int ShowMessage(const std::string& prompt, int buttons, const std::string& title) = 0;
+  // A chosen path, or nothing when the user cancels.
+  virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> SelectFolder(const std::string& title, const std::string& initial_folder) = 0;
+};
+
+// The installed host (nullptr: none, and every dialog throws UnscriptedDialog).
+void SetDialogHost(DialogHost* host);
+DialogHost* CurrentDialogHost();
+
+// Installs a host for the lifetime of the guard and puts the previous one back afterwards.
+class ScopedDialogHost {
+ public:
+  explicit ScopedDialogHost(DialogHost& host) : previous_(CurrentDialogHost()) { SetDialogHost(&host); }
+  ~ScopedDialogHost() { SetDialogHost(previous_); }
+  ScopedDialogHost(const ScopedDialogHost&) = delete;
+  ScopedDialogHost& operator=(const ScopedDialogHost&) = delete;
+
+ private:
+  DialogHost* previous_;
+};
+
+// The common dialogs, through the installed host. An empty title shows the application title.
+std::optional<std::string> OpenFileDialog(std::string_view title, std::string_view initial_folder,
+                                          std::string_view file_name, std::string_view filter);
+std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view initial_folder,
+                                          std::string_view file_name, std::string_view filter);
+std::optional<std::string> SelectFolder(std::string_view title, std::string_view initial_folder);
+
+// The button set of a MsgBox style (the low three bits) as a text, e.g. "Yes/No", and the answers it allows.
+std::string ButtonSetName(int buttons);
+bool AnswerFits(int buttons, int answer);
+// "OK", "Cancel", "Yes", "No", ... for an answer code.
+std::string AnswerName(int answer);
+
+}  // namespace vb

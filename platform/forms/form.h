@@ -1,0 +1,194 @@
+// Forms: the Form base class, default instances reachable by name, and the Load / Unload statements.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control_array.h"
+#include "platform/forms/controls.h"
+#include "platform/forms/property.h"
+
+namespace vb {
+
+class FormHandleBase;
+
+constexpr int16_t vbModeless = 0;
+constexpr int16_t vbModal = 1;
+// QueryUnload's UnloadMode: closed from the window menu, or by the Unload statement in code.
+constexpr int16_t vbFormControlMenu = 0;
+constexpr int16_t vbFormCode = 1;
+
+class Form : public Component {
+ public:
+  Form();
+  ~Form() override;
+
+  // The form's name ("Input_F"); a default instance gets the name it is declared with.
+  std::string Name;
+
+  Prop<std::string> Caption{this, "Caption"};
+  Prop<double> Left{this, "Left"};
+  Prop<double> Top{this, "Top"};
+  Prop<double> Width{this, "Width", 4800};
+  Prop<double> Height{this, "Height", 3600};
+  Prop<double> ScaleWidth{this, "ScaleWidth", 4680};   // the inner area, as the form's layout sets it
+  Prop<double> ScaleHeight{this, "ScaleHeight", 3090};
+  // Setting Visible is Show (True) or Hide (False).
+  Prop<bool> Visible{this, "Visible", false, &Form::SetVisible};
+  Prop<bool> Enabled{this, "Enabled", true};
+  Prop<Color> BackColor{this, "BackColor", vbButtonFace};
+  Prop<double> FontSize{this, "FontSize", 9};
+  Prop<int16_t> WindowState{this, "WindowState"};
+  Prop<int16_t> MousePointer{this, "MousePointer"};
+  Prop<bool> KeyPreview{this, "KeyPreview"};
+  Prop<std::string> Tag{this, "Tag"};
+
+  // Events. Load runs once per load; Unload (and QueryUnload before it) can keep the form by Cancel <> 0.
+  std::function<void()> Load, Activate, Deactivate, Resize, Click, DblClick;
+  std::function<void(int16_t& Cancel)> Unload;
+  std::function<void(int16_t& Cancel, int16_t UnloadMode)> QueryUnload;
+  std::function<void(int16_t& KeyAscii)> KeyPress;
+  std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown, KeyUp;
+
+  // Loads the form when needed, makes it visible and active (Activate fires when it was not the active
+  // form; the first focusable control in tab order gets the focus when none has it). Modal: the forms
+  // host runs the form (headless: returns at once), and the form active before is activated again.
+  void Show(int16_t modal = vbModeless);
+  void Hide();
+  void Refresh() {}
+  void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
+            std::optional<double> height = std::nullopt);
+
+  bool IsLoaded() const { return loaded_; }
+  vb::Control* ActiveControl() const { return active_control_; }
+
+  // Controls by name, as generic code addresses "the target form". A control array needs its index; a
+  // missing name, a missing index or an index on a single control is a RuntimeError naming form, control
+  // and index.
+  vb::Control& Control(std::string_view name) const;
+  vb::Control& Control(std::string_view name, int index) const;
+  // The same, as a given kind of control (a RuntimeError when it is another kind).
+  template <class T>
+  T& ControlAs(std::string_view name) const {
+    return Cast<T>(Control(name));
+  }
+  template <class T>
+  T& ControlAs(std::string_view name, int index) const {
+    return Cast<T>(Control(name, index));
+  }
+  ControlArrayBase* Array(std::string_view name) const;
+  bool HasControl(std::string_view name) const;
+  // Every control (array elements included) in creation order, and the containment through Container.
+  const std::vector<vb::Control*>& Controls() const { return controls_; }
+
+ private:
+  friend class vb::Control;
+  friend class ControlArrayBase;
+  friend class FormHandleBase;
+  friend void Load(Form&);
+  friend bool Unload(Form&);
+
+  template <class T>
+  static T& Cast(vb::Control& c) {
+    if (auto* t = dynamic_cast<T*>(&c)) return *t;
+    WrongKind(c);
+  }
+  [[noreturn]] static void WrongKind(const vb::Control& c);
+  static void SetVisible(Component& owner, Prop<bool>& self, bool value);
+
+  void Register(vb::Control& c);
+  void Unregister(vb::Control& c);
+  void RegisterArray(ControlArrayBase& a);
+  void UnregisterArray(ControlArrayBase& a);
+  void MoveFocus(vb::Control* to);
+  void ShowForm(int16_t modal);
+
+  std::vector<vb::Control*> controls_;
+  std::map<std::string, vb::Control*, std::less<>> singles_;
+  std::map<std::string, ControlArrayBase*, std::less<>> arrays_;
+  vb::Control* active_control_ = nullptr;
+  int16_t next_tab_index_ = 0;
+  bool loaded_ = false;
+  int quiet_ = 0;  // while > 0 the host hears nothing of this form (a control array element being built)
+  FormHandleBase* handle_ = nullptr;
+};
+
+// The Load and Unload statements. Load runs the form's Load event once per load. Unload asks
+// QueryUnload and Unload (either may cancel: the result is false and the form stays), then hides the
+// form; a default instance is then released, so its next reference builds it afresh (fresh controls,
+// Load again).
+void Load(Form& form);
+bool Unload(Form& form);
+
+// The pointer-like handle of a default instance: `Input_F->Size[3]` builds and loads the form on first
+// use, as referring to an unloaded form did.
+class FormHandleBase {
+ public:
+  explicit FormHandleBase(std::string name);
+  FormHandleBase(const FormHandleBase&) = delete;
+  virtual ~FormHandleBase() = default;
+  const std::string& Name() const { return name_; }
+  bool IsLoaded() const { return instance_ != nullptr; }
+  // The instance, built and loaded when needed.
+  Form& Instance();
+  // The instance when loaded, else nullptr (does not load).
+  Form* Peek() const { return instance_.get(); }
+
+ protected:
+  virtual std::unique_ptr<Form> Build() const = 0;
+
+ private:
+  friend bool Unload(Form&);
+  void Release();
+  std::string name_;
+  std::unique_ptr<Form> instance_;
+};
+
+template <class F>
+class FormHandle : public FormHandleBase {
+ public:
+  using FormHandleBase::FormHandleBase;
+  F* operator->() { return &static_cast<F&>(Instance()); }
+  F& operator*() { return static_cast<F&>(Instance()); }
+  operator F&() { return static_cast<F&>(Instance()); }
+
+ protected:
+  std::unique_ptr<Form> Build() const override { return std::make_unique<F>(); }
+};
+
+// The one default instance of form class F, under the form's name:
+//   inline auto& Input_F = vb::DefaultInstance<InputForm>("Input_F");
+template <class F>
+FormHandle<F>& DefaultInstance(const char* name) {
+  static FormHandle<F> handle(name);
+  return handle;
+}
+
+// Unload through a handle: nothing when the form is not loaded.
+inline bool Unload(FormHandleBase& handle) {
+  Form* f = handle.Peek();
+  return f ? Unload(*f) : true;
+}
+
+namespace Forms {
+// The default instance of that name, loaded when needed; an unknown name is a RuntimeError.
+Form& Get(std::string_view name);
+bool Exists(std::string_view name);
+bool IsLoaded(std::string_view name);
+// Every loaded form, in load order.
+std::vector<Form*> Loaded();
+Form* ActiveForm();
+// Destroys the default instances unloaded so far. Their code may still be running in a handler that
+// unloaded its own form, so only call this where no form code is on the stack: the on-screen host's event
+// loop between user events, and tests between cases.
+void DisposeUnloaded();
+// For tests: unloads every loaded form (Unload events run; a Cancel is overridden), then disposes them.
+void Reset();
+}  // namespace Forms
+
+}  // namespace vb

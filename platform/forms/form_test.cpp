@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/forms_fixture.h"
+#include "platform/forms/test_entry_form.h"
+#include "platform/text/vb_number.h"
+
+namespace vb {
+namespace {
+
+using testing::EntryForm;
+using testing::Test_F;
+using Log = std::vector<std::string>;
+
+class FormTest : public FormsTest {};
+
+template <class F>
+std::string ErrorOf(F f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST_F(FormTest, AFormLoadsOnFirstReferenceAndAfterUnloadLoadsAfresh) {
+  const int loads = EntryForm::loads;
+  EXPECT_FALSE(Test_F.IsLoaded());
+  EXPECT_FALSE(Forms::IsLoaded("Test_F"));
+
+  Test_F->Size[3].Text = "500";  // the first reference builds and loads the form
+  EntryForm* first = &*Test_F;
+  EXPECT_EQ(EntryForm::loads, loads + 1);
+  EXPECT_EQ(Test_F->LabelN[0].Caption, "W1");  // set by Form_Load
+  EXPECT_EQ(&Forms::Get("Test_F"), first);     // the same default instance by name
+  EXPECT_EQ(Forms::Loaded(), (std::vector<Form*>{first}));
+  EXPECT_FALSE(Test_F->Visible);  // loaded, not shown
+
+  Test_F->Show();
+  EXPECT_TRUE(Test_F->Visible);
+  EXPECT_EQ(Forms::ActiveForm(), first);
+  EXPECT_EQ(EntryForm::loads, loads + 1);  // Load runs once per load
+
+  // The Unload handler can keep the form.
+  Test_F->cancel_unload = 1;
+  EXPECT_FALSE(Unload(Test_F));
+  EXPECT_TRUE(Test_F.IsLoaded());
+  Test_F->cancel_unload = 0;
+  EXPECT_TRUE(Unload(Test_F));
+  EXPECT_FALSE(Test_F.IsLoaded());
+  EXPECT_TRUE(Forms::Loaded().empty());
+  EXPECT_EQ(Forms::ActiveForm(), nullptr);
+  EXPECT_EQ(first->log, (Log{"Load", "Size_Change 3", "Activate", "Unload", "Unload"}));
+
+  // The next reference is a fresh form: fresh controls, Load again.
+  EXPECT_EQ(Test_F->Size[3].Text, "");
+  EXPECT_NE(&*Test_F, first);
+  EXPECT_EQ(EntryForm::loads, loads + 2);
+  EXPECT_EQ(Test_F->log, (Log{"Load"}));
+}
+
+TEST_F(FormTest, AHandlerThatUnloadsItsOwnFormRunsOnToItsEnd) {
+  auto& f = *Test_F;
+  f.CB_Close.Value = true;  // the handler unloads the form, then still writes to it
+  EXPECT_EQ(f.log.back(), "after Unload");
+  EXPECT_FALSE(Test_F.IsLoaded());
+  EXPECT_FALSE(f.IsLoaded());
+}
+
+TEST_F(FormTest, ControlsAreFoundByNameAndIndexWithClearErrors) {
+  Form& f = Forms::Get("Test_F");
+  EXPECT_EQ(&f.Control("Size", 3), &Test_F->Size[3]);
+  EXPECT_EQ(&f.Control("CB_Out"), &Test_F->CB_Out);
+  f.ControlAs<Label>("LabelN", 99).Caption = "L1";
+  EXPECT_EQ(Test_F->LabelN[99].Caption, "L1");
+  f.Control("Size", 99).Width = 1200;
+  EXPECT_EQ(Test_F->Size[99].Width, 1200);
+
+  struct Case {
+    std::function<void()> lookup;
+    std::string error;
+  };
+  const Case cases[] = {
+      {[&] { f.Control("Size", 30); },
+       "Test_F.Size(30): control array element does not exist (Size has 0-26, 99)"},
+      {[&] { f.Control("Size"); }, "Test_F.Size is a control array: an index is needed"},
+      {[&] { f.Control("CB_Out", 2); }, "Test_F.CB_Out is not a control array (index 2)"},
+      {[&] { f.Control("Fugou", 0); }, "Test_F has no control Fugou(0)"},
+      {[&] { f.Control("CB_Tenkai"); }, "Test_F has no control CB_Tenkai"},
+      {[&] { f.ControlAs<Label>("Size", 3); }, "Test_F.Size(3) is a TextBox, not the kind of control asked for"},
+      {[&] { Test_F->Size[27]; }, "Test_F.Size(27): control array element does not exist (Size has 0-26, 99)"},
+      {[&] { Forms::Get("Print_F"); }, "there is no form named Print_F"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.error);
+    EXPECT_EQ(ErrorOf(c.lookup), c.error);
+  }
+}
+
+TEST_F(FormTest, ASparseControlArrayLoadsAndUnloadsElementsAtRunTime) {
+  auto& size = Test_F->Size;
+  EXPECT_EQ(size.Count(), 28);  // 0-26 and 99
+  EXPECT_EQ(size.LBound(), 0);
+  EXPECT_EQ(size.UBound(), 99);
+  std::vector<int16_t> order;
+  for (auto& box : size) order.push_back(box.Index);
+  EXPECT_EQ(order.back(), 99);
+  EXPECT_EQ(order[26], 26);
+
+  // A loaded element copies the lowest element's properties, starts hidden and shares the handlers.
+  size[0].Top = 777;
+  auto& box = size.Load(30);
+  EXPECT_EQ(box.Top, 777);
+  EXPECT_EQ(box.Width, 800);
+  EXPECT_FALSE(box.Visible);
+  EXPECT_EQ(box.Container.get(), &Test_F->Pic1);
+  box.Text = "1";
+  EXPECT_EQ(Test_F->log.back(), "Size_Change 30");
+  EXPECT_EQ(&Test_F->Control("Size", 30), &box);
+  EXPECT_EQ(ErrorOf([&] { size.Load(30); }), "Test_F.Size(30): object already loaded");
+
+  size.Unload(30);
+  EXPECT_FALSE(size.Exists(30));
+  EXPECT_EQ(size.Count(), 28);
+  EXPECT_EQ(ErrorOf([&] { size.Unload(5); }), "Test_F.Size(5): can't unload controls created at design time");
+}
+
+// A host that records what it is told, and drives a modal form as a user would.
+class RecordingHost : public FormsHost {
+ public:
+  Log events;
+  std::function<void(Form&)> on_modal;
+  void FormLoaded(Form& f) override { events.push_back("loaded " + f.Name); }
+  void FormUnloaded(Form& f) override { events.push_back("unloaded " + f.Name); }
+  void ControlAdded(Control& c) override { events.push_back("added " + c.FullName()); }
+  void ControlRemoved(Control& c) override { events.push_back("removed " + c.FullName()); }
+  void PropertyChanged(Component& c, const char* property) override {
+    if (auto* ctl = dynamic_cast<Control*>(&c)) events.push_back(ctl->FullName() + "." + property);
+  }
+  void ShowModal(Form& f) override {
+    events.push_back("modal " + f.Name);
+    if (on_modal) on_modal(f);
+  }
+};
+
+TEST_F(FormTest, TheHostIsToldOfLoadsChangesAndModalShows) {
+  RecordingHost host;
+  SetFormsHost(&host);
+  auto& f = *Test_F;  // building the form tells nothing until it is loaded
+  EXPECT_EQ(host.events, (Log{"loaded Test_F", "Test_F.LabelN(0).Caption"}));
+
+  host.events.clear();
+  f.Size[1].Left = 1500;
+  f.Size[1].Left = 1500;  // no change, no news
+  f.Size.Load(40);
+  f.Size.Unload(40);
+  EXPECT_EQ(host.events, (Log{"Test_F.Size(1).Left", "added Test_F.Size(40)", "removed Test_F.Size(40)"}));
+
+  // Modal: the host runs the form; here the "user" types a size and closes it.
+  host.events.clear();
+  host.on_modal = [](Form& form) {
+    auto& entry = static_cast<EntryForm&>(form);
+    entry.Size[0].Type("25");
+    entry.CB_Close.UserClick();
+  };
+  f.Show(vbModal);
+  EXPECT_EQ(f.log.back(), "after Unload");
+  EXPECT_FALSE(Test_F.IsLoaded());
+  ASSERT_GE(host.events.size(), 2u);
+  EXPECT_EQ(host.events.front(), "modal Test_F");
+  EXPECT_EQ(host.events.back(), "unloaded Test_F");
+  SetFormsHost(nullptr);
+}
+
+TEST(AppAndScreen, AppTitleIsTheMessageBoxTitleAndScreenIsFullHd) {
+  EXPECT_EQ(std::string(App.Title), "MRX6");
+  App.Title = "Dbmend";
+  EXPECT_EQ(App_Title(), "Dbmend");
+  App.Title = "MRX6";
+  EXPECT_EQ(Screen.Width, 28800);  // 1920 px x 15 twips
+  EXPECT_EQ(Screen.Height, 16200);  // 1080 px x 15 twips
+  DoEvents();  // headless: nothing to do, and it returns
+}
+
+}  // namespace
+}  // namespace vb

@@ -1,0 +1,69 @@
+// The run-time objects around the forms: the forms host (how an on-screen view mirrors the headless
+// model and runs modal forms), DoEvents, Screen and App.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vb {
+
+class Component;
+class Control;
+class Form;
+
+// What the on-screen view (or a test) is told of, and the two things only it can do. Every method has a
+// headless default: nothing is mirrored, a modal Show returns at once and DoEvents does nothing.
+class FormsHost {
+ public:
+  virtual ~FormsHost() = default;
+  // A form was loaded (its controls exist; walk Form::Controls() in creation order) or unloaded.
+  virtual void FormLoaded(Form&) {}
+  virtual void FormUnloaded(Form&) {}
+  // A control array element was loaded or unloaded at run time.
+  virtual void ControlAdded(Control&) {}
+  virtual void ControlRemoved(Control&) {}
+  // A property of a form or control changed (the name is the property's, e.g. "Left", "Text"; "List"
+  // for a change of a list's items, "DisplayList" for a drawing on a picture box).
+  virtual void PropertyChanged(Component&, const char* /*property*/) {}
+  // `form` was shown modally: it is loaded, visible and active. On screen this waits until the form is
+  // hidden or unloaded; the headless default returns at once, and a test host may drive the form here.
+  virtual void ShowModal(Form&) {}
+  // Lets the view process pending user events during a long run.
+  virtual void DoEvents() {}
+};
+
+void SetFormsHost(FormsHost* host);
+FormsHost* CurrentFormsHost();
+
+// Keeps the on-screen view alive during long runs; nothing headless.
+void DoEvents();
+
+// Screen: mouse pointer and size (1920 x 1080 pixels at 15 twips a pixel).
+constexpr int16_t vbDefault = 0;
+constexpr int16_t vbArrow = 1;
+constexpr int16_t vbHourglass = 11;
+struct ScreenObject {
+  int16_t MousePointer = vbDefault;
+  double TwipsPerPixelX = 15;
+  double TwipsPerPixelY = 15;
+  double Width = 1920 * 15;
+  double Height = 1080 * 15;
+  Form* ActiveForm() const;
+  Control* ActiveControl() const;
+};
+extern ScreenObject Screen;
+
+// App: the application's title is the one the message boxes show for an empty title.
+struct AppTitle {
+  operator const std::string&() const;
+  AppTitle& operator=(std::string_view title);
+};
+struct AppObject {
+  std::string Path;     // the suite's home folder, set at start-up
+  std::string EXEName;
+  bool PrevInstance = false;  // set by the start-up's single-instance check
+  AppTitle Title;
+};
+extern AppObject App;
+
+}  // namespace vb
