@@ -1,0 +1,96 @@
+#include "platform/db/compact.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/db/db_error.h"
+#include "platform/db/statement.h"
+
+namespace db {
+namespace {
+
+// How long to wait for another program's lock before giving up with "in use".
+constexpr int kLockWaitMs = 1000;
+
+struct Handle {
+  sqlite3* db = nullptr;
+  ~Handle() { sqlite3_close_v2(db); }
+};
+
+void SyncPath(const std::filesystem::path& p, bool directory) {
+  const int fd = ::open(p.c_str(), (directory ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Error("Compact: cannot open " + p.string() + " to sync it: " + std::generic_category().message(errno));
+  const int rc = ::fsync(fd);
+  const int err = errno;
+  ::close(fd);
+  if (rc != 0 && !directory) throw Error("Compact: cannot sync " + p.string() + ": " + std::generic_category().message(err));
+}
+
+void Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params = {}) {
+  detail::Statement st(db, sql);
+  st.Bind(params);
+  while (st.Step()) {
+  }
+}
+
+// Opens the compacted copy on its own and lets SQLite check its structure.
+void CheckCopy(const std::filesystem::path& copy) {
+  Handle h;
+  if (sqlite3_open_v2(copy.c_str(), &h.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    detail::ThrowSqliteError(h.db, "Compact: the compacted copy will not open");
+  detail::RegisterJetCollation(h.db);
+  detail::Statement st(h.db, "PRAGMA quick_check");
+  if (!st.Step() || st.Column(0).AsString("") != "ok")
+    throw Error("Compact: the compacted copy " + copy.string() + " fails its check");
+}
+
+}  // namespace
+
+void Compact(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw Error("Compact: database file not found: " + path.string());
+  std::filesystem::path temp = path;
+  temp += ".compacting";
+  // A copy left by an earlier run that stopped half-way is never the database itself: clear it.
+  if (std::filesystem::exists(std::filesystem::symlink_status(temp, ec)) && !std::filesystem::remove(temp, ec))
+    throw Error("Compact: the leftover " + temp.string() + " cannot be removed: " + ec.message());
+
+  Handle src;
+  try {
+    if (sqlite3_open_v2(path.c_str(), &src.db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+      detail::ThrowSqliteError(src.db, "Compact: " + path.string() + " will not open");
+    sqlite3_busy_timeout(src.db, kLockWaitMs);
+    detail::RegisterJetCollation(src.db);
+    // Hold the file alone for the whole copy, so nobody writes to it between copy and rename.
+    Run(src.db, "PRAGMA locking_mode = EXCLUSIVE");
+    try {
+      Run(src.db, "BEGIN EXCLUSIVE");
+      Run(src.db, "COMMIT");
+    } catch (const Error& e) {
+      const int code = sqlite3_errcode(src.db);
+      if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw Error("Compact: " + path.string() + " is in use by another program");
+      throw Error("Compact: " + path.string() + ": " + e.what());
+    }
+    {  // a write-ahead log is folded into the file first, so no log is left beside the new file
+      detail::Statement mode(src.db, "PRAGMA journal_mode");
+      if (mode.Step() && mode.Column(0).AsString("") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
+    }
+    Run(src.db, "VACUUM INTO ?", {temp.string()});
+    CheckCopy(temp);
+    SyncPath(temp, false);
+    std::filesystem::rename(temp, path);  // one step: the name holds either the old or the new file
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::filesystem::remove(temp, ec);
+    throw Error(std::string("Compact: ") + e.what());
+  } catch (...) {
+    std::filesystem::remove(temp, ec);
+    throw;
+  }
+  SyncPath(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path(), true);
+}
+
+}  // namespace db

@@ -1,0 +1,101 @@
+#include "platform/db/compact.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/db/connection.h"
+#include "platform/db/db_test_support.h"
+#include "platform/db/schema.h"
+
+namespace db {
+namespace {
+
+using test::ErrorOf;
+using testing::HasSubstr;
+
+std::string Bytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A Data.mdb with 2,000 rows of which all but rows 1-10 are then deleted, leaving free pages behind.
+std::filesystem::path MakeDatabase() {
+  const auto path = test::FreshDir() / "Data.mdb";
+  Connection con;
+  con.Open(path, OpenMode::Create);
+  CreateTable(con, {"Data_ﾒｲﾝ_設定", {{"ﾃﾞｰﾀID", ColumnType::Counter}, {"物件名", ColumnType::Memo}}});
+  Transaction tr(con);
+  for (int i = 0; i < 2000; ++i)
+    con.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {std::string(500, 'x') + std::to_string(i)});
+  tr.Commit();
+  con.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID > 10");
+  return path;
+}
+
+bool LeftoverCopy(const std::filesystem::path& path) {
+  return std::filesystem::exists(path.parent_path() / (path.filename().string() + ".compacting"));
+}
+
+TEST(Compact, KeepsEveryRowAndGivesTheSpaceBack) {
+  const auto path = MakeDatabase();
+  const auto size_before = std::filesystem::file_size(path);
+  Compact(path);
+  // 2,000 rows of ~500 bytes took ~1 MB; ten rows fit in a few pages.
+  EXPECT_LT(std::filesystem::file_size(path), size_before / 10);
+  EXPECT_FALSE(LeftoverCopy(path));
+
+  Connection con;
+  con.Open(path);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(10));
+  EXPECT_EQ(con.Scalar("SELECT 物件名 FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 7"), Value(std::string(500, 'x') + "6"));
+  // The counter goes on after the largest id ever given, as before the compaction.
+  con.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('new')");
+  EXPECT_EQ(con.LastInsertId(), 2001);
+}
+
+TEST(Compact, AFailureLeavesTheOriginalIntact) {
+  {
+    SCOPED_TRACE("not a database");
+    const auto path = test::FreshDir() / "Data.mdb";
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'A');
+    const std::string before = Bytes(path);
+    EXPECT_THAT(ErrorOf([&] { Compact(path); }), HasSubstr("Data.mdb"));
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(LeftoverCopy(path));
+  }
+  {
+    SCOPED_TRACE("held by another program's transaction");
+    const auto path = MakeDatabase();
+    const std::string before = Bytes(path);
+    Connection other;
+    other.Open(path);
+    other.BeginTrans();
+    other.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");  // holds a read lock until the transaction ends
+    EXPECT_THAT(ErrorOf([&] { Compact(path); }), HasSubstr("in use"));
+    other.RollbackTrans();
+    other.Close();
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_FALSE(LeftoverCopy(path));
+  }
+  {
+    SCOPED_TRACE("a leftover copy that cannot be cleared");
+    const auto path = MakeDatabase();
+    const std::string before = Bytes(path);
+    const auto leftover = path.parent_path() / "Data.mdb.compacting";
+    std::filesystem::create_directories(leftover / "inside");
+    EXPECT_THAT(ErrorOf([&] { Compact(path); }), HasSubstr("Data.mdb.compacting"));
+    EXPECT_EQ(Bytes(path), before);
+  }
+  {
+    SCOPED_TRACE("missing file");
+    const auto path = test::FreshDir() / "missing" / "Data.mdb";
+    EXPECT_THAT(ErrorOf([&] { Compact(path); }), HasSubstr("not found"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+  }
+}
+
+}  // namespace
+}  // namespace db

@@ -1,0 +1,166 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include "platform/db/sql_names.h"
+#include "platform/db/statement.h"
+
+namespace db {
+namespace {
+
+// Another program of the suite may be reading the file; wait this long for its lock before failing.
+constexpr int kBusyTimeoutMs = 5000;
+
+}  // namespace
+
+Connection::Connection() : names_(std::make_unique<detail::NameCatalog>()) {}
+
+Connection::~Connection() { Close(); }
+
+void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::string_view /*password*/) {
+  if (db_) throw Error("Database connection is already open: " + path_.string());
+  std::error_code ec;
+  if (mode == OpenMode::MustExist && !std::filesystem::is_regular_file(path, ec))
+    throw Error("Database file not found: " + path.string());
+  int flags = SQLITE_OPEN_READWRITE;
+  if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+    const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    throw Error("Database " + path.string() + " will not open: " + msg);
+  }
+  // Double quotes name columns only, so a misspelt name is an error instead of a text literal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  try {
+    detail::RegisterJetCollation(db);
+    detail::Statement probe(db, "PRAGMA schema_version");  // reads the header: refuses a non-database
+    probe.Step();
+  } catch (const Error&) {
+    const std::string msg = sqlite3_errmsg(db);
+    sqlite3_close_v2(db);
+    throw Error("Database " + path.string() + " will not open: " + msg);
+  }
+  db_ = db;
+  path_ = path;
+  depth_ = 0;
+  names_->Invalidate();
+}
+
+void Connection::Close() {
+  if (!db_) return;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  depth_ = 0;
+  names_->Invalidate();
+}
+
+void Connection::RequireOpen(std::string_view what) const {
+  if (!db_) throw Error(std::string(what) + ": the database connection is not open");
+}
+
+const detail::NameCatalog& Connection::Names() {
+  RequireOpen("Schema");
+  names_->Refresh(db_);
+  return *names_;
+}
+
+std::string Connection::ResolveNames(std::string_view sql) { return detail::ResolveNames(sql, Names()); }
+
+std::string Connection::TableName(std::string_view table) {
+  if (const detail::TableNames* t = Names().FindTable(table)) return t->name;
+  throw Error("No such table: " + std::string(table) + " in " + path_.string());
+}
+
+int64_t Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
+  RequireOpen("Execute");
+  const std::string resolved = ResolveNames(sql);
+  std::string_view tail;
+  detail::Statement st(db_, resolved, &tail);
+  if (!detail::IsEmptyTail(tail)) throw Error("Execute runs one statement at a time [SQL: " + resolved + "]");
+  st.Bind(params);
+  const int64_t before = sqlite3_total_changes64(db_);
+  while (st.Step()) {
+  }
+  return sqlite3_total_changes64(db_) - before;
+}
+
+Value Connection::Scalar(std::string_view sql, const std::vector<Value>& params) {
+  RequireOpen("Query");
+  const std::string resolved = ResolveNames(sql);
+  std::string_view tail;
+  detail::Statement st(db_, resolved, &tail);
+  if (!detail::IsEmptyTail(tail)) throw Error("A query is one statement [SQL: " + resolved + "]");
+  st.Bind(params);
+  return st.Step() ? st.Column(0) : Value();
+}
+
+int64_t Connection::LastInsertId() const {
+  RequireOpen("LastInsertId");
+  return sqlite3_last_insert_rowid(db_);
+}
+
+int Connection::BeginTrans() {
+  RequireOpen("BeginTrans");
+  if (depth_ > 0 && sqlite3_get_autocommit(db_)) depth_ = 0;  // the engine ended it after an error
+  const std::string sql = depth_ == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(depth_ + 1);
+  detail::Statement(db_, sql).Step();
+  return ++depth_;
+}
+
+void Connection::CommitTrans() {
+  RequireOpen("CommitTrans");
+  if (depth_ == 0) throw Error("CommitTrans without BeginTrans");
+  if (sqlite3_get_autocommit(db_)) {
+    depth_ = 0;
+    throw Error("CommitTrans: the transaction was already rolled back after an error");
+  }
+  const std::string sql = depth_ == 1 ? "COMMIT" : "RELEASE level" + std::to_string(depth_);
+  detail::Statement(db_, sql).Step();
+  --depth_;
+}
+
+void Connection::RollbackTrans() {
+  RequireOpen("RollbackTrans");
+  if (depth_ == 0) throw Error("RollbackTrans without BeginTrans");
+  if (sqlite3_get_autocommit(db_)) {  // already rolled back by the engine: nothing left to undo
+    depth_ = 0;
+    return;
+  }
+  if (depth_ == 1) {
+    detail::Statement(db_, "ROLLBACK").Step();
+  } else {
+    const std::string name = "level" + std::to_string(depth_);
+    detail::Statement(db_, "ROLLBACK TO " + name).Step();
+    detail::Statement(db_, "RELEASE " + name).Step();
+  }
+  --depth_;
+}
+
+Transaction::Transaction(Connection& con) : con_(con), level_(con.BeginTrans()) {}
+
+Transaction::~Transaction() {
+  if (done_) return;
+  try {
+    while (con_.IsOpen() && con_.TransactionLevel() >= level_) con_.RollbackTrans();
+  } catch (...) {
+    // A destructor cannot report; the engine rolls back an unfinished transaction on close anyway.
+  }
+}
+
+void Transaction::Commit() {
+  if (done_) throw Error("Transaction already ended");
+  if (con_.TransactionLevel() != level_) throw Error("Transaction: an inner transaction is still open");
+  con_.CommitTrans();
+  done_ = true;
+}
+
+void Transaction::Rollback() {
+  if (done_) throw Error("Transaction already ended");
+  while (con_.IsOpen() && con_.TransactionLevel() >= level_) con_.RollbackTrans();
+  done_ = true;
+}
+
+}  // namespace db

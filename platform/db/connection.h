@@ -1,0 +1,108 @@
+// A connection to one database file of the suite (Data.mdb, 展開Data.mdb, ... kept as SQLite files
+// under their original names). Statements name tables and columns in either width or case (see
+// sql_names.h) and take every value as a bound ? parameter:
+//
+//   db::Connection con;
+//   con.Open(folder / "Data.mdb");
+//   con.Execute("DELETE FROM Data_角_補強 WHERE 入力ＩＤ = ?", {id});
+//
+// Text columns made by this layer (CreateTable, AddColumn in schema.h) compare with the collation JET,
+// which folds case and width the way the original engine compared text ('ｱｲｳ' = 'アイウ', 'abc' =
+// 'ABC'); a table created by hand-written CREATE TABLE text gets it only where the text says
+// COLLATE JET. LIKE is SQLite's own (ASCII case only). A Connection must outlive the record sets
+// opened on it.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/db_error.h"
+#include "platform/db/value.h"
+
+struct sqlite3;
+
+namespace db {
+
+namespace detail {
+class NameCatalog;
+}
+
+enum class OpenMode {
+  MustExist,  // a missing file is an error (the suite's databases are never created by opening them)
+  Create,     // a missing file is created empty
+};
+
+class Connection {
+ public:
+  Connection();
+  ~Connection();
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  // Opens the database file. `password` is the suite's database-password setting, taken so callers
+  // pass it as the original did; SQLite files carry no password, so it is neither used nor kept.
+  // Opening an open connection is an error; a file that is not a database is an error here.
+  void Open(const std::filesystem::path& path, OpenMode mode = OpenMode::MustExist, std::string_view password = {});
+  // Closes the file; an unfinished transaction is rolled back. Closing a closed connection does nothing.
+  void Close();
+  bool IsOpen() const { return db_ != nullptr; }
+  const std::filesystem::path& path() const { return path_; }
+
+  // Runs one statement and returns the number of rows it inserted, changed or deleted (0 for others).
+  int64_t Execute(std::string_view sql, const std::vector<Value>& params = {});
+  // The first column of the first row of a query, Null when it returns no row.
+  Value Scalar(std::string_view sql, const std::vector<Value>& params = {});
+  // The rowid (counter) of the last row inserted through this connection.
+  int64_t LastInsertId() const;
+
+  // Transactions nest: the outermost BeginTrans starts one, inner ones open savepoints. Each
+  // CommitTrans / RollbackTrans ends the innermost level; rolling back an inner level undoes only
+  // what was done since its BeginTrans. Returns / reports the level (1 = outermost).
+  int BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+  int TransactionLevel() const { return depth_; }
+
+  // `sql` with every table and column name in its stored spelling (what Execute prepares).
+  std::string ResolveNames(std::string_view sql);
+  // The stored name of a table in either spelling; an Error naming it when there is none.
+  std::string TableName(std::string_view table);
+  // The catalog of names, current with the schema.
+  const detail::NameCatalog& Names();
+
+  sqlite3* native_handle() const { return db_; }
+
+ private:
+  void RequireOpen(std::string_view what) const;
+
+  sqlite3* db_ = nullptr;
+  std::filesystem::path path_;
+  int depth_ = 0;
+  std::unique_ptr<detail::NameCatalog> names_;
+};
+
+// Runs a block as one transaction level: it rolls back when the scope ends without Commit(), so an
+// error thrown half-way leaves the data as it was.
+//
+//   db::Transaction tr(con);
+//   con.Execute(...); con.Execute(...);
+//   tr.Commit();
+class Transaction {
+ public:
+  explicit Transaction(Connection& con);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void Commit();
+  void Rollback();
+
+ private:
+  Connection& con_;
+  int level_;
+  bool done_ = false;
+};
+
+}  // namespace db

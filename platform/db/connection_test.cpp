@@ -1,0 +1,199 @@
+#include "platform/db/connection.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/db/db_test_support.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+
+namespace db {
+namespace {
+
+using test::ErrorOf;
+using testing::HasSubstr;
+
+// A small job database: the header table, the square shape table and one item table, each with the
+// spelling the database itself holds.
+class JobDb : public testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = test::FreshDir() / "Data.mdb";
+    con_.Open(path_, OpenMode::Create);
+    CreateTable(con_, {"Data_ﾒｲﾝ_設定",
+                       {{"ﾃﾞｰﾀＩＤ", ColumnType::Counter},
+                        {"物件名", ColumnType::Text, 50},
+                        {"系統ID", ColumnType::Integer}}});
+    CreateTable(con_, {"Spec_形状名（角）",
+                       {{"形状名ID", ColumnType::Integer},
+                        {"形状名", ColumnType::Text, 50},
+                        {"展開ﾌﾗｸﾞ", ColumnType::YesNo}}});
+    CreateTable(con_, {"Data_角_単体設定",
+                       {{"入力ＩＤ", ColumnType::Counter}, {"ﾃﾞｰﾀID", ColumnType::Long}, {"形状名ID", ColumnType::Integer}}});
+    con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名, 系統ID) VALUES (?, ?)", {"本社ビル", 3});
+    con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名, 系統ID) VALUES (?, ?)", {"アイウ", 4});
+    con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名, 系統ID) VALUES (?, ?)", {"ABC", 5});
+    con_.Execute("INSERT INTO [Spec_形状名（角）] VALUES (?, ?, ?)", {161, "内共板面指定", -1});
+    con_.Execute("INSERT INTO Data_角_単体設定 (ﾃﾞｰﾀID, 形状名ID) VALUES (?, ?)", {2, 161});
+  }
+
+  std::filesystem::path path_;
+  Connection con_;
+};
+
+TEST_F(JobDb, NamesResolveInEitherWidthAndCase) {
+  struct Case {
+    const char* sql;
+    Value param;
+    Value expected;
+  };
+  const Case cases[] = {
+      {"SELECT 物件名 FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀＩＤ = ?", 2, "アイウ"},
+      {"SELECT 物件名 FROM Data_メイン_設定 WHERE データID = ?", 2, "アイウ"},
+      {"SELECT 物件名 FROM [Data_ﾒｲﾝ_設定] WHERE [ﾃﾞｰﾀＩＤ] = ?", 2, "アイウ"},
+      {"SELECT 物件名 FROM data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀｉｄ = ?", 2, "アイウ"},
+      {"SELECT 系統ＩＤ FROM \"Ｄａｔａ_メイン_設定\" WHERE ﾃﾞｰﾀID = ?", 3, 5},
+      {"SELECT m.物件名 FROM Data_メイン_設定 AS m WHERE m.データID = ?", 1, "本社ビル"},
+      {"SELECT m.物件名 FROM Data_メイン_設定 m WHERE m.ﾃﾞｰﾀＩＤ = ?", 1, "本社ビル"},
+      {"SELECT Data_メイン_設定.物件名 FROM Data_ﾒｲﾝ_設定\rWHERE (((Data_メイン_設定.ﾃﾞｰﾀID)=?));", 3, "ABC"},
+      // The shape table with an ASCII and a full-width opening bracket.
+      {"SELECT 形状名 FROM [Spec_形状名(角）] WHERE 形状名ＩＤ = ?", 161, "内共板面指定"},
+      {"SELECT [Spec_形状名(角）].形状名 FROM Spec_形状名（角） WHERE [Spec_形状名（角）].形状名ID = ?", 161,
+       "内共板面指定"},
+      // Two tables spelling the key of the job differently, each column qualified.
+      {"SELECT m.物件名 FROM Data_角_単体設定 AS k JOIN Data_メイン_設定 AS m ON m.ﾃﾞｰﾀID = k.ﾃﾞｰﾀＩＤ "
+       "WHERE k.入力ID = ?",
+       1, "アイウ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    EXPECT_EQ(con_.Scalar(c.sql, {c.param}), c.expected);
+  }
+}
+
+TEST_F(JobDb, UnknownNamesAreErrorsThatNameThem) {
+  EXPECT_THAT(ErrorOf([&] { con_.Scalar("SELECT 物件番号 FROM Data_ﾒｲﾝ_設定"); }), HasSubstr("物件番号"));
+  EXPECT_THAT(ErrorOf([&] { con_.Execute("DELETE FROM Spec_発注者名称 WHERE 発注者ID = ?", {1}); }),
+              HasSubstr("Spec_発注者名称"));
+  EXPECT_THAT(ErrorOf([&] { con_.TableName("Data_丸副_単体設定"); }), HasSubstr("Data_丸副_単体設定"));
+  // A double-quoted word is a name, never a text: a misspelt column cannot silently compare as text.
+  EXPECT_THAT(ErrorOf([&] { con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定 WHERE 物件名 = \"ABC\""); }),
+              HasSubstr("ABC"));
+}
+
+TEST_F(JobDb, TextComparesWithoutCaseAndWidthButKeepsKanaKinds) {
+  struct Case {
+    Value wanted;
+    int64_t count;
+  };
+  const Case cases[] = {
+      {"ｱｲｳ", 1},  // half-width katakana finds full-width
+      {"アイウ", 1},
+      {"abc", 1},  // lower case finds upper
+      {"ＡＢＣ", 1},  // full-width letters find ASCII
+      {"あいう", 0},  // hiragana is another text
+      {"ABC ", 0},  // a trailing blank counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.wanted));
+    EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定 WHERE 物件名 = ?", {c.wanted}), Value(c.count));
+  }
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定 WHERE 物件名 = 'ｱｲｳ'"), Value(1));
+
+  // Order folds too: ａｂｄ (full-width) sorts between abc and abe.
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"abe"});
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"ａｂｄ"});
+  Recordset rs;
+  rs.Open(con_, "SELECT 物件名 FROM Data_ﾒｲﾝ_設定 WHERE 物件名 LIKE 'a%' OR 物件名 = ? ORDER BY 物件名", {"ａｂｄ"});
+  std::vector<std::string> names;
+  for (; !rs.Eof(); rs.MoveNext()) names.push_back(rs[0].AsString());
+  EXPECT_EQ(names, (std::vector<std::string>{"ABC", "ａｂｄ", "abe"}));
+}
+
+TEST_F(JobDb, ExecuteReportsRowsAndRefusesMisuse) {
+  EXPECT_EQ(con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = ? WHERE 系統ID >= ?", {9, 4}), 2);
+  EXPECT_EQ(con_.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = ?", {99}), 0);
+  EXPECT_EQ(con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"新"}), 1);
+  EXPECT_EQ(con_.LastInsertId(), 4);  // three rows were there
+
+  EXPECT_THAT(ErrorOf([&] { con_.Execute("DELETE FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = ?", {}); }),
+              HasSubstr("1 parameter(s), 0 given"));
+  EXPECT_THROW(con_.Execute("DELETE FROM Data_ﾒｲﾝ_設定; DELETE FROM Data_角_単体設定"), Error);
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(4));
+  // A bound value is a value, whatever it holds.
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"x'); DROP TABLE Data_ﾒｲﾝ_設定; --"});
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), Value(5));
+}
+
+TEST_F(JobDb, TransactionsRollBackWhole) {
+  const Value rows_before = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");
+  con_.BeginTrans();
+  con_.Execute("DELETE FROM Data_ﾒｲﾝ_設定");
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"途中"});
+  con_.RollbackTrans();
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定"), rows_before);
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定 WHERE 物件名 = ?", {"途中"}), Value(0));
+
+  // An error thrown half-way through a scope undoes the scope's work.
+  EXPECT_THROW(
+      {
+        Transaction tr(con_);
+        con_.Execute("DELETE FROM Data_角_単体設定");
+        con_.Execute("DELETE FROM Data_角_無い表");
+        tr.Commit();
+      },
+      Error);
+  EXPECT_EQ(con_.TransactionLevel(), 0);
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_角_単体設定"), Value(1));
+
+  // Nested: the inner level rolls back alone, the outer one commits what it did itself.
+  {
+    Transaction outer(con_);
+    con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = ? WHERE ﾃﾞｰﾀID = ?", {30, 1});
+    {
+      Transaction inner(con_);
+      EXPECT_EQ(con_.TransactionLevel(), 2);
+      con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = ? WHERE ﾃﾞｰﾀID = ?", {40, 2});
+    }  // neither level committed
+  }
+  EXPECT_EQ(con_.TransactionLevel(), 0);
+  EXPECT_EQ(con_.Scalar("SELECT 系統ID FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 1"), Value(3));
+  {
+    Transaction outer(con_);
+    con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = ? WHERE ﾃﾞｰﾀID = ?", {30, 1});
+    {
+      Transaction inner(con_);
+      con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = ? WHERE ﾃﾞｰﾀID = ?", {40, 2});
+    }
+    outer.Commit();
+  }
+  EXPECT_EQ(con_.Scalar("SELECT 系統ID FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 1"), Value(30));
+  EXPECT_EQ(con_.Scalar("SELECT 系統ID FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀID = 2"), Value(4));
+  EXPECT_THROW(con_.CommitTrans(), Error);
+  EXPECT_THROW(con_.RollbackTrans(), Error);
+}
+
+TEST(Connection, OpenModesAndBadFiles) {
+  const auto dir = test::FreshDir();
+  Connection con;
+  EXPECT_THAT(ErrorOf([&] { con.Open(dir / "Data.mdb"); }), HasSubstr("Data.mdb"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "Data.mdb"));
+  EXPECT_FALSE(con.IsOpen());
+
+  con.Open(dir / "Data.mdb", OpenMode::Create, "the-password-setting");
+  EXPECT_TRUE(con.IsOpen());
+  EXPECT_TRUE(std::filesystem::exists(dir / "Data.mdb"));
+  EXPECT_THROW(con.Open(dir / "Data.mdb"), Error);
+  con.Close();
+  con.Close();
+  EXPECT_THROW(con.Execute("SELECT 1"), Error);
+
+  std::ofstream(dir / "notes.mdb") << "this is not a database, but long enough to have a header of some sort......";
+  EXPECT_THAT(ErrorOf([&] { con.Open(dir / "notes.mdb"); }), HasSubstr("notes.mdb"));
+  EXPECT_FALSE(con.IsOpen());
+}
+
+}  // namespace
+}  // namespace db

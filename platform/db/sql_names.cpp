@@ -1,0 +1,288 @@
+#include "platform/db/sql_names.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/db/db_error.h"
+#include "platform/db/statement.h"
+#include "platform/text/text_fold.h"
+
+namespace db::detail {
+namespace {
+
+enum class Kind { Space, Comment, Literal, Word, Bracket, DQuote, Backtick, Param, Punct };
+
+struct Token {
+  Kind kind;
+  std::size_t pos;
+  std::size_t len;
+  std::string name;  // the name a name token stands for, quotes removed
+  bool keyword = false;
+};
+
+bool IsIdChar(unsigned char c) {
+  return c >= 0x80 || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '$';
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// A quoted run from s[i] (the opening quote) to its closing quote, a doubled quote standing for one.
+std::size_t QuotedEnd(std::string_view s, std::size_t i, char close, std::string* name) {
+  std::size_t j = i + 1;
+  while (j < s.size()) {
+    if (s[j] == close) {
+      if (close != ']' && j + 1 < s.size() && s[j + 1] == close) {
+        if (name) *name += close;
+        j += 2;
+        continue;
+      }
+      return j + 1;
+    }
+    if (name) *name += s[j];
+    ++j;
+  }
+  return j;  // unterminated: SQLite reports it
+}
+
+// Splits SQL text the way SQLite's tokenizer does, as far as names are concerned: literals, comments
+// and quoted names are single tokens, and every byte of a multi-byte character is a name character.
+std::vector<Token> Tokenize(std::string_view s) {
+  std::vector<Token> out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const char c = s[i];
+    Token t{Kind::Punct, i, 1, {}};
+    if (IsSpace(c)) {
+      std::size_t j = i;
+      while (j < s.size() && IsSpace(s[j])) ++j;
+      t = {Kind::Space, i, j - i, {}};
+    } else if (c == '-' && i + 1 < s.size() && s[i + 1] == '-') {
+      const std::size_t nl = s.find('\n', i);
+      t = {Kind::Comment, i, (nl == std::string_view::npos ? s.size() : nl) - i, {}};
+    } else if (c == '/' && i + 1 < s.size() && s[i + 1] == '*') {
+      const std::size_t end = s.find("*/", i + 2);
+      t = {Kind::Comment, i, (end == std::string_view::npos ? s.size() : end + 2) - i, {}};
+    } else if (c == '\'') {
+      t = {Kind::Literal, i, QuotedEnd(s, i, '\'', nullptr) - i, {}};
+    } else if ((c == 'x' || c == 'X') && i + 1 < s.size() && s[i + 1] == '\'') {
+      t = {Kind::Literal, i, QuotedEnd(s, i + 1, '\'', nullptr) - i, {}};
+    } else if (c == '[' || c == '"' || c == '`') {
+      const char close = c == '[' ? ']' : c;
+      std::string name;
+      const std::size_t end = QuotedEnd(s, i, close, &name);
+      t = {c == '[' ? Kind::Bracket : c == '"' ? Kind::DQuote : Kind::Backtick, i, end - i, std::move(name)};
+    } else if (c == '?' || ((c == ':' || c == '@' || c == '$') && i + 1 < s.size() &&
+                            IsIdChar(static_cast<unsigned char>(s[i + 1])))) {
+      std::size_t j = i + 1;
+      while (j < s.size() && IsIdChar(static_cast<unsigned char>(s[j]))) ++j;
+      t = {Kind::Param, i, j - i, {}};
+    } else if (IsIdChar(static_cast<unsigned char>(c))) {
+      std::size_t j = i;
+      while (j < s.size() && IsIdChar(static_cast<unsigned char>(s[j]))) ++j;
+      t = {Kind::Word, i, j - i, std::string(s.substr(i, j - i))};
+      t.keyword = !(c >= '0' && c <= '9') && sqlite3_keyword_check(s.data() + i, static_cast<int>(j - i)) != 0;
+    }
+    out.push_back(std::move(t));
+    i += out.back().len;
+  }
+  return out;
+}
+
+bool IsKeyword(const Token& t, std::string_view kw) {
+  if (t.kind != Kind::Word || !t.keyword || t.len != kw.size()) return false;
+  return sqlite3_strnicmp(t.name.data(), kw.data(), static_cast<int>(kw.size())) == 0;
+}
+
+bool IsPunct(const Token* t, char c, std::string_view sql) {
+  return t && t->kind == Kind::Punct && sql[t->pos] == c;
+}
+
+bool IsName(const Token& t) {
+  return (t.kind == Kind::Word && !t.keyword) || t.kind == Kind::Bracket || t.kind == Kind::DQuote ||
+         t.kind == Kind::Backtick;
+}
+
+std::vector<const Token*> Significant(const std::vector<Token>& tokens) {
+  std::vector<const Token*> sig;
+  for (const Token& t : tokens)
+    if (t.kind != Kind::Space && t.kind != Kind::Comment) sig.push_back(&t);
+  return sig;
+}
+
+}  // namespace
+
+std::string QuoteName(std::string_view name) {
+  std::string out = "\"";
+  for (char c : name) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+void NameCatalog::Refresh(sqlite3* db) {
+  int64_t version = 0;
+  {
+    Statement st(db, "PRAGMA schema_version");
+    if (st.Step()) version = std::get<int64_t>(st.Column(0).raw());
+  }
+  if (version == version_) return;
+  tables_.clear();
+  by_fold_.clear();
+  Statement list(db,
+                 "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
+                 "ESCAPE '\\' ORDER BY rowid");
+  while (list.Step()) {
+    TableNames t;
+    t.name = list.Column(0).AsString();
+    Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    cols.Bind({t.name});
+    while (cols.Step()) {
+      t.columns.push_back(cols.Column(0).AsString());
+      t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
+    }
+    by_fold_[vb::FoldForCompare(t.name)].push_back(tables_.size());
+    tables_.push_back(std::move(t));
+  }
+  version_ = version;
+}
+
+const TableNames* NameCatalog::FindTable(std::string_view name) const {
+  if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
+  const auto it = by_fold_.find(vb::FoldForCompare(name));
+  if (it == by_fold_.end()) return nullptr;
+  for (std::size_t i : it->second)
+    if (tables_[i].name == name) return &tables_[i];
+  return &tables_[it->second.front()];
+}
+
+const std::string* NameCatalog::FindColumn(const TableNames& table, std::string_view name) const {
+  const auto it = table.by_fold.find(vb::FoldForCompare(name));
+  if (it == table.by_fold.end()) return nullptr;
+  for (std::size_t i : it->second)
+    if (table.columns[i] == name) return &table.columns[i];
+  return &table.columns[it->second.front()];
+}
+
+std::string ResolveNames(std::string_view sql, const NameCatalog& catalog) {
+  const std::vector<Token> tokens = Tokenize(sql);
+  const std::vector<const Token*> sig = Significant(tokens);
+  auto at = [&](std::ptrdiff_t k) -> const Token* {
+    return k >= 0 && k < static_cast<std::ptrdiff_t>(sig.size()) ? sig[static_cast<std::size_t>(k)] : nullptr;
+  };
+
+  // The tables the statement names, and the aliases it gives them.
+  std::vector<const TableNames*> tables;
+  std::unordered_map<std::string, const TableNames*> aliases;
+  std::vector<bool> is_alias(sig.size(), false);
+  for (std::ptrdiff_t k = 0; k < static_cast<std::ptrdiff_t>(sig.size()); ++k) {
+    const Token& t = *sig[static_cast<std::size_t>(k)];
+    if (IsKeyword(t, "AS") && at(k + 1) && IsName(*at(k + 1))) {
+      is_alias[static_cast<std::size_t>(k + 1)] = true;
+      const Token* before = at(k - 1);
+      if (before && IsName(*before) && !IsPunct(at(k - 2), '.', sql))
+        if (const TableNames* table = catalog.FindTable(before->name))
+          aliases[vb::FoldForCompare(at(k + 1)->name)] = table;
+      continue;
+    }
+    if (!IsName(t) || is_alias[static_cast<std::size_t>(k)] || IsPunct(at(k - 1), '.', sql)) continue;
+    const TableNames* table = catalog.FindTable(t.name);
+    if (!table) continue;
+    if (std::find(tables.begin(), tables.end(), table) == tables.end()) tables.push_back(table);
+    const Token* next = at(k + 1);
+    if (next && next->kind == Kind::Word && !next->keyword && !IsPunct(at(k + 2), '.', sql)) {
+      is_alias[static_cast<std::size_t>(k + 1)] = true;
+      aliases[vb::FoldForCompare(next->name)] = table;
+    }
+  }
+
+  auto table_of = [&](const Token& q) -> const TableNames* {
+    const auto it = aliases.find(vb::FoldForCompare(q.name));
+    if (it != aliases.end()) return it->second;
+    return catalog.FindTable(q.name);
+  };
+  // The stored spelling of a column among the statement's tables.
+  auto column_anywhere = [&](const Token& t) -> std::optional<std::string> {
+    std::vector<std::string> found;
+    for (const TableNames* table : tables) {
+      const std::string* c = catalog.FindColumn(*table, t.name);
+      if (!c) continue;
+      if (*c == t.name) return *c;
+      if (std::none_of(found.begin(), found.end(),
+                       [&](const std::string& f) { return sqlite3_stricmp(f.c_str(), c->c_str()) == 0; }))
+        found.push_back(*c);
+    }
+    if (found.empty()) return std::nullopt;
+    if (found.size() > 1)
+      throw Error("Ambiguous column name: " + t.name + " (spelt " + found[0] + " and " + found[1] +
+                  " in the tables of the statement; qualify it with its table) [SQL: " + std::string(sql) + "]");
+    return found.front();
+  };
+
+  std::string out;
+  out.reserve(sql.size() + 16);
+  std::size_t copied = 0;
+  for (std::ptrdiff_t k = 0; k < static_cast<std::ptrdiff_t>(sig.size()); ++k) {
+    const Token& t = *sig[static_cast<std::size_t>(k)];
+    if (!IsName(t) || is_alias[static_cast<std::size_t>(k)]) continue;
+    const Token* prev = at(k - 1);
+    const Token* next = at(k + 1);
+    std::optional<std::string> stored;
+    if (IsPunct(prev, '.', sql)) {
+      const Token* q = at(k - 2);
+      const TableNames* table = q && IsName(*q) ? table_of(*q) : nullptr;
+      if (table) {
+        if (const std::string* c = catalog.FindColumn(*table, t.name)) stored = *c;
+      } else {
+        stored = column_anywhere(t);
+      }
+    } else if (IsPunct(next, '.', sql)) {
+      if (!aliases.count(vb::FoldForCompare(t.name)))
+        if (const TableNames* table = catalog.FindTable(t.name)) stored = table->name;
+    } else if ((prev && (IsKeyword(*prev, "FROM") || IsKeyword(*prev, "JOIN") || IsKeyword(*prev, "INTO") ||
+                         IsKeyword(*prev, "UPDATE") || IsKeyword(*prev, "TABLE") || IsKeyword(*prev, "EXISTS"))) ||
+               IsPunct(next, '(', sql)) {
+      if (const TableNames* table = catalog.FindTable(t.name)) stored = table->name;
+    } else {
+      stored = column_anywhere(t);
+      if (!stored)
+        if (const TableNames* table = catalog.FindTable(t.name)) stored = table->name;
+    }
+    if (!stored && t.kind == Kind::Bracket) stored = t.name;  // Jet's [name] as a standard quoted name
+    if (!stored) continue;
+    out.append(sql, copied, t.pos - copied);
+    out += QuoteName(*stored);
+    copied = t.pos + t.len;
+  }
+  out.append(sql, copied, std::string_view::npos);
+  return out;
+}
+
+std::size_t PlainSelectListEnd(std::string_view sql) {
+  const std::vector<Token> tokens = Tokenize(sql);
+  const std::vector<const Token*> sig = Significant(tokens);
+  if (sig.size() < 2 || !IsKeyword(*sig[0], "SELECT") || IsKeyword(*sig[1], "ALL")) return std::string_view::npos;
+  for (const Token* t : sig)
+    for (std::string_view kw : {"DISTINCT", "GROUP", "HAVING", "UNION", "INTERSECT", "EXCEPT", "VALUES", "WITH"})
+      if (IsKeyword(*t, kw)) return std::string_view::npos;
+  int depth = 0;
+  for (const Token* t : sig) {
+    if (IsPunct(t, '(', sql)) ++depth;
+    if (IsPunct(t, ')', sql)) --depth;
+    if (depth == 0 && IsKeyword(*t, "FROM")) return t->pos;
+  }
+  return std::string_view::npos;
+}
+
+bool IsEmptyTail(std::string_view tail) {
+  for (const Token& t : Tokenize(tail))
+    if (t.kind != Kind::Space && t.kind != Kind::Comment && !(t.kind == Kind::Punct && tail[t.pos] == ';'))
+      return false;
+  return true;
+}
+
+}  // namespace db::detail

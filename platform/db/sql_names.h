@@ -1,0 +1,63 @@
+// Names in SQL text as the original engine matched them: a table or column name resolves whatever
+// its letter case and whatever the width of its letters, katakana and brackets (ﾃﾞｰﾀＩＤ, データID and
+// データｉｄ are one column). Before a statement is prepared, every name token that matches a table or
+// column of the database in that folded sense is replaced by the name as the database stores it,
+// quoted; Jet's bracketed names [Spec_形状名(角）] are accepted the same way. Names that match
+// nothing are left for SQLite, whose error then names them.
+//
+// Columns resolve against the tables the statement itself names (FROM, JOIN, INTO, UPDATE, a
+// qualifier T.col or an alias). When two tables of one statement spell one column differently,
+// qualify the column with its table.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace db::detail {
+
+struct TableNames {
+  std::string name;                  // as stored
+  std::vector<std::string> columns;  // as stored, in column order
+  std::unordered_map<std::string, std::vector<std::size_t>> by_fold;  // folded name -> column indexes
+};
+
+// The tables and columns of one database, keyed by folded name; reloaded when the schema changes.
+class NameCatalog {
+ public:
+  // Rereads the schema when its version has changed since the last load (or on the first call).
+  void Refresh(sqlite3* db);
+  void Invalidate() { version_ = -1; }
+
+  // The table that `name` names in either width or case (Jet brackets [name] allowed): the exact spelling wins when two stored
+  // names fold alike; nullptr when none does.
+  const TableNames* FindTable(std::string_view name) const;
+  // The stored spelling of column `name` of `table`, or nullptr.
+  const std::string* FindColumn(const TableNames& table, std::string_view name) const;
+  const std::vector<TableNames>& tables() const { return tables_; }
+
+ private:
+  int64_t version_ = -1;
+  std::vector<TableNames> tables_;
+  std::unordered_map<std::string, std::vector<std::size_t>> by_fold_;
+};
+
+// The SQL text with every known table and column name in its stored, quoted form.
+std::string ResolveNames(std::string_view sql, const NameCatalog& catalog);
+
+// `name` in double quotes, inner quotes doubled: a safe identifier for SQL built by the layer itself.
+std::string QuoteName(std::string_view name);
+
+// Where the result list of a plain single SELECT ends (at its FROM), or npos when the statement is not
+// one whose rows map one-to-one on rows of one table (not a SELECT, no FROM, or it uses DISTINCT,
+// GROUP BY, HAVING, UNION, INTERSECT, EXCEPT, VALUES or WITH). A column added there keeps the
+// positions that ORDER BY 1, 2 ... refer to.
+std::size_t PlainSelectListEnd(std::string_view sql);
+
+// True when nothing but blanks, comments and semicolons is left in `tail`.
+bool IsEmptyTail(std::string_view tail);
+
+}  // namespace db::detail

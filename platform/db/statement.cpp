@@ -1,0 +1,118 @@
+#include "platform/db/statement.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+#include "platform/db/db_error.h"
+#include "platform/text/text_fold.h"
+
+namespace db::detail {
+namespace {
+
+// Text order and equality of the original engine: case and width do not count.
+int JetCollation(void*, int n1, const void* p1, int n2, const void* p2) {
+  const std::string a = vb::FoldForCompare(std::string_view(static_cast<const char*>(p1), static_cast<std::size_t>(n1)));
+  const std::string b = vb::FoldForCompare(std::string_view(static_cast<const char*>(p2), static_cast<std::size_t>(n2)));
+  const int c = a.compare(b);
+  return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void RegisterJetCollation(sqlite3* db) {
+  if (sqlite3_create_collation_v2(db, "JET", SQLITE_UTF8, nullptr, JetCollation, nullptr) != SQLITE_OK)
+    ThrowSqliteError(db, "Collation JET not registered");
+}
+
+int64_t RowidOf(const Value& v) {
+  if (v.type() == Value::Type::Integer) return std::get<int64_t>(v.raw());
+  if (v.type() == Value::Type::Double) return std::llround(std::get<double>(v.raw()));
+  throw Error("A row without a whole-number rowid");
+}
+
+void ThrowSqliteError(sqlite3* db, std::string_view what, std::string_view sql) {
+  std::string msg(what);
+  msg += ": ";
+  msg += db ? sqlite3_errmsg(db) : "no connection";
+  if (!sql.empty()) {
+    msg += " [SQL: ";
+    msg += sql;
+    msg += ']';
+  }
+  throw Error(msg);
+}
+
+Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) : db_(db), sql_(sql) {
+  if (!db) throw Error("Database connection is not open [SQL: " + sql_ + "]");
+  const char* end = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &end) != SQLITE_OK) {
+    sqlite3_finalize(stmt_);
+    stmt_ = nullptr;
+    ThrowSqliteError(db, "Statement refused", sql);
+  }
+  if (!stmt_) throw Error("Statement is empty [SQL: " + sql_ + "]");
+  if (tail) *tail = sql.substr(static_cast<std::size_t>(end - sql.data()));
+}
+
+Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+void Statement::Bind(const std::vector<Value>& params) {
+  const int expected = sqlite3_bind_parameter_count(stmt_);
+  if (expected != static_cast<int>(params.size()))
+    throw Error("Statement takes " + std::to_string(expected) + " parameter(s), " + std::to_string(params.size()) +
+                " given [SQL: " + sql_ + "]");
+  for (int i = 0; i < expected; ++i) {
+    const Value& v = params[static_cast<std::size_t>(i)];
+    int rc = SQLITE_OK;
+    switch (v.type()) {
+      case Value::Type::Null:
+        rc = sqlite3_bind_null(stmt_, i + 1);
+        break;
+      case Value::Type::Integer:
+        rc = sqlite3_bind_int64(stmt_, i + 1, std::get<int64_t>(v.raw()));
+        break;
+      case Value::Type::Double:
+        rc = sqlite3_bind_double(stmt_, i + 1, std::get<double>(v.raw()));
+        break;
+      case Value::Type::Text: {
+        const std::string& s = std::get<std::string>(v.raw());
+        rc = sqlite3_bind_text64(stmt_, i + 1, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        break;
+      }
+    }
+    if (rc != SQLITE_OK) ThrowSqliteError(db_, "Parameter " + std::to_string(i + 1) + " not bound", sql_);
+  }
+}
+
+bool Statement::Step() {
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  ThrowSqliteError(db_, "Statement failed", sql_);
+}
+
+int Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+
+std::string Statement::ColumnName(int i) const {
+  const char* name = sqlite3_column_name(stmt_, i);
+  return name ? name : "";
+}
+
+Value Statement::Column(int i) const {
+  switch (sqlite3_column_type(stmt_, i)) {
+    case SQLITE_INTEGER:
+      return Value(static_cast<int64_t>(sqlite3_column_int64(stmt_, i)));
+    case SQLITE_FLOAT:
+      return Value(sqlite3_column_double(stmt_, i));
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+      const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+      return Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(stmt_, i))));
+    }
+    default:
+      return Value();
+  }
+}
+
+}  // namespace db::detail
