@@ -1,0 +1,180 @@
+#include "mrx6/common/arc_division.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+
+namespace mrx6 {
+namespace {
+
+constexpr double Tol = 1e-9;
+
+class ArcDivision : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Init_PI();
+    Reset_Figure_State();
+    Reset_Development_Input_State();
+    Reset_Tenchi_State();
+    Reset_Arc_Division_State();
+  }
+  void TearDown() override { Reset_Keisan_State(); }
+
+  // An elbow of the input copy.
+  void Elbow(double w1, double h1, double w2, double h2, double f1, double f2, double r1, double sita1,
+             double sita2) {
+    Input_Size[Sym::W1] = w1;
+    Input_Size[Sym::H1] = h1;
+    Input_Size[Sym::W2] = w2;
+    Input_Size[Sym::H2] = h2;
+    Input_Size[Sym::F1] = f1;
+    Input_Size[Sym::F2] = f2;
+    Input_Size[Sym::R1] = r1;
+    Input_Size[Sym::Sita1] = sita1;
+    Input_Size[Sym::Sita2] = sita2;
+  }
+};
+
+// Two pieces of 45 degrees of an elbow 300 wide with inner radius 150: each piece is a 45-degree elbow
+// with inner tangent 150 tan 22.5, outer lengths (300 + 150) tan 22.5 and outer radius 450.
+TEST_F(ArcDivision, TwoEqualPiecesOfAnEvenElbow) {
+  Elbow(300, 400, 300, 400, 500, 600, 150, 45, 45);
+  const double t = 150 * std::tan(M_PI / 8);
+  const double x = 450 * std::tan(M_PI / 8);
+  Tenkai_Size[Sym::F1] = 99;
+
+  Arc_Div_Calc(2, 1);
+  const Item_Size& d = Tenkai_Size;
+  EXPECT_EQ(d[Sym::W1], 300);
+  EXPECT_EQ(d[Sym::W2], 300);
+  EXPECT_EQ(d[Sym::H1], 400);
+  EXPECT_EQ(d[Sym::H2], 400);
+  EXPECT_EQ(d[Sym::R1], 150);
+  EXPECT_NEAR(d[Sym::R2], 450, Tol);
+  EXPECT_EQ(d[Sym::Sita1], 45);
+  EXPECT_EQ(d[Sym::F1], 0);
+  EXPECT_EQ(d[Sym::F2], 0);
+  // The first piece carries the leg F2 - R1 = 450 on C1 and C5.
+  EXPECT_NEAR(d[Sym::C1], 450 + t, Tol);
+  EXPECT_NEAR(d[Sym::C2], t, Tol);
+  EXPECT_NEAR(d[Sym::C5], 450 + x, Tol);
+  EXPECT_NEAR(d[Sym::C6], x, Tol);
+
+  Arc_Div_Calc(2, 2);
+  // The last piece carries the leg F1 - R1 = 350 on C2 and C6.
+  EXPECT_NEAR(d[Sym::C1], t, Tol);
+  EXPECT_NEAR(d[Sym::C2], 350 + t, Tol);
+  EXPECT_NEAR(d[Sym::C5], x, Tol);
+  EXPECT_NEAR(d[Sym::C6], 350 + x, Tol);
+  EXPECT_NEAR(d[Sym::R2], 450, Tol);
+  EXPECT_EQ(d[Sym::Sita1], 45);
+}
+
+// Three pieces of 30 degrees narrowing from 300 to 200 with inner radius 100. The joints lie at 30 and
+// 60 degrees; the width there is the elbow's overrun (Erubo_Overrun(200, 300, 100, angle)):
+//   f = 200 + 100 = 300, g = 300 + 100 - 300 = 100, s = 100 sin a;
+//   30: sqrt(300^2 - 50^2) + 100 cos 30 - 100 = 295.804 + 86.603 - 100 = 282.41 -> 282
+//   60: sqrt(300^2 - 86.603^2) + 100 cos 60 - 100 = 287.228 + 50 - 100 = 237.23 -> 237
+TEST_F(ArcDivision, JointWidthsFollowTheOverrunAtTheJointAngles) {
+  Elbow(300, 400, 200, 400, 300, 300, 100, 30, 30);
+  double widths[][2] = {{300, 282}, {282, 237}, {237, 200}};
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    Arc_Div_Calc(3, k);
+    EXPECT_EQ(Tenkai_Size[Sym::W1], widths[k - 1][0]);
+    EXPECT_EQ(Tenkai_Size[Sym::W2], widths[k - 1][1]);
+    EXPECT_EQ(Tenkai_Size[Sym::Sita1], 30);  // the middle piece takes 90 - 30 - 30
+  }
+}
+
+TEST_F(ArcDivision, HeightsAreSpreadByPieceCount) {
+  struct Case {
+    double h2;
+    double joints[3];
+  } cases[] = {
+      {300, {450, 400, 350}},  // d = 200 / 4 = 50
+      {290, {448, 396, 344}},  // d = Int(210 / 4) = 52; the last piece runs from 344 to 290
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h2);
+    Elbow(300, 500, 300, c.h2, 300, 300, 100, 20, 20);
+    double start = 500;
+    for (int k = 1; k <= 4; ++k) {
+      Arc_Div_Calc(4, k);
+      const double end = k == 4 ? c.h2 : c.joints[k - 1];
+      EXPECT_EQ(Tenkai_Size[Sym::H1], start) << k;
+      EXPECT_EQ(Tenkai_Size[Sym::H2], end) << k;
+      start = end;
+    }
+  }
+}
+
+// Slots 52 and 53 carry the piece's top and bottom steps, negated.
+TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
+  // Top offset 100 over 3 pieces of an even-height elbow: 33, 33 and the rest 34; the bottom steps
+  // equal the top steps when the height does not change.
+  Elbow(300, 400, 300, 400, 300, 300, 100, 30, 30);
+  Tenchi_Top[0] = 100;
+  double steps3[] = {33, 33, 34};
+  for (int k = 1; k <= 3; ++k) {
+    Arc_Div_Calc(3, k);
+    EXPECT_EQ(Tenkai_Size[52], -steps3[k - 1]) << k;
+    EXPECT_EQ(Tenkai_Size[53], -steps3[k - 1]) << k;
+  }
+  // Top offset -1 over 4: Int(-0.25) = -1 three times, the rest +2. A negative top subtracts the step's
+  // size from the height change: bottom steps -1, -1, -1 and -2.
+  Elbow(300, 400, 300, 400, 300, 300, 100, 20, 20);
+  Tenchi_Top[0] = -1;
+  double top4[] = {-1, -1, -1, 2};
+  double bottom4[] = {-1, -1, -1, -2};
+  for (int k = 1; k <= 4; ++k) {
+    Arc_Div_Calc(4, k);
+    EXPECT_EQ(Tenkai_Size[52], -top4[k - 1]) << k;
+    EXPECT_EQ(Tenkai_Size[53], -bottom4[k - 1]) << k;
+  }
+  // With a height change 500 -> 300 over 2 pieces and top offset 40: top steps 20, 20; bottom steps
+  // 20 + (400 - 500) = -80 and 20 + (300 - 400) = -80.
+  Elbow(300, 500, 300, 300, 300, 300, 100, 45, 45);
+  Tenchi_Top[0] = 40;
+  Arc_Div_Calc(2, 1);
+  EXPECT_EQ(Tenkai_Size[52], -20);
+  EXPECT_EQ(Tenkai_Size[53], 80);
+}
+
+TEST_F(ArcDivision, LaterPiecesReadTheTableOfPieceOne) {
+  Elbow(300, 400, 300, 400, 300, 300, 100, 45, 45);
+  Arc_Div_Calc(2, 1);
+  Input_Size[Sym::W2] = 999;  // read again only when piece 1 is prepared
+  Arc_Div_Calc(2, 2);
+  EXPECT_EQ(Tenkai_Size[Sym::W2], 300);
+  EXPECT_THROW(Arc_Div_Calc(6, 1), std::out_of_range);
+  EXPECT_THROW(Arc_Div_Calc(3, 4), std::out_of_range);
+}
+
+TEST_F(ArcDivision, PreviewScaleBands) {
+  struct Case {
+    double a, b;
+    double plain, wide, round;
+  } cases[] = {
+      {150, 0, 5.5, 4.5, 6},     {150.5, 0, 4.5, 3.5, 4.7}, {300, 0, 4.5, 3.5, 4.7},
+      {300.5, 0, 3.4, 2.4, 4},   {500, 0, 3.4, 2.4, 4},     {500.5, 0, 2.8, 1.8, 2.8},
+      {1000, 0, 2.8, 1.8, 2.8},  {1000.5, 0, 2.6, 1.6, 2},  {1500, 0, 2.6, 1.6, 2},
+      {1500.5, 0, 2, 1.3, 1.5},  {100, 800, 2.8, 1.8, 2.8}, {800, 100, 2.8, 1.8, 2.8},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a) + ", " + std::to_string(c.b));
+    EXPECT_EQ(Preview_Scale(c.a, c.b), c.plain);
+    EXPECT_EQ(Preview_Scale2(c.a, c.b), c.wide);
+    EXPECT_EQ(Preview_Scale_Maru(c.a, c.b), c.round);
+  }
+}
+
+}  // namespace
+}  // namespace mrx6

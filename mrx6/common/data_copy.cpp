@@ -1,0 +1,233 @@
+#include "mrx6/common/data_copy.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <string>
+#include <system_error>
+
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "platform/db/connection.h"
+#include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
+#include "platform/text/vb_string.h"
+
+namespace fs = std::filesystem;
+
+namespace mrx6 {
+
+std::string Copy_Drive;
+std::vector<double> Copy_Keep_IDs{0};
+
+namespace {
+
+// The job id column: ﾃﾞｰﾀＩＤ in the square table and the job header, ﾃﾞｰﾀID in the others; one name
+// for the database, which matches either width.
+constexpr const char* kJobColumn = "ﾃﾞｰﾀＩＤ";
+
+struct JoinedPart {
+  const char* table;
+  const char* part_key;  // the part table's column that holds the item key
+};
+struct CopyKind {
+  const char* kind;
+  const char* item_table;
+  const char* item_key;
+  std::vector<JoinedPart> parts;
+};
+
+// Each kind's part tables in the order they are deleted, then its item table.
+const std::vector<CopyKind>& Copy_Kinds() {
+  static const std::vector<CopyKind> kinds = {
+      {"角入力", "Data_角_単体設定", "入力ＩＤ",
+       {{"Data_角_ｻｲｽﾞ", "入力ＩＤ"}, {"Data_角_接続口", "入力ＩＤ"}, {"Data_角_補強", "入力ＩＤ"},
+        {"Data_角_天平地平", "入力ＩＤ"}, {"Data_角_㎡数", "入力ＩＤ"}, {"Data_角_消耗品関連", "入力ＩＤ"},
+        {"Data_角_開口", "入力ＩＤ"}, {"Data_角_展開設定", "入力ＩＤ"}}},
+      {"丸・副入力", "Data_丸副_単体設定", "丸副入力ID",
+       {{"Data_丸副_接続口", "丸副入力ID"}, {"Data_丸副_ｻｲｽﾞ", "丸副入力ID"}, {"Data_丸副_ｷｬﾝﾊﾞｽ", "丸副入力ID"},
+        {"Data_丸副_ﾌｰﾄﾞ", "丸副入力ID"}, {"Data_丸副_ﾌﾚｷ", "丸副入力ID"}, {"Data_丸副_金網", "丸副入力ID"},
+        {"Data_丸副_ﾌﾗﾝｼﾞ類", "丸副入力ID"}, {"Data_丸副_消耗品関連", "入力ID"}, {"Data_丸副_補強", "入力ID"}}},
+      {"ﾌﾞﾛｯｸ入力", "Data_ﾌﾞﾛｯｸ_単体設定", "ﾌﾞﾛｯｸ入力ID",
+       {{"Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "ﾌﾞﾛｯｸ入力ID"}, {"Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "ﾌﾞﾛｯｸ入力ID"}}},
+      {"Data_ﾒｲﾝ_設定", "", "", {}},
+  };
+  return kinds;
+}
+
+// The kept ids: entry 0 always, then each entry up to the first 0.
+std::vector<db::Value> Kept_IDs() {
+  std::vector<db::Value> ids{Copy_Keep_IDs.empty() ? 0.0 : Copy_Keep_IDs[0]};
+  for (std::size_t i = 1; i < Copy_Keep_IDs.size() && Copy_Keep_IDs[i] != 0; ++i) ids.emplace_back(Copy_Keep_IDs[i]);
+  return ids;
+}
+
+std::string Placeholders(std::size_t n) {
+  std::string out;
+  for (std::size_t i = 0; i < n; ++i) out += i == 0 ? "?" : ", ?";
+  return out;
+}
+
+fs::path Normal(const fs::path& p) {
+  fs::path n = fs::weakly_canonical(fs::absolute(p)).lexically_normal();
+  if (!n.has_filename() && n.has_parent_path() && n != n.root_path()) n = n.parent_path();
+  return n;
+}
+
+// True when `inner` is `outer` or lies inside it.
+bool Within(const fs::path& inner, const fs::path& outer) {
+  auto i = inner.begin();
+  for (auto o = outer.begin(); o != outer.end(); ++o, ++i) {
+    if (o->empty()) continue;
+    if (i == inner.end() || *i != *o) return false;
+  }
+  return true;
+}
+
+// An existing target may be replaced when it is an empty folder or a copy of a data folder; anything
+// else (a file, a folder of other data) is never deleted on a name typed into a box.
+bool Replaceable(const fs::path& target) {
+  if (!fs::is_directory(fs::symlink_status(target))) return false;
+  return fs::is_empty(target) || vb::File_Exists(target / Data_DBName);
+}
+
+void Delete_Workbooks(const fs::path& folder) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    std::string ext = entry.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if ((ext == ".xls" || ext == ".xlsx") && entry.is_regular_file(ec)) fs::remove(entry.path(), ec);
+  }
+}
+
+void Open_Close(const char* kind) {
+  std::string mode = kind;
+  DB_OpenClose(mode);
+}
+
+// Opens the copy's database, removes the jobs that are not kept and closes it again; Data_Folder
+// names the copy meanwhile. Any failure closes the copy and gives Data_Folder back before it goes on.
+void Extract_Jobs(const fs::path& copy) {
+  const std::string saved = Data_Folder;
+  Data_Folder = copy.string();
+  try {
+    Open_Close("Open");
+    db::Transaction tr(Data_Con);
+    for (const char* kind : {"角入力", "丸・副入力", "ﾌﾞﾛｯｸ入力", "Data_ﾒｲﾝ_設定"}) DB_Copy_Delete(kind);
+    tr.Commit();
+    Open_Close("Close");
+  } catch (...) {
+    if (Data_Con.IsOpen()) Open_Close("Close");
+    Data_Folder = saved;
+    throw;
+  }
+  Data_Folder = saved;
+}
+
+}  // namespace
+
+const char* const Bad_Folder_Name_Text =
+    "フォルダ名称には「/」「\\」「:」や「..」を使えません。フォルダ名だけを入力してください。";
+
+bool Plain_Folder_Name(std::string_view name) {
+  if (vb::Trim(name).empty()) return false;
+  if (std::all_of(name.begin(), name.end(), [](char c) { return c == '.'; })) return false;
+  return std::none_of(name.begin(), name.end(), [](char c) {
+    return c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20;
+  });
+}
+
+std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* why) {
+  auto refuse = [&](const char* text) -> std::optional<fs::path> {
+    if (why) *why = text;
+    return std::nullopt;
+  };
+  if (!Plain_Folder_Name(name)) return refuse(Bad_Folder_Name_Text);
+  const fs::path base = Copy_Drive.empty() ? vb::JoinPath(vb::HomeFolder(), {"Data"}) : fs::path(Copy_Drive);
+  const fs::path target = Normal(base / fs::path(std::string(name)));
+  const fs::path data = Normal(Data_Folder);
+  if (Within(target, data) || Within(data, target))
+    return refuse("データフォルダ自身、その中、またはそれを含むフォルダにはコピーできません。");
+  return target;
+}
+
+void Delete_Rows_Join(std::string_view part_table, std::string_view item_table, std::string_view item_key,
+                      std::string_view part_key) {
+  const std::vector<db::Value> ids = Kept_IDs();
+  const std::string part(part_table), item(item_table);
+  if (!db::TableExists(Data_Con, part)) return;  // no such table in this database: nothing to remove
+  if (item.empty()) {
+    Data_Con.Execute("DELETE FROM " + part + " WHERE " + part + "." + kJobColumn + " NOT IN (" +
+                         Placeholders(ids.size()) + ")",
+                     ids);
+    return;
+  }
+  Data_Con.Execute("DELETE FROM " + part + " WHERE " + part + "." + std::string(part_key) + " IN (SELECT " + item +
+                       "." + std::string(item_key) + " FROM " + item + " WHERE " + item + "." + kJobColumn +
+                       " NOT IN (" + Placeholders(ids.size()) + "))",
+                   ids);
+}
+
+void DB_Copy_Delete(std::string_view kind) {
+  for (const CopyKind& k : Copy_Kinds()) {
+    if (kind != k.kind) continue;
+    const std::string item = *k.item_table ? k.item_table : k.kind;
+    for (const JoinedPart& p : k.parts) Delete_Rows_Join(p.table, item, k.item_key, p.part_key);
+    Delete_Rows_Join(item, "", "", "");
+  }
+}
+
+void DB_Copy(std::string_view name, bool extract) {
+  std::string why;
+  const std::optional<fs::path> target = Copy_Target_Folder(name, &why);
+  if (!target) {
+    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    return;
+  }
+  const bool exists = fs::exists(fs::symlink_status(*target));
+  if (exists) {
+    Msg_Show(13);
+    if (Msg_Answer != vb::vbYes) {
+      Msg_Show(37);
+      return;
+    }
+    if (!Replaceable(*target)) {
+      vb::MsgBox(target->string() + "はデータのフォルダではないため上書きできません。", vb::vbOKOnly | vb::vbExclamation,
+                 "ﾃﾞｰﾀ確認");
+      return;
+    }
+  }
+
+  // Nothing is deleted while the job database is open.
+  Open_Close("Close");
+  std::string failure;
+  try {
+    if (exists) fs::remove_all(*target);
+    fs::create_directories(*target);
+    fs::copy(Data_Folder, *target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Delete_Workbooks(*target);
+    if (extract) Extract_Jobs(*target);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (!failure.empty()) {
+    std::error_code ec;
+    fs::remove_all(*target, ec);
+  }
+  Open_Close("Open");
+  if (failure.empty()) {
+    Msg_Show(38);
+  } else {
+    vb::MsgBox("コピーできませんでした。コピー先のフォルダは削除しました。\r" + failure, vb::vbOKOnly | vb::vbCritical,
+               "コピーエラー");
+  }
+}
+
+void Reset_Data_Copy_State() {
+  Copy_Drive.clear();
+  Copy_Keep_IDs.assign(1, 0);
+}
+
+}  // namespace mrx6

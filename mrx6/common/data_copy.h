@@ -1,0 +1,47 @@
+// Copies of the data folder: a whole copy under a new name (a backup), or an extract that keeps only
+// the chosen jobs (data for use elsewhere). The job database is closed while its folder is copied and
+// opened again afterwards, whatever happened.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mrx6 {
+
+// The root the copy goes into, or empty for the Data folder of the home folder; set by the database
+// management form's drive choice.
+extern std::string Copy_Drive;
+// The ﾃﾞｰﾀＩＤ of the jobs an extract keeps: entry 0 and the entries after it up to the first 0.
+extern std::vector<double> Copy_Keep_IDs;
+
+// True when the name can only be a plain folder name: not blank, not "." or "..", and without a
+// separator, a drive colon or a control character.
+bool Plain_Folder_Name(std::string_view name);
+// What the user is told when a copy's folder name is not plain.
+extern const char* const Bad_Folder_Name_Text;
+
+// The folder a copy of that name goes to (Copy_Drive / name, or <home>/Data/name), or nothing when the
+// name cannot be a plain folder name (a separator, ".", "..", a drive colon, control characters) or
+// the folder would be the data folder, lie inside it or contain it. `why` receives the reason.
+std::optional<std::filesystem::path> Copy_Target_Folder(std::string_view name, std::string* why = nullptr);
+
+// Copies Data_Folder to the folder of that name (message 13 when it exists; Yes replaces it, No shows
+// message 37). With `extract`, the copy keeps only the jobs of Copy_Keep_IDs. Message 38 when done; on
+// any failure the partial copy is removed and the failure is shown. A refused name changes nothing.
+void DB_Copy(std::string_view name, bool extract);
+
+// In the open database: removes the rows of every job not kept, for one kind: "角入力", "丸・副入力",
+// "ﾌﾞﾛｯｸ入力" or "Data_ﾒｲﾝ_設定". Other words do nothing.
+void DB_Copy_Delete(std::string_view kind);
+
+// One delete of the rows of `part_table` whose item (joined part_key = item_key) belongs to a job not
+// kept; with an empty item table, the rows of `part_table` itself whose job is not kept.
+void Delete_Rows_Join(std::string_view part_table, std::string_view item_table, std::string_view item_key,
+                      std::string_view part_key);
+
+void Reset_Data_Copy_State();
+
+}  // namespace mrx6

@@ -1,0 +1,259 @@
+// Data-folder copies and job extracts on real files: the copy's content, the jobs an extract keeps, the
+// refused folder names and what a failure leaves behind; and the job chooser DataCopy_F.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "mrx6/common/datacopy_form.h"
+#include "mrx6/common/job_data_fixture.h"
+#include "platform/dialogs/msgbox.h"
+
+namespace fs = std::filesystem;
+
+namespace mrx6 {
+namespace {
+
+void Touch(const fs::path& file) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << "x";
+}
+
+class DataCopyTest : public testing::JobDataTest {
+ protected:
+  fs::path DataPath() const { return fs::path(Data_Folder); }
+  fs::path CopyPath(const char* name) const { return home / "Data" / name; }
+  void ExpectCopied() { dialogs.Answer(vb::vbOK, "コピーしました。", "確認"); }
+};
+
+TEST_F(DataCopyTest, TargetsThatAreRefused) {
+  struct Case {
+    std::string drive, data_folder, name;
+    bool refused;
+  };
+  const std::string main = (home / "Data" / "Main").string();
+  const Case cases[] = {
+      {"", main, "", true},
+      {"", main, "   ", true},
+      {"", main, ".", true},
+      {"", main, "..", true},
+      {"", main, "...", true},
+      {"", main, "a/b", true},
+      {"", main, "a\\b", true},
+      {"", main, "../Main", true},
+      {"", main, "E:", true},
+      {"", main, "tab\tname", true},
+      {"", main, "Main", true},                                // the data folder itself
+      {home.string(), main, "Data", true},                     // a folder around it
+      {"", (home / "Data").string(), "Backup", true},          // a folder inside it
+      {"", main, "Backup", false},
+      {"", main, "Backup..old", false},
+      {"/mnt/usb", main, "Backup", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drive + " | " + c.data_folder + " | " + c.name);
+    Copy_Drive = c.drive;
+    Data_Folder = c.data_folder;
+    std::string why;
+    const auto target = Copy_Target_Folder(c.name, &why);
+    EXPECT_EQ(!target.has_value(), c.refused);
+    EXPECT_EQ(why.empty(), !c.refused);
+  }
+  Copy_Drive = "/mnt/usb";
+  Data_Folder = main;
+  EXPECT_EQ(Copy_Target_Folder("Backup"), fs::path("/mnt/usb/Backup"));
+  Copy_Drive.clear();
+  EXPECT_EQ(Copy_Target_Folder("Backup"), fs::weakly_canonical(home) / "Data" / "Backup");
+}
+
+TEST_F(DataCopyTest, ARefusedNameChangesNothing) {
+  dialogs.Answer(vb::vbOK);
+  DB_Copy("../Main", false);
+  EXPECT_EQ(dialogs.Transcript().at(0).title, "入力エラー");
+  EXPECT_TRUE(Data_Con.IsOpen());
+  EXPECT_FALSE(fs::exists(home / "Main"));
+}
+
+TEST_F(DataCopyTest, WholeCopyTakesTheFolderWithoutItsWorkbooks) {
+  Job();
+  Touch(DataPath() / "帳票.xls");
+  Touch(DataPath() / "Book.XLSX");
+  Touch(DataPath() / "notes.txt");
+  Touch(DataPath() / "旧マスタ" / "a.xls");  // only the top level loses its workbooks
+  ExpectCopied();
+  DB_Copy("Backup", false);
+  const fs::path copy = CopyPath("Backup");
+  EXPECT_TRUE(fs::exists(copy / "Data.mdb"));
+  EXPECT_TRUE(fs::exists(copy / "notes.txt"));
+  EXPECT_TRUE(fs::exists(copy / "旧マスタ" / "a.xls"));
+  EXPECT_FALSE(fs::exists(copy / "帳票.xls"));
+  EXPECT_FALSE(fs::exists(copy / "Book.XLSX"));
+  EXPECT_TRUE(fs::exists(DataPath() / "帳票.xls"));
+  // The working database is open again, on the data folder.
+  EXPECT_EQ(Data_Con.path(), DataPath() / "Data.mdb");
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定"), 1);
+}
+
+TEST_F(DataCopyTest, AnExistingTargetIsKeptOnNoAndReplacedOnYes) {
+  const fs::path copy = CopyPath("Backup");
+  Touch(copy / "Data.mdb");
+  Touch(copy / "old.txt");
+  dialogs.Answer(vb::vbNo, "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", "ﾃﾞｰﾀ確認");
+  dialogs.Answer(vb::vbOK, "フォルダをコピーしていません。", "確認");
+  DB_Copy("Backup", false);
+  EXPECT_TRUE(fs::exists(copy / "old.txt"));
+
+  dialogs.Answer(vb::vbYes, "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", "ﾃﾞｰﾀ確認");
+  ExpectCopied();
+  DB_Copy("Backup", false);
+  EXPECT_FALSE(fs::exists(copy / "old.txt"));  // replaced, not merged
+  EXPECT_GT(fs::file_size(copy / "Data.mdb"), 1u);
+}
+
+TEST_F(DataCopyTest, AFolderOfOtherDataIsNeverReplaced) {
+  const fs::path other = CopyPath("Photos");
+  Touch(other / "a.jpg");
+  dialogs.Answer(vb::vbYes);
+  dialogs.Answer(vb::vbOK);
+  DB_Copy("Photos", false);
+  EXPECT_EQ(dialogs.Transcript().at(1).title, "ﾃﾞｰﾀ確認");
+  EXPECT_TRUE(fs::exists(other / "a.jpg"));
+  EXPECT_TRUE(Data_Con.IsOpen());
+}
+
+TEST_F(DataCopyTest, ExtractKeepsOnlyTheChosenJobs) {
+  struct JobIds {
+    double job, kaku, related, maru, block, member;
+  };
+  auto full = [this] {
+    JobIds r{};
+    r.job = Job();
+    r.kaku = Kaku(r.job);
+    r.related = Kaku(r.job, r.kaku);
+    r.maru = Maru(r.job);
+    r.block = Block(r.job);
+    r.member = Kaku(r.job, 0, r.block);
+    return r;
+  };
+  const JobIds j1 = full(), j2 = full(), j3 = full();
+  Copy_Keep_IDs = {j3.job, j1.job, 0, 0};
+  ExpectCopied();
+  DB_Copy("Out", true);
+
+  db::Connection copy;
+  copy.Open(CopyPath("Out") / "Data.mdb");
+  const std::vector<int64_t> all10(10, 1), none10(10, 0);
+  for (const JobIds& kept : {j1, j3}) {
+    EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", "ﾃﾞｰﾀＩＤ", kept.job, copy), 1);
+    EXPECT_EQ(KakuRows(kept.kaku, copy), kAll9);
+    EXPECT_EQ(KakuRows(kept.related, copy), kAll9);
+    EXPECT_EQ(MaruRows(kept.maru, copy), all10);
+    EXPECT_EQ(BlockRows(kept.block, copy), (std::vector<int64_t>{1, 1, 1}));
+    EXPECT_EQ(KakuRows(kept.member, copy), kAll9);
+  }
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", "ﾃﾞｰﾀＩＤ", j2.job, copy), 0);
+  EXPECT_EQ(KakuRows(j2.kaku, copy), kNone9);
+  EXPECT_EQ(KakuRows(j2.related, copy), kNone9);
+  EXPECT_EQ(MaruRows(j2.maru, copy), none10);
+  EXPECT_EQ(BlockRows(j2.block, copy), (std::vector<int64_t>{0, 0, 0}));
+  EXPECT_EQ(KakuRows(j2.member, copy), kNone9);
+  // The working database keeps all three.
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定"), 3);
+  EXPECT_EQ(Data_Con.path(), DataPath() / "Data.mdb");
+}
+
+TEST_F(DataCopyTest, ExtractWithoutAChoiceKeepsNoJobButEverythingElse) {
+  Kaku(Job());
+  Data_Con.Execute("INSERT INTO Spec_客先名 (客先名) VALUES (?)", {"客先A"});
+  const int64_t spec_rows = Count("仕様_総合設定");
+  ExpectCopied();
+  DB_Copy("Out", true);  // Copy_Keep_IDs as the form leaves it for 全てのデータをコピー: {0}
+  db::Connection copy;
+  copy.Open(CopyPath("Out") / "Data.mdb");
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", copy), 0);
+  EXPECT_EQ(Count("Data_角_単体設定", copy), 0);
+  EXPECT_EQ(Count("Data_角_展開設定", copy), 0);
+  EXPECT_EQ(Count("Spec_客先名", copy), 1);
+  EXPECT_EQ(Count("仕様_総合設定", copy), spec_rows);
+}
+
+TEST_F(DataCopyTest, AFailedExtractRemovesTheCopyAndSaysSo) {
+  const double job = Job();
+  Kaku(job);
+  Data_Con.Execute("CREATE TRIGGER refuse BEFORE DELETE ON Data_ﾒｲﾝ_設定 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  const std::string data_folder = Data_Folder;
+  Copy_Keep_IDs = {999, 0};
+  dialogs.Answer(vb::vbOK);
+  DB_Copy("Out", true);
+  ASSERT_EQ(dialogs.Transcript().size(), 1u);
+  EXPECT_EQ(dialogs.Transcript()[0].title, "コピーエラー");
+  EXPECT_FALSE(fs::exists(CopyPath("Out")));
+  EXPECT_EQ(Data_Folder, data_folder);
+  EXPECT_EQ(Data_Con.path(), DataPath() / "Data.mdb");
+  EXPECT_EQ(Count("Data_角_単体設定"), 1);
+}
+
+class DataCopyFormTest : public DataCopyTest {
+ protected:
+  double NamedJob(const char* no, const char* site, double client_id) {
+    Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES (?)", {site});
+    const double site_id = static_cast<double>(Data_Con.LastInsertId());
+    Data_Con.Execute(
+        "INSERT INTO Data_ﾒｲﾝ_設定 (系統ID, 物件名ID, 客先名ID, 仕様ID, 物件No, 階, 日付) VALUES (?, ?, ?, 1, ?, ?, ?)",
+        {system_id, site_id, client_id, no, "3F", "2024-09-30"});
+    return static_cast<double>(Data_Con.LastInsertId());
+  }
+  void SetUp() override {
+    DataCopyTest::SetUp();
+    Data_Con.Execute("INSERT INTO Spec_系統名 (系統名) VALUES (?)", {"SA"});
+    system_id = static_cast<double>(Data_Con.LastInsertId());
+    Data_Con.Execute("INSERT INTO Spec_客先名 (客先名) VALUES (?)", {"客先A"});
+    client_id = static_cast<double>(Data_Con.LastInsertId());
+  }
+  double system_id = 0, client_id = 0;
+};
+
+TEST_F(DataCopyFormTest, ListsJobsNewestFirstInFixedWidthCells) {
+  const double older = NamedJob("A-1", "現場X", client_id);
+  std::string long_site;
+  for (int i = 0; i < 31; ++i) long_site += "あ";
+  const double newer = NamedJob("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", long_site.c_str(), client_id);
+  NamedJob("C-3", "客先なし", 999);  // no such client: not listed
+  const std::string spec = Data_Con.Scalar("SELECT 仕様名 FROM 仕様_総合設定 WHERE ID = 1").AsString("");
+  DataCopy_F->Show();
+  vb::ListBox& list = DataCopy_F->List_Data;
+  ASSERT_EQ(list.ListCount(), 2);
+  const std::string tail = "\t" + std::string(10, ' ') + "3F\t   SA\t     2024/09/30\t     " + spec;
+  // Short texts keep their 15 and 30 blanks: "A-1" + 15 blanks is 18 bytes, under the 30 of the cut.
+  EXPECT_EQ(list.List(1), "A-1" + std::string(15, ' ') + "\t" + std::string(15, ' ') + "現場X" + std::string(30, ' ') + tail);
+  // Long ones are cut: the number to 30 bytes, the site (31 characters of 2 bytes each) to 60 bytes.
+  EXPECT_EQ(list.List(0), "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123\t" + std::string(15, ' ') + long_site.substr(0, 30 * 3) + tail);
+  EXPECT_EQ(list.ListIndex, 0);
+  EXPECT_EQ(Copy_Keep_IDs, (std::vector<double>{0, 0, 0}));
+
+  list.SetSelected(1, true);
+  list.SetSelected(0, true);
+  DataCopy_F->CB_Load.UserClick();
+  EXPECT_EQ(Copy_Keep_IDs, (std::vector<double>{newer, older, 0}));
+  EXPECT_FALSE(DataCopy_F.IsLoaded());
+}
+
+TEST_F(DataCopyFormTest, ChoosingNothingAsksForAJob) {
+  NamedJob("A-1", "現場X", client_id);
+  DataCopy_F->Show();
+  dialogs.Answer(vb::vbOK, "物件を選択してください", "確認");
+  DataCopy_F->CB_Load.UserClick();
+  EXPECT_TRUE(DataCopy_F.IsLoaded());
+  DataCopy_F->CB_Exit.UserClick();
+  EXPECT_FALSE(DataCopy_F.IsLoaded());
+  EXPECT_EQ(Copy_Keep_IDs, (std::vector<double>{0, 0}));
+}
+
+TEST_F(DataCopyFormTest, AnEmptyJobDatabaseSaysSo) {
+  dialogs.Answer(vb::vbOK, "物件データがありません", "物件選択エラー");
+  DataCopy_F->Show();
+  EXPECT_EQ(DataCopy_F->List_Data.ListCount(), 0);
+}
+
+}  // namespace
+}  // namespace mrx6

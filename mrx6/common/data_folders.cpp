@@ -1,0 +1,35 @@
+#include "mrx6/common/data_folders.h"
+
+#include "platform/files/paths.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+DataInf_Type DataInf_Rec;
+std::string Data_Folder;
+std::string Data_DBName = "Data.mdb";
+std::string Tenkai_Folder;
+std::string Tenkai_DBName = "展開Data.mdb";
+
+std::string DataInf_Field(std::string_view text) {
+  const int32_t n = vb::Len(text);
+  return std::string(text) + (n < DataInf_Field_Len ? vb::Space(DataInf_Field_Len - n) : std::string());
+}
+
+std::string Default_Data_Folder() { return vb::JoinPath(vb::HomeFolder(), {"Data", "Main"}).string(); }
+std::string Default_Tenkai_Folder() { return vb::JoinPath(vb::HomeFolder(), {"TenkaiData", "Main"}).string(); }
+
+std::string Folder_LastName(std::string_view folder) {
+  const int32_t at = vb::InStrRev(folder, "/");
+  return at == 0 ? std::string() : vb::Mid(folder, at + 1);
+}
+
+void Reset_Data_Folders_State() {
+  DataInf_Rec = {};
+  Data_Folder.clear();
+  Data_DBName = "Data.mdb";
+  Tenkai_Folder.clear();
+  Tenkai_DBName = "展開Data.mdb";
+}
+
+}  // namespace mrx6

@@ -1,0 +1,94 @@
+#include "mrx6/common/datacopy_form.h"
+
+#include <algorithm>
+#include <string>
+
+#include "mrx6/common/data_copy.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "platform/db/recordset.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr const char* kHeadings[] = {"物件番号", "現場名", "階", "系統", "日付", "仕様"};
+
+// A stored date as the list shows it: 2024/09/30 (the time of day of a date-only value left out).
+std::string Date_Text(const std::string& stored) {
+  std::string d = stored;
+  if (d.size() >= 10 && d[4] == '-' && d[7] == '-') {
+    d[4] = d[7] = '/';
+    if (d.size() == 10 || d.substr(10) == " 00:00:00" || d.substr(10) == "T00:00:00") d.resize(10);
+  }
+  return d;
+}
+
+}  // namespace
+
+DataCopy_F_Form::DataCopy_F_Form() {
+  Caption = "コピーする物件の選択";
+  Move(0, 0, 11400, 6600);
+  const double heading_left[] = {240, 2280, 5640, 6480, 7440, 8880};
+  for (int i = 0; i < 6; ++i) {
+    Label1[i].Caption = kHeadings[i];
+    Label1[i].Move(heading_left[i], 120, 1200, 255);
+  }
+  List_Data.MultiSelect = 2;
+  List_Data.Move(120, 420, 11040, 5100);
+  CB_Load.Caption = "選　択";
+  CB_Load.Move(7800, 5640, 1500, 495);
+  CB_Exit.Caption = "戻　る";
+  CB_Exit.Move(9480, 5640, 1500, 495);
+
+  Load = [this] { Form_Load(); };
+  CB_Load.Click = [this] { CB_Load_Click(); };
+  CB_Exit.Click = [this] { CB_Exit_Click(); };
+}
+
+void DataCopy_F_Form::Form_Load() {
+  List_Data.Clear();
+  Row_IDs.clear();
+  db::Recordset rs;
+  rs.Open(Data_Con,
+          "SELECT M.ﾃﾞｰﾀＩＤ, M.物件No, G.現場名, M.階, K.系統名, M.日付, C.客先名, S.仕様名 "
+          "FROM (((Data_ﾒｲﾝ_設定 AS M "
+          "INNER JOIN Spec_現場名 AS G ON M.物件名ID = G.物件名ID) "
+          "INNER JOIN Spec_系統名 AS K ON M.系統ID = K.系統ＩＤ) "
+          "INNER JOIN Spec_客先名 AS C ON M.客先名ID = C.客先名ＩＤ) "
+          "INNER JOIN 仕様_総合設定 AS S ON M.仕様ＩＤ = S.ID "
+          "ORDER BY M.ﾃﾞｰﾀＩＤ DESC");
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const std::string row = vb::CutToBytes(rs[1].AsString("") + vb::Space(15), 30) + "\t" + vb::Space(15) +
+                            vb::CutToBytes(rs[2].AsString("") + vb::Space(30), 60) + "\t" + vb::Space(10) +
+                            rs[3].AsString("") + "\t" + vb::Space(3) + rs[4].AsString("") + "\t" + vb::Space(5) +
+                            Date_Text(rs[5].AsString("")) + "\t" + vb::Space(5) + rs[7].AsString("");
+    List_Data.AddItem(row);
+    Row_IDs.push_back(rs[0].AsDouble());
+  }
+  rs.Close();
+  if (List_Data.ListCount() > 0) {
+    List_Data.ListIndex = 0;
+  } else {
+    Msg_Show(1);
+  }
+  Copy_Keep_IDs.assign(Row_IDs.size() + 1, 0);
+}
+
+void DataCopy_F_Form::CB_Load_Click() {
+  Copy_Keep_IDs.assign(Row_IDs.size() + 1, 0);
+  std::size_t next = 0;
+  for (int16_t i = 0; i < List_Data.ListCount(); ++i)
+    if (List_Data.Selected(i)) Copy_Keep_IDs[next++] = Row_IDs[static_cast<std::size_t>(i)];
+  if (Copy_Keep_IDs[0] != 0) {
+    vb::Unload(*this);
+  } else {
+    Msg_Show(17);
+  }
+}
+
+void DataCopy_F_Form::CB_Exit_Click() { vb::Unload(*this); }
+
+}  // namespace mrx6

@@ -1,0 +1,384 @@
+#include "mrx6/common/dbinf_form.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/data_copy.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/data_schema.h"
+#include "mrx6/common/datacopy_form.h"
+#include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/job_delete.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/tenkai_store.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace fs = std::filesystem;
+
+namespace mrx6 {
+
+std::array<std::string, 16> Drive_Letters;
+
+namespace {
+
+// The oldest 展開Data.mdb version the development-settings store opens (it refuses 20 and below).
+constexpr int16_t kTenkaiVersion_Min = 21;
+
+// /proc/mounts writes a blank in a path as \040 (and tab, newline, backslash the same way).
+std::string Unescape_Mount(std::string_view s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 3 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1]))) {
+      out += static_cast<char>((s[i + 1] - '0') * 64 + (s[i + 2] - '0') * 8 + (s[i + 3] - '0'));
+      i += 3;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+bool Starts_With(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+
+// The data version of a database file, read on a connection of its own so that the working database
+// stays open; nothing when the file is no database of this system.
+std::optional<int16_t> Version_Of(const fs::path& file) {
+  try {
+    db::Connection con;
+    con.Open(file);
+    const double v = vb::Val(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsString("0"));
+    return static_cast<int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// The folder of a file chosen in the open dialog when it is exactly `file_name` (letter case counts) and
+// lies there; messages 21 and 22 otherwise.
+std::optional<fs::path> Chosen_Folder(const char* preset_folder, const std::string& file_name) {
+  const std::optional<std::string> chosen =
+      vb::OpenFileDialog("", vb::JoinPath(vb::HomeFolder(), {preset_folder}).string(), file_name,
+                         "ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)|*.mdb");
+  if (!chosen || chosen->empty()) {
+    Msg_Show(21);
+    return std::nullopt;
+  }
+  const fs::path path(*chosen);
+  if (path.filename().string() != file_name) {
+    Msg_Show(22);
+    return std::nullopt;
+  }
+  const fs::path folder = path.parent_path();
+  if (!vb::File_Exists(folder / file_name)) {
+    Msg_Show(21);
+    return std::nullopt;
+  }
+  return folder;
+}
+
+void Write_DataInf() {
+  int16_t mode = 1;
+  Start_F_Load_DBTxt(mode);
+}
+
+void Show_Failure(const char* what, const std::exception& e) {
+  vb::MsgBox(std::string(what) + "\r" + e.what(), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
+}
+
+}  // namespace
+
+std::vector<Drive_Root> Drive_Roots_From_Mounts(std::string_view mounts) {
+  std::vector<Drive_Root> roots{{"/", "ローカルディスク"}};
+  std::istringstream in{std::string(mounts)};
+  std::string line;
+  while (std::getline(in, line) && roots.size() < 11) {
+    std::istringstream fields(line);
+    std::string device, mount_point, type;
+    if (!(fields >> device >> mount_point >> type)) continue;
+    const std::string path = Unescape_Mount(mount_point);
+    if (!Starts_With(path, "/media/") && !Starts_With(path, "/run/media/") && !Starts_With(path, "/mnt/")) continue;
+    const bool optical = type == "iso9660" || type == "udf";
+    roots.push_back({path, optical ? "CD/DVDドライブ" : "リムーバブルディスク"});
+  }
+  return roots;
+}
+
+DBInf_F_Form::DBInf_F_Form() {
+  Caption = "ﾃﾞｰﾀﾍﾞｰｽ管理";
+  ScaleWidth = 10305;
+  ScaleHeight = 7590;
+  Move(0, 0, 10425, 8070);
+
+  Frame_Select.Caption = "仕様とデータの選択";
+  Frame_Select.Move(120, 120, 5000, 1500);
+  CB_Select.Caption = "選択";
+  CB_Select.Move(3600, 360, 1200, 495);
+  L_Select[0].Caption = "入力するﾃﾞｰﾀﾍﾞｰｽを選択します";
+  L_Select[0].Move(120, 360, 3400, 255);
+  L_Select[1].Caption = "外部ﾃﾞｰﾀを読込む場合、ここでﾌｧｲﾙを選択します";
+  L_Select[1].Move(120, 900, 4700, 255);
+
+  Frame_Tenkai.Caption = "展開情報の選択";
+  Frame_Tenkai.Move(5280, 120, 4900, 1500);
+  CB_TenkaiSelct.Caption = "選択";
+  CB_TenkaiSelct.Move(3600, 360, 1200, 495);
+
+  Frame_TenkaiCopy.Caption = "展開情報のコピー";
+  Frame_TenkaiCopy.Move(5280, 1740, 4900, 1200);
+  L_TenkaiCopyName.Caption = "フォルダ名称";
+  L_TenkaiCopyName.Move(120, 360, 1200, 255);
+  TB_TenkaiCopyName.Move(1320, 300, 2100, 375);
+  CB_TenkaiCopy.Caption = "作成";
+  CB_TenkaiCopy.Move(3600, 300, 1200, 495);
+
+  Frame_DBCopy.Caption = "データのコピー";
+  Frame_DBCopy.Move(120, 1740, 5000, 4200);
+  OB_DBCopy[0].Caption = "全てのデータをコピー";
+  OB_DBCopy[0].Move(120, 360, 2600, 300);
+  OB_DBCopy[1].Caption = "選択物件のみコピー";
+  OB_DBCopy[1].Move(120, 720, 2600, 300);
+  L_DBCopyName.Caption = "フォルダ名称";
+  L_DBCopyName.Move(120, 1200, 1200, 255);
+  TB_DBCopyName.Move(1320, 1140, 2100, 375);
+  CK_CopySend.Caption = "保存先のドライブ指定";
+  CK_CopySend.Move(120, 1680, 2600, 300);
+  CB_DriveKind.Style = 2;
+  CB_DriveKind.Move(120, 2040, 3300, 300);
+  CB_DriveKind.Visible = false;
+  CB_MakeDB.Caption = "作成";
+  CB_MakeDB.Move(3600, 1140, 1200, 495);
+  L_MakeDB[0].Caption = "全ﾃﾞｰﾀをｺﾋﾟｰして保存できます";
+  L_MakeDB[0].Move(120, 2640, 4700, 255);
+  L_MakeDB[1].Caption = "選択した物件ﾃﾞｰﾀのみを抽出してｺﾋﾟｰし、  外部用ﾃﾞｰﾀとして使えます";
+  L_MakeDB[1].Move(120, 3000, 4700, 500);
+
+  Frame_Del.Caption = "データの削除";
+  Frame_Del.Move(5280, 3060, 4900, 1700);
+  CK_Kind[3].Caption = "選択物件データのみ";
+  CK_Kind[3].Move(120, 360, 2600, 300);
+  CK_Kind[6].Caption = "データの全削除";
+  CK_Kind[6].Move(120, 780, 2600, 300);
+  CB_Del.Caption = "削除";
+  CB_Del.Move(3600, 360, 1200, 495);
+
+  // Lies to the right of the client area: shown when the window is widened.
+  Frame_Dire.Caption = "角ダクト形状向き初期値";
+  Frame_Dire.Move(11160, 120, 2600, 1200);
+  OB_Dire[0].Caption = "通常（左）";
+  OB_Dire[0].Move(120, 360, 2000, 300);
+  OB_Dire[1].Caption = "（右）";
+  OB_Dire[1].Move(120, 720, 2000, 300);
+
+  CB_Exit.Caption = "戻る";
+  CB_Exit.Move(8760, 6900, 1400, 495);
+
+  Load = [this] { Form_Load(); };
+  CB_Select.Click = [this] { CB_Select_Click(); };
+  CB_TenkaiSelct.Click = [this] { CB_TenkaiSelct_Click(); };
+  CB_TenkaiCopy.Click = [this] { CB_TenkaiCopy_Click(); };
+  CB_MakeDB.Click = [this] { CB_MakeDB_Click(); };
+  OB_DBCopy.Click = [this](int16_t Index) { OB_DBCopy_Click(Index); };
+  CK_CopySend.Click = [this] { CK_CopySend_Click(); };
+  CB_DriveKind.LostFocus = [this] { CB_DriveKind_LostFocus(); };
+  CB_Del.Click = [this] { CB_Del_Click(); };
+  OB_Dire.Click = [this](int16_t Index) { OB_Dire_Click(Index); };
+  CB_Exit.Click = [this] { CB_Exit_Click(); };
+}
+
+void DBInf_F_Form::Form_Load() {
+  Copy_Drive.clear();
+  OB_DBCopy[0].Value = true;
+  // A setting that is neither "1" nor "2" selects neither option.
+  const double n = vb::Val(Shape_Dire_Init);
+  if (n == 1 || n == 2) OB_Dire[static_cast<int>(n) - 1].Value = true;
+}
+
+// A Data.mdb older than this program opens is refused here, before the working database is closed, so
+// the current one stays open; so is a file that is no database of this system.
+void DBInf_F_Form::CB_Select_Click() {
+  const std::optional<fs::path> folder = Chosen_Folder("Data", Data_DBName);
+  if (!folder) return;
+  const std::optional<int16_t> version = Version_Of(*folder / Data_DBName);
+  if (!version) {
+    Msg_Show(22);
+    return;
+  }
+  if (*version < DataMdb_Version_Min) {
+    Msg_Show(39);
+    return;
+  }
+  const std::string saved = Data_Folder;
+  Data_Folder = folder->string();
+  std::string mode = "Close";
+  DB_OpenClose(mode);
+  try {
+    mode = "Open";
+    DB_OpenClose(mode);
+  } catch (const std::exception& e) {
+    if (Data_Con.IsOpen()) {
+      mode = "Close";
+      DB_OpenClose(mode);
+    }
+    Data_Folder = saved;
+    mode = "Open";
+    DB_OpenClose(mode);
+    Show_Failure("選択されたデータベースを開けませんでした。元のデータベースを開きました。", e);
+    return;
+  }
+  Write_DataInf();
+}
+
+void DBInf_F_Form::CB_TenkaiSelct_Click() {
+  const std::optional<fs::path> folder = Chosen_Folder("TenkaiData", Tenkai_DBName);
+  if (!folder) return;
+  const std::optional<int16_t> version = Version_Of(*folder / Tenkai_DBName);
+  if (!version) {
+    Msg_Show(22);
+    return;
+  }
+  if (*version < kTenkaiVersion_Min) {
+    Msg_Show(65);
+    return;
+  }
+  Tenkai_Folder = folder->string();
+  std::string mode = "Close";
+  TenkaiDB_Open(mode);
+  mode = "Open";
+  TenkaiDB_Open(mode);
+  Write_DataInf();
+}
+
+void DBInf_F_Form::CB_TenkaiCopy_Click() {
+  const std::string name = TB_TenkaiCopyName.Text;
+  if (name.empty()) {
+    Msg_Show(20);
+    return;
+  }
+  // The development-settings copy replaces a folder of that name: the same plain-name rule as the data copy.
+  if (!Plain_Folder_Name(name)) {
+    vb::MsgBox(Bad_Folder_Name_Text, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    return;
+  }
+  TenkaiDB_Copy(name);
+}
+
+void DBInf_F_Form::CB_MakeDB_Click() {
+  const std::string name = TB_DBCopyName.Text;
+  if (name.empty()) {
+    Msg_Show(20);
+    return;
+  }
+  DB_Copy(name, OB_DBCopy[1].Value);
+}
+
+void DBInf_F_Form::OB_DBCopy_Click(int16_t Index) {
+  if (Index == 0) {
+    Copy_Keep_IDs.assign(1, 0);
+  } else {
+    DataCopy_F->Show();
+  }
+}
+
+void DBInf_F_Form::CK_CopySend_Click() {
+  if (CK_CopySend.Value == vb::vbUnchecked) {
+    CB_DriveKind.Visible = false;
+    Copy_Drive.clear();
+  } else {
+    Drive_Name();
+    CB_DriveKind.Visible = true;
+  }
+}
+
+void DBInf_F_Form::Drive_Name() {
+  CB_DriveKind.Clear();
+  Drive_Letters.fill("");
+  std::string mounts;
+  try {
+    mounts = vb::ReadTextFile("/proc/mounts");
+  } catch (const std::exception&) {
+    // Without a mount table only the root of the file system is offered.
+  }
+  std::size_t i = 1;
+  for (const Drive_Root& root : Drive_Roots_From_Mounts(mounts)) {
+    CB_DriveKind.AddItem(root.path + " : " + root.kind);
+    Drive_Letters[i++] = root.path;
+  }
+  CB_DriveKind.ListIndex = 0;
+}
+
+void DBInf_F_Form::CB_DriveKind_LostFocus() {
+  if (CB_DriveKind.ListIndex < 0) {
+    CK_CopySend.Value = vb::vbUnchecked;
+    Copy_Drive.clear();
+  } else {
+    Copy_Drive = Drive_Letters[static_cast<std::size_t>(CB_DriveKind.ListIndex) + 1];
+  }
+}
+
+// Deleting every job asks OK/Cancel first; Cancel deletes nothing. Each deletion is one transaction, so a
+// database error deletes nothing of it and is shown.
+void DBInf_F_Form::CB_Del_Click() {
+  const bool job_only = CK_Kind[3].Value == vb::vbChecked;
+  const bool everything = CK_Kind[6].Value == vb::vbChecked;
+  if (!job_only && !everything) {
+    Msg_Show(19);
+    return;
+  }
+  bool confirmed = true;
+  if (everything) {
+    Msg_Show(2);
+    confirmed = Msg_Answer == 1;
+  }
+  bool deleted = false;
+  try {
+    if (confirmed && job_only) {
+      if (Bukken_ID == 0) {
+        Msg_Show(17);
+      } else {
+        Data_DeleteJob(Bukken_ID);
+        deleted = true;
+      }
+    }
+    if (confirmed && everything) {
+      db::Transaction tr(Data_Con);
+      for (const char* mode : {"角入力", "丸・副入力", "ﾌﾞﾛｯｸ入力", "Data_ﾒｲﾝ_設定", "Spec_現場名"}) Data_DeleteItem(0, mode);
+      tr.Commit();
+      // No job is left to be current.
+      Bukken_ID = 0;
+      Start_F_L_BName("");
+      deleted = true;
+    }
+  } catch (const std::exception& e) {
+    Show_Failure("削除できませんでした。", e);
+  }
+  if (deleted) Msg_Show(18);
+  CK_Kind[3].Value = vb::vbUnchecked;
+  CK_Kind[6].Value = vb::vbUnchecked;
+}
+
+void DBInf_F_Form::OB_Dire_Click(int16_t Index) {
+  Shape_Dire_Init = Index == 0 ? "1" : "2";
+  Shape_Dire_Right = Index == 0 ? 0 : -1;
+  TenkaiSet_Nest("SAVE");
+}
+
+void DBInf_F_Form::CB_Exit_Click() {
+  Bukken_ID = 0;
+  Start_F_L_BName("");
+  vb::Unload(*this);
+}
+
+}  // namespace mrx6

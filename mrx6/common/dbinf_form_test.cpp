@@ -1,0 +1,211 @@
+// The database management form driven as a user would: choosing another Data.mdb, deleting, the drive
+// choice of a copy and the default orientation.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "mrx6/common/dbinf_form.h"
+#include "mrx6/common/job_data_fixture.h"
+#include "platform/dialogs/msgbox.h"
+
+namespace fs = std::filesystem;
+
+namespace mrx6 {
+namespace {
+
+class DBInfTest : public testing::JobDataTest {
+ protected:
+  void SetUp() override {
+    JobDataTest::SetUp();
+    Start_F_L_BName = [this](const std::string& caption) { job_label = caption; };
+    Start_F_Load_DBTxt = [this](int16_t& mode) { datainf_writes.push_back(mode); };
+    TenkaiSet_Nest = [this](const std::string& mode) { tenkai_calls.push_back("Nest " + mode); };
+    TenkaiDB_Open = [this](std::string& mode) { tenkai_calls.push_back(mode); };
+  }
+  void TearDown() override {
+    Start_F_L_BName = [](const std::string&) {};
+    Start_F_Load_DBTxt = [](int16_t&) {};
+    TenkaiSet_Nest = [](const std::string&) {};
+    TenkaiDB_Open = [](std::string&) {};
+    JobDataTest::TearDown();
+  }
+  // A Data.mdb of the given version in a folder of the home folder's Data.
+  fs::path OtherDatabase(const char* folder, int version) {
+    const fs::path dir = home / "Data" / folder;
+    fs::create_directories(dir);
+    DataMdb_Create(dir / "Data.mdb");
+    db::Connection con;
+    con.Open(dir / "Data.mdb");
+    con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {version});
+    return dir / "Data.mdb";
+  }
+  void Msg(const char* text) { dialogs.Answer(vb::vbOK, text); }
+
+  std::string job_label = "x";
+  std::vector<int16_t> datainf_writes;
+  std::vector<std::string> tenkai_calls;
+};
+
+TEST_F(DBInfTest, ChoosingTheJobDatabase) {
+  const fs::path main_db = fs::path(Data_Folder) / "Data.mdb";
+  DBInf_F->Show();
+  struct Case {
+    std::optional<std::string> chosen;
+    const char* message;
+  };
+  const Case refused[] = {
+      {std::nullopt, "ファイルが選択されていません"},
+      {(home / "Data" / "Main" / "data.mdb").string(), "選択されたファイルはMRXデータファイルではありません"},
+      {(home / "Data" / "Nowhere" / "Data.mdb").string(), "ファイルが選択されていません"},
+      {OtherDatabase("Old", 26).string(), "Dataのバージョンが違います。"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.message);
+    dialogs.AnswerOpenFile(c.chosen);
+    Msg(c.message);
+    DBInf_F->CB_Select.UserClick();
+    EXPECT_EQ(Data_Con.path(), main_db);  // the working database stays open
+  }
+  EXPECT_EQ(dialogs.Transcript().at(0).request.file_name, "Data.mdb");
+  EXPECT_EQ(dialogs.Transcript().at(0).request.filter, "ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)|*.mdb");
+  EXPECT_TRUE(datainf_writes.empty());
+
+  const fs::path other = OtherDatabase("Other", 28);
+  dialogs.AnswerOpenFile(other.string());
+  DBInf_F->CB_Select.UserClick();
+  EXPECT_EQ(Data_Folder, other.parent_path().string());
+  EXPECT_EQ(Data_Con.path(), other);
+  EXPECT_EQ(datainf_writes, std::vector<int16_t>{1});
+}
+
+TEST_F(DBInfTest, ChoosingTheDevelopmentDatabaseRefusesAnOldOne) {
+  const fs::path dir = home / "TenkaiData" / "Other";
+  fs::create_directories(dir);
+  {
+    db::Connection con;
+    con.Open(dir / "展開Data.mdb", db::OpenMode::Create);
+    con.Execute("CREATE TABLE ﾊﾞｰｼﾞｮﾝ番号 (Ver_No DOUBLE)");
+    con.Execute("INSERT INTO ﾊﾞｰｼﾞｮﾝ番号 (Ver_No) VALUES (20)");
+  }
+  DBInf_F->Show();
+  tenkai_calls.clear();  // the load's orientation option saved its setting
+  dialogs.AnswerOpenFile((dir / "展開Data.mdb").string());
+  Msg("展開Dataのバージョンが違います。");
+  DBInf_F->CB_TenkaiSelct.UserClick();
+  EXPECT_TRUE(tenkai_calls.empty());
+  EXPECT_EQ(Tenkai_Folder, Default_Tenkai_Folder());
+
+  db::Connection con;
+  con.Open(dir / "展開Data.mdb");
+  con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = 21");
+  dialogs.AnswerOpenFile((dir / "展開Data.mdb").string());
+  DBInf_F->CB_TenkaiSelct.UserClick();
+  EXPECT_EQ(tenkai_calls, (std::vector<std::string>{"Close", "Open"}));
+  EXPECT_EQ(Tenkai_Folder, dir.string());
+  EXPECT_EQ(datainf_writes, std::vector<int16_t>{1});
+}
+
+TEST_F(DBInfTest, DeleteNeedsACheckAndACurrentJob) {
+  const double job = Job();
+  DBInf_F->Show();
+  Msg("削除したいデータをチェックしてください。");
+  DBInf_F->CB_Del.UserClick();
+
+  DBInf_F->CK_Kind[3].UserClick();
+  Msg("物件を選択してください");
+  DBInf_F->CB_Del.UserClick();
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", "ﾃﾞｰﾀＩＤ", job), 1);
+  EXPECT_EQ(DBInf_F->CK_Kind[3].Value, vb::vbUnchecked);
+}
+
+TEST_F(DBInfTest, DeletingEverythingAsksFirst) {
+  const double job = Job();
+  Kaku(job);
+  Maru(Job());
+  Bukken_ID = job;
+  DBInf_F->Show();
+  DBInf_F->CK_Kind[3].UserClick();
+  DBInf_F->CK_Kind[6].UserClick();
+  dialogs.Answer(vb::vbCancel, "削除をしてもいいですか？", "確認");
+  DBInf_F->CB_Del.UserClick();
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定"), 2);
+  EXPECT_EQ(Count("Data_丸副_補強"), 1);
+
+  DBInf_F->CK_Kind[3].UserClick();
+  DBInf_F->CK_Kind[6].UserClick();
+  dialogs.Answer(vb::vbOK, "削除をしてもいいですか？", "確認");
+  Msg("削除しました");  // once, for both deletions
+  DBInf_F->CB_Del.UserClick();
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定"), 0);
+  EXPECT_EQ(Count("Data_角_単体設定"), 0);
+  EXPECT_EQ(Count("Data_丸副_補強"), 0);
+  EXPECT_EQ(Count("Spec_現場名"), 1);
+  EXPECT_EQ(Bukken_ID, 0);
+  EXPECT_EQ(job_label, "");
+  EXPECT_EQ(DBInf_F->CK_Kind[6].Value, vb::vbUnchecked);
+}
+
+TEST_F(DBInfTest, TheDriveChoiceTakesEffectWhenTheListLosesTheFocus) {
+  DBInf_F->Show();
+  EXPECT_FALSE(DBInf_F->CB_DriveKind.Visible);
+  DBInf_F->CK_CopySend.UserClick();
+  EXPECT_TRUE(DBInf_F->CB_DriveKind.Visible);
+  EXPECT_EQ(DBInf_F->CB_DriveKind.List(0), "/ : ローカルディスク");
+  EXPECT_EQ(Drive_Letters[1], "/");
+  EXPECT_EQ(Copy_Drive, "");
+  DBInf_F->CB_DriveKind.UserSelect(0);
+  DBInf_F->TB_DBCopyName.SetFocus();
+  EXPECT_EQ(Copy_Drive, "/");
+  DBInf_F->CK_CopySend.UserClick();
+  EXPECT_FALSE(DBInf_F->CB_DriveKind.Visible);
+  EXPECT_EQ(Copy_Drive, "");
+}
+
+TEST_F(DBInfTest, MakingACopyWithAnUntouchedDriveListGoesToTheDataFolder) {
+  DBInf_F->Show();
+  Msg("フォルダ名称を入力して再度ボタンをクリックして下さい。");
+  DBInf_F->CB_MakeDB.UserClick();
+  DBInf_F->CK_CopySend.UserClick();
+  DBInf_F->TB_DBCopyName.Type("Backup");
+  Msg("コピーしました。");
+  DBInf_F->CB_MakeDB.UserClick();
+  EXPECT_TRUE(fs::exists(home / "Data" / "Backup" / "Data.mdb"));
+}
+
+TEST_F(DBInfTest, DriveRootsFromTheMountTable) {
+  const std::string mounts =
+      "/dev/sda1 / ext4 rw 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "/dev/sdb1 /media/shop/USB\\040STICK vfat rw 0 0\n"
+      "/dev/sr0 /media/shop/DISC iso9660 ro 0 0\n"
+      "server:/x /net/x nfs rw 0 0\n";
+  const std::vector<Drive_Root> roots = Drive_Roots_From_Mounts(mounts);
+  ASSERT_EQ(roots.size(), 3u);
+  EXPECT_EQ(roots[0].path, "/");
+  EXPECT_EQ(roots[1].path, "/media/shop/USB STICK");
+  EXPECT_EQ(roots[1].kind, "リムーバブルディスク");
+  EXPECT_EQ(roots[2].kind, "CD/DVDドライブ");
+  std::string many;
+  for (int i = 0; i < 20; ++i) many += "/dev/x /mnt/d" + std::to_string(i) + " ext4 rw 0 0\n";
+  EXPECT_EQ(Drive_Roots_From_Mounts(many).size(), 11u);  // as many as the letters A to K
+}
+
+TEST_F(DBInfTest, OrientationAndLeaving) {
+  Shape_Dire_Init = "2";
+  DBInf_F->Show();
+  EXPECT_TRUE(DBInf_F->OB_Dire[1].Value);
+  EXPECT_TRUE(DBInf_F->OB_DBCopy[0].Value);
+  DBInf_F->OB_Dire[0].UserClick();
+  EXPECT_EQ(Shape_Dire_Init, "1");
+  EXPECT_EQ(Shape_Dire_Right, 0);
+  EXPECT_EQ(tenkai_calls.back(), "Nest SAVE");
+
+  Bukken_ID = 7;
+  DBInf_F->CB_Exit.UserClick();
+  EXPECT_EQ(Bukken_ID, 0);
+  EXPECT_EQ(job_label, "");
+  EXPECT_FALSE(DBInf_F.IsLoaded());
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -1,0 +1,26 @@
+// Development values that the language module writes. The development core owns them; they stand here
+// until it lands and takes them over.
+#pragma once
+#include <cstdint>
+#include <array>
+#include <string>
+
+namespace mrx6 {
+
+// Joint method of each connection end for the development: entries 1-4 for ends 1-4 (0 unused).
+extern std::array<std::string, 5> Tenkai_Setu_Names;
+
+void Reset_Development_State();
+
+// ---- Development values that the arc division and the entry-form reset read or write.
+// The development copy of the item size block (70 slots, as Input_Size).
+extern std::array<double, 70> Tenkai_Size;
+// Round-elbow input setting of the round cut settings: 1 = "内R入力", 2 = "センター入力".
+extern int16_t MaruInput_Pattern;
+// The item's end-plate split setting (0 = none, 1-4) and its split length with the remaining length,
+// entered in the development window.
+extern int16_t Tuma_BunSu;
+extern std::array<double, 2> Tuma_Split_Len;
+void Reset_Development_Input_State();
+
+}  // namespace mrx6

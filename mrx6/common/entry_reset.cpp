@@ -1,0 +1,305 @@
+#include "mrx6/common/entry_reset.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/inputmf_f.h"
+
+namespace mrx6 {
+
+int16_t Tenchi_Busy = 0;
+
+namespace {
+
+constexpr vb::Color Box_Grey = vb::RGB(224, 224, 224);
+constexpr vb::Color Box_White = vb::RGB(255, 255, 255);
+// Where a parked box and a parked label wait, hidden, at the picture's left edge.
+constexpr double Parked_Box_Left = 360;
+constexpr double Parked_Label_Left = 120;
+
+// How a shape decides whether 開口入力 (openings) is offered.
+enum class Opening : int {
+  Enabled,
+  Disabled,
+  // Only while Input_F is shown: offered when end 2 is closed with "ｸﾞﾙ巻き"; unchanged while hidden.
+  Closed_End2_While_Shown,
+  // Undivided: offered; divided in two: not; any other division count: unchanged.
+  By_Division,
+  // As By_Division, but undivided only when end 1 has no top or bottom offset.
+  By_Division_Level_End1,
+  // Offered when end 1 has no top or bottom offset.
+  Level_End1,
+};
+
+struct Opening_Row {
+  std::array<std::string_view, 22> names;
+  Opening pic_clear;
+  Opening reset;
+};
+
+// First match wins; a shape in no row is not offered openings.
+constexpr Opening_Row Opening_Rules[] = {
+    {{"短管", "ﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "6面ﾎﾞｯｸｽ", "閉止板共板", "閉止板FG", "ﾊｺﾞｲﾀ", "切板_角", "切板_丸",
+      "5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_U", "定尺", "切板_角角",
+      "切板_角直", "切板_角R", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離", "内共板面指定"},
+     Opening::Enabled, Opening::Enabled},
+    {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "勾配ﾎﾞｯｸｽ", "勾配閉止板_共板",
+      "勾配閉止板_FG"},
+     Opening::Enabled, Opening::Disabled},
+    {{"ﾎｯﾊﾟｰR"}, Opening::Closed_End2_While_Shown, Opening::Disabled},
+    {{"ﾎｯﾊﾟｰ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}, Opening::By_Division, Opening::By_Division},
+    {{"ｴﾙﾎﾞ"}, Opening::By_Division_Level_End1, Opening::By_Division_Level_End1},
+    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, Opening::Level_End1, Opening::Level_End1},
+    {{"変形短管"}, Opening::Enabled, Opening::Enabled},
+};
+
+// Shapes whose 3D view is offered.
+constexpr std::string_view View3D_Shapes[] = {
+    "定尺", "短管", "ﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+    "角丸", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
+    "可変ｴﾙﾎﾞ_高さ", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ",
+    "BL5面ﾎﾞｯｸｽ", "可変ｴﾙﾎﾞ_対角",
+};
+
+// The radius-code legend: labels of LB_InfR shown per shape (none hidden).
+struct Legend_Row {
+  std::array<std::string_view, 6> names;
+  std::array<int16_t, 6> labels;  // -1 ends the list
+};
+constexpr Legend_Row Radius_Legend[] = {
+    {{"ｴﾙﾎﾞ"}, {0, 1, 3, 4, -1}},
+    {{"内ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {3, 4, -1}},
+    {{"外ﾃｰﾊﾟｰｴﾙﾎﾞ"}, {0, 1, -1}},
+    {{"可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, {0, 1, 2, 3, 4, -1}},
+    {{"勾配角度ｴﾙﾎﾞ_内", "勾配角度ｴﾙﾎﾞ_R"}, {0, 2, -1}},
+    {{"S管_2分割", "S管_3分割"}, {0, 1, 2, -1}},
+    {{"２又_R-R"}, {0, 1, 2, 3, 4, -1}},
+    {{"２又_R-S", "２又_KR-S", "２又_KR-KR", "２又_R-C"}, {0, 1, 2, -1}},
+    {{"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR"}, {0, 1, -1}},
+    {{"T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR"}, {0, 1, -1}},
+    {{"U字管"}, {0, 1, 2, 3, 4, -1}},
+    {{"ﾊﾘﾏｷ_分割"}, {0, 1, 2, -1}},
+    {{"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}, {0, 1, 2, -1}},
+    {{"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, {0, 5, -1}},
+};
+
+template <std::size_t N>
+bool Listed(const std::array<std::string_view, N>& names, const std::string& name) {
+  for (std::string_view n : names)
+    if (!n.empty() && n == name) return true;
+  return false;
+}
+
+void Offer_Openings(bool on) {
+  Input_F->CB_Kaikou.Enabled = on;
+  Kaikou_On = on ? -1 : 0;
+}
+
+bool End1_Level() { return Tenchi_Top[0] == 0 && Tenchi_Bottom[0] == 0; }
+
+// Applies an opening rule; a rule that leaves the button unchanged touches neither it nor Kaikou_On.
+void Apply_Opening(Opening rule) {
+  switch (rule) {
+    case Opening::Enabled:
+      Offer_Openings(true);
+      return;
+    case Opening::Disabled:
+      Offer_Openings(false);
+      return;
+    case Opening::Closed_End2_While_Shown:
+      if (Input_F->Visible) Offer_Openings(Setu_Names.size() > 1 && Setu_Names[1] == Word_Close);
+      return;
+    case Opening::By_Division:
+      if (Bunkatu_Su[0] == 1) Offer_Openings(true);
+      else if (Bunkatu_Su[0] == 2) Offer_Openings(false);
+      return;
+    case Opening::By_Division_Level_End1:
+      if (Bunkatu_Su[0] == 1) Offer_Openings(End1_Level());
+      else if (Bunkatu_Su[0] == 2) Offer_Openings(false);
+      return;
+    case Opening::Level_End1:
+      Offer_Openings(End1_Level());
+      return;
+  }
+}
+
+void Opening_Rule(bool for_reset) {
+  for (const Opening_Row& row : Opening_Rules) {
+    if (Listed(row.names, Shape_Name)) {
+      Apply_Opening(for_reset ? row.reset : row.pic_clear);
+      return;
+    }
+  }
+  Offer_Openings(false);
+}
+
+}  // namespace
+
+void Pic_Clear() {
+  Input_F_Form& f = *Input_F;
+  f.Pic1.Cls();
+  for (int16_t i = 0; i <= 25; ++i) {
+    f.Size[i].Left = Parked_Box_Left;
+    f.Size[i].Visible = false;
+    f.LabelN[i].Left = Parked_Label_Left;
+    f.LabelN[i].Visible = false;
+  }
+  for (vb::Label& sign : f.Fugou) {
+    sign.Left = Parked_Label_Left;
+    sign.Visible = false;
+  }
+  for (vb::Label& label : f.L_Name) label.Visible = false;
+  for (vb::Label& label : f.L_SetuNum) label.Visible = false;
+  Opening_Rule(false);
+  Kaikou_Rows_New();
+}
+
+void InputF_Reset() {
+  Input_F_Form& f = *Input_F;
+  for (int16_t i = 0; i <= 25; ++i) {
+    vb::TextBox& box = f.Size[i];
+    box.Left = Parked_Box_Left;
+    box.Visible = false;
+    box.Text = "";
+    box.BackColor = Box_Grey;
+    box.Locked = false;
+  }
+  f.Size[99].Text = "";
+  f.Size[26].BackColor = Box_White;
+  f.Size[26].Text = "";
+
+  // The option frames, notes and legends of every shape, hidden in this order.
+  std::vector<vb::Control*> options = {
+      &f.F_EruTeper, &f.F_Box, &f.F_Box_BL, &f.F_Mekura, &f.F_TKan[0], &f.F_KhenEru, &f.F_HBox, &f.F_S,
+      &f.F_Muki, &f.F_S_90, &f.F_S_Erubo, &f.F_2_Mata, &f.F_Fure, &f.F_Erubo, &f.F_Tsuba, &f.F_Hood,
+      &f.F_Choku, &f.F_Incline, &f.F_IncLine_Erubo_L, &f.F_IncLine_Erubo_R, &f.F_IncLine_Erubo_KT,
+      &f.F_Erubo_K, &f.PBox_Incline, &f.F_HopHago, &f.F_Yoko_Ho, &f.F_Tate_Ho, &f.F_Choku_Size,
+      &f.F_Uchibari, &f.F_Hopper_Itabun[0], &f.F_Hopper_Itabun[1], &f.F_Maru_Erubo, &f.F_Maru_Skan,
+      &f.F_Maru_Ykan, &f.F_Maru_RTkan, &f.F_Maru_Nipple, &f.F_Food, &f.F_Jingasa, &f.F_FErubo_K,
+      &f.F_Heisi_K, &f.F_Garari_K, &f.F_L_UchitomoMen, &f.F_R_UchitomoMen};
+  for (vb::Label& note : f.LB_Caution) options.push_back(&note);
+  options.insert(options.end(), {&f.F_KiriIta, &f.F_SotoR, &f.F_KiguTan});
+  for (vb::Label& legend : f.LB_InfR) options.push_back(&legend);
+  options.insert(options.end(), {&f.F_BunSita, &f.F_Doren});
+  for (vb::Control* c : options) c->Visible = false;
+
+  First_Pass = "True";
+  Next_Size_Index = 99;
+  Set_SizeSlots();
+  Size_Index = 0;
+
+  for (vb::ComboBox& combo : f.CB_Kuti) combo.Visible = false;
+  for (int16_t k = 0; k < 4; ++k) {
+    f.F_Tenchi[k].Visible = false;
+    f.CBox_Tenchi[k].Text = Word_Tenchi_None;
+    f.TB_Tenchi[k].Text = "";
+    f.TB_Tenchi[k].Visible = true;
+  }
+  for (vb::Label& arrow : f.L_Tenchi) arrow.Visible = false;
+
+  Opening_Rule(true);
+  Kaikou_Rows_New();
+  Kaikou_List_Erase();
+
+  bool view3d = false;
+  for (std::string_view name : View3D_Shapes)
+    if (name == Shape_Name) view3d = true;
+  f.CB_3D.Enabled = view3d;
+
+  f.CB_Out.Caption = Cap_Touroku;
+  f.CB_Tenkai.Enabled = false;
+  f.F_Setu.Visible = false;
+  for (vb::Label& label : f.L_Bunkatu) label.Visible = false;
+
+  Tuma_BunSu = 0;
+  Tuma_Split_Len = {0, 0};
+
+  Next_TanpinNo();
+  Sumi_Size_Clear();
+  Pic_RLegend();
+  for (vb::Label& label : f.L_Num) label.Visible = false;
+}
+
+void InputMF_Clear() {
+  InputMF_F_Form& f = *InputMF_F;
+  f.Pic1.Cls();
+  for (int16_t i = 0; i <= 12; ++i) {
+    f.Size[i].Left = Parked_Box_Left;
+    f.Size[i].Visible = false;
+  }
+  for (int16_t i = 0; i <= 11; ++i) {
+    f.LabelN[i].Left = Parked_Label_Left;
+    f.LabelN[i].Visible = false;
+  }
+  for (vb::Label& sign : f.Fugou) {
+    sign.Left = Parked_Label_Left;
+    sign.Visible = false;
+  }
+}
+
+void InputMF_Reset() {
+  InputMF_F_Form& f = *InputMF_F;
+  for (int16_t i = 0; i <= 12; ++i) {
+    vb::TextBox& box = f.Size[i];
+    box.Left = Parked_Box_Left;
+    box.Visible = false;
+    box.Text = "";
+    box.BackColor = Box_Grey;
+  }
+  f.Size[13].Text = "";
+  f.Size[99].Text = "";
+  f.Size[13].BackColor = Box_White;
+  First_Pass = "True";
+  Next_Size_Index = 99;
+  Set_SizeSlots();
+  Size_Index = 0;
+  f.CB_Out.Caption = Cap_Touroku;
+  f.F_Siyo[0].Visible = true;
+  f.L_Kg[0].Visible = false;
+  f.L_Kg[1].Visible = false;
+}
+
+void Pic_RLegend() {
+  for (const Legend_Row& row : Radius_Legend) {
+    if (!Listed(row.names, Shape_Name)) continue;
+    for (int16_t label : row.labels) {
+      if (label < 0) break;
+      Input_F->LB_InfR[label].Visible = true;
+    }
+    return;
+  }
+}
+
+void Tenchi_Default(int16_t n) {
+  Input_F_Form& f = *Input_F;
+  vb::ComboBox& combo = f.CBox_Tenchi[n - 1];
+  if (!f.F_Tenchi[n - 1].Visible || combo.Text != Word_Tenchi_None) return;
+  // 上下芯 for a louvre chamber, 地平 (bottoms level) for every other shape.
+  const int16_t entry = Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ" ? 1 : 2;
+  struct Busy {
+    Busy() { Tenchi_Busy = -1; }
+    ~Busy() { Tenchi_Busy = 0; }
+  } busy;
+  combo.ListIndex = entry;
+}
+
+void Form_MoveLeft(vb::Form& form, double left) {
+  form.Left = left;
+  form.Top = static_cast<double>(form.Height);
+}
+
+void Reset_Entry_Reset_State() { Tenchi_Busy = 0; }
+
+}  // namespace mrx6

@@ -1,0 +1,7 @@
+#include "mrx6/common/entry_satellites.h"
+
+namespace mrx6 {
+
+std::function<void()> Sumi_Size_Clear = [] {};
+
+}  // namespace mrx6

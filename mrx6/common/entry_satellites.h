@@ -1,0 +1,12 @@
+// Services of the square-duct input satellites (shape pads, remembered sizes) that the common modules
+// call. The satellites own them; they stand here until they land and take them over.
+#pragma once
+#include <functional>
+
+namespace mrx6 {
+
+// Forgets the remembered sizes of the shapes that keep sizes apart from the item size block. Until the
+// satellites land it is a hook that does nothing unless set.
+extern std::function<void()> Sumi_Size_Clear;
+
+}  // namespace mrx6

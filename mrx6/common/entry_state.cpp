@@ -1,0 +1,71 @@
+#include "mrx6/common/entry_state.h"
+
+namespace mrx6 {
+
+int16_t Silent_Check = 0;
+std::string Haze_Name;
+std::vector<std::string> Setu_Names;
+
+void Reset_Entry_State() {
+  Silent_Check = 0;
+  Haze_Name.clear();
+  Setu_Names.clear();
+}
+
+std::string Shape_Name;
+std::string Muki_Tate, Muki_LR;
+int16_t UtiTomoMen_Kaikou = 0;
+double Figure_Base_X = 0, Figure_Base_Y = 0;
+std::array<double, 6> SizeBox_Dims{};
+std::array<double, 2> SetuLabel_Dims{}, TenchiF_Dims{};
+std::string MF_Maru_Name, MF_Kisei_Name, MF_FG_Name, MF_Hood_Name;
+std::string Blk_Scale_Axis;
+std::string Kouhou_Name;
+
+void Reset_Entry_Figure_State() {
+  Shape_Name.clear();
+  Muki_Tate.clear();
+  Muki_LR.clear();
+  UtiTomoMen_Kaikou = 0;
+  Figure_Base_X = Figure_Base_Y = 0;
+  SizeBox_Dims = {};
+  SetuLabel_Dims = {};
+  TenchiF_Dims = {};
+  MF_Maru_Name.clear();
+  MF_Kisei_Name.clear();
+  MF_FG_Name.clear();
+  MF_Hood_Name.clear();
+  Blk_Scale_Axis.clear();
+  Kouhou_Name.clear();
+}
+
+// ---- Shape values of the entry form.
+std::string First_Pass;
+int16_t Size_Index = 0;
+int16_t Next_Size_Index = 99;
+std::array<int16_t, 2> Bunkatu_Su{1, 1};
+int16_t Setu_Count = 0;
+std::array<std::string, 4> Setu_Steel_Sizes;
+std::string Fure_Kind;
+int16_t Koubai_Muki = 0;
+int16_t Yoko_Hokyo_Su = 0;
+std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
+int16_t Tate_Hokyo_Su = 0;
+std::array<double, 2> Tate_Hokyo_Len{};
+
+void Reset_Entry_Shape_State() {
+  First_Pass.clear();
+  Size_Index = 0;
+  Next_Size_Index = 99;
+  Bunkatu_Su = {1, 1};
+  Setu_Count = 0;
+  Setu_Steel_Sizes = {};
+  Fure_Kind.clear();
+  Koubai_Muki = 0;
+  Yoko_Hokyo_Su = 0;
+  Yoko_Hokyo_List.clear();
+  Tate_Hokyo_Su = 0;
+  Tate_Hokyo_Len = {};
+}
+
+}  // namespace mrx6

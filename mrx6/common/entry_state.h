@@ -1,0 +1,80 @@
+// Entry-form state that the common modules read and write. The shape entry form owns these values;
+// they stand here, as few as the common modules need, until that form lands and takes them over.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mrx6 {
+
+// Non-zero (-1) while stored or imported items are re-evaluated: the checks then run without showing
+// any message box.
+extern int16_t Silent_Check;
+
+// The seam kind of the current item (the text of Input_F's CB_Haze).
+extern std::string Haze_Name;
+// The joint method of each connection end as shown on the entry form, element k for end k + 1.
+extern std::vector<std::string> Setu_Names;
+
+// Everything above back to its state before the form is first used.
+void Reset_Entry_State();
+
+// --- Entry-form state that the figure layer reads ---
+// The name of the current shape, compared as exact text (half-width and full-width are different names).
+extern std::string Shape_Name;
+// The direction option of the current item ("横", "立上げ", "立下げ") and its side ("左", "右").
+extern std::string Muki_Tate, Muki_LR;
+// 1 after the opening entry has been opened for a "内共板面指定" item; its own figure sets 0 again.
+extern int16_t UtiTomoMen_Kaikou;
+// Base point of the figures on the entry form that draws (Input_F: 2000 and its Pic1 ScaleHeight less
+// 2000; InputMF_F and Input_Blk_K_F set their own).
+extern double Figure_Base_X, Figure_Base_Y;
+// Measured from Input_F once: width and height of Size(0), of LabelN(0) and of Fugou(0).
+extern std::array<double, 6> SizeBox_Dims;
+// Measured from Input_F when it opens: width and height of L_SetuNum(0), and of F_Tenchi(0).
+extern std::array<double, 2> SetuLabel_Dims, TenchiF_Dims;
+// The kinds chosen on the secondary-material form; empty when not in use.
+extern std::string MF_Maru_Name, MF_Kisei_Name, MF_FG_Name, MF_Hood_Name;
+// "縮尺_横" or "縮尺_縦": whether a block figure is fitted to the picture width or height.
+extern std::string Blk_Scale_Axis;
+// The one joint method of the current block item.
+extern std::string Kouhou_Name;
+// Back to the state before the entry forms are first used.
+void Reset_Entry_Figure_State();
+
+// ---- Entry-form values that the slot map, the form reset, the top/bottom offsets and the accessory list
+// ---- read and write (the shape entry form owns them).
+
+// "True" while the input check of a newly chosen shape runs its first pass.
+extern std::string First_Pass;
+// The size box just entered, and the box that gets the focus after Enter (99 = none).
+extern int16_t Size_Index;
+extern int16_t Next_Size_Index;
+// Division counts of the item's two division combos; element 0 is the item's (1 = not divided).
+extern std::array<int16_t, 2> Bunkatu_Su;
+// Number of connection ends of the current shape (0-4).
+extern int16_t Setu_Count;
+// Element k: the text of the steel-size combo CB_Kuti(3k + 1) of end k + 1.
+extern std::array<std::string, 4> Setu_Steel_Sizes;
+// Offset kind of branches and offset pieces: "芯ﾌﾚ", "内ﾌﾚ" or "外ﾌﾚ".
+extern std::string Fure_Kind;
+// Slope-direction code 0-7 of sloped shapes (9 = none).
+extern int16_t Koubai_Muki;
+// Horizontal reinforcements of the current item, as its figure computes them: the kind text padded to
+// 10 characters, and the two sizes.
+struct Yoko_Hokyo_Rec {
+  std::string Name;
+  double W = 0;
+  double H = 0;
+};
+extern int16_t Yoko_Hokyo_Su;
+extern std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
+// Number of vertical reinforcements and their length (element 0 used).
+extern int16_t Tate_Hokyo_Su;
+extern std::array<double, 2> Tate_Hokyo_Len;
+
+// The values of this block back to their state before the form is first used.
+void Reset_Entry_Shape_State();
+
+}  // namespace mrx6

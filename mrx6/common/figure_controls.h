@@ -1,0 +1,31 @@
+// How the figure layer reaches the forms it draws on. The target form is addressed generically (any
+// form with a picture Pic1 and, for entry boxes, the control arrays Size, LabelN and Fugou); a few
+// controls are always those of the named entry form (the connection labels of Input_F, say), as the
+// sketches of every form place them there.
+#pragma once
+#include <string_view>
+
+namespace vb {
+class Control;
+class Form;
+class PictureBox;
+}  // namespace vb
+
+namespace mrx6 {
+
+// Target_Form, or a vb::RuntimeError when no form has been made the target.
+vb::Form& Target();
+// Pic1 of the target form.
+vb::PictureBox& Target_Picture();
+// Pic1 of the named form's default instance, loaded when needed.
+vb::PictureBox& Form_Picture(std::string_view form);
+// Whether the target form is one of the print forms (Print_F, PrintBK_F).
+bool Target_Is_Print_Form();
+// Whether `name` is one of the names of a list written "name|name|..."; "*" in the list stands for
+// any name. Shape names compare as exact text.
+bool Name_In(std::string_view list, std::string_view name);
+
+// Makes the control visible with its top-left corner at (left, top) in picture units.
+void Show_At(vb::Control& control, double left, double top);
+
+}  // namespace mrx6

@@ -1,0 +1,17 @@
+#include "mrx6/common/figure_state.h"
+
+namespace mrx6 {
+
+vb::Form* Target_Form = nullptr;
+float Scale_BaseSize = 0;
+Item_Size Input_Size{};
+double Hopper_PrintLength = 0;
+
+void Reset_Figure_State() {
+  Target_Form = nullptr;
+  Scale_BaseSize = 0;
+  Input_Size.fill(0);
+  Hopper_PrintLength = 0;
+}
+
+}  // namespace mrx6

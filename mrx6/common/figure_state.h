@@ -1,0 +1,32 @@
+// State that every figure procedure shares with the figure layer: the form that receives the drawing,
+// the governing size of the figure being drawn and the item size block the figures read.
+#pragma once
+#include <array>
+
+namespace vb {
+class Form;
+}
+
+namespace mrx6 {
+
+// The form whose picture Pic1 receives the figure being drawn and whose control arrays Size, LabelN and
+// Fugou are moved onto the dimension lines: Input_F, InputMF_F, Input_Blk_K_F, Print_F, PrintBK_F, an
+// opening form or the development window. Set by the form that shows the figure.
+extern vb::Form* Target_Form;
+
+// The governing size B of the current figure in millimetres, as a rule the largest of a list of the
+// item's sizes; set by each figure procedure before its first scaled drawing call.
+extern float Scale_BaseSize;
+
+// The item size block: 70 slots; slot k of the first 41 holds the value of dimension symbol k.
+inline constexpr int Item_Size_Slots = 70;
+using Item_Size = std::array<double, Item_Size_Slots>;
+// The input copy of the item size block, written by the figure procedures from the checked sizes.
+extern Item_Size Input_Size;
+
+// The hopper's length less 40, stored by the hopper figure while a hopper is printed.
+extern double Hopper_PrintLength;
+
+void Reset_Figure_State();
+
+}  // namespace mrx6

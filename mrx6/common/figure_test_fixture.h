@@ -1,0 +1,80 @@
+// A GoogleTest fixture for the figure layer: every figure state back to the start, the entry form
+// Input_F as the target, a known scale, origin and box metrics, and readers of the target's display
+// list. Header only, for the test executable.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_controls.h"
+#include "mrx6/common/figure_origin.h"
+#include "mrx6/common/figure_primitives.h"
+#include "mrx6/common/figure_scale.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/end_symbols.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/reports/print_f.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6::testing {
+
+class FigureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vb::Forms::Reset();
+    Reset_Keisan_State();
+    Init_PI();
+    Reset_Figure_State();
+    Reset_Entry_Figure_State();
+    Reset_Report_Figure_State();
+    Reset_Figure_Scale_State();
+    Reset_Figure_Origin_State();
+    Reset_Figure_Primitives_State();
+    Reset_Setuzoku_State();
+    Reset_Size_Slots_State();
+    Print_Mode = "False";
+    Target_Form = &Input_F.Instance();
+    // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.
+    Shape_Name = "定尺";
+    Scale_BaseSize = 500;
+    Figure_Origin_X = 2000;
+    Figure_Origin_Y = 5000;
+    // BW 800, BH 300, LW 400 (a group is 1200 wide), the "×" label 200 x 250.
+    SizeBox_Dims = {800, 300, 400, 300, 200, 250};
+  }
+  void TearDown() override { vb::Forms::Reset(); }
+
+  // Draw on Print_F as a report run does.
+  void Use_Print_Form() {
+    Print_Mode = "True";
+    Target_Form = &Print_F.Instance();
+  }
+
+  static const std::vector<vb::DrawOp>& Ops() { return Target_Picture().DisplayList(); }
+
+  template <class T>
+  static std::vector<T> All() {
+    std::vector<T> out;
+    for (const vb::DrawOp& op : Ops())
+      if (const T* t = std::get_if<T>(&op.op)) out.push_back(*t);
+    return out;
+  }
+  static std::vector<vb::LineOp> Lines() { return All<vb::LineOp>(); }
+  static std::vector<vb::TextOp> Texts() { return All<vb::TextOp>(); }
+  static const vb::DrawOp& Last() { return Ops().back(); }
+};
+
+// Expect a line op between two picture points, in that order.
+inline void Expect_Line(const vb::LineOp& l, double x1, double y1, double x2, double y2) {
+  EXPECT_EQ(l.x1, x1);
+  EXPECT_EQ(l.y1, y1);
+  EXPECT_EQ(l.x2, x2);
+  EXPECT_EQ(l.y2, y2);
+}
+
+}  // namespace mrx6::testing

@@ -1,0 +1,209 @@
+#include "mrx6/common/job_db.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/data_schema.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/name_lists.h"
+#include "mrx6/common/settings_tables.h"
+#include "mrx6/common/spec_tables.h"
+#include "mrx6/common/tanpin_no.h"
+#include "platform/db/compact.h"
+#include "platform/db/recordset.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace fs = std::filesystem;
+
+db::Connection Data_Con;
+std::string Data_ConStr;
+db::Connection Data3D_Con;
+int16_t Data3D_Open = 0;
+double Data3D_No = 0;
+std::function<void(const std::string&)> Show_DBName = [](const std::string&) {};
+
+namespace {
+
+fs::path Data3D_Path() { return vb::HomeFolder() / "3DData.mdb"; }
+
+// On a fresh machine the default data folder holds no Data.mdb yet: make it, and 3DData.mdb beside
+// the programs, so the suite starts. A folder the user chose is never filled this way.
+void Default_Databases_Create() {
+  const fs::path folder(Default_Data_Folder());
+  if (fs::path(Data_Folder).lexically_normal() != folder.lexically_normal()) return;
+  const fs::path data = folder / Data_DBName;
+  if (vb::File_Exists(data)) return;
+  vb::MkDirs(folder);
+  DataMdb_Create(data);
+  if (!vb::File_Exists(Data3D_Path())) Data3D_Create(Data3D_Path());
+}
+
+// Tells the user why Data.mdb cannot be opened and ends the opening.
+[[noreturn]] void Open_Failed(const std::string& why) {
+  Data_Con.Close();
+  vb::MsgBox(why, vb::vbOKOnly + vb::vbCritical, "データベースエラー");
+  throw Program_End(why);
+}
+
+}  // namespace
+
+std::string DB_Password() {
+  if (const char* env = std::getenv("HELMCAM_DB_PASSWORD"); env != nullptr && *env != '\0') return env;
+  const fs::path file = vb::HomeFolder() / "db_password";
+  if (!vb::File_Exists(file)) return {};
+  std::string text = vb::ReadTextFile(file);
+  const auto end = text.find_first_of("\r\n");
+  if (end != std::string::npos) text.resize(end);
+  return text;
+}
+
+bool Folder_Exists(std::string_view path) {
+  if (path.empty()) return false;
+  try {
+    return vb::Dir_Exists(fs::path(path));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void Data_Compact(int16_t kind) {
+  if (kind == 0) {
+    if (Data_ConStr.empty()) return;
+    if (Data_Con.IsOpen()) throw db::Error("Compact: Data.mdb is open; close it before compacting");
+    db::Compact(fs::path(Data_Folder) / Data_DBName);
+  } else if (kind == 1) {
+    if (Tenkai_Folder.empty()) return;
+    db::Compact(fs::path(Tenkai_Folder) / Tenkai_DBName);
+  }
+}
+
+void DataDB_VerNo_Get(int16_t& version) {
+  db::Recordset rs;
+  rs.OpenTable(Data_Con, "ﾊﾞｰｼﾞｮﾝ番号");
+  if (rs.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row: the data version of Data.mdb is unknown");
+  version = vb::CInt(vb::Val(rs["Ver_No"].AsString("")));
+  rs.Close();
+}
+
+void DB_Upgrade(int16_t version) {
+  if (version != 27) return;
+  // The four shapes and the new version stand or fall together; a shape an earlier, interrupted run
+  // already stored is not added twice.
+  db::Transaction tr(Data_Con);
+  for (const Shape_Row& s : Upgrade28_Shapes) {
+    if (!Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名ID = ?", {s.id}).IsNull()) continue;
+    db::Recordset rs;
+    rs.OpenTable(Data_Con, "Spec_形状名（角）");
+    rs.AddNew();
+    rs["形状名ID"] = s.id;
+    rs["形状名"] = s.name;
+    rs["単品図ＩＤ"] = int16_t{0};
+    rs["ﾘｽﾄＩＤ"] = int16_t{0};
+    rs["消耗品ﾌﾗｸﾞ"] = int16_t{0};
+    rs["㎡ﾌﾗｸﾞ"] = int16_t{0};
+    rs["展開ﾌﾗｸﾞ"] = int16_t{1};
+    rs["形状名_英語"] = "";
+    rs.Update();
+    rs.Close();
+  }
+  db::Recordset ver;
+  ver.Open(Data_Con, std::string("SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No") + " FROM ﾊﾞｰｼﾞｮﾝ番号;");
+  if (ver.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row");
+  ver["Ver_No"] = static_cast<double>(DataMdb_Version);
+  ver.Update();
+  ver.Close();
+  tr.Commit();
+}
+
+void Spec_LoadAll() {
+  Siyo_NameList_Load();
+  Siyo_SizeList_Load();
+  Kei_Name_Load();
+  Siyo_Pak_LoadSave("LOAD");
+  Siyo_ItaThick_LoadSave("LOAD");
+  Siyo_Kouhou_LoadSave("LOAD");
+  Siyo_Main_LoadSave("LOAD");
+  Siyo_Hokyo_LoadSave("LOAD");
+  Siyo_Angle_LoadSave("LOAD");
+  Siyo_Sonota_LoadSave("LOAD");
+  Siyo_Slit_LoadSave("LOAD");
+  Siyo_Heibei_LoadSave("LOAD");
+  HiroiTensou_LoadSave("LOAD");
+  HyoujiKoumoku_LoadSave("LOAD");
+}
+
+void DB_OpenClose(std::string_view kind) {
+  if (kind == "Open") {
+    Data_Con.Close();  // compaction needs the file closed, by this program first of all
+    Data_ConStr = (fs::path(Data_Folder) / "Data.mdb").string();
+    int16_t version = 0;
+    try {
+      Default_Databases_Create();
+      Data_Compact(0);
+      Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, DB_Password());
+      DataDB_VerNo_Get(version);
+    } catch (const std::exception& e) {
+      Open_Failed(e.what());
+    }
+    if (version < DataMdb_Version_Min) {
+      Data_Con.Close();
+      Msg_Show(39);
+      throw Program_End("Data.mdb holds data version " + std::to_string(version) + ", older than 27");
+    }
+    try {
+      DB_Upgrade(version);
+    } catch (const std::exception& e) {
+      Open_Failed(e.what());
+    }
+    Show_DBName(Folder_LastName(Data_Folder));
+    DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
+    Spec_LoadAll();
+  } else if (kind == "Close") {
+    Data_Con.Close();
+    Show_DBName("");
+  }
+}
+
+void DB3D_OpenClose(std::string_view kind) {
+  if (kind == "Open") {
+    Data3D_Con.Close();
+    try {
+      Data3D_Con.Open(Data3D_Path(), db::OpenMode::MustExist, DB_Password());
+      // A file that is no database of ours fails here rather than at the first write.
+      Data3D_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定");
+      Data3D_Open = -1;
+    } catch (const std::exception&) {
+      Data3D_Con.Close();
+      Data3D_Open = 0;
+    }
+  } else if (kind == "Close") {
+    if (Data3D_Open == -1) Data3D_Con.Close();
+  }
+}
+
+void Last_3D_NyuryokuID() {
+  db::Recordset rs;
+  rs.Open(Data3D_Con, "SELECT Data_角_単体設定.入力ＩＤ FROM Data_角_単体設定 ORDER BY Data_角_単体設定.入力ＩＤ DESC;");
+  if (rs.Eof()) throw db::Error("Data_角_単体設定 of 3DData.mdb holds no item");
+  Data3D_No = rs[0].AsDouble();
+  rs.Close();
+}
+
+void Reset_Job_DB_State() {
+  Data_Con.Close();
+  Data3D_Con.Close();
+  Data_ConStr.clear();
+  Data3D_Open = 0;
+  Data3D_No = 0;
+  Show_DBName = [](const std::string&) {};
+  Next_TanpinNo = Next_TanpinNo_Kaku;
+}
+
+}  // namespace mrx6

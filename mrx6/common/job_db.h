@@ -1,0 +1,94 @@
+// The connections of MRX6 to its job database Data.mdb (one for the whole run, Data_Con) and to the 3D
+// hand-over database 3DData.mdb in the home folder. Every opening of Data.mdb compacts the file first,
+// checks its data version (27 is brought up to 28, older ones are refused) and loads every spec and
+// settings table into memory.
+//
+//   DB_OpenClose("Open");                 // Data_Folder from DataInf.txt
+//   db::Recordset rs;
+//   rs.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?", {Bukken_ID});
+//   ... Siyo_Main_Ary[n] (spec_tables.h) is loaded and ready ...
+//   DB_OpenClose("Close");
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/db/connection.h"
+
+namespace mrx6 {
+
+// The one connection to Data.mdb of Data_Folder; closed until DB_OpenClose "Open".
+extern db::Connection Data_Con;
+// The Data.mdb file that the last "Open" opened (the original's connection string, less its
+// provider and password parts); empty before the first "Open".
+extern std::string Data_ConStr;
+
+// The connection to 3DData.mdb of the home folder; Data3D_Open is -1 when it opened, 0 when not.
+extern db::Connection Data3D_Con;
+extern int16_t Data3D_Open;
+// The largest 入力ＩＤ of Data_角_単体設定 of 3DData.mdb, read right after an item was written there.
+extern double Data3D_No;
+
+// The opening of the job database cannot go on and the program must end (an older data version, a
+// file that does not compact or open). The user has been told already; the start-up and the menu let
+// it end the run in order.
+class Program_End : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The main menu's data-folder label (Start_F.L_DBName): the last folder name of Data_Folder while
+// Data.mdb is open, empty otherwise. The main menu wires its label here.
+extern std::function<void(const std::string&)> Show_DBName;
+
+// The database password setting shared by the suite's databases: $HELMCAM_DB_PASSWORD, else the first
+// line of db_password in the home folder, else empty. SQLite files carry no password, so it is handed
+// to the data layer only as the original handed it over, and never shown or logged.
+std::string DB_Password();
+
+// "Open": closes any earlier connection, creates Data.mdb (and 3DData.mdb) when the default data
+// folder has none, compacts the file, opens it, checks and upgrades its version, shows the folder,
+// puts Data_Folder into DataInf_Rec and loads every spec and settings table. A version below 27 shows
+// message 39; a file that will not compact or open is reported in a message box; both close
+// everything and throw Program_End, with Data.mdb left as it was.
+// "Close": closes Data_Con and empties the label. Any other word (also "open") does nothing.
+void DB_OpenClose(std::string_view kind);
+
+// True when a folder stands at the path, whatever its read-only or hidden state; false for a file,
+// a missing path or any error.
+bool Folder_Exists(std::string_view path);
+
+// Loads the name and length lists, the shape names, the nine spec tables and the two settings tables
+// from Data_Con, in that order.
+void Spec_LoadAll();
+
+// Brings data version 27 up to 28: the four square shapes 161-164 and the version, in one
+// transaction, adding only shapes the table lacks. Any other version is left untouched.
+void DB_Upgrade(int16_t version);
+
+// Ver_No of the first row of ﾊﾞｰｼﾞｮﾝ番号 on Data_Con, read as text, to a number and rounded; a table
+// without a row is an error.
+void DataDB_VerNo_Get(int16_t& version);
+
+// Compacts Data.mdb (kind 0) or 展開Data.mdb (kind 1) of its folder in place: copied compacted and
+// swapped in one step, so a failure (a db::Error saying why) leaves the file as it was. The file must
+// not be open; the connection of Data.mdb is refused as an error while open. Other kinds do nothing.
+void Data_Compact(int16_t kind);
+
+// "Open" tries 3DData.mdb of the home folder without a message and sets Data3D_Open; "Close" closes
+// it when it had opened.
+void DB3D_OpenClose(std::string_view kind);
+// Data3D_No from 3DData.mdb.
+void Last_3D_NyuryokuID();
+
+// Presets the item-number boxes TB_TanpinNbr1 and TB_TanpinNbr2 of Input_F from the job's newest
+// square item (number 1, number 2 + 1) while items are entered by hand (tanpin_no.cpp). A hook, so a
+// test of its callers can stand in for it.
+extern std::function<void()> Next_TanpinNo;
+
+// Closes both connections and clears the state of this module.
+void Reset_Job_DB_State();
+
+}  // namespace mrx6

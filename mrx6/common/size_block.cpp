@@ -1,0 +1,42 @@
+#include "mrx6/common/size_block.h"
+
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/report_state.h"
+
+namespace mrx6 {
+
+Item_Args_Block Item_Args;
+std::function<void()> Sumi_Size_Keep = [] {};
+
+void Input_Size_FromLoad() {
+  const Item_Args_Block& a = Item_Args;
+  for (int k = 0; k < 4; ++k) {
+    Input_Size[2 * k] = a.W[k];  // W1 0, W2 2, W3 4, W4 6
+    Input_Size[2 * k + 1] = a.H[k];
+    Input_Size[8 + k] = a.F[k];
+    Input_Size[12 + k] = a.L[k];
+  }
+  for (int k = 0; k < 9; ++k) Input_Size[16 + k] = a.R[k];
+  for (int k = 0; k < 3; ++k) Input_Size[28 + k] = a.S[k];
+  for (int k = 0; k < 7; ++k) Input_Size[31 + k] = a.C[k];
+  Input_Size[41] = 0;
+  if (Sumi_Size_Keep) Sumi_Size_Keep();
+}
+
+void Input_Size_FromPrint() {
+  auto copy = [](int from, int to) {
+    for (int k = from; k <= to; ++k) Input_Size[k] = Print_Size[k];
+  };
+  copy(0, 19);
+  copy(28, 29);
+  copy(31, 36);
+}
+
+void Input_Size_Reset() { Input_Size.fill(0); }
+
+void Reset_Size_Block_State() {
+  Item_Args = {};
+  Sumi_Size_Keep = [] {};
+}
+
+}  // namespace mrx6

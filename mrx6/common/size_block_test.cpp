@@ -1,0 +1,73 @@
+#include "mrx6/common/size_block.h"
+
+#include <gtest/gtest.h>
+
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/report_state.h"
+
+namespace mrx6 {
+namespace {
+
+class SizeBlockTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Size_Block_State();
+    Input_Size.fill(-7);  // a marker no copy writes
+  }
+  void TearDown() override {
+    Reset_Size_Block_State();
+    Input_Size.fill(0);
+    Print_Size.fill(0);
+  }
+};
+
+TEST_F(SizeBlockTest, FromLoadPlacesEachNamedSizeInItsSlot) {
+  // Each size gets a value that names it: W1 101 .. W4 104, H 201.., F 301.., L 401.., R 501..512,
+  // C 701..707, S 801..803.
+  for (int k = 0; k < 4; ++k) {
+    Item_Args.W[k] = 101 + k;
+    Item_Args.H[k] = 201 + k;
+    Item_Args.F[k] = 301 + k;
+    Item_Args.L[k] = 401 + k;
+  }
+  for (int k = 0; k < 12; ++k) Item_Args.R[k] = 501 + k;
+  for (int k = 0; k < 7; ++k) Item_Args.C[k] = 701 + k;
+  for (int k = 0; k < 3; ++k) Item_Args.S[k] = 801 + k;
+  Input_Size[41] = 55;
+  int kept = 0;
+  Item_Size seen{};
+  Sumi_Size_Keep = [&] { ++kept; seen = Input_Size; };
+
+  Input_Size_FromLoad();
+
+  const struct { int slot; double value; } expect[] = {
+      {0, 101}, {1, 201}, {2, 102}, {3, 202}, {4, 103}, {5, 203}, {6, 104}, {7, 204},
+      {8, 301}, {11, 304}, {12, 401}, {15, 404}, {16, 501}, {24, 509},
+      {25, -7}, {26, -7}, {27, -7},  // R10..R12 stay
+      {28, 801}, {30, 803}, {31, 701}, {37, 707},
+      {38, -7}, {41, 0}, {69, -7}};
+  for (const auto& e : expect) {
+    SCOPED_TRACE(e.slot);
+    EXPECT_EQ(Input_Size[e.slot], e.value);
+  }
+  EXPECT_EQ(kept, 1);
+  EXPECT_EQ(seen, Input_Size);  // the checks remember the block as filled
+}
+
+TEST_F(SizeBlockTest, FromPrintCopiesOnlyItsSlots) {
+  for (int k = 0; k < Item_Size_Slots; ++k) Print_Size[k] = 1000 + k;
+  Input_Size_FromPrint();
+  for (int k = 0; k < Item_Size_Slots; ++k) {
+    SCOPED_TRACE(k);
+    const bool copied = k <= 19 || k == 28 || k == 29 || (k >= 31 && k <= 36);
+    EXPECT_EQ(Input_Size[k], copied ? 1000 + k : -7);  // S3 (30) and C7 (37) stay
+  }
+}
+
+TEST_F(SizeBlockTest, ResetClearsEverySlot) {
+  Input_Size_Reset();
+  for (int k = 0; k < Item_Size_Slots; ++k) EXPECT_EQ(Input_Size[k], 0) << k;
+}
+
+}  // namespace
+}  // namespace mrx6

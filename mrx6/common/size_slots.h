@@ -1,0 +1,51 @@
+// The dimension-slot map: for the current shape (or kind of secondary material, round fitting, hood or
+// block duct), the entry box that carries each dimension symbol, 99 for the symbols the shape lacks.
+// Input checks, figures, item loaders and reports address a dimension as Size(Size_Map[k]) of the form
+// in use; box 99 is the spare box every entry form has, so an absent symbol needs no test.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace mrx6 {
+
+// The 41 dimension symbols in their fixed order. Entry k of the map (and slot k of the item size block)
+// belongs to symbol k.
+namespace Sym {
+enum : int {
+  W1, H1, W2, H2, W3, H3, W4, H4,
+  F1, F2, F3, F4,
+  L1, L2, L3, L4,
+  R1, R2, R3, R4, R5, R6, R7, R8, R9, R10, R11, R12,
+  S1, S2, S3,
+  C1, C2, C3, C4, C5, C6, C7,
+  Sita1, Sita2, UP,
+};
+}  // namespace Sym
+inline constexpr int Size_Symbol_Count = 41;
+// The box index that stands for "the shape has no such symbol": the spare box Size(99).
+inline constexpr int16_t Spare_Box = 99;
+
+// Entry k: the box index that carries symbol k for the current shape, or 99.
+extern std::array<int16_t, Size_Symbol_Count> Size_Map;
+// The last box index in use by the current shape; kept when no table lists the name.
+extern int16_t Size_Last;
+// The same for the block entry form only (0 when its shape name is not a block shape).
+extern uint16_t Blk_Size_Last;
+
+// The symbol's name as the tables write it ("W1", "Sita1", "UP"), and the caption that the box label
+// shows ("θ" for both angles, the name otherwise).
+std::string_view Size_Symbol_Name(int k);
+std::string_view Size_Symbol_Caption(int k);
+// The symbol index of a name, -1 for none.
+int Size_Symbol_Index(std::string_view name);
+
+// Rebuilds Size_Map (and, when a name matches, Size_Last and Blk_Size_Last) from Shape_Name, the four
+// kind names of the secondary-material form and Input_Form_Name; "２又_R-S" may set Fure_Kind. Unless
+// Print_Mode is "True" it then writes each symbol's caption into LabelN of Target_Form and sets the
+// widths of its boxes 0 to Size_Last.
+void Set_SizeSlots();
+
+void Reset_Size_Slots_State();
+
+}  // namespace mrx6

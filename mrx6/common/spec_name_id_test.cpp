@@ -1,0 +1,61 @@
+#include "mrx6/common/spec_name_id.h"
+
+#include "mrx6/common/job_db_test_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::JobDbTest;
+
+class SpecNameIdTest : public JobDbTest {
+ protected:
+  void SetUp() override {
+    JobDbTest::SetUp();
+    OpenNewDatabase(home / "db");
+    Data_Con.Execute("DELETE FROM Spec_現場名");  // "なし" took counter 1; the rows below get 2 to 5
+    for (const char* name : {"本社ビル", "O'Brien邸", "本社ビル", "x"})
+      Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES (?)", {name});
+  }
+};
+
+TEST_F(SpecNameIdTest, FindsTheFirstRowOfTheName) {
+  const struct {
+    const char* name;
+    std::optional<int16_t> id;
+  } cases[] = {
+      {"本社ビル", 2},                   // held twice (2 and 4): the first row
+      {"O'Brien邸", 3},                 // an apostrophe is just a character
+      {"x' OR '1'='1", std::nullopt},   // would select every row if spliced into the query
+      {"新築", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", c.name), c.id);
+  }
+  // Table in brackets or bare, column names in either width.
+  EXPECT_EQ(Spec_NameToID("Spec_現場名", "物件名ＩＤ", "現場名", "x"), 5);
+  EXPECT_EQ(Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", "ﾊﾟﾈﾙ"), 164);
+}
+
+TEST_F(SpecNameIdTest, AnAppendedNameIsFoundNext) {
+  ASSERT_FALSE(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "新築"));
+  Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES ('新築')");
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "新築"), 6);
+}
+
+TEST_F(SpecNameIdTest, IdsBeyond16BitsAndMissingTablesAreErrors) {
+  Data_Con.Execute("INSERT INTO Spec_現場名 (物件名ID, 現場名) VALUES (40000, 'far')");
+  try {
+    Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "far");
+    ADD_FAILURE() << "an id of 40000 was taken as a 16-bit id";
+  } catch (const db::Error& e) {
+    EXPECT_NE(std::string(e.what()).find("Overflow"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(Spec_NameToID("[Spec_無い表]", "ID", "名称", "x"), db::Error);
+  EXPECT_THROW(Spec_NameToID("[Spec_現場名]; DROP TABLE Spec_現場名 --]", "物件名ID", "現場名", "x"), db::Error);
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 5);  // the table is still there
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -1,0 +1,249 @@
+#include "mrx6/common/ui_language.h"
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/item_state.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/entry/input_f.h"
+
+namespace mrx6 {
+
+std::string UI_Language;
+
+std::string Cap_Touroku, Cap_Syusei, Cap_TenkaiLineOn, Cap_TenkaiLineOff, Cap_Omote, Cap_Ura, Cap_Honme,
+    Cap_RakkaHazeOn, Cap_RakkaHazeOff, Cap_ToKaku, Cap_ToMaru, Cap_RenbanOn, Cap_RenbanOff;
+std::string Word_BP, Word_Pittsburgh, Word_SpotWeld, Word_Weld, Word_Seam7, Word_Seam8;
+std::string Word_3Shaku, Word_4Shaku, Word_6Shaku, Word_Slit1, Word_Slit2, Word_Slit3, Word_Plasma;
+std::string Word_Zinc, Word_SUS, Word_SS, Word_Steel, Word_Bonding, Word_SUS304, Word_SUS430, Word_Iron;
+std::string Word_TFD, Word_TFD_FG, Word_FG, Word_In_FG, Word_In_TFD, Word_Free_Seam, Word_Com_FG,
+    Word_Don_TFD, Word_Don_FG, Word_In_Bend2, Word_In_Bend, Word_Out_Bend, Word_Close, Word_Metz,
+    Word_Op_TFD, Word_No_Seam, Word_In_S, Word_In_W, Word_KD_TFD, Word_KD_FG;
+std::string Word_Kind_TFD, Word_Kind_FG, Word_Kind_Insert;
+std::string Word_Tenchi_None, Word_Tenchi_Middle, Word_Bot_Even, Word_Top_Even, Word_Bot_Up, Word_Bot_Down,
+    Word_Top_Up, Word_Top_Down;
+std::string Word_Div_None, Word_Div2, Word_Div3, Word_Div4, Word_Div5, Word_Div6;
+std::string Cap_TopRight, Cap_TopDown, Cap_Angle, Cap_LAngle, Cap_RAngle, Cap_DrainHole, Cap_Pieces,
+    Cap_UpAngle, Cap_DnAngle, Cap_Division, Cap_BoltHoles, Cap_BoltSize, Cap_CuffSeam, Cap_Material,
+    Cap_Thickness, Cap_Seam, Cap_InSeam, Cap_Rib, Cap_PlateSize, Cap_EruboDire, Cap_FureDire, Cap_Hokyo,
+    Cap_Division2, Cap_Tenchi, Cap_Kouhou, Cap_SteelSize, Cap_SteelMaterial;
+
+namespace {
+
+constexpr const char* kJapanese = "日本語";
+constexpr const char* kEnglish = "英語";
+
+// One word in both languages. A word that has no English form holds the empty text in English.
+struct Word_Row {
+  std::string* word;
+  const char* japanese;
+  const char* english;
+};
+
+// Caption words, set once at start-up with the language.
+constexpr Word_Row kCaptionWords[] = {
+    {&Cap_Touroku, "登  録", "Entry"},
+    {&Cap_Syusei, "修  正", "Modification"},
+    {&Cap_TenkaiLineOn, "展開線表示", "Deployment line ON"},
+    {&Cap_TenkaiLineOff, "展開線非表示", "Deployment line OFF "},
+    {&Cap_Omote, "オモテ面", "Front surface"},
+    {&Cap_Ura, "ウラ面", "Back surface"},
+    {&Cap_Honme, "本目", ""},
+    {&Cap_RakkaHazeOn, "落下防止ハゼあり", "Fall prevention seam ON"},
+    {&Cap_RakkaHazeOff, "落下防止ハゼなし", "Fall prevention seam OFF"},
+    {&Cap_ToKaku, "角ダクトへ", "Duct"},
+    {&Cap_ToMaru, "丸ダクトへ", "Round duct"},
+    {&Cap_RenbanOn, "連番登録 ON ", "Serial Number ON"},
+    {&Cap_RenbanOff, "連番登録 OFF", "Serial Number OFF"},
+};
+
+// Every other word, switched by Lang_Words_Set.
+constexpr Word_Row kWords[] = {
+    // Seam kinds
+    {&Word_BP, "BP", "BP"},
+    {&Word_Pittsburgh, "三井", "Pittsburgh"},
+    {&Word_SpotWeld, "ｽﾎﾟｯﾄ溶接", "Spot welding"},
+    {&Word_Weld, "溶接", "Welding"},
+    {&Word_Seam7, "", ""},
+    {&Word_Seam8, "", ""},
+    // Sheet widths and cutting lines
+    {&Word_3Shaku, "3尺", "3 width"},
+    {&Word_4Shaku, "4尺", "4 width"},
+    {&Word_6Shaku, "6尺", "6 width"},
+    {&Word_Slit1, "ｽﾘｯﾀ1", "Slit 1"},
+    {&Word_Slit2, "ｽﾘｯﾀ2", "Slit 2"},
+    {&Word_Slit3, "ｽﾘｯﾀ3", "Slit 3"},
+    {&Word_Plasma, "ﾌﾟﾗｽﾞﾏ", "Plasma"},
+    // Plate materials
+    {&Word_Zinc, "亜鉛", "Zinc"},
+    {&Word_SUS, "SUS", "SUS"},
+    {&Word_SS, "SS", "SS"},
+    {&Word_Steel, "鋼板", "Steel"},
+    {&Word_Bonding, "ﾎﾞﾝﾃﾞ", "Bonding"},
+    {&Word_SUS304, "SUS304", "SUS304"},
+    {&Word_SUS430, "SUS430", "SUS430"},
+    {&Word_Iron, "鉄", "Iron"},
+    // Joint methods
+    {&Word_TFD, "共板", "TFD"},
+    {&Word_TFD_FG, "共板FG", "TFD FG"},
+    {&Word_FG, "FG", "FG"},
+    {&Word_In_FG, "内FG", "In FG"},
+    {&Word_In_TFD, "内共板", "In TFD"},
+    {&Word_Free_Seam, "切放", "Free seam"},
+    {&Word_Com_FG, "相FG", "Com FG"},
+    {&Word_Don_TFD, "ﾄﾞﾝ付共板", "Don TFD"},
+    {&Word_Don_FG, "ﾄﾞﾝ付FG", "Don FG"},
+    {&Word_In_Bend2, "内ﾋｮｯﾄｺ", "In bend2"},
+    {&Word_In_Bend, "内曲げ", "In bend"},
+    {&Word_Out_Bend, "外曲げ", "Out bend"},
+    {&Word_Close, "ｸﾞﾙ巻き", "Close"},
+    {&Word_Metz, "ﾒｯﾂ", "Metz"},
+    {&Word_Op_TFD, "ﾐﾐ付共板", "Op TFD"},
+    {&Word_No_Seam, "ﾊｾﾞ抜き", "No Seam"},
+    {&Word_In_S, "差込S", "In S"},
+    {&Word_In_W, "差込W", "In W"},
+    {&Word_KD_TFD, "KD共板", "KD TFD"},
+    {&Word_KD_FG, "KDFG", "KD FG"},
+    // Joint kinds
+    {&Word_Kind_TFD, "共板", "TFD"},
+    {&Word_Kind_FG, "FG", "FG"},
+    {&Word_Kind_Insert, "差込", "差込"},
+    // Top and bottom settings
+    {&Word_Tenchi_None, "なし", "Flat"},
+    {&Word_Tenchi_Middle, "上下芯", "Middle"},
+    {&Word_Bot_Even, "地平", "Bot Even"},
+    {&Word_Top_Even, "天平", "Top Even"},
+    {&Word_Bot_Up, "地上り", "Bot Up"},
+    {&Word_Bot_Down, "地下り", "Bot Down"},
+    {&Word_Top_Up, "天上り", "Top Up"},
+    {&Word_Top_Down, "天下り", "Top Down"},
+    // Divisions
+    {&Word_Div_None, "無", "Nothing"},
+    {&Word_Div2, "2分割", "2 division"},
+    {&Word_Div3, "3分割", "3 division"},
+    {&Word_Div4, "4分割", "4 division"},
+    {&Word_Div5, "5分割", "5 division"},
+    {&Word_Div6, "6分割", "6 division"},
+    // Caption words
+    {&Cap_TopRight, "天→", "Top→"},
+    {&Cap_TopDown, "天↓", "Top↓"},
+    {&Cap_Angle, "角度", "Angle"},
+    {&Cap_LAngle, "左側角度", "L Angle"},
+    {&Cap_RAngle, "右側角度", "R Angle"},
+    {&Cap_DrainHole, "水抜穴φ", "Drain holeφ"},
+    {&Cap_Pieces, "ピース数", "Division"},
+    {&Cap_UpAngle, "上側角度", "Up Angle"},
+    {&Cap_DnAngle, "下側角度", "Dn Angle"},
+    {&Cap_Division, "分割数", "Division"},
+    {&Cap_BoltHoles, "ボルト穴数", "Bolt Hole"},
+    {&Cap_BoltSize, "ボルト穴径", "Bolt Size"},
+    {&Cap_CuffSeam, "折返ﾊｾﾞ", "Cuff seam"},
+    {&Cap_Material, "鉄板材質", "Material"},
+    {&Cap_Thickness, "板厚", "Thickness"},
+    {&Cap_Seam, "ハゼ", "Seam"},
+    {&Cap_InSeam, "内ハゼ", "In seam"},
+    {&Cap_Rib, "リブ", "Rib"},
+    {&Cap_PlateSize, "板寸法", "Straight size"},
+    {&Cap_EruboDire, "エルボ向き", "Erubo Dire"},
+    {&Cap_FureDire, "フレ向き", "Direction"},
+    {&Cap_Hokyo, "補強形状", "Horizontal rib"},
+    {&Cap_Division2, "分割数", "Division"},
+    {&Cap_Tenchi, "天地設定", "Top and bottom set up"},
+    {&Cap_Kouhou, "接合工法", "Connection " "Method"},
+    {&Cap_SteelSize, "鋼材サイズ", "Steel materials size"},
+    {&Cap_SteelMaterial, "鋼材材質", "Steel materials " "Material"},
+};
+
+// Sets every word of the table to its form in the language; any other language text changes nothing.
+template <std::size_t N>
+void Set_Words(const Word_Row (&rows)[N], const std::string& language) {
+  const bool japanese = language == kJapanese;
+  if (!japanese && language != kEnglish) return;
+  for (const Word_Row& row : rows) *row.word = japanese ? row.japanese : row.english;
+}
+
+// Specification tables of the job database with their Japanese and English name columns.
+struct Spec_Table {
+  const char* table;
+  const char* japanese_column;
+  const char* english_column;
+};
+constexpr Spec_Table kMaterials{"[Spec_ﾀﾞｸﾄ材質]", "材質名", "材質名_英語"};
+constexpr Spec_Table kRibs{"[Spec_ﾘﾌﾞ]", "ﾘﾌﾞ名称", "ﾘﾌﾞ名称_英語"};
+constexpr Spec_Table kSeams{"[Spec_ﾊｾﾞ]", "ﾊｾﾞ種類", "ﾊｾﾞ種類_英語"};
+constexpr Spec_Table kStandardLengths{"[仕様_定尺設定]", "仕様名", "仕様名_英語"};
+constexpr Spec_Table kJointMethods{"[Spec_工法]", "工法名", "工法名_英語"};
+constexpr Spec_Table kTopBottom{"[Spec_天平地平]", "天地名称", "天地名称_英語"};
+
+void To_English(const Spec_Table& spec, std::string& name) {
+  Spec_Lookup(spec.table, spec.english_column, spec.japanese_column, name);
+}
+
+// A combo's text, translated and written back into the combo.
+void To_English(const Spec_Table& spec, vb::ComboBox& combo) {
+  std::string name = combo.Text;
+  To_English(spec, name);
+  combo.Text = name;
+}
+
+}  // namespace
+
+void Lang_Init() {
+  UI_Language = kJapanese;
+  Lang_Start_F();
+  Lang_Words_All();
+}
+
+void Lang_Words_All() {
+  Lang_Caption_Words();
+  Lang_Words_Set(UI_Language);
+}
+
+void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
+
+void Lang_Words_Set(std::string language) { Set_Words(kWords, language); }
+
+void Lang_Start_F() {
+  if (UI_Language != kEnglish) return;
+  // The main menu's English captions are written here once the main menu form exists.
+}
+
+void Lang_Spec_Names() {
+  To_English(kMaterials, Bukken_Material);
+  To_English(kRibs, Bukken_Rib);
+}
+
+void Lang_Spec_All() {
+  Input_F_Form& form = *Input_F;
+  To_English(kMaterials, form.CB_Tepp_Zai);
+  if (form.Frame1[1].Visible) {
+    To_English(kSeams, form.CB_Haze);
+    Haze_Name = form.CB_Haze.Text;
+  }
+  if (form.F_Haze2.Visible) To_English(kSeams, form.CB_Haze2);
+  To_English(kRibs, form.CB_Lib);
+  Bukken_Rib = form.CB_Lib.Text;
+  if (form.CB_Choku_Size.Visible) To_English(kStandardLengths, form.CB_Choku_Size);
+  // The first joint combo of each end; hidden ends keep their names.
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = form.CB_Kuti[3 * end];
+    if (!joint.Visible) continue;
+    To_English(kJointMethods, joint);
+    if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = joint.Text;
+    Tenkai_Setu_Names[end + 1] = joint.Text;
+  }
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& tenchi = form.CBox_Tenchi[end];
+    if (tenchi.Visible) To_English(kTopBottom, tenchi);
+  }
+  Shape_Recalc();
+}
+
+void Lang_Spec_Hook() {}
+
+void Reset_UI_Language_State() {
+  UI_Language.clear();
+  for (const Word_Row& row : kCaptionWords) row.word->clear();
+  for (const Word_Row& row : kWords) row.word->clear();
+}
+
+}  // namespace mrx6

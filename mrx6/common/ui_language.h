@@ -1,0 +1,70 @@
+// The UI language and the program-wide vocabulary. One setting, UI_Language, names the language ("日本語"
+// or "英語"); the words below hold the current language's form of every word that other modules put
+// into combo lists and captions and compare with combo texts, captions and stored item data. The words
+// are compared as exact text, so every blank counts ("登  録" has two).
+#pragma once
+#include <string>
+
+namespace mrx6 {
+
+// "日本語" or "英語"; empty until start-up runs Lang_Init, which is its only writer.
+extern std::string UI_Language;
+
+// Caption words set with the language at start-up.
+extern std::string Cap_Touroku, Cap_Syusei, Cap_TenkaiLineOn, Cap_TenkaiLineOff, Cap_Omote, Cap_Ura,
+    Cap_Honme, Cap_RakkaHazeOn, Cap_RakkaHazeOff, Cap_ToKaku, Cap_ToMaru, Cap_RenbanOn, Cap_RenbanOff;
+// Seam kinds.
+extern std::string Word_BP, Word_Pittsburgh, Word_SpotWeld, Word_Weld, Word_Seam7, Word_Seam8;
+// Sheet widths and cutting lines.
+extern std::string Word_3Shaku, Word_4Shaku, Word_6Shaku, Word_Slit1, Word_Slit2, Word_Slit3, Word_Plasma;
+// Plate materials.
+extern std::string Word_Zinc, Word_SUS, Word_SS, Word_Steel, Word_Bonding, Word_SUS304, Word_SUS430,
+    Word_Iron;
+// Joint methods.
+extern std::string Word_TFD, Word_TFD_FG, Word_FG, Word_In_FG, Word_In_TFD, Word_Free_Seam, Word_Com_FG,
+    Word_Don_TFD, Word_Don_FG, Word_In_Bend2, Word_In_Bend, Word_Out_Bend, Word_Close, Word_Metz,
+    Word_Op_TFD, Word_No_Seam, Word_In_S, Word_In_W, Word_KD_TFD, Word_KD_FG;
+// Joint kinds.
+extern std::string Word_Kind_TFD, Word_Kind_FG, Word_Kind_Insert;
+// Top and bottom settings.
+extern std::string Word_Tenchi_None, Word_Tenchi_Middle, Word_Bot_Even, Word_Top_Even, Word_Bot_Up,
+    Word_Bot_Down, Word_Top_Up, Word_Top_Down;
+// Divisions.
+extern std::string Word_Div_None, Word_Div2, Word_Div3, Word_Div4, Word_Div5, Word_Div6;
+// Caption words that follow Lang_Words_Set.
+extern std::string Cap_TopRight, Cap_TopDown, Cap_Angle, Cap_LAngle, Cap_RAngle, Cap_DrainHole, Cap_Pieces,
+    Cap_UpAngle, Cap_DnAngle, Cap_Division, Cap_BoltHoles, Cap_BoltSize, Cap_CuffSeam, Cap_Material,
+    Cap_Thickness, Cap_Seam, Cap_InSeam, Cap_Rib, Cap_PlateSize, Cap_EruboDire, Cap_FureDire, Cap_Hokyo,
+    Cap_Division2, Cap_Tenchi, Cap_Kouhou, Cap_SteelSize, Cap_SteelMaterial;
+
+// Start-up: UI_Language = "日本語", the main menu's captions, then every word in that language.
+void Lang_Init();
+// The caption words, then the other words, in UI_Language.
+void Lang_Words_All();
+// The caption words set at start-up (Cap_Touroku to Cap_RenbanOff) in UI_Language; any other language
+// text changes nothing.
+void Lang_Caption_Words();
+// Every other word in the given language, whatever UI_Language holds, so a caller can switch the
+// vocabulary for a while (the reports always use the Japanese words) and switch it back with
+// Lang_Words_Set(UI_Language). A text other than "日本語" or "英語" changes nothing.
+void Lang_Words_Set(std::string language);
+
+// Caption procedure of the main menu: acts only in English.
+void Lang_Start_F();
+
+// Replaces `value` by `result_column` of the first row of `table` whose `key_column` equals it; the
+// value stays when no row matches or the result is empty (Null). The table name comes in square
+// brackets ("[Spec_ﾀﾞｸﾄ材質]"); the value is bound as a parameter, never spliced into the query.
+void Spec_Lookup(std::string table, std::string result_column, std::string key_column, std::string& value);
+// The current job's plate material and rib into their English names (called in English mode only).
+void Lang_Spec_Names();
+// Entry-form specification texts into their English names after a stored item has been
+// loaded for modification (called in English mode only); recomputes the item's sketch last.
+void Lang_Spec_All();
+// Called once all specification tables are loaded and after a link import; does nothing.
+void Lang_Spec_Hook();
+
+// The state before start-up: UI_Language and every word empty.
+void Reset_UI_Language_State();
+
+}  // namespace mrx6

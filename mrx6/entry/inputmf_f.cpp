@@ -1,0 +1,14 @@
+#include "mrx6/entry/inputmf_f.h"
+
+namespace mrx6 {
+
+InputMF_F_Form::InputMF_F_Form() {
+  for (vb::TextBox& box : Size) box.Width = 615;
+  for (vb::Label& sign : Fugou) sign.Caption = "×";
+  // ---- Specification controls.
+  F_Angle.Caption = "ｱﾝｸﾞﾙ";
+  F_Kisei.Caption = "丸-接続設定";
+  // ---- end of the specification controls.
+}
+
+}  // namespace mrx6
