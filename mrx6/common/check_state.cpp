@@ -10,4 +10,26 @@ void Reset_Check_State() {
   Check_Error_Text.clear();
 }
 
+std::array<double, 3> MaxSize_List{};
+std::array<double, 4> EndSize_List{};
+int16_t Haze_CheckLen = 9999;
+int16_t Haze_CheckLenKind = 0;
+std::array<double, 2> Bunkatu_Len{};
+int16_t Bunkatu_Enable = 0, YokoHo_Enable = 0, TateHo_Enable = 0;
+double YokoHo_Span = 0;
+double TateHo_Count = 0;
+std::vector<double> TateHo_Len;
+
+void Reset_Check_Values_State() {
+  MaxSize_List = {};
+  EndSize_List = {};
+  Haze_CheckLen = 9999;
+  Haze_CheckLenKind = 0;
+  Bunkatu_Len = {};
+  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
+  YokoHo_Span = 0;
+  TateHo_Count = 0;
+  TateHo_Len.clear();
+}
+
 }  // namespace mrx6

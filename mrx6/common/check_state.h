@@ -1,7 +1,10 @@
 // The report texts of the current input check. The shape dispatcher owns them (it empties both before
 // each check run); they stand here until the dispatcher lands and takes them over.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mrx6 {
 
@@ -11,5 +14,25 @@ extern std::string Check_Cond_Text;
 extern std::string Check_Error_Text;
 
 void Reset_Check_State();
+
+// ---- What the sketch of the current shape leaves for the specification presets. The dispatcher
+// ---- resets them before each check run and the shape's figure refills them.
+// Element 0: the largest side of the item; 1 and 2: the largest side of each further leg of a branch.
+extern std::array<double, 3> MaxSize_List;
+// The governing size of each connection end.
+extern std::array<double, 4> EndSize_List;
+// The length the seam check compares (9999 after the reset) and which length it is (0-3).
+extern int16_t Haze_CheckLen;
+extern int16_t Haze_CheckLenKind;
+// Base length of the first and second division.
+extern std::array<double, 2> Bunkatu_Len;
+// -1 when the figure found a division, horizontal or vertical reinforcement possible for the size.
+extern int16_t Bunkatu_Enable, YokoHo_Enable, TateHo_Enable;
+// Length over which horizontal reinforcements are spaced.
+extern double YokoHo_Span;
+// Panels that can take vertical reinforcement: their number and each one's length.
+extern double TateHo_Count;
+extern std::vector<double> TateHo_Len;
+void Reset_Check_Values_State();
 
 }  // namespace mrx6

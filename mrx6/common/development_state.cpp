@@ -18,4 +18,13 @@ void Reset_Development_Input_State() {
   Tuma_Split_Len = {};
 }
 
+std::array<double, 5> RoundMax_Size{};
+int16_t ItaTori6Men_Haze = 0, ItaTori5Men_Haze = 0;
+std::array<int16_t, 2> ItaToriBL_Haze{};
+void Reset_Development_Settings_State() {
+  RoundMax_Size = {};
+  ItaTori6Men_Haze = ItaTori5Men_Haze = 0;
+  ItaToriBL_Haze = {};
+}
+
 }  // namespace mrx6

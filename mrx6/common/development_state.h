@@ -23,4 +23,13 @@ extern int16_t Tuma_BunSu;
 extern std::array<double, 2> Tuma_Split_Len;
 void Reset_Development_Input_State();
 
+// ---- Development settings that the specification presets read (the settings store loads them).
+// The largest round-duct size for the thicknesses 0.5, 0.6, 0.8, 1.0 and 1.2 (丸ダクト設定).
+extern std::array<double, 5> RoundMax_Size;
+// 本体ﾊｾﾞ codes of the box plate-taking settings (1 BP, 2 ｽﾎﾟｯﾄ溶接, 3 溶接, 4 三井): 6面ﾎﾞｯｸｽ,
+// 5面ﾎﾞｯｸｽ and the two rows of BLﾎﾞｯｸｽ.
+extern int16_t ItaTori6Men_Haze, ItaTori5Men_Haze;
+extern std::array<int16_t, 2> ItaToriBL_Haze;
+void Reset_Development_Settings_State();
+
 }  // namespace mrx6

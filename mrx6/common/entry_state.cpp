@@ -53,6 +53,25 @@ std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
 int16_t Tate_Hokyo_Su = 0;
 std::array<double, 2> Tate_Hokyo_Len{};
 
+int16_t Size_Entered = 0;
+std::string Input_Kind;
+std::array<int16_t, 3> Bunkatu_Kouhou{};
+std::array<int16_t, 2> Yoko_Hokyo{};
+std::string Yoko_Hokyo_Kind;
+int16_t Guide_Ari = 0;
+double Tyokkan_L = 0;
+std::string MF_Shape_Name;
+void Reset_Entry_Option_State() {
+  Size_Entered = 0;
+  Input_Kind.clear();
+  Bunkatu_Kouhou = {};
+  Yoko_Hokyo = {};
+  Yoko_Hokyo_Kind.clear();
+  Guide_Ari = 0;
+  Tyokkan_L = 0;
+  MF_Shape_Name.clear();
+}
+
 void Reset_Entry_Shape_State() {
   First_Pass.clear();
   Size_Index = 0;

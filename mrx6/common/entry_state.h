@@ -77,4 +77,23 @@ extern std::array<double, 2> Tate_Hokyo_Len;
 // The values of this block back to their state before the form is first used.
 void Reset_Entry_Shape_State();
 
+// ---- Item options of the entry form that the specification presets write and read.
+// -1 while the "+" completion of the item runs.
+extern int16_t Size_Entered;
+// The palette the square/round toggle switches to: "角ダクト入力" while the round palette shows.
+extern std::string Input_Kind;
+// Joint kind of each division joint: 1 共板 kind, 2 FG, other values neither.
+extern std::array<int16_t, 3> Bunkatu_Kouhou;
+// Element 0: -1 when horizontal reinforcement is chosen; element 1: the job's reinforcement interval.
+extern std::array<int16_t, 2> Yoko_Hokyo;
+// The horizontal reinforcement kind ("四方補強", "Wﾊﾞﾗ補強", ...).
+extern std::string Yoko_Hokyo_Kind;
+// -1 when guide vanes are chosen.
+extern int16_t Guide_Ari;
+// The length L of the straight-duct check.
+extern double Tyokkan_L;
+// The kind of the item on the round and secondary-material form ("ｷｬﾝﾊﾞｽ", "金網", ...).
+extern std::string MF_Shape_Name;
+void Reset_Entry_Option_State();
+
 }  // namespace mrx6

@@ -116,6 +116,29 @@ class Input_F_Form : public vb::Form {
   vb::ControlArray<vb::ComboBox> CB_Tepp_Size{F_Tepp_Size, "CB_Tepp_Size", {vb::Range(0, 2)}};  // 左, 右, 中
   vb::TextBox TB_Choku_Size{F_Choku_Size, "TB_Choku_Size"};             // straight length
   // ---- end of the specification controls.
+
+  // ---- Option controls that the specification presets set (divisions, reinforcement, guide).
+  vb::Frame F_BunKatu{Pic1, "F_BunKatu"};                    // "分割1"
+  vb::ComboBox CB_Bunkatu{F_BunKatu, "CB_Bunkatu"};
+  vb::Frame F_Bunkatu2{Pic1, "F_Bunkatu2"};                  // "分割1"
+  vb::ComboBox CB_Bunkatu2{F_Bunkatu2, "CB_Bunkatu2"};
+  vb::OptionButton OB_Ho_Yoko_Ari{F_Yoko_Ho, "OB_Ho_Yoko_Ari"};    // "あり"
+  vb::OptionButton OB_Ho_Yoko_Nasi{F_Yoko_Ho, "OB_Ho_Yoko_Nasi"};  // "なし"
+  vb::Label LB_Yoko_Ho{F_Yoko_Ho, "LB_Yoko_Ho"};                   // "形状"
+  vb::OptionButton OB_Ho_Tate_Ari{F_Tate_Ho, "OB_Ho_Tate_Ari"};
+  vb::OptionButton OB_Ho_Tate_Nasi{F_Tate_Ho, "OB_Ho_Tate_Nasi"};
+  vb::Frame F_Guide{Pic1, "F_Guide"};                        // "ガイド"
+  vb::OptionButton OB_Guide_Ari{F_Guide, "OB_Guide_Ari"};
+  vb::OptionButton OB_Guide_Nasi{F_Guide, "OB_Guide_Nasi"};
+  vb::Label LB_Heibei{this, "LB_Heibei"};                    // the item's ㎡
+  // ---- end of the option controls.
+
+  // ---- Controls the input checks read and set.
+  vb::Frame F_Thilot{Pic1, "F_Thilot"};                      // "タイロット"
+  vb::OptionButton OB_Ho_Thilot_Ari{F_Thilot, "OB_Ho_Thilot_Ari"};
+  vb::OptionButton OB_Ho_Thilot_Nasi{F_Thilot, "OB_Ho_Thilot_Nasi"};
+  vb::Label LB_SotoR{this, "LB_SotoR"};                      // the item's outer length
+  // ---- end of the checks' controls.
 };
 
 // The default instance; the first reference builds and loads the form.

@@ -1,0 +1,92 @@
+#include "platform/process/launch.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+extern char** environ;
+
+namespace vb {
+namespace {
+
+// Programs started without waiting; reaped once they have ended.
+std::mutex started_mutex;
+std::vector<pid_t> started;
+
+void Reap_Finished() {
+  std::lock_guard lock(started_mutex);
+  std::erase_if(started, [](pid_t pid) {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno == ECHILD);
+  });
+}
+
+}  // namespace
+
+int Launch(const std::filesystem::path& program, const std::vector<std::string>& args,
+           const LaunchOptions& options) {
+  Reap_Finished();
+  const std::string path = program.string();
+  if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
+
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  // The folder change is a spawn action of the child, so the caller's own folder never moves.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!options.working_folder.empty())
+    posix_spawn_file_actions_addchdir_np(&actions, options.working_folder.c_str());
+  pid_t pid = 0;
+  // A name without a folder is looked up on PATH, as the system's own start did.
+  const int rc = path.find('/') == std::string::npos
+                     ? posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), environ)
+                     : posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);
+
+  if (options.wait) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+      if (errno != EINTR) throw LaunchError("Lost the started program " + path + ": " + std::strerror(errno), path);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  std::lock_guard lock(started_mutex);
+  started.push_back(pid);
+  return pid;
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
+  Release();
+  const int fd = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) throw RuntimeError("Cannot open the lock file " + lock_file.string() + ": " + std::strerror(errno));
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    close(fd);
+    if (err == EWOULDBLOCK) return false;
+    throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
+  }
+  fd_ = fd;
+  return true;
+}
+
+void InstanceLock::Release() {
+  if (fd_ < 0) return;
+  close(fd_);  // closing the only descriptor ends the lock
+  fd_ = -1;
+}
+
+}  // namespace vb

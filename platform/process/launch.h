@@ -1,0 +1,66 @@
+// Starting outside programs (the nesting program, the 3D viewer, the maker's CAD program, the archiver)
+// and the single-instance rule of a program.
+//
+// A program is started with an argument list, never a command string: no shell sees the arguments, so a
+// file name holding blanks, quotes or ";" reaches the program as one argument, unchanged.
+//
+//   vb::Launch(home / "Ruza", {"再起動"});       // throws vb::LaunchError when it cannot start
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/text/vb_number.h"
+
+namespace vb {
+
+// A program that could not be started: missing, not executable, or the system refused. The text names
+// the program and the reason.
+class LaunchError : public RuntimeError {
+ public:
+  LaunchError(const std::string& what, std::string program) : RuntimeError(what), program_(std::move(program)) {}
+  const std::string& Program() const { return program_; }
+
+ private:
+  std::string program_;
+};
+
+// How the started program's window should come up; the on-screen host may honour it, headless it is
+// only passed on.
+enum class WindowStyle { Normal, Maximized, Minimized };
+
+struct LaunchOptions {
+  // Folder the program starts in; empty: the caller's.
+  std::filesystem::path working_folder;
+  WindowStyle window = WindowStyle::Normal;
+  // True: return only when the program has ended (its exit status is then the result).
+  bool wait = false;
+};
+
+// Starts `program` with `args` (argv[1] on) and returns at once with its process id, or with its exit
+// status when options.wait is set. A program given without a folder is looked up on PATH. The caller
+// never waits for a program it does not ask to wait for; such a program is reaped by later calls, so it
+// does not linger as a zombie. A failure to start is a LaunchError.
+int Launch(const std::filesystem::path& program, const std::vector<std::string>& args = {},
+           const LaunchOptions& options = {});
+
+// One running copy of a program per user: a lock (flock) on a file, held while this object lives. The
+// lock ends with the process, so a crashed copy never blocks the next start.
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Takes the lock on `lock_file` (created when missing). False when another holder has it; an error
+  // opening the file is a RuntimeError naming it.
+  bool Acquire(const std::filesystem::path& lock_file);
+  void Release();
+  bool Held() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace vb

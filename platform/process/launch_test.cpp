@@ -1,0 +1,83 @@
+#include "platform/process/launch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/files/test_folder.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Arguments reach the program one by one, untouched by any shell: blanks, quotes, ";" and "$" stay
+// literal, and the started program runs in the folder asked for.
+TEST(Launch, PassesArgumentsLiterallyAndStartsInTheFolder) {
+  const auto dir = vb::testing::FreshTestFolder();
+  const std::vector<std::string> args = {"-c", "pwd > out.txt; for a in \"$@\"; do echo \"[$a]\" >> out.txt; done",
+                                         "sh", "a b", "x;rm -rf /", "$HOME", "再起動", ""};
+  const int status = vb::Launch("/bin/sh", args, {.working_folder = dir, .window = vb::WindowStyle::Normal, .wait = true});
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(Slurp(dir / "out.txt"),
+            std::filesystem::canonical(dir).string() + "\n[a b]\n[x;rm -rf /]\n[$HOME]\n[再起動]\n[]\n");
+}
+
+TEST(Launch, ReportsTheExitStatusWhenWaiting) {
+  EXPECT_EQ(vb::Launch("sh", {"-c", "exit 3"}, {.working_folder = {}, .window = vb::WindowStyle::Normal, .wait = true}), 3);  // found on PATH
+}
+
+TEST(Launch, AFailureToStartIsAnErrorNamingTheProgram) {
+  const auto dir = vb::testing::FreshTestFolder();
+  struct Case {
+    std::filesystem::path program;
+    vb::LaunchOptions options;
+  };
+  std::ofstream(dir / "not_executable") << "#!/bin/sh\n";
+  const Case cases[] = {
+      {dir / "Ruza", {}},                                  // missing
+      {dir / "not_executable", {}},                        // no execute permission
+      {"no-such-program-on-path-4711", {}},                // not on PATH
+      {"/bin/true", {.working_folder = dir / "missing", .window = vb::WindowStyle::Normal, .wait = false}},  // the folder to start in is missing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program.string());
+    try {
+      vb::Launch(c.program, {}, c.options);
+      ADD_FAILURE() << "started";
+    } catch (const vb::LaunchError& e) {
+      EXPECT_EQ(e.Program(), c.program.string());
+      EXPECT_NE(std::string(e.what()).find(c.program.string()), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Launch, DoesNotWaitUnlessAsked) {
+  const int pid = vb::Launch("/bin/sleep", {"0.2"});
+  EXPECT_GT(pid, 0);
+  // Still running: the call came back before the program ended.
+  EXPECT_EQ(kill(pid, 0), 0);
+}
+
+TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  const auto file = vb::testing::FreshTestFolder() / "mrx6.lock";
+  vb::InstanceLock first, second;
+  ASSERT_TRUE(first.Acquire(file));
+  EXPECT_FALSE(second.Acquire(file));
+  EXPECT_FALSE(second.Held());
+  first.Release();
+  EXPECT_TRUE(second.Acquire(file));
+}
+
+TEST(InstanceLock, AFileThatCannotBeOpenedIsAnError) {
+  vb::InstanceLock lock;
+  EXPECT_THROW(lock.Acquire(vb::testing::FreshTestFolder() / "no" / "folder" / "x.lock"), vb::RuntimeError);
+}
+
+}  // namespace
