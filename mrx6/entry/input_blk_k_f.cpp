@@ -12,7 +12,7 @@ Input_Blk_K_F_Form::Input_Blk_K_F_Form() {
   F_Choku_Size.Caption = "直管サイズ";
   F_Tankan_Size.Caption = "短管最小Ｌ寸法";
   F_Nobi.Caption = "ﾀﾞｸﾄ伸び設定";
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
 }
 
 }  // namespace mrx6

@@ -40,7 +40,7 @@ class Input_Blk_K_F_Form : public vb::Form {
   vb::ComboBox CB_Tankan_Size{F_Tankan_Size, "CB_Tankan_Size"};
   vb::Frame F_Nobi{this, "F_Nobi"};                         // "ﾀﾞｸﾄ伸び設定"
   vb::ComboBox CB_Nobi{F_Nobi, "CB_Nobi"};
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
 };
 
 inline auto& Input_Blk_K_F = vb::DefaultInstance<Input_Blk_K_F_Form>("Input_Blk_K_F");

@@ -30,7 +30,7 @@ Input_F_Form::Input_F_Form() {
   for (int16_t k = 0; k < 3; ++k) Chk_Siel[k].Caption = siel_places[k];
   F_Tepp_Size.Caption = "板厚";
   F_Choku_Size.Caption = "直管サイズ";
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
 }
 
 }  // namespace mrx6

@@ -115,7 +115,7 @@ class Input_F_Form : public vb::Form {
   vb::Frame F_Tepp_Size{this, "F_Tepp_Size"};                            // "板厚"
   vb::ControlArray<vb::ComboBox> CB_Tepp_Size{F_Tepp_Size, "CB_Tepp_Size", {vb::Range(0, 2)}};  // 左, 右, 中
   vb::TextBox TB_Choku_Size{F_Choku_Size, "TB_Choku_Size"};             // straight length
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
 
   // ---- Option controls that the specification presets set (divisions, reinforcement, guide).
   vb::Frame F_BunKatu{Pic1, "F_BunKatu"};                    // "分割1"

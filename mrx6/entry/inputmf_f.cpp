@@ -8,7 +8,7 @@ InputMF_F_Form::InputMF_F_Form() {
   // ---- Specification controls.
   F_Angle.Caption = "ｱﾝｸﾞﾙ";
   F_Kisei.Caption = "丸-接続設定";
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
 }
 
 }  // namespace mrx6

@@ -35,7 +35,7 @@ class InputMF_F_Form : public vb::Form {
   vb::Frame F_Kisei{this, "F_Kisei"};                       // "丸-接続設定"
   vb::ControlArray<vb::ComboBox> CB_Kisei_Angle_Zai{F_Kisei, "CB_Kisei_Angle_Zai", {vb::Range(0, 3)}};
   vb::ControlArray<vb::ComboBox> CB_Kisei_Angle_Size{F_Kisei, "CB_Kisei_Angle_Size", {vb::Range(0, 3)}};
-  // ---- end of the specification controls.
+  // ---- end of specification controls.
   // ---- Joint-method combos of the canvas kinds, which the specification presets set.
   vb::ControlArray<vb::ComboBox> CB_Kuti{this, "CB_Kuti", {vb::Range(0, 1)}};
   // ---- end of the joint-method combos.

@@ -1,0 +1,34 @@
+#include "mrx6/checks/check_boxes.h"
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/entry/input_f.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+int16_t Box_Index(int sym) { return Size_Map[static_cast<std::size_t>(sym)]; }
+
+vb::TextBox& Box(int sym) { return Input_F->Size[Box_Index(sym)]; }
+
+bool Entered(int sym) { return Size_Index == Box_Index(sym); }
+
+bool Box_Empty(int sym) { return std::string(Box(sym).Text).empty(); }
+
+double Box_Value(int sym) { return vb::Val(std::string(Box(sym).Text)); }
+
+void Box_Show(int sym, double value) { Box(sym).Text = vb::CStr(value); }
+
+void Box_Clear(int sym) { Box(sym).Text = ""; }
+
+std::string Num_Text(double value) { return vb::CStr(value); }
+
+void Refuse(int sym) {
+  Next_Size_Index = Box_Index(sym);
+  Input_Error = 1;
+}
+
+double Text_Round(double value) { return vb::Val(vb::CStr(value)); }
+
+}  // namespace mrx6

@@ -1,0 +1,31 @@
+// How an input check reads and writes the entry form's size boxes: each dimension symbol (Sym::W1 ...)
+// is addressed through the slot map, so a symbol the current shape lacks lands in the spare box 99.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vb {
+class TextBox;
+}
+
+namespace mrx6 {
+
+// The index of the box that carries the symbol (99 when the shape has none).
+int16_t Box_Index(int sym);
+vb::TextBox& Box(int sym);
+// Whether the box just entered (Size_Index) is the symbol's box.
+bool Entered(int sym);
+bool Box_Empty(int sym);
+// The leading decimal number of the box text, 0 when there is none.
+double Box_Value(int sym);
+// Writes the value as its general number text (at most 15 significant digits).
+void Box_Show(int sym, double value);
+void Box_Clear(int sym);
+// The plain decimal text of a value inside a message.
+std::string Num_Text(double value);
+// A refused or corrected entry: the focus goes back to the symbol's box and the pass has an error.
+void Refuse(int sym);
+// The general number text round trip of the radius limits: keeps 15 significant digits.
+double Text_Round(double value);
+
+}  // namespace mrx6

@@ -1,0 +1,105 @@
+// A GoogleTest fixture for the input checks: a fresh entry form, every pass value back to its start,
+// scripted message boxes, the slot map of the chosen shape, a division combo with its six entries and
+// a figure recorder in place of the real figures. Header only, for the test executable.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_apply.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/forms/forms_fixture.h"
+
+namespace mrx6::testing {
+
+class CheckTest : public vb::FormsTest {
+ protected:
+  void SetUp() override {
+    vb::Forms::Reset();
+    Reset_Entry_State();
+    Reset_Entry_Shape_State();
+    Reset_Entry_Option_State();
+    Reset_Pass_State();
+    Reset_Erubo_Work();
+    Reset_Heibei_State();
+    Reset_Shape_Dispatch_State();
+    Reset_Size_Slots_State();
+    Reset_Msg_State();
+    Reset_Tenchi_State();
+    UI_Language = "日本語";
+    Lang_Words_Set("日本語");
+    Print_Mode = "False";
+    MRX_Flag = 0;
+    R_Min = 0;
+    Target_Form = &Input_F.Instance();
+    Siyo_Set_Hook = nullptr;
+    Input_Size_Clear_Hook = nullptr;
+    Register_Figure_Recorder();
+    auto& form = *Input_F;
+    for (const char* entry : {"無", "2分割", "3分割", "4分割", "5分割", "6分割"}) form.CB_Bunkatu.AddItem(entry);
+    form.CB_Bunkatu.ListIndex = 0;  // no handler attached yet
+    for (int16_t k = 0; k < 3; ++k) form.CB_Tepp_Size[k].Visible = false;
+    Bunkatu_Su = {1, 1};
+    Setu_Count = 2;
+    Setu_Names = {"", ""};
+  }
+  void TearDown() override {
+    Reset_Shape_Dispatch_State();
+    vb::FormsTest::TearDown();
+  }
+
+  // Every figure call of the test: the shape name and the sizes handed over.
+  struct Figure_Call {
+    std::string shape;
+    std::vector<double> sizes;
+  };
+  std::vector<Figure_Call> figures;
+  void Register_Figure_Recorder() {
+    for (const char* name : {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
+                             "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
+                             "可変ｴﾙﾎﾞ_対角"}) {
+      const std::string shape = name;
+      Register_Figure(name, [this, shape](Figure_Args args) {
+        figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
+      });
+    }
+  }
+  const std::vector<double>& Last_Figure() { return figures.back().sizes; }
+
+  // A new shape as its button chooses it: the boxes empty, the first pass from box 0.
+  void Choose(const std::string& shape) {
+    Shape_Name = shape;
+    for (vb::TextBox& box : Input_F->Size) box.Text = "";
+    First_Pass = "True";
+    Size_Index = 0;
+    Next_Size_Index = 99;
+    Set_SizeSlots();
+    NumSet_Call();
+  }
+  // The user types into a symbol's box and presses Enter.
+  void Enter(int sym, const std::string& text) {
+    Size_Index = Box_Index(sym);
+    Box(sym).Text = text;
+    NumSet_Call();
+  }
+  std::string Shown(int sym) { return std::string(Box(sym).Text); }
+  // Queues an OK answer for a box that must show exactly this text and title.
+  void Expect_Box(const std::string& text, const std::string& title = "入力ｴﾗｰ") {
+    dialogs.Answer(vb::vbOK, text, title);
+  }
+};
+
+}  // namespace mrx6::testing

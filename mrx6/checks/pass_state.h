@@ -1,0 +1,80 @@
+// The state of one pass of the shape dispatcher and the values around it that the input checks read and
+// write. The pass flags belong to the dispatcher; the values below them belong to the entry form, the
+// specification masters, the development settings, the figures and the reports, and stand here, as few
+// as the checks need, until those modules land and take them over.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_state.h"
+
+namespace mrx6 {
+
+// ---- The pass (the dispatcher's own flags).
+// -1 after an option of the entry form changed; 0 after every pass.
+extern int16_t Option_Changed;
+// 1 when the check or the dispatcher found an input error in this pass, else 0.
+extern int16_t Input_Error;
+// -1 when the item may not be registered (the registration button shows message 73).
+extern int16_t Regist_NG;
+// -1 when the item cannot be developed / converted for MRX.
+extern int16_t Tenkai_NG;
+extern int16_t MRX_NG;
+// The condition texts of the two verdicts. Message 84 shows Check_Error_Text and message 83 writes
+// Check_Cond_Text, so the two names share that storage.
+inline std::string& Tenkai_NG_Text = Check_Error_Text;
+inline std::string& MRX_Reason = Check_Cond_Text;
+// The standard outer radius of an elbow (the smaller width plus the inner radius).
+extern double R2_Std;
+// The steel material of the item's connection ends, stored as the reinforcement material.
+extern std::string Angle_Zai;
+
+// ---- Entry-form options and what their handlers keep.
+// (Yoko_Hokyo, Size_Entered and Bunkatu_Kouhou are the entry form's, in entry_state.h.)
+extern int16_t Tate_Hokyo;  // -1 while 立補強 あり
+// -1 while ガイド あり: the entry form keeps it as Guide_Ari.
+inline int16_t& Guide_Vane = Guide_Ari;
+extern int16_t Tailot;      // -1 while タイロット あり
+extern int16_t Guide_Len;   // the guide-vane length the figure measured
+extern int16_t Tate_Hokyo_Su2;
+extern double Tate_Hokyo_Len2;
+// -1 after the joint combos found ｸﾞﾙ巻き on two ends.
+extern int16_t Joint_Rule_NG;
+// The inner lining of a silencer item: 25 or 50.
+extern int16_t Uchibari_Atsu;
+// The first and the last division angle of a divided elbow.
+extern std::array<double, 2> Div_Angle_List;
+
+// ---- What the figures leave for the job-specification refresh.
+extern std::vector<double> Item_Length;
+extern double Hokyo_RefLen;
+extern std::array<double, 4> SKan_Len;
+// (Haze_CheckLen, Haze_CheckLenKind and the three Enable flags stand in check_state.h.)
+
+// ---- Specification, development and import values the checks read.
+// Per connection end 0-4: its joint-method text and its flange allowance.
+struct FG_Siro_Rec {
+  std::string Kouhou;
+  double FG_W = 0;
+  double FG_Kaesi = 0;
+};
+extern std::array<FG_Siro_Rec, 5> FG_Siro;
+// Per connection end 1-4 (element 0 unused): joint method and two lengths, the first the joint length.
+struct Joint_Rec_Type {
+  std::string Kouhou;
+  double Len1 = 0;
+  double Len2 = 0;
+};
+extern std::array<Joint_Rec_Type, 5> Joint_Rec;
+// The plate thickness of the CAD-link member being imported (9999 = not given).
+extern double Buzai_Thickness;
+// The printed item's sizes by dimension symbol (the variable elbow reads F1, F2, R1, R2 of it).
+extern std::array<double, 41> Print_Sizes;
+
+// Everything above back to its state before the first pass.
+void Reset_Pass_State();
+
+}  // namespace mrx6

@@ -1,0 +1,329 @@
+#include "mrx6/checks/shape_dispatch.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "mrx6/checks/check_options.h"
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/accessory_list.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_apply.h"
+#include "mrx6/shell/spec_lists.h"
+#include "platform/dialogs/msgbox.h"
+
+namespace mrx6 {
+
+void Register_Elbow_Checks();
+
+namespace {
+
+// One row of the routing table: the check and the shape names it serves (at most seven, unused names
+// null). The order is the order of comparison; no name stands in two rows.
+struct Route {
+  const char* check;
+  std::array<const char*, 7> names;
+};
+
+constexpr Route kRoutes[] = {
+    {"NumSet_Erubo", {"ｴﾙﾎﾞ"}},
+    {"NumSet_SirentE", {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}},
+    {"NumSet_SirentE_Box", {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}},
+    {"NumSet_SirentTankan", {"消音短管"}},
+    {"NumSet_KhenEru", {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}},
+    {"NumSet_KoukakuErubo", {"広角ｴﾙﾎﾞ"}},
+    {"NumSet_KoukakuUchikakuErubo", {"広角内角ｴﾙﾎﾞ"}},
+    {"NumSet_SKan", {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"}},
+    {"NumSet_SKan_2Bun", {"S管_2分割"}},
+    {"NumSet_SKan_3Bun", {"S管_3分割"}},
+    {"NumSet_Doren", {"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}},
+    {"NumSet_S90", {"90°S管_R", "90°S管_内角", "90°S管_両角"}},
+    {"NumSet_Hari_R", {"ﾊﾘﾏｷ_R"}},
+    {"NumSet_Hari_Uchikaku", {"ﾊﾘﾏｷ_内角"}},
+    {"NumSet_Hari_Ryoukaku", {"ﾊﾘﾏｷ_両角"}},
+    {"NumSet_UjiKan", {"U字管"}},
+    {"NumSet_Hari_Bun", {"ﾊﾘﾏｷ_分割"}},
+    {"NumSet_2Mata_RR", {"２又_R-R"}},
+    {"NumSet_2Mata_RS", {"２又_R-S"}},
+    {"NumSet_2Mata_SS", {"２又_S-S"}},
+    {"NumSet_2Mata_CC", {"２又_C-C"}},
+    {"NumSet_2Mata_KRKR", {"２又_KR-KR"}},
+    {"NumSet_2Mata_KRS", {"２又_KR-S"}},
+    {"NumSet_2Mata_RC", {"２又_R-C"}},
+    {"NumSet_2Mata_SC", {"２又_S-C"}},
+    {"NumSet_3Mata", {"３又"}},
+    {"NumSet_Box", {"6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ"}},
+    {"NumSet_BLBox", {"BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ"}},
+    {"NumSet_BLBox_Bun", {"BL6面ﾎﾞｯｸｽ分割"}},
+    {"NumSet_BL6Box_Bunri", {"BL6面ﾎﾞｯｸｽ分離"}},
+    {"NumSet_Box_Kaikou", {"6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口"}},
+    {"NumSet_BLBox_Kaikou", {"BL5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口"}},
+    {"NumSet_HBox_T", {"変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_山"}},
+    {"NumSet_HBox_U", {"変形ﾎﾞｯｸｽ_U"}},
+    {"NumSet_HBox_L", {"変形ﾎﾞｯｸｽ_L"}},
+    {"NumSet_Kakumaru", {"角丸"}},
+    {"NumSet_KiriIta", {"閉止板FG", "閉止板共板", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"}},
+    {"NumSet_Sleeb", {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}},
+    {"NumSet_Hood", {"ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形"}},
+    {"NumSet_EruTeper", {"ﾃｰﾊﾟｰｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}},
+    {"NumSet_TKan", {"T管", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}},
+    {"NumSet_Cross", {"ｸﾛｽ管", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}},
+    {"NumSet_Garari", {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}},
+    {"NumSet_Garari_Box", {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}},
+    {"NumSet_KiguTan", {"器具短管", "器具短管内ﾋｮｯﾄｺ"}},
+    {"NumSet_KiguTan_Fure", {"器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}},
+    {"NumSet_Tyoku", {"定尺", "短管", "勾配_直管", "勾配_短管", "ﾁｬﾝﾊﾞｰ"}},
+    {"NumSet_Tankan_KanmatuKoubai", {"短管_管末勾配"}},
+    {"NumSet_EruboK", {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"}},
+    {"NumSet_Hopper", {"勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}},
+    {"NumSet_KakudoHopper", {"角度ﾎｯﾊﾟｰ"}},
+    {"NumSet_HopperR", {"ﾎｯﾊﾟｰR"}},
+    {"NumSet_Hopper_2Mai", {"ﾎｯﾊﾟｰ2枚取り"}},
+    {"NumSet_KoubaiSKan", {"勾配_S管_R"}},
+    {"NumSet_KoubaiErubo", {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_内"}},
+    {"NumSet_KoubaiHeishiban", {"勾配閉止板_FG", "勾配閉止板_共板"}},
+    {"NumSet_KataRHagoita", {"片Rﾊｺﾞｲﾀ"}},
+    {"NumSet_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}},
+    {"NumSet_Gakubuchi", {"額縁"}},
+    {"NumSet_YKan", {"Y管"}},
+    {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}},
+    {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}},
+    {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}},
+    {"NumSet_HenkeiTankan", {"変形短管"}},
+    {"NumSet_S90", {"S90"}},
+    {"NumSet_UtiTomoMen", {"内共板面指定"}},
+    {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}},
+    {"NumSet_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}},
+    {"NumSet_MaruRKan", {"丸R管"}},
+    {"NumSet_MaruTKan", {"丸T管"}},
+    {"NumSet_MaruTankan", {"丸短管"}},
+    {"NumSet_MaruYKan", {"丸Y管"}},
+    {"NumSet_MaruCross", {"丸ｸﾛｽ管"}},
+    {"NumSet_MaruRTKan", {"丸RT管"}},
+    {"NumSet_MaruSKan", {"丸S管", "丸S管_一筆書き"}},
+    {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}},
+    {"NumSet_MaruIkeiSKan", {"丸異径S管"}},
+    {"NumSet_MaruFG", {"丸FG"}},
+    {"NumSet_MaruWRTYB", {"丸WRTYB管"}},
+    {"NumSet_MaruWRE", {"丸WRE管"}},
+    {"NumSet_MaruWOT", {"丸WOT"}},
+    {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}},
+    {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}},
+    {"NumSet_MaruTYKan", {"丸TY管"}},
+    {"NumSet_MaruRTYKan", {"丸RTY管"}},
+    {"NumSet_MaruRyoKakudoTankan", {"丸両角度短管"}},
+    {"NumSet_MaruHKan", {"丸H管"}},
+};
+
+// The families whose checks are built; each registers its own procedures.
+constexpr void (*kFamilies[])() = {Register_Elbow_Checks};
+
+struct Dispatch_State {
+  std::map<std::string, Check_Proc, std::less<>> checks;
+  std::map<std::string, Figure_Proc, std::less<>> figures;
+  bool installed = false;
+};
+Dispatch_State S;
+
+bool Starts_With_TKan() { return Shape_Name.rfind("T管", 0) == 0; }
+bool TKan_Sides_Differ() { return Starts_With_TKan() && (Input_Size[10] > 0 || Input_Size[11] > 0); }
+
+constexpr int kNotice = vb::vbOKOnly + vb::vbExclamation;
+
+// Step 3 of a pass: what a new shape starts from.
+void First_Pass_Setup() {
+  R2_Std = 0;
+  Accessory_Last = -1;
+  auto& form = *Input_F;
+  const bool chamber = Shape_Name == "ﾁｬﾝﾊﾞｰ";
+  for (int16_t k = 0; k < 4; ++k) {
+    const bool shown = chamber && k < 2;
+    form.CK_Mekura[k].Visible = shown;
+    form.CK_Mekura[k].Value = shown ? vb::vbChecked : vb::vbUnchecked;
+  }
+  if (Siyo_Set_Hook) Siyo_Set_Hook();
+  form.OB_Ho_Yoko_Nasi.Value = true;
+  form.OB_Ho_Tate_Nasi.Value = true;
+  form.OB_Guide_Nasi.Value = true;
+  form.OB_Ho_Thilot_Nasi.Value = true;
+  Yoko_Hokyo[0] = 0;
+  Tate_Hokyo = 0;
+  Tailot = 0;
+  if (Print_Mode != "True") {
+    Guide_Vane = 0;
+    Guide_Len = 0;
+  }
+  Item_Length.assign(2, 0.0);
+  Hokyo_RefLen = 0;
+  SKan_Len = {};
+  form.LB_Heibei.Caption = "";
+}
+
+// Step 4: what every pass starts from.
+void Every_Pass_Reset() {
+  Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
+  Tenkai_NG_Text.clear();
+  MRX_Reason.clear();
+  Input_Error = 0;
+  Regist_NG = 0;
+  MRX_NG = 0;
+  Tenkai_NG = 0;
+  Div_Joint_Count = 0;
+  Yoko_Hokyo_Su = 0;
+  Tate_Hokyo_Su = 0;
+  Tate_Hokyo_Su2 = 0;
+  Haze_CheckLen = 9999;
+  Haze_CheckLenKind = 0;
+  Tate_Hokyo_Len[0] = 0;
+}
+
+// Step 8: the steel material of the ends, or of the first division joint when it is an FG joint.
+void Set_Angle_Zai() {
+  auto& form = *Input_F;
+  Angle_Zai.clear();
+  for (int16_t i = 0; i <= 3; ++i) {
+    if (form.CB_Kuti[static_cast<int16_t>(i * 3 + 2)].Visible) {
+      Angle_Zai = std::string(form.CB_Kuti[static_cast<int16_t>(i * 3 + 2)].Text);
+      break;
+    }
+  }
+  if (form.L_Bunkatu[0].Visible && std::string(form.CB_Kuti[6].Text) == Word_Kind_FG) {
+    Angle_Zai = std::string(form.CB_Kuti[8].Text);
+  }
+}
+
+// Step 9: the rules of every shape, shown only outside silent runs.
+void Common_Rules() {
+  auto& form = *Input_F;
+  const int16_t ends = std::min<int16_t>(Setu_Count, static_cast<int16_t>(Setu_Names.size()));
+  if (Shape_Name != "短管" && Shape_Name != "ﾎｯﾊﾟｰ") {
+    int16_t don = 0;
+    for (int16_t j = 0; j < ends; ++j) {
+      const std::string& joint = Setu_Names[static_cast<std::size_t>(j)];
+      if (joint == Word_Don_TFD || joint == Word_Don_FG) {
+        if (++don == 2) {
+          Msg_Show(83);
+          MRX_NG = -1;
+          break;
+        }
+      }
+    }
+  }
+  if (Tenkai_NG == -1) {
+    Msg_Show(84);
+    Input_Error = 1;
+  }
+  if (MRX_Flag == -1 && MRX_NG == -1) {
+    Check_MsgBox(MRX_Reason + "\r\r上記条件の為MRX変換出来ません！", vb::vbOKOnly + vb::vbCritical, "入力ﾁｪｯｸ");
+    Msg_Show(84);
+    Input_Error = 1;
+  }
+  if (Input_Error == 0 && form.OB_Ho_Yoko_Ari.Value) {
+    if (TKan_Sides_Differ()) {
+      Check_MsgBox("T管サイズ違いのときは横補強入りません！", kNotice, "お知らせ");
+      form.OB_Ho_Yoko_Nasi.Value = true;
+    } else if (Yoko_Hokyo_Su == 0 && Bunkatu_Su[0] == 1) {
+      Check_MsgBox("このｻｲｽﾞの時は\r横補強入りません！", kNotice, "お知らせ");
+      form.OB_Ho_Yoko_Nasi.Value = true;
+    }
+  }
+  if (Input_Error == 0 && form.OB_Ho_Tate_Ari.Value) {
+    if (TKan_Sides_Differ()) {
+      // The refusal names the vertical reinforcement that was chosen.
+      Check_MsgBox("T管サイズ違いのときは縦補強入りません！", kNotice, "お知らせ");
+      form.OB_Ho_Tate_Nasi.Value = true;
+    } else if (Tate_Hokyo_Su == 0 && Tate_Hokyo_Su2 == 0) {
+      Check_MsgBox("仕様の範囲以下の為\r縦補強入りません！", kNotice, "お知らせ");
+      form.OB_Ho_Tate_Nasi.Value = true;
+    }
+  }
+  if (Bunkatu_Su[0] > 1) {
+    for (int16_t j = 0; j < ends; ++j) {
+      if (Setu_Names[static_cast<std::size_t>(j)] == Word_Close) {
+        Check_MsgBox("分割時ｸﾞﾙ巻き出来ません！", kNotice, "お知らせ");
+        Input_Error = 1;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::function<void()> Siyo_Set_Hook = Siyo_Set;
+std::function<void()> Input_Size_Clear_Hook = Input_Size_Clear;
+
+void Register_Check(std::string_view check_name, Check_Proc proc) {
+  S.checks[std::string(check_name)] = proc;
+}
+
+void Install_Checks() {
+  for (auto family : kFamilies) family();
+  S.installed = true;
+}
+
+std::string_view Route_Check_Name(std::string_view shape_name) {
+  for (const Route& route : kRoutes) {
+    for (const char* name : route.names) {
+      if (name != nullptr && shape_name == name) return route.check;
+    }
+  }
+  return {};
+}
+
+Check_Proc Route_Check(std::string_view shape_name) {
+  if (!S.installed) Install_Checks();
+  const std::string_view check = Route_Check_Name(shape_name);
+  if (check.empty()) return nullptr;
+  const auto found = S.checks.find(check);
+  return found == S.checks.end() ? nullptr : found->second;
+}
+
+void Register_Figure(std::string_view shape_name, Figure_Proc proc) {
+  if (proc) {
+    S.figures[std::string(shape_name)] = std::move(proc);
+  } else {
+    S.figures.erase(std::string(shape_name));
+  }
+}
+
+void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
+  const auto found = S.figures.find(shape_name);
+  if (found == S.figures.end()) return;
+  std::vector<double> args(sizes);
+  // A copy of the procedure: a figure may register figures itself.
+  const Figure_Proc proc = found->second;
+  proc(Figure_Args(args));
+}
+
+void NumSet_Call() {
+  if (First_Pass != "True" && Silent_Check == -1) return;
+  Wire_Check_Options();
+  if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
+  if (First_Pass == "True") First_Pass_Setup();
+  Every_Pass_Reset();
+  Shape_KindCode();
+  Kaikou_List_Erase();
+  if (Check_Proc check = Route_Check(Shape_Name)) check();
+  Set_Angle_Zai();
+  if (Silent_Check == 0) Common_Rules();
+  Regist_NG = (Input_Error == 1 || Joint_Rule_NG == -1) ? -1 : 0;
+  First_Pass = "False";
+  Option_Changed = 0;
+}
+
+void Reset_Shape_Dispatch_State() {
+  S = Dispatch_State{};
+  Siyo_Set_Hook = Siyo_Set;
+  Input_Size_Clear_Hook = Input_Size_Clear;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,243 @@
+#include "mrx6/checks/shape_dispatch.h"
+
+#include <gtest/gtest.h>
+
+#include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/common/opening_state.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::CheckTest;
+
+TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
+  struct Case {
+    const char* shape;
+    const char* check;
+  } cases[] = {
+      {"ｴﾙﾎﾞ", "NumSet_Erubo"},
+      {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "NumSet_SirentE"},
+      {"可変ｴﾙﾎﾞ_対角", "NumSet_KhenEru"},
+      {"ﾃｰﾊﾟｰｴﾙﾎﾞ", "NumSet_EruTeper"},
+      {"切板_角直", "NumSet_KiriIta"},  // the seventh name of a row
+      {"S90", "NumSet_S90"},            // a check that serves two rows
+      {"90°S管_両角", "NumSet_S90"},
+      {"丸H管", "NumSet_MaruHKan"},     // the last row
+      {"エルボ", ""},                   // full-width katakana is another name
+      {"ｴﾙﾎﾞ ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    EXPECT_EQ(Route_Check_Name(c.shape), c.check);
+  }
+  Install_Checks();
+  EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), nullptr);
+  EXPECT_NE(Route_Check("両ﾃｰﾊﾟｰｴﾙﾎﾞ"), nullptr);
+  // A shape whose family is not built yet runs nothing, like a name in no row.
+  EXPECT_EQ(Route_Check("S管_R"), nullptr);
+  EXPECT_EQ(Route_Check("unknown"), nullptr);
+}
+
+TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
+  Reset_Shape_Dispatch_State();
+  static int runs = 0;
+  Register_Check("NumSet_SKan", [] { ++runs; });
+  Route_Check("S管_両角")();
+  EXPECT_EQ(runs, 1);
+  Reset_Shape_Dispatch_State();
+}
+
+class DispatchTest : public CheckTest {};
+
+TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
+  Shape_Name = "S管_R";
+  First_Pass = "True";
+  Option_Changed = -1;
+  Input_Error = 1;
+  MRX_NG = Tenkai_NG = -1;
+  Tenkai_NG_Text = "old";
+  Haze_CheckLen = 5;
+  Kaikou_List[1][0].Men = 1;
+  Item_Length = {1, 2, 3};
+  NumSet_Call();
+  EXPECT_TRUE(figures.empty());
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(MRX_NG, 0);
+  EXPECT_EQ(Tenkai_NG, 0);
+  EXPECT_EQ(Tenkai_NG_Text, "");
+  EXPECT_EQ(Haze_CheckLen, 9999);
+  EXPECT_EQ(Kaikou_List[1][0].Men, 0);
+  EXPECT_EQ(Item_Length, (std::vector<double>{0, 0}));
+  EXPECT_EQ(Regist_NG, 0);
+  EXPECT_EQ(First_Pass, "False");
+  EXPECT_EQ(Option_Changed, 0);
+  // The first pass chose なし for every option.
+  EXPECT_TRUE(Input_F->OB_Ho_Yoko_Nasi.Value);
+  EXPECT_TRUE(Input_F->OB_Ho_Tate_Nasi.Value);
+  EXPECT_TRUE(Input_F->OB_Guide_Nasi.Value);
+  EXPECT_TRUE(Input_F->OB_Ho_Thilot_Nasi.Value);
+}
+
+TEST_F(DispatchTest, ASilentLaterPassChangesNothing) {
+  Choose("ｴﾙﾎﾞ");
+  figures.clear();
+  Silent_Check = -1;
+  Option_Changed = -1;
+  Input_Error = 1;
+  Enter(Sym::W1, "500");
+  EXPECT_TRUE(figures.empty());
+  EXPECT_EQ(Option_Changed, -1);
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_EQ(Erubo_Work.W1, 350);
+}
+
+TEST_F(DispatchTest, ASilentFirstPassRunsTheCheckButShowsNoBox) {
+  // Two ﾄﾞﾝ付 ends and a development condition would show boxes on the entry form.
+  Setu_Names = {Word_Don_FG, Word_Don_FG};
+  MRX_Flag = -1;
+  Silent_Check = -1;
+  Choose("ｴﾙﾎﾞ");
+  // The check ran (twice: the guide-vane なし option runs a nested pass of its own).
+  EXPECT_FALSE(figures.empty());
+  EXPECT_EQ(MRX_NG, 0);  // the rules of every shape are skipped
+  EXPECT_EQ(First_Pass, "False");
+}
+
+TEST_F(DispatchTest, ChamberShowsTwoClosingPlatesOtherShapesNone) {
+  Input_F->CK_Mekura[3].Visible = true;
+  Input_F->CK_Mekura[3].Value = vb::vbChecked;
+  Choose("ﾁｬﾝﾊﾞｰ");
+  for (int16_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(static_cast<bool>(Input_F->CK_Mekura[k].Visible), k < 2);
+    EXPECT_EQ(Input_F->CK_Mekura[k].Value, k < 2 ? vb::vbChecked : vb::vbUnchecked);
+  }
+  Choose("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ");
+  for (int16_t k = 0; k < 4; ++k) EXPECT_FALSE(Input_F->CK_Mekura[k].Visible);
+}
+
+TEST_F(DispatchTest, TwoDonEndsBlockTheMrxConversionExceptOnStraightPiecesAndHoppers) {
+  Setu_Names = {Word_Don_FG, Word_Don_TFD};
+  Choose("短管");
+  EXPECT_EQ(MRX_NG, 0);
+  Choose("ﾎｯﾊﾟｰ");
+  EXPECT_EQ(MRX_NG, 0);
+  Choose("S管_R");
+  EXPECT_EQ(MRX_NG, -1);
+  EXPECT_EQ(MRX_Reason, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
+  EXPECT_EQ(Regist_NG, 0);  // no box unless the job asks for it
+
+  MRX_Flag = -1;
+  Expect_Box("ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。\r\r上記条件の為MRX変換出来ません！",
+             "入力ﾁｪｯｸ");
+  Expect_Box("\r\r上記条件の形状は展開できません。", "入力チェック");
+  Choose("S管_R");
+  EXPECT_EQ(dialogs.Transcript()[0].buttons, vb::vbOKOnly + vb::vbCritical);
+  EXPECT_EQ(Regist_NG, -1);
+}
+
+TEST_F(DispatchTest, ADividedItemRefusesEveryGuruMakiEnd) {
+  Choose("S管_R");
+  Setu_Count = 3;
+  Setu_Names = {Word_Close, "FG", Word_Close};
+  Bunkatu_Su[0] = 2;
+  Expect_Box("分割時ｸﾞﾙ巻き出来ません！", "お知らせ");
+  Expect_Box("分割時ｸﾞﾙ巻き出来ません！", "お知らせ");
+  NumSet_Call();
+  EXPECT_EQ(Regist_NG, -1);
+}
+
+TEST_F(DispatchTest, JointRuleFailureAloneBlocksRegistration) {
+  Joint_Rule_NG = -1;
+  Choose("S管_R");
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Regist_NG, -1);
+}
+
+TEST_F(DispatchTest, ReinforcementThatCannotBeMadeFallsBackToNasi) {
+  Choose("S管_R");
+  auto& form = *Input_F;
+  form.OB_Ho_Yoko_Ari.Value = true;
+  EXPECT_EQ(Yoko_Hokyo[0], -1);
+  // No reinforcement computed and not divided: the notice, なし, and a nested pass.
+  Expect_Box("このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
+  NumSet_Call();
+  EXPECT_TRUE(form.OB_Ho_Yoko_Nasi.Value);
+  EXPECT_EQ(Yoko_Hokyo[0], 0);
+
+  form.OB_Ho_Tate_Ari.Value = true;
+  Expect_Box("仕様の範囲以下の為\r縦補強入りません！", "お知らせ");
+  NumSet_Call();
+  EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
+  EXPECT_EQ(Tate_Hokyo, 0);
+}
+
+TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) {
+  Choose("T管");
+  auto& form = *Input_F;
+  Input_Size[10] = 50;
+  form.OB_Ho_Yoko_Ari.Value = true;
+  Expect_Box("T管サイズ違いのときは横補強入りません！", "お知らせ");
+  NumSet_Call();
+  form.OB_Ho_Tate_Ari.Value = true;
+  Expect_Box("T管サイズ違いのときは縦補強入りません！", "お知らせ");
+  NumSet_Call();
+  EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
+}
+
+TEST_F(DispatchTest, AfterAnInputErrorTheReinforcementRulesAreSkipped) {
+  Choose("S管_R");
+  Input_F->OB_Ho_Yoko_Ari.Value = true;
+  Tenkai_NG_Text = "x";
+  // The development condition of the check would come first; here the ﾄﾞﾝ rule with the job flag.
+  Setu_Names = {Word_Don_FG, Word_Don_FG};
+  MRX_Flag = -1;
+  Expect_Box("ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。\r\r上記条件の為MRX変換出来ません！",
+             "入力ﾁｪｯｸ");
+  Expect_Box("\r\r上記条件の形状は展開できません。", "入力チェック");
+  NumSet_Call();
+  EXPECT_TRUE(Input_F->OB_Ho_Yoko_Ari.Value);  // no "横補強入りません" notice
+}
+
+TEST_F(DispatchTest, SteelMaterialComesFromTheFirstVisibleEndOrAnFgDivisionJoint) {
+  auto& form = *Input_F;
+  form.L_Bunkatu[0].Visible = false;
+  for (int16_t k = 0; k < 12; ++k) form.CB_Kuti[k].Visible = false;
+  form.CB_Kuti[5].Visible = true;
+  form.CB_Kuti[5].Text = "SS400";
+  form.CB_Kuti[8].Visible = true;
+  form.CB_Kuti[8].Text = "SUS";
+  Choose("S管_R");
+  EXPECT_EQ(Angle_Zai, "SS400");
+  form.L_Bunkatu[0].Visible = true;
+  form.CB_Kuti[6].Text = "FG";
+  NumSet_Call();
+  EXPECT_EQ(Angle_Zai, "SUS");
+  for (int16_t k = 0; k < 12; ++k) form.CB_Kuti[k].Visible = false;
+  form.L_Bunkatu[0].Visible = false;
+  NumSet_Call();
+  EXPECT_EQ(Angle_Zai, "");
+}
+
+TEST_F(DispatchTest, ACompletingPassClearsTheSizeBlockFirst) {
+  int clears = 0;
+  Input_Size_Clear_Hook = [&] { ++clears; };
+  Choose("S管_R");
+  EXPECT_EQ(clears, 0);
+  Size_Entered = -1;
+  NumSet_Call();
+  EXPECT_EQ(clears, 1);
+}
+
+TEST_F(DispatchTest, TheFigureTableCallsOnlyTheShapeRegistered) {
+  Register_Figure("ｴﾙﾎﾞ", nullptr);
+  Choose("ｴﾙﾎﾞ");
+  EXPECT_TRUE(figures.empty());
+  Call_Figure("消音ｴﾙﾎﾞ内角", {1, 2});
+  ASSERT_EQ(figures.size(), 1u);
+  EXPECT_EQ(figures[0].sizes, (std::vector<double>{1, 2}));
+}
+
+}  // namespace
+}  // namespace mrx6

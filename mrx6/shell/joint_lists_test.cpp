@@ -1,0 +1,145 @@
+#include "mrx6/shell/joint_lists.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "mrx6/entry/input_f.h"
+#include "mrx6/shell/spec_master_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The base lists, position 0 first.
+const Words A = {"共板", "FG",    "共板FG", "内共板", "内FG",     "切放",     "相FG", "ﾄﾞﾝ付共板", "ﾄﾞﾝ付FG",
+                 "KD共板", "KDFG", "内曲げ", "外曲げ", "ﾒｯﾂ", "ﾐﾐ付共板", "ﾊｾﾞ抜き", "差込S", "差込W"};
+const Words B = {"共板",   "FG",   "共板FG", "内共板", "内FG", "切放",     "相FG",     "ﾄﾞﾝ付共板", "ﾄﾞﾝ付FG", "KD共板",
+                 "KDFG", "内曲げ", "外曲げ", "ｸﾞﾙ巻き", "ﾒｯﾂ", "ﾐﾐ付共板", "ﾊｾﾞ抜き", "差込S",     "差込W"};
+const Words C = {"共板", "FG",     "共板FG", "内共板", "内FG",     "切放",     "相FG",  "ﾄﾞﾝ付共板",
+                 "ﾄﾞﾝ付FG", "内曲げ", "外曲げ", "ﾒｯﾂ",   "ﾐﾐ付共板", "ﾊｾﾞ抜き", "差込S", "差込W"};
+const Words D = {"共板", "FG"};
+const Words E = {"共板",   "FG",   "共板FG", "内共板", "内FG",   "切放",  "相FG",
+                 "ﾄﾞﾝ付共板", "ﾄﾞﾝ付FG", "KD共板", "KDFG", "内曲げ", "外曲げ"};
+
+Words Items(int16_t off) { return Input_F->CB_Kuti[off].Items(); }
+
+class JointListsTest : public testing::SpecMasterTest {};
+
+TEST_F(JointListsTest, GroupListsPerEndAndDefaults) {
+  struct Case {
+    const char* shape;
+    int16_t ends;
+    std::vector<Words> lists;  // ends 1-4
+    Words defaults;
+  };
+  const Words none;
+  const std::vector<Case> cases = {
+      {"S管_R", 2, {A, A, none, none}, {"共板", "共板"}},
+      {"短管", 2, {B, B, none, none}, {"共板", "共板"}},
+      {"ｴﾙﾎﾞ", 2, {A, B, none, none}, {"共板", "共板"}},
+      {"BL6面ﾎﾞｯｸｽ分割", 1, {D, none, none, none}, {"共板"}},
+      {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2, {A, {"ｸﾞﾙ巻き"}, none, none}, {"共板", "ｸﾞﾙ巻き"}},
+      {"器具短管内ﾋｮｯﾄｺ", 2, {{"内ﾋｮｯﾄｺ"}, {"内ﾋｮｯﾄｺ"}, none, none}, {"内ﾋｮｯﾄｺ", "内ﾋｮｯﾄｺ"}},
+      {"角丸", 2, {C, C, none, none}, {"共板FG", "共板FG"}},
+      {"T管", 3, {A, A, B, none}, {"共板", "共板", "共板"}},
+      {"ｸﾛｽ管", 4, {A, A, A, A}, {"共板", "共板", "共板", "共板"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    for (int16_t off : {0, 3, 6, 9}) Input_F->CB_Kuti[off].AddItem("前の");
+    Shape_Name = c.shape;
+    Setu_Count = c.ends;
+    Setu_Names.clear();
+    Kuti_Group_Set();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(Items(static_cast<int16_t>(3 * k)), c.lists[static_cast<std::size_t>(k)]) << "end " << k + 1;
+    EXPECT_EQ(Setu_Names, c.defaults);
+  }
+}
+
+TEST_F(JointListsTest, PositionThirteenDiffersByGroup) {
+  // The same stored position names a different method: ﾒｯﾂ (A), ｸﾞﾙ巻き (B), ﾊｾﾞ抜き (C).
+  const struct {
+    const char* shape;
+    int16_t off;
+    const char* at13;
+  } cases[] = {{"S管_R", 0, "ﾒｯﾂ"}, {"短管", 0, "ｸﾞﾙ巻き"}, {"角丸", 0, "ﾊｾﾞ抜き"}, {"ｴﾙﾎﾞ", 0, "ﾒｯﾂ"}, {"ｴﾙﾎﾞ", 3, "ｸﾞﾙ巻き"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.off));
+    Shape_Name = c.shape;
+    Setu_Count = 2;
+    Kuti_Group_Set();
+    EXPECT_EQ(Input_F->CB_Kuti[c.off].List(13), c.at13);
+  }
+}
+
+TEST_F(JointListsTest, ShapeOfNoGroupKeepsListsAndNames) {
+  Shape_Name = "内共板面指定";
+  Setu_Count = 2;
+  Setu_Names = {"FG", "FG"};
+  Input_F->CB_Kuti[0].AddItem("共板");
+  Kuti_Group_Set();
+  EXPECT_EQ(Items(0), Words{"共板"});
+  EXPECT_EQ(Setu_Names, (Words{"FG", "FG"}));
+}
+
+TEST_F(JointListsTest, ExtraMethodsAddedByContentsAndShape) {
+  auto& f = *Input_F;
+  // End 1 starts with 共板 and holds 共板FG; end 2 holds only FG; ends 3 and 4 are empty.
+  Shape_Name = "定尺";
+  f.CB_Kuti[0].AddItem("共板");
+  f.CB_Kuti[0].AddItem("共板FG");
+  f.CB_Kuti[3].AddItem("FG");
+  Kuti_Extra_Set();
+  EXPECT_EQ(Items(0), (Words{"共板", "共板FG", "ﾒｯﾂ", "ﾐﾐ付共板", "ﾊｾﾞ抜き", "差込S", "差込W"}));
+  EXPECT_EQ(Items(3), (Words{"FG", "差込S", "差込W"}));
+  EXPECT_EQ(Items(6), (Words{"差込S", "差込W"}));
+
+  // "BL6面ﾎﾞｯｸｽ分離" takes neither ﾐﾐ付共板 nor ﾊｾﾞ抜き, nor the insert joints.
+  for (int16_t off : {0, 3, 6, 9}) f.CB_Kuti[off].Clear();
+  Shape_Name = "BL6面ﾎﾞｯｸｽ分離";
+  f.CB_Kuti[0].AddItem("共板");
+  f.CB_Kuti[0].AddItem("共板FG");
+  Kuti_Extra_Set();
+  EXPECT_EQ(Items(0), (Words{"共板", "共板FG", "ﾒｯﾂ"}));
+  EXPECT_TRUE(Items(3).empty());
+}
+
+TEST_F(JointListsTest, ListSetFillsOneEndAndCounts) {
+  const struct {
+    const char* shape;
+    Words list;
+  } cases[] = {{"定尺", D}, {"勾配_短管", D}, {"ﾎｯﾊﾟｰ", E}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Input_F->CB_Kuti[3].Clear();
+    Setu_Names.clear();
+    Shape_Name = c.shape;
+    int16_t k = 1;
+    Kuti_List_Set(3, k);
+    EXPECT_EQ(Items(3), c.list);
+    EXPECT_EQ(k, 2);
+    ASSERT_EQ(Setu_Names.size(), 2u);
+    EXPECT_EQ(Setu_Names[1], "共板");
+  }
+  // 短管: list E and ｸﾞﾙ巻き, 14 entries.
+  Input_F->CB_Kuti[0].Clear();
+  Shape_Name = "短管";
+  int16_t k = 0;
+  Kuti_List_Set(0, k);
+  Words e_close = E;
+  e_close.push_back("ｸﾞﾙ巻き");
+  EXPECT_EQ(Items(0), e_close);
+
+  // Any other shape: nothing, K unchanged.
+  Shape_Name = "ｴﾙﾎﾞ";
+  k = 0;
+  Kuti_List_Set(6, k);
+  EXPECT_EQ(k, 0);
+  EXPECT_TRUE(Items(6).empty());
+}
+
+}  // namespace
+}  // namespace mrx6

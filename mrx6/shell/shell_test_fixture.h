@@ -1,0 +1,130 @@
+// Test fixture of the main menu, the job header and the job list: a fresh home folder per test
+// (HELMCAM_HOME under the test output folder), every module's state reset, and a small shop's spec data
+// written into the new job database the start-up creates. Header only, for the shell's tests.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/name_lists.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/settings_tables.h"
+#include "mrx6/common/spec_tables.h"
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/files/test_folder.h"
+#include "platform/forms/forms_fixture.h"
+
+namespace mrx6::testing {
+
+namespace fs = std::filesystem;
+
+inline void Reset_All_Shell_State() {
+  Reset_Job_DB_State();
+  Reset_Current_Job_State();
+  Reset_Data_Folders_State();
+  Reset_Settings_Tables_State();
+  Reset_Spec_Tables_State();
+  Reset_Name_Lists_State();
+  Reset_Msg_State();
+  Reset_UI_Language_State();
+  Reset_Keisan_State();
+  Reset_Tenkai_Store_State();
+  Reset_Menu_Entry_State();
+  Reset_Entry_Figure_State();
+  Reset_Figure_State();
+  Reset_Report_Figure_State();
+  Reset_Job_Header_Record_State();
+  Reset_Menu_State();
+  Reset_Startup_State();
+}
+
+class ShellTest : public vb::FormsTest {
+ protected:
+  void SetUp() override {
+    home = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home.c_str(), 1);
+    Reset_All_Shell_State();
+    Date_Today = [] { return std::string("2024-09-30"); };
+  }
+  void TearDown() override {
+    vb::FormsTest::TearDown();
+    Reset_All_Shell_State();
+    ::unsetenv("HELMCAM_HOME");
+  }
+
+  // Runs the start-up; the menu must come up.
+  void Start() { ASSERT_TRUE(Start_F->Form_Initialize()); }
+
+  // Start-up, then the shop's spec sets and name lists as the update tool and the shop leave them.
+  void Start_With_Shop_Data() {
+    Start();
+    Shop_Data();
+    Spec_LoadAll();
+  }
+
+  static void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
+
+  static void Shop_Data() {
+    // Name lists: entry i in row i. Row 1 and 2 exist (工法); row 3 is added.
+    Exec("INSERT INTO 仕様_名称 (工法) VALUES (NULL)");
+    const char* const lists[][4] = {
+        // column, entry 1, entry 2, entry 3
+        {"ﾊｾﾞ名称", "ﾎﾞﾀﾝ", "ﾋﾟｯﾂ", ""},  {"ﾘﾌﾞ名称", "ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}, {"ｱﾝｸﾞﾙ色", "無塗装", "錆止め", "黒"},
+        {"ｱﾝｸﾞﾙ材質", "SS", "SUS", ""},   {"ﾊﾟｯｷﾝ", "ｽﾎﾟﾝｼﾞ", "", ""},     {"ﾊﾟｯｷﾝｻｲｽﾞ", "3t", "5t", ""},
+        {"ｼｰﾙ", "ｼﾘｺﾝ", "", ""},          {"消耗品材質", "鉄", "", ""},      {"鉄板材質", "亜鉛", "SUS", ""},
+    };
+    for (const auto& l : lists)
+      for (int row = 1; row <= 3; ++row)
+        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
+             {l[row][0] ? db::Value(l[row]) : db::Null, row});
+    // Spec sets 1 and 2 and their parts.
+    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '標準仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 1 WHERE ID = 1");
+    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '高圧仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 2 WHERE ID = 2");
+    Exec("UPDATE 仕様_板厚区分 SET 仕様名 = '板厚A', [05t] = 450, [06t] = 750, [08t] = 1500, [10t] = 2.5, [12t] = 3.5 "
+         "WHERE rowid = 1");
+    Exec("UPDATE 仕様_工法設定 SET 仕様名 = '工法A' WHERE rowid = 1");
+    Exec("UPDATE 仕様_補強設定 SET 仕様名 = '補強A' WHERE rowid = 1");
+    Exec("UPDATE 仕様_ｱﾝｸﾞﾙ設定 SET 仕様名 = 'ｱﾝｸﾞﾙA' WHERE rowid = 1");
+    Exec("UPDATE 仕様_その他設定 SET 仕様名 = '標準その他', ﾀﾞｸﾄ長辺 = 1000.5 WHERE ID = 1");
+    Exec("UPDATE 仕様_ﾊﾟｯｷﾝ設定 SET 仕様名 = '標準ﾊﾟｯｷﾝ', [共板　材質] = 1, [共板　ｻｲｽﾞ] = 2 WHERE ID = 1");
+    // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
+    // as the header form's positions presume.
+    int id = 1;
+    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT INTO Spec_系統名 VALUES (?, ?)", {id++, k});
+    id = 0;
+    for (const char* k : {"ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}) Exec("INSERT INTO Spec_ﾘﾌﾞ VALUES (?, ?)", {id++, k});
+    id = 0;
+    for (const char* k : {"無塗装", "錆止め", "黒"}) Exec("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 VALUES (?, ?)", {id++, k});
+    Exec("INSERT INTO Spec_ﾀﾞｸﾄ材質 VALUES (1, '亜鉛'), (2, 'SUS')");
+    Exec("INSERT INTO Spec_補強_材質 VALUES (1, 'SS'), (2, 'SUS')");
+    Exec("INSERT INTO Spec_消耗品材質 VALUES (1, '鉄')");
+    Exec("INSERT INTO Spec_ｼｰﾙ VALUES (1, 'ｼﾘｺﾝ')");
+    Exec("INSERT INTO Spec_制限時間 (時間名称) VALUES ('午前'), ('午後')");
+    // The item records add the quantity of a square item.
+    if (!db::ColumnExists(Data_Con, "Data_角_単体設定", "数量"))
+      Exec("ALTER TABLE Data_角_単体設定 ADD COLUMN 数量 DOUBLE");
+  }
+
+  static int64_t Jobs() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsInt32(); }
+
+  fs::path home;
+};
+
+}  // namespace mrx6::testing

@@ -1,0 +1,67 @@
+// Set_Sonota_F (その他設定): edits the other-settings sets of the job database, at most 20 named sets of
+// the division limits of elbows and S-pipes, the block settings, the smallest inner R and the 三井 seam
+// length; set 1 also carries the steel-plate weight and the FG width correction of the whole program.
+// The sets are held in Siyo_Sonota_Ary; 仕様追加, 仕様名変更 and 修正 save all of them at once.
+#pragma once
+#include <cstdint>
+
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+
+class Set_Sonota_F_Form : public vb::Form {
+ public:
+  Set_Sonota_F_Form();
+
+  vb::Frame F_Bunkatu{this, "F_Bunkatu"};      // "分割条件(ｴﾙﾎﾞ･S管)"
+  vb::Frame F_LongSide{F_Bunkatu, "F_LongSide"};  // "ﾀﾞｸﾄの長辺"
+  vb::Frame F_RBend{F_Bunkatu, "F_RBend"};        // "R曲線長さ"
+  vb::Frame F_Block{this, "F_Block"};          // "ブロック_角"
+  vb::Frame F_Tankan{F_Block, "F_Tankan"};     // "短管最短Ｌ寸法"
+  vb::Frame F_Nobi{F_Block, "F_Nobi"};         // "ﾀﾞｸﾄ伸び(㎜/本)"
+  vb::Frame F_MinR{this, "F_MinR"};            // "最低内Ｒ"
+  vb::Frame F_Mitsui{this, "F_Mitsui"};        // "三井ハゼ 変換Ｌ"
+  vb::Frame F_Weight{this, "F_Weight"};        // "鋼板重量"
+  vb::Frame F_FGHosei{this, "F_FGHosei"};      // "ＦＧ巾補正"
+
+  // 0 ﾀﾞｸﾄ長辺, 1 三井ﾊｾﾞ変換L, 2 鋼板重量 and 3 FG補正値 of set 1.
+  vb::ControlArray<vb::TextBox> TB_Size{this, "TB_Size", {vb::Range(0, 3)}};
+  // 0 共板 and 1 FG R曲長さ (division lengths), 2 ﾌﾞﾛｯｸ 短管L (short-pipe lengths), 3 ﾌﾞﾛｯｸ ﾀﾞｸﾄ伸び
+  // (extensions), 4 最低内R (short-pipe lengths).
+  vb::ControlArray<vb::ComboBox> CB_Size{this, "CB_Size", {vb::Range(0, 4)}};
+  vb::ListBox LBox_List1{this, "LBox_List1"};  // "項目名"
+  vb::TextBox TB_NewName{this, "TB_NewName"};  // "変更・追加名称"
+
+  vb::CommandButton CB_New{this, "CB_New"};        // 仕様追加
+  vb::CommandButton CB_ReName{this, "CB_ReName"};  // 仕様名変更
+  vb::CommandButton CB_Input{this, "CB_Input"};    // 修正
+  vb::CommandButton CB_Delete{this, "CB_Delete"};  // 削除
+  vb::CommandButton CB_Close{this, "CB_Close"};    // 戻る
+
+  // Selects the first set of the list and shows it.
+  void initialise();
+  // True, after messages 27 and/or 28, when ﾀﾞｸﾄ長辺 is below 300 or 三井ﾊｾﾞ変換L below 50.
+  bool Size_Err_Flag();
+  // Clears the current other-settings record and the boxes, and fills the form again.
+  void Data_Clear();
+
+  void Form_Load();
+  void LBox_List1_Click();
+  void CB_New_Click();
+  void CB_ReName_Click();
+  void CB_Input_Click();
+  void CB_Delete_Click();
+  void CB_Close_Click();
+  void TB_Size_Click(int16_t Index);
+  void TB_Size_KeyPress(int16_t Index, int16_t& KeyAscii);
+
+ private:
+  void Sonota_List_Set();
+  void Show_Set(int16_t position);
+  // The shown values into set n (name untouched).
+  void Store_Shown(int n);
+};
+
+inline auto& Set_Sonota_F = vb::DefaultInstance<Set_Sonota_F_Form>("Set_Sonota_F");
+
+}  // namespace mrx6

@@ -1,0 +1,233 @@
+#include "mrx6/shell/spec_apply.h"
+
+#include <initializer_list>
+#include <vector>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/name_lists.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_blk_k_f.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/joint_lists.h"
+#include "mrx6/shell/spec_lists.h"
+#include "platform/forms/forms.h"
+
+namespace mrx6 {
+
+double R_Min = 0;
+int16_t Haze_Conv_L = 0;
+std::string Kouhou_Kind;
+int16_t Teisyaku_Index = 0;
+
+namespace {
+
+// Target_Form as the entry form that Input_Form_Name names.
+template <class F>
+F& Target_As() {
+  auto* form = dynamic_cast<F*>(Target_Form);
+  if (!form) throw vb::RuntimeError("Siyo_Set: Target_Form is not " + Input_Form_Name);
+  return *form;
+}
+
+// Fills one box from a name or length list key.
+void Fill(vb::ListControl& box, const char* key, void (*fill)() = NameList_Set) {
+  List_Key = key;
+  List_Combo = &box;
+  fill();
+}
+
+// Adds entries 1, 2, ... of name list n, up to the first empty one, to each box in turn per entry.
+void Direct_Fill(int n, std::initializer_list<vb::ListControl*> boxes) {
+  for (int i = 1; i <= Siyo_Name_Entries; ++i) {
+    const std::string& entry = Siyo_Name_Entry(n, i);
+    if (entry.empty()) break;
+    for (vb::ListControl* box : boxes) box->AddItem(entry);
+  }
+}
+
+// The sealant places of the job, shown and not changeable.
+void Siel_Places(vb::ControlArray<vb::CheckBox>& Chk_Siel) {
+  for (int16_t i = 0; i < 3; ++i) {
+    Chk_Siel[i].Value = Job_Siel_Place[static_cast<std::size_t>(i)] != 0 ? vb::vbChecked : vb::vbUnchecked;
+    Chk_Siel[i].Enabled = false;
+  }
+}
+
+std::string& Setu_Name(int k) {
+  if (k < 0 || k >= static_cast<int>(Setu_Names.size()))
+    throw vb::RuntimeError("Setu_Names(" + std::to_string(k) + "): subscript out of range");
+  return Setu_Names[static_cast<std::size_t>(k)];
+}
+
+// The joint kinds that Siyo_Set itself offers for the shapes the joint-list groups leave out.
+struct Own_Joint_List {
+  const char* shape;
+  int ends;  // ends filled: 2 = ends 0 and 1, 1 = end 0, 0 = ends 0 to Setu_Count - 1
+  bool redim;
+  std::vector<const std::string*> words;
+  const std::string* defaults;
+};
+
+const std::vector<Own_Joint_List>& Own_Joint_Lists() {
+  static const std::vector<Own_Joint_List> table = {
+      {"内共板面指定", 2, false,
+       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_Free_Seam, &Word_Don_TFD, &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG},
+       &Word_TFD},
+      {"BL6面ﾎﾞｯｸｽ分離", 1, false,
+       {&Word_TFD, &Word_FG, &Word_In_Bend, &Word_Out_Bend, &Word_TFD_FG, &Word_In_TFD, &Word_Don_TFD, &Word_Don_FG,
+        &Word_KD_TFD, &Word_KD_FG},
+       &Word_Out_Bend},
+      {"S90", 0, false,
+       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD, &Word_Don_FG,
+        &Word_KD_TFD, &Word_KD_FG},
+       &Word_TFD},
+      {"変形短管", 0, true,
+       {&Word_TFD, &Word_FG, &Word_TFD_FG, &Word_In_TFD, &Word_In_FG, &Word_Free_Seam, &Word_Com_FG, &Word_Don_TFD,
+        &Word_Don_FG, &Word_KD_TFD, &Word_KD_FG, &Word_In_Bend, &Word_Out_Bend},
+       &Word_TFD},
+  };
+  return table;
+}
+
+void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count > 0 ? Setu_Count : 0), ""); }
+
+// Step 9 for Input_F: the joint kinds of the shapes the groups do not cover.
+void Kuti_Own_Lists(Input_F_Form& f) {
+  for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
+  if (Shape_Name == "Y管" || Shape_Name == "ﾄﾞﾚﾝRR" || Shape_Name == "ﾄﾞﾚﾝ直直" || Shape_Name == "ﾄﾞﾚﾝR直") {
+    Setu_Names_Redim();
+    return;
+  }
+  for (const Own_Joint_List& row : Own_Joint_Lists()) {
+    if (Shape_Name != row.shape) continue;
+    if (row.redim) Setu_Names_Redim();
+    const int ends = row.ends > 0 ? row.ends : Setu_Count;
+    for (int k = 0; k < ends; ++k) {
+      for (const std::string* word : row.words) f.CB_Kuti[3 * k].AddItem(*word);
+      Setu_Name(k) = *row.defaults;
+    }
+    return;
+  }
+}
+
+void Siyo_Set_Input_F() {
+  Input_F_Form& f = Target_As<Input_F_Form>();
+  f.TB_Siyo.Text = "";
+  f.LB_Keitou[1].Caption = "";
+  f.TB_Siel.Text = "";
+  for (vb::ComboBox* box : {&f.CB_Lib, &f.CB_Haze, &f.CB_Haze2, &f.CB_Tepp_Zai}) box->Clear();
+  for (vb::ComboBox& box : f.CB_Tepp_Size) box.Clear();
+  for (vb::ComboBox& box : f.CB_Kuti) box.Clear();
+
+  R_Min = Job_Length[1];
+  f.LB_Keitou[1].Caption = Job_Keitou;
+  f.TB_Siyo.Text = Job_Siyo_Name;
+  Master_Path_Set();
+  Fill(f.CB_Lib, "Lib_M.txt");
+  f.TB_Siel.Text = Job_Siel_Zai;
+  Siel_Places(f.Chk_Siel);
+  Haze_Conv_L = Sonota_Rec.Value[6];
+  Fill(f.CB_Haze, "Haze_M.txt");
+  Fill(f.CB_Haze2, "Haze_M.txt");
+  Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
+  Direct_Fill(8, {&f.CB_Tepp_Size[0], &f.CB_Tepp_Size[1], &f.CB_Tepp_Size[2]});
+  Choku_List_Set();
+  Kuti_Own_Lists(f);
+  Direct_Fill(4, {&f.CB_Kuti[1], &f.CB_Kuti[4], &f.CB_Kuti[7], &f.CB_Kuti[10]});
+  Direct_Fill(5, {&f.CB_Kuti[2], &f.CB_Kuti[5], &f.CB_Kuti[8], &f.CB_Kuti[11]});
+  Yoko_Hokyo[1] = Job_YokoHokyo[2];
+}
+
+void Siyo_Set_Blk() {
+  Input_Blk_K_F_Form& f = Target_As<Input_Blk_K_F_Form>();
+  f.TB_Siyo.Text = "";
+  f.TB_Siel.Text = "";
+  f.LB_Keitou[1].Caption = "";
+  for (vb::ComboBox* box : {&f.CB_Haze, &f.CB_Tepp_Zai, &f.CB_Tepp_Size, &f.CB_Angle_Zai, &f.CB_Angle_Size,
+                            &f.CB_Kouhou, &f.CB_Choku_Size})
+    box->Clear();
+  f.TB_Choku_Size.Text = "";
+  f.CB_Tankan_Size.Clear();
+  f.CB_Nobi.Clear();
+
+  R_Min = Job_Length[1];
+  f.LB_Keitou[1].Caption = Job_Keitou;
+  f.TB_Siyo.Text = Job_Siyo_Name;
+  f.TB_Siel.Text = Job_Siel_Zai;
+  Siel_Places(f.Chk_Siel);
+  Fill(f.CB_Haze, "Haze_M.txt");
+  Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
+  Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
+  f.CB_Kouhou.AddItem(Word_TFD);
+  f.CB_Kouhou.AddItem(Word_FG);
+  Kouhou_Kind = Word_Kind_TFD;
+  Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
+  Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
+  Choku_List_Set();
+  f.CB_Choku_Size.AddItem(Word_Plasma);
+  Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
+  Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
+  f.CB_Lib.Clear();
+  Fill(f.CB_Lib, "Lib_M.txt");
+}
+
+void Siyo_Set_MF() {
+  InputMF_F_Form& f = Target_As<InputMF_F_Form>();
+  f.TB_Siyo.Text = "";
+  f.LB_Keitou[1].Caption = "";
+  for (vb::ComboBox* box : {&f.CB_Tepp_Zai, &f.CB_Tepp_Size, &f.CB_Angle_Zai, &f.CB_Angle_Size}) box->Clear();
+  for (vb::ComboBox& box : f.CB_Kisei_Angle_Zai) box.Clear();
+  for (vb::ComboBox& box : f.CB_Kisei_Angle_Size) box.Clear();
+
+  f.LB_Keitou[1].Caption = Job_Keitou;
+  f.TB_Siyo.Text = Job_Siyo_Name;
+  Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
+  Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
+  for (vb::ComboBox& box : f.CB_Kisei_Angle_Zai) Fill(box, "Angle_Zai_M.txt");
+  Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
+  for (vb::ComboBox& box : f.CB_Kisei_Angle_Size) Fill(box, "Angle_Size_M.txt");
+  Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
+}
+
+}  // namespace
+
+void Siyo_Set() {
+  if (Input_Form_Name == "Input_Blk_K_F")
+    Siyo_Set_Blk();
+  else if (Input_Form_Name == "Input_F")
+    Siyo_Set_Input_F();
+  else if (Input_Form_Name == "InputMF_F")
+    Siyo_Set_MF();
+  Kuti_Extra_Set();
+  Kuti_Group_Set();
+}
+
+void Choku_List_Set() {
+  if (!Target_Form) throw vb::RuntimeError("Choku_List_Set: no target form");
+  auto& combo = Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size");
+  combo.Clear();
+  Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size").Text = "";
+  for (int16_t i = 0; i < 6; ++i) {
+    const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
+    const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
+    if (row.Use == 1) combo.AddItem(name);
+    if (row.Init == 1) {
+      combo.Text = name;
+      Teisyaku_Index = i;
+    }
+  }
+}
+
+void Reset_Spec_Apply_State() {
+  R_Min = 0;
+  Haze_Conv_L = 0;
+  Kouhou_Kind.clear();
+  Teisyaku_Index = 0;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,76 @@
+#include "mrx6/shell/spec_combined_form.h"
+
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_lists.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The names of sets 1-20 of an array, up to the first free position.
+template <class Set>
+void Add_Set_Names(vb::ListControl& box, const std::array<Set, Siyo_Set_Count + 1>& ary) {
+  for (int k = 1; k <= Siyo_Set_Count; ++k) {
+    const std::string& name = ary[static_cast<std::size_t>(k)].仕様名;
+    if (name.empty()) break;
+    box.AddItem(name);
+  }
+}
+
+}  // namespace
+
+Set_Main_F_Form::Set_Main_F_Form() : Spec_Set_Editor("仕様設定", "※修正したい仕様工法名をｸﾘｯｸで選択して下さい") {
+  L_Ita_Thick.Caption = "板厚";
+  L_Kouhou.Caption = "工法";
+  L_Ho.Caption = "補強";
+  L_Angle.Caption = "アングル";
+  L_Haze.Caption = "ハゼ";
+  L_Note[0].Caption = "１つの仕様で板厚等の各項目の組合せを変更できます";
+  L_Note[1].Caption = "独自の仕様を作る場合は、仕様追加または名称変更して下さい";
+  L_Note[2].Caption = "板厚等の各項目の内容を変更する場合は、各項目の仕様設定へ";
+  for (vb::ComboBox* box : {&CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_Angle, &CB_Haze}) {
+    box->Click = [this] { CB_Input.SetFocus(); };  // a choice leads on to 修正
+    Choice_Wire(*box);
+  }
+}
+
+void Set_Main_F_Form::initialise() {
+  Spec_Set_Editor::initialise();
+  CB_Input.SetFocus();
+}
+
+void Set_Main_F_Form::Fill_Choices() {
+  for (vb::ComboBox* box : {&CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_Angle, &CB_Haze}) box->Clear();
+  Add_Set_Names(CB_Ita_Thick, Siyo_ItaThick_Ary);
+  Add_Set_Names(CB_Kouhou, Siyo_Kouhou_Ary);
+  Add_Set_Names(CB_Ho, Siyo_Hokyo_Ary);
+  Add_Set_Names(CB_Angle, Siyo_Angle_Ary);
+  List_Key = "Haze_M.txt";
+  List_Combo = &CB_Haze;
+  NameList_Set();
+}
+
+void Set_Main_F_Form::Show_Set(int k) {
+  const Siyo_Main_Type& s = At(k);
+  Choice_Show(CB_Ita_Thick, s.板厚ID);
+  Choice_Show(CB_Kouhou, s.工法ID);
+  Choice_Show(CB_Ho, s.補強ID);
+  Choice_Show(CB_Angle, s.ｱﾝｸﾞﾙID);
+  Choice_Show(CB_Haze, s.ﾊｾﾞID);
+}
+
+void Set_Main_F_Form::Store_Set(int k) {
+  Siyo_Main_Type& s = At(k);
+  s.板厚ID = Choice_Value(CB_Ita_Thick);
+  s.工法ID = Choice_Value(CB_Kouhou);
+  s.補強ID = Choice_Value(CB_Ho);
+  s.ｱﾝｸﾞﾙID = Choice_Value(CB_Angle);
+  s.ﾊｾﾞID = Choice_Value(CB_Haze);
+}
+
+void Set_Main_F_Form::Clear_Record() {
+  Siyo_Rec_Clear();
+  List_Combo = nullptr;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,67 @@
+#include "mrx6/shell/spec_menu_form.h"
+
+#include "mrx6/shell/angle_editor_form.h"
+#include "mrx6/shell/heibei_form.h"
+#include "mrx6/shell/sonota_editor_form.h"
+#include "mrx6/shell/spec_combined_form.h"
+#include "mrx6/shell/spec_lists.h"
+#include "mrx6/shell/spec_set_editors.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/teisyaku_form.h"
+
+namespace mrx6 {
+
+namespace {
+
+template <class F>
+void Start_Up(vb::Form& editor) {
+  static_cast<F&>(editor).initialise();
+}
+
+}  // namespace
+
+Set_Start_F_Form::Set_Start_F_Form() {
+  Caption = "各種設定";
+  F_Spec.Caption = "仕様設定";
+  CB_Main.Caption = "仕様設定";
+  CB_Ita_Thick.Caption = "板厚設定";
+  CB_Kouhou.Caption = "工法設定";
+  CB_Ho.Caption = "補強設定";
+  CB_PakSet.Caption = "ﾊﾟｯｷﾝ設定";
+  CB_Angle.Caption = "ｱﾝｸﾞﾙ設定";
+  CB_Sonota.Caption = "その他設定";
+  Frame5.Caption = "基本設定";
+  CB_Slit.Caption = "定尺 設定";
+  Frame6.Caption = "㎡掛け率";
+  CB_Heibei.Caption = "㎡係数";
+  CB_Cancel.Caption = "戻る";
+
+  CB_Main.Click = [this] { Open_Editor(*Set_Main_F, Start_Up<Set_Main_F_Form>); };
+  CB_Ita_Thick.Click = [this] { Open_Editor(*Set_ItaThick_F, Start_Up<Set_ItaThick_F_Form>); };
+  CB_Kouhou.Click = [this] { Open_Editor(*Set_Kouhou_F, Start_Up<Set_Kouhou_F_Form>); };
+  CB_Ho.Click = [this] { Open_Editor(*Set_Hokyo_F, Start_Up<Set_Hokyo_F_Form>); };
+  CB_PakSet.Click = [this] { Open_Editor(*Set_Pak_F, nullptr); };
+  CB_Angle.Click = [this] { Open_Editor(*Set_Angle_F, Start_Up<Set_Angle_F_Form>); };
+  CB_Sonota.Click = [this] { Open_Editor(*Set_Sonota_F, Start_Up<Set_Sonota_F_Form>); };
+  CB_Slit.Click = [this] { Open_Editor(*Set_Slit_F, Start_Up<Set_Slit_F_Form>); };
+  CB_Heibei.Click = [this] { Open_Editor(*Set_Heibei_F, Start_Up<Set_Heibei_F_Form>); };
+  CB_Cancel.Click = [this] { CB_Cancel_Click(); };
+  Unload = [this](int16_t& Cancel) { Form_Unload(Cancel); };
+}
+
+void Set_Start_F_Form::Open_Editor(vb::Form& editor, void (*start)(vb::Form&)) {
+  Enabled = false;
+  editor.Show();
+  if (start) start(editor);
+}
+
+void Set_Start_F_Form::CB_Cancel_Click() { vb::Unload(*this); }
+
+// 戻る and the window's close command alike: no box of a closed editor stays referenced, and the main
+// menu is usable again.
+void Set_Start_F_Form::Form_Unload(int16_t& /*Cancel*/) {
+  List_Combo = nullptr;
+  if (vb::Form* menu = Start_F.Peek()) menu->Enabled = true;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,278 @@
+#include "mrx6/shell/spec_presets.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_blk_k_f.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_apply.h"
+#include "platform/forms/forms.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+int32_t Blk_Tankan_Len = 0;
+int16_t Blk_Nobi = 0;
+int16_t Blk_Refresh_Busy = 0;
+
+int16_t Spec_Band(double size, std::span<const double> limits) {
+  for (std::size_t i = 0; i < limits.size(); ++i)
+    if (size <= limits[i]) return static_cast<int16_t>(i);
+  return -1;
+}
+
+int16_t Spec_Band(double size, std::span<const int16_t> limits) {
+  for (std::size_t i = 0; i < limits.size(); ++i)
+    if (size <= static_cast<double>(limits[i])) return static_cast<int16_t>(i);
+  return -1;
+}
+
+void Select_Entry(vb::ListControl& box, int position) {
+  if (position < -1 || position >= box.ListCount()) return;
+  box.ListIndex = static_cast<int16_t>(position);
+}
+
+namespace {
+
+bool One_Of(const std::string& name, std::span<const std::string_view> names) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+bool One_Of(const std::string& name, std::initializer_list<std::string_view> names) {
+  return One_Of(name, std::span<const std::string_view>(names.begin(), names.size()));
+}
+
+// The joint-method code of the band (a 1-based list position) selected in the combo.
+void Select_By_Thickness_Band(vb::ListControl& combo, double size) {
+  const int16_t band = Spec_Band(size, Job_ItaThick);
+  if (band >= 0) Select_Entry(combo, Job_Kouhou_Tei[static_cast<std::size_t>(band)] - 1);
+}
+
+void Select_Steel_Size(vb::ListControl& combo, double size, std::span<const int16_t> limits) {
+  const int16_t band = Spec_Band(size, limits);
+  if (band >= 0) Select_Entry(combo, Job_Angle_Kubun[static_cast<std::size_t>(band)] - 1);
+}
+
+void Select_Thickness(vb::ListControl& combo, double size) {
+  const int16_t band = Spec_Band(size, Job_ItaThick);
+  if (band >= 0) Select_Entry(combo, band);
+}
+
+// How the joint methods of a shape's ends are preset.
+enum class End_Rule : int8_t { Band, First, Unchanged };
+constexpr std::string_view First_Entry_Shapes[] = {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "器具短管",
+                                                   "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"};
+constexpr std::string_view Chamber_Shapes[] = {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"};
+struct Joint_Rule {
+  std::span<const std::string_view> shapes;
+  End_Rule end1, end2, end3_4;
+};
+constexpr Joint_Rule Joint_Rules[] = {
+    {First_Entry_Shapes, End_Rule::First, End_Rule::First, End_Rule::First},
+    {Chamber_Shapes, End_Rule::Band, End_Rule::First, End_Rule::Unchanged},
+};
+
+// Box shapes whose seam comes from the box plate-taking settings.
+enum class Box_Seam : int8_t { Six, Five, BL1, BL2 };
+struct Box_Seam_Row {
+  std::string_view shape;
+  Box_Seam source;
+};
+constexpr Box_Seam_Row Box_Seams[] = {
+    {"6面ﾎﾞｯｸｽ", Box_Seam::Six},        {"BL6面ﾎﾞｯｸｽ分離", Box_Seam::Six}, {"5面ﾎﾞｯｸｽ", Box_Seam::Five},
+    {"BL5面ﾎﾞｯｸｽ", Box_Seam::BL1},      {"BL6面ﾎﾞｯｸｽ", Box_Seam::BL2},     {"BL6面ﾎﾞｯｸｽ分割", Box_Seam::BL2},
+};
+
+int16_t Box_Seam_Code() {
+  for (const Box_Seam_Row& r : Box_Seams) {
+    if (r.shape != Shape_Name) continue;
+    switch (r.source) {
+      case Box_Seam::Six: return ItaTori6Men_Haze;
+      case Box_Seam::Five: return ItaTori5Men_Haze;
+      case Box_Seam::BL1: return ItaToriBL_Haze[0];
+      case Box_Seam::BL2: return ItaToriBL_Haze[1];
+    }
+  }
+  return 5;
+}
+
+// The BP seam of a piece shorter than 三井ﾊｾﾞ変換L: offer 三井 once, and change the seam the piece's
+// kind of length concerns on OK.
+void BP_Seam_Check() {
+  auto& f = *Input_F;
+  if (Silent_Check != 0 || vb::RTrim(Job_Haze) != Word_BP) return;
+  if (!(Haze_CheckLen < Haze_Conv_L) || Haze_CheckLenKind < 0 || Haze_CheckLenKind > 3) return;
+  Msg_Value1 = Haze_Conv_L;
+  switch (Haze_CheckLenKind) {
+    case 0:
+      Msg_Text1 = "L ";
+      Msg_Show(60);
+      break;
+    case 1:
+      if (Shape_Name == "短管_管末勾配") {
+        Msg_Text1 = "L2 ";
+        Msg_Show(61);
+      } else {
+        Msg_Show(62);
+      }
+      break;
+    case 2:
+      Msg_Show(63);
+      break;
+    default:
+      Msg_Show(64);
+      break;
+  }
+  if (Msg_Answer != 1) return;
+  if (Haze_CheckLenKind == 0 || Haze_CheckLenKind == 2) {
+    const int16_t at = f.CB_Haze.FindItem(Word_Pittsburgh);
+    if (at < 0) return;
+    Select_Entry(f.CB_Haze, at);
+    Select_Entry(f.CB_Haze2, at);
+  } else {
+    const int16_t at = f.CB_Haze2.FindItem(Word_Pittsburgh);
+    if (at >= 0) Select_Entry(f.CB_Haze2, at);
+  }
+}
+
+bool Thickness_Set_Material(const std::string& material) { return material == Word_Bonding || material == Word_Steel; }
+
+}  // namespace
+
+void ItaAtsu_Maru_Set(const std::array<double, 5>& limits) {
+  const int16_t band = Spec_Band(MaxSize_List[0], limits);
+  if (band >= 0) Select_Entry(Input_F->CB_Tepp_Size[0], band);
+}
+
+void Box_Haze_Word(std::string& text) {
+  switch (Box_Seam_Code()) {
+    case 1: text = Word_BP; break;
+    case 2: text = Word_SpotWeld; break;
+    case 3: text = Word_Weld; break;
+    case 4: text = Word_Pittsburgh; break;
+    default: break;
+  }
+}
+
+void Siyo_Apply_Input() {
+  auto& f = *Input_F;
+  const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
+
+  // Material: sleeves take the sixth plate material of the list.
+  if (Shape_Name.find("ｽﾘｰﾌﾞ") != std::string::npos) {
+    if (f.CB_Tepp_Zai.ListCount() > 5) f.CB_Tepp_Zai.Text = f.CB_Tepp_Zai.List(5);
+  } else {
+    f.CB_Tepp_Zai.Text = Job_Tepp_Zai;
+  }
+
+  // Plate thickness, per leg for the branches.
+  if (One_Of(Shape_Name, {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付"})) {
+    Select_Entry(f.CB_Tepp_Size[0], 6);
+  } else {
+    int legs = 1;
+    if (One_Of(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "２又_R-C",
+                            "２又_S-C"}))
+      legs = 2;
+    if (Shape_Name == "３又") legs = 3;
+    for (int k = 0; k < legs; ++k) Select_Thickness(f.CB_Tepp_Size[k], MaxSize_List[static_cast<std::size_t>(k)]);
+  }
+
+  // Round items follow the round-duct maximum sizes.
+  if (Input_Kind == "角ダクト入力") ItaAtsu_Maru_Set(RoundMax_Size);
+
+  // Joint method of each end.
+  const Joint_Rule* rule = nullptr;
+  for (const Joint_Rule& r : Joint_Rules)
+    if (One_Of(Shape_Name, r.shapes)) rule = &r;
+  for (int16_t e = 0; e < ends; ++e) {
+    const End_Rule how = !rule ? End_Rule::Band : e == 0 ? rule->end1 : e == 1 ? rule->end2 : rule->end3_4;
+    vb::ComboBox& joint = f.CB_Kuti[3 * e];
+    if (how == End_Rule::Band)
+      Select_By_Thickness_Band(joint, EndSize_List[static_cast<std::size_t>(e)]);
+    else if (how == End_Rule::First)
+      Select_Entry(joint, 0);
+  }
+  if (Shape_Name == "角丸") Select_Entry(f.CB_Kuti[0], 2);
+  if (Shape_Name == "BL6面ﾎﾞｯｸｽ分離") Select_Entry(f.CB_Kuti[0], 3);
+
+  Choku_Size_Set();
+  Bunkatu_Kind_Set();
+
+  // Steel material and size of each end.
+  for (int16_t e = 0; e < ends; ++e) f.CB_Kuti[3 * e + 2].Text = Job_Angle_Zai;
+  for (int16_t e = 0; e < ends; ++e)
+    Select_Steel_Size(f.CB_Kuti[3 * e + 1], EndSize_List[static_cast<std::size_t>(e)], Job_Angle_Size);
+
+  f.CB_Lib.Text = Job_Lib;
+  if (One_Of(Shape_Name, {"5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
+    std::string word;
+    Box_Haze_Word(word);
+    f.CB_Haze.Text = word;
+  } else {
+    f.CB_Haze.Text = Job_Haze;
+  }
+  f.CB_Haze2.Text = Job_Haze;
+
+  BP_Seam_Check();
+  Bunkatu_Defaults_Set();
+
+  if (Thickness_Set_Material(f.CB_Tepp_Zai.Text)) vb::Raise(f.CB_Tepp_Zai.Click);
+  f.F_Setu.Visible = true;
+}
+
+void Siyo_Apply_MF() {
+  auto& f = *InputMF_F;
+  if (MF_Shape_Name == "ｷｬﾝﾊﾞｽ") {
+    const int16_t band = Spec_Band(MaxSize_List[0], Job_ItaThick);
+    if (band >= 0) {
+      const int code = Job_Kouhou_Tei[static_cast<std::size_t>(band)];
+      Select_Entry(f.CB_Kuti[0], code - 1);
+      Select_Entry(f.CB_Kuti[1], code - 1);
+    }
+  }
+  if (MF_Shape_Name == "ｷｬﾝﾊﾞｽ" || MF_Shape_Name == "金網")
+    Select_Steel_Size(f.CB_Angle_Size, EndSize_List[0], std::span<const int16_t>(Job_Angle_Size).first(4));
+}
+
+void Siyo_Apply_Blk() {
+  auto& f = *Input_Blk_K_F;
+  Blk_Refresh_Busy = -1;
+  struct Done {
+    ~Done() { Blk_Refresh_Busy = 0; }
+  } done;
+
+  f.CB_Tepp_Zai.Text = Job_Tepp_Zai;
+  const int16_t band = Spec_Band(MaxSize_List[0], Job_ItaThick);
+  if (band >= 0) {
+    Select_Entry(f.CB_Tepp_Size, band);
+    Select_Entry(f.CB_Kouhou, Job_Kouhou_Tei[static_cast<std::size_t>(band)] - 1);
+  }
+  Bunkatu_Kouhou[0] = static_cast<int16_t>(f.CB_Kouhou.ListIndex + 1);
+  f.CB_Angle_Zai.Text = Job_Angle_Zai;
+  Select_Steel_Size(f.CB_Angle_Size, MaxSize_List[0], Job_Angle_Size);
+  Choku_Size_Set();
+  f.CB_Choku_Size.Enabled = true;
+  f.CB_Tankan_Size.Text = vb::CStr(Job_Length[0]);
+  Blk_Tankan_Len = static_cast<int32_t>(vb::Val(f.CB_Tankan_Size.Text));
+  f.CB_Nobi.Text = vb::CStr(Job_Length[5]);
+  Blk_Nobi = static_cast<int16_t>(vb::Val(f.CB_Nobi.Text));
+  f.CB_Haze.Text = Job_Haze;
+  f.CB_Lib.Text = Job_Lib;
+  if (Thickness_Set_Material(f.CB_Tepp_Zai.Text)) vb::Raise(f.CB_Tepp_Zai.Click);
+}
+
+void Reset_Spec_Presets_State() {
+  Blk_Tankan_Len = 0;
+  Blk_Nobi = 0;
+  Blk_Refresh_Busy = 0;
+}
+
+}  // namespace mrx6

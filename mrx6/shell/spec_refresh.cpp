@@ -1,0 +1,44 @@
+#include "mrx6/shell/spec_refresh.h"
+
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/shell/spec_presets.h"
+#include "platform/forms/forms.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+int16_t Haze_NG = 0;
+double TyokuSun_W1 = 0, TyokuSun_W2 = 0, TyokuSun_W3 = 0, TyokuSun_W4 = 0;
+std::function<void(int16_t)> Kei_Classify;
+
+void Siyo_Refresh() {
+  Haze_NG = 0;
+  if (Input_Form_Name == "Input_F")
+    Siyo_Apply_Input();
+  else if (Input_Form_Name == "InputMF_F")
+    Siyo_Apply_MF();
+  else if (Input_Form_Name == "Input_Blk_K_F")
+    Siyo_Apply_Blk();
+  if (Input_Form_Name.empty() || Input_Form_Name == "Input_F") {
+    TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
+    if (Kei_Classify) Kei_Classify(0);
+  }
+}
+
+void Input_Size_Read() {
+  if (!Target_Form) throw vb::RuntimeError("Input_Size_Read: no target form");
+  for (int k = 0; k <= 38; ++k) {
+    const int16_t box = Size_Map[static_cast<std::size_t>(k)];
+    Input_Size[static_cast<std::size_t>(k)] = vb::Val(Target_Form->ControlAs<vb::TextBox>("Size", box).Text);
+  }
+}
+
+void Reset_Spec_Refresh_State() {
+  Haze_NG = 0;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
+  Kei_Classify = nullptr;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,30 @@
+// A spec refresh that follows every size entry on an entry form, and the copy of the size boxes into
+// the item size block.
+#pragma once
+#include <cstdint>
+#include <functional>
+
+namespace mrx6 {
+
+// -1 while the seam chosen on the block form cannot be developed; the entry forms then refuse to
+// register the item. The refresh clears it; the block form's seam combo sets it again.
+extern int16_t Haze_NG;
+// The straight lengths (直寸法_W1 .. W4) of connection ends 1-4 of the current square item.
+extern double TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4;
+
+// Classifies the current square item for development (materials, per-end joints, straight lengths,
+// seam allowances). The development window owns it; a hook that does nothing until it is set.
+extern std::function<void(int16_t)> Kei_Classify;
+
+// Haze_NG = 0; the refresh of the active form (Siyo_Apply_Input, Siyo_Apply_MF or Siyo_Apply_Blk of
+// spec_presets.h, by Input_Form_Name); then, for Input_F or no form, the straight lengths cleared and the item classified
+// again (Kei_Classify 0).
+void Siyo_Refresh();
+
+// Input_Size slots 0-38 from the size boxes of Target_Form through Size_Map (a slot the shape lacks
+// reads the spare box 99): the number at the start of each box's text, 0 for none. Slots 39-69 stay.
+void Input_Size_Read();
+
+void Reset_Spec_Refresh_State();
+
+}  // namespace mrx6

@@ -1,0 +1,360 @@
+#include "mrx6/shell/spec_set_editors.h"
+
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/name_lists.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_lists.h"
+#include "mrx6/shell/spec_menu_form.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Name list 15 (工法), 9 (ﾊﾟｯｷﾝ) and 10 (ﾊﾟｯｷﾝｻｲｽﾞ): the choice lists show a fixed number of entries,
+// blank names included.
+constexpr int Kouhou_List = 15, Kouhou_Entries = 2;
+constexpr int Pak_Zai_List = 9, Pak_Zai_Entries = 9;
+constexpr int Pak_Size_List = 10, Pak_Size_Entries = 18;
+
+void Fill_Fixed(vb::ListControl& box, int list, int entries) {
+  box.Clear();
+  for (int i = 1; i <= entries; ++i) box.AddItem(Siyo_Name_Entry(list, i));
+}
+
+constexpr const char* Ita_Labels[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
+
+}  // namespace
+
+// ---- The pattern.
+
+Spec_Editor_Form::Spec_Editor_Form(std::string_view caption, std::string_view list_line) {
+  Caption = std::string(caption);
+  L_List.Caption = std::string(list_line);
+  L_NewName.Caption = "変更・追加名称";
+  CB_ReName.Caption = "仕様名変更";
+  CB_New.Caption = "仕様追加";
+  CB_Input.Caption = "修正";
+  CB_Close.Caption = "戻る";
+  LBox_List1.Click = [this] { LBox_List1_Click(); };
+  CB_New.Click = [this] { CB_New_Click(); };
+  CB_ReName.Click = [this] { CB_ReName_Click(); };
+  CB_Input.Click = [this] { CB_Input_Click(); };
+  CB_Close.Click = [this] { CB_Close_Click(); };
+  Load = [this] { List_Refresh(); };
+  Unload = [this](int16_t& Cancel) { Form_Unload(Cancel); };
+}
+
+int Spec_Editor_Form::Name_Count() {
+  int n = 0;
+  while (n < Siyo_Set_Count && !Name_Of(n + 1).empty()) ++n;
+  return n;
+}
+
+void Spec_Editor_Form::List_Refresh() {
+  LBox_List1.Clear();
+  const int n = Name_Count();
+  for (int k = 1; k <= n; ++k) LBox_List1.AddItem(Name_Of(k));
+  Fill_Choices();
+  if (Selects_After_Refresh()) initialise();
+}
+
+void Spec_Editor_Form::initialise() {
+  if (LBox_List1.ListCount() == 0) return;  // a table without a named set shows nothing
+  if (LBox_List1.ListIndex == 0)
+    LBox_List1_Click();  // already selected: show it again all the same
+  else
+    LBox_List1.ListIndex = 0;
+}
+
+void Spec_Editor_Form::LBox_List1_Click() {
+  if (LBox_List1.ListIndex < 0) return;
+  Show_Set(LBox_List1.ListIndex + 1);
+}
+
+void Spec_Editor_Form::CB_New_Click() {
+  if (TB_NewName.Text->empty()) {
+    Msg_Show(23);
+    return;
+  }
+  const int n = LBox_List1.ListCount();
+  if (n >= Siyo_Set_Count) {
+    Msg_Show(24);
+    return;
+  }
+  if (Value_Error()) return;
+  const int k = n + 1;
+  Commit(k, [&] {
+    Name_Of(k) = TB_NewName.Text;
+    Store_Set(k);
+  });
+  List_Refresh();
+  TB_NewName.Text = "";
+}
+
+void Spec_Editor_Form::CB_ReName_Click() {
+  if (TB_NewName.Text->empty()) {
+    Msg_Show(23);
+    return;
+  }
+  const int16_t p = LBox_List1.ListIndex;
+  if (p < 0) {  // no set selected (after an addition on the combined sets): nothing to rename
+    TB_NewName.Text = "";
+    return;
+  }
+  Commit(p + 1, [&] { Name_Of(p + 1) = TB_NewName.Text; });
+  List_Refresh();
+  TB_NewName.Text = "";
+  if (LBox_List1.ListIndex == p)
+    LBox_List1_Click();
+  else
+    LBox_List1.ListIndex = p;
+}
+
+void Spec_Editor_Form::CB_Input_Click() {
+  if (Value_Error()) return;
+  const int16_t p = LBox_List1.ListIndex;
+  if (p < 0) return;
+  Commit(p + 1, [&] { Store_Set(p + 1); });
+}
+
+void Spec_Editor_Form::CB_Close_Click() { vb::Unload(*this); }
+
+// Closing by 戻る or by the window's close command: the kind's edit record cleared, the menu usable
+// again.
+void Spec_Editor_Form::Form_Unload(int16_t& /*Cancel*/) {
+  Clear_Record();
+  if (vb::Form* menu = Set_Start_F.Peek()) {
+    menu->Enabled = true;
+    if (menu->Visible) menu->Show();
+  }
+}
+
+void Spec_Editor_Form::Choice_Show(vb::ListControl& box, int16_t n) {
+  const bool in_list = n >= 1 && n <= box.ListCount();
+  box.ListIndex = static_cast<int16_t>(in_list ? n - 1 : -1);
+  if (in_list || n == 0)
+    carried_.erase(&box);
+  else
+    carried_[&box] = n;
+}
+
+int16_t Spec_Editor_Form::Choice_Value(const vb::ListControl& box) const {
+  if (box.ListIndex >= 0) return static_cast<int16_t>(box.ListIndex + 1);
+  const auto it = carried_.find(&box);
+  return it == carried_.end() ? 0 : it->second;
+}
+
+void Spec_Editor_Form::Choice_Wire(vb::ListControl& box) {
+  // A choice or a typed text of the user's own ends the carrying of an out-of-list number.
+  auto drop = [this, &box, click = box.Click] {
+    carried_.erase(&box);
+    if (click) click();
+  };
+  box.Click = drop;
+  auto drop_typed = [this, &box, change = box.Change] {
+    carried_.erase(&box);
+    if (change) change();
+  };
+  box.Change = drop_typed;
+}
+
+void Spec_Editor_Form::Value_Show(vb::TextBox& box, double v) { box.Text = vb::CStr(v); }
+
+double Spec_Editor_Form::Value_Of(const vb::TextBox& box) { return vb::Val(box.Text); }
+
+void Spec_Editor_Form::Select_All(vb::TextBox& box) {
+  box.SelStart = 0;
+  box.SelLength = vb::Len(box.Text);
+}
+
+void Spec_Editor_Form::Enter_To(int16_t& KeyAscii, vb::TextBox& to) {
+  if (KeyAscii != vb::vbKeyReturn) return;
+  KeyAscii = 0;
+  to.SetFocus();
+  Select_All(to);
+}
+
+// ---- 板厚区分設定.
+
+Set_ItaThick_F_Form::Set_ItaThick_F_Form()
+    : Spec_Set_Editor("板厚区分設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+  L_Heading.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  L_Note[0].Caption = "ﾀﾞｸﾄの板厚基準を設定できます";
+  L_Note[1].Caption = "設定値を超えると板厚が変わります";
+  for (int16_t i = 0; i < 5; ++i) {
+    L_Ita[i].Caption = Ita_Labels[i];
+    TB_ItaSize[i].MaxLength = 4;
+  }
+  TB_ItaSize.Click = [this](int16_t Index) { Select_All(TB_ItaSize[Index]); };
+  TB_ItaSize.KeyPress = [this](int16_t Index, int16_t& KeyAscii) {
+    KeyAscii = Key_Filter(KeyAscii, "0123456789");
+    Enter_To(KeyAscii, TB_ItaSize[(Index + 1) % 5]);
+  };
+}
+
+bool Set_ItaThick_F_Form::Size_Err_Flag() {
+  for (vb::TextBox& box : TB_ItaSize)
+    if (Value_Of(box) == 9999) return false;
+  Msg_Show(25);
+  return true;
+}
+
+void Set_ItaThick_F_Form::Show_Set(int k) {
+  for (int16_t i = 0; i < 5; ++i) Value_Show(TB_ItaSize[i], At(k).板厚[static_cast<std::size_t>(i)]);
+}
+
+void Set_ItaThick_F_Form::Store_Set(int k) {
+  for (int16_t i = 0; i < 5; ++i) At(k).板厚[static_cast<std::size_t>(i)] = Value_Of(TB_ItaSize[i]);
+}
+
+void Set_ItaThick_F_Form::Clear_Record() {
+  ItaThick_Rec_Clear();
+  List_Combo = nullptr;
+}
+
+// ---- 工法設定.
+
+Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+  L_Note.Caption = "板厚別にﾀﾞｸﾄ工法を設定します。";
+  for (int16_t i = 0; i < 5; ++i) {
+    L_Ita[i].Caption = Ita_Labels[i];
+    CB_Low[i].Style = 2;
+    CB_High[i].Style = 2;
+    CB_High[i].Visible = false;
+    Choice_Wire(CB_Low[i]);
+    Choice_Wire(CB_High[i]);
+  }
+}
+
+void Set_Kouhou_F_Form::Fill_Choices() {
+  for (vb::ComboBox& box : CB_Low) Fill_Fixed(box, Kouhou_List, Kouhou_Entries);
+  for (vb::ComboBox& box : CB_High) Fill_Fixed(box, Kouhou_List, Kouhou_Entries);
+}
+
+void Set_Kouhou_F_Form::Show_Set(int k) {
+  for (int16_t i = 0; i < 5; ++i) {
+    Choice_Show(CB_Low[i], At(k).低圧[static_cast<std::size_t>(i)]);
+    Choice_Show(CB_High[i], At(k).高圧[static_cast<std::size_t>(i)]);
+  }
+}
+
+void Set_Kouhou_F_Form::Store_Set(int k) {
+  for (int16_t i = 0; i < 5; ++i) {
+    At(k).低圧[static_cast<std::size_t>(i)] = Choice_Value(CB_Low[i]);
+    At(k).高圧[static_cast<std::size_t>(i)] = Choice_Value(CB_High[i]);
+  }
+}
+
+void Set_Kouhou_F_Form::Clear_Record() { Kouhou_Rec_Clear(); }
+
+// ---- 補強設定.
+
+Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+  F_Yoko.Caption = "横補強";
+  F_Tate.Caption = "縦補強";
+  L_Yo_LL.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  L_Yo_L.Caption = "補強間隔";
+  static const char* const pieces[] = {"0本", "1本", "2本"};
+  for (int16_t i = 0; i < 3; ++i) L_Ta_LL[i].Caption = pieces[i];
+  L_Note.Caption = "設定値を超えると自動的に補強が入ります";
+  TB_Yo_HL.Visible = false;
+  for (vb::TextBox& box : TB_Ta_HL) box.Visible = false;
+  for (vb::TextBox* box : {&TB_Yo_LL, &TB_Yo_L, &TB_Yo_HL}) box->MaxLength = 4;
+  for (vb::TextBox& box : TB_Ta_LL) box.MaxLength = 4;
+  for (vb::TextBox& box : TB_Ta_HL) box.MaxLength = 4;
+  TB_Yo_LL.Click = [this] { Select_All(TB_Yo_LL); };
+  TB_Yo_L.Click = [this] { Select_All(TB_Yo_L); };
+  TB_Ta_LL.Click = [this](int16_t Index) { Select_All(TB_Ta_LL[Index]); };
+  TB_Yo_LL.KeyPress = [this](int16_t& KeyAscii) { Enter_To(KeyAscii, TB_Yo_L); };
+  TB_Yo_L.KeyPress = [this](int16_t& KeyAscii) { Enter_To(KeyAscii, TB_Ta_LL[0]); };
+  TB_Ta_LL.KeyPress = [this](int16_t Index, int16_t& KeyAscii) {
+    Enter_To(KeyAscii, Index < 2 ? TB_Ta_LL[Index + 1] : TB_Yo_LL);
+  };
+}
+
+bool Set_Hokyo_F_Form::Size_Err_Flag() {
+  bool has_max = false;
+  for (vb::TextBox& box : TB_Ta_LL)
+    if (Value_Of(box) == 9999) has_max = true;
+  if (!has_max) {
+    Msg_Show(25);
+    return true;
+  }
+  if (Value_Of(TB_Yo_L) < 300) {
+    Msg_Show(26);
+    return true;
+  }
+  return false;
+}
+
+void Set_Hokyo_F_Form::Show_Set(int k) {
+  const Siyo_Hokyo_Type& s = At(k);
+  Value_Show(TB_Yo_LL, s.横補強_低圧);
+  Value_Show(TB_Yo_L, s.横補強_間隔);
+  Value_Show(TB_Yo_HL, s.横補強_高圧);
+  for (int16_t i = 0; i < 3; ++i) {
+    Value_Show(TB_Ta_LL[i], s.縦補強_低圧[static_cast<std::size_t>(i)]);
+    Value_Show(TB_Ta_HL[i], s.縦補強_高圧[static_cast<std::size_t>(i)]);
+  }
+}
+
+void Set_Hokyo_F_Form::Store_Set(int k) {
+  Siyo_Hokyo_Type& s = At(k);
+  s.横補強_低圧 = Value_Of(TB_Yo_LL);
+  s.横補強_間隔 = Value_Of(TB_Yo_L);
+  s.横補強_高圧 = Value_Of(TB_Yo_HL);
+  for (int16_t i = 0; i < 3; ++i) {
+    s.縦補強_低圧[static_cast<std::size_t>(i)] = Value_Of(TB_Ta_LL[i]);
+    s.縦補強_高圧[static_cast<std::size_t>(i)] = Value_Of(TB_Ta_HL[i]);
+  }
+}
+
+void Set_Hokyo_F_Form::Clear_Record() { Hokyo_Rec_Clear(); }
+
+// ---- ﾊﾟｯｷﾝ設定.
+
+Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+  F_Tomo.Caption = "共板";
+  F_FG.Caption = "ＦＧ";
+  F_FG_Size.Caption = "ｻｲｽﾞ";
+  L_Note.Caption = "ﾊﾟｯｷﾝのｻｲｽﾞを工法別に設定できます。";
+  static const char* const angles[] = {"3*25", "3*30", "3*40", "5*40"};
+  for (int16_t i = 0; i < 4; ++i) L_FG_Size[i].Caption = angles[i];
+  for (vb::ComboBox* box : {&CB_Tomo_Zai, &CB_Tomo_Size, &CB_FG_Zai}) {
+    box->Style = 2;
+    Choice_Wire(*box);
+  }
+  for (vb::ComboBox& box : CB_FG_Size) {
+    box.Style = 2;
+    Choice_Wire(box);
+  }
+}
+
+void Set_Pak_F_Form::Fill_Choices() {
+  Fill_Fixed(CB_Tomo_Zai, Pak_Zai_List, Pak_Zai_Entries);
+  Fill_Fixed(CB_Tomo_Size, Pak_Size_List, Pak_Size_Entries);
+  Fill_Fixed(CB_FG_Zai, Pak_Zai_List, Pak_Zai_Entries);
+  for (vb::ComboBox& box : CB_FG_Size) Fill_Fixed(box, Pak_Size_List, Pak_Size_Entries);
+}
+
+void Set_Pak_F_Form::Show_Set(int k) {
+  const Siyo_Pak_Type& s = At(k);
+  Choice_Show(CB_Tomo_Zai, s.共板_材質);
+  Choice_Show(CB_Tomo_Size, s.共板_ｻｲｽﾞ);
+  Choice_Show(CB_FG_Zai, s.FG_材質);
+  for (int16_t i = 0; i < 4; ++i) Choice_Show(CB_FG_Size[i], s.FG_ｻｲｽﾞ[static_cast<std::size_t>(i)]);
+}
+
+void Set_Pak_F_Form::Store_Set(int k) {
+  Siyo_Pak_Type& s = At(k);
+  s.共板_材質 = Choice_Value(CB_Tomo_Zai);
+  s.共板_ｻｲｽﾞ = Choice_Value(CB_Tomo_Size);
+  s.FG_材質 = Choice_Value(CB_FG_Zai);
+  for (int16_t i = 0; i < 4; ++i) s.FG_ｻｲｽﾞ[static_cast<std::size_t>(i)] = Choice_Value(CB_FG_Size[i]);
+}
+
+void Set_Pak_F_Form::Clear_Record() { Pak_Rec_Clear(); }
+
+}  // namespace mrx6

@@ -1,0 +1,104 @@
+// The start-up sequence of MRX6 (Start_F.Form_Initialize) and the single-instance rule.
+#include "mrx6/shell/startup.h"
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/reports/print_f.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/files/paths.h"
+#include "platform/forms/runtime.h"
+#include "platform/process/launch.h"
+
+namespace mrx6 {
+
+double Tenkai_Item_Seq = 1;
+int16_t Tenkai_Line_Show = 0;
+std::string Kaikou_Form;
+std::array<std::string, 4> Tomo_Men_Names;
+std::array<std::string, 4> UchiTomo_Men_Names;
+
+namespace {
+vb::InstanceLock instance_lock;
+}
+
+std::filesystem::path Instance_Lock_Path() { return vb::HomeFolder() / "MRX6.lock"; }
+
+bool Instance_Lock_Take() { return instance_lock.Held() || instance_lock.Acquire(Instance_Lock_Path()); }
+
+void Instance_Lock_Release() { instance_lock.Release(); }
+
+bool Start_F_Form::Form_Initialize() {
+  // The language comes first, so that the message of a second copy is shown in it.
+  Lang_Init();
+  if (!Instance_Lock_Take()) {
+    vb::App.PrevInstance = true;
+    Msg_Show(8);
+    return false;
+  }
+
+  Init_PI();
+
+  // The large forms are loaded hidden and stay so until a menu button shows them.
+  Input_F->Visible = false;
+  InputMF_F->Visible = false;
+  if (vb::Forms::Exists("Purazuma_F")) vb::Forms::Get("Purazuma_F").Visible = false;
+  Print_F->Visible = false;
+
+  Bukken_Edit_Mode = 0;
+  SizeBox_Dims = {Input_F->Size[0].Width, Input_F->Size[0].Height, Input_F->LabelN[0].Width,
+                  Input_F->LabelN[0].Height, Input_F->Fugou[0].Width, Input_F->Fugou[0].Height};
+
+  // First run: the default data folders are made, as the original's installation left them in place.
+  vb::MkDirs(Default_Data_Folder());
+  vb::MkDirs(Default_Tenkai_Folder());
+  int16_t read = 0;
+  Load_DBTxt(read);
+
+  Tanpin_No2_Next = 1;
+  Tenkai_Item_Seq = 1;
+  // The hand-over's work folder is the program's own until a hand-over chooses another.
+  Nest_Folder = vb::HomeFolder().string();
+
+  try {
+    DB_OpenClose("Open");
+  } catch (const Program_End&) {
+    return false;
+  }
+  std::string open = "Open";
+  TenkaiDB_Open(open);
+  DB3D_OpenClose("Open");
+  Tenkai_Line_Show = -1;
+  if (Data3D_Open == 0) {
+    Input_F->CB_3D.Visible = false;
+    if (Input_F->Frame1.Exists(0)) Input_F->Frame1[0].Visible = true;
+  }
+
+  Kaikou_Form = vb::File_Exists(vb::HomeFolder() / "Kaikou.txt") ? "Kaikou2_F" : "Kaikou_F";
+  Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};
+  UchiTomo_Men_Names = {"内共　天", "内共　地", "内共　左", "内共　右"};
+
+  L_Date.Caption = MRX6_Release_Date;
+  Label2.Caption = MRX6_Version;
+  return true;
+}
+
+void Reset_Startup_State() {
+  Instance_Lock_Release();
+  vb::App.PrevInstance = false;
+  Tenkai_Item_Seq = 1;
+  Tenkai_Line_Show = 0;
+  Kaikou_Form.clear();
+  Tomo_Men_Names = {};
+  UchiTomo_Men_Names = {};
+}
+
+}  // namespace mrx6

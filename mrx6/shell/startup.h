@@ -1,0 +1,32 @@
+// Values the start-up sequence sets for the whole run (Start_F.Form_Initialize, startup.cpp), and the
+// single-instance rule.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace mrx6 {
+
+// The program's release date and version as the menu shows them.
+inline constexpr const char* MRX6_Release_Date = "2024/09/30";
+inline constexpr const char* MRX6_Version = "Ver6.154";
+
+extern double Tenkai_Item_Seq;   // item sequence number of the development records; 1 at start
+extern int16_t Tenkai_Line_Show;  // -1: development lines shown
+// The opening-entry form the shape entry form shows: "Kaikou2_F" when Kaikou.txt stands in the home
+// folder, else "Kaikou_F" (the form is reached by this name).
+extern std::string Kaikou_Form;
+extern std::array<std::string, 4> Tomo_Men_Names;      // "共板　天", "共板　地", "共板　左", "共板　右"
+extern std::array<std::string, 4> UchiTomo_Men_Names;  // "内共　天", "内共　地", "内共　左", "内共　右"
+
+// The lock file of the single-instance rule, in the home folder.
+std::filesystem::path Instance_Lock_Path();
+// Takes the single-instance lock for this process. False when another copy of MRX6 holds it.
+bool Instance_Lock_Take();
+// Lets the lock go (the program's end does it too; tests start the program more than once).
+void Instance_Lock_Release();
+
+void Reset_Startup_State();
+
+}  // namespace mrx6

@@ -1,0 +1,149 @@
+#include "mrx6/shell/teisyaku_form.h"
+
+#include <array>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/spec_tables.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_editor_support.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Row captions in row order.
+std::array<const std::string*, 6> Row_Words() {
+  return {&Word_3Shaku, &Word_4Shaku, &Word_6Shaku, &Word_Slit1, &Word_Slit2, &Word_Slit3};
+}
+
+bool Ticked(const vb::CheckBox& box) { return box.Value == vb::vbChecked; }
+
+}  // namespace
+
+Set_Slit_F_Form::Set_Slit_F_Form() {
+  Caption = "定尺 設定";
+  F_Initial.Caption = "初期値";
+  CB_Initial.Style = 2;
+  CB_Input.Caption = "修正";
+  CB_Close.Caption = "戻る";
+  for (int i = 0; i < 6; ++i) {
+    TB_Syaku_Tomo[i].Enabled = false;
+    TB_Syaku_FG[i].Enabled = false;
+  }
+
+  Load = [this] { Form_Load(); };
+  Check1.Click = [this](int16_t i) { Check1_Click(i); };
+  CB_Initial.Click = [this] { CB_Initial_Click(); };
+  CB_Input.Click = [this] { CB_Input_Click(); };
+  CB_Close.Click = [this] { CB_Close_Click(); };
+  TB_Syaku_Tomo.KeyPress = [this](int16_t i, int16_t& k) { TB_Syaku_Tomo_KeyPress(i, k); };
+  TB_Syaku_FG.KeyPress = [this](int16_t i, int16_t& k) { TB_Syaku_FG_KeyPress(i, k); };
+  TB_Syaku_Tomo.Click = [this](int16_t i) { TB_Syaku_Tomo_Click(i); };
+  TB_Syaku_FG.Click = [this](int16_t i) { TB_Syaku_FG_Click(i); };
+}
+
+void Set_Slit_F_Form::Form_Load() {
+  for (int i = 0; i < 6; ++i) {
+    TB_Syaku_Tomo[i].MaxLength = 4;
+    TB_Syaku_FG[i].MaxLength = 4;
+  }
+}
+
+void Set_Slit_F_Form::initialise() {
+  ready_ = false;
+  const auto words = Row_Words();
+  for (int i = 0; i < 6; ++i) LB_Syaku[i].Caption = *words[static_cast<std::size_t>(i)];
+  for (int16_t i = 0; i < 6; ++i) {
+    const Siyo_Slit_Type& row = Siyo_Slit_Ary[static_cast<std::size_t>(i + 1)];
+    const bool in_use = row.使用ﾌﾗｸﾞ != 0;
+    Syaku_Color_Set(i, in_use ? 1 : 0);
+    if (in_use) Check1[i].Value = vb::vbChecked;
+    TB_Syaku_Tomo[i].Text = vb::CStr(row.ｻｲｽﾞ_共板);
+    TB_Syaku_FG[i].Text = vb::CStr(row.ｻｲｽﾞ_FG);
+    if (row.初期ﾌﾗｸﾞ != 0) initial_name_ = row.仕様名;
+  }
+  Syoki_List_Set();
+  const int16_t at = CB_Initial.FindItem(initial_name_);
+  if (at >= 0) CB_Initial.ListIndex = at;
+  CB_Input.SetFocus();
+  ready_ = true;
+}
+
+void Set_Slit_F_Form::Syaku_Color_Set(int16_t row, int16_t state) {
+  if (state != 0 && state != 1) return;
+  const vb::Color colour = state == 1 ? vb::RGB(255, 255, 255) : vb::RGB(192, 192, 192);
+  TB_Syaku_Tomo[row].BackColor = colour;
+  TB_Syaku_FG[row].BackColor = colour;
+}
+
+void Set_Slit_F_Form::Check1_Click(int16_t Index) {
+  const bool on = Ticked(Check1[Index]);
+  TB_Syaku_Tomo[Index].Enabled = on;
+  TB_Syaku_FG[Index].Enabled = on;
+  if (on) TB_Syaku_Tomo[Index].SetFocus();
+  if (!ready_) return;
+  Syoki_List_Set();
+  Syaku_Color_Set(Index, on ? 1 : 0);
+}
+
+void Set_Slit_F_Form::Syoki_List_Set() {
+  CB_Initial.Clear();
+  for (int16_t i = 0; i < 6; ++i) {
+    if (!Ticked(Check1[i])) continue;
+    CB_Initial.AddItem(LB_Syaku[i].Caption);
+    if (Teisyaku_List[static_cast<std::size_t>(i)].Init == 1) CB_Initial.ListIndex = CB_Initial.NewIndex();
+  }
+}
+
+void Set_Slit_F_Form::CB_Initial_Click() {
+  for (int16_t i = 0; i < 6; ++i)
+    Teisyaku_List[static_cast<std::size_t>(i)].Init = CB_Initial.Text == LB_Syaku[i].Caption ? 1 : 0;
+  CB_Input.SetFocus();
+}
+
+void Set_Slit_F_Form::CB_Input_Click() {
+  for (int16_t i = 0; i < 6; ++i) {
+    Siyo_Slit_Type& row = Siyo_Slit_Ary[static_cast<std::size_t>(i + 1)];
+    row.ｻｲｽﾞ_共板 = vb::Val(TB_Syaku_Tomo[i].Text);
+    row.ｻｲｽﾞ_FG = vb::Val(TB_Syaku_FG[i].Text);
+    row.使用ﾌﾗｸﾞ = Check1[i].Value != vb::vbUnchecked ? -1 : 0;
+    row.初期ﾌﾗｸﾞ = CB_Initial.Text == row.仕様名 ? -1 : 0;
+  }
+  Siyo_Slit_LoadSave("SAVE");
+}
+
+void Set_Slit_F_Form::CB_Close_Click() {
+  vb::Unload(*this);
+  Settings_Menu_Return();
+}
+
+void Set_Slit_F_Form::TB_Syaku_Tomo_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  KeyAscii = Key_Filter(KeyAscii, "0123456789");
+  if (KeyAscii == vb::vbKeyReturn) Focus_Select_All(TB_Syaku_FG[Index]);
+}
+
+void Set_Slit_F_Form::TB_Syaku_FG_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  KeyAscii = Key_Filter(KeyAscii, "0123456789");
+  if (KeyAscii != vb::vbKeyReturn) return;
+  int ticked = 0;
+  for (int i = 0; i < 6; ++i) ticked += Ticked(Check1[i]) ? 1 : 0;
+  int16_t next = Index;
+  if (ticked >= 2) {
+    // The next ticked row after this one, wrapping to the first.
+    for (int step = 1; step <= 6; ++step) {
+      const int16_t r = static_cast<int16_t>((Index + step) % 6);
+      if (Ticked(Check1[r])) {
+        next = r;
+        break;
+      }
+    }
+  }
+  Focus_Select_All(TB_Syaku_Tomo[next]);
+}
+
+void Set_Slit_F_Form::TB_Syaku_Tomo_Click(int16_t Index) { Select_All(TB_Syaku_Tomo[Index]); }
+void Set_Slit_F_Form::TB_Syaku_FG_Click(int16_t Index) { Select_All(TB_Syaku_FG[Index]); }
+
+}  // namespace mrx6
