@@ -1,4 +1,5 @@
 #include "mrx6/shell/start_f.h"
+#include "mrx6/shell/spec_menu_form.h"
 
 #include <unistd.h>
 
@@ -447,11 +448,9 @@ void Start_F_Form::CB_CSV_Click() {
 void Start_F_Form::CB_DBInf_Click() { DBInf_F->Show(); }
 
 void Start_F_Form::CB_Set_Click() {
-  // The settings menu enables the main menu again with its 戻る; without it the menu stays usable.
-  if (vb::Form* f = Form_If_There("Set_Start_F")) {
-    f->Show();
-    Enabled = false;
-  }
+  // The settings menu enables the main menu again with its 戻る.
+  Set_Start_F->Show();
+  Enabled = false;
 }
 
 void Start_F_Form::CB_TenkaiInf_Click() {

@@ -101,6 +101,14 @@ TEST_F(ShellTest, TheJobListFollowsTheDisplaySetting) {
   }
 }
 
+TEST_F(ShellTest, TheSpecificationButtonOpensTheSettingsMenuAndDisablesTheMainMenu) {
+  Start_With_Shop_Data();
+  Start_F->CB_Set.UserClick();
+  EXPECT_TRUE(vb::Forms::IsLoaded("Set_Start_F"));
+  EXPECT_TRUE(vb::Forms::Get("Set_Start_F").Visible);
+  EXPECT_FALSE(Start_F->Enabled);
+}
+
 TEST_F(ShellTest, ListsShowEveryJobWithBlanksAndTheVoucherList) {
   Start_With_Shop_Data();
   // Job 1: blank site (id 0), no system row, no voucher; job 2: site なし, system SOA, voucher V-77.
