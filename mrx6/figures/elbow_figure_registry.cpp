@@ -1,0 +1,28 @@
+#include "mrx6/figures/elbow_figure_registry.h"
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/elbow_figure.h"
+#include "mrx6/figures/silencer_elbow_figure.h"
+#include "mrx6/figures/taper_elbow_figure.h"
+
+namespace mrx6 {
+
+void Register_Elbow_Figures() {
+  // Each figure takes its sizes in its own parameter order; a call with too few sizes draws nothing.
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args a) {
+    if (a.size() < 12) return;
+    Byouga_Erubo(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+  });
+  for (const char* shape : {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"})
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 12) return;
+      Byouga_EruTeper(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+    });
+  for (const char* shape : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 14) return;
+      Byouga_SirentE(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]);
+    });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,317 @@
+#include "mrx6/figures/silencer_elbow_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/accessory_list.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/end_symbols.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_dimlines.h"
+#include "mrx6/common/figure_origin.h"
+#include "mrx6/common/figure_primitives.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/elbow_common.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "mrx6/shell/job_header.h"
+
+namespace mrx6 {
+namespace {
+
+using Pt = SirentE_Point;
+constexpr std::string_view Inner_R = "消音ｴﾙﾎﾞ内Ｒ";
+constexpr std::string_view Inner_Kaku = "消音ｴﾙﾎﾞ内角";
+constexpr std::string_view Inner_Taper = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
+
+}  // namespace
+
+SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s) {
+  SirentE_Geometry g;
+  g.X = s.W1 + s.F1 + s.T;
+  g.Y = s.W2 + s.F2 + s.T;
+  for (double size : {s.W1 + s.F1, s.W2 + s.F2})
+    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+  const double c = Cos_Deg(45), sn = Sin_Deg(45);
+  if (shape == Inner_R) {
+    g.a = s.F1 - s.L2 - s.T > s.R ? s.F1 - s.L2 - s.T - s.R : 0;
+    g.b = s.F2 - s.L1 - s.T > s.R ? s.F2 - s.L1 - s.T - s.R : 0;
+  } else if (shape == Inner_Kaku) {
+    g.a = s.F1 - s.L2 - s.T;
+    g.b = s.F2 - s.L1 - s.T;
+  } else if (shape == Inner_Taper) {
+    g.tF = s.F1 - s.C2 - s.L2 - s.T;
+    g.tE = s.F2 - s.C1 - s.L1 - s.T;
+    g.theta = Atn_Deg(g.tF, g.tE);
+    if (s.C2 > 0) {
+      g.at = s.T, g.aq = Mul_Tan(s.T, (90 - g.theta) / 2);
+    } else if (s.C2 == 0) {
+      g.at = Div_Sin(s.T, g.theta), g.aq = Div_Tan(s.T, g.theta);
+    }
+    if (s.C1 > 0) {
+      g.as = s.T, g.ar = Mul_Tan(s.T, g.theta / 2);
+    } else if (s.C1 == 0) {
+      g.as = Div_Sin(s.T, 90 - g.theta), g.ar = Mul_Tan(s.T, g.theta);
+    }
+  }
+  g.g = s.T == 25 ? 30 : s.T == 50 ? 55 : 0;
+  // The guide vane and the division run to the middle of the (cut) outer corner.
+  g.Guide_Q = {g.X - s.C4 / 2 - g.g, g.Y - s.C3 / 2 - g.g};
+  g.Div_Q = {g.X - s.C4 / 2, g.Y - s.C3 / 2};
+  const Pt taper_mid{s.F1 - s.T - g.tF / 2, s.F2 - s.T - g.tE / 2};
+  if (shape == Inner_R) {
+    g.Guide_P = {s.L2 + s.T + g.a + s.R * c, s.L1 + s.T + g.b + s.R * sn};
+    g.Div_P = {s.L2 + g.a + s.R * c, s.L1 + g.b + s.R * sn};
+  } else if (shape == Inner_Kaku) {
+    g.Guide_P = {s.F1, s.F2};
+    // A divided square corner (only a stored or imported item) is cut from the casing corner.
+    g.Div_P = {s.F1 - s.T, s.F2 - s.T};
+  } else if (shape == Inner_Taper) {
+    g.Guide_P = g.Div_P = taper_mid;
+  }
+  g.Div_Length = (g.Div_Q.y - g.Div_P.y) / sn;
+  g.Yoko_Length = s.W1 >= s.W2 ? g.Y - s.L1 : g.X - s.L2;
+  return g;
+}
+
+double SirentE_Base_Area(const SirentE_Sizes& s, double t) {
+  const double girth = s.W1 + s.W2 + s.H1 + s.H2 + 4 * t;
+  const double length = s.W1 > s.W2 ? 2 * s.F1 + s.W1 + s.W2 / 2 + t : 2 * s.F1 + s.W2 + s.W1 / 2 + t;
+  return length * girth / 1000000;
+}
+
+namespace {
+
+int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+
+struct Dim_Row {
+  int symbol;
+  int16_t mode, sign;
+  double x1, y1, x2, y2, angle, offset;
+};
+
+void Draw_Dimensions(const SirentE_Sizes& s, const SirentE_Geometry& g, bool right, bool taper, bool divided) {
+  const double X = g.X, Y = g.Y, top = s.F2 + s.W2, W = s.F1 + s.W1;
+  std::vector<Dim_Row> rows;
+  if (!right) {
+    rows = {{Sym::W2, 0, 0, 0, s.F2, 0, top, 180, 100},     {Sym::W1, 1, 1, s.F1, 0, W, 0, 270, 100},
+            {Sym::F2, 0, 0, 0, -20, 0, s.F2, 180, 100},     {Sym::F1, 0, 0, -20, 0, s.F1, 0, 270, 100},
+            {Sym::L2, 0, 0, -20, top, s.L2, top, 90, 70},    {Sym::L1, 0, 0, W, -20, W, s.L1, 0, 70}};
+    if (taper) {
+      rows.push_back({Sym::C2, 0, 0, s.L2, top, s.L2 + s.C2, top, 90, 230});
+      rows.push_back({Sym::C1, 0, 0, W, s.L1, W, s.L1 + s.C1, 0, 250});
+    }
+    if (divided) {
+      rows.push_back({Sym::C4, 0, 0, X, top, X - s.C4, top, 90, 100});
+      rows.push_back({Sym::C3, 0, 0, W, Y, W, Y - s.C3, 0, 100});
+    }
+  } else {
+    rows = {{Sym::W2, 0, 0, X, s.F2, X, top, 0, 100},            {Sym::W1, 1, 0, s.T, 0, s.T + s.W1, 0, 270, 100},
+            {Sym::F2, 0, 0, X, -20, X, s.F2, 0, 100},            {Sym::F1, 0, 0, s.T + s.W1, 0, X + 20, 0, 270, 100},
+            {Sym::L2, 0, 0, X + 20, top, X - s.L2, top, 90, 70}, {Sym::L1, 0, 0, 0, -20, 0, s.L1, 180, 60}};
+    if (taper) {
+      rows.push_back({Sym::C2, 0, 0, X - s.L2, top, X - s.L2 - s.C2, top, 90, 230});
+      rows.push_back({Sym::C1, 0, 0, 0, s.L1, 0, s.L1 + s.C1, 180, 250});
+    }
+    if (divided) {
+      rows.push_back({Sym::C3, 0, 0, 0, Y - s.C3, 0, Y, 180, 60});
+      rows.push_back({Sym::C4, 0, 0, 0, Y, s.C4, Y, 90, 70});
+    }
+  }
+  for (const Dim_Row& r : rows)
+    Pic_DimLine(Slot(r.symbol), r.mode, r.x1, r.y1, r.x2, r.y2, r.mode == 1 ? r.sign : 0, r.angle, r.offset);
+}
+
+// Lines and arcs of the 左 sketch, drawn at (X − x, y) for 右.
+struct Mirror_Pen {
+  bool right;
+  double X;
+  void Line(double x1, double y1, double x2, double y2, int16_t pen) const {
+    Pic_Line(right ? X - x1 : x1, y1, right ? X - x2 : x2, y2, pen);
+  }
+  void Arc(double cx, double cy, double r, int16_t pen) const {
+    Pic_Circle(right ? X - cx : cx, cy, r, right ? 90 : 0, right ? 180 : 90, 1, pen);
+  }
+};
+
+void Draw_Body(std::string_view shape, const SirentE_Sizes& s, const SirentE_Geometry& g, const Mirror_Pen& p,
+               bool divided) {
+  const double X = g.X, Y = g.Y, top = s.F2 + s.W2, W = s.F1 + s.W1, T = s.T;
+  p.Line(0, top, s.L2, top, 2);
+  p.Line(0, s.F2, s.L2, s.F2, 2);
+  p.Line(s.F1, 0, s.F1, s.L1, 2);
+  p.Line(W, 0, W, s.L1, 2);
+  p.Line(X, s.L1, X, Y - s.C3, 2);
+  p.Line(s.L2, Y, X - s.C4, Y, 2);
+  if (divided) p.Line(X - s.C4, Y, X, Y - s.C3, 2);
+  p.Line(W, s.L1 + T, W, top - s.C3, 6);
+  p.Line(s.L2 + T, top, W - s.C4, top, 6);
+  if (divided) p.Line(W - s.C4, top, W, top - s.C3, 6);
+
+  if (shape == Inner_Kaku || (shape == Inner_R && s.R > 0)) {
+    const bool arc = shape == Inner_R;
+    p.Line(s.L2, s.F2 - T, s.L2, Y, 2);
+    p.Line(s.F1 - T, s.L1, X, s.L1, 2);
+    if (!arc || g.a > 0) p.Line(s.L2, s.F2 - T, s.L2 + g.a, s.F2 - T, 2);
+    if (arc) p.Arc(s.L2 + g.a, s.F2 - T - s.R, s.R, 2);
+    if (!arc || g.b > 0) p.Line(s.F1 - T, s.L1, s.F1 - T, s.L1 + g.b, 2);
+    p.Line(s.L2 + T, s.F2, s.L2 + T, top, 6);
+    p.Line(s.F1, s.L1 + T, W, s.L1 + T, 6);
+    if (!arc || g.a > 0) p.Line(s.L2 + T, s.F2, s.L2 + T + g.a, s.F2, 6);
+    if (arc) p.Arc(s.L2 + T + g.a, s.F2 - s.R, s.R, 6);
+    if (!arc || g.b > 0) p.Line(s.F1, s.L1 + T, s.F1, s.L1 + T + g.b, 6);
+  } else if (shape == Inner_Taper) {
+    p.Line(s.L2, s.F2 - g.at, s.L2, Y, 2);
+    p.Line(s.F1 - g.as, s.L1, X, s.L1, 2);
+    if (s.C2 > 0) p.Line(s.L2, s.F2 - g.at, s.L2 + s.C2, s.F2 - g.at, 2);
+    p.Line(s.L2 + s.C2, s.F2 - g.at, s.F1 - g.as, s.L1 + s.C1, 2);
+    if (s.C1 > 0) p.Line(s.F1 - g.as, s.L1, s.F1 - g.as, s.L1 + s.C1, 2);
+    p.Line(s.L2 + T, s.C2 > 0 ? s.F2 : s.F2 - g.aq, s.L2 + T, top, 6);
+    p.Line(s.C1 > 0 ? s.F1 : s.F1 - g.ar, s.L1 + T, W, s.L1 + T, 6);
+    if (s.C2 > 0) p.Line(s.L2 + T, s.F2, s.L2 + s.C2 + g.aq, s.F2, 6);
+    if (s.C1 >= 0 && s.C2 >= 0) {
+      const Pt from = s.C2 > 0 ? Pt{s.L2 + s.C2 + g.aq, s.F2} : Pt{s.L2 + T, s.F2 - g.aq};
+      const Pt to = s.C1 > 0 ? Pt{s.F1, s.L1 + s.C1 + g.ar} : Pt{s.F1 - g.ar, s.L1 + T};
+      p.Line(from.x, from.y, to.x, to.y, 6);
+    }
+    if (s.C1 > 0) p.Line(s.F1, s.L1 + T, s.F1, s.L1 + s.C1 + g.ar, 6);
+  }
+}
+
+}  // namespace
+
+void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R, double& L1,
+                    double& L2, double& T, double& C1, double& C2, double& C3, double& C4) {
+  const SirentE_Sizes s{W1, H1, W2, H2, F1, F2, R, L1, L2, T, C1, C2, C3, C4};
+  const std::string_view shape = Shape_Name;
+  const bool printed = Print_Mode == "True";
+  Bunkatu_Enable = YokoHo_Enable = -1;
+  const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2},  {8, F1},  {9, F2},  {16, R},
+                                          {12, L1}, {13, L2}, {28, T},  {31, C1}, {32, C2}, {33, C3}, {34, C4}};
+  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+  const SirentE_Geometry g = SirentE_Compute(shape, s);
+  Scale_BaseSize = g.Scale_Base;
+  if (!printed && Kaikou_Mode != "True") Pic_Clear();
+  Figure_Origin(0);
+  const bool left = Muki_LR == "左", right = Muki_LR == "右";
+  const bool known = left || right;
+  const bool divided = Bunkatu_Su[0] > 1;
+  const Mirror_Pen pen{right, g.X};
+  const double W = F1 + W1, top = F2 + W2;
+
+  if (known) {
+    Draw_Dimensions(s, g, right, shape == Inner_Taper, divided);
+    Draw_Body(shape, s, g, pen, divided);
+    if (Guide_Vane == -1) {
+      auto x = [&](double v) { return right ? g.X - v : v; };
+      Bunkatu_Mark_Edge(x(g.Guide_P.x), g.Guide_P.y, x(g.Guide_Q.x), g.Guide_Q.y);
+    }
+  }
+  if (divided && known) {
+    auto x = [&](double v) { return right ? g.X - v : v; };
+    Div_Lengths.assign(1, g.Div_Length);
+    Bunkatu_Mark_LR(x(g.Div_P.x), g.Div_P.y, x(g.Div_Q.x), g.Div_Q.y, right ? 135 : 45, Bunkatu_Kouhou[0]);
+    if (!printed && Bunkatu_Kouhou[0] == 2)
+      Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, H1, H2);
+  }
+  if (known) {
+    if (!right) {
+      Setuzoku_Call(0, F2, 90, W2, 2);
+      Setuzoku_Call(W, 0, 180, W1, 1);
+    } else {
+      Setuzoku_Call(g.X, top, 270, W2, 2);
+      Setuzoku_Call(T + W1, 0, 180, W1, 1);
+    }
+    if (printed) {
+      // The short joint code of each end stands in the second text of its row.
+      if (!right) {
+        Print_Text(Print_Setu_Texts[1][1], 0, top, 90, 300);
+        Print_Text(Print_Setu_Texts[0][1], W, -100, 0, 50);
+      } else {
+        Print_Text(Print_Setu_Texts[1][1], W, top, 90, 300);
+        Print_Text(Print_Setu_Texts[0][1], 0, -100, 180, 100);
+      }
+    }
+    if (divided) {
+      Pic_NumLabel(right ? W1 / 2 : F1 + W1 / 2, L1 + 100, 2);
+      Pic_NumLabel(right ? W - L2 - 100 : L2 + 100, F2 + W2 / 2, 1);
+    }
+  }
+
+  MaxSize_List = {std::max({W1, H1, W2, H2}), 0, 0};
+  Leg_MaxSize = {std::max(W1, H1), std::max(W2, H2), 0, 0};
+  const bool reinforced = Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1;
+  if (reinforced) {
+    if (known) {
+      if (W1 >= W2) Bunkatu_Mark_R(right ? T + W1 / 2 : F1 + W1 / 2, L1, 0, 90, g.Yoko_Length);
+      else Bunkatu_Mark_R(right ? 0 : L2, F2 + W2 / 2, 0, 0, g.Yoko_Length);
+    }
+    Input_F->CB_Yoko_Ho.ListIndex = 4;
+    Yoko_Hokyo_Su = 1;
+    Yoko_Hokyo_List.assign(1, {Yoko_Hokyo_Kind, g.Yoko_Length, H2});
+  }
+
+  Elbow_Accessories(W1, H1, W2, H2, 0, "", "", 0);
+  if (Yoko_Hokyo_Su > 0) Accessory_AddYoko();
+  if (!printed) {
+    double at = g.at;
+    double w1 = W1, w2 = W2, h1 = H1, f2 = F2, r = R, l1 = L1, t = T, h2 = H2, c1 = C1;
+    Byouga_SirentE_Side(w1, w2, h1, f2, r, l1, t, h2, c1, at);
+  }
+  Elbow_Show_Area(SirentE_Base_Area(s, Uchibari_Atsu), W1, H1, W2, H2);
+}
+
+void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double& R, double& L1, double& T,
+                         double& H2, double& C1, double& at) {
+  (void)R;
+  Figure_Origin_X = Input_F->Pic1.Width * 2.15 / 3;
+  Figure_Origin_Y = Figure_Base_Y - 20 - 500;
+  const double Y = W2 + F2 + T, outer = 2 * T + H1;
+  Pic_Line(T, 0, T, L1, 2);
+  Pic_Line(T + H1, 0, T + H1, L1, 2);
+  Pic_Line(0, L1, 0, Y, 2);
+  Pic_Line(outer, L1, outer, Y, 2);
+  Pic_Line(0, Y, outer, Y, 2);
+  Pic_Line(0, L1, outer, L1, 2);
+  const bool left = Muki_LR == "左", right = Muki_LR == "右";
+  if (left || right) {
+    const int16_t box = left ? 6 : 2, cross = left ? 6 : 1, hidden = left ? 6 : 2;
+    const double x1 = T, x2 = T + H1, y1 = F2, y2 = F2 + W2;
+    Pic_Line(x1, y1, x2, y1, box);
+    Pic_Line(x2, y1, x2, y2, box);
+    Pic_Line(x2, y2, x1, y2, box);
+    Pic_Line(x1, y2, x1, y1, box);
+    Pic_Line(x1, y1, x2, y2, cross);
+    Pic_Line(x2, y1, x1, y2, cross);
+    Pic_Line(0, F2 - at - T, outer, F2 - at - T, hidden);
+    if (Shape_Name == Inner_Taper && C1 > 0) Pic_Line(0, L1 + C1, outer, L1 + C1, hidden);
+  }
+  Pic_TenchiLabel(1, 0, 0, 0, Y);
+  Pic_SetuNum(2, T + H2 / 2, Y, 90, 0);
+  Pic_SetuNum(1, T + H1 / 2, 0, 270, 50);
+  if (Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1) {
+    if (W1 >= W2) {
+      Pic_Line(-20, L1, -20, Y + 20, 16);
+      Pic_Line(-20, Y + 20, outer + 20, Y + 20, 16);
+      Pic_Line(outer + 20, Y + 20, outer + 20, L1, 16);
+    } else {
+      const double m = F2 + W2 / 2;
+      Pic_Line(-20, m, -40, m, 2);
+      Pic_Line(-20, m, -20, m - 20, 2);
+      Pic_Line(outer + 20, m, outer + 40, m, 2);
+      Pic_Line(outer + 20, m, outer + 20, m - 20, 2);
+      Pic_Line(-20, m, outer + 20, m, 16);
+    }
+  }
+  Setuzoku_Call(T + H1, 0, 180, H1, 1);
+}
+
+}  // namespace mrx6

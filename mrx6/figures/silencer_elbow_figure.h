@@ -1,0 +1,43 @@
+// The dimensioned sketch of the silencer elbows 消音ｴﾙﾎﾞ内Ｒ, 消音ｴﾙﾎﾞ内角 and 消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ: two
+// unlined straights L1, L2 of the duct size leading into a lined body whose casing stands the lining
+// thickness T outside the duct sides, its inner corner a radius, a square corner or a taper; a divided
+// item has its outer corner cut C4 x C3. SirentE_Compute works out the body in the 左 frame (x right,
+// y up, end 1 on y = 0, end 2 on x = 0); Byouga_SirentE stores and draws it, mirrored about the casing
+// width X for 右.
+#pragma once
+#include <string_view>
+
+namespace mrx6 {
+
+struct SirentE_Sizes {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R = 0, L1 = 0, L2 = 0, T = 0;
+  double C1 = 0, C2 = 0, C3 = 0, C4 = 0;
+};
+
+struct SirentE_Point {
+  double x = 0, y = 0;
+};
+
+struct SirentE_Geometry {
+  double X = 0, Y = 0;   // outer casing sides
+  double a = 0, b = 0;   // straight inner walls beside the arc or the square corner
+  double tF = 0, tE = 0, theta = 0;  // the taper's extent and angle from the y axis
+  double at = 0, aq = 0, as = 0, ar = 0;  // mitre offsets at the leg-2 and the leg-1 end of the taper
+  double g = 0;          // guide-vane inset
+  SirentE_Point Guide_P, Guide_Q;
+  SirentE_Point Div_P, Div_Q;
+  double Div_Length = 0;
+  double Yoko_Length = 0;  // the horizontal reinforcement along the wider leg
+  float Scale_Base = 0;
+};
+
+SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s);
+// The sheet area in square metres before the coefficient and the closing plates, lining t.
+double SirentE_Base_Area(const SirentE_Sizes& s, double t);
+
+void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R, double& L1,
+                    double& L2, double& T, double& C1, double& C2, double& C3, double& C4);
+void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double& R, double& L1, double& T,
+                         double& H2, double& C1, double& at);
+
+}  // namespace mrx6

@@ -1,0 +1,321 @@
+#include "mrx6/figures/taper_elbow_figure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/end_symbols.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_dimlines.h"
+#include "mrx6/common/figure_origin.h"
+#include "mrx6/common/figure_primitives.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/elbow_common.h"
+#include "mrx6/figures/elbow_side_view.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+namespace {
+
+using Pt = EruTeper_Point;
+
+Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+void Wall_Kinds(std::string_view shape, const EruTeper_Sizes& s, Wall_Kind& inner, Wall_Kind& outer) {
+  if (shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    inner = Wall_Kind::Taper;
+    outer = s.R2 > 0 ? Wall_Kind::R : Wall_Kind::Kaku;
+  } else if (shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    inner = s.R1 > 0 ? Wall_Kind::R : Wall_Kind::Kaku;
+    outer = Wall_Kind::Taper;
+  } else if (shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    inner = outer = Wall_Kind::Taper;
+  }
+}
+
+}  // namespace
+
+EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes& s, bool entry_form) {
+  EruTeper_Geometry g;
+  Wall_Kinds(shape, s, g.inner, g.outer);
+  g.known = g.inner != Wall_Kind::None;
+  if (shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") g.Bunkatu_Enable = s.W1 == s.W2 && s.R1 > 0 ? -1 : 0;
+  else if (shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") g.Bunkatu_Enable = s.W1 == s.W2 ? -1 : 0;
+  for (double size : {s.W1 + s.F1, s.F2 + s.W2, entry_form ? s.H1 : 0.0, entry_form ? s.H2 : 0.0})
+    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+
+  const double c = Cos_Deg(45), sn = Sin_Deg(45);
+  const double Wf = s.W1 + s.F1, top = s.F2 + s.W2;
+  auto& P = g.P;
+  auto& Q = g.Q;
+  switch (g.inner) {
+    case Wall_Kind::R:
+      P = {Pt{s.F1, 0}, Pt{s.F1, s.F2 - s.R1}, Pt{s.F1 - s.R1 + s.R1 * c, s.F2 - s.R1 + s.R1 * sn},
+           Pt{s.F1 - s.R1, s.F2}, Pt{0, s.F2}};
+      break;
+    case Wall_Kind::Kaku:
+      P = {Pt{s.F1, 0}, Pt{s.F1, s.F2}, Pt{s.F1, s.F2}, Pt{s.F1, s.F2}, Pt{0, s.F2}};
+      break;
+    case Wall_Kind::Taper:
+      P = {Pt{s.F1, 0}, Pt{s.F1, s.S1}, Mid({s.F1, s.S1}, {s.S2, s.F2}), Pt{s.S2, s.F2}, Pt{0, s.F2}};
+      break;
+    case Wall_Kind::None:
+      break;
+  }
+  switch (g.outer) {
+    case Wall_Kind::R:
+      Q = {Pt{Wf, 0}, Pt{Wf, top - s.R2}, Pt{Wf - s.R2 + s.R2 * c, top - s.R2 + s.R2 * sn}, Pt{Wf - s.R2, top},
+           Pt{0, top}};
+      break;
+    case Wall_Kind::Kaku:
+      Q = {Pt{Wf, 0}, Pt{Wf, top}, Pt{Wf, top}, Pt{Wf, top}, Pt{0, top}};
+      break;
+    case Wall_Kind::Taper:
+      Q = {Pt{Wf, 0}, Pt{Wf, top - s.C1}, Mid({Wf, top - s.C1}, {Wf - s.C2, top}), Pt{Wf - s.C2, top}, Pt{0, top}};
+      break;
+    case Wall_Kind::None:
+      break;
+  }
+
+  double haze = 0;
+  if (g.inner == Wall_Kind::Kaku) {
+    g.Haze_Set = true, haze = s.F2 + s.F1;
+  } else if (g.inner == Wall_Kind::Taper && !(s.S1 > 0) && !(s.S2 > 0)) {
+    g.Haze_Set = true, haze = std::hypot(s.F2 - s.S1, s.F1 - s.S2) + s.S1 + s.S2;
+  } else if (g.inner == Wall_Kind::R) {
+    g.Haze_Set = true, haze = PI * s.R1 / 2;
+  }
+  if (g.Haze_Set) g.Haze_Len = static_cast<int16_t>(std::clamp(std::nearbyint(haze), -32768.0, 32767.0));
+  g.Outer_Length = PI * s.R2 / 2 + (top - s.R2) + (Wf - s.R2);
+  if (shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ")
+    g.Label_Length = s.R2 > 0 ? Arc_Len(s.R2, 90) + (Wf - s.R2) + (top - s.R2) : Wf + top;
+  else if (g.known)
+    g.Label_Length = std::hypot(s.C1, s.C2) + (top - s.C1) + (Wf - s.C2);
+
+  const double cut = std::hypot(s.C1 / 2, s.C2 / 2);
+  if (g.inner == Wall_Kind::R && g.outer == Wall_Kind::Taper) {
+    g.Has_Division = true;
+    g.Div_Length = std::hypot(s.R1 + s.W1, s.R1 + s.W2) - s.R1 - cut;
+  } else if (g.inner == Wall_Kind::Taper && g.outer == Wall_Kind::Taper) {
+    g.Has_Division = true;
+    g.Div_Length = std::hypot(top - s.S1, Wf - s.S2) - std::hypot((s.F2 - s.S1) / 2, (s.F1 - s.S2) / 2) - cut;
+  }
+  return g;
+}
+
+namespace {
+
+int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+
+void Draw_Dimensions(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
+  const auto& P = g.P;
+  const auto& Q = g.Q;
+  auto dim = [&](int symbol, int16_t mode, Pt a, Pt b, int16_t sign, double angle, double offset) {
+    Pic_DimLine(Slot(symbol), mode, m.X(a.x), a.y, m.X(b.x), b.y, sign, m.A(angle), offset);
+  };
+  const bool inner_taper_shape = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
+  dim(Sym::W2, inner_taper_shape ? 1 : 0, P[4], Q[4], 0, 180, 100);
+  dim(Sym::W1, 1, P[0], Q[0], 1, 270, 100);
+  dim(Sym::F2, 0, {P[4].x, -20}, P[4], 0, 180, 100);
+  dim(Sym::F1, 0, {-20, 0}, P[0], 0, 270, 100);
+  if (g.inner == Wall_Kind::R || g.inner == Wall_Kind::Kaku) {
+    Pic_SizeBox(Slot(Sym::R1), m.X(P[2].x), P[2].y, m.right ? "下右" : "下左");
+  } else if (g.inner == Wall_Kind::Taper && s.H1 == s.H2) {
+    if (s.S2 >= 0) dim(Sym::S2, 0, {P[4].x - 20, Q[4].y}, {s.S2 > 0 ? P[3].x : P[3].x - 20, Q[4].y}, 0, 90, 50);
+    if (s.S1 >= 0) dim(Sym::S1, 0, {Q[0].x, -20}, {Q[0].x, s.S1 > 0 ? P[1].y : P[1].y - 20}, 0, 0, 50);
+  }
+  if (g.outer == Wall_Kind::R || g.outer == Wall_Kind::Kaku) {
+    Pic_SizeBox(Slot(Sym::R2), m.X(Q[2].x), Q[2].y, m.right ? "上左" : "上右");
+  } else if (g.outer == Wall_Kind::Taper) {
+    dim(Sym::C2, 0, Q[3], {Q[1].x, Q[4].y}, 0, 90, 50);
+    dim(Sym::C1, 0, Q[1], {Q[0].x, Q[3].y}, 0, 0, 50);
+  }
+}
+
+void Draw_Wall(const std::array<Pt, 5>& w, Wall_Kind kind, double cx, double cy, double r, const Elbow_Side& m) {
+  Pic_Line(m.X(w[0].x), w[0].y, m.X(w[1].x), w[1].y, 2);
+  Pic_Line(m.X(w[3].x), w[3].y, m.X(w[4].x), w[4].y, 2);
+  if (kind == Wall_Kind::R) Pic_Circle(m.X(cx), cy, r, m.right ? 90 : 0, m.right ? 180 : 90, 1, 2);
+  else if (kind == Wall_Kind::Taper) Pic_Line(m.X(w[1].x), w[1].y, m.X(w[3].x), w[3].y, 2);
+}
+
+void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
+  const auto& P = g.P;
+  const auto& Q = g.Q;
+  Draw_Wall(P, g.inner, s.F1 - s.R1, s.F2 - s.R1, s.R1, m);
+  Draw_Wall(Q, g.outer, s.W1 + s.F1 - s.R2, s.F2 + s.W2 - s.R2, s.R2, m);
+  if (!m.right) {
+    Setuzoku_Call(Q[0].x, Q[0].y, 180, s.W1, 1);
+    Setuzoku_Call(P[4].x, P[4].y, 90, s.W2, 2);
+  } else {
+    Setuzoku_Call(m.X(P[0].x), P[0].y, 180, s.W1, 1);
+    Setuzoku_Call(m.X(Q[4].x), Q[4].y, 270, s.W2, 2);
+  }
+  if (Print_Mode != "True") return;
+  // The short joint code of each end stands in the second text of its row.
+  const Pt end2 = s.S1 > 0 ? Pt{Q[4].x, Q[4].y + 100} : Q[4];
+  const Pt end1 = s.S2 > 0 ? Pt{Q[0].x + 100, Q[0].y} : Q[0];
+  Print_Text(Print_Setu_Texts[1][1], m.X(end2.x), end2.y, 90, 50);
+  if (!m.right) {
+    Print_Text(Print_Setu_Texts[0][1], end1.x, end1.y, 0, 50);
+    Print_Text(Print_Tenchi_Texts[1], (Q[0].x - P[0].x) / 2, 0, 90, 50);
+  } else {
+    Print_Text(Print_Setu_Texts[0][1], m.X(end1.x), end1.y, 180, 100);
+    Print_Text(Print_Tenchi_Texts[1], m.X(P[0].x) / 2, 0, 90, 50);
+  }
+}
+
+void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
+  Tenchi_Clear();
+  const bool inner_taper = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R2 > 0;
+  if (Print_Mode == "False") {
+    if (inner_taper && s.S1 == 0 && s.S2 == 0) {
+      if (!m.right) {
+        Pic_TenchiFrame(2, 50, s.F2, 50, s.F2 + s.W2, 180, 100, "上");
+        Pic_TenchiFrame(1, s.F1, 0, s.W1 + s.F1, 0, 270, 100, "右");
+      } else {
+        Pic_TenchiFrame(2, s.W1 + s.F1, s.F2 + s.W2, s.W1 + s.F1, s.F2 + s.W2, 0, 10, "右");
+        Pic_TenchiFrame(1, 0, 0, s.W1, 0, 270, 100, "左");
+      }
+    } else {
+      Tenchi_Hide();
+    }
+  }
+  if (!inner_taper) return;
+  const double t = Tenchi_Top[0], b = Tenchi_Bottom[0];
+  // The fold from end 1's inner edge to end 2's outer edge, and from end 2's inner to end 1's outer edge.
+  auto rising = [&](int16_t pen) { Pic_Line(m.X(s.F1), 0, m.X(0), s.F2 + s.W2, pen); };
+  auto falling = [&](int16_t pen) { Pic_Line(m.X(0), s.F2, m.X(s.W1 + s.F1), 0, pen); };
+  if (t > 0) rising(1);
+  if (t < 0) falling(1);
+  if (b > 0) falling(26);
+  if (b < 0) rising(26);
+}
+
+void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
+  const int16_t n = Bunkatu_Su[0];
+  if (n <= 1 || !g.Has_Division) return;
+  Div_Lengths.assign(1, g.Div_Length);
+  Bunkatu_Mark_Erubo(m.X(g.P[2].x), g.P[2].y, 0, m.A(45), g.Div_Length, Bunkatu_Kouhou[0]);
+  if (Print_Mode != "True" && Bunkatu_Kouhou[0] == 2)
+    Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(n - 1), true, s.H1, s.H2);
+  const bool numbered = Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" || (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R1 > 0);
+  if (numbered && n == 2) {
+    Pic_NumLabel(m.X(s.F1 + s.W1 / 2), 50, 1);
+    Pic_NumLabel(m.X(50), s.F2 + s.W2 / 2, 2);
+  }
+}
+
+}  // namespace
+
+void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
+                     double& R2, double& C1, double& C2, double& S1, double& S2) {
+  const EruTeper_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2};
+  const bool printed = Print_Mode == "True";
+  const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
+  YokoHo_Enable = TateHo_Enable = 0;
+  if (g.known) Bunkatu_Enable = g.Bunkatu_Enable;
+  const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2},  {8, F1},  {9, F2},
+                                          {16, R1}, {17, R2}, {31, C1}, {32, C2}, {28, S1}, {29, S2}};
+  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+
+  Scale_BaseSize = g.Scale_Base;
+  if (H1 != H2) Tenchi_Default(1);
+  if (!printed) Tenchi_Read();
+  Tenchi_Offset(1, 1, H2, H1);
+  if (!printed && Kaikou_Mode != "True") Pic_Clear();
+  Elbow_Origin(400);
+  const Elbow_Side m{Muki_LR == "右", W1 + F1};
+
+  Draw_Dimensions(s, g, m);
+  Draw_Outline_And_Ends(s, g, m);
+  Tenchi_Frames_And_Folds(s, m);
+
+  if (Guide_Vane == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
+  MaxSize_List = {std::max({W1, H1, W2, H2}), 0, 0};
+  Leg_MaxSize = {std::max(W1, H1), std::max(W2, H2), 0, 0};
+  if (!printed && Silent_Check == 0 && Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && R1 == 0 && Bunkatu_Su[0] > 1) {
+    vb::MsgBox("内角の時は分割できません！\r両直で入力して下さい", vb::vbExclamation, "入力ｴﾗｰ");
+    Bunkatu_Su[0] = 1;
+    Input_F->CB_Bunkatu.ListIndex = 0;
+  }
+  if (g.Haze_Set) {
+    Haze_CheckLen = g.Haze_Len;
+    Haze_CheckLenKind = 1;
+  }
+  if (Item_Length.empty()) Item_Length.resize(1);
+  Item_Length[0] = g.Outer_Length;
+
+  Division(s, g, m);
+  Elbow_Accessories(W1, H1, W2, H2, 0, "", "", 0);
+  if (!printed) {
+    double w1 = W1, w2 = W2, h1 = H1, f1 = F1, f2 = F2, r1 = R1, r2 = R2, h2 = H2, s1 = S1, s2 = S2, c1 = C1,
+           c2 = C2;
+    Byouga_EruTeper_Side(w1, w2, h1, f1, f2, r1, r2, h2, s1, s2, c1, c2);
+    Elbow_Show_Area(Elbow_Base_Area(W1, H1, W2, H2, F1, F2, R2, 0), W1, H1, W2, H2);
+    Elbow_Show_Outer_Length(g.Label_Length);
+  }
+}
+
+void Byouga_EruTeper_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
+                          double& H2, double& S1, double& S2, double& C1, double& C2) {
+  (void)W1, (void)F1, (void)R1, (void)R2, (void)S2, (void)C2;
+  const bool left = Muki_LR != "右";
+  Figure_Origin_X = Input_F->Pic1.Width * 2 / 3;
+  Figure_Origin_Y = Figure_Base_Y - (left ? 520 : 400);
+  const double t = Tenchi_Top[0], b = Tenchi_Bottom[0];
+  const double u = t < 0 ? -t : 0, v = t < 0 ? 0 : t;
+  const double D = F2 + W2, d = (u + H1) - (v + H2);
+  Draw_End2_Face(v, v + H2, F2, W2, left, t, b);
+  const double A = t > 0 ? (D > t ? -D / t : D / t) : t < 0 ? (D > 0 ? -D / std::fabs(t) : D / std::fabs(t)) : 0;
+  const double B = d != 0 ? (D > std::fabs(d) ? -D / std::fabs(d) : std::fabs(d) / D) : 0;
+  auto edge1 = [&](int16_t pen) { Pic_Line(u, 0, v, F2, pen); };
+  auto edge2 = [&](int16_t pen) { Pic_Line(u + H1, 0, v + H2, F2, pen); };
+  auto s1_line = [&] {
+    if (S1 > 0) Pic_Line(u, S1, u + H1, S1, left ? 6 : 1);
+  };
+  if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    edge1(2);
+    edge2(2);
+    s1_line();
+    Pic_Line(0, F2 + W2 - C1, H1, F2 + W2 - C1, left ? 1 : 6);
+  } else if (Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    if (t == 0) {
+      edge1(2);
+      s1_line();
+    } else if (t > 0) {
+      edge1(left ? 6 : 2);
+      Pic_Circle(v, 0, v, 90, 180, A, 2);
+    } else {
+      edge1(2);
+      if (left) Pic_Circle(0, 0, u, 0, 90, A, 2);
+    }
+    if (b == 0) {
+      edge2(2);
+    } else if (b > 0) {
+      edge2(2);
+      if (left) Pic_Circle(v + H2, 0, (v + H2) - (u + H1), 90, 180, B, 2);
+    } else {
+      edge2(left ? 6 : 2);
+      Pic_Circle(v + H2, 0, (u + H1) - (v + H2), 0, 90, B, 2);
+    }
+  }
+  if (t >= 0) Pic_TenchiLabel(1, u, 0, u, F2 + W2);
+  else Pic_TenchiLabel(1, v, F2, v, F2 + W2);
+  Pic_SetuNum(2, v + H2 / 2, F2 + W2, 90, 50);
+  Pic_SetuNum(1, u + H1 / 2, 0, 270, 80);
+  Setuzoku_Call(u + H1, 0, 180, H1, 1);
+}
+
+}  // namespace mrx6

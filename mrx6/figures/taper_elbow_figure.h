@@ -1,0 +1,45 @@
+// The dimensioned sketch of the taper elbows 内ﾃｰﾊﾟｰｴﾙﾎﾞ, 外ﾃｰﾊﾟｰｴﾙﾎﾞ and 両ﾃｰﾊﾟｰｴﾙﾎﾞ: the plain
+// elbow whose inner wall (straights S1, S2), outer wall (legs C1, C2) or both are cut by a straight
+// taper. The walls are worked out as two five-point lines in the 左 frame of the plain elbow
+// (EruTeper_Compute); Byouga_EruTeper stores and draws them, mirrored for 右.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace mrx6 {
+
+struct EruTeper_Sizes {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R1 = 0, R2 = 0, C1 = 0, C2 = 0, S1 = 0, S2 = 0;
+};
+
+enum class Wall_Kind { None, R, Kaku, Taper };
+
+struct EruTeper_Point {
+  double x = 0, y = 0;
+};
+
+struct EruTeper_Geometry {
+  Wall_Kind inner = Wall_Kind::None, outer = Wall_Kind::None;
+  // The inner wall P0-P4 and the outer wall Q0-Q4 from end 1 to end 2; P2, Q2 the middle of the bend.
+  std::array<EruTeper_Point, 5> P{}, Q{};
+  bool known = false;        // one of the three taper names
+  int16_t Bunkatu_Enable = 0;
+  float Scale_Base = 0;
+  bool Haze_Set = false;     // the inner developed length applies
+  int16_t Haze_Len = 0;
+  double Outer_Length = 0;   // Item_Length element 0
+  double Label_Length = 0;   // the outer length the entry form shows
+  bool Has_Division = false; // the walls allow a division line
+  double Div_Length = 0;
+};
+
+EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes& s, bool entry_form);
+
+void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
+                     double& R2, double& C1, double& C2, double& S1, double& S2);
+// The side view beside the sketch (entry form only).
+void Byouga_EruTeper_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
+                          double& H2, double& S1, double& S2, double& C1, double& C2);
+
+}  // namespace mrx6
