@@ -1,0 +1,28 @@
+// Running a program on screen: the Qt application, the on-screen forms host and the event loop.
+#pragma once
+#include <functional>
+#include <string>
+
+namespace vb {
+
+// Why no window can be shown here ("" when one can): no QT_QPA_PLATFORM and neither DISPLAY nor
+// WAYLAND_DISPLAY set.
+std::string NoDisplayReason();
+
+struct QtRunResult {
+  int exit_code = 0;
+  std::string error;  // what went wrong, for the program to print; empty when all went well
+};
+
+// Creates the QApplication (or uses the one there is), installs the on-screen forms host and dialog
+// host, runs `startup` (the program's start-up: it loads and shows its first form), then runs the event
+// loop until no form is loaded any more. With no display it returns at once with exit code 1 and
+// NoDisplayReason(); an error escaping `startup` is shown and returned with exit code 1.
+QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>& startup);
+
+// The End statement on screen: the running RunQtApplication stops its event loop (modal forms stop
+// waiting too) and unloads every form without their QueryUnload and Unload events. The code that
+// called it runs on to its end first. Outside RunQtApplication it does nothing.
+void EndQtApplication();
+
+}  // namespace vb

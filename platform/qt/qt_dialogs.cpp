@@ -1,0 +1,141 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <vector>
+
+#include "platform/dialogs/msgbox.h"
+#include "platform/qt/qt_forms_host.h"
+
+namespace vb {
+
+namespace {
+
+QString Shown(const std::string& s) {
+  QString q = QString::fromStdString(s);
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return q;
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+// The folder and preset name the dialog opens with.
+QString StartPath(const FileDialogRequest& r) {
+  if (r.file_name.empty()) return QString::fromStdString(r.initial_folder);
+  if (r.initial_folder.empty()) return QString::fromStdString(r.file_name);
+  return QString::fromStdString(r.initial_folder + "/" + r.file_name);
+}
+
+std::optional<std::string> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+std::string QtFileFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (;;) {
+    const auto bar = filter.find('|', from);
+    parts.push_back(filter.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  std::string out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string text = Trimmed(parts[i]);
+    std::string patterns = Trimmed(parts[i + 1]);
+    if (patterns.empty()) continue;
+    // The original separates patterns with ';', Qt with spaces, and Qt reads them from the description's
+    // last brackets: a bracketed pattern list already in the description gives way to Qt's own.
+    for (char& c : patterns) {
+      if (c == ';') c = ' ';
+    }
+    if (!text.empty() && text.back() == ')') {
+      const auto open = text.rfind('(');
+      if (open != std::string::npos) text = Trimmed(text.substr(0, open));
+    }
+    if (!out.empty()) out += ";;";
+    out += (text.empty() ? patterns : text) + " (" + patterns + ")";
+  }
+  return out;
+}
+
+namespace qt {
+
+int RunMessageBox(QWidget* parent, const std::string& prompt, int buttons, const std::string& title) {
+  struct Choice {
+    QMessageBox::StandardButton button;
+    int answer;
+  };
+  std::vector<Choice> set;
+  switch (buttons & 7) {
+    case vbOKCancel: set = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbAbortRetryIgnore:
+      set = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+      break;
+    case vbYesNoCancel:
+      set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
+      break;
+    case vbYesNo: set = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
+    case vbRetryCancel: set = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
+    default: set = {{QMessageBox::Ok, vbOK}}; break;
+  }
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  switch (buttons & 0x70) {
+    case vbCritical: icon = QMessageBox::Critical; break;
+    case vbQuestion: icon = QMessageBox::Question; break;
+    case vbExclamation: icon = QMessageBox::Warning; break;
+    case vbInformation: icon = QMessageBox::Information; break;
+    default: break;
+  }
+  QMessageBox box(icon, Shown(title), Shown(prompt), QMessageBox::NoButton, parent);
+  box.setWindowModality(Qt::ApplicationModal);
+  std::vector<QAbstractButton*> shown;
+  for (const Choice& c : set) shown.push_back(box.addButton(c.button));
+  // vbDefaultButton2 / 3 (256, 512) pick the default among the buttons in their order.
+  const std::size_t default_index = static_cast<std::size_t>((buttons >> 8) & 3);
+  if (default_index < shown.size()) box.setDefaultButton(static_cast<QPushButton*>(shown[default_index]));
+  // Esc answers Cancel where there is one, OK on a lone OK; the other sets must be answered by a button.
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (set[i].answer == vbCancel || set.size() == 1) box.setEscapeButton(shown[i]);
+  }
+  box.exec();
+  QAbstractButton* clicked = box.clickedButton();
+  for (std::size_t i = 0; i < set.size(); ++i) {
+    if (shown[i] == clicked) return set[i].answer;
+  }
+  // Closed without a button (the window closed, the program quitting): the answer that does nothing,
+  // Cancel or No where the set has one, else its first button.
+  for (const Choice& c : set) {
+    if (c.answer == vbCancel) return vbCancel;
+  }
+  for (const Choice& c : set) {
+    if (c.answer == vbNo) return vbNo;
+  }
+  return set.front().answer;
+}
+
+std::optional<std::string> RunOpenFileDialog(QWidget* parent, const FileDialogRequest& r) {
+  return Chosen(QFileDialog::getOpenFileName(parent, QString::fromStdString(r.title), StartPath(r),
+                                             QString::fromStdString(QtFileFilter(r.filter))));
+}
+
+std::optional<std::string> RunSaveFileDialog(QWidget* parent, const FileDialogRequest& r) {
+  return Chosen(QFileDialog::getSaveFileName(parent, QString::fromStdString(r.title), StartPath(r),
+                                             QString::fromStdString(QtFileFilter(r.filter))));
+}
+
+std::optional<std::string> RunFolderDialog(QWidget* parent, const std::string& title, const std::string& initial) {
+  return Chosen(QFileDialog::getExistingDirectory(parent, QString::fromStdString(title), QString::fromStdString(initial)));
+}
+
+}  // namespace qt
+}  // namespace vb

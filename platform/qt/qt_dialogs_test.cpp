@@ -1,0 +1,203 @@
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <cstdlib>
+
+#include "platform/dialogs/msgbox.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace vb::testing {
+namespace {
+
+using QtDialogsTest = QtHostTest;
+
+TEST_F(QtDialogsTest, MessageBoxesShowTheStylesButtonsAndReturnTheAnswer) {
+  struct Case {
+    int style;
+    int buttons_shown;
+    QMessageBox::StandardButton click;
+    int answer;
+    QMessageBox::StandardButton default_button;  // the first of the set, unless the style names another
+  };
+  const Case cases[] = {
+      {vbOKOnly, 1, QMessageBox::Ok, vbOK, QMessageBox::Ok},
+      {vbOKCancel + vbExclamation, 2, QMessageBox::Cancel, vbCancel, QMessageBox::Ok},
+      {vbAbortRetryIgnore, 3, QMessageBox::Ignore, vbIgnore, QMessageBox::Abort},
+      {vbYesNoCancel + vbQuestion, 3, QMessageBox::Yes, vbYes, QMessageBox::Yes},
+      {vbYesNo + vbQuestion + vbDefaultButton2, 2, QMessageBox::No, vbNo, QMessageBox::No},
+      {vbRetryCancel + vbCritical, 2, QMessageBox::Retry, vbRetry, QMessageBox::Retry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ButtonSetName(c.style));
+    int shown = 0;
+    QString text, title;
+    bool right_default = false;
+    WhenReady(&context_, [] { return VisibleMessageBox() != nullptr; }, [&] {
+      QMessageBox* box = VisibleMessageBox();
+      shown = static_cast<int>(box->buttons().size());
+      text = box->text();
+      title = box->windowTitle();
+      right_default = static_cast<QAbstractButton*>(box->defaultButton()) == box->button(c.default_button);
+      if (c.style == vbOKOnly) Screenshot(box, "message_box.png");
+      box->button(c.click)->click();
+    });
+    EXPECT_EQ(MsgBox("データを保存しますか？\r\nｷｬﾝｾﾙで戻ります。", c.style, "確認"), c.answer);
+    EXPECT_EQ(shown, c.buttons_shown);
+    EXPECT_EQ(text, QString("データを保存しますか？\nｷｬﾝｾﾙで戻ります。"));
+    EXPECT_EQ(title, QString("確認"));
+    EXPECT_TRUE(right_default);
+  }
+}
+
+TEST_F(QtDialogsTest, EscapeAnswersCancelAndAnEmptyTitleIsTheApplications) {
+  QString title;
+  WhenReady(&context_, [] { return VisibleMessageBox() != nullptr; }, [&] {
+    title = VisibleMessageBox()->windowTitle();
+    QTest::keyClick(VisibleMessageBox(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(MsgBox("中止しますか？", vbOKCancel), vbCancel);
+  EXPECT_EQ(title, QString::fromStdString(App_Title()));
+}
+
+TEST(QtFileFilter, TheOriginalsFilterBecomesQts) {
+  struct Case {
+    const char* vb;
+    const char* qt;
+  };
+  const Case cases[] = {
+      {"Access (*.mdb)|*.mdb|All files (*.*)|*.*", "Access (*.mdb);;All files (*.*)"},
+      {"画像|*.jpg;*.bmp", "画像 (*.jpg *.bmp)"},
+      {"Text (*.txt)|*.txt|", "Text (*.txt)"},  // a trailing bar adds nothing
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vb);
+    EXPECT_EQ(QtFileFilter(c.vb), c.qt);
+  }
+}
+
+TEST_F(QtDialogsTest, AFileDialogReturnsTheChosenPathOrNothing) {
+  const auto folder = OutputDir() / "dialog";
+  std::filesystem::create_directories(folder);
+  const std::string chosen = (folder / "Data.mdb").string();
+  QStringList filters;
+  WhenReady(&context_, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; }, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    filters = dialog->nameFilters();
+    dialog->selectFile(QString::fromStdString(chosen));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  EXPECT_EQ(SaveFileDialog("保存先", folder.string(), "Data.mdb", "Access (*.mdb)|*.mdb|All files (*.*)|*.*"), chosen);
+  EXPECT_EQ(filters, (QStringList{"Access (*.mdb)", "All files (*.*)"}));
+
+  WhenReady(&context_, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
+            [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
+  EXPECT_EQ(SelectFolder("フォルダ", folder.string()), std::nullopt);
+}
+
+// RunQtApplication with the environment of a machine without a display.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    for (const char* name : kNames) {
+      const char* v = std::getenv(name);
+      saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+      unsetenv(name);
+    }
+  }
+  ~NoDisplay() {
+    for (std::size_t i = 0; i < saved_.size(); ++i) {
+      if (saved_[i]) setenv(kNames[i], saved_[i]->c_str(), 1);
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
+class LoneForm : public Form {
+ public:
+  Label L_Msg{this, "L_Msg"};
+};
+inline auto& Lone_F = DefaultInstance<LoneForm>("Lone_F");
+
+TEST(RunQtApplication, WithoutADisplayItReturnsAClearErrorAndNeverStarts) {
+  NoDisplay no_display;
+  int argc = 1;
+  char name[] = "mrx6";
+  char* argv[] = {name, nullptr};
+  bool started = false;
+  const QtRunResult r = RunQtApplication(argc, argv, [&] { started = true; });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.error.find("DISPLAY"), std::string::npos) << r.error;
+  EXPECT_FALSE(started);
+}
+
+TEST(RunQtApplication, RunsUntilTheLastFormUnloads) {
+  TestApp();
+  int argc = 1;
+  char name[] = "mrx6";
+  char* argv[] = {name, nullptr};
+  QObject context;
+  bool was_shown = false;
+  const QtRunResult r = RunQtApplication(argc, argv, [&] {
+    Lone_F->Show();
+    QTimer::singleShot(20, &context, [&] {
+      was_shown = Lone_F.IsLoaded() && Lone_F->Visible;
+      vb::Unload(Lone_F);
+    });
+  });
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.error, "");
+  EXPECT_TRUE(was_shown);
+  EXPECT_FALSE(Lone_F.IsLoaded());
+  EXPECT_EQ(CurrentFormsHost(), nullptr);  // the host it installed is gone with it
+}
+
+TEST(RunQtApplication, EndStopsTheRunAndUnloadsTheFormsWithoutTheirEvents) {
+  TestApp();
+  int argc = 1;
+  char name[] = "mrx6";
+  char* argv[] = {name, nullptr};
+  QObject context;
+  int asked = 0;
+  const QtRunResult r = RunQtApplication(argc, argv, [&] {
+    Lone_F->QueryUnload = [&asked](int16_t&, int16_t) { ++asked; };
+    Lone_F->L_Msg.Click = [] { EndQtApplication(); };
+    Lone_F->L_Msg.Move(120, 120, 1500, 300);
+    QTimer::singleShot(3000, &context, [] { vb::Unload(Lone_F); });  // a failed test ends all the same
+    Lone_F->Show();
+    auto* host = static_cast<QtFormsHost*>(CurrentFormsHost());  // the one RunQtApplication installed
+    QTimer::singleShot(20, &context, [host] { QTest::mouseClick(host->WidgetOf(Lone_F->L_Msg), Qt::LeftButton); });
+  });
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_FALSE(Lone_F.IsLoaded());
+  EXPECT_EQ(asked, 0);
+}
+
+TEST(RunQtApplication, AStartUpThatFailsIsShownAndReturned) {
+  TestApp();
+  int argc = 1;
+  char name[] = "mrx6";
+  char* argv[] = {name, nullptr};
+  QObject context;
+  QString shown;
+  WhenReady(&context, [] { return VisibleMessageBox() != nullptr; }, [&] {
+    shown = VisibleMessageBox()->text();
+    VisibleMessageBox()->accept();
+  });
+  const QtRunResult r = RunQtApplication(argc, argv, [] {
+    Lone_F->Show();
+    throw RuntimeError("Data.mdb を開けません");
+  });
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_EQ(r.error, "Data.mdb を開けません");
+  EXPECT_EQ(shown, QString("Data.mdb を開けません"));
+  EXPECT_FALSE(Lone_F.IsLoaded());
+}
+
+}  // namespace
+}  // namespace vb::testing

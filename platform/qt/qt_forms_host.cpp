@@ -1,0 +1,1355 @@
+#include "platform/qt/qt_forms_host.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dialogs/msgbox.h"
+#include "platform/forms/forms.h"
+#include "platform/picture/picture_scene.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/scene_painter.h"
+#include "platform/text/utf8.h"
+
+namespace vb {
+
+namespace {
+
+constexpr double kTwips = scene::kTwipsPerPixel;
+
+QColor ColorOf(Color c) {
+  const uint32_t rgb = scene::Rgb24(c);
+  return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+
+// The font of every window: the Japanese Gothic face, whose half-width katakana are half as wide as the
+// full-width ones, at the pixel size of the point size on the original's 15-twips-a-pixel screen.
+QFont FontOf(double points, bool bold) {
+  QFont f(scene::kJapaneseFont);
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20 / kTwips))));
+  f.setBold(bold);
+  return f;
+}
+
+// Texts with the original's CR LF line breaks as Qt shows them.
+QString Shown(std::string_view s) {
+  QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return q;
+}
+
+// Caret positions: the model counts characters of its text (CR LF two of them); Qt counts UTF-16 units
+// of what it shows (a multi-line box shows CR LF as one LF).
+int QtIndex(std::string_view text, int32_t chars, bool multiline) {
+  int q = 0;
+  int32_t n = 0;
+  for (std::size_t i = 0; i < text.size() && n < chars; ++n) {
+    const char32_t c = utf8::Next(text, i);
+    const bool cr_of_crlf = multiline && c == U'\r' && i < text.size() && text[i] == '\n';
+    q += cr_of_crlf ? 0 : (c > 0xFFFF ? 2 : 1);
+  }
+  return q;
+}
+
+int32_t ModelIndex(std::string_view text, int qt, bool multiline) {
+  int q = 0;
+  int32_t n = 0;
+  for (std::size_t i = 0; i < text.size() && q < qt; ++n) {
+    const char32_t c = utf8::Next(text, i);
+    const bool cr_of_crlf = multiline && c == U'\r' && i < text.size() && text[i] == '\n';
+    q += cr_of_crlf ? 0 : (c > 0xFFFF ? 2 : 1);
+  }
+  return n;
+}
+
+// The original's key codes (vbKeyA = 65, vbKeyReturn = 13 ...) of a Qt key; 0 for keys without one.
+int16_t VbKeyCode(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<int16_t>(65 + (key - Qt::Key_A));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<int16_t>(48 + (key - Qt::Key_0));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<int16_t>(vbKeyF1 + (key - Qt::Key_F1));
+  switch (key) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return vbKeyDelete;
+    default: return 0;
+  }
+}
+
+int16_t VbShift(Qt::KeyboardModifiers m) {
+  return static_cast<int16_t>((m & Qt::ShiftModifier ? vbShiftMask : 0) | (m & Qt::ControlModifier ? vbCtrlMask : 0) |
+                              (m & Qt::AltModifier ? vbAltMask : 0));
+}
+
+int16_t VbButton(Qt::MouseButtons b) {
+  return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
+}
+
+enum class Kind { Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Other };
+
+Kind KindOf(Control& c) {
+  if (dynamic_cast<Label*>(&c)) return Kind::Label;
+  if (dynamic_cast<Frame*>(&c)) return Kind::Frame;
+  if (dynamic_cast<CommandButton*>(&c)) return Kind::Button;
+  if (auto* t = dynamic_cast<TextBox*>(&c)) return t->MultiLine ? Kind::MultiText : Kind::Text;
+  if (dynamic_cast<ComboBox*>(&c)) return Kind::Combo;
+  if (dynamic_cast<ListControl*>(&c)) return Kind::List;
+  if (dynamic_cast<OptionButton*>(&c)) return Kind::Option;
+  if (dynamic_cast<CheckBox*>(&c)) return Kind::Check;
+  if (dynamic_cast<PictureBox*>(&c)) return Kind::Picture;
+  if (dynamic_cast<vb::Line*>(&c)) return Kind::Line;
+  if (dynamic_cast<vb::Shape*>(&c)) return Kind::Shape;
+  if (dynamic_cast<ScrollBar*>(&c)) return Kind::Scroll;
+  if (dynamic_cast<Timer*>(&c)) return Kind::Timer;
+  if (dynamic_cast<Image*>(&c)) return Kind::Image;
+  return Kind::Other;
+}
+
+// Controls the original drew on their container's surface, beneath every windowed control.
+bool Lightweight(Kind k) { return k == Kind::Label || k == Kind::Line || k == Kind::Shape || k == Kind::Image; }
+
+// The rectangle (pixels in the container) of a span given in the container's units: twips, or the
+// scale of the picture box the control stands in.
+QRect RectIn(const Control* container, double left, double top, double width, double height) {
+  ScaleFrame f;
+  if (auto* pic = dynamic_cast<const PictureBox*>(container)) f = pic->Frame();
+  const double x1 = (left - f.left) * f.twips_per_x / kTwips, x2 = (left + width - f.left) * f.twips_per_x / kTwips;
+  const double y1 = (top - f.top) * f.twips_per_y / kTwips, y2 = (top + height - f.top) * f.twips_per_y / kTwips;
+  const long l = std::lround(std::min(x1, x2)), t = std::lround(std::min(y1, y2));
+  return QRect(static_cast<int>(l), static_cast<int>(t), static_cast<int>(std::lround(std::max(x1, x2)) - l),
+               static_cast<int>(std::lround(std::max(y1, y2)) - t));
+}
+
+// A point of a widget in the units the control's mouse events give: the picture box's scale, else twips.
+QPointF ModelPoint(const Control& c, QPointF px) {
+  if (auto* pic = dynamic_cast<const PictureBox*>(&c)) {
+    const ScaleFrame f = pic->Frame();
+    return {px.x() * kTwips / f.twips_per_x + f.left, px.y() * kTwips / f.twips_per_y + f.top};
+  }
+  return {px.x() * kTwips, px.y() * kTwips};
+}
+
+// ---- Widgets that draw the model themselves ---------------------------------------------------------
+
+class FormWindow : public QWidget {
+ public:
+  FormWindow(QtFormsHost::Impl* host, Form* form) : host_(host), form_(form) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+  }
+  void Detach() { form_ = nullptr; }
+  Form* form() const { return form_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+
+ private:
+  QtFormsHost::Impl* host_;
+  Form* form_;
+};
+
+class PictureView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  PictureBox* pic = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!pic) return;
+    QPainter p(this);
+    PaintPicture(p, *pic);
+    if (pic->BorderStyle == 1) {
+      p.setPen(QColor(0x69, 0x69, 0x69));
+      p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+  }
+};
+
+// Line and Shape controls: drawn in their rectangle, transparent to the mouse as in the original.
+// Option buttons and check boxes answer a click anywhere in their rectangle, as the original's did (Qt's
+// own take only the box and the caption's text).
+template <class Button>
+class WholeAreaButton : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+using OptionView = WholeAreaButton<QRadioButton>;
+using CheckView = WholeAreaButton<QCheckBox>;
+
+class LineView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  vb::Line* line = nullptr;
+  QPointF from, to;  // the ends in the widget's pixels
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!line || line->BorderStyle == 0) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(ColorOf(line->BorderColor), std::max<int>(1, line->BorderWidth));
+    if (line->BorderWidth <= 1 && line->BorderStyle >= 2 && line->BorderStyle <= 5) {
+      static const Qt::PenStyle styles[] = {Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+      pen.setStyle(styles[line->BorderStyle - 2]);
+    }
+    p.setPen(pen);
+    p.drawLine(from, to);
+  }
+};
+
+class ShapeView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  vb::Shape* shape = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!shape) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double bw = std::max<int>(1, shape->BorderWidth);
+    QRectF r = QRectF(rect()).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    const int kind = shape->Kind;
+    if (kind == 1 || kind == 3 || kind == 5) {  // the square kinds: the largest square, centred
+      const double side = std::min(r.width(), r.height());
+      r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    QPainterPath path;
+    if (kind == 2 || kind == 3) {
+      path.addEllipse(r);
+    } else if (kind == 4 || kind == 5) {
+      const double round = std::min(r.width(), r.height()) / 6;
+      path.addRoundedRect(r, round, round);
+    } else {
+      path.addRect(r);
+    }
+    if (shape->BackStyle == 1) p.fillPath(path, ColorOf(shape->BackColor));
+    static const Qt::BrushStyle hatches[] = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
+                                             Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    if (shape->FillStyle == 0) {
+      p.fillPath(path, ColorOf(shape->FillColor));
+    } else if (shape->FillStyle >= 2 && shape->FillStyle <= 7) {
+      p.fillPath(path, QBrush(ColorOf(shape->FillColor), hatches[shape->FillStyle - 2]));
+    }
+    if (shape->BorderStyle != 0) p.strokePath(path, QPen(ColorOf(shape->BorderColor), bw));
+  }
+};
+
+}  // namespace
+
+// ---- The host's state ------------------------------------------------------------------------------
+
+struct QtFormsHost::Impl : QObject {
+  struct View {
+    Form* form = nullptr;
+    Control* control = nullptr;
+    Kind kind = Kind::Other;
+    QWidget* widget = nullptr;
+    QTimer* timer = nullptr;
+    int pulling = 0;  // > 0 while the widget's caret is being read into the model
+  };
+  struct FormView {
+    Form* form = nullptr;
+    FormWindow* window = nullptr;
+    double border_w = 0, border_h = 0;  // twips between the outer size and the inner area at load
+    double client_w = 0, client_h = 0;  // the inner area now, twips
+  };
+  struct ModalRun {
+    Form* form;
+    QEventLoop* loop;
+  };
+
+  explicit Impl(QtFormsHost* host) : host(host) {
+    QApplication::setFont(FontOf(9, false));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { QtFocusMoved(now); });
+  }
+  ~Impl() override {
+    for (auto& [form, fv] : forms) delete fv.window;
+    for (auto& [c, v] : views) delete v.timer;
+    for (const QPointer<QObject>& w : doomed) delete w.data();
+  }
+
+  QtFormsHost* host;
+  std::unordered_map<const Component*, FormView> forms;
+  std::unordered_map<const Component*, View> views;
+  std::unordered_map<const QObject*, const Component*> owners;  // widget (and inner editor) -> its control or form
+  std::vector<QPointer<QObject>> doomed;                          // widgets of unloaded forms, deleted later
+  std::vector<ModalRun> modal;
+  int depth = 0;           // program code on the stack (user events, modal runs, DoEvents)
+  int pushing_focus = 0;   // > 0 while the host moves Qt's focus for the model
+  int ime_passing = 0;     // > 0 while a cleared input-method event passes to the editor
+  std::function<void(const std::string&)> on_error;
+  std::function<void()> on_all_unloaded;
+
+  View* FindView(const Component* c) {
+    auto it = views.find(c);
+    return it == views.end() ? nullptr : &it->second;
+  }
+  FormView* FindForm(const Component* f) {
+    auto it = forms.find(f);
+    return it == forms.end() ? nullptr : &it->second;
+  }
+  // The control a widget (or an editor inside it) shows, nullptr when none.
+  View* ViewOfWidget(const QObject* w) {
+    auto it = owners.find(w);
+    return it == owners.end() ? nullptr : FindView(it->second);
+  }
+
+  // ---- Running program code -------------------------------------------------------------------------
+
+  void RunUserCode(const std::function<void()>& code) {
+    ++depth;
+    try {
+      code();
+    } catch (const std::exception& e) {
+      ReportError(e.what());
+    }
+    --depth;
+    AfterUserCode();
+  }
+
+  void ReportError(const std::string& text) {
+    if (on_error) {
+      on_error(text);
+    } else {
+      QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(App_Title()),
+                            QString::fromStdString(text));
+    }
+  }
+
+  // Between user events, when no form code is running: the forms unloaded meanwhile go, and the program
+  // ends once no form is loaded.
+  void AfterUserCode() {
+    if (depth > 0) return;
+    Forms::DisposeUnloaded();
+    SyncMousePointer();
+    if (Forms::Loaded().empty() && on_all_unloaded) on_all_unloaded();
+  }
+
+  void SyncMousePointer() {
+    const bool busy = Screen.MousePointer == vbHourglass;
+    const bool shown = QApplication::overrideCursor() != nullptr;
+    if (busy && !shown) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!busy && shown) QApplication::restoreOverrideCursor();
+  }
+
+  // ---- Forms ----------------------------------------------------------------------------------------
+
+  void FormLoaded(Form& f) {
+    if (FindForm(&f)) return;
+    FormView& fv = forms[&f];
+    fv.form = &f;
+    fv.window = new FormWindow(this, &f);
+    fv.border_w = std::max(0.0, f.Width - f.ScaleWidth);
+    fv.border_h = std::max(0.0, f.Height - f.ScaleHeight);
+    fv.client_w = f.ScaleWidth;
+    fv.client_h = f.ScaleHeight;
+    owners[fv.window] = &f;
+    for (Control* c : f.Controls()) CreateView(*c, fv.window);
+    for (Control* c : f.Controls()) {
+      if (View* v = FindView(c)) SyncAll(*v);
+    }
+    Restack(f);
+    RefreshTabOrder(f);
+    for (const char* p : {"Caption", "Left", "ScaleWidth", "BackColor", "Enabled", "Visible"}) SyncForm(fv, p);
+  }
+
+  void FormUnloaded(Form& f) {
+    EndModal(&f);
+    std::vector<const Component*> gone;
+    for (auto& [c, v] : views) {
+      if (v.form == &f) gone.push_back(c);
+    }
+    for (const Component* c : gone) DropView(*FindView(c));
+    if (FormView* fv = FindForm(&f)) {
+      fv->window->hide();
+      fv->window->Detach();
+      owners.erase(fv->window);
+      Doom(fv->window);
+      forms.erase(&f);
+    }
+    // Code outside the host's own events may have unloaded it (a test, a start-up timer): the check for
+    // the end of the program comes from the event loop all the same.
+    QTimer::singleShot(0, this, [this] { AfterUserCode(); });
+  }
+
+  void Doom(QObject* o) {
+    doomed.erase(std::remove_if(doomed.begin(), doomed.end(), [](const QPointer<QObject>& p) { return p.isNull(); }),
+                 doomed.end());
+    doomed.emplace_back(o);
+    o->deleteLater();
+  }
+
+  void SyncForm(FormView& fv, std::string_view p) {
+    Form& f = *fv.form;
+    FormWindow* w = fv.window;
+    if (p == "Caption") {
+      w->setWindowTitle(Shown(f.Caption.get()));
+    } else if (p == "Left" || p == "Top") {
+      w->move(Px(f.Left), Px(f.Top));
+    } else if (p == "Width" || p == "Height" || p == "ScaleWidth" || p == "ScaleHeight") {
+      // The inner area is the window's client size; a new outer size keeps the border it had.
+      if (p == "Width") fv.client_w = std::max(0.0, f.Width - fv.border_w);
+      if (p == "Height") fv.client_h = std::max(0.0, f.Height - fv.border_h);
+      if (p == "ScaleWidth") fv.client_w = f.ScaleWidth;
+      if (p == "ScaleHeight") fv.client_h = f.ScaleHeight;
+      w->resize(std::max(1, Px(fv.client_w)), std::max(1, Px(fv.client_h)));
+    } else if (p == "BackColor") {
+      QPalette pal = w->palette();
+      pal.setColor(QPalette::Window, ColorOf(f.BackColor));
+      w->setPalette(pal);
+      w->setAutoFillBackground(true);
+    } else if (p == "Enabled") {
+      w->setEnabled(f.Enabled);
+    } else if (p == "Visible") {
+      if (f.Visible) {
+        ShowWindow(fv);
+      } else {
+        w->hide();
+        EndModal(&f);
+      }
+    } else if (p == "WindowState") {
+      if (f.Visible) ShowWindow(fv);
+    } else if (p == "ActiveControl") {
+      PushFocus(f);
+    } else if (p == "MousePointer") {
+      if (f.MousePointer == vbHourglass) {
+        w->setCursor(Qt::WaitCursor);
+      } else {
+        w->unsetCursor();
+      }
+    }
+  }
+
+  void ShowWindow(FormView& fv) {
+    FormWindow* w = fv.window;
+    switch (fv.form->WindowState) {
+      case 1: w->showMinimized(); break;
+      case 2: w->showMaximized(); break;
+      default: w->showNormal(); break;
+    }
+    w->raise();
+    w->activateWindow();
+    PushFocus(*fv.form);
+  }
+
+  void PushFocus(Form& f) {
+    Control* c = f.ActiveControl();
+    View* v = c ? FindView(c) : nullptr;
+    if (!v || !v->widget || v->widget->hasFocus()) return;
+    ++pushing_focus;
+    v->widget->setFocus(Qt::OtherFocusReason);
+    --pushing_focus;
+  }
+
+  // The window's close box: QueryUnload as from the window menu, then Unload; either may keep the form.
+  void UserClose(Form& f) {
+    RunUserCode([&f] {
+      int16_t cancel = 0;
+      auto query = f.QueryUnload;
+      Raise(query, cancel, vbFormControlMenu);
+      if (cancel != 0) return;
+      f.QueryUnload = nullptr;  // asked already, with the close box's mode
+      const bool unloaded = vb::Unload(f);
+      if (!f.QueryUnload) f.QueryUnload = query;
+      (void)unloaded;
+    });
+  }
+
+  // A window the user brought to the front makes its form the active one (Activate fires).
+  void WindowActivated(Form& f) {
+    if (!f.IsLoaded() || !f.Visible || Forms::ActiveForm() == &f) return;
+    if (!modal.empty() && modal.back().form != &f) return;  // no other form comes forward over a modal one
+    RunUserCode([&f] { f.Show(); });
+  }
+
+  void ShowModal(Form& f) {
+    FormView* fv = FindForm(&f);
+    if (!fv || !f.Visible) return;
+    QPointer<FormWindow> w = fv->window;
+    QEventLoop loop;
+    modal.push_back({&f, &loop});
+    // Qt takes a window's modality when it is shown: shown again, now modal.
+    if (w->windowModality() != Qt::ApplicationModal) {
+      w->hide();
+      w->setWindowModality(Qt::ApplicationModal);
+      ShowWindow(*fv);
+    }
+    ++depth;  // the code that showed the form waits below: nothing is disposed while it does
+    if (f.IsLoaded() && f.Visible) loop.exec();
+    --depth;
+    modal.erase(std::find_if(modal.begin(), modal.end(), [&loop](const ModalRun& r) { return r.loop == &loop; }));
+    if (w && w->form()) w->setWindowModality(Qt::NonModal);
+  }
+
+  void EndModal(const Form* f) {
+    for (const ModalRun& r : modal) {
+      if (r.form == f) r.loop->quit();
+    }
+  }
+
+  // ---- Controls -------------------------------------------------------------------------------------
+
+  QWidget* ParentWidget(const Control& c) {
+    if (const Control* box = c.Container.get()) {
+      if (View* v = FindView(box); v && v->widget) return v->widget;
+    }
+    FormView* fv = FindForm(&c.Parent());
+    return fv ? fv->window : nullptr;
+  }
+
+  void CreateView(Control& c, QWidget* parent) {
+    View& v = views[&c];
+    v.form = &c.Parent();
+    v.control = &c;
+    v.kind = KindOf(c);
+    QWidget* w = nullptr;
+    switch (v.kind) {
+      case Kind::Label: {
+        auto* l = new QLabel(parent);
+        l->setTextFormat(Qt::PlainText);
+        w = l;
+        break;
+      }
+      case Kind::Frame: w = new QGroupBox(parent); break;
+      case Kind::Button: {
+        auto* b = new QPushButton(parent);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, [this, b] { UserClicked(b); });
+        w = b;
+        break;
+      }
+      case Kind::Text: {
+        auto* e = new QLineEdit(parent);
+        connect(e, &QLineEdit::cursorPositionChanged, this, [this, e] { PullSelection(e); });
+        connect(e, &QLineEdit::selectionChanged, this, [this, e] { PullSelection(e); });
+        w = e;
+        break;
+      }
+      case Kind::MultiText: {
+        auto* e = new QPlainTextEdit(parent);
+        e->setTabChangesFocus(true);
+        connect(e, &QPlainTextEdit::cursorPositionChanged, this, [this, e] { PullSelection(e); });
+        connect(e, &QPlainTextEdit::selectionChanged, this, [this, e] { PullSelection(e); });
+        w = e;
+        break;
+      }
+      case Kind::Combo: {
+        auto* cb = new QComboBox(parent);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        connect(cb, &QComboBox::activated, this, [this, cb](int index) { UserChose(cb, index); });
+        w = cb;
+        break;
+      }
+      case Kind::List: {
+        auto* lw = new QListWidget(parent);
+        connect(lw, &QListWidget::itemSelectionChanged, this, [this, lw] { UserListSelection(lw); });
+        w = lw;
+        break;
+      }
+      case Kind::Option: {
+        auto* r = new OptionView(parent);
+        r->setAutoExclusive(false);  // the model clears the other options of the group
+        connect(r, &QRadioButton::clicked, this, [this, r] { UserClicked(r); });
+        w = r;
+        break;
+      }
+      case Kind::Check: {
+        auto* k = new CheckView(parent);
+        connect(k, &QCheckBox::clicked, this, [this, k] { UserClicked(k); });
+        w = k;
+        break;
+      }
+      case Kind::Picture: {
+        auto* p = new PictureView(parent);
+        p->pic = static_cast<PictureBox*>(&c);
+        p->setMouseTracking(true);
+        w = p;
+        break;
+      }
+      case Kind::Line: {
+        auto* l = new LineView(parent);
+        l->line = static_cast<vb::Line*>(&c);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = l;
+        break;
+      }
+      case Kind::Shape: {
+        auto* s = new ShapeView(parent);
+        s->shape = static_cast<vb::Shape*>(&c);
+        s->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = s;
+        break;
+      }
+      case Kind::Scroll: {
+        auto* s = new QScrollBar(dynamic_cast<VScrollBar*>(&c) ? Qt::Vertical : Qt::Horizontal, parent);
+        connect(s, &QScrollBar::valueChanged, this, [this, s](int value) { UserScrolled(s, value, false); });
+        connect(s, &QScrollBar::sliderMoved, this, [this, s](int value) { UserScrolled(s, value, true); });
+        w = s;
+        break;
+      }
+      case Kind::Timer: {
+        v.timer = new QTimer(this);
+        QTimer* t = v.timer;
+        owners[t] = &c;
+        connect(t, &QTimer::timeout, this, [this, t] { TimerFired(t); });
+        break;
+      }
+      case Kind::Image: {
+        auto* l = new QLabel(parent);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w = l;
+        break;
+      }
+      case Kind::Other: w = new QWidget(parent); break;
+    }
+    v.widget = w;
+    if (!w) return;
+    owners[w] = &c;
+    w->installEventFilter(this);
+    w->setFocusPolicy(c.CanFocus() ? (c.TabStop ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
+  }
+
+  void DropView(View& v) {
+    const Component* c = v.control;
+    if (v.timer) {
+      v.timer->stop();
+      owners.erase(v.timer);
+      Doom(v.timer);
+    }
+    if (QWidget* w = v.widget) {
+      // What stands inside goes to the window until the model says where (a removed container's
+      // controls move to its own container).
+      if (FormView* fv = FindForm(v.form)) {
+        for (auto& [other, ov] : views) {
+          if (ov.widget && ov.widget->parentWidget() == w) ov.widget->setParent(fv->window);
+        }
+      }
+      w->hide();
+      if (auto* p = dynamic_cast<PictureView*>(w)) p->pic = nullptr;
+      if (auto* l = dynamic_cast<LineView*>(w)) l->line = nullptr;
+      if (auto* s = dynamic_cast<ShapeView*>(w)) s->shape = nullptr;
+      owners.erase(w);
+      if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) owners.erase(cb->lineEdit());
+      Doom(w);
+    }
+    views.erase(c);
+  }
+
+  void ControlAdded(Control& c) {
+    FormView* fv = FindForm(&c.Parent());
+    if (!fv || FindView(&c)) return;
+    CreateView(c, ParentWidget(c));
+    SyncAll(*FindView(&c));
+    Restack(c.Parent());
+    RefreshTabOrder(c.Parent());
+  }
+
+  void ControlRemoved(Control& c) {
+    if (View* v = FindView(&c)) DropView(*v);
+  }
+
+  // Windowed controls above the drawn ones, each group in creation order (later on top).
+  void Restack(Form& f) {
+    const auto& all = f.Controls();
+    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+      View* v = FindView(*it);
+      if (v && v->widget && Lightweight(v->kind)) v->widget->lower();
+    }
+  }
+
+  void RefreshTabOrder(Form& f) {
+    std::vector<Control*> order;
+    for (Control* c : f.Controls()) {
+      View* v = FindView(c);
+      if (v && v->widget && c->CanFocus()) order.push_back(c);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) { return a->TabIndex < b->TabIndex; });
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+      QWidget::setTabOrder(FindView(order[i])->widget, FindView(order[i + 1])->widget);
+    }
+  }
+
+  void SyncAll(View& v) {
+    for (const char* p : {"Container", "Visible", "Enabled", "BackColor", "FontSize", "Caption", "Text", "List",
+                          "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment"}) {
+      Sync(v, p);
+    }
+  }
+
+  void Sync(View& v, std::string_view p) {
+    Control& c = *v.control;
+    QWidget* w = v.widget;
+    if (v.kind == Kind::Timer) {
+      if (p == "Enabled" || p == "Interval") SyncTimer(v);
+      return;
+    }
+    if (!w) return;
+    if (p == "Container" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "X1" || p == "Y1" ||
+        p == "X2" || p == "Y2" || p == "BorderWidth") {
+      Place(v, p == "Container");
+      if (v.kind == Kind::Line || v.kind == Kind::Shape) w->update();
+    } else if (p == "Visible") {
+      w->setVisible(c.Visible);
+    } else if (p == "Enabled") {
+      w->setEnabled(c.Enabled);
+    } else if (p == "BackColor" || p == "ForeColor" || p == "BackStyle" || p == "BorderColor" || p == "FillColor" ||
+               p == "FillStyle" || p == "BorderStyle" || p == "Shape") {
+      SyncColors(v);
+    } else if (p == "FontSize" || p == "FontBold" || p == "FontName") {
+      w->setFont(FontOf(c.FontSize, c.FontBold));
+    } else if (p == "ToolTipText") {
+      w->setToolTip(QString::fromStdString(c.ToolTipText.get()));
+    } else if (p == "TabIndex") {
+      RefreshTabOrder(*v.form);
+    } else if (p == "TabStop") {
+      if (c.CanFocus()) w->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    } else if (p == "DisplayList") {
+      w->update();
+      // A new scale moves what stands in the picture box.
+      for (auto& [other, ov] : views) {
+        if (ov.control->Container.get() == &c && ov.widget) Place(ov, false);
+      }
+    } else {
+      SyncContent(v, p);
+    }
+  }
+
+  void Place(View& v, bool reparent) {
+    Control& c = *v.control;
+    QWidget* w = v.widget;
+    if (reparent) {
+      QWidget* parent = ParentWidget(c);
+      if (parent && w->parentWidget() != parent) {
+        w->setParent(parent);
+        w->setVisible(c.Visible);
+        Restack(*v.form);
+      }
+    }
+    if (auto* line = dynamic_cast<vb::Line*>(&c)) {
+      // The widget covers the line with room for its width; the line is drawn inside it.
+      const int m = std::max<int>(1, line->BorderWidth);
+      const QRect from = RectIn(c.Container.get(), line->X1, line->Y1, 0, 0);
+      const QRect to = RectIn(c.Container.get(), line->X2, line->Y2, 0, 0);
+      const QRect box = QRect(from.topLeft(), to.topLeft()).normalized().adjusted(-m, -m, m + 1, m + 1);
+      auto* view = static_cast<LineView*>(w);
+      view->from = QPointF(from.topLeft() - box.topLeft());
+      view->to = QPointF(to.topLeft() - box.topLeft());
+      w->setGeometry(box);
+      return;
+    }
+    w->setGeometry(RectIn(c.Container.get(), c.Left, c.Top, c.Width, c.Height));
+  }
+
+  void SyncColors(View& v) {
+    Control& c = *v.control;
+    QWidget* w = v.widget;
+    QPalette pal = w->palette();
+    const QColor back = ColorOf(c.BackColor), fore = ColorOf(c.ForeColor);
+    switch (v.kind) {
+      case Kind::Label:
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        w->setAutoFillBackground(static_cast<Label&>(c).BackStyle == 1);
+        static_cast<QLabel*>(w)->setFrameStyle(static_cast<Label&>(c).BorderStyle == 1 ? QFrame::Panel | QFrame::Sunken
+                                                                                        : QFrame::NoFrame);
+        break;
+      case Kind::Frame:
+      case Kind::Option:
+      case Kind::Check:
+        pal.setColor(QPalette::Window, back);
+        pal.setColor(QPalette::WindowText, fore);
+        w->setAutoFillBackground(true);
+        if (v.kind == Kind::Frame) static_cast<QGroupBox*>(w)->setFlat(static_cast<Frame&>(c).BorderStyle == 0);
+        break;
+      case Kind::Button:
+        pal.setColor(QPalette::Button, back);
+        pal.setColor(QPalette::ButtonText, fore);
+        break;
+      case Kind::Text:
+      case Kind::MultiText:
+      case Kind::Combo:
+      case Kind::List:
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Text, fore);
+        break;
+      default: break;
+    }
+    w->setPalette(pal);
+    w->update();
+  }
+
+  void SyncTimer(View& v) {
+    auto& t = static_cast<Timer&>(*v.control);
+    if (t.Enabled && t.Interval > 0) {
+      if (!v.timer->isActive() || v.timer->interval() != t.Interval) v.timer->start(t.Interval);
+    } else {
+      v.timer->stop();
+    }
+  }
+
+  void SyncContent(View& v, std::string_view p) {
+    Control& c = *v.control;
+    QWidget* w = v.widget;
+    const QSignalBlocker block(w);
+    switch (v.kind) {
+      case Kind::Label: {
+        auto& l = static_cast<Label&>(c);
+        auto* q = static_cast<QLabel*>(w);
+        if (p == "Caption") q->setText(Shown(l.Caption.get()));
+        if (p == "Alignment" || p == "Caption") {
+          const Qt::Alignment h = l.Alignment == 1 ? Qt::AlignRight : l.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+          q->setAlignment(h | Qt::AlignTop);
+          // A label wraps its caption within its width unless it sizes itself to one line.
+          q->setWordWrap(!l.AutoSize || l.WordWrap);
+        }
+        break;
+      }
+      case Kind::Frame:
+        if (p == "Caption") static_cast<QGroupBox*>(w)->setTitle(Shown(static_cast<Frame&>(c).Caption.get()));
+        break;
+      case Kind::Button:
+        if (p == "Caption") static_cast<QPushButton*>(w)->setText(Shown(static_cast<CommandButton&>(c).Caption.get()));
+        break;
+      case Kind::Option: {
+        auto& o = static_cast<OptionButton&>(c);
+        auto* r = static_cast<QRadioButton*>(w);
+        if (p == "Caption") r->setText(Shown(o.Caption.get()));
+        if (p == "Value") r->setChecked(o.Value);
+        break;
+      }
+      case Kind::Check: {
+        auto& k = static_cast<CheckBox&>(c);
+        auto* q = static_cast<QCheckBox*>(w);
+        if (p == "Caption") q->setText(Shown(k.Caption.get()));
+        if (p == "Value") {
+          q->setTristate(k.Value == vbGrayed);
+          q->setCheckState(k.Value == vbChecked ? Qt::Checked : k.Value == vbGrayed ? Qt::PartiallyChecked : Qt::Unchecked);
+        }
+        break;
+      }
+      case Kind::Text:
+      case Kind::MultiText: {
+        auto& t = static_cast<TextBox&>(c);
+        if (p == "Text" || p == "SelStart" || p == "SelLength") PushEdit(v);
+        if (v.kind == Kind::Text) {
+          auto* e = static_cast<QLineEdit*>(w);
+          if (p == "Locked") e->setReadOnly(t.Locked);
+          if (p == "PasswordChar" || p == "Text") e->setEchoMode(t.PasswordChar->empty() ? QLineEdit::Normal : QLineEdit::Password);
+          if (p == "Alignment" || p == "Text") {
+            e->setAlignment((t.Alignment == 1 ? Qt::AlignRight : t.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignVCenter);
+          }
+        } else if (p == "Locked") {
+          static_cast<QPlainTextEdit*>(w)->setReadOnly(t.Locked);
+        }
+        break;
+      }
+      case Kind::Combo: {
+        auto& cb = static_cast<ComboBox&>(c);
+        auto* q = static_cast<QComboBox*>(w);
+        if (p == "Style" || p == "List" || p == "Text") {
+          const bool editable = cb.Style != 2;
+          if (q->isEditable() != editable) {
+            q->setEditable(editable);
+            if (QLineEdit* e = q->lineEdit()) {
+              q->setCompleter(nullptr);  // the model decides what typing makes of the text
+              owners[e] = &c;
+              e->installEventFilter(this);
+              connect(e, &QLineEdit::cursorPositionChanged, this, [this, e] { PullSelection(e); });
+              connect(e, &QLineEdit::selectionChanged, this, [this, e] { PullSelection(e); });
+            }
+          }
+        }
+        if (p == "List" || p == "Style") {
+          QStringList items;
+          for (const std::string& s : cb.Items()) items << QString::fromStdString(s);
+          q->clear();
+          q->addItems(items);
+        }
+        if (p == "List" || p == "ListIndex" || p == "Style") q->setCurrentIndex(cb.ListIndex);
+        if (q->isEditable() && (p == "List" || p == "ListIndex" || p == "Text" || p == "SelStart" || p == "SelLength" ||
+                                p == "Style")) {
+          PushEdit(v);
+        }
+        if (p == "Locked" && q->lineEdit()) q->lineEdit()->setReadOnly(cb.Locked);
+        break;
+      }
+      case Kind::List: {
+        auto& lc = static_cast<ListControl&>(c);
+        auto* q = static_cast<QListWidget*>(w);
+        auto* lb = dynamic_cast<ListBox*>(&c);
+        const bool multi = lb && lb->MultiSelect != 0;
+        if (p == "List" || p == "MultiSelect") {
+          q->clear();
+          for (const std::string& s : lc.Items()) q->addItem(QString::fromStdString(s));
+          q->setSelectionMode(!lb || lb->MultiSelect == 0  ? QAbstractItemView::SingleSelection
+                              : lb->MultiSelect == 1      ? QAbstractItemView::MultiSelection
+                                                          : QAbstractItemView::ExtendedSelection);
+        }
+        if (p == "List" || p == "ListIndex" || p == "Selected" || p == "MultiSelect") {
+          if (multi) {
+            for (int i = 0; i < q->count(); ++i) q->item(i)->setSelected(lb->Selected(static_cast<int16_t>(i)));
+          } else {
+            q->setCurrentRow(lc.ListIndex, QItemSelectionModel::ClearAndSelect);
+            if (lc.ListIndex < 0) q->clearSelection();
+          }
+        }
+        break;
+      }
+      case Kind::Scroll: {
+        auto& s = static_cast<ScrollBar&>(c);
+        auto* q = static_cast<QScrollBar*>(w);
+        if (p == "Min" || p == "Max" || p == "Value" || p == "SmallChange" || p == "LargeChange") {
+          q->setRange(std::min(s.Min.get(), s.Max.get()), std::max(s.Min.get(), s.Max.get()));
+          q->setInvertedAppearance(s.Min > s.Max);
+          q->setSingleStep(s.SmallChange);
+          q->setPageStep(s.LargeChange);
+          q->setValue(s.Value);
+        }
+        break;
+      }
+      case Kind::Image: {
+        auto& im = static_cast<Image&>(c);
+        auto* q = static_cast<QLabel*>(w);
+        if (p == "Picture" || p == "Stretch") {
+          q->setScaledContents(im.Stretch);
+          q->setPixmap(im.Picture->empty() ? QPixmap() : QPixmap(QString::fromStdString(im.Picture.get())));
+        }
+        break;
+      }
+      case Kind::Shape:
+      case Kind::Line: w->update(); break;
+      default: break;
+    }
+  }
+
+  // ---- Text editing ---------------------------------------------------------------------------------
+
+  QLineEdit* LineEditOf(View& v) {
+    if (v.kind == Kind::Text) return static_cast<QLineEdit*>(v.widget);
+    if (v.kind == Kind::Combo) return static_cast<QComboBox*>(v.widget)->lineEdit();
+    return nullptr;
+  }
+  bool IsEditor(View& v) { return LineEditOf(v) || v.kind == Kind::MultiText; }
+
+  // The model's text and caret into the editor.
+  void PushEdit(View& v) {
+    if (v.pulling > 0) return;
+    auto& e = static_cast<EditControl&>(*v.control);
+    const std::string& text = e.Text.get();
+    const bool multi = v.kind == Kind::MultiText;
+    const QString shown = multi ? Shown(text) : QString::fromStdString(text);
+    const int start = QtIndex(text, e.SelStart, multi);
+    const int end = QtIndex(text, e.SelStart + e.SelLength, multi);
+    ++v.pulling;  // the editor's caret signals are the host's own doing here
+    if (QLineEdit* le = LineEditOf(v)) {
+      const QSignalBlocker block(le);
+      if (le->text() != shown) le->setText(shown);
+      if (end > start) {
+        le->setSelection(start, end - start);
+      } else {
+        le->setCursorPosition(start);
+      }
+    } else if (auto* pe = dynamic_cast<QPlainTextEdit*>(v.widget)) {
+      const QSignalBlocker block(pe);
+      if (pe->toPlainText() != shown) pe->setPlainText(shown);
+      QTextCursor cursor = pe->textCursor();
+      cursor.setPosition(start);
+      cursor.setPosition(end, QTextCursor::KeepAnchor);
+      pe->setTextCursor(cursor);
+    }
+    --v.pulling;
+  }
+
+  // The editor's caret and selection into the model (a user moved them with the mouse or the arrows).
+  void PullSelection(QObject* editor) {
+    View* v = ViewOfWidget(editor);
+    if (!v || v->pulling > 0 || !IsEditor(*v)) return;
+    auto& e = static_cast<EditControl&>(*v->control);
+    const std::string& text = e.Text.get();
+    const bool multi = v->kind == Kind::MultiText;
+    int start = 0, end = 0;
+    if (QLineEdit* le = LineEditOf(*v)) {
+      if (le->text() != QString::fromStdString(text)) return;
+      if (le->hasSelectedText()) {
+        start = le->selectionStart();
+        end = start + static_cast<int>(le->selectedText().size());
+      } else {
+        start = end = le->cursorPosition();
+      }
+    } else {
+      auto* pe = static_cast<QPlainTextEdit*>(v->widget);
+      if (pe->toPlainText() != Shown(text)) return;
+      start = pe->textCursor().selectionStart();
+      end = pe->textCursor().selectionEnd();
+    }
+    const int32_t s = ModelIndex(text, start, multi), n = ModelIndex(text, end, multi) - s;
+    ++v->pulling;
+    e.SelStart.Store(s);
+    e.SelLength.Store(n);
+    --v->pulling;
+  }
+
+  // ---- What the user does ---------------------------------------------------------------------------
+
+  void UserClicked(QWidget* w) {
+    View* v = ViewOfWidget(w);
+    if (!v) return;
+    Control* c = v->control;
+    RunUserCode([c] { c->UserClick(); });
+    // Qt toggled the box by itself; it shows the model's value whatever the handlers made of it.
+    if (View* again = ViewOfWidget(w)) SyncContent(*again, "Value");
+  }
+
+  void UserChose(QComboBox* cb, int index) {
+    View* v = ViewOfWidget(cb);
+    if (!v) return;
+    auto* lc = static_cast<ListControl*>(v->control);
+    RunUserCode([lc, index] { lc->UserSelect(static_cast<int16_t>(index)); });
+    if (View* again = ViewOfWidget(cb)) {
+      SyncContent(*again, "ListIndex");
+      SyncContent(*again, "Text");
+    }
+  }
+
+  void UserListSelection(QListWidget* lw) {
+    View* v = ViewOfWidget(lw);
+    if (!v) return;
+    auto* lc = static_cast<ListControl*>(v->control);
+    auto* lb = dynamic_cast<ListBox*>(lc);
+    if (lb && lb->MultiSelect != 0) {
+      RunUserCode([lb, lw] {
+        lb->SetFocus();
+        for (int i = 0; i < lw->count() && i < lb->ListCount(); ++i) {
+          const auto k = static_cast<int16_t>(i);
+          if (lw->item(i)->isSelected() != lb->Selected(k)) lb->SetSelected(k, lw->item(i)->isSelected());
+        }
+      });
+    } else {
+      const int row = lw->selectedItems().isEmpty() ? -1 : lw->row(lw->selectedItems().front());
+      if (row < 0) {
+        if (View* again = ViewOfWidget(lw)) SyncContent(*again, "ListIndex");  // a list keeps its choice
+        return;
+      }
+      RunUserCode([lc, row] { lc->UserSelect(static_cast<int16_t>(row)); });
+    }
+    if (View* again = ViewOfWidget(lw)) SyncContent(*again, "Selected");
+  }
+
+  void UserScrolled(QScrollBar* s, int value, bool dragging) {
+    View* v = ViewOfWidget(s);
+    if (!v) return;
+    auto* sb = static_cast<ScrollBar*>(v->control);
+    RunUserCode([sb, value, dragging] {
+      if (dragging) {
+        Raise(sb->Scroll);
+      } else {
+        sb->Value = static_cast<int16_t>(value);
+      }
+    });
+  }
+
+  void TimerFired(QTimer* t) {
+    View* v = ViewOfWidget(t);
+    if (!v) return;
+    auto* timer = static_cast<Timer*>(v->control);
+    RunUserCode([timer] { timer->Elapse(); });
+  }
+
+  // Qt's focus moved (a click, Tab): the model's focus follows (LostFocus, GotFocus).
+  void QtFocusMoved(QWidget* now) {
+    if (pushing_focus > 0 || !now) return;
+    View* v = nullptr;
+    for (QObject* o = now; o && !v && !dynamic_cast<FormWindow*>(o); o = o->parent()) v = ViewOfWidget(o);
+    if (!v || !v->control->CanFocus() || v->control->HasFocus()) return;
+    Control* c = v->control;
+    RunUserCode([c] { c->SetFocus(); });
+  }
+
+  static CommandButton* FindButton(Form& f, bool want_default) {
+    for (Control* c : f.Controls()) {
+      auto* b = dynamic_cast<CommandButton*>(c);
+      if (b && (want_default ? b->Default.get() : b->Cancel.get()) && b->EffectiveVisible() && b->EffectiveEnabled()) {
+        return b;
+      }
+    }
+    return nullptr;
+  }
+
+  // A key pressed in a control's widget. Returns whether the key is used up (Qt does nothing more).
+  bool KeyPressed(QObject* target, QKeyEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v) return false;
+    const int key = e->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;  // Qt moves the focus; the model follows
+    Control* c = v->control;
+    Form& f = *v->form;
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Enter presses the form's default button and Esc its cancel button, unless a button has the focus.
+    if ((enter || key == Qt::Key_Escape) && v->kind != Kind::Button) {
+      if (CommandButton* b = FindButton(f, enter)) {
+        RunUserCode([b] { b->Value = true; });
+        return true;
+      }
+    }
+    const bool editor = IsEditor(*v);
+    if (editor) PullSelection(target);
+    const int16_t code = VbKeyCode(key);
+    const int16_t shift = VbShift(e->modifiers());
+    if (code != 0) RunUserCode([c, code, shift] { c->PressKeyDown(code, shift); });
+    if (!ViewOfWidget(target)) return true;  // the handler unloaded the form
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    auto* edit = dynamic_cast<EditControl*>(c);
+    if (editor && ctrl && (key == Qt::Key_V || key == Qt::Key_X)) {
+      // Paste and cut change the text as a whole (Change, no KeyPress per character).
+      const std::string clip = QApplication::clipboard()->text().toStdString();
+      RunUserCode([edit, key, clip] {
+        if (edit->Locked) return;
+        if (key == Qt::Key_X) QApplication::clipboard()->setText(QString::fromStdString(std::string(edit->SelText)));
+        edit->SelText = key == Qt::Key_V ? std::string_view(clip) : std::string_view();
+      });
+      return true;
+    }
+    if (editor && ctrl && (key == Qt::Key_C || key == Qt::Key_A)) return false;
+    if (editor && key == Qt::Key_Delete) {
+      RunUserCode([edit] {
+        if (edit->Locked) return;
+        if (edit->SelLength == 0) edit->SelLength = 1;
+        edit->SelText = "";
+      });
+      return true;
+    }
+    std::vector<int16_t> keys;
+    if (enter) {
+      keys = {13};
+    } else if (key == Qt::Key_Backspace) {
+      keys = {8};
+    } else if (key == Qt::Key_Escape) {
+      keys = {27};
+    } else {
+      for (QChar ch : e->text()) keys.push_back(static_cast<int16_t>(ch.unicode()));
+    }
+    if (keys.empty()) return false;  // arrows, Home, End ...: the widget moves as Qt does
+    TypeKeys(target, keys);
+    return true;
+  }
+
+  void TypeKeys(QObject* target, const std::vector<int16_t>& keys) {
+    for (int16_t k : keys) {
+      View* v = ViewOfWidget(target);
+      if (!v) return;
+      Control* c = v->control;
+      const bool option = v->kind == Kind::Option;
+      RunUserCode([c, k, option] {
+        c->PressKey(k);
+        if (option && k == ' ') c->UserClick();  // Space chooses the focused option
+      });
+    }
+    if (View* v = ViewOfWidget(target); v && IsEditor(*v)) PushEdit(*v);
+  }
+
+  // Text an input method (kana-kanji conversion) commits is typed key by key as well.
+  bool InputMethod(QObject* target, QInputMethodEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v || !IsEditor(*v) || e->commitString().isEmpty() || ime_passing > 0) return false;
+    QInputMethodEvent cleared;  // ends the editor's composition without inserting anything
+    ++ime_passing;
+    QCoreApplication::sendEvent(target, &cleared);
+    --ime_passing;
+    std::vector<int16_t> keys;
+    for (QChar ch : e->commitString()) keys.push_back(static_cast<int16_t>(ch.unicode()));
+    TypeKeys(target, keys);
+    return true;
+  }
+
+  bool Mouse(QObject* target, QMouseEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v) return false;
+    // Windowed controls report their clicks through their own signals.
+    if (v->kind != Kind::Label && v->kind != Kind::Frame && v->kind != Kind::Picture && v->kind != Kind::Image) return false;
+    Control* c = v->control;
+    const QPointF at = ModelPoint(*c, e->position());
+    const int16_t shift = VbShift(e->modifiers());
+    switch (e->type()) {
+      case QEvent::MouseButtonPress: {
+        const int16_t button = VbButton(e->button());
+        RunUserCode([c, button, shift, at] {
+          if (c->CanFocus()) c->SetFocus();
+          Raise(c->MouseDown, button, shift, at.x(), at.y());
+        });
+        break;
+      }
+      case QEvent::MouseButtonRelease: {
+        const int16_t button = VbButton(e->button());
+        const bool inside = static_cast<QWidget*>(target)->rect().contains(e->position().toPoint());
+        RunUserCode([c, button, shift, at, inside] {
+          Raise(c->MouseUp, button, shift, at.x(), at.y());
+          if (inside && button == 1) Raise(c->Click);
+        });
+        break;
+      }
+      case QEvent::MouseButtonDblClick: RunUserCode([c] { Raise(c->DblClick); }); break;
+      case QEvent::MouseMove: {
+        const int16_t buttons = VbButton(e->buttons());
+        RunUserCode([c, buttons, shift, at] { Raise(c->MouseMove, buttons, shift, at.x(), at.y()); });
+        break;
+      }
+      default: break;
+    }
+    return false;
+  }
+
+  bool eventFilter(QObject* target, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress: return KeyPressed(target, static_cast<QKeyEvent*>(e));
+      case QEvent::InputMethod: return InputMethod(target, static_cast<QInputMethodEvent*>(e));
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove: return Mouse(target, static_cast<QMouseEvent*>(e));
+      default: return false;
+    }
+  }
+};
+
+void FormWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();  // the model decides; the window goes when the form unloads
+  if (form_) host_->UserClose(*form_);
+}
+
+bool FormWindow::event(QEvent* e) {
+  if (e->type() == QEvent::WindowActivate && form_) host_->WindowActivated(*form_);
+  return QWidget::event(e);
+}
+
+// ---- QtFormsHost ------------------------------------------------------------------------------------
+
+QtFormsHost::QtFormsHost()
+    : impl_(std::make_unique<Impl>(this)),
+      previous_forms_host_(CurrentFormsHost()),
+      previous_dialog_host_(CurrentDialogHost()) {
+  SetFormsHost(this);
+  SetDialogHost(this);
+  for (Form* f : Forms::Loaded()) FormLoaded(*f);
+}
+
+QtFormsHost::~QtFormsHost() {
+  if (CurrentFormsHost() == this) SetFormsHost(previous_forms_host_);
+  if (CurrentDialogHost() == this) SetDialogHost(previous_dialog_host_);
+}
+
+QWidget* QtFormsHost::WindowOf(const Form& form) const {
+  auto* fv = impl_->FindForm(&form);
+  return fv ? fv->window : nullptr;
+}
+
+QWidget* QtFormsHost::WidgetOf(const Control& control) const {
+  auto* v = impl_->FindView(&control);
+  return v ? v->widget : nullptr;
+}
+
+void QtFormsHost::RunUserCode(const std::function<void()>& code) { impl_->RunUserCode(code); }
+void QtFormsHost::SetErrorHandler(std::function<void(const std::string&)> handler) { impl_->on_error = std::move(handler); }
+void QtFormsHost::StopModalRuns() {
+  for (const Impl::ModalRun& r : impl_->modal) r.loop->quit();
+}
+void QtFormsHost::SetAllUnloadedHandler(std::function<void()> handler) { impl_->on_all_unloaded = std::move(handler); }
+
+void QtFormsHost::FormLoaded(Form& form) { impl_->FormLoaded(form); }
+void QtFormsHost::FormUnloaded(Form& form) { impl_->FormUnloaded(form); }
+void QtFormsHost::ControlAdded(Control& control) { impl_->ControlAdded(control); }
+void QtFormsHost::ControlRemoved(Control& control) { impl_->ControlRemoved(control); }
+
+void QtFormsHost::PropertyChanged(Component& component, const char* property) {
+  if (auto* fv = impl_->FindForm(&component)) {
+    impl_->SyncForm(*fv, property);
+  } else if (auto* v = impl_->FindView(&component)) {
+    impl_->Sync(*v, property);
+  }
+}
+
+void QtFormsHost::ShowModal(Form& form) { impl_->ShowModal(form); }
+
+void QtFormsHost::DoEvents() {
+  ++impl_->depth;  // the long run that asked is still on the stack
+  impl_->SyncMousePointer();
+  QCoreApplication::processEvents();
+  --impl_->depth;
+}
+
+namespace {
+// A dialog waits in its own event loop with the asking code below it on the stack.
+struct Waiting {
+  explicit Waiting(int& depth) : depth(depth) { ++depth; }
+  ~Waiting() { --depth; }
+  int& depth;
+};
+}  // namespace
+
+int QtFormsHost::ShowMessage(const std::string& prompt, int buttons, const std::string& title) {
+  Waiting w(impl_->depth);
+  return qt::RunMessageBox(QApplication::activeWindow(), prompt, buttons, title);
+}
+
+std::optional<std::string> QtFormsHost::OpenFileDialog(const FileDialogRequest& request) {
+  Waiting w(impl_->depth);
+  return qt::RunOpenFileDialog(QApplication::activeWindow(), request);
+}
+
+std::optional<std::string> QtFormsHost::SaveFileDialog(const FileDialogRequest& request) {
+  Waiting w(impl_->depth);
+  return qt::RunSaveFileDialog(QApplication::activeWindow(), request);
+}
+
+std::optional<std::string> QtFormsHost::SelectFolder(const std::string& title, const std::string& initial_folder) {
+  Waiting w(impl_->depth);
+  return qt::RunFolderDialog(QApplication::activeWindow(), title, initial_folder);
+}
+
+}  // namespace vb

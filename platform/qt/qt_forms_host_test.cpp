@@ -1,0 +1,472 @@
+#include "platform/qt/qt_forms_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/qt/qt_test_support.h"
+
+namespace vb::testing {
+namespace {
+
+// What the forms' handlers did, in order (kept outside the forms: a default instance goes when unloaded).
+std::vector<std::string> g_log;
+
+// A small entry form with one control of each common kind. Layout in twips; the pixel positions the
+// tests expect are these numbers divided by 15.
+class SampleForm : public Form {
+ public:
+  Label L_Title{this, "L_Title"};
+  TextBox TB_Code{this, "TB_Code"};
+  ComboBox CB_Kind{this, "CB_Kind"};
+  ListBox LB_Items{this, "LB_Items"};
+  Frame F_Dir{this, "F_Dir"};
+  OptionButton OB_Left{F_Dir, "OB_Left"};
+  OptionButton OB_Right{F_Dir, "OB_Right"};
+  CheckBox CK_Seal{this, "CK_Seal"};
+  PictureBox Pic{this, "Pic"};
+  Label L_InPic{Pic, "L_InPic"};
+  ControlArray<Label> LN{this, "LN", {0}};
+  CommandButton CB_OK{this, "CB_OK"};
+  CommandButton CB_Close{this, "CB_Close"};
+  CommandButton CB_Fail{this, "CB_Fail"};
+  TextBox TB_Memo{this, "TB_Memo"};
+  Timer TM_Blink{this, "TM_Blink"};
+
+  SampleForm() {
+    Caption = "寸法入力";
+    ScaleWidth = 9000;
+    ScaleHeight = 6000;
+    Move(0, 0, 9120, 6480);
+    L_Title.Caption = "ﾀﾞｸﾄ寸法";
+    L_Title.Move(150, 150, 3000, 300);
+    TB_Code.Move(150, 600, 2400, 360);
+    CB_Kind.Style = 2;
+    CB_Kind.Move(150, 1200, 2400, 360);
+    for (const char* item : {"共板", "ｱﾝｸﾞﾙ", "差込"}) CB_Kind.AddItem(item);
+    LB_Items.Move(150, 1800, 2400, 1200);
+    for (const char* item : {"ｴﾙﾎﾞ", "ﾚｼﾞｭｰｻ", "直管"}) LB_Items.AddItem(item);
+    F_Dir.Caption = "向き";
+    F_Dir.Move(3000, 150, 2250, 1500);
+    OB_Left.Caption = "左";
+    OB_Left.Move(150, 450, 900, 300);
+    OB_Right.Caption = "右";
+    OB_Right.Move(1200, 450, 900, 300);
+    CK_Seal.Caption = "ｼｰﾙ";
+    CK_Seal.Move(3000, 1800, 1500, 300);
+    Pic.Move(5400, 2000, 3000, 2250);
+    L_InPic.Move(150, 150, 600, 300);
+    LN[0].Caption = "W1";
+    LN[0].Move(150, 3300, 600, 300);
+    CB_OK.Caption = "登  録";
+    CB_OK.Move(7500, 5250, 1200, 450);
+    CB_Close.Caption = "戻る";
+    CB_Close.Move(6150, 5250, 1200, 450);
+    CB_Fail.Caption = "!";
+    CB_Fail.Move(4800, 5250, 1200, 450);
+    TB_Memo.MultiLine = true;
+    TB_Memo.Move(150, 4200, 2400, 900);
+    TM_Blink.Enabled = false;
+    TM_Blink.Tick = [this] { L_Title.Caption = "tick " + std::to_string(++ticks); };
+
+    TB_Code.KeyPress = [](int16_t& KeyAscii) {
+      g_log.push_back("KeyPress " + std::to_string(KeyAscii));
+      if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii = static_cast<int16_t>(KeyAscii - 'a' + 'A');
+      if (KeyAscii == '-') KeyAscii = 0;
+    };
+    TB_Code.Change = [this] { g_log.push_back("Change " + TB_Code.Text); };
+    TB_Code.GotFocus = [] { g_log.push_back("TB_Code GotFocus"); };
+    TB_Code.LostFocus = [] { g_log.push_back("TB_Code LostFocus"); };
+    CB_OK.Click = [this] { g_log.push_back("CB_OK " + TB_Code.Text); };
+    CB_Kind.Click = [this] { g_log.push_back("CB_Kind " + CB_Kind.Text); };
+    LB_Items.Click = [this] { g_log.push_back("LB_Items " + LB_Items.Text); };
+    OB_Left.Click = [] { g_log.push_back("OB_Left"); };
+    OB_Right.Click = [] { g_log.push_back("OB_Right"); };
+    CK_Seal.Click = [this] { g_log.push_back("CK_Seal " + std::to_string(CK_Seal.Value)); };
+    L_Title.Click = [] { g_log.push_back("L_Title"); };
+    CB_Close.Click = [this] {
+      vb::Unload(*this);
+      g_log.push_back("after Unload " + Caption);  // the form's code runs on after its own Unload
+    };
+    CB_Fail.Click = [] { throw RuntimeError("Sample_F.CB_Fail: 型が一致しません"); };
+    QueryUnload = [this](int16_t& Cancel, int16_t UnloadMode) {
+      g_log.push_back("QueryUnload " + std::to_string(UnloadMode));
+      Cancel = keep_open ? 1 : 0;
+    };
+  }
+
+  // A red line across, a filled blue box, a green circle and a caption, in twips.
+  void Draw() {
+    Pic.Cls();
+    Pic.state.DrawWidth = 3;
+    Pic.Line(0, 750, 3000, 750, vbRed);
+    Pic.Box(300, 1200, 1200, 1950, vbBlue, true);
+    Pic.Circle(2250, 1500, 450, vbGreen);
+    Pic.CurrentX = 1500;
+    Pic.CurrentY = 150;
+    Pic.Print("ﾀﾞｸﾄ ダクト");
+  }
+
+  bool keep_open = false;
+  int ticks = 0;
+};
+
+inline auto& Sample_F = DefaultInstance<SampleForm>("Sample_F");
+
+class QtFormsHostTest : public QtHostTest {
+ protected:
+  void SetUp() override {
+    QtHostTest::SetUp();
+    g_log.clear();
+  }
+  template <class W>
+  W* Widget(const Control& c) {
+    auto* w = qobject_cast<W*>(host_->WidgetOf(c));
+    EXPECT_NE(w, nullptr) << c.FullName();
+    return w;
+  }
+  SampleForm& ShowSample() {
+    SampleForm& f = *Sample_F;
+    f.Show();  // the text box, first in tab order, takes the focus
+    g_log.clear();
+    return f;
+  }
+};
+
+TEST_F(QtFormsHostTest, WidgetsStandAtTheirTwipsDividedBy15InsideTheirContainers) {
+  SampleForm& f = ShowSample();
+  QWidget* window = host_->WindowOf(f);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QString("寸法入力"));
+  EXPECT_EQ(window->size(), QSize(600, 400));  // the inner area 9000 x 6000 twips
+
+  struct Case {
+    const Control& control;
+    QRect rect;
+    const Control* container;  // nullptr: the window
+  };
+  const Case cases[] = {
+      {f.L_Title, {10, 10, 200, 20}, nullptr},
+      {f.TB_Code, {10, 40, 160, 24}, nullptr},
+      {f.F_Dir, {200, 10, 150, 100}, nullptr},
+      {f.OB_Right, {80, 30, 60, 20}, &f.F_Dir},  // relative to the frame
+      {f.Pic, {360, 133, 200, 150}, nullptr},   // 2000 / 15 = 133.3
+      {f.L_InPic, {10, 10, 40, 20}, &f.Pic},
+      {f.CB_OK, {500, 350, 80, 30}, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control.FullName());
+    QWidget* w = host_->WidgetOf(c.control);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->geometry(), c.rect);
+    EXPECT_EQ(w->parentWidget(), c.container ? host_->WidgetOf(*c.container) : window);
+  }
+
+  // In a picture box with its own scale, a control stands where that scale puts it:
+  // 3000 twips / 100 units = 30 twips a unit = 2 pixels a unit.
+  f.Pic.Scale(0, 0, 100, 75);
+  f.L_InPic.Move(50, 25, 20, 10);
+  EXPECT_EQ(host_->WidgetOf(f.L_InPic)->geometry(), QRect(100, 50, 40, 20));
+
+  Screenshot(window, "sample_form.png");
+}
+
+TEST_F(QtFormsHostTest, TheJapaneseFontShowsHalfWidthKatakanaAtHalfTheWidth) {
+  SampleForm& f = ShowSample();
+  QWidget* label = host_->WidgetOf(f.L_Title);
+  EXPECT_EQ(QFontInfo(label->font()).family(), QString("IPAGothic"));
+  EXPECT_EQ(label->font().pixelSize(), 12);  // 9 points = 180 twips = 12 pixels
+  const QFontMetrics m(label->font());
+  EXPECT_EQ(m.horizontalAdvance("ｱｲｳｴｵ") * 2, m.horizontalAdvance("アイウエオ"));
+  EXPECT_EQ(static_cast<QLabel*>(label)->text(), QString("ﾀﾞｸﾄ寸法"));
+}
+
+TEST_F(QtFormsHostTest, ChangesFromCodeShowAtOnce) {
+  SampleForm& f = ShowSample();
+  f.Caption = "寸法入力 2";
+  f.L_Title.Caption = "行1\r\n行2";
+  f.TB_Code.Text = "500";
+  f.CB_Kind.AddItem("ﾎﾞﾀﾝ");
+  f.CB_Kind.ListIndex = 3;
+  f.LB_Items.ListIndex = 2;
+  f.OB_Right.Value = true;
+  f.CK_Seal.Value = vbChecked;
+  f.CB_OK.Enabled = false;
+  f.TB_Code.Left = 1500;
+  f.OB_Left.Container = nullptr;  // out of the frame onto the form
+  f.OB_Left.Move(4500, 4500);
+  f.F_Dir.Visible = false;
+  Label& n1 = f.LN.Load(1);
+  n1.Caption = "W2";
+  n1.Move(900, 3300);
+  n1.Visible = true;
+
+  EXPECT_EQ(host_->WindowOf(f)->windowTitle(), QString("寸法入力 2"));
+  EXPECT_EQ(Widget<QLabel>(f.L_Title)->text(), QString("行1\n行2"));
+  EXPECT_EQ(Widget<QLineEdit>(f.TB_Code)->text(), QString("500"));
+  auto* combo = Widget<QComboBox>(f.CB_Kind);
+  EXPECT_EQ(combo->count(), 4);
+  EXPECT_EQ(combo->currentText(), QString("ﾎﾞﾀﾝ"));
+  EXPECT_EQ(Widget<QListWidget>(f.LB_Items)->currentRow(), 2);
+  EXPECT_TRUE(Widget<QRadioButton>(f.OB_Right)->isChecked());
+  EXPECT_FALSE(Widget<QRadioButton>(f.OB_Left)->isChecked());
+  EXPECT_EQ(Widget<QCheckBox>(f.CK_Seal)->checkState(), Qt::Checked);
+  EXPECT_FALSE(host_->WidgetOf(f.CB_OK)->isEnabled());
+  EXPECT_EQ(host_->WidgetOf(f.TB_Code)->x(), 100);
+  EXPECT_EQ(host_->WidgetOf(f.OB_Left)->parentWidget(), host_->WindowOf(f));
+  EXPECT_EQ(host_->WidgetOf(f.OB_Left)->pos(), QPoint(300, 300));
+  EXPECT_TRUE(host_->WidgetOf(f.OB_Left)->isVisible());
+  EXPECT_FALSE(host_->WidgetOf(f.F_Dir)->isVisible());
+  EXPECT_FALSE(host_->WidgetOf(f.OB_Right)->isVisible());  // hidden with its frame
+  auto* loaded = Widget<QLabel>(n1);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->text(), QString("W2"));
+  EXPECT_EQ(loaded->geometry(), QRect(60, 220, 40, 20));  // the size copied from LN(0)
+  EXPECT_TRUE(loaded->isVisible());
+
+  // Only the code's own events ran: mirroring fired nothing back into the model.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"Change 500", "CB_Kind ﾎﾞﾀﾝ", "LB_Items 直管", "OB_Right", "CK_Seal 1"}));
+  f.LN.Unload(1);
+  EXPECT_EQ(host_->WidgetOf(n1), nullptr);
+}
+
+TEST_F(QtFormsHostTest, TypingGoesThroughKeyPressWhichMayChangeOrDiscardTheKey) {
+  SampleForm& f = ShowSample();
+  Activate(f);
+  auto* edit = Widget<QLineEdit>(f.TB_Code);
+  QTest::mouseClick(edit, Qt::LeftButton);
+  EXPECT_TRUE(f.TB_Code.HasFocus());
+
+  QTest::keyClicks(edit, "ab-1c");
+  // 'a' 97, 'b' 98, '-' 45 (discarded), '1' 49, 'c' 99; letters upper-cased by the handler.
+  EXPECT_EQ(f.TB_Code.Text, "AB1C");
+  EXPECT_EQ(edit->text(), QString("AB1C"));
+  EXPECT_EQ(g_log, (std::vector<std::string>{"KeyPress 97", "Change A", "KeyPress 98", "Change AB",
+                                             "KeyPress 45", "KeyPress 49", "Change AB1", "KeyPress 99",
+                                             "Change AB1C"}));
+
+  // The caret moved by Qt is where the model inserts, deletes and backspaces.
+  QTest::keyClick(edit, Qt::Key_Home);
+  EXPECT_EQ(f.TB_Code.SelStart, 0);
+  QTest::keyClick(edit, Qt::Key_Right);
+  QTest::keyClicks(edit, "x");
+  EXPECT_EQ(f.TB_Code.Text, "AXB1C");
+  QTest::keyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ(f.TB_Code.Text, "AX1C");
+  QTest::keyClick(edit, Qt::Key_End);
+  QTest::keyClick(edit, Qt::Key_Backspace);
+  EXPECT_EQ(f.TB_Code.Text, "AX1");
+  EXPECT_EQ(edit->text(), QString("AX1"));
+  EXPECT_EQ(edit->cursorPosition(), 3);
+  // Enter reaches KeyPress as 13 and inserts nothing in a single-line box.
+  g_log.clear();
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"KeyPress 13"}));
+  EXPECT_EQ(f.TB_Code.Text, "AX1");
+}
+
+TEST_F(QtFormsHostTest, AMultiLineBoxShowsCrLfAsOneLineBreakAndCountsItAsTwoCharacters) {
+  SampleForm& f = ShowSample();
+  Activate(f);
+  f.TB_Memo.Text = "ab\r\ncd";
+  auto* memo = Widget<QPlainTextEdit>(f.TB_Memo);
+  EXPECT_EQ(memo->toPlainText(), QString("ab\ncd"));
+  QTest::mouseClick(memo->viewport(), Qt::LeftButton);
+  QTextCursor at = memo->textCursor();
+  at.setPosition(3);  // Qt: a, b, LF, then before c
+  memo->setTextCursor(at);
+  EXPECT_EQ(f.TB_Memo.SelStart, 4);  // the model: a, b, CR, LF, then before c
+  QTest::keyClicks(memo, "x");
+  QTest::keyClick(memo, Qt::Key_Return);
+  EXPECT_EQ(f.TB_Memo.Text, "ab\r\nx\r\ncd");
+  EXPECT_EQ(memo->toPlainText(), QString("ab\nx\ncd"));
+  EXPECT_EQ(memo->textCursor().position(), 5);  // model caret 7 (a b CR LF x CR LF)
+}
+
+TEST_F(QtFormsHostTest, ATimerTicksWhileEnabledWithAnInterval) {
+  SampleForm& f = ShowSample();
+  f.TM_Blink.Interval = 10;
+  EXPECT_EQ(host_->WidgetOf(f.TM_Blink), nullptr);  // no widget, a QTimer
+  QTest::qWait(50);
+  EXPECT_EQ(f.ticks, 0);  // not enabled yet
+  f.TM_Blink.Enabled = true;
+  // A long run that keeps the window alive with DoEvents lets the timer tick meanwhile.
+  QElapsedTimer clock;
+  clock.start();
+  while (f.ticks < 2 && clock.elapsed() < 2000) vb::DoEvents();
+  EXPECT_GE(f.ticks, 2);
+  EXPECT_EQ(Widget<QLabel>(f.L_Title)->text(), QString::fromStdString(f.L_Title.Caption.get()));
+  f.TM_Blink.Enabled = false;
+  const int stopped_at = f.ticks;
+  QTest::qWait(50);
+  EXPECT_EQ(f.ticks, stopped_at);
+}
+
+TEST_F(QtFormsHostTest, ClicksAndChoicesReachTheModel) {
+  SampleForm& f = ShowSample();
+  Activate(f);
+  f.TB_Code.Text = "500";
+  QTest::mouseClick(host_->WidgetOf(f.TB_Code), Qt::LeftButton);
+  g_log.clear();
+
+  QTest::mouseClick(host_->WidgetOf(f.CB_OK), Qt::LeftButton);
+  auto* right = Widget<QRadioButton>(f.OB_Right);
+  QTest::mouseClick(right, Qt::LeftButton);
+  QTest::mouseClick(right, Qt::LeftButton);  // an option already chosen stays chosen, no second Click
+  QTest::mouseClick(host_->WidgetOf(f.CK_Seal), Qt::LeftButton);
+  QTest::mouseClick(host_->WidgetOf(f.CK_Seal), Qt::LeftButton);
+  QTest::mouseClick(host_->WidgetOf(f.L_Title), Qt::LeftButton);
+
+  auto* list = Widget<QListWidget>(f.LB_Items);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+
+  auto* combo = Widget<QComboBox>(f.CB_Kind);
+  combo->showPopup();
+  QAbstractItemView* popup = combo->view();
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(2, 0)).center());
+
+  EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "CB_OK 500", "OB_Right", "CK_Seal 1", "CK_Seal 0",
+                                             "L_Title", "LB_Items ﾚｼﾞｭｰｻ", "CB_Kind 差込"}));
+  EXPECT_TRUE(f.OB_Right.Value);
+  EXPECT_TRUE(right->isChecked());
+  EXPECT_EQ(f.LB_Items.ListIndex, 1);
+  EXPECT_EQ(f.CB_Kind.ListIndex, 2);
+  EXPECT_EQ(combo->currentIndex(), 2);
+
+  // An error escaping a handler is reported, and the program goes on.
+  QTest::mouseClick(host_->WidgetOf(f.CB_Fail), Qt::LeftButton);
+  EXPECT_EQ(errors_, (std::vector<std::string>{"Sample_F.CB_Fail: 型が一致しません"}));
+}
+
+TEST_F(QtFormsHostTest, FocusFollowsBothWays) {
+  SampleForm& f = ShowSample();
+  Activate(f);
+  f.CB_OK.SetFocus();
+  EXPECT_TRUE(host_->WidgetOf(f.CB_OK)->hasFocus());
+  QTest::mouseClick(host_->WidgetOf(f.TB_Code), Qt::LeftButton);
+  EXPECT_TRUE(f.TB_Code.HasFocus());
+  QTest::keyClick(host_->WidgetOf(f.TB_Code), Qt::Key_Tab);  // Qt moves on in tab order: TB_Code, CB_Kind
+  EXPECT_TRUE(f.CB_Kind.HasFocus());
+  EXPECT_TRUE(host_->WidgetOf(f.CB_Kind)->hasFocus());
+  EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "TB_Code GotFocus", "TB_Code LostFocus"}));
+}
+
+TEST_F(QtFormsHostTest, ThePictureBoxDrawsTheSameGeometryAsThePngWriter) {
+  SampleForm& f = ShowSample();
+  f.Draw();
+  QWidget* pic = host_->WidgetOf(f.Pic);
+  const QImage shown = pic->grab().toImage();
+  const auto png = OutputDir() / "sample_picture_writer.png";
+  WritePng(f.Pic, png.string());
+  const QImage written(QString::fromStdString(png.string()));
+  ASSERT_EQ(shown.size(), QSize(200, 150));
+  ASSERT_EQ(written.size(), shown.size());
+
+  struct Point {
+    int x, y;
+    QColor color;
+    const char* what;
+  };
+  const Point points[] = {
+      {100, 50, Qt::red, "on the line at y 750 / 15 = 50, 3 pixels wide"},
+      {3, 50, Qt::red, "its left end"},
+      {50, 105, Qt::blue, "inside the box (20, 80)-(80, 130)"},
+      {180, 100, Qt::green, "the circle about (150, 100), radius 450 / 15 = 30, at its right"},
+      {150, 70, Qt::green, "the circle at its top"},
+      {150, 100, Qt::white, "the circle's centre, not filled"},
+      {100, 120, Qt::white, "between box and circle"},
+  };
+  for (const Point& p : points) {
+    SCOPED_TRACE(p.what);
+    EXPECT_EQ(shown.pixelColor(p.x, p.y), p.color);
+    EXPECT_EQ(written.pixelColor(p.x, p.y), p.color);
+  }
+
+  // A drawing after the window is up shows as soon as it is painted.
+  f.Pic.Line(0, 2100, 3000, 2100, vbBlack);  // y = 140
+  EXPECT_EQ(pic->grab().toImage().pixelColor(100, 140), QColor(Qt::black));
+  Screenshot(pic, "sample_picture_screen.png");
+}
+
+TEST_F(QtFormsHostTest, TheCloseBoxAsksQueryUnloadAndTheModelDecides) {
+  SampleForm& f = ShowSample();
+  f.keep_open = true;
+  host_->WindowOf(f)->close();
+  EXPECT_TRUE(Forms::IsLoaded("Sample_F"));
+  EXPECT_TRUE(host_->WindowOf(f)->isVisible());
+
+  f.keep_open = false;
+  host_->WindowOf(f)->close();
+  EXPECT_FALSE(Forms::IsLoaded("Sample_F"));
+  EXPECT_EQ(host_->WindowOf(f), nullptr);
+  // Asked once each time, as from the window's close box (vbFormControlMenu 0).
+  EXPECT_EQ(g_log, (std::vector<std::string>{"QueryUnload 0", "QueryUnload 0"}));
+}
+
+TEST_F(QtFormsHostTest, AHandlerThatUnloadsItsOwnFormRunsToItsEnd) {
+  SampleForm& f = ShowSample();
+  Activate(f);
+  QTest::mouseClick(host_->WidgetOf(f.CB_Close), Qt::LeftButton);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "QueryUnload 1", "after Unload 寸法入力"}));
+  EXPECT_FALSE(Forms::IsLoaded("Sample_F"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // The next reference builds the form afresh, with new windows.
+  EXPECT_TRUE(Sample_F->TB_Code.Text == "");
+  EXPECT_NE(host_->WindowOf(*Sample_F), nullptr);
+}
+
+// A form shown modally by the sample form's code; its default button hides it.
+class AskForm : public Form {
+ public:
+  TextBox TB_Note{this, "TB_Note"};
+  CommandButton CB_Yes{this, "CB_Yes"};
+  AskForm() {
+    Caption = "確認";
+    TB_Note.Move(120, 720, 2400, 360);
+    CB_Yes.Caption = "はい";
+    CB_Yes.Move(120, 120, 1200, 450);
+    CB_Yes.Default = true;
+    CB_Yes.Click = [this] {
+      g_log.push_back("CB_Yes");
+      Hide();
+    };
+  }
+};
+inline auto& Ask_F = DefaultInstance<AskForm>("Ask_F");
+
+TEST_F(QtFormsHostTest, AModalFormHoldsTheCallerUntilItHides) {
+  SampleForm& f = ShowSample();
+  bool was_modal = false;
+  WhenReady(
+      &context_, [&] { return host_->WindowOf(*Ask_F) && host_->WindowOf(*Ask_F)->isVisible(); },
+      [&] {
+        QWidget* w = host_->WindowOf(*Ask_F);
+        was_modal = w->isModal();
+        g_log.push_back("shown");
+        // Enter in the text box presses the form's default button.
+        QTest::keyClick(host_->WidgetOf(Ask_F->TB_Note), Qt::Key_Return);
+      });
+  f.CB_OK.Click = [] {
+    Ask_F->Show(vbModal);
+    g_log.push_back("back");
+  };
+  host_->RunUserCode([&] { f.CB_OK.UserClick(); });
+  // The click moved the focus to CB_OK first.
+  EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "shown", "CB_Yes", "back"}));
+  EXPECT_TRUE(was_modal);
+  EXPECT_FALSE(host_->WindowOf(*Ask_F)->isVisible());
+}
+
+}  // namespace
+}  // namespace vb::testing
