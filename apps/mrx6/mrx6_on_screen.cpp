@@ -1,0 +1,38 @@
+#include "apps/mrx6/mrx6_on_screen.h"
+
+#include <cstdio>
+
+#include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/files/paths.h"
+#include "platform/forms/runtime.h"
+#include "platform/qt/qt_application.h"
+
+namespace mrx6 {
+
+int Run_On_Screen(int& argc, char** argv) {
+  // The figures stand above the checks that call them, so the program puts them in the table.
+  Register_Elbow_Figures();
+  vb::App.Path = vb::HomeFolder().string();
+  vb::App.EXEName = "mrx6";
+  // 終了 and the menu's close end the run on screen: the event loop stops and every form goes.
+  End_Program = [] {
+    Program_Ended = true;
+    vb::EndQtApplication();
+  };
+  bool started = false;
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&started] {
+    Start_F_Form& menu = *Start_F;
+    if (!menu.Form_Initialize()) {  // the user has been told why
+      vb::EndQtApplication();
+      return;
+    }
+    menu.Show();
+    started = true;
+  });
+  if (!run.error.empty()) std::fprintf(stderr, "MRX6: %s\n", run.error.c_str());
+  if (run.exit_code != 0) return run.exit_code;
+  return started ? 0 : 1;
+}
+
+}  // namespace mrx6

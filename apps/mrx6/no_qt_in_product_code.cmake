@@ -1,0 +1,17 @@
+# Fails when a source of the product code includes a Qt header: those folders run headless and in the
+# tests without a display; only apps/ and platform/qt put them on screen.
+set(bad "")
+foreach(dir mrx6 nest glimmark dbmend setup)
+  file(GLOB_RECURSE files ${ROOT}/${dir}/*.h ${ROOT}/${dir}/*.cpp)
+  foreach(f IN LISTS files)
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]+[>\"]|Qt[A-Za-z]*/)")
+    if(lines)
+      list(APPEND bad "${f}: ${lines}")
+    endif()
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n" text)
+  message(FATAL_ERROR "Qt headers included in the product code:\n${text}")
+endif()
+message(STATUS "No Qt header in mrx6/, nest/, glimmark/, dbmend/, setup/")
