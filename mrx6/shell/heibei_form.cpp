@@ -31,6 +31,8 @@ Set_Heibei_F_Form::Set_Heibei_F_Form() {
   Load = [this] { Form_Load(); };
   CB_Input.Click = [this] { CB_Input_Click(); };
   CB_Close.Click = [this] { CB_Close_Click(); };
+  // 戻る and the window's close command alike hand the settings menu back.
+  Unload = [](int16_t& /*Cancel*/) { Settings_Menu_Return(); };
   TB_Kazu.KeyPress = [this](int16_t i, int16_t& k) { TB_Kazu_KeyPress(i, k); };
   TB_Kazu.Click = [this](int16_t i) { TB_Kazu_Click(i); };
 }
@@ -57,10 +59,7 @@ void Set_Heibei_F_Form::CB_Input_Click() {
   Siyo_Heibei_LoadSave("SAVE");
 }
 
-void Set_Heibei_F_Form::CB_Close_Click() {
-  vb::Unload(*this);
-  Settings_Menu_Return();
-}
+void Set_Heibei_F_Form::CB_Close_Click() { vb::Unload(*this); }
 
 void Set_Heibei_F_Form::TB_Kazu_KeyPress(int16_t Index, int16_t& KeyAscii) {
   KeyAscii = Key_Filter(KeyAscii, "0123456789.");

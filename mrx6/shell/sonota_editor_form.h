@@ -5,11 +5,11 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/forms/forms.h"
+#include "mrx6/shell/spec_set_editors.h"
 
 namespace mrx6 {
 
-class Set_Sonota_F_Form : public vb::Form {
+class Set_Sonota_F_Form : public Spec_Set_Editor<Siyo_Sonota_Type> {
  public:
   Set_Sonota_F_Form();
 
@@ -29,37 +29,29 @@ class Set_Sonota_F_Form : public vb::Form {
   // 0 共板 and 1 FG R曲長さ (division lengths), 2 ﾌﾞﾛｯｸ 短管L (short-pipe lengths), 3 ﾌﾞﾛｯｸ ﾀﾞｸﾄ伸び
   // (extensions), 4 最低内R (short-pipe lengths).
   vb::ControlArray<vb::ComboBox> CB_Size{this, "CB_Size", {vb::Range(0, 4)}};
-  vb::ListBox LBox_List1{this, "LBox_List1"};  // "項目名"
-  vb::TextBox TB_NewName{this, "TB_NewName"};  // "変更・追加名称"
+  vb::CommandButton CB_Delete{this, "CB_Delete"};  // 削除: a set is never deleted, the button does nothing
 
-  vb::CommandButton CB_New{this, "CB_New"};        // 仕様追加
-  vb::CommandButton CB_ReName{this, "CB_ReName"};  // 仕様名変更
-  vb::CommandButton CB_Input{this, "CB_Input"};    // 修正
-  vb::CommandButton CB_Delete{this, "CB_Delete"};  // 削除
-  vb::CommandButton CB_Close{this, "CB_Close"};    // 戻る
-
-  // Selects the first set of the list and shows it.
-  void initialise();
   // True, after messages 27 and/or 28, when ﾀﾞｸﾄ長辺 is below 300 or 三井ﾊｾﾞ変換L below 50.
   bool Size_Err_Flag();
   // Clears the current other-settings record and the boxes, and fills the form again.
   void Data_Clear();
-
-  void Form_Load();
-  void LBox_List1_Click();
-  void CB_New_Click();
-  void CB_ReName_Click();
-  void CB_Input_Click();
-  void CB_Delete_Click();
-  void CB_Close_Click();
-  void TB_Size_Click(int16_t Index);
   void TB_Size_KeyPress(int16_t Index, int16_t& KeyAscii);
 
+ protected:
+  std::array<Siyo_Sonota_Type, Siyo_Set_Count + 1>& Ary() override { return Siyo_Sonota_Ary; }
+  void Show_Set(int k) override;
+  void Store_Set(int k) override;
+  void Modify_Set(int k) override;
+  // FG_Hosei follows set 1, so a failed SAVE puts it back with the set.
+  void Keep(int k) override;
+  void Restore(int k) override;
+  void Save() override { Siyo_Sonota_LoadSave("SAVE"); }
+  void Fill_Choices() override;
+  bool Value_Error() override { return Size_Err_Flag(); }
+  void Clear_Record() override;
+
  private:
-  void Sonota_List_Set();
-  void Show_Set(int16_t position);
-  // The shown values into set n (name untouched).
-  void Store_Shown(int n);
+  double kept_fg_hosei_ = 0;
 };
 
 inline auto& Set_Sonota_F = vb::DefaultInstance<Set_Sonota_F_Form>("Set_Sonota_F");

@@ -9,7 +9,7 @@ void Settings_Menu_Return() {
   if (!vb::Forms::IsLoaded("Set_Start_F")) return;
   vb::Form& menu = vb::Forms::Get("Set_Start_F");
   menu.Enabled = true;
-  menu.Show();
+  if (menu.Visible) menu.Show();
 }
 
 void Select_All(vb::TextBox& box) {

@@ -1,4 +1,4 @@
-// What the four specification editors share: going back to the settings menu when they close, and
+// What the settings editors share: going back to the settings menu when they close, and
 // selecting a box's whole text when the user clicks into it or the focus moves there.
 #pragma once
 
@@ -8,7 +8,8 @@ class TextBox;
 
 namespace mrx6 {
 
-// The settings menu (Set_Start_F), while it is loaded, enabled again and given the focus.
+// The settings menu (Set_Start_F), while it is loaded, enabled again and, when it is on screen, given
+// the focus.
 void Settings_Menu_Return();
 // Focus to the box with its whole text selected.
 void Focus_Select_All(vb::TextBox& box);

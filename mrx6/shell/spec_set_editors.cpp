@@ -3,10 +3,9 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/shell/spec_editor_support.h"
 #include "mrx6/shell/spec_lists.h"
-#include "mrx6/shell/spec_menu_form.h"
 #include "platform/text/vb_number.h"
-#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -17,11 +16,6 @@ namespace {
 constexpr int Kouhou_List = 15, Kouhou_Entries = 2;
 constexpr int Pak_Zai_List = 9, Pak_Zai_Entries = 9;
 constexpr int Pak_Size_List = 10, Pak_Size_Entries = 18;
-
-void Fill_Fixed(vb::ListControl& box, int list, int entries) {
-  box.Clear();
-  for (int i = 1; i <= entries; ++i) box.AddItem(Siyo_Name_Entry(list, i));
-}
 
 constexpr const char* Ita_Labels[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
 
@@ -116,7 +110,7 @@ void Spec_Editor_Form::CB_Input_Click() {
   if (Value_Error()) return;
   const int16_t p = LBox_List1.ListIndex;
   if (p < 0) return;
-  Commit(p + 1, [&] { Store_Set(p + 1); });
+  Commit(p + 1, [&] { Modify_Set(p + 1); });
 }
 
 void Spec_Editor_Form::CB_Close_Click() { vb::Unload(*this); }
@@ -125,16 +119,22 @@ void Spec_Editor_Form::CB_Close_Click() { vb::Unload(*this); }
 // again.
 void Spec_Editor_Form::Form_Unload(int16_t& /*Cancel*/) {
   Clear_Record();
-  if (vb::Form* menu = Set_Start_F.Peek()) {
-    menu->Enabled = true;
-    if (menu->Visible) menu->Show();
-  }
+  Settings_Menu_Return();
+}
+
+bool Spec_Editor_Form::Choice_Select(vb::ListControl& box, int16_t n) {
+  const bool in_list = n >= 1 && n <= box.ListCount();
+  box.ListIndex = static_cast<int16_t>(in_list ? n - 1 : -1);
+  return in_list;
+}
+
+void Spec_Editor_Form::Choice_Fill(vb::ListControl& box, int list, int entries) {
+  box.Clear();
+  for (int i = 1; i <= entries; ++i) box.AddItem(Siyo_Name_Entry(list, i));
 }
 
 void Spec_Editor_Form::Choice_Show(vb::ListControl& box, int16_t n) {
-  const bool in_list = n >= 1 && n <= box.ListCount();
-  box.ListIndex = static_cast<int16_t>(in_list ? n - 1 : -1);
-  if (in_list || n == 0)
+  if (Choice_Select(box, n) || n == 0)
     carried_.erase(&box);
   else
     carried_[&box] = n;
@@ -164,42 +164,39 @@ void Spec_Editor_Form::Value_Show(vb::TextBox& box, double v) { box.Text = vb::C
 
 double Spec_Editor_Form::Value_Of(const vb::TextBox& box) { return vb::Val(box.Text); }
 
-void Spec_Editor_Form::Select_All(vb::TextBox& box) {
-  box.SelStart = 0;
-  box.SelLength = vb::Len(box.Text);
-}
-
 void Spec_Editor_Form::Enter_To(int16_t& KeyAscii, vb::TextBox& to) {
   if (KeyAscii != vb::vbKeyReturn) return;
   KeyAscii = 0;
-  to.SetFocus();
-  Select_All(to);
+  Focus_Select_All(to);
 }
 
-// ---- 板厚区分設定.
-
-Set_ItaThick_F_Form::Set_ItaThick_F_Form()
-    : Spec_Set_Editor("板厚区分設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
-  L_Heading.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
-  L_Note[0].Caption = "ﾀﾞｸﾄの板厚基準を設定できます";
-  L_Note[1].Caption = "設定値を超えると板厚が変わります";
-  for (int16_t i = 0; i < 5; ++i) {
-    L_Ita[i].Caption = Ita_Labels[i];
-    TB_ItaSize[i].MaxLength = 4;
-  }
-  TB_ItaSize.Click = [this](int16_t Index) { Select_All(TB_ItaSize[Index]); };
-  TB_ItaSize.KeyPress = [this](int16_t Index, int16_t& KeyAscii) {
+void Spec_Editor_Form::Size_Ring_Wire(vb::ControlArray<vb::TextBox>& boxes) {
+  for (vb::TextBox& box : boxes) box.MaxLength = 4;
+  boxes.Click = [&boxes](int16_t Index) { Select_All(boxes[Index]); };
+  boxes.KeyPress = [&boxes](int16_t Index, int16_t& KeyAscii) {
     KeyAscii = Key_Filter(KeyAscii, "0123456789");
-    Enter_To(KeyAscii, TB_ItaSize[(Index + 1) % 5]);
+    Enter_To(KeyAscii, boxes[static_cast<int16_t>((Index + 1) % boxes.Count())]);
   };
 }
 
-bool Set_ItaThick_F_Form::Size_Err_Flag() {
-  for (vb::TextBox& box : TB_ItaSize)
+bool Spec_Editor_Form::Max_Size_Missing(vb::ControlArray<vb::TextBox>& boxes) {
+  for (vb::TextBox& box : boxes)
     if (Value_Of(box) == 9999) return false;
   Msg_Show(25);
   return true;
 }
+
+// ---- 板厚区分設定.
+
+Set_ItaThick_F_Form::Set_ItaThick_F_Form() : Spec_Set_Editor("板厚区分設定") {
+  L_Heading.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  L_Note[0].Caption = "ﾀﾞｸﾄの板厚基準を設定できます";
+  L_Note[1].Caption = "設定値を超えると板厚が変わります";
+  for (int16_t i = 0; i < 5; ++i) L_Ita[i].Caption = Ita_Labels[i];
+  Size_Ring_Wire(TB_ItaSize);
+}
+
+bool Set_ItaThick_F_Form::Size_Err_Flag() { return Max_Size_Missing(TB_ItaSize); }
 
 void Set_ItaThick_F_Form::Show_Set(int k) {
   for (int16_t i = 0; i < 5; ++i) Value_Show(TB_ItaSize[i], At(k).板厚[static_cast<std::size_t>(i)]);
@@ -216,7 +213,7 @@ void Set_ItaThick_F_Form::Clear_Record() {
 
 // ---- 工法設定.
 
-Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定") {
   L_Note.Caption = "板厚別にﾀﾞｸﾄ工法を設定します。";
   for (int16_t i = 0; i < 5; ++i) {
     L_Ita[i].Caption = Ita_Labels[i];
@@ -229,8 +226,8 @@ Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定", "※修
 }
 
 void Set_Kouhou_F_Form::Fill_Choices() {
-  for (vb::ComboBox& box : CB_Low) Fill_Fixed(box, Kouhou_List, Kouhou_Entries);
-  for (vb::ComboBox& box : CB_High) Fill_Fixed(box, Kouhou_List, Kouhou_Entries);
+  for (vb::ComboBox& box : CB_Low) Choice_Fill(box, Kouhou_List, Kouhou_Entries);
+  for (vb::ComboBox& box : CB_High) Choice_Fill(box, Kouhou_List, Kouhou_Entries);
 }
 
 void Set_Kouhou_F_Form::Show_Set(int k) {
@@ -251,7 +248,7 @@ void Set_Kouhou_F_Form::Clear_Record() { Kouhou_Rec_Clear(); }
 
 // ---- 補強設定.
 
-Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定") {
   F_Yoko.Caption = "横補強";
   F_Tate.Caption = "縦補強";
   L_Yo_LL.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
@@ -275,13 +272,7 @@ Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定", "※修�
 }
 
 bool Set_Hokyo_F_Form::Size_Err_Flag() {
-  bool has_max = false;
-  for (vb::TextBox& box : TB_Ta_LL)
-    if (Value_Of(box) == 9999) has_max = true;
-  if (!has_max) {
-    Msg_Show(25);
-    return true;
-  }
+  if (Max_Size_Missing(TB_Ta_LL)) return true;
   if (Value_Of(TB_Yo_L) < 300) {
     Msg_Show(26);
     return true;
@@ -315,7 +306,7 @@ void Set_Hokyo_F_Form::Clear_Record() { Hokyo_Rec_Clear(); }
 
 // ---- ﾊﾟｯｷﾝ設定.
 
-Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定", "※修正したい仕様名をｸﾘｯｸで選択して下さい") {
+Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定") {
   F_Tomo.Caption = "共板";
   F_FG.Caption = "ＦＧ";
   F_FG_Size.Caption = "ｻｲｽﾞ";
@@ -333,10 +324,10 @@ Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定", "※
 }
 
 void Set_Pak_F_Form::Fill_Choices() {
-  Fill_Fixed(CB_Tomo_Zai, Pak_Zai_List, Pak_Zai_Entries);
-  Fill_Fixed(CB_Tomo_Size, Pak_Size_List, Pak_Size_Entries);
-  Fill_Fixed(CB_FG_Zai, Pak_Zai_List, Pak_Zai_Entries);
-  for (vb::ComboBox& box : CB_FG_Size) Fill_Fixed(box, Pak_Size_List, Pak_Size_Entries);
+  Choice_Fill(CB_Tomo_Zai, Pak_Zai_List, Pak_Zai_Entries);
+  Choice_Fill(CB_Tomo_Size, Pak_Size_List, Pak_Size_Entries);
+  Choice_Fill(CB_FG_Zai, Pak_Zai_List, Pak_Zai_Entries);
+  for (vb::ComboBox& box : CB_FG_Size) Choice_Fill(box, Pak_Size_List, Pak_Size_Entries);
 }
 
 void Set_Pak_F_Form::Show_Set(int k) {

@@ -1,8 +1,8 @@
 // Spec-set editors. Every kind of spec set (thickness classes, joint methods, reinforcement,
-// gaskets, the combined sets) is edited on a form of the same pattern: a list of the set names, a name
-// box, 仕様名変更 / 仕様追加 / 修正 / 戻る, and the value controls of the kind. Sets are numbered by
-// their place 1-20, never renumbered or removed; every stored change is written to the array and the
-// whole table at once (SAVE).
+// gaskets, angle classes, other settings, the combined sets) is edited on a form of the same pattern: a
+// list of the set names, a name box, 仕様名変更 / 仕様追加 / 修正 / 戻る, and the value controls of the
+// kind. Sets are numbered by their place 1-20, never renumbered or removed; every stored change is
+// written to the array and the whole table at once (SAVE).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -37,7 +37,9 @@ class Spec_Editor_Form : public vb::Form {
   void CB_Close_Click();
 
  protected:
-  Spec_Editor_Form(std::string_view caption, std::string_view list_line);
+  // `list_line` is the hint above the list of names.
+  explicit Spec_Editor_Form(std::string_view caption,
+                            std::string_view list_line = "※修正したい仕様名をｸﾘｯｸで選択して下さい");
 
   // The name of set k (1-20) of the kind, in the array.
   virtual std::string& Name_Of(int k) = 0;
@@ -47,6 +49,8 @@ class Spec_Editor_Form : public vb::Form {
   // Set k into the value controls, and the value controls into set k.
   virtual void Show_Set(int k) = 0;
   virtual void Store_Set(int k) = 0;
+  // What 修正 writes into set k: the shown values; a kind with values beyond its sets writes those too.
+  virtual void Modify_Set(int k) { Store_Set(k); }
   virtual void Save() = 0;
   // Empties and refills the choice lists of the kind.
   virtual void Fill_Choices() {}
@@ -79,12 +83,21 @@ class Spec_Editor_Form : public vb::Form {
   void Choice_Show(vb::ListControl& box, int16_t n);
   int16_t Choice_Value(const vb::ListControl& box) const;
   void Choice_Wire(vb::ListControl& box);
+  // Position n - 1 selected, or no choice for 0 or a number beyond the list (nothing carried); true when
+  // n lies in the list.
+  static bool Choice_Select(vb::ListControl& box, int16_t n);
+  // The box emptied and given entries 1 to `entries` of name list `list`, blank names included.
+  static void Choice_Fill(vb::ListControl& box, int list, int entries);
   // A value box shows its number as its shortest decimal text; its text reads as its leading number.
   static void Value_Show(vb::TextBox& box, double v);
   static double Value_Of(const vb::TextBox& box);
-  static void Select_All(vb::TextBox& box);
   // Enter in `from` moves the focus to `to` with its text selected.
   static void Enter_To(int16_t& KeyAscii, vb::TextBox& to);
+  // Duct-size boxes: at most 4 digits each, a click selects the text, Enter goes on to the next box
+  // and from the last back to the first.
+  static void Size_Ring_Wire(vb::ControlArray<vb::TextBox>& boxes);
+  // The duct-size limits need one box at the largest size, 9999: message 25 and true when none holds it.
+  static bool Max_Size_Missing(vb::ControlArray<vb::TextBox>& boxes);
 
  private:
   void Form_Unload(int16_t& Cancel);

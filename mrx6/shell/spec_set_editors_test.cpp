@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "mrx6/shell/spec_combined_form.h"
+#include "mrx6/shell/sonota_editor_form.h"
 #include "mrx6/shell/spec_menu_form.h"
 #include "mrx6/shell/spec_test_fixture.h"
 #include "mrx6/shell/start_f.h"
@@ -329,6 +330,44 @@ TEST_F(EditorTest, MenuDisabledWhileAnEditorIsOpenAndHandsBackToTheMainMenu) {
   EXPECT_TRUE(Start_F->Enabled);
   EXPECT_EQ(List_Combo, nullptr);
   EXPECT_FALSE(Set_Start_F.IsLoaded());
+}
+
+// Closed by the window's close command instead of 戻る, the editors without a set list and those of
+// the other family leave the menu usable as well.
+TEST_F(EditorTest, EveryEditorClosedByItsWindowGivesTheMenuBack) {
+  Set_Start_F->Show();
+  const std::pair<vb::CommandButton*, const char*> editors[] = {{&Set_Start_F->CB_Angle, "Set_Angle_F"},
+                                                                {&Set_Start_F->CB_Sonota, "Set_Sonota_F"},
+                                                                {&Set_Start_F->CB_Slit, "Set_Slit_F"},
+                                                                {&Set_Start_F->CB_Heibei, "Set_Heibei_F"}};
+  for (const auto& [button, name] : editors) {
+    SCOPED_TRACE(name);
+    button->UserClick();
+    EXPECT_FALSE(Set_Start_F->Enabled);
+    vb::Unload(vb::Forms::Get(name));
+    EXPECT_FALSE(vb::Forms::IsLoaded(name));
+    EXPECT_TRUE(Set_Start_F->Enabled);
+  }
+}
+
+// ---- A SAVE the database refuses
+
+TEST_F(EditorTest, FailedSaveLeavesTheSetAndTheFgCorrectionAsTheyWere) {
+  Set_Names("仕様_その他設定", {"一"});
+  Exec("UPDATE 仕様_その他設定 SET ﾀﾞｸﾄ長辺 = 1000, 三井ﾊｾﾞ変換L = 300, 鋼板重量 = 35, FG補正値 = 3 WHERE rowid = 1");
+  Spec_LoadAll();
+  auto& f = Open(Set_Start_F->CB_Sonota, *Set_Sonota_F);
+  f.TB_Size[0].Text = "1500";
+  f.TB_Size[2].Text = "40";
+  f.TB_Size[3].Text = "7";
+  Exec("DROP TABLE 仕様_その他設定");
+  EXPECT_ANY_THROW(f.CB_Input.UserClick());
+  // Memory still agrees with what the table last held.
+  EXPECT_EQ(Siyo_Sonota_Ary[1].ﾀﾞｸﾄ長辺, 1000);
+  EXPECT_EQ(Siyo_Sonota_Ary[1].鋼板重量, 35);
+  EXPECT_EQ(Siyo_Sonota_Ary[1].FG補正値, 3);
+  EXPECT_EQ(FG_Hosei, 3);
+  EXPECT_EQ(f.TB_Size[3].Text, "7");  // what the user typed stays in the box
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ Set_Slit_F_Form::Set_Slit_F_Form() {
   CB_Initial.Click = [this] { CB_Initial_Click(); };
   CB_Input.Click = [this] { CB_Input_Click(); };
   CB_Close.Click = [this] { CB_Close_Click(); };
+  // 戻る and the window's close command alike hand the settings menu back.
+  Unload = [](int16_t& /*Cancel*/) { Settings_Menu_Return(); };
   TB_Syaku_Tomo.KeyPress = [this](int16_t i, int16_t& k) { TB_Syaku_Tomo_KeyPress(i, k); };
   TB_Syaku_FG.KeyPress = [this](int16_t i, int16_t& k) { TB_Syaku_FG_KeyPress(i, k); };
   TB_Syaku_Tomo.Click = [this](int16_t i) { TB_Syaku_Tomo_Click(i); };
@@ -114,10 +116,7 @@ void Set_Slit_F_Form::CB_Input_Click() {
   Siyo_Slit_LoadSave("SAVE");
 }
 
-void Set_Slit_F_Form::CB_Close_Click() {
-  vb::Unload(*this);
-  Settings_Menu_Return();
-}
+void Set_Slit_F_Form::CB_Close_Click() { vb::Unload(*this); }
 
 void Set_Slit_F_Form::TB_Syaku_Tomo_KeyPress(int16_t Index, int16_t& KeyAscii) {
   KeyAscii = Key_Filter(KeyAscii, "0123456789");
