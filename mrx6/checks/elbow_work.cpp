@@ -4,6 +4,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/silencer_elbow_check.h"
 #include "mrx6/checks/taper_elbow_check.h"
+#include "mrx6/checks/variable_elbow_check.h"
 
 namespace mrx6 {
 
@@ -15,6 +16,7 @@ void Register_Elbow_Checks() {
   Register_Check("NumSet_Erubo", NumSet_Erubo);
   Register_Check("NumSet_EruTeper", NumSet_EruTeper);
   Register_Check("NumSet_SirentE", NumSet_SirentE);
+  Register_Check("NumSet_KhenEru", NumSet_KhenEru);
 }
 
 }  // namespace mrx6
