@@ -30,6 +30,7 @@ class CheckTest : public vb::FormsTest {
   void SetUp() override {
     vb::Forms::Reset();
     Reset_Entry_State();
+    Shape_Name.clear();  // no shape of an earlier test: a tick or a choice before Choose runs no check
     Reset_Entry_Shape_State();
     Reset_Entry_Option_State();
     Reset_Pass_State();
@@ -50,7 +51,7 @@ class CheckTest : public vb::FormsTest {
     Register_Figure_Recorder();
     auto& form = *Input_F;
     for (const char* entry : {"無", "2分割", "3分割", "4分割", "5分割", "6分割"}) form.CB_Bunkatu.AddItem(entry);
-    form.CB_Bunkatu.ListIndex = 0;  // no handler attached yet
+    form.CB_Bunkatu.Text = "無";  // shown without a click: no division handler runs here
     for (int16_t k = 0; k < 3; ++k) form.CB_Tepp_Size[k].Visible = false;
     Bunkatu_Su = {1, 1};
     Setu_Count = 2;
@@ -59,6 +60,15 @@ class CheckTest : public vb::FormsTest {
   void TearDown() override {
     Reset_Shape_Dispatch_State();
     vb::FormsTest::TearDown();
+  }
+
+  // An option chosen as the completion's presets choose it: the choice is stored and the pass that
+  // shows its consequences runs afterwards.
+  static void Preset(vb::OptionButton& option) {
+    const int16_t entered = Size_Entered;
+    Size_Entered = -1;
+    option.Value = true;
+    Size_Entered = entered;
   }
 
   // Every figure call of the test: the shape name and the sizes handed over.

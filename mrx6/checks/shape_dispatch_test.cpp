@@ -158,7 +158,7 @@ TEST_F(DispatchTest, JointRuleFailureAloneBlocksRegistration) {
 TEST_F(DispatchTest, ReinforcementThatCannotBeMadeFallsBackToNasi) {
   Choose("S管_R");
   auto& form = *Input_F;
-  form.OB_Ho_Yoko_Ari.Value = true;
+  Preset(form.OB_Ho_Yoko_Ari);
   EXPECT_EQ(Yoko_Hokyo[0], -1);
   // No reinforcement computed and not divided: the notice, なし, and a nested pass.
   Expect_Box("このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
@@ -166,7 +166,7 @@ TEST_F(DispatchTest, ReinforcementThatCannotBeMadeFallsBackToNasi) {
   EXPECT_TRUE(form.OB_Ho_Yoko_Nasi.Value);
   EXPECT_EQ(Yoko_Hokyo[0], 0);
 
-  form.OB_Ho_Tate_Ari.Value = true;
+  Preset(form.OB_Ho_Tate_Ari);
   Expect_Box("仕様の範囲以下の為\r縦補強入りません！", "お知らせ");
   NumSet_Call();
   EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
@@ -177,10 +177,10 @@ TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) 
   Choose("T管");
   auto& form = *Input_F;
   Input_Size[10] = 50;
-  form.OB_Ho_Yoko_Ari.Value = true;
+  Preset(form.OB_Ho_Yoko_Ari);
   Expect_Box("T管サイズ違いのときは横補強入りません！", "お知らせ");
   NumSet_Call();
-  form.OB_Ho_Tate_Ari.Value = true;
+  Preset(form.OB_Ho_Tate_Ari);
   Expect_Box("T管サイズ違いのときは縦補強入りません！", "お知らせ");
   NumSet_Call();
   EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
@@ -188,7 +188,7 @@ TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) 
 
 TEST_F(DispatchTest, AfterAnInputErrorTheReinforcementRulesAreSkipped) {
   Choose("S管_R");
-  Input_F->OB_Ho_Yoko_Ari.Value = true;
+  Preset(Input_F->OB_Ho_Yoko_Ari);
   Tenkai_NG_Text = "x";
   // The development condition of the check would come first; here the ﾄﾞﾝ rule with the job flag.
   Setu_Names = {Word_Don_FG, Word_Don_FG};

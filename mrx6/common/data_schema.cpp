@@ -1,7 +1,9 @@
 #include "mrx6/common/data_schema.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <system_error>
 
 #include "platform/db/connection.h"
@@ -29,21 +31,141 @@ TableDef NameTable(std::string table, std::string id, std::string name) {
   return {std::move(table), {Counter(std::move(id)), Txt(std::move(name))}};
 }
 
-// Item tables of a square duct, in the order the item deletion walks them. Only the columns that the
-// job database layer itself reads are written down so far; the item records append theirs.
+// Number columns of the item tables read 0 where a writer left them (as the original engine's number
+// columns did): an unassigned id then names the "no setting" row of its master table.
+ColumnDef Int0(std::string name) { return Int(std::move(name)).Default(0); }
+ColumnDef Lng0(std::string name) { return Lng(std::move(name)).Default(0); }
+ColumnDef Dbl0(std::string name) { return Dbl(std::move(name)).Default(0); }
+
+// Item tables of a square duct, in the order the item deletion walks them. Rows are written by column
+// position, so each table's column order is part of the format.
 std::vector<TableDef> SquareItemTables() {
+  // The item header: positions 1-43 are written by position; the columns that are written by name
+  // stand in the positions registration leaves free (7, 8, 21, 40) and after 43; the four flags of the
+  // update tool come last.
+  std::vector<ColumnDef> header = {
+      Counter("入力ＩＤ"), Dbl0("ﾃﾞｰﾀＩＤ"), Int0("形状名ID"), Int0("ﾀﾞｸﾄ材質ＩＤ"), Int0("板厚ＩＤ1"), Int0("板厚ＩＤ2"),
+      Int0("板厚ＩＤ3"), YesNo("開口ﾌﾗｸﾞ"), Txt("単品予備", 255), Int0("分割数"), Dbl0("数量"), Int0("ﾊｾﾞＩＤ"),
+      Int0("内ﾊｾﾞID"), Int0("ﾘﾌﾞＩＤ"), Int0("ｼｰﾙＩＤ"), Int0("内貼ID"), Int0("向きID"), Dbl0("BL分割数"),
+      Int0("BL分割接続工法"), Txt("単品番号1"), Dbl0("単品番号2"), YesNo("チェック項目"), Dbl0("関連No"),
+      Int0("二又ｴﾙﾎﾞ向きID"), Int0("二又ﾌﾚ設定ID"), Dbl0("ﾌﾞﾛｯｸID"), YesNo("横補強ﾌﾗｸﾞ"), Int0("横補強名称"),
+      YesNo("縦補強ﾌﾗｸﾞ"), YesNo("ｶﾞｲﾄﾞﾌﾗｸﾞ"), Int0("分割工法1"), Int0("分割工法2"), Int0("分割工法3"),
+      Dbl0("縦補強数"), Int0("縦補強数1"), Int0("縦補強数2"), Int0("縦補強数3"), YesNo("横補強仕様ﾌﾗｸﾞ"),
+      Int0("勾配向き"), Int0("定尺板寸法ID"), YesNo("ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ"), Int0("分割鋼材ｻｲｽﾞ1"), Int0("分割鋼材ｻｲｽﾞ2"),
+      Int0("分割鋼材ｻｲｽﾞ3"), Date("入力日付"), Date("入力時間"), YesNo("ネスティングフラグ"), YesNo("切断フラグ"),
+      YesNo("組み立てフラグ"), YesNo("取り付けフラグ")};
+
+  // Sizes: one column per dimension, Sita2 last.
+  std::vector<ColumnDef> sizes = {Lng0("入力ＩＤ")};
+  for (const char* name : {"W1", "H1", "L1", "W2", "H2", "L2", "W3", "H3", "L3", "W4", "H4", "L4", "R1", "R2", "R3",
+                           "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12", "F1", "F2", "F3", "F4", "S1", "S2",
+                           "S3", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "Sita1", "Up", "R1_Max", "R2_Max", "SitaR1",
+                           "SitaR2", "SitaR3", "SitaR4", "SitaR5", "SitaR6", "SitaR7", "SitaR8", "Sin_Fure", "Sita2"})
+    sizes.push_back(Dbl0(name));
+
+  // Connection ends: four columns per end.
+  std::vector<ColumnDef> ends = {Lng0("入力ＩＤ")};
+  for (const char* n : {"1", "2", "3", "4"}) {
+    ends.push_back(Int0(std::string(n) + "工法ID"));
+    ends.push_back(Int0(std::string(n) + "鋼材ｻｲｽﾞID"));
+    ends.push_back(Int0(std::string(n) + "鋼材材質ID"));
+    ends.push_back(Int0(std::string(n) + "閉止板"));
+  }
+
+  // Top/bottom settings: setting id and value per end (full-width opening bracket, ASCII closing one),
+  // then the top-plate and bottom-plate offsets (both brackets full-width).
+  std::vector<ColumnDef> tenchi = {Lng0("入力ＩＤ")};
+  for (const char* n : {"1", "2", "3", "4"}) {
+    tenchi.push_back(Int0(std::string("天平地平（W") + n + ")"));
+    tenchi.push_back(Dbl0(std::string("天平地平（W") + n + ")ｻｲｽﾞ"));
+  }
+  for (const char* c : {"天板UP（1）", "天板UP（2）", "天板UP（3）", "地板UP（1）", "地板UP（2）", "地板UP（3）", "天板UP（4）",
+                        "地板UP（4）"})
+    tenchi.push_back(Dbl0(c));
+
+  // Development settings of the item, as the development window keeps them.
+  std::vector<ColumnDef> tenkai = {Lng0("入力ＩＤ")};
+  for (const char* n : {"1", "2", "3", "4"}) tenkai.push_back(Dbl0(std::string("FGｼﾛ_W") + n));
+  for (const char* n : {"1", "2", "3", "4"}) tenkai.push_back(Dbl0(std::string("FG返しｼﾛ_W") + n));
+  for (const char* c : {"ﾊｾﾞｼﾛ_S", "ﾊｾﾞｼﾛ_W", "内ﾊｾﾞｼﾛ_S", "内ﾊｾﾞｼﾛ_W"}) tenkai.push_back(Dbl0(c));
+  for (const char* c : {"ﾐﾐ設定_S", "ﾐﾐ設定_W", "FGｶｯﾄ_S", "FGｶｯﾄ_W", "ﾂﾏ板分割数"}) tenkai.push_back(Int0(c));
+  for (const char* c : {"ﾂﾏ板ﾊｾﾞｼﾛ_S", "ﾂﾏ板ﾊｾﾞｼﾛ_W"}) tenkai.push_back(Dbl0(c));
+  tenkai.push_back(YesNo("落下防止ﾊｾﾞ"));
+  for (const char* c : {"ﾎﾞｯｸｽﾊｾﾞｼﾛ_S", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W", "繋ぎﾊｾﾞｼﾛ_S", "繋ぎﾊｾﾞｼﾛ_W", "直寸法_W1", "直寸法_W2",
+                        "直寸法_W3", "直寸法_W4"})
+    tenkai.push_back(Dbl0(c));
+  for (const char* c : {"定尺板取り", "器具短管板取種類"}) tenkai.push_back(Int0(c));
+  for (const char* c : {"ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2", "繋ぎﾊｾﾞｼﾛ_S_2", "繋ぎﾊｾﾞｼﾛ_W_2"})
+    tenkai.push_back(Dbl0(c));
+  for (const char* c : {"ボックス板取種類", "角丸板取種類"}) tenkai.push_back(Int0(c));
+  for (const char* c : {"角丸ﾊｾﾞｼﾛ_S", "角丸ﾊｾﾞｼﾛ_W", "角丸円弧ﾊｾﾞ", "角丸ﾆｯﾌﾟﾙｼﾛ", "角丸口径ﾏｲﾅｽ寸法", "角丸ﾆｯﾌﾟﾙ重ねｼﾛ",
+                        "角丸ﾆｯﾌﾟﾙ補正"})
+    tenkai.push_back(Dbl0(c));
+  tenkai.push_back(Int0("ホッパー2枚取パターン"));
+
   return {
-      {"Data_角_単体設定",
-       {Counter("入力ＩＤ"), Lng("ﾃﾞｰﾀＩＤ"), Lng("関連No"), Lng("ﾌﾞﾛｯｸID"), Lng("形状名ID"), Txt("単品番号1"),
-        Txt("単品番号2")}},
-      {"Data_角_ｻｲｽﾞ", {Lng("入力ＩＤ")}},
-      {"Data_角_接続口", {Lng("入力ＩＤ")}},
-      {"Data_角_補強", {Lng("入力ＩＤ")}},
-      {"Data_角_天平地平", {Lng("入力ＩＤ")}},
-      {"Data_角_㎡数", {Lng("入力ＩＤ")}},
-      {"Data_角_消耗品関連", {Lng("入力ＩＤ")}},
-      {"Data_角_開口", {Lng("入力ＩＤ")}},
-      {"Data_角_展開設定", {Lng("入力ＩＤ")}},
+      {"Data_角_単体設定", header},
+      {"Data_角_ｻｲｽﾞ", sizes},
+      {"Data_角_接続口", ends},
+      // Steel pieces: column 4 the piece's flag, 8 its fourth length, 9 its direction id.
+      {"Data_角_補強",
+       {Lng0("入力ＩＤ"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), YesNo("ﾌﾗｸﾞ"), Dbl0("Wｻｲｽﾞ"),
+        Dbl0("Ｈｻｲｽﾞ"), Dbl0("Lｻｲｽﾞ"), Dbl0("L2ｻｲｽﾞ"), Int0("向きID"), Dbl0("枚数"), Dbl0("重量")}},
+      {"Data_角_天平地平", tenchi},
+      {"Data_角_㎡数", {Lng0("入力ＩＤ"), Dbl0("㎡数"), Dbl0("ﾌﾟﾗｽﾞﾏ㎡数")}},
+      {"Data_角_消耗品関連",
+       {Lng0("入力ID"), Dbl0("数量"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("ｸﾘｯﾌﾟ"), Dbl0("ｸﾘｯﾌﾟ合計数"),
+        Dbl0("ﾊﾟｯｷﾝ"), Dbl0("ﾊﾟｯｷﾝ合計数"), Int0("ﾊﾟｯｷﾝ材質ID"), Int0("ﾊﾟｯｷﾝｻｲｽﾞID"), Dbl0("ﾍｸｽ"), Dbl0("ﾍｸｽ合計数"),
+        Int0("共板ｺｰﾅｰ"), Dbl0("共板ｺｰﾅｰ合計数"), Dbl0("ﾘﾍﾞｯﾄ"), Dbl0("ﾘﾍﾞｯﾄ合計数"), Dbl0("共板FG（W)"),
+        Dbl0("共板FG（H)"), Dbl0("ｶﾞｲﾄﾞ（H)"), Dbl0("ｶﾞｲﾄﾞ（L)")}},
+      {"Data_角_開口",
+       {Lng0("入力ＩＤ"), Int0("開口面"), Dbl0("開口座標Ｘ"), Dbl0("開口座標Ｙ"), Dbl0("開口座標Ｘ2"), Dbl0("開口座標Ｙ2"),
+        Int0("開口形状ID"), Dbl0("Ｗ（φ）ｻｲｽﾞ"), Dbl0("Ｈｻｲｽﾞ"), YesNo("印刷ﾌﾗｸﾞ"), Int0("基準点"), Int0("開口基点")}},
+      {"Data_角_展開設定", tenkai},
+  };
+}
+
+// The masters that item rows point into by id: key column first, then the name. Items write id 0 where
+// nothing was chosen, and the item loaders and lists join these tables with inner joins, so the masters
+// an item row always points into have a row 0.
+std::vector<TableDef> MasterTables() {
+  auto id = [](const char* name) { return Key(name, ColumnType::Integer); };
+  return {
+      {"Spec_板厚", {id("板厚ＩＤ"), Txt("板厚名"), Txt("板厚区分")}},
+      {"Spec_ﾊｾﾞ", {id("ﾊｾﾞID"), Txt("ﾊｾﾞ種類"), Txt("ﾊｾﾞ種類_英語")}},
+      {"Spec_工法", {id("工法ＩＤ"), Txt("工法名"), Txt("工法名_英語")}},
+      {"Spec_天平地平", {id("天地ＩＤ"), Txt("天地名称"), Txt("天地名称_英語")}},
+      {"Spec_補強_ｻｲｽﾞ", {id("補強鋼材ｻｲｽﾞＩＤ"), Txt("鋼材ｻｲｽﾞ"), Dbl("幅"), Dbl("重量")}},
+      // 転送名称 is the take-off transfer's name of the kind, added last by the update tool.
+      {"Spec_補強名称", {id("補強ID"), Txt("補強名"), Txt("転送名称")}},
+      {"Spec_向き", {id("向きID"), Txt("向き")}},
+      {"Spec_内貼", {id("内貼ID"), Txt("内貼名称")}},
+      {"Spec_分割数", {id("分割数ID"), Txt("分割数"), Txt("分割数_英語")}},
+      {"Spec_二又ｴﾙﾎﾞ向き", {id("二又ｴﾙﾎﾞ向きID"), Txt("二又ｴﾙﾎﾞ向き")}},
+      {"Spec_二又ﾌﾚ設定", {id("二又ﾌﾚ設定ID"), Txt("二又ﾌﾚ設定名称")}},
+      {"Spec_定尺板寸法", {id("定尺板寸法ID"), Txt("寸法名"), Txt("寸法名_英語")}},
+      {"Spec_開口形状", {id("開口形状ID"), Txt("形状")}},
+      {"Spec_ﾊﾟｯｷﾝ種類", {id("ﾊﾟｯｷﾝ種類ＩＤ"), Txt("材質名")}},
+      {"Spec_ﾊﾟｯｷﾝｻｲｽﾞ", {id("ﾊﾟｯｷﾝｻｲｽﾞＩＤ"), Txt("ｻｲｽﾞ")}},
+      // Consumable counts per side length, in 50 mm steps from 100 to 2500.
+      {"Spec_ｻｲｽﾞ（BN）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
+      {"Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
+      {"Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", {Dbl("ｻｲｽﾞ"), Dbl("個数(100)"), Dbl("個数(65)")}},
+      {"Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
+      // Round, secondary-material and block items.
+      {"Spec_形状名（丸副）", {id("形状名ID"), Txt("形状名"), Int("単品図ＩＤ"), Int("ﾘｽﾄＩＤ")}},
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", {id("ﾌﾞﾛｯｸ名ID"), Txt("ﾌﾞﾛｯｸ名称")}},
+      {"Spec_丸工法", {id("丸工法ID"), Txt("工法名")}},
+      {"Spec_ﾌﾚｷ種類名", {id("ﾌﾚｷ種類ID"), Txt("ﾌﾚｷ種類名")}},
+      {"Spec_ｷｬﾝﾊﾞｽ材質", {id("ｷｬﾝﾊﾞｽ材質ID"), Txt("材質名")}},
+      {"Spec_ｷｬﾝﾊﾞｽ仕様", {id("ｷｬﾝﾊﾞｽ仕様ID"), Txt("仕様名")}},
+      {"Spec_ﾌｰﾄﾞ仕上", {id("ﾌｰﾄﾞ仕上ID"), Txt("仕上名")}},
+      {"Spec_金網材質", {id("金網材質ID"), Txt("金網材質名")}},
+      {"Spec_金網補強形状", {id("補強形状ID"), Txt("種類")}},
+      {"Spec_穴ｻｲｽﾞ設定", {id("穴ｻｲｽﾞID"), Txt("ｻｲｽﾞ")}},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_直板寸法", {id("直管ｻｲｽﾞ・板寸法ID"), Txt("板寸法名称")}},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", {id("短管最小寸法ID"), Txt("ｻｲｽﾞ")}},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", {id("ﾀﾞｸﾄ伸び設定ID"), Txt("長さ")}},
   };
 }
 
@@ -91,7 +213,8 @@ std::vector<TableDef> BuildDataMdb() {
                 Int("FG　R曲長さ"), Int("ﾌﾞﾛｯｸ　短管L"), Int("ﾌﾞﾛｯｸ　ﾀﾞｸﾄ伸び"), Dbl("三井ﾊｾﾞ変換L"), Int("最低内R"),
                 Dbl("鋼板重量"), Dbl("ＦＧ補正値")}});
   t.push_back({"仕様_定尺設定",
-               {Txt("仕様名"), Dbl("ｻｲｽﾞ 共板"), Dbl("ｻｲｽﾞ FG"), YesNo("使用ﾌﾗｸﾞ"), YesNo("初期ﾌﾗｸﾞ")}});
+               {Txt("仕様名"), Dbl("ｻｲｽﾞ 共板"), Dbl("ｻｲｽﾞ FG"), YesNo("使用ﾌﾗｸﾞ"), YesNo("初期ﾌﾗｸﾞ"),
+                Txt("仕様名_英語")}});
   t.push_back({"仕様_㎡係数",
                {Txt("仕様名"), Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t")}});
 
@@ -111,7 +234,7 @@ std::vector<TableDef> BuildDataMdb() {
   t.push_back(NameTable("Spec_現場名", "物件名ID", "現場名"));
   t.push_back(NameTable("Spec_客先名", "客先名ID", "客先名"));
   t.push_back(NameTable("Spec_系統名", "系統ID", "系統名"));
-  t.push_back(NameTable("Spec_ﾘﾌﾞ", "ﾘﾌﾞID", "ﾘﾌﾞ名称"));
+  t.push_back({"Spec_ﾘﾌﾞ", {Counter("ﾘﾌﾞID"), Txt("ﾘﾌﾞ名称"), Txt("ﾘﾌﾞ名称_英語")}});
   t.push_back(NameTable("Spec_ｱﾝｸﾞﾙ塗装", "ｱﾝｸﾞﾙ塗装ID", "名称"));
   t.push_back(NameTable("Spec_発注者名称", "発注者ID", "名称"));
   t.push_back(NameTable("Spec_納品場所", "納品場所ID", "場所名"));
@@ -120,11 +243,14 @@ std::vector<TableDef> BuildDataMdb() {
   t.push_back(NameTable("Spec_発注先（角ﾀﾞｸﾄ）", "角ﾀﾞｸﾄ発注先ID", "角ﾀﾞｸﾄ発注先名"));
   t.push_back(NameTable("Spec_発注先（丸・副資材）", "丸・副資材発注先ID", "丸・副資材発注先名"));
   t.push_back(NameTable("Spec_発注先（FG）", "FG発注先ID", "FG発注先名"));
-  t.push_back(NameTable("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名"));
+  // Material and rib names carry an English name beside the Japanese one for the English interface.
+  t.push_back({"Spec_ﾀﾞｸﾄ材質", {Counter("ﾀﾞｸﾄ材質ＩＤ"), Txt("材質名"), Txt("材質名_英語")}});
   t.push_back(NameTable("Spec_補強_材質", "補強材質ＩＤ", "材質名"));
   t.push_back(NameTable("Spec_消耗品材質", "消耗品材質ＩＤ", "材質名"));
   t.push_back(NameTable("Spec_ｼｰﾙ", "ｼｰﾙＩＤ", "ｼｰﾙ名称"));
   t.push_back(NameTable("Spec_仕様", "仕様ＩＤ", "仕様名"));
+
+  for (TableDef& d : MasterTables()) t.push_back(std::move(d));
 
   // Items: square, round or secondary material, block.
   for (TableDef& d : SquareItemTables()) t.push_back(std::move(d));
@@ -189,6 +315,62 @@ constexpr const char* Heibei_Labels[Spec_Heibei_Rows] = {
 // The six plate widths of the standard lengths.
 constexpr const char* Slit_Names[Spec_Slit_Rows] = {"3尺", "4尺", "6尺", "ｽﾘｯﾀ1", "ｽﾘｯﾀ2", "ｽﾘｯﾀ3"};
 
+// A master row: id, name and, where the table has one, the English name.
+struct Master_Row {
+  int16_t id;
+  const char* name;
+  const char* english;
+};
+
+// Plate thicknesses by id; the class tells thin plates (up to 1.2) from thick ones.
+struct Thickness_Row {
+  int16_t id;
+  const char* name;
+  const char* kubun;
+};
+constexpr Thickness_Row Thickness_Rows[] = {
+    {0, "なし", ""},        {1, "0.5", "1.2以下"}, {2, "0.6", "1.2以下"}, {3, "0.8", "1.2以下"},
+    {4, "1.0", "1.2以下"}, {5, "1.2", "1.2以下"}, {6, "1.5", "1.5以上"}, {7, "1.6", "1.5以上"},
+};
+
+constexpr Master_Row Seam_Rows[] = {
+    {0, "なし", ""}, {1, "BP", "BP"}, {2, "三井", "Pittsburgh"}, {3, "ｽﾎﾟｯﾄ溶接", "Spot welding"},
+};
+
+// Joint methods whose ids the transfers and the update tool fix; 15-20 came with later data versions.
+constexpr Master_Row Joint_Rows[] = {
+    {0, "なし", ""},           {1, "共板", "TFD"},        {2, "FG", "FG"},           {5, "内FG", "In FG"},
+    {6, "内共板", "In TFD"},   {8, "ﾄﾞﾝ付共板", "Don TFD"}, {9, "ﾄﾞﾝ付FG", "Don FG"},   {15, "ﾊｾﾞ抜き", "No Seam"},
+    {16, "差込S", "In S"},     {17, "差込W", "In W"},     {18, "ﾐﾐ付共板", "Op TFD"}, {19, "KD共板", "KD TFD"},
+    {20, "KDFG", "KD FG"},
+};
+
+// Top and bottom settings in the order of the entry form's list.
+constexpr Master_Row Tenchi_Rows[] = {
+    {0, "なし", "Flat"},         {1, "上下芯", "Middle"},  {2, "地平", "Bot Even"}, {3, "天平", "Top Even"},
+    {4, "地上り", "Bot Up"},     {5, "地下り", "Bot Down"}, {6, "天上り", "Top Up"}, {7, "天下り", "Top Down"},
+};
+
+// Divisions: an item without a division stores id 1; a round item without the division frame stores 0.
+constexpr Master_Row Division_Rows[] = {
+    {0, "なし", ""},           {1, "無", "Nothing"},       {2, "2分割", "2 division"},
+    {3, "3分割", "3 division"}, {4, "4分割", "4 division"}, {5, "5分割", "5 division"},
+};
+
+// Standard plate sizes in the order of the standard-length settings; 0 for items of other shapes.
+constexpr Master_Row Plate_Size_Rows[] = {
+    {0, "なし", ""},         {1, "3尺", "3 width"},   {2, "4尺", "4 width"},   {3, "6尺", "6 width"},
+    {4, "ｽﾘｯﾀ1", "Slit 1"}, {5, "ｽﾘｯﾀ2", "Slit 2"}, {6, "ｽﾘｯﾀ3", "Slit 3"},
+};
+
+constexpr Master_Row Direction_Rows[] = {{0, "なし", ""}, {1, "右", ""}, {2, "左", ""}};
+constexpr Master_Row Lining_Rows[] = {{0, "なし", ""}, {1, "25t", ""}, {2, "50t", ""}};
+// The branch-elbow direction list shows these in id order (list index = id - 1).
+constexpr Master_Row Branch_Elbow_Rows[] = {{0, "なし", ""}, {1, "横", ""}, {2, "立上げ", ""}, {3, "立下げ", ""}};
+constexpr Master_Row Opening_Rows[] = {
+    {1, "四角", ""}, {2, "丸", ""}, {3, "ｵｰﾊﾞﾙ", ""}, {4, "ｵｰﾊﾞﾙ横指定", ""}, {5, "ｵｰﾊﾞﾙ縦指定", ""},
+};
+
 void Insert(db::Connection& con, std::string_view table, std::string_view columns, std::string_view marks,
             const std::vector<db::Value>& values) {
   con.Execute("INSERT INTO [" + std::string(table) + "] (" + std::string(columns) + ") VALUES (" +
@@ -232,6 +414,43 @@ void DataMdb_Rows(db::Connection& con) {
   Insert(con, "拾い転送_設定", "転送㎡, ㎡制限, [1㎡以下の追加]", "1, 1, 0", {});
   Insert(con, "MRX6設定", "表示項目追加", "0", {});
   Insert(con, "Spec_現場名", "現場名", "?", {"なし"});
+
+  // English names of the six plate widths, beside the Japanese ones.
+  constexpr const char* Slit_English[Spec_Slit_Rows] = {"3 width", "4 width", "6 width", "Slit 1", "Slit 2", "Slit 3"};
+  for (int n = 0; n < Spec_Slit_Rows; ++n)
+    con.Execute("UPDATE 仕様_定尺設定 SET 仕様名_英語 = ? WHERE 仕様名 = ?", {Slit_English[n], Slit_Names[n]});
+
+  for (const Thickness_Row& r : Thickness_Rows)
+    Insert(con, "Spec_板厚", "板厚ＩＤ, 板厚名, 板厚区分", "?, ?, ?", {r.id, r.name, r.kubun});
+  auto rows = [&](std::string_view table, std::string_view columns, const auto& list) {
+    const bool english = std::count(columns.begin(), columns.end(), ',') == 2;
+    for (const Master_Row& r : list) {
+      if (english)
+        Insert(con, table, columns, "?, ?, ?", {r.id, r.name, r.english});
+      else
+        Insert(con, table, columns, "?, ?", {r.id, r.name});
+    }
+  };
+  rows("Spec_ﾊｾﾞ", "ﾊｾﾞID, ﾊｾﾞ種類, ﾊｾﾞ種類_英語", Seam_Rows);
+  rows("Spec_工法", "工法ＩＤ, 工法名, 工法名_英語", Joint_Rows);
+  rows("Spec_天平地平", "天地ＩＤ, 天地名称, 天地名称_英語", Tenchi_Rows);
+  rows("Spec_分割数", "分割数ID, 分割数, 分割数_英語", Division_Rows);
+  rows("Spec_定尺板寸法", "定尺板寸法ID, 寸法名, 寸法名_英語", Plate_Size_Rows);
+  rows("Spec_向き", "向きID, 向き", Direction_Rows);
+  rows("Spec_内貼", "内貼ID, 内貼名称", Lining_Rows);
+  rows("Spec_二又ｴﾙﾎﾞ向き", "二又ｴﾙﾎﾞ向きID, 二又ｴﾙﾎﾞ向き", Branch_Elbow_Rows);
+  rows("Spec_開口形状", "開口形状ID, 形状", Opening_Rows);
+
+  // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was
+  // chosen. The first reinforcement kind is also the take-off's "なし". (Ribs are numbered from 0 by
+  // the job header's list positions, so their row 0 is the shop's first rib, not made here.)
+  for (auto [table, columns] : {std::pair{"Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名"}, {"Spec_ｼｰﾙ", "ｼｰﾙＩＤ, ｼｰﾙ名称"}, {"Spec_補強_材質", "補強材質ＩＤ, 材質名"},
+                                {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ"}, {"Spec_二又ﾌﾚ設定", "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称"}})
+    Insert(con, table, columns, "0, ?", {"なし"});
+  Insert(con, "Spec_補強名称", "補強ID, 補強名, 転送名称", "0, ?, ?", {"なし", "なし"});
+  // A job without a gasket looks up its empty gasket names.
+  Insert(con, "Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ, 材質名", "0, ''", {});
+  Insert(con, "Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ", "0, ''", {});
 }
 
 // Builds the database under a temporary name and moves it into place when complete.

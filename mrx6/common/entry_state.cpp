@@ -87,4 +87,49 @@ void Reset_Entry_Shape_State() {
   Tate_Hokyo_Len = {};
 }
 
+// ---- ends and options ----
+std::string Muki_LR2, Muki_LR3;
+int16_t Guru_Flag = 0;
+int16_t TumaIta_Bunkatu = 0;
+std::array<int16_t, 4> UchiTomo_Men_L{}, UchiTomo_Men_R{};
+int16_t Tenchi_Editing = 0;
+int16_t Rib_Ari = 0;
+std::string UchiHaze_Name;
+void Reset_Entry_Ends_State() {
+  Muki_LR2.clear();
+  Muki_LR3.clear();
+  Guru_Flag = 0;
+  TumaIta_Bunkatu = 0;
+  UchiTomo_Men_L = {};
+  UchiTomo_Men_R = {};
+  Tenchi_Editing = 0;
+  Rib_Ari = 0;
+  UchiHaze_Name.clear();
+}
+// ---- end ends and options ----
+
+// ---- frame and palettes ----
+// Figure_Ready is defined, and cleared by the shape reset, in the entry form's library
+// (mrx6/entry/entry_ready_flag.cpp), so that this file does not refer to it.
+int16_t Teijaku_Flag = 0;
+int16_t Syoki_Muki = 0;
+int16_t Koubai_New_Entry = 0;
+std::array<int16_t, 2> BL_Bunkatu{};
+int16_t Box_ItaTori = 0;
+int16_t Touroku_NoConfirm = 0;
+std::array<std::string, 6> Choku_Size_Names;
+int16_t Choku_Size_Index = 0;
+int16_t Figure_Ready = 0;
+void Reset_Entry_Frame_State() {
+  Teijaku_Flag = 0;
+  Syoki_Muki = 0;
+  Koubai_New_Entry = 0;
+  BL_Bunkatu = {};
+  Box_ItaTori = 0;
+  Touroku_NoConfirm = 0;
+  Choku_Size_Names = {};
+  Choku_Size_Index = 0;
+}
+// ---- end frame and palettes ----
+
 }  // namespace mrx6

@@ -96,4 +96,48 @@ extern double Tyokkan_L;
 extern std::string MF_Shape_Name;
 void Reset_Entry_Option_State();
 
+// ---- ends and options: values of the branch set-up, connection ends, top/bottom settings and item
+// ---- options of the entry form ----
+// Copies of the left/right direction: the two-way branches and the split S-pipes read them.
+extern std::string Muki_LR2, Muki_LR3;
+// -1 when any connection end of the item is ｸﾞﾙ巻き.
+extern int16_t Guru_Flag;
+// End-plate division count of the development; a joint-method change sets it to 0.
+extern int16_t TumaIta_Bunkatu;
+// Face kinds of the two ends of "内共板面指定" by face button: 0 共板 face, 1 内共板 face.
+extern std::array<int16_t, 4> UchiTomo_Men_L, UchiTomo_Men_R;
+// -1 while an offset key of a top/bottom setting is handled (the hopper check reads it).
+extern int16_t Tenchi_Editing;
+// -1 while the CAD-link import drives the entry form (kept with the import's values in
+// mrx6/entry/item_inputs.cpp).
+extern int16_t CADLink_Running;
+// -1 when the item has ribs.
+extern int16_t Rib_Ari;
+// The inner-seam text of the item (CB_Haze2).
+extern std::string UchiHaze_Name;
+void Reset_Entry_Ends_State();
+// ---- end ends and options ----
+
+// ---- frame and palettes: values of the entry form's frame and its shape buttons ----
+// -1 once the item is completed with "+"; 登録, 3D描画 and 開口入力 require it. The shape reset clears it.
+extern int16_t Figure_Ready;
+// 1 when a straight duct is taken at a standard length (定尺).
+extern int16_t Teijaku_Flag;
+// Default left/right of new elbow and S-pipe entries (初期形状向き): -1 right, 0 left.
+extern int16_t Syoki_Muki;
+// -1 while a sloped shape is entered by hand (勾配ﾀﾞｸﾄ, 天板勾配); registration clears it.
+extern int16_t Koubai_New_Entry;
+// A BL box's number of parts and their joint (1 共板, 2 FG).
+extern std::array<int16_t, 2> BL_Bunkatu;
+// Plate-taking pattern of a box; the deformed-box buttons clear it.
+extern int16_t Box_ItaTori;
+// -1 while 登録 is pressed by the development window: the write asks nothing.
+extern int16_t Touroku_NoConfirm;
+// The six standard-length class names and the position of the one chosen in CB_Choku_Size.
+extern std::array<std::string, 6> Choku_Size_Names;
+extern int16_t Choku_Size_Index;
+// The values of this block back to their start (Figure_Ready apart: the shape reset clears it).
+void Reset_Entry_Frame_State();
+// ---- end frame and palettes ----
+
 }  // namespace mrx6

@@ -85,12 +85,13 @@ void Next_TanpinNo_Blk() { Put_Boxes(*Input_Blk_K_F, TanpinNo_Preset_Blk()); }
 void Next_TanpinNo_MF() { Put_Boxes(*InputMF_F, TanpinNo_Preset_MF()); }
 
 // Every square item of the job counts, block-made ones included. The check answers the same whichever
-// entry form is active, so only a real duplicate is ever reported.
+// entry form is active, so only a real duplicate is ever reported. Registration stores number 2 of a
+// square item as a number, so it is compared as a number: 5 typed as "05" or "5.0" is the same item.
 bool Check_TanpinNo(std::string_view nbr1, double nbr2) {
   return First_Row_Has(
       "SELECT ﾃﾞｰﾀＩＤ, 単品番号1, 単品番号2 FROM Data_角_単体設定 "
       "WHERE ﾃﾞｰﾀＩＤ = ? AND 単品番号1 = ? AND 単品番号2 = ?",
-      {Bukken_ID, nbr1, vb::CStr(nbr2)}, "単品番号1");
+      {Bukken_ID, nbr1, nbr2}, "単品番号1");
 }
 
 bool Check_TanpinNo_Blk(std::string_view nbr1, double nbr2) {

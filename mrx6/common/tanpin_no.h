@@ -31,8 +31,8 @@ void Next_TanpinNo_Kaku();
 void Next_TanpinNo_Blk();
 void Next_TanpinNo_MF();
 
-// True when the current job already holds an item of the kind with these two numbers (number 2 of a
-// square item is compared as its plain decimal text, 5 and not 05 or 5.0).
+// True when the current job already holds an item of the kind with these two numbers (number 2 is
+// stored and compared as a number for every kind).
 bool Check_TanpinNo(std::string_view nbr1, double nbr2);
 bool Check_TanpinNo_Blk(std::string_view nbr1, double nbr2);
 bool Check_TanpinNo_MF(std::string_view nbr1, double nbr2);

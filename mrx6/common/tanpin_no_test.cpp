@@ -70,12 +70,14 @@ TEST_F(TanpinNoTest, BlockAndRoundPresets) {
   EXPECT_EQ(TanpinNo_Preset_MF().Nbr2, "21");
 }
 
-TEST_F(TanpinNoTest, SquareCheckComparesNumberTwoAsItsPlainText) {
-  Kaku(job, 0, 0, "SA", "05");
-  Kaku(job, 0, 0, "SA", "5.0");
+// Number 2 of a square item is a number column: "05" and "5.0" are stored as 5 and are the same item.
+TEST_F(TanpinNoTest, SquareCheckComparesNumberTwoAsANumber) {
+  Kaku(job, 0, 0, "SA", "4");
+  Kaku(job, 0, 0, "SA", "5.5");
   Kaku(Job(), 0, 0, "SA", "5");  // another job
   EXPECT_FALSE(Check_TanpinNo("SA", 5));
-  Kaku(job, 0, Block(job), "SA", "5");  // block-made items count here
+  EXPECT_TRUE(Check_TanpinNo("SA", 5.5));
+  Kaku(job, 0, Block(job), "SA", "05");  // block-made items count here
   EXPECT_TRUE(Check_TanpinNo("SA", 5));
   EXPECT_FALSE(Check_TanpinNo("SA", 6));
   EXPECT_FALSE(Check_TanpinNo("RA", 5));

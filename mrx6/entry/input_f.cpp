@@ -31,6 +31,11 @@ Input_F_Form::Input_F_Form() {
   F_Tepp_Size.Caption = "板厚";
   F_Choku_Size.Caption = "直管サイズ";
   // ---- end of specification controls.
+  // ---- Wiring list: each entry module attaches its handlers here, one line each.
+  Wire_Ends_Options();
+  Wire_Registration();
+  Wire_Frame();
+  // ---- end of wiring list.
 }
 
 }  // namespace mrx6

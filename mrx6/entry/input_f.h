@@ -139,6 +139,324 @@ class Input_F_Form : public vb::Form {
   vb::OptionButton OB_Ho_Thilot_Nasi{F_Thilot, "OB_Ho_Thilot_Nasi"};
   vb::Label LB_SotoR{this, "LB_SotoR"};                      // the item's outer length
   // ---- end of the checks' controls.
+
+  // ---- ends and options: branch set-up, connection ends, top/bottom settings, slope directions, item
+  // ---- options and the angle calculator button ----
+  // Branch buttons of the square palette ("二又", "三又"); the palette frame takes them in as their container.
+  vb::CommandButton CBb_2_Mata{this, "CBb_2_Mata"};
+  vb::CommandButton CBb_3_Mata{this, "CBb_3_Mata"};
+  // Kinds of the two-way branch in "２又形状": Ｒ-Ｓ, Ｒ-Ｒ, Ｓ-Ｓ, 直-直, ＫＲ-ＫＲ, ＫＲ-Ｓ, ＫＲ-直, Ｓ-直.
+  vb::ControlArray<vb::CommandButton> CBs_2_Mata{F_2_Mata, "CBs_2_Mata", {vb::Range(0, 7)}};
+  // Direction "向き": 0 "右", 1 "左".
+  vb::ControlArray<vb::OptionButton> OB_Muki{F_Muki, "OB_Muki", {0, 1}};
+  vb::ComboBox CBox_R_Muki{F_Erubo, "CBox_R_Muki"};  // "横", "立上げ", "立下げ"
+  vb::ComboBox CBox_Fure{F_Fure, "CBox_Fure"};       // offset kind of a stored branch; no items
+  // Leg names of the plate-thickness combos: "左", "右", "中".
+  vb::ControlArray<vb::Label> LB_Tepp_Size{F_Tepp_Size, "LB_Tepp_Size", {vb::Range(0, 2)}};
+  // 1 while a shape button presets OB_Muki; -1 while OB_Muki_Click presses a slope-direction button.
+  int16_t Muki_Lock = 0;
+  int16_t Incline_Lock = 0;
+  // Slope-direction arrays ("勾配向き"), one per sloped-shape family; the arrow picture shows in
+  // PBox_Incline through Img_Incline.
+  vb::ControlArray<vb::CommandButton> CB_Incline{F_Incline, "CB_Incline", {vb::Range(0, 7)}};
+  vb::ControlArray<vb::CommandButton> CB_Incline_E{F_IncLine_Erubo_L, "CB_Incline_E", {vb::Range(0, 5)}};
+  vb::ControlArray<vb::CommandButton> CB_Incline_ER{F_IncLine_Erubo_R, "CB_Incline_ER", {vb::Range(0, 5)}};
+  vb::ControlArray<vb::CommandButton> CB_Incline_Ekt{F_IncLine_Erubo_KT, "CB_Incline_Ekt", {vb::Range(0, 3)}};
+  vb::Image Img_Incline{PBox_Incline, "Img_Incline"};
+  // Face buttons of "内共板面指定": left frame 天, 地, 左, 右; right frame 天, 地, 右, 左.
+  vb::ControlArray<vb::CommandButton> CB_L_SelectMen{F_L_UchitomoMen, "CB_L_SelectMen", {vb::Range(0, 3)}};
+  vb::ControlArray<vb::CommandButton> CB_R_SelectMen{F_R_UchitomoMen, "CB_R_SelectMen", {vb::Range(0, 3)}};
+  // Lining "内貼": 0 "25ｔ", 1 "50ｔ".
+  vb::ControlArray<vb::OptionButton> OB_Uchibari{F_Uchibari, "OB_Uchibari", {0, 1}};
+  vb::CommandButton CB_60進法{this, "CB_60進法"};  // "60"; created hidden
+
+  // Branch set-up and the direction option.
+  void CBb_2_Mata_Click();
+  void CBb_3_Mata_Click();
+  void CBs_2_Mata_Click(int16_t Index);
+  void CBox_R_Muki_Click();
+  void CBox_Fure_Click();
+  void OB_Muki_Click(int16_t Index);
+  void OB_Muki_MouseUp(int16_t Index, int16_t Button, int16_t Shift, double X, double Y);
+  void OB_Muki_LostFocus(int16_t Index);
+  void Mata2_M();
+  // Connection ends and joints.
+  void CB_Kuti_Click(int16_t Index);
+  void CK_Mekura_Click(int16_t Index);
+  void CB_L_SelectMen_Click(int16_t Index);
+  void CB_R_SelectMen_Click(int16_t Index);
+  // Top and bottom settings of the ends.
+  void CBox_Tenchi_Click(int16_t Index);
+  void TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii);
+  // Slope directions.
+  void CB_Incline_Click(int16_t Index);
+  void CB_Incline_E_Click(int16_t Index);
+  void CB_Incline_ER_Click(int16_t Index);
+  void CB_Incline_Ekt_Click(int16_t Index);
+  // Item options.
+  void OB_Ho_Yoko_Ari_Click();
+  void OB_Ho_Yoko_Nasi_Click();
+  void OB_Ho_Tate_Ari_Click();
+  void OB_Ho_Tate_Nasi_Click();
+  void OB_Guide_Ari_Click();
+  void OB_Guide_Nasi_Click();
+  void CB_Yoko_Ho_Click();
+  void CB_Bunkatu_Click();
+  void CB_Bunkatu2_Click();
+  void TB_BunSita_Click(int16_t Index);
+  void TB_BunSita_LostFocus(int16_t Index);
+  void CB_Lib_Click();
+  void CB_Haze_Click();
+  void CB_Haze2_Click();
+  void CB_Tepp_Zai_Click();
+  void CB_Tepp_Size_Click(int16_t Index);
+  void OB_Uchibari_Click(int16_t Index);
+  // The sexagesimal angle calculator.
+  void CB_60進法_Click();
+  // Attaches the handlers above to their controls (called once from the constructor).
+  void Wire_Ends_Options();
+  // ---- end ends and options ----
+
+  // ---- frame and palettes: the form's frame, size-box keys, the two shape palettes, their kind frames
+  // ---- and the shape-button sequence ----
+  // Item number frame "単品No." and the free text "自由文字" (CK_TextClear "保持" keeps it after 登録).
+  vb::Frame Frame3{this, "Frame3"};
+  vb::Frame Frame4{this, "Frame4"};
+  vb::TextBox TB_YobiNo{Frame4, "TB_YobiNo"};
+  vb::CheckBox CK_TextClear{Frame4, "CK_TextClear"};
+  // The job's site name and number; the pointer position over Pic1.
+  vb::Label L_BName{this, "L_BName"};
+  vb::Label L_BCode{this, "L_BCode"};
+  vb::Label LabelX{this, "LabelX"};
+  vb::Label LabelY{this, "LabelY"};
+  // Square/round toggle (its caption names the palette it switches to) and the 連番登録 toggle.
+  vb::CommandButton CB_Select_Input{this, "CB_Select_Input"};
+  vb::CommandButton CB_Input_Continue{this, "CB_Input_Continue"};
+  // BL box division (kept hidden): 分割数 and 分割工法.
+  vb::ComboBox CBox_Bun{F_Box_BL, "CBox_Bun"};
+  vb::ComboBox CBox_Setu{F_Box_BL, "CBox_Setu"};
+
+  // The square palette.
+  vb::Frame F_Kaku{this, "F_Kaku"};
+  vb::CommandButton CB_Tyoku{F_Kaku, "CB_Tyoku"}, CBb_Erubo{F_Kaku, "CBb_Erubo"}, CB_Hopper{F_Kaku, "CB_Hopper"},
+      CBb_S{F_Kaku, "CBb_S"}, CB_FErubo{F_Kaku, "CB_FErubo"}, CBF_Box{F_Kaku, "CBF_Box"},
+      CBb_S_Erubo{F_Kaku, "CBb_S_Erubo"}, CBb_HBox{F_Kaku, "CBb_HBox"}, CBF_Mekura{F_Kaku, "CBF_Mekura"},
+      CB_Cyanba{F_Kaku, "CB_Cyanba"}, CBb_Doren{F_Kaku, "CBb_Doren"}, CB_Garari{F_Kaku, "CB_Garari"},
+      CB_Kakumaru{F_Kaku, "CB_Kakumaru"}, CB_TKan{F_Kaku, "CB_TKan"}, CBb_Hari{F_Kaku, "CBb_Hari"},
+      CBb_KiriIta{F_Kaku, "CBb_KiriIta"}, CBb_KiguTan{F_Kaku, "CBb_KiguTan"}, CBb_Koubai{F_Kaku, "CBb_Koubai"},
+      CBb_Sonota{F_Kaku, "CBb_Sonota"}, CB_Cross{F_Kaku, "CB_Cross"};
+  vb::CommandButton CB_Sleeb{this, "CB_Sleeb"};  // beside the palette, hidden; the item loader presses it
+  // The round palette: one-element arrays (index 0; 丸FG index 1).
+  vb::Frame F_Maru{this, "F_Maru"};
+  vb::ControlArray<vb::CommandButton> CB_Maru_Nipple{F_Maru, "CB_Maru_Nipple", {0}},
+      CB_Maru_RKan{F_Maru, "CB_Maru_RKan", {0}}, CB_Maru_Erubo{F_Maru, "CB_Maru_Erubo", {0}},
+      CB_Maru_SKan{F_Maru, "CB_Maru_SKan", {0}}, CB_Maru_IkeiErubo{F_Maru, "CB_Maru_IkeiErubo", {0}},
+      CB_Maru_IkeiSkan{F_Maru, "CB_Maru_IkeiSkan", {0}}, CB_Maru_TKan{F_Maru, "CB_Maru_TKan", {0}},
+      CB_Maru_YKan{F_Maru, "CB_Maru_YKan", {0}}, CB_Maru_RTKan{F_Maru, "CB_Maru_RTKan", {0}},
+      CB_Maru_CrossKan{F_Maru, "CB_Maru_CrossKan", {0}}, CB_Maru_WRTYB{F_Maru, "CB_Maru_WRTYB", {0}},
+      CB_Maru_WRE{F_Maru, "CB_Maru_WRE", {0}}, CB_Maru_Pinky{F_Maru, "CB_Maru_Pinky", {0}},
+      CB_Maru_FG{F_Maru, "CB_Maru_FG", {1}}, CB_Maru_HKan{F_Maru, "CB_Maru_HKan", {0}},
+      CB_Maru_Ocollar{F_Maru, "CB_Maru_Ocollar", {0}}, CB_Maru_Opinky{F_Maru, "CB_Maru_Opinky", {0}},
+      CB_Maru_WOT{F_Maru, "CB_Maru_WOT", {0}}, CB_Maru_RB{F_Maru, "CB_Maru_RB", {0}};
+
+  // Kind buttons of the kind frames on the sketch.
+  vb::ControlArray<vb::CommandButton> CBs_Choku{F_Choku, "CBs_Choku", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::CommandButton> CB_EruTeper{F_EruTeper, "CB_EruTeper", {vb::Range(0, 3)}};
+  vb::ControlArray<vb::CommandButton> CB_Doren{F_Doren, "CB_Doren", {vb::Range(0, 2)}};
+  vb::ControlArray<vb::CommandButton> CB_Erubo_K{F_Erubo_K, "CB_Erubo_K", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CBs_FErubo_K{F_FErubo_K, "CBs_FErubo_K", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_HopHago{F_HopHago, "CB_HopHago", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::CommandButton> CB_Tenbun{F_Hopper_Itabun[0], "CB_Tenbun", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_TumaBun{F_Hopper_Itabun[1], "CB_TumaBun", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_Garari_K{F_Garari_K, "CB_Garari_K", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_KhenEru{F_KhenEru, "CB_KhenEru", {vb::Range(0, 6)}};
+  vb::ControlArray<vb::CommandButton> CBs_Keijo{F_S_90, "CBs_Keijo", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::CommandButton> CBs_S_Erubo{F_S_Erubo, "CBs_S_Erubo", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::CommandButton> CB_Box{F_Box, "CB_Box", {vb::Range(0, 5)}};
+  vb::ControlArray<vb::CommandButton> CBs_HBox{F_HBox, "CBs_HBox", {vb::Range(0, 3)}};  // 3 山形 hidden
+  vb::Frame Garari{Pic1, "Garari"};  // "ガラリ形状", never shown; holds CB_Mekura 2 and 3
+  vb::ControlArray<vb::CommandButton> CB_Mekura{F_Mekura, "CB_Mekura", {vb::Range(0, 3)}};
+  vb::ControlArray<vb::CommandButton> CB_Heisi_K{F_Heisi_K, "CB_Heisi_K", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CBs_KiriIta_Kaku{F_KiriIta, "CBs_KiriIta_Kaku", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::CommandButton> CB_Tsuba{F_Tsuba, "CB_Tsuba", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CBs_Hood{F_Hood, "CBs_Hood", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_Kigu{F_KiguTan, "CB_Kigu", {vb::Range(0, 3)}};
+  vb::ControlArray<vb::CommandButton> CBs_S{F_S, "CBs_S", {vb::Range(0, 7)}};
+  vb::ControlArray<vb::CommandButton> CBs_Food{F_Food, "CBs_Food", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CBs_Jingasa{F_Jingasa, "CBs_Jingasa", {0, 1}};
+  // Round kinds; CB_Maru_Erubo_Kei 5-8 ("異径") stand hidden in the RT, S, Y and nipple frames.
+  vb::ControlArray<vb::CommandButton> CB_Maru_Erubo_Kei{F_Maru_Erubo, "CB_Maru_Erubo_Kei", {vb::Range(0, 8)}};
+  vb::ControlArray<vb::CommandButton> CB_Maru_Skan_Kei{F_Maru_Skan, "CB_Maru_Skan_Kei", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_Maru_Ykan_Kei{F_Maru_Ykan, "CB_Maru_Ykan_Kei", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_Maru_RTkan_Kei{F_Maru_RTkan, "CB_Maru_RTkan_Kei", {0, 1}};
+  vb::ControlArray<vb::CommandButton> CB_Maru_Nipple_Kei{F_Maru_Nipple, "CB_Maru_Nipple_Kei", {0, 1}};
+  // Branch sides of the T and cross pipes: " 分岐左 " and " 分岐右 ", each 0 "角・丸", 1 "ﾃｰﾊﾟｰ".
+  vb::ControlArray<vb::Frame> F_TDire{F_TKan[0], "F_TDire", {0, 1}};
+  vb::ControlArray<vb::OptionButton> OB_TKanL{F_TDire[0], "OB_TKanL", {0, 1}};
+  vb::ControlArray<vb::OptionButton> OB_TKanR{F_TDire[1], "OB_TKanR", {0, 1}};
+  // The hopper's plate splits: -1 有, 0 無 (天地縦分割, ツマ縦分割).
+  int16_t Hopper_Tenbun = 0;
+  int16_t Hopper_Tumabun = 0;
+
+  // The frame: opening, reset and palette switch.
+  void Form_Load();
+  void InputF_Call(int16_t& mode);
+  void Syoki_Set();
+  void Select_Input_Kind(const std::string& kind);
+  void CB_Select_Input_Click();
+  void Move_First_TB(int16_t mode = 0);
+  // Size boxes and item number.
+  void Size_TBox_Select(int16_t index);
+  void Size_KeyPress(int16_t Index, int16_t& KeyAscii);
+  void Size_LostFocus(int16_t Index);
+  void Size_Click(int16_t Index);
+  void Pic1_Click();
+  void Pic1_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
+  void TB_TanpinNbr1_KeyPress(int16_t& KeyAscii);
+  void TB_TanpinNbr2_KeyPress(int16_t& KeyAscii);
+  void TB_YobiNo_KeyPress(int16_t& KeyAscii);
+  // Highlight of the chosen kind, one per kind frame.
+  void Select_Button_Tyoku(int16_t index);
+  void Select_Button_Erubo(int16_t index);
+  void Select_Button_Doren(int16_t index);
+  void Select_Button_EruboK(int16_t index);
+  void Select_Button_FEruboK(int16_t index);
+  void Select_Button_Hopper(int16_t index);
+  void Select_Button_Hopper_Tenbun(int16_t index);
+  void Select_Button_Hopper_Tumabun(int16_t index);
+  void Select_Button_Garari(int16_t index);
+  void Select_Button_KakudoE(int16_t index);
+  void Select_Button_Hari(int16_t index);
+  void Select_Button_2Mata(int16_t index);
+  void Select_Button_SirentE(int16_t index);
+  void Select_Button_Box(int16_t index);
+  void Select_Button_HBox(int16_t index);
+  void Select_Button_Heisiban(int16_t index);
+  void Select_Button_Heisiban_K(int16_t index);
+  void Select_Button_Kiriita(int16_t index);
+  void Select_Button_Sleeb(int16_t index);
+  void Select_Button_KiguTan(int16_t index);
+  void Select_Button_SKan(int16_t index);
+  void Select_Button_Food(int16_t index);
+  void Select_Button_Jingasa(int16_t index);
+  void Select_Button_M_Erubo(int16_t index);
+  void Select_Button_M_Skan(int16_t index);
+  void Select_Button_M_Ykan(int16_t index);
+  void Select_Button_M_RTkan(int16_t index);
+  void Select_Button_M_Nipple(int16_t index);
+  void Select_Button_Inc1(int16_t index);
+  void Select_Button_Inc2(int16_t index);
+  void Select_Button_Inc3(int16_t index);
+  void Select_Button_Inc4(int16_t index);
+  // Square palette buttons, the hidden sleeve button and the handlers the shape pads press.
+  void CB_Tyoku_Click();
+  void CBb_Erubo_Click();
+  void CBb_S_Erubo_Click();
+  void CB_FErubo_Click();
+  void CBb_Doren_Click();
+  void CB_Hopper_Click();
+  void CBF_Box_Click();
+  void CBb_HBox_Click();
+  void CBb_S_Click();
+  void CBb_Hari_Click();
+  void CB_Kakumaru_Click();
+  void CBF_Mekura_Click();
+  void CBb_KiriIta_Click();
+  void CB_Sleeb_Click();
+  void CBb_KiguTan_Click();
+  void CBb_Hood_Click();
+  void CBb_S_90_Click();
+  void CB_TKan_Click();
+  void CB_Cross_Click();
+  void CB_Cyanba_Click();
+  void CB_Garari_Click();
+  void CBb_Koubai_Click();
+  void CBb_Sonota_Click();
+  void CB_Tyoku_K_Click();
+  void CBb_Erubo_K_Click();
+  void CBb_S_K_Click();
+  void CB_Hopper_K_Click();
+  void CBb_K_Box_Click();
+  void CBb_Mekura_K_Click();
+  // Kind buttons.
+  void CB_EruTeper_Click(int16_t Index);
+  void CBs_S_Erubo_Click(int16_t Index);
+  void CB_KhenEru_Click(int16_t Index);
+  void CB_Doren_Click(int16_t Index);
+  void CB_Erubo_K_Click(int16_t Index);
+  void CBs_FErubo_K_Click(int16_t Index);
+  void CB_HopHago_Click(int16_t Index);
+  void CB_Tenbun_Click(int16_t Index);
+  void CB_TumaBun_Click(int16_t Index);
+  void CB_Box_Click(int16_t Index);
+  void CBs_HBox_Click(int16_t Index);
+  void CBs_S_Click(int16_t Index);
+  void CB_Garari_K_Click(int16_t Index);
+  void CBs_Keijo_Click(int16_t Index);
+  void CB_Mekura_Click(int16_t Index);
+  void CBs_KiriIta_Kaku_Click(int16_t Index);
+  void CB_Tsuba_Click(int16_t Index);
+  void CBs_Hood_Click(int16_t Index);
+  void CB_kigu_Click(int16_t Index);
+  void CBs_Food_Click(int16_t Index);
+  void CBs_Jingasa_Click(int16_t Index);
+  void CBs_Choku_Click(int16_t Index);
+  void CB_Choku_Size_Click();
+  void CB_Heisi_K_Click(int16_t Index);
+  void OB_TKanL_Click(int16_t Index);
+  void OB_TKanR_Click(int16_t Index);
+  // Round palette buttons (the index is not read) and round kinds.
+  void CB_Maru_Nipple_Click(int16_t Index);
+  void CB_Maru_RKan_Click(int16_t Index);
+  void CB_Maru_Erubo_Click(int16_t Index);
+  void CB_Maru_SKan_Click(int16_t Index);
+  void CB_Maru_IkeiErubo_Click(int16_t Index);
+  void CB_Maru_IkeiSkan_Click(int16_t Index);
+  void CB_Maru_TKan_Click(int16_t Index);
+  void CB_Maru_YKan_Click(int16_t Index);
+  void CB_Maru_RTKan_Click(int16_t Index);
+  void CB_Maru_CrossKan_Click(int16_t Index);
+  void CB_Maru_WRTYB_Click(int16_t Index);
+  void CB_Maru_WRE_Click(int16_t Index);
+  void CB_Maru_Pinky_Click(int16_t Index);
+  void CB_Maru_FG_Click(int16_t Index);
+  void CB_Maru_HKan_Click(int16_t Index);
+  void CB_Maru_Ocollar_Click(int16_t Index);
+  void CB_Maru_Opinky_Click(int16_t Index);
+  void CB_Maru_WOT_Click(int16_t Index);
+  void CB_Maru_RB_Click(int16_t Index);
+  void CB_Maru_Erubo_Kei_Click(int16_t Index);
+  void CB_Maru_Nipple_Kei_Click(int16_t Index);
+  void CB_Maru_RTkan_Kei_Click(int16_t Index);
+  void CB_Maru_Ykan_Kei_Click(int16_t Index);
+  void CB_Maru_Skan_Kei_Click(int16_t Index);
+  // Attach the handlers above to their controls (called once from the constructor).
+  void Wire_Frame();
+  void Wire_Palette();
+  // ---- end frame and palettes ----
+
+  // ---- registration: 登録, 戻る, 修正・削除, 連番登録 and the 3D, development and opening buttons ----
+  vb::CommandButton CB_Cancel{this, "CB_Cancel"};  // "戻　る"
+  vb::CommandButton CB_ReDel{this, "CB_ReDel"};    // "修正・削除"
+  // 登録: checks the item and its numbers, then writes it (or opens the consecutive registration).
+  void CB_Out_Click();
+  // The empty choices in use, each named in message 77; flag -1 when there is any, else 0.
+  void CB_Err_Check(int16_t& flag);
+  void CB_Cancel_Click();
+  void CB_ReDel_Click();
+  void CB_Input_Continue_Click();
+  // 3D描画, 展開図, 開口入力: hand the completed item to the viewer, the development window, the openings.
+  void CB_3D_Click();
+  void CB_Tenkai_Click();
+  void CB_Kaikou_Click();
+  // Attaches the handlers above to their controls (called once from the constructor).
+  void Wire_Registration();
+  // ---- end registration ----
+
+  // ---- item records: controls the square-item rows read ----
+  vb::Frame F_Syusei{this, "F_Syusei"};     // "修正"
+  vb::CheckBox CK_R{F_Syusei, "CK_R"};      // "R": stored as チェック項目
+  // ---- end item records ----
 };
 
 // The default instance; the first reference builds and loads the form.

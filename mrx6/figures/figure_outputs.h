@@ -11,6 +11,7 @@
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/entry_state.h"
 
 namespace mrx6 {
 
@@ -33,7 +34,6 @@ extern std::string SotoR_Text;
 extern std::array<int16_t, 2> Tate_Hokyo_Num;  // vertical reinforcements by width and by height (0-2)
 extern int16_t YokoHo_Required;               // -1 when the job's 仕様 asks for 横補強
 extern int16_t Close_End;                     // -1 while an end has the joint ｸﾞﾙ巻き
-extern int16_t Figure_Ready;                  // -1 when the item's entry is complete
 extern std::string Kaikou_Mode;               // "True" while the opening form draws the figure
 extern std::array<std::string, 4> Print_Tenchi_Texts;  // printed top/bottom text per end
 

@@ -11,6 +11,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/entry/ends_options_unwired.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
@@ -24,6 +25,8 @@ class SpecMasterTest : public JobDataTest {
   void SetUp() override {
     JobDataTest::SetUp();
     Reset_State();
+    // Only the presets of the job's specification are under test: the entry form's handlers stay off.
+    Unwire_Ends_Options();
   }
   void TearDown() override {
     JobDataTest::TearDown();

@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mrx6/common/job_data_fixture.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::JobDataTest;
+
+using DataSchemaTest = JobDataTest;
+
+// The masters that item rows and their readers name, with the columns the readers address, key first.
+// A missing master stops every registration that looks a name up in it.
+TEST_F(DataSchemaTest, ANewDatabaseHoldsTheMastersWithTheirColumnsInOrder) {
+  const struct {
+    const char* table;
+    std::vector<std::string> columns;
+  } masters[] = {
+      {"Spec_ﾀﾞｸﾄ材質", {"ﾀﾞｸﾄ材質ＩＤ", "材質名", "材質名_英語"}},
+      {"Spec_ﾘﾌﾞ", {"ﾘﾌﾞID", "ﾘﾌﾞ名称", "ﾘﾌﾞ名称_英語"}},
+      {"Spec_板厚", {"板厚ＩＤ", "板厚名", "板厚区分"}},
+      {"Spec_ﾊｾﾞ", {"ﾊｾﾞID", "ﾊｾﾞ種類", "ﾊｾﾞ種類_英語"}},
+      {"Spec_工法", {"工法ＩＤ", "工法名", "工法名_英語"}},
+      {"Spec_天平地平", {"天地ＩＤ", "天地名称", "天地名称_英語"}},
+      {"Spec_補強_ｻｲｽﾞ", {"補強鋼材ｻｲｽﾞＩＤ", "鋼材ｻｲｽﾞ", "幅", "重量"}},
+      {"Spec_補強名称", {"補強ID", "補強名", "転送名称"}},
+      {"Spec_向き", {"向きID", "向き"}},
+      {"Spec_内貼", {"内貼ID", "内貼名称"}},
+      {"Spec_分割数", {"分割数ID", "分割数", "分割数_英語"}},
+      {"Spec_二又ｴﾙﾎﾞ向き", {"二又ｴﾙﾎﾞ向きID", "二又ｴﾙﾎﾞ向き"}},
+      {"Spec_二又ﾌﾚ設定", {"二又ﾌﾚ設定ID", "二又ﾌﾚ設定名称"}},
+      {"Spec_定尺板寸法", {"定尺板寸法ID", "寸法名", "寸法名_英語"}},
+      {"Spec_開口形状", {"開口形状ID", "形状"}},
+      {"Spec_ﾊﾟｯｷﾝ種類", {"ﾊﾟｯｷﾝ種類ＩＤ", "材質名"}},
+      {"Spec_ﾊﾟｯｷﾝｻｲｽﾞ", {"ﾊﾟｯｷﾝｻｲｽﾞＩＤ", "ｻｲｽﾞ"}},
+      {"Spec_ｻｲｽﾞ（BN）", {"ｻｲｽﾞ", "個数"}},
+      {"Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", {"ｻｲｽﾞ", "個数"}},
+      {"Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", {"ｻｲｽﾞ", "個数(100)", "個数(65)"}},
+      {"Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）", {"ｻｲｽﾞ", "個数"}},
+      {"Spec_形状名（丸副）", {"形状名ID", "形状名", "単品図ID", "ﾘｽﾄID"}},
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", {"ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称"}},
+      {"Spec_丸工法", {"丸工法ID", "工法名"}},
+      {"仕様_定尺設定", {"仕様名", "ｻｲｽﾞ 共板", "ｻｲｽﾞ FG", "使用ﾌﾗｸﾞ", "初期ﾌﾗｸﾞ", "仕様名_英語"}},
+  };
+  for (const auto& m : masters) {
+    SCOPED_TRACE(m.table);
+    const std::vector<db::ColumnInfo> cols = db::Columns(Data_Con, m.table);
+    ASSERT_EQ(cols.size(), m.columns.size());
+    // Names match whatever their width (ＩＤ and ID), as the engine matches them.
+    for (std::size_t i = 0; i < m.columns.size(); ++i)
+      EXPECT_EQ(Data_Con.Scalar("SELECT ? = ? COLLATE JET", {cols[i].name, m.columns[i]}).AsInt32(), 1)
+          << cols[i].name << " / " << m.columns[i];
+  }
+}
+
+// The ids that stored items, transfers and the update tool rely on, looked up by name as registration
+// does.
+TEST_F(DataSchemaTest, FixedMasterRowsHaveTheirIds) {
+  const struct {
+    const char* table;
+    const char* id;
+    const char* name_col;
+    const char* name;
+    int id_value;
+  } rows[] = {
+      {"Spec_板厚", "板厚ＩＤ", "板厚名", "0.5", 1},
+      {"Spec_板厚", "板厚ＩＤ", "板厚名", "1.6", 7},
+      {"Spec_ﾊｾﾞ", "ﾊｾﾞID", "ﾊｾﾞ種類", "BP", 1},
+      {"Spec_ﾊｾﾞ", "ﾊｾﾞID", "ﾊｾﾞ種類", "三井", 2},
+      {"Spec_ﾊｾﾞ", "ﾊｾﾞID", "ﾊｾﾞ種類", "ｽﾎﾟｯﾄ溶接", 3},
+      {"Spec_工法", "工法ＩＤ", "工法名", "FG", 2},
+      {"Spec_工法", "工法ＩＤ", "工法名", "内FG", 5},
+      {"Spec_工法", "工法ＩＤ", "工法名", "内共板", 6},
+      {"Spec_工法", "工法ＩＤ", "工法名", "ﾄﾞﾝ付FG", 9},
+      {"Spec_工法", "工法ＩＤ", "工法名", "ﾊｾﾞ抜き", 15},
+      {"Spec_工法", "工法ＩＤ", "工法名", "KDFG", 20},
+      {"Spec_天平地平", "天地ＩＤ", "天地名称", "なし", 0},
+      {"Spec_天平地平", "天地ＩＤ", "天地名称", "天下り", 7},
+      {"Spec_内貼", "内貼ID", "内貼名称", "50t", 2},
+      {"Spec_分割数", "分割数ID", "分割数", "無", 1},  // an item without division stores 1
+      {"Spec_二又ｴﾙﾎﾞ向き", "二又ｴﾙﾎﾞ向きID", "二又ｴﾙﾎﾞ向き", "立下げ", 3},  // list index 2 + 1
+      {"Spec_定尺板寸法", "定尺板寸法ID", "寸法名", "4尺", 2},
+      {"Spec_定尺板寸法", "定尺板寸法ID", "寸法名", "6尺", 3},
+      {"Spec_開口形状", "開口形状ID", "形状", "丸", 2},
+      {"Spec_開口形状", "開口形状ID", "形状", "ｵｰﾊﾞﾙ縦指定", 5},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.table) + " " + r.name);
+    const db::Value v = Data_Con.Scalar(std::string("SELECT [") + r.id + "] FROM [" + r.table + "] WHERE [" +
+                                            r.name_col + "] = ?",
+                                        {r.name});
+    ASSERT_FALSE(v.IsNull());
+    EXPECT_EQ(v.AsInt16(), r.id_value);
+  }
+  // Thin and thick plates are told apart by their class.
+  EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 5").AsString(), "1.2以下");
+  EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 6").AsString(), "1.5以上");
+  // The take-off's name of the first reinforcement kind.
+  EXPECT_EQ(Data_Con.Scalar("SELECT 転送名称 FROM Spec_補強名称 WHERE 補強ID = 0").AsString(), "なし");
+}
+
+TEST_F(DataSchemaTest, TranslatedMastersCarryTheirEnglishNames) {
+  const struct {
+    const char* table;
+    const char* japanese_col;
+    const char* japanese;
+    const char* english;
+  } rows[] = {
+      {"Spec_ﾊｾﾞ", "ﾊｾﾞ種類", "三井", "Pittsburgh"},
+      {"Spec_工法", "工法名", "ﾄﾞﾝ付共板", "Don TFD"},
+      {"Spec_天平地平", "天地名称", "上下芯", "Middle"},
+      {"Spec_分割数", "分割数", "3分割", "3 division"},
+      {"Spec_定尺板寸法", "寸法名", "ｽﾘｯﾀ1", "Slit 1"},
+      {"仕様_定尺設定", "仕様名", "ｽﾘｯﾀ2", "Slit 2"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.table);
+    EXPECT_EQ(Data_Con
+                  .Scalar(std::string("SELECT [") + r.japanese_col + "_英語] FROM [" + r.table + "] WHERE [" +
+                              r.japanese_col + "] = ?",
+                          {r.japanese})
+                  .AsString(),
+              r.english);
+  }
+}
+
+// An item that chose nothing holds 0 in its id columns; the item loader and the lists join every
+// master with inner joins, so the item must still come back through all of them.
+TEST_F(DataSchemaTest, AnItemThatChoseNothingStillJoinsEveryMaster) {
+  const double job = Job();
+  Data_Con.Execute("INSERT INTO Data_角_単体設定 (ﾃﾞｰﾀＩＤ, 形状名ID) VALUES (?, 1)", {job});
+  const double id = static_cast<double>(Data_Con.LastInsertId());
+  Data_Con.Execute("INSERT INTO Data_角_接続口 (入力ＩＤ) VALUES (?)", {id});
+  Data_Con.Execute("INSERT INTO Data_角_天平地平 (入力ＩＤ) VALUES (?)", {id});
+  Data_Con.Execute("INSERT INTO Data_角_消耗品関連 (入力ID) VALUES (?)", {id});
+  const std::string sql =
+      "SELECT k.入力ＩＤ FROM Data_角_単体設定 k "
+      "JOIN Data_角_接続口 c ON c.入力ＩＤ = k.入力ＩＤ "
+      "JOIN Data_角_天平地平 t ON t.入力ＩＤ = k.入力ＩＤ "
+      "JOIN Data_角_消耗品関連 s ON s.入力ID = k.入力ＩＤ "
+      "JOIN Spec_ﾀﾞｸﾄ材質 ON Spec_ﾀﾞｸﾄ材質.ﾀﾞｸﾄ材質ＩＤ = k.ﾀﾞｸﾄ材質ＩＤ "
+      "JOIN Spec_板厚 ON Spec_板厚.板厚ＩＤ = k.板厚ＩＤ1 "
+      "JOIN Spec_ﾊｾﾞ ON Spec_ﾊｾﾞ.ﾊｾﾞID = k.ﾊｾﾞＩＤ "
+      "JOIN Spec_ﾊｾﾞ h2 ON h2.ﾊｾﾞID = k.内ﾊｾﾞID "
+      "JOIN Spec_ｼｰﾙ ON Spec_ｼｰﾙ.ｼｰﾙＩＤ = k.ｼｰﾙＩＤ "
+      "JOIN Spec_内貼 ON Spec_内貼.内貼ID = k.内貼ID "
+      "JOIN Spec_向き ON Spec_向き.向きID = k.向きID "
+      "JOIN Spec_補強名称 ON Spec_補強名称.補強ID = k.横補強名称 "
+      "JOIN Spec_二又ｴﾙﾎﾞ向き ON Spec_二又ｴﾙﾎﾞ向き.二又ｴﾙﾎﾞ向きID = k.二又ｴﾙﾎﾞ向きID "
+      "JOIN Spec_二又ﾌﾚ設定 ON Spec_二又ﾌﾚ設定.二又ﾌﾚ設定ID = k.二又ﾌﾚ設定ID "
+      "JOIN Spec_定尺板寸法 ON Spec_定尺板寸法.定尺板寸法ID = k.定尺板寸法ID "
+      "JOIN Spec_工法 ON Spec_工法.工法ＩＤ = k.BL分割接続工法 "
+      "JOIN Spec_工法 e1 ON e1.工法ＩＤ = c.[1工法ID] "
+      "JOIN Spec_補強_ｻｲｽﾞ ON Spec_補強_ｻｲｽﾞ.補強鋼材ｻｲｽﾞＩＤ = c.[1鋼材ｻｲｽﾞID] "
+      "JOIN Spec_補強_材質 ON Spec_補強_材質.補強材質ＩＤ = c.[1鋼材材質ID] "
+      "JOIN Spec_天平地平 ON Spec_天平地平.天地ＩＤ = t.[天平地平（W1)] "
+      "JOIN Spec_ﾊﾟｯｷﾝ種類 ON Spec_ﾊﾟｯｷﾝ種類.ﾊﾟｯｷﾝ種類ＩＤ = s.ﾊﾟｯｷﾝ材質ID "
+      "JOIN Spec_ﾊﾟｯｷﾝｻｲｽﾞ ON Spec_ﾊﾟｯｷﾝｻｲｽﾞ.ﾊﾟｯｷﾝｻｲｽﾞＩＤ = s.ﾊﾟｯｷﾝｻｲｽﾞID";
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM (" + sql + ")").AsInt32(), 1);
+}
+
+}  // namespace
+}  // namespace mrx6

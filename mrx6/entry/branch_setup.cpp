@@ -1,0 +1,311 @@
+// The two-way and three-way branch buttons, the kinds of the two-way branch, their option frames
+// (向き, エルボ向き, フレ向き, 内ハゼ) and the left/right option 向き that many other shapes share.
+#include <array>
+#include <string>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/shell/division_defaults.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Kind buttons of "２又形状", by index.
+struct Mata2_Kind {
+  const char* name;
+  bool core_offset;  // sets Fure_Kind to "芯ﾌﾚ"
+  bool elbow_list;   // refills the elbow-direction combo
+};
+constexpr std::array<Mata2_Kind, 8> kMata2Kinds{{
+    {"２又_R-S", true, true},
+    {"２又_R-R", false, true},
+    {"２又_S-S", false, false},
+    {"２又_C-C", true, false},
+    {"２又_KR-KR", false, false},
+    {"２又_KR-S", false, false},
+    {"２又_R-C", false, false},
+    {"２又_S-C", false, false},
+}};
+
+// Where Mata2_M puts the direction frames: Left = W - a * w - b, with W the sketch width and w the
+// width of F_Muki; a = 0 leaves the frame where it is.
+struct Mata2_Place {
+  const char* name;
+  int muki_a, muki_b, erubo_a, erubo_b, fure_a, fure_b;
+  bool show_muki, show_erubo, show_haze2;
+};
+constexpr std::array<Mata2_Place, 7> kMata2Places{{
+    {"２又_R-S", 4, 700, 3, 600, 0, 0, true, true, true},
+    {"２又_R-R", 4, 500, 3, 400, 0, 0, false, true, true},
+    {"２又_KR-S", 3, 500, 0, 0, 0, 0, true, false, true},
+    {"２又_R-C", 3, 500, 0, 0, 0, 0, true, false, true},
+    {"２又_S-S", 3, 500, 0, 0, 0, 0, true, false, false},
+    {"２又_S-C", 3, 500, 0, 0, 0, 0, true, false, false},
+    {"２又_KR-KR", 4, 400, 2, 400, 3, 400, false, false, true},
+}};
+// Any other name ("２又_C-C"): the last row's places, no frame shown.
+constexpr Mata2_Place kMata2Other{"", 4, 400, 2, 400, 3, 400, false, false, false};
+
+// The shapes whose slope direction follows the left/right option.
+constexpr std::array<const char*, 8> kInclineShapes{"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_内",
+                                                    "勾配_S管_R", "ﾄﾞﾚﾝRR",     "ﾄﾞﾚﾝ直直",       "ﾄﾞﾚﾝR直"};
+// The elbows keep their top/bottom frames when the direction changes.
+constexpr std::array<const char*, 5> kTenchiElbows{"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+                                                   "ﾃｰﾊﾟｰｴﾙﾎﾞ"};
+// Branches whose two legs differ: the leg labels swap with the direction.
+constexpr std::array<const char*, 5> kLegsFollowDirection{"２又_R-S", "２又_KR-S", "２又_R-C", "２又_S-S",
+                                                          "２又_S-C"};
+
+template <std::size_t N>
+bool Is_One_Of(const std::string& name, const std::array<const char*, N>& names) {
+  for (const char* n : names) {
+    if (name == n) return true;
+  }
+  return false;
+}
+
+bool Item_Numbers_Missing(Input_F_Form& f) {
+  if (!std::string(f.TB_TanpinNbr1.Text).empty() && !std::string(f.TB_TanpinNbr2.Text).empty()) return false;
+  Msg_Show(1000);
+  f.TB_TanpinNbr1.SetFocus();
+  return true;
+}
+
+// The elbow-direction list, showing "横". Its text is set rather than its position, so that filling it
+// does not count as the user's choice and runs no second check.
+void Fill_R_Muki(Input_F_Form& f) {
+  f.CBox_R_Muki.Clear();
+  for (const char* item : {"横", "立上げ", "立下げ"}) f.CBox_R_Muki.AddItem(item);
+  f.CBox_R_Muki.Text = "横";
+}
+
+void Show_Two_Legs(Input_F_Form& f) {
+  f.LB_Tepp_Size[1].Visible = true;
+  f.LB_Tepp_Size[0].Visible = true;
+  f.CB_Tepp_Size[1].Visible = true;
+}
+
+void Leg_Captions(Input_F_Form& f, bool swapped) {
+  f.LB_Tepp_Size[0].Caption = swapped ? "右" : "左";
+  f.LB_Tepp_Size[1].Caption = swapped ? "左" : "右";
+}
+
+// The leg labels of the thickness combos by the direction. `follow` lists the shapes whose labels swap
+// for "右"; "２又_R-R" and "２又_KR-KR" always read 左, 右.
+template <std::size_t N>
+void Leg_Labels(Input_F_Form& f, const std::array<const char*, N>& follow) {
+  if (Is_One_Of(Shape_Name, follow)) {
+    Leg_Captions(f, Muki_LR == "右");
+  } else if (Shape_Name == "２又_R-R" || Shape_Name == "２又_KR-KR") {
+    Leg_Captions(f, false);
+  }
+}
+
+void Division_Types_None() {
+  Bunkatu_Type = 0;
+  Bunkatu_Set();
+  Bunkatu_Type2 = 0;
+  Bunkatu_Set2();
+}
+
+// Shows the division combo at "無" when the list offers it (a drop-down list takes no other text).
+void Show_Div_None(vb::ComboBox& combo) {
+  if (combo.Style != 2 || combo.FindItem(Word_Div_None) >= 0) combo.Text = Word_Div_None;
+}
+
+}  // namespace
+
+void Input_F_Form::CBb_2_Mata_Click() {
+  if (Item_Numbers_Missing(*this)) return;
+  Muki_Lock = 1;
+  if (Silent_Check == 0) Shape_Name = "２又_R-S";
+  Setu_Names.assign(3, "");
+  Setu_Count = 3;
+  Fure_Kind = "芯ﾌﾚ";
+  Muki_Tate = "横";
+  OB_Muki[1].Value = true;
+  InputF_Reset();
+  Syoki_Set();
+  Select_Button_2Mata(0);
+  Fill_R_Muki(*this);
+  Show_Two_Legs(*this);
+  Leg_Captions(*this, false);
+  Division_Types_None();
+  Muki_Lock = 0;
+  Mata2_M();
+  First_Pass = "True";
+  NumSet_Call();
+  if (Auto_Input_ID == 0) Move_First_TB(0);
+}
+
+void Input_F_Form::CBb_3_Mata_Click() {
+  if (Item_Numbers_Missing(*this)) return;
+  if (Silent_Check == 0) Shape_Name = "３又";
+  Setu_Names.assign(4, "");
+  Setu_Count = 4;
+  InputF_Reset();
+  Syoki_Set();
+  static const char* const legs[] = {"左", "右", "中"};
+  for (int16_t k = 0; k < 3; ++k) {
+    LB_Tepp_Size[k].Caption = legs[k];
+    LB_Tepp_Size[k].Visible = true;
+  }
+  CB_Tepp_Size[1].Visible = true;
+  CB_Tepp_Size[2].Visible = true;
+  Division_Types_None();
+  F_Haze2.Visible = true;
+  NumSet_Call();
+  if (Auto_Input_ID == 0) Move_First_TB(0);
+}
+
+void Input_F_Form::CBs_2_Mata_Click(int16_t Index) {
+  if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
+  const Mata2_Kind& kind = kMata2Kinds[static_cast<std::size_t>(Index)];
+  // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
+  Shape_Name = kind.name;
+  Select_Button_2Mata(Index);
+  if (kind.core_offset) Fure_Kind = "芯ﾌﾚ";
+  Muki_Tate = "横";
+  Muki_LR = "左";
+  if (kind.elbow_list) Fill_R_Muki(*this);
+  Division_Types_None();
+  InputF_Reset();
+  Syoki_Set();
+  Show_Two_Legs(*this);
+  Leg_Captions(*this, false);
+  Mata2_M();
+  First_Pass = "True";
+  NumSet_Call();
+  if (Auto_Input_ID == 0) Move_First_TB(0);
+}
+
+void Input_F_Form::Mata2_M() {
+  const double w = F_Muki.Width;
+  const double W = Pic1.Width;
+  const double P = Pic1.Height;
+  // A margin of a third of 200 twips, as the branch frames have always stood.
+  auto place = [P](vb::Frame& frame, double left) {
+    frame.Top = P - static_cast<double>(frame.Height) - 200.0 / 3;
+    frame.Left = left;
+  };
+  const Mata2_Place* row = &kMata2Other;
+  for (const Mata2_Place& p : kMata2Places) {
+    if (Shape_Name == p.name) row = &p;
+  }
+  place(F_2_Mata, 50);
+  place(F_Muki, W - row->muki_a * w - row->muki_b);
+  if (row->erubo_a != 0) place(F_Erubo, W - row->erubo_a * w - row->erubo_b);
+  if (row->fure_a != 0) place(F_Fure, W - row->fure_a * w - row->fure_b);
+  F_Muki.Visible = false;
+  F_Fure.Visible = false;
+  F_Erubo.Visible = false;
+  F_2_Mata.Visible = true;
+  bool muki = row->show_muki;
+  if (Shape_Name == "２又_R-R" && (Muki_Tate == "立上げ" || Muki_Tate == "立下げ")) muki = true;
+  if (muki) F_Muki.Visible = true;
+  if (row->show_erubo) F_Erubo.Visible = true;
+  if (row->show_haze2) F_Haze2.Visible = true;
+}
+
+void Input_F_Form::CBox_R_Muki_Click() {
+  static const char* const directions[] = {"横", "立上げ", "立下げ"};
+  const int16_t pos = CBox_R_Muki.ListIndex;
+  if (pos >= 0 && pos <= 2) Muki_Tate = directions[pos];
+  InputF_Reset();
+  Syoki_Set();
+  Mata2_M();
+  Show_Two_Legs(*this);
+  static constexpr std::array<const char*, 2> follow{"２又_R-S", "２又_KR-S"};
+  Leg_Labels(*this, follow);
+  Show_Div_None(CB_Bunkatu);
+  Show_Div_None(CB_Bunkatu2);
+  Bunkatu_Su = {1, 1};
+  Division_Types_None();
+  NumSet_Call();
+  Move_First_TB(0);
+}
+
+// The offset-kind combo has no items, so a user can never choose in it; loading a stored branch
+// writes its text.
+void Input_F_Form::CBox_Fure_Click() {}
+
+void Input_F_Form::OB_Muki_Click(int16_t Index) {
+  const char* side = Index == 0 ? "右" : "左";
+  Muki_LR = Muki_LR2 = Muki_LR3 = side;
+  const bool left = Index != 0;
+  if (Is_One_Of(Shape_Name, kInclineShapes)) Incline_Lock = -1;
+  const double P = Pic1.Height;
+  if (Shape_Name == "勾配_ｴﾙﾎﾞ") {
+    F_IncLine_Erubo_L.Visible = false;
+    F_IncLine_Erubo_R.Visible = false;
+    for (vb::CommandButton& b : CB_Incline_E) b.Visible = false;
+    for (vb::CommandButton& b : CB_Incline_ER) b.Visible = false;
+    vb::Frame& frame = left ? F_IncLine_Erubo_L : F_IncLine_Erubo_R;
+    auto& buttons = left ? CB_Incline_E : CB_Incline_ER;
+    frame.Visible = true;
+    for (vb::CommandButton& b : buttons) b.Visible = true;
+    buttons[0].Value = true;
+    frame.Top = P - static_cast<double>(frame.Height) - 50;
+    frame.Left = 50;
+    Koubai_Muki = 0;
+  } else if (Shape_Name == "勾配ｴﾙﾎﾞ立") {
+    F_IncLine_Erubo_KT.Visible = false;
+    for (vb::CommandButton& b : CB_Incline_Ekt) b.Visible = false;
+    F_IncLine_Erubo_KT.Visible = true;
+    for (vb::CommandButton& b : CB_Incline_Ekt) b.Visible = true;
+    F_IncLine_Erubo_KT.Top = P - static_cast<double>(F_IncLine_Erubo_KT.Height) - 2000;
+    F_IncLine_Erubo_KT.Left = static_cast<double>(Pic1.Width) - static_cast<double>(F_IncLine_Erubo_KT.Width) - 50;
+    CB_Incline_Ekt_Click(0);
+  } else if (Shape_Name == "勾配角度ｴﾙﾎﾞ_内" || Shape_Name == "勾配角度ｴﾙﾎﾞ_R") {
+    F_Incline.Visible = true;
+    F_Incline.Top = P - static_cast<double>(F_Incline.Height) - 50;
+    F_Incline.Left = 50;
+    for (int16_t k : {2, 6, 1, 3, 5, 7}) CB_Incline[k].Visible = true;
+    CB_Incline[left ? 2 : 6].Value = true;
+    Koubai_Muki = left ? 2 : 6;
+  } else if (Shape_Name == "勾配_S管_R") {
+    CB_Incline[2].Value = true;
+  }
+  Incline_Lock = 0;
+  if (!Is_One_Of(Shape_Name, kTenchiElbows)) {
+    for (int16_t k = 0; k <= 2; ++k) {
+      F_Tenchi[k].Visible = false;
+      L_Tenchi[k].Visible = false;
+    }
+  }
+  if (Shape_Name == "２又_R-R" && Muki_Tate != "横" && Silent_Check == 0) {
+    InputF_Reset();
+    Syoki_Set();
+    Mata2_M();
+  }
+  if (Shape_Name == "２又_R-R" || Shape_Name == "２又_KR-KR") Show_Two_Legs(*this);
+  Leg_Labels(*this, kLegsFollowDirection);
+  if (Muki_Lock == 0) NumSet_Call();
+}
+
+void Input_F_Form::OB_Muki_MouseUp(int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, double /*X*/,
+                                   double /*Y*/) {
+  if (CADLink_Running == -1) return;
+  const int16_t first = Size_Map[0];
+  vb::TextBox& box = Size[first];
+  if (!std::string(box.Text).empty()) {
+    Size_TBox_Select(26);
+  } else {
+    Size_Index = first;
+    box.SetFocus();
+    box.SelStart = 0;
+    box.SelLength = 0;  // the box is empty: its whole text is nothing
+  }
+}
+
+void Input_F_Form::OB_Muki_LostFocus(int16_t /*Index*/) {}
+
+}  // namespace mrx6

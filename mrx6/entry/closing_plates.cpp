@@ -1,0 +1,81 @@
+#include "mrx6/entry/closing_plates.h"
+
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_rows.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/shell/spec_lists.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+std::array<Mekura_Rec, 4> Mekura_List;
+
+namespace {
+
+// Shapes whose second end is the first end's size again.
+constexpr std::string_view Straight_Shapes[] = {"短管", "定尺", "ﾁｬﾝﾊﾞｰ", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "勾配_直管", "勾配_短管"};
+
+bool Is_Straight() {
+  for (std::string_view s : Straight_Shapes)
+    if (Shape_Name == s) return true;
+  return false;
+}
+
+}  // namespace
+
+double Mekura_Size(int16_t end, std::string_view letter) {
+  // Kuti_WH holds W1-W4 then H1-H4.
+  int leg;
+  switch (end) {
+    case 0: leg = 0; break;
+    case 1: leg = Is_Straight() ? 0 : 1; break;
+    case 2: leg = 2; break;
+    case 3: leg = Shape_Name.find("ｸﾛｽ管") != std::string::npos ? 0 : 3; break;
+    default: return 0;
+  }
+  if (letter == "W") return Kuti_WH[leg];
+  if (letter == "H") return Kuti_WH[4 + leg];
+  return 0;
+}
+
+void kaku_records::Mekura_Save() {
+  Tepp_Size_ID[1] = Tepp_Size_ID[2] = 0;
+  Haze_ID = Haze2_ID = Siel_ID = Uchibari_ID = Muki_ID = 0;
+  Box_Kouhou_ID = R_Muki_ID = Fure_ID = Choku_Size_ID = 0;
+
+  Mekura_List = {};
+  for (int16_t e = 0; e < 4; ++e) {
+    const Kuti_ID_Rec& k = Kuti_IDs[e];
+    if (k.Kouhou_ID <= 0) continue;
+    Mekura_List[e] = {k.Mekura, k.Kouhou_ID, Mekura_Size(e, "W"), Mekura_Size(e, "H")};
+  }
+  Input_Size_Clear();
+  for (Kuti_ID_Rec& k : Kuti_IDs) k = {};
+
+  Input_F_Form& f = *Input_F;
+  for (const Mekura_Rec& m : Mekura_List) {
+    if (m.Mekura != 1) continue;
+    // Only the two joint kinds that have a plate shape get a plate: any other would carry the shape id
+    // of whatever was registered before it.
+    if (m.Kouhou_ID == 1) Kei_Name_ID = Plate_Shape_Tomo;
+    else if (m.Kouhou_ID == 2) Kei_Name_ID = Plate_Shape_FG;
+    else continue;
+    Input_Size[0] = m.Mekura_W;
+    Input_Size[12] = m.Mekura_H;
+    f.Size[26].Text = vb::CStr(Item_Suryo);
+    f.TB_TanpinNbr2.Text = vb::CStr(Tanpin2_First);
+    // A plate has no opening rows, so its header says so whatever the parent has.
+    Nyuryoku_ID = Header_Row_Write({&Data_Con, false, false, false, false});
+    Setu_Row_Save();
+    Size_Row_Save();
+    Tenchi_Row_Save();
+  }
+}
+
+void Reset_Closing_Plates_State() { Mekura_List = {}; }
+
+}  // namespace mrx6

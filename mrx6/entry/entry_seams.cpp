@@ -1,0 +1,82 @@
+#include "mrx6/entry/entry_seams.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "mrx6/shell/start_f.h"
+#include "platform/files/paths.h"
+
+namespace mrx6 {
+
+std::function<void(int16_t&)> DataKaku_Save;
+std::function<void(int16_t)> DataKaku_Save_Ren;
+std::function<void(int16_t&)> Mekura_Save;
+std::function<bool(int16_t&)> Data3D_Save;
+std::function<void(int16_t&)> DataSelect_Make_List;
+double Kaku_NyuryokuID = 0;
+int16_t Touroku_Done = 0;
+double Mekura_BaseID = 0;
+double Mekura_TanpinNo = 0;
+
+std::function<void(int16_t&)> Tenkai_Call;
+std::function<void(int16_t&)> Purazuma_Setup;
+std::function<void(int16_t&)> Heibei_Calc;
+std::function<vb::Form*()> Purazuma_F_Show;
+std::array<Tenkai_End_Rec, 5> Tenkai_End_Info;
+int16_t Tenkai_Bun_No = 1;
+int16_t Handover_Running = 0;
+int16_t Mesh3D_Mode = 0;
+
+std::function<bool(int16_t)> Kaikou_Call;
+std::function<bool(const std::vector<std::string>&)> Viewer_Start;
+
+int16_t Seigyoban_Kind = 0;
+
+std::string Glimmark_Program() {
+  // The suite's programs are installed side by side: the viewer beside this program, else on PATH.
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    const std::filesystem::path beside = std::filesystem::path(self).parent_path() / "glimmark";
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
+  }
+  return "glimmark";
+}
+
+bool Glimmark_Start(const std::vector<std::string>& args) { return Program_Start(Glimmark_Program(), args); }
+
+void Reset_Entry_Seams_State() {
+  DataKaku_Save = [](int16_t&) { Touroku_Done = 0; };
+  DataKaku_Save_Ren = [](int16_t) {};
+  Mekura_Save = [](int16_t&) {};
+  Data3D_Save = [](int16_t&) { return false; };
+  DataSelect_Make_List = [](int16_t&) {};
+  Kaku_NyuryokuID = 0;
+  Touroku_Done = 0;
+  Mekura_BaseID = 0;
+  Mekura_TanpinNo = 0;
+
+  Tenkai_Call = [](int16_t&) {};
+  Purazuma_Setup = [](int16_t&) {};
+  Heibei_Calc = [](int16_t&) {};
+  Purazuma_F_Show = []() -> vb::Form* { return nullptr; };
+  Tenkai_End_Info = {};
+  Tenkai_Bun_No = 1;
+  Handover_Running = 0;
+  Mesh3D_Mode = 0;
+
+  Kaikou_Call = [](int16_t) { return false; };
+  Viewer_Start = Glimmark_Start;
+
+  Seigyoban_Kind = 0;
+}
+
+namespace {
+// The hooks hold their defaults from the start of the run.
+const bool seams_ready = (Reset_Entry_Seams_State(), true);
+}  // namespace
+
+}  // namespace mrx6

@@ -1,0 +1,318 @@
+// The frame of Input_F: its opening (InputF_Call), the shape reset every shape button runs
+// (Syoki_Set), the square/round palette switch, and the keys of the size boxes and item-number boxes.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr vb::Color Box_Current = vb::RGB(75, 235, 240);
+constexpr vb::Color Box_Grey = vb::RGB(224, 224, 224);
+constexpr int16_t Key_Enter = 13, Key_Plus = 43, Key_Back = 42;
+// The Enter chain ends at the quantity box.
+constexpr int16_t Last_Box = 26;
+
+// The elbow shapes that offer guide vanes once complete.
+constexpr const char* Guide_Shapes[] = {"ｴﾙﾎﾞ",         "内ﾃｰﾊﾟｰｴﾙﾎﾞ",  "外ﾃｰﾊﾟｰｴﾙﾎﾞ",          "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+                                        "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
+
+// The program drives the form: the handlers leave the keyboard focus alone.
+bool Driven() { return Auto_Input_ID != 0 || CADLink_Running == -1; }
+
+void Focus(vb::Control& c) {
+  if (!Driven()) c.SetFocus();
+}
+
+void Select_All(vb::EditControl& box) {
+  box.SelStart = 0;
+  box.SelLength = static_cast<int32_t>(vb::Len(std::string(box.Text)));
+}
+
+// Focus, whole text selected, highlight, and the box becomes the current one.
+void Make_Current(Input_F_Form& f, int16_t i) {
+  Focus(f.Size[i]);
+  Select_All(f.Size[i]);
+  f.Size[i].BackColor = Box_Current;
+  Size_Index = i;
+}
+
+}  // namespace
+
+void Input_F_Form::Form_Load() {
+  for (vb::TextBox* box : {&TB_TanpinNbr1, &TB_TanpinNbr2, &TB_YobiNo}) box->MaxLength = 8;
+  F_Setu.Visible = false;
+  CK_TextClear.Value = vb::vbChecked;
+}
+
+void Input_F_Form::InputF_Call(int16_t& mode) {
+  Shape_Name.clear();
+  PI = 16 * std::atan(1.0 / 5) - 4 * std::atan(1.0 / 239);
+  Figure_Base_X = 2000;
+  Figure_Base_Y = Pic1.ScaleHeight() - 2000;
+  SizeBox_Dims = {Size[0].Width, Size[0].Height, LabelN[0].Width, LabelN[0].Height, Fugou[0].Width, Fugou[0].Height};
+  SetuLabel_Dims = {L_SetuNum[0].Width, L_SetuNum[0].Height};
+  TenchiF_Dims = {F_Tenchi[0].Width, F_Tenchi[0].Height};
+  for (const char* n : {"1", "2", "3", "4", "5"}) CBox_Bun.AddItem(n);
+  CBox_Setu.AddItem(Word_TFD);
+  CBox_Setu.AddItem(Word_FG);
+  Bunkatu_Su = {1, 1};
+  for (const char* kind : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"})
+    CB_Yoko_Ho.AddItem(kind);
+  for (vb::ComboBox& combo : CBox_Tenchi) {
+    for (const std::string* word : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
+                                    &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
+      combo.AddItem(*word);
+  }
+  if (mode == 0) {
+    Show();
+    TB_YobiNo.SetFocus();
+  }
+}
+
+void Input_F_Form::Syoki_Set() {
+  for (vb::Control* c : {static_cast<vb::Control*>(&F_BunKatu), static_cast<vb::Control*>(&F_Bunkatu2),
+                         static_cast<vb::Control*>(&F_Yoko_Ho), static_cast<vb::Control*>(&F_Tate_Ho),
+                         static_cast<vb::Control*>(&F_Guide), static_cast<vb::Control*>(&F_Haze2)})
+    c->Visible = false;
+  LB_Tepp_Size[1].Visible = false;
+  LB_Tepp_Size[2].Visible = false;
+  LB_Tepp_Size[0].Visible = false;
+  CB_Tepp_Size[1].Visible = false;
+  CB_Tepp_Size[2].Visible = false;
+  // Three combos per end: joint method, steel size, steel material.
+  const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
+  for (int16_t i = 0; i < ends * 3; ++i) CB_Kuti[i].Visible = true;
+  if (Print_Mode != "True") Koubai_Muki = 9;
+  Teijaku_Flag = 0;
+  Figure_Ready = 0;
+  Guru_Flag = 0;
+  Option_Changed = 0;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
+}
+
+void Input_F_Form::Select_Input_Kind(const std::string& kind) {
+  if (kind == "角ダクト入力") {
+    F_Kaku.Visible = true;
+    F_Maru.Visible = false;
+    Frame1[1].Visible = true;
+    CB_Haze.Visible = true;
+    Frame1[3].Visible = true;
+    CB_Lib.Visible = true;
+    CB_Select_Input.BackColor = vb::RGB(0, 255, 255);
+    CB_Select_Input.Caption = Cap_ToMaru;
+    Input_Kind = "丸ダクト入力";
+  } else if (kind == "丸ダクト入力") {
+    F_Kaku.Visible = false;
+    F_Maru.Visible = true;
+    Input_Kind = "角ダクト入力";
+    CB_Select_Input.BackColor = vb::RGB(0, 255, 0);
+    CB_Select_Input.Caption = Cap_ToKaku;
+    Renban_Mode = 0;
+    CB_Input_Continue.Caption = Cap_RenbanOff;
+    CB_Input_Continue.BackColor = vb::RGB(0, 255, 0);
+  }
+}
+
+void Input_F_Form::CB_Select_Input_Click() {
+  Select_Input_Kind(Input_Kind);
+  Pic_Clear();
+  InputF_Reset();
+}
+
+void Input_F_Form::Move_First_TB(int16_t) {
+  TB_TanpinNbr1.SetFocus();
+  Select_All(TB_TanpinNbr1);
+}
+
+void Input_F_Form::Size_TBox_Select(int16_t index) {
+  if (Size.Exists(Size_Index)) Size[Size_Index].BackColor = Box_Grey;
+  Size_Index = index;
+  Focus(Size[index]);
+  Size[index].BackColor = Box_Current;
+}
+
+void Input_F_Form::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii == Key_Enter) {
+    Size[Index].Alignment = vb::Len(std::string(Size[0].Text)) >= 6 ? 0 : 1;
+    Size[Index].SelStart = 0;
+  }
+  if (KeyAscii == Key_Plus) {
+    KeyAscii = 0;
+    bool complete = !Size[26].Text->empty();
+    for (int16_t i = 0; i <= Size_Last && complete; ++i)
+      if (Size[i].Text->empty()) complete = false;
+    if (!complete) {
+      Msg_Show(82);
+      return;
+    }
+    Figure_Ready = -1;
+    Size_Entered = -1;
+    Siyo_Refresh();
+    if (Bunkatu_Enable == -1) {
+      F_BunKatu.Visible = Bunkatu_Use != 0;
+      F_Bunkatu2.Visible = Bunkatu_Use2 != 0;
+    } else {
+      F_BunKatu.Visible = false;
+      F_Bunkatu2.Visible = false;
+    }
+    if (Job_Hokyo_Yoko == -1) F_Yoko_Ho.Visible = YokoHo_Enable == -1;
+    if (Job_Hokyo_Tate[0] == -1) F_Tate_Ho.Visible = TateHo_Enable == -1;
+    for (const char* name : Guide_Shapes)
+      if (Shape_Name == name) F_Guide.Visible = true;
+    if (Job_Hokyo_Tate[1] == -1) F_Thilot.Visible = true;
+    NumSet_Call();
+    CB_Out.Enabled = true;
+    Focus(CB_Out);
+    Size_Entered = 0;
+    return;
+  }
+  if (KeyAscii == Key_Enter) {
+    if (Index >= Last_Box) return;
+    Size[Index].BackColor = Box_Grey;
+    for (int16_t i = static_cast<int16_t>(Index + 1); i <= Last_Box; ++i) {
+      if (!Size[i].Visible) continue;
+      NumSet_Call();
+      if (Next_Size_Index != 99) {
+        const int16_t next = Next_Size_Index;
+        Next_Size_Index = 99;
+        Make_Current(*this, next);
+        return;
+      }
+      if (Size[i].Visible) {
+        Make_Current(*this, i);
+        return;
+      }
+    }
+    return;
+  }
+  if (KeyAscii == Key_Back) {
+    if (Index == 0) {
+      Focus(Size[26]);
+      Size[26].BackColor = Box_Current;
+      Size[0].BackColor = Box_Grey;
+      Size_Index = 26;
+      return;
+    }
+    Size[Index].BackColor = Box_Grey;
+    for (int16_t i = static_cast<int16_t>(Index - 1); i >= 0; --i) {
+      if (!Size.Exists(i) || !Size[i].Visible) continue;
+      Focus(Size[i]);
+      Size[i].BackColor = Box_Current;
+      Size_Index = i;
+      return;
+    }
+  }
+}
+
+void Input_F_Form::Size_LostFocus(int16_t Index) {
+  std::string text = Size[Index].Text;
+  if (vb::Right(text, 1) == "*") text = vb::Left(text, vb::Len(text) - 1);
+  if (vb::Left(text, 1) == "*") text = vb::Mid(text, 2);
+  if (text != std::string(Size[Index].Text)) Size[Index].Text = text;
+}
+
+void Input_F_Form::Size_Click(int16_t Index) {
+  if (Size.Exists(Size_Index)) Size[Size_Index].BackColor = Box_Grey;
+  Size_Index = Index;
+  Size[Index].BackColor = Box_Current;
+  Select_All(Size[Index]);
+}
+
+void Input_F_Form::Pic1_Click() {
+  for (int16_t i = 0; i <= 25; ++i) {
+    if (Size[i].Visible) {
+      Size[i].SetFocus();
+      return;
+    }
+  }
+}
+
+void Input_F_Form::Pic1_MouseMove(int16_t, int16_t, double X, double Y) {
+  LabelX.Caption = vb::CStr(X);
+  LabelY.Caption = vb::CStr(Y);
+}
+
+void Input_F_Form::TB_TanpinNbr1_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii != Key_Enter) return;
+  TB_TanpinNbr2.SetFocus();
+  Select_All(TB_TanpinNbr2);
+}
+
+void Input_F_Form::TB_TanpinNbr2_KeyPress(int16_t& KeyAscii) {
+  KeyAscii = Key_Filter(KeyAscii, "0123456789");
+  if (KeyAscii != Key_Enter) return;
+  TB_YobiNo.SetFocus();
+  Select_All(TB_YobiNo);
+}
+
+void Input_F_Form::TB_YobiNo_KeyPress(int16_t& KeyAscii) {
+  if (KeyAscii != Key_Enter || !Size[0].Visible) return;
+  Size[0].SetFocus();
+  Size[0].BackColor = Box_Current;
+}
+
+void Input_F_Form::Wire_Frame() {
+  // Design sizes: the figure layer measures its reference sizes from Size(0), LabelN(0), Fugou(0),
+  // L_SetuNum(0) and F_Tenchi(0) when the form opens, and places the boxes on the sketch of Pic1.
+  Width = 15600;
+  Height = 11000;
+  Pic1.Move(2400, 1300, 13000, 8400);
+  for (vb::TextBox& box : Size) box.Height = 300;
+  for (vb::Label& label : LabelN) label.Move(label.Left, label.Top, 400, 300);
+  for (vb::Label& sign : Fugou) sign.Move(sign.Left, sign.Top, 200, 250);
+  for (vb::Label& label : L_SetuNum) label.Move(label.Left, label.Top, 700, 250);
+  for (vb::Frame& frame : F_Tenchi) frame.Move(frame.Left, frame.Top, 1300, 700);
+  Size[26].Move(14000, 9900, 800, 300);
+  Frame3.Caption = "単品No.";
+  Frame4.Caption = "自由文字";
+  CK_TextClear.Caption = "保持";
+  LB_Tepp_Size[0].Caption = "左";
+  LB_Tepp_Size[1].Caption = "右";
+  LB_Tepp_Size[2].Caption = "中";
+  CB_Select_Input.Caption = Cap_ToMaru;
+  // The "なし" options stand chosen in the design, so the first shape after opening starts as every
+  // later one does: selecting them again in its first check changes nothing and runs no nested check.
+  for (vb::OptionButton* none : {&OB_Ho_Yoko_Nasi, &OB_Ho_Tate_Nasi, &OB_Guide_Nasi, &OB_Ho_Thilot_Nasi})
+    none->Value.Store(true);
+
+  Load = [this] { Form_Load(); };
+  Size.KeyPress = [this](int16_t Index, int16_t& KeyAscii) { Size_KeyPress(Index, KeyAscii); };
+  Size.LostFocus = [this](int16_t Index) { Size_LostFocus(Index); };
+  Size.Click = [this](int16_t Index) { Size_Click(Index); };
+  Pic1.Click = [this] { Pic1_Click(); };
+  Pic1.MouseMove = [this](int16_t b, int16_t s, double x, double y) { Pic1_MouseMove(b, s, x, y); };
+  TB_TanpinNbr1.KeyPress = [this](int16_t& k) { TB_TanpinNbr1_KeyPress(k); };
+  TB_TanpinNbr2.KeyPress = [this](int16_t& k) { TB_TanpinNbr2_KeyPress(k); };
+  TB_YobiNo.KeyPress = [this](int16_t& k) { TB_YobiNo_KeyPress(k); };
+  CB_Select_Input.Click = [this] { CB_Select_Input_Click(); };
+
+  // The main menu's square-input button reaches the form through these.
+  Menu_Hooks.InputF_Syoki_Set = [] { Input_F->Syoki_Set(); };
+  Menu_Hooks.InputF_Call = [](int16_t mode) { Input_F->InputF_Call(mode); };
+  Menu_Hooks.InputF_Select_Input_Kind = [](const std::string& kind) { Input_F->Select_Input_Kind(kind); };
+
+  Wire_Palette();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,106 @@
+// 3D描画, 展開図 and 開口入力 of Input_F: the completed item handed to the 3D viewer, the development
+// window and the opening entry without being registered.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/registration_support.h"
+#include "mrx6/shell/job_header.h"
+#include "platform/db/db_error.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The shapes whose 3D model is the triangle mesh the development run writes (InputData.txt).
+constexpr std::string_view Mesh3D_Shapes[] = {
+    "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "S管_R",
+    "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "可変ｴﾙﾎﾞ_対角",
+};
+
+bool Is_Mesh3D_Shape(std::string_view name) {
+  for (std::string_view mesh : Mesh3D_Shapes)
+    if (mesh == name) return true;
+  return false;
+}
+
+}  // namespace
+
+void Input_F_Form::CB_3D_Click() {
+  if (Figure_Ready != -1) {
+    vb::MsgBox("入力を先にしてください", vb::vbOKOnly, "ERR");
+    return;
+  }
+  if (Data3D_Open == 0) {
+    vb::MsgBox("3DData.mdbを用意してください。", vb::vbOKOnly, "ERR");
+    return;
+  }
+  Registration_Angle_Zai(*this);
+  Mesh3D_Mode = 0;
+  const bool mesh = Is_Mesh3D_Shape(Shape_Name);
+  int16_t mode = 0;
+  if (mesh) {
+    Mesh3D_Mode = -1;
+    Tenkai_Call(mode);
+    Purazuma_Setup(mode);
+  }
+  // Nothing written means no item of ours in 3DData.mdb: the viewer would show another one.
+  if (!Data3D_Save(mode)) return;
+  try {
+    Last_3D_NyuryokuID();
+  } catch (const db::Error& e) {
+    vb::MsgBox(e.what(), vb::vbOKOnly, "ERR");
+    return;
+  }
+  std::vector<std::string> args{vb::Format(Data3D_No, "0")};
+  if (mesh) args.push_back("1");
+  Viewer_Start(args);
+}
+
+void Input_F_Form::CB_Tenkai_Click() {
+  vb::Form* window = Purazuma_F_Show();
+  // Without a development window the entry form must stay usable: nothing would enable it again.
+  if (window == nullptr) return;
+  Target_Form = window;
+  Tenkai_Bun_No = 1;
+  Handover_Running = 0;
+  for (int16_t end = 1; end <= 4; ++end) {
+    Tenkai_End_Info[end].Mekura = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked ? -1 : 0;
+    Tenkai_End_Info[end].Kouhou = CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+  }
+  int16_t mode = 0;
+  Tenkai_Call(mode);
+  Purazuma_Setup(mode);
+  Enabled = false;
+  window->Enabled = true;
+}
+
+void Input_F_Form::CB_Kaikou_Click() {
+  if (Figure_Ready != -1) {
+    Msg_Show(75);
+    Entry_Focus(Size[26]);
+    return;
+  }
+  const bool end_in_tfd = CB_Kuti[0].Text == Word_In_TFD || CB_Kuti[3].Text == Word_In_TFD;
+  if (MRX_Flag == -1 && (Shape_Name == "短管" || Shape_Name == "ﾁｬﾝﾊﾞｰ") && end_in_tfd) {
+    Msg_Show(76);
+    Entry_Focus(Size[26]);
+    return;
+  }
+  if (Shape_Name == "内共板面指定") UtiTomoMen_Kaikou = 1;
+  Enabled = false;
+  // Without an opening form nothing would enable the entry form again.
+  if (!Kaikou_Call(0)) Enabled = true;
+}
+
+}  // namespace mrx6

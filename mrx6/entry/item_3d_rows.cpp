@@ -1,0 +1,58 @@
+#include "mrx6/entry/item_3d_rows.h"
+
+#include <exception>
+
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_register.h"
+#include "mrx6/entry/item_rows.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/db/connection.h"
+
+namespace mrx6 {
+
+double Data3D_ID = 0;
+
+namespace {
+
+// The tables of one set, parts first.
+constexpr const char* Set_Tables[] = {"Data_角_接続口", "Data_角_ｻｲｽﾞ", "Data_角_天平地平", "Data_角_開口",
+                                      "Data_角_展開設定", "Data_角_単体設定"};
+
+}  // namespace
+
+bool kaku_records::Data3D_Save() {
+  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    Input_Size[12] = TumaLong_Split[0];
+    Input_Size[13] = TumaLong_Split[1];
+  }
+  const double before = Data3D_ID;
+  try {
+    Spec_ID_Resolve();
+    db::Transaction tr(Data3D_Con);
+    // The earlier hand-over is replaced, not kept: the viewer has read it when it started.
+    for (const char* table : Set_Tables) Data3D_Con.Execute(std::string("DELETE FROM ") + table);
+    Data3D_ID = Header_Row_Write({&Data3D_Con, false, false, true, true});
+    Setu_Row_Write(Data3D_Con, Data3D_ID);
+    Size_Row_Write(Data3D_Con, Data3D_ID);
+    Tenchi_Row_Write(Data3D_Con, Data3D_ID);
+    if (Kaikou_Flag == -1) Kaikou_Rows_Write(Data3D_Con, Data3D_ID);
+    Tenkai_Setting_Write(Data3D_Con, Data3D_ID);
+    tr.Commit();
+  } catch (const std::exception& e) {
+    Data3D_ID = before;
+    Koubai_Ask_Flag = 0;
+    Item_Record_Failed("3D描画", e);
+    return false;
+  }
+  Koubai_Ask_Flag = 0;
+  return true;
+}
+
+void Reset_Item_3D_State() { Data3D_ID = 0; }
+
+}  // namespace mrx6

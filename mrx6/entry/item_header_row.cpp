@@ -1,0 +1,169 @@
+#include "mrx6/entry/item_header_row.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_delete.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/shell/job_header.h"
+#include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+int16_t Kaikou_Flag = 0;
+std::array<double, 8> Kuti_WH{};
+int16_t Item_Suryo = 0;
+
+namespace {
+
+std::string Local_Time() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
+// Whether Kaikou_List holds an opening on a face 1-7.
+bool Has_Openings() {
+  for (int f = 1; f <= 7; ++f)
+    for (const Kaikou_Rec& k : Kaikou_List[f])
+      if (k.Men > 0) return true;
+  return false;
+}
+
+// Columns 11 and 12 of an imported member: the job's seam kind, or the seam the import chose.
+void CAD_Seams(int16_t& haze, int16_t& haze2) {
+  const std::string seam = vb::RTrim(Job_Haze);
+  haze = haze2 = seam == Word_BP ? 1 : seam == Word_Pittsburgh ? 2 : 0;
+  if (CADLink_HazeNo > 0) {
+    haze = Haze_ID;
+    haze2 = CADLink_Haze2No;
+  }
+}
+
+}  // namespace
+
+std::function<std::string()> Time_Now = Local_Time;
+
+double Header_Row_Write(const Header_Write& how) {
+  Input_F_Form& f = *Input_F;
+  db::Connection& con = *how.con;
+  db::Recordset rs;
+  if (how.rewrite) {
+    // The old part rows and closing plates go first; the header row keeps its id and block link.
+    Data_DeleteItem(Nyuryoku_ID, "角入力修正");
+    rs.Open(con, "SELECT * FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {Nyuryoku_ID});
+    if (rs.Eof()) throw Item_Record_Error("修正する単品 (入力ＩＤ " + vb::CStr(Nyuryoku_ID) + ") がありません");
+  } else {
+    rs.OpenTable(con, "Data_角_単体設定");
+    rs.AddNew();
+  }
+
+  rs[1] = Bukken_ID;
+  rs[2] = Kei_Name_ID;
+  rs[3] = Tepp_Zai_ID;
+  for (int i = 0; i < 3; ++i) rs[4 + i] = Tepp_Size_ID[i];
+  rs[9] = Bunkatu_ID;
+  rs[10] = vb::Val(f.Size[26].Text);
+  int16_t haze = Haze_ID, haze2 = Haze2_ID;
+  if (how.cad) CAD_Seams(haze, haze2);
+  rs[11] = haze;
+  rs[12] = haze2;
+  rs[13] = Lib_ID;
+  rs[14] = Siel_ID;
+  rs[15] = how.cad ? int16_t(CADLink_UchibariAtsu == 25 ? 1 : CADLink_UchibariAtsu == 50 ? 2 : 0) : Uchibari_ID;
+  rs[16] = how.cad ? CADLink_MukiID : Muki_ID;
+  rs[17] = vb::Val(f.CBox_Bun.Text);
+  rs[18] = Box_Kouhou_ID;
+  rs[19] = f.TB_TanpinNbr1.Text.get();
+  rs[20] = vb::Val(f.TB_TanpinNbr2.Text);
+  rs[22] = Kanren_No;
+  rs[23] = how.cad ? CADLink_RMukiID : R_Muki_ID;
+  rs[24] = how.cad ? CADLink_FureID : Fure_ID;
+  if (!how.rewrite && !how.cad && Auto_Input_ID > 0) rs[25] = Auto_Input_ID;
+
+  // Every flag and count is written on every write, so a modification that switches an option off
+  // stores it off.
+  const bool yoko = f.OB_Ho_Yoko_Ari.Value;
+  rs[26] = yoko;
+  rs[27] = yoko ? Yoko_Ho_ID : int16_t{0};
+  rs[28] = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
+  rs[29] = Guide_Ari == -1;
+  for (int i = 0; i < 3; ++i) rs[30 + i] = Bunkatu_Kouhou[i];
+  const bool tate = Tate_Hokyo == -1;
+  rs[33] = tate ? static_cast<double>(Tate_Hokyo_Su) : 0.0;
+  for (int k = 1; k <= 3; ++k) rs[33 + k] = tate && Tate_Hokyo_Su >= k ? Tate_Hokyo_List[k - 1] : int16_t{0};
+  rs[37] = Yoko_Hokyo_Siyo[0] != 0;
+  rs[38] = Koubai_Muki;
+  rs[39] = Choku_Size_ID;
+  for (int i = 0; i < 3; ++i) rs[41 + i] = Angle_Size_ID[i];
+
+  // Item numbers: the next registration is offered the next number.
+  if (!how.for_3d) {
+    const double n = vb::Val(f.TB_TanpinNbr2.Text);
+    if (n <= 998) {
+      if (Tanpin2_First == 0) Tanpin2_First = n;
+      f.TB_TanpinNbr2.Text = vb::CStr(n + 1);
+    } else if (how.cad) {
+      // An imported number above 998 carries its thousands into item number 1: "A" 1234 -> "A 1" 234.
+      const double k = vb::Int(n / 1000);
+      const double r = vb::Int(n - 1000 * k);
+      f.TB_TanpinNbr1.Text = f.TB_TanpinNbr1.Text.get() + " " + vb::CStr(k);
+      rs[19] = f.TB_TanpinNbr1.Text.get();
+      rs[20] = r;
+      if (Tanpin2_First == 0) Tanpin2_First = r;
+      f.TB_TanpinNbr2.Text = vb::CStr(r + 1);
+    } else {
+      Msg_Show(36);
+    }
+  }
+
+  const bool openings = how.openings && Has_Openings();
+  Kaikou_Flag = openings ? -1 : 0;
+  rs["開口ﾌﾗｸﾞ"] = openings;
+  rs["入力日付"] = Date_Today();
+  rs["入力時間"] = Time_Now();
+  rs["単品予備"] = f.TB_YobiNo.Text.get();
+  rs["チェック項目"] = f.CK_R.Value != vb::vbUnchecked;
+  rs.Update();
+  const double id = rs[0].AsDouble();
+  rs.Close();
+
+  if (!how.for_3d) {
+    const Item_Size& s = Input_Size;
+    Kuti_WH = {s[0], s[2], s[4], s[6], s[1], s[3], s[5], s[7]};
+    Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
+  }
+  return id;
+}
+
+void Tantai_Save(double mode) {
+  Nyuryoku_ID = Header_Row_Write({&Data_Con, mode == 1, false, false, true});
+}
+
+void Tantai_Save_CAD(double mode) {
+  Nyuryoku_ID = Header_Row_Write({&Data_Con, mode == 1, true, false, true});
+}
+
+void Reset_Item_Header_State() {
+  Kaikou_Flag = 0;
+  Kuti_WH = {};
+  Item_Suryo = 0;
+  Time_Now = Local_Time;
+}
+
+}  // namespace mrx6

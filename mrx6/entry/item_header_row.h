@@ -1,0 +1,54 @@
+// The header row of a square item in Data_角_単体設定 (one row per item), written from Input_F and the
+// spec-id set. Tantai_Save writes it for registrations by hand, block conversion, consecutive pieces and
+// closing plates; Tantai_Save_CAD while the CAD-link import runs. Both add a new row (mode 0) or rewrite
+// the row of Nyuryoku_ID (mode 1), read the item's id back and leave the values below for the writers
+// that follow. They write inside the caller's transaction.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "mrx6/entry/entry_seams.h"
+
+namespace db {
+class Connection;
+}
+
+namespace mrx6 {
+
+// 入力ＩＤ of the item being written, modified or loaded (the entry form keeps it as Kaku_NyuryokuID).
+inline double& Nyuryoku_ID = Kaku_NyuryokuID;
+// 関連No of the header row: 0 for an ordinary item, the parent's 入力ＩＤ while its closing plates are
+// written (the entry form keeps it as Mekura_BaseID).
+inline double& Kanren_No = Mekura_BaseID;
+// 単品番号2 of the first row written since the 登録 handler cleared it (kept as Mekura_TanpinNo).
+inline double& Tanpin2_First = Mekura_TanpinNo;
+// -1 when the row written has openings (and its opening rows follow), else 0.
+extern int16_t Kaikou_Flag;
+// W1, W2, W3, W4, H1, H2, H3, H4 of the item: Input_Size slots 0, 2, 4, 6, 1, 3, 5, 7.
+extern std::array<double, 8> Kuti_WH;
+// The quantity box's value rounded to a whole number.
+extern int16_t Item_Suryo;
+
+// The time of day written as 入力時間 ("HH:MM:SS"); the date comes from Date_Today. A hook for tests.
+extern std::function<std::string()> Time_Now;
+
+void Tantai_Save(double mode);
+void Tantai_Save_CAD(double mode);
+
+// How the header row is written: the database, new row or rewrite, the CAD-link columns, and whether
+// the item's openings go with this row (a consecutive piece without openings stores 開口ﾌﾗｸﾞ off).
+struct Header_Write {
+  db::Connection* con = nullptr;
+  bool rewrite = false;
+  bool cad = false;
+  bool for_3d = false;   // 3DData.mdb: no item-number advance, no values kept for the plates
+  bool openings = true;
+};
+// Writes the header row and returns its 入力ＩＤ; sets Kaikou_Flag.
+double Header_Row_Write(const Header_Write& how);
+
+void Reset_Item_Header_State();
+
+}  // namespace mrx6

@@ -1,0 +1,53 @@
+// Values of neighbouring modules that the square-item records read: the development window, the sheet
+// area, the openings, the CAD-link import and the masters of the duct specification own them. They stand here, as
+// few as the item records need, until those modules land and take them over. Where a neighbour already
+// keeps the value under a name of its own, the item records' name is a reference to that storage.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/item_state.h"
+#include "mrx6/entry/entry_seams.h"
+
+namespace mrx6 {
+
+// ---- Entry-form values kept under the entry form's names.
+// -1 while the registration is going ahead; the writer clears it when the user cancels or it fails.
+inline int16_t& Save_Accepted = Touroku_Done;
+// -1 while the development window re-registers a modified item itself: no question is asked.
+inline int16_t& No_Confirm = Touroku_NoConfirm;
+// -1 after a sloped shape was chosen; registration and the 3D export clear it.
+inline int16_t& Koubai_Ask_Flag = Koubai_New_Entry;
+// The steel material of the first connection end whose material combo is shown.
+inline std::string& Kuti_Zai = Angle_Zai;
+// Element 0: the largest steel size of the connection ends (elements 1 and 2 are never filled).
+inline std::array<std::string, 3>& Max_Angle_Size = Hokyo_Sizes;
+
+// ---- Development window: the two piece lengths of the split end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ".
+extern std::array<double, 2> TumaLong_Split;
+// ---- Sheet area: the plasma sheet area (㎡) of the current item.
+extern double Plasma_Heibei;
+// ---- Openings: -1 while the opening button is enabled for the current shape.
+extern int16_t Kaikou_Enabled;
+// ---- Specification masters: the vertical-reinforcement counts 縦補強数1-3, and element 0 of the
+// ---- horizontal-reinforcement flag that the job specification asks for.
+extern std::array<int16_t, 4> Tate_Hokyo_List;
+extern std::array<int16_t, 2> Yoko_Hokyo_Siyo;
+
+// ---- CAD-link import: the member being imported.
+extern int16_t CADLink_Running;
+extern double CADLink_UchibariAtsu;
+extern int16_t CADLink_MukiID, CADLink_RMukiID, CADLink_FureID, CADLink_HazeNo, CADLink_Haze2No;
+struct CADLink_Tenchi_Rec {
+  std::string Name;
+  double Value = 0;
+  double Top = 0;
+  double Bottom = 0;
+};
+extern std::array<CADLink_Tenchi_Rec, 4> CADLink_Tenchi;
+
+void Reset_Item_Inputs_State();
+
+}  // namespace mrx6

@@ -1,0 +1,281 @@
+// The item options of Input_F: reinforcement, guides, divisions and their angles, rib, seams, plate
+// material and thickness, and lining. Each choice stores its value, shows or corrects what depends on
+// it and runs the check of the item again where the choice changes the item.
+#include "mrx6/entry/item_options.h"
+
+#include <array>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+std::function<void(const std::string&)> HazeSiro_Set;
+
+namespace {
+
+std::string Text_Of(const vb::EditControl& c) { return c.Text; }
+
+// Where the program drives the form, the focus stays where it is.
+bool Focus_Allowed() { return Auto_Input_ID == 0 && CADLink_Running != -1; }
+
+void Focus_Quantity(Input_F_Form& f, bool need_visible) {
+  if (Shape_Name.empty() || !Focus_Allowed()) return;
+  if (need_visible && !f.Size[26].Visible) return;
+  f.Size[26].SetFocus();
+}
+
+void Focus_Size(Input_F_Form& f) {
+  if (!Shape_Name.empty() && Focus_Allowed()) f.Size[Size_Index].SetFocus();
+}
+
+void Classify() {
+  if (Kei_Classify) Kei_Classify(0);
+}
+
+// The division count a division word stands for; 0 for any other text.
+int16_t Division_Count(const std::string& word) {
+  const std::array<const std::string*, 6> words{&Word_Div_None, &Word_Div2, &Word_Div3,
+                                                &Word_Div4,     &Word_Div5, &Word_Div6};
+  for (std::size_t k = 0; k < words.size(); ++k) {
+    if (word == *words[k]) return static_cast<int16_t>(k + 1);
+  }
+  return 0;
+}
+
+bool Is_Hopper(const std::string& name) {
+  return name == "ﾎｯﾊﾟｰ" || name == "ﾎｯﾊﾟｰ天地分割" || name == "ﾎｯﾊﾟｰﾂﾏ分割" || name == "ﾎｯﾊﾟｰ縦分割";
+}
+
+bool Is_Variable_Elbow(const std::string& name) {
+  return name == "可変ｴﾙﾎﾞ_半径" || name == "可変ｴﾙﾎﾞ_内" || name == "可変ｴﾙﾎﾞ_芯";
+}
+
+bool Is_Two_Way_Branch(const std::string& name) {
+  for (const char* n : {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "２又_R-C",
+                        "２又_S-C"}) {
+    if (name == n) return true;
+  }
+  return false;
+}
+
+// Moves the seam of `seam` to its fourth entry when a thickness combo stands beyond the five band
+// thicknesses; a welded seam stays. A list of fewer than four seams is left alone.
+void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
+  if (Text_Of(seam) == "溶接") return;
+  for (int16_t k = 0; k <= 2; ++k) {
+    if (f.CB_Tepp_Size[k].ListIndex > 4) {
+      if (seam.ListCount() > 3) seam.ListIndex = 3;
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+void Input_F_Form::OB_Ho_Yoko_Ari_Click() {
+  Yoko_Hokyo[0] = -1;
+  if (YokoHo_Enable == -1) {
+    CB_Yoko_Ho.Visible = true;
+    LB_Yoko_Ho.Visible = true;
+  }
+  if (Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, false);
+}
+
+void Input_F_Form::OB_Ho_Yoko_Nasi_Click() {
+  Yoko_Hokyo[0] = 0;
+  Yoko_Hokyo_Su = 0;
+  Yoko_Hokyo_List.clear();
+  CB_Yoko_Ho.Visible = false;
+  LB_Yoko_Ho.Visible = false;
+  if (First_Pass != "True" && Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, false);
+}
+
+void Input_F_Form::OB_Ho_Tate_Ari_Click() {
+  Tate_Hokyo = -1;
+  if (Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, true);
+}
+
+void Input_F_Form::OB_Ho_Tate_Nasi_Click() {
+  Tate_Hokyo = 0;
+  Tate_Hokyo_Su = 0;
+  Tate_Hokyo_Len = {0, 0};
+  Tate_Hokyo_Len2 = 0;
+  if (First_Pass != "True" && Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, false);
+}
+
+void Input_F_Form::OB_Guide_Ari_Click() {
+  Guide_Ari = -1;
+  if (Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, true);
+}
+
+void Input_F_Form::OB_Guide_Nasi_Click() {
+  Guide_Ari = 0;
+  Guide_Len = 0;
+  if (Size_Entered == 0) NumSet_Call();
+  Focus_Quantity(*this, true);
+}
+
+void Input_F_Form::CB_Yoko_Ho_Click() {
+  static const char* const kinds[] = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
+  const int16_t pos = CB_Yoko_Ho.ListIndex;
+  if (pos >= 0 && pos <= 5) Yoko_Hokyo_Kind = kinds[pos];
+  if (Size_Entered == 0 && Yoko_Hokyo_Su > 0 && YokoHo_Setting == 0) NumSet_Call();
+  Focus_Quantity(*this, true);
+}
+
+void Input_F_Form::CB_Bunkatu_Click() {
+  if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
+  const int16_t count = Bunkatu_Su[0];
+  // Undivided pieces share the bend evenly until the angles are typed.
+  const std::string even = vb::CStr(90.0 / (count > 0 ? count : 1));
+  TB_BunSita[0].Text = even;
+  TB_BunSita[1].Text = even;
+  Div_Angle_List = {vb::Val(Text_Of(TB_BunSita[0])), vb::Val(Text_Of(TB_BunSita[1]))};
+  if (Is_Hopper(Shape_Name)) {
+    if (count < 2) {
+      F_Yoko_Ho.Visible = true;
+    } else {
+      F_Yoko_Ho.Visible = false;
+      Yoko_Hokyo[0] = 0;
+    }
+  } else if (Is_Variable_Elbow(Shape_Name)) {
+    if (count < 2) {
+      F_Yoko_Ho.Visible = true;
+    } else {
+      OB_Ho_Yoko_Nasi_Click();
+      F_Yoko_Ho.Visible = false;
+      Yoko_Hokyo[0] = 0;
+    }
+  }
+  if (Shape_Name == "ｴﾙﾎﾞ") {
+    const double r2 = Input_Size[17];
+    if (count < 2 || r2 == 0) {
+      F_BunSita.Visible = false;
+    } else if (r2 > 0) {
+      F_BunSita.Visible = true;
+    }
+  }
+  if (count > 1) Bunkatu_Kuti_Set(-1);
+  if (count == 1) Bunkatu_Kuti_Set(0);
+  for (int16_t k = 0; k <= 5; ++k) L_Num[k].Visible = false;
+  Option_Changed = -1;
+  NumSet_Call();
+  Focus_Size(*this);
+}
+
+void Input_F_Form::CB_Bunkatu2_Click() {
+  if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu2)); n > 0) Bunkatu_Su[1] = n;
+  if (Size_Entered == 0) NumSet_Call();
+  Focus_Size(*this);
+}
+
+void Input_F_Form::TB_BunSita_Click(int16_t Index) {
+  if (Index < 0 || Index > 1) return;
+  TB_BunSita[Index].SelStart = 0;
+  TB_BunSita[Index].SelLength = vb::Len(Text_Of(TB_BunSita[Index]));
+}
+
+void Input_F_Form::TB_BunSita_LostFocus(int16_t Index) {
+  if (Index < 0 || Index > 1) return;
+  const auto value = [this](int16_t k) { return vb::Val(Text_Of(TB_BunSita[k])); };
+  const auto refuse = [this, Index](int16_t message) {
+    Msg_Show(message);
+    TB_BunSita[Index].Text = vb::CStr(Div_Angle_List[static_cast<std::size_t>(Index)]);
+  };
+  const int16_t n = Bunkatu_Su[0];
+  if (n > 2) {
+    const double ends = value(0) + value(1);
+    if (ends > 90) return refuse(80);
+    // Each middle piece takes an equal share of what the end pieces leave of the right angle; the
+    // inner joint must find room on the inner radius at that angle.
+    const double middle = (90 - ends) / (n - 2);
+    const double room = Mul_Tan(Input_Size[16], middle);
+    const std::string joint = Setu_Names.size() > 2 ? Setu_Names[2] : std::string();
+    double need = 0;
+    bool needs = false;
+    if (joint == Word_Kind_TFD) {
+      need = 60;
+      needs = true;
+    } else if (joint == Word_Kind_FG) {
+      need = vb::Val(vb::Right(Text_Of(CB_Kuti[7]), 2)) + 40;
+      needs = true;
+    }
+    if (needs && need > room) return refuse(81);
+  } else if (n == 2) {
+    TB_BunSita[Index == 0 ? 1 : 0].Text = vb::CStr(90 - value(Index));
+    Div_Angle_List = {value(0), value(1)};
+  }
+  Div_Angle_List[static_cast<std::size_t>(Index)] = value(Index);
+  NumSet_Call();
+}
+
+void Input_F_Form::CB_Lib_Click() {
+  const std::string rib = Text_Of(CB_Lib);
+  Rib_Ari = rib == "無" || rib == "Nothing" ? 0 : -1;
+  Focus_Size(*this);
+}
+
+void Input_F_Form::CB_Haze_Click() {
+  Haze_NG = 0;
+  if (CADLink_Running != -1 && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
+  Haze_Name = Text_Of(CB_Haze);
+  if (HazeSiro_Set) HazeSiro_Set("0");
+}
+
+void Input_F_Form::CB_Haze2_Click() {
+  Haze_NG = 0;
+  if (CADLink_Running != -1 && Auto_Input_ID == 0 && Visible) Size[Size_Index].SetFocus();
+  UchiHaze_Name = Text_Of(CB_Haze2);
+  if (HazeSiro_Set) HazeSiro_Set("0");
+}
+
+void Input_F_Form::CB_Tepp_Zai_Click() {
+  const std::string material = Text_Of(CB_Tepp_Zai);
+  if (material == Word_Bonding || material == Word_Steel) {
+    const int16_t last = Shape_Name == "３又" ? 2 : Is_Two_Way_Branch(Shape_Name) ? 1 : 0;
+    for (int16_t k = 0; k <= last; ++k) {
+      // The seventh thickness of the list; a shorter list is left as it is.
+      if (CB_Tepp_Size[k].ListCount() > 6) CB_Tepp_Size[k].ListIndex = 6;
+    }
+  }
+  Classify();
+  if (CADLink_Running != -1 && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
+}
+
+void Input_F_Form::CB_Tepp_Size_Click(int16_t /*Index*/) {
+  Seam_For_Thickness(*this, CB_Haze);
+  Seam_For_Thickness(*this, CB_Haze2);
+  if (Auto_Input_ID != 0) return;
+  Focus_Size(*this);
+  Classify();
+}
+
+void Input_F_Form::OB_Uchibari_Click(int16_t Index) {
+  if (Index == 0) Uchibari_Atsu = 25;
+  if (Index == 1) Uchibari_Atsu = 50;
+  if (First_Pass == "True") return;
+  NumSet_Call();
+  if (Auto_Input_ID == 0) Move_First_TB(0);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "mrx6/entry/item_records_fixture.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6::testing {
+namespace {
+
+class ItemRecordsMiscTest : public ItemRecordsTest {};
+
+TEST_F(ItemRecordsMiscTest, SideLengthsCountByTheNextStepUp) {
+  const std::pair<double, double> cases[] = {
+      {50, 100}, {100, 100}, {101, 150}, {120.3, 150}, {149.6, 150}, {150, 150}, {150.4, 200}, {2499, 2500},
+      {2500, 2500}, {2501, 2500}, {0.1 + 0.2 + 149.7, 150}};
+  for (const auto& [length, step] : cases) {
+    SCOPED_TRACE(length);
+    EXPECT_EQ(Syoumou_Step(length), step);
+    EXPECT_EQ(Syoumou_Count("BN", length), step / 50);  // the master counts S / 50 bolts
+  }
+  Data_Con.Execute("DELETE FROM [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] WHERE ｻｲｽﾞ = 200");
+  EXPECT_THROW(Syoumou_Count("ｸﾘｯﾌﾟ", 180), Item_Record_Error);
+}
+
+TEST_F(ItemRecordsMiscTest, ConsumablesByJointKind) {
+  struct Case {
+    const char* first;
+    const char* second;
+    std::vector<double> expect;  // BN, Clip, Packing, Hex, Corner, Rivet, FG_W, FG_H
+  };
+  // Ends 400 x 200 and 300 x 150 (a non-straight shape keeps both ends' own sizes).
+  const Case cases[] = {
+      {"共板", "共板", {4, 4 + 2 + 3 + 1.5, 1200, 0, 8, 0, 0, 0}},
+      {"ﾄﾞﾝ付共板", "FG", {0, 4 + 2, 0, 4, 4, (16 + 8) + (12 + 6), 400, 200}},
+      {"共板FG", "KDFG", {4, 4 + 2, 1200, 4, 4, (16 + 8) + (12 + 6), 400, 200}},
+      {"", "FG", {0, 0, 0, 0, 0, 12 + 6, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + "/" + c.second);
+    Common_Form("X", "1", "1");
+    Shape_Name = "ｴﾙﾎﾞ";
+    End(0, c.first, "", "");
+    End(1, c.second, "", "");
+    Hide_End(2);
+    Hide_End(3);
+    Input_Size.fill(0);
+    Input_Size[0] = 400;
+    Input_Size[1] = 200;
+    Input_Size[2] = 300;
+    Input_Size[3] = 150;
+    Job_Pak_KyoZai = "ｽﾎﾟﾝｼﾞ";
+    Job_Pak_KyoSize = "5x20";
+    Nyuryoku_ID = 77;
+    Data_Con.Execute("DELETE FROM Data_角_消耗品関連");
+    Syoumou_Row_Save();
+    const Syoumou_Rec_Type& r = Syoumou_Rec;
+    EXPECT_EQ((std::vector<double>{r.BN, r.Clip, r.Packing, r.Hex, double(r.Corner), r.Rivet, r.FG_W, r.FG_H}), c.expect);
+    EXPECT_EQ(Count("Data_角_消耗品関連"), 1);
+  }
+  // No listed joint and no guide vane: no row, even with reinforcement rivets.
+  End(0, "", "", "");
+  End(1, "", "", "");
+  Input_F->OB_Ho_Tate_Ari.Value = true;
+  Tate_Hokyo_Len[0] = 500;
+  Data_Con.Execute("DELETE FROM Data_角_消耗品関連");
+  Syoumou_Row_Save();
+  EXPECT_EQ(Syoumou_Rec.Rivet, 50);  // ﾘﾍﾞｯﾄ100 of 500 = 500 / 10
+  EXPECT_EQ(Count("Data_角_消耗品関連"), 0);
+}
+
+TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
+  Straight_Item();
+  auto& f = *Input_F;
+  f.CB_Haze2.Text = "三井";                 // hidden: 0
+  f.CK_Mekura[1].Visible = false;
+  f.CK_Mekura[1].Value = vb::vbChecked;     // ticked but hidden: 0
+  f.CB_Bunkatu.Text = "2分割";
+  Shape_Name = "短管";                      // not 定尺: the straight plate size is not looked up
+  Accessory_List = {Frame("KDFG", 1, 1, "L-30"), Frame("Wﾊﾞﾗ補強", 1, 1, "L-25"), Frame("", 1, 1, "L-25")};
+  Accessory_List[1].Dir = "左";
+  Accessory_Last = 2;
+  Spec_ID_Resolve();
+  EXPECT_EQ(Haze2_ID, 0);
+  EXPECT_EQ(Kuti_IDs[1].Mekura, 0);
+  EXPECT_EQ(Bunkatu_ID, 2);
+  EXPECT_EQ(Choku_Size_ID, 0);
+  EXPECT_EQ(Muki_ID, 1);  // no direction chosen: 右
+  const int16_t ss = Id("Spec_補強_材質", "補強材質ＩＤ", "材質名", "SS400");
+  const int16_t sus = Id("Spec_補強_材質", "補強材質ＩＤ", "材質名", "SUS304");
+  ASSERT_EQ(Hokyo_IDs.size(), 3u);
+  // KDFG is stored as ﾄﾞﾝ付FG with the ends' steel material; a reinforcement takes the job's.
+  EXPECT_EQ((std::vector<int16_t>{Hokyo_IDs[0].Hokyo_ID, Hokyo_IDs[0].Kouzai_Size_ID, Hokyo_IDs[0].Kouzai_Zai_ID,
+                                  Hokyo_IDs[0].Hokyo_Muki_ID}),
+            (std::vector<int16_t>{3, 2, ss, 0}));
+  EXPECT_EQ((std::vector<int16_t>{Hokyo_IDs[1].Hokyo_ID, Hokyo_IDs[1].Kouzai_Zai_ID, Hokyo_IDs[1].Hokyo_Muki_ID}),
+            (std::vector<int16_t>{7, sus, 2}));
+  EXPECT_EQ(Hokyo_IDs[2].Hokyo_ID, 0);  // after the first unnamed entry
+
+  // While the program drives the form, hidden joint combos are read too.
+  f.CB_Kuti[6].Visible = false;
+  f.CB_Kuti[6].Text = "共板";
+  Auto_Input_ID = 5;
+  Spec_ID_Resolve();
+  EXPECT_EQ(Kuti_IDs[2].Kouhou_ID, 1);
+  Auto_Input_ID = 0;
+  Spec_ID_Resolve();
+  EXPECT_EQ(Kuti_IDs[2].Kouhou_ID, 0);
+
+  f.CB_Haze.Text = "ﾎﾞﾀﾝ";
+  EXPECT_THROW(Spec_ID_Resolve(), Item_Record_Error);
+}
+
+TEST_F(ItemRecordsMiscTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
+  Kuti_WH = {500, 400, 300, 200, 50, 40, 30, 20};  // W1-W4, H1-H4
+  const std::tuple<const char*, int16_t, double, double> sizes[] = {
+      {"短管", 1, 500, 50}, {"ｴﾙﾎﾞ", 1, 400, 40}, {"ｸﾛｽ管両R", 3, 500, 50}, {"T管両R", 3, 200, 20}, {"ｴﾙﾎﾞ", 4, 0, 0}};
+  for (const auto& [shape, end, w, h] : sizes) {
+    SCOPED_TRACE(std::string(shape) + " " + std::to_string(end));
+    Shape_Name = shape;
+    EXPECT_EQ(Mekura_Size(end, "W"), w);
+    EXPECT_EQ(Mekura_Size(end, "H"), h);
+  }
+
+  // An end blanked with a joint that has no plate shape (ﾄﾞﾝ付共板, id 3) gets no plate.
+  Straight_Item();
+  Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
+  Kei_Name_ID = 99;
+  Kanren_No = 5;
+  kaku_records::Mekura_Save();
+  const auto headers = All_Rows("Data_角_単体設定");
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0][2].AsInt16(), 34);
+  EXPECT_EQ(Mekura_List[0].Mekura, 1);
+}
+
+TEST_F(ItemRecordsMiscTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
+  const auto file = dir / "3DData.mdb";
+  Data3D_Create(file);
+  Data3D_Con.Open(file);
+  Elbow_Item();
+  TumaLong_Split = {300, 700};
+  Kaikou_List[1][0] = {1, "四角", 5, 6, 7, 8, 90, 80, 0, 1, 1};
+  Koubai_Ask_Flag = -1;
+  int16_t mode = 0;
+  ASSERT_TRUE(Data3D_Save(mode));
+  const double first = Data3D_ID;
+  ASSERT_TRUE(Data3D_Save(mode));
+  EXPECT_GT(Data3D_ID, first);
+  Last_3D_NyuryokuID();
+  EXPECT_EQ(Data3D_No, Data3D_ID);
+  for (const char* t : {"Data_角_単体設定", "Data_角_接続口", "Data_角_ｻｲｽﾞ", "Data_角_天平地平", "Data_角_開口", "Data_角_展開設定"}) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(Count(t, Data3D_Con), 1);
+    EXPECT_EQ(Count(t, "入力ＩＤ", Data3D_ID, Data3D_Con), 1);
+  }
+  const auto size = Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", Data3D_ID, Data3D_Con);
+  EXPECT_EQ(size[3].AsDouble(), 300);
+  EXPECT_EQ(size[6].AsDouble(), 700);
+  EXPECT_EQ(Input_Size[12], 300);
+  EXPECT_EQ(Row("Data_角_単体設定", "入力ＩＤ", Data3D_ID, Data3D_Con)[7].AsInt32(), -1);  // 開口ﾌﾗｸﾞ
+  EXPECT_EQ(Everything(), decltype(Everything())(9));  // Data.mdb untouched
+  EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "7");
+  EXPECT_EQ(Koubai_Ask_Flag, 0);
+
+  // A press that fails leaves the last set as it was and says so.
+  const auto kept = Everything(Data3D_Con);
+  Input_F->CB_Haze.Text = "ﾎﾞﾀﾝ";
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+  EXPECT_FALSE(Data3D_Save(mode));
+  EXPECT_EQ(Everything(Data3D_Con), kept);
+}
+
+}  // namespace
+}  // namespace mrx6::testing

@@ -1,0 +1,255 @@
+#include "mrx6/entry/item_register.h"
+
+#include <algorithm>
+#include <string>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/closing_plates.h"
+#include "mrx6/entry/consumables_rows.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_3d_rows.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_rows.h"
+#include "mrx6/entry/renzoku_form.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+std::function<void()> Shape_Reselect = [] {};
+
+namespace {
+
+// DataKaku_Save wrote the plates of the item the 登録 handler is about to ask Mekura_Save for.
+bool Plates_Written = false;
+
+// What a registration changes on the form and in the module state before it knows the rows are
+// stored; put back when the transaction is rolled back.
+struct Entry_Snapshot {
+  std::string nbr1, nbr2, quantity;
+  double tanpin2_first = 0, nyuryoku_id = 0, kanren_no = 0;
+  int16_t kaikou_flag = 0;
+  Item_Size sizes{};
+  Spec_ID_Set ids;
+
+  void Take() {
+    Input_F_Form& f = *Input_F;
+    nbr1 = f.TB_TanpinNbr1.Text;
+    nbr2 = f.TB_TanpinNbr2.Text;
+    quantity = f.Size[26].Text;
+    tanpin2_first = Tanpin2_First;
+    nyuryoku_id = Nyuryoku_ID;
+    kanren_no = Kanren_No;
+    kaikou_flag = Kaikou_Flag;
+    sizes = Input_Size;
+    ids = Spec_IDs;
+  }
+  void Restore() const {
+    Input_F_Form& f = *Input_F;
+    f.TB_TanpinNbr1.Text = nbr1;
+    f.TB_TanpinNbr2.Text = nbr2;
+    f.Size[26].Text = quantity;
+    Tanpin2_First = tanpin2_first;
+    Nyuryoku_ID = nyuryoku_id;
+    Kanren_No = kanren_no;
+    Kaikou_Flag = kaikou_flag;
+    Input_Size = sizes;
+    Spec_IDs = ids;
+  }
+};
+
+// The confirmation of both entries; false when the user cancels. Only a question asked now is
+// answered: an earlier box's answer never stops a registration that asked nothing.
+bool Confirm() {
+  if (No_Confirm != 0) return true;
+  const std::string caption = Input_F->CB_Out.Caption;
+  if (caption == Cap_Touroku && Auto_Input_ID == 0) Msg_Show(34);
+  else if (caption == Cap_Syusei) Msg_Show(35);
+  else return true;
+  return Msg_Answer != 2;
+}
+
+// The end-plate split of the development window goes into L1 and L2 of the size row.
+void Keep_Tuma_Split() {
+  Input_Size[12] = TumaLong_Split[0];
+  Input_Size[13] = TumaLong_Split[1];
+}
+
+// The rows after the header row, in the order the loader and the reports expect them.
+void Part_Rows(bool cad) {
+  Setu_Row_Save();
+  Size_Row_Save();
+  if (cad) Tenchi_Row_Save_CAD();
+  else Tenchi_Row_Save();
+  Hokyo_Rows_Save();
+  Heibei_Row_Save();
+  if (Kaikou_Flag == -1) Kaikou_Rows_Save();
+  Syoumou_Row_Save();
+  TenkaiSetting_Save();
+}
+
+bool Any_Plate_Ticked() {
+  for (int16_t e = 0; e < 4; ++e)
+    if (Input_F->CK_Mekura[e].Value == vb::vbChecked) return true;
+  return false;
+}
+
+// The plates of the item just written (Nyuryoku_ID), leaving the item's sizes, ids and id in place.
+void Plates_Of_Item() {
+  const double item = Nyuryoku_ID;
+  const Item_Size sizes = Input_Size;
+  const Spec_ID_Set ids = Spec_IDs;
+  Kanren_No = item;
+  kaku_records::Mekura_Save();
+  Kanren_No = 0;
+  Input_Size = sizes;
+  Spec_IDs = ids;
+  Nyuryoku_ID = item;
+}
+
+// Back on the same shape, register mode, the free text emptied unless kept.
+void Finish_Form() {
+  Input_F_Form& f = *Input_F;
+  Koubai_Ask_Flag = 0;
+  Silent_Check = -1;
+  try {
+    Shape_Reselect();
+  } catch (...) {
+    Silent_Check = 0;
+    throw;
+  }
+  Silent_Check = 0;
+  f.CB_Out.Caption = Cap_Touroku;
+  if (CADLink_Running != -1 && f.CK_TextClear.Value != vb::vbChecked) f.TB_YobiNo.Text = "";
+}
+
+}  // namespace
+
+namespace kaku_records {
+
+void DataKaku_Save() {
+  Plates_Written = false;
+  if (!Confirm()) {
+    Save_Accepted = 0;
+    return;
+  }
+  Input_F_Form& f = *Input_F;
+  const bool modify = f.CB_Out.Caption.get() == Cap_Syusei;
+  const bool cad = CADLink_Running == -1;
+  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") Keep_Tuma_Split();
+
+  Entry_Snapshot before;
+  before.Take();
+  try {
+    Spec_ID_Resolve();
+    db::Transaction tr(Data_Con);
+    if (cad) Tantai_Save_CAD(modify ? 1 : 0);
+    else Tantai_Save(modify ? 1 : 0);
+    Part_Rows(cad);
+    // The 登録 button's closing plates stand or fall with their item (block conversion registers none).
+    const bool from_button = Auto_Input_ID == 0 || cad;
+    if (from_button && Save_Accepted != 0 && Any_Plate_Ticked()) {
+      Plates_Of_Item();
+      Plates_Written = true;
+    }
+    tr.Commit();
+  } catch (const std::exception& e) {
+    before.Restore();
+    Save_Accepted = 0;
+    Plates_Written = false;
+    Item_Record_Failed(modify ? "修正" : "登録", e);
+    return;
+  }
+  if (modify) f.CB_Out.Caption = Cap_Touroku;
+  Finish_Form();
+}
+
+void DataKaku_Save_Ren(int16_t mekura) {
+  if (!Confirm()) return;
+  Input_F_Form& f = *Input_F;
+  if (Shape_Name == "ｴﾙﾎﾞ") Keep_Tuma_Split();
+
+  Entry_Snapshot before;
+  before.Take();
+  try {
+    Spec_ID_Resolve();
+    // Every copy starts from the item itself, whatever the previous copy's plates left in the ids and
+    // the size block.
+    const Spec_ID_Set ids = Spec_IDs;
+    const Item_Size sizes = Input_Size;
+    const int n = std::clamp(static_cast<int>(vb::Int(vb::Val(f.Size[26].Text))), 0,
+                             static_cast<int>(Renzoku_Rows.size()));
+    f.Size[26].Text = "1";
+    db::Transaction tr(Data_Con);
+    for (int i = 0; i < n; ++i) {
+      Spec_IDs = ids;
+      Input_Size = sizes;
+      const Renzoku_Row& row = Renzoku_Rows[i];
+      f.TB_TanpinNbr1.Text = row.Tanpin1;
+      f.TB_TanpinNbr2.Text = vb::CStr(row.Tanpin2);
+      f.TB_YobiNo.Text = row.Free;
+      // A copy whose opening tick is off gets no opening rows, and its header says so.
+      Nyuryoku_ID = Header_Row_Write({&Data_Con, false, false, false, row.Kaikou != 0});
+      Part_Rows(false);
+      if (mekura != 0) Plates_Of_Item();
+    }
+    tr.Commit();
+    Spec_IDs = ids;
+    Input_Size = sizes;
+  } catch (const std::exception& e) {
+    before.Restore();
+    Item_Record_Failed("連続登録", e);
+    return;
+  }
+  Finish_Form();
+}
+
+void Mekura_Save_Alone() {
+  if (Plates_Written) {
+    Plates_Written = false;
+    return;
+  }
+  Entry_Snapshot before;
+  before.Take();
+  try {
+    db::Transaction tr(Data_Con);
+    Mekura_Save();
+    tr.Commit();
+  } catch (const std::exception& e) {
+    before.Restore();
+    Item_Record_Failed("閉止板の登録", e);
+  }
+}
+
+}  // namespace kaku_records
+
+void Item_Record_Failed(std::string_view what, const std::exception& e) {
+  const bool english = UI_Language == "英語";
+  const std::string prompt = english ? "The data could not be written (" + std::string(what) + "); nothing was stored.\n" + e.what()
+                                     : std::string(what) + "できませんでした。データは書き込まれていません。\n" + e.what();
+  vb::MsgBox(prompt, vb::vbOKOnly + vb::vbCritical, english ? "Error" : "登録エラー");
+}
+
+void Item_Records_Install() {
+  DataKaku_Save = [](int16_t&) { kaku_records::DataKaku_Save(); };
+  DataKaku_Save_Ren = [](int16_t mekura) { kaku_records::DataKaku_Save_Ren(mekura); };
+  Mekura_Save = [](int16_t&) { kaku_records::Mekura_Save_Alone(); };
+  Data3D_Save = [](int16_t&) { return kaku_records::Data3D_Save(); };
+}
+
+void Reset_Item_Register_State() {
+  Plates_Written = false;
+  Shape_Reselect = [] {};
+}
+
+}  // namespace mrx6

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+
+#include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/entry/item_rows.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6::testing {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A stored value as text, so that rows compare whatever numeric type a column has: Null "Null",
+// numbers as CStr writes them, flags -1 / 0.
+std::string Text(const db::Value& v) {
+  switch (v.type()) {
+    case db::Value::Type::Null: return "Null";
+    case db::Value::Type::Text: return v.AsString();
+    default: return vb::CStr(v.AsDouble());
+  }
+}
+Texts Text(const std::vector<db::Value>& row) {
+  Texts t;
+  for (const db::Value& v : row) t.push_back(Text(v));
+  return t;
+}
+std::string S(double v) { return vb::CStr(v); }
+
+class ItemRegisterTest : public ItemRecordsTest {};
+
+TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
+  Straight_Item();
+  auto& f = *Input_F;
+  Koubai_Muki = 9;
+  f.F_Tenchi[0].Visible = true;
+  f.CBox_Tenchi[0].Text = "地平";
+  f.TB_Tenchi[0].Text = "15.5mm";
+  f.TB_YobiNo.Text = "memo";
+  f.CK_TextClear.Value = vb::vbUnchecked;  // "保持" off: the free text is emptied after 登録
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+
+  const double id = Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  EXPECT_EQ(Nyuryoku_ID, id);
+  const std::string job = S(Bukken_ID), shape = S(Shape_Id("定尺")), zai = S(Id("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "ｶﾞﾙﾊﾞ"));
+  const std::string rib = S(Id("Spec_ﾘﾌﾞ", "ﾘﾌﾞID", "ﾘﾌﾞ名称", "無")), seal = S(Id("Spec_ｼｰﾙ", "ｼｰﾙＩＤ", "ｼｰﾙ名称", "ｼﾘｺﾝ"));
+  const std::string ss = S(Id("Spec_補強_材質", "補強材質ＩＤ", "材質名", "SS400"));
+  const std::string k = S(id);
+  // Positions 0-43 as the header table lays them out; 7, 8, 21 and 40 hold 開口ﾌﾗｸﾞ, 単品予備,
+  // チェック項目 and ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ; then the date, the time and the update tool's four flags.
+  EXPECT_EQ(Text(Row("Data_角_単体設定", "入力ＩＤ", id)),
+            (Texts{k,   job, shape, zai, "1", "0", "0", "0", "memo", "1", "2", "1", "0", "" + rib, seal, "0", "1",
+                   "0", "0", "SA", "5", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+                   "0", "0", "9", "1", "0", "1", "0", "0", "2024-05-06", "07:08:09", "0", "0", "0", "0"}));
+  // Sizes: W1 H1 L1 at 1-3, Up at 40, Sin_Fure at 51, Sita2 last; slot 60 is not stored.
+  Texts sizes(53, "0");
+  sizes[0] = k;
+  sizes[1] = "500";
+  sizes[2] = "300";
+  sizes[3] = "1820";
+  sizes[40] = "7";
+  sizes[51] = "3";
+  sizes[52] = "2";
+  EXPECT_EQ(Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", id)), sizes);
+  // FG is joint id 2, L-25 steel size 1; ends 3 and 4 have no joint.
+  EXPECT_EQ(Text(Row("Data_角_接続口", "入力ＩＤ", id)),
+            (Texts{k, "2", "1", ss, "0", "2", "1", ss, "0", "0", "0", "0", "0", "0", "0", "0", "0"}));
+  // End 1 shows 地平 (id 2) and 15.5; the hidden ends keep 0; offsets of ends 1-3, then end 4 by name.
+  EXPECT_EQ(Text(Row("Data_角_天平地平", "入力ＩＤ", id)),
+            (Texts{k, "2", "15.5", "0", "0", "0", "0", "0", "0", "1", "2", "3", "5", "6", "7", "4", "8"}));
+  // Two FG frames: kind 1 weighs 2 * (0.5 + 0.3 + 2 * 0.025) m * 2.0 kg/m = 3.4 kg; 枚数 1 * quantity 2.
+  const Texts frame{k, "1", "1", ss, "0", "500", "300", "0", "0", "0", "2", "3.4"};
+  EXPECT_EQ(All_Rows("Data_角_補強").size(), 2u);
+  for (const auto& r : All_Rows("Data_角_補強")) EXPECT_EQ(Text(r), frame);
+  EXPECT_EQ(Text(Row("Data_角_㎡数", "入力ＩＤ", id)), (Texts{k, "1.25", "0.75"}));
+  // FG at both ends of a straight duct: bolts BN(500) + BN(300) = 10 + 6 from end 1 only; rivets
+  // 2 * (R65(500) + R65(300)) = 2 * (20 + 12); gasket 2 * (500 + 300) with the FG gasket (4, 6).
+  EXPECT_EQ(Text(Row("Data_角_消耗品関連", "入力ID", id)),
+            (Texts{k, "2", "16", "32", "0", "0", "1600", "3200", "4", "6", "0", "0", "0", "0", "64", "128", "0", "0",
+                   "0", "0"}));
+  EXPECT_EQ(Count("Data_角_開口"), 0);
+  EXPECT_EQ(Count("Data_角_展開設定", "入力ＩＤ", id), 1);
+
+  EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "6");
+  EXPECT_EQ(Tanpin2_First, 5);
+  EXPECT_EQ(f.TB_YobiNo.Text.get(), "");
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Touroku);
+  EXPECT_EQ(Save_Accepted, -1);
+}
+
+TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSameRun) {
+  Elbow_Item();
+  auto& f = *Input_F;
+  f.CK_Mekura[1].Value = vb::vbChecked;
+  f.CK_TextClear.Value = vb::vbChecked;
+  f.TB_YobiNo.Text = "keep";
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double item = Nyuryoku_ID;
+  // The 登録 handler asks for the plates afterwards; they are in already.
+  Mekura_BaseID = item;
+  int16_t mode = 0;
+  Mekura_Save(mode);
+
+  const auto size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", item));
+  EXPECT_EQ(size[3], "400");  // L1 = first piece of the end plate
+  EXPECT_EQ(size[6], "600");  // L2 = the rest
+  // 共板 at both ends: 4 bolts (end 1), clips C(400) + C(250) per end = 2 * (4 + 2.5), 8 corners,
+  // gasket 2 * (400 + 250) of the 共板 gasket (5, 7); guide vane H1 250 and length 120.
+  EXPECT_EQ(Text(Row("Data_角_消耗品関連", "入力ID", item)),
+            (Texts{S(item), "1", "4", "4", "13", "13", "1300", "1300", "5", "7", "0", "0", "8", "8", "0", "0", "0", "0",
+                   "250", "120"}));
+
+  // One plate, on end 2 (a 共板 end: shape 35), of W2 x H2, linked to the elbow.
+  const auto plates = All_Rows("Data_角_単体設定");
+  ASSERT_EQ(plates.size(), 2u);
+  const double plate = plates[1][0].AsDouble();
+  const auto header = Text(Row("Data_角_単体設定", "入力ＩＤ", plate));
+  EXPECT_EQ(header[2], "35");
+  EXPECT_EQ(header[10], "1");     // the parent's quantity
+  EXPECT_EQ(header[20], "7");     // the parent's item number 2
+  EXPECT_EQ(header[22], S(item)); // 関連No
+  EXPECT_EQ(header[11], "0");     // no seam
+  EXPECT_EQ(header[16], "0");     // no direction
+  const auto plate_size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", plate));
+  EXPECT_EQ(plate_size[1], "400");   // W1 = W2 of the end
+  EXPECT_EQ(plate_size[3], "250");   // L1 = H2 of the end
+  EXPECT_EQ(plate_size[13], "0");    // R1 cleared
+  EXPECT_EQ(plate_size[40], "11");   // Up kept
+  EXPECT_EQ(plate_size[52], "45");   // Sita2 kept
+  Texts no_joints(17, "0");
+  no_joints[0] = S(plate);
+  EXPECT_EQ(Text(Row("Data_角_接続口", "入力ＩＤ", plate)), no_joints);
+  EXPECT_EQ(Count("Data_角_天平地平", "入力ＩＤ", plate), 1);
+  for (const char* t : {"Data_角_補強", "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_展開設定"})
+    EXPECT_EQ(Count(t, "入力ＩＤ", plate), 0) << t;
+
+  EXPECT_EQ(Nyuryoku_ID, item);
+  EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "8");
+  EXPECT_EQ(f.TB_YobiNo.Text.get(), "keep");
+}
+
+TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions) {
+  Straight_Item("1");
+  auto& f = *Input_F;
+  f.OB_Ho_Yoko_Ari.Value = true;
+  f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
+  Kaikou_Enabled = -1;
+  Kaikou_List[3][0] = {3, "四角", 10, 20, 30, 40, 200, 100, 0, 0, 0};
+  f.CK_Mekura[0].Value = vb::vbChecked;
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double id = Nyuryoku_ID;
+  auto header = Text(Row("Data_角_単体設定", "入力ＩＤ", id));
+  EXPECT_EQ(header[26], "-1");
+  EXPECT_EQ(header[27], "7");
+  EXPECT_EQ(header[7], "-1");
+  // Base point and origin both 0 are stored as 1 and 1; the print flag follows the opening button.
+  EXPECT_EQ(Text(Row("Data_角_開口", "入力ＩＤ", id)),
+            (Texts{S(id), "3", "10", "20", "30", "40", "1", "200", "100", "-1", "1", "1"}));
+  EXPECT_EQ(Count("Data_角_単体設定", "関連No", id), 1);  // the FG plate of end 1
+
+  // The loader leaves the item's id and the modify caption; the user switches the reinforcement off,
+  // removes the opening and the plate.
+  Nyuryoku_ID = id;
+  f.CB_Out.Caption = Cap_Syusei;
+  f.OB_Ho_Yoko_Nasi.Value = true;
+  Kaikou_List_Erase();
+  f.CK_Mekura[0].Value = vb::vbUnchecked;
+  f.Size[26].Text = "3";
+  Time_Now = [] { return std::string("10:11:12"); };
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  Register();
+
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(Count("Data_角_単体設定"), 1);
+  header = Text(Row("Data_角_単体設定", "入力ＩＤ", id));
+  EXPECT_EQ(header[26], "0");
+  EXPECT_EQ(header[27], "0");
+  EXPECT_EQ(header[7], "0");
+  EXPECT_EQ(header[10], "3");
+  EXPECT_EQ(header[45], "10:11:12");
+  EXPECT_EQ(Count("Data_角_開口"), 0);
+  for (const char* t : {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_展開設定"})
+    EXPECT_EQ(Count(t), 1) << t;
+  EXPECT_EQ(Count("Data_角_補強"), 2);
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Touroku);
+}
+
+TEST_F(ItemRegisterTest, AFailureHalfWayWritesNothingAndTellsTheUser) {
+  Straight_Item();
+  auto& f = *Input_F;
+  Data_Con.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Data_角_消耗品関連 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+  Register();
+  EXPECT_EQ(Everything(), decltype(Everything())(9));
+  EXPECT_EQ(Save_Accepted, 0);
+  EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "5");  // not advanced: the same numbers can be registered again
+  EXPECT_EQ(Tanpin2_First, 0);
+  EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+
+  // A modification that fails keeps the stored item whole, its old part rows included.
+  Data_Con.Execute("DROP TRIGGER refuse");
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const auto stored = Everything();
+  f.CB_Out.Caption = Cap_Syusei;
+  f.CB_Tepp_Zai.Text = "鉄";  // no such material in the master
+  dialogs.Answer(vb::vbOK, "修正しますか?");
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+  Register();
+  EXPECT_EQ(Everything(), stored);
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+}
+
+TEST_F(ItemRegisterTest, CancelWritesNothing) {
+  Straight_Item();
+  dialogs.Answer(vb::vbCancel, "登録しますか?");
+  Register();
+  EXPECT_EQ(Count("Data_角_単体設定"), 0);
+  EXPECT_EQ(Save_Accepted, 0);
+  EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "5");
+}
+
+TEST_F(ItemRegisterTest, ConsecutiveCopiesTakeTheirOwnNumbersOpeningsAndPlates) {
+  Straight_Item("3");
+  Kaikou_List[2][0] = {2, "丸", 1, 2, 3, 4, 150, 150, 0, 2, 0};
+  Input_F->CK_Mekura[0].Value = vb::vbChecked;
+  for (int i = 0; i < 3; ++i) Renzoku_Rows[i] = {double(i + 1), "RB", double(10 + i), i == 0 ? int16_t(-1) : int16_t(0), "c" + std::to_string(i)};
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  DataKaku_Save_Ren(-1);
+
+  const auto headers = All_Rows("Data_角_単体設定");
+  ASSERT_EQ(headers.size(), 6u);  // three copies, each followed by its plate
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const auto copy = Text(headers[2 * i]);
+    const auto plate = Text(headers[2 * i + 1]);
+    EXPECT_EQ(copy[2], S(Shape_Id("定尺")));  // not the previous copy's plate shape
+    EXPECT_EQ(copy[10], "1");
+    EXPECT_EQ(copy[19], "RB");
+    EXPECT_EQ(copy[20], S(10 + i));
+    EXPECT_EQ(copy[8], "c" + std::to_string(i));
+    EXPECT_EQ(copy[22], "0");
+    EXPECT_EQ(copy[7], i == 0 ? "-1" : "0");  // the opening flag follows the rows written
+    EXPECT_EQ(plate[2], "34");                 // FG end
+    EXPECT_EQ(plate[22], copy[0]);
+    EXPECT_EQ(Count("Data_角_開口", "入力ＩＤ", headers[2 * i][0].AsDouble()), i == 0 ? 1 : 0);
+    // Each copy's size row is the duct's, not the previous plate's.
+    EXPECT_EQ(Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", headers[2 * i][0].AsDouble()))[2], "300");
+  }
+  // 基準点 2 with 開口基点 0 is stored as it stands.
+  const auto opening = Text(All_Rows("Data_角_開口")[0]);
+  EXPECT_EQ(opening[10], "2");
+  EXPECT_EQ(opening[11], "0");
+  EXPECT_EQ(Input_F->Size[26].Text.get(), "1");
+}
+
+TEST_F(ItemRegisterTest, ThePartTablesHaveTheColumnsTheWritersAddressByPosition) {
+  const auto& tables = DataMdb_Tables();
+  auto columns = [&](const std::string& name) {
+    for (const auto& t : tables)
+      if (t.name == name) return t.columns;
+    return std::vector<db::ColumnDef>{};
+  };
+  const auto size = columns("Data_角_ｻｲｽﾞ");
+  ASSERT_EQ(size.size(), 53u);
+  for (int p = 1; p < 53; ++p) EXPECT_EQ(size[p].name, Size_Row_Columns[p - 1].name) << p;
+  const auto header = columns("Data_角_単体設定");
+  const std::pair<int, const char*> named[] = {{1, "ﾃﾞｰﾀＩＤ"}, {10, "数量"}, {19, "単品番号1"}, {20, "単品番号2"},
+                                               {22, "関連No"}, {25, "ﾌﾞﾛｯｸID"}, {37, "横補強仕様ﾌﾗｸﾞ"}, {43, "分割鋼材ｻｲｽﾞ3"}};
+  for (const auto& [p, name] : named) EXPECT_EQ(header[p].name, name);
+  EXPECT_EQ(columns("Data_角_接続口")[Setu_Row_Position(3, 3)].name, "3閉止板");
+  EXPECT_EQ(columns("Data_角_天平地平")[Tenchi_Row_Setting(4)].name, "天平地平（W4)");
+}
+
+// A fresh machine: the masters are those a new Data.mdb is made with, none of the test's own. An elbow
+// with the seam BP, thickness 0.5 and ﾊｾﾞ抜き at both ends (a joint that needs no consumable counts)
+// registers with the ids those masters fix.
+TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
+  Data_Con.Close();
+  const std::filesystem::path fresh = dir / "fresh";
+  std::filesystem::create_directories(fresh);
+  DataMdb_Create(fresh / "Data.mdb");
+  Data_Con.Open(fresh / "Data.mdb");
+  Bukken_ID = Job();
+  Elbow_Item();
+  auto& f = *Input_F;
+  // The shop's own names (material, rib, seal) are not in a new database yet.
+  f.CB_Tepp_Zai.Text = "";
+  f.CB_Lib.Text = "";
+  f.TB_Siel.Text = "";
+  End(0, "ﾊｾﾞ抜き", "", "");
+  End(1, "ﾊｾﾞ抜き", "", "");
+  Max_Angle_Size = {"", "", ""};  // no angle frames
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  ASSERT_EQ(Save_Accepted, -1);
+
+  const auto header = Text(Row("Data_角_単体設定", "入力ＩＤ", Nyuryoku_ID));
+  ASSERT_FALSE(header.empty());
+  EXPECT_EQ(header[2], "3");   // ｴﾙﾎﾞ
+  EXPECT_EQ(header[3], "0");   // no material
+  EXPECT_EQ(header[4], "1");   // 0.5
+  EXPECT_EQ(header[9], "1");   // no division
+  EXPECT_EQ(header[11], "1");  // BP
+  EXPECT_EQ(header[16], "1");  // 右, no direction option chosen
+  const auto ends = Text(Row("Data_角_接続口", "入力ＩＤ", Nyuryoku_ID));
+  EXPECT_EQ(ends[1], "15");  // end 1: ﾊｾﾞ抜き
+  EXPECT_EQ(ends[5], "15");  // end 2
+  EXPECT_EQ(ends[9], "0");   // end 3: none
+}
+
+}  // namespace
+}  // namespace mrx6::testing

@@ -1,0 +1,429 @@
+// The tables behind the shape buttons of Input_F: which controls a button shows and where, which kind it
+// highlights, its ends, division types and presets. One row per button in the order of the palettes;
+// input_palette.cpp walks them. Private to the entry form's palette module.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "mrx6/entry/input_f.h"
+
+namespace mrx6::palette {
+
+using Form = Input_F_Form;
+using Buttons = vb::ControlArray<vb::CommandButton> Input_F_Form::*;
+
+constexpr vb::Color Green = vb::RGB(0, 255, 0);
+constexpr vb::Color Red = vb::RGB(255, 0, 0);
+constexpr vb::Color Light_Cyan = vb::RGB(192, 255, 255);
+constexpr vb::Color Silver = vb::RGB(192, 192, 192);
+constexpr vb::Color Cyan = vb::RGB(0, 255, 255);
+
+// ---- Highlight methods: one row per kind frame.
+enum class Hl : int8_t {
+  None = -1, Tyoku, Erubo, Doren, EruboK, FEruboK, Hopper, Hopper_Tenbun, Hopper_Tumabun, Garari, KakudoE, Hari,
+  Mata2, SirentE, Box, HBox, Heisiban, Heisiban_K, Kiriita, Sleeb, KiguTan, SKan, Food, Jingasa, M_Erubo, M_Skan,
+  M_Ykan, M_RTkan, M_Nipple, Inc1, Inc2, Inc3, Inc4,
+};
+
+struct Highlight_Row {
+  Buttons array;
+  int8_t last;  // buttons 0..last are reset to the base colour
+  vb::Color base, chosen;
+  std::array<const char*, 8> captions;  // design captions of the buttons (none for the arrow buttons)
+};
+
+constexpr Highlight_Row Highlights[] = {
+    {&Form::CBs_Choku, 4, Green, Red, {"定尺", "短管", "管末勾配", "変形短管", "内共面指定"}},
+    {&Form::CB_EruTeper, 3, Green, Red, {"内直", "外直", "両直", "両R"}},
+    {&Form::CB_Doren, 2, Green, Red, {"RR", "直直", "R直"}},
+    {&Form::CB_Erubo_K, 1, Green, Red, {"天板勾配", "ツマ板勾配"}},
+    {&Form::CBs_FErubo_K, 1, Green, Red, {"内", "半径"}},
+    {&Form::CB_HopHago, 4, Green, Red, {"ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰR", "2枚取り", "角度ﾎｯﾊﾟｰ"}},
+    {&Form::CB_Tenbun, 1, Light_Cyan, Red, {"無", "有"}},
+    {&Form::CB_TumaBun, 1, Light_Cyan, Red, {"無", "有"}},
+    {&Form::CB_Garari_K, 1, Green, Red, {"ﾊｺﾞｲﾀ型", "ﾎﾞｯｸｽ型"}},
+    {&Form::CB_KhenEru, 6, Green, Red, {"半径", "内", "芯", "高さ", "対角", "広角", "広角内角"}},
+    {&Form::CBs_Keijo, 4, Green, Red, {"Ｒ", "内角", "両角", "U型", "分割"}},
+    {&Form::CBs_2_Mata, 7, Green, Red, {"Ｒ-Ｓ", "Ｒ-Ｒ", "Ｓ-Ｓ", "直-直", "ＫＲ-ＫＲ", "ＫＲ-Ｓ", "ＫＲ-直", "Ｓ-直"}},
+    {&Form::CBs_S_Erubo, 4, Green, Red, {"Ｒ", "角", "ﾃｰﾊﾟｰ", "ﾎﾞｯｸｽ型", "短管"}},
+    {&Form::CB_Box, 5, Green, Red, {"6面", "5面", "BL5面", "BL6面", "BL6面分割", "BL6面分離"}},
+    // The fourth button, 山形, is coloured when chosen but never reset.
+    {&Form::CBs_HBox, 2, Green, Red, {"Ｕ形", "Ｌ形", "Ｔ形", "山形"}},
+    // Elements 2 and 3 stand in the hidden frame Garari and are not reset.
+    {&Form::CB_Mekura, 1, Green, Red, {"共板", "FG", "共板", "FG"}},
+    {&Form::CB_Heisi_K, 1, Green, Red, {"共板", "FG"}},
+    {&Form::CBs_KiriIta_Kaku, 4, Green, Red, {"角", "丸", "角角", "角R", "角直"}},
+    {&Form::CB_Tsuba, 1, Green, Red, {"無", "有"}},
+    {&Form::CB_Kigu, 3, Green, Red, {"直 内ﾋｮｯﾄｺ", "ﾌﾚ 内ﾋｮｯﾄｺ", "直", "フレ"}},
+    {&Form::CBs_S, 7, Green, Red, {"Ｒ", "内角", "両角", "タイコ", "中直(R指定)", "2分割", "3分割", "90R"}},
+    {&Form::CBs_Food, 1, Green, Red, {"Ｒ", "角"}},
+    {&Form::CBs_Jingasa, 1, Green, Red, {"丸", "角"}},
+    // Elements 5-8 ("異径") stand hidden in other round frames and are not reset.
+    {&Form::CB_Maru_Erubo_Kei, 4, Green, Red, {"内繋ぎ", "内外繋ぎ", "一筆", "横繋ぎ", "外繋ぎ", "異径", "異径", "異径"}},
+    {&Form::CB_Maru_Skan_Kei, 1, Green, Red, {"内外繋ぎ", "一筆"}},
+    {&Form::CB_Maru_Ykan_Kei, 1, Green, Red, {"Y管", "TY管"}},
+    {&Form::CB_Maru_RTkan_Kei, 1, Green, Red, {"RT･RY管", "RTY管"}},
+    {&Form::CB_Maru_Nipple_Kei, 1, Green, Red, {"片角度", "両角度"}},
+    {&Form::CB_Incline, 7, Silver, Cyan, {}},
+    {&Form::CB_Incline_E, 5, Silver, Cyan, {}},
+    {&Form::CB_Incline_ER, 5, Silver, Cyan, {}},
+    {&Form::CB_Incline_Ekt, 3, Silver, Cyan, {}},
+};
+
+// ---- Controls that the tables place or show.
+enum class Ctl : uint8_t {
+  None, F_Choku, F_EruTeper, F_Muki, F_SotoR, F_Haze2, F_S_Erubo, F_Uchibari, F_KhenEru, F_Doren, F_HopHago,
+  Itabun0, Itabun1, F_Box, F_HBox, F_S, F_S_90, F_Mekura, F_KiriIta, F_Tsuba, F_KiguTan, F_Hood, F_TKan,
+  F_Garari_K, F_Incline, F_IncL, F_Erubo_K, F_Heisi_K, F_Food, F_Jingasa, F_Maru_Nipple, F_Maru_Erubo,
+  F_Maru_Skan, F_Maru_Ykan, F_Maru_RTkan, L_Bunkatu2, LB0, LB1, LB2, LB3, LB4, LB5, LB6, LB7, LB8, LB9,
+};
+constexpr uint64_t Bit(Ctl c) { return uint64_t{1} << static_cast<int>(c); }
+
+// A coordinate: (the picture's height for a Top, width for a Left, when `pic`) + c + the sum of k times
+// the height (Top) or width (Left) of up to three controls.
+struct Term {
+  Ctl ctl = Ctl::None;
+  int8_t k = 0;
+};
+struct Coord {
+  int16_t c = 0;
+  bool pic = false;
+  std::array<Term, 3> terms{};
+};
+enum class Cond : uint8_t { Always, Mrx };  // Mrx: only while the job asks for the MRX conditions
+struct Place_Rule {
+  Ctl ctl = Ctl::None;
+  bool move = false;  // false: shown where it stands
+  Coord top{}, left{};
+  Cond cond = Cond::Always;
+};
+// The first option frame's place: Top = picture height - frame height - 200, Left = 200.
+constexpr Place_Rule Common(Ctl x) { return {x, true, {-200, true, {{{x, -1}}}}, {200}}; }
+constexpr Place_Rule Stand(Ctl x, Cond cond = Cond::Always) { return {x, false, {}, {}, cond}; }
+constexpr Place_Rule At(Ctl x, Coord top, Coord left, Cond cond = Cond::Always) { return {x, true, top, left, cond}; }
+// Top = picture height + c - H(a) - H(b).
+constexpr Coord Up(int16_t c, Ctl a = Ctl::None, Ctl b = Ctl::None) { return {c, true, {{{a, -1}, {b, -1}}}}; }
+// Left = c + ka W(a) + W(b) + W(c).
+constexpr Coord Across(int16_t c, Ctl a = Ctl::None, int8_t ka = 1, Ctl b = Ctl::None, Ctl d = Ctl::None) {
+  return {c, false, {{{a, ka}, {b, 1}, {d, 1}}}};
+}
+// Left = picture width + c - W(a).
+constexpr Coord From_Right(int16_t c, Ctl a = Ctl::None) { return {c, true, {{{a, -1}}}}; }
+using Frames = std::array<Place_Rule, 5>;
+
+// ---- Palette buttons.
+enum class Div : uint8_t { None, Set1, Set12 };  // division combos rebuilt: none, CB_Bunkatu, both
+enum class Muki : uint8_t {
+  None,
+  Syoki,       // 初期形状向き: -1 右 (OB_Muki 0), 0 左 (OB_Muki 1)
+  Syoki_LR,    // the same, and Muki_LR set
+  Syoki_S_LR,  // the S-pipe way round (-1 左, 0 右), Muki_LR set
+  Syoki_S,     // the S-pipe way round
+  Left,        // 左 always
+  Right_LR,    // 右 always, Muki_LR set
+};
+enum class Focus : uint8_t { Auto, Always, Visible, CADLink };
+enum Flag : uint16_t {
+  Lock_Muki = 1 << 0,     // Muki_Lock 1 while the button presets the direction
+  Uchibari_25 = 1 << 1,   // lining 25ｔ chosen
+  Entered_Zero = 1 << 2,  // Size_Entered 0 before the check
+  Kaikou_After = 1 << 3,  // 開口入力 enabled at the end
+  ItaTori_Zero = 1 << 4,  // Box_ItaTori 0 after the reset
+  Hopper_Clear = 1 << 5,  // both hopper splits back to 無
+  Sides_T = 1 << 6,       // T-pipe branch sides
+  Sides_Cross = 1 << 7,   // cross-pipe branch sides
+  Round = 1 << 8,         // round palette: seam and rib frames hidden, focus always
+  Size0_Focus = 1 << 9,   // Size(0) focused and highlighted after the check
+};
+// Slope-direction preset of the sloped pad buttons.
+struct Slope {
+  Buttons array = nullptr;
+  uint8_t hide_incline = 0;  // CB_Incline buttons hidden
+  uint8_t show = 0;          // buttons of `array` shown
+  int8_t press = -1;         // the button pressed; Koubai_Muki takes its index
+};
+
+struct Button_Row {
+  const char* name;
+  int8_t ends, last_end;  // Setu_Count; Setu_Names re-dimensioned 0 To last_end
+  Hl hl;
+  int8_t hl_index;
+  int8_t t1, t2;
+  Div div;
+  Frames frames;
+  Muki muki;
+  Slope slope;
+  uint16_t flags;
+  Focus focus;
+};
+
+enum class Btn : uint8_t {
+  Tyoku, Erubo, S_Erubo, FErubo, Doren, Hopper, Box, HBox, S, Hari, Kakumaru, Mekura, KiriIta, Sleeb, KiguTan, Hood,
+  S_90, TKan, Cross, Cyanba, Garari, Tyoku_K, Erubo_K, S_K, Hopper_K, K_Box, Mekura_K,
+};
+
+using enum Ctl;
+constexpr Button_Row Square_Buttons[] = {
+    // 直管 .. ドレン
+    {"短管", 2, 1, Hl::Tyoku, 1, 0, 0, Div::Set12, {Common(F_Choku)}, Muki::None, {}, 0, Focus::Auto},
+    {"ｴﾙﾎﾞ", 2, 2, Hl::Erubo, 3, 1, 0, Div::Set1,
+     {Common(F_EruTeper), At(F_Muki, Up(-200, F_EruTeper), Across(250, F_EruTeper)),
+      At(F_SotoR, Up(-200, F_SotoR), Across(250, F_EruTeper, 1, F_Muki)), Stand(F_Haze2)},
+     Muki::Syoki, {}, Lock_Muki, Focus::Auto},
+    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, Hl::SirentE, 0, 5, 0, Div::Set12,
+     {Common(F_S_Erubo), At(F_Muki, Up(-200, F_S_Erubo), Across(400, F_S_Erubo)),
+      At(F_Uchibari, Up(-200, F_S_Erubo), Across(600, F_S_Erubo, 1, F_Muki)),
+      At(LB2, Up(-200, LB2, F_S_Erubo), Across(200), Cond::Mrx), Stand(F_Haze2)},
+     Muki::Left, {}, Lock_Muki | Uchibari_25 | Entered_Zero, Focus::Auto},
+    {"可変ｴﾙﾎﾞ_内", 2, 2, Hl::KakudoE, 1, 5, 0, Div::Set12,
+     {Common(F_KhenEru), At(F_Muki, Up(-200, F_KhenEru), Across(250, F_KhenEru)),
+      At(F_SotoR, Up(-200, F_SotoR), Across(320, F_KhenEru, 1, F_Muki)), Stand(F_Haze2)},
+     Muki::Syoki, {}, Lock_Muki, Focus::Auto},
+    {"ﾄﾞﾚﾝRR", 2, 1, Hl::Doren, 0, 0, 0, Div::Set12,
+     {Common(F_Doren), At(F_Muki, Up(-200, F_Doren), Across(250, F_Doren, 3)),
+      At(LB5, Up(-200, LB5), Across(265, F_Doren)), Stand(F_Haze2)},
+     Muki::Left, {}, 0, Focus::Visible},
+    // ﾎｯﾊﾟｰ .. S管
+    {"ﾎｯﾊﾟｰ", 2, 2, Hl::Hopper, 0, 5, 0, Div::Set12,
+     {Common(F_HopHago), At(Itabun0, Up(-200, Itabun0), Across(400, F_HopHago)),
+      At(Itabun1, Up(-200, Itabun1), Across(600, F_HopHago, 1, Itabun0))},
+     Muki::None, {}, Hopper_Clear, Focus::Visible},
+    {"6面ﾎﾞｯｸｽ", 0, 0, Hl::Box, 0, 0, 0, Div::Set12, {Common(F_Box)}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"変形ﾎﾞｯｸｽ_U", 0, 0, Hl::HBox, 0, 0, 0, Div::Set12, {Common(F_HBox)}, Muki::None, {}, ItaTori_Zero,
+     Focus::Always},
+    {"S管_R", 2, 3, Hl::SKan, 0, 0, 0, Div::Set12, {Common(F_S), At(F_Muki, Up(-200, F_S), Across(250, F_S))},
+     Muki::Syoki_S, {}, Lock_Muki, Focus::Auto},
+    // ﾊﾘﾏｷ .. 90°S管
+    {"ﾊﾘﾏｷ_R", 2, 3, Hl::Hari, 0, 3, 0, Div::Set12, {Common(F_S_90), At(LB3, Up(0, LB3), From_Right(-1500, LB3))},
+     Muki::None, {}, 0, Focus::Auto},
+    {"角丸", 1, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, 0, Focus::Auto},
+    {"閉止板共板", 0, 0, Hl::Heisiban, 0, 0, 0, Div::Set12,
+     {Common(F_Mekura), At(LB0, Up(-200, LB0), Across(200, F_Mekura))}, Muki::None, {}, Kaikou_After,
+     Focus::CADLink},
+    {"切板_角", 0, 0, Hl::Kiriita, 0, 0, 0, Div::Set12, {Common(F_KiriIta)}, Muki::None, {}, 0, Focus::CADLink},
+    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 2, 1, Hl::Sleeb, 0, 0, 0, Div::Set12, {Common(F_Tsuba)}, Muki::None, {}, 0, Focus::Always},
+    {"器具短管内ﾋｮｯﾄｺ", 1, 0, Hl::KiguTan, 0, 0, 0, Div::Set12, {Common(F_KiguTan), Stand(LB1)}, Muki::None, {}, 0,
+     Focus::Always},
+    {"ﾌｰﾄﾞ箱形", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Hood)}, Muki::None, {}, 0, Focus::Always},
+    {"90°S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+     {Common(F_S_90), At(F_Muki, Up(-200, F_S_90), Across(250, F_S_90))}, Muki::Right_LR, {}, 0, Focus::Always},
+    // T管 .. 勾配閉止
+    {"T管ﾃｰﾊﾟｰR", 3, 2, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan), Stand(F_Haze2)}, Muki::None, {}, Sides_T,
+     Focus::Auto},
+    {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 4, 3, Hl::None, 0, 0, 0, Div::Set12, {Common(F_TKan)}, Muki::None, {}, Sides_Cross,
+     Focus::Auto},
+    {"ﾁｬﾝﾊﾞｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Kaikou_After, Focus::Auto},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2, 1, Hl::Garari, 0, 0, 0, Div::Set12, {Common(F_Garari_K)}, Muki::None, {}, Kaikou_After,
+     Focus::Always},
+    {"勾配_短管", 2, 1, Hl::None, 0, 0, 0, Div::Set12, {Common(F_Incline)}, Muki::None,
+     {&Form::CB_Incline, 0xFF, 0x11, 0}, 0, Focus::Always},
+    {"勾配_ｴﾙﾎﾞ", 2, 1, Hl::EruboK, 0, 0, 0, Div::Set12,
+     {At(F_IncL, Up(-50, F_IncL), Across(50)), At(F_Erubo_K, Up(-50, F_Erubo_K), Across(250, F_IncL)),
+      At(F_Muki, Up(-50, F_Muki), Across(600, F_IncL, 1, F_Erubo_K)),
+      At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki)), Stand(F_Haze2)},
+     Muki::Syoki_LR, {&Form::CB_Incline_E, 0x3F, 0x3F, 0}, Lock_Muki, Focus::Always},
+    {"勾配_S管_R", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+     {At(F_Muki, Up(-50, F_Muki), From_Right(-4000)), At(F_Incline, Up(-50, F_Incline), Across(50)),
+      At(LB6, Up(-1150), From_Right(-4000))},
+     Muki::Syoki_S_LR, {&Form::CB_Incline, 0xFF, 0x44, 2}, Lock_Muki, Focus::Always},
+    // The caution's place reads the widths of frames this shape does not show.
+    {"勾配_ﾎｯﾊﾟｰ", 2, 1, Hl::None, 0, 0, 0, Div::Set12,
+     {At(F_Incline, Up(-50, F_Incline), Across(50)),
+      At(LB6, Up(150, F_Muki), Across(900, F_IncL, 1, F_Erubo_K, F_Muki))},
+     Muki::None, {&Form::CB_Incline, 0xFF, 0xEE, 2}, 0, Focus::Always},
+    {"勾配ﾎﾞｯｸｽ", 0, 1, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Lock_Muki, Focus::Always},
+    {"勾配閉止板_共板", 0, 0, Hl::Heisiban_K, 0, 0, 0, Div::Set12,
+     {Common(F_Heisi_K), At(LB0, Up(-200, LB0), Across(200, F_Heisi_K))}, Muki::None, {}, Kaikou_After,
+     Focus::CADLink},
+};
+
+enum class Maru : uint8_t {
+  Nipple, RKan, Erubo, SKan, IkeiErubo, IkeiSkan, TKan, YKan, RTKan, CrossKan, WRTYB, WRE, Pinky, FG, HKan, Ocollar,
+  Opinky, WOT, RB,
+};
+constexpr uint16_t Rnd = Round;
+constexpr Button_Row Round_Buttons[] = {
+    {"丸短管", 0, 0, Hl::M_Nipple, 0, 0, 0, Div::Set12, {Common(F_Maru_Nipple)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸R管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｴﾙﾎﾞ_内外繋ぎ", 0, 0, Hl::M_Erubo, 1, 0, 0, Div::Set12, {Common(F_Maru_Erubo)}, Muki::None, {}, Rnd,
+     Focus::Always},
+    {"丸S管", 0, 0, Hl::M_Skan, 0, 0, 0, Div::Set12, {Common(F_Maru_Skan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径ｴﾙﾎﾞ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸異径S管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸T管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Y管", 0, 0, Hl::M_Ykan, 0, 0, 0, Div::Set12, {Common(F_Maru_Ykan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸RT管", 0, 0, Hl::M_RTkan, 0, 0, 0, Div::Set12, {Common(F_Maru_RTkan)}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸ｸﾛｽ管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸WRTYB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WRE管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸ﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {At(LB9, Up(-400), Across(200))}, Muki::None, {}, Rnd,
+     Focus::Always},
+    {"丸FG", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸H管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd, Focus::Always},
+    {"丸Oｶﾗｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸Oﾋﾟﾝｷｰ", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸WOT", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+    {"丸RB管", 0, 0, Hl::None, 0, 0, 0, Div::Set12, {}, Muki::None, {}, Rnd | Size0_Focus, Focus::Always},
+};
+
+// ---- Kind buttons of the families that follow the common kind sequence.
+enum class Hl_When : uint8_t { Before_Reset, Between_Resets, Never };
+enum Kind_Extra : uint8_t {
+  No_Extra = 0,
+  R2_Division = 1,  // 両R: division type by the outer radius the last check left
+  Kuti_Hide = 2,    // the inner-joint combos hidden after the division step
+  BL_Preset = 3,    // BL_Bunkatu 1, 1 before the reset
+  BL_Split = 4,     // BL6面分割: division type 6, three parts and one end before the reset
+  One_End = 5,      // Setu_Count 1 before the reset
+  BL_One_End = 6,   // BL_Preset and One_End
+};
+struct Kind_Row {
+  const char* name;
+  int8_t ends = -1, last_end = -1;  // -1: ends left as they are
+  int8_t t1 = 0, t2 = 0;
+  Div div = Div::None;
+  uint64_t show = 0;  // controls shown where they stand after the reset
+  Kind_Extra extra = No_Extra;
+};
+enum Family_Flag : uint8_t {
+  Frames_After_Check = 1 << 0,
+  Kaikou_After_Check = 1 << 1,
+  Hood_Focus = 1 << 2,       // Size(0) focused and highlighted in place of the focus step
+  Heisi_Focus = 1 << 3,      // focus step and 開口入力 only while the user drives the form
+  Box_Start = 1 << 4,        // division type 0 and no ends first
+  ItaTori_First = 1 << 5,    // Box_ItaTori 0 first
+  Hopper_Splits = 1 << 6,    // both hopper splits back to 無
+  Frames_Of_Button = 1 << 7, // the frames placed as by the family's palette button
+};
+struct Kind_Family {
+  Hl hl;
+  Hl_When when;
+  Frames frames;
+  Focus focus;
+  uint8_t flags;
+  Btn button;  // the palette button whose frames Frames_Of_Button repeats
+  const Kind_Row* rows;
+  int8_t count;
+};
+
+constexpr uint64_t Muki_Lining_Seam = Bit(F_Muki) | Bit(F_Uchibari) | Bit(F_Haze2);
+
+constexpr Kind_Row EruTeper_Kinds[] = {
+    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 0, 0, Div::Set12},
+    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
+    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 2, 2, 5, 0, Div::Set12},
+    {"ｴﾙﾎﾞ", 2, 2, 0, 0, Div::None, 0, R2_Division},
+};
+constexpr Kind_Row S_Erubo_Kinds[] = {
+    {"消音ｴﾙﾎﾞ内Ｒ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ内角", 2, 2, 0, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 2, 2, 5, 0, Div::Set12, Muki_Lining_Seam},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 0, 0, 0, 0, Div::Set12},
+    {"消音短管", 2, 2, 0, 0, Div::Set12, Bit(F_Uchibari)},
+};
+constexpr Kind_Row KhenEru_Kinds[] = {
+    {"可変ｴﾙﾎﾞ_半径", -1, -1, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_内", -1, -1, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_芯", -1, -1, 5, 0, Div::Set12},
+    {"可変ｴﾙﾎﾞ_高さ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"可変ｴﾙﾎﾞ_対角", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+    {"広角内角ｴﾙﾎﾞ", -1, -1, 0, 0, Div::Set12, 0, Kuti_Hide},
+};
+constexpr Kind_Row Doren_Kinds[] = {{"ﾄﾞﾚﾝRR"}, {"ﾄﾞﾚﾝ直直"}, {"ﾄﾞﾚﾝR直"}};
+constexpr Kind_Row HopHago_Kinds[] = {
+    {"ﾎｯﾊﾟｰ", -1, -1, 5, 0, Div::Set12, Bit(Itabun0) | Bit(Itabun1)},
+    {"ﾊｺﾞｲﾀ", -1, -1, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰR", -1, -1, 0, 0, Div::Set12},
+    {"ﾎｯﾊﾟｰ2枚取り", -1, -1, 0, 0, Div::Set12},
+    {"角度ﾎｯﾊﾟｰ", -1, -1, 0, 0, Div::Set12},
+};
+constexpr Kind_Row Box_Kinds[] = {
+    {"6面ﾎﾞｯｸｽ"},
+    {"5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
+    {"BL5面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, Bit(LB1)},
+    {"BL6面ﾎﾞｯｸｽ", -1, -1, 0, 0, Div::None, 0, BL_Preset},
+    {"BL6面ﾎﾞｯｸｽ分割", -1, -1, 0, 0, Div::None, Bit(L_Bunkatu2), BL_Split},
+    {"BL6面ﾎﾞｯｸｽ分離", -1, -1, 0, 0, Div::None, Bit(LB1), BL_One_End},
+};
+constexpr Kind_Row HBox_Kinds[] = {{"変形ﾎﾞｯｸｽ_U"}, {"変形ﾎﾞｯｸｽ_L"}, {"変形ﾎﾞｯｸｽ_T"}, {"変形ﾎﾞｯｸｽ_山"}};
+constexpr Kind_Row Garari_Kinds[] = {{"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"}, {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型"}};
+constexpr Kind_Row Mekura_Kinds[] = {{"閉止板共板"}, {"閉止板FG"}};
+constexpr Kind_Row KiriIta_Kinds[] = {
+    {"切板_角"},
+    {"切板_丸"},
+    {"切板_角角", -1, -1, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角R", -1, -1, 0, 0, Div::None, Bit(LB8)},
+    {"切板_角直", -1, -1, 0, 0, Div::None, Bit(LB8)},
+};
+constexpr Kind_Row Tsuba_Kinds[] = {{"ｽﾘｰﾌﾞ_ﾂﾊﾞ無"}, {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}};
+constexpr Kind_Row Hood_Kinds[] = {{"ﾌｰﾄﾞ箱形"}, {"ﾌｰﾄﾞ山形"}};
+constexpr Kind_Row Kigu_Kinds[] = {{"器具短管内ﾋｮｯﾄｺ"}, {"器具短管ﾌﾚ内ﾋｮｯﾄｺ"}, {"器具短管"}, {"器具短管ﾌﾚ"}};
+constexpr Kind_Row Food_Kinds[] = {{"ﾌｰﾄﾞR", 1, 0, 0, 0, Div::Set12}, {"ﾌｰﾄﾞ角", 1, 0, 0, 0, Div::Set12}};
+constexpr Kind_Row Jingasa_Kinds[] = {{"陣笠_丸", 0, 0, 0, 0, Div::Set12}, {"陣笠_角", 0, 0, 0, 0, Div::Set12}};
+constexpr Kind_Row Heisi_K_Kinds[] = {{"勾配閉止板_共板", 0, 0, 0, 0, Div::Set12},
+                                      {"勾配閉止板_FG", 0, 0, 0, 0, Div::Set12}};
+constexpr Kind_Row M_Erubo_Kinds[] = {
+    {"丸ｴﾙﾎﾞ_内繋ぎ"}, {"丸ｴﾙﾎﾞ_内外繋ぎ"}, {"丸ｴﾙﾎﾞ_一筆書き"}, {"丸ｴﾙﾎﾞ_横繋ぎ"}, {"丸ｴﾙﾎﾞ_外繋ぎ"}};
+constexpr Kind_Row M_Nipple_Kinds[] = {{"丸短管"}, {"丸両角度短管"}};
+constexpr Kind_Row M_RTkan_Kinds[] = {{"丸RT管"}, {"丸RTY管"}};
+constexpr Kind_Row M_Ykan_Kinds[] = {{"丸Y管"}, {"丸TY管"}};
+constexpr Kind_Row M_Skan_Kinds[] = {{"丸S管"}, {"丸S管_一筆書き"}};
+
+template <std::size_t N>
+constexpr int8_t Count(const Kind_Row (&)[N]) {
+  return static_cast<int8_t>(N);
+}
+
+enum class Fam : uint8_t {
+  EruTeper, S_Erubo, KhenEru, Doren, HopHago, Box, HBox, Garari, Mekura, KiriIta, Tsuba, Hood, Kigu, Food, Jingasa,
+  Heisi_K, M_Erubo, M_Nipple, M_RTkan, M_Ykan, M_Skan,
+};
+constexpr Kind_Family Families[] = {
+    {Hl::Erubo, Hl_When::Before_Reset,
+     {Common(F_EruTeper), At(F_Muki, Up(-200, F_EruTeper), Across(250, F_EruTeper)),
+      At(F_SotoR, Up(-200, F_SotoR), Across(320, F_EruTeper, 1, F_Muki)), Stand(F_Haze2)},
+     Focus::Auto, Frames_After_Check, Btn::Erubo, EruTeper_Kinds, Count(EruTeper_Kinds)},
+    {Hl::SirentE, Hl_When::Before_Reset, {Stand(F_S_Erubo), Stand(LB2, Cond::Mrx)}, Focus::Auto, 0, Btn::S_Erubo,
+     S_Erubo_Kinds, Count(S_Erubo_Kinds)},
+    {Hl::KakudoE, Hl_When::Before_Reset,
+     {Stand(F_KhenEru), Stand(F_Muki), At(F_SotoR, Up(-200, F_SotoR), Across(320, F_KhenEru, 1, F_Muki)),
+      Stand(F_Haze2)},
+     Focus::Auto, 0, Btn::FErubo, KhenEru_Kinds, Count(KhenEru_Kinds)},
+    {Hl::Doren, Hl_When::Before_Reset, {}, Focus::CADLink, Frames_Of_Button, Btn::Doren, Doren_Kinds,
+     Count(Doren_Kinds)},
+    {Hl::Hopper, Hl_When::Before_Reset, {Common(F_HopHago)}, Focus::CADLink, Hopper_Splits, Btn::Hopper,
+     HopHago_Kinds, Count(HopHago_Kinds)},
+    {Hl::Box, Hl_When::Before_Reset, {Stand(F_Box)}, Focus::Auto, Box_Start, Btn::Box, Box_Kinds, Count(Box_Kinds)},
+    {Hl::HBox, Hl_When::Before_Reset, {Stand(F_HBox)}, Focus::Always, ItaTori_First, Btn::HBox, HBox_Kinds,
+     Count(HBox_Kinds)},
+    {Hl::Garari, Hl_When::Before_Reset, {Common(F_Garari_K)}, Focus::CADLink, Kaikou_After_Check, Btn::Garari,
+     Garari_Kinds, Count(Garari_Kinds)},
+    {Hl::Heisiban, Hl_When::Before_Reset, {}, Focus::CADLink, Frames_Of_Button, Btn::Mekura, Mekura_Kinds,
+     Count(Mekura_Kinds)},
+    {Hl::Kiriita, Hl_When::Before_Reset, {Common(F_KiriIta)}, Focus::CADLink, 0, Btn::KiriIta, KiriIta_Kinds,
+     Count(KiriIta_Kinds)},
+    {Hl::Sleeb, Hl_When::Before_Reset, {Common(F_Tsuba)}, Focus::Always, 0, Btn::Sleeb, Tsuba_Kinds,
+     Count(Tsuba_Kinds)},
+    {Hl::None, Hl_When::Never, {Common(F_Hood)}, Focus::Always, Hood_Focus, Btn::Hood, Hood_Kinds,
+     Count(Hood_Kinds)},
+    {Hl::KiguTan, Hl_When::Before_Reset, {Stand(F_KiguTan), Stand(LB1)}, Focus::Always, 0, Btn::KiguTan,
+     Kigu_Kinds, Count(Kigu_Kinds)},
+    {Hl::Food, Hl_When::Between_Resets, {Stand(F_Food)}, Focus::Auto, 0, Btn::Hood, Food_Kinds, Count(Food_Kinds)},
+    {Hl::Jingasa, Hl_When::Between_Resets, {Stand(F_Jingasa)}, Focus::Auto, 0, Btn::Hood, Jingasa_Kinds,
+     Count(Jingasa_Kinds)},
+    {Hl::Heisiban_K, Hl_When::Between_Resets, {Stand(F_Heisi_K)}, Focus::Auto, Heisi_Focus, Btn::Mekura_K,
+     Heisi_K_Kinds, Count(Heisi_K_Kinds)},
+    {Hl::M_Erubo, Hl_When::Before_Reset, {Stand(F_Maru_Erubo)}, Focus::Always, 0, Btn::Tyoku, M_Erubo_Kinds,
+     Count(M_Erubo_Kinds)},
+    {Hl::M_Nipple, Hl_When::Before_Reset, {Stand(F_Maru_Nipple)}, Focus::Always, 0, Btn::Tyoku, M_Nipple_Kinds,
+     Count(M_Nipple_Kinds)},
+    {Hl::M_RTkan, Hl_When::Before_Reset, {Stand(F_Maru_RTkan)}, Focus::Always, 0, Btn::Tyoku, M_RTkan_Kinds,
+     Count(M_RTkan_Kinds)},
+    {Hl::M_Ykan, Hl_When::Before_Reset, {Stand(F_Maru_Ykan)}, Focus::Always, 0, Btn::Tyoku, M_Ykan_Kinds,
+     Count(M_Ykan_Kinds)},
+    {Hl::M_Skan, Hl_When::Before_Reset, {Common(F_Maru_Skan)}, Focus::Always, 0, Btn::Tyoku, M_Skan_Kinds,
+     Count(M_Skan_Kinds)},
+};
+
+}  // namespace mrx6::palette

@@ -1,0 +1,120 @@
+// A GoogleTest fixture for 登録, the consecutive registration and the 3D, development and opening buttons
+// of Input_F: a real Data.mdb with one job, scripted message boxes, the Japanese vocabulary, and
+// recorders in the hooks of the item records, the development run and window, the openings and the
+// viewer. Complete_Straight() leaves the form as the "+" completion leaves a straight duct 定尺 with two
+// ends. Header only, for the test executable.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/renzoku_form.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6::testing {
+
+class RegistrationTest : public JobDataTest {
+ protected:
+  // What the item-record hook saw when 登録 handed the item over.
+  struct Saved {
+    std::string nbr1, nbr2, quantity, angle_zai;
+  };
+
+  void SetUp() override {
+    JobDataTest::SetUp();
+    vb::Forms::Reset();
+    Reset_Entry_State();
+    Reset_Entry_Shape_State();
+    Reset_Entry_Option_State();
+    Reset_Entry_Ends_State();
+    Reset_Entry_Frame_State();
+    Reset_Pass_State();
+    Reset_Size_Slots_State();
+    Reset_Opening_State();
+    Reset_Entry_Seams_State();
+    Reset_Renzoku_State();
+    Reset_Spec_Refresh_State();
+    Figure_Ready = 0;
+    Renban_Mode = 0;
+    MRX_Flag = 0;
+    Print_Mode = "False";
+    Input_Form_Name = "Input_F";
+    Target_Form = &Input_F.Instance();
+    Bukken_ID = Job();
+
+    calls.clear();
+    saved.clear();
+    Heibei_Calc = [this](int16_t&) { calls.push_back("Heibei_Calc"); };
+    DataKaku_Save = [this](int16_t&) {
+      calls.push_back("DataKaku_Save");
+      auto& f = *Input_F;
+      saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
+      if (cancel_save) {
+        Touroku_Done = 0;
+        return;
+      }
+      Kaku_NyuryokuID = 42;
+    };
+    Mekura_Save = [this](int16_t&) { calls.push_back("Mekura_Save " + vb::CStr(Mekura_BaseID)); };
+  }
+  void TearDown() override {
+    Reset_Entry_Seams_State();
+    Auto_Input_ID = 0;
+    CADLink_Running = 0;
+    Renban_Mode = 0;
+    JobDataTest::TearDown();
+  }
+
+  // The form as the "+" completion leaves a straight duct with two ends: every choice in use filled,
+  // the item numbers SA-5, quantity 1, shown on screen.
+  void Complete_Straight() {
+    auto& f = *Input_F;
+    Target_Form = &f;
+    Shape_Name = "定尺";
+    Setu_Count = 2;
+    InputF_Reset();
+    f.CB_Tepp_Size[1].Visible = false;
+    f.CB_Tepp_Size[2].Visible = false;
+    f.F_Haze2.Visible = false;
+    f.F_BunKatu.Visible = false;  // a size without divisions
+    f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
+    f.CB_Tepp_Size[0].Text = "0.5";
+    f.CB_Haze.Text = "BP";
+    f.CB_Lib.Text = "無し";
+    f.F_Setu.Visible = true;
+    static const char* const ends[] = {"共板", "L-25", "SS400", "共板", "L-25", "SS400"};
+    for (int16_t j = 0; j < 6; ++j) {
+      f.CB_Kuti[j].Visible = true;
+      f.CB_Kuti[j].Text = ends[j];
+    }
+    f.TB_TanpinNbr1.Text = "SA";
+    f.TB_TanpinNbr2.Text = "5";
+    f.Size[26].Text = "1";
+    f.Show();
+    Figure_Ready = -1;
+  }
+
+  // A square item of the current job with these numbers.
+  void Stored_Item(const char* nbr1, const char* nbr2) { Kaku(Bukken_ID, 0, 0, nbr1, nbr2); }
+
+  std::vector<std::string> calls;
+  std::vector<Saved> saved;
+  bool cancel_save = false;
+};
+
+}  // namespace mrx6::testing

@@ -1,0 +1,61 @@
+// The slope-direction buttons of the sloped shapes: four arrays of arrow buttons ("勾配向き"), the code
+// of the pressed button in Koubai_Muki, and the arrow picture of that direction in PBox_Incline.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/entry/input_f.h"
+#include "platform/files/paths.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Arrow picture of each button, by array; the code of a direction is the button's index.
+constexpr std::array<std::string_view, 8> kInclineArrows{"矢印＿上",   "矢印＿右上", "矢印＿右", "矢印＿右下",
+                                                         "矢印＿下",   "矢印＿左下", "矢印＿左", "矢印＿左上"};
+constexpr std::array<std::string_view, 6> kInclineE_Arrows{"矢印＿右上", "矢印＿左下", "矢印＿左上",
+                                                           "矢印＿左",   "矢印＿下",   "矢印＿右下"};
+constexpr std::array<std::string_view, 6> kInclineER_Arrows{"矢印＿左上", "矢印＿右下", "矢印＿右上",
+                                                            "矢印＿右",   "矢印＿下",   "矢印＿左下"};
+constexpr std::array<std::string_view, 4> kInclineEkt_Arrows{"矢印＿右上", "矢印＿左上", "矢印＿右", "矢印＿左"};
+
+// The arrow's JPEG in the program folder's bmp/矢印 folder. A picture that is missing leaves the box
+// empty; the direction is taken all the same.
+void Show_Arrow(Input_F_Form& f, std::string_view arrow) {
+  std::filesystem::path file;
+  try {
+    file = vb::JoinPath(vb::HomeFolder(), {"bmp", "矢印", std::string(arrow) + ".jpg"});
+  } catch (const std::exception&) {
+    f.Img_Incline.Picture = "";
+    return;
+  }
+  std::error_code ec;
+  f.Img_Incline.Picture = std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
+}
+
+using Highlight = void (Input_F_Form::*)(int16_t);
+
+template <std::size_t N>
+void Press(Input_F_Form& f, Highlight highlight, const std::array<std::string_view, N>& arrows, int16_t Index) {
+  // An index with no button in the array names no direction: nothing changes.
+  if (Index < 0 || static_cast<std::size_t>(Index) >= N) return;
+  Koubai_Muki = Index;
+  Show_Arrow(f, arrows[static_cast<std::size_t>(Index)]);
+  // A shape button's own pass and the direction option run the check themselves.
+  if (First_Pass != "True" && f.Incline_Lock == 0) NumSet_Call();
+  (f.*highlight)(Index);
+}
+
+}  // namespace
+
+void Input_F_Form::CB_Incline_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc1, kInclineArrows, Index); }
+void Input_F_Form::CB_Incline_E_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc2, kInclineE_Arrows, Index); }
+void Input_F_Form::CB_Incline_ER_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc3, kInclineER_Arrows, Index); }
+void Input_F_Form::CB_Incline_Ekt_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc4, kInclineEkt_Arrows, Index); }
+
+}  // namespace mrx6

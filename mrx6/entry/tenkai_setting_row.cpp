@@ -1,0 +1,121 @@
+#include "mrx6/entry/tenkai_setting_row.h"
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "platform/db/recordset.h"
+
+namespace mrx6 {
+
+double HazeSiro_S = 0, HazeSiro_W = 0, UchiHazeSiro_S = 0, UchiHazeSiro_W = 0;
+double HazeSiro_S_Org = 0, HazeSiro_W_Org = 0, UchiHazeSiro_S_Org = 0, UchiHazeSiro_W_Org = 0;
+std::array<int16_t, 3> Mimi_Set{};
+std::array<int16_t, 3> FG_Cut{};
+double TumaHazeSiro_S = 0, TumaHazeSiro_W = 0;
+int16_t Rakka_Haze = 0;
+double BoxHazeSiro_S = 0, BoxHazeSiro_W = 0, TunagiHazeSiro_S = 0, TunagiHazeSiro_W = 0;
+int16_t Teisyaku_Itadori = 0, Kigu_Itadori = 0, Jingasa_Itadori = 0, Box_Itadori = 0, BLBox_Itadori = 0,
+        Hopper2Mai_Pattern = 0;
+int16_t Maru_Bun = 0;
+double Maru_Haze_TY = 0;
+std::string Tenkai_Shape;
+KakuMaru_Set_Type KakuMaru_Set;
+
+namespace {
+
+bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+}  // namespace
+
+void Tenkai_Setting_Write(db::Connection& con, double id) {
+  db::Recordset rs;
+  rs.OpenTable(con, "Data_角_展開設定");
+  rs.AddNew();
+  rs["入力ID"] = id;
+  static const char* const fg[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4"};
+  static const char* const back[] = {"FG返しｼﾛ_W1", "FG返しｼﾛ_W2", "FG返しｼﾛ_W3", "FG返しｼﾛ_W4"};
+  for (int n = 1; n <= 4; ++n) rs[fg[n - 1]] = FG_Siro[n].FG_W;
+  for (int n = 1; n <= 4; ++n) rs[back[n - 1]] = FG_Siro[n].FG_Kaesi;
+  rs["ﾊｾﾞｼﾛ_S"] = HazeSiro_S;
+  rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W;
+  rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S;
+  rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W;
+  rs["ﾐﾐ設定_S"] = Mimi_Set[1];
+  rs["ﾐﾐ設定_W"] = Mimi_Set[2];
+  rs["FGｶｯﾄ_S"] = FG_Cut[1];
+  rs["FGｶｯﾄ_W"] = FG_Cut[2];
+  rs["ﾂﾏ板分割数"] = TumaIta_Bunkatu;
+  rs["ﾂﾏ板ﾊｾﾞｼﾛ_S"] = TumaHazeSiro_S;
+  rs["ﾂﾏ板ﾊｾﾞｼﾛ_W"] = TumaHazeSiro_W;
+  rs["落下防止ﾊｾﾞ"] = Rakka_Haze != 0;
+  rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_S"] = BoxHazeSiro_S;
+  rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_W"] = BoxHazeSiro_W;
+  rs["繋ぎﾊｾﾞｼﾛ_S"] = TunagiHazeSiro_S;
+  rs["繋ぎﾊｾﾞｼﾛ_W"] = TunagiHazeSiro_W;
+  rs["直寸法_W1"] = TyokuSun_W1;
+  rs["直寸法_W2"] = TyokuSun_W2;
+  rs["直寸法_W3"] = TyokuSun_W3;
+  rs["直寸法_W4"] = TyokuSun_W4;
+  rs["定尺板取り"] = Teisyaku_Itadori;
+  rs["器具短管板取種類"] = Tenkai_Shape == "陣笠_角" ? Jingasa_Itadori : Kigu_Itadori;
+  rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2"] = BoxHazeSiro_S;
+  rs["ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2"] = BoxHazeSiro_W;
+  rs["繋ぎﾊｾﾞｼﾛ_S_2"] = TunagiHazeSiro_S;
+  rs["繋ぎﾊｾﾞｼﾛ_W_2"] = TunagiHazeSiro_W;
+  if (Is_One_Of(Shape_Name, {"5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "BL6面ﾎﾞｯｸｽ分離"}))
+    rs["ボックス板取種類"] = Box_Itadori;
+  else if (Is_One_Of(Shape_Name, {"BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割"}))
+    rs["ボックス板取種類"] = BLBox_Itadori;
+  rs["角丸板取種類"] = KakuMaru_Set.Itadori;
+  rs["角丸ﾊｾﾞｼﾛ_S"] = KakuMaru_Set.Haze_S;
+  rs["角丸ﾊｾﾞｼﾛ_W"] = KakuMaru_Set.Haze_W;
+  rs["角丸円弧ﾊｾﾞ"] = KakuMaru_Set.Arc_Haze;
+  rs["角丸ﾆｯﾌﾟﾙｼﾛ"] = KakuMaru_Set.Nipple_Siro;
+  rs["角丸口径ﾏｲﾅｽ寸法"] = KakuMaru_Set.Bore_Minus;
+  rs["角丸ﾆｯﾌﾟﾙ重ねｼﾛ"] = KakuMaru_Set.Nipple_Overlap;
+  rs["角丸ﾆｯﾌﾟﾙ補正"] = KakuMaru_Set.Nipple_Hosei;
+  rs["ホッパー2枚取パターン"] = Hopper2Mai_Pattern;
+
+  // "角ダクト入力" is the word the toggle shows while the round palette is on screen.
+  if (Input_Kind == "角ダクト入力") {
+    if (Shape_Name == "丸T管" || Shape_Name == "丸Y管") {
+      rs["ﾊｾﾞｼﾛ_S"] = Maru_Haze_TY;
+      rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
+      rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
+    } else {
+      rs["ﾊｾﾞｼﾛ_S"] = HazeSiro_S_Org;
+      rs["ﾊｾﾞｼﾛ_W"] = HazeSiro_W_Org;
+      rs["内ﾊｾﾞｼﾛ_S"] = UchiHazeSiro_S_Org;
+      rs["内ﾊｾﾞｼﾛ_W"] = UchiHazeSiro_W_Org;
+      if (Shape_Name == "丸ｴﾙﾎﾞ_一筆書き") rs["定尺板取り"] = Maru_Bun;
+      else rs["FG返しｼﾛ_W4"] = Maru_Haze_TY;
+    }
+  }
+  rs.Update();
+  rs.Close();
+}
+
+void TenkaiSetting_Save() { Tenkai_Setting_Write(Data_Con, Nyuryoku_ID); }
+
+void Reset_Tenkai_Setting_State() {
+  HazeSiro_S = HazeSiro_W = UchiHazeSiro_S = UchiHazeSiro_W = 0;
+  HazeSiro_S_Org = HazeSiro_W_Org = UchiHazeSiro_S_Org = UchiHazeSiro_W_Org = 0;
+  Mimi_Set = {};
+  FG_Cut = {};
+  TumaHazeSiro_S = TumaHazeSiro_W = 0;
+  Rakka_Haze = 0;
+  BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
+  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
+  Maru_Bun = 0;
+  Maru_Haze_TY = 0;
+  Tenkai_Shape.clear();
+  KakuMaru_Set = {};
+}
+
+}  // namespace mrx6

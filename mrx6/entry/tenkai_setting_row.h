@@ -1,0 +1,43 @@
+// The per-item development settings row (Data_角_展開設定): the same columns, order, sources and
+// round-shape branches in Data.mdb (TenkaiSetting_Save, after an item's part rows) and in 3DData.mdb
+// (the 3D hand-over). The settings are the development window's; they stand here, as few as the row
+// needs, until the development settings store lands and takes them over (FG_Siro is pass_state.h's,
+// the straight lengths TyokuSun_W1-W4 spec_refresh.h's).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace db {
+class Connection;
+}
+
+namespace mrx6 {
+
+extern double HazeSiro_S, HazeSiro_W, UchiHazeSiro_S, UchiHazeSiro_W;
+extern double HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org;
+extern std::array<int16_t, 3> Mimi_Set;  // elements 1 (S) and 2 (W)
+extern std::array<int16_t, 3> FG_Cut;    // elements 1 (S) and 2 (W)
+extern double TumaHazeSiro_S, TumaHazeSiro_W;
+extern int16_t Rakka_Haze;
+extern double BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W;
+extern int16_t Teisyaku_Itadori, Kigu_Itadori, Jingasa_Itadori, Box_Itadori, BLBox_Itadori, Hopper2Mai_Pattern;
+extern int16_t Maru_Bun;
+extern double Maru_Haze_TY;
+// The shape of the last development run (it can belong to an earlier item).
+extern std::string Tenkai_Shape;
+struct KakuMaru_Set_Type {
+  double Haze_S = 0, Haze_W = 0, Arc_Haze = 0;
+  int16_t Itadori = 0;
+  double Nipple_Siro = 0, Unused = 0, Bore_Minus = 0, Nipple_Overlap = 0, Nipple_Hosei = 0;
+};
+extern KakuMaru_Set_Type KakuMaru_Set;
+
+// Adds the development settings row of the current item under `id`.
+void Tenkai_Setting_Write(db::Connection& con, double id);
+// Adds the row for Nyuryoku_ID to Data.mdb.
+void TenkaiSetting_Save();
+
+void Reset_Tenkai_Setting_State();
+
+}  // namespace mrx6
