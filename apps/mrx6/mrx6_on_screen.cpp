@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/paths.h"
@@ -13,6 +14,8 @@ namespace mrx6 {
 int Run_On_Screen(int& argc, char** argv) {
   // The figures stand above the checks that call them, so the program puts them in the table.
   Register_Elbow_Figures();
+  // 登録 and 3D描画 of the entry form write through the item records.
+  Item_Records_Install();
   vb::App.Path = vb::HomeFolder().string();
   vb::App.EXEName = "mrx6";
   // 終了 and the menu's close end the run on screen: the event loop stops and every form goes.

@@ -4,6 +4,7 @@
 #include "mrx6/figures/elbow_figure.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
 #include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/figures/variable_elbow_figure.h"
 
 namespace mrx6 {
 
@@ -22,6 +23,12 @@ void Register_Elbow_Figures() {
     Register_Figure(shape, [](Figure_Args a) {
       if (a.size() < 14) return;
       Byouga_SirentE(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]);
+    });
+  for (const char* shape : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"})
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 23) return;
+      Byouga_KhenEru(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
     });
 }
 

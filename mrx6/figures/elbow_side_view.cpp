@@ -17,15 +17,13 @@
 #include "mrx6/shell/job_header.h"
 
 namespace mrx6 {
-namespace {
-
-// The aspect of a quarter ellipse that runs `d` across and `h` along the leg: h / d, negated when the
-// ellipse is taller than wide. A side without offset (d = 0) is drawn straight and has no aspect.
 double Side_Aspect(double h, double d) {
   if (d == 0) return 0;
   const double q = h / d;
   return q > 1 ? -q : q;
 }
+
+namespace {
 
 // The slope of a side that moves `d` across over the length L, in degrees from the leg's axis.
 float Side_Slope(float L, double d) {
@@ -245,10 +243,13 @@ void Draw_Height_Reinforcement(double a0, double H1, double c0, double H2, doubl
 }  // namespace
 
 void Draw_End2_Face(double low, double high, double F2, double W2, bool left, double T, double B) {
-  const double v1 = F2, v2 = F2 + W2;
+  Draw_End_Face(low, high, F2, F2 + W2, left, T > 0 ? 6 : 2, B >= 0 ? 2 : 6);
+}
+
+void Draw_End_Face(double low, double high, double v1, double v2, bool left, int16_t low_pen, int16_t high_pen) {
   auto pen = [left](int16_t p) -> int16_t { return left ? p : 2; };
-  Pic_Line(low, v1, low, v2, pen(T > 0 ? 6 : 2));
-  Pic_Line(high, v1, high, v2, pen(B >= 0 ? 2 : 6));
+  Pic_Line(low, v1, low, v2, pen(low_pen));
+  Pic_Line(high, v1, high, v2, pen(high_pen));
   Pic_Line(low, v1, high, v1, pen(6));
   Pic_Line(low, v2, high, v2, 2);
   Pic_Line(low, v1, high, v2, pen(6));

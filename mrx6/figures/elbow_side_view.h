@@ -3,6 +3,7 @@
 // the ends. u (drawn as x) is the height from the lower side of the lower end, v (drawn as y) the
 // distance from the plane of end 1.
 #pragma once
+#include <cstdint>
 
 namespace mrx6 {
 
@@ -27,6 +28,13 @@ Erubo_Side_Geometry Erubo_Side_Compute(double W1, double W2, double H1, double F
 // edges dotted (pen 6): the low edge when the top offset T is above 0, the high edge when the bottom
 // offset B is below 0, the near edge and the diagonals; 右 draws everything in pen 2.
 void Draw_End2_Face(double low, double high, double F2, double W2, bool left, double T, double B);
+
+// The same face between v1 and v2 along the leg, with the pens of its low and high edges on 左.
+void Draw_End_Face(double low, double high, double v1, double v2, bool left, int16_t low_pen, int16_t high_pen);
+// The aspect handed to Pic_Circle for a quarter ellipse that runs `d` across and `h` along the leg:
+// h / d, negated when the ellipse is taller than wide (1 when the two are equal, 0 for d = 0, which
+// draws straight).
+double Side_Aspect(double h, double d);
 
 // Draws the view with the offsets of end 1 (Tenchi_Top, Tenchi_Bottom element 0), moves the figure
 // origin to the right third of Input_F's picture and writes the two slopes (outer radius only).

@@ -114,7 +114,8 @@ class Picture {
            bool filled = false);
   // Angles in radians, counter-clockwise on the screen from +X, start 0 and end 2 pi by default; a
   // negative angle also draws the radius line to that end (both negative: a pie slice, which fills like
-  // a whole circle). Aspect below 1: `radius` is the horizontal radius; above 1: the vertical one.
+  // a whole circle). Aspect below 1, negative values included: `radius` is the horizontal radius and
+  // |aspect| x radius the vertical one; 1 or more: `radius` is the vertical radius.
   // CurrentX/CurrentY move to the centre.
   void Circle(double x, double y, double radius, std::optional<Color> color = std::nullopt,
               std::optional<double> start = std::nullopt, std::optional<double> end = std::nullopt,

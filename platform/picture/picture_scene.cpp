@@ -82,12 +82,14 @@ double ArcAngle(double a) { return std::fmod(std::abs(a), kTwoPi); }
 
 void AddCircle(Scene& scene, const CircleOp& c, const DrawState& s, const Mapper& m) {
   if (!(c.radius > 0) || !std::isfinite(c.radius)) return;
-  // Aspect below 1 squashes the circle vertically under the given (horizontal) radius; above 1 the
-  // radius is the vertical one and the circle narrows.
+  // Below 1, negative values included, the radius is the horizontal one and |aspect| times it the
+  // vertical one (the sketches pass a tall quarter ellipse as a negative aspect); 1 or more makes the
+  // radius the vertical one and the circle narrows.
   const double r = m.LenX(c.radius);
   const double aspect = std::abs(c.aspect);
-  const double rx = aspect <= 1 ? r : r / aspect;
-  const double ry = aspect <= 1 ? r * aspect : r;
+  const bool horizontal_radius = c.aspect < 1;
+  const double rx = horizontal_radius ? r : r / aspect;
+  const double ry = horizontal_radius ? r * aspect : r;
   if (!(rx > 0) || !(ry > 0)) return;
   const double cx = m.X(c.x), cy = m.Y(c.y);
 

@@ -270,6 +270,8 @@ TEST(PictureTest, SvgDrawsCirclesAndArcsAsTheRunTimeDid) {
       {"whole circle", {}, {}, 1, "M140 100 A40 40 0 0 0 60 100 A40 40 0 0 0 140 100", true},
       // aspect 2: the radius is the vertical one, the width is 40 / 2
       {"tall ellipse", {}, {}, 2, "M120 100 A20 40 0 0 0 80 100 A20 40 0 0 0 120 100", true},
+      // aspect -2: still the horizontal radius, and twice it high
+      {"negative aspect", {}, {}, -2, "M140 100 A40 80 0 0 0 60 100 A40 80 0 0 0 140 100", true},
       // 270 deg through 0 to 90 deg: the right half; open, so not filled
       {"arc over zero", 1.5 * kPi, 0.5 * kPi, 1, "M100 140 A40 40 0 0 0 140 100 A40 40 0 0 0 100 60", false},
       // both negative: a pie slice from 90 to 180 deg, flattened to 20 high by aspect 0.5;
