@@ -12,7 +12,7 @@ std::string Angle_Zai;
 
 int16_t Tate_Hokyo = 0;
 int16_t Tailot = 0;
-int16_t Guide_Len = 0;
+int32_t Guide_Len = 0;
 int16_t Tate_Hokyo_Su2 = 0;
 double Tate_Hokyo_Len2 = 0;
 int16_t Joint_Rule_NG = 0;

@@ -38,7 +38,7 @@ extern int16_t Tate_Hokyo;  // -1 while 立補強 あり
 // -1 while ガイド あり: the entry form keeps it as Guide_Ari.
 inline int16_t& Guide_Vane = Guide_Ari;
 extern int16_t Tailot;      // -1 while タイロット あり
-extern int16_t Guide_Len;   // the guide-vane length the figure measured
+extern int32_t Guide_Len;   // the guide-vane length the figure measured
 extern int16_t Tate_Hokyo_Su2;
 extern double Tate_Hokyo_Len2;
 // -1 after the joint combos found ｸﾞﾙ巻き on two ends.

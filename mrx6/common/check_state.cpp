@@ -12,7 +12,7 @@ void Reset_Check_State() {
 
 std::array<double, 3> MaxSize_List{};
 std::array<double, 4> EndSize_List{};
-int16_t Haze_CheckLen = 9999;
+int32_t Haze_CheckLen = 9999;
 int16_t Haze_CheckLenKind = 0;
 std::array<double, 2> Bunkatu_Len{};
 int16_t Bunkatu_Enable = 0, YokoHo_Enable = 0, TateHo_Enable = 0;

@@ -22,7 +22,7 @@ extern std::array<double, 3> MaxSize_List;
 // The governing size of each connection end.
 extern std::array<double, 4> EndSize_List;
 // The length the seam check compares (9999 after the reset) and which length it is (0-3).
-extern int16_t Haze_CheckLen;
+extern int32_t Haze_CheckLen;
 extern int16_t Haze_CheckLenKind;
 // Base length of the first and second division.
 extern std::array<double, 2> Bunkatu_Len;

@@ -75,9 +75,9 @@ Erubo_Geometry Erubo_Compute(const Erubo_Sizes& s, int16_t pieces, double a1, do
   g.Leg_Max[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
   if (s.R1 != 0) {
     g.Haze_Set = true;
-    // A 16-bit whole number in the item record: a longer elbow keeps the largest value.
+    // A whole number, wide enough for any elbow: a long inner wall is never cut short.
     const double inner = std::nearbyint(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1));
-    g.Haze_Len = static_cast<int16_t>(std::clamp(inner, -32768.0, 32767.0));
+    g.Haze_Len = static_cast<int32_t>(inner);
   }
   g.Outer_Length = PI * s.R2 / 2 + (s.F2 + s.W2 - s.R2) + (s.W1 + s.F1 - s.R2);
 

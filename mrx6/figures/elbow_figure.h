@@ -29,7 +29,7 @@ struct Erubo_Geometry {
   double Max_Size = 0;         // the largest side
   double Leg_Max[2] = {0, 0};  // per leg the larger of W and H (+ UP)
   bool Haze_Set = false;       // the inner developed length applies (R1 <> 0)
-  int16_t Haze_Len = 0;        // that length, a whole number
+  int32_t Haze_Len = 0;        // that length, a whole number
   // Division (pieces > 1): the first and last angle, the step between the middle lines, and each
   // division line's angle and length from the inner arc to the outer wall.
   int16_t Pieces = 1;

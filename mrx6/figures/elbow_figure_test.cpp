@@ -52,10 +52,10 @@ TEST_F(ElbowFigure, WorksOutTheSizesOfTheStandardElbow) {
   Erubo_Sizes wide = Standard();
   wide.W1 = 500, wide.W2 = 300, wide.R1 = 100;
   EXPECT_NEAR(Erubo_Len(wide, 30), std::sqrt(150000.0) + 173.205080757 - 100, 1e-6);
-  // A very long inner wall keeps the largest whole number the item record holds.
+  // A very long inner wall keeps its true length past the 16-bit range.
   Erubo_Sizes huge = Standard();
   huge.R1 = 30000, huge.F1 = huge.F2 = 30100;
-  EXPECT_EQ(Erubo_Compute(huge, 1, 0, 0, true).Haze_Len, 32767);  // π·15000 + 200 = 47324
+  EXPECT_EQ(Erubo_Compute(huge, 1, 0, 0, true).Haze_Len, 47324);  // π·15000 + 200 = 47323.9
   // The printed sheet's scale ignores the heights.
   Erubo_Sizes tall = Standard();
   tall.H1 = 900;

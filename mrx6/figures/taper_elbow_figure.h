@@ -27,7 +27,7 @@ struct EruTeper_Geometry {
   int16_t Bunkatu_Enable = 0;
   float Scale_Base = 0;
   bool Haze_Set = false;     // the inner developed length applies
-  int16_t Haze_Len = 0;
+  int32_t Haze_Len = 0;
   double Outer_Length = 0;   // Item_Length element 0
   double Label_Length = 0;   // the outer length the entry form shows
   bool Has_Division = false; // the walls allow a division line

@@ -49,7 +49,7 @@ struct KhenEru_Geometry {
   double Max_Size = 0;
   double Leg_Max[2] = {0, 0};
   bool Haze_Set = false;
-  int16_t Haze_Len = 0;
+  int32_t Haze_Len = 0;
   double Item_Len = 0;  // outer wall of the bend
 };
 

@@ -211,14 +211,14 @@ TEST_F(VariableElbowFigure, SummariesAndSeamLength) {
   // R1 = 0: C1 + C2 + F1 + F2, halves to the even number; R1 = 1 (inner straight): √(C1² + C2²) + F.
   struct Case {
     double R1, C1, F1;
-    int16_t haze;
-  } cases[] = {{0, 617, 0.25, 1234}, {0, 617, 0.75, 1236}, {1, 300, 0, 424}, {0, 30000, 0, 32767}};
+    int32_t haze;
+  } cases[] = {{0, 617, 0.25, 1234}, {0, 617, 0.75, 1236}, {1, 300, 0, 424}, {0, 30000, 0, 60000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "R1 " << c.R1 << " C1 " << c.C1);
     KhenEru_Sizes s = Sample();
     s.R1 = c.R1, s.C1 = s.C2 = c.C1, s.F1 = s.F2 = c.F1;
-    // 617·2 + 0.5 = 1234.5 → 1234; 1235.5 → 1236; √(2·300²) = 424.26; 60000 is beyond a 16-bit number
-    // and keeps its largest value.
+    // 617·2 + 0.5 = 1234.5 → 1234; 1235.5 → 1236; √(2·300²) = 424.26; 60000 is kept whole
+    // past the 16-bit range.
     EXPECT_EQ(KhenEru_Compute("可変ｴﾙﾎﾞ_内", "左", s, 1).Haze_Len, c.haze);
   }
   KhenEru_Sizes s = Sample();
