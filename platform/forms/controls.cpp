@@ -1,4 +1,5 @@
 #include "platform/forms/controls.h"
+#include "platform/text/cp932.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -139,8 +140,9 @@ void Control::Type(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const char32_t cp = utf8::Next(text, i);
     if (cp == U'\n' && i >= 2 && text[i - 2] == '\r') continue;  // CR LF is one Enter
-    if (cp > 0xFFFF) throw RuntimeError(FullName() + ": a character outside the 16-bit range cannot be typed");
-    PressKey(cp == U'\n' ? int16_t{13} : static_cast<int16_t>(static_cast<uint16_t>(cp)));
+    const int16_t key = cp == U'\n' ? int16_t{13} : KeyAsciiOf(cp);
+    if (key == 0) throw RuntimeError(FullName() + ": a character outside the Japanese code page cannot be typed");
+    PressKey(key);
   }
 }
 
@@ -259,7 +261,8 @@ void EditControl::OnKey(int16_t KeyAscii) {
     return;  // other control keys insert nothing
   } else {
     if (MaxLength > 0 && length - selected >= MaxLength) return;
-    utf8::Append(insert, static_cast<char32_t>(static_cast<uint16_t>(KeyAscii)));
+    insert = CharOfKeyAscii(KeyAscii);
+    if (insert.empty()) return;  // no character of the code page
   }
   ReplaceText(before + insert + after, start + CharCount(insert));
 }

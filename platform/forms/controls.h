@@ -107,7 +107,8 @@ class Control : public Component {
   void UserDblClick();
   // A key typed with this control focused: the form's KeyPress first when its KeyPreview is on, then the
   // control's; a key that is still non-zero is then taken by the control (a text box inserts it).
-  // KeyAscii is the character's UTF-16 code unit (ASCII as in the original; 8 Backspace, 13 Enter).
+  // KeyAscii is the character's CP932 code as the Japanese run time passed it (vb::KeyAsciiOf: ASCII as
+  // is, half-width katakana one byte, double-byte characters negative; 8 Backspace, 13 Enter).
   void PressKey(int16_t KeyAscii);
   // KeyDown then KeyUp with a key code (vbKeyReturn, vbKeyDown ...).
   void PressKeyDown(int16_t KeyCode, int16_t Shift = 0);

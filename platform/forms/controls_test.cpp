@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/text/cp932.h"
+
 #include <filesystem>
 
 #include "platform/forms/forms_fixture.h"
@@ -177,9 +179,11 @@ TEST_F(ControlsTest, ATextBoxWithoutAFilterTakesJapaneseKeysAndMultiLineEnter) {
   EXPECT_EQ(box.Text, "ア1\r\n2");
   int16_t seen = 0;
   box.KeyPress = [&](int16_t& k) { seen = k; };
-  box.PressKey(static_cast<int16_t>(u'ｱ'));  // U+FF71, the half-width katakana a
-  EXPECT_EQ(seen, static_cast<int16_t>(0xFF71));
-  EXPECT_EQ(box.Text, "ア1\r\n2ｱ");
+  box.PressKey(vb::KeyAsciiOf(U'ｱ'));  // the half-width katakana a: CP932 byte B1
+  EXPECT_EQ(seen, 0xB1);
+  box.PressKey(vb::KeyAsciiOf(U'角'));  // a double-byte character: CP932 8A 70, negative as a 16-bit key
+  EXPECT_EQ(seen, static_cast<int16_t>(0x8A70));
+  EXPECT_EQ(box.Text, "ア1\r\n2ｱ角");
 }
 
 TEST_F(ControlsTest, SetFocusOnAHiddenOrDisabledControlDoesNothing) {

@@ -1,4 +1,5 @@
 #include "platform/qt/qt_forms_host.h"
+#include "platform/text/cp932.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1173,7 +1174,9 @@ struct QtFormsHost::Impl : QObject {
     } else if (key == Qt::Key_Escape) {
       keys = {27};
     } else {
-      for (QChar ch : e->text()) keys.push_back(static_cast<int16_t>(ch.unicode()));
+      for (char32_t cp : e->text().toUcs4()) {
+        if (const int16_t k = KeyAsciiOf(cp)) keys.push_back(k);  // the run time's CP932 key code
+      }
     }
     if (keys.empty()) return false;  // arrows, Home, End ...: the widget moves as Qt does
     TypeKeys(target, keys);
@@ -1203,7 +1206,9 @@ struct QtFormsHost::Impl : QObject {
     QCoreApplication::sendEvent(target, &cleared);
     --ime_passing;
     std::vector<int16_t> keys;
-    for (QChar ch : e->commitString()) keys.push_back(static_cast<int16_t>(ch.unicode()));
+    for (char32_t cp : e->commitString().toUcs4()) {
+      if (const int16_t k = KeyAsciiOf(cp)) keys.push_back(k);
+    }
     TypeKeys(target, keys);
     return true;
   }

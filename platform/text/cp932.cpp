@@ -114,3 +114,36 @@ std::string PadToBytes(std::string_view utf8, int32_t width, char pad) {
 }
 
 }  // namespace vb
+
+namespace vb {
+
+int16_t KeyAsciiOf(char32_t code_point) {
+  if (code_point < 0x80) return static_cast<int16_t>(code_point);
+  std::string utf8_char;
+  utf8::Append(utf8_char, code_point);
+  std::string bytes;
+  try {
+    bytes = ToCP932(utf8_char);
+  } catch (const RuntimeError&) {
+    return 0;
+  }
+  if (bytes.size() == 1) return static_cast<int16_t>(static_cast<uint8_t>(bytes[0]));
+  if (bytes.size() != 2) return 0;
+  const auto code = static_cast<uint16_t>((static_cast<uint8_t>(bytes[0]) << 8) | static_cast<uint8_t>(bytes[1]));
+  return static_cast<int16_t>(code);
+}
+
+std::string CharOfKeyAscii(int16_t key_ascii) {
+  const auto code = static_cast<uint16_t>(key_ascii);
+  if (code < 0x80) return std::string(1, static_cast<char>(code));
+  std::string bytes;
+  if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+  bytes += static_cast<char>(code & 0xFF);
+  try {
+    return FromCP932(bytes);
+  } catch (const RuntimeError&) {
+    return "";
+  }
+}
+
+}  // namespace vb

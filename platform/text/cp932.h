@@ -18,3 +18,14 @@ std::string CutToBytes(std::string_view utf8, int32_t width);
 std::string PadToBytes(std::string_view utf8, int32_t width, char pad = ' ');
 
 }  // namespace vb
+
+namespace vb {
+
+// The KeyAscii of a typed character as the Japanese run time passed it to KeyPress: its CP932 code, a
+// double-byte character as lead x 256 + trail in a signed 16-bit number (so negative), half-width
+// katakana as their single byte. 0 (no key) for a character CP932 cannot hold.
+int16_t KeyAsciiOf(char32_t code_point);
+// The character a KeyAscii stands for, as UTF-8; "" for a code that is no CP932 character.
+std::string CharOfKeyAscii(int16_t key_ascii);
+
+}  // namespace vb

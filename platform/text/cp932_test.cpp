@@ -55,3 +55,31 @@ TEST(Cp932, ByteWidths) {
 
 }  // namespace
 }  // namespace vb
+
+namespace vb {
+namespace {
+
+TEST(KeyAsciiTest, KeysCarryTheirCodePageCodeBothWays) {
+  struct Case {
+    char32_t ch;
+    int16_t key;
+  } cases[] = {
+      {U'A', 65},
+      {U'ｱ', 0xB1},                          // half-width katakana: one byte
+      {U'角', static_cast<int16_t>(0x8A70)},  // double-byte: lead x 256 + trail, negative
+      {U'①', static_cast<int16_t>(0x8740)},
+      {U'～', static_cast<int16_t>(0x8160)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<uint32_t>(c.ch));
+    EXPECT_EQ(KeyAsciiOf(c.ch), c.key);
+  }
+  EXPECT_EQ(CharOfKeyAscii(static_cast<int16_t>(0x8A70)), "角");
+  EXPECT_EQ(CharOfKeyAscii(0xB1), "ｱ");
+  EXPECT_EQ(CharOfKeyAscii('5'), "5");
+  EXPECT_EQ(KeyAsciiOf(U'😀'), 0);  // no character of the code page: no key
+  EXPECT_EQ(CharOfKeyAscii(static_cast<int16_t>(0xFFFF)), "");
+}
+
+}  // namespace
+}  // namespace vb
