@@ -112,6 +112,10 @@ void Highlight(Form& f, Hl h, int16_t index) {
 
 bool Item_Number_Missing(Form& f) {
   if (!f.TB_TanpinNbr2.Text->empty() && !f.TB_TanpinNbr1.Text->empty()) return false;
+  // ---- shape reselection: a stored item is laid out before its numbers are restored; nobody is
+  // ---- there to answer the question while the program drives the form.
+  if (Silent_Check == -1) return false;
+  // ---- end shape reselection
   Msg_Show(1000);
   f.TB_TanpinNbr1.SetFocus();
   return true;

@@ -12,7 +12,9 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
@@ -65,8 +67,15 @@ class ItemRecordsTest : public JobDataTest {
     // re-checks.
     First_Pass = "True";
     Size_Entered = -1;
+    // ---- shape reselection: a registration ends by pressing the item's shape buttons again, which
+    // ---- lay the form out and redraw its sketch.
+    Target_Form = &Input_F.Instance();
+    Input_Form_Name = "Input_F";
+    Print_Mode = "False";
+    // ---- end shape reselection
   }
   void TearDown() override {
+    Target_Form = nullptr;  // shape reselection: the form goes with the test
     Reset_Entry_Seams_State();
     Auto_Input_ID = 0;
     Reset_Item_Inputs_State();

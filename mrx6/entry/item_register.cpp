@@ -6,11 +6,13 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
+#include "mrx6/entry/dataselect_f.h"  // item list
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f.h"
 #include "mrx6/entry/item_3d_rows.h"
@@ -18,6 +20,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/renzoku_form.h"
+#include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/db/connection.h"
@@ -25,8 +28,6 @@
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
-
-std::function<void()> Shape_Reselect = [] {};
 
 namespace {
 
@@ -245,11 +246,16 @@ void Item_Records_Install() {
   DataKaku_Save_Ren = [](int16_t mekura) { kaku_records::DataKaku_Save_Ren(mekura); };
   Mekura_Save = [](int16_t&) { kaku_records::Mekura_Save_Alone(); };
   Data3D_Save = [](int16_t&) { return kaku_records::Data3D_Save(); };
+  // ---- item list: the 修正・削除 button's list of the job's items ----
+  Item_List_Install();
+  // ---- end item list ----
+  // ---- shape recomputation: the language module and the item load reach it through its hook ----
+  Shape_Recalc = [] { kaku_records::Shape_Recalc(); };
+  // ---- end shape recomputation ----
 }
 
 void Reset_Item_Register_State() {
   Plates_Written = false;
-  Shape_Reselect = [] {};
 }
 
 }  // namespace mrx6

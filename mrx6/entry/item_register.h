@@ -9,15 +9,11 @@
 #pragma once
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <string_view>
 
-namespace mrx6 {
+#include "mrx6/entry/shape_reselect.h"  // Shape_Reselect, run after every registration
 
-// Presses the buttons of Shape_Name's palette and kind again so the form stays on the item's shape
-// (the shape reselection, run with Silent_Check held at -1). A hook the shape reselection fills;
-// it does nothing until then.
-extern std::function<void()> Shape_Reselect;
+namespace mrx6 {
 
 namespace kaku_records {
 

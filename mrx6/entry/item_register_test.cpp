@@ -161,6 +161,7 @@ TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions
 
   // The loader leaves the item's id and the modify caption; the user switches the reinforcement off,
   // removes the opening and the plate.
+  Straight_Item("1");  // shape reselection: the registration laid the form out afresh; the load restores it
   Nyuryoku_ID = id;
   f.CB_Out.Caption = Cap_Syusei;
   f.OB_Ho_Yoko_Nasi.Value = true;
@@ -253,7 +254,8 @@ TEST_F(ItemRegisterTest, ConsecutiveCopiesTakeTheirOwnNumbersOpeningsAndPlates) 
   const auto opening = Text(All_Rows("Data_角_開口")[0]);
   EXPECT_EQ(opening[10], "2");
   EXPECT_EQ(opening[11], "0");
-  EXPECT_EQ(Input_F->Size[26].Text.get(), "1");
+  // Shape reselection: the form is laid out for the next item, its quantity box empty.
+  EXPECT_EQ(Input_F->Size[26].Text.get(), "");
 }
 
 TEST_F(ItemRegisterTest, ThePartTablesHaveTheColumnsTheWritersAddressByPosition) {

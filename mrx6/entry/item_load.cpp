@@ -1,0 +1,504 @@
+#include "mrx6/entry/item_load.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/size_block.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_register.h"
+#include "platform/db/recordset.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+#define LOAD_SIZE_FIELD(n) Load_Size_Field{#n, &Load_Size_Type::n}
+const std::array<Load_Size_Field, 52> Load_Size_Fields = {
+    LOAD_SIZE_FIELD(W1),     LOAD_SIZE_FIELD(W2),     LOAD_SIZE_FIELD(W3),     LOAD_SIZE_FIELD(W4),
+    LOAD_SIZE_FIELD(H1),     LOAD_SIZE_FIELD(H2),     LOAD_SIZE_FIELD(H3),     LOAD_SIZE_FIELD(H4),
+    LOAD_SIZE_FIELD(L1),     LOAD_SIZE_FIELD(L2),     LOAD_SIZE_FIELD(L3),     LOAD_SIZE_FIELD(L4),
+    LOAD_SIZE_FIELD(R1),     LOAD_SIZE_FIELD(R2),     LOAD_SIZE_FIELD(R3),     LOAD_SIZE_FIELD(R4),
+    LOAD_SIZE_FIELD(R5),     LOAD_SIZE_FIELD(R6),     LOAD_SIZE_FIELD(R7),     LOAD_SIZE_FIELD(R8),
+    LOAD_SIZE_FIELD(R9),     LOAD_SIZE_FIELD(R10),    LOAD_SIZE_FIELD(R11),    LOAD_SIZE_FIELD(R12),
+    LOAD_SIZE_FIELD(F1),     LOAD_SIZE_FIELD(F2),     LOAD_SIZE_FIELD(F3),     LOAD_SIZE_FIELD(F4),
+    LOAD_SIZE_FIELD(S1),     LOAD_SIZE_FIELD(S2),     LOAD_SIZE_FIELD(S3),     LOAD_SIZE_FIELD(C1),
+    LOAD_SIZE_FIELD(C2),     LOAD_SIZE_FIELD(C3),     LOAD_SIZE_FIELD(C4),     LOAD_SIZE_FIELD(C5),
+    LOAD_SIZE_FIELD(C6),     LOAD_SIZE_FIELD(C7),     LOAD_SIZE_FIELD(Sita1),  LOAD_SIZE_FIELD(Sita2),
+    LOAD_SIZE_FIELD(Up),     LOAD_SIZE_FIELD(R1_Max), LOAD_SIZE_FIELD(R2_Max), LOAD_SIZE_FIELD(SitaR1),
+    LOAD_SIZE_FIELD(SitaR2), LOAD_SIZE_FIELD(SitaR3), LOAD_SIZE_FIELD(SitaR4), LOAD_SIZE_FIELD(SitaR5),
+    LOAD_SIZE_FIELD(SitaR6), LOAD_SIZE_FIELD(SitaR7), LOAD_SIZE_FIELD(SitaR8), LOAD_SIZE_FIELD(Sin_Fure),
+};
+#undef LOAD_SIZE_FIELD
+
+Load_Size_Type Load_Size;
+std::vector<double> Load_BoxValues;
+std::array<std::string, 4> Tenkai_ItaAtsu;
+int16_t Tenkai_ItaAtsu_Code = 0;
+int16_t ItaAtsu_Code = 0;
+std::array<double, 2> BunSita_Kakudo{};
+double Yoko_Hokyo_Len = 0;
+std::function<void(const std::array<double, 4>&)> Leg_MaxSize_Restore = [](const std::array<double, 4>&) {};
+
+int16_t ItaAtsu_Code_Of(std::string_view name) {
+  static constexpr std::string_view names[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
+  for (int16_t k = 0; k < 5; ++k)
+    if (name == names[k]) return static_cast<int16_t>(k + 1);
+  return 6;
+}
+
+namespace {
+
+struct Query_Text {
+  const char* select;
+  const char* from;
+  const char* where;
+};
+
+// The four queries of a stored item, in the engine's own spelling (several column names appear in
+// another character width than elsewhere; the database matches them regardless).
+constexpr Query_Text Queries[4] = {
+    {"SELECT Data_角_単体設定.ﾃﾞｰﾀＩＤ, Data_角_単体設定.入力ＩＤ, [Spec_形状名(角）].形状名, Data_角_単体設定.関連No, "
+     "Spec_ﾀﾞｸﾄ材質.材質名, Data_角_単体設定.分割数, Data_角_単体設定.数量, Spec_ﾊｾﾞ.ﾊｾﾞ種類, Spec_ﾊｾﾞ_1.ﾊｾﾞ種類, "
+     "Spec_ﾘﾌﾞ.ﾘﾌﾞ名称, Spec_ｼｰﾙ.ｼｰﾙ名称, Spec_内貼.内貼名称, Data_角_単体設定.単品番号1, Data_角_単体設定.単品番号2, "
+     "Data_角_単体設定.横補強ﾌﾗｸﾞ, Spec_補強名称.補強名, Data_角_単体設定.縦補強ﾌﾗｸﾞ, Data_角_単体設定.ｶﾞｲﾄﾞﾌﾗｸﾞ, "
+     "Data_角_単体設定.縦補強数, Data_角_単体設定.縦補強数1, Data_角_単体設定.縦補強数2, Data_角_単体設定.縦補強数3, "
+     "Data_角_㎡数.㎡数, Data_角_単体設定.分割工法1, Data_角_単体設定.分割工法2, Data_角_単体設定.分割工法3, "
+     "Data_角_単体設定.横補強仕様ﾌﾗｸﾞ, Data_角_単体設定.単品予備, Data_角_単体設定.チェック項目",
+     "FROM (Spec_ﾊｾﾞ AS Spec_ﾊｾﾞ_1 INNER JOIN (Spec_補強名称 INNER JOIN (Spec_内貼 INNER JOIN (Spec_ｼｰﾙ INNER JOIN "
+     "(Spec_ﾘﾌﾞ INNER JOIN (Spec_ﾊｾﾞ INNER JOIN (Spec_ﾀﾞｸﾄ材質 INNER JOIN ([Spec_形状名(角）] INNER JOIN "
+     "Data_角_単体設定 ON [Spec_形状名(角）].形状名ＩＤ = Data_角_単体設定.形状名ID) ON Spec_ﾀﾞｸﾄ材質.ﾀﾞｸﾄ材質ＩＤ = "
+     "Data_角_単体設定.ﾀﾞｸﾄ材質ＩＤ) ON Spec_ﾊｾﾞ.ﾊｾﾞID = Data_角_単体設定.ﾊｾﾞＩＤ) ON Spec_ﾘﾌﾞ.ﾘﾌﾞＩＤ = "
+     "Data_角_単体設定.ﾘﾌﾞＩＤ) ON Spec_ｼｰﾙ.ｼｰﾙＩＤ = Data_角_単体設定.ｼｰﾙＩＤ) ON Spec_内貼.内貼ＩＤ = "
+     "Data_角_単体設定.内貼ID) ON Spec_補強名称.補強ID = Data_角_単体設定.横補強名称) ON Spec_ﾊｾﾞ_1.ﾊｾﾞID = "
+     "Data_角_単体設定.内ﾊｾﾞID) INNER JOIN Data_角_㎡数 ON Data_角_単体設定.入力ＩＤ = Data_角_㎡数.入力ＩＤ",
+     "WHERE (((Data_角_単体設定.入力ＩＤ)="},
+    {"SELECT [Data_角_単体設定].[ﾃﾞｰﾀＩＤ], [Data_角_単体設定].[入力ＩＤ], [Data_角_単体設定].[関連No], "
+     "[Spec_板厚].[板厚名], Spec_板厚_1.板厚名, Spec_板厚_2.板厚名, Data_角_ｻｲｽﾞ.*, [Spec_天平地平].[天地名称], "
+     "[Data_角_天平地平].[天平地平（W1)ｻｲｽﾞ], Spec_天平地平_1.天地名称, [Data_角_天平地平].[天平地平（W2)ｻｲｽﾞ], "
+     "Spec_天平地平_2.天地名称, [Data_角_天平地平].[天平地平（W3)ｻｲｽﾞ], Spec_天平地平_3.天地名称, "
+     "[Data_角_天平地平].[天平地平（W4)ｻｲｽﾞ], [Data_角_天平地平].[天板UP（1）], [Data_角_天平地平].[天板UP（2）], "
+     "[Data_角_天平地平].[天板UP（3）], [Data_角_天平地平].[地板UP（1）], [Data_角_天平地平].[地板UP（2）], "
+     "[Data_角_天平地平].[地板UP（3）]",
+     "FROM Spec_板厚 AS Spec_板厚_2 INNER JOIN (Spec_板厚 AS Spec_板厚_1 INNER JOIN (Spec_板厚 INNER JOIN "
+     "(Spec_天平地平 AS Spec_天平地平_3 INNER JOIN (Spec_天平地平 AS Spec_天平地平_2 INNER JOIN (Spec_天平地平 AS "
+     "Spec_天平地平_1 INNER JOIN (Spec_天平地平 INNER JOIN ((Data_角_単体設定 INNER JOIN Data_角_ｻｲｽﾞ ON "
+     "[Data_角_単体設定].[入力ＩＤ]=[Data_角_ｻｲｽﾞ].[入力ＩＤ]) INNER JOIN Data_角_天平地平 ON "
+     "[Data_角_単体設定].[入力ＩＤ]=[Data_角_天平地平].[入力ＩＤ]) ON [Spec_天平地平].[天地ＩＤ]="
+     "[Data_角_天平地平].[天平地平（W1)]) ON Spec_天平地平_1.天地ＩＤ=[Data_角_天平地平].[天平地平（W2)]) ON "
+     "Spec_天平地平_2.天地ＩＤ=[Data_角_天平地平].[天平地平（W3)]) ON Spec_天平地平_3.天地ＩＤ="
+     "[Data_角_天平地平].[天平地平（W4)]) ON [Spec_板厚].[板厚ＩＤ]=[Data_角_単体設定].[板厚ＩＤ1]) ON "
+     "Spec_板厚_1.板厚ＩＤ=[Data_角_単体設定].[板厚ＩＤ2]) ON Spec_板厚_2.板厚ＩＤ=[Data_角_単体設定].[板厚ＩＤ3]",
+     "WHERE (((Data_角_単体設定.入力ＩＤ)="},
+    {"SELECT Data_角_接続口.入力ＩＤ, Spec_工法.工法名, Data_角_接続口.[1鋼材ｻｲｽﾞID], Data_角_接続口.[1鋼材材質ID], "
+     "Data_角_接続口.[1閉止板], Spec_工法_1.工法名, Data_角_接続口.[2鋼材ｻｲｽﾞID], Data_角_接続口.[2鋼材材質ID], "
+     "Data_角_接続口.[2閉止板], Spec_工法_2.工法名, Data_角_接続口.[3鋼材ｻｲｽﾞID], Data_角_接続口.[3鋼材材質ID], "
+     "Data_角_接続口.[3閉止板], Spec_工法_3.工法名, Data_角_接続口.[4鋼材ｻｲｽﾞID], Data_角_接続口.[4鋼材材質ID], "
+     "Data_角_接続口.[4閉止板]",
+     "FROM Spec_工法 AS Spec_工法_3 INNER JOIN (Spec_工法 AS Spec_工法_2 INNER JOIN (Spec_工法 AS Spec_工法_1 INNER "
+     "JOIN (Spec_工法 INNER JOIN Data_角_接続口 ON Spec_工法.工法ＩＤ = Data_角_接続口.[1工法ID]) ON "
+     "Spec_工法_1.工法ＩＤ = Data_角_接続口.[2工法ID]) ON Spec_工法_2.工法ＩＤ = Data_角_接続口.[3工法ID]) ON "
+     "Spec_工法_3.工法ＩＤ = Data_角_接続口.[4工法ID]",
+     "WHERE (((Data_角_接続口.入力ＩＤ)= "},
+    {"SELECT Data_角_単体設定.ﾃﾞｰﾀＩＤ, Data_角_単体設定.入力ＩＤ, Data_角_単体設定.関連No, Spec_向き.向き, "
+     "Spec_二又ｴﾙﾎﾞ向き.二又ｴﾙﾎﾞ向き, Spec_二又ﾌﾚ設定.二又ﾌﾚ設定名称, Data_角_単体設定.BL分割数, Spec_工法.工法名, "
+     "Data_角_単体設定.勾配向き, Spec_定尺板寸法.寸法名, Data_角_単体設定.二又ﾌﾚ設定ID, Data_角_単体設定.二又ｴﾙﾎﾞ向きID",
+     "FROM Spec_工法 INNER JOIN (Spec_定尺板寸法 INNER JOIN (Spec_二又ﾌﾚ設定 INNER JOIN (Spec_二又ｴﾙﾎﾞ向き INNER JOIN "
+     "(Spec_向き INNER JOIN Data_角_単体設定 ON Spec_向き.向きID = Data_角_単体設定.向きID) ON "
+     "Spec_二又ｴﾙﾎﾞ向き.二又ｴﾙﾎﾞ向きID = Data_角_単体設定.二又ｴﾙﾎﾞ向きID) ON Spec_二又ﾌﾚ設定.二又ﾌﾚ設定ID = "
+     "Data_角_単体設定.二又ﾌﾚ設定ID) ON Spec_定尺板寸法.定尺板寸法ＩＤ = Data_角_単体設定.定尺板寸法ID) ON "
+     "Spec_工法.工法ＩＤ = Data_角_単体設定.BL分割接続工法",
+     "WHERE (((Data_角_単体設定.入力ＩＤ)="},
+};
+
+// Why an item cannot be loaded: a query without its row, or a value the load needs that is Null.
+class Incomplete_Item : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A value the load converts: present, or the item cannot be loaded.
+const db::Value& Need(int query, const db::Field& f) {
+  if (f.IsNull()) throw Incomplete_Item("query " + std::to_string(query) + ": " + f.Name() + " is empty");
+  return f.Get();
+}
+std::string Need_Text(int query, const db::Field& f) { return Need(query, f).AsString(); }
+double Need_Number(int query, const db::Field& f) { return Need(query, f).AsDouble(); }
+int16_t Need_Int(int query, const db::Field& f) { return Need(query, f).AsInt16(); }
+// A Yes/No column compared with True: Null counts as not set.
+bool Flag(const db::Field& f) { return !f.IsNull() && f.AsBool(); }
+
+// The box values by dimension symbol (Size_Map order) and the query-2 position each comes from; Sita2
+// is read by its name.
+struct Box_Source {
+  int symbol;
+  int position;
+};
+constexpr Box_Source Box_Sources[] = {
+    {Sym::W1, 7},   {Sym::H1, 8},   {Sym::L1, 9},   {Sym::W2, 10},  {Sym::H2, 11},  {Sym::L2, 12},  {Sym::W3, 13},
+    {Sym::H3, 14},  {Sym::L3, 15},  {Sym::W4, 16},  {Sym::H4, 17},  {Sym::L4, 18},  {Sym::F1, 31},  {Sym::F2, 32},
+    {Sym::F3, 33},  {Sym::F4, 34},  {Sym::R1, 19},  {Sym::R2, 20},  {Sym::R3, 21},  {Sym::R4, 22},  {Sym::R5, 23},
+    {Sym::R6, 24},  {Sym::R7, 25},  {Sym::R8, 26},  {Sym::R9, 27},  {Sym::R10, 28}, {Sym::R11, 29}, {Sym::R12, 30},
+    {Sym::S1, 35},  {Sym::S2, 36},  {Sym::S3, 37},  {Sym::C1, 38},  {Sym::C2, 39},  {Sym::C3, 40},  {Sym::C4, 41},
+    {Sym::C5, 42},  {Sym::C6, 43},  {Sym::C7, 44},  {Sym::Sita1, 45}, {Sym::UP, 46},
+};
+
+// Everything the load takes from the four queries, read and checked before the form is touched.
+struct Stored_Item {
+  // Query 1.
+  std::string shape, material, quantity, haze, haze2, rib, nbr1, nbr2, hokyo_name, yobi;
+  std::optional<std::string> lining;
+  int16_t bunkatu = 0;
+  bool yoko = false, tate = false, guide = false, check = false;
+  double tate_su = 0;
+  std::array<int16_t, 3> tate_list{};
+  std::array<int16_t, 3> bunkatu_kouhou{};
+  // Query 2.
+  std::array<std::string, 3> thickness;
+  std::array<double, Size_Symbol_Count> box{};
+  Load_Size_Type sizes;
+  double l1 = 0, c3 = 0, c4 = 0;
+  std::array<std::string, 4> tenchi_name;
+  std::array<double, 4> tenchi_value{};
+  // Query 3, ends 1-4.
+  struct End {
+    std::string kouhou;
+    int16_t size_id = 0, zai_id = 0;
+    bool mekura = false;
+  };
+  std::array<End, 4> ends;
+  // Query 4.
+  std::string muki, muki_tate, fure, choku;
+  int16_t bl_bunkatu = 0, koubai = 0;
+  double r_muki_id = 0;  // Null compares as not greater than 0
+};
+
+void Open_Row(db::Recordset& rs, int n, double id) {
+  rs.Open(Data_Con, Kaku_Load_Query(n, id));
+  if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
+}
+
+Stored_Item Read_Item(double id) {
+  Stored_Item s;
+  db::Recordset q1, q2, q3, q4;
+  Open_Row(q1, 1, id);
+  Open_Row(q2, 2, id);
+  Open_Row(q3, 3, id);
+  Open_Row(q4, 4, id);
+
+  s.shape = Need_Text(1, q1[2]);
+  s.material = Need_Text(1, q1[4]);
+  s.bunkatu = Need_Int(1, q1[5]);
+  s.quantity = vb::CStr(Need_Number(1, q1[6]));
+  s.haze = Need_Text(1, q1[7]);
+  s.haze2 = Need_Text(1, q1[8]);
+  s.rib = Need_Text(1, q1[9]);
+  if (!q1[11].IsNull()) s.lining = q1[11].AsString();
+  s.nbr1 = Need_Text(1, q1[12]);
+  s.nbr2 = Need_Text(1, q1[13]);
+  s.yoko = Flag(q1[14]);
+  if (s.yoko) s.hokyo_name = Need_Text(1, q1[15]);
+  s.tate = Flag(q1[16]);
+  s.guide = Flag(q1[17]);
+  if (s.tate) {
+    s.tate_su = Need_Number(1, q1[18]);
+    // The header row holds three counts; a larger stored number still counts those three.
+    for (int j = 0; j < 3 && j < s.tate_su; ++j) s.tate_list[j] = Need_Int(1, q1[19 + j]);
+  }
+  for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
+  try {
+    s.yobi = q1["単品予備"].AsString("");
+  } catch (const std::exception&) {
+    s.yobi.clear();  // a job database without the column
+  }
+  s.check = Flag(q1["チェック項目"]);
+
+  for (int k = 0; k < 3; ++k) s.thickness[k] = Need_Text(2, q2[3 + k]);
+  for (const Box_Source& b : Box_Sources) s.box[b.symbol] = Need_Number(2, q2[b.position]);
+  s.box[Sym::Sita2] = Need_Number(2, q2["Sita2"]);
+  for (const Load_Size_Field& f : Load_Size_Fields) s.sizes.*f.field = Need_Number(2, q2[f.name]);
+  s.l1 = s.box[Sym::L1];
+  s.c3 = s.box[Sym::C3];
+  s.c4 = s.box[Sym::C4];
+  for (int i = 0; i < 4; ++i) {
+    s.tenchi_name[i] = Need_Text(2, q2[59 + 2 * i]);
+    s.tenchi_value[i] = Need_Number(2, q2[60 + 2 * i]);
+  }
+
+  for (int i = 0; i < 4; ++i) {
+    Stored_Item::End& e = s.ends[i];
+    e.kouhou = Need_Text(3, q3[1 + 4 * i]);
+    e.size_id = Need_Int(3, q3[2 + 4 * i]);
+    e.zai_id = Need_Int(3, q3[3 + 4 * i]);
+    e.mekura = Flag(q3[4 + 4 * i]);
+  }
+
+  s.muki = Need_Text(4, q4[3]);
+  s.muki_tate = Need_Text(4, q4[4]);
+  s.fure = Need_Text(4, q4[5]);
+  s.bl_bunkatu = Need_Int(4, q4[6]);
+  s.koubai = Need_Int(4, q4[8]);
+  if (s.shape == "定尺") s.choku = Need_Text(4, q4[9]);
+  s.r_muki_id = q4[11].AsDouble(0);  // 二又ｴﾙﾎﾞ向きID
+  return s;
+}
+
+// A number as a box shows it: general format, no leading blank.
+std::string Box_Text(double v) { return vb::CStr(v); }
+
+// Selects item `index` of a list; an index the list does not hold leaves it as it is.
+void Select(vb::ListControl& list, int index) {
+  if (index >= -1 && index < list.ListCount()) list.ListIndex = static_cast<int16_t>(index);
+}
+
+void Restore_Tenchi(Input_F_Form& f, int16_t i, const Stored_Item& s) {
+  f.CBox_Tenchi[i].Text = s.tenchi_name[i];
+  if (s.tenchi_value[i] > 0) {
+    f.TB_Tenchi[i].Visible = true;
+    f.TB_Tenchi[i].Text = Box_Text(s.tenchi_value[i]);
+  } else {
+    f.TB_Tenchi[i].Visible = false;
+  }
+}
+
+// The first half: the shape, the header values the option handlers need, the slot map and the sizes.
+void Header_And_Sizes(const Stored_Item& s) {
+  Input_F_Form& f = *Input_F;
+  Input_Size_Reset();
+  Shape_Name = s.shape;
+  Shape_Reselect();
+  Size_Value.fill(0);
+  Print_Setu_Texts = {};
+  Item_Length.assign(2, 0.0);
+  Tate_Hokyo_List = {};
+
+  Bunkatu_Kouhou = s.bunkatu_kouhou;
+  BL_Bunkatu[0] = s.bl_bunkatu;
+  Guide_Ari = s.guide ? -1 : 0;
+  Bunkatu_Su[0] = s.bunkatu;
+  Muki_LR = s.muki;
+  Shape_Name = s.shape;  // whatever the pressed buttons left there, the stored name stands
+  Fure_Kind = s.fure;
+  if (!Fure_Kind.empty()) f.CBox_Fure.Text = Fure_Kind;
+  Muki_Tate = s.muki_tate;
+  if (s.r_muki_id > 0) Select(f.CBox_R_Muki, static_cast<int>(s.r_muki_id) - 1);
+  Muki_LR2 = Muki_LR;
+  Rib_Ari = s.rib == "無" ? 0 : -1;
+
+  Set_SizeSlots();
+  Load_BoxValues.assign(static_cast<std::size_t>(std::max<int16_t>(Size_Last, -1) + 1), 0.0);
+  for (int k = 0; k < Size_Symbol_Count; ++k) {
+    const int16_t box = Size_Map[k];
+    if (box != Spare_Box && box >= 0 && box < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[box] = s.box[k];
+  }
+  Load_Size = s.sizes;
+}
+
+// The second half: the boxes, ends and options in the order of an entry by hand, then the figure.
+void Restore_Form(const Stored_Item& s) {
+  Input_F_Form& f = *Input_F;
+  for (int16_t i = 0; i <= Size_Last; ++i) {
+    f.Size[i].Text = Box_Text(Load_BoxValues[i]);
+    Size_Index = i;
+    NumSet_Call();
+  }
+  Size_Index = 0;
+  f.Size[26].Text = s.quantity;
+  for (int16_t i = 0; i < 4; ++i)
+    if (f.F_Tenchi[i].Visible) Restore_Tenchi(f, i, s);
+  NumSet_Call();
+
+  std::array<double, 4> legs{};
+  const Load_Size_Type& z = Load_Size;
+  legs[0] = Max_Of(z.W1, z.H1);
+  legs[1] = Max_Of(z.W2, z.H2);
+  legs[2] = Max_Of(z.W3, z.H3);
+  legs[3] = Max_Of(z.W4, z.H4);
+  if (legs[1] == 0 && Setu_Count == 2) legs[1] = legs[0];
+  Leg_MaxSize_Restore(legs);
+
+  int16_t plus = 43;
+  f.Size_KeyPress(22, plus);
+
+  if (f.CB_Bunkatu.Visible) {
+    Select(f.CB_Bunkatu, Shape_Name == "BL6面ﾎﾞｯｸｽ分割" ? s.bunkatu - 2 : s.bunkatu - 1);
+    if (s.bunkatu >= 2 && (Shape_Name == "消音ｴﾙﾎﾞ内Ｒ" || Shape_Name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ")) {
+      const int16_t c3 = Size_Map[Sym::C3], c4 = Size_Map[Sym::C4];
+      if (c3 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c3] = s.c3;
+      if (c4 < static_cast<int16_t>(Load_BoxValues.size())) Load_BoxValues[c4] = s.c4;
+      f.Size[c3].Text = Box_Text(s.c3);
+      f.Size[c4].Text = Box_Text(s.c4);
+      NumSet_Call();
+    }
+  }
+
+  for (int16_t i = 0; i < 4; ++i) {
+    const Stored_Item::End& e = s.ends[i];
+    const auto joint = static_cast<int16_t>(3 * i);
+    if (e.kouhou != "なし") {
+      f.CB_Kuti[joint].Text = e.kouhou;
+      f.CB_Kuti_Click(joint);
+    }
+    if (e.size_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 1)], e.size_id - 1);
+    if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
+    if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
+    Tenkai_Setu[i + 1].Mekura = e.mekura ? -1 : 0;
+    Tenkai_Setu[i + 1].Kouhou = e.kouhou;
+  }
+
+  f.TB_TanpinNbr1.Text = s.nbr1;
+  f.TB_TanpinNbr2.Text = s.nbr2;
+  f.TB_YobiNo.Text = s.yobi;
+  f.CK_R.Value = s.check ? vb::vbChecked : vb::vbUnchecked;
+  f.CB_Tepp_Zai.Text = s.material;
+
+  for (int16_t k = 0; k < 3; ++k)
+    if (f.CB_Tepp_Size[k].Visible) f.CB_Tepp_Size[k].Text = s.thickness[k];
+  for (int k = 0; k < 3; ++k) Tenkai_ItaAtsu[k + 1] = s.thickness[k];
+  Tenkai_ItaAtsu_Code = ItaAtsu_Code_Of(Tenkai_ItaAtsu[1]);
+  ItaAtsu_Code = Tenkai_ItaAtsu_Code;
+
+  f.CB_Haze.Text = s.haze;
+  Haze_Name = f.CB_Haze.Text;
+  if (f.CB_Haze2.Visible) f.CB_Haze2.Text = s.haze2;
+  f.CB_Lib.Text = s.rib;
+  Rib_Ari = s.rib == "無" ? 0 : -1;
+
+  if (s.yoko) {
+    f.OB_Ho_Yoko_Ari.Value = true;
+    f.CB_Yoko_Ho.Text = s.hokyo_name;
+    Yoko_Hokyo_Siyo[0] = -1;
+    Yoko_Hokyo_Len = Load_Size.L1;
+  } else {
+    f.OB_Ho_Yoko_Nasi.Value = true;
+  }
+  if (s.tate) {
+    f.OB_Ho_Tate_Ari.Value = true;
+    Tate_Hokyo = -1;
+    Tate_Hokyo_Su = static_cast<int16_t>(s.tate_su);
+    for (int j = 0; j < 3 && j < s.tate_su; ++j) Tate_Hokyo_List[j] = s.tate_list[j];
+  } else {
+    f.OB_Ho_Tate_Nasi.Value = true;
+  }
+  if (s.guide) f.OB_Guide_Ari.Value = true;
+  else f.OB_Guide_Nasi.Value = true;
+
+  if (Shape_Name == "定尺") {
+    f.CB_Choku_Size.Text = s.choku;
+    f.TB_Choku_Size.Text = Box_Text(s.l1);
+  }
+  if (f.F_Muki.Visible) {
+    if (Muki_LR == "右") f.OB_Muki[0].Value = true;
+    else if (Muki_LR == "左") f.OB_Muki[1].Value = true;
+  }
+
+  Koubai_Muki = s.koubai;
+  if (Koubai_Muki < 9 && Koubai_Muki >= 0) {
+    if (Shape_Name == "勾配_ｴﾙﾎﾞ") {
+      if (Muki_LR == "右") f.CB_Incline_ER_Click(Koubai_Muki);
+      else if (Muki_LR == "左") f.CB_Incline_E_Click(Koubai_Muki);
+    } else if (Shape_Name == "勾配ｴﾙﾎﾞ立") {
+      f.CB_Incline_Ekt_Click(Koubai_Muki);
+    } else {
+      f.CB_Incline_Click(Koubai_Muki);
+    }
+  }
+
+  if (Shape_Name == "ﾎｯﾊﾟｰ天地分割") {
+    f.CB_Tenbun_Click(1);
+  } else if (Shape_Name == "ﾎｯﾊﾟｰﾂﾏ分割") {
+    f.CB_TumaBun_Click(1);
+  } else if (Shape_Name == "ﾎｯﾊﾟｰ縦分割") {
+    f.CB_Tenbun_Click(1);
+    f.CB_TumaBun_Click(1);
+  }
+
+  if (f.F_Uchibari.Visible && s.lining) {
+    if (*s.lining == "50t") f.OB_Uchibari[1].Value = true;
+    else if (*s.lining == "25t") f.OB_Uchibari[0].Value = true;
+  }
+  if (f.F_BunSita.Visible) {
+    BunSita_Kakudo = {Load_Size.Sita1, Load_Size.Sita2};
+    f.TB_BunSita[0].Text = Box_Text(BunSita_Kakudo[0]);
+    f.TB_BunSita[1].Text = Box_Text(BunSita_Kakudo[1]);
+    Input_Size[38] = BunSita_Kakudo[0];
+    Input_Size[39] = BunSita_Kakudo[1];
+    NumSet_Call();
+  }
+  if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") TumaLong_Split = {Load_Size.L1, Load_Size.L2};
+  if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
+    Tenchi_Names[1] = f.CBox_Tenchi[0].Text;
+    Tenchi_Values[1] = vb::Val(f.TB_Tenchi[0].Text.get());
+    const double h1 = Load_BoxValues.at(Size_Map[Sym::H1]), h2 = Load_BoxValues.at(Size_Map[Sym::H2]);
+    Tenchi_Offset(1, 2, h1, h2);
+    f.TB_Tenchi[1].Text = f.TB_Tenchi[0].Text.get();
+  }
+
+  Option_Changed = -1;
+  Shape_Recalc();
+
+  if (Shape_Name == "２又_R-R" && Muki_Tate != "横" && Muki_LR2 == "右") {
+    Restore_Tenchi(f, 2, s);
+    Tenchi_Names[1] = f.CBox_Tenchi[2].Text;
+    Tenchi_Values[1] = vb::Val(f.TB_Tenchi[2].Text.get());
+    Tenchi_Offset(2, 2, Load_Size.H1, Load_Size.H3);
+  }
+
+  Size_Index = 26;
+  f.Size[0].BackColor = vb::RGB(224, 224, 224);
+  f.Size[26].SelStart = 0;
+  f.Size[26].SelLength = static_cast<int32_t>(vb::Len(f.Size[26].Text.get()));
+  f.Size[26].BackColor = vb::RGB(75, 235, 240);
+  f.CB_Out.Caption = Cap_Syusei;
+  if (UI_Language == "英語") Lang_Spec_All();
+}
+
+}  // namespace
+
+std::string Kaku_Load_Query(int n, double id) {
+  const Query_Text& q = Queries[n - 1];
+  return std::string(q.select) + "\r" + q.from + "\r" + q.where + vb::CStr(id) + "));";
+}
+
+bool DataKaku_Load(double& id) {
+  Stored_Item stored;
+  try {
+    stored = Read_Item(id);
+  } catch (const std::exception& e) {
+    // An item whose rows are incomplete is refused before anything on the form changes.
+    const bool english = UI_Language == "英語";
+    vb::MsgBox(english ? "This item cannot be loaded: its stored data is incomplete.\n" + std::string(e.what())
+                       : "この単品は読み込めません。登録データが不完全です。\n" + std::string(e.what()),
+               vb::vbOKOnly + vb::vbExclamation, english ? "Data select error" : "データ選択エラー");
+    return false;
+  }
+  Header_And_Sizes(stored);
+  Restore_Form(stored);
+  return true;
+}
+
+void Reset_Item_Load_State() {
+  Load_Size = {};
+  Load_BoxValues.clear();
+  Tenkai_ItaAtsu = {};
+  Tenkai_ItaAtsu_Code = 0;
+  ItaAtsu_Code = 0;
+  BunSita_Kakudo = {};
+  Yoko_Hokyo_Len = 0;
+  Leg_MaxSize_Restore = [](const std::array<double, 4>&) {};
+}
+
+}  // namespace mrx6

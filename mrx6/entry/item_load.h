@@ -1,0 +1,76 @@
+// The item load (DataKaku_Load): one stored square item of Data.mdb back onto the entry form Input_F
+// for modification. Four queries (header, sizes, ends, options) read the item's rows; the shape is
+// re-selected on the form, the stored values go into the boxes, combos and options in the order a user
+// enters them (each through the form's own handlers), the entry is completed with "+", the figure is
+// recomputed from the stored sizes, and the register button is left reading 修正.
+//
+// Every query row and every value that the load converts is read and checked before the form is
+// touched: an item whose rows are incomplete (a deleted specification row, a missing part row, a Null)
+// is refused with a message saying it cannot be loaded, and the form and its state stay as they were.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/entry/entry_seams.h"
+
+namespace mrx6 {
+
+// The stored sizes of the loaded (or CAD-imported) item, one Double per Data_角_ｻｲｽﾞ column, by name.
+struct Load_Size_Type {
+  double W1 = 0, W2 = 0, W3 = 0, W4 = 0;
+  double H1 = 0, H2 = 0, H3 = 0, H4 = 0;
+  double L1 = 0, L2 = 0, L3 = 0, L4 = 0;
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
+  double R1 = 0, R2 = 0, R3 = 0, R4 = 0, R5 = 0, R6 = 0, R7 = 0, R8 = 0, R9 = 0, R10 = 0, R11 = 0, R12 = 0;
+  double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, C7 = 0;
+  double S1 = 0, S2 = 0, S3 = 0;
+  double Sita1 = 0, Sita2 = 0, Up = 0, R1_Max = 0, R2_Max = 0;
+  double SitaR1 = 0, SitaR2 = 0, SitaR3 = 0, SitaR4 = 0, SitaR5 = 0, SitaR6 = 0, SitaR7 = 0, SitaR8 = 0;
+  double Sin_Fure = 0;
+};
+// The fields of Load_Size_Type by column name, in the order the load fills them.
+struct Load_Size_Field {
+  std::string_view name;
+  double Load_Size_Type::*field;
+};
+extern const std::array<Load_Size_Field, 52> Load_Size_Fields;
+
+// The last loaded item's sizes; kept until the next load or imported member overwrites them.
+extern Load_Size_Type Load_Size;
+// Element i: the stored value that belongs in size box Size(i) for the item's shape (0 to Size_Last).
+extern std::vector<double> Load_BoxValues;
+
+// ---- Values of neighbouring modules that the load restores; they stand here until their owners land.
+// The development's per-end input (blank flag, joint text of ends 1-4) is the entry seams' record.
+inline auto& Tenkai_Setu = Tenkai_End_Info;
+// Elements 1-3: the item's three plate-thickness names; the thickness code of thickness 1.
+extern std::array<std::string, 4> Tenkai_ItaAtsu;
+extern int16_t Tenkai_ItaAtsu_Code;
+extern int16_t ItaAtsu_Code;
+// The two division angles of a divided elbow.
+extern std::array<double, 2> BunSita_Kakudo;
+// The length along which horizontal reinforcements are laid out.
+extern double Yoko_Hokyo_Len;
+
+// The loaded item's larger of W and H per leg, for the figures' Leg_MaxSize (the figure layer points
+// this at its array; the load cannot reach it from below).
+extern std::function<void(const std::array<double, 4>&)> Leg_MaxSize_Restore;
+
+// The thickness code of a thickness name: "0.5" 1, "0.6" 2, "0.8" 3, "1.0" 4, "1.2" 5, else 6.
+int16_t ItaAtsu_Code_Of(std::string_view name);
+
+// Query n (1 header, 2 sizes, 3 ends, 4 options) of the item: SELECT, FROM and WHERE joined by a
+// carriage return, the id as a decimal number, "));".
+std::string Kaku_Load_Query(int n, double id);
+
+// Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
+// the item's rows are incomplete: the message saying so has been shown and nothing has changed.
+bool DataKaku_Load(double& id);
+
+void Reset_Item_Load_State();
+
+}  // namespace mrx6

@@ -1,0 +1,14 @@
+// The parts of a stored square item that the item list loads after the entry form is filled: its
+// openings (Data_角_開口 into Kaikou_List) and its development settings (the Data_角_展開設定 row into
+// the development settings the writers store again).
+#pragma once
+
+namespace mrx6 {
+
+// Kaikou_List emptied, then filled from the item's opening rows, grouped by face in stored order.
+void Kaikou_Load(double& id);
+// The development settings of the item's row, column by column; a column the job database lacks (or
+// an empty one) leaves its setting as it was. The round seam values are kept apart afterwards.
+void TenkaiSetting_Load(double& id);
+
+}  // namespace mrx6

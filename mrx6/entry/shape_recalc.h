@@ -1,0 +1,40 @@
+// Shape recomputation: the working state of the current item rebuilt from its stored sizes (Load_Size)
+// by the figure procedure of its shape, the one its input check draws with. The item load runs it last,
+// after the entry form has been filled; the CAD-link import and the English names of the specification
+// combos run it too.
+// Callers reach it through the hook Shape_Recalc (mrx6/common/item_state.h), which
+// Item_Records_Install points here.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "mrx6/entry/item_load.h"
+
+namespace mrx6 {
+
+// The working copy the figure procedures receive: every stored size but Sin_Fure (left 0), two working
+// values and the shape-error flag that some figures set. All of it is set afresh at each call, so a
+// figure that writes back into its arguments never reaches Load_Size.
+struct Recalc_Sizes_Type {
+  Load_Size_Type sizes;
+  std::array<double, 2> Work{};
+  int16_t Recalc_ShapeErr = 0;
+};
+extern Recalc_Sizes_Type Recalc_Sizes;
+
+// The division count for which the "BL6面ﾎﾞｯｸｽ分割" check last laid out its part lengths; a redrawn
+// stored item of that shape counts as laid out. Stands here until the BL box check lands.
+extern int16_t BL6Bun_LastCount;
+
+namespace kaku_records {
+
+// Copies Load_Size into Recalc_Sizes and, through Item_Args, into the size block, then runs the
+// figure procedure of Shape_Name with the arguments of its row. A name in no row draws nothing and
+// shows nothing; no message of its own in any case.
+void Shape_Recalc();
+
+}  // namespace kaku_records
+
+void Reset_Shape_Recalc_State();
+
+}  // namespace mrx6
