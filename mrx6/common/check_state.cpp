@@ -11,6 +11,7 @@ void Reset_Check_State() {
 }
 
 std::array<double, 3> MaxSize_List{};
+std::array<double, 4> Leg_MaxSize{};
 std::array<double, 4> EndSize_List{};
 int32_t Haze_CheckLen = 9999;
 int16_t Haze_CheckLenKind = 0;

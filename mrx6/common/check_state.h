@@ -19,6 +19,8 @@ void Reset_Check_State();
 // ---- resets them before each check run and the shape's figure refills them.
 // Element 0: the largest side of the item; 1 and 2: the largest side of each further leg of a branch.
 extern std::array<double, 3> MaxSize_List;
+// Per leg (1-4) the larger of W and H; the figures fill it, the item load restores it from the stored sizes.
+extern std::array<double, 4> Leg_MaxSize;
 // The governing size of each connection end.
 extern std::array<double, 4> EndSize_List;
 // The length the seam check compares (9999 after the reset) and which length it is (0-3).

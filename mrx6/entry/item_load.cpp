@@ -1,4 +1,5 @@
 #include "mrx6/entry/item_load.h"
+#include "mrx6/common/check_state.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,7 +52,6 @@ int16_t Tenkai_ItaAtsu_Code = 0;
 int16_t ItaAtsu_Code = 0;
 std::array<double, 2> BunSita_Kakudo{};
 double Yoko_Hokyo_Len = 0;
-std::function<void(const std::array<double, 4>&)> Leg_MaxSize_Restore = [](const std::array<double, 4>&) {};
 
 int16_t ItaAtsu_Code_Of(std::string_view name) {
   static constexpr std::string_view names[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
@@ -328,7 +328,7 @@ void Restore_Form(const Stored_Item& s) {
   legs[2] = Max_Of(z.W3, z.H3);
   legs[3] = Max_Of(z.W4, z.H4);
   if (legs[1] == 0 && Setu_Count == 2) legs[1] = legs[0];
-  Leg_MaxSize_Restore(legs);
+  Leg_MaxSize = legs;
 
   int16_t plus = 43;
   f.Size_KeyPress(22, plus);
@@ -498,7 +498,6 @@ void Reset_Item_Load_State() {
   ItaAtsu_Code = 0;
   BunSita_Kakudo = {};
   Yoko_Hokyo_Len = 0;
-  Leg_MaxSize_Restore = [](const std::array<double, 4>&) {};
 }
 
 }  // namespace mrx6

@@ -56,9 +56,6 @@ extern std::array<double, 2> BunSita_Kakudo;
 // The length along which horizontal reinforcements are laid out.
 extern double Yoko_Hokyo_Len;
 
-// The loaded item's larger of W and H per leg, for the figures' Leg_MaxSize (the figure layer points
-// this at its array; the load cannot reach it from below).
-extern std::function<void(const std::array<double, 4>&)> Leg_MaxSize_Restore;
 
 // The thickness code of a thickness name: "0.5" 1, "0.6" 2, "0.8" 3, "1.0" 4, "1.2" 5, else 6.
 int16_t ItaAtsu_Code_Of(std::string_view name);

@@ -2,7 +2,6 @@
 
 namespace mrx6 {
 
-std::array<double, 4> Leg_MaxSize{};
 std::array<double, 4> Tate_Hokyo_Sizes{};
 int16_t Tate_Hokyo_SizeCount = 0;
 float Item_Area = 0;

@@ -11,13 +11,12 @@
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_state.h"
 
 namespace mrx6 {
 
 // ---- Written by the figures.
-// Per leg the larger of W and H (elements 0 and 1 for an elbow).
-extern std::array<double, 4> Leg_MaxSize;
 // The two governing sizes for the job's vertical-reinforcement rule, and how many are set.
 extern std::array<double, 4> Tate_Hokyo_Sizes;
 extern int16_t Tate_Hokyo_SizeCount;
