@@ -175,7 +175,7 @@ TEST_F(Mrx6ScreenTest, AJobIsCreatedByTypingAndClickingInTheHeaderForm) {
     Click(*client.lineEdit());
     ASSERT_TRUE(form.CBox_YourN.HasFocus());
     Type_Japanese(client, "山田設備");
-    // Choosing the spec set moves the focus on to the save button.
+    // Choosing the specification set moves the focus on to the save button.
     Choose(Widget<QComboBox>(form.CB_Siyo[0]), "高圧仕様");
     auto& save = Widget<QPushButton>(form.CB_Input);
     EXPECT_TRUE(form.CB_Input.HasFocus());
