@@ -8,6 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
@@ -168,6 +169,11 @@ void Pic_Clear() {
 
 void InputF_Reset() {
   Input_F_Form& f = *Input_F;
+  // The division angles (slots 39 and 40) outlive the completing clear of the size block so that the
+  // same item keeps them between its check runs; a new shape is a new item and must not carry the last
+  // item's angles into its own rows.
+  Input_Size[39] = 0.0;
+  Input_Size[40] = 0.0;
   for (int16_t i = 0; i <= 25; ++i) {
     vb::TextBox& box = f.Size[i];
     box.Left = Parked_Box_Left;

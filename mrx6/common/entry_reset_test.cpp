@@ -175,6 +175,16 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
 
 // Whether 開口入力 is offered, by shape, division, top/bottom offsets of end 1 and, for ﾎｯﾊﾟｰR, the
 // closing of end 2 while the form is shown. "same" means the button and Kaikou_On keep their state.
+TEST_F(EntryReset, ANewShapeDropsThePreviousItemsDivisionAngles) {
+  // A divided elbow left its two division angles in slots 39 and 40 (90 / 2 each); the next shape is a
+  // new item and starts with none.
+  Input_Size[39] = 45;
+  Input_Size[40] = 45;
+  InputF_Reset();
+  EXPECT_EQ(Input_Size[39], 0);
+  EXPECT_EQ(Input_Size[40], 0);
+}
+
 TEST_F(EntryReset, OpeningRuleOfPicClearAndInputFReset) {
   enum Expect { Off, On, Same };
   struct Case {

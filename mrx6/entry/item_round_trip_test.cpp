@@ -1,0 +1,432 @@
+// A square item entered on Input_F as a user enters it, registered, listed, loaded back and registered
+// again unchanged as a modification: every row of every item table must come back the same. The real
+// elbow checks and figures run, and the job is a shop's job made through the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/accessory_list.h"
+#include "mrx6/common/entry_reset.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/size_slots.h"
+#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/entry/closing_plates.h"
+#include "mrx6/entry/consumables_rows.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/item_3d_rows.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/item_register.h"
+#include "mrx6/entry/renzoku_form.h"
+#include "mrx6/entry/shape_recalc.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/shell/bukken_form.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/shell_test_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6::testing {
+namespace {
+
+using Rows = std::vector<std::vector<db::Value>>;
+
+constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲｽﾞ",     "Data_角_接続口",
+                                       "Data_角_補強",     "Data_角_天平地平", "Data_角_㎡数",
+                                       "Data_角_消耗品関連", "Data_角_開口",   "Data_角_展開設定"};
+
+class ItemRoundTrip : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    Reset_Entry_Module_State();
+    Time_Now = [] { return std::string("10:20:30"); };
+    // As the program starts: the figures in the dispatcher's table, 登録 and the list on the records.
+    Register_Elbow_Figures();
+    Item_Records_Install();
+    Start();
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    New_Job();
+    // The entry form exists from the start, so the menu reaches it through its own hooks.
+    Input_F.Instance();
+    Start_F->CB_KakuInput.UserClick();
+    ASSERT_TRUE(Input_F->Visible);
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    Reset_Entry_Module_State();
+    Reset_Shape_Dispatch_State();
+  }
+  static void Reset_Entry_Module_State() {
+    Reset_Entry_State();
+    Reset_Entry_Shape_State();
+    Reset_Entry_Option_State();
+    Reset_Entry_Ends_State();
+    Reset_Entry_Frame_State();
+    Reset_Pass_State();
+    Reset_Size_Slots_State();
+    Reset_Opening_State();
+    Reset_Accessory_State();
+    Reset_Tenchi_State();
+    Reset_Entry_Seams_State();
+    Reset_Renzoku_State();
+    Reset_Item_Inputs_State();
+    Reset_Spec_ID_State();
+    Reset_Item_Header_State();
+    Reset_Consumables_State();
+    Reset_Closing_Plates_State();
+    Reset_Tenkai_Setting_State();
+    Reset_Item_Register_State();
+    Reset_Item_3D_State();
+    Reset_Item_Load_State();
+    Reset_Shape_Recalc_State();
+    Reset_Division_Defaults_State();
+    Reset_Spec_Refresh_State();
+    Auto_Input_ID = 0;
+    Renban_Mode = 0;
+    Silent_Check = 0;
+  }
+
+  // What the shop's lists hold beyond the menu's shop: the plate thicknesses and steel sizes of the entry
+  // form, and seam names as the seam master names them.
+  static void Shop_Item_Lists() {
+    const char* const lists[][4] = {
+        {"ﾊｾﾞ名称", "BP", "三井", ""},
+        {"板圧", "0.5", "0.6", "0.8"},
+        {"ｱﾝｸﾞﾙｻｲｽﾞ", "L-25", "L-30", ""},
+    };
+    for (const auto& l : lists)
+      for (int row = 1; row <= 3; ++row)
+        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
+             {l[row][0] ? db::Value(l[row]) : db::Null, row});
+    // The steel sizes in the order of the list, as the entry form finds them by position.
+    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
+    for (int size = 100; size <= 3000; size += 50) {
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)", {size, size / 10.0, size / 25.0});
+    }
+    // Straight ducts on 3尺 and 4尺 plates, 4尺 first.
+    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 0 WHERE 仕様名 = '3尺'");
+    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
+    // Reinforcement kinds the take-off knows: flange frames and the side reinforcements.
+    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'FG', 'FG'), (2, '四方補強', '四方'), "
+         "(5, '内FG', '内FG'), (7, 'Wﾊﾞﾗ補強', 'Wﾊﾞﾗ'), (10, '縦補強', '縦')");
+    // The gasket master beside its list (ｽﾎﾟﾝｼﾞ; 3t, 5t).
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝ種類 (ﾊﾟｯｷﾝ種類ＩＤ, 材質名) VALUES (1, 'ｽﾎﾟﾝｼﾞ')");
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝｻｲｽﾞ (ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ) VALUES (1, '3t'), (2, '5t')");
+    Exec("INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (1, 'L-25', 25, 1.12), (2, 'L-30', 30, 1.36)");
+  }
+
+  // 新規物件 of the menu: a job on the shop's standard spec set.
+  void New_Job() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-001";
+    f.CBox_Place.Text = "第一工場増築工事";
+    f.TB_Floor.Text = "3";
+    f.CB_AirType.UserSelect("RA");
+    f.CBox_YourN.Text = "山田設備";
+    f.CB_Siyo[0].UserSelect("標準仕様");
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+
+  // Every row of every item table, all columns by position.
+  static std::vector<Rows> Snapshot() {
+    std::vector<Rows> all;
+    for (const char* t : kItemTables) {
+      db::Recordset rs;
+      rs.Open(Data_Con, std::string("SELECT * FROM ") + t);
+      Rows rows;
+      for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<db::Value> v;
+        for (int i = 0; i < rs.FieldCount(); ++i) v.push_back(rs[i].Get());
+        rows.push_back(std::move(v));
+      }
+      all.push_back(std::move(rows));
+    }
+    return all;
+  }
+  static std::vector<std::string> Columns(const char* table) {
+    db::Recordset rs;
+    rs.Open(Data_Con, std::string("SELECT * FROM ") + table);
+    std::vector<std::string> names;
+    for (int i = 0; i < rs.FieldCount(); ++i) names.push_back(rs[i].Name());
+    return names;
+  }
+  // Types a size into the box that has the focus and presses Enter, as a user goes box after box.
+  static void Type_Sizes(const std::vector<std::pair<const char*, const char*>>& sizes) {
+    auto& f = *Input_F;
+    for (const auto& [symbol, value] : sizes) {
+      SCOPED_TRACE(symbol);
+      const int16_t box = Size_Index;
+      ASSERT_LE(box, 25);
+      ASSERT_EQ(f.LabelN[box].Caption.get(), symbol);
+      f.Size[box].Text = "";
+      f.Size[box].Type(std::string(value) + "\r");
+    }
+  }
+};
+
+// The straight duct's own check is not built: this one does what every check does first, it puts the
+// shape's boxes on the sketch, so that the user can type into them. Nothing else of the shape is worked
+// out, so its sizes reach no size slot and its rows carry zero sizes.
+void Straight_Boxes_Check() {
+  for (int16_t i = 0; i <= Size_Last; ++i) Input_F->Size[i].Visible = true;
+}
+
+using Sizes = std::vector<std::pair<const char*, const char*>>;
+
+// One shape as a user enters it: the palette (and kind) buttons, the sizes in entry order, then the
+// joints and options chosen once the item is complete. `joints` holds joint, steel size and material
+// of ends 1 and 2 ("" leaves a combo as the form fills it).
+struct Shape_Case {
+  const char* name;
+  std::function<void(Input_F_Form&)> pick;
+  Sizes sizes;
+  std::array<const char*, 6> joints;
+  std::function<void(Input_F_Form&)> options;
+  // What the options show on the form after the load.
+  std::function<void(Input_F_Form&)> expect_options;
+  // The box texts after the load where they are not the typed sizes.
+  Sizes loaded{};
+  // The θ2 slot (Sita2) an item registers while an earlier item's value is still in the size block.
+  std::optional<double> carried_sita2{};
+  // Header columns the choices set, by name: the ids of the masters (分割数 2 "2分割", 内貼 2 "50t",
+  // 定尺板寸法 1 "3尺", 向き 1 "右" and 2 "左"); a set Yes/No flag reads -1.
+  std::vector<std::pair<const char*, double>> header{};
+};
+
+// The value of a column of the newest row of item table `t` in a snapshot.
+db::Value Newest(const std::vector<Rows>& snapshot, std::size_t t, const char* column) {
+  const std::vector<std::string> names = [t] {
+    db::Recordset rs;
+    rs.Open(Data_Con, std::string("SELECT * FROM ") + kItemTables[t]);
+    std::vector<std::string> n;
+    for (int i = 0; i < rs.FieldCount(); ++i) n.push_back(rs[i].Name());
+    return n;
+  }();
+  const auto col = static_cast<std::size_t>(std::find(names.begin(), names.end(), column) - names.begin());
+  if (col >= names.size() || snapshot[t].empty()) throw std::runtime_error(std::string("no column ") + column);
+  return snapshot[t].back()[col];
+}
+
+// The ids of the shop's names: 共板 1, FG 2 (工法); L-25 1, L-30 2; SS 1, SUS 2.
+double Joint_Id(const char* name) {
+  const std::string n = name;
+  if (n == "共板" || n == "L-25" || n == "SS") return 1;
+  if (n == "FG" || n == "L-30" || n == "SUS") return 2;
+  return 0;
+}
+
+void Select(vb::ComboBox& c, const char* item) {
+  if (*item) c.UserSelect(std::string_view(item));
+}
+
+TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
+  // Sizes the checks accept: an elbow's R1 at most the shorter leg F, R2 at most F + W; a divided elbow
+  // needs π·R1/2 of inner arc for 100 mm per piece (π·150/2 = 235.6 >= 200 for two pieces); the taper's
+  // straights S at most the opposite leg F - 50 = 50 and R2 at most F2 + W2 = 500; the silencer's
+  // straights L shorter than the opposite leg by the lining and 50.
+  const std::vector<Shape_Case> cases = {
+      {"ｴﾙﾎﾞ",
+       [](Input_F_Form& f) { f.CBb_Erubo.UserClick(); },
+       {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"}, {"R1", "150"},
+        {"R2", "650"}},
+       {"共板", "", "", "共板", "", ""},
+       [](Input_F_Form& f) {
+         f.OB_Muki[0].UserClick();  // 右
+         f.OB_Guide_Ari.UserClick();
+       },
+       [](Input_F_Form& f) {
+         EXPECT_TRUE(f.OB_Muki[0].Value);
+         EXPECT_TRUE(f.OB_Guide_Ari.Value);
+         EXPECT_EQ(f.CB_Bunkatu.Text.get(), "無");
+       },
+       {},
+       std::nullopt,
+       {{"向きID", 1}, {"ｶﾞｲﾄﾞﾌﾗｸﾞ", -1}, {"分割数", 1}}},
+      {"ｴﾙﾎﾞ 2分割",
+       [](Input_F_Form& f) { f.CBb_Erubo.UserClick(); },
+       {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"}, {"R1", "150"},
+        {"R2", "650"}},
+       {"FG", "L-30", "SUS", "FG", "L-25", "SUS"},  // one steel material for the whole item
+       [](Input_F_Form& f) { f.CB_Bunkatu.UserSelect(std::string_view("2分割")); },
+       [](Input_F_Form& f) {
+         EXPECT_TRUE(f.OB_Muki[1].Value);
+         EXPECT_EQ(f.CB_Bunkatu.Text.get(), "2分割");
+       },
+       {},
+       std::nullopt,
+       {{"向きID", 2}, {"分割数", 2}}},
+      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       [](Input_F_Form& f) {
+         f.CBb_Erubo.UserClick();
+         f.CB_EruTeper[0].UserClick();
+       },
+       {{"W1", "600"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"}, {"F1", "100"}, {"F2", "100"}, {"S1", "50"},
+        {"S2", "50"}, {"R2", "500"}},
+       {"共板", "", "", "FG", "L-25", "SS"},
+       [](Input_F_Form& f) { f.CB_Tepp_Size[0].UserSelect(std::string_view("0.8")); },
+       [](Input_F_Form& f) { EXPECT_EQ(f.CB_Tepp_Size[0].Text.get(), "0.8"); },
+       {}},
+      {"消音ｴﾙﾎﾞ内Ｒ",
+       [](Input_F_Form& f) { f.CBb_S_Erubo.UserClick(); },
+       {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"F1", "800"}, {"F2", "800"}, {"L1", "300"}, {"L2", "300"}},
+       {"共板", "", "", "共板", "", ""},
+       [](Input_F_Form& f) { f.OB_Uchibari[1].UserClick(); },  // 50ｔ lining
+       [](Input_F_Form& f) {
+         EXPECT_TRUE(f.OB_Uchibari[1].Value);
+         EXPECT_FALSE(f.OB_Uchibari[0].Value);
+       },
+       {},
+       std::nullopt,
+       {{"内貼ID", 2}}},
+      {"可変ｴﾙﾎﾞ_内",
+       [](Input_F_Form& f) { f.CB_FErubo.UserClick(); },
+       {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"C1", "400"}, {"C2", "400"}, {"θ", "60"},
+        {"R1", "100"}, {"R2", "600"}, {"F1", "100"}, {"F2", "100"}},
+       {"共板", "", "", "共板", "", ""},
+       nullptr,
+       nullptr},
+      {"定尺",
+       [](Input_F_Form& f) {
+         f.CB_Tyoku.UserClick();
+         f.CBs_Choku[0].UserClick();
+         // The plate size first: choosing it later takes the completion back.
+         f.CB_Choku_Size.UserSelect(std::string_view("3尺"));
+       },
+       {{"W1", "500"}, {"H1", "300"}},
+       {"FG", "L-25", "SS", "FG", "L-25", "SS"},
+       nullptr,
+       [](Input_F_Form& f) { EXPECT_EQ(f.CB_Choku_Size.Text.get(), "3尺"); },
+       // Without its check nothing moves the typed sizes into the size block: the rows hold 0, and the
+       // load shows what is stored.
+       {{"W1", "0"}, {"H1", "0"}},
+       std::nullopt,
+       {{"定尺板寸法ID", 1}}},
+  };
+  Register_Check(Route_Check_Name("定尺"), &Straight_Boxes_Check);
+
+  int n = 0;
+  for (const Shape_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& f = *Input_F;
+    const std::string nbr2 = std::to_string(++n);
+    const std::string free_text = "3F-" + nbr2;
+    // The shape button ends on the item number; the user types it, the free text, then the sizes.
+    c.pick(f);
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("EA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(nbr2 + "\r");
+    f.TB_YobiNo.Text = "";
+    f.TB_YobiNo.Type(free_text + "\r");
+    ASSERT_EQ(Size_Index, 0);
+    Type_Sizes(c.sizes);
+    ASSERT_EQ(Size_Index, 26);
+    f.Size[26].Type("2+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], c.joints[static_cast<std::size_t>(k)]);
+    if (c.options) c.options(f);
+    const std::string shape = Shape_Name;
+    const std::string thickness = f.CB_Tepp_Size[0].Text;
+    std::array<std::string, 6> kuti;
+    for (int16_t k = 0; k < 6; ++k) kuti[static_cast<std::size_t>(k)] = f.CB_Kuti[k].Text;
+
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    const double id = Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), n);
+    const std::vector<Rows> stored = Snapshot();
+    // What the user chose is what was written: numbers, quantity, shape, ends, the typed sizes.
+    EXPECT_EQ(Newest(stored, 0, "単品番号1").AsString(), "EA");
+    EXPECT_EQ(Newest(stored, 0, "単品番号2").AsString(), nbr2);
+    EXPECT_EQ(Newest(stored, 0, "単品予備").AsString(), free_text);
+    EXPECT_EQ(Newest(stored, 0, "数量").AsDouble(), 2);
+    EXPECT_EQ(Newest(stored, 0, "形状名ID").AsDouble(),
+              Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名 = ?", {shape}).AsDouble());
+    for (const auto& [column, value] : c.header) EXPECT_EQ(Newest(stored, 0, column).AsDouble(), value) << column;
+    for (int e = 0; e < 2; ++e) {
+      const std::string end = std::to_string(e + 1);
+      const auto k = static_cast<std::size_t>(3 * e);
+      EXPECT_EQ(Newest(stored, 2, (end + "工法ID").c_str()).AsDouble(), Joint_Id(kuti[k].c_str())) << end;
+      EXPECT_EQ(Newest(stored, 2, (end + "鋼材ｻｲｽﾞID").c_str()).AsDouble(), Joint_Id(c.joints[k + 1])) << end;
+      EXPECT_EQ(Newest(stored, 2, (end + "鋼材材質ID").c_str()).AsDouble(), Joint_Id(c.joints[k + 2])) << end;
+    }
+    if (c.loaded.empty()) {
+      EXPECT_EQ(Newest(stored, 1, "W1").AsDouble(), std::stod(c.sizes[0].second));
+      EXPECT_EQ(Newest(stored, 1, "H1").AsDouble(), std::stod(c.sizes[1].second));
+    }
+
+    // 修正・削除: the newest item heads the list; 選　択 loads it, silently.
+    const std::size_t boxes_before = dialogs.Transcript().size();
+    f.CB_ReDel.UserClick();
+    ASSERT_TRUE(DataSelect_F->Visible);
+    ASSERT_EQ(DataSelect_F->List_IDs.at(0), id);
+    DataSelect_F->CB_Load.UserClick();
+    EXPECT_EQ(dialogs.Transcript().size(), boxes_before);
+    EXPECT_FALSE(DataSelect_F.IsLoaded());
+    EXPECT_EQ(Shape_Name, shape);
+    EXPECT_EQ(Nyuryoku_ID, id);
+    EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+    EXPECT_EQ(Silent_Check, 0);
+    EXPECT_EQ(f.TB_TanpinNbr1.Text.get(), "EA");
+    EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), nbr2);
+    EXPECT_EQ(f.TB_YobiNo.Text.get(), free_text);
+    EXPECT_EQ(f.Size[26].Text.get(), "2");
+    for (const auto& [symbol, value] : c.loaded.empty() ? c.sizes : c.loaded) {
+      const int16_t box = [&] {
+        for (int16_t i = 0; i <= Size_Last; ++i)
+          if (f.LabelN[i].Caption.get() == symbol) return i;
+        return int16_t{-1};
+      }();
+      ASSERT_GE(box, 0) << symbol;
+      EXPECT_EQ(f.Size[box].Text.get(), value) << symbol;
+    }
+    for (int16_t k = 0; k < 6; ++k) EXPECT_EQ(f.CB_Kuti[k].Text.get(), kuti[static_cast<std::size_t>(k)]) << "CB_Kuti " << k;
+    EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "亜鉛");
+    EXPECT_EQ(f.CB_Tepp_Size[0].Text.get(), thickness);
+    if (c.expect_options) c.expect_options(f);
+
+    // 修  正 with nothing changed writes the same rows under the same ids.
+    dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+    f.CB_Out.UserClick();
+    EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Touroku);
+    std::vector<Rows> again = Snapshot();
+    if (c.carried_sita2) {
+      const std::vector<std::string> names = Columns("Data_角_ｻｲｽﾞ");
+      const auto sita2 = static_cast<std::size_t>(std::find(names.begin(), names.end(), "Sita2") - names.begin());
+      ASSERT_LT(sita2, names.size());
+      EXPECT_EQ(stored[1].back().at(sita2).AsDouble(), *c.carried_sita2);
+      EXPECT_EQ(again[1].back().at(sita2).AsDouble(), 0);
+      again[1].back()[sita2] = stored[1].back()[sita2];
+    }
+    for (std::size_t t = 0; t < stored.size(); ++t) {
+      SCOPED_TRACE(kItemTables[t]);
+      ASSERT_EQ(again[t].size(), stored[t].size());
+      const std::vector<std::string> names = Columns(kItemTables[t]);
+      for (std::size_t r = 0; r < stored[t].size(); ++r)
+        for (std::size_t col = 0; col < stored[t][r].size(); ++col)
+          EXPECT_EQ(again[t][r][col], stored[t][r][col]) << names[col];
+    }
+  }
+}
+
+}  // namespace
+}  // namespace mrx6::testing
