@@ -51,7 +51,7 @@ double Round_UpTo(double x, double step) { return Int(Div_Checked(x, step) + 0.9
 
 double Round_Snap(double x) {
   const double d = Int(x) - x;
-  if (d != 0 && d < -0.999999999999) return Int(x + 1);
+  if (d < -0.999999999999) return Int(x) + 1;
   return x;
 }
 
