@@ -14,8 +14,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "apps/mrx6/mrx6_on_screen.h"
+#include "mrx6/common/entry_state.h"
+#include "mrx6/entry/input_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "platform/db/connection.h"
@@ -124,6 +127,48 @@ class Mrx6ScreenTest : public testing::ShellTest {
   }
 
   static db::Value Header(const char* sql) { return Data_Con.Scalar(sql, {Bukken_ID}); }
+
+  // What the shop's lists hold beyond the menu's: the seam names of the seam master, plate thicknesses
+  // and steel sizes of the entry form.
+  static void Shop_Item_Lists() {
+    const char* const lists[][4] = {
+        {"ﾊｾﾞ名称", "BP", "三井", ""},
+        {"板圧", "0.5", "0.6", "0.8"},
+        {"ｱﾝｸﾞﾙｻｲｽﾞ", "L-25", "L-30", ""},
+    };
+    for (const auto& l : lists)
+      for (int row = 1; row <= 3; ++row)
+        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
+             {l[row][0] ? db::Value(l[row]) : db::Null, row});
+    // Consumables per side length: bolts and nuts, clips and rivets, every 50 mm.
+    for (int size = 100; size <= 3000; size += 50) {
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)",
+           {size, size / 10.0, size / 25.0});
+    }
+    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
+    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'FG', 'FG'), (2, '四方補強', '四方')");
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝ種類 (ﾊﾟｯｷﾝ種類ＩＤ, 材質名) VALUES (1, 'ｽﾎﾟﾝｼﾞ')");
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝｻｲｽﾞ (ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ) VALUES (1, '3t'), (2, '5t')");
+    Exec("INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (1, 'L-25', 25, 1.12), (2, 'L-30', 30, 1.36)");
+  }
+
+  // 新規物件 of the menu: the job number and site typed, the shop's standard spec set chosen, saved.
+  static void Create_Job(Start_F_Form& menu) {
+    Click(Widget<QPushButton>(menu.CB_Bukken));
+    Set_Bukken_F_Form& form = *Set_Bukken_F;
+    Activate(Window(form));
+    Click(Widget<QLineEdit>(form.TB_BNum));
+    Type_Here("A-001");
+    Enter_Here();
+    auto& site = Widget<QComboBox>(form.CBox_Place);
+    Select_All_Here();
+    Type_Japanese(site, "第一工場増築工事");
+    Choose(Widget<QComboBox>(form.CB_Siyo[0]), "標準仕様");
+    Click(Widget<QPushButton>(form.CB_Input));
+    if (Bukken_ID <= 0) throw Script_Stopped("the job was not created");
+  }
 };
 
 TEST_F(Mrx6ScreenTest, AJobIsCreatedByTypingAndClickingInTheHeaderForm) {
@@ -265,6 +310,114 @@ TEST_F(Mrx6ScreenTest, OnAFreshDataFolderSavingWithoutSpecSetsIsRefusedInAMessag
   });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(vb::Forms::Loaded().empty());
+}
+
+
+TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
+  std::string data_file;
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    data_file = Data_ConStr;
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+
+    Click(Widget<QPushButton>(menu.CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    QWidget& window = Window(f);
+    Activate(window);
+    // The inner area 15480 x 10595 twips at 15 twips a pixel.
+    EXPECT_EQ(window.size(), QSize(1032, 706));
+    auto& elbow = Widget<QPushButton>(f.CBb_Erubo);
+    EXPECT_EQ(elbow.text(), QString("ｴﾙﾎﾞ"));
+    Click(elbow);
+    ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+
+    // The shape button leaves the keyboard in the first item-number box: item number, free text, then
+    // the sizes box after box on the sketch, each closed by Enter.
+    ASSERT_TRUE(Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)));
+    Select_All_Here();
+    Type_Here("EA");
+    Enter_Here();
+    ASSERT_TRUE(Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr2)));
+    Select_All_Here();
+    Type_Here("1");
+    Enter_Here();
+    ASSERT_TRUE(Has_Qt_Focus(Widget<QLineEdit>(f.TB_YobiNo)));
+    Type_Here("3F-1");
+    Enter_Here();
+    // Sizes the elbow's check accepts: R1 at most the shorter leg F (150 <= 250), R2 at most F + W
+    // (650 <= 250 + 500).
+    const std::pair<const char*, const char*> sizes[] = {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"},
+                                                         {"F1", "250"}, {"F2", "250"}, {"R1", "150"}, {"R2", "650"}};
+    QWidget& sketch = *Host()->WidgetOf(f.Pic1);
+    for (const auto& [symbol, value] : sizes) {
+      SCOPED_TRACE(symbol);
+      const int16_t box = Size_Index;
+      ASSERT_LE(box, 25);
+      EXPECT_EQ(f.LabelN[box].Caption.get(), symbol);
+      auto& edit = Widget<QLineEdit>(f.Size[box]);
+      ASSERT_TRUE(Has_Qt_Focus(edit));
+      // The box stands on the sketch, beside its symbol.
+      EXPECT_EQ(edit.parentWidget(), &sketch);
+      EXPECT_TRUE(sketch.rect().contains(edit.geometry()));
+      EXPECT_EQ(Widget<QLabel>(f.LabelN[box]).text(), QString(symbol));
+      Type_Here(value);
+      Enter_Here();
+    }
+    auto& quantity = Widget<QLineEdit>(f.Size[26]);
+    ASSERT_TRUE(Has_Qt_Focus(quantity));
+    EXPECT_TRUE(window.rect().contains(quantity.geometry()));
+    // The quantity, then "+": the item is complete and the connection panel comes up.
+    Type_Here("2+");
+    ASSERT_EQ(Figure_Ready, -1);
+    auto& save = Widget<QPushButton>(f.CB_Out);
+    EXPECT_TRUE(save.hasFocus());
+    Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
+    Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
+    Screenshot(&window, "mrx6_entry_elbow.png");
+
+    // The confirmation is answered OK; any other message box is a failure, shown and closed.
+    std::vector<std::string> boxes;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      if (!box) return;
+      boxes.push_back(box->text().toStdString());
+      if (box->text() != QString("登録しますか?")) ADD_FAILURE() << box->text().toStdString();
+      Click(*box->buttons().front());
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) Click(*ok);
+    });
+    answering.start();
+    EXPECT_TRUE(window.rect().contains(save.geometry()));
+    EXPECT_FALSE(save.geometry().intersects(sketch.geometry()));
+    Click(save);
+    answering.stop();
+    EXPECT_EQ(boxes, std::vector<std::string>{"登録しますか?"});
+
+    const db::Value shape = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名 = 'ｴﾙﾎﾞ'");
+    ASSERT_FALSE(shape.IsNull());
+    ASSERT_EQ(Header("SELECT COUNT(*) FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsInt32(), 1);
+    EXPECT_EQ(Header("SELECT 形状名ID FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsDouble(), shape.AsDouble());
+    EXPECT_EQ(Header("SELECT 単品番号1 FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsString(), "EA");
+    EXPECT_EQ(Header("SELECT 単品番号2 FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsDouble(), 1);
+    EXPECT_EQ(Header("SELECT 単品予備 FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsString(), "3F-1");
+    EXPECT_EQ(Header("SELECT 数量 FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?").AsDouble(), 2);
+    for (const auto& [symbol, value] : sizes) {
+      EXPECT_EQ(Header((std::string("SELECT S.") + symbol +
+                        " FROM Data_角_ｻｲｽﾞ AS S JOIN Data_角_単体設定 AS I ON I.入力ＩＤ = S.入力ＩＤ "
+                        "WHERE I.ﾃﾞｰﾀＩＤ = ?")
+                           .c_str())
+                    .AsDouble(),
+                std::stod(value))
+          << symbol;
+    }
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

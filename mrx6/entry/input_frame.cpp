@@ -275,15 +275,46 @@ void Input_F_Form::TB_YobiNo_KeyPress(int16_t& KeyAscii) {
 void Input_F_Form::Wire_Frame() {
   // Design sizes: the figure layer measures its reference sizes from Size(0), LabelN(0), Fugou(0),
   // L_SetuNum(0) and F_Tenchi(0) when the form opens, and places the boxes on the sketch of Pic1.
+  // The outer size and the inner area under the title bar and borders: the screen shows the inner area.
   Width = 15600;
   Height = 11000;
+  ScaleWidth = 15480;
+  ScaleHeight = 10595;
   Pic1.Move(2400, 1300, 13000, 8400);
   for (vb::TextBox& box : Size) box.Height = 300;
   for (vb::Label& label : LabelN) label.Move(label.Left, label.Top, 400, 300);
   for (vb::Label& sign : Fugou) sign.Move(sign.Left, sign.Top, 200, 250);
   for (vb::Label& label : L_SetuNum) label.Move(label.Left, label.Top, 700, 250);
   for (vb::Frame& frame : F_Tenchi) frame.Move(frame.Left, frame.Top, 1300, 700);
+  // The strip above the sketch: the job, the item number, the free text and the connection panel; the
+  // strip below it: the quantity and the register, back and modify buttons. The quantity box and its
+  // label stand on the form, not on the sketch, so the figure layer's clearing leaves them where they are.
+  L_BName.Move(120, 60, 3600, 255);
+  L_BCode.Move(3840, 60, 1500, 255);
+  Frame3.Move(120, 360, 2400, 840);
+  for (vb::TextBox* nbr : {&TB_TanpinNbr1, &TB_TanpinNbr2}) nbr->Container = &Frame3;
+  TB_TanpinNbr1.Move(120, 360, 1020, 300);
+  TB_TanpinNbr2.Move(1260, 360, 1020, 300);
+  Frame4.Move(2640, 360, 2700, 840);
+  TB_YobiNo.Move(120, 360, 1740, 300);
+  CK_TextClear.Move(1920, 360, 700, 300);
+  F_Setu.Move(5460, 0, 9940, 1220);
+  for (int16_t end = 0; end < 4; ++end) {
+    const double left = 120 + 4900.0 * (end % 2), top = 300 + 440.0 * (end / 2);
+    CB_Kuti[3 * end].Move(left, top, 1300, 300);
+    CB_Kuti[3 * end + 1].Move(left + 1360, top, 1100, 300);
+    CB_Kuti[3 * end + 2].Move(left + 2520, top, 1100, 300);
+    CK_Mekura[end].Move(left + 3680, top, 1000, 300);
+  }
+  LabelN[26].Container = nullptr;
+  Size[26].Container = nullptr;
+  LabelN[26].Move(13400, 9900, 600, 300);
   Size[26].Move(14000, 9900, 800, 300);
+  CB_Out.Move(9600, 9820, 1500, 460);
+  CB_ReDel.Move(7980, 9820, 1500, 460);
+  CB_Cancel.Move(2400, 9820, 1500, 460);
+  CB_Select_Input.Move(120, 9820, 2160, 460);
+  CB_Input_Continue.Move(4020, 9820, 1800, 460);
   Frame3.Caption = "単品No.";
   Frame4.Caption = "自由文字";
   CK_TextClear.Caption = "保持";
