@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,6 +126,37 @@ class Mrx6ScreenTest : public testing::ShellTest {
     box.showPopup();
     QAbstractItemView* popup = box.view();
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(row, 0)).center());
+  }
+
+  // Every control the user sees on the form has a size and stands whole inside its window and inside
+  // what holds it; the controls on the form itself, and those of one frame, do not cover each other.
+  // (The sketch's own boxes and labels are the figure's to place and are not compared with each other.)
+  static void Expect_Laid_Out(const vb::Form& f, QWidget& window) {
+    std::map<QWidget*, std::vector<std::pair<const vb::Control*, QWidget*>>> by_holder;
+    std::set<QWidget*> frames{&window};
+    for (const vb::Control* c : f.Controls()) {
+      QWidget* w = Host()->WidgetOf(*c);
+      if (!w || !w->isVisible()) continue;
+      const QRect on_window(w->mapTo(&window, QPoint(0, 0)), w->size());
+      EXPECT_FALSE(w->size().isEmpty()) << c->FullName();
+      EXPECT_TRUE(window.rect().contains(on_window)) << c->FullName() << " lies outside the window";
+      if (w->parentWidget() != &window) {
+        EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->FullName() << " is cut off";
+      }
+      if (dynamic_cast<const vb::Frame*>(c)) frames.insert(w);
+      by_holder[w->parentWidget()].emplace_back(c, w);
+    }
+    // On the sketch only the option frames are compared, each with everything else there.
+    QWidget* sketch = Host()->WidgetOf(f.Control("Pic1"));
+    for (const auto& [holder, controls] : by_holder) {
+      if (!frames.count(holder) && holder != sketch) continue;
+      for (std::size_t i = 0; i < controls.size(); ++i)
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+          if (holder == sketch && !frames.count(controls[i].second) && !frames.count(controls[j].second)) continue;
+          EXPECT_FALSE(controls[i].second->geometry().intersects(controls[j].second->geometry()))
+              << controls[i].first->FullName() << " covers " << controls[j].first->FullName();
+        }
+    }
   }
 
   static db::Value Header(const char* sql) { return Data_Con.Scalar(sql, {Bukken_ID}); }
@@ -377,7 +410,10 @@ TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
     EXPECT_TRUE(save.hasFocus());
     Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
     Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
+    // The spare box takes values meant for symbols the elbow lacks; the user never sees it.
+    EXPECT_FALSE(Host()->WidgetOf(f.Size[99]) && Host()->WidgetOf(f.Size[99])->isVisible());
     Screenshot(&window, "mrx6_entry_elbow.png");
+    Expect_Laid_Out(f, window);
 
     // The confirmation is answered OK; any other message box is a failure, shown and closed.
     std::vector<std::string> boxes;

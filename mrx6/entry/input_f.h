@@ -433,6 +433,9 @@ class Input_F_Form : public vb::Form {
   // Attach the handlers above to their controls (called once from the constructor).
   void Wire_Frame();
   void Wire_Palette();
+  // Places and sizes of the material and seam column under the palette and of the options' contents.
+  void Place_Spec_Panel();
+  void Place_Options();
   // ---- end frame and palettes ----
 
   // ---- registration: 登録, 戻る, 修正・削除, 連番登録 and the 3D, development and opening buttons ----
@@ -456,6 +459,9 @@ class Input_F_Form : public vb::Form {
   // ---- item records: controls the square-item rows read ----
   vb::Frame F_Syusei{this, "F_Syusei"};     // "修正"
   vb::CheckBox CK_R{F_Syusei, "CK_R"};      // "R": stored as チェック項目
+
+  // The name of each end ("接合１" .. "接合４") before its three joint combos in the connection panel.
+  vb::ControlArray<vb::Label> LB_SetuEnd{F_Setu, "LB_SetuEnd", {vb::Range(0, 3)}};
   // ---- end item records ----
 };
 

@@ -124,8 +124,9 @@ constexpr double Kind_Button_W = 700, Kind_Frame_H = 615;
 }  // namespace
 
 void Input_F_Form::Wire_Palette() {
-  F_Kaku.Move(120, 1300, 2160, 8400);
-  F_Maru.Move(120, 1300, 2160, 8400);
+  // As tall as the buttons: the material and seam column stands under the palette.
+  F_Kaku.Move(120, 1300, 2160, 4120);
+  F_Maru.Move(120, 1300, 2160, 4120);
   F_Maru.BackColor = vb::RGB(0, 0, 192);
   F_Maru.Visible = false;
   CBb_2_Mata.Container = &F_Kaku;
