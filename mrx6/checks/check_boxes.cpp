@@ -22,6 +22,14 @@ void Box_Show(int sym, double value) { Box(sym).Text = vb::CStr(value); }
 
 void Box_Clear(int sym) { Box(sym).Text = ""; }
 
+void Take_Or_Show(int sym, double& value, bool refill) {
+  if (!Box_Empty(sym)) {
+    value = Box_Value(sym);
+  } else if (refill) {
+    Box_Show(sym, value);
+  }
+}
+
 std::string Num_Text(double value) { return vb::CStr(value); }
 
 void Refuse(int sym) {

@@ -21,6 +21,9 @@ double Box_Value(int sym);
 // Writes the value as its general number text (at most 15 significant digits).
 void Box_Show(int sym, double value);
 void Box_Clear(int sym);
+// The common reading of a size: a box holding text gives the working value; an empty box shows the
+// working value again when `refill` holds (the size it follows was just entered).
+void Take_Or_Show(int sym, double& value, bool refill);
 // The plain decimal text of a value inside a message.
 std::string Num_Text(double value);
 // A refused or corrected entry: the focus goes back to the symbol's box and the pass has an error.

@@ -45,16 +45,8 @@ void NumSet_SirentE() {
   }
   const double t = Uchibari_Atsu;
 
-  if (!Box_Empty(W1)) {
-    w.W1 = Box_Value(W1);
-  } else if (Entered(H1)) {
-    Box_Show(W1, w.W1);
-  }
-  if (!Box_Empty(H1)) {
-    w.H1 = Box_Value(H1);
-  } else if (Entered(H1)) {
-    Box_Show(H1, w.H1);
-  }
+  Take_Or_Show(W1, w.W1, Entered(H1));
+  Take_Or_Show(H1, w.H1, Entered(H1));
   if (!Box_Empty(W2)) {
     w.W2 = Box_Value(W2);
   } else if (Entered(H1) && !Box_Empty(W1)) {
@@ -88,11 +80,7 @@ void NumSet_SirentE() {
     w.C1 = 0;
     Box_Show(C1, 0);
   }
-  if (!Box_Empty(L1)) {
-    w.L1 = Box_Value(L1);
-  } else if (Entered(F1)) {
-    Box_Show(L1, w.L1);
-  }
+  Take_Or_Show(L1, w.L1, Entered(F1));
   if (!Box_Empty(L2)) {
     w.L2 = Box_Value(L2);
   } else if (Entered(F1)) {
@@ -100,16 +88,8 @@ void NumSet_SirentE() {
     Box_Show(L2, w.L2);
   }
   if (tapered) {
-    if (!Box_Empty(C1)) {
-      w.C1 = Box_Value(C1);
-    } else if (Entered(F1)) {
-      Box_Show(C1, w.C1);
-    }
-    if (!Box_Empty(C2)) {
-      w.C2 = Box_Value(C2);
-    } else if (Entered(F1)) {
-      Box_Show(C2, w.C2);
-    }
+    Take_Or_Show(C1, w.C1, Entered(F1));
+    Take_Or_Show(C2, w.C2, Entered(F1));
   }
 
   // The inner radius starts where the shorter lined wall ends.

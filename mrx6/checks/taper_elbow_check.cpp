@@ -101,16 +101,8 @@ void NumSet_EruTeper() {
   }
   const bool w1_typed = Entered(W1) && Box_Value(W1) > 0;
 
-  if (!Box_Empty(W1)) {
-    w.W1 = Box_Value(W1);
-  } else if (Entered(H1)) {
-    Box_Show(W1, w.W1);
-  }
-  if (!Box_Empty(H1)) {
-    w.H1 = Box_Value(H1);
-  } else if (Entered(H1)) {
-    Box_Show(H1, w.H1);
-  }
+  Take_Or_Show(W1, w.W1, Entered(H1));
+  Take_Or_Show(H1, w.H1, Entered(H1));
   if (!Box_Empty(W2)) {
     w.W2 = Box_Value(W2);
   } else if (w1_typed || Entered(W2)) {

@@ -330,16 +330,25 @@ void Pic_DimTextFix(double x1, double y1, double x2, double y2, double a, double
   Fixed_Text(X, Y, a, text);
 }
 
-void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
-                 double o, double d) {
-  if (Printing() && Slot_Value(i) == 0) return;
-  const Point p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
+namespace {
+
+// The line of a paired or layout-coded dimension with its two ticks across it, in model units, so the
+// ticks grow and shrink with the figure scale.
+void Model_Dim_Line(const Point& p1, const Point& p2, double a) {
   Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
-  // Ticks in model units: they grow and shrink with the figure scale.
   for (const Point& p : {p1, p2}) {
     const Point out = Along(p.x, p.y, Mark_Length, a), in = Along(p.x, p.y, -Mark_Length, a);
     Pic_Line(out.x, out.y, in.x, in.y, Dim_Pen);
   }
+}
+
+}  // namespace
+
+void Pic_DimPair(int16_t i, int16_t L, double x1, double y1, double x2, double y2, int16_t k, double a,
+                 double o, double d) {
+  if (Printing() && Slot_Value(i) == 0) return;
+  const Point p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
+  Model_Dim_Line(p1, p2, a);
   const Point m = Middle(p1, p2);
   const Point anchor = Along(m.x, m.y, d, a);
   double X = Pic_Scale(anchor.x) + Figure_Origin_X;
@@ -371,11 +380,7 @@ void Pic_DimLineMode(int16_t i, int16_t j, double x1, double y1, double x2, doub
                      double o, int16_t L) {
   if (Printing() && Slot_Value(i) == 0) return;
   const Point p1 = Along(x1, y1, o, a), p2 = Along(x2, y2, o, a);
-  Pic_Line(p1.x, p1.y, p2.x, p2.y, Dim_Pen);
-  for (const Point& p : {p1, p2}) {
-    const Point out = Along(p.x, p.y, Mark_Length, a), in = Along(p.x, p.y, -Mark_Length, a);
-    Pic_Line(out.x, out.y, in.x, in.y, Dim_Pen);
-  }
+  Model_Dim_Line(p1, p2, a);
   const Point m = Middle(p1, p2);
   const Point anchor = Along(m.x, m.y, Box_Distance, a);
   double X = Pic_Scale(anchor.x) + Figure_Origin_X;
