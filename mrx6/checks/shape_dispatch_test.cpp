@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/common/opening_state.h"
 
@@ -39,13 +41,41 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
   EXPECT_EQ(Route_Check("unknown"), nullptr);
 }
 
+// Which of the stand-in checks below ran last; each test clears it first.
+std::string last_check;
+void First_SKan_Check() { last_check = "first"; }
+void Later_SKan_Check() { last_check = "later"; }
+void Later_Erubo_Check() { last_check = "later elbow"; }
+
 TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
   Reset_Shape_Dispatch_State();
-  static int runs = 0;
-  Register_Check("NumSet_SKan", [] { ++runs; });
-  Route_Check("S管_両角")();
-  EXPECT_EQ(runs, 1);
+  Install_Checks();  // the families built so far first, so that none registers over what follows
+  last_check.clear();
+  // A family not built yet: its check becomes reachable by every shape of its row.
+  Register_Check("NumSet_SKan", &First_SKan_Check);
+  for (const char* shape : {"S管_両角", "S管_R"}) {
+    SCOPED_TRACE(shape);
+    last_check.clear();
+    const Check_Proc routed = Route_Check(shape);
+    ASSERT_EQ(routed, &First_SKan_Check);
+    routed();
+    EXPECT_EQ(last_check, "first");
+  }
+  // Registered again under the same check name: the later procedure runs, the earlier one no more.
+  Register_Check("NumSet_SKan", &Later_SKan_Check);
+  last_check.clear();
+  const Check_Proc routed = Route_Check("S管_両角");
+  ASSERT_EQ(routed, &Later_SKan_Check);
+  routed();
+  EXPECT_EQ(last_check, "later");
+  // A built family is replaced the same way.
+  const Check_Proc built = Route_Check("ｴﾙﾎﾞ");
+  ASSERT_NE(built, nullptr);
+  Register_Check("NumSet_Erubo", &Later_Erubo_Check);
+  EXPECT_EQ(Route_Check("ｴﾙﾎﾞ"), &Later_Erubo_Check);
+  EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), built);
   Reset_Shape_Dispatch_State();
+  EXPECT_EQ(Route_Check("S管_両角"), nullptr);  // a reset forgets what tests registered
 }
 
 class DispatchTest : public CheckTest {};

@@ -2,6 +2,7 @@
 // refused folder names and what a failure leaves behind; and the job chooser DataCopy_F.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -191,6 +192,62 @@ TEST_F(DataCopyTest, AFailedExtractRemovesTheCopyAndSaysSo) {
   EXPECT_EQ(Data_Folder, data_folder);
   EXPECT_EQ(Data_Con.path(), DataPath() / "Data.mdb");
   EXPECT_EQ(Count("Data_角_単体設定"), 1);
+}
+
+TEST_F(DataCopyTest, AFailedExtractOverAnExistingCopyLeavesThatCopyWhole) {
+  // Yesterday's copy: one job, and a file the shop put beside it.
+  Kaku(Job());
+  ExpectCopied();
+  DB_Copy("Out", false);
+  const fs::path copy = CopyPath("Out");
+  Touch(copy / "メモ.txt");
+  const auto old_size = fs::file_size(copy / "Data.mdb");
+  // Today a second job, and an extract over that copy that fails while it removes the jobs not kept.
+  Kaku(Job());
+  Data_Con.Execute("CREATE TRIGGER refuse BEFORE DELETE ON Data_ﾒｲﾝ_設定 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+  Copy_Keep_IDs = {999, 0};
+  dialogs.Answer(vb::vbYes, "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", "ﾃﾞｰﾀ確認");
+  dialogs.Answer(vb::vbOK);
+  DB_Copy("Out", true);
+  ASSERT_EQ(dialogs.Transcript().size(), 3u);
+  EXPECT_EQ(dialogs.Transcript()[2].title, "コピーエラー");
+  EXPECT_NE(dialogs.Transcript()[2].prompt.find("refused"), std::string::npos);
+  // The old copy is there as it was: its file, and its database with the one job of yesterday.
+  EXPECT_TRUE(fs::exists(copy / "メモ.txt"));
+  EXPECT_EQ(fs::file_size(copy / "Data.mdb"), old_size);
+  {
+    db::Connection old;
+    old.Open(copy / "Data.mdb");
+    EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", old), 1);
+    EXPECT_EQ(Count("Data_角_単体設定", old), 1);
+  }
+  // Nothing of the failed attempt is left beside it, and the working database is open on the data folder.
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"Main", "Out"}));
+  EXPECT_EQ(Data_Con.path(), DataPath() / "Data.mdb");
+  EXPECT_EQ(Count("Data_ﾒｲﾝ_設定"), 2);
+}
+
+TEST_F(DataCopyTest, AReplacedCopyLeavesNothingBesideIt) {
+  Job();
+  ExpectCopied();
+  DB_Copy("Out", false);
+  Touch(CopyPath("Out") / "old.txt");
+  dialogs.Answer(vb::vbYes, "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", "ﾃﾞｰﾀ確認");
+  ExpectCopied();
+  DB_Copy("Out", true);
+  EXPECT_FALSE(fs::exists(CopyPath("Out") / "old.txt"));
+  {
+    db::Connection copy;
+    copy.Open(CopyPath("Out") / "Data.mdb");
+    EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", copy), 0);  // the new extract, which kept no job
+  }
+  std::vector<std::string> beside;
+  for (const auto& entry : fs::directory_iterator(home / "Data")) beside.push_back(entry.path().filename().string());
+  std::sort(beside.begin(), beside.end());
+  EXPECT_EQ(beside, (std::vector<std::string>{"Main", "Out"}));
 }
 
 class DataCopyFormTest : public DataCopyTest {
