@@ -102,6 +102,48 @@ void Delete_Workbooks(const fs::path& folder) {
   }
 }
 
+// A new empty folder beside `target` (same parent, so that a rename moves it in one step), hidden and
+// marked with `purpose`; the parent is made when the target's place does not exist yet.
+fs::path Sibling_Folder(const fs::path& target, const char* purpose) {
+  const fs::path parent = target.parent_path();
+  fs::create_directories(parent);
+  const std::string stem = "." + target.filename().string() + "." + purpose;
+  for (int n = 0;; ++n) {
+    fs::path candidate = parent / (n == 0 ? stem : stem + "-" + std::to_string(n));
+    if (!fs::exists(fs::symlink_status(candidate)) && fs::create_directory(candidate)) return candidate;
+  }
+}
+
+// Puts the whole new copy in the target's place. An old copy is moved aside first and removed only once
+// the new one stands in its place; when the new one cannot be moved in, the old one goes back, and when
+// even that fails `stranded` says where the old copy now is.
+void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, std::optional<fs::path>& stranded) {
+  if (!replace_old) {
+    fs::rename(built, target);
+    return;
+  }
+  // The empty folder keeps the name ours; a folder renamed onto an empty one takes its place.
+  const fs::path aside = Sibling_Folder(target, "old");
+  try {
+    fs::rename(target, aside);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(aside, ec);
+    throw;
+  }
+  try {
+    fs::rename(built, target);
+  } catch (...) {
+    std::error_code ec;
+    fs::rename(aside, target, ec);
+    if (ec) stranded = aside;
+    throw;
+  }
+  // The new copy is in place: what is left of the old one is no longer the user's data.
+  std::error_code ec;
+  fs::remove_all(aside, ec);
+}
+
 void Open_Close(const char* kind) {
   std::string mode = kind;
   DB_OpenClose(mode);
@@ -200,29 +242,32 @@ void DB_Copy(std::string_view name, bool extract) {
     }
   }
 
-  // Nothing is deleted while the job database is open.
+  // Nothing is copied while the job database is open.
   Open_Close("Close");
-  std::string failure;
+  std::optional<std::string> failure;
+  std::optional<fs::path> building, stranded;
   try {
-    if (exists) fs::remove_all(*target);
-    fs::create_directories(*target);
-    fs::copy(Data_Folder, *target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Delete_Workbooks(*target);
-    if (extract) Extract_Jobs(*target);
+    building = Sibling_Folder(*target, "copying");
+    fs::copy(Data_Folder, *building, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    Delete_Workbooks(*building);
+    if (extract) Extract_Jobs(*building);
+    Swap_In(*building, *target, exists, stranded);
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  if (!failure.empty()) {
+  if (failure && building) {
     std::error_code ec;
-    fs::remove_all(*target, ec);
+    fs::remove_all(*building, ec);
   }
   Open_Close("Open");
-  if (failure.empty()) {
+  if (!failure) {
     Msg_Show(38);
-  } else {
-    vb::MsgBox("コピーできませんでした。コピー先のフォルダは削除しました。\r" + failure, vb::vbOKOnly | vb::vbCritical,
-               "コピーエラー");
+    return;
   }
+  const std::string kept = stranded ? "以前のコピーは" + stranded->string() + "に移してあります。"
+                           : exists ? "以前のコピーはそのまま残っています。"
+                                    : "作りかけのコピーは削除しました。";
+  vb::MsgBox("コピーできませんでした。" + kept + "\r" + *failure, vb::vbOKOnly | vb::vbCritical, "コピーエラー");
 }
 
 void Reset_Data_Copy_State() {

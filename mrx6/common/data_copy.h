@@ -29,8 +29,10 @@ extern const char* const Bad_Folder_Name_Text;
 std::optional<std::filesystem::path> Copy_Target_Folder(std::string_view name, std::string* why = nullptr);
 
 // Copies Data_Folder to the folder of that name (message 13 when it exists; Yes replaces it, No shows
-// message 37). With `extract`, the copy keeps only the jobs of Copy_Keep_IDs. Message 38 when done; on
-// any failure the partial copy is removed and the failure is shown. A refused name changes nothing.
+// message 37). With `extract`, the copy keeps only the jobs of Copy_Keep_IDs. The copy is built beside
+// the target and put in its place whole, so an existing copy stays until the new one is complete.
+// Message 38 when done; on any failure the unfinished copy is removed, an existing copy is left as it
+// was and the failure is shown. A refused name changes nothing.
 void DB_Copy(std::string_view name, bool extract);
 
 // In the open database: removes the rows of every job not kept, for one kind: "角入力", "丸・副入力",
