@@ -11,11 +11,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "platform/db/connection.h"
+#include "platform/text/error.h"
 
 namespace mrx6 {
 
@@ -34,9 +34,9 @@ extern double Data3D_No;
 // The opening of the job database cannot go on and the program must end (an older data version, a
 // file that does not compact or open). The user has been told already; the start-up and the menu let
 // it end the run in order.
-class Program_End : public std::runtime_error {
+class Program_End : public helmcam::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using helmcam::Error::Error;
 };
 
 // The main menu's data-folder label (Start_F.L_DBName): the last folder name of Data_Folder while

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -22,6 +21,7 @@
 #include "mrx6/entry/item_register.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -125,9 +125,9 @@ constexpr Query_Text Queries[4] = {
 };
 
 // Why an item cannot be loaded: a query without its row, or a value the load needs that is Null.
-class Incomplete_Item : public std::runtime_error {
+class Incomplete_Item : public helmcam::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using helmcam::Error::Error;
 };
 
 // A value the load converts: present, or the item cannot be loaded.

@@ -4,18 +4,19 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/text/error.h"
 
 namespace mrx6 {
 
 // A registration or export that cannot go on: a name without its row in a Spec_ table, a stored item
 // that is gone. The message says what is missing; it is shown to the user and nothing is written.
-class Item_Record_Error : public std::runtime_error {
+class Item_Record_Error : public helmcam::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using helmcam::Error::Error;
 };
 
 // Per connection end 0-3: joint method, steel size, steel material and the closing-plate flag (1 / 0).

@@ -2,13 +2,13 @@
 // refuses, an unknown table or column, a value that does not convert. The message names the thing
 // at fault (file, table, column, statement text); it never holds a bound value or a password.
 #pragma once
-#include <stdexcept>
+#include "platform/text/error.h"
 
 namespace db {
 
-class Error : public std::runtime_error {
+class Error : public helmcam::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using helmcam::Error::Error;
 };
 
 }  // namespace db

@@ -2,17 +2,18 @@
 // the user; in tests a ScriptedDialogHost answers from a script, so product code never blocks on a terminal.
 #pragma once
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "platform/text/error.h"
 
 namespace vb {
 
 // A dialog that nothing is there to answer: no host installed, or a scripted host whose script does not
 // expect it. The text names the dialog's title and prompt so the failing test shows what was asked.
-class UnscriptedDialog : public std::runtime_error {
+class UnscriptedDialog : public helmcam::Error {
  public:
-  using std::runtime_error::runtime_error;
+  using helmcam::Error::Error;
 };
 
 // What a file-open or file-save dialog is asked with. `filter` is in the original's form:

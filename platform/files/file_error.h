@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/text/vb_number.h"
+#include "platform/text/error.h"
 
 namespace vb {
 

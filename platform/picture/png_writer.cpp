@@ -7,6 +7,7 @@
 
 #include "platform/picture/picture.h"
 #include "platform/picture/picture_scene.h"
+#include "platform/text/error.h"
 
 namespace vb {
 namespace {
@@ -102,7 +103,7 @@ void WritePng(const Picture& pic, const std::string& path, double zoom) {
   const scene::Scene sc = scene::Build(pic, zoom);
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, sc.width, sc.height), cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("Cannot make a " + std::to_string(sc.width) + " x " + std::to_string(sc.height) +
+    throw vb::RuntimeError("Cannot make a " + std::to_string(sc.width) + " x " + std::to_string(sc.height) +
                              " image for " + path + ": " + cairo_status_to_string(cairo_surface_status(surface.get())));
   }
   ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
@@ -116,11 +117,11 @@ void WritePng(const Picture& pic, const std::string& path, double zoom) {
     }
   }
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("Cannot draw the picture for " + path + ": " + cairo_status_to_string(cairo_status(cr.get())));
+    throw vb::RuntimeError("Cannot draw the picture for " + path + ": " + cairo_status_to_string(cairo_status(cr.get())));
   }
   const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
   if (written != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
+    throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
   }
 }
 

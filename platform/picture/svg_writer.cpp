@@ -7,6 +7,7 @@
 
 #include "platform/picture/picture.h"
 #include "platform/picture/picture_scene.h"
+#include "platform/text/error.h"
 
 namespace vb {
 namespace {
@@ -153,7 +154,7 @@ void WriteSvg(const Picture& pic, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << svg;
   out.close();
-  if (!out) throw std::runtime_error("Cannot write the picture to " + path);
+  if (!out) throw vb::RuntimeError("Cannot write the picture to " + path);
 }
 
 }  // namespace vb

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/vb_number.h"
+#include "platform/text/error.h"
 
 namespace vb {
 

@@ -1,18 +1,12 @@
 // VB-style number conversions. Decimal point is always '.', whatever the locale.
 #pragma once
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace vb {
+#include "platform/text/error.h"
 
-// A run-time error of the original (overflow, invalid call, type mismatch): raised where the original
-// raised one, so callers can catch it where the behaviour says the user is told.
-class RuntimeError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace vb {
 
 // Str: leading blank for zero and positive values, up to 15 significant digits, no exponent for
 // ordinary magnitudes ("Str(500)" = " 500", "Str(-12.5)" = "-12.5", "Str(0.5)" = " .5").
