@@ -37,9 +37,9 @@ void Settings_LoadSave(std::string_view mode, std::string_view table, std::initi
 
 void HiroiTensou_LoadSave(std::string_view mode) {
   Settings_LoadSave(mode, "拾い転送_設定",
-                    {{"転送㎡", &Hiroi_Setting[Hiroi_転送㎡]},
-                     {"㎡制限", &Hiroi_Setting[Hiroi_㎡制限]},
-                     {"1㎡以下の追加", &Hiroi_Setting[Hiroi_1㎡以下の追加]}});
+                    {{"転送㎡", &Hiroi_Setting[Hiroi_転送M2]},
+                     {"㎡制限", &Hiroi_Setting[Hiroi_M2制限]},
+                     {"1㎡以下の追加", &Hiroi_Setting[Hiroi_1M2以下の追加]}});
 }
 
 void HyoujiKoumoku_LoadSave(std::string_view mode) {

@@ -10,7 +10,7 @@ namespace mrx6 {
 
 // 転送㎡ (0 周長, 1 プラズマ), ㎡制限 (1: figures of 1 ㎡ or less sent as 1 ㎡), 1㎡以下の追加 (1: small
 // pieces added as estimate items), in this column order.
-enum Hiroi_Index { Hiroi_転送㎡ = 0, Hiroi_㎡制限 = 1, Hiroi_1㎡以下の追加 = 2 };
+enum Hiroi_Index { Hiroi_転送M2 = 0, Hiroi_M2制限 = 1, Hiroi_1M2以下の追加 = 2 };
 extern std::array<int16_t, 3> Hiroi_Setting;
 
 // 表示項目追加: 0 ordinary job list, 10 its secondary-material view, 1 the list with 伝票番号.

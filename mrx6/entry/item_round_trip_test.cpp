@@ -391,9 +391,9 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
     EXPECT_EQ(f.TB_YobiNo.Text.get(), free_text);
     EXPECT_EQ(f.Size[26].Text.get(), "2");
     for (const auto& [symbol, value] : c.loaded.empty() ? c.sizes : c.loaded) {
-      const int16_t box = [&] {
+      const int16_t box = [&, &wanted = symbol] {  // clang before 16 cannot capture a binding by name
         for (int16_t i = 0; i <= Size_Last; ++i)
-          if (f.LabelN[i].Caption.get() == symbol) return i;
+          if (f.LabelN[i].Caption.get() == wanted) return i;
         return int16_t{-1};
       }();
       ASSERT_GE(box, 0) << symbol;
