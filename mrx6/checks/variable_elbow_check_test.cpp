@@ -29,10 +29,6 @@ const double kSqrt2 = std::sqrt(2.0);
 
 class VariableElbowCheckTest : public testing::CheckTest {
  protected:
-  void SetUp() override {
-    CheckTest::SetUp();
-    Init_PI();
-  }
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
   // A stored item re-evaluated silently: its boxes filled, a first pass with no box just entered.
   void Reload(const char* shape, std::initializer_list<std::pair<int, const char*>> boxes) {

@@ -19,13 +19,11 @@ constexpr double Tol = 1e-9;
 class ArcDivision : public ::testing::Test {
  protected:
   void SetUp() override {
-    Init_PI();
     Reset_Figure_State();
     Reset_Development_Input_State();
     Reset_Tenchi_State();
     Reset_Arc_Division_State();
   }
-  void TearDown() override { Reset_Keisan_State(); }
 
   // An elbow of the input copy.
   void Elbow(double w1, double h1, double w2, double h2, double f1, double f2, double r1, double sita1,

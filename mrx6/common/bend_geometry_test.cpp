@@ -12,11 +12,7 @@ namespace {
 constexpr double kSentinel = 7777;
 const double kSqrt3 = std::sqrt(3.0);
 
-class BendGeometry : public ::testing::Test {
- protected:
-  void SetUp() override { Init_PI(); }
-  void TearDown() override { Reset_Keisan_State(); }
-};
+class BendGeometry : public ::testing::Test {};
 
 double Dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 

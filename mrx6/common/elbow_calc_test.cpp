@@ -12,11 +12,7 @@ namespace {
 constexpr double kSentinel = 7777;
 const double kSqrt3 = std::sqrt(3.0);
 
-class ElbowCalc : public ::testing::Test {
- protected:
-  void SetUp() override { Init_PI(); }
-  void TearDown() override { Reset_Keisan_State(); }
-};
+class ElbowCalc : public ::testing::Test {};
 
 TEST_F(ElbowCalc, EruboOverrun) {
   EXPECT_EQ(Erubo_Overrun(300, 300, 150, 90), 300);  // equal widths give the width

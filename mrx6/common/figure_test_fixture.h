@@ -27,8 +27,6 @@ class FigureTest : public ::testing::Test {
  protected:
   void SetUp() override {
     vb::Forms::Reset();
-    Reset_Keisan_State();
-    Init_PI();
     Reset_Figure_State();
     Reset_Entry_Figure_State();
     Reset_Report_Figure_State();

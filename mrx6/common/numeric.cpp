@@ -8,11 +8,7 @@
 
 namespace mrx6 {
 
-double PI = 0;
-
-void Init_PI() { PI = 16 * std::atan(1.0 / 5) - 4 * std::atan(1.0 / 239); }
-
-void Reset_Keisan_State() { PI = 0; }
+void Init_PI() {}
 
 double Div_Checked(double a, double b) {
   if (b == 0) throw MathError("Division by zero");

@@ -26,13 +26,13 @@ class MathError : public vb::RuntimeError {
   using vb::RuntimeError::RuntimeError;
 };
 
-// The program's shared value of pi: 16 atan(1/5) - 4 atan(1/239) in double arithmetic (one unit in the
-// last place above the C library's constant). 0 until Init_PI runs at start-up; every degree conversion
-// of the toolbox uses this value, never a library constant.
-extern double PI;
+// The program's shared value of pi: Machin's 16 atan(1/5) - 4 atan(1/239) as double arithmetic gives it,
+// one unit in the last place above the C library's constant. Every degree conversion of the toolbox uses
+// this value, never a library constant. It is a constant so that no code can read it before start-up.
+inline constexpr double PI = 0x1.921fb54442d19p+1;
+// The start-up step that computed PI when it was a variable; the value is fixed at compile time now, so the
+// step does nothing and stays only so that start-up reads in its usual order.
 void Init_PI();
-// Back to the state before start-up (PI = 0), for tests.
-void Reset_Keisan_State();
 
 // Checked arithmetic: a / b, raising MathError for b = 0 or a result that is not finite.
 double Div_Checked(double a, double b);

@@ -9,16 +9,12 @@
 namespace mrx6 {
 namespace {
 
-class Numeric : public ::testing::Test {
- protected:
-  void SetUp() override { Init_PI(); }
-  void TearDown() override { Reset_Keisan_State(); }
-};
+class Numeric : public ::testing::Test {};
 
 TEST_F(Numeric, PiIsMachinsValueOneUlpAboveTheLibraryConstant) {
+  static_assert(PI > 3.14159265358979 && PI < 3.1415926535898, "PI is known when the program is built");
   EXPECT_EQ(PI, std::nextafter(M_PI, 4.0));
-  Reset_Keisan_State();
-  EXPECT_EQ(PI, 0.0);
+  EXPECT_EQ(PI, 16 * std::atan(1.0 / 5) - 4 * std::atan(1.0 / 239));
 }
 
 TEST_F(Numeric, RoundingFormsAndTheirAddends) {

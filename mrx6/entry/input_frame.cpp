@@ -67,7 +67,6 @@ void Input_F_Form::Form_Load() {
 
 void Input_F_Form::InputF_Call(int16_t& mode) {
   Shape_Name.clear();
-  PI = 16 * std::atan(1.0 / 5) - 4 * std::atan(1.0 / 239);
   Figure_Base_X = 2000;
   Figure_Base_Y = Pic1.ScaleHeight() - 2000;
   SizeBox_Dims = {Size[0].Width, Size[0].Height, LabelN[0].Width, LabelN[0].Height, Fugou[0].Width, Fugou[0].Height};

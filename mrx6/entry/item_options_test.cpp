@@ -13,7 +13,6 @@ class ItemOptionsTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
     EndsOptionsTest::SetUp();
-    Init_PI();
     auto& f = *Input_F;
     Fill(f.CB_Bunkatu, {"無", "2分割", "3分割", "4分割", "5分割", "6分割"});
     Fill(f.CB_Haze, {"ﾋﾟｯﾂﾊﾞｰｸﾞ", "ｽﾅｯﾌﾟ", "BP", "三井", "溶接"});

@@ -44,7 +44,6 @@ inline void Reset_All_Shell_State() {
   Reset_Name_Lists_State();
   Reset_Msg_State();
   Reset_UI_Language_State();
-  Reset_Keisan_State();
   Reset_Tenkai_Store_State();
   Reset_Menu_Entry_State();
   Reset_Entry_Figure_State();
