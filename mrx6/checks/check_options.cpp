@@ -5,12 +5,13 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/entry/input_f.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
 namespace {
 
-bool Later_Pass_Not_Completing() { return First_Pass != "True" && Size_Entered == 0; }
+bool Later_Pass_Not_Completing() { return First_Pass != vb::Text_True && Size_Entered == 0; }
 
 void Wire(std::function<void()>& event, std::function<void()> handler) {
   if (!event) event = std::move(handler);
@@ -65,7 +66,7 @@ void Wire_Check_Options() {
   Wire(form.OB_Ho_Thilot_Nasi.Click, [] { Tailot = 0; });
   for (vb::CheckBox& box : form.CK_Mekura) {
     Wire(box.Click, [] {
-      if (First_Pass == "True") return;
+      if (First_Pass == vb::Text_True) return;
       Option_Changed = -1;
       NumSet_Call();
     });

@@ -15,6 +15,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f.h"
 #include "mrx6/shell/spec_apply.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -67,7 +68,7 @@ void R_Min_Check(const int16_t& box, const double& value) {
 void NumSet_Erubo() {
   auto& w = Erubo_Work;
   using namespace Sym;
-  if (First_Pass == "True") {
+  if (First_Pass == vb::Text_True) {
     w.W1 = 350, w.H1 = 200, w.W2 = 350, w.H2 = 200;
     w.F1 = 175, w.F2 = 175, w.R1 = 175, w.R2 = 525, w.UP = 0;
   }

@@ -20,6 +20,7 @@
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -158,7 +159,7 @@ void First_Pass_Setup() {
   Yoko_Hokyo[0] = 0;
   Tate_Hokyo = 0;
   Tailot = 0;
-  if (Print_Mode != "True") {
+  if (Print_Mode != vb::Text_True) {
     Guide_Vane = 0;
     Guide_Len = 0;
   }
@@ -305,10 +306,10 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 }
 
 void NumSet_Call() {
-  if (First_Pass != "True" && Silent_Check == -1) return;
+  if (First_Pass != vb::Text_True && Silent_Check == -1) return;
   Wire_Check_Options();
   if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
-  if (First_Pass == "True") First_Pass_Setup();
+  if (First_Pass == vb::Text_True) First_Pass_Setup();
   Every_Pass_Reset();
   Shape_KindCode();
   Kaikou_List_Erase();
@@ -316,7 +317,7 @@ void NumSet_Call() {
   Set_Angle_Zai();
   if (Silent_Check == 0) Common_Rules();
   Regist_NG = (Input_Error == 1 || Joint_Rule_NG == -1) ? -1 : 0;
-  First_Pass = "False";
+  First_Pass = vb::Text_False;
   Option_Changed = 0;
 }
 

@@ -39,7 +39,7 @@ void NumSet_SirentE() {
   auto& w = Erubo_Work;
   using namespace Sym;
   const bool tapered = Shape_Name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
-  if (First_Pass == "True") {
+  if (First_Pass == vb::Text_True) {
     w.W1 = 400, w.W2 = 400, w.F1 = 400, w.L1 = 50, w.L2 = 50, w.R = 325;
     w.H1 = 200, w.H2 = 200, w.F2 = 300, w.C2 = 200, w.C1 = 100;
   }

@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -90,7 +91,7 @@ void NumSet_EruTeper() {
   const bool both = Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const bool silent = Silent_Check != 0;
 
-  if (First_Pass == "True") {
+  if (First_Pass == vb::Text_True) {
     w.W1 = w.W2 = 300;
     w.H1 = w.H2 = 200;
     w.F1 = w.F2 = 150;

@@ -18,6 +18,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/entry/input_f.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -75,7 +76,7 @@ void First_Pass_Defaults(Khen_Run& run) {
   w.W1 = w.W2 = 400;
   w.H1 = w.H2 = 200;
   w.F1 = w.F2 = 0;
-  if (Print_Mode == "True") {
+  if (Print_Mode == vb::Text_True) {
     // The printed item's own corners and straights.
     if (Print_Sizes[R1] == 0) {
       w.R1 = 0;
@@ -339,7 +340,7 @@ void Khen_R2_Rule(const Khen_Run& run) {
       Check_MsgBox("R2変更できません！\r横補強ﾎﾞﾀﾝを なし にして下さい！", kError, "お知らせ");
       Box_Show(R2, shown(w.R2));
     }
-    if (Print_Mode != "True") w.R2 = Box_Value(R2);
+    if (Print_Mode != vb::Text_True) w.R2 = Box_Value(R2);
   } else if (Any_Resets(variant.r2_resets)) {
     Khen_R2_Default(run);
     Box_Show(R2, shown(w.R2));
@@ -381,7 +382,7 @@ void NumSet_KhenEru() {
   auto& w = Erubo_Work;
   Khen_Run run;
   run.variant = variant;
-  if (First_Pass == "True") First_Pass_Defaults(run);
+  if (First_Pass == vb::Text_True) First_Pass_Defaults(run);
   // The joint lengths of ends 1 and 2, to the nearest whole number (halves to even).
   run.Joint_Len1 = static_cast<int16_t>(std::nearbyint(Joint_Rec[1].Len1));
   run.Joint_Len2 = static_cast<int16_t>(std::nearbyint(Joint_Rec[2].Len1));

@@ -9,6 +9,7 @@
 #include "mrx6/common/ui_language.h"
 #include "platform/forms/form.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -138,7 +139,7 @@ void Draw_Joint(const std::string& method, bool block_item, double X, double Y, 
 
 // The printed blanking flag: true for "True" or a number other than 0.
 bool Flag_Text_True(const std::string& text) {
-  if (text == "True") return true;
+  if (text == vb::Text_True) return true;
   return vb::IsNumeric(text) && vb::Val(text) != 0;
 }
 
@@ -154,7 +155,7 @@ const std::array<std::string, 3>& Print_Row(int row) {
 void Setuzoku_Call(double X, double Y, double A, double S, int16_t n) {
   const int end = n - 1;
   std::string method;
-  if (Print_Mode == "True") {
+  if (Print_Mode == vb::Text_True) {
     const auto& row = Print_Row(end);
     Setu_Blank_Flag = Flag_Text_True(row[2]) ? -1 : 0;
     Setu_Blank_Pen = Blank_Pen_Print;
@@ -175,7 +176,7 @@ void Setuzoku_Call(double X, double Y, double A, double S, int16_t n) {
 
 void Setuzoku_Call_Blk(double X, double Y, double A, double S, int16_t Row) {
   Setu_Blank_Flag = 0;
-  const std::string method = Print_Mode == "True" ? Print_Row(Row)[0] : Kouhou_Name;
+  const std::string method = Print_Mode == vb::Text_True ? Print_Row(Row)[0] : Kouhou_Name;
   Draw_Joint(method, true, X, Y, A, S);
 }
 

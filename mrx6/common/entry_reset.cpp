@@ -17,6 +17,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f.h"
 #include "mrx6/entry/inputmf_f.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -201,7 +202,7 @@ void InputF_Reset() {
   options.insert(options.end(), {&f.F_BunSita, &f.F_Doren});
   for (vb::Control* c : options) c->Visible = false;
 
-  First_Pass = "True";
+  First_Pass = vb::Text_True;
   Next_Size_Index = 99;
   Set_SizeSlots();
   Size_Index = 0;
@@ -267,7 +268,7 @@ void InputMF_Reset() {
   f.Size[13].Text = "";
   f.Size[99].Text = "";
   f.Size[13].BackColor = Box_White;
-  First_Pass = "True";
+  First_Pass = vb::Text_True;
   Next_Size_Index = 99;
   Set_SizeSlots();
   Size_Index = 0;

@@ -29,7 +29,7 @@ constexpr double Box_Distance = 50;  // mm from the middle of a dimension line t
 constexpr double Mark_Length = 15;   // end marks: 4·15 picture units to each side; ticks: 15 mm
 constexpr double Print_Sign_Dx = 175;
 
-bool Printing() { return Print_Mode == "True"; }
+bool Printing() { return Print_Mode == vb::Text_True; }
 
 // The value of slot i of the printed item.
 double Slot_Value(int i) {
@@ -209,8 +209,8 @@ void Pic_DimLine(int16_t i, int16_t mode, double x1, double y1, double x2, doubl
   double X = To_X(anchor.x), Y = To_Y(anchor.y);
   Shift_Group(X, Y, a, BH());
   double h = 0;
-  if (Print_Mode == "False") h = BH();
-  if (Print_Mode == "True") h = Print_Row_Step();
+  if (Print_Mode == vb::Text_False) h = BH();
+  if (Print_Mode == vb::Text_True) h = Print_Row_Step();
   Boxes_Or_Values(i, static_cast<int16_t>(i + 1), mode, k, a, X, Y, {h, h, Print_Sign_Dx, Joined(Member::Dim_Line)});
 }
 

@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_controls.h"
 #include "mrx6/common/report_state.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -172,12 +173,12 @@ bool Print_Item_Offset(std::string_view shape, double& dx, double& dy) {
 }  // namespace
 
 void Figure_Origin(int16_t) {
-  if (Print_Mode == "False") {
+  if (Print_Mode == vb::Text_False) {
     if (const Origin_Row* row = Find(Entry_Origins, Shape_Name)) {
       Figure_Origin_X = Figure_Base_X + row->dx;
       Figure_Origin_Y = Figure_Base_Y + row->dy;
     }
-  } else if (Print_Mode == "True") {
+  } else if (Print_Mode == vb::Text_True) {
     // Every printed item starts from the sheet's base, so no sketch inherits the origin of the item
     // printed before it; a shape without an offset stands at the base itself.
     double dx = 0, dy = 0;

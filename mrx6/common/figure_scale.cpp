@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "platform/forms/controls.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -391,7 +392,7 @@ std::optional<double> Block_Entry_Scale(double B) {
 
 double Figure_Scale(int16_t) {
   Scale_Factor = 0;
-  const bool printing = Print_Mode == "True";
+  const bool printing = Print_Mode == vb::Text_True;
   const Inputs in{static_cast<double>(Scale_BaseSize), printing};
   const double fallback = printing ? Print_Default : Entry_Default;
 

@@ -9,6 +9,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
 #include "platform/forms/form.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -392,7 +393,7 @@ void Set_SizeSlots() {
     if (Look_Up(Block_Slots, Shape_Name)) Blk_Size_Last = static_cast<uint16_t>(Size_Last);
   }
   if (!MF_Hood_Name.empty()) Look_Up(Hood_Slots, MF_Hood_Name);
-  if (Print_Mode != "True") Label_Size_Boxes();
+  if (Print_Mode != vb::Text_True) Label_Size_Boxes();
 }
 
 void Reset_Size_Slots_State() {

@@ -13,6 +13,7 @@
 #include "mrx6/entry/input_f.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -144,7 +145,7 @@ void Input_F_Form::CBb_2_Mata_Click() {
   Division_Types_None();
   Muki_Lock = 0;
   Mata2_M();
-  First_Pass = "True";
+  First_Pass = vb::Text_True;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
@@ -185,7 +186,7 @@ void Input_F_Form::CBs_2_Mata_Click(int16_t Index) {
   Show_Two_Legs(*this);
   Leg_Captions(*this, false);
   Mata2_M();
-  First_Pass = "True";
+  First_Pass = vb::Text_True;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

@@ -19,6 +19,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -175,7 +176,7 @@ void Input_F_Form::CB_Kuti_Click(int16_t Index) {
   if (Size_Entered == 0) {
     Choku_Size_Set();
     if (Yoko_Hokyo[0] == -1) Yoko_Hokyo_Set();
-    if (First_Pass != "True") NumSet_Call();
+    if (First_Pass != vb::Text_True) NumSet_Call();
     if (!Shape_Name.empty() && Focus_Allowed()) Size[Size_Index].SetFocus();
   }
   if (!Shape_Name.empty() && Size[26].Visible && Focus_Allowed()) Size[26].SetFocus();
@@ -192,7 +193,7 @@ void Input_F_Form::CB_Kuti_Click(int16_t Index) {
 }
 
 void Input_F_Form::CK_Mekura_Click(int16_t /*Index*/) {
-  if (First_Pass == "True") return;
+  if (First_Pass == vb::Text_True) return;
   Option_Changed = -1;
   NumSet_Call();
   if (Focus_Allowed()) Size[Size_Index].SetFocus();

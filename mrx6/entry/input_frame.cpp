@@ -103,7 +103,7 @@ void Input_F_Form::Syoki_Set() {
   const int16_t ends = std::clamp<int16_t>(Setu_Count, 0, 4);
   for (int16_t i = 0; i < ends * 3; ++i) CB_Kuti[i].Visible = true;
   for (int16_t end = 0; end < 4; ++end) LB_SetuEnd[end].Visible = end < ends;
-  if (Print_Mode != "True") Koubai_Muki = 9;
+  if (Print_Mode != vb::Text_True) Koubai_Muki = 9;
   Teijaku_Flag = 0;
   Figure_Ready = 0;
   Guru_Flag = 0;

@@ -19,6 +19,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/startup.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -344,7 +345,7 @@ void Split_Joints() {
   Bunkatu_Kouhou[0] = (!Setu_Names.empty() && Setu_Names[0] == Word_Kind_TFD) ? 1 : 2;
   Bunkatu_Kouhou[1] = Bunkatu_Kouhou[0];
   Bunkatu_Kuti_Set(-1);
-  First_Pass = "True";
+  First_Pass = vb::Text_True;
   NumSet_Call();
 }
 
@@ -663,7 +664,7 @@ void Input_F_Form::CB_Choku_Size_Click() {
 }
 
 void Input_F_Form::OB_TKanL_Click(int16_t) {
-  if (First_Pass != "False") return;
+  if (First_Pass != vb::Text_False) return;
   const std::string left = OB_TKanL[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanL[0].Value ? "R" : "");
   const std::string right = OB_TKanR[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanR[0].Value ? "R" : "");
   const std::string middle = left == right ? "両" : left;

@@ -103,7 +103,7 @@ void Input_F_Form::OB_Ho_Yoko_Nasi_Click() {
   Yoko_Hokyo_List.clear();
   CB_Yoko_Ho.Visible = false;
   LB_Yoko_Ho.Visible = false;
-  if (First_Pass != "True" && Size_Entered == 0) NumSet_Call();
+  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
   Focus_Quantity(*this, false);
 }
 
@@ -118,7 +118,7 @@ void Input_F_Form::OB_Ho_Tate_Nasi_Click() {
   Tate_Hokyo_Su = 0;
   Tate_Hokyo_Len = {0, 0};
   Tate_Hokyo_Len2 = 0;
-  if (First_Pass != "True" && Size_Entered == 0) NumSet_Call();
+  if (First_Pass != vb::Text_True && Size_Entered == 0) NumSet_Call();
   Focus_Quantity(*this, false);
 }
 
@@ -273,7 +273,7 @@ void Input_F_Form::CB_Tepp_Size_Click(int16_t /*Index*/) {
 void Input_F_Form::OB_Uchibari_Click(int16_t Index) {
   if (Index == 0) Uchibari_Atsu = 25;
   if (Index == 1) Uchibari_Atsu = 50;
-  if (First_Pass == "True") return;
+  if (First_Pass == vb::Text_True) return;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/entry/input_f.h"
 #include "platform/files/paths.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -47,7 +48,7 @@ void Press(Input_F_Form& f, Highlight highlight, const std::array<std::string_vi
   Koubai_Muki = Index;
   Show_Arrow(f, arrows[static_cast<std::size_t>(Index)]);
   // A shape button's own pass and the direction option run the check themselves.
-  if (First_Pass != "True" && f.Incline_Lock == 0) NumSet_Call();
+  if (First_Pass != vb::Text_True && f.Incline_Lock == 0) NumSet_Call();
   (f.*highlight)(Index);
 }
 

@@ -11,11 +11,12 @@
 #include "mrx6/entry/input_f.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
 void Elbow_Origin(double down_right) {
-  if (Print_Mode == "True" || Muki_LR == "左") {
+  if (Print_Mode == vb::Text_True || Muki_LR == "左") {
     Figure_Origin(0);
   } else if (Muki_LR == "右") {
     Figure_Origin_X = Figure_Base_X - 400;

@@ -27,6 +27,7 @@
 #include "mrx6/shell/job_header.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -165,7 +166,7 @@ void Draw_Dimensions(const Erubo_Sizes& s, const Side& side, double Bunkatu_Piec
 
 void Show_Tenchi_Frames(const Erubo_Sizes& s, const Side& side) {
   Tenchi_Clear();
-  if (Print_Mode == "True") return;
+  if (Print_Mode == vb::Text_True) return;
   if (s.R1 > 0 && s.R2 == 0) {
     Tenchi_Hide();
   } else if (!side.right) {
@@ -255,7 +256,7 @@ void Draw_Ends(const Erubo_Sizes& s, const Side& side) {
     Setuzoku_Call(s.W1, 0, 180, s.W1, 1);
     Setuzoku_Call(Wf, top_y, 270, s.W2, 2);
   }
-  if (Print_Mode != "True") return;
+  if (Print_Mode != vb::Text_True) return;
   // The short joint code of each end stands in the second text of its row.
   const std::string& code1 = Print_Setu_Texts[0][1];
   const std::string& code2 = Print_Setu_Texts[1][1];
@@ -274,7 +275,7 @@ void Draw_Ends(const Erubo_Sizes& s, const Side& side) {
 // an equal split on a completing run, otherwise kept from the entry form.
 void Division_Angles(Erubo_Sizes& s, int16_t n) {
   Input_F_Form& f = *Input_F;
-  if (Print_Mode == "True") {
+  if (Print_Mode == vb::Text_True) {
     Div_Angle_List = {s.DivA1, s.DivA2};
     return;
   }
@@ -315,9 +316,9 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
   for (std::size_t i = 0; i < g.Div_Lengths.size(); ++i)
     Bunkatu_Mark_Erubo(side.X(g.Ci_x), g.Ci_y, s.R1, side.A(g.Div_Angles[i]), g.Div_Lengths[i], kind);
   Div_Lengths = g.Div_Lengths;
-  if (Print_Mode != "True" && kind == 2)
+  if (Print_Mode != vb::Text_True && kind == 2)
     Elbow_Division_Joints(g.Div_Lengths, static_cast<int16_t>(g.Div_Lengths.size()), s.R2 == 0, s.H1, s.H2);
-  if (Print_Mode == "True") {
+  if (Print_Mode == vb::Text_True) {
     if (s.R2 > 0) {
       Pic_TextXY(std::string("元角度") + CR + vb::CStr(vb::Int(g.DivA1 * 10) / 10), 0, 0);
       Pic_TextXY(std::string("先角度") + CR + vb::CStr(vb::Int(g.DivA2 * 10) / 10), 0, 400);
@@ -334,7 +335,7 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
       Pic_NumLabel(side.X(g.Ci_x + Mul_Cos(rho, phi)), g.Ci_y + Mul_Sin(rho, phi), k);
     }
   }
-  if (g.Failed_Piece != 0 && Print_Mode == "False" && Silent_Check == 0) {
+  if (g.Failed_Piece != 0 && Print_Mode == vb::Text_False && Silent_Check == 0) {
     vb::MsgBox(std::string("この分割数では形状成立しません") + CR + "分割をなくすか、分割数を少なくして下さい。",
                vb::vbOKOnly);
     Input_F->CB_Bunkatu.ListIndex = 0;
@@ -428,7 +429,7 @@ void Fill_Accessories(const Erubo_Sizes& s) {
 void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
                   double& R2, double& UP, double& DivA1, double& DivA2, double& R2_Std) {
   Erubo_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, UP, DivA1, DivA2, R2_Std};
-  const bool printed = Print_Mode == "True";
+  const bool printed = Print_Mode == vb::Text_True;
   const int16_t n = std::max<int16_t>(Bunkatu_Su[0], 1);
   const bool radii = s.R1 > 0 && s.R2 > 0;
   if (n > 1 && radii) Division_Angles(s, n);
@@ -447,7 +448,7 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
   Scale_BaseSize = g.Scale_Base;
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, s.H2, s.H1);
-  if (Kaikou_Mode != "True" && !printed) Pic_Clear();
+  if (Kaikou_Mode != vb::Text_True && !printed) Pic_Clear();
   const bool known_side = Muki_LR == "左" || Muki_LR == "右";
   const Side side{Muki_LR == "右", s.W1 + s.F1};
   Elbow_Origin(600);

@@ -1,5 +1,7 @@
 #include "mrx6/figures/figure_outputs.h"
 
+#include "platform/text/vb_string.h"
+
 namespace mrx6 {
 
 std::array<double, 4> Tate_Hokyo_Sizes{};
@@ -12,7 +14,7 @@ std::string SotoR_Text;
 std::array<int16_t, 2> Tate_Hokyo_Num{};
 int16_t YokoHo_Required = 0;
 int16_t Close_End = 0;
-std::string Kaikou_Mode = "False";
+std::string Kaikou_Mode = vb::Text_False;
 std::array<std::string, 4> Print_Tenchi_Texts{};
 
 void Reset_Figure_Outputs_State() {
@@ -27,7 +29,7 @@ void Reset_Figure_Outputs_State() {
   YokoHo_Required = 0;
   Close_End = 0;
   Figure_Ready = 0;
-  Kaikou_Mode = "False";
+  Kaikou_Mode = vb::Text_False;
   Print_Tenchi_Texts = {};
 }
 

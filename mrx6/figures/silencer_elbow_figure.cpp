@@ -23,6 +23,7 @@
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/job_header.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {
@@ -192,14 +193,14 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
                     double& L2, double& T, double& C1, double& C2, double& C3, double& C4) {
   const SirentE_Sizes s{W1, H1, W2, H2, F1, F2, R, L1, L2, T, C1, C2, C3, C4};
   const std::string_view shape = Shape_Name;
-  const bool printed = Print_Mode == "True";
+  const bool printed = Print_Mode == vb::Text_True;
   Bunkatu_Enable = YokoHo_Enable = -1;
   const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2},  {8, F1},  {9, F2},  {16, R},
                                           {12, L1}, {13, L2}, {28, T},  {31, C1}, {32, C2}, {33, C3}, {34, C4}};
   for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
   const SirentE_Geometry g = SirentE_Compute(shape, s);
   Scale_BaseSize = g.Scale_Base;
-  if (!printed && Kaikou_Mode != "True") Pic_Clear();
+  if (!printed && Kaikou_Mode != vb::Text_True) Pic_Clear();
   Figure_Origin(0);
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
   const bool known = left || right;

@@ -24,6 +24,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {
@@ -162,7 +163,7 @@ void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, 
     Setuzoku_Call(m.X(P[0].x), P[0].y, 180, s.W1, 1);
     Setuzoku_Call(m.X(Q[4].x), Q[4].y, 270, s.W2, 2);
   }
-  if (Print_Mode != "True") return;
+  if (Print_Mode != vb::Text_True) return;
   // The short joint code of each end stands in the second text of its row.
   const Pt end2 = s.S1 > 0 ? Pt{Q[4].x, Q[4].y + 100} : Q[4];
   const Pt end1 = s.S2 > 0 ? Pt{Q[0].x + 100, Q[0].y} : Q[0];
@@ -179,7 +180,7 @@ void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, 
 void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
   Tenchi_Clear();
   const bool inner_taper = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R2 > 0;
-  if (Print_Mode == "False") {
+  if (Print_Mode == vb::Text_False) {
     if (inner_taper && s.S1 == 0 && s.S2 == 0) {
       if (!m.right) {
         Pic_TenchiFrame(2, 50, s.F2, 50, s.F2 + s.W2, 180, 100, "上");
@@ -208,7 +209,7 @@ void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_S
   if (n <= 1 || !g.Has_Division) return;
   Div_Lengths.assign(1, g.Div_Length);
   Bunkatu_Mark_Erubo(m.X(g.P[2].x), g.P[2].y, 0, m.A(45), g.Div_Length, Bunkatu_Kouhou[0]);
-  if (Print_Mode != "True" && Bunkatu_Kouhou[0] == 2)
+  if (Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2)
     Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(n - 1), true, s.H1, s.H2);
   const bool numbered = Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" || (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R1 > 0);
   if (numbered && n == 2) {
@@ -222,7 +223,7 @@ void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_S
 void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
                      double& R2, double& C1, double& C2, double& S1, double& S2) {
   const EruTeper_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2};
-  const bool printed = Print_Mode == "True";
+  const bool printed = Print_Mode == vb::Text_True;
   const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
   YokoHo_Enable = TateHo_Enable = 0;
   if (g.known) Bunkatu_Enable = g.Bunkatu_Enable;
@@ -234,7 +235,7 @@ void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1,
   if (H1 != H2) Tenchi_Default(1);
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, H2, H1);
-  if (!printed && Kaikou_Mode != "True") Pic_Clear();
+  if (!printed && Kaikou_Mode != vb::Text_True) Pic_Clear();
   Elbow_Origin(400);
   const Elbow_Side m{Muki_LR == "右", W1 + F1};
 

@@ -22,6 +22,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/variable_elbow_drawing.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {
@@ -259,7 +260,7 @@ void Store_Division(const KhenEru_Division& d, double phi, int16_t pieces, doubl
                                           {46, d.B[1]}, {47, d.B[2]}, {48, d.B[3]}};
   for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
   Div_Lengths = d.Joint_Widths;
-  if (Print_Mode != "True" && Bunkatu_Kouhou[0] == 2)
+  if (Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2)
     Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(pieces - 1), false, H1, H2);
 }
 
@@ -287,7 +288,7 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
                     double& S3, double& S4) {
   const KhenEru_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, Sita1, C1, C2, C3, C4, C5, C6, L1, L2, R1_Max, R2_Max,
                         S1, S2, S3, S4};
-  const bool printed = Print_Mode == "True";
+  const bool printed = Print_Mode == vb::Text_True;
   const std::string shape = Shape_Name;
   const int16_t pieces = Bunkatu_Su[0];
   // The options the sizes allow.
@@ -303,7 +304,7 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
 
   const KhenEru_Geometry g = KhenEru_Compute(shape, Muki_LR, s, pieces);
   Scale_BaseSize = g.Scale_Base;
-  if (Kaikou_Mode != "True" && !printed) Pic_Clear();
+  if (Kaikou_Mode != vb::Text_True && !printed) Pic_Clear();
   if (printed) {
     Figure_Origin(0);
   } else {

@@ -290,7 +290,7 @@ void Start_F_Form::CB_KakuInput_Click() {
   MF_Maru_Name.clear();
   MF_Kisei_Name.clear();
   MF_Hood_Name.clear();
-  Print_Mode = "False";
+  Print_Mode = vb::Text_False;
   Auto_Input_ID = 0;
   Scale_BaseSize = 0;
   Tenkai_Register_Flag = 0;
@@ -299,7 +299,7 @@ void Start_F_Form::CB_KakuInput_Click() {
   Target_Form = &Input_F.Instance();
   Input_Form_Name = "Input_F";
   Show_Job_On(*Input_F);
-  Input_Mode = "True";
+  Input_Mode = vb::Text_True;
   Menu_Hooks.InputF_Call(0);
   Next_TanpinNo();
   Select_Whole_Text(*Input_F, "TB_TanpinNbr1");
@@ -323,12 +323,12 @@ void Start_F_Form::CB_MFINput_Click() {
   MF_FG_Name.clear();
   MF_Hood_Name.clear();
   Auto_Input_ID = 0;
-  Print_Mode = "False";
+  Print_Mode = vb::Text_False;
   Target_Form = &InputMF_F.Instance();
   Input_Form_Name = "InputMF_F";
   Show_Job_On(*InputMF_F);
   if (InputMF_F->HasControl("TB_TanpinNbr1")) Next_TanpinNo_MF();
-  Input_Mode = "False";
+  Input_Mode = vb::Text_False;
   InputMF_F->Show();
   Menu_Hooks.InputMF_Initialise();
   Select_Whole_Text(*InputMF_F, "TB_TanpinNbr1");
@@ -342,13 +342,13 @@ void Start_F_Form::CB_Blk_K_Input_Click() {
   MF_FG_Name.clear();
   MF_Hood_Name.clear();
   Scale_BaseSize = 0;
-  Print_Mode = "False";
+  Print_Mode = vb::Text_False;
   Target_Form = &Input_Blk_K_F.Instance();
   Input_Form_Name = "Input_Blk_K_F";
   Menu_Hooks.Blk_SizeBox_Reset();
   Show_Job_On(*Input_Blk_K_F);
   if (Input_Blk_K_F->HasControl("TB_TanpinNbr1")) Next_TanpinNo_Blk();
-  Input_Mode = "False";
+  Input_Mode = vb::Text_False;
   Input_Blk_K_F->Show();
   Menu_Hooks.Blk_Initialise();
   Select_Whole_Text(*Input_Blk_K_F, "TB_TanpinNbr1");

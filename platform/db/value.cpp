@@ -5,6 +5,7 @@
 
 #include "platform/db/db_error.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace db {
 namespace {
@@ -102,8 +103,8 @@ bool Value::AsBool() const {
       return std::get<double>(v_) != 0.0;
     case Type::Text: {
       const std::string& s = std::get<std::string>(v_);
-      if (EqualsAsciiNoCase(s, "True")) return true;
-      if (EqualsAsciiNoCase(s, "False")) return false;
+      if (EqualsAsciiNoCase(s, vb::Text_True)) return true;
+      if (EqualsAsciiNoCase(s, vb::Text_False)) return false;
       return Convert([&] { return vb::CDbl(s); }) != 0.0;
     }
   }

@@ -9,6 +9,12 @@
 
 namespace vb {
 
+// The texts the run time gave a Boolean turned into text (CStr(True), CStr(False)). Flags that the
+// program keeps as text, such as whether a sheet is being printed or a check runs its first pass, hold
+// exactly these two.
+inline constexpr char Text_True[] = "True";
+inline constexpr char Text_False[] = "False";
+
 int32_t Len(std::string_view s);
 std::string Left(std::string_view s, int32_t n);
 std::string Right(std::string_view s, int32_t n);
