@@ -1,14 +1,14 @@
 // MRX6, the main program of the duct suite: the start-up sequence (language, single instance, data
 // folders, databases), then the main menu on screen until 終了.
 #include <cstdio>
-#include <exception>
 
 #include "apps/mrx6/mrx6_on_screen.h"
+#include "platform/text/error.h"
 
 int main(int argc, char** argv) {
   try {
     return mrx6::Run_On_Screen(argc, argv);
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     std::fprintf(stderr, "MRX6: %s\n", e.what());
     return 2;
   }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <exception>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -19,10 +18,13 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/tenkai_store.h"
 #include "platform/db/connection.h"
+#include "platform/db/schema.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -54,16 +56,18 @@ std::string Unescape_Mount(std::string_view s) {
 bool Starts_With(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
 
 // The data version of a database file, read on a connection of its own so that the working database
-// stays open; nothing when the file is no database of this system.
+// stays open; nothing when the file is no database of this system. A database that is locked or cannot
+// be read is an error, not "no database": the user is told why it did not open.
 std::optional<int16_t> Version_Of(const fs::path& file) {
+  db::Connection con;
   try {
-    db::Connection con;
     con.Open(file);
-    const double v = vb::Val(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsString("0"));
-    return static_cast<int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
-  } catch (const std::exception&) {
+  } catch (const db::NotADatabase&) {
     return std::nullopt;
   }
+  if (!db::TableExists(con, "ﾊﾞｰｼﾞｮﾝ番号")) return std::nullopt;
+  const double v = vb::Val(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsString("0"));
+  return static_cast<int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
 }
 
 // The folder of a file chosen in the open dialog when it is exactly `file_name` (letter case counts) and
@@ -94,7 +98,7 @@ void Write_DataInf() {
   Start_F_Load_DBTxt(mode);
 }
 
-void Show_Failure(const char* what, const std::exception& e) {
+void Show_Failure(const char* what, const helmcam::Error& e) {
   vb::MsgBox(std::string(what) + "\r" + e.what(), vb::vbOKOnly | vb::vbCritical, "データベースエラー");
 }
 
@@ -211,7 +215,13 @@ void DBInf_F_Form::Form_Load() {
 void DBInf_F_Form::CB_Select_Click() {
   const std::optional<fs::path> folder = Chosen_Folder("Data", Data_DBName);
   if (!folder) return;
-  const std::optional<int16_t> version = Version_Of(*folder / Data_DBName);
+  std::optional<int16_t> version;
+  try {
+    version = Version_Of(*folder / Data_DBName);
+  } catch (const db::Error& e) {
+    Show_Failure("選択されたデータベースを開けませんでした。", e);
+    return;
+  }
   if (!version) {
     Msg_Show(22);
     return;
@@ -227,7 +237,7 @@ void DBInf_F_Form::CB_Select_Click() {
   try {
     mode = "Open";
     DB_OpenClose(mode);
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     if (Data_Con.IsOpen()) {
       mode = "Close";
       DB_OpenClose(mode);
@@ -308,7 +318,7 @@ void DBInf_F_Form::Drive_Name() {
   std::string mounts;
   try {
     mounts = vb::ReadTextFile("/proc/mounts");
-  } catch (const std::exception&) {
+  } catch (const vb::FileError&) {
     // Without a mount table only the root of the file system is offered.
   }
   std::size_t i = 1;
@@ -361,7 +371,7 @@ void DBInf_F_Form::CB_Del_Click() {
       Start_F_L_BName("");
       deleted = true;
     }
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     Show_Failure("削除できませんでした。", e);
   }
   if (deleted) Msg_Show(18);

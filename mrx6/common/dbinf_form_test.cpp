@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "mrx6/common/dbinf_form.h"
 #include "mrx6/common/job_data_fixture.h"
@@ -76,6 +77,45 @@ TEST_F(DBInfTest, ChoosingTheJobDatabase) {
   EXPECT_EQ(Data_Folder, other.parent_path().string());
   EXPECT_EQ(Data_Con.path(), other);
   EXPECT_EQ(datainf_writes, std::vector<int16_t>{1});
+}
+
+// A file under the name that is no database of this system is refused as such; a Data.mdb that another
+// program holds locked is one, and the user is told it did not open rather than that it is no data file.
+TEST_F(DBInfTest, ALockedDatabaseIsReportedNotTakenForAForeignFile) {
+  const fs::path main_db = fs::path(Data_Folder) / "Data.mdb";
+  DBInf_F->Show();
+  const fs::path text_dir = home / "Data" / "Text";
+  fs::create_directories(text_dir);
+  std::ofstream(text_dir / "Data.mdb") << "a note saved under the database's name, long enough for a header......";
+  const fs::path bare_dir = home / "Data" / "Bare";
+  fs::create_directories(bare_dir);
+  {
+    db::Connection bare;
+    bare.Open(bare_dir / "Data.mdb", db::OpenMode::Create);
+    bare.Execute("CREATE TABLE メモ (本文 TEXT)");
+  }
+  for (const fs::path& foreign : {text_dir / "Data.mdb", bare_dir / "Data.mdb"}) {
+    SCOPED_TRACE(foreign.string());
+    dialogs.AnswerOpenFile(foreign.string());
+    Msg("選択されたファイルはMRXデータファイルではありません");
+    DBInf_F->CB_Select.UserClick();
+    EXPECT_EQ(Data_Con.path(), main_db);
+  }
+
+  const fs::path locked = OtherDatabase("Locked", 28);
+  db::Connection holder;
+  holder.Open(locked);
+  holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
+  holder.Execute("BEGIN EXCLUSIVE");
+  dialogs.AnswerOpenFile(locked.string());
+  dialogs.Answer(vb::vbOK, std::nullopt, "データベースエラー");
+  DBInf_F->CB_Select.UserClick();
+  ASSERT_FALSE(dialogs.Transcript().empty());
+  const std::string shown = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(shown.rfind("選択されたデータベースを開けませんでした。", 0), 0u) << shown;
+  EXPECT_NE(shown.find("locked"), std::string::npos) << shown;
+  EXPECT_EQ(Data_Con.path(), main_db);  // the working database stays open
+  EXPECT_TRUE(datainf_writes.empty());
 }
 
 TEST_F(DBInfTest, ChoosingTheDevelopmentDatabaseRefusesAnOldOne) {

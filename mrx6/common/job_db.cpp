@@ -12,6 +12,7 @@
 #include "mrx6/common/tanpin_no.h"
 #include "platform/db/compact.h"
 #include "platform/db/recordset.h"
+#include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -66,11 +67,7 @@ std::string DB_Password() {
 
 bool Folder_Exists(std::string_view path) {
   if (path.empty()) return false;
-  try {
-    return vb::Dir_Exists(fs::path(path));
-  } catch (const std::exception&) {
-    return false;
-  }
+  return vb::Dir_Exists(fs::path(path));
 }
 
 void Data_Compact(int16_t kind) {
@@ -149,7 +146,9 @@ void DB_OpenClose(std::string_view kind) {
       Data_Compact(0);
       Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, DB_Password());
       DataDB_VerNo_Get(version);
-    } catch (const std::exception& e) {
+    } catch (const helmcam::Error& e) {
+      Open_Failed(e.what());
+    } catch (const fs::filesystem_error& e) {
       Open_Failed(e.what());
     }
     if (version < DataMdb_Version_Min) {
@@ -159,7 +158,7 @@ void DB_OpenClose(std::string_view kind) {
     }
     try {
       DB_Upgrade(version);
-    } catch (const std::exception& e) {
+    } catch (const db::Error& e) {
       Open_Failed(e.what());
     }
     Show_DBName(Folder_LastName(Data_Folder));
@@ -174,15 +173,21 @@ void DB_OpenClose(std::string_view kind) {
 void DB3D_OpenClose(std::string_view kind) {
   if (kind == "Open") {
     Data3D_Con.Close();
+    // The program runs on without the 3D view, silently: missing, locked, not a database or not ours
+    // all leave Data3D_Open at 0, and the entry form's 3D button is hidden or says what to do.
+    Data3D_Open = 0;
     try {
       Data3D_Con.Open(Data3D_Path(), db::OpenMode::MustExist, DB_Password());
-      // A file that is no database of ours fails here rather than at the first write.
-      Data3D_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定");
-      Data3D_Open = -1;
-    } catch (const std::exception&) {
+      // A database without the item table is no hand-over file: found out here, not at the first write.
+      if (!db::TableExists(Data3D_Con, "Data_角_単体設定")) {
+        Data3D_Con.Close();
+        return;
+      }
+    } catch (const db::Error&) {
       Data3D_Con.Close();
-      Data3D_Open = 0;
+      return;
     }
+    Data3D_Open = -1;
   } else if (kind == "Close") {
     if (Data3D_Open == -1) Data3D_Con.Close();
   }

@@ -61,8 +61,8 @@ void Kei_Name_Load() {
       const int16_t k = rs["形状名ID"].AsInt16();  // a text that is no number, or beyond 16 bits, throws
       if (k < 0 || k > Kei_Name_Max) continue;
       Kei_Name_List[static_cast<std::size_t>(k)] = rs["形状名"].AsString();
-    } catch (const std::exception&) {
-      continue;
+    } catch (const db::Error&) {
+      continue;  // the id does not convert
     }
   }
   rs.Close();

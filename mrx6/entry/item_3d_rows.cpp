@@ -43,7 +43,7 @@ bool kaku_records::Data3D_Save() {
     if (Kaikou_Flag == -1) Kaikou_Rows_Write(Data3D_Con, Data3D_ID);
     Tenkai_Setting_Write(Data3D_Con, Data3D_ID);
     tr.Commit();
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     Data3D_ID = before;
     Koubai_Ask_Flag = 0;
     Item_Record_Failed("3D描画", e);

@@ -219,11 +219,7 @@ Stored_Item Read_Item(double id) {
     for (int j = 0; j < 3 && j < s.tate_su; ++j) s.tate_list[j] = Need_Int(1, q1[19 + j]);
   }
   for (int k = 0; k < 3; ++k) s.bunkatu_kouhou[k] = Need_Int(1, q1[23 + k]);
-  try {
-    s.yobi = q1["単品予備"].AsString("");
-  } catch (const std::exception&) {
-    s.yobi.clear();  // a job database without the column
-  }
+  s.yobi = q1["単品予備"].AsString("");  // the query names the column: a database without it fails there
   s.check = Flag(q1["チェック項目"]);
 
   for (int k = 0; k < 3; ++k) s.thickness[k] = Need_Text(2, q2[3 + k]);
@@ -477,8 +473,9 @@ bool DataKaku_Load(double& id) {
   Stored_Item stored;
   try {
     stored = Read_Item(id);
-  } catch (const std::exception& e) {
-    // An item whose rows are incomplete is refused before anything on the form changes.
+  } catch (const Incomplete_Item& e) {
+    // An item whose rows are incomplete is refused before anything on the form changes. A database
+    // that cannot be read is no incomplete item: its error goes on up to be shown as it is.
     const bool english = UI_Language == "英語";
     vb::MsgBox(english ? "This item cannot be loaded: its stored data is incomplete.\n" + std::string(e.what())
                        : "この単品は読み込めません。登録データが不完全です。\n" + std::string(e.what()),

@@ -7,6 +7,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/start_f.h"
 
 namespace mrx6::testing {
@@ -110,6 +111,53 @@ TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
     for (std::size_t r = 0; r < stored[t].size(); ++r)
       for (std::size_t c = 0; c < stored[t][r].size(); ++c) EXPECT_EQ(again[t][r][c], stored[t][r][c]) << "column " << c;
   }
+}
+
+// A job database from before some development settings: the item loads all the same. A setting whose
+// column is missing, or whose stored value is no number, keeps its value; the columns that are there
+// are read.
+TEST_F(ItemLoadTest, AnItemOfADatabaseWithoutLaterColumnsLoads) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Max_Angle_Size = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Max_Angle_Size = {"", "", ""};
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double id = Nyuryoku_ID;
+  Data_Con.Execute("ALTER TABLE Data_角_展開設定 DROP COLUMN ホッパー2枚取パターン");
+  Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾐﾐ設定_S = ?, ﾐﾐ設定_W = ? WHERE 入力ID = ?", {"abc", 15, id});
+
+  Straight_Item();
+  Nyuryoku_ID = 0;
+  auto& f = *Input_F;
+  Hopper2Mai_Pattern = 3;
+  Mimi_Set = {0, 7, 7};
+  Load_Newest();
+  EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  EXPECT_EQ(Nyuryoku_ID, id);
+  EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  EXPECT_EQ(Hopper2Mai_Pattern, 3);
+  EXPECT_EQ(Mimi_Set[1], 7);
+  EXPECT_EQ(Mimi_Set[2], 15);
+  EXPECT_EQ(dialogs.Transcript().size(), 1u);  // the confirmation of the registration only
+}
+
+// A database that cannot be read while the item loads is an error that reaches the caller, who shows
+// it; it is not taken for an item whose rows are incomplete, and the form is left as it was.
+TEST_F(ItemLoadTest, ADatabaseThatCannotBeReadIsNoIncompleteItem) {
+  Straight_Item();
+  const std::string shape = Shape_Name;
+  Data_Con.Execute("DROP TABLE Data_角_単体設定");
+  double id = 1;
+  EXPECT_THROW(DataKaku_Load(id), db::Error);
+  EXPECT_EQ(Shape_Name, shape);
+  EXPECT_TRUE(dialogs.Transcript().empty());
 }
 
 }  // namespace

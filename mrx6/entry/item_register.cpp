@@ -164,7 +164,7 @@ void DataKaku_Save() {
       Plates_Written = true;
     }
     tr.Commit();
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     before.Restore();
     Save_Accepted = 0;
     Plates_Written = false;
@@ -207,7 +207,7 @@ void DataKaku_Save_Ren(int16_t mekura) {
     tr.Commit();
     Spec_IDs = ids;
     Input_Size = sizes;
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     before.Restore();
     Item_Record_Failed("連続登録", e);
     return;
@@ -226,7 +226,7 @@ void Mekura_Save_Alone() {
     db::Transaction tr(Data_Con);
     Mekura_Save();
     tr.Commit();
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
     before.Restore();
     Item_Record_Failed("閉止板の登録", e);
   }
@@ -234,7 +234,7 @@ void Mekura_Save_Alone() {
 
 }  // namespace kaku_records
 
-void Item_Record_Failed(std::string_view what, const std::exception& e) {
+void Item_Record_Failed(std::string_view what, const helmcam::Error& e) {
   const bool english = UI_Language == "英語";
   const std::string prompt = english ? "The data could not be written (" + std::string(what) + "); nothing was stored.\n" + e.what()
                                      : std::string(what) + "できませんでした。データは書き込まれていません。\n" + e.what();

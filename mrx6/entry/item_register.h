@@ -8,10 +8,10 @@
 // Mekura_Save, Data3D_Save); Item_Records_Install points the hooks here, once at start-up.
 #pragma once
 #include <cstdint>
-#include <exception>
 #include <string_view>
 
 #include "mrx6/entry/shape_reselect.h"  // Shape_Reselect, run after every registration
+#include "platform/text/error.h"
 
 namespace mrx6 {
 
@@ -35,7 +35,7 @@ void Mekura_Save_Alone();
 void Item_Records_Install();
 
 // Tells the user that `what` failed and why (message box of the dialog host).
-void Item_Record_Failed(std::string_view what, const std::exception& e);
+void Item_Record_Failed(std::string_view what, const helmcam::Error& e);
 
 void Reset_Item_Register_State();
 

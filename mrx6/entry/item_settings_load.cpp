@@ -18,12 +18,16 @@ namespace {
 // The opening shapes by 開口形状ID 1-5.
 constexpr const char* Kaikou_Shapes[] = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
 
-// Reads one column into a setting; a missing column or an empty value leaves the setting alone.
+// Reads one column into a setting. Each column stands alone: a database without it (an older one), an
+// empty value or a value that does not convert leaves the setting as it was, and the next column is read.
 void Take(db::Recordset& rs, const char* column, const std::function<void(const db::Field&)>& set) {
+  if (!rs.HasField(column)) return;
+  const db::Field f = rs[column];
+  if (f.IsNull()) return;
   try {
-    const db::Field f = rs[column];
-    if (!f.IsNull()) set(f);
-  } catch (const std::exception&) {
+    set(f);
+  } catch (const db::Error&) {
+    // the stored value is no value of the setting's kind
   }
 }
 void Take(db::Recordset& rs, const char* column, double& v) {

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/entry/input_f.h"
 #include "platform/files/paths.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -31,7 +32,7 @@ void Show_Arrow(Input_F_Form& f, std::string_view arrow) {
   std::filesystem::path file;
   try {
     file = vb::JoinPath(vb::HomeFolder(), {"bmp", "矢印", std::string(arrow) + ".jpg"});
-  } catch (const std::exception&) {
+  } catch (const vb::RuntimeError&) {  // no home folder to find the pictures in
     f.Img_Incline.Picture = "";
     return;
   }

@@ -26,7 +26,7 @@ DataInf_Type Read_Record() {
     const std::string bytes = file.Get(DataInf_Rec_Len, 1);
     file.Close();
     return {vb::FromCP932(bytes.substr(0, DataInf_Field_Len)), vb::FromCP932(bytes.substr(DataInf_Field_Len))};
-  } catch (const std::exception&) {
+  } catch (const vb::RuntimeError&) {  // the file unreadable, or its bytes no CP932
     return blank;
   }
 }

@@ -40,7 +40,9 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
     probe.Step();
   } catch (const Error&) {
     const std::string msg = sqlite3_errmsg(db);
+    const bool not_a_database = sqlite3_errcode(db) == SQLITE_NOTADB;
     sqlite3_close_v2(db);
+    if (not_a_database) throw NotADatabase("Database " + path.string() + " will not open: " + msg);
     throw Error("Database " + path.string() + " will not open: " + msg);
   }
   db_ = db;

@@ -192,7 +192,16 @@ TEST(Connection, OpenModesAndBadFiles) {
 
   std::ofstream(dir / "notes.mdb") << "this is not a database, but long enough to have a header of some sort......";
   EXPECT_THAT(ErrorOf([&] { con.Open(dir / "notes.mdb"); }), HasSubstr("notes.mdb"));
+  EXPECT_THROW(con.Open(dir / "notes.mdb"), NotADatabase);
   EXPECT_FALSE(con.IsOpen());
+  // A missing file is an error, but not one of a foreign file.
+  try {
+    con.Open(dir / "Missing.mdb");
+    ADD_FAILURE() << "a missing file opened";
+  } catch (const NotADatabase&) {
+    ADD_FAILURE() << "a missing file was taken for a foreign one";
+  } catch (const Error&) {
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The one exception type of the data layer: a database that will not open, a statement SQLite
-// refuses, an unknown table or column, a value that does not convert. The message names the thing
+// The exception of the data layer: a database that will not open, a statement SQLite refuses, an
+// unknown table or column, a value that does not convert. The message names the thing
 // at fault (file, table, column, statement text); it never holds a bound value or a password.
 #pragma once
 #include "platform/text/error.h"
@@ -9,6 +9,13 @@ namespace db {
 class Error : public helmcam::Error {
  public:
   using helmcam::Error::Error;
+};
+
+// A file that opens but holds no database at all (another program's file under the name). Apart from
+// other opening failures, so that "not ours" can be told from a database that is locked or unreadable.
+class NotADatabase : public Error {
+ public:
+  using Error::Error;
 };
 
 }  // namespace db

@@ -226,12 +226,22 @@ const std::string& Recordset::FieldName(int index) const {
   return columns_[static_cast<std::size_t>(index)].name;
 }
 
-int Recordset::IndexOf(std::string_view name) const {
+int Recordset::FindIndex(std::string_view name) const {
   for (std::size_t i = 0; i < columns_.size(); ++i)
     if (columns_[i].name == name) return static_cast<int>(i);
   const std::string folded = vb::FoldForCompare(name);
   for (std::size_t i = 0; i < columns_.size(); ++i)
     if (vb::FoldForCompare(columns_[i].name) == folded) return static_cast<int>(i);
+  return -1;
+}
+
+bool Recordset::HasField(std::string_view name) const {
+  RequireOpen("HasField");
+  return FindIndex(name) >= 0;
+}
+
+int Recordset::IndexOf(std::string_view name) const {
+  if (const int i = FindIndex(name); i >= 0) return i;
   throw Error("No field named " + std::string(name) + " in the record set" +
               (table_.empty() ? std::string() : " of " + table_));
 }

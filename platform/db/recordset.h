@@ -89,6 +89,9 @@ class Recordset {
 
   int FieldCount() const { return static_cast<int>(columns_.size()); }
   const std::string& FieldName(int index) const;
+  // Whether the rows have a field of that name (either width or case): how a reader asks for a column
+  // that an older database may lack, instead of catching the Error of Fields.
+  bool HasField(std::string_view name) const;
   // The field by name in either width or case (an Error naming it when there is none) or by position.
   Field Fields(std::string_view name);
   Field Fields(int index);
@@ -129,6 +132,7 @@ class Recordset {
   void RequireCurrent(std::string_view what) const;
   void RequireUpdatable(std::string_view what) const;
   void FinishPendingEdit();
+  int FindIndex(std::string_view name) const;  // -1 when there is no such field
   int IndexOf(std::string_view name) const;
   const Value& Read(int index) const;
   void Write(int index, const Value& v);

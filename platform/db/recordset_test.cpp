@@ -89,6 +89,20 @@ TEST_F(RecordsetTest, TableWalksInStoredOrderWithFieldsByNameAndPosition) {
   EXPECT_EQ(empty.RecordCount(), 0);
 }
 
+// An older database lacks a column a newer one has: the reader asks, and gets no error to catch.
+TEST_F(RecordsetTest, HasFieldAnswersInEitherWidthOrCaseEvenWithoutRows) {
+  Recordset rs;
+  rs.Open(con_, "SELECT 入力ＩＤ, Wｻｲｽﾞ FROM Data_角_補強 WHERE 補強ID > ?", {9});
+  ASSERT_TRUE(rs.Eof());
+  EXPECT_TRUE(rs.HasField("入力ID"));
+  EXPECT_TRUE(rs.HasField("ｗサイズ"));
+  EXPECT_FALSE(rs.HasField("備考"));  // in the table, not in the query
+  EXPECT_FALSE(rs.HasField("単品予備"));
+  EXPECT_FALSE(rs.HasField(""));
+  rs.Close();
+  EXPECT_THROW(rs.HasField("入力ID"), Error);
+}
+
 TEST_F(RecordsetTest, AddNewReadsTheNewCounterBackAtOnce) {
   con_.Execute("INSERT INTO Data_角_単体設定 (形状名) VALUES (?)", {"直管"});
   con_.Execute("INSERT INTO Data_角_単体設定 (形状名) VALUES (?)", {"エルボ"});

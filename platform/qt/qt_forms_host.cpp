@@ -1,5 +1,6 @@
 #include "platform/qt/qt_forms_host.h"
 #include "platform/text/cp932.h"
+#include "platform/text/error.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -345,10 +346,15 @@ struct QtFormsHost::Impl : QObject {
 
   void RunUserCode(const std::function<void()>& code) {
     ++depth;
+    // The top of every event: an error of the program's own is shown and the program goes on. No
+    // exception may cross Qt's event loop, so a fault from the standard library is shown too, marked as
+    // one the program did not expect.
     try {
       code();
-    } catch (const std::exception& e) {
+    } catch (const helmcam::Error& e) {
       ReportError(e.what());
+    } catch (const std::exception& e) {
+      ReportError(std::string("Internal error: ") + e.what());
     }
     --depth;
     AfterUserCode();
