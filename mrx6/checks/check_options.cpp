@@ -19,7 +19,7 @@ void Wire(std::function<void()>& event, std::function<void()> handler) {
 
 void Bunkatu_Click() {
   auto& form = *Input_F;
-  const int16_t n = static_cast<int16_t>(vb::Val(std::string(form.CB_Bunkatu.Text)));
+  const int16_t n = vb::CInt(vb::Val(std::string(form.CB_Bunkatu.Text)));
   Bunkatu_Su[0] = n > 1 ? n : 1;
   const double angle = 90.0 / Bunkatu_Su[0];
   for (int16_t k = 0; k < 2; ++k) form.TB_BunSita[k].Text = vb::CStr(angle);

@@ -32,7 +32,7 @@ double Half_Width_Rule(double w, int w_sym) { return w >= 400 ? Box_Value(w_sym)
 int Angle_Size_Of(std::string_view steel_size) {
   // The last two characters; a text that does not end in a number gives 0, which asks nothing.
   const std::string tail = vb::Right(steel_size, 2);
-  return vb::IsNumeric(tail) ? static_cast<int>(std::nearbyint(vb::Val(tail))) : 0;
+  return vb::IsNumeric(tail) ? vb::CInt(vb::Val(tail)) : 0;
 }
 
 void NumSet_SirentE() {

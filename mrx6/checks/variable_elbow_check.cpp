@@ -384,8 +384,8 @@ void NumSet_KhenEru() {
   run.variant = variant;
   if (First_Pass == vb::Text_True) First_Pass_Defaults(run);
   // The joint lengths of ends 1 and 2, to the nearest whole number (halves to even).
-  run.Joint_Len1 = static_cast<int16_t>(std::nearbyint(Joint_Rec[1].Len1));
-  run.Joint_Len2 = static_cast<int16_t>(std::nearbyint(Joint_Rec[2].Len1));
+  run.Joint_Len1 = vb::CInt(Joint_Rec[1].Len1);
+  run.Joint_Len2 = vb::CInt(Joint_Rec[2].Len1);
 
   Least_30(W1, w.W1);
   Least_30(H1, w.H1);

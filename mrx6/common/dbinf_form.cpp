@@ -67,7 +67,7 @@ std::optional<int16_t> Version_Of(const fs::path& file) {
   }
   if (!db::TableExists(con, "ﾊﾞｰｼﾞｮﾝ番号")) return std::nullopt;
   const double v = vb::Val(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsString("0"));
-  return static_cast<int16_t>(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+  return vb::CInt(std::clamp(v, -32768.0, 32767.0));
 }
 
 // The folder of a file chosen in the open dialog when it is exactly `file_name` (letter case counts) and

@@ -384,7 +384,7 @@ void Restore_Form(const Stored_Item& s) {
   if (s.tate) {
     f.OB_Ho_Tate_Ari.Value = true;
     Tate_Hokyo = -1;
-    Tate_Hokyo_Su = static_cast<int16_t>(s.tate_su);
+    Tate_Hokyo_Su = vb::CInt(s.tate_su);
     for (int j = 0; j < 3 && j < s.tate_su; ++j) Tate_Hokyo_List[j] = s.tate_list[j];
   } else {
     f.OB_Ho_Tate_Nasi.Value = true;

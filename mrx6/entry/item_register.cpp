@@ -188,8 +188,8 @@ void DataKaku_Save_Ren(int16_t mekura) {
     // the size block.
     const Spec_ID_Set ids = Spec_IDs;
     const Item_Size sizes = Input_Size;
-    const int n = std::clamp(static_cast<int>(vb::Int(vb::Val(f.Size[26].Text))), 0,
-                             static_cast<int>(Renzoku_Rows.size()));
+    const int32_t n = vb::CLng(
+        vb::Int(std::clamp(vb::Val(f.Size[26].Text), 0.0, static_cast<double>(Renzoku_Rows.size()))));
     f.Size[26].Text = "1";
     db::Transaction tr(Data_Con);
     for (int i = 0; i < n; ++i) {

@@ -111,7 +111,7 @@ void 連続登録2_F_Form::連続登録_新規作成() {
   const double quantity = vb::Val(Input_F->Size[26].Text.get());
   Piece_Count = static_cast<int16_t>(std::clamp<int32_t>(vb::CLng(std::min(quantity, 1.0e6)), 0, Max_Pieces));
   Page = 0;
-  Page_Count = static_cast<int16_t>(vb::Int(Piece_Count / 20.0 + 0.999));
+  Page_Count = vb::CInt(vb::Int(Piece_Count / 20.0 + 0.999));
 
   const bool openings = Item_Has_Openings();
   Renzoku_Rows = {};

@@ -40,7 +40,7 @@ void Bunkatu_Mark_Edge(double x1, double y1, double x2, double y2) {
   const double sine = Sin_Deg(angle);
   const double length = sine != 0 ? std::fabs(dy / sine) : along;
   // The record keeps a 16-bit whole number: a vane longer than that is kept at the largest value.
-  Guide_Len = static_cast<int32_t>(std::nearbyint(length));
+  Guide_Len = vb::CLng(length);
 }
 
 void Bunkatu_Mark_Erubo(double x, double y, double distance, double angle, double length, int16_t kind) {

@@ -77,8 +77,7 @@ Erubo_Geometry Erubo_Compute(const Erubo_Sizes& s, int16_t pieces, double a1, do
   if (s.R1 != 0) {
     g.Haze_Set = true;
     // A whole number, wide enough for any elbow: a long inner wall is never cut short.
-    const double inner = std::nearbyint(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1));
-    g.Haze_Len = static_cast<int32_t>(inner);
+    g.Haze_Len = vb::CLng(PI * s.R1 / 2 + (s.F1 - s.R1) + (s.F2 - s.R1));
   }
   g.Outer_Length = PI * s.R2 / 2 + (s.F2 + s.W2 - s.R2) + (s.W1 + s.F1 - s.R2);
 
@@ -110,7 +109,7 @@ std::vector<Erubo_Yoko> Erubo_Yoko_Plan(const Erubo_Sizes& s, int16_t pieces, do
   std::vector<Erubo_Yoko> plan;
   const double per_piece = outer_length / pieces;
   if (!(spacing > 0) || !(per_piece > spacing)) return plan;
-  const int m = static_cast<int>(vb::Int(per_piece / spacing));
+  const int32_t m = vb::CLng(vb::Int(per_piece / spacing));
   const double step = (90.0 / pieces) / (m + 1);
   double theta = 90;
   for (int16_t piece = 0; piece < pieces; ++piece) {
@@ -352,7 +351,7 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
       // Only whole sets of m per piece count; a set cut short by an angle without a solution counts none.
       const double per_piece = Hokyo_RefLen;
       const int m = Yoko_Hokyo[1] > 0 && per_piece > Yoko_Hokyo[1]
-                        ? static_cast<int>(vb::Int(per_piece / Yoko_Hokyo[1]))
+                        ? vb::CLng(vb::Int(per_piece / Yoko_Hokyo[1]))
                         : 0;
       if (m > 0 && static_cast<int>(plan.size()) == m * n) {
         YokoHo_Bara_Check(s.W2, s.W1, s.H2, s.H1);

@@ -97,7 +97,7 @@ EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes&
   } else if (g.inner == Wall_Kind::R) {
     g.Haze_Set = true, haze = PI * s.R1 / 2;
   }
-  if (g.Haze_Set) g.Haze_Len = static_cast<int32_t>(std::nearbyint(haze));
+  if (g.Haze_Set) g.Haze_Len = vb::CLng(haze);
   g.Outer_Length = PI * s.R2 / 2 + (top - s.R2) + (Wf - s.R2);
   if (shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ")
     g.Label_Length = s.R2 > 0 ? Arc_Len(s.R2, 90) + (Wf - s.R2) + (top - s.R2) : Wf + top;

@@ -154,7 +154,7 @@ KhenEru_Geometry KhenEru_Compute(std::string_view shape, std::string_view side, 
   }
   // The seam rule keeps a 16-bit whole number (halves to the even number): a longer inner wall keeps
   // the largest value it can hold rather than wrapping round.
-  if (g.Haze_Set) g.Haze_Len = static_cast<int32_t>(std::nearbyint(inner));
+  if (g.Haze_Set) g.Haze_Len = vb::CLng(inner);
 
   // The outer wall of the bend: straight on leg 1, arc, straight on leg 2. The leg-2 straight is its
   // rise over cos θ; a leg that runs level (θ = 90, reachable only by a stored item) has its run instead.

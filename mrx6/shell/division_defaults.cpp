@@ -100,7 +100,7 @@ double Division_Pieces(double base_length, double bend_length) {
   return std::trunc(base_length / bend_length) + 1;
 }
 
-int16_t Count_Of(double pieces) { return static_cast<int16_t>(std::clamp(pieces, -32768.0, 32767.0)); }
+int16_t Count_Of(double pieces) { return vb::CInt(std::clamp(pieces, -32768.0, 32767.0)); }
 
 void Set_Yoko_Kind(int16_t position, const char* kind) {
   if (Auto_Input_ID != 0)
@@ -175,7 +175,7 @@ void Choku_Size_Set() {
     box = &Input_Blk_K_F->TB_Choku_Size;
     if (own_index) box->Text = vb::CStr(length_of(Input_Blk_K_F->CB_Kouhou.ListIndex == 0));
   }
-  if (box && own_index) Choku_Len = static_cast<int32_t>(vb::Val(box->Text));
+  if (box && own_index) Choku_Len = vb::CLng(vb::Val(box->Text));
   if (box && Shape_Name == "定尺") Tyokkan_L = vb::Val(box->Text);
 }
 
@@ -279,7 +279,7 @@ void Bunkatu_Defaults_Set() {
 
   // Vertical reinforcement, per panel the fewest pieces whose limit the panel does not exceed.
   if (Job_Hokyo_Tate[0] == -1 && TateHo_Enable == -1) {
-    const auto panels = static_cast<std::size_t>(std::max(0.0, TateHo_Count));
+    const auto panels = static_cast<std::size_t>(vb::CLng(std::max(0.0, TateHo_Count)));
     TateHo_Num.assign(panels, 0);
     for (std::size_t l = 0; l < panels; ++l) {
       const double len = l < TateHo_Len.size() ? TateHo_Len[l] : 0;

@@ -98,7 +98,7 @@ void Set_Sonota_F_Form::Modify_Set(int k) {
   // Program-wide values, kept with set 1 only; the FG correction is whole millimetres.
   Siyo_Sonota_Type& s = At(1);
   s.鋼板重量 = Value_Of(TB_Size[2]);
-  s.FG補正値 = static_cast<int16_t>(std::clamp(std::floor(Value_Of(TB_Size[3])), -32768.0, 32767.0));
+  s.FG補正値 = vb::CInt(std::clamp(vb::Int(Value_Of(TB_Size[3])), -32768.0, 32767.0));
   FG_Hosei = s.FG補正値;
 }
 
@@ -144,7 +144,7 @@ void Set_Sonota_F_Form::TB_Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     // The job's 三井 conversion length, rounded half to even; a number no 16-bit value holds is not
     // taken.
     const double v = std::nearbyint(Value_Of(TB_Size[1]));
-    if (v >= -32768 && v <= 32767) Sonota_Rec.Value[6] = static_cast<int16_t>(v);
+    if (v >= -32768 && v <= 32767) Sonota_Rec.Value[6] = vb::CInt(v);
   }
   CB_Input.SetFocus();
 }

@@ -261,9 +261,9 @@ void Siyo_Apply_Blk() {
   Choku_Size_Set();
   f.CB_Choku_Size.Enabled = true;
   f.CB_Tankan_Size.Text = vb::CStr(Job_Length[0]);
-  Blk_Tankan_Len = static_cast<int32_t>(vb::Val(f.CB_Tankan_Size.Text));
+  Blk_Tankan_Len = vb::CLng(vb::Val(f.CB_Tankan_Size.Text));
   f.CB_Nobi.Text = vb::CStr(Job_Length[5]);
-  Blk_Nobi = static_cast<int16_t>(vb::Val(f.CB_Nobi.Text));
+  Blk_Nobi = vb::CInt(vb::Val(f.CB_Nobi.Text));
   f.CB_Haze.Text = Job_Haze;
   f.CB_Lib.Text = Job_Lib;
   if (Thickness_Set_Material(f.CB_Tepp_Zai.Text)) vb::Raise(f.CB_Tepp_Zai.Click);
