@@ -2,24 +2,22 @@
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
 namespace {
 
-// A column name in Jet's brackets, unless it already stands in them.
-std::string Bracketed(const std::string& name) {
-  if (!name.empty() && name.front() == '[') return name;
-  return "[" + name + "]";
-}
+// A table or column name as the callers write it, with or without Jet's brackets, quoted for SQL.
+std::string Quoted(std::string_view name) { return db::QuoteIdent(db::StripJetBrackets(name)); }
 
 }  // namespace
 
 void Spec_Lookup(std::string table, std::string result_column, std::string key_column, std::string& value) {
   db::Recordset rs;
   rs.Open(Data_Con,
-          "SELECT " + Bracketed(result_column) + ", " + Bracketed(key_column) + " FROM " + table + " WHERE " +
-              Bracketed(key_column) + " = ?",
+          "SELECT " + Quoted(result_column) + ", " + Quoted(key_column) + " FROM " + Quoted(table) + " WHERE " +
+              Quoted(key_column) + " = ?",
           {value});
   if (!rs.Eof()) {
     const std::string result = rs[0].AsString("");

@@ -14,6 +14,7 @@
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
+#include "platform/db/quote_ident.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenchi_offsets.h"
@@ -88,7 +89,7 @@ class ItemRecordsTest : public JobDataTest {
 
   // Replaces the master of a new Data.mdb by a small one of the test's own.
   static void Table(const std::string& name, std::vector<db::ColumnDef> cols) {
-    Data_Con.Execute("DROP TABLE IF EXISTS [" + name + "]");
+    Data_Con.Execute("DROP TABLE IF EXISTS " + db::QuoteIdent(name));
     db::CreateTable(Data_Con, {name, std::move(cols)});
   }
   static void Rows(const std::string& table, const std::string& columns, const std::vector<std::vector<db::Value>>& rows) {

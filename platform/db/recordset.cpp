@@ -6,6 +6,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/sql_names.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/statement.h"
 #include "platform/text/text_fold.h"
 
@@ -82,7 +83,7 @@ void Recordset::Open(Connection& con, std::string_view sql, const std::vector<Va
 
 void Recordset::OpenTable(Connection& con, std::string_view table) {
   if (IsOpen()) throw Error("Recordset is already open; Close it first");
-  const std::string name = detail::QuoteName(con.TableName(table));
+  const std::string name = QuoteIdent(con.TableName(table));
   if (!Prepare(con, "SELECT *, rowid FROM " + name + " ORDER BY rowid", {}, true))
     Prepare(con, "SELECT * FROM " + name, {}, false);
 }
@@ -351,7 +352,7 @@ void Recordset::CancelUpdate() {
 
 std::string Recordset::ReturningList() const {
   std::string list = " RETURNING ";
-  for (const Column& c : columns_) list += detail::QuoteName(c.origin) + ", ";
+  for (const Column& c : columns_) list += QuoteIdent(c.origin) + ", ";
   return list + "CAST(rowid AS INTEGER)";  // a bare rowid comes back with the affinity of column 0
 }
 
@@ -384,10 +385,10 @@ void Recordset::Update() {
   std::vector<Value> values;
   for (std::size_t i = 0; i < columns_.size(); ++i) {
     if (!buffer_[i]) continue;
-    names.push_back(detail::QuoteName(columns_[i].origin));
+    names.push_back(QuoteIdent(columns_[i].origin));
     values.push_back(*buffer_[i]);
   }
-  const std::string table = detail::QuoteName(table_);
+  const std::string table = QuoteIdent(table_);
   std::string sql;
   if (edit_ == EditMode::Adding) {
     if (names.empty()) {
@@ -423,7 +424,7 @@ void Recordset::Delete() {
   if (edit_ == EditMode::Adding) throw Error("Delete: a new row is being added; Update or CancelUpdate first");
   RequireCurrent("Delete");
   CancelUpdate();
-  detail::Statement st(con_->native_handle(), "DELETE FROM " + detail::QuoteName(table_) + " WHERE rowid = ?");
+  detail::Statement st(con_->native_handle(), "DELETE FROM " + QuoteIdent(table_) + " WHERE rowid = ?");
   st.Bind({rows_[static_cast<std::size_t>(pos_)].rowid});
   st.Step();
   if (sqlite3_changes(con_->native_handle()) != 1)

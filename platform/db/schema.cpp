@@ -9,6 +9,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/sql_names.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/statement.h"
 #include "platform/text/text_fold.h"
 
@@ -151,7 +152,7 @@ void CreateTable(Connection& con, const TableDef& def) {
   std::set<std::string> folded;
   std::vector<std::string> keys;
   int counters = 0;
-  std::string sql = "CREATE TABLE " + detail::QuoteName(def.name) + " (";
+  std::string sql = "CREATE TABLE " + QuoteIdent(def.name) + " (";
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
     const ColumnDef& c = def.columns[i];
     if (c.name.empty()) throw Error("CreateTable " + def.name + ": column " + std::to_string(i) + " has no name");
@@ -160,10 +161,10 @@ void CreateTable(Connection& con, const TableDef& def) {
     if (c.type == ColumnType::Counter) {
       ++counters;
     } else if (c.primary_key) {
-      keys.push_back(detail::QuoteName(c.name));
+      keys.push_back(QuoteIdent(c.name));
     }
     if (i) sql += ", ";
-    sql += detail::QuoteName(c.name) + " " + DeclaredType(c);
+    sql += QuoteIdent(c.name) + " " + DeclaredType(c);
   }
   if (counters > 1 || (counters == 1 && !keys.empty()))
     throw Error("CreateTable " + def.name + ": a Counter must be the one key column");
@@ -183,7 +184,7 @@ void AddColumn(Connection& con, std::string_view table, const ColumnDef& column)
     throw Error("AddColumn " + name + "." + column.name + ": a key column cannot be added to an existing table");
   if (ColumnExists(con, name, column.name))
     throw Error("AddColumn: column " + column.name + " already exists in " + name);
-  RunDdl(con, "ALTER TABLE " + detail::QuoteName(name) + " ADD COLUMN " + detail::QuoteName(column.name) + " " +
+  RunDdl(con, "ALTER TABLE " + QuoteIdent(name) + " ADD COLUMN " + QuoteIdent(column.name) + " " +
                   DeclaredType(column));
 }
 

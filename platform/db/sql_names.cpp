@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/db/db_error.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/statement.h"
 #include "platform/text/text_fold.h"
 
@@ -113,16 +114,6 @@ std::vector<const Token*> Significant(const std::vector<Token>& tokens) {
 }
 
 }  // namespace
-
-std::string QuoteName(std::string_view name) {
-  std::string out = "\"";
-  for (char c : name) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-  return out;
-}
 
 void NameCatalog::Refresh(sqlite3* db) {
   int64_t version = 0;
@@ -255,7 +246,7 @@ std::string ResolveNames(std::string_view sql, const NameCatalog& catalog) {
     if (!stored && t.kind == Kind::Bracket) stored = t.name;  // Jet's [name] as a standard quoted name
     if (!stored) continue;
     out.append(sql, copied, t.pos - copied);
-    out += QuoteName(*stored);
+    out += QuoteIdent(*stored);
     copied = t.pos + t.len;
   }
   out.append(sql, copied, std::string_view::npos);

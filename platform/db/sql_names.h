@@ -48,9 +48,6 @@ class NameCatalog {
 // The SQL text with every known table and column name in its stored, quoted form.
 std::string ResolveNames(std::string_view sql, const NameCatalog& catalog);
 
-// `name` in double quotes, inner quotes doubled: a safe identifier for SQL built by the layer itself.
-std::string QuoteName(std::string_view name);
-
 // Where the result list of a plain single SELECT ends (at its FROM), or npos when the statement is not
 // one whose rows map one-to-one on rows of one table (not a SELECT, no FROM, or it uses DISTINCT,
 // GROUP BY, HAVING, UNION, INTERSECT, EXCEPT, VALUES or WITH). A column added there keeps the
