@@ -100,7 +100,9 @@ void Reset_Entry_Option_State();
 // ---- options of the entry form ----
 // Copies of the left/right direction: the two-way branches and the split S-pipes read them.
 extern std::string Muki_LR2, Muki_LR3;
-// -1 when any connection end of the item is ｸﾞﾙ巻き.
+// -1 when any connection end of the item is ｸﾞﾙ巻き, else 0: set by the joint combos (and so by an item
+// load, which chooses the stored joints), cleared by the form's reset and by registration. The figures
+// add the closed end's W·H to the sheet area while it is set.
 extern int16_t Guru_Flag;
 // End-plate division count of the development; a joint-method change sets it to 0.
 extern int16_t TumaIta_Bunkatu;

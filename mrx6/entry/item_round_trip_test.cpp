@@ -428,5 +428,77 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
   }
 }
 
+// An elbow whose second end is closed by wrapping (ｸﾞﾙ巻き) takes a plate of that end's W·H more sheet.
+// Typed W1 400 and H1 200, the elbow check proposes W2 400, H2 200, F1 = F2 = 200, R1 200 and R2 600,
+// which the user takes with Enter. With R2 > 0 the developed length is L = (W1 + W2)/2 + F1 + F2 = 800;
+// the sheet is L·(W1 + H1 + W2 + H2)/10⁶ = 800·1200/10⁶ = 0.96 m², times the shop's elbow coefficient
+// 1.1 = 1.056; the closed end adds W2·H2/10⁶ = 400·200/10⁶ = 0.08 (no coefficient on the plate):
+// 1.136, shown "1.14". The same elbow with 共板 at both ends shows "1.06".
+TEST_F(ItemRoundTrip, AClosedEndAddsItsPlateToTheSheetAreaWhenEnteredAndWhenLoaded) {
+  Exec("UPDATE 仕様_㎡係数 SET [05t] = 1.1, [06t] = 1.1, [08t] = 1.1, [10t] = 1.1, [12t] = 1.1, [16t] = 1.1 "
+       "WHERE 仕様名 = 'エルボ類'");
+  Spec_LoadAll();
+  // The shop's joint master names the wrapped end, so that the item's ends can be stored.
+  Exec("INSERT INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (21, 'ｸﾞﾙ巻き')");
+  auto& f = *Input_F;
+  auto enter_elbow = [&f](const char* nbr2, const char* end2) {
+    f.CBb_Erubo.UserClick();
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("EA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(std::string(nbr2) + "\r");
+    f.TB_YobiNo.Type("\r");
+    Type_Sizes({{"W1", "400"}, {"H1", "200"}});
+    while (Size_Index < 26) {
+      const int16_t box = Size_Index;
+      f.Size[box].Type("\r");
+      ASSERT_GT(Size_Index, box);
+    }
+    const std::pair<int16_t, const char*> proposed[] = {{2, "400"}, {3, "200"}, {4, "200"},
+                                                         {5, "200"}, {6, "200"}, {7, "600"}};
+    for (const auto& [box, value] : proposed) ASSERT_EQ(f.Size[box].Text.get(), value) << f.LabelN[box].Caption.get();
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    // The ends are offered once the item is complete.
+    f.CB_Kuti[0].UserSelect(std::string_view("共板"));
+    f.CB_Kuti[3].UserSelect(std::string_view(end2));
+  };
+  auto register_item = [this, &f] {
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    return Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  };
+  auto stored_area = [](double id) {
+    return Data_Con.Scalar("SELECT ㎡数 FROM Data_角_㎡数 WHERE 入力ＩＤ = ?", {id}).AsDouble();
+  };
+
+  enter_elbow("1", "ｸﾞﾙ巻き");
+  EXPECT_EQ(Guru_Flag, -1);
+  EXPECT_EQ(f.LB_Heibei.Caption.get(), "1.14");
+  const double closed = register_item();
+  EXPECT_DOUBLE_EQ(stored_area(closed), 1.14);
+  EXPECT_EQ(Guru_Flag, 0);  // registration clears it for the next item
+
+  enter_elbow("2", "共板");
+  EXPECT_EQ(Guru_Flag, 0);
+  EXPECT_EQ(f.LB_Heibei.Caption.get(), "1.06");
+  const double open = register_item();
+  EXPECT_DOUBLE_EQ(stored_area(open), 1.06);
+
+  // Loading an item sets the flag from its stored ends, whatever the item before it had: the closed one
+  // (second in the list, the newest first), then the open one again.
+  const std::pair<int16_t, std::pair<int16_t, const char*>> loads[] = {{1, {-1, "1.14"}}, {0, {0, "1.06"}}};
+  for (const auto& [line, expected] : loads) {
+    SCOPED_TRACE(line);
+    f.CB_ReDel.UserClick();
+    ASSERT_TRUE(DataSelect_F->Visible);
+    DataSelect_F->List_Data.ListIndex = line;
+    DataSelect_F->CB_Load.UserClick();
+    EXPECT_EQ(Nyuryoku_ID, line == 1 ? closed : open);
+    EXPECT_EQ(Guru_Flag, expected.first);
+    EXPECT_EQ(f.LB_Heibei.Caption.get(), expected.second);
+  }
+}
+
 }  // namespace
 }  // namespace mrx6::testing

@@ -74,7 +74,7 @@ void Elbow_Show_Area(double base_area, double W1, double H1, double W2, double H
     for (int i = 0; i < 2; ++i)
       if (f.CK_Mekura[i].Visible && f.CK_Mekura[i].Value == vb::vbChecked)
         area = static_cast<float>(area + W[i] * H[i] / 1000000);
-    if (Close_End == -1)
+    if (Guru_Flag == -1)
       for (std::size_t i = 0; i < 2 && i < Setu_Names.size(); ++i)
         if (Setu_Names[i] == Word_Close) area = static_cast<float>(area + W[i] * H[i] / 1000000);
     Item_Area = area;

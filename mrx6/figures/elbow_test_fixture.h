@@ -41,6 +41,7 @@ class ElbowFigureTest : public FigureTest {
     Reset_Entry_State();
     Reset_Entry_Shape_State();
     Reset_Entry_Option_State();
+    Reset_Entry_Ends_State();
     Reset_Check_Values_State();
     Reset_Job_Header_Record_State();
     Input_F->Pic1.Move(0, 0, 9000, 6500);

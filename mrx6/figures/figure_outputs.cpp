@@ -13,7 +13,6 @@ std::string SotoR_Text;
 
 std::array<int16_t, 2> Tate_Hokyo_Num{};
 int16_t YokoHo_Required = 0;
-int16_t Close_End = 0;
 std::string Kaikou_Mode = vb::Text_False;
 std::array<std::string, 4> Print_Tenchi_Texts{};
 
@@ -27,7 +26,6 @@ void Reset_Figure_Outputs_State() {
   SotoR_Text.clear();
   Tate_Hokyo_Num = {};
   YokoHo_Required = 0;
-  Close_End = 0;
   Figure_Ready = 0;
   Kaikou_Mode = vb::Text_False;
   Print_Tenchi_Texts = {};

@@ -669,9 +669,9 @@ TEST_F(VariableElbowFigure, AreaAndOuterLength) {
   s.C5 = 600, s.C6 = 534.9, s.F2 = 0;
   Run(s);
   EXPECT_EQ(SotoR_Text, "1234");
-  // Closing plate at end 2 (ｸﾞﾙ巻き with Close_End): (C3 + C4)·1400/10⁶ + 400·300/10⁶.
+  // Closing plate at end 2 (ｸﾞﾙ巻き with Guru_Flag): (C3 + C4)·1400/10⁶ + 400·300/10⁶.
   Setu_Names = {"FG", "ｸﾞﾙ巻き"};
-  Close_End = -1;
+  Guru_Flag = -1;
   Heibei_Keisu[0] = 1;
   Run(Sample());
   EXPECT_NEAR(Item_Area, static_cast<float>(2 * (400 + 200 / r3) * 1400 / 1e6 + 0.12), 1e-6);
