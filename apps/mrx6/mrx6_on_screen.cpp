@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/shell/start_f.h"
@@ -12,6 +13,8 @@
 namespace mrx6 {
 
 int Run_On_Screen(int& argc, char** argv) {
+  // The entry form is built with the entry's procedures attached.
+  Input_F_Install();
   // The figures stand above the checks that call them, so the program puts them in the table.
   Register_Elbow_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.

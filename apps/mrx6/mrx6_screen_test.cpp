@@ -20,7 +20,7 @@
 
 #include "apps/mrx6/mrx6_on_screen.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "platform/db/connection.h"

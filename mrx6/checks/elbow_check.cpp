@@ -13,7 +13,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_apply.h"
 #include "platform/text/vb_string.h"
 

@@ -15,7 +15,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"

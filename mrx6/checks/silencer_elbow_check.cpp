@@ -12,7 +12,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

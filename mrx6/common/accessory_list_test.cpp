@@ -10,7 +10,7 @@
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 namespace {

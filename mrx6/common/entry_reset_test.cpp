@@ -18,8 +18,8 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
 
 namespace mrx6 {
 namespace {

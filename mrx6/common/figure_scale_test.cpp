@@ -6,7 +6,7 @@
 
 #include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/figure_test_fixture.h"
-#include "mrx6/entry/input_blk_k_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
 
 namespace mrx6 {
 namespace {

@@ -17,8 +17,8 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/end_symbols.h"
 #include "mrx6/common/size_slots.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/reports/print_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/print_f.h"
 #include "platform/forms/forms.h"
 
 namespace mrx6::testing {

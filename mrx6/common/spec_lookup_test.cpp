@@ -11,7 +11,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
-#include "mrx6/entry/input_blk_k_f.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
 

@@ -3,7 +3,7 @@
 
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/tanpin_no.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 namespace {

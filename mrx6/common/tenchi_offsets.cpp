@@ -3,7 +3,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

@@ -4,7 +4,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "mrx6/common/numeric.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -101,6 +101,6 @@ void F_60進法計算_Form::TB_Time_KeyPress(int16_t Index, int16_t& KeyAscii) {
   next.SelLength = vb::Len(std::string(next.Text));
 }
 
-void Input_F_Form::CB_60進法_Click() { F_60進法計算->Show(vb::vbModeless); }
+void Input_F_Entry::CB_60進法_Click() { F_60進法計算->Show(vb::vbModeless); }
 
 }  // namespace mrx6

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/angle_calc_f.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/forms/forms_fixture.h"
 
@@ -12,7 +12,7 @@ class AngleCalcTest : public vb::FormsTest {
  protected:
   // Opens the dialog as the entry form's "60" button does.
   F_60進法計算_Form& Open() {
-    Input_F->CB_60進法_Click();
+    Input_F_E->CB_60進法_Click();
     return *F_60進法計算;
   }
   static std::string Result(int16_t k) { return F_60進法計算->L_Ans[k].Caption; }

@@ -10,7 +10,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "platform/text/vb_string.h"
@@ -127,7 +127,7 @@ void Show_Div_None(vb::ComboBox& combo) {
 
 }  // namespace
 
-void Input_F_Form::CBb_2_Mata_Click() {
+void Input_F_Entry::CBb_2_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   Muki_Lock = 1;
   if (Silent_Check == 0) Shape_Name = "２又_R-S";
@@ -150,7 +150,7 @@ void Input_F_Form::CBb_2_Mata_Click() {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CBb_3_Mata_Click() {
+void Input_F_Entry::CBb_3_Mata_Click() {
   if (Item_Numbers_Missing(*this)) return;
   if (Silent_Check == 0) Shape_Name = "３又";
   Setu_Names.assign(4, "");
@@ -170,7 +170,7 @@ void Input_F_Form::CBb_3_Mata_Click() {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CBs_2_Mata_Click(int16_t Index) {
+void Input_F_Entry::CBs_2_Mata_Click(int16_t Index) {
   if (Index < 0 || Index >= static_cast<int16_t>(kMata2Kinds.size())) return;
   const Mata2_Kind& kind = kMata2Kinds[static_cast<std::size_t>(Index)];
   // Also while Silent_Check is set: the writer's re-selection picks the stored kind by its button.
@@ -191,7 +191,7 @@ void Input_F_Form::CBs_2_Mata_Click(int16_t Index) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::Mata2_M() {
+void Input_F_Entry::Mata2_M() {
   const double w = F_Muki.Width;
   const double W = Pic1.Width;
   const double P = Pic1.Height;
@@ -219,7 +219,7 @@ void Input_F_Form::Mata2_M() {
   if (row->show_haze2) F_Haze2.Visible = true;
 }
 
-void Input_F_Form::CBox_R_Muki_Click() {
+void Input_F_Entry::CBox_R_Muki_Click() {
   static const char* const directions[] = {"横", "立上げ", "立下げ"};
   const int16_t pos = CBox_R_Muki.ListIndex;
   if (pos >= 0 && pos <= 2) Muki_Tate = directions[pos];
@@ -239,9 +239,9 @@ void Input_F_Form::CBox_R_Muki_Click() {
 
 // The offset-kind combo has no items, so a user can never choose in it; loading a stored branch
 // writes its text.
-void Input_F_Form::CBox_Fure_Click() {}
+void Input_F_Entry::CBox_Fure_Click() {}
 
-void Input_F_Form::OB_Muki_Click(int16_t Index) {
+void Input_F_Entry::OB_Muki_Click(int16_t Index) {
   const char* side = Index == 0 ? "右" : "左";
   Muki_LR = Muki_LR2 = Muki_LR3 = side;
   const bool left = Index != 0;
@@ -295,7 +295,7 @@ void Input_F_Form::OB_Muki_Click(int16_t Index) {
   if (Muki_Lock == 0) NumSet_Call();
 }
 
-void Input_F_Form::OB_Muki_MouseUp(int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, double /*X*/,
+void Input_F_Entry::OB_Muki_MouseUp(int16_t /*Index*/, int16_t /*Button*/, int16_t /*Shift*/, double /*X*/,
                                    double /*Y*/) {
   if (CADLink_Running == -1) return;
   const int16_t first = Size_Map[0];
@@ -310,6 +310,6 @@ void Input_F_Form::OB_Muki_MouseUp(int16_t /*Index*/, int16_t /*Button*/, int16_
   }
 }
 
-void Input_F_Form::OB_Muki_LostFocus(int16_t /*Index*/) {}
+void Input_F_Entry::OB_Muki_LostFocus(int16_t /*Index*/) {}
 
 }  // namespace mrx6

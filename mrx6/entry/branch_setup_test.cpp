@@ -9,7 +9,7 @@ class BranchTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
     EndsOptionsTest::SetUp();
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     // A sketch of 12000 x 6000 twips and direction frames 1000 twips wide.
     f.Pic1.Width = 12000;
     f.Pic1.Height = 6000;
@@ -22,7 +22,7 @@ class BranchTest : public EndsOptionsTest {
 };
 
 TEST_F(BranchTest, TwoWayButtonSetsUpTheRSBranchWithOneCheck) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   EXPECT_EQ(Shape_Name, "２又_R-S");
   EXPECT_EQ(Setu_Count, 3);
@@ -51,7 +51,7 @@ TEST_F(BranchTest, TwoWayButtonSetsUpTheRSBranchWithOneCheck) {
 }
 
 TEST_F(BranchTest, ThreeWayButtonOffersThreeThicknessesAndNoKinds) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_3_Mata.UserClick();
   EXPECT_EQ(Shape_Name, "３又");
   EXPECT_EQ(Setu_Count, 4);
@@ -67,7 +67,7 @@ TEST_F(BranchTest, ThreeWayButtonOffersThreeThicknessesAndNoKinds) {
 }
 
 TEST_F(BranchTest, EitherButtonRefusesWithoutBothItemNumbers) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   for (vb::CommandButton* button : {&f.CBb_2_Mata, &f.CBb_3_Mata}) {
     for (int16_t empty = 1; empty <= 2; ++empty) {
       SCOPED_TRACE(button->Name + " empty number " + std::to_string(empty));
@@ -83,7 +83,7 @@ TEST_F(BranchTest, EitherButtonRefusesWithoutBothItemNumbers) {
 }
 
 TEST_F(BranchTest, LegLabelsFollowTheDirectionOfBranchesWithUnlikeLegs) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   f.CBs_2_Mata[0].UserClick();
   f.OB_Muki[0].UserClick();  // 右
@@ -103,7 +103,7 @@ TEST_F(BranchTest, LegLabelsFollowTheDirectionOfBranchesWithUnlikeLegs) {
 }
 
 TEST_F(BranchTest, RisingElbowLegsShowTheDirectionAndAChangeOfItStartsOver) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   f.CBs_2_Mata[1].UserClick();  // Ｒ-Ｒ
   EXPECT_FALSE(f.F_Muki.Visible);
@@ -127,7 +127,7 @@ TEST_F(BranchTest, RisingElbowLegsShowTheDirectionAndAChangeOfItStartsOver) {
 }
 
 TEST_F(BranchTest, StraightStraightShowsOnlyTheKindFrame) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   f.CBs_2_Mata[3].UserClick();
   EXPECT_EQ(Shape_Name, "２又_C-C");
@@ -136,7 +136,7 @@ TEST_F(BranchTest, StraightStraightShowsOnlyTheKindFrame) {
 }
 
 TEST_F(BranchTest, WriterReselectionKeepsTheStoredKind) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Name = "２又_S-C";
   Silent_Check = -1;
   f.CBb_2_Mata.Value = true;
@@ -149,7 +149,7 @@ TEST_F(BranchTest, WriterReselectionKeepsTheStoredKind) {
 }
 
 TEST_F(BranchTest, SlopedElbowTurnedRightPressesItsFirstRightArrowWithOneCheck) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("勾配_ｴﾙﾎﾞ", 2);
   f.F_IncLine_Erubo_R.Height = 1500;
   f.F_Muki.Visible = true;
@@ -169,7 +169,7 @@ TEST_F(BranchTest, SlopedElbowTurnedRightPressesItsFirstRightArrowWithOneCheck) 
 }
 
 TEST_F(BranchTest, SlopedAngleElbowTakesCodeTwoOrSix) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("勾配角度ｴﾙﾎﾞ_R", 2);
   f.F_Muki.Visible = true;
   f.OB_Muki[0].UserClick();
@@ -181,7 +181,7 @@ TEST_F(BranchTest, SlopedAngleElbowTakesCodeTwoOrSix) {
 }
 
 TEST_F(BranchTest, DrainTurnedRightChangesOnlyTheDirection) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ﾄﾞﾚﾝRR", 2);
   f.F_Muki.Visible = true;
   f.F_Tenchi[0].Visible = true;
@@ -194,7 +194,7 @@ TEST_F(BranchTest, DrainTurnedRightChangesOnlyTheDirection) {
 }
 
 TEST_F(BranchTest, MouseReleaseOnTheDirectionGoesToTheFirstBoxOrTheQuantity) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   const int16_t first = Size_Map[0];
   Size_Index = 5;

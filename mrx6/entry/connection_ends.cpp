@@ -13,7 +13,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -115,7 +115,7 @@ std::string Tenchi_Word(int16_t entry) {
 
 }  // namespace
 
-void Input_F_Form::CB_Kuti_Click(int16_t Index) {
+void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   if (Index < 0 || Index > 11) return;
   const int16_t end = Index / 3;
   const int16_t column = Index % 3;
@@ -192,18 +192,18 @@ void Input_F_Form::CB_Kuti_Click(int16_t Index) {
   }
 }
 
-void Input_F_Form::CK_Mekura_Click(int16_t /*Index*/) {
+void Input_F_Entry::CK_Mekura_Click(int16_t /*Index*/) {
   if (First_Pass == vb::Text_True) return;
   Option_Changed = -1;
   NumSet_Call();
   if (Focus_Allowed()) Size[Size_Index].SetFocus();
 }
 
-void Input_F_Form::CB_L_SelectMen_Click(int16_t Index) { Toggle_Face(CB_L_SelectMen, UchiTomo_Men_L, false, Index); }
+void Input_F_Entry::CB_L_SelectMen_Click(int16_t Index) { Toggle_Face(CB_L_SelectMen, UchiTomo_Men_L, false, Index); }
 
-void Input_F_Form::CB_R_SelectMen_Click(int16_t Index) { Toggle_Face(CB_R_SelectMen, UchiTomo_Men_R, true, Index); }
+void Input_F_Entry::CB_R_SelectMen_Click(int16_t Index) { Toggle_Face(CB_R_SelectMen, UchiTomo_Men_R, true, Index); }
 
-void Input_F_Form::CBox_Tenchi_Click(int16_t Index) {
+void Input_F_Entry::CBox_Tenchi_Click(int16_t Index) {
   if (Index < 0 || Index > 3) return;
   struct Editing_Done {
     ~Editing_Done() { Tenchi_Editing = 0; }
@@ -258,7 +258,7 @@ void Input_F_Form::CBox_Tenchi_Click(int16_t Index) {
   }
 }
 
-void Input_F_Form::TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii) {
+void Input_F_Entry::TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii) {
   if (Index < 0 || Index > 3) return;
   // The louvre chamber's figure reads its offset from element 1; it takes the value confirmed now.
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ" && KeyAscii == vb::vbKeyReturn) {

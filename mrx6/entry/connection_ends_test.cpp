@@ -21,7 +21,7 @@ class ConnectionEndsTest : public EndsOptionsTest {
 };
 
 TEST_F(ConnectionEndsTest, ASecondClosedEndIsRefusedAndTheChangedEndGoesBack) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Kuti[0].UserSelect("共板");
   f.CB_Kuti[3].UserSelect("ｸﾞﾙ巻き");
@@ -36,7 +36,7 @@ TEST_F(ConnectionEndsTest, ASecondClosedEndIsRefusedAndTheChangedEndGoesBack) {
 }
 
 TEST_F(ConnectionEndsTest, SteelBoxesFollowTheMethodAndKeepTheirChoices) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Kuti[4].UserSelect("L-40");
   f.CB_Kuti[3].UserSelect("FG");
@@ -55,7 +55,7 @@ TEST_F(ConnectionEndsTest, SteelBoxesFollowTheMethodAndKeepTheirChoices) {
 }
 
 TEST_F(ConnectionEndsTest, OneMaterialForTheWholeItemAndTheSteelSizesOfItsEnds) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Kuti[1].UserSelect("L-30");
   f.CB_Kuti[5].UserSelect("SUS");
@@ -65,7 +65,7 @@ TEST_F(ConnectionEndsTest, OneMaterialForTheWholeItemAndTheSteelSizesOfItsEnds) 
 }
 
 TEST_F(ConnectionEndsTest, InnerJointKindOfASplitShape) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("S管_2分割", 2);
   Setu_Names.resize(3);
   f.L_Bunkatu[0].Visible = true;
@@ -82,7 +82,7 @@ TEST_F(ConnectionEndsTest, InnerJointKindOfASplitShape) {
 }
 
 TEST_F(ConnectionEndsTest, StraightLengthAndEndPlateDivisionAreWorkedOutAgain) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   TyokuSun_W1 = 300;
   TyokuSun_W2 = 300;
@@ -100,7 +100,7 @@ TEST_F(ConnectionEndsTest, StraightLengthAndEndPlateDivisionAreWorkedOutAgain) {
 }
 
 TEST_F(ConnectionEndsTest, AJointChangeRerunsTheCheckOutsideTheCompletionAndFirstPass) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Kuti[0].UserSelect("FG");
   EXPECT_EQ(checks, 1);
@@ -115,7 +115,7 @@ TEST_F(ConnectionEndsTest, AJointChangeRerunsTheCheckOutsideTheCompletionAndFirs
 }
 
 TEST_F(ConnectionEndsTest, BlankingPlateTickRerunsTheCheckAfterTheFirstPass) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   First_Pass = "True";
   f.CK_Mekura[0].Value = vb::vbChecked;
@@ -126,7 +126,7 @@ TEST_F(ConnectionEndsTest, BlankingPlateTickRerunsTheCheckAfterTheFirstPass) {
 }
 
 TEST_F(ConnectionEndsTest, FaceButtonsOfTheInnerCommonPlateShape) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("内共板面指定", 2);
   UchiTomo_Men_R = {1, 0, 1, 0};  // faces of end 2 chosen earlier
   f.CB_Kuti[0].UserSelect("内共板");

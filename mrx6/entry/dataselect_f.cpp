@@ -9,7 +9,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
@@ -176,7 +176,7 @@ void DataSelect_F_Form::CB_Load_Click() {
     Silent_Check = 0;
     if (loaded) {
       vb::Unload(*this);
-      Input_F->Select_Input_Kind(Is_Round(Shape_Name) ? "丸ダクト入力" : "角ダクト入力");
+      Input_F_E->Select_Input_Kind(Is_Round(Shape_Name) ? "丸ダクト入力" : "角ダクト入力");
     }
   }
   // Consecutive registration is off while an item is modified.

@@ -19,7 +19,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "platform/forms/forms_fixture.h"
@@ -64,7 +64,7 @@ class EndsOptionsTest : public vb::FormsTest {
     Init_Checks();
     checks = 0;
     on_check = nullptr;
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     // The option frames read なし, as any earlier shape leaves them (no handler runs a check here).
     Size_Entered = -1;
     for (vb::OptionButton* none : {&f.OB_Ho_Yoko_Nasi, &f.OB_Ho_Tate_Nasi, &f.OB_Guide_Nasi, &f.OB_Ho_Thilot_Nasi}) {
@@ -108,7 +108,7 @@ class EndsOptionsTest : public vb::FormsTest {
 
   // The joint list of an end: 共板, FG, ｸﾞﾙ巻き, 相FG, 内共板, ﾐﾐ付共板; steel sizes and materials.
   static void Fill_Joints() {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     for (int16_t end = 0; end < 4; ++end) {
       for (const char* j : {"共板", "FG", "ｸﾞﾙ巻き", "相FG", "内共板", "ﾐﾐ付共板"}) f.CB_Kuti[3 * end].AddItem(j);
       for (const char* s : {"L-25", "L-30", "L-40"}) f.CB_Kuti[3 * end + 1].AddItem(s);
@@ -118,7 +118,7 @@ class EndsOptionsTest : public vb::FormsTest {
 
   // The eight top/bottom settings in every end's combo, as the form fills them when it opens.
   static void Fill_Tenchi() {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     for (int16_t k = 0; k < 4; ++k) {
       f.CBox_Tenchi[k].Clear();
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,

@@ -1,35 +1,10 @@
-// Captions of the branch, direction, slope-direction, face and lining controls of Input_F, and the
-// handlers of the connection ends, top/bottom settings and item options attached to their events.
-#include "mrx6/entry/input_f.h"
+// The handlers of the branch set-up, directions, connection ends, top/bottom settings, slope directions and
+// item options of Input_F attached to their controls' events.
+#include "mrx6/entry/input_f_entry.h"
 
 namespace mrx6 {
 
-void Input_F_Form::Wire_Ends_Options() {
-  CBb_2_Mata.Container = &F_Kaku;
-  CBb_3_Mata.Container = &F_Kaku;
-  CBb_2_Mata.Caption = "二又";
-  CBb_3_Mata.Caption = "三又";
-  F_2_Mata.Caption = "２又形状";
-  static const char* const kinds[] = {"Ｒ-Ｓ", "Ｒ-Ｒ", "Ｓ-Ｓ", "直-直", "ＫＲ-ＫＲ", "ＫＲ-Ｓ", "ＫＲ-直", "Ｓ-直"};
-  for (int16_t k = 0; k < 8; ++k) CBs_2_Mata[k].Caption = kinds[k];
-  F_Muki.Caption = "向き";
-  OB_Muki[0].Caption = "右";
-  OB_Muki[1].Caption = "左";
-  F_Erubo.Caption = "エルボ向き";
-  F_Fure.Caption = "フレ向き";
-  F_Fure.Visible = false;  // never shown: a stored offset setting is only kept in its combo's text
-  static const char* const legs[] = {"左", "右", "中"};
-  for (int16_t k = 0; k < 3; ++k) LB_Tepp_Size[k].Caption = legs[k];
-  for (vb::Frame* f : {&F_Incline, &F_IncLine_Erubo_L, &F_IncLine_Erubo_R, &F_IncLine_Erubo_KT}) {
-    f->Caption = "勾配向き";
-  }
-  Img_Incline.Stretch = true;
-  F_Uchibari.Caption = "内貼";
-  OB_Uchibari[0].Caption = "25ｔ";
-  OB_Uchibari[1].Caption = "50ｔ";
-  CB_60進法.Caption = "60";
-  CB_60進法.Visible = false;
-
+void Input_F_Entry::Wire_Ends_Options() {
   CBb_2_Mata.Click = [this] { CBb_2_Mata_Click(); };
   CBb_3_Mata.Click = [this] { CBb_3_Mata_Click(); };
   CBs_2_Mata.Click = [this](int16_t i) { CBs_2_Mata_Click(i); };
@@ -51,7 +26,6 @@ void Input_F_Form::Wire_Ends_Options() {
   CB_Incline_ER.Click = [this](int16_t i) { CB_Incline_ER_Click(i); };
   CB_Incline_Ekt.Click = [this](int16_t i) { CB_Incline_Ekt_Click(i); };
 
-  // The option handlers the checks attach to controls without one step aside for these.
   OB_Ho_Yoko_Ari.Click = [this] { OB_Ho_Yoko_Ari_Click(); };
   OB_Ho_Yoko_Nasi.Click = [this] { OB_Ho_Yoko_Nasi_Click(); };
   OB_Ho_Tate_Ari.Click = [this] { OB_Ho_Tate_Ari_Click(); };

@@ -27,7 +27,7 @@ class EntryFrame : public PaletteTest {
 };
 
 TEST_F(EntryFrame, OpeningMeasuresTheReferenceSizesAndFillsTheLists) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Name = "ｴﾙﾎﾞ";
   int16_t mode = 1;
   f.Hide();
@@ -49,7 +49,7 @@ TEST_F(EntryFrame, OpeningMeasuresTheReferenceSizesAndFillsTheLists) {
 }
 
 TEST_F(EntryFrame, PaletteSwitchShowsOnePaletteAndNamesTheOther) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.Select_Input_Kind("丸ダクト入力");
   Renban_Mode = 1;
   f.Select_Input_Kind("丸ダクト入力");
@@ -74,7 +74,7 @@ TEST_F(EntryFrame, StraightDuctIsEnteredBoxByBoxAndCompletedWithPlus) {
   Record({"短管"});
   on_check = Show_Boxes;
   Job_Tepp_Zai = "SGCC";
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku.UserClick();
   ASSERT_GE(Size_Last, 1);
   EXPECT_EQ(Size_Index, 0);
@@ -114,7 +114,7 @@ TEST_F(EntryFrame, StraightDuctIsEnteredBoxByBoxAndCompletedWithPlus) {
 }
 
 TEST_F(EntryFrame, ElbowIsEnteredWithItsOwnCheckAndOffersGuideVanesWhenComplete) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Register_Elbow_Checks();  // the elbow's own check
   // The elbow's sketch stands in for the figure layer: it puts the elbow's boxes on the sketch.
   Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) { Show_Boxes(); });
@@ -146,7 +146,7 @@ TEST_F(EntryFrame, ElbowIsEnteredWithItsOwnCheckAndOffersGuideVanesWhenComplete)
 
 TEST_F(EntryFrame, EnterSkipsBoxesTheCheckHidesAndFollowsTheBoxItAsksFor) {
   Record({"短管"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku_Click();
   for (int16_t i : {0, 1, 2, 25}) f.Size[i].Visible = true;
   for (int16_t i = 3; i <= 24; ++i) f.Size[i].Visible = false;
@@ -189,7 +189,7 @@ TEST_F(EntryFrame, EnterSkipsBoxesTheCheckHidesAndFollowsTheBoxItAsksFor) {
 TEST_F(EntryFrame, DrivenFromCodeTheEnterChainLeavesTheFocusAlone) {
   Record({"短管"});
   on_check = Show_Boxes;
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku_Click();
   f.TB_YobiNo.SetFocus();
   Auto_Input_ID = 1;  // the block conversion drives the boxes
@@ -203,7 +203,7 @@ TEST_F(EntryFrame, DrivenFromCodeTheEnterChainLeavesTheFocusAlone) {
 
 TEST_F(EntryFrame, BackKeyGoesToTheVisibleBoxBelowAndLosesItsMarkOnLeaving) {
   Record({"短管"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku_Click();
   for (int16_t i = 0; i <= 25; ++i) f.Size[i].Visible = i == 0 || i == 3 || i == 4;
   struct Case {
@@ -237,7 +237,7 @@ TEST_F(EntryFrame, BackKeyGoesToTheVisibleBoxBelowAndLosesItsMarkOnLeaving) {
 TEST_F(EntryFrame, PlusNeedsEveryBoxUpToTheLastOfTheShapeEvenAHiddenOne) {
   Record({"短管"});
   on_check = Show_Boxes;
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku_Click();
   for (int16_t i = 0; i <= Size_Last; ++i) f.Size[i].Text = "100";
   f.Size[26].Text = "1";
@@ -249,7 +249,7 @@ TEST_F(EntryFrame, PlusNeedsEveryBoxUpToTheLastOfTheShapeEvenAHiddenOne) {
 }
 
 TEST_F(EntryFrame, ItemNumberKeysMoveOnAndTheSecondNumberTakesDigitsOnly) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.TB_TanpinNbr1.Text = "";
   f.TB_TanpinNbr2.Text = "";
   f.TB_TanpinNbr1.Type("SA\r");

@@ -11,7 +11,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/registration_support.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/db/db_error.h"
@@ -36,7 +36,7 @@ bool Is_Mesh3D_Shape(std::string_view name) {
 
 }  // namespace
 
-void Input_F_Form::CB_3D_Click() {
+void Input_F_Entry::CB_3D_Click() {
   if (Figure_Ready != -1) {
     vb::MsgBox("入力を先にしてください", vb::vbOKOnly, "ERR");
     return;
@@ -67,7 +67,7 @@ void Input_F_Form::CB_3D_Click() {
   Viewer_Start(args);
 }
 
-void Input_F_Form::CB_Tenkai_Click() {
+void Input_F_Entry::CB_Tenkai_Click() {
   vb::Form* window = Purazuma_F_Show();
   // Without a development window the entry form must stay usable: nothing would enable it again.
   if (window == nullptr) return;
@@ -85,7 +85,7 @@ void Input_F_Form::CB_Tenkai_Click() {
   window->Enabled = true;
 }
 
-void Input_F_Form::CB_Kaikou_Click() {
+void Input_F_Entry::CB_Kaikou_Click() {
   if (Figure_Ready != -1) {
     Msg_Show(75);
     Entry_Focus(Size[26]);

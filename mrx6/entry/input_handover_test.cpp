@@ -102,7 +102,7 @@ TEST_F(HandoverTest, ThreeDWritesTheItemAndShowsItsNewestId) {
     Angle_Zai.clear();
     calls.clear();
     viewer_args.clear();
-    Input_F->CB_3D_Click();
+    Input_F_E->CB_3D_Click();
     // A mesh shape is developed first, which writes the mesh file the viewer reads with "1".
     const std::vector<std::string> expected_calls =
         c.mesh ? std::vector<std::string>{"Tenkai_Call", "Purazuma_Setup", "Data3D_Save"}
@@ -157,7 +157,7 @@ TEST_F(HandoverTest, TheViewerGetsItsCommandLineAsSeparateArguments) {
 
   Complete_Straight();
   Shape_Name = "S管_R";
-  Input_F->CB_3D_Click();
+  Input_F_E->CB_3D_Click();
 
   for (int i = 0; i < 100 && !std::filesystem::exists(record); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -186,7 +186,7 @@ TEST_F(HandoverTest, AMissingViewerIsReportedAndTheFormStaysUsable) {
 
 TEST_F(HandoverTest, TheDevelopmentWindowHoldsTheEntryFormUntilItCloses) {
   Complete_Straight();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CK_Mekura[2].Value = vb::vbChecked;
   f.CB_Kuti[6].Text = "FG";
   Tenkai_Bun_No = 3;
@@ -227,7 +227,7 @@ TEST_F(HandoverTest, OpeningButton) {
     const char* prompt;       // nullptr: the opening entry opens
     bool form_available = true;
   };
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   const std::vector<Case> cases = {
       {"not completed", [] { Figure_Ready = 0; }, "先に「+」キーを押して下さい。"},
       {"内共板 end under the MRX conditions",
@@ -287,7 +287,7 @@ TEST_F(HandoverTest, TheFaceShapeTellsItsSketchToDrawForTheOpenings) {
   Shape_Name = "内共板面指定";
   UtiTomoMen_Kaikou = 0;
   Kaikou_Call = [](int16_t) { return true; };
-  Input_F->CB_Kaikou_Click();
+  Input_F_E->CB_Kaikou_Click();
   EXPECT_EQ(UtiTomoMen_Kaikou, 1);
 }
 

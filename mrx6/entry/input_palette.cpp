@@ -13,7 +13,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/division_defaults.h"
@@ -365,121 +365,121 @@ constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
 }  // namespace
 
 // ---- Highlight methods.
-void Input_F_Form::Select_Button_Tyoku(int16_t i) { Highlight(*this, Hl::Tyoku, i); }
-void Input_F_Form::Select_Button_Erubo(int16_t i) { Highlight(*this, Hl::Erubo, i); }
-void Input_F_Form::Select_Button_Doren(int16_t i) { Highlight(*this, Hl::Doren, i); }
-void Input_F_Form::Select_Button_EruboK(int16_t i) { Highlight(*this, Hl::EruboK, i); }
-void Input_F_Form::Select_Button_FEruboK(int16_t i) { Highlight(*this, Hl::FEruboK, i); }
-void Input_F_Form::Select_Button_Hopper(int16_t i) { Highlight(*this, Hl::Hopper, i); }
-void Input_F_Form::Select_Button_Hopper_Tenbun(int16_t i) { Highlight(*this, Hl::Hopper_Tenbun, i); }
-void Input_F_Form::Select_Button_Hopper_Tumabun(int16_t i) { Highlight(*this, Hl::Hopper_Tumabun, i); }
-void Input_F_Form::Select_Button_Garari(int16_t i) { Highlight(*this, Hl::Garari, i); }
-void Input_F_Form::Select_Button_KakudoE(int16_t i) { Highlight(*this, Hl::KakudoE, i); }
-void Input_F_Form::Select_Button_Hari(int16_t i) { Highlight(*this, Hl::Hari, i); }
-void Input_F_Form::Select_Button_2Mata(int16_t i) { Highlight(*this, Hl::Mata2, i); }
-void Input_F_Form::Select_Button_SirentE(int16_t i) { Highlight(*this, Hl::SirentE, i); }
-void Input_F_Form::Select_Button_Box(int16_t i) { Highlight(*this, Hl::Box, i); }
-void Input_F_Form::Select_Button_HBox(int16_t i) { Highlight(*this, Hl::HBox, i); }
-void Input_F_Form::Select_Button_Heisiban(int16_t i) { Highlight(*this, Hl::Heisiban, i); }
-void Input_F_Form::Select_Button_Heisiban_K(int16_t i) { Highlight(*this, Hl::Heisiban_K, i); }
-void Input_F_Form::Select_Button_Kiriita(int16_t i) { Highlight(*this, Hl::Kiriita, i); }
-void Input_F_Form::Select_Button_Sleeb(int16_t i) { Highlight(*this, Hl::Sleeb, i); }
-void Input_F_Form::Select_Button_KiguTan(int16_t i) { Highlight(*this, Hl::KiguTan, i); }
-void Input_F_Form::Select_Button_SKan(int16_t i) { Highlight(*this, Hl::SKan, i); }
-void Input_F_Form::Select_Button_Food(int16_t i) { Highlight(*this, Hl::Food, i); }
-void Input_F_Form::Select_Button_Jingasa(int16_t i) { Highlight(*this, Hl::Jingasa, i); }
-void Input_F_Form::Select_Button_M_Erubo(int16_t i) { Highlight(*this, Hl::M_Erubo, i); }
-void Input_F_Form::Select_Button_M_Skan(int16_t i) { Highlight(*this, Hl::M_Skan, i); }
-void Input_F_Form::Select_Button_M_Ykan(int16_t i) { Highlight(*this, Hl::M_Ykan, i); }
-void Input_F_Form::Select_Button_M_RTkan(int16_t i) { Highlight(*this, Hl::M_RTkan, i); }
-void Input_F_Form::Select_Button_M_Nipple(int16_t i) { Highlight(*this, Hl::M_Nipple, i); }
-void Input_F_Form::Select_Button_Inc1(int16_t i) { Highlight(*this, Hl::Inc1, i); }
-void Input_F_Form::Select_Button_Inc2(int16_t i) { Highlight(*this, Hl::Inc2, i); }
-void Input_F_Form::Select_Button_Inc3(int16_t i) { Highlight(*this, Hl::Inc3, i); }
-void Input_F_Form::Select_Button_Inc4(int16_t i) { Highlight(*this, Hl::Inc4, i); }
+void Input_F_Entry::Select_Button_Tyoku(int16_t i) { Highlight(*this, Hl::Tyoku, i); }
+void Input_F_Entry::Select_Button_Erubo(int16_t i) { Highlight(*this, Hl::Erubo, i); }
+void Input_F_Entry::Select_Button_Doren(int16_t i) { Highlight(*this, Hl::Doren, i); }
+void Input_F_Entry::Select_Button_EruboK(int16_t i) { Highlight(*this, Hl::EruboK, i); }
+void Input_F_Entry::Select_Button_FEruboK(int16_t i) { Highlight(*this, Hl::FEruboK, i); }
+void Input_F_Entry::Select_Button_Hopper(int16_t i) { Highlight(*this, Hl::Hopper, i); }
+void Input_F_Entry::Select_Button_Hopper_Tenbun(int16_t i) { Highlight(*this, Hl::Hopper_Tenbun, i); }
+void Input_F_Entry::Select_Button_Hopper_Tumabun(int16_t i) { Highlight(*this, Hl::Hopper_Tumabun, i); }
+void Input_F_Entry::Select_Button_Garari(int16_t i) { Highlight(*this, Hl::Garari, i); }
+void Input_F_Entry::Select_Button_KakudoE(int16_t i) { Highlight(*this, Hl::KakudoE, i); }
+void Input_F_Entry::Select_Button_Hari(int16_t i) { Highlight(*this, Hl::Hari, i); }
+void Input_F_Entry::Select_Button_2Mata(int16_t i) { Highlight(*this, Hl::Mata2, i); }
+void Input_F_Entry::Select_Button_SirentE(int16_t i) { Highlight(*this, Hl::SirentE, i); }
+void Input_F_Entry::Select_Button_Box(int16_t i) { Highlight(*this, Hl::Box, i); }
+void Input_F_Entry::Select_Button_HBox(int16_t i) { Highlight(*this, Hl::HBox, i); }
+void Input_F_Entry::Select_Button_Heisiban(int16_t i) { Highlight(*this, Hl::Heisiban, i); }
+void Input_F_Entry::Select_Button_Heisiban_K(int16_t i) { Highlight(*this, Hl::Heisiban_K, i); }
+void Input_F_Entry::Select_Button_Kiriita(int16_t i) { Highlight(*this, Hl::Kiriita, i); }
+void Input_F_Entry::Select_Button_Sleeb(int16_t i) { Highlight(*this, Hl::Sleeb, i); }
+void Input_F_Entry::Select_Button_KiguTan(int16_t i) { Highlight(*this, Hl::KiguTan, i); }
+void Input_F_Entry::Select_Button_SKan(int16_t i) { Highlight(*this, Hl::SKan, i); }
+void Input_F_Entry::Select_Button_Food(int16_t i) { Highlight(*this, Hl::Food, i); }
+void Input_F_Entry::Select_Button_Jingasa(int16_t i) { Highlight(*this, Hl::Jingasa, i); }
+void Input_F_Entry::Select_Button_M_Erubo(int16_t i) { Highlight(*this, Hl::M_Erubo, i); }
+void Input_F_Entry::Select_Button_M_Skan(int16_t i) { Highlight(*this, Hl::M_Skan, i); }
+void Input_F_Entry::Select_Button_M_Ykan(int16_t i) { Highlight(*this, Hl::M_Ykan, i); }
+void Input_F_Entry::Select_Button_M_RTkan(int16_t i) { Highlight(*this, Hl::M_RTkan, i); }
+void Input_F_Entry::Select_Button_M_Nipple(int16_t i) { Highlight(*this, Hl::M_Nipple, i); }
+void Input_F_Entry::Select_Button_Inc1(int16_t i) { Highlight(*this, Hl::Inc1, i); }
+void Input_F_Entry::Select_Button_Inc2(int16_t i) { Highlight(*this, Hl::Inc2, i); }
+void Input_F_Entry::Select_Button_Inc3(int16_t i) { Highlight(*this, Hl::Inc3, i); }
+void Input_F_Entry::Select_Button_Inc4(int16_t i) { Highlight(*this, Hl::Inc4, i); }
 
 // ---- Square palette, the sleeve button and the pads' handlers.
-void Input_F_Form::CB_Tyoku_Click() { Run_Square(*this, Btn::Tyoku); }
-void Input_F_Form::CBb_Erubo_Click() { Run_Square(*this, Btn::Erubo); }
-void Input_F_Form::CBb_S_Erubo_Click() { Run_Square(*this, Btn::S_Erubo); }
-void Input_F_Form::CB_FErubo_Click() { Run_Square(*this, Btn::FErubo); }
-void Input_F_Form::CBb_Doren_Click() { Run_Square(*this, Btn::Doren); }
-void Input_F_Form::CB_Hopper_Click() { Run_Square(*this, Btn::Hopper); }
-void Input_F_Form::CBF_Box_Click() { Run_Square(*this, Btn::Box); }
-void Input_F_Form::CBb_HBox_Click() { Run_Square(*this, Btn::HBox); }
-void Input_F_Form::CBb_S_Click() { Run_Square(*this, Btn::S); }
-void Input_F_Form::CBb_Hari_Click() { Run_Square(*this, Btn::Hari); }
-void Input_F_Form::CB_Kakumaru_Click() { Run_Square(*this, Btn::Kakumaru); }
-void Input_F_Form::CBF_Mekura_Click() { Run_Square(*this, Btn::Mekura); }
-void Input_F_Form::CBb_KiriIta_Click() { Run_Square(*this, Btn::KiriIta); }
-void Input_F_Form::CB_Sleeb_Click() { Run_Square(*this, Btn::Sleeb); }
-void Input_F_Form::CBb_KiguTan_Click() { Run_Square(*this, Btn::KiguTan); }
-void Input_F_Form::CBb_Hood_Click() { Run_Square(*this, Btn::Hood); }
-void Input_F_Form::CBb_S_90_Click() { Run_Square(*this, Btn::S_90); }
-void Input_F_Form::CB_TKan_Click() { Run_Square(*this, Btn::TKan); }
-void Input_F_Form::CB_Cross_Click() { Run_Square(*this, Btn::Cross); }
-void Input_F_Form::CB_Cyanba_Click() { Run_Square(*this, Btn::Cyanba); }
-void Input_F_Form::CB_Garari_Click() { Run_Square(*this, Btn::Garari); }
-void Input_F_Form::CB_Tyoku_K_Click() { Run_Square(*this, Btn::Tyoku_K); }
-void Input_F_Form::CBb_Erubo_K_Click() { Run_Square(*this, Btn::Erubo_K); }
-void Input_F_Form::CBb_S_K_Click() { Run_Square(*this, Btn::S_K); }
-void Input_F_Form::CB_Hopper_K_Click() { Run_Square(*this, Btn::Hopper_K); }
-void Input_F_Form::CBb_K_Box_Click() { Run_Square(*this, Btn::K_Box); }
-void Input_F_Form::CBb_Mekura_K_Click() { Run_Square(*this, Btn::Mekura_K); }
+void Input_F_Entry::CB_Tyoku_Click() { Run_Square(*this, Btn::Tyoku); }
+void Input_F_Entry::CBb_Erubo_Click() { Run_Square(*this, Btn::Erubo); }
+void Input_F_Entry::CBb_S_Erubo_Click() { Run_Square(*this, Btn::S_Erubo); }
+void Input_F_Entry::CB_FErubo_Click() { Run_Square(*this, Btn::FErubo); }
+void Input_F_Entry::CBb_Doren_Click() { Run_Square(*this, Btn::Doren); }
+void Input_F_Entry::CB_Hopper_Click() { Run_Square(*this, Btn::Hopper); }
+void Input_F_Entry::CBF_Box_Click() { Run_Square(*this, Btn::Box); }
+void Input_F_Entry::CBb_HBox_Click() { Run_Square(*this, Btn::HBox); }
+void Input_F_Entry::CBb_S_Click() { Run_Square(*this, Btn::S); }
+void Input_F_Entry::CBb_Hari_Click() { Run_Square(*this, Btn::Hari); }
+void Input_F_Entry::CB_Kakumaru_Click() { Run_Square(*this, Btn::Kakumaru); }
+void Input_F_Entry::CBF_Mekura_Click() { Run_Square(*this, Btn::Mekura); }
+void Input_F_Entry::CBb_KiriIta_Click() { Run_Square(*this, Btn::KiriIta); }
+void Input_F_Entry::CB_Sleeb_Click() { Run_Square(*this, Btn::Sleeb); }
+void Input_F_Entry::CBb_KiguTan_Click() { Run_Square(*this, Btn::KiguTan); }
+void Input_F_Entry::CBb_Hood_Click() { Run_Square(*this, Btn::Hood); }
+void Input_F_Entry::CBb_S_90_Click() { Run_Square(*this, Btn::S_90); }
+void Input_F_Entry::CB_TKan_Click() { Run_Square(*this, Btn::TKan); }
+void Input_F_Entry::CB_Cross_Click() { Run_Square(*this, Btn::Cross); }
+void Input_F_Entry::CB_Cyanba_Click() { Run_Square(*this, Btn::Cyanba); }
+void Input_F_Entry::CB_Garari_Click() { Run_Square(*this, Btn::Garari); }
+void Input_F_Entry::CB_Tyoku_K_Click() { Run_Square(*this, Btn::Tyoku_K); }
+void Input_F_Entry::CBb_Erubo_K_Click() { Run_Square(*this, Btn::Erubo_K); }
+void Input_F_Entry::CBb_S_K_Click() { Run_Square(*this, Btn::S_K); }
+void Input_F_Entry::CB_Hopper_K_Click() { Run_Square(*this, Btn::Hopper_K); }
+void Input_F_Entry::CBb_K_Box_Click() { Run_Square(*this, Btn::K_Box); }
+void Input_F_Entry::CBb_Mekura_K_Click() { Run_Square(*this, Btn::Mekura_K); }
 
-void Input_F_Form::CBb_Koubai_Click() {
+void Input_F_Entry::CBb_Koubai_Click() {
   Koubai_New_Entry = -1;
   Btn1_F->Show();
 }
-void Input_F_Form::CBb_Sonota_Click() { Btn2_F->Show(); }
+void Input_F_Entry::CBb_Sonota_Click() { Btn2_F->Show(); }
 
 // ---- Kind buttons that follow the kind sequence.
-void Input_F_Form::CB_EruTeper_Click(int16_t i) { Run_Kind(*this, Fam::EruTeper, i); }
-void Input_F_Form::CBs_S_Erubo_Click(int16_t i) { Run_Kind(*this, Fam::S_Erubo, i); }
-void Input_F_Form::CB_KhenEru_Click(int16_t i) { Run_Kind(*this, Fam::KhenEru, i); }
-void Input_F_Form::CB_Doren_Click(int16_t i) { Run_Kind(*this, Fam::Doren, i); }
-void Input_F_Form::CB_HopHago_Click(int16_t i) { Run_Kind(*this, Fam::HopHago, i); }
-void Input_F_Form::CB_Box_Click(int16_t i) { Run_Kind(*this, Fam::Box, i); }
-void Input_F_Form::CBs_HBox_Click(int16_t i) { Run_Kind(*this, Fam::HBox, i); }
-void Input_F_Form::CB_Garari_K_Click(int16_t i) { Run_Kind(*this, Fam::Garari, i); }
-void Input_F_Form::CB_Mekura_Click(int16_t i) { Run_Kind(*this, Fam::Mekura, i); }
-void Input_F_Form::CBs_KiriIta_Kaku_Click(int16_t i) { Run_Kind(*this, Fam::KiriIta, i); }
-void Input_F_Form::CB_Tsuba_Click(int16_t i) { Run_Kind(*this, Fam::Tsuba, i); }
-void Input_F_Form::CBs_Hood_Click(int16_t i) { Run_Kind(*this, Fam::Hood, i); }
-void Input_F_Form::CB_kigu_Click(int16_t i) { Run_Kind(*this, Fam::Kigu, i); }
-void Input_F_Form::CBs_Food_Click(int16_t i) { Run_Kind(*this, Fam::Food, i); }
-void Input_F_Form::CBs_Jingasa_Click(int16_t i) { Run_Kind(*this, Fam::Jingasa, i); }
-void Input_F_Form::CB_Heisi_K_Click(int16_t i) { Run_Kind(*this, Fam::Heisi_K, i); }
-void Input_F_Form::CB_Maru_Erubo_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Erubo, i); }
-void Input_F_Form::CB_Maru_Nipple_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Nipple, i); }
-void Input_F_Form::CB_Maru_RTkan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_RTkan, i); }
-void Input_F_Form::CB_Maru_Ykan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Ykan, i); }
-void Input_F_Form::CB_Maru_Skan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Skan, i); }
+void Input_F_Entry::CB_EruTeper_Click(int16_t i) { Run_Kind(*this, Fam::EruTeper, i); }
+void Input_F_Entry::CBs_S_Erubo_Click(int16_t i) { Run_Kind(*this, Fam::S_Erubo, i); }
+void Input_F_Entry::CB_KhenEru_Click(int16_t i) { Run_Kind(*this, Fam::KhenEru, i); }
+void Input_F_Entry::CB_Doren_Click(int16_t i) { Run_Kind(*this, Fam::Doren, i); }
+void Input_F_Entry::CB_HopHago_Click(int16_t i) { Run_Kind(*this, Fam::HopHago, i); }
+void Input_F_Entry::CB_Box_Click(int16_t i) { Run_Kind(*this, Fam::Box, i); }
+void Input_F_Entry::CBs_HBox_Click(int16_t i) { Run_Kind(*this, Fam::HBox, i); }
+void Input_F_Entry::CB_Garari_K_Click(int16_t i) { Run_Kind(*this, Fam::Garari, i); }
+void Input_F_Entry::CB_Mekura_Click(int16_t i) { Run_Kind(*this, Fam::Mekura, i); }
+void Input_F_Entry::CBs_KiriIta_Kaku_Click(int16_t i) { Run_Kind(*this, Fam::KiriIta, i); }
+void Input_F_Entry::CB_Tsuba_Click(int16_t i) { Run_Kind(*this, Fam::Tsuba, i); }
+void Input_F_Entry::CBs_Hood_Click(int16_t i) { Run_Kind(*this, Fam::Hood, i); }
+void Input_F_Entry::CB_kigu_Click(int16_t i) { Run_Kind(*this, Fam::Kigu, i); }
+void Input_F_Entry::CBs_Food_Click(int16_t i) { Run_Kind(*this, Fam::Food, i); }
+void Input_F_Entry::CBs_Jingasa_Click(int16_t i) { Run_Kind(*this, Fam::Jingasa, i); }
+void Input_F_Entry::CB_Heisi_K_Click(int16_t i) { Run_Kind(*this, Fam::Heisi_K, i); }
+void Input_F_Entry::CB_Maru_Erubo_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Erubo, i); }
+void Input_F_Entry::CB_Maru_Nipple_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Nipple, i); }
+void Input_F_Entry::CB_Maru_RTkan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_RTkan, i); }
+void Input_F_Entry::CB_Maru_Ykan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Ykan, i); }
+void Input_F_Entry::CB_Maru_Skan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Skan, i); }
 
 // ---- Round palette (the index is not read).
-void Input_F_Form::CB_Maru_Nipple_Click(int16_t) { Run_Round(*this, Maru::Nipple); }
-void Input_F_Form::CB_Maru_RKan_Click(int16_t) { Run_Round(*this, Maru::RKan); }
-void Input_F_Form::CB_Maru_Erubo_Click(int16_t) { Run_Round(*this, Maru::Erubo); }
-void Input_F_Form::CB_Maru_SKan_Click(int16_t) { Run_Round(*this, Maru::SKan); }
-void Input_F_Form::CB_Maru_IkeiErubo_Click(int16_t) { Run_Round(*this, Maru::IkeiErubo); }
-void Input_F_Form::CB_Maru_IkeiSkan_Click(int16_t) { Run_Round(*this, Maru::IkeiSkan); }
-void Input_F_Form::CB_Maru_TKan_Click(int16_t) { Run_Round(*this, Maru::TKan); }
-void Input_F_Form::CB_Maru_YKan_Click(int16_t) { Run_Round(*this, Maru::YKan); }
-void Input_F_Form::CB_Maru_RTKan_Click(int16_t) { Run_Round(*this, Maru::RTKan); }
-void Input_F_Form::CB_Maru_CrossKan_Click(int16_t) { Run_Round(*this, Maru::CrossKan); }
-void Input_F_Form::CB_Maru_WRTYB_Click(int16_t) { Run_Round(*this, Maru::WRTYB); }
-void Input_F_Form::CB_Maru_WRE_Click(int16_t) { Run_Round(*this, Maru::WRE); }
-void Input_F_Form::CB_Maru_Pinky_Click(int16_t) { Run_Round(*this, Maru::Pinky); }
-void Input_F_Form::CB_Maru_FG_Click(int16_t) { Run_Round(*this, Maru::FG); }
-void Input_F_Form::CB_Maru_HKan_Click(int16_t) { Run_Round(*this, Maru::HKan); }
-void Input_F_Form::CB_Maru_Ocollar_Click(int16_t) { Run_Round(*this, Maru::Ocollar); }
-void Input_F_Form::CB_Maru_Opinky_Click(int16_t) { Run_Round(*this, Maru::Opinky); }
-void Input_F_Form::CB_Maru_WOT_Click(int16_t) { Run_Round(*this, Maru::WOT); }
-void Input_F_Form::CB_Maru_RB_Click(int16_t) { Run_Round(*this, Maru::RB); }
+void Input_F_Entry::CB_Maru_Nipple_Click(int16_t) { Run_Round(*this, Maru::Nipple); }
+void Input_F_Entry::CB_Maru_RKan_Click(int16_t) { Run_Round(*this, Maru::RKan); }
+void Input_F_Entry::CB_Maru_Erubo_Click(int16_t) { Run_Round(*this, Maru::Erubo); }
+void Input_F_Entry::CB_Maru_SKan_Click(int16_t) { Run_Round(*this, Maru::SKan); }
+void Input_F_Entry::CB_Maru_IkeiErubo_Click(int16_t) { Run_Round(*this, Maru::IkeiErubo); }
+void Input_F_Entry::CB_Maru_IkeiSkan_Click(int16_t) { Run_Round(*this, Maru::IkeiSkan); }
+void Input_F_Entry::CB_Maru_TKan_Click(int16_t) { Run_Round(*this, Maru::TKan); }
+void Input_F_Entry::CB_Maru_YKan_Click(int16_t) { Run_Round(*this, Maru::YKan); }
+void Input_F_Entry::CB_Maru_RTKan_Click(int16_t) { Run_Round(*this, Maru::RTKan); }
+void Input_F_Entry::CB_Maru_CrossKan_Click(int16_t) { Run_Round(*this, Maru::CrossKan); }
+void Input_F_Entry::CB_Maru_WRTYB_Click(int16_t) { Run_Round(*this, Maru::WRTYB); }
+void Input_F_Entry::CB_Maru_WRE_Click(int16_t) { Run_Round(*this, Maru::WRE); }
+void Input_F_Entry::CB_Maru_Pinky_Click(int16_t) { Run_Round(*this, Maru::Pinky); }
+void Input_F_Entry::CB_Maru_FG_Click(int16_t) { Run_Round(*this, Maru::FG); }
+void Input_F_Entry::CB_Maru_HKan_Click(int16_t) { Run_Round(*this, Maru::HKan); }
+void Input_F_Entry::CB_Maru_Ocollar_Click(int16_t) { Run_Round(*this, Maru::Ocollar); }
+void Input_F_Entry::CB_Maru_Opinky_Click(int16_t) { Run_Round(*this, Maru::Opinky); }
+void Input_F_Entry::CB_Maru_WOT_Click(int16_t) { Run_Round(*this, Maru::WOT); }
+void Input_F_Entry::CB_Maru_RB_Click(int16_t) { Run_Round(*this, Maru::RB); }
 
 // ---- Kind buttons with steps of their own.
 
-void Input_F_Form::CB_Erubo_K_Click(int16_t Index) {
+void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   if (Index == 1 && Koubai_New_Entry == -1) {
     Msg_Show(87);
     if (Msg_Answer == 2) return;
@@ -508,7 +508,7 @@ void Input_F_Form::CB_Erubo_K_Click(int16_t Index) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CBs_FErubo_K_Click(int16_t Index) {
+void Input_F_Entry::CBs_FErubo_K_Click(int16_t Index) {
   Shape_Name = Index == 0 ? "勾配角度ｴﾙﾎﾞ_内" : "勾配角度ｴﾙﾎﾞ_R";
   Set_Ends(2, 2);
   InputF_Reset();
@@ -531,15 +531,15 @@ void Input_F_Form::CBs_FErubo_K_Click(int16_t Index) {
   F_Haze2.Visible = true;
   Choose_Muki(*this, Syoki_Muki == -1 ? 0 : 1, true);
   // Every direction but straight up and down.
-  Slope_Preset(*this, {&Input_F_Form::CB_Incline, 0xFF, 0xEE, 2});
+  Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0xEE, 2});
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CB_Tenbun_Click(int16_t Index) { Hopper_Split(*this, true, Index); }
-void Input_F_Form::CB_TumaBun_Click(int16_t Index) { Hopper_Split(*this, false, Index); }
+void Input_F_Entry::CB_Tenbun_Click(int16_t Index) { Hopper_Split(*this, true, Index); }
+void Input_F_Entry::CB_TumaBun_Click(int16_t Index) { Hopper_Split(*this, false, Index); }
 
-void Input_F_Form::CBs_S_Click(int16_t Index) {
+void Input_F_Entry::CBs_S_Click(int16_t Index) {
   if (Index < 0 || Index > 7) return;
   Shape_Name = S_Names[Index];
   if (Index == 5) Bunkatu_Su[0] = 2;
@@ -572,7 +572,7 @@ void Input_F_Form::CBs_S_Click(int16_t Index) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CBs_Keijo_Click(int16_t Index) {
+void Input_F_Entry::CBs_Keijo_Click(int16_t Index) {
   const double P = Pic1.Height;
   if (Index_Of(S90_Names, Shape_Name) >= 0) {
     if (Index >= 0 && Index <= 2) Shape_Name = S90_Names[Index];
@@ -610,7 +610,7 @@ void Input_F_Form::CBs_Keijo_Click(int16_t Index) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CBs_Choku_Click(int16_t Index) {
+void Input_F_Entry::CBs_Choku_Click(int16_t Index) {
   if (Index_Of(Koubai_Choku_Names, Shape_Name) >= 0) {
     if (Index == 0 || Index == 1) Shape_Name = Koubai_Choku_Names[Index];
   } else if (Index_Of(Choku_Names, Shape_Name) >= 0 && Index >= 0 && Index <= 4) {
@@ -630,7 +630,7 @@ void Input_F_Form::CBs_Choku_Click(int16_t Index) {
   }
   if (Index_Of(Koubai_Choku_Names, Shape_Name) >= 0) {
     F_Incline.Visible = true;
-    Slope_Preset(*this, {&Input_F_Form::CB_Incline, 0xFF, 0x11, 0});
+    Slope_Preset(*this, {&Input_F_Entry::CB_Incline, 0xFF, 0x11, 0});
   }
   if (Shape_Name == "内共板面指定") {
     UchiTomo_Men_L = {};
@@ -654,7 +654,7 @@ void Input_F_Form::CBs_Choku_Click(int16_t Index) {
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
 
-void Input_F_Form::CB_Choku_Size_Click() {
+void Input_F_Entry::CB_Choku_Size_Click() {
   for (int16_t i = 0; i <= 5; ++i)
     if (std::string(CB_Choku_Size.Text) == Choku_Size_Names[static_cast<std::size_t>(i)]) Choku_Size_Index = i;
   Choku_Size_Set();
@@ -663,7 +663,7 @@ void Input_F_Form::CB_Choku_Size_Click() {
   NumSet_Call();
 }
 
-void Input_F_Form::OB_TKanL_Click(int16_t) {
+void Input_F_Entry::OB_TKanL_Click(int16_t) {
   if (First_Pass != vb::Text_False) return;
   const std::string left = OB_TKanL[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanL[0].Value ? "R" : "");
   const std::string right = OB_TKanR[1].Value ? "ﾃｰﾊﾟｰ" : (OB_TKanR[0].Value ? "R" : "");
@@ -681,6 +681,6 @@ void Input_F_Form::OB_TKanL_Click(int16_t) {
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }
-void Input_F_Form::OB_TKanR_Click(int16_t Index) { OB_TKanL_Click(Index); }
+void Input_F_Entry::OB_TKanR_Click(int16_t Index) { OB_TKanL_Click(Index); }
 
 }  // namespace mrx6

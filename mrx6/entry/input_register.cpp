@@ -9,7 +9,7 @@
 #include "mrx6/common/tanpin_no.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/registration_support.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -50,7 +50,7 @@ void Entry_Focus(vb::Control& target) {
   target.SetFocus();
 }
 
-void Input_F_Form::CB_Out_Click() {
+void Input_F_Entry::CB_Out_Click() {
   Registration_Angle_Zai(*this);
 
   if (Shape_Name.empty()) {
@@ -132,7 +132,7 @@ void Input_F_Form::CB_Out_Click() {
   TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
 }
 
-void Input_F_Form::CB_Err_Check(int16_t& flag) {
+void Input_F_Entry::CB_Err_Check(int16_t& flag) {
   std::string lines;
   auto missing = [&lines](vb::ComboBox& combo, bool in_use, const std::string& name) {
     if (in_use && combo.Text->empty()) lines += name + "\r\n";
@@ -161,7 +161,7 @@ void Input_F_Form::CB_Err_Check(int16_t& flag) {
   Msg_Show(77);
 }
 
-void Input_F_Form::CB_Cancel_Click() {
+void Input_F_Entry::CB_Cancel_Click() {
   Pic_Clear();
   for (vb::CheckBox& tick : CK_Mekura) {
     tick.Value = vb::vbUnchecked;
@@ -173,13 +173,13 @@ void Input_F_Form::CB_Cancel_Click() {
     if (vb::Forms::IsLoaded(pad)) vb::Unload(vb::Forms::Get(pad));
 }
 
-void Input_F_Form::CB_ReDel_Click() {
+void Input_F_Entry::CB_ReDel_Click() {
   Koubai_New_Entry = 0;
   int16_t mode = 0;
   DataSelect_Make_List(mode);
 }
 
-void Input_F_Form::CB_Input_Continue_Click() {
+void Input_F_Entry::CB_Input_Continue_Click() {
   // Consecutive numbering is for new square items only.
   if (CB_Select_Input.Caption != Cap_ToMaru || CB_Out.Caption != Cap_Touroku) {
     Msg_Show(CB_Select_Input.Caption == Cap_ToKaku ? 91 : 88);
@@ -196,11 +196,7 @@ void Input_F_Form::CB_Input_Continue_Click() {
   }
 }
 
-void Input_F_Form::Wire_Registration() {
-  CB_Cancel.Caption = "戻　る";
-  CB_ReDel.Caption = "修正・削除";
-  CB_3D.Caption = "3D描画";
-  CB_Tenkai.Caption = "展開図";
+void Input_F_Entry::Wire_Registration() {
   CB_Out.Click = [this] { CB_Out_Click(); };
   CB_Cancel.Click = [this] { CB_Cancel_Click(); };
   CB_ReDel.Click = [this] { CB_ReDel_Click(); };

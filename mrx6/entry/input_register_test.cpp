@@ -15,7 +15,7 @@ constexpr vb::Color Highlight = vb::RGB(75, 235, 240);
 
 TEST_F(RegistrationTest, HandsTheCompletedItemToTheRecords) {
   Complete_Straight();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Option_Changed = -1;
   Guru_Flag = -1;
   TyokuSun_W1 = TyokuSun_W4 = 300;
@@ -71,7 +71,7 @@ TEST_F(RegistrationTest, RefusalsShowTheirMessageAndWriteNothing) {
     const char* title;
     std::function<void()> check;  // what else the refusal leaves (the focus); nullptr: nothing
   };
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   const std::vector<Case> cases = {
       {"no shape", [] { Shape_Name.clear(); }, "データが入力されていない為登録出来ません。", "入力エラー", nullptr},
       {"not completed",
@@ -130,7 +130,7 @@ TEST_F(RegistrationTest, RegistersDirectlyWhereTheNumberOrQuantityAllowsIt) {
     std::function<void()> arrange;
     const char* quantity;  // what the writer sees
   };
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   const std::vector<Case> cases = {
       {"number 1 of blanks only", [&f] { f.TB_TanpinNbr1.Text = "  "; }, "1"},
       {"modifying the stored item keeps its number",
@@ -182,7 +182,7 @@ TEST_F(RegistrationTest, TheCadLinkImportEndsSilentlyOnAnInputError) {
 
 TEST_F(RegistrationTest, EmptyChoicesInUseAreListedInOrder) {
   Complete_Straight();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tepp_Size[1].Visible = true;
   f.CB_Tepp_Size[2].Visible = true;
   f.F_Tenchi[0].Visible = true;
@@ -213,7 +213,7 @@ TEST_F(RegistrationTest, EmptyChoicesInUseAreListedInOrder) {
 
 TEST_F(RegistrationTest, ConsecutiveNumberingToggle) {
   Complete_Straight();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Select_Input.Caption = Cap_ToMaru;  // the square palette shows
   f.CB_Input_Continue.UserClick();
   EXPECT_EQ(Renban_Mode, 1);

@@ -12,7 +12,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/shell/job_header.h"

@@ -16,7 +16,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
 #include "platform/db/recordset.h"
@@ -305,7 +305,7 @@ void Header_And_Sizes(const Stored_Item& s) {
 
 // The second half: the boxes, ends and options in the order of an entry by hand, then the figure.
 void Restore_Form(const Stored_Item& s) {
-  Input_F_Form& f = *Input_F;
+  Input_F_Entry& f = *Input_F_E;
   for (int16_t i = 0; i <= Size_Last; ++i) {
     f.Size[i].Text = Box_Text(Load_BoxValues[i]);
     Size_Index = i;

@@ -73,7 +73,7 @@ TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
   Nyuryoku_ID = 0;
   Renban_Mode = 1;
   Load_Newest();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   EXPECT_GT(figure_runs, 0);
   EXPECT_EQ(dialogs.Transcript().size(), 1u);  // the confirmation of the first registration only
   EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");

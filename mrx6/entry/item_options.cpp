@@ -15,7 +15,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -87,7 +87,7 @@ void Seam_For_Thickness(Input_F_Form& f, vb::ComboBox& seam) {
 
 }  // namespace
 
-void Input_F_Form::OB_Ho_Yoko_Ari_Click() {
+void Input_F_Entry::OB_Ho_Yoko_Ari_Click() {
   Yoko_Hokyo[0] = -1;
   if (YokoHo_Enable == -1) {
     CB_Yoko_Ho.Visible = true;
@@ -97,7 +97,7 @@ void Input_F_Form::OB_Ho_Yoko_Ari_Click() {
   Focus_Quantity(*this, false);
 }
 
-void Input_F_Form::OB_Ho_Yoko_Nasi_Click() {
+void Input_F_Entry::OB_Ho_Yoko_Nasi_Click() {
   Yoko_Hokyo[0] = 0;
   Yoko_Hokyo_Su = 0;
   Yoko_Hokyo_List.clear();
@@ -107,13 +107,13 @@ void Input_F_Form::OB_Ho_Yoko_Nasi_Click() {
   Focus_Quantity(*this, false);
 }
 
-void Input_F_Form::OB_Ho_Tate_Ari_Click() {
+void Input_F_Entry::OB_Ho_Tate_Ari_Click() {
   Tate_Hokyo = -1;
   if (Size_Entered == 0) NumSet_Call();
   Focus_Quantity(*this, true);
 }
 
-void Input_F_Form::OB_Ho_Tate_Nasi_Click() {
+void Input_F_Entry::OB_Ho_Tate_Nasi_Click() {
   Tate_Hokyo = 0;
   Tate_Hokyo_Su = 0;
   Tate_Hokyo_Len = {0, 0};
@@ -122,20 +122,20 @@ void Input_F_Form::OB_Ho_Tate_Nasi_Click() {
   Focus_Quantity(*this, false);
 }
 
-void Input_F_Form::OB_Guide_Ari_Click() {
+void Input_F_Entry::OB_Guide_Ari_Click() {
   Guide_Ari = -1;
   if (Size_Entered == 0) NumSet_Call();
   Focus_Quantity(*this, true);
 }
 
-void Input_F_Form::OB_Guide_Nasi_Click() {
+void Input_F_Entry::OB_Guide_Nasi_Click() {
   Guide_Ari = 0;
   Guide_Len = 0;
   if (Size_Entered == 0) NumSet_Call();
   Focus_Quantity(*this, true);
 }
 
-void Input_F_Form::CB_Yoko_Ho_Click() {
+void Input_F_Entry::CB_Yoko_Ho_Click() {
   static const char* const kinds[] = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
   const int16_t pos = CB_Yoko_Ho.ListIndex;
   if (pos >= 0 && pos <= 5) Yoko_Hokyo_Kind = kinds[pos];
@@ -143,7 +143,7 @@ void Input_F_Form::CB_Yoko_Ho_Click() {
   Focus_Quantity(*this, true);
 }
 
-void Input_F_Form::CB_Bunkatu_Click() {
+void Input_F_Entry::CB_Bunkatu_Click() {
   if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu)); n > 0) Bunkatu_Su[0] = n;
   const int16_t count = Bunkatu_Su[0];
   // Undivided pieces share the bend evenly until the angles are typed.
@@ -183,19 +183,19 @@ void Input_F_Form::CB_Bunkatu_Click() {
   Focus_Size(*this);
 }
 
-void Input_F_Form::CB_Bunkatu2_Click() {
+void Input_F_Entry::CB_Bunkatu2_Click() {
   if (const int16_t n = Division_Count(Text_Of(CB_Bunkatu2)); n > 0) Bunkatu_Su[1] = n;
   if (Size_Entered == 0) NumSet_Call();
   Focus_Size(*this);
 }
 
-void Input_F_Form::TB_BunSita_Click(int16_t Index) {
+void Input_F_Entry::TB_BunSita_Click(int16_t Index) {
   if (Index < 0 || Index > 1) return;
   TB_BunSita[Index].SelStart = 0;
   TB_BunSita[Index].SelLength = vb::Len(Text_Of(TB_BunSita[Index]));
 }
 
-void Input_F_Form::TB_BunSita_LostFocus(int16_t Index) {
+void Input_F_Entry::TB_BunSita_LostFocus(int16_t Index) {
   if (Index < 0 || Index > 1) return;
   const auto value = [this](int16_t k) { return vb::Val(Text_Of(TB_BunSita[k])); };
   const auto refuse = [this, Index](int16_t message) {
@@ -229,27 +229,27 @@ void Input_F_Form::TB_BunSita_LostFocus(int16_t Index) {
   NumSet_Call();
 }
 
-void Input_F_Form::CB_Lib_Click() {
+void Input_F_Entry::CB_Lib_Click() {
   const std::string rib = Text_Of(CB_Lib);
   Rib_Ari = rib == "無" || rib == "Nothing" ? 0 : -1;
   Focus_Size(*this);
 }
 
-void Input_F_Form::CB_Haze_Click() {
+void Input_F_Entry::CB_Haze_Click() {
   Haze_NG = 0;
   if (CADLink_Running != -1 && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
   Haze_Name = Text_Of(CB_Haze);
   if (HazeSiro_Set) HazeSiro_Set("0");
 }
 
-void Input_F_Form::CB_Haze2_Click() {
+void Input_F_Entry::CB_Haze2_Click() {
   Haze_NG = 0;
   if (CADLink_Running != -1 && Auto_Input_ID == 0 && Visible) Size[Size_Index].SetFocus();
   UchiHaze_Name = Text_Of(CB_Haze2);
   if (HazeSiro_Set) HazeSiro_Set("0");
 }
 
-void Input_F_Form::CB_Tepp_Zai_Click() {
+void Input_F_Entry::CB_Tepp_Zai_Click() {
   const std::string material = Text_Of(CB_Tepp_Zai);
   if (material == Word_Bonding || material == Word_Steel) {
     const int16_t last = Shape_Name == "３又" ? 2 : Is_Two_Way_Branch(Shape_Name) ? 1 : 0;
@@ -262,7 +262,7 @@ void Input_F_Form::CB_Tepp_Zai_Click() {
   if (CADLink_Running != -1 && Auto_Input_ID == 0) Size[Size_Index].SetFocus();
 }
 
-void Input_F_Form::CB_Tepp_Size_Click(int16_t /*Index*/) {
+void Input_F_Entry::CB_Tepp_Size_Click(int16_t /*Index*/) {
   Seam_For_Thickness(*this, CB_Haze);
   Seam_For_Thickness(*this, CB_Haze2);
   if (Auto_Input_ID != 0) return;
@@ -270,7 +270,7 @@ void Input_F_Form::CB_Tepp_Size_Click(int16_t /*Index*/) {
   Classify();
 }
 
-void Input_F_Form::OB_Uchibari_Click(int16_t Index) {
+void Input_F_Entry::OB_Uchibari_Click(int16_t Index) {
   if (Index == 0) Uchibari_Atsu = 25;
   if (Index == 1) Uchibari_Atsu = 50;
   if (First_Pass == vb::Text_True) return;

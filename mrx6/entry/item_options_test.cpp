@@ -13,7 +13,7 @@ class ItemOptionsTest : public EndsOptionsTest {
  protected:
   void SetUp() override {
     EndsOptionsTest::SetUp();
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     Fill(f.CB_Bunkatu, {"無", "2分割", "3分割", "4分割", "5分割", "6分割"});
     Fill(f.CB_Haze, {"ﾋﾟｯﾂﾊﾞｰｸﾞ", "ｽﾅｯﾌﾟ", "BP", "三井", "溶接"});
     Fill(f.CB_Haze2, {"ﾋﾟｯﾂﾊﾞｰｸﾞ", "ｽﾅｯﾌﾟ", "BP", "三井", "溶接"});
@@ -35,7 +35,7 @@ class ItemOptionsTest : public EndsOptionsTest {
 };
 
 TEST_F(ItemOptionsTest, DivisionCountSharesTheBendEvenlyAndRerunsTheCheck) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   struct Case {
     const char* word;
@@ -61,7 +61,7 @@ TEST_F(ItemOptionsTest, DivisionCountSharesTheBendEvenlyAndRerunsTheCheck) {
 }
 
 TEST_F(ItemOptionsTest, ElbowDivisionAnglesShowOnlyWithAnOuterRadius) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
   Input_Size[17] = 0;
   f.CB_Bunkatu.UserSelect("3分割");
@@ -77,7 +77,7 @@ TEST_F(ItemOptionsTest, ElbowDivisionAnglesShowOnlyWithAnOuterRadius) {
 }
 
 TEST_F(ItemOptionsTest, DividedHoppersAndVariableElbowsTakeNoHorizontalReinforcement) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ﾎｯﾊﾟｰ", 2);
   f.OB_Ho_Yoko_Ari.Value = true;
   f.CB_Yoko_Ho.Visible = true;
@@ -100,7 +100,7 @@ TEST_F(ItemOptionsTest, DividedHoppersAndVariableElbowsTakeNoHorizontalReinforce
 // Three pieces, end angles a and b: each middle piece takes 90 - a - b; the inner joint needs room on the
 // inner radius R1 at that angle, R1 * tan(middle).
 TEST_F(ItemOptionsTest, DivisionAnglesAreRefusedWhenTheyDoNotFit) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
   Setu_Names.resize(3);
   f.CB_Bunkatu.UserSelect("3分割");  // both boxes 30, Div_Angle_List 30, 30
@@ -144,7 +144,7 @@ TEST_F(ItemOptionsTest, DivisionAnglesAreRefusedWhenTheyDoNotFit) {
 }
 
 TEST_F(ItemOptionsTest, TwoPiecesShareTheRightAngle) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
   f.CB_Bunkatu.UserSelect("2分割");
   f.TB_BunSita[0].Text = "30";
@@ -158,7 +158,7 @@ TEST_F(ItemOptionsTest, TwoPiecesShareTheRightAngle) {
 }
 
 TEST_F(ItemOptionsTest, AThickPlateMovesTheSeamUnlessWelded) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Haze.ListIndex = 0;
   f.CB_Haze2.ListIndex = 1;
@@ -173,7 +173,7 @@ TEST_F(ItemOptionsTest, AThickPlateMovesTheSeamUnlessWelded) {
 }
 
 TEST_F(ItemOptionsTest, SteelOrBondedPlateTakesTheSeventhThicknessOnEveryLeg) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   struct Case {
     const char* shape;
     int16_t legs;
@@ -189,7 +189,7 @@ TEST_F(ItemOptionsTest, SteelOrBondedPlateTakesTheSeventhThicknessOnEveryLeg) {
 }
 
 TEST_F(ItemOptionsTest, OnOffOptionsStoreTheirValueAndRerunTheCheckOutsideTheCompletion) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   struct Case {
     vb::OptionButton* button;
@@ -219,7 +219,7 @@ TEST_F(ItemOptionsTest, OnOffOptionsStoreTheirValueAndRerunTheCheckOutsideTheCom
 }
 
 TEST_F(ItemOptionsTest, ReinforcementNoneOnANewShapeStartsNoSecondCheck) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   Size_Entered = -1;
   f.OB_Ho_Yoko_Ari.Value = true;
@@ -233,7 +233,7 @@ TEST_F(ItemOptionsTest, ReinforcementNoneOnANewShapeStartsNoSecondCheck) {
 }
 
 TEST_F(ItemOptionsTest, HorizontalReinforcementKindShowsOnlyWhereTheSketchAllowsIt) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("短管", 2);
   f.CB_Yoko_Ho.Visible = false;
   YokoHo_Enable = 0;
@@ -257,7 +257,7 @@ TEST_F(ItemOptionsTest, HorizontalReinforcementKindShowsOnlyWhereTheSketchAllows
 }
 
 TEST_F(ItemOptionsTest, LiningRibAndSeamValues) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("消音ｴﾙﾎﾞ内Ｒ", 2);
   First_Pass = "True";
   f.OB_Uchibari[1].Value = true;

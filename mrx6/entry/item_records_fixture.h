@@ -22,7 +22,7 @@
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_3d_rows.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
@@ -160,7 +160,7 @@ class ItemRecordsTest : public JobDataTest {
 
   // Shows a control set of an end: joint, steel size, material.
   static void End(int16_t e, const char* joint, const char* size, const char* material) {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     const char* texts[] = {joint, size, material};
     for (int16_t k = 0; k < 3; ++k) {
       vb::ComboBox& c = f.CB_Kuti[static_cast<int16_t>(3 * e + k)];
@@ -186,7 +186,7 @@ class ItemRecordsTest : public JobDataTest {
 
   // The form as a checked item leaves it: common choices, both item numbers, the quantity.
   void Common_Form(const char* nbr1, const char* nbr2, const char* quantity) {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     f.CB_Out.Caption = Cap_Touroku;
     f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
     f.CB_Tepp_Size[0].Text = "0.5";
@@ -215,7 +215,7 @@ class ItemRecordsTest : public JobDataTest {
 
   // A straight duct 定尺 500 x 300, L 1820, FG at both ends with L-25 frames.
   void Straight_Item(const char* quantity = "2") {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     Common_Form("SA", "5", quantity);
     Shape_Name = "定尺";
     f.CB_Choku_Size.Text = "1820";

@@ -69,7 +69,7 @@ TEST_F(ItemRecordsMiscTest, ConsumablesByJointKind) {
 
 TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
   Straight_Item();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Haze2.Text = "三井";                 // hidden: 0
   f.CK_Mekura[1].Visible = false;
   f.CK_Mekura[1].Value = vb::vbChecked;     // ticked but hidden: 0

@@ -14,7 +14,7 @@
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"  // item list
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_3d_rows.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"

@@ -29,7 +29,7 @@ class ItemRegisterTest : public ItemRecordsTest {};
 
 TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
   Straight_Item();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Koubai_Muki = 9;
   f.F_Tenchi[0].Visible = true;
   f.CBox_Tenchi[0].Text = "地平";
@@ -89,7 +89,7 @@ TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
 
 TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSameRun) {
   Elbow_Item();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CK_Mekura[1].Value = vb::vbChecked;
   f.CK_TextClear.Value = vb::vbChecked;
   f.TB_YobiNo.Text = "keep";
@@ -141,7 +141,7 @@ TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSa
 
 TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions) {
   Straight_Item("1");
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.OB_Ho_Yoko_Ari.Value = true;
   f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
   Kaikou_Enabled = -1;
@@ -189,7 +189,7 @@ TEST_F(ItemRegisterTest, AModificationRewritesInPlaceAndStoresSwitchedOffOptions
 
 TEST_F(ItemRegisterTest, AFailureHalfWayWritesNothingAndTellsTheUser) {
   Straight_Item();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Data_Con.Execute("CREATE TRIGGER refuse BEFORE INSERT ON Data_角_消耗品関連 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   dialogs.Answer(vb::vbOK, "登録しますか?");
   dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
@@ -287,7 +287,7 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   Data_Con.Open(fresh / "Data.mdb");
   Bukken_ID = Job();
   Elbow_Item();
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   // The shop's own names (material, rib, seal) are not in a new database yet.
   f.CB_Tepp_Zai.Text = "";
   f.CB_Lib.Text = "";

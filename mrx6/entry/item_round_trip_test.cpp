@@ -22,7 +22,7 @@
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_3d_rows.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
@@ -171,7 +171,7 @@ class ItemRoundTrip : public ShellTest {
   }
   // Types a size into the box that has the focus and presses Enter, as a user goes box after box.
   static void Type_Sizes(const std::vector<std::pair<const char*, const char*>>& sizes) {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     for (const auto& [symbol, value] : sizes) {
       SCOPED_TRACE(symbol);
       const int16_t box = Size_Index;
@@ -326,7 +326,7 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
   int n = 0;
   for (const Shape_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     const std::string nbr2 = std::to_string(++n);
     const std::string free_text = "3F-" + nbr2;
     // The shape button ends on the item number; the user types it, the free text, then the sizes.

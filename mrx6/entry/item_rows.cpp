@@ -9,7 +9,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenchi_offsets.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"

@@ -5,11 +5,11 @@
 #include <array>
 #include <cstdint>
 
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 
 namespace mrx6::palette {
 
-using Form = Input_F_Form;
+using Form = Input_F_Entry;
 using Buttons = vb::ControlArray<vb::CommandButton> Input_F_Form::*;
 
 constexpr vb::Color Green = vb::RGB(0, 255, 0);
@@ -28,46 +28,45 @@ enum class Hl : int8_t {
 struct Highlight_Row {
   Buttons array;
   int8_t last;  // buttons 0..last are reset to the base colour
-  vb::Color base, chosen;
-  std::array<const char*, 8> captions;  // design captions of the buttons (none for the arrow buttons)
+  vb::Color base, chosen;  // base: the design colour (mrx6/forms/input_f_palette.cpp)
 };
 
 constexpr Highlight_Row Highlights[] = {
-    {&Form::CBs_Choku, 4, Green, Red, {"定尺", "短管", "管末勾配", "変形短管", "内共面指定"}},
-    {&Form::CB_EruTeper, 3, Green, Red, {"内直", "外直", "両直", "両R"}},
-    {&Form::CB_Doren, 2, Green, Red, {"RR", "直直", "R直"}},
-    {&Form::CB_Erubo_K, 1, Green, Red, {"天板勾配", "ツマ板勾配"}},
-    {&Form::CBs_FErubo_K, 1, Green, Red, {"内", "半径"}},
-    {&Form::CB_HopHago, 4, Green, Red, {"ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰR", "2枚取り", "角度ﾎｯﾊﾟｰ"}},
-    {&Form::CB_Tenbun, 1, Light_Cyan, Red, {"無", "有"}},
-    {&Form::CB_TumaBun, 1, Light_Cyan, Red, {"無", "有"}},
-    {&Form::CB_Garari_K, 1, Green, Red, {"ﾊｺﾞｲﾀ型", "ﾎﾞｯｸｽ型"}},
-    {&Form::CB_KhenEru, 6, Green, Red, {"半径", "内", "芯", "高さ", "対角", "広角", "広角内角"}},
-    {&Form::CBs_Keijo, 4, Green, Red, {"Ｒ", "内角", "両角", "U型", "分割"}},
-    {&Form::CBs_2_Mata, 7, Green, Red, {"Ｒ-Ｓ", "Ｒ-Ｒ", "Ｓ-Ｓ", "直-直", "ＫＲ-ＫＲ", "ＫＲ-Ｓ", "ＫＲ-直", "Ｓ-直"}},
-    {&Form::CBs_S_Erubo, 4, Green, Red, {"Ｒ", "角", "ﾃｰﾊﾟｰ", "ﾎﾞｯｸｽ型", "短管"}},
-    {&Form::CB_Box, 5, Green, Red, {"6面", "5面", "BL5面", "BL6面", "BL6面分割", "BL6面分離"}},
+    {&Form::CBs_Choku, 4, Green, Red},
+    {&Form::CB_EruTeper, 3, Green, Red},
+    {&Form::CB_Doren, 2, Green, Red},
+    {&Form::CB_Erubo_K, 1, Green, Red},
+    {&Form::CBs_FErubo_K, 1, Green, Red},
+    {&Form::CB_HopHago, 4, Green, Red},
+    {&Form::CB_Tenbun, 1, Light_Cyan, Red},
+    {&Form::CB_TumaBun, 1, Light_Cyan, Red},
+    {&Form::CB_Garari_K, 1, Green, Red},
+    {&Form::CB_KhenEru, 6, Green, Red},
+    {&Form::CBs_Keijo, 4, Green, Red},
+    {&Form::CBs_2_Mata, 7, Green, Red},
+    {&Form::CBs_S_Erubo, 4, Green, Red},
+    {&Form::CB_Box, 5, Green, Red},
     // The fourth button, 山形, is coloured when chosen but never reset.
-    {&Form::CBs_HBox, 2, Green, Red, {"Ｕ形", "Ｌ形", "Ｔ形", "山形"}},
+    {&Form::CBs_HBox, 2, Green, Red},
     // Elements 2 and 3 stand in the hidden frame Garari and are not reset.
-    {&Form::CB_Mekura, 1, Green, Red, {"共板", "FG", "共板", "FG"}},
-    {&Form::CB_Heisi_K, 1, Green, Red, {"共板", "FG"}},
-    {&Form::CBs_KiriIta_Kaku, 4, Green, Red, {"角", "丸", "角角", "角R", "角直"}},
-    {&Form::CB_Tsuba, 1, Green, Red, {"無", "有"}},
-    {&Form::CB_Kigu, 3, Green, Red, {"直 内ﾋｮｯﾄｺ", "ﾌﾚ 内ﾋｮｯﾄｺ", "直", "フレ"}},
-    {&Form::CBs_S, 7, Green, Red, {"Ｒ", "内角", "両角", "タイコ", "中直(R指定)", "2分割", "3分割", "90R"}},
-    {&Form::CBs_Food, 1, Green, Red, {"Ｒ", "角"}},
-    {&Form::CBs_Jingasa, 1, Green, Red, {"丸", "角"}},
+    {&Form::CB_Mekura, 1, Green, Red},
+    {&Form::CB_Heisi_K, 1, Green, Red},
+    {&Form::CBs_KiriIta_Kaku, 4, Green, Red},
+    {&Form::CB_Tsuba, 1, Green, Red},
+    {&Form::CB_Kigu, 3, Green, Red},
+    {&Form::CBs_S, 7, Green, Red},
+    {&Form::CBs_Food, 1, Green, Red},
+    {&Form::CBs_Jingasa, 1, Green, Red},
     // Elements 5-8 ("異径") stand hidden in other round frames and are not reset.
-    {&Form::CB_Maru_Erubo_Kei, 4, Green, Red, {"内繋ぎ", "内外繋ぎ", "一筆", "横繋ぎ", "外繋ぎ", "異径", "異径", "異径"}},
-    {&Form::CB_Maru_Skan_Kei, 1, Green, Red, {"内外繋ぎ", "一筆"}},
-    {&Form::CB_Maru_Ykan_Kei, 1, Green, Red, {"Y管", "TY管"}},
-    {&Form::CB_Maru_RTkan_Kei, 1, Green, Red, {"RT･RY管", "RTY管"}},
-    {&Form::CB_Maru_Nipple_Kei, 1, Green, Red, {"片角度", "両角度"}},
-    {&Form::CB_Incline, 7, Silver, Cyan, {}},
-    {&Form::CB_Incline_E, 5, Silver, Cyan, {}},
-    {&Form::CB_Incline_ER, 5, Silver, Cyan, {}},
-    {&Form::CB_Incline_Ekt, 3, Silver, Cyan, {}},
+    {&Form::CB_Maru_Erubo_Kei, 4, Green, Red},
+    {&Form::CB_Maru_Skan_Kei, 1, Green, Red},
+    {&Form::CB_Maru_Ykan_Kei, 1, Green, Red},
+    {&Form::CB_Maru_RTkan_Kei, 1, Green, Red},
+    {&Form::CB_Maru_Nipple_Kei, 1, Green, Red},
+    {&Form::CB_Incline, 7, Silver, Cyan},
+    {&Form::CB_Incline_E, 5, Silver, Cyan},
+    {&Form::CB_Incline_ER, 5, Silver, Cyan},
+    {&Form::CB_Incline_Ekt, 3, Silver, Cyan},
 };
 
 // ---- Controls that the tables place or show.

@@ -15,7 +15,7 @@
 namespace mrx6::testing {
 namespace {
 
-using F = Input_F_Form;
+using F = Input_F_Entry;
 
 // Every option frame and caution a shape button may show.
 std::vector<std::pair<const char*, vb::Control*>> Options(F& f) {
@@ -159,8 +159,8 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
     runs.clear();
     Setu_Count = 4;  // whatever the shape before had
     Bunkatu_Type = 9;
-    c.press(*Input_F);
-    auto& f = *Input_F;
+    c.press(*Input_F_E);
+    auto& f = *Input_F_E;
     EXPECT_EQ(Shape_Name, c.shape);
     EXPECT_EQ(Setu_Count, c.ends);
     EXPECT_EQ(Setu_Names.size(), c.end_names);
@@ -181,7 +181,7 @@ TEST_F(Palette, EachButtonSetsUpItsShape) {
 
 TEST_F(Palette, EmptyItemNumberRefusesAndChangesNothing) {
   Record({"ｴﾙﾎﾞ", "ﾎｯﾊﾟｰ", "丸T管"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_Erubo.UserClick();
   struct Case {
     const char* nbr1;
@@ -211,7 +211,7 @@ TEST_F(Palette, EmptyItemNumberRefusesAndChangesNothing) {
 
 TEST_F(Palette, StoredNameSurvivesThePaletteButtonAndTheKindButtonSetsItAgain) {
   Record({"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Silent_Check = -1;
   Shape_Name = "変形ﾎﾞｯｸｽ_L";
   f.CBb_HBox_Click();
@@ -283,7 +283,7 @@ TEST_F(Palette, KindButtonsChangeTheVariant) {
   };
   for (const Kind_Case& c : cases) {
     SCOPED_TRACE(c.label);
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     c.palette(f);
     runs.clear();
     c.kind(f);
@@ -299,7 +299,7 @@ TEST_F(Palette, KindButtonsChangeTheVariant) {
 
 TEST_F(Palette, BothRoundsElbowTakesItsDivisionTypeFromTheLastOuterRadius) {
   Record({"ｴﾙﾎﾞ"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   struct Case {
     double r2;
     int16_t type_before, type_after;
@@ -317,7 +317,7 @@ TEST_F(Palette, BothRoundsElbowTakesItsDivisionTypeFromTheLastOuterRadius) {
 
 TEST_F(Palette, HopperSplitsNameTheHopperFromBothFlags) {
   Record({"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Hopper.UserClick();
   f.CB_Tenbun[1].UserClick();
   EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰ天地分割");
@@ -343,7 +343,7 @@ TEST_F(Palette, HopperSplitsNameTheHopperFromBothFlags) {
 
 TEST_F(Palette, UprightSlopedElbowAsksWhileANewSlopedEntryIsOpen) {
   Record({"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_Erubo_K_Click();
   f.CB_Erubo_K[0].UserClick();
   EXPECT_EQ(Koubai_New_Entry, -1);
@@ -367,7 +367,7 @@ TEST_F(Palette, UprightSlopedElbowAsksWhileANewSlopedEntryIsOpen) {
 
 TEST_F(Palette, BranchSidesRenameTeeAndCrossPipes) {
   Record({"T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ", "T管Rﾃｰﾊﾟｰ", "ｸﾛｽ管両ﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_TKan.UserClick();
   EXPECT_EQ(Shape_Name, "T管ﾃｰﾊﾟｰR");  // the presets change nothing in first-pass state
   f.OB_TKanR[1].UserClick();
@@ -384,7 +384,7 @@ TEST_F(Palette, BranchSidesRenameTeeAndCrossPipes) {
 
 TEST_F(Palette, SlopedClosingPlateAsksNothingWhileTheProgramDrivesTheForm) {
   Record({"勾配閉止板_共板", "勾配閉止板_FG"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CBb_Mekura_K_Click();
   f.CB_Kaikou.Enabled = false;
   Auto_Input_ID = 1;
@@ -400,7 +400,7 @@ TEST_F(Palette, SlopedClosingPlateAsksNothingWhileTheProgramDrivesTheForm) {
 
 TEST_F(Palette, PinkyCautionGoesWithTheNextRoundButton) {
   Record({"丸ﾋﾟﾝｷｰ", "丸R管"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.Select_Input_Kind("丸ダクト入力");
   f.CB_Maru_Pinky[0].UserClick();
   EXPECT_TRUE(f.LB_Caution[9].Visible);
@@ -413,7 +413,7 @@ TEST_F(Palette, PinkyCautionGoesWithTheNextRoundButton) {
 TEST_F(Palette, StraightKindsFollowTheStraightOrTheSlopedFamily) {
   Record({"短管", "定尺", "内共板面指定", "勾配_短管", "勾配_直管", "角丸"});
   Tomo_Men_Names = {"共板　天", "共板　地", "共板　左", "共板　右"};  // as the program sets them at start
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_Tyoku.UserClick();
   f.CBs_Choku[0].UserClick();
   EXPECT_EQ(Shape_Name, "定尺");
@@ -451,7 +451,7 @@ TEST_F(Palette, StraightKindsFollowTheStraightOrTheSlopedFamily) {
 
 TEST_F(Palette, SplitSPipeAndWrapKeepTheirPartsAndTakeInnerJointsFromEndOne) {
   Record({"S管_R", "S管_2分割", "S管_3分割", "S90", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_分割", "U字管"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   struct Case {
     int16_t kind;
     const char* end1;

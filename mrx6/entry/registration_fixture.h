@@ -19,7 +19,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -62,7 +62,7 @@ class RegistrationTest : public JobDataTest {
     Heibei_Calc = [this](int16_t&) { calls.push_back("Heibei_Calc"); };
     DataKaku_Save = [this](int16_t&) {
       calls.push_back("DataKaku_Save");
-      auto& f = *Input_F;
+      auto& f = *Input_F_E;
       saved.push_back({f.TB_TanpinNbr1.Text, f.TB_TanpinNbr2.Text, f.Size[26].Text, Angle_Zai});
       if (cancel_save) {
         Touroku_Done = 0;
@@ -83,7 +83,7 @@ class RegistrationTest : public JobDataTest {
   // The form as the "+" completion leaves a straight duct with two ends: every choice in use filled,
   // the item numbers SA-5, quantity 1, shown on screen.
   void Complete_Straight() {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     Target_Form = &f;
     Shape_Name = "定尺";
     Setu_Count = 2;

@@ -8,7 +8,7 @@
 #include "mrx6/common/tanpin_no.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

@@ -29,7 +29,7 @@ class RenzokuTest : public testing::RegistrationTest {
                            bool with_opening = false) {
     Complete_Straight();
     if (with_opening) Kaikou_List[2][3].Men = 2;  // one opening on face 2, as the opening entry leaves it
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     f.TB_TanpinNbr1.Text = nbr1;
     f.TB_TanpinNbr2.Text = nbr2;
     f.TB_YobiNo.Text = free_text;

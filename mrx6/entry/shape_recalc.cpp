@@ -16,7 +16,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/size_block.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {

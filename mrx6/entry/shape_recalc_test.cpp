@@ -15,6 +15,7 @@
 #include "mrx6/common/size_slots.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/figures/elbow_figure_registry.h"
@@ -189,7 +190,7 @@ TEST_F(ShapeRecalc, InnerJointFacesShowTheStoredChoice) {
   Load_Size = {};
   Load_Size.W1 = 500, Load_Size.H1 = 300, Load_Size.L1 = 1000, Load_Size.R1 = 1;
   Recalc("内共板面指定");
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   EXPECT_TRUE(f.F_L_UchitomoMen.Visible);
   EXPECT_TRUE(f.F_R_UchitomoMen.Visible);
   EXPECT_EQ(f.F_L_UchitomoMen.Left.get(), 4200);

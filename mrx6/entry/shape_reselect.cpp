@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
@@ -21,7 +21,7 @@ namespace mrx6 {
 
 namespace {
 
-using F = Input_F_Form;
+using F = Input_F_Entry;
 using Plain = void (F::*)();
 using Indexed = void (F::*)(int16_t);
 using palette::Fam;
@@ -254,7 +254,7 @@ void Shape_Reselect() {
       if (s.name != nullptr && entry == s.name) step = &s;
     if (step == nullptr) continue;
 
-    F& f = *Input_F;
+    F& f = *Input_F_E;
     // A stored or imported item is not a sloped shape entered by hand: the upright sloped elbow's
     // kind button must not ask whether to drop the hand entry.
     if (Silent_Check == -1) Koubai_Ask_Flag = 0;

@@ -15,7 +15,7 @@
 namespace mrx6::testing {
 namespace {
 
-using F = Input_F_Form;
+using F = Input_F_Entry;
 
 class ShapeReselect : public PaletteTest {
  protected:
@@ -70,7 +70,7 @@ TEST_F(ShapeReselect, TheFormEndsOnTheStoredShapeWithItsKind) {
       {"丸TY管", "丸TY管", [](F& f) -> vb::Control& { return f.CB_Maru_Ykan_Kei[1]; }},
       {"丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_外繋ぎ", [](F& f) -> vb::Control& { return f.CB_Maru_Erubo_Kei[4]; }},
   };
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Input_Kind.clear();
@@ -97,7 +97,7 @@ TEST_F(ShapeReselect, BranchEndsFollowTheNameOfAStoredTOrCrossPipe) {
   const Branch cases[] = {
       {"T管両R", 0, 0}, {"T管Rﾃｰﾊﾟｰ", 0, 1}, {"T管ﾃｰﾊﾟｰR", 1, 0}, {"ｸﾛｽ管両ﾃｰﾊﾟｰ", 1, 1}, {"ｸﾛｽ管Rﾃｰﾊﾟｰ", 0, 1},
   };
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   for (const Branch& c : cases) {
     SCOPED_TRACE(c.name);
     Reselect(c.name);
@@ -113,7 +113,7 @@ TEST_F(ShapeReselect, BranchEndsFollowTheNameOfAStoredTOrCrossPipe) {
 TEST_F(ShapeReselect, AnOpeningBoxKeepsItsShape) {
   Record({"6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口", "BL5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ分割",
           "BL6面ﾎﾞｯｸｽ分離"});
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   for (const char* name : {"6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口", "BL5面ﾎﾞｯｸｽ_開口"}) {
     SCOPED_TRACE(name);
     runs.clear();
@@ -130,7 +130,7 @@ TEST_F(ShapeReselect, AnOpeningBoxKeepsItsShape) {
 // open on the form: neither asks anything while the program drives the form. (An unscripted message
 // box fails the test.)
 TEST_F(ShapeReselect, ASilentReselectionAsksNothing) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.TB_TanpinNbr1.Text = "";
   f.TB_TanpinNbr2.Text = "";
   Reselect("ｴﾙﾎﾞ");
@@ -151,7 +151,7 @@ TEST_F(ShapeReselect, ASilentReselectionAsksNothing) {
 }
 
 TEST_F(ShapeReselect, InnerJointFacesStartPlain) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   f.CB_L_SelectMen[1].BackColor = vb::RGB(255, 128, 255);
   f.CB_L_SelectMen[1].Caption = "内共　地";
   f.CB_R_SelectMen[3].Caption = "内共　左";
@@ -186,7 +186,7 @@ TEST_F(ShapeReselect, TheSlopedBoxIsPressedOnItsPadWithoutShowingIt) {
 // one, round names the table leaves out, and nothing at all. Nothing is pressed, the form stays as it
 // was, and a square name does not switch back from the round palette either.
 TEST_F(ShapeReselect, ANameInNoRowPressesNothing) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Reselect("丸Y管");
   ASSERT_TRUE(f.F_Maru.Visible);
   Record({"消音ｴﾙﾎﾞ内Ｒ", "２又_R-S", "ｴﾙﾎﾞ"});

@@ -8,7 +8,7 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"
@@ -40,10 +40,10 @@ void Show_Arrow(Input_F_Form& f, std::string_view arrow) {
   f.Img_Incline.Picture = std::filesystem::is_regular_file(file, ec) ? file.string() : std::string();
 }
 
-using Highlight = void (Input_F_Form::*)(int16_t);
+using Highlight = void (Input_F_Entry::*)(int16_t);
 
 template <std::size_t N>
-void Press(Input_F_Form& f, Highlight highlight, const std::array<std::string_view, N>& arrows, int16_t Index) {
+void Press(Input_F_Entry& f, Highlight highlight, const std::array<std::string_view, N>& arrows, int16_t Index) {
   // An index with no button in the array names no direction: nothing changes.
   if (Index < 0 || static_cast<std::size_t>(Index) >= N) return;
   Koubai_Muki = Index;
@@ -55,9 +55,17 @@ void Press(Input_F_Form& f, Highlight highlight, const std::array<std::string_vi
 
 }  // namespace
 
-void Input_F_Form::CB_Incline_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc1, kInclineArrows, Index); }
-void Input_F_Form::CB_Incline_E_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc2, kInclineE_Arrows, Index); }
-void Input_F_Form::CB_Incline_ER_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc3, kInclineER_Arrows, Index); }
-void Input_F_Form::CB_Incline_Ekt_Click(int16_t Index) { Press(*this, &Input_F_Form::Select_Button_Inc4, kInclineEkt_Arrows, Index); }
+void Input_F_Entry::CB_Incline_Click(int16_t Index) {
+  Press(*this, &Input_F_Entry::Select_Button_Inc1, kInclineArrows, Index);
+}
+void Input_F_Entry::CB_Incline_E_Click(int16_t Index) {
+  Press(*this, &Input_F_Entry::Select_Button_Inc2, kInclineE_Arrows, Index);
+}
+void Input_F_Entry::CB_Incline_ER_Click(int16_t Index) {
+  Press(*this, &Input_F_Entry::Select_Button_Inc3, kInclineER_Arrows, Index);
+}
+void Input_F_Entry::CB_Incline_Ekt_Click(int16_t Index) {
+  Press(*this, &Input_F_Entry::Select_Button_Inc4, kInclineEkt_Arrows, Index);
+}
 
 }  // namespace mrx6

@@ -31,7 +31,7 @@ class SlopeDirectionTest : public EndsOptionsTest {
 
 // The code is the button's index; what it names depends on the array.
 TEST_F(SlopeDirectionTest, EachArrayStoresItsIndexAndShowsItsOwnArrow) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   for (const char* a : {"矢印＿右", "矢印＿左上", "矢印＿右上", "矢印＿左下", "矢印＿下"}) Ship(a);
   struct Case {
     vb::ControlArray<vb::CommandButton>* buttons;
@@ -55,7 +55,7 @@ TEST_F(SlopeDirectionTest, EachArrayStoresItsIndexAndShowsItsOwnArrow) {
 }
 
 TEST_F(SlopeDirectionTest, AMissingPictureDoesNotStopThePress) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("勾配_直管", 2);
   f.Img_Incline.Picture = Arrow("old");
   f.CB_Incline[4].Value = true;
@@ -65,7 +65,7 @@ TEST_F(SlopeDirectionTest, AMissingPictureDoesNotStopThePress) {
 }
 
 TEST_F(SlopeDirectionTest, PressesInsideAShapeButtonOrADirectionChangeLeaveTheCheckToThem) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("勾配_直管", 2);
   First_Pass = "True";
   f.CB_Incline[0].Value = true;
@@ -79,7 +79,7 @@ TEST_F(SlopeDirectionTest, PressesInsideAShapeButtonOrADirectionChangeLeaveTheCh
 }
 
 TEST_F(SlopeDirectionTest, AnIndexWithoutAButtonChangesNothing) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("勾配ｴﾙﾎﾞ立", 2);
   Koubai_Muki = 1;
   f.CB_Incline_Ekt_Click(4);  // four buttons: 0-3

@@ -7,7 +7,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/text/vb_string.h"

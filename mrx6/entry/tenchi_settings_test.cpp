@@ -13,7 +13,7 @@ class TenchiTest : public EndsOptionsTest {
   }
   // The frames the figure shows for the ends given (1-4).
   static void Frames(std::initializer_list<int16_t> ends) {
-    auto& f = *Input_F;
+    auto& f = *Input_F_E;
     for (int16_t k = 0; k < 4; ++k) f.F_Tenchi[k].Visible = false;
     for (int16_t e : ends) f.F_Tenchi[e - 1].Visible = true;
   }
@@ -22,7 +22,7 @@ class TenchiTest : public EndsOptionsTest {
 };
 
 TEST_F(TenchiTest, PairedEndsMirrorARaisedBottomAndTakeTheOffsetOnEnter) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
   Frames({1, 2});
   f.TB_Tenchi[1].Text = "20";
@@ -39,7 +39,7 @@ TEST_F(TenchiTest, PairedEndsMirrorARaisedBottomAndTakeTheOffsetOnEnter) {
 }
 
 TEST_F(TenchiTest, PairedEndsShareALevelSettingAndHideTheirOffsets) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｴﾙﾎﾞ", 2);
   Frames({1, 2});
   f.CBox_Tenchi[1].UserSelect("天平");
@@ -58,7 +58,7 @@ TEST_F(TenchiTest, PairedEndsShareALevelSettingAndHideTheirOffsets) {
 }
 
 TEST_F(TenchiTest, AnEndWithoutItsPairIsSetAlone) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("２又_R-S", 3);
   Frames({1, 3});
   f.TB_Tenchi[0].Visible = false;
@@ -84,7 +84,7 @@ TEST_F(TenchiTest, TheFiguresDefaultStartsNoCheckOfItsOwn) {
 // The louvre chamber shows end 1 only; its figure reads the setting and offset held for end 2. The
 // offset confirmed with Enter is the one the check run sees, not the one of the Enter before.
 TEST_F(TenchiTest, LouvreChamberTakesTheOffsetJustConfirmed) {
-  auto& f = *Input_F;
+  auto& f = *Input_F_E;
   Shape_Ready("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 2);
   Frames({1});
   f.CBox_Tenchi[0].UserSelect("地上り");

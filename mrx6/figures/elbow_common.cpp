@@ -8,7 +8,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

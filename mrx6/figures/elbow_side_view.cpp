@@ -12,7 +12,7 @@
 #include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/tenchi_offsets.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/job_header.h"
 

@@ -17,7 +17,6 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/job_header.h"
 #include "platform/dialogs/msgbox.h"
-#include "mrx6/entry/ends_options_unwired.h"
 #include "platform/dialogs/scripted_dialog_host.h"
 #include "platform/picture/picture.h"
 
@@ -54,8 +53,6 @@ class ElbowFigureTest : public FigureTest {
     Figure_Base_Y = Input_F->Pic1.ScaleHeight() - 2000;
     Print_Base_X = 1250;
     Print_Base_Y = Print_F->Pic1.Height - 1000;
-    // The figures alone: the division combo and the closing-plate ticks start no check pass here.
-    Unwire_Ends_Options();
     for (const char* n : {"1", "2", "3", "4", "5", "6"}) Input_F->CB_Bunkatu.AddItem(n);
     for (const char* k : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "H抜き補強", "三方H抜き補強"}) Input_F->CB_Yoko_Ho.AddItem(k);
     Muki_LR = "左";

@@ -17,7 +17,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/size_slots.h"
 #include "mrx6/common/tenchi_offsets.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/elbow_side_view.h"

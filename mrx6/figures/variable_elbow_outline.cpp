@@ -12,7 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/figure_outputs.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/entry/input_blk_k_f.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_master_fixture.h"
 
 namespace mrx6 {

@@ -9,7 +9,7 @@
 
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/entry/input_f.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_master_fixture.h"
 
 namespace mrx6 {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "mrx6/common/size_slots.h"
-#include "mrx6/entry/input_blk_k_f.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/spec_test_fixture.h"
 

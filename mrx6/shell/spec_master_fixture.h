@@ -11,7 +11,6 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/entry/ends_options_unwired.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
@@ -25,8 +24,6 @@ class SpecMasterTest : public JobDataTest {
   void SetUp() override {
     JobDataTest::SetUp();
     Reset_State();
-    // Only the presets of the job's specification are under test: the entry form's handlers stay off.
-    Unwire_Ends_Options();
   }
   void TearDown() override {
     JobDataTest::TearDown();

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/entry/input_blk_k_f.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_master_fixture.h"

@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/entry/ends_options_unwired.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
@@ -45,8 +44,6 @@ class SpecTest : public vb::FormsTest {
     std::filesystem::create_directories(Data_Folder);
     DataMdb_Create(std::filesystem::path(Data_Folder) / "Data.mdb");
     Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
-    // Only the presets of the job's specification are under test: the entry form's handlers stay off.
-    Unwire_Ends_Options();
   }
   void TearDown() override {
     vb::FormsTest::TearDown();

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_schema.h"
-#include "mrx6/entry/input_blk_k_f.h"
-#include "mrx6/entry/input_f.h"
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/forms/control_array.h"
@@ -157,8 +158,21 @@ class FormHandle : public FormHandleBase {
   F& operator*() { return static_cast<F&>(Instance()); }
   operator F&() { return static_cast<F&>(Instance()); }
 
+  // The form class F holds the controls and the layout; the library that owns the form's event procedures
+  // derives D from F, attaches them in D's constructor and has its installer call Build_As<D>() once at
+  // start-up. From then on every build of the default instance (the first one and each after an Unload)
+  // makes a D; before it, F alone.
+  template <class D>
+  void Build_As() {
+    static_assert(std::is_base_of_v<F, D>, "a form is built as its own class or one derived from it");
+    build_ = [] { return std::unique_ptr<Form>(std::make_unique<D>()); };
+  }
+
  protected:
-  std::unique_ptr<Form> Build() const override { return std::make_unique<F>(); }
+  std::unique_ptr<Form> Build() const override { return build_ ? build_() : std::make_unique<F>(); }
+
+ private:
+  std::unique_ptr<Form> (*build_)() = nullptr;
 };
 
 // The one default instance of form class F, under the form's name:

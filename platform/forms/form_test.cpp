@@ -67,6 +67,43 @@ TEST_F(FormTest, AHandlerThatUnloadsItsOwnFormRunsOnToItsEnd) {
   EXPECT_FALSE(f.IsLoaded());
 }
 
+// A form class with its layout only, and the code of a later library that derives from it.
+class Layout_Form : public Form {
+ public:
+  Layout_Form() { CB_Out.Caption = "登  録"; }
+  CommandButton CB_Out{this, "CB_Out"};
+};
+class Layout_Form_Code : public Layout_Form {
+ public:
+  Layout_Form_Code() {
+    CB_Out.Click = [this] { ++clicks; };
+  }
+  int clicks = 0;
+};
+inline auto& Layout_F = DefaultInstance<Layout_Form>("Layout_F");
+
+TEST_F(FormTest, AFormIsBuiltAsTheClassItsInstallerNamesEachTimeItIsBuilt) {
+  Layout_F.Build_As<Layout_Form>();  // as before any installer, also when the test is repeated
+  // Before the installer: the controls and their layout, no procedures.
+  EXPECT_EQ(Layout_F->CB_Out.Caption, "登  録");
+  EXPECT_FALSE(Layout_F->CB_Out.Click);
+  EXPECT_EQ(dynamic_cast<Layout_Form_Code*>(&*Layout_F), nullptr);
+  EXPECT_TRUE(Unload(Layout_F));
+  Forms::DisposeUnloaded();
+
+  Layout_F.Build_As<Layout_Form_Code>();
+  auto* built = dynamic_cast<Layout_Form_Code*>(&*Layout_F);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->CB_Out.Caption, "登  録");  // the layout of the form class stands
+  built->CB_Out.Value = true;
+  EXPECT_EQ(built->clicks, 1);
+  // Unloaded and referred to again, it is built afresh as the same class.
+  EXPECT_TRUE(Unload(Layout_F));
+  auto* again = dynamic_cast<Layout_Form_Code*>(&*Layout_F);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->clicks, 0);
+}
+
 TEST_F(FormTest, ControlsAreFoundByNameAndIndexWithClearErrors) {
   Form& f = Forms::Get("Test_F");
   EXPECT_EQ(&f.Control("Size", 3), &Test_F->Size[3]);

@@ -1,7 +1,8 @@
-// Input_F, the square and round duct entry form (形状入力). The figure layer moves its size boxes,
-// labels and "×" signs onto the sketch, resets the form for a new shape and reads its top/bottom
-// settings and joint combos; the shape entry itself (palettes, key rules, registration) fills in the
-// rest of the form.
+// Input_F, the square and round duct entry form (形状入力): its controls, control arrays and layout as
+// designed. The entry (mrx6/entry) builds the form as its Input_F_Entry, which attaches the event
+// procedures; the libraries below it see the controls alone: the figure layer moves the size boxes,
+// labels and "×" signs onto the sketch and reads the top/bottom settings and joint combos, the
+// specification presets fill the combos, the checks set the option frames.
 #pragma once
 #include "platform/forms/form.h"
 
@@ -107,7 +108,7 @@ class Input_F_Form : public vb::Form {
   vb::ControlArray<vb::TextBox> TB_BunSita{F_BunSita, "TB_BunSita", {0, 1}};  // θ1, θ2 of a divided elbow
   vb::Frame F_Doren{Pic1, "F_Doren"};
 
-  // ---- Specification controls filled from the job's spec (spec-set lists and presets).
+  // Specification controls filled from the job's spec (spec-set lists and presets).
   vb::TextBox TB_Siyo{this, "TB_Siyo"};                                  // spec-set name
   vb::ControlArray<vb::Label> LB_Keitou{this, "LB_Keitou", {0, 1}};       // 1: the job's system name
   vb::TextBox TB_Siel{this, "TB_Siel"};                                  // sealant
@@ -115,9 +116,8 @@ class Input_F_Form : public vb::Form {
   vb::Frame F_Tepp_Size{this, "F_Tepp_Size"};                            // "板厚"
   vb::ControlArray<vb::ComboBox> CB_Tepp_Size{F_Tepp_Size, "CB_Tepp_Size", {vb::Range(0, 2)}};  // 左, 右, 中
   vb::TextBox TB_Choku_Size{F_Choku_Size, "TB_Choku_Size"};             // straight length
-  // ---- end of specification controls.
 
-  // ---- Option controls that the specification presets set (divisions, reinforcement, guide).
+  // Option controls that the specification presets set (divisions, reinforcement, guide).
   vb::Frame F_BunKatu{Pic1, "F_BunKatu"};                    // "分割1"
   vb::ComboBox CB_Bunkatu{F_BunKatu, "CB_Bunkatu"};
   vb::Frame F_Bunkatu2{Pic1, "F_Bunkatu2"};                  // "分割1"
@@ -131,17 +131,14 @@ class Input_F_Form : public vb::Form {
   vb::OptionButton OB_Guide_Ari{F_Guide, "OB_Guide_Ari"};
   vb::OptionButton OB_Guide_Nasi{F_Guide, "OB_Guide_Nasi"};
   vb::Label LB_Heibei{this, "LB_Heibei"};                    // the item's ㎡
-  // ---- end of the option controls.
 
-  // ---- Controls the input checks read and set.
+  // Controls the input checks read and set.
   vb::Frame F_Thilot{Pic1, "F_Thilot"};                      // "タイロット"
   vb::OptionButton OB_Ho_Thilot_Ari{F_Thilot, "OB_Ho_Thilot_Ari"};
   vb::OptionButton OB_Ho_Thilot_Nasi{F_Thilot, "OB_Ho_Thilot_Nasi"};
   vb::Label LB_SotoR{this, "LB_SotoR"};                      // the item's outer length
-  // ---- end of the checks' controls.
 
-  // ---- ends and options: branch set-up, connection ends, top/bottom settings, slope directions, item
-  // ---- options and the angle calculator button ----
+  // Branch set-up, directions, slope directions, faces, lining and the angle calculator button.
   // Branch buttons of the square palette ("二又", "三又"); the palette frame takes them in as their container.
   vb::CommandButton CBb_2_Mata{this, "CBb_2_Mata"};
   vb::CommandButton CBb_3_Mata{this, "CBb_3_Mata"};
@@ -153,9 +150,6 @@ class Input_F_Form : public vb::Form {
   vb::ComboBox CBox_Fure{F_Fure, "CBox_Fure"};       // offset kind of a stored branch; no items
   // Leg names of the plate-thickness combos: "左", "右", "中".
   vb::ControlArray<vb::Label> LB_Tepp_Size{F_Tepp_Size, "LB_Tepp_Size", {vb::Range(0, 2)}};
-  // 1 while a shape button presets OB_Muki; -1 while OB_Muki_Click presses a slope-direction button.
-  int16_t Muki_Lock = 0;
-  int16_t Incline_Lock = 0;
   // Slope-direction arrays ("勾配向き"), one per sloped-shape family; the arrow picture shows in
   // PBox_Incline through Img_Incline.
   vb::ControlArray<vb::CommandButton> CB_Incline{F_Incline, "CB_Incline", {vb::Range(0, 7)}};
@@ -170,55 +164,7 @@ class Input_F_Form : public vb::Form {
   vb::ControlArray<vb::OptionButton> OB_Uchibari{F_Uchibari, "OB_Uchibari", {0, 1}};
   vb::CommandButton CB_60進法{this, "CB_60進法"};  // "60"; created hidden
 
-  // Branch set-up and the direction option.
-  void CBb_2_Mata_Click();
-  void CBb_3_Mata_Click();
-  void CBs_2_Mata_Click(int16_t Index);
-  void CBox_R_Muki_Click();
-  void CBox_Fure_Click();
-  void OB_Muki_Click(int16_t Index);
-  void OB_Muki_MouseUp(int16_t Index, int16_t Button, int16_t Shift, double X, double Y);
-  void OB_Muki_LostFocus(int16_t Index);
-  void Mata2_M();
-  // Connection ends and joints.
-  void CB_Kuti_Click(int16_t Index);
-  void CK_Mekura_Click(int16_t Index);
-  void CB_L_SelectMen_Click(int16_t Index);
-  void CB_R_SelectMen_Click(int16_t Index);
-  // Top and bottom settings of the ends.
-  void CBox_Tenchi_Click(int16_t Index);
-  void TB_Tenchi_KeyPress(int16_t Index, int16_t& KeyAscii);
-  // Slope directions.
-  void CB_Incline_Click(int16_t Index);
-  void CB_Incline_E_Click(int16_t Index);
-  void CB_Incline_ER_Click(int16_t Index);
-  void CB_Incline_Ekt_Click(int16_t Index);
-  // Item options.
-  void OB_Ho_Yoko_Ari_Click();
-  void OB_Ho_Yoko_Nasi_Click();
-  void OB_Ho_Tate_Ari_Click();
-  void OB_Ho_Tate_Nasi_Click();
-  void OB_Guide_Ari_Click();
-  void OB_Guide_Nasi_Click();
-  void CB_Yoko_Ho_Click();
-  void CB_Bunkatu_Click();
-  void CB_Bunkatu2_Click();
-  void TB_BunSita_Click(int16_t Index);
-  void TB_BunSita_LostFocus(int16_t Index);
-  void CB_Lib_Click();
-  void CB_Haze_Click();
-  void CB_Haze2_Click();
-  void CB_Tepp_Zai_Click();
-  void CB_Tepp_Size_Click(int16_t Index);
-  void OB_Uchibari_Click(int16_t Index);
-  // The sexagesimal angle calculator.
-  void CB_60進法_Click();
-  // Attaches the handlers above to their controls (called once from the constructor).
-  void Wire_Ends_Options();
-  // ---- end ends and options ----
-
-  // ---- frame and palettes: the form's frame, size-box keys, the two shape palettes, their kind frames
-  // ---- and the shape-button sequence ----
+  // The form's frame and the two shape palettes with their kind frames.
   // Item number frame "単品No." and the free text "自由文字" (CK_TextClear "保持" keeps it after 登録).
   vb::Frame Frame3{this, "Frame3"};
   vb::Frame Frame4{this, "Frame4"};
@@ -294,175 +240,25 @@ class Input_F_Form : public vb::Form {
   vb::ControlArray<vb::Frame> F_TDire{F_TKan[0], "F_TDire", {0, 1}};
   vb::ControlArray<vb::OptionButton> OB_TKanL{F_TDire[0], "OB_TKanL", {0, 1}};
   vb::ControlArray<vb::OptionButton> OB_TKanR{F_TDire[1], "OB_TKanR", {0, 1}};
-  // The hopper's plate splits: -1 有, 0 無 (天地縦分割, ツマ縦分割).
-  int16_t Hopper_Tenbun = 0;
-  int16_t Hopper_Tumabun = 0;
 
-  // The frame: opening, reset and palette switch.
-  void Form_Load();
-  void InputF_Call(int16_t& mode);
-  void Syoki_Set();
-  void Select_Input_Kind(const std::string& kind);
-  void CB_Select_Input_Click();
-  void Move_First_TB(int16_t mode = 0);
-  // Size boxes and item number.
-  void Size_TBox_Select(int16_t index);
-  void Size_KeyPress(int16_t Index, int16_t& KeyAscii);
-  void Size_LostFocus(int16_t Index);
-  void Size_Click(int16_t Index);
-  void Pic1_Click();
-  void Pic1_MouseMove(int16_t Button, int16_t Shift, double X, double Y);
-  void TB_TanpinNbr1_KeyPress(int16_t& KeyAscii);
-  void TB_TanpinNbr2_KeyPress(int16_t& KeyAscii);
-  void TB_YobiNo_KeyPress(int16_t& KeyAscii);
-  // Highlight of the chosen kind, one per kind frame.
-  void Select_Button_Tyoku(int16_t index);
-  void Select_Button_Erubo(int16_t index);
-  void Select_Button_Doren(int16_t index);
-  void Select_Button_EruboK(int16_t index);
-  void Select_Button_FEruboK(int16_t index);
-  void Select_Button_Hopper(int16_t index);
-  void Select_Button_Hopper_Tenbun(int16_t index);
-  void Select_Button_Hopper_Tumabun(int16_t index);
-  void Select_Button_Garari(int16_t index);
-  void Select_Button_KakudoE(int16_t index);
-  void Select_Button_Hari(int16_t index);
-  void Select_Button_2Mata(int16_t index);
-  void Select_Button_SirentE(int16_t index);
-  void Select_Button_Box(int16_t index);
-  void Select_Button_HBox(int16_t index);
-  void Select_Button_Heisiban(int16_t index);
-  void Select_Button_Heisiban_K(int16_t index);
-  void Select_Button_Kiriita(int16_t index);
-  void Select_Button_Sleeb(int16_t index);
-  void Select_Button_KiguTan(int16_t index);
-  void Select_Button_SKan(int16_t index);
-  void Select_Button_Food(int16_t index);
-  void Select_Button_Jingasa(int16_t index);
-  void Select_Button_M_Erubo(int16_t index);
-  void Select_Button_M_Skan(int16_t index);
-  void Select_Button_M_Ykan(int16_t index);
-  void Select_Button_M_RTkan(int16_t index);
-  void Select_Button_M_Nipple(int16_t index);
-  void Select_Button_Inc1(int16_t index);
-  void Select_Button_Inc2(int16_t index);
-  void Select_Button_Inc3(int16_t index);
-  void Select_Button_Inc4(int16_t index);
-  // Square palette buttons, the hidden sleeve button and the handlers the shape pads press.
-  void CB_Tyoku_Click();
-  void CBb_Erubo_Click();
-  void CBb_S_Erubo_Click();
-  void CB_FErubo_Click();
-  void CBb_Doren_Click();
-  void CB_Hopper_Click();
-  void CBF_Box_Click();
-  void CBb_HBox_Click();
-  void CBb_S_Click();
-  void CBb_Hari_Click();
-  void CB_Kakumaru_Click();
-  void CBF_Mekura_Click();
-  void CBb_KiriIta_Click();
-  void CB_Sleeb_Click();
-  void CBb_KiguTan_Click();
-  void CBb_Hood_Click();
-  void CBb_S_90_Click();
-  void CB_TKan_Click();
-  void CB_Cross_Click();
-  void CB_Cyanba_Click();
-  void CB_Garari_Click();
-  void CBb_Koubai_Click();
-  void CBb_Sonota_Click();
-  void CB_Tyoku_K_Click();
-  void CBb_Erubo_K_Click();
-  void CBb_S_K_Click();
-  void CB_Hopper_K_Click();
-  void CBb_K_Box_Click();
-  void CBb_Mekura_K_Click();
-  // Kind buttons.
-  void CB_EruTeper_Click(int16_t Index);
-  void CBs_S_Erubo_Click(int16_t Index);
-  void CB_KhenEru_Click(int16_t Index);
-  void CB_Doren_Click(int16_t Index);
-  void CB_Erubo_K_Click(int16_t Index);
-  void CBs_FErubo_K_Click(int16_t Index);
-  void CB_HopHago_Click(int16_t Index);
-  void CB_Tenbun_Click(int16_t Index);
-  void CB_TumaBun_Click(int16_t Index);
-  void CB_Box_Click(int16_t Index);
-  void CBs_HBox_Click(int16_t Index);
-  void CBs_S_Click(int16_t Index);
-  void CB_Garari_K_Click(int16_t Index);
-  void CBs_Keijo_Click(int16_t Index);
-  void CB_Mekura_Click(int16_t Index);
-  void CBs_KiriIta_Kaku_Click(int16_t Index);
-  void CB_Tsuba_Click(int16_t Index);
-  void CBs_Hood_Click(int16_t Index);
-  void CB_kigu_Click(int16_t Index);
-  void CBs_Food_Click(int16_t Index);
-  void CBs_Jingasa_Click(int16_t Index);
-  void CBs_Choku_Click(int16_t Index);
-  void CB_Choku_Size_Click();
-  void CB_Heisi_K_Click(int16_t Index);
-  void OB_TKanL_Click(int16_t Index);
-  void OB_TKanR_Click(int16_t Index);
-  // Round palette buttons (the index is not read) and round kinds.
-  void CB_Maru_Nipple_Click(int16_t Index);
-  void CB_Maru_RKan_Click(int16_t Index);
-  void CB_Maru_Erubo_Click(int16_t Index);
-  void CB_Maru_SKan_Click(int16_t Index);
-  void CB_Maru_IkeiErubo_Click(int16_t Index);
-  void CB_Maru_IkeiSkan_Click(int16_t Index);
-  void CB_Maru_TKan_Click(int16_t Index);
-  void CB_Maru_YKan_Click(int16_t Index);
-  void CB_Maru_RTKan_Click(int16_t Index);
-  void CB_Maru_CrossKan_Click(int16_t Index);
-  void CB_Maru_WRTYB_Click(int16_t Index);
-  void CB_Maru_WRE_Click(int16_t Index);
-  void CB_Maru_Pinky_Click(int16_t Index);
-  void CB_Maru_FG_Click(int16_t Index);
-  void CB_Maru_HKan_Click(int16_t Index);
-  void CB_Maru_Ocollar_Click(int16_t Index);
-  void CB_Maru_Opinky_Click(int16_t Index);
-  void CB_Maru_WOT_Click(int16_t Index);
-  void CB_Maru_RB_Click(int16_t Index);
-  void CB_Maru_Erubo_Kei_Click(int16_t Index);
-  void CB_Maru_Nipple_Kei_Click(int16_t Index);
-  void CB_Maru_RTkan_Kei_Click(int16_t Index);
-  void CB_Maru_Ykan_Kei_Click(int16_t Index);
-  void CB_Maru_Skan_Kei_Click(int16_t Index);
-  // Attach the handlers above to their controls (called once from the constructor).
-  void Wire_Frame();
-  void Wire_Palette();
-  // Places and sizes of the material and seam column under the palette and of the options' contents.
-  void Place_Spec_Panel();
-  void Place_Options();
-  // ---- end frame and palettes ----
-
-  // ---- registration: 登録, 戻る, 修正・削除, 連番登録 and the 3D, development and opening buttons ----
+  // Registration: 戻る and 修正・削除 (登録, 3D描画, 展開図 and 開口入力 stand above).
   vb::CommandButton CB_Cancel{this, "CB_Cancel"};  // "戻　る"
   vb::CommandButton CB_ReDel{this, "CB_ReDel"};    // "修正・削除"
-  // 登録: checks the item and its numbers, then writes it (or opens the consecutive registration).
-  void CB_Out_Click();
-  // The empty choices in use, each named in message 77; flag -1 when there is any, else 0.
-  void CB_Err_Check(int16_t& flag);
-  void CB_Cancel_Click();
-  void CB_ReDel_Click();
-  void CB_Input_Continue_Click();
-  // 3D描画, 展開図, 開口入力: hand the completed item to the viewer, the development window, the openings.
-  void CB_3D_Click();
-  void CB_Tenkai_Click();
-  void CB_Kaikou_Click();
-  // Attaches the handlers above to their controls (called once from the constructor).
-  void Wire_Registration();
-  // ---- end registration ----
 
-  // ---- item records: controls the square-item rows read ----
+  // Controls the square-item rows read.
   vb::Frame F_Syusei{this, "F_Syusei"};     // "修正"
   vb::CheckBox CK_R{F_Syusei, "CK_R"};      // "R": stored as チェック項目
 
   // The name of each end ("接合１" .. "接合４") before its three joint combos in the connection panel.
   vb::ControlArray<vb::Label> LB_SetuEnd{F_Setu, "LB_SetuEnd", {vb::Range(0, 3)}};
-  // ---- end item records ----
+
+ private:
+  // The design, part by part (input_f.cpp, input_f_palette.cpp).
+  void Place_Frame();
+  void Place_Options();
+  void Place_Spec_Panel();
+  void Place_Ends_Options();
+  void Place_Palette();
 };
 
 // The default instance; the first reference builds and loads the form.

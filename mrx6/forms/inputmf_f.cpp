@@ -1,4 +1,4 @@
-#include "mrx6/entry/inputmf_f.h"
+#include "mrx6/forms/inputmf_f.h"
 
 namespace mrx6 {
 

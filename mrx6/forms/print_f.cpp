@@ -1,4 +1,4 @@
-#include "mrx6/reports/print_f.h"
+#include "mrx6/forms/print_f.h"
 
 namespace mrx6 {
 

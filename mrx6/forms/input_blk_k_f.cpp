@@ -1,4 +1,4 @@
-#include "mrx6/entry/input_blk_k_f.h"
+#include "mrx6/forms/input_blk_k_f.h"
 
 namespace mrx6 {
 
