@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 #include <string>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace fs = std::filesystem;
@@ -252,7 +252,9 @@ void DB_Copy(std::string_view name, bool extract) {
     Delete_Workbooks(*building);
     if (extract) Extract_Jobs(*building);
     Swap_In(*building, *target, exists, stranded);
-  } catch (const std::exception& e) {
+  } catch (const helmcam::Error& e) {
+    failure = e.what();
+  } catch (const fs::filesystem_error& e) {
     failure = e.what();
   }
   if (failure && building) {
