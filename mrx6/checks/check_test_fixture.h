@@ -82,7 +82,7 @@ class CheckTest : public vb::FormsTest {
                              "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
                              "可変ｴﾙﾎﾞ_対角"}) {
       const std::string shape = name;
-      Register_Figure(name, [this, shape](Figure_Args args) {
+      Register_Figure(shape, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
       });
     }

@@ -3,7 +3,7 @@
 // NumSet_Call, which resets the item's working values, sets its square-metre coefficients, runs the one
 // input check that the routing table gives for Shape_Name and then applies the rules of every shape.
 //
-// Routing: the table in shape_dispatch.cpp lists every shape name with the name of its check. A shape
+// Routing: the table in shape_routes.h lists every shape name with the name of its check. A shape
 // family registers its check procedures by those names from its own file (Register_Elbow_Checks in
 // elbow_check.cpp is the pattern) and adds its registrar to the list in Install_Checks; a row whose check
 // is not registered yet runs nothing, as a name in no row does. Figures are registered the same way, by
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/checks/shape_routes.h"
+
 namespace mrx6 {
 
 using Check_Proc = void (*)();
@@ -24,7 +26,7 @@ void NumSet_Call();
 
 // Registers the procedure of a check of the routing table (e.g. "NumSet_Erubo"). A later registration of
 // the same check name replaces the earlier one.
-void Register_Check(std::string_view check_name, Check_Proc proc);
+void Register_Check(Routed_Check check_name, Check_Proc proc);
 // The check name the routing table gives for a shape name (exact text), empty when none.
 std::string_view Route_Check_Name(std::string_view shape_name);
 // The procedure that would run for the shape name: nullptr for a name in no row or a check not built.
@@ -37,7 +39,7 @@ void Install_Checks();
 using Figure_Args = std::span<double>;
 using Figure_Proc = std::function<void(Figure_Args)>;
 // Registers the figure of a shape name (exact text); an empty procedure removes it.
-void Register_Figure(std::string_view shape_name, Figure_Proc proc);
+void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
 // Runs the figure registered for the shape name with a copy of the sizes; nothing when none is.
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 

@@ -41,6 +41,14 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
   EXPECT_EQ(Route_Check("unknown"), nullptr);
 }
 
+// A literal name is looked up in the routing table when the program is built: these compile, and a
+// misspelt literal does not (shape_route_literal_bad.cpp, built by CTest to fail).
+static_assert(Routed_Shape("ｴﾙﾎﾞ").name() == "ｴﾙﾎﾞ");
+static_assert(Routed_Shape("丸H管").name() == "丸H管");  // the last row
+static_assert(Routed_Check("NumSet_S90").name() == "NumSet_S90");
+static_assert(Is_Routed_Shape("切板_角直") && !Is_Routed_Shape("エルボ") && !Is_Routed_Shape("ｴﾙﾎﾞ "));
+static_assert(!Is_Routed_Check("NumSet_Nothing") && !Is_Routed_Check("ｴﾙﾎﾞ"));
+
 // Which of the stand-in checks below ran last; each test clears it first.
 std::string last_check;
 void First_SKan_Check() { last_check = "first"; }

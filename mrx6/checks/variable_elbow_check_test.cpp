@@ -244,7 +244,7 @@ TEST_F(VariableElbowCheckTest, R2StaysWhileHorizontalReinforcementIsChosen) {
 
 TEST_F(VariableElbowCheckTest, ReinforcementDroppedForDifferentWidths) {
   // The figure finds room for the reinforcement of an even elbow.
-  Register_Figure(kRadius, [](Figure_Args) { Yoko_Hokyo_Su = 1; });
+  Register_Figure(std::string(kRadius), [](Figure_Args) { Yoko_Hokyo_Su = 1; });
   Choose(kRadius);
   Input_F->F_Yoko_Ho.Visible = true;
   Input_F->OB_Ho_Yoko_Ari.Value = true;

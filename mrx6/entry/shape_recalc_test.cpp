@@ -48,7 +48,7 @@ class ShapeRecalc : public ElbowFigureTest {
   std::map<std::string, std::vector<double>> seen;
   void Record(std::initializer_list<const char*> shapes) {
     for (const char* shape : shapes)
-      Register_Figure(shape, [this, name = std::string(shape)](Figure_Args a) {
+      Register_Figure(std::string(shape), [this, name = std::string(shape)](Figure_Args a) {
         seen[name].assign(a.begin(), a.end());
         if (!a.empty()) a[0] = -1;
       });

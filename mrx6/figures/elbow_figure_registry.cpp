@@ -14,17 +14,21 @@ void Register_Elbow_Figures() {
     if (a.size() < 12) return;
     Byouga_Erubo(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
   });
-  for (const char* shape : {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"})
+  constexpr Routed_Shape Taper[] = {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"};
+  constexpr Routed_Shape Silencer[] = {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
+  constexpr Routed_Shape Variable[] = {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
+                                       "可変ｴﾙﾎﾞ_対角"};
+  for (Routed_Shape shape : Taper)
     Register_Figure(shape, [](Figure_Args a) {
       if (a.size() < 12) return;
       Byouga_EruTeper(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
     });
-  for (const char* shape : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})
+  for (Routed_Shape shape : Silencer)
     Register_Figure(shape, [](Figure_Args a) {
       if (a.size() < 14) return;
       Byouga_SirentE(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]);
     });
-  for (const char* shape : {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"})
+  for (Routed_Shape shape : Variable)
     Register_Figure(shape, [](Figure_Args a) {
       if (a.size() < 23) return;
       Byouga_KhenEru(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
