@@ -80,7 +80,7 @@ void Shape_KindCode() {
   const std::array<int, 3> family = Heibei_Family(Shape_Name);
   auto& form = *Input_F;
   for (int16_t i = 0; i < 3; ++i) {
-    const auto& row = Siyo_Heibei_Ary[static_cast<std::size_t>(family[static_cast<std::size_t>(i)] + 1)];
+    const auto& row = Siyo_Heibei_Ary[static_cast<std::size_t>(family[static_cast<std::size_t>(i)]) + 1];
     int column = -1;
     if (form.CB_Tepp_Size[i].Visible) {
       column = Heibei_Column(std::string(form.CB_Tepp_Size[i].Text));

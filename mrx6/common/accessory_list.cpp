@@ -174,8 +174,7 @@ void Accessory_AddDivFG() {
     const Div_Joint_Size joint = Div_Joint_Sizes.at(static_cast<std::size_t>(j));
     for (int twice = 0; twice < 2; ++twice) {
       std::string steel;
-      if (!three_part_s) steel = Steel_Of_Combo(Inner_Joint1_Steel);
-      else if (Accessory_Pos == 1 || Accessory_Pos == 2) steel = Steel_Of_Combo(Inner_Joint1_Steel);
+      if (!three_part_s || Accessory_Pos == 1 || Accessory_Pos == 2) steel = Steel_Of_Combo(Inner_Joint1_Steel);
       else if (Accessory_Pos == 3 || Accessory_Pos == 4) steel = Steel_Of_Combo(Inner_Joint2_Steel);
       Add_Joint_Angle(joint, steel);
     }

@@ -73,13 +73,10 @@ void Line_With_Marks(Point p1, Point p2, double a) {
 // the group rises for 0 < a < 180.
 void Shift_Group(double& X, double& Y, double a, double lift) {
   const double W = Group_Width();
-  if (0 <= a && a < 90) {
-  } else if (a == 90) {
+  if (a == 90 || (180 < a && a <= 359)) {
     X -= W / 2;
   } else if (90 < a && a <= 180) {
     X -= W;
-  } else if (180 < a && a <= 359) {
-    X -= W / 2;
   }
   if (a == 0 || a == 180) {
     Y -= BH() / 2;
@@ -251,13 +248,10 @@ void Pic_SetuNum(int16_t n, double x, double y, double a, double distance) {
   const Point p = Along(x, y, distance, a);
   double X = To_X(p.x), Y = To_Y(p.y);
   const double SW = SetuLabel_Dims[0], SHt = SetuLabel_Dims[1];
-  if (0 <= a && a < 90) {
-  } else if (a == 90) {
+  if (a == 90 || (180 < a && a <= 359)) {
     X -= SW / 2;
   } else if (90 < a && a <= 180) {
     X -= SW;
-  } else if (180 < a && a <= 359) {
-    X -= SW / 2;
   }
   if (a == 0 || a == 180) {
     Y -= SHt / 2;

@@ -174,12 +174,10 @@ void Print_Text(std::string_view text, double x, double y, double angle, double 
   const double a = angle;
   if (0 <= a && a < 90) {
     X += 250;
-  } else if (a == 90) {
+  } else if (a == 90 || (180 < a && a <= 359)) {
     X -= 100;
   } else if (90 < a && a <= 180) {
     X -= 300;
-  } else if (180 < a && a <= 359) {
-    X -= 100;
   }
   if (a == 0 || a == 180) {
     Y -= 100;

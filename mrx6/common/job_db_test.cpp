@@ -21,7 +21,7 @@ using testing::JobDbTest;
 // A Data.mdb of `version` in `folder`, closed again, ready for DB_OpenClose.
 fs::path MakeDatabase(const fs::path& folder, double version) {
   fs::create_directories(folder);
-  const fs::path file = folder / "Data.mdb";
+  fs::path file = folder / "Data.mdb";
   DataMdb_Create(file);
   db::Connection con;
   con.Open(file);

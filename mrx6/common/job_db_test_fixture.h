@@ -49,7 +49,7 @@ class JobDbTest : public vb::DialogTest {
   // the compaction and loads of DB_OpenClose) so a test can shape its rows.
   std::filesystem::path OpenNewDatabase(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const auto file = folder / "Data.mdb";
+    auto file = folder / "Data.mdb";
     DataMdb_Create(file);
     Data_Con.Open(file);
     return file;

@@ -13,7 +13,8 @@ std::string Quoted(std::string_view name) { return db::QuoteIdent(db::StripJetBr
 
 }  // namespace
 
-void Spec_Lookup(std::string table, std::string result_column, std::string key_column, std::string& value) {
+void Spec_Lookup(const std::string& table, const std::string& result_column, const std::string& key_column,
+                 std::string& value) {
   db::Recordset rs;
   rs.Open(Data_Con,
           "SELECT " + Quoted(result_column) + ", " + Quoted(key_column) + " FROM " + Quoted(table) + " WHERE " +

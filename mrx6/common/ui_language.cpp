@@ -200,7 +200,7 @@ void Lang_Words_All() {
 
 void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
 
-void Lang_Words_Set(std::string language) { Set_Words(kWords, language); }
+void Lang_Words_Set(const std::string& language) { Set_Words(kWords, language); }
 
 void Lang_Start_F() {
   if (UI_Language != kEnglish) return;

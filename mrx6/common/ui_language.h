@@ -47,7 +47,7 @@ void Lang_Caption_Words();
 // Every other word in the given language, whatever UI_Language holds, so a caller can switch the
 // vocabulary for a while (the reports always use the Japanese words) and switch it back with
 // Lang_Words_Set(UI_Language). A text other than "日本語" or "英語" changes nothing.
-void Lang_Words_Set(std::string language);
+void Lang_Words_Set(const std::string& language);
 
 // Caption procedure of the main menu: acts only in English.
 void Lang_Start_F();
@@ -55,7 +55,8 @@ void Lang_Start_F();
 // Replaces `value` by `result_column` of the first row of `table` whose `key_column` equals it; the
 // value stays when no row matches or the result is empty (Null). The table name comes in square
 // brackets ("[Spec_ﾀﾞｸﾄ材質]"); the value is bound as a parameter, never spliced into the query.
-void Spec_Lookup(std::string table, std::string result_column, std::string key_column, std::string& value);
+void Spec_Lookup(const std::string& table, const std::string& result_column, const std::string& key_column,
+                 std::string& value);
 // The current job's plate material and rib into their English names (called in English mode only).
 void Lang_Spec_Names();
 // Entry-form specification texts into their English names after a stored item has been

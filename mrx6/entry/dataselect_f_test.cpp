@@ -123,7 +123,7 @@ TEST_F(DataSelectTest, TheEnglishListTakesTheEnglishNames) {
   EXPECT_EQ(f.L_TotalNum[2].Caption.get(), "Total   ");
   EXPECT_EQ(f.Label1[1].Caption.get(), "Ｗ１");
   const std::string line = f.List_Data.List(0);
-  EXPECT_EQ(line.substr(line.find("\t", 25)), "\t" + std::string(10, ' ') + "Elbow" + std::string(15, ' ') +
+  EXPECT_EQ(line.substr(line.find('\t', 25)), "\t" + std::string(10, ' ') + "Elbow" + std::string(15, ' ') +
                                                   "\t     400\t     250\t       1\t 0.5t\t Zinc" + std::string(8, ' ') +
                                                   "\t2024-05-06  07:08:09");
   UI_Language = "日本語";

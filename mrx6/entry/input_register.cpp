@@ -151,8 +151,10 @@ void Input_F_Entry::CB_Err_Check(int16_t& flag) {
   missing(CB_Bunkatu, CB_Bunkatu.Visible && F_BunKatu.Visible, Cap_Division2);
   for (int16_t i = 0; i <= 3; ++i) missing(CBox_Tenchi[i], F_Tenchi[i].Visible, Cap_Tenchi + vb::CStr(i + 1));
   const std::string* const kuti_names[] = {&Cap_Kouhou, &Cap_SteelSize, &Cap_SteelMaterial};
-  for (int16_t j = 0; j <= 11; ++j)
-    missing(CB_Kuti[j], CB_Kuti[j].Visible, *kuti_names[j % 3] + vb::CStr(j / 3 + 1));
+  for (int16_t j = 0; j <= 11; ++j) {
+    const int16_t end = j / 3 + 1;  // three combos to an end
+    missing(CB_Kuti[j], CB_Kuti[j].Visible, *kuti_names[j % 3] + vb::CStr(end));
+  }
 
   flag = 0;
   if (lines.empty()) return;

@@ -284,8 +284,9 @@ class ItemRecordsTest : public JobDataTest {
     std::vector<std::vector<db::Value>> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<db::Value> v;
+      v.reserve(static_cast<std::size_t>(rs.FieldCount()));
       for (int i = 0; i < rs.FieldCount(); ++i) v.push_back(rs[i].Get());
-      rows.push_back(v);
+      rows.push_back(std::move(v));
     }
     return rows;
   }

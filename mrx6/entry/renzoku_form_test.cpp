@@ -221,6 +221,7 @@ TEST_F(RenzokuTest, EnterInNumberTwoRenumbersFromThatRowOn) {
     if (c.refusal) dialogs.Answer(vb::vbOK, c.refusal, "入力エラー");
     d.TB_Tanpin2[c.row].PressKey(vb::vbKeyReturn);
     std::vector<std::string> rows;
+    rows.reserve(5);
     for (int i = 0; i < 5; ++i) rows.push_back(vb::CStr(Renzoku_Rows[i].Tanpin2));
     EXPECT_EQ(rows, c.numbers);
     if (!c.refusal) {

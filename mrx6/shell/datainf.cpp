@@ -17,7 +17,7 @@ std::filesystem::path DataInf_Path() { return vb::HomeFolder() / "DataInf.txt"; 
 // Reads record 1. Any failure (no file, a file shorter than one record, bytes that are no CP932) gives
 // two blank fields, unreported.
 DataInf_Type Read_Record() {
-  const DataInf_Type blank{vb::Space(DataInf_Field_Len), vb::Space(DataInf_Field_Len)};
+  DataInf_Type blank{vb::Space(DataInf_Field_Len), vb::Space(DataInf_Field_Len)};
   try {
     const auto path = DataInf_Path();
     if (!vb::File_Exists(path)) return blank;

@@ -38,7 +38,7 @@ class DataInfTest : public vb::DialogTest {
   fs::path File() const { return home / "DataInf.txt"; }
   // A field as another writer made it: the text's CP932 bytes padded to 200 with `pad`.
   static std::string Field(const std::string& text, char pad = ' ') { return vb::ToCP932(vb::PadToBytes(text, 200, pad)); }
-  void WriteRecord(const std::string& data, const std::string& tenkai, char pad = ' ', std::string tail = "") {
+  void WriteRecord(const std::string& data, const std::string& tenkai, char pad = ' ', const std::string& tail = "") {
     vb::WriteFileBytes(File(), Field(data, pad) + Field(tenkai, pad) + tail);
   }
   void Read() {

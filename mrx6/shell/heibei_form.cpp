@@ -41,7 +41,7 @@ void Set_Heibei_F_Form::Form_Load() {
   for (int r = 0; r < Siyo_Heibei_Count; ++r)
     for (int c = 0; c < 6; ++c)
       TB_Kazu[6 * r + c].Text =
-          vb::Format(Siyo_Heibei_Ary[static_cast<std::size_t>(r + 1)].係数[static_cast<std::size_t>(c)], "0.00");
+          vb::Format(Siyo_Heibei_Ary[static_cast<std::size_t>(r) + 1].係数[static_cast<std::size_t>(c)], "0.00");
 }
 
 void Set_Heibei_F_Form::initialise() { Focus_Select_All(TB_Kazu[0]); }
@@ -54,7 +54,7 @@ void Set_Heibei_F_Form::CB_Input_Click() {
     }
   for (int r = 0; r < Siyo_Heibei_Count; ++r)
     for (int c = 0; c < 6; ++c)
-      Siyo_Heibei_Ary[static_cast<std::size_t>(r + 1)].係数[static_cast<std::size_t>(c)] =
+      Siyo_Heibei_Ary[static_cast<std::size_t>(r) + 1].係数[static_cast<std::size_t>(c)] =
           vb::Val(TB_Kazu[6 * r + c].Text);
   Siyo_Heibei_LoadSave("SAVE");
 }

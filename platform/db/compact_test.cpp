@@ -23,7 +23,7 @@ std::string Bytes(const std::filesystem::path& p) {
 
 // A Data.mdb with 2,000 rows of which all but rows 1-10 are then deleted, leaving free pages behind.
 std::filesystem::path MakeDatabase() {
-  const auto path = test::FreshDir() / "Data.mdb";
+  auto path = test::FreshDir() / "Data.mdb";
   Connection con;
   con.Open(path, OpenMode::Create);
   CreateTable(con, {"Data_ﾒｲﾝ_設定", {{"ﾃﾞｰﾀID", ColumnType::Counter}, {"物件名", ColumnType::Memo}}});

@@ -21,7 +21,7 @@ inline std::filesystem::path FreshDir() {
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  const std::filesystem::path dir = base / name;
+  std::filesystem::path dir = base / name;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -40,6 +40,9 @@ class Field {
   // The value of the field in the current row (or in the row being edited or added).
   const Value& Get() const;
   Field& operator=(const Value& v);
+  // Copies the other field's value into this row. A field assigned to itself rewrites its own value, which
+  // Write copies before it touches the row, so self-assignment needs no test.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Field& operator=(const Field& other) { return *this = other.Get(); }
 
   bool IsNull() const { return Get().IsNull(); }

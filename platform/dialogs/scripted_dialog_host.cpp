@@ -46,7 +46,7 @@ std::string ScriptedDialogHost::PendingDescription() const {
   return text;
 }
 
-void ScriptedDialogHost::Fail(std::string text) {
+void ScriptedDialogHost::Fail(const std::string& text) {
   failures_.push_back(text);
   throw UnscriptedDialog(text);
 }

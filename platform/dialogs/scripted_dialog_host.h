@@ -53,7 +53,7 @@ class ScriptedDialogHost : public DialogHost {
     int answer = 0;
     std::optional<std::string> prompt, title, path;
   };
-  [[noreturn]] void Fail(std::string text);
+  [[noreturn]] void Fail(const std::string& text);
   Expected Take(Kind kind, const std::string& what);
   std::optional<std::string> FileAnswer(Kind kind, const FileDialogRequest& request);
 

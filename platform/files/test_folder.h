@@ -13,7 +13,7 @@ inline std::filesystem::path FreshTestFolder() {
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   const std::filesystem::path base =
       out != nullptr && *out != '\0' ? std::filesystem::path(out) : std::filesystem::temp_directory_path() / "platform_files_test";
-  const std::filesystem::path dir = base / (std::string(info->test_suite_name()) + "." + info->name());
+  std::filesystem::path dir = base / (std::string(info->test_suite_name()) + "." + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -437,10 +437,10 @@ void DriveListBox::SetDrive(Component& owner, Prop<std::string>& self, std::stri
 void DirListBox::SetPath(Component& owner, Prop<std::string>& self, std::string value) {
   if (value == self.get()) return;
   auto& me = static_cast<DirListBox&>(owner);
-  self.Store(value);
+  self.Store(std::move(value));
   std::vector<std::string> dirs;
   std::error_code ec;
-  for (std::filesystem::directory_iterator it(value, ec), end; !ec && it != end; it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(self.get(), ec), end; !ec && it != end; it.increment(ec)) {
     if (it->is_directory(ec)) dirs.push_back(it->path().string());
   }
   std::sort(dirs.begin(), dirs.end());

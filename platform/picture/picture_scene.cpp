@@ -143,8 +143,8 @@ uint32_t Rgb24(Color c) {
 std::vector<std::array<double, 4>> HatchCell(int fill_style) {
   const double n = kHatchCell, h = n / 2;
   // The diagonals run past the cell's corners so that the repeated cells join into unbroken lines.
-  const std::vector<std::array<double, 4>> rising = {{-h, h, h, -h}, {0, n, n, 0}, {h, n + h, n + h, h}};
-  const std::vector<std::array<double, 4>> falling = {{-h, h, h, n + h}, {0, 0, n, n}, {h, -h, n + h, h}};
+  std::vector<std::array<double, 4>> rising = {{-h, h, h, -h}, {0, n, n, 0}, {h, n + h, n + h, h}};
+  std::vector<std::array<double, 4>> falling = {{-h, h, h, n + h}, {0, 0, n, n}, {h, -h, n + h, h}};
   switch (fill_style) {
     case 2: return {{0, h, n, h}};
     case 3: return {{h, 0, h, n}};

@@ -99,6 +99,7 @@ int RunMessageBox(QWidget* parent, const std::string& prompt, int buttons, const
   QMessageBox box(icon, Shown(title), Shown(prompt), QMessageBox::NoButton, parent);
   box.setWindowModality(Qt::ApplicationModal);
   std::vector<QAbstractButton*> shown;
+  shown.reserve(set.size());
   for (const Choice& c : set) shown.push_back(box.addButton(c.button));
   // vbDefaultButton2 / 3 (256, 512) pick the default among the buttons in their order.
   const std::size_t default_index = static_cast<std::size_t>((buttons >> 8) & 3);
