@@ -110,7 +110,8 @@ void Input_F_Form::Place_Frame() {
   // Per end: its name, then joint method, steel size, steel material and the blanking tick.
   static const char* const end_names[] = {"接合１", "接合２", "接合３", "接合４"};
   for (int16_t end = 0; end < 4; ++end) {
-    const double left = 120 + 4900.0 * (end % 2), top = 300 + 440.0 * (end / 2);
+    const int16_t row = end / 2, column = end % 2;
+    const double left = 120 + 4900.0 * column, top = 300 + 440.0 * row;
     LB_SetuEnd[end].Caption = end_names[end];
     LB_SetuEnd[end].Move(left, top + 30, 620, 250);
     CB_Kuti[3 * end].Move(left + 660, top, 1200, 300);
@@ -202,7 +203,8 @@ void Input_F_Form::Place_Options() {
   LB_SotoR.Move(100, 260, 1400, 250);
   for (vb::Frame* f : {&F_L_UchitomoMen, &F_R_UchitomoMen}) f->Move(f->Left, f->Top, 1660, 1060);
   for (int16_t k = 0; k < 4; ++k) {
-    const double x = 100 + 740.0 * (k % 2), y = 220 + 400.0 * (k / 2);
+    const int16_t row = k / 2, column = k % 2;
+    const double x = 100 + 740.0 * column, y = 220 + 400.0 * row;
     CB_L_SelectMen[k].Move(x, y, 700, 360);
     CB_R_SelectMen[k].Move(x, y, 700, 360);
   }
@@ -239,7 +241,8 @@ void Input_F_Form::Place_Spec_Panel() {
   // Left and right leg side by side, the middle leg under the left one.
   F_Tepp_Size.Move(120, 7040, 2160, 900);
   for (int16_t leg = 0; leg < 3; ++leg) {
-    const double left = 60 + 1050.0 * (leg % 2), top = 220 + 320.0 * (leg / 2);
+    const int16_t row = leg / 2, column = leg % 2;
+    const double left = 60 + 1050.0 * column, top = 220 + 320.0 * row;
     LB_Tepp_Size[leg].Move(left, top + 30, 220, 250);
     CB_Tepp_Size[leg].Move(left + 240, top, 760, 300);
   }

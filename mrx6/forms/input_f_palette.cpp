@@ -155,7 +155,8 @@ void Input_F_Form::Place_Palette() {
   for (const Square_Button& d : Square_Palette) {
     vb::CommandButton& b = this->*d.button;
     b.Caption = d.caption;
-    b.Move(row % 2 == 0 ? 60 : 1080, 60 + 360.0 * (row / 2), 1000, 340);
+    const int line = row / 2;  // two buttons to a line
+    b.Move(row % 2 == 0 ? 60 : 1080, 60 + 360.0 * line, 1000, 340);
     ++row;
   }
   CB_Sleeb.Visible = false;
@@ -164,7 +165,8 @@ void Input_F_Form::Place_Palette() {
     for (vb::CommandButton& b : this->*d.array) {
       b.Caption = d.caption;
       b.BackColor = Cyan;
-      b.Move(row % 2 == 0 ? 60 : 1080, 60 + 400.0 * (row / 2), 1000, 380);
+      const int line = row / 2;
+      b.Move(row % 2 == 0 ? 60 : 1080, 60 + 400.0 * line, 1000, 380);
     }
     ++row;
   }
