@@ -2,8 +2,8 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

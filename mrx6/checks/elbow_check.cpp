@@ -10,11 +10,11 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_apply.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

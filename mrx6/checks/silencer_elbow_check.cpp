@@ -10,9 +10,9 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

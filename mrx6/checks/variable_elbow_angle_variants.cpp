@@ -12,7 +12,7 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/size_slots.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 

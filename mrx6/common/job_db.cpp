@@ -9,7 +9,6 @@
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/common/tanpin_no.h"
 #include "platform/db/compact.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
@@ -208,7 +207,6 @@ void Reset_Job_DB_State() {
   Data3D_Open = 0;
   Data3D_No = 0;
   Show_DBName = [](const std::string&) {};
-  Next_TanpinNo = Next_TanpinNo_Kaku;
 }
 
 }  // namespace mrx6

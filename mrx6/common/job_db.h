@@ -83,11 +83,6 @@ void DB3D_OpenClose(std::string_view kind);
 // Data3D_No from 3DData.mdb.
 void Last_3D_NyuryokuID();
 
-// Presets the item-number boxes TB_TanpinNbr1 and TB_TanpinNbr2 of Input_F from the job's newest
-// square item (number 1, number 2 + 1) while items are entered by hand (tanpin_no.cpp). A hook, so a
-// test of its callers can stand in for it.
-extern std::function<void()> Next_TanpinNo;
-
 // Closes both connections and clears the state of this module.
 void Reset_Job_DB_State();
 

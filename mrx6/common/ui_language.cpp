@@ -4,7 +4,6 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
 
@@ -161,30 +160,6 @@ void Set_Words(const Word_Row (&rows)[N], const std::string& language) {
   for (const Word_Row& row : rows) *row.word = japanese ? row.japanese : row.english;
 }
 
-// Specification tables of the job database with their Japanese and English name columns.
-struct Spec_Table {
-  const char* table;
-  const char* japanese_column;
-  const char* english_column;
-};
-constexpr Spec_Table kMaterials{"[Spec_ﾀﾞｸﾄ材質]", "材質名", "材質名_英語"};
-constexpr Spec_Table kRibs{"[Spec_ﾘﾌﾞ]", "ﾘﾌﾞ名称", "ﾘﾌﾞ名称_英語"};
-constexpr Spec_Table kSeams{"[Spec_ﾊｾﾞ]", "ﾊｾﾞ種類", "ﾊｾﾞ種類_英語"};
-constexpr Spec_Table kStandardLengths{"[仕様_定尺設定]", "仕様名", "仕様名_英語"};
-constexpr Spec_Table kJointMethods{"[Spec_工法]", "工法名", "工法名_英語"};
-constexpr Spec_Table kTopBottom{"[Spec_天平地平]", "天地名称", "天地名称_英語"};
-
-void To_English(const Spec_Table& spec, std::string& name) {
-  Spec_Lookup(spec.table, spec.english_column, spec.japanese_column, name);
-}
-
-// A combo's text, translated and written back into the combo.
-void To_English(const Spec_Table& spec, vb::ComboBox& combo) {
-  std::string name = combo.Text;
-  To_English(spec, name);
-  combo.Text = name;
-}
-
 }  // namespace
 
 void Lang_Init() {
@@ -207,35 +182,13 @@ void Lang_Start_F() {
   // The main menu's English captions are written here once the main menu form exists.
 }
 
+void To_English(const Spec_Table& spec, std::string& name) {
+  Spec_Lookup(spec.table, spec.english_column, spec.japanese_column, name);
+}
+
 void Lang_Spec_Names() {
   To_English(kMaterials, Bukken_Material);
   To_English(kRibs, Bukken_Rib);
-}
-
-void Lang_Spec_All() {
-  Input_F_Form& form = *Input_F;
-  To_English(kMaterials, form.CB_Tepp_Zai);
-  if (form.Frame1[1].Visible) {
-    To_English(kSeams, form.CB_Haze);
-    Haze_Name = form.CB_Haze.Text;
-  }
-  if (form.F_Haze2.Visible) To_English(kSeams, form.CB_Haze2);
-  To_English(kRibs, form.CB_Lib);
-  Bukken_Rib = form.CB_Lib.Text;
-  if (form.CB_Choku_Size.Visible) To_English(kStandardLengths, form.CB_Choku_Size);
-  // The first joint combo of each end; hidden ends keep their names.
-  for (int16_t end = 0; end < 4; ++end) {
-    vb::ComboBox& joint = form.CB_Kuti[3 * end];
-    if (!joint.Visible) continue;
-    To_English(kJointMethods, joint);
-    if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = joint.Text;
-    Tenkai_Setu_Names[end + 1] = joint.Text;
-  }
-  for (int16_t end = 0; end < 4; ++end) {
-    vb::ComboBox& tenchi = form.CBox_Tenchi[end];
-    if (tenchi.Visible) To_English(kTopBottom, tenchi);
-  }
-  Shape_Recalc();
 }
 
 void Lang_Spec_Hook() {}

@@ -57,11 +57,24 @@ void Lang_Start_F();
 // brackets ("[Spec_ﾀﾞｸﾄ材質]"); the value is bound as a parameter, never spliced into the query.
 void Spec_Lookup(const std::string& table, const std::string& result_column, const std::string& key_column,
                  std::string& value);
+
+// Specification tables of the job database with their Japanese and English name columns.
+struct Spec_Table {
+  const char* table;
+  const char* japanese_column;
+  const char* english_column;
+};
+inline constexpr Spec_Table kMaterials{"[Spec_ﾀﾞｸﾄ材質]", "材質名", "材質名_英語"};
+inline constexpr Spec_Table kRibs{"[Spec_ﾘﾌﾞ]", "ﾘﾌﾞ名称", "ﾘﾌﾞ名称_英語"};
+inline constexpr Spec_Table kSeams{"[Spec_ﾊｾﾞ]", "ﾊｾﾞ種類", "ﾊｾﾞ種類_英語"};
+inline constexpr Spec_Table kStandardLengths{"[仕様_定尺設定]", "仕様名", "仕様名_英語"};
+inline constexpr Spec_Table kJointMethods{"[Spec_工法]", "工法名", "工法名_英語"};
+inline constexpr Spec_Table kTopBottom{"[Spec_天平地平]", "天地名称", "天地名称_英語"};
+// A specification name into its English name by the table (Spec_Lookup); it stays when none is found.
+void To_English(const Spec_Table& spec, std::string& name);
+
 // The current job's plate material and rib into their English names (called in English mode only).
 void Lang_Spec_Names();
-// Entry-form specification texts into their English names after a stored item has been
-// loaded for modification (called in English mode only); recomputes the item's sketch last.
-void Lang_Spec_All();
 // Called once all specification tables are loaded and after a link import; does nothing.
 void Lang_Spec_Hook();
 

@@ -5,14 +5,14 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/report_state.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_records_fixture.h"
-#include "mrx6/common/job_header_state.h"
-#include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::testing {
 namespace {

@@ -6,12 +6,10 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/palette_tables.h"
@@ -19,6 +17,8 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

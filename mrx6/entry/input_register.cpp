@@ -3,17 +3,17 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
-#include "mrx6/common/tanpin_no.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/registration_support.h"
+#include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

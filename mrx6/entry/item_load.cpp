@@ -1,5 +1,5 @@
-#include "mrx6/entry/item_load.h"
 #include "mrx6/common/check_state.h"
+#include "mrx6/entry/item_load.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,12 +13,13 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/size_block.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/sketch/lang_spec.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"

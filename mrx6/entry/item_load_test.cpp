@@ -3,12 +3,12 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::testing {
 namespace {

@@ -7,17 +7,14 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
-#include "platform/db/quote_ident.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
@@ -31,6 +28,9 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 

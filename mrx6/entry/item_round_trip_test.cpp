@@ -13,11 +13,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/accessory_list.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/opening_state.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"
@@ -37,6 +33,10 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6::testing {
 namespace {

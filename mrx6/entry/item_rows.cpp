@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

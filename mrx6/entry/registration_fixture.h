@@ -9,14 +9,12 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -24,6 +22,8 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {

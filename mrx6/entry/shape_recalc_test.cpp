@@ -12,15 +12,15 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/item_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6::testing {
 namespace {

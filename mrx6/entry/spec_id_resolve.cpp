@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/spec_name_id.h"
@@ -10,6 +9,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/accessory_list.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

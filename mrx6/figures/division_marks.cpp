@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/sketch/figure_primitives.h"
 
 namespace mrx6 {
 namespace {

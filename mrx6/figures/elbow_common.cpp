@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_origin.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

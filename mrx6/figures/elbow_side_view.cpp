@@ -5,16 +5,16 @@
 #include <initializer_list>
 #include <utility>
 
-#include "mrx6/common/end_symbols.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_dimlines.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/tenchi_offsets.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 double Side_Aspect(double h, double d) {

@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/figure_test_fixture.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/figure_test_fixture.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/dialogs/scripted_dialog_host.h"
 #include "platform/picture/picture.h"

@@ -5,24 +5,24 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/end_symbols.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_dimlines.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/accessory_list.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/variable_elbow_figure.h"
+#include "mrx6/sketch/accessory_list.h"
 
 namespace mrx6 {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/figures/variable_elbow_figure.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

@@ -4,20 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/end_symbols.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_dimlines.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/variable_elbow_drawing.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 

@@ -26,6 +26,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/files/test_folder.h"
@@ -37,6 +38,7 @@ namespace fs = std::filesystem;
 
 inline void Reset_All_Shell_State() {
   Reset_Job_DB_State();
+  Reset_TanpinNo_State();
   Reset_Current_Job_State();
   Reset_Data_Folders_State();
   Reset_Settings_Tables_State();

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/common/size_slots.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/spec_test_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace {

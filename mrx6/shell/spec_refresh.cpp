@@ -2,8 +2,8 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/shell/spec_presets.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
 #include "platform/text/vb_number.h"
 

@@ -27,6 +27,7 @@
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "platform/db/connection.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
@@ -52,6 +53,7 @@ class SpecTest : public vb::FormsTest {
   }
   static void Reset_All() {
     Reset_Job_DB_State();
+    Reset_TanpinNo_State();
     Reset_Data_Folders_State();
     Reset_Current_Job_State();
     Reset_Spec_Tables_State();

@@ -1,12 +1,11 @@
-#include "mrx6/shell/start_f.h"
 #include "mrx6/shell/spec_menu_form.h"
+#include "mrx6/shell/start_f.h"
 
 #include <unistd.h>
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
-#include "mrx6/common/entry_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
@@ -14,7 +13,6 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
-#include "mrx6/common/tanpin_no.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -25,6 +23,8 @@
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/datainf.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"

@@ -12,6 +12,7 @@
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"

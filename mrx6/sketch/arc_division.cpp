@@ -1,4 +1,4 @@
-#include "mrx6/common/arc_division.h"
+#include "mrx6/sketch/arc_division.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -7,8 +7,8 @@
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 

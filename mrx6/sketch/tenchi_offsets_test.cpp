@@ -1,4 +1,4 @@
-#include "mrx6/common/tenchi_offsets.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 #include <gtest/gtest.h>
 

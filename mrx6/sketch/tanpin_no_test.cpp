@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/job_data_fixture.h"
-#include "mrx6/common/tanpin_no.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/tanpin_no.h"
 
 namespace mrx6 {
 namespace {

@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_controls.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_primitives.h"
-#include "mrx6/common/figure_scale.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/end_symbols.h"
-#include "mrx6/common/size_slots.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/figure_scale.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
 
 namespace mrx6::testing {

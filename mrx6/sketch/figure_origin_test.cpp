@@ -1,6 +1,6 @@
-#include "mrx6/common/figure_origin.h"
+#include "mrx6/sketch/figure_origin.h"
 
-#include "mrx6/common/figure_test_fixture.h"
+#include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -3,6 +3,7 @@
 // text (a system or symbol such as "SA"), and number 2, a running number. Read-only on Data_Con; number
 // 1 and number 2 reach the queries as bound values only.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,7 @@ TanpinNo_Pair TanpinNo_Preset_Blk();
 TanpinNo_Pair TanpinNo_Preset_MF();
 
 // Put the presets into the item-number boxes of their form. The square preset is what the hook
-// Next_TanpinNo (job_db.h) runs; it does nothing while the system drives Input_F itself (Auto_Input_ID
-// not 0).
+// Next_TanpinNo runs; it does nothing while the system drives Input_F itself (Auto_Input_ID not 0).
 void Next_TanpinNo_Kaku();
 void Next_TanpinNo_Blk();
 void Next_TanpinNo_MF();
@@ -36,5 +36,13 @@ void Next_TanpinNo_MF();
 bool Check_TanpinNo(std::string_view nbr1, double nbr2);
 bool Check_TanpinNo_Blk(std::string_view nbr1, double nbr2);
 bool Check_TanpinNo_MF(std::string_view nbr1, double nbr2);
+
+// Presets the item-number boxes TB_TanpinNbr1 and TB_TanpinNbr2 of Input_F from the job's newest
+// square item (number 1, number 2 + 1) while items are entered by hand: Next_TanpinNo_Kaku. A hook, so
+// a test of its callers can stand in for it.
+extern std::function<void()> Next_TanpinNo;
+
+// Next_TanpinNo back to Next_TanpinNo_Kaku.
+void Reset_TanpinNo_State();
 
 }  // namespace mrx6

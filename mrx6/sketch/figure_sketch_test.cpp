@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "mrx6/common/figure_dimlines.h"
-#include "mrx6/common/figure_test_fixture.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mrx6/common/size_slots.h"
+#include "mrx6/sketch/size_slots.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "mrx6/common/entry_reset.h"
+#include "mrx6/sketch/entry_reset.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,12 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tanpin_no.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 namespace {

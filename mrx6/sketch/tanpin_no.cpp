@@ -1,4 +1,4 @@
-#include "mrx6/common/tanpin_no.h"
+#include "mrx6/sketch/tanpin_no.h"
 
 #include <optional>
 
@@ -79,6 +79,8 @@ void Next_TanpinNo_Kaku() {
 }
 
 std::function<void()> Next_TanpinNo = Next_TanpinNo_Kaku;
+
+void Reset_TanpinNo_State() { Next_TanpinNo = Next_TanpinNo_Kaku; }
 
 void Next_TanpinNo_Blk() { Put_Boxes(*Input_Blk_K_F, TanpinNo_Preset_Blk()); }
 

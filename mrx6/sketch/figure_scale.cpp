@@ -1,4 +1,4 @@
-#include "mrx6/common/figure_scale.h"
+#include "mrx6/sketch/figure_scale.h"
 
 #include <cmath>
 #include <limits>
@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_controls.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/sketch/figure_controls.h"
 #include "platform/forms/controls.h"
 #include "platform/text/vb_string.h"
 

@@ -1,14 +1,14 @@
-#include "mrx6/common/figure_dimlines.h"
+#include "mrx6/sketch/figure_dimlines.h"
 
 #include <string>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_controls.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/common/size_slots.h"
+#include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/forms/form.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

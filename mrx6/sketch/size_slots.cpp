@@ -1,13 +1,13 @@
-#include "mrx6/common/size_slots.h"
+#include "mrx6/sketch/size_slots.h"
 
 #include <string>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_controls.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/sketch/figure_controls.h"
 #include "platform/forms/form.h"
 #include "platform/text/vb_string.h"
 

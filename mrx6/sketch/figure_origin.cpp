@@ -1,11 +1,11 @@
-#include "mrx6/common/figure_origin.h"
+#include "mrx6/sketch/figure_origin.h"
 
 #include <limits>
 #include <string_view>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_controls.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/sketch/figure_controls.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

@@ -1,4 +1,4 @@
-#include "mrx6/common/accessory_list.h"
+#include "mrx6/sketch/accessory_list.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -6,9 +6,9 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
-#include "mrx6/common/tenchi_offsets.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

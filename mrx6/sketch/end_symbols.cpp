@@ -1,12 +1,12 @@
-#include "mrx6/common/end_symbols.h"
+#include "mrx6/sketch/end_symbols.h"
 
 #include <string>
 
 #include "mrx6/common/entry_state.h"
-#include "mrx6/common/figure_primitives.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/figure_primitives.h"
 #include "platform/forms/form.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

@@ -1,6 +1,6 @@
-#include "mrx6/common/figure_primitives.h"
+#include "mrx6/sketch/figure_primitives.h"
 
-#include "mrx6/common/figure_test_fixture.h"
+#include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {

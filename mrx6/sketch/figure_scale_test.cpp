@@ -1,12 +1,12 @@
-#include "mrx6/common/figure_scale.h"
+#include "mrx6/sketch/figure_scale.h"
 
 #include <cmath>
 #include <functional>
 #include <limits>
 
-#include "mrx6/common/figure_primitives.h"
-#include "mrx6/common/figure_test_fixture.h"
 #include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mrx6/common/figure_controls.h"
+#include "mrx6/sketch/figure_controls.h"
 
 #include "mrx6/common/figure_state.h"
 #include "platform/forms/form.h"

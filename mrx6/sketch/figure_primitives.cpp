@@ -1,4 +1,4 @@
-#include "mrx6/common/figure_primitives.h"
+#include "mrx6/sketch/figure_primitives.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "mrx6/common/figure_controls.h"
-#include "mrx6/common/figure_origin.h"
-#include "mrx6/common/figure_scale.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "platform/forms/controls.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

@@ -1,10 +1,10 @@
-#include "mrx6/common/end_symbols.h"
+#include "mrx6/sketch/end_symbols.h"
 
 #include <utility>
 #include <vector>
 
-#include "mrx6/common/figure_test_fixture.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/figure_test_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -1,0 +1,52 @@
+#include "mrx6/common/development_state.h"
+#include "mrx6/sketch/lang_spec.h"
+
+#include <cstddef>
+#include <string>
+
+#include "mrx6/common/entry_state.h"
+#include "mrx6/common/item_state.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+
+namespace mrx6 {
+
+namespace {
+
+// A combo's text, translated and written back into the combo.
+void To_English(const Spec_Table& spec, vb::ComboBox& combo) {
+  std::string name = combo.Text;
+  mrx6::To_English(spec, name);
+  combo.Text = name;
+}
+
+}  // namespace
+
+void Lang_Spec_All() {
+  Input_F_Form& form = *Input_F;
+  To_English(kMaterials, form.CB_Tepp_Zai);
+  if (form.Frame1[1].Visible) {
+    To_English(kSeams, form.CB_Haze);
+    Haze_Name = form.CB_Haze.Text;
+  }
+  if (form.F_Haze2.Visible) To_English(kSeams, form.CB_Haze2);
+  To_English(kRibs, form.CB_Lib);
+  Bukken_Rib = form.CB_Lib.Text;
+  if (form.CB_Choku_Size.Visible) To_English(kStandardLengths, form.CB_Choku_Size);
+  // The first joint combo of each end; hidden ends keep their names.
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& joint = form.CB_Kuti[3 * end];
+    if (!joint.Visible) continue;
+    To_English(kJointMethods, joint);
+    if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = joint.Text;
+    Tenkai_Setu_Names[end + 1] = joint.Text;
+  }
+  for (int16_t end = 0; end < 4; ++end) {
+    vb::ComboBox& tenchi = form.CBox_Tenchi[end];
+    if (tenchi.Visible) To_English(kTopBottom, tenchi);
+  }
+  Shape_Recalc();
+}
+
+}  // namespace mrx6
