@@ -390,6 +390,9 @@ void Set_Bukken_F_Form::CB_Input_Click() {
   if (Bukken_Edit_Mode == 0) Bukken_ID = 0;
   if (!Siyo_Output_M()) {
     Bukken_ID = current;
+    // A save refused by the database comes after the form's choices replaced the current-job values:
+    // the current job's own are read back, so entry goes on with the job the menu still names.
+    if (current != 0) DataMain_Load();
     return;
   }
   Start_F->CB_Set.Enabled = false;

@@ -206,6 +206,74 @@ TEST_F(JobFlowTest, BadInputShowsItsMessageAndSavesNothing) {
   }
 }
 
+// The database refuses the header row half way through a save (the new names are already appended):
+// nothing of the save stays, the user is told why, the form keeps its entries, and the job the menu
+// names is still the current one, with its own values.
+TEST_F(JobFlowTest, AHeaderTheDatabaseRefusesStoresNothingAndKeepsTheCurrentJob) {
+  Start_With_Shop_Data();
+  New_Job("A-001", "第一工場増築工事", "3", "RA", "山田設備", "標準仕様");
+  ASSERT_GT(Bukken_ID, 0);
+  auto names = [](const char* table) { return Data_Con.Scalar(std::string("SELECT COUNT(*) FROM ") + table).AsInt32(); };
+
+  struct Case {
+    const char* what;
+    const char* trigger;  // the statement the database refuses
+    bool edit;            // 物件仕様修正 of the current job, else 新規物件
+    const char* site;     // a site and a client no table holds yet
+    const char* client;
+  };
+  const Case cases[] = {
+      {"edit of the current job", "BEFORE UPDATE", true, "第二工場", "別の客先"},
+      {"new job", "BEFORE INSERT", false, "新しい現場", "新しい客先"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double job = Bukken_ID;
+    const std::string name = Bukken_Name, number = Bukken_No, keitou = Job_Keitou;
+    const int sites = names("Spec_現場名"), clients = names("Spec_客先名");
+    const int64_t jobs = Jobs();
+    const std::string floor = Header(job, "階").AsString();
+    Exec(std::string("CREATE TRIGGER refuse ") + c.trigger +
+         " ON Data_ﾒｲﾝ_設定 BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    (c.edit ? Start_F->CB_ReSiyou : Start_F->CB_Bukken).UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    if (!c.edit) {
+      f.TB_BNum.Text = "B-9";
+      f.CB_AirType.UserSelect("SA");
+    }
+    f.CBox_Place.Text = c.site;
+    f.TB_Floor.Text = "9";
+    f.CBox_YourN.Text = c.client;
+    dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+    f.CB_Input.UserClick();
+
+    EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+    EXPECT_EQ(Jobs(), jobs);
+    EXPECT_EQ(names("Spec_現場名"), sites);  // the appended names went back with the row
+    EXPECT_EQ(names("Spec_客先名"), clients);
+    EXPECT_EQ(Header(job, "階").AsString(), floor);
+    EXPECT_EQ(Bukken_ID, job);
+    EXPECT_EQ(Bukken_Name, name);
+    EXPECT_EQ(Bukken_No, number);
+    EXPECT_EQ(Start_F->L_BName.Caption, " " + name);
+    EXPECT_EQ(Job_Keitou, keitou);  // the job's own system (RA), not the form's
+    ASSERT_TRUE(vb::Forms::IsLoaded("Set_Bukken_F"));  // every entry kept for another try
+    EXPECT_EQ(f.CBox_Place.Text, c.site);
+    EXPECT_EQ(f.CBox_YourN.Text, c.client);  // not the first name of the list filled again
+
+    // With the fault gone the same entries save.
+    Exec("DROP TRIGGER refuse");
+    f.CB_Input.UserClick();
+    EXPECT_FALSE(vb::Forms::IsLoaded("Set_Bukken_F"));
+    EXPECT_EQ(Bukken_Name, c.site);
+    EXPECT_EQ(names("Spec_客先名"), clients + 1);
+    EXPECT_EQ(Jobs(), c.edit ? jobs : jobs + 1);
+    if (c.edit) EXPECT_EQ(Bukken_ID, job);
+    else EXPECT_GT(Bukken_ID, job);
+    EXPECT_EQ(Header(Bukken_ID, "階").AsString(), "9");
+  }
+}
+
 TEST(Nouki_Date, OnlyRealDatesAreTaken) {
   struct Case {
     const char *y, *m, *d;

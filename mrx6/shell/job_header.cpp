@@ -17,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/forms/controls.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -298,9 +299,17 @@ std::optional<int32_t> Name_Lookup(const Header_Name& n, const std::string& text
   return rs[0].AsInt32();
 }
 
+// A name box filled again after its typed name was appended, and the name as typed.
+struct Refilled_Box {
+  vb::ComboBox* box;
+  const char* table;
+  std::string typed;
+};
+
 // Resolves the nineteen names of the form. A list-bound name that its table lacks is reported and
-// false returned (the header cannot name it); nothing else stops the save.
-bool DataMain_NameID_Set(Set_Bukken_F_Form& form) {
+// false returned (the header cannot name it); nothing else stops the save. Every box filled again is
+// added to `refilled`.
+bool DataMain_NameID_Set(Set_Bukken_F_Form& form, std::vector<Refilled_Box>& refilled) {
   for (std::size_t k = 0; k < std::size(kHeaderNames); ++k) {
     const Header_Name& n = kHeaderNames[k];
     vb::ComboBox& box = n.box(form);
@@ -315,7 +324,10 @@ bool DataMain_NameID_Set(Set_Bukken_F_Form& form) {
       Name_IDs[k] = Name_Lookup(n, text);
       if (!Name_IDs[k]) {
         Name_IDs[k] = SpecName_Add(typed, n.table);
-        if (n.refill) SpecCombo_Set(box, n.table);
+        if (n.refill) {
+          refilled.push_back({&box, n.table, typed});
+          SpecCombo_Set(box, n.table);
+        }
       }
     } else {
       Name_IDs[k] = Name_Lookup(n, text);
@@ -403,17 +415,38 @@ void DataMain_Write(Set_Bukken_F_Form& form) {
 
 bool DataMain_Save() {
   Set_Bukken_F_Form& form = *Set_Bukken_F;
-  // The names appended and the header row stand or fall together.
-  db::Transaction tr(Data_Con);
-  if (!DataMain_NameID_Set(form)) return false;
+  // What the write sets before the row is stored; a refused row must not leave the program naming a
+  // job the database does not hold.
   const double id_before = Bukken_ID;
+  const std::string name_before = Bukken_Name, no_before = Bukken_No;
+  std::vector<Refilled_Box> refilled;
+  // A box filled again shows its table's first name; when the save does not happen, the names
+  // appended are gone again and the user gets back what was typed, to correct or to try again.
+  auto give_back_typed = [&refilled] {
+    for (const Refilled_Box& r : refilled) {
+      SpecCombo_Set(*r.box, r.table);
+      r.box->Text = r.typed;
+    }
+  };
   try {
+    // The names appended and the header row stand or fall together.
+    db::Transaction tr(Data_Con);
+    if (!DataMain_NameID_Set(form, refilled)) {
+      tr.Rollback();
+      give_back_typed();
+      return false;
+    }
     DataMain_Write(form);
-  } catch (...) {
+    tr.Commit();
+  } catch (const helmcam::Error& e) {
     Bukken_ID = id_before;
-    throw;
+    Bukken_Name = name_before;
+    Bukken_No = no_before;
+    give_back_typed();
+    vb::MsgBox(std::string("物件を登録できませんでした。データは書き込まれていません。\n") + e.what(),
+               vb::vbOKOnly + vb::vbCritical, "登録エラー");
+    return false;
   }
-  tr.Commit();
   Start_F_L_BName(" " + Bukken_Name);
   return true;
 }

@@ -101,7 +101,8 @@ std::optional<std::string> Nouki_Date(const std::string& y, const std::string& m
 // Saves the header of the loaded job header form (Set_Bukken_F): names to ids (new free-text names
 // appended), then the row added (Bukken_Edit_Mode 0) or modified (-1), all in one transaction; then the
 // main menu shows the site name. False, with a message shown and nothing stored, when a list-bound name
-// is missing from its table.
+// is missing from its table or the database refuses a row; Bukken_ID, Bukken_Name and Bukken_No are
+// then as they were.
 bool DataMain_Save();
 // Fills the current-job values from the header row of Bukken_ID. A job whose name rows are missing loads
 // with those names empty. False (values cleared) when the job has no header row.
