@@ -214,6 +214,90 @@ TEST_F(ItemRegisterTest, AFailureHalfWayWritesNothingAndTellsTheUser) {
   EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
 }
 
+// A registration writes its header row, eight kinds of part rows and the header of its closing plate
+// in one transaction. Whichever of them the database refuses, the whole registration goes back: a new
+// item leaves no row anywhere, a modification leaves the stored item as it was (its old part rows, which
+// the modification deletes first, included), and the user is told why.
+TEST_F(ItemRegisterTest, AFaultInAnyTableRollsTheWholeRegistrationBack) {
+  struct Case {
+    const char* table;
+    const char* when = "";  // a condition narrowing the refused rows
+  };
+  const Case cases[] = {
+      {"Data_角_単体設定"},
+      {"Data_角_接続口"},
+      {"Data_角_ｻｲｽﾞ"},
+      {"Data_角_天平地平"},
+      {"Data_角_補強"},
+      {"Data_角_㎡数"},
+      {"Data_角_開口"},
+      {"Data_角_消耗品関連"},
+      {"Data_角_展開設定"},
+      {"Data_角_単体設定", " WHEN NEW.関連No > 0"},  // the closing plate's header, the last row written
+  };
+  auto& f = *Input_F;
+  // The straight duct with an opening and a closing plate on end 1, so that every table gets a row.
+  auto item = [this, &f](const std::string& caption) {
+    Straight_Item();
+    Kaikou_Enabled = -1;
+    Kaikou_List[3][0] = {3, "四角", 10, 20, 30, 40, 200, 100, 0, 0, 0};
+    f.CK_Mekura[0].Value = vb::vbChecked;
+    f.CB_Out.Caption = caption;
+  };
+  auto refuse = [](const Case& c) {
+    for (const char* event : {"INSERT", "UPDATE"})
+      Data_Con.Execute(std::string("CREATE TRIGGER refuse_") + event + " BEFORE " + event + " ON " + c.table + c.when +
+                       " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  };
+  auto allow = [] {
+    for (const char* event : {"INSERT", "UPDATE"}) Data_Con.Execute(std::string("DROP TRIGGER refuse_") + event);
+  };
+  auto told = [this] {
+    ASSERT_FALSE(dialogs.Transcript().empty());
+    EXPECT_EQ(dialogs.Transcript().back().title, "登録エラー");
+    EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
+  };
+
+  const auto empty = Everything();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("登録, refused in ") + c.table + c.when);
+    item(Cap_Touroku);
+    refuse(c);
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+    Register();
+    allow();
+    EXPECT_EQ(Everything(), empty);
+    EXPECT_EQ(Save_Accepted, 0);
+    EXPECT_EQ(Nyuryoku_ID, 0);
+    EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "5");  // the same numbers can be registered again
+    told();
+  }
+
+  item(Cap_Touroku);
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const double id = Nyuryoku_ID;
+  const auto stored = Everything();
+  ASSERT_EQ(Count("Data_角_単体設定"), 2);  // the item and its plate
+  ASSERT_EQ(Count("Data_角_開口"), 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("修正, refused in ") + c.table + c.when);
+    item(Cap_Syusei);
+    Nyuryoku_ID = id;
+    f.Size[26].Text = "3";  // a new quantity, so that every rewritten row differs from the stored one
+    refuse(c);
+    dialogs.Answer(vb::vbOK, "修正しますか?");
+    dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+    Register();
+    allow();
+    EXPECT_EQ(Everything(), stored);
+    EXPECT_EQ(Nyuryoku_ID, id);
+    EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);  // still modifying the loaded item
+    told();
+  }
+}
+
 TEST_F(ItemRegisterTest, CancelWritesNothing) {
   Straight_Item();
   dialogs.Answer(vb::vbCancel, "登録しますか?");
