@@ -1,6 +1,7 @@
 #include "mrx6/entry/item_register.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "mrx6/common/current_job.h"
@@ -42,6 +43,10 @@ struct Entry_Snapshot {
   int16_t kaikou_flag = 0;
   Item_Size sizes{};
   Spec_ID_Set ids;
+  // The parent's end sizes and quantity, which every header row written (a plate's too) replaces;
+  // plates written again after a failure are sized from the parent, not from the last plate tried.
+  std::array<double, 8> kuti_wh{};
+  int16_t item_suryo = 0;
 
   void Take() {
     Input_F_Form& f = *Input_F;
@@ -54,6 +59,8 @@ struct Entry_Snapshot {
     kaikou_flag = Kaikou_Flag;
     sizes = Input_Size;
     ids = Spec_IDs;
+    kuti_wh = Kuti_WH;
+    item_suryo = Item_Suryo;
   }
   void Restore() const {
     Input_F_Form& f = *Input_F;
@@ -66,6 +73,8 @@ struct Entry_Snapshot {
     Kaikou_Flag = kaikou_flag;
     Input_Size = sizes;
     Spec_IDs = ids;
+    Kuti_WH = kuti_wh;
+    Item_Suryo = item_suryo;
   }
 };
 
@@ -228,7 +237,12 @@ void Mekura_Save_Alone() {
     tr.Commit();
   } catch (const helmcam::Error& e) {
     before.Restore();
-    Item_Record_Failed("閉止板の登録", e);
+    // The item itself was stored by its own registration: saying that nothing was written would have
+    // the user register it again, twice over.
+    const bool english = UI_Language == "英語";
+    vb::MsgBox(english ? std::string("The closing plates could not be written; the item itself is stored, its plates are not.\n") + e.what()
+                       : std::string("閉止板を登録できませんでした。単品は登録されています。閉止板は書き込まれていません。\n") + e.what(),
+               vb::vbOKOnly + vb::vbCritical, english ? "Error" : "登録エラー");
   }
 }
 

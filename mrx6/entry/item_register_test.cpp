@@ -298,6 +298,56 @@ TEST_F(ItemRegisterTest, AFaultInAnyTableRollsTheWholeRegistrationBack) {
   }
 }
 
+// The closing plates written on their own, after their item was stored (the registration did not write
+// them itself, as when the program drives the entry form). The database refuses the second plate's size
+// row after its header and end rows went in: no plate stays, not even the first, whole one; the item
+// stays stored; the form's numbers are as before; and the user is told that the item is stored but its
+// plates are not, so that registering the item again does not make a second copy of it.
+TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
+  Straight_Item();
+  auto& f = *Input_F;
+  f.CK_Mekura[0].Value = vb::vbChecked;
+  f.CK_Mekura[1].Value = vb::vbChecked;
+  Auto_Input_ID = 1;  // driven by the program: no question, and the plates are left to Mekura_Save
+  Register();
+  ASSERT_EQ(Save_Accepted, -1);
+  const double item = Nyuryoku_ID;
+  ASSERT_EQ(Count("Data_角_単体設定"), 1);
+  const auto stored = Everything();
+  const std::string nbr2 = f.TB_TanpinNbr2.Text;
+
+  Data_Con.Execute(
+      "CREATE TRIGGER refuse BEFORE INSERT ON Data_角_ｻｲｽﾞ "
+      "WHEN (SELECT COUNT(*) FROM Data_角_単体設定 WHERE 関連No > 0) >= 2 "
+      "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
+  int16_t mode = 0;
+  Mekura_BaseID = item;
+  Mekura_Save(mode);
+
+  EXPECT_EQ(Everything(), stored);
+  EXPECT_EQ(Count("Data_角_単体設定", "関連No", item), 0);
+  EXPECT_EQ(Nyuryoku_ID, item);
+  EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), nbr2);
+  const std::string prompt = dialogs.Transcript().back().prompt;
+  EXPECT_NE(prompt.find("閉止板を登録できませんでした。"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("単品は登録されています"), std::string::npos) << prompt;
+  EXPECT_NE(prompt.find("disk full"), std::string::npos) << prompt;
+
+  // With the fault gone both plates go in, of W1 x H1 each (a straight duct's ends are both end 1's).
+  Data_Con.Execute("DROP TRIGGER refuse");
+  Mekura_Save(mode);
+  const auto plates = All_Rows("Data_角_単体設定");
+  ASSERT_EQ(plates.size(), 3u);
+  for (std::size_t p = 1; p < 3; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(Text(plates[p][22]), S(item));
+    const auto size = Text(Row("Data_角_ｻｲｽﾞ", "入力ＩＤ", plates[p][0].AsDouble()));
+    EXPECT_EQ(size[1], "500");
+    EXPECT_EQ(size[3], "300");
+  }
+}
+
 TEST_F(ItemRegisterTest, CancelWritesNothing) {
   Straight_Item();
   dialogs.Answer(vb::vbCancel, "登録しますか?");
