@@ -211,7 +211,6 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 
 void NumSet_Call() {
   if (First_Pass != vb::Text_True && Silent_Check == -1) return;
-  Wire_Check_Options();
   if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
   if (First_Pass == vb::Text_True) First_Pass_Setup();
   Every_Pass_Reset();

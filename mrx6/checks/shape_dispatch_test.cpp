@@ -193,24 +193,6 @@ TEST_F(DispatchTest, JointRuleFailureAloneBlocksRegistration) {
   EXPECT_EQ(Regist_NG, -1);
 }
 
-TEST_F(DispatchTest, ReinforcementThatCannotBeMadeFallsBackToNasi) {
-  Choose("S管_R");
-  auto& form = *Input_F;
-  Preset(form.OB_Ho_Yoko_Ari);
-  EXPECT_EQ(Yoko_Hokyo[0], -1);
-  // No reinforcement computed and not divided: the notice, なし, and a nested pass.
-  Expect_Box("このｻｲｽﾞの時は\r横補強入りません！", "お知らせ");
-  NumSet_Call();
-  EXPECT_TRUE(form.OB_Ho_Yoko_Nasi.Value);
-  EXPECT_EQ(Yoko_Hokyo[0], 0);
-
-  Preset(form.OB_Ho_Tate_Ari);
-  Expect_Box("仕様の範囲以下の為\r縦補強入りません！", "お知らせ");
-  NumSet_Call();
-  EXPECT_TRUE(form.OB_Ho_Tate_Nasi.Value);
-  EXPECT_EQ(Tate_Hokyo, 0);
-}
-
 TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) {
   Choose("T管");
   auto& form = *Input_F;

@@ -32,6 +32,8 @@ void Input_F_Entry::Wire_Ends_Options() {
   OB_Ho_Tate_Nasi.Click = [this] { OB_Ho_Tate_Nasi_Click(); };
   OB_Guide_Ari.Click = [this] { OB_Guide_Ari_Click(); };
   OB_Guide_Nasi.Click = [this] { OB_Guide_Nasi_Click(); };
+  OB_Ho_Thilot_Ari.Click = [this] { OB_Ho_Thilot_Ari_Click(); };
+  OB_Ho_Thilot_Nasi.Click = [this] { OB_Ho_Thilot_Nasi_Click(); };
   CB_Yoko_Ho.Click = [this] { CB_Yoko_Ho_Click(); };
   CB_Bunkatu.Click = [this] { CB_Bunkatu_Click(); };
   CB_Bunkatu2.Click = [this] { CB_Bunkatu2_Click(); };

@@ -46,6 +46,8 @@ class Input_F_Entry : public Input_F_Form {
   void OB_Ho_Tate_Nasi_Click();
   void OB_Guide_Ari_Click();
   void OB_Guide_Nasi_Click();
+  void OB_Ho_Thilot_Ari_Click();
+  void OB_Ho_Thilot_Nasi_Click();
   void CB_Yoko_Ho_Click();
   void CB_Bunkatu_Click();
   void CB_Bunkatu2_Click();

@@ -135,6 +135,10 @@ void Input_F_Entry::OB_Guide_Nasi_Click() {
   Focus_Quantity(*this, true);
 }
 
+void Input_F_Entry::OB_Ho_Thilot_Ari_Click() { Tailot = -1; }
+
+void Input_F_Entry::OB_Ho_Thilot_Nasi_Click() { Tailot = 0; }
+
 void Input_F_Entry::CB_Yoko_Ho_Click() {
   static const char* const kinds[] = {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"};
   const int16_t pos = CB_Yoko_Ho.ListIndex;
