@@ -1,3 +1,4 @@
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/elbow_figure.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
@@ -65,15 +67,15 @@ Erubo_Geometry Erubo_Compute(const Erubo_Sizes& s, int16_t pieces, double a1, do
   } else {
     g.YokoHo_Enable = s.R2 == 0 ? -1 : 0;
   }
-  for (double size : {s.W1 + s.F1, s.F2 + s.W2, entry_form ? s.H1 : 0.0, entry_form ? s.H2 : 0.0})
-    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+  g.Scale_Base = Scale_Base_Of({s.W1 + s.F1, s.F2 + s.W2, entry_form ? s.H1 : 0.0, entry_form ? s.H2 : 0.0});
   g.Ci_x = s.F1 - s.R1;
   g.Ci_y = s.F2 - s.R1;
   g.Co_x = s.W1 + s.F1 - s.R2;
   g.Co_y = s.F2 + s.W2 - s.R2;
-  for (double size : {s.W1, s.H1 + s.UP, s.W2, s.H2 + s.UP}) g.Max_Size = std::max(g.Max_Size, size);
-  g.Leg_Max[0] = s.W1 >= s.H1 ? s.W1 : s.H1 + s.UP;
-  g.Leg_Max[1] = s.W2 >= s.H2 ? s.W2 : s.H2 + s.UP;
+  const Figure_Outputs largest = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.UP);
+  g.Max_Size = largest.Max_Size;
+  g.Leg_Max[0] = largest.Leg_Max[0];
+  g.Leg_Max[1] = largest.Leg_Max[1];
   if (s.R1 != 0) {
     g.Haze_Set = true;
     // A whole number, wide enough for any elbow: a long inner wall is never cut short.
@@ -132,33 +134,35 @@ namespace {
 
 constexpr const char* CR = "\r";
 
-using Side = Elbow_Side;
+// The size block's slot of each parameter, in parameter order (the division angles go in by their own
+// step).
+constexpr std::array<int16_t, 10> Erubo_Slots = {0, 1, 2, 3, 8, 9, 16, 17, 40, 50};
 
-int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+using Side = Elbow_Side;
 
 void Draw_Dimensions(const Erubo_Sizes& s, const Side& side, double Bunkatu_Pieces) {
   const double Wf = s.W1 + s.F1, F2 = s.F2, top = s.F2 + s.W2;
   if (!side.right) {
-    Pic_DimLine(Slot(Sym::W2), 1, 0, F2, 0, top, 0, 180, 100);
-    Pic_DimLine(Slot(Sym::W1), 1, s.F1, 0, Wf, 0, 1, 270, 100);
-    Pic_DimLine(Slot(Sym::F2), 0, 0, -20, 0, F2, 0, 180, 100);
-    Pic_DimLine(Slot(Sym::F1), 0, -20, 0, s.F1, 0, 0, 270, 100);
+    Pic_DimLine(Size_Box(Sym::W2), 1, 0, F2, 0, top, 0, 180, 100);
+    Pic_DimLine(Size_Box(Sym::W1), 1, s.F1, 0, Wf, 0, 1, 270, 100);
+    Pic_DimLine(Size_Box(Sym::F2), 0, 0, -20, 0, F2, 0, 180, 100);
+    Pic_DimLine(Size_Box(Sym::F1), 0, -20, 0, s.F1, 0, 0, 270, 100);
   } else {
-    Pic_DimLine(Slot(Sym::W2), 1, Wf, F2, Wf, top, 0, 0, 100);
-    Pic_DimLine(Slot(Sym::W1), 1, 0, 0, s.W1, 0, 1, 270, 100);
-    Pic_DimLine(Slot(Sym::F2), 0, Wf, -20, Wf, F2, 0, 0, 100);
-    Pic_DimLine(Slot(Sym::F1), 0, s.W1, 0, Wf + 20, 0, 0, 270, 100);
+    Pic_DimLine(Size_Box(Sym::W2), 1, Wf, F2, Wf, top, 0, 0, 100);
+    Pic_DimLine(Size_Box(Sym::W1), 1, 0, 0, s.W1, 0, 1, 270, 100);
+    Pic_DimLine(Size_Box(Sym::F2), 0, Wf, -20, Wf, F2, 0, 0, 100);
+    Pic_DimLine(Size_Box(Sym::F1), 0, s.W1, 0, Wf + 20, 0, 0, 270, 100);
   }
   const double c45 = Cos_Deg(45), s45 = Sin_Deg(45);
   const double ci_x = s.F1 - s.R1, ci_y = s.F2 - s.R1, co_x = Wf - s.R2, co_y = top - s.R2;
   const bool divided = Bunkatu_Pieces > 1;
   if (!side.right) {
-    Pic_SizeBox(Slot(Sym::R1), ci_x + s.R1 * c45, ci_y + s.R1 * s45, "下左");
-    Pic_SizeBox(Slot(Sym::R2), co_x + s.R2 * c45 + (divided ? 200 : 0), co_y + s.R2 * s45 + (divided ? 200 : 0),
+    Pic_SizeBox(Size_Box(Sym::R1), ci_x + s.R1 * c45, ci_y + s.R1 * s45, "下左");
+    Pic_SizeBox(Size_Box(Sym::R2), co_x + s.R2 * c45 + (divided ? 200 : 0), co_y + s.R2 * s45 + (divided ? 200 : 0),
                 "上右");
   } else {
-    Pic_SizeBox(Slot(Sym::R1), s.W1 + s.R1 - s.R1 * c45, ci_y + s.R1 * s45, "下右");
-    Pic_SizeBox(Slot(Sym::R2), s.R2 - s.R2 * c45 - (divided ? 350 : 0), co_y + s.R2 * s45 + (divided ? 200 : 0),
+    Pic_SizeBox(Size_Box(Sym::R1), s.W1 + s.R1 - s.R1 * c45, ci_y + s.R1 * s45, "下右");
+    Pic_SizeBox(Size_Box(Sym::R2), s.R2 - s.R2 * c45 - (divided ? 350 : 0), co_y + s.R2 * s45 + (divided ? 200 : 0),
                 "上左");
   }
 }
@@ -192,9 +196,7 @@ void Draw_Transition(const Erubo_Sizes& s, const Side& side) {
   auto pen = [&](bool first_when_positive) {
     return first_when_positive == positive ? p_first : p_second;
   };
-  auto line = [&](double x1, double y1, double x2, double y2, int16_t p) {
-    Pic_Line(side.X(x1), y1, side.X(x2), y2, p);
-  };
+  auto line = [&](double x1, double y1, double x2, double y2, int16_t p) { side.Line(x1, y1, x2, y2, p); };
   const double Wf = s.W1 + s.F1, top_y = s.F2 + s.W2;
   if (s.R1 > 0 && s.R2 > 0) {
     const double Lout = (Wf - s.R2) + Arc_Len(s.R2, 90) + (top_y - s.R2);
@@ -225,12 +227,12 @@ void Draw_Transition(const Erubo_Sizes& s, const Side& side) {
 
 void Draw_Outline(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {
   const double Wf = s.W1 + s.F1, top_y = s.F2 + s.W2;
-  Pic_Circle(side.X(g.Ci_x), g.Ci_y, s.R1, side.A(side.right ? 90 : 0), side.A(side.right ? 0 : 90), 1, 2);
-  Pic_Circle(side.X(g.Co_x), g.Co_y, s.R2, side.A(side.right ? 90 : 0), side.A(side.right ? 0 : 90), 1, 2);
-  Pic_Line(side.X(0), s.F2, side.X(s.F1 - s.R1), s.F2, 2);
-  Pic_Line(side.X(0), top_y, side.X(Wf - s.R2), top_y, 2);
-  Pic_Line(side.X(s.F1), 0, side.X(s.F1), s.F2 - s.R1, 2);
-  Pic_Line(side.X(Wf), 0, side.X(Wf), top_y - s.R2, 2);
+  side.Bend_Arc(g.Ci_x, g.Ci_y, s.R1, 2);
+  side.Bend_Arc(g.Co_x, g.Co_y, s.R2, 2);
+  side.Line(0, s.F2, s.F1 - s.R1, s.F2, 2);
+  side.Line(0, top_y, Wf - s.R2, top_y, 2);
+  side.Line(s.F1, 0, s.F1, s.F2 - s.R1, 2);
+  side.Line(Wf, 0, Wf, top_y - s.R2, 2);
 }
 
 void Draw_Guide_Vane(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {
@@ -256,16 +258,13 @@ void Draw_Ends(const Erubo_Sizes& s, const Side& side) {
     Setuzoku_Call(Wf, top_y, 270, s.W2, 2);
   }
   if (Print_Mode != vb::Text_True) return;
-  // The short joint code of each end stands in the second text of its row.
-  const std::string& code1 = Print_Setu_Texts[0][1];
-  const std::string& code2 = Print_Setu_Texts[1][1];
   if (!side.right) {
-    Print_Text(code2, 0, top_y, 90, 50);
-    Print_Text(code1, Wf, 0, 0, 50);
+    Print_End_Code(2, 0, top_y, 90, 50);
+    Print_End_Code(1, Wf, 0, 0, 50);
     Print_Text(Print_Tenchi_Texts[0], s.F1, 0, 90, 50);
   } else {
-    Print_Text(code2, Wf, top_y, 90, 50);
-    Print_Text(code1, 0, 0, 180, 100);
+    Print_End_Code(2, Wf, top_y, 90, 50);
+    Print_End_Code(1, 0, 0, 180, 100);
     Print_Text(Print_Tenchi_Texts[0], s.W1 / 3, 0, 90, 50);
   }
 }
@@ -314,9 +313,7 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
   const int16_t kind = Bunkatu_Kouhou[0];
   for (std::size_t i = 0; i < g.Div_Lengths.size(); ++i)
     Bunkatu_Mark_Erubo(side.X(g.Ci_x), g.Ci_y, s.R1, side.A(g.Div_Angles[i]), g.Div_Lengths[i], kind);
-  Div_Lengths = g.Div_Lengths;
-  if (Print_Mode != vb::Text_True && kind == 2)
-    Elbow_Division_Joints(g.Div_Lengths, static_cast<int16_t>(g.Div_Lengths.size()), s.R2 == 0, s.H1, s.H2);
+  Elbow_Division_Lengths(g.Div_Lengths, static_cast<int16_t>(g.Div_Lengths.size()), s.R2 == 0, s.H1, s.H2);
   if (Print_Mode == vb::Text_True) {
     if (s.R2 > 0) {
       Pic_TextXY(std::string("元角度") + CR + vb::CStr(vb::Int(g.DivA1 * 10) / 10), 0, 0);
@@ -343,7 +340,7 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
 
 void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {
   const int16_t n = g.Pieces;
-  if (Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1) {
+  if (Yoko_Hokyo_Wanted()) {
     if (s.R1 > 0 && s.R2 > 0) {
       Hokyo_RefLen = g.Outer_Length / n;
       const std::vector<Erubo_Yoko> plan = Erubo_Yoko_Plan(s, n, Yoko_Hokyo[1], g.Outer_Length);
@@ -368,14 +365,11 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
         length = s.W1 + s.F1;
         Bunkatu_Mark_R(0, s.F2 + s.W2 / 2, 0, 0, length);
       }
-      Input_F->CB_Yoko_Ho.ListIndex = 4;
-      Yoko_Hokyo_Su = 1;
-      Yoko_Hokyo_List.assign(1, {Yoko_Hokyo_Kind, length, s.H1});
+      Elbow_One_Yoko(length, s.H1);
     }
   }
-  Tate_Hokyo_SizeCount = 2;
-  Tate_Hokyo_Sizes = {std::max(s.W1, s.W2), std::max(s.H1, s.H2), 0, 0};
-  if (!(Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1)) return;
+  Publish_Tate_Hokyo_Sizes(std::max(s.W1, s.W2), std::max(s.H1, s.H2));
+  if (!Tate_Hokyo_Wanted()) return;
   const int16_t c = Tate_Hokyo_Num[0];
   if (c > 0) {
     const bool radii = s.R1 > 0 && s.R2 > 0;
@@ -386,13 +380,13 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
       const double f = static_cast<double>(i) / (c + 1);
       const double y = s.F2 + f * s.W2, x = s.F1 + f * s.W1;
       if (radii) {
-        Pic_Line(side.X(0), y, side.X(s.F1 - s.R1), y, 16);
-        Pic_Line(side.X(x), 0, side.X(x), s.F2 - s.R1, 16);
+        side.Line(0, y, s.F1 - s.R1, y, 16);
+        side.Line(x, 0, x, s.F2 - s.R1, 16);
         Pic_Circle(side.X(g.Ci_x), g.Ci_y, f * s.W1 + s.R1, side.A(side.right ? 90 : 0),
                    side.A(side.right ? 0 : 90), q, 16);
       } else {
-        Pic_Line(side.X(0), y, side.X(x), y, 16);
-        Pic_Line(side.X(x), 0, side.X(x), y, 16);
+        side.Line(0, y, x, y, 16);
+        side.Line(x, 0, x, y, 16);
       }
       total += (f * std::max(s.W1, s.W2) + s.R1) * PI * 0.5 + (s.F2 + s.F1 - 2 * s.R1);
     }
@@ -415,12 +409,8 @@ std::string Koubai_Side(bool end1) {
 
 void Fill_Accessories(const Erubo_Sizes& s) {
   const int16_t flag = s.W1 != s.W2 || s.H1 != s.H2 || s.R2 == 0 ? -1 : 0;
-  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2, s.UP, Koubai_Side(true), Koubai_Side(false), flag);
-  if (Yoko_Hokyo_Su > 0) {
-    Accessory_Dir = Koubai_Side(true);
-    Accessory_AddYoko();
-  }
-  if (Accessory_Tate_Count > 0) Accessory_AddTate();
+  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2,
+                    {s.UP, Koubai_Side(true), Koubai_Side(false), flag, Elbow_Reinforcement_Rows::Yoko_And_Tate});
 }
 
 }  // namespace
@@ -434,20 +424,17 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
   if (n > 1 && radii) Division_Angles(s, n);
 
   const Erubo_Geometry g = Erubo_Compute(s, n, s.DivA1, s.DivA2, !printed);
-  // Step 1: the options the sizes allow.
+  // The options the sizes allow.
   Bunkatu_Enable = g.Bunkatu_Enable;
   YokoHo_Enable = g.YokoHo_Enable;
   TateHo_Enable = g.TateHo_Enable;
-  // Step 2: the sizes for registration, reports and development.
-  const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2}, {8, F1},
-                                          {9, F2},  {16, R1}, {17, R2}, {40, UP}, {50, R2_Std}};
-  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+  // The sizes for registration, reports and development.
+  Store_Figure_Sizes(Erubo_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, UP, R2_Std});
 
-  // Step 3: scale, offsets, picture and origin.
-  Scale_BaseSize = g.Scale_Base;
+  // Scale, offsets, picture and origin.
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, s.H2, s.H1);
-  if (Kaikou_Mode != vb::Text_True && !printed) Pic_Clear();
+  Figure_Start(g.Scale_Base);
   const bool known_side = Muki_LR == "左" || Muki_LR == "右";
   const Side side{Muki_LR == "右", s.W1 + s.F1};
   Elbow_Origin(600);
@@ -466,15 +453,11 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
     Draw_Ends(s, side);
   }
 
-  // Step 7: values for other parts.
-  MaxSize_List = {g.Max_Size, 0, 0};
-  Leg_MaxSize = {g.Leg_Max[0], g.Leg_Max[1], 0, 0};
-  if (g.Haze_Set) {
-    Haze_CheckLen = g.Haze_Len;
-    Haze_CheckLenKind = 1;
-  }
-  if (Item_Length.empty()) Item_Length.resize(1);
-  Item_Length[0] = g.Outer_Length;
+  // The values other parts read.
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.UP);
+  if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
+  out.Outer_Length = g.Outer_Length;
+  Publish_Figure_Outputs(out);
 
   if (known_side) {
     Draw_Division(s, g, side);

@@ -1,3 +1,4 @@
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/elbow_side_view.h"
 
 #include <cmath>
@@ -7,6 +8,7 @@
 
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
@@ -223,7 +225,7 @@ void Draw_Outer_Corner(const Erubo_Side_Geometry& g, bool left, double H1, doubl
 // The height-side vertical reinforcements: from end 1 to the far side of end 2 at the same fractions of
 // the two heights, straight or a quarter ellipse.
 void Draw_Height_Reinforcement(double a0, double H1, double c0, double H2, double F2, double W2) {
-  if (!(Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1 && Tate_Hokyo_Num[1] >= 1)) return;
+  if (!(Tate_Hokyo_Wanted() && Tate_Hokyo_Num[1] >= 1)) return;
   const int16_t c2 = Tate_Hokyo_Num[1];
   const double d = c2 + 1, v = F2 + W2;
   for (int16_t i = 1; i <= c2; ++i) {

@@ -9,7 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/job_header.h"

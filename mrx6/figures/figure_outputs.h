@@ -1,20 +1,40 @@
-// What the elbow figures leave for registration, the job-specification refresh, the reports and the
-// development beyond the pass state of the checks (pass_state.h, included here), and the few entry-form,
-// job-specification and report values they read that have no home yet. The figures write the first
-// block; the second belongs to the entry form, the job-specification refresh and the report run, and
-// stands here until those modules take it over.
+// What a sketch leaves for registration, the job-specification refresh, the reports and the
+// development: the largest sizes, the seam-check length and the developed length of one run
+// (Publish_Figure_Outputs), and the values the figures write beside them. Below, the few entry-form,
+// job-specification and report values the figures read that have no home yet; they belong to the entry
+// form, the job-specification refresh and the report run, and stand here until those modules take them
+// over.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "mrx6/checks/heibei_coeff.h"
-#include "mrx6/checks/pass_state.h"
-#include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
-
 namespace mrx6 {
+
+// The summary of one run of a sketch, worked out from its sizes before it is published.
+struct Figure_Outputs {
+  double Max_Size = 0;               // the largest side of the item: MaxSize_List element 0
+  std::array<double, 2> Leg_Max{};   // per leg the governing side: Leg_MaxSize elements 0 and 1
+  std::optional<int32_t> Haze_Len;   // the seam-check length, when the inner wall gives one
+  std::optional<int16_t> Haze_Kind;  // its kind, when the sketch sets one
+  std::optional<double> Outer_Length;  // the developed outer length: Item_Length element 0
+
+  // The inner developed length: the seam rule's length of kind 1.
+  void Inner_Length(int32_t length) {
+    Haze_Len = length;
+    Haze_Kind = Inner_Length_Kind;
+  }
+  static constexpr int16_t Inner_Length_Kind = 1;
+};
+
+// Writes the summary where the rest of the system reads it: the largest-size lists are rebuilt, the
+// seam-check values and the developed length are written only when the sketch gives them (otherwise
+// they stay as the dispatcher set them).
+void Publish_Figure_Outputs(const Figure_Outputs& out);
+// The two governing sizes of the job's vertical-reinforcement rule.
+void Publish_Tate_Hokyo_Sizes(double width, double height);
 
 // ---- Written by the figures.
 // The two governing sizes for the job's vertical-reinforcement rule, and how many are set.

@@ -1,3 +1,4 @@
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
@@ -39,8 +41,7 @@ SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s)
   SirentE_Geometry g;
   g.X = s.W1 + s.F1 + s.T;
   g.Y = s.W2 + s.F2 + s.T;
-  for (double size : {s.W1 + s.F1, s.W2 + s.F2})
-    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+  g.Scale_Base = Scale_Base_Of({s.W1 + s.F1, s.W2 + s.F2});
   const double c = Cos_Deg(45), sn = Sin_Deg(45);
   if (shape == Inner_R) {
     g.a = s.F1 - s.L2 - s.T > s.R ? s.F1 - s.L2 - s.T - s.R : 0;
@@ -91,7 +92,8 @@ double SirentE_Base_Area(const SirentE_Sizes& s, double t) {
 
 namespace {
 
-int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+// The size block's slot of each parameter, in parameter order.
+constexpr std::array<int16_t, 14> SirentE_Slots = {0, 1, 2, 3, 8, 9, 16, 12, 13, 28, 31, 32, 33, 34};
 
 struct Dim_Row {
   int symbol;
@@ -128,22 +130,10 @@ void Draw_Dimensions(const SirentE_Sizes& s, const SirentE_Geometry& g, bool rig
     }
   }
   for (const Dim_Row& r : rows)
-    Pic_DimLine(Slot(r.symbol), r.mode, r.x1, r.y1, r.x2, r.y2, r.mode == 1 ? r.sign : 0, r.angle, r.offset);
+    Pic_DimLine(Size_Box(r.symbol), r.mode, r.x1, r.y1, r.x2, r.y2, r.mode == 1 ? r.sign : 0, r.angle, r.offset);
 }
 
-// Lines and arcs of the 左 sketch, drawn at (X − x, y) for 右.
-struct Mirror_Pen {
-  bool right;
-  double X;
-  void Line(double x1, double y1, double x2, double y2, int16_t pen) const {
-    Pic_Line(right ? X - x1 : x1, y1, right ? X - x2 : x2, y2, pen);
-  }
-  void Arc(double cx, double cy, double r, int16_t pen) const {
-    Pic_Circle(right ? X - cx : cx, cy, r, right ? 90 : 0, right ? 180 : 90, 1, pen);
-  }
-};
-
-void Draw_Body(std::string_view shape, const SirentE_Sizes& s, const SirentE_Geometry& g, const Mirror_Pen& p,
+void Draw_Body(std::string_view shape, const SirentE_Sizes& s, const SirentE_Geometry& g, const Elbow_Side& p,
                bool divided) {
   const double X = g.X, Y = g.Y, top = s.F2 + s.W2, W = s.F1 + s.W1, T = s.T;
   p.Line(0, top, s.L2, top, 2);
@@ -162,12 +152,12 @@ void Draw_Body(std::string_view shape, const SirentE_Sizes& s, const SirentE_Geo
     p.Line(s.L2, s.F2 - T, s.L2, Y, 2);
     p.Line(s.F1 - T, s.L1, X, s.L1, 2);
     if (!arc || g.a > 0) p.Line(s.L2, s.F2 - T, s.L2 + g.a, s.F2 - T, 2);
-    if (arc) p.Arc(s.L2 + g.a, s.F2 - T - s.R, s.R, 2);
+    if (arc) p.Bend_Arc(s.L2 + g.a, s.F2 - T - s.R, s.R, 2);
     if (!arc || g.b > 0) p.Line(s.F1 - T, s.L1, s.F1 - T, s.L1 + g.b, 2);
     p.Line(s.L2 + T, s.F2, s.L2 + T, top, 6);
     p.Line(s.F1, s.L1 + T, W, s.L1 + T, 6);
     if (!arc || g.a > 0) p.Line(s.L2 + T, s.F2, s.L2 + T + g.a, s.F2, 6);
-    if (arc) p.Arc(s.L2 + T + g.a, s.F2 - s.R, s.R, 6);
+    if (arc) p.Bend_Arc(s.L2 + T + g.a, s.F2 - s.R, s.R, 6);
     if (!arc || g.b > 0) p.Line(s.F1, s.L1 + T, s.F1, s.L1 + T + g.b, 6);
   } else if (shape == Inner_Taper) {
     p.Line(s.L2, s.F2 - g.at, s.L2, Y, 2);
@@ -195,33 +185,24 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
   const std::string_view shape = Shape_Name;
   const bool printed = Print_Mode == vb::Text_True;
   Bunkatu_Enable = YokoHo_Enable = -1;
-  const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2},  {8, F1},  {9, F2},  {16, R},
-                                          {12, L1}, {13, L2}, {28, T},  {31, C1}, {32, C2}, {33, C3}, {34, C4}};
-  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+  Store_Figure_Sizes(SirentE_Slots, {W1, H1, W2, H2, F1, F2, R, L1, L2, T, C1, C2, C3, C4});
   const SirentE_Geometry g = SirentE_Compute(shape, s);
-  Scale_BaseSize = g.Scale_Base;
-  if (!printed && Kaikou_Mode != vb::Text_True) Pic_Clear();
+  Figure_Start(g.Scale_Base);
   Figure_Origin(0);
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
   const bool known = left || right;
   const bool divided = Bunkatu_Su[0] > 1;
-  const Mirror_Pen pen{right, g.X};
+  const Elbow_Side pen{right, g.X};
   const double W = F1 + W1, top = F2 + W2;
 
   if (known) {
     Draw_Dimensions(s, g, right, shape == Inner_Taper, divided);
     Draw_Body(shape, s, g, pen, divided);
-    if (Guide_Vane == -1) {
-      auto x = [&](double v) { return right ? g.X - v : v; };
-      Bunkatu_Mark_Edge(x(g.Guide_P.x), g.Guide_P.y, x(g.Guide_Q.x), g.Guide_Q.y);
-    }
+    if (Guide_Vane == -1) Bunkatu_Mark_Edge(pen.X(g.Guide_P.x), g.Guide_P.y, pen.X(g.Guide_Q.x), g.Guide_Q.y);
   }
   if (divided && known) {
-    auto x = [&](double v) { return right ? g.X - v : v; };
-    Div_Lengths.assign(1, g.Div_Length);
-    Bunkatu_Mark_LR(x(g.Div_P.x), g.Div_P.y, x(g.Div_Q.x), g.Div_Q.y, right ? 135 : 45, Bunkatu_Kouhou[0]);
-    if (!printed && Bunkatu_Kouhou[0] == 2)
-      Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, H1, H2);
+    Bunkatu_Mark_LR(pen.X(g.Div_P.x), g.Div_P.y, pen.X(g.Div_Q.x), g.Div_Q.y, pen.A(45), Bunkatu_Kouhou[0]);
+    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, H1, H2);
   }
   if (known) {
     if (!right) {
@@ -232,13 +213,12 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
       Setuzoku_Call(T + W1, 0, 180, W1, 1);
     }
     if (printed) {
-      // The short joint code of each end stands in the second text of its row.
       if (!right) {
-        Print_Text(Print_Setu_Texts[1][1], 0, top, 90, 300);
-        Print_Text(Print_Setu_Texts[0][1], W, -100, 0, 50);
+        Print_End_Code(2, 0, top, 90, 300);
+        Print_End_Code(1, W, -100, 0, 50);
       } else {
-        Print_Text(Print_Setu_Texts[1][1], W, top, 90, 300);
-        Print_Text(Print_Setu_Texts[0][1], 0, -100, 180, 100);
+        Print_End_Code(2, W, top, 90, 300);
+        Print_End_Code(1, 0, -100, 180, 100);
       }
     }
     if (divided) {
@@ -247,21 +227,16 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
     }
   }
 
-  MaxSize_List = {std::max({W1, H1, W2, H2}), 0, 0};
-  Leg_MaxSize = {std::max(W1, H1), std::max(W2, H2), 0, 0};
-  const bool reinforced = Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1;
-  if (reinforced) {
+  Publish_Figure_Outputs(Elbow_Largest_Sizes(W1, H1, W2, H2));
+  if (Yoko_Hokyo_Wanted()) {
     if (known) {
       if (W1 >= W2) Bunkatu_Mark_R(right ? T + W1 / 2 : F1 + W1 / 2, L1, 0, 90, g.Yoko_Length);
       else Bunkatu_Mark_R(right ? 0 : L2, F2 + W2 / 2, 0, 0, g.Yoko_Length);
     }
-    Input_F->CB_Yoko_Ho.ListIndex = 4;
-    Yoko_Hokyo_Su = 1;
-    Yoko_Hokyo_List.assign(1, {Yoko_Hokyo_Kind, g.Yoko_Length, H2});
+    Elbow_One_Yoko(g.Yoko_Length, H2);
   }
 
-  Elbow_Accessories(W1, H1, W2, H2, 0, "", "", 0);
-  if (Yoko_Hokyo_Su > 0) Accessory_AddYoko();
+  Elbow_Accessories(W1, H1, W2, H2, {0, "", "", 0, Elbow_Reinforcement_Rows::Yoko});
   if (!printed) {
     double at = g.at;
     double w1 = W1, w2 = W2, h1 = H1, f2 = F2, r = R, l1 = L1, t = T, h2 = H2, c1 = C1;
@@ -298,7 +273,7 @@ void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double&
   Pic_TenchiLabel(1, 0, 0, 0, Y);
   Pic_SetuNum(2, T + H2 / 2, Y, 90, 0);
   Pic_SetuNum(1, T + H1 / 2, 0, 270, 50);
-  if (Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1) {
+  if (Yoko_Hokyo_Wanted()) {
     if (W1 >= W2) {
       Pic_Line(-20, L1, -20, Y + 20, 16);
       Pic_Line(-20, Y + 20, outer + 20, Y + 20, 16);

@@ -7,6 +7,8 @@
 #pragma once
 #include <string_view>
 
+#include "mrx6/figures/figure_point.h"
+
 namespace mrx6 {
 
 struct SirentE_Sizes {
@@ -14,9 +16,7 @@ struct SirentE_Sizes {
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0;
 };
 
-struct SirentE_Point {
-  double x = 0, y = 0;
-};
+using SirentE_Point = Figure_Point;
 
 struct SirentE_Geometry {
   double X = 0, Y = 0;   // outer casing sides

@@ -1,3 +1,4 @@
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/taper_elbow_figure.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -30,8 +32,6 @@ namespace mrx6 {
 namespace {
 
 using Pt = EruTeper_Point;
-
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 
 void Wall_Kinds(std::string_view shape, const EruTeper_Sizes& s, Wall_Kind& inner, Wall_Kind& outer) {
   if (shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
@@ -53,8 +53,7 @@ EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes&
   g.known = g.inner != Wall_Kind::None;
   if (shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") g.Bunkatu_Enable = s.W1 == s.W2 && s.R1 > 0 ? -1 : 0;
   else if (shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") g.Bunkatu_Enable = s.W1 == s.W2 ? -1 : 0;
-  for (double size : {s.W1 + s.F1, s.F2 + s.W2, entry_form ? s.H1 : 0.0, entry_form ? s.H2 : 0.0})
-    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+  g.Scale_Base = Scale_Base_Of({s.W1 + s.F1, s.F2 + s.W2, entry_form ? s.H1 : 0.0, entry_form ? s.H2 : 0.0});
 
   const double c = Cos_Deg(45), sn = Sin_Deg(45);
   const double Wf = s.W1 + s.F1, top = s.F2 + s.W2;
@@ -117,13 +116,14 @@ EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes&
 
 namespace {
 
-int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+// The size block's slot of each parameter, in parameter order.
+constexpr std::array<int16_t, 12> EruTeper_Slots = {0, 1, 2, 3, 8, 9, 16, 17, 31, 32, 28, 29};
 
 void Draw_Dimensions(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
   const auto& P = g.P;
   const auto& Q = g.Q;
   auto dim = [&](int symbol, int16_t mode, Pt a, Pt b, int16_t sign, double angle, double offset) {
-    Pic_DimLine(Slot(symbol), mode, m.X(a.x), a.y, m.X(b.x), b.y, sign, m.A(angle), offset);
+    Pic_DimLine(Size_Box(symbol), mode, m.X(a.x), a.y, m.X(b.x), b.y, sign, m.A(angle), offset);
   };
   const bool inner_taper_shape = Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   dim(Sym::W2, inner_taper_shape ? 1 : 0, P[4], Q[4], 0, 180, 100);
@@ -131,13 +131,13 @@ void Draw_Dimensions(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const 
   dim(Sym::F2, 0, {P[4].x, -20}, P[4], 0, 180, 100);
   dim(Sym::F1, 0, {-20, 0}, P[0], 0, 270, 100);
   if (g.inner == Wall_Kind::R || g.inner == Wall_Kind::Kaku) {
-    Pic_SizeBox(Slot(Sym::R1), m.X(P[2].x), P[2].y, m.right ? "下右" : "下左");
+    Pic_SizeBox(Size_Box(Sym::R1), m.X(P[2].x), P[2].y, m.right ? "下右" : "下左");
   } else if (g.inner == Wall_Kind::Taper && s.H1 == s.H2) {
     if (s.S2 >= 0) dim(Sym::S2, 0, {P[4].x - 20, Q[4].y}, {s.S2 > 0 ? P[3].x : P[3].x - 20, Q[4].y}, 0, 90, 50);
     if (s.S1 >= 0) dim(Sym::S1, 0, {Q[0].x, -20}, {Q[0].x, s.S1 > 0 ? P[1].y : P[1].y - 20}, 0, 0, 50);
   }
   if (g.outer == Wall_Kind::R || g.outer == Wall_Kind::Kaku) {
-    Pic_SizeBox(Slot(Sym::R2), m.X(Q[2].x), Q[2].y, m.right ? "上左" : "上右");
+    Pic_SizeBox(Size_Box(Sym::R2), m.X(Q[2].x), Q[2].y, m.right ? "上左" : "上右");
   } else if (g.outer == Wall_Kind::Taper) {
     dim(Sym::C2, 0, Q[3], {Q[1].x, Q[4].y}, 0, 90, 50);
     dim(Sym::C1, 0, Q[1], {Q[0].x, Q[3].y}, 0, 0, 50);
@@ -145,10 +145,10 @@ void Draw_Dimensions(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const 
 }
 
 void Draw_Wall(const std::array<Pt, 5>& w, Wall_Kind kind, double cx, double cy, double r, const Elbow_Side& m) {
-  Pic_Line(m.X(w[0].x), w[0].y, m.X(w[1].x), w[1].y, 2);
-  Pic_Line(m.X(w[3].x), w[3].y, m.X(w[4].x), w[4].y, 2);
-  if (kind == Wall_Kind::R) Pic_Circle(m.X(cx), cy, r, m.right ? 90 : 0, m.right ? 180 : 90, 1, 2);
-  else if (kind == Wall_Kind::Taper) Pic_Line(m.X(w[1].x), w[1].y, m.X(w[3].x), w[3].y, 2);
+  m.Line(w[0].x, w[0].y, w[1].x, w[1].y, 2);
+  m.Line(w[3].x, w[3].y, w[4].x, w[4].y, 2);
+  if (kind == Wall_Kind::R) m.Bend_Arc(cx, cy, r, 2);
+  else if (kind == Wall_Kind::Taper) m.Line(w[1].x, w[1].y, w[3].x, w[3].y, 2);
 }
 
 void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
@@ -164,15 +164,14 @@ void Draw_Outline_And_Ends(const EruTeper_Sizes& s, const EruTeper_Geometry& g, 
     Setuzoku_Call(m.X(Q[4].x), Q[4].y, 270, s.W2, 2);
   }
   if (Print_Mode != vb::Text_True) return;
-  // The short joint code of each end stands in the second text of its row.
   const Pt end2 = s.S1 > 0 ? Pt{Q[4].x, Q[4].y + 100} : Q[4];
   const Pt end1 = s.S2 > 0 ? Pt{Q[0].x + 100, Q[0].y} : Q[0];
-  Print_Text(Print_Setu_Texts[1][1], m.X(end2.x), end2.y, 90, 50);
+  Print_End_Code(2, m.X(end2.x), end2.y, 90, 50);
   if (!m.right) {
-    Print_Text(Print_Setu_Texts[0][1], end1.x, end1.y, 0, 50);
+    Print_End_Code(1, end1.x, end1.y, 0, 50);
     Print_Text(Print_Tenchi_Texts[1], (Q[0].x - P[0].x) / 2, 0, 90, 50);
   } else {
-    Print_Text(Print_Setu_Texts[0][1], m.X(end1.x), end1.y, 180, 100);
+    Print_End_Code(1, m.X(end1.x), end1.y, 180, 100);
     Print_Text(Print_Tenchi_Texts[1], m.X(P[0].x) / 2, 0, 90, 50);
   }
 }
@@ -207,10 +206,8 @@ void Tenchi_Frames_And_Folds(const EruTeper_Sizes& s, const Elbow_Side& m) {
 void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_Side& m) {
   const int16_t n = Bunkatu_Su[0];
   if (n <= 1 || !g.Has_Division) return;
-  Div_Lengths.assign(1, g.Div_Length);
   Bunkatu_Mark_Erubo(m.X(g.P[2].x), g.P[2].y, 0, m.A(45), g.Div_Length, Bunkatu_Kouhou[0]);
-  if (Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2)
-    Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(n - 1), true, s.H1, s.H2);
+  Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(n - 1), true, s.H1, s.H2);
   const bool numbered = Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" || (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R1 > 0);
   if (numbered && n == 2) {
     Pic_NumLabel(m.X(s.F1 + s.W1 / 2), 50, 1);
@@ -227,15 +224,12 @@ void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1,
   const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
   YokoHo_Enable = TateHo_Enable = 0;
   if (g.known) Bunkatu_Enable = g.Bunkatu_Enable;
-  const std::pair<int, double> slots[] = {{0, W1},  {1, H1},  {2, W2},  {3, H2},  {8, F1},  {9, F2},
-                                          {16, R1}, {17, R2}, {31, C1}, {32, C2}, {28, S1}, {29, S2}};
-  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+  Store_Figure_Sizes(EruTeper_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2});
 
-  Scale_BaseSize = g.Scale_Base;
   if (H1 != H2) Tenchi_Default(1);
   if (!printed) Tenchi_Read();
   Tenchi_Offset(1, 1, H2, H1);
-  if (!printed && Kaikou_Mode != vb::Text_True) Pic_Clear();
+  Figure_Start(g.Scale_Base);
   Elbow_Origin(400);
   const Elbow_Side m{Muki_LR == "右", W1 + F1};
 
@@ -244,22 +238,18 @@ void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1,
   Tenchi_Frames_And_Folds(s, m);
 
   if (Guide_Vane == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
-  MaxSize_List = {std::max({W1, H1, W2, H2}), 0, 0};
-  Leg_MaxSize = {std::max(W1, H1), std::max(W2, H2), 0, 0};
+  Figure_Outputs out = Elbow_Largest_Sizes(W1, H1, W2, H2);
+  if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
+  out.Outer_Length = g.Outer_Length;
+  Publish_Figure_Outputs(out);
   if (!printed && Silent_Check == 0 && Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && R1 == 0 && Bunkatu_Su[0] > 1) {
     vb::MsgBox("内角の時は分割できません！\r両直で入力して下さい", vb::vbExclamation, "入力ｴﾗｰ");
     Bunkatu_Su[0] = 1;
     Input_F->CB_Bunkatu.ListIndex = 0;
   }
-  if (g.Haze_Set) {
-    Haze_CheckLen = g.Haze_Len;
-    Haze_CheckLenKind = 1;
-  }
-  if (Item_Length.empty()) Item_Length.resize(1);
-  Item_Length[0] = g.Outer_Length;
 
   Division(s, g, m);
-  Elbow_Accessories(W1, H1, W2, H2, 0, "", "", 0);
+  Elbow_Accessories(W1, H1, W2, H2);
   if (!printed) {
     double w1 = W1, w2 = W2, h1 = H1, f1 = F1, f2 = F2, r1 = R1, r2 = R2, h2 = H2, s1 = S1, s2 = S2, c1 = C1,
            c2 = C2;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "mrx6/figures/figure_point.h"
+
 namespace mrx6 {
 
 struct EruTeper_Sizes {
@@ -15,9 +17,7 @@ struct EruTeper_Sizes {
 
 enum class Wall_Kind { None, R, Kaku, Taper };
 
-struct EruTeper_Point {
-  double x = 0, y = 0;
-};
+using EruTeper_Point = Figure_Point;
 
 struct EruTeper_Geometry {
   Wall_Kind inner = Wall_Kind::None, outer = Wall_Kind::None;

@@ -1,3 +1,4 @@
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/figures/variable_elbow_figure.h"
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/variable_elbow_drawing.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
@@ -35,7 +37,13 @@ constexpr std::string_view Centre_Shape = "可変ｴﾙﾎﾞ_芯";
 constexpr std::string_view Height_Shape = "可変ｴﾙﾎﾞ_高さ";
 constexpr std::string_view Diagonal_Shape = "可変ｴﾙﾎﾞ_対角";
 
-int16_t Slot(int symbol) { return Size_Map[static_cast<std::size_t>(symbol)]; }
+// The size block's slot of each parameter, in parameter order, and of the values of a divided elbow:
+// the joint's W and H, the two pieces' outer radii, the joint angle and the wall parts of the pieces.
+constexpr std::array<int16_t, 23> KhenEru_Slots = {0,  1,  2,  3,  8,  9,  16, 17, 38, 31, 32, 33,
+                                                   34, 35, 36, 12, 13, 49, 50, 28, 29, 30, 15};
+constexpr std::array<int16_t, 13> Division_Slots = {4, 5, 18, 19, 39, 41, 42, 43, 44, 45, 46, 47, 48};
+
+int16_t Slot(int symbol) { return Size_Box(symbol); }
 
 // A single dimension (its box on the entry form, its value on a printed sheet).
 void Dim(int symbol, Pt p, Pt q, double angle, double offset, double gap) {
@@ -43,8 +51,6 @@ void Dim(int symbol, Pt p, Pt q, double angle, double offset, double gap) {
 }
 void Box(int symbol, Pt p, std::string_view code) { Pic_SizeBox(Slot(symbol), p.x, p.y, code); }
 void Abs_Box(int symbol, double X, double Y) { Pic_SizeBoxAbs(Slot(symbol), X, Y); }
-Pt Mid(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-Pt Plus(Pt p, double k, Pt u) { return {p.x + k * u.x, p.y + k * u.y}; }
 bool Box_Empty(int symbol) { return Input_F->Size[Slot(symbol)].Text.get().empty(); }
 
 // "角度" and the angle to one decimal, a blank where a plus sign would stand.
@@ -202,15 +208,13 @@ void Diagonal_Dimensions(const KhenEru_Sizes& s, const KhenEru_Geometry& g, bool
 
 // Printed sheet: the short joint codes of the ends, the top/bottom text of end 1 and the angle.
 void Print_Texts(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
-  const std::string& code1 = Print_Setu_Texts[0][1];
-  const std::string& code2 = Print_Setu_Texts[1][1];
   if (g.left) {
-    Print_Text(code1, s.W1, -100, 0, g.OFS);
-    Print_Text(code2, g.E2o.x, g.E2o.y + 50, s.Sita1, g.OFS);
+    Print_End_Code(1, s.W1, -100, 0, g.OFS);
+    Print_End_Code(2, g.E2o.x, g.E2o.y + 50, s.Sita1, g.OFS);
     Print_Text(Print_Tenchi_Texts[0], s.W1, 0, 270, 200);
   } else if (g.right) {
-    Print_Text(code1, -50, -100, 180, g.OFS);
-    Print_Text(code2, g.E2o.x, g.E2o.y + 50, 180 - s.Sita1, g.OFS);
+    Print_End_Code(1, -50, -100, 180, g.OFS);
+    Print_End_Code(2, g.E2o.x, g.E2o.y + 50, 180 - s.Sita1, g.OFS);
     Print_Text(Print_Tenchi_Texts[0], s.W1, 0, 270, 200);
   }
   Pic_TextXY(std::string("角度") + "\r" + vb::Str(Round_Off(s.Sita1, -1)), 0, 0);
@@ -245,30 +249,25 @@ void Ends(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   }
 }
 
-void Store_Summaries(const KhenEru_Geometry& g) {
-  MaxSize_List = {g.Max_Size, 0, 0};
-  Leg_MaxSize = {g.Leg_Max[0], g.Leg_Max[1], 0, 0};
-  if (g.Haze_Set) Haze_CheckLen = g.Haze_Len;
-  Haze_CheckLenKind = 1;
-  if (Item_Length.empty()) Item_Length.resize(1);
-  Item_Length[0] = g.Item_Len;
+// The largest sizes, the seam-check values (the kind is set on every run, the length only where the
+// inner corner gives one) and the outer wall of the bend.
+void Store_Summaries(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
+  out.Haze_Kind = Figure_Outputs::Inner_Length_Kind;
+  if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
+  out.Outer_Length = g.Item_Len;
+  Publish_Figure_Outputs(out);
 }
 
 void Store_Division(const KhenEru_Division& d, double phi, int16_t pieces, double H1, double H2) {
-  const std::pair<int, double> slots[] = {{4, d.Wm},    {5, d.Hm},    {18, d.r1},   {19, d.r2},   {39, phi},
-                                          {41, d.A[0]}, {42, d.A[1]}, {43, d.A[2]}, {44, d.A[3]}, {45, d.B[0]},
-                                          {46, d.B[1]}, {47, d.B[2]}, {48, d.B[3]}};
-  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
-  Div_Lengths = d.Joint_Widths;
-  if (Print_Mode != vb::Text_True && Bunkatu_Kouhou[0] == 2)
-    Elbow_Division_Joints(Div_Lengths, static_cast<int16_t>(pieces - 1), false, H1, H2);
+  Store_Figure_Sizes(Division_Slots, {d.Wm, d.Hm, d.r1, d.r2, phi, d.A[0], d.A[1], d.A[2], d.A[3], d.B[0], d.B[1],
+                                      d.B[2], d.B[3]});
+  Elbow_Division_Lengths(d.Joint_Widths, static_cast<int16_t>(pieces - 1), false, H1, H2);
 }
 
 void Fill_Accessories(const KhenEru_Sizes& s) {
   const int16_t flag = s.W1 != s.W2 || s.H1 != s.H2 ? -1 : 0;
-  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2, 0, "", "", flag);
-  if (Yoko_Hokyo_Su > 0) Accessory_AddYoko();
-  if (Accessory_Tate_Count > 0) Accessory_AddTate();
+  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2, {0, "", "", flag, Elbow_Reinforcement_Rows::Yoko_And_Tate});
 }
 
 }  // namespace
@@ -295,16 +294,12 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
   Bunkatu_Enable = -1;
   YokoHo_Enable = pieces > 1 ? 0 : R1 > 0 && R2 > 0 ? -1 : 0;
   TateHo_Enable = -1;
-  // The sizes for registration, reports and development, in parameter order.
-  const std::pair<int, double> slots[] = {{0, W1},      {1, H1},      {2, W2},  {3, H2},  {8, F1},  {9, F2},
-                                          {16, R1},     {17, R2},     {38, Sita1}, {31, C1}, {32, C2}, {33, C3},
-                                          {34, C4},     {35, C5},     {36, C6}, {12, L1}, {13, L2}, {49, R1_Max},
-                                          {50, R2_Max}, {28, S1},     {29, S2}, {30, S3}, {15, S4}};
-  for (const auto& [slot, value] : slots) Input_Size[static_cast<std::size_t>(slot)] = value;
+  // The sizes for registration, reports and development.
+  Store_Figure_Sizes(KhenEru_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, Sita1, C1, C2, C3, C4, C5, C6, L1, L2,
+                                     R1_Max, R2_Max, S1, S2, S3, S4});
 
   const KhenEru_Geometry g = KhenEru_Compute(shape, Muki_LR, s, pieces);
-  Scale_BaseSize = g.Scale_Base;
-  if (Kaikou_Mode != vb::Text_True && !printed) Pic_Clear();
+  Figure_Start(g.Scale_Base);
   if (printed) {
     Figure_Origin(0);
   } else {
@@ -319,7 +314,7 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
   if (pieces == 1) KhenEru_Outline(s, g);
   if (g.Has_M) KhenEru_Transition(g);
   Ends(s, g);
-  Store_Summaries(g);
+  Store_Summaries(s, g);
   double outer = g.Lo;
   if (pieces > 1) {
     const KhenEru_Division d = KhenEru_Divide(s, g, pieces);

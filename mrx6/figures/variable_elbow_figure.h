@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "mrx6/figures/figure_point.h"
+
 namespace mrx6 {
 
 // The sizes in the figure's parameter order.
@@ -24,9 +26,7 @@ struct KhenEru_Sizes {
   double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
 };
 
-struct KhenEru_Point {
-  double x = 0, y = 0;
-};
+using KhenEru_Point = Figure_Point;
 
 struct KhenEru_Geometry {
   bool left = false, right = false;  // the side; neither leaves every point at 0

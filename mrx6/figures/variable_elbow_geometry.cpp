@@ -5,6 +5,8 @@
 
 #include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/figures/elbow_common.h"
+#include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/variable_elbow_figure.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
@@ -39,7 +41,6 @@ double Band_Of(const Band (&table)[N], double size, double beyond) {
   return beyond;
 }
 
-Pt Plus(Pt p, double k, Pt u) { return {p.x + k * u.x, p.y + k * u.y}; }
 
 // The inner-edge length of one leg with its arc's start on leg 1: the height at which the arc of radius
 // r (its largest radius r_max) leaves leg 1, from the edge lengths a (leg 1) and b (leg 2).
@@ -112,8 +113,7 @@ KhenEru_Geometry KhenEru_Compute(std::string_view shape, std::string_view side, 
     g.Co = {R ? g.A2s.x + s.R2 : g.A2s.x - s.R2, g.A2s.y};
   }
 
-  for (double size : {g.E2o.y, W1})
-    if (static_cast<float>(size) > g.Scale_Base) g.Scale_Base = static_cast<float>(size);
+  g.Scale_Base = Scale_Base_Of({g.E2o.y, W1});
   g.OFS = Band_Of(Offset_Bands, g.Scale_Base, 0);
   g.GAP = Band_Of(Gap_Bands, g.Scale_Base, 0);
   const double l1_band = Band_Of(L1_Bands, W1, W1);
@@ -140,9 +140,10 @@ KhenEru_Geometry KhenEru_Compute(std::string_view shape, std::string_view side, 
     }
   }
 
-  for (double size : {W1, s.H1, W2, s.H2}) g.Max_Size = std::max(g.Max_Size, size);
-  g.Leg_Max[0] = W1 >= s.H1 ? W1 : s.H1;
-  g.Leg_Max[1] = W2 >= s.H2 ? W2 : s.H2;
+  const Figure_Outputs largest = Elbow_Largest_Sizes(W1, s.H1, W2, s.H2);
+  g.Max_Size = largest.Max_Size;
+  g.Leg_Max[0] = largest.Leg_Max[0];
+  g.Leg_Max[1] = largest.Leg_Max[1];
   double inner = 0;
   if (s.R1 > 1) {
     const double T1 = Mul_Tan(s.R1, th / 2);

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/variable_elbow_drawing.h"
@@ -126,7 +128,7 @@ void KhenEru_Division_Outline(const KhenEru_Sizes& s, const KhenEru_Geometry& g,
 }
 
 void KhenEru_Draw_Yoko(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
-  if (!(Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1)) return;
+  if (!Yoko_Hokyo_Wanted()) return;
   const double spacing = Yoko_Hokyo[1];
   if (!(Hokyo_RefLen > spacing) || s.R2 != s.R2_Max || s.W1 != s.W2) return;
   Yoko_Hokyo_Su = 0;
@@ -142,9 +144,8 @@ void KhenEru_Draw_Yoko(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
 }
 
 void KhenEru_Draw_Tate(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
-  Tate_Hokyo_SizeCount = 2;
-  Tate_Hokyo_Sizes = {s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2, 0, 0};
-  if (!(Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1)) return;
+  Publish_Tate_Hokyo_Sizes(s.W1 >= s.W2 ? s.W1 : s.W2, s.H1 >= s.H2 ? s.H1 : s.H2);
+  if (!Tate_Hokyo_Wanted()) return;
   // The sketch may draw long straights short; the lengths take the straights as entered.
   const double long_straights = (s.F1 - g.D1) + (s.F2 - g.D2);
   const int16_t c = Tate_Hokyo_Num[0];
@@ -211,7 +212,7 @@ void KhenEru_Draw_Elevation(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   Setuzoku_Call(Q[5].x, Q[5].y, 180, v.h1, 1);
 
   const int16_t c2 = Tate_Hokyo_Num[1];
-  if (!(Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1) || c2 < 1) return;
+  if (!Tate_Hokyo_Wanted() || c2 < 1) return;
   for (int16_t k = 1; k <= c2; ++k) {
     const double f = static_cast<double>(k) / (c2 + 1);
     const double x1 = ep + f * v.h1, x2 = em + f * v.h2;
