@@ -2,6 +2,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
@@ -35,6 +36,26 @@ std::string Num_Text(double value) { return vb::CStr(value); }
 void Refuse(int sym) {
   Next_Size_Index = Box_Index(sym);
   Input_Error = 1;
+}
+
+void Typed_At_Least(int sym, double& value, double least) {
+  if (Box_Value(sym) >= least) {
+    value = Box_Value(sym);
+    Box_Show(sym, value);
+  } else if (Silent_Check == 0) {
+    Check_MsgBox(Num_Text(least) + "以上の入力をして下さい", vb::vbOKOnly, "");
+    Box_Show(sym, value);
+    Refuse(sym);
+  }
+}
+
+void Limit_Refuse(int sym, double& value, double limit, Bound side) {
+  const char* word = side == Bound::At_Most ? " 以下" : " 以上";
+  Check_MsgBox(std::string(Size_Symbol_Name(sym)) + "入力エラー " + Num_Text(limit) + word,
+               vb::vbOKOnly + vb::vbExclamation);
+  value = limit;
+  Box_Show(sym, value);
+  Refuse(sym);
 }
 
 double Text_Round(double value) { return vb::Val(vb::CStr(value)); }

@@ -28,6 +28,15 @@ void Take_Or_Show(int sym, double& value, bool refill);
 std::string Num_Text(double value);
 // A refused or corrected entry: the focus goes back to the symbol's box and the pass has an error.
 void Refuse(int sym);
+// A value typed into its own box that must be at least `least`: taken and shown when it is; otherwise,
+// unless the pass is silent, "<least>以上の入力をして下さい", the box shows the kept value again and the
+// entry is refused (a silent pass keeps the value without a word).
+void Typed_At_Least(int sym, double& value, double least);
+// Which side of a limit a refused value lies on, and so which word its message ends with.
+enum class Bound { At_Most, At_Least };
+// A value past its limit: "<symbol>入力エラー <limit> 以下" (or " 以上"), the value set to the limit and
+// shown, the entry refused.
+void Limit_Refuse(int sym, double& value, double limit, Bound side);
 // The general number text round trip of the radius limits: keeps 15 significant digits.
 double Text_Round(double value);
 

@@ -4,6 +4,7 @@
 // things in different shapes, as each check says.
 #pragma once
 #include <cstdint>
+#include <span>
 
 namespace mrx6 {
 
@@ -22,6 +23,18 @@ struct Erubo_Work_Values {
   int16_t R2_Entered = 0;
 };
 extern Erubo_Work_Values Erubo_Work;
+
+// The working size of a dimension symbol, so that a rule or a table row can name it by its symbol.
+// A symbol the elbows do not keep has no working size (an error of the caller).
+double& Erubo_Value(int sym);
+
+// One first-pass default of a shape: the symbol and its value.
+struct Work_Default {
+  int sym;
+  double value;
+};
+// Sets every listed working size to its default.
+void Set_Work_Defaults(std::span<const Work_Default> defaults);
 
 void Reset_Erubo_Work();
 

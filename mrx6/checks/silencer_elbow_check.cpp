@@ -4,6 +4,8 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/check_options.h"
 #include "mrx6/checks/elbow_work.h"
 #include "mrx6/checks/pass_state.h"
@@ -11,7 +13,6 @@
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -20,12 +21,62 @@ namespace mrx6 {
 
 namespace {
 
+using namespace Sym;
+
 constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
+
+constexpr Work_Default kDefaults[] = {
+    {W1, 400}, {W2, 400}, {F1, 400}, {L1, 50}, {L2, 50}, {H1, 200}, {H2, 200}, {F2, 300}, {C2, 200}, {C1, 100},
+};
+
+// The two lined legs, each seen from the straight part F that runs along it: the unlined straight L at
+// the far end of that leg, and the taper wall C that must stay inside what F leaves after L and the lining.
+struct Lined_Leg {
+  int f;
+  int l;
+  int c;
+};
+constexpr Lined_Leg kLinedLegs[] = {
+    {F1, L2, C2},
+    {F2, L1, C1},
+};
 
 void Notice(const std::string& text) { Check_MsgBox(text, kError, "お知らせ"); }
 
-// Half of the W box when the working W is at least 400, else 200.
-double Half_Width_Rule(double w, int w_sym) { return w >= 400 ? Box_Value(w_sym) / 2 : 200; }
+// Half of the W box when the working W is at least 400, else 200: the lined leg's default straight part.
+double Lined_Half_Width(double w, int w_sym) { return w >= 400 ? Box_Value(w_sym) / 2 : 200; }
+
+// A corrected size of the lining rules: told, set, shown and refused.
+void Lining_Refuse(const std::string& text, int sym, double value) {
+  Notice(text);
+  Erubo_Value(sym) = value;
+  Box_Show(sym, value);
+  Refuse(sym);
+}
+
+// The straight part F and the unlined straight L of one leg: F must pass L by the lining and 50, and L
+// is at least 30. Only the box just entered is corrected, and only while the pass has no error yet.
+void Lined_Pair(const Lined_Leg& leg, double t) {
+  const double& f = Erubo_Value(leg.f);
+  const double& l = Erubo_Value(leg.l);
+  const std::string pair_text =
+      std::string(Size_Symbol_Name(leg.f)) + "か" + std::string(Size_Symbol_Name(leg.l)) + "の入力値を変更して下さい ";
+  if (Entered(leg.f) && Input_Error == 0 && f <= l) Lining_Refuse(pair_text, leg.f, t + l + 50);
+  if (!Entered(leg.l)) return;
+  if (Input_Error == 0 && l >= f) Lining_Refuse(pair_text, leg.l, f - t - 50);
+  if (Input_Error == 0 && l < 30) Lining_Refuse("30以上の入力して下さい ", leg.l, 30);
+}
+
+// The taper wall C of a leg stays 20 short of the end of the lining.
+void Taper_Wall(const Lined_Leg& leg, double t) {
+  if (!Entered(leg.c) || Input_Error != 0) return;
+  const double limit = Erubo_Value(leg.f) - Erubo_Value(leg.l) - t - 20;
+  if (Erubo_Value(leg.c) <= limit) return;
+  Check_MsgBox(Num_Text(limit) + "を超えない値にして下さい ", kError);
+  Erubo_Value(leg.c) = limit;
+  Box_Show(leg.c, limit);
+  Refuse(leg.c);
+}
 
 }  // namespace
 
@@ -37,11 +88,10 @@ int Angle_Size_Of(std::string_view steel_size) {
 
 void NumSet_SirentE() {
   auto& w = Erubo_Work;
-  using namespace Sym;
   const bool tapered = Shape_Name == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
   if (First_Pass == vb::Text_True) {
-    w.W1 = 400, w.W2 = 400, w.F1 = 400, w.L1 = 50, w.L2 = 50, w.R = 325;
-    w.H1 = 200, w.H2 = 200, w.F2 = 300, w.C2 = 200, w.C1 = 100;
+    Set_Work_Defaults(kDefaults);
+    w.R = 325;
   }
   const double t = Uchibari_Atsu;
 
@@ -56,26 +106,26 @@ void NumSet_SirentE() {
   w.H2 = w.H1;
   if (!Box_Empty(F1)) {
     if (Entered(W1) || Entered(H1)) {
-      w.F1 = Half_Width_Rule(w.W1, W1);
+      w.F1 = Lined_Half_Width(w.W1, W1);
       Box_Show(F1, w.F1);
     } else {
       w.F1 = Box_Value(F1);
     }
   } else if (Entered(W2) && Box_Value(W1) > 0) {
-    w.F1 = Half_Width_Rule(w.W1, W1);
+    w.F1 = Lined_Half_Width(w.W1, W1);
     Box_Show(F1, w.F1);
     w.C2 = 0;
     Box_Show(C2, 0);
   }
   if (!Box_Empty(F2)) {
     if (Entered(W1) || Entered(H1) || Entered(W2) || Entered(F1)) {
-      w.F2 = Half_Width_Rule(w.W2, W2);
+      w.F2 = Lined_Half_Width(w.W2, W2);
       Box_Show(F2, w.F2);
     } else {
       w.F2 = Box_Value(F2);
     }
   } else if (Entered(W2)) {
-    w.F2 = Half_Width_Rule(w.W2, W2);
+    w.F2 = Lined_Half_Width(w.W2, W2);
     Box_Show(F2, w.F2);
     w.C1 = 0;
     Box_Show(C1, 0);
@@ -118,85 +168,21 @@ void NumSet_SirentE() {
   if (Silent_Check == 0) {
     if (Size_Entered == -1 && !Box_Empty(L1)) {
       int angle = 0;
-      for (int16_t k = 0; k < Setu_Count && k < 4; ++k) {
-        angle = Angle_Size_Of(std::string(Input_F->CB_Kuti[static_cast<int16_t>(3 * k + 1)].Text));
-      }
-      const std::string range = Num_Text(angle) + " ～ ";
-      if (w.L1 < angle) {
-        Check_MsgBox("ｱﾝｸﾞﾙｻｲｽﾞがとれません！\rL1  " + range, kError);
-        Refuse(L1);
-      }
-      if (w.L2 < angle) {
-        Check_MsgBox("ｱﾝｸﾞﾙｻｲｽﾞがとれません！\rL2  " + range, kError);
-        Refuse(L2);
+      for (int end = 1; end <= Setu_Count && end <= 4; ++end) angle = Angle_Size_Of(End_Steel_Size(end));
+      // The unlined straight at each end holds the angle flange.
+      for (int l : {L1, L2}) {
+        if (Erubo_Value(l) >= angle) continue;
+        Check_MsgBox("ｱﾝｸﾞﾙｻｲｽﾞがとれません！\r" + std::string(Size_Symbol_Name(l)) + "  " + Num_Text(angle) + " ～ ", kError);
+        Refuse(l);
       }
     }
-    if (Entered(F1) && Input_Error == 0 && w.F1 <= w.L2) {
-      Notice("F1かL2の入力値を変更して下さい ");
-      w.F1 = t + w.L2 + 50;
-      Box_Show(F1, w.F1);
-      Refuse(F1);
-    }
-    if (Entered(L2)) {
-      if (Input_Error == 0 && w.L2 >= w.F1) {
-        Notice("F1かL2の入力値を変更して下さい ");
-        w.L2 = w.F1 - t - 50;
-        Box_Show(L2, w.L2);
-        Refuse(L2);
-      }
-      if (Input_Error == 0 && w.L2 < 30) {
-        Notice("30以上の入力して下さい ");
-        w.L2 = 30;
-        Box_Show(L2, w.L2);
-        Refuse(L2);
-      }
-    }
-    if (Entered(F2) && Input_Error == 0 && w.F2 <= w.L1) {
-      Notice("F2かL1の入力値を変更して下さい ");
-      w.F2 = t + w.L1 + 50;
-      Box_Show(F2, w.F2);
-      Refuse(F2);
-    }
-    if (Entered(L1)) {
-      if (Input_Error == 0 && w.L1 >= w.F2) {
-        Notice("F2かL1の入力値を変更して下さい ");
-        w.L1 = w.F2 - t - 50;
-        Box_Show(L1, w.L1);
-        Refuse(L1);
-      }
-      if (Input_Error == 0 && w.L1 < 30) {
-        Notice("30以上の入力して下さい ");
-        w.L1 = 30;
-        Box_Show(L1, w.L1);
-        Refuse(L1);
-      }
-    }
-    if (Entered(C1) && Input_Error == 0) {
-      const double x1 = w.F2 - w.L1 - t - 20;
-      if (w.C1 > x1) {
-        Check_MsgBox(Num_Text(x1) + "を超えない値にして下さい ", kError);
-        w.C1 = x1;
-        Box_Show(C1, w.C1);
-        Refuse(C1);
-      }
-    }
-    if (Entered(C2) && Input_Error == 0) {
-      const double x2 = w.F1 - w.L2 - t - 20;
-      if (w.C2 > x2) {
-        Check_MsgBox(Num_Text(x2) + "を超えない値にして下さい ", kError);
-        w.C2 = x2;
-        Box_Show(C2, w.C2);
-        Refuse(C2);
-      }
-    }
+    for (const Lined_Leg& leg : kLinedLegs) Lined_Pair(leg, t);
+    for (const Lined_Leg& leg : kLinedLegs) Taper_Wall(leg, t);
     if (Bunkatu_Su[0] > 1 && Yoko_Hokyo[0] == -1) {
       Check_MsgBox("分割と横補強同時に出来ません！\rどちらかを修正して下さい！", kError);
       Input_Error = 1;
     }
-    if (Bunkatu_Su[0] == 2 && Guide_Vane == -1) {
-      Check_MsgBox("分割と重なる為\rｶﾞｲﾄﾞﾍﾞﾝ入力出来ません！", kError);
-      Input_F->OB_Guide_Nasi.Value = true;
-    }
+    Guide_Vanes_Clash(Bunkatu_Su[0] == 2);
   }
 
   double t_arg = t;

@@ -24,7 +24,7 @@ constexpr int kError = vb::vbOKOnly + vb::vbExclamation;
 
 bool Loud() { return Silent_Check == 0; }
 
-// ---- 可変ｴﾙﾎﾞ_芯
+// 可変ｴﾙﾎﾞ_芯, the centre lines.
 
 // The centre line that leaves an inner radius of 300 (or the wider width for wide legs).
 double Centre_Base() {
@@ -57,11 +57,11 @@ void Centre_Reset() {
 // The centre line must leave at least 50 for the inner radius.
 bool Centre_Too_Short(double typed, double width) { return Div_Tan(typed, Erubo_Work.Sita1 / 2) < width / 2 + 50; }
 
-// ---- 可変ｴﾙﾎﾞ_内
+// 可変ｴﾙﾎﾞ_内, the inner edges.
 
 void Joint_Message(double limit) { Check_MsgBox(Num_Text(limit) + "以上入力して下さい。", vb::vbOKOnly); }
 
-// ---- 可変ｴﾙﾎﾞ_半径
+// 可変ｴﾙﾎﾞ_半径, the leg distances.
 
 // The smallest whole angle below 90 at which a leg reaches 20; 0 when none does (a leg distance of 0 or
 // less never does, and at 90 the leg formula has no value).

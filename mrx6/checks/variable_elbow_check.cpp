@@ -4,8 +4,9 @@
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/check_options.h"
-#include "mrx6/checks/elbow_check.h"
 #include "mrx6/checks/elbow_work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -15,7 +16,6 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_string.h"
@@ -70,7 +70,7 @@ bool Any_Resets(const std::array<Radius_Reset, N>& list) {
   return false;
 }
 
-// Step 1: what a new item starts from.
+// What a new item starts from.
 void First_Pass_Defaults(Khen_Run& run) {
   auto& w = Erubo_Work;
   w.W1 = w.W2 = 400;
@@ -96,7 +96,7 @@ void First_Pass_Defaults(Khen_Run& run) {
   run.R2_Max = w.R2;
 }
 
-// Step 3: W1 or H1, at least 30 (any value on a silent run).
+// W1 or H1, at least 30 (any value on a silent run).
 void Least_30(int sym, double& value) {
   if (!Box_Empty(sym)) {
     const double typed = Box_Value(sym);
@@ -112,7 +112,7 @@ void Least_30(int sym, double& value) {
   }
 }
 
-// Step 4: W2 or H2 follows the size of end 1 while its box holds 0.
+// W2 or H2 follows the size of end 1 while its box holds 0.
 void Follow_End1(int sym, int lead, double& value, double lead_value) {
   const double typed = Box_Value(sym);
   if (typed > 0) {
@@ -123,7 +123,7 @@ void Follow_End1(int sym, int lead, double& value, double lead_value) {
   }
 }
 
-// Step 5: a straight extension, 0 while the inner side is straight (R1 = 1, 内直).
+// A straight extension, 0 while the inner side is straight (R1 = 1, 内直).
 void Straight_Part(int sym, double& f) {
   const double r1 = Erubo_Work.R1;
   if (!Box_Empty(sym)) {
@@ -136,14 +136,14 @@ void Straight_Part(int sym, double& f) {
       Refuse(sym);
     }
   }
-  if (Entered(sym) && f == 0) Box(sym).Text = "0";
+  if (Entered(sym) && f == 0) Box_Show(sym, 0);
   if (r1 == 1) {
     f = 0;
     Box_Show(sym, 0);
   }
 }
 
-// Step 6: the angle box. An angle of 0 or of 90 and more has no bend and would divide by zero in the
+// The angle box. An angle of 0 or of 90 and more has no bend and would divide by zero in the
 // leg formulas, so it is refused on every run; a silent run (a stored or imported item) computes with
 // the previous angle, without a box, and marks the item as not registrable until it is corrected.
 void Angle_Box() {
@@ -163,7 +163,7 @@ void Angle_Box() {
   Refuse(Sita1);
 }
 
-// Step 9.3: an entered radius above its largest value.
+// An entered radius above its largest value.
 bool Radius_Limit(int sym, double& r, double r_max, const char* name) {
   if (!Entered(sym) || r <= r_max) return false;
   Check_MsgBox(std::string(name) + " 入力エラー " + " ～ " + Num_Text(r_max), kError);
@@ -173,7 +173,7 @@ bool Radius_Limit(int sym, double& r, double r_max, const char* name) {
   return true;
 }
 
-// Step 9.4: a divided item is developed as two half bends; each piece needs its wall parts longer than
+// A divided item is developed as two half bends; each piece needs its wall parts longer than
 // the joint of its end.
 void Division_Check(const Khen_Run& run) {
   auto& w = Erubo_Work;
@@ -194,27 +194,24 @@ void Division_Check(const Khen_Run& run) {
   Division_To_First();
 }
 
-// Step 9.5: horizontal reinforcement only on an undivided, round-cornered elbow of one width.
+// Horizontal reinforcement only on an undivided, round-cornered elbow of one width.
 void Reinforcement_Check(const Khen_Run& run) {
   auto& w = Erubo_Work;
-  auto& form = *Input_F;
   if (Bunkatu_Su[0] >= 2) {
-    form.OB_Ho_Yoko_Nasi.Value = true;
+    Yoko_Reinforcement_Off(false);
     return;
   }
   if (Bunkatu_Su[0] != 1) return;
   // Choosing なし clears Yoko_Hokyo (and may run a pass), so at most one of these acts.
-  const auto drop = [&form](bool refused) {
-    if (!refused || Yoko_Hokyo[0] != -1) return;
-    form.OB_Ho_Yoko_Nasi.Value = true;
-    form.F_Yoko_Ho.Visible = false;
+  const auto drop = [](bool refused) {
+    if (refused && Yoko_Hokyo[0] == -1) Yoko_Reinforcement_Off(true);
   };
   drop(w.R1 <= 1);
   drop(w.R2 != run.R2_Max);
   drop(w.W1 != w.W2);
 }
 
-// Step 11: the conditions under which the item cannot be developed or converted.
+// The conditions under which the item cannot be developed or converted.
 void Notes_For_Dispatcher() {
   auto& w = Erubo_Work;
   const double tenchi = Tenchi_Values[0];
@@ -249,23 +246,8 @@ double Leg_Length(double own, double other, double angle) {
   return (other / Cos_Deg(angle) - own) / Tan_Deg(angle);
 }
 
-double Khen_Value(int sym) {
-  const auto& w = Erubo_Work;
-  switch (sym) {
-    case L1: return w.L1;
-    case L2: return w.L2;
-    case C1: return w.C1;
-    case C2: return w.C2;
-    case C3: return w.C3;
-    case C4: return w.C4;
-    case C5: return w.C5;
-    case C6: return w.C6;
-    default: return 0;
-  }
-}
-
 void Khen_Show(std::initializer_list<int> syms) {
-  for (int sym : syms) Box_Show(sym, Khen_Value(sym));
+  for (int sym : syms) Box_Show(sym, Erubo_Value(sym));
 }
 
 void Khen_Legs(int given) {

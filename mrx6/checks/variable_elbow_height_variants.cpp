@@ -70,7 +70,7 @@ bool Corners_Of(Corners& k) {
   return true;
 }
 
-// Steps after the corners: angle, leg distances and legs; the height of P2o above end 1's face.
+// From the corners: the angle, the leg distances and the legs; the height of P2o above end 1's face.
 double Diagonal_Legs(const Corners& k) {
   auto& w = Erubo_Work;
   const double ho = Mul_Sin(w.S1, k.a1);

@@ -55,8 +55,7 @@ bool Bend_Angle_Valid(double angle);
 // The straight length of a leg along one of its lines: `own` is the distance from Q to that line at
 // this leg's end, `other` the same at the other end.
 double Leg_Length(double own, double other, double angle);
-// The working value of a leg symbol (L1, L2, C1-C6), and its boxes written with their working values.
-double Khen_Value(int sym);
+// The boxes of leg symbols (L1, L2, C1-C6) written with their working values.
 void Khen_Show(std::initializer_list<int> syms);
 // C1-C6 from L1, L2, W1, W2 and Sita1, except the pair the variant was given (C1 for C1/C2, C3 for
 // C3/C4; -1 for none).

@@ -1,0 +1,23 @@
+// The entry-form controls besides the size boxes that the input checks read or set: the joint and steel
+// combos of the connection ends and the guide-vane and reinforcement options. A check includes this
+// rather than the entry form, so that a change to the form's layout rebuilds none of the checks.
+#pragma once
+#include <string>
+
+namespace mrx6 {
+
+// The joint method chosen for connection end `end` (1-4), as its combo shows it.
+std::string End_Joint_Text(int end);
+// The steel size chosen for connection end `end` (1-4), as its combo shows it.
+std::string End_Steel_Size(int end);
+// Whether the joint method of end 1 or of end 2 is `word`.
+bool End_Joint_Is(const std::string& word);
+// The joint text of end k + 1 as the entry form keeps it, empty when the end has none.
+const std::string& Setu_Name(int k);
+
+// Selects the なし option of the guide vanes (its handler clears the guide-vane flags).
+void Guide_Vanes_Off();
+// Selects the なし option of the horizontal reinforcement; `hide_frame` also hides its frame.
+void Yoko_Reinforcement_Off(bool hide_frame);
+
+}  // namespace mrx6

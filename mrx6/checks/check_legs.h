@@ -1,0 +1,60 @@
+// The rules of a duct's legs and of the bend between them that the input checks share: the straight part
+// a leg gets from its width, the radius limits of a bend, guide vanes against the division joints, and
+// parts along a wall that must fit in the room the other leg leaves. The elbow family uses them; a later
+// family with legs takes them as they are.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace mrx6 {
+
+// Half a leg's width, at least 150: the straight part a leg gets by default.
+double Half_Width(double w);
+
+// W1, H1 and W2 of a two-ended item: a filled box is taken; an empty W1 or H1 box shows its working size
+// again when H1 was entered, an empty W2 box takes W1 when W1 was just typed above 0 (`w1_typed`) or W2
+// itself was entered.
+void End_Sizes(double& w1, double& h1, double& w2, bool w1_typed);
+
+// The straight part F of a leg (F1 of the leg of W1, F2 of W2), `w` the leg's working width. An empty box
+// gets Half_Width(w) when W1 was just typed above 0 (`w1_typed`) or the box itself was entered. A filled
+// box is recomputed from the W box when that was entered, taken when at least `least` when the box itself
+// was entered (Typed_At_Least), read otherwise.
+void Leg_Straight(int f_sym, int w_sym, double& f, double w, double least, bool w1_typed);
+
+// Warns ("Ｒ最低値") when the radius box is the box just entered and the radius is neither 0 nor at
+// least the job's minimum R_Min. The value is accepted either way.
+void R_Min_Check(const int16_t& box, const double& value);
+
+// The radius limits of a 90-degree bend whose legs are F1 + W1 and F2 + W2 long: the minimum warnings;
+// the inner radius no longer than either straight part (set back to it); the outer radius within both
+// legs (refused but kept as typed, so that the user sees what was wrong).
+void Bend_Radius_Limits(double& r1, double r2, double f1, double f2, double w1, double w2);
+
+// Guide vanes where a division joint would cut through them (`clash`): told, and the guide vanes set to
+// none.
+void Guide_Vanes_Clash(bool clash);
+
+// The symbol slot of a Fit_Rule that holds none.
+inline constexpr int No_Sym = -1;
+
+// Parts laid along a wall (`part`, summed) that must stay inside the room another leg leaves (`room`,
+// summed): refused when they reach it (`touching`) or only when they pass it. The first box of `fixes`
+// that was entered takes the correction: a part is lowered to the room less the other parts and `gap`,
+// a room is raised to the parts less the rest of the room plus `gap`.
+struct Fit_Rule {
+  std::array<int, 2> part;
+  std::array<int, 2> room;
+  double gap;
+  bool touching;
+  std::array<int, 2> fixes;
+};
+// The working size of a symbol in the shape's own working values.
+using Work_Ref = double& (*)(int sym);
+// Applies the rules in their order, each to the values the ones before it left (Limit_Refuse tells).
+void Fit_Rules(std::span<const Fit_Rule> rules, Work_Ref value);
+// The limit that the rule gives the box `fix` (one of its part or room symbols) and the side it bounds.
+double Fit_Limit(const Fit_Rule& rule, int fix, Work_Ref value);
+
+}  // namespace mrx6
