@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "mrx6/checks/check_test_fixture.h"
 
 namespace mrx6 {
@@ -114,6 +118,55 @@ TEST_F(TaperElbowCheckTest, ShortInnerStraightPartsBlockMrxConversion) {
   Enter(S2, "40");
   EXPECT_EQ(MRX_NG, 0);
 }
+
+// The wall limits of the inner straight parts and the outer taper, on a double taper with the first-pass
+// sizes W1 = W2 = 300, F1 = F2 = 150, C1 = C2 = 100, S1 = S2 = 0. The inner straight part of one leg must
+// end 50 short of the other leg's straight part; the outer taper and the inner straight part of one leg
+// must fit along the other leg's straight part and width. Only the box just entered is corrected.
+struct Wall_Case {
+  const char* name;
+  std::vector<std::pair<int, const char*>> filled;  // boxes holding text before the entry
+  int entered;
+  const char* typed;
+  const char* message;  // nullptr: the entry stands
+  const char* shown;    // the entered box afterwards
+};
+
+class TaperWallLimitTest : public testing::CheckTest, public ::testing::WithParamInterface<Wall_Case> {};
+
+TEST_P(TaperWallLimitTest, EnteredBoxIsHeldToItsWall) {
+  const Wall_Case& c = GetParam();
+  Choose("両ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  for (auto [sym, text] : c.filled) Box(sym).Text = text;
+  if (c.message != nullptr) Expect_Box(c.message);
+  Enter(c.entered, c.typed);
+  EXPECT_EQ(Shown(c.entered), c.shown);
+  EXPECT_EQ(Input_Error, c.message != nullptr ? 1 : 0);
+  if (c.message != nullptr) {
+    EXPECT_EQ(Next_Size_Index, Box_Index(c.entered));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DoubleTaper, TaperWallLimitTest,
+    ::testing::Values(
+        // S1 reaching F2 = 150 goes back to F2 - 50; one short of it stands.
+        Wall_Case{"S1ReachesF2", {}, S1, "150", "S1入力エラー 100 以下", "100"},
+        Wall_Case{"S1JustShortOfF2", {}, S1, "149", nullptr, "149"},
+        // F2 typed down to S1 = 120 goes up to S1 + 50.
+        Wall_Case{"F2DownToS1", {{S1, "120"}}, F2, "120", "F2入力エラー 170 以上", "170"},
+        Wall_Case{"S2ReachesF1", {}, S2, "200", "S2入力エラー 100 以下", "100"},
+        // F1 typed below S2 = 140 goes up to S2 + 50.
+        Wall_Case{"F1BelowS2", {{S2, "140"}}, F1, "100", "F1入力エラー 190 以上", "190"},
+        // C1 + S1 = 380 + 100 past F2 + W2 = 450: C1 back to 450 - 100; meeting it exactly stands.
+        Wall_Case{"C1PastLeg2", {{S1, "100"}}, C1, "380", "C1入力エラー 350 以下", "350"},
+        Wall_Case{"C1MeetingLeg2", {{S1, "100"}}, C1, "350", nullptr, "350"},
+        // S1 = 120 with C1 = 350: S1 back to 450 - 350.
+        Wall_Case{"S1PastLeg2BesideC1", {{C1, "350"}}, S1, "120", "S1入力エラー 100 以下", "100"},
+        // C2 + S2 = 380 + 100 past F1 + W1 = 450: C2 back to 450 - 100.
+        Wall_Case{"C2PastLeg1", {{S2, "100"}}, C2, "380", "C2入力エラー 350 以下", "350"},
+        Wall_Case{"S2PastLeg1BesideC2", {{C2, "350"}}, S2, "120", "S2入力エラー 100 以下", "100"}),
+    [](const ::testing::TestParamInfo<Wall_Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mrx6
