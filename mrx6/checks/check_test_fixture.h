@@ -34,7 +34,7 @@ class CheckTest : public vb::FormsTest {
     Reset_Entry_Shape_State();
     Reset_Entry_Option_State();
     Reset_Pass_State();
-    Reset_Erubo_Work();
+    Reset_Erubo_Work_State();
     Reset_Heibei_State();
     Reset_Shape_Dispatch_State();
     Reset_Size_Slots_State();

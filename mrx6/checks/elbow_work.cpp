@@ -48,7 +48,7 @@ void Set_Work_Defaults(std::span<const Work_Default> defaults) {
   for (const Work_Default& row : defaults) Erubo_Value(row.sym) = row.value;
 }
 
-void Reset_Erubo_Work() { Erubo_Work = Erubo_Work_Values{}; }
+void Reset_Erubo_Work_State() { Erubo_Work = Erubo_Work_Values{}; }
 
 void Register_Elbow_Checks() {
   Register_Check("NumSet_Erubo", NumSet_Erubo);

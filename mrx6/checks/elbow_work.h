@@ -36,7 +36,7 @@ struct Work_Default {
 // Sets every listed working size to its default.
 void Set_Work_Defaults(std::span<const Work_Default> defaults);
 
-void Reset_Erubo_Work();
+void Reset_Erubo_Work_State();
 
 // Registers the checks of the elbow family with the dispatcher.
 void Register_Elbow_Checks();

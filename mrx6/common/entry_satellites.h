@@ -9,4 +9,6 @@ namespace mrx6 {
 // satellites land it is a hook that does nothing unless set.
 extern std::function<void()> Sumi_Size_Clear;
 
+void Reset_Entry_Satellites_State();
+
 }  // namespace mrx6

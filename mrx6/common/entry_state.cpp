@@ -6,7 +6,7 @@ int16_t Silent_Check = 0;
 std::string Haze_Name;
 std::vector<std::string> Setu_Names;
 
-void Reset_Entry_State() {
+void Reset_Entry_Values_State() {
   Silent_Check = 0;
   Haze_Name.clear();
   Setu_Names.clear();

@@ -18,7 +18,7 @@ extern std::string Haze_Name;
 extern std::vector<std::string> Setu_Names;
 
 // Everything above back to its state before the form is first used.
-void Reset_Entry_State();
+void Reset_Entry_Values_State();
 
 // --- Entry-form state that the figure layer reads ---
 // The name of the current shape, compared as exact text (half-width and full-width are different names).

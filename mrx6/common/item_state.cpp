@@ -4,6 +4,6 @@ namespace mrx6 {
 
 std::function<void()> Shape_Recalc = [] {};
 
-std::array<std::string, 3> Hokyo_Sizes;
+void Reset_Item_State() { Shape_Recalc = [] {}; }
 
 }  // namespace mrx6

@@ -1,18 +1,15 @@
-// Services of the square-duct item records that the language module calls. The item records own them;
-// they stand here until they land and take them over.
+// The recomputation of the item on the entry form, which the language module calls after the language
+// changes. The item records of mrx6/entry point it at their procedure when installed
+// (Item_Records_Install); it stands in common because its caller does.
 #pragma once
-#include <array>
-#include <string>
 #include <functional>
 
 namespace mrx6 {
 
 // Recomputes the geometry of the item on the entry form through its shape's figure, without messages.
-// Until the figures land it is a hook that does nothing unless set.
+// Does nothing until the item records are installed.
 extern std::function<void()> Shape_Recalc;
 
-// ---- The item's three reinforcement steel sizes kept for the item record; element 0 is the largest
-// end steel size of the accessory list.
-extern std::array<std::string, 3> Hokyo_Sizes;
+void Reset_Item_State();
 
 }  // namespace mrx6

@@ -130,7 +130,7 @@ class MsgCatalogueTest : public vb::DialogTest {
     Reset_Msg_State();
     Reset_Check_State();
     Reset_Report_State();
-    Reset_Entry_State();
+    Reset_Entry_Values_State();
     Lang_Init();
   }
 

@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "mrx6/sketch/tanpin_no.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
@@ -21,7 +23,6 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
-#include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/forms/forms_fixture.h"
 

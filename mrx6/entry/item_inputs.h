@@ -8,6 +8,7 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/sketch/accessory_list.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/entry/entry_seams.h"
 

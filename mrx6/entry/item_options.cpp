@@ -26,6 +26,8 @@ namespace mrx6 {
 
 std::function<void(const std::string&)> HazeSiro_Set;
 
+void Reset_Item_Options_State() { HazeSiro_Set = nullptr; }
+
 namespace {
 
 std::string Text_Of(const vb::EditControl& c) { return c.Text; }

@@ -9,5 +9,6 @@ namespace mrx6 {
 // Sets the seam allowances of the current item from its material, thickness, Haze_Name and
 // UchiHaze_Name; the argument is not read (the entry form passes "0").
 extern std::function<void(const std::string&)> HazeSiro_Set;
+void Reset_Item_Options_State();
 
 }  // namespace mrx6

@@ -72,7 +72,7 @@ class ItemRoundTrip : public ShellTest {
     Reset_Shape_Dispatch_State();
   }
   static void Reset_Entry_Module_State() {
-    Reset_Entry_State();
+    Reset_Entry_Values_State();
     Reset_Entry_Shape_State();
     Reset_Entry_Option_State();
     Reset_Entry_Ends_State();

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_schema.h"
+#include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
-#include "mrx6/sketch/tanpin_no.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"

@@ -13,6 +13,8 @@
 
 namespace mrx6 {
 
+std::array<std::string, 3> Hokyo_Sizes;
+
 std::vector<Accessory_Rec> Accessory_List(1);
 int16_t Accessory_Last = -1;
 int16_t Accessory_Pos = 0;
@@ -241,6 +243,7 @@ void Accessory_Make() {
 void Reset_Accessory_State() {
   Accessory_Clear();
   Accessory_Last = -1;
+  Hokyo_Sizes = {};
 }
 
 }  // namespace mrx6

@@ -12,6 +12,7 @@
 // Accessory_Last counts the entries actually written, not the entries planned: an entry that a figure
 // planned but never filled is not stored as a row.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ struct Accessory_Rec {
 extern std::vector<Accessory_Rec> Accessory_List;
 // The highest index written (-1 when the item has none) and the index the next addition writes.
 extern int16_t Accessory_Last;
+// The item's three reinforcement steel sizes kept for the item record; element 0 is the largest end
+// steel size of the list (Angle_Size_Max writes it).
+extern std::array<std::string, 3> Hokyo_Sizes;
 extern int16_t Accessory_Pos;
 
 // Build state, reset by Accessory_Clear.

@@ -20,7 +20,7 @@ class AccessoryList : public ::testing::Test {
   void SetUp() override {
     vb::Forms::Reset();
     Lang_Init();
-    Reset_Entry_State();
+    Reset_Entry_Values_State();
     Reset_Entry_Figure_State();
     Reset_Entry_Shape_State();
     Reset_Figure_State();
