@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_on_screen.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/bukken_form.h"
@@ -40,6 +41,8 @@ struct Script_Stopped : std::runtime_error {
 
 class Mrx6ScreenTest : public testing::ShellTest {
  protected:
+  void Reset_Tested_State() override { Reset_All_State(); }
+
   // Runs MRX6 as main() runs it. Once the main menu is on screen, `user` drives it from the event loop;
   // whatever `user` leaves running is ended after it. Returns the program's exit code.
   int Run_Mrx6(const std::function<void()>& user) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/checks/checks_state_reset.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/elbow_work.h"
 #include "mrx6/checks/heibei_coeff.h"
@@ -28,18 +29,8 @@ namespace mrx6::testing {
 class CheckTest : public vb::FormsTest {
  protected:
   void SetUp() override {
-    vb::Forms::Reset();
-    Reset_Entry_State();
+    Reset_Checks_State();
     Shape_Name.clear();  // no shape of an earlier test: a tick or a choice before Choose runs no check
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Pass_State();
-    Reset_Erubo_Work_State();
-    Reset_Heibei_State();
-    Reset_Shape_Dispatch_State();
-    Reset_Size_Slots_State();
-    Reset_Msg_State();
-    Reset_Tenchi_State();
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
     Print_Mode = "False";
@@ -58,7 +49,7 @@ class CheckTest : public vb::FormsTest {
     Setu_Names = {"", ""};
   }
   void TearDown() override {
-    Reset_Shape_Dispatch_State();
+    Reset_Checks_State();
     vb::FormsTest::TearDown();
   }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
@@ -25,18 +26,15 @@ namespace mrx6::testing {
 
 class JobDataTest : public vb::FormsTest {
  protected:
+  // Every library the test program links back to its start; a fixture of a later library resets its own.
+  virtual void Reset_Tested_State() { Reset_Common_State(); }
+
   void SetUp() override {
     dir = vb::testing::FreshTestFolder();
     home = dir / "home";
     std::filesystem::create_directories(home);
     setenv("HELMCAM_HOME", home.c_str(), 1);
-    Reset_Job_DB_State();
-    Reset_Data_Folders_State();
-    Reset_Current_Job_State();
-    Reset_Data_Copy_State();
-    Reset_Item_Delete_State();
-    Reset_Tenkai_Store_State();
-    Reset_Msg_State();
+    Reset_Tested_State();
     Lang_Init();
     Data_Folder = Default_Data_Folder();
     Data_DBName = "Data.mdb";
@@ -47,8 +45,7 @@ class JobDataTest : public vb::FormsTest {
     Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
   }
   void TearDown() override {
-    Reset_Job_DB_State();
-    Reset_Current_Job_State();
+    Reset_Tested_State();
     FormsTest::TearDown();
     unsetenv("HELMCAM_HOME");
   }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/job_db.h"
@@ -35,15 +36,7 @@ class JobDbTest : public vb::DialogTest {
     ::unsetenv("HELMCAM_HOME");
     vb::DialogTest::TearDown();
   }
-  static void Reset_All() {
-    Reset_Job_DB_State();
-    Reset_Data_Folders_State();
-    Reset_Spec_Tables_State();
-    Reset_Name_Lists_State();
-    Reset_Settings_Tables_State();
-    Reset_Msg_State();
-    Reset_UI_Language_State();
-  }
+  static void Reset_All() { Reset_Common_State(); }
 
   // A new Data.mdb with the full schema and starting rows in `folder`, opened on Data_Con (without
   // the compaction and loads of DB_OpenClose) so a test can shape its rows.

@@ -39,18 +39,7 @@ class EndsOptionsTest : public vb::FormsTest {
   }
 
   void SetUp() override {
-    vb::Forms::Reset();
-    Reset_Entry_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Entry_Ends_State();
-    Reset_Pass_State();
-    Reset_Shape_Dispatch_State();
-    Reset_Size_Slots_State();
-    Reset_Msg_State();
-    Reset_Tenchi_State();
-    Reset_Division_Defaults_State();
-    Reset_Entry_Reset_State();
+    Reset_All_State();
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
     Print_Mode = "False";
@@ -79,7 +68,7 @@ class EndsOptionsTest : public vb::FormsTest {
   void TearDown() override {
     on_check = nullptr;
     Next_TanpinNo = saved_next_tanpin;
-    Reset_Shape_Dispatch_State();
+    Reset_All_State();
     Auto_Input_ID = 0;
     CADLink_Running = 0;
     Target_Form = nullptr;  // the form goes with the test

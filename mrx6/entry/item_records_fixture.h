@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_state.h"
@@ -38,27 +39,10 @@ namespace mrx6::testing {
 
 class ItemRecordsTest : public JobDataTest {
  protected:
+  void Reset_Tested_State() override { Reset_All_State(); }
+
   void SetUp() override {
     JobDataTest::SetUp();
-    vb::Forms::Reset();
-    Reset_Entry_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Pass_State();
-    Reset_Opening_State();
-    Reset_Accessory_State();
-    Reset_Tenchi_State();
-    Reset_Figure_State();
-    Reset_Entry_Seams_State();
-    Reset_Renzoku_State();
-    Reset_Item_Inputs_State();
-    Reset_Spec_ID_State();
-    Reset_Item_Header_State();
-    Reset_Consumables_State();
-    Reset_Closing_Plates_State();
-    Reset_Tenkai_Setting_State();
-    Reset_Item_Register_State();
-    Reset_Item_3D_State();
     Item_Records_Install();
     Date_Today = [] { return std::string("2024-05-06"); };
     Time_Now = [] { return std::string("07:08:09"); };

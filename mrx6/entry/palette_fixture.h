@@ -33,7 +33,6 @@ class PaletteTest : public EndsOptionsTest {
 
   void SetUp() override {
     EndsOptionsTest::SetUp();
-    Reset_Entry_Frame_State();
     Lang_Caption_Words();
     // The item numbers stay as the test types them (no job database behind the form).
     saved_tanpin_no = Next_TanpinNo;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_state.h"
@@ -35,20 +36,10 @@ class RegistrationTest : public JobDataTest {
     std::string nbr1, nbr2, quantity, angle_zai;
   };
 
+  void Reset_Tested_State() override { Reset_All_State(); }
+
   void SetUp() override {
     JobDataTest::SetUp();
-    vb::Forms::Reset();
-    Reset_Entry_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Entry_Ends_State();
-    Reset_Entry_Frame_State();
-    Reset_Pass_State();
-    Reset_Size_Slots_State();
-    Reset_Opening_State();
-    Reset_Entry_Seams_State();
-    Reset_Renzoku_State();
-    Reset_Spec_Refresh_State();
     Figure_Ready = 0;
     Renban_Mode = 0;
     MRX_Flag = 0;

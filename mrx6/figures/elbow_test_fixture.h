@@ -11,6 +11,7 @@
 
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/ui_language.h"
@@ -32,20 +33,11 @@ inline std::string Elbow_Output(const std::string& name) {
 
 class ElbowFigureTest : public FigureTest {
  protected:
+  void Reset_Tested_State() override { Reset_Figures_State(); }
+
   void SetUp() override {
     FigureTest::SetUp();
     Lang_Words_Set("日本語");
-    Reset_Figure_Outputs_State();
-    Reset_Pass_State();
-    Reset_Heibei_State();
-    Reset_Tenchi_State();
-    Reset_Accessory_State();
-    Reset_Entry_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Entry_Ends_State();
-    Reset_Check_Values_State();
-    Reset_Job_Header_Record_State();
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     for (vb::TextBox& box : Input_F->Size) box.Height = 300, box.Visible = false;
@@ -66,7 +58,7 @@ class ElbowFigureTest : public FigureTest {
   }
   void TearDown() override {
     EXPECT_TRUE(dialogs.Failures().empty());
-    Reset_UI_Language_State();
+    Reset_Figures_State();
     FigureTest::TearDown();
   }
 

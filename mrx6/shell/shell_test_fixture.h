@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/entry_state.h"
@@ -36,37 +37,20 @@ namespace mrx6::testing {
 
 namespace fs = std::filesystem;
 
-inline void Reset_All_Shell_State() {
-  Reset_Job_DB_State();
-  Reset_TanpinNo_State();
-  Reset_Current_Job_State();
-  Reset_Data_Folders_State();
-  Reset_Settings_Tables_State();
-  Reset_Spec_Tables_State();
-  Reset_Name_Lists_State();
-  Reset_Msg_State();
-  Reset_UI_Language_State();
-  Reset_Tenkai_Store_State();
-  Reset_Menu_Entry_State();
-  Reset_Entry_Figure_State();
-  Reset_Figure_State();
-  Reset_Report_Figure_State();
-  Reset_Job_Header_Record_State();
-  Reset_Menu_State();
-  Reset_Startup_State();
-}
-
 class ShellTest : public vb::FormsTest {
  protected:
+  // Every library the test program links back to its start; a fixture of a later library resets its own.
+  virtual void Reset_Tested_State() { Reset_Shell_State(); }
+
   void SetUp() override {
     home = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    Reset_All_Shell_State();
+    Reset_Tested_State();
     Date_Today = [] { return std::string("2024-09-30"); };
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_All_Shell_State();
+    Reset_Tested_State();
     ::unsetenv("HELMCAM_HOME");
   }
 

@@ -3,6 +3,7 @@
 // every entry-form and spec value these modules read back to its start. Header only, for the shell's
 // tests.
 #pragma once
+#include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_state.h"
@@ -21,31 +22,7 @@ namespace mrx6::testing {
 
 class SpecMasterTest : public JobDataTest {
  protected:
-  void SetUp() override {
-    JobDataTest::SetUp();
-    Reset_State();
-  }
-  void TearDown() override {
-    JobDataTest::TearDown();
-    Reset_State();
-  }
-  static void Reset_State() {
-    Reset_Spec_Tables_State();
-    Reset_Name_Lists_State();
-    Reset_Entry_State();
-    Reset_Entry_Figure_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Check_Values_State();
-    Reset_Figure_State();
-    Reset_Menu_Entry_State();
-    Reset_Development_Settings_State();
-    Reset_Job_Header_Record_State();
-    Reset_Spec_Apply_State();
-    Reset_Spec_Lists_State();
-    Reset_Division_Defaults_State();
-    Reset_Spec_Presets_State();
-  }
+  void Reset_Tested_State() override { Reset_Shell_State(); }
 };
 
 }  // namespace mrx6::testing

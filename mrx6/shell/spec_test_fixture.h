@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
@@ -51,28 +52,7 @@ class SpecTest : public vb::FormsTest {
     Reset_All();
     ::unsetenv("HELMCAM_HOME");
   }
-  static void Reset_All() {
-    Reset_Job_DB_State();
-    Reset_TanpinNo_State();
-    Reset_Data_Folders_State();
-    Reset_Current_Job_State();
-    Reset_Spec_Tables_State();
-    Reset_Name_Lists_State();
-    Reset_Msg_State();
-    Reset_UI_Language_State();
-    Reset_Job_Header_Record_State();
-    Reset_Menu_Entry_State();
-    Reset_Entry_State();
-    Reset_Entry_Figure_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Figure_State();
-    Reset_Check_State();
-    Reset_Check_Values_State();
-    Reset_Spec_Lists_State();
-    Reset_Spec_Apply_State();
-    Reset_Spec_Refresh_State();
-  }
+  static void Reset_All() { Reset_Shell_State(); }
 
   static void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) {
     Data_Con.Execute(sql, params);

@@ -261,8 +261,7 @@ TEST_F(ShellTest, TheTwoExitsCloseWhatTheyShould) {
     EXPECT_TRUE(Program_Ended);
     EXPECT_FALSE(Data_Con.IsOpen());
     EXPECT_EQ(Data3D_Con.IsOpen(), !button);  // only 終了 closes 3DData.mdb
-    vb::Forms::Reset();
-    testing::Reset_All_Shell_State();
+    Reset_Tested_State();
   }
 }
 

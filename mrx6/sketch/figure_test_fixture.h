@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/sketch/sketch_state_reset.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
@@ -25,16 +26,11 @@ namespace mrx6::testing {
 
 class FigureTest : public ::testing::Test {
  protected:
+  // Every library the test program links back to its start; a fixture of a later library resets its own.
+  virtual void Reset_Tested_State() { Reset_Sketch_State(); }
+
   void SetUp() override {
-    vb::Forms::Reset();
-    Reset_Figure_State();
-    Reset_Entry_Figure_State();
-    Reset_Report_Figure_State();
-    Reset_Figure_Scale_State();
-    Reset_Figure_Origin_State();
-    Reset_Figure_Primitives_State();
-    Reset_Setuzoku_State();
-    Reset_Size_Slots_State();
+    Reset_Tested_State();
     Print_Mode = "False";
     Target_Form = &Input_F.Instance();
     // "定尺" with a governing size of 500 draws at 5.5 picture units per mm on the entry form.

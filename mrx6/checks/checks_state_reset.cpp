@@ -1,0 +1,19 @@
+#include "mrx6/checks/checks_state_reset.h"
+
+#include "mrx6/shell/shell_state_reset.h"
+#include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+
+namespace mrx6 {
+
+void Reset_Checks_State() {
+  Reset_Shell_State();
+  Reset_Erubo_Work_State();
+  Reset_Heibei_State();
+  Reset_Pass_State();
+  Reset_Shape_Dispatch_State();
+}
+
+}  // namespace mrx6

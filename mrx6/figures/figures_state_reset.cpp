@@ -1,0 +1,13 @@
+#include "mrx6/figures/figures_state_reset.h"
+
+#include "mrx6/checks/checks_state_reset.h"
+#include "mrx6/figures/figure_outputs.h"
+
+namespace mrx6 {
+
+void Reset_Figures_State() {
+  Reset_Checks_State();
+  Reset_Figure_Outputs_State();
+}
+
+}  // namespace mrx6
