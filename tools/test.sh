@@ -3,4 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh build
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Every test program runs its tests in a shuffled order, twice: a test that leans on what an earlier one
+# left behind fails here instead of in a later change.
+GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build --output-on-failure -j "$(nproc)"
