@@ -44,7 +44,7 @@ bool TKan_Sides_Differ() { return Starts_With_TKan() && (Input_Size[10] > 0 || I
 
 constexpr int kNotice = vb::vbOKOnly + vb::vbExclamation;
 
-// Step 3 of a pass: what a new shape starts from.
+// What a new shape starts from.
 void First_Pass_Setup() {
   R2_Std = 0;
   Accessory_Last = -1;
@@ -73,7 +73,7 @@ void First_Pass_Setup() {
   form.LB_Heibei.Caption = "";
 }
 
-// Step 4: what every pass starts from.
+// What every pass starts from.
 void Every_Pass_Reset() {
   Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
   Tenkai_NG_Text.clear();
@@ -91,7 +91,7 @@ void Every_Pass_Reset() {
   Tate_Hokyo_Len[0] = 0;
 }
 
-// Step 8: the steel material of the ends, or of the first division joint when it is an FG joint.
+// The steel material of the ends, or of the first division joint when it is an FG joint.
 void Set_Angle_Zai() {
   auto& form = *Input_F;
   Angle_Zai.clear();
@@ -106,7 +106,7 @@ void Set_Angle_Zai() {
   }
 }
 
-// Step 9: the rules of every shape, shown only outside silent runs.
+// The rules of every shape, shown only outside silent runs.
 void Common_Rules() {
   auto& form = *Input_F;
   const int16_t ends = std::min<int16_t>(Setu_Count, static_cast<int16_t>(Setu_Names.size()));

@@ -39,7 +39,7 @@ void Reset_Entry_Figure_State() {
   Kouhou_Name.clear();
 }
 
-// ---- Shape values of the entry form.
+// Shape values of the entry form.
 std::string First_Pass;
 int16_t Size_Index = 0;
 int16_t Next_Size_Index = 99;
@@ -87,7 +87,7 @@ void Reset_Entry_Shape_State() {
   Tate_Hokyo_Len = {};
 }
 
-// ---- ends and options ----
+// Ends and options
 std::string Muki_LR2, Muki_LR3;
 int16_t Guru_Flag = 0;
 int16_t TumaIta_Bunkatu = 0;
@@ -106,9 +106,8 @@ void Reset_Entry_Ends_State() {
   Rib_Ari = 0;
   UchiHaze_Name.clear();
 }
-// ---- end ends and options ----
 
-// ---- frame and palettes ----
+// Frame and palettes
 // Figure_Ready is defined, and cleared by the shape reset, in the entry form's library
 // (mrx6/entry/entry_ready_flag.cpp), so that this file does not refer to it.
 int16_t Teijaku_Flag = 0;
@@ -130,6 +129,5 @@ void Reset_Entry_Frame_State() {
   Choku_Size_Names = {};
   Choku_Size_Index = 0;
 }
-// ---- end frame and palettes ----
 
 }  // namespace mrx6

@@ -43,8 +43,8 @@ extern std::string Kouhou_Name;
 // Back to the state before the entry forms are first used.
 void Reset_Entry_Figure_State();
 
-// ---- Entry-form values that the slot map, the form reset, the top/bottom offsets and the accessory list
-// ---- read and write (the shape entry form owns them).
+// Entry-form values that the slot map, the form reset, the top/bottom offsets and the accessory list
+// read and write (the shape entry form owns them).
 
 // "True" while the input check of a newly chosen shape runs its first pass.
 extern std::string First_Pass;
@@ -77,7 +77,7 @@ extern std::array<double, 2> Tate_Hokyo_Len;
 // The values of this block back to their state before the form is first used.
 void Reset_Entry_Shape_State();
 
-// ---- Item options of the entry form that the specification presets write and read.
+// Item options of the entry form that the specification presets write and read.
 // -1 while the "+" completion of the item runs.
 extern int16_t Size_Entered;
 // The palette the square/round toggle switches to: "角ダクト入力" while the round palette shows.
@@ -96,8 +96,8 @@ extern double Tyokkan_L;
 extern std::string MF_Shape_Name;
 void Reset_Entry_Option_State();
 
-// ---- ends and options: values of the branch set-up, connection ends, top/bottom settings and item
-// ---- options of the entry form ----
+// Ends and options: values of the branch set-up, connection ends, top/bottom settings and item
+// options of the entry form
 // Copies of the left/right direction: the two-way branches and the split S-pipes read them.
 extern std::string Muki_LR2, Muki_LR3;
 // -1 when any connection end of the item is ｸﾞﾙ巻き, else 0: set by the joint combos (and so by an item
@@ -118,9 +118,8 @@ extern int16_t Rib_Ari;
 // The inner-seam text of the item (CB_Haze2).
 extern std::string UchiHaze_Name;
 void Reset_Entry_Ends_State();
-// ---- end ends and options ----
 
-// ---- frame and palettes: values of the entry form's frame and its shape buttons ----
+// Frame and palettes: values of the entry form's frame and its shape buttons
 // -1 once the item is completed with "+"; 登録, 3D描画 and 開口入力 require it. The shape reset clears it.
 extern int16_t Figure_Ready;
 // 1 when a straight duct is taken at a standard length (定尺).
@@ -140,6 +139,5 @@ extern std::array<std::string, 6> Choku_Size_Names;
 extern int16_t Choku_Size_Index;
 // The values of this block back to their start (Figure_Ready apart: the shape reset clears it).
 void Reset_Entry_Frame_State();
-// ---- end frame and palettes ----
 
 }  // namespace mrx6

@@ -75,9 +75,8 @@ bool Is_One_Of(const std::string& name, const std::array<const char*, N>& names)
 
 bool Item_Numbers_Missing(Input_F_Form& f) {
   if (!std::string(f.TB_TanpinNbr1.Text).empty() && !std::string(f.TB_TanpinNbr2.Text).empty()) return false;
-  // ---- shape reselection: no question while the program drives the form (see input_palette.cpp)
+  // Shape reselection: no question while the program drives the form (see input_palette.cpp)
   if (Silent_Check == -1) return false;
-  // ---- end shape reselection
   Msg_Show(1000);
   f.TB_TanpinNbr1.SetFocus();
   return true;

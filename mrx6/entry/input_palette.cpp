@@ -113,10 +113,9 @@ void Highlight(Form& f, Hl h, int16_t index) {
 
 bool Item_Number_Missing(Form& f) {
   if (!f.TB_TanpinNbr2.Text->empty() && !f.TB_TanpinNbr1.Text->empty()) return false;
-  // ---- shape reselection: a stored item is laid out before its numbers are restored; nobody is
-  // ---- there to answer the question while the program drives the form.
+  // Shape reselection: a stored item is laid out before its numbers are restored; nobody is
+  // there to answer the question while the program drives the form.
   if (Silent_Check == -1) return false;
-  // ---- end shape reselection
   Msg_Show(1000);
   f.TB_TanpinNbr1.SetFocus();
   return true;
@@ -364,7 +363,7 @@ constexpr const char* Koubai_Choku_Names[] = {"勾配_直管", "勾配_短管"};
 
 }  // namespace
 
-// ---- Highlight methods.
+// Highlight methods.
 void Input_F_Entry::Select_Button_Tyoku(int16_t i) { Highlight(*this, Hl::Tyoku, i); }
 void Input_F_Entry::Select_Button_Erubo(int16_t i) { Highlight(*this, Hl::Erubo, i); }
 void Input_F_Entry::Select_Button_Doren(int16_t i) { Highlight(*this, Hl::Doren, i); }
@@ -398,7 +397,7 @@ void Input_F_Entry::Select_Button_Inc2(int16_t i) { Highlight(*this, Hl::Inc2, i
 void Input_F_Entry::Select_Button_Inc3(int16_t i) { Highlight(*this, Hl::Inc3, i); }
 void Input_F_Entry::Select_Button_Inc4(int16_t i) { Highlight(*this, Hl::Inc4, i); }
 
-// ---- Square palette, the sleeve button and the pads' handlers.
+// Square palette, the sleeve button and the pads' handlers.
 void Input_F_Entry::CB_Tyoku_Click() { Run_Square(*this, Btn::Tyoku); }
 void Input_F_Entry::CBb_Erubo_Click() { Run_Square(*this, Btn::Erubo); }
 void Input_F_Entry::CBb_S_Erubo_Click() { Run_Square(*this, Btn::S_Erubo); }
@@ -433,7 +432,7 @@ void Input_F_Entry::CBb_Koubai_Click() {
 }
 void Input_F_Entry::CBb_Sonota_Click() { Btn2_F->Show(); }
 
-// ---- Kind buttons that follow the kind sequence.
+// Kind buttons that follow the kind sequence.
 void Input_F_Entry::CB_EruTeper_Click(int16_t i) { Run_Kind(*this, Fam::EruTeper, i); }
 void Input_F_Entry::CBs_S_Erubo_Click(int16_t i) { Run_Kind(*this, Fam::S_Erubo, i); }
 void Input_F_Entry::CB_KhenEru_Click(int16_t i) { Run_Kind(*this, Fam::KhenEru, i); }
@@ -456,7 +455,7 @@ void Input_F_Entry::CB_Maru_RTkan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_
 void Input_F_Entry::CB_Maru_Ykan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Ykan, i); }
 void Input_F_Entry::CB_Maru_Skan_Kei_Click(int16_t i) { Run_Kind(*this, Fam::M_Skan, i); }
 
-// ---- Round palette (the index is not read).
+// Round palette (the index is not read).
 void Input_F_Entry::CB_Maru_Nipple_Click(int16_t) { Run_Round(*this, Maru::Nipple); }
 void Input_F_Entry::CB_Maru_RKan_Click(int16_t) { Run_Round(*this, Maru::RKan); }
 void Input_F_Entry::CB_Maru_Erubo_Click(int16_t) { Run_Round(*this, Maru::Erubo); }
@@ -477,7 +476,7 @@ void Input_F_Entry::CB_Maru_Opinky_Click(int16_t) { Run_Round(*this, Maru::Opink
 void Input_F_Entry::CB_Maru_WOT_Click(int16_t) { Run_Round(*this, Maru::WOT); }
 void Input_F_Entry::CB_Maru_RB_Click(int16_t) { Run_Round(*this, Maru::RB); }
 
-// ---- Kind buttons with steps of their own.
+// Kind buttons with steps of their own.
 
 void Input_F_Entry::CB_Erubo_K_Click(int16_t Index) {
   if (Index == 1 && Koubai_New_Entry == -1) {

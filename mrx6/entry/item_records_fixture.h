@@ -52,12 +52,11 @@ class ItemRecordsTest : public JobDataTest {
     // re-checks.
     First_Pass = "True";
     Size_Entered = -1;
-    // ---- shape reselection: a registration ends by pressing the item's shape buttons again, which
-    // ---- lay the form out and redraw its sketch.
+    // Shape reselection: a registration ends by pressing the item's shape buttons again, which
+    // lay the form out and redraw its sketch.
     Target_Form = &Input_F.Instance();
     Input_Form_Name = "Input_F";
     Print_Mode = "False";
-    // ---- end shape reselection
   }
   void TearDown() override {
     Target_Form = nullptr;  // shape reselection: the form goes with the test

@@ -260,12 +260,10 @@ void Item_Records_Install() {
   DataKaku_Save_Ren = [](int16_t mekura) { kaku_records::DataKaku_Save_Ren(mekura); };
   Mekura_Save = [](int16_t&) { kaku_records::Mekura_Save_Alone(); };
   Data3D_Save = [](int16_t&) { return kaku_records::Data3D_Save(); };
-  // ---- item list: the 修正・削除 button's list of the job's items ----
+  // Item list: the 修正・削除 button's list of the job's items
   Item_List_Install();
-  // ---- end item list ----
-  // ---- shape recomputation: the language module and the item load reach it through its hook ----
+  // Shape recomputation: the language module and the item load reach it through its hook
   Shape_Recalc = [] { kaku_records::Shape_Recalc(); };
-  // ---- end shape recomputation ----
 }
 
 void Reset_Item_Register_State() {

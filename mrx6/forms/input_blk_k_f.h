@@ -20,7 +20,7 @@ class Input_Blk_K_F_Form : public vb::Form {
   vb::TextBox TB_TanpinNbr1{this, "TB_TanpinNbr1"};
   vb::TextBox TB_TanpinNbr2{this, "TB_TanpinNbr2"};
 
-  // ---- Specification controls filled from the job's spec (spec-set lists and presets).
+  // Specification controls filled from the job's spec (spec-set lists and presets).
   vb::TextBox TB_Siyo{this, "TB_Siyo"};
   vb::TextBox TB_Siel{this, "TB_Siel"};
   vb::ControlArray<vb::Label> LB_Keitou{this, "LB_Keitou", {0, 1}};
@@ -40,7 +40,6 @@ class Input_Blk_K_F_Form : public vb::Form {
   vb::ComboBox CB_Tankan_Size{F_Tankan_Size, "CB_Tankan_Size"};
   vb::Frame F_Nobi{this, "F_Nobi"};                         // "ﾀﾞｸﾄ伸び設定"
   vb::ComboBox CB_Nobi{F_Nobi, "CB_Nobi"};
-  // ---- end of specification controls.
 };
 
 inline auto& Input_Blk_K_F = vb::DefaultInstance<Input_Blk_K_F_Form>("Input_Blk_K_F");

@@ -5,10 +5,9 @@ namespace mrx6 {
 InputMF_F_Form::InputMF_F_Form() {
   for (vb::TextBox& box : Size) box.Width = 615;
   for (vb::Label& sign : Fugou) sign.Caption = "×";
-  // ---- Specification controls.
+  // Specification controls.
   F_Angle.Caption = "ｱﾝｸﾞﾙ";
   F_Kisei.Caption = "丸-接続設定";
-  // ---- end of specification controls.
 }
 
 }  // namespace mrx6

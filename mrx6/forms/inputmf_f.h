@@ -24,7 +24,7 @@ class InputMF_F_Form : public vb::Form {
   vb::ControlArray<vb::Frame> F_Siyo{this, "F_Siyo", {0}};         // specification frame
   vb::ControlArray<vb::Label> L_Kg{this, "L_Kg", {vb::Range(0, 1)}};  // 重量
 
-  // ---- Specification controls filled from the job's spec (spec-set lists and presets).
+  // Specification controls filled from the job's spec (spec-set lists and presets).
   vb::TextBox TB_Siyo{this, "TB_Siyo"};
   vb::ControlArray<vb::Label> LB_Keitou{this, "LB_Keitou", {0, 1}};
   vb::ComboBox CB_Tepp_Zai{this, "CB_Tepp_Zai"};
@@ -35,10 +35,8 @@ class InputMF_F_Form : public vb::Form {
   vb::Frame F_Kisei{this, "F_Kisei"};                       // "丸-接続設定"
   vb::ControlArray<vb::ComboBox> CB_Kisei_Angle_Zai{F_Kisei, "CB_Kisei_Angle_Zai", {vb::Range(0, 3)}};
   vb::ControlArray<vb::ComboBox> CB_Kisei_Angle_Size{F_Kisei, "CB_Kisei_Angle_Size", {vb::Range(0, 3)}};
-  // ---- end of specification controls.
-  // ---- Joint-method combos of the canvas kinds, which the specification presets set.
+  // Joint-method combos of the canvas kinds, which the specification presets set.
   vb::ControlArray<vb::ComboBox> CB_Kuti{this, "CB_Kuti", {vb::Range(0, 1)}};
-  // ---- end of the joint-method combos.
 };
 
 inline auto& InputMF_F = vb::DefaultInstance<InputMF_F_Form>("InputMF_F");

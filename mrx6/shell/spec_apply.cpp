@@ -96,7 +96,7 @@ const std::vector<Own_Joint_List>& Own_Joint_Lists() {
 
 void Setu_Names_Redim() { Setu_Names.assign(static_cast<std::size_t>(Setu_Count > 0 ? Setu_Count : 0), ""); }
 
-// Step 9 for Input_F: the joint kinds of the shapes the groups do not cover.
+// For Input_F: the joint kinds of the shapes the groups do not cover.
 void Kuti_Own_Lists(Input_F_Form& f) {
   for (int k : {0, 3, 6, 9}) f.CB_Kuti[k].Clear();
   if (Shape_Name == "Y管" || Shape_Name == "ﾄﾞﾚﾝRR" || Shape_Name == "ﾄﾞﾚﾝ直直" || Shape_Name == "ﾄﾞﾚﾝR直") {
