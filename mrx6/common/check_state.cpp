@@ -23,6 +23,7 @@ std::vector<double> TateHo_Len;
 
 void Reset_Check_Values_State() {
   MaxSize_List = {};
+  Leg_MaxSize = {};
   EndSize_List = {};
   Haze_CheckLen = 9999;
   Haze_CheckLenKind = 0;

@@ -108,8 +108,6 @@ void Reset_Entry_Ends_State() {
 }
 
 // Frame and palettes
-// Figure_Ready is defined, and cleared by the shape reset, in the entry form's library
-// (mrx6/entry/entry_ready_flag.cpp), so that this file does not refer to it.
 int16_t Teijaku_Flag = 0;
 int16_t Syoki_Muki = 0;
 int16_t Koubai_New_Entry = 0;
@@ -120,6 +118,7 @@ std::array<std::string, 6> Choku_Size_Names;
 int16_t Choku_Size_Index = 0;
 int16_t Figure_Ready = 0;
 void Reset_Entry_Frame_State() {
+  Figure_Ready = 0;
   Teijaku_Flag = 0;
   Syoki_Muki = 0;
   Koubai_New_Entry = 0;

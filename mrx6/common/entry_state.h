@@ -110,9 +110,6 @@ extern int16_t TumaIta_Bunkatu;
 extern std::array<int16_t, 4> UchiTomo_Men_L, UchiTomo_Men_R;
 // -1 while an offset key of a top/bottom setting is handled (the hopper check reads it).
 extern int16_t Tenchi_Editing;
-// -1 while the CAD-link import drives the entry form (kept with the import's values in
-// mrx6/entry/item_inputs.cpp).
-extern int16_t CADLink_Running;
 // -1 when the item has ribs.
 extern int16_t Rib_Ari;
 // The inner-seam text of the item (CB_Haze2).
@@ -120,7 +117,7 @@ extern std::string UchiHaze_Name;
 void Reset_Entry_Ends_State();
 
 // Frame and palettes: values of the entry form's frame and its shape buttons
-// -1 once the item is completed with "+"; 登録, 3D描画 and 開口入力 require it. The shape reset clears it.
+// -1 once the item is completed with "+"; 登録, 3D描画 and 開口入力 require it.
 extern int16_t Figure_Ready;
 // 1 when a straight duct is taken at a standard length (定尺).
 extern int16_t Teijaku_Flag;
@@ -137,7 +134,7 @@ extern int16_t Touroku_NoConfirm;
 // The six standard-length class names and the position of the one chosen in CB_Choku_Size.
 extern std::array<std::string, 6> Choku_Size_Names;
 extern int16_t Choku_Size_Index;
-// The values of this block back to their start (Figure_Ready apart: the shape reset clears it).
+// The values of this block back to their start.
 void Reset_Entry_Frame_State();
 
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"

@@ -12,6 +12,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/palette_tables.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/division_defaults.h"

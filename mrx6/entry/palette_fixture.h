@@ -11,6 +11,7 @@
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/entry/item_inputs.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/shell/job_header.h"

@@ -19,6 +19,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"

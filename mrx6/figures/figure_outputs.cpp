@@ -36,7 +36,6 @@ void Publish_Tate_Hokyo_Sizes(double width, double height) {
 }
 
 void Reset_Figure_Outputs_State() {
-  Leg_MaxSize = {};
   Tate_Hokyo_Sizes = {};
   Tate_Hokyo_SizeCount = 0;
   Item_Area = 0;
@@ -45,7 +44,6 @@ void Reset_Figure_Outputs_State() {
   SotoR_Text.clear();
   Tate_Hokyo_Num = {};
   YokoHo_Required = 0;
-  Figure_Ready = 0;
   Kaikou_Mode = vb::Text_False;
   Print_Tenchi_Texts = {};
 }
