@@ -1,5 +1,7 @@
 #include "mrx6/common/entry_state.h"
 
+#include "platform/text/vb_string.h"
+
 namespace mrx6 {
 
 int16_t Silent_Check = 0;
@@ -50,6 +52,11 @@ std::string Fure_Kind;
 int16_t Koubai_Muki = 0;
 int16_t Yoko_Hokyo_Su = 0;
 std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
+
+Yoko_Hokyo_Rec Yoko_Hokyo_Entry(const std::string& kind, double length, double height) {
+  const int32_t n = vb::Len(kind);
+  return {n >= 10 ? vb::Left(kind, 10) : kind + vb::Space(10 - n), length, height};
+}
 int16_t Tate_Hokyo_Su = 0;
 std::array<double, 2> Tate_Hokyo_Len{};
 

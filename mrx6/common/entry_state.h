@@ -68,6 +68,9 @@ struct Yoko_Hokyo_Rec {
   double W = 0;
   double H = 0;
 };
+// A horizontal reinforcement of the list: its kind is kept as a fixed text of 10 characters, cut or padded
+// with blanks, whichever figure adds it, so the rows written from it read the same for every shape.
+Yoko_Hokyo_Rec Yoko_Hokyo_Entry(const std::string& kind, double length, double height);
 extern int16_t Yoko_Hokyo_Su;
 extern std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
 // Number of vertical reinforcements and their length (element 0 used).

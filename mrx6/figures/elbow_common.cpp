@@ -67,7 +67,7 @@ bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }
 void Elbow_One_Yoko(double length, double height) {
   Input_F->CB_Yoko_Ho.ListIndex = 4;
   Yoko_Hokyo_Su = 1;
-  Yoko_Hokyo_List.assign(1, {Yoko_Hokyo_Kind, length, height});
+  Yoko_Hokyo_List.assign(1, Yoko_Hokyo_Entry(Yoko_Hokyo_Kind, length, height));
 }
 
 void Elbow_Accessories(double W1, double H1, double W2, double H2, const Elbow_Accessory_Rows& rows) {

@@ -354,7 +354,7 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
         YokoHo_Bara_Check(s.W2, s.W1, s.H2, s.H1);
         Yoko_Hokyo_Su = static_cast<int16_t>(plan.size());
         Yoko_Hokyo_List.clear();
-        for (const Erubo_Yoko& y : plan) Yoko_Hokyo_List.push_back({Yoko_Hokyo_Kind, y.Length, y.Height});
+        for (const Erubo_Yoko& y : plan) Yoko_Hokyo_List.push_back(Yoko_Hokyo_Entry(Yoko_Hokyo_Kind, y.Length, y.Height));
       }
     } else if (s.R2 == 0) {
       double length;

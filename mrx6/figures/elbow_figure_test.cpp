@@ -308,12 +308,14 @@ TEST_F(ElbowFigure, SquareCornersAndReinforcement) {
   Job_Hokyo_Tate = {-1, 0};
   Tate_Hokyo = -1;
   Tate_Hokyo_Num = {1, 0};
+  Yoko_Hokyo_Kind = "三方H抜き補強";
   Erubo_Sizes s = Standard();
   s.R1 = s.R2 = 0;
   Run(s);
   // One reinforcement along the centre of end 1: W2 + F2 = 650 long, height H1, kind 三方H抜き補強.
   EXPECT_EQ(Yoko_Hokyo_Su, 1);
   ASSERT_EQ(Yoko_Hokyo_List.size(), 1u);
+  EXPECT_EQ(Yoko_Hokyo_List[0].Name, "三方H抜き補強   ");  // the kind as a text of ten characters
   EXPECT_EQ(Yoko_Hokyo_List[0].W, 650);
   EXPECT_EQ(Yoko_Hokyo_List[0].H, 300);
   EXPECT_EQ(Input_F->CB_Yoko_Ho.ListIndex.get(), 4);

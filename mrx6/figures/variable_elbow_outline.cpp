@@ -39,12 +39,6 @@ void Arc(const KhenEru_Geometry& g, Pt c, double r, double a0, double a1) {
   else Pic_Circle(c.x, c.y, r, a0, a1, 1, Outline_Pen);
 }
 
-// The kind text of a reinforcement entry: exactly 10 characters, cut or padded with blanks.
-std::string Kind_10(const std::string& kind) {
-  const int32_t n = vb::Len(kind);
-  return n >= 10 ? vb::Left(kind, 10) : kind + vb::Space(10 - n);
-}
-
 // The quarter ellipse of the elevation view from end 1's level x1 (at y = F1) to a corner c of end 2.
 void Level_Curve(double x1, double F1, Pt c, int16_t pen) {
   const double rx = std::fabs(x1 - c.x), ry = c.y - F1;
@@ -139,7 +133,7 @@ void KhenEru_Draw_Yoko(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   YokoHo_Bara_Check(s.W1, s.W2, s.H1, s.H2);
   // One entry per reinforcement drawn: the marks span the whole bend whatever the division count, so
   // the list holds no blank entries for pieces that have none of their own.
-  for (const KhenEru_Yoko& y : plan) Yoko_Hokyo_List.push_back({Kind_10(Yoko_Hokyo_Kind), y.Length, y.Height});
+  for (const KhenEru_Yoko& y : plan) Yoko_Hokyo_List.push_back(Yoko_Hokyo_Entry(Yoko_Hokyo_Kind, y.Length, y.Height));
   Yoko_Hokyo_Su = static_cast<int16_t>(Yoko_Hokyo_List.size());
 }
 
