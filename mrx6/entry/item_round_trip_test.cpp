@@ -155,6 +155,7 @@ class ItemRoundTrip : public ShellTest {
       Rows rows;
       for (; !rs.Eof(); rs.MoveNext()) {
         std::vector<db::Value> v;
+        v.reserve(static_cast<std::size_t>(rs.FieldCount()));
         for (int i = 0; i < rs.FieldCount(); ++i) v.push_back(rs[i].Get());
         rows.push_back(std::move(v));
       }
@@ -166,6 +167,7 @@ class ItemRoundTrip : public ShellTest {
     db::Recordset rs;
     rs.Open(Data_Con, std::string("SELECT * FROM ") + table);
     std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) names.push_back(rs[i].Name());
     return names;
   }
@@ -218,6 +220,7 @@ db::Value Newest(const std::vector<Rows>& snapshot, std::size_t t, const char* c
     db::Recordset rs;
     rs.Open(Data_Con, std::string("SELECT * FROM ") + kItemTables[t]);
     std::vector<std::string> n;
+    n.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) n.push_back(rs[i].Name());
     return n;
   }();
@@ -364,7 +367,7 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
     for (const auto& [column, value] : c.header) EXPECT_EQ(Newest(stored, 0, column).AsDouble(), value) << column;
     for (int e = 0; e < 2; ++e) {
       const std::string end = std::to_string(e + 1);
-      const auto k = static_cast<std::size_t>(3 * e);
+      const auto k = 3 * static_cast<std::size_t>(e);
       EXPECT_EQ(Newest(stored, 2, (end + "工法ID").c_str()).AsDouble(), Joint_Id(kuti[k].c_str())) << end;
       EXPECT_EQ(Newest(stored, 2, (end + "鋼材ｻｲｽﾞID").c_str()).AsDouble(), Joint_Id(c.joints[k + 1])) << end;
       EXPECT_EQ(Newest(stored, 2, (end + "鋼材材質ID").c_str()).AsDouble(), Joint_Id(c.joints[k + 2])) << end;
