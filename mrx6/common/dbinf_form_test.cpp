@@ -34,7 +34,7 @@ class DBInfTest : public testing::JobDataTest {
   fs::path OtherDatabase(const char* folder, int version) {
     const fs::path dir = home / "Data" / folder;
     fs::create_directories(dir);
-    DataMdb_Create(dir / "Data.mdb");
+    testing::New_DataMdb(dir / "Data.mdb");
     db::Connection con;
     con.Open(dir / "Data.mdb");
     con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {version});

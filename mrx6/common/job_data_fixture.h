@@ -13,6 +13,7 @@
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -41,9 +42,11 @@ class JobDataTest : public vb::FormsTest {
     Tenkai_Folder = Default_Tenkai_Folder();
     Tenkai_DBName = "展開Data.mdb";
     std::filesystem::create_directories(Data_Folder);
-    DataMdb_Create(std::filesystem::path(Data_Folder) / "Data.mdb");
+    New_Database(std::filesystem::path(Data_Folder) / "Data.mdb");
     Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
   }
+  // The job database a test starts from: a new Data.mdb; a fixture may start from one of its own.
+  virtual void New_Database(const std::filesystem::path& file) { New_DataMdb(file); }
   void TearDown() override {
     Reset_Tested_State();
     FormsTest::TearDown();

@@ -22,7 +22,7 @@ using testing::JobDbTest;
 fs::path MakeDatabase(const fs::path& folder, double version) {
   fs::create_directories(folder);
   fs::path file = folder / "Data.mdb";
-  DataMdb_Create(file);
+  testing::New_DataMdb(file);
   db::Connection con;
   con.Open(file);
   con.Execute("DELETE FROM [Spec_形状名(角）] WHERE 形状名ID >= 161");  // as a database of version 27 holds it
@@ -273,7 +273,7 @@ TEST_F(JobDbTest, The3DDatabaseOpensSilentlyOrNotAtAll) {
   EXPECT_FALSE(Data3D_Con.IsOpen());
   DB3D_OpenClose("Close");
 
-  Data3D_Create(home / "3DData.mdb");
+  testing::New_Data3D(home / "3DData.mdb");
   {
     db::Connection con;
     con.Open(home / "3DData.mdb");

@@ -10,6 +10,7 @@
 #include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
@@ -43,7 +44,7 @@ class JobDbTest : public vb::DialogTest {
   std::filesystem::path OpenNewDatabase(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     auto file = folder / "Data.mdb";
-    DataMdb_Create(file);
+    New_DataMdb(file);
     Data_Con.Open(file);
     return file;
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/registration_fixture.h"
 #include "platform/text/vb_number.h"
@@ -51,7 +52,7 @@ class HandoverTest : public testing::RegistrationTest {
   // A 3DData.mdb with two items already in it, opened as at start-up; the hook writes the third.
   void Open_3D_Database() {
     const auto file = home / "3DData.mdb";
-    Data3D_Create(file);
+    testing::New_Data3D(file);
     Data3D_Con.Open(file);
     Data3D_Open = -1;
     for (int i = 0; i < 2; ++i) Data3D_Con.Execute("INSERT INTO Data_角_単体設定 (単品番号1) VALUES (?)", {"X"});

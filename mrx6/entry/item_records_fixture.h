@@ -34,6 +34,7 @@
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/files/test_template.h"
 
 namespace mrx6::testing {
 
@@ -46,7 +47,6 @@ class ItemRecordsTest : public JobDataTest {
     Item_Records_Install();
     Date_Today = [] { return std::string("2024-05-06"); };
     Time_Now = [] { return std::string("07:08:09"); };
-    Masters();
     Bukken_ID = Job();
     // The form's own handlers stay quiet while the test sets it up: no first-pass or completion
     // re-checks.
@@ -86,8 +86,20 @@ class ItemRecordsTest : public JobDataTest {
   static db::ColumnDef D(const char* n) { return {n, db::ColumnType::Double}; }
   static db::ColumnDef T(const char* n) { return {n, db::ColumnType::Text, 50}; }
 
+  // A new Data.mdb with the small masters below, built once per test program and copied for each test.
+  void New_Database(const std::filesystem::path& file) override {
+    vb::testing::Copy_Template("Data.mdb with small masters", "Data.mdb", file, [](const std::filesystem::path& p) {
+      DataMdb_Create(p);
+      Data_Con.Open(p);
+      db::Transaction tr(Data_Con);  // one commit, not one per row
+      Masters();
+      tr.Commit();
+      Data_Con.Close();
+    });
+  }
+
   // Small masters; every id table has its row 0 for "no setting", as the shipped masters do.
-  void Masters() {
+  static void Masters() {
     Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")});
     Rows("Spec_板厚", "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});
     Table("Spec_ﾊｾﾞ", {I("ﾊｾﾞID"), T("ﾊｾﾞ種類"), T("ﾊｾﾞ種類_英語")});

@@ -134,7 +134,7 @@ TEST_F(ItemRecordsMiscTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
 
 TEST_F(ItemRecordsMiscTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) {
   const auto file = dir / "3DData.mdb";
-  Data3D_Create(file);
+  New_Data3D(file);
   Data3D_Con.Open(file);
   Elbow_Item();
   TumaLong_Split = {300, 700};

@@ -417,7 +417,7 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   Data_Con.Close();
   const std::filesystem::path fresh = dir / "fresh";
   std::filesystem::create_directories(fresh);
-  DataMdb_Create(fresh / "Data.mdb");
+  New_DataMdb(fresh / "Data.mdb");
   Data_Con.Open(fresh / "Data.mdb");
   Bukken_ID = Job();
   Elbow_Item();

@@ -18,6 +18,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
@@ -30,6 +31,7 @@
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/files/paths.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
 
@@ -57,10 +59,17 @@ class ShellTest : public vb::FormsTest {
   // Runs the start-up; the menu must come up.
   void Start() { ASSERT_TRUE(Start_F->Form_Initialize()); }
 
-  // Start-up, then the shop's spec sets and name lists as the update tool and the shop leave them.
+  // Start-up, then the shop's spec sets and name lists as the update tool and the shop leave them. The
+  // new databases that a fresh machine's start-up would make are copied from the templates beforehand
+  // (the tests of Start() alone see the start-up make them).
   void Start_With_Shop_Data() {
+    vb::MkDirs(Default_Data_Folder());
+    New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
+    New_Data3D(home / "3DData.mdb");
     Start();
+    db::Transaction tr(Data_Con);  // one commit, not one per statement
     Shop_Data();
+    tr.Commit();
     Spec_LoadAll();
   }
 

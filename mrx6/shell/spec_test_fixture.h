@@ -16,6 +16,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
@@ -44,7 +45,7 @@ class SpecTest : public vb::FormsTest {
     Lang_Init();
     Data_Folder = (dir / "Data").string();
     std::filesystem::create_directories(Data_Folder);
-    DataMdb_Create(std::filesystem::path(Data_Folder) / "Data.mdb");
+    New_DataMdb(std::filesystem::path(Data_Folder) / "Data.mdb");
     Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
   }
   void TearDown() override {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
@@ -31,7 +32,7 @@ TEST_F(ShellTest, StartUpOpensTheDatabasesAndShowsTheVersion) {
   // the 仕様 frame.
   vb::WriteFileBytes(home / "Kaikou.txt", "");
   vb::MkDirs(home / "Data" / "Main");
-  DataMdb_Create(home / "Data" / "Main" / "Data.mdb");
+  testing::New_DataMdb(home / "Data" / "Main" / "Data.mdb");
   Start();
   EXPECT_EQ(UI_Language, "日本語");
   EXPECT_EQ(PI, 16 * std::atan(1.0 / 5) - 4 * std::atan(1.0 / 239));
@@ -188,7 +189,7 @@ TEST_F(ShellTest, ClearingTheJobRereadsTheFoldersAndReopensTheDatabases) {
   const auto copy = home / "Data" / "Copy";
   vb::MkDirs(copy);
   vb::MkDirs(home / "TenkaiData" / "Main");
-  DataMdb_Create(copy / "Data.mdb");
+  testing::New_DataMdb(copy / "Data.mdb");
   vb::WriteFileBytes(home / "DataInf.txt", vb::ToCP932(vb::PadToBytes(copy.string(), 200) + std::string(200, ' ')));
   Start();
   EXPECT_EQ(Start_F->L_DBName.Caption, "Copy");
