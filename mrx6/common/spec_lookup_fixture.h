@@ -10,6 +10,7 @@
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/files/test_folder.h"
 #include "platform/forms/form.h"
 
 namespace mrx6::testing {
@@ -19,11 +20,8 @@ namespace mrx6::testing {
 class SpecLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
-    const std::filesystem::path folder = std::filesystem::path(out ? out : ".") / "spec_lookup";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "Data.mdb";
-    std::filesystem::remove(file);
+    // A folder per test: the parts of a sharded test program run side by side.
+    const std::filesystem::path file = vb::testing::FreshTestFolder() / "Data.mdb";
     Data_Con.Close();
     Data_Con.Open(file, db::OpenMode::Create);
     Table("Spec_ﾀﾞｸﾄ材質", "材質名", "材質名_英語",
