@@ -225,6 +225,13 @@ const Message* Find_Message(int16_t number) {
 
 }  // namespace
 
+std::vector<int16_t> Msg_Numbers() {
+  std::vector<int16_t> numbers;
+  numbers.reserve(std::size(kMessages));
+  for (const Message& message : kMessages) numbers.push_back(message.number);
+  return numbers;
+}
+
 bool Msg_Silent() { return Silent_Check != 0; }
 
 void Msg_Show(int16_t number) {

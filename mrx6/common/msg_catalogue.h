@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialogs/msgbox.h"
 
@@ -29,6 +30,9 @@ inline constexpr int32_t Job_Count_Warn = 2000;
 // number or language shows nothing and changes nothing. While checks run silently (Msg_Silent) no box
 // appears: a question then answers Cancel or No (the answer that changes nothing).
 void Msg_Show(int16_t number);
+
+// The numbers of the catalogue's messages, in ascending order.
+std::vector<int16_t> Msg_Numbers();
 
 // True while stored or imported items are re-evaluated, when no message box may appear.
 bool Msg_Silent();

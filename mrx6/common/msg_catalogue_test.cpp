@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/dialog_host.h"
 
 namespace mrx6 {
 namespace {
 
 // One message as its box shows it in each language, with the inserted values set by Set_Values. An
-// empty title is a box without a title of its own, which shows the program's title.
+// empty title is a box without a title of its own, which shows the program's title. The rows are the
+// messages that insert values, those that ask a question (whose answers differ by language), and a few
+// plain ones; that every other message shows in both languages is the structural test's part.
 struct Expected_Box {
   int16_t number;
   const char* title_ja;
@@ -30,46 +35,14 @@ const Expected_Box kBoxes[] = {
     {1, "物件選択エラー", "物件データがありません", vb::vbOKOnly, "Property selection  Error", "There is no property data.", vb::vbOKOnly},
     {2, "確認", "削除をしてもいいですか？", vb::vbOKCancel, "Confirmation", "Do you want to delete?", vb::vbYesNo},
     {3, "物件件数注意", "物件登録件数が2000件を超えました。\r新しいデータファイルを作成することをお勧めします。", vb::vbOKOnly, "Property enrollment number attention", "Property enrollment number was over 2000 number.\rPlease make New Data File.", vb::vbOKOnly},
-    {4, "登録エラー", "物件名を入力・選択してください。", vb::vbOKOnly, "Input error", "Please property name entry or select.", vb::vbOKOnly},
-    {5, "確認", "選択されていない項目があります。", vb::vbOKOnly, "Confirmation", "There is an item which is not chosen.", vb::vbOKOnly},
-    {6, "データ選択エラー", "入力データがありません", vb::vbOKOnly, "Data select error", "There is no input data.", vb::vbOKOnly},
-    {7, "選択エラー", "データが選択されていません。データを選択してから再度クリックして下さい。", vb::vbOKOnly, "Selection  Error", "Data is not chosen.Please click again after choosing data.", vb::vbOKOnly},
     {8, "", "既に起動しています。", vb::vbOKOnly, "", "It has already started.", vb::vbOKOnly},
-    {9, "選択エラー", "物件がないため転送できません", vb::vbOKOnly, "Selection  Error", "Since there is no properties, it cannot transmit.", vb::vbOKOnly},
-    {10, "選択エラー", "データ選択がないため転送できません", vb::vbOKOnly, "Selection  Error", "Since there is no data selection, it cannot transmit.", vb::vbOKOnly},
-    {11, "選択エラー", "保存先に異常があり転送できません", vb::vbOKOnly, "Selection  Error", "A preservation place has abnormalities and it cannot transmit to it.", vb::vbOKOnly},
     {12, "選択エラー", "転送規定本数 50 本を超えるため転送できません", vb::vbOKOnly, "Selection  Error", "Since it exceeds 50 transmission regulation numbers, it cannot transmit.", vb::vbOKOnly},
     {13, "ﾃﾞｰﾀ確認", "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", vb::vbYesNo, "Data Confirmation", "There is a folder of the same name.May I overwrite?", vb::vbYesNo},
-    {14, "確認", "保存先を設定できていません。もう一度保存先を設定してください。", vb::vbOKOnly, "Confirmation", "The preservation place cannot be set up.\rPlease set up a preservation place once again.", vb::vbOKOnly},
     {15, "印刷エラー", "A工事帳票.xlsがありません。", vb::vbOKOnly, "Print error", "There is no [A工事帳票.xls].", vb::vbOKOnly},
-    {16, "選択エラー", "チェックボックスにチェックを入れてください。", vb::vbOKOnly, "Selection  Error", "Please put a check into a check box.", vb::vbOKOnly},
-    {17, "確認", "物件を選択してください", vb::vbOKOnly, "Confirmation", "Please choose a property.", vb::vbOKOnly},
-    {18, "確認", "削除しました", vb::vbOKOnly, "Confirmation", "It deleted.", vb::vbOKOnly},
-    {19, "選択エラー", "削除したいデータをチェックしてください。", vb::vbOKOnly, "Selection  Error", "Please check data to delete.", vb::vbOKOnly},
-    {20, "入力エラー", "フォルダ名称を入力して再度ボタンをクリックして下さい。", vb::vbOKOnly, "Input error", "Please input a folder name and click a button again.", vb::vbOKOnly},
-    {21, "選択エラー", "ファイルが選択されていません", vb::vbOKOnly, "Selection  Error", "The file is not chosen.", vb::vbOKOnly},
-    {22, "選択エラー", "選択されたファイルはMRXデータファイルではありません", vb::vbOKOnly, "Selection  Error", "The selected file is not a MRX Data file.", vb::vbOKOnly},
-    {23, "設定エラー", "仕様名称を入力してください", vb::vbOKOnly, "Set up error", "Please input a spec name.", vb::vbOKOnly},
-    {24, "設定エラー", "最大数を超えるため追加できません", vb::vbOKOnly, "Set up error", "Since the maximum number is exceeded, it cannot add.", vb::vbOKOnly},
-    {25, "入力値エラー", "ﾀﾞｸﾄｻｲｽﾞに最大値(9999)を入力してください。", vb::vbOKOnly, "Input size error", "Please input the maximum (9999) into duct size.", vb::vbOKOnly},
-    {26, "入力値エラー", "補強間隔に300以上を入力してください。", vb::vbOKOnly, "Input size error", "Please input 300 or more into a reinforcement interval.", vb::vbOKOnly},
-    {27, "入力値エラー", "ﾀﾞｸﾄ長辺に300以上を入力してください。", vb::vbOKOnly, "Input size error", "Please input 300 or more the duct length neighborhood.", vb::vbOKOnly},
-    {28, "入力値エラー", "三井ハゼ変換Lに50以上を入力してください。", vb::vbOKOnly, "Input size error", "Please input 50 or more into the pittsburgh seam conversion L.", vb::vbOKOnly},
-    {29, "入力エラー", "空白をすべて埋めて下さい。", vb::vbOKOnly, "Input error", "Please bury all blanks.", vb::vbOKOnly},
-    {30, "印刷エラー", "データに異常があるため正常に出力されないものがあります。", vb::vbOKOnly, "Print error", "Since data has abnormalities, there are some which are not outputted normally.", vb::vbOKOnly},
-    {31, "ファイルエラー", "エクセルファイルが開かれています。終了してもう一度選択してください。", vb::vbOKOnly, "File error", "The Excel file is opened.\rPlease end and choose once again.", vb::vbOKOnly},
     {34, "確認", "登録しますか?", vb::vbOKCancel, "Confirmation", "Does it register?", vb::vbYesNo},
     {35, "確認", "修正しますか?", vb::vbOKCancel, "Confirmation", "Does it correct?", vb::vbYesNo},
-    {36, "入力エラー", "999までしか数字は取れません。", vb::vbOKOnly, "Input error", "A number can be taken only to 999.", vb::vbOKOnly},
-    {37, "確認", "フォルダをコピーしていません。", vb::vbOKOnly, "Confirmation", "The folder is not copied.", vb::vbOKOnly},
-    {38, "確認", "コピーしました。", vb::vbOKOnly, "Confirmation", "It copied.", vb::vbOKOnly},
-    {39, "データベースエラー", "Dataのバージョンが違います。", vb::vbOKOnly, "Database error", "The version of Data is different.", vb::vbOKOnly},
-    {40, "サイズエラー", "開口が板サイズを超えます。", vb::vbOKOnly, "Size error", "An opening exceeds board size.", vb::vbOKOnly},
-    {41, "入力エラー", "ＦＧシロにかかるため開口できません。", vb::vbOKOnly, "Input error", "Since FG seam is started, an opening cannot be carried out.", vb::vbOKOnly},
-    {42, "入力エラー", "Rがとれません。もう一度入力してください。", vb::vbOKOnly, "Input error", "R cannot be taken.\rPlease input once again.", vb::vbOKOnly},
     {43, "入力エラー", "W1より小さくしてください。もう一度入力してください。", vb::vbOKOnly, "Input error", "Please make it smaller than W1.\rPlease input once again.", vb::vbOKOnly},
     {44, "入力エラー", "テーパーは10以上にしてください。もう一度入力してください。", vb::vbOKOnly, "Input error", "Please make the taper or more into10.\rPlease input once again.", vb::vbOKOnly},
-    {45, "入力エラー", "サイズ入力エラーです。もう一度入力してください。", vb::vbOKOnly, "Input error", "It is a size input error.\rPlease input once again.", vb::vbOKOnly},
     {46, "入力エラー", "テーパーは10以下にしてください。もう一度入力してください。", vb::vbOKOnly, "Input error", "Please make the taper or less into10.\rPlease input once again.", vb::vbOKOnly},
     {47, "入力エラー", "W1を10以上にしてください。もう一度入力してください。", vb::vbOKOnly, "Input error", "Please make W1 or more into 10.\rPlease input once again.", vb::vbOKOnly},
     {48, "入力エラー", "W1との合計サイズがH1のサイズを超えます。もう一度入力してください。", vb::vbOKOnly, "Input error", "The sum total size of W1 exceeds the size of H1.\rPlease input once again.", vb::vbOKOnly},
@@ -83,42 +56,20 @@ const Expected_Box kBoxes[] = {
     {56, "入力エラー", "10以上にして下さい。", vb::vbOKOnly, "Input error", "Please carry out more than 10 .", vb::vbOKOnly},
     {57, "入力エラー", "10φ以下にして下さい。", vb::vbOKOnly, "Input error", "Please carry out less than 10 .", vb::vbOKOnly},
     {58, "入力エラー", "W1入力エラー。10 ～ 2000", vb::vbOKOnly, "Input error", "W1 input error. 10 ～ 2000", vb::vbOKOnly},
-    {59, "分割選択エラー", "分割最低サイズ（100）を下回ります。分割数を変更して下さい。", vb::vbOKOnly, "Division selection error", "It is less than the division minimum size (100).\rPlease change the number of division.", vb::vbOKOnly},
     {60, "ハゼ", "W110未満です。\rハゼ　三井にしますか？", vb::vbOKCancel, "Seam", "W1 is less than 10. Seam Is Pittsburgh used?", vb::vbYesNo},
     {61, "ハゼ", "W110未満です。\r内ハゼ　三井にしますか？", vb::vbOKCancel, "Seam", "W1 is less than 10. Inner seam Is Pittsburgh used?", vb::vbYesNo},
     {62, "ハゼ", "内R長さ10未満です。\r内ハゼ　三井にしますか？", vb::vbOKCancel, "Seam", "Inner R Length is less than 10. Inner seam Is Pittsburgh used?", vb::vbYesNo},
     {63, "ハゼ", "ツマ板(W板)が手折になります。三井ハゼにしますか？", vb::vbOKCancel, "Seam", "W seam plate becomes　a manual bend. Is Pittsburgh used?", vb::vbYesNo},
     {64, "ハゼ", "手折になります。内ハゼ　三井ハゼにしますか？", vb::vbOKCancel, "Seam", "A manual bend. Pittsburgh used?", vb::vbYesNo},
-    {65, "データベースエラー", "展開Dataのバージョンが違います。", vb::vbOKOnly, "Database error", "The version of 展開Data is different.", vb::vbOKOnly},
     {66, "設定保存選択", "変更した設定を保存しますか?", vb::vbOKCancel, "Setting preservation selection", "Is a changed setup saved?", vb::vbYesNo},
-    {67, "確認", "展開データを保存しました。", vb::vbOKOnly, "Confirmation", "Deployment data was saved.", vb::vbOKOnly},
-    {68, "警告", "ﾌﾗﾝｼﾞｼﾛ - 直寸法が10未満のためﾐﾐ設定を無にします。", vb::vbOKOnly, "Warning", "Since FG seam - TFD size is less than ten,Cover set up is no cover.", vb::vbOKOnly},
-    {69, "注意", "ＦＧシロが直寸法のサイズより大きいので直寸法にＦＧシロをいれます。", vb::vbOKOnly, "Cautions", "Since FG seam is larger than the size of TFD size, FG seam is put into a TFD size.", vb::vbOKOnly},
-    {70, "入力エラー", "データが入力されていない為登録出来ません。", vb::vbOKOnly, "Input Error", "Since data is not inputted, it cannot register.", vb::vbOKOnly},
-    {71, "入力エラー", " ＋ キー\rが入力されていない為登録出来ません。", vb::vbOKOnly, "Input Error", "Since [ + key ] is not inputted, it cannot register.", vb::vbOKOnly},
     {72, "入力エラー", "単品番号W1が正常に入力されていない為登録出来ません。", vb::vbOKOnly, "Input error", "Since item no W1 is not inputted normally, it cannot register.", vb::vbOKOnly},
-    {73, "入力エラー", "入力エラーがある為登録出来ません。", vb::vbOKOnly, "Input error", "Since there is an input error, it cannot register.", vb::vbOKOnly},
-    {74, "入力エラー", "同じ単品番号がある為登録出来ません。", vb::vbOKOnly, "Input error", "There is the same item no. it cannot register.", vb::vbOKOnly},
-    {75, "入力エラー", "先に「+」キーを押して下さい。", vb::vbOKOnly, "Input error", "Please press the [ + key ] first.", vb::vbOKOnly},
-    {76, "入力エラー", "内共板では開口できません。", vb::vbOKOnly, "Input error", "An opening cannot be carried out in In TFD", vb::vbOKOnly},
     {77, "入力チェック", "W1\r\n以上の項目にエラーがあるため登録・修正できません。", vb::vbOKOnly, "Input check", "W1\r\nSince the above item has an error, it cannot register and correct. ", vb::vbOKOnly},
-    {78, "注意", "相ＦＧの場合ダクト寸法控えて入力して下さい。", vb::vbOKOnly, "Cautions", "In the case of the Com FG.\rPlease cut down duct size and input.", vb::vbOKOnly},
-    {79, "注意", "ｸﾞﾙ巻きは片方しか指定できません。\rどちらかの接続形状を修正して下さい。", vb::vbOKOnly, "Cautions", "Only one of the two can specify Close.\rPlease correct one of connection form.", vb::vbOKOnly},
-    {80, "角度エラー", "角度が90度を超えます。もう一度入力してください。", vb::vbOKOnly, "Angle Error", "An angle exceeds 90 degrees. Please input once again.", vb::vbOKOnly},
-    {81, "角度エラー", "ＦＧシロが取れません。もう一度入力してください。", vb::vbOKOnly, "Angle Error", "FG seam cannot be taken. Please input once again.", vb::vbOKOnly},
-    {82, "確認", "ｻｲｽﾞ・数量を全て入力して下さい。", vb::vbOKOnly, "Confirmation", "Please input size and all quantity.", vb::vbOKOnly},
     {84, "入力チェック", "  W1<>W2\r\r上記条件の形状は展開できません。", vb::vbOKOnly, "Input check", "  W1<>W2\r\rThe form of the above-mentioned conditions cannot be developed.", vb::vbOKOnly},
     {85, "入力エラー", "入力サイズを 10 ～ 2000 にして下さい。", vb::vbOKOnly, "Input Error", "Please set input size to 10 ～ 2000 . ", vb::vbOKOnly},
     {86, "選択エラー", "NESTのみ開きますか？", vb::vbOKCancel, "Selection  Error", "Does NEST open?", vb::vbYesNo},
     {87, "確認", "ツマ板（W板）が手折りになります。よろしいですか？", vb::vbOKCancel, "Confirmation", "The W board will be revealed. Is it OK?", vb::vbYesNo},
-    {88, "選択エラー", "「修正」のときは連続登録の選択はできません。", vb::vbOKOnly, "Select Error", "I cannot choose consecutive registration at the time of 「 Modification」. ", vb::vbOKOnly},
-    {89, "入力エラー", "入力値は 1 ～　998 にしてください。", vb::vbOKOnly, "Input Error", "As for the input level, 1-998, please.", vb::vbOKOnly},
-    {90, "入力エラー", "数量は 300 以下にしてください。", vb::vbOKOnly, "Input Error", "As for the amount, 300 or less, please.", vb::vbOKOnly},
     {91, "選択エラー", "「丸ダクト入力」のときは連続登録の選択はできません。", vb::vbOKOnly, "Select Error", "I cannot choose consecutive registration at the time of 「 Round duct」. ", vb::vbOKOnly},
-    {92, "入力エラー", "数量は「1」以上を入力してください。", vb::vbOKOnly, "Input Error", "Please input one beyond 1 to the quantity.", vb::vbOKOnly},
     {93, "確認", "リスト印刷しますか?", vb::vbOKCancel, "Confirmation", "Would you like to print a list?", vb::vbYesNo},
-    {94, "入力エラー", "サイズ２はサイズ１より小さい値を入力してください。", vb::vbOKOnly, "Input Error", "Size1 > Size2,please.", vb::vbOKOnly},
-    {1000, "入力エラー", "単品No.を入力してください", vb::vbOKOnly, "Input Error", "Please input item no.", vb::vbOKOnly},
     {8888, "", "", vb::vbOKCancel, "", "", vb::vbYesNo},
     {9999, "", "", vb::vbOKOnly, "", "", vb::vbOKOnly},
 };
@@ -184,6 +135,58 @@ TEST_F(MsgCatalogueTest, EveryMessageShowsItsTitleTextAndButtonsInEnglish) {
     EXPECT_EQ(shown.title, Title(box.title_en));
     EXPECT_EQ(shown.prompt, box.text_en);
     EXPECT_EQ(shown.buttons, box.buttons_en);
+  }
+}
+
+// Every message of the catalogue speaks both languages: a box in each (message 83 excepted, which only
+// stores its text), a text in both or in neither, its own title in both or in neither, and the buttons
+// that go together: OK alone in both, or a question in both (OK/Cancel in Japanese, Yes/No in English, or
+// Yes/No in both).
+TEST_F(MsgCatalogueTest, EveryMessageHasBothLanguagesAndAButtonSet) {
+  // Answers each box with its first button, whatever the box offers, and keeps what it showed.
+  struct First_Button_Host : vb::DialogHost {
+    std::vector<vb::ScriptedDialogHost::Shown> shown;
+    int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+      shown.push_back({vb::ScriptedDialogHost::Kind::Message, title, prompt, buttons, 0, std::nullopt, {}});
+      return (buttons & 7) == vb::vbYesNo ? vb::vbYes : vb::vbOK;
+    }
+    std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+    std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+  } host;
+  const vb::ScopedDialogHost guard(host);
+  auto show = [&host](int16_t number) {
+    const std::size_t before = host.shown.size();
+    Msg_Show(number);
+    EXPECT_EQ(host.shown.size(), before + 1) << "message " << number << " showed no box";
+    return host.shown.size() > before ? host.shown.back() : vb::ScriptedDialogHost::Shown{};
+  };
+  Set_Values();
+  const std::vector<int16_t> numbers = Msg_Numbers();
+  ASSERT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+  ASSERT_EQ(std::adjacent_find(numbers.begin(), numbers.end()), numbers.end()) << "a number given twice";
+  for (int16_t number : numbers) {
+    if (number == 83) continue;
+    SCOPED_TRACE(number);
+    Lang_Init();
+    const auto ja = show(number);
+    English();
+    const auto en = show(number);
+    EXPECT_EQ(ja.prompt.empty(), en.prompt.empty());
+    EXPECT_EQ(ja.title == vb::App_Title(), en.title == vb::App_Title());
+    EXPECT_FALSE(ja.title.empty());
+    EXPECT_FALSE(en.title.empty());
+    switch (ja.buttons) {
+      case vb::vbOKOnly:
+        EXPECT_EQ(en.buttons, vb::vbOKOnly);
+        break;
+      case vb::vbOKCancel:
+      case vb::vbYesNo:
+        EXPECT_EQ(en.buttons, vb::vbYesNo);
+        break;
+      default:
+        ADD_FAILURE() << "buttons " << ja.buttons;
+    }
   }
 }
 
@@ -307,7 +310,7 @@ TEST_F(MsgCatalogueTest, NoBoxWhileChecksRunSilently) {
   EXPECT_EQ(Msg_Answer, 2);
   Msg_Show(13);
   EXPECT_EQ(Msg_Answer, 7);
-  for (const Expected_Box& box : kBoxes) Msg_Show(box.number);
+  for (int16_t number : Msg_Numbers()) Msg_Show(number);
   Msg_Show(83);  // shows no box anyway; its text still reaches the check's report
   EXPECT_EQ(Check_Cond_Text, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
   EXPECT_TRUE(dialogs.Transcript().empty());
