@@ -1,8 +1,11 @@
 #include "mrx6/sketch/figure_scale.h"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -27,6 +30,20 @@ struct Case {
   double expected;
 };
 
+// A row's test name: its description with every run of other characters than letters and digits as
+// one underscore.
+std::string Case_Name(const ::testing::TestParamInfo<Case>& info) {
+  std::string name;
+  for (const char* p = info.param.what; *p != '\0'; ++p) {
+    if (std::isalnum(static_cast<unsigned char>(*p)) != 0) name += *p;
+    else if (!name.empty() && name.back() != '_') name += '_';
+  }
+  while (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+// Test output names the row by its description, not by the bytes of the case.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 void Check(const Case& c) {
   SCOPED_TRACE(c.what);
   Shape_Name = c.shape;
@@ -37,80 +54,90 @@ void Check(const Case& c) {
   EXPECT_EQ(Scale_Factor, static_cast<float>(c.expected));
 }
 
-TEST_F(Scale, EntryFormBandsAtTheirEdges) {
-  const Case cases[] = {
-      {"elbow at 500 is in the 5 band", "ｴﾙﾎﾞ", 500, nullptr, 5},
-      {"elbow just above 500", "ｴﾙﾎﾞ", 500.5f, nullptr, 4.5},
-      {"elbow at 1000", "ｴﾙﾎﾞ", 1000, nullptr, 3.5},
-      {"elbow above the bands: 3500/B in single precision", "ｴﾙﾎﾞ", 1050, nullptr, KB(3500, 1050)},
-      {"T pipe: 3.5 up to 700", "T管両R", 650, nullptr, 3.5},
-      {"T pipe: 3.8 up to 800, above the 3.5 band", "T管両R", 750, nullptr, 3.8},
-      {"plain T pipe has no row", "T管", 500, nullptr, 3},
-      {"an unknown name", "ZZZ", 500, nullptr, 3},
-      {"half-width and full-width names differ", "ｴﾙﾎﾞ", 500, [] { Shape_Name = "エルボ"; }, 3},
-      {"straight at 700", "定尺", 700, nullptr, 5.5},
-      {"straight above 700", "定尺", 700.5f, nullptr, KB(3500, 700.5)},
-      {"louvre box, small, IS[1] 1500", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 400, [] { Input_Size[1] = 1500; }, 3.8},
-      {"louvre box, small, IS[1] 1600", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 400, [] { Input_Size[1] = 1600; }, 3.3},
-      {"inner TFD face, opening entry", "内共板面指定", 800, [] { UtiTomoMen_Kaikou = 1; }, KB(3500, 800)},
-      {"inner TFD face, own sketch", "内共板面指定", 800, [] { UtiTomoMen_Kaikou = 0; }, 3.8},
-      {"variable elbow 500, IS[0] 200", "可変ｴﾙﾎﾞ_内", 500, [] { Input_Size[0] = 200; }, 6},
-      {"variable elbow 500, IS[0] 201", "可変ｴﾙﾎﾞ_内", 500, [] { Input_Size[0] = 201; }, 4.7},
-      {"U pipe, long legs", "U字管", 250, [] { Input_Size[12] = 600; }, 3},
-      {"U pipe, short legs", "U字管", 250, [] { Input_Size[12] = 500; }, 4},
-      {"winding, 400 < B <= 500, IS[15] 1000", "ﾊﾘﾏｷ_R", 450, [] { Input_Size[15] = 1000; }, 4},
-      {"winding both square, B 300, IS[15] 1100", "ﾊﾘﾏｷ_両角", 300, [] { Input_Size[15] = 1100; }, 4.4},
-      {"branch R-S standing", "２又_R-S", 400, [] { Muki_Tate = "立上げ"; }, 5},
-      {"branch R-S across", "２又_R-S", 400, [] { Muki_Tate = "横"; }, 5.5},
-      {"branch R-R standing", "２又_R-R", 400, [] { Muki_Tate = "立下げ"; }, 5.2},
-      {"branch C-C 650, IS[0] 200", "２又_C-C", 650, [] { Input_Size[0] = 200; }, 5},
-      {"round FG top band", "丸FG", 150, nullptr, 18},
-      {"round FG above 1050", "丸FG", 1051, nullptr, KB(4600, 1051)},
-      {"hood box", "ﾌｰﾄﾞ箱形", 1000, nullptr, 6},
-      {"fixture pipe 1000", "器具短管ﾌﾚ", 1000, nullptr, 2.2},
-      {"wide elbow: every band divides", "広角ｴﾙﾎﾞ", 2500, nullptr, KB(5500, 2500)},
-  };
-  for (const Case& c : cases) {
-    Reset_Entry_Figure_State();
-    Reset_Figure_State();
-    Check(c);
-  }
+// The bands of the entry form's sketch at their edges, one named test per row.
+const Case kEntryFormBands[] = {
+    {"elbow at 500 is in the 5 band", "ｴﾙﾎﾞ", 500, nullptr, 5},
+    {"elbow just above 500", "ｴﾙﾎﾞ", 500.5f, nullptr, 4.5},
+    {"elbow at 1000", "ｴﾙﾎﾞ", 1000, nullptr, 3.5},
+    {"elbow above the bands: 3500/B in single precision", "ｴﾙﾎﾞ", 1050, nullptr, KB(3500, 1050)},
+    {"T pipe: 3.5 up to 700", "T管両R", 650, nullptr, 3.5},
+    {"T pipe: 3.8 up to 800, above the 3.5 band", "T管両R", 750, nullptr, 3.8},
+    {"plain T pipe has no row", "T管", 500, nullptr, 3},
+    {"an unknown name", "ZZZ", 500, nullptr, 3},
+    {"half-width and full-width names differ", "ｴﾙﾎﾞ", 500, [] { Shape_Name = "エルボ"; }, 3},
+    {"straight at 700", "定尺", 700, nullptr, 5.5},
+    {"straight above 700", "定尺", 700.5f, nullptr, KB(3500, 700.5)},
+    {"louvre box, small, IS[1] 1500", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 400, [] { Input_Size[1] = 1500; }, 3.8},
+    {"louvre box, small, IS[1] 1600", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", 400, [] { Input_Size[1] = 1600; }, 3.3},
+    {"inner TFD face, opening entry", "内共板面指定", 800, [] { UtiTomoMen_Kaikou = 1; }, KB(3500, 800)},
+    {"inner TFD face, own sketch", "内共板面指定", 800, [] { UtiTomoMen_Kaikou = 0; }, 3.8},
+    {"variable elbow 500, IS[0] 200", "可変ｴﾙﾎﾞ_内", 500, [] { Input_Size[0] = 200; }, 6},
+    {"variable elbow 500, IS[0] 201", "可変ｴﾙﾎﾞ_内", 500, [] { Input_Size[0] = 201; }, 4.7},
+    {"U pipe, long legs", "U字管", 250, [] { Input_Size[12] = 600; }, 3},
+    {"U pipe, short legs", "U字管", 250, [] { Input_Size[12] = 500; }, 4},
+    {"winding, 400 < B <= 500, IS[15] 1000", "ﾊﾘﾏｷ_R", 450, [] { Input_Size[15] = 1000; }, 4},
+    {"winding both square, B 300, IS[15] 1100", "ﾊﾘﾏｷ_両角", 300, [] { Input_Size[15] = 1100; }, 4.4},
+    {"branch R-S standing", "２又_R-S", 400, [] { Muki_Tate = "立上げ"; }, 5},
+    {"branch R-S across", "２又_R-S", 400, [] { Muki_Tate = "横"; }, 5.5},
+    {"branch R-R standing", "２又_R-R", 400, [] { Muki_Tate = "立下げ"; }, 5.2},
+    {"branch C-C 650, IS[0] 200", "２又_C-C", 650, [] { Input_Size[0] = 200; }, 5},
+    {"round FG top band", "丸FG", 150, nullptr, 18},
+    {"round FG above 1050", "丸FG", 1051, nullptr, KB(4600, 1051)},
+    {"hood box", "ﾌｰﾄﾞ箱形", 1000, nullptr, 6},
+    {"fixture pipe 1000", "器具短管ﾌﾚ", 1000, nullptr, 2.2},
+    {"wide elbow: every band divides", "広角ｴﾙﾎﾞ", 2500, nullptr, KB(5500, 2500)},
+};
+
+class EntryFormBand : public FigureTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(EntryFormBand, AtItsEdge) {
+  Reset_Entry_Figure_State();
+  Reset_Figure_State();
+  Check(GetParam());
 }
 
-TEST_F(Scale, PrintedSheetBandsAtTheirEdges) {
+INSTANTIATE_TEST_SUITE_P(Scale, EntryFormBand, ::testing::ValuesIn(kEntryFormBands), Case_Name);
+
+
+// The bands of the printed sheet at their edges, one named test per row.
+const Case kPrintedSheetBands[] = {
+    {"plain T pipe has no row", "T管", 500, nullptr, 1},
+    {"unknown name", "ZZZ", 500, nullptr, 1},
+    {"straight sheet, 500 in the q(1.2) band", "定尺", 500, [] { Kaikou_On = 0; }, Q(1.2, 500)},
+    {"straight opening sheet, 900", "定尺", 900, [] { Kaikou_On = -1; }, KB(1500, 900)},
+    {"elbow 1000", "ｴﾙﾎﾞ", 1000, nullptr, Q(1.3, 1000)},
+    {"branch R-S, PS[0] 600, PS[12] 700 within 750", "２又_R-S", 1000,
+     [] { Print_Size[0] = 600, Print_Size[12] = 700; }, 2.1},
+    {"branch R-S, PS[0] 600, PS[12] 800 above 750", "２又_R-S", 1000,
+     [] { Print_Size[0] = 600, Print_Size[12] = 800; }, KB(1650, 1000)},
+    {"three-way, PS[0] 1000", "３又", 2000, [] { Print_Size[0] = 1000; }, KB(1800, 2000)},
+    {"three-way, PS[0] 1001", "３又", 2000, [] { Print_Size[0] = 1001; }, KB(1900, 2000)},
+    {"hopper 250, own length 800", "ﾎｯﾊﾟｰ", 250, [] { Hopper_PrintLength = 800; }, 0.8},
+    {"hopper 250, own length 1200", "ﾎｯﾊﾟｰ", 250, [] { Hopper_PrintLength = 1200; }, 1},
+    {"hopper R, PS[2] 300, PS[12] 500", "ﾎｯﾊﾟｰR", 9999, [] { Print_Size[2] = 300, Print_Size[12] = 500; }, 3.3},
+    {"hopper R, PS[2] 1001", "ﾎｯﾊﾟｰR", 900, [] { Print_Size[2] = 1001; }, Q(1.8, 900)},
+    {"round RT 600, PS[0] 500", "丸RT管", 600, [] { Print_Size[0] = 500; }, 2.3},
+    {"round RT 600, PS[0] 400", "丸RT管", 600, [] { Print_Size[0] = 400; }, 3},
+    {"round RT 700, PS[0] 500", "丸RT管", 700, [] { Print_Size[0] = 500; }, 1.8},
+    {"Y pipe with both legs", "Y管", 600, [] { Print_Size[8] = 100, Print_Size[9] = 100; }, Q(1.8, 600)},
+    {"Y pipe with one leg", "Y管", 600, [] { Print_Size[8] = 100; }, Q(1.6, 600)},
+    {"deformed box on the opening sheet", "変形ﾎﾞｯｸｽ_T", 800, [] { Kaikou_On = -1; }, KB(1600, 800)},
+    {"deformed box on the square sheet", "変形ﾎﾞｯｸｽ_T", 800, [] { Kaikou_On = 0; }, 1.8},
+    {"U pipe compares the input sizes", "U字管", 200, [] { Input_Size[12] = 501, Print_Size[12] = 0; }, 1.7},
+};
+
+class PrintedSheetBand : public FigureTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(PrintedSheetBand, AtItsEdge) {
   Print_Mode = "True";
-  const Case cases[] = {
-      {"plain T pipe has no row", "T管", 500, nullptr, 1},
-      {"unknown name", "ZZZ", 500, nullptr, 1},
-      {"straight sheet, 500 in the q(1.2) band", "定尺", 500, [] { Kaikou_On = 0; }, Q(1.2, 500)},
-      {"straight opening sheet, 900", "定尺", 900, [] { Kaikou_On = -1; }, KB(1500, 900)},
-      {"elbow 1000", "ｴﾙﾎﾞ", 1000, nullptr, Q(1.3, 1000)},
-      {"branch R-S, PS[0] 600, PS[12] 700 within 750", "２又_R-S", 1000,
-       [] { Print_Size[0] = 600, Print_Size[12] = 700; }, 2.1},
-      {"branch R-S, PS[0] 600, PS[12] 800 above 750", "２又_R-S", 1000,
-       [] { Print_Size[0] = 600, Print_Size[12] = 800; }, KB(1650, 1000)},
-      {"three-way, PS[0] 1000", "３又", 2000, [] { Print_Size[0] = 1000; }, KB(1800, 2000)},
-      {"three-way, PS[0] 1001", "３又", 2000, [] { Print_Size[0] = 1001; }, KB(1900, 2000)},
-      {"hopper 250, own length 800", "ﾎｯﾊﾟｰ", 250, [] { Hopper_PrintLength = 800; }, 0.8},
-      {"hopper 250, own length 1200", "ﾎｯﾊﾟｰ", 250, [] { Hopper_PrintLength = 1200; }, 1},
-      {"hopper R, PS[2] 300, PS[12] 500", "ﾎｯﾊﾟｰR", 9999, [] { Print_Size[2] = 300, Print_Size[12] = 500; }, 3.3},
-      {"hopper R, PS[2] 1001", "ﾎｯﾊﾟｰR", 900, [] { Print_Size[2] = 1001; }, Q(1.8, 900)},
-      {"round RT 600, PS[0] 500", "丸RT管", 600, [] { Print_Size[0] = 500; }, 2.3},
-      {"round RT 600, PS[0] 400", "丸RT管", 600, [] { Print_Size[0] = 400; }, 3},
-      {"round RT 700, PS[0] 500", "丸RT管", 700, [] { Print_Size[0] = 500; }, 1.8},
-      {"Y pipe with both legs", "Y管", 600, [] { Print_Size[8] = 100, Print_Size[9] = 100; }, Q(1.8, 600)},
-      {"Y pipe with one leg", "Y管", 600, [] { Print_Size[8] = 100; }, Q(1.6, 600)},
-      {"deformed box on the opening sheet", "変形ﾎﾞｯｸｽ_T", 800, [] { Kaikou_On = -1; }, KB(1600, 800)},
-      {"deformed box on the square sheet", "変形ﾎﾞｯｸｽ_T", 800, [] { Kaikou_On = 0; }, 1.8},
-      {"U pipe compares the input sizes", "U字管", 200, [] { Input_Size[12] = 501, Print_Size[12] = 0; }, 1.7},
-  };
-  for (const Case& c : cases) {
-    Reset_Entry_Figure_State();
-    Reset_Figure_State();
-    Print_Size.fill(0);
-    Check(c);
-  }
+  Reset_Entry_Figure_State();
+  Reset_Figure_State();
+  Print_Size.fill(0);
+  Check(GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scale, PrintedSheetBand, ::testing::ValuesIn(kPrintedSheetBands), Case_Name);
+
 
 TEST_F(Scale, SecondaryMaterialKindsReplaceTheShapeInOrder) {
   const Case cases[] = {
