@@ -1,5 +1,6 @@
-// The report texts of the current input check. The shape dispatcher owns them (it empties both before
-// each check run); they stand here until the dispatcher lands and takes them over.
+// The report texts of the current input check. The message catalogue writes and shows them and the shape
+// dispatcher of mrx6/checks empties both before each check run; they live in common because the
+// catalogue, below the dispatcher, reads them.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The current job and the main-menu services that the job database layer drives. The job header, the
-// shape entry form and the main menu own these; they stand here, as few as the job database layer needs,
-// until those land and take them over.
+// The current job and the main-menu services that the job database layer drives. The job database layer
+// in common reads and writes the job; the main menu of mrx6/shell points the two services at its label
+// and its DataInf.txt procedure when it opens, so they are hooks here, below their caller's owner.
 #pragma once
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,6 @@
-// Development values that the language module writes. The development core owns them; they stand here
-// until it lands and takes them over.
+// Development values that the language module writes and the arc division, the entry-form reset and
+// the specification presets read. The development core is a later subsystem; the values live in common
+// because their readers do.
 #pragma once
 #include <cstdint>
 #include <array>

@@ -1,5 +1,5 @@
 // Services of the square-duct input satellites (shape pads, remembered sizes) that the common modules
-// call. The satellites own them; they stand here until they land and take them over.
+// call. The satellites are a later subsystem; the hook lives in common because its caller does.
 #pragma once
 #include <functional>
 

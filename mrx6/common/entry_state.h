@@ -1,5 +1,7 @@
-// Entry-form state that the common modules read and write. The shape entry form owns these values;
-// they stand here, as few as the common modules need, until that form lands and takes them over.
+// Entry-form state that the common modules read and write. The entry form's handlers in mrx6/entry set
+// most of it, but the figure layer, the slot map, the form reset, the message catalogue and the
+// specification presets, all below the entry, read it, so it lives here, in the lowest library that
+// reads it.
 #pragma once
 #include <array>
 #include <cstdint>

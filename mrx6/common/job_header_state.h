@@ -1,5 +1,5 @@
-// Values of the current job's header that the language module translates. The job header owns them;
-// they stand here until it lands and takes them over.
+// Values of the current job's header that the language module translates. The job header form of
+// mrx6/shell sets them; they live in common because the language module, below it, reads them.
 #pragma once
 #include <string>
 

@@ -1,5 +1,6 @@
-// The openings of the current item, as the entry form's reset empties them. The opening module owns
-// these; they stand here, as few as the common modules need, until it lands and takes them over.
+// The openings of the current item, as the entry form's reset empties them. The opening entry is a later
+// subsystem; the list lives in common because the entry-form reset and the item records, both at or
+// above common, read and clear it.
 #pragma once
 #include <array>
 #include <cstdint>

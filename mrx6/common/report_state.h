@@ -1,5 +1,5 @@
-// Report-run values that the message catalogue shows. The report run owns them; they stand here, as few
-// as the catalogue needs, until the reports land and take them over.
+// Report-run values that the message catalogue shows. The report run is a later subsystem; these live
+// in common because the catalogue, and the figure layer that draws printed sheets, read them.
 #pragma once
 #include <array>
 #include <cstdint>
