@@ -29,6 +29,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/shell_test_fixture.h"
@@ -96,6 +97,7 @@ class ItemRoundTrip : public ShellTest {
     Reset_Shape_Recalc_State();
     Reset_Division_Defaults_State();
     Reset_Spec_Refresh_State();
+    Reset_Figure_Outputs_State();
     Auto_Input_ID = 0;
     Renban_Mode = 0;
     Silent_Check = 0;
@@ -500,6 +502,187 @@ TEST_F(ItemRoundTrip, AClosedEndAddsItsPlateToTheSheetAreaWhenEnteredAndWhenLoad
     EXPECT_EQ(Nyuryoku_ID, line == 1 ? closed : open);
     EXPECT_EQ(Guru_Flag, expected.first);
     EXPECT_EQ(f.LB_Heibei.Caption.get(), expected.second);
+  }
+}
+
+// ---- Side reinforcement (横補強 and 縦補強) of an elbow. The job-spec refresh that decides per item
+// whether the job's 仕様 calls for it is not built yet: these tests leave what it leaves for an item of
+// these sizes, as the figure tests do. The spacing of horizontal reinforcements is the job's, from the
+// shop's reinforcement set.
+
+// One Data_角_補強 row: the piece's kind (補強ID), steel size and material ids, flag, W, H, L, the fourth
+// length, direction id, count and the weight of one piece.
+struct Steel_Row {
+  int kind = 0, size = 0, material = 0;
+  bool flag = false;
+  double w = 0, h = 0, l = 0, l2 = 0;
+  int direction = 0;
+  double count = 0, weight = 0;
+};
+
+std::vector<Steel_Row> Steel_Rows(double id) {
+  db::Recordset rs;
+  rs.Open(Data_Con, "SELECT * FROM Data_角_補強 WHERE 入力ＩＤ = ? ORDER BY rowid", {id});
+  std::vector<Steel_Row> rows;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    rows.push_back({rs[1].AsInt16(), rs[2].AsInt16(), rs[3].AsInt16(), rs[4].AsBool(), rs[5].AsDouble(),
+                    rs[6].AsDouble(), rs[7].AsDouble(), rs[8].AsDouble(), rs[9].AsInt16(), rs[10].AsDouble(),
+                    rs[11].AsDouble()});
+  }
+  return rows;
+}
+
+void Expect_Steel_Rows(const std::vector<Steel_Row>& got, const std::vector<Steel_Row>& want) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i));
+    EXPECT_EQ(got[i].kind, want[i].kind);
+    EXPECT_EQ(got[i].size, want[i].size);
+    EXPECT_EQ(got[i].material, want[i].material);
+    EXPECT_EQ(got[i].flag, want[i].flag);
+    EXPECT_EQ(got[i].w, want[i].w);
+    EXPECT_EQ(got[i].h, want[i].h);
+    EXPECT_EQ(got[i].l, want[i].l);
+    EXPECT_EQ(got[i].l2, want[i].l2);
+    EXPECT_EQ(got[i].direction, want[i].direction);
+    EXPECT_EQ(got[i].count, want[i].count);
+    EXPECT_NEAR(got[i].weight, want[i].weight, 1e-9);
+  }
+}
+
+class ItemReinforcement : public ItemRoundTrip {
+ protected:
+  void SetUp() override {
+    ItemRoundTrip::SetUp();
+    // The shop's reinforcement set lays horizontal reinforcements at most 300 apart; the job is read
+    // again, as choosing it from the job list does.
+    Exec("UPDATE 仕様_補強設定 SET [横補強　間隔] = 300 WHERE rowid = 1");
+    Spec_LoadAll();
+    ASSERT_TRUE(DataMain_Load());
+    ASSERT_EQ(Job_Hokyo_Yoko, -1);  // a new job has both kinds of reinforcement ticked
+    ASSERT_EQ(Job_Hokyo_Tate[0], -1);
+  }
+
+  // What the job-spec refresh leaves when the item's size calls for horizontal reinforcement and for
+  // `tate` vertical ones by width and by height; the per-panel counts it keeps for the item record are
+  // those two.
+  static void Spec_Calls_For_Reinforcement(std::array<int16_t, 2> tate) {
+    YokoHo_Required = -1;
+    Yoko_Hokyo_Siyo[0] = -1;
+    Tate_Hokyo_Num = tate;
+    Tate_Hokyo_List = {tate[0], tate[1], 0, 0};
+  }
+
+  // An elbow as a user enters it, with FG ends (L-30 at end 1, L-25 at end 2, both SUS).
+  static void Enter_Elbow(int nbr, const Sizes& sizes, const char* quantity, std::array<int16_t, 2> tate) {
+    auto& f = *Input_F_E;
+    f.CBb_Erubo.UserClick();
+    Spec_Calls_For_Reinforcement(tate);
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("EA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(std::to_string(nbr) + "\r");
+    f.TB_YobiNo.Type("\r");
+    Type_Sizes(sizes);
+    ASSERT_EQ(Size_Index, 26);
+    f.Size[26].Type(std::string(quantity) + "+");
+    ASSERT_EQ(Figure_Ready, -1);
+    const char* joints[] = {"FG", "L-30", "SUS", "FG", "L-25", "SUS"};
+    for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], joints[k]);
+  }
+
+  double Register(const char* question) {
+    dialogs.Answer(vb::vbOK, question, "確認");
+    Input_F->CB_Out.UserClick();
+    return Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  }
+};
+
+// A stored elbow with both kinds of side reinforcement loads back with them on the form and, registered
+// again unchanged, writes the same rows.
+//
+// W 500 × H 300 at both ends, F 250, R1 150, R2 = R1 + W = 650, quantity 2. Outer length
+// π·650/2 + (250 + 500 − 650)·2 = 1021.02 + 200 = 1221.02; against the spacing 300 that is
+// Int(1221.02 / 300) = 4 horizontal reinforcements at 90/5 = 18° steps, each W = len(θ) = 500 (equal
+// widths) and H = 300 (equal heights). Two vertical reinforcements at 1/3 and 2/3 of the width:
+// Σ (i/3·500 + 150)·π/2 + (250 + 250 − 2·150) = (316.67 + 483.33)·π/2 + 400 = 1656.64, one entry of
+// L = 2·1656 = 3312.
+// The user takes L型補強 (kind 8 in the shop's master), not the kind the job's 仕様 offers first.
+// Weights, L-30 (flange 30, 1.36 kg/m) and L-25 (25, 1.12 kg/m): a full FG frame is 2·(W + H + 2a), an
+// L型補強 W + H + a, the vertical one (kind 10) its length L.
+TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
+  Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
+  auto& f = *Input_F_E;
+  Enter_Elbow(1,
+              {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
+               {"R1", "150"}, {"R2", "650"}},
+              "2", {2, 1});
+  f.OB_Ho_Yoko_Ari.UserClick();
+  f.CB_Yoko_Ho.UserSelect(std::string_view("L型補強"));
+  f.OB_Ho_Tate_Ari.UserClick();
+  const double id = Register("登録しますか?");
+
+  // FG ends: SUS (2) as chosen; the side pieces: the largest end steel L-30 (2), the job's SS (1); no
+  // direction (なし, 0); two pieces each for the quantity 2.
+  const Steel_Row yoko{8, 2, 1, false, 500, 300, 0, 0, 0, 2, (0.5 + 0.3 + 0.030) * 1.36};
+  const std::vector<Steel_Row> expected = {
+      {1, 2, 2, false, 500, 300, 0, 0, 0, 2, 2 * (0.5 + 0.3 + 2 * 0.030) * 1.36},
+      {1, 1, 2, false, 500, 300, 0, 0, 0, 2, 2 * (0.5 + 0.3 + 2 * 0.025) * 1.12},
+      yoko, yoko, yoko, yoko,
+      {10, 2, 1, false, 0, 0, 3312, 0, 0, 2, 3.312 * 1.36},
+  };
+  Expect_Steel_Rows(Steel_Rows(id), expected);
+  const std::vector<Rows> stored = Snapshot();
+  const std::pair<const char*, double> header[] = {{"横補強ﾌﾗｸﾞ", -1}, {"横補強名称", 8}, {"縦補強ﾌﾗｸﾞ", -1},
+                                                   {"縦補強数", 2},     {"縦補強数1", 2}, {"縦補強数2", 1},
+                                                   {"縦補強数3", 0},    {"横補強仕様ﾌﾗｸﾞ", -1}};
+  for (const auto& [column, value] : header) EXPECT_EQ(Newest(stored, 0, column).AsDouble(), value) << column;
+
+  // A smaller elbow after it, with other reinforcement (四方補強, one vertical), so that the form holds
+  // other values when the first is loaded: W 400 × H 200, F 200, R1 200, R2 600.
+  Enter_Elbow(2,
+              {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"H2", "200"}, {"F1", "200"}, {"F2", "200"},
+               {"R1", "200"}, {"R2", "600"}},
+              "1", {1, 0});
+  f.OB_Ho_Yoko_Ari.UserClick();
+  f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
+  f.OB_Ho_Tate_Ari.UserClick();
+  const double other = Register("登録しますか?");
+  ASSERT_EQ(Tate_Hokyo_List, (std::array<int16_t, 4>{1, 0, 0, 0}));
+  const std::vector<Rows> both = Snapshot();
+
+  // 修正・削除, the first item (second in the list, the newest first). The refresh inside the load gives
+  // its sizes their two vertical reinforcements again.
+  Tate_Hokyo_Num = {2, 1};
+  f.CB_ReDel.UserClick();
+  ASSERT_TRUE(DataSelect_F->Visible);
+  ASSERT_EQ(DataSelect_F->List_IDs.at(1), id);
+  DataSelect_F->List_Data.ListIndex = 1;
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Nyuryoku_ID, id);
+  EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
+  EXPECT_EQ(f.CB_Yoko_Ho.Text.get(), "L型補強");
+  EXPECT_EQ(Yoko_Hokyo_Kind, "L型補強");
+  EXPECT_EQ(Yoko_Hokyo_Su, 4);
+  EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
+  EXPECT_EQ(Tate_Hokyo, -1);
+  EXPECT_EQ(Tate_Hokyo_Su, 2);
+  EXPECT_EQ(Tate_Hokyo_List, (std::array<int16_t, 4>{2, 1, 0, 0}));
+
+  EXPECT_EQ(Register("修正しますか?"), other);
+  Expect_Steel_Rows(Steel_Rows(id), expected);
+  // Every row of both items as it was. The modification writes the first item's part rows anew, so they
+  // now follow the second item's: compare item by item.
+  auto by_item = [](std::vector<Rows> tables) {
+    for (Rows& rows : tables)
+      std::stable_sort(rows.begin(), rows.end(),
+                       [](const auto& a, const auto& b) { return a[0].AsDouble() < b[0].AsDouble(); });
+    return tables;
+  };
+  const std::vector<Rows> again = by_item(Snapshot()), before = by_item(both);
+  for (std::size_t t = 0; t < before.size(); ++t) {
+    SCOPED_TRACE(kItemTables[t]);
+    EXPECT_EQ(again[t], before[t]);
   }
 }
 
