@@ -686,5 +686,61 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   }
 }
 
+// Horizontal reinforcements of a divided elbow are laid out piece by piece: Int(outer length / n /
+// spacing) in each piece, spaced evenly inside its angle, the piece boundaries skipped.
+//
+// W 500 at both ends, H1 300, H2 200, F 600, R1 300, R2 = R1 + W = 800, quantity 1. Outer length
+// π·800/2 + (600 + 500 − 800)·2 = 1256.64 + 600 = 1856.64. Each reinforcement is W = len(θ) = 500 long
+// and H(θ) = H1 + (H2 − H1)·θ/90 = 300 − 100·θ/90 high, cut down to whole millimetres, laid from 90° (end 2)
+// down to 0° (end 1). The heights differ, so the kind is ﾊﾞﾗ補強 (separate frames; 3 in the shop's
+// master, weighed as a full frame 2·(W + H + 2a)) and the division and side pieces carry the flag.
+// The user joins the pieces by FG: each division joint i (1 … n − 1) takes two angles of W 500 and
+// H = H1 − (H1 − H2)·i/n.
+TEST_F(ItemReinforcement, EachPieceOfADividedElbowCarriesItsOwnReinforcements) {
+  Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (3, 'ﾊﾞﾗ補強', 'ﾊﾞﾗ')");
+  struct Case {
+    const char* division;
+    int pieces;
+    std::vector<double> joint_heights;
+    // Heights of each piece's reinforcements, the piece at end 2 first.
+    std::vector<std::vector<double>> heights;
+  };
+  const Case cases[] = {
+      // Joint at 300 − 100/2 = 250. 928.32 per piece: Int(928.32 / 300) = 3 each, 45/4 = 11.25° apart:
+      // θ 78.75, 67.5, 56.25 | 33.75, 22.5, 11.25 → 212.5, 225, 237.5 | 262.5, 275, 287.5.
+      {"2分割", 2, {250}, {{212, 225, 237}, {262, 275, 287}}},
+      // Joints at 266.7 and 233.3. 618.88 per piece: 2 each, 30/3 = 10° apart: θ 80, 70 | 50, 40 | 20, 10
+      // → 211.1, 222.2 | 244.4, 255.6 | 277.8, 288.9.
+      {"3分割", 3, {266, 233}, {{211, 222}, {244, 255}, {277, 288}}},
+  };
+  auto& f = *Input_F_E;
+  int nbr = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.division);
+    Enter_Elbow(++nbr,
+                {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "200"}, {"F1", "600"}, {"F2", "600"},
+                 {"R1", "300"}, {"R2", "800"}},
+                "1", {0, 0});
+    f.CB_Bunkatu.UserSelect(std::string_view(c.division));
+    ASSERT_EQ(Bunkatu_Su[0], c.pieces);
+    const char* joint[] = {"FG", "L-30", "SUS"};
+    for (int16_t k = 0; k < 3; ++k) Select(f.CB_Kuti[6 + k], joint[k]);
+    f.OB_Ho_Yoko_Ari.UserClick();
+    const double id = Register("登録しますか?");
+
+    // The ends (flag 0 on end pieces), then the division joints, then the side pieces piece by piece.
+    std::vector<Steel_Row> expected = {
+        {1, 2, 2, false, 500, 300, 0, 0, 0, 1, 2 * (0.5 + 0.3 + 2 * 0.030) * 1.36},
+        {1, 1, 2, false, 500, 200, 0, 0, 0, 1, 2 * (0.5 + 0.2 + 2 * 0.025) * 1.12},
+    };
+    for (double h : c.joint_heights)
+      for (int angle = 0; angle < 2; ++angle)
+        expected.push_back({1, 2, 2, true, 500, h, 0, 0, 0, 1, 2 * (0.5 + h / 1000 + 2 * 0.030) * 1.36});
+    for (const std::vector<double>& piece : c.heights)
+      for (double h : piece)
+        expected.push_back({3, 2, 1, true, 500, h, 0, 0, 0, 1, 2 * (0.5 + h / 1000 + 2 * 0.030) * 1.36});
+    Expect_Steel_Rows(Steel_Rows(id), expected);
+  }
+}
 }  // namespace
 }  // namespace mrx6::testing
