@@ -164,32 +164,6 @@ class Mrx6ScreenTest : public testing::ShellTest {
 
   static db::Value Header(const char* sql) { return Data_Con.Scalar(sql, {Bukken_ID}); }
 
-  // What the shop's lists hold beyond the menu's: the seam names of the seam master, plate thicknesses
-  // and steel sizes of the entry form.
-  static void Shop_Item_Lists() {
-    const char* const lists[][4] = {
-        {"ﾊｾﾞ名称", "BP", "三井", ""},
-        {"板圧", "0.5", "0.6", "0.8"},
-        {"ｱﾝｸﾞﾙｻｲｽﾞ", "L-25", "L-30", ""},
-    };
-    for (const auto& l : lists)
-      for (int row = 1; row <= 3; ++row)
-        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
-             {l[row][0] ? db::Value(l[row]) : db::Null, row});
-    // Consumables per side length: bolts and nuts, clips and rivets, every 50 mm.
-    for (int size = 100; size <= 3000; size += 50) {
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)",
-           {size, size / 10.0, size / 25.0});
-    }
-    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
-    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'FG', 'FG'), (2, '四方補強', '四方')");
-    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝ種類 (ﾊﾟｯｷﾝ種類ＩＤ, 材質名) VALUES (1, 'ｽﾎﾟﾝｼﾞ')");
-    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝｻｲｽﾞ (ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ) VALUES (1, '3t'), (2, '5t')");
-    Exec("INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (1, 'L-25', 25, 1.12), (2, 'L-30', 30, 1.36)");
-  }
-
   // 新規物件 of the menu: the job number and site typed, the shop's standard spec set chosen, saved.
   static void Create_Job(Start_F_Form& menu) {
     Click(Widget<QPushButton>(menu.CB_Bukken));

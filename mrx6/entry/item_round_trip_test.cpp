@@ -103,37 +103,6 @@ class ItemRoundTrip : public ShellTest {
     Silent_Check = 0;
   }
 
-  // What the shop's lists hold beyond the menu's shop: the plate thicknesses and steel sizes of the entry
-  // form, and seam names as the seam master names them.
-  static void Shop_Item_Lists() {
-    const char* const lists[][4] = {
-        {"ﾊｾﾞ名称", "BP", "三井", ""},
-        {"板圧", "0.5", "0.6", "0.8"},
-        {"ｱﾝｸﾞﾙｻｲｽﾞ", "L-25", "L-30", ""},
-    };
-    for (const auto& l : lists)
-      for (int row = 1; row <= 3; ++row)
-        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
-             {l[row][0] ? db::Value(l[row]) : db::Null, row});
-    // The steel sizes in the order of the list, as the entry form finds them by position.
-    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
-    for (int size = 100; size <= 3000; size += 50) {
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
-      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)", {size, size / 10.0, size / 25.0});
-    }
-    // Straight ducts on 3尺 and 4尺 plates, 4尺 first.
-    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 0 WHERE 仕様名 = '3尺'");
-    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
-    // Reinforcement kinds the take-off knows: flange frames and the side reinforcements.
-    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'FG', 'FG'), (2, '四方補強', '四方'), "
-         "(5, '内FG', '内FG'), (7, 'Wﾊﾞﾗ補強', 'Wﾊﾞﾗ'), (10, '縦補強', '縦')");
-    // The gasket master beside its list (ｽﾎﾟﾝｼﾞ; 3t, 5t).
-    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝ種類 (ﾊﾟｯｷﾝ種類ＩＤ, 材質名) VALUES (1, 'ｽﾎﾟﾝｼﾞ')");
-    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝｻｲｽﾞ (ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ) VALUES (1, '3t'), (2, '5t')");
-    Exec("INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (1, 'L-25', 25, 1.12), (2, 'L-30', 30, 1.36)");
-  }
-
   // 新規物件 of the menu: a job on the shop's standard spec set.
   void New_Job() {
     Start_F->CB_Bukken.UserClick();

@@ -67,15 +67,14 @@ class ShellTest : public vb::FormsTest {
     New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
     New_Data3D(home / "3DData.mdb");
     Start();
-    db::Transaction tr(Data_Con);  // one commit, not one per statement
     Shop_Data();
-    tr.Commit();
     Spec_LoadAll();
   }
 
   static void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
 
   static void Shop_Data() {
+    db::Transaction tr(Data_Con);  // one commit, not one per statement
     // Name lists: entry i in row i. Row 1 and 2 exist (工法); row 3 is added.
     Exec("INSERT INTO 仕様_名称 (工法) VALUES (NULL)");
     const char* const lists[][4] = {
@@ -114,6 +113,40 @@ class ShellTest : public vb::FormsTest {
     // The item records add the quantity of a square item.
     if (!db::ColumnExists(Data_Con, "Data_角_単体設定", "数量"))
       Exec("ALTER TABLE Data_角_単体設定 ADD COLUMN 数量 DOUBLE");
+    tr.Commit();
+  }
+
+  // What the shop's lists hold beyond the menu's shop, for the tests that enter items: the plate thicknesses and steel sizes of the entry
+  // form, and seam names as the seam master names them.
+  static void Shop_Item_Lists() {
+    db::Transaction tr(Data_Con);  // one commit, not one per statement
+    const char* const lists[][4] = {
+        {"ﾊｾﾞ名称", "BP", "三井", ""},
+        {"板圧", "0.5", "0.6", "0.8"},
+        {"ｱﾝｸﾞﾙｻｲｽﾞ", "L-25", "L-30", ""},
+    };
+    for (const auto& l : lists)
+      for (int row = 1; row <= 3; ++row)
+        Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
+             {l[row][0] ? db::Value(l[row]) : db::Null, row});
+    // The steel sizes in the order of the list, as the entry form finds them by position.
+    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
+    for (int size = 100; size <= 3000; size += 50) {
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
+      Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)", {size, size / 10.0, size / 25.0});
+    }
+    // Straight ducts on 3尺 and 4尺 plates, 4尺 first.
+    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 0 WHERE 仕様名 = '3尺'");
+    Exec("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
+    // Reinforcement kinds the take-off knows: flange frames and the side reinforcements.
+    Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'FG', 'FG'), (2, '四方補強', '四方'), "
+         "(5, '内FG', '内FG'), (7, 'Wﾊﾞﾗ補強', 'Wﾊﾞﾗ'), (10, '縦補強', '縦')");
+    // The gasket master beside its list (ｽﾎﾟﾝｼﾞ; 3t, 5t).
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝ種類 (ﾊﾟｯｷﾝ種類ＩＤ, 材質名) VALUES (1, 'ｽﾎﾟﾝｼﾞ')");
+    Exec("INSERT INTO Spec_ﾊﾟｯｷﾝｻｲｽﾞ (ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ) VALUES (1, '3t'), (2, '5t')");
+    Exec("INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (1, 'L-25', 25, 1.12), (2, 'L-30', 30, 1.36)");
+    tr.Commit();
   }
 
   static int64_t Jobs() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsInt32(); }
