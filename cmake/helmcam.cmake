@@ -1,3 +1,35 @@
+# Precompiled headers. Every object parses the same standard headers (and, above the platform, the same
+# platform headers, and in a test the same gtest and gmock): they are compiled once per family and reused
+# by every target of that family. The platform's own libraries get only the standard headers, so no
+# platform library sees a platform header it does not include itself. Only stable headers belong here:
+# a change to one rebuilds every object of its family. HELMCAM_PCH=OFF builds without them, which shows a
+# file that forgot one of its own includes.
+option(HELMCAM_PCH "Precompile the standard, platform and gtest headers every object includes" ON)
+set(HELMCAM_PCH_STD
+  <algorithm> <array> <cmath> <cstdint> <cstdlib> <filesystem> <functional> <map> <memory> <optional>
+  <set> <stdexcept> <string> <string_view> <utility> <variant> <vector>)
+set(HELMCAM_PCH_PLATFORM
+  [["platform/text/vb_string.h"]] [["platform/text/vb_number.h"]] [["platform/forms/form.h"]]
+  [["platform/dialogs/msgbox.h"]])
+set(HELMCAM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# helmcam_pch(<target> <family> <headers>...)
+# The first target of a family compiles the family's headers; every later one reuses them, which needs the
+# same compile flags: the families are split where the flags differ (tests carry gtest's definitions and
+# their own optimisation).
+function(helmcam_pch target family)
+  if(NOT HELMCAM_PCH)
+    return()
+  endif()
+  get_property(donor GLOBAL PROPERTY HELMCAM_PCH_DONOR_${family})
+  if(donor)
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    set_property(GLOBAL PROPERTY HELMCAM_PCH_DONOR_${family} ${target})
+  endif()
+endfunction()
+
 # helmcam_library(<target> [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
 # One static library per folder: every .cpp of the folder except the *_test.cpp files, which make up the
 # folder's one test executable, registered with CTest as <target>_test. A test executable whose tests
@@ -11,12 +43,22 @@ function(helmcam_library name)
   if(NOT srcs)
     return()  # a folder whose library has no code yet
   endif()
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder MATCHES "^platform/")
+    set(family platform)
+    set(pch ${HELMCAM_PCH_STD})
+  else()
+    set(family product)
+    set(pch ${HELMCAM_PCH_STD} ${HELMCAM_PCH_PLATFORM})
+  endif()
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  helmcam_pch(${name} ${family} ${pch})
   if(tests)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    helmcam_pch(${name}_test ${family}_test ${pch} ${HELMCAM_PCH_TEST})
     set(out ${CMAKE_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${out})
     set(env "HELMCAM_TEST_OUTPUT=${out};HELMCAM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")

@@ -12,7 +12,8 @@ if [ -z "$tidy" ]; then
   echo "clang-tidy is not installed (apt-get install clang-tidy)" >&2
   exit 2
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# Without precompiled headers: clang cannot read g++'s, and this build is only configured, never built.
+cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHELMCAM_PCH=OFF >/dev/null
 if [ $# -gt 0 ]; then
   files=("$@")
 else
