@@ -13,6 +13,12 @@ set(HELMCAM_PCH_PLATFORM
   [["platform/dialogs/msgbox.h"]])
 set(HELMCAM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 
+# Test sources are compiled without optimisation: they are built far more often than they run, most of
+# their run is the library code under test, which keeps the build type's flags, and a failing test is easier
+# to follow in a debugger. The product's libraries and programs keep the build type's -O2.
+set(HELMCAM_TEST_CXX_FLAGS "-O0" CACHE STRING "Extra compile flags of the test sources (after the build type's)")
+separate_arguments(helmcam_test_flags UNIX_COMMAND "${HELMCAM_TEST_CXX_FLAGS}")
+
 # helmcam_pch(<target> <family> <headers>...)
 # The first target of a family compiles the family's headers; every later one reuses them, which needs the
 # same compile flags: the families are split where the flags differ (tests carry gtest's definitions and
@@ -58,6 +64,7 @@ function(helmcam_library name)
   if(tests)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_compile_options(${name}_test PRIVATE ${helmcam_test_flags})
     helmcam_pch(${name}_test ${family}_test ${pch} ${HELMCAM_PCH_TEST})
     set(out ${CMAKE_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${out})
