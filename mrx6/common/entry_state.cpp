@@ -120,7 +120,7 @@ int16_t Syoki_Muki = 0;
 int16_t Koubai_New_Entry = 0;
 std::array<int16_t, 2> BL_Bunkatu{};
 int16_t Box_ItaTori = 0;
-int16_t Touroku_NoConfirm = 0;
+int16_t No_Confirm = 0;
 std::array<std::string, 6> Choku_Size_Names;
 int16_t Choku_Size_Index = 0;
 int16_t Figure_Ready = 0;
@@ -131,7 +131,7 @@ void Reset_Entry_Frame_State() {
   Koubai_New_Entry = 0;
   BL_Bunkatu = {};
   Box_ItaTori = 0;
-  Touroku_NoConfirm = 0;
+  No_Confirm = 0;
   Choku_Size_Names = {};
   Choku_Size_Index = 0;
 }

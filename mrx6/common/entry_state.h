@@ -134,8 +134,10 @@ extern int16_t Koubai_New_Entry;
 extern std::array<int16_t, 2> BL_Bunkatu;
 // Plate-taking pattern of a box; the deformed-box buttons clear it.
 extern int16_t Box_ItaTori;
-// -1 while 登録 is pressed by the development window: the write asks nothing.
-extern int16_t Touroku_NoConfirm;
+// -1 while the development window's 戻る presses 登録 to store a modified item: the write asks nothing.
+// The development window sets and clears it; the menu's square-entry button and the entry-form reset
+// clear it, the item write reads it.
+extern int16_t No_Confirm;
 // The six standard-length class names and the position of the one chosen in CB_Choku_Size.
 extern std::array<std::string, 6> Choku_Size_Names;
 extern int16_t Choku_Size_Index;

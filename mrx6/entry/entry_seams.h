@@ -22,7 +22,7 @@ namespace mrx6 {
 // ---- Square-item records.
 
 // Writes the item on Input_F as a new item (caption 登録) or over the stored one (修正), after asking
-// message 34 or 35 unless Touroku_NoConfirm (entry_state.h) is set; on Cancel it clears Touroku_Done.
+// message 34 or 35 unless No_Confirm (entry_state.h) is set; on Cancel it clears Touroku_Done.
 // Sets Kaku_NyuryokuID, clears Koubai_New_Entry, re-selects the shape with Silent_Check set, restores
 // the 登録 caption and empties the free text unless it is kept. Default: writes nothing and clears
 // Touroku_Done.

@@ -45,11 +45,11 @@ bool kaku_records::Data3D_Save() {
     tr.Commit();
   } catch (const helmcam::Error& e) {
     Data3D_ID = before;
-    Koubai_Ask_Flag = 0;
+    Koubai_New_Entry = 0;
     Item_Record_Failed("3D描画", e);
     return false;
   }
-  Koubai_Ask_Flag = 0;
+  Koubai_New_Entry = 0;
   return true;
 }
 

@@ -14,18 +14,6 @@
 
 namespace mrx6 {
 
-// ---- Entry-form values kept under the entry form's names.
-// -1 while the registration is going ahead; the writer clears it when the user cancels or it fails.
-inline int16_t& Save_Accepted = Touroku_Done;
-// -1 while the development window re-registers a modified item itself: no question is asked.
-inline int16_t& No_Confirm = Touroku_NoConfirm;
-// -1 after a sloped shape was chosen; registration and the 3D export clear it.
-inline int16_t& Koubai_Ask_Flag = Koubai_New_Entry;
-// The steel material of the first connection end whose material combo is shown.
-inline std::string& Kuti_Zai = Angle_Zai;
-// Element 0: the largest steel size of the connection ends (elements 1 and 2 are never filled).
-inline std::array<std::string, 3>& Max_Angle_Size = Hokyo_Sizes;
-
 // ---- Development window: the two piece lengths of the split end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ".
 extern std::array<double, 2> TumaLong_Split;
 // ---- Sheet area: the plasma sheet area (㎡) of the current item.

@@ -53,13 +53,13 @@ TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
     Guide_Len = 120;
     Tenchi_Top = {};
     Tenchi_Bottom = {};
-    Max_Angle_Size = {"", "", ""};
+    Hokyo_Sizes = {"", "", ""};
   });
   // As a hand entry leaves the elbow: the job's seal, and 共板 ends give 共板 division joints.
   Job_Siel_Zai = "ｼﾘｺﾝ";
   Elbow_Item();
   Bunkatu_Kouhou = {1, 1, 0};
-  Max_Angle_Size = {"", "", ""};
+  Hokyo_Sizes = {"", "", ""};
   // No slope and no division angle: those slots come back only through the figure's recomputation.
   Input_Size[39] = 0;
   Input_Size[40] = 0;
@@ -121,12 +121,12 @@ TEST_F(ItemLoadTest, AnItemOfADatabaseWithoutLaterColumnsLoads) {
     Input_F->LB_Heibei.Caption = "1.25";
     Tenchi_Top = {};
     Tenchi_Bottom = {};
-    Max_Angle_Size = {"", "", ""};
+    Hokyo_Sizes = {"", "", ""};
   });
   Job_Siel_Zai = "ｼﾘｺﾝ";
   Elbow_Item();
   Bunkatu_Kouhou = {1, 1, 0};
-  Max_Angle_Size = {"", "", ""};
+  Hokyo_Sizes = {"", "", ""};
   dialogs.Answer(vb::vbOK, "登録しますか?");
   Register();
   const double id = Nyuryoku_ID;

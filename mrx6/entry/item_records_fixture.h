@@ -218,9 +218,9 @@ class ItemRecordsTest : public JobDataTest {
     End(1, "FG", "L-25", "SS400");
     Hide_End(2);
     Hide_End(3);
-    Kuti_Zai = "SS400";
+    Angle_Zai = "SS400";
     Job_Angle_Zai = "SUS304";
-    Max_Angle_Size = {"L-25", "", ""};
+    Hokyo_Sizes = {"L-25", "", ""};
     Input_Size.fill(0);
     Input_Size[0] = 500;
     Input_Size[1] = 300;
@@ -294,7 +294,7 @@ class ItemRecordsTest : public JobDataTest {
 
   // Presses 登録 as far as the item records go: the handler's flag, then the hook.
   void Register() {
-    Save_Accepted = -1;
+    Touroku_Done = -1;
     int16_t mode = 0;
     DataKaku_Save(mode);
   }

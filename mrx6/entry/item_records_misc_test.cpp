@@ -139,7 +139,7 @@ TEST_F(ItemRecordsMiscTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) 
   Elbow_Item();
   TumaLong_Split = {300, 700};
   Kaikou_List[1][0] = {1, "四角", 5, 6, 7, 8, 90, 80, 0, 1, 1};
-  Koubai_Ask_Flag = -1;
+  Koubai_New_Entry = -1;
   int16_t mode = 0;
   ASSERT_TRUE(Data3D_Save(mode));
   const double first = Data3D_ID;
@@ -159,7 +159,7 @@ TEST_F(ItemRecordsMiscTest, The3DSetReplacesTheEarlierOneAndLeavesDataMdbAlone) 
   EXPECT_EQ(Row("Data_角_単体設定", "入力ＩＤ", Data3D_ID, Data3D_Con)[7].AsInt32(), -1);  // 開口ﾌﾗｸﾞ
   EXPECT_EQ(Everything(), decltype(Everything())(9));  // Data.mdb untouched
   EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "7");
-  EXPECT_EQ(Koubai_Ask_Flag, 0);
+  EXPECT_EQ(Koubai_New_Entry, 0);
 
   // A press that fails leaves the last set as it was and says so.
   const auto kept = Everything(Data3D_Con);

@@ -130,7 +130,7 @@ void Plates_Of_Item() {
 // Back on the same shape, register mode, the free text emptied unless kept.
 void Finish_Form() {
   Input_F_Form& f = *Input_F;
-  Koubai_Ask_Flag = 0;
+  Koubai_New_Entry = 0;
   Silent_Check = -1;
   try {
     Shape_Reselect();
@@ -150,7 +150,7 @@ namespace kaku_records {
 void DataKaku_Save() {
   Plates_Written = false;
   if (!Confirm()) {
-    Save_Accepted = 0;
+    Touroku_Done = 0;
     return;
   }
   Input_F_Form& f = *Input_F;
@@ -168,14 +168,14 @@ void DataKaku_Save() {
     Part_Rows(cad);
     // The 登録 button's closing plates stand or fall with their item (block conversion registers none).
     const bool from_button = Auto_Input_ID == 0 || cad;
-    if (from_button && Save_Accepted != 0 && Any_Plate_Ticked()) {
+    if (from_button && Touroku_Done != 0 && Any_Plate_Ticked()) {
       Plates_Of_Item();
       Plates_Written = true;
     }
     tr.Commit();
   } catch (const helmcam::Error& e) {
     before.Restore();
-    Save_Accepted = 0;
+    Touroku_Done = 0;
     Plates_Written = false;
     Item_Record_Failed(modify ? "修正" : "登録", e);
     return;

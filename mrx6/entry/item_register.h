@@ -18,7 +18,7 @@ namespace mrx6 {
 namespace kaku_records {
 
 // Registers or modifies the form's item (by the caption of CB_Out), asking message 34 / 35 unless
-// No_Confirm is set or the program drives the form. Cancel or a failure leaves Save_Accepted 0 and the
+// No_Confirm is set or the program drives the form. Cancel or a failure leaves Touroku_Done 0 and the
 // database as it was. When the 登録 button registers an item with a ticked closing-plate box, its
 // plates are written in the same transaction.
 void DataKaku_Save();

@@ -84,7 +84,7 @@ TEST_F(ItemRegisterTest, AStraightDuctWritesEveryRowInColumnOrder) {
   EXPECT_EQ(Tanpin2_First, 5);
   EXPECT_EQ(f.TB_YobiNo.Text.get(), "");
   EXPECT_EQ(f.CB_Out.Caption.get(), Cap_Touroku);
-  EXPECT_EQ(Save_Accepted, -1);
+  EXPECT_EQ(Touroku_Done, -1);
 }
 
 TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSameRun) {
@@ -195,7 +195,7 @@ TEST_F(ItemRegisterTest, AFailureHalfWayWritesNothingAndTellsTheUser) {
   dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
   Register();
   EXPECT_EQ(Everything(), decltype(Everything())(9));
-  EXPECT_EQ(Save_Accepted, 0);
+  EXPECT_EQ(Touroku_Done, 0);
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "5");  // not advanced: the same numbers can be registered again
   EXPECT_EQ(Tanpin2_First, 0);
   EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
@@ -268,7 +268,7 @@ TEST_F(ItemRegisterTest, AFaultInAnyTableRollsTheWholeRegistrationBack) {
     Register();
     allow();
     EXPECT_EQ(Everything(), empty);
-    EXPECT_EQ(Save_Accepted, 0);
+    EXPECT_EQ(Touroku_Done, 0);
     EXPECT_EQ(Nyuryoku_ID, 0);
     EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "5");  // the same numbers can be registered again
     told();
@@ -310,7 +310,7 @@ TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
   f.CK_Mekura[1].Value = vb::vbChecked;
   Auto_Input_ID = 1;  // driven by the program: no question, and the plates are left to Mekura_Save
   Register();
-  ASSERT_EQ(Save_Accepted, -1);
+  ASSERT_EQ(Touroku_Done, -1);
   const double item = Nyuryoku_ID;
   ASSERT_EQ(Count("Data_角_単体設定"), 1);
   const auto stored = Everything();
@@ -353,7 +353,7 @@ TEST_F(ItemRegisterTest, CancelWritesNothing) {
   dialogs.Answer(vb::vbCancel, "登録しますか?");
   Register();
   EXPECT_EQ(Count("Data_角_単体設定"), 0);
-  EXPECT_EQ(Save_Accepted, 0);
+  EXPECT_EQ(Touroku_Done, 0);
   EXPECT_EQ(Input_F->TB_TanpinNbr2.Text.get(), "5");
 }
 
@@ -428,10 +428,10 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   f.TB_Siel.Text = "";
   End(0, "ﾊｾﾞ抜き", "", "");
   End(1, "ﾊｾﾞ抜き", "", "");
-  Max_Angle_Size = {"", "", ""};  // no angle frames
+  Hokyo_Sizes = {"", "", ""};  // no angle frames
   dialogs.Answer(vb::vbOK, "登録しますか?");
   Register();
-  ASSERT_EQ(Save_Accepted, -1);
+  ASSERT_EQ(Touroku_Done, -1);
 
   const auto header = Text(Row("Data_角_単体設定", "入力ＩＤ", Nyuryoku_ID));
   ASSERT_FALSE(header.empty());

@@ -257,7 +257,7 @@ void Shape_Reselect() {
     F& f = *Input_F_E;
     // A stored or imported item is not a sloped shape entered by hand: the upright sloped elbow's
     // kind button must not ask whether to drop the hand entry.
-    if (Silent_Check == -1) Koubai_Ask_Flag = 0;
+    if (Silent_Check == -1) Koubai_New_Entry = 0;
     if (row.pal == Pal::Round) f.Select_Input_Kind("丸ダクト入力");
     Press(f, row.first);
     const int16_t index = row.kind.handler ? Kind_Index(row, *step) : None;

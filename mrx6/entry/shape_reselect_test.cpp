@@ -137,7 +137,7 @@ TEST_F(ShapeReselect, ASilentReselectionAsksNothing) {
   EXPECT_EQ(Shape_Name, "ｴﾙﾎﾞ");
   EXPECT_TRUE(f.F_EruTeper.Visible);  // laid out all the same
 
-  Koubai_Ask_Flag = -1;  // 天板勾配 chosen by hand before the list was opened
+  Koubai_New_Entry = -1;  // 天板勾配 chosen by hand before the list was opened
   Reselect("勾配ｴﾙﾎﾞ立");
   EXPECT_EQ(Shape_Name, "勾配ｴﾙﾎﾞ立");
   EXPECT_TRUE(Red(f.CB_Erubo_K[1]));

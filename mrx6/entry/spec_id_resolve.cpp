@@ -95,7 +95,7 @@ void Spec_ID_Resolve() {
       const bool flange = a.Name == Word_FG || a.Name == Word_In_FG || a.Name == Word_Com_FG ||
                           a.Name == Word_Don_FG || a.Name == Word_KD_FG;
       h.Kouzai_Zai_ID =
-          Item_Spec_ID("[Spec_補強_材質]", "補強材質ID", "材質名", vb::RTrim(flange ? Kuti_Zai : Job_Angle_Zai));
+          Item_Spec_ID("[Spec_補強_材質]", "補強材質ID", "材質名", vb::RTrim(flange ? Angle_Zai : Job_Angle_Zai));
       const std::string dir = vb::RTrim(a.Dir);
       h.Hokyo_Muki_ID = Item_Spec_ID("[Spec_向き]", "向きID", "向き", dir.empty() ? "なし" : dir);
     }
@@ -114,7 +114,7 @@ void Spec_ID_Resolve() {
                                          : 0;
   for (int16_t i = 0; i < 3; ++i)
     s.Angle_Size_ID[i] =
-        Optional_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", vb::RTrim(Max_Angle_Size[i]));
+        Optional_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", vb::RTrim(Hokyo_Sizes[i]));
 }
 
 void Reset_Spec_ID_State() { Spec_IDs = {}; }
