@@ -4,6 +4,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
+#include "mrx6/common/dbinf_form.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_state.h"
@@ -32,6 +33,7 @@ void Reset_Common_State() {
   Reset_Current_Job_State();
   Reset_Data_Copy_State();
   Reset_Data_Folders_State();
+  Reset_DBInf_State();
   Reset_Development_State();
   Reset_Development_Input_State();
   Reset_Development_Settings_State();

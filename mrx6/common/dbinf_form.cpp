@@ -34,6 +34,8 @@ namespace mrx6 {
 
 std::array<std::string, 16> Drive_Letters;
 
+void Reset_DBInf_State() { Drive_Letters.fill(""); }
+
 namespace {
 
 // The oldest 展開Data.mdb version the development-settings store opens (it refuses 20 and below).

@@ -13,6 +13,8 @@ namespace mrx6 {
 
 // The root behind each entry of the drive list: entry i of CB_DriveKind has its root at i + 1.
 extern std::array<std::string, 16> Drive_Letters;
+// The drive list back to empty, as before the form first filled it.
+void Reset_DBInf_State();
 
 // A place a copy can go to: a mounted root and the kind the list shows after it.
 struct Drive_Root {

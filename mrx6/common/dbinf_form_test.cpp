@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/dbinf_form.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "platform/dialogs/msgbox.h"
@@ -199,6 +200,15 @@ TEST_F(DBInfTest, TheDriveChoiceTakesEffectWhenTheListLosesTheFocus) {
   DBInf_F->CK_CopySend.UserClick();
   EXPECT_FALSE(DBInf_F->CB_DriveKind.Visible);
   EXPECT_EQ(Copy_Drive, "");
+}
+
+// The drive list is module state: a fresh start must not offer the roots a previous run found.
+TEST_F(DBInfTest, TheLibraryResetEmptiesTheDriveList) {
+  DBInf_F->Show();
+  DBInf_F->CK_CopySend.UserClick();
+  ASSERT_EQ(Drive_Letters[1], "/");
+  Reset_Common_State();
+  EXPECT_EQ(Drive_Letters[1], "");
 }
 
 TEST_F(DBInfTest, MakingACopyWithAnUntouchedDriveListGoesToTheDataFolder) {
