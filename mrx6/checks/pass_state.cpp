@@ -2,7 +2,6 @@
 
 namespace mrx6 {
 
-int16_t Option_Changed = 0;
 int16_t Input_Error = 0;
 int16_t Regist_NG = 0;
 int16_t Tenkai_NG = 0;
@@ -10,14 +9,9 @@ int16_t MRX_NG = 0;
 double R2_Std = 0;
 std::string Angle_Zai;
 
-int16_t Tate_Hokyo = 0;
-int16_t Tailot = 0;
 int32_t Guide_Len = 0;
 int16_t Tate_Hokyo_Su2 = 0;
 double Tate_Hokyo_Len2 = 0;
-int16_t Joint_Rule_NG = 0;
-int16_t Uchibari_Atsu = 25;
-std::array<double, 2> Div_Angle_List{};
 
 std::vector<double> Item_Length(2, 0.0);
 double Hokyo_RefLen = 0;
@@ -29,16 +23,13 @@ double Buzai_Thickness = 9999;
 std::array<double, 41> Print_Sizes{};
 
 void Reset_Pass_State() {
-  Option_Changed = Input_Error = Regist_NG = Tenkai_NG = MRX_NG = 0;
+  Input_Error = Regist_NG = Tenkai_NG = MRX_NG = 0;
   Reset_Check_State();
   Reset_Check_Values_State();
   R2_Std = 0;
   Angle_Zai.clear();
-  Tate_Hokyo = Tailot = Guide_Len = Tate_Hokyo_Su2 = 0;
+  Guide_Len = Tate_Hokyo_Su2 = 0;
   Tate_Hokyo_Len2 = 0;
-  Joint_Rule_NG = 0;
-  Uchibari_Atsu = 25;
-  Div_Angle_List = {};
   Item_Length.assign(2, 0.0);
   Hokyo_RefLen = 0;
   SKan_Len = {};

@@ -14,8 +14,6 @@
 namespace mrx6 {
 
 // ---- The pass (the dispatcher's own flags).
-// -1 after an option of the entry form changed; 0 after every pass.
-extern int16_t Option_Changed;
 // 1 when the check or the dispatcher found an input error in this pass, else 0.
 extern int16_t Input_Error;
 // -1 when the item may not be registered (the registration button shows message 73).
@@ -32,21 +30,13 @@ extern double R2_Std;
 // The steel material of the item's connection ends, stored as the reinforcement material.
 extern std::string Angle_Zai;
 
-// ---- Entry-form options and what their handlers keep.
-// (Yoko_Hokyo, Size_Entered and Bunkatu_Kouhou are the entry form's, in entry_state.h.)
-extern int16_t Tate_Hokyo;  // -1 while 立補強 あり
+// ---- What the checks and the figures measure for the entry form's options (the options themselves,
+// ---- Tate_Hokyo, Guide_Ari, Tailot, Uchibari_Atsu and the rest, are the entry form's, in entry_state.h).
 // -1 while ガイド あり: the entry form keeps it as Guide_Ari.
 inline int16_t& Guide_Vane = Guide_Ari;
-extern int16_t Tailot;      // -1 while タイロット あり
 extern int32_t Guide_Len;   // the guide-vane length the figure measured
 extern int16_t Tate_Hokyo_Su2;
 extern double Tate_Hokyo_Len2;
-// -1 after the joint combos found ｸﾞﾙ巻き on two ends.
-extern int16_t Joint_Rule_NG;
-// The inner lining of a silencer item: 25 or 50.
-extern int16_t Uchibari_Atsu;
-// The first and the last division angle of a divided elbow.
-extern std::array<double, 2> Div_Angle_List;
 
 // ---- What the figures leave for the job-specification refresh.
 extern std::vector<double> Item_Length;

@@ -66,6 +66,12 @@ std::array<int16_t, 3> Bunkatu_Kouhou{};
 std::array<int16_t, 2> Yoko_Hokyo{};
 std::string Yoko_Hokyo_Kind;
 int16_t Guide_Ari = 0;
+int16_t Option_Changed = 0;
+int16_t Tate_Hokyo = 0;
+int16_t Tailot = 0;
+int16_t Joint_Rule_NG = 0;
+int16_t Uchibari_Atsu = 25;
+std::array<double, 2> Div_Angle_List{};
 double Tyokkan_L = 0;
 std::string MF_Shape_Name;
 void Reset_Entry_Option_State() {
@@ -75,6 +81,11 @@ void Reset_Entry_Option_State() {
   Yoko_Hokyo = {};
   Yoko_Hokyo_Kind.clear();
   Guide_Ari = 0;
+  Option_Changed = 0;
+  Tate_Hokyo = Tailot = 0;
+  Joint_Rule_NG = 0;
+  Uchibari_Atsu = 25;
+  Div_Angle_List = {};
   Tyokkan_L = 0;
   MF_Shape_Name.clear();
 }

@@ -95,6 +95,19 @@ extern std::array<int16_t, 2> Yoko_Hokyo;
 extern std::string Yoko_Hokyo_Kind;
 // -1 when guide vanes are chosen.
 extern int16_t Guide_Ari;
+// -1 after an option of the entry form changed (a joint, a closing plate, a division, a reinforcement);
+// the dispatcher sets it back to 0 after every pass, and the figures redo the sheet area while it is set.
+extern int16_t Option_Changed;
+// -1 while 立補強 あり, and -1 while タイロット あり.
+extern int16_t Tate_Hokyo;
+extern int16_t Tailot;
+// -1 after the joint combos found ｸﾞﾙ巻き on two ends; the check refuses the item while it is set.
+extern int16_t Joint_Rule_NG;
+// The inner lining of a silencer item: 25 or 50.
+extern int16_t Uchibari_Atsu;
+// The first and the last division angle of a divided elbow, as the division combo and its angle boxes set
+// them.
+extern std::array<double, 2> Div_Angle_List;
 // The length L of the straight-duct check.
 extern double Tyokkan_L;
 // The kind of the item on the round and secondary-material form ("ｷｬﾝﾊﾞｽ", "金網", ...).
