@@ -14,7 +14,6 @@ int16_t Tate_Hokyo_Su2 = 0;
 double Tate_Hokyo_Len2 = 0;
 
 std::vector<double> Item_Length(2, 0.0);
-double Hokyo_RefLen = 0;
 std::array<double, 4> SKan_Len{};
 
 std::array<FG_Siro_Rec, 5> FG_Siro{};
@@ -31,7 +30,6 @@ void Reset_Pass_State() {
   Guide_Len = Tate_Hokyo_Su2 = 0;
   Tate_Hokyo_Len2 = 0;
   Item_Length.assign(2, 0.0);
-  Hokyo_RefLen = 0;
   SKan_Len = {};
   FG_Siro = {};
   Joint_Rec = {};

@@ -40,7 +40,6 @@ extern double Tate_Hokyo_Len2;
 
 // ---- What the figures leave for the job-specification refresh.
 extern std::vector<double> Item_Length;
-extern double Hokyo_RefLen;
 extern std::array<double, 4> SKan_Len;
 // (Haze_CheckLen, Haze_CheckLenKind and the three Enable flags stand in check_state.h.)
 

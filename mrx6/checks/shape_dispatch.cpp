@@ -18,6 +18,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/dialogs/msgbox.h"

@@ -16,6 +16,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

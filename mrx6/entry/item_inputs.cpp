@@ -5,8 +5,6 @@ namespace mrx6 {
 std::array<double, 2> TumaLong_Split{};
 double Plasma_Heibei = 0;
 int16_t Kaikou_Enabled = 0;
-std::array<int16_t, 4> Tate_Hokyo_List{};
-std::array<int16_t, 2> Yoko_Hokyo_Siyo{};
 int16_t CADLink_Running = 0;
 double CADLink_UchibariAtsu = 0;
 int16_t CADLink_MukiID = 0, CADLink_RMukiID = 0, CADLink_FureID = 0, CADLink_HazeNo = 0, CADLink_Haze2No = 0;
@@ -16,8 +14,6 @@ void Reset_Item_Inputs_State() {
   TumaLong_Split = {};
   Plasma_Heibei = 0;
   Kaikou_Enabled = 0;
-  Tate_Hokyo_List = {};
-  Yoko_Hokyo_Siyo = {};
   CADLink_Running = 0;
   CADLink_UchibariAtsu = 0;
   CADLink_MukiID = CADLink_RMukiID = CADLink_FureID = CADLink_HazeNo = CADLink_Haze2No = 0;

@@ -20,10 +20,6 @@ extern std::array<double, 2> TumaLong_Split;
 extern double Plasma_Heibei;
 // ---- Openings: -1 while the opening button is enabled for the current shape.
 extern int16_t Kaikou_Enabled;
-// ---- Specification masters: the vertical-reinforcement counts 縦補強数1-3, and element 0 of the
-// ---- horizontal-reinforcement flag that the job specification asks for.
-extern std::array<int16_t, 4> Tate_Hokyo_List;
-extern std::array<int16_t, 2> Yoko_Hokyo_Siyo;
 
 // ---- CAD-link import: the member being imported.
 extern int16_t CADLink_Running;

@@ -17,6 +17,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -52,7 +53,6 @@ std::array<std::string, 4> Tenkai_ItaAtsu;
 int16_t Tenkai_ItaAtsu_Code = 0;
 int16_t ItaAtsu_Code = 0;
 std::array<double, 2> BunSita_Kakudo{};
-double Yoko_Hokyo_Len = 0;
 
 int16_t ItaAtsu_Code_Of(std::string_view name) {
   static constexpr std::string_view names[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
@@ -499,7 +499,6 @@ void Reset_Item_Load_State() {
   Tenkai_ItaAtsu_Code = 0;
   ItaAtsu_Code = 0;
   BunSita_Kakudo = {};
-  Yoko_Hokyo_Len = 0;
 }
 
 }  // namespace mrx6

@@ -53,8 +53,6 @@ extern int16_t Tenkai_ItaAtsu_Code;
 extern int16_t ItaAtsu_Code;
 // The two division angles of a divided elbow.
 extern std::array<double, 2> BunSita_Kakudo;
-// The length along which horizontal reinforcements are laid out.
-extern double Yoko_Hokyo_Len;
 
 
 // The thickness code of a thickness name: "0.5" 1, "0.6" 2, "0.8" 3, "1.0" 4, "1.2" 5, else 6.

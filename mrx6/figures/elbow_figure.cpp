@@ -19,6 +19,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"

@@ -5,6 +5,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 namespace {

@@ -12,6 +12,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"

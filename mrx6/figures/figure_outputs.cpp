@@ -14,8 +14,6 @@ int16_t DivJoint_Count2 = 0;
 std::vector<double> Div_Lengths;
 std::string SotoR_Text;
 
-std::array<int16_t, 2> Tate_Hokyo_Num{};
-int16_t YokoHo_Required = 0;
 std::string Kaikou_Mode = vb::Text_False;
 std::array<std::string, 4> Print_Tenchi_Texts{};
 
@@ -42,8 +40,6 @@ void Reset_Figure_Outputs_State() {
   DivJoint_Count2 = 0;
   Div_Lengths.clear();
   SotoR_Text.clear();
-  Tate_Hokyo_Num = {};
-  YokoHo_Required = 0;
   Kaikou_Mode = vb::Text_False;
   Print_Tenchi_Texts = {};
 }

@@ -50,8 +50,6 @@ extern std::vector<double> Div_Lengths;
 extern std::string SotoR_Text;
 
 // ---- Read by the figures, owned by the entry form, the job-specification refresh and the reports.
-extern std::array<int16_t, 2> Tate_Hokyo_Num;  // vertical reinforcements by width and by height (0-2)
-extern int16_t YokoHo_Required;               // -1 when the job's 仕様 asks for 横補強
 extern std::string Kaikou_Mode;               // "True" while the opening form draws the figure
 extern std::array<std::string, 4> Print_Tenchi_Texts;  // printed top/bottom text per end
 

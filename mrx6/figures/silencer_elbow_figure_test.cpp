@@ -3,6 +3,7 @@
 
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 namespace {

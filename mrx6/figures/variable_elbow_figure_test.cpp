@@ -6,6 +6,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/variable_elbow_figure.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 
 namespace mrx6 {

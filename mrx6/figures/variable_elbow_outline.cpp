@@ -15,6 +15,7 @@
 #include "mrx6/figures/variable_elbow_drawing.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_origin.h"

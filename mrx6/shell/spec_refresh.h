@@ -1,6 +1,7 @@
 // A spec refresh that follows every size entry on an entry form, and the copy of the size boxes into
 // the item size block.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -24,6 +25,22 @@ void Siyo_Refresh();
 // Input_Size slots 0-38 from the size boxes of Target_Form through Size_Map (a slot the shape lacks
 // reads the spare box 99): the number at the start of each box's text, 0 for none. Slots 39-69 stay.
 void Input_Size_Read();
+
+// ---- What the job-specification check leaves for the figures' next pass and for the item records.
+// The check itself is not built yet, so these keep what the item load (or a test) put in them.
+// -1 when the job's specification calls for horizontal reinforcement at the item's largest size.
+extern int16_t YokoHo_Required;
+// The vertical reinforcements the specification gives by width and by height (0-2 each).
+extern std::array<int16_t, 2> Tate_Hokyo_Num;
+// The reference length of the reinforcement rule: the developed length divided by the division count.
+extern double Hokyo_RefLen;
+// The vertical-reinforcement counts 縦補強数1-3; the item load fills them from the stored header row.
+extern std::array<int16_t, 4> Tate_Hokyo_List;
+// Element 0: -1 when the item's horizontal reinforcement comes from the job's specification; the header
+// row stores it as 横補強仕様ﾌﾗｸﾞ.
+extern std::array<int16_t, 2> Yoko_Hokyo_Siyo;
+// The length along which horizontal reinforcements are laid out (the piece length; a load takes L1).
+extern double Yoko_Hokyo_Len;
 
 void Reset_Spec_Refresh_State();
 
