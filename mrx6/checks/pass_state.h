@@ -1,7 +1,9 @@
 // The state of one pass of the shape dispatcher and the values around it that the input checks read and
-// write. The pass flags belong to the dispatcher; the values below them belong to the entry form, the
-// specification masters, the development settings, the figures and the reports, and stand here, as few
-// as the checks need, until those modules land and take them over.
+// write. The pass flags and verdicts are the dispatcher's own. The figures' measurements below are
+// written by the figures (above the checks) and read by the checks, so they live in the lower library.
+// The per-end development settings, the imported member's thickness and the printed sizes are written
+// by the development settings store, the CAD-link import and the report run, none of them built yet;
+// the checks are their only readers so far, so they live here with them.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -2,10 +2,12 @@
 // records (writing the item, its closing plates, its consecutive pieces and its 3D rows; re-selecting the
 // shape; the item list), the development run and window, the opening forms and the 3D viewer.
 //
-// Each service is a hook named as the procedure it stands for. Until its owner lands and points it at the
-// real procedure, a hook does nothing visible, and one whose result the form relies on reports "not
-// available" (false, nullptr, or Touroku_Done cleared), so the form never takes an item as written, a
-// window as open or a viewer as started when nothing happened. Tests point the hooks at recorders.
+// Each service is a hook named as the procedure it stands for; the module that implements it points it
+// there at start-up (the item records do so in Item_Records_Install). The development run and window,
+// the opening forms and the sheet area are not built yet: their hooks do nothing visible, and one whose
+// result the form relies on reports "not available" (false, nullptr, or Touroku_Done cleared), so the
+// form never takes an item as written, a window as open or a viewer as started when nothing happened.
+// Tests point the hooks at recorders.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,7 +1,6 @@
-// Values of neighbouring modules that the square-item records read: the development window, the sheet
-// area, the openings, the CAD-link import and the masters of the duct specification own them. They stand here, as
-// few as the item records need, until those modules land and take them over. Where a neighbour already
-// keeps the value under a name of its own, the item records' name is a reference to that storage.
+// Values that the square-item records read and store whose writers are not built yet: the development
+// window (the split end plate), the sheet area of the development run, the opening entry and the
+// CAD-link import. The item records are their only readers so far, so they live beside them.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -44,7 +44,8 @@ extern Load_Size_Type Load_Size;
 // Element i: the stored value that belongs in size box Size(i) for the item's shape (0 to Size_Last).
 extern std::vector<double> Load_BoxValues;
 
-// ---- Values of neighbouring modules that the load restores; they stand here until their owners land.
+// ---- Development values that the load restores for the development run, which is not built yet; the
+// ---- item records are their only readers and writers so far.
 // The development's per-end input (blank flag, joint text of ends 1-4) is the entry seams' record.
 inline auto& Tenkai_Setu = Tenkai_End_Info;
 // Elements 1-3: the item's three plate-thickness names; the thickness code of thickness 1.

@@ -23,7 +23,8 @@ struct Recalc_Sizes_Type {
 extern Recalc_Sizes_Type Recalc_Sizes;
 
 // The division count for which the "BL6面ﾎﾞｯｸｽ分割" check last laid out its part lengths; a redrawn
-// stored item of that shape counts as laid out. Stands here until the BL box check lands.
+// stored item of that shape counts as laid out. The BL box check, not built yet, writes it; the
+// recomputation is its only reader so far.
 extern int16_t BL6Bun_LastCount;
 
 namespace kaku_records {

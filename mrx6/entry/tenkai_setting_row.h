@@ -1,8 +1,9 @@
 // The per-item development settings row (Data_角_展開設定): the same columns, order, sources and
 // round-shape branches in Data.mdb (TenkaiSetting_Save, after an item's part rows) and in 3DData.mdb
-// (the 3D hand-over). The settings are the development window's; they stand here, as few as the row
-// needs, until the development settings store lands and takes them over (FG_Siro is pass_state.h's,
-// the straight lengths TyokuSun_W1-W4 spec_refresh.h's).
+// (the 3D hand-over). The settings below are loaded and edited by the development settings store and
+// the development window, neither built yet; the row writer and the item load are their only users so
+// far, so they live here (FG_Siro is in pass_state.h, the straight lengths TyokuSun_W1-W4 in
+// spec_refresh.h).
 #pragma once
 #include <array>
 #include <cstdint>

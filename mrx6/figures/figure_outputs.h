@@ -1,9 +1,8 @@
 // What a sketch leaves for registration, the job-specification refresh, the reports and the
 // development: the largest sizes, the seam-check length and the developed length of one run
-// (Publish_Figure_Outputs), and the values the figures write beside them. Below, the few entry-form,
-// job-specification and report values the figures read that have no home yet; they belong to the entry
-// form, the job-specification refresh and the report run, and stand here until those modules take them
-// over.
+// (Publish_Figure_Outputs), and the values the figures write beside them. Below them, two values the
+// figures read whose writers, the opening entry and the report run, are not built yet; the figures are
+// their only readers, so they live here.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -49,7 +48,7 @@ extern std::vector<double> Div_Lengths;
 // The text of the outer-length label LB_SotoR of the entry form.
 extern std::string SotoR_Text;
 
-// ---- Read by the figures, owned by the entry form, the job-specification refresh and the reports.
+// ---- Read by the figures: the opening entry sets the first while it draws, the report run the second.
 extern std::string Kaikou_Mode;               // "True" while the opening form draws the figure
 extern std::array<std::string, 4> Print_Tenchi_Texts;  // printed top/bottom text per end
 

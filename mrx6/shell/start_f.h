@@ -4,8 +4,10 @@
 // Form_Initialize runs the start-up sequence (startup.cpp) before the menu is shown.
 //
 // Forms of other subsystems that the menu opens are reached by name when they exist; a button whose
-// form is not there yet does nothing visible. Services of the entry forms and the hand-over that are not
-// there yet are hooks (below), each a no-op until its owner points it at the real procedure.
+// form is not there yet does nothing visible. The entry forms' procedures live in a library above the
+// menu, so the menu reaches them through hooks (below) that the entry library points at them when it
+// installs its handlers; the hooks of the round and block forms, the reports and the hand-over, none of
+// them built yet, stay no-ops.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -105,8 +107,9 @@ extern std::string TWCAD_Program;
 extern std::function<void()> End_Program;
 extern bool Program_Ended;
 
-// ---- Services of forms that are not there yet; each a no-op (or the least that keeps the menu's
-// ---- steps meaningful) until its owner points it at the real procedure.
+// ---- Services of the entry forms, the reports and the hand-over that the menu calls: the square entry
+// ---- form's three are pointed at it by the entry library; the rest stay no-ops (or the least that keeps
+// ---- the menu's steps meaningful) while their forms are not built.
 struct Menu_Services {
   std::function<void()> InputF_Syoki_Set;                          // Input_F.Syoki_Set
   std::function<void(int16_t)> InputF_Call;                        // Input_F.InputF_Call: shows Input_F
