@@ -22,12 +22,14 @@
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
+#include "platform/db/connection.h"
 #include "platform/forms/form.h"
 
 namespace mrx6 {
 
 void Reset_Common_State() {
   vb::Forms::Reset();
+  db::ResetLockWait();
   Reset_Check_State();
   Reset_Check_Values_State();
   Reset_Current_Job_State();

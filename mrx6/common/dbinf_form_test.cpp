@@ -2,6 +2,7 @@
 // choice of a copy and the default orientation.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -108,6 +109,7 @@ TEST_F(DBInfTest, ALockedDatabaseIsReportedNotTakenForAForeignFile) {
   holder.Open(locked);
   holder.Execute("PRAGMA locking_mode = EXCLUSIVE");
   holder.Execute("BEGIN EXCLUSIVE");
+  db::SetLockWait(std::chrono::milliseconds(100));  // the lock is never given up: no need to wait it out
   dialogs.AnswerOpenFile(locked.string());
   dialogs.Answer(vb::vbOK, std::nullopt, "データベースエラー");
   DBInf_F->CB_Select.UserClick();

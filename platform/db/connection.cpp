@@ -9,9 +9,14 @@ namespace db {
 namespace {
 
 // Another program of the suite may be reading the file; wait this long for its lock before failing.
-constexpr int kBusyTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kDefaultLockWait{5000};
+std::chrono::milliseconds lock_wait = kDefaultLockWait;
 
 }  // namespace
+
+std::chrono::milliseconds LockWait() { return lock_wait; }
+void SetLockWait(std::chrono::milliseconds wait) { lock_wait = wait; }
+void ResetLockWait() { lock_wait = kDefaultLockWait; }
 
 Connection::Connection() : names_(std::make_unique<detail::NameCatalog>()) {}
 
@@ -33,7 +38,7 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
   // Double quotes name columns only, so a misspelt name is an error instead of a text literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_busy_timeout(db, static_cast<int>(lock_wait.count()));
   try {
     detail::RegisterJetCollation(db);
     detail::Statement probe(db, "PRAGMA schema_version");  // reads the header: refuses a non-database

@@ -13,6 +13,7 @@
 // opened on it.
 #pragma once
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,6 +30,13 @@ namespace db {
 namespace detail {
 class NameCatalog;
 }
+
+// How long an opening waits for another program's lock on the file before it reports the file as busy:
+// five seconds, long enough for a program of the suite to finish a write. Settable for one process (a
+// test of the busy report need not sit out the whole wait); ResetLockWait() puts the five seconds back.
+std::chrono::milliseconds LockWait();
+void SetLockWait(std::chrono::milliseconds wait);
+void ResetLockWait();
 
 enum class OpenMode {
   MustExist,  // a missing file is an error (the suite's databases are never created by opening them)
