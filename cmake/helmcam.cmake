@@ -18,6 +18,8 @@ set(HELMCAM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 # to follow in a debugger. The product's libraries and programs keep the build type's -O2.
 set(HELMCAM_TEST_CXX_FLAGS "-O0" CACHE STRING "Extra compile flags of the test sources (after the build type's)")
 separate_arguments(helmcam_test_flags UNIX_COMMAND "${HELMCAM_TEST_CXX_FLAGS}")
+# Tests keep full debug information where the product has only line tables, for the same reason.
+list(APPEND helmcam_test_flags "$<$<CONFIG:RelWithDebInfo>:-g>")
 
 # helmcam_pch(<target> <family> <headers>...)
 # The first target of a family compiles the family's headers; every later one reuses them, which needs the
