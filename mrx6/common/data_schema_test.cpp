@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,34 @@ namespace {
 using testing::JobDataTest;
 
 using DataSchemaTest = JobDataTest;
+
+// Every table and column declaration of a database, in creation order, one statement a line.
+std::string Schema_Text(const std::filesystem::path& file) {
+  db::Connection con;
+  con.Open(file);
+  db::Recordset rs;
+  rs.Open(con, "SELECT type, name, sql FROM sqlite_master ORDER BY rowid");
+  std::string text;
+  for (; !rs.Eof(); rs.MoveNext())
+    text += rs["type"].AsString() + " " + rs["name"].AsString() + ": " + rs["sql"].AsString("") + "\n";
+  return text;
+}
+
+// The format of both databases as the program ships it: other programs and older copies read the item
+// rows by column position, so a new database keeps every table, column, type, size, key and default in
+// its place. A deliberate change (a column appended) updates data_schema_test.txt beside this file.
+TEST_F(DataSchemaTest, ANewDatabaseHasTheShippedFormat) {
+  Data3D_Create(dir / "3DData.mdb");
+  const std::string created = "-- Data.mdb\n" + Schema_Text(std::filesystem::path(Data_Folder) / "Data.mdb") +
+                              "-- 3DData.mdb\n" + Schema_Text(dir / "3DData.mdb");
+  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  std::ifstream in(std::filesystem::path(source) / "mrx6/common/data_schema_test.txt", std::ios::binary);
+  ASSERT_TRUE(in) << "data_schema_test.txt is missing";
+  std::ostringstream shipped;
+  shipped << in.rdbuf();
+  EXPECT_EQ(created, shipped.str());
+}
 
 // The masters that item rows and their readers name, with the columns the readers address, key first.
 // A missing master stops every registration that looks a name up in it.
