@@ -1,6 +1,7 @@
 #include "mrx6/common/data_schema.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,259 +13,274 @@
 namespace mrx6 {
 namespace {
 
-using db::ColumnDef;
 using db::ColumnType;
 using db::TableDef;
 
-ColumnDef Counter(std::string name) { return {std::move(name), ColumnType::Counter}; }
-ColumnDef Int(std::string name) { return {std::move(name), ColumnType::Integer}; }
-ColumnDef Lng(std::string name) { return {std::move(name), ColumnType::Long}; }
-ColumnDef Dbl(std::string name) { return {std::move(name), ColumnType::Double}; }
-ColumnDef Txt(std::string name, int size = 50) { return {std::move(name), ColumnType::Text, size}; }
-ColumnDef YesNo(std::string name) { return {std::move(name), ColumnType::YesNo}; }
-ColumnDef Date(std::string name) { return {std::move(name), ColumnType::DateTime}; }
-// A key column whose values the program gives (shape ids, fixed spec positions).
-ColumnDef Key(std::string name, ColumnType type) { return ColumnDef(std::move(name), type).Key(); }
+// The tables are written down as rows: a Table row names a table and the column rows after it are its
+// columns, in order. Tables() turns a list of rows into the platform's table definitions at start-up, so
+// the lists themselves are constant data rather than code that builds them.
+struct Row {
+  const char* name;
+  ColumnType type = ColumnType::Other;
+  int size = 0;        // characters, for Text
+  bool key = false;    // a key column whose values the program gives (shape ids, fixed spec positions)
+  bool zero = false;   // reads 0 where a writer left it
+  bool table = false;  // starts a table
+};
 
-// A small name table of the job header: counter id, then the name.
-TableDef NameTable(std::string table, std::string id, std::string name) {
-  return {std::move(table), {Counter(std::move(id)), Txt(std::move(name))}};
-}
-
+constexpr Row Table(const char* name) { return {name, ColumnType::Other, 0, false, false, true}; }
+constexpr Row Counter(const char* name) { return {name, ColumnType::Counter}; }
+constexpr Row Int(const char* name) { return {name, ColumnType::Integer}; }
+constexpr Row Lng(const char* name) { return {name, ColumnType::Long}; }
+constexpr Row Dbl(const char* name) { return {name, ColumnType::Double}; }
+constexpr Row Txt(const char* name, int size = 50) { return {name, ColumnType::Text, size}; }
+constexpr Row YesNo(const char* name) { return {name, ColumnType::YesNo}; }
+constexpr Row Date(const char* name) { return {name, ColumnType::DateTime}; }
+constexpr Row Key(const char* name, ColumnType type) { return {name, type, 0, true}; }
+// The key of a master table: an Integer id the program gives.
+constexpr Row Id(const char* name) { return Key(name, ColumnType::Integer); }
 // Number columns of the item tables read 0 where a writer left them (as the original engine's number
 // columns did): an unassigned id then names the "no setting" row of its master table.
-ColumnDef Int0(std::string name) { return Int(std::move(name)).Default(0); }
-ColumnDef Lng0(std::string name) { return Lng(std::move(name)).Default(0); }
-ColumnDef Dbl0(std::string name) { return Dbl(std::move(name)).Default(0); }
+constexpr Row Int0(const char* name) { return {name, ColumnType::Integer, 0, false, true}; }
+constexpr Row Lng0(const char* name) { return {name, ColumnType::Long, 0, false, true}; }
+constexpr Row Dbl0(const char* name) { return {name, ColumnType::Double, 0, false, true}; }
+
+void Add_Tables(std::vector<TableDef>& tables, std::span<const Row> rows) {
+  for (const Row& r : rows) {
+    if (r.table) {
+      tables.push_back({r.name, {}});
+      continue;
+    }
+    db::ColumnDef c(r.name, r.type, r.size);
+    if (r.key) c.Key();
+    if (r.zero) c.Default(0);
+    tables.back().columns.push_back(std::move(c));
+  }
+}
 
 // Item tables of a square duct, in the order the item deletion walks them. Rows are written by column
 // position, so each table's column order is part of the format.
-std::vector<TableDef> SquareItemTables() {
-  // The item header: positions 1-43 are written by position; the columns that are written by name
-  // stand in the positions registration leaves free (7, 8, 21, 40) and after 43; the four flags of the
-  // update tool come last.
-  std::vector<ColumnDef> header = {
-      Counter("入力ＩＤ"), Dbl0("ﾃﾞｰﾀＩＤ"), Int0("形状名ID"), Int0("ﾀﾞｸﾄ材質ＩＤ"), Int0("板厚ＩＤ1"), Int0("板厚ＩＤ2"),
-      Int0("板厚ＩＤ3"), YesNo("開口ﾌﾗｸﾞ"), Txt("単品予備", 255), Int0("分割数"), Dbl0("数量"), Int0("ﾊｾﾞＩＤ"),
-      Int0("内ﾊｾﾞID"), Int0("ﾘﾌﾞＩＤ"), Int0("ｼｰﾙＩＤ"), Int0("内貼ID"), Int0("向きID"), Dbl0("BL分割数"),
-      Int0("BL分割接続工法"), Txt("単品番号1"), Dbl0("単品番号2"), YesNo("チェック項目"), Dbl0("関連No"),
-      Int0("二又ｴﾙﾎﾞ向きID"), Int0("二又ﾌﾚ設定ID"), Dbl0("ﾌﾞﾛｯｸID"), YesNo("横補強ﾌﾗｸﾞ"), Int0("横補強名称"),
-      YesNo("縦補強ﾌﾗｸﾞ"), YesNo("ｶﾞｲﾄﾞﾌﾗｸﾞ"), Int0("分割工法1"), Int0("分割工法2"), Int0("分割工法3"),
-      Dbl0("縦補強数"), Int0("縦補強数1"), Int0("縦補強数2"), Int0("縦補強数3"), YesNo("横補強仕様ﾌﾗｸﾞ"),
-      Int0("勾配向き"), Int0("定尺板寸法ID"), YesNo("ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ"), Int0("分割鋼材ｻｲｽﾞ1"), Int0("分割鋼材ｻｲｽﾞ2"),
-      Int0("分割鋼材ｻｲｽﾞ3"), Date("入力日付"), Date("入力時間"), YesNo("ネスティングフラグ"), YesNo("切断フラグ"),
-      YesNo("組み立てフラグ"), YesNo("取り付けフラグ")};
+constexpr Row Square_Item_Rows[] = {
+    // The item header: positions 1-43 are written by position; the columns that are written by name
+    // stand in the positions registration leaves free (7, 8, 21, 40) and after 43; the four flags of the
+    // update tool come last.
+    Table("Data_角_単体設定"),
+    Counter("入力ＩＤ"), Dbl0("ﾃﾞｰﾀＩＤ"), Int0("形状名ID"), Int0("ﾀﾞｸﾄ材質ＩＤ"), Int0("板厚ＩＤ1"), Int0("板厚ＩＤ2"),
+    Int0("板厚ＩＤ3"), YesNo("開口ﾌﾗｸﾞ"), Txt("単品予備", 255), Int0("分割数"), Dbl0("数量"), Int0("ﾊｾﾞＩＤ"),
+    Int0("内ﾊｾﾞID"), Int0("ﾘﾌﾞＩＤ"), Int0("ｼｰﾙＩＤ"), Int0("内貼ID"), Int0("向きID"), Dbl0("BL分割数"),
+    Int0("BL分割接続工法"), Txt("単品番号1"), Dbl0("単品番号2"), YesNo("チェック項目"), Dbl0("関連No"),
+    Int0("二又ｴﾙﾎﾞ向きID"), Int0("二又ﾌﾚ設定ID"), Dbl0("ﾌﾞﾛｯｸID"), YesNo("横補強ﾌﾗｸﾞ"), Int0("横補強名称"),
+    YesNo("縦補強ﾌﾗｸﾞ"), YesNo("ｶﾞｲﾄﾞﾌﾗｸﾞ"), Int0("分割工法1"), Int0("分割工法2"), Int0("分割工法3"),
+    Dbl0("縦補強数"), Int0("縦補強数1"), Int0("縦補強数2"), Int0("縦補強数3"), YesNo("横補強仕様ﾌﾗｸﾞ"),
+    Int0("勾配向き"), Int0("定尺板寸法ID"), YesNo("ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ"), Int0("分割鋼材ｻｲｽﾞ1"), Int0("分割鋼材ｻｲｽﾞ2"),
+    Int0("分割鋼材ｻｲｽﾞ3"), Date("入力日付"), Date("入力時間"), YesNo("ネスティングフラグ"), YesNo("切断フラグ"),
+    YesNo("組み立てフラグ"), YesNo("取り付けフラグ"),
 
-  // Sizes: one column per dimension, Sita2 last.
-  std::vector<ColumnDef> sizes = {Lng0("入力ＩＤ")};
-  for (const char* name : {"W1", "H1", "L1", "W2", "H2", "L2", "W3", "H3", "L3", "W4", "H4", "L4", "R1", "R2", "R3",
-                           "R4", "R5", "R6", "R7", "R8", "R9", "R10", "R11", "R12", "F1", "F2", "F3", "F4", "S1", "S2",
-                           "S3", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "Sita1", "Up", "R1_Max", "R2_Max", "SitaR1",
-                           "SitaR2", "SitaR3", "SitaR4", "SitaR5", "SitaR6", "SitaR7", "SitaR8", "Sin_Fure", "Sita2"})
-    sizes.push_back(Dbl0(name));
+    // Sizes: one column per dimension, Sita2 last.
+    Table("Data_角_ｻｲｽﾞ"), Lng0("入力ＩＤ"),
+    Dbl0("W1"), Dbl0("H1"), Dbl0("L1"), Dbl0("W2"), Dbl0("H2"), Dbl0("L2"), Dbl0("W3"), Dbl0("H3"),
+    Dbl0("L3"), Dbl0("W4"), Dbl0("H4"), Dbl0("L4"), Dbl0("R1"), Dbl0("R2"), Dbl0("R3"), Dbl0("R4"),
+    Dbl0("R5"), Dbl0("R6"), Dbl0("R7"), Dbl0("R8"), Dbl0("R9"), Dbl0("R10"), Dbl0("R11"), Dbl0("R12"),
+    Dbl0("F1"), Dbl0("F2"), Dbl0("F3"), Dbl0("F4"), Dbl0("S1"), Dbl0("S2"), Dbl0("S3"), Dbl0("C1"),
+    Dbl0("C2"), Dbl0("C3"), Dbl0("C4"), Dbl0("C5"), Dbl0("C6"), Dbl0("C7"), Dbl0("Sita1"), Dbl0("Up"),
+    Dbl0("R1_Max"), Dbl0("R2_Max"), Dbl0("SitaR1"), Dbl0("SitaR2"), Dbl0("SitaR3"), Dbl0("SitaR4"),
+    Dbl0("SitaR5"), Dbl0("SitaR6"), Dbl0("SitaR7"), Dbl0("SitaR8"), Dbl0("Sin_Fure"), Dbl0("Sita2"),
 
-  // Connection ends: four columns per end.
-  std::vector<ColumnDef> ends = {Lng0("入力ＩＤ")};
-  for (const char* n : {"1", "2", "3", "4"}) {
-    ends.push_back(Int0(std::string(n) + "工法ID"));
-    ends.push_back(Int0(std::string(n) + "鋼材ｻｲｽﾞID"));
-    ends.push_back(Int0(std::string(n) + "鋼材材質ID"));
-    ends.push_back(Int0(std::string(n) + "閉止板"));
-  }
+    // Connection ends: four columns per end.
+    Table("Data_角_接続口"), Lng0("入力ＩＤ"),
+    Int0("1工法ID"), Int0("1鋼材ｻｲｽﾞID"), Int0("1鋼材材質ID"), Int0("1閉止板"),
+    Int0("2工法ID"), Int0("2鋼材ｻｲｽﾞID"), Int0("2鋼材材質ID"), Int0("2閉止板"),
+    Int0("3工法ID"), Int0("3鋼材ｻｲｽﾞID"), Int0("3鋼材材質ID"), Int0("3閉止板"),
+    Int0("4工法ID"), Int0("4鋼材ｻｲｽﾞID"), Int0("4鋼材材質ID"), Int0("4閉止板"),
 
-  // Top/bottom settings: setting id and value per end (full-width opening bracket, ASCII closing one),
-  // then the top-plate and bottom-plate offsets (both brackets full-width).
-  std::vector<ColumnDef> tenchi = {Lng0("入力ＩＤ")};
-  for (const char* n : {"1", "2", "3", "4"}) {
-    tenchi.push_back(Int0(std::string("天平地平（W") + n + ")"));
-    tenchi.push_back(Dbl0(std::string("天平地平（W") + n + ")ｻｲｽﾞ"));
-  }
-  for (const char* c : {"天板UP（1）", "天板UP（2）", "天板UP（3）", "地板UP（1）", "地板UP（2）", "地板UP（3）", "天板UP（4）",
-                        "地板UP（4）"})
-    tenchi.push_back(Dbl0(c));
+    // Steel pieces: column 4 the piece's flag, 8 its fourth length, 9 its direction id.
+    Table("Data_角_補強"),
+    Lng0("入力ＩＤ"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), YesNo("ﾌﾗｸﾞ"), Dbl0("Wｻｲｽﾞ"),
+    Dbl0("Ｈｻｲｽﾞ"), Dbl0("Lｻｲｽﾞ"), Dbl0("L2ｻｲｽﾞ"), Int0("向きID"), Dbl0("枚数"), Dbl0("重量"),
 
-  // Development settings of the item, as the development window keeps them.
-  std::vector<ColumnDef> tenkai = {Lng0("入力ＩＤ")};
-  for (const char* n : {"1", "2", "3", "4"}) tenkai.push_back(Dbl0(std::string("FGｼﾛ_W") + n));
-  for (const char* n : {"1", "2", "3", "4"}) tenkai.push_back(Dbl0(std::string("FG返しｼﾛ_W") + n));
-  for (const char* c : {"ﾊｾﾞｼﾛ_S", "ﾊｾﾞｼﾛ_W", "内ﾊｾﾞｼﾛ_S", "内ﾊｾﾞｼﾛ_W"}) tenkai.push_back(Dbl0(c));
-  for (const char* c : {"ﾐﾐ設定_S", "ﾐﾐ設定_W", "FGｶｯﾄ_S", "FGｶｯﾄ_W", "ﾂﾏ板分割数"}) tenkai.push_back(Int0(c));
-  for (const char* c : {"ﾂﾏ板ﾊｾﾞｼﾛ_S", "ﾂﾏ板ﾊｾﾞｼﾛ_W"}) tenkai.push_back(Dbl0(c));
-  tenkai.push_back(YesNo("落下防止ﾊｾﾞ"));
-  for (const char* c : {"ﾎﾞｯｸｽﾊｾﾞｼﾛ_S", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W", "繋ぎﾊｾﾞｼﾛ_S", "繋ぎﾊｾﾞｼﾛ_W", "直寸法_W1", "直寸法_W2",
-                        "直寸法_W3", "直寸法_W4"})
-    tenkai.push_back(Dbl0(c));
-  for (const char* c : {"定尺板取り", "器具短管板取種類"}) tenkai.push_back(Int0(c));
-  for (const char* c : {"ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2", "繋ぎﾊｾﾞｼﾛ_S_2", "繋ぎﾊｾﾞｼﾛ_W_2"})
-    tenkai.push_back(Dbl0(c));
-  for (const char* c : {"ボックス板取種類", "角丸板取種類"}) tenkai.push_back(Int0(c));
-  for (const char* c : {"角丸ﾊｾﾞｼﾛ_S", "角丸ﾊｾﾞｼﾛ_W", "角丸円弧ﾊｾﾞ", "角丸ﾆｯﾌﾟﾙｼﾛ", "角丸口径ﾏｲﾅｽ寸法", "角丸ﾆｯﾌﾟﾙ重ねｼﾛ",
-                        "角丸ﾆｯﾌﾟﾙ補正"})
-    tenkai.push_back(Dbl0(c));
-  tenkai.push_back(Int0("ホッパー2枚取パターン"));
+    // Top/bottom settings: setting id and value per end (full-width opening bracket, ASCII closing one),
+    // then the top-plate and bottom-plate offsets (both brackets full-width).
+    Table("Data_角_天平地平"), Lng0("入力ＩＤ"),
+    Int0("天平地平（W1)"), Dbl0("天平地平（W1)ｻｲｽﾞ"), Int0("天平地平（W2)"), Dbl0("天平地平（W2)ｻｲｽﾞ"),
+    Int0("天平地平（W3)"), Dbl0("天平地平（W3)ｻｲｽﾞ"), Int0("天平地平（W4)"), Dbl0("天平地平（W4)ｻｲｽﾞ"),
+    Dbl0("天板UP（1）"), Dbl0("天板UP（2）"), Dbl0("天板UP（3）"), Dbl0("地板UP（1）"),
+    Dbl0("地板UP（2）"), Dbl0("地板UP（3）"), Dbl0("天板UP（4）"), Dbl0("地板UP（4）"),
 
-  return {
-      {"Data_角_単体設定", header},
-      {"Data_角_ｻｲｽﾞ", sizes},
-      {"Data_角_接続口", ends},
-      // Steel pieces: column 4 the piece's flag, 8 its fourth length, 9 its direction id.
-      {"Data_角_補強",
-       {Lng0("入力ＩＤ"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), YesNo("ﾌﾗｸﾞ"), Dbl0("Wｻｲｽﾞ"),
-        Dbl0("Ｈｻｲｽﾞ"), Dbl0("Lｻｲｽﾞ"), Dbl0("L2ｻｲｽﾞ"), Int0("向きID"), Dbl0("枚数"), Dbl0("重量")}},
-      {"Data_角_天平地平", tenchi},
-      {"Data_角_㎡数", {Lng0("入力ＩＤ"), Dbl0("㎡数"), Dbl0("ﾌﾟﾗｽﾞﾏ㎡数")}},
-      {"Data_角_消耗品関連",
-       {Lng0("入力ID"), Dbl0("数量"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("ｸﾘｯﾌﾟ"), Dbl0("ｸﾘｯﾌﾟ合計数"),
-        Dbl0("ﾊﾟｯｷﾝ"), Dbl0("ﾊﾟｯｷﾝ合計数"), Int0("ﾊﾟｯｷﾝ材質ID"), Int0("ﾊﾟｯｷﾝｻｲｽﾞID"), Dbl0("ﾍｸｽ"), Dbl0("ﾍｸｽ合計数"),
-        Int0("共板ｺｰﾅｰ"), Dbl0("共板ｺｰﾅｰ合計数"), Dbl0("ﾘﾍﾞｯﾄ"), Dbl0("ﾘﾍﾞｯﾄ合計数"), Dbl0("共板FG（W)"),
-        Dbl0("共板FG（H)"), Dbl0("ｶﾞｲﾄﾞ（H)"), Dbl0("ｶﾞｲﾄﾞ（L)")}},
-      {"Data_角_開口",
-       {Lng0("入力ＩＤ"), Int0("開口面"), Dbl0("開口座標Ｘ"), Dbl0("開口座標Ｙ"), Dbl0("開口座標Ｘ2"), Dbl0("開口座標Ｙ2"),
-        Int0("開口形状ID"), Dbl0("Ｗ（φ）ｻｲｽﾞ"), Dbl0("Ｈｻｲｽﾞ"), YesNo("印刷ﾌﾗｸﾞ"), Int0("基準点"), Int0("開口基点")}},
-      {"Data_角_展開設定", tenkai},
-  };
-}
+    Table("Data_角_㎡数"), Lng0("入力ＩＤ"), Dbl0("㎡数"), Dbl0("ﾌﾟﾗｽﾞﾏ㎡数"),
 
-// The masters that item rows point into by id: key column first, then the name. Items write id 0 where
-// nothing was chosen, and the item loaders and lists join these tables with inner joins, so the masters
-// an item row always points into have a row 0.
-std::vector<TableDef> MasterTables() {
-  auto id = [](const char* name) { return Key(name, ColumnType::Integer); };
-  return {
-      {"Spec_板厚", {id("板厚ＩＤ"), Txt("板厚名"), Txt("板厚区分")}},
-      {"Spec_ﾊｾﾞ", {id("ﾊｾﾞID"), Txt("ﾊｾﾞ種類"), Txt("ﾊｾﾞ種類_英語")}},
-      {"Spec_工法", {id("工法ＩＤ"), Txt("工法名"), Txt("工法名_英語")}},
-      {"Spec_天平地平", {id("天地ＩＤ"), Txt("天地名称"), Txt("天地名称_英語")}},
-      {"Spec_補強_ｻｲｽﾞ", {id("補強鋼材ｻｲｽﾞＩＤ"), Txt("鋼材ｻｲｽﾞ"), Dbl("幅"), Dbl("重量")}},
-      // 転送名称 is the take-off transfer's name of the kind, added last by the update tool.
-      {"Spec_補強名称", {id("補強ID"), Txt("補強名"), Txt("転送名称")}},
-      {"Spec_向き", {id("向きID"), Txt("向き")}},
-      {"Spec_内貼", {id("内貼ID"), Txt("内貼名称")}},
-      {"Spec_分割数", {id("分割数ID"), Txt("分割数"), Txt("分割数_英語")}},
-      {"Spec_二又ｴﾙﾎﾞ向き", {id("二又ｴﾙﾎﾞ向きID"), Txt("二又ｴﾙﾎﾞ向き")}},
-      {"Spec_二又ﾌﾚ設定", {id("二又ﾌﾚ設定ID"), Txt("二又ﾌﾚ設定名称")}},
-      {"Spec_定尺板寸法", {id("定尺板寸法ID"), Txt("寸法名"), Txt("寸法名_英語")}},
-      {"Spec_開口形状", {id("開口形状ID"), Txt("形状")}},
-      {"Spec_ﾊﾟｯｷﾝ種類", {id("ﾊﾟｯｷﾝ種類ＩＤ"), Txt("材質名")}},
-      {"Spec_ﾊﾟｯｷﾝｻｲｽﾞ", {id("ﾊﾟｯｷﾝｻｲｽﾞＩＤ"), Txt("ｻｲｽﾞ")}},
-      // Consumable counts per side length, in 50 mm steps from 100 to 2500.
-      {"Spec_ｻｲｽﾞ（BN）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
-      {"Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
-      {"Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", {Dbl("ｻｲｽﾞ"), Dbl("個数(100)"), Dbl("個数(65)")}},
-      {"Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）", {Dbl("ｻｲｽﾞ"), Dbl("個数")}},
-      // Round, secondary-material and block items.
-      {"Spec_形状名（丸副）", {id("形状名ID"), Txt("形状名"), Int("単品図ＩＤ"), Int("ﾘｽﾄＩＤ")}},
-      {"Spec_形状名（ﾌﾞﾛｯｸ）", {id("ﾌﾞﾛｯｸ名ID"), Txt("ﾌﾞﾛｯｸ名称")}},
-      {"Spec_丸工法", {id("丸工法ID"), Txt("工法名")}},
-      {"Spec_ﾌﾚｷ種類名", {id("ﾌﾚｷ種類ID"), Txt("ﾌﾚｷ種類名")}},
-      {"Spec_ｷｬﾝﾊﾞｽ材質", {id("ｷｬﾝﾊﾞｽ材質ID"), Txt("材質名")}},
-      {"Spec_ｷｬﾝﾊﾞｽ仕様", {id("ｷｬﾝﾊﾞｽ仕様ID"), Txt("仕様名")}},
-      {"Spec_ﾌｰﾄﾞ仕上", {id("ﾌｰﾄﾞ仕上ID"), Txt("仕上名")}},
-      {"Spec_金網材質", {id("金網材質ID"), Txt("金網材質名")}},
-      {"Spec_金網補強形状", {id("補強形状ID"), Txt("種類")}},
-      {"Spec_穴ｻｲｽﾞ設定", {id("穴ｻｲｽﾞID"), Txt("ｻｲｽﾞ")}},
-      {"Spec_ﾌﾟﾗｽﾞﾏ_直板寸法", {id("直管ｻｲｽﾞ・板寸法ID"), Txt("板寸法名称")}},
-      {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", {id("短管最小寸法ID"), Txt("ｻｲｽﾞ")}},
-      {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", {id("ﾀﾞｸﾄ伸び設定ID"), Txt("長さ")}},
-  };
-}
+    Table("Data_角_消耗品関連"),
+    Lng0("入力ID"), Dbl0("数量"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("ｸﾘｯﾌﾟ"), Dbl0("ｸﾘｯﾌﾟ合計数"),
+    Dbl0("ﾊﾟｯｷﾝ"), Dbl0("ﾊﾟｯｷﾝ合計数"), Int0("ﾊﾟｯｷﾝ材質ID"), Int0("ﾊﾟｯｷﾝｻｲｽﾞID"), Dbl0("ﾍｸｽ"), Dbl0("ﾍｸｽ合計数"),
+    Int0("共板ｺｰﾅｰ"), Dbl0("共板ｺｰﾅｰ合計数"), Dbl0("ﾘﾍﾞｯﾄ"), Dbl0("ﾘﾍﾞｯﾄ合計数"), Dbl0("共板FG（W)"),
+    Dbl0("共板FG（H)"), Dbl0("ｶﾞｲﾄﾞ（H)"), Dbl0("ｶﾞｲﾄﾞ（L)"),
+
+    Table("Data_角_開口"),
+    Lng0("入力ＩＤ"), Int0("開口面"), Dbl0("開口座標Ｘ"), Dbl0("開口座標Ｙ"), Dbl0("開口座標Ｘ2"), Dbl0("開口座標Ｙ2"),
+    Int0("開口形状ID"), Dbl0("Ｗ（φ）ｻｲｽﾞ"), Dbl0("Ｈｻｲｽﾞ"), YesNo("印刷ﾌﾗｸﾞ"), Int0("基準点"), Int0("開口基点"),
+
+    // Development settings of the item, as the development window keeps them.
+    Table("Data_角_展開設定"), Lng0("入力ＩＤ"),
+    Dbl0("FGｼﾛ_W1"), Dbl0("FGｼﾛ_W2"), Dbl0("FGｼﾛ_W3"), Dbl0("FGｼﾛ_W4"),
+    Dbl0("FG返しｼﾛ_W1"), Dbl0("FG返しｼﾛ_W2"), Dbl0("FG返しｼﾛ_W3"), Dbl0("FG返しｼﾛ_W4"),
+    Dbl0("ﾊｾﾞｼﾛ_S"), Dbl0("ﾊｾﾞｼﾛ_W"), Dbl0("内ﾊｾﾞｼﾛ_S"), Dbl0("内ﾊｾﾞｼﾛ_W"),
+    Int0("ﾐﾐ設定_S"), Int0("ﾐﾐ設定_W"), Int0("FGｶｯﾄ_S"), Int0("FGｶｯﾄ_W"),
+    Int0("ﾂﾏ板分割数"), Dbl0("ﾂﾏ板ﾊｾﾞｼﾛ_S"), Dbl0("ﾂﾏ板ﾊｾﾞｼﾛ_W"), YesNo("落下防止ﾊｾﾞ"),
+    Dbl0("ﾎﾞｯｸｽﾊｾﾞｼﾛ_S"), Dbl0("ﾎﾞｯｸｽﾊｾﾞｼﾛ_W"), Dbl0("繋ぎﾊｾﾞｼﾛ_S"), Dbl0("繋ぎﾊｾﾞｼﾛ_W"),
+    Dbl0("直寸法_W1"), Dbl0("直寸法_W2"), Dbl0("直寸法_W3"), Dbl0("直寸法_W4"),
+    Int0("定尺板取り"), Int0("器具短管板取種類"), Dbl0("ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2"), Dbl0("ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2"),
+    Dbl0("繋ぎﾊｾﾞｼﾛ_S_2"), Dbl0("繋ぎﾊｾﾞｼﾛ_W_2"), Int0("ボックス板取種類"), Int0("角丸板取種類"),
+    Dbl0("角丸ﾊｾﾞｼﾛ_S"), Dbl0("角丸ﾊｾﾞｼﾛ_W"), Dbl0("角丸円弧ﾊｾﾞ"), Dbl0("角丸ﾆｯﾌﾟﾙｼﾛ"),
+    Dbl0("角丸口径ﾏｲﾅｽ寸法"), Dbl0("角丸ﾆｯﾌﾟﾙ重ねｼﾛ"), Dbl0("角丸ﾆｯﾌﾟﾙ補正"), Int0("ホッパー2枚取パターン"),
+};
+
+// Name lists: one column per list, entry i in row i. 工法 came last, added by the update tool. The
+// Japanese and the English list have the same columns.
+constexpr Row Name_List_Rows[] = {
+    Txt("ﾊｾﾞ名称"), Txt("ﾘﾌﾞ名称"), Txt("ｱﾝｸﾞﾙ色"), Txt("ｱﾝｸﾞﾙｻｲｽﾞ"), Txt("ｱﾝｸﾞﾙ材質"), Txt("ﾌﾚｷ種類1"),
+    Txt("ﾌﾚｷ種類2"), Txt("板圧"), Txt("ﾊﾟｯｷﾝ"), Txt("ﾊﾟｯｷﾝｻｲｽﾞ"), Txt("ｼｰﾙ"), Txt("消耗品材質"), Txt("鉄板材質"),
+    Txt("養生"), Txt("工法"),
+};
+
+// The tables of Data.mdb before the name lists.
+constexpr Row Version_Shape_Rows[] = {
+    Table("ﾊﾞｰｼﾞｮﾝ番号"), Dbl("Ver_No"),
+    // Square shapes; the step to data version 28 writes the columns in this order.
+    Table("Spec_形状名（角）"),
+    Id("形状名ID"), Txt("形状名"), Int("単品図ＩＤ"), Int("ﾘｽﾄＩＤ"), YesNo("消耗品ﾌﾗｸﾞ"), YesNo("㎡ﾌﾗｸﾞ"),
+    YesNo("展開ﾌﾗｸﾞ"), Txt("形状名_英語"),
+};
+
+// The tables of Data.mdb after the name lists, up to the item tables.
+constexpr Row Spec_Job_Master_Rows[] = {
+    Table("仕様_ｻｲｽﾞ"), Dbl("分割Lｻｲｽﾞ"), Dbl("直管Lｻｲｽﾞ"), Dbl("伸びLｻｲｽﾞ"), Dbl("短管Lｻｲｽﾞ"),
+
+    // Spec sets. The blank inside the column names is U+3000 in 補強, ﾊﾟｯｷﾝ and その他, U+0020 in
+    // 工法, ｱﾝｸﾞﾙ and 定尺.
+    Table("仕様_総合設定"),
+    Key("ID", ColumnType::Long), Txt("仕様名"), Int("板厚ID"), Int("工法ID"), Int("補強ID"), Int("ｱﾝｸﾞﾙID"), Int("ﾊｾﾞID"),
+    Table("仕様_板厚区分"), Txt("仕様名"), Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"),
+    Table("仕様_工法設定"),
+    Txt("仕様名"), Int("低圧 05t"), Int("低圧 06t"), Int("低圧 08t"), Int("低圧 10t"), Int("低圧 12t"),
+    Int("高圧 05t"), Int("高圧 06t"), Int("高圧 08t"), Int("高圧 10t"), Int("高圧 12t"),
+    Table("仕様_補強設定"),
+    Txt("仕様名"), Dbl("横補強　低圧"), Dbl("横補強　高圧"), Dbl("横補強　間隔"), Dbl("縦補強　低圧0本"),
+    Dbl("縦補強　低圧1本"), Dbl("縦補強　低圧2本"), Dbl("縦補強　高圧0本"), Dbl("縦補強　高圧1本"), Dbl("縦補強　高圧2本"),
+    Table("仕様_ﾊﾟｯｷﾝ設定"),
+    Key("ID", ColumnType::Long), Txt("仕様名"), Int("共板　材質"), Int("共板　ｻｲｽﾞ"), Int("FG　材質"),
+    Int("FG　ｻｲｽﾞ1"), Int("FG　ｻｲｽﾞ2"), Int("FG　ｻｲｽﾞ3"), Int("FG　ｻｲｽﾞ4"),
+    Table("仕様_ｱﾝｸﾞﾙ設定"),
+    Txt("仕様名"), Dbl("サイズ区分 1"), Dbl("サイズ区分 2"), Dbl("サイズ区分 3"), Dbl("サイズ区分 4"),
+    Dbl("サイズ区分 5"), Int("ｱﾝｸﾞﾙ区分 1"), Int("ｱﾝｸﾞﾙ区分 2"), Int("ｱﾝｸﾞﾙ区分 3"), Int("ｱﾝｸﾞﾙ区分 4"),
+    Int("ｱﾝｸﾞﾙ区分 5"),
+    // The update tool named the FG correction with full-width letters; readers write FG補正値.
+    Table("仕様_その他設定"),
+    Key("ID", ColumnType::Long), Txt("仕様名"), Dbl("ﾀﾞｸﾄ長辺"), Int("共板　R曲長さ"), Int("FG　R曲長さ"),
+    Int("ﾌﾞﾛｯｸ　短管L"), Int("ﾌﾞﾛｯｸ　ﾀﾞｸﾄ伸び"), Dbl("三井ﾊｾﾞ変換L"), Int("最低内R"), Dbl("鋼板重量"),
+    Dbl("ＦＧ補正値"),
+    Table("仕様_定尺設定"),
+    Txt("仕様名"), Dbl("ｻｲｽﾞ 共板"), Dbl("ｻｲｽﾞ FG"), YesNo("使用ﾌﾗｸﾞ"), YesNo("初期ﾌﾗｸﾞ"), Txt("仕様名_英語"),
+    Table("仕様_㎡係数"), Txt("仕様名"), Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"),
+
+    // Program settings, one row each.
+    Table("拾い転送_設定"), Dbl("転送㎡"), Dbl("㎡制限"), Dbl("1㎡以下の追加"),
+    Table("MRX6設定"), Dbl("表示項目追加"),
+
+    // Job header and its name tables (counter id, then the name).
+    Table("Data_ﾒｲﾝ_設定"),
+    Counter("ﾃﾞｰﾀＩＤ"), Lng("系統ID"), Lng("物件名ID"), Lng("客先名ID"), Lng("仕様ID"), Lng("その他設定ID"),
+    Lng("ﾘﾌﾞID"), Lng("ｱﾝｸﾞﾙ塗装ID"), Lng("発注者ID"), Lng("納期場所ID"), Lng("納期時間ID"), Lng("自社名ID"),
+    Lng("角ﾀﾞｸﾄ発注先ID"), Lng("丸・副資材発注先ID"), Lng("FG発注先ID"), Lng("鉄板材質ID"),
+    Lng("ｱﾝｸﾞﾙ材質ID"), Lng("消耗品材質ID"), Lng("ﾊﾟｯｷﾝ材質ID"), Lng("ｼｰﾙ材質ID"), Txt("物件No"), Txt("階"),
+    YesNo("補強設定(横)"), YesNo("補強設定(縦)"), YesNo("MRXﾌﾗｸﾞ"), Date("納期"), YesNo("養生ID"),
+    YesNo("ｼｰﾙ場所(ﾊｾﾞ)"), YesNo("ｼｰﾙ場所(ｱﾝｸﾞﾙ)"), YesNo("ｼｰﾙ場所(ﾘﾍﾞｯﾄ)"), Txt("伝票番号"), Date("日付"),
+    YesNo("補強設定（ﾀｲﾛｯﾄ）"),
+    Table("Spec_現場名"), Counter("物件名ID"), Txt("現場名"),
+    Table("Spec_客先名"), Counter("客先名ID"), Txt("客先名"),
+    Table("Spec_系統名"), Counter("系統ID"), Txt("系統名"),
+    Table("Spec_ﾘﾌﾞ"), Counter("ﾘﾌﾞID"), Txt("ﾘﾌﾞ名称"), Txt("ﾘﾌﾞ名称_英語"),
+    Table("Spec_ｱﾝｸﾞﾙ塗装"), Counter("ｱﾝｸﾞﾙ塗装ID"), Txt("名称"),
+    Table("Spec_発注者名称"), Counter("発注者ID"), Txt("名称"),
+    Table("Spec_納品場所"), Counter("納品場所ID"), Txt("場所名"),
+    Table("Spec_制限時間"), Counter("制限時間ID"), Txt("時間名称"),
+    Table("Spec_自社名"), Counter("自社名ID"), Txt("会社名"),
+    Table("Spec_発注先（角ﾀﾞｸﾄ）"), Counter("角ﾀﾞｸﾄ発注先ID"), Txt("角ﾀﾞｸﾄ発注先名"),
+    Table("Spec_発注先（丸・副資材）"), Counter("丸・副資材発注先ID"), Txt("丸・副資材発注先名"),
+    Table("Spec_発注先（FG）"), Counter("FG発注先ID"), Txt("FG発注先名"),
+    // Material and rib names carry an English name beside the Japanese one for the English interface.
+    Table("Spec_ﾀﾞｸﾄ材質"), Counter("ﾀﾞｸﾄ材質ＩＤ"), Txt("材質名"), Txt("材質名_英語"),
+    Table("Spec_補強_材質"), Counter("補強材質ＩＤ"), Txt("材質名"),
+    Table("Spec_消耗品材質"), Counter("消耗品材質ＩＤ"), Txt("材質名"),
+    Table("Spec_ｼｰﾙ"), Counter("ｼｰﾙＩＤ"), Txt("ｼｰﾙ名称"),
+    Table("Spec_仕様"), Counter("仕様ＩＤ"), Txt("仕様名"),
+
+    // The masters that item rows point into by id: key column first, then the name. Items write id 0
+    // where nothing was chosen, and the item loaders and lists join these tables with inner joins, so the
+    // masters an item row always points into have a row 0.
+    Table("Spec_板厚"), Id("板厚ＩＤ"), Txt("板厚名"), Txt("板厚区分"),
+    Table("Spec_ﾊｾﾞ"), Id("ﾊｾﾞID"), Txt("ﾊｾﾞ種類"), Txt("ﾊｾﾞ種類_英語"),
+    Table("Spec_工法"), Id("工法ＩＤ"), Txt("工法名"), Txt("工法名_英語"),
+    Table("Spec_天平地平"), Id("天地ＩＤ"), Txt("天地名称"), Txt("天地名称_英語"),
+    Table("Spec_補強_ｻｲｽﾞ"), Id("補強鋼材ｻｲｽﾞＩＤ"), Txt("鋼材ｻｲｽﾞ"), Dbl("幅"), Dbl("重量"),
+    // 転送名称 is the take-off transfer's name of the kind, added last by the update tool.
+    Table("Spec_補強名称"), Id("補強ID"), Txt("補強名"), Txt("転送名称"),
+    Table("Spec_向き"), Id("向きID"), Txt("向き"),
+    Table("Spec_内貼"), Id("内貼ID"), Txt("内貼名称"),
+    Table("Spec_分割数"), Id("分割数ID"), Txt("分割数"), Txt("分割数_英語"),
+    Table("Spec_二又ｴﾙﾎﾞ向き"), Id("二又ｴﾙﾎﾞ向きID"), Txt("二又ｴﾙﾎﾞ向き"),
+    Table("Spec_二又ﾌﾚ設定"), Id("二又ﾌﾚ設定ID"), Txt("二又ﾌﾚ設定名称"),
+    Table("Spec_定尺板寸法"), Id("定尺板寸法ID"), Txt("寸法名"), Txt("寸法名_英語"),
+    Table("Spec_開口形状"), Id("開口形状ID"), Txt("形状"),
+    Table("Spec_ﾊﾟｯｷﾝ種類"), Id("ﾊﾟｯｷﾝ種類ＩＤ"), Txt("材質名"),
+    Table("Spec_ﾊﾟｯｷﾝｻｲｽﾞ"), Id("ﾊﾟｯｷﾝｻｲｽﾞＩＤ"), Txt("ｻｲｽﾞ"),
+    // Consumable counts per side length, in 50 mm steps from 100 to 2500.
+    Table("Spec_ｻｲｽﾞ（BN）"), Dbl("ｻｲｽﾞ"), Dbl("個数"),
+    Table("Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）"), Dbl("ｻｲｽﾞ"), Dbl("個数"),
+    Table("Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）"), Dbl("ｻｲｽﾞ"), Dbl("個数(100)"), Dbl("個数(65)"),
+    Table("Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）"), Dbl("ｻｲｽﾞ"), Dbl("個数"),
+    // Round, secondary-material and block items.
+    Table("Spec_形状名（丸副）"), Id("形状名ID"), Txt("形状名"), Int("単品図ＩＤ"), Int("ﾘｽﾄＩＤ"),
+    Table("Spec_形状名（ﾌﾞﾛｯｸ）"), Id("ﾌﾞﾛｯｸ名ID"), Txt("ﾌﾞﾛｯｸ名称"),
+    Table("Spec_丸工法"), Id("丸工法ID"), Txt("工法名"),
+    Table("Spec_ﾌﾚｷ種類名"), Id("ﾌﾚｷ種類ID"), Txt("ﾌﾚｷ種類名"),
+    Table("Spec_ｷｬﾝﾊﾞｽ材質"), Id("ｷｬﾝﾊﾞｽ材質ID"), Txt("材質名"),
+    Table("Spec_ｷｬﾝﾊﾞｽ仕様"), Id("ｷｬﾝﾊﾞｽ仕様ID"), Txt("仕様名"),
+    Table("Spec_ﾌｰﾄﾞ仕上"), Id("ﾌｰﾄﾞ仕上ID"), Txt("仕上名"),
+    Table("Spec_金網材質"), Id("金網材質ID"), Txt("金網材質名"),
+    Table("Spec_金網補強形状"), Id("補強形状ID"), Txt("種類"),
+    Table("Spec_穴ｻｲｽﾞ設定"), Id("穴ｻｲｽﾞID"), Txt("ｻｲｽﾞ"),
+    Table("Spec_ﾌﾟﾗｽﾞﾏ_直板寸法"), Id("直管ｻｲｽﾞ・板寸法ID"), Txt("板寸法名称"),
+    Table("Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法"), Id("短管最小寸法ID"), Txt("ｻｲｽﾞ"),
+    Table("Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定"), Id("ﾀﾞｸﾄ伸び設定ID"), Txt("長さ"),
+};
+
+// Item tables of round or secondary-material items and of blocks, after the square ones.
+constexpr Row Round_Block_Item_Rows[] = {
+    Table("Data_丸副_単体設定"), Counter("丸副入力ID"), Lng("ﾃﾞｰﾀID"), Lng("丸副名ID"), Txt("単品No1"), Dbl("単品No2"),
+    Table("Data_丸副_接続口"), Lng("丸副入力ID"),
+    Table("Data_丸副_ｻｲｽﾞ"), Lng("丸副入力ID"),
+    Table("Data_丸副_ｷｬﾝﾊﾞｽ"), Lng("丸副入力ID"),
+    Table("Data_丸副_ﾌｰﾄﾞ"), Lng("丸副入力ID"),
+    Table("Data_丸副_ﾌﾚｷ"), Lng("丸副入力ID"),
+    Table("Data_丸副_金網"), Lng("丸副入力ID"),
+    Table("Data_丸副_ﾌﾗﾝｼﾞ類"), Lng("丸副入力ID"),
+    // These two carry the round item's key under the name 入力ID.
+    Table("Data_丸副_消耗品関連"), Lng("入力ID"),
+    Table("Data_丸副_補強"), Lng("入力ID"),
+    Table("Data_ﾌﾞﾛｯｸ_単体設定"), Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Txt("単品No1"), Dbl("単品No2"),
+    Table("Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ"), Lng("ﾌﾞﾛｯｸ入力ID"),
+    Table("Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ"), Lng("ﾌﾞﾛｯｸ入力ID"),
+};
 
 std::vector<TableDef> BuildDataMdb() {
   std::vector<TableDef> t;
-  t.push_back({"ﾊﾞｰｼﾞｮﾝ番号", {Dbl("Ver_No")}});
-
-  // Square shapes; the step to data version 28 writes the columns in this order.
-  t.push_back({"Spec_形状名（角）",
-               {Key("形状名ID", ColumnType::Integer), Txt("形状名"), Int("単品図ＩＤ"), Int("ﾘｽﾄＩＤ"),
-                YesNo("消耗品ﾌﾗｸﾞ"), YesNo("㎡ﾌﾗｸﾞ"), YesNo("展開ﾌﾗｸﾞ"), Txt("形状名_英語")}});
-
-  // Name lists: one column per list, entry i in row i. 工法 came last, added by the update tool.
-  const std::vector<ColumnDef> names = {Txt("ﾊｾﾞ名称"), Txt("ﾘﾌﾞ名称"), Txt("ｱﾝｸﾞﾙ色"), Txt("ｱﾝｸﾞﾙｻｲｽﾞ"),
-                                        Txt("ｱﾝｸﾞﾙ材質"), Txt("ﾌﾚｷ種類1"), Txt("ﾌﾚｷ種類2"), Txt("板圧"),
-                                        Txt("ﾊﾟｯｷﾝ"), Txt("ﾊﾟｯｷﾝｻｲｽﾞ"), Txt("ｼｰﾙ"), Txt("消耗品材質"),
-                                        Txt("鉄板材質"), Txt("養生"), Txt("工法")};
-  t.push_back({"仕様_名称", names});
-  t.push_back({"仕様_名称_英語", names});
-  t.push_back({"仕様_ｻｲｽﾞ", {Dbl("分割Lｻｲｽﾞ"), Dbl("直管Lｻｲｽﾞ"), Dbl("伸びLｻｲｽﾞ"), Dbl("短管Lｻｲｽﾞ")}});
-
-  // Spec sets. The blank inside the column names is U+3000 in 補強, ﾊﾟｯｷﾝ and その他, U+0020 in
-  // 工法, ｱﾝｸﾞﾙ and 定尺.
-  t.push_back({"仕様_総合設定",
-               {Key("ID", ColumnType::Long), Txt("仕様名"), Int("板厚ID"), Int("工法ID"), Int("補強ID"),
-                Int("ｱﾝｸﾞﾙID"), Int("ﾊｾﾞID")}});
-  t.push_back({"仕様_板厚区分", {Txt("仕様名"), Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t")}});
-  t.push_back({"仕様_工法設定",
-               {Txt("仕様名"), Int("低圧 05t"), Int("低圧 06t"), Int("低圧 08t"), Int("低圧 10t"), Int("低圧 12t"),
-                Int("高圧 05t"), Int("高圧 06t"), Int("高圧 08t"), Int("高圧 10t"), Int("高圧 12t")}});
-  t.push_back({"仕様_補強設定",
-               {Txt("仕様名"), Dbl("横補強　低圧"), Dbl("横補強　高圧"), Dbl("横補強　間隔"), Dbl("縦補強　低圧0本"),
-                Dbl("縦補強　低圧1本"), Dbl("縦補強　低圧2本"), Dbl("縦補強　高圧0本"), Dbl("縦補強　高圧1本"),
-                Dbl("縦補強　高圧2本")}});
-  t.push_back({"仕様_ﾊﾟｯｷﾝ設定",
-               {Key("ID", ColumnType::Long), Txt("仕様名"), Int("共板　材質"), Int("共板　ｻｲｽﾞ"),
-                Int("FG　材質"), Int("FG　ｻｲｽﾞ1"), Int("FG　ｻｲｽﾞ2"), Int("FG　ｻｲｽﾞ3"), Int("FG　ｻｲｽﾞ4")}});
-  t.push_back({"仕様_ｱﾝｸﾞﾙ設定",
-               {Txt("仕様名"), Dbl("サイズ区分 1"), Dbl("サイズ区分 2"), Dbl("サイズ区分 3"), Dbl("サイズ区分 4"),
-                Dbl("サイズ区分 5"), Int("ｱﾝｸﾞﾙ区分 1"), Int("ｱﾝｸﾞﾙ区分 2"), Int("ｱﾝｸﾞﾙ区分 3"),
-                Int("ｱﾝｸﾞﾙ区分 4"), Int("ｱﾝｸﾞﾙ区分 5")}});
-  // The update tool named the FG correction with full-width letters; readers write FG補正値.
-  t.push_back({"仕様_その他設定",
-               {Key("ID", ColumnType::Long), Txt("仕様名"), Dbl("ﾀﾞｸﾄ長辺"), Int("共板　R曲長さ"),
-                Int("FG　R曲長さ"), Int("ﾌﾞﾛｯｸ　短管L"), Int("ﾌﾞﾛｯｸ　ﾀﾞｸﾄ伸び"), Dbl("三井ﾊｾﾞ変換L"), Int("最低内R"),
-                Dbl("鋼板重量"), Dbl("ＦＧ補正値")}});
-  t.push_back({"仕様_定尺設定",
-               {Txt("仕様名"), Dbl("ｻｲｽﾞ 共板"), Dbl("ｻｲｽﾞ FG"), YesNo("使用ﾌﾗｸﾞ"), YesNo("初期ﾌﾗｸﾞ"),
-                Txt("仕様名_英語")}});
-  t.push_back({"仕様_㎡係数",
-               {Txt("仕様名"), Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t")}});
-
-  // Program settings, one row each.
-  t.push_back({"拾い転送_設定", {Dbl("転送㎡"), Dbl("㎡制限"), Dbl("1㎡以下の追加")}});
-  t.push_back({"MRX6設定", {Dbl("表示項目追加")}});
-
-  // Job header and its name tables.
-  t.push_back({"Data_ﾒｲﾝ_設定",
-               {Counter("ﾃﾞｰﾀＩＤ"), Lng("系統ID"), Lng("物件名ID"), Lng("客先名ID"), Lng("仕様ID"), Lng("その他設定ID"),
-                Lng("ﾘﾌﾞID"), Lng("ｱﾝｸﾞﾙ塗装ID"), Lng("発注者ID"), Lng("納期場所ID"), Lng("納期時間ID"), Lng("自社名ID"),
-                Lng("角ﾀﾞｸﾄ発注先ID"), Lng("丸・副資材発注先ID"), Lng("FG発注先ID"), Lng("鉄板材質ID"),
-                Lng("ｱﾝｸﾞﾙ材質ID"), Lng("消耗品材質ID"), Lng("ﾊﾟｯｷﾝ材質ID"), Lng("ｼｰﾙ材質ID"), Txt("物件No"), Txt("階"),
-                YesNo("補強設定(横)"), YesNo("補強設定(縦)"), YesNo("MRXﾌﾗｸﾞ"), Date("納期"), YesNo("養生ID"),
-                YesNo("ｼｰﾙ場所(ﾊｾﾞ)"), YesNo("ｼｰﾙ場所(ｱﾝｸﾞﾙ)"), YesNo("ｼｰﾙ場所(ﾘﾍﾞｯﾄ)"), Txt("伝票番号"), Date("日付"),
-                YesNo("補強設定（ﾀｲﾛｯﾄ）")}});
-  t.push_back(NameTable("Spec_現場名", "物件名ID", "現場名"));
-  t.push_back(NameTable("Spec_客先名", "客先名ID", "客先名"));
-  t.push_back(NameTable("Spec_系統名", "系統ID", "系統名"));
-  t.push_back({"Spec_ﾘﾌﾞ", {Counter("ﾘﾌﾞID"), Txt("ﾘﾌﾞ名称"), Txt("ﾘﾌﾞ名称_英語")}});
-  t.push_back(NameTable("Spec_ｱﾝｸﾞﾙ塗装", "ｱﾝｸﾞﾙ塗装ID", "名称"));
-  t.push_back(NameTable("Spec_発注者名称", "発注者ID", "名称"));
-  t.push_back(NameTable("Spec_納品場所", "納品場所ID", "場所名"));
-  t.push_back(NameTable("Spec_制限時間", "制限時間ID", "時間名称"));
-  t.push_back(NameTable("Spec_自社名", "自社名ID", "会社名"));
-  t.push_back(NameTable("Spec_発注先（角ﾀﾞｸﾄ）", "角ﾀﾞｸﾄ発注先ID", "角ﾀﾞｸﾄ発注先名"));
-  t.push_back(NameTable("Spec_発注先（丸・副資材）", "丸・副資材発注先ID", "丸・副資材発注先名"));
-  t.push_back(NameTable("Spec_発注先（FG）", "FG発注先ID", "FG発注先名"));
-  // Material and rib names carry an English name beside the Japanese one for the English interface.
-  t.push_back({"Spec_ﾀﾞｸﾄ材質", {Counter("ﾀﾞｸﾄ材質ＩＤ"), Txt("材質名"), Txt("材質名_英語")}});
-  t.push_back(NameTable("Spec_補強_材質", "補強材質ＩＤ", "材質名"));
-  t.push_back(NameTable("Spec_消耗品材質", "消耗品材質ＩＤ", "材質名"));
-  t.push_back(NameTable("Spec_ｼｰﾙ", "ｼｰﾙＩＤ", "ｼｰﾙ名称"));
-  t.push_back(NameTable("Spec_仕様", "仕様ＩＤ", "仕様名"));
-
-  for (TableDef& d : MasterTables()) t.push_back(std::move(d));
-
-  // Items: square, round or secondary material, block.
-  for (TableDef& d : SquareItemTables()) t.push_back(std::move(d));
-  t.push_back({"Data_丸副_単体設定",
-               {Counter("丸副入力ID"), Lng("ﾃﾞｰﾀID"), Lng("丸副名ID"), Txt("単品No1"), Dbl("単品No2")}});
-  for (const char* part : {"Data_丸副_接続口", "Data_丸副_ｻｲｽﾞ", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_ﾌｰﾄﾞ", "Data_丸副_ﾌﾚｷ",
-                           "Data_丸副_金網", "Data_丸副_ﾌﾗﾝｼﾞ類"})
-    t.push_back({part, {Lng("丸副入力ID")}});
-  // These two carry the round item's key under the name 入力ID.
-  t.push_back({"Data_丸副_消耗品関連", {Lng("入力ID")}});
-  t.push_back({"Data_丸副_補強", {Lng("入力ID")}});
-  t.push_back({"Data_ﾌﾞﾛｯｸ_単体設定", {Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Txt("単品No1"), Dbl("単品No2")}});
-  t.push_back({"Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", {Lng("ﾌﾞﾛｯｸ入力ID")}});
-  t.push_back({"Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", {Lng("ﾌﾞﾛｯｸ入力ID")}});
+  Add_Tables(t, Version_Shape_Rows);
+  for (const char* list : {"仕様_名称", "仕様_名称_英語"}) {
+    t.push_back({list, {}});
+    Add_Tables(t, Name_List_Rows);
+  }
+  Add_Tables(t, Spec_Job_Master_Rows);
+  Add_Tables(t, Square_Item_Rows);
+  Add_Tables(t, Round_Block_Item_Rows);
   return t;
 }
 
@@ -484,7 +500,11 @@ const std::vector<db::TableDef>& DataMdb_Tables() {
 }
 
 const std::vector<db::TableDef>& Data3D_Tables() {
-  static const std::vector<db::TableDef> tables = SquareItemTables();
+  static const std::vector<db::TableDef> tables = [] {
+    std::vector<db::TableDef> t;
+    Add_Tables(t, Square_Item_Rows);
+    return t;
+  }();
   return tables;
 }
 
