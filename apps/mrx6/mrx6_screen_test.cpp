@@ -20,7 +20,9 @@
 
 #include "apps/mrx6/mrx6_on_screen.h"
 #include "mrx6/entry/entry_state_reset.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"

@@ -1,7 +1,8 @@
 #include "mrx6/checks/check_boxes.h"
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/size_slots.h"

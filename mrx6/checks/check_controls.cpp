@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_f.h"
 
 namespace mrx6 {

@@ -4,7 +4,8 @@
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/check_controls.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/shell/spec_apply.h"

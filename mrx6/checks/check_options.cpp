@@ -1,6 +1,6 @@
 #include "mrx6/checks/check_options.h"
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/forms/input_f.h"
 
 namespace mrx6 {

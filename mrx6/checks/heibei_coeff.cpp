@@ -1,7 +1,8 @@
 #include "mrx6/checks/heibei_coeff.h"
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/forms/input_f.h"
 

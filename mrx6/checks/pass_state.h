@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_option_state.h"
 
 namespace mrx6 {
 

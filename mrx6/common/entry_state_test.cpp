@@ -1,4 +1,4 @@
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/text/vb_number.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "platform/dialogs/dialog_fixture.h"

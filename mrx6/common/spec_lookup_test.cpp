@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"

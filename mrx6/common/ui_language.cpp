@@ -1,7 +1,6 @@
 #include "mrx6/common/ui_language.h"
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
 

@@ -5,7 +5,10 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"

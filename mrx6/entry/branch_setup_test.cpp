@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/ends_options_fixture.h"
+#include "mrx6/common/entry_ends_state.h"
 
 namespace mrx6::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include "mrx6/entry/closing_plates.h"
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/input_f_entry.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/ends_options_fixture.h"
+#include "mrx6/common/entry_ends_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 

@@ -3,7 +3,8 @@
 #include <string_view>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"

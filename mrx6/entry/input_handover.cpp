@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"

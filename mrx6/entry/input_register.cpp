@@ -3,7 +3,11 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"

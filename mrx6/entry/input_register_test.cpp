@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mrx6/entry/registration_fixture.h"
+#include "mrx6/common/entry_ends_state.h"
 
 namespace mrx6 {
 namespace {

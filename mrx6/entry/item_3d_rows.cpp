@@ -2,7 +2,8 @@
 
 #include <exception>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/item_header_row.h"

@@ -5,7 +5,8 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"

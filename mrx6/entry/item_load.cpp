@@ -6,7 +6,12 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/entry/dataselect_f.h"

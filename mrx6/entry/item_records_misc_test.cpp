@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"

@@ -13,6 +13,11 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"

@@ -4,7 +4,8 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/entry/item_inputs.h"

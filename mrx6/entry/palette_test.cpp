@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mrx6/entry/palette_fixture.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/shell/startup.h"
 

@@ -13,7 +13,8 @@
 #include <utility>
 
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/entry/input_f_entry.h"

@@ -10,7 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/palette_tables.h"

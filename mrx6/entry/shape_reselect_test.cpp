@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "mrx6/entry/item_inputs.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/entry/palette_fixture.h"
 #include "mrx6/entry/shape_pads.h"
 #include "mrx6/entry/shape_reselect.h"

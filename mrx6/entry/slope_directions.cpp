@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"

@@ -1,7 +1,9 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/shell/spec_refresh.h"

@@ -1,6 +1,7 @@
 // The plain elbow's sketch: the values it works out, the display list it draws on the entry form and
 // on a printed sheet, and its side view.
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/elbow_figure.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_side_view.h"

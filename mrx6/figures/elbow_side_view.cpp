@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/figures/elbow_common.h"
 #include "mrx6/figures/figure_outputs.h"

@@ -2,7 +2,6 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {

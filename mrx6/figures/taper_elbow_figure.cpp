@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "mrx6/common/check_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"

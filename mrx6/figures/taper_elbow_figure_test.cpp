@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/taper_elbow_figure.h"
 
 namespace mrx6 {

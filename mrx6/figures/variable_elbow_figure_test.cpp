@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/variable_elbow_figure.h"

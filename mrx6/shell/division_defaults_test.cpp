@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_master_fixture.h"

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 

@@ -12,7 +12,6 @@
 #include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"

@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "mrx6/common/current_job.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/name_lists.h"

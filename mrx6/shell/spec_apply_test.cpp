@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"

@@ -6,7 +6,6 @@
 #include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_header_state.h"

@@ -5,7 +5,10 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"

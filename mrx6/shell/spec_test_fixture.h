@@ -17,7 +17,6 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/new_databases_fixture.h"
-#include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"

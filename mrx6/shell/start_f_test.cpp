@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_schema.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "mrx6/forms/input_blk_k_f.h"

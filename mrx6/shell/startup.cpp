@@ -3,7 +3,7 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/ui_language.h"

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"

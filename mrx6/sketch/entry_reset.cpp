@@ -7,7 +7,9 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_satellites.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/sketch/figure_controls.h"

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string_view>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "platform/text/vb_string.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"

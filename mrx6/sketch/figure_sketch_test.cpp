@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_test_fixture.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mrx6/sketch/sketch_state_reset.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/spec_lookup_fixture.h"

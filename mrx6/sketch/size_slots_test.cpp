@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"

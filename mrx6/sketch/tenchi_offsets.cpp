@@ -1,6 +1,6 @@
 #include "mrx6/sketch/tenchi_offsets.h"
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"

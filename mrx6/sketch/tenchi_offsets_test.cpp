@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mrx6/common/entry_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"

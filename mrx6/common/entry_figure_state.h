@@ -1,0 +1,33 @@
+// One block of the entry-form state kept in the common library (entry_state.h gathers them): a file
+// includes the blocks it uses, so a change to one block rebuilds only its users.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mrx6 {
+
+// --- Entry-form state that the figure layer reads ---
+// The name of the current shape, compared as exact text (half-width and full-width are different names).
+extern std::string Shape_Name;
+// The direction option of the current item ("横", "立上げ", "立下げ") and its side ("左", "右").
+extern std::string Muki_Tate, Muki_LR;
+// 1 after the opening entry has been opened for a "内共板面指定" item; its own figure sets 0 again.
+extern int16_t UtiTomoMen_Kaikou;
+// Base point of the figures on the entry form that draws (Input_F: 2000 and its Pic1 ScaleHeight less
+// 2000; InputMF_F and Input_Blk_K_F set their own).
+extern double Figure_Base_X, Figure_Base_Y;
+// Measured from Input_F once: width and height of Size(0), of LabelN(0) and of Fugou(0).
+extern std::array<double, 6> SizeBox_Dims;
+// Measured from Input_F when it opens: width and height of L_SetuNum(0), and of F_Tenchi(0).
+extern std::array<double, 2> SetuLabel_Dims, TenchiF_Dims;
+// The kinds chosen on the secondary-material form; empty when not in use.
+extern std::string MF_Maru_Name, MF_Kisei_Name, MF_FG_Name, MF_Hood_Name;
+// "縮尺_横" or "縮尺_縦": whether a block figure is fitted to the picture width or height.
+extern std::string Blk_Scale_Axis;
+// The one joint method of the current block item.
+extern std::string Kouhou_Name;
+// Back to the state before the entry forms are first used.
+void Reset_Entry_Figure_State();
+
+}  // namespace mrx6
