@@ -23,10 +23,7 @@ extern int16_t Regist_NG;
 // -1 when the item cannot be developed / converted for MRX.
 extern int16_t Tenkai_NG;
 extern int16_t MRX_NG;
-// The condition texts of the two verdicts. Message 84 shows Check_Error_Text and message 83 writes
-// Check_Cond_Text, so the two names share that storage.
-inline std::string& Tenkai_NG_Text = Check_Error_Text;
-inline std::string& MRX_Reason = Check_Cond_Text;
+// The condition texts of the two verdicts, Tenkai_NG_Text and MRX_Reason, stand in check_state.h.
 // The standard outer radius of an elbow (the smaller width plus the inner radius).
 extern double R2_Std;
 // The steel material of the item's connection ends, stored as the reinforcement material.

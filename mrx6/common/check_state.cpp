@@ -2,12 +2,12 @@
 
 namespace mrx6 {
 
-std::string Check_Cond_Text;
-std::string Check_Error_Text;
+std::string MRX_Reason;
+std::string Tenkai_NG_Text;
 
 void Reset_Check_State() {
-  Check_Cond_Text.clear();
-  Check_Error_Text.clear();
+  MRX_Reason.clear();
+  Tenkai_NG_Text.clear();
 }
 
 std::array<double, 3> MaxSize_List{};

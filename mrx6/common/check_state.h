@@ -1,6 +1,6 @@
-// The report texts of the current input check. The message catalogue writes and shows them and the shape
-// dispatcher of mrx6/checks empties both before each check run; they live in common because the
-// catalogue, below the dispatcher, reads them.
+// The report texts of the current input check. They are the shape dispatcher's: it empties both before
+// each check run, the checks write them and the dispatcher shows them after the run. They live in common
+// because the message catalogue, below the dispatcher, shows the one and writes the other.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,10 +9,10 @@
 
 namespace mrx6 {
 
-// The condition part of the check's report ("外角 の時 "); message 83 writes its text here.
-extern std::string Check_Cond_Text;
-// The problem part of the check's report ("  W1<>W2"); message 84 shows it.
-extern std::string Check_Error_Text;
+// Why the item cannot be converted for MRX ("外角 の時 "); message 83 writes its text here.
+extern std::string MRX_Reason;
+// Why the item cannot be developed ("外角分割 の時 " CR "  W1<>W2"); message 84 shows it.
+extern std::string Tenkai_NG_Text;
 
 void Reset_Check_State();
 

@@ -35,7 +35,7 @@ struct Message {
   const char* text_en;
 };
 
-// Message 83 shows no box: its text goes to Check_Cond_Text for the check's own report.
+// Message 83 shows no box: its text goes to MRX_Reason for the check's own report.
 constexpr Message kMessages[] = {
     {1, Btn::OK, "物件選択エラー", "物件データがありません", "Property selection  Error", "There is no property data."},
     {2, Btn::OK_Cancel, "確認", "削除をしてもいいですか？", "Confirmation", "Do you want to delete?"},
@@ -119,7 +119,7 @@ constexpr Message kMessages[] = {
     {81, Btn::OK, "角度エラー", "ＦＧシロが取れません。もう一度入力してください。", "Angle Error", "FG seam cannot be taken. Please input once again."},
     {82, Btn::OK, "確認", "ｻｲｽﾞ・数量を全て入力して下さい。", "Confirmation", "Please input size and all quantity."},
     {83, Btn::None, nullptr, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。", nullptr, "Only one of the two can specify Don.\rPlease correct one of connection form."},
-    {84, Btn::OK, "入力チェック", "{Check_Error_Text}\r\r上記条件の形状は展開できません。", "Input check", "{Check_Error_Text}\r\rThe form of the above-mentioned conditions cannot be developed."},
+    {84, Btn::OK, "入力チェック", "{Tenkai_NG_Text}\r\r上記条件の形状は展開できません。", "Input check", "{Tenkai_NG_Text}\r\rThe form of the above-mentioned conditions cannot be developed."},
     {85, Btn::OK, "入力エラー", "入力サイズを {Msg_Value1} ～ {Msg_Value2} にして下さい。", "Input Error", "Please set input size to {Msg_Value1} ～ {Msg_Value2} . "},
     {86, Btn::OK_Cancel, "選択エラー", "NESTのみ開きますか？", "Selection  Error", "Does NEST open?"},
     {87, Btn::OK_Cancel, "確認", "ツマ板（W板）が手折りになります。よろしいですか？", "Confirmation", "The W board will be revealed. Is it OK?"},
@@ -152,7 +152,7 @@ constexpr Inserted kInserted[] = {
     {"Report_Book_Name", [] { return Report_Book_Name; }},
     {"Word_Pittsburgh", [] { return Word_Pittsburgh; }},
     {"Cap_ToMaru", [] { return Cap_ToMaru; }},
-    {"Check_Error_Text", [] { return Check_Error_Text; }},
+    {"Tenkai_NG_Text", [] { return Tenkai_NG_Text; }},
     {"Print_Done_Text", [] { return Print_Done_Text; }},
     {"Job_Count_Warn", [] { return Number_Text(Job_Count_Warn); }},
 };
@@ -242,7 +242,7 @@ void Msg_Show(int16_t number) {
   const char* text = english ? message->text_en : message->text_ja;
 
   if (message->buttons == Btn::None) {
-    Check_Cond_Text = Assemble(text);
+    MRX_Reason = Assemble(text);
     return;
   }
   if (number == 32) Build_Print_Done_Text(english);

@@ -97,7 +97,7 @@ class MsgCatalogueTest : public vb::DialogTest {
     Msg_Text1 = "W1";
     Msg_Text2 = "H1";
     Report_Book_Name = "A工事帳票.xls";
-    Check_Error_Text = "  W1<>W2";
+    Tenkai_NG_Text = "  W1<>W2";
   }
 
   static std::string Title(const char* title) { return *title ? title : vb::App_Title(); }
@@ -243,7 +243,7 @@ TEST_F(MsgCatalogueTest, UnknownNumbersAndLanguagesShowNothing) {
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(Msg_Answer, 2);
   EXPECT_EQ(Print_Done_Text, "");
-  EXPECT_EQ(Check_Cond_Text, "");
+  EXPECT_EQ(MRX_Reason, "");
 }
 
 TEST_F(MsgCatalogueTest, InsertedNumbersReadAsPlainDecimals) {
@@ -292,10 +292,10 @@ TEST_F(MsgCatalogueTest, PrintCompletionListsThePrintedKinds) {
 TEST_F(MsgCatalogueTest, MessageEightyThreeStoresItsTextWithoutABox) {
   Msg_Answer = 2;
   Msg_Show(83);
-  EXPECT_EQ(Check_Cond_Text, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
+  EXPECT_EQ(MRX_Reason, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
   English();
   Msg_Show(83);
-  EXPECT_EQ(Check_Cond_Text, "Only one of the two can specify Don.\rPlease correct one of connection form.");
+  EXPECT_EQ(MRX_Reason, "Only one of the two can specify Don.\rPlease correct one of connection form.");
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(Msg_Answer, 2);
 }
@@ -312,7 +312,7 @@ TEST_F(MsgCatalogueTest, NoBoxWhileChecksRunSilently) {
   EXPECT_EQ(Msg_Answer, 7);
   for (int16_t number : Msg_Numbers()) Msg_Show(number);
   Msg_Show(83);  // shows no box anyway; its text still reaches the check's report
-  EXPECT_EQ(Check_Cond_Text, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
+  EXPECT_EQ(MRX_Reason, "ﾄﾞﾝ付は片方しか指定できません。\rどちらかの接続形状を修正して下さい。");
   EXPECT_TRUE(dialogs.Transcript().empty());
 
   EXPECT_EQ(Check_MsgBox("W1を入力して下さい。"), vb::vbOK);
