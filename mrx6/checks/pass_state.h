@@ -30,9 +30,8 @@ extern double R2_Std;
 extern std::string Angle_Zai;
 
 // ---- What the checks and the figures measure for the entry form's options (the options themselves,
-// ---- Tate_Hokyo, Guide_Ari, Tailot, Uchibari_Atsu and the rest, are the entry form's, in entry_state.h).
-// -1 while ガイド あり: the entry form keeps it as Guide_Ari.
-inline int16_t& Guide_Vane = Guide_Ari;
+// ---- Tate_Hokyo, Guide_Ari, Tailot, Uchibari_Atsu and the rest, are the entry form's own, in
+// ---- entry_option_state.h).
 extern int32_t Guide_Len;   // the guide-vane length the figure measured
 extern int16_t Tate_Hokyo_Su2;
 extern double Tate_Hokyo_Len2;

@@ -68,7 +68,7 @@ void First_Pass_Setup() {
   Tate_Hokyo = 0;
   Tailot = 0;
   if (Print_Mode != vb::Text_True) {
-    Guide_Vane = 0;
+    Guide_Ari = 0;
     Guide_Len = 0;
   }
   Item_Length.assign(2, 0.0);

@@ -159,10 +159,10 @@ TEST_F(ElbowCheckTest, NonStandardOuterRadiusCannotBeDivided) {
 TEST_F(ElbowCheckTest, GuideVanesOverlapAnEvenDivision) {
   Enter(W1, "400");
   Input_F->OB_Guide_Ari.Value = true;
-  EXPECT_EQ(Guide_Vane, -1);
+  EXPECT_EQ(Guide_Ari, -1);
   Expect_Box("分割と重なる為\rｶﾞｲﾄﾞﾍﾞﾝ入力出来ません！");
   Divide(2);
-  EXPECT_EQ(Guide_Vane, 0);
+  EXPECT_EQ(Guide_Ari, 0);
   EXPECT_TRUE(Input_F->OB_Guide_Nasi.Value);
 }
 

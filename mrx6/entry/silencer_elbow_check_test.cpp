@@ -175,7 +175,7 @@ TEST_F(SilencerElbowCheckTest, DivisionAgainstReinforcementAndGuideVanes) {
   Expect_Box("分割と重なる為\rｶﾞｲﾄﾞﾍﾞﾝ入力出来ません！");
   Input_F->OB_Guide_Ari.Value = true;
   EXPECT_TRUE(Input_F->OB_Guide_Nasi.Value);
-  EXPECT_EQ(Guide_Vane, 0);
+  EXPECT_EQ(Guide_Ari, 0);
   EXPECT_EQ(Regist_NG, 0);
 }
 

@@ -240,7 +240,7 @@ void Draw_Outline(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& sid
 }
 
 void Draw_Guide_Vane(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& side) {
-  if (Guide_Vane != -1) return;
+  if (Guide_Ari != -1) return;
   const double c45 = Cos_Deg(45), s45 = Sin_Deg(45);
   const double ax = g.Ci_x + s.R1 * c45, ay = g.Ci_y + s.R1 * s45;
   double bx = s.W1 + s.F1, by = s.F2 + s.W2;

@@ -200,7 +200,7 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
   if (known) {
     Draw_Dimensions(s, g, right, shape == Inner_Taper, divided);
     Draw_Body(shape, s, g, pen, divided);
-    if (Guide_Vane == -1) Bunkatu_Mark_Edge(pen.X(g.Guide_P.x), g.Guide_P.y, pen.X(g.Guide_Q.x), g.Guide_Q.y);
+    if (Guide_Ari == -1) Bunkatu_Mark_Edge(pen.X(g.Guide_P.x), g.Guide_P.y, pen.X(g.Guide_Q.x), g.Guide_Q.y);
   }
   if (divided && known) {
     Bunkatu_Mark_LR(pen.X(g.Div_P.x), g.Div_P.y, pen.X(g.Div_Q.x), g.Div_Q.y, pen.A(45), Bunkatu_Kouhou[0]);

@@ -240,7 +240,7 @@ void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1,
   Draw_Outline_And_Ends(s, g, m);
   Tenchi_Frames_And_Folds(s, m);
 
-  if (Guide_Vane == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
+  if (Guide_Ari == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
   Figure_Outputs out = Elbow_Largest_Sizes(W1, H1, W2, H2);
   if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
   out.Outer_Length = g.Outer_Length;
