@@ -23,7 +23,7 @@ std::function<void(int16_t&)> Tenkai_Call;
 std::function<void(int16_t&)> Purazuma_Setup;
 std::function<void(int16_t&)> Heibei_Calc;
 std::function<vb::Form*()> Purazuma_F_Show;
-std::array<Tenkai_End_Rec, 5> Tenkai_End_Info;
+std::array<Mekura_End_Rec, 5> Mekura_End;
 int16_t Tenkai_Bun_No = 1;
 int16_t Handover_Running = 0;
 int16_t Mesh3D_Mode = 0;
@@ -63,7 +63,7 @@ void Reset_Entry_Seams_State() {
   Purazuma_Setup = [](int16_t&) {};
   Heibei_Calc = [](int16_t&) {};
   Purazuma_F_Show = []() -> vb::Form* { return nullptr; };
-  Tenkai_End_Info = {};
+  Mekura_End = {};
   Tenkai_Bun_No = 1;
   Handover_Running = 0;
   Mesh3D_Mode = 0;

@@ -61,13 +61,15 @@ extern std::function<void(int16_t& mode)> Heibei_Calc;
 // closes. Default: nullptr (no window), and Input_F stays usable.
 extern std::function<vb::Form*()> Purazuma_F_Show;
 
-// The development's per-end input: blank flag (-1 blanked) and joint text of ends 1-4 (element 0
-// unused).
-struct Tenkai_End_Rec {
-  int16_t Mekura = 0;
-  std::string Kouhou;
+// The development's per-end input, ends 1-4 (element 0 unused): whether the end is closed by a
+// blanking plate, and its joint text. The development adds a closing plate for each blanked end. The
+// development button and the sheet area fill it from the entry form, the item load from the stored
+// end rows.
+struct Mekura_End_Rec {
+  bool Blanked = false;
+  std::string Joint;
 };
-extern std::array<Tenkai_End_Rec, 5> Tenkai_End_Info;
+extern std::array<Mekura_End_Rec, 5> Mekura_End;
 // Box-division pattern of the development window (1-5).
 extern int16_t Tenkai_Bun_No;
 // -1 while the Ruza hand-over develops items; 0 for a development on screen.

@@ -76,8 +76,8 @@ void Input_F_Entry::CB_Tenkai_Click() {
   Tenkai_Bun_No = 1;
   Handover_Running = 0;
   for (int16_t end = 1; end <= 4; ++end) {
-    Tenkai_End_Info[end].Mekura = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked ? -1 : 0;
-    Tenkai_End_Info[end].Kouhou = CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+    Mekura_End[end].Blanked = CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
+    Mekura_End[end].Joint = CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
   int16_t mode = 0;
   Tenkai_Call(mode);

@@ -204,10 +204,10 @@ TEST_F(HandoverTest, TheDevelopmentWindowHoldsTheEntryFormUntilItCloses) {
   EXPECT_EQ(calls, (std::vector<std::string>{"Tenkai_Call", "Purazuma_Setup"}));
   EXPECT_EQ(Tenkai_Bun_No, 1);
   EXPECT_EQ(Handover_Running, 0);
-  EXPECT_EQ(Tenkai_End_Info[1].Mekura, 0);
-  EXPECT_EQ(Tenkai_End_Info[1].Kouhou, "共板");
-  EXPECT_EQ(Tenkai_End_Info[3].Mekura, -1);  // end 3 blanked
-  EXPECT_EQ(Tenkai_End_Info[3].Kouhou, "FG");
+  EXPECT_FALSE(Mekura_End[1].Blanked);
+  EXPECT_EQ(Mekura_End[1].Joint, "共板");
+  EXPECT_TRUE(Mekura_End[3].Blanked);  // end 3 blanked
+  EXPECT_EQ(Mekura_End[3].Joint, "FG");
   EXPECT_FALSE(f.Enabled);
   EXPECT_TRUE(Development_Stub->Enabled);
   EXPECT_THROW(f.CB_Out.UserClick(), vb::RuntimeError);  // out of the user's reach meanwhile

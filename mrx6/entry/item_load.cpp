@@ -357,8 +357,8 @@ void Restore_Form(const Stored_Item& s) {
     if (e.size_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 1)], e.size_id - 1);
     if (e.zai_id > 0) Select(f.CB_Kuti[static_cast<int16_t>(joint + 2)], e.zai_id - 1);
     if (e.mekura) f.CK_Mekura[i].Value = vb::vbChecked;
-    Tenkai_Setu[i + 1].Mekura = e.mekura ? -1 : 0;
-    Tenkai_Setu[i + 1].Kouhou = e.kouhou;
+    Mekura_End[i + 1].Blanked = e.mekura;
+    Mekura_End[i + 1].Joint = e.kouhou;
   }
 
   f.TB_TanpinNbr1.Text = s.nbr1;

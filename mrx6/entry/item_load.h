@@ -46,8 +46,7 @@ extern std::vector<double> Load_BoxValues;
 
 // ---- Development values that the load restores for the development run, which is not built yet; the
 // ---- item records are their only readers and writers so far.
-// The development's per-end input (blank flag, joint text of ends 1-4) is the entry seams' record.
-inline auto& Tenkai_Setu = Tenkai_End_Info;
+// The development's per-end input (blank flag, joint text of ends 1-4) is Mekura_End of the entry seams.
 // Elements 1-3: the item's three plate-thickness names; the thickness code of thickness 1.
 extern std::array<std::string, 4> Tenkai_ItaAtsu;
 extern int16_t Tenkai_ItaAtsu_Code;

@@ -98,8 +98,8 @@ TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
   EXPECT_EQ(Load_Size.L2, 600);
   EXPECT_EQ(Tenkai_ItaAtsu[1], "0.5");
   EXPECT_EQ(ItaAtsu_Code, 1);
-  EXPECT_EQ(Tenkai_Setu[1].Kouhou, "共板");
-  EXPECT_EQ(Tenkai_Setu[3].Kouhou, "なし");
+  EXPECT_EQ(Mekura_End[1].Joint, "共板");
+  EXPECT_EQ(Mekura_End[3].Joint, "なし");
 
   dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
   Register();
