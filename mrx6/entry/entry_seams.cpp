@@ -14,10 +14,7 @@ std::function<void(int16_t)> DataKaku_Save_Ren;
 std::function<void(int16_t&)> Mekura_Save;
 std::function<bool(int16_t&)> Data3D_Save;
 std::function<void(int16_t&)> DataSelect_Make_List;
-double Kaku_NyuryokuID = 0;
 int16_t Touroku_Done = 0;
-double Mekura_BaseID = 0;
-double Mekura_TanpinNo = 0;
 
 std::function<void(int16_t&)> Tenkai_Call;
 std::function<void(int16_t&)> Purazuma_Setup;
@@ -54,10 +51,7 @@ void Reset_Entry_Seams_State() {
   Mekura_Save = [](int16_t&) {};
   Data3D_Save = [](int16_t&) { return false; };
   DataSelect_Make_List = [](int16_t&) {};
-  Kaku_NyuryokuID = 0;
   Touroku_Done = 0;
-  Mekura_BaseID = 0;
-  Mekura_TanpinNo = 0;
 
   Tenkai_Call = [](int16_t&) {};
   Purazuma_Setup = [](int16_t&) {};

@@ -25,14 +25,14 @@ namespace mrx6 {
 
 // Writes the item on Input_F as a new item (caption 登録) or over the stored one (修正), after asking
 // message 34 or 35 unless No_Confirm (entry_state.h) is set; on Cancel it clears Touroku_Done.
-// Sets Kaku_NyuryokuID, clears Koubai_New_Entry, re-selects the shape with Silent_Check set, restores
+// Sets Nyuryoku_ID, clears Koubai_New_Entry, re-selects the shape with Silent_Check set, restores
 // the 登録 caption and empties the free text unless it is kept. Default: writes nothing and clears
 // Touroku_Done.
 extern std::function<void(int16_t& mode)> DataKaku_Save;
 // Writes one item per row of Renzoku_Rows (as many rows as the quantity box of Input_F gives), with the
 // closing plates of every piece when the flag is -1. Default: writes nothing.
 extern std::function<void(int16_t mekura)> DataKaku_Save_Ren;
-// Writes one closing-plate item for each ticked CK_Mekura, under Mekura_BaseID and Mekura_TanpinNo.
+// Writes one closing-plate item for each ticked CK_Mekura, under Kanren_No and Tanpin2_First.
 // Default: nothing.
 extern std::function<void(int16_t& mode)> Mekura_Save;
 // Writes the item on Input_F into 3DData.mdb as a new item. True when written; default false.
@@ -41,13 +41,8 @@ extern std::function<bool(int16_t& mode)> Data3D_Save;
 // modification or deleted. Default: nothing.
 extern std::function<void(int16_t& mode)> DataSelect_Make_List;
 
-// 入力ＩＤ of the square item just written; the row writer sets it.
-extern double Kaku_NyuryokuID;
 // -1 from the moment 登録 hands the item to DataKaku_Save; the writer clears it when the user cancels.
 extern int16_t Touroku_Done;
-// 入力ＩＤ and item number 2 that the closing plates of a registration take.
-extern double Mekura_BaseID;
-extern double Mekura_TanpinNo;
 
 // ---- Development run and window.
 

@@ -12,6 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/registration_support.h"
 #include "mrx6/entry/renzoku_form.h"
@@ -104,8 +105,8 @@ void Input_F_Entry::CB_Out_Click() {
     return;
   }
 
-  Mekura_BaseID = 0;
-  Mekura_TanpinNo = 0;
+  Kanren_No = 0;
+  Tanpin2_First = 0;
   const bool mekura = Any_Mekura_Ticked(*this);
   int16_t mode = 0;
   Heibei_Calc(mode);
@@ -128,7 +129,7 @@ void Input_F_Entry::CB_Out_Click() {
   DataKaku_Save(mode);
   if (Touroku_Done != -1) return;
   if (mekura) {
-    Mekura_BaseID = Kaku_NyuryokuID;
+    Kanren_No = Nyuryoku_ID;
     Mekura_Save(mode);
   }
   Guru_Flag = 0;

@@ -41,12 +41,12 @@ TEST_F(RegistrationTest, HandsTheCompletedItemToTheRecords) {
 TEST_F(RegistrationTest, BlankedEndsRegisterClosingPlatesUnderTheNewItem) {
   Complete_Straight();
   Input_F->CK_Mekura[1].Value = vb::vbChecked;
-  Mekura_TanpinNo = 7;  // a value left from before: cleared for this registration
+  Tanpin2_First = 7;  // a value left from before: cleared for this registration
 
   Input_F->CB_Out.UserClick();
 
   EXPECT_EQ(calls, (std::vector<std::string>{"Heibei_Calc", "DataKaku_Save", "Mekura_Save 42"}));
-  EXPECT_EQ(Mekura_TanpinNo, 0);
+  EXPECT_EQ(Tanpin2_First, 0);
 }
 
 TEST_F(RegistrationTest, ACancelledConfirmationLeavesTheFormAsItWas) {

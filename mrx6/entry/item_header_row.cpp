@@ -24,6 +24,9 @@
 
 namespace mrx6 {
 
+double Nyuryoku_ID = 0;
+double Kanren_No = 0;
+double Tanpin2_First = 0;
 int16_t Kaikou_Flag = 0;
 std::array<double, 8> Kuti_WH{};
 int16_t Item_Suryo = 0;
@@ -162,6 +165,9 @@ void Tantai_Save_CAD(double mode) {
 }
 
 void Reset_Item_Header_State() {
+  Nyuryoku_ID = 0;
+  Kanren_No = 0;
+  Tanpin2_First = 0;
   Kaikou_Flag = 0;
   Kuti_WH = {};
   Item_Suryo = 0;

@@ -17,13 +17,14 @@ class Connection;
 
 namespace mrx6 {
 
-// 入力ＩＤ of the item being written, modified or loaded (the entry form keeps it as Kaku_NyuryokuID).
-inline double& Nyuryoku_ID = Kaku_NyuryokuID;
+// 入力ＩＤ of the item being written, modified or loaded: the row writer reads it back from the new row,
+// the item list sets it to the chosen item, and every part row of the item is keyed by it.
+extern double Nyuryoku_ID;
 // 関連No of the header row: 0 for an ordinary item, the parent's 入力ＩＤ while its closing plates are
-// written (the entry form keeps it as Mekura_BaseID).
-inline double& Kanren_No = Mekura_BaseID;
-// 単品番号2 of the first row written since the 登録 handler cleared it (kept as Mekura_TanpinNo).
-inline double& Tanpin2_First = Mekura_TanpinNo;
+// written. The 登録 handler clears it before a registration and sets it just before the plates go.
+extern double Kanren_No;
+// 単品番号2 of the first row written since the 登録 handler cleared it; the closing plates take it.
+extern double Tanpin2_First;
 // -1 when the row written has openings (and its opening rows follow), else 0.
 extern int16_t Kaikou_Flag;
 // W1, W2, W3, W4, H1, H2, H3, H4 of the item: Input_Size slots 0, 2, 4, 6, 1, 3, 5, 7.

@@ -97,7 +97,7 @@ TEST_F(ItemRegisterTest, AnElbowKeepsItsEndPlateSplitAndRegistersItsPlateInTheSa
   Register();
   const double item = Nyuryoku_ID;
   // The 登録 handler asks for the plates afterwards; they are in already.
-  Mekura_BaseID = item;
+  Kanren_No = item;
   int16_t mode = 0;
   Mekura_Save(mode);
 
@@ -322,7 +322,7 @@ TEST_F(ItemRegisterTest, PlatesThatFailOnTheirOwnLeaveTheItemAndNoHalfPlate) {
       "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
   int16_t mode = 0;
-  Mekura_BaseID = item;
+  Kanren_No = item;
   Mekura_Save(mode);
 
   EXPECT_EQ(Everything(), stored);

@@ -21,6 +21,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/shell/job_header.h"
@@ -62,9 +63,9 @@ class RegistrationTest : public JobDataTest {
         Touroku_Done = 0;
         return;
       }
-      Kaku_NyuryokuID = 42;
+      Nyuryoku_ID = 42;
     };
-    Mekura_Save = [this](int16_t&) { calls.push_back("Mekura_Save " + vb::CStr(Mekura_BaseID)); };
+    Mekura_Save = [this](int16_t&) { calls.push_back("Mekura_Save " + vb::CStr(Kanren_No)); };
   }
   void TearDown() override {
     Reset_Entry_Seams_State();
