@@ -23,7 +23,6 @@ std::array<double, 41> Print_Sizes{};
 
 void Reset_Pass_State() {
   Input_Error = Regist_NG = Tenkai_NG = MRX_NG = 0;
-  Reset_Check_Values_State();
   R2_Std = 0;
   Angle_Zai.clear();
   Guide_Len = Tate_Hokyo_Su2 = 0;

@@ -1,3 +1,4 @@
+#include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/msg_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -77,11 +78,7 @@ const Expected_Box kBoxes[] = {
 class MsgCatalogueTest : public vb::DialogTest {
  protected:
   void SetUp() override {
-    Reset_UI_Language_State();
-    Reset_Msg_State();
-    Reset_Check_State();
-    Reset_Report_State();
-    Reset_Entry_Values_State();
+    Reset_Common_State();
     Lang_Init();
   }
 

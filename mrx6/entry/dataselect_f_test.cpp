@@ -16,16 +16,9 @@ class DataSelectTest : public ItemRecordsTest {
  protected:
   void SetUp() override {
     ItemRecordsTest::SetUp();
-    Reset_Item_Load_State();
     Target_Form = &Input_F.Instance();
     Input_Form_Name = "Input_F";
     Print_Mode = "False";
-  }
-  void TearDown() override {
-    Silent_Check = 0;
-    Renban_Mode = 0;
-    Reset_Item_Load_State();
-    ItemRecordsTest::TearDown();
   }
   // The straight duct (quantity 2) first, then the elbow (quantity 1): the elbow is the newer item.
   void Two_Items() {

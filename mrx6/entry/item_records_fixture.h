@@ -60,17 +60,6 @@ class ItemRecordsTest : public JobDataTest {
     Input_Form_Name = "Input_F";
     Print_Mode = "False";
   }
-  void TearDown() override {
-    Target_Form = nullptr;  // shape reselection: the form goes with the test
-    Reset_Entry_Seams_State();
-    Auto_Input_ID = 0;
-    Reset_Item_Inputs_State();
-    Job_Pak_KyoZai.clear();
-    Job_Pak_FGZai.clear();
-    Job_Angle_Zai.clear();
-    FG_Hosei = 0;
-    JobDataTest::TearDown();
-  }
 
   // Replaces the master of a new Data.mdb by a small one of the test's own.
   static void Table(const std::string& name, std::vector<db::ColumnDef> cols) {

@@ -23,6 +23,7 @@
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_3d_rows.h"
 #include "mrx6/entry/item_header_row.h"
@@ -55,9 +56,11 @@ constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
 
 class ItemRoundTrip : public ShellTest {
  protected:
+  // The test program links the whole entry library: every value it holds starts from the program's start.
+  void Reset_Tested_State() override { Reset_All_State(); }
+
   void SetUp() override {
     ShellTest::SetUp();
-    Reset_Entry_Module_State();
     Time_Now = [] { return std::string("10:20:30"); };
     // As the program starts: the figures in the dispatcher's table, 登録 and the list on the records.
     Register_Elbow_Figures();
@@ -71,41 +74,6 @@ class ItemRoundTrip : public ShellTest {
     Input_F.Instance();
     Start_F->CB_KakuInput.UserClick();
     ASSERT_TRUE(Input_F->Visible);
-  }
-  void TearDown() override {
-    ShellTest::TearDown();
-    Reset_Entry_Module_State();
-    Reset_Shape_Dispatch_State();
-  }
-  static void Reset_Entry_Module_State() {
-    Reset_Entry_Values_State();
-    Reset_Entry_Shape_State();
-    Reset_Entry_Option_State();
-    Reset_Entry_Ends_State();
-    Reset_Entry_Frame_State();
-    Reset_Pass_State();
-    Reset_Size_Slots_State();
-    Reset_Opening_State();
-    Reset_Accessory_State();
-    Reset_Tenchi_State();
-    Reset_Entry_Seams_State();
-    Reset_Renzoku_State();
-    Reset_Item_Inputs_State();
-    Reset_Spec_ID_State();
-    Reset_Item_Header_State();
-    Reset_Consumables_State();
-    Reset_Closing_Plates_State();
-    Reset_Tenkai_Setting_State();
-    Reset_Item_Register_State();
-    Reset_Item_3D_State();
-    Reset_Item_Load_State();
-    Reset_Shape_Recalc_State();
-    Reset_Division_Defaults_State();
-    Reset_Spec_Refresh_State();
-    Reset_Figure_Outputs_State();
-    Auto_Input_ID = 0;
-    Renban_Mode = 0;
-    Silent_Check = 0;
   }
 
   // 新規物件 of the menu: a job on the shop's standard spec set.

@@ -67,13 +67,6 @@ class RegistrationTest : public JobDataTest {
     };
     Mekura_Save = [this](int16_t&) { calls.push_back("Mekura_Save " + vb::CStr(Kanren_No)); };
   }
-  void TearDown() override {
-    Reset_Entry_Seams_State();
-    Auto_Input_ID = 0;
-    CADLink_Running = 0;
-    Renban_Mode = 0;
-    JobDataTest::TearDown();
-  }
 
   // The form as the "+" completion leaves a straight duct with two ends: every choice in use filled,
   // the item numbers SA-5, quantity 1, shown on screen.
