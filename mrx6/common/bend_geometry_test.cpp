@@ -4,13 +4,14 @@
 
 #include <cmath>
 
+#include "mrx6/common/geometry_test_values.h"
 #include "mrx6/common/numeric.h"
 
 namespace mrx6 {
 namespace {
 
-constexpr double kSentinel = 7777;
-const double kSqrt3 = std::sqrt(3.0);
+using testing::kSentinel;
+using testing::kSqrt3;
 
 class BendGeometry : public ::testing::Test {};
 
@@ -28,7 +29,7 @@ TEST_F(BendGeometry, SBendCalcTwoArcsCloseTheOffset) {
       {200, 50, 30, 151.927513064147, 76.25},  // theta > 90 uses 180 - theta: sin = 8/17
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.W << " " << c.H << " " << c.R);
+    SCOPED_TRACE(::testing::Message() << c.W << " " << c.H << " " << c.R);
     double theta = kSentinel, L = kSentinel, Lx = kSentinel, Ly = kSentinel, Rx = kSentinel,
            Ry = kSentinel, flag = 5;
     SBend_Calc(c.W, c.H, c.R, theta, L, Lx, Ly, Rx, Ry, flag);
@@ -49,7 +50,7 @@ TEST_F(BendGeometry, SBendCalcTwoArcsCloseTheOffset) {
 
 TEST_F(BendGeometry, SBendCalcWithAZeroSizeGivesZerosAndKeepsTheFlag) {
   for (const auto& [W, H, R] : {std::tuple{0.0, 100.0, 30.0}, {100.0, 0.0, 30.0}, {100.0, 100.0, 0.0}}) {
-    SCOPED_TRACE(testing::Message() << W << " " << H << " " << R);
+    SCOPED_TRACE(::testing::Message() << W << " " << H << " " << R);
     double theta = kSentinel, L = kSentinel, Lx = kSentinel, Ly = kSentinel, Rx = kSentinel,
            Ry = kSentinel, flag = 5;
     SBend_Calc(W, H, R, theta, L, Lx, Ly, Rx, Ry, flag);

@@ -4,13 +4,14 @@
 
 #include <cmath>
 
+#include "mrx6/common/geometry_test_values.h"
 #include "mrx6/common/numeric.h"
 
 namespace mrx6 {
 namespace {
 
-constexpr double kSentinel = 7777;
-const double kSqrt3 = std::sqrt(3.0);
+using testing::kSentinel;
+using testing::kSqrt3;
 
 class ElbowCalc : public ::testing::Test {};
 

@@ -209,7 +209,7 @@ TEST_F(MsgCatalogueTest, AnswersLandInMsgAnswer) {
       {true, 8888, vb::vbNo, 2},    {true, 13, vb::vbYes, 6},     {true, 13, vb::vbNo, 7},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.english ? "English " : "Japanese ") << c.number << " answer " << c.answer);
+    SCOPED_TRACE(::testing::Message() << (c.english ? "English " : "Japanese ") << c.number << " answer " << c.answer);
     if (c.english) English();
     else Lang_Init();
     Msg_Answer = 99;

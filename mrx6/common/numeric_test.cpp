@@ -312,7 +312,7 @@ TEST(NumericText, KeyFilterPassesControlCodesAndAllowedCharacters) {
       {static_cast<int16_t>(0x80), "0123456789", 0},  // not a character of the code page
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.key << " in " << c.allowed);
+    SCOPED_TRACE(::testing::Message() << c.key << " in " << c.allowed);
     const int16_t key = c.key;
     EXPECT_EQ(Key_Filter(key, c.allowed), c.expected);
   }

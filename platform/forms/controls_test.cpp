@@ -16,17 +16,6 @@ using Log = std::vector<std::string>;
 
 class ControlsTest : public FormsTest {};
 
-// The message a RuntimeError carries, or "" when `f` throws none.
-template <class F>
-std::string ErrorOf(F f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.what();
-  }
-  return "";
-}
-
 TEST_F(ControlsTest, ClickFromCodeRunsAtOnceNestedInTheCaller) {
   auto& f = *Test_F;
   f.log.clear();

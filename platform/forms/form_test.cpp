@@ -13,16 +13,6 @@ using Log = std::vector<std::string>;
 
 class FormTest : public FormsTest {};
 
-template <class F>
-std::string ErrorOf(F f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.what();
-  }
-  return "";
-}
-
 TEST_F(FormTest, AFormLoadsOnFirstReferenceAndAfterUnloadLoadsAfresh) {
   const int loads = EntryForm::loads;
   EXPECT_FALSE(Test_F.IsLoaded());

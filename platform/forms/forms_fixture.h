@@ -2,6 +2,8 @@
 // the end of each test, every form unloaded and disposed, so the next test builds its forms afresh.
 // Header only, for test executables.
 #pragma once
+#include <string>
+
 #include "platform/dialogs/dialog_fixture.h"
 #include "platform/forms/form.h"
 
@@ -14,5 +16,16 @@ class FormsTest : public DialogTest {
     DialogTest::TearDown();
   }
 };
+
+// The message a RuntimeError carries, or "" when `f` throws none.
+template <class F>
+std::string ErrorOf(F f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.what();
+  }
+  return "";
+}
 
 }  // namespace vb
