@@ -21,6 +21,17 @@ separate_arguments(helmcam_test_flags UNIX_COMMAND "${HELMCAM_TEST_CXX_FLAGS}")
 # Tests keep full debug information where the product has only line tables, for the same reason.
 list(APPEND helmcam_test_flags "$<$<CONFIG:RelWithDebInfo>:-g>")
 
+# Test sources are compiled a few at a time as one unit (CMake's unity build): most of a test object's
+# time goes into instantiating the same gtest and library templates, which a batch does once. Files whose
+# file-local names clash with another's of the same test program set SKIP_UNITY_BUILD_INCLUSION.
+option(HELMCAM_TEST_UNITY "Compile the test sources in batches (unity build)" ON)
+set(HELMCAM_TEST_UNITY_BATCH 6 CACHE STRING "Test sources per batch of the unity build")
+function(helmcam_test_unity target)
+  if(HELMCAM_TEST_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HELMCAM_TEST_UNITY_BATCH})
+  endif()
+endfunction()
+
 # helmcam_pch(<target> <family> <headers>...)
 # The first target of a family compiles the family's headers; every later one reuses them, which needs the
 # same compile flags: the families are split where the flags differ (tests carry gtest's definitions and
@@ -67,6 +78,7 @@ function(helmcam_library name)
     add_executable(${name}_test ${tests})
     target_link_libraries(${name}_test PRIVATE ${name} ${ARG_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_options(${name}_test PRIVATE ${helmcam_test_flags})
+    helmcam_test_unity(${name}_test)
     helmcam_pch(${name}_test ${family}_test ${pch} ${HELMCAM_PCH_TEST})
     set(out ${CMAKE_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${out})
