@@ -3,10 +3,10 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_lists.h"
 #include "platform/text/vb_number.h"
 

@@ -17,7 +17,6 @@
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"  // item list
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_3d_rows.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
@@ -26,6 +25,7 @@
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"

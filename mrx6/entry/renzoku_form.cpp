@@ -7,7 +7,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
-#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"

@@ -17,7 +17,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/size_block.h"
-#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {
