@@ -18,8 +18,6 @@ set(HELMCAM_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
 # to follow in a debugger. The product's libraries and programs keep the build type's -O2.
 set(HELMCAM_TEST_CXX_FLAGS "-O0" CACHE STRING "Extra compile flags of the test sources (after the build type's)")
 separate_arguments(helmcam_test_flags UNIX_COMMAND "${HELMCAM_TEST_CXX_FLAGS}")
-# Tests keep full debug information where the product has only line tables, for the same reason.
-list(APPEND helmcam_test_flags "$<$<CONFIG:RelWithDebInfo>:-g>")
 
 # Test sources are compiled a few at a time as one unit (CMake's unity build): most of a test object's
 # time goes into instantiating the same gtest and library templates, which a batch does once. Files whose
