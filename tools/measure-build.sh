@@ -11,7 +11,11 @@ cd "$(dirname "$0")/.."
 before=${1:-ade06d1}
 after=${2:-HEAD}
 jobs=$(nproc)
-hubs=(mrx6/entry/input_f.h mrx6/forms/input_f.h mrx6/common/entry_state.h platform/forms/controls.h)
+# entry_state.h's blocks have headers of their own since it was split; input_f.h moved from entry to forms.
+hubs=(mrx6/entry/input_f.h mrx6/forms/input_f.h mrx6/entry/input_f_entry.h mrx6/common/entry_state.h
+      mrx6/common/entry_values_state.h mrx6/common/entry_figure_state.h mrx6/common/entry_shape_state.h
+      mrx6/common/entry_option_state.h mrx6/common/entry_ends_state.h mrx6/common/entry_frame_state.h
+      platform/forms/controls.h)
 for tool in /usr/bin/time ninja python3 bc; do
   command -v "$tool" >/dev/null || { echo "measure-build: $tool is missing" >&2; exit 2; }
 done
