@@ -30,6 +30,17 @@ function(helmcam_test_unity target)
   endif()
 endfunction()
 
+# The libraries' sources are compiled a few at a time as one unit too: an object's optimiser and code
+# generator then handle the inline functions and templates that every file of a batch shares once. A file
+# whose file-local names clash with another's of its library sets SKIP_UNITY_BUILD_INCLUSION.
+option(HELMCAM_LIBRARY_UNITY "Compile the library sources in batches (unity build)" ON)
+set(HELMCAM_LIBRARY_UNITY_BATCH 8 CACHE STRING "Library sources per batch of the unity build")
+function(helmcam_library_unity target)
+  if(HELMCAM_LIBRARY_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${HELMCAM_LIBRARY_UNITY_BATCH})
+  endif()
+endfunction()
+
 # helmcam_pch(<target> <family> <headers>...)
 # The first target of a family compiles the family's headers; every later one reuses them, which needs the
 # same compile flags: the families are split where the flags differ (tests carry gtest's definitions and
@@ -69,6 +80,7 @@ function(helmcam_library name)
     set(pch ${HELMCAM_PCH_STD} ${HELMCAM_PCH_PLATFORM})
   endif()
   add_library(${name} STATIC ${srcs})
+  helmcam_library_unity(${name})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   helmcam_pch(${name} ${family} ${pch})

@@ -12,8 +12,9 @@ if [ -z "$tidy" ]; then
   echo "clang-tidy is not installed (apt-get install clang-tidy)" >&2
   exit 2
 fi
-# Without precompiled headers: clang cannot read g++'s, and this build is only configured, never built.
-cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHELMCAM_PCH=OFF >/dev/null
+# Without precompiled headers (clang cannot read g++'s; this build is only configured, never built) and without
+# unity batches, so that every source file is checked on its own.
+cmake -S . -B "$build" -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DHELMCAM_PCH=OFF -DHELMCAM_TEST_UNITY=OFF -DHELMCAM_LIBRARY_UNITY=OFF >/dev/null
 if [ $# -gt 0 ]; then
   files=("$@")
 else
