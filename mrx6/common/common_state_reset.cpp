@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_db.h"
@@ -47,6 +48,7 @@ void Reset_Common_State() {
   Reset_Entry_Ends_State();
   Reset_Entry_Frame_State();
   Reset_Figure_State();
+  Reset_Form_Captions_State();
   Reset_Item_Delete_State();
   Reset_Item_State();
   Reset_Job_DB_State();
