@@ -1,5 +1,8 @@
 #include "mrx6/shell/spec_menu_form.h"
 
+#include <array>
+
+#include "mrx6/common/form_captions.h"
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/heibei_form.h"
 #include "mrx6/shell/sonota_editor_form.h"
@@ -18,7 +21,26 @@ void Start_Up(vb::Form& editor) {
   static_cast<F&>(editor).initialise();
 }
 
+constexpr std::array kSet_Start_F_English{
+    Title("Various set"),
+    Cap("F_Spec", "Set spec"),
+    Cap("CB_Main", "Select spec"),
+    Cap("CB_Ita_Thick", "Thickness"),
+    Cap("CB_Kouhou", "Method"),
+    Cap("CB_Ho", "Reinforcement"),
+    Cap("CB_PakSet", "Gasket"),
+    Cap("CB_Angle", "Angle"),
+    Cap("CB_Sonota", "Others"),
+    Cap("Frame5", "Set basic"),
+    Cap("CB_Slit", "Select standard"),
+    Cap("Frame6", "㎡ Rate"),
+    Cap("CB_Heibei", "㎡ coefficient"),
+    Cap("CB_Cancel", "Return"),
+};
+
 }  // namespace
+
+void Lang_Set_Start_F() { Apply_Captions(*Set_Start_F, kSet_Start_F_English); }
 
 Set_Start_F_Form::Set_Start_F_Form() {
   Caption = "各種設定";
@@ -46,6 +68,7 @@ Set_Start_F_Form::Set_Start_F_Form() {
   CB_Slit.Click = [this] { Open_Editor(*Set_Slit_F, Start_Up<Set_Slit_F_Form>); };
   CB_Heibei.Click = [this] { Open_Editor(*Set_Heibei_F, Start_Up<Set_Heibei_F_Form>); };
   CB_Cancel.Click = [this] { CB_Cancel_Click(); };
+  Load = [] { Lang_Set_Start_F(); };
   Unload = [this](int16_t& Cancel) { Form_Unload(Cancel); };
 }
 

@@ -36,4 +36,7 @@ class Set_Start_F_Form : public vb::Form {
 
 inline auto& Set_Start_F = vb::DefaultInstance<Set_Start_F_Form>("Set_Start_F");
 
+// The settings menu's English captions, from its load; acts only in English.
+void Lang_Set_Start_F();
+
 }  // namespace mrx6
