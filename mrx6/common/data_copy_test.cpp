@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "mrx6/common/datacopy_form.h"
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "platform/dialogs/msgbox.h"
 
@@ -310,6 +312,30 @@ TEST_F(DataCopyFormTest, AnEmptyJobDatabaseSaysSo) {
   dialogs.Answer(vb::vbOK, "物件データがありません", "物件選択エラー");
   DataCopy_F->Show();
   EXPECT_EQ(DataCopy_F->List_Data.ListCount(), 0);
+}
+
+// The headings keep their designed numbering: 日付 is element 2 though it stands fifth.
+TEST_F(DataCopyFormTest, EnglishLoadGivesTheEnglishHeadingsJapaneseKeepsTheDesign) {
+  NamedJob("A-1", "現場X", client_id);
+  Caption_Strict = true;
+  UI_Language = "日本語";
+  DataCopy_F->Show();
+  EXPECT_EQ(DataCopy_F->Caption.get(), "コピーする物件の選択");
+  EXPECT_EQ(DataCopy_F->Label1[2].Caption.get(), "日付");
+  EXPECT_EQ(DataCopy_F->Label1[2].Left.get(), 7440);
+  EXPECT_EQ(DataCopy_F->Label1[6].Caption.get(), "仕様");
+  EXPECT_EQ(DataCopy_F->CB_Load.Caption.get(), "選　択");
+  vb::Unload(*DataCopy_F);
+
+  UI_Language = "英語";
+  DataCopy_F->Show();
+  EXPECT_EQ(DataCopy_F->Caption.get(), "Selection of the housing to copy");
+  EXPECT_EQ(DataCopy_F->Label1[0].Caption.get(), "Property No.");
+  EXPECT_EQ(DataCopy_F->Label1[3].Caption.get(), "Floor");
+  EXPECT_EQ(DataCopy_F->Label1[2].Caption.get(), "Date");
+  EXPECT_EQ(DataCopy_F->Label1[6].Caption.get(), "Spec");
+  EXPECT_EQ(DataCopy_F->CB_Load.Caption.get(), "Select");
+  EXPECT_EQ(DataCopy_F->CB_Exit.Caption.get(), "Return");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "mrx6/common/datacopy_form.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "mrx6/common/data_copy.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "platform/db/recordset.h"
@@ -14,7 +16,26 @@ namespace mrx6 {
 
 namespace {
 
-constexpr const char* kHeadings[] = {"物件番号", "現場名", "階", "系統", "日付", "仕様"};
+// The headings left to right: the element, its design caption, its left edge.
+struct Heading {
+  int index;
+  const char* caption;
+  double left;
+};
+constexpr Heading kHeadings[] = {{0, "物件番号", 240}, {1, "現場名", 2280}, {3, "階", 5640},
+                                 {4, "系統", 6480},     {2, "日付", 7440},   {6, "仕様", 8880}};
+
+constexpr std::array kDataCopy_F_English{
+    Title("Selection of the housing to copy"),
+    Cap("Label1", 0, "Property No."),
+    Cap("Label1", 1, "Site Name"),
+    Cap("Label1", 3, "Floor"),
+    Cap("Label1", 4, "System"),
+    Cap("Label1", 2, "Date"),
+    Cap("Label1", 6, "Spec"),
+    Cap("CB_Load", "Select"),
+    Cap("CB_Exit", "Return"),
+};
 
 // A stored date as the list shows it: 2024/09/30 (the time of day of a date-only value left out).
 std::string Date_Text(const std::string& stored) {
@@ -31,10 +52,9 @@ std::string Date_Text(const std::string& stored) {
 DataCopy_F_Form::DataCopy_F_Form() {
   Caption = "コピーする物件の選択";
   Move(0, 0, 11400, 6600);
-  const double heading_left[] = {240, 2280, 5640, 6480, 7440, 8880};
-  for (int i = 0; i < 6; ++i) {
-    Label1[i].Caption = kHeadings[i];
-    Label1[i].Move(heading_left[i], 120, 1200, 255);
+  for (const Heading& h : kHeadings) {
+    Label1[h.index].Caption = h.caption;
+    Label1[h.index].Move(h.left, 120, 1200, 255);
   }
   List_Data.MultiSelect = 2;
   List_Data.Move(120, 420, 11040, 5100);
@@ -48,7 +68,10 @@ DataCopy_F_Form::DataCopy_F_Form() {
   CB_Exit.Click = [this] { CB_Exit_Click(); };
 }
 
+void Lang_DataCopy_F() { Apply_Captions(*DataCopy_F, kDataCopy_F_English); }
+
 void DataCopy_F_Form::Form_Load() {
+  Lang_DataCopy_F();
   List_Data.Clear();
   Row_IDs.clear();
   db::Recordset rs;

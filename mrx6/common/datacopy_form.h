@@ -11,8 +11,8 @@ class DataCopy_F_Form : public vb::Form {
  public:
   DataCopy_F_Form();
 
-  // Column headings above the list.
-  vb::ControlArray<vb::Label> Label1{this, "Label1", {vb::Range(0, 5)}};
+  // Column headings above the list, numbered as designed (left to right 0, 1, 3, 4, 2, 6).
+  vb::ControlArray<vb::Label> Label1{this, "Label1", {vb::Range(0, 4), 6}};
   vb::ListBox List_Data{this, "List_Data"};
   vb::CommandButton CB_Load{this, "CB_Load"};  // 選　択
   vb::CommandButton CB_Exit{this, "CB_Exit"};  // 戻　る
@@ -26,5 +26,8 @@ class DataCopy_F_Form : public vb::Form {
 };
 
 inline auto& DataCopy_F = vb::DefaultInstance<DataCopy_F_Form>("DataCopy_F");
+
+// The job chooser's English captions, from its load; acts only in English.
+void Lang_DataCopy_F();
 
 }  // namespace mrx6
