@@ -176,9 +176,11 @@ void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
 
 void Lang_Words_Set(const std::string& language) { Set_Words(kWords, language); }
 
+std::function<void()> Start_F_Captions = [] {};
+
 void Lang_Start_F() {
   if (UI_Language != kEnglish) return;
-  // The main menu's English captions are written here once the main menu form exists.
+  Start_F_Captions();
 }
 
 void To_English(const Spec_Table& spec, std::string& name) {

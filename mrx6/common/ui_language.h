@@ -3,6 +3,7 @@
 // into combo lists and captions and compare with combo texts, captions and stored item data. The words
 // are compared as exact text, so every blank counts ("登  録" has two).
 #pragma once
+#include <functional>
 #include <string>
 
 namespace mrx6 {
@@ -49,8 +50,11 @@ void Lang_Caption_Words();
 // Lang_Words_Set(UI_Language). A text other than "日本語" or "英語" changes nothing.
 void Lang_Words_Set(const std::string& language);
 
-// Caption procedure of the main menu: acts only in English.
+// Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
+// above this one, so its captions come through Start_F_Captions, which the main menu points at its own
+// caption table while it exists (a no-op otherwise).
 void Lang_Start_F();
+extern std::function<void()> Start_F_Captions;
 
 // Replaces `value` by `result_column` of the first row of `table` whose `key_column` equals it; the
 // value stays when no row matches or the result is empty (Null). The table name comes in square

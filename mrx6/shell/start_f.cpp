@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -47,6 +48,26 @@ bool Program_Ended = false;
 std::function<void()> End_Program = [] { Program_Ended = true; };
 
 namespace {
+
+// The main menu in English keeps its designed sizes and positions; only the captions change.
+constexpr Caption_Row kStart_F_English[] = {
+    Cap("CB_Bukken", "New Properties"),
+    Cap("CB_LoadBukken", "Existed Properties"),
+    Cap("CB_KakuInput", "Duct"),
+    Cap("CB_Blk_K_Input", "Block"),
+    Cap("CB_MFINput", "Sub Parts"),
+    Cap("Command1", "Draw List"),
+    Cap("CB_Purazuma", "Nesting"),
+    Cap("CB_Exit", "Close"),
+    Cap("CB_DBInf", "Data"),
+    Cap("CB_Set", "Set Up Spec"),
+    Cap("CB_CoadClear", "Clear Properties"),
+    Cap("CB_ReSiyou", "Change Spec"),
+    Cap("CB_TenkaiInf", "Set Up Cut"),
+    Cap("Label1", "Site Name"),
+    Cap("Label3", "Spec / Data"),
+    Cap("Label5", "Set Cut"),
+};
 
 Menu_Services Default_Menu_Hooks() {
   Menu_Services h;
@@ -214,12 +235,15 @@ Start_F_Form::Start_F_Form() {
   Start_F_L_BName = [this](const std::string& caption) { L_BName.Caption = caption; };
   Show_DBName = [this](const std::string& name) { L_DBName.Caption = name; };
   Start_F_Load_DBTxt = [this](int16_t& mode) { Load_DBTxt(mode); };
+  // Start-up captions the menu in the chosen language before the menu is shown.
+  Start_F_Captions = [this] { Apply_Captions(*this, kStart_F_English); };
 }
 
 Start_F_Form::~Start_F_Form() {
   Start_F_L_BName = [](const std::string&) {};
   Show_DBName = [](const std::string&) {};
   Start_F_Load_DBTxt = [](int16_t&) {};
+  Start_F_Captions = [] {};
 }
 
 void Start_F_Form::Load_DBTxt(int16_t& mode) { mrx6::Load_DBTxt(mode); }

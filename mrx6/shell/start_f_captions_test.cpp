@@ -1,0 +1,58 @@
+// The main menu in English: start-up's caption procedure gives the English captions only when the
+// language is English; in Japanese the menu keeps its design.
+#include <gtest/gtest.h>
+
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/shell/shell_state_reset.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/forms/forms_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+class StartFCaptionsTest : public vb::FormsTest {
+ protected:
+  void SetUp() override {
+    vb::FormsTest::SetUp();
+    Reset_Shell_State();
+    Caption_Strict = true;
+  }
+  void TearDown() override {
+    Reset_Shell_State();
+    vb::FormsTest::TearDown();
+  }
+};
+
+// Strict mode also proves every row names a control the menu has.
+TEST_F(StartFCaptionsTest, EnglishGivesTheEnglishMenu) {
+  Start_F_Form& menu = *Start_F;  // the menu exists, as it does when start-up runs
+  UI_Language = "英語";
+  Lang_Start_F();
+  EXPECT_EQ(menu.CB_LoadBukken.Caption.get(), "Existed Properties");
+  EXPECT_EQ(menu.CB_MFINput.Caption.get(), "Sub Parts");
+  EXPECT_EQ(menu.Command1.Caption.get(), "Draw List");
+  EXPECT_EQ(menu.CB_Exit.Caption.get(), "Close");
+  EXPECT_EQ(menu.CB_TenkaiInf.Caption.get(), "Set Up Cut");
+  EXPECT_EQ(menu.Label3.Caption.get(), "Spec / Data");
+  // The designed fonts and places stay.
+  EXPECT_EQ(menu.CB_Exit.FontSize.get(), 11.25);
+  EXPECT_EQ(menu.CB_Exit.Left.get(), 2280);
+  EXPECT_EQ(menu.CB_Exit.Top.get(), 8160);
+  // Controls the procedure does not name keep their design.
+  EXPECT_EQ(menu.CB_Tovan.Caption.get(), "トヴァン転送");
+}
+
+// Start-up sets Japanese and runs the procedure: the blank-padded design caption survives.
+TEST_F(StartFCaptionsTest, StartUpInJapaneseKeepsTheDesign) {
+  Start_F_Form& menu = *Start_F;  // the menu exists, as it does when start-up runs
+  Lang_Init();
+  EXPECT_EQ(UI_Language, "日本語");
+  EXPECT_EQ(menu.CB_Bukken.Caption.get(), "新規物件");
+  EXPECT_EQ(menu.CB_Exit.Caption.get(), "終　       了");
+  EXPECT_EQ(menu.CB_Purazuma.Caption.get(), "プラズマ転送 （展開・ネスティングへ）");
+  EXPECT_EQ(menu.Label5.Caption.get(), "展開設定");
+}
+
+}  // namespace
+}  // namespace mrx6
