@@ -19,6 +19,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/forms/input_f_captions.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/shell/bukken_form.h"
@@ -336,6 +337,7 @@ void Start_F_Form::CB_KakuInput_Click() {
   if (auto* b = Control_If_There<vb::CommandButton>(*Input_F, "CB_Input_Continue")) b->Caption = Cap_RenbanOff;
   Renban_Mode = 0;
   if (Data3D_Open == 0) Hide_3D_Button();
+  Lang_Input_F();
 }
 
 void Start_F_Form::CB_MFINput_Click() {

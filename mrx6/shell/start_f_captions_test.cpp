@@ -4,7 +4,9 @@
 
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/shell/shell_state_reset.h"
+#include "mrx6/shell/shell_test_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/forms/forms_fixture.h"
 
@@ -52,6 +54,26 @@ TEST_F(StartFCaptionsTest, StartUpInJapaneseKeepsTheDesign) {
   EXPECT_EQ(menu.CB_Exit.Caption.get(), "終　       了");
   EXPECT_EQ(menu.CB_Purazuma.Caption.get(), "プラズマ転送 （展開・ネスティングへ）");
   EXPECT_EQ(menu.Label5.Caption.get(), "展開設定");
+}
+
+// The duct button gives the entry form its English captions last, after the form is prepared: the
+// preparation's own captions do not undo them.
+class DuctButtonCaptionsTest : public testing::ShellTest {};
+
+TEST_F(DuctButtonCaptionsTest, InEnglishOpensTheEnglishEntryForm) {
+  Start_With_Shop_Data();
+  Exec("INSERT INTO Data_ﾒｲﾝ_設定 (系統ID, 物件名ID, 仕様ID, 物件No) VALUES (2, 1, 1, 'A-1')");
+  Bukken_ID = 1;
+  Bukken_Name = "なし";
+  Job_Keitou = "RA";
+  UI_Language = "英語";
+  Caption_Strict = true;
+  Start_F->CB_KakuInput.UserClick();
+  EXPECT_TRUE(Input_F->Visible);
+  EXPECT_EQ(Input_F->Caption.get(), "Input shape");
+  EXPECT_EQ(Input_F->LabelN[26].Caption.get(), "Quantity");
+  EXPECT_EQ(Input_F->L_BName.Left.get(), 9960);
+  EXPECT_EQ(Input_F->L_BName.Caption.get(), "なし");
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// The duct entry form in English: the longer English texts come with the fonts and places that let them
+// fit; in Japanese the form keeps its design.
+#include "mrx6/forms/input_f_captions.h"
+
+#include <gtest/gtest.h>
+
+#include "mrx6/common/common_state_reset.h"
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+#include "platform/forms/forms_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+class InputFCaptionsTest : public vb::FormsTest {
+ protected:
+  void SetUp() override {
+    vb::FormsTest::SetUp();
+    Reset_Common_State();
+    Caption_Strict = true;
+  }
+  void TearDown() override {
+    Reset_Common_State();
+    vb::FormsTest::TearDown();
+  }
+};
+
+// Strict mode also proves every row names a control the form has.
+TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
+  Input_F_Form &form = *Input_F;
+  UI_Language = "英語";
+  Lang_Input_F();
+  EXPECT_EQ(form.Caption.get(), "Input shape");
+  // A two-line button: the break is a carriage return.
+  EXPECT_EQ(form.CB_ReDel.Caption.get(), "Modification/\rDelete");
+  EXPECT_EQ(form.CB_Tenkai.Caption.get(), "Purazuma");
+  // The longest palette word gets a smaller font; its neighbours keep theirs.
+  EXPECT_EQ(form.CBb_KiguTan.Caption.get(), "Instrument");
+  EXPECT_EQ(form.CBb_KiguTan.FontSize.get(), 7);
+  EXPECT_EQ(form.CB_Tyoku.Caption.get(), "Straight");
+  EXPECT_EQ(form.CBb_Sonota.Caption.get(), "Others");
+  // Control-array elements by index.
+  EXPECT_EQ(form.CB_Maru_FG[1].Caption.get(), "FG");
+  EXPECT_EQ(form.LabelN[26].Caption.get(), "Quantity");
+  EXPECT_EQ(form.LabelN[26].FontSize.get(), 10);
+  EXPECT_EQ(form.L_Tenchi[0].Caption.get(), "←Top");
+  EXPECT_EQ(form.L_Tenchi[1].Caption.get(), "→Top");
+  EXPECT_EQ(form.L_Tenchi[2].Caption.get(), "←Bot");
+  EXPECT_EQ(form.OB_Muki[1].Caption.get(), "L");
+  EXPECT_EQ(form.F_Uchibari.Caption.get(), "");
+  // The radius legend widens; its second line also moves; the others keep their design.
+  EXPECT_EQ(form.LB_InfR[1].Caption.get(), "0 = In Angle");
+  EXPECT_EQ(form.LB_InfR[1].Width.get(), 1500);
+  EXPECT_EQ(form.LB_InfR[1].Left.get(), 11500);
+  EXPECT_EQ(form.LB_InfR[2].Caption.get(), "1 = In Teper");
+  EXPECT_EQ(form.LB_InfR[2].Width.get(), 1500);
+  EXPECT_EQ(form.LB_InfR[2].Left.get(), 2300);
+  EXPECT_EQ(form.LB_InfR[0].Width.get(), 1300);
+  // A two-line note whose second line ends in a blank.
+  EXPECT_EQ(form.LB_Caution[4].Caption.get(),
+            "※ C1.C4 are the sizes from a bonded surface.\rFg seam is "
+            "subtracted at the time of deployment. ");
+  // The site name and number move; they keep their text.
+  EXPECT_EQ(form.L_BName.Left.get(), 9960);
+  EXPECT_EQ(form.L_BCode.Left.get(), 9960);
+  EXPECT_EQ(form.L_BName.Top.get(), 60);
+  // Controls the table does not name keep their design.
+  EXPECT_EQ(form.CB_Kaikou.Caption.get(), "開口入力");
+}
+
+TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
+  Input_F_Form &form = *Input_F;
+  UI_Language = "日本語";
+  Lang_Input_F();
+  EXPECT_EQ(form.Caption.get(), "形状入力");
+  EXPECT_EQ(form.CB_ReDel.Caption.get(), "修正・削除");
+  EXPECT_EQ(form.LabelN[26].Caption.get(), "数量");
+  EXPECT_EQ(form.L_Tenchi[1].Caption.get(), "天→");
+  EXPECT_EQ(form.OB_Muki[0].Caption.get(), "右");
+  EXPECT_EQ(form.F_Uchibari.Caption.get(), "内貼");
+  EXPECT_EQ(form.LB_InfR[2].Left.get(), 11500);
+  EXPECT_EQ(form.LB_InfR[2].Width.get(), 1300);
+  EXPECT_EQ(form.L_BName.Left.get(), 120);
+  EXPECT_EQ(form.L_BCode.Left.get(), 3840);
+}
+
+}  // namespace
+}  // namespace mrx6
