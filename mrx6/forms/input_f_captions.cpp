@@ -59,8 +59,82 @@ constexpr Caption_Row kInput_F_English[] = {
         "Fg seam is subtracted at the time of deployment. "),
 };
 
+// The shape-option frames, in the order their English caption list assigns them. Frames named for the
+// shape setting all read "Shape set up"; their option buttons get short words, narrowed and moved so that
+// a row of them still fits its frame.
+constexpr Caption_Row kInput_F_Frames_English[] = {
+    Cap("F_Choku", "Shape set up"),
+    Set("F_Choku", P::Width, 2900),
+    Cap("CBs_Choku", 0, "Standard"),
+    Set("CBs_Choku", 0, P::Width, 890),
+    Cap("CBs_Choku", 2, "Gradient"),
+    Set("CBs_Choku", 2, P::Left, 1800),
+    Cap("F_Choku_Size", "Straight size"),
+    Cap("OB_TKanL", 1, "Teper"),
+    Cap("OB_TKanR", 1, "Teper"),
+    Cap("F_Box", "Shape set up"),
+    Cap("F_HBox", "Shape set up"),
+    Cap("F_Mekura", "Closure kind"),
+    Cap("F_KiriIta", "Shape set up"),
+    Cap("CBs_KiriIta_Kaku", 1, "Circle"),
+    Set("CBs_KiriIta_Kaku", 1, P::FontSize, 8),
+    Cap("F_HopHago", "Shape set up"),
+    Cap("F_Hopper_Itabun", 0, "S Division"),
+    Cap("F_Hopper_Itabun", 1, "W Division"),
+    Cap("F_EruTeper", "Shape set up"),
+    Cap("CB_EruTeper", 3, "Both R"),
+    Set("CB_EruTeper", 3, P::FontSize, 8),
+    Cap("F_KhenEru", "Shape set up"),
+    Cap("CB_KhenEru", 4, "Diagona"),
+    Set("CB_KhenEru", 4, P::FontSize, 8),
+    Cap("F_Doren", "Shape set up"),
+    Cap("F_S_Erubo", "Shape set up"),
+    Cap("F_S", "Shape set up"),
+    Cap("CBs_S", 1, "In A"),
+    Set("CBs_S", 1, P::Width, 735),
+    Set("CBs_S", 1, P::Left, 1920),
+    Cap("CBs_S", 2, "Both A"),
+    Set("CBs_S", 2, P::Width, 735),
+    Set("CBs_S", 2, P::Left, 2760),
+    Set("CBs_S", 2, P::FontSize, 8),
+    Cap("CBs_S", 4, "R St"),
+    Set("CBs_S", 4, P::Width, 975),
+    Cap("F_S_90", "Shape set up"),
+    Set("F_S_90", P::Width, 4215),
+    Cap("CBs_Keijo", 1, "In A"),
+    Set("CBs_Keijo", 1, P::Width, 735),
+    Cap("CBs_Keijo", 2, "Both A"),
+    Set("CBs_Keijo", 2, P::FontSize, 8),
+    Set("CBs_Keijo", 2, P::Width, 735),
+    Set("CBs_Keijo", 2, P::Left, 1680),
+    Cap("CBs_Keijo", 3, "U Type"),
+    Set("CBs_Keijo", 3, P::FontSize, 8),
+    Set("CBs_Keijo", 3, P::Width, 735),
+    Set("CBs_Keijo", 3, P::Left, 2520),
+    Cap("CBs_Keijo", 4, "Div"),
+    Set("CBs_Keijo", 4, P::Width, 735),
+    Set("CBs_Keijo", 4, P::Left, 3360),
+    Cap("F_2_Mata", "Shape set up"),
+    Cap("F_KiguTan", "Shape set up"),
+    Cap("CB_Kigu", 0, "In Bend2 St"),
+    Set("CB_Kigu", 0, P::FontSize, 8),
+    Cap("CB_Kigu", 1, "In Bend2 Sw"),
+    Set("CB_Kigu", 1, P::FontSize, 8),
+    Cap("F_Food", "Shape set up"),
+    Cap("F_Jingasa", "Shape set up"),
+    Cap("CBs_Jingasa", 0, "Circle"),
+    Set("CBs_Jingasa", 0, P::FontSize, 8),
+    Cap("F_Maru_Erubo", "Shape set up"),
+    Cap("F_Maru_Skan", "Shape set up"),
+};
+
 }  // namespace
 
-void Lang_Input_F() { Apply_Captions(*Input_F, kInput_F_English); }
+void Lang_Input_F_Frames() { Apply_Captions(*Input_F, kInput_F_Frames_English); }
+
+void Lang_Input_F() {
+  Apply_Captions(*Input_F, kInput_F_English);
+  Lang_Input_F_Frames();
+}
 
 }  // namespace mrx6

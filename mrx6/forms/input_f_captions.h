@@ -7,4 +7,7 @@ namespace mrx6 {
 // The main menu's duct button runs it last, once the entry form is prepared.
 void Lang_Input_F();
 
+// The entry form's shape-option frames in English; Lang_Input_F ends with it.
+void Lang_Input_F_Frames();
+
 }  // namespace mrx6

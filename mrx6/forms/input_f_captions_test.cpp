@@ -28,7 +28,7 @@ class InputFCaptionsTest : public vb::FormsTest {
 
 // Strict mode also proves every row names a control the form has.
 TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
-  Input_F_Form &form = *Input_F;
+  Input_F_Form& form = *Input_F;
   UI_Language = "英語";
   Lang_Input_F();
   EXPECT_EQ(form.Caption.get(), "Input shape");
@@ -70,7 +70,7 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
-  Input_F_Form &form = *Input_F;
+  Input_F_Form& form = *Input_F;
   UI_Language = "日本語";
   Lang_Input_F();
   EXPECT_EQ(form.Caption.get(), "形状入力");
@@ -83,6 +83,50 @@ TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
   EXPECT_EQ(form.LB_InfR[2].Width.get(), 1300);
   EXPECT_EQ(form.L_BName.Left.get(), 120);
   EXPECT_EQ(form.L_BCode.Left.get(), 3840);
+}
+
+// The entry form's procedure ends with its shape-option frames.
+TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
+  Input_F_Form& form = *Input_F;
+  UI_Language = "英語";
+  Lang_Input_F();
+  EXPECT_EQ(form.F_Choku.Caption.get(), "Shape set up");
+  EXPECT_EQ(form.F_Choku.Width.get(), 2900);
+  EXPECT_EQ(form.F_2_Mata.Caption.get(), "Shape set up");  // designed as "２又形状"
+  EXPECT_EQ(form.F_Mekura.Caption.get(), "Closure kind");
+  EXPECT_EQ(form.F_Hopper_Itabun[1].Caption.get(), "W Division");
+  EXPECT_EQ(form.CBs_Choku[0].Caption.get(), "Standard");
+  EXPECT_EQ(form.CBs_Choku[0].Width.get(), 890);
+  EXPECT_EQ(form.CBs_Choku[2].Left.get(), 1800);
+  EXPECT_EQ(form.OB_TKanR[1].Caption.get(), "Teper");
+  // A row of option buttons narrowed and moved to fit the frame, with a smaller font where the word is long.
+  EXPECT_EQ(form.CBs_S[2].Caption.get(), "Both A");
+  EXPECT_EQ(form.CBs_S[2].Width.get(), 735);
+  EXPECT_EQ(form.CBs_S[2].Left.get(), 2760);
+  EXPECT_EQ(form.CBs_S[2].FontSize.get(), 8);
+  EXPECT_EQ(form.CBs_Keijo[3].Caption.get(), "U Type");
+  EXPECT_EQ(form.CBs_Keijo[3].Left.get(), 2520);
+  EXPECT_EQ(form.CBs_Keijo[4].Left.get(), 3360);
+  EXPECT_EQ(form.CB_Kigu[1].Caption.get(), "In Bend2 Sw");
+  EXPECT_EQ(form.CB_Kigu[1].FontSize.get(), 8);
+  EXPECT_EQ(form.CBs_Jingasa[0].Caption.get(), "Circle");
+  // Elements the procedure does not name keep their design.
+  EXPECT_EQ(form.CBs_S[3].Caption.get(), "タイコ");
+  EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "直");
+}
+
+TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {
+  Input_F_Form& form = *Input_F;
+  const double s_left = form.CBs_S[2].Left, s_width = form.CBs_S[2].Width, frame_width = form.F_S_90.Width;
+  UI_Language = "日本語";
+  Lang_Input_F();
+  EXPECT_EQ(form.F_S_90.Caption.get(), "形状設定");
+  EXPECT_EQ(form.F_S_90.Width.get(), frame_width);
+  EXPECT_EQ(form.F_Hopper_Itabun[0].Caption.get(), "天地縦分割");
+  EXPECT_EQ(form.CBs_S[2].Caption.get(), "両角");
+  EXPECT_EQ(form.CBs_S[2].Left.get(), s_left);
+  EXPECT_EQ(form.CBs_S[2].Width.get(), s_width);
+  EXPECT_EQ(form.CB_Kigu[0].Caption.get(), "直 内ﾋｮｯﾄｺ");
 }
 
 }  // namespace
