@@ -45,7 +45,8 @@ double Sqrt_Checked(double x);
 double Round_Off(double value, int16_t n);
 double Round_Up(double value, int16_t n);
 double Round_Down(double value, int16_t n);
-// Int(x / step + 0.9) * step; step 0 raises MathError.
+// Int(x / step + 0.9) * step: x raised to a multiple of the step, except that less than a tenth of a step
+// above a multiple stays at that multiple; a zero step raises MathError.
 double Round_UpTo(double x, double step);
 // A value that lies less than 1e-12 below the next whole number becomes that number; any other value
 // is returned unchanged.
