@@ -54,8 +54,7 @@ int16_t Yoko_Hokyo_Su = 0;
 std::vector<Yoko_Hokyo_Rec> Yoko_Hokyo_List;
 
 Yoko_Hokyo_Rec Yoko_Hokyo_Entry(const std::string& kind, double length, double height) {
-  const int32_t n = vb::Len(kind);
-  return {n >= 10 ? vb::Left(kind, 10) : kind + vb::Space(10 - n), length, height};
+  return {vb::FixedLength(kind, 10), length, height};
 }
 int16_t Tate_Hokyo_Su = 0;
 std::array<double, 2> Tate_Hokyo_Len{};

@@ -105,6 +105,12 @@ std::string Space(int32_t n) {
   return std::string(static_cast<std::size_t>(n), ' ');
 }
 
+std::string FixedLength(std::string_view s, int32_t n) {
+  RequireNonNegative(n, "Fixed length");
+  const int32_t len = Len(s);
+  return len >= n ? Left(s, n) : std::string(s) + Space(n - len);
+}
+
 std::string String(int32_t n, std::string_view ch) {
   RequireNonNegative(n, "String count");
   if (ch.empty()) throw RuntimeError("Invalid procedure call or argument: String of an empty text");

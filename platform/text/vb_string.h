@@ -31,6 +31,9 @@ std::string RTrim(std::string_view s);
 std::string UCase(std::string_view s);  // ASCII and full-width Latin letters
 std::string LCase(std::string_view s);
 std::string Space(int32_t n);
+// What a fixed-length String of n characters holds after an assignment: the text cut to n characters, or
+// padded with blanks up to n.
+std::string FixedLength(std::string_view s, int32_t n);
 std::string String(int32_t n, std::string_view ch);  // n copies of the first character of ch
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 std::vector<std::string> Split(std::string_view s, std::string_view delimiter);

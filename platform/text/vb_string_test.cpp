@@ -39,6 +39,7 @@ TEST(VbString, BadArgumentsAreRunTimeErrors) {
   EXPECT_THROW(Mid("abc", 1, -1), RuntimeError);
   EXPECT_THROW(InStr(0, "abc", "a"), RuntimeError);
   EXPECT_THROW(Space(-1), RuntimeError);
+  EXPECT_THROW(FixedLength("a", -1), RuntimeError);
   EXPECT_THROW(String(2, ""), RuntimeError);
   EXPECT_THROW(AscW(""), RuntimeError);
   EXPECT_THROW(Chr(0xD800), RuntimeError);
@@ -54,6 +55,10 @@ TEST(VbString, TrimCaseAndBuilders) {
   EXPECT_EQ(UCase("abcＡｂｃ角ｶ"), "ABCＡＢＣ角ｶ");
   EXPECT_EQ(LCase("ABＣ"), "abｃ");
   EXPECT_EQ(Space(3), "   ");
+  // A fixed-length String counts characters: a full-width character is one.
+  EXPECT_EQ(FixedLength("補強", 4), "補強  ");
+  EXPECT_EQ(FixedLength("四方補強材", 3), "四方補");
+  EXPECT_EQ(FixedLength("", 2), "  ");
   EXPECT_EQ(String(3, "角丸"), "角角角");
   EXPECT_EQ(String(0, "x"), "");
   EXPECT_EQ(Chr(13) + Chr(10), "\r\n");
