@@ -37,7 +37,7 @@ void Reset_Common_State() {
   Reset_Data_Copy_State();
   Reset_Data_Folders_State();
   Reset_DBInf_State();
-  Reset_Development_State();
+  Reset_Tenkai_Names_State();
   Reset_Development_Input_State();
   Reset_Development_Settings_State();
   Reset_Entry_Satellites_State();

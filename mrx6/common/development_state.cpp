@@ -4,7 +4,7 @@ namespace mrx6 {
 
 std::array<std::string, 5> Tenkai_Setu_Names;
 
-void Reset_Development_State() { Tenkai_Setu_Names = {}; }
+void Reset_Tenkai_Names_State() { Tenkai_Setu_Names = {}; }
 
 std::array<double, 70> Tenkai_Size{};
 int16_t MaruInput_Pattern = 1;

@@ -11,7 +11,7 @@ namespace mrx6 {
 // Joint method of each connection end for the development: entries 1-4 for ends 1-4 (0 unused).
 extern std::array<std::string, 5> Tenkai_Setu_Names;
 
-void Reset_Development_State();
+void Reset_Tenkai_Names_State();
 
 // ---- Development values that the arc division and the entry-form reset read or write.
 // The development copy of the item size block (70 slots, as Input_Size).

@@ -42,7 +42,7 @@ class EndsOptionsTest : public vb::FormsTest {
   }
 
   void SetUp() override {
-    Reset_All_State();
+    Reset_Entry_State();
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
     Print_Mode = "False";
@@ -71,7 +71,7 @@ class EndsOptionsTest : public vb::FormsTest {
   void TearDown() override {
     on_check = nullptr;
     Next_TanpinNo = saved_next_tanpin;
-    Reset_All_State();
+    Reset_Entry_State();
     Auto_Input_ID = 0;
     CADLink_Running = 0;
     Target_Form = nullptr;  // the form goes with the test

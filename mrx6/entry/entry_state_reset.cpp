@@ -34,6 +34,4 @@ void Reset_Entry_State() {
   Reset_Tenkai_Setting_State();
 }
 
-void Reset_All_State() { Reset_Entry_State(); }
-
 }  // namespace mrx6

@@ -42,7 +42,7 @@ namespace mrx6::testing {
 
 class ItemRecordsTest : public JobDataTest {
  protected:
-  void Reset_Tested_State() override { Reset_All_State(); }
+  void Reset_Tested_State() override { Reset_Entry_State(); }
 
   void SetUp() override {
     JobDataTest::SetUp();

@@ -57,7 +57,7 @@ constexpr const char* kItemTables[] = {"Data_角_単体設定", "Data_角_ｻｲ
 class ItemRoundTrip : public ShellTest {
  protected:
   // The test program links the whole entry library: every value it holds starts from the program's start.
-  void Reset_Tested_State() override { Reset_All_State(); }
+  void Reset_Tested_State() override { Reset_Entry_State(); }
 
   void SetUp() override {
     ShellTest::SetUp();

@@ -40,7 +40,7 @@ class RegistrationTest : public JobDataTest {
     std::string nbr1, nbr2, quantity, angle_zai;
   };
 
-  void Reset_Tested_State() override { Reset_All_State(); }
+  void Reset_Tested_State() override { Reset_Entry_State(); }
 
   void SetUp() override {
     JobDataTest::SetUp();

@@ -1,0 +1,13 @@
+// The state of every module of mrx6/development (the development settings, the development core and the
+// shape developments) back to where the program starts. Each library's reset first resets the libraries
+// below it, so a test of this library starts from Reset_Development_State() alone.
+#pragma once
+
+namespace mrx6 {
+
+void Reset_Development_State();
+
+// Every library of the main program, bottom up: what each test starts from.
+void Reset_All_State();
+
+}  // namespace mrx6
