@@ -7,6 +7,8 @@
 #include <utility>
 #include <system_error>
 
+#include "mrx6/common/schema_rows.h"
+#include "mrx6/common/tenkai_schema.h"
 #include "platform/db/connection.h"
 #include "platform/files/file_error.h"
 
@@ -15,48 +17,7 @@ namespace {
 
 using db::ColumnType;
 using db::TableDef;
-
-// The tables are written down as rows: a Table row names a table and the column rows after it are its
-// columns, in order. Tables() turns a list of rows into the platform's table definitions at start-up, so
-// the lists themselves are constant data rather than code that builds them.
-struct Row {
-  const char* name;
-  ColumnType type = ColumnType::Other;
-  int size = 0;        // characters, for Text
-  bool key = false;    // a key column whose values the program gives (shape ids, fixed spec positions)
-  bool zero = false;   // reads 0 where a writer left it
-  bool table = false;  // starts a table
-};
-
-constexpr Row Table(const char* name) { return {name, ColumnType::Other, 0, false, false, true}; }
-constexpr Row Counter(const char* name) { return {name, ColumnType::Counter}; }
-constexpr Row Int(const char* name) { return {name, ColumnType::Integer}; }
-constexpr Row Lng(const char* name) { return {name, ColumnType::Long}; }
-constexpr Row Dbl(const char* name) { return {name, ColumnType::Double}; }
-constexpr Row Txt(const char* name, int size = 50) { return {name, ColumnType::Text, size}; }
-constexpr Row YesNo(const char* name) { return {name, ColumnType::YesNo}; }
-constexpr Row Date(const char* name) { return {name, ColumnType::DateTime}; }
-constexpr Row Key(const char* name, ColumnType type) { return {name, type, 0, true}; }
-// The key of a master table: an Integer id the program gives.
-constexpr Row Id(const char* name) { return Key(name, ColumnType::Integer); }
-// Number columns of the item tables read 0 where a writer left them (as the original engine's number
-// columns did): an unassigned id then names the "no setting" row of its master table.
-constexpr Row Int0(const char* name) { return {name, ColumnType::Integer, 0, false, true}; }
-constexpr Row Lng0(const char* name) { return {name, ColumnType::Long, 0, false, true}; }
-constexpr Row Dbl0(const char* name) { return {name, ColumnType::Double, 0, false, true}; }
-
-void Add_Tables(std::vector<TableDef>& tables, std::span<const Row> rows) {
-  for (const Row& r : rows) {
-    if (r.table) {
-      tables.push_back({r.name, {}});
-      continue;
-    }
-    db::ColumnDef c(r.name, r.type, r.size);
-    if (r.key) c.Key();
-    if (r.zero) c.Default(0);
-    tables.back().columns.push_back(std::move(c));
-  }
-}
+using namespace schema_rows;
 
 // Item tables of a square duct, in the order the item deletion walks them. Rows are written by column
 // position, so each table's column order is part of the format.
@@ -387,13 +348,6 @@ constexpr Master_Row Opening_Rows[] = {
     {1, "四角", ""}, {2, "丸", ""}, {3, "ｵｰﾊﾞﾙ", ""}, {4, "ｵｰﾊﾞﾙ横指定", ""}, {5, "ｵｰﾊﾞﾙ縦指定", ""},
 };
 
-void Insert(db::Connection& con, std::string_view table, std::string_view columns, std::string_view marks,
-            const std::vector<db::Value>& values) {
-  con.Execute("INSERT INTO [" + std::string(table) + "] (" + std::string(columns) + ") VALUES (" +
-                  std::string(marks) + ")",
-              values);
-}
-
 void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::string_view english, bool tenkai) {
   Insert(con, "Spec_形状名（角）", "形状名ID, 形状名, 単品図ＩＤ, ﾘｽﾄＩＤ, 展開ﾌﾗｸﾞ, 形状名_英語", "?, ?, 0, 0, ?, ?",
          {id, name, tenkai, english});
@@ -512,6 +466,29 @@ void DataMdb_Create(const std::filesystem::path& file) { Create(file, DataMdb_Ta
 
 void Data3D_Create(const std::filesystem::path& file) {
   Create(file, Data3D_Tables(), [](db::Connection&) {});
+}
+
+namespace {
+
+constexpr Tenkai_Schema_Group (*Tenkai_Groups[])() = {
+    Tenkai_Schema_Core, Tenkai_Schema_Seams, Tenkai_Schema_Joints, Tenkai_Schema_Plates, Tenkai_Schema_Nesting,
+};
+
+}  // namespace
+
+const std::vector<db::TableDef>& TenkaiMdb_Tables() {
+  static const std::vector<db::TableDef> tables = [] {
+    std::vector<db::TableDef> t;
+    for (auto group : Tenkai_Groups) Add_Tables(t, group().tables);
+    return t;
+  }();
+  return tables;
+}
+
+void TenkaiMdb_Create(const std::filesystem::path& file) {
+  Create(file, TenkaiMdb_Tables(), [](db::Connection& con) {
+    for (auto group : Tenkai_Groups) group().rows(con);
+  });
 }
 
 }  // namespace mrx6

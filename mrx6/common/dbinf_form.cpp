@@ -16,6 +16,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_delete.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
@@ -37,9 +38,6 @@ std::array<std::string, 16> Drive_Letters;
 void Reset_DBInf_State() { Drive_Letters.fill(""); }
 
 namespace {
-
-// The oldest 展開Data.mdb version the development-settings store opens (it refuses 20 and below).
-constexpr int16_t kTenkaiVersion_Min = 21;
 
 // /proc/mounts writes a blank in a path as \040 (and tab, newline, backslash the same way).
 std::string Unescape_Mount(std::string_view s) {
@@ -261,7 +259,7 @@ void DBInf_F_Form::CB_TenkaiSelct_Click() {
     Msg_Show(22);
     return;
   }
-  if (*version < kTenkaiVersion_Min) {
+  if (*version < TenkaiMdb_Version_Min) {
     Msg_Show(65);
     return;
   }

@@ -1,11 +1,15 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
 
 void Reset_Development_State() {
   Reset_Entry_State();
+  Reset_Tenkai_DB_State();
+  Reset_Tenkai_Other_Settings_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
