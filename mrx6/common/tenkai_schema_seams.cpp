@@ -1,9 +1,89 @@
 #include "mrx6/common/tenkai_schema.h"
 
-namespace mrx6 {
+#include <string>
 
-Tenkai_Schema_Group Tenkai_Schema_Seams() {
-  return {{}, [](db::Connection&) {}};
+namespace mrx6 {
+namespace {
+
+using namespace schema_rows;
+
+// Thickness columns: 0.5, 0.6, 0.8, 1.0, 1.2, 1.6 mm and two spares.
+constexpr Row Seam_Rows[] = {
+    Table("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Table("ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Table("ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Table("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+
+    Table("ﾊｾﾞｶｯﾄ設定"),
+    Dbl("Vノッチ ha1"),
+    Dbl("Vノッチ ha2"),
+    Dbl("コーナーカット　ha1"),
+    Dbl("コーナーカット　ha2"),
+    Dbl("勾配カット ha1"),
+    YesNo("勾配斜めカット"),
+    Dbl("勾配斜めカット　控え角度"),
+    Dbl("円弧勾配カット ha1"),
+    Dbl("折線Ｖノッチ ha1"),
+    Dbl("折線Ｖノッチ ha2"),
+    YesNo("落ち防止カット"),
+    Int("落ち防止カット 箇所"),
+    Dbl("落ち防止カット ha1"),
+    Dbl("落ち防止カット ha2"),
+    Dbl("落ち防止カット ha3"),
+    Dbl("ﾊｾﾞ抜きｶｯﾄ ha1"),
+    Dbl("ﾊｾﾞ抜きｶｯﾄ ha2"),
+    YesNo("ハゼ回避カット"),
+    Dbl("ハゼ回避カット ha1"),
+    Dbl("ハゼ回避カット ha2"),
+    Dbl("Vノッチハゼ0 ha1"),
+    Dbl("Vノッチハゼ0 ha2"),
+    Dbl("短管かぶせシロ"),
+    Dbl("KNカット上限サイズ"),
+
+    Table("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Table("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+
+    Table("板厚別寸法補正"), Dbl("補正値"), Dbl("補正値（開口）"),
+
+    Table("L寸ｻｲｽﾞの補正値"),
+    Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+};
+
+// `rows` rows of zeros in the eight thickness columns.
+void Seam_Zero_Rows(db::Connection& con, const std::string& table, int rows) {
+  for (int i = 0; i < rows; ++i)
+    Insert(con, table, "[05t], [06t], [08t], [10t], [12t], [16t], [S1], [S2]", "0, 0, 0, 0, 0, 0, 0, 0", {});
 }
+
+void Seam_Starting_Rows(db::Connection& con) {
+  for (const char* material : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"})
+    Seam_Zero_Rows(con, std::string("ﾊｾﾞｼﾛｻｲｽﾞ設定_") + material, 18);
+
+  // S side, W side, then the row whose fold-line notch column holds the zero-seam cut flag (0: cut).
+  const std::string all_columns =
+      "[Vノッチ ha1], [Vノッチ ha2], [コーナーカット　ha1], [コーナーカット　ha2], [勾配カット ha1], "
+      "[勾配斜めカット], [勾配斜めカット　控え角度], [円弧勾配カット ha1], [折線Ｖノッチ ha1], [折線Ｖノッチ ha2], "
+      "[落ち防止カット], [落ち防止カット 箇所], [落ち防止カット ha1], [落ち防止カット ha2], [落ち防止カット ha3], "
+      "[ﾊｾﾞ抜きｶｯﾄ ha1], [ﾊｾﾞ抜きｶｯﾄ ha2], [ハゼ回避カット], [ハゼ回避カット ha1], [ハゼ回避カット ha2], "
+      "[Vノッチハゼ0 ha1], [Vノッチハゼ0 ha2], [短管かぶせシロ], [KNカット上限サイズ]";
+  std::string zeros = "0";
+  for (int i = 1; i < 24; ++i) zeros += ", 0";
+  for (int i = 0; i < 3; ++i) Insert(con, "ﾊｾﾞｶｯﾄ設定", all_columns, zeros, {});
+
+  Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 24);
+  Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", 24);
+  for (int i = 0; i < 7; ++i) Insert(con, "板厚別寸法補正", "[補正値], [補正値（開口）]", "0, 0", {});
+  Seam_Zero_Rows(con, "L寸ｻｲｽﾞの補正値", 2);
+}
+
+}  // namespace
+
+Tenkai_Schema_Group Tenkai_Schema_Seams() { return {Seam_Rows, Seam_Starting_Rows}; }
 
 }  // namespace mrx6
