@@ -1,9 +1,85 @@
+#include <array>
+#include <string>
+
 #include "mrx6/common/tenkai_schema.h"
 
 namespace mrx6 {
+namespace {
 
-Tenkai_Schema_Group Tenkai_Schema_Joints() {
-  return {{}, [](db::Connection&) {}};
+using namespace schema_rows;
+
+// The joint-size tables, one joint-kind table and one angle table per material class.
+constexpr const char* Joint_Kind_Tables[] = {"ｼﾛ_接合種類別設定_亜鉛鉄板", "ｼﾛ_接合種類別設定_SUS",
+                                             "ｼﾛ_接合種類別設定_塩ﾋﾞ", "ｼﾛ_接合種類別設定_鋼板"};
+constexpr const char* Joint_Angle_Tables[] = {"ｼﾛ_ｱﾝｸﾞﾙ別設定_亜鉛鉄板", "ｼﾛ_ｱﾝｸﾞﾙ別設定_SUS",
+                                              "ｼﾛ_ｱﾝｸﾞﾙ別設定_塩ﾋﾞ", "ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板"};
+constexpr const char* Joint_Thickness_Columns[] = {"05t", "06t", "08t", "10t", "12t", "16t", "S1", "S2"};
+// Angle sizes 25, 30, 40, 50, 65, 75 (S1) and two spare columns.
+constexpr const char* Joint_Angle_Columns[] = {"25", "30", "40", "50", "65", "S1", "S2", "S3"};
+
+// 8 tables of 8 columns, the straight lengths (8 columns), 接続口基本設定 (16) and 内共板詳細設定 (7).
+constexpr std::size_t Joint_Row_Count = 8 * 9 + 9 + 17 + 8;
+
+constexpr std::array<Row, Joint_Row_Count> Joint_Rows = [] {
+  std::array<Row, Joint_Row_Count> r{};
+  std::size_t n = 0;
+  for (const char* t : Joint_Kind_Tables) {
+    r[n++] = Table(t);
+    for (const char* c : Joint_Thickness_Columns) r[n++] = Dbl(c);
+  }
+  for (const char* t : Joint_Angle_Tables) {
+    r[n++] = Table(t);
+    for (const char* c : Joint_Angle_Columns) r[n++] = Dbl(c);
+  }
+  r[n++] = Table("接合部形状別直寸法設定");
+  for (const char* c : Joint_Thickness_Columns) r[n++] = Dbl(c);
+  // The blank of the two ear columns is U+3000, that of the two cut columns an ASCII blank.
+  for (Row c : {Table("接続口基本設定"), Int("接合部カットパターン"), Int("接合部カットパターン　S"),
+                Int("接合部カットパターン　W"), Int("内共板設定"), Int("勾配部分のカット設定"),
+                Dbl("Wハゼミミ長さ（半分）"), Int("FGカット S"), Int("FGカット W"), Dbl("ﾄﾞﾝ付カット幅"),
+                Dbl("接続口カット幅"), Dbl("差込ｶｯﾄ_Ha1"), Dbl("差込ｶｯﾄ_Ha2"), Dbl("ﾊｾﾞ差ミミフラグ"),
+                Dbl("ドン付キザミHa"), Dbl("ドン付キザミHb"), Dbl("ドン付キザミ最低寸法")})
+    r[n++] = c;
+  for (Row c : {Table("内共板詳細設定"), Txt("ﾊﾟﾀｰﾝ"), Dbl("ﾌﾗﾝｼﾞｼﾛ"), Dbl("返しｼﾛ"), Dbl("size1"), Dbl("size2"),
+                Dbl("Size3"), Dbl("Size4")})
+    r[n++] = c;
+  return r;
+}();
+
+// A positional table's zero rows, one per row its member walks.
+void Zero_Rows(db::Connection& con, const std::string& table, const char* const (&columns)[8], int rows) {
+  std::string names, marks;
+  for (const char* c : columns) {
+    names += std::string(names.empty() ? "" : ", ") + "[" + c + "]";
+    marks += marks.empty() ? "?" : ", ?";
+  }
+  const std::vector<db::Value> zeros(8, db::Value(0.0));
+  for (int i = 0; i < rows; ++i) Insert(con, table, names, marks, zeros);
 }
+
+void Joint_Starting_Rows(db::Connection& con) {
+  for (const char* t : Joint_Kind_Tables) Zero_Rows(con, t, Joint_Thickness_Columns, 16);  // 8 kinds × 2
+  for (const char* t : Joint_Angle_Tables) Zero_Rows(con, t, Joint_Angle_Columns, 14);     // 7 kinds × 2
+  Zero_Rows(con, "接合部形状別直寸法設定", Joint_Thickness_Columns, 10);
+  // The choices start at their first option (no ear, no slope cut, pattern A); a 0 would tick none.
+  Insert(con, "接続口基本設定",
+         "[接合部カットパターン], [接合部カットパターン　S], [接合部カットパターン　W], [内共板設定], "
+         "[勾配部分のカット設定], [Wハゼミミ長さ（半分）], [FGカット S], [FGカット W], [ﾄﾞﾝ付カット幅], "
+         "[接続口カット幅], [差込ｶｯﾄ_Ha1], [差込ｶｯﾄ_Ha2], [ﾊｾﾞ差ミミフラグ], [ドン付キザミHa], [ドン付キザミHb], "
+         "[ドン付キザミ最低寸法]",
+         "0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0", {});
+  // Patterns A and B, then the two rows of the face-specified plates with the sizes every file of the
+  // current version has.
+  const char* cols = "[ﾊﾟﾀｰﾝ], [ﾌﾗﾝｼﾞｼﾛ], [返しｼﾛ], [size1], [size2], [Size3], [Size4]";
+  const char* marks = "?, ?, ?, ?, ?, ?, ?";
+  Insert(con, "内共板詳細設定", cols, marks, {"Aパターン", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  Insert(con, "内共板詳細設定", cols, marks, {"Bパターン", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  Insert(con, "内共板詳細設定", cols, marks, {"内共板面外曲げ", 18.0, 45.0, 30.0, 10.0, 15.0, 30.0});
+  Insert(con, "内共板詳細設定", cols, marks, {"内共板面内曲げ", 0.0, 0.0, 10.0, 10.0, 0.0, 0.0});
+}
+
+}  // namespace
+
+Tenkai_Schema_Group Tenkai_Schema_Joints() { return {Joint_Rows, Joint_Starting_Rows}; }
 
 }  // namespace mrx6
