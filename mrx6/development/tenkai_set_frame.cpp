@@ -153,6 +153,11 @@ void Tenkai_Walk::Text(std::string_view column, std::string& value, Access acces
   }
 }
 
+void Tenkai_Walk::Text_Unless_Null(std::string_view column, std::string& value, Access access) {
+  if (Loading() && Read(column).IsNull()) return;
+  Text(column, value, access);
+}
+
 void Tenkai_Walk::Lead(std::string_view column, double& value, Access access) {
   if (Loading()) {
     const db::Value& v = Read(column);

@@ -68,6 +68,8 @@ class Tenkai_Walk {
   void Bool(std::string_view column, int16_t& value, Access access = Access::Read_Write);
   void Flag(std::string_view column, bool& value, Access access = Access::Read_Write);
   void Text(std::string_view column, std::string& value, Access access = Access::Read_Write);
+  // A text column that may be Null: a Null leaves the value as it was on "LOAD".
+  void Text_Unless_Null(std::string_view column, std::string& value, Access access = Access::Read_Write);
   // A text column of which the number at its start is kept (0 when none); written back as that number.
   void Lead(std::string_view column, double& value, Access access = Access::Read_Write);
   // A column the member writes without reading it.
