@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mrx6/development/tenkai_settings_install.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/elbow_figure_registry.h"
@@ -19,6 +20,8 @@ int Run_On_Screen(int& argc, char** argv) {
   Register_Elbow_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();
+  // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.
+  Tenkai_Settings_Install();
   vb::App.Path = vb::HomeFolder().string();
   vb::App.EXEName = "mrx6";
   // 終了 and the menu's close end the run on screen: the event loop stops and every form goes.

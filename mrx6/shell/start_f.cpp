@@ -297,12 +297,12 @@ void Start_F_Form::CB_CoadClear_Click() {
   Load_DBTxt(read);
   try {
     DB_OpenClose("Open");
+    mode = "Open";
+    TenkaiDB_Open(mode);
   } catch (const Program_End&) {
     End_Program();
     return;
   }
-  mode = "Open";
-  TenkaiDB_Open(mode);
   CB_Set.Enabled = true;
   L_BName.Caption = "";
   Bukken_ID = 0;

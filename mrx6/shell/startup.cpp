@@ -73,8 +73,12 @@ bool Start_F_Form::Form_Initialize() {
   } catch (const Program_End&) {
     return false;
   }
-  std::string open = "Open";
-  TenkaiDB_Open(open);
+  try {
+    std::string open = "Open";
+    TenkaiDB_Open(open);
+  } catch (const Program_End&) {
+    return false;
+  }
   DB3D_OpenClose("Open");
   Tenkai_Line_Show = -1;
   if (Data3D_Open == 0) {

@@ -1,0 +1,12 @@
+#include "mrx6/development/tenkai_settings_install.h"
+
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/development/tenkai_db.h"
+
+namespace mrx6 {
+
+void Tenkai_Settings_Install() {
+  TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
+}
+
+}  // namespace mrx6
