@@ -12,6 +12,7 @@
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_settings_install.h"
@@ -53,21 +54,13 @@ class Tenkai_DB_Test : public vb::FormsTest {
   static fs::path Default_File() { return fs::path(Default_Tenkai_Folder()) / "展開Data.mdb"; }
 
   // A new file in `folder` with the version and the face rows of an older one: version 22 and 21 lack the
-  // two face rows of 内共板詳細設定 and the flag row of ﾊｾﾞｶｯﾄ設定, 23 only the flag row. The four-row table
-  // of the inner common plates is made here when the schema has none.
+  // two face rows of 内共板詳細設定 and the flag row of ﾊｾﾞｶｯﾄ設定, 23 only the flag row.
   static fs::path Older_File(const fs::path& folder, int version) {
     vb::MkDirs(folder);
     const fs::path file = folder / "展開Data.mdb";
     TenkaiMdb_Create(file);
     db::Connection con;
     con.Open(file);
-    if (!db::TableExists(con, "内共板詳細設定")) {
-      con.Execute("CREATE TABLE 内共板詳細設定 (ﾊﾟﾀｰﾝ TEXT, ﾌﾗﾝｼﾞｼﾛ REAL, 返しｼﾛ REAL, size1 REAL, size2 REAL, "
-                  "Size3 REAL, Size4 REAL)");
-      for (int i = 0; i < 2; ++i) con.Execute("INSERT INTO 内共板詳細設定 VALUES ('', 1, 2, 3, 4, 5, 6)");
-      con.Execute("INSERT INTO 内共板詳細設定 VALUES ('内共板面外曲げ', 18, 45, 30, 10, 15, 30)");
-      con.Execute("INSERT INTO 内共板詳細設定 VALUES ('内共板面内曲げ', 0, 0, 10, 10, 0, 0)");
-    }
     if (version <= 22)
       con.Execute("DELETE FROM 内共板詳細設定 WHERE rowid NOT IN (SELECT rowid FROM 内共板詳細設定 ORDER BY rowid LIMIT 2)");
     if (version <= 23)
@@ -102,6 +95,8 @@ TEST_F(Tenkai_DB_Test, AFreshMachineGetsADefaultFileThatOpensAndLoads) {
   EXPECT_EQ(Zai_Names[4], "鋼板");
   EXPECT_TRUE(dialogs.Transcript().empty());  // every member found its rows
 
+  EXPECT_EQ(Naikyou_Ary[3].FG_Siro, 18);  // the starting rows of the face values
+
   // A value stored while closed is in memory after the next opening; "Close" empties the label.
   Run("Close");
   EXPECT_FALSE(Tenkai_Con.IsOpen());
@@ -135,6 +130,7 @@ TEST_F(Tenkai_DB_Test, VersionsTwentyTwoAndTwentyThreeReachTwentyFourAtOneOpenin
   for (int version : {22, 23}) {
     SCOPED_TRACE(version);
     Reset_Tenkai_Seam_Settings_State();
+    Reset_Tenkai_Joint_Settings_State();
     const fs::path folder = home / "TenkaiData" / ("V" + std::to_string(version));
     const fs::path file = Older_File(folder, version);
     Tenkai_Folder = folder.string();
@@ -157,6 +153,8 @@ TEST_F(Tenkai_DB_Test, VersionsTwentyTwoAndTwentyThreeReachTwentyFourAtOneOpenin
     // And the settings are loaded at this same opening.
     EXPECT_EQ(HazeCut_Table[1].Vノッチ_ha1, 7.5);
     EXPECT_EQ(HazeCut_ZeroCut, 0);
+    EXPECT_EQ(Naikyou_Ary[3].Kaesi_Siro, 45);
+    EXPECT_EQ(Naikyou_Ary[4].Size1, 10);
     EXPECT_EQ(EnkoBun_Tbl[1].分割数, 12);
     EXPECT_TRUE(dialogs.Transcript().empty());
     Run("Close");

@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_load_order.h"
 
+#include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 
@@ -11,12 +12,12 @@ namespace {
 // that it goes in where it belongs.
 constexpr Tenkai_Load_Row Load_Order[] = {
     {"TenkaiSet_SizeHosei", TenkaiSet_SizeHosei},
-    // TenkaiSet_SetuSize
-    // TenkaiSet_TyokuSun
+    {"TenkaiSet_SetuSize", TenkaiSet_SetuSize},
+    {"TenkaiSet_TyokuSun", TenkaiSet_TyokuSun},
     {"TenkaiSet_HazeSiro", TenkaiSet_HazeSiro},
     {"TenkaiSet_HazeCut", TenkaiSet_HazeCut},
-    // TenkaiSet_SetuKuti
-    // TenkaiSet_Naikyou
+    {"TenkaiSet_SetuKuti", TenkaiSet_SetuKuti},
+    {"TenkaiSet_Naikyou", TenkaiSet_Naikyou},
     // TenkaiSet_ItaSize
     // TenkaiSet_Tuma
     // TenkaiSet_KeijoBetu
