@@ -2,6 +2,7 @@
 
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 
 namespace mrx6 {
@@ -19,23 +20,23 @@ constexpr Tenkai_Load_Row Load_Order[] = {
     {"TenkaiSet_SetuKuti", TenkaiSet_SetuKuti},
     {"TenkaiSet_Naikyou", TenkaiSet_Naikyou},
     // TenkaiSet_ItaSize
-    // TenkaiSet_Tuma
-    // TenkaiSet_KeijoBetu
-    // TenkaiSet_ItaTori6Men
-    // TenkaiSet_ItaTori5Men
+    {"TenkaiSet_Tuma", TenkaiSet_Tuma},
+    {"TenkaiSet_KeijoBetu", TenkaiSet_KeijoBetu},
+    {"TenkaiSet_ItaTori6Men", TenkaiSet_ItaTori6Men},
+    {"TenkaiSet_ItaTori5Men", TenkaiSet_ItaTori5Men},
     {"TenkaiSet_ItaAtsuHosei", TenkaiSet_ItaAtsuHosei},
     // TenkaiSet_Marking
-    // TenkaiSet_ItaToriKakuMaru
-    // TenkaiSet_Heishiban
-    // TenkaiSet_Mata23
+    {"TenkaiSet_ItaToriKakuMaru", TenkaiSet_ItaToriKakuMaru},
+    {"TenkaiSet_Heishiban", TenkaiSet_Heishiban},
+    {"TenkaiSet_Mata23", TenkaiSet_Mata23},
     {"TenkaiSet_LSunHosei", TenkaiSet_LSunHosei},
-    // TenkaiSet_ItaToriBL
-    // TenkaiSet_BoxItaToriKeijo
+    {"TenkaiSet_ItaToriBL", TenkaiSet_ItaToriBL},
+    {"TenkaiSet_BoxItaToriKeijo", TenkaiSet_BoxItaToriKeijo},
     {"TenkaiSet_EnkoBun", TenkaiSet_EnkoBun},
-    // TenkaiSet_TumaHago
+    {"TenkaiSet_TumaHago", TenkaiSet_TumaHago},
     // TenkaiSet_PrintSyoki
     // TenkaiSet_Setudan
-    // TenkaiSet_TyokkanItaToriKeijo
+    {"TenkaiSet_TyokkanItaToriKeijo", TenkaiSet_TyokkanItaToriKeijo},
     // TenkaiSet_Rib
     // TenkaiSet_M2
     // TenkaiSet_HenkeiBox
