@@ -18,6 +18,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/forms/input_f_captions.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_lists.h"
@@ -214,6 +215,7 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 }
 
 void NumSet_Call() {
+  Lang_Input_F_Notes();
   if (First_Pass != vb::Text_True && Silent_Check == -1) return;
   if (Size_Entered == -1 && Input_Size_Clear_Hook) Input_Size_Clear_Hook();
   if (First_Pass == vb::Text_True) First_Pass_Setup();

@@ -117,6 +117,18 @@ TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
   EXPECT_TRUE(Input_F->OB_Ho_Thilot_Nasi.Value);
 }
 
+// The English notes are placed before anything else, also on a silent later pass that checks nothing.
+TEST_F(DispatchTest, EveryPassPlacesTheEnglishNotesFirst) {
+  Choose("ｴﾙﾎﾞ");
+  UI_Language = "英語";
+  Shape_Name = "U字管";
+  Silent_Check = -1;
+  Input_F->LB_Caution[4].FontSize = 12;
+  NumSet_Call();
+  EXPECT_EQ(Input_F->LB_Caution[4].Left.get(), 4400);
+  EXPECT_EQ(Input_F->LB_Caution[4].FontSize.get(), 9);
+}
+
 TEST_F(DispatchTest, ASilentLaterPassChangesNothing) {
   Choose("ｴﾙﾎﾞ");
   figures.clear();

@@ -1,6 +1,8 @@
 #include "mrx6/forms/input_f_captions.h"
 
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
 
 namespace mrx6 {
@@ -128,7 +130,43 @@ constexpr Caption_Row kInput_F_Frames_English[] = {
     Cap("F_Maru_Skan", "Shape set up"),
 };
 
+// The note of the wraps and the note of the U-pipe, moved clear of their figures in English.
+constexpr Caption_Row kWrap_Note[] = {
+    Set("LB_Caution", 3, P::Left, 4400),
+};
+constexpr Caption_Row kUPipe_Note[] = {
+    Set("LB_Caution", 4, P::Left, 4400),
+    Set("LB_Caution", 4, P::FontSize, 9),
+};
+
+// The shapes whose notes move, by exact name; every other shape leaves the notes where they are. The
+// wrap with both corners square shows no note that needs moving.
+struct Notes_Case {
+  std::string_view shape;
+  std::span<const Caption_Row> rows;
+};
+constexpr Notes_Case kInput_F_Notes[] = {
+    {"ﾊﾘﾏｷ_R", kWrap_Note},
+    {"ﾊﾘﾏｷ_内角", kWrap_Note},
+    {"ﾊﾘﾏｷ_分割", kWrap_Note},
+    {"U字管", kUPipe_Note},
+};
+
 }  // namespace
+
+std::span<const Caption_Row> Input_F_Notes_Rows(std::string_view shape_name) {
+  for (const Notes_Case& c : kInput_F_Notes)
+    if (c.shape == shape_name) return c.rows;
+  return {};
+}
+
+// Asks the language and the shape before it touches the form: the dispatcher also runs for reports and
+// reloads, where loading the entry form for nothing would run its load.
+void Lang_Input_F_Notes() {
+  const std::span<const Caption_Row> rows = Input_F_Notes_Rows(Shape_Name);
+  if (rows.empty() || UI_Language != "英語") return;
+  Apply_Captions(*Input_F, rows);
+}
 
 void Lang_Input_F_Frames() { Apply_Captions(*Input_F, kInput_F_Frames_English); }
 

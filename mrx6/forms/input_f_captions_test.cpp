@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/common_state_reset.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_f.h"
@@ -127,6 +128,58 @@ TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {
   EXPECT_EQ(form.CBs_S[2].Left.get(), s_left);
   EXPECT_EQ(form.CBs_S[2].Width.get(), s_width);
   EXPECT_EQ(form.CB_Kigu[0].Caption.get(), "直 内ﾋｮｯﾄｺ");
+}
+
+// The notes move by exact shape name: the three wraps with a curved or inner-corner side move the wrap note,
+// the U-pipe moves and shrinks its own note, every other shape (the square-cornered wrap too) moves none.
+TEST_F(InputFCaptionsTest, NotesMoveByShapeInEnglishOnly) {
+  struct Case {
+    const char* shape;
+    bool wrap_note;   // LB_Caution(3) to Left 4400
+    bool upipe_note;  // LB_Caution(4) to Left 4400, font size 9
+  } cases[] = {
+      {"ﾊﾘﾏｷ_R", true, false},   {"ﾊﾘﾏｷ_内角", true, false}, {"ﾊﾘﾏｷ_分割", true, false},
+      {"U字管", false, true},    {"ﾊﾘﾏｷ_両角", false, false}, {"ｴﾙﾎﾞ", false, false},
+      {"ﾊﾘﾏｷ_R ", false, false},  // a trailing blank is another name
+      {"", false, false},
+  };
+  for (const char* language : {"英語", "日本語"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + " " + c.shape);
+      vb::Forms::Reset();
+      Input_F_Form& form = *Input_F;
+      const double wrap_left = form.LB_Caution[3].Left, upipe_left = form.LB_Caution[4].Left;
+      // The note is designed in the form's 9 points; a larger one shows that the size is set, not kept.
+      form.LB_Caution[4].FontSize = 12;
+      const double upipe_font = 12;
+      ASSERT_NE(wrap_left, 4400);
+      ASSERT_NE(upipe_left, 4400);
+      const std::string caption3 = form.LB_Caution[3].Caption, caption4 = form.LB_Caution[4].Caption;
+      UI_Language = language;
+      Shape_Name = c.shape;
+      Lang_Input_F_Notes();
+      const bool english = UI_Language == "英語";
+      EXPECT_EQ(form.LB_Caution[3].Left.get(), english && c.wrap_note ? 4400 : wrap_left);
+      EXPECT_EQ(form.LB_Caution[4].Left.get(), english && c.upipe_note ? 4400 : upipe_left);
+      EXPECT_EQ(form.LB_Caution[4].FontSize.get(), english && c.upipe_note ? 9 : upipe_font);
+      // Positions only: the texts stay.
+      EXPECT_EQ(form.LB_Caution[3].Caption.get(), caption3);
+      EXPECT_EQ(form.LB_Caution[4].Caption.get(), caption4);
+    }
+  }
+}
+
+// With nothing to move, the entry form is not loaded for the notes (reports and reloads run the dispatcher
+// too).
+TEST_F(InputFCaptionsTest, NotesLeaveAnUnloadedFormUnloaded) {
+  UI_Language = "英語";
+  Shape_Name = "ｴﾙﾎﾞ";
+  Lang_Input_F_Notes();
+  EXPECT_FALSE(Input_F.IsLoaded());
+  UI_Language = "日本語";
+  Shape_Name = "U字管";
+  Lang_Input_F_Notes();
+  EXPECT_FALSE(Input_F.IsLoaded());
 }
 
 }  // namespace
