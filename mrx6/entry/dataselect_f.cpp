@@ -5,6 +5,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -47,7 +48,24 @@ constexpr std::string_view Round_Shapes[] = {
     "丸Oｶﾗｰ",        "丸TY管",         "丸RTY管",          "丸両角度短管", "丸RB管",  "丸ｴﾙﾎﾞ_横繋ぎ",
 };
 
-void English_Captions(DataSelect_F_Form& f);
+// In the order the list's English caption list assigns them; the total captions are blank-padded so the
+// totals beside them stay in line.
+constexpr Caption_Row kDataSelect_F_English[] = {
+    Title("Duct Change / Delete"),
+    Cap("Label1", 3, "Item No.1"),
+    Cap("Label1", 4, "Item No.2"),
+    Cap("Label1", 0, "Name Of Shape"),
+    Cap("Label1", 5, "Quantity"),
+    Cap("Label1", 6, "Thickness"),
+    Cap("Label1", 7, "Material"),
+    Cap("Label1", 8, "Entry / Change Date"),
+    Cap("CB_Del", "Delete"),
+    Cap("CB_Load", "Select"),
+    Cap("CB_Exit", "Return"),
+    Cap("L_TotalNum", 0, "Shape   "),
+    Cap("L_TotalNum", 1, "Quantity"),
+    Cap("L_TotalNum", 2, "Total   "),
+};
 
 bool Is_Round(const std::string& shape) {
   for (std::string_view name : Round_Shapes)
@@ -115,7 +133,7 @@ DataSelect_F_Form::DataSelect_F_Form() {
   CB_Exit.Click = [this] { CB_Exit_Click(); };
 }
 
-void DataSelect_F_Form::Form_Load() { English_Captions(*this); }
+void DataSelect_F_Form::Form_Load() { Apply_Captions(*this, kDataSelect_F_English); }
 
 void DataSelect_F_Form::Make_List() {
   const bool english = UI_Language == "英語";
@@ -204,29 +222,8 @@ void DataSelect_F_Form::CB_Del_Click() {
 
 void DataSelect_F_Form::CB_Exit_Click() { vb::Unload(*this); }
 
-void Lang_DataSelect_F() { English_Captions(*DataSelect_F); }
-
-namespace {
-
-void English_Captions(DataSelect_F_Form& f) {
-  if (UI_Language != "英語") return;
-  f.Caption = "Duct Change / Delete";
-  f.Label1[0].Caption = "Name Of Shape";
-  f.Label1[3].Caption = "Item No.1";
-  f.Label1[4].Caption = "Item No.2";
-  f.Label1[5].Caption = "Quantity";
-  f.Label1[6].Caption = "Thickness";
-  f.Label1[7].Caption = "Material";
-  f.Label1[8].Caption = "Entry / Change Date";
-  f.CB_Del.Caption = "Delete";
-  f.CB_Load.Caption = "Select";
-  f.CB_Exit.Caption = "Return";
-  f.L_TotalNum[0].Caption = "Shape   ";
-  f.L_TotalNum[1].Caption = "Quantity";
-  f.L_TotalNum[2].Caption = "Total   ";
-}
-
-}  // namespace
+// Always the list form: the CAD-link change form's load runs it for the list too.
+void Lang_DataSelect_F() { Apply_Captions(*DataSelect_F, kDataSelect_F_English); }
 
 void Item_List_Install() {
   DataSelect_Make_List = [](int16_t&) { DataSelect_F->Make_List(); };
