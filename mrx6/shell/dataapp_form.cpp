@@ -1,6 +1,7 @@
 #include "mrx6/shell/dataapp_form.h"
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_delete.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -41,17 +42,39 @@ std::string Voucher_Cell(const std::string& stored) {
   return stored.empty() || head == vb::Space(12) ? "-" : head;
 }
 
+// In the order the job list's English caption list assigns them.
+constexpr Caption_Row kDataApp_F_English[] = {
+    Title("Property Choice"),
+    Cap("Label1", 0, "Property No."),
+    Cap("Label1", 1, "Site Name"),
+    Cap("Label1", 3, "Floor"),
+    Cap("Label1", 4, "System"),
+    Cap("Label1", 2, "Date"),
+    Cap("Label1", 6, "Spec"),
+    Cap("Label1", 5, "Duct Num"),
+    Cap("CB_Del", "Delete"),
+    Cap("CB_Load", "Select"),
+    Cap("CB_Exit", "Return"),
+};
+
 }  // namespace
+
+void Lang_DataApp_F() { Apply_Captions(*DataApp_F, kDataApp_F_English); }
 
 Job_List_Form::Job_List_Form(bool voucher_column) : voucher_(voucher_column) {
   Caption = "物件選択";
   Move(0, 0, 12000, 7000);
   static const char* const headings[] = {"物件番号", "現場名", "階", "系統", "日付", "仕様", "角ダクト総本数"};
+  // The element of each heading, left to right: the job list keeps the element numbers of its design
+  // (date 2, floor 3, system 4, count 5, specification 6), which its English captions address; the
+  // voucher list puts its voucher number first and the rest after it in order.
+  static constexpr int job_list_element[] = {0, 1, 3, 4, 2, 6, 5};
   const int first = voucher_ ? 1 : 0;
   if (voucher_) Label1[0].Caption = "伝票番号";
   for (int i = 0; i < 7; ++i) {
-    Label1[first + i].Caption = headings[i];
-    Label1[first + i].Move(240 + (first + i) * 1400.0, 120, 1300, 255);
+    const int element = voucher_ ? first + i : job_list_element[i];
+    Label1[element].Caption = headings[i];
+    Label1[element].Move(240 + (first + i) * 1400.0, 120, 1300, 255);
   }
   if (!voucher_) Label1[7].Visible = false;
   List_Data.Move(120, 420, 11640, 5100);

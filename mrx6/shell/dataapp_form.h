@@ -73,6 +73,10 @@ class Data_App_Ver2_F_Form : public Job_List_Form {
 };
 
 inline auto& DataApp_F = vb::DefaultInstance<DataApp_F_Form>("DataApp_F");
+
+// The job list in English when UI_Language is "英語"; nothing otherwise. The main menu's 既存物件 runs it
+// before the list opens.
+void Lang_DataApp_F();
 inline auto& Data_App_Ver2_F = vb::DefaultInstance<Data_App_Ver2_F_Form>("Data_App_Ver2_F");
 
 }  // namespace mrx6

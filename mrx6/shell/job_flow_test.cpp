@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
@@ -164,6 +166,41 @@ TEST_F(JobFlowTest, CreateListSelectEditAndDeleteJobs) {
   EXPECT_EQ(Start_F->L_BName.Caption, "");
   DataApp_F->CB_Exit.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("DataApp_F"));
+}
+
+// 既存物件 in English opens the job list in English; the headings keep their designed element numbers, so
+// the list reads left to right job number, site, floor, system, date, specification, count.
+TEST_F(JobFlowTest, TheJobListOpensInEnglish) {
+  Start_With_Shop_Data();
+  New_Job("A-001", "第一工場増築工事", "3", "RA", "山田設備", "標準仕様");
+  Caption_Strict = true;  // every row names a control of the list
+  UI_Language = "英語";
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F_Form& list = *DataApp_F;
+  ASSERT_TRUE(list.Visible);
+  EXPECT_EQ(list.Caption.get(), "Property Choice");
+  EXPECT_EQ(list.Label1[0].Caption.get(), "Property No.");
+  EXPECT_EQ(list.Label1[2].Caption.get(), "Date");
+  EXPECT_EQ(list.Label1[5].Caption.get(), "Duct Num");
+  EXPECT_EQ(list.Label1[6].Caption.get(), "Spec");
+  EXPECT_EQ(list.CB_Load.Caption.get(), "Select");
+  EXPECT_EQ(list.CB_Exit.Caption.get(), "Return");
+  EXPECT_EQ(list.CB_App_Pattern.Caption.get(), "通常");  // not in the list: the pattern stays Japanese
+  // Column k from the left stands at 240 + 1400 k.
+  EXPECT_EQ(list.Label1[2].Left.get(), 240 + 4 * 1400);
+  EXPECT_EQ(list.Label1[6].Left.get(), 240 + 5 * 1400);
+  EXPECT_EQ(list.Label1[5].Left.get(), 240 + 6 * 1400);
+  list.CB_Exit.UserClick();
+
+  UI_Language = "日本語";
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F_Form& japanese = *DataApp_F;
+  EXPECT_EQ(japanese.Caption.get(), "物件選択");
+  EXPECT_EQ(japanese.Label1[2].Caption.get(), "日付");
+  EXPECT_EQ(japanese.Label1[3].Caption.get(), "階");
+  EXPECT_EQ(japanese.Label1[5].Caption.get(), "角ダクト総本数");
+  EXPECT_EQ(japanese.CB_Del.Caption.get(), "削　除");
+  Caption_Strict = false;
 }
 
 TEST_F(JobFlowTest, BadInputShowsItsMessageAndSavesNothing) {

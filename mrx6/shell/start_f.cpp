@@ -272,6 +272,7 @@ void Start_F_Form::CB_Bukken_Click() {
 
 void Start_F_Form::CB_LoadBukken_Click() {
   if (Hyouji_Koumoku == 0 || Hyouji_Koumoku == 10) {
+    Lang_DataApp_F();
     DataApp_F->Show();
   } else if (Hyouji_Koumoku == 1) {
     Data_App_Ver2_F->Show();
