@@ -499,10 +499,10 @@ TEST_F(Palette, SplitSPipeAndWrapKeepTheirPartsAndTakeInnerJointsFromEndOne) {
 
 TEST_F(Palette, SlopePadPressesTheFormsHandlers) {
   Record({"勾配_短管", "勾配閉止板_共板"});
-  Btn1_F->Command1[0].UserClick();  // 勾配直管
+  Btn1_F->CB_Tyoku_K.UserClick();  // 勾配直管
   EXPECT_EQ(Shape_Name, "勾配_短管");
   EXPECT_FALSE(Btn1_F.IsLoaded());
-  Btn1_F->Command1[5].UserClick();  // 勾配閉止: the pad stays
+  Btn1_F->CBb_Mekura.UserClick();  // 勾配閉止: the pad stays
   EXPECT_EQ(Shape_Name, "勾配閉止板_共板");
   EXPECT_TRUE(Btn1_F.IsLoaded());
   Input_F->CBb_Koubai.UserClick();

@@ -38,11 +38,11 @@ struct First_Press {
   Plain plain = nullptr;
   Indexed indexed = nullptr;
   int8_t index = 0;
-  int8_t pad1 = -1;  // Btn1_F.Command1 index
+  void (Btn1_F_Form::*pad1)() = nullptr;  // a button of Btn1_F
 };
 constexpr First_Press P(Plain h) { return {h}; }
 constexpr First_Press P(Indexed h, int8_t index) { return {nullptr, h, index}; }
-constexpr First_Press Pad1(int8_t index) { return {nullptr, nullptr, 0, index}; }
+constexpr First_Press Pad1(void (Btn1_F_Form::*button)()) { return {nullptr, nullptr, 0, button}; }
 constexpr First_Press Not_On_Pad() { return {}; }
 
 // The kind step: its handler and, for the kinds that follow the common kind sequence, their family in
@@ -150,7 +150,7 @@ constexpr Reselect_Row Rows[] = {
     {Pal::Square, Not_On_Pad(), {}, {{{"額縁"}}}},
     // 35
     {Pal::Square, Not_On_Pad(), {}, {{{"Y管"}}}},
-    {Pal::Square, Pad1(2), {}, {{{"勾配ﾎﾞｯｸｽ"}}}},  // "勾配Box"
+    {Pal::Square, Pad1(&Btn1_F_Form::CBb_K_Box_Click), {}, {{{"勾配ﾎﾞｯｸｽ"}}}},
     {Pal::Square, Not_On_Pad(), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞR", By_Kind}}}},
     {Pal::Square, Not_On_Pad(), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞ角", By_Kind}}}},
     {Pal::Square, Not_On_Pad(), K(&F::CBs_Jingasa_Click, Fam::Jingasa), {{{"陣笠_丸", By_Kind}}}},
@@ -208,9 +208,9 @@ void Press(F& f, const First_Press& p) {
     (f.*p.plain)();
   } else if (p.indexed) {
     (f.*p.indexed)(p.index);
-  } else if (p.pad1 >= 0) {
+  } else if (p.pad1) {
     // The pad is loaded for the press and unloads itself after it; it is never shown.
-    Btn1_F->Command1_Click(p.pad1);
+    ((*Btn1_F).*p.pad1)();
   }
 }
 
