@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
@@ -26,6 +27,23 @@ namespace {
 
 constexpr const char* Tanpin1_Keys = "0123456789abcdefghijklmnopqrstuyvwxyzABCDEFGHIJKLMNOPQRSTUYVWXYZ+-/";
 constexpr const char* Tanpin2_Keys = "0123456789";
+
+// In the order the dialog's English caption list assigns them.
+constexpr Caption_Row k連続登録2_F_English[] = {
+    Title("Consecutive registration"),
+    Cap("Label3", "Opening"),
+    Cap("Label7", "Opening"),
+    Cap("Label1", 0, "Item"),
+    Cap("Label1", 1, "Item"),
+    Cap("Label2", "No"),
+    Cap("Label5", "No"),
+    Cap("Label6", 0, "Free text"),
+    Cap("Label6", 1, "Free text"),
+    Cap("CB_Copy", "It make all a No the same as 1"),
+    Cap("Frame1", "Opening collective choice"),
+    Cap("CB_Return", "Cancel"),
+    Cap("CB_DXF_Make", "Consecutive registration"),
+};
 
 // A whole number as the dialog writes it: plain digits, no leading blank.
 std::string Whole(double v) { return vb::CStr(v); }
@@ -62,8 +80,22 @@ void Select_All(vb::TextBox& box) {
     TB_Tanpin2[k].Move(left + 2160, top, 855, 375);
     TB_Free[k].Move(left + 3120, top, 2655, 375);
   }
-  static const char* const headings[] = {"単品番号1", "系統名", "単品番号2", "単品番号", "開　口", "自由文字"};
-  for (int16_t i = 0; i < 6; ++i) Label_Head[i].Caption = headings[i];
+  // Each block's headings sit over its columns: openings, item number 1, item number 2, free text.
+  struct Heading {
+    vb::Label& label;
+    const char* caption;
+    double left, width;
+  };
+  const Heading headings[] = {
+      {Label3, "開　口", 120 + 300, 660},       {Label1[0], "単品番号1", 120 + 960, 1095},
+      {Label2, "単品番号2", 120 + 2160, 855},   {Label6[0], "自由文字", 120 + 3120, 2655},
+      {Label7, "開　口", 6240 + 300, 660},      {Label1[1], "系統名", 6240 + 960, 1095},
+      {Label5, "単品番号", 6240 + 2160, 855},   {Label6[1], "自由文字", 6240 + 3120, 2655},
+  };
+  for (const Heading& h : headings) {
+    h.label.Caption = h.caption;
+    h.label.Move(h.left, 240, h.width, 255);
+  }
   CB_BeforeNext[0].Move(120, 6840, 1800, 495);
   CB_BeforeNext[1].Move(10320, 6840, 1800, 495);
   CB_Copy.Caption = "　単品番号を　　 全て1と同じにする";
@@ -97,10 +129,12 @@ void Select_All(vb::TextBox& box) {
 }
 
 void 連続登録2_F_Form::Form_Load() {
-  // The captions are the Japanese ones as designed; the interface speaks Japanese only.
+  Apply_Captions(*this, k連続登録2_F_English);
   連続登録_新規作成();
   連続登録_項目表示();
 }
+
+void Lang_連続登録2_F() { Apply_Captions(*連続登録2_F, k連続登録2_F_English); }
 
 void 連続登録2_F_Form::Form_Unload(int16_t& /*Cancel*/) {
   // The entry form was held while the dialog was open.

@@ -52,7 +52,13 @@ class 連続登録2_F_Form : public vb::Form {
   vb::ControlArray<vb::CommandButton> CB_CKOnOFF{Frame1, "CB_CKOnOFF", {0, 1}};  // "OFF", "ON"
   vb::CommandButton CB_DXF_Make{this, "CB_DXF_Make"};  // "連続登録"
   vb::CommandButton CB_Return{this, "CB_Return"};      // "キャンセル"
-  vb::ControlArray<vb::Label> Label_Head{this, "Label_Head", {vb::Range(0, 5)}};  // column headings
+  // Column headings over the left block of rows, then over the right one.
+  vb::ControlArray<vb::Label> Label1{this, "Label1", {0, 1}};  // "単品番号1", "系統名"
+  vb::Label Label2{this, "Label2"};                              // "単品番号2"
+  vb::Label Label3{this, "Label3"};                              // "開　口"
+  vb::ControlArray<vb::Label> Label6{this, "Label6", {0, 1}};  // "自由文字", "自由文字"
+  vb::Label Label5{this, "Label5"};                              // "単品番号"
+  vb::Label Label7{this, "Label7"};                              // "開　口"
   vb::TextBox TB_Continue_Num{this, "TB_Continue_Num"};
 
   // The dialog's state: current page (0-based), pieces, pages.
@@ -95,5 +101,8 @@ class 連続登録2_F_Form : public vb::Form {
 };
 
 inline auto& 連続登録2_F = vb::DefaultInstance<連続登録2_F_Form>("連続登録2_F");
+
+// The dialog in English when UI_Language is "英語"; nothing otherwise. The dialog's load runs it.
+void Lang_連続登録2_F();
 
 }  // namespace mrx6
