@@ -1,5 +1,6 @@
 #include "mrx6/shell/angle_editor_form.h"
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/shell/spec_lists.h"
 
 namespace mrx6 {
@@ -10,9 +11,32 @@ namespace {
 constexpr int Angle_Name_List = 4;
 constexpr int Angle_Names_Offered = 8;
 
+using P = Caption_Property;
+
+// In the order of the form's English caption list.
+constexpr Caption_Row kSet_Angle_F_English[] = {
+    Title("Angle set up"),
+    Cap("Label2", 3, "※ Please choose a spec name to correct by click."),
+    Cap("Label2", 2, "Change / addition name"),
+    Cap("Label3", "It is an angle size setup according to duct size."),
+    Cap("Label2", 0, "Duct size"),
+    Cap("Label2", 1, "Angle size"),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
 
-Set_Angle_F_Form::Set_Angle_F_Form() : Spec_Set_Editor("ｱﾝｸﾞﾙ設定", "※修正したい工法名をｸﾘｯｸで選択して下さい") {
+void Lang_Set_Angle_F() { Apply_Captions(*Set_Angle_F, kSet_Angle_F_English); }
+
+Set_Angle_F_Form::Set_Angle_F_Form() : Spec_Set_Editor("ｱﾝｸﾞﾙ設定") {
+  Name_Labels(Label2[3], Label2[2], "※修正したい工法名をｸﾘｯｸで選択して下さい");
+  Label2[0].Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  Label2[1].Caption = "ｱﾝｸﾞﾙｻｲｽﾞ";
+  Label3.Caption = "ﾀﾞｸﾄｻｲｽﾞ別にｱﾝｸﾞﾙｻｲｽﾞ設定";
   F_Kouatu.Caption = "低・高圧選択";
   Option1[0].Caption = "低圧";
   Option1[1].Caption = "高圧";
@@ -20,6 +44,8 @@ Set_Angle_F_Form::Set_Angle_F_Form() : Spec_Set_Editor("ｱﾝｸﾞﾙ設定", 
   CB_Delete.Caption = "削除";
   Size_Ring_Wire(TB_ItaSize);
 }
+
+void Set_Angle_F_Form::English_Captions() { Lang_Set_Angle_F(); }
 
 void Set_Angle_F_Form::Fill_Choices() {
   for (vb::ComboBox& c : CB_Angle_Size) Choice_Fill(c, Angle_Name_List, Angle_Names_Offered);

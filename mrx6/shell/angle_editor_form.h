@@ -12,8 +12,11 @@ class Set_Angle_F_Form : public Spec_Set_Editor<Siyo_Angle_Type> {
  public:
   Set_Angle_F_Form();
 
-  vb::ControlArray<vb::TextBox> TB_ItaSize{this, "TB_ItaSize", {vb::Range(0, 4)}};        // "ﾀﾞｸﾄｻｲｽﾞ"
-  vb::ControlArray<vb::ComboBox> CB_Angle_Size{this, "CB_Angle_Size", {vb::Range(0, 4)}};  // "ｱﾝｸﾞﾙｻｲｽﾞ"
+  // 0 "ﾀﾞｸﾄｻｲｽﾞ" and 1 "ｱﾝｸﾞﾙｻｲｽﾞ" over the columns, 2 the name box's label, 3 the hint above the list.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {vb::Range(0, 3)}};
+  vb::Label Label3{this, "Label3"};  // what the form sets
+  vb::ControlArray<vb::TextBox> TB_ItaSize{this, "TB_ItaSize", {vb::Range(0, 4)}};
+  vb::ControlArray<vb::ComboBox> CB_Angle_Size{this, "CB_Angle_Size", {vb::Range(0, 4)}};
   vb::Frame F_Kouatu{this, "F_Kouatu"};  // "低・高圧選択"
   vb::ControlArray<vb::OptionButton> Option1{F_Kouatu, "Option1", {0, 1}};  // 低圧, 高圧
   vb::CommandButton CB_Delete{this, "CB_Delete"};  // 削除: a set is never deleted, the button does nothing
@@ -31,8 +34,12 @@ class Set_Angle_F_Form : public Spec_Set_Editor<Siyo_Angle_Type> {
   void Fill_Choices() override;
   bool Value_Error() override { return Size_Err_Flag(); }
   void Clear_Record() override;
+  void English_Captions() override;
 };
 
 inline auto& Set_Angle_F = vb::DefaultInstance<Set_Angle_F_Form>("Set_Angle_F");
+
+// The angle-class editor's English captions, run first by its load; in Japanese it leaves the design.
+void Lang_Set_Angle_F();
 
 }  // namespace mrx6

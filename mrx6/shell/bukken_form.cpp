@@ -1,6 +1,7 @@
 #include "mrx6/shell/bukken_form.h"
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
@@ -48,7 +49,50 @@ bool Date_Parts(const std::string& stored, std::string& y, std::string& m, std::
   return true;
 }
 
+// In the order of the form's English caption list.
+constexpr Caption_Row kSet_Bukken_F_English[] = {
+    Title("Spec property"),
+    Cap("Label1", 9, "Property No"),
+    Cap("Label1", 6, "Site name"),
+    Cap("Label1", 15, "Please limit ten leters"),
+    Cap("Label1", 7, "Floor"),
+    Cap("Label1", 2, "Air"),
+    Cap("LB_K", 1, "Material"),
+    Cap("Label1", 5, "Rib"),
+    Cap("Label1", 8, "Customer"),
+    Cap("Label1", 16, "Own name"),
+    Cap("Label1", 3, "Orderer"),
+    Cap("Label1", 10, "Delivery date"),
+    Cap("Label1", 11, "Y"),
+    Cap("Label1", 12, "M"),
+    Cap("Label1", 13, "D"),
+    Cap("Label1", 20, "Delivery time"),
+    Cap("Label1", 14, "Delivery place"),
+    Cap("Label1", 17, "Supplier duct"),
+    Cap("Label1", 19, "Supplier FG"),
+    Cap("Label1", 18, "Supplier parts"),
+    Cap("Label1", 0, "Spec name"),
+    Cap("Label1", 1, "Others set up"),
+    Cap("LB_K", 2, "Angle material"),
+    Cap("Label1", 4, "Angle coating"),
+    Cap("LB_K", 6, "Parts material"),
+    Cap("LB_K", 8, "Gasket"),
+    Cap("Frame1", "Set up reinforce"),
+    Cap("Chk_Ho", 0, "Horizontal"),
+    Cap("Chk_Ho", 1, "Vertical"),
+    Cap("Chk_Yojo", "Cover"),
+    Cap("F_Siel", "Set up seal"),
+    Cap("LB_Siel", 0, "Material"),
+    Cap("LB_Siel", 1, "Place"),
+    Cap("Chk_Siel", 0, "Seam"),
+    Cap("Chk_Siel", 1, "Angle"),
+    Cap("Chk_Siel", 2, "Rivet"),
+    Cap("CB_Close", "Close"),
+};
+
 }  // namespace
+
+void Lang_Set_Bukken_F() { Apply_Captions(*Set_Bukken_F, kSet_Bukken_F_English); }
 
 Set_Bukken_F_Form::Set_Bukken_F_Form() {
   Caption = "物件仕様";
@@ -65,15 +109,15 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
     c.FontBold = true;
   };
 
-  label(L_BNum, "物件No", 240, 120, 1200);
+  label(Label1[9], "物件No", 240, 120, 1200);
   TB_BNum.Move(240, 400, 2400, 400);
   big(TB_BNum);
   label(L_Denpyo, "伝票番号", 2880, 120, 1200);
   TB_Denpyo.Move(2880, 400, 2400, 400);
   big(TB_Denpyo);
-  label(L_Place, "現場名", 240, 960, 1000);
-  label(L_PlaceHint, "10文字以内にしてください", 1320, 960, 2600);
-  L_PlaceHint.ForeColor = vb::vbRed;
+  label(Label1[6], "現場名", 240, 960, 1000);
+  label(Label1[15], "10文字以内にしてください", 1320, 960, 2600);
+  Label1[15].ForeColor = vb::vbRed;
   CBox_Place.Move(240, 1240, 5295, 420);
   big(CBox_Place);
   CK_Place_App.Caption = "正順表示";
@@ -81,56 +125,57 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
 
   label(L_Sikibetu, "単品記号名", 240, 1800, 1200);
   TB_Sikibetu.Move(240, 2080, 1300, 300);
-  label(L_Floor, "階", 1680, 1800, 800);
+  label(Label1[7], "階", 1680, 1800, 800);
   TB_Floor.Move(1680, 2080, 900, 300);
-  label(L_AirType, "系統名", 2760, 1800, 1000);
+  label(Label1[2], "系統名", 2760, 1800, 1000);
   CB_AirType.Move(2760, 2080, 1100, 300);
-  label(L_Tepp_Zai, "鉄板材質", 4020, 1800, 1200);
+  label(LB_K[1], "鉄板材質", 4020, 1800, 1200);
   CB_Tepp_Zai.Move(4020, 2080, 1800, 300);
-  label(L_Lib, "リブ", 6000, 1800, 800);
+  label(Label1[5], "リブ", 6000, 1800, 800);
   CB_Lib.Move(6000, 2080, 1800, 300);
 
-  label(L_YourN, "客先名", 240, 2520, 1200);
+  label(Label1[8], "客先名", 240, 2520, 1200);
   CBox_YourN.Move(240, 2800, 2600, 300);
-  label(L_Company, "自社名", 3000, 2520, 1200);
+  label(Label1[16], "自社名", 3000, 2520, 1200);
   CBox_Company.Move(3000, 2800, 2600, 300);
-  label(L_OrderName, "発注者", 5760, 2520, 1200);
+  label(Label1[3], "発注者", 5760, 2520, 1200);
   CB_OrderName.Move(5760, 2800, 2600, 300);
 
-  label(L_Nouki, "納期", 240, 3240, 800);
+  label(Label1[10], "納期", 240, 3240, 800);
   static const char* const units[] = {"年", "月", "日"};
   for (int16_t i = 0; i < 3; ++i) {
     TB_Nouki[i].Move(240 + i * 1200.0, 3520, 800, 300);
-    label(L_NoukiUnit[i], units[i], 1060 + i * 1200.0, 3560, 300);
+    label(Label1[11 + i], units[i], 1060 + i * 1200.0, 3560, 300);
   }
-  label(L_NoukiTime, "納品時間", 240, 3960, 1200);
+  label(Label1[20], "納品時間", 240, 3960, 1200);
   CBox_Nouki.Move(240, 4240, 2600, 300);
-  label(L_NouhinP, "納品場所", 3000, 3960, 1200);
+  label(Label1[14], "納品場所", 3000, 3960, 1200);
   CBox_NouhinP.Move(3000, 4240, 2600, 300);
 
   F_Order.Move(240, 4680, 8500, 900);
-  label(L_OrderKaku, "角ﾀﾞｸﾄ 発注先", 120, 240, 2600);
+  for (int16_t i = 17; i <= 19; ++i) Label1[i].Container = &F_Order;
+  label(Label1[17], "角ﾀﾞｸﾄ 発注先", 120, 240, 2600);
   CBox_OrderKaku.Move(120, 500, 2600, 300);
-  label(L_OrderFG, "フランジ 発注先", 2880, 240, 2600);
+  label(Label1[19], "フランジ 発注先", 2880, 240, 2600);
   CBox_OrderFG.Move(2880, 500, 2600, 300);
-  label(L_OrderMaruF, "副資材 発注先", 5640, 240, 2600);
+  label(Label1[18], "副資材 発注先", 5640, 240, 2600);
   CBox_OrderMaruF.Move(5640, 500, 2600, 300);
 
-  label(L_Siyo[0], "仕様名", 240, 5760, 1200);
+  label(Label1[0], "仕様名", 240, 5760, 1200);
   CB_Siyo[0].Move(240, 6040, 3000, 300);
-  label(L_Siyo[1], "その他設定", 3480, 5760, 1200);
+  label(Label1[1], "その他設定", 3480, 5760, 1200);
   CB_Siyo[1].Move(3480, 6040, 3000, 300);
-  label(L_Angle_Zai, "ｱﾝｸﾞﾙ材質", 240, 6480, 1200);
+  label(LB_K[2], "ｱﾝｸﾞﾙ材質", 240, 6480, 1200);
   CB_Angle_Zai.Move(240, 6760, 3000, 300);
-  label(L_Angle_Color, "ｱﾝｸﾞﾙ塗装", 3480, 6480, 1200);
+  label(Label1[4], "ｱﾝｸﾞﾙ塗装", 3480, 6480, 1200);
   CB_Angle_Color.Move(3480, 6760, 3000, 300);
-  label(L_Syo_Zai, "消耗品材質", 240, 7200, 1200);
+  label(LB_K[6], "消耗品材質", 240, 7200, 1200);
   CB_Syo_Zai.Move(240, 7480, 3000, 300);
-  label(L_Pak, "ﾊﾟｯｷﾝ材質", 3480, 7200, 1200);
+  label(LB_K[8], "ﾊﾟｯｷﾝ材質", 3480, 7200, 1200);
   CB_Pak.Move(3480, 7480, 3000, 300);
 
-  F_Hokyo.Caption = "補強設定";
-  F_Hokyo.Move(240, 8040, 2400, 700);
+  Frame1.Caption = "補強設定";
+  Frame1.Move(240, 8040, 2400, 700);
   static const char* const hokyo[] = {"横", "縦", "ﾀｲﾛｯﾄ"};
   for (int16_t i = 0; i < 3; ++i) {
     Chk_Ho[i].Caption = hokyo[i];
@@ -141,7 +186,9 @@ Set_Bukken_F_Form::Set_Bukken_F_Form() {
   Chk_Yojo.Move(240, 8880, 1400, 300);
   F_Siel.Caption = "ｼｰﾙ設定";
   F_Siel.Move(2880, 8040, 4200, 1300);
+  label(LB_Siel[0], "材質", 120, 240, 1800);
   CB_Siel_Zai.Move(120, 500, 1800, 300);
+  label(LB_Siel[1], "箇所", 1500, 240, 560);
   static const char* const siel[] = {"ハゼ", "アングル", "リベット"};
   for (int16_t i = 0; i < 3; ++i) {
     Chk_Siel[i].Caption = siel[i];
@@ -220,6 +267,7 @@ void Set_Bukken_F_Form::Jump() {
 }
 
 void Set_Bukken_F_Form::Form_Load() {
+  Lang_Set_Bukken_F();
   jump_ = false;
   CB_AirType.Clear();
   for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) CB_AirType.AddItem(k);

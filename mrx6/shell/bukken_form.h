@@ -15,59 +15,42 @@ class Set_Bukken_F_Form : public vb::Form {
   Set_Bukken_F_Form();
 
   // Boxes of the Enter ring, in ring position order 0-18 (the date boxes are 11-13).
-  vb::Label L_BNum{this, "L_BNum"};
+  // The entries' labels: Label1 0-20 (17-19 in the suppliers' frame) and LB_K 1, 2, 6 and 8 for the
+  // materials and the gasket set.
+  vb::ControlArray<vb::Label> Label1{this, "Label1", {vb::Range(0, 20)}};
+  vb::ControlArray<vb::Label> LB_K{this, "LB_K", {1, 2, 6, 8}};
   vb::TextBox TB_BNum{this, "TB_BNum"};  // 物件No
   vb::Label L_Denpyo{this, "L_Denpyo"};
   vb::TextBox TB_Denpyo{this, "TB_Denpyo"};  // 伝票番号, shown with the 伝票番号 job list only
-  vb::Label L_Place{this, "L_Place"};
-  vb::Label L_PlaceHint{this, "L_PlaceHint"};
   vb::ComboBox CBox_Place{this, "CBox_Place"};  // 現場名 (Spec_現場名)
   vb::Label L_Sikibetu{this, "L_Sikibetu"};
   vb::TextBox TB_Sikibetu{this, "TB_Sikibetu"};  // 単品記号名, becomes Tanpin_Prefix
-  vb::Label L_Floor{this, "L_Floor"};
   vb::TextBox TB_Floor{this, "TB_Floor"};  // 階
-  vb::Label L_AirType{this, "L_AirType"};
   vb::ComboBox CB_AirType{this, "CB_AirType"};  // 系統名, new jobs only
-  vb::Label L_Tepp_Zai{this, "L_Tepp_Zai"};
   vb::ComboBox CB_Tepp_Zai{this, "CB_Tepp_Zai"};  // 鉄板材質
-  vb::Label L_Lib{this, "L_Lib"};
   vb::ComboBox CB_Lib{this, "CB_Lib"};  // リブ
-  vb::Label L_YourN{this, "L_YourN"};
   vb::ComboBox CBox_YourN{this, "CBox_YourN"};  // 客先名
-  vb::Label L_Company{this, "L_Company"};
   vb::ComboBox CBox_Company{this, "CBox_Company"};  // 自社名
-  vb::Label L_OrderName{this, "L_OrderName"};
   vb::ComboBox CB_OrderName{this, "CB_OrderName"};  // 発注者
-  vb::Label L_Nouki{this, "L_Nouki"};
   vb::ControlArray<vb::TextBox> TB_Nouki{this, "TB_Nouki", {vb::Range(0, 2)}};  // 納期 year, month, day
-  vb::ControlArray<vb::Label> L_NoukiUnit{this, "L_NoukiUnit", {vb::Range(0, 2)}};
-  vb::Label L_NoukiTime{this, "L_NoukiTime"};
   vb::ComboBox CBox_Nouki{this, "CBox_Nouki"};  // 納品時間
-  vb::Label L_NouhinP{this, "L_NouhinP"};
   vb::ComboBox CBox_NouhinP{this, "CBox_NouhinP"};  // 納品場所
   vb::Frame F_Order{this, "F_Order"};
-  vb::Label L_OrderKaku{F_Order, "L_OrderKaku"};
   vb::ComboBox CBox_OrderKaku{F_Order, "CBox_OrderKaku"};  // 角ﾀﾞｸﾄ 発注先
-  vb::Label L_OrderFG{F_Order, "L_OrderFG"};
   vb::ComboBox CBox_OrderFG{F_Order, "CBox_OrderFG"};  // フランジ 発注先
-  vb::Label L_OrderMaruF{F_Order, "L_OrderMaruF"};
   vb::ComboBox CBox_OrderMaruF{F_Order, "CBox_OrderMaruF"};  // 副資材 発注先
 
   // Spec choices.
-  vb::ControlArray<vb::Label> L_Siyo{this, "L_Siyo", {0, 1}};
   vb::ControlArray<vb::ComboBox> CB_Siyo{this, "CB_Siyo", {0, 1}};  // 仕様名, その他設定
-  vb::Label L_Angle_Zai{this, "L_Angle_Zai"};
   vb::ComboBox CB_Angle_Zai{this, "CB_Angle_Zai"};
-  vb::Label L_Angle_Color{this, "L_Angle_Color"};
   vb::ComboBox CB_Angle_Color{this, "CB_Angle_Color"};
-  vb::Label L_Syo_Zai{this, "L_Syo_Zai"};
   vb::ComboBox CB_Syo_Zai{this, "CB_Syo_Zai"};
-  vb::Label L_Pak{this, "L_Pak"};
   vb::ComboBox CB_Pak{this, "CB_Pak"};
-  vb::Frame F_Hokyo{this, "F_Hokyo"};  // 補強設定
-  vb::ControlArray<vb::CheckBox> Chk_Ho{F_Hokyo, "Chk_Ho", {vb::Range(0, 2)}};  // 横, 縦, ﾀｲﾛｯﾄ (never shown)
+  vb::Frame Frame1{this, "Frame1"};  // 補強設定
+  vb::ControlArray<vb::CheckBox> Chk_Ho{Frame1, "Chk_Ho", {vb::Range(0, 2)}};  // 横, 縦, ﾀｲﾛｯﾄ (never shown)
   vb::CheckBox Chk_Yojo{this, "Chk_Yojo"};
   vb::Frame F_Siel{this, "F_Siel"};  // ｼｰﾙ設定
+  vb::ControlArray<vb::Label> LB_Siel{F_Siel, "LB_Siel", {0, 1}};  // "材質", "箇所"
   vb::ComboBox CB_Siel_Zai{F_Siel, "CB_Siel_Zai"};
   vb::ControlArray<vb::CheckBox> Chk_Siel{F_Siel, "Chk_Siel", {vb::Range(0, 2)}};
   vb::CheckBox Chk_MRX{this, "Chk_MRX"};  // never shown; carries MRXﾌﾗｸﾞ through an edit
@@ -99,5 +82,8 @@ class Set_Bukken_F_Form : public vb::Form {
 };
 
 inline auto& Set_Bukken_F = vb::DefaultInstance<Set_Bukken_F_Form>("Set_Bukken_F");
+
+// The job header form's English captions, run first by its load; in Japanese it leaves the design.
+void Lang_Set_Bukken_F();
 
 }  // namespace mrx6

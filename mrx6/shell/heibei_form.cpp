@@ -1,5 +1,6 @@
 #include "mrx6/shell/heibei_form.h"
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
@@ -17,12 +18,38 @@ constexpr const char* Row_Labels[Siyo_Heibei_Count] = {
 constexpr const char* Column_Headings[6] = {"0.5ｔ", "0.6ｔ", "0.8ｔ", "1.0ｔ", "1.2ｔ", "1.6ｔ(1.5t)"};
 constexpr int Boxes = Siyo_Heibei_Count * 6;
 
+using P = Caption_Property;
+
+// In the order of the form's English caption list: the shape groups by the palette's English names.
+constexpr Caption_Row kSet_Heibei_F_English[] = {
+    Title("㎡ coefficient set up"),
+    Cap("Label", 0, "Name of shape"),
+    Cap("Label1", 0, "Straight"),
+    Cap("Label1", 1, "Elbows"),
+    Cap("Label1", 2, "Angle E"),
+    Cap("Label1", 3, "Hopper"),
+    Cap("Label1", 4, "S"),
+    Cap("Label1", 5, "WS"),
+    Cap("Label1", 6, "Silent E"),
+    Cap("Label1", 7, "T,Cross"),
+    Cap("Label1", 8, "Square to Round"),
+    Cap("Label1", 9, "6Box"),
+    Cap("Label1", 10, "5Box,BL5Box"),
+    Cap("Label1", 11, "BL6Box"),
+    Cap("Label1", 12, "Instrumen,Closure"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
+
+void Lang_Set_Heibei_F() { Apply_Captions(*Set_Heibei_F, kSet_Heibei_F_English); }
 
 Set_Heibei_F_Form::Set_Heibei_F_Form() {
   Caption = "㎡係数";
-  LB_RowHead.Caption = "形状名";
-  for (int r = 0; r < Siyo_Heibei_Count; ++r) LB_Row[r].Caption = Row_Labels[r];
+  Label[0].Caption = "形状名";
+  for (int r = 0; r < Siyo_Heibei_Count; ++r) Label1[r].Caption = Row_Labels[r];
   for (int c = 0; c < 6; ++c) LB_Column[c].Caption = Column_Headings[c];
   for (vb::TextBox& b : TB_Kazu) b.MaxLength = 4;
   CB_Input.Caption = "修正";
@@ -38,6 +65,7 @@ Set_Heibei_F_Form::Set_Heibei_F_Form() {
 }
 
 void Set_Heibei_F_Form::Form_Load() {
+  Lang_Set_Heibei_F();
   for (int r = 0; r < Siyo_Heibei_Count; ++r)
     for (int c = 0; c < 6; ++c)
       TB_Kazu[6 * r + c].Text =

@@ -14,9 +14,9 @@ class Set_Heibei_F_Form : public vb::Form {
 
   // The box of row r (0-12) and column c (0-5) is TB_Kazu(6r + c).
   vb::ControlArray<vb::TextBox> TB_Kazu{this, "TB_Kazu", {vb::Range(0, 77)}};
-  vb::ControlArray<vb::Label> LB_Row{this, "LB_Row", {vb::Range(0, 12)}};
+  vb::ControlArray<vb::Label> Label1{this, "Label1", {vb::Range(0, 12)}};  // the row labels
   vb::ControlArray<vb::Label> LB_Column{this, "LB_Column", {vb::Range(0, 5)}};
-  vb::Label LB_RowHead{this, "LB_RowHead"};  // "形状名"
+  vb::ControlArray<vb::Label> Label{this, "Label", {0}};  // 0 "形状名", the rows' heading
   vb::CommandButton CB_Input{this, "CB_Input"};  // 修正
   vb::CommandButton CB_Close{this, "CB_Close"};  // 戻る
 
@@ -31,5 +31,8 @@ class Set_Heibei_F_Form : public vb::Form {
 };
 
 inline auto& Set_Heibei_F = vb::DefaultInstance<Set_Heibei_F_Form>("Set_Heibei_F");
+
+// The coefficient grid's English captions, run first by its load; in Japanese it leaves the design.
+void Lang_Set_Heibei_F();
 
 }  // namespace mrx6

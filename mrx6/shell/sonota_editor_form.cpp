@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/numeric.h"
@@ -33,26 +34,68 @@ std::array<int16_t*, 5> Positions(Siyo_Sonota_Type& s) {
   return {&s.共板_R曲長さ, &s.FG_R曲長さ, &s.ﾌﾞﾛｯｸ_短管L, &s.ﾌﾞﾛｯｸ_ﾀﾞｸﾄ伸び, &s.最低内R};
 }
 
+using P = Caption_Property;
+
+// In the order of the form's English caption list. The explanations run to two lines, the second
+// indented five blanks; the block frame's one is made taller and raised to hold its second line.
+constexpr Caption_Row kSet_Sonota_F_English[] = {
+    Title("Other set up"),
+    Cap("Label2", 1, "※ Please choose a spec name to correct by click."),
+    Cap("Label2", 4, "Change / addition name"),
+    Cap("Frame2", "Division conditions (Elbow,S)"),
+    Cap("Frame3", 2, "Length"),
+    Cap("Frame3", 3, "R curvilinear length"),
+    Cap("Label2", 3, "TFD"),
+    Cap("Label3", "If a preset value is exceeded, it will divide automatically."),
+    Cap("Frame1", "Block"),
+    Cap("Frame3", 0, "Short shortest L size"),
+    Cap("Frame3", 4, "Duct growth"),
+    Cap("Label4", "When shorter than a shortest L size," "\r" "     " "it absorbs with R size of an elbow."),
+    Set("Label4", P::Height, 375),
+    Set("Label4", P::Top, 1200),
+    Cap("Frame3", 1, "Inside R of the minimum"),
+    Cap("Frame3", 5, "Mitsui seam  Conversion L"),
+    Cap("Label5", "When L size of a duct is shorter than the above-mentioned setting size," "\r" "     "
+                  "it becomes the Mitsui goby automatically."),
+    Cap("Label6", "If inner R smaller than the above-mentioned preset value is inputted," "\r" "     "
+                  "an alarm display will be carried out in the pictures. "),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
 
+void Lang_Set_Sonota_F() { Apply_Captions(*Set_Sonota_F, kSet_Sonota_F_English); }
+
 Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
-  F_Bunkatu.Caption = "分割条件(ｴﾙﾎﾞ･S管)";
-  F_LongSide.Caption = "ﾀﾞｸﾄの長辺";
-  F_RBend.Caption = "R曲線長さ";
-  F_Block.Caption = "ブロック_角";
-  F_Tankan.Caption = "短管最短Ｌ寸法";
-  F_Nobi.Caption = "ﾀﾞｸﾄ伸び(㎜/本)";
-  F_MinR.Caption = "最低内Ｒ";
-  F_Mitsui.Caption = "三井ハゼ 変換Ｌ";
+  Name_Labels(Label2[1], Label2[4]);
+  Frame2.Caption = "分割条件(ｴﾙﾎﾞ･S管)";
+  Frame1.Caption = "ブロック_角";
+  static const char* const frames[] = {"短管最短Ｌ寸法", "最低内Ｒ", "ﾀﾞｸﾄの長辺", "R曲線長さ", "ﾀﾞｸﾄ伸び(㎜/本)",
+                                       "三井ハゼ 変換Ｌ"};
+  for (int16_t i = 0; i < 6; ++i) Frame3[i].Caption = frames[i];
+  Frame3[2].Container = &Frame2;
+  Frame3[3].Container = &Frame2;
+  Frame3[0].Container = &Frame1;
+  Frame3[4].Container = &Frame1;
+  Label2[3].Container = &Frame3[3];
+  Label2[3].Caption = "共板";
+  Label3.Caption = "設定値を超えると自動分割します";
+  Label4.Caption = "最短L寸法より短い場合は、ｴﾙﾎﾞのR寸法で吸収します。";
+  Label5.Caption = "ﾀﾞｸﾄのＬ寸法が上記設定寸法より短い場合は、自動的に三井ﾊｾﾞになります";
+  Label6.Caption = "上記設定値より小さい内Ｒが入力されると画面で警告表示します";
   F_Weight.Caption = "鋼板重量";
   F_FGHosei.Caption = "ＦＧ巾補正";
-  TB_Size[0].Container = &F_LongSide;
-  CB_Size[0].Container = &F_RBend;
-  CB_Size[1].Container = &F_RBend;
-  CB_Size[2].Container = &F_Tankan;
-  CB_Size[3].Container = &F_Nobi;
-  CB_Size[4].Container = &F_MinR;
-  TB_Size[1].Container = &F_Mitsui;
+  TB_Size[0].Container = &Frame3[2];
+  CB_Size[0].Container = &Frame3[3];
+  CB_Size[1].Container = &Frame3[3];
+  CB_Size[2].Container = &Frame3[0];
+  CB_Size[3].Container = &Frame3[4];
+  CB_Size[4].Container = &Frame3[1];
+  TB_Size[1].Container = &Frame3[5];
   TB_Size[2].Container = &F_Weight;
   TB_Size[3].Container = &F_FGHosei;
   for (vb::ComboBox& c : CB_Size) c.Style = 2;  // chosen from the list, never typed
@@ -60,6 +103,7 @@ Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
 
   // The program-wide values of set 1 are shown once, on opening; showing another set leaves them.
   Load = [this] {
+    English_Captions();
     List_Refresh();
     TB_Size[2].Text = vb::CStr(Siyo_Sonota_Ary[1].鋼板重量);
     TB_Size[3].Text = vb::CStr(Siyo_Sonota_Ary[1].FG補正値);
@@ -67,6 +111,8 @@ Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
   TB_Size.Click = [this](int16_t i) { Select_All(TB_Size[i]); };
   TB_Size.KeyPress = [this](int16_t i, int16_t& k) { TB_Size_KeyPress(i, k); };
 }
+
+void Set_Sonota_F_Form::English_Captions() { Lang_Set_Sonota_F(); }
 
 void Set_Sonota_F_Form::Fill_Choices() {
   for (std::size_t c = 0; c < std::size(Length_Combos); ++c) {

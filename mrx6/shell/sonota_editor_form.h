@@ -13,16 +13,21 @@ class Set_Sonota_F_Form : public Spec_Set_Editor<Siyo_Sonota_Type> {
  public:
   Set_Sonota_F_Form();
 
-  vb::Frame F_Bunkatu{this, "F_Bunkatu"};      // "分割条件(ｴﾙﾎﾞ･S管)"
-  vb::Frame F_LongSide{F_Bunkatu, "F_LongSide"};  // "ﾀﾞｸﾄの長辺"
-  vb::Frame F_RBend{F_Bunkatu, "F_RBend"};        // "R曲線長さ"
-  vb::Frame F_Block{this, "F_Block"};          // "ブロック_角"
-  vb::Frame F_Tankan{F_Block, "F_Tankan"};     // "短管最短Ｌ寸法"
-  vb::Frame F_Nobi{F_Block, "F_Nobi"};         // "ﾀﾞｸﾄ伸び(㎜/本)"
-  vb::Frame F_MinR{this, "F_MinR"};            // "最低内Ｒ"
-  vb::Frame F_Mitsui{this, "F_Mitsui"};        // "三井ハゼ 変換Ｌ"
+  // 1 the hint above the list, 3 "共板" in R曲線長さ, 4 the name box's label.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {1, 3, 4}};
+  vb::Frame Frame2{this, "Frame2"};  // "分割条件(ｴﾙﾎﾞ･S管)"
+  vb::Frame Frame1{this, "Frame1"};  // "ブロック_角"
+  // 2 "ﾀﾞｸﾄの長辺" and 3 "R曲線長さ" in the division frame, 0 "短管最短Ｌ寸法" and 4 "ﾀﾞｸﾄ伸び(㎜/本)" in
+  // the block frame, 1 "最低内Ｒ" and 5 "三井ハゼ 変換Ｌ" on the form.
+  vb::ControlArray<vb::Frame> Frame3{this, "Frame3", {vb::Range(0, 5)}};
   vb::Frame F_Weight{this, "F_Weight"};        // "鋼板重量"
   vb::Frame F_FGHosei{this, "F_FGHosei"};      // "ＦＧ巾補正"
+  // What the values do: Label3 for the division, Label4 for the block, Label5 for the 三井 seam length,
+  // Label6 for the smallest inner R.
+  vb::Label Label3{Frame2, "Label3"};
+  vb::Label Label4{Frame1, "Label4"};
+  vb::Label Label5{this, "Label5"};
+  vb::Label Label6{this, "Label6"};
 
   // 0 ﾀﾞｸﾄ長辺, 1 三井ﾊｾﾞ変換L, 2 鋼板重量 and 3 FG補正値 of set 1.
   vb::ControlArray<vb::TextBox> TB_Size{this, "TB_Size", {vb::Range(0, 3)}};
@@ -49,11 +54,15 @@ class Set_Sonota_F_Form : public Spec_Set_Editor<Siyo_Sonota_Type> {
   void Fill_Choices() override;
   bool Value_Error() override { return Size_Err_Flag(); }
   void Clear_Record() override;
+  void English_Captions() override;
 
  private:
   double kept_fg_hosei_ = 0;
 };
 
 inline auto& Set_Sonota_F = vb::DefaultInstance<Set_Sonota_F_Form>("Set_Sonota_F");
+
+// The other-settings editor's English captions, run first by its load; in Japanese it leaves the design.
+void Lang_Set_Sonota_F();
 
 }  // namespace mrx6

@@ -1,5 +1,6 @@
 #include "mrx6/shell/spec_combined_form.h"
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_lists.h"
 
@@ -17,22 +18,51 @@ void Add_Set_Names(vb::ListControl& box, const std::array<Set, Siyo_Set_Count + 
   }
 }
 
+using P = Caption_Property;
+
+// In the order of the form's English caption list; the second line of explanation breaks after its
+// first piece.
+constexpr Caption_Row kSet_Main_F_English[] = {
+    Title("Spec set up"),
+    Cap("Label2", 3, "※ Please choose a spec construction method name to correct by click."),
+    Cap("Label2", 0, "The combination of each item, such as board thickness, can be changed by one spec."),
+    Cap("Label3", "When you make original spec, please add spec or change" "\r" "spec name."),
+    Cap("Label4",
+        "When changing the contents of each item, such as board thickness, it is to a spec setup of each item."),
+    Cap("Label2", 1, "Change / addition name "),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("LB_K", 0, "Thickness"),
+    Cap("LB_K", 9, "Method"),
+    Cap("LB_K", 7, "Reinforcement"),
+    Cap("LB_K", 4, "Angle"),
+    Cap("LB_K", 3, "Seam"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
 
-Set_Main_F_Form::Set_Main_F_Form() : Spec_Set_Editor("仕様設定", "※修正したい仕様工法名をｸﾘｯｸで選択して下さい") {
-  L_Ita_Thick.Caption = "板厚";
-  L_Kouhou.Caption = "工法";
-  L_Ho.Caption = "補強";
-  L_Angle.Caption = "アングル";
-  L_Haze.Caption = "ハゼ";
-  L_Note[0].Caption = "１つの仕様で板厚等の各項目の組合せを変更できます";
-  L_Note[1].Caption = "独自の仕様を作る場合は、仕様追加または名称変更して下さい";
-  L_Note[2].Caption = "板厚等の各項目の内容を変更する場合は、各項目の仕様設定へ";
+void Lang_Set_Main_F() { Apply_Captions(*Set_Main_F, kSet_Main_F_English); }
+
+Set_Main_F_Form::Set_Main_F_Form() : Spec_Set_Editor("仕様設定") {
+  Name_Labels(Label2[3], Label2[1], "※修正したい仕様工法名をｸﾘｯｸで選択して下さい");
+  LB_K[0].Caption = "板厚";
+  LB_K[9].Caption = "工法";
+  LB_K[7].Caption = "補強";
+  LB_K[4].Caption = "アングル";
+  LB_K[3].Caption = "ハゼ";
+  Label2[0].Caption = "１つの仕様で板厚等の各項目の組合せを変更できます";
+  Label3.Caption = "独自の仕様を作る場合は、仕様追加または名称変更して下さい";
+  Label4.Caption = "板厚等の各項目の内容を変更する場合は、各項目の仕様設定へ";
   for (vb::ComboBox* box : {&CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_Angle, &CB_Haze}) {
     box->Click = [this] { CB_Input.SetFocus(); };  // a choice leads on to 修正
     Choice_Wire(*box);
   }
 }
+
+void Set_Main_F_Form::English_Captions() { Lang_Set_Main_F(); }
 
 void Set_Main_F_Form::initialise() {
   Spec_Set_Editor::initialise();

@@ -9,17 +9,17 @@ namespace mrx6 {
 class Set_Main_F_Form : public Spec_Set_Editor<Siyo_Main_Type> {
  public:
   Set_Main_F_Form();
-  vb::Label L_Ita_Thick{this, "L_Ita_Thick"};  // "板厚"
+  // 0 the first line of explanation, 1 the name box's label, 3 the hint above the list.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {0, 1, 3}};
+  vb::Label Label3{this, "Label3"};  // the second and third lines of explanation
+  vb::Label Label4{this, "Label4"};
+  // The choice lists' labels: 0 "板厚", 3 "ハゼ", 4 "アングル", 7 "補強", 9 "工法".
+  vb::ControlArray<vb::Label> LB_K{this, "LB_K", {0, 3, 4, 7, 9}};
   vb::ComboBox CB_Ita_Thick{this, "CB_Ita_Thick"};
-  vb::Label L_Kouhou{this, "L_Kouhou"};  // "工法"
   vb::ComboBox CB_Kouhou{this, "CB_Kouhou"};
-  vb::Label L_Ho{this, "L_Ho"};  // "補強"
   vb::ComboBox CB_Ho{this, "CB_Ho"};
-  vb::Label L_Angle{this, "L_Angle"};  // "アングル"
   vb::ComboBox CB_Angle{this, "CB_Angle"};
-  vb::Label L_Haze{this, "L_Haze"};  // "ハゼ"
   vb::ComboBox CB_Haze{this, "CB_Haze"};
-  vb::ControlArray<vb::Label> L_Note{this, "L_Note", {vb::Range(0, 2)}};
 
   // Selects the first set, shows it and puts the focus on 修正.
   void initialise() override;
@@ -32,8 +32,12 @@ class Set_Main_F_Form : public Spec_Set_Editor<Siyo_Main_Type> {
   void Fill_Choices() override;
   void Clear_Record() override;
   bool Selects_After_Refresh() const override { return false; }
+  void English_Captions() override;
 };
 
 inline auto& Set_Main_F = vb::DefaultInstance<Set_Main_F_Form>("Set_Main_F");
+
+// The combined-set editor's English captions, run by its load; in Japanese it leaves the design.
+void Lang_Set_Main_F();
 
 }  // namespace mrx6

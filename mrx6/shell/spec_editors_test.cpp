@@ -333,7 +333,7 @@ TEST_F(SpecEditorsTest, CoefficientsEditedAndReadBack) {
   EXPECT_EQ(f.TB_Kazu[77].Text, "0.50");
   EXPECT_EQ(f.TB_Kazu[40].Text, "0.00");
   EXPECT_TRUE(f.TB_Kazu[0].HasFocus());
-  EXPECT_EQ(f.LB_Row[12].Caption, "器具短管・閉止板");
+  EXPECT_EQ(f.Label1[12].Caption, "器具短管・閉止板");
   EXPECT_EQ(f.LB_Column[5].Caption, "1.6ｔ(1.5t)");
 
   // Row "エルボ類", column "0.8ｔ": box 6 * 1 + 2 = 8.

@@ -1,5 +1,6 @@
 #include "mrx6/shell/spec_set_editors.h"
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/numeric.h"
@@ -19,14 +20,84 @@ constexpr int Pak_Size_List = 10, Pak_Size_Entries = 18;
 
 constexpr const char* Ita_Labels[] = {"0.5", "0.6", "0.8", "1.0", "1.2"};
 
+using P = Caption_Property;
+
+// The English captions of the four editors, each in the order of its form's English caption list. 修正
+// is set a point smaller so that "Modification" fits its button. A text made of pieces keeps them as
+// adjacent literals: the title word, a line break, the five-blank indent of a second line.
+constexpr Caption_Row kSet_ItaThick_F_English[] = {
+    Title("Thickness classification set up"),
+    Cap("Label2", 7, "Please choose a construction method name to correct by click."),
+    Cap("Label2", 1, "Change / addition name"),
+    Cap("Label2", 0, "Duct size"),
+    Cap("Label3", "Thickness standard of a duct can be set up."),
+    Cap("Label4", "If a preset value is exceeded, thickness will change."),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
+constexpr Caption_Row kSet_Kouhou_F_English[] = {
+    Title("Method" " set up"),
+    Cap("Label2", 3, "※ Please choose a spec name to correct by click."),
+    Cap("Label2", 1, "Change / addition name"),
+    Cap("Label3", "A duct method is set up according to thickness."),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
+constexpr Caption_Row kSet_Hokyo_F_English[] = {
+    Title("Reinforcement" " set up"),
+    Cap("Label2", 7, "※ Please choose a spec name to correct by click."),
+    Cap("Label2", 8, "Change / addition name"),
+    Cap("F_1", 0, "Horizontal reinforcement"),
+    Cap("Label2", 3, "Duct size"),
+    Cap("Label2", 1, "Interval"),
+    Cap("F_1", 1, "Vertical reinforcement"),
+    Cap("Label1", 0, "0"),
+    Cap("Label1", 1, "1"),
+    Cap("Label1", 2, "2"),
+    Cap("Label3", "If a preset value is exceeded," "\r" "     " "reinforcement will enter automatically."),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
+constexpr Caption_Row kSet_Pak_F_English[] = {
+    Title("Gasket set up"),
+    Cap("Label2", 3, "※ Please choose a spec name to correct by click."),
+    Cap("Label2", 1, "Change / addition name"),
+    Cap("Label2", 0, " The size of gasket can be set up according to a construction method."),
+    Cap("F_1", "TFD"),
+    Cap("Label1", 0, "Material"),
+    Cap("Label1", 1, "Size"),
+    Cap("Label1", 2, "Material"),
+    Cap("Frame1", "Size"),
+    Cap("CB_ReName", "Change spec name"),
+    Cap("CB_New", "Add spec"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
+
+void Lang_Set_ItaThick_F() { Apply_Captions(*Set_ItaThick_F, kSet_ItaThick_F_English); }
+void Lang_Set_Kouhou_F() { Apply_Captions(*Set_Kouhou_F, kSet_Kouhou_F_English); }
+void Lang_Set_Hokyo_F() { Apply_Captions(*Set_Hokyo_F, kSet_Hokyo_F_English); }
+void Lang_Set_Pak_F() { Apply_Captions(*Set_Pak_F, kSet_Pak_F_English); }
 
 // ---- The pattern.
 
-Spec_Editor_Form::Spec_Editor_Form(std::string_view caption, std::string_view list_line) {
+Spec_Editor_Form::Spec_Editor_Form(std::string_view caption) {
   Caption = std::string(caption);
-  L_List.Caption = std::string(list_line);
-  L_NewName.Caption = "変更・追加名称";
   CB_ReName.Caption = "仕様名変更";
   CB_New.Caption = "仕様追加";
   CB_Input.Caption = "修正";
@@ -36,8 +107,16 @@ Spec_Editor_Form::Spec_Editor_Form(std::string_view caption, std::string_view li
   CB_ReName.Click = [this] { CB_ReName_Click(); };
   CB_Input.Click = [this] { CB_Input_Click(); };
   CB_Close.Click = [this] { CB_Close_Click(); };
-  Load = [this] { List_Refresh(); };
+  Load = [this] {
+    English_Captions();
+    List_Refresh();
+  };
   Unload = [this](int16_t& Cancel) { Form_Unload(Cancel); };
+}
+
+void Spec_Editor_Form::Name_Labels(vb::Label& hint, vb::Label& name_label, std::string_view hint_text) {
+  hint.Caption = std::string(hint_text);
+  name_label.Caption = "変更・追加名称";
 }
 
 int Spec_Editor_Form::Name_Count() {
@@ -189,9 +268,10 @@ bool Spec_Editor_Form::Max_Size_Missing(vb::ControlArray<vb::TextBox>& boxes) {
 // ---- 板厚区分設定.
 
 Set_ItaThick_F_Form::Set_ItaThick_F_Form() : Spec_Set_Editor("板厚区分設定") {
-  L_Heading.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
-  L_Note[0].Caption = "ﾀﾞｸﾄの板厚基準を設定できます";
-  L_Note[1].Caption = "設定値を超えると板厚が変わります";
+  Name_Labels(Label2[7], Label2[1]);
+  Label2[0].Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  Label3.Caption = "ﾀﾞｸﾄの板厚基準を設定できます";
+  Label4.Caption = "設定値を超えると板厚が変わります";
   for (int16_t i = 0; i < 5; ++i) L_Ita[i].Caption = Ita_Labels[i];
   Size_Ring_Wire(TB_ItaSize);
 }
@@ -211,10 +291,13 @@ void Set_ItaThick_F_Form::Clear_Record() {
   List_Combo = nullptr;
 }
 
+void Set_ItaThick_F_Form::English_Captions() { Lang_Set_ItaThick_F(); }
+
 // ---- 工法設定.
 
 Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定") {
-  L_Note.Caption = "板厚別にﾀﾞｸﾄ工法を設定します。";
+  Name_Labels(Label2[3], Label2[1]);
+  Label3.Caption = "板厚別にﾀﾞｸﾄ工法を設定します。";
   for (int16_t i = 0; i < 5; ++i) {
     L_Ita[i].Caption = Ita_Labels[i];
     CB_Low[i].Style = 2;
@@ -246,16 +329,21 @@ void Set_Kouhou_F_Form::Store_Set(int k) {
 
 void Set_Kouhou_F_Form::Clear_Record() { Kouhou_Rec_Clear(); }
 
+void Set_Kouhou_F_Form::English_Captions() { Lang_Set_Kouhou_F(); }
+
 // ---- 補強設定.
 
 Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定") {
-  F_Yoko.Caption = "横補強";
-  F_Tate.Caption = "縦補強";
-  L_Yo_LL.Caption = "ﾀﾞｸﾄｻｲｽﾞ";
-  L_Yo_L.Caption = "補強間隔";
+  Name_Labels(Label2[7], Label2[8]);
+  F_1[0].Caption = "横補強";
+  F_1[1].Caption = "縦補強";
+  Label2[3].Container = &F_1[0];
+  Label2[3].Caption = "ﾀﾞｸﾄｻｲｽﾞ";
+  Label2[1].Container = &F_1[0];
+  Label2[1].Caption = "補強間隔";
   static const char* const pieces[] = {"0本", "1本", "2本"};
-  for (int16_t i = 0; i < 3; ++i) L_Ta_LL[i].Caption = pieces[i];
-  L_Note.Caption = "設定値を超えると自動的に補強が入ります";
+  for (int16_t i = 0; i < 3; ++i) Label1[i].Caption = pieces[i];
+  Label3.Caption = "設定値を超えると自動的に補強が入ります";
   TB_Yo_HL.Visible = false;
   for (vb::TextBox& box : TB_Ta_HL) box.Visible = false;
   for (vb::TextBox* box : {&TB_Yo_LL, &TB_Yo_L, &TB_Yo_HL}) box->MaxLength = 4;
@@ -304,13 +392,20 @@ void Set_Hokyo_F_Form::Store_Set(int k) {
 
 void Set_Hokyo_F_Form::Clear_Record() { Hokyo_Rec_Clear(); }
 
+void Set_Hokyo_F_Form::English_Captions() { Lang_Set_Hokyo_F(); }
+
 // ---- ﾊﾟｯｷﾝ設定.
 
 Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定") {
-  F_Tomo.Caption = "共板";
+  Name_Labels(Label2[3], Label2[1]);
+  Label2[0].Caption = "ﾊﾟｯｷﾝのｻｲｽﾞを工法別に設定できます。";
+  F_1.Caption = "共板";
+  Label1[0].Caption = "材質";
+  Label1[1].Caption = "ｻｲｽﾞ";
   F_FG.Caption = "ＦＧ";
-  F_FG_Size.Caption = "ｻｲｽﾞ";
-  L_Note.Caption = "ﾊﾟｯｷﾝのｻｲｽﾞを工法別に設定できます。";
+  Label1[2].Container = &F_FG;
+  Label1[2].Caption = "材質";
+  Frame1.Caption = "ｻｲｽﾞ";
   static const char* const angles[] = {"3*25", "3*30", "3*40", "5*40"};
   for (int16_t i = 0; i < 4; ++i) L_FG_Size[i].Caption = angles[i];
   for (vb::ComboBox* box : {&CB_Tomo_Zai, &CB_Tomo_Size, &CB_FG_Zai}) {
@@ -347,5 +442,7 @@ void Set_Pak_F_Form::Store_Set(int k) {
 }
 
 void Set_Pak_F_Form::Clear_Record() { Pak_Rec_Clear(); }
+
+void Set_Pak_F_Form::English_Captions() { Lang_Set_Pak_F(); }
 
 }  // namespace mrx6

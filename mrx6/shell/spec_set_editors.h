@@ -18,9 +18,7 @@ namespace mrx6 {
 // The pattern every spec-set editor shares.
 class Spec_Editor_Form : public vb::Form {
  public:
-  vb::Label L_List{this, "L_List"};
   vb::ListBox LBox_List1{this, "LBox_List1"};
-  vb::Label L_NewName{this, "L_NewName"};  // "変更・追加名称"
   vb::TextBox TB_NewName{this, "TB_NewName"};
   vb::CommandButton CB_ReName{this, "CB_ReName"};  // 仕様名変更
   vb::CommandButton CB_New{this, "CB_New"};        // 仕様追加
@@ -37,9 +35,14 @@ class Spec_Editor_Form : public vb::Form {
   void CB_Close_Click();
 
  protected:
-  // `list_line` is the hint above the list of names.
-  explicit Spec_Editor_Form(std::string_view caption,
-                            std::string_view list_line = "※修正したい仕様名をｸﾘｯｸで選択して下さい");
+  explicit Spec_Editor_Form(std::string_view caption);
+
+  // The hint above the list of names and the label of the name box; each kind's form numbers these
+  // labels its own way.
+  static void Name_Labels(vb::Label& hint, vb::Label& name_label,
+                          std::string_view hint_text = "※修正したい仕様名をｸﾘｯｸで選択して下さい");
+  // The kind's English captions, given first thing on opening.
+  virtual void English_Captions() = 0;
 
   // The name of set k (1-20) of the kind, in the array.
   virtual std::string& Name_Of(int k) = 0;
@@ -123,10 +126,12 @@ class Spec_Set_Editor : public Spec_Editor_Form {
 class Set_ItaThick_F_Form : public Spec_Set_Editor<Siyo_ItaThick_Type> {
  public:
   Set_ItaThick_F_Form();
-  vb::Label L_Heading{this, "L_Heading"};  // "ﾀﾞｸﾄｻｲｽﾞ"
+  // 0 "ﾀﾞｸﾄｻｲｽﾞ" over the boxes, 1 the name box's label, 7 the hint above the list.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {0, 1, 7}};
   vb::ControlArray<vb::Label> L_Ita{this, "L_Ita", {vb::Range(0, 4)}};  // "0.5" .. "1.2"
   vb::ControlArray<vb::TextBox> TB_ItaSize{this, "TB_ItaSize", {vb::Range(0, 4)}};
-  vb::ControlArray<vb::Label> L_Note{this, "L_Note", {vb::Range(0, 1)}};
+  vb::Label Label3{this, "Label3"};  // what the limits mean
+  vb::Label Label4{this, "Label4"};
   // Message 25 when no box holds 9999.
   bool Size_Err_Flag();
 
@@ -137,16 +142,18 @@ class Set_ItaThick_F_Form : public Spec_Set_Editor<Siyo_ItaThick_Type> {
   void Save() override { Siyo_ItaThick_LoadSave("SAVE"); }
   bool Value_Error() override { return Size_Err_Flag(); }
   void Clear_Record() override;
+  void English_Captions() override;
 };
 
 // 工法設定: the joint method of each plate thickness (high-pressure methods hidden, carried along).
 class Set_Kouhou_F_Form : public Spec_Set_Editor<Siyo_Kouhou_Type> {
  public:
   Set_Kouhou_F_Form();
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {1, 3}};  // 1 the name box's label, 3 the list hint
   vb::ControlArray<vb::Label> L_Ita{this, "L_Ita", {vb::Range(0, 4)}};
   vb::ControlArray<vb::ComboBox> CB_Low{this, "CB_Low", {vb::Range(0, 4)}};
   vb::ControlArray<vb::ComboBox> CB_High{this, "CB_High", {vb::Range(0, 4)}};
-  vb::Label L_Note{this, "L_Note"};
+  vb::Label Label3{this, "Label3"};
 
  protected:
   std::array<Siyo_Kouhou_Type, Siyo_Set_Count + 1>& Ary() override { return Siyo_Kouhou_Ary; }
@@ -155,23 +162,23 @@ class Set_Kouhou_F_Form : public Spec_Set_Editor<Siyo_Kouhou_Type> {
   void Save() override { Siyo_Kouhou_LoadSave("SAVE"); }
   void Fill_Choices() override;
   void Clear_Record() override;
+  void English_Captions() override;
 };
 
 // 補強設定: reinforcement limits and spacing (high-pressure values hidden, carried along).
 class Set_Hokyo_F_Form : public Spec_Set_Editor<Siyo_Hokyo_Type> {
  public:
   Set_Hokyo_F_Form();
-  vb::Frame F_Yoko{this, "F_Yoko"};  // "横補強"
-  vb::Label L_Yo_LL{F_Yoko, "L_Yo_LL"};
-  vb::TextBox TB_Yo_LL{F_Yoko, "TB_Yo_LL"};
-  vb::Label L_Yo_L{F_Yoko, "L_Yo_L"};
-  vb::TextBox TB_Yo_L{F_Yoko, "TB_Yo_L"};
-  vb::Frame F_Tate{this, "F_Tate"};  // "縦補強"
-  vb::ControlArray<vb::Label> L_Ta_LL{F_Tate, "L_Ta_LL", {vb::Range(0, 2)}};
-  vb::ControlArray<vb::TextBox> TB_Ta_LL{F_Tate, "TB_Ta_LL", {vb::Range(0, 2)}};
+  vb::ControlArray<vb::Frame> F_1{this, "F_1", {0, 1}};  // 0 "横補強", 1 "縦補強"
+  // 1 "補強間隔" and 3 "ﾀﾞｸﾄｻｲｽﾞ" in 横補強; 7 the list hint and 8 the name box's label on the form.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {1, 3, 7, 8}};
+  vb::TextBox TB_Yo_LL{F_1[0], "TB_Yo_LL"};
+  vb::TextBox TB_Yo_L{F_1[0], "TB_Yo_L"};
+  vb::ControlArray<vb::Label> Label1{F_1[1], "Label1", {vb::Range(0, 2)}};  // "0本", "1本", "2本"
+  vb::ControlArray<vb::TextBox> TB_Ta_LL{F_1[1], "TB_Ta_LL", {vb::Range(0, 2)}};
   vb::TextBox TB_Yo_HL{this, "TB_Yo_HL"};
   vb::ControlArray<vb::TextBox> TB_Ta_HL{this, "TB_Ta_HL", {vb::Range(0, 2)}};
-  vb::Label L_Note{this, "L_Note"};
+  vb::Label Label3{this, "Label3"};
   // Message 25 when no 縦補強 box holds 9999, else message 26 when 補強間隔 is below 300.
   bool Size_Err_Flag();
 
@@ -182,21 +189,25 @@ class Set_Hokyo_F_Form : public Spec_Set_Editor<Siyo_Hokyo_Type> {
   void Save() override { Siyo_Hokyo_LoadSave("SAVE"); }
   bool Value_Error() override { return Size_Err_Flag(); }
   void Clear_Record() override;
+  void English_Captions() override;
 };
 
 // ﾊﾟｯｷﾝ設定: gasket material and sizes per joint method.
 class Set_Pak_F_Form : public Spec_Set_Editor<Siyo_Pak_Type> {
  public:
   Set_Pak_F_Form();
-  vb::Frame F_Tomo{this, "F_Tomo"};  // "共板"
-  vb::ComboBox CB_Tomo_Zai{F_Tomo, "CB_Tomo_Zai"};
-  vb::ComboBox CB_Tomo_Size{F_Tomo, "CB_Tomo_Size"};
+  // 0 what the form sets, 1 the name box's label, 3 the list hint.
+  vb::ControlArray<vb::Label> Label2{this, "Label2", {0, 1, 3}};
+  vb::Frame F_1{this, "F_1"};  // "共板"
+  // 0 "材質" and 1 "ｻｲｽﾞ" in 共板, 2 "材質" in ＦＧ.
+  vb::ControlArray<vb::Label> Label1{F_1, "Label1", {vb::Range(0, 2)}};
+  vb::ComboBox CB_Tomo_Zai{F_1, "CB_Tomo_Zai"};
+  vb::ComboBox CB_Tomo_Size{F_1, "CB_Tomo_Size"};
   vb::Frame F_FG{this, "F_FG"};  // "ＦＧ"
   vb::ComboBox CB_FG_Zai{F_FG, "CB_FG_Zai"};
-  vb::Frame F_FG_Size{F_FG, "F_FG_Size"};  // "ｻｲｽﾞ"
-  vb::ControlArray<vb::Label> L_FG_Size{F_FG_Size, "L_FG_Size", {vb::Range(0, 3)}};
-  vb::ControlArray<vb::ComboBox> CB_FG_Size{F_FG_Size, "CB_FG_Size", {vb::Range(0, 3)}};
-  vb::Label L_Note{this, "L_Note"};
+  vb::Frame Frame1{F_FG, "Frame1"};  // "ｻｲｽﾞ"
+  vb::ControlArray<vb::Label> L_FG_Size{Frame1, "L_FG_Size", {vb::Range(0, 3)}};
+  vb::ControlArray<vb::ComboBox> CB_FG_Size{Frame1, "CB_FG_Size", {vb::Range(0, 3)}};
 
  protected:
   std::array<Siyo_Pak_Type, Siyo_Set_Count + 1>& Ary() override { return Siyo_Pak_Ary; }
@@ -205,11 +216,18 @@ class Set_Pak_F_Form : public Spec_Set_Editor<Siyo_Pak_Type> {
   void Save() override { Siyo_Pak_LoadSave("SAVE"); }
   void Fill_Choices() override;
   void Clear_Record() override;
+  void English_Captions() override;
 };
 
 inline auto& Set_ItaThick_F = vb::DefaultInstance<Set_ItaThick_F_Form>("Set_ItaThick_F");
 inline auto& Set_Kouhou_F = vb::DefaultInstance<Set_Kouhou_F_Form>("Set_Kouhou_F");
 inline auto& Set_Hokyo_F = vb::DefaultInstance<Set_Hokyo_F_Form>("Set_Hokyo_F");
 inline auto& Set_Pak_F = vb::DefaultInstance<Set_Pak_F_Form>("Set_Pak_F");
+
+// The editors' English captions, run by each editor's load; in Japanese they leave the design.
+void Lang_Set_ItaThick_F();
+void Lang_Set_Kouhou_F();
+void Lang_Set_Hokyo_F();
+void Lang_Set_Pak_F();
 
 }  // namespace mrx6

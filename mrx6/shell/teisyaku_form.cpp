@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
@@ -20,11 +21,35 @@ std::array<const std::string*, 6> Row_Words() {
 
 bool Ticked(const vb::CheckBox& box) { return box.Value == vb::vbChecked; }
 
+using P = Caption_Property;
+
+// In the order of the form's English caption list; the initial width's note breaks after its first
+// piece, its second line indented five blanks.
+constexpr Caption_Row kSet_Slit_F_English[] = {
+    Title("Standard set up"),
+    Cap("Label2", "L size of standard is set up according to board width."),
+    Cap("Label1", 1, "Plate width"),
+    Cap("LB_Kouhou", 0, "TFD"),
+    Cap("Label3", "Standard size automatically displayed" "\r" "     " "at the time of an input."),
+    Cap("Frame1", "Initialise"),
+    Cap("CB_Input", "Modification"),
+    Set("CB_Input", P::FontSize, 9),
+    Cap("CB_Close", "Return"),
+};
+
 }  // namespace
+
+void Lang_Set_Slit_F() { Apply_Captions(*Set_Slit_F, kSet_Slit_F_English); }
 
 Set_Slit_F_Form::Set_Slit_F_Form() {
   Caption = "定尺 設定";
-  F_Initial.Caption = "初期値";
+  Label2.Caption = "板幅別に定尺のＬ寸法を設定します。";
+  Label1[0].Caption = "使用ｻｲｽﾞ";
+  Label1[1].Caption = "板幅";
+  LB_Kouhou[0].Caption = "共板";
+  LB_Kouhou[1].Caption = "ＦＧ";
+  Frame1.Caption = "初期値";
+  Label3.Caption = "入力時に自動表示される定尺寸法";
   CB_Initial.Style = 2;
   CB_Input.Caption = "修正";
   CB_Close.Caption = "戻る";
@@ -47,6 +72,7 @@ Set_Slit_F_Form::Set_Slit_F_Form() {
 }
 
 void Set_Slit_F_Form::Form_Load() {
+  Lang_Set_Slit_F();
   for (int i = 0; i < 6; ++i) {
     TB_Syaku_Tomo[i].MaxLength = 4;
     TB_Syaku_FG[i].MaxLength = 4;

@@ -14,13 +14,18 @@ class Set_Slit_F_Form : public vb::Form {
  public:
   Set_Slit_F_Form();
 
-  // Row i = 0-5 top to bottom: "使用ｻｲｽﾞ", "板幅", "共板", "ＦＧ".
+  vb::Label Label2{this, "Label2"};  // what the form sets
+  // The column headings: Label1 0 "使用ｻｲｽﾞ" and 1 "板幅", LB_Kouhou 0 "共板" and 1 "ＦＧ".
+  vb::ControlArray<vb::Label> Label1{this, "Label1", {0, 1}};
+  vb::ControlArray<vb::Label> LB_Kouhou{this, "LB_Kouhou", {0, 1}};
+  // Row i = 0-5 top to bottom, in the columns above.
   vb::ControlArray<vb::CheckBox> Check1{this, "Check1", {vb::Range(0, 5)}};
   vb::ControlArray<vb::Label> LB_Syaku{this, "LB_Syaku", {vb::Range(0, 5)}};
   vb::ControlArray<vb::TextBox> TB_Syaku_Tomo{this, "TB_Syaku_Tomo", {vb::Range(0, 5)}};
   vb::ControlArray<vb::TextBox> TB_Syaku_FG{this, "TB_Syaku_FG", {vb::Range(0, 5)}};
-  vb::Frame F_Initial{this, "F_Initial"};  // "初期値"
-  vb::ComboBox CB_Initial{F_Initial, "CB_Initial"};
+  vb::Frame Frame1{this, "Frame1"};  // "初期値"
+  vb::ComboBox CB_Initial{Frame1, "CB_Initial"};
+  vb::Label Label3{Frame1, "Label3"};  // what the initial width is for
   vb::CommandButton CB_Input{this, "CB_Input"};  // 修正
   vb::CommandButton CB_Close{this, "CB_Close"};  // 戻る
 
@@ -47,5 +52,8 @@ class Set_Slit_F_Form : public vb::Form {
 };
 
 inline auto& Set_Slit_F = vb::DefaultInstance<Set_Slit_F_Form>("Set_Slit_F");
+
+// The standard-length editor's English captions, run first by its load; in Japanese it leaves the design.
+void Lang_Set_Slit_F();
 
 }  // namespace mrx6
