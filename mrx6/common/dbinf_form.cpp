@@ -12,6 +12,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/datacopy_form.h"
+#include "mrx6/common/form_captions.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_delete.h"
@@ -120,42 +121,77 @@ std::vector<Drive_Root> Drive_Roots_From_Mounts(std::string_view mounts) {
   return roots;
 }
 
+namespace {
+
+// In the order of the form's English caption list.
+constexpr Caption_Row kDBInf_F_English[] = {
+    Title("Database management"),
+    Cap("Frame2", "Spec and Data"),
+    Cap("CB_Select", "Select"),
+    Cap("Label2", "Select a database to be input."),
+    Cap("Label3", "If reading external data,select a file."),
+    Cap("Frame3", "Copying data"),
+    Cap("Label1", "Folder name"),
+    Cap("OB_DBCopy", 1, "Copy only selected property"),
+    Cap("OB_DBCopy", 0, "Copy all data"),
+    Cap("Label4",
+        "It is possible to extract and copy only the selected property data and use it as data for external "
+        "purposes."),
+    Cap("Label5", "All the data can be copied and saved."),
+    Cap("CK_CopySend", "Specify a storage drive"),
+    Cap("CB_MakeDB", "Create"),
+    Cap("Frame1", "Delete Data"),
+    Cap("CK_Kind", 6, "Delete all data"),
+    Cap("CK_Kind", 3, "Only selected property data"),
+    Cap("CB_Del", "Delete"),
+    Cap("Frame5", "Expansion information"),
+    Cap("CB_TenkaiSelct", "Select"),
+    Cap("Frame6", "Copying expansion information"),
+    Cap("Label6", "Folder name"),
+    Cap("CB_TenkaiCopy", "Create"),
+    Cap("CB_Exit", "Return"),
+};
+
+}  // namespace
+
+void Lang_DBInf_F() { Apply_Captions(*DBInf_F, kDBInf_F_English); }
+
 DBInf_F_Form::DBInf_F_Form() {
   Caption = "ﾃﾞｰﾀﾍﾞｰｽ管理";
   ScaleWidth = 10305;
   ScaleHeight = 7590;
   Move(0, 0, 10425, 8070);
 
-  Frame_Select.Caption = "仕様とデータの選択";
-  Frame_Select.Move(120, 120, 5000, 1500);
+  Frame2.Caption = "仕様とデータの選択";
+  Frame2.Move(120, 120, 5000, 1500);
   CB_Select.Caption = "選択";
   CB_Select.Move(3600, 360, 1200, 495);
-  L_Select[0].Caption = "入力するﾃﾞｰﾀﾍﾞｰｽを選択します";
-  L_Select[0].Move(120, 360, 3400, 255);
-  L_Select[1].Caption = "外部ﾃﾞｰﾀを読込む場合、ここでﾌｧｲﾙを選択します";
-  L_Select[1].Move(120, 900, 4700, 255);
+  Label2.Caption = "入力するﾃﾞｰﾀﾍﾞｰｽを選択します";
+  Label2.Move(120, 360, 3400, 255);
+  Label3.Caption = "外部ﾃﾞｰﾀを読込む場合、ここでﾌｧｲﾙを選択します";
+  Label3.Move(120, 900, 4700, 255);
 
-  Frame_Tenkai.Caption = "展開情報の選択";
-  Frame_Tenkai.Move(5280, 120, 4900, 1500);
+  Frame5.Caption = "展開情報の選択";
+  Frame5.Move(5280, 120, 4900, 1500);
   CB_TenkaiSelct.Caption = "選択";
   CB_TenkaiSelct.Move(3600, 360, 1200, 495);
 
-  Frame_TenkaiCopy.Caption = "展開情報のコピー";
-  Frame_TenkaiCopy.Move(5280, 1740, 4900, 1200);
-  L_TenkaiCopyName.Caption = "フォルダ名称";
-  L_TenkaiCopyName.Move(120, 360, 1200, 255);
+  Frame6.Caption = "展開情報のコピー";
+  Frame6.Move(5280, 1740, 4900, 1200);
+  Label6.Caption = "フォルダ名称";
+  Label6.Move(120, 360, 1200, 255);
   TB_TenkaiCopyName.Move(1320, 300, 2100, 375);
   CB_TenkaiCopy.Caption = "作成";
   CB_TenkaiCopy.Move(3600, 300, 1200, 495);
 
-  Frame_DBCopy.Caption = "データのコピー";
-  Frame_DBCopy.Move(120, 1740, 5000, 4200);
+  Frame3.Caption = "データのコピー";
+  Frame3.Move(120, 1740, 5000, 4200);
   OB_DBCopy[0].Caption = "全てのデータをコピー";
   OB_DBCopy[0].Move(120, 360, 2600, 300);
   OB_DBCopy[1].Caption = "選択物件のみコピー";
   OB_DBCopy[1].Move(120, 720, 2600, 300);
-  L_DBCopyName.Caption = "フォルダ名称";
-  L_DBCopyName.Move(120, 1200, 1200, 255);
+  Label1.Caption = "フォルダ名称";
+  Label1.Move(120, 1200, 1200, 255);
   TB_DBCopyName.Move(1320, 1140, 2100, 375);
   CK_CopySend.Caption = "保存先のドライブ指定";
   CK_CopySend.Move(120, 1680, 2600, 300);
@@ -164,13 +200,13 @@ DBInf_F_Form::DBInf_F_Form() {
   CB_DriveKind.Visible = false;
   CB_MakeDB.Caption = "作成";
   CB_MakeDB.Move(3600, 1140, 1200, 495);
-  L_MakeDB[0].Caption = "全ﾃﾞｰﾀをｺﾋﾟｰして保存できます";
-  L_MakeDB[0].Move(120, 2640, 4700, 255);
-  L_MakeDB[1].Caption = "選択した物件ﾃﾞｰﾀのみを抽出してｺﾋﾟｰし、  外部用ﾃﾞｰﾀとして使えます";
-  L_MakeDB[1].Move(120, 3000, 4700, 500);
+  Label5.Caption = "全ﾃﾞｰﾀをｺﾋﾟｰして保存できます";
+  Label5.Move(120, 2640, 4700, 255);
+  Label4.Caption = "選択した物件ﾃﾞｰﾀのみを抽出してｺﾋﾟｰし、  外部用ﾃﾞｰﾀとして使えます";
+  Label4.Move(120, 3000, 4700, 500);
 
-  Frame_Del.Caption = "データの削除";
-  Frame_Del.Move(5280, 3060, 4900, 1700);
+  Frame1.Caption = "データの削除";
+  Frame1.Move(5280, 3060, 4900, 1700);
   CK_Kind[3].Caption = "選択物件データのみ";
   CK_Kind[3].Move(120, 360, 2600, 300);
   CK_Kind[6].Caption = "データの全削除";
@@ -203,6 +239,7 @@ DBInf_F_Form::DBInf_F_Form() {
 }
 
 void DBInf_F_Form::Form_Load() {
+  Lang_DBInf_F();
   Copy_Drive.clear();
   OB_DBCopy[0].Value = true;
   // A setting that is neither "1" nor "2" selects neither option.

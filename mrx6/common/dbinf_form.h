@@ -30,30 +30,32 @@ class DBInf_F_Form : public vb::Form {
  public:
   DBInf_F_Form();
 
-  vb::Frame Frame_Select{this, "Frame_Select"};  // 仕様とデータの選択
-  vb::CommandButton CB_Select{Frame_Select, "CB_Select"};
-  vb::ControlArray<vb::Label> L_Select{Frame_Select, "L_Select", {0, 1}};
+  vb::Frame Frame2{this, "Frame2"};  // 仕様とデータの選択
+  vb::CommandButton CB_Select{Frame2, "CB_Select"};
+  vb::Label Label2{Frame2, "Label2"};  // what 選択 chooses
+  vb::Label Label3{Frame2, "Label3"};
 
-  vb::Frame Frame_Tenkai{this, "Frame_Tenkai"};  // 展開情報の選択
-  vb::CommandButton CB_TenkaiSelct{Frame_Tenkai, "CB_TenkaiSelct"};
+  vb::Frame Frame5{this, "Frame5"};  // 展開情報の選択
+  vb::CommandButton CB_TenkaiSelct{Frame5, "CB_TenkaiSelct"};
 
-  vb::Frame Frame_TenkaiCopy{this, "Frame_TenkaiCopy"};  // 展開情報のコピー
-  vb::Label L_TenkaiCopyName{Frame_TenkaiCopy, "L_TenkaiCopyName"};
-  vb::TextBox TB_TenkaiCopyName{Frame_TenkaiCopy, "TB_TenkaiCopyName"};
-  vb::CommandButton CB_TenkaiCopy{Frame_TenkaiCopy, "CB_TenkaiCopy"};
+  vb::Frame Frame6{this, "Frame6"};  // 展開情報のコピー
+  vb::Label Label6{Frame6, "Label6"};  // フォルダ名称
+  vb::TextBox TB_TenkaiCopyName{Frame6, "TB_TenkaiCopyName"};
+  vb::CommandButton CB_TenkaiCopy{Frame6, "CB_TenkaiCopy"};
 
-  vb::Frame Frame_DBCopy{this, "Frame_DBCopy"};  // データのコピー
-  vb::ControlArray<vb::OptionButton> OB_DBCopy{Frame_DBCopy, "OB_DBCopy", {0, 1}};
-  vb::Label L_DBCopyName{Frame_DBCopy, "L_DBCopyName"};
-  vb::TextBox TB_DBCopyName{Frame_DBCopy, "TB_DBCopyName"};
-  vb::CheckBox CK_CopySend{Frame_DBCopy, "CK_CopySend"};
-  vb::ComboBox CB_DriveKind{Frame_DBCopy, "CB_DriveKind"};
-  vb::CommandButton CB_MakeDB{Frame_DBCopy, "CB_MakeDB"};
-  vb::ControlArray<vb::Label> L_MakeDB{Frame_DBCopy, "L_MakeDB", {0, 1}};
+  vb::Frame Frame3{this, "Frame3"};  // データのコピー
+  vb::ControlArray<vb::OptionButton> OB_DBCopy{Frame3, "OB_DBCopy", {0, 1}};
+  vb::Label Label1{Frame3, "Label1"};  // フォルダ名称
+  vb::TextBox TB_DBCopyName{Frame3, "TB_DBCopyName"};
+  vb::CheckBox CK_CopySend{Frame3, "CK_CopySend"};
+  vb::ComboBox CB_DriveKind{Frame3, "CB_DriveKind"};
+  vb::CommandButton CB_MakeDB{Frame3, "CB_MakeDB"};
+  vb::Label Label5{Frame3, "Label5"};  // what each kind of copy gives
+  vb::Label Label4{Frame3, "Label4"};
 
-  vb::Frame Frame_Del{this, "Frame_Del"};  // データの削除
-  vb::ControlArray<vb::CheckBox> CK_Kind{Frame_Del, "CK_Kind", {3, 6}};
-  vb::CommandButton CB_Del{Frame_Del, "CB_Del"};
+  vb::Frame Frame1{this, "Frame1"};  // データの削除
+  vb::ControlArray<vb::CheckBox> CK_Kind{Frame1, "CK_Kind", {3, 6}};
+  vb::CommandButton CB_Del{Frame1, "CB_Del"};
 
   vb::Frame Frame_Dire{this, "Frame_Dire"};  // 角ダクト形状向き初期値
   vb::ControlArray<vb::OptionButton> OB_Dire{Frame_Dire, "OB_Dire", {0, 1}};
@@ -76,5 +78,9 @@ class DBInf_F_Form : public vb::Form {
 };
 
 inline auto& DBInf_F = vb::DefaultInstance<DBInf_F_Form>("DBInf_F");
+
+// The database management form's English captions, run first by its load; in Japanese it leaves the
+// design.
+void Lang_DBInf_F();
 
 }  // namespace mrx6
