@@ -2,8 +2,10 @@
 
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/entry/entry_state_reset.h"
 
@@ -16,6 +18,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Seam_Settings_State();
   Reset_Tenkai_Joint_Settings_State();
   Reset_Tenkai_Plate_Settings_State();
+  Reset_Tenkai_Nest_Settings_State();
+  Reset_Tenkai_Round_Settings_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

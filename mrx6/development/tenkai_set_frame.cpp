@@ -169,6 +169,16 @@ void Tenkai_Walk::Lead(std::string_view column, double& value, Access access) {
   }
 }
 
+void Tenkai_Walk::Raw(std::string_view column, db::Value& value) {
+  if (Loading()) {
+    db::Value v = Read(column);
+    loads_.emplace_back([&value, v = std::move(v)] { value = v; });
+  } else {
+    Column_Name(column);
+    if (!value.IsNull()) Put(column, value);
+  }
+}
+
 void Tenkai_Walk::Write(std::string_view column, const db::Value& value) {
   if (Loading()) {
     Column_Name(column);

@@ -72,6 +72,9 @@ class Tenkai_Walk {
   void Text_Unless_Null(std::string_view column, std::string& value, Access access = Access::Read_Write);
   // A text column of which the number at its start is kept (0 when none); written back as that number.
   void Lead(std::string_view column, double& value, Access access = Access::Read_Write);
+  // The stored value as it is, Null included, for a column whose reading is the member's own; on "SAVE"
+  // a Null value leaves the column as it is.
+  void Raw(std::string_view column, db::Value& value);
   // A column the member writes without reading it.
   void Write(std::string_view column, const db::Value& value);
   // The eight thickness columns 05t ... S2 into values 1-8.
