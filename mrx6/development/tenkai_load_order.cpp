@@ -1,8 +1,10 @@
 #include "mrx6/development/tenkai_load_order.h"
 
 #include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 
 namespace mrx6 {
@@ -19,13 +21,13 @@ constexpr Tenkai_Load_Row Load_Order[] = {
     {"TenkaiSet_HazeCut", TenkaiSet_HazeCut},
     {"TenkaiSet_SetuKuti", TenkaiSet_SetuKuti},
     {"TenkaiSet_Naikyou", TenkaiSet_Naikyou},
-    // TenkaiSet_ItaSize
+    {"TenkaiSet_ItaSize", TenkaiSet_ItaSize},
     {"TenkaiSet_Tuma", TenkaiSet_Tuma},
     {"TenkaiSet_KeijoBetu", TenkaiSet_KeijoBetu},
     {"TenkaiSet_ItaTori6Men", TenkaiSet_ItaTori6Men},
     {"TenkaiSet_ItaTori5Men", TenkaiSet_ItaTori5Men},
     {"TenkaiSet_ItaAtsuHosei", TenkaiSet_ItaAtsuHosei},
-    // TenkaiSet_Marking
+    {"TenkaiSet_Marking", TenkaiSet_Marking},
     {"TenkaiSet_ItaToriKakuMaru", TenkaiSet_ItaToriKakuMaru},
     {"TenkaiSet_Heishiban", TenkaiSet_Heishiban},
     {"TenkaiSet_Mata23", TenkaiSet_Mata23},
@@ -34,16 +36,16 @@ constexpr Tenkai_Load_Row Load_Order[] = {
     {"TenkaiSet_BoxItaToriKeijo", TenkaiSet_BoxItaToriKeijo},
     {"TenkaiSet_EnkoBun", TenkaiSet_EnkoBun},
     {"TenkaiSet_TumaHago", TenkaiSet_TumaHago},
-    // TenkaiSet_PrintSyoki
-    // TenkaiSet_Setudan
+    {"TenkaiSet_PrintSyoki", TenkaiSet_PrintSyoki},
+    {"TenkaiSet_Setudan", TenkaiSet_Setudan},
     {"TenkaiSet_TyokkanItaToriKeijo", TenkaiSet_TyokkanItaToriKeijo},
-    // TenkaiSet_Rib
-    // TenkaiSet_M2
-    // TenkaiSet_HenkeiBox
-    // TenkaiSet_Nest
-    // TenkaiSet_CADLink
-    // TenkaiSet_MaruDuct
-    // TenkaiSet_MaruCut
+    {"TenkaiSet_Rib", TenkaiSet_Rib},
+    {"TenkaiSet_M2", TenkaiSet_M2},
+    {"TenkaiSet_HenkeiBox", TenkaiSet_HenkeiBox},
+    {"TenkaiSet_Nest", TenkaiSet_Nest_Member},
+    {"TenkaiSet_CADLink", TenkaiSet_CADLink},
+    {"TenkaiSet_MaruDuct", TenkaiSet_MaruDuct},
+    {"TenkaiSet_MaruCut", TenkaiSet_MaruCut},
 };
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 
 namespace mrx6 {
 
 void Tenkai_Settings_Install() {
   TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
+  TenkaiSet_Nest = TenkaiSet_Nest_Member;
 }
 
 }  // namespace mrx6
