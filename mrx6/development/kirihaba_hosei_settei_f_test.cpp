@@ -1,0 +1,59 @@
+#include "mrx6/development/kirihaba_hosei_settei_f.h"
+
+#include "mrx6/development/seam_dialogs_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+constexpr const char* Hosei = "板厚別寸法補正";
+
+class Kirihaba_Dialog_Test : public testing::Seam_Dialog_Test {
+ protected:
+  void Open() {
+    Set_Cell(Hosei, 2, "補正値", 0.5);
+    Set_Cell(Hosei, 7, "補正値", 8);
+    Set_Cell(Hosei, 7, "補正値（開口）", 9);
+    Load_All();
+    展開切幅補正設定_F->Show();
+  }
+  static 展開切幅補正設定_F_Form& f() { return *展開切幅補正設定_F; }
+};
+
+TEST_F(Kirihaba_Dialog_Test, SavingCopiesTheOnePointSixRowIntoTheSeventh) {
+  Open();
+  EXPECT_EQ(f().Caption, "切幅補正設定");
+  EXPECT_EQ(f().TB_Kirihaba[1].Text, "0.5");
+  Type_Into(f().TB_Kirihaba[5], "1.27");    // 通常 1.6
+  Type_Into(f().TB_Kirihaba[11], "-0.05");  // 開口 1.6
+  Type_Into(f().TB_Kirihaba[6], "2mm");     // 開口 0.5
+  f().CB_RePair.UserClick();
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 6, "補正値").AsDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 6, "補正値（開口）").AsDouble(), -0.1);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値").AsDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値（開口）").AsDouble(), -0.1);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 1, "補正値（開口）").AsDouble(), 2);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 2, "補正値").AsDouble(), 0.5);
+  EXPECT_EQ(ItaAtsu_Hosei[7], 1.2);
+  EXPECT_EQ(f().TB_Kirihaba[5].Text, "1.2");
+  EXPECT_EQ(f().TB_Kirihaba[11].Text, "-0.1");
+}
+
+TEST_F(Kirihaba_Dialog_Test, RingOverBothColumnsAndReturnWithoutSaving) {
+  Open();
+  EXPECT_TRUE(Selected_Whole(f().TB_Kirihaba[0]));
+  f().TB_Kirihaba[5].UserClick();
+  f().TB_Kirihaba[5].PressKey(vb::vbKeyReturn);
+  EXPECT_TRUE(f().TB_Kirihaba[6].HasFocus());
+  f().TB_Kirihaba[11].UserClick();
+  f().TB_Kirihaba[11].PressKey(vb::vbKeyReturn);
+  EXPECT_TRUE(f().TB_Kirihaba[0].HasFocus());
+  f().TB_Kirihaba[0].PressKey('*');
+  EXPECT_TRUE(f().TB_Kirihaba[11].HasFocus());
+  Type_Into(f().TB_Kirihaba[0], "4");
+  f().CB_Exit.UserClick();
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 1, "補正値").AsDouble(), 0);
+  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値").AsDouble(), 8);  // only a save makes it follow the 1.6 row
+}
+
+}  // namespace
+}  // namespace mrx6
