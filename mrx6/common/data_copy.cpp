@@ -86,13 +86,6 @@ bool Within(const fs::path& inner, const fs::path& outer) {
   return true;
 }
 
-// An existing target may be replaced when it is an empty folder or a copy of a data folder; anything
-// else (a file, a folder of other data) is never deleted on a name typed into a box.
-bool Replaceable(const fs::path& target) {
-  if (!fs::is_directory(fs::symlink_status(target))) return false;
-  return fs::is_empty(target) || vb::File_Exists(target / Data_DBName);
-}
-
 void Delete_Workbooks(const fs::path& folder) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(folder, ec)) {
@@ -181,18 +174,42 @@ bool Plain_Folder_Name(std::string_view name) {
   });
 }
 
-std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* why) {
-  auto refuse = [&](const char* text) -> std::optional<fs::path> {
-    if (why) *why = text;
+std::optional<fs::path> Copy_Target_Under(const fs::path& base, std::string_view name, const fs::path& current,
+                                          std::string_view around_text, std::string* why) {
+  auto refuse = [&](std::string_view text) -> std::optional<fs::path> {
+    if (why) *why = std::string(text);
     return std::nullopt;
   };
   if (!Plain_Folder_Name(name)) return refuse(Bad_Folder_Name_Text);
-  const fs::path base = Copy_Drive.empty() ? vb::JoinPath(vb::HomeFolder(), {"Data"}) : fs::path(Copy_Drive);
   const fs::path target = Normal(base / fs::path(std::string(name)));
-  const fs::path data = Normal(Data_Folder);
-  if (Within(target, data) || Within(data, target))
-    return refuse("データフォルダ自身、その中、またはそれを含むフォルダにはコピーできません。");
+  const fs::path folder = Normal(current);
+  if (Within(target, folder) || Within(folder, target)) return refuse(around_text);
   return target;
+}
+
+std::optional<fs::path> Copy_Target_Folder(std::string_view name, std::string* why) {
+  const fs::path base = Copy_Drive.empty() ? vb::JoinPath(vb::HomeFolder(), {"Data"}) : fs::path(Copy_Drive);
+  return Copy_Target_Under(base, name, Data_Folder,
+                           "データフォルダ自身、その中、またはそれを含むフォルダにはコピーできません。", why);
+}
+
+bool Copy_Replaceable(const fs::path& target, std::string_view db_name) {
+  if (!fs::is_directory(fs::symlink_status(target))) return false;
+  return fs::is_empty(target) || vb::File_Exists(target / std::string(db_name));
+}
+
+void Copy_Folder_Whole(const fs::path& source, const fs::path& target, bool replace_old,
+                       std::optional<fs::path>& stranded, const std::function<void(const fs::path&)>& prepare) {
+  const fs::path building = Sibling_Folder(target, "copying");
+  try {
+    fs::copy(source, building, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    if (prepare) prepare(building);
+    Swap_In(building, target, replace_old, stranded);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove_all(building, ec);
+    throw;
+  }
 }
 
 void Delete_Rows_Join(std::string_view part_table, std::string_view item_table, std::string_view item_key,
@@ -235,7 +252,7 @@ void DB_Copy(std::string_view name, bool extract) {
       Msg_Show(37);
       return;
     }
-    if (!Replaceable(*target)) {
+    if (!Copy_Replaceable(*target, Data_DBName)) {
       vb::MsgBox(target->string() + "はデータのフォルダではないため上書きできません。", vb::vbOKOnly | vb::vbExclamation,
                  "ﾃﾞｰﾀ確認");
       return;
@@ -245,21 +262,16 @@ void DB_Copy(std::string_view name, bool extract) {
   // Nothing is copied while the job database is open.
   Open_Close("Close");
   std::optional<std::string> failure;
-  std::optional<fs::path> building, stranded;
+  std::optional<fs::path> stranded;
   try {
-    building = Sibling_Folder(*target, "copying");
-    fs::copy(Data_Folder, *building, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    Delete_Workbooks(*building);
-    if (extract) Extract_Jobs(*building);
-    Swap_In(*building, *target, exists, stranded);
+    Copy_Folder_Whole(Data_Folder, *target, exists, stranded, [extract](const fs::path& building) {
+      Delete_Workbooks(building);
+      if (extract) Extract_Jobs(building);
+    });
   } catch (const helmcam::Error& e) {
     failure = e.what();
   } catch (const fs::filesystem_error& e) {
     failure = e.what();
-  }
-  if (failure && building) {
-    std::error_code ec;
-    fs::remove_all(*building, ec);
   }
   Open_Close("Open");
   if (!failure) {

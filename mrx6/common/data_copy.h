@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,23 @@ extern const char* const Bad_Folder_Name_Text;
 // name cannot be a plain folder name (a separator, ".", "..", a drive colon, control characters) or
 // the folder would be the data folder, lie inside it or contain it. `why` receives the reason.
 std::optional<std::filesystem::path> Copy_Target_Folder(std::string_view name, std::string* why = nullptr);
+
+// The folder `name` under `base`, or nothing when the name is not plain or the folder would be the folder
+// `current`, lie inside it or contain it; `why` then receives the reason (`around_text` for the second).
+// The rule of every copy of a settings or data folder under a name typed into a box.
+std::optional<std::filesystem::path> Copy_Target_Under(const std::filesystem::path& base, std::string_view name,
+                                                       const std::filesystem::path& current,
+                                                       std::string_view around_text, std::string* why = nullptr);
+// An existing folder that a copy may replace: an empty folder, or one holding the database `db_name`.
+// Anything else (a file, a folder of other data) is never deleted on a name typed into a box.
+bool Copy_Replaceable(const std::filesystem::path& target, std::string_view db_name);
+// Copies the folder `source` with its contents to `target`. The copy is built beside the target (after
+// `prepare` has worked on it) and put in its place whole; an existing target (`replace_old`) is moved aside
+// first and removed only once the new copy stands. On failure the unfinished copy is removed and the error
+// goes on; `stranded` then names where an old copy was left when it could not be put back.
+void Copy_Folder_Whole(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_old,
+                       std::optional<std::filesystem::path>& stranded,
+                       const std::function<void(const std::filesystem::path&)>& prepare = {});
 
 // Copies Data_Folder to the folder of that name (message 13 when it exists; Yes replaces it, No shows
 // message 37). With `extract`, the copy keeps only the jobs of Copy_Keep_IDs. The copy is built beside

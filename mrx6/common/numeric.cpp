@@ -257,12 +257,22 @@ double Size_Ratio(double a, double b) {
   return -(b / a);
 }
 
-std::string Fix_Width(std::string_view text, int32_t width) {
+namespace {
+
+// Both fixed widths: a width below 0 is the caller's error unless it asks for an empty text.
+std::string Fixed_Width(std::string_view text, int32_t width, bool empty_below_one) {
+  if (empty_below_one && width <= 0) return {};
   if (width < 0) throw vb::RuntimeError("Invalid procedure call: negative width");
   // PadToBytes cuts before a double-byte character that would be split and pads the freed byte with
   // a blank, so a cut character becomes one blank.
   return vb::PadToBytes(text, width);
 }
+
+}  // namespace
+
+std::string Fix_Width(std::string_view text, int32_t width) { return Fixed_Width(text, width, false); }
+
+std::string Fix_Width2(std::string_view text, int16_t width) { return Fixed_Width(text, width, true); }
 
 int16_t Key_Filter(const int16_t& KeyAscii, std::string_view allowed) {
   if (KeyAscii >= 0 && KeyAscii <= 26) return KeyAscii;

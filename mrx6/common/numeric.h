@@ -111,6 +111,9 @@ double Size_Ratio(double a, double b);
 // The text made exactly `width` bytes long in CP932: padded with blanks, or cut, a double-byte character
 // split by the cut becoming one blank. Used for the fixed-width columns of text files.
 std::string Fix_Width(std::string_view text, int32_t width);
+// Fix_Width for the columns of the nest hand-over's item list and the CAD-link check list: a width of 0 or
+// less gives an empty text.
+std::string Fix_Width2(std::string_view text, int16_t width);
 // The key filter of numeric and code entry boxes: the key code itself for the control codes 0-26 and for
 // a character found in `allowed` (exact, case-sensitive); 0 (key discarded) otherwise. KeyAscii is the
 // code the forms run time passes to a KeyPress handler: an ANSI code, a double-byte character being its

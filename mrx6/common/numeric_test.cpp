@@ -283,6 +283,26 @@ TEST(NumericText, FixWidthCountsCp932Bytes) {
   }
 }
 
+TEST(NumericText, FixWidth2GivesNothingForAWidthBelowOne) {
+  struct Case {
+    const char* text;
+    int16_t width;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"ABC", 5, "ABC  "},
+      {"ABC", 2, "AB"},
+      {"日本語", 5, "日本 "},  // 6 bytes to 5: the third character would end one byte past
+      {"日本語", 0, ""},
+      {"ABC", -3, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.width));
+    EXPECT_EQ(Fix_Width2(c.text, c.width), c.expected);
+  }
+  EXPECT_THROW(Fix_Width("ABC", -3), vb::RuntimeError);  // the other one keeps refusing
+}
+
 TEST(NumericText, KeyFilterPassesControlCodesAndAllowedCharacters) {
   // 全角０ is 82 4F in CP932; the run time passes it as the 16-bit number 0x824F, which is negative.
   const auto zenkaku_zero = static_cast<int16_t>(0x824F - 0x10000);

@@ -1,6 +1,7 @@
 #include "mrx6/development/tenkai_settings_install.h"
 
 #include "mrx6/common/tenkai_store.h"
+#include "mrx6/development/tenkai_copy.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 
@@ -8,6 +9,7 @@ namespace mrx6 {
 
 void Tenkai_Settings_Install() {
   TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
+  TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
 }
 
