@@ -7,6 +7,7 @@
 
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/tenkai_schema.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
 #include "platform/files/test_folder.h"
@@ -21,6 +22,7 @@ class Tenkai_Dialog_Test : public vb::FormsTest {
     vb::FormsTest::SetUp();
     Reset_All_State();
     Caption_Strict = true;
+    UI_Language = "日本語";
     const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
     TenkaiMdb_Create(file);
     Tenkai_Con.Open(file);
