@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTextBlock>
 #include <QTimer>
 #include <algorithm>
@@ -222,6 +224,33 @@ class WholeAreaButton : public Button {
 };
 using OptionView = WholeAreaButton<QRadioButton>;
 using CheckView = WholeAreaButton<QCheckBox>;
+
+// A command button whose caption is too wide for one line breaks it between words onto further lines,
+// as the original's buttons did; a caption that fits is drawn as Qt draws it.
+class ButtonView : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect area = rect();
+    const QFontMetrics fm(font());
+    bool fits = true;
+    for (const QString& line : text().split('\n')) fits = fits && fm.horizontalAdvance(line) <= area.width();
+    if (fits) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    const QString caption = opt.text;
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    p.setPen(opt.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, caption);
+  }
+};
 
 class LineView : public QWidget {
  public:
@@ -565,7 +594,7 @@ struct QtFormsHost::Impl : QObject {
       }
       case Kind::Frame: w = new QGroupBox(parent); break;
       case Kind::Button: {
-        auto* b = new QPushButton(parent);
+        auto* b = new ButtonView(parent);
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, b] { UserClicked(b); });
         w = b;
