@@ -12,7 +12,8 @@ namespace {
 using P = Caption_Property;
 
 // In the order the form's English caption list assigns them. The palette buttons carry the short English
-// name of their shape group. The site name and number move right, clear of the longer English labels.
+// name of their shape group. The site name and number move right, clear of the longer English labels, the
+// number under the name.
 constexpr Caption_Row kInput_F_English[] = {
     Title("Input shape"),
     Cap("CB_ReDel", "Modification/\rDelete"),
@@ -30,6 +31,7 @@ constexpr Caption_Row kInput_F_English[] = {
     Cap("CBb_2_Mata", "Forked"),
     Cap("CBb_3_Mata", "Three"),
     Cap("CB_Kakumaru", "Square to Round"),
+    Set("CB_Kakumaru", P::FontSize, 7),  // the longest palette word: two lines only fit in the small font
     Cap("CBb_Koubai", "Gradient"),
     Cap("CB_Cyanba", "Chamber"),
     Cap("CB_Garari", "Louver"),
@@ -43,8 +45,14 @@ constexpr Caption_Row kInput_F_English[] = {
     Cap("CB_Maru_FG", 1, "FG"),
     Set("L_BName", P::Left, 9960),
     Set("L_BCode", P::Left, 9960),
+    Set("L_BCode", P::Top, 330),  // under the site name, no longer beside it
     Cap("LabelN", 26, "Quantity"),
     Set("LabelN", 26, P::FontSize, 10),
+    // "Quantity" in its larger font needs more room than "数量": the label widens to the left up to the
+    // modification frame, and the quantity box makes the rest of the room on its right.
+    Set("LabelN", 26, P::Left, 13330),
+    Set("LabelN", 26, P::Width, 810),
+    Set("Size", 26, P::Left, 14160),
     Cap("L_Tenchi", 0, "←Top"),
     Cap("L_Tenchi", 1, "→Top"),
     Cap("L_Tenchi", 2, "←Bot"),
