@@ -105,8 +105,11 @@ void TenkaiSet_Marking(const std::string& mode) {
 
 void TenkaiSet_Nest_Member(const std::string& mode) {
   // 制御盤種類 packs the Ruza mode (tens) with the control-panel kind (ones); 定尺外しフラグ the CSV output
-  // (tens) with the standard-length transfer (ones).
+  // (tens) with the standard-length transfer (ones). The row is read into these first and unpacked in
+  // full before anything in memory changes.
+  std::array<int16_t, 3> limits = {NEST転送制限1, NEST転送制限2, NEST転送制限3};
   int16_t panel = 0;
+  std::string dire = Shape_Dire_Init;
   std::string teisyaku;
   if (mode == "SAVE") {
     panel = vb::CInt(Nest_Mode + Seigyoban_Kind);
@@ -118,21 +121,32 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
   Tenkai_Member(mode, [&](Tenkai_Walk& w) {
     w.Table("設定_NEST", 1);
     w.Next_Row();
-    w.Int("NEST転送制限1", NEST転送制限1);
-    w.Int("NEST転送制限2", NEST転送制限2);
-    w.Int("NEST転送制限3", NEST転送制限3);
+    w.Int("NEST転送制限1", limits[0]);
+    w.Int("NEST転送制限2", limits[1]);
+    w.Int("NEST転送制限3", limits[2]);
     w.Int("制御盤種類", panel);
-    w.Text("初期形状向き", Shape_Dire_Init);
+    w.Text("初期形状向き", dire);
     w.Text("定尺外しフラグ", teisyaku);
   });
   if (mode != "LOAD") return;
+  int16_t send = 0, csv = 0;
+  try {
+    const double x = vb::Val(teisyaku);
+    send = static_cast<int16_t>(vb::CInt(x) % 10);
+    csv = vb::CInt(x / 10);
+  } catch (const vb::RuntimeError& e) {
+    throw Tenkai_Table_Error("設定_NEST", std::string("定尺外しフラグ: ") + e.what());
+  }
+  NEST転送制限1 = limits[0];
+  NEST転送制限2 = limits[1];
+  NEST転送制限3 = limits[2];
   Seigyoban_Kind = static_cast<int16_t>(panel % 10);  // the remainder keeps the sign, as Mod did
   Nest_Mode = vb::CInt(std::floor(panel / 10.0) * 10);
-  if (Shape_Dire_Init == "1") Shape_Dire_Right = 0;
-  if (Shape_Dire_Init == "2") Shape_Dire_Right = -1;
-  const double x = vb::Val(teisyaku);
-  Teisyaku_Send = vb::CStr(vb::CInt(x) % 10);
-  Nest_CSV_Out = vb::CInt(x / 10);
+  Shape_Dire_Init = dire;
+  if (dire == "1") Shape_Dire_Right = 0;
+  if (dire == "2") Shape_Dire_Right = -1;
+  Teisyaku_Send = vb::CStr(send);
+  Nest_CSV_Out = csv;
 }
 
 void TenkaiSet_CADLink(const std::string& mode) {

@@ -221,6 +221,17 @@ TEST_F(Tenkai_Nesting_Test, ShortOrMissingTableIsReportedByNameAndLoadsNothing) 
   EXPECT_EQ(Seigyoban_Kind, 1);
 }
 
+// A transfer flag beyond the 16-bit range cannot be unpacked: reported by name, nothing of the row taken.
+TEST_F(Tenkai_Nesting_Test, NestRowThatCannotBeUnpackedLoadsNothing) {
+  Set("設定_NEST", "NEST転送制限1", 30);
+  Set("設定_NEST", "初期形状向き", 2);
+  Set("設定_NEST", "定尺外しフラグ", 400000);
+  EXPECT_THROW(TenkaiSet_Nest_Member("LOAD"), Tenkai_Table_Error);
+  EXPECT_EQ(NEST転送制限1, 0);
+  EXPECT_EQ(Shape_Dire_Init, "1");
+  EXPECT_EQ(Shape_Dire_Right, 0);
+}
+
 // The printed character sizes are raised to the hundredth above unless within a thousandth of one; the
 // plasma sizes are kept as stored, and sizes stored as text give their leading number.
 TEST_F(Tenkai_Nesting_Test, MarkingRoundsThePrintedSizesUpOnLoadOnly) {
