@@ -4,6 +4,7 @@
 #include "mrx6/development/tenkai_copy.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_settei_f_handlers.h"
 
 namespace mrx6 {
 
@@ -11,6 +12,7 @@ void Tenkai_Settings_Install() {
   TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
   TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  展開設定_F_Install();
 }
 
 }  // namespace mrx6

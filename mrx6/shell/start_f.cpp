@@ -19,6 +19,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/forms/input_f_captions.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
@@ -482,10 +483,8 @@ void Start_F_Form::CB_Set_Click() {
 }
 
 void Start_F_Form::CB_TenkaiInf_Click() {
-  if (vb::Form* f = Form_If_There("展開設定_F")) {
-    if (f->HasControl("Frame9")) f->Control("Frame9").Visible = true;
-    f->Show();
-  }
+  展開設定_F->Frame9.Visible = true;
+  展開設定_F->Show();
 }
 
 void Reset_Menu_State() {

@@ -1,0 +1,47 @@
+#include "mrx6/development/tenkai_settei_f_handlers.h"
+
+#include "mrx6/development/duct_size_settei_f.h"
+#include "mrx6/development/hazecut_settei_f.h"
+#include "mrx6/development/hazesiro_settei_f.h"
+#include "mrx6/development/kirihaba_hosei_settei_f.h"
+#include "mrx6/development/lsun_size_settei_f.h"
+#include "mrx6/development/tenkai_heishiban_form.h"
+#include "mrx6/development/tenkai_tuma_form.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Each button and the dialog it shows, without arguments, that is modeless. A button whose dialog is not
+// written yet has no row and does nothing.
+struct Hub_Dialog {
+  vb::CommandButton 展開設定_F_Form::*button;
+  void (*show)();
+};
+
+using F = 展開設定_F_Form;
+constexpr Hub_Dialog Hub_Dialogs[] = {
+    {&F::CB_HazeZai, [] { 展開ハゼシロ設定_F->Show(); }},
+    {&F::CB_HazeCut, [] { 展開ハゼカット設定_F->Show(); }},
+    {&F::CB_KeiInf, [] { 展開形状別詳細設定_F->Show(); }},
+    {&F::CB_Tuma, [] { 展開ツマ板設定_F->Show(); }},
+    {&F::CB_Kirihaba, [] { 展開切幅補正設定_F->Show(); }},
+    {&F::CB_SizeHosei, [] { 展開ダクトサイズ設定_F->Show(); }},
+    {&F::CB_LSunHosei, [] { 展開L寸サイズ設定_F->Show(); }},
+};
+
+}  // namespace
+
+展開設定_F_Handlers::展開設定_F_Handlers() {
+  Load = [this] { Form_Load(); };
+  CB_Exit.Click = [this] { CB_Exit_Click(); };
+  for (const Hub_Dialog& d : Hub_Dialogs) (this->*d.button).Click = d.show;
+}
+
+void 展開設定_F_Handlers::Form_Load() { Lang_展開設定_F(); }
+
+void 展開設定_F_Handlers::CB_Exit_Click() { vb::Unload(*this); }
+
+void 展開設定_F_Install() { 展開設定_F.Build_As<展開設定_F_Handlers>(); }
+
+}  // namespace mrx6
