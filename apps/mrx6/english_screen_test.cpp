@@ -11,6 +11,7 @@
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/shell/spec_menu_form.h"
 
 namespace mrx6 {
 namespace {
@@ -103,6 +104,17 @@ TEST_F(EnglishScreenTest, TheMenusAndTheEntryFormWithAnElbowReadInEnglish) {
     EXPECT_EQ(Widget<QLabel>(menu.Label3).text(), QString("Spec / Data"));
     EXPECT_EQ(Cut_Off(menu), std::vector<std::string>{});
     Screenshot(&menu_window, "mrx6_main_menu_english.png");
+
+    Click(Widget<QPushButton>(menu.CB_Set));
+    Set_Start_F_Form& settings = *Set_Start_F;
+    QWidget& settings_window = Window(settings);
+    Activate(settings_window);
+    EXPECT_EQ(settings_window.windowTitle(), QString("Various set"));
+    EXPECT_EQ(Widget<QPushButton>(settings.CB_Slit).text(), QString("Select standard"));
+    EXPECT_EQ(Cut_Off(settings), std::vector<std::string>{});
+    Expect_Laid_Out(settings, settings_window);
+    Screenshot(&settings_window, "mrx6_settings_menu_english.png");
+    Click(Widget<QPushButton>(settings.CB_Cancel));
 
     Create_Job(menu);
     Click(Widget<QPushButton>(menu.CB_KakuInput));

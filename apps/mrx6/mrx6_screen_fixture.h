@@ -151,7 +151,7 @@ class Mrx6ScreenTest : public ShellTest {
       by_holder[w->parentWidget()].emplace_back(c, w);
     }
     // On the sketch only the option frames are compared, each with everything else there.
-    QWidget* sketch = Host()->WidgetOf(f.Control("Pic1"));
+    QWidget* sketch = f.HasControl("Pic1") ? Host()->WidgetOf(f.Control("Pic1")) : nullptr;
     for (const auto& [holder, controls] : by_holder) {
       if (!frames.count(holder) && holder != sketch) continue;
       for (std::size_t i = 0; i < controls.size(); ++i)

@@ -58,6 +58,18 @@ Set_Start_F_Form::Set_Start_F_Form() {
   CB_Heibei.Caption = "㎡係数";
   CB_Cancel.Caption = "戻る";
 
+  // Two columns of editor buttons in the spec frame, the two single-button frames side by side below it.
+  ScaleWidth = 5280;
+  ScaleHeight = 4560;
+  F_Spec.Move(240, 120, 4800, 2520);
+  vb::CommandButton* spec_buttons[] = {&CB_Main, &CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_PakSet, &CB_Angle, &CB_Sonota};
+  for (int i = 0; i < 7; ++i) spec_buttons[i]->Move(240 + (i % 2) * 2280, 360 + (i / 2) * 540, 2040, 450);
+  Frame5.Move(240, 2760, 2280, 900);
+  CB_Slit.Move(120, 330, 2040, 450);
+  Frame6.Move(2760, 2760, 2280, 900);
+  CB_Heibei.Move(120, 330, 2040, 450);
+  CB_Cancel.Move(3600, 3840, 1440, 450);
+
   CB_Main.Click = [this] { Open_Editor(*Set_Main_F, Start_Up<Set_Main_F_Form>); };
   CB_Ita_Thick.Click = [this] { Open_Editor(*Set_ItaThick_F, Start_Up<Set_ItaThick_F_Form>); };
   CB_Kouhou.Click = [this] { Open_Editor(*Set_Kouhou_F, Start_Up<Set_Kouhou_F_Form>); };
