@@ -5,7 +5,15 @@
 #include "mrx6/development/hazesiro_settei_f.h"
 #include "mrx6/development/kirihaba_hosei_settei_f.h"
 #include "mrx6/development/lsun_size_settei_f.h"
+#include "mrx6/development/tenkai_bl_box_form.h"
+#include "mrx6/development/tenkai_enko_bun_form.h"
 #include "mrx6/development/tenkai_heishiban_form.h"
+#include "mrx6/development/tenkai_ita_size_form.h"
+#include "mrx6/development/tenkai_joint_cut_form.h"
+#include "mrx6/development/tenkai_joint_size_form.h"
+#include "mrx6/development/tenkai_rib_form.h"
+#include "mrx6/development/tenkai_setudan_form.h"
+#include "mrx6/development/tenkai_straight_length_form.h"
 #include "mrx6/development/tenkai_tuma_form.h"
 
 namespace mrx6 {
@@ -23,11 +31,19 @@ using F = 展開設定_F_Form;
 constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_HazeZai, [] { 展開ハゼシロ設定_F->Show(); }},
     {&F::CB_HazeCut, [] { 展開ハゼカット設定_F->Show(); }},
+    {&F::CB_SetuSize, [] { 展開接合部サイズ設定_F->Show(); }},
+    {&F::CB_TyokuSun, [] { 展開接合部形状別直寸法設定_F->Show(); }},
+    {&F::CB_KoubaiCut, [] { 展開接合部設定_F->Show(); }},
     {&F::CB_KeiInf, [] { 展開形状別詳細設定_F->Show(); }},
     {&F::CB_Tuma, [] { 展開ツマ板設定_F->Show(); }},
+    {&F::CB_ItaSetBL, [] { 展開BLボックス板取り設定_F->Show(); }},
+    {&F::CB_ItaSize, [] { 展開切断板サイズ_F->Show(); }},
+    {&F::CB_EnkoBun, [] { 展開円弧分割設定_F->Show(); }},
+    {&F::CB_Setudan, [] { 展開切断設定_F->Show(); }},
     {&F::CB_Kirihaba, [] { 展開切幅補正設定_F->Show(); }},
     {&F::CB_SizeHosei, [] { 展開ダクトサイズ設定_F->Show(); }},
     {&F::CB_LSunHosei, [] { 展開L寸サイズ設定_F->Show(); }},
+    {&F::CB_Rib, [] { 展開リブ設定_F->Show(); }},
 };
 
 }  // namespace
