@@ -55,6 +55,8 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
 展開ダクトサイズ設定_F_Form::展開ダクトサイズ設定_F_Form() {
   Caption = "W寸法補正値設定";
   Move(0, 0, 10320, 9000);
+  ScaleWidth = 10200;
+  ScaleHeight = 8595;
 
   Label1[4].Caption = "ダクトサイズ寸法補正値";
   Label1[4].FontSize = 12;

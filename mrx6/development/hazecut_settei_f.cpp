@@ -32,6 +32,8 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
 展開ハゼカット設定_F_Form::展開ハゼカット設定_F_Form() {
   Caption = "ハゼカット設定";
   Move(0, 0, 9000, 5400);
+  ScaleWidth = 8880;
+  ScaleHeight = 4995;
 
   // A box with its "A" / "B" heading above it, inside its frame.
   auto box = [this](int16_t b, vb::Frame& frame, double left, double top, int16_t heading, const char* ab) {

@@ -40,7 +40,9 @@ constexpr const char* HazeSiro_Thickness_Captions[8] = {"0.5t", "0.6t", "0.8t", 
 
 展開ハゼシロ設定_F_Form::展開ハゼシロ設定_F_Form() {
   Caption = "ハゼシロサイズ設定";
-  Move(0, 0, 10200, 8400);
+  Move(0, 0, 10800, 8400);
+  ScaleWidth = 10680;
+  ScaleHeight = 7995;
 
   Frame1.Caption = "材質選択";
   Frame1.Move(120, 60, 5700, 600);
@@ -83,7 +85,8 @@ constexpr const char* HazeSiro_Thickness_Captions[8] = {"0.5t", "0.6t", "0.8t", 
   for (int16_t k = 0; k < 8; ++k) {
     CK_Copy[k].Caption = HazeSiro_Thickness_Captions[k];
     CK_Copy[k].Visible = k < 6;  // the dialog has no spare columns
-    CK_Copy[k].Move(HazeSiro_Box_Left + HazeSiro_Box_Step * std::min<int16_t>(k, 5), bottom, HazeSiro_Box_Width, 255);
+    CK_Copy[k].FontSize = 8;
+    CK_Copy[k].Move(HazeSiro_Box_Left + HazeSiro_Box_Step * std::min<int16_t>(k, 5), bottom, HazeSiro_Box_Step - 5, 255);
   }
   CB_Copy.Caption = "各0.5ｔの寸法をコピー";
   CB_Copy.Move(120, bottom - 60, 2460, 375);
@@ -103,21 +106,21 @@ constexpr const char* HazeSiro_Thickness_Captions[8] = {"0.5t", "0.6t", "0.8t", 
   double y = 1260;
   for (const auto& m : material_notes) {
     Label1[m.index].Caption = m.text;
-    Label1[m.index].Move(notes + 120, y, 3100, 255);
+    Label1[m.index].Move(notes + 120, y, 3660, 255);
     y += 300;
   }
   Label6.Caption = "曲管・・・エルボ・Ｓ管・ハリマキ・Ｔ管・クロス管・角度エルボ";
   Label6.WordWrap = true;
-  Label6.Move(notes, 2760, 3200, 495);
+  Label6.Move(notes, 2760, 3700, 495);
   Label7.Caption = "消音エルボ(R)・ホッパーＲ";
   Label7.Move(notes + 600, 3300, 2600, 255);
   Label5.Caption = "直管・・・曲管のダクト形状以外";
-  Label5.Move(notes, 3660, 3200, 255);
+  Label5.Move(notes, 3660, 3700, 255);
   Label8.Caption = "※　Ｓ管・ハリマキの両角は直管になります";
   Label8.WordWrap = true;
-  Label8.Move(notes, 4020, 3200, 495);
+  Label8.Move(notes, 4020, 3700, 495);
   Label4.Caption = "※修正は材質毎に行って下さい。";
-  Label4.Move(notes, 4680, 3200, 255);
+  Label4.Move(notes, 4680, 3700, 255);
 
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(notes, bottom - 60, 1440, 495);

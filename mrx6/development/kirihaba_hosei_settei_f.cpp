@@ -13,6 +13,8 @@ constexpr int16_t Kirihaba_Last_Box = 11;
 展開切幅補正設定_F_Form::展開切幅補正設定_F_Form() {
   Caption = "切幅補正設定";
   Move(0, 0, 6000, 4200);
+  ScaleWidth = 5880;
+  ScaleHeight = 3795;
   Label1[0].Caption = "板厚別切幅補正値";
   Label1[0].FontSize = 12;
   Label1[0].Move(120, 120, 3000, 315);

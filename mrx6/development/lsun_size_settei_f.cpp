@@ -14,6 +14,8 @@ constexpr int16_t LSun_Last_Box = 11;
 展開L寸サイズ設定_F_Form::展開L寸サイズ設定_F_Form() {
   Caption = "L寸法補正値";
   Move(0, 0, 6600, 2700);
+  ScaleWidth = 6480;
+  ScaleHeight = 2295;
   const char* thickness[6] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t"};
   Label1[10].Caption = " R管ﾂﾏ板Ｌ寸";
   Label1[10].WordWrap = true;
