@@ -14,12 +14,20 @@ class Box_Form : public vb::Form {
  public:
   Box_Form() {
     Name = "Box_Form";
-    TB.KeyPress = [this](int16_t i, int16_t& k) { Box_Ring_KeyPress(TB, i, k, last, skip); };
+    TB.KeyPress = [this](int16_t i, int16_t& k) {
+      if (skip == Skip::Corner)
+        Box_Ring_KeyPress(TB, i, k, last, {6, 7});
+      else if (skip == Skip::Last)
+        Box_Ring_KeyPress(TB, i, k, last, {11});
+      else
+        Box_Ring_KeyPress(TB, i, k, last);
+    };
   }
   vb::ControlArray<vb::TextBox> TB{this, "TB", {vb::Range(0, 11)}};
   vb::ControlArray<vb::CheckBox> CK{this, "CK", {vb::Range(0, 5)}};
   int16_t last = 11;
-  std::initializer_list<int16_t> skip;
+  // The boxes the ring passes over: none, 6 and 7, or the last.
+  enum class Skip { None, Corner, Last } skip = Skip::None;
 };
 
 class Settings_Dialog_Test : public vb::FormsTest {
@@ -85,7 +93,7 @@ TEST_F(Settings_Dialog_Test, EnterAndStarGoRoundTheRingWithTheTextSelected) {
 }
 
 TEST_F(Settings_Dialog_Test, TheRingPassesOverHiddenBoxesBothWays) {
-  form.skip = {6, 7};
+  form.skip = Box_Form::Skip::Corner;
   form.TB[6].Visible = false;
   form.TB[7].Visible = false;
   form.TB[5].SetFocus();
@@ -95,7 +103,7 @@ TEST_F(Settings_Dialog_Test, TheRingPassesOverHiddenBoxesBothWays) {
   form.TB[8].PressKey('*');
   EXPECT_TRUE(form.TB[5].HasFocus());
   // A skipped box at the end of the ring: wrapping backwards from box 0 lands before it.
-  form.skip = {11};
+  form.skip = Box_Form::Skip::Last;
   form.TB[0].SetFocus();
   form.TB[0].PressKey('*');
   EXPECT_TRUE(form.TB[10].HasFocus());
