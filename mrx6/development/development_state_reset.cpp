@@ -3,6 +3,7 @@
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
@@ -20,6 +21,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
+  Reset_Tenkai_Geometry_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
