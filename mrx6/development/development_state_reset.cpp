@@ -1,13 +1,15 @@
 #include "mrx6/development/development_state_reset.h"
 
 #include "mrx6/development/tenkai_db.h"
-#include "mrx6/development/tenkai_joint_settings.h"
-#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_geometry.h"
+#include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_mirror.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
@@ -21,6 +23,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
+  Reset_Tenkai_Streams_State();
+  Reset_Tenkai_Mirror_State();
   Reset_Tenkai_Geometry_State();
 }
 

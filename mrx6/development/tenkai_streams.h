@@ -1,0 +1,206 @@
+// The development streams: the four working lists of the part being developed, the item streams that
+// hold the closed parts of the item, the per-part records, and the operations every development appends
+// through. A part's life: the run heads it (98, part number), the development appends its plates, and
+// Part_Close ends the lists, mirrors the pieces cut face down and copies everything into the part's slot
+// of the item streams, which the view draws and the hand-over files are written from.
+//
+// Lists are flat runs of Doubles: an op code followed by its operands. Outline codes:
+//   98 n        part header (n = the running part number), always at indexes 0 and 1
+//   99          start of a piece (one plate); 253 ends it; 254 ends the part's list (written by the close)
+//   4 x y       contour start, absolute; followed by 6 r it is the centre of a round plate
+//   5 x y       start of an opening's contour, absolute (Port_Add)
+//   1+flags dx dy   straight segment by a relative move; flags 256 first and 512 last segment of a
+//               curve run, 1024 edge-mark end, 2048 edge-mark start, 4096 seam strip. Stored codes:
+//               1, 257, 513, 1025, 2049, 3073, 4097
+//   2 / 3 dx dy cx cy   arc to (dx, dy), centre (cx, cy), both relative to the current point;
+//               2 counter-clockwise, 3 clockwise
+//   6 r         full circle about the current point;  8 x y  small hole (diameter 5 or less), absolute
+// Kei_List (inner-shape lines): 99, 4 x y (absolute pen-up), 1 dx dy (drawn), 20 dx dy (pen-up move),
+//   arcs 2 / 3, 254 after each piece; no header.
+// Rib_List: 98 n, then per piece 99, 4 dx dy (pen-up move), 10 dx dy (rib line), 253; 254 at the end.
+// Ori_List: 98 n, then per piece 99, 4 dx dy, 10 / 20 / 30 dx dy (fold kinds 1-3), 253; 254 at the end.
+//
+// Every append checks its room: a list that would overflow, a part slot outside 1-5 or an unterminated
+// list ends the run with Tenkai_Error, never a write out of bounds.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace mrx6 {
+
+// ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
+
+inline constexpr std::size_t Tenkai_List_Size = 5001;
+using Tenkai_List = std::array<double, Tenkai_List_Size>;
+
+extern Tenkai_List Outline_List;  // the cut outline: plate contours, openings, holes
+extern double Outline_Cnt;
+extern Tenkai_List Kei_List;  // inner-shape lines (内形状), e.g. the corner lines between faces
+extern double Kei_Cnt;
+extern Tenkai_List Rib_List;  // rib lines (ﾘﾌﾞ線)
+extern double Rib_Cnt;
+extern Tenkai_List Ori_List;  // fold lines (折線)
+extern double Ori_Cnt;
+
+// ---- Per-part records, filled by the part set-up and the developments and copied whole at the close.
+
+// Kind record, 39 Doubles: 0 = 99.0, 1 running part number, 2 quantity, 3 入力ＩＤ, 4 shape id, 5 part
+// index, 6 running part counter, 7 material code, 8-16 plate areas (9-16 = plates ① to ⑧, m²), 19 rib
+// flag, 20 cut face (0 ウラ面, 1 オモテ面), 38 = 254.0.
+using Tenkai_Kind_Rec = std::array<double, 39>;
+
+// Report record (展開帳票): the texts are 40 characters on file.
+struct Tenkai_Report_Rec {
+  std::string 現場名;
+  std::string 単品番号1;
+  double 単品番号2 = 0;
+  double W1 = 0, W2 = 0, H1 = 0, H2 = 0;
+  double Ita_Kind = 0;  // plate-count kind of the part: 1, 2 or 3 (Report_Kind_Set)
+};
+
+// Display-order record (表示順), 130 Doubles: 0 = 99.0, 1 the item's sequence number, 2 its 入力ＩＤ,
+// entries 0-20 of five Doubles from element 3 (Order_Entry gives an entry's first element), 129 = 254.0.
+using Tenkai_Order_Rec = std::array<double, 130>;
+constexpr std::size_t Order_Entry(int entry) { return 3 + 5 * static_cast<std::size_t>(entry); }
+
+// One text of a part's marking: two lines of up to 40 characters with their places and angle.
+struct Tenkai_Marking_Entry {
+  std::string Text1, Text2;
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double Angle = 0;  // degrees
+  int16_t Len1 = 0, Len2 = 0;  // character counts; 0 = no text
+};
+// Marking record of a part: the print-and-display texts and the marking texts, entries 0-8 each.
+struct Tenkai_Marking_Rec {
+  double Mark = 0;        // 99.0 when filled
+  double Part_Total = 0;  // the running part counter
+  std::array<Tenkai_Marking_Entry, 9> Print{};
+  std::array<Tenkai_Marking_Entry, 9> Marking{};
+  double End_Mark = 0;  // 254.0 when filled
+  double ﾏｰｷﾝｸﾞ横 = 0, ﾏｰｷﾝｸﾞ縦 = 0, 印刷表示横 = 0, 印刷表示縦 = 0;
+  std::array<std::array<double, 2>, 9> Ref_Point{};  // (x, y) of entries 0-8
+  int16_t ﾏｰｷﾝｸﾞ印字設定 = 0;
+};
+
+extern Tenkai_Kind_Rec Kind_Now;
+extern Tenkai_Marking_Rec Marking_Now;
+extern Tenkai_Report_Rec Report_Now;
+extern Tenkai_Order_Rec Order_Now;
+
+// ---- Item streams: parts 1-5 of the item (slot 0 is never used).
+
+inline constexpr int Tenkai_Part_Slots = 6;
+
+// One item stream: indexes 0-5000 for each part slot, stored with the part varying fastest (element
+// (part, j) at part + 6·j), as the hand-over writers expect. An index outside raises Tenkai_Error.
+class Tenkai_Item_Stream {
+ public:
+  double& operator()(int part, int j);
+  double operator()(int part, int j) const;
+  void Erase() { data_.fill(0); }
+
+ private:
+  std::array<double, Tenkai_Part_Slots * Tenkai_List_Size> data_{};
+};
+
+extern Tenkai_Item_Stream Item_Zahyou;  // outlines (座標)
+extern Tenkai_Item_Stream Item_Kei;     // inner-shape lines, always copied whole
+extern Tenkai_Item_Stream Item_Rib;     // rib lines
+extern Tenkai_Item_Stream Item_Ori;     // fold lines, with a doubled 99 collapsed
+// Index of each stored part's end mark: the 254 of the outline, the rib list's 254 that two zeros
+// follow, the last copied position of the fold list (near 5000: the whole list moves up).
+extern std::array<double, Tenkai_Part_Slots> Item_Zahyou_Last, Item_Rib_Last, Item_Ori_Last;
+extern std::array<Tenkai_Kind_Rec, Tenkai_Part_Slots> Item_Kind;
+extern std::array<Tenkai_Marking_Rec, Tenkai_Part_Slots> Item_Marking;
+extern std::array<Tenkai_Report_Rec, Tenkai_Part_Slots> Item_Report;
+extern std::array<Tenkai_Order_Rec, Tenkai_Part_Slots> Item_Order;
+
+// ---- Part bookkeeping. The running part number is Tenkai_Item_Seq (mrx6/shell/startup.h): it follows
+// every 98 header and is raised by Part_Next, never reset by a run.
+
+// (0) the number of parts of the item, (1) the current part, the slot the next close writes (0 is taken
+// as 1).
+extern std::array<int16_t, 2> Part_Count;
+// A second running counter kept in step with Tenkai_Item_Seq; the part set-up copies it into the kind
+// record. 1 at start.
+extern double Part_Serial;
+
+// Round pieces of a one-stroke round development (records 0-15; the count of pieces stands in record 1).
+// The close turns them into the display-order entries.
+struct Maru_Piece_Rec {
+  std::string Name;
+  int16_t Count = 0;
+  int16_t Index = 0;
+  double A = 0, B = 0, C = 0;
+};
+extern std::array<Maru_Piece_Rec, 16> Maru_Piece_List;
+
+// Open runs that an inner-shape append closes, so that the next connection edge and the next seam or
+// connection strip start new entries: the end-1 corner-allowance record of the connection edges and the
+// sheet-area entry. -1 while open, 0 otherwise.
+extern int16_t Setu_SiroRec_Open;
+extern int16_t Heibei_Open;
+
+// Completes the plate areas of Kind_Now for the part being stored; the sheet area points it at its part
+// total. Default: nothing.
+extern std::function<void()> Heibei_PartTotal;
+
+// ---- Appends. Each writes at its list's count and raises the count by the values written.
+
+// (flags + 1, dx, dy) to Outline_List; a zero move is stored too (the close drops a plain one).
+void Outline_Add(double dx, double dy, double flags);
+// (code, a, b, c, d) to Outline_List; an arc passes (dx, dy, cx, cy, 2 or 3).
+void Outline_Add5(double a, double b, double c, double d, double code);
+// (6, r) to Outline_List: a full circle about the current point.
+void Circle_Add(const double& r);
+// (6, d / 2) to Outline_List; x and y are not used.
+void Circle_Add_D(const double& x, const double& y, const double& d);
+// An opening at (x, y): "丸" of diameter w (a small hole (8, x, y) when w <= 5), "四角" of h across and w
+// high cut clockwise from the middle of its left side; any other kind leaves only (5, x, y) for the
+// caller's contour.
+void Port_Add(const double& x, const double& y, const double& h, const double& w, const std::string& kind);
+// (code, x, y) at list(count), count + 3; nothing when x and y are both exactly 0. The list may be a
+// working list or a primitive's local move list.
+void Tenkai_Add(double x, double y, double code, std::span<double> list, double& count);
+// (Val(code), x, y, c, d), count + 5; nothing when x and y are both exactly 0.
+void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+                 const std::string& code);
+// Inner-shape lines: Kei_Move appends a drawn line (1, x, y), Kei_Line a pen-up move (20, x, y). Both
+// close the open corner-allowance record and the open sheet-area entry.
+void Kei_Move(const double& x, const double& y);
+void Kei_Line(const double& x, const double& y);
+// (4, x, y) and (10, x, y) to Rib_List.
+void Rib_Move(const double& x, const double& y);
+void Rib_Line(const double& x, const double& y);
+// (4, x, y) to Ori_List.
+void Ori_Move(const double& x, const double& y);
+// A fold segment: kind 20000, 30000, 40000 is stored as code 10, 20, 30; any other kind appends only
+// (x, y).
+void Ori_Line(const double& x, const double& y, const double& kind);
+
+// ---- Part life cycle.
+
+// Erases the working lists, raises the running part number and Part_Serial, and heads the outline,
+// rib and fold lists with (98, part number). Part_Count is the run's.
+void Part_Next();
+// Ends the outline, rib and fold lists with 254 (the counts stay on the end marks); an outline that had
+// no header (index 0 not above 0 before the marks) stops there and nothing is stored. Otherwise mirrors
+// the pieces for the cut face and stores the part.
+void Part_Close();
+// Copies the working lists and records into slot Part_Count(1): a plain zero segment (1, 0, 0) of the
+// outline leaves 0, 0, 0; a 99 directly after a 99 is dropped from the fold lines; the rib lines are
+// copied up to the 254 that two zeros follow; the last indexes are set.
+void Part_Store();
+// The plate-count kind of Report_Now from Tenkai_Shape and the plate-taking settings.
+void Report_Kind_Set();
+// Order_Now's entries 1-n from Maru_Piece_List (running sums of a and b, c, 0, 1.0).
+void Order_Fill();
+// Erases the item streams and the kind and marking records of parts 1-5 before a run.
+void Parts_Clear();
+
+void Reset_Tenkai_Streams_State();
+
+}  // namespace mrx6
