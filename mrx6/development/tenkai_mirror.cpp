@@ -12,13 +12,13 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
-int16_t Hanten_Sentaku = 0;
 std::array<Mirror_Rec, Mirror_Pieces + 1> Mirror_List{};
 std::function<void(int16_t, double, double)> Marking_Rotate = [](int16_t, double, double) {};
 
@@ -548,7 +548,6 @@ void Run_Reverse(double start, double end, std::span<double> list) {
 }
 
 void Reset_Tenkai_Mirror_State() {
-  Hanten_Sentaku = 0;
   Mirror_List = {};
   Marking_Rotate = [](int16_t, double, double) {};
 }

@@ -16,9 +16,6 @@
 
 namespace mrx6 {
 
-// The cut face (反転選択 of 展開切断情報): -1 ウラ面, the duct's inner face up; 0 オモテ面, the outer face up.
-extern int16_t Hanten_Sentaku;
-
 // Pieces 1-20 of the current part (0 unused): whether each is mirrored (-1) or left (0), and the width
 // Part_Mirror found for each mirrored piece. Kept from one close to the next.
 struct Mirror_Rec {
@@ -32,7 +29,8 @@ extern std::array<Mirror_Rec, Mirror_Pieces + 1> Mirror_List;
 // used); the part marking points it at its own. Default: nothing.
 extern std::function<void(int16_t n, double w, double unused)> Marking_Rotate;
 
-// Mirror_Set_Ura for Hanten_Sentaku -1, Mirror_Set_Omote for 0; any other value leaves Mirror_List.
+// Mirror_Set_Ura for the cut face Hanten_Sentaku (tenkai_other_settings.h) -1, Mirror_Set_Omote for 0;
+// any other value leaves Mirror_List.
 void Mirror_Set();
 // Erase Mirror_List and flag the pieces that the cut face asks mirrored for Tenkai_Shape.
 void Mirror_Set_Ura();

@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
