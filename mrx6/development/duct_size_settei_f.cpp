@@ -79,12 +79,13 @@ Thickness_Row& SizeHosei_Display_Row(int t, int r) {
   for (const Duct_Group_Label& g : Duct_Group_Labels) {
     auto& label = ControlAs<vb::Label>(g.control, g.index);
     label.Caption = g.caption;
-    label.Move(g.column == 0 ? 120 : 1260, Duct_Row_Top(g.first), 1080, Duct_Row_Step * g.rows - 30);
+    label.Move(g.column == 0 ? 60 : 1320, Duct_Row_Top(g.first), g.column == 0 ? 1200 : 840, Duct_Row_Step * g.rows - 30);
   }
   Label1[8].WordWrap = true;  // " ホッパー2枚取り" takes both label columns
-  Label1[8].Move(120, Duct_Row_Top(12), 2040, Duct_Row_Step * 2 - 30);
+  Label1[8].Move(60, Duct_Row_Top(12), 2100, Duct_Row_Step * 2 - 30);
   Label1[10].Caption = "※ハゴイタ含む";
-  Label1[10].Move(120, Duct_Row_Top(15), 1080, 255);
+  Label1[10].FontSize = 8;
+  Label1[10].Move(60, Duct_Row_Top(15), 1260, 255);
 
   const char* plates[4] = {"天板", "地板", "左板", "右板"};
   for (int16_t i = 0; i < 4; ++i) {

@@ -31,9 +31,9 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
 
 展開ハゼカット設定_F_Form::展開ハゼカット設定_F_Form() {
   Caption = "ハゼカット設定";
-  Move(0, 0, 9000, 5400);
+  Move(0, 0, 9000, 6000);
   ScaleWidth = 8880;
-  ScaleHeight = 4995;
+  ScaleHeight = 5595;
 
   // A box with its "A" / "B" heading above it, inside its frame.
   auto box = [this](int16_t b, vb::Frame& frame, double left, double top, int16_t heading, const char* ab) {
@@ -52,7 +52,7 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
   };
 
   Frame6.Caption = "Vノッチサイズ設定";
-  Frame6.Move(120, 60, 4200, 1620);
+  Frame6.Move(120, 60, 4200, 1980);
   side(5, Frame6, 540, "S側");
   side(4, Frame6, 900, "W側");
   box(0, Frame6, 840, 510, 0, "A");
@@ -61,13 +61,13 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
   box(3, Frame6, 1620, 870, -1, "");
   Label3[2].Container = &Frame6;
   Label3[2].Caption = "Bがハゼを超えるときは";
-  Label3[2].Move(2460, 540, 1680, 255);
+  Label3[2].Move(180, 1290, 3900, 255);
   Label3[0].Container = &Frame6;
   Label3[0].Caption = "ハゼの半分がBになります";
-  Label3[0].Move(2460, 840, 1680, 255);
+  Label3[0].Move(180, 1560, 3900, 255);
 
   Frame8.Caption = "コーナーカットサイズ設定";
-  Frame8.Move(120, 1800, 4200, 1020);
+  Frame8.Move(120, 2160, 4200, 1020);
   side(14, Frame8, 540, "S側");
   box(4, Frame8, 840, 510, 2, "A");
   box(5, Frame8, 1620, 510, 3, "B");
@@ -80,17 +80,17 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
   TB_TenkaiTB[7].Visible = false;
 
   Frame7.Caption = "勾配カットサイズ設定";
-  Frame7.Move(120, 2940, 4200, 1380);
+  Frame7.Move(120, 3300, 4200, 1620);
   side(8, Frame7, 540, "S側");
   side(11, Frame7, 900, "W側");
   box(8, Frame7, 840, 510, 4, "A");
   box(9, Frame7, 840, 870, -1, "");
   Label3[1].Container = &Frame7;
   Label3[1].Caption = "数値は1以上を入れてください";
-  Label3[1].Move(1740, 720, 2340, 255);
+  Label3[1].Move(180, 1260, 3900, 255);
 
   Frame1.Caption = "勾配斜めカット設定";
-  Frame1.Move(120, 4440, 2400, 600);
+  Frame1.Move(120, 5040, 2400, 600);
   Frame1.Visible = false;
   OB_Cut[0].Caption = "あり";
   OB_Cut[0].Move(120, 240, 900, 255);
@@ -127,11 +127,11 @@ constexpr HazeCut_Box HazeCut_Boxes[15] = {
   OB_HazeCut_0[1].Move(2040, 270, 1620, 255);
 
   Label1[7].Caption = "整数のみ反映";
-  Label1[7].Move(2700, 4500, 1620, 255);
+  Label1[7].Move(4560, 4380, 1620, 255);
   CB_RePair.Caption = "修　正";
-  CB_RePair.Move(5700, 4380, 1440, 495);
+  CB_RePair.Move(5700, 4980, 1440, 495);
   CB_Exit.Caption = "戻　る";
-  CB_Exit.Move(7320, 4380, 1440, 495);
+  CB_Exit.Move(7320, 4980, 1440, 495);
 
   Load = [this] { Form_Load(); };
   CB_RePair.Click = [this] { CB_RePair_Click(); };
