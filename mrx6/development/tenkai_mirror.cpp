@@ -370,6 +370,27 @@ void Mirror_Outline() {
   }
 }
 
+// How far a run of lines and arcs moves the pen, from its first entry up to `end`.
+std::pair<double, double> Run_Sum(int start, int end, std::span<double> list) {
+  double x = 0, y = 0;
+  int p = start;
+  while (p < end) {
+    const double c = At(list, p);
+    if (c == 2 || c == 3) {
+      x += At(list, p + 1);
+      y += At(list, p + 2);
+      p += 5;
+    } else if (c == 6) {
+      p += 2;
+    } else {
+      x += At(list, p + 1);
+      y += At(list, p + 2);
+      p += 3;
+    }
+  }
+  return {x, y};
+}
+
 // Returns the number of pieces' start entries met, which the marking pass walks.
 int Mirror_Kei() {
   Tenkai_List& L = Kei_List;
@@ -394,8 +415,15 @@ int Mirror_Kei() {
       i += 5;
     } else if (c == 254) {
       if (px > 0) {
-        L[static_cast<std::size_t>(px)] = Piece_Width(k) - L[static_cast<std::size_t>(px)];
+        // Walked backwards, the lines must start where they used to end: an inner shape is an open path
+        // (corner lines, marks), and starting the reversed path at the old start would draw it beside the
+        // piece. For a path that returns to its start this is the old start placed across the width.
+        const double x0 = L[static_cast<std::size_t>(px)];
+        const double y0 = L[static_cast<std::size_t>(px) + 1];
         Run_Reverse(p3, i - 1, L);
+        const auto [dx, dy] = Run_Sum(p3, i - 1, L);
+        L[static_cast<std::size_t>(px)] = Piece_Width(k) - x0 - dx;
+        L[static_cast<std::size_t>(px) + 1] = y0 - dy;
       }
       k += 1;
       px = 0;

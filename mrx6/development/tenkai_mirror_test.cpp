@@ -194,8 +194,9 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
                                  100, 0, 253, 99, 4, 0, 0, 6, 40, 253, 254}));
   EXPECT_EQ(Mirror_List[1].Width, 100);
   EXPECT_EQ(Mirror_List[2].Width, 0);
-  // The inner shape is placed from the piece width and walked back; the second piece is left alone.
-  EXPECT_EQ(Head(Kei_List, 22), (std::vector<double>{99, 4, 90, 0, 1, 0, -50, 20, 30, 50, 1, 0, -50, 254, 99, 4, 0,
+  // The inner shape's two corner lines at x 10 and 40 (y 0-50) come to x 90 and 60: walked back from the old
+  // end (40, 50), now at (60, 50). The second piece is left alone.
+  EXPECT_EQ(Head(Kei_List, 22), (std::vector<double>{99, 4, 60, 50, 1, 0, -50, 20, 30, 50, 1, 0, -50, 254, 99, 4, 0,
                                                      0, 1, 5, 5, 254}));
   // Fold lines at x 20 and 30 come to 80 and 70, in their own order; rib lines likewise.
   EXPECT_EQ(Head(Ori_List, 26), (std::vector<double>{98, 7, 99, 99, 4, 80, 0, 10, 0, 50, 4, -10, -50, 30, 0, 50, 253,
@@ -205,6 +206,22 @@ TEST_F(Tenkai_Mirror_Test, AMirroredPieceIsTheHandMirroredPlate) {
   EXPECT_EQ(Kei_Cnt, 0);
   EXPECT_EQ(Ori_Cnt, 0);
   EXPECT_EQ(Rib_Cnt, 0);
+}
+
+// An inner shape that returns to its start is placed across the width from its old start, the path walked
+// the other way round.
+TEST_F(Tenkai_Mirror_Test, AClosedInnerShapeStartsAcrossTheWidthFromItsOldStart) {
+  Tenkai_Shape = "ﾌｰﾄﾞ角";
+  Hanten_Sentaku = -1;
+  Fill(Outline_List, {98, 7, 99, 4, 0, 0, 1, 100, 0, 1, 0, 50, 1, -100, 0, 1, 0, -50, 253, 254});
+  // A 20 × 20 square from (10, 10), anticlockwise.
+  Fill(Kei_List, {99, 4, 10, 10, 1, 20, 0, 1, 0, 20, 1, -20, 0, 1, 0, -20, 254});
+  Kei_Cnt = 17;
+  Mirror_Set();
+  Part_Mirror();
+  // The square now at x 70-90, from (90, 10), still anticlockwise.
+  EXPECT_EQ(Head(Kei_List, 17),
+            (std::vector<double>{99, 4, 90, 10, 1, 0, 20, 1, -20, 0, 1, 0, -20, 1, 20, 0, 254}));
 }
 
 TEST_F(Tenkai_Mirror_Test, ACircleInAMirroredContourGrowsAndAPortBeforeAHoleIsNotReversed) {
