@@ -52,16 +52,16 @@ double JS_Section_Left(int16_t r) { return r < 20 ? 120 : 6960; }
   Height = 8040 + 570;
 
   Label1[44].Caption = "整数のみ反映";
-  Label1[44].Move(120, 60, 1800, 240);
+  Label1[44].Move(120, 60, 3000, 240);
   Label1[44].ForeColor = vb::vbRed;
 
   // Section headings and column headings.
   Label1[9].Caption = "板厚別サイズ設定";
-  Label1[9].Move(120, 300, 3000, 240);
+  Label1[9].Move(120, 300, 4500, 240);
   Label1[8].Caption = "アングル別サイズ設定";
-  Label1[8].Move(120, 3120, 3000, 240);
+  Label1[8].Move(120, 3120, 4500, 240);
   Label1[64].Caption = "その他サイズ設定";
-  Label1[64].Move(6960, 300, 3000, 240);
+  Label1[64].Move(6960, 300, 4500, 240);
   Label1[16].Caption = "板厚 ";
   Label1[16].Move(1120, 570, 900, 240);
   Label1[35].Caption = "ｱﾝｸﾞﾙｻｲｽﾞ　";
@@ -122,25 +122,25 @@ double JS_Section_Left(int16_t r) { return r < 20 ? 120 : 6960; }
   Label1[49].Caption = "※　ﾒｯﾂ工法の控え寸法はマイナス表記してください";
   Label1[49].Move(6960, 3720, 6600, 480);
   Label1[2].Caption = "※　KD共板はドン付共板、KDFGはドン付FGに準じます";
-  Label1[2].Move(6960, 4280, 6600, 240);
+  Label1[2].Move(6960, 4400, 6600, 240);
   Label1[4].Caption = "（ダクト分割があるときはキザミドン付できません）";
-  Label1[4].Move(6960, 4520, 6600, 240);
+  Label1[4].Move(6960, 4640, 6600, 240);
 
   Frame1.Caption = "材質選択";
-  Frame1.Move(6960, 5040, 3000, 1200);
+  Frame1.Move(6960, 5450, 3000, 1150);
   constexpr const char* zai[4] = {"亜鉛鉄板", "SUS", "塩ビ両面", "鋼板"};
   for (int16_t i = 0; i < 4; ++i) {
     OB_Zai[i].Caption = zai[i];
     OB_Zai[i].Move(150 + (i % 2) * 1400, 300 + (i / 2) * 400, 1300, 300);
   }
   Label1[52].Caption = "材質分類";
-  Label1[52].Move(10080, 5040, 3600, 240);
+  Label1[52].Move(10080, 5450, 3600, 240);
   constexpr const char* classes[4] = {"亜鉛鉄板・・・亜鉛・ｶﾞﾙﾊﾞ・ｽｰﾊﾟｰﾀﾞｲﾏ", "SUS・・・・・・・SUS304・SUS430",
                                       "塩ビ両面・・・塩ビ両面・塩ビ片面", "鋼板・・・・・・鋼板・ﾎﾞﾝﾃﾞ"};
   constexpr int class_labels[4] = {51, 53, 54, 55};
   for (int i = 0; i < 4; ++i) {
     Label1[class_labels[i]].Caption = classes[i];
-    Label1[class_labels[i]].Move(10200, 5310 + i * 240, 3500, 240);
+    Label1[class_labels[i]].Move(10200, 5720 + i * 240, 3500, 240);
   }
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(9600, 7200, 1900, 600);

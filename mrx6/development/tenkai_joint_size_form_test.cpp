@@ -162,7 +162,7 @@ TEST_F(Joint_Size_Dialog_Test, JapaneseKeepsTheDesign) {
   EXPECT_EQ(f.Caption.get(), "接合サイズ設定");
   EXPECT_EQ(f.L_FGSiro[13].Caption.get(), " ﾌﾗﾝｼﾞｼﾛ");
   EXPECT_EQ(f.Label1[48].Caption.get(), " 控えｼﾛ");
-  EXPECT_EQ(f.Label1[2].Top.get(), 4280);
+  EXPECT_EQ(f.Label1[2].Top.get(), 4400);
 }
 
 }  // namespace
