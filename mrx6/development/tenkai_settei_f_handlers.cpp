@@ -11,6 +11,7 @@
 #include "mrx6/development/tenkai_ita_size_form.h"
 #include "mrx6/development/tenkai_joint_cut_form.h"
 #include "mrx6/development/tenkai_joint_size_form.h"
+#include "mrx6/development/tenkai_naikyou_form.h"
 #include "mrx6/development/tenkai_rib_form.h"
 #include "mrx6/development/tenkai_setudan_form.h"
 #include "mrx6/development/tenkai_straight_length_form.h"
@@ -34,6 +35,7 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_SetuSize, [] { 展開接合部サイズ設定_F->Show(); }},
     {&F::CB_TyokuSun, [] { 展開接合部形状別直寸法設定_F->Show(); }},
     {&F::CB_KoubaiCut, [] { 展開接合部設定_F->Show(); }},
+    {&F::CB_UtiTomo, [] { 展開内共板設定_F->Show(); }},
     {&F::CB_KeiInf, [] { 展開形状別詳細設定_F->Show(); }},
     {&F::CB_Tuma, [] { 展開ツマ板設定_F->Show(); }},
     {&F::CB_ItaSetBL, [] { 展開BLボックス板取り設定_F->Show(); }},

@@ -55,6 +55,7 @@ TEST_F(Tenkai_Hub_Test, EachButtonShowsItsDialogModelessAndReturnLeavesThemOpen)
       {hub.CB_Kirihaba, "展開切幅補正設定_F"},     {hub.CB_SizeHosei, "展開ダクトサイズ設定_F"},
       {hub.CB_LSunHosei, "展開L寸サイズ設定_F"},   {hub.CB_SetuSize, "展開接合部サイズ設定_F"},
       {hub.CB_TyokuSun, "展開接合部形状別直寸法設定_F"}, {hub.CB_KoubaiCut, "展開接合部設定_F"},
+      {hub.CB_UtiTomo, "展開内共板設定_F"},
       {hub.CB_ItaSetBL, "展開BLボックス板取り設定_F"}, {hub.CB_ItaSize, "展開切断板サイズ_F"},
       {hub.CB_EnkoBun, "展開円弧分割設定_F"},      {hub.CB_Setudan, "展開切断設定_F"},
       {hub.CB_Rib, "展開リブ設定_F"},
