@@ -17,18 +17,14 @@ void Combo_Fold_Select(vb::ComboBox& combo, int16_t& n, int size, int modulus) {
   combo.ListIndex = n >= 1 && n <= combo.ListCount() ? static_cast<int16_t>(n - 1) : int16_t{-1};
 }
 
-namespace {
-
-void Fill_Seams(vb::ComboBox& body, vb::ComboBox& joint) {
+void Combo_Fill_Seams(vb::ComboBox& body, vb::ComboBox& joint) {
   body.Clear();
   for (const std::string* w : {&Word_BP, &Word_SpotWeld, &Word_Weld, &Word_Pittsburgh}) body.AddItem(*w);
   joint.Clear();
   for (const std::string* w : {&Word_SpotWeld, &Word_Weld, &Word_Pittsburgh}) joint.AddItem(*w);
 }
 
-int16_t Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(combo.ListIndex + 1); }
-
-}  // namespace
+int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(combo.ListIndex + 1); }
 
 展開BLボックス板取り設定_F_Form::展開BLボックス板取り設定_F_Form() {
   Caption = "BLボックス板取り設定";
@@ -92,8 +88,8 @@ void 展開BLボックス板取り設定_F_Form::展開BLBox板取り設定_Set(
     }
     CB_BL5Box_Ita.Clear();
     for (std::size_t r = 1; r <= 6; ++r) CB_BL5Box_Ita.AddItem(Box_ItaTori_Names[r].BL5面Box);
-    Fill_Seams(CB_BL6Box_Haze[0], CB_BL6Box_Haze[1]);
-    Fill_Seams(CB_BL5Box_Haze[0], CB_BL5Box_Haze[1]);
+    Combo_Fill_Seams(CB_BL6Box_Haze[0], CB_BL6Box_Haze[1]);
+    Combo_Fill_Seams(CB_BL5Box_Haze[0], CB_BL5Box_Haze[1]);
     Combo_Fold_Select(CB_BL6Box_Ita, six.展開ﾊﾟﾀｰﾝ, 3, 3);
     Combo_Fold_Select(CB_BLTankan, six.短管板取り設定, 3, 3);
     Combo_Fold_Select(CB_BL6Box_Haze[0], ItaToriBL_Haze[1], 4, 4);
@@ -106,13 +102,13 @@ void 展開BLボックス板取り設定_F_Form::展開BLBox板取り設定_Set(
     TB_BL6_Orisiro[1].Text = Box_Text(six.短管返しシロ);
     TB_BL5_Orisiro.Text = Box_Text(five.BL返しシロ);
   } else if (mode == "SAVE") {
-    six.展開ﾊﾟﾀｰﾝ = Chosen(CB_BL6Box_Ita);
-    six.短管板取り設定 = Chosen(CB_BLTankan);
-    ItaToriBL_Haze[1] = Chosen(CB_BL6Box_Haze[0]);
-    six.繋ぎﾊｾﾞ = Chosen(CB_BL6Box_Haze[1]);
-    five.展開ﾊﾟﾀｰﾝ = Chosen(CB_BL5Box_Ita);
-    ItaToriBL_Haze[0] = Chosen(CB_BL5Box_Haze[0]);
-    five.繋ぎﾊｾﾞ = Chosen(CB_BL5Box_Haze[1]);
+    six.展開ﾊﾟﾀｰﾝ = Combo_Chosen(CB_BL6Box_Ita);
+    six.短管板取り設定 = Combo_Chosen(CB_BLTankan);
+    ItaToriBL_Haze[1] = Combo_Chosen(CB_BL6Box_Haze[0]);
+    six.繋ぎﾊｾﾞ = Combo_Chosen(CB_BL6Box_Haze[1]);
+    five.展開ﾊﾟﾀｰﾝ = Combo_Chosen(CB_BL5Box_Ita);
+    ItaToriBL_Haze[0] = Combo_Chosen(CB_BL5Box_Haze[0]);
+    five.繋ぎﾊｾﾞ = Combo_Chosen(CB_BL5Box_Haze[1]);
     six.BL返しシロ = Box_Whole(TB_BL6_Orisiro[0].Text.get());
     six.短管返しシロ = Box_Whole(TB_BL6_Orisiro[1].Text.get());
     five.BL返しシロ = Box_Whole(TB_BL5_Orisiro.Text.get());

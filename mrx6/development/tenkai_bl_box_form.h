@@ -39,5 +39,10 @@ void Lang_展開BLボックス板取り設定_F();
 // back (n mod `modulus`, 0 becoming `modulus`) and written back into the setting; n - 1 is chosen, none
 // when n is 0 or below.
 void Combo_Fold_Select(vb::ComboBox& combo, int16_t& n, int size, int modulus);
+// The seam lists of the box dialogs: the body seams BP, spot welding, welding, Pittsburgh (codes 1-4)
+// and the joining seams spot welding, welding, Pittsburgh (codes 1-3), in the UI language's words.
+void Combo_Fill_Seams(vb::ComboBox& body, vb::ComboBox& joint);
+// The code a list stands for: its item's index + 1, 0 when none is chosen.
+int16_t Combo_Chosen(const vb::ComboBox& combo);
 
 }  // namespace mrx6
