@@ -6,8 +6,10 @@
 #include "mrx6/development/kirihaba_hosei_settei_f.h"
 #include "mrx6/development/lsun_size_settei_f.h"
 #include "mrx6/development/tenkai_bl_box_form.h"
+#include "mrx6/development/tenkai_box_form.h"
 #include "mrx6/development/tenkai_enko_bun_form.h"
 #include "mrx6/development/tenkai_heishiban_form.h"
+#include "mrx6/development/tenkai_itatori_form.h"
 #include "mrx6/development/tenkai_ita_size_form.h"
 #include "mrx6/development/tenkai_joint_cut_form.h"
 #include "mrx6/development/tenkai_joint_size_form.h"
@@ -38,6 +40,8 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_UtiTomo, [] { 展開内共板設定_F->Show(); }},
     {&F::CB_KeiInf, [] { 展開形状別詳細設定_F->Show(); }},
     {&F::CB_Tuma, [] { 展開ツマ板設定_F->Show(); }},
+    {&F::CB_ItaSet, [] { 展開板取り設定_F->Show(); }},
+    {&F::CB_ItaSetBox, [] { 展開ボックス板取り設定_F->Show(); }},
     {&F::CB_ItaSetBL, [] { 展開BLボックス板取り設定_F->Show(); }},
     {&F::CB_ItaSize, [] { 展開切断板サイズ_F->Show(); }},
     {&F::CB_EnkoBun, [] { 展開円弧分割設定_F->Show(); }},
