@@ -33,22 +33,22 @@ constexpr SL_Row_Label SL_Row_Labels[TyokuSun_Rows] = {
   Label1[13].ForeColor = vb::vbRed;
   Label1[13].Move(120, 60, 1800, 240);
   Label1[11].Caption = "板厚 ";
-  Label1[11].Move(120, 330, 1380, 240);
+  Label1[11].Move(120, 330, 1650, 240);
   constexpr const char* thickness[6] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t"};
   for (int c = 0; c < 6; ++c) {
     Label2[c].Caption = thickness[c];
     Label2[c].Alignment = 2;
-    Label2[c].Move(1560 + c * 540, 330, 540, 240);
+    Label2[c].Move(1800 + c * 520, 330, 520, 240);
   }
   Label3[1].Caption = "予備1";
-  Label3[1].Move(1560 + 6 * 540, 330, 540, 240);
+  Label3[1].Move(1800 + 6 * 520, 330, 520, 240);
   Label3[0].Caption = "予備2";
-  Label3[0].Move(1560 + 7 * 540, 330, 540, 240);
+  Label3[0].Move(1800 + 7 * 520, 330, 520, 240);
   for (int16_t r = 0; r < TyokuSun_Rows; ++r) {
     const double top = 600 + r * 270;
     Label1[SL_Row_Labels[r].index].Caption = SL_Row_Labels[r].caption;
-    Label1[SL_Row_Labels[r].index].Move(120, top, 1400, 240);
-    for (int16_t c = 0; c < 8; ++c) TB_TenkaiTB[8 * r + c].Move(1560 + c * 540, top, 540, 270);
+    Label1[SL_Row_Labels[r].index].Move(120, top, 1650, 240);
+    for (int16_t c = 0; c < 8; ++c) TB_TenkaiTB[8 * r + c].Move(1800 + c * 520, top, 520, 270);
   }
   Label3[2].Caption = "※　FGｼﾛの長さが直寸法を超えるときはＦGｼﾛが直寸法            になります。";
   Label3[2].WordWrap = true;
