@@ -238,42 +238,35 @@ void DB_Copy_Delete(std::string_view kind) {
   }
 }
 
-void DB_Copy(std::string_view name, bool extract) {
-  std::string why;
-  const std::optional<fs::path> target = Copy_Target_Folder(name, &why);
-  if (!target) {
-    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
-    return;
-  }
-  const bool exists = fs::exists(fs::symlink_status(*target));
+void Copy_Folder_Asked(const fs::path& source, const fs::path& target, std::string_view db_name,
+                       std::string_view folder_kind, const std::function<void(const char*)>& open_close,
+                       const std::function<void(const fs::path&)>& prepare) {
+  const bool exists = fs::exists(fs::symlink_status(target));
   if (exists) {
     Msg_Show(13);
     if (Msg_Answer != vb::vbYes) {
       Msg_Show(37);
       return;
     }
-    if (!Copy_Replaceable(*target, Data_DBName)) {
-      vb::MsgBox(target->string() + "はデータのフォルダではないため上書きできません。", vb::vbOKOnly | vb::vbExclamation,
-                 "ﾃﾞｰﾀ確認");
+    if (!Copy_Replaceable(target, db_name)) {
+      vb::MsgBox(target.string() + "は" + std::string(folder_kind) + "のフォルダではないため上書きできません。",
+                 vb::vbOKOnly | vb::vbExclamation, "ﾃﾞｰﾀ確認");
       return;
     }
   }
 
-  // Nothing is copied while the job database is open.
-  Open_Close("Close");
+  // Nothing is copied while the database is open.
+  open_close("Close");
   std::optional<std::string> failure;
   std::optional<fs::path> stranded;
   try {
-    Copy_Folder_Whole(Data_Folder, *target, exists, stranded, [extract](const fs::path& building) {
-      Delete_Workbooks(building);
-      if (extract) Extract_Jobs(building);
-    });
+    Copy_Folder_Whole(source, target, exists, stranded, prepare);
   } catch (const helmcam::Error& e) {
     failure = e.what();
   } catch (const fs::filesystem_error& e) {
     failure = e.what();
   }
-  Open_Close("Open");
+  open_close("Open");
   if (!failure) {
     Msg_Show(38);
     return;
@@ -282,6 +275,19 @@ void DB_Copy(std::string_view name, bool extract) {
                            : exists ? "以前のコピーはそのまま残っています。"
                                     : "作りかけのコピーは削除しました。";
   vb::MsgBox("コピーできませんでした。" + kept + "\r" + *failure, vb::vbOKOnly | vb::vbCritical, "コピーエラー");
+}
+
+void DB_Copy(std::string_view name, bool extract) {
+  std::string why;
+  const std::optional<fs::path> target = Copy_Target_Folder(name, &why);
+  if (!target) {
+    vb::MsgBox(why, vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    return;
+  }
+  Copy_Folder_Asked(Data_Folder, *target, Data_DBName, "データ", Open_Close, [extract](const fs::path& building) {
+    Delete_Workbooks(building);
+    if (extract) Extract_Jobs(building);
+  });
 }
 
 void Reset_Data_Copy_State() {

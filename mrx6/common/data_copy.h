@@ -46,6 +46,16 @@ void Copy_Folder_Whole(const std::filesystem::path& source, const std::filesyste
                        std::optional<std::filesystem::path>& stranded,
                        const std::function<void(const std::filesystem::path&)>& prepare = {});
 
+// The rest of a copy once its target folder is known, as every copy of a data or settings folder does it:
+// an existing target is replaced only on the user's Yes (message 13; No shows message 37) and only when it
+// is such a folder (holding `db_name`, else the user is told it is no `folder_kind` folder); the database is
+// closed ("Close") around the copy and opened again ("Open") whatever happened; message 38 when done, else
+// the failure and what became of an existing copy.
+void Copy_Folder_Asked(const std::filesystem::path& source, const std::filesystem::path& target,
+                       std::string_view db_name, std::string_view folder_kind,
+                       const std::function<void(const char*)>& open_close,
+                       const std::function<void(const std::filesystem::path&)>& prepare = {});
+
 // Copies Data_Folder to the folder of that name (message 13 when it exists; Yes replaces it, No shows
 // message 37). With `extract`, the copy keeps only the jobs of Copy_Keep_IDs. The copy is built beside
 // the target and put in its place whole, so an existing copy stays until the new one is complete.
