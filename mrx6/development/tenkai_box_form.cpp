@@ -220,16 +220,18 @@ void 展開ボックス板取り設定_F_Form::CB_Exit_Click() { vb::Unload(*thi
 
 namespace {
 
-// Enter one box on along the ring, "*" one back; the "*" is still typed into the box it was pressed in,
-// as the dialog always did.
-void Box_Ring_Key(展開ボックス板取り設定_F_Form& f, int position, int16_t key) {
+// Enter one box on along the ring, "*" one back. The "*" only moves: typed into the box it was pressed
+// in, it would stand before the size there, which then reads as 0 and is stored so.
+void Box_Ring_Key(展開ボックス板取り設定_F_Form& f, int position, int16_t& key) {
   int to;
-  if (key == vb::vbKeyReturn)
+  if (key == vb::vbKeyReturn) {
     to = (position + 1) % Box_Ring_Size;
-  else if (key == '*')
+  } else if (key == '*') {
+    key = 0;
     to = (position + Box_Ring_Size - 1) % Box_Ring_Size;
-  else
+  } else {
     return;
+  }
   f.TB_Box_Move(Box_Ring[to].group, Box_Ring[to].index);
 }
 

@@ -150,7 +150,7 @@ TEST_F(Box_Form_Test, ReturnKeepsTheSettings) {
 }
 
 // One ring: both 6面 bounds, both 5面 bounds, the five cut sizes. Enter or "*" in a bound box shows the
-// next band's lower bound from the typed text; the "*" is typed into the box it was pressed in.
+// next band's lower bound from the typed text; the "*" only moves, the size it was pressed in stays.
 TEST_F(Box_Form_Test, KeyboardRingAndBandLabels) {
   f().Show();
   f().TB_6Box_TumaSize[0].SetFocus();
@@ -165,7 +165,7 @@ TEST_F(Box_Form_Test, KeyboardRingAndBandLabels) {
   EXPECT_EQ(f().L_5Box_Size[1].Caption.get(), "1901");
   EXPECT_TRUE(f().TB_6Box_TumaSize[1].HasFocus());
   EXPECT_EQ(f().TB_6Box_TumaSize[1].SelLength.get(), 6);
-  EXPECT_EQ(f().TB_5Box_TumaSize[0].Text.get(), "*1900");  // the caret stood at the start
+  EXPECT_EQ(f().TB_5Box_TumaSize[0].Text.get(), "1900");
   EXPECT_EQ(f().TB_6Box_TumaSize[1].Text.get(), "3000.5");
   f().TB_5Box_TumaSize[1].SetFocus();
   f().TB_5Box_TumaSize[1].PressKey(vb::vbKeyReturn);

@@ -135,20 +135,24 @@ void 展開形状別詳細設定_F_Form::CB_RePair_Click() {
 
 void 展開形状別詳細設定_F_Form::CB_Exit_Click() { vb::Unload(*this); }
 
-// One ring through TB_Heisi 0-5 and TB_23Mata 0-7. The "*" is typed into the box it was pressed in, as
-// the dialog always did.
+// One ring through TB_Heisi 0-5 and TB_23Mata 0-7. The "*" only moves back: typed into the box it was
+// pressed in, it would stand before the size there, which then reads as 0 and is stored so.
 void 展開形状別詳細設定_F_Form::TB_Heisi_KeyPress(int16_t Index, int16_t& KeyAscii) {
   if (KeyAscii == vb::vbKeyReturn)
     Index < 5 ? TB_Kind_Move("閉止板", static_cast<int16_t>(Index + 1)) : TB_Kind_Move("2股・3股", 0);
-  else if (KeyAscii == '*')
+  else if (KeyAscii == '*') {
+    KeyAscii = 0;
     Index > 0 ? TB_Kind_Move("閉止板", static_cast<int16_t>(Index - 1)) : TB_Kind_Move("2股・3股", 7);
+  }
 }
 
 void 展開形状別詳細設定_F_Form::TB_23Mata_KeyPress(int16_t Index, int16_t& KeyAscii) {
   if (KeyAscii == vb::vbKeyReturn)
     Index < 7 ? TB_Kind_Move("2股・3股", static_cast<int16_t>(Index + 1)) : TB_Kind_Move("閉止板", 0);
-  else if (KeyAscii == '*')
+  else if (KeyAscii == '*') {
+    KeyAscii = 0;
     Index > 0 ? TB_Kind_Move("2股・3股", static_cast<int16_t>(Index - 1)) : TB_Kind_Move("閉止板", 5);
+  }
 }
 
 namespace {

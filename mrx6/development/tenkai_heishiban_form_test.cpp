@@ -59,7 +59,9 @@ TEST_F(Heishiban_Form_Test, RingRunsThroughBothGroupsAndTypesTheStar) {
   f().TB_23Mata[7].SetFocus();
   f().TB_23Mata[7].PressKey(vb::vbKeyReturn);
   EXPECT_TRUE(f().TB_Heisi[0].HasFocus());
+  const std::string before = f().TB_Heisi[0].Text;
   f().TB_Heisi[0].PressKey('*');
+  EXPECT_EQ(f().TB_Heisi[0].Text.get(), before);  // the "*" only moves
   EXPECT_TRUE(f().TB_23Mata[7].HasFocus());
   EXPECT_EQ(f().TB_23Mata[7].SelLength.get(), 1);
 }
