@@ -1,5 +1,6 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_joint_settings.h"
@@ -26,6 +27,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Streams_State();
   Reset_Tenkai_Mirror_State();
   Reset_Tenkai_Geometry_State();
+  Reset_Tenkai_Connection_Edges_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

@@ -138,11 +138,23 @@ struct Maru_Piece_Rec {
 };
 extern std::array<Maru_Piece_Rec, 16> Maru_Piece_List;
 
-// Open runs that an inner-shape append closes, so that the next connection edge and the next seam or
-// connection strip start new entries: the end-1 corner-allowance record of the connection edges and the
-// sheet-area entry. -1 while open, 0 otherwise.
-extern int16_t Setu_SiroRec_Open;
+// The open sheet-area entry, which an inner-shape append closes so that the next seam or connection
+// strip starts a new entry (the connection edges keep their own open record, Setu_SiroRec_Open).
+// -1 while open, 0 otherwise.
 extern int16_t Heibei_Open;
+
+// ---- Edge state set by a development just before a seam-edge or connection-edge call and never reset
+// by the edges themselves; the next edge of the same kind finds what the last one left.
+
+// Edge marks of the next main run: 0, 1024, 2048, 3072, 4096 or 5120.
+extern double Edge_Flag;
+// Corner angles at the start and at the end of the edge: 180 for a straight continuation, 90 for a
+// right-angled corner.
+extern double Edge_Angle1, Edge_Angle2;
+// Left by the last seam edge appended: its seam allowance, and the run of its start cut (a connection
+// corner with a slope cut sets the run anew).
+extern double Haze_Siro;
+extern double Cut_Run_S;
 
 // Completes the plate areas of Kind_Now for the part being stored; the sheet area points it at its part
 // total. Default: nothing.

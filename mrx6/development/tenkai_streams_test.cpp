@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_other_settings.h"
