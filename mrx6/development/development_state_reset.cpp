@@ -3,6 +3,7 @@
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_geometry.h"
+#include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_nest_settings.h"
@@ -28,6 +29,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Mirror_State();
   Reset_Tenkai_Geometry_State();
   Reset_Tenkai_Connection_Edges_State();
+  Reset_Tenkai_Heibei_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

@@ -3,8 +3,10 @@
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/tenkai_copy.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
+#include "mrx6/entry/entry_seams.h"
 
 namespace mrx6 {
 
@@ -12,6 +14,7 @@ void Tenkai_Settings_Install() {
   TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
   TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
   展開設定_F_Install();
 }
 

@@ -5,6 +5,7 @@
 
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/startup.h"
@@ -36,12 +37,10 @@ std::array<Tenkai_Order_Rec, Tenkai_Part_Slots> Item_Order{};
 std::array<int16_t, 2> Part_Count{};
 double Part_Serial = 1;
 std::array<Maru_Piece_Rec, 16> Maru_Piece_List{};
-int16_t Heibei_Open = 0;
 double Edge_Flag = 0;
 double Edge_Angle1 = 0, Edge_Angle2 = 0;
 double Haze_Siro = 0;
 double Cut_Run_S = 0;
-std::function<void()> Heibei_PartTotal = [] {};
 
 namespace {
 
@@ -349,12 +348,10 @@ void Reset_Tenkai_Streams_State() {
   Part_Count = {};
   Part_Serial = 1;
   Maru_Piece_List = {};
-  Heibei_Open = 0;
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 0;
   Haze_Siro = 0;
   Cut_Run_S = 0;
-  Heibei_PartTotal = [] {};
 }
 
 }  // namespace mrx6

@@ -138,11 +138,6 @@ struct Maru_Piece_Rec {
 };
 extern std::array<Maru_Piece_Rec, 16> Maru_Piece_List;
 
-// The open sheet-area entry, which an inner-shape append closes so that the next seam or connection
-// strip starts a new entry (the connection edges keep their own open record, Setu_SiroRec_Open).
-// -1 while open, 0 otherwise.
-extern int16_t Heibei_Open;
-
 // ---- Edge state set by a development just before a seam-edge or connection-edge call and never reset
 // by the edges themselves; the next edge of the same kind finds what the last one left.
 
@@ -155,10 +150,6 @@ extern double Edge_Angle1, Edge_Angle2;
 // corner with a slope cut sets the run anew).
 extern double Haze_Siro;
 extern double Cut_Run_S;
-
-// Completes the plate areas of Kind_Now for the part being stored; the sheet area points it at its part
-// total. Default: nothing.
-extern std::function<void()> Heibei_PartTotal;
 
 // ---- Appends. Each writes at its list's count and raises the count by the values written.
 

@@ -9,6 +9,7 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -201,13 +202,9 @@ TEST_F(Tenkai_Streams_Test, CloseStoresThePartWithItsEndMarksAndLastIndexes) {
   Report_Now.W2 = 1;
   Marking_Now.Print[0].Text1 = "A-1";
   Order_Now[0] = 99;
-  bool area_done = false;
-  Heibei_PartTotal = [&] {
-    // The areas are completed after the outline is stored and before the kind record is copied.
-    EXPECT_EQ(Item_Zahyou(1, 0), 98);
-    Kind_Now[10] = 0.25;
-    area_done = true;
-  };
+  // The sheet area completes plate 2 from its collected seam strip before the kind record is copied.
+  ハゼM2 = -1;
+  Heibei_Haze[2] = 0.25;
 
   Part_Close();
 
@@ -224,7 +221,6 @@ TEST_F(Tenkai_Streams_Test, CloseStoresThePartWithItsEndMarksAndLastIndexes) {
   EXPECT_EQ(Stored(Item_Rib, 1, 0, 11), (std::vector<double>{98, 7, 99, 4, 5, 25, 10, 90, 0, 253, 254, 0}));
   EXPECT_EQ(Item_Rib_Last[1], 10);
   EXPECT_EQ(Stored(Item_Kei, 1, 0, 8), (std::vector<double>{99, 20, 0, 0, 1, 0, 50, 254, 0}));
-  EXPECT_TRUE(area_done);
   EXPECT_EQ(Item_Kind[1][9], 0.5);
   EXPECT_EQ(Item_Kind[1][10], 0.25);
   EXPECT_EQ(Item_Kind[1][38], 254);
