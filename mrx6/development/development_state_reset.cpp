@@ -12,6 +12,7 @@
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
@@ -30,6 +31,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Geometry_State();
   Reset_Tenkai_Connection_Edges_State();
   Reset_Tenkai_Heibei_State();
+  Reset_Tenkai_View_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
