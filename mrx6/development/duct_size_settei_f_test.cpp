@@ -13,7 +13,7 @@ class Duct_Size_Dialog_Test : public testing::Seam_Dialog_Test {
   void Open() {
     Exec(std::string("UPDATE [") + BP + "] SET [12t] = 2.5, [S1] = 1.5, [S2] = 9");
     Exec(std::string("UPDATE [") + Mitsui + "] SET [12t] = 0.5, [S1] = -1.5");
-    Set_Cell(BP, 23, "05t", -3);  // hoppers in two plates, S
+    Store(BP, "05t", -3, 23);  // hoppers in two plates, S
     Load_All();
     展開ダクトサイズ設定_F->Show();
   }
@@ -32,7 +32,7 @@ TEST_F(Duct_Size_Dialog_Test, HoppersAreListedAfterStraightDuctsThoughStoredLast
                           23, 24, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22};
   for (int r = 0; r < 24; ++r) {
     SCOPED_TRACE(r);
-    Set_Cell(Mitsui, stored[r], "06t", 100 + r);
+    Store(Mitsui, "06t", 100 + r, stored[r]);
   }
   f().CB_Exit.UserClick();
   TenkaiSet_SizeHosei("LOAD");
@@ -47,16 +47,16 @@ TEST_F(Duct_Size_Dialog_Test, AChangedMitsuiValueSavesItsRowAndLeavesTheOtherTab
   Type_Into(Box(3, 1), "3mm");
   Type_Into(Box(23, 11), "xyz");
   f().CB_RePair.UserClick();
-  EXPECT_DOUBLE_EQ(Cell(Mitsui, 16, "12t").AsDouble(), 1.2);
-  EXPECT_DOUBLE_EQ(Cell(BP, 16, "12t").AsDouble(), 2.5);
-  EXPECT_DOUBLE_EQ(Cell(BP, 23, "05t").AsDouble(), -0.1);
-  EXPECT_DOUBLE_EQ(Cell(BP, 4, "06t").AsDouble(), 3);
-  EXPECT_DOUBLE_EQ(Cell(Mitsui, 22, "16t").AsDouble(), 0);
+  EXPECT_DOUBLE_EQ(Stored(Mitsui, "12t", 16).AsDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(Stored(BP, "12t", 16).AsDouble(), 2.5);
+  EXPECT_DOUBLE_EQ(Stored(BP, "05t", 23).AsDouble(), -0.1);
+  EXPECT_DOUBLE_EQ(Stored(BP, "06t", 4).AsDouble(), 3);
+  EXPECT_DOUBLE_EQ(Stored(Mitsui, "16t", 22).AsDouble(), 0);
   for (int row : {1, 13, 24}) {
     SCOPED_TRACE(row);
-    EXPECT_DOUBLE_EQ(Cell(BP, row, "S1").AsDouble(), 1.5);
-    EXPECT_DOUBLE_EQ(Cell(BP, row, "S2").AsDouble(), 9);
-    EXPECT_DOUBLE_EQ(Cell(Mitsui, row, "S1").AsDouble(), -1.5);
+    EXPECT_DOUBLE_EQ(Stored(BP, "S1", row).AsDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(Stored(BP, "S2", row).AsDouble(), 9);
+    EXPECT_DOUBLE_EQ(Stored(Mitsui, "S1", row).AsDouble(), -1.5);
   }
   EXPECT_EQ(Box(17, 10).Text, "1.2");
   EXPECT_EQ(Box(12, 0).Text, "-0.1");

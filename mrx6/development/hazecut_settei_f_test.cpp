@@ -14,7 +14,7 @@ class HazeCut_Dialog_Test : public testing::Seam_Dialog_Test {
     // Values the dialog does not edit, set by the shop or the box dialog.
     Exec("UPDATE [ﾊｾﾞｶｯﾄ設定] SET [短管かぶせシロ] = 25, [KNカット上限サイズ] = 300, [勾配斜めカット] = -1, "
          "[勾配斜めカット　控え角度] = 30, [落ち防止カット ha2] = 4, [勾配カット ha1] = 3, [Vノッチ ha1] = 7");
-    Set_Cell(Cut, 3, "折線Ｖノッチ ha1", 1);
+    Store(Cut, "折線Ｖノッチ ha1", 1, 3);
   }
   void Open() {
     Load_All();
@@ -48,25 +48,25 @@ TEST_F(HazeCut_Dialog_Test, SavingStoresWholeNumbersAndTheSharedAndMinimumSizes)
   f().OB_HazeCut_0[0].UserClick();  // "カットする"
   f().CB_RePair.UserClick();
 
-  EXPECT_EQ(Cell(Cut, 1, "Vノッチ ha1").AsDouble(), 2);
-  EXPECT_EQ(Cell(Cut, 2, "Vノッチ ha2").AsDouble(), -1);
+  EXPECT_EQ(Stored(Cut, "Vノッチ ha1", 1).AsDouble(), 2);
+  EXPECT_EQ(Stored(Cut, "Vノッチ ha2", 2).AsDouble(), -1);
   // The W side takes the S side's corner cut and zero-seam V notch.
   for (int row : {1, 2}) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(Cell(Cut, row, "コーナーカット　ha1").AsDouble(), 5);
-    EXPECT_EQ(Cell(Cut, row, "コーナーカット　ha2").AsDouble(), 6);
-    EXPECT_EQ(Cell(Cut, row, "勾配カット ha1").AsDouble(), 1);  // 0 or less is saved as 1
-    EXPECT_EQ(Cell(Cut, row, "Vノッチハゼ0 ha1").AsDouble(), 8);
-    EXPECT_EQ(Cell(Cut, row, "Vノッチハゼ0 ha2").AsDouble(), 0);
+    EXPECT_EQ(Stored(Cut, "コーナーカット　ha1", row).AsDouble(), 5);
+    EXPECT_EQ(Stored(Cut, "コーナーカット　ha2", row).AsDouble(), 6);
+    EXPECT_EQ(Stored(Cut, "勾配カット ha1", row).AsDouble(), 1);  // 0 or less is saved as 1
+    EXPECT_EQ(Stored(Cut, "Vノッチハゼ0 ha1", row).AsDouble(), 8);
+    EXPECT_EQ(Stored(Cut, "Vノッチハゼ0 ha2", row).AsDouble(), 0);
     // Columns this dialog does not edit keep their values.
-    EXPECT_EQ(Cell(Cut, row, "短管かぶせシロ").AsDouble(), 25);
-    EXPECT_EQ(Cell(Cut, row, "KNカット上限サイズ").AsDouble(), 300);
-    EXPECT_EQ(Cell(Cut, row, "勾配斜めカット").AsInt16(), -1);
-    EXPECT_EQ(Cell(Cut, row, "勾配斜めカット　控え角度").AsDouble(), 30);
-    EXPECT_EQ(Cell(Cut, row, "落ち防止カット ha2").AsDouble(), 4);
+    EXPECT_EQ(Stored(Cut, "短管かぶせシロ", row).AsDouble(), 25);
+    EXPECT_EQ(Stored(Cut, "KNカット上限サイズ", row).AsDouble(), 300);
+    EXPECT_EQ(Stored(Cut, "勾配斜めカット", row).AsInt16(), -1);
+    EXPECT_EQ(Stored(Cut, "勾配斜めカット　控え角度", row).AsDouble(), 30);
+    EXPECT_EQ(Stored(Cut, "落ち防止カット ha2", row).AsDouble(), 4);
   }
-  EXPECT_EQ(Cell(Cut, 1, "折線Ｖノッチ ha1").AsDouble(), 4);
-  EXPECT_EQ(Cell(Cut, 3, "折線Ｖノッチ ha1").AsDouble(), 0);
+  EXPECT_EQ(Stored(Cut, "折線Ｖノッチ ha1", 1).AsDouble(), 4);
+  EXPECT_EQ(Stored(Cut, "折線Ｖノッチ ha1", 3).AsDouble(), 0);
   EXPECT_EQ(HazeCut_ZeroCut, 0);
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT COUNT(*) FROM [ﾊｾﾞｶｯﾄ設定]").AsInt32(), 3);
   // Shown as stored.
@@ -78,12 +78,12 @@ TEST_F(HazeCut_Dialog_Test, SavingStoresWholeNumbersAndTheSharedAndMinimumSizes)
 }
 
 TEST_F(HazeCut_Dialog_Test, AStoredZeroSeamFlagOutsideTheChoicesShowsNeitherAndIsKept) {
-  Set_Cell(Cut, 3, "折線Ｖノッチ ha1", 2);
+  Store(Cut, "折線Ｖノッチ ha1", 2, 3);
   Open();
   EXPECT_FALSE(f().OB_HazeCut_0[0].Value);
   EXPECT_FALSE(f().OB_HazeCut_0[1].Value);
   f().CB_RePair.UserClick();
-  EXPECT_EQ(Cell(Cut, 3, "折線Ｖノッチ ha1").AsDouble(), 2);
+  EXPECT_EQ(Stored(Cut, "折線Ｖノッチ ha1", 3).AsDouble(), 2);
 }
 
 TEST_F(HazeCut_Dialog_Test, ReturnDropsTheEdits) {
@@ -92,7 +92,7 @@ TEST_F(HazeCut_Dialog_Test, ReturnDropsTheEdits) {
   f().OB_HazeCut_0[0].UserClick();
   f().CB_Exit.UserClick();
   EXPECT_FALSE(vb::Forms::IsLoaded("展開ハゼカット設定_F"));
-  EXPECT_EQ(Cell(Cut, 1, "Vノッチ ha1").AsDouble(), 7);
+  EXPECT_EQ(Stored(Cut, "Vノッチ ha1", 1).AsDouble(), 7);
   EXPECT_EQ(HazeCut_Table[1].Vノッチ_ha1, 7);
   EXPECT_EQ(HazeCut_ZeroCut, 1);
 }

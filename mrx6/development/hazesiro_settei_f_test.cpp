@@ -45,23 +45,23 @@ TEST_F(HazeSiro_Dialog_Test, SteelSavedToOneDecimalBelowInItsOwnTable) {
   Type_Into(f().TB_TenkaiTB[Box(2, 2, 4)], "2.45mm");
   f().CB_RePair.UserClick();
 
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", 16, "16t").AsDouble(), 3.2);
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", 1, "05t").AsDouble(), -1.3);
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", 9, "08t").AsDouble(), 0);
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", 4, "10t").AsDouble(), 2.4);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", "16t", 16).AsDouble(), 3.2);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", "05t", 1).AsDouble(), -1.3);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", "08t", 9).AsDouble(), 0);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", "10t", 4).AsDouble(), 2.4);
   EXPECT_EQ(f().TB_TenkaiTB[Box(8, 2, 6)].Text, "3.2");
   EXPECT_EQ(f().TB_TenkaiTB[Box(5, 1, 3)].Text, "0");
   EXPECT_EQ(f().TB_TenkaiTB[Box(2, 2, 4)].Text, "2.4");
   EXPECT_TRUE(f().OB_Zai[3].Value);
   EXPECT_EQ(HazeSiro_Table[4][8][2][6], 3.2);
   // The other materials keep their margins, and every table its spare columns.
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", 16, "16t").AsDouble(), 9.5);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "16t", 16).AsDouble(), 9.5);
   const char* tables[] = {"ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", "ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ", "ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板"};
   for (int m = 0; m < 4; ++m)
     for (int row : {1, 18}) {
       SCOPED_TRACE(std::string(tables[m]) + " row " + std::to_string(row));
-      EXPECT_DOUBLE_EQ(Cell(tables[m], row, "S1").AsDouble(), 70 + m);
-      EXPECT_DOUBLE_EQ(Cell(tables[m], row, "S2").AsDouble(), 8.25);
+      EXPECT_DOUBLE_EQ(Stored(tables[m], "S1", row).AsDouble(), 70 + m);
+      EXPECT_DOUBLE_EQ(Stored(tables[m], "S2", row).AsDouble(), 8.25);
     }
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT COUNT(*) FROM [ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板]").AsInt32(), 18);
 }
@@ -76,8 +76,8 @@ TEST_F(HazeSiro_Dialog_Test, SwitchingMaterialDropsUnsavedEditsAndSavesTheLastCh
   f().OB_Zai[1].UserClick();
   Type_Into(f().TB_TenkaiTB[0], "6.5");
   f().CB_RePair.UserClick();
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", 1, "05t").AsDouble(), 6.5);
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", 1, "05t").AsDouble(), 5);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", "05t", 1).AsDouble(), 6.5);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "05t", 1).AsDouble(), 5);
   EXPECT_EQ(f().TB_TenkaiTB[0].Text, "6.5");
 
   // Opened anew, the dialog shows 亜鉛鉄板 again.
@@ -104,8 +104,8 @@ TEST_F(HazeSiro_Dialog_Test, CopyWithOnlyOnePointSixTickedAndClearThenReturnStor
   f().CB_0Clear.UserClick();
   for (int16_t b = 0; b <= 107; ++b) ASSERT_EQ(f().TB_TenkaiTB[b].Text, "0") << b;
   f().CB_Exit.UserClick();
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", 5, "16t").AsDouble(), 9.5);
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", 5, "05t").AsDouble(), 5);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "16t", 5).AsDouble(), 9.5);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "05t", 5).AsDouble(), 5);
   EXPECT_EQ(HazeSiro_Table[1][3][1][1], 5);
 }
 

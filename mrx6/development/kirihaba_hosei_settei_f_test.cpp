@@ -10,9 +10,9 @@ constexpr const char* Hosei = "板厚別寸法補正";
 class Kirihaba_Dialog_Test : public testing::Seam_Dialog_Test {
  protected:
   void Open() {
-    Set_Cell(Hosei, 2, "補正値", 0.5);
-    Set_Cell(Hosei, 7, "補正値", 8);
-    Set_Cell(Hosei, 7, "補正値（開口）", 9);
+    Store(Hosei, "補正値", 0.5, 2);
+    Store(Hosei, "補正値", 8, 7);
+    Store(Hosei, "補正値（開口）", 9, 7);
     Load_All();
     展開切幅補正設定_F->Show();
   }
@@ -27,12 +27,12 @@ TEST_F(Kirihaba_Dialog_Test, SavingCopiesTheOnePointSixRowIntoTheSeventh) {
   Type_Into(f().TB_Kirihaba[11], "-0.05");  // 開口 1.6
   Type_Into(f().TB_Kirihaba[6], "2mm");     // 開口 0.5
   f().CB_RePair.UserClick();
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 6, "補正値").AsDouble(), 1.2);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 6, "補正値（開口）").AsDouble(), -0.1);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値").AsDouble(), 1.2);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値（開口）").AsDouble(), -0.1);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 1, "補正値（開口）").AsDouble(), 2);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 2, "補正値").AsDouble(), 0.5);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 6).AsDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値（開口）", 6).AsDouble(), -0.1);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 7).AsDouble(), 1.2);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値（開口）", 7).AsDouble(), -0.1);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値（開口）", 1).AsDouble(), 2);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 2).AsDouble(), 0.5);
   EXPECT_EQ(ItaAtsu_Hosei[7], 1.2);
   EXPECT_EQ(f().TB_Kirihaba[5].Text, "1.2");
   EXPECT_EQ(f().TB_Kirihaba[11].Text, "-0.1");
@@ -51,8 +51,8 @@ TEST_F(Kirihaba_Dialog_Test, RingOverBothColumnsAndReturnWithoutSaving) {
   EXPECT_TRUE(f().TB_Kirihaba[11].HasFocus());
   Type_Into(f().TB_Kirihaba[0], "4");
   f().CB_Exit.UserClick();
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 1, "補正値").AsDouble(), 0);
-  EXPECT_DOUBLE_EQ(Cell(Hosei, 7, "補正値").AsDouble(), 8);  // only a save makes it follow the 1.6 row
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 1).AsDouble(), 0);
+  EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 7).AsDouble(), 8);  // only a save makes it follow the 1.6 row
 }
 
 }  // namespace

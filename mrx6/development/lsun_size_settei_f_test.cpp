@@ -26,13 +26,13 @@ TEST_F(LSun_Dialog_Test, WholeNumbersBelowAreStoredForInnerAndOuterR) {
   Type_Into(f().TB_TenkaiTB[11], "-0.5");  // 外Ｒ 1.6t
   Type_Into(f().TB_TenkaiTB[8], "abc");    // 外Ｒ 0.8t
   f().CB_RePair.UserClick();
-  EXPECT_EQ(Cell(LSun, 1, "05t").AsDouble(), 12);
-  EXPECT_EQ(Cell(LSun, 2, "16t").AsDouble(), -1);
-  EXPECT_EQ(Cell(LSun, 2, "08t").AsDouble(), 0);
-  EXPECT_EQ(Cell(LSun, 2, "06t").AsDouble(), 3);
+  EXPECT_EQ(Stored(LSun, "05t", 1).AsDouble(), 12);
+  EXPECT_EQ(Stored(LSun, "16t", 2).AsDouble(), -1);
+  EXPECT_EQ(Stored(LSun, "08t", 2).AsDouble(), 0);
+  EXPECT_EQ(Stored(LSun, "06t", 2).AsDouble(), 3);
   for (int row : {1, 2}) {  // the spare columns are not the dialog's
-    EXPECT_EQ(Cell(LSun, row, "S1").AsDouble(), 4.5);
-    EXPECT_EQ(Cell(LSun, row, "S2").AsDouble(), -2);
+    EXPECT_EQ(Stored(LSun, "S1", row).AsDouble(), 4.5);
+    EXPECT_EQ(Stored(LSun, "S2", row).AsDouble(), -2);
   }
   EXPECT_EQ(f().TB_TenkaiTB[0].Text, "12");
   EXPECT_EQ(f().TB_TenkaiTB[11].Text, "-1");
@@ -48,7 +48,7 @@ TEST_F(LSun_Dialog_Test, RingAndReturn) {
   EXPECT_TRUE(f().TB_TenkaiTB[11].HasFocus());
   Type_Into(f().TB_TenkaiTB[1], "7");
   f().CB_Exit.UserClick();
-  EXPECT_EQ(Cell(LSun, 1, "06t").AsDouble(), 3);
+  EXPECT_EQ(Stored(LSun, "06t", 1).AsDouble(), 3);
   EXPECT_EQ(LSun_Hosei[1][2], 3);
 }
 

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/common/ui_language.h"
-#include "mrx6/development/development_state_reset.h"
-#include "platform/forms/forms_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -30,19 +28,13 @@ class Box_Form : public vb::Form {
   enum class Skip { None, Corner, Last } skip = Skip::None;
 };
 
-class Settings_Dialog_Test : public vb::FormsTest {
+class Settings_Dialog_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    UI_Language = "日本語";
+    Tenkai_Home_Test::SetUp();
     form.Show();
     for (int i = 0; i <= 11; ++i) form.TB[i].Text = "v" + std::to_string(i);
   }
-  void TearDown() override {
-    vb::FormsTest::TearDown();
-    Reset_All_State();
-  }
-  static bool Selected_Whole(vb::TextBox& b) { return b.SelStart == 0 && b.SelLength == vb::Len(b.Text); }
 
   Box_Form form;
 };

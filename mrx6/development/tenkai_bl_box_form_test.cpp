@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/tenkai_plate_dialog_fixture.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class BL_Box_Form_Test : public testing::Plate_Dialog_Test {
+class BL_Box_Form_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Plate_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     Lang_Words_Set("日本語");
     TenkaiSet_BoxItaToriKeijo("LOAD");
   }

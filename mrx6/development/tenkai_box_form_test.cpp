@@ -4,16 +4,17 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/tenkai_other_settings.h"
-#include "mrx6/development/tenkai_plate_dialog_fixture.h"
+#include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Box_Form_Test : public testing::Plate_Dialog_Test {
+class Box_Form_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Plate_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     Lang_Words_Set("日本語");
     Store("板取設定_6面ﾎﾞｯｸｽ", "3枚繋ぎ", 7);
     Store("板取設定_6面ﾎﾞｯｸｽ", "4枚繋ぎ", 2);

@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_nesting_dialog_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_other_settings.h"
 
 namespace mrx6 {
 namespace {
 
-class EnkoBunFormTest : public Tenkai_Nesting_Dialog_Test {
+class EnkoBunFormTest : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Tenkai_Nesting_Dialog_Test::SetUp();
+    testing::Tenkai_Settings_Test::SetUp();
     for (int k = 1; k <= 10; ++k) {
       Store("設定_円弧分割数", "分割数", 4 * k, k);
       Store("設定_円弧分割数", "丸ダクト分割数", 8 * k, k);

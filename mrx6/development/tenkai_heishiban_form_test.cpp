@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/development/tenkai_plate_dialog_fixture.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Heishiban_Form_Test : public testing::Plate_Dialog_Test {
+class Heishiban_Form_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Plate_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     Store("閉止板設定", "共板閉止板種類", 1.0);
     Store("閉止板設定", "穴（φ）", 12.5);
     Store("2股3股設定", "控え寸法10", 3);

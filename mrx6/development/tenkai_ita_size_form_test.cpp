@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/development/tenkai_nest_settings.h"
-#include "mrx6/development/tenkai_nesting_dialog_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-using ItaSizeFormTest = Tenkai_Nesting_Dialog_Test;
+using ItaSizeFormTest = testing::Tenkai_Settings_Test;
 
 TEST_F(ItaSizeFormTest, RepairStoresTheNumbersAsTypedAndDeletesTheSheetSizeFile) {
   ItaSize_Table[1] = {1219, 2438};

@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/development/tenkai_plate_dialog_fixture.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class ItaTori_Form_Test : public testing::Plate_Dialog_Test {
+class ItaTori_Form_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Plate_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     Store("形状別設定", "直管・短管板取りﾊﾟﾀｰﾝ", 4);
     Store("形状別設定", "板取り1最大サイズ", 1200.5);
     Store("形状別設定", "器具短管板取りﾊﾟﾀｰﾝ", 5);

@@ -4,7 +4,7 @@
 #include "mrx6/development/tenkai_joint_cut_form.h"
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_dialog_test_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "platform/dialogs/msgbox.h"
@@ -12,10 +12,10 @@
 namespace mrx6 {
 namespace {
 
-class Joint_Cut_Dialog_Test : public testing::Tenkai_Dialog_Test {
+class Joint_Cut_Dialog_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Tenkai_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     // Values nothing in this dialog edits, and a stored 差込W ear.
     Tenkai_Con.Execute("UPDATE [接続口基本設定] SET [接合部カットパターン] = 4, [勾配部分のカット設定] = 6, "
                        "[ﾊｾﾞ差ミミフラグ] = 1, [差込ｶｯﾄ_Ha1] = 5");
@@ -56,30 +56,30 @@ TEST_F(Joint_Cut_Dialog_Test, StoresTheChoicesAndWholeNumbersIntoBothTablesInOrd
   f.CB_RePair.UserClick();
 
   const std::string s = "接続口基本設定";
-  EXPECT_EQ(Cell(s, "接合部カットパターン　S"), 2);
-  EXPECT_EQ(Cell(s, "接合部カットパターン　W"), 3);
-  EXPECT_EQ(Cell(s, "FGカット S"), 2);
-  EXPECT_EQ(Cell(s, "FGカット W"), 1);
-  EXPECT_EQ(Cell(s, "Wハゼミミ長さ（半分）"), 12);
-  EXPECT_EQ(Cell(s, "ﾄﾞﾝ付カット幅"), 0);
-  EXPECT_EQ(Cell(s, "接続口カット幅"), 8);
-  EXPECT_EQ(Cell(s, "差込ｶｯﾄ_Ha1"), 3);
-  EXPECT_EQ(Cell(s, "差込ｶｯﾄ_Ha2"), -1);
-  EXPECT_EQ(Cell(s, "ﾊｾﾞ差ミミフラグ"), 0);
-  EXPECT_EQ(Cell(s, "ドン付キザミHa"), 15);
-  EXPECT_EQ(Cell(s, "ドン付キザミHb"), 16);
-  EXPECT_EQ(Cell(s, "ドン付キザミ最低寸法"), 100);
+  EXPECT_EQ(Stored(s, "接合部カットパターン　S").AsDouble(), 2);
+  EXPECT_EQ(Stored(s, "接合部カットパターン　W").AsDouble(), 3);
+  EXPECT_EQ(Stored(s, "FGカット S").AsDouble(), 2);
+  EXPECT_EQ(Stored(s, "FGカット W").AsDouble(), 1);
+  EXPECT_EQ(Stored(s, "Wハゼミミ長さ（半分）").AsDouble(), 12);
+  EXPECT_EQ(Stored(s, "ﾄﾞﾝ付カット幅").AsDouble(), 0);
+  EXPECT_EQ(Stored(s, "接続口カット幅").AsDouble(), 8);
+  EXPECT_EQ(Stored(s, "差込ｶｯﾄ_Ha1").AsDouble(), 3);
+  EXPECT_EQ(Stored(s, "差込ｶｯﾄ_Ha2").AsDouble(), -1);
+  EXPECT_EQ(Stored(s, "ﾊｾﾞ差ミミフラグ").AsDouble(), 0);
+  EXPECT_EQ(Stored(s, "ドン付キザミHa").AsDouble(), 15);
+  EXPECT_EQ(Stored(s, "ドン付キザミHb").AsDouble(), 16);
+  EXPECT_EQ(Stored(s, "ドン付キザミ最低寸法").AsDouble(), 100);
   // Loaded and written back as they were.
-  EXPECT_EQ(Cell(s, "接合部カットパターン"), 4);
-  EXPECT_EQ(Cell(s, "勾配部分のカット設定"), 6);
+  EXPECT_EQ(Stored(s, "接合部カットパターン").AsDouble(), 4);
+  EXPECT_EQ(Stored(s, "勾配部分のカット設定").AsDouble(), 6);
   const std::string k = "形状別設定";
-  EXPECT_EQ(Cell(k, "直管・短管接続サイズ（共板）"), 31);
-  EXPECT_EQ(Cell(k, "接合部カットH_共板"), 32);
-  EXPECT_EQ(Cell(k, "直管・短管接続サイズ（その他）"), 33);
-  EXPECT_EQ(Cell(k, "接合部カットH_その他"), 34);
-  EXPECT_EQ(Cell(k, "FG0幅"), 35);
-  EXPECT_EQ(Cell(k, "接合部カットH_0"), 36);
-  EXPECT_EQ(Cell(k, "板取り1最大サイズ"), 1500);
+  EXPECT_EQ(Stored(k, "直管・短管接続サイズ（共板）").AsDouble(), 31);
+  EXPECT_EQ(Stored(k, "接合部カットH_共板").AsDouble(), 32);
+  EXPECT_EQ(Stored(k, "直管・短管接続サイズ（その他）").AsDouble(), 33);
+  EXPECT_EQ(Stored(k, "接合部カットH_その他").AsDouble(), 34);
+  EXPECT_EQ(Stored(k, "FG0幅").AsDouble(), 35);
+  EXPECT_EQ(Stored(k, "接合部カットH_0").AsDouble(), 36);
+  EXPECT_EQ(Stored(k, "板取り1最大サイズ").AsDouble(), 1500);
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT group_concat(名前, ',') FROM (SELECT 名前 FROM [書込順] ORDER BY rowid)")
                 .AsString(),
             "接続口,形状別");
@@ -116,12 +116,12 @@ TEST_F(Joint_Cut_Dialog_Test, AWholeNumberBoxWithoutACompleteNumberRefusesTheSto
     // Nothing kept, in memory or in the file; the typed text stays for mending, selected.
     EXPECT_EQ(SetuKuti.接合部カットパターン_W, 1);
     EXPECT_EQ(SetuKuti.Wハゼミミ長さ_半分, 0);
-    EXPECT_EQ(Cell("接続口基本設定", "接合部カットパターン　W"), 1);
-    EXPECT_EQ(Cell("接続口基本設定", "差込ｶｯﾄ_Ha1"), 5);
-    EXPECT_EQ(Cell("形状別設定", "直管・短管接続サイズ（共板）"), 20);
+    EXPECT_EQ(Stored("接続口基本設定", "接合部カットパターン　W").AsDouble(), 1);
+    EXPECT_EQ(Stored("接続口基本設定", "差込ｶｯﾄ_Ha1").AsDouble(), 5);
+    EXPECT_EQ(Stored("形状別設定", "直管・短管接続サイズ（共板）").AsDouble(), 20);
     EXPECT_EQ(boxes[t.box]->Text.get(), t.text);
     EXPECT_TRUE(boxes[t.box]->HasFocus());
-    EXPECT_TRUE(All_Selected(*boxes[t.box]));
+    EXPECT_TRUE(Selected_Whole(*boxes[t.box]));
     EXPECT_EQ(f.TB_MimiLong.Text.get(), "40");
     f.CB_Exit.UserClick();
   }
@@ -136,9 +136,9 @@ TEST_F(Joint_Cut_Dialog_Test, AStoredChoiceWithoutAnOptionTicksNoneAndIsKept) {
   EXPECT_FALSE(f.OB_HazeSasi_Mimi[0].Value);
   EXPECT_FALSE(f.OB_HazeSasi_Mimi[1].Value);
   f.CB_RePair.UserClick();
-  EXPECT_EQ(Cell("接続口基本設定", "接合部カットパターン　W"), 5);
+  EXPECT_EQ(Stored("接続口基本設定", "接合部カットパターン　W").AsDouble(), 5);
   // The ear flag has only two options: untouched, it is stored as "no ear".
-  EXPECT_EQ(Cell("接続口基本設定", "ﾊｾﾞ差ミミフラグ"), 0);
+  EXPECT_EQ(Stored("接続口基本設定", "ﾊｾﾞ差ミミフラグ").AsDouble(), 0);
 }
 
 TEST_F(Joint_Cut_Dialog_Test, ReturnDropsTheEdits) {

@@ -5,30 +5,12 @@
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
-#include "platform/files/test_folder.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Joint_Settings_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Reset_All_State();
-    const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
-    Tenkai_Con.Open(file);
-  }
-  void TearDown() override { Reset_All_State(); }
-
-  static double Cell(const std::string& table, const std::string& column, int row) {
-    return Tenkai_Con
-        .Scalar("SELECT [" + column + "] FROM [" + table + "] ORDER BY rowid LIMIT 1 OFFSET " + std::to_string(row - 1))
-        .AsDouble();
-  }
-  static int Rows(const std::string& table) {
-    return Tenkai_Con.Scalar("SELECT COUNT(*) FROM [" + table + "]").AsInt32();
-  }
-};
+using Tenkai_Joint_Settings_Test = testing::Tenkai_Settings_Test;
 
 TEST_F(Tenkai_Joint_Settings_Test, JointSizesGoByPositionIntoTheirMaterialKindRowAndColumn) {
   // Every cell a different value, so that a shifted row, column or material shows.
@@ -44,14 +26,14 @@ TEST_F(Tenkai_Joint_Settings_Test, JointSizesGoByPositionIntoTheirMaterialKindRo
   TenkaiSet_SetuSize("SAVE");
 
   // Material 2 (SUS), 差込W (kind 7) 返しｼﾛ is row 14; column 16t is the sixth.
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_SUS", "16t", 14), 2726.5);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_SUS", "16t", 14).AsDouble(), 2726.5);
   // 75 mm angles are column S1; FG of 鋼板 is rows 1-2.
-  EXPECT_EQ(Cell("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S1", 2), -4126.5);
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S1", 2).AsDouble(), -4126.5);
   // ﾒｯﾂ (kind 7, rows 13-14) of 0.5 mm is column 25.
-  EXPECT_EQ(Cell("ｼﾛ_ｱﾝｸﾞﾙ別設定_亜鉛鉄板", "25", 14), -1721.5);
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_亜鉛鉄板", "25", 14).AsDouble(), -1721.5);
   for (std::string zai : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"}) {
-    EXPECT_EQ(Rows("ｼﾛ_接合種類別設定_" + zai), 16);
-    EXPECT_EQ(Rows("ｼﾛ_ｱﾝｸﾞﾙ別設定_" + zai), 14);
+    EXPECT_EQ(Rows("ｼﾛ_接合種類別設定_" + zai).size(), 16u);
+    EXPECT_EQ(Rows("ｼﾛ_ｱﾝｸﾞﾙ別設定_" + zai).size(), 14u);
   }
 
   const auto setu = Siro_Setu_Ary;
@@ -67,15 +49,15 @@ TEST_F(Tenkai_Joint_Settings_Test, StraightLengthsAndEarsRoundTrip) {
   for (std::size_t r = 1; r <= TyokuSun_Rows; ++r)
     for (std::size_t c = 1; c <= 8; ++c) TyokuSun_Ary[r][c] = static_cast<double>(r * 10 + c);
   TenkaiSet_TyokuSun("SAVE");
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "S2", 10), 108);  // 三又内R部, spare 2
-  EXPECT_EQ(Rows("接合部形状別直寸法設定"), 10);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "S2", 10).AsDouble(), 108);  // 三又内R部, spare 2
+  EXPECT_EQ(Rows("接合部形状別直寸法設定").size(), 10u);
 
   SetuKuti = {7, 2, 3, 2, 9, 12.5, 2, 1, 4.5, 6, 3, 4, 1, 5, 6, 30};
   TenkaiSet_SetuKuti("SAVE");
-  EXPECT_EQ(Cell("接続口基本設定", "接合部カットパターン　W", 1), 3);
-  EXPECT_EQ(Cell("接続口基本設定", "FGカット S", 1), 2);
-  EXPECT_EQ(Cell("接続口基本設定", "ドン付キザミ最低寸法", 1), 30);
-  EXPECT_EQ(Rows("接続口基本設定"), 1);
+  EXPECT_EQ(Stored("接続口基本設定", "接合部カットパターン　W", 1).AsDouble(), 3);
+  EXPECT_EQ(Stored("接続口基本設定", "FGカット S", 1).AsDouble(), 2);
+  EXPECT_EQ(Stored("接続口基本設定", "ドン付キザミ最低寸法", 1).AsDouble(), 30);
+  EXPECT_EQ(Rows("接続口基本設定").size(), 1u);
 
   const auto tyoku = TyokuSun_Ary;
   TyokuSun_Ary = {};
@@ -107,7 +89,7 @@ TEST_F(Tenkai_Joint_Settings_Test, AFreshFileHasTheFaceRowsAndStartsOnTheFirstCh
   EXPECT_EQ(SetuKuti.内共板設定, 1);
 
   TenkaiSet_Naikyou("LOAD");
-  EXPECT_EQ(Rows("内共板詳細設定"), 4);
+  EXPECT_EQ(Rows("内共板詳細設定").size(), 4u);
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT [ﾊﾟﾀｰﾝ] FROM [内共板詳細設定] ORDER BY rowid LIMIT 1 OFFSET 2").AsString(),
             "内共板面外曲げ");
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT [ﾊﾟﾀｰﾝ] FROM [内共板詳細設定] ORDER BY rowid LIMIT 1 OFFSET 3").AsString(),
@@ -121,11 +103,11 @@ TEST_F(Tenkai_Joint_Settings_Test, InnerCommonPlatesRoundTripAndRefreshTheFaceVa
     Naikyou_Ary[r] = {r * 10.0 + 1, r * 10.0 + 2, r * 10.0 + 3, r * 10.0 + 4, r * 10.0 + 5, r * 10.0 + 6};
   // An unknown mode writes nothing but the face values follow the in-memory rows.
   TenkaiSet_Naikyou("save");
-  EXPECT_EQ(Cell("内共板詳細設定", "返しｼﾛ", 3), 45);
+  EXPECT_EQ(Stored("内共板詳細設定", "返しｼﾛ", 3).AsDouble(), 45);
   EXPECT_EQ(Naikyou_Men_Work, (std::array<double, 9>{33, 34, 35, 36, 43, 44, 45, 31, 32}));
 
   TenkaiSet_Naikyou("SAVE");
-  EXPECT_EQ(Cell("内共板詳細設定", "Size4", 2), 26);
+  EXPECT_EQ(Stored("内共板詳細設定", "Size4", 2).AsDouble(), 26);
   // The row names stay the file's.
   EXPECT_EQ(Tenkai_Con.Scalar("SELECT [ﾊﾟﾀｰﾝ] FROM [内共板詳細設定] ORDER BY rowid LIMIT 1 OFFSET 3").AsString(),
             "内共板面内曲げ");
@@ -175,8 +157,8 @@ TEST_F(Tenkai_Joint_Settings_Test, OtherModeWordsReadAndWriteNothing) {
   }
   EXPECT_EQ(TyokuSun_Ary[1][1], 99);
   EXPECT_EQ(SetuKuti.FGカット_S, 2);
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "05t", 1), 0);
-  EXPECT_EQ(Cell("接続口基本設定", "FGカット S", 1), 1);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "05t", 1).AsDouble(), 0);
+  EXPECT_EQ(Stored("接続口基本設定", "FGカット S", 1).AsDouble(), 1);
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 #include "mrx6/development/tenkai_joint_size_form.h"
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_dialog_test_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 
 namespace mrx6 {
 namespace {
 
-class Joint_Size_Dialog_Test : public testing::Tenkai_Dialog_Test {
+class Joint_Size_Dialog_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Tenkai_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     // Every class distinguishable in the file: 亜鉛鉄板 1, SUS 2, 塩ﾋﾞ 3, 鋼板 4 in 共板's 0.5 mm.
     for (int zai = 1; zai <= 4; ++zai)
-      Set_Cell("ｼﾛ_接合種類別設定_" + Zai_Names[static_cast<std::size_t>(zai)], "05t", 1, zai);
+      Store("ｼﾛ_接合種類別設定_" + Zai_Names[static_cast<std::size_t>(zai)], "05t", zai);
     TenkaiSet_SetuSize("LOAD");
   }
   static vb::TextBox& Box(int16_t row, int16_t column) { return 展開接合部サイズ設定_F->TB_TenkaiTB[8 * row + column - 1]; }
@@ -25,7 +25,7 @@ TEST_F(Joint_Size_Dialog_Test, StoresTheWholeNumberBelowEachTypedText) {
   展開接合部サイズ設定_F->Show();
   auto& f = *展開接合部サイズ設定_F;
   EXPECT_EQ(Box(0, 1).Text.get(), "1");  // opens on 亜鉛鉄板
-  EXPECT_TRUE(All_Selected(Box(0, 1)));
+  EXPECT_TRUE(Selected_Whole(Box(0, 1)));
   f.OB_Zai[1].UserClick();
   EXPECT_EQ(Box(0, 1).Text.get(), "2");
 
@@ -40,7 +40,7 @@ TEST_F(Joint_Size_Dialog_Test, StoresTheWholeNumberBelowEachTypedText) {
     SCOPED_TRACE(cases[i].text);
     // Row 1 of the dialog is 共板's 返しｼﾛ, stored row 2; columns 05t ... 16t, S1.
     const char* columns[] = {"05t", "06t", "08t", "10t", "12t", "16t", "S1"};
-    EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_SUS", columns[i], 2), cases[i].stored);
+    EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_SUS", columns[i], 2).AsDouble(), cases[i].stored);
     EXPECT_EQ(Box(1, static_cast<int16_t>(i + 1)).Text.get(), vb::CStr(cases[i].stored));
   }
   EXPECT_EQ(f.Zai_Select, 1);
@@ -57,16 +57,16 @@ TEST_F(Joint_Size_Dialog_Test, EachRowOfBoxesGoesToItsTableRowAndColumn) {
   Box(29, 8).Text = "29";   // ミミ付共板 返しｼﾛ, spare 2: row 16, column S2
   Box(7, 4).Text = "7";     // 切放 返しｼﾛ at 1.0 mm: row 8, column 10t
   // Another class changed in the file meanwhile: the store writes it back from memory.
-  Set_Cell("ｼﾛ_接合種類別設定_亜鉛鉄板", "05t", 1, 99);
+  Store("ｼﾛ_接合種類別設定_亜鉛鉄板", "05t", 99);
   f.CB_RePair.UserClick();
-  EXPECT_EQ(Cell("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S1", 6), 75);
-  EXPECT_EQ(Cell("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "25", 13), 11);
-  EXPECT_EQ(Cell("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S3", 14), -8);
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_鋼板", "06t", 9), 22);
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_鋼板", "S2", 16), 29);
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_鋼板", "10t", 8), 7);
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_鋼板", "05t", 1), 4);
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_亜鉛鉄板", "05t", 1), 1);
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S1", 6).AsDouble(), 75);
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "25", 13).AsDouble(), 11);
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S3", 14).AsDouble(), -8);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_鋼板", "06t", 9).AsDouble(), 22);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_鋼板", "S2", 16).AsDouble(), 29);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_鋼板", "10t", 8).AsDouble(), 7);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_鋼板", "05t", 1).AsDouble(), 4);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_亜鉛鉄板", "05t", 1).AsDouble(), 1);
   EXPECT_EQ(Siro_Angle_Ary[4][7][2][8], -8);
 }
 
@@ -83,7 +83,7 @@ TEST_F(Joint_Size_Dialog_Test, EditsAreDroppedByAClassChangeOrReturnAndReopening
   EXPECT_EQ(Box(29, 8).Text.get(), "0");
   f.CB_Exit.UserClick();
   EXPECT_FALSE(展開接合部サイズ設定_F.IsLoaded());
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_塩ﾋﾞ", "05t", 1), 3);
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_塩ﾋﾞ", "05t", 1).AsDouble(), 3);
   EXPECT_EQ(Siro_Setu_Ary[3][1][1][1], 3);
 
   展開接合部サイズ設定_F->Show();
@@ -115,7 +115,7 @@ TEST_F(Joint_Size_Dialog_Test, CopyFillsTheTickedColumnsExceptTheAngleFlangeMarg
     EXPECT_EQ(Box(r, 6).Text.get(), "0");
     EXPECT_EQ(Box(r, 1).Text.get(), std::to_string(r + 100));
   }
-  EXPECT_EQ(Cell("ｼﾛ_接合種類別設定_亜鉛鉄板", "16t", 1), 0);  // nothing stored
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_亜鉛鉄板", "16t", 1).AsDouble(), 0);  // nothing stored
 }
 
 TEST_F(Joint_Size_Dialog_Test, EnterAndStarRingThroughTheBoxes) {
@@ -127,7 +127,7 @@ TEST_F(Joint_Size_Dialog_Test, EnterAndStarRingThroughTheBoxes) {
   EXPECT_TRUE(f.TB_TenkaiTB[0].HasFocus());
   f.TB_TenkaiTB[0].PressKey('*');
   EXPECT_TRUE(f.TB_TenkaiTB[239].HasFocus());
-  EXPECT_TRUE(All_Selected(f.TB_TenkaiTB[239]));
+  EXPECT_TRUE(Selected_Whole(f.TB_TenkaiTB[239]));
   EXPECT_EQ(f.TB_TenkaiTB[0].Text.get(), "1");  // "*" is not typed
   f.TB_TenkaiTB[100].SetFocus();
   f.TB_TenkaiTB[100].PressKey(vb::vbKeyReturn);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_dialog_test_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "platform/dialogs/msgbox.h"
 
@@ -19,10 +19,10 @@ constexpr const char* Line_B1 = "パターンBの設定 ut5・ut6がFGシロよ�
 constexpr const char* Line_B2 = "パターンBの設定 ut7・ut8がFGシロより大きいです。";
 constexpr const char* Line_E = "共板外曲げ側 E寸法がFGシロより大きいです。";
 
-class Naikyou_Dialog_Test : public testing::Tenkai_Dialog_Test {
+class Naikyou_Dialog_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Tenkai_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     // Patterns A and B that pass: 返しｼﾛ 40 against sizes of 20 + 20 and 15 + 15.
     for (int row = 1; row <= 2; ++row)
       Tenkai_Con.Execute("UPDATE [内共板詳細設定] SET [ﾌﾗﾝｼﾞｼﾛ] = 12, [返しｼﾛ] = 40, [size1] = 20, [size2] = 20, "
@@ -53,7 +53,7 @@ TEST_F(Naikyou_Dialog_Test, ASizeSumAboveTheReturnMarginIsRefusedLineByLine) {
     dialogs.Answer(vb::vbOK, c.message, "入力エラー");
     展開内共板設定_F->CB_RePair.UserClick();
     EXPECT_EQ(dialogs.Transcript().back().buttons, vb::vbOKOnly);
-    EXPECT_EQ(Cell("内共板詳細設定", "ﾌﾗﾝｼﾞｼﾛ", 1), 12);
+    EXPECT_EQ(Stored("内共板詳細設定", "ﾌﾗﾝｼﾞｼﾛ", 1).AsDouble(), 12);
     EXPECT_EQ(Naikyou_Ary[1].FG_Siro, 12);
     EXPECT_EQ(Box(0).Text.get(), "99");
     for (const auto& [box, text] : c.typed) EXPECT_EQ(Box(box).Text.get(), text);
@@ -81,13 +81,13 @@ TEST_F(Naikyou_Dialog_Test, EqualSumsPassAndTheStoreWritesBothTablesAndRefreshes
   Box(18).Text = "18";  // E equal to the face row's FGｼﾛ passes
   Box(19).Text = "-0.5";
   f.CB_RePair.UserClick();
-  EXPECT_EQ(Cell("内共板詳細設定", "返しｼﾛ", 2), 45);
-  EXPECT_EQ(Cell("内共板詳細設定", "size1", 2), 25);
-  EXPECT_EQ(Cell("内共板詳細設定", "size1", 3), 31);
-  EXPECT_EQ(Cell("内共板詳細設定", "size1", 4), 18);
-  EXPECT_EQ(Cell("内共板詳細設定", "size2", 4), -1);
-  EXPECT_EQ(Cell("内共板詳細設定", "Size4", 3), 30);  // hidden D stored as loaded
-  EXPECT_EQ(Cell("接続口基本設定", "内共板設定"), 2);
+  EXPECT_EQ(Stored("内共板詳細設定", "返しｼﾛ", 2).AsDouble(), 45);
+  EXPECT_EQ(Stored("内共板詳細設定", "size1", 2).AsDouble(), 25);
+  EXPECT_EQ(Stored("内共板詳細設定", "size1", 3).AsDouble(), 31);
+  EXPECT_EQ(Stored("内共板詳細設定", "size1", 4).AsDouble(), 18);
+  EXPECT_EQ(Stored("内共板詳細設定", "size2", 4).AsDouble(), -1);
+  EXPECT_EQ(Stored("内共板詳細設定", "Size4", 3).AsDouble(), 30);  // hidden D stored as loaded
+  EXPECT_EQ(Stored("接続口基本設定", "内共板設定").AsDouble(), 2);
   EXPECT_EQ(Naikyou_Men_Work, (std::array<double, 9>{31, 10, 15, 30, 18, -1, 0, 18, 45}));
   EXPECT_EQ(calls, (std::vector<std::string>{"Naikyou_Set 45", "Naikyou_Pattern_Get 2"}));
   EXPECT_EQ(Box(7).Text.get(), "45");
@@ -98,7 +98,7 @@ TEST_F(Naikyou_Dialog_Test, APatternClickedAndLeftHoldsInMemoryOnly) {
   展開内共板設定_F->OB_Pattern[1].UserClick();
   展開内共板設定_F->CB_Exit.UserClick();
   EXPECT_EQ(SetuKuti.内共板設定, 2);
-  EXPECT_EQ(Cell("接続口基本設定", "内共板設定"), 1);
+  EXPECT_EQ(Stored("接続口基本設定", "内共板設定").AsDouble(), 1);
   展開内共板設定_F->Show();
   EXPECT_TRUE(展開内共板設定_F->OB_Pattern[1].Value);
 }
@@ -118,7 +118,7 @@ TEST_F(Naikyou_Dialog_Test, EnterAndStarPassOverTheHiddenBoxes) {
     Box(m.from).SetFocus();
     Box(m.from).PressKey(m.key);
     EXPECT_TRUE(Box(m.to).HasFocus());
-    EXPECT_TRUE(All_Selected(Box(m.to)));
+    EXPECT_TRUE(Selected_Whole(Box(m.to)));
   }
   EXPECT_EQ(Box(0).Text.get(), "12");  // "*" never typed
 }

@@ -10,90 +10,24 @@
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_set_frame.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/entry/entry_seams.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
-#include "platform/files/test_folder.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Nesting_Test : public ::testing::Test {
+class Tenkai_Nesting_Test : public testing::Tenkai_Settings_Test {
  protected:
-  void SetUp() override {
-    Reset_All_State();
-    const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
-    Tenkai_Con.Open(file);
-  }
-  void TearDown() override { Reset_All_State(); }
-
-  static const db::TableDef& Def(std::string_view table) {
-    for (const db::TableDef& t : TenkaiMdb_Tables())
-      if (t.name == table) return t;
-    throw std::runtime_error("no table " + std::string(table));
-  }
-
-  static std::vector<int64_t> Rowids(std::string_view table) {
-    db::Recordset rs;
-    rs.Open(Tenkai_Con, "SELECT rowid FROM " + db::QuoteIdent(Def(table).name) + " ORDER BY rowid");
-    std::vector<int64_t> rowids;
-    for (; !rs.Eof(); rs.MoveNext()) rowids.push_back(rs[0].Get().AsInt32());
-    return rowids;
-  }
-
-  // Column k of row r (both from 1) holds 100 r + k, plus 0.5 in a Double column; Yes/No columns Yes.
+  // The single settings of round ducts are on row 1 only; the other rows keep 0 there.
   static void Distinct_Values(std::string_view table) {
+    Tenkai_Settings_Test::Distinct_Values(table);
+    if (table != "丸ダクト設定") return;
     const db::TableDef& t = Def(table);
-    const auto rowids = Rowids(table);
-    for (std::size_t r = 0; r < rowids.size(); ++r)
-      for (std::size_t k = 0; k < t.columns.size(); ++k) {
-        const db::ColumnDef& c = t.columns[k];
-        const int n = static_cast<int>(100 * (r + 1) + k + 1);
-        db::Value v;
-        if (c.type == db::ColumnType::Double) v = n + 0.5;
-        else if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::Long) v = n;
-        else if (c.type == db::ColumnType::YesNo) v = true;
-        else continue;
-        Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(t.name) + " SET " + db::QuoteIdent(c.name) +
-                               " = ? WHERE rowid = ?",
-                           {v, rowids[r]});
-      }
-    // The single settings of round ducts are on row 1 only; the other rows keep 0 there.
-    if (t.name == "丸ダクト設定")
-      for (std::size_t k = 11; k < t.columns.size(); ++k)
-        Tenkai_Con.Execute("UPDATE [丸ダクト設定] SET " + db::QuoteIdent(t.columns[k].name) + " = 0 WHERE rowid > ?",
-                           {rowids[0]});
-  }
-
-  static void Set(std::string_view table, std::string_view column, const db::Value& v, int row = 1) {
-    Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(Def(table).name) + " SET " + db::QuoteIdent(column) +
-                           " = ? WHERE rowid = ?",
-                       {v, Rowids(table)[static_cast<std::size_t>(row - 1)]});
-  }
-  static db::Value Get(std::string_view table, std::string_view column, int row = 1) {
-    return Tenkai_Con.Scalar("SELECT " + db::QuoteIdent(column) + " FROM " + db::QuoteIdent(Def(table).name) +
-                             " WHERE rowid = ?",
-                             {Rowids(table)[static_cast<std::size_t>(row - 1)]});
-  }
-
-  // The table's rows as text, in stored order.
-  static std::vector<std::string> Rows(std::string_view table) {
-    db::Recordset rs;
-    rs.Open(Tenkai_Con, "SELECT * FROM " + db::QuoteIdent(Def(table).name) + " ORDER BY rowid");
-    std::vector<std::string> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      std::string row;
-      for (int i = 0; i < rs.FieldCount(); ++i) row += rs[i].Get().AsString("<Null>") + "|";
-      rows.push_back(row);
-    }
-    return rows;
-  }
-
-  static void Zero_Numbers(std::string_view table) {
-    for (const db::ColumnDef& c : Def(table).columns)
-      if (c.type != db::ColumnType::Text)
-        Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(Def(table).name) + " SET " + db::QuoteIdent(c.name) + " = 0");
+    for (std::size_t k = 11; k < t.columns.size(); ++k)
+      Tenkai_Con.Execute("UPDATE [丸ダクト設定] SET " + db::QuoteIdent(t.columns[k].name) + " = 0 WHERE rowid > ?",
+                         {Rowids(table)[0]});
   }
 };
 
@@ -181,11 +115,11 @@ TEST_F(Tenkai_Nesting_Test, NewFileLoadsEveryMemberWithItsStartingValues) {
   for (int i = 1; i < 10; ++i) EXPECT_LT(EnkoBun_Tbl[i].最大サイズ, EnkoBun_Tbl[i + 1].最大サイズ);
   EXPECT_EQ(EnkoBun_Tbl[9].最大サイズ, 1500);
   // The round rows carry their labels: per material 2 rows of each seam kind, then the take-off pipes.
-  EXPECT_EQ(Get("丸ダクト設定", "材質", 5).AsString(), "SUS");
-  EXPECT_EQ(Get("丸ダクト設定", "ﾊｾﾞ形状", 6).AsString(), "W");
-  EXPECT_EQ(Get("丸ダクト設定", "ﾊｾﾞ種類", 23).AsString(), "取出し口ﾊｾﾞ");
-  EXPECT_EQ(Get("丸ダクト設定", "材質", 24).AsString(), "鋼板");
-  EXPECT_EQ(Get("丸ダクト設定", "ﾊｾﾞ形状", 24).AsString(), "Y");
+  EXPECT_EQ(Stored("丸ダクト設定", "材質", 5).AsString(), "SUS");
+  EXPECT_EQ(Stored("丸ダクト設定", "ﾊｾﾞ形状", 6).AsString(), "W");
+  EXPECT_EQ(Stored("丸ダクト設定", "ﾊｾﾞ種類", 23).AsString(), "取出し口ﾊｾﾞ");
+  EXPECT_EQ(Stored("丸ダクト設定", "材質", 24).AsString(), "鋼板");
+  EXPECT_EQ(Stored("丸ダクト設定", "ﾊｾﾞ形状", 24).AsString(), "Y");
   EXPECT_EQ(MaruInput_Pattern, 1);
   EXPECT_EQ(Maru_Cut.オーバル板取りパターン, 1);
   EXPECT_EQ(Shape_Dire_Init, "1");
@@ -223,9 +157,9 @@ TEST_F(Tenkai_Nesting_Test, ShortOrMissingTableIsReportedByNameAndLoadsNothing) 
 
 // A transfer flag beyond the 16-bit range cannot be unpacked: reported by name, nothing of the row taken.
 TEST_F(Tenkai_Nesting_Test, NestRowThatCannotBeUnpackedLoadsNothing) {
-  Set("設定_NEST", "NEST転送制限1", 30);
-  Set("設定_NEST", "初期形状向き", 2);
-  Set("設定_NEST", "定尺外しフラグ", 400000);
+  Store("設定_NEST", "NEST転送制限1", 30);
+  Store("設定_NEST", "初期形状向き", 2);
+  Store("設定_NEST", "定尺外しフラグ", 400000);
   EXPECT_THROW(TenkaiSet_Nest_Member("LOAD"), Tenkai_Table_Error);
   EXPECT_EQ(NEST転送制限1, 0);
   EXPECT_EQ(Shape_Dire_Init, "1");
@@ -241,30 +175,30 @@ TEST_F(Tenkai_Nesting_Test, MarkingRoundsThePrintedSizesUpOnLoadOnly) {
   for (const Case& c : {Case{3.2, 3.2}, Case{3.215, 3.22}, Case{3.2105, 3.21}, Case{2.5, 2.5}, Case{2.505, 2.51},
                         Case{2.5005, 2.5}}) {
     SCOPED_TRACE(c.stored);
-    Set("ﾏｰｷﾝｸﾞ設定", "印刷・表示横", c.stored);
-    Set("ﾏｰｷﾝｸﾞ設定", "印刷・表示縦", c.stored);
-    Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ横", c.stored);
+    Store("ﾏｰｷﾝｸﾞ設定", "印刷・表示横", c.stored);
+    Store("ﾏｰｷﾝｸﾞ設定", "印刷・表示縦", c.stored);
+    Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ横", c.stored);
     TenkaiSet_Marking("LOAD");
     EXPECT_DOUBLE_EQ(Marking_Settings.印刷・表示横, c.loaded);
     EXPECT_DOUBLE_EQ(Marking_Settings.印刷・表示縦, c.loaded);
     EXPECT_EQ(Marking_Settings.ﾏｰｷﾝｸﾞ横, c.stored);
   }
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ行間", "12.5mm");
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ行間", "12.5mm");
   TenkaiSet_Marking("LOAD");
   EXPECT_EQ(Marking_Settings.ﾏｰｷﾝｸﾞ行間, 12.5);
   Marking_Settings.印刷・表示横 = 3.215;
   TenkaiSet_Marking("SAVE");
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "印刷・表示横").AsDouble(), 3.215);
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "印刷・表示横").AsDouble(), 3.215);
 }
 
 TEST_F(Tenkai_Nesting_Test, MarkingLettersAndHyphens) {
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（天板）", "T");
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（ツマ）", "Z");
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）", true);
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）", false);
-  Set("ﾏｰｷﾝｸﾞ設定", "文字列②　サイズ", 2);
-  Set("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ印字設定", 3);
-  Set("ﾏｰｷﾝｸﾞ設定", "文字列1", true);
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（天板）", "T");
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（ツマ）", "Z");
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）", true);
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）", false);
+  Store("ﾏｰｷﾝｸﾞ設定", "文字列②　サイズ", 2);
+  Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ印字設定", 3);
+  Store("ﾏｰｷﾝｸﾞ設定", "文字列1", true);
   TenkaiSet_Marking("LOAD");
   EXPECT_EQ(Marking_PlateText[0], "T");
   EXPECT_EQ(Marking_PlateText[6], "Z");
@@ -280,25 +214,25 @@ TEST_F(Tenkai_Nesting_Test, MarkingLettersAndHyphens) {
   ItaNo_Hyphen = " ";
   TenkaiSet_Marking("SAVE");
   EXPECT_EQ(Marking_PlateText[4], " ");
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（前板）").AsString(), " ");
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（天板）").AsString(), "T");
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）").AsInt16(), 0);
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）").AsInt16(), -1);
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（前板）").AsString(), " ");
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（天板）").AsString(), "T");
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）").AsInt16(), 0);
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）").AsInt16(), -1);
 
   // A hyphen text that is neither leaves its column as it was.
   KeitouNo_Hyphen = "";
   ItaNo_Hyphen = "x";
   TenkaiSet_Marking("SAVE");
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）").AsInt16(), 0);
-  EXPECT_EQ(Get("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）").AsInt16(), -1);
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（系統間）").AsInt16(), 0);
+  EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ文字（板間）").AsInt16(), -1);
 }
 
 TEST_F(Tenkai_Nesting_Test, NestUnpacksAndPacksItsTwoPackedColumns) {
-  Set("設定_NEST", "NEST転送制限1", 30);
-  Set("設定_NEST", "NEST転送制限3", 12.5);  // rounds half to even
-  Set("設定_NEST", "制御盤種類", 11);
-  Set("設定_NEST", "初期形状向き", 2);
-  Set("設定_NEST", "定尺外しフラグ", 12);
+  Store("設定_NEST", "NEST転送制限1", 30);
+  Store("設定_NEST", "NEST転送制限3", 12.5);  // rounds half to even
+  Store("設定_NEST", "制御盤種類", 11);
+  Store("設定_NEST", "初期形状向き", 2);
+  Store("設定_NEST", "定尺外しフラグ", 12);
   TenkaiSet_Nest_Member("LOAD");
   EXPECT_EQ(NEST転送制限1, 30);
   EXPECT_EQ(NEST転送制限3, 12);
@@ -312,42 +246,42 @@ TEST_F(Tenkai_Nesting_Test, NestUnpacksAndPacksItsTwoPackedColumns) {
   // The panel kind toggled: 10 + 0.
   Seigyoban_Kind = 0;
   TenkaiSet_Nest_Member("SAVE");
-  EXPECT_EQ(Get("設定_NEST", "制御盤種類").AsInt32(), 10);
-  EXPECT_EQ(Get("設定_NEST", "定尺外しフラグ").AsDouble(), 12);
-  EXPECT_EQ(Get("設定_NEST", "初期形状向き").AsDouble(), 2);
-  EXPECT_EQ(Get("設定_NEST", "NEST転送制限3").AsInt16(), 12);
+  EXPECT_EQ(Stored("設定_NEST", "制御盤種類").AsInt32(), 10);
+  EXPECT_EQ(Stored("設定_NEST", "定尺外しフラグ").AsDouble(), 12);
+  EXPECT_EQ(Stored("設定_NEST", "初期形状向き").AsDouble(), 2);
+  EXPECT_EQ(Stored("設定_NEST", "NEST転送制限3").AsInt16(), 12);
 
   // 1: transfer, no CSV. An orientation 3 leaves the flag as it was and is written back as it came.
-  Set("設定_NEST", "定尺外しフラグ", 1);
-  Set("設定_NEST", "初期形状向き", 3);
+  Store("設定_NEST", "定尺外しフラグ", 1);
+  Store("設定_NEST", "初期形状向き", 3);
   TenkaiSet_Nest_Member("LOAD");
   EXPECT_EQ(Teisyaku_Send, "1");
   EXPECT_EQ(Nest_CSV_Out, 0);
   EXPECT_EQ(Shape_Dire_Right, -1);
   TenkaiSet_Nest_Member("SAVE");
-  EXPECT_EQ(Get("設定_NEST", "初期形状向き").AsDouble(), 3);
+  EXPECT_EQ(Stored("設定_NEST", "初期形状向き").AsDouble(), 3);
 
   // A transfer setting that is not a number is refused before anything is written.
   Teisyaku_Send = "x";
   Seigyoban_Kind = 1;
   EXPECT_THROW(TenkaiSet_Nest_Member("SAVE"), helmcam::Error);
-  EXPECT_EQ(Get("設定_NEST", "制御盤種類").AsInt32(), 10);
+  EXPECT_EQ(Stored("設定_NEST", "制御盤種類").AsInt32(), 10);
 }
 
 TEST_F(Tenkai_Nesting_Test, CADLinkZerosLoadAsTheirFirstChoiceAndAreSavedSo) {
-  Set("設定_CADLink", "CAD設定1", 0);
-  Set("設定_CADLink", "定尺変換", 0);
-  Set("設定_CADLink", "閉止板種類", 0);
-  Set("設定_CADLink", "CAD設定6", 0);
+  Store("設定_CADLink", "CAD設定1", 0);
+  Store("設定_CADLink", "定尺変換", 0);
+  Store("設定_CADLink", "閉止板種類", 0);
+  Store("設定_CADLink", "CAD設定6", 0);
   TenkaiSet_CADLink("LOAD");
   EXPECT_EQ(CADLink_Settings.CAD設定1, 1);
   EXPECT_EQ(CADLink_Settings.定尺変換, 1);
   EXPECT_EQ(CADLink_Settings.閉止板種類, 0);  // no substitute
   EXPECT_EQ(CADLink_Settings.CAD設定6, 100);
   TenkaiSet_CADLink("SAVE");
-  EXPECT_EQ(Get("設定_CADLink", "CAD設定1").AsInt16(), 1);
-  EXPECT_EQ(Get("設定_CADLink", "CAD設定6").AsDouble(), 100);
-  Set("設定_CADLink", "CAD設定6", 0.5);
+  EXPECT_EQ(Stored("設定_CADLink", "CAD設定1").AsInt16(), 1);
+  EXPECT_EQ(Stored("設定_CADLink", "CAD設定6").AsDouble(), 100);
+  Store("設定_CADLink", "CAD設定6", 0.5);
   TenkaiSet_CADLink("LOAD");
   EXPECT_EQ(CADLink_Settings.CAD設定6, 0.5);
 }
@@ -358,13 +292,13 @@ TEST_F(Tenkai_Nesting_Test, RoundDuctSavesWholeMaximumSizesAndKeepsTheMarkingMod
   RoundMax_Size[0] = 600.7;
   Maru_Duct.丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定 = 3;
   TenkaiSet_MaruDuct("SAVE");
-  EXPECT_EQ(Get("丸ダクト設定", "05tMax_Size").AsInt32(), 600);
+  EXPECT_EQ(Stored("丸ダクト設定", "05tMax_Size").AsInt32(), 600);
   EXPECT_EQ(RoundMax_Size[0], 600.7);
   EXPECT_EQ(Maru_Marking_Mode, 3);
   // Only row 1 carries the single settings.
-  EXPECT_EQ(Get("丸ダクト設定", "05tMax_Size", 2).AsInt32(), 0);
-  EXPECT_EQ(Get("丸ダクト設定", "S1", 24).AsDouble(), 2410.5);
-  Set("丸ダクト設定", "丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", 2.7);
+  EXPECT_EQ(Stored("丸ダクト設定", "05tMax_Size", 2).AsInt32(), 0);
+  EXPECT_EQ(Stored("丸ダクト設定", "S1", 24).AsDouble(), 2410.5);
+  Store("丸ダクト設定", "丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", 2.7);
   TenkaiSet_MaruDuct("LOAD");
   EXPECT_EQ(Maru_Marking_Mode, 2);
 }
@@ -372,16 +306,16 @@ TEST_F(Tenkai_Nesting_Test, RoundDuctSavesWholeMaximumSizesAndKeepsTheMarkingMod
 // The bent-part V cut and band limits are one setting each, read into every side; a pattern that differs
 // between the rows loads row 2's and is then saved into both.
 TEST_F(Tenkai_Nesting_Test, RoundCutSharedColumnsAndRows) {
-  Set("丸ダクトカット設定", "丸ダクト入力方法", 2);
-  Set("丸ダクトカット設定", "オーバル板取りパターン", 2);
-  Set("丸ダクトカット設定", "重ねシロVカット_H", 7);
-  Set("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", 1, 1);
-  Set("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", 2, 2);
-  Set("丸ダクトカット設定", "R管等重ねシロVカット_W", 12, 2);
-  Set("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 300, 1);
-  Set("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 900, 2);
-  Set("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 5, 1);
-  Set("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 6, 2);
+  Store("丸ダクトカット設定", "丸ダクト入力方法", 2);
+  Store("丸ダクトカット設定", "オーバル板取りパターン", 2);
+  Store("丸ダクトカット設定", "重ねシロVカット_H", 7);
+  Store("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", 1, 1);
+  Store("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", 2, 2);
+  Store("丸ダクトカット設定", "R管等重ねシロVカット_W", 12, 2);
+  Store("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 300, 1);
+  Store("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 900, 2);
+  Store("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 5, 1);
+  Store("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 6, 2);
   TenkaiSet_MaruCut("LOAD");
   EXPECT_EQ(MaruInput_Pattern, 2);
   EXPECT_EQ(Maru_Cut.オーバル板取りパターン, 2);
@@ -400,13 +334,13 @@ TEST_F(Tenkai_Nesting_Test, RoundCutSharedColumnsAndRows) {
   TenkaiSet_MaruCut("SAVE");
   for (int row = 1; row <= 2; ++row) {
     SCOPED_TRACE(row);
-    EXPECT_EQ(Get("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", row).AsInt32(), 2);
-    EXPECT_EQ(Get("丸ダクトカット設定", "R管等重ねシロVカット_W", row).AsInt32(), 15);
+    EXPECT_EQ(Stored("丸ダクトカット設定", "R管等重ねシロカットパターン_W側上", row).AsInt32(), 2);
+    EXPECT_EQ(Stored("丸ダクトカット設定", "R管等重ねシロVカット_W", row).AsInt32(), 15);
   }
-  EXPECT_EQ(Get("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 2).AsInt32(), 900);
-  EXPECT_EQ(Get("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 1).AsInt32(), 5);
-  EXPECT_EQ(Get("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 2).AsInt32(), 6);
-  EXPECT_EQ(Get("丸ダクトカット設定", "丸ダクト入力方法").AsInt32(), 2);
+  EXPECT_EQ(Stored("丸ダクトカット設定", "R管等重ねシロコーナーカットW上限サイズ", 2).AsInt32(), 900);
+  EXPECT_EQ(Stored("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 1).AsInt32(), 5);
+  EXPECT_EQ(Stored("丸ダクトカット設定", "R管等重ねシロコーナーカットW_S側下", 2).AsInt32(), 6);
+  EXPECT_EQ(Stored("丸ダクトカット設定", "丸ダクト入力方法").AsInt32(), 2);
 }
 
 }  // namespace

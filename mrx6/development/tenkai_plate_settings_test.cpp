@@ -7,70 +7,14 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_set_frame.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
-#include "platform/files/test_folder.h"
 
 namespace mrx6 {
 namespace {
 
-class Tenkai_Plate_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Reset_All_State();
-    const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
-    Tenkai_Con.Open(file);
-  }
-  void TearDown() override { Reset_All_State(); }
-
-  static const db::TableDef& Def(std::string_view table) {
-    for (const db::TableDef& t : TenkaiMdb_Tables())
-      if (t.name == table) return t;
-    throw std::runtime_error("no table " + std::string(table));
-  }
-
-  // Every number column of every row gets its own value: column k of row r holds 100 r + k + 0.5 (a whole
-  // number for Integer columns, -1 for Yes/No).
-  static void Distinct_Values(std::string_view table) {
-    const db::TableDef& t = Def(table);
-    db::Recordset rs;
-    rs.Open(Tenkai_Con, "SELECT rowid FROM " + db::QuoteIdent(t.name) + " ORDER BY rowid");
-    std::vector<int64_t> rowids;
-    for (; !rs.Eof(); rs.MoveNext()) rowids.push_back(rs[0].Get().AsInt32());
-    rs.Close();
-    for (std::size_t r = 0; r < rowids.size(); ++r)
-      for (std::size_t k = 0; k < t.columns.size(); ++k) {
-        const db::ColumnDef& c = t.columns[k];
-        db::Value v;
-        if (c.type == db::ColumnType::Double) v = 100.0 * static_cast<double>(r + 1) + static_cast<double>(k) + 0.5;
-        else if (c.type == db::ColumnType::Integer) v = static_cast<int>(100 * (r + 1) + k);
-        else if (c.type == db::ColumnType::YesNo) v = true;
-        else continue;
-        Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(t.name) + " SET " + db::QuoteIdent(c.name) + " = ? WHERE rowid = ?",
-                           {v, rowids[r]});
-      }
-  }
-
-  // The table's rows as text, in stored order.
-  static std::vector<std::string> Rows(std::string_view table) {
-    db::Recordset rs;
-    rs.Open(Tenkai_Con, "SELECT * FROM " + db::QuoteIdent(Def(table).name) + " ORDER BY rowid");
-    std::vector<std::string> rows;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      std::string row;
-      for (int i = 0; i < rs.FieldCount(); ++i) row += rs[i].Get().AsString("<Null>") + "|";
-      rows.push_back(row);
-    }
-    return rows;
-  }
-
-  static void Zero_Numbers(std::string_view table) {
-    for (const db::ColumnDef& c : Def(table).columns)
-      if (c.type != db::ColumnType::Text)
-        Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(Def(table).name) + " SET " + db::QuoteIdent(c.name) + " = 0");
-  }
-};
+using Tenkai_Plate_Test = testing::Tenkai_Settings_Test;
 
 struct Member_Case {
   const char* table;
@@ -103,38 +47,39 @@ TEST_F(Tenkai_Plate_Test, SaveAfterLoadRestoresEveryColumnOfEveryRow) {
   }
 }
 
-// The values land in the fields that carry their columns' names (column k of row r: 100 r + k + 0.5).
+// The values land in the fields that carry their columns' names (column k of row r, both from 1:
+// 100 r + k, + 0.5 in Doubles).
 TEST_F(Tenkai_Plate_Test, LoadFillsTheNamedFields) {
   for (const Member_Case& m : kMembers) Distinct_Values(m.table);
   for (const Member_Case& m : kMembers) m.member("LOAD");
-  EXPECT_EQ(Tuma_Set.繋ぎ箇所, 100);
-  EXPECT_EQ(Tuma_Set.ﾂﾏ板長さ_1枚取, 105.5);
-  EXPECT_EQ(Tuma_Set.ハゼ抜き長さ_重ね回避, 108.5);
-  EXPECT_EQ(Tuma_Set.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_S, 115.5);
-  EXPECT_EQ(Tuma_Set.ﾊｾﾞ抜きミミ高さHB_W, 127.5);
-  EXPECT_EQ(Tuma_Set.Box5面ﾊｾﾞ抜きミミ, 133);
-  EXPECT_EQ(TumaHago_Set.ﾂﾏ板長さ_2枚取, 101.5);
-  EXPECT_EQ(TumaHago_Set.繋ぎ種類_2枚取, 102);
-  EXPECT_EQ(KeijoBetu_Set.直管短管接続サイズ_その他, 102);
-  EXPECT_EQ(KeijoBetu_Set.接合部カットH_0, 109.5);
-  EXPECT_EQ(ItaToriKakuMaru_Set.ﾆｯﾌﾟﾙ差込ｼﾛ, 106.5);
-  EXPECT_EQ(ItaToriKakuMaru_Set.口径ﾏｲﾅｽ寸法, 107.5);
-  EXPECT_EQ(ItaToriKakuMaru_Set.種類_4枚取り, 110.5);
-  EXPECT_EQ(ItaTori6Men_Set.ﾂﾏ板長さ_4枚取, 103.5);
-  EXPECT_EQ(ItaTori6Men_Haze, 105);
+  EXPECT_EQ(Tuma_Set.繋ぎ箇所, 101);
+  EXPECT_EQ(Tuma_Set.ﾂﾏ板長さ_1枚取, 106.5);
+  EXPECT_EQ(Tuma_Set.ハゼ抜き長さ_重ね回避, 109.5);
+  EXPECT_EQ(Tuma_Set.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_S, 116.5);
+  EXPECT_EQ(Tuma_Set.ﾊｾﾞ抜きミミ高さHB_W, 128.5);
+  EXPECT_EQ(Tuma_Set.Box5面ﾊｾﾞ抜きミミ, 134);
+  EXPECT_EQ(TumaHago_Set.ﾂﾏ板長さ_2枚取, 102.5);
+  EXPECT_EQ(TumaHago_Set.繋ぎ種類_2枚取, 103);
+  EXPECT_EQ(KeijoBetu_Set.直管短管接続サイズ_その他, 103);
+  EXPECT_EQ(KeijoBetu_Set.接合部カットH_0, 110.5);
+  EXPECT_EQ(ItaToriKakuMaru_Set.ﾆｯﾌﾟﾙ差込ｼﾛ, 107.5);
+  EXPECT_EQ(ItaToriKakuMaru_Set.口径ﾏｲﾅｽ寸法, 108.5);
+  EXPECT_EQ(ItaToriKakuMaru_Set.種類_4枚取り, 111.5);
+  EXPECT_EQ(ItaTori6Men_Set.ﾂﾏ板長さ_4枚取, 104.5);
+  EXPECT_EQ(ItaTori6Men_Haze, 106);
   EXPECT_EQ(ItaTori6Men_Set.落ち防止カット, -1);
-  EXPECT_EQ(ItaTori5Men_Haze, 105);
-  EXPECT_EQ(ItaTori5Men_Set.繋ぎ_2枚, 100);
+  EXPECT_EQ(ItaTori5Men_Haze, 106);
+  EXPECT_EQ(ItaTori5Men_Set.繋ぎ_2枚, 101);
   // The BL five-face box is the first row, the six-face box the second.
-  EXPECT_EQ(ItaToriBL_Set[1].展開ﾊﾟﾀｰﾝ, 100);
-  EXPECT_EQ(ItaToriBL_Set[2].展開ﾊﾟﾀｰﾝ, 200);
-  EXPECT_EQ(ItaToriBL_Haze[0], 101);
-  EXPECT_EQ(ItaToriBL_Haze[1], 201);
-  EXPECT_EQ(ItaToriBL_Set[2].短管返しシロ, 205.5);
-  EXPECT_EQ(Heishiban_Set.穴φ, 104.5);
+  EXPECT_EQ(ItaToriBL_Set[1].展開ﾊﾟﾀｰﾝ, 101);
+  EXPECT_EQ(ItaToriBL_Set[2].展開ﾊﾟﾀｰﾝ, 201);
+  EXPECT_EQ(ItaToriBL_Haze[0], 102);
+  EXPECT_EQ(ItaToriBL_Haze[1], 202);
+  EXPECT_EQ(ItaToriBL_Set[2].短管返しシロ, 206.5);
+  EXPECT_EQ(Heishiban_Set.穴φ, 105.5);
   EXPECT_EQ(Heishiban_Set.自動発生フラグ, -1);
-  EXPECT_EQ(Heishiban_Set.共板閉止板種類, 107.5);
-  EXPECT_EQ(Mata23_Set.控え寸法16, 107.5);
+  EXPECT_EQ(Heishiban_Set.共板閉止板種類, 108.5);
+  EXPECT_EQ(Mata23_Set.控え寸法16, 108.5);
 }
 
 TEST_F(Tenkai_Plate_Test, OtherModeWordsLeaveTableAndMemoryAlone) {

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/development/tenkai_nesting_dialog_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_other_settings.h"
 
 namespace mrx6 {
 namespace {
 
-using RibFormTest = Tenkai_Nesting_Dialog_Test;
+using RibFormTest = testing::Tenkai_Settings_Test;
 
 TEST_F(RibFormTest, BodyOnlyOpensWithNoChoiceAndSavesTheSizeUnrounded) {
   リブサイズ = 1200;

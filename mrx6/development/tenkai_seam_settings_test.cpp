@@ -5,30 +5,13 @@
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
-#include "platform/files/test_folder.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-// A new 展開Data.mdb, open.
-class Seam_Settings_Test : public ::testing::Test {
+class Seam_Settings_Test : public testing::Tenkai_Settings_Test {
  protected:
-  void SetUp() override {
-    Reset_All_State();
-    const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
-    Tenkai_Con.Open(file);
-  }
-  void TearDown() override { Reset_All_State(); }
-
-  // Column `column` of the table's row `row` (1-based, stored order).
-  static db::Value Cell(const std::string& table, int row, const std::string& column) {
-    return Tenkai_Con.Scalar("SELECT [" + column + "] FROM [" + table + "] ORDER BY rowid LIMIT 1 OFFSET " +
-                             std::to_string(row - 1));
-  }
-  static int Rows(const std::string& table) {
-    return Tenkai_Con.Scalar("SELECT COUNT(*) FROM [" + table + "]").AsInt32();
-  }
   // A value that tells where it came from: r.c (row, thickness index) plus a table offset.
   static Thickness_Row Marked(double base) {
     Thickness_Row t{};
@@ -38,11 +21,11 @@ class Seam_Settings_Test : public ::testing::Test {
 };
 
 TEST_F(Seam_Settings_Test, NewFileLoadsWithTheRowsEveryMemberWalks) {
-  EXPECT_EQ(Rows("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板"), 18);
-  EXPECT_EQ(Rows("ﾊｾﾞｶｯﾄ設定"), 3);
-  EXPECT_EQ(Rows("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"), 24);
-  EXPECT_EQ(Rows("板厚別寸法補正"), 7);
-  EXPECT_EQ(Rows("L寸ｻｲｽﾞの補正値"), 2);
+  EXPECT_EQ(Rows("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板").size(), 18u);
+  EXPECT_EQ(Rows("ﾊｾﾞｶｯﾄ設定").size(), 3u);
+  EXPECT_EQ(Rows("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ").size(), 24u);
+  EXPECT_EQ(Rows("板厚別寸法補正").size(), 7u);
+  EXPECT_EQ(Rows("L寸ｻｲｽﾞの補正値").size(), 2u);
   HazeCut_ZeroCut = 9;
   for (auto member : {TenkaiSet_HazeSiro, TenkaiSet_HazeCut, TenkaiSet_SizeHosei, TenkaiSet_ItaAtsuHosei,
                       TenkaiSet_LSunHosei})
@@ -57,13 +40,13 @@ TEST_F(Seam_Settings_Test, SeamMarginsGoToTheirMaterialTableRowAndColumn) {
   const auto saved = HazeSiro_Table;
   TenkaiSet_HazeSiro("SAVE");
   // 鋼板 (material 4), ドテハゼ (class 8), W side: row (8 - 1) * 2 + 2 = 16; 1.6t is thickness value 6.
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", 16, "16t").AsDouble(), 4082.6);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板", "16t", 16).AsDouble(), 4082.6);
   // SUS, ボタンパンチ bent duct (class 2), S side: row 3; the spare column S2 is value 8.
-  EXPECT_DOUBLE_EQ(Cell("ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", 3, "S2").AsDouble(), 2021.8);
+  EXPECT_DOUBLE_EQ(Stored("ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", "S2", 3).AsDouble(), 2021.8);
   HazeSiro_Table = {};
   TenkaiSet_HazeSiro("LOAD");
   EXPECT_EQ(HazeSiro_Table, saved);
-  EXPECT_EQ(Rows("ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ"), 18);
+  EXPECT_EQ(Rows("ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ").size(), 18u);
 }
 
 TEST_F(Seam_Settings_Test, SeamCutsKeepTheColumnsTheProgramNeverWrites) {
@@ -85,12 +68,12 @@ TEST_F(Seam_Settings_Test, SeamCutsKeepTheColumnsTheProgramNeverWrites) {
   HazeCut_ZeroCut = 0;
   const auto saved = HazeCut_Table;
   TenkaiSet_HazeCut("SAVE");
-  EXPECT_EQ(Cell("ﾊｾﾞｶｯﾄ設定", 2, "短管かぶせシロ").AsDouble(), 25);
-  EXPECT_EQ(Cell("ﾊｾﾞｶｯﾄ設定", 2, "勾配斜めカット").AsInt16(), -1);
-  EXPECT_EQ(Cell("ﾊｾﾞｶｯﾄ設定", 2, "落ち防止カット 箇所").AsInt16(), 2);
-  EXPECT_EQ(Cell("ﾊｾﾞｶｯﾄ設定", 1, "Vノッチ ha1").AsDouble(), 0);
-  EXPECT_EQ(Cell("ﾊｾﾞｶｯﾄ設定", 3, "折線Ｖノッチ ha1").AsDouble(), 0);
-  EXPECT_EQ(Rows("ﾊｾﾞｶｯﾄ設定"), 3);
+  EXPECT_EQ(Stored("ﾊｾﾞｶｯﾄ設定", "短管かぶせシロ", 2).AsDouble(), 25);
+  EXPECT_EQ(Stored("ﾊｾﾞｶｯﾄ設定", "勾配斜めカット", 2).AsInt16(), -1);
+  EXPECT_EQ(Stored("ﾊｾﾞｶｯﾄ設定", "落ち防止カット 箇所", 2).AsInt16(), 2);
+  EXPECT_EQ(Stored("ﾊｾﾞｶｯﾄ設定", "Vノッチ ha1", 1).AsDouble(), 0);
+  EXPECT_EQ(Stored("ﾊｾﾞｶｯﾄ設定", "折線Ｖノッチ ha1", 3).AsDouble(), 0);
+  EXPECT_EQ(Rows("ﾊｾﾞｶｯﾄ設定").size(), 3u);
 
   HazeCut_Table = {};
   HazeCut_ZeroCut = 5;
@@ -120,17 +103,17 @@ TEST_F(Seam_Settings_Test, DuctSizeCorrectionsWalkBothTablesInStoredGroupOrder) 
   const auto hopper = SizeHosei_Hopper;
   TenkaiSet_SizeHosei("SAVE");
   // 三井ハゼ, 5面 W is row 16 (rows 13-18 are the boxes 6面, 5面, BL); 12t is thickness value 5.
-  EXPECT_DOUBLE_EQ(Cell("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", 16, "12t").AsDouble(), 292.5);
+  EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", "12t", 16).AsDouble(), 292.5);
   // ボタンパンチ, コ型 右板 is row 8; hoppers in two plates are the last rows 23 and 24.
-  EXPECT_DOUBLE_EQ(Cell("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 8, "05t").AsDouble(), 142.1);
-  EXPECT_DOUBLE_EQ(Cell("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 24, "S1").AsDouble(), 162.7);
-  EXPECT_DOUBLE_EQ(Cell("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 19, "06t").AsDouble(), 141.2);  // 器具短管 S
+  EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "05t", 8).AsDouble(), 142.1);
+  EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "S1", 24).AsDouble(), 162.7);
+  EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "06t", 19).AsDouble(), 141.2);  // 器具短管 S
   Reset_Tenkai_Seam_Settings_State();
   TenkaiSet_SizeHosei("LOAD");
   EXPECT_EQ(SizeHosei_Tyokkan, tyokkan);
   EXPECT_EQ(SizeHosei_Box, box);
   EXPECT_EQ(SizeHosei_Hopper, hopper);
-  EXPECT_EQ(Rows("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP"), 24);
+  EXPECT_EQ(Rows("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP").size(), 24u);
 }
 
 TEST_F(Seam_Settings_Test, CutWidthAndLSizeCorrectionsRoundTrip) {
@@ -142,8 +125,8 @@ TEST_F(Seam_Settings_Test, CutWidthAndLSizeCorrectionsRoundTrip) {
   LSun_Hosei[2] = Marked(20);
   TenkaiSet_ItaAtsuHosei("SAVE");
   TenkaiSet_LSunHosei("SAVE");
-  EXPECT_DOUBLE_EQ(Cell("板厚別寸法補正", 7, "補正値（開口）").AsDouble(), -7);
-  EXPECT_DOUBLE_EQ(Cell("L寸ｻｲｽﾞの補正値", 2, "08t").AsDouble(), 20.3);
+  EXPECT_DOUBLE_EQ(Stored("板厚別寸法補正", "補正値（開口）", 7).AsDouble(), -7);
+  EXPECT_DOUBLE_EQ(Stored("L寸ｻｲｽﾞの補正値", "08t", 2).AsDouble(), 20.3);
   const auto hosei = ItaAtsu_Hosei;
   const auto kaikou = ItaAtsu_Hosei_Kaikou;
   const auto lsun = LSun_Hosei;

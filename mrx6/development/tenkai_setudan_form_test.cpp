@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_nesting_dialog_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_other_settings.h"
 
 namespace mrx6 {
 namespace {
 
-using SetudanFormTest = Tenkai_Nesting_Dialog_Test;
+using SetudanFormTest = testing::Tenkai_Settings_Test;
 
 // Leaving the dialog saves the face chosen: ウラ面 writes Yes into 反転選択.
 TEST_F(SetudanFormTest, ExitSavesTheChosenFace) {

@@ -3,17 +3,17 @@
 #include "mrx6/development/tenkai_straight_length_form.h"
 
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_dialog_test_fixture.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 
 namespace mrx6 {
 namespace {
 
-class Straight_Length_Dialog_Test : public testing::Tenkai_Dialog_Test {
+class Straight_Length_Dialog_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Tenkai_Dialog_Test::SetUp();
-    Set_Cell("接合部形状別直寸法設定", "05t", 1, 40);
+    Tenkai_Settings_Test::SetUp();
+    Store("接合部形状別直寸法設定", "05t", 40);
     TenkaiSet_TyokuSun("LOAD");
   }
   static vb::TextBox& Box(int16_t i) { return 展開接合部形状別直寸法設定_F->TB_TenkaiTB[i]; }
@@ -26,20 +26,20 @@ TEST_F(Straight_Length_Dialog_Test, StoresWholeNumbersReloadsAndRefreshesTheLast
   展開接合部形状別直寸法設定_F->Show();
   auto& f = *展開接合部形状別直寸法設定_F;
   EXPECT_EQ(Box(0).Text.get(), "40");
-  EXPECT_TRUE(All_Selected(Box(0)));
+  EXPECT_TRUE(Selected_Whole(Box(0)));
   Box(0).Text = "25.8";
   Box(12).Text = "-1.5";   // 内直エルボ, 1.2 mm
   Box(79).Text = "x";      // 三又内R部, spare 2
   Box(78).Text = "60mm";
   f.CB_RePair.UserClick();
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "05t", 1), 25);
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "12t", 2), -2);
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "S2", 10), 0);
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "S1", 10), 60);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "05t", 1).AsDouble(), 25);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "12t", 2).AsDouble(), -2);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "S2", 10).AsDouble(), 0);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "S1", 10).AsDouble(), 60);
   EXPECT_EQ(seen, 0);
   EXPECT_EQ(Box(0).Text.get(), "25");
   EXPECT_EQ(Box(12).Text.get(), "-2");
-  EXPECT_TRUE(All_Selected(Box(0)));
+  EXPECT_TRUE(Selected_Whole(Box(0)));
 }
 
 TEST_F(Straight_Length_Dialog_Test, CopySpreadsTheFirstBoxIntoTheTickedColumnsOfEveryRow) {
@@ -66,7 +66,7 @@ TEST_F(Straight_Length_Dialog_Test, CopySpreadsTheFirstBoxIntoTheTickedColumnsOf
   EXPECT_EQ(Box(0).Text.get(), "0");
   EXPECT_EQ(Box(79).Text.get(), "0");
   f.CB_Exit.UserClick();
-  EXPECT_EQ(Cell("接合部形状別直寸法設定", "05t", 1), 40);
+  EXPECT_EQ(Stored("接合部形状別直寸法設定", "05t", 1).AsDouble(), 40);
   EXPECT_EQ(TyokuSun_Ary[1][1], 40);
 }
 
@@ -78,7 +78,7 @@ TEST_F(Straight_Length_Dialog_Test, EnterAndStarRingThroughTheBoxes) {
   EXPECT_TRUE(Box(0).HasFocus());
   Box(0).PressKey('*');
   EXPECT_TRUE(Box(79).HasFocus());
-  EXPECT_TRUE(All_Selected(Box(79)));
+  EXPECT_TRUE(Selected_Whole(Box(79)));
   EXPECT_EQ(Box(0).Text.get(), "40");
   EXPECT_EQ(f.ActiveControl(), &Box(79));
 }

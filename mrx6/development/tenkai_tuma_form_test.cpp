@@ -2,15 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "mrx6/development/tenkai_plate_dialog_fixture.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class Tuma_Form_Test : public testing::Plate_Dialog_Test {
+class Tuma_Form_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
-    Plate_Dialog_Test::SetUp();
+    Tenkai_Settings_Test::SetUp();
     Store("ﾂﾏ板設定", "ﾂﾏ板長さ　1枚取", 1500.5);
     Store("ﾂﾏ板設定", "天地板分割長さ", 800.7);
     Store("ﾂﾏ板設定", "ﾊｾﾞ抜きミミ高さHB", 4.5);
