@@ -15,12 +15,11 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/round_shape.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_settings_install.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
-#include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
-#include "platform/forms/forms_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -30,13 +29,10 @@ namespace fs = std::filesystem;
 constexpr const char* kMsg13 = "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？";
 
 // The default settings folder open, with a second file beside 展開Data.mdb and a sub-folder.
-class Tenkai_Copy_Test : public vb::FormsTest {
+class Tenkai_Copy_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
-    home = vb::testing::FreshTestFolder();
-    ::setenv("HELMCAM_HOME", home.c_str(), 1);
-    Reset_All_State();
-    UI_Language = "日本語";
+    Tenkai_Home_Test::SetUp();
     Tenkai_Settings_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
     std::string mode = "Open";
@@ -45,18 +41,11 @@ class Tenkai_Copy_Test : public vb::FormsTest {
     vb::MkDirs(fs::path(Tenkai_Folder) / "sub");
     vb::WriteFileBytes(fs::path(Tenkai_Folder) / "sub" / "a.dat", "A");
   }
-  void TearDown() override {
-    vb::FormsTest::TearDown();
-    Reset_All_State();
-    ::unsetenv("HELMCAM_HOME");
-  }
-  fs::path Target(const char* name) const { return home / "TenkaiData" / name; }
+  fs::path Target(const char* name) const { return home_ / "TenkaiData" / name; }
   static void Expect_Open() {
     EXPECT_TRUE(Tenkai_Con.IsOpen());
     EXPECT_EQ(Tenkai_Con.path(), fs::path(Tenkai_Folder) / "展開Data.mdb");
   }
-
-  fs::path home;
 };
 
 TEST_F(Tenkai_Copy_Test, ANewNameGetsTheWholeFolderAndTheDatabaseIsOpenAgain) {
@@ -69,7 +58,7 @@ TEST_F(Tenkai_Copy_Test, ANewNameGetsTheWholeFolderAndTheDatabaseIsOpenAgain) {
   Expect_Open();
   // Nothing is left beside it.
   int entries = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator(home / "TenkaiData")) ++entries;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(home_ / "TenkaiData")) ++entries;
   EXPECT_EQ(entries, 2);  // Main and 現場A
 }
 

@@ -15,14 +15,13 @@
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_settings_install.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
-#include "platform/files/test_folder.h"
-#include "platform/forms/forms_fixture.h"
 
 namespace mrx6 {
 namespace {
@@ -30,21 +29,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // A fresh home folder, the hooks installed, and the settings folder the default one.
-class Tenkai_DB_Test : public vb::FormsTest {
+class Tenkai_DB_Test : public testing::Tenkai_Home_Test {
  protected:
   void SetUp() override {
-    home = vb::testing::FreshTestFolder();
-    ::setenv("HELMCAM_HOME", home.c_str(), 1);
+    Tenkai_Home_Test::SetUp();
     ::unsetenv("HELMCAM_DB_PASSWORD");
-    Reset_All_State();
-    UI_Language = "日本語";
     Tenkai_Settings_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
-  }
-  void TearDown() override {
-    vb::FormsTest::TearDown();
-    Reset_All_State();
-    ::unsetenv("HELMCAM_HOME");
   }
 
   static void Run(const char* word) {
@@ -80,8 +71,6 @@ class Tenkai_DB_Test : public vb::FormsTest {
   static int Rows(const fs::path& file, const std::string& table) {
     return Cell(file, "SELECT COUNT(*) FROM [" + table + "]").AsInt32();
   }
-
-  fs::path home;
 };
 
 TEST_F(Tenkai_DB_Test, AFreshMachineGetsADefaultFileThatOpensAndLoads) {
@@ -116,7 +105,7 @@ TEST_F(Tenkai_DB_Test, AFreshMachineGetsADefaultFileThatOpensAndLoads) {
 
 TEST_F(Tenkai_DB_Test, VersionTwentyShowsMessage65LoadsNothingAndEndsTheProgram) {
   const fs::path file = Older_File(Default_Tenkai_Folder(), 20);
-  Data_Con.Open(home / "job.mdb", db::OpenMode::Create);
+  Data_Con.Open(home_ / "job.mdb", db::OpenMode::Create);
   dialogs.Answer(vb::vbOK, "展開Dataのバージョンが違います。", "データベースエラー");
   EXPECT_THROW(Run("Open"), Program_End);
   EXPECT_FALSE(Tenkai_Con.IsOpen());
@@ -131,7 +120,7 @@ TEST_F(Tenkai_DB_Test, VersionsTwentyTwoAndTwentyThreeReachTwentyFourAtOneOpenin
     SCOPED_TRACE(version);
     Reset_Tenkai_Seam_Settings_State();
     Reset_Tenkai_Joint_Settings_State();
-    const fs::path folder = home / "TenkaiData" / ("V" + std::to_string(version));
+    const fs::path folder = home_ / "TenkaiData" / ("V" + std::to_string(version));
     const fs::path file = Older_File(folder, version);
     Tenkai_Folder = folder.string();
     Run("Open");
@@ -229,7 +218,7 @@ TEST_F(Tenkai_DB_Test, TheMenuShowsTheLastFolderNameOrNothingForAnEndingSeparato
     std::string folder;
     const char* shown;
   };
-  const Case cases[] = {{(home / "TenkaiData" / "B").string(), "B"}, {(home / "TenkaiData" / "C").string() + "/", ""}};
+  const Case cases[] = {{(home_ / "TenkaiData" / "B").string(), "B"}, {(home_ / "TenkaiData" / "C").string() + "/", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
     vb::MkDirs(c.folder);
