@@ -18,6 +18,7 @@ std::string DataInf_Field(std::string_view text) {
 
 std::string Default_Data_Folder() { return vb::JoinPath(vb::HomeFolder(), {"Data", "Main"}).string(); }
 std::string Default_Tenkai_Folder() { return vb::JoinPath(vb::HomeFolder(), {"TenkaiData", "Main"}).string(); }
+std::filesystem::path ItaSize_Dat_Path() { return vb::HomeFolder() / "板ｻｲｽﾞ.dat"; }
 
 std::string Folder_LastName(std::string_view folder) {
   const int32_t at = vb::InStrRev(folder, "/");

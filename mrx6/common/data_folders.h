@@ -3,6 +3,7 @@
 // folders they opened into the record.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ std::string DataInf_Field(std::string_view text);
 // <home>/Data/Main and <home>/TenkaiData/Main.
 std::string Default_Data_Folder();
 std::string Default_Tenkai_Folder();
+
+// 板ｻｲｽﾞ.dat in the program folder: the sheet sizes handed to the nesting program, written again from
+// 切断板ｻｲｽﾞ設定 when it is missing.
+std::filesystem::path ItaSize_Dat_Path();
 
 // The last folder name of a path, as the main menu shows it: the text after the last separator, empty
 // when the path ends in one or holds none.

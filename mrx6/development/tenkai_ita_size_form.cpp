@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "mrx6/common/data_folders.h"
 #include "mrx6/development/settings_dialog.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/shell/spec_editor_support.h"
-#include "platform/files/paths.h"
 
 namespace mrx6 {
 
@@ -72,7 +72,7 @@ void 展開切断板サイズ_F_Form::CB_RePair_Click() {
   展開切断板サイズ設定_Set("SAVE");
   // The hand-over writes the file again from the table; a file that is already gone is no fault.
   std::error_code ignored;
-  std::filesystem::remove(vb::HomeFolder() / "板ｻｲｽﾞ.dat", ignored);
+  std::filesystem::remove(ItaSize_Dat_Path(), ignored);
 }
 
 void 展開切断板サイズ_F_Form::CB_Exit_Click() { vb::Unload(*this); }

@@ -425,7 +425,7 @@ void NestPath_Reset(int16_t mode) {
 namespace {
 
 void ItaSize_If_Missing() {
-  if (!vb::File_Exists(vb::HomeFolder() / "板ｻｲｽﾞ.dat")) Menu_Hooks.ItaSize_Save();
+  if (!vb::File_Exists(ItaSize_Dat_Path())) Menu_Hooks.ItaSize_Save();
 }
 
 }  // namespace
