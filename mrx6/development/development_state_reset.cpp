@@ -10,6 +10,7 @@
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
+#include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
@@ -32,6 +33,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Connection_Edges_State();
   Reset_Tenkai_Heibei_State();
   Reset_Tenkai_View_State();
+  Reset_Tenkai_Seam_Edges_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
