@@ -1,10 +1,12 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/tenkai_connection_cuts.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_joint_variants.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
@@ -34,6 +36,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Heibei_State();
   Reset_Tenkai_View_State();
   Reset_Tenkai_Seam_Edges_State();
+  Reset_Tenkai_Connection_Cuts_State();
+  Reset_Tenkai_Joint_Variants_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

@@ -33,6 +33,24 @@ extern int16_t Setu_SiroRec_Cnt;
 // -1 while a record is open for the current run of moves, 0 otherwise.
 extern int16_t Setu_SiroRec_Open;
 
+// ---- The edges. Arguments: the edge angle in degrees (the direction the tab points away from the plate:
+// the plate edge's direction plus 90), the end number 0-4, the seam kind of the corner seams ("ﾊｾﾞﾀﾞﾌﾞﾙ"
+// or "ﾊｾﾞｼﾝｸﾞﾙ"; any other text keeps the seam values of the previous edge), the corner angles at the
+// start and the end corner (0 for a square corner), the cut kinds there ("カットなし", "接続口ｶｯﾄ" or a seam
+// cut kind) and the length of the plate edge. An end number outside 0-4 ends the run.
+
+void Setu_Edge(double angle, int end, const std::string& seam, double angle1, double angle2,
+               const std::string& cut1, const std::string& cut2, double length);
+// The same for corners whose seams may be inner seams (-1): an inner corner steps over the inner seam
+// allowance.
+void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle1, double angle2,
+                    const std::string& cut1, const std::string& cut2, double length, int16_t inner1,
+                    int16_t inner2);
+
+// Turns the finished move list by the edge angle less 90 and appends it to the outline. `cancel`: a first
+// move that exactly reverses the last outline move removes both.
+void Setu_Work_Transfer(double angle, bool cancel);
+
 void Reset_Tenkai_Connection_Edges_State();
 
 }  // namespace mrx6
