@@ -1,0 +1,27 @@
+// Ruza's folders. The program folder of the original is the suite's home folder here; Ruza's own work
+// folder lies below it. Every Ruza unit builds its paths from these.
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace nest {
+
+// The suite's home folder (the program folder of the original).
+extern std::filesystem::path AppFolder;
+// AppFolder/Ruza: the settings files, Ruza.ini, Ruza.lng and Ruza.mdb.
+extern std::filesystem::path NestFolder;
+
+// Sets AppFolder to the home folder and NestFolder below it (the folders are not created here).
+void SetRuzaFolders(const std::filesystem::path& app_folder);
+
+// A folder as the shop's settings store it, on this system. A Windows path with a drive ("C:\MRX\Data")
+// or a network share ("\\server\share\x") lies under the home folder without its drive or server
+// (<home>/MRX/Data, <home>/share/x); a text without a root lies under AppFolder; a path with a root
+// of this system stays as it is. Backslashes separate folders.
+std::filesystem::path MapStoredFolder(std::string_view text);
+// True when the text names a folder from a root: a drive letter, a network share or "/".
+bool HasFolderRoot(std::string_view text);
+
+void Reset_Ruza_Folders_State();
+
+}  // namespace nest

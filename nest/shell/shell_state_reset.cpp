@@ -1,0 +1,17 @@
+#include "nest/shell/shell_state_reset.h"
+
+#include "nest/shell/message_log.h"
+#include "nest/shell/ruza_folders.h"
+#include "nest/shell/ui_words.h"
+#include "platform/forms/form.h"
+
+namespace nest {
+
+void Reset_Nest_Shell_State() {
+  vb::Forms::Reset();
+  Reset_Message_Log_State();
+  Reset_UI_Words_State();
+  Reset_Ruza_Folders_State();
+}
+
+}  // namespace nest

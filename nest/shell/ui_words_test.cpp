@@ -1,0 +1,164 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "nest/shell/message_log.h"
+#include "nest/shell/shell_test_fixture.h"
+#include "nest/shell/ui_words.h"
+#include "platform/files/ini_file.h"
+#include "platform/files/text_file.h"
+#include "platform/forms/form.h"
+
+namespace nest {
+namespace {
+
+struct WordsForm : vb::Form {
+  WordsForm() {
+    Name = "frmTest";
+    Caption = "テスト";
+    Label_Info.Caption = "一行目\n二行目";
+    Button_OK.Caption = "実行";
+    Check_All.Caption = "すべて";
+    Option_A.Caption = "標準";
+    Frame_Group.Caption = "グループ";
+    Combo_Kind.AddItem("亜鉛");
+    Combo_Kind.AddItem("S U S");
+    Text_Value.Text = "123";
+  }
+  vb::Label Label_Info{this, "Label_Info"};
+  vb::CommandButton Button_OK{this, "Button_OK"};
+  vb::CheckBox Check_All{this, "Check_All"};
+  vb::OptionButton Option_A{this, "Option_A"};
+  vb::Frame Frame_Group{this, "Frame_Group"};
+  vb::ComboBox Combo_Kind{this, "Combo_Kind"};
+  vb::TextBox Text_Value{this, "Text_Value"};  // text boxes are no part of the language file
+};
+
+class UIWordsTest : public testing::ShellTest {
+ protected:
+  std::filesystem::path LngPath() const { return NestFolder / "Ruza.lng"; }
+};
+
+TEST_F(UIWordsTest, BuiltInWords) {
+  EXPECT_EQ(WordTable.size(), 193u);
+  EXPECT_EQ(GetWord(0), "");
+  EXPECT_EQ(GetWord(-3), "");
+  EXPECT_EQ(GetWord(1), "設定");
+  EXPECT_EQ(GetWord(68), "確認");
+  EXPECT_EQ(GetWord(78), "注意");
+  EXPECT_EQ(GetWord(147), "");
+  EXPECT_EQ(GetWord(162), "　の切断集計元データを削除します。");
+  EXPECT_EQ(GetWord(192), "プリンタ情報が更新されました。");
+  EXPECT_EQ(GetWords3(93, 6, 133), "NCデータフォルダーを変更しました。");
+}
+
+TEST_F(UIWordsTest, AFirstRunWritesEverySectionAndKeyInCP932WithCRLF) {
+  EXPECT_EQ(OpenLanguageFile(LngPath()), 1);
+  WordsForm form;
+  TranslateForm(form);  // no file yet: the built-in texts stay
+  EXPECT_EQ(form.Caption.get(), "テスト");
+  WriteFormTextsIfMissing(form);
+  SaveWordTable(WordTable);
+  CloseLanguageFile(true, true);
+  EXPECT_FALSE(LanguageFile.has_value());
+
+  const std::string bytes = vb::ReadFileBytes(LngPath());
+  EXPECT_NE(bytes.find("[frmTest]\r\nCaption=\x83\x65\x83\x58\x83\x67\r\n"), std::string::npos);  // テスト
+  const vb::IniFile file = vb::IniFile::Load(LngPath(), vb::TextEncoding::CP932);
+  EXPECT_EQ(file.Keys("frmTest"), (std::vector<std::string>{"Caption", "Label_Info", "Button_OK", "Check_All",
+                                                             "Option_A", "Frame_Group", "Combo_Kind"}));
+  EXPECT_EQ(file.Get("frmTest", "Label_Info"), "一行目＾二行目");
+  EXPECT_EQ(file.Get("frmTest", "Combo_Kind"), "亜鉛,\"S U S\"");
+  const std::vector<std::string> keys = file.Keys("Message");
+  ASSERT_EQ(keys.size(), 193u);
+  EXPECT_EQ(keys.front(), "000");
+  EXPECT_EQ(keys[68], "068");
+  EXPECT_EQ(keys.back(), "192");
+  EXPECT_EQ(file.Get("Message", "157"), "ファイルを読み込みました。(File load )");
+}
+
+TEST_F(UIWordsTest, TheFileIsWrittenOnlyWhenMissingOrForced) {
+  OpenLanguageFile(LngPath());
+  CloseLanguageFile(false, false);
+  const auto written = std::filesystem::last_write_time(LngPath());
+  WordsForm form;
+  WriteFormTexts(form, false);  // the file exists now: nothing
+  EXPECT_FALSE(LanguageFile->HasSection("frmTest"));
+  WriteFormTexts(form, true);
+  EXPECT_TRUE(LanguageFile->HasSection("frmTest"));
+  CloseLanguageFile(false, false);
+  EXPECT_EQ(std::filesystem::last_write_time(LngPath()), written);
+  EXPECT_FALSE(vb::IniFile::Load(LngPath(), vb::TextEncoding::CP932).HasSection("frmTest"));
+  CloseLanguageFile(true, true);
+  EXPECT_TRUE(vb::IniFile::Load(LngPath(), vb::TextEncoding::CP932).HasSection("frmTest"));
+}
+
+TEST_F(UIWordsTest, TranslateFormTakesTheFilesTextsAndKeepsWhatItLacks) {
+  vb::WriteTextFile(LngPath(),
+                    "[FRMTEST]\r\nCaption=Test\r\nlabel_info=Line 1＾Line 2\r\nButton_OK=Run\r\n"
+                    "Combo_Kind=Zinc,\"Stainless, 304\"\r\nText_Value=999\r\nUnknown=x\r\n",
+                    vb::TextEncoding::CP932);
+  EXPECT_EQ(OpenLanguageFile(LngPath()), 0);
+  WordsForm form;
+  TranslateForm(form);
+  EXPECT_EQ(form.Caption.get(), "Test");
+  EXPECT_EQ(form.Label_Info.Caption.get(), "Line 1\nLine 2");
+  EXPECT_EQ(form.Button_OK.Caption.get(), "Run");
+  EXPECT_EQ(form.Check_All.Caption.get(), "すべて");
+  EXPECT_EQ(form.Combo_Kind.Items(), (std::vector<std::string>{"Zinc", "Stainless, 304"}));
+  EXPECT_EQ(form.Text_Value.Text.get(), "123");
+}
+
+TEST_F(UIWordsTest, ALabelOfTwoLinesSurvivesAWriteAndARead) {
+  OpenLanguageFile(LngPath());
+  {
+    WordsForm form;
+    WriteFormTextsIfMissing(form);
+  }
+  CloseLanguageFile(true, false);
+  OpenLanguageFile(LngPath());
+  WordsForm form;
+  form.Label_Info.Caption = "";
+  form.Combo_Kind.Clear();
+  TranslateForm(form);
+  EXPECT_EQ(form.Label_Info.Caption.get(), "一行目\n二行目");
+  EXPECT_EQ(form.Combo_Kind.Items(), (std::vector<std::string>{"亜鉛", "S U S"}));
+}
+
+TEST_F(UIWordsTest, FourDigitKeysOverrideTheWordTable) {
+  vb::WriteTextFile(LngPath(), "[Message]\r\n068=Confirm\r\n078=Caution\r\n0078=Attention\r\n",
+                    vb::TextEncoding::CP932);
+  OpenLanguageFile(LngPath());
+  LoadWordTable(WordTable);
+  EXPECT_EQ(WordTable[68], "Confirm");
+  EXPECT_EQ(WordTable[1], "設定");  // a missing key leaves the word
+  EXPECT_EQ(GetWord(68), "Confirm");
+  EXPECT_EQ(GetWord(78), "Attention");
+  // Every box caption follows.
+  dialogs.Answer(vb::vbOK, "x", "Attention");
+  WarningBox("x", "");
+}
+
+TEST_F(UIWordsTest, ASecondOpenIsSystemErrorFourAndKeepsTheFirst) {
+  OpenLanguageFile(LngPath());
+  LanguageFile->Set("Message", "0001", "first");
+  OpenLanguageFile(home / "other.lng");
+  EXPECT_EQ(LastSystemError, 4);
+  EXPECT_EQ(MessageLog.front().Caption, "システムエラー ( 04 )");
+  EXPECT_EQ(LanguageFilePath, LngPath());
+  EXPECT_EQ(GetWord(1), "first");
+}
+
+TEST_F(UIWordsTest, DeleteLanguageFileKeepsWhatIsInMemory) {
+  vb::WriteTextFile(LngPath(), "[Message]\r\n0001=kept\r\n", vb::TextEncoding::CP932);
+  OpenLanguageFile(LngPath());
+  DeleteLanguageFile();
+  EXPECT_FALSE(std::filesystem::exists(LngPath()));
+  EXPECT_EQ(GetWord(1), "kept");
+  WordsForm form;
+  TranslateForm(form);  // the file is gone from disk: built-in texts
+  EXPECT_EQ(form.Caption.get(), "テスト");
+}
+
+}  // namespace
+}  // namespace nest
