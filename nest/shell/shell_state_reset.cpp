@@ -1,5 +1,7 @@
 #include "nest/shell/shell_state_reset.h"
 
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
@@ -9,6 +11,8 @@ namespace nest {
 
 void Reset_Nest_Shell_State() {
   vb::Forms::Reset();
+  Reset_Main_Setting_State();
+  Reset_Machine_Setting_State();
   Reset_Message_Log_State();
   Reset_UI_Words_State();
   Reset_Ruza_Folders_State();
