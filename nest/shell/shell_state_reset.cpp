@@ -18,4 +18,6 @@ void Reset_Nest_Shell_State() {
   Reset_Ruza_Folders_State();
 }
 
+void Reset_All_State() { Reset_Nest_Shell_State(); }
+
 }  // namespace nest
