@@ -131,7 +131,7 @@ TEST_F(Tenkai_Joint_Settings_Test, AShortTableLoadsNothingAndNamesTheTable) {
   TenkaiSet_SetuSize("LOAD");
   Siro_Setu_Ary[1][1][1][1] = 5;
   // The last angle table lacks its ﾒｯﾂ set-back row: the tables before it must not be half-loaded.
-  Tenkai_Con.Execute("DELETE FROM [ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板] WHERE rowid = (SELECT MAX(rowid) FROM [ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板])");
+  Delete_Last_Row("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板");
   try {
     TenkaiSet_SetuSize("LOAD");
     FAIL() << "a short table loaded";

@@ -55,12 +55,7 @@ TEST_F(Tenkai_Nesting_Test, SaveAfterLoadRestoresEveryColumnOfEveryRow) {
   for (const Nesting_Member& m : kNestingMembers) {
     SCOPED_TRACE(m.table);
     Distinct_Values(m.table);
-    const auto before = Rows(m.table);
-    m.member("LOAD");
-    Zero_Numbers(m.table);
-    m.member("SAVE");
-    EXPECT_EQ(Rows(m.table), before);
-    EXPECT_EQ(before.size(), m.rows);
+    EXPECT_EQ(Expect_Save_Restores_Load(m.table, m.member).size(), m.rows);
   }
 }
 
@@ -141,7 +136,7 @@ TEST_F(Tenkai_Nesting_Test, OtherModeWordsLeaveTableAndMemoryAlone) {
 
 TEST_F(Tenkai_Nesting_Test, ShortOrMissingTableIsReportedByNameAndLoadsNothing) {
   Distinct_Values("切断板ｻｲｽﾞ設定");
-  Tenkai_Con.Execute("DELETE FROM [切断板ｻｲｽﾞ設定] WHERE rowid = (SELECT MAX(rowid) FROM [切断板ｻｲｽﾞ設定])");
+  Delete_Last_Row("切断板ｻｲｽﾞ設定");
   try {
     TenkaiSet_ItaSize("LOAD");
     FAIL() << "no error";

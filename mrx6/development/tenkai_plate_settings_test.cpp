@@ -39,11 +39,7 @@ TEST_F(Tenkai_Plate_Test, SaveAfterLoadRestoresEveryColumnOfEveryRow) {
   for (const Member_Case& m : kMembers) {
     SCOPED_TRACE(m.table);
     Distinct_Values(m.table);
-    const auto before = Rows(m.table);
-    m.member("LOAD");
-    Zero_Numbers(m.table);
-    m.member("SAVE");
-    EXPECT_EQ(Rows(m.table), before);
+    Expect_Save_Restores_Load(m.table, m.member);
   }
 }
 
@@ -94,7 +90,7 @@ TEST_F(Tenkai_Plate_Test, OtherModeWordsLeaveTableAndMemoryAlone) {
 // A BL table that lost its second row is reported by name, and nothing of the first row is loaded.
 TEST_F(Tenkai_Plate_Test, ShortTableIsReportedAndLoadsNothing) {
   Distinct_Values("板取設定_BLﾎﾞｯｸｽ");
-  Tenkai_Con.Execute("DELETE FROM [板取設定_BLﾎﾞｯｸｽ] WHERE rowid = (SELECT MAX(rowid) FROM [板取設定_BLﾎﾞｯｸｽ])");
+  Delete_Last_Row("板取設定_BLﾎﾞｯｸｽ");
   try {
     TenkaiSet_ItaToriBL("LOAD");
     FAIL() << "no error";

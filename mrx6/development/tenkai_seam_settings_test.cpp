@@ -140,7 +140,7 @@ TEST_F(Seam_Settings_Test, CutWidthAndLSizeCorrectionsRoundTrip) {
 
 TEST_F(Seam_Settings_Test, AShortMaterialTableIsReportedAndNothingLoads) {
   HazeSiro_Table[1][1][1][1] = 2.5;
-  Tenkai_Con.Execute("DELETE FROM [ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ] WHERE rowid = (SELECT MAX(rowid) FROM [ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ])");
+  Delete_Last_Row("ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ");
   try {
     TenkaiSet_HazeSiro("LOAD");
     FAIL() << "a table of 17 rows loaded as 18";
@@ -148,7 +148,7 @@ TEST_F(Seam_Settings_Test, AShortMaterialTableIsReportedAndNothingLoads) {
     EXPECT_EQ(e.table(), "ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ");
   }
   EXPECT_EQ(HazeSiro_Table[1][1][1][1], 2.5);  // 亜鉛鉄板 was read before the short table: not kept
-  Tenkai_Con.Execute("DELETE FROM [ﾊｾﾞｶｯﾄ設定] WHERE rowid = (SELECT MAX(rowid) FROM [ﾊｾﾞｶｯﾄ設定])");
+  Delete_Last_Row("ﾊｾﾞｶｯﾄ設定");
   EXPECT_THROW(TenkaiSet_HazeCut("LOAD"), Tenkai_Table_Error);
 }
 

@@ -137,11 +137,30 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
       }
   }
 
+  // The table without its last stored row, as a file that lost it.
+  static void Delete_Last_Row(std::string_view table) {
+    Tenkai_Con.Execute("DELETE FROM " + db::QuoteIdent(table) + " WHERE rowid = (SELECT MAX(rowid) FROM " +
+                       db::QuoteIdent(table) + ")");
+  }
+
   // Every number column of every row 0.
   static void Zero_Numbers(std::string_view table) {
     for (const db::ColumnDef& c : Def(table).columns)
       if (c.type != db::ColumnType::Text)
         Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(table) + " SET " + db::QuoteIdent(c.name) + " = 0");
+  }
+
+  // LOAD takes every column of the table into memory and SAVE puts each back in its own place: with the
+  // table's numbers zeroed between them, SAVE restores exactly the rows that were loaded, their count and
+  // order unchanged. Returns those rows.
+  static std::vector<std::string> Expect_Save_Restores_Load(std::string_view table,
+                                                            void (*member)(const std::string& mode)) {
+    const auto before = Rows(table);
+    member("LOAD");
+    Zero_Numbers(table);
+    member("SAVE");
+    EXPECT_EQ(Rows(table), before);
+    return before;
   }
 };
 
