@@ -69,4 +69,17 @@ void Boxes_Copy_First_Column(vb::ControlArray<vb::TextBox>& boxes, int16_t first
   }
 }
 
+void Copy_Group_Layout(vb::CommandButton& clear, vb::CommandButton& copy, const std::string& copy_caption,
+                       vb::ControlArray<vb::CheckBox>& ticks, double left, double top) {
+  clear.Caption = "全て0クリア";
+  clear.Move(left, top, 2400, 450);
+  copy.Caption = copy_caption;
+  copy.Move(left, top + 540, 2400, 450);
+  constexpr const char* columns[8] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t", "予備1", "予備2"};
+  for (int16_t k = 0; k < 8; ++k) {
+    ticks[k].Caption = columns[k];
+    ticks[k].Move(left + 120 + (k % 2) * 1100, top + 1080 + (k / 2) * 300, 1000, 270);
+  }
+}
+
 }  // namespace mrx6

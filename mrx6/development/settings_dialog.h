@@ -40,4 +40,10 @@ void Boxes_Clear(vb::ControlArray<vb::TextBox>& boxes, int16_t first, int16_t la
 void Boxes_Copy_First_Column(vb::ControlArray<vb::TextBox>& boxes, int16_t first, int16_t rows, int16_t columns,
                              vb::ControlArray<vb::CheckBox>& ticks);
 
+// The clear-and-copy group of a table of eight thickness columns, from (left, top): "全て0クリア", the copy
+// button (its caption names the first column it copies) under it, and under both the ticks of the columns
+// 0.5t ... 1.6t, 予備1, 予備2 in two columns.
+void Copy_Group_Layout(vb::CommandButton& clear, vb::CommandButton& copy, const std::string& copy_caption,
+                       vb::ControlArray<vb::CheckBox>& ticks, double left, double top);
+
 }  // namespace mrx6

@@ -148,15 +148,7 @@ double JS_Section_Left(int16_t r) { return r < 20 ? 120 : 6960; }
   CB_Exit.Move(11700, 7200, 1900, 600);
 
   // The copy group lies right of the initial window; widening the window shows it.
-  CB_0Clear.Caption = "全て0クリア";
-  CB_0Clear.Move(13920, 300, 2400, 450);
-  CB_Copy.Caption = "各0.5ｔの寸法をコピー";
-  CB_Copy.Move(13920, 840, 2400, 450);
-  constexpr const char* columns[8] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t", "予備1", "予備2"};
-  for (int16_t k = 0; k < 8; ++k) {
-    CK_Copy[k].Caption = columns[k];
-    CK_Copy[k].Move(14040 + (k % 2) * 1100, 1380 + (k / 2) * 300, 1000, 270);
-  }
+  Copy_Group_Layout(CB_0Clear, CB_Copy, "各0.5ｔの寸法をコピー", CK_Copy, 13920, 300);
   Label1[70].Caption = "※ｱﾝｸﾞﾙ別ｻｲｽﾞ設定のﾌﾗﾝｼﾞｼﾛは除く";
   Label1[70].Move(13920, 2700, 2400, 480);
 

@@ -59,15 +59,7 @@ constexpr SL_Row_Label SL_Row_Labels[TyokuSun_Rows] = {
   CB_Exit.Move(4200, 3930, 1600, 500);
 
   // Right of the initial window: shown when the user widens it.
-  CB_0Clear.Caption = "全て0クリア";
-  CB_0Clear.Move(6120, 330, 2400, 450);
-  CB_Copy.Caption = "内R0.5ｔの寸法をコピー";
-  CB_Copy.Move(6120, 870, 2400, 450);
-  constexpr const char* columns[8] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t", "予備1", "予備2"};
-  for (int16_t k = 0; k < 8; ++k) {
-    CK_Copy[k].Caption = columns[k];
-    CK_Copy[k].Move(6240 + (k % 2) * 1100, 1410 + (k / 2) * 300, 1000, 270);
-  }
+  Copy_Group_Layout(CB_0Clear, CB_Copy, "内R0.5ｔの寸法をコピー", CK_Copy, 6120, 330);
 
   Load = [this] { Form_Load(); };
   CB_RePair.Click = [this] { CB_RePair_Click(); };
