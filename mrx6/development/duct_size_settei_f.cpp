@@ -123,11 +123,7 @@ void 展開ダクトサイズ設定_F_Form::展開ダクトサイズ_Set(const s
   for (int r = 0; r < 24; ++r)
     for (int c = 0; c < 12; ++c) {
       double& value = SizeHosei_Display_Row(c < 6 ? 1 : 2, r)[static_cast<std::size_t>(c % 6 + 1)];
-      vb::TextBox& box = TB_TenkaiTB[static_cast<int16_t>(12 * r + c)];
-      if (load)
-        box.Text = Box_Text(value);
-      else
-        value = Box_Tenth(box.Text);
+      Box_Exchange(load, TB_TenkaiTB[static_cast<int16_t>(12 * r + c)], value, Box_Tenth);
     }
   if (!load) TenkaiSet_SizeHosei("SAVE");
 }

@@ -144,12 +144,7 @@ void 展開ハゼシロ設定_F_Form::展開ハゼシロ_Set(const std::string& 
   int16_t box = 0;
   for (std::size_t n = 1; n <= 9; ++n)
     for (std::size_t side = 1; side <= 2; ++side)
-      for (std::size_t k = 1; k <= 6; ++k, ++box) {
-        if (load)
-          TB_TenkaiTB[box].Text = Box_Text(material[n][side][k]);
-        else
-          material[n][side][k] = Box_Tenth(TB_TenkaiTB[box].Text);
-      }
+      for (std::size_t k = 1; k <= 6; ++k, ++box) Box_Exchange(load, TB_TenkaiTB[box], material[n][side][k], Box_Tenth);
   if (!load) TenkaiSet_HazeSiro("SAVE");
 }
 

@@ -49,13 +49,8 @@ void 展開L寸サイズ設定_F_Form::展開L寸サイズ_Set(const std::string
   const bool load = mode == "LOAD";
   if (!load && mode != "SAVE") return;
   for (std::size_t row = 1; row <= 2; ++row)
-    for (std::size_t k = 1; k <= 6; ++k) {
-      vb::TextBox& box = TB_TenkaiTB[static_cast<int16_t>((row - 1) * 6 + k - 1)];
-      if (load)
-        box.Text = Box_Text(LSun_Hosei[row][k]);
-      else
-        LSun_Hosei[row][k] = Box_Whole(box.Text);
-    }
+    for (std::size_t k = 1; k <= 6; ++k)
+      Box_Exchange(load, TB_TenkaiTB[static_cast<int16_t>((row - 1) * 6 + k - 1)], LSun_Hosei[row][k], Box_Whole);
   if (!load) TenkaiSet_LSunHosei("SAVE");
 }
 

@@ -55,6 +55,13 @@ void Box_Ring_KeyPress(vb::ControlArray<vb::TextBox>& boxes, int16_t index, int1
   Focus_Select_All(boxes[next]);
 }
 
+void Box_Exchange(bool load, vb::TextBox& box, double& value, double (*stored)(std::string_view text)) {
+  if (load)
+    box.Text = Box_Text(value);
+  else
+    value = stored(box.Text);
+}
+
 void Boxes_Clear(vb::ControlArray<vb::TextBox>& boxes, int16_t first, int16_t last) {
   for (int16_t i = first; i <= last; ++i) boxes[i].Text = "0";
 }

@@ -22,6 +22,10 @@ double Box_Whole(std::string_view text);
 // A value as a box shows it: up to 15 significant digits, plain decimals, no trailing zeros (0, 1.5, -0.1).
 std::string Box_Text(double value);
 
+// One box and the value it stands for: loading shows the value in the box; saving stores the box's number,
+// cut as the dialog's note says (Box_Tenth or Box_Whole).
+void Box_Exchange(bool load, vb::TextBox& box, double& value, double (*stored)(std::string_view text));
+
 // A box that must hold a whole number in [low, high] for a 16-bit column: the whole number below the
 // text's number, or nothing when the text is not one complete number or the result is out of range. Then
 // message 85 names the range, the focus goes to the box with its text selected, and the caller stores

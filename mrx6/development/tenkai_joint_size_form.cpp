@@ -163,19 +163,16 @@ double JS_Section_Left(int16_t r) { return r < 20 ? 120 : 6960; }
 }
 
 void 展開接合部サイズ設定_F_Form::展開接合部サイズ_Set(const std::string& mode, int16_t zai) {
+  const bool load = mode == "LOAD";
+  if (!load && mode != "SAVE") return;
   const auto z = static_cast<std::size_t>(zai + 1);
-  if (mode == "LOAD") {
-    for (int16_t r = 0; r < JS_Rows; ++r) {
-      const Thickness_Row& values = JS_Row_Values(z, r);
-      for (int16_t c = 1; c <= 8; ++c) TB_TenkaiTB[8 * r + c - 1].Text = Box_Text(values[static_cast<std::size_t>(c)]);
-    }
-  } else if (mode == "SAVE") {
-    for (int16_t r = 0; r < JS_Rows; ++r) {
-      Thickness_Row& values = JS_Row_Values(z, r);
-      for (int16_t c = 1; c <= 8; ++c) values[static_cast<std::size_t>(c)] = Box_Whole(TB_TenkaiTB[8 * r + c - 1].Text);
-    }
-    TenkaiSet_SetuSize("SAVE");
+  for (int16_t r = 0; r < JS_Rows; ++r) {
+    Thickness_Row& values = JS_Row_Values(z, r);
+    for (int16_t c = 1; c <= 8; ++c)
+      Box_Exchange(load, TB_TenkaiTB[static_cast<int16_t>(8 * r + c - 1)], values[static_cast<std::size_t>(c)],
+                   Box_Whole);
   }
+  if (!load) TenkaiSet_SetuSize("SAVE");
 }
 
 void 展開接合部サイズ設定_F_Form::Form_Load() {

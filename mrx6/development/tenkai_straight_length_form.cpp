@@ -71,15 +71,12 @@ constexpr SL_Row_Label SL_Row_Labels[TyokuSun_Rows] = {
 }
 
 void 展開接合部形状別直寸法設定_F_Form::展開接合部形状別直寸法_Set(const std::string& mode) {
-  if (mode == "LOAD") {
-    for (std::size_t r = 1; r <= TyokuSun_Rows; ++r)
-      for (std::size_t c = 1; c <= 8; ++c) TB_TenkaiTB[static_cast<int>(8 * (r - 1) + c - 1)].Text = Box_Text(TyokuSun_Ary[r][c]);
-  } else if (mode == "SAVE") {
-    for (std::size_t r = 1; r <= TyokuSun_Rows; ++r)
-      for (std::size_t c = 1; c <= 8; ++c)
-        TyokuSun_Ary[r][c] = Box_Whole(TB_TenkaiTB[static_cast<int>(8 * (r - 1) + c - 1)].Text);
-    TenkaiSet_TyokuSun("SAVE");
-  }
+  const bool load = mode == "LOAD";
+  if (!load && mode != "SAVE") return;
+  for (std::size_t r = 1; r <= TyokuSun_Rows; ++r)
+    for (std::size_t c = 1; c <= 8; ++c)
+      Box_Exchange(load, TB_TenkaiTB[static_cast<int>(8 * (r - 1) + c - 1)], TyokuSun_Ary[r][c], Box_Whole);
+  if (!load) TenkaiSet_TyokuSun("SAVE");
 }
 
 void 展開接合部形状別直寸法設定_F_Form::Form_Load() {
