@@ -1,5 +1,6 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/tenkai_arc_edges.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
@@ -38,6 +39,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Seam_Edges_State();
   Reset_Tenkai_Connection_Cuts_State();
   Reset_Tenkai_Joint_Variants_State();
+  Reset_Tenkai_Arc_Edges_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
