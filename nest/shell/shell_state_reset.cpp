@@ -1,5 +1,6 @@
 #include "nest/shell/shell_state_reset.h"
 
+#include "nest/data/data_state_reset.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
@@ -10,6 +11,7 @@
 namespace nest {
 
 void Reset_Nest_Shell_State() {
+  Reset_Nest_Data_State();
   vb::Forms::Reset();
   Reset_Main_Setting_State();
   Reset_Machine_Setting_State();
