@@ -5,6 +5,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/name_tables.h"
+#include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
 #include "platform/forms/form.h"
@@ -20,6 +21,7 @@ void Reset_Nest_Shell_State() {
   Reset_UI_Words_State();
   Reset_Ruza_Folders_State();
   Reset_Name_Tables_State();
+  Reset_Ruza_Database_State();
 }
 
 void Reset_All_State() { Reset_Nest_Shell_State(); }
