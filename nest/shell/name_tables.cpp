@@ -1,5 +1,7 @@
 #include "nest/shell/name_tables.h"
 
+#include "nest/shell/ui_words.h"
+
 namespace nest {
 
 namespace {
@@ -99,6 +101,10 @@ std::string ThicknessCodeOfCombined(int32_t combined) { return ThicknessCode(com
 void ApplyMaterialWords(const std::function<std::string(int16_t)>& get_word) {
   for (std::size_t i = 0; i < MaterialNames.size(); ++i) MaterialNames[i] = get_word(MaterialWordNumbers[i]);
   FillNameLists();
+}
+
+void ApplyMaterialWords() {
+  ApplyMaterialWords([](int16_t word) { return GetWord(word); });
 }
 
 void FillNameLists() {

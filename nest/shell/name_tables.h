@@ -51,6 +51,8 @@ std::string ThicknessCodeOfCombined(int32_t combined);
 // Gives each material the UI word of its entry of MaterialWordNumbers (`get_word` is the word table's
 // lookup), then fills MaterialNameList and ThicknessCodeList from the tables.
 void ApplyMaterialWords(const std::function<std::string(int16_t)>& get_word);
+// The same from Ruza's UI word table (GetWord), as at start.
+void ApplyMaterialWords();
 void FillNameLists();
 
 void Reset_Name_Tables_State();

@@ -69,5 +69,12 @@ TEST_F(NameTablesTest, MaterialsTakeTheirWordsAndFillTheLists) {
   EXPECT_EQ(ThicknessCodeOfCombined(23), "08");
 }
 
+TEST_F(NameTablesTest, BuiltInWordsDropOnlyTheBlankAfterSUS) {
+  ApplyMaterialWords();
+  EXPECT_EQ(MaterialNameList,
+            (std::vector<std::string>{"亜鉛", "SUS", "ガルバ", "塩ビ", "ボンデ", "鋼板", "スーパーダイマ"}));
+  EXPECT_EQ(MaterialName(0), "新規");
+}
+
 }  // namespace
 }  // namespace nest
