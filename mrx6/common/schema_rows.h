@@ -3,9 +3,11 @@
 // lists themselves are constant data rather than code that builds them. Shared by the schemas of Data.mdb,
 // 3DData.mdb and 展開Data.mdb.
 #pragma once
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -60,6 +62,37 @@ inline void Insert(db::Connection& con, std::string_view table, std::string_view
   con.Execute("INSERT INTO [" + std::string(table) + "] (" + std::string(columns) + ") VALUES (" +
                   std::string(marks) + ")",
               values);
+}
+
+// The values of a starting row that are not the defaults, by column name.
+using Cells = std::initializer_list<std::pair<const char*, db::Value>>;
+
+// One starting row of `table` as `rows` write it down: every column of the table gets a value, so that no
+// setting reads Null: 0 for numbers, No for flags, "" for texts, unless `given` names it.
+inline void Insert_Starting_Row(db::Connection& con, std::span<const Row> rows, std::string_view table,
+                                Cells given = {}) {
+  std::string columns, marks;
+  std::vector<db::Value> values;
+  bool in_table = false;
+  for (const Row& r : rows) {
+    if (r.table) {
+      in_table = table == r.name;
+      continue;
+    }
+    if (!in_table) continue;
+    db::Value v = r.type == ColumnType::Text ? db::Value("") : r.type == ColumnType::YesNo ? db::Value(false)
+                                                                                           : db::Value(0);
+    for (const auto& [name, value] : given)
+      if (std::string_view(name) == r.name) v = value;
+    if (!columns.empty()) {
+      columns += ", ";
+      marks += ", ";
+    }
+    columns += "[" + std::string(r.name) + "]";
+    marks += "?";
+    values.push_back(std::move(v));
+  }
+  Insert(con, table, columns, marks, values);
 }
 
 }  // namespace mrx6::schema_rows

@@ -47,20 +47,14 @@ constexpr std::array<Row, Joint_Row_Count> Joint_Rows = [] {
 }();
 
 // A positional table's zero rows, one per row its member walks.
-void Zero_Rows(db::Connection& con, const std::string& table, const char* const (&columns)[8], int rows) {
-  std::string names, marks;
-  for (const char* c : columns) {
-    names += std::string(names.empty() ? "" : ", ") + "[" + c + "]";
-    marks += marks.empty() ? "?" : ", ?";
-  }
-  const std::vector<db::Value> zeros(8, db::Value(0.0));
-  for (int i = 0; i < rows; ++i) Insert(con, table, names, marks, zeros);
+void Zero_Rows(db::Connection& con, std::string_view table, int rows) {
+  for (int i = 0; i < rows; ++i) Insert_Starting_Row(con, Joint_Rows, table);
 }
 
 void Joint_Starting_Rows(db::Connection& con) {
-  for (const char* t : Joint_Kind_Tables) Zero_Rows(con, t, Joint_Thickness_Columns, 16);  // 8 kinds × 2
-  for (const char* t : Joint_Angle_Tables) Zero_Rows(con, t, Joint_Angle_Columns, 14);     // 7 kinds × 2
-  Zero_Rows(con, "接合部形状別直寸法設定", Joint_Thickness_Columns, 10);
+  for (const char* t : Joint_Kind_Tables) Zero_Rows(con, t, 16);   // 8 kinds × 2
+  for (const char* t : Joint_Angle_Tables) Zero_Rows(con, t, 14);  // 7 kinds × 2
+  Zero_Rows(con, "接合部形状別直寸法設定", 10);
   // The choices start at their first option (no ear, no slope cut, pattern A); a 0 would tick none.
   Insert(con, "接続口基本設定",
          "[接合部カットパターン], [接合部カットパターン　S], [接合部カットパターン　W], [内共板設定], "

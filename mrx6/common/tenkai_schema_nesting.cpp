@@ -74,33 +74,9 @@ constexpr Row Nesting_Rows[] = {
     Table("設定_変形ボックス"), YesNo("落ち防止カット"),
 };
 
-using Cells = std::initializer_list<std::pair<const char*, db::Value>>;
-
-// One starting row of `table`: every column of the table gets a value, so that no setting reads Null:
-// 0 for numbers, No for flags, "" for texts, unless `given` names it.
+// One starting row of `table`: 0 for numbers, No for flags, "" for texts, unless `given` names it.
 void Insert_Row(db::Connection& con, std::string_view table, Cells given = {}) {
-  std::string columns, marks;
-  std::vector<db::Value> values;
-  bool in_table = false;
-  for (const Row& r : Nesting_Rows) {
-    if (r.table) {
-      in_table = table == r.name;
-      continue;
-    }
-    if (!in_table) continue;
-    db::Value v = r.type == ColumnType::Text ? db::Value("") : r.type == ColumnType::YesNo ? db::Value(false)
-                                                                                           : db::Value(0);
-    for (const auto& [name, value] : given)
-      if (std::string_view(name) == r.name) v = value;
-    if (!columns.empty()) {
-      columns += ", ";
-      marks += ", ";
-    }
-    columns += "[" + std::string(r.name) + "]";
-    marks += "?";
-    values.push_back(std::move(v));
-  }
-  Insert(con, table, columns, marks, values);
+  Insert_Starting_Row(con, Nesting_Rows, table, given);
 }
 
 // The materials of the round-duct rows, and the seam-kind labels as the database update tool writes them

@@ -60,29 +60,7 @@ constexpr Row Plate_Rows[] = {
 };
 
 // One row of zeros (No for a Yes/No column) in every column of `table`.
-void Zero_Row(db::Connection& con, std::string_view table) {
-  std::string columns, marks;
-  std::vector<db::Value> values;
-  bool in_table = false;
-  for (const Row& r : Plate_Rows) {
-    if (r.table) {
-      in_table = std::string_view(r.name) == table;
-      continue;
-    }
-    if (!in_table) continue;
-    if (!columns.empty()) {
-      columns += ", ";
-      marks += ", ";
-    }
-    columns += "[" + std::string(r.name) + "]";
-    marks += "?";
-    if (r.type == ColumnType::YesNo)
-      values.emplace_back(false);
-    else
-      values.emplace_back(0);
-  }
-  Insert(con, table, columns, marks, values);
-}
+void Zero_Row(db::Connection& con, std::string_view table) { Insert_Starting_Row(con, Plate_Rows, table); }
 
 // The straight-duct patterns in their numbers' order: 1 the four-plate taking, 2 L型, 3 コ型, 4 1枚取り,
 // 5 and 6 the wrapped joint without and with a split end plate. The fixture short pipe has three.

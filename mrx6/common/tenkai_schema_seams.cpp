@@ -55,10 +55,9 @@ constexpr Row Seam_Rows[] = {
     Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
 };
 
-// `rows` rows of zeros in the eight thickness columns.
-void Seam_Zero_Rows(db::Connection& con, const std::string& table, int rows) {
-  for (int i = 0; i < rows; ++i)
-    Insert(con, table, "[05t], [06t], [08t], [10t], [12t], [16t], [S1], [S2]", "0, 0, 0, 0, 0, 0, 0, 0", {});
+// `rows` rows of zeros (No for a Yes/No column) in every column of `table`.
+void Seam_Zero_Rows(db::Connection& con, std::string_view table, int rows) {
+  for (int i = 0; i < rows; ++i) Insert_Starting_Row(con, Seam_Rows, table);
 }
 
 void Seam_Starting_Rows(db::Connection& con) {
@@ -66,19 +65,11 @@ void Seam_Starting_Rows(db::Connection& con) {
     Seam_Zero_Rows(con, std::string("ﾊｾﾞｼﾛｻｲｽﾞ設定_") + material, 18);
 
   // S side, W side, then the row whose fold-line notch column holds the zero-seam cut flag (0: cut).
-  const std::string all_columns =
-      "[Vノッチ ha1], [Vノッチ ha2], [コーナーカット　ha1], [コーナーカット　ha2], [勾配カット ha1], "
-      "[勾配斜めカット], [勾配斜めカット　控え角度], [円弧勾配カット ha1], [折線Ｖノッチ ha1], [折線Ｖノッチ ha2], "
-      "[落ち防止カット], [落ち防止カット 箇所], [落ち防止カット ha1], [落ち防止カット ha2], [落ち防止カット ha3], "
-      "[ﾊｾﾞ抜きｶｯﾄ ha1], [ﾊｾﾞ抜きｶｯﾄ ha2], [ハゼ回避カット], [ハゼ回避カット ha1], [ハゼ回避カット ha2], "
-      "[Vノッチハゼ0 ha1], [Vノッチハゼ0 ha2], [短管かぶせシロ], [KNカット上限サイズ]";
-  std::string zeros = "0";
-  for (int i = 1; i < 24; ++i) zeros += ", 0";
-  for (int i = 0; i < 3; ++i) Insert(con, "ﾊｾﾞｶｯﾄ設定", all_columns, zeros, {});
+  Seam_Zero_Rows(con, "ﾊｾﾞｶｯﾄ設定", 3);
 
   Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 24);
   Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", 24);
-  for (int i = 0; i < 7; ++i) Insert(con, "板厚別寸法補正", "[補正値], [補正値（開口）]", "0, 0", {});
+  Seam_Zero_Rows(con, "板厚別寸法補正", 7);
   Seam_Zero_Rows(con, "L寸ｻｲｽﾞの補正値", 2);
 }
 
