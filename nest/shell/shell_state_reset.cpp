@@ -1,6 +1,7 @@
 #include "nest/shell/shell_state_reset.h"
 
 #include "nest/data/data_state_reset.h"
+#include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
@@ -17,6 +18,7 @@ void Reset_Nest_Shell_State() {
   vb::Forms::Reset();
   Reset_Main_Setting_State();
   Reset_Machine_Setting_State();
+  Reset_Layout_File_State();
   Reset_Message_Log_State();
   Reset_UI_Words_State();
   Reset_Ruza_Folders_State();
