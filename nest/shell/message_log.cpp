@@ -25,7 +25,7 @@ vb::ListBox* message_list_box = nullptr;
 vb::ListBox* debug_list_box = nullptr;
 int32_t next_log_id = 1;
 
-std::tm LocalNow() {
+std::tm LogLocalNow() {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
@@ -73,7 +73,7 @@ int16_t ScreenPointer(int16_t cursor) {
 
 std::vector<LogItem> MessageLog;
 int32_t LastSystemError = 0;
-std::function<std::tm()> LogClock = LocalNow;
+std::function<std::tm()> LogClock = LogLocalNow;
 int16_t SavedCursor = crDefault;
 
 void SetMessageLogView(std::function<void()> changed, LogErrorHook hook) {
@@ -293,7 +293,7 @@ std::string WarningNumber(std::string_view text, int32_t number) {
 void Reset_Message_Log_State() {
   MessageLog.clear();
   LastSystemError = 0;
-  LogClock = LocalNow;
+  LogClock = LogLocalNow;
   SavedCursor = crDefault;
   log_changed = nullptr;
   error_hook = nullptr;
