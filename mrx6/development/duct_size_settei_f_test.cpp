@@ -66,11 +66,7 @@ TEST_F(Duct_Size_Dialog_Test, AChangedMitsuiValueSavesItsRowAndLeavesTheOtherTab
 
 TEST_F(Duct_Size_Dialog_Test, RingWrapsOverAllBoxes) {
   Open();
-  f().TB_TenkaiTB[287].UserClick();
-  f().TB_TenkaiTB[287].PressKey(vb::vbKeyReturn);
-  EXPECT_TRUE(f().TB_TenkaiTB[0].HasFocus());
-  f().TB_TenkaiTB[0].PressKey('*');
-  EXPECT_TRUE(f().TB_TenkaiTB[287].HasFocus());
+  Expect_Ring_Closes(f().TB_TenkaiTB, 287);
   EXPECT_TRUE(Selected_Whole(f().TB_TenkaiTB[287]));
 }
 

@@ -105,11 +105,7 @@ TEST_F(HazeCut_Dialog_Test, TheRingPassesOverTheHiddenCornerBoxes) {
   EXPECT_TRUE(Selected_Whole(f().TB_TenkaiTB[8]));
   f().TB_TenkaiTB[8].PressKey('*');
   EXPECT_TRUE(f().TB_TenkaiTB[5].HasFocus());
-  f().TB_TenkaiTB[14].UserClick();
-  f().TB_TenkaiTB[14].PressKey(vb::vbKeyReturn);
-  EXPECT_TRUE(f().TB_TenkaiTB[0].HasFocus());
-  f().TB_TenkaiTB[0].PressKey('*');
-  EXPECT_TRUE(f().TB_TenkaiTB[14].HasFocus());
+  Expect_Ring_Closes(f().TB_TenkaiTB, 14);
   EXPECT_EQ(f().TB_TenkaiTB[0].Text, "7");
 }
 

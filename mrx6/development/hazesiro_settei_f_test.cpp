@@ -110,11 +110,7 @@ TEST_F(HazeSiro_Dialog_Test, CopyWithOnlyOnePointSixTickedAndClearThenReturnStor
 }
 
 TEST_F(HazeSiro_Dialog_Test, TheRingRunsOverAllHundredAndEightBoxes) {
-  f().TB_TenkaiTB[107].UserClick();
-  f().TB_TenkaiTB[107].PressKey(vb::vbKeyReturn);
-  EXPECT_TRUE(f().TB_TenkaiTB[0].HasFocus());
-  f().TB_TenkaiTB[0].PressKey('*');
-  EXPECT_TRUE(f().TB_TenkaiTB[107].HasFocus());
+  Expect_Ring_Closes(f().TB_TenkaiTB, 107);
   EXPECT_TRUE(Selected_Whole(f().TB_TenkaiTB[107]));
   EXPECT_EQ(f().TB_TenkaiTB[0].Text, "5");
 }

@@ -44,11 +44,7 @@ TEST_F(Kirihaba_Dialog_Test, RingOverBothColumnsAndReturnWithoutSaving) {
   f().TB_Kirihaba[5].UserClick();
   f().TB_Kirihaba[5].PressKey(vb::vbKeyReturn);
   EXPECT_TRUE(f().TB_Kirihaba[6].HasFocus());
-  f().TB_Kirihaba[11].UserClick();
-  f().TB_Kirihaba[11].PressKey(vb::vbKeyReturn);
-  EXPECT_TRUE(f().TB_Kirihaba[0].HasFocus());
-  f().TB_Kirihaba[0].PressKey('*');
-  EXPECT_TRUE(f().TB_Kirihaba[11].HasFocus());
+  Expect_Ring_Closes(f().TB_Kirihaba, 11);
   Type_Into(f().TB_Kirihaba[0], "4");
   f().CB_Exit.UserClick();
   EXPECT_DOUBLE_EQ(Stored(Hosei, "補正値", 1).AsDouble(), 0);

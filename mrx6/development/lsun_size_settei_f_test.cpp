@@ -41,11 +41,7 @@ TEST_F(LSun_Dialog_Test, WholeNumbersBelowAreStoredForInnerAndOuterR) {
 
 TEST_F(LSun_Dialog_Test, RingAndReturn) {
   Open();
-  f().TB_TenkaiTB[11].UserClick();
-  f().TB_TenkaiTB[11].PressKey(vb::vbKeyReturn);
-  EXPECT_TRUE(f().TB_TenkaiTB[0].HasFocus());
-  f().TB_TenkaiTB[0].PressKey('*');
-  EXPECT_TRUE(f().TB_TenkaiTB[11].HasFocus());
+  Expect_Ring_Closes(f().TB_TenkaiTB, 11);
   Type_Into(f().TB_TenkaiTB[1], "7");
   f().CB_Exit.UserClick();
   EXPECT_EQ(Stored(LSun, "06t", 1).AsDouble(), 3);

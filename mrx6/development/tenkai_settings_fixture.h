@@ -54,6 +54,15 @@ class Tenkai_Home_Test : public vb::FormsTest {
     }
     ASSERT_EQ(box.Text, text);
   }
+  // The keyboard ring of boxes 0 .. last closes: Enter in the last box (clicked into) goes to the first, "*"
+  // there back to the last.
+  static void Expect_Ring_Closes(vb::ControlArray<vb::TextBox>& boxes, int16_t last) {
+    boxes[last].UserClick();
+    boxes[last].PressKey(vb::vbKeyReturn);
+    EXPECT_TRUE(boxes[0].HasFocus());
+    boxes[0].PressKey('*');
+    EXPECT_TRUE(boxes[last].HasFocus());
+  }
   // The whole text of the box selected, as a click or a move of the focus leaves it.
   static bool Selected_Whole(const vb::TextBox& box) {
     return box.SelStart == 0 && box.SelLength == vb::Len(box.Text.get());
