@@ -69,10 +69,15 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
 
 InstanceLock::~InstanceLock() { Release(); }
 
-bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
-  Release();
+int InstanceLock::Open(const std::filesystem::path& lock_file) {
   const int fd = open(lock_file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) throw RuntimeError("Cannot open the lock file " + lock_file.string() + ": " + std::strerror(errno));
+  return fd;
+}
+
+bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
+  Release();
+  const int fd = Open(lock_file);
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     close(fd);
@@ -80,13 +85,30 @@ bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
     throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
   }
   fd_ = fd;
+  file_ = lock_file;
   return true;
+}
+
+void InstanceLock::AcquireWaiting(const std::filesystem::path& lock_file) {
+  // A second descriptor of this process would wait for this very lock for ever.
+  if (Held() && file_ == lock_file) return;
+  Release();
+  const int fd = Open(lock_file);
+  while (flock(fd, LOCK_EX) != 0) {
+    const int err = errno;
+    if (err == EINTR) continue;
+    close(fd);
+    throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
+  }
+  fd_ = fd;
+  file_ = lock_file;
 }
 
 void InstanceLock::Release() {
   if (fd_ < 0) return;
   close(fd_);  // closing the only descriptor ends the lock
   fd_ = -1;
+  file_.clear();
 }
 
 }  // namespace vb

@@ -56,11 +56,16 @@ class InstanceLock {
   // Takes the lock on `lock_file` (created when missing). False when another holder has it; an error
   // opening the file is a RuntimeError naming it.
   bool Acquire(const std::filesystem::path& lock_file);
+  // Waits, without a time limit, until no other holder has the lock, then takes it. A lock this object
+  // already holds on the file is kept as it is.
+  void AcquireWaiting(const std::filesystem::path& lock_file);
   void Release();
   bool Held() const { return fd_ >= 0; }
 
  private:
+  int Open(const std::filesystem::path& lock_file);
   int fd_ = -1;
+  std::filesystem::path file_;
 };
 
 }  // namespace vb
