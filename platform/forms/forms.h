@@ -55,5 +55,6 @@
 #include "platform/forms/control_array.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/property.h"
 #include "platform/forms/runtime.h"

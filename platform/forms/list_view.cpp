@@ -1,0 +1,106 @@
+#include "platform/forms/list_view.h"
+
+#include <utility>
+
+#include "platform/text/error.h"
+
+namespace vb {
+
+int32_t ListView::AddColumn(std::string_view text, double width, int16_t alignment) {
+  columns_.push_back({std::string(text), width, alignment});
+  NotifyChanged("Columns");
+  return ColumnCount() - 1;
+}
+
+void ListView::ClearColumns() {
+  columns_.clear();
+  NotifyChanged("Columns");
+}
+
+void ListView::SetColumnWidth(int32_t column, double width) {
+  if (column < 0 || column >= ColumnCount()) {
+    throw RuntimeError(FullName() + ": column " + std::to_string(column) + " is outside the " +
+                       std::to_string(ColumnCount()) + " columns");
+  }
+  columns_[static_cast<std::size_t>(column)].Width = width;
+  NotifyChanged("Columns");
+}
+
+int32_t ListView::AddItem(std::string_view text, std::vector<std::string> sub_items, int32_t image,
+                          std::optional<int32_t> index) {
+  const int32_t pos = index.value_or(ItemCount());
+  if (pos < 0 || pos > ItemCount()) {
+    throw RuntimeError(FullName() + ": item index " + std::to_string(pos) + " is outside the list of " +
+                       std::to_string(ItemCount()) + " items");
+  }
+  items_.insert(items_.begin() + pos, ListItem{std::string(text), std::move(sub_items), image});
+  if (SelectedIndex >= pos) SelectedIndex.Store(SelectedIndex + 1);  // the choice moves with its row
+  NotifyChanged("Items");
+  return pos;
+}
+
+void ListView::RemoveItem(int32_t index) {
+  CheckItem(index, "RemoveItem");
+  items_.erase(items_.begin() + index);
+  if (SelectedIndex == index) {
+    SelectedIndex.Store(-1);
+  } else if (SelectedIndex > index) {
+    SelectedIndex.Store(SelectedIndex - 1);
+  }
+  NotifyChanged("Items");
+}
+
+void ListView::ClearItems() {
+  items_.clear();
+  SelectedIndex.Store(-1);
+  NotifyChanged("Items");
+}
+
+const ListItem& ListView::Item(int32_t index) const {
+  CheckItem(index, "Item");
+  return items_[static_cast<std::size_t>(index)];
+}
+
+std::string ListView::CellText(int32_t index, int32_t column) const {
+  const ListItem& item = Item(index);
+  if (column <= 0) return item.Text;
+  const auto sub = static_cast<std::size_t>(column - 1);
+  return sub < item.SubItems.size() ? item.SubItems[sub] : std::string();
+}
+
+void ListView::SetCellText(int32_t index, int32_t column, std::string_view text) {
+  CheckItem(index, "SubItems");
+  ListItem& item = items_[static_cast<std::size_t>(index)];
+  if (column <= 0) {
+    item.Text = std::string(text);
+  } else {
+    const auto sub = static_cast<std::size_t>(column - 1);
+    if (item.SubItems.size() <= sub) item.SubItems.resize(sub + 1);
+    item.SubItems[sub] = std::string(text);
+  }
+  NotifyChanged("Items");
+}
+
+void ListView::UserSelect(int32_t index) {
+  RequireUserReachable("select a row of");
+  CheckItem(index, "UserSelect");
+  SetFocus();
+  SelectedIndex = index;
+}
+
+void ListView::CheckItem(int32_t index, const char* what) const {
+  if (index < 0 || index >= ItemCount()) {
+    throw RuntimeError(FullName() + ": " + what + " index " + std::to_string(index) + " is outside the list of " +
+                       std::to_string(ItemCount()) + " items");
+  }
+}
+
+void ListView::SetSelectedIndex(Component& owner, Prop<int32_t>& self, int32_t value) {
+  auto& view = static_cast<ListView&>(owner);
+  if (value != -1) view.CheckItem(value, "SelectedIndex");
+  if (self.get() == value) return;
+  self.Store(value);
+  Raise(view.Click);
+}
+
+}  // namespace vb
