@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <string_view>
@@ -131,7 +133,7 @@ int16_t VbButton(Qt::MouseButtons b) {
   return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
 }
 
-enum class Kind { Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Other };
+enum class Kind { Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Report, Other };
 
 Kind KindOf(Control& c) {
   if (dynamic_cast<Label*>(&c)) return Kind::Label;
@@ -148,6 +150,7 @@ Kind KindOf(Control& c) {
   if (dynamic_cast<ScrollBar*>(&c)) return Kind::Scroll;
   if (dynamic_cast<Timer*>(&c)) return Kind::Timer;
   if (dynamic_cast<Image*>(&c)) return Kind::Image;
+  if (dynamic_cast<ListView*>(&c)) return Kind::Report;
   return Kind::Other;
 }
 
@@ -682,6 +685,16 @@ struct QtFormsHost::Impl : QObject {
         w = l;
         break;
       }
+      case Kind::Report: {
+        auto* t = new QTreeWidget(parent);
+        t->setRootIsDecorated(false);
+        t->setUniformRowHeights(true);
+        t->header()->setStretchLastSection(false);  // each column keeps the width it was given
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        connect(t, &QTreeWidget::itemSelectionChanged, this, [this, t] { UserReportSelection(t); });
+        w = t;
+        break;
+      }
       case Kind::Other: w = new QWidget(parent); break;
     }
     v.widget = w;
@@ -753,7 +766,8 @@ struct QtFormsHost::Impl : QObject {
 
   void SyncAll(View& v) {
     for (const char* p : {"Container", "Visible", "Enabled", "BackColor", "FontSize", "Caption", "Text", "List",
-                          "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment"}) {
+                          "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment", "Columns", "Items", "SelectedIndex",
+                          "HideColumnHeaders", "FullRowSelect"}) {
       Sync(v, p);
     }
   }
@@ -990,6 +1004,46 @@ struct QtFormsHost::Impl : QObject {
         }
         break;
       }
+      case Kind::Report: {
+        auto& lv = static_cast<ListView&>(c);
+        auto* q = static_cast<QTreeWidget*>(w);
+        if (p == "Columns") {
+          QStringList heads;
+          for (const ColumnHeader& h : lv.Columns()) heads << QString::fromStdString(h.Text);
+          q->setColumnCount(std::max<int>(1, lv.ColumnCount()));
+          q->setHeaderLabels(heads);
+          for (int i = 0; i < lv.ColumnCount(); ++i) {
+            const ColumnHeader& h = lv.Columns()[static_cast<std::size_t>(i)];
+            q->setColumnWidth(i, Px(h.Width));
+            q->headerItem()->setTextAlignment(i, h.Alignment == 1 ? Qt::AlignRight : h.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+          }
+        }
+        if (p == "Columns" || p == "Items") {
+          q->clear();
+          QList<QTreeWidgetItem*> rows;
+          for (int r = 0; r < lv.ItemCount(); ++r) {
+            auto* item = new QTreeWidgetItem;
+            for (int col = 0; col < std::max<int>(1, lv.ColumnCount()); ++col) {
+              item->setText(col, QString::fromStdString(lv.CellText(r, col)));
+              if (col < lv.ColumnCount()) {
+                const int16_t a = lv.Columns()[static_cast<std::size_t>(col)].Alignment;
+                item->setTextAlignment(col, (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+              }
+            }
+            rows << item;
+          }
+          q->addTopLevelItems(rows);
+        }
+        if (p == "HideColumnHeaders") q->setHeaderHidden(lv.HideColumnHeaders);
+        if (p == "FullRowSelect") q->setAllColumnsShowFocus(lv.FullRowSelect);
+        if (p == "Columns" || p == "Items" || p == "SelectedIndex") {
+          q->clearSelection();
+          if (lv.SelectedIndex >= 0 && lv.SelectedIndex < q->topLevelItemCount()) {
+            q->setCurrentItem(q->topLevelItem(lv.SelectedIndex));
+          }
+        }
+        break;
+      }
       case Kind::Image: {
         auto& im = static_cast<Image&>(c);
         auto* q = static_cast<QLabel*>(w);
@@ -1092,6 +1146,16 @@ struct QtFormsHost::Impl : QObject {
       SyncContent(*again, "ListIndex");
       SyncContent(*again, "Text");
     }
+  }
+
+  void UserReportSelection(QTreeWidget* t) {
+    View* v = ViewOfWidget(t);
+    if (!v) return;
+    auto* lv = static_cast<ListView*>(v->control);
+    const QList<QTreeWidgetItem*> chosen = t->selectedItems();
+    const int row = chosen.isEmpty() ? -1 : t->indexOfTopLevelItem(chosen.front());
+    if (row >= 0 && row < lv->ItemCount()) RunUserCode([lv, row] { lv->UserSelect(row); });
+    if (View* again = ViewOfWidget(t)) SyncContent(*again, "SelectedIndex");  // the view shows what the model chose
   }
 
   void UserListSelection(QListWidget* lw) {

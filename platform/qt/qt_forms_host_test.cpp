@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "platform/qt/qt_test_support.h"
 
@@ -347,6 +348,45 @@ TEST_F(QtFormsHostTest, ClicksAndChoicesReachTheModel) {
   // An error escaping a handler is reported, and the program goes on.
   QTest::mouseClick(host_->WidgetOf(f.CB_Fail), Qt::LeftButton);
   EXPECT_EQ(errors_, (std::vector<std::string>{"Sample_F.CB_Fail: 型が一致しません"}));
+}
+
+// A log list: columns with their widths (twips / 15) and alignments, rows on top shown at once, a row
+// clicked reaches the model as its choice.
+class LogForm : public Form {
+ public:
+  ListView ListView_Log{this, "ListView_Log"};
+  LogForm() {
+    Caption = "Log";
+    Move(0, 0, 9120, 4500);
+    ListView_Log.Move(150, 150, 8400, 3000);
+    ListView_Log.AddColumn("メッセージ", 4500);
+    ListView_Log.AddColumn("時刻", 1500, 1);
+    ListView_Log.Click = [this] { g_log.push_back("row " + std::to_string(ListView_Log.SelectedIndex)); };
+  }
+};
+inline auto& Log_F = DefaultInstance<LogForm>("Log_F");
+
+TEST_F(QtFormsHostTest, AReportListShowsItsColumnsAndRows) {
+  LogForm& f = *Log_F;
+  f.Show();
+  f.ListView_Log.AddItem("older", {"10:00:00"});
+  f.ListView_Log.AddItem("newer", {"10:00:05", "hidden detail"}, -1, 0);
+  auto* tree = Widget<QTreeWidget>(f.ListView_Log);
+  ASSERT_EQ(tree->columnCount(), 2);
+  EXPECT_EQ(tree->headerItem()->text(0).toStdString(), "メッセージ");
+  EXPECT_EQ(tree->columnWidth(0), 300);
+  EXPECT_EQ(tree->columnWidth(1), 100);
+  ASSERT_EQ(tree->topLevelItemCount(), 2);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "newer");
+  EXPECT_EQ(tree->topLevelItem(0)->text(1).toStdString(), "10:00:05");
+  EXPECT_TRUE(tree->topLevelItem(1)->textAlignment(1) & Qt::AlignRight);
+
+  Activate(f);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(1)).center());
+  EXPECT_EQ(f.ListView_Log.SelectedIndex, 1);
+  EXPECT_EQ(g_log, std::vector<std::string>{"row 1"});
+  f.ListView_Log.ClearItems();
+  EXPECT_EQ(tree->topLevelItemCount(), 0);
 }
 
 TEST_F(QtFormsHostTest, FocusFollowsBothWays) {
