@@ -7,6 +7,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/name_tables.h"
 #include "nest/shell/ruza_database.h"
+#include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
 #include "platform/forms/form.h"
@@ -24,6 +25,7 @@ void Reset_Nest_Shell_State() {
   Reset_Ruza_Folders_State();
   Reset_Name_Tables_State();
   Reset_Ruza_Database_State();
+  Reset_Nest_Main_State();
 }
 
 void Reset_All_State() { Reset_Nest_Shell_State(); }

@@ -1,0 +1,517 @@
+#include "nest/shell/nest_main.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <thread>
+
+#include "nest/shell/ui_words.h"
+#include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/process/launch.h"
+#include "platform/process/local_socket.h"
+#include "platform/text/cp932.h"
+
+namespace nest {
+
+Ruza_Start_Seams Ruza_Seams;
+
+std::filesystem::path TempFolder;
+std::filesystem::path CSVFolder;
+std::filesystem::path ZipFolder;
+std::filesystem::path ZipDXFFolder;
+std::filesystem::path ReportWorkFolder;
+std::string HandOverFolder;
+std::filesystem::path HandOverPath;
+
+bool KeepLanguageFile = true;
+bool CSVMode = false;
+bool WriteLanguageFileOnExit = false;
+bool NestingDone = false;
+bool AllNCDone = false;
+bool DXFOutDone = false;
+bool HelpAvailable = false;
+
+std::vector<std::string> Ruza_Params;
+std::function<void()> Ruza_Terminate;
+std::string Ruza_Executable;
+
+namespace {
+
+vb::InstanceLock instance_lock;
+vb::LocalListener instance_listener;
+
+std::string Word(int16_t number) { return Ruza_Seams.Get_Word ? Ruza_Seams.Get_Word(number) : GetWord(number); }
+
+void Log_Word(LogKind kind, int16_t word, const std::string& detail) {
+  if (Ruza_Seams.Log_Word) return Ruza_Seams.Log_Word(kind, word, detail);
+  switch (kind) {
+    case LogKind::Information: LogWord(word, detail); break;
+    case LogKind::Warning: WarningWord(word, detail); break;
+    case LogKind::Error: ErrorWord(word, detail); break;
+  }
+}
+
+void Warning_Detail(const std::string& text, const std::string& detail) {
+  if (Ruza_Seams.Warning_Detail) return Ruza_Seams.Warning_Detail(text, detail);
+  WarningDetail(text, detail);
+}
+
+void Log_Message(const std::string& text) {
+  if (Ruza_Seams.Log_Message) return Ruza_Seams.Log_Message(text);
+  LogMessage(text);
+}
+
+bool Ask_Words_Warning(int16_t first, int16_t second) {
+  if (Ruza_Seams.Ask_Words_Warning) return Ruza_Seams.Ask_Words_Warning(first, second);
+  return AskWordsWarning(first, second, 0, 0, "");
+}
+
+// The log view shows the message log, newest line on top.
+void Show_Message_Log() {
+  if (!frmNestMain.IsLoaded()) return;
+  vb::ListView& view = frmNestMain->ListView_Log;
+  view.ClearItems();
+  for (const LogItem& item : MessageLog) view.AddItem(item.Caption, {item.DateTime}, item.ImageIndex);
+}
+
+template <class F, class... A>
+void Call(const F& seam, A&&... args) {
+  if (seam) seam(std::forward<A>(args)...);
+}
+
+// The debugger output of the original: a line on standard error.
+void Debug_Output(const std::string& text) { std::fprintf(stderr, "Ruza: %s\n", text.c_str()); }
+
+bool Make_Folder(const std::filesystem::path& folder) {
+  try {
+    vb::MkDirs(folder);
+    return vb::Dir_Exists(folder);
+  } catch (const vb::FileError&) {
+    return false;
+  }
+}
+
+// A fatal folder error: its English box, the program ends, and nothing is written at exit.
+void Folder_Error(const char* text, int32_t code) {
+  vb::MsgBox(text, vb::vbOKOnly | vb::vbCritical, "Error");
+  if (Ruza_Terminate) Ruza_Terminate();
+  LastSystemError = code;
+}
+
+}  // namespace
+
+std::filesystem::path Home_Path(std::string_view text) {
+  const std::filesystem::path home = vb::HomeFolder();
+  std::string t(text);
+  const bool drive = t.size() >= 2 && std::isalpha(static_cast<unsigned char>(t[0])) && t[1] == ':';
+  if (!drive && !t.empty() && t[0] == '/') {
+    std::filesystem::path own_path = std::filesystem::path(t).lexically_normal();
+    if (!own_path.has_filename() && own_path.has_parent_path() && own_path != own_path.root_path()) {
+      own_path = own_path.parent_path();  // a folder is named without its trailing separator
+    }
+    return own_path;
+  }
+  if (drive) t.erase(0, 2);
+  for (char& c : t) {
+    if (c == '\\') c = '/';
+  }
+  // The suite's own folder of the original installation is the home folder here.
+  static const std::string own = "/program files/brenmore/mrx6";
+  std::string lower = t;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (drive && lower.starts_with(own) && (lower.size() == own.size() || lower[own.size()] == '/')) {
+    t.erase(0, own.size());
+  }
+  while (!t.empty() && t.front() == '/') t.erase(0, 1);
+  std::filesystem::path result = home;
+  std::size_t start = 0;
+  while (start <= t.size()) {
+    const std::size_t end = t.find('/', start);
+    const std::string part = t.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!part.empty() && part != ".") {
+      // A ".." never leads out of the home folder.
+      if (part == "..") {
+        if (result != home) result = result.parent_path();
+      } else {
+        result /= part;
+      }
+    }
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return result;
+}
+
+TfrmNestMain::TfrmNestMain() {
+  Caption = "Ruza";
+  // 1033 x 908 pixels of the default layout, in twips.
+  Move(133 * 15, 44 * 15, 1033 * 15, 908 * 15);
+  ScaleWidth = 1017 * 15;
+  ScaleHeight = 870 * 15;
+  Panel_DockSite.BorderStyle = 0;
+  Panel_DockSite.Move(0, 0, 250 * 15, 700 * 15);
+  Panel_Statas_展開フォルダー名.BorderStyle = 1;
+  Panel_Statas_展開フォルダー名.Move(0, 848 * 15, 1017 * 15, 22 * 15);
+  Panel_Bottom.BorderStyle = 0;
+  Panel_Bottom.Move(0, 760 * 15, 1017 * 15, 88 * 15);
+  const char* captions[] = {"メッセージ", "ログ", "デバッグ"};
+  vb::Frame* pages[] = {&TabSheet_Message, &TabSheet_Log, &TabSheet_Debug};
+  for (int16_t i = 0; i < 3; ++i) {
+    pages[i]->BorderStyle = 0;
+    pages[i]->Caption = captions[i];
+    pages[i]->Move(0, 0, 1017 * 15, 66 * 15);
+    PageControl_Message[i].Caption = captions[i];
+    PageControl_Message[i].Move(i * 100 * 15, 66 * 15, 100 * 15, 22 * 15);
+  }
+  for (vb::ListBox* list : {&ListBox_Message, &ListBox_Debug}) list->Move(0, 0, 1017 * 15, 66 * 15);
+  ListBox_Debug.FontName = "Monospace";
+  ListView_Log.Move(0, 0, 1017 * 15, 66 * 15);
+  ListView_Log.AddColumn("ログ", 650 * 15);
+  ListView_Log.AddColumn("日時", 140 * 15, 2);
+  PageControl_Message.Click = [this](int16_t Index) {
+    if (PageControl_Message[Index].Value) SetActivePage(Index);
+  };
+  SetActivePage(0);
+
+  // The constructor's registrations: the message pane becomes the program's log.
+  if (Ruza_Seams.Register_Message_Views) {
+    Ruza_Seams.Register_Message_Views(*this);
+  } else {
+    SetMessageLogView(Show_Message_Log, [this](const LogItem&) { ShowLogPage(); });
+    SetMessageListBox(&ListBox_Message);
+    SetDebugListBox(&ListBox_Debug);
+  }
+  Load = [this] { FormCreate(); };
+  Unload = [this](int16_t&) {
+    FormClose();
+    FormDestroy();
+  };
+}
+
+int16_t TfrmNestMain::ActivePageIndex() const {
+  for (int16_t i = 0; i < 3; ++i) {
+    if (PageControl_Message[i].Value) return i;
+  }
+  return 0;
+}
+
+void TfrmNestMain::SetActivePage(int16_t index) {
+  vb::Frame* pages[] = {&TabSheet_Message, &TabSheet_Log, &TabSheet_Debug};
+  for (int16_t i = 0; i < 3; ++i) pages[i]->Visible = i == index;
+  if (!PageControl_Message[index].Value) PageControl_Message[index].Value = true;
+}
+
+void TfrmNestMain::ParseCommandLine() {
+  KeepLanguageFile = true;
+  for (const std::string& p : Ruza_Params) {
+    if (p == "/LangReset") {
+      Debug_Output(p);
+      KeepLanguageFile = false;
+    }
+    if (p == "/CSV") {
+      Debug_Output(p);
+      CSVMode = true;
+    }
+  }
+}
+
+void TfrmNestMain::FormCreate() {
+  ParseCommandLine();
+  Wait_Single_Instance();
+  WriteLanguageFileOnExit = true;
+  NestingDone = AllNCDone = DXFOutDone = false;
+  ReportWorkFolder = Home_Path("C:\\NestWork\\");
+
+  SetRuzaFolders(vb::HomeFolder());
+  TempFolder = AppFolder / "Temp";
+  CSVFolder = AppFolder / "CSV";
+  if (!Make_Folder(NestFolder)) return Folder_Error("Ruza Floder Error!", 1);
+  ZipFolder = NestFolder / "Zip";
+  ZipDXFFolder = NestFolder / "Zip" / "DXF";
+  if (!Make_Folder(TempFolder)) return Folder_Error("Ruza Temp Floder Error!", 2);
+  if (!Make_Folder(CSVFolder)) return Folder_Error("Ruza CSV Floder Error!", 2);
+
+  // The language file: deleted on request, then opened; missing, the built-in texts stand.
+  const std::filesystem::path language = NestFolder / "Ruza.lng";
+  if (!KeepLanguageFile && vb::File_Exists(language)) {
+    std::error_code ec;
+    std::filesystem::remove(language, ec);
+    Warning_Detail("ファイルを削除しました。( Delete File )", language.string());
+  }
+  const bool language_there = Ruza_Seams.Open_Language_File ? Ruza_Seams.Open_Language_File(language)
+                                                            : vb::File_Exists(language);
+  Log_Word(language_there ? LogKind::Information : LogKind::Warning, language_there ? 157 : 156, language.string());
+
+  // The layout file, written from the default layout when missing.
+  const std::filesystem::path layout = NestFolder / "Ruza.ini";
+  if (!vb::File_Exists(layout)) Call(Ruza_Seams.Write_Default_Layout_File, layout);
+  const bool layout_there = Ruza_Seams.Open_Layout_File ? Ruza_Seams.Open_Layout_File(layout) : vb::File_Exists(layout);
+  Log_Word(layout_there ? LogKind::Information : LogKind::Warning, layout_there ? 157 : 156, layout.string());
+
+  // Settings: defaults used ask whether to set them up at the first idle moment.
+  if (Ruza_Seams.Load_Settings && Ruza_Seams.Load_Settings()) {
+    if (Ask_Words_Warning(158, 77)) Call(Ruza_Seams.Set_First_Start);
+  }
+  Call(Ruza_Seams.Take_Current_Machine);
+
+  // Ruza's database, written from the empty template when missing, rebuilt without M_Condition.
+  const std::filesystem::path database = NestFolder / "Ruza.mdb";
+  if (!vb::File_Exists(database)) Call(Ruza_Seams.Write_Default_Database, database);
+  if (Ruza_Seams.Open_Database && !Ruza_Seams.Open_Database(database)) Call(Ruza_Seams.Rebuild_Database);
+  Call(Ruza_Seams.Load_Yadome);
+
+  TabSheet_Debug.Visible = false;
+  PageControl_Message[2].Visible = false;
+  Call(Ruza_Seams.Translate_Form, *this);
+  Call(Ruza_Seams.Load_Word_Table);
+  Call(Ruza_Seams.Load_Layout, *this);
+  Call(Ruza_Seams.Load_Name_Table_Words);
+  Call(Ruza_Seams.Fill_Name_Lists);
+  HelpAvailable = vb::File_Exists(NestFolder / "Ruza.chm");
+}
+
+void TfrmNestMain::StartupIdle() {
+  if (idle_done_) return;
+  idle_done_ = true;
+  Call(Ruza_Seams.Create_Dock_Forms, *this);
+  ReadNestPath();
+  if (Ruza_Seams.Read_Hand_Over) Ruza_Seams.Read_Hand_Over(HandOverPath, HandOverFolder);
+  Call(Ruza_Seams.Show_First_Start_Dialogs);
+  LastSystemError = 0;
+  Call(Ruza_Seams.Convert_Old_Settings_At_Start);
+  Call(Ruza_Seams.Add_NC_Data_Columns);
+  Call(Ruza_Seams.Check_Parts_Size);
+  LogBootCommands();
+  Call(Ruza_Seams.Show_Micro_Joint_Actions, *this);
+  const std::filesystem::path header = NestFolder / "DXFHeader.txt";
+  if (!vb::File_Exists(header)) Call(Ruza_Seams.Write_DXF_Header, header);
+  Call(Ruza_Seams.Ensure_Network_Drive_Registry);
+}
+
+bool TfrmNestMain::ReadNestPath() {
+  const std::filesystem::path file = AppFolder / "NestPath.dat";
+  if (vb::File_Exists(file)) {
+    std::string bytes = vb::ReadFileBytes(file);
+    std::string text;
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
+      text = bytes.substr(3);
+    } else {
+      try {
+        text = vb::FromCP932(bytes);
+      } catch (const vb::RuntimeError&) {
+        text = bytes;  // a path this system wrote in UTF-8
+      }
+    }
+    const std::size_t end = text.find_first_of("\r\n");
+    const std::string line = text.substr(0, end);
+    // A file with no line at all names no folder.
+    HandOverFolder = text.empty() ? std::string() : line + "/";
+  } else {
+    Log_Word(LogKind::Error, 156, file.string());
+    HandOverFolder = "C:\\Program Files\\BRENMORE\\MRX6\\";
+  }
+  HandOverPath = HandOverFolder.empty() ? std::filesystem::path() : Home_Path(HandOverFolder);
+  if (!HandOverFolder.empty() && vb::Dir_Exists(HandOverPath)) {
+    Log_Word(LogKind::Information, 160, HandOverPath.string());
+    Panel_Statas_展開フォルダー名.Caption = HandOverPath.string();
+    return false;
+  }
+  if (!HandOverFolder.empty()) Log_Word(LogKind::Error, 159, HandOverPath.string());
+  Panel_Statas_展開フォルダー名.Caption = "";
+  return true;
+}
+
+void TfrmNestMain::WriteNestPath(const std::string& folder) {
+  vb::WriteTextFile(AppFolder / "NestPath.dat", folder + "\r\n", vb::TextEncoding::CP932);
+}
+
+void TfrmNestMain::LogBootCommands() {
+  for (const std::string& p : Ruza_Params) Log_Message("Boot Command: ( " + p + " )");
+}
+
+void TfrmNestMain::Restart(const std::string& extra) {
+  Debug_Output(Ruza_Executable + " /Reboot " + extra);
+  // One argument per word, as a command line would have split it; an empty extra text passes nothing.
+  std::vector<std::string> args = {"/Reboot"};
+  std::size_t start = 0;
+  while (start < extra.size()) {
+    const std::size_t end = extra.find(' ', start);
+    const std::string word = extra.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!word.empty()) args.push_back(word);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  vb::Launch(Ruza_Executable, args, {.working_folder = {}, .window = vb::WindowStyle::Maximized, .wait = false});
+  vb::Unload(*this);
+}
+
+void TfrmNestMain::FormClose() {
+  if (CSVMode && NestingDone && (AllNCDone || DXFOutDone)) Call(Ruza_Seams.Export_CSV_At_Close);
+  Call(Ruza_Seams.Release_Hand_Over);
+  Call(Ruza_Seams.Write_Form_Texts_If_Missing, *this);
+  Call(Ruza_Seams.Save_Word_Table);
+  Call(Ruza_Seams.Save_Layout, *this);
+  Call(Ruza_Seams.Save_Yadome);
+}
+
+void TfrmNestMain::FormDestroy() {
+  if (destroyed_) return;
+  destroyed_ = true;
+  if (LastSystemError == 0) {
+    Call(Ruza_Seams.Free_Layout_File);
+    if (WriteLanguageFileOnExit) Call(Ruza_Seams.Close_Language_File, true);
+    Call(Ruza_Seams.Save_Settings);
+  }
+  Call(Ruza_Seams.Close_Database);
+  ClearMessageLogRegistrations();
+  // The next Ruza waits for this lock: it goes once every file of this one is written.
+  Release_Single_Instance();
+}
+
+std::filesystem::path Ruza_Instance_File() { return vb::HomeFolder() / "Ruza.lock"; }
+
+void Settle_Single_Instance() {
+  const std::string first = Ruza_Params.empty() ? std::string() : Ruza_Params.front();
+  if (first == "/Reboot") {
+    Debug_Output(first);
+    return;
+  }
+  const std::filesystem::path file = Ruza_Instance_File();
+  for (;;) {
+    if (instance_lock.Acquire(file)) return;
+    // The running Ruza closes through its normal close; this one waits until it has ended. One that
+    // does not listen yet is still starting: ask again shortly.
+    if (vb::SendLocalMessage(file, "close")) {
+      instance_lock.AcquireWaiting(file);
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+void Wait_Single_Instance() {
+  const std::filesystem::path file = Ruza_Instance_File();
+  instance_lock.AcquireWaiting(file);
+  // The previous holder stops listening before it lets the lock go.
+  for (int tries = 0; !instance_listener.Listen(file) && tries < 100; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void Release_Single_Instance() {
+  instance_listener.Close();
+  instance_lock.Release();
+}
+
+std::vector<std::string> Take_Instance_Messages(int wait_ms) {
+  return instance_listener.Receive(std::chrono::milliseconds(wait_ms));
+}
+
+int Instance_Descriptor() { return instance_listener.Descriptor(); }
+
+namespace {
+
+volatile std::sig_atomic_t close_signal = 0;
+void On_Close_Signal(int) { close_signal = 1; }
+
+// Headless, a box is written out and answered with its default button.
+class HeadlessDialogHost : public vb::DialogHost {
+ public:
+  int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override {
+    static const int answers[][3] = {{vb::vbOK}, {vb::vbOK, vb::vbCancel}, {vb::vbAbort, vb::vbRetry, vb::vbIgnore},
+                                     {vb::vbYes, vb::vbNo, vb::vbCancel}, {vb::vbYes, vb::vbNo}, {vb::vbRetry, vb::vbCancel}};
+    const int set = buttons & 7;
+    const int* row = answers[set <= 5 ? set : 0];
+    const int second = (buttons & vb::vbDefaultButton2) && row[1] != 0 ? 1 : 0;
+    const int answer = row[second];
+    std::printf("BOX %s: %s -> %s\n", title.c_str(), prompt.c_str(), vb::AnswerName(answer).c_str());
+    std::fflush(stdout);
+    return answer;
+  }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+}  // namespace
+
+int Run_Ruza_Headless(const std::vector<std::string>& params, const std::string& executable) {
+  Ruza_Params = params;
+  Ruza_Executable = executable;
+  vb::Set_App_Title("Ruza");
+  HeadlessDialogHost host;
+  vb::ScopedDialogHost dialogs(host);
+  bool terminated = false;
+  Ruza_Terminate = [&terminated] { terminated = true; };
+  std::signal(SIGTERM, On_Close_Signal);
+  std::signal(SIGINT, On_Close_Signal);
+
+  Settle_Single_Instance();
+  TfrmNestMain& main = *frmNestMain;  // built and loaded: FormCreate
+  // Headless the log pane shows on standard output, newest line last.
+  std::size_t shown = 0;
+  auto echo_log = [&main, &shown] {
+    const int32_t count = main.ListView_Log.ItemCount();
+    for (int32_t i = count - static_cast<int32_t>(shown) - 1; i >= 0; --i) {
+      std::printf("LOG %d %s\n", main.ListView_Log.Item(i).ImageIndex, main.ListView_Log.Item(i).Text.c_str());
+    }
+    shown = static_cast<std::size_t>(count);
+    std::fflush(stdout);
+  };
+  if (!terminated) {
+    main.Show();
+    main.StartupIdle();
+    echo_log();
+    std::printf("RUNNING %d\n", static_cast<int>(getpid()));
+    std::fflush(stdout);
+    while (!terminated && !close_signal && frmNestMain.IsLoaded()) {
+      bool close = false;
+      for (const std::string& m : Take_Instance_Messages(200)) close = close || m == "close";
+      if (close) break;
+    }
+    if (frmNestMain.IsLoaded() && !terminated) vb::Unload(main);  // the normal close
+  } else {
+    echo_log();
+  }
+  if (frmNestMain.IsLoaded()) {
+    main.FormDestroy();
+    vb::Forms::Reset();
+  }
+  Release_Single_Instance();
+  std::printf("ENDED %d\n", static_cast<int>(getpid()));
+  std::fflush(stdout);
+  Ruza_Terminate = nullptr;
+  return 0;
+}
+
+void Reset_Nest_Main_State() {
+  Ruza_Seams = {};
+  AppFolder.clear();
+  NestFolder.clear();
+  TempFolder.clear();
+  CSVFolder.clear();
+  ZipFolder.clear();
+  ZipDXFFolder.clear();
+  ReportWorkFolder.clear();
+  HandOverFolder.clear();
+  HandOverPath.clear();
+  LastSystemError = 0;
+  KeepLanguageFile = true;
+  CSVMode = false;
+  WriteLanguageFileOnExit = false;
+  NestingDone = AllNCDone = DXFOutDone = false;
+  HelpAvailable = false;
+  Ruza_Params.clear();
+  Ruza_Terminate = nullptr;
+  Ruza_Executable.clear();
+  Release_Single_Instance();
+}
+
+}  // namespace nest
