@@ -1,0 +1,228 @@
+// Real Ruza processes, run headless in a home folder of their own: the single-instance rule between them,
+// the command line, and what a start makes of a fresh home folder. A headless Ruza writes its log lines
+// ("LOG <kind> <text>", kind 0 information, 1 warning, 2 error) and its boxes ("BOX <caption>: <text> ->
+// <answer>") to standard output, "RUNNING <pid>" after its idle start-up step and "ENDED <pid>" last.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/files/test_folder.h"
+#include "platform/process/launch.h"
+#include "platform/process/local_socket.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Ruza {
+  int pid = 0;
+  fs::path out;
+  std::string Output() const { return Slurp(out); }
+  // Ended: reaped here, or already reaped by a later start of another program.
+  bool Ended() const {
+    int status = 0;
+    const pid_t r = waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno == ECHILD);
+  }
+};
+
+class RuzaProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = vb::testing::FreshTestFolder() / "home";
+    fs::create_directories(home_);
+    setenv("HELMCAM_HOME", home_.c_str(), 1);
+    setenv("HELMCAM_HEADLESS", "1", 1);
+  }
+  void TearDown() override {
+    // Nothing is left running: the last Ruza is asked to close like any other.
+    for (Ruza& r : started_) {
+      if (!r.Ended()) vb::SendLocalMessage(home_ / "Ruza.lock", "close");
+      for (int i = 0; i < 100 && !r.Ended(); ++i) std::this_thread::sleep_for(50ms);
+      if (!r.Ended()) kill(r.pid, SIGKILL);
+    }
+  }
+
+  Ruza Start(const std::vector<std::string>& args) {
+    const char* exe = std::getenv("RUZA_EXECUTABLE");
+    EXPECT_NE(exe, nullptr);
+    Ruza r;
+    r.out = home_.parent_path() / ("ruza" + std::to_string(started_.size()) + ".out");
+    std::vector<std::string> sh = {"-c", "out=$1; shift; exec \"$@\" > \"$out\" 2>&1", "sh", r.out.string(), exe};
+    sh.insert(sh.end(), args.begin(), args.end());
+    r.pid = vb::Launch("/bin/sh", sh);
+    started_.push_back(r);
+    return r;
+  }
+  // Waits until the output holds `text` (false after 20 s).
+  static bool WaitFor(const Ruza& r, const std::string& text) {
+    for (int i = 0; i < 400; ++i) {
+      if (Has(r.Output(), text)) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  static bool WaitEnd(const Ruza& r) {
+    for (int i = 0; i < 400; ++i) {
+      if (r.Ended()) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  void Close(const Ruza& r) {
+    ASSERT_TRUE(vb::SendLocalMessage(home_ / "Ruza.lock", "close"));
+    ASSERT_TRUE(WaitEnd(r));
+    EXPECT_TRUE(Has(r.Output(), "ENDED")) << r.Output();
+  }
+
+  fs::path home_;
+  std::vector<Ruza> started_;
+};
+
+// A first start in an empty home folder: the three folders are made, the language and layout files are
+// reported missing (warnings, in that order), NestPath.dat is missing (an error line naming it), and the
+// fallback, the suite's own folder, is the home folder, which exists. The program's parameters are logged
+// as boot commands after that.
+TEST_F(RuzaProcessTest, AFreshHomeFolder) {
+  Ruza r = Start({"再起動"});
+  ASSERT_TRUE(WaitFor(r, "RUNNING")) << r.Output();
+  for (const char* folder : {"Ruza", "Temp", "CSV"}) EXPECT_TRUE(fs::is_directory(home_ / folder)) << folder;
+  const std::string out = r.Output();
+  const std::string h = home_.string();
+  const std::vector<std::string> lines = {
+      "LOG 1 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.lng )",
+      "LOG 1 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.ini )",
+      "LOG 2 ファイルが見つかりませんでした。( " + h + "/NestPath.dat )",
+      "LOG 0 フォルダーを設定しました。( " + h + " )",
+      "LOG 0 Boot Command: ( 再起動 )",
+      "RUNNING",
+  };
+  std::size_t at = 0;
+  for (const std::string& line : lines) {
+    const std::size_t found = out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << out;
+    at = found + line.size();
+  }
+  Close(r);
+}
+
+// NestPath.dat: empty names no folder (no line, nothing read); a path without a line break is the
+// whole folder; a Windows folder lies in the home folder, and one that is not there is an error line.
+TEST_F(RuzaProcessTest, TheHandOverFolderFromNestPath) {
+  fs::create_directories(home_ / "NESTData" / "3");
+  struct Case {
+    std::string content;
+    std::string expected;    // a line that must be there
+    std::string unexpected;  // one that must not
+  };
+  const std::string h = home_.string();
+  const Case cases[] = {
+      {"", "RUNNING", "フォルダー"},
+      {h + "/NESTData/3", "LOG 0 フォルダーを設定しました。( " + h + "/NESTData/3 )", "LOG 2"},
+      {"C:\\MRX\\Data\r\n", "LOG 2 フォルダーが見つかりませんでした。( " + h + "/MRX/Data )", "設定しました"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content);
+    std::ofstream(home_ / "NestPath.dat", std::ios::binary) << c.content;
+    Ruza r = Start({});
+    ASSERT_TRUE(WaitFor(r, "RUNNING")) << r.Output();
+    EXPECT_TRUE(Has(r.Output(), c.expected)) << r.Output();
+    EXPECT_FALSE(Has(r.Output(), c.unexpected)) << r.Output();
+    EXPECT_FALSE(Has(r.Output(), "NestPath.dat")) << r.Output();
+    Close(r);
+  }
+}
+
+// A second normal start asks the running Ruza to close through its normal close and goes on only once
+// it has ended.
+TEST_F(RuzaProcessTest, ASecondNormalStartClosesTheFirst) {
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Ruza second = Start({"再起動"});
+  ASSERT_TRUE(WaitFor(second, "RUNNING")) << second.Output();
+  EXPECT_TRUE(first.Ended());
+  EXPECT_TRUE(Has(first.Output(), "ENDED")) << first.Output();
+  EXPECT_TRUE(Has(second.Output(), "Boot Command: ( 再起動 )"));
+  Close(second);
+}
+
+// "/Reboot" first does not close the running Ruza: it waits until that one ends by itself.
+TEST_F(RuzaProcessTest, RebootOnlyWaits) {
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Ruza second = Start({"/Reboot"});
+  std::this_thread::sleep_for(1500ms);
+  EXPECT_FALSE(first.Ended());
+  EXPECT_FALSE(Has(second.Output(), "RUNNING")) << second.Output();
+  Close(first);
+  ASSERT_TRUE(WaitFor(second, "RUNNING")) << second.Output();
+  Close(second);
+}
+
+// The switches count only in their exact spelling: in lower case they are boot commands and nothing
+// else ("/reboot" first is a normal start that closes the running one, Ruza.lng stays); "/LangReset"
+// counts in any position and deletes Ruza.lng with a warning line.
+TEST_F(RuzaProcessTest, SwitchesCountOnlyInTheirExactSpelling) {
+  fs::create_directories(home_ / "Ruza");
+  std::ofstream(home_ / "Ruza" / "Ruza.lng") << "[frmNestMain]\r\n";
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Ruza lower = Start({"/reboot", "/langreset", "/csv"});
+  ASSERT_TRUE(WaitFor(lower, "RUNNING")) << lower.Output();
+  EXPECT_TRUE(first.Ended());
+  for (const char* p : {"/reboot", "/langreset", "/csv"}) {
+    EXPECT_TRUE(Has(lower.Output(), std::string("LOG 0 Boot Command: ( ") + p + " )")) << p;
+  }
+  EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+  EXPECT_FALSE(Has(lower.Output(), "削除")) << lower.Output();
+
+  Ruza reset = Start({"再起動", "/LangReset"});
+  ASSERT_TRUE(WaitFor(reset, "RUNNING")) << reset.Output();
+  EXPECT_TRUE(lower.Ended());
+  EXPECT_FALSE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+  EXPECT_TRUE(Has(reset.Output(), "LOG 1 ファイルを削除しました。( Delete File ) ( " + (home_ / "Ruza" / "Ruza.lng").string() + " )"))
+      << reset.Output();
+  Close(reset);
+}
+
+// A folder that cannot be made shows its English box and ends the program before its idle step.
+TEST_F(RuzaProcessTest, AFolderErrorEndsWithItsBox) {
+  struct Case {
+    const char* blocked;  // a file standing where the folder should go
+    const char* box;
+  };
+  const Case cases[] = {{"Ruza", "BOX Error: Ruza Floder Error! -> OK"},
+                        {"Temp", "BOX Error: Ruza Temp Floder Error! -> OK"},
+                        {"CSV", "BOX Error: Ruza CSV Floder Error! -> OK"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    fs::remove_all(home_);
+    fs::create_directories(home_);
+    std::ofstream(home_ / c.blocked) << "not a folder";
+    Ruza r = Start({});
+    ASSERT_TRUE(WaitEnd(r));
+    const std::string out = r.Output();
+    EXPECT_TRUE(Has(out, c.box)) << out;
+    EXPECT_TRUE(Has(out, "ENDED")) << out;
+    EXPECT_FALSE(Has(out, "RUNNING")) << out;
+    EXPECT_FALSE(Has(out, "Boot Command")) << out;
+  }
+}
+
+}  // namespace
