@@ -1,6 +1,6 @@
 // Real Ruza processes, run headless in a home folder of their own: the single-instance rule between them,
 // the command line, and what a start makes of a fresh home folder. A headless Ruza writes its log lines
-// ("LOG <kind> <text>", kind 0 information, 1 warning, 2 error) and its boxes ("BOX <caption>: <text> ->
+// ("LOG <image> <text>", image 2 information, 4 warning, 5 error) and its boxes ("BOX <caption>: <text> ->
 // <answer>") to standard output, "RUNNING <pid>" after its idle start-up step and "ENDED <pid>" last.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -106,11 +106,11 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
   const std::string out = r.Output();
   const std::string h = home_.string();
   const std::vector<std::string> lines = {
-      "LOG 1 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.lng )",
-      "LOG 1 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.ini )",
-      "LOG 2 ファイルが見つかりませんでした。( " + h + "/NestPath.dat )",
-      "LOG 0 フォルダーを設定しました。( " + h + " )",
-      "LOG 0 Boot Command: ( 再起動 )",
+      "LOG 4 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.lng )",
+      "LOG 4 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.ini )",
+      "LOG 5 ファイルが見つかりませんでした。( " + h + "/NestPath.dat )",
+      "LOG 2 フォルダーを設定しました。( " + h + " )",
+      "LOG 2 Boot Command: ( 再起動 )",
       "RUNNING",
   };
   std::size_t at = 0;
@@ -134,8 +134,8 @@ TEST_F(RuzaProcessTest, TheHandOverFolderFromNestPath) {
   const std::string h = home_.string();
   const Case cases[] = {
       {"", "RUNNING", "フォルダー"},
-      {h + "/NESTData/3", "LOG 0 フォルダーを設定しました。( " + h + "/NESTData/3 )", "LOG 2"},
-      {"C:\\MRX\\Data\r\n", "LOG 2 フォルダーが見つかりませんでした。( " + h + "/MRX/Data )", "設定しました"},
+      {h + "/NESTData/3", "LOG 2 フォルダーを設定しました。( " + h + "/NESTData/3 )", "LOG 5"},
+      {"C:\\MRX\\Data\r\n", "LOG 5 フォルダーが見つかりませんでした。( " + h + "/MRX/Data )", "設定しました"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.content);
@@ -187,7 +187,7 @@ TEST_F(RuzaProcessTest, SwitchesCountOnlyInTheirExactSpelling) {
   ASSERT_TRUE(WaitFor(lower, "RUNNING")) << lower.Output();
   EXPECT_TRUE(first.Ended());
   for (const char* p : {"/reboot", "/langreset", "/csv"}) {
-    EXPECT_TRUE(Has(lower.Output(), std::string("LOG 0 Boot Command: ( ") + p + " )")) << p;
+    EXPECT_TRUE(Has(lower.Output(), std::string("LOG 2 Boot Command: ( ") + p + " )")) << p;
   }
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
   EXPECT_FALSE(Has(lower.Output(), "削除")) << lower.Output();
@@ -196,7 +196,7 @@ TEST_F(RuzaProcessTest, SwitchesCountOnlyInTheirExactSpelling) {
   ASSERT_TRUE(WaitFor(reset, "RUNNING")) << reset.Output();
   EXPECT_TRUE(lower.Ended());
   EXPECT_FALSE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
-  EXPECT_TRUE(Has(reset.Output(), "LOG 1 ファイルを削除しました。( Delete File ) ( " + (home_ / "Ruza" / "Ruza.lng").string() + " )"))
+  EXPECT_TRUE(Has(reset.Output(), "LOG 4 ファイルを削除しました。( Delete File ) ( " + (home_ / "Ruza" / "Ruza.lng").string() + " )"))
       << reset.Output();
   Close(reset);
 }
