@@ -110,7 +110,7 @@ void DB_Upgrade(int16_t version) {
     rs.Close();
   }
   db::Recordset ver;
-  ver.Open(Data_Con, std::string("SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No") + " FROM ﾊﾞｰｼﾞｮﾝ番号;");
+  ver.Open(Data_Con, "SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号;");
   if (ver.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row");
   ver["Ver_No"] = static_cast<double>(DataMdb_Version);
   ver.Update();

@@ -46,7 +46,7 @@ void Show_Tenkai_Name(const std::string& name) { Start_F->L_DBTenkaiName.Caption
 
 void Write_Version(int16_t version) {
   db::Recordset ver;
-  ver.Open(Tenkai_Con, std::string("SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No") + " FROM ﾊﾞｰｼﾞｮﾝ番号;");
+  ver.Open(Tenkai_Con, "SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号;");
   if (ver.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 of 展開Data.mdb holds no row");
   ver["Ver_No"] = static_cast<double>(version);
   ver.Update();

@@ -140,7 +140,9 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
     EXPECT_EQ(got, c.want);
     // Every tab comes back to the plate, except the seamless port cut, whose diagonal (10, 8) stands in
     // for the flange 15 as the table has it.
-    if (c.cut1 != Port || c.joint != "ﾊｾﾞ抜き") EXPECT_EQ(Sum_Y(got), 0);
+    if (c.cut1 != Port || c.joint != "ﾊｾﾞ抜き") {
+      EXPECT_EQ(Sum_Y(got), 0);
+    }
   }
 }
 
