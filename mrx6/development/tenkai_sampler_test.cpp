@@ -1,8 +1,8 @@
 // A sampler of plates built through the stream appends and drawn through the development view, written
 // as SVG and PNG files into the test output folder for a person to look at: a rectangular plate with a
 // square and a round opening, a small hole, a plain fold, a bend, an inner-shape line and a rib; a plate
-// with a rounded corner; and the same part closed again cut face up, so that its pieces come back
-// mirrored.
+// with a rounded corner; a plate with a connection edge, a seam edge, a seamed arc and a notched edge;
+// and the same part closed again cut face up, so that its pieces come back mirrored.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,12 +13,18 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_connection_edges.h"
+#include "mrx6/development/tenkai_seam_edges.h"
+#include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
 
@@ -55,6 +61,17 @@ class Tenkai_Sampler_Test : public ::testing::Test {
     Teisyaku_Itadori = 4;
     Tenkai_Line_Show = -1;
     M2表示 = -1;
+    // The edges of plate C: single seam 8 with V notches 6 wide and 3 deep; end 1 an FG flange of 15
+    // with a return of 5 and a straight length of 30, no ears.
+    HazeSiro_S = 8;
+    HazeCut_Table[1].Vノッチ_ha1 = 6;
+    HazeCut_Table[1].Vノッチ_ha2 = 3;
+    FG_Cut = {0, 1, 1};
+    Mimi_Set = {0, 1, 1};
+    FG_Siro[1].FG_W = 15;
+    FG_Siro[1].FG_Kaesi = 5;
+    TyokuSun_W1 = 30;
+    Setu_Kouhou[1] = "FG";
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
@@ -109,17 +126,41 @@ class Tenkai_Sampler_Test : public ::testing::Test {
     Sampler_Put(Rib_List, Rib_Cnt, {99, 253});
   }
 
+  // Plate C, walked clockwise from its lower left corner: an FG connection edge up the left side, a seam
+  // edge with V notches along the top, a seamed arc of radius 100 round the upper right corner, a plain
+  // run down the right side and an edge notched at a pitch of 100 back along the bottom. The FG edge runs
+  // from seam line to seam line of its corners, 300 + 2 · 8 = 316 up: flange 15 and return 5 out to the
+  // left, the corner steps of 8, and back. The V notches leave 8 − 3 = 5 of the seam standing; the arc
+  // steps out to its seam line at radius 108 and back. So the plate is 600 wide and 316 high; its
+  // outline reaches from x −20 to 608 and from y 0 to 324.
+  static void Plate_C() {
+    Sampler_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+    Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, "カットなし", "カットなし", 300);
+    Haze_Edge(500, 0, "ハゼVノッチカット", "ハゼVノッチカット", "ﾊｾﾞｼﾝｸﾞﾙ", 500);
+    Haze_Arc(0, -100, 100, -100, "ハゼ直角カット", "ハゼ直角カット", "3", 0, 0);
+    Outline_Add(0, -216, 0);
+    Notch_Edge(600, 100, 10, 5, 20, 0, 0, -1, -1);
+    Sampler_Put(Outline_List, Outline_Cnt, {253});
+    Sampler_Put(Kei_List, Kei_Cnt, {99, 254});
+    Sampler_Put(Ori_List, Ori_Cnt, {99, 253});
+    Sampler_Put(Rib_List, Rib_Cnt, {99, 253});
+  }
+
   static void Build_Part(int16_t part, int16_t cut_face) {
-    Part_Count = {2, part};
+    Part_Count = {2, part};  // the part slot the close writes
     Hanten_Sentaku = cut_face;
     Part_Next();
     Plate_A();
     Plate_B();
+    Plate_C();
     // Plate areas in m²: A 0.6 · 0.4; B 0.4 · 0.3 less the corner square 0.1² plus its quarter circle
-    // π · 0.1² / 4, 0.1179 rounded to 0.12 at the close.
+    // π · 0.1² / 4, 0.1179 rounded to 0.12 at the close; C 0.6 · 0.316 with the same corner, 0.1875 to
+    // 0.19. The strips are not counted (the ㎡ switches are off).
     Kind_Now = {};
+    const double corner = 0.1 * 0.1 - 3.14159265358979 * 0.01 / 4;
     Kind_Now[9] = 0.6 * 0.4;
-    Kind_Now[10] = 0.4 * 0.3 - 0.1 * 0.1 + 3.14159265358979 * 0.01 / 4;
+    Kind_Now[10] = 0.4 * 0.3 - corner;
+    Kind_Now[11] = 0.6 * 0.316 - corner;
     Part_Close();
   }
 
@@ -182,20 +223,28 @@ TEST_F(Tenkai_Sampler_Test, ThePlatesAreDrawnClosedAndTheCutFaceCopyIsTheirMirro
     SCOPED_TRACE(part);
     Draw(part, "sampler_part" + std::to_string(part));
     drawn.push_back(Segments());
-    // Both plates close, whichever way round they are walked.
-    std::vector<std::string> closures;
-    for (const std::string& line : Purazuma_F->List1.Items())
-      if (line.rfind("座標", 0) == 0) closures.push_back(line.substr(0, line.find("  内形状")));
-    EXPECT_EQ(closures, (std::vector<std::string>{"座標　X=0  Y=0", "座標　X=0  Y=0"}));
+    // Every plate closes, whichever way round it is walked: the closure line's outline sums are 0.
+    int closures = 0;
+    for (const std::string& line : Purazuma_F->List1.Items()) {
+      if (line.rfind("座標　X=", 0) != 0) continue;
+      closures += 1;
+      const std::size_t x = line.find("X=") + 2, y = line.find("  Y=") + 4;
+      EXPECT_NEAR(std::stod(line.substr(x)), 0, 1e-9) << line;
+      EXPECT_NEAR(std::stod(line.substr(y)), 0, 1e-9) << line;
+    }
+    EXPECT_EQ(closures, 3);
     EXPECT_EQ(Purazuma_F->L_M2[0].Caption, "0.24");
     EXPECT_EQ(Purazuma_F->L_M2[1].Caption, "0.12");
-    EXPECT_EQ(Purazuma_F->L_M2[6].Caption, "0.36");
+    EXPECT_EQ(Purazuma_F->L_M2[2].Caption, "0.19");
+    EXPECT_EQ(Purazuma_F->L_M2[6].Caption, "0.55");
   }
 
   // Plate A is drawn from 200·2.8 = 560 and reaches 560 + 600·2.8 = 2240; plate B starts at
-  // 560 + R(2240) = 2760.
+  // 560 + R(2240) = 2760 and reaches 3880; plate C's origin is 560 + R(3880 + 20·2.8) = 4460, its flange
+  // reaching 56 to the left of it (on the right once mirrored).
   for (const auto& [from, to, width, height] :
-       {std::array<double, 4>{0, 2500, 600, 400}, std::array<double, 4>{2500, 1e9, 400, 300}}) {
+       {std::array<double, 4>{0, 2500, 600, 400}, std::array<double, 4>{2500, 4200, 400, 300},
+        std::array<double, 4>{4200, 1e9, 628, 324}}) {
     SCOPED_TRACE(from);
     const std::vector<Sampler_Seg> plain = Piece_Segments(drawn[0], from, to, false);
     const std::vector<Sampler_Seg> mirrored = Piece_Segments(drawn[1], from, to, true);
@@ -217,7 +266,18 @@ TEST_F(Tenkai_Sampler_Test, ThePlatesAreDrawnClosedAndTheCutFaceCopyIsTheirMirro
     }
   }
 
-  for (const char* file : {"sampler_part1.svg", "sampler_part1.png", "sampler_part2.svg", "sampler_part2.png"}) {
+  // Plate C close up, as the window's zoom and scroll bar show it: three zooms in (5.8) and the picture
+  // scrolled 40 to the right, so that the flange, the notches and the seam steps can be seen.
+  Tenkai_Bun_No = 1;
+  for (int k = 0; k < 3; ++k) Tenkai_Zoom(0);
+  EXPECT_EQ(Purazuma_F->TB_Rate.Text, "5.8");
+  Purazuma_F->HScroll.Value = 40;
+  Tenkai_Scroll();
+  vb::WriteSvg(Purazuma_F->Pic1, Sampler_Output("sampler_part1_zoomed.svg"));
+  vb::WritePng(Purazuma_F->Pic1, Sampler_Output("sampler_part1_zoomed.png"), 2);
+
+  for (const char* file : {"sampler_part1.svg", "sampler_part1.png", "sampler_part2.svg", "sampler_part2.png",
+                           "sampler_part1_zoomed.svg", "sampler_part1_zoomed.png"}) {
     EXPECT_GT(std::filesystem::file_size(Sampler_Output(file)), 0u) << file;
   }
 }
