@@ -8,6 +8,7 @@
 #include "platform/files/text_file.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -133,7 +134,7 @@ vb::Prop<T>* PropOf(vb::Control& c, std::string_view name) {
 }
 
 // The kinds whose layout is kept, taken by their exact kind name.
-enum class LayoutKind { Box, PageControl, CategoryPanel, TabSheet };
+enum class LayoutKind { Box, PageControl, CategoryPanel, TabSheet, ListView };
 struct LayoutKindRow {
   std::string_view type;
   LayoutKind kind;
@@ -144,6 +145,7 @@ constexpr LayoutKindRow kLayoutKinds[] = {
     {"PageControl", LayoutKind::PageControl},
     {"CategoryPanel", LayoutKind::CategoryPanel},
     {"TabSheet", LayoutKind::TabSheet},
+    {"ListView", LayoutKind::ListView},
 };
 
 const LayoutKind* LayoutKindOf(const vb::Control& c) {
@@ -272,6 +274,12 @@ void SaveControlLayout(vb::Control& c, std::string_view section) {
       break;
     case LayoutKind::TabSheet:
       break;  // a tab sheet's caption is only read back
+    case LayoutKind::ListView: {
+      std::vector<int32_t> widths;
+      for (const vb::ColumnHeader& column : static_cast<vb::ListView&>(c).Columns()) widths.push_back(Pixels(column.Width));
+      SaveColumnWidths(section, n + "ListColumn", widths);
+      break;
+    }
   }
 }
 
@@ -300,6 +308,13 @@ void LoadControlLayout(vb::Control& c, std::string_view section) {
     case LayoutKind::TabSheet:
       if (auto* caption = PropOf<std::string>(c, "Caption")) *caption = ReadLayoutString(section, n, caption->get());
       break;
+    case LayoutKind::ListView: {
+      auto& view = static_cast<vb::ListView&>(c);
+      const std::vector<int32_t> widths =
+          LoadListViewColumnWidths(section, n, static_cast<std::size_t>(view.ColumnCount()));
+      for (int32_t i = 0; i < view.ColumnCount(); ++i) view.SetColumnWidth(i, Twips(widths[static_cast<std::size_t>(i)]));
+      break;
+    }
   }
 }
 

@@ -64,8 +64,9 @@ bool LoadDockState(vb::Form& form);
 bool LoadDockState(vb::Control& control);
 
 // The layout of a control by its kind: panel and splitter (Top, Left, Width, "Hieght"), page control (the
-// same and PageIndex), category panel (its collapsed state under its name). LoadControlLayout also takes a
-// tab sheet's caption under its name.
+// same and PageIndex), category panel (its collapsed state under its name), list view (its column widths,
+// name + "ListColumn" + index; 50 for a column without a key). LoadControlLayout also takes a tab sheet's
+// caption under its name.
 void SaveControlLayout(vb::Control& control, std::string_view section);
 void LoadControlLayout(vb::Control& control, std::string_view section);
 // Column widths of a list view (name + "ListColumn" + index) or a string grid (name + "Column" + index).

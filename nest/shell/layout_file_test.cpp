@@ -8,6 +8,7 @@
 #include "platform/files/text_file.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 
 namespace nest {
 namespace {
@@ -130,6 +131,30 @@ TEST_F(LayoutFileTest, ANonNumericValueTakesItsDefaultWithAWarning) {
   EXPECT_EQ(MessageLog[1].Caption, "Ruza.ini [frmNestMain] Left=abc ( 対象外 )");
   EXPECT_EQ(MessageLog[0].Caption, "Ruza.ini [frmNestMain] Top=12.5 ( 対象外 )");
   EXPECT_EQ(MessageLog[0].ImageIndex, kLogImageWarning);
+}
+
+struct PartsListForm : vb::Form {
+  PartsListForm() {
+    Name = "frmDuctPartsList";
+    for (int i = 0; i < 3; ++i) ListView.AddColumn("c", 1500);
+  }
+  vb::ListView ListView{this, "ListView"};
+};
+
+TEST_F(LayoutFileTest, ListViewColumnsAreKeptInPixelsAndAColumnWithoutAKeyGetsFifty) {
+  OpenLayoutFile(IniPath());
+  PartsListForm form;
+  form.ListView.SetColumnWidth(1, 1200);
+  SaveControlLayout(form.ListView, form.Name);
+  EXPECT_EQ(LayoutFile->Keys("frmDuctPartsList"),
+            (std::vector<std::string>{"ListViewListColumn0", "ListViewListColumn1", "ListViewListColumn2"}));
+  EXPECT_EQ(ReadLayoutInteger("frmDuctPartsList", "ListViewListColumn1", 0), 80);
+  LayoutFile->RemoveKey("frmDuctPartsList", "ListViewListColumn2");
+  PartsListForm again;
+  LoadControlLayout(again.ListView, again.Name);
+  EXPECT_EQ(again.ListView.Columns()[0].Width, 1500);
+  EXPECT_EQ(again.ListView.Columns()[1].Width, 1200);
+  EXPECT_EQ(again.ListView.Columns()[2].Width, 750);  // 50 pixels, not its design width
 }
 
 TEST_F(LayoutFileTest, ASecondOpenIsSystemErrorThree) {

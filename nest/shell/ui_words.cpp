@@ -8,6 +8,7 @@
 #include "nest/shell/message_log.h"
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -231,7 +232,7 @@ std::string Key(const char* format, int32_t n) {
 bool LanguageFileOnDisk() { return LanguageFile && vb::File_Exists(LanguageFilePath); }
 
 // How a kind of control keeps its text in the file. A kind is taken by its exact kind name.
-enum class TextKind { Caption, LabelCaption, ItemList };
+enum class TextKind { Caption, LabelCaption, ItemList, ListView };
 struct TranslatedKind {
   std::string_view type;
   TextKind kind;
@@ -243,7 +244,39 @@ constexpr TranslatedKind kTranslatedKinds[] = {
     {"CheckBox", TextKind::Caption},
     {"Frame", TextKind::Caption},
     {"ComboBox", TextKind::ItemList},
+    {"ListView", TextKind::ListView},
 };
+
+// The log's list view shows what Ruza logs: its columns and lines never come from the file.
+constexpr std::string_view kLogListView = "ListView_Log";
+
+std::vector<std::string> ColumnTexts(const vb::ListView& view) {
+  std::vector<std::string> texts;
+  for (const vb::ColumnHeader& c : view.Columns()) texts.push_back(c.Text);
+  return texts;
+}
+
+std::vector<std::string> ItemTexts(const vb::ListView& view) {
+  std::vector<std::string> texts;
+  for (const vb::ListItem& item : view.Items()) texts.push_back(item.Text);
+  return texts;
+}
+
+void TranslateListView(vb::ListView& view, const vb::IniFile& file, const std::string& section,
+                       const std::string& key) {
+  const std::vector<std::string> columns = SplitCommaText(file.Get(section, key, ""));
+  if (!columns.empty()) {
+    // Columns are rebuilt with their widths and alignments; those without an element keep their text.
+    std::vector<vb::ColumnHeader> headers = view.Columns();
+    for (std::size_t i = 0; i < headers.size() && i < columns.size(); ++i) headers[i].Text = columns[i];
+    view.ClearColumns();
+    for (const vb::ColumnHeader& h : headers) view.AddColumn(h.Text, h.Width, h.Alignment);
+  }
+  const std::vector<std::string> items = SplitCommaText(file.Get(section, key + "_item", ""));
+  for (int32_t i = 0; i < view.ItemCount() && i < static_cast<int32_t>(items.size()); ++i) {
+    view.SetCellText(i, 0, items[static_cast<std::size_t>(i)]);
+  }
+}
 
 const TranslatedKind* KindOf(const vb::Control& c) {
   for (const TranslatedKind& k : kTranslatedKinds) {
@@ -327,6 +360,13 @@ void WriteFormTexts(const vb::Form& form, bool force) {
       case TextKind::ItemList:
         file.Set(section, ControlKey(*c), CommaText(static_cast<const vb::ListControl&>(*c).Items()));
         break;
+      case TextKind::ListView: {
+        if (c->Name == kLogListView) break;
+        const auto& view = static_cast<const vb::ListView&>(*c);
+        file.Set(section, ControlKey(*c), CommaText(ColumnTexts(view)));
+        file.Set(section, ControlKey(*c) + "_item", CommaText(ItemTexts(view)));
+        break;
+      }
     }
   }
 }
@@ -362,6 +402,9 @@ void TranslateForm(vb::Form& form) {
         for (const std::string& item : items) list.AddItem(item);
         break;
       }
+      case TextKind::ListView:
+        if (c->Name != kLogListView) TranslateListView(static_cast<vb::ListView&>(*c), file, section, key);
+        break;
     }
   }
 }

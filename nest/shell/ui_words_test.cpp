@@ -8,6 +8,7 @@
 #include "platform/files/ini_file.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
+#include "platform/forms/list_view.h"
 
 namespace nest {
 namespace {
@@ -24,6 +25,12 @@ struct WordsForm : vb::Form {
     Combo_Kind.AddItem("亜鉛");
     Combo_Kind.AddItem("S U S");
     Text_Value.Text = "123";
+    ListView_Parts.AddColumn("番号", 600);
+    ListView_Parts.AddColumn("部品 名", 1200, 2);
+    ListView_Parts.AddItem("一");
+    ListView_Parts.AddItem("二");
+    ListView_Log.AddColumn("ログ", 9750);
+    ListView_Log.AddItem("起動");
   }
   vb::Label Label_Info{this, "Label_Info"};
   vb::CommandButton Button_OK{this, "Button_OK"};
@@ -32,6 +39,8 @@ struct WordsForm : vb::Form {
   vb::Frame Frame_Group{this, "Frame_Group"};
   vb::ComboBox Combo_Kind{this, "Combo_Kind"};
   vb::TextBox Text_Value{this, "Text_Value"};  // text boxes are no part of the language file
+  vb::ListView ListView_Parts{this, "ListView_Parts"};
+  vb::ListView ListView_Log{this, "ListView_Log"};
 };
 
 class UIWordsTest : public testing::ShellTest {
@@ -66,7 +75,10 @@ TEST_F(UIWordsTest, AFirstRunWritesEverySectionAndKeyInCP932WithCRLF) {
   EXPECT_NE(bytes.find("[frmTest]\r\nCaption=\x83\x65\x83\x58\x83\x67\r\n"), std::string::npos);  // テスト
   const vb::IniFile file = vb::IniFile::Load(LngPath(), vb::TextEncoding::CP932);
   EXPECT_EQ(file.Keys("frmTest"), (std::vector<std::string>{"Caption", "Label_Info", "Button_OK", "Check_All",
-                                                             "Option_A", "Frame_Group", "Combo_Kind"}));
+                                                             "Option_A", "Frame_Group", "Combo_Kind",
+                                                             "ListView_Parts", "ListView_Parts_item"}));
+  EXPECT_EQ(file.Get("frmTest", "ListView_Parts"), "番号,\"部品 名\"");
+  EXPECT_EQ(file.Get("frmTest", "ListView_Parts_item"), "一,二");
   EXPECT_EQ(file.Get("frmTest", "Label_Info"), "一行目＾二行目");
   EXPECT_EQ(file.Get("frmTest", "Combo_Kind"), "亜鉛,\"S U S\"");
   const std::vector<std::string> keys = file.Keys("Message");
@@ -96,7 +108,9 @@ TEST_F(UIWordsTest, TheFileIsWrittenOnlyWhenMissingOrForced) {
 TEST_F(UIWordsTest, TranslateFormTakesTheFilesTextsAndKeepsWhatItLacks) {
   vb::WriteTextFile(LngPath(),
                     "[FRMTEST]\r\nCaption=Test\r\nlabel_info=Line 1＾Line 2\r\nButton_OK=Run\r\n"
-                    "Combo_Kind=Zinc,\"Stainless, 304\"\r\nText_Value=999\r\nUnknown=x\r\n",
+                    "Combo_Kind=Zinc,\"Stainless, 304\"\r\nText_Value=999\r\nUnknown=x\r\n"
+                    "ListView_Parts=No.\r\nListView_Parts_item=One,Two,Three\r\nListView_Log=X\r\n"
+                    "ListView_Log_item=Y\r\n",
                     vb::TextEncoding::CP932);
   EXPECT_EQ(OpenLanguageFile(LngPath()), 0);
   WordsForm form;
@@ -107,6 +121,15 @@ TEST_F(UIWordsTest, TranslateFormTakesTheFilesTextsAndKeepsWhatItLacks) {
   EXPECT_EQ(form.Check_All.Caption.get(), "すべて");
   EXPECT_EQ(form.Combo_Kind.Items(), (std::vector<std::string>{"Zinc", "Stainless, 304"}));
   EXPECT_EQ(form.Text_Value.Text.get(), "123");
+  ASSERT_EQ(form.ListView_Parts.ColumnCount(), 2);
+  EXPECT_EQ(form.ListView_Parts.Columns()[0].Text, "No.");
+  EXPECT_EQ(form.ListView_Parts.Columns()[1].Text, "部品 名");  // no element: kept
+  EXPECT_EQ(form.ListView_Parts.Columns()[1].Width, 1200);
+  EXPECT_EQ(form.ListView_Parts.Columns()[1].Alignment, 2);
+  EXPECT_EQ(form.ListView_Parts.ItemCount(), 2);  // the third element has no item
+  EXPECT_EQ(form.ListView_Parts.Item(1).Text, "Two");
+  EXPECT_EQ(form.ListView_Log.Columns()[0].Text, "ログ");  // the log never takes texts from the file
+  EXPECT_EQ(form.ListView_Log.Item(0).Text, "起動");
 }
 
 TEST_F(UIWordsTest, ALabelOfTwoLinesSurvivesAWriteAndARead) {
