@@ -5,6 +5,7 @@
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_geometry.h"
+#include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_joint_variants.h"
@@ -40,6 +41,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Connection_Cuts_State();
   Reset_Tenkai_Joint_Variants_State();
   Reset_Tenkai_Arc_Edges_State();
+  Reset_Tenkai_Handover_Files_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

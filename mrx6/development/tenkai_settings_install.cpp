@@ -3,10 +3,12 @@
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/tenkai_copy.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
 
@@ -15,6 +17,7 @@ void Tenkai_Settings_Install() {
   TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
+  Menu_Hooks.ItaSize_Save = ItaSize_Save;
   展開設定_F_Install();
 }
 

@@ -1,0 +1,71 @@
+// The hand-over files: the developed item, part by part, written where Ruza picks it up. Nine binary files
+// in the work folder Nest_Folder (座標.dat, 座標CAD.dat, 種類.dat, 種類CAD.dat, ﾏｰｷﾝｸﾞ.dat, ﾘﾌﾞ線.dat,
+// 折線.dat, 展開帳票.dat, 表示順.dat) and the sheet sizes 板ｻｲｽﾞ.dat in the home folder.
+//
+// Every file is little-endian: Doubles of 8 bytes, Integers of 2, texts of exactly 40 CP932 bytes cut
+// before a double-byte character that would not fit and padded with blanks. A file holds the parts of every
+// item appended since it was deleted, then one Double 255.0; the next append starts on that end mark. The
+// record files (種類 312 bytes, ﾏｰｷﾝｸﾞ 2434, 展開帳票 128, 表示順 1040 per part) are paired by position
+// on Ruza's side, so an append lands in all nine files or, when any write fails, in none: each file is cut
+// back to its old length and its old end mark put back before the error goes on to the caller.
+//
+// A caller brackets one item: TenkaiFile_Open("OPEN"), TenkaiFile_Append(), then raises the running part
+// number Tenkai_Item_Seq and Part_Serial by one, TenkaiFile_Open("CLOSE"). The append itself never touches
+// the counters.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace mrx6 {
+
+// The nine files in the order they are opened.
+enum class Handover_File : int16_t { 座標, 座標CAD, 種類, 種類CAD, ﾏｰｷﾝｸﾞ, ﾘﾌﾞ線, 折線, 展開帳票, 表示順 };
+inline constexpr std::size_t Handover_File_Count = 9;
+inline constexpr std::array<std::string_view, Handover_File_Count> Handover_File_Names = {
+    "座標.dat",  "座標CAD.dat", "種類.dat",     "種類CAD.dat", "ﾏｰｷﾝｸﾞ.dat",
+    "ﾘﾌﾞ線.dat", "折線.dat",    "展開帳票.dat", "表示順.dat"};
+
+// Bytes of one part's record on file.
+inline constexpr std::size_t Kind_Rec_Bytes = 312;
+inline constexpr std::size_t Marking_Rec_Bytes = 2434;
+inline constexpr std::size_t Report_Rec_Bytes = 128;
+inline constexpr std::size_t Order_Rec_Bytes = 1040;
+inline constexpr std::size_t ItaSize_Dat_Bytes = 128;
+
+// "OPEN" opens the nine files of Nest_Folder for reading and writing, creating the missing ones and
+// truncating none; "CLOSE" closes them. Every call recomputes the paths from Nest_Folder; any other word
+// does only that. An empty Nest_Folder names no folder: no path is built and "OPEN" is a vb::FileError
+// (the files would otherwise land at the root). A file that cannot be opened closes the ones already open,
+// removes the ones this call created and raises its vb::FileError.
+void TenkaiFile_Open(const std::string& mode);
+
+// Appends the current item (parts 1 to Part_Count(0) of the item streams and records) to the nine open
+// files. Raises vb::FileError when a file is not open, shorter than its end mark or cannot be written,
+// Tenkai_Error when the item's data cannot be read (more than five parts, a fold code past the list);
+// either way every file keeps exactly what it held before the call.
+void TenkaiFile_Append();
+
+// Writes 板ｻｲｽﾞ.dat (ItaSize_Dat_Path) anew: eight rows of (X, Y), row 0 zero, rows 1-7 the sheet sizes of
+// ItaSize_Table. The file is written beside and moved into place, so it is whole or absent.
+void ItaSize_Save();
+
+// The path of a file as the last TenkaiFile_Open computed it; empty while Nest_Folder is empty.
+const std::filesystem::path& TenkaiFile_Path(Handover_File file);
+
+// The part-marking adjustments the append applies to Item_Marking before writing it: small ducts lose the
+// texts that would not fit, and the second line gives way to the size text. No-ops until part marking is
+// built.
+extern std::function<void()> Marking_SmallSize_Adjust;
+extern std::function<void()> Marking_Moji2_Adjust;
+
+// Called by the append after a file's new data is written and before its end mark, with the file's path:
+// tests throw from it to break an append half-way. Empty in the program.
+extern std::function<void(const std::filesystem::path&)> TenkaiFile_Write_Check;
+
+void Reset_Tenkai_Handover_Files_State();
+
+}  // namespace mrx6
