@@ -129,8 +129,8 @@ std::map<std::string, std::string> Expected_Handover_Item(double n) {
                   Golden_Doubles({98, n + 1, 99, 4, 10, 10, 2, 5, 5, 0, 5, 253, 254});
   e["座標CAD.dat"] = e["座標.dat"];
   e["ﾘﾌﾞ線.dat"] = Golden_Doubles({98, n, 99, 4, 1, 2, 10, 300, 0, 253, 254}) + Golden_Doubles({98, n + 1, 254});
-  // Part 1: the move before the kind-2 fold (20) stays, the move before the plain line (10) goes with it;
-  // indexes 17-5000 are zeros. Part 2: the six values of the move and its kind-3 fold pass whole, operands
+  // The first part: the move before the kind-2 fold (20) stays, the move before the plain line (10) goes with it;
+  // indexes 17-5000 are zeros. The second part: the six values of the move and its kind-3 fold pass whole, operands
   // 98 and 4 included; indexes 11-4999 are zeros.
   e["折線.dat"] = Golden_Doubles({98, n, 99, 4, 0, 0, 20, 100, 0, 253, 254}) + Golden_Zeros(5000 - 17 + 1) +
                   Golden_Doubles({98, n + 1, 99, 4, 98, 0, 30, 0, 4, 253, 254}) + Golden_Zeros(4999 - 11 + 1);
