@@ -25,6 +25,11 @@ constexpr Color RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8)
 
 // DrawStyle values: 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot, 5 transparent, 6 inside solid.
 // FillStyle values: 0 solid, 1 transparent (the default), 2-7 hatches.
+// DrawMode values: 13 copy pen (the default): a figure covers what is under it; 7 XOR pen: each pixel of
+// the figure becomes the pixel under it XOR the figure's colour, so the same figure drawn twice in XOR
+// leaves the surface as it was (how moving and selected figures are drawn and taken away again).
+constexpr int16_t vbCopyPen = 13;
+constexpr int16_t vbXorPen = 7;
 // ScaleMode values: 0 user, 1 twips (the default), 2 points, 3 pixels (15 twips), 4 characters (120 x
 // 240 twips), 5 inches (1440 twips), 6 millimetres, 7 centimetres.
 
@@ -37,6 +42,7 @@ struct DrawState {
   int16_t FillStyle = 1;
   std::string FontName;
   double FontSize = 9;
+  int16_t DrawMode = vbCopyPen;  // vbCopyPen or vbXorPen; other values draw as copy pen
 };
 
 struct LineOp {        // Line (x1, y1)-(x2, y2), color

@@ -177,6 +177,7 @@ Scene Build(const Picture& pic, double zoom) {
     const DrawOp& op = ops[i];
     const DrawState& s = op.state;
     const Mapper m{op.frame, zoom};
+    const std::size_t before = scene.items.size();
     if (const auto* l = std::get_if<LineOp>(&op.op)) {
       Shape shape;
       shape.path = {Move(m.X(l->x1), m.Y(l->y1)), LineTo(m.X(l->x2), m.Y(l->y2))};
@@ -206,6 +207,11 @@ Scene Build(const Picture& pic, double zoom) {
       text.text = CleanText(t->text);
       text.font = CleanText(s.FontName);
       if (!text.text.empty()) scene.items.push_back(std::move(text));
+    }
+    if (s.DrawMode == vbXorPen) {
+      for (std::size_t k = before; k < scene.items.size(); ++k) {
+        if (auto* shape = std::get_if<Shape>(&scene.items[k])) shape->xor_pen = true;
+      }
     }
   }
   return scene;

@@ -43,6 +43,9 @@ struct Shape {
   std::vector<PathEl> path;
   Fill fill;
   Pen pen;
+  // Drawn as a pixel XOR (DrawMode vbXorPen): without smoothing, each covered pixel XOR the colour, so
+  // that drawing the same shape again restores the pixels exactly.
+  bool xor_pen = false;
 };
 
 struct Text {

@@ -1,5 +1,7 @@
 #include "platform/picture/picture.h"
 
+#include <cairo.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -419,6 +421,62 @@ TEST(PictureTest, WritesSvgAndPngOfASketch) {
     EXPECT_EQ(BigEndian32(head + 16), c.width);
     EXPECT_EQ(BigEndian32(head + 20), c.height);
   }
+}
+
+// The pixels of a written PNG as 0xRRGGBB, row by row.
+std::vector<uint32_t> PngPixels(const std::filesystem::path& path) {
+  cairo_surface_t* img = cairo_image_surface_create_from_png(path.string().c_str());
+  std::vector<uint32_t> out;
+  if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+    const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    for (int y = 0; y < h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+      for (int x = 0; x < w; ++x) out.push_back(row[x] & 0xFFFFFF);
+    }
+  }
+  cairo_surface_destroy(img);
+  return out;
+}
+
+TEST(PictureTest, AnXorFigureDrawnTwiceGivesBackThePicture) {
+  Picture pic = PixelPicture();  // 320 x 240, white
+  pic.state.DrawWidth = 3;
+  pic.Line(0, 100, 320, 100, vbBlue);
+  pic.Circle(160, 120, 60, vbRed);
+  const auto dir = OutputDir();
+  WritePng(pic, (dir / "picture_xor_0.png").string());
+
+  // A yellow cross over the blue line and the circle, and a filled box over both.
+  auto xor_figure = [&pic] {
+    pic.state.DrawMode = vbXorPen;
+    pic.state.DrawWidth = 1;
+    pic.Line(160.5, 20, 160.5, 220, vbYellow);  // through the pixel centres: one column, one row
+    pic.Line(40, 150.5, 280, 150.5, vbYellow);
+    pic.Box(100, 80, 140, 120, vbYellow, true);
+    pic.state.DrawMode = vbCopyPen;
+  };
+  xor_figure();
+  EXPECT_EQ(pic.DisplayList()[2].state.DrawMode, vbXorPen);
+  EXPECT_EQ(pic.DisplayList().back().state.DrawMode, vbXorPen);
+  WritePng(pic, (dir / "picture_xor_1.png").string());
+  xor_figure();
+  WritePng(pic, (dir / "picture_xor_2.png").string());
+
+  const auto before = PngPixels(dir / "picture_xor_0.png");
+  const auto once = PngPixels(dir / "picture_xor_1.png");
+  const auto twice = PngPixels(dir / "picture_xor_2.png");
+  ASSERT_EQ(before.size(), 320u * 240u);
+  EXPECT_EQ(twice, before);
+  auto at = [](const std::vector<uint32_t>& px, int x, int y) { return px[static_cast<std::size_t>(y) * 320 + x]; };
+  // Yellow is 0xFFFF00: on white it leaves blue, on the blue line white, inside the box too.
+  EXPECT_EQ(at(once, 160, 40), 0x0000FFu);
+  EXPECT_EQ(at(once, 160, 100), 0xFFFFFFu);
+  EXPECT_EQ(at(once, 120, 90), 0x0000FFu);
+  EXPECT_EQ(at(once, 120, 100), 0xFFFFFFu);
+  EXPECT_EQ(at(once, 60, 150), 0x0000FFu);
+  EXPECT_EQ(at(once, 10, 10), 0xFFFFFFu);  // outside the figure nothing changes
 }
 
 TEST(PictureTest, WritersReportAFileThatCannotBeWritten) {

@@ -1,9 +1,11 @@
 // A picture as a PNG image, drawn with cairo.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/picture/picture.h"
 #include "platform/picture/picture_scene.h"
@@ -86,6 +88,67 @@ void DrawShape(cairo_t* cr, const scene::Shape& shape, double zoom) {
   cairo_new_path(cr);
 }
 
+// A pixel XOR: the shape is drawn without smoothing into a mask of the image's size, then every pixel the
+// mask covers is XORed with the colour (the pen's where the outline runs, else the fill's). The same shape
+// covers the same pixels each time, so a second XOR drawing gives back the pixels of before.
+void XorShape(cairo_surface_t* image, const scene::Shape& shape) {
+  const int width = cairo_image_surface_get_width(image);
+  const int height = cairo_image_surface_get_height(image);
+  struct Layer {
+    SurfacePtr mask{nullptr, cairo_surface_destroy};
+    uint32_t rgb = 0;
+  };
+  // Only the pixels within the figure's extents are visited: a sheet draws many small XOR figures.
+  double x0 = width, y0 = height, x1 = 0, y1 = 0;
+  auto layer_of = [&](bool outline, uint32_t rgb) {
+    Layer layer{SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy), rgb};
+    ContextPtr cr(cairo_create(layer.mask.get()), cairo_destroy);
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_NONE);
+    BuildPath(cr.get(), shape.path);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    double ex0 = 0, ey0 = 0, ex1 = 0, ey1 = 0;
+    if (outline) {
+      cairo_set_line_width(cr.get(), shape.pen.width);
+      const bool dashed = !shape.pen.dash.empty();
+      cairo_set_dash(cr.get(), dashed ? shape.pen.dash.data() : nullptr, static_cast<int>(shape.pen.dash.size()), 0);
+      cairo_stroke_extents(cr.get(), &ex0, &ey0, &ex1, &ey1);
+      cairo_stroke(cr.get());
+    } else {
+      cairo_fill_extents(cr.get(), &ex0, &ey0, &ex1, &ey1);
+      cairo_fill(cr.get());
+    }
+    x0 = std::min(x0, ex0);
+    y0 = std::min(y0, ey0);
+    x1 = std::max(x1, ex1);
+    y1 = std::max(y1, ey1);
+    cairo_surface_flush(layer.mask.get());
+    return layer;
+  };
+  std::vector<Layer> layers;
+  if (shape.pen.on) layers.push_back(layer_of(true, shape.pen.rgb));
+  if (shape.fill.kind != scene::Fill::kNone) layers.push_back(layer_of(false, shape.fill.rgb));
+  cairo_surface_flush(image);
+  unsigned char* pixels = cairo_image_surface_get_data(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const int from_x = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+  const int to_x = std::min(width, static_cast<int>(std::ceil(x1)) + 1);
+  const int from_y = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  const int to_y = std::min(height, static_cast<int>(std::ceil(y1)) + 1);
+  for (int y = from_y; y < to_y; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int x = from_x; x < to_x; ++x) {
+      for (const Layer& layer : layers) {
+        const unsigned char* m = cairo_image_surface_get_data(layer.mask.get());
+        if (m[static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(layer.mask.get()) + x] >= 0x80) {
+          row[x] = (row[x] ^ layer.rgb) & 0xFFFFFF;
+          break;
+        }
+      }
+    }
+  }
+  cairo_surface_mark_dirty(image);
+}
+
 void DrawText(cairo_t* cr, const scene::Text& t) {
   // The toy text API goes through fontconfig; the Japanese Gothic face covers kana, kanji and the
   // unit signs, whatever FontName the original asked for.
@@ -111,7 +174,11 @@ void WritePng(const Picture& pic, const std::string& path, double zoom) {
   cairo_paint(cr.get());
   for (const auto& item : sc.items) {
     if (const auto* shape = std::get_if<scene::Shape>(&item)) {
-      DrawShape(cr.get(), *shape, sc.zoom);
+      if (shape->xor_pen) {
+        XorShape(surface.get(), *shape);
+      } else {
+        DrawShape(cr.get(), *shape, sc.zoom);
+      }
     } else {
       DrawText(cr.get(), std::get<scene::Text>(item));
     }

@@ -105,6 +105,8 @@ std::string ToSvg(const Picture& pic) {
   std::string body;
   std::set<std::string> hatch_ids;
   std::string defs;
+  // SVG has no pixel XOR: a shape drawn in XOR mode is drawn in its colour, and a pair of XOR drawings
+  // that cancel out on a raster shows twice here. The PNG writer and the screen render the XOR.
   for (const auto& item : sc.items) {
     if (const auto* shape = std::get_if<scene::Shape>(&item)) {
       std::string fill = "none";

@@ -60,13 +60,23 @@ QBrush HatchBrush(const scene::Fill& fill, double zoom) {
 }
 
 void DrawShape(QPainter& painter, const scene::Shape& shape, double zoom) {
+  // An XOR shape is drawn without smoothing as a raster XOR of source and destination, so that the same
+  // shape drawn again gives back the pixels of before (as the PNG writer renders it).
+  painter.save();
+  if (shape.xor_pen) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  }
   const QPainterPath path = PathOf(shape.path);
   if (shape.fill.kind == scene::Fill::kSolid) {
     painter.fillPath(path, ColorOf(shape.fill.rgb));
   } else if (shape.fill.kind == scene::Fill::kHatch) {
     painter.fillPath(path, HatchBrush(shape.fill, zoom));
   }
-  if (!shape.pen.on) return;
+  if (!shape.pen.on) {
+    painter.restore();
+    return;
+  }
   QPen pen(ColorOf(shape.pen.rgb), shape.pen.width);
   if (shape.pen.dash.empty()) {
     pen.setCapStyle(Qt::RoundCap);
@@ -80,6 +90,7 @@ void DrawShape(QPainter& painter, const scene::Shape& shape, double zoom) {
     pen.setJoinStyle(Qt::MiterJoin);
   }
   painter.strokePath(path, pen);
+  painter.restore();
 }
 
 void DrawText(QPainter& painter, const scene::Text& t) {
