@@ -76,10 +76,10 @@ void TenkaiSet_Marking(const std::string& mode) {
     Marking_Size(w, "ﾏｰｷﾝｸﾞ縦", m.ﾏｰｷﾝｸﾞ縦);
     Marking_Size(w, "ﾏｰｷﾝｸﾞ移動距離", m.ﾏｰｷﾝｸﾞ移動距離);
     Marking_Size(w, "ﾏｰｷﾝｸﾞ行間", m.ﾏｰｷﾝｸﾞ行間);
-    Marking_Size(w, "印刷・表示横", m.印刷・表示横);
-    Marking_Size(w, "印刷・表示縦", m.印刷・表示縦);
-    Marking_Size(w, "印刷・表示移動距離", m.印刷・表示移動距離);
-    Marking_Size(w, "印刷・表示行間", m.印刷・表示行間);
+    Marking_Size(w, "印刷・表示横", m.印刷_表示横);
+    Marking_Size(w, "印刷・表示縦", m.印刷_表示縦);
+    Marking_Size(w, "印刷・表示移動距離", m.印刷_表示移動距離);
+    Marking_Size(w, "印刷・表示行間", m.印刷_表示行間);
     w.Bool("文字列1", m.文字列1);
     w.Bool("文字列2", m.文字列2);
     w.Dbl("ハゼ面積", m.ハゼ面積);
@@ -97,8 +97,8 @@ void TenkaiSet_Marking(const std::string& mode) {
     w.Int("ﾏｰｷﾝｸﾞ印字設定", m.ﾏｰｷﾝｸﾞ印字設定);
   });
   if (mode != "LOAD") return;
-  m.印刷・表示横 = Print_Size_Up(m.印刷・表示横);
-  m.印刷・表示縦 = Print_Size_Up(m.印刷・表示縦);
+  m.印刷_表示横 = Print_Size_Up(m.印刷_表示横);
+  m.印刷_表示縦 = Print_Size_Up(m.印刷_表示縦);
   Hyphen_Load(keitou, KeitouNo_Hyphen);
   Hyphen_Load(ita, ItaNo_Hyphen);
 }

@@ -24,10 +24,10 @@ struct Marking_Values {
   double ﾏｰｷﾝｸﾞ縦 = 0;           //   height of a character
   double ﾏｰｷﾝｸﾞ移動距離 = 0;     //   position of text 1
   double ﾏｰｷﾝｸﾞ行間 = 0;         //   spacing of text 1 and text 2
-  double 印刷・表示横 = 0;        // printed sheets and screen: the same four
-  double 印刷・表示縦 = 0;
-  double 印刷・表示移動距離 = 0;
-  double 印刷・表示行間 = 0;
+  double 印刷_表示横 = 0;        // printed sheets and screen: the same four
+  double 印刷_表示縦 = 0;
+  double 印刷_表示移動距離 = 0;
+  double 印刷_表示行間 = 0;
   int16_t 文字列1 = 0;            // -1: text 1 in full-width characters
   int16_t 文字列2 = 0;            // -1: text 2 in full-width characters
   double ハゼ面積 = 0;            // 0/1: the ㎡ calculation includes the seams (shown by the dialog only)

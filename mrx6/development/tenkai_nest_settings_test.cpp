@@ -72,8 +72,8 @@ TEST_F(Tenkai_Nesting_Test, LoadFillsTheFieldsOfTheirColumns) {
   EXPECT_EQ(Maru_Duct.接合部カット, 112);
   EXPECT_EQ(Maru_Duct.切幅[1], 118.5);
   EXPECT_EQ(Maru_Duct.切幅[6], 123.5);
-  EXPECT_EQ(Maru_Duct.R・RTﾊｾﾞ形式, 125);
-  EXPECT_EQ(Maru_Duct.丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定, 130.5);
+  EXPECT_EQ(Maru_Duct.R_RTﾊｾﾞ形式, 125);
+  EXPECT_EQ(Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定, 130.5);
   EXPECT_EQ(Maru_HazeSiro[1][1][1], 104.5);  // row 1: 亜鉛鉄板 接合ﾊｾﾞ S, 05t
   EXPECT_EQ(Maru_HazeSiro[2][1][8], 211.5);  // row 2: its W side, S2
   EXPECT_EQ(Maru_HazeSiro[1][2][1], 304.5);  // row 3: 亜鉛鉄板 繋ぎﾊｾﾞ S
@@ -174,14 +174,14 @@ TEST_F(Tenkai_Nesting_Test, MarkingRoundsThePrintedSizesUpOnLoadOnly) {
     Store("ﾏｰｷﾝｸﾞ設定", "印刷・表示縦", c.stored);
     Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ横", c.stored);
     TenkaiSet_Marking("LOAD");
-    EXPECT_DOUBLE_EQ(Marking_Settings.印刷・表示横, c.loaded);
-    EXPECT_DOUBLE_EQ(Marking_Settings.印刷・表示縦, c.loaded);
+    EXPECT_DOUBLE_EQ(Marking_Settings.印刷_表示横, c.loaded);
+    EXPECT_DOUBLE_EQ(Marking_Settings.印刷_表示縦, c.loaded);
     EXPECT_EQ(Marking_Settings.ﾏｰｷﾝｸﾞ横, c.stored);
   }
   Store("ﾏｰｷﾝｸﾞ設定", "ﾏｰｷﾝｸﾞ行間", "12.5mm");
   TenkaiSet_Marking("LOAD");
   EXPECT_EQ(Marking_Settings.ﾏｰｷﾝｸﾞ行間, 12.5);
-  Marking_Settings.印刷・表示横 = 3.215;
+  Marking_Settings.印刷_表示横 = 3.215;
   TenkaiSet_Marking("SAVE");
   EXPECT_EQ(Stored("ﾏｰｷﾝｸﾞ設定", "印刷・表示横").AsDouble(), 3.215);
 }

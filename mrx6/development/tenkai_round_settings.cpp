@@ -31,12 +31,12 @@ void Maru_Row1(Tenkai_Walk& w) {
   w.Int("接合部カット", d.接合部カット);
   for (std::size_t k = 1; k <= 6; ++k) w.Dbl(Cut_Width_Columns[k], d.切幅[k]);
   w.Int("重ねシロ線", d.重ねシロ線);
-  w.Int("R・RTﾊｾﾞ形式", d.R・RTﾊｾﾞ形式);
+  w.Int("R・RTﾊｾﾞ形式", d.R_RTﾊｾﾞ形式);
   w.Dbl("T管開口補正ｻｲｽﾞ", d.T管開口補正ｻｲｽﾞ);
   w.Dbl("Y管開口補正ｻｲｽﾞ", d.Y管開口補正ｻｲｽﾞ);
   w.Dbl("丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", d.丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定);
   w.Dbl("丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", d.丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ);
-  w.Dbl("丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定", d.丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定);
+  w.Dbl("丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定", d.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定);
 }
 
 }  // namespace

@@ -21,12 +21,12 @@ struct Maru_Duct_Values {
   int16_t 接合部カット = 0;
   std::array<double, 7> 切幅{};         // one-stroke cut widths by thickness index 1-6
   int16_t 重ねシロ線 = 0;                // overlap-allowance line: 0 marked, 1 not
-  int16_t R・RTﾊｾﾞ形式 = 0;              // seam shape of R and RT pipes: 0 pattern A, 1 B
+  int16_t R_RTﾊｾﾞ形式 = 0;              // seam shape of R and RT pipes: 0 pattern A, 1 B
   double T管開口補正ｻｲｽﾞ = 0;
   double Y管開口補正ｻｲｽﾞ = 0;
   double 丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定 = 0;           // 0 none, 1 centre line, 2 both, 3 joint line
   double 丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ = 0;           // 0 pattern A, 1 B
-  double 丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定 = 0;     // 0 pattern A, 1 B
+  double 丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定 = 0;     // 0 pattern A, 1 B
 };
 extern Maru_Duct_Values Maru_Duct;
 // The round-duct marking lines as the developments read them: the whole part of 丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定.
