@@ -14,10 +14,13 @@ extern std::filesystem::path NestFolder;
 // Sets AppFolder to the home folder and NestFolder below it (the folders are not created here).
 void SetRuzaFolders(const std::filesystem::path& app_folder);
 
-// A folder as the shop's settings store it, on this system. A Windows path with a drive ("C:\MRX\Data")
-// or a network share ("\\server\share\x") lies under the home folder without its drive or server
-// (<home>/MRX/Data, <home>/share/x); a text without a root lies under AppFolder; a path with a root
-// of this system stays as it is. Backslashes separate folders.
+// A folder as the original wrote it on Windows (in settings, NestPath.dat or its own fixed texts), on
+// this system. A path with a drive ("C:\MRX\Data") or a network share ("\\server\share\x") lies under the
+// home folder without its drive or server (<home>/MRX/Data, <home>/share/x); the suite's own folder of
+// the original installation ("C:\Program Files\BRENMORE\MRX6\") is the home folder itself; a text without
+// a root lies under AppFolder (the home folder before start-up has set it). Backslashes and slashes both
+// separate folders, and ".." never leads out of the home folder. A path with a root of this system stays
+// where it is. A trailing separator is dropped.
 std::filesystem::path MapStoredFolder(std::string_view text);
 // True when the text names a folder from a root: a drive letter, a network share or "/".
 bool HasFolderRoot(std::string_view text);
