@@ -141,6 +141,7 @@ struct LayoutKindRow {
 };
 constexpr LayoutKindRow kLayoutKinds[] = {
     {"Panel", LayoutKind::Box},
+    {"Frame", LayoutKind::Box},  // the forms model's frame is the panel of a window
     {"Splitter", LayoutKind::Box},
     {"PageControl", LayoutKind::PageControl},
     {"CategoryPanel", LayoutKind::CategoryPanel},

@@ -2,12 +2,19 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <thread>
 
+#include "nest/data/database.h"
+#include "nest/shell/layout_file.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/name_tables.h"
+#include "nest/shell/ruza_database.h"
 #include "nest/shell/ui_words.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
@@ -47,32 +54,6 @@ namespace {
 vb::InstanceLock instance_lock;
 vb::LocalListener instance_listener;
 
-std::string Word(int16_t number) { return Ruza_Seams.Get_Word ? Ruza_Seams.Get_Word(number) : GetWord(number); }
-
-void Log_Word(LogKind kind, int16_t word, const std::string& detail) {
-  if (Ruza_Seams.Log_Word) return Ruza_Seams.Log_Word(kind, word, detail);
-  switch (kind) {
-    case LogKind::Information: LogWord(word, detail); break;
-    case LogKind::Warning: WarningWord(word, detail); break;
-    case LogKind::Error: ErrorWord(word, detail); break;
-  }
-}
-
-void Warning_Detail(const std::string& text, const std::string& detail) {
-  if (Ruza_Seams.Warning_Detail) return Ruza_Seams.Warning_Detail(text, detail);
-  WarningDetail(text, detail);
-}
-
-void Log_Message(const std::string& text) {
-  if (Ruza_Seams.Log_Message) return Ruza_Seams.Log_Message(text);
-  LogMessage(text);
-}
-
-bool Ask_Words_Warning(int16_t first, int16_t second) {
-  if (Ruza_Seams.Ask_Words_Warning) return Ruza_Seams.Ask_Words_Warning(first, second);
-  return AskWordsWarning(first, second, 0, 0, "");
-}
-
 // The log view shows the message log, newest line on top.
 void Show_Message_Log() {
   if (!frmNestMain.IsLoaded()) return;
@@ -107,92 +88,67 @@ void Folder_Error(const char* text, int32_t code) {
 
 }  // namespace
 
-std::filesystem::path Home_Path(std::string_view text) {
-  const std::filesystem::path home = vb::HomeFolder();
-  std::string t(text);
-  const bool drive = t.size() >= 2 && std::isalpha(static_cast<unsigned char>(t[0])) && t[1] == ':';
-  if (!drive && !t.empty() && t[0] == '/') {
-    std::filesystem::path own_path = std::filesystem::path(t).lexically_normal();
-    if (!own_path.has_filename() && own_path.has_parent_path() && own_path != own_path.root_path()) {
-      own_path = own_path.parent_path();  // a folder is named without its trailing separator
-    }
-    return own_path;
-  }
-  if (drive) t.erase(0, 2);
-  for (char& c : t) {
-    if (c == '\\') c = '/';
-  }
-  // The suite's own folder of the original installation is the home folder here.
-  static const std::string own = "/program files/brenmore/mrx6";
-  std::string lower = t;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (drive && lower.starts_with(own) && (lower.size() == own.size() || lower[own.size()] == '/')) {
-    t.erase(0, own.size());
-  }
-  while (!t.empty() && t.front() == '/') t.erase(0, 1);
-  std::filesystem::path result = home;
-  std::size_t start = 0;
-  while (start <= t.size()) {
-    const std::size_t end = t.find('/', start);
-    const std::string part = t.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!part.empty() && part != ".") {
-      // A ".." never leads out of the home folder.
-      if (part == "..") {
-        if (result != home) result = result.parent_path();
-      } else {
-        result /= part;
-      }
-    }
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return result;
-}
-
 TfrmNestMain::TfrmNestMain() {
   Caption = "Ruza";
-  // 1033 x 908 pixels of the default layout, in twips.
+  // The default layout's placement, 1033 x 908 pixels, in twips; its sizes when floated or docked.
   Move(133 * 15, 44 * 15, 1033 * 15, 908 * 15);
   ScaleWidth = 1017 * 15;
   ScaleHeight = 870 * 15;
+  Dock.UndockWidth = Dock.LRDockWidth = 1033;
+  Dock.UndockHeight = Dock.TBDockHeight = 784;
   Panel_DockSite.BorderStyle = 0;
-  Panel_DockSite.Move(0, 0, 250 * 15, 700 * 15);
+  Panel_DockSite.Move(0, 0, 250 * 15, 787 * 15);
   Panel_Statas_展開フォルダー名.BorderStyle = 1;
-  Panel_Statas_展開フォルダー名.Move(0, 848 * 15, 1017 * 15, 22 * 15);
   Panel_Bottom.BorderStyle = 0;
-  Panel_Bottom.Move(0, 760 * 15, 1017 * 15, 88 * 15);
+  Panel_Bottom.Move(0, 809 * 15, 1017 * 15, 61 * 15);
   const char* captions[] = {"メッセージ", "ログ", "デバッグ"};
   vb::Frame* pages[] = {&TabSheet_Message, &TabSheet_Log, &TabSheet_Debug};
   for (int16_t i = 0; i < 3; ++i) {
     pages[i]->BorderStyle = 0;
     pages[i]->Caption = captions[i];
-    pages[i]->Move(0, 0, 1017 * 15, 66 * 15);
     PageControl_Message[i].Caption = captions[i];
-    PageControl_Message[i].Move(i * 100 * 15, 66 * 15, 100 * 15, 22 * 15);
   }
-  for (vb::ListBox* list : {&ListBox_Message, &ListBox_Debug}) list->Move(0, 0, 1017 * 15, 66 * 15);
   ListBox_Debug.FontName = "Monospace";
-  ListView_Log.Move(0, 0, 1017 * 15, 66 * 15);
   ListView_Log.AddColumn("ログ", 650 * 15);
   ListView_Log.AddColumn("日時", 140 * 15, 2);
+  ArrangeMessagePane();
   PageControl_Message.Click = [this](int16_t Index) {
     if (PageControl_Message[Index].Value) SetActivePage(Index);
   };
   SetActivePage(0);
 
-  // The constructor's registrations: the message pane becomes the program's log.
-  if (Ruza_Seams.Register_Message_Views) {
-    Ruza_Seams.Register_Message_Views(*this);
-  } else {
-    SetMessageLogView(Show_Message_Log, [this](const LogItem&) { ShowLogPage(); });
-    SetMessageListBox(&ListBox_Message);
-    SetDebugListBox(&ListBox_Debug);
-  }
+  // The shell's state belongs to this window from now on; the data sets start empty; the message pane
+  // becomes the program's log; the settings objects are made (read in FormCreate).
+  InitGlobalProcess(*this);
+  InitDataSetPool();
+  SetMessageLogView(Show_Message_Log, [this](const LogItem&) { ShowLogPage(); });
+  SetMessageListBox(&ListBox_Message);
+  SetDebugListBox(&ListBox_Debug);
+  MaterialNameList.clear();
+  ThicknessCodeList.clear();
+  MainSetting = std::make_unique<T_MainSettingClass>();
+  LaserSetting = std::make_unique<T_LaserSettingClass>();
   Load = [this] { FormCreate(); };
   Unload = [this](int16_t&) {
     FormClose();
     FormDestroy();
   };
+}
+
+void TfrmNestMain::ArrangeMessagePane() {
+  constexpr double tab_height = 22 * 15;
+  const double width = Panel_Bottom.Width;
+  Panel_Bottom.Top = std::max(0.0, ScaleHeight - Panel_Bottom.Height);
+  const double page_height = std::max(0.0, Panel_Bottom.Height - tab_height);
+  vb::Frame* pages[] = {&TabSheet_Message, &TabSheet_Log, &TabSheet_Debug};
+  for (int16_t i = 0; i < 3; ++i) {
+    pages[i]->Move(0, 0, width, page_height);
+    PageControl_Message[i].Move(i * 100 * 15, page_height, 100 * 15, tab_height);
+  }
+  for (vb::ListBox* list : {&ListBox_Message, &ListBox_Debug}) list->Move(0, 0, width, page_height);
+  ListView_Log.Move(0, 0, width, page_height);
+  Panel_Statas_展開フォルダー名.Move(0, std::max(0.0, Panel_Bottom.Top - tab_height), width, tab_height);
+  Panel_DockSite.Height = Panel_Statas_展開フォルダー名.Top;
 }
 
 int16_t TfrmNestMain::ActivePageIndex() const {
@@ -227,7 +183,7 @@ void TfrmNestMain::FormCreate() {
   Wait_Single_Instance();
   WriteLanguageFileOnExit = true;
   NestingDone = AllNCDone = DXFOutDone = false;
-  ReportWorkFolder = Home_Path("C:\\NestWork\\");
+  ReportWorkFolder = MapStoredFolder("C:\\NestWork\\");
 
   SetRuzaFolders(vb::HomeFolder());
   TempFolder = AppFolder / "Temp";
@@ -238,42 +194,54 @@ void TfrmNestMain::FormCreate() {
   if (!Make_Folder(TempFolder)) return Folder_Error("Ruza Temp Floder Error!", 2);
   if (!Make_Folder(CSVFolder)) return Folder_Error("Ruza CSV Floder Error!", 2);
 
-  // The language file: deleted on request, then opened; missing, the built-in texts stand.
+  // The language file: deleted on request, then opened; missing, the built-in texts stand and the file
+  // is written at exit.
   const std::filesystem::path language = NestFolder / "Ruza.lng";
   if (!KeepLanguageFile && vb::File_Exists(language)) {
     std::error_code ec;
     std::filesystem::remove(language, ec);
-    Warning_Detail("ファイルを削除しました。( Delete File )", language.string());
+    WarningDetail("ファイルを削除しました。( Delete File )", language.string());
   }
-  const bool language_there = Ruza_Seams.Open_Language_File ? Ruza_Seams.Open_Language_File(language)
-                                                            : vb::File_Exists(language);
-  Log_Word(language_there ? LogKind::Information : LogKind::Warning, language_there ? 157 : 156, language.string());
+  if (OpenLanguageFile(language) == 0) {
+    LogWord(157, language.string());
+  } else {
+    WarningWord(156, language.string());
+  }
 
   // The layout file, written from the default layout when missing.
   const std::filesystem::path layout = NestFolder / "Ruza.ini";
-  if (!vb::File_Exists(layout)) Call(Ruza_Seams.Write_Default_Layout_File, layout);
-  const bool layout_there = Ruza_Seams.Open_Layout_File ? Ruza_Seams.Open_Layout_File(layout) : vb::File_Exists(layout);
-  Log_Word(layout_there ? LogKind::Information : LogKind::Warning, layout_there ? 157 : 156, layout.string());
-
-  // Settings: defaults used ask whether to set them up at the first idle moment.
-  if (Ruza_Seams.Load_Settings && Ruza_Seams.Load_Settings()) {
-    if (Ask_Words_Warning(158, 77)) Call(Ruza_Seams.Set_First_Start);
+  if (!vb::File_Exists(layout)) WriteDefaultLayoutFile(layout);
+  if (OpenLayoutFile(layout) == 0) {
+    LogWord(157, layout.string());
+  } else {
+    WarningWord(156, layout.string());
   }
-  Call(Ruza_Seams.Take_Current_Machine);
+
+  // Settings: defaults used ask whether to set them up at the first idle moment. Ruza always starts on
+  // machine 1; the micro-joint checks belong to laser machines only.
+  if (MainSetting->LoadFromFile()) {
+    if (AskWordsWarning(158, 77, 0, 0, "")) MainSetting->Record().SetByte(main_offset::SetupRequest, 1);
+  }
+  MainSetting->SelectMachine(1);
+  LaserSetting->LoadFromFile();
+  if (!MainSetting->GetCurrentMachine().IsLaser()) {
+    MainSetting->Record().SetByte(main_offset::MicroJointEditChecked, 0);
+    MainSetting->Record().SetByte(main_offset::MicroJointShowChecked, 0);
+  }
 
   // Ruza's database, written from the empty template when missing, rebuilt without M_Condition.
-  const std::filesystem::path database = NestFolder / "Ruza.mdb";
-  if (!vb::File_Exists(database)) Call(Ruza_Seams.Write_Default_Database, database);
-  if (Ruza_Seams.Open_Database && !Ruza_Seams.Open_Database(database)) Call(Ruza_Seams.Rebuild_Database);
+  OpenNestDataBase(NestFolder / "Ruza.mdb");
   Call(Ruza_Seams.Load_Yadome);
 
   TabSheet_Debug.Visible = false;
   PageControl_Message[2].Visible = false;
-  Call(Ruza_Seams.Translate_Form, *this);
-  Call(Ruza_Seams.Load_Word_Table);
-  Call(Ruza_Seams.Load_Layout, *this);
-  Call(Ruza_Seams.Load_Name_Table_Words);
-  Call(Ruza_Seams.Fill_Name_Lists);
+  TranslateForm(*this);
+  LoadWordTable(WordTable);
+  LoadDockState(static_cast<vb::Form&>(*this));
+  LoadControlLayout(Panel_Bottom, Name);
+  ArrangeMessagePane();
+  // The material names as the UI words name them, then the material and thickness lists.
+  ApplyMaterialWords();
   HelpAvailable = vb::File_Exists(NestFolder / "Ruza.chm");
 }
 
@@ -283,10 +251,14 @@ void TfrmNestMain::StartupIdle() {
   Call(Ruza_Seams.Create_Dock_Forms, *this);
   ReadNestPath();
   if (Ruza_Seams.Read_Hand_Over) Ruza_Seams.Read_Hand_Over(HandOverPath, HandOverFolder);
-  Call(Ruza_Seams.Show_First_Start_Dialogs);
+  if (MainSetting->Record().Flag(main_offset::SetupRequest)) {
+    Call(Ruza_Seams.Show_First_Start_Dialogs);
+    MainSetting->Record().SetByte(main_offset::SetupRequest, 0);
+  }
+  MainSetting->Record().SetByte(main_offset::ShapeInfoChecked, 0);
   LastSystemError = 0;
   Call(Ruza_Seams.Convert_Old_Settings_At_Start);
-  Call(Ruza_Seams.Add_NC_Data_Columns);
+  AddNCDataColumns();
   Call(Ruza_Seams.Check_Parts_Size);
   LogBootCommands();
   Call(Ruza_Seams.Show_Micro_Joint_Actions, *this);
@@ -314,16 +286,16 @@ bool TfrmNestMain::ReadNestPath() {
     // A file with no line at all names no folder.
     HandOverFolder = text.empty() ? std::string() : line + "/";
   } else {
-    Log_Word(LogKind::Error, 156, file.string());
+    ErrorWord(156, file.string());
     HandOverFolder = "C:\\Program Files\\BRENMORE\\MRX6\\";
   }
-  HandOverPath = HandOverFolder.empty() ? std::filesystem::path() : Home_Path(HandOverFolder);
+  HandOverPath = HandOverFolder.empty() ? std::filesystem::path() : MapStoredFolder(HandOverFolder);
   if (!HandOverFolder.empty() && vb::Dir_Exists(HandOverPath)) {
-    Log_Word(LogKind::Information, 160, HandOverPath.string());
+    LogWord(160, HandOverPath.string());
     Panel_Statas_展開フォルダー名.Caption = HandOverPath.string();
     return false;
   }
-  if (!HandOverFolder.empty()) Log_Word(LogKind::Error, 159, HandOverPath.string());
+  if (!HandOverFolder.empty()) ErrorWord(159, HandOverPath.string());
   Panel_Statas_展開フォルダー名.Caption = "";
   return true;
 }
@@ -333,7 +305,7 @@ void TfrmNestMain::WriteNestPath(const std::string& folder) {
 }
 
 void TfrmNestMain::LogBootCommands() {
-  for (const std::string& p : Ruza_Params) Log_Message("Boot Command: ( " + p + " )");
+  for (const std::string& p : Ruza_Params) LogMessage("Boot Command: ( " + p + " )");
 }
 
 void TfrmNestMain::Restart(const std::string& extra) {
@@ -355,22 +327,31 @@ void TfrmNestMain::Restart(const std::string& extra) {
 void TfrmNestMain::FormClose() {
   if (CSVMode && NestingDone && (AllNCDone || DXFOutDone)) Call(Ruza_Seams.Export_CSV_At_Close);
   Call(Ruza_Seams.Release_Hand_Over);
-  Call(Ruza_Seams.Write_Form_Texts_If_Missing, *this);
-  Call(Ruza_Seams.Save_Word_Table);
-  Call(Ruza_Seams.Save_Layout, *this);
+  WriteFormTextsIfMissing(*this);
+  SaveWordTable(WordTable);
+  SaveDockState(static_cast<vb::Form&>(*this));
+  SaveControlLayout(Panel_Bottom, Name);
+  Call(Ruza_Seams.Save_Dock_Forms, *this);
   Call(Ruza_Seams.Save_Yadome);
 }
 
 void TfrmNestMain::FormDestroy() {
   if (destroyed_) return;
   destroyed_ = true;
+  // After a system error this run's layout, words and settings are not written.
   if (LastSystemError == 0) {
-    Call(Ruza_Seams.Free_Layout_File);
-    if (WriteLanguageFileOnExit) Call(Ruza_Seams.Close_Language_File, true);
-    Call(Ruza_Seams.Save_Settings);
+    FreeLayoutFile();
+    if (WriteLanguageFileOnExit) CloseLanguageFile(true, true);
+    if (MainSetting) MainSetting->SaveToFile();
   }
-  Call(Ruza_Seams.Close_Database);
-  ClearMessageLogRegistrations();
+  DoneGlobalProcess();
+  FreeDataSetPool();
+  NestDataBase.reset();
+  MainSetting.reset();
+  LaserSetting.reset();
+  CurrentMachineSetting = nullptr;
+  MaterialNameList.clear();
+  ThicknessCodeList.clear();
   // The next Ruza waits for this lock: it goes once every file of this one is written.
   Release_Single_Instance();
 }

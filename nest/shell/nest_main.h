@@ -1,12 +1,12 @@
 // Ruza's main window and its start-up: the folders, the language and layout files, the settings, Ruza.mdb,
-// the message pane (log, message list, hidden debug page), the one-shot step when the program first
-// becomes idle (the hand-over folder named in NestPath.dat, the boot command lines), the orderly close and
-// the restart of Ruza by itself.
+// the UI words, the name tables, the message pane (log, message list, hidden debug page), the one-shot
+// step when the program first becomes idle (the hand-over folder named in NestPath.dat, the boot command
+// lines, the later Ruza.mdb columns), the orderly close that writes Ruza.ini, Ruza.lng and the settings
+// files, and the restart of Ruza by itself.
 //
-// The settings records, the log, the UI words, the layout file, the database and the nesting engine are
-// modules of their own; start-up reaches them through Ruza_Seams, which their installers fill. Until a
-// module is installed its seam does nothing, except the log, the words and the question, which default
-// to the message log and the UI words of this library.
+// The parts of Ruza that come later (the hand-over data, the dockable lists, the settings dialogs, the old
+// settings converter, the nesting engine's checks) are reached through Ruza_Seams, which their installers
+// fill; until one is installed its step does nothing.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -16,75 +16,27 @@
 
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
+#include "platform/forms/docking.h"
 #include "platform/forms/forms.h"
 
 namespace nest {
 
-// Kinds of log lines, as the log shows their pictures.
-enum class LogKind { Information = 0, Warning = 1, Error = 2 };
-
 class TfrmNestMain;
 
-// What start-up and close call of the other modules of Ruza. Every member may be left empty: start-up
-// then skips that step (the log, the words and the question use the message log and the UI words).
+// What start-up and close call of the later parts of Ruza. Every member may be left empty: that step is
+// then skipped.
 struct Ruza_Start_Seams {
-  // Message log: a line composed of a UI word and a detail ("word( detail )"; the error kind brings the
-  // log page forward), a warning line of a text and a detail ("text ( detail )"), a plain information
-  // line.
-  std::function<void(LogKind kind, int16_t word, const std::string& detail)> Log_Word;
-  std::function<void(const std::string& text, const std::string& detail)> Warning_Detail;
-  std::function<void(const std::string& text)> Log_Message;
-  // The log, the message list and the debug list of the main window become the program's.
-  std::function<void(TfrmNestMain& main)> Register_Message_Views;
-  // A UI word by number (built-in or from Ruza.lng).
-  std::function<std::string(int16_t number)> Get_Word;
-  // The OK/Cancel warning built from two words, logged with its answer; true on OK.
-  std::function<bool(int16_t first, int16_t second)> Ask_Words_Warning;
-
-  // Language file: open (true when the file existed), apply to a form, load the word table; at close
-  // write the form texts when the file is missing and save the word table; at exit close (with writing).
-  std::function<bool(const std::filesystem::path& file)> Open_Language_File;
-  std::function<void(vb::Form& form)> Translate_Form;
-  std::function<void()> Load_Word_Table;
-  std::function<void(vb::Form& form)> Write_Form_Texts_If_Missing;
-  std::function<void()> Save_Word_Table;
-  std::function<void(bool write)> Close_Language_File;
-
-  // Layout file Ruza.ini: the default file written when missing, open (true when the file existed),
-  // restore and save the main window's layout, close writing the file.
-  std::function<void(const std::filesystem::path& file)> Write_Default_Layout_File;
-  std::function<bool(const std::filesystem::path& file)> Open_Layout_File;
-  std::function<void(TfrmNestMain& main)> Load_Layout;
-  std::function<void(TfrmNestMain& main)> Save_Layout;
-  std::function<void()> Free_Layout_File;
-
-  // Settings: load (true when defaults were used), mark the first start (the settings dialogs show at
-  // the idle step), take the current machine and the laser table, show the first-start dialogs and
-  // clear the mark, save everything at exit.
-  std::function<bool()> Load_Settings;
-  std::function<void()> Set_First_Start;
-  std::function<void()> Take_Current_Machine;
-  std::function<void()> Show_First_Start_Dialogs;
-  std::function<void()> Save_Settings;
-
-  // Ruza.mdb: the template written when missing, opened (true when M_Condition is in it), rebuilt,
-  // Yadome loaded and saved, the later columns added, closed at exit.
-  std::function<void(const std::filesystem::path& file)> Write_Default_Database;
-  std::function<bool(const std::filesystem::path& file)> Open_Database;
-  std::function<void()> Rebuild_Database;
+  // Yadome on Ruza.mdb: loaded at start, saved at close.
   std::function<void()> Load_Yadome;
   std::function<void()> Save_Yadome;
-  std::function<void()> Add_NC_Data_Columns;
-  std::function<void()> Close_Database;
+  // The settings dialogs the first start shows when the user chose to set the settings up.
+  std::function<void()> Show_First_Start_Dialogs;
 
-  // Name tables: the material names from the UI words, then the material and thickness lists.
-  std::function<void()> Load_Name_Table_Words;
-  std::function<void()> Fill_Name_Lists;
-
-  // Later parts of Ruza, called at the idle step and the close: the docked lists, the hand-over data
-  // (0 when read, also for an empty folder), old settings files, parts that do not fit the sheet, the
-  // micro-joint actions, DXFHeader.txt, the network drive check, and the CSV export at close.
+  // The docked lists and their dock panel: made at the idle step, their layout saved at close. The hand-
+  // over data (0 when read, also for an empty folder), old settings files, parts that do not fit the
+  // sheet, the micro-joint actions, DXFHeader.txt, the network drive check, and the CSV export at close.
   std::function<void(TfrmNestMain& main)> Create_Dock_Forms;
+  std::function<void(TfrmNestMain& main)> Save_Dock_Forms;
   std::function<int32_t(const std::filesystem::path& folder, const std::string& folder_text)> Read_Hand_Over;
   std::function<void()> Convert_Old_Settings_At_Start;
   std::function<void()> Check_Parts_Size;
@@ -121,13 +73,8 @@ extern std::vector<std::string> Ruza_Params;
 // Asks the program to end at once (the run sets it: headless the loop stops, on screen the event loop).
 extern std::function<void()> Ruza_Terminate;
 
-// A path as the original wrote it on Windows, inside the home folder: "C:\MRX\Data" is <home>/MRX/Data,
-// "C:\Program Files\BRENMORE\MRX6\" (the suite's own folder) is the home folder itself, a path without a
-// root lies under the home folder, a path of this system stays as it is.
-std::filesystem::path Home_Path(std::string_view text);
-
 // The main window.
-class TfrmNestMain : public vb::Form {
+class TfrmNestMain : public vb::Form, public vb::Dockable {
  public:
   vb::Frame Panel_DockSite{this, "Panel_DockSite"};
   vb::Label Panel_Statas_展開フォルダー名{this, "Panel_Statas_展開フォルダー名"};
@@ -148,6 +95,9 @@ class TfrmNestMain : public vb::Form {
   void SetActivePage(int16_t index);
   // The log's error hook: the log page comes to the front.
   void ShowLogPage() { SetActivePage(1); }
+  // The message pane sits at the bottom of the window with its tabs below the pages, the status panel
+  // above it; after its height was restored the rest follows.
+  void ArrangeMessagePane();
 
   void ParseCommandLine();
   void FormCreate();

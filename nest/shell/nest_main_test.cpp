@@ -4,9 +4,15 @@
 
 #include <fstream>
 
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/name_tables.h"
+#include "nest/shell/ruza_database.h"
 #include "nest/shell/shell_state_reset.h"
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/files/ini_file.h"
 #include "platform/files/test_folder.h"
+#include "platform/files/text_file.h"
 #include "platform/forms/forms.h"
 
 namespace nest {
@@ -20,7 +26,7 @@ class NestMainTest : public vb::DialogTest {
     vb::DialogTest::SetUp();
     Reset_All_State();
     home_ = vb::testing::FreshTestFolder() / "home";
-    fs::create_directories(home_);
+    fs::create_directories(home_ / "Ruza");
     setenv("HELMCAM_HOME", home_.c_str(), 1);
   }
   void TearDown() override {
@@ -28,111 +34,140 @@ class NestMainTest : public vb::DialogTest {
     Reset_All_State();
     vb::DialogTest::TearDown();
   }
+  fs::path Ruza(const char* name) const { return home_ / "Ruza" / name; }
+  // The log's captions, oldest first.
+  static std::vector<std::string> LogCaptions() {
+    std::vector<std::string> captions;
+    for (auto it = MessageLog.rbegin(); it != MessageLog.rend(); ++it) captions.push_back(it->Caption);
+    return captions;
+  }
   fs::path home_;
 };
 
-// Windows paths of the original land inside the home folder; paths of this system stay.
-TEST_F(NestMainTest, WindowsPathsMapIntoTheHomeFolder) {
-  struct Case {
-    const char* text;
-    fs::path expected;
-  };
-  const fs::path h = home_;
-  const Case cases[] = {
-      {"C:\\MRX\\Data", h / "MRX" / "Data"},
-      {"C:\\NestWork\\", h / "NestWork"},
-      {"c:\\program files\\BRENMORE\\MRX6\\", h},
-      {"C:\\Program Files\\BRENMORE\\MRX6\\NESTData\\2\\", h / "NESTData" / "2"},
-      {"C:\\Program Files\\BRENMORE\\MRX60", h / "Program Files" / "BRENMORE" / "MRX60"},
-      {"NESTData\\1", h / "NESTData" / "1"},
-      {"D:\\..\\..\\etc", h / "etc"},  // never out of the home folder
-      {"/srv/jobs/3/", "/srv/jobs/3"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(Home_Path(c.text), c.expected);
-  }
-}
-
-// Start-up calls the other modules in its order; the question after default settings decides the
-// first-start mark; the idle step reads NestPath.dat (here naming no folder), clears LastSystemError
-// and logs the parameters; with the error flag set nothing is written at exit.
+// Start-up in its order on a home folder with a language file and nothing else of Ruza's: the language
+// file is read (its caption and its word for the second material apply), the default layout is written,
+// read (so it is reported as loaded) and restored, defaults ask the settings question (OK marks the first start), Ruza.mdb is made. The idle
+// step reads NestPath.dat (here naming no folder), shows the first-start dialogs, adds the later Ruza.mdb
+// columns, clears LastSystemError and logs the parameters; with the error flag set nothing is written at
+// exit.
 TEST_F(NestMainTest, StartUpRunsItsStepsInOrder) {
+  vb::WriteTextFile(Ruza("Ruza.lng"), "[frmNestMain]\r\nCaption=Ruza 1\r\n[Message]\r\n0019=Stainless\r\n",
+                    vb::TextEncoding::CP932);
   std::vector<std::string> calls;
-  auto note = [&calls](std::string what) { return [&calls, what](auto&&...) { calls.push_back(what); }; };
-  Ruza_Seams.Open_Language_File = [&calls](const fs::path&) { calls.push_back("language"); return true; };
-  Ruza_Seams.Write_Default_Layout_File = [&calls](const fs::path& f) {
-    calls.push_back("layout default");
-    std::ofstream(f) << "[frmNestMain]\r\n";
-  };
-  Ruza_Seams.Open_Layout_File = [&calls](const fs::path&) { calls.push_back("layout"); return true; };
-  Ruza_Seams.Load_Settings = [&calls] { calls.push_back("settings"); return true; };
-  Ruza_Seams.Set_First_Start = note("first start");
-  Ruza_Seams.Take_Current_Machine = note("machine");
-  Ruza_Seams.Write_Default_Database = note("database default");
-  Ruza_Seams.Open_Database = [&calls](const fs::path&) { calls.push_back("database"); return false; };
-  Ruza_Seams.Rebuild_Database = note("rebuild");
-  Ruza_Seams.Load_Yadome = note("yadome");
-  Ruza_Seams.Translate_Form = note("translate");
-  Ruza_Seams.Load_Word_Table = note("words");
-  Ruza_Seams.Load_Layout = note("restore layout");
-  Ruza_Seams.Load_Name_Table_Words = note("name words");
-  Ruza_Seams.Fill_Name_Lists = note("name lists");
   Ruza_Seams.Read_Hand_Over = [&calls](const fs::path&, const std::string& text) {
     calls.push_back("hand-over [" + text + "]");
     return 0;
   };
-  Ruza_Seams.Show_First_Start_Dialogs = note("first-start dialogs");
-  Ruza_Seams.Add_NC_Data_Columns = note("columns");
-  Ruza_Seams.Write_DXF_Header = note("dxf header");
-  Ruza_Seams.Save_Settings = note("save settings");
-  Ruza_Seams.Free_Layout_File = note("write layout");
-  Ruza_Seams.Close_Language_File = note("write language");
+  Ruza_Seams.Show_First_Start_Dialogs = [&calls] { calls.push_back("first-start dialogs"); };
+  Ruza_Seams.Write_DXF_Header = [&calls](const fs::path&) { calls.push_back("dxf header"); };
   std::ofstream(home_ / "NestPath.dat");  // empty
   Ruza_Params = {"/CSV", "x"};
   dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
 
   TfrmNestMain& main = *frmNestMain;
-  EXPECT_EQ(calls, (std::vector<std::string>{"language", "layout default", "layout", "settings", "first start", "machine",
-                                            "database default", "database", "rebuild", "yadome", "translate", "words",
-                                            "restore layout", "name words", "name lists"}));
+  const std::string lng = Ruza("Ruza.lng").string();
+  const std::string ini = Ruza("Ruza.ini").string();
+  EXPECT_EQ(LogCaptions(), (std::vector<std::string>{"ファイルを読み込みました。(File load )( " + lng + " )",
+                                                    "ファイルを読み込みました。(File load )( " + ini + " )",
+                                                    "設定が初期化されました。設定しますか？ -> Ok"}));
+  EXPECT_EQ(main.Caption.get(), "Ruza 1");
+  EXPECT_EQ(MaterialNames[2], "Stainless");
+  EXPECT_EQ(MaterialNameList, (std::vector<std::string>{"亜鉛", "Stainless", "ガルバ", "塩ビ", "ボンデ", "鋼板",
+                                                        "スーパーダイマ"}));
+  EXPECT_EQ(ThicknessCodeList.size(), 8u);
+  // The default layout, written and restored: the message pane 61 pixels high at the window's bottom.
+  ASSERT_TRUE(fs::exists(ini));
+  EXPECT_EQ(main.Left.get(), 133 * 15);
+  EXPECT_EQ(main.Panel_Bottom.Height.get(), 61 * 15);
+  EXPECT_EQ(main.Panel_Bottom.Top.get(), 809 * 15);
+  EXPECT_EQ(main.Dock.UndockHeight, 784);
+  ASSERT_NE(MainSetting, nullptr);
+  EXPECT_TRUE(MainSetting->Record().Flag(main_offset::SetupRequest));
+  EXPECT_EQ(CurrentMachineSetting, &MainSetting->GetMachine(1));
+  ASSERT_NE(NestDataBase, nullptr);
+  EXPECT_TRUE(NestDataBase->TableExists("M_Condition"));
   EXPECT_TRUE(CSVMode);
   EXPECT_TRUE(KeepLanguageFile);
   EXPECT_FALSE(main.TabSheet_Debug.Visible);
   EXPECT_FALSE(main.PageControl_Message[2].Visible);
   EXPECT_EQ(main.ListView_Log.Columns()[0].Text, "ログ");
-  calls.clear();
+
   LastSystemError = 7;  // forgotten at the idle step
   main.StartupIdle();
-  EXPECT_EQ(calls, (std::vector<std::string>{"hand-over []", "first-start dialogs", "columns", "dxf header"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"hand-over []", "first-start dialogs", "dxf header"}));
+  EXPECT_FALSE(MainSetting->Record().Flag(main_offset::SetupRequest));
   EXPECT_EQ(LastSystemError, 0);
   EXPECT_EQ(HandOverFolder, "");
+  DataSet* nc = NestDataBase->OpenTable("D_NCData");
+  ASSERT_NE(nc, nullptr);
+  for (const char* column : {"PartsKukeiArea", "NCDataSortNo", "切断長"}) EXPECT_TRUE(nc->HasField(column)) << column;
+  nc->Close();
   ASSERT_GE(main.ListView_Log.ItemCount(), 2);
   EXPECT_EQ(main.ListView_Log.Item(0).Text, "Boot Command: ( x )");  // newest on top
   EXPECT_EQ(main.ListView_Log.Item(1).Text, "Boot Command: ( /CSV )");
   EXPECT_EQ(main.Panel_Statas_展開フォルダー名.Caption, "");
 
-  calls.clear();
+  const std::string layout_before = vb::ReadFileBytes(ini);
+  const std::string language_before = vb::ReadFileBytes(lng);
   LastSystemError = 3;
   vb::Unload(main);
-  EXPECT_TRUE(calls.empty()) << calls.front();
+  EXPECT_FALSE(fs::exists(Ruza("MainSetting.ini")));
+  EXPECT_EQ(vb::ReadFileBytes(ini), layout_before);
+  EXPECT_EQ(vb::ReadFileBytes(lng), language_before);
+  EXPECT_EQ(NestDataBase, nullptr);
+  EXPECT_EQ(MainSetting, nullptr);
 }
 
-// Cancel keeps the defaults without the first-start dialogs; a clean close writes layout, language and
-// settings in that order.
+// Cancel keeps the defaults without the first-start dialogs; a clean close writes the layout, the
+// language file with the main window's texts and the words, and every settings file at its record size.
 TEST_F(NestMainTest, CancelledSettingsQuestionAndACleanClose) {
-  std::vector<std::string> calls;
-  Ruza_Seams.Load_Settings = [] { return true; };
-  Ruza_Seams.Set_First_Start = [&calls] { calls.push_back("first start"); };
-  Ruza_Seams.Free_Layout_File = [&calls] { calls.push_back("write layout"); };
-  Ruza_Seams.Close_Language_File = [&calls](bool write) { calls.push_back(write ? "write language" : "close language"); };
-  Ruza_Seams.Save_Settings = [&calls] { calls.push_back("save settings"); };
+  int dialogs_shown = 0;
+  Ruza_Seams.Show_First_Start_Dialogs = [&dialogs_shown] { ++dialogs_shown; };
   dialogs.Answer(vb::vbCancel, "設定が初期化されました。設定しますか？", "確認");
   TfrmNestMain& main = *frmNestMain;
+  EXPECT_FALSE(MainSetting->Record().Flag(main_offset::SetupRequest));
   main.StartupIdle();
-  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(dialogs_shown, 0);
+  main.Left = 200 * 15;
   vb::Unload(main);
-  EXPECT_EQ(calls, (std::vector<std::string>{"write layout", "write language", "save settings"}));
+
+  EXPECT_EQ(vb::ReadFileBytes(Ruza("MainSetting.ini")).size(), 4368u);
+  for (int m = 1; m <= 9; ++m) {
+    EXPECT_EQ(vb::ReadFileBytes(Ruza(("MachinSetting0" + std::to_string(m) + ".ini").c_str())).size(), 5712u) << m;
+  }
+  EXPECT_FALSE(fs::exists(Ruza("MachinSetting00.ini")));
+  EXPECT_EQ(vb::ReadFileBytes(Ruza("LaserSetting.dat")).size(), 4610u);
+  const vb::IniFile layout = vb::IniFile::Load(Ruza("Ruza.ini"), vb::TextEncoding::CP932);
+  EXPECT_EQ(layout.Get("frmNestMain", "Left"), "200");
+  EXPECT_EQ(layout.Get("frmNestMain", "Panel_BottomHieght"), "61");
+  EXPECT_EQ(layout.Get("frmDuctPartsList", "ListViewListColumn1"), "80");  // the default's other sections stay
+  const vb::IniFile language = vb::IniFile::Load(Ruza("Ruza.lng"), vb::TextEncoding::CP932);
+  EXPECT_EQ(language.Sections(), (std::vector<std::string>{"frmNestMain", "Message"}));
+  EXPECT_EQ(language.Get("frmNestMain", "Caption"), "Ruza");
+  EXPECT_EQ(language.Get("Message", "158"), "設定が初期化されました。");
+  EXPECT_FALSE(language.HasKey("frmNestMain", "ListView_Log"));
+}
+
+// A later start reads back what the first one wrote: no question, the same layout.
+TEST_F(NestMainTest, ASecondStartReadsTheFilesBack) {
+  dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
+  {
+    TfrmNestMain& first = *frmNestMain;
+    first.StartupIdle();
+    MainSetting->Record().SetU16(main_offset::NestingSheetCount, 23);
+    first.Panel_Bottom.Height = 100 * 15;
+    vb::Unload(first);
+  }
+  vb::Forms::Reset();
+  Reset_All_State();
+  TfrmNestMain& second = *frmNestMain;
+  const std::vector<std::string> log = LogCaptions();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0], "ファイルを読み込みました。(File load )( " + Ruza("Ruza.lng").string() + " )");
+  EXPECT_EQ(log[1], "ファイルを読み込みました。(File load )( " + Ruza("Ruza.ini").string() + " )");
+  EXPECT_EQ(MainSetting->Record().U16(main_offset::NestingSheetCount), 23);
+  EXPECT_EQ(second.Panel_Bottom.Height.get(), 100 * 15);
+  EXPECT_EQ(second.Panel_Bottom.Top.get(), 770 * 15);  // still at the bottom of the 870-pixel inner area
 }
 
 }  // namespace
