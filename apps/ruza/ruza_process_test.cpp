@@ -6,12 +6,14 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
+#include "platform/files/ini_file.h"
 #include "platform/files/test_folder.h"
 #include "platform/process/launch.h"
 #include "platform/process/local_socket.h"
@@ -95,10 +97,11 @@ class RuzaProcessTest : public ::testing::Test {
   std::vector<Ruza> started_;
 };
 
-// A first start in an empty home folder: the three folders are made, the language and layout files are
-// reported missing (warnings, in that order), NestPath.dat is missing (an error line naming it), and the
-// fallback, the suite's own folder, is the home folder, which exists. The program's parameters are logged
-// as boot commands after that.
+// A first start in an empty home folder: the three folders are made, the language file is reported
+// missing (a warning), the default layout file is written and read, the settings were defaulted (the
+// question is asked), NestPath.dat is missing (an error line naming it), and the fallback, the suite's own
+// folder, is the home folder, which exists. The program's parameters are logged as boot commands after
+// that.
 TEST_F(RuzaProcessTest, AFreshHomeFolder) {
   Ruza r = Start({"再起動"});
   ASSERT_TRUE(WaitFor(r, "RUNNING")) << r.Output();
@@ -106,8 +109,9 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
   const std::string out = r.Output();
   const std::string h = home_.string();
   const std::vector<std::string> lines = {
+      "BOX 確認: 設定が初期化されました。設定しますか？",
       "LOG 4 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.lng )",
-      "LOG 4 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.ini )",
+      "LOG 2 ファイルを読み込みました。(File load )( " + h + "/Ruza/Ruza.ini )",
       "LOG 5 ファイルが見つかりませんでした。( " + h + "/NestPath.dat )",
       "LOG 2 フォルダーを設定しました。( " + h + " )",
       "LOG 2 Boot Command: ( 再起動 )",
@@ -120,6 +124,57 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
     at = found + line.size();
   }
   Close(r);
+}
+
+// What a first start leaves behind at its normal close: the settings records at their sizes, Ruza.mdb
+// as a SQLite file, the default layout (3,471 bytes with the original's 89-byte dock description of
+// MyPanel, which is 33 bytes here: "frmDuctPartsList", a line feed, "frmDuctSheetList"), and Ruza.lng with
+// the main window's section and every word. A second start reads them all back without the question and
+// leaves the settings as they were.
+TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Close(first);
+  const fs::path ruza = home_ / "Ruza";
+  EXPECT_EQ(fs::file_size(ruza / "MainSetting.ini"), 4368u);
+  for (int m = 1; m <= 9; ++m) {
+    EXPECT_EQ(fs::file_size(ruza / ("MachinSetting0" + std::to_string(m) + ".ini")), 5712u) << m;
+  }
+  EXPECT_FALSE(fs::exists(ruza / "MachinSetting00.ini"));
+  EXPECT_EQ(fs::file_size(ruza / "LaserSetting.dat"), 4610u);
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 33);
+  EXPECT_EQ(Slurp(ruza / "Ruza.mdb").substr(0, 16), std::string("SQLite format 3\0", 16));
+
+  const vb::IniFile language = vb::IniFile::Load(ruza / "Ruza.lng", vb::TextEncoding::CP932);
+  EXPECT_EQ(language.Sections(), (std::vector<std::string>{"frmNestMain", "Message"}));
+  // The main window's texts in the order it holds its controls: frames and tab sheets, the status
+  // panel, the page tabs; the list boxes and the log's list view have no texts in the file.
+  EXPECT_EQ(language.Keys("frmNestMain"),
+            (std::vector<std::string>{"Caption", "Panel_DockSite", "Panel_Statas_展開フォルダー名", "Panel_Bottom",
+                                      "TabSheet_Message", "TabSheet_Log", "TabSheet_Debug", "PageControl_Message(0)",
+                                      "PageControl_Message(1)", "PageControl_Message(2)"}));
+  EXPECT_EQ(language.Get("frmNestMain", "TabSheet_Log"), "ログ");
+  std::vector<std::string> word_keys;
+  for (int i = 0; i < 193; ++i) {
+    char key[8];
+    std::snprintf(key, sizeof key, "%03d", i);
+    word_keys.push_back(key);
+  }
+  EXPECT_EQ(language.Keys("Message"), word_keys);
+  EXPECT_EQ(language.Get("Message", "156"), "ファイルが見つかりませんでした。");
+  EXPECT_EQ(language.Get("Message", "192"), "プリンタ情報が更新されました。");
+
+  const std::string settings = Slurp(ruza / "MainSetting.ini");
+  Ruza second = Start({});
+  ASSERT_TRUE(WaitFor(second, "RUNNING")) << second.Output();
+  const std::string out = second.Output();
+  for (const char* file : {"Ruza.lng", "Ruza.ini"}) {
+    EXPECT_TRUE(Has(out, "LOG 2 ファイルを読み込みました。(File load )( " + (ruza / file).string() + " )")) << out;
+  }
+  EXPECT_FALSE(Has(out, "設定が初期化されました。")) << out;
+  Close(second);
+  EXPECT_EQ(Slurp(ruza / "MainSetting.ini"), settings);
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 33);
 }
 
 // NestPath.dat: empty names no folder (no line, nothing read); a path without a line break is the
