@@ -1,0 +1,107 @@
+// Ruza on a screen (a virtual X server in CTest): the program starts as main() starts it, from a hand-over
+// folder that NestPath.dat names, and the user looks at the log page of the main window's message pane.
+// The window is saved as a PNG in the test output folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/ruza/ruza_on_screen.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/shell_state_reset.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RuzaScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    home_ = vb::testing::FreshTestFolder() / "home";
+    fs::create_directories(home_ / "NESTData" / "1");
+    setenv("HELMCAM_HOME", home_.c_str(), 1);
+    unsetenv("HELMCAM_HEADLESS");
+  }
+  void TearDown() override { Reset_All_State(); }
+
+  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+  fs::path home_;
+};
+
+TEST_F(RuzaScreenTest, TheLogPageShowsTheStartUpAndTheBootCommands) {
+  std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(
+      &owner,
+      [] {
+        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
+               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
+      },
+      [&] {
+        looked = true;
+        TfrmNestMain& main = *frmNestMain;
+        QWidget* window = Host()->WindowOf(main);
+        // The settings question of a first start was answered before the window came up.
+        EXPECT_EQ(window->windowTitle(), QString("Ruza"));
+        auto* status = qobject_cast<QLabel*>(Host()->WidgetOf(main.Panel_Statas_展開フォルダー名));
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->text().toStdString(), (home_ / "NESTData" / "1").string());
+
+        // The user clicks the log tab: the log page comes forward with the newest line on top.
+        auto* tab = qobject_cast<QAbstractButton*>(Host()->WidgetOf(main.PageControl_Message[1]));
+        ASSERT_NE(tab, nullptr);
+        QTest::mouseClick(tab, Qt::LeftButton);
+        EXPECT_EQ(main.ActivePageIndex(), 1);
+        auto* log = qobject_cast<QTreeWidget*>(Host()->WidgetOf(main.ListView_Log));
+        ASSERT_NE(log, nullptr);
+        EXPECT_TRUE(log->isVisible());
+        EXPECT_EQ(log->headerItem()->text(0), QString("ログ"));
+        ASSERT_GE(log->topLevelItemCount(), 3);
+        EXPECT_EQ(log->topLevelItem(0)->text(0), QString("Boot Command: ( /nest )"));
+        EXPECT_EQ(log->topLevelItem(1)->text(0), QString("Boot Command: ( 再起動 )"));
+        EXPECT_EQ(log->topLevelItem(2)->text(0).toStdString(),
+                  "フォルダーを設定しました。( " + (home_ / "NESTData" / "1").string() + " )");
+        EXPECT_FALSE(log->topLevelItem(0)->text(1).isEmpty());  // its date and time
+        QCoreApplication::processEvents();
+        vb::testing::Screenshot(window, "ruza_main_window_log.png");
+
+        // Closing the window is the normal close: it ends the program and writes Ruza's files.
+        window->close();
+      });
+  QTimer::singleShot(60000, &owner, [] {
+    ADD_FAILURE() << "Ruza still running after a minute";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    vb::EndQtApplication();
+  });
+  static char name[] = "ruza";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  // A first start asks whether to set the defaulted settings up; the user says no.
+  QObject answering;
+  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  });
+  const int code = Run_Ruza_On_Screen(argc, argv, {"再起動", "/nest"}, "ruza");
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(looked) << "the main window never came on screen";
+  EXPECT_TRUE(fs::exists(home_ / "Ruza" / "MainSetting.ini"));
+  EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+}
+
+}  // namespace
+}  // namespace nest
