@@ -7,6 +7,7 @@
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
+#include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_joint_variants.h"
 #include "mrx6/development/tenkai_mirror.h"
@@ -14,6 +15,7 @@
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -42,6 +44,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Joint_Variants_State();
   Reset_Tenkai_Arc_Edges_State();
   Reset_Tenkai_Handover_Files_State();
+  Reset_Tenkai_Item_Setup_State();
+  Reset_Tenkai_Run_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

@@ -6,6 +6,7 @@
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/shell/start_f.h"
@@ -18,6 +19,7 @@ void Tenkai_Settings_Install() {
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
   Menu_Hooks.ItaSize_Save = ItaSize_Save;
+  Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
   展開設定_F_Install();
 }
 
