@@ -126,8 +126,8 @@ void Tenkai_ItemSetup() {
   const Marking_Values& ms = Marking_Settings;
   Marking_Now.ﾏｰｷﾝｸﾞ横 = ms.ﾏｰｷﾝｸﾞ横;
   Marking_Now.ﾏｰｷﾝｸﾞ縦 = ms.ﾏｰｷﾝｸﾞ縦;
-  Marking_Now.印刷表示横 = ms.印刷・表示横;
-  Marking_Now.印刷表示縦 = ms.印刷・表示縦;
+  Marking_Now.印刷表示横 = ms.印刷_表示横;
+  Marking_Now.印刷表示縦 = ms.印刷_表示縦;
   Marking_Now.Part_Total = Part_Serial;
   Marking_Now.Mark = 99.0;
   Marking_Now.ﾏｰｷﾝｸﾞ印字設定 = ms.ﾏｰｷﾝｸﾞ印字設定;

@@ -550,7 +550,7 @@ void Run_Entry(const Tenkai_Row& row) {
       break;
     case E::Branch: Branch(Tenkai_Shape); break;
     case E::Maru_AB: {
-      const double pattern = Maru_Duct.丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
+      const double pattern = Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定;
       if (pattern == 0) {
         Call(row.proc);
       } else if (pattern == 1) {

@@ -146,7 +146,7 @@ TEST_F(Tenkai_Run_Test, SetUpTextsMarkingAndSetBacks) {
   Marking_Sep2 = " ";
   Marking_ItemText = "from the hand-over";
   Marking_Settings.ﾏｰｷﾝｸﾞ横 = 8;
-  Marking_Settings.印刷・表示縦 = 5;
+  Marking_Settings.印刷_表示縦 = 5;
   Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 3;
   Mata23_Set = {0, 0, 5, 6, 8, 10, 12, 16};
   Maru_Duct.切幅 = {0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6};
