@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
 #include "mrx6/development/tenkai_error.h"
@@ -18,7 +19,7 @@
 
 namespace mrx6 {
 
-std::array<std::string, 5> Setu_Kouhou{};
+std::array<std::string, 5>& Setu_Kouhou = Tenkai_Setu_Names;
 std::array<double, 5> Metz_Siro{};
 std::array<Setu_SiroRec_Type, Setu_SiroRec_Size> Setu_SiroRec{};
 int16_t Setu_SiroRec_Cnt = 0;

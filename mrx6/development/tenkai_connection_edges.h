@@ -13,8 +13,9 @@ namespace mrx6 {
 
 // ---- Inputs of the item, set up with it before a development run.
 
-// Joint method text of each end 1-4 (element 0 is indexed by end number 0 and holds nothing of use).
-extern std::array<std::string, 5> Setu_Kouhou;
+// Joint method text of each end 1-4 (element 0 is indexed by end number 0 and holds nothing of use): the
+// item's joint names Tenkai_Setu_Names (mrx6/common/development_state.h) under the development's name.
+extern std::array<std::string, 5>& Setu_Kouhou;
 // Return margin of a ﾒｯﾂ end, per end number 0-4.
 extern std::array<double, 5> Metz_Siro;
 
