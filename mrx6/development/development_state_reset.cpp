@@ -18,6 +18,8 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_size_hosei.h"
+#include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_state_reset.h"
@@ -46,6 +48,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Handover_Files_State();
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();
+  Reset_Tenkai_Sizes_State();
+  Reset_Tenkai_Size_Hosei_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

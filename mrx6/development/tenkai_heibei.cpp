@@ -8,6 +8,7 @@
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_inputs.h"
@@ -20,7 +21,6 @@ std::array<double, 9> Heibei_Haze{};
 std::array<double, 9> Heibei_Setu{};
 int16_t Heibei_Index = 0;
 int16_t Heibei_Open = 0;
-std::array<double, 70> Tenkai_Size_M{};
 
 namespace {
 
@@ -216,7 +216,6 @@ void Heibei_Calc_Item() {
 
 void Reset_Tenkai_Heibei_State() {
   Heibei_Entries_Clear();
-  Tenkai_Size_M = {};
 }
 
 }  // namespace mrx6

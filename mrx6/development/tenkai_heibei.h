@@ -24,10 +24,6 @@ extern int16_t Heibei_Index;
 // sets it to 0, so the next strip opens the next plate's entry.
 extern int16_t Heibei_Open;
 
-// The development sizes in metres: slot k is the remapped, uncorrected development size of slot k
-// divided by 1000. The part set-up of the development run fills it; the base areas read it.
-extern std::array<double, 70> Tenkai_Size_M;
-
 // Books a strip of Length × Width (mm); an Angle above 0 books the ring sector between the radii Length
 // and Width instead, an Angle below 0 nothing. Kind "ハゼ" goes to the seam areas, "接続口" to the
 // connection areas, any other kind nowhere; every call opens a new entry when none is open. A ninth

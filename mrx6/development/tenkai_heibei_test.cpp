@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_settings_install.h"
+#include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_inputs.h"

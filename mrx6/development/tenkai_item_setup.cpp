@@ -12,6 +12,7 @@
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
+#include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -196,7 +197,7 @@ void Reset_Tenkai_Item_Setup_State() {
   Rib_Pitch_Count = 0;
   Rib_Pitch_Margin = 0;
   Making_TyokkanBox = [](int16_t) {};
-  Tenkai_Size_Set_Hook = [] {};
+  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
 }
 
 }  // namespace mrx6

@@ -56,8 +56,8 @@ void Marking_Clear();
 // The marking entries of the plates of a straight duct, box or plate part.
 extern std::function<void(int16_t)> Making_TyokkanBox;
 
-// The development sizes of the part (copy, remap, corrections, the report sizes); a hook until the
-// development sizes are installed.
+// The development sizes of the part (copy, remap, corrections, the report sizes): Tenkai_Size_Set
+// (tenkai_sizes.h) after a reset; a test may watch the set-up through it.
 extern std::function<void()> Tenkai_Size_Set_Hook;
 
 void Reset_Tenkai_Item_Setup_State();
