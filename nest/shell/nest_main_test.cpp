@@ -24,14 +24,14 @@ class NestMainTest : public vb::DialogTest {
  protected:
   void SetUp() override {
     vb::DialogTest::SetUp();
-    Reset_All_State();
+    Reset_Nest_Shell_State();
     home_ = vb::testing::FreshTestFolder() / "home";
     fs::create_directories(home_ / "Ruza");
     setenv("HELMCAM_HOME", home_.c_str(), 1);
   }
   void TearDown() override {
     vb::Forms::Reset();
-    Reset_All_State();
+    Reset_Nest_Shell_State();
     vb::DialogTest::TearDown();
   }
   fs::path Ruza(const char* name) const { return home_ / "Ruza" / name; }

@@ -28,6 +28,4 @@ void Reset_Nest_Shell_State() {
   Reset_Nest_Main_State();
 }
 
-void Reset_All_State() { Reset_Nest_Shell_State(); }
-
 }  // namespace nest
