@@ -15,8 +15,8 @@
 #include <string>
 
 #include "apps/ruza/ruza_on_screen.h"
+#include "nest/shape/shape_state_reset.h"
 #include "nest/shell/nest_main.h"
-#include "nest/shell/shell_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_test_support.h"

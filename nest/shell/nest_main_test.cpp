@@ -159,7 +159,7 @@ TEST_F(NestMainTest, ASecondStartReadsTheFilesBack) {
     vb::Unload(first);
   }
   vb::Forms::Reset();
-  Reset_All_State();
+  Reset_Nest_Shell_State();
   TfrmNestMain& second = *frmNestMain;
   const std::vector<std::string> log = LogCaptions();
   ASSERT_EQ(log.size(), 2u);
