@@ -53,15 +53,15 @@ std::size_t Stream_Slot(double count, std::size_t size, std::size_t need) {
   return static_cast<std::size_t>(count);
 }
 
+bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) == 0; }
+
+}  // namespace
+
 void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
   std::size_t i = Stream_Slot(count, list.size(), values.size());
   for (double v : values) list[i++] = v;
   count += static_cast<double>(values.size());
 }
-
-bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) == 0; }
-
-}  // namespace
 
 double& Tenkai_Item_Stream::operator()(int part, int j) {
   if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) {

@@ -26,6 +26,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -153,6 +154,9 @@ extern double Cut_Run_S;
 
 // ---- Appends. Each writes at its list's count and raises the count by the values written.
 
+// The values as they stand at list(count), count + their number: the codes and operands that have no
+// append of their own (piece marks, contour starts, end marks).
+void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values);
 // (flags + 1, dx, dy) to Outline_List; a zero move is stored too (the close drops a plain one).
 void Outline_Add(double dx, double dy, double flags);
 // (code, a, b, c, d) to Outline_List; an arc passes (dx, dy, cx, cy, 2 or 3).
