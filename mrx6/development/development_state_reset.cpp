@@ -12,6 +12,7 @@
 #include "mrx6/development/tenkai_joint_variants.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_openings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
@@ -50,6 +51,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Run_State();
   Reset_Tenkai_Sizes_State();
   Reset_Tenkai_Size_Hosei_State();
+  Reset_Tenkai_Openings_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
