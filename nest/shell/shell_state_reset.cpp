@@ -7,6 +7,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/name_tables.h"
 #include "nest/shell/nest_main.h"
+#include "nest/shell/printer_selection.h"
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
@@ -26,6 +27,7 @@ void Reset_Nest_Shell_State() {
   Reset_Name_Tables_State();
   Reset_Ruza_Database_State();
   Reset_Nest_Main_State();
+  Reset_Printer_Selection_State();
 }
 
 }  // namespace nest

@@ -1,0 +1,237 @@
+#include "nest/shell/printer_selection.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "nest/shell/message_log.h"
+#include "nest/shell/ruza_folders.h"
+#include "nest/shell/ui_words.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
+#include "platform/text/vb_string.h"
+
+namespace nest {
+
+Printer_Host_Seams Printer_Host;
+std::vector<std::string> PrinterChoiceNames;
+std::vector<uint8_t> PrinterChoiceFlags;
+int32_t CurrentPrinterIndex = -1;
+
+namespace {
+
+// The row marks as the list shows them.
+constexpr std::string_view kMarked = "☑ ";
+constexpr std::string_view kUnmarked = "☐ ";
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+// A decimal whole number with an optional sign and blanks around it.
+bool ParseFlag(std::string_view text, long long& value) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::size_t i = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i >= text.size() || text.size() - i > 18) return false;
+  value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return false;
+    value = value * 10 + (text[i] - '0');
+  }
+  if (text[0] == '-') value = -value;
+  return true;
+}
+
+}  // namespace
+
+bool HasPrinterHost() { return static_cast<bool>(Printer_Host.PrinterNames); }
+
+std::filesystem::path PrinterChoiceFile() { return NestFolder / "PrinterName.txt"; }
+
+void LoadPrinterChoices(const std::filesystem::path& file) {
+  PrinterChoiceNames.clear();
+  PrinterChoiceFlags.clear();
+  const std::vector<std::string> lines = SplitLines(vb::ReadTextFile(file, vb::TextEncoding::CP932));
+  for (std::size_t n = 0; n < lines.size() && n < kMaxPrinterChoices; ++n) {
+    const std::string& line = lines[n];
+    const std::size_t comma = line.find(',');
+    const std::string flag_text = line.substr(0, comma);
+    std::string name;
+    if (comma != std::string::npos) {
+      const std::size_t next = line.find(',', comma + 1);
+      name = line.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1);
+    }
+    long long flag = 0;
+    if (!ParseFlag(flag_text, flag)) {
+      // A hand-edited file must not keep Ruza from starting: the printer stays listed, unmarked.
+      WarningDetail(file.string(), line);
+      flag = 0;
+    }
+    PrinterChoiceNames.push_back(name);
+    PrinterChoiceFlags.push_back(flag != 0 ? 1 : 0);
+  }
+}
+
+void SavePrinterChoices(const std::filesystem::path& file) {
+  std::string text;
+  for (std::size_t i = 0; i < PrinterChoiceNames.size(); ++i) {
+    text += std::to_string(i < PrinterChoiceFlags.size() ? PrinterChoiceFlags[i] : 0) + "," + PrinterChoiceNames[i] + "\r\n";
+  }
+  vb::WriteTextFile(file, text, vb::TextEncoding::CP932);
+}
+
+void SavePrinterChoiceFile() { SavePrinterChoices(PrinterChoiceFile()); }
+
+void ResetPrinterChoices() {
+  if (!HasPrinterHost()) return;
+  const std::vector<std::string> names = Printer_Host.PrinterNames();
+  const std::string default_printer = Printer_Host.DefaultPrinter ? Printer_Host.DefaultPrinter() : "";
+  const auto at = std::find(names.begin(), names.end(), default_printer);
+  CurrentPrinterIndex = at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
+  PrinterChoiceNames.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMaxPrinterChoices)));
+  PrinterChoiceFlags.assign(PrinterChoiceNames.size(), 0);
+  for (std::size_t i = 0; i < PrinterChoiceNames.size(); ++i) {
+    if (PrinterChoiceNames[i] == default_printer) PrinterChoiceFlags[i] = 1;
+  }
+}
+
+bool PrinterChoicesChanged() {
+  const std::vector<std::string> names = HasPrinterHost() ? Printer_Host.PrinterNames() : std::vector<std::string>{};
+  if (names.size() != PrinterChoiceNames.size()) return true;
+  for (const std::string& name : names) {
+    const std::string key = vb::UCase(name);
+    const bool listed = std::any_of(PrinterChoiceNames.begin(), PrinterChoiceNames.end(),
+                                    [&](const std::string& n) { return vb::UCase(n) == key; });
+    if (!listed) return true;
+  }
+  return false;
+}
+
+void InitPrinterChoices() {
+  const std::filesystem::path file = PrinterChoiceFile();
+  if (vb::File_Exists(file)) {
+    LoadPrinterChoices(file);
+    if (PrinterChoicesChanged()) {
+      std::filesystem::remove(file);
+      ResetPrinterChoices();
+      SavePrinterChoices(file);
+      WarningWord(192, file.string());
+    }
+  } else {
+    ResetPrinterChoices();
+    SavePrinterChoices(file);
+  }
+}
+
+// ---- The printer information window ---------------------------------------------------------------
+
+Tfrmプリンタ情報::Tfrmプリンタ情報() {
+  Caption = "プリンタ情報";
+  Width = 6300;
+  Height = 6000;
+  Label_プリンタ一覧.Caption = "プリンタ一覧";
+  Label_プリンタ一覧.Move(120, 120, 6000, 255);
+  CheckListBox_Printer.Move(120, 400, 6000, 2400);
+  Label_通常使うプリンタ.Caption = "通常使うプリンタ";
+  Label_通常使うプリンタ.Move(120, 2900, 6000, 255);
+  Edit_PrinterName.Locked = true;
+  Edit_PrinterName.Move(120, 3180, 6000, 315);
+  GroupBox_プリンタで指定できるかどうか.Caption = "プリンタで指定できるかどうか";
+  GroupBox_プリンタで指定できるかどうか.Move(120, 3600, 6000, 1000);
+  CheckBox_印刷部数.Caption = "印刷部数";
+  CheckBox_印刷部数.Move(150, 300, 1800, 300);
+  CheckBox_印刷方向.Caption = "印刷方向";
+  CheckBox_印刷方向.Move(2100, 300, 1800, 300);
+  CheckBox_部単位での印刷.Caption = "部単位での印刷";
+  CheckBox_部単位での印刷.Move(4000, 300, 1900, 300);
+  for (vb::CheckBox* c : {&CheckBox_印刷部数, &CheckBox_印刷方向, &CheckBox_部単位での印刷}) c->Enabled = false;
+  Button_更新.Caption = "ボタンを押すと、プリンタ情報を更新します。";
+  Button_更新.Move(120, 4750, 4400, 420);
+  Button_閉じる.Caption = "閉じる";
+  Button_閉じる.Cancel = true;
+  Button_閉じる.Move(4700, 4750, 1420, 420);
+
+  Load = [this] { TranslateForm(*this); };
+  Activate = [this] { FormShow(); };
+  Button_更新.Click = [this] { Refresh(true); };
+  CheckListBox_Printer.Click = [this] { CheckListBox_PrinterClick(); };
+  Button_閉じる.Click = [this] { vb::Unload(*this); };
+  Unload = [this](int16_t&) { FormClose(); };
+}
+
+bool Tfrmプリンタ情報::Checked(int32_t row) const {
+  return row >= 0 && static_cast<std::size_t>(row) < marks_.size() && marks_[static_cast<std::size_t>(row)];
+}
+
+void Tfrmプリンタ情報::SetChecked(int32_t row, bool checked) {
+  if (row < 0 || static_cast<std::size_t>(row) >= marks_.size()) return;
+  marks_[static_cast<std::size_t>(row)] = checked;
+  ShowRow(row);
+}
+
+void Tfrmプリンタ情報::ShowRow(int32_t row) {
+  const std::size_t r = static_cast<std::size_t>(row);
+  CheckListBox_Printer.SetList(static_cast<int16_t>(row),
+                               std::string(marks_[r] ? kMarked : kUnmarked) + PrinterChoiceNames[r]);
+}
+
+void Tfrmプリンタ情報::FormShow() { Refresh(false); }
+
+void Tfrmプリンタ情報::Refresh(bool rebuild) {
+  CheckListBox_Printer.Clear();
+  marks_.clear();
+  CheckBox_印刷部数.Value = vb::vbUnchecked;
+  CheckBox_印刷方向.Value = vb::vbUnchecked;
+  CheckBox_部単位での印刷.Value = vb::vbUnchecked;
+  Edit_PrinterName.Text = "";
+  if (!HasPrinterHost()) return;
+  if (rebuild) ResetPrinterChoices();
+  const std::string default_printer = Printer_Host.DefaultPrinter ? Printer_Host.DefaultPrinter() : "";
+  const std::vector<std::string> names = Printer_Host.PrinterNames();
+  const auto at = std::find(names.begin(), names.end(), default_printer);
+  CurrentPrinterIndex = at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
+  Edit_PrinterName.Text = default_printer;
+  for (std::size_t i = 0; i < PrinterChoiceNames.size(); ++i) {
+    marks_.push_back(i < PrinterChoiceFlags.size() && PrinterChoiceFlags[i] == 1);
+    CheckListBox_Printer.AddItem("");
+    ShowRow(static_cast<int32_t>(i));
+  }
+  if (CurrentPrinterIndex >= 0 && Printer_Host.Capabilities) {
+    const PrinterCapabilities caps = Printer_Host.Capabilities(default_printer);
+    CheckBox_印刷部数.Value = caps.Copies ? vb::vbChecked : vb::vbUnchecked;
+    CheckBox_印刷方向.Value = caps.Orientation ? vb::vbChecked : vb::vbUnchecked;
+    CheckBox_部単位での印刷.Value = caps.Collate ? vb::vbChecked : vb::vbUnchecked;
+  }
+}
+
+void Tfrmプリンタ情報::CheckListBox_PrinterClick() {
+  const int32_t row = CheckListBox_Printer.ListIndex;
+  if (row < 0) return;
+  SetChecked(row, !Checked(row));
+}
+
+void Tfrmプリンタ情報::FormClose() {
+  for (std::size_t i = 0; i < marks_.size() && i < PrinterChoiceFlags.size(); ++i) {
+    PrinterChoiceFlags[i] = marks_[i] ? 1 : 0;
+  }
+  SavePrinterChoiceFile();
+}
+
+void Reset_Printer_Selection_State() {
+  Printer_Host = {};
+  PrinterChoiceNames.clear();
+  PrinterChoiceFlags.clear();
+  CurrentPrinterIndex = -1;
+}
+
+}  // namespace nest
