@@ -18,7 +18,7 @@ std::array<int16_t, 3> FG_Cut{};
 double TumaHazeSiro_S = 0, TumaHazeSiro_W = 0;
 int16_t Rakka_Haze = 0;
 double BoxHazeSiro_S = 0, BoxHazeSiro_W = 0, TunagiHazeSiro_S = 0, TunagiHazeSiro_W = 0;
-int16_t Teisyaku_Itadori = 0, Kigu_Itadori = 0, Jingasa_Itadori = 0, Box_Itadori = 0, BLBox_Itadori = 0,
+int16_t Teisyaku_Itadori = 0, Kigu_Itadori = 0, Jingasa_Itadori = 0, BLBox_Itadori = 0,
         Hopper2Mai_Pattern = 0;
 int16_t Maru_Bun = 0;
 double Maru_Haze_TY = 0;
@@ -113,7 +113,7 @@ void Reset_Tenkai_Setting_State() {
   TumaHazeSiro_S = TumaHazeSiro_W = 0;
   Rakka_Haze = 0;
   BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
-  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
+  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
   Maru_Bun = 0;
   Maru_Haze_TY = 0;
   Tenkai_Shape.clear();
