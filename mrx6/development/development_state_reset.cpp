@@ -1,6 +1,7 @@
 #include "mrx6/development/development_state_reset.h"
 
 #include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
@@ -8,8 +9,8 @@
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_joint_settings.h"
-#include "mrx6/development/tenkai_joint_variants.h"
 #include "mrx6/development/tenkai_mirror.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_openings.h"
@@ -17,6 +18,7 @@
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_seam_allowances.h"
 #include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_size_hosei.h"
@@ -44,7 +46,9 @@ void Reset_Development_State() {
   Reset_Tenkai_View_State();
   Reset_Tenkai_Seam_Edges_State();
   Reset_Tenkai_Connection_Cuts_State();
-  Reset_Tenkai_Joint_Variants_State();
+  Reset_Tenkai_Joint_Margins_State();
+  Reset_Tenkai_Seam_Allowances_State();
+  Reset_Tenkai_Classify_State();
   Reset_Tenkai_Arc_Edges_State();
   Reset_Tenkai_Handover_Files_State();
   Reset_Tenkai_Item_Setup_State();

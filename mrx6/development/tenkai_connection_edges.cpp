@@ -10,6 +10,7 @@
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_heibei.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_joint_variants.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -20,7 +21,6 @@
 namespace mrx6 {
 
 std::array<std::string, 5>& Setu_Kouhou = Tenkai_Setu_Names;
-std::array<double, 5> Metz_Siro{};
 std::array<Setu_SiroRec_Type, Setu_SiroRec_Size> Setu_SiroRec{};
 int16_t Setu_SiroRec_Cnt = 0;
 int16_t Setu_SiroRec_Open = 0;
@@ -139,7 +139,7 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   Setu_Work_Clear();
   Setu_Len = length;
 
-  const std::string& k = Setu_Kouhou[static_cast<std::size_t>(end)];
+  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s = Setu_Siro;
   if (k == "内共板") {
@@ -185,7 +185,7 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   Setu_Work_Clear();
   Setu_Len = length;
 
-  const std::string& k = Setu_Kouhou[static_cast<std::size_t>(end)];
+  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s1 = Setu_SiroStart, s2 = Setu_SiroEnd;
   if (k == "内共板") {
@@ -212,8 +212,6 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
 }
 
 void Reset_Tenkai_Connection_Edges_State() {
-  Setu_Kouhou = {};
-  Metz_Siro = {};
   Setu_SiroRec = {};
   Setu_SiroRec_Cnt = 0;
   Setu_SiroRec_Open = 0;

@@ -16,8 +16,7 @@ namespace mrx6 {
 // Joint method text of each end 1-4 (element 0 is indexed by end number 0 and holds nothing of use): the
 // item's joint names Tenkai_Setu_Names (mrx6/common/development_state.h) under the development's name.
 extern std::array<std::string, 5>& Setu_Kouhou;
-// Return margin of a ﾒｯﾂ end, per end number 0-4.
-extern std::array<double, 5> Metz_Siro;
+// The second margin of a ﾒｯﾂ end is Metz_Siro (tenkai_joint_margins.h).
 
 // ---- Corner allowances of the end-1 edges, which the marking of straight ducts and boxes reads: one
 // record per run of outline moves, the first end-1 edge after an inner-shape append or an arc edge opens

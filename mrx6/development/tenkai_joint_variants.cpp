@@ -6,6 +6,8 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
@@ -20,8 +22,6 @@
 
 namespace mrx6 {
 
-double Naikyou_FSiro = 0, Naikyou_KSiro = 0;
-double Naikyou_Size1 = 0, Naikyou_Size2 = 0, Naikyou_Size3 = 0, Naikyou_Size4 = 0;
 
 namespace {
 
@@ -58,7 +58,7 @@ double& Metz_Of(int end) {
 
 const std::string& Kouhou_Of(int end) {
   End_Rec(end);
-  return Setu_Kouhou[static_cast<std::size_t>(end)];
+  return Tenkai_Setu_Names[static_cast<std::size_t>(end)];
 }
 
 // The ear setting of the edge's seam side.
@@ -324,8 +324,8 @@ void Setu_Var_InFG(int end, const std::string& cut1, const std::string& cut2) {
 
 void Setu_Var_InTFD(double /*length*/, const std::string& cut1, const std::string& cut2) {
   const Port_Codes k = Port_Cut_Codes(cut1, cut2);
-  const double FS = Naikyou_FSiro, KS = Naikyou_KSiro;
-  const double S1 = Naikyou_Size1, S2 = Naikyou_Size2, S3 = Naikyou_Size3, S4 = Naikyou_Size4;
+  const double FS = Naikyou_Work.FG_Siro, KS = Naikyou_Work.Kaesi_Siro;
+  const double S1 = Naikyou_Work.Size1, S2 = Naikyou_Work.Size2, S3 = Naikyou_Work.Size3, S4 = Naikyou_Work.Size4;
   const double T = Setu_Tyoku, H1 = Setu_Ha1;
   const int16_t pattern = SetuKuti.内共板設定;
 
@@ -657,11 +657,6 @@ void Setu_Var_Insert(int end, const std::string& cut1, const std::string& cut2, 
   }
   if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
   Setu_Work_End();
-}
-
-void Reset_Tenkai_Joint_Variants_State() {
-  Naikyou_FSiro = Naikyou_KSiro = 0;
-  Naikyou_Size1 = Naikyou_Size2 = Naikyou_Size3 = Naikyou_Size4 = 0;
 }
 
 }  // namespace mrx6

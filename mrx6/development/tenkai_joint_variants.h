@@ -12,9 +12,7 @@
 
 namespace mrx6 {
 
-// The inner common plate pattern of the item: its flange and return margins and sizes A-D, copied from
-// the chosen pattern row when the item is set up.
-extern double Naikyou_FSiro, Naikyou_KSiro, Naikyou_Size1, Naikyou_Size2, Naikyou_Size3, Naikyou_Size4;
+// The inner common plate drawn by Setu_Var_InTFD is the item's Naikyou_Work (tenkai_joint_margins.h).
 
 // 共板: flange from the straight length.
 void Setu_Var_TFD(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
@@ -49,7 +47,5 @@ void Kizami_Layout(double length, int32_t& count, double& end_piece);
 // a single run for n = 1, and for a run too short for any notch one straight run over what is left.
 void Kizami_Moves(int32_t count, double end_piece, double depth, const std::string& cut1,
                   const std::string& cut2);
-
-void Reset_Tenkai_Joint_Variants_State();
 
 }  // namespace mrx6

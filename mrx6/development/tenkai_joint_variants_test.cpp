@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
@@ -86,7 +88,7 @@ class Joint_Variants_Test : public ::testing::Test {
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
                          const std::string& cut2 = "カットなし", double length = 300) {
-    Setu_Kouhou[1] = joint;
+    Tenkai_Setu_Names[1] = joint;
     const double from = Outline_Cnt;
     Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, cut1, cut2, length);
     return Outline_From(from);
@@ -147,12 +149,12 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
 }
 
 TEST_F(Joint_Variants_Test, InnerCommonPlatePatterns) {
-  Naikyou_FSiro = 10;
-  Naikyou_KSiro = 20;
-  Naikyou_Size1 = 3;
-  Naikyou_Size2 = 4;
-  Naikyou_Size3 = 5;
-  Naikyou_Size4 = 6;
+  Naikyou_Work.FG_Siro = 10;
+  Naikyou_Work.Kaesi_Siro = 20;
+  Naikyou_Work.Size1 = 3;
+  Naikyou_Work.Size2 = 4;
+  Naikyou_Work.Size3 = 5;
+  Naikyou_Work.Size4 = 6;
   // Pattern 1: the return 20 folded through (5, 3), (6, 0), (0, 4) and the rest (9, 13); run 300 - 40.
   SetuKuti.内共板設定 = 1;
   std::vector<Move> got = Edge("内共板");
@@ -241,7 +243,7 @@ TEST_F(Joint_Variants_Test, ButtJointEarsAndHalfEars) {
   EXPECT_EQ(got.front(), (Move{1, -6, 4}));
   EXPECT_EQ(got.back(), (Move{1, -6, -4}));
   // A corner steeper than 30 degrees takes no ears.
-  Setu_Kouhou[1] = "ﾄﾞﾝ付共板";
+  Tenkai_Setu_Names[1] = "ﾄﾞﾝ付共板";
   Outline_Cnt = 1;
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 31, 0, Square, Square, 300);
   EXPECT_EQ(Setu_Mimi, 0);
@@ -258,7 +260,7 @@ TEST_F(Joint_Variants_Test, MetzReturnMovesToItsSetBackForTheRun) {
 
 TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   // An edge pointing along -x (180): each local move (dx, dy) becomes (-dy, dx).
-  Setu_Kouhou[1] = "FG";
+  Tenkai_Setu_Names[1] = "FG";
   Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
   EXPECT_EQ(Outline_From(1), (std::vector<Move>{{1, -15, 0}, {1, 0, 8}, {1, -5, 0}, {3073, 0, 300}, {1, 5, 0},
                                                 {1, 0, 8}, {1, 15, 0}}));
@@ -276,7 +278,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
   Reset_All_State();
   SetUp();
-  Setu_Kouhou[1] = "FG";
+  Tenkai_Setu_Names[1] = "FG";
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, Square, 300);
   EXPECT_EQ(Setu_SiroRec_Cnt, 1);
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Port, 300);
@@ -295,7 +297,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
 
 TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   // Inner seams: the inner allowance at the inner corner, the outer one for the seam itself.
-  Setu_Kouhou[1] = "FG";
+  Tenkai_Setu_Names[1] = "FG";
   Setu_Edge_Uchi(90, 1, "ﾊｾﾞﾀﾞﾌﾞﾙ", 0, 0, None, None, 300, -1, 0);
   EXPECT_EQ(Setu_SiroStart, 6);
   EXPECT_EQ(Setu_SiroEnd, 10);
@@ -312,7 +314,7 @@ TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
   EXPECT_EQ(Mimi_Set[2], 1);
   // A seam-cut corner of 90 degrees cannot be cut.
   Tenkai_Shape = "エルボ";
-  Setu_Kouhou[1] = "共板";
+  Tenkai_Setu_Names[1] = "共板";
   EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 90, 0, Square, Square, 300), Tenkai_Error);
 }
 

@@ -15,6 +15,8 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_arc_edges.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_seam_edges.h"
@@ -71,7 +73,7 @@ class Tenkai_Sampler_Test : public ::testing::Test {
     FG_Siro[1].FG_W = 15;
     FG_Siro[1].FG_Kaesi = 5;
     TyokuSun_W1 = 30;
-    Setu_Kouhou[1] = "FG";
+    Tenkai_Setu_Names[1] = "FG";
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
