@@ -25,6 +25,11 @@ class Purazuma_F_Form : public vb::Form {
   vb::Frame F_M2{this, "F_M2"};
   vb::ControlArray<vb::Label> L_M2_Num{F_M2, "L_M2_Num", {vb::Range(0, 8)}};
   vb::ControlArray<vb::Label> L_M2{F_M2, "L_M2", {vb::Range(0, 8)}};
+  // Which face of the sheet the pattern is shown from, and for items of several parts which part.
+  vb::Label L_Mode{this, "L_Mode"};
+  // The joining-seam allowances of the item, S (0) and W (1): of box bodies, and of divided end plates.
+  vb::ControlArray<vb::TextBox> TB_Box_TunagiHaze{this, "TB_Box_TunagiHaze", {vb::Range(0, 1)}};
+  vb::ControlArray<vb::TextBox> TB_TunagiH_Siro{this, "TB_TunagiH_Siro", {vb::Range(0, 1)}};
 };
 
 inline auto& Purazuma_F = vb::DefaultInstance<Purazuma_F_Form>("Purazuma_F");
