@@ -20,7 +20,7 @@ namespace mrx6 {
 
 namespace {
 
-bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
+bool Joining_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (s == n) return true;
   return false;
@@ -49,27 +49,27 @@ void TunagiHaze_Set(int16_t target) {
   const Seam_Pair box5_corner{s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
   Seam_Pair pair = corner;
   const std::string& shape = Shape_Name;
-  if (Is_One_Of(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
+  if (Joining_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
     if (Tenkai_Setu_Names[2] == Word_Close) pair = corner;
     else By_Outer_Radius(pair, centre, corner);
-  } else if (Is_One_Of(shape, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "陣笠_角", "陣笠_丸"})) {
+  } else if (Joining_Shape_Among(shape, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "陣笠_角", "陣笠_丸"})) {
     pair = centre;
-  } else if (Is_One_Of(shape, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
+  } else if (Joining_Shape_Among(shape, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
     pair = corner;
-  } else if (Is_One_Of(shape, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
+  } else if (Joining_Shape_Among(shape, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
     if (TumaIta_Bunkatu == 2) pair = corner;       // 2角
     else if (TumaIta_Bunkatu == 3) pair = centre;  // 2中
-  } else if (Is_One_Of(shape, {"２又_R-R", "２又_R-S", "３又"})) {
+  } else if (Joining_Shape_Among(shape, {"２又_R-R", "２又_R-S", "３又"})) {
     By_Outer_Radius(pair, centre, corner);
   } else if (shape == "5面ﾎﾞｯｸｽ") {
     if (Box_Itadori == 2 || Box_Itadori == 4) pair = box5_centre;
     else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5 || Box_Itadori == 6) pair = box5_corner;
     else pair = {};
-  } else if (Is_One_Of(shape, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
+  } else if (Joining_Shape_Among(shape, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
     if (Box_Itadori == 2 || Box_Itadori == 4) pair = box_centre;
     else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5) pair = box_corner;
     else pair = {};
-  } else if (Is_One_Of(shape, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ",
+  } else if (Joining_Shape_Among(shape, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ",
                                "BL6面ﾎﾞｯｸｽ分割"})) {
     pair = box_corner;
   }
@@ -87,7 +87,7 @@ void TunagiHaze_Set(int16_t target) {
 void Face_Caption_Set() {
   std::string suffix;
   if (Part_Count[1] > 0 &&
-      Is_One_Of(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "３又",
+      Joining_Shape_Among(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "３又",
                              "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ",
                              "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "角度ﾎｯﾊﾟｰ",
                              "２又_R-C", "２又_S-C", "BL6面ﾎﾞｯｸｽ分離"})) {

@@ -8,6 +8,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_classify.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -72,7 +73,7 @@ std::array<double*, 5> Straight_Lengths() {
   return {nullptr, &TyokuSun_W1, &TyokuSun_W2, &TyokuSun_W3, &TyokuSun_W4};
 }
 
-bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
+bool Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (s == n) return true;
   return false;
@@ -104,13 +105,13 @@ const Group_Row kGroups[] = {
 
 int16_t TyokuSun_Group(const std::string& shape) {
   for (const Group_Row& row : kGroups)
-    if (Is_One_Of(shape, row.shapes)) return row.group;
+    if (Shape_Among(shape, row.shapes)) return row.group;
   return 0;
 }
 
 void Naikyou_Set_Item() {
   const int m = Zai_TenkaiID;
-  const int t = ItaAtsu_No;
+  const int t = ItaAtsu_Code;
   int16_t kind = 0;   // one working joint kind for the whole item
   int16_t angle = 0;  // one working angle class likewise
   for (int n = 1; n <= 4; ++n) {
@@ -163,7 +164,7 @@ void TyokuSun_Set_Item() {
     const std::string& name = Tenkai_Setu_Names[n];
     if (name == Word_TFD || name == Word_In_TFD) {
       const int16_t g = TyokuSun_Group(Shape_Name);
-      const int t = ItaAtsu_No;
+      const int t = ItaAtsu_Code;
       table[n] = g > 0 && t >= 0 && t <= 8 ? TyokuSun_Ary[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)] : 0;
     } else if (name == Word_FG || name == Word_Don_FG || name == Word_TFD_FG || name == Word_In_FG ||
                name == Word_Com_FG || name == Word_Don_TFD || name == Word_Free_Seam || name == Word_KD_TFD ||
@@ -176,7 +177,7 @@ void TyokuSun_Set_Item() {
   for (std::size_t n = 1; n <= 4; ++n)
     if (*lengths[n] == 0) *lengths[n] = table[n];
   for (std::size_t n = 1; n <= 4; ++n) *lengths[n] = Max_Of(*lengths[n], FG_Siro[n].FG_W);
-  if (Is_One_Of(Shape_Name, {"定尺", "短管", "勾配_短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"})) {
+  if (Shape_Among(Shape_Name, {"定尺", "短管", "勾配_短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"})) {
     TyokuSun_W1 = 0;
     TyokuSun_W2 = 0;
   }

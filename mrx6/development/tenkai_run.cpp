@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"

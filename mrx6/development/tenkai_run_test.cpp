@@ -17,6 +17,7 @@
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"

@@ -11,6 +11,7 @@
 #include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/entry/item_load.h"
 
 namespace mrx6 {
 
@@ -19,7 +20,7 @@ int16_t Maru_SetuCut = 0;
 
 namespace {
 
-bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
+bool Seam_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
   for (const char* n : names)
     if (s == n) return true;
   return false;
@@ -27,7 +28,7 @@ bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
 
 // Shapes whose seams run along a bend.
 bool Is_Bent(const std::string& shape) {
-  return Is_One_Of(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰR", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
+  return Seam_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰR", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
                            "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "S管_R",
                            "S管_ﾀｲｺ", "S管_内角", "S管_R_中直", "S管_2分割", "S管_3分割", "勾配_S管_R", "ﾊﾘﾏｷ_R",
                            "ﾊﾘﾏｷ_内角", "U字管", "ﾊﾘﾏｷ_分割", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ",
@@ -66,7 +67,7 @@ int16_t Haze_Kind_No(const std::string& seam) {
 
 void HazeSiro_Set_Item() {
   const int m = Zai_TenkaiID;
-  const int t = ItaAtsu_No;
+  const int t = ItaAtsu_Code;
   int16_t k = Haze_Kind_No(Haze_Name);
   HazeSiro_S = Seam_Cell(m, k, 1, t);
   HazeSiro_W = Seam_Cell(m, k, 2, t);
@@ -78,7 +79,7 @@ void HazeSiro_Set_Item() {
   const int box = k == 1 ? 1 : (k == 3 || k == 4) ? 3 : k == 5 ? 5 : 0;
   BoxHazeSiro_S = Seam_Cell(m, box, 1, t);
   BoxHazeSiro_W = Seam_Cell(m, box, 2, t);
-  if (Is_One_Of(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"})) {
+  if (Seam_Shape_Among(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"})) {
     BoxHazeSiro_S = HazeSiro_S;
     BoxHazeSiro_W = HazeSiro_W;
   }
@@ -93,9 +94,9 @@ void HazeSiro_Set_Item() {
   const int take_off = m >= 1 && m <= 4 ? 8 + 2 * m - 1 : 0;
   Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
   Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
-  if (Is_One_Of(Shape_Name, {"丸T管", "丸ﾋﾟﾝｷｰ", "丸ｸﾛｽ管", "丸Oｶﾗｰ", "丸Oﾋﾟﾝｷｰ", "丸WOT", "丸H管"})) {
+  if (Seam_Shape_Among(Shape_Name, {"丸T管", "丸ﾋﾟﾝｷｰ", "丸ｸﾛｽ管", "丸Oｶﾗｰ", "丸Oﾋﾟﾝｷｰ", "丸WOT", "丸H管"})) {
     Toridasi_HazeSiro = Toridasi_HazeSiro_T;
-  } else if (Is_One_Of(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
+  } else if (Seam_Shape_Among(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
     Toridasi_HazeSiro = Toridasi_HazeSiro_Y;
   } else if (Shape_Name == "丸RT管") {
     Toridasi_HazeSiro = Input_Size[38] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;

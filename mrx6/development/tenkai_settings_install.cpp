@@ -1,14 +1,19 @@
 #include "mrx6/development/tenkai_settings_install.h"
 
 #include "mrx6/common/tenkai_store.h"
+#include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_copy.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
+#include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_seam_allowances.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/item_options.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
@@ -20,6 +25,11 @@ void Tenkai_Settings_Install() {
   Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
   Menu_Hooks.ItaSize_Save = ItaSize_Save;
   Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
+  Kei_Classify = [](int16_t) { Kei_Classify_Item(); };
+  HazeSiro_Set = [](const std::string&) { HazeSiro_Set_Item(); };
+  TyokuSun_Set = TyokuSun_Set_Item;
+  Naikyou_Set = Naikyou_Set_Item;
+  Naikyou_Pattern_Get = Naikyou_Pattern_Get_Item;
   展開設定_F_Install();
 }
 

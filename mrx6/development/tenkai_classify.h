@@ -1,0 +1,33 @@
+// The classification of the item on the entry form for its development. Before an item is checked,
+// registered or developed its development values must agree with the form's entries and the shop's
+// settings: Kei_Classify_Item copies the form's joints, plates and seams, classifies the material and the
+// thickness, derives the joint margins, straight lengths and seam allowances of the ends, and picks the
+// default ears, flange cuts, plate takings and joining seam from the settings in memory. The entry form
+// runs it through the hook Kei_Classify (mrx6/shell/spec_refresh.h) when a joint, the material or a
+// thickness changes and when the job's specification is applied.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mrx6 {
+
+// The thickness class 1-6 of the item (the column of every per-thickness settings table) is ItaAtsu_Code,
+// the developments' copy Tenkai_ItaAtsu_Code, both of mrx6/entry/item_load.h, which a stored item's load
+// sets by the same rule (ItaAtsu_Code_Of): exactly "0.5", "0.6", "0.8", "1.0", "1.2" give 1-5, any other
+// text 6.
+// Material class 1-4 (亜鉛鉄板, SUS, 塩ﾋﾞ, 鋼板; the per-material tables), 0 when the material is not
+// found, which gives zero margins and seam allowances.
+extern int16_t Zai_TenkaiID;
+// The material-and-thickness id of the material (ZaiItaCode_Get), 0 when not found.
+extern int16_t Zai_ItaAtsuID;
+// The item's copies of the connection sizes of straight and short ducts (形状別設定).
+extern int16_t Tyoku_SetuSize_Tomo, Tyoku_SetuSize_Sonota;
+// Twice the cut-width correction of the item's thickness.
+extern double ItaAtsu_Hosei2;
+
+// Every development value of the item afresh, in the order each step needs the one before; no message.
+void Kei_Classify_Item();
+
+void Reset_Tenkai_Classify_State();
+
+}  // namespace mrx6
