@@ -15,7 +15,7 @@
 #include <string>
 
 #include "apps/ruza/ruza_on_screen.h"
-#include "nest/shape/shape_state_reset.h"
+#include "nest/draw/draw_state_reset.h"
 #include "nest/shell/nest_main.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_application.h"

@@ -14,6 +14,5 @@ void Reset_Nest_Shape_State() {
   Reset_Shape_Data_State();
 }
 
-void Reset_All_State() { Reset_Nest_Shape_State(); }
 
 }  // namespace nest

@@ -5,7 +5,5 @@
 namespace nest {
 
 void Reset_Nest_Shape_State();
-// Everything Ruza holds, as at its start (the shape store is the top of Ruza's libraries so far).
-void Reset_All_State();
 
 }  // namespace nest

@@ -1,0 +1,228 @@
+#include "nest/draw/draw_class.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <variant>
+
+#include "nest/draw/draw_state_reset.h"
+#include "nest/model/parts_model.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path OutputDir() {
+  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir());
+  fs::create_directories(p);
+  return p;
+}
+
+class DrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    pic.SetPictureSize(400 * 15, 300 * 15);  // 400 x 300 pixels
+  }
+  void TearDown() override { Reset_All_State(); }
+
+  std::vector<vb::LineOp> Lines() const {
+    std::vector<vb::LineOp> out;
+    for (const auto& op : pic.DisplayList()) {
+      if (const auto* l = std::get_if<vb::LineOp>(&op.op)) out.push_back(*l);
+    }
+    return out;
+  }
+
+  vb::Picture pic;
+};
+
+TEST_F(DrawTest, ZoomClampsAtBothEndsAndKeepsTheRatio) {
+  T_DrawClass sink(&pic, nullptr);
+  sink.SetViewSize(400, 300);
+  EXPECT_EQ(sink.ZoomLevel, 14);
+  EXPECT_TRUE(sink.Zoom(14));  // level 0: 1 mm is 80 pixels
+  EXPECT_EQ(sink.PixelsPerUnit, 80);
+  EXPECT_FALSE(sink.Zoom(1));
+  EXPECT_EQ(sink.ZoomLevel, 0);
+  EXPECT_EQ(sink.PixelsPerUnit, 80);
+  sink.SetOrigin(7, 9);
+  EXPECT_FALSE(sink.ZoomAtPoint(1, {100, 100}));
+  EXPECT_EQ(sink.OriginX, 7);
+  EXPECT_EQ(sink.OriginY, 9);
+  EXPECT_TRUE(sink.Zoom(-28));
+  EXPECT_EQ(sink.WorldPerPixel, 80);
+  EXPECT_FALSE(sink.Zoom(-1));
+  EXPECT_EQ(sink.ZoomLevel, 28);
+  EXPECT_EQ(sink.WorldPerPixel, 80);
+
+  // Zooming at a point keeps the world point under it: at 1:1 with origin (0, 0), pixel (100, 100) of a
+  // 300-high view is world (100, 200); at 1:2 (level 13) it must still map there.
+  sink.ResetView();
+  sink.SetViewRect(0, 0, 400, 300);
+  sink.ViewBottom = 300;
+  EXPECT_TRUE(sink.ZoomAtPoint(1, {100, 100}));
+  DPoint w;
+  sink.ScreenToWorld(100, 100, w);
+  EXPECT_DOUBLE_EQ(w.x, 100);
+  EXPECT_DOUBLE_EQ(w.y, 200);
+
+  // FitZoom never magnifies past 1:1, and stops at 80:1 when nothing fits.
+  sink.FitZoom(100, 100);
+  EXPECT_EQ(sink.ZoomLevel, 14);
+  EXPECT_EQ(sink.OriginX, 150);  // (400 - 100) / 2
+  sink.FitZoom(1000, 100);       // 1000 / 3 = 333 fits 400 at 3:1 (level 16)
+  EXPECT_EQ(sink.ZoomLevel, 16);
+  sink.FitZoom(100000, 100000);
+  EXPECT_EQ(sink.ZoomLevel, 28);
+  EXPECT_EQ(sink.ScaleA, 80);
+}
+
+TEST_F(DrawTest, WorldPointsMapToPixelsFromTheBottomLeft) {
+  T_DrawClass sink(&pic, nullptr);
+  sink.SetViewSize(400, 300);
+  TPoint out[3];
+  const DPoint world[3] = {{0, 0}, {10.996, 20}, {-3.5, 0.5}};
+  sink.WorldToScreen(out, world, 3);
+  EXPECT_EQ(out[0], (TPoint{0, 300}));
+  EXPECT_EQ(out[1], (TPoint{11, 280}));   // 10.996 + 0.005 truncates to 11
+  EXPECT_EQ(out[2], (TPoint{-3, 299}));   // truncation toward zero; 300 - 0.5 + 0.005 = 299.505
+  sink.Zoom(1);  // 1:2
+  sink.SetOrigin(5, 10);
+  const DPoint p{10, 10};
+  sink.WorldToScreen(out, &p, 1);
+  EXPECT_EQ(out[0], (TPoint{25, 270}));  // 10 * 2 + 5; 300 - (20 + 10)
+}
+
+// A square part of 100 with a Pen primitive and a joint-marked edge.
+ShapeRecord Square(T_ShapeDataClass& store, uint32_t flags, double x = 50, double y = 50) {
+  ShapeRecord tmpl = store.NewPartsHeader();
+  tmpl.SetPen(2);
+  tmpl.SetDouble(kPartX, x);
+  tmpl.SetDouble(kPartY, y);
+  store.CurrentPen = 2;
+  ShapeRecord part = store.BeginParts(tmpl);
+  store.AddPen(8);
+  store.AddMove({0, 0}, 0);
+  store.AddLineTo({100, 0}, kJointCutLine);
+  store.AddLineTo({0, 100}, kJointMark);
+  store.AddLineTo({-100, 0}, kJointEligible);
+  store.AddLineTo({0, -100}, 0);
+  store.EndParts();
+  part.SetFlags(flags);
+  return part;
+}
+
+TEST_F(DrawTest, PartFlagsChooseThePenAndTheMode) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  sink.SetViewSize(400, 300);
+  struct Case {
+    uint32_t flags;
+    TColor colour;
+    int16_t mode;
+    uint32_t flags_after;
+  } cases[] = {
+      {0, clLime, vb::vbCopyPen, 0},                                       // the part's own Pen primitive: 8
+      {kPartSelected, clYellow, vb::vbXorPen, kPartSelected},              // pen 2, the Pen primitive ignored
+      {kPartMoving | kPartSelected, clFuchsia, vb::vbXorPen, kPartMoving | kPartSelected},
+      {kPartInterfering, clRed, vb::vbCopyPen, kPartInterfering},
+      {kPartEraseRequest | kPartSelected, clBlack, vb::vbCopyPen, kPartSelected},
+      {kPartRedrawSelected | kPartMoving, clYellow, vb::vbCopyPen, kPartMoving},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    store.Clear();
+    pic.Cls();
+    const ShapeRecord part = Square(store, c.flags);
+    sink.DrawParts(part);
+    const auto& ops = pic.DisplayList();
+    ASSERT_EQ(Lines().size(), 4u);
+    EXPECT_EQ(Lines()[0].color, c.colour);
+    EXPECT_EQ(ops.back().state.DrawMode, c.mode);
+    EXPECT_EQ(part.Flags(), c.flags_after);
+  }
+  // A hidden part draws nothing: its chain is not walked.
+  store.Clear();
+  pic.Cls();
+  sink.DrawParts(Square(store, kPartHidden | kPartSelected));
+  EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(DrawTest, ASelectedPartDrawnTwiceLeavesThePictureAsItWas) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  sink.SetViewSize(400, 300);
+  sink.ClearCanvas();
+  const ShapeRecord fixed = Square(store, 0, 20, 20);
+  const ShapeRecord moving = Square(store, kPartSelected, 80, 60);
+  sink.DrawParts(fixed);
+  const fs::path dir = OutputDir();
+  vb::WritePng(pic, (dir / "draw_xor_before.png").string());
+  sink.DrawParts(moving);
+  vb::WritePng(pic, (dir / "draw_xor_once.png").string());
+  sink.DrawParts(moving);
+  vb::WritePng(pic, (dir / "draw_xor_twice.png").string());
+  auto read = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  };
+  EXPECT_EQ(read(dir / "draw_xor_twice.png"), read(dir / "draw_xor_before.png"));
+  EXPECT_NE(read(dir / "draw_xor_once.png"), read(dir / "draw_xor_before.png"));
+}
+
+TEST_F(DrawTest, JointMarkersFollowTheDisplaySwitch) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  sink.SetViewSize(400, 300);
+  const ShapeRecord part = Square(store, 0);
+  auto circles = [this] {
+    std::vector<std::pair<vb::CircleOp, vb::DrawState>> out;
+    for (const auto& op : pic.DisplayList()) {
+      if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) out.emplace_back(*c, op.state);
+    }
+    return out;
+  };
+  sink.DrawParts(part);
+  EXPECT_TRUE(circles().empty());
+  MainSetting = std::make_unique<T_MainSettingClass>();
+  MainSetting->Record().SetFlag(main_offset::MicroJointShowChecked, true);
+  pic.Cls();
+  sink.DrawParts(part);
+  const auto c = circles();
+  // Cut line at the first edge's start (50, 50): radius 5, pen 15; joint mark at (150, 50): radius 2,
+  // pen 17 filled; joint-eligible at (150, 150): pen 16, not filled.
+  ASSERT_EQ(c.size(), 3u);
+  EXPECT_EQ(c[0].first.x, 50);
+  EXPECT_EQ(c[0].first.y, 250);
+  EXPECT_EQ(c[0].first.radius, 5);
+  EXPECT_EQ(c[0].second.ForeColor, clGreen);
+  EXPECT_EQ(c[1].first.x, 150);
+  EXPECT_EQ(c[1].first.radius, 2);
+  EXPECT_EQ(c[1].second.FillStyle, bsSolid);
+  EXPECT_EQ(c[2].first.y, 150);
+  EXPECT_EQ(c[2].second.FillStyle, bsClear);
+  EXPECT_EQ(c[2].second.ForeColor, clBlue);
+  // The pen comes back after each marker: the edges keep the part's pen.
+  EXPECT_EQ(Lines().back().color, clLime);
+}
+
+TEST_F(DrawTest, AnUnknownRecordKindEndsThatPartsWalkWithError23) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  const ShapeRecord part = Square(store, 0);
+  ShapeRecord second = FindNextRecord(part, 0x7FFF);
+  second.SetKind(17);
+  EXPECT_EQ(sink.DrawPartsChain(part, 2), kWalkError);
+  EXPECT_EQ(LastSystemError, 23);
+  EXPECT_TRUE(Lines().empty());
+}
+
+}  // namespace
+}  // namespace nest
