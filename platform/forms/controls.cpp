@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/forms/actions.h"
 #include "platform/forms/form.h"
 #include "platform/text/utf8.h"
 #include "platform/text/vb_number.h"
@@ -65,6 +66,53 @@ void Control::SetContainer(Component& owner, Prop<Control*>& self, Control* valu
     }
   }
   self.Store(value);
+}
+
+void Control::SetAlign(Component& owner, Prop<int16_t>& self, int16_t value) {
+  auto& c = static_cast<Control&>(owner);
+  if (value < vbAlignNone || value > vbAlignClient) throw InvalidValue(c, "Align " + std::to_string(value));
+  self.Store(value);
+  if (value != vbAlignNone) {
+    // An aligned control's size and visibility move its neighbours.
+    auto relayout = [](Component& o, Prop<double>& p, double v) {
+      p.Store(v);
+      if (static_cast<Control&>(o).Align != vbAlignNone) static_cast<Control&>(o).Parent().Realign();
+    };
+    c.Width.Bind(relayout);
+    c.Height.Bind(relayout);
+    c.Visible.Bind([](Component& o, Prop<bool>& p, bool v) {
+      p.Store(v);
+      if (static_cast<Control&>(o).Align != vbAlignNone) static_cast<Control&>(o).Parent().Realign();
+    });
+  }
+  c.form_->Realign();
+}
+
+void Control::UserMouseClick(int16_t Button, int16_t Shift, double X, double Y) {
+  RequireUserReachable("click");
+  if (CanFocus()) SetFocus();
+  Raise(MouseDown, Button, Shift, X, Y);
+  Raise(MouseUp, Button, Shift, X, Y);
+  if (Button == vbLeftButton) OnUserClick();
+  if (Button == vbRightButton && PopupMenu.get() != nullptr) PopupAt(*PopupMenu.get(), *this, X, Y);
+}
+
+bool Control::UserMouseWheel(int32_t Delta, int16_t Shift, double X, double Y) {
+  RequireUserReachable("turn the wheel over");
+  bool handled = false;
+  Raise(MouseWheel, Shift, Delta, X, Y, handled);
+  if (!handled) Raise(form_->MouseWheel, Shift, Delta, X, Y, handled);
+  return handled;
+}
+
+bool Control::UserDragDrop(Control& target, double X, double Y) {
+  RequireUserReachable("drag");
+  target.RequireUserReachable("drop onto");
+  bool accept = static_cast<bool>(target.DragDrop);  // a control without a drop handler takes nothing
+  Raise(target.DragOver, *this, X, Y, vbEnter, accept);
+  if (accept) Raise(target.DragDrop, *this, X, Y);
+  Raise(EndDrag, accept ? &target : nullptr, X, Y);
+  return accept;
 }
 
 void Control::Move(double left, std::optional<double> top, std::optional<double> width,
@@ -149,7 +197,10 @@ void Control::Type(std::string_view text) {
 // ---- Buttons --------------------------------------------------------------------------------------
 
 void CommandButton::SetValue(Component& owner, Prop<bool>&, bool value) {
-  if (value) Raise(static_cast<CommandButton&>(owner).Click);
+  if (!value) return;
+  auto& b = static_cast<CommandButton&>(owner);
+  Raise(b.Click);
+  if (b.ModalResult != mrNone) b.Parent().ModalResult = b.ModalResult;
 }
 
 void CommandButton::OnKey(int16_t KeyAscii) {

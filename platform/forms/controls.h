@@ -15,6 +15,7 @@ namespace vb {
 
 class Form;
 class Control;
+class PopupMenu;
 
 // Fires an event at once, nested in the caller. The handler is copied first, so a handler that rewires
 // its own event while it runs does not pull the ground from under itself.
@@ -47,6 +48,17 @@ constexpr int16_t vbKeyPageUp = 33, vbKeyPageDown = 34, vbKeyEnd = 35, vbKeyHome
 constexpr int16_t vbKeyLeft = 37, vbKeyUp = 38, vbKeyRight = 39, vbKeyDown = 40, vbKeyDelete = 46;
 constexpr int16_t vbKeyF1 = 112;
 constexpr int16_t vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4;
+// Mouse buttons.
+constexpr int16_t vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4;
+
+// How a control sits in its container (VB: Align): fixed, or against an edge of the space the controls
+// aligned before it left over (see Form::Realign); alClient fills what is left.
+constexpr int16_t vbAlignNone = 0, vbAlignTop = 1, vbAlignBottom = 2, vbAlignLeft = 3, vbAlignRight = 4,
+                  vbAlignClient = 5;
+
+// Drag-and-drop: DragMode, and the State DragOver reports.
+constexpr int16_t vbManual = 0, vbAutomatic = 1;
+constexpr int16_t vbEnter = 0, vbLeave = 1, vbOver = 2;
 
 class Control : public Component {
  public:
@@ -86,6 +98,24 @@ class Control : public Component {
   std::function<void(int16_t& KeyAscii)> KeyPress;
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown, KeyUp;
   std::function<void(int16_t Button, int16_t Shift, double X, double Y)> MouseDown, MouseMove, MouseUp;
+  // The wheel turned over the control: Delta is +120 a notch away from the user, -120 towards; a handler
+  // that uses it sets Handled.
+  std::function<void(int16_t Shift, int32_t Delta, double X, double Y, bool& Handled)> MouseWheel;
+  // Drag-and-drop: a control dragged over this one (State vbEnter, vbOver, vbLeave) may refuse it by
+  // clearing Accept; a drop that was accepted fires DragDrop on the target and EndDrag on the source
+  // (Target nullptr: dropped nowhere or refused).
+  std::function<void(Control& Source, double X, double Y, int16_t State, bool& Accept)> DragOver;
+  std::function<void(Control& Source, double X, double Y)> DragDrop;
+  std::function<void(Control* Target, double X, double Y)> EndDrag;
+
+  // Placement against the container's edges (vbAlignTop ...); the form lays them out in Realign.
+  Prop<int16_t> Align{this, "Align", vbAlignNone, &Control::SetAlign};
+  // The pointer over this control (vbDefault, vbArrow, vbHourglass ... as Screen.MousePointer).
+  Prop<int16_t> MousePointer{this, "MousePointer"};
+  // vbAutomatic: pressing the left button on the control starts dragging it.
+  Prop<int16_t> DragMode{this, "DragMode"};
+  // The menu a right click opens over the control (nullptr none).
+  Prop<vb::PopupMenu*> PopupMenu{this, "PopupMenu", nullptr};
 
   void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
             std::optional<double> height = std::nullopt);
@@ -114,6 +144,14 @@ class Control : public Component {
   void PressKeyDown(int16_t KeyCode, int16_t Shift = 0);
   // Focuses the control, then presses each character's key; "\r" (or "\n") presses Enter.
   void Type(std::string_view text);
+  // A mouse button pressed and released at (X, Y) with Shift / Ctrl / Alt held (vbShiftMask ...):
+  // MouseDown, MouseUp, and for the left button Click; the right button opens the PopupMenu.
+  void UserMouseClick(int16_t Button, int16_t Shift, double X, double Y);
+  // The wheel turned by `Delta` over the control; returns whether a handler used it.
+  bool UserMouseWheel(int32_t Delta, int16_t Shift = 0, double X = 0, double Y = 0);
+  // Drags this control onto `target` and drops it at (X, Y) there: the target's DragOver (vbEnter) may
+  // refuse; then DragDrop on the target and EndDrag here. Returns whether the drop was taken.
+  bool UserDragDrop(Control& target, double X = 0, double Y = 0);
 
  protected:
   virtual void OnUserClick() { Raise(Click); }
@@ -123,6 +161,7 @@ class Control : public Component {
 
  private:
   static void SetContainer(Component& owner, Prop<Control*>& self, Control* value);
+  static void SetAlign(Component& owner, Prop<int16_t>& self, int16_t value);
   Form* form_;
 };
 
@@ -157,6 +196,8 @@ class CommandButton : public Control {
   Prop<bool> Value{this, "Value", false, &CommandButton::SetValue};
   Prop<bool> Default{this, "Default"};
   Prop<bool> Cancel{this, "Cancel"};
+  // Non-zero: pressing the button also sets the form's ModalResult to this (mrOk, mrCancel ...).
+  Prop<int16_t> ModalResult{this, "ModalResult"};
 
  protected:
   void OnUserClick() override { Value = true; }

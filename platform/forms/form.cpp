@@ -32,7 +32,95 @@ void Forget(Form* f) {
 
 // ---- Form -----------------------------------------------------------------------------------------
 
-Form::Form() = default;
+Form::Form() {
+  ScaleWidth.Bind(&Form::SetScale);
+  ScaleHeight.Bind(&Form::SetScale);
+  client_rect_ = {0, 0, ScaleWidth, ScaleHeight};
+}
+
+void Form::SetScale(Component& owner, Prop<double>& self, double value) {
+  self.Store(value);
+  static_cast<Form&>(owner).Realign();
+}
+
+void Form::SetModalResult(Component& owner, Prop<int16_t>& self, int16_t value) {
+  auto& f = static_cast<Form&>(owner);
+  self.Store(value);
+  if (value != mrNone && f.modal_result_runs_ > 0 && f.Visible) f.Hide();
+}
+
+int16_t Form::ShowModal() {
+  ModalResult.Store(mrNone);
+  ++modal_result_runs_;
+  struct Leave {
+    int& n;
+    ~Leave() { --n; }
+  } leave{modal_result_runs_};
+  Show(vbModal);
+  if (ModalResult == mrNone && (!loaded_ || !Visible)) ModalResult.Store(mrCancel);
+  return ModalResult;
+}
+
+void Form::UserEscape() {
+  for (vb::Control* c : controls_) {
+    auto* b = dynamic_cast<CommandButton*>(c);
+    if (b && b->Cancel && b->EffectiveVisible() && b->EffectiveEnabled()) {
+      b->Value = true;
+      return;
+    }
+  }
+  if (modal_result_runs_ > 0) ModalResult = mrCancel;
+}
+
+Rect Form::AlignWithin(const vb::Control* container, Rect area) {
+  for (const int16_t kind : {vbAlignTop, vbAlignBottom, vbAlignLeft, vbAlignRight, vbAlignClient}) {
+    for (vb::Control* c : controls_) {
+      if (c->Container.get() != container || c->Align != kind || !c->Visible) continue;
+      const double w = std::max(0.0, area.Width), h = std::max(0.0, area.Height);
+      switch (kind) {
+        case vbAlignTop:
+          c->Move(area.Left, area.Top, w, c->Height);
+          area.Top += c->Height;
+          area.Height -= c->Height;
+          break;
+        case vbAlignBottom:
+          c->Move(area.Left, area.Top + h - c->Height, w, c->Height);
+          area.Height -= c->Height;
+          break;
+        case vbAlignLeft:
+          c->Move(area.Left, area.Top, c->Width, h);
+          area.Left += c->Width;
+          area.Width -= c->Width;
+          break;
+        case vbAlignRight:
+          c->Move(area.Left + w - c->Width, area.Top, c->Width, h);
+          area.Width -= c->Width;
+          break;
+        default:
+          c->Move(area.Left, area.Top, w, h);
+          area.Width = area.Height = 0;
+          break;
+      }
+    }
+  }
+  area.Width = std::max(0.0, area.Width);
+  area.Height = std::max(0.0, area.Height);
+  return area;
+}
+
+void Form::Realign() {
+  if (realigning_ > 0) return;  // moving an aligned control comes back here
+  ++realigning_;
+  struct Leave {
+    int& n;
+    ~Leave() { --n; }
+  } leave{realigning_};
+  client_rect_ = AlignWithin(nullptr, {0, 0, ScaleWidth, ScaleHeight});
+  for (vb::Control* box : controls_) {
+    if (box->IsContainer()) AlignWithin(box, {0, 0, box->Width, box->Height});
+  }
+  NotifyChanged("ClientRect");
+}
 
 Form::~Form() { Forget(this); }
 

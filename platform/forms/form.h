@@ -23,6 +23,17 @@ constexpr int16_t vbModal = 1;
 // QueryUnload's UnloadMode: closed from the window menu, or by the Unload statement in code.
 constexpr int16_t vbFormControlMenu = 0;
 constexpr int16_t vbFormCode = 1;
+// A modal dialog's answer (ModalResult), as its buttons give it.
+constexpr int16_t mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7;
+// BorderStyle of a form.
+constexpr int16_t vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3, vbFixedToolWindow = 4,
+                  vbSizableToolWindow = 5;
+
+// A rectangle in a form's units (twips).
+struct Rect {
+  double Left = 0, Top = 0, Width = 0, Height = 0;
+  bool operator==(const Rect&) const = default;
+};
 
 class Form : public Component {
  public:
@@ -48,6 +59,15 @@ class Form : public Component {
   Prop<int16_t> MousePointer{this, "MousePointer"};
   Prop<bool> KeyPreview{this, "KeyPreview"};
   Prop<std::string> Tag{this, "Tag"};
+  // The window's frame: vbBSNone (no border, no caption), vbSizable ...
+  Prop<int16_t> BorderStyle{this, "BorderStyle", vbSizable};
+  Prop<bool> StayOnTop{this, "StayOnTop"};         // kept above the other windows
+  Prop<bool> AlphaBlend{this, "AlphaBlend"};       // translucent at AlphaBlendValue (0 clear - 255 opaque)
+  Prop<int16_t> AlphaBlendValue{this, "AlphaBlendValue", 255};
+  // A window of an MDI frame (see MDIForm): it lives in the frame's client area.
+  Prop<bool> MDIChild{this, "MDIChild"};
+  // Set non-zero while the form runs through ShowModal: the form hides and ShowModal returns the value.
+  Prop<int16_t> ModalResult{this, "ModalResult", mrNone, &Form::SetModalResult};
 
   // Events. Load runs once per load; Unload (and QueryUnload before it) can keep the form by Cancel <> 0.
   std::function<void()> Load, Activate, Deactivate, Resize, Click, DblClick;
@@ -55,6 +75,23 @@ class Form : public Component {
   std::function<void(int16_t& Cancel, int16_t UnloadMode)> QueryUnload;
   std::function<void(int16_t& KeyAscii)> KeyPress;
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown, KeyUp;
+  std::function<void(int16_t Shift, int32_t Delta, double X, double Y, bool& Handled)> MouseWheel;
+
+  // Runs the form modally for an answer: ModalResult starts at mrNone, the form shows modally, and the
+  // answer is the ModalResult that ended the run; a form closed or hidden without one answers mrCancel.
+  // Headless, the forms host returns at once (a test host answers in its ShowModal): a form still shown
+  // then answers mrNone.
+  int16_t ShowModal();
+  // What Esc does: presses the form's Cancel button when it has a usable one, else, in a ShowModal run,
+  // answers mrCancel.
+  void UserEscape();
+
+  // Lays out the aligned controls (Align) of the form and of every container on it: first the top ones,
+  // then bottom, left, right and client ones, each kind in creation order. Top and bottom ones take the
+  // full width of what is left, left and right ones its height, a client one the rest. Runs by itself when the inner area or an aligned control changes.
+  void Realign();
+  // The inner area the aligned controls left over (an MDI frame's client area).
+  Rect ClientRect() const { return client_rect_; }
 
   // Loads the form when needed, makes it visible and active (Activate fires when it was not the active
   // form; the first focusable control in tab order gets the focus when none has it). Modal: the forms
@@ -101,6 +138,9 @@ class Form : public Component {
   }
   [[noreturn]] static void WrongKind(const vb::Control& c);
   static void SetVisible(Component& owner, Prop<bool>& self, bool value);
+  static void SetModalResult(Component& owner, Prop<int16_t>& self, int16_t value);
+  static void SetScale(Component& owner, Prop<double>& self, double value);
+  Rect AlignWithin(const vb::Control* container, Rect area);
 
   void Register(vb::Control& c);
   void Unregister(vb::Control& c);
@@ -115,7 +155,10 @@ class Form : public Component {
   vb::Control* active_control_ = nullptr;
   int16_t next_tab_index_ = 0;
   bool loaded_ = false;
-  int quiet_ = 0;  // while > 0 the host hears nothing of this form (a control array element being built)
+  int quiet_ = 0;
+  int modal_result_runs_ = 0;  // > 0 while ShowModal waits for an answer
+  int realigning_ = 0;
+  Rect client_rect_;  // while > 0 the host hears nothing of this form (a control array element being built)
   FormHandleBase* handle_ = nullptr;
 };
 
