@@ -1,5 +1,6 @@
 #include "platform/forms/list_view.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/text/error.h"
@@ -33,7 +34,11 @@ int32_t ListView::AddItem(std::string_view text, std::vector<std::string> sub_it
     throw RuntimeError(FullName() + ": item index " + std::to_string(pos) + " is outside the list of " +
                        std::to_string(ItemCount()) + " items");
   }
-  items_.insert(items_.begin() + pos, ListItem{std::string(text), std::move(sub_items), image});
+  ListItem row;
+  row.Text = std::string(text);
+  row.SubItems = std::move(sub_items);
+  row.ImageIndex = image;
+  items_.insert(items_.begin() + pos, std::move(row));
   if (SelectedIndex >= pos) SelectedIndex.Store(SelectedIndex + 1);  // the choice moves with its row
   NotifyChanged("Items");
   return pos;
@@ -81,11 +86,98 @@ void ListView::SetCellText(int32_t index, int32_t column, std::string_view text)
   NotifyChanged("Items");
 }
 
-void ListView::UserSelect(int32_t index) {
+void ListView::UserSelect(int32_t index, int16_t Shift) {
   RequireUserReachable("select a row of");
   CheckItem(index, "UserSelect");
   SetFocus();
+  if (MultiSelect) {
+    const int32_t anchor = SelectedIndex;
+    if (Shift & vbCtrlMask) {
+      items_[static_cast<std::size_t>(index)].Selected = !items_[static_cast<std::size_t>(index)].Selected;
+    } else {
+      const int32_t from = (Shift & vbShiftMask) && anchor >= 0 ? std::min(anchor, index) : index;
+      const int32_t to = (Shift & vbShiftMask) && anchor >= 0 ? std::max(anchor, index) : index;
+      for (int32_t i = 0; i < ItemCount(); ++i) items_[static_cast<std::size_t>(i)].Selected = i >= from && i <= to;
+    }
+    NotifyChanged("Items");
+    if (SelectedIndex == index) {
+      Raise(Click);  // the marks changed though the chosen row stayed
+      return;
+    }
+  }
   SelectedIndex = index;
+}
+
+void ListView::UserColumnClick(int32_t column) {
+  RequireUserReachable("click a column of");
+  if (column < 0 || column >= ColumnCount()) {
+    throw RuntimeError(FullName() + ": column " + std::to_string(column) + " is outside the " +
+                       std::to_string(ColumnCount()) + " columns");
+  }
+  Raise(ColumnClick, column);
+}
+
+bool ListView::UserToggleCheck(int32_t index) {
+  RequireUserReachable("check a row of");
+  CheckItem(index, "UserToggleCheck");
+  if (!Checkboxes) throw RuntimeError(FullName() + " has no check boxes");
+  const bool next = !items_[static_cast<std::size_t>(index)].Checked;
+  bool allow = true;
+  Raise(ItemChecking, index, next, allow);
+  if (!allow) {
+    NotifyChanged("Items");  // the view shows the mark it kept
+    return false;
+  }
+  SetItemChecked(index, next);
+  return true;
+}
+
+void ListView::SetItemChecked(int32_t index, bool checked) {
+  CheckItem(index, "Checked");
+  if (items_[static_cast<std::size_t>(index)].Checked == checked) return;
+  items_[static_cast<std::size_t>(index)].Checked = checked;
+  NotifyChanged("Items");
+  Raise(ItemCheck, index);
+}
+
+bool ListView::ItemSelected(int32_t index) const {
+  const ListItem& item = Item(index);
+  return MultiSelect ? item.Selected : SelectedIndex == index;
+}
+
+void ListView::SetItemSelected(int32_t index, bool selected) {
+  CheckItem(index, "Selected");
+  if (!MultiSelect) {
+    if (selected) {
+      SelectedIndex = index;
+    } else if (SelectedIndex == index) {
+      SelectedIndex = -1;
+    }
+    return;
+  }
+  items_[static_cast<std::size_t>(index)].Selected = selected;
+  NotifyChanged("Items");
+}
+
+std::vector<int32_t> ListView::SelectedIndexes() const {
+  std::vector<int32_t> out;
+  for (int32_t i = 0; i < ItemCount(); ++i) {
+    if (ItemSelected(i)) out.push_back(i);
+  }
+  return out;
+}
+
+void ListView::SetItemColors(int32_t index, Color fore, Color back) {
+  CheckItem(index, "colours");
+  items_[static_cast<std::size_t>(index)].ForeColor = fore;
+  items_[static_cast<std::size_t>(index)].BackColor = back;
+  NotifyChanged("Items");
+}
+
+void ListView::SetItemImage(int32_t index, int32_t image) {
+  CheckItem(index, "ImageIndex");
+  items_[static_cast<std::size_t>(index)].ImageIndex = image;
+  NotifyChanged("Items");
 }
 
 void ListView::CheckItem(int32_t index, const char* what) const {

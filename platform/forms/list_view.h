@@ -8,8 +8,12 @@
 //
 // Only the report view is kept (the original's icon and list views show the same items without
 // columns). Column widths are in the form's units, as control sizes are.
+//
+// Rows may carry a small picture (SmallImages, ImageIndex), a check box (Checkboxes), their own colours,
+// and several may be selected at once (MultiSelect); SelectedIndex is then the row chosen last.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +33,13 @@ struct ListItem {
   std::string Text;
   std::vector<std::string> SubItems;  // SubItems[0] shows in the second column
   int32_t ImageIndex = -1;            // the small picture before the text, -1 none
+  bool Checked = false;               // its check box (Checkboxes)
+  bool Selected = false;              // marked (with MultiSelect; else the SelectedIndex row)
+  Color ForeColor = vbWindowText;     // the row's text and background
+  Color BackColor = vbWindowBackground;
 };
+
+class ImageList;
 
 // Item changes are news to the host as "Items", column changes as "Columns". An index outside the
 // items or columns is a RuntimeError naming the control.
@@ -44,6 +54,16 @@ class ListView : public Control {
   Prop<bool> HideColumnHeaders{this, "HideColumnHeaders"};
   // The chosen row, -1 none. A change (from code or by the user) fires Click.
   Prop<int32_t> SelectedIndex{this, "SelectedIndex", -1, &ListView::SetSelectedIndex};
+  Prop<bool> Checkboxes{this, "Checkboxes"};
+  Prop<bool> MultiSelect{this, "MultiSelect"};
+  Prop<ImageList*> SmallImages{this, "SmallImages", nullptr};
+
+  // A column header was clicked (0 the first column).
+  std::function<void(int32_t Column)> ColumnClick;
+  // A user is about to change a row's check mark to NewValue; Allow = false refuses it.
+  std::function<void(int32_t Index, bool NewValue, bool& Allow)> ItemChecking;
+  // A row's check mark changed (from code or by a user).
+  std::function<void(int32_t Index)> ItemCheck;
 
   // Columns.
   int32_t AddColumn(std::string_view text, double width, int16_t alignment = 0);
@@ -64,8 +84,21 @@ class ListView : public Control {
   std::string CellText(int32_t index, int32_t column) const;
   void SetCellText(int32_t index, int32_t column, std::string_view text);
 
-  // The user chooses a row.
-  void UserSelect(int32_t index);
+  // The user chooses a row. With MultiSelect, Shift (vbShiftMask) marks the rows from the last chosen one
+  // to this one, Ctrl (vbCtrlMask) flips this row's mark and keeps the others, neither marks this row alone.
+  void UserSelect(int32_t index, int16_t Shift = 0);
+  void UserColumnClick(int32_t column);
+  // The user clicks a row's check box: ItemChecking may refuse; returns whether the mark changed.
+  bool UserToggleCheck(int32_t index);
+
+  bool ItemChecked(int32_t index) const { return Item(index).Checked; }
+  void SetItemChecked(int32_t index, bool checked);
+  bool ItemSelected(int32_t index) const;
+  void SetItemSelected(int32_t index, bool selected);
+  std::vector<int32_t> SelectedIndexes() const;
+  int32_t SelCount() const { return static_cast<int32_t>(SelectedIndexes().size()); }
+  void SetItemColors(int32_t index, Color fore, Color back);
+  void SetItemImage(int32_t index, int32_t image);
 
  private:
   void CheckItem(int32_t index, const char* what) const;
