@@ -8,6 +8,7 @@
 #include "mrx6/development/tenkai_openings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_streams.h"
 
@@ -191,6 +192,12 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   }
   Stream_Put(Outline_List, Outline_Cnt, {253});
   Stream_Put(Kei_List, Kei_Cnt, {99, 254});
+}
+
+void Register_Tenkai_Plates() {
+  Register_Tenkai("Tenkai_Heishiban", [](Tenkai_Args& a) { Tenkai_Heishiban(a.Shape); });
+  Register_Tenkai("Tenkai_Kiriita", [](Tenkai_Args& a) { Tenkai_Kiriita(a.Shape); });
+  Register_Tenkai("Tenkai_Kiriita_Kakukaku", [](Tenkai_Args& a) { Tenkai_Kiriita_Kakukaku(a.Shape); });
 }
 
 }  // namespace mrx6

@@ -16,4 +16,8 @@ void Tenkai_Kiriita(const std::string& name);
 // "切板_角角", "切板_角直" and "切板_角R"; any other name leaves an empty plate.
 void Tenkai_Kiriita_Kakukaku(const std::string& name);
 
+// Registers the three with the development run (tenkai_run.h); each develops the shape text the run
+// hands it.
+void Register_Tenkai_Plates();
+
 }  // namespace mrx6

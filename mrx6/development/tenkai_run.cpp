@@ -10,11 +10,14 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_round_settings.h"
+#include "mrx6/development/tenkai_sloped_pipe.h"
+#include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
@@ -643,6 +646,9 @@ const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name) {
 void Install_Tenkai() {
   Installed = true;
   // The families' registrars, as they are built.
+  Register_Tenkai_Straight();
+  Register_Tenkai_Sloped_Pipe();
+  Register_Tenkai_Plates();
 }
 
 void Tenkai_Call_Item() {

@@ -37,11 +37,16 @@ namespace mrx6 {
 namespace {
 
 // A new Data.mdb (the shape table) and 展開Data.mdb (material codes) open; material 3 has the codes
-// 75 for 0.5 mm, 69 for 0.6 mm and 12 for 1.0 mm.
+// 75 for 0.5 mm, 69 for 0.6 mm and 12 for 1.0 mm. The run is installed with no family registered, so
+// that each test registers the stand-in procedures it watches.
 class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
+    Install_Tenkai();
+    for (const Tenkai_Row& row : Tenkai_Table)
+      for (const char* proc : {row.proc, row.proc2})
+        if (proc != nullptr) Register_Tenkai(std::string_view(proc), {});
     Lang_Words_Set("日本語");
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");

@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_straight_plate.h"
 
 namespace mrx6 {
@@ -28,6 +29,10 @@ void Tenkai_KoubaiTankan() {
   // Unlike the straight duct, the ribs are spaced over the corrected length.
   for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(p, Tenkai_Size[12], Tenkai_Size[12], false);
   Making_TyokkanBox(0);
+}
+
+void Register_Tenkai_Sloped_Pipe() {
+  Register_Tenkai("Tenkai_KoubaiTankan", [](Tenkai_Args&) { Tenkai_KoubaiTankan(); });
 }
 
 }  // namespace mrx6

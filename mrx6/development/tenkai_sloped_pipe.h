@@ -7,4 +7,7 @@ namespace mrx6 {
 
 void Tenkai_KoubaiTankan();
 
+// Registers the sloped short pipe with the development run (tenkai_run.h).
+void Register_Tenkai_Sloped_Pipe();
+
 }  // namespace mrx6

@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_openings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_straight_plate.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -163,6 +164,10 @@ void Tenkai_Tyokkan() {
   for (const Straight_Row& r : Straight_Table)
     if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[12], true);
   Making_TyokkanBox(0);
+}
+
+void Register_Tenkai_Straight() {
+  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args&) { Tenkai_Tyokkan(); });
 }
 
 }  // namespace mrx6

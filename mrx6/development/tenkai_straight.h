@@ -16,4 +16,7 @@ void Tenkai_Tyokkan();
 // ribs or the length gives no station), the plate's first face at x0.
 void Rib_Line_Tyokkan(double width, double length, double x0);
 
+// Registers the straight-duct development with the development run (tenkai_run.h).
+void Register_Tenkai_Straight();
+
 }  // namespace mrx6
