@@ -141,10 +141,12 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   Kaikou_Outline(1, 0, 0, 1, 1, 0);
   const double W1 = Size(0), H1 = Size(1);
   if (name == "切板_角角" || name == "切板_角直") {
-    // Per corner one size along y and one along x: bottom left (b, a), top left (d, c), top right (f, e),
-    // bottom right (h, g).
-    const double a = Size(29), b = Size(30), c = Size(26), d = Size(35);
-    const double e = Size(33), f = Size(34), g = Size(32), h = Size(31);
+    // Per corner one size along y and one along x, from the slots the entry form fills and its figure
+    // dimensions (C1-C7, then the eighth corner size in R8's slot): bottom left x b = C2, y a = C1; top
+    // left x d = C7, y c = C8; top right x f = C6, y e = C5; bottom right x h = C3, y g = C4. The sheet
+    // area and the size corrections pair the same slots.
+    const double a = Size(31), b = Size(32), c = Size(23), d = Size(37);
+    const double e = Size(35), f = Size(36), g = Size(34), h = Size(33);
     const bool notch = name == "切板_角角";
     Stream_Put(Outline_List, Outline_Cnt, {4, b, 0});
     if (notch) {
@@ -176,7 +178,9 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
     }
     Side(-(W1 - h - b), 0);
   } else if (name == "切板_角R") {
-    const double r1 = Size(29), r2 = Size(32), r3 = Size(31), r4 = Size(30);
+    // The radii as the entry form's figure places them: C1 bottom left, C2 bottom right, C3 top right,
+    // C4 top left.
+    const double r1 = Size(31), r2 = Size(34), r3 = Size(33), r4 = Size(32);
     auto arc = [](double dx, double dy, double cx, double cy) {
       Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, "3");
     };

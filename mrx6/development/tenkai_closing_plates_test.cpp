@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "mrx6/common/numeric.h"
+
 #include "mrx6/development/tenkai_shapes_fixture.h"
 #include "mrx6/development/tenkai_straight.h"
 
@@ -108,16 +113,16 @@ TEST_F(Closing_Plates_Test, CutPlates) {
     Entries want;
   };
   Tenkai_Size[16] = 500;  // D
-  // Corners: 角角 bottom left b 30 × a 20, others 0.
-  Tenkai_Size[29] = 20;
-  Tenkai_Size[30] = 30;
+  // Corners: 角角 bottom left b 30 × a 20, others 0 (C1 = 20, C2 = 30 of the entry form).
+  Tenkai_Size[31] = 20;
+  Tenkai_Size[32] = 30;
   const std::vector<Case> cases = {
       {"切板_丸", {99, 4, 250, 250, 6, 250, 253}},
       {"切板_角", {99, 4, 0, 0, 2049, 0, 300, 2049, 400, 0, 2049, 0, -300, 2049, -400, 0, 253}},
       // Notch: up a, back b, then the left side H1 - a.
       {"切板_角角", {99, 4, 30, 0, 1, 0, 20, 1, -30, 0, 2049, 0, 280, 2049, 400, 0, 2049, 0, -300, 2049, -370, 0, 253}},
       {"切板_角直", {99, 4, 30, 0, 1, -30, 20, 2049, 0, 280, 2049, 400, 0, 2049, 0, -300, 2049, -370, 0, 253}},
-      // Radii: bottom left r1 = slot 29 = 20, bottom right r4 = slot 30 = 30.
+      // Radii: bottom left r1 = C1 = 20, bottom right r4 = C2 = 30.
       {"切板_角R", {99, 4, 20, 0, 3, -20, 20, 0, 20, 2049, 0, 280, 2049, 400, 0, 2049, 0, -270, 3, -30, -30, -30, 0,
                    2049, -350, 0, 253}},
   };
@@ -135,6 +140,54 @@ TEST_F(Closing_Plates_Test, CutPlates) {
     EXPECT_TRUE(Walk_Contour(s, 1).closed);
     EXPECT_EQ(Stream(Kei_List, Kei_Cnt), (Entries{99, 254}));
     EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
+  }
+}
+
+// Each corner takes the two sizes the entry form's figure gives it (C1-C7 in slots 31-37, the eighth in
+// slot 23): lower left C2 × C1, lower right C3 × C4, upper right C6 × C5, upper left C7 × C8. The shoelace
+// area of the contour is the plate area the sheet area books for it.
+TEST_F(Closing_Plates_Test, CutPlateCornersComeFromTheEnteredSlots) {
+  const double C[] = {0, 10, 20, 30, 40, 50, 60, 70, 80};  // C1 .. C8
+  for (int k = 1; k <= 7; ++k) Tenkai_Size[static_cast<std::size_t>(30 + k)] = C[k];
+  Tenkai_Size[23] = C[8];
+  Sizes_M();
+  struct Case {
+    const char* name;
+    Entries want;
+    double area;  // mm², by hand
+  };
+  const double r2 = 10 * 10 + 20 * 20 + 30 * 30 + 40 * 40;
+  const std::vector<Case> cases = {
+      // Up C1, in C2; the left side 300 - C1 - C8; out C7, up C8; the top 400 - C7 - C6; down C5, out C6;
+      // the right side 300 - C5 - C4; in C3, down C4; the bottom 400 - C3 - C2.
+      {"切板_角角", {99, 4, 20, 0, 1, 0, 10, 1, -20, 0, 2049, 0, 210, 1, 70, 0, 1, 0, 80, 2049, 270, 0, 1, 0, -50,
+                     1, 60, 0, 2049, 0, -210, 1, -30, 0, 1, 0, -40, 2049, -350, 0, 253},
+       400 * 300 - (20 * 10 + 30 * 40 + 60 * 50 + 70 * 80)},
+      {"切板_角直", {99, 4, 20, 0, 1, -20, 10, 2049, 0, 210, 1, 70, 80, 2049, 270, 0, 1, 60, -50, 2049, 0, -210, 1,
+                     -30, -40, 2049, -350, 0, 253},
+       400 * 300 - (20 * 10 + 30 * 40 + 60 * 50 + 70 * 80) / 2.0},
+      // Radii C1 lower left, C4 upper left, C3 upper right, C2 lower right.
+      {"切板_角R", {99, 4, 10, 0, 3, -10, 10, 0, 10, 2049, 0, 250, 3, 40, 40, 40, 0, 2049, 330, 0, 3, 30, -30, 0, -30,
+                    2049, 0, -250, 3, -20, -20, -20, 0, 2049, -370, 0, 253},
+       400 * 300 - r2 + PI / 4 * r2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape(c.name);
+    Lists_Empty();
+    Kind_Now = {};
+    Tenkai_Kiriita_Kakukaku(c.name);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    EXPECT_EQ(s, c.want);
+    const Contour_Walk w = Walk_Contour(s, 1);
+    EXPECT_TRUE(w.closed);
+    EXPECT_NEAR(Kind_Now[9], c.area / 1e6, 1e-12);
+    if (std::string(c.name) != "切板_角R") {
+      double twice = 0;
+      for (std::size_t k = 0; k + 1 < w.points.size(); ++k)
+        twice += w.points[k].first * w.points[k + 1].second - w.points[k + 1].first * w.points[k].second;
+      EXPECT_DOUBLE_EQ(-twice / 2, c.area);  // the contour runs clockwise
+    }
   }
 }
 
