@@ -222,6 +222,47 @@ TEST_F(Straight_Test, SlopedShortPipeIsFourPlatesInFaceOrder) {
   EXPECT_DOUBLE_EQ(Kind_Now[12], 0.28 * 1.03);
 }
 
+// A short pipe of four plates with a rectangle on face 1 and an oval on face 3. The faces lie turned on
+// their plates: an opening's X runs up the plate from its lower edge,
+// its Y across from the face's left bend, and its width and height change places.
+TEST_F(Straight_Test, ShortPipeWithARectangularAndAnOvalOpening) {
+  Shape("短管");
+  Teisyaku_Itadori = 1;
+  auto opening = [](int16_t face, const char* kind, double x, double y, double w, double h) {
+    Kaikou_Rec& e = Kaikou_List[static_cast<std::size_t>(face)][0];
+    e = {};
+    e.Men = face;
+    e.Keijyou = kind;
+    e.X = x;
+    e.Y = y;
+    e.W = w;
+    e.H = h;
+  };
+  opening(1, "四角", 500, 200, 100, 60);
+  opening(3, "ｵｰﾊﾞﾙ", 300, 150, 200, 80);
+  Lists_Empty();
+  Tenkai_Tyokkan();
+  // Face 1 from x0 = 8: centre (8 + 200, 500), 60 across and 100 up, marked at the middle of its left
+  // side (178, 500).
+  const Entries rect{5, 178, 500, 2049, 0, 50, 1, 60, 0, 1, 0, -100, 1, -60, 0, 1025, 0, 50};
+  // Face 3 from x0 = 10: centre (10 + 150, 300), 80 across and 200 up: an upright slot of two half
+  // circles of 80 and a straight part of 120, marked at the middle of its left side (120, 300).
+  const Entries oval{5, 120, 300, 2049, 0, 60, 3, 80, 0, 40, 0, 1, 0, -120, 3, -80, 0, -40, 0, 1025, 0, 60};
+  Entries want;
+  const std::vector<std::pair<Plate, Entries>> plates = {
+      {{S, {{W, S}}}, rect}, {{S, {{W, S}}}, {}}, {{D, {{H, D}}}, oval}, {{D, {{H, D}}}, {}}};
+  for (const auto& [p, o] : plates) {
+    const Entries e = Plate_Outline(p, Shapes_L, o);
+    want.insert(want.end(), e.begin(), e.end());
+  }
+  EXPECT_EQ(Stream(Outline_List, Outline_Cnt), want);
+  // The opening contours close where they start: the rectangle 60 × 100, the slot 80 × 200.
+  for (Entries o : {rect, oval}) {
+    o.push_back(253);
+    EXPECT_TRUE(Walk_Contour(o, 0).closed);
+  }
+}
+
 TEST_F(Straight_Test, PicturesOfEachPlateTaking) {
   Rib_Ari = -1;
   for (int16_t t : {1, 2, 3, 4}) {
