@@ -8,6 +8,7 @@
 #include "nest/shell/name_tables.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/printer_selection.h"
+#include "nest/shell/report_file_form.h"
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
@@ -28,6 +29,7 @@ void Reset_Nest_Shell_State() {
   Reset_Ruza_Database_State();
   Reset_Nest_Main_State();
   Reset_Printer_Selection_State();
+  Reset_Report_File_State();
 }
 
 }  // namespace nest
