@@ -158,5 +158,8 @@ class Picture {
 std::string ToSvg(const Picture& pic);
 void WriteSvg(const Picture& pic, const std::string& path);
 void WritePng(const Picture& pic, const std::string& path, double zoom = 1.0);
+// A PDF document with one page per picture, each the picture's size on paper (1440 twips an inch), the
+// display list drawn as WritePng draws it (XOR figures in their own colours). Errors name the path.
+void WritePdf(const std::vector<const Picture*>& pages, const std::string& path);
 
 }  // namespace vb

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/text/error.h"
+
 namespace vb {
 namespace {
 
@@ -485,6 +487,54 @@ TEST(PictureTest, WritersReportAFileThatCannotBeWritten) {
   EXPECT_THROW(WriteSvg(pic, missing + ".svg"), std::runtime_error);
   EXPECT_THROW(WritePng(pic, missing + ".png"), std::runtime_error);
   EXPECT_THROW(WritePng(pic, missing + ".png", 0), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace vb
+
+namespace vb {
+namespace {
+
+// Pages of a print job: one PDF page per picture at its size on paper (4800 x 3600 twips = 240 x 180
+// points), the drawing where the PNG has it. With pdftoppm at hand the page is turned into a PNG to look
+// at, and a pixel on the drawn red line is red.
+TEST(PictureTest, WritesAPrintJobAsPdfPages) {
+  Picture page = PixelPicture();
+  page.state.DrawWidth = 3;
+  page.Line(20, 120, 300, 120, RGB(255, 0, 0));
+  page.CurrentX = 20;
+  page.CurrentY = 20;
+  page.Print("ｴﾙﾎﾞ 角ダクト");
+  Picture second = PixelPicture();
+  second.Circle(160, 120, 50);
+  const auto dir = OutputDir();
+  const auto pdf = dir / "picture_print_job.pdf";
+  WritePdf({&page, &second}, pdf.string());
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+  EXPECT_THAT(bytes, HasSubstr("/MediaBox [ 0 0 240 180 ]"));
+  EXPECT_THAT(bytes, HasSubstr("/Count 2"));
+  EXPECT_THROW(WritePdf({}, (dir / "empty.pdf").string()), RuntimeError);
+  EXPECT_THROW(WritePdf({&page}, (dir / "no" / "folder.pdf").string()), RuntimeError);
+
+  if (std::system("command -v pdftoppm > /dev/null 2>&1") != 0) return;  // nothing to turn it into a PNG
+  const std::string command = "pdftoppm -png -r 72 -f 1 -l 1 -singlefile '" + pdf.string() + "' '" +
+                              (dir / "picture_print_job_page1").string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  std::ifstream png(dir / "picture_print_job_page1.png", std::ios::binary);
+  unsigned char head[24] = {};
+  png.read(reinterpret_cast<char*>(head), sizeof head);
+  ASSERT_TRUE(png);
+  EXPECT_EQ(BigEndian32(head + 16), 240);  // 240 points at 72 dots an inch
+  EXPECT_EQ(BigEndian32(head + 20), 180);
+  // The line at y = 120 pixels is at 90 points; x = 160 pixels is 120 points.
+  cairo_surface_t* image = cairo_image_surface_create_from_png((dir / "picture_print_job_page1.png").c_str());
+  ASSERT_EQ(cairo_surface_status(image), CAIRO_STATUS_SUCCESS);
+  const unsigned char* data = cairo_image_surface_get_data(image);
+  const auto pixel = *reinterpret_cast<const uint32_t*>(data + 90 * cairo_image_surface_get_stride(image) + 120 * 4);
+  EXPECT_EQ(pixel & 0xFFFFFF, 0xFF0000u);  // cairo keeps red in the third byte
+  cairo_surface_destroy(image);
 }
 
 }  // namespace

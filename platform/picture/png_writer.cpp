@@ -1,4 +1,5 @@
-// A picture as a PNG image, drawn with cairo.
+// A picture drawn with cairo: as a PNG image, or as the pages of a PDF document (a print job).
+#include <cairo-pdf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -189,6 +190,43 @@ void WritePng(const Picture& pic, const std::string& path, double zoom) {
   const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
   if (written != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
+  }
+}
+
+void WritePdf(const std::vector<const Picture*>& pages, const std::string& path) {
+  if (pages.empty()) throw vb::RuntimeError("Cannot write " + path + ": a print job needs at least one page");
+  // A page is the picture's size on paper: 1440 twips an inch, 72 points an inch.
+  constexpr double kPointsPerPixel = scene::kTwipsPerPixel / 20.0;
+  const scene::Scene first = scene::Build(*pages.front(), 1.0);
+  SurfacePtr surface(cairo_pdf_surface_create(path.c_str(), first.width * kPointsPerPixel, first.height * kPointsPerPixel),
+                     cairo_surface_destroy);
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw vb::RuntimeError("Cannot write the print job to " + path + ": " +
+                           cairo_status_to_string(cairo_surface_status(surface.get())));
+  }
+  ContextPtr cr(cairo_create(surface.get()), cairo_destroy);
+  for (const Picture* page : pages) {
+    const scene::Scene sc = scene::Build(*page, 1.0);
+    cairo_pdf_surface_set_size(surface.get(), sc.width * kPointsPerPixel, sc.height * kPointsPerPixel);
+    cairo_save(cr.get());
+    cairo_scale(cr.get(), kPointsPerPixel, kPointsPerPixel);
+    SetRgb(cr.get(), sc.background);
+    cairo_paint(cr.get());
+    for (const auto& item : sc.items) {
+      if (const auto* shape = std::get_if<scene::Shape>(&item)) {
+        // Paper has no pixels to invert: a rubber-band figure prints in its own colours.
+        DrawShape(cr.get(), *shape, sc.zoom);
+      } else {
+        DrawText(cr.get(), std::get<scene::Text>(item));
+      }
+    }
+    cairo_restore(cr.get());
+    cairo_show_page(cr.get());
+  }
+  cairo_surface_finish(surface.get());
+  if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS || cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
+    throw vb::RuntimeError("Cannot write the print job to " + path + ": " +
+                           cairo_status_to_string(cairo_surface_status(surface.get())));
   }
 }
 
