@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libsqlite3-dev libcairo2-dev
           fonts-ipafont-gothic qt6-base-dev xvfb xauth ccache libzip-dev
-          libfreetype-dev xfonts-shinonome)
+          libfreetype-dev xfonts-shinonome poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -67,6 +67,57 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
   return pid;
 }
 
+RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args) {
+  Reap_Finished();
+  const std::string path = program.string();
+  if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> env_text{"LC_ALL=C"};
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "LC_ALL=", 7) != 0 && std::strncmp(*e, "LANG=", 5) != 0) env_text.emplace_back(*e);
+  }
+  std::vector<char*> env;
+  for (std::string& e : env_text) env.push_back(e.data());
+  env.push_back(nullptr);
+
+  int pipe_fd[2];
+  if (pipe2(pipe_fd, O_CLOEXEC) != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(errno), path);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_fd[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int rc = path.find('/') == std::string::npos
+                     ? posix_spawnp(&pid, path.c_str(), &actions, nullptr, argv.data(), env.data())
+                     : posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_fd[1]);
+  if (rc != 0) {
+    close(pipe_fd[0]);
+    throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);
+  }
+  RunOutput out;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
+    if (n > 0) {
+      out.output.append(buf, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(pipe_fd[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) throw LaunchError("Lost the started program " + path + ": " + std::strerror(errno), path);
+  }
+  out.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return out;
+}
+
 InstanceLock::~InstanceLock() { Release(); }
 
 int InstanceLock::Open(const std::filesystem::path& lock_file) {

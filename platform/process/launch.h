@@ -44,6 +44,16 @@ struct LaunchOptions {
 int Launch(const std::filesystem::path& program, const std::vector<std::string>& args = {},
            const LaunchOptions& options = {});
 
+// What a program printed, and how it ended.
+struct RunOutput {
+  int exit_status = 0;
+  std::string output;  // its standard output
+};
+// Runs `program` with `args` to its end and collects its standard output (standard error is dropped).
+// The program runs in the "C" locale, so tools that print fixed texts print them in English. A failure to
+// start is a LaunchError.
+RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args = {});
+
 // One running copy of a program per user: a lock (flock) on a file, held while this object lives. The
 // lock ends with the process, so a crashed copy never blocks the next start.
 class InstanceLock {
