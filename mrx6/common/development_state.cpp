@@ -8,14 +8,12 @@ void Reset_Tenkai_Names_State() { Tenkai_Setu_Names = {}; }
 
 std::array<double, 70> Tenkai_Size{};
 int16_t MaruInput_Pattern = 1;
-int16_t Tuma_BunSu = 0;
-std::array<double, 2> Tuma_Split_Len{};
+std::array<double, 2> TumaLong_Split{};
 
 void Reset_Development_Input_State() {
   Tenkai_Size.fill(0);
   MaruInput_Pattern = 1;
-  Tuma_BunSu = 0;
-  Tuma_Split_Len = {};
+  TumaLong_Split = {};
 }
 
 std::array<double, 5> RoundMax_Size{};

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "mrx6/common/entry_ends_state.h"
+
 namespace mrx6 {
 
 // Joint method of each connection end for the development: entries 1-4 for ends 1-4 (0 unused).
@@ -18,10 +20,13 @@ void Reset_Tenkai_Names_State();
 extern std::array<double, 70> Tenkai_Size;
 // Round-elbow input setting of the round cut settings: 1 = "内R入力", 2 = "センター入力".
 extern int16_t MaruInput_Pattern;
-// The item's end-plate split setting (0 = none, 1-4) and its split length with the remaining length,
-// entered in the development window.
-extern int16_t Tuma_BunSu;
-extern std::array<double, 2> Tuma_Split_Len;
+// The two piece lengths of the split outer end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ" (the first as entered in
+// the development window, the second what remains); registration stores them in size slots 12 and 13.
+extern std::array<double, 2> TumaLong_Split;
+// The entry-form reset and the arc division name the split and its lengths so; they are one storage with
+// the item's end-plate division and its piece lengths, which the item is saved with.
+inline int16_t& Tuma_BunSu = TumaIta_Bunkatu;
+inline std::array<double, 2>& Tuma_Split_Len = TumaLong_Split;
 void Reset_Development_Input_State();
 
 // ---- Development settings that the specification presets read (the settings store loads them).

@@ -2,7 +2,6 @@
 
 namespace mrx6 {
 
-std::array<double, 2> TumaLong_Split{};
 double Plasma_Heibei = 0;
 int16_t Kaikou_Enabled = 0;
 int16_t CADLink_Running = 0;
@@ -11,7 +10,6 @@ int16_t CADLink_MukiID = 0, CADLink_RMukiID = 0, CADLink_FureID = 0, CADLink_Haz
 std::array<CADLink_Tenchi_Rec, 4> CADLink_Tenchi{};
 
 void Reset_Item_Inputs_State() {
-  TumaLong_Split = {};
   Plasma_Heibei = 0;
   Kaikou_Enabled = 0;
   CADLink_Running = 0;

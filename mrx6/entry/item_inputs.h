@@ -1,6 +1,5 @@
-// Values that the square-item records read and store whose writers are not built yet: the development
-// window (the split end plate), the sheet area of the development run, the opening entry and the
-// CAD-link import. The item records are their only readers so far, so they live beside them.
+// Values that the square-item records read and store whose writers are not built yet: the sheet area
+// of the development run, the opening entry and the CAD-link import. The item records are their only readers so far, so they live beside them.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -8,13 +7,12 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/entry/entry_seams.h"
 
 namespace mrx6 {
 
-// ---- Development window: the two piece lengths of the split end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ".
-extern std::array<double, 2> TumaLong_Split;
 // ---- Sheet area: the plasma sheet area (㎡) of the current item.
 extern double Plasma_Heibei;
 // ---- Openings: -1 while the opening button is enabled for the current shape.
