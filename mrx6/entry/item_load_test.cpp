@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -159,6 +162,169 @@ TEST_F(ItemLoadTest, ADatabaseThatCannotBeReadIsNoIncompleteItem) {
   EXPECT_THROW(DataKaku_Load(id), db::Error);
   EXPECT_EQ(Shape_Name, shape);
   EXPECT_TRUE(dialogs.Transcript().empty());
+}
+
+
+// Development values as the development window leaves them after a user's changes: every one differs
+// from the others and from what a classification would give.
+void Window_Choices() {
+  for (int n = 1; n <= 4; ++n) {
+    FG_Siro[n].FG_W = 10 + n;
+    FG_Siro[n].FG_Kaesi = 20 + n;
+  }
+  TyokuSun_W1 = 31, TyokuSun_W2 = 32, TyokuSun_W3 = 33, TyokuSun_W4 = 34;
+  HazeSiro_S = 7.5, HazeSiro_W = 15.5, UchiHazeSiro_S = 6.5, UchiHazeSiro_W = 12.5;
+  Mimi_Set = {0, 2, 3};
+  FG_Cut = {0, 2, 1};
+  TumaIta_Bunkatu = 2;
+  TumaHazeSiro_S = 8.5, TumaHazeSiro_W = 16.5;
+  Rakka_Haze = -1;
+  BoxHazeSiro_S = 9.5, BoxHazeSiro_W = 17.5, TunagiHazeSiro_S = 5.5, TunagiHazeSiro_W = 11.5;
+  Teisyaku_Itadori = 3;
+  Kigu_Itadori = 2;
+  KakuMaru_Set = {4.5, 9, 3.5, 3, 25, 0, 2, 30, 1.5};
+  Hopper2Mai_Pattern = 1;
+}
+
+// Values another item left behind.
+void Other_Values() {
+  Item_Development_Values_Clear();
+  for (int n = 1; n <= 4; ++n) FG_Siro[n].FG_W = FG_Siro[n].FG_Kaesi = 99;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 99;
+  HazeSiro_S = HazeSiro_W = UchiHazeSiro_S = UchiHazeSiro_W = 99;
+  Mimi_Set = {0, 9, 9};
+  FG_Cut = {0, 9, 9};
+  TumaHazeSiro_S = TumaHazeSiro_W = BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 99;
+  Teisyaku_Itadori = Maru_Bun = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = 9;
+  Hopper2Mai_Pattern = 9;
+  KakuMaru_Set = {99, 99, 99, 9, 99, 0, 99, 99, 99};
+}
+
+// The choices made in the development window come back exactly when the item is loaded for modification,
+// and registering it again writes the same settings row.
+TEST_F(ItemLoadTest, TheWindowsChoicesSurviveRegisterLoadRegister) {
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args) {
+    Input_F->LB_Heibei.Caption = "1.25";
+    Tenchi_Top = {};
+    Tenchi_Bottom = {};
+    Hokyo_Sizes = {"", "", ""};
+  });
+  Job_Siel_Zai = "ｼﾘｺﾝ";
+  Elbow_Item();
+  Bunkatu_Kouhou = {1, 1, 0};
+  Hokyo_Sizes = {"", "", ""};
+  Window_Choices();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  const auto stored = All_Rows("Data_角_展開設定");
+  ASSERT_EQ(stored.size(), 1u);
+
+  Straight_Item();
+  Other_Values();
+  Load_Newest();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_EQ(FG_Siro[n].FG_W, 10 + n);
+    EXPECT_EQ(FG_Siro[n].FG_Kaesi, 20 + n);
+  }
+  EXPECT_EQ((std::array<double, 4>{TyokuSun_W1, TyokuSun_W2, TyokuSun_W3, TyokuSun_W4}),
+            (std::array<double, 4>{31, 32, 33, 34}));
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S, HazeSiro_W, UchiHazeSiro_S, UchiHazeSiro_W}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  // The round copies follow the seams read, and the take-off seam of a square item is its return margin W4.
+  EXPECT_EQ((std::array<double, 4>{HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org}),
+            (std::array<double, 4>{7.5, 15.5, 6.5, 12.5}));
+  EXPECT_EQ(Maru_Haze_TY, 24);
+  EXPECT_EQ(Mimi_Set[1], 2);
+  EXPECT_EQ(Mimi_Set[2], 3);
+  EXPECT_EQ(FG_Cut[1], 2);
+  EXPECT_EQ(FG_Cut[2], 1);
+  EXPECT_EQ(TumaIta_Bunkatu, 2);
+  EXPECT_EQ(Tuma_BunSu, 2);  // the window's split setting is the same storage
+  EXPECT_EQ(TumaHazeSiro_S, 8.5);
+  EXPECT_EQ(TumaHazeSiro_W, 16.5);
+  EXPECT_EQ(Rakka_Haze, -1);
+  EXPECT_EQ((std::array<double, 4>{BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W}),
+            (std::array<double, 4>{9.5, 17.5, 5.5, 11.5}));
+  // One column holds the straight-duct plate taking and the round elbow's division.
+  EXPECT_EQ(Teisyaku_Itadori, 3);
+  EXPECT_EQ(Maru_Bun, 3);
+  EXPECT_EQ(Kigu_Itadori, 2);
+  EXPECT_EQ(Jingasa_Itadori, 2);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 3);
+  EXPECT_EQ((std::array<double, 7>{KakuMaru_Set.Haze_S, KakuMaru_Set.Haze_W, KakuMaru_Set.Arc_Haze,
+                                   KakuMaru_Set.Nipple_Siro, KakuMaru_Set.Bore_Minus, KakuMaru_Set.Nipple_Overlap,
+                                   KakuMaru_Set.Nipple_Hosei}),
+            (std::array<double, 7>{4.5, 9, 3.5, 25, 2, 30, 1.5}));
+  EXPECT_EQ(Hopper2Mai_Pattern, 1);
+
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  Register();
+  EXPECT_EQ(All_Rows("Data_角_展開設定"), stored);
+}
+
+// A square-to-round plate taking that is stored as 0, empty or no number is one plate; others as stored.
+TEST_F(ItemLoadTest, ASquareToRoundPlateTakingOfNothingLoadsAsOnePlate) {
+  Straight_Item();
+  Window_Choices();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  double id = Nyuryoku_ID;
+  struct Case {
+    db::Value stored;
+    int16_t loaded;
+  };
+  const Case cases[] = {{0, 1}, {db::Value(), 1}, {"", 1}, {"abc", 1}, {4, 4}, {"2", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored.IsNull() ? std::string("Null") : c.stored.AsString());
+    Data_Con.Execute("UPDATE Data_角_展開設定 SET 角丸板取種類 = ? WHERE 入力ID = ?", {c.stored, id});
+    KakuMaru_Set.Itadori = 9;
+    TenkaiSetting_Load(id);
+    EXPECT_EQ(KakuMaru_Set.Itadori, c.loaded);
+  }
+  Data_Con.Execute("ALTER TABLE Data_角_展開設定 DROP COLUMN 角丸板取種類");
+  KakuMaru_Set.Itadori = 9;
+  TenkaiSetting_Load(id);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 1);
+}
+
+// An item without a settings row does not keep the previous item's values: it is classified afresh, from
+// cleared values, so that what the classification fills only when empty is filled for this item.
+TEST_F(ItemLoadTest, AnItemWithoutASettingsRowGetsItsClassificationDefaults) {
+  Straight_Item();
+  dialogs.Answer(vb::vbOK, "登録しますか?");
+  Register();
+  double id = Nyuryoku_ID;
+  Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
+
+  Other_Values();
+  std::vector<double> seen;
+  Kei_Classify = [&seen](int16_t) {
+    seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_Itadori), double(TumaIta_Bunkatu),
+            double(Mimi_Set[1]), double(KakuMaru_Set.Itadori)};
+    TyokuSun_W1 = 25;
+    FG_Siro[1].FG_W = 12;
+    HazeSiro_S = 7;
+    HazeSiro_W = 14;
+    Mimi_Set = {0, 1, 1};
+    Teisyaku_Itadori = 2;
+  };
+  TenkaiSetting_Load(id);
+  Kei_Classify = nullptr;
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(TyokuSun_W1, 25);
+  EXPECT_EQ(TyokuSun_W2, 0);
+  EXPECT_EQ(FG_Siro[1].FG_W, 12);
+  EXPECT_EQ(FG_Siro[2].FG_Kaesi, 0);
+  EXPECT_EQ(HazeSiro_S_Org, 7);
+  EXPECT_EQ(HazeSiro_W_Org, 14);
+  EXPECT_EQ(Teisyaku_Itadori, 2);
+  EXPECT_EQ(Maru_Bun, 0);
+  EXPECT_EQ(Kigu_Itadori, 0);
+  EXPECT_EQ(Hopper2Mai_Pattern, 0);
+  EXPECT_EQ(BoxHazeSiro_S, 0);
+  EXPECT_EQ(KakuMaru_Set.Itadori, 1);
+  EXPECT_EQ(KakuMaru_Set.Haze_S, 0);
 }
 
 }  // namespace

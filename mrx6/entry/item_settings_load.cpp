@@ -10,6 +10,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
@@ -78,7 +79,12 @@ void Kaikou_Load(double& id) {
 void TenkaiSetting_Load(double& id) {
   db::Recordset rs;
   rs.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
-  if (!rs.Eof()) {
+  if (rs.Eof()) {
+    // An item stored without its settings row (or whose row was lost) must not be developed with the
+    // previous item's margins and plate takings: it is classified afresh from what the form now shows.
+    Item_Development_Values_Clear();
+    if (Kei_Classify) Kei_Classify(0);
+  } else {
     static const char* const fg[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4"};
     static const char* const back[] = {"FG返しｼﾛ_W1", "FG返しｼﾛ_W2", "FG返しｼﾛ_W3", "FG返しｼﾛ_W4"};
     for (int n = 1; n <= 4; ++n) Take(rs, fg[n - 1], FG_Siro[n].FG_W);
@@ -103,7 +109,8 @@ void TenkaiSetting_Load(double& id) {
     Take(rs, "直寸法_W2", TyokuSun_W2);
     Take(rs, "直寸法_W3", TyokuSun_W3);
     Take(rs, "直寸法_W4", TyokuSun_W4);
-    Take(rs, "定尺板取り", Teisyaku_Itadori);
+    // The column holds the plate division of the one-stroke round elbow as well: both read it.
+    Take(rs, "定尺板取り", [](const db::Field& f) { Teisyaku_Itadori = Maru_Bun = f.AsInt16(); });
     Take(rs, "器具短管板取種類", [](const db::Field& f) { Kigu_Itadori = Jingasa_Itadori = f.AsInt16(); });
     // The second copies of the box and joining seam allowances win when the database has them.
     bool second = false;
@@ -115,7 +122,11 @@ void TenkaiSetting_Load(double& id) {
       Take(rs, "繋ぎﾊｾﾞｼﾛ_W_2", TunagiHazeSiro_W);
     }
     Take(rs, "ボックス板取種類", [](const db::Field& f) { Box_Itadori = BLBox_Itadori = f.AsInt16(); });
-    Take(rs, "角丸板取種類", KakuMaru_Set.Itadori);
+    // No square-to-round takes no plate at all: an empty, zero or unreadable kind is one plate.
+    KakuMaru_Set.Itadori = 0;
+    Take(rs, "角丸板取種類", [](const db::Field& f) {
+      if (vb::Val(f.AsString()) != 0) KakuMaru_Set.Itadori = f.AsInt16();
+    });
     Take(rs, "角丸ﾊｾﾞｼﾛ_S", KakuMaru_Set.Haze_S);
     Take(rs, "角丸ﾊｾﾞｼﾛ_W", KakuMaru_Set.Haze_W);
     Take(rs, "角丸円弧ﾊｾﾞ", KakuMaru_Set.Arc_Haze);
@@ -125,6 +136,7 @@ void TenkaiSetting_Load(double& id) {
     Take(rs, "角丸ﾆｯﾌﾟﾙ補正", KakuMaru_Set.Nipple_Hosei);
     Take(rs, "ホッパー2枚取パターン", Hopper2Mai_Pattern);
   }
+  if (KakuMaru_Set.Itadori == 0) KakuMaru_Set.Itadori = 1;
   HazeSiro_S_Org = HazeSiro_S;
   HazeSiro_W_Org = HazeSiro_W;
   UchiHazeSiro_S_Org = UchiHazeSiro_S;

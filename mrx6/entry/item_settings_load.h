@@ -8,7 +8,9 @@ namespace mrx6 {
 // Kaikou_List emptied, then filled from the item's opening rows, grouped by face in stored order.
 void Kaikou_Load(double& id);
 // The development settings of the item's row, column by column; a column the job database lacks (or
-// an empty one) leaves its setting as it was. The round seam values are kept apart afterwards.
+// an empty one) leaves its setting as it was. An item without a row gets the values the classification
+// (Kei_Classify) gives the item the form now shows, from cleared settings. The round seam values are
+// kept apart afterwards; a square-to-round plate taking of 0 is one plate.
 void TenkaiSetting_Load(double& id);
 
 }  // namespace mrx6

@@ -105,6 +105,21 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
 
 void TenkaiSetting_Save() { Tenkai_Setting_Write(Data_Con, Nyuryoku_ID); }
 
+void Item_Development_Values_Clear() {
+  for (FG_Siro_Rec& end : FG_Siro) end.FG_W = end.FG_Kaesi = 0;
+  TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
+  HazeSiro_S = HazeSiro_W = UchiHazeSiro_S = UchiHazeSiro_W = 0;
+  Mimi_Set = {};
+  FG_Cut = {};
+  TumaIta_Bunkatu = 0;
+  TumaHazeSiro_S = TumaHazeSiro_W = 0;
+  Rakka_Haze = 0;
+  BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
+  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
+  Maru_Bun = 0;
+  KakuMaru_Set = {};
+}
+
 void Reset_Tenkai_Setting_State() {
   HazeSiro_S = HazeSiro_W = UchiHazeSiro_S = UchiHazeSiro_W = 0;
   HazeSiro_S_Org = HazeSiro_W_Org = UchiHazeSiro_S_Org = UchiHazeSiro_W_Org = 0;

@@ -34,7 +34,9 @@ extern double Maru_Haze_TY;
 extern std::string Tenkai_Shape;
 struct KakuMaru_Set_Type {
   double Haze_S = 0, Haze_W = 0, Arc_Haze = 0;
-  int16_t Itadori = 0;
+  // A transition is taken in at least one plate, and a stored 0 loads as 1: starting from 1 keeps an
+  // item that never was a transition the same through saving and loading.
+  int16_t Itadori = 1;
   double Nipple_Siro = 0, Unused = 0, Bore_Minus = 0, Nipple_Overlap = 0, Nipple_Hosei = 0;
 };
 extern KakuMaru_Set_Type KakuMaru_Set;
@@ -43,6 +45,9 @@ extern KakuMaru_Set_Type KakuMaru_Set;
 void Tenkai_Setting_Write(db::Connection& con, double id);
 // Adds the row for Nyuryoku_ID to Data.mdb.
 void TenkaiSetting_Save();
+// Every value the row stores back to its state before any classification (the joint texts of FG_Siro
+// stay), so that a classification that fills only empty values starts from nothing.
+void Item_Development_Values_Clear();
 
 void Reset_Tenkai_Setting_State();
 
