@@ -25,6 +25,7 @@
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
+#include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/entry_state_reset.h"
 
 namespace mrx6 {
@@ -56,6 +57,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Sizes_State();
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
+  Reset_Tenkai_Zahyou_Rewrite_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }

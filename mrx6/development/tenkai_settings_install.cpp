@@ -11,6 +11,7 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_allowances.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
+#include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -24,6 +25,8 @@ void Tenkai_Settings_Install() {
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
   Menu_Hooks.ItaSize_Save = ItaSize_Save;
+  Menu_Hooks.Syurui_Read = Syurui_Read;
+  Menu_Hooks.Zahyou_Rewrite_Nest = Zahyou_Rewrite_Nest;
   Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
   Kei_Classify = [](int16_t) { Kei_Classify_Item(); };
   HazeSiro_Set = [](const std::string&) { HazeSiro_Set_Item(); };

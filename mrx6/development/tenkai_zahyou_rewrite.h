@@ -1,0 +1,49 @@
+// The cut-path form of 座標.dat for Ruza. Before a transfer the appended coordinate streams are rewritten
+// entry by entry: only the entries Ruza knows survive, arcs and circles become runs of short line segments
+// whose first and last segments carry the curve marks 256 and 512, small round holes get the pierce
+// commands (10, 4) before and (11, 0) after them, and for the VA-ZIV transfer the first line after every
+// contour start carries the mark 2048. 座標CAD.dat keeps the streams as appended.
+//
+// The rewrite never leaves a half-written file: the new stream goes into the working copy コピー座標.dat,
+// which then replaces 座標.dat in one rename; a failure on the way leaves 座標.dat as it was. A stream
+// that ends without its end mark 255.0 is converted up to its last whole piece and closed with the mark.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace mrx6 {
+
+// The shape name of each developed part by its running part number (the number after code 98 in the
+// streams, Double 1 of the kind record). Both rewrites look the name up at each part header; a number
+// with no entry gives the empty name. The nest hand-over fills it per item (Syurui_Item_Fill), the
+// VA-ZIV transfer from 種類.dat (Syurui_Read).
+extern std::map<int32_t, std::string> Syurui_Table;
+
+// Reads every kind record of 種類.dat in the work folder Nest_Folder up to its end mark and enters the
+// shape name of its shape id (Kei_Name_List) under its running part number. A missing or empty file
+// leaves the table empty.
+void Syurui_Read();
+// Enters the parts 1 to Part_Count(0) of the developed item (Item_Kind) the same way.
+void Syurui_Item_Fill();
+
+// Rewrites 座標.dat of Nest_Folder into the cut-path form, then hands the files over (NestData_Handover).
+// Zahyou_Rewrite serves the nest hand-over form, Zahyou_Rewrite_Nest the main menu's VA-ZIV NEST転送,
+// which also marks the first line after each contour start. A control-panel kind (Seigyoban_Kind) other
+// than 0 or 1 cannot be written: the user is told, nothing is changed and nothing handed over. A file
+// that cannot be read or written raises vb::FileError with 座標.dat untouched.
+void Zahyou_Rewrite();
+void Zahyou_Rewrite_Nest();
+
+// Copies the files for Ruza into a new NESTData folder; the hand-over points it there. Default: nothing.
+extern std::function<void()> NestData_Handover;
+
+// Called with the path of the finished working copy just before it replaces 座標.dat: tests throw from
+// it to break a rewrite. Empty in the program.
+extern std::function<void(const std::filesystem::path&)> Zahyou_Write_Check;
+
+void Reset_Tenkai_Zahyou_Rewrite_State();
+
+}  // namespace mrx6
