@@ -50,6 +50,15 @@ Purazuma_F_Form::Purazuma_F_Form() {
     L_M2[j].Alignment = 1;
     L_M2[j].Move(1080, top, 2160, 285);
   }
+
+  F_TumaBun.Caption = "ツマ板分割";
+  F_TumaBun.Move(3300, 8760, 2400, 1215);
+  Frame8.Caption = "分割";
+  Frame8.Move(120, 240, 2160, 855);
+  CB_TumaBun[0].Caption = "なし";
+  CB_TumaBun[0].Move(120, 300, 915, 375);
+  CB_TumaBun[1].Caption = "あり";
+  CB_TumaBun[1].Move(1110, 300, 915, 375);
 }
 
 }  // namespace mrx6

@@ -30,6 +30,10 @@ class Purazuma_F_Form : public vb::Form {
   // The joining-seam allowances of the item, S (0) and W (1): of box bodies, and of divided end plates.
   vb::ControlArray<vb::TextBox> TB_Box_TunagiHaze{this, "TB_Box_TunagiHaze", {vb::Range(0, 1)}};
   vb::ControlArray<vb::TextBox> TB_TunagiH_Siro{this, "TB_TunagiH_Siro", {vb::Range(0, 1)}};
+  // ツマ板分割: whether the end plate is taken whole (0 "なし") or in two pieces (1 "あり").
+  vb::Frame F_TumaBun{this, "F_TumaBun"};
+  vb::Frame Frame8{F_TumaBun, "Frame8"};
+  vb::ControlArray<vb::CommandButton> CB_TumaBun{Frame8, "CB_TumaBun", {vb::Range(0, 1)}};
 };
 
 inline auto& Purazuma_F = vb::DefaultInstance<Purazuma_F_Form>("Purazuma_F");
