@@ -18,6 +18,7 @@
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_sloped_pipe.h"
 #include "mrx6/development/tenkai_straight.h"
+#include "mrx6/development/tenkai_straight_guru.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
@@ -647,6 +648,7 @@ void Install_Tenkai() {
   Installed = true;
   // The families' registrars, as they are built.
   Register_Tenkai_Straight();
+  Register_Tenkai_Straight_Guru();
   Register_Tenkai_Sloped_Pipe();
   Register_Tenkai_Plates();
 }

@@ -25,7 +25,7 @@ std::map<int32_t, std::string> Syurui_Table;
 std::function<void()> NestData_Handover = [] {};
 std::function<void(const std::filesystem::path&)> Zahyou_Write_Check;
 
-namespace {
+namespace zahyou_rewrite_detail {
 
 constexpr std::string_view Copy_Name = "コピー座標.dat";
 constexpr double File_End = 255.0;
@@ -278,9 +278,10 @@ void Kind_Enter(const Tenkai_Kind_Rec& k) {
   Syurui_Table[static_cast<int32_t>(std::lround(k[1]))] = name;
 }
 
-}  // namespace
+}  // namespace zahyou_rewrite_detail
 
 void Syurui_Read() {
+  using namespace zahyou_rewrite_detail;
   if (Nest_Folder.empty()) return;
   const std::filesystem::path path = std::filesystem::path(Nest_Folder) / "種類.dat";
   if (!std::filesystem::exists(path)) return;
@@ -295,12 +296,13 @@ void Syurui_Read() {
 }
 
 void Syurui_Item_Fill() {
+  using namespace zahyou_rewrite_detail;
   const int parts = std::clamp<int>(Part_Count[0], 0, Tenkai_Part_Slots - 1);
   for (int p = 1; p <= parts; ++p) Kind_Enter(Item_Kind[static_cast<std::size_t>(p)]);
 }
 
-void Zahyou_Rewrite() { Rewrite(false); }
-void Zahyou_Rewrite_Nest() { Rewrite(true); }
+void Zahyou_Rewrite() { zahyou_rewrite_detail::Rewrite(false); }
+void Zahyou_Rewrite_Nest() { zahyou_rewrite_detail::Rewrite(true); }
 
 void Reset_Tenkai_Zahyou_Rewrite_State() {
   Syurui_Table.clear();

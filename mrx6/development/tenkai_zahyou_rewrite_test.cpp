@@ -20,7 +20,7 @@
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
-namespace {
+namespace zahyou_rewrite_test {
 
 using Doubles = std::vector<double>;
 
@@ -225,5 +225,5 @@ TEST_F(Zahyou_Rewrite_Test, SyuruiReadOfNoRecords) {
   EXPECT_TRUE(Syurui_Table.empty());
 }
 
-}  // namespace
+}  // namespace zahyou_rewrite_test
 }  // namespace mrx6
