@@ -77,7 +77,6 @@ Tfrm全体設定::Tfrm全体設定() {
   TabSheet_自動ネスティング.Visible = false;
   TabSheet_シート.Visible = false;
 
-  CheckListBox_Check.MultiSelect = 1;
   CheckListBox_Check.Move(P(16), P(24), P(400), P(300));
   for (const char* t : kConfirmTexts) CheckListBox_Check.AddItem(t);
 
@@ -157,7 +156,7 @@ Tfrm全体設定::Tfrm全体設定() {
 
 void Tfrm全体設定::FormCreate() {
   TranslateForm(*this);
-  for (int16_t i = 0; i < kConfirmActionCount; ++i) CheckListBox_Check.SetSelected(i, MainSetting->ConfirmFlag(i));
+  for (int16_t i = 0; i < kConfirmActionCount; ++i) CheckListBox_Check.SetChecked(i, MainSetting->ConfirmFlag(i));
   LoadDockState(*this);
   LoadControlLayout(PageControl, Name);
   for (vb::Frame* c : {&CategoryPanel_全体, &CategoryPanel_シート, &CategoryPanel_ネスティング}) LoadControlLayout(*c, Name);
@@ -209,7 +208,7 @@ void Tfrm全体設定::Action_初期化Execute() {
 
 void Tfrm全体設定::SettingsToControls() {
   const RecordImage& r = MainSetting->Record();
-  for (int16_t i = 0; i < kConfirmActionCount; ++i) CheckListBox_Check.SetSelected(i, MainSetting->ConfirmFlag(i));
+  for (int16_t i = 0; i < kConfirmActionCount; ++i) CheckListBox_Check.SetChecked(i, MainSetting->ConfirmFlag(i));
   const int16_t sheets = static_cast<int16_t>(std::clamp<int32_t>(r.U16(mso::NestingSheetCount), 1, 30));
   UpDown_ネスティングシートを開く数.Value = sheets;
   Edit_ネスティングシートを開く数.Text = std::to_string(sheets);
@@ -222,7 +221,7 @@ void Tfrm全体設定::SettingsToControls() {
 
 void Tfrm全体設定::ControlsToSettings() {
   RecordImage& r = MainSetting->Record();
-  for (int16_t i = 0; i < kConfirmActionCount; ++i) r.SetFlag(mso::ConfirmTable + static_cast<std::size_t>(i), CheckListBox_Check.Selected(i));
+  for (int16_t i = 0; i < kConfirmActionCount; ++i) r.SetFlag(mso::ConfirmTable + static_cast<std::size_t>(i), CheckListBox_Check.Checked(i));
   r.SetU16(mso::NestingSheetCount, static_cast<uint16_t>(UpDown_ネスティングシートを開く数.Value.get()));
   for (const CheckRow& c : kChecks) r.SetFlag(c.offset, (this->*c.box).Value == vb::vbChecked);
   for (const OptionRow& o : kOptions) r.SetFlag(o.offset, (this->*o.button).Value.get());

@@ -22,8 +22,7 @@ class Tfrm全体設定 : public vb::Form {
 
   vb::Frame PageControl{this, "PageControl"};
   vb::Frame TabSheet_確認{PageControl, "TabSheet_確認"};
-  // The confirmation items: a row's selection is its check mark.
-  vb::ListBox CheckListBox_Check{TabSheet_確認, "CheckListBox_Check"};
+  vb::CheckListBox CheckListBox_Check{TabSheet_確認, "CheckListBox_Check"};
   vb::Frame TabSheet_自動ネスティング{PageControl, "TabSheet_自動ネスティング"};
   vb::Frame GroupBox_ネスティングシートを開く数{TabSheet_自動ネスティング, "GroupBox_ネスティングシートを開く数"};
   vb::TextBox Edit_ネスティングシートを開く数{GroupBox_ネスティングシートを開く数, "Edit_ネスティングシートを開く数"};

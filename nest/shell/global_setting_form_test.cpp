@@ -37,8 +37,8 @@ TEST_F(GlobalSettingFormTest, OkStoresTheControlsIntoTheRecordAndCancelNothing) 
   const std::string before = MainSetting->Record().Bytes();
   Tfrm全体設定& f = Open();
   EXPECT_EQ(f.Edit_ネスティングシートを開く数.Text.get(), "15");
-  f.CheckListBox_Check.SetSelected(1, true);  // 自動ネスティング時に確認する。
-  f.CheckListBox_Check.SetSelected(5, false);  // 終了時に確認する。
+  f.CheckListBox_Check.UserToggleCheck(1);  // 自動ネスティング時に確認する。
+  f.CheckListBox_Check.UserToggleCheck(5);  // 終了時に確認する。
   f.Action_ネスティング_自動.UserClick();
   f.UpDown_ネスティングシートを開く数.Value = 20;
   EXPECT_EQ(f.Edit_ネスティングシートを開く数.Text.get(), "20");
@@ -49,9 +49,10 @@ TEST_F(GlobalSettingFormTest, OkStoresTheControlsIntoTheRecordAndCancelNothing) 
   EXPECT_EQ(MessageLog.front().Caption, "全体設定 -> キャンセル");
 
   Tfrm全体設定& g = Open();
-  EXPECT_FALSE(g.CheckListBox_Check.Selected(1));  // every showing reloads from the record
-  g.CheckListBox_Check.SetSelected(1, true);
-  g.CheckListBox_Check.SetSelected(5, false);
+  EXPECT_FALSE(g.CheckListBox_Check.Checked(1));  // every showing reloads from the record
+  g.Action_全体_確認.UserClick();
+  g.CheckListBox_Check.UserToggleCheck(1);
+  g.CheckListBox_Check.UserToggleCheck(5);
   g.UpDown_ネスティングシートを開く数.Value = 20;
   g.Action_シート_シート.UserClick();
   g.RadioButton_部材幅.UserClick();
@@ -80,7 +81,7 @@ TEST_F(GlobalSettingFormTest, InitialValuesChangeTheRecordAtOnceAndCancelDoesNot
   EXPECT_EQ(f.Edit_ネスティングシートを開く数.Text.get(), "15");
   for (int16_t i = 0; i < kConfirmActionCount; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(f.CheckListBox_Check.Selected(i), i != 1 && i != 6 && i != 7);
+    EXPECT_EQ(f.CheckListBox_Check.Checked(i), i != 1 && i != 6 && i != 7);
   }
   f.Button_Cansel.UserClick();
   T_MainSettingClass defaults;

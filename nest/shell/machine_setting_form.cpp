@@ -236,14 +236,9 @@ void Tfrm機械設定::BuildLayout() {
     ActionButton[static_cast<std::size_t>(a.tag)] = button.get();
     made_.push_back(std::move(button));
   }
-  double top = 40;
-  for (int c = 0; c < 5; ++c) {
-    categories[c]->Caption = category_captions[c];
-    const double h = 28 + 26 * count[c];
-    place(*categories[c], nullptr, 8, top, 180, h);
-    top += h + 4;
-  }
+  for (int c = 0; c < 5; ++c) categories[c]->Caption = category_captions[c];
   ActionButton[19]->Visible = false;  // the DXF output page is reached only from code
+  ArrangeCategories();
 
   // The pages, stacked in the page control; one shows at a time.
   place(PageControl, nullptr, 196, 40, 590, 610);
@@ -510,14 +505,14 @@ void Tfrm機械設定::BuildLayout() {
   for (int32_t t = 1; t <= 8; ++t) {
     auto head = std::make_unique<vb::Label>(*p, std::string("Label_L") + kThicknessCodes[t]);
     head->Caption = kThicknessTexts[t];
-    head->Move(P(90 + 60 * t), P(56), P(56), P(20));
+    head->Move(P(88 + 60 * (t - 1)), P(56), P(56), P(20));
     made_.push_back(std::move(head));
   }
   for (int32_t r = 1; r <= 8; ++r) {
     char name[16];
     std::snprintf(name, sizeof name, "NumEdit_LL%02d", r);
     auto limit = std::make_unique<TNumEdit>(*p, name);
-    limit->Move(P(16), P(80 + 28 * (r - 1)), P(70), P(22));
+    limit->Move(P(16), P(80 + 28 * (r - 1)), P(60), P(22));
     limit->桁数 = 4;
     limit->Subtract禁止 = true;
     limit->Decimal禁止 = true;
@@ -526,7 +521,7 @@ void Tfrm機械設定::BuildLayout() {
     for (int32_t t = 1; t <= 8; ++t) {
       std::snprintf(name, sizeof name, "NumEdit_L%s%02d", kThicknessCodes[t], r);
       auto factor = std::make_unique<TNumEdit>(*p, name);
-      factor->Move(P(90 + 60 * t), P(80 + 28 * (r - 1)), P(56), P(22));
+      factor->Move(P(88 + 60 * (t - 1)), P(80 + 28 * (r - 1)), P(56), P(22));
       factor->桁数 = 4;
       factor->Subtract禁止 = true;
       NumEdit_L[static_cast<std::size_t>(t)][static_cast<std::size_t>(r)] = factor.get();
@@ -594,6 +589,23 @@ void Tfrm機械設定::BuildLayout() {
   Button_Cansel.Caption = "キャンセル";
   Button_Cansel.Cancel = true;
   place(Button_Cansel, nullptr, 664, 664, 110, 30);
+}
+
+void Tfrm機械設定::ArrangeCategories() {
+  vb::Frame* categories[] = {&CategoryPanel_テーブル, &CategoryPanel_シート, &CategoryPanel_自動ネスティング,
+                             &CategoryPanel_ＮＣデータ, &CategoryPanel_その他};
+  double top = 40;
+  for (int c = 0; c < 5; ++c) {
+    double y = 20;
+    for (const ActionRow& a : kActions) {
+      vb::CommandButton& b = *ActionButton[static_cast<std::size_t>(a.tag)];
+      if (a.category != c || !b.Visible) continue;
+      b.Move(P(8), P(y), P(164), P(24));
+      y += 26;
+    }
+    categories[c]->Move(P(8), P(top), P(180), P(y + 6));
+    top += y + 10;
+  }
 }
 
 void Tfrm機械設定::WireEvents() {
@@ -717,6 +729,7 @@ void Tfrm機械設定::FormShow() {
   const bool laser = CurrentMachineSetting->IsLaser();
   ActionButton[17]->Visible = laser;
   ActionButton[18]->Visible = laser;
+  ArrangeCategories();
 }
 
 void Tfrm機械設定::FormClose() {
@@ -828,6 +841,7 @@ void Tfrm機械設定::ComboBox_MachineTypeIDChange() {
   const bool laser = ComboBox_MachineTypeID.ListIndex == 3;
   ActionButton[17]->Visible = laser;
   ActionButton[18]->Visible = laser;
+  ArrangeCategories();
 }
 
 void Tfrm機械設定::RadioButton_NC図形シート_印刷方向縦Click() {

@@ -263,6 +263,8 @@ class Tfrm機械設定 : public vb::Form {
 
  private:
   void BuildLayout();
+  // The category boxes stacked, each as tall as its visible buttons.
+  void ArrangeCategories();
   void WireEvents();
   T_MachineSettingClass& Work();
   std::vector<std::unique_ptr<vb::Control>> made_;

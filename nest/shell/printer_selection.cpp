@@ -19,10 +19,6 @@ int32_t CurrentPrinterIndex = -1;
 
 namespace {
 
-// The row marks as the list shows them.
-constexpr std::string_view kMarked = "☑ ";
-constexpr std::string_view kUnmarked = "☐ ";
-
 std::vector<std::string> SplitLines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -164,32 +160,22 @@ Tfrmプリンタ情報::Tfrmプリンタ情報() {
   Load = [this] { TranslateForm(*this); };
   Activate = [this] { FormShow(); };
   Button_更新.Click = [this] { Refresh(true); };
-  CheckListBox_Printer.Click = [this] { CheckListBox_PrinterClick(); };
   Button_閉じる.Click = [this] { vb::Unload(*this); };
   Unload = [this](int16_t&) { FormClose(); };
 }
 
 bool Tfrmプリンタ情報::Checked(int32_t row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < marks_.size() && marks_[static_cast<std::size_t>(row)];
+  return row >= 0 && row < CheckListBox_Printer.ListCount() && CheckListBox_Printer.Checked(static_cast<int16_t>(row));
 }
 
 void Tfrmプリンタ情報::SetChecked(int32_t row, bool checked) {
-  if (row < 0 || static_cast<std::size_t>(row) >= marks_.size()) return;
-  marks_[static_cast<std::size_t>(row)] = checked;
-  ShowRow(row);
-}
-
-void Tfrmプリンタ情報::ShowRow(int32_t row) {
-  const std::size_t r = static_cast<std::size_t>(row);
-  CheckListBox_Printer.SetList(static_cast<int16_t>(row),
-                               std::string(marks_[r] ? kMarked : kUnmarked) + PrinterChoiceNames[r]);
+  if (row >= 0 && row < CheckListBox_Printer.ListCount()) CheckListBox_Printer.SetChecked(static_cast<int16_t>(row), checked);
 }
 
 void Tfrmプリンタ情報::FormShow() { Refresh(false); }
 
 void Tfrmプリンタ情報::Refresh(bool rebuild) {
   CheckListBox_Printer.Clear();
-  marks_.clear();
   CheckBox_印刷部数.Value = vb::vbUnchecked;
   CheckBox_印刷方向.Value = vb::vbUnchecked;
   CheckBox_部単位での印刷.Value = vb::vbUnchecked;
@@ -202,9 +188,8 @@ void Tfrmプリンタ情報::Refresh(bool rebuild) {
   CurrentPrinterIndex = at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
   Edit_PrinterName.Text = default_printer;
   for (std::size_t i = 0; i < PrinterChoiceNames.size(); ++i) {
-    marks_.push_back(i < PrinterChoiceFlags.size() && PrinterChoiceFlags[i] == 1);
-    CheckListBox_Printer.AddItem("");
-    ShowRow(static_cast<int32_t>(i));
+    CheckListBox_Printer.AddItem(PrinterChoiceNames[i]);
+    SetChecked(static_cast<int32_t>(i), i < PrinterChoiceFlags.size() && PrinterChoiceFlags[i] == 1);
   }
   if (CurrentPrinterIndex >= 0 && Printer_Host.Capabilities) {
     const PrinterCapabilities caps = Printer_Host.Capabilities(default_printer);
@@ -214,15 +199,9 @@ void Tfrmプリンタ情報::Refresh(bool rebuild) {
   }
 }
 
-void Tfrmプリンタ情報::CheckListBox_PrinterClick() {
-  const int32_t row = CheckListBox_Printer.ListIndex;
-  if (row < 0) return;
-  SetChecked(row, !Checked(row));
-}
-
 void Tfrmプリンタ情報::FormClose() {
-  for (std::size_t i = 0; i < marks_.size() && i < PrinterChoiceFlags.size(); ++i) {
-    PrinterChoiceFlags[i] = marks_[i] ? 1 : 0;
+  for (std::size_t i = 0; i < PrinterChoiceFlags.size() && i < static_cast<std::size_t>(CheckListBox_Printer.ListCount()); ++i) {
+    PrinterChoiceFlags[i] = Checked(static_cast<int32_t>(i)) ? 1 : 0;
   }
   SavePrinterChoiceFile();
 }

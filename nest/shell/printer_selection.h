@@ -52,8 +52,8 @@ void InitPrinterChoices();
 class Tfrmプリンタ情報 : public vb::Form {
  public:
   vb::Label Label_プリンタ一覧{this, "Label_プリンタ一覧"};
-  // One row per entry of the choice list; a row's mark is kept beside the list box.
-  vb::ListBox CheckListBox_Printer{this, "CheckListBox_Printer"};
+  // One row per entry of the choice list, its check box the entry's mark.
+  vb::CheckListBox CheckListBox_Printer{this, "CheckListBox_Printer"};
   vb::Label Label_通常使うプリンタ{this, "Label_通常使うプリンタ"};
   vb::TextBox Edit_PrinterName{this, "Edit_PrinterName"};
   vb::Frame GroupBox_プリンタで指定できるかどうか{this, "GroupBox_プリンタで指定できるかどうか"};
@@ -71,12 +71,8 @@ class Tfrmプリンタ情報 : public vb::Form {
   void FormShow();
   // `rebuild`: the user pressed the button, so the list is rebuilt from the system first.
   void Refresh(bool rebuild);
-  void CheckListBox_PrinterClick();
   void FormClose();
 
- private:
-  void ShowRow(int32_t row);
-  std::vector<bool> marks_;
 };
 inline auto& frmプリンタ情報 = vb::DefaultInstance<Tfrmプリンタ情報>("frmプリンタ情報");
 

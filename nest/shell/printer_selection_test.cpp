@@ -111,11 +111,11 @@ TEST_F(PrinterSelectionTest, TheWindowTogglesMarksRefreshesAndSavesOnClose) {
   // A click toggles a row's mark, a second click takes it off again.
   frmプリンタ情報->Show();
   Tfrmプリンタ情報& g = *frmプリンタ情報;
-  g.CheckListBox_Printer.UserSelect(int16_t{1});
+  g.CheckListBox_Printer.UserToggleCheck(1);
   EXPECT_TRUE(g.Checked(1));
-  g.CheckListBox_Printer.UserClick();
+  g.CheckListBox_Printer.UserToggleCheck(1);
   EXPECT_FALSE(g.Checked(1));
-  g.CheckListBox_Printer.UserClick();
+  g.CheckListBox_Printer.UserToggleCheck(1);
   EXPECT_TRUE(g.Checked(1));
   g.Button_閉じる.UserClick();
   EXPECT_EQ(ChoiceFileText(), "1,Office\r\n1,Plotter\r\n1,Shop\r\n");
