@@ -84,14 +84,10 @@ Tfrm全体設定::Tfrm全体設定() {
   GroupBox_ネスティングシートを開く数.Move(P(16), P(24), P(400), P(64));
   Edit_ネスティングシートを開く数.Locked = true;
   Edit_ネスティングシートを開く数.Move(P(16), P(28), P(60), P(22));
-  // The up-down counts upward as its arrow points: the bar's top is the highest count.
-  UpDown_ネスティングシートを開く数.Min = 30;
-  UpDown_ネスティングシートを開く数.Max = 1;
-  UpDown_ネスティングシートを開く数.Value = 1;
+  UpDown_ネスティングシートを開く数.Min = 1;
+  UpDown_ネスティングシートを開く数.Max = 30;
+  UpDown_ネスティングシートを開く数.Associate = &Edit_ネスティングシートを開く数;
   UpDown_ネスティングシートを開く数.Move(P(78), P(26), P(18), P(26));
-  UpDown_ネスティングシートを開く数.Change = [this] {
-    Edit_ネスティングシートを開く数.Text = std::to_string(UpDown_ネスティングシートを開く数.Value.get());
-  };
   GroupBox_入らない部品.Caption = "自動ネスティング時に入らない部品があった場合の対処方法。";
   GroupBox_入らない部品.Move(P(16), P(100), P(500), P(80));
   GroupBox_入らない部品.Visible = false;
@@ -134,20 +130,20 @@ Tfrm全体設定::Tfrm全体設定() {
   Button_Initialize.Click = [this] { Button_InitializeClick(); };
   Button_OK.Click = [this] {
     Button_OKClick();
-    ModalResult = 1;
-    Hide();
+    ModalResult = vb::mrOk;
+    if (Visible) Hide();
     FormClose();
   };
   Button_Cansel.Click = [this] {
-    ModalResult = 2;
-    Hide();
+    ModalResult = vb::mrCancel;
+    if (Visible) Hide();
     FormClose();
   };
   QueryUnload = [this](int16_t& cancel, int16_t mode) {
     if (mode == vb::vbFormControlMenu) {
       cancel = 1;
-      ModalResult = 2;
-      Hide();
+      ModalResult = vb::mrCancel;
+      if (Visible) Hide();
       FormClose();
     }
   };
@@ -209,9 +205,8 @@ void Tfrm全体設定::Action_初期化Execute() {
 void Tfrm全体設定::SettingsToControls() {
   const RecordImage& r = MainSetting->Record();
   for (int16_t i = 0; i < kConfirmActionCount; ++i) CheckListBox_Check.SetChecked(i, MainSetting->ConfirmFlag(i));
-  const int16_t sheets = static_cast<int16_t>(std::clamp<int32_t>(r.U16(mso::NestingSheetCount), 1, 30));
-  UpDown_ネスティングシートを開く数.Value = sheets;
-  Edit_ネスティングシートを開く数.Text = std::to_string(sheets);
+  const int32_t sheets = std::clamp<int32_t>(r.U16(mso::NestingSheetCount), 1, 30);
+  UpDown_ネスティングシートを開く数.Position = sheets;
   for (const CheckRow& c : kChecks) (this->*c.box).Value = r.Flag(c.offset) ? vb::vbChecked : vb::vbUnchecked;
   for (const OptionRow& o : kOptions) (this->*o.button).Value = false;
   for (const OptionRow& o : kOptions) {
@@ -222,7 +217,7 @@ void Tfrm全体設定::SettingsToControls() {
 void Tfrm全体設定::ControlsToSettings() {
   RecordImage& r = MainSetting->Record();
   for (int16_t i = 0; i < kConfirmActionCount; ++i) r.SetFlag(mso::ConfirmTable + static_cast<std::size_t>(i), CheckListBox_Check.Checked(i));
-  r.SetU16(mso::NestingSheetCount, static_cast<uint16_t>(UpDown_ネスティングシートを開く数.Value.get()));
+  r.SetU16(mso::NestingSheetCount, static_cast<uint16_t>(UpDown_ネスティングシートを開く数.Position.get()));
   for (const CheckRow& c : kChecks) r.SetFlag(c.offset, (this->*c.box).Value == vb::vbChecked);
   for (const OptionRow& o : kOptions) r.SetFlag(o.offset, (this->*o.button).Value.get());
 }

@@ -26,7 +26,7 @@ class Tfrm全体設定 : public vb::Form {
   vb::Frame TabSheet_自動ネスティング{PageControl, "TabSheet_自動ネスティング"};
   vb::Frame GroupBox_ネスティングシートを開く数{TabSheet_自動ネスティング, "GroupBox_ネスティングシートを開く数"};
   vb::TextBox Edit_ネスティングシートを開く数{GroupBox_ネスティングシートを開く数, "Edit_ネスティングシートを開く数"};
-  vb::VScrollBar UpDown_ネスティングシートを開く数{GroupBox_ネスティングシートを開く数, "UpDown_ネスティングシートを開く数"};
+  vb::UpDown UpDown_ネスティングシートを開く数{GroupBox_ネスティングシートを開く数, "UpDown_ネスティングシートを開く数"};
   vb::Frame GroupBox_入らない部品{TabSheet_自動ネスティング, "GroupBox_入らない部品"};
   vb::OptionButton RadioButton_すべての部品を配置しない{GroupBox_入らない部品, "RadioButton_すべての部品を配置しない"};
   vb::OptionButton RadioButton_配置できた部品はそのまま{GroupBox_入らない部品, "RadioButton_配置できた部品はそのまま"};
@@ -44,9 +44,6 @@ class Tfrm全体設定 : public vb::Form {
   vb::CommandButton Button_Cansel{this, "Button_Cansel"};
 
   Tfrm全体設定();
-
-  // 1 OK, 2 Cancel: how the dialog was closed last.
-  int32_t ModalResult = 0;
 
   void FormCreate();
   void FormShow();

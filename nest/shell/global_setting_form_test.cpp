@@ -40,7 +40,7 @@ TEST_F(GlobalSettingFormTest, OkStoresTheControlsIntoTheRecordAndCancelNothing) 
   f.CheckListBox_Check.UserToggleCheck(1);  // 自動ネスティング時に確認する。
   f.CheckListBox_Check.UserToggleCheck(5);  // 終了時に確認する。
   f.Action_ネスティング_自動.UserClick();
-  f.UpDown_ネスティングシートを開く数.Value = 20;
+  f.UpDown_ネスティングシートを開く数.Position = 20;
   EXPECT_EQ(f.Edit_ネスティングシートを開く数.Text.get(), "20");
   f.Action_シート_シート.UserClick();
   f.RadioButton_部材幅.UserClick();
@@ -53,7 +53,8 @@ TEST_F(GlobalSettingFormTest, OkStoresTheControlsIntoTheRecordAndCancelNothing) 
   g.Action_全体_確認.UserClick();
   g.CheckListBox_Check.UserToggleCheck(1);
   g.CheckListBox_Check.UserToggleCheck(5);
-  g.UpDown_ネスティングシートを開く数.Value = 20;
+  g.Action_ネスティング_自動.UserClick();
+  for (int i = 0; i < 5; ++i) g.UpDown_ネスティングシートを開く数.UserClickArrow(true);
   g.Action_シート_シート.UserClick();
   g.RadioButton_部材幅.UserClick();
   g.CheckBox_シートをダブルクリックした時に表示倍率を調整する.UserClick();

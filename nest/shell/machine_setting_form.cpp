@@ -355,9 +355,7 @@ void Tfrm機械設定::BuildLayout() {
   p = Page[10];
   Label_NCDataFolderName.Caption = "NCデータフォルダー";
   place(Label_NCDataFolderName, p, 16, 24, 200, 20);
-  place(ButtonedEdit_NCDataFolderName, p, 16, 46, 500, 22);
-  ButtonedEdit_NCDataFolderNameRightButton.Caption = "...";
-  place(ButtonedEdit_NCDataFolderNameRightButton, p, 520, 46, 30, 22);
+  place(ButtonedEdit_NCDataFolderName, p, 16, 46, 534, 22);
   Panel_Brenmore13.Caption = "Brenmore１・３";
   place(Panel_Brenmore13, p, 16, 80, 540, 90);
   Label_旧NCデータフォルダー番号.Caption = "旧NCデータフォルダー番号";
@@ -386,9 +384,7 @@ void Tfrm機械設定::BuildLayout() {
   Button_新NC_NCデータ番号のリセット.Move(P(16), P(88), P(200), P(28));
   GroupBox_NC切断確認.Caption = "NC切断確認";
   place(GroupBox_NC切断確認, p, 16, 320, 540, 60);
-  ButtonedEdit_NCDataCutCheckFileName.Move(P(16), P(24), P(480), P(22));
-  ButtonedEdit_NCDataCutCheckFileNameRightButton.Caption = "...";
-  ButtonedEdit_NCDataCutCheckFileNameRightButton.Move(P(500), P(24), P(30), P(22));
+  ButtonedEdit_NCDataCutCheckFileName.Move(P(16), P(24), P(514), P(22));
 
   // NCマーキングその１
   p = Page[11];
@@ -569,9 +565,7 @@ void Tfrm機械設定::BuildLayout() {
   p = Page[20];
   Label_AWSCSVSaveFolderName.Caption = "CSVアップロードフォルダー";
   place(Label_AWSCSVSaveFolderName, p, 16, 24, 300, 20);
-  place(ButtonedEdit_AWSCSVSaveFolderName, p, 16, 46, 500, 22);
-  ButtonedEdit_AWSCSVSaveFolderNameRightButton.Caption = "...";
-  place(ButtonedEdit_AWSCSVSaveFolderNameRightButton, p, 520, 46, 30, 22);
+  place(ButtonedEdit_AWSCSVSaveFolderName, p, 16, 46, 534, 22);
 
   for (const EditRow& e : kEdits) {
     TNumEdit& edit = this->*e.edit;
@@ -654,27 +648,27 @@ void Tfrm機械設定::WireEvents() {
   Button_新NC_NCデータ番号のリセット.Click = [this] { Button_新NC_NCデータ番号のリセットClick(); };
   Button_旧NC_NCデータ番号のリセット.Click = [this] { Button_旧NC_NCデータ番号のリセットClick(); };
   Button_上記フォルダー内のデータの削除.Click = [this] { Button_上記フォルダー内のデータの削除Click(); };
-  ButtonedEdit_NCDataFolderNameRightButton.Click = [this] { ButtonedEdit_NCDataFolderNameRightButtonClick(); };
-  ButtonedEdit_AWSCSVSaveFolderNameRightButton.Click = [this] { ButtonedEdit_AWSCSVSaveFolderNameRightButtonClick(); };
-  ButtonedEdit_NCDataCutCheckFileNameRightButton.Click = [this] { ButtonedEdit_NCDataCutCheckFileNameRightButtonClick(); };
+  ButtonedEdit_NCDataFolderName.ButtonClick = [this] { ButtonedEdit_NCDataFolderNameRightButtonClick(); };
+  ButtonedEdit_AWSCSVSaveFolderName.ButtonClick = [this] { ButtonedEdit_AWSCSVSaveFolderNameRightButtonClick(); };
+  ButtonedEdit_NCDataCutCheckFileName.ButtonClick = [this] { ButtonedEdit_NCDataCutCheckFileNameRightButtonClick(); };
   Button_AllInitialize.Click = [this] { Button_AllInitializeClick(); };
   Button_OK.Click = [this] {
     Button_OKClick();
-    ModalResult = 1;
-    Hide();
+    ModalResult = vb::mrOk;
+    if (Visible) Hide();
     FormClose();
   };
   Button_Cansel.Click = [this] {
-    ModalResult = 2;
-    Hide();
+    ModalResult = vb::mrCancel;
+    if (Visible) Hide();
     FormClose();
   };
   // Closing the window is the Cancel of a modal dialog; the form stays for the next showing.
   QueryUnload = [this](int16_t& cancel, int16_t mode) {
     if (mode == vb::vbFormControlMenu) {
       cancel = 1;
-      ModalResult = 2;
-      Hide();
+      ModalResult = vb::mrCancel;
+      if (Visible) Hide();
       FormClose();
     }
   };

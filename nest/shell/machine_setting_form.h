@@ -90,8 +90,7 @@ class Tfrm機械設定 : public vb::Form {
 
   // NCファイル
   vb::Label Label_NCDataFolderName{this, "Label_NCDataFolderName"};
-  vb::TextBox ButtonedEdit_NCDataFolderName{this, "ButtonedEdit_NCDataFolderName"};
-  vb::CommandButton ButtonedEdit_NCDataFolderNameRightButton{this, "ButtonedEdit_NCDataFolderNameRightButton"};
+  vb::ButtonEdit ButtonedEdit_NCDataFolderName{this, "ButtonedEdit_NCDataFolderName"};
   vb::Frame Panel_Brenmore13{this, "Panel_Brenmore13"};
   vb::Label Label_旧NCデータフォルダー番号{Panel_Brenmore13, "Label_旧NCデータフォルダー番号"};
   vb::ComboBox ComboBox_NCDataFolderNo{Panel_Brenmore13, "ComboBox_NCDataFolderNo"};
@@ -107,8 +106,7 @@ class Tfrm機械設定 : public vb::Form {
   vb::CommandButton Button_NCDataFolderNoReset{Panel_Brenmore2, "Button_NCDataFolderNoReset"};
   vb::CommandButton Button_新NC_NCデータ番号のリセット{Panel_Brenmore2, "Button_新NC_NCデータ番号のリセット"};
   vb::Frame GroupBox_NC切断確認{this, "GroupBox_NC切断確認"};
-  vb::TextBox ButtonedEdit_NCDataCutCheckFileName{GroupBox_NC切断確認, "ButtonedEdit_NCDataCutCheckFileName"};
-  vb::CommandButton ButtonedEdit_NCDataCutCheckFileNameRightButton{GroupBox_NC切断確認, "ButtonedEdit_NCDataCutCheckFileNameRightButton"};
+  vb::ButtonEdit ButtonedEdit_NCDataCutCheckFileName{GroupBox_NC切断確認, "ButtonedEdit_NCDataCutCheckFileName"};
 
   // NCマーキングその１
   vb::Frame GroupBox_マーキング順{this, "GroupBox_マーキング順"};
@@ -204,8 +202,7 @@ class Tfrm機械設定 : public vb::Form {
 
   // CSV設定
   vb::Label Label_AWSCSVSaveFolderName{this, "Label_AWSCSVSaveFolderName"};
-  vb::TextBox ButtonedEdit_AWSCSVSaveFolderName{this, "ButtonedEdit_AWSCSVSaveFolderName"};
-  vb::CommandButton ButtonedEdit_AWSCSVSaveFolderNameRightButton{this, "ButtonedEdit_AWSCSVSaveFolderNameRightButton"};
+  vb::ButtonEdit ButtonedEdit_AWSCSVSaveFolderName{this, "ButtonedEdit_AWSCSVSaveFolderName"};
 
   vb::Timer Timer_ZeroPosition{this, "Timer_ZeroPosition"};
   vb::CommandButton Button_AllInitialize{this, "Button_AllInitialize"};
@@ -215,8 +212,6 @@ class Tfrm機械設定 : public vb::Form {
   Tfrm機械設定();
   ~Tfrm機械設定() override;
 
-  // 1 OK, 2 Cancel: how the dialog was closed last.
-  int32_t ModalResult = 0;
   int32_t ShownPage() const { return shown_page_; }
   int32_t ShownMaterial() const { return material_; }
   T_LaserSettingClass& WorkLaser() { return *laser_; }
