@@ -234,3 +234,39 @@ TEST_F(Straight_Guru_Test, TheRunDevelopsAWrappedDuct) {
 
 }  // namespace straight_guru_test
 }  // namespace mrx6
+namespace mrx6::straight_guru_test {
+
+// The one-piece wrap plate as a shop measures it (end 2 closed, the open end's joint line at y = 15): the
+// V notches of both long seams reach in to the plate's edge exactly at the two bends, L and L + W up the
+// wrap, and nowhere else; the plate spans its height H and both double seams across, and the wrap length
+// 2·L + W with the flange and return of the open end at both of its ends.
+TEST_F(Straight_Guru_Test, TheWholeWrapPlatesNotchesStandOnItsBends) {
+  Run();
+  const std::vector<Entries> plates = Groups(Stream(Outline_List, Outline_Cnt), 253);
+  ASSERT_EQ(plates.size(), 3u);
+  const Entries& g = plates[2];
+  const auto at = static_cast<std::size_t>(std::find(g.begin(), g.end(), 4.0) - g.begin());
+  const Contour_Walk w = Walk_Contour(g, at);
+  EXPECT_TRUE(w.closed);
+  std::vector<double> left, right;
+  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  for (const auto& [x, y] : w.points) {
+    if (x == D) left.push_back(y);
+    if (x == D + H) right.push_back(y);
+    min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+    min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+  }
+  // Between the two ends of the strip the outline touches each edge line only at the notches.
+  const std::vector<double> bends = {F + L, F + L + W};
+  for (const std::vector<double>* side : {&left, &right}) {
+    std::vector<double> inside;
+    for (double y : *side)
+      if (y > F && y < F + 2 * L + W) inside.push_back(y);
+    std::sort(inside.begin(), inside.end());
+    EXPECT_EQ(inside, bends);
+  }
+  EXPECT_DOUBLE_EQ(max_x - min_x, H + 2 * D);
+  EXPECT_DOUBLE_EQ(max_y - min_y, 2 * L + W + 2 * (Shapes_F + Shapes_K));
+}
+
+}  // namespace mrx6::straight_guru_test
