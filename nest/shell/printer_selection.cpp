@@ -8,11 +8,11 @@
 #include "nest/shell/ui_words.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/process/printers.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
 
-Printer_Host_Seams Printer_Host;
 std::vector<std::string> PrinterChoiceNames;
 std::vector<uint8_t> PrinterChoiceFlags;
 int32_t CurrentPrinterIndex = -1;
@@ -50,7 +50,10 @@ bool ParseFlag(std::string_view text, long long& value) {
 
 }  // namespace
 
-bool HasPrinterHost() { return static_cast<bool>(Printer_Host.PrinterNames); }
+PrinterCapabilities CurrentPrinterCapabilities() {
+  if (CurrentPrinterIndex < 0) return {};
+  return {true, true, true};
+}
 
 std::filesystem::path PrinterChoiceFile() { return NestFolder / "PrinterName.txt"; }
 
@@ -89,9 +92,8 @@ void SavePrinterChoices(const std::filesystem::path& file) {
 void SavePrinterChoiceFile() { SavePrinterChoices(PrinterChoiceFile()); }
 
 void ResetPrinterChoices() {
-  if (!HasPrinterHost()) return;
-  const std::vector<std::string> names = Printer_Host.PrinterNames();
-  const std::string default_printer = Printer_Host.DefaultPrinter ? Printer_Host.DefaultPrinter() : "";
+  const std::vector<std::string> names = vb::Printers().Printers();
+  const std::string default_printer = vb::Printers().DefaultPrinter();
   const auto at = std::find(names.begin(), names.end(), default_printer);
   CurrentPrinterIndex = at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
   PrinterChoiceNames.assign(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(std::min(names.size(), kMaxPrinterChoices)));
@@ -102,7 +104,7 @@ void ResetPrinterChoices() {
 }
 
 bool PrinterChoicesChanged() {
-  const std::vector<std::string> names = HasPrinterHost() ? Printer_Host.PrinterNames() : std::vector<std::string>{};
+  const std::vector<std::string> names = vb::Printers().Printers();
   if (names.size() != PrinterChoiceNames.size()) return true;
   for (const std::string& name : names) {
     const std::string key = vb::UCase(name);
@@ -180,10 +182,9 @@ void Tfrmプリンタ情報::Refresh(bool rebuild) {
   CheckBox_印刷方向.Value = vb::vbUnchecked;
   CheckBox_部単位での印刷.Value = vb::vbUnchecked;
   Edit_PrinterName.Text = "";
-  if (!HasPrinterHost()) return;
   if (rebuild) ResetPrinterChoices();
-  const std::string default_printer = Printer_Host.DefaultPrinter ? Printer_Host.DefaultPrinter() : "";
-  const std::vector<std::string> names = Printer_Host.PrinterNames();
+  const std::string default_printer = vb::Printers().DefaultPrinter();
+  const std::vector<std::string> names = vb::Printers().Printers();
   const auto at = std::find(names.begin(), names.end(), default_printer);
   CurrentPrinterIndex = at == names.end() ? -1 : static_cast<int32_t>(at - names.begin());
   Edit_PrinterName.Text = default_printer;
@@ -191,8 +192,8 @@ void Tfrmプリンタ情報::Refresh(bool rebuild) {
     CheckListBox_Printer.AddItem(PrinterChoiceNames[i]);
     SetChecked(static_cast<int32_t>(i), i < PrinterChoiceFlags.size() && PrinterChoiceFlags[i] == 1);
   }
-  if (CurrentPrinterIndex >= 0 && Printer_Host.Capabilities) {
-    const PrinterCapabilities caps = Printer_Host.Capabilities(default_printer);
+  {
+    const PrinterCapabilities caps = CurrentPrinterCapabilities();
     CheckBox_印刷部数.Value = caps.Copies ? vb::vbChecked : vb::vbUnchecked;
     CheckBox_印刷方向.Value = caps.Orientation ? vb::vbChecked : vb::vbUnchecked;
     CheckBox_部単位での印刷.Value = caps.Collate ? vb::vbChecked : vb::vbUnchecked;
@@ -207,7 +208,6 @@ void Tfrmプリンタ情報::FormClose() {
 }
 
 void Reset_Printer_Selection_State() {
-  Printer_Host = {};
   PrinterChoiceNames.clear();
   PrinterChoiceFlags.clear();
   CurrentPrinterIndex = -1;

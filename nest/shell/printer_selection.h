@@ -12,20 +12,14 @@
 
 namespace nest {
 
-// What Ruza asks of the system about its printers. Until a printer host is installed there is no
-// printing support: the list is then left alone.
+// What the current printer lets a job set. The print system's jobs take the number of copies, the
+// orientation and collation as options, so every printer it lists can.
 struct PrinterCapabilities {
   bool Copies = false;
   bool Orientation = false;
   bool Collate = false;
 };
-struct Printer_Host_Seams {
-  std::function<std::vector<std::string>()> PrinterNames;
-  std::function<std::string()> DefaultPrinter;
-  std::function<PrinterCapabilities(const std::string& printer)> Capabilities;
-};
-extern Printer_Host_Seams Printer_Host;
-bool HasPrinterHost();
+PrinterCapabilities CurrentPrinterCapabilities();
 
 // The printer choice list: names in order and their marks (1 print on it, 0 not), at most 100 entries.
 constexpr std::size_t kMaxPrinterChoices = 100;

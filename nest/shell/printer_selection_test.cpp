@@ -8,6 +8,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/shell_test_fixture.h"
 #include "platform/files/text_file.h"
+#include "platform/process/printers.h"
 #include "platform/text/cp932.h"
 
 namespace nest {
@@ -16,12 +17,20 @@ namespace {
 class PrinterSelectionTest : public testing::ShellTest {
  protected:
   // The system's printers as the test sets them.
+  void SetUp() override {
+    ShellTest::SetUp();
+    vb::SetPrinterHost(&printers);
+  }
+  void TearDown() override {
+    vb::SetPrinterHost(nullptr);
+    ShellTest::TearDown();
+  }
   void SystemPrinters(std::vector<std::string> names, std::string default_printer) {
-    Printer_Host.PrinterNames = [names] { return names; };
-    Printer_Host.DefaultPrinter = [default_printer] { return default_printer; };
-    Printer_Host.Capabilities = [](const std::string&) { return PrinterCapabilities{true, true, false}; };
+    printers.printers = std::move(names);
+    printers.default_printer = std::move(default_printer);
   }
   void WriteChoices(std::string_view utf8) { vb::WriteFileBytes(PrinterChoiceFile(), vb::ToCP932(utf8)); }
+  vb::ScriptedPrinterHost printers;
   std::string ChoiceFileText() { return vb::FromCP932(vb::ReadFileBytes(PrinterChoiceFile())); }
 };
 
@@ -104,7 +113,7 @@ TEST_F(PrinterSelectionTest, TheWindowTogglesMarksRefreshesAndSavesOnClose) {
   EXPECT_TRUE(f.Checked(0));
   EXPECT_FALSE(f.Checked(1));
   EXPECT_EQ(f.CheckBox_印刷部数.Value.get(), vb::vbChecked);
-  EXPECT_EQ(f.CheckBox_部単位での印刷.Value.get(), vb::vbUnchecked);
+  EXPECT_EQ(f.CheckBox_部単位での印刷.Value.get(), vb::vbChecked);
   f.Button_閉じる.UserClick();
   EXPECT_EQ(ChoiceFileText(), "1,Office\r\n0,Plotter\r\n1,Shop\r\n");
 
