@@ -77,7 +77,6 @@ struct EditRow {
   bool main_record;  // the main settings record, else the machine record
   bool no_sign;
   bool no_point;
-  int32_t min = 0, max = 0;  // a range the value is held to when stored (spin edits); max 0: none
 };
 const EditRow kEdits[] = {
     {&F::Edit_W, mo::TableWidth, Field::U16, false, true, true},
@@ -97,7 +96,6 @@ const EditRow kEdits[] = {
     {&F::Edit_最終カット_部品からの距離, mo::LastCutDistance, Field::I16, false, false, true},
     {&F::Edit_最終カット_下側, mo::LastCutLower, Field::I16, false, false, true},
     {&F::Edit_最終カット_上側, mo::LastCutUpper, Field::I16, false, false, true},
-    {&F::SpinEdit_切断順番番号位置Y, mo::CutOrderNumberY, Field::U16, false, true, true, 0, 100},
     {&F::Edit_ピアシングなしの円のサイズ, 4992, Field::U16, false, false, true},
     {&F::Edit_ドットにする円のサイズ, 4994, Field::U16, false, false, true},
     {&F::NumEdit_NCピアシング一本線の長さ, mo::PiercingLineLength, Field::Double, false, false, false},
@@ -106,14 +104,24 @@ const EditRow kEdits[] = {
     {&F::NumEdit_ミクロジョイントを有効にしていくピッチ, mo::MicroJointPitch, Field::U16, false, false, true},
     {&F::NumEdit_角開口のミクロジョイントを行う, 5006, Field::U16, false, false, true},
     {&F::NumEdit_丸開口のミクロジョイントを行う, 5064, Field::U16, false, false, true},
-    {&F::SpinEdit_DXF出力_ペン番号_切断, 5024, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_ペン番号_ピアシング, 5026, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_ペン番号_マーキング, 5028, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_ペン番号_リブ, 5030, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_レイヤ番号_切断, 5044, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_レイヤ番号_ピアシング, 5046, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_レイヤ番号_マーキング, 5048, Field::U16, false, true, true, 0, 9},
-    {&F::SpinEdit_DXF出力_レイヤ番号_リブ, 5050, Field::U16, false, true, true, 0, 9},
+};
+
+// Spin edits and the range they keep to.
+struct SpinRow {
+  vb::SpinEdit F::*spin;
+  std::size_t offset;
+  int32_t min, max;
+};
+const SpinRow kSpins[] = {
+    {&F::SpinEdit_切断順番番号位置Y, mo::CutOrderNumberY, 0, 100},
+    {&F::SpinEdit_DXF出力_ペン番号_切断, 5024, 0, 9},
+    {&F::SpinEdit_DXF出力_ペン番号_ピアシング, 5026, 0, 9},
+    {&F::SpinEdit_DXF出力_ペン番号_マーキング, 5028, 0, 9},
+    {&F::SpinEdit_DXF出力_ペン番号_リブ, 5030, 0, 9},
+    {&F::SpinEdit_DXF出力_レイヤ番号_切断, 5044, 0, 9},
+    {&F::SpinEdit_DXF出力_レイヤ番号_ピアシング, 5046, 0, 9},
+    {&F::SpinEdit_DXF出力_レイヤ番号_マーキング, 5048, 0, 9},
+    {&F::SpinEdit_DXF出力_レイヤ番号_リブ, 5050, 0, 9},
 };
 
 // Check boxes and option buttons, each its own one-byte flag of the machine record.
@@ -184,11 +192,14 @@ std::string CaptionOf(const std::string& name) {
   return us == std::string::npos ? name : name.substr(us + 1);
 }
 
-// The index of the first item with the text, -1 when none.
-int16_t FindPairingItem(const vb::ListBox& list, const PairingRow& row) {
-  int16_t i = list.FindItem(row.japanese);
-  if (i < 0) i = list.FindItem(row.english);
-  return i;
+// The row of a pairing shape, by its Japanese caption, else its English one; -1 when neither is there.
+int32_t FindPairingItem(const vb::ListView& list, const PairingRow& row) {
+  for (const char* caption : {row.japanese, row.english}) {
+    for (int32_t i = 0; i < list.ItemCount(); ++i) {
+      if (list.Item(i).Text == caption) return i;
+    }
+  }
+  return -1;
 }
 
 }  // namespace
@@ -337,7 +348,9 @@ void Tfrm機械設定::BuildLayout() {
   place(GroupBox_抱き合わせ形状, p, 16, 232, 400, 200);
   CheckBox_抱き合わせ_ミラーを使用する.Caption = "ミラーを使用する";
   CheckBox_抱き合わせ_ミラーを使用する.Move(P(16), P(22), P(300), P(22));
-  ListView_抱き合わせ形状.MultiSelect = 1;
+  ListView_抱き合わせ形状.Checkboxes = true;
+  ListView_抱き合わせ形状.HideColumnHeaders = true;
+  ListView_抱き合わせ形状.AddColumn("", P(330));
   ListView_抱き合わせ形状.Move(P(16), P(52), P(360), P(130));
   for (const PairingRow& row : kPairing) ListView_抱き合わせ形状.AddItem(row.japanese);
 
@@ -548,14 +561,14 @@ void Tfrm機械設定::BuildLayout() {
   p = Page[19];
   Label_DXF出力_ペン番号.Caption = "ペン番号 切断 , ピアシング , マーキング , リブ";
   place(Label_DXF出力_ペン番号, p, 16, 26, 360, 20);
-  TNumEdit* pens[] = {&SpinEdit_DXF出力_ペン番号_切断, &SpinEdit_DXF出力_ペン番号_ピアシング,
+  vb::SpinEdit* pens[] = {&SpinEdit_DXF出力_ペン番号_切断, &SpinEdit_DXF出力_ペン番号_ピアシング,
                       &SpinEdit_DXF出力_ペン番号_マーキング, &SpinEdit_DXF出力_ペン番号_リブ};
   for (int i = 0; i < 4; ++i) place(*pens[i], p, 16 + 70 * i, 50, 60, 22);
   SpinEdit_DXF出力_ペン番号_ピアシング.Visible = false;
   GroupBox_DXF出力_レイヤ番号.Caption = "レイヤ番号";
   GroupBox_DXF出力_レイヤ番号.Visible = false;
   place(GroupBox_DXF出力_レイヤ番号, p, 16, 90, 320, 60);
-  TNumEdit* layers[] = {&SpinEdit_DXF出力_レイヤ番号_切断, &SpinEdit_DXF出力_レイヤ番号_ピアシング,
+  vb::SpinEdit* layers[] = {&SpinEdit_DXF出力_レイヤ番号_切断, &SpinEdit_DXF出力_レイヤ番号_ピアシング,
                         &SpinEdit_DXF出力_レイヤ番号_マーキング, &SpinEdit_DXF出力_レイヤ番号_リブ};
   for (int i = 0; i < 4; ++i) layers[i]->Move(P(16 + 70 * i), P(24), P(60), P(22));
   CheckBox_DXF出力_ピアシングを出力する.Caption = "ピアシングを出力する";
@@ -567,6 +580,10 @@ void Tfrm機械設定::BuildLayout() {
   place(Label_AWSCSVSaveFolderName, p, 16, 24, 300, 20);
   place(ButtonedEdit_AWSCSVSaveFolderName, p, 16, 46, 534, 22);
 
+  for (const SpinRow& r : kSpins) {
+    (this->*r.spin).MinValue = r.min;
+    (this->*r.spin).MaxValue = r.max;
+  }
   for (const EditRow& e : kEdits) {
     TNumEdit& edit = this->*e.edit;
     edit.桁数 = 4;
@@ -968,6 +985,7 @@ void Tfrm機械設定::SettingsToControls() {
       case Field::Double: edit.set_Real(r.Double(e.offset)); break;
     }
   }
+  for (const SpinRow& r : kSpins) (this->*r.spin).SetValue(rec.U16(r.offset));
   for (const CheckRow& c : kChecks) (this->*c.box).Value = rec.Flag(c.offset) ? vb::vbChecked : vb::vbUnchecked;
   for (const OptionRow& o : kOptions) (this->*o.button).Value = false;
   for (const OptionRow& o : kOptions) {
@@ -988,8 +1006,8 @@ void Tfrm機械設定::SettingsToControls() {
   GroupBox_抱き合わせ形状.Visible = CheckBox_抱き合わせ_使用する.Value == vb::vbChecked;
   CheckBox_NC図形シート_印刷２シート.Enabled = RadioButton_NC図形シート_印刷方向縦.Value.get();
   for (const PairingRow& row : kPairing) {
-    const int16_t i = FindPairingItem(ListView_抱き合わせ形状, row);
-    if (i >= 0) ListView_抱き合わせ形状.SetSelected(i, rec.Flag(row.offset));
+    const int32_t i = FindPairingItem(ListView_抱き合わせ形状, row);
+    if (i >= 0) ListView_抱き合わせ形状.SetItemChecked(i, rec.Flag(row.offset));
   }
   ComboBox_レーザー材質.ListIndex = static_cast<int16_t>(laser_material_);
   LaserToControls(laser_material_);
@@ -1009,14 +1027,13 @@ void Tfrm機械設定::ControlsToSettings() {
     switch (e.kind) {
       case Field::U16:
       case Field::I16: {
-        int32_t v = edit.get_Int();
-        if (e.max > 0) v = std::clamp(v, e.min, e.max);
-        rec.SetU16(e.offset, static_cast<uint16_t>(v));
+        rec.SetU16(e.offset, static_cast<uint16_t>(edit.get_Int()));
         break;
       }
       case Field::Double: rec.SetDouble(e.offset, edit.get_Real()); break;
     }
   }
+  for (const SpinRow& r : kSpins) rec.SetU16(r.offset, static_cast<uint16_t>(std::clamp((this->*r.spin).Value(), r.min, r.max)));
   // The axis direction after the size, so that the mirror offsets use the new size.
   w.SetAxisDirection(static_cast<uint16_t>(StrToIntDef0(RadioGroup_ZeroPosition.Tag.get())));
   if (ComboBox_MachineTypeID.ListIndex >= 0) rec.SetU16(mo::MachineType, static_cast<uint16_t>(ComboBox_MachineTypeID.ListIndex));
@@ -1038,8 +1055,8 @@ void Tfrm機械設定::ControlsToSettings() {
   w.SetNCDataCutCheckFileName(ButtonedEdit_NCDataCutCheckFileName.Text.get());
   rec.SetU16(mo::ArcDivisionGuide, static_cast<uint16_t>(TrackBar_NC円弧分割目安数.Value.get()));
   for (const PairingRow& row : kPairing) {
-    const int16_t i = FindPairingItem(ListView_抱き合わせ形状, row);
-    if (i >= 0) rec.SetFlag(row.offset, ListView_抱き合わせ形状.Selected(i));
+    const int32_t i = FindPairingItem(ListView_抱き合わせ形状, row);
+    if (i >= 0) rec.SetFlag(row.offset, ListView_抱き合わせ形状.ItemChecked(i));
   }
   ControlsToLaser(laser_material_);
   w.SetAWSCSVSaveFolderName(ButtonedEdit_AWSCSVSaveFolderName.Text.get());

@@ -79,8 +79,7 @@ class Tfrm機械設定 : public vb::Form {
   vb::CheckBox CheckBox_抱き合わせ_使用する{this, "CheckBox_抱き合わせ_使用する"};
   vb::Frame GroupBox_抱き合わせ形状{this, "GroupBox_抱き合わせ形状"};
   vb::CheckBox CheckBox_抱き合わせ_ミラーを使用する{GroupBox_抱き合わせ形状, "CheckBox_抱き合わせ_ミラーを使用する"};
-  // The pairing shapes: a row's selection is its check mark.
-  vb::ListBox ListView_抱き合わせ形状{GroupBox_抱き合わせ形状, "ListView_抱き合わせ形状"};
+  vb::ListView ListView_抱き合わせ形状{GroupBox_抱き合わせ形状, "ListView_抱き合わせ形状"};
 
   // NCメーカー
   vb::ComboBox ComboBox_MachineTypeID{this, "ComboBox_MachineTypeID"};
@@ -155,7 +154,7 @@ class Tfrm機械設定 : public vb::Form {
   vb::OptionButton RadioButton_異なる材質_同じフォルダーでNC番号更新{GroupBox_異なる材質, "RadioButton_異なる材質_同じフォルダーでNC番号更新"};
   vb::OptionButton RadioButton_異なる材質_NCフォルダー番号更新{GroupBox_異なる材質, "RadioButton_異なる材質_NCフォルダー番号更新"};
   vb::Label Label_切断順番番号位置Y{this, "Label_切断順番番号位置Y"};
-  TNumEdit SpinEdit_切断順番番号位置Y{this, "SpinEdit_切断順番番号位置Y"};
+  vb::SpinEdit SpinEdit_切断順番番号位置Y{this, "SpinEdit_切断順番番号位置Y"};
 
   // NC円弧
   vb::CheckBox CheckBox_NC円弧を直線化する{this, "CheckBox_NC円弧を直線化する"};
@@ -189,15 +188,15 @@ class Tfrm機械設定 : public vb::Form {
 
   // DXF出力設定
   vb::Label Label_DXF出力_ペン番号{this, "Label_DXF出力_ペン番号"};
-  TNumEdit SpinEdit_DXF出力_ペン番号_切断{this, "SpinEdit_DXF出力_ペン番号_切断"};
-  TNumEdit SpinEdit_DXF出力_ペン番号_ピアシング{this, "SpinEdit_DXF出力_ペン番号_ピアシング"};
-  TNumEdit SpinEdit_DXF出力_ペン番号_マーキング{this, "SpinEdit_DXF出力_ペン番号_マーキング"};
-  TNumEdit SpinEdit_DXF出力_ペン番号_リブ{this, "SpinEdit_DXF出力_ペン番号_リブ"};
+  vb::SpinEdit SpinEdit_DXF出力_ペン番号_切断{this, "SpinEdit_DXF出力_ペン番号_切断"};
+  vb::SpinEdit SpinEdit_DXF出力_ペン番号_ピアシング{this, "SpinEdit_DXF出力_ペン番号_ピアシング"};
+  vb::SpinEdit SpinEdit_DXF出力_ペン番号_マーキング{this, "SpinEdit_DXF出力_ペン番号_マーキング"};
+  vb::SpinEdit SpinEdit_DXF出力_ペン番号_リブ{this, "SpinEdit_DXF出力_ペン番号_リブ"};
   vb::Frame GroupBox_DXF出力_レイヤ番号{this, "GroupBox_DXF出力_レイヤ番号"};
-  TNumEdit SpinEdit_DXF出力_レイヤ番号_切断{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_切断"};
-  TNumEdit SpinEdit_DXF出力_レイヤ番号_ピアシング{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_ピアシング"};
-  TNumEdit SpinEdit_DXF出力_レイヤ番号_マーキング{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_マーキング"};
-  TNumEdit SpinEdit_DXF出力_レイヤ番号_リブ{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_リブ"};
+  vb::SpinEdit SpinEdit_DXF出力_レイヤ番号_切断{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_切断"};
+  vb::SpinEdit SpinEdit_DXF出力_レイヤ番号_ピアシング{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_ピアシング"};
+  vb::SpinEdit SpinEdit_DXF出力_レイヤ番号_マーキング{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_マーキング"};
+  vb::SpinEdit SpinEdit_DXF出力_レイヤ番号_リブ{GroupBox_DXF出力_レイヤ番号, "SpinEdit_DXF出力_レイヤ番号_リブ"};
   vb::CheckBox CheckBox_DXF出力_ピアシングを出力する{this, "CheckBox_DXF出力_ピアシングを出力する"};
 
   // CSV設定
