@@ -10,13 +10,6 @@
 
 namespace nest {
 
-// The part model's part, as far as these tests need one.
-class T_DuctPartsDataClass {
- public:
-  ShapeRecord Parts;
-  int Returned = 0;
-};
-
 namespace {
 
 using testing::ShapeTest;

@@ -711,6 +711,11 @@ void T_ShapeDataClass::FillHandlerTables() {
   restore[kKindBox] = &T_ShapeDataClass::RestoreLine;
   restore[kKindCircle] = &T_ShapeDataClass::RestoreCircle;
   restore[kKindArc] = &T_ShapeDataClass::RestoreArc;
+
+  FillInterferenceTables();
+  FillCutChainTables();
+  FillDumpTable();
+  FillJointTables();
 }
 
 }  // namespace nest

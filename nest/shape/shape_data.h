@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "nest/shape/geometry.h"
 #include "nest/shape/shape_memory.h"
@@ -123,6 +124,12 @@ class ShapeDrawServices {
   virtual void SelectParts(T_DrawClass* sink, ShapeRecord part) = 0;
   // The two corners of the rubber band, in world units.
   virtual void GetRubberBand(T_DrawClass* sink, DPoint& a, DPoint& b) = 0;
+  // Clears the picture and draws every part of the sink's store again.
+  virtual void RedrawAll(T_DrawClass* /*sink*/) {}
+  // Draws one part again as its flags say.
+  virtual void RedrawParts(T_DrawClass* /*sink*/, ShapeRecord /*part*/) {}
+  // The part becomes the sink's current part (its position is the pen's origin).
+  virtual void SetCurrentParts(T_DrawClass* /*sink*/, ShapeRecord /*part*/) {}
 };
 
 void Register_Shape_Model_Services(ShapeModelServices* services);
@@ -151,6 +158,12 @@ class T_InterferenceRectClass {
   T_InterferenceRectClass();
   void Clear();
   int32_t AddRect(const Rect& rect, ShapeRecord part);
+  // The sheet frame adds four border strips, any other part its whole-number box; the part keeps its index.
+  int32_t AddParts(ShapeRecord part);
+  // True when no part is selected; the union rectangle covers the rectangles of the selected parts.
+  bool UnionOfSelected();
+  // The next unselected part whose rectangle overlaps (or touches) the union moved by (dx, dy).
+  ShapeRecord FindOverlap(bool restart, int32_t dx, int32_t dy);
 
   int32_t Count = 0;
   int32_t Cursor = 0;
@@ -264,6 +277,46 @@ class T_ShapeDataClass {
   void RestoreCurrentParts() { RestoreOriginal(CurrentParts); }
   void FindMinRectAngle();
 
+  // Interference of parts, and marking texts against an area.
+  void BuildInterferenceRects();
+  bool MarkInterference(int16_t mask, bool redraw);
+  bool ClearInterference(bool redraw);
+  int32_t InterferenceWalk(ShapeRecord part);
+  int32_t ProbeParts(ShapeRecord part);
+  int32_t ProbeSlot(int32_t index);
+  bool ProbePartInterference(ShapeRecord target);
+  int32_t FindRectInterference(const DPoint& point);
+  ShapeRecord FindPartAtMarker(ShapeRecord marker);
+  int32_t GetFoundSegmentMeasure(double& length, double& angle);
+  void GetFoundSegmentEnds(DPoint& start, DPoint& end);
+  uint8_t CheckMarkingArea(int32_t width, int32_t height);
+
+  // Cut chains, lead-ins and joint marks.
+  ShapeRecord GetNextCutPoint(ShapeRecord& cursor, DPoint& start, bool skip_joints);
+  ShapeRecord GetNextCutPointAll(ShapeRecord& cursor, DPoint& start);
+  void GetChainStartEnd(ShapeRecord part, int16_t mask, DPoint& start, DPoint& end);
+  int32_t SetChainStart(ShapeRecord from, ShapeRecord target, const DPoint& start, ShapeRecord& previous,
+                        bool test_only);
+  int32_t AddLeadIn(ShapeRecord record, double length, DPoint& offset);
+  void CollectCutSegments();
+  void SetJointMarks();
+
+  // Curves as line chains, the sheet frame and axes, the part-number text and the dump.
+  int32_t AddCircleAsLines(const DPoint& centre, double radius, uint32_t joint);
+  int32_t AddArcAsLines(const DPoint& centre, double radius, double start, double end, uint32_t joint, bool clockwise,
+                        int32_t division, bool with_move);
+  void AddSheetFrame(double width, double height);
+  void AddSheetAxes(double x_length, double y_length);
+  void AddPartsNumberText();
+  static void ScaleTextHeight(double& width_factor, double& height_factor, double& size);
+  void DumpToList(std::vector<std::string>& list);
+
+  // Micro-joints.
+  int32_t PickJoint(const DPoint& point);
+  void SplitForJoints();
+  void PlaceJointsByPitch();
+  int32_t CountCircleSegments(ShapeRecord from);
+
   // Every part in slot order, each becoming the current part; stops after as many parts as the count said.
   template <typename F>
   void ForEachParts(F f);
@@ -287,6 +340,60 @@ class T_ShapeDataClass {
   bool WasMirrored = false;
   std::string SaveStream;
   ShapeRecord CopyTarget;  // the part a copy walk builds
+
+  // Interference: the collect switch, what was hit, the two walks' running points and origins, and the
+  // segments A (of the part walked) and B (of the part probed).
+  bool CollectHits = false;
+  bool HitAny = false;
+  int32_t WalkedIndex = 0;
+  int32_t SweepStart = 1;
+  int32_t HitIndex = 0;
+  ShapeRecord ProbeTarget;
+  DPoint WalkRun, WalkOrigin;
+  DPoint ProbeRun, ProbeOrigin;
+  DPoint SegmentAStart, SegmentAEnd;
+  DPoint SegmentBStart, SegmentBEnd;
+  double MarkingPartsAngle = 0.0;
+  int32_t AreaWidth = 0, AreaHeight = 0;
+  uint8_t OutOfArea = 0;
+
+  // Cut chains: the found cut record and its start, the cut-segment list (entries 1..199,999) and the
+  // candidate list (100 entries), the part frame and the contour start.
+  struct CutSegment {
+    ShapeRecord Record;
+    DPoint Start;
+  };
+  static constexpr int32_t kCutSegmentLimit = 200000;
+  static constexpr int32_t kCandidateLimit = 100;
+  ShapeRecord FoundCut;
+  DPoint FoundCutStart;
+  std::vector<CutSegment> CutSegments;  // index 0 unused
+  int32_t CutSegmentCount = 0;
+  std::array<CutSegment, kCandidateLimit> Candidates{};
+  int32_t CandidateCount = 0;
+  std::array<DPoint, 4> PartFrame{};
+  ShapeRecord ContourStart;
+  DPoint ContourStartPoint;
+  ShapeRecord Farthest;
+  DPoint FarthestPoint;
+  std::vector<std::string>* DumpList = nullptr;
+
+  // Micro-joints.
+  int32_t StraightSinceMove = 0;
+  int32_t CircleSegmentsLeft = 0;
+  int32_t HalfCircleCountdown = 0;
+  int32_t OpeningJoints = 0;
+  int32_t CircleHalfSize = 0;
+  bool MoveNotCut = false;
+  bool CircleMode = false;
+  uint8_t CircleCountdown = 0;
+  bool FirstAfterMove = false;
+  int32_t PitchRemaining = 0;
+  int32_t Pitch = 0;
+  DPoint PickPoint;
+  DPoint FoundPickPoint;
+  uint32_t FoundPickJoint = 0;
+  bool PickFound = false;
 
   // Handler tables (entry k for kind k) and the one the next walk uses.
   std::array<std::array<Handler, 17>, kShapeTableCount> Handlers{};
@@ -349,9 +456,60 @@ class T_ShapeDataClass {
   int32_t RestoreCircle(ShapeRecord r);
   int32_t RestoreArc(ShapeRecord r);
   void NoSegmentHook(ShapeRecord r);
+  void CandidateHook(ShapeRecord r);
+  int32_t InterferenceParts(ShapeRecord r);
+  int32_t InterferenceMove(ShapeRecord r);
+  int32_t InterferenceMoveTo(ShapeRecord r);
+  int32_t InterferenceLine(ShapeRecord r);
+  int32_t InterferenceLineTo(ShapeRecord r);
+  int32_t InterferenceBox(ShapeRecord r);
+  int32_t SegmentParts(ShapeRecord r);
+  int32_t SegmentMove(ShapeRecord r);
+  int32_t SegmentMoveTo(ShapeRecord r);
+  int32_t SegmentLine(ShapeRecord r);
+  int32_t SegmentLineTo(ShapeRecord r);
+  int32_t SegmentBox(ShapeRecord r);
+  int32_t MarkingParts(ShapeRecord r);
+  int32_t MarkingTextV(ShapeRecord r);
+  int32_t CutPointParts(ShapeRecord r);
+  int32_t CutPointMove(ShapeRecord r);
+  int32_t CutPointMoveTo(ShapeRecord r);
+  int32_t CutPointLineTo(ShapeRecord r);
+  int32_t CollectParts(ShapeRecord r);
+  int32_t CollectMove(ShapeRecord r);
+  int32_t CollectMoveTo(ShapeRecord r);
+  int32_t CollectLine(ShapeRecord r);
+  int32_t CollectLineTo(ShapeRecord r);
+  int32_t PartFrameParts(ShapeRecord r);
+  int32_t DumpRecord(ShapeRecord r);
+  int32_t PickParts(ShapeRecord r);
+  int32_t PickMove(ShapeRecord r);
+  int32_t PickMoveTo(ShapeRecord r);
+  int32_t PickLine(ShapeRecord r);
+  int32_t PickLineTo(ShapeRecord r);
+  int32_t SplitParts(ShapeRecord r);
+  int32_t SplitControl(ShapeRecord r);
+  int32_t SplitMove(ShapeRecord r);
+  int32_t SplitLineTo(ShapeRecord r);
+  int32_t PitchParts(ShapeRecord r);
+  int32_t PitchMove(ShapeRecord r);
+  int32_t PitchLineTo(ShapeRecord r);
 
  private:
   void FillHandlerTables();
+  // The tables of the interference, cut-chain, dump and micro-joint walks.
+  void FillInterferenceTables();
+  void FillCutChainTables();
+  void FillDumpTable();
+  void FillJointTables();
+  // One segment of the walked part (A) swept against the parts after it, or against the probe target.
+  int32_t InterferenceSegment(const DPoint& step);
+  int32_t SegmentTest(const DPoint& start, const DPoint& end, ShapeRecord r);
+  bool AppendCutSegment(ShapeRecord r, const DPoint& start);
+  void OppositeJoints();
+  void OneStrokeEdgeJoints();
+  void OpeningsRule(ShapeRecord r);
+  void HalveForJoint(ShapeRecord r);
   ShapeRecord AddPrimitive(uint8_t kind, uint32_t joint);
   // Sets a new record's next link to the free position behind it.
   void LinkToFree(ShapeRecord r) const;

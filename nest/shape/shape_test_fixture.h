@@ -4,8 +4,21 @@
 
 #include <string>
 
+#include "nest/shape/shape_record.h"
 #include "nest/shape/shape_state_reset.h"
 #include "nest/shell/message_log.h"
+
+namespace nest {
+
+// The part model's part, as far as these tests need one.
+class T_DuctPartsDataClass {
+ public:
+  ShapeRecord Parts;
+  int Returned = 0;
+  int32_t DuctKind = 0;
+};
+
+}  // namespace nest
 
 namespace nest::testing {
 

@@ -48,6 +48,8 @@ constexpr std::size_t CommandToolBarAlign = 4258;
 constexpr std::size_t PlaceNoneWhenNotAll = 4259;
 constexpr std::size_t KeepPlacedWhenNotAll = 4260;
 constexpr std::size_t DXFWriteText = 4264;
+constexpr std::size_t DXFWritePiercing = 4265;
+constexpr std::size_t DXFWriting = 4266;
 constexpr std::size_t MicroJointEditChecked = 4268;
 constexpr std::size_t MicroJointShowChecked = 4269;
 }  // namespace main_offset
