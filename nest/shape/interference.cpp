@@ -236,6 +236,7 @@ void T_ShapeDataClass::GetFoundSegmentEnds(DPoint& start, DPoint& end) {
 // --- The walk of the part under test (tables 2 and 18) ---
 
 int32_t T_ShapeDataClass::InterferenceParts(ShapeRecord r) {
+  WalkedParts = r;
   WalkRun = {};
   WalkOrigin = {r.Double(kPartX) + ProbePoint.x, r.Double(kPartY) + ProbePoint.y};
   return kWalkGoOn;
@@ -278,10 +279,9 @@ int32_t T_ShapeDataClass::InterferenceSegment(const DPoint& step) {
   if (TableSelector == kTableProbe) {
     return ProbeParts(ProbeTarget) == kWalkFound ? kWalkFound : kWalkGoOn;
   }
-  const ShapeRecord walked = PartsAt(WalkedIndex);
   for (int32_t slot = std::max(SweepStart, 1); slot <= kLastPartsSlot; ++slot) {
     const ShapeRecord q = PartsTable[static_cast<std::size_t>(slot)];
-    if (!q || q == walked) continue;
+    if (!q || q == WalkedParts) continue;
     if (ProbeSlot(slot) != kWalkFound) continue;
     if (!CollectHits) {
       HitIndex = slot;

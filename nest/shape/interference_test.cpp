@@ -72,6 +72,26 @@ TEST_F(ShapeTest, CrossingsAndTouchesInterfereButContainmentDoesNot) {
   }
 }
 
+TEST_F(ShapeTest, OutsideCollectingTheWalkOfOnePartStopsAtTheFirstCrossing) {
+  T_ShapeDataClass s;
+  const ShapeRecord a = Part(s, {0, 0}, [&] { Square(s, 0, 0, 100); });
+  Part(s, {300, 0}, [&] { Square(s, 0, 0, 50); });
+  const ShapeRecord c = Part(s, {80, 80}, [&] { Square(s, 0, 0, 50); });
+  s.InterferencePenMask = 0x908;
+  s.SweepStart = 1;
+  EXPECT_EQ(s.InterferenceWalk(a), kWalkFound);
+  EXPECT_EQ(s.HitIndex, 3);
+  // A's first side (0,0)-(100,0) crosses nothing; its second, x = 100 from 0 to 100, meets C's bottom.
+  ASSERT_TRUE(s.Found);
+  EXPECT_EQ(s.Found.Kind(), kKindLineTo);
+  EXPECT_EQ(s.SegmentAStart, (DPoint{100, 0}));
+  EXPECT_EQ(s.SegmentBStart, (DPoint{80, 80}));
+  EXPECT_FALSE(c.HasFlag(kPartInterfering));
+  // The part alone in its corner meets nothing and the walk ends at its End.
+  EXPECT_EQ(s.InterferenceWalk(s.PartsAt(2)), kWalkEnd);
+  EXPECT_EQ(s.HitIndex, 0);
+}
+
 TEST_F(ShapeTest, TheSheetFrameAddsFourBorderStripsThatAPartBeyondTheEdgeOverlaps) {
   T_ShapeDataClass s;
   s.AddSheetFrame(1000, 500);

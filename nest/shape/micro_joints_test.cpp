@@ -196,6 +196,42 @@ TEST_F(ShapeTest, AnOpeningStepWithoutJointsLosesItsJointMarks) {
   EXPECT_EQ(plain.JointWord(), kCut | kJointNoJoint);
 }
 
+TEST_F(ShapeTest, ARoundOpeningGetsOneJointHalfwayRoundWhenItIsLargeEnough) {
+  struct Row {
+    uint16_t round_reference;
+    bool joint;
+  };
+  // A whole circle's following steps sum to (almost) nothing: half size 0, enough only for reference 0 or 1.
+  for (const Row& row : std::vector<Row>{{0, true}, {1, true}, {2, false}}) {
+    SCOPED_TRACE(row.round_reference);
+    Machine machine;
+    machine.m.Record().SetU16(5064, row.round_reference);
+    T_ShapeDataClass s;
+    const ShapeRecord part = Begin(s);
+    s.AddMove({1, 0}, kJointNotCut);
+    ASSERT_EQ(s.AddCircleAsLines({0, 0}, 1, kCut), 13);
+    s.EndParts();
+    std::vector<ShapeRecord> steps = Visible(part);
+    steps.erase(steps.begin());  // the Move
+    steps[0].SetJointWord(steps[0].JointWord() | kJointCircleFirst);
+    s.SplitForJoints();
+    EXPECT_EQ(Visible(part).size(), 15u);  // nothing halved: the circle start is the first after the Move
+    // 13 steps follow the start: the countdown of 6 runs out at the 7th, whose joint word the one before
+    // gives up.
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      const uint32_t joint = steps[i].JointWord();
+      if (row.joint && i == 7) {
+        EXPECT_EQ(joint, kCut | kJointCurveSegment | kJointMark);
+      } else if (row.joint && i == 6) {
+        EXPECT_EQ(joint, 0u);
+      } else {
+        EXPECT_EQ(joint & kJointMark, 0u);
+      }
+    }
+  }
+}
+
 TEST_F(ShapeTest, CircleSegmentsAreCountedWithTheHalfSizeOfTheirExtent) {
   T_ShapeDataClass s;
   Begin(s);

@@ -346,6 +346,7 @@ class T_ShapeDataClass {
   bool CollectHits = false;
   bool HitAny = false;
   int32_t WalkedIndex = 0;
+  ShapeRecord WalkedParts;  // the part whose segments are swept, never swept against itself
   int32_t SweepStart = 1;
   int32_t HitIndex = 0;
   ShapeRecord ProbeTarget;
