@@ -1,5 +1,6 @@
 #include "mrx6/development/development_state_reset.h"
 
+#include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_arc_edges.h"
 #include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
@@ -58,6 +59,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();
+  Reset_Purazuma_F_Window_State();
 }
 
 void Reset_All_State() { Reset_Development_State(); }
