@@ -85,6 +85,7 @@ class Form : public Component {
   // What Esc does: presses the form's Cancel button when it has a usable one, else, in a ShowModal run,
   // answers mrCancel.
   void UserEscape();
+  bool InModalResultRun() const { return modal_result_runs_ > 0; }
 
   // Lays out the aligned controls (Align) of the form and of every container on it: first the top ones,
   // then bottom, left, right and client ones, each kind in creation order. Top and bottom ones take the

@@ -38,7 +38,7 @@ bool ParseDate(std::string_view s, int& y, int& m, int& d) {
 
 // ---- SpinEdit --------------------------------------------------------------------------------------
 
-SpinEdit::SpinEdit(Place where, std::string name, int16_t index) : EditControl(where, std::move(name), index) {
+SpinEdit::SpinEdit(Place where, std::string name, int16_t index) : TextBox(where, std::move(name), index) {
   Text.Store("0");
 }
 
@@ -67,7 +67,7 @@ void SpinEdit::UserSpin(int32_t steps) {
 void SpinEdit::OnKey(int16_t KeyAscii) {
   const bool digit = KeyAscii >= '0' && KeyAscii <= '9';
   if (!digit && KeyAscii != '-' && KeyAscii != 8) return;
-  EditControl::OnKey(KeyAscii);
+  TextBox::OnKey(KeyAscii);
   int32_t v = 0;
   if (ParseInt(Text.get(), v)) last_ = Clamp(v);
 }

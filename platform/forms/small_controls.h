@@ -11,7 +11,7 @@ namespace vb {
 
 // A whole-number box with up and down arrows. Value is kept within MinValue..MaxValue (both 0: no limit);
 // the text shows it. A change fires Change; typing goes through the text and is read back by Value.
-class SpinEdit : public EditControl {
+class SpinEdit : public TextBox {
  public:
   SpinEdit(Place where, std::string name, int16_t index = -1);
   const char* TypeName() const override { return "SpinEdit"; }
@@ -25,7 +25,6 @@ class SpinEdit : public EditControl {
   void UserSpin(int32_t steps);
 
  protected:
-  bool TypingAllowed() const override { return true; }
   void OnKey(int16_t KeyAscii) override;  // digits, a leading minus and Backspace only
 
  private:

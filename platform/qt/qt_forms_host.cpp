@@ -3,10 +3,27 @@
 #include "platform/text/error.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDrag>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -133,7 +150,12 @@ int16_t VbButton(Qt::MouseButtons b) {
   return static_cast<int16_t>((b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0));
 }
 
-enum class Kind { Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Report, Other };
+enum class Kind {
+  Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Report,
+  MenuBar, ToolBar, Panel, Category, Status, Splitter, Pages, Sheet, UpDown, Date, Progress, Grid, Tree,
+  NonVisual,  // actions, menu items, tool buttons, popup menus, image lists: shown by what they belong to
+  Other
+};
 
 Kind KindOf(Control& c) {
   if (dynamic_cast<Label*>(&c)) return Kind::Label;
@@ -151,6 +173,23 @@ Kind KindOf(Control& c) {
   if (dynamic_cast<Timer*>(&c)) return Kind::Timer;
   if (dynamic_cast<Image*>(&c)) return Kind::Image;
   if (dynamic_cast<ListView*>(&c)) return Kind::Report;
+  if (dynamic_cast<MainMenu*>(&c)) return Kind::MenuBar;
+  if (dynamic_cast<ToolBar*>(&c)) return Kind::ToolBar;
+  if (dynamic_cast<vb::Panel*>(&c)) return Kind::Panel;
+  if (dynamic_cast<CategoryPanel*>(&c)) return Kind::Category;
+  if (dynamic_cast<StatusBar*>(&c)) return Kind::Status;
+  if (dynamic_cast<Splitter*>(&c)) return Kind::Splitter;
+  if (dynamic_cast<PageControl*>(&c)) return Kind::Pages;
+  if (dynamic_cast<TabSheet*>(&c)) return Kind::Sheet;
+  if (dynamic_cast<UpDown*>(&c)) return Kind::UpDown;
+  if (dynamic_cast<DateTimePicker*>(&c)) return Kind::Date;
+  if (dynamic_cast<ProgressBar*>(&c)) return Kind::Progress;
+  if (dynamic_cast<StringGrid*>(&c)) return Kind::Grid;
+  if (dynamic_cast<TreeView*>(&c)) return Kind::Tree;
+  if (dynamic_cast<Action*>(&c) || dynamic_cast<MenuItem*>(&c) || dynamic_cast<ToolButton*>(&c) ||
+      dynamic_cast<vb::PopupMenu*>(&c) || dynamic_cast<ImageList*>(&c)) {
+    return Kind::NonVisual;
+  }
   return Kind::Other;
 }
 
@@ -314,6 +353,101 @@ class ShapeView : public QWidget {
   }
 };
 
+// A panel: its bevel and its caption in the middle.
+class PanelView : public QFrame {
+ public:
+  using QFrame::QFrame;
+  QString caption;
+  int alignment = 2;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    QFrame::paintEvent(e);
+    if (caption.isEmpty()) return;
+    QPainter p(this);
+    const Qt::Alignment h = alignment == 0 ? Qt::AlignLeft : alignment == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+    p.drawText(contentsRect().adjusted(4, 0, -4, 0), h | Qt::AlignVCenter, caption);
+  }
+};
+
+// The status bar: its panels side by side (the last one takes the rest), or its simple text.
+class StatusView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  StatusBar* bar = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!bar) return;
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    p.setPen(palette().color(QPalette::WindowText));
+    if (bar->SimplePanel || bar->PanelCount() == 0) {
+      p.drawText(rect().adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(bar->SimpleText.get()));
+      return;
+    }
+    int x = 0;
+    for (int i = 0; i < bar->PanelCount(); ++i) {
+      const StatusPanel& sp = bar->Panel(i);
+      const int w = i + 1 == bar->PanelCount() ? width() - x : Px(sp.Width);
+      const QRect cell(x, 1, w - 2, height() - 2);
+      p.setPen(QColor(0xA0, 0xA0, 0xA0));
+      p.drawRect(cell);
+      p.setPen(palette().color(QPalette::WindowText));
+      const Qt::Alignment h = sp.Alignment == 1 ? Qt::AlignRight : sp.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+      p.drawText(cell.adjusted(4, 0, -4, 0), h | Qt::AlignVCenter, QString::fromStdString(sp.Text));
+      x += w;
+    }
+  }
+};
+
+// A splitter: dragging it moves the model's splitter by the distance dragged.
+class SplitterView : public QWidget {
+ public:
+  using QWidget::QWidget;
+  std::function<void(double twips)> dragged;
+  bool horizontal = true;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { from_ = e->globalPosition(); }
+  void mouseReleaseEvent(QMouseEvent* e) override {
+    const QPointF d = e->globalPosition() - from_;
+    const double px = horizontal ? d.x() : d.y();
+    if (px != 0 && dragged) dragged(px * kTwips);
+  }
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window).darker(110));
+  }
+
+ private:
+  QPointF from_;
+};
+
+// A page control: the tab bar on top (or at the bottom), the pages and docked windows below it.
+class PagesView : public QWidget {
+ public:
+  explicit PagesView(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {}
+  QTabBar* bar;
+  bool bottom = false;
+  QRect PageArea() const {
+    const int h = bar->sizeHint().height();
+    return bottom ? QRect(0, 0, width(), height() - h) : QRect(0, h, width(), height() - h);
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    const int h = bar->sizeHint().height();
+    bar->setGeometry(0, bottom ? height() - h : 0, width(), h);
+    if (relayout) relayout();
+  }
+
+ public:
+  std::function<void()> relayout;
+};
+
+constexpr const char* kDragFormat = "application/x-helmcam-control";
+
 }  // namespace
 
 // ---- The host's state ------------------------------------------------------------------------------
@@ -359,6 +493,11 @@ struct QtFormsHost::Impl : QObject {
   int ime_passing = 0;     // > 0 while a cleared input-method event passes to the editor
   std::function<void(const std::string&)> on_error;
   std::function<void()> on_all_unloaded;
+  std::unordered_map<const Form*, QMdiArea*> mdi_areas;          // an MDI frame's client area
+  std::unordered_map<const Form*, QPointer<QMdiSubWindow>> mdi_subs;  // a child's frame in it
+  QPointer<QMenu> open_popup;
+  Control* drag_source = nullptr;
+  QPoint drag_from;
 
   View* FindView(const Component* c) {
     auto it = views.find(c);
@@ -435,7 +574,273 @@ struct QtFormsHost::Impl : QObject {
     }
     Restack(f);
     RefreshTabOrder(f);
-    for (const char* p : {"Caption", "Left", "ScaleWidth", "BackColor", "Enabled", "Visible"}) SyncForm(fv, p);
+    if (dynamic_cast<MDIForm*>(&f)) {
+      auto* area = new QMdiArea(fv.window);
+      area->lower();
+      mdi_areas[&f] = area;
+      PlaceMdiArea(f);
+      // Children loaded before their frame go into it now.
+      for (Form* other : Forms::Loaded()) {
+        if (other->MDIChild) {
+          if (FormView* ov = FindForm(other)) EnterMdi(*ov);
+        }
+      }
+    } else if (f.MDIChild) {
+      EnterMdi(fv);
+    }
+    for (Control* c : f.Controls()) {
+      if (View* v = FindView(c); v && v->kind == Kind::MenuBar) RebuildMenus(f);
+    }
+    for (const char* p : {"Caption", "Left", "ScaleWidth", "BackColor", "Enabled", "BorderStyle", "AlphaBlend", "Visible"}) {
+      SyncForm(fv, p);
+    }
+  }
+
+  // ---- MDI, window kinds ------------------------------------------------------------------------------
+
+  QMdiArea* AreaOfFrame() {
+    for (auto& [f, area] : mdi_areas) return area;
+    return nullptr;
+  }
+
+  void PlaceMdiArea(Form& frame) {
+    auto it = mdi_areas.find(&frame);
+    if (it == mdi_areas.end()) return;
+    const Rect r = frame.ClientRect();
+    it->second->setGeometry(Px(r.Left), Px(r.Top), Px(r.Width), Px(r.Height));
+    it->second->lower();
+  }
+
+  void EnterMdi(FormView& fv) {
+    QMdiArea* area = AreaOfFrame();
+    if (!area || mdi_subs.count(fv.form)) return;
+    QMdiSubWindow* sub = area->addSubWindow(fv.window);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    mdi_subs[fv.form] = sub;
+    sub->move(Px(fv.form->Left), Px(fv.form->Top));
+    sub->resize(std::max(1, Px(fv.form->Width)), std::max(1, Px(fv.form->Height)));
+    if (!fv.form->Visible) sub->hide();
+  }
+
+  QMdiSubWindow* SubOf(const Form& f) {
+    auto it = mdi_subs.find(&f);
+    return it == mdi_subs.end() ? nullptr : it->second.data();
+  }
+
+  void SyncWindowFlags(FormView& fv) {
+    Form& f = *fv.form;
+    FormWindow* w = fv.window;
+    if (SubOf(f) || w->parentWidget()) return;  // inside a frame or dock site: no window of its own
+    Qt::WindowFlags flags = Qt::Window;
+    if (f.BorderStyle == vbBSNone) flags |= Qt::FramelessWindowHint;
+    if (f.BorderStyle == vbFixedToolWindow || f.BorderStyle == vbSizableToolWindow) flags |= Qt::Tool;
+    if (f.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (w->windowFlags() == flags) return;
+    const bool shown = w->isVisible();
+    w->setWindowFlags(flags);  // Qt hides a window whose flags change
+    if (shown) w->show();
+  }
+
+  // A dockable form goes into the widget of its dock site, or back to a window of its own.
+  void SyncDocking(FormView& fv) {
+    auto* d = dynamic_cast<Dockable*>(fv.form);
+    if (!d) return;
+    DockSite* site = d->HostDockSite();
+    View* sv = site ? FindView(&site->SiteControl()) : nullptr;
+    if (sv && sv->widget) {
+      LayoutDockSite(*sv);
+    } else if (fv.window->parentWidget()) {
+      fv.window->setParent(nullptr, Qt::Window);
+      fv.window->move(Px(fv.form->Left), Px(fv.form->Top));
+      SyncWindowFlags(fv);
+      if (fv.form->Visible) ShowWindow(fv);
+    }
+  }
+
+  // The site's docked forms: one above another in a panel, the active tab's in a page control.
+  void LayoutDockSite(View& sv) {
+    auto* site = dynamic_cast<DockSite*>(sv.control);
+    if (!site) return;
+    std::vector<FormView*> clients;
+    for (Dockable* d : site->DockClients()) {
+      if (auto* f = dynamic_cast<Form*>(d)) {
+        if (FormView* fv = FindForm(f)) clients.push_back(fv);
+      }
+    }
+    if (sv.kind == Kind::Pages) {
+      auto* pv = static_cast<PagesView*>(sv.widget);
+      auto* pc = static_cast<PageControl*>(sv.control);
+      SyncTabs(sv);
+      for (FormView* fv : clients) {
+        if (fv->window->parentWidget() != pv) fv->window->setParent(pv, Qt::Widget);
+        fv->window->setGeometry(pv->PageArea());
+        FitDocked(*fv->form, pv->PageArea().size());
+        fv->window->setVisible(dynamic_cast<Dockable*>(fv->form) == pc->ActiveClient());
+      }
+      return;
+    }
+    const int n = static_cast<int>(clients.size());
+    const QRect area = sv.widget->contentsRect();
+    for (int i = 0; i < n; ++i) {
+      FormWindow* w = clients[static_cast<std::size_t>(i)]->window;
+      if (w->parentWidget() != sv.widget) w->setParent(sv.widget, Qt::Widget);
+      const int top = area.top() + area.height() * i / n, bottom = area.top() + area.height() * (i + 1) / n;
+      w->setGeometry(area.left(), top, area.width(), bottom - top);
+      FitDocked(*clients[static_cast<std::size_t>(i)]->form, w->size());
+      w->setVisible(clients[static_cast<std::size_t>(i)]->form->Visible);
+    }
+  }
+
+  // A docked form takes the size its site gives it: the inner area follows (its aligned controls with it)
+  // and Resize fires, as for a window the user resized.
+  void FitDocked(Form& f, QSize px) {
+    const double w = px.width() * kTwips, h = px.height() * kTwips;
+    if (f.ScaleWidth == w && f.ScaleHeight == h) return;
+    RunUserCode([&f, w, h] {
+      f.ScaleWidth = w;
+      f.ScaleHeight = h;
+      Raise(f.Resize);
+    });
+  }
+
+  // A page control's tabs: its pages with visible tabs, then its docked windows.
+  void SyncTabs(View& v) {
+    auto* pv = static_cast<PagesView*>(v.widget);
+    auto* pc = static_cast<PageControl*>(v.control);
+    const QSignalBlocker block(pv->bar);
+    while (pv->bar->count() > 0) pv->bar->removeTab(0);
+    const auto pages = pc->Pages();
+    int current = -1;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      const int t = pv->bar->addTab(Shown(pages[i]->Caption.get()));
+      pv->bar->setTabData(t, static_cast<int>(i));
+      pv->bar->setTabVisible(t, pages[i]->TabVisible);
+      if (static_cast<int>(i) == pc->PageIndex && !pc->ActiveClient()) current = t;
+      if (View* sheet = FindView(pages[i]); sheet && sheet->widget) {
+        sheet->widget->setGeometry(pv->PageArea());
+        sheet->widget->setVisible(static_cast<int>(i) == pc->PageIndex && !pc->ActiveClient());
+      }
+    }
+    int k = 0;
+    for (Dockable* d : pc->DockClients()) {
+      const int t = pv->bar->addTab(QString::fromStdString(d->DockName()));
+      pv->bar->setTabData(t, -2 - k++);
+      if (d == pc->ActiveClient()) current = t;
+    }
+    if (current >= 0) pv->bar->setCurrentIndex(current);
+  }
+
+  QIcon IconOf(ImageList* images, int32_t index) {
+    const std::string file = images ? images->File(index) : std::string();
+    return file.empty() ? QIcon() : QIcon(QString::fromStdString(file));
+  }
+
+  void FillMenu(QMenu* menu, const std::vector<MenuItem*>& items, ImageList* images) {
+    for (MenuItem* item : items) {
+      if (!item->ShownVisible()) continue;
+      if (item->IsSeparator()) {
+        menu->addSeparator();
+        continue;
+      }
+      const QString caption = QString::fromStdString(item->ShownCaption());
+      const auto children = item->Items();
+      if (!children.empty()) {
+        QMenu* sub = menu->addMenu(IconOf(images, item->ShownImageIndex()), caption);
+        sub->setEnabled(item->ShownEnabled());
+        FillMenu(sub, children, images);
+        continue;
+      }
+      QAction* a = menu->addAction(IconOf(images, item->ShownImageIndex()), caption);
+      ConfigureItem(a, item);
+    }
+  }
+
+  void ConfigureItem(QAction* a, MenuItem* item) {
+    a->setEnabled(item->ShownEnabled());
+    a->setCheckable(item->ShownChecked() || (item->Action.get() && item->Action->AutoCheck));
+    a->setChecked(item->ShownChecked());
+    a->setStatusTip(QString::fromStdString(item->ShownHint()));
+    a->setToolTip(QString::fromStdString(item->ShownHint()));
+    if (!item->ShownShortCut().empty()) {
+      a->setShortcut(QKeySequence(QString::fromStdString(item->ShownShortCut())));
+      a->setShortcutContext(Qt::WindowShortcut);
+    }
+    connect(a, &QAction::triggered, this, [this, item] { RunUserCode([item] { item->UserClick(); }); });
+  }
+
+  // The form's menu bars and tool bars, built again from their items (an item, action or button changed).
+  void RebuildMenus(Form& f) {
+    for (Control* c : f.Controls()) {
+      View* v = FindView(c);
+      if (!v || !v->widget) continue;
+      if (v->kind == Kind::MenuBar) {
+        auto* bar = static_cast<QMenuBar*>(v->widget);
+        auto* menu = static_cast<MainMenu*>(c);
+        bar->clear();
+        // The drop-downs of before go once Qt is done with them (a rebuild may come from one of their items).
+        for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+          old->hide();
+          old->deleteLater();
+        }
+        for (MenuItem* top : MenuItemsOf(*menu)) {
+          if (!top->ShownVisible()) continue;
+          const auto children = top->Items();
+          if (children.empty()) {
+            QAction* a = bar->addAction(QString::fromStdString(top->ShownCaption()));
+            ConfigureItem(a, top);
+          } else {
+            QMenu* sub = bar->addMenu(QString::fromStdString(top->ShownCaption()));
+            sub->setEnabled(top->ShownEnabled());
+            FillMenu(sub, children, menu->Images.get());
+          }
+        }
+      } else if (v->kind == Kind::ToolBar) {
+        auto* q = static_cast<QToolBar*>(v->widget);
+        auto* tb = static_cast<ToolBar*>(c);
+        q->clear();
+        const bool any_icon = tb->Images.get() && tb->Images->Count() > 0;
+        q->setToolButtonStyle(!any_icon ? Qt::ToolButtonTextOnly
+                              : tb->ShowCaptions ? (tb->List ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonTextUnderIcon)
+                                                 : Qt::ToolButtonIconOnly);
+        for (ToolButton* b : tb->Buttons()) {
+          if (!b->ShownVisible()) continue;
+          if (b->Style == tbsSeparator) {
+            q->addSeparator();
+            continue;
+          }
+          QAction* a = q->addAction(IconOf(tb->Images.get(), b->ShownImageIndex()), QString::fromStdString(b->ShownCaption()));
+          a->setEnabled(b->ShownEnabled());
+          a->setCheckable(b->Style == tbsCheck || (b->Action.get() && (b->Action->AutoCheck || b->Action->Checked)));
+          a->setChecked(b->ShownDown());
+          a->setToolTip(QString::fromStdString(b->ShownHint()));
+          connect(a, &QAction::triggered, this, [this, b] { RunUserCode([b] { b->UserClick(); }); });
+        }
+      }
+    }
+  }
+
+  void ShowPopup(vb::PopupMenu& menu) {
+    if (open_popup) open_popup->close();
+    if (!menu.IsOpen()) return;
+    FormView* fv = FindForm(&menu.Parent());
+    if (!fv) return;
+    auto* q = new QMenu(fv->window);
+    q->setAttribute(Qt::WA_DeleteOnClose);
+    FillMenu(q, MenuItemsOf(menu), menu.Images.get());
+    vb::PopupMenu* m = &menu;
+    connect(q, &QMenu::aboutToHide, this, [this, m, q] {
+      if (open_popup == q && FindView(m)) RunUserCode([m] { m->Close(); });
+    });
+    open_popup = q;
+    q->popup(fv->window->mapToGlobal(QPoint(Px(menu.PopupX()), Px(menu.PopupY()))));
+  }
+
+  void NonVisualChanged(View& v, std::string_view p) {
+    if (auto* menu = dynamic_cast<vb::PopupMenu*>(v.control); menu && p == "Popup") {
+      ShowPopup(*menu);
+      return;
+    }
+    RebuildMenus(*v.form);
   }
 
   void FormUnloaded(Form& f) {
@@ -445,6 +850,20 @@ struct QtFormsHost::Impl : QObject {
       if (v.form == &f) gone.push_back(c);
     }
     for (const Component* c : gone) DropView(*FindView(c));
+    if (QMdiSubWindow* sub = SubOf(f)) {
+      if (sub->mdiArea()) sub->mdiArea()->removeSubWindow(sub);
+      Doom(sub);
+    }
+    mdi_subs.erase(&f);
+    if (auto it = mdi_areas.find(&f); it != mdi_areas.end()) {
+      for (auto& [child, sub] : mdi_subs) {
+        if (sub && sub->mdiArea() == it->second) {
+          it->second->removeSubWindow(sub);
+          if (FormView* cv = FindForm(child)) cv->window->setParent(nullptr, Qt::Window);
+        }
+      }
+      mdi_areas.erase(it);
+    }
     if (FormView* fv = FindForm(&f)) {
       fv->window->hide();
       fv->window->Detach();
@@ -469,6 +888,8 @@ struct QtFormsHost::Impl : QObject {
     FormWindow* w = fv.window;
     if (p == "Caption") {
       w->setWindowTitle(Shown(f.Caption.get()));
+    } else if (QMdiSubWindow* sub = SubOf(f); sub && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
+      sub->setGeometry(Px(f.Left), Px(f.Top), std::max(1, Px(f.Width)), std::max(1, Px(f.Height)));
     } else if (p == "Left" || p == "Top") {
       w->move(Px(f.Left), Px(f.Top));
     } else if (p == "Width" || p == "Height" || p == "ScaleWidth" || p == "ScaleHeight") {
@@ -490,12 +911,21 @@ struct QtFormsHost::Impl : QObject {
         ShowWindow(fv);
       } else {
         w->hide();
+        if (QMdiSubWindow* sub = SubOf(f)) sub->hide();
         EndModal(&f);
       }
     } else if (p == "WindowState") {
       if (f.Visible) ShowWindow(fv);
     } else if (p == "ActiveControl") {
       PushFocus(f);
+    } else if (p == "BorderStyle" || p == "StayOnTop") {
+      SyncWindowFlags(fv);
+    } else if (p == "AlphaBlend" || p == "AlphaBlendValue") {
+      w->setWindowOpacity(f.AlphaBlend ? std::clamp<int>(f.AlphaBlendValue, 0, 255) / 255.0 : 1.0);
+    } else if (p == "Dock") {
+      SyncDocking(fv);
+    } else if (p == "ClientRect") {
+      PlaceMdiArea(f);
     } else if (p == "MousePointer") {
       if (f.MousePointer == vbHourglass) {
         w->setCursor(Qt::WaitCursor);
@@ -507,6 +937,25 @@ struct QtFormsHost::Impl : QObject {
 
   void ShowWindow(FormView& fv) {
     FormWindow* w = fv.window;
+    if (QMdiSubWindow* sub = SubOf(*fv.form)) {
+      w->show();
+      if (fv.form->WindowState == 2) {
+        sub->showMaximized();
+      } else if (fv.form->WindowState == 1) {
+        sub->showMinimized();
+      } else {
+        sub->showNormal();
+      }
+      sub->raise();
+      if (sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+      PushFocus(*fv.form);
+      return;
+    }
+    if (w->parentWidget()) {  // docked: shown in its site
+      w->show();
+      PushFocus(*fv.form);
+      return;
+    }
     switch (fv.form->WindowState) {
       case 1: w->showMinimized(); break;
       case 2: w->showMaximized(); break;
@@ -695,12 +1144,173 @@ struct QtFormsHost::Impl : QObject {
         w = t;
         break;
       }
+      case Kind::MenuBar: {
+        auto* bar = new QMenuBar(parent);
+        bar->setNativeMenuBar(false);
+        w = bar;
+        break;
+      }
+      case Kind::ToolBar: {
+        auto* bar = new QToolBar(parent);
+        bar->setMovable(false);
+        w = bar;
+        break;
+      }
+      case Kind::Panel: w = new PanelView(parent); break;
+      case Kind::Category: {
+        auto* g = new QGroupBox(parent);
+        g->setCheckable(true);  // the check is the fold: checked shows the contents
+        connect(g, &QGroupBox::clicked, this, [this, g](bool open) {
+          if (View* cv = ViewOfWidget(g)) {
+            auto* cp = static_cast<CategoryPanel*>(cv->control);
+            RunUserCode([cp, open] { cp->Collapsed = !open; });
+          }
+        });
+        w = g;
+        break;
+      }
+      case Kind::Status: {
+        auto* sv = new StatusView(parent);
+        sv->bar = static_cast<StatusBar*>(&c);
+        w = sv;
+        break;
+      }
+      case Kind::Splitter: {
+        auto* sp = new SplitterView(parent);
+        auto* model = static_cast<Splitter*>(&c);
+        sp->dragged = [this, model](double twips) {
+          if (FindView(model)) RunUserCode([model, twips] { model->UserDrag(twips); });
+        };
+        w = sp;
+        break;
+      }
+      case Kind::Pages: {
+        auto* pv = new PagesView(parent);
+        auto* pc = static_cast<PageControl*>(&c);
+        pv->relayout = [this, pc] {
+          if (View* pcv = FindView(pc)) LayoutDockSite(*pcv);
+        };
+        connect(pv->bar, &QTabBar::tabBarClicked, this, [this, pv, pc](int tab) {
+          if (tab < 0 || !FindView(pc)) return;
+          const int data = pv->bar->tabData(tab).toInt();
+          RunUserCode([pc, data] {
+            if (data >= 0) {
+              pc->SetActiveClient(nullptr);
+              pc->UserSelectPage(static_cast<int16_t>(data));
+            } else {
+              pc->SetActiveClient(pc->DockClients()[static_cast<std::size_t>(-2 - data)]);
+            }
+          });
+          if (View* again = FindView(pc)) LayoutDockSite(*again);
+        });
+        w = pv;
+        break;
+      }
+      case Kind::Sheet: w = new QWidget(parent); break;
+      case Kind::UpDown: {
+        auto* box = new QWidget(parent);
+        auto* model = static_cast<UpDown*>(&c);
+        for (bool up : {true, false}) {
+          auto* b = new QToolButton(box);
+          b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+          b->setObjectName(up ? "up" : "down");
+          connect(b, &QToolButton::clicked, this, [this, model, up] {
+            if (FindView(model)) RunUserCode([model, up] { model->UserClickArrow(up); });
+          });
+        }
+        w = box;
+        break;
+      }
+      case Kind::Date: {
+        auto* d = new QDateEdit(parent);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat("yyyy/MM/dd");
+        auto* model = static_cast<DateTimePicker*>(&c);
+        connect(d, &QDateEdit::dateChanged, this, [this, model, d](QDate date) {
+          if (!FindView(model)) return;
+          RunUserCode([model, date] { model->UserPick(date.year(), date.month(), date.day()); });
+          if (View* again = FindView(model)) SyncContent(*again, "Date");
+          (void)d;
+        });
+        w = d;
+        break;
+      }
+      case Kind::Progress: w = new QProgressBar(parent); break;
+      case Kind::Grid: {
+        auto* t = new QTableWidget(parent);
+        t->horizontalHeader()->hide();
+        t->verticalHeader()->hide();
+        t->setSelectionMode(QAbstractItemView::SingleSelection);
+        auto* model = static_cast<StringGrid*>(&c);
+        connect(t, &QTableWidget::cellClicked, this, [this, model](int row, int col) {
+          if (!FindView(model) || col < model->FixedCols || row < model->FixedRows) return;
+          RunUserCode([model, row, col] { model->UserSelectCell(col, row); });
+        });
+        connect(t, &QTableWidget::cellChanged, this, [this, model, t](int row, int col) {
+          if (!FindView(model)) return;
+          const std::string text = t->item(row, col) ? t->item(row, col)->text().toStdString() : std::string();
+          RunUserCode([model, row, col, text] { model->UserEditCell(col, row, text); });
+          if (View* again = FindView(model)) SyncContent(*again, "Cells");
+        });
+        w = t;
+        break;
+      }
+      case Kind::Tree: {
+        auto* t = new QTreeWidget(parent);
+        t->setHeaderHidden(true);
+        auto* model = static_cast<TreeView*>(&c);
+        connect(t, &QTreeWidget::itemClicked, this, [this, model](QTreeWidgetItem* item) {
+          if (!FindView(model)) return;
+          const int id = item->data(0, Qt::UserRole).toInt();
+          RunUserCode([model, id] { model->UserSelect(id); });
+        });
+        connect(t, &QTreeWidget::itemExpanded, this, [this, model](QTreeWidgetItem* item) { TreeFold(model, item, true); });
+        connect(t, &QTreeWidget::itemCollapsed, this, [this, model](QTreeWidgetItem* item) { TreeFold(model, item, false); });
+        w = t;
+        break;
+      }
+      case Kind::NonVisual: break;
       case Kind::Other: w = new QWidget(parent); break;
     }
     v.widget = w;
     if (!w) return;
     owners[w] = &c;
     w->installEventFilter(this);
+    w->setAcceptDrops(true);  // only the program's own drags are taken (see the drop events)
+    if (v.kind == Kind::Report) {
+      auto* t = static_cast<QTreeWidget*>(w);
+      auto* lv = static_cast<ListView*>(&c);
+      connect(t->header(), &QHeaderView::sectionClicked, this, [this, lv](int col) {
+        if (FindView(lv) && col < lv->ColumnCount()) RunUserCode([lv, col] { lv->UserColumnClick(col); });
+      });
+      connect(t, &QTreeWidget::itemChanged, this, [this, lv, t](QTreeWidgetItem* item, int col) {
+        if (col != 0 || !FindView(lv) || !lv->Checkboxes) return;
+        const int row = t->indexOfTopLevelItem(item);
+        if (row < 0 || row >= lv->ItemCount() || (item->checkState(0) == Qt::Checked) == lv->ItemChecked(row)) return;
+        RunUserCode([lv, row] { lv->UserToggleCheck(row); });
+        if (View* again = FindView(lv)) QTimer::singleShot(0, this, [this, lv] {
+          if (View* v2 = FindView(lv)) SyncContent(*v2, "Items");
+        });
+      });
+    }
+    if (auto* cl = dynamic_cast<CheckListBox*>(&c)) {
+      auto* lw = static_cast<QListWidget*>(w);
+      connect(lw, &QListWidget::itemChanged, this, [this, cl, lw](QListWidgetItem* item) {
+        if (!FindView(cl)) return;
+        const int row = lw->row(item);
+        if (row < 0 || row >= cl->ListCount() || (item->checkState() == Qt::Checked) == cl->Checked(static_cast<int16_t>(row))) return;
+        RunUserCode([cl, row] { cl->UserToggleCheck(static_cast<int16_t>(row)); });
+      });
+    }
+    if (auto* be = dynamic_cast<ButtonEdit*>(&c)) {
+      auto* le = static_cast<QLineEdit*>(w);
+      QAction* button = le->addAction(QIcon(), QLineEdit::TrailingPosition);
+      button->setText(QString::fromStdString(be->ButtonCaption.get()));
+      button->setObjectName("button");
+      connect(button, &QAction::triggered, this, [this, be] {
+        if (FindView(be)) RunUserCode([be] { be->UserClickButton(); });
+      });
+    }
     w->setFocusPolicy(c.CanFocus() ? (c.TabStop ? Qt::StrongFocus : Qt::ClickFocus) : Qt::NoFocus);
   }
 
@@ -719,6 +1329,14 @@ struct QtFormsHost::Impl : QObject {
           if (ov.widget && ov.widget->parentWidget() == w) ov.widget->setParent(fv->window);
         }
       }
+      // Windows docked inside go back to being windows: they are not the site's to delete.
+      for (auto& [form, fv] : forms) {
+        if (fv.window->parentWidget() && w->isAncestorOf(fv.window)) {
+          fv.window->hide();
+          fv.window->setParent(nullptr, Qt::Window);
+        }
+      }
+      if (auto* sv = dynamic_cast<StatusView*>(w)) sv->bar = nullptr;
       w->hide();
       if (auto* p = dynamic_cast<PictureView*>(w)) p->pic = nullptr;
       if (auto* l = dynamic_cast<LineView*>(w)) l->line = nullptr;
@@ -767,7 +1385,9 @@ struct QtFormsHost::Impl : QObject {
   void SyncAll(View& v) {
     for (const char* p : {"Container", "Visible", "Enabled", "BackColor", "FontSize", "Caption", "Text", "List",
                           "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment", "Columns", "Items", "SelectedIndex",
-                          "HideColumnHeaders", "FullRowSelect"}) {
+                          "HideColumnHeaders", "FullRowSelect", "MousePointer", "Panels", "SimpleText", "Min", "Max",
+                          "Position", "Date", "Cells", "Nodes", "PageIndex", "DockClients", "Checked", "ButtonVisible",
+                          "BevelOuter", "Collapsed"}) {
       Sync(v, p);
     }
   }
@@ -779,13 +1399,33 @@ struct QtFormsHost::Impl : QObject {
       if (p == "Enabled" || p == "Interval") SyncTimer(v);
       return;
     }
+    if (v.kind == Kind::NonVisual) {
+      NonVisualChanged(v, p);
+      return;
+    }
     if (!w) return;
     if (p == "Container" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "X1" || p == "Y1" ||
         p == "X2" || p == "Y2" || p == "BorderWidth") {
       Place(v, p == "Container");
       if (v.kind == Kind::Line || v.kind == Kind::Shape) w->update();
     } else if (p == "Visible") {
-      w->setVisible(c.Visible);
+      if (v.kind == Kind::Sheet) {
+        if (View* pv = FindView(c.Container.get())) SyncTabs(*pv);
+      } else {
+        w->setVisible(c.Visible);
+      }
+    } else if (p == "MousePointer") {
+      switch (c.MousePointer) {
+        case vbDefault: w->unsetCursor(); break;
+        case vbHourglass: w->setCursor(Qt::WaitCursor); break;
+        case 2: w->setCursor(Qt::CrossCursor); break;
+        case 3: w->setCursor(Qt::IBeamCursor); break;
+        case 7: w->setCursor(Qt::SizeVerCursor); break;
+        case 9: w->setCursor(v.kind == Kind::Splitter && (c.Align == vbAlignTop || c.Align == vbAlignBottom) ? Qt::SizeVerCursor : Qt::SizeHorCursor); break;
+        case 15: w->setCursor(Qt::SizeAllCursor); break;
+        case 99: w->setCursor(Qt::PointingHandCursor); break;
+        default: w->setCursor(Qt::ArrowCursor); break;
+      }
     } else if (p == "Enabled") {
       w->setEnabled(c.Enabled);
     } else if (p == "BackColor" || p == "ForeColor" || p == "BackStyle" || p == "BorderColor" || p == "FillColor" ||
@@ -833,7 +1473,20 @@ struct QtFormsHost::Impl : QObject {
       w->setGeometry(box);
       return;
     }
+    if (v.kind == Kind::Sheet) {
+      if (View* pv = FindView(c.Container.get()); pv && pv->kind == Kind::Pages) {
+        w->setGeometry(static_cast<PagesView*>(pv->widget)->PageArea());
+        return;
+      }
+    }
+    if (v.kind == Kind::Splitter) static_cast<SplitterView*>(w)->horizontal = c.Align != vbAlignTop && c.Align != vbAlignBottom;
     w->setGeometry(RectIn(c.Container.get(), c.Left, c.Top, c.Width, c.Height));
+    if (v.kind == Kind::Panel) LayoutDockSite(v);
+    if (v.kind == Kind::UpDown) {
+      const int h = w->height() / 2;
+      if (auto* up = w->findChild<QToolButton*>("up")) up->setGeometry(0, 0, w->width(), h);
+      if (auto* down = w->findChild<QToolButton*>("down")) down->setGeometry(0, h, w->width(), w->height() - h);
+    }
   }
 
   void SyncColors(View& v) {
@@ -929,6 +1582,9 @@ struct QtFormsHost::Impl : QObject {
         if (p == "Text" || p == "SelStart" || p == "SelLength") PushEdit(v);
         if (v.kind == Kind::Text) {
           auto* e = static_cast<QLineEdit*>(w);
+          if (auto* be = dynamic_cast<ButtonEdit*>(&c)) {
+            if (auto* b = e->findChild<QAction*>("button")) b->setVisible(be->ButtonVisible);
+          }
           if (p == "Locked") e->setReadOnly(t.Locked);
           if (p == "PasswordChar" || p == "Text") e->setEchoMode(t.PasswordChar->empty() ? QLineEdit::Normal : QLineEdit::Password);
           if (p == "Alignment" || p == "Text") {
@@ -975,9 +1631,16 @@ struct QtFormsHost::Impl : QObject {
         auto* q = static_cast<QListWidget*>(w);
         auto* lb = dynamic_cast<ListBox*>(&c);
         const bool multi = lb && lb->MultiSelect != 0;
-        if (p == "List" || p == "MultiSelect") {
+        auto* checks = dynamic_cast<CheckListBox*>(&c);
+        if (p == "List" || p == "MultiSelect" || (checks && p == "Checked")) {
           q->clear();
           for (const std::string& s : lc.Items()) q->addItem(QString::fromStdString(s));
+          if (checks) {
+            for (int i = 0; i < q->count(); ++i) {
+              q->item(i)->setFlags(q->item(i)->flags() | Qt::ItemIsUserCheckable);
+              q->item(i)->setCheckState(checks->Checked(static_cast<int16_t>(i)) ? Qt::Checked : Qt::Unchecked);
+            }
+          }
           q->setSelectionMode(!lb || lb->MultiSelect == 0  ? QAbstractItemView::SingleSelection
                               : lb->MultiSelect == 1      ? QAbstractItemView::MultiSelection
                                                           : QAbstractItemView::ExtendedSelection);
@@ -1030,13 +1693,28 @@ struct QtFormsHost::Impl : QObject {
                 item->setTextAlignment(col, (a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
               }
             }
+            if (lv.Checkboxes) item->setCheckState(0, lv.ItemChecked(r) ? Qt::Checked : Qt::Unchecked);
+            const ListItem& li = lv.Item(r);
+            if (li.ForeColor != vbWindowText || li.BackColor != vbWindowBackground) {
+              for (int col = 0; col < std::max<int>(1, lv.ColumnCount()); ++col) {
+                item->setForeground(col, ColorOf(li.ForeColor));
+                item->setBackground(col, ColorOf(li.BackColor));
+              }
+            }
+            if (li.ImageIndex >= 0) item->setIcon(0, IconOf(lv.SmallImages.get(), li.ImageIndex));
             rows << item;
           }
           q->addTopLevelItems(rows);
+          if (lv.MultiSelect) {
+            for (int r = 0; r < lv.ItemCount(); ++r) q->topLevelItem(r)->setSelected(lv.ItemSelected(r));
+          }
+        }
+        if (p == "MultiSelect") {
+          q->setSelectionMode(lv.MultiSelect ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
         }
         if (p == "HideColumnHeaders") q->setHeaderHidden(lv.HideColumnHeaders);
         if (p == "FullRowSelect") q->setAllColumnsShowFocus(lv.FullRowSelect);
-        if (p == "Columns" || p == "Items" || p == "SelectedIndex") {
+        if ((p == "Columns" || p == "Items" || p == "SelectedIndex") && !lv.MultiSelect) {
           q->clearSelection();
           if (lv.SelectedIndex >= 0 && lv.SelectedIndex < q->topLevelItemCount()) {
             q->setCurrentItem(q->topLevelItem(lv.SelectedIndex));
@@ -1055,6 +1733,93 @@ struct QtFormsHost::Impl : QObject {
       }
       case Kind::Shape:
       case Kind::Line: w->update(); break;
+      case Kind::Panel: {
+        auto& pn = static_cast<vb::Panel&>(c);
+        auto* q = static_cast<PanelView*>(w);
+        q->caption = Shown(pn.Caption.get());
+        q->alignment = pn.Alignment;
+        q->setFrameStyle(pn.BevelOuter == 0 ? QFrame::NoFrame : QFrame::Panel | (pn.BevelOuter == 2 ? QFrame::Sunken : QFrame::Raised));
+        QPalette pal = q->palette();
+        pal.setColor(QPalette::Window, ColorOf(c.BackColor));
+        q->setPalette(pal);
+        q->setAutoFillBackground(true);
+        if (p == "DockClients") LayoutDockSite(v);
+        q->update();
+        break;
+      }
+      case Kind::Category: {
+        auto& cp = static_cast<CategoryPanel&>(c);
+        auto* q = static_cast<QGroupBox*>(w);
+        q->setTitle(Shown(cp.Caption.get()));
+        q->setChecked(!cp.Collapsed);
+        for (QObject* o : q->children()) {
+          if (auto* cw = qobject_cast<QWidget*>(o)) cw->setVisible(!cp.Collapsed && (!ViewOfWidget(cw) || ViewOfWidget(cw)->control->Visible));
+        }
+        break;
+      }
+      case Kind::Status: w->update(); break;
+      case Kind::Pages: {
+        auto& pc = static_cast<PageControl&>(c);
+        static_cast<PagesView*>(w)->bottom = pc.TabPosition == 1;
+        LayoutDockSite(v);
+        break;
+      }
+      case Kind::Progress: {
+        auto& pb = static_cast<ProgressBar&>(c);
+        auto* q = static_cast<QProgressBar*>(w);
+        q->setRange(std::min(pb.Min.get(), pb.Max.get()), std::max(pb.Min.get(), pb.Max.get()));
+        q->setValue(pb.Position);
+        q->setTextVisible(false);
+        break;
+      }
+      case Kind::Date: {
+        auto& dp = static_cast<DateTimePicker&>(c);
+        static_cast<QDateEdit*>(w)->setDate(QDate(dp.Year(), dp.Month(), dp.Day()));
+        break;
+      }
+      case Kind::Grid: {
+        auto& g = static_cast<StringGrid&>(c);
+        auto* q = static_cast<QTableWidget*>(w);
+        if (p == "Cells" || p == "ColCount" || p == "RowCount" || p == "FixedCols" || p == "FixedRows" || p == "Editing") {
+          q->setColumnCount(g.ColCount);
+          q->setRowCount(g.RowCount);
+          for (int col = 0; col < g.ColCount; ++col) q->setColumnWidth(col, Px(g.ColWidths(col)));
+          for (int row = 0; row < g.RowCount; ++row) {
+            q->setRowHeight(row, Px(g.DefaultRowHeight));
+            for (int col = 0; col < g.ColCount; ++col) {
+              auto* item = new QTableWidgetItem(QString::fromStdString(g.Cells(col, row)));
+              const bool fixed = col < g.FixedCols || row < g.FixedRows;
+              if (fixed) item->setBackground(QColor(0xF0, 0xF0, 0xF0));
+              if (fixed || !g.Editing) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+              q->setItem(row, col, item);
+            }
+          }
+        }
+        if (g.Row < q->rowCount() && g.Col < q->columnCount()) q->setCurrentCell(g.Row, g.Col);
+        break;
+      }
+      case Kind::Tree: {
+        auto& t = static_cast<TreeView&>(c);
+        auto* q = static_cast<QTreeWidget*>(w);
+        if (p == "Nodes" || p == "Images") {
+          q->clear();
+          std::function<void(QTreeWidgetItem*, int32_t)> add = [&](QTreeWidgetItem* parent, int32_t id) {
+            const TreeNode& n = t.Node(id);
+            auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(q);
+            item->setText(0, QString::fromStdString(n.Text));
+            item->setData(0, Qt::UserRole, n.Id);
+            if (n.ImageIndex >= 0) item->setIcon(0, IconOf(t.Images.get(), n.ImageIndex));
+            for (int32_t child : n.Children) add(item, child);
+            item->setExpanded(n.Expanded);
+          };
+          for (int32_t id : t.TopNodes()) add(nullptr, id);
+        }
+        q->clearSelection();
+        for (QTreeWidgetItemIterator it(q); *it; ++it) {
+          if ((*it)->data(0, Qt::UserRole).toInt() == t.Selected) q->setCurrentItem(*it);
+        }
+        break;
+      }
       default: break;
     }
   }
@@ -1152,10 +1917,31 @@ struct QtFormsHost::Impl : QObject {
     View* v = ViewOfWidget(t);
     if (!v) return;
     auto* lv = static_cast<ListView*>(v->control);
+    if (lv->MultiSelect) {
+      RunUserCode([lv, t] {
+        lv->SetFocus();
+        for (int r = 0; r < lv->ItemCount() && r < t->topLevelItemCount(); ++r) {
+          if (t->topLevelItem(r)->isSelected() != lv->ItemSelected(r)) lv->SetItemSelected(r, t->topLevelItem(r)->isSelected());
+        }
+        if (QTreeWidgetItem* cur = t->currentItem()) lv->SelectedIndex = t->indexOfTopLevelItem(cur);
+      });
+      return;
+    }
     const QList<QTreeWidgetItem*> chosen = t->selectedItems();
     const int row = chosen.isEmpty() ? -1 : t->indexOfTopLevelItem(chosen.front());
     if (row >= 0 && row < lv->ItemCount()) RunUserCode([lv, row] { lv->UserSelect(row); });
     if (View* again = ViewOfWidget(t)) SyncContent(*again, "SelectedIndex");  // the view shows what the model chose
+  }
+
+  void TreeFold(TreeView* model, QTreeWidgetItem* item, bool expand) {
+    if (!FindView(model)) return;
+    const int id = item->data(0, Qt::UserRole).toInt();
+    RunUserCode([model, id, expand] { model->UserExpand(id, expand); });
+    if (View* again = FindView(model)) {
+      // The view shows what the model decided (a refused expansion folds back).
+      const QSignalBlocker block(again->widget);
+      if (model->NodeCount() > 0) item->setExpanded(model->Node(id).Expanded);
+    }
   }
 
   void UserListSelection(QListWidget* lw) {
@@ -1237,6 +2023,14 @@ struct QtFormsHost::Impl : QObject {
         RunUserCode([b] { b->Value = true; });
         return true;
       }
+      if (!enter && f.InModalResultRun()) {
+        RunUserCode([&f] { f.UserEscape(); });
+        return true;
+      }
+    }
+    if (auto* spin = dynamic_cast<SpinEdit*>(c); spin && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+      RunUserCode([spin, key] { spin->UserSpin(key == Qt::Key_Up ? 1 : -1); });
+      return true;
     }
     const bool editor = IsEditor(*v);
     if (editor) PullSelection(target);
@@ -1349,14 +2143,105 @@ struct QtFormsHost::Impl : QObject {
     return false;
   }
 
+  bool Wheel(QObject* target, QWheelEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v) return false;
+    Control* c = v->control;
+    const QPointF at = ModelPoint(*c, e->position());
+    const int16_t shift = VbShift(e->modifiers());
+    const int32_t delta = e->angleDelta().y();
+    bool handled = false;
+    RunUserCode([c, shift, delta, at, &handled] {
+      Raise(c->MouseWheel, shift, delta, at.x(), at.y(), handled);
+      if (!handled) Raise(c->Parent().MouseWheel, shift, delta, at.x(), at.y(), handled);
+    });
+    return handled;
+  }
+
+  bool ContextMenu(QObject* target, QContextMenuEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v || !v->control->PopupMenu.get()) return false;
+    Control* c = v->control;
+    const QPointF at = ModelPoint(*c, QPointF(e->pos()));
+    RunUserCode([c, at] { PopupAt(*c->PopupMenu.get(), *c, at.x(), at.y()); });
+    return true;
+  }
+
+  // Drag-and-drop of the program's own controls: an automatic drag starts when the left button moves a
+  // few pixels; the widget under the pointer asks its control's DragOver and takes the drop.
+  bool DragStart(QObject* target, QMouseEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v || v->control->DragMode != vbAutomatic) return false;
+    if (e->type() == QEvent::MouseButtonPress && e->button() == Qt::LeftButton) {
+      drag_source = v->control;
+      drag_from = e->position().toPoint();
+      return false;
+    }
+    if (e->type() == QEvent::MouseMove && drag_source == v->control && (e->buttons() & Qt::LeftButton) &&
+        (e->position().toPoint() - drag_from).manhattanLength() >= QApplication::startDragDistance()) {
+      Control* source = drag_source;
+      auto* drag = new QDrag(v->widget);
+      auto* mime = new QMimeData;
+      mime->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(source)));
+      drag->setMimeData(mime);
+      drag_source = nullptr;
+      const Qt::DropAction done = drag->exec(Qt::MoveAction);
+      if (done == Qt::IgnoreAction && FindView(source)) RunUserCode([source] { Raise(source->EndDrag, nullptr, 0.0, 0.0); });
+      return true;
+    }
+    return false;
+  }
+
+  Control* DraggedControl(const QMimeData* mime) {
+    if (!mime || !mime->hasFormat(kDragFormat)) return nullptr;
+    auto* c = reinterpret_cast<Control*>(mime->data(kDragFormat).toULongLong());
+    return FindView(c) ? c : nullptr;  // a control unloaded meanwhile is gone
+  }
+
+  bool DragEvent(QObject* target, QEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v) return false;
+    if (e->type() == QEvent::DragLeave) return false;
+    auto* de = static_cast<QDropEvent*>(e);
+    Control* source = DraggedControl(de->mimeData());
+    if (!source) return false;  // not ours: the widget does what it does with such drops
+    Control* c = v->control;
+    const QPointF at = ModelPoint(*c, de->position());
+    if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+      bool accept = static_cast<bool>(c->DragDrop);
+      const int16_t state = e->type() == QEvent::DragEnter ? vbEnter : vbOver;
+      RunUserCode([c, source, at, state, &accept] { Raise(c->DragOver, *source, at.x(), at.y(), state, accept); });
+      if (accept) {
+        de->acceptProposedAction();
+      } else {
+        de->ignore();
+      }
+      return true;
+    }
+    de->acceptProposedAction();
+    RunUserCode([c, source, at] {
+      Raise(c->DragDrop, *source, at.x(), at.y());
+      Raise(source->EndDrag, c, at.x(), at.y());
+    });
+    return true;
+  }
+
   bool eventFilter(QObject* target, QEvent* e) override {
     switch (e->type()) {
+      case QEvent::Wheel: return Wheel(target, static_cast<QWheelEvent*>(e));
+      case QEvent::ContextMenu: return ContextMenu(target, static_cast<QContextMenuEvent*>(e));
+      case QEvent::DragEnter:
+      case QEvent::DragMove:
+      case QEvent::DragLeave:
+      case QEvent::Drop: return DragEvent(target, e);
       case QEvent::KeyPress: return KeyPressed(target, static_cast<QKeyEvent*>(e));
       case QEvent::InputMethod: return InputMethod(target, static_cast<QInputMethodEvent*>(e));
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove: return Mouse(target, static_cast<QMouseEvent*>(e));
+      case QEvent::MouseMove:
+        if (DragStart(target, static_cast<QMouseEvent*>(e))) return true;
+        return Mouse(target, static_cast<QMouseEvent*>(e));
       default: return false;
     }
   }
