@@ -3,7 +3,7 @@
 # Usage: tools/setup.sh [build-dir]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libsqlite3-dev libcairo2-dev
+packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev
           fonts-ipafont-gothic qt6-base-dev xvfb xauth ccache libzip-dev
           libfreetype-dev xfonts-shinonome poppler-utils)
 missing=()

@@ -1,0 +1,308 @@
+// How long a job takes from the job database to Ruza's hand-over files: a generated job of straight
+// ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records, then
+// each timed round loads every item as the item list does, develops it as the development button does
+// and appends it to the nine hand-over files, raising the running part numbers after each append.
+// Headless: no window, no dialog host (a message box would end the run with its text).
+//
+// A developer's tool, built with the program and not run by CTest:
+//   build/mrx6/development/tenkai_job_bench [--items=N] [Google Benchmark flags]
+// Counters: items/s (items developed and handed over per second) and bytes (the nine files' size after
+// one job).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/data_schema.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/tenkai_schema.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_handover_files.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_settings_install.h"
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/item_register.h"
+#include "mrx6/entry/item_settings_load.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
+#include "mrx6/sketch/accessory_list.h"
+#include "platform/db/recordset.h"
+#include "platform/db/schema.h"
+#include "platform/db/quote_ident.h"
+
+namespace mrx6 {
+namespace {
+
+int Job_Items = 1000;
+std::filesystem::path Bench_Home;
+std::vector<double> Job_Ids;
+
+void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
+
+// Small masters in place of the shop's: every id table with its row 0 for "no setting".
+void Table(const std::string& name, std::vector<db::ColumnDef> cols, const std::string& columns,
+           const std::vector<std::vector<db::Value>>& rows) {
+  Exec("DROP TABLE IF EXISTS " + db::QuoteIdent(name));
+  db::CreateTable(Data_Con, {name, std::move(cols)});
+  for (const auto& r : rows) {
+    std::string marks;
+    for (std::size_t i = 0; i < r.size(); ++i) marks += i ? ",?" : "?";
+    Exec("INSERT INTO " + db::QuoteIdent(name) + " (" + columns + ") VALUES (" + marks + ")", r);
+  }
+}
+db::ColumnDef I(const char* n) { return {n, db::ColumnType::Integer}; }
+db::ColumnDef D(const char* n) { return {n, db::ColumnType::Double}; }
+db::ColumnDef T(const char* n) { return {n, db::ColumnType::Text, 50}; }
+
+void Masters() {
+  db::Transaction tr(Data_Con);
+  Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")}, "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});
+  Table("Spec_ﾊｾﾞ", {I("ﾊｾﾞID"), T("ﾊｾﾞ種類"), T("ﾊｾﾞ種類_英語")}, "ﾊｾﾞID, ﾊｾﾞ種類", {{0, "なし"}, {1, "BP"}, {2, "三井"}});
+  Table("Spec_内貼", {I("内貼ID"), T("内貼名称")}, "内貼ID, 内貼名称", {{0, "なし"}, {1, "25t"}, {2, "50t"}});
+  Table("Spec_向き", {I("向きID"), T("向き")}, "向きID, 向き", {{0, "なし"}, {1, "右"}, {2, "左"}});
+  Table("Spec_補強名称", {I("補強ID"), T("補強名")}, "補強ID, 補強名", {{0, "なし"}, {1, "FG"}});
+  Table("Spec_補強_ｻｲｽﾞ", {I("補強鋼材ｻｲｽﾞID"), T("鋼材ｻｲｽﾞ"), D("幅"), D("重量")}, "補強鋼材ｻｲｽﾞID, 鋼材ｻｲｽﾞ, 幅, 重量",
+        {{0, "なし", 0, 0}, {1, "L-25", 25, 2.0}});
+  Table("Spec_分割数", {I("分割数ID"), T("分割数")}, "分割数ID, 分割数", {{1, "無"}, {2, "2分割"}});
+  Table("Spec_工法", {I("工法ＩＤ"), T("工法名"), T("工法名_英語")}, "工法ＩＤ, 工法名", {{0, "なし"}, {1, "共板"}, {2, "FG"}});
+  Table("Spec_二又ｴﾙﾎﾞ向き", {I("二又ｴﾙﾎﾞ向きID"), T("二又ｴﾙﾎﾞ向き")}, "二又ｴﾙﾎﾞ向きID, 二又ｴﾙﾎﾞ向き", {{0, "なし"}});
+  Table("Spec_二又ﾌﾚ設定", {I("二又ﾌﾚ設定ID"), T("二又ﾌﾚ設定名称")}, "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称", {{0, "なし"}});
+  Table("Spec_定尺板寸法", {I("定尺板寸法ID"), T("寸法名")}, "定尺板寸法ID, 寸法名", {{0, "なし"}, {1, "1820"}});
+  Table("Spec_天平地平", {I("天地ＩＤ"), T("天地名称"), T("天地名称_英語")}, "天地ＩＤ, 天地名称", {{0, "なし"}, {1, "上下芯"}});
+  Exec("INSERT INTO Spec_ﾀﾞｸﾄ材質 (材質名) VALUES ('ｶﾞﾙﾊﾞ')");
+  Exec("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞ名称) VALUES ('無')");
+  Exec("INSERT INTO Spec_ｼｰﾙ (ｼｰﾙ名称) VALUES ('ｼﾘｺﾝ')");
+  Exec("INSERT INTO Spec_補強_材質 (材質名) VALUES ('SS400')");
+  // Consumable counts per 50 mm of side: bolts S/50, clips S/100, rivets S/10 and S/25.
+  for (int s = 100; s <= 5000; s += 50) {
+    Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {s, s / 50.0});
+    Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {s, s / 100.0});
+    Exec("INSERT INTO [Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）] (ｻｲｽﾞ, [個数(100)], [個数(65)]) VALUES (?, ?, ?)", {s, s / 10.0, s / 25.0});
+  }
+  tr.Commit();
+}
+
+// The entry form as the checks leave item i of the job: a straight duct, a short pipe or a chamber with
+// both ends blanked, in turn; sizes, joints and plate taking varied so that no two neighbours are alike.
+void Entry_Form_For(int i) {
+  Input_F_Entry& f = *Input_F_E;
+  static const char* const shapes[] = {"定尺", "短管", "ﾁｬﾝﾊﾞｰ"};
+  const char* const shape = shapes[i % 3];
+  const char* const joint = (i / 3) % 2 == 0 ? "FG" : "共板";
+  f.CB_Out.Caption = Cap_Touroku;
+  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
+  f.CB_Tepp_Size[0].Text = "0.5";
+  f.CB_Tepp_Size[1].Text = "";
+  f.CB_Tepp_Size[2].Text = "";
+  f.CB_Haze.Text = "BP";
+  f.F_Haze2.Visible = false;
+  f.CB_Haze2.Visible = false;
+  f.CB_Lib.Text = "無";
+  f.TB_Siel.Text = "ｼﾘｺﾝ";
+  f.F_Uchibari.Visible = false;
+  f.F_Box_BL.Visible = false;
+  f.F_Erubo.Visible = false;
+  f.F_Fure.Visible = false;
+  f.CB_Bunkatu.Text = "";
+  // Item numbers of a letter go to 998: B1-1 .. B1-998, B2-1 ...
+  f.TB_TanpinNbr1.Text = "B" + std::to_string(1 + i / 998);
+  f.TB_TanpinNbr2.Text = std::to_string(1 + i % 998);
+  f.Size[26].Text = "1";
+  f.LB_Heibei.Caption = "0";
+  Shape_Name = shape;
+  Tenkai_Shape = shape;
+  f.CB_Choku_Size.Text = "1820";
+  for (int16_t e = 0; e < 4; ++e) {
+    f.F_Tenchi[e].Visible = false;
+    const bool used = e < 2;
+    const char* texts[] = {joint, "", ""};
+    for (int16_t k = 0; k < 3; ++k) {
+      vb::ComboBox& c = f.CB_Kuti[static_cast<int16_t>(3 * e + k)];
+      c.Visible = used;
+      c.Text = used ? texts[k] : "";
+    }
+    f.CK_Mekura[e].Visible = used;
+    f.CK_Mekura[e].Value = used && i % 3 == 2 ? vb::vbChecked : vb::vbUnchecked;
+  }
+  Angle_Zai = "SS400";
+  Hokyo_Sizes = {"", "", ""};
+  Accessory_List.clear();
+  Accessory_Last = -1;
+  Input_Size.fill(0);
+  Input_Size[0] = 200 + (i * 37) % 1300;   // W
+  Input_Size[1] = 150 + (i * 53) % 900;    // H
+  Input_Size[12] = 300 + (i * 71) % 1520;  // L
+  // The item development values as the classification leaves a galvanised 0.5 duct: seam allowances,
+  // flange and return margins of each end, a plate taking in turn.
+  HazeSiro_S = HazeSiro_S_Org = 8;
+  HazeSiro_W = HazeSiro_W_Org = 10;
+  Mimi_Set = {0, 1, 1};
+  FG_Cut = {0, 1, 1};
+  for (std::size_t e = 1; e <= 2; ++e) FG_Siro[e] = {joint, joint == std::string("FG") ? 15.0 : 10.0, 5.0};
+  Teisyaku_Itadori = static_cast<int16_t>(1 + (i / 3) % 4);
+}
+
+void Setup_Job() {
+  char dir_template[] = "/tmp/helmcam-job-bench-XXXXXX";
+  if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
+  Bench_Home = dir_template;
+  ::setenv("HELMCAM_HOME", Bench_Home.c_str(), 1);
+  Reset_All_State();
+  Lang_Init();
+  UI_Language = "日本語";
+  Lang_Words_Set("日本語");
+  Input_F_Install();
+  Item_Records_Install();
+  Tenkai_Settings_Install();
+
+  Data_Folder = Default_Data_Folder();
+  Data_DBName = "Data.mdb";
+  std::filesystem::create_directories(Data_Folder);
+  const std::filesystem::path data = std::filesystem::path(Data_Folder) / "Data.mdb";
+  DataMdb_Create(data);
+  Data_Con.Open(data);
+  Masters();
+  Exec("INSERT INTO Data_ﾒｲﾝ_設定 (物件No) VALUES ('BENCH')");
+  Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
+  TenkaiMdb_Create(Bench_Home / "展開Data.mdb");
+  Tenkai_Con.Open(Bench_Home / "展開Data.mdb");
+  TenkaiDB_LoadAll();
+  Nest_Folder = (Bench_Home / "Nest").string();
+  std::filesystem::create_directories(Nest_Folder);
+
+  // Registered as 登録 does, without asking and without closing-plate items of their own.
+  Target_Form = &Input_F.Instance();
+  Input_Form_Name = "Input_F";
+  Print_Mode = "False";
+  First_Pass = "True";
+  Size_Entered = -1;
+  No_Confirm = -1;
+  Silent_Check = -1;
+  for (int i = 0; i < Job_Items; ++i) {
+    Entry_Form_For(i);
+    Touroku_Done = 0;
+    kaku_records::DataKaku_Save();
+    Job_Ids.push_back(Nyuryoku_ID);
+  }
+  Silent_Check = 0;
+  const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
+  if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
+}
+
+// One item from the job database to the open hand-over files.
+void Develop_And_Hand_Over(double id) {
+  Nyuryoku_ID = id;
+  Silent_Check = -1;
+  const bool loaded = DataKaku_Load(Nyuryoku_ID);
+  if (loaded) {
+    Kaikou_Load(Nyuryoku_ID);
+    TenkaiSetting_Load(Nyuryoku_ID);
+  }
+  Silent_Check = 0;
+  if (!loaded) throw std::runtime_error("item " + std::to_string(id) + " did not load");
+  // As the development button: the first part, each end blanked or not with its joint.
+  Input_F_Entry& f = *Input_F_E;
+  Tenkai_Bun_No = 1;
+  Handover_Running = 0;
+  for (int16_t end = 1; end <= 4; ++end) {
+    Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
+    Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+  }
+  Tenkai_Call_Item();
+  if (!Tenkai_Error_Text.empty()) throw std::runtime_error(Shape_Name + ": " + Tenkai_Error_Text);
+  if (Part_Count[0] < 1) throw std::runtime_error(Shape_Name + " developed no part");
+  TenkaiFile_Append();
+  Tenkai_Item_Seq += 1;
+  Part_Serial += 1;
+}
+
+std::uintmax_t Handover_Bytes() {
+  std::uintmax_t bytes = 0;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k)
+    bytes += std::filesystem::file_size(TenkaiFile_Path(static_cast<Handover_File>(k)));
+  return bytes;
+}
+
+void Clear_Handover_Files() {
+  for (std::string_view name : Handover_File_Names) {
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::path(Nest_Folder) / std::string(name), ignored);
+  }
+}
+
+void BM_Job_Development_And_Handover(benchmark::State& state) {
+  std::uintmax_t bytes = 0;
+  int64_t parts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Clear_Handover_Files();
+    parts = 0;
+    state.ResumeTiming();
+    TenkaiFile_Open("OPEN");
+    for (double id : Job_Ids) {
+      Develop_And_Hand_Over(id);
+      parts += Part_Count[0];
+    }
+    TenkaiFile_Open("CLOSE");
+    state.PauseTiming();
+    bytes = Handover_Bytes();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(Job_Ids.size()));
+  state.counters["items"] = static_cast<double>(Job_Ids.size());
+  state.counters["parts"] = static_cast<double>(parts);
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace mrx6
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--items=", 8) == 0) mrx6::Job_Items = std::atoi(argv[i] + 8);
+  }
+  benchmark::Initialize(&argc, argv);
+  int status = 0;
+  try {
+    mrx6::Setup_Job();
+    benchmark::RunSpecifiedBenchmarks();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tenkai_job_bench: %s\n", e.what());
+    status = 1;
+  }
+  benchmark::Shutdown();
+  mrx6::Data_Con.Close();
+  mrx6::Tenkai_Con.Close();
+  std::error_code ignored;
+  if (!mrx6::Bench_Home.empty()) std::filesystem::remove_all(mrx6::Bench_Home, ignored);
+  return status;
+}
