@@ -192,8 +192,11 @@ struct Stored_Item {
   double r_muki_id = 0;  // Null compares as not greater than 0
 };
 
+// The query of Kaku_Load_Query with the id bound rather than written in: one text per query for every
+// item, so a job's loads prepare each query once.
 void Open_Row(db::Recordset& rs, int n, double id) {
-  rs.Open(Data_Con, Kaku_Load_Query(n, id));
+  const Query_Text& q = Queries[n - 1];
+  rs.Open(Data_Con, std::string(q.select) + "\r" + q.from + "\r" + q.where + "?));", {id});
   if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
 }
 

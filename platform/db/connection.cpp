@@ -18,7 +18,8 @@ std::chrono::milliseconds LockWait() { return lock_wait; }
 void SetLockWait(std::chrono::milliseconds wait) { lock_wait = wait; }
 void ResetLockWait() { lock_wait = kDefaultLockWait; }
 
-Connection::Connection() : names_(std::make_unique<detail::NameCatalog>()) {}
+Connection::Connection()
+    : names_(std::make_unique<detail::NameCatalog>()), statements_(std::make_unique<detail::StatementCache>()) {}
 
 Connection::~Connection() { Close(); }
 
@@ -58,6 +59,7 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
 
 void Connection::Close() {
   if (!db_) return;
+  statements_->Clear();  // before the handle goes: a statement left unfinalized keeps the file open
   sqlite3_close_v2(db_);
   db_ = nullptr;
   depth_ = 0;
@@ -72,6 +74,11 @@ const detail::NameCatalog& Connection::Names() {
   RequireOpen("Schema");
   names_->Refresh(db_);
   return *names_;
+}
+
+detail::StatementCache& Connection::Statements() {
+  statements_->Sync(Names().version());
+  return *statements_;
 }
 
 std::string Connection::ResolveNames(std::string_view sql) { return detail::ResolveNames(sql, Names()); }

@@ -29,6 +29,7 @@ namespace db {
 
 namespace detail {
 class NameCatalog;
+class StatementCache;
 }
 
 // How long an opening waits for another program's lock on the file before it reports the file as busy:
@@ -80,6 +81,8 @@ class Connection {
   std::string TableName(std::string_view table);
   // The catalog of names, current with the schema.
   const detail::NameCatalog& Names();
+  // The record sets' prepared statements, current with the schema as Names() last read it.
+  detail::StatementCache& Statements();
 
   sqlite3* native_handle() const { return db_; }
 
@@ -90,6 +93,7 @@ class Connection {
   std::filesystem::path path_;
   int depth_ = 0;
   std::unique_ptr<detail::NameCatalog> names_;
+  std::unique_ptr<detail::StatementCache> statements_;
 };
 
 // Runs a block as one transaction level: it rolls back when the scope ends without Commit(), so an

@@ -93,15 +93,23 @@ void Recordset::OpenTable(Connection& con, std::string_view table) {
 // runs the query as it stands.
 bool Recordset::Prepare(Connection& con, const std::string& sql, const std::vector<Value>& params,
                         bool with_rowid) {
+  detail::StatementCache& cache = con.Statements();
+  if (with_rowid && cache.Refused(sql)) return false;
   std::optional<detail::Statement> st;
-  std::string_view tail;
-  try {
-    st.emplace(con.native_handle(), sql, &tail);
-  } catch (const Error&) {
-    if (with_rowid) return false;
-    throw;
+  if (sqlite3_stmt* kept = cache.Find(sql)) {
+    st.emplace(con.native_handle(), kept, sql);
+  } else {
+    std::string_view tail;
+    try {
+      st.emplace(con.native_handle(), sql, &tail);
+    } catch (const Error&) {
+      if (!with_rowid) throw;
+      cache.Refuse(sql);
+      return false;
+    }
+    if (!detail::IsEmptyTail(tail)) throw Error("A record set is opened on one statement [SQL: " + sql + "]");
+    st->KeepIn(cache);
   }
-  if (!detail::IsEmptyTail(tail)) throw Error("A record set is opened on one statement [SQL: " + sql + "]");
   sqlite3_stmt* stmt = st->get();
   const int n = st->ColumnCount();
   const int fields = with_rowid ? n - 1 : n;

@@ -90,6 +90,45 @@ TEST_F(RecordsetTest, TableWalksInStoredOrderWithFieldsByNameAndPosition) {
 }
 
 // An older database lacks a column a newer one has: the reader asks, and gets no error to catch.
+// A query text opened again reuses its prepared statement: new values are bound each time, a join is
+// read-only each time, and after the schema changes (here from another connection too) the same text sees
+// the columns as they are now.
+TEST_F(RecordsetTest, ARepeatedQueryFollowsItsValuesAndTheSchema) {
+  const std::string by_id = "SELECT Wｻｲｽﾞ FROM Data_角_補強 WHERE 入力ID = ?";
+  for (const auto& [id, w] : {std::pair{10, 100.0}, {30, 300.0}, {10, 100.0}}) {
+    Recordset rs;
+    rs.Open(con_, by_id, {id});
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs[0].AsDouble(), w);
+  }
+  con_.Execute("INSERT INTO Data_角_単体設定 (形状名) VALUES ('定尺')");
+  const std::string join =
+      "SELECT Data_角_補強.Wｻｲｽﾞ, Data_角_単体設定.形状名 FROM Data_角_補強 INNER JOIN Data_角_単体設定 ON "
+      "Data_角_補強.補強ID = Data_角_単体設定.入力ＩＤ";
+  for (int round = 0; round < 2; ++round) {
+    Recordset rs;
+    rs.Open(con_, join);
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs[0].AsDouble(), 100.0);
+    EXPECT_FALSE(rs.Updatable());
+  }
+  const std::string all = "SELECT * FROM Data_角_補強 WHERE 入力ID = 10";
+  {
+    Recordset rs;
+    rs.Open(con_, all);
+    EXPECT_EQ(rs.FieldCount(), 5);
+  }
+  {
+    Connection other;
+    other.Open(con_.path());
+    other.Execute("ALTER TABLE Data_角_補強 DROP COLUMN 備考");
+  }
+  Recordset rs;
+  rs.Open(con_, all);
+  EXPECT_EQ(rs.FieldCount(), 4);
+  EXPECT_EQ(rs["Wｻｲｽﾞ"].AsDouble(), 100.0);
+}
+
 TEST_F(RecordsetTest, HasFieldAnswersInEitherWidthOrCaseEvenWithoutRows) {
   Recordset rs;
   rs.Open(con_, "SELECT 入力ＩＤ, Wｻｲｽﾞ FROM Data_角_補強 WHERE 補強ID > ?", {9});

@@ -31,6 +31,8 @@ class NameCatalog {
   // Rereads the schema when its version has changed since the last load (or on the first call).
   void Refresh(sqlite3* db);
   void Invalidate() { version_ = -1; }
+  // The schema version the catalog was read under.
+  int64_t version() const { return version_; }
 
   // The table that `name` names in either width or case (Jet brackets [name] allowed): the exact spelling wins when two stored
   // names fold alike; nullptr when none does.

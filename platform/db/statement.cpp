@@ -55,7 +55,53 @@ Statement::Statement(sqlite3* db, std::string_view sql, std::string_view* tail) 
   if (tail) *tail = sql.substr(static_cast<std::size_t>(end - sql.data()));
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::Statement(sqlite3* db, sqlite3_stmt* kept, std::string_view sql) : db_(db), stmt_(kept), sql_(sql), kept_(true) {}
+
+Statement::~Statement() {
+  if (kept_) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  } else {
+    sqlite3_finalize(stmt_);
+  }
+}
+
+void Statement::KeepIn(StatementCache& cache) {
+  if (kept_) return;
+  cache.Add(sql_, stmt_);
+  kept_ = true;
+}
+
+void StatementCache::Sync(int64_t schema_version) {
+  if (schema_version == version_) return;
+  Clear();
+  version_ = schema_version;
+}
+
+sqlite3_stmt* StatementCache::Find(const std::string& sql) const {
+  const auto it = kept_.find(sql);
+  return it == kept_.end() ? nullptr : it->second;
+}
+
+void StatementCache::Add(const std::string& sql, sqlite3_stmt* stmt) {
+  if (kept_.size() >= Limit) {
+    for (auto& [text, kept] : kept_) sqlite3_finalize(kept);
+    kept_.clear();
+  }
+  kept_.emplace(sql, stmt);
+}
+
+void StatementCache::Refuse(const std::string& sql) {
+  if (refused_.size() >= Limit) refused_.clear();
+  refused_.insert(sql);
+}
+
+void StatementCache::Clear() {
+  for (auto& [text, kept] : kept_) sqlite3_finalize(kept);
+  kept_.clear();
+  refused_.clear();
+  version_ = -1;
+}
 
 void Statement::Bind(const std::vector<Value>& params) {
   const int expected = sqlite3_bind_parameter_count(stmt_);

@@ -1,8 +1,11 @@
 // A prepared SQLite statement with bound values, for the layer's own files (not for product code,
 // which goes through Connection and Recordset).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/db/value.h"
@@ -17,6 +20,9 @@ class Statement {
   // Prepares the first statement of `sql` as it stands (no name resolution); `tail` receives what
   // follows it. A refusal is an Error naming SQLite's reason and the statement text.
   Statement(sqlite3* db, std::string_view sql, std::string_view* tail = nullptr);
+  // Uses a statement that a StatementCache keeps: when done it is reset and its values unbound, not
+  // finalized.
+  Statement(sqlite3* db, sqlite3_stmt* kept, std::string_view sql);
   ~Statement();
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -30,11 +36,37 @@ class Statement {
   Value Column(int i) const;
   sqlite3_stmt* get() const { return stmt_; }
   const std::string& sql() const { return sql_; }
+  // Hands the prepared statement to the cache, which keeps it from now on.
+  void KeepIn(class StatementCache& cache);
 
  private:
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
   std::string sql_;
+  bool kept_ = false;
+};
+
+// The prepared statements of one connection's record sets, by their text. Preparing a query costs far
+// more than running it when it joins many tables (each parenthesised join is resolved as a sub-select),
+// and the job database's loads run the same few texts for every item. The statements stay valid while
+// the schema version they were prepared under holds; a changed version finalizes them all.
+class StatementCache {
+ public:
+  ~StatementCache() { Clear(); }
+  // Drops every statement prepared under another schema version.
+  void Sync(int64_t schema_version);
+  sqlite3_stmt* Find(const std::string& sql) const;
+  void Add(const std::string& sql, sqlite3_stmt* stmt);
+  // Texts SQLite refused under this schema version (the record set's rowid probe of a join).
+  bool Refused(const std::string& sql) const { return refused_.count(sql) != 0; }
+  void Refuse(const std::string& sql);
+  void Clear();
+
+ private:
+  static constexpr std::size_t Limit = 64;  // texts with values written in must not grow it without end
+  int64_t version_ = -1;
+  std::unordered_map<std::string, sqlite3_stmt*> kept_;
+  std::unordered_set<std::string> refused_;
 };
 
 // Registers the collation JET (case and width folded, as the original engine compared text) on a
