@@ -313,7 +313,9 @@ TEST_F(ClassifyTest, StraightLengthsFillOnlyWhereZeroAndReachTheFlangeMargin) {
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Classify();
     EXPECT_EQ(TyokuSun_W1, c.straight1);
-    if (Shape_Name == "定尺" || Shape_Name == "短管") EXPECT_EQ(TyokuSun_W2, 0);
+    if (Shape_Name == "定尺" || Shape_Name == "短管") {
+      EXPECT_EQ(TyokuSun_W2, 0);
+    }
   }
 }
 

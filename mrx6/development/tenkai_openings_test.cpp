@@ -176,7 +176,9 @@ TEST_F(Openings_Test, Ovals) {
     Lists_Empty();
     Kaikou_Oval(500, 400, c.w, c.h, c.kind, c.turn);
     Expect_Stream(c.want);
-    if (c.want[3] != 6) EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), 0).closed);
+    if (c.want[3] != 6) {
+      EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), 0).closed);
+    }
   }
 }
 

@@ -337,7 +337,9 @@ TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
     if (c.shape == "ﾁｬﾝﾊﾞｰ") Data_Con.Execute("DELETE FROM [Spec_形状名(角）] WHERE 形状名 = 'ﾁｬﾝﾊﾞｰ'");
     Run(c.shape);
     EXPECT_NE(Tenkai_Error_Text, "");
-    if (!c.reason.empty()) EXPECT_EQ(Tenkai_Error_Text, c.reason);
+    if (!c.reason.empty()) {
+      EXPECT_EQ(Tenkai_Error_Text, c.reason);
+    }
     EXPECT_EQ(Part_Count[0], 0);
     EXPECT_EQ(Item_Zahyou(1, 0), 0);
     EXPECT_EQ(Item_Kind[1][0], 0);

@@ -336,7 +336,7 @@ void Draw_Division(const Erubo_Sizes& s, const Erubo_Geometry& g, const Side& si
     }
   }
   if (g.Failed_Piece != 0 && Print_Mode == vb::Text_False && Silent_Check == 0) {
-    vb::MsgBox(std::string("この分割数では形状成立しません") + CR + "分割をなくすか、分割数を少なくして下さい。",
+    vb::MsgBox("この分割数では形状成立しません\r分割をなくすか、分割数を少なくして下さい。",
                vb::vbOKOnly);
     Input_F->CB_Bunkatu.ListIndex = 0;
   }

@@ -134,7 +134,8 @@ std::string ToSvg(const Picture& pic) {
       const auto& t = std::get<scene::Text>(item);
       std::string family;
       if (!t.font.empty()) family = "'" + Escape(t.font) + "', ";
-      family += std::string(scene::kJapaneseFont) + ", sans-serif";
+      family += scene::kJapaneseFont;
+      family += ", sans-serif";
       body += "<text x=\"" + Num(t.x) + "\" y=\"" + Num(t.baseline) + "\" font-family=\"" + family +
               "\" font-size=\"" + Num(t.size_px) + "\" fill=\"" + Hex(t.rgb) + "\" xml:space=\"preserve\">" +
               Escape(t.text) + "</text>\n";
