@@ -244,10 +244,10 @@ struct Rewriter {
   }
 };
 
-void Rewrite(bool va_ziv) {
+bool Rewrite(bool va_ziv) {
   if (Seigyoban_Kind != 0 && Seigyoban_Kind != 1) {
     vb::MsgBox("制御盤の種類が正しくないため、座標データを変換できません。", vb::vbOKOnly);
-    return;
+    return false;
   }
   if (Nest_Folder.empty()) throw vb::FileError("No work folder for the coordinate file", "座標.dat");
   const std::filesystem::path folder(Nest_Folder);
@@ -270,6 +270,7 @@ void Rewrite(bool va_ziv) {
     throw;
   }
   NestData_Handover();
+  return true;
 }
 
 void Kind_Enter(const Tenkai_Kind_Rec& k) {
@@ -301,8 +302,8 @@ void Syurui_Item_Fill() {
   for (int p = 1; p <= parts; ++p) Kind_Enter(Item_Kind[static_cast<std::size_t>(p)]);
 }
 
-void Zahyou_Rewrite() { zahyou_rewrite_detail::Rewrite(false); }
-void Zahyou_Rewrite_Nest() { zahyou_rewrite_detail::Rewrite(true); }
+bool Zahyou_Rewrite() { return zahyou_rewrite_detail::Rewrite(false); }
+bool Zahyou_Rewrite_Nest() { return zahyou_rewrite_detail::Rewrite(true); }
 
 void Reset_Tenkai_Zahyou_Rewrite_State() {
   Syurui_Table.clear();

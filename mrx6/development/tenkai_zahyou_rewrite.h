@@ -32,10 +32,10 @@ void Syurui_Item_Fill();
 // Rewrites 座標.dat of Nest_Folder into the cut-path form, then hands the files over (NestData_Handover).
 // Zahyou_Rewrite serves the nest hand-over form, Zahyou_Rewrite_Nest the main menu's VA-ZIV NEST転送,
 // which also marks the first line after each contour start. A control-panel kind (Seigyoban_Kind) other
-// than 0 or 1 cannot be written: the user is told, nothing is changed and nothing handed over. A file
-// that cannot be read or written raises vb::FileError with 座標.dat untouched.
-void Zahyou_Rewrite();
-void Zahyou_Rewrite_Nest();
+// than 0 or 1 cannot be written: the user is told, nothing is changed and nothing handed over (false).
+// A file that cannot be read or written raises vb::FileError with 座標.dat untouched. True when rewritten.
+bool Zahyou_Rewrite();
+bool Zahyou_Rewrite_Nest();
 
 // Copies the files for Ruza into a new NESTData folder; the hand-over points it there. Default: nothing.
 extern std::function<void()> NestData_Handover;

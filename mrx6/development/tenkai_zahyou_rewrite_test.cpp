@@ -202,7 +202,7 @@ TEST_F(Zahyou_Rewrite_Test, AFailureOrAnUnknownPanelKindLeavesTheFileAsItWas) {
   Zahyou_Write_Check = nullptr;
   Seigyoban_Kind = 2;
   dialogs.Answer(vb::vbOK, "制御盤の種類が正しくないため、座標データを変換できません。");
-  Zahyou_Rewrite_Nest();
+  EXPECT_FALSE(Zahyou_Rewrite_Nest());
   EXPECT_EQ(vb::ReadFileBytes(Path("座標.dat")), Bytes_Of(in));
   EXPECT_EQ(handovers_, 0);
 }

@@ -30,6 +30,7 @@
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/text/error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -84,7 +85,7 @@ Menu_Services Default_Menu_Hooks() {
   h.Print_Date_Make = [] {};
   h.ItaSize_Save = [] {};
   h.Syurui_Read = [] {};
-  h.Zahyou_Rewrite_Nest = [] {};
+  h.Zahyou_Rewrite_Nest = [] { return true; };
   h.NestData_Clear = [] {};
   h.Nest_List_Select = [](int16_t) {};
   h.CSV_Start = [] {};
@@ -445,8 +446,14 @@ void Start_F_Form::CB_Test_Click() {
   Menu_Hooks.Syurui_Read();
   if (vb::File_Exists(vb::HomeFolder() / "座標.dat")) {
     Contour_Offset_Mode = 0;
-    Menu_Hooks.Zahyou_Rewrite_Nest();
-    Program_Start(Ruza_Program(), {});
+    // Ruza starts only on a rewritten file: one it refused, or could not write, is not cut.
+    bool rewritten = false;
+    try {
+      rewritten = Menu_Hooks.Zahyou_Rewrite_Nest();
+    } catch (const helmcam::Error& e) {
+      vb::MsgBox(std::string("座標データを変換できませんでした。\r") + e.what(), vb::vbOKOnly | vb::vbCritical);
+    }
+    if (rewritten) Program_Start(Ruza_Program(), {});
   } else {
     vb::MsgBox("展開データがありません", vb::vbOKOnly);
   }

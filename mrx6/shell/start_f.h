@@ -122,7 +122,8 @@ struct Menu_Services {
   std::function<void()> Print_Date_Make;
   std::function<void()> ItaSize_Save;
   std::function<void()> Syurui_Read;
-  std::function<void()> Zahyou_Rewrite_Nest;
+  // Rewrites 座標.dat into Ruza's cut-path form: false when it refused (and told the user why).
+  std::function<bool()> Zahyou_Rewrite_Nest;
   std::function<void()> NestData_Clear;
   std::function<void(int16_t)> Nest_List_Select;                   // SelectNest_F.Nest_List_Select
   std::function<void()> CSV_Start;

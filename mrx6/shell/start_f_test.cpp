@@ -16,6 +16,7 @@
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/runtime.h"
@@ -302,6 +303,20 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   dialogs.Answer(vb::vbOK, "展開データがありません", "MRX6");
   Start_F->CB_Test.UserClick();
   EXPECT_EQ(Nest_Target, "CAD");
+
+  // VA-ZIV NEST転送 starts Ruza only on a rewritten coordinate file: not after a refusal or a failure.
+  vb::WriteFileBytes(home / "座標.dat", "");
+  Menu_Hooks.Zahyou_Rewrite_Nest = [] { return false; };
+  Start_F->CB_Test.UserClick();
+  Menu_Hooks.Zahyou_Rewrite_Nest = []() -> bool { throw vb::FileError("Cannot replace the coordinate file", "座標.dat"); };
+  dialogs.Answer(vb::vbOK, std::nullopt, "MRX6");
+  Start_F->CB_Test.UserClick();
+  Menu_Hooks.Zahyou_Rewrite_Nest = [] { return true; };
+  dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");  // rewritten: Ruza is started (and is not there)
+  Start_F->CB_Test.UserClick();
+  ASSERT_EQ(dialogs.Transcript().size(), 4u);
+  EXPECT_NE(dialogs.Transcript()[2].prompt.find("座標データを変換できませんでした。"), std::string::npos);
+  EXPECT_NE(dialogs.Transcript()[3].prompt.find(Ruza_Program()), std::string::npos);
 
   // DXF NEST empties NestPath.dat before it starts Ruza.
   vb::WriteFileBytes(home / "NestPath.dat", "old");
