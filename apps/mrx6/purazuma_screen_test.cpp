@@ -1,0 +1,150 @@
+// The development window on a screen (a virtual X server in CTest): a straight duct 400 × 300, 1000 long,
+// opened from the entry form's 展開図 and developed as four plates, then as one plate after a press on
+// 板取り設定 "1枚"; a screenshot of each for a person to look at.
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/purazuma_f_window.h"
+#include "mrx6/development/tenkai_connection_edges.h"
+#include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_settings_install.h"
+#include "mrx6/development/tenkai_sizes.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/startup.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_forms_host.h"
+#include "platform/qt/qt_test_support.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+namespace {
+
+using vb::testing::Screenshot;
+
+class Purazuma_Screen_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
+    vb::testing::TestApp();
+    Reset_All_State();
+    UI_Language = "日本語";
+    Lang_Words_All();
+    host = std::make_unique<vb::QtFormsHost>();
+    host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
+    testing::New_DataMdb(home_ / "Data.mdb");
+    Data_Con.Open(home_ / "Data.mdb");
+    Input_F_Install();
+    Tenkai_Settings_Install();
+    // The item as the classification leaves it: seams S 8, W 10, FG ends of flange 15 and return 5; the
+    // development sizes as entered.
+    Tenkai_Size_Set_Hook = [] {};
+    Heibei_Calc = [](int16_t&) {};
+    HazeSiro_S = 8;
+    HazeSiro_W = 10;
+    Mimi_Set = {0, 1, 1};
+    FG_Cut = {0, 1, 1};
+    for (std::size_t e : {1, 2}) {
+      FG_Siro[e] = {"FG", 15, 5};
+      Setu_Kouhou[e] = "FG";
+    }
+    KeijoBetu_Set.直管短管接続サイズ_その他 = 12;
+    KeijoBetu_Set.接合部カットH_その他 = 6;
+    Tenkai_Shape = Shape_Name = "定尺";
+    for (std::size_t s : {0, 2}) Tenkai_Size[s] = 400;
+    for (std::size_t s : {1, 3}) Tenkai_Size[s] = 300;
+    Tenkai_Size[12] = Input_Size[12] = 1000;
+    for (std::size_t s = 0; s < Tenkai_Size.size(); ++s) Tenkai_Size_M[s] = Tenkai_Size[s] / 1000;
+    Teisyaku_Itadori = 1;
+    Tenkai_Line_Show = -1;
+    // The window's set-up for a straight duct: the end rows 1 and 2, the seams and the plate taking.
+    Purazuma_Setup = [](int16_t&) {
+      Purazuma_F_Form& w = *Purazuma_F;
+      for (vb::Frame* f : {&w.Frame2, &w.Frame3, &w.F_ItaTori}) f->Visible = true;
+      for (int16_t i = 0; i <= 3; ++i) {
+        w.TB_FG_Siro[i].Visible = w.TB_FG_Kaesi[i].Visible = w.TB_FG_TyokuSun[i].Visible = i <= 1;
+        w.L_Kind[i].Visible = i <= 1;
+        if (i <= 1) {
+          w.L_SetuName[i].Caption = "FG";
+          w.TB_FG_Siro[i].Text = "15";
+          w.TB_FG_Kaesi[i].Text = "5";
+          w.TB_FG_TyokuSun[i].Text = "15";
+        }
+      }
+      for (int16_t j = 0; j <= 3; ++j) w.TB_Haze_Siro[j].Text = j % 2 == 0 ? "8" : "10";
+      static_cast<Purazuma_F_Window&>(w).TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
+      w.CB_TenkaiLine.Caption = Cap_TenkaiLineOn;
+      Lang_Purazuma_F();
+    };
+  }
+  void TearDown() override {
+    vb::Forms::Reset();
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    Data_Con.Close();
+    Reset_All_State();
+    Input_F.Build_As<Input_F_Form>();
+    Purazuma_F.Build_As<Purazuma_F_Form>();
+    ::unsetenv("HELMCAM_HOME");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+
+  std::filesystem::path home_;
+  std::unique_ptr<vb::QtFormsHost> host;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Purazuma_Screen_Test, AStraightDuctDevelopsAndAPlateTakingPressRedrawsIt) {
+  Input_F_E->CB_Tenkai.Enabled = true;
+  Input_F_E->CB_Tenkai.Value = true;  // 展開図
+  Purazuma_F_Form& w = *Purazuma_F;
+  QWidget* window = host->WindowOf(w);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle(), QString("展開"));
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_FALSE(w.Pic1.DisplayList().empty());
+  // The visible controls stand whole in the window.
+  for (const vb::Control* c : w.Controls()) {
+    QWidget* widget = host->WidgetOf(*c);
+    if (!widget || !widget->isVisible()) continue;
+    const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(window->rect().contains(on_window)) << c->FullName();
+  }
+  QCoreApplication::processEvents();
+  Screenshot(window, "purazuma_straight_4mai.png");
+
+  // 板取り設定 "1枚", clicked on the screen.
+  auto* one_plate = qobject_cast<QPushButton*>(host->WidgetOf(w.CB_TyokuIta[3]));
+  ASSERT_NE(one_plate, nullptr);
+  EXPECT_EQ(one_plate->text(), QString("1枚"));
+  const std::size_t before = w.Pic1.DisplayList().size();
+  QTest::mouseClick(one_plate, Qt::LeftButton);
+  EXPECT_EQ(Teisyaku_Itadori, 4);
+  EXPECT_NE(w.Pic1.DisplayList().size(), before);
+  QCoreApplication::processEvents();
+  Screenshot(window, "purazuma_straight_1mai.png");
+}
+
+}  // namespace
+}  // namespace mrx6
