@@ -578,6 +578,19 @@ class DrawServices final : public ShapeDrawServices {
   }
   // The sheet window's rubber band comes with its interactive operations; until then it is empty.
   void GetRubberBand(T_DrawClass*, DPoint& a, DPoint& b) override { a = b = DPoint{}; }
+  // After interference marking the whole picture is drawn again, so that every marked part shows in
+  // its marking pen over a clean background.
+  void RedrawAll(T_DrawClass* sink) override {
+    if (sink) sink->Redraw();
+  }
+  // A part whose marking was cleared is drawn over in the pen its flags now give.
+  void RedrawParts(T_DrawClass* sink, ShapeRecord part) override {
+    if (sink) sink->DrawParts(part);
+  }
+  // The marking check measures texts at the part's place: the sink takes that part as its current one.
+  void SetCurrentParts(T_DrawClass* sink, ShapeRecord part) override {
+    if (sink) sink->SetCurrentParts(part);
+  }
 };
 
 DrawServices& Services() {

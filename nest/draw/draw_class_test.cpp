@@ -213,6 +213,103 @@ TEST_F(DrawTest, JointMarkersFollowTheDisplaySwitch) {
   EXPECT_EQ(Lines().back().color, clLime);
 }
 
+TEST_F(DrawTest, InterferenceMarkingRedrawsThePictureWithTheMarkedPartsInTheirPen) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  sink.SetViewSize(400, 300);
+  // Two squares of 100 overlapping by 40 x 40, and a third well away from both.
+  const ShapeRecord first = Square(store, 0, 20, 20);
+  const ShapeRecord second = Square(store, 0, 80, 80);
+  const ShapeRecord apart = Square(store, 0, 290, 20);
+  const auto line_colours = [this] {
+    std::vector<TColor> out;
+    for (const vb::LineOp& l : Lines()) out.push_back(l.color);
+    return out;
+  };
+  const std::vector<TColor> four_lime(4, clLime), four_red(4, clRed);
+  auto concat = [](std::initializer_list<std::vector<TColor>> parts) {
+    std::vector<TColor> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+  };
+
+  // What was drawn since the picture was last cleared.
+  const auto drawn = [this] {
+    std::vector<vb::DrawOp> out;
+    for (const auto& op : pic.DisplayList()) {
+      if (!std::holds_alternative<vb::ClsOp>(op.op)) out.push_back(op);
+    }
+    return out;
+  };
+
+  // Without a redraw the marking leaves the picture alone.
+  EXPECT_TRUE(store.MarkInterference(2, false));
+  EXPECT_TRUE(drawn().empty());
+  store.ClearInterference(false);
+
+  // With a redraw the picture is cleared first, then every part drawn in slot order: only the later of
+  // the two crossing parts carries the mark and shows in the interference pen (red).
+  EXPECT_TRUE(store.MarkInterference(2, true));
+  const auto ops = drawn();
+  EXPECT_FALSE(first.HasFlag(kPartInterfering));
+  EXPECT_TRUE(second.HasFlag(kPartInterfering));
+  EXPECT_FALSE(apart.HasFlag(kPartInterfering));
+  ASSERT_FALSE(ops.empty());
+  const auto* clear = std::get_if<vb::BoxOp>(&ops.front().op);
+  ASSERT_NE(clear, nullptr);
+  EXPECT_TRUE(clear->filled);
+  EXPECT_EQ(clear->color, clBlack);
+  EXPECT_EQ(clear->x2, 400);
+  EXPECT_EQ(clear->y2, 300);
+  EXPECT_EQ(line_colours(), concat({four_lime, four_red, four_lime}));
+  // The red square is the one at (80, 80): its first edge runs along pixel row 300 - 80.
+  EXPECT_EQ(Lines()[4].x1, 80);
+  EXPECT_EQ(Lines()[4].y1, 220);
+
+  // Clearing the marks draws over just the parts that had one, now in their own pen, without clearing.
+  pic.Cls();
+  EXPECT_TRUE(store.ClearInterference(true));
+  EXPECT_EQ(line_colours(), four_lime);
+  EXPECT_EQ(Lines()[0].y1, 220);
+  ASSERT_FALSE(drawn().empty());
+  EXPECT_FALSE(std::holds_alternative<vb::BoxOp>(drawn().front().op));
+
+  // Nothing crossing: no redraw even when asked for.
+  store.Clear();
+  pic.Cls();
+  Square(store, 0, 20, 20);
+  Square(store, 0, 200, 20);
+  EXPECT_FALSE(store.MarkInterference(2, true));
+  EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(DrawTest, TheMarkingCheckMakesEachMarkedPartTheSinksCurrentPart) {
+  T_ShapeDataClass store;
+  T_DrawClass sink(&pic, &store);
+  auto marked_part = [&store](DPoint at, double text_x) {
+    ShapeRecord t = store.NewPartsHeader();
+    t.SetPen(kPenMarkingArea);
+    t.SetDouble(kPartX, at.x);
+    t.SetDouble(kPartY, at.y);
+    store.CurrentPen = kPenMarkingArea;
+    const ShapeRecord part = store.BeginParts(t);
+    store.AddTextV({text_x, 0}, 1.0, 2.0, 10, 0, "AB");
+    store.EndParts();
+    return part;
+  };
+  marked_part({10, 20}, 0);
+  const ShapeRecord last = marked_part({300, 40}, 0);
+  // The texts are 20 wide and 30 high: the second one reaches x 320, beyond an area 310 wide.
+  EXPECT_EQ(store.CheckMarkingArea(310, 100), 1);
+  EXPECT_EQ(sink.CurrentParts, last);
+  EXPECT_EQ(sink.PartX, 300);
+  EXPECT_EQ(sink.PartY, 40);
+  EXPECT_EQ(sink.PenX, 300);
+  EXPECT_EQ(sink.PenY, 40);
+  // With a sink the check goes on past each part: no "no sink" line in the log.
+  for (const auto& line : MessageLog) EXPECT_EQ(line.Caption.find("DrawClass = NULL"), std::string::npos);
+}
+
 TEST_F(DrawTest, AnUnknownRecordKindEndsThatPartsWalkWithError23) {
   T_ShapeDataClass store;
   T_DrawClass sink(&pic, &store);
