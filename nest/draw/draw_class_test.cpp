@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <variant>
 
 #include "nest/draw/draw_state_reset.h"
+#include "nest/draw/elbow_cheek_fixture.h"
 #include "nest/model/parts_model.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
@@ -308,6 +312,102 @@ TEST_F(DrawTest, TheMarkingCheckMakesEachMarkedPartTheSinksCurrentPart) {
   EXPECT_EQ(sink.PenY, 40);
   // With a sink the check goes on past each part: no "no sink" line in the log.
   for (const auto& line : MessageLog) EXPECT_EQ(line.Caption.find("DrawClass = NULL"), std::string::npos);
+}
+
+TEST_F(DrawTest, AnElbowCheekIsOneClosedContourWithItsJointsOnIt) {
+  using testing::ElbowCheek;
+  T_ShapeDataClass store;
+  const ElbowCheek cheek = testing::BuildElbowCheek(store, {20, 30});
+  constexpr double r1 = ElbowCheek::kThroatRadius, r2 = ElbowCheek::kHeelRadius;
+
+  // Follow the cut contour from its Move, as the cutting head does: the walks' visible records only.
+  struct Segment {
+    DPoint start, step;
+    uint32_t joint;
+  };
+  std::vector<Segment> contour;
+  DPoint at{cheek.move.Double(kStepX), cheek.move.Double(kStepY)};
+  const DPoint start = at;
+  int32_t texts = 0;
+  for (ShapeRecord r = cheek.move.Next(); r && r.Kind() != kKindEnd; r = r.Next()) {
+    if (r.Pen() < 0 || r.Kind() == kKindPen) continue;  // replaced by its pieces; the text's pen
+    if (r.Kind() == kKindTextV) {
+      ++texts;
+      continue;
+    }
+    ASSERT_EQ(r.Kind(), kKindLineTo);
+    const DPoint step{r.Double(kStepX), r.Double(kStepY)};
+    contour.push_back({at, step, r.JointWord()});
+    at = {at.x + step.x, at.y + step.y};
+  }
+  EXPECT_EQ(texts, 1);
+  ASSERT_FALSE(contour.empty());
+  EXPECT_NEAR(at.x, start.x, 1e-9);
+  EXPECT_NEAR(at.y, start.y, 1e-9);
+
+  // Where a point lies on the outline: on one of the two arcs of the quarter, or on a straight end.
+  const auto on_outline = [&](DPoint p) {
+    const double r = std::hypot(p.x, p.y);
+    const bool in_quarter = p.x >= -1e-9 && p.y >= -1e-9;
+    const bool on_arc = in_quarter && (std::abs(r - r1) < 1e-9 || std::abs(r - r2) < 1e-9);
+    const bool on_end = (std::abs(p.y) < 1e-9 || std::abs(p.x) < 1e-9) && r >= r1 - 1e-9 && r <= r2 + 1e-9;
+    return on_arc || on_end;
+  };
+  // Every step is cut, eligible for a joint and runs along the outline; the two straight ends of 350 are
+  // split for joints (the split length of 300), the arcs' 5° steps are not.
+  double length = 0, straight = 0, longest = 0;
+  int32_t split_pieces = 0;
+  for (const Segment& g : contour) {
+    EXPECT_TRUE(on_outline(g.start)) << g.start.x << ", " << g.start.y;
+    // A split end's later piece continues the cut of the piece before it rather than starting one.
+    EXPECT_NE(g.joint & (kJointCutLine | kJointSplit), 0u);
+    EXPECT_NE(g.joint & kJointEligible, 0u);
+    const double l = std::hypot(g.step.x, g.step.y);
+    length += l;
+    longest = std::max(longest, l);
+    if ((g.joint & kJointCurveSegment) == 0) straight += l;
+    if ((g.joint & kJointSplit) != 0) ++split_pieces;
+  }
+  EXPECT_NEAR(straight, 2 * (r2 - r1), 1e-9);
+  EXPECT_EQ(split_pieces, 2);
+  // Chords of 5° are short of their arcs by the factor sin(2.5°) / (2.5° in radians).
+  const double half = 2.5 * std::numbers::pi / 180;
+  EXPECT_NEAR(length - straight, std::numbers::pi / 2 * (r1 + r2) * std::sin(half) / half, 1e-6);
+
+  // Micro-joints at the pitch of 250 along the contour: each at least a pitch of cut after the previous one
+  // (or the contour start), never a whole segment past it.
+  std::vector<DPoint> joints;
+  double since = 0;
+  for (const Segment& g : contour) {
+    if ((g.joint & kJointMark) != 0) {
+      joints.push_back(g.start);
+      EXPECT_GE(since, 250);
+      EXPECT_LT(since, 250 + longest + 1);
+      since = 0;
+    }
+    since += std::hypot(g.step.x, g.step.y);
+  }
+  // After the last joint the rest of the contour is too short for another.
+  EXPECT_LT(since, 250 + longest + 1);
+  EXPECT_GE(joints.size(), 4u);  // some 1,560 of cut
+
+  // Drawn with the micro-joint display on, each joint shows as a filled joint marker where it lies.
+  MainSetting = std::make_unique<T_MainSettingClass>();
+  MainSetting->Record().SetFlag(main_offset::MicroJointShowChecked, true);
+  T_DrawClass sink(&pic, &store);
+  sink.SetViewSize(400, 300);
+  sink.Zoom(-1);  // 2:1, the whole cheek in view
+  sink.DrawParts(cheek.part);
+  std::vector<vb::CircleOp> markers;
+  for (const auto& op : pic.DisplayList()) {
+    const auto* c = std::get_if<vb::CircleOp>(&op.op);
+    if (c && op.state.ForeColor == clBlue && op.state.FillStyle == bsSolid) markers.push_back(*c);
+  }
+  ASSERT_EQ(markers.size(), joints.size());
+  for (std::size_t i = 0; i < joints.size(); ++i) {
+    EXPECT_NEAR(markers[i].x, (20 + joints[i].x) / 2, 1);
+    EXPECT_NEAR(markers[i].y, 300 - (30 + joints[i].y) / 2, 1);
+  }
 }
 
 TEST_F(DrawTest, AnUnknownRecordKindEndsThatPartsWalkWithError23) {

@@ -12,6 +12,7 @@
 
 #include "nest/draw/draw_class.h"
 #include "nest/draw/draw_state_reset.h"
+#include "nest/draw/elbow_cheek_fixture.h"
 #include "nest/draw/vector_font_table.h"
 #include "nest/shell/main_setting.h"
 
@@ -213,10 +214,12 @@ TEST(VectorFontTest, WritesTheWholeTableAndAFewPartsForAPersonToLookAt) {
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->Record().SetFlag(main_offset::MicroJointShowChecked, true);
     vb::Picture pic;
-    pic.SetPictureSize(800 * 15, 400 * 15);
+    pic.SetPictureSize(900 * 15, 500 * 15);
     T_ShapeDataClass store;
     T_DrawClass sink(&pic, &store);
-    sink.SetViewSize(800, 400);
+    sink.SetViewSize(900, 500);
+    // The cheek first: its joint walks go over every part of the store.
+    testing::BuildElbowCheek(store, {400, 20});
     store.CurrentPen = 2;
     ShapeRecord t = store.NewPartsHeader();
     t.SetPen(2);
@@ -237,28 +240,6 @@ TEST(VectorFontTest, WritesTheWholeTableAndAFewPartsForAPersonToLookAt) {
     store.AddTextV({60, 20}, 1.5, 1.5, 16, 0, "ＳＡ－１　亜鉛");
     store.EndParts();
 
-    t = store.NewPartsHeader();
-    t.SetPen(2);
-    t.SetDouble(kPartX, 360);
-    t.SetDouble(kPartY, 20);
-    store.BeginParts(t);
-    store.AddPen(10);
-    store.AddMove({0, 0}, 0);
-    store.AddLineTo({150, 0}, kJointCutLine | kJointMark);
-    store.AddLineTo({0, 100}, kJointCutLine | kJointEligible);
-    ArcRecord arc;
-    arc.cx = 250;  // centre offset from the arc's start (150, 100): a quarter round to (400, 350)
-    arc.cy = 0;
-    arc.px = 250;
-    arc.py = 250;
-    arc.radius = 250;
-    arc.start = 180;
-    arc.end = 90;
-    store.AddArc(arc, kJointEligible);
-    store.AddMoveTo({0, 0}, 0);
-    store.AddPen(14);
-    store.AddTextV({30, 30}, 1.2, 1.2, 16, 0, "エルボ　頬板");
-    store.EndParts();
     sink.Redraw();
     vb::WritePng(pic, (out / "draw_parts.png").string());
   }
