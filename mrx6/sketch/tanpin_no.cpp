@@ -20,7 +20,8 @@ double Number_Value(const db::Value& v) {
 }
 
 // Number 1 and number 2 + 1 of the first row of the query, or nothing when there is no row or either
-// value is missing.
+// value is missing. The queries ask for that one row only: the entry form's reset runs this for every item
+// loaded, and a job's other items are no business of it.
 std::optional<TanpinNo_Pair> First_Row_Next(const std::string& sql, const char* nbr1_column,
                                             const char* nbr2_column) {
   db::Recordset rs;
@@ -53,7 +54,7 @@ bool First_Row_Has(const std::string& sql, const std::vector<db::Value>& params,
 TanpinNo_Pair TanpinNo_Preset_Kaku() {
   TanpinNo_Pair pair = Or_Job_Default(First_Row_Next(
       "SELECT ﾃﾞｰﾀＩＤ, 入力ＩＤ, 単品番号1, 単品番号2 FROM Data_角_単体設定 "
-      "WHERE ﾃﾞｰﾀＩＤ = ? AND ﾌﾞﾛｯｸID = 0 ORDER BY 入力ＩＤ DESC",
+      "WHERE ﾃﾞｰﾀＩＤ = ? AND ﾌﾞﾛｯｸID = 0 ORDER BY 入力ＩＤ DESC LIMIT 1",
       "単品番号1", "単品番号2"));
   if (!Tanpin_Prefix.empty()) pair.Nbr1 = Tanpin_Prefix;
   return pair;
@@ -62,14 +63,14 @@ TanpinNo_Pair TanpinNo_Preset_Kaku() {
 TanpinNo_Pair TanpinNo_Preset_Blk() {
   return Or_Job_Default(First_Row_Next(
       "SELECT ﾃﾞｰﾀID, ﾌﾞﾛｯｸ入力ID, 単品No1, 単品No2 FROM Data_ﾌﾞﾛｯｸ_単体設定 "
-      "WHERE ﾃﾞｰﾀID = ? ORDER BY ﾌﾞﾛｯｸ入力ID DESC",
+      "WHERE ﾃﾞｰﾀID = ? ORDER BY ﾌﾞﾛｯｸ入力ID DESC LIMIT 1",
       "単品No1", "単品No2"));
 }
 
 TanpinNo_Pair TanpinNo_Preset_MF() {
   return Or_Job_Default(First_Row_Next(
       "SELECT ﾃﾞｰﾀID, 丸副名ID, 丸副入力ID, 単品No1, 単品No2 FROM Data_丸副_単体設定 "
-      "WHERE ﾃﾞｰﾀID = ? ORDER BY 丸副名ID DESC, 丸副入力ID DESC",
+      "WHERE ﾃﾞｰﾀID = ? ORDER BY 丸副名ID DESC, 丸副入力ID DESC LIMIT 1",
       "単品No1", "単品No2"));
 }
 
