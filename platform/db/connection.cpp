@@ -60,6 +60,7 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
 void Connection::Close() {
   if (!db_) return;
   statements_->Clear();  // before the handle goes: a statement left unfinalized keeps the file open
+  names_->Release();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   depth_ = 0;
@@ -82,6 +83,14 @@ detail::StatementCache& Connection::Statements() {
 }
 
 std::string Connection::ResolveNames(std::string_view sql) { return detail::ResolveNames(sql, Names()); }
+
+detail::ResolvedText Connection::ResolvedQuery(detail::StatementCache& cache, std::string_view sql) {
+  if (const detail::ResolvedText* kept = cache.FindText(sql)) return *kept;
+  detail::ResolvedText text{detail::ResolveNames(sql, *names_), 0};
+  text.select_list_end = detail::PlainSelectListEnd(text.sql);
+  cache.AddText(sql, text);
+  return text;
+}
 
 std::string Connection::TableName(std::string_view table) {
   if (const detail::TableNames* t = Names().FindTable(table)) return t->name;

@@ -30,6 +30,7 @@ namespace db {
 namespace detail {
 class NameCatalog;
 class StatementCache;
+struct ResolvedText;
 }
 
 // How long an opening waits for another program's lock on the file before it reports the file as busy:
@@ -83,6 +84,9 @@ class Connection {
   const detail::NameCatalog& Names();
   // The record sets' prepared statements, current with the schema as Names() last read it.
   detail::StatementCache& Statements();
+  // What a record set prepares for `sql`, kept per text in `statements`, which Statements() has just
+  // returned: the schema version is looked at once for both.
+  detail::ResolvedText ResolvedQuery(detail::StatementCache& statements, std::string_view sql);
 
   sqlite3* native_handle() const { return db_; }
 

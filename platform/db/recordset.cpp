@@ -73,27 +73,30 @@ bool Field::AsBool(bool if_null) const {
 
 void Recordset::Open(Connection& con, std::string_view sql, const std::vector<Value>& params) {
   if (IsOpen()) throw Error("Recordset is already open; Close it first");
-  const std::string resolved = con.ResolveNames(sql);
+  detail::StatementCache& cache = con.Statements();  // one look at the schema version for the whole opening
+  const detail::ResolvedText text = con.ResolvedQuery(cache, sql);
+  const std::string& resolved = text.sql;
   // With the rowid as a last column, rows that come one-to-one from one table can be edited in place.
-  const std::size_t end = detail::PlainSelectListEnd(resolved);
-  if (end != std::string::npos && Prepare(con, resolved.substr(0, end) + ", rowid " + resolved.substr(end), params, true))
+  const std::size_t end = text.select_list_end;
+  if (end != std::string::npos &&
+      Prepare(con, cache, resolved.substr(0, end) + ", rowid " + resolved.substr(end), params, true))
     return;
-  Prepare(con, resolved, params, false);
+  Prepare(con, cache, resolved, params, false);
 }
 
 void Recordset::OpenTable(Connection& con, std::string_view table) {
   if (IsOpen()) throw Error("Recordset is already open; Close it first");
   const std::string name = QuoteIdent(con.TableName(table));
-  if (!Prepare(con, "SELECT *, rowid FROM " + name + " ORDER BY rowid", {}, true))
-    Prepare(con, "SELECT * FROM " + name, {}, false);
+  detail::StatementCache& cache = con.Statements();
+  if (!Prepare(con, cache, "SELECT *, rowid FROM " + name + " ORDER BY rowid", {}, true))
+    Prepare(con, cache, "SELECT * FROM " + name, {}, false);
 }
 
 // Runs the query and takes its rows. With `with_rowid` the last column is the rowid of the rows'
 // one table; when that does not hold (or the text does not prepare) it returns false and the caller
 // runs the query as it stands.
-bool Recordset::Prepare(Connection& con, const std::string& sql, const std::vector<Value>& params,
-                        bool with_rowid) {
-  detail::StatementCache& cache = con.Statements();
+bool Recordset::Prepare(Connection& con, detail::StatementCache& cache, const std::string& sql,
+                        const std::vector<Value>& params, bool with_rowid) {
   if (with_rowid && cache.Refused(sql)) return false;
   std::optional<detail::Statement> st;
   if (sqlite3_stmt* kept = cache.Find(sql)) {

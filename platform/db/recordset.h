@@ -32,6 +32,9 @@ namespace db {
 
 class Connection;
 class Recordset;
+namespace detail {
+class StatementCache;
+}
 
 // One field of the current row: read it with the Value reads, assign it to edit the row.
 class Field {
@@ -130,7 +133,8 @@ class Recordset {
     std::vector<Value> values;
   };
 
-  bool Prepare(Connection& con, const std::string& sql, const std::vector<Value>& params, bool with_rowid);
+  bool Prepare(Connection& con, detail::StatementCache& cache, const std::string& sql,
+               const std::vector<Value>& params, bool with_rowid);
   void RequireOpen(std::string_view what) const;
   void RequireCurrent(std::string_view what) const;
   void RequireUpdatable(std::string_view what) const;

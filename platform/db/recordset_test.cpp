@@ -1,6 +1,7 @@
 #include "platform/db/recordset.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 #include "platform/db/connection.h"
@@ -127,6 +128,31 @@ TEST_F(RecordsetTest, ARepeatedQueryFollowsItsValuesAndTheSchema) {
   rs.Open(con_, all);
   EXPECT_EQ(rs.FieldCount(), 4);
   EXPECT_EQ(rs["Wｻｲｽﾞ"].AsDouble(), 100.0);
+}
+
+// A query text keeps the names it resolved to only while the schema holds: a column respelt by another
+// program, or through this connection, is found under its new spelling by the same text.
+TEST_F(RecordsetTest, ARepeatedQueryResolvesItsNamesAgainAfterTheSchemaChanges) {
+  const std::string by_id = "SELECT Wｻｲｽﾞ FROM Data_角_補強 WHERE 入力ID = ?";
+  auto width_of = [&](int id) {
+    Recordset rs;
+    rs.Open(con_, by_id, {id});
+    EXPECT_FALSE(rs.Eof());
+    return std::pair{rs.FieldName(0), rs[0].AsDouble()};
+  };
+  EXPECT_EQ(width_of(10), (std::pair<std::string, double>{"Wｻｲｽﾞ", 100.0}));
+  // Written past the layer, which would resolve the new name to the old column.
+  auto respell = [](Connection& con, const char* sql) {
+    ASSERT_EQ(sqlite3_exec(con.native_handle(), sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+  {
+    Connection other;
+    other.Open(con_.path());
+    respell(other, "ALTER TABLE \"Data_角_補強\" RENAME COLUMN \"Wｻｲｽﾞ\" TO \"Ｗｻｲｽﾞ\"");
+  }
+  EXPECT_EQ(width_of(20), (std::pair<std::string, double>{"Ｗｻｲｽﾞ", 200.0}));
+  respell(con_, "ALTER TABLE \"Data_角_補強\" RENAME COLUMN \"Ｗｻｲｽﾞ\" TO \"wｻｲｽﾞ\"");
+  EXPECT_EQ(width_of(30), (std::pair<std::string, double>{"wｻｲｽﾞ", 300.0}));
 }
 
 TEST_F(RecordsetTest, HasFieldAnswersInEitherWidthOrCaseEvenWithoutRows) {

@@ -115,10 +115,24 @@ std::vector<const Token*> Significant(const std::vector<Token>& tokens) {
 
 }  // namespace
 
+void NameCatalog::Release() {
+  sqlite3_finalize(version_stmt_);
+  version_stmt_ = nullptr;
+  version_db_ = nullptr;
+}
+
 void NameCatalog::Refresh(sqlite3* db) {
+  static constexpr std::string_view version_sql = "PRAGMA schema_version";
+  if (db != version_db_) {
+    Release();
+    Statement prepared(db, version_sql);
+    version_stmt_ = prepared.get();
+    version_db_ = db;
+    prepared.Keep();
+  }
   int64_t version = 0;
   {
-    Statement st(db, "PRAGMA schema_version");
+    Statement st(db, version_stmt_, version_sql);  // reset, not finalized, when done
     if (st.Step()) version = std::get<int64_t>(st.Column(0).raw());
   }
   if (version == version_) return;

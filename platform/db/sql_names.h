@@ -16,6 +16,7 @@
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::detail {
 
@@ -28,9 +29,17 @@ struct TableNames {
 // The tables and columns of one database, keyed by folded name; reloaded when the schema changes.
 class NameCatalog {
  public:
-  // Rereads the schema when its version has changed since the last load (or on the first call).
+  NameCatalog() = default;
+  ~NameCatalog() { Release(); }
+  NameCatalog(const NameCatalog&) = delete;
+  NameCatalog& operator=(const NameCatalog&) = delete;
+
+  // Rereads the schema when its version has changed since the last load (or on the first call). The
+  // version is read on every record set opening, so its statement is prepared once per handle.
   void Refresh(sqlite3* db);
   void Invalidate() { version_ = -1; }
+  // Finalizes the version statement: before its handle closes, since a live statement keeps the file open.
+  void Release();
   // The schema version the catalog was read under.
   int64_t version() const { return version_; }
 
@@ -43,6 +52,8 @@ class NameCatalog {
 
  private:
   int64_t version_ = -1;
+  sqlite3* version_db_ = nullptr;
+  sqlite3_stmt* version_stmt_ = nullptr;
   std::vector<TableNames> tables_;
   std::unordered_map<std::string, std::vector<std::size_t>> by_fold_;
 };

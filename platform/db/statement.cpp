@@ -96,10 +96,21 @@ void StatementCache::Refuse(const std::string& sql) {
   refused_.insert(sql);
 }
 
+const ResolvedText* StatementCache::FindText(std::string_view sql) const {
+  const auto it = texts_.find(sql);
+  return it == texts_.end() ? nullptr : &it->second;
+}
+
+void StatementCache::AddText(std::string_view sql, ResolvedText resolved) {
+  if (texts_.size() >= Limit) texts_.clear();
+  texts_.insert_or_assign(std::string(sql), std::move(resolved));
+}
+
 void StatementCache::Clear() {
   for (auto& [text, kept] : kept_) sqlite3_finalize(kept);
   kept_.clear();
   refused_.clear();
+  texts_.clear();
   version_ = -1;
 }
 

@@ -2,6 +2,7 @@
 // which goes through Connection and Recordset).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -38,6 +39,8 @@ class Statement {
   const std::string& sql() const { return sql_; }
   // Hands the prepared statement to the cache, which keeps it from now on.
   void KeepIn(class StatementCache& cache);
+  // Leaves the prepared statement to whoever took get(): it is reset when this ends, not finalized.
+  void Keep() { kept_ = true; }
 
  private:
   sqlite3* db_;
@@ -46,11 +49,26 @@ class Statement {
   bool kept_ = false;
 };
 
+// A record set's query text as it is prepared: names resolved (sql_names.h) and where its plain select
+// list ends (npos when it has none).
+struct ResolvedText {
+  std::string sql;
+  std::size_t select_list_end;
+};
+
 // The prepared statements of one connection's record sets, by their text. Preparing a query costs far
 // more than running it when it joins many tables (each parenthesised join is resolved as a sub-select),
 // and the job database's loads run the same few texts for every item. The statements stay valid while
-// the schema version they were prepared under holds; a changed version finalizes them all.
+// the schema version they were prepared under holds; a changed version finalizes them all. The texts as
+// written are kept with their resolved form under the same rule: resolving names walks the text token by
+// token, which cost more than running the small queries of an item load.
 class StatementCache {
+  // Lets a text as written be looked up without copying it into a string first.
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+
  public:
   ~StatementCache() { Clear(); }
   // Drops every statement prepared under another schema version.
@@ -60,6 +78,9 @@ class StatementCache {
   // Texts SQLite refused under this schema version (the record set's rowid probe of a join).
   bool Refused(const std::string& sql) const { return refused_.count(sql) != 0; }
   void Refuse(const std::string& sql);
+  // The resolved form of a text as written, or nullptr when it is not kept.
+  const ResolvedText* FindText(std::string_view sql) const;
+  void AddText(std::string_view sql, ResolvedText resolved);
   void Clear();
 
  private:
@@ -67,6 +88,7 @@ class StatementCache {
   int64_t version_ = -1;
   std::unordered_map<std::string, sqlite3_stmt*> kept_;
   std::unordered_set<std::string> refused_;
+  std::unordered_map<std::string, ResolvedText, TextHash, std::equal_to<>> texts_;
 };
 
 // Registers the collation JET (case and width folded, as the original engine compared text) on a
