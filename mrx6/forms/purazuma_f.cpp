@@ -395,6 +395,25 @@ Purazuma_F_Form::Purazuma_F_Form() {
   Frame_At(F_BLSep, "FG返しシロ設定", Slot_D + 2520, Band_Y, 2040, 1080);
   Box_At(TB_Box_Sep[0], 120, 360);
   Box_At(TB_Box_Sep[1], 1080, 360);
+  L_23Mata_Siro[0].Move(1320, 300, 900, 255);
+  L_23Mata_Siro[1].Move(2280, 300, 900, 255);
+  for (int16_t j = 0; j <= 1; ++j) {
+    L_23Mata_Siro[j].Caption = "";
+    L_23Mata_Siro[j].Alignment = 1;
+  }
+  Frame_At(F_SEruboBun, "分割", Slot_D, Band_Y, 2400, 900);
+
+  // The shared frames keep their places: F_Public spans the window at its origin. The joint and seam
+  // frames show whenever it does.
+  F_Public.Caption = "";
+  F_Public.BorderStyle = 0;
+  F_Public.Move(0, 0, ScaleWidth, ScaleHeight);
+  F_Public.Visible = false;
+  for (vb::Frame* shared : {&Frame2, &Frame3, &Frame4, &F_ItaTori, &F_SetuCut, &F_TumaBun, &F_BunKatu, &F_BunNum,
+                            &F_23Mata})
+    shared->Container = &F_Public;
+  Frame2.Visible = true;
+  Frame3.Visible = true;
 }
 
 }  // namespace mrx6

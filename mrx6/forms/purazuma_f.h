@@ -18,6 +18,12 @@ class Purazuma_F_Form : public vb::Form {
  public:
   Purazuma_F_Form();
 
+  // The frames most square items share (joints, seams, plate taking, ears and cuts, end plates, parts,
+  // branches, divided hoppers) stand in one borderless frame over the whole window, so that the shapes
+  // with their own frames (boxes, transitions, caps, round items) hide them all at once. It is made
+  // first so that it lies under the picture.
+  vb::Frame F_Public{this, "F_Public"};
+
   // The drawing: twips, dark background, y down; the base line of the drawing stands 200 units per
   // millimetre of scale above its bottom edge.
   vb::PictureBox Pic1{this, "Pic1"};
@@ -168,6 +174,11 @@ class Purazuma_F_Form : public vb::Form {
   vb::Frame F_Jingasa{this, "F_Jingasa"};  // 繋ぎハゼ設定 of the caps
   vb::ControlArray<vb::TextBox> TB_Jingasa{F_Jingasa, "TB_Jingasa", {vb::Range(0, 1)}};
   vb::Frame F_23Mata{this, "F_23Mata"};  // 二又・三又設定
+  // The clasp margins S (0) and W (1) of the two- and three-way branches, as the settings give them.
+  vb::ControlArray<vb::Label> L_23Mata_Siro{F_23Mata, "L_23Mata_Siro", {vb::Range(0, 1)}};
+  // Division of the silencer elbows: kept hidden for now.
+  vb::Frame F_SEruboBun{this, "F_SEruboBun"};
+
 };
 
 inline auto& Purazuma_F = vb::DefaultInstance<Purazuma_F_Form>("Purazuma_F");
