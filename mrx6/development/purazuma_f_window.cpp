@@ -38,7 +38,7 @@ namespace mrx6 {
 
 int16_t MaruOval_Itadori = 1;
 int16_t Jingasa_EditSide = 0;
-double TumaLong_SotoR = 0;
+double TumaLong_UchiR = 0, TumaLong_SotoR = 0;
 
 namespace {
 
@@ -821,7 +821,7 @@ void Purazuma_F_Install() {
 void Reset_Purazuma_F_Window_State() {
   MaruOval_Itadori = 1;
   Jingasa_EditSide = 0;
-  TumaLong_SotoR = 0;
+  TumaLong_UchiR = TumaLong_SotoR = 0;
 }
 
 }  // namespace mrx6

@@ -20,8 +20,9 @@ namespace mrx6 {
 extern int16_t MaruOval_Itadori;
 // The joining-seam box of the caps left last: 0 S, 1 W.
 extern int16_t Jingasa_EditSide;
-// The developed length of the outer-R end plate of an elbow, which bounds its split.
-extern double TumaLong_SotoR;
+// Developed lengths of the inner-R and outer-R end plates of an elbow, or of the right and left plate of
+// an S-pipe, as the elbow and S-pipe developments leave them; the outer one bounds the end-plate split.
+extern double TumaLong_UchiR, TumaLong_SotoR;
 
 class Purazuma_F_Window : public Purazuma_F_View {
  public:

@@ -1,6 +1,7 @@
 #include "mrx6/development/tenkai_settings_install.h"
 
 #include "mrx6/development/purazuma_f_window.h"
+#include "mrx6/development/purazuma_setup.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_copy.h"
@@ -34,6 +35,7 @@ void Tenkai_Settings_Install() {
   TyokuSun_Set = TyokuSun_Set_Item;
   Naikyou_Set = Naikyou_Set_Item;
   Naikyou_Pattern_Get = Naikyou_Pattern_Get_Item;
+  Purazuma_Setup = [](int16_t&) { Purazuma_Setup_Run(); };
   展開設定_F_Install();
   Purazuma_F_Install();
 }
