@@ -1,6 +1,6 @@
 // The development window on a screen (a virtual X server in CTest): a straight duct 400 × 300, 1000 long,
-// opened from the entry form's 展開図 and developed as four plates, then as one plate after a press on
-// 板取り設定 "1枚"; a screenshot of each for a person to look at.
+// opened from the entry form's 展開図, arranged by the window's set-up and developed as four plates, then
+// as one plate after a press on 板取り設定 "1枚"; a screenshot of each for a person to look at.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -76,25 +76,6 @@ class Purazuma_Screen_Test : public ::testing::Test {
     for (std::size_t s = 0; s < Tenkai_Size.size(); ++s) Tenkai_Size_M[s] = Tenkai_Size[s] / 1000;
     Teisyaku_Itadori = 1;
     Tenkai_Line_Show = -1;
-    // The window's set-up for a straight duct: the end rows 1 and 2, the seams and the plate taking.
-    Purazuma_Setup = [](int16_t&) {
-      Purazuma_F_Form& w = *Purazuma_F;
-      for (vb::Frame* f : {&w.Frame2, &w.Frame3, &w.F_ItaTori}) f->Visible = true;
-      for (int16_t i = 0; i <= 3; ++i) {
-        w.TB_FG_Siro[i].Visible = w.TB_FG_Kaesi[i].Visible = w.TB_FG_TyokuSun[i].Visible = i <= 1;
-        w.L_Kind[i].Visible = i <= 1;
-        if (i <= 1) {
-          w.L_SetuName[i].Caption = "FG";
-          w.TB_FG_Siro[i].Text = "15";
-          w.TB_FG_Kaesi[i].Text = "5";
-          w.TB_FG_TyokuSun[i].Text = "15";
-        }
-      }
-      for (int16_t j = 0; j <= 3; ++j) w.TB_Haze_Siro[j].Text = j % 2 == 0 ? "8" : "10";
-      static_cast<Purazuma_F_Window&>(w).TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
-      w.CB_TenkaiLine.Caption = Cap_TenkaiLineOn;
-      Lang_Purazuma_F();
-    };
   }
   void TearDown() override {
     vb::Forms::Reset();
@@ -131,6 +112,12 @@ TEST_F(Purazuma_Screen_Test, AStraightDuctDevelopsAndAPlateTakingPressRedrawsIt)
     const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
     EXPECT_TRUE(window->rect().contains(on_window)) << c->FullName();
   }
+  // The shared option frame spans the window under the picture: the picture takes the mouse itself.
+  ASSERT_TRUE(w.F_Public.Visible);
+  QWidget* pic = host->WidgetOf(w.Pic1);
+  ASSERT_NE(pic, nullptr);
+  QWidget* under = window->childAt(pic->mapTo(window, pic->rect().center()));
+  EXPECT_TRUE(under == pic || pic->isAncestorOf(under));
   QCoreApplication::processEvents();
   Screenshot(window, "purazuma_straight_4mai.png");
 

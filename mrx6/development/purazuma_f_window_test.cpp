@@ -33,9 +33,8 @@ namespace mrx6 {
 namespace purazuma_window_test {
 
 // The duct of the shapes fixture (400 × 300, 1000 long; seams S 8, W 10; FG ends of flange 15 and return
-// 5) on the entry form with its procedures, developed through the window that 展開図 opens. The window's
-// set-up is another module's: a small stand-in shows the frames a straight duct uses (the end rows 1 and
-// 2, the seams, the plate taking) with the item's values, as the set-up would.
+// 5) on the entry form with its procedures, developed through the window that 展開図 opens and arranged by
+// the window's set-up.
 class Window_Test : public Tenkai_Shapes_Test {
  protected:
   void SetUp() override {
@@ -44,11 +43,11 @@ class Window_Test : public Tenkai_Shapes_Test {
     Lang_Words_All();
     Tenkai_Settings_Install();
     Heibei_Calc = [](int16_t&) {};
-    Purazuma_Setup = [](int16_t&) { Stand_In_Setup(); };
     Teisyaku_Itadori = 1;
     TyokuSun_W1 = TyokuSun_W2 = Shapes_F;
     UchiHazeSiro_S = Shapes_S;
     UchiHazeSiro_W = Shapes_D;
+    Haze2_Visible = -1;  // the inner seams have their boxes
     Nest_Folder = (home_ / "nest").string();
     std::filesystem::create_directories(Nest_Folder);
     Input_F_E->CB_Tenkai.Enabled = true;
@@ -59,21 +58,6 @@ class Window_Test : public Tenkai_Shapes_Test {
     // The other tests of this library use the forms without these procedures.
     Input_F.Build_As<Input_F_Form>();
     Purazuma_F.Build_As<Purazuma_F_Form>();
-  }
-
-  static void Stand_In_Setup() {
-    Purazuma_F_Form& w = *Purazuma_F;
-    for (vb::Frame* f : {&w.Frame2, &w.Frame3, &w.F_ItaTori}) f->Visible = true;
-    for (int16_t i = 0; i <= 3; ++i) {
-      const bool used = i <= 1;
-      w.TB_FG_Siro[i].Visible = w.TB_FG_Kaesi[i].Visible = w.TB_FG_TyokuSun[i].Visible = used;
-      w.TB_FG_Siro[i].Text = vb::CStr(FG_Siro[static_cast<std::size_t>(i + 1)].FG_W);
-      w.TB_FG_Kaesi[i].Text = vb::CStr(FG_Siro[static_cast<std::size_t>(i + 1)].FG_Kaesi);
-    }
-    w.TB_FG_TyokuSun[0].Text = vb::CStr(TyokuSun_W1);
-    w.TB_FG_TyokuSun[1].Text = vb::CStr(TyokuSun_W2);
-    const double seams[4] = {HazeSiro_S, HazeSiro_W, UchiHazeSiro_S, UchiHazeSiro_W};
-    for (int16_t j = 0; j <= 3; ++j) w.TB_Haze_Siro[j].Text = vb::CStr(seams[j]);
   }
 
   // 展開図 on the entry form.
@@ -127,6 +111,35 @@ TEST_F(Window_Test, DevelopmentOpensTheWindowOverADisabledEntryForm) {
   vb::Unload(Purazuma_F);
   EXPECT_TRUE(Input_F->Enabled);
   EXPECT_EQ(Target_Form, &static_cast<vb::Form&>(*Input_F));
+}
+
+// 展開図 on the straight duct ends with the window arranged for it by the set-up: the shared frame without
+// the ears and cuts, 板取り設定 with 4枚 lit, the two FG ends' rows with their margins and no straight
+// length, the seams inner ones included, and end 1's flange margin focused with its text selected.
+TEST_F(Window_Test, DevelopmentEndsWithTheWindowArrangedForTheDuct) {
+  Purazuma_F_Form& w = Open();
+  auto shown = [](const vb::Control& c) { return c.EffectiveVisible(); };
+  for (const vb::Control* c : {&w.F_Public, &w.Frame2, &w.Frame3, &w.F_ItaTori}) EXPECT_TRUE(shown(*c)) << c->Name;
+  for (const vb::Control* c : {&w.F_SetuCut, &w.F_TumaBun, &w.F_Box, &w.F_Kakumaru, &w.F_Maru, &w.F_BunNum})
+    EXPECT_FALSE(shown(*c)) << c->Name;
+  for (int16_t k = 0; k <= 3; ++k) EXPECT_EQ(Lit(w.CB_TyokuIta[k]), k == 0) << k;
+  for (int16_t i = 0; i <= 1; ++i) {
+    EXPECT_EQ(w.TB_FG_Siro[i].Text.get(), "15");
+    EXPECT_EQ(w.TB_FG_Kaesi[i].Text.get(), "5");
+    EXPECT_TRUE(shown(w.TB_FG_Siro[i]));
+    EXPECT_FALSE(shown(w.TB_FG_TyokuSun[i]));  // an FG end has no straight length
+  }
+  const char* seams[4] = {"8", "10", "8", "10"};
+  for (int16_t j = 0; j <= 3; ++j) {
+    EXPECT_EQ(w.TB_Haze_Siro[j].Text.get(), seams[j]);
+    EXPECT_TRUE(shown(w.TB_Haze_Siro[j]));
+  }
+  EXPECT_EQ(w.CB_TenkaiLine.Caption.get(), "展開線表示");
+  EXPECT_TRUE(Lit(w.CB_TenkaiLine));
+  EXPECT_EQ(w.CB_Mimi[1].ListCount(), 3);
+  EXPECT_EQ(w.ActiveControl(), &w.TB_FG_Siro[0]);
+  EXPECT_EQ(w.TB_FG_Siro[0].SelLength, 2);
+  EXPECT_EQ(w.Caption.get(), "展開");  // the captions of 日本語
 }
 
 // 板取り設定: the value stored is the index + 1; the pressed button is the only one lit; the plates follow.
@@ -184,6 +197,10 @@ TEST_F(Window_Test, SeamBoxesStoreWithTheirRoundingAndTheDuctWidens) {
 // 10 above the flange warns that there will be no ear (68); below the flange it takes the flange (69).
 TEST_F(Window_Test, StraightLengthsWarnAndFollowTheFlange) {
   Purazuma_F_Form& w = Open();
+  // The set-up focuses end 1's flange margin and shows straight-length boxes for 共板 ends only: the focus
+  // is moved off while the boxes are hidden, then these FG ends get theirs by hand.
+  w.List1.UserClick();
+  w.TB_FG_TyokuSun[0].Visible = w.TB_FG_TyokuSun[1].Visible = true;
   const struct {
     const char* typed;
     bool ear_warning, below;
@@ -232,6 +249,8 @@ TEST_F(Window_Test, AFlangeMarginCarriesAHiddenStraightLength) {
 // last seam box back to the first end.
 TEST_F(Window_Test, EnterFollowsTheChainOverHiddenBoxes) {
   Purazuma_F_Form& w = Open();
+  // The set-up shows straight-length boxes for 共板 ends only; these FG ends get theirs by hand.
+  w.TB_FG_TyokuSun[0].Visible = w.TB_FG_TyokuSun[1].Visible = true;
   const struct {
     vb::TextBox* from;
     vb::TextBox* to;
@@ -362,6 +381,10 @@ class Chamber_Window_Test : public Window_Test {
  protected:
   void SetUp() override {
     Window_Test::SetUp();
+    // The window as the run leaves it, with the shared frame of the part buttons shown: the set-up's
+    // first focus would make each command press develop once more (the box's leaving), and these counts
+    // are those of the presses alone.
+    Purazuma_Setup = [](int16_t&) { Purazuma_F->F_Public.Visible = true; };
     Shape("ﾁｬﾝﾊﾞｰ");
     Input_F_E->CB_Kuti[0].Text = "FG";
     Input_F_E->CK_Mekura[0].Value = vb::vbChecked;
