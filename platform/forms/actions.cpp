@@ -77,7 +77,11 @@ std::vector<MenuItem*> MenuItemsOf(const Control& menu) { return ChildrenOf<Menu
 
 std::vector<MenuItem*> MenuItem::Items() const { return MenuItemsOf(*this); }
 
-std::string MenuItem::ShownCaption() const { return Action.get() ? Action->Caption.get() : Caption.get(); }
+// An item's own caption, when it has one, stands in place of the action's (an access key or padding only
+// the menu shows); the rest comes from the action.
+std::string MenuItem::ShownCaption() const {
+  return Action.get() && Caption.get().empty() ? Action->Caption.get() : Caption.get();
+}
 std::string MenuItem::ShownHint() const { return Action.get() ? Action->Hint.get() : Hint.get(); }
 int32_t MenuItem::ShownImageIndex() const { return Action.get() ? Action->ImageIndex.get() : ImageIndex.get(); }
 std::string MenuItem::ShownShortCut() const { return Action.get() ? Action->ShortCut.get() : ShortCut.get(); }
@@ -104,7 +108,9 @@ ToolBar::ToolBar(Place where, std::string name, int16_t index) : Control(where, 
 
 std::vector<ToolButton*> ToolBar::Buttons() const { return ChildrenOf<ToolButton>(*this); }
 
-std::string ToolButton::ShownCaption() const { return Action.get() ? Action->Caption.get() : Caption.get(); }
+std::string ToolButton::ShownCaption() const {
+  return Action.get() && Caption.get().empty() ? Action->Caption.get() : Caption.get();
+}
 std::string ToolButton::ShownHint() const { return Action.get() ? Action->Hint.get() : Hint.get(); }
 int32_t ToolButton::ShownImageIndex() const { return Action.get() ? Action->ImageIndex.get() : ImageIndex.get(); }
 bool ToolButton::ShownDown() const { return Action.get() ? Action->Checked.get() : Down.get(); }

@@ -117,7 +117,8 @@ class MenuItem : public Control {
   Prop<std::string> ShortCut{this, "ShortCut"};
   Prop<bool> Checked{this, "Checked"};
 
-  // What the item shows: the action's where it has one.
+  // What the item shows: the action's where it has one, but an item's own caption stands in place of
+  // the action's (a menu's access key, a bar's padded text).
   std::string ShownCaption() const;
   std::string ShownHint() const;
   int32_t ShownImageIndex() const;
