@@ -111,6 +111,34 @@ TfrmNestMain::TfrmNestMain() {
   ListBox_Debug.FontName = "Monospace";
   ListView_Log.AddColumn("ログ", 650 * 15);
   ListView_Log.AddColumn("日時", 140 * 15, 2);
+  FontSize = 8;
+  // The message pane at the bottom edge, its splitter and the status line above it.
+  Panel_Bottom.Align = vb::vbAlignBottom;
+  Panel_Status.Align = vb::vbAlignBottom;
+  Panel_Status.Height = 20 * 15;
+  Panel_Status.BevelOuter = 0;
+  Panel5.Container = &Panel_Status;
+  Panel_Statas_展開フォルダー名.Container = &Panel_Status;
+  const struct {
+    vb::Control* panel;
+    double width;
+  } status[] = {{&Panel5, 24}, {&Panel_Statas_展開フォルダー名, 750}, {&Panel4, 24}, {&Panel3, 56}, {&Panel2, 56}, {&Panel1, 16}};
+  for (const auto& p : status) {
+    p.panel->Align = vb::vbAlignLeft;
+    p.panel->Width = p.width * 15;
+  }
+  for (vb::Panel* p : {&Panel5, &Panel4, &Panel3, &Panel2, &Panel1}) p->BevelOuter = 2;
+  Panel3.Caption = "0.00";
+  Panel2.Caption = "0.00";
+  BuildActions();
+  BuildMenus();
+  BuildCommandBars();
+  BuildDockArea();
+  SetCommandBarStyle(0);
+  KeyPreview = true;
+  KeyDown = [this](int16_t& key, int16_t shift) {
+    if (key == vb::vbKeyF1 && shift == 0) FormHelp();
+  };
   ArrangeMessagePane();
   PageControl_Message.Click = [this](int16_t Index) {
     if (PageControl_Message[Index].Value) SetActivePage(Index);
@@ -137,8 +165,8 @@ TfrmNestMain::TfrmNestMain() {
 
 void TfrmNestMain::ArrangeMessagePane() {
   constexpr double tab_height = 22 * 15;
+  Realign();
   const double width = Panel_Bottom.Width;
-  Panel_Bottom.Top = std::max(0.0, ScaleHeight - Panel_Bottom.Height);
   const double page_height = std::max(0.0, Panel_Bottom.Height - tab_height);
   vb::Frame* pages[] = {&TabSheet_Message, &TabSheet_Log, &TabSheet_Debug};
   for (int16_t i = 0; i < 3; ++i) {
@@ -147,8 +175,6 @@ void TfrmNestMain::ArrangeMessagePane() {
   }
   for (vb::ListBox* list : {&ListBox_Message, &ListBox_Debug}) list->Move(0, 0, width, page_height);
   ListView_Log.Move(0, 0, width, page_height);
-  Panel_Statas_展開フォルダー名.Move(0, std::max(0.0, Panel_Bottom.Top - tab_height), width, tab_height);
-  Panel_DockSite.Height = Panel_Statas_展開フォルダー名.Top;
 }
 
 int16_t TfrmNestMain::ActivePageIndex() const {
@@ -229,6 +255,14 @@ void TfrmNestMain::FormCreate() {
     MainSetting->Record().SetByte(main_offset::MicroJointShowChecked, 0);
   }
 
+  // The command bar and the checks the main settings keep.
+  SetCommandBarStyle(MainSetting->Record().I16(main_offset::CommandBarStyle));
+  if (MainSetting->Record().Flag(main_offset::CommandToolBarAlign) && ActionToolBar_NewCommand.Visible) {
+    ActionToolBar_NewCommandDblClick();
+  }
+  ActionOf("Action_ミクロジョイント_編集チェック").Checked = MainSetting->Record().Flag(main_offset::MicroJointEditChecked);
+  ActionOf("Action_ミクロジョイント_表示チェック").Checked = MainSetting->Record().Flag(main_offset::MicroJointShowChecked);
+
   // Ruza's database, written from the empty template when missing, rebuilt without M_Condition.
   OpenNestDataBase(NestFolder / "Ruza.mdb");
   Call(Ruza_Seams.Load_Yadome);
@@ -249,6 +283,8 @@ void TfrmNestMain::StartupIdle() {
   if (idle_done_) return;
   idle_done_ = true;
   Call(Ruza_Seams.Create_Dock_Forms, *this);
+  // Lists docked into the dock panel open it at its width.
+  if (MyPanel.DockClientCount() > 0) ShowDockPanel(MyPanel, true);
   ReadNestPath();
   if (Ruza_Seams.Read_Hand_Over) Ruza_Seams.Read_Hand_Over(HandOverPath, HandOverFolder);
   if (MainSetting->Record().Flag(main_offset::SetupRequest)) {
@@ -261,6 +297,7 @@ void TfrmNestMain::StartupIdle() {
   AddNCDataColumns();
   Call(Ruza_Seams.Check_Parts_Size);
   LogBootCommands();
+  SetMicroJointActions(MainSetting->GetCurrentMachine().IsLaser());
   Call(Ruza_Seams.Show_Micro_Joint_Actions, *this);
   const std::filesystem::path header = NestFolder / "DXFHeader.txt";
   if (!vb::File_Exists(header)) Call(Ruza_Seams.Write_DXF_Header, header);
@@ -489,6 +526,10 @@ void Reset_Nest_Main_State() {
   WriteLanguageFileOnExit = false;
   NestingDone = AllNCDone = DXFOutDone = false;
   HelpAvailable = false;
+  ActionDone = false;
+  SheetPrintAccepted = false;
+  FileOpenerProgram = "xdg-open";
+  Ruza_Actions = {};
   Ruza_Params.clear();
   Ruza_Terminate = nullptr;
   Ruza_Executable.clear();

@@ -8,16 +8,23 @@
 // settings converter, the nesting engine's checks) are reached through Ruza_Seams, which their installers
 // fill; until one is installed its step does nothing.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "nest/shell/layout_file.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/mdi.h"
+#include "platform/forms/panels.h"
 
 namespace nest {
 
@@ -48,6 +55,72 @@ struct Ruza_Start_Seams {
 };
 extern Ruza_Start_Seams Ruza_Seams;
 
+// What the main window's actions call of the windows that come later: the sheet list, the current sheet
+// window, the parts list and the windows of the nesting, NC data, DXF and Ruza.mdb parts of Ruza. Every
+// member may be left empty: that call then does nothing (a question returns false, a count 0).
+struct Ruza_Action_Seams {
+  struct SheetListCalls {
+    std::function<void()> OpenSelectedSheet;
+    std::function<void()> CloseSheetWindow;
+    std::function<void()> CloseAllSheetWindows;
+    std::function<void()> SelectAll;
+    std::function<void()> PrintSelectedSheets;
+    // The area list of the sheets with NC data, on the current printer.
+    std::function<void()> PrintAreaList;
+    std::function<void()> DeleteSelectedSheets;
+    // Takes the printed mark off the selected sheets; ReleaseNCData then their NC state.
+    std::function<void()> PrintNCData;
+    std::function<void()> ReleaseNCData;
+    // True when some interference was found (each case is logged).
+    std::function<bool()> CheckInterference;
+    std::function<void()> ClearInterference;
+    std::function<void()> AutoNestingSelected;
+    std::function<void()> AutoNestingAll;
+    std::function<void()> MakeNCDataSelected;
+    std::function<void()> MakeNCDataAll;
+    // The sheets without NC data.
+    std::function<int32_t()> CountOpenSheets;
+    std::function<void()> ResetSheetPage;
+    std::function<void()> NextSheetPage;
+    std::function<void()> PrevSheetPage;
+    // True when some file was written.
+    std::function<bool()> OutputDXFSheets;
+    std::function<void()> SplitSheetLines;
+    std::function<void()> TestAction;
+    std::function<void()> DebugOutput;
+  } SheetList;
+  // The sheet window the sheet list holds as current; with none these do nothing.
+  struct CurrentSheetCalls {
+    std::function<void()> MirrorSelected;
+    std::function<void()> UnmirrorSelected;
+    std::function<void()> DeleteSelectedParts;
+    // Towards a side or corner: (0, +1) up, (+1, +1) up right ... (0, 0) no direction.
+    std::function<void(int16_t dx, int16_t dy)> CornerMove;
+    std::function<void()> TestParts;
+  } CurrentSheet;
+  struct PartsListCalls {
+    std::function<void()> DeleteSelectedParts;
+    // True while some part is selected in the list.
+    std::function<bool()> UpdatePartsActions;
+    std::function<void()> SaveStockParts;
+    std::function<void()> OutputDXFParts;
+  } PartsList;
+  struct WindowCalls {
+    // The new-sheet dialog, modal: true when closed with OK.
+    std::function<bool()> ShowNewSheet;
+    std::function<void()> ShowDXFMain;
+    std::function<void()> ShowNCDataView;
+    std::function<void()> ShowSummary;
+    std::function<void()> ShowMaintenance;
+    std::function<void()> ShowCSVOutput;
+    // Not modal.
+    std::function<void()> ShowStockParts;
+    // The sheets' magnifier window.
+    std::function<void()> CloseMagnifier;
+  } Windows;
+};
+extern Ruza_Action_Seams Ruza_Actions;
+
 // Folders (built from the suite's home folder, the original's program folder); AppFolder and NestFolder
 // are in ruza_folders.h.
 extern std::filesystem::path TempFolder;
@@ -67,6 +140,16 @@ extern bool NestingDone;
 extern bool AllNCDone;
 extern bool DXFOutDone;
 extern bool HelpAvailable;
+// Whether the action that just ran did something: an action that clears it has its log line removed.
+extern bool ActionDone;
+// The last sheet print's answer: false when its question was refused.
+extern bool SheetPrintAccepted;
+// The program that opens a file with the desktop's own viewer (help, files named in messages).
+extern std::filesystem::path FileOpenerProgram;
+
+// The confirmation flag of an action number (0 to 10) in the main settings: 0 interference warning,
+// 1 automatic nesting, 2 NC data, 3 sheet print, 4 sheet delete, 5 exit.
+bool IsConfirmAction(int32_t index);
 
 // The program's parameters 1..count (argv[1] on).
 extern std::vector<std::string> Ruza_Params;
@@ -74,9 +157,39 @@ extern std::vector<std::string> Ruza_Params;
 extern std::function<void()> Ruza_Terminate;
 
 // The main window.
-class TfrmNestMain : public vb::Form, public vb::Dockable {
+// The dock tab set of the left dock area: windows docked into it are tabs; TabRemoved fires when one left.
+class TDockTabSet : public vb::PageControl {
  public:
+  using vb::PageControl::PageControl;
+  std::function<void()> TabRemoved;
+  // The tabs' text: the captions of the docked windows, one a line.
+  std::string TabText() const;
+
+ protected:
+  void ClientsChanged() override;
+
+ private:
+  int32_t last_count_ = 0;
+};
+
+// A button of the old command panel: it runs an action of the window, whose caption the language file
+// already holds, so the button keeps no text of its own there.
+class TActionButton : public vb::CommandButton {
+ public:
+  using vb::CommandButton::CommandButton;
+  const char* TypeName() const override { return "ActionButton"; }
+};
+
+class TfrmNestMain : public vb::MDIForm, public vb::Dockable {
+ public:
+  vb::ImageList ImageList_32{this, "ImageList_32"};
+  vb::ImageList ImageList_16{this, "ImageList_16"};
+  vb::MainMenu ActionMainMenuBar{this, "ActionMainMenuBar"};
+  vb::PopupMenu PopupMenu_Command{this, "PopupMenu_Command"};
+  vb::PopupMenu PopupMenu_Message{this, "PopupMenu_Message"};
   vb::Frame Panel_DockSite{this, "Panel_DockSite"};
+  // The status line (in Panel_Status): hand-over folder, cursor X (Panel3) and Y (Panel2).
+  vb::Panel Panel5{this, "Panel5"};
   vb::Label Panel_Statas_展開フォルダー名{this, "Panel_Statas_展開フォルダー名"};
   vb::Frame Panel_Bottom{this, "Panel_Bottom"};
   // PageControl_Message: three pages with their tabs below them.
@@ -87,8 +200,60 @@ class TfrmNestMain : public vb::Form, public vb::Dockable {
   vb::Frame TabSheet_Debug{Panel_Bottom, "TabSheet_Debug"};
   vb::ListBox ListBox_Debug{TabSheet_Debug, "ListBox_Debug"};
   vb::ControlArray<vb::OptionButton> PageControl_Message{Panel_Bottom, "PageControl_Message", {vb::Range(0, 2)}};
+  vb::Splitter Splitter_Bottom{this, "Splitter_Bottom"};
+  vb::Panel Panel_Status{this, "Panel_Status"};
+  vb::Panel Panel4{Panel_Status, "Panel4"};
+  vb::Panel Panel3{Panel_Status, "Panel3"};
+  vb::Panel Panel2{Panel_Status, "Panel2"};
+  vb::Panel Panel1{Panel_Status, "Panel1"};
+  // The left dock area: the tab set, the dock panel of the lists and its splitter.
+  TDockTabSet DockTabSet{this, "DockTabSet"};
+  vb::Panel MyPanel{this, "MyPanel"};
+  vb::Splitter Splitter_DockSite{this, "Splitter_DockSite"};
+  // The three command bars on the right, one shown at a time.
+  vb::ToolBar ActionToolBar_NewCommand{this, "ActionToolBar_NewCommand"};
+  vb::ToolBar ActionToolBar_NewCommandDetails{this, "ActionToolBar_NewCommandDetails"};
+  vb::Panel Panel_OldCommand{this, "Panel_OldCommand"};
+  vb::ControlArray<TActionButton> Button_OldCommand{Panel_OldCommand, "Button_OldCommand", {vb::Range(0, 16)}};
+
+  // The dockable lists and the view actions that show them: parts list, sheet list, property window.
+  std::array<DockFormEntry, 3> DockForms;
+  // Where a window dragged over the empty dock panel would go (form units), as the drag shows it.
+  vb::Rect DockPreviewRect;
 
   TfrmNestMain();
+
+  // An action of the window by name ("Action_シート_新規"); a RuntimeError when there is none.
+  vb::Action& ActionOf(std::string_view name) const;
+  // Runs an action the way every action runs: hourglass, log line, its handler, the log line taken away
+  // again when the handler left ActionDone at 0. Other windows run their own actions through it too.
+  void ActionManagerExecute(vb::Action& action, const std::function<void()>& handler, bool& handled);
+  // Makes `action` run `handler` through ActionManagerExecute.
+  void AttachAction(vb::Action& action, std::function<void()> handler);
+
+  void SetCommandBarStyle(int32_t style);
+  void ActionToolBar_NewCommandDblClick();
+  // The menu of the menu bar that opens (the edit menu updates the parts list's actions).
+  void ActionMainMenuBarPopup(const vb::MenuItem& menu);
+
+  // A dockable list becomes entry `index` (0 parts list, 1 sheet list, 2 property window) with the check
+  // mark of its view action.
+  void SetDockForm(int32_t index, vb::Form& form);
+  bool IsDockableForm(const vb::Dockable& control) const;
+  void ShowDockPanel(vb::Panel& panel, bool show);
+  void UpdateDockActionChecks();
+
+  void ShowCursorPosition(double x, double y);
+  void ClearCursorPosition() { ShowCursorPosition(0, 0); }
+  bool HasMaximizedChild() const;
+  // The MDI client area (form units); a maximised child takes 4 pixels off its right and bottom.
+  bool GetMDIClientRect(vb::Rect& rect) const;
+  void FillMaterialCombo(vb::ComboBox& combo) const;
+  void FillThicknessCombo(vb::ComboBox& combo) const;
+  // A message naming a file in round brackets: the open dialog at that file, which then opens.
+  void OpenMessageFile(std::string_view text);
+  // The help file through the desktop, when Ruza has one.
+  void FormHelp();
 
   // The page in front (0 messages, 1 log, 2 debug) and whether a page's tab shows.
   int16_t ActivePageIndex() const;
@@ -115,8 +280,27 @@ class TfrmNestMain : public vb::Form, public vb::Dockable {
   bool Destroyed() const { return destroyed_; }
 
  private:
+  void BuildActions();
+  void BuildMenus();
+  void BuildCommandBars();
+  void BuildDockArea();
+  vb::Action& NewAction(std::string_view name);
+ public:
+  void SetMicroJointActions(bool laser);
+
+ private:
+  bool Ask(int32_t confirmation, int32_t w1, int32_t w2);
+  void AutoNesting(bool all);
+  void MakeNCData(bool all);
+  void ToggleDockEntry(int32_t index);
+  // The list on the page in front of the message pane: a list box, or nullptr for the log.
+  vb::ListBox* ActiveMessageList();
+
   bool idle_done_ = false;
   bool destroyed_ = false;
+  std::vector<std::unique_ptr<vb::Action>> actions_;
+  std::vector<std::unique_ptr<vb::MenuItem>> menu_items_;
+  std::vector<std::unique_ptr<vb::ToolButton>> tool_buttons_;
 };
 inline auto& frmNestMain = vb::DefaultInstance<TfrmNestMain>("frmNestMain");
 

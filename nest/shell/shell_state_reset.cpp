@@ -8,9 +8,11 @@
 #include "nest/shell/name_tables.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/printer_selection.h"
+#include "nest/shell/progress_form.h"
 #include "nest/shell/report_file_form.h"
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/shell/test_forms.h"
 #include "nest/shell/ui_words.h"
 #include "platform/forms/form.h"
 
@@ -30,6 +32,8 @@ void Reset_Nest_Shell_State() {
   Reset_Nest_Main_State();
   Reset_Printer_Selection_State();
   Reset_Report_File_State();
+  Reset_Progress_Form_State();
+  Reset_Test_Forms_State();
 }
 
 }  // namespace nest
