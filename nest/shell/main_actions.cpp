@@ -18,6 +18,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/forms/runtime.h"
 #include "platform/process/launch.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"
@@ -193,6 +194,9 @@ vb::Action& TfrmNestMain::NewAction(std::string_view name) {
 vb::Action& TfrmNestMain::ActionOf(std::string_view name) const { return ControlAs<vb::Action>(name); }
 
 void TfrmNestMain::ActionManagerExecute(vb::Action& action, const std::function<void()>& handler, bool& handled) {
+  // The cursor is remembered here, not in the log's one saved cursor, so that an action run from within
+  // another gives back the hourglass and the outer one the cursor from before.
+  const int16_t remembered = vb::Screen.MousePointer;
   BeginCursor(crHourGlass);
   const int32_t line = LogActionExecute(action.Caption.get(), static_cast<int16_t>(action.ImageIndex.get()));
   handled = true;
@@ -200,7 +204,7 @@ void TfrmNestMain::ActionManagerExecute(vb::Action& action, const std::function<
   // An exception passes on to the application's handling with the line and the hourglass left as they are.
   if (handler) handler();
   if (!ActionDone) DeleteMessageLog(line);
-  EndCursor();
+  vb::Screen.MousePointer = remembered;
 }
 
 void TfrmNestMain::AttachAction(vb::Action& action, std::function<void()> handler) {
@@ -768,6 +772,7 @@ void TfrmNestMain::ShowDockPanel(vb::Panel& panel, bool show) {
     panel.Visible = true;
     panel.Width = MainPx(static_cast<int32_t>(ScaleWidth / 15) / 3);
     Splitter_DockSite.Left = panel.Width;
+    Realign();  // the splitter stands right of the panel
   } else {
     panel.Width = 0;
   }

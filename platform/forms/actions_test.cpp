@@ -84,6 +84,14 @@ TEST_F(ActionsTest, LinkedItemsShowAndRunTheAction) {
   f.Tool_Open.UserClick();
   EXPECT_FALSE(RunShortCut(f, "Ctrl+O"));
   EXPECT_EQ(f.opened, 4);
+  // An item's or button's own caption stands in place of the action's; the rest still follows the action.
+  f.Menu_Open.Caption = "開く(&O)...";
+  f.Tool_Open.Caption = "開く  ";
+  EXPECT_EQ(f.Menu_Open.ShownCaption(), "開く(&O)...");
+  EXPECT_EQ(f.Tool_Open.ShownCaption(), "開く  ");
+  EXPECT_FALSE(f.Menu_Open.ShownEnabled());
+  f.Menu_Open.Caption = "";
+  f.Tool_Open.Caption = "";
 
   // An item without an action fires its own Click; a separator does nothing.
   f.Menu_Plain.UserClick();
