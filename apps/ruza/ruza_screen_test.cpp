@@ -16,7 +16,12 @@
 
 #include "apps/ruza/ruza_on_screen.h"
 #include "nest/draw/draw_state_reset.h"
+#include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
+#include "nest/shell/progress_form.h"
+#include "nest/shell/shell_utilities.h"
+#include "nest/shell/version_form.h"
+#include "platform/forms/list_view.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_test_support.h"
@@ -101,6 +106,119 @@ TEST_F(RuzaScreenTest, TheLogPageShowsTheStartUpAndTheBootCommands) {
   EXPECT_TRUE(looked) << "the main window never came on screen";
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "MainSetting.ini"));
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+}
+
+// Stand-ins for the dockable lists, which later parts of Ruza build: a list view under a caption.
+class StandInList : public vb::Form, public vb::Dockable {
+ public:
+  vb::ListView List{this, "List"};
+  StandInList() {
+    Move(0, 0, 300 * 15, 400 * 15);
+    ScaleWidth = 300 * 15;
+    ScaleHeight = 370 * 15;
+    List.Align = vb::vbAlignClient;
+    List.AddColumn("部品", 120 * 15);
+    List.AddColumn("数", 60 * 15);
+    for (int i = 1; i <= 5; ++i) List.AddItem("部品 " + std::to_string(i), {std::to_string(i)});
+  }
+};
+
+// The main window in each of its command-bar styles, the lists docked in the dock panel and floating,
+// the version box and the progress window, each saved as a PNG for a person to look at.
+TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
+  std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(
+      &owner,
+      [] {
+        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
+               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
+      },
+      [&] {
+        looked = true;
+        TfrmNestMain& main = *frmNestMain;
+        QWidget* window = Host()->WindowOf(main);
+        const char* shots[] = {"ruza_main_icon_bar.png", "ruza_main_detailed_bar.png", "ruza_main_button_panel.png"};
+        for (int style = 0; style < 3; ++style) {
+          main.ActionOf(style == 0 ? "Action_表示_新コマンド" : style == 1 ? "Action_表示_新コマンド詳細" : "Action_表示_旧コマンド").Run();
+          QCoreApplication::processEvents();
+          QWidget* bar = Host()->WidgetOf(style == 2 ? static_cast<vb::Control&>(main.Panel_OldCommand)
+                                                    : style == 1 ? static_cast<vb::Control&>(main.ActionToolBar_NewCommandDetails)
+                                                                 : static_cast<vb::Control&>(main.ActionToolBar_NewCommand));
+          ASSERT_NE(bar, nullptr);
+          EXPECT_TRUE(bar->isVisible()) << style;
+          vb::testing::Screenshot(window, shots[style]);
+        }
+        main.ActionOf("Action_表示_新コマンド").Run();
+
+        // Two lists dropped into the dock panel: it opens at a third of the client width.
+        StandInList parts, sheets;
+        parts.Name = "frmDuctPartsList";
+        parts.Caption = "ダクト部品リスト";
+        sheets.Name = "frmDuctSheetList";
+        sheets.Caption = "ダクトシートリスト";
+        parts.Show();
+        sheets.Show();
+        main.SetDockForm(0, parts);
+        main.SetDockForm(1, sheets);
+        ASSERT_TRUE(main.MyPanel.UserDockDrop(parts));
+        ASSERT_TRUE(main.MyPanel.UserDockDrop(sheets));
+        EXPECT_EQ(main.MyPanel.Width.get(), static_cast<int>(main.ScaleWidth / 15) / 3 * 15);
+        QCoreApplication::processEvents();
+        vb::testing::Screenshot(window, "ruza_lists_docked.png");
+        // Floated, the panel closes to nothing.
+        ASSERT_TRUE(vb::DockSite::UserFloat(sheets, 500 * 15, 200 * 15));
+        ASSERT_TRUE(vb::DockSite::UserFloat(parts, 150 * 15, 200 * 15));
+        EXPECT_EQ(main.MyPanel.Width.get(), 0);
+        EXPECT_FALSE(main.Splitter_DockSite.Visible);
+        QCoreApplication::processEvents();
+        vb::testing::Screenshot(window, "ruza_lists_floating_main.png");
+        if (QWidget* w = Host()->WindowOf(parts)) vb::testing::Screenshot(w, "ruza_lists_floating_parts.png");
+        vb::Unload(parts);
+        vb::Unload(sheets);
+
+        // The version box and the progress window, shown without waiting for them.
+        TfrmVersion& version = *frmVersion;
+        version.Show();
+        QCoreApplication::processEvents();
+        QWidget* box = Host()->WindowOf(version);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(version.Label2.Caption.get(), "Version " + GetVersionText(true));
+        vb::testing::Screenshot(box, "ruza_version_box.png");
+        version.Hide();
+
+        TfrmProgress& progress = *frmProgress;
+        progress.Show();
+        progress.Reset();
+        progress.SetMessage("自動ネスティング中・・・");
+        progress.SetMainMax(4);
+        progress.SetMainPosition(2);
+        progress.SetSubMax(750);
+        progress.SetSubPosition(300);
+        QCoreApplication::processEvents();
+        QWidget* bars = Host()->WindowOf(progress);
+        ASSERT_NE(bars, nullptr);
+        vb::testing::Screenshot(bars, "ruza_progress_window.png");
+        progress.Hide();
+        window->close();
+      });
+  QTimer::singleShot(60000, &owner, [] {
+    ADD_FAILURE() << "Ruza still running after a minute";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    vb::EndQtApplication();
+  });
+  static char name[] = "ruza";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  QObject answering;
+  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  });
+  const int code = Run_Ruza_On_Screen(argc, argv, {}, "ruza");
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
 }  // namespace

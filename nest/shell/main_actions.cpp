@@ -639,6 +639,7 @@ void TfrmNestMain::BuildDockArea() {
   Splitter_DockSite.BackColor = vb::RGB(0xC0, 0xDC, 0xC0);  // money green
   Splitter_DockSite.Visible = false;
   Splitter_Bottom.Align = vb::vbAlignBottom;
+  Splitter_Bottom.Height = MainPx(3);
   Splitter_Bottom.MinSize = MainPx(50);
   for (vb::Splitter* s : {&Splitter_DockSite, &Splitter_Bottom}) {
     s->CanResize = [s](double& new_size, bool& accept) {
@@ -662,6 +663,7 @@ void TfrmNestMain::SetCommandBarStyle(int32_t style) {
   switch (style) {
     case 0:
       ActionToolBar_NewCommand.Align = vb::vbAlignRight;
+      ActionToolBar_NewCommand.Width = MainPx(40);
       ActionToolBar_NewCommand.Visible = true;
       ActionOf("Action_表示_新コマンド").Checked = true;
       break;

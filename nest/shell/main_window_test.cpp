@@ -300,6 +300,13 @@ TEST_F(MainWindowTest, CommandBarStyles) {
   }
   main.SetCommandBarStyle(0);
   EXPECT_EQ(main.ActionToolBar_NewCommand.Align.get(), vb::vbAlignRight);
+  // The icon bar stands along the right edge between the menu bar and the status line; the dock area on
+  // the left; the MDI client area is what they leave.
+  EXPECT_EQ(main.ActionToolBar_NewCommand.Width.get(), 40 * 15);
+  EXPECT_EQ(main.ActionToolBar_NewCommand.Left + main.ActionToolBar_NewCommand.Width, main.ScaleWidth.get());
+  EXPECT_EQ(main.Panel_Status.Top + main.Panel_Status.Height, main.Splitter_Bottom.Top.get());
+  EXPECT_EQ(main.Splitter_Bottom.Top + main.Splitter_Bottom.Height, main.Panel_Bottom.Top.get());
+  EXPECT_EQ(main.ClientRect(), (vb::Rect{24 * 15, 26 * 15, (1017 - 24 - 40) * 15, (870 - 26 - 61 - 3 - 20) * 15}));
   main.ActionToolBar_NewCommandDblClick();
   EXPECT_EQ(main.ActionToolBar_NewCommand.Align.get(), vb::vbAlignTop);
   main.ActionToolBar_NewCommandDblClick();

@@ -160,6 +160,11 @@ TfrmNestMain::TfrmNestMain() {
   Unload = [this](int16_t&) {
     FormClose();
     FormDestroy();
+    // The program ends with its main window: the other windows (the progress window, the version box,
+    // the lists) go with it.
+    for (vb::Form* f : vb::Forms::Loaded()) {
+      if (f != this) vb::Unload(*f);
+    }
   };
 }
 

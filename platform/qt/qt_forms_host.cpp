@@ -496,6 +496,7 @@ struct QtFormsHost::Impl : QObject {
   std::unordered_map<const Form*, QMdiArea*> mdi_areas;          // an MDI frame's client area
   std::unordered_map<const Form*, QPointer<QMdiSubWindow>> mdi_subs;  // a child's frame in it
   QPointer<QMenu> open_popup;
+  Form* loading_menus_of = nullptr;  // a form whose views are being built
   Control* drag_source = nullptr;
   QPoint drag_from;
 
@@ -569,9 +570,12 @@ struct QtFormsHost::Impl : QObject {
     fv.client_h = f.ScaleHeight;
     owners[fv.window] = &f;
     for (Control* c : f.Controls()) CreateView(*c, fv.window);
+    // The menus and bars are built once below, not again for every property of every item.
+    loading_menus_of = &f;
     for (Control* c : f.Controls()) {
       if (View* v = FindView(c)) SyncAll(*v);
     }
+    loading_menus_of = nullptr;
     Restack(f);
     RefreshTabOrder(f);
     if (dynamic_cast<MDIForm*>(&f)) {
@@ -588,9 +592,7 @@ struct QtFormsHost::Impl : QObject {
     } else if (f.MDIChild) {
       EnterMdi(fv);
     }
-    for (Control* c : f.Controls()) {
-      if (View* v = FindView(c); v && v->kind == Kind::MenuBar) RebuildMenus(f);
-    }
+    RebuildMenus(f);
     for (const char* p : {"Caption", "Left", "ScaleWidth", "BackColor", "Enabled", "BorderStyle", "AlphaBlend", "Visible"}) {
       SyncForm(fv, p);
     }
@@ -840,7 +842,7 @@ struct QtFormsHost::Impl : QObject {
       ShowPopup(*menu);
       return;
     }
-    RebuildMenus(*v.form);
+    if (v.form != loading_menus_of) RebuildMenus(*v.form);
   }
 
   void FormUnloaded(Form& f) {
