@@ -1,0 +1,42 @@
+// The shared frame of the beam-wrap and U-pipe checks: the sizes they keep from one pass to the next
+// (and from one of these shapes to the next), and the one way they read a box, refuse an entry and
+// write a derived value back. A refused entry shows its message titled "入力ｴﾗｰ", puts the last accepted
+// value back into the box, sends the focus there and marks the pass as failed.
+#pragma once
+#include <initializer_list>
+#include <string_view>
+
+namespace mrx6 {
+
+// The sizes of the wrap and U-pipe checks, in millimetres (angles in degrees). A size keeps its last
+// accepted value between passes; a first pass writes a shape's defaults over it.
+struct NumSet_M {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
+  double L1 = 0, L2 = 0, L3 = 0, L = 0;
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
+  double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
+  double R1 = 0, R2 = 0, R3 = 0, R4 = 0;
+  double Sita1 = 0, Sita2 = 0;  // the bend angles of the first and the second bend pair
+  double R1max = 0, R2max = 0, R3max = 0, R4max = 0;
+  double Outer_C1 = 0, Outer_C2 = 0, Outer_C3 = 0, Outer_C4 = 0;
+};
+extern NumSet_M Check_Sizes;
+void Reset_Check_Sizes_State();
+
+// Message icons of the frame's refusals: none, or the exclamation mark.
+inline constexpr int Frame_No_Icon = 0;
+inline constexpr int Frame_Exclaim = 48;
+
+// Whether the symbol's box holds any text.
+bool Filled(int sym);
+// Whether the box just entered is the box of one of the symbols.
+bool Entered_Any(std::initializer_list<int> syms);
+// The frame's refusal: the message, the box shows the kept value, the focus goes there, the pass fails.
+void Frame_Refuse(int sym, const double& kept, std::string_view message, int icon);
+// A refusal that puts a replacement into the size and its box.
+void Frame_Replace(int sym, double& value, double replacement, std::string_view message, int icon);
+// A plain size with a lower limit that a silent pass never refuses: a filled box below the limit is
+// refused with the message unless the pass is silent; otherwise its number is taken.
+void Accept_Or_Silent(int sym, double& value, double least, std::string_view message, int icon);
+
+}  // namespace mrx6
