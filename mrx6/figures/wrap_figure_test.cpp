@@ -1,0 +1,266 @@
+// The U pipe's and the square-corner wrap's sketches: the outline geometry a shop can measure, the
+// sheet areas by the textbook face formulas, and a run's display list and outputs.
+#include <cmath>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/wrap_figure_frame.h"
+#include "mrx6/figures/wrap_figures.h"
+#include "mrx6/sketch/figure_origin.h"
+
+namespace mrx6 {
+namespace {
+
+// The U pipe as its check hands it over at 45° with the default sizes (R = the largest radii).
+U_Pipe_Sizes U_Default_45() {
+  U_Pipe_Sizes s;
+  s.W1 = 300, s.H1 = s.H2 = s.H3 = 200, s.L1 = 300;
+  s.C1 = s.C2 = s.C3 = s.C4 = 125;
+  s.Outer_C1 = s.Outer_C2 = s.Outer_C3 = s.Outer_C4 = 207.843;
+  s.R1max = s.R3max = 301.777, s.R2max = s.R4max = 501.777;
+  s.R1 = s.R3 = 301.777, s.R2 = s.R4 = 501.777;
+  s.Sita1 = s.Sita2 = 45;
+  return s;
+}
+U_Pipe_Sizes U_Default_90() {
+  U_Pipe_Sizes s = U_Default_45();
+  s.Outer_C1 = s.Outer_C2 = s.Outer_C3 = s.Outer_C4 = 325;
+  s.R1max = s.R3max = 125, s.R2max = s.R4max = 325;
+  s.R1 = s.R3 = 125, s.R2 = s.R4 = 325;
+  s.Sita1 = s.Sita2 = 90;
+  return s;
+}
+
+double Dist(Figure_Point p, Figure_Point q) { return std::hypot(p.x - q.x, p.y - q.y); }
+
+// An arc centred at c of radius r leaves P2 along the middle part and reaches P4, where the leg's
+// straight goes on in the direction d: both ends on the circle, each radius at right angles to its straight.
+void Expect_Tangent_Arc(const Figure_Point* P, Figure_Point c, double r, Figure_Point d) {
+  EXPECT_NEAR(Dist(P[2], c), r, 1e-6);
+  EXPECT_NEAR(Dist(P[4], c), r, 1e-6);
+  EXPECT_NEAR(P[2].x - c.x, 0, 1e-6);  // the radius at P2 is vertical: the middle part is horizontal
+  EXPECT_NEAR((P[4].x - c.x) * d.x + (P[4].y - c.y) * d.y, 0, 1e-6);
+  // The straights end where the arc starts and ends.
+  EXPECT_NEAR(P[1].y, P[2].y, 1e-9);
+  EXPECT_NEAR(Dist(P[4], P[5]) + Dist(P[3], P[4]), Dist(P[3], P[5]), 1e-6);
+}
+
+TEST(UPipeGeometry, EveryArcIsTangentToItsStraights) {
+  struct Case {
+    const char* name;
+    U_Pipe_Sizes s;
+  } cases[] = {{"45° largest radii", U_Default_45()}, {"90° largest radii", U_Default_90()}};
+  U_Pipe_Sizes small = U_Default_45();
+  small.R1 = small.R3 = 200, small.R2 = small.R4 = 400;  // straights left beside the arcs
+  for (const Case& c : {cases[0], cases[1], Case{"45° smaller radii", small}}) {
+    SCOPED_TRACE(c.name);
+    const U_Pipe_Geometry g = U_Pipe_Compute(c.s);
+    EXPECT_EQ(g.inner1, U_Side::Arc);
+    EXPECT_EQ(g.outer2, U_Side::Arc);
+    Expect_Tangent_Arc(g.IL, {g.IL[2].x, c.s.H3 + g.r_in1}, g.r_in1, g.d1);
+    Expect_Tangent_Arc(g.OL, {g.OL[2].x, g.r_out1}, g.r_out1, g.d1);
+    Expect_Tangent_Arc(g.IR, {g.IR[2].x, c.s.H3 + g.r_in2}, g.r_in2, g.d2);
+    Expect_Tangent_Arc(g.OR, {g.OR[2].x, g.r_out2}, g.r_out2, g.d2);
+    // The drawn radius differs from the entered one only by the rounding of the tangent length.
+    EXPECT_NEAR(g.r_in1, c.s.R1, 2e-3);
+  }
+  // 45° with the largest radius: the tangent 301.777 tan 22.5° rounds to 125 = C2, so no straight is left
+  // and the arc starts at the end of L1.
+  const U_Pipe_Geometry g = U_Pipe_Compute(U_Default_45());
+  EXPECT_EQ(g.In_Tan1, 125);
+  EXPECT_EQ(g.C2_Str, 0);
+  EXPECT_EQ(g.IL[2].x, 0);
+}
+
+TEST(UPipeGeometry, CornersAndStraightInnerSides) {
+  U_Pipe_Sizes s = U_Default_90();
+  s.R1 = 0, s.R3 = 1, s.R2 = 0;
+  const U_Pipe_Geometry g = U_Pipe_Compute(s);
+  EXPECT_EQ(g.inner1, U_Side::Corner);
+  EXPECT_EQ(g.IL[3].x, -125);
+  EXPECT_EQ(g.IL[3].y, 200);
+  EXPECT_NEAR(g.IL[5].x, -125, 1e-12);
+  EXPECT_NEAR(g.IL[5].y, 325, 1e-12);
+  EXPECT_EQ(g.outer1, U_Side::Corner);
+  EXPECT_EQ(g.OL[3].x, -325);
+  EXPECT_NEAR(g.OL[5].y, 325, 1e-12);  // the outer line of leg 1 runs up to Outer_C1
+  EXPECT_EQ(g.inner2, U_Side::Straight);
+  EXPECT_NEAR(g.IR[5].x, 425, 1e-12);
+  EXPECT_NEAR(g.IR[5].y, 325, 1e-12);
+}
+
+TEST(UPipeGeometry, AreaByCentreLines) {
+  // 90°: A1 = M1 = M2 = A2 = 100 + 125 = 225; legs 2·500·225 / 10^6 = 0.225 each, middle 750·1000 / 10^6.
+  EXPECT_NEAR(U_Pipe_Area(U_Default_90()), 1.2, 1e-12);
+  // 45°: A1 = M1 = RO((301.777 + 100)(√2 - 1)) = 166.421; legs 2·500·166.421 / 10^6 each, middle
+  // (2·166.421 + 300)·1000 / 10^6: 0.965684.
+  EXPECT_NEAR(U_Pipe_Area(U_Default_45()), 0.332842 + 0.632842, 1e-9);
+}
+
+Square_Wrap_Sizes Wrap_Default() {
+  Square_Wrap_Sizes s;
+  s.W1 = s.W2 = 400, s.W3 = 500, s.H1 = s.H2 = s.H3 = 200;
+  s.L1 = 400, s.L2 = 300, s.L3 = 400, s.L = 1100;
+  s.F1 = 150, s.F2 = 200, s.F3 = s.F4 = 100;
+  s.C1 = 97, s.C2 = 50, s.C3 = 47, s.C4 = 63, s.C5 = 50, s.C6 = 113;
+  return s;
+}
+
+TEST(SquareWrapGeometry, AreaAndPlanFactor) {
+  // P1 = P3 = 2·400 + 400 = 1200: leg 1 (400 + 75)·1200, middle 2·600·300, leg 3 (400 + 100)·1200.
+  EXPECT_NEAR(Square_Wrap_Area(Wrap_Default()), 0.57 + 0.36 + 0.6, 1e-12);
+  // Level top and bottom on leg 1: (200 + 150 + 400 - 100 - 100)·1200.
+  Square_Wrap_Sizes level = Wrap_Default();
+  level.C1 = 400, level.C2 = 350, level.C3 = 50;
+  EXPECT_NEAR(Square_Wrap_Area(level), 0.66 + 0.36 + 0.6, 1e-12);
+  Square_Wrap_Sizes wide = Wrap_Default();
+  wide.W3 = 800, wide.F3 = 200;
+  EXPECT_DOUBLE_EQ(Square_Wrap_Plan_Factor(wide, 700), 0.875);
+  EXPECT_DOUBLE_EQ(Square_Wrap_Plan_Factor(Wrap_Default(), 700), 1);
+}
+
+TEST(WrapFigureFrame, OffsetBands) {
+  struct Case {
+    float base;
+    double third, U, S;
+  } cases[] = {{550, 650, 75, 20}, {551, 650, 80, 30}, {650, 650, 80, 30}, {651, 650, 100, 30},
+               {760, 750, 100, 30}, {1200, 750, 100, 30}, {1201, 750, 200, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    const Wrap_Offsets o = Wrap_Offsets_For(c.base, c.third);
+    EXPECT_EQ(o.U, c.U);
+    EXPECT_EQ(o.S, c.S);
+  }
+}
+
+class WrapFigure : public testing::ElbowFigureTest {
+ protected:
+  void Choose(const char* shape) {
+    Shape_Name = shape;
+    Set_SizeSlots();
+  }
+  void Run_U(U_Pipe_Sizes s) {
+    Choose("U字管");
+    Byouga_UjiKan(s.W1, s.H1, s.H2, s.H3, s.L1, s.C1, s.C2, s.C3, s.C4, s.Outer_C1, s.Outer_C2, s.Outer_C3,
+                  s.Outer_C4, s.R1, s.R2, s.R3, s.R4, s.Sita1, s.Sita2, s.R1max, s.R2max, s.R3max, s.R4max);
+  }
+  void Run_Wrap(Square_Wrap_Sizes s) {
+    Choose("ﾊﾘﾏｷ_両角");
+    double err = 0;
+    Byouga_Hari_Ryoukaku(s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.F3, s.F4, s.C1,
+                         s.C2, s.C3, s.C4, s.C5, s.C6, err);
+  }
+  // The main view's origin on the entry form.
+  void Main_Origin(double dx, double dy) {
+    Figure_Origin_X = Figure_Base_X + dx;
+    Figure_Origin_Y = Figure_Base_Y + dy;
+  }
+};
+
+TEST_F(WrapFigure, UPipeOnTheEntryForm) {
+  Size_Entered = -1;
+  U_Pipe_Sizes s = U_Default_90();
+  s.R1 = 0, s.R3 = 1;
+  Run_U(s);
+  // Slots, largest sizes, area.
+  EXPECT_EQ(Input_Size[35], 325);  // Outer_C1
+  EXPECT_EQ(Input_Size[38], 90);
+  EXPECT_EQ(Input_Size[24], 125);  // R3max
+  EXPECT_EQ(MaxSize_List[0], 300);
+  EXPECT_EQ(Leg_MaxSize[0], 300);
+  EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.20");
+  EXPECT_EQ(Haze_CheckLen, 9999);
+  // One accessory row for the FG end 1 (W1 × H1).
+  ASSERT_FALSE(Accessory_List.empty());
+  EXPECT_EQ(Accessory_List[0].W, 300);
+  EXPECT_EQ(Accessory_List[0].H, 200);
+  // The plan: depth W1 = 300 below the cap of 450 for a governing height of 200.
+  EXPECT_TRUE(Has_Line(-325, 0, -325, 300));
+  Write(Input_F->Pic1, "u_pipe_90_corner_straight_entry");
+  Main_Origin(2700, 750);
+  EXPECT_TRUE(Has_Line(0, 200, -125, 200));      // 内角: two lines meeting at (-C2, H3)
+  EXPECT_TRUE(Has_Line(-125, 200, -125, 325));
+  EXPECT_TRUE(Has_Line(300, 200, 425, 325));     // 内直: one line to the inner end of leg 2
+  EXPECT_NE(Arc(300 + 0, 325, 325), nullptr);    // outer arc of elbow 2 about (L1 + 0, R4)
+  EXPECT_TRUE(Input_F->Size[Slot(Sym::R1)].Visible.get());
+}
+
+TEST_F(WrapFigure, UPipeSketchesForAPerson) {
+  struct Case {
+    const char* name;
+    double angle, r_in, r_out;
+  } cases[] = {{"u_pipe_45_radius", 45, 301.777, 501.777}, {"u_pipe_45_corner", 45, 0, 0},
+               {"u_pipe_45_straight", 45, 1, 0},          {"u_pipe_90_radius", 90, 125, 325}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    U_Pipe_Sizes s = c.angle == 45 ? U_Default_45() : U_Default_90();
+    s.R1 = s.R3 = c.r_in, s.R2 = s.R4 = c.r_out;
+    Run_U(s);
+    Write(Input_F->Pic1, c.name);
+  }
+  Use_Print_Form();
+  // The report run's values by box; C2 stored as 0 is not printed.
+  Size_Value.fill(0);
+  Size_Value[0] = 200, Size_Value[3] = 300, Size_Value[5] = 125;  // H1, L1, C1 boxes of U字管
+  Run_U(U_Default_45());
+  std::vector<std::string> printed;
+  for (const vb::TextOp& t : Texts()) printed.push_back(t.text);
+  EXPECT_TRUE(Printed(" 125")) << ::testing::PrintToString(printed);
+  EXPECT_TRUE(Printed(" 300"));
+  EXPECT_FALSE(Printed(" 0") || Printed("0"));
+  Write(Print_F->Pic1, "u_pipe_45_printed");
+}
+
+TEST_F(WrapFigure, SquareWrapOnTheEntryForm) {
+  Size_Entered = -1;
+  Run_Wrap(Wrap_Default());
+  EXPECT_EQ(Input_Size[15], 1100);
+  EXPECT_EQ(Input_Size[9], 200);  // F2
+  EXPECT_EQ(Input_Size[8], 150);  // F1
+  EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.53");
+  EXPECT_EQ(Haze_CheckLen, 0);  // widths differ: the seam hint
+  EXPECT_EQ(Haze_CheckLenKind, 2);
+  EXPECT_EQ(MaxSize_List[0], 500);
+  Write(Input_F->Pic1, "square_wrap_entry");
+  Main_Origin(1000, 350);
+  EXPECT_TRUE(Has_Line(0, 150, 50, 150));    // bottom of leg 1: level C2, slope, level C3
+  EXPECT_TRUE(Has_Line(50, 150, 353, 0));
+  EXPECT_TRUE(Has_Line(0, 350, 97, 350));    // top of leg 1
+  EXPECT_TRUE(Has_Line(97, 350, 400, 200));
+  EXPECT_TRUE(Has_Line(50, 150, 97, 350));   // bend line, F3 not 0
+}
+
+TEST_F(WrapFigure, SquareWrapPlanViewIsScaledToItsLimit) {
+  Square_Wrap_Sizes s = Wrap_Default();
+  s.H1 = 600, s.F1 = 160;  // governing extent 760: U 100, plan limit 700
+  s.W3 = 800, s.F3 = 200;
+  Run_Wrap(s);
+  // The plan's origin: H1 of 400 or more puts it 3000 above the base.
+  Figure_Origin_X = Figure_Base_X + 1000;
+  Figure_Origin_Y = Figure_Base_Y - 3000;
+  EXPECT_TRUE(Has_Line(0, 0.875 * 200, 97, 0.875 * 200));
+  EXPECT_TRUE(Has_Line(400, 0, 400, 700));
+  Write(Input_F->Pic1, "square_wrap_wide_plan");
+  Use_Print_Form();
+  Size_Value.fill(0);
+  Size_Value[0] = 600, Size_Value[5] = 400;  // H1 and L1 boxes of ﾊﾘﾏｷ_両角
+  Run_Wrap(s);
+  Write(Print_F->Pic1, "square_wrap_printed");
+}
+
+TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
+  Reset_Shape_Dispatch_State();
+  Register_Wrap_Figures();
+  Choose("U字管");
+  Call_Figure("U字管", {300, 200, 200, 200, 300, 125, 125, 125, 125, 207.843, 207.843, 207.843, 207.843,
+                        0, 0, 0, 0, 45, 45, 301.777, 501.777, 301.777, 501.777});
+  EXPECT_EQ(Input_Size[23], 207.843);  // Outer_C4
+  Choose("ﾊﾘﾏｷ_両角");
+  Call_Figure("ﾊﾘﾏｷ_両角", {400, 200, 400, 200, 500, 200, 400, 300, 400, 1100, 200, 150, 100, 100, 97, 50, 47,
+                            63, 50, 113, 0});
+  EXPECT_EQ(Input_Size[36], 113);  // C6
+  Reset_Shape_Dispatch_State();
+}
+
+}  // namespace
+}  // namespace mrx6
