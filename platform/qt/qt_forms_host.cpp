@@ -1289,8 +1289,10 @@ struct QtFormsHost::Impl : QObject {
         if (col != 0 || !FindView(lv) || !lv->Checkboxes) return;
         const int row = t->indexOfTopLevelItem(item);
         if (row < 0 || row >= lv->ItemCount() || (item->checkState(0) == Qt::Checked) == lv->ItemChecked(row)) return;
-        RunUserCode([lv, row] { lv->UserToggleCheck(row); });
-        if (View* again = FindView(lv)) QTimer::singleShot(0, this, [this, lv] {
+        // The model's answer rebuilds the rows, so it runs once Qt has finished with the item it changed.
+        QTimer::singleShot(0, this, [this, lv, row] {
+          if (!FindView(lv) || row >= lv->ItemCount()) return;
+          RunUserCode([lv, row] { lv->UserToggleCheck(row); });
           if (View* v2 = FindView(lv)) SyncContent(*v2, "Items");
         });
       });
