@@ -73,39 +73,38 @@ constexpr Branch_Band_Row CC_Bands[] = {
     {1500, 100, 40},
     {0, 150, 50},
 };
-constexpr int16_t One = 0, Pair = 1, No_Sign = 99;
 
-void Line(Figure_Point p, Figure_Point q) { Pic_Line(p.x, p.y, q.x, q.y, 2); }
+void CC_Line(Figure_Point p, Figure_Point q) { Pic_Line(p.x, p.y, q.x, q.y, 2); }
 
-void Draw_Dimensions(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g, Branch_Bands bd) {
+void CC_Dimensions(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g, Branch_Bands bd) {
   const auto& A = g.A;
   const auto& B = g.B;
   const double D = bd.D, T = bd.T, Lm = g.Lmax;
-  Pic_DimPair(Size_Box(Sym::W1), Pair, A[1].x, A[1].y, B[8].x, B[8].y, 0, 270, 2.5 * D, T);
-  Pic_DimPair(Size_Box(Sym::S1), One, A[1].x, A[1].y, A[8].x, A[8].y, No_Sign, 270, D, T);
-  Pic_DimPair(Size_Box(Sym::S2), One, B[1].x, B[1].y, B[8].x, B[8].y, No_Sign, 270, D, T);
-  Pic_DimPair(Size_Box(Sym::W2), Pair, A[4].x, Lm, A[5].x, Lm, 1, 90, 2.5 * D, T);
-  Pic_DimPair(Size_Box(Sym::W3), Pair, B[4].x, Lm, B[5].x, Lm, 2, 90, 2.5 * D, T);
+  Pic_DimPair(Size_Box(Sym::W1), Dim_Pair, A[1].x, A[1].y, B[8].x, B[8].y, 0, 270, 2.5 * D, T);
+  Pic_DimPair(Size_Box(Sym::S1), Dim_One, A[1].x, A[1].y, A[8].x, A[8].y, No_Sign, 270, D, T);
+  Pic_DimPair(Size_Box(Sym::S2), Dim_One, B[1].x, B[1].y, B[8].x, B[8].y, No_Sign, 270, D, T);
+  Pic_DimPair(Size_Box(Sym::W2), Dim_Pair, A[4].x, Lm, A[5].x, Lm, 1, 90, 2.5 * D, T);
+  Pic_DimPair(Size_Box(Sym::W3), Dim_Pair, B[4].x, Lm, B[5].x, Lm, 2, 90, 2.5 * D, T);
   if (s.F1 > 0)
-    Pic_DimPair(Size_Box(Sym::F1), One, A[1].x, Lm, A[4].x, Lm, No_Sign, 90, 2.5 * D, -3.5 * T);
+    Pic_DimPair(Size_Box(Sym::F1), Dim_One, A[1].x, Lm, A[4].x, Lm, No_Sign, 90, 2.5 * D, -3.5 * T);
   else
-    Pic_DimPair(Size_Box(Sym::F1), One, A[1].x, A[1].y, A[4].x, 0, No_Sign, 270, 2.5 * D, T);
+    Pic_DimPair(Size_Box(Sym::F1), Dim_One, A[1].x, A[1].y, A[4].x, 0, No_Sign, 270, 2.5 * D, T);
   if (s.F2 >= 0)
-    Pic_DimPair(Size_Box(Sym::F2), One, B[8].x, B[8].y, B[6].x, 0, No_Sign, 270, 2.5 * D, T);
+    Pic_DimPair(Size_Box(Sym::F2), Dim_One, B[8].x, B[8].y, B[6].x, 0, No_Sign, 270, 2.5 * D, T);
   else
-    Pic_DimPair(Size_Box(Sym::F2), One, B[5].x, Lm, B[8].x, Lm, No_Sign, 90, 2.5 * D, -3.5 * T);
-  Pic_DimPair(Size_Box(Sym::L1), One, g.xa, -20, g.xa, s.L1 + 20, No_Sign, 180, D, T);
-  Pic_DimPair(Size_Box(Sym::L2), One, g.xb, -20, g.xb, s.L2 + 20, No_Sign, 0, D, T);
+    Pic_DimPair(Size_Box(Sym::F2), Dim_One, B[5].x, Lm, B[8].x, Lm, No_Sign, 90, 2.5 * D, -3.5 * T);
+  Pic_DimPair(Size_Box(Sym::L1), Dim_One, g.xa, -20, g.xa, s.L1 + 20, No_Sign, 180, D, T);
+  Pic_DimPair(Size_Box(Sym::L2), Dim_One, g.xb, -20, g.xb, s.L2 + 20, No_Sign, 0, D, T);
   // The straights of a leg that does not step are not asked for; a negative one has no line.
   if (g.Leg1_Shifted) {
-    if (s.C1 >= 0) Pic_DimPair(Size_Box(Sym::C1), One, g.xa, -20, g.xa, s.C1 - 20, No_Sign, 180, 2 * D, T);
+    if (s.C1 >= 0) Pic_DimPair(Size_Box(Sym::C1), Dim_One, g.xa, -20, g.xa, s.C1 - 20, No_Sign, 180, 2 * D, T);
     if (s.C2 >= 0)
-      Pic_DimPair(Size_Box(Sym::C2), One, g.xa, s.L1 + 20, g.xa, s.L1 + 20 - s.C2, No_Sign, 180, 2 * D, T);
+      Pic_DimPair(Size_Box(Sym::C2), Dim_One, g.xa, s.L1 + 20, g.xa, s.L1 + 20 - s.C2, No_Sign, 180, 2 * D, T);
   }
   if (g.Leg2_Shifted) {
-    if (s.C3 >= 0) Pic_DimPair(Size_Box(Sym::C3), One, g.xb, -20, g.xb, s.C3 - 20, No_Sign, 0, 2 * D, T);
+    if (s.C3 >= 0) Pic_DimPair(Size_Box(Sym::C3), Dim_One, g.xb, -20, g.xb, s.C3 - 20, No_Sign, 0, 2 * D, T);
     if (s.C4 >= 0)
-      Pic_DimPair(Size_Box(Sym::C4), One, g.xb, s.L2 + 20, g.xb, s.L2 + 20 - s.C4, No_Sign, 0, 2 * D, T);
+      Pic_DimPair(Size_Box(Sym::C4), Dim_One, g.xb, s.L2 + 20, g.xb, s.L2 + 20 - s.C4, No_Sign, 0, 2 * D, T);
   }
   Pic_Line(A[5].x, Lm + 2.5 * D, B[4].x, Lm + 2.5 * D, Dim_Pen);
   Input_F_Form& f = *Input_F;
@@ -113,19 +112,19 @@ void Draw_Dimensions(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g, Bran
     Pic_TextCenter(A[5].x + (B[4].x - A[5].x) / 2, Lm + 2 * D, vb::Str(g.Gap));
 }
 
-void Draw_Outline(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g) {
+void CC_Outline(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g) {
   const auto& A = g.A;
   const auto& B = g.B;
-  if (s.C1 > 0) Line(A[1], A[2]), Line(A[7], A[8]);
-  Line(A[2], A[3]);
-  Line(A[7], A[6]);
-  if (s.C2 > 0) Line(A[3], A[4]), Line(A[6], A[5]);
+  if (s.C1 > 0) CC_Line(A[1], A[2]), CC_Line(A[7], A[8]);
+  CC_Line(A[2], A[3]);
+  CC_Line(A[7], A[6]);
+  if (s.C2 > 0) CC_Line(A[3], A[4]), CC_Line(A[6], A[5]);
   // The seam between the legs, drawn through the main end.
-  Line(A[8], {A[8].x, -20});
-  if (s.C3 > 0) Line(B[1], B[2]), Line(B[7], B[8]);
-  Line(B[2], B[3]);
-  Line(B[7], B[6]);
-  if (s.C4 > 0) Line(B[3], B[4]), Line(B[6], B[5]);
+  CC_Line(A[8], {A[8].x, -20});
+  if (s.C3 > 0) CC_Line(B[1], B[2]), CC_Line(B[7], B[8]);
+  CC_Line(B[2], B[3]);
+  CC_Line(B[7], B[6]);
+  if (s.C4 > 0) CC_Line(B[3], B[4]), CC_Line(B[6], B[5]);
 }
 
 }  // namespace
@@ -138,7 +137,7 @@ void Byouga_2Mata_CC(double& S1, double& S2, double& W1, double& H1, double& W2,
   const Branch_CC_Geometry g = Branch_CC_Compute(s);
   Branch_Start(CC_Slots, values, CC_Dx, CC_Dy, {L1, L2, g.Overall});
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, CC_Bands);
-  Draw_Dimensions(s, g, bd);
+  CC_Dimensions(s, g, bd);
 
   const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
   // The frames stand clear of an F line drawn above the legs.
@@ -148,7 +147,7 @@ void Byouga_2Mata_CC(double& S1, double& S2, double& W1, double& H1, double& W2,
   Branch_Tenchi(e, {A[4].x, g.Lmax + 20, A[5].x, g.Lmax + 20, 90, frame_d, "左"},
                 {B[4].x, g.Lmax + 20, B[5].x, g.Lmax + 20, 90, frame_d, "右"});
 
-  Draw_Outline(s, g);
+  CC_Outline(s, g);
   Setuzoku_Call(B[8].x, B[8].y, 180, W1, 1);
   Setuzoku_Call(A[4].x, A[4].y, 0, W2, 2);
   Setuzoku_Call(B[4].x, B[4].y, 0, W3, 3);

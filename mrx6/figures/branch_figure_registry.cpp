@@ -2,6 +2,7 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/branch_cc_figure.h"
+#include "mrx6/figures/branch_s_figure.h"
 
 namespace mrx6 {
 
@@ -11,6 +12,18 @@ void Register_Branch_Figures() {
     if (a.size() < 18) return;
     Byouga_2Mata_CC(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
                     a[15], a[16], a[17]);
+  });
+  Register_Figure("２又_S-S", [](Figure_Args a) {
+    if (a.size() < 39) return;
+    Byouga_2Mata_SS(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                    a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                    a[28], a[29], a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38]);
+  });
+  Register_Figure("２又_S-C", [](Figure_Args a) {
+    if (a.size() < 29) return;
+    Byouga_2Mata_SC(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                    a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                    a[28]);
   });
 }
 

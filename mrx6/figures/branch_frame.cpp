@@ -45,6 +45,8 @@ void Branch_Start(std::span<const int16_t> slots, std::span<const double> values
 }
 
 void Branch_Tenchi_Offsets(const Branch_Ends& e) {
+  if (e.H1 != e.H2) Tenchi_Default(1);
+  if (e.H1 != e.H3) Tenchi_Default(3);
   Tenchi_Read();
   Tenchi_Offset(1, 1, e.H1, e.H2);
   Tenchi_Offset(2, 3, e.H1, e.H3);
@@ -54,8 +56,6 @@ void Branch_Tenchi(const Branch_Ends& e, const Branch_Tenchi_Place& f1, const Br
   Tenchi_Clear();
   Pic_TenchiFrame(1, f1.x1, f1.y1, f1.x2, f1.y2, f1.angle, f1.distance, f1.code);
   Pic_TenchiFrame(3, f3.x1, f3.y1, f3.x2, f3.y2, f3.angle, f3.distance, f3.code);
-  if (e.H1 != e.H2) Tenchi_Default(1);
-  if (e.H1 != e.H3) Tenchi_Default(3);
   Branch_Tenchi_Offsets(e);
 }
 

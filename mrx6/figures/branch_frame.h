@@ -12,6 +12,9 @@
 
 namespace mrx6 {
 
+// The box layouts of a dimension line: one box, or a pair joined by a "×" sign; no sign for one box.
+inline constexpr int16_t Dim_One = 0, Dim_Pair = 1, No_Sign = 99;
+
 // The distance of the dimension lines from the outline (D) and of a box from its line (T), model mm.
 struct Branch_Bands {
   double D = 0, T = 0;
@@ -44,7 +47,8 @@ struct Branch_Tenchi_Place {
 // setting where the leg's height differs from the main end's, the frames read, and the offsets of
 // both legs worked out against H1.
 void Branch_Tenchi(const Branch_Ends& e, const Branch_Tenchi_Place& frame1, const Branch_Tenchi_Place& frame3);
-// The offsets alone, for figures that place or hide their frames themselves.
+// The default settings, the reading of the frames and the offsets, for figures that place or hide
+// their frames themselves.
 void Branch_Tenchi_Offsets(const Branch_Ends& e);
 
 // The flange entries of every FG-type end. `count_test`: the entries are added only when the item has

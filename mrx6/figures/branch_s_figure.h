@@ -1,0 +1,63 @@
+// The dimensioned sketches of the two-way branches whose leg 1 is an offset leg: ２又_S-S (both legs
+// shifted sideways by an S bend of two arcs per side) and ２又_S-C (leg 2 straight, with a straight
+// taper). End 1 lies on y = 0 and is split at the share S1 / S2; the legs run towards larger y. Which
+// side leg 1 lies on follows Muki_LR2: "左" puts it on the left, "右" mirrors the sketch; with any
+// other text the positions stay 0 and the parts drawn by side are left out.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace mrx6 {
+
+// The x positions across the duct: A main side of leg 1, B its outer side, D the split line, E the inner
+// side of leg 1, G the main side of leg 2, H its outer side, K its inner side, M the line of leg 2's
+// length dimensions.
+struct Branch_S_Positions {
+  double A = 0, B = 0, D = 0, E = 0, G = 0, H = 0, K = 0, M = 0;
+  bool sided = false;  // Muki_LR2 is "左" or "右"
+  bool right = false;  // "右"
+};
+Branch_S_Positions Branch_S_Place(std::string_view side, double S1, double S2, double W1, double F1, double F2,
+                                  double F3, double F4);
+
+struct Branch_SS_Sizes {
+  double S1 = 0, S2 = 0, W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, L1 = 0, L2 = 0, L3 = 0;
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C6 = 0, C7 = 0, R9 = 0;
+  std::array<double, 9> R{};      // R[1] .. R[8]
+  std::array<double, 9> Sita{};   // sweep of the arc of R[k]
+  double C5 = 0;
+};
+
+struct Branch_SC_Sizes {
+  double S1 = 0, S2 = 0, W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, L1 = 0, L2 = 0, L3 = 0;
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
+  std::array<double, 5> R{};     // R[1] .. R[4]
+  std::array<double, 5> Sita{};  // sweep of the arc of R[k]
+};
+
+// The offset kind of a leg from the shifts of its two sides: "芯ﾌﾚ" when a <= 0 and b >= 0, "内ﾌﾚ" when
+// both are below 0, "外ﾌﾚ" when both are above 0; any other pair keeps `kind`.
+std::string Branch_Fure_Kind(double a, double b, const std::string& kind);
+
+// Sheet area of each leg in square metres before the coefficients; t1 and t3 are the entered
+// top/bottom values of frames 1 and 3.
+double Branch_S_Leg1_Area(double S1, double W2, double H1, double H2, double C1, double C2, double C6, double F1,
+                          double F2, double t1);
+double Branch_SS_Leg2_Area(const Branch_SS_Sizes& s, const std::string& kind, double t3);
+double Branch_SC_Leg2_Area(const Branch_SC_Sizes& s);
+
+// The figures (parameters by reference, none written back).
+void Byouga_2Mata_SS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
+                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
+                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C6, double& C7,
+                     double& R9, double& R1, double& R2, double& R3, double& R4, double& R5, double& R6,
+                     double& R7, double& R8, double& SitaR1, double& SitaR2, double& SitaR3, double& SitaR4,
+                     double& SitaR5, double& SitaR6, double& SitaR7, double& SitaR8, double& C5);
+void Byouga_2Mata_SC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
+                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
+                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
+                     double& R1, double& R2, double& R3, double& R4, double& SitaR1, double& SitaR2,
+                     double& SitaR3, double& SitaR4);
+
+}  // namespace mrx6
