@@ -558,6 +558,12 @@ void TfrmNestMain::BuildMenus() {
   for (vb::Control* list : std::initializer_list<vb::Control*>{&ListBox_Message, &ListView_Log, &ListBox_Debug}) {
     list->PopupMenu = &PopupMenu_Message;
   }
+  // The mouse over the log or the message list without Shift closes the sheets' magnifier.
+  for (vb::Control* list : std::initializer_list<vb::Control*>{&ListBox_Message, &ListView_Log}) {
+    list->MouseMove = [](int16_t, int16_t shift, double, double) {
+      if ((shift & vb::vbShiftMask) == 0) CallSeam(Ruza_Actions.Windows.CloseMagnifier);
+    };
+  }
 }
 
 void TfrmNestMain::BuildCommandBars() {

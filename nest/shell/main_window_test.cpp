@@ -453,6 +453,12 @@ TEST_F(MainWindowTest, ServicesForOtherWindows) {
   EXPECT_EQ(smaller.Height, client.Height - 60);
   child.Hide();
 
+  int closed = 0;
+  Ruza_Actions.Windows.CloseMagnifier = [&closed] { ++closed; };
+  vb::Raise(main.ListView_Log.MouseMove, int16_t{0}, vb::vbShiftMask, 0.0, 0.0);
+  vb::Raise(main.ListBox_Message.MouseMove, int16_t{0}, int16_t{0}, 0.0, 0.0);
+  EXPECT_EQ(closed, 1);
+
   vb::ComboBox materials{&main, "ComboTest"};
   main.FillMaterialCombo(materials);
   ASSERT_EQ(materials.ListCount(), 7);
