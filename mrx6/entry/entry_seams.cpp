@@ -43,6 +43,8 @@ std::string Glimmark_Program() {
   return "glimmark";
 }
 
+std::filesystem::path Mesh3D_File() { return vb::HomeFolder() / "InputData.txt"; }
+
 bool Glimmark_Start(const std::vector<std::string>& args) { return Program_Start(Glimmark_Program(), args); }
 
 void Reset_Entry_Seams_State() {

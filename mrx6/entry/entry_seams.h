@@ -11,6 +11,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -69,8 +70,12 @@ extern std::array<Mekura_End_Rec, 5> Mekura_End;
 extern int16_t Tenkai_Bun_No;
 // -1 while the Ruza hand-over develops items; 0 for a development on screen.
 extern int16_t Handover_Running;
-// -1 while 3D描画 prepares a shape whose 3D model is a triangle mesh written by the development run.
+// -1 while 3D描画 prepares a shape whose 3D model is a triangle mesh written by the development run; 0
+// at every other time, so no other development run rewrites the mesh file.
 extern int16_t Mesh3D_Mode;
+// The mesh file the development run writes in mesh mode and the viewer reads: InputData.txt in the home
+// folder.
+std::filesystem::path Mesh3D_File();
 
 // ---- Openings.
 

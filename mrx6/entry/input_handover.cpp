@@ -1,6 +1,8 @@
 // 3D描画, 展開図 and 開口入力 of Input_F: the completed item handed to the 3D viewer, the development
 // window and the opening entry without being registered.
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <string_view>
 #include <vector>
 
@@ -51,9 +53,24 @@ void Input_F_Entry::CB_3D_Click() {
   const bool mesh = Is_Mesh3D_Shape(Shape_Name);
   int16_t mode = 0;
   if (mesh) {
+    // A mesh file left from an earlier item must never reach the viewer: it goes first, and only a
+    // file this development writes is shown. Mesh mode lasts for this run alone, so a later
+    // development (on screen or for the Ruza hand-over) leaves the file alone.
+    std::error_code ec;
+    std::filesystem::remove(Mesh3D_File(), ec);
     Mesh3D_Mode = -1;
-    Tenkai_Call(mode);
-    Purazuma_Setup(mode);
+    try {
+      Tenkai_Call(mode);
+      Purazuma_Setup(mode);
+    } catch (...) {
+      Mesh3D_Mode = 0;
+      throw;
+    }
+    Mesh3D_Mode = 0;
+    if (!std::filesystem::exists(Mesh3D_File(), ec)) {
+      vb::MsgBox("3D形状データを作成できませんでした。", vb::vbOKOnly, "ERR");
+      return;
+    }
   }
   // Nothing written means no item of ours in 3DData.mdb: the viewer would show another one.
   if (!Data3D_Save(mode)) return;

@@ -32,6 +32,11 @@ class HandoverTest : public testing::RegistrationTest {
     RegistrationTest::SetUp();
     Tenkai_Call = [this](int16_t&) {
       calls.push_back("Tenkai_Call");
+      // In mesh mode the development's last step writes the mesh file the viewer reads.
+      if (Mesh3D_Mode == -1) {
+        mesh_mode_seen = true;
+        std::ofstream(Mesh3D_File()) << "[3DData]\r\n";
+      }
       // The development draws on the window it is shown in.
       if (seen_window) {
         EXPECT_EQ(Target_Form, seen_window);
@@ -73,6 +78,7 @@ class HandoverTest : public testing::RegistrationTest {
   std::vector<std::vector<std::string>> viewer_args;
   vb::Form* seen_window = nullptr;
   double written_id = 0;
+  bool mesh_mode_seen = false;
   std::string saved_path;
 };
 
@@ -109,7 +115,10 @@ TEST_F(HandoverTest, ThreeDWritesTheItemAndShowsItsNewestId) {
         c.mesh ? std::vector<std::string>{"Tenkai_Call", "Purazuma_Setup", "Data3D_Save"}
                : std::vector<std::string>{"Data3D_Save"};
     EXPECT_EQ(calls, expected_calls);
-    EXPECT_EQ(Mesh3D_Mode, c.mesh ? -1 : 0);
+    // Mesh mode holds during the button's own development run only.
+    EXPECT_EQ(mesh_mode_seen, c.mesh);
+    mesh_mode_seen = false;
+    EXPECT_EQ(Mesh3D_Mode, 0);
     EXPECT_EQ(Angle_Zai, "SS400");
     std::vector<std::string> args{vb::CStr(written_id)};
     if (c.mesh) args.push_back("1");
