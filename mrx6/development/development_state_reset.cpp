@@ -62,6 +62,4 @@ void Reset_Development_State() {
   Reset_Purazuma_F_Window_State();
 }
 
-void Reset_All_State() { Reset_Development_State(); }
-
 }  // namespace mrx6

@@ -7,7 +7,4 @@ namespace mrx6 {
 
 void Reset_Development_State();
 
-// Every library of the main program, bottom up: what each test starts from.
-void Reset_All_State();
-
 }  // namespace mrx6

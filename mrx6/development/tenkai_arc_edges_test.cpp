@@ -28,7 +28,7 @@ using Moves = std::vector<double>;
 class Tenkai_Arc_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     HazeSiro_S = 10;
     UchiHazeSiro_S = 0;
     HazeCut_Rec& s = HazeCut_Table[1];
@@ -42,7 +42,7 @@ class Tenkai_Arc_Edges_Test : public ::testing::Test {
     w.落ち防止カット_ha2 = 10;
     w.落ち防止カット_ha3 = 20;
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   static Moves Appended(const std::function<void()>& edge) {
     Outline_Cnt = 0;

@@ -37,14 +37,14 @@ std::vector<Move> Work_Moves() {
 class Connection_Cuts_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     Setu_Work_Clear();
     Setu_Siro = 10;
     Setu_Ha1 = 20;
     Setu_HazeNo = 1;
     Setu_Len = 500;
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 };
 
 TEST_F(Connection_Cuts_Test, CornerValuesAt45Degrees) {

@@ -17,12 +17,12 @@ namespace {
 class Tenkai_Geometry_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     // Diameters up to 100 in 36 steps of a full circle (10 degrees), up to 500 in 72 (5 degrees).
     EnkoBun_Tbl[1] = {100, 36, 0};
     EnkoBun_Tbl[2] = {500, 72, 0};
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   static int Count() { return static_cast<int>(Arc_Count); }
 };

@@ -28,11 +28,11 @@ class Tenkai_Heibei_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
-    Reset_All_State();
+    Reset_Development_State();
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_All_State();
+    Reset_Development_State();
   }
   // Plate areas 1-8 of Kind_Now.
   static std::vector<double> Plates() { return {Kind_Now.begin() + 9, Kind_Now.begin() + 17}; }

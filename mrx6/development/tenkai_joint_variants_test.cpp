@@ -58,7 +58,7 @@ double Sum_Y(const std::vector<Move>& m) {
 class Joint_Variants_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     HazeSiro_S = 8;
     HazeSiro_W = 10;
     UchiHazeSiro_W = 6;
@@ -84,7 +84,7 @@ class Joint_Variants_Test : public ::testing::Test {
     Edge_Flag = 1024;
     Outline_Cnt = 1;
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
                          const std::string& cut2 = "カットなし", double length = 300) {
@@ -276,7 +276,7 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   EXPECT_EQ(Outline_From(1)[1], (Move{1, 0, -15}));
 
   // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
-  Reset_All_State();
+  Reset_Development_State();
   SetUp();
   Tenkai_Setu_Names[1] = "FG";
   Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, Square, 300);

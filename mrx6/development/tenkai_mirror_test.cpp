@@ -23,10 +23,10 @@ namespace {
 class Tenkai_Mirror_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     Lang_Init();  // Word_Close is the joint word ｸﾞﾙ巻き
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   static void Fill(Tenkai_List& list, const std::vector<double>& values) {
     list.fill(0);

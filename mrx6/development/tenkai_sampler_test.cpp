@@ -56,7 +56,7 @@ struct Sampler_Seg {
 class Tenkai_Sampler_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     vb::Unload(Purazuma_F);
     EnkoBun_Tbl[1] = {100000, 72, 72};  // arcs in steps of 5 degrees
     Tenkai_Shape = "定尺";
@@ -77,7 +77,7 @@ class Tenkai_Sampler_Test : public ::testing::Test {
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
-    Reset_All_State();
+    Reset_Development_State();
   }
 
   // Plate A, 600 × 400: a square opening 120 across and 80 high with its lower left corner at (100, 150),

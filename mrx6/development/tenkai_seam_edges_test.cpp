@@ -28,7 +28,7 @@ using Moves = std::vector<double>;
 class Tenkai_Seam_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     HazeSiro_S = 8;
     HazeSiro_W = 12;
     TumaHazeSiro_S = 7;
@@ -55,7 +55,7 @@ class Tenkai_Seam_Edges_Test : public ::testing::Test {
     }
     Edge_Angle1 = Edge_Angle2 = 90;
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   // The outline entries one edge appends to an empty outline.
   static Moves Appended(const std::function<void()>& edge) {

@@ -23,7 +23,7 @@ class Tenkai_Hub_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     ::setenv("HELMCAM_HOME", vb::testing::FreshTestFolder().c_str(), 1);
-    Reset_All_State();
+    Reset_Development_State();
     UI_Language = "日本語";
     Tenkai_Settings_Install();
     Tenkai_Folder = Default_Tenkai_Folder();
@@ -32,7 +32,7 @@ class Tenkai_Hub_Test : public vb::FormsTest {
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_All_State();
+    Reset_Development_State();
     ::unsetenv("HELMCAM_HOME");
   }
 };

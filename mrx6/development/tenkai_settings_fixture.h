@@ -35,12 +35,12 @@ class Tenkai_Home_Test : public vb::FormsTest {
     vb::FormsTest::SetUp();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
-    Reset_All_State();
+    Reset_Development_State();
     UI_Language = "日本語";
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_All_State();
+    Reset_Development_State();
     ::unsetenv("HELMCAM_HOME");
   }
 

@@ -24,7 +24,7 @@ namespace {
 class Tenkai_Size_Remap_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     for (int k = 0; k < 70; ++k) Input_Size[static_cast<std::size_t>(k)] = 1000 + k;
     Tenchi_Top = {11, 12, 13, 14};
     Tenchi_Bottom = {21, 22, 23, 24};
@@ -37,7 +37,7 @@ class Tenkai_Size_Remap_Test : public ::testing::Test {
     Bunkatu_Su = {1, 1};
     Part_Count = {1, 1};
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   // The block as the part set-up hands it to the remap.
   static std::array<double, 70> Copied() {

@@ -41,7 +41,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
  protected:
   void SetUp() override {
     vb::FormsTest::SetUp();
-    Reset_All_State();
+    Reset_Development_State();
     Word_BP = "BP";
     Word_Pittsburgh = "三井";
     for (std::size_t g = 1; g <= 6; ++g) {
@@ -67,7 +67,7 @@ class Tenkai_Sizes_Test : public vb::FormsTest {
   }
   void TearDown() override {
     vb::FormsTest::TearDown();
-    Reset_All_State();
+    Reset_Development_State();
   }
   // Slot k of the block to correct holds 100 + k.
   static std::array<double, 70> Base() {

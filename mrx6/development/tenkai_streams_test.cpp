@@ -20,8 +20,8 @@ namespace {
 
 class Tenkai_Streams_Test : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_All_State(); }
-  void TearDown() override { Reset_All_State(); }
+  void SetUp() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_State(); }
 
   // The head of a list, count values from index 0.
   static std::vector<double> Head(const Tenkai_List& list, double count) {
@@ -86,7 +86,7 @@ TEST_F(Tenkai_Streams_Test, EachAppendWritesItsCodeAndOperands) {
   };
   for (const Append_Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Reset_All_State();
+    Reset_Development_State();
     c.append();
     switch (c.list) {
       case Which::Outline: EXPECT_EQ(Head(Outline_List, Outline_Cnt), c.expected); break;
@@ -307,7 +307,7 @@ TEST_F(Tenkai_Streams_Test, ReportKindFollowsTheShapeAndItsPlateTaking) {
   };
   for (const Kind_Case& c : cases) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.teisyaku));
-    Reset_All_State();
+    Reset_Development_State();
     Tenkai_Shape = c.shape;
     Teisyaku_Itadori = c.teisyaku;
     Kigu_Itadori = c.kigu;
@@ -333,7 +333,7 @@ TEST_F(Tenkai_Streams_Test, OrderEntriesSumTheRoundPieces) {
             (std::vector<double>{10, 20, 3, 0, 1, 15, 26, 7, 0, 1}));
   EXPECT_EQ(Order_Now[Order_Entry(3)], 0);
 
-  Reset_All_State();
+  Reset_Development_State();
   Order_Fill();  // no pieces: nothing
   EXPECT_EQ(Order_Now, Tenkai_Order_Rec{});
   Maru_Piece_List[1].Count = 16;  // more than the order record holds

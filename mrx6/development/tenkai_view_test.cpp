@@ -30,7 +30,7 @@ struct Seg {
 class Tenkai_View_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Development_State();
     vb::Unload(Purazuma_F);
     Tenkai_Bun_No = 1;
     Tenkai_Line_Show = -1;
@@ -41,7 +41,7 @@ class Tenkai_View_Test : public ::testing::Test {
   }
   void TearDown() override {
     vb::Unload(Purazuma_F);
-    Reset_All_State();
+    Reset_Development_State();
   }
 
   static void Fill(Tenkai_Item_Stream& s, int part, const std::vector<double>& values) {

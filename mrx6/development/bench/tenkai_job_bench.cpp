@@ -175,7 +175,7 @@ void Setup_Job() {
   if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
   Bench_Home = dir_template;
   ::setenv("HELMCAM_HOME", Bench_Home.c_str(), 1);
-  Reset_All_State();
+  Reset_Development_State();
   Lang_Init();
   UI_Language = "日本語";
   Lang_Words_Set("日本語");

@@ -1,0 +1,15 @@
+#include "mrx6/view3d/view3d_state_reset.h"
+
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/view3d/byouga_data_3d.h"
+
+namespace mrx6 {
+
+void Reset_View3d_State() {
+  Reset_Development_State();
+  Reset_ByougaData_3D_State();
+}
+
+void Reset_All_State() { Reset_View3d_State(); }
+
+}  // namespace mrx6
