@@ -7,6 +7,7 @@
 #include "mrx6/entry/item_register.h"
 #include "mrx6/figures/branch_figure_registry.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/wrap_figures.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/paths.h"
@@ -22,6 +23,7 @@ int Run_On_Screen(int& argc, char** argv) {
   Register_Elbow_Figures();
   Register_Branch_Figures();
   Register_Wrap_Figures();
+  Register_Satellite_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();
   // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.

@@ -20,6 +20,10 @@ std::string End_Joint_Text(int end) { return End_Combo_Text(end, 0); }
 
 std::string End_Steel_Size(int end) { return End_Combo_Text(end, 1); }
 
+bool End_Steel_Size_Shown(int end) { return Input_F->CB_Kuti[static_cast<int16_t>(3 * (end - 1) + 1)].Visible; }
+
+std::string Choku_Size_Text() { return std::string(Input_F->TB_Choku_Size.Text); }
+
 bool End_Joint_Is(const std::string& word) { return End_Joint_Text(1) == word || End_Joint_Text(2) == word; }
 
 const std::string& Setu_Name(int k) {

@@ -10,6 +10,10 @@ namespace mrx6 {
 std::string End_Joint_Text(int end);
 // The steel size chosen for connection end `end` (1-4), as its combo shows it.
 std::string End_Steel_Size(int end);
+// Whether the steel-size combo of connection end `end` (1-4) is shown.
+bool End_Steel_Size_Shown(int end);
+// The text of the straight-length box (frame 直管サイズ).
+std::string Choku_Size_Text();
 // Whether the joint method of end 1 or of end 2 is `word`.
 bool End_Joint_Is(const std::string& word);
 // The joint text of end k + 1 as the entry form keeps it, empty when the end has none.

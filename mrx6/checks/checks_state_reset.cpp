@@ -4,6 +4,7 @@
 #include "mrx6/checks/elbow_work.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/wrap_check_frame.h"
 
@@ -14,6 +15,7 @@ void Reset_Checks_State() {
   Reset_Erubo_Work_State();
   Reset_Heibei_State();
   Reset_Pass_State();
+  Reset_Satellite_Checks_State();
   Reset_Shape_Dispatch_State();
   Reset_Check_Sizes_State();
 }

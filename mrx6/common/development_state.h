@@ -23,6 +23,9 @@ extern int16_t MaruInput_Pattern;
 // The two piece lengths of the split outer end plate of "ｴﾙﾎﾞ" and "内ﾃｰﾊﾟｰｴﾙﾎﾞ" (the first as entered in
 // the development window, the second what remains); registration stores them in size slots 12 and 13.
 extern std::array<double, 2> TumaLong_Split;
+// The division count the development run develops the item with; the divided BL box check sets it from
+// the entry form's division count.
+extern int16_t Tenkai_Bunkatu_Su;
 // The entry-form reset and the arc division name the split and its lengths so; they are one storage with
 // the item's end-plate division and its piece lengths, which the item is saved with.
 inline int16_t& Tuma_BunSu = TumaIta_Bunkatu;
@@ -36,6 +39,8 @@ extern std::array<double, 5> RoundMax_Size;
 // 5面ﾎﾞｯｸｽ and the two rows of BLﾎﾞｯｸｽ.
 extern int16_t ItaTori6Men_Haze, ItaTori5Men_Haze;
 extern std::array<int16_t, 2> ItaToriBL_Haze;
+// ＢＬ返しシロ of the same two rows: the fold-return width the BL box checks start from.
+extern std::array<double, 2> ItaToriBL_Kaesi;
 void Reset_Development_Settings_State();
 
 }  // namespace mrx6

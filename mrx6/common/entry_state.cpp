@@ -71,7 +71,6 @@ int16_t Tailot = 0;
 int16_t Joint_Rule_NG = 0;
 int16_t Uchibari_Atsu = 25;
 std::array<double, 2> Div_Angle_List{};
-double Tyokkan_L = 0;
 std::string MF_Shape_Name;
 void Reset_Entry_Option_State() {
   Size_Entered = 0;
@@ -85,7 +84,6 @@ void Reset_Entry_Option_State() {
   Joint_Rule_NG = 0;
   Uchibari_Atsu = 25;
   Div_Angle_List = {};
-  Tyokkan_L = 0;
   MF_Shape_Name.clear();
 }
 

@@ -1,12 +1,13 @@
 #include "mrx6/common/size_block.h"
 
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 
 namespace mrx6 {
 
 Item_Args_Block Item_Args;
-std::function<void()> Sumi_Size_Keep = [] {};
+std::function<void()> Sumi_Size_Keep = Sumi_Size_Keep_Slots;
 
 void Input_Size_FromLoad() {
   const Item_Args_Block& a = Item_Args;
@@ -36,7 +37,7 @@ void Input_Size_Reset() { Input_Size.fill(0); }
 
 void Reset_Size_Block_State() {
   Item_Args = {};
-  Sumi_Size_Keep = [] {};
+  Sumi_Size_Keep = Sumi_Size_Keep_Slots;
 }
 
 }  // namespace mrx6

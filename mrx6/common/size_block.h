@@ -18,8 +18,8 @@ struct Item_Args_Block {
 };
 extern Item_Args_Block Item_Args;
 
-// Makes the size block, as it stands, the remembered sizes of the dimension checks. The input
-// satellites, a later subsystem, will point it at their procedure; it does nothing unless set.
+// Makes the size block, as it stands, the remembered sizes of the satellite checks (Sumi_Size); points
+// at Sumi_Size_Keep_Slots.
 extern std::function<void()> Sumi_Size_Keep;
 
 // Input_Size from Item_Args: W/H pairs to 0-7, F to 8-11, L to 12-15, R1..R9 to 16-24, S to 28-30,

@@ -98,9 +98,9 @@ void 展開BLボックス板取り設定_F_Form::展開BLBox板取り設定_Set(
     Combo_Fold_Select(CB_BL5Box_Ita, five.展開ﾊﾟﾀｰﾝ, 6, 5);
     Combo_Fold_Select(CB_BL5Box_Haze[0], ItaToriBL_Haze[0], 4, 4);
     Combo_Fold_Select(CB_BL5Box_Haze[1], five.繋ぎﾊｾﾞ, 3, 3);
-    TB_BL6_Orisiro[0].Text = Box_Text(six.BL返しシロ);
+    TB_BL6_Orisiro[0].Text = Box_Text(ItaToriBL_Kaesi[1]);
     TB_BL6_Orisiro[1].Text = Box_Text(six.短管返しシロ);
-    TB_BL5_Orisiro.Text = Box_Text(five.BL返しシロ);
+    TB_BL5_Orisiro.Text = Box_Text(ItaToriBL_Kaesi[0]);
   } else if (mode == "SAVE") {
     six.展開ﾊﾟﾀｰﾝ = Combo_Chosen(CB_BL6Box_Ita);
     six.短管板取り設定 = Combo_Chosen(CB_BLTankan);
@@ -109,9 +109,9 @@ void 展開BLボックス板取り設定_F_Form::展開BLBox板取り設定_Set(
     five.展開ﾊﾟﾀｰﾝ = Combo_Chosen(CB_BL5Box_Ita);
     ItaToriBL_Haze[0] = Combo_Chosen(CB_BL5Box_Haze[0]);
     five.繋ぎﾊｾﾞ = Combo_Chosen(CB_BL5Box_Haze[1]);
-    six.BL返しシロ = Box_Whole(TB_BL6_Orisiro[0].Text.get());
+    ItaToriBL_Kaesi[1] = Box_Whole(TB_BL6_Orisiro[0].Text.get());
     six.短管返しシロ = Box_Whole(TB_BL6_Orisiro[1].Text.get());
-    five.BL返しシロ = Box_Whole(TB_BL5_Orisiro.Text.get());
+    ItaToriBL_Kaesi[0] = Box_Whole(TB_BL5_Orisiro.Text.get());
     TenkaiSet_ItaToriBL("SAVE");
   }
 }

@@ -152,7 +152,7 @@ void TenkaiSet_ItaToriBL(const std::string& mode) {
       w.Int("本体ﾊｾﾞ", ItaToriBL_Haze[r - 1]);
       w.Int("繋ぎﾊｾﾞ", b.繋ぎﾊｾﾞ);
       w.Int("短管板取り設定", b.短管板取り設定);
-      w.Dbl("ＢＬ返しシロ", b.BL返しシロ);
+      w.Dbl("ＢＬ返しシロ", ItaToriBL_Kaesi[r - 1]);
       w.Dbl("短管返しシロ", b.短管返しシロ);
     }
   });

@@ -119,12 +119,11 @@ struct ItaTori5Men_Rec {
 extern ItaTori5Men_Rec ItaTori5Men_Set;
 
 // One row of 板取設定_BLﾎﾞｯｸｽ: row 1 the BL five-face box, row 2 the BL six-face box. The row's 本体ﾊｾﾞ is
-// ItaToriBL_Haze[row - 1].
+// ItaToriBL_Haze[row - 1] and its ＢＬ返しシロ ItaToriBL_Kaesi[row - 1] (the input checks read them).
 struct ItaToriBL_Rec {
   int16_t 展開ﾊﾟﾀｰﾝ = 0;       // counted from 1; named by 設定_Box板取形状
   int16_t 繋ぎﾊｾﾞ = 0;
   int16_t 短管板取り設定 = 0;   // row 2: short-pipe pattern; row 1 kept
-  double BL返しシロ = 0;        // ＢＬ返しシロ
   double 短管返しシロ = 0;      // row 2; row 1 kept
 };
 // Rows 1 and 2 (0 unused).

@@ -268,6 +268,8 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
        std::nullopt,
        {{"定尺板寸法ID", 1}}},
   };
+  // The built families first, so that the stand-in stays in place of the straight-piece check.
+  Install_Checks();
   Register_Check(Route_Check_Name("定尺"), &Straight_Boxes_Check);
 
   int n = 0;

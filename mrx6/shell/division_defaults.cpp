@@ -11,6 +11,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
@@ -179,7 +180,7 @@ void Choku_Size_Set() {
     if (own_index) box->Text = vb::CStr(length_of(Input_Blk_K_F->CB_Kouhou.ListIndex == 0));
   }
   if (box && own_index) Choku_Len = vb::CLng(vb::Val(box->Text));
-  if (box && Shape_Name == "定尺") Tyokkan_L = vb::Val(box->Text);
+  if (box && Shape_Name == "定尺") Sumi_Size.L1 = vb::Val(box->Text);
 }
 
 void Yoko_Hokyo_Set() {

@@ -8,6 +8,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -164,7 +165,7 @@ TEST_F(DivisionDefaultsTest, StandardLengthByFirstJoint) {
   Choku_Size_Set();
   EXPECT_EQ(Input_F->TB_Choku_Size.Text, "1820");
   EXPECT_EQ(Choku_Len, 1820);
-  EXPECT_EQ(Tyokkan_L, 1820);
+  EXPECT_EQ(Sumi_Size.L1, 1820);
   Input_F->CB_Kuti[0].ListIndex = 1;
   Choku_Size_Set();
   EXPECT_EQ(Input_F->TB_Choku_Size.Text, "1760");

@@ -1,0 +1,29 @@
+// The input checks of the straight pieces, the five- and six-face boxes, the BL boxes, the divided BL
+// box and the flat plates. Each keeps its sizes in the remembered block Sumi_Size, reads on a later pass
+// only the first of its symbols whose box was entered, and ends with its shape's figure.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// 定尺, 短管, 勾配_直管, 勾配_短管, ﾁｬﾝﾊﾞｰ.
+void NumSet_Tyoku();
+// 6面ﾎﾞｯｸｽ, 5面ﾎﾞｯｸｽ.
+void NumSet_Box();
+// BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ.
+void NumSet_BLBox();
+// BL6面ﾎﾞｯｸｽ分割.
+void NumSet_BLBox_Bun();
+// 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R.
+void NumSet_KiriIta();
+
+// The division count the divided BL box saw at the end of its last run (3 after its first pass): a
+// change makes the next run divide the length again.
+extern int16_t BL6Bun_PrevCount;
+
+// Registers the checks above under their routing names.
+void Register_Satellite_Checks();
+
+void Reset_Satellite_Checks_State();
+
+}  // namespace mrx6

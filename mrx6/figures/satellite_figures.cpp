@@ -1,0 +1,59 @@
+#include "mrx6/figures/satellite_figures.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The slot of each size in the order the check hands them over.
+constexpr std::array<int16_t, 4> kStraight = {0, 1, 12, 40};                          // W1 H1 L1 UP
+constexpr std::array<int16_t, 7> kBox = {0, 1, 12, 31, 16, 28, 29};                   // W1 H1 L1 C1 R1 S1 S2
+constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
+constexpr std::array<int16_t, 2> kPlate = {0, 1};                                     // W1 H1
+constexpr std::array<int16_t, 4> kTomoPlate = {0, 1, 31, 32};                         // W1 H1 C1 C2
+constexpr std::array<int16_t, 1> kDisc = {16};                                        // R1
+
+// Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
+// left of the picture, in box order, so that they can be typed into.
+void Show_Shape_Boxes() {
+  for (int16_t box = 0; box <= Size_Last && box < 27; ++box) Pic_SizeBoxAbs(box, 120, 4800 - 400.0 * box);
+}
+
+template <std::size_t N>
+void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
+  Register_Figure(shape, [&slots](Figure_Args a) {
+    if (a.size() < N) return;
+    Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(a.data(), N));
+    Show_Shape_Boxes();
+  });
+}
+
+}  // namespace
+
+void Register_Satellite_Figures() {
+  for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("勾配_直管"),
+                             Routed_Shape("勾配_短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ")})
+    Register_Store(shape, kStraight);
+  Register_Store("6面ﾎﾞｯｸｽ", kBox);
+  Register_Store("5面ﾎﾞｯｸｽ", kBox);
+  Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
+  Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
+  Register_Store("閉止板FG", kPlate);
+  Register_Store("切板_角", kPlate);
+  Register_Store("閉止板共板", kTomoPlate);
+  Register_Store("切板_丸", kDisc);
+  // These read the size block, which their checks have filled already.
+  for (Routed_Shape shape : {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("切板_角角"), Routed_Shape("切板_角直"),
+                             Routed_Shape("切板_角R")})
+    Register_Figure(shape, [](Figure_Args) { Show_Shape_Boxes(); });
+}
+
+}  // namespace mrx6
