@@ -18,6 +18,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
@@ -35,6 +36,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"
@@ -383,6 +385,47 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
 // the sheet is L·(W1 + H1 + W2 + H2)/10⁶ = 800·1200/10⁶ = 0.96 m², times the shop's elbow coefficient
 // 1.1 = 1.056; the closed end adds W2·H2/10⁶ = 400·200/10⁶ = 0.08 (no coefficient on the plate):
 // 1.136, shown "1.14". The same elbow with 共板 at both ends shows "1.06".
+// A short duct entered through its own check: the typed sizes reach the size block and the stored
+// row, the load shows them again, and registering the loaded item again writes the same rows.
+TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) {
+  Register_Satellite_Figures();
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("EB\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  ASSERT_EQ(Size_Index, 0);
+  Type_Sizes({{"W1", "600"}, {"H1", "250"}, {"L1", "800"}});
+  ASSERT_EQ(Size_Index, 26);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  Select(f.CB_Kuti[0], "共板");
+  Select(f.CB_Kuti[3], "共板");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> stored = Snapshot();
+  EXPECT_EQ(Newest(stored, 1, "W1").AsDouble(), 600);
+  EXPECT_EQ(Newest(stored, 1, "H1").AsDouble(), 250);
+  EXPECT_EQ(Newest(stored, 1, "L1").AsDouble(), 800);
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  EXPECT_EQ(Sumi_Size.W1, 600);
+  EXPECT_EQ(Sumi_Size.L1, 800);
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> again = Snapshot();
+  for (std::size_t t = 0; t < stored.size(); ++t) {
+    SCOPED_TRACE(kItemTables[t]);
+    EXPECT_EQ(again[t], stored[t]);
+  }
+}
+
 TEST_F(ItemRoundTrip, AClosedEndAddsItsPlateToTheSheetAreaWhenEnteredAndWhenLoaded) {
   Exec("UPDATE 仕様_㎡係数 SET [05t] = 1.1, [06t] = 1.1, [08t] = 1.1, [10t] = 1.1, [12t] = 1.1, [16t] = 1.1 "
        "WHERE 仕様名 = 'エルボ類'");
