@@ -1,7 +1,8 @@
 // How long a job takes from the job database to Ruza's hand-over files: a generated job of straight
 // ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records, then
 // each timed round loads every item as the item list does, develops it as the development button does
-// and appends it to the nine hand-over files, raising the running part numbers after each append.
+// and appends it to the nine hand-over files, raising the running part numbers after each append. The
+// job's reads run in one transaction of each database.
 // Headless: no window, no dialog host (a message box would end the run with its text).
 //
 // A developer's tool, built with the program and not run by CTest:
@@ -267,9 +268,17 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
     parts = 0;
     state.ResumeTiming();
     TenkaiFile_Open("OPEN");
-    for (double id : Job_Ids) {
-      Develop_And_Hand_Over(id);
-      parts += Part_Count[0];
+    {
+      // The job's reads in one transaction of each database, as a caller developing a whole job may
+      // take them: the files are locked for reading once, not again for every query.
+      db::Transaction job_reads(Data_Con);
+      db::Transaction settings_reads(Tenkai_Con);
+      for (double id : Job_Ids) {
+        Develop_And_Hand_Over(id);
+        parts += Part_Count[0];
+      }
+      settings_reads.Commit();
+      job_reads.Commit();
     }
     TenkaiFile_Open("CLOSE");
     state.PauseTiming();
