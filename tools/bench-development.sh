@@ -4,7 +4,7 @@
 # on one machine: builds the benchmark of both commits with RelWithDebInfo in temporary worktrees (with
 # ccache when present), then runs the two binaries in turn, round after round, so that a busy moment of
 # the machine falls on both. Each run registers the job once and times the whole job REPS times on one
-# core; the figure is the median of those.
+# thread; the figures are the medians of those, wall time and CPU time.
 # Usage: tools/bench-development.sh [before-commit] [after-commit] [rounds]
 #   defaults: b40062f (the statement cache per connection), HEAD, 2 rounds
 #   an after-commit of "." builds the current working tree as it stands, uncommitted changes included
@@ -58,15 +58,16 @@ build() {
 build before "$before"
 build after "$after"
 
-# Milliseconds of one whole job: the median of the run's timed jobs, each on one core.
+# Milliseconds of one whole job, wall and CPU: the medians of the run's timed jobs. The benchmark runs on
+# one thread; it is not pinned to a core, which another program may be busy on.
 run() {
   local name=$1
-  taskset -c "$(( $(nproc) - 1 ))" "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" \
+  "$work/$name-build/mrx6/development/tenkai_job_bench" --items="$items" \
     --benchmark_repetitions="$reps" --benchmark_report_aggregates_only=true --benchmark_format=csv \
     >"$work/$name-run.csv" 2>"$work/$name-run.err" ||
     { cat "$work/$name-run.err"; echo "the benchmark of $name failed"; exit 1; }
   # name,iterations,real_time,cpu_time,time_unit,...: the row of the median
-  awk -F, '/_median"?,/ { printf "%.0f\n", $3 }' "$work/$name-run.csv"
+  awk -F, '/_median"?,/ { printf "%.0f/%.0f\n", $3, $4 }' "$work/$name-run.csv"
 }
 
 declare -A times
@@ -74,13 +75,15 @@ for ((r = 1; r <= rounds; ++r)); do
   for name in before after; do
     ms=$(run "$name")
     times[$name]+="$ms "
-    echo "   round $r $name: $ms ms for $items items"
+    echo "   round $r $name: ${ms%/*} ms wall, ${ms#*/} ms CPU for $items items"
   done
 done
 
 # The best median of each build: the run least disturbed by the rest of the machine.
-best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | sort -n | head -1; }
-b=$(best "${times[before]}")
-a=$(best "${times[after]}")
+best() { tr ' ' '\n' <<<"$1" | grep -v '^$' | cut -d/ -f"$2" | sort -n | head -1; }
 echo "== whole job of $items items, best of $rounds runs (median of $reps jobs each)"
-echo "   before: $b ms   after: $a ms   ($(echo "scale=2; $b / $a" | bc)x)"
+for field in 1 2; do
+  b=$(best "${times[before]}" $field)
+  a=$(best "${times[after]}" $field)
+  echo "   $([ $field = 1 ] && echo 'wall' || echo 'CPU '): before $b ms, after $a ms ($(echo "scale=2; $b / $a" | bc)x)"
+done
