@@ -278,6 +278,14 @@ double& At(std::span<double> list, int i) {
   return list[static_cast<std::size_t>(i)];
 }
 
+// One past the list's last entry that is not 0. The walks below pass over 0 without a change, so they stop
+// there: a part fills a few hundred of the 5,001 entries, and every part was walked to the end four times.
+int Used_End(const Tenkai_List& L) {
+  int end = Mirror_Last + 1;
+  while (end > 0 && L[static_cast<std::size_t>(end) - 1] == 0) --end;
+  return end;
+}
+
 bool Is_Outline_Line(double c) {
   return c == 1 || c == 257 || c == 513 || c == 1025 || c == 2049 || c == 3073 || c == 4097;
 }
@@ -309,7 +317,8 @@ void Mirror_Outline() {
     if (sx > max_x) max_x = sx;
   };
   int i = 0;
-  while (i <= Mirror_Last) {
+  const int end = Used_End(L);
+  while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
     if (c == 98) {
       i += 2;
@@ -397,7 +406,8 @@ int Mirror_Kei() {
   int k = 1;
   int px = 0, p3 = 0, starts = 0;
   int i = 0;
-  while (i <= Mirror_Last) {
+  const int end = Used_End(L);
+  while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
     if (c == 4) {
       Entry_Fits(i, 3);
@@ -447,7 +457,8 @@ void Mirror_Lines(Tenkai_List& L, std::initializer_list<double> line_codes) {
     }
     return false;
   };
-  while (i <= Mirror_Last) {
+  const int end = Used_End(L);
+  while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
     if (c == 98) {
       i += 2;

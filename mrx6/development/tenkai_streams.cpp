@@ -74,6 +74,13 @@ double Tenkai_Item_Stream::operator()(int part, int j) const {
   return const_cast<Tenkai_Item_Stream&>(*this)(part, j);
 }
 
+int Tenkai_Item_Stream::Used_End(int part) const {
+  if (part < 0 || part >= Tenkai_Part_Slots) return 0;
+  int end = static_cast<int>(Tenkai_List_Size);
+  while (end > 0 && data_[static_cast<std::size_t>(part + Tenkai_Part_Slots * (end - 1))] == 0) --end;
+  return end;
+}
+
 void Outline_Add(double dx, double dy, double flags) { Stream_Put(Outline_List, Outline_Cnt, {flags + 1, dx, dy}); }
 
 void Outline_Add5(double a, double b, double c, double d, double code) {

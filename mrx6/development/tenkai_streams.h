@@ -101,6 +101,9 @@ class Tenkai_Item_Stream {
  public:
   double& operator()(int part, int j);
   double operator()(int part, int j) const;
+  // One past the part's last entry that is not 0 (0 when the part is empty or outside 0-5). Walks of a
+  // stream pass over 0 without a change, so they may stop there instead of walking the empty rest.
+  int Used_End(int part) const;
   void Erase() { data_.fill(0); }
 
  private:

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/development/development_state_reset.h"
@@ -246,6 +247,36 @@ TEST_F(Tenkai_Streams_Test, AFoldListWithoutDoubledSeparatorsEndsAt5000) {
   EXPECT_EQ(Stored(Item_Ori, 1, 0, 3), (std::vector<double>{98, 1, 254, 0}));
   EXPECT_EQ(Item_Rib_Last[1], 2);
   EXPECT_EQ(Item_Zahyou_Last[1], 2);
+}
+
+// The walks of a stored part stop one past its last value that is not 0; a value at the very last
+// index, a -0.0 (equal to 0) and the other parts' values are where a wrong end would show.
+TEST_F(Tenkai_Streams_Test, UsedEndIsOnePastThePartsLastValueThatIsNotZero) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> values;  // (index, value) of part 2
+    int end;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0},
+      {"first only", {{0, 98}}, 1},
+      {"gap of zeros inside", {{0, 98}, {1, 1}, {7, 254}}, 8},
+      {"a trailing -0.0 counts as 0", {{0, 4}, {1, 5}, {2, -0.0}}, 2},
+      {"the last index", {{0, 98}, {5000, 1}}, 5001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tenkai_Item_Stream st;
+    st(1, 4000) = 7;  // the neighbouring parts, stored interleaved, do not count
+    st(3, 4500) = 7;
+    for (const auto& [j, v] : c.values) st(2, j) = v;
+    EXPECT_EQ(st.Used_End(2), c.end);
+  }
+  Tenkai_Item_Stream st;
+  st(5, 10) = 1;
+  EXPECT_EQ(st.Used_End(5), 11);
+  EXPECT_EQ(st.Used_End(6), 0);
+  EXPECT_EQ(st.Used_End(-1), 0);
 }
 
 TEST_F(Tenkai_Streams_Test, AnUnheadedPartIsClosedButNotStored) {

@@ -43,6 +43,12 @@ double View_At(const Tenkai_Item_Stream& stream, int j) {
   return stream(Tenkai_Bun_No, j);
 }
 
+// One past the part's last stream value that is not 0: the outline walks pass over 0 without drawing or
+// counting anything, so they stop there instead of reading the empty rest of the 5,001 values.
+int View_Used_End(const Tenkai_Item_Stream& stream) {
+  return View_Part_Valid() ? stream.Used_End(Tenkai_Bun_No) : 0;
+}
+
 bool View_Is_Outline_Line(double code) {
   return code == 1 || code == 257 || code == 513 || code == 1025 || code == 2049 || code == 3073 || code == 4097;
 }
@@ -380,7 +386,8 @@ void Piece_Extents(Piece_Extent_List& ax, Piece_Extent_List& ay) {
     if (y < least_y) least_y = y;
   };
   int i = 0;
-  while (i <= View_Last_Index) {
+  const int end = View_Used_End(st);
+  while (i < end) {
     const double code = View_At(st, i);
     if (code == 98) {
       n += 1;
@@ -460,7 +467,8 @@ void Tenkai_Byouga() {
 
   const Tenkai_Item_Stream& st = Item_Zahyou;
   int i = 0;
-  while (i <= View_Last_Index) {
+  const int end = View_Used_End(st);
+  while (i < end) {
     const double code = View_At(st, i);
     if (code == 98) {
       View_OriginX = 200 * s + View_OffsetX + ax[1];
