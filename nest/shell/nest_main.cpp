@@ -10,6 +10,8 @@
 #include <thread>
 
 #include "nest/data/database.h"
+#include "nest/shell/old_setting_convert.h"
+#include "nest/shell/printer_selection.h"
 #include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
@@ -282,6 +284,8 @@ void TfrmNestMain::FormCreate() {
   // The material names as the UI words name them, then the material and thickness lists.
   ApplyMaterialWords();
   HelpAvailable = vb::File_Exists(NestFolder / "Ruza.chm");
+  // The printers the user marked, checked against the system's.
+  InitPrinterChoices();
 }
 
 void TfrmNestMain::StartupIdle() {
@@ -298,7 +302,7 @@ void TfrmNestMain::StartupIdle() {
   }
   MainSetting->Record().SetByte(main_offset::ShapeInfoChecked, 0);
   LastSystemError = 0;
-  Call(Ruza_Seams.Convert_Old_Settings_At_Start);
+  frmOldSettingConvert->ConvertAtStart();
   AddNCDataColumns();
   Call(Ruza_Seams.Check_Parts_Size);
   LogBootCommands();

@@ -45,7 +45,6 @@ struct Ruza_Start_Seams {
   std::function<void(TfrmNestMain& main)> Create_Dock_Forms;
   std::function<void(TfrmNestMain& main)> Save_Dock_Forms;
   std::function<int32_t(const std::filesystem::path& folder, const std::string& folder_text)> Read_Hand_Over;
-  std::function<void()> Convert_Old_Settings_At_Start;
   std::function<void()> Check_Parts_Size;
   std::function<void(TfrmNestMain& main)> Show_Micro_Joint_Actions;
   std::function<void(const std::filesystem::path& file)> Write_DXF_Header;

@@ -75,6 +75,8 @@ TEST_F(NestMainTest, StartUpRunsItsStepsInOrder) {
   EXPECT_EQ(MaterialNameList, (std::vector<std::string>{"亜鉛", "Stainless", "ガルバ", "塩ビ", "ボンデ", "鋼板",
                                                         "スーパーダイマ"}));
   EXPECT_EQ(ThicknessCodeList.size(), 8u);
+  // The printer choice list, missing on a first start, is built from the system's printers and written.
+  EXPECT_TRUE(fs::exists(Ruza("PrinterName.txt")));
   // The default layout, written and restored: the message pane 61 pixels high at the window's bottom.
   ASSERT_TRUE(fs::exists(ini));
   EXPECT_EQ(main.Left.get(), 133 * 15);

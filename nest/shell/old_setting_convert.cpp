@@ -233,8 +233,4 @@ bool TfrmOldSettingConvert::ConvertSettings() {
   return true;
 }
 
-void Install_Old_Setting_Convert() {
-  Ruza_Seams.Convert_Old_Settings_At_Start = [] { frmOldSettingConvert->ConvertAtStart(); };
-}
-
 }  // namespace nest

@@ -36,7 +36,5 @@ class TfrmOldSettingConvert : public vb::Form {
 };
 inline auto& frmOldSettingConvert = vb::DefaultInstance<TfrmOldSettingConvert>("frmOldSettingConvert");
 
-// Puts the start-up step into Ruza's start seams.
-void Install_Old_Setting_Convert();
 
 }  // namespace nest
