@@ -2,7 +2,9 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/branch_cc_figure.h"
+#include "mrx6/figures/branch_krs_figure.h"
 #include "mrx6/figures/branch_s_figure.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -24,6 +26,15 @@ void Register_Branch_Figures() {
     Byouga_2Mata_SC(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
                     a[28]);
+  });
+  // The figure works out its own common run (parameter 20) on a printed sheet and in a silent run; it
+  // goes into the copy, no caller reads it back.
+  Register_Figure("２又_KR-S", [](Figure_Args a) {
+    if (a.size() < 33) return;
+    int16_t input_error = a.size() > 33 ? vb::CInt(a[33]) : int16_t{0};
+    Byouga_2Mata_KRS(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                     a[28], a[29], a[30], a[31], a[32], input_error);
   });
 }
 
