@@ -202,7 +202,7 @@ TEST_F(BranchCC, PrintedSheetShowsValuesAndLeavesOutZeroDimensions) {
   for (const char* side : {"左", "右"}) {
     SCOPED_TRACE(side);
     Muki_LR = Muki_LR2 = side;
-    Use_Print_Form();
+    Print_Sheet();
     const std::size_t entry_ops = Input_F->Pic1.DisplayList().size();
     Print_F->Pic1.Cls();
     const Branch_CC_Sizes s = Stepped_Out();

@@ -257,12 +257,10 @@ TEST_F(BranchKRS, PrintedSheetWorksOutTheCommonRun) {
     for (double sita : {45.0, 90.0}) {
       SCOPED_TRACE(std::string(side) + " " + std::to_string(sita));
       Muki_LR2 = side;
-      Use_Print_Form();
-      Print_F->Pic1.Cls();
+      Print_Sheet();
       for (int k : {Sym::W1, Sym::H1, Sym::S1, Sym::S2, Sym::W2, Sym::H2, Sym::Sita1, Sym::C1, Sym::C2, Sym::R1,
                     Sym::R2, Sym::W3, Sym::H3, Sym::F1, Sym::F2, Sym::L1, Sym::C3, Sym::C4, Sym::R5, Sym::R6})
         Size_Value[static_cast<std::size_t>(Slot(k))] = 100;
-      Print_Setu_Texts[1][1] = "端2";
       Branch_KRS_Sizes s = sita == 90 ? Right_Angle(150) : First_Pass();
       s.Common_Run = 0;  // the report run passes 0
       Run(s);

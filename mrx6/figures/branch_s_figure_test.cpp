@@ -261,14 +261,10 @@ TEST_F(BranchS, PrintedSheetPrintsCodesAndNoRadiusBoxes) {
   for (const char* side : {"左", "右"}) {
     SCOPED_TRACE(side);
     Muki_LR2 = side;
-    Use_Print_Form();
-    Print_F->Pic1.Cls();
+    Print_Sheet();
     for (int k : {Sym::W1, Sym::H1, Sym::S1, Sym::S2, Sym::W2, Sym::H2, Sym::W3, Sym::H3, Sym::F1, Sym::L1, Sym::C1,
                   Sym::C2, Sym::R1, Sym::R3, Sym::F3, Sym::F4, Sym::L2, Sym::C3, Sym::C4, Sym::R7, Sym::R8})
       Size_Value[static_cast<std::size_t>(Slot(k))] = 100;
-    Print_Setu_Texts[0][1] = "端1";
-    Print_Setu_Texts[1][1] = "端2";
-    Print_Setu_Texts[2][1] = "端3";
     Print_Tenchi_Texts[0] = "地平";
     Print_Tenchi_Texts[2] = "天平";
     Run(Centre_Kind());
@@ -395,6 +391,26 @@ TEST_F(BranchSC, FoldLinesFollowTheOffsetsOfLegTwo) {
     EXPECT_EQ(Count_Line(350, c.C3 + 300, 900, c.C3 + 300), c.end_lines);
   }
   Keep("branch_sc_folds_entry_left");
+}
+
+TEST_F(BranchSC, PrintedSheetPrintsCodesBesideTheEnds) {
+  for (const char* side : {"左", "右"}) {
+    SCOPED_TRACE(side);
+    Muki_LR2 = side;
+    Print_Sheet();
+    for (int k : {Sym::W1, Sym::H1, Sym::S1, Sym::S2, Sym::W2, Sym::H2, Sym::W3, Sym::H3, Sym::F1, Sym::L1, Sym::C1,
+                  Sym::C2, Sym::F3, Sym::F4, Sym::L2, Sym::C3, Sym::C4})
+      Size_Value[static_cast<std::size_t>(Slot(k))] = 100;
+    Print_Tenchi_Texts[2] = "天平";
+    Run(Taper());
+    for (const char* t : {"端1", "端2", "端3", "天平"}) EXPECT_TRUE(Has_Text(t)) << t;
+    for (const char* t : {"R1", "R3", "50"}) EXPECT_FALSE(Has_Text(t)) << t;
+    // The taper and the sheet's distances: C4 350 beside M from Y3 + 20 to C3 + C5.
+    const bool left = side == std::string("左");
+    EXPECT_TRUE(Has_Line(400, 200, left ? 350 : 450, 500));
+    EXPECT_TRUE(Has_Dim_Line(left ? 900 : -100, 620, left ? 900 : -100, 500, left ? 0 : 180, 250));
+    Keep(std::string("branch_sc_print_") + (left ? "left" : "right"));
+  }
 }
 
 TEST_F(BranchSC, SheetAreaTakesTheWholeLengthOfLegTwo) {

@@ -28,6 +28,16 @@ class BranchFigureTest : public ElbowFigureTest {
     Setu_Names = {"FG", "共板", "共板"};
     Heibei_Keisu = {1, 1, 1};
   }
+  // Draw on the printed sheet of an item whose ends are all joined "FG" (the codes beside them are the
+  // report run's short texts).
+  void Print_Sheet() {
+    Use_Print_Form();
+    Print_F->Pic1.Cls();
+    for (int e = 0; e < 3; ++e) {
+      Print_Setu_Texts[static_cast<std::size_t>(e)][0] = "FG";
+      Print_Setu_Texts[static_cast<std::size_t>(e)][1] = "端" + std::to_string(e + 1);
+    }
+  }
   // Fills the entry form's boxes of the given symbols, as a user who has typed them.
   static void Type(std::initializer_list<int> symbols) {
     for (int k : symbols) Input_F->Size[Slot(k)].Text = "1";
