@@ -5,6 +5,7 @@
 #include "mrx6/development/tenkai_settings_install.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/figures/branch_figure_registry.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/satellite_figures.h"
@@ -26,6 +27,8 @@ int Run_On_Screen(int& argc, char** argv) {
   Register_Satellite_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();
+  // 開口入力 of the entry form opens the opening form.
+  Kaikou_F_Install();
   // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.
   Tenkai_Settings_Install();
   vb::App.Path = vb::HomeFolder().string();

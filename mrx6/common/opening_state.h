@@ -30,6 +30,10 @@ extern std::array<std::array<Kaikou_Rec, 10>, 8> Kaikou_List;
 // Ten loose opening rows (0-9), re-created empty when a new item starts.
 extern std::vector<Kaikou_Rec> Kaikou_Rows;
 
+// The words the alternative opening form offers for an opening's base point, elements 1 and 2 ("芯" and
+// "角" as its load sets them, "1" and "2" after the English captions).
+extern std::array<std::string, 3> Kaikou_Kiten_Words;
+
 // Every entry of Kaikou_List back to empty.
 void Kaikou_List_Erase();
 // Kaikou_Rows re-created as ten empty rows.

@@ -10,12 +10,14 @@
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_allowances.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_options.h"
+#include "mrx6/entry/opening_sketch.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 
@@ -36,6 +38,11 @@ void Tenkai_Settings_Install() {
   Naikyou_Set = Naikyou_Set_Item;
   Naikyou_Pattern_Get = Naikyou_Pattern_Get_Item;
   Purazuma_Setup = [](int16_t&) { Purazuma_Setup_Run(); };
+  // The end-plate faces of the opening sketch draw their flanges by the stored end-plate settings.
+  Kaikou_Heisi_Settings = [] {
+    return Kaikou_Heisi_Values{Heishiban_Set.共板立上シロ, Heishiban_Set.共板返しシロ, Heishiban_Set.フランジふかしシロ,
+                               Heishiban_Set.共板閉止板種類};
+  };
   展開設定_F_Install();
   Purazuma_F_Install();
 }

@@ -42,6 +42,7 @@ void Take(db::Recordset& rs, const char* column, int16_t& v) {
 }  // namespace
 
 void Kaikou_Load(double& id) {
+  Kaikou_Rows_New();
   Kaikou_List_Erase();
   db::Recordset rs;
   rs.Open(Data_Con, "SELECT * FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id});

@@ -388,6 +388,10 @@ class PictureBox : public Control, public Picture {
   bool CanFocus() const override { return true; }
   using Control::BackColor;
   Prop<int16_t> BorderStyle{this, "BorderStyle", 1};
+  // The file picture the box shows under its drawing (VB: Picture = LoadPicture(path)): the path of an
+  // image file, empty for none. Headless it is only the path; the on-screen view decodes and shows it,
+  // and a file it cannot read leaves the box without a picture.
+  Prop<std::string> Picture{this, "Picture"};
   std::function<void()> Paint;
 };
 

@@ -241,10 +241,20 @@ class PictureView : public QWidget {
   using QWidget::QWidget;
   PictureBox* pic = nullptr;
 
+ private:
+  // The file picture decoded once per path; an unreadable file gives a null pixmap (nothing shown).
+  std::string picture_path_;
+  QPixmap picture_;
+
  protected:
   void paintEvent(QPaintEvent*) override {
     if (!pic) return;
     QPainter p(this);
+    if (pic->Picture.get() != picture_path_) {
+      picture_path_ = pic->Picture.get();
+      picture_ = picture_path_.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture_path_));
+    }
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
     PaintPicture(p, *pic);
     if (pic->BorderStyle == 1) {
       p.setPen(QColor(0x69, 0x69, 0x69));
@@ -1412,6 +1422,8 @@ struct QtFormsHost::Impl : QObject {
         p == "X2" || p == "Y2" || p == "BorderWidth") {
       Place(v, p == "Container");
       if (v.kind == Kind::Line || v.kind == Kind::Shape) w->update();
+    } else if (p == "Picture" && v.kind == Kind::Picture) {
+      w->update();
     } else if (p == "Visible") {
       if (v.kind == Kind::Sheet) {
         if (View* pv = FindView(c.Container.get())) SyncTabs(*pv);

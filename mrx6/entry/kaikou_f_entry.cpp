@@ -1,0 +1,316 @@
+#include "mrx6/entry/kaikou_f_entry.h"
+
+#include <array>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
+#include "mrx6/sketch/figure_controls.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/files/paths.h"
+#include "platform/forms/forms.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr int16_t Key_Enter = 13;
+
+// The picture of each shape's faces, under the home folder's bmp folder.
+struct Picture_Row {
+  const char* names;
+  const char* file;
+};
+constexpr Picture_Row Shape_Pictures[] = {
+    {"定尺|短管", "直管開口.jpg"},
+    {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg"},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
+    {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ開口.jpg"},
+    {"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ開口.jpg"},
+    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ開口.jpg"},
+    {"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ開口.jpg"},
+    {"ﾊｺﾞｲﾀ", "ﾊｺﾞｲﾀ開口.jpg"},
+    {"変形ﾎﾞｯｸｽ_U", "U型ﾎﾞｯｸｽ開口.jpg"},
+    {"変形ﾎﾞｯｸｽ_T", "T型ﾎﾞｯｸｽ開口.jpg"},
+    {"変形ﾎﾞｯｸｽ_L", "L型ﾎﾞｯｸｽ開口.jpg"},
+    {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
+    {"片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ開口図.jpg"},
+    {"半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ開口図.jpg"},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg"},
+};
+
+// The face buttons of a shape: those always shown (bit i for button i + 1), and the rule that adds the
+// ones that depend on the item.
+enum class Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle };
+struct Face_Button_Row {
+  const char* names;
+  uint8_t always;
+  Face_Rule rule;
+};
+constexpr uint8_t Faces(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
+constexpr uint8_t Face(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
+constexpr Face_Button_Row Face_Buttons[] = {
+    {"定尺|短管", Faces(4), Face_Rule::None},
+    {"ﾁｬﾝﾊﾞｰ", Faces(4), Face_Rule::Chamber},
+    {"6面ﾎﾞｯｸｽ", Faces(6), Face_Rule::None},
+    {"勾配ﾎﾞｯｸｽ", Faces(4) | Face(6), Face_Rule::Sloped_Box},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Face(1), Face_Rule::Louvre},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Face(1), Face_Rule::Louvre_Box},
+    {"閉止板FG|閉止板共板|閉止板丸|切板_角|切板_丸|切板_角角|切板_角直|切板_角R", Face(1), Face_Rule::None},
+    {"ﾊｺﾞｲﾀ", Faces(2), Face_Rule::Paddle},
+    {"5面ﾎﾞｯｸｽ", Faces(5), Face_Rule::None},
+    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", Faces(2), Face_Rule::None},
+    {"BL5面ﾎﾞｯｸｽ", Faces(5), Face_Rule::None},
+    {"変形ﾎﾞｯｸｽ_T|変形ﾎﾞｯｸｽ_L", Faces(6), Face_Rule::None},
+    {"変形ﾎﾞｯｸｽ_U", Faces(7), Face_Rule::None},
+    {"ﾎｯﾊﾟｰR|半円ﾊｺﾞｲﾀ", Faces(2), Face_Rule::None},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型|片Rﾊｺﾞｲﾀ", Faces(3), Face_Rule::None},
+};
+
+uint8_t Rule_Faces(Face_Rule rule) {
+  const Item_Size& s = Input_Size;
+  uint8_t faces = 0;
+  switch (rule) {
+    case Face_Rule::None: break;
+    case Face_Rule::Chamber:
+      if (Input_F->CK_Mekura[0].Value == vb::vbChecked) faces |= Face(5);
+      if (Input_F->CK_Mekura[1].Value == vb::vbChecked) faces |= Face(6);
+      break;
+    case Face_Rule::Sloped_Box:
+      if (s[12] > 0) faces |= Face(5);
+      break;
+    case Face_Rule::Louvre:
+      if (Tenchi_Top[0] == 0) faces |= Face(2);
+      if (Tenchi_Bottom[0] == 0) faces |= Face(3);
+      break;
+    case Face_Rule::Louvre_Box:
+      if (s[10] == 0) faces |= Face(2);
+      if (s[11] == 0) faces |= Face(3);
+      if (s[31] == 1) faces |= Face(4);
+      break;
+    case Face_Rule::Paddle:
+      if ((s[8] <= 0 && s[9] <= 0) || s[0] != s[2]) faces |= Face(3) | Face(4) | Face(5);
+      break;
+  }
+  return faces;
+}
+
+void Select_All(vb::EditControl& box) {
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
+}
+
+}  // namespace
+
+std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
+  for (const Picture_Row& row : Shape_Pictures) {
+    if (Name_In(row.names, shape)) return vb::HomeFolder() / "bmp" / row.file;
+  }
+  return {};
+}
+
+uint8_t Kaikou_Num_Faces(std::string_view shape) {
+  for (const Face_Button_Row& row : Face_Buttons) {
+    if (Name_In(row.names, shape)) return static_cast<uint8_t>(row.always | Rule_Faces(row.rule));
+  }
+  return 0;
+}
+
+Kaikou_F_Entry::Kaikou_F_Entry() {
+  OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
+  CBox_Kei.KeyPress = [this](int16_t i, int16_t& key) { CBox_Kei_KeyPress(i, key); };
+  CBox_Kei.LostFocus = [this](int16_t i) { CBox_Kei_LostFocus(i); };
+  TB_X.KeyPress = [this](int16_t i, int16_t& key) { TB_X_KeyPress(i, key); };
+  TB_Y.KeyPress = [this](int16_t i, int16_t& key) { TB_Y_KeyPress(i, key); };
+  TB_Size1.KeyPress = [this](int16_t i, int16_t& key) { TB_Size1_KeyPress(i, key); };
+  TB_Size2.KeyPress = [this](int16_t i, int16_t& key) { TB_Size2_KeyPress(i, key); };
+  TB_X.Click = [this](int16_t i) { Select_All(TB_X[i]); };
+  TB_Y.Click = [this](int16_t i) { Select_All(TB_Y[i]); };
+  TB_Size1.Click = [this](int16_t i) { Select_All(TB_Size1[i]); };
+  TB_Size2.Click = [this](int16_t i) { Select_All(TB_Size2[i]); };
+  CB_Clear.Click = [this] { CB_Clear_Click(); };
+  CB_Exit.Click = [this] { CB_Exit_Click(); };
+  QueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
+  Load = [this] { Form_Load(); };
+}
+
+bool Kaikou_F_Entry::Kaikou_Call(int16_t) {
+  Input_Mode = vb::Text_False;
+  Kaikou_Mode = vb::Text_True;
+  const bool english = UI_Language == "英語";
+  for (int16_t k = 0; k <= 9; ++k) {
+    CBox_Kei[k].Clear();
+    CBox_Kei[k].AddItem(english ? "□" : "四角");
+    CBox_Kei[k].AddItem(english ? "○" : "丸");
+    for (vb::TextBox* box : {&TB_X[k], &TB_Y[k], &TB_Size1[k], &TB_Size2[k], &TB_X2[k], &TB_Y2[k]}) box->Text = "";
+    L_XPlus[k].Caption = "";
+    L_YPlus[k].Caption = "";
+  }
+  Kaikou_Num();
+  Show();
+  KeiPic[0].Visible = false;
+  Pic_Front.Cls();
+  Pic_Front.Picture = "";
+  if (Shape_Name == "勾配ﾎﾞｯｸｽ") {
+    KeiPic[0].Visible = true;
+  } else if (const std::filesystem::path file = Kaikou_Picture_Path(Shape_Name); !file.empty()) {
+    // A picture that is missing leaves the box empty; the openings are entered all the same.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) Pic_Front.Picture = file.string();
+  }
+  Target_Form = this;
+  Kaikou_DataInOut_Ver2("IN", 1);
+  if (OB_Men[0].Value) {
+    OB_Men_Click(0);
+  } else {
+    OB_Men[0].Value = true;
+  }
+  if (Shape_Name == "ﾊｺﾞｲﾀ") Kaikou_HagoitaFG();
+  return true;
+}
+
+void Kaikou_F_Entry::Kaikou_Num(int16_t) {
+  const uint8_t faces = Kaikou_Num_Faces(Shape_Name);
+  for (int16_t i = 0; i <= 6; ++i) OB_Men[i].Visible = (faces >> i & 1) != 0;
+}
+
+void Kaikou_F_Entry::Kaikou_DataInOut_Ver2(const std::string& mode, int16_t face) {
+  if (face < 1 || face > 7) return;
+  auto& on_face = Kaikou_List[static_cast<std::size_t>(face)];
+  if (mode == "IN") {
+    Kaikou_Reset(1);
+    for (int16_t k = 0; k <= 9; ++k) {
+      const Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
+      if (rec.Men <= 0) continue;
+      CBox_Kei[k].Text = rec.Keijyou;
+      TB_X[k].Text = vb::CStr(rec.X);
+      TB_Y[k].Text = vb::CStr(rec.Y);
+      TB_X2[k].Text = vb::CStr(rec.X2);
+      TB_Y2[k].Text = vb::CStr(rec.Y2);
+      TB_Size1[k].Text = vb::CStr(rec.W);
+      TB_Size2[k].Text = vb::CStr(rec.H);
+      L_XPlus[k].Caption = vb::CStr(rec.X2);
+      L_YPlus[k].Caption = vb::CStr(rec.Y2);
+      if (rec.Keijyou == "丸") TB_Size2[k].Visible = false;
+    }
+    Cur_Men = face;
+  } else if (mode == "OUT") {
+    for (int16_t k = 0; k <= 9; ++k) {
+      const std::string shape = CBox_Kei[k].Text;
+      const double X = vb::Val(TB_X[k].Text.get()), Y = vb::Val(TB_Y[k].Text.get());
+      const double X2 = vb::Val(TB_X2[k].Text.get()), Y2 = vb::Val(TB_Y2[k].Text.get());
+      const double W = vb::Val(TB_Size1[k].Text.get()), H = vb::Val(TB_Size2[k].Text.get());
+      if (!Kaikou_Row_Complete(shape, X, Y, X2, Y2, W, H)) continue;  // the stored entry stays
+      Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
+      rec.Men = face;
+      rec.Keijyou = shape == "□" ? "四角" : shape == "○" ? "丸" : shape;
+      rec.X = X, rec.Y = Y, rec.X2 = X2, rec.Y2 = Y2, rec.W = W, rec.H = H;
+    }
+  }
+}
+
+void Kaikou_F_Entry::OB_Men_Click(int16_t Index) {
+  Kaikou_Men_Index = Index;
+  Kaikou_DataInOut_Ver2("OUT", Cur_Men);
+  Kaikou_DataInOut_Ver2("IN", static_cast<int16_t>(Index + 1));
+  Kaikou_Draw();
+  CBox_Kei[0].SetFocus();
+}
+
+void Kaikou_F_Entry::Size2_By_Shape(int16_t k) {
+  const std::string shape = CBox_Kei[k].Text;
+  if (shape == "□" || shape == "四角") TB_Size2[k].Visible = true;
+  if (shape == "○" || shape == "丸") TB_Size2[k].Visible = false;
+}
+
+void Kaikou_F_Entry::CBox_Kei_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii != Key_Enter) return;
+  Select_All(TB_X[Index]);
+  Size2_By_Shape(Index);
+}
+
+void Kaikou_F_Entry::CBox_Kei_LostFocus(int16_t Index) { Size2_By_Shape(Index); }
+
+void Kaikou_F_Entry::TB_X_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii == Key_Enter) Select_All(TB_Y[Index]);
+}
+
+void Kaikou_F_Entry::TB_Y_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii == Key_Enter) Select_All(TB_Size1[Index]);
+}
+
+void Kaikou_F_Entry::TB_Size1_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii != Key_Enter) return;
+  if (TB_Size2[Index].Visible) {
+    Select_All(TB_Size2[Index]);
+  } else {
+    Check_And_Next(Index);
+  }
+}
+
+void Kaikou_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  if (KeyAscii == Key_Enter) Check_And_Next(Index);
+}
+
+void Kaikou_F_Entry::Check_And_Next(int16_t k) {
+  Kaikou_Draw();
+  if (Kaikou_Fail == -1) {
+    CBox_Kei[k].SetFocus();
+  } else {
+    CBox_Kei[static_cast<int16_t>(k < 9 ? k + 1 : 0)].SetFocus();
+  }
+}
+
+void Kaikou_F_Entry::CB_Clear_Click() { Kaikou_Reset(0); }
+
+void Kaikou_F_Entry::Leave() {
+  Target_Form = &*Input_F;
+  Input_Mode = vb::Text_True;
+  Kaikou_Mode = vb::Text_False;
+}
+
+void Kaikou_F_Entry::CB_Exit_Click() {
+  Leave();
+  Input_F->Enabled = true;
+  Kaikou_DataInOut_Ver2("OUT", Cur_Men);
+  Input_F->CB_Out.SetFocus();
+  Input_F->Enabled = true;
+  vb::Unload(*this);
+}
+
+void Kaikou_F_Entry::Form_QueryUnload(int16_t& Cancel, int16_t) {
+  Leave();
+  Kaikou_DataInOut_Ver2("OUT", Cur_Men);
+  Input_F->Enabled = true;
+  Cancel = 0;
+}
+
+void Kaikou_F_Entry::Form_Load() { Lang_Kaikou_F(*this); }
+
+void Kaikou_F_Install() {
+  Kaikou_F.Build_As<Kaikou_F_Entry>();
+  Kaikou_Call = [](int16_t mode) {
+    // The alternative form comes with its own entry; until then only Kaikou_F opens.
+    if (Kaikou_Form != "Kaikou_F") return false;
+    return Kaikou_F_E().Kaikou_Call(mode);
+  };
+}
+
+Kaikou_F_Entry& Kaikou_F_E() {
+  auto* form = dynamic_cast<Kaikou_F_Entry*>(&*Kaikou_F);
+  if (!form) throw vb::RuntimeError("Kaikou_F was built before Kaikou_F_Install ran: it has no entry procedures");
+  return *form;
+}
+
+}  // namespace mrx6
