@@ -195,6 +195,18 @@ int16_t Kaikou_FitCheck(int16_t r) {
   return Kaikou_Fits(W, H, X, Y, Kaikou_Men_W, Kaikou_Men_H) ? 0 : -1;
 }
 
+int16_t Kaikou_FGCheck(int16_t r) {
+  if (!(Kaikou_Min_Y > 0)) return 0;
+  vb::Form* form = Kaikou_Form_Object();
+  if (!form) return 0;
+  if (Kaikou_Form_Is_Alt() && Shape_Name == "ﾊｺﾞｲﾀ") {
+    // Measured from the paddle's top corners or its centre, an opening keeps clear of the seam below.
+    const int16_t corner = Row_Index(*form, "CBox_Kijyun", r);
+    if (corner >= 2 && corner <= 4) return 0;
+  }
+  return Lower_Edge(*form, r) >= Kaikou_Min_Y ? 0 : -1;
+}
+
 void Kaikou_Draw(int16_t) {
   vb::Form& target = Target();
   Target_Picture().Cls();
@@ -227,15 +239,9 @@ void Kaikou_Draw(int16_t) {
       } else if (Kaikou_FitCheck(r) == -1) {
         Msg_Show(40);
         Kaikou_Fail = -1;
-      } else if (Kaikou_Min_Y > 0) {
-        const bool hagoita_top = alt && Shape_Name == "ﾊｺﾞｲﾀ" && Row_Index(target, "CBox_Kijyun", r) >= 2 &&
-                                 Row_Index(target, "CBox_Kijyun", r) <= 4;
-        if (hagoita_top || Lower_Edge(target, r) >= Kaikou_Min_Y) {
-          Kaikou_Draw_Openings(r);
-        } else {
-          Msg_Show(41);
-          Kaikou_Fail = -1;
-        }
+      } else if (Kaikou_FGCheck(r) == -1) {
+        Msg_Show(41);
+        Kaikou_Fail = -1;
       } else {
         Kaikou_Draw_Openings(r);
       }

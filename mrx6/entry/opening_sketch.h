@@ -75,6 +75,9 @@ void Kaikou_Draw(int16_t unused = 0);
 void Kaikou_HideBoxes(int16_t unused = 0);
 // −1 when the opening of row r does not lie inside the face, else 0.
 int16_t Kaikou_FitCheck(int16_t r);
+// −1 when the lower edge of the opening of row r lies below Kaikou_Min_Y (in the FG seam allowance),
+// else 0; always 0 on a face without a limit.
+int16_t Kaikou_FGCheck(int16_t r);
 // The fit rule itself: an opening w × h centred at (x, y) on a face fw × fh; touching an edge fits.
 bool Kaikou_Fits(double w, double h, double x, double y, double fw, double fh);
 // The origin mark of Kaikou_F: a red circle with a dark red cross at the face's opening origin.
