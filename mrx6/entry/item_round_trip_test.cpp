@@ -31,6 +31,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -42,6 +43,7 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/startup.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -424,6 +426,81 @@ TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) 
     SCOPED_TRACE(kItemTables[t]);
     EXPECT_EQ(again[t], stored[t]);
   }
+}
+
+// The openings of a short duct entered as a user enters them: 開口入力 on the entry form, two openings on
+// face 1 and one that does not fit, one on face 2, back to face 1, 戻る; registered with the item, and
+// shown again on the form after the item is loaded back.
+TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
+  Register_Satellite_Figures();
+  Kaikou_F_Install();
+  ASSERT_EQ(Kaikou_Form, "Kaikou_F");
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("EK\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  Type_Sizes({{"W1", "600"}, {"H1", "250"}, {"L1", "800"}});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  Select(f.CB_Kuti[0], "共板");
+  Select(f.CB_Kuti[3], "共板");
+
+  f.CB_Kaikou.UserClick();
+  ASSERT_TRUE(Kaikou_F.IsLoaded());
+  Kaikou_F_Entry& k = Kaikou_F_E();
+  ASSERT_TRUE(k.Visible);
+  EXPECT_FALSE(f.Enabled);
+  for (int16_t i = 0; i <= 6; ++i) EXPECT_EQ(static_cast<bool>(k.OB_Men[i].Visible), i <= 3) << i;
+  // Face 1 is the 600-wide plate, 800 long from the duct end.
+  auto row = [&k](int16_t r, const char* shape, const char* x, const char* y, const char* w, const char* h) {
+    k.CBox_Kei[r].SetFocus();
+    k.CBox_Kei[r].Text = shape;
+    k.CBox_Kei[r].PressKey(13);
+    k.TB_X[r].Type(std::string(x) + "\r");
+    k.TB_Y[r].Type(std::string(y) + "\r");
+    k.TB_Size1[r].Type(std::string(w) + "\r");
+    if (*h) k.TB_Size2[r].Type(std::string(h) + "\r");
+  };
+  row(0, "四角", "200", "300", "150", "100");
+  row(1, "丸", "500", "300", "200", "");
+  EXPECT_EQ(k.TB_X2[1].Text.get(), "300");
+  EXPECT_EQ(k.TB_Y2[1].Text.get(), "300");
+  dialogs.Answer(vb::vbOK, "開口が板サイズを超えます。", "サイズエラー");
+  row(2, "四角", "760", "300", "100", "100");  // 760 + 50 is past the far end
+  EXPECT_EQ(k.CBox_Kei[2].Text.get(), "");
+  k.OB_Men[1].UserClick();
+  row(0, "丸", "400", "300", "100", "");
+  k.OB_Men[0].UserClick();
+  EXPECT_EQ(k.CBox_Kei[0].Text.get(), "四角");
+  EXPECT_EQ(k.TB_X[1].Text.get(), "500");
+  k.CB_Exit.UserClick();
+  EXPECT_FALSE(Kaikou_F.IsLoaded());
+  EXPECT_TRUE(f.Enabled);
+  EXPECT_EQ(Target_Form, &f);
+
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const double id = Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_開口 WHERE 入力ＩＤ = ?", {id}).AsInt32(), 3);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 開口座標Ｘ2 FROM Data_角_開口 WHERE 入力ＩＤ = ? AND 開口面 = 2", {id}).AsDouble(), 400);
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Nyuryoku_ID, id);
+  f.CB_Kaikou.UserClick();
+  Kaikou_F_Entry& again = Kaikou_F_E();
+  EXPECT_EQ(again.CBox_Kei[0].Text.get(), "四角");
+  EXPECT_EQ(again.TB_Size2[0].Text.get(), "100");
+  EXPECT_EQ(again.CBox_Kei[1].Text.get(), "丸");
+  EXPECT_FALSE(again.TB_Size2[1].Visible);
+  again.OB_Men[1].UserClick();
+  EXPECT_EQ(again.TB_X[0].Text.get(), "400");
+  again.CB_Exit.UserClick();
 }
 
 TEST_F(ItemRoundTrip, AClosedEndAddsItsPlateToTheSheetAreaWhenEnteredAndWhenLoaded) {

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
+#include <cstdlib>
 #include <numbers>
 
 #include "mrx6/entry/opening_fixture.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/forms/print_f.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
 namespace {
@@ -572,6 +576,81 @@ TEST_F(KaikouFacesTest, TheOriginMarkStandsAtTheDuctEnd) {
   const auto cross = Lines_Of(1, 0, kDarkRed);
   ASSERT_EQ(cross.size(), 2u);
   EXPECT_NEAR(cross[0].x2 - cross[0].x1, 240 / k, 1e-9);
+}
+
+}  // namespace
+}  // namespace mrx6::testing
+
+namespace mrx6::testing {
+namespace {
+
+std::string Face_Output(const std::string& name) {
+  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+  return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
+}
+
+// Every face built here with a square and a round opening typed into its rows and the three ovals of the
+// alternative form, written as a PNG (the entry boxes framed with their texts) for a person to look at.
+TEST_F(KaikouFacesTest, PicturesOfEveryFaceWithItsOpenings) {
+  struct Sheet {
+    const char* shape;
+    int16_t faces;
+  };
+  const Sheet sheets[] = {{"定尺", 4},           {"ﾁｬﾝﾊﾞｰ", 6},     {"閉止板共板", 1}, {"閉止板FG", 1},
+                          {"勾配閉止板_共板", 1}, {"勾配閉止板_FG", 1}, {"切板_角", 1},   {"切板_丸", 1},
+                          {"6面ﾎﾞｯｸｽ", 6},        {"5面ﾎﾞｯｸｽ", 5},   {"変形ﾎﾞｯｸｽ_T", 6}};
+  Kaikou_Heisi_Settings = [] { return Kaikou_Heisi_Values{15, 10, 15, 0}; };
+  Setu_Names = {"共板", "FG"};
+  auto& f = Form();
+  int written = 0;
+  for (const Sheet& sheet : sheets) {
+    for (int16_t face = 0; face < sheet.faces; ++face) {
+      SCOPED_TRACE(std::string(sheet.shape) + " " + std::to_string(face + 1));
+      Input_Size.fill(0);
+      Item_Size& s = Input_Size;
+      s[0] = 600, s[1] = 400, s[12] = 1500, s[3] = 550, s[16] = 600;                // W1 H1 L1 H2 R1
+      s[28] = 250, s[29] = 300, s[8] = 350, s[9] = 300, s[10] = 250, s[11] = 300;   // S1 S2 F1-F4
+      s[31] = std::string(sheet.shape) == "閉止板共板" ? 15 : 400, s[32] = 500, s[33] = 600;
+      if (std::string(sheet.shape) == "5面ﾎﾞｯｸｽ") s[31] = 50;
+      Shape(sheet.shape);
+      Scale_BaseSize = 1500;
+      Kaikou_Men_Index = face;
+      for (int16_t k = 0; k <= 9; ++k) f.CBox_Kei[k].Text = "";
+      Kaikou_Draw();  // the face alone, for its size
+      const double w = Kaikou_Men_W, h = Kaikou_Men_H;
+      auto row = [&f](int16_t k, const char* shape, double x, double y, double w1, double h1) {
+        f.CBox_Kei[k].Text = shape;
+        f.TB_X[k].Text = vb::CStr(x);
+        f.TB_Y[k].Text = vb::CStr(y);
+        f.TB_Size1[k].Text = vb::CStr(w1);
+        f.TB_Size2[k].Text = h1 > 0 ? vb::CStr(h1) : "";
+        f.TB_Size2[k].Visible = h1 > 0;
+      };
+      const double d = std::min(w, h) / 5;
+      row(0, "四角", w * 0.2, h * 0.5, d * 1.5, d);
+      row(1, "丸", w * 0.45, h * 0.5, d, 0);
+      Kaikou_Draw();
+      EXPECT_EQ(Kaikou_Fail, 0);
+      EXPECT_FALSE(f.TB_X2[0].Text.get().empty());
+      Kaikou_Byouga(w * 0.65, h * 0.5, d * 1.6, d * 0.8, 2, 0, 0);
+      Kaikou_Byouga(w * 0.78, h * 0.5, d, d * 0.6, 3, 0, 0);
+      Kaikou_Byouga(w * 0.9, h * 0.5, d * 0.8, d * 0.5, 4, 0, 0);
+      vb::PictureBox& pic = f.Pic1;
+      auto frame = [&pic](const vb::Control& c, const std::string& text) {
+        pic.Box(c.Left, c.Top, c.Left + c.Width, c.Top + c.Height, vb::RGB(0, 0, 255));
+        pic.CurrentX = c.Left + 30;
+        pic.CurrentY = c.Top + 30;
+        pic.Print(text);
+      };
+      for (const vb::Label& label : f.LabelN)
+        if (label.Visible) frame(label, label.Caption);
+      for (const vb::TextBox& box : f.Size)
+        if (box.Visible) frame(box, box.Text);
+      vb::WritePng(pic, Face_Output("kaikou_" + std::string(sheet.shape) + "_" + std::to_string(face + 1) + ".png"));
+      ++written;
+    }
+  }
+  EXPECT_EQ(written, 33);
 }
 
 }  // namespace

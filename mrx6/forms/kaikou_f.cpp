@@ -54,12 +54,14 @@ Kaikou_F_Form::Kaikou_F_Form() {
     Label_At(Fugou[i], "×", 0, 0, 200);
     Fugou[i].Visible = false;
   }
+  // The notes and the axis legend stand on the sketch without hiding it.
   Label_At(L_Inf2, "※ 開口面を正面にした入力になります。", 240, 120, 6000);
   Label_At(Label7, "開口の基準座標はｾﾝﾀｰになります。", 240, 420, 6000);
   Label_At(Label6, "注意）　基準座標は左下になります。", 240, 720, 6000);
   Label_At(L_Inf, "", 240, 7980, 9000);
-  Label_At(Label10, "Y軸", 7200, 7440, 600);
-  Label_At(Label11, "X軸", 8400, 7980, 600);
+  Label_At(Label10, "Y軸", 240, 7380, 600);
+  Label_At(Label11, "X軸", 840, 7680, 600);
+  for (vb::Label* note : {&L_Inf2, &Label7, &Label6, &L_Inf, &Label10, &Label11}) note->BackStyle = 0;
 
   Pic_Front.Move(Column_X, 120, Column_W, 2700);
   Pic_Front.BackColor = vb::vbWhite;

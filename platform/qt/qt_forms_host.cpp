@@ -254,8 +254,7 @@ class PictureView : public QWidget {
       picture_path_ = pic->Picture.get();
       picture_ = picture_path_.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture_path_));
     }
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
-    PaintPicture(p, *pic);
+    PaintPicture(p, *pic, &picture_);
     if (pic->BorderStyle == 1) {
       p.setPen(QColor(0x69, 0x69, 0x69));
       p.drawRect(rect().adjusted(0, 0, -1, -1));

@@ -104,12 +104,13 @@ void DrawText(QPainter& painter, const scene::Text& t) {
 
 }  // namespace
 
-void PaintScene(QPainter& painter, const scene::Scene& sc) {
+void PaintScene(QPainter& painter, const scene::Scene& sc, const QPixmap* under) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.fillRect(QRectF(0, 0, sc.width, sc.height), ColorOf(sc.background));
   painter.setClipRect(QRectF(0, 0, sc.width, sc.height), Qt::IntersectClip);
+  if (under && !under->isNull()) painter.drawPixmap(0, 0, *under);
   for (const auto& item : sc.items) {
     if (const auto* shape = std::get_if<scene::Shape>(&item)) {
       DrawShape(painter, *shape, sc.zoom);
@@ -120,6 +121,8 @@ void PaintScene(QPainter& painter, const scene::Scene& sc) {
   painter.restore();
 }
 
-void PaintPicture(QPainter& painter, const Picture& picture) { PaintScene(painter, scene::Build(picture, 1.0)); }
+void PaintPicture(QPainter& painter, const Picture& picture, const QPixmap* under) {
+  PaintScene(painter, scene::Build(picture, 1.0), under);
+}
 
 }  // namespace vb

@@ -3,6 +3,7 @@
 #pragma once
 
 class QPainter;
+class QPixmap;
 
 namespace vb {
 class Picture;
@@ -11,8 +12,9 @@ struct Scene;
 }
 
 // Paints the scene with its top-left corner at the painter's origin (background included).
-void PaintScene(QPainter& painter, const scene::Scene& scene);
+void PaintScene(QPainter& painter, const scene::Scene& scene, const QPixmap* under = nullptr);
 // Builds the picture's scene at 15 twips a pixel and paints it.
-void PaintPicture(QPainter& painter, const Picture& picture);
+// `under`: the file picture the box shows on its background, under the drawing.
+void PaintPicture(QPainter& painter, const Picture& picture, const QPixmap* under = nullptr);
 
 }  // namespace vb

@@ -1,0 +1,175 @@
+// The opening form on a screen (a virtual X server in CTest): a short duct 600 × 250, 800 long, with two
+// openings on face 1 typed on the screen and the shape's picture with its face numbers beside the sketch;
+// a screenshot for a person to look at.
+#include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/view3d/view3d_state_reset.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_forms_host.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace mrx6 {
+namespace {
+
+using vb::testing::Screenshot;
+
+class Kaikou_Screen_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
+    vb::testing::TestApp();
+    Reset_All_State();
+    UI_Language = "日本語";
+    Lang_Words_All();
+    host = std::make_unique<vb::QtFormsHost>();
+    host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
+    Input_F_Install();
+    Kaikou_F_Install();
+    Kaikou_Form = "Kaikou_F";
+    Print_Mode = "False";  // as the entry form leaves it
+    Shape_Name = "短管";
+    Input_Size[0] = 600;
+    Input_Size[1] = 250;
+    Input_Size[12] = 800;
+    Scale_BaseSize = 800;
+    Figure_Base_X = 2000;
+    Figure_Base_Y = 8400 - 2000;
+    SizeBox_Dims = {800, 300, 400, 300, 200, 250};
+    Target_Form = &*Input_F;
+    Set_SizeSlots();
+    Setu_Names = {"共板", "共板"};
+    Shape_Picture();
+  }
+  void TearDown() override {
+    vb::Forms::Reset();
+    host.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    Reset_All_State();
+    Input_F.Build_As<Input_F_Form>();
+    Kaikou_F.Build_As<Kaikou_F_Form>();
+    ::unsetenv("HELMCAM_HOME");
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  }
+  // The duct's picture as the form finds it in the home folder: a JPEG of the duct with its face numbers.
+  void Shape_Picture() {
+    vb::Picture pic;
+    pic.SetPictureSize(3600, 2700);
+    pic.Box(0, 0, 3600, 2700, vb::vbWhite, true);
+    const double x0 = 500, y0 = 900, L = 2200, W = 700, H = 500, dx = 500, dy = -350;
+    auto line = [&pic](double a, double b, double c, double d) { pic.Line(a, b, c, d, vb::vbBlack); };
+    line(x0, y0, x0 + L, y0);
+    line(x0, y0 + H, x0 + L, y0 + H);
+    line(x0, y0, x0, y0 + H);
+    line(x0 + L, y0, x0 + L, y0 + H);
+    line(x0, y0, x0 + dx, y0 + dy);
+    line(x0 + L, y0, x0 + L + dx, y0 + dy);
+    line(x0 + L, y0 + H, x0 + L + dx, y0 + H + dy);
+    line(x0 + dx, y0 + dy, x0 + L + dx, y0 + dy);
+    line(x0 + L + dx, y0 + dy, x0 + L + dx, y0 + H + dy);
+    auto text = [&pic](double x, double y, const char* t) {
+      pic.CurrentX = x;
+      pic.CurrentY = y;
+      pic.Print(t);
+    };
+    text(x0 + L / 2, y0 + dy / 2 - 120, "①");
+    text(x0 + L / 2, y0 + H + 250, "② (下)");
+    text(x0 + L / 2, y0 + H / 2 - 120, "③");
+    text(x0 + L / 2, y0 + H + 700, "④ (奥)");
+    text(150, 2300, "直管・短管");
+    const auto png = home_ / "shape.png";
+    vb::WritePng(pic, png.string());
+    std::filesystem::create_directories(home_ / "bmp");
+    ASSERT_TRUE(QImage(QString::fromStdString(png.string())).save(QString::fromStdString((home_ / "bmp" / "直管開口.jpg").string()), "JPG"));
+  }
+
+  std::filesystem::path home_;
+  std::unique_ptr<vb::QtFormsHost> host;
+  std::vector<std::string> errors;
+};
+
+TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
+  Input_F->Show();
+  Input_F->Enabled = false;
+  ASSERT_TRUE(Kaikou_Call(0));
+  Kaikou_F_Entry& f = Kaikou_F_E();
+  QWidget* window = host->WindowOf(f);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
+  EXPECT_FALSE(f.Pic_Front.Picture.get().empty());
+  // The shape's picture is shown: the box is not blank.
+  QCoreApplication::processEvents();
+  const QImage front = host->WidgetOf(f.Pic_Front)->grab().toImage();
+  bool drawn = false;
+  for (int y = 0; y < front.height() && !drawn; ++y)
+    for (int x = 0; x < front.width() && !drawn; ++x) drawn = front.pixelColor(x, y).lightness() < 100;
+  EXPECT_TRUE(drawn);
+
+  // Typed on the screen: the shape chosen from the list, then X, Y, W (and H), each with Enter.
+  auto type_row = [this, &f](int16_t r, const char* shape, std::vector<const char*> values) {
+    auto* kei = qobject_cast<QComboBox*>(host->WidgetOf(f.CBox_Kei[r]));
+    ASSERT_NE(kei, nullptr);
+    kei->setFocus();
+    const int item = kei->findText(QString::fromUtf8(shape));
+    ASSERT_GE(item, 0);
+    kei->showPopup();  // the list opened and the entry clicked
+    QAbstractItemView* popup = kei->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(item, 0)).center());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.CBox_Kei[r].Text.get(), shape);
+    QTest::keyClick(kei, Qt::Key_Return);
+    for (const char* v : values) {
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QTest::keyClicks(focus, v);
+      QTest::keyClick(focus, Qt::Key_Return);
+    }
+  };
+  type_row(0, "四角", {"200", "300", "150", "100"});
+  type_row(1, "丸", {"500", "250", "200"});
+  EXPECT_EQ(f.TB_X2[0].Text.get(), "600");
+  EXPECT_EQ(f.TB_Y2[1].Text.get(), "350");
+  EXPECT_FALSE(f.TB_Size2[1].Visible);
+  EXPECT_EQ(Kaikou_Fail, 0);
+  // The visible controls stand whole in the window.
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* widget = host->WidgetOf(*c);
+    if (!widget || !widget->isVisible()) continue;
+    const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(window->rect().contains(on_window)) << c->FullName();
+  }
+  QCoreApplication::processEvents();
+  Screenshot(window, "kaikou_short_duct_face1.png");
+
+  f.CB_Exit.Value = true;
+  EXPECT_EQ(Kaikou_List[1][0].Keijyou, "四角");
+  EXPECT_EQ(Kaikou_List[1][1].Keijyou, "丸");
+  EXPECT_TRUE(Input_F->Enabled);
+}
+
+}  // namespace
+}  // namespace mrx6
