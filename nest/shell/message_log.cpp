@@ -294,7 +294,10 @@ void Reset_Message_Log_State() {
   MessageLog.clear();
   LastSystemError = 0;
   LogClock = LogLocalNow;
+  // The screen's pointer is what the cursor calls here set: a run that ended with the hourglass on
+  // does not leave it for the next.
   SavedCursor = crDefault;
+  vb::Screen.MousePointer = vb::vbDefault;
   log_changed = nullptr;
   error_hook = nullptr;
   message_list_box = nullptr;
