@@ -125,6 +125,10 @@ Bend_Limits Uji_Bend_Limits(double a, double c_leg, double c_mid, double h_leg, 
   return b;
 }
 
+// A typed radius is too large only when its whole millimetres exceed those of the largest, which is a
+// computed figure with decimals: both sides are compared as whole numbers, as every computed limit is.
+bool Above_Largest(double r, double rmax) { return vb::Int(r) > vb::Int(rmax); }
+
 // A radius of no drawing rule (below 0, or between 0 and 1) typed into its box is refused.
 bool Uji_Radius_Allowed(int sym, double& r, double v) {
   if (v < 0 || (v > 0 && v < 1)) {
@@ -148,7 +152,7 @@ void Uji_Inner_Radius(int sym, double& r, double rmax, double other_r, std::init
     if (Entered(sym)) {
       if (!Uji_Radius_Allowed(sym, r, v)) return;
       r = v;
-      if (r > rmax)
+      if (Above_Largest(r, rmax))
         Frame_Replace(sym, r, vb::Int(rmax), "内Rが大きすぎます " + Num_Text(rmax) + "以下で入力して下さい", kIcon);
       if (r > 1 && Uji_Inner_Straight_Case(other_r)) Frame_Replace(sym, r, 1, straight_message, kIcon);
     } else if (Entered_Any(keys)) {
@@ -176,7 +180,7 @@ void Uji_Outer_Radius(int sym, double& r, double rmax, double r_in, double h_leg
     if (Entered(sym)) {
       if (!Uji_Radius_Allowed(sym, r, v)) return;
       r = v;
-      if (r > rmax)
+      if (Above_Largest(r, rmax))
         Frame_Replace(sym, r, vb::Int(rmax), "外Rが大きすぎます " + Num_Text(rmax) + "以下で入力して下さい", kIcon);
     } else if (Entered_Any(keys)) {
       r = v;
