@@ -1,11 +1,14 @@
 // The U pipe's and the square-corner wrap's sketches: the outline geometry a shop can measure, the
 // sheet areas by the textbook face formulas, and a run's display list and outputs.
 #include <cmath>
+#include <vector>
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/wrap_figure_frame.h"
 #include "mrx6/figures/wrap_figures.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_origin.h"
 
 namespace mrx6 {
@@ -246,6 +249,68 @@ TEST_F(WrapFigure, SquareWrapPlanViewIsScaledToItsLimit) {
   Size_Value[0] = 600, Size_Value[5] = 400;  // H1 and L1 boxes of ﾊﾘﾏｷ_両角
   Run_Wrap(s);
   Write(Print_F->Pic1, "square_wrap_printed");
+}
+
+TEST_F(WrapFigure, SquareWrapBoxesEndsAndSeamHint) {
+  // Equal widths, no shift: no seam hint and no bend line on the side view.
+  Square_Wrap_Sizes s = Wrap_Default();
+  s.W3 = 400, s.F3 = s.F4 = 0;
+  s.C1 = 0;  // its box still stands on a zero-length line outside end 1
+  Haze_CheckLen = 9999, Haze_CheckLenKind = 0;
+  Run_Wrap(s);
+  EXPECT_EQ(Haze_CheckLen, 9999);
+  EXPECT_EQ(Haze_CheckLenKind, 0);
+  Main_Origin(1000, 350);
+  EXPECT_FALSE(Has_Line(50, 150, 0, 350));
+  EXPECT_FALSE(Has_Line(353, 0, 400, 200));
+  // Boxes centred on their lines: L1 from −20 to 400, L2 from 400 to 700, C6 from L + 20 = 1120 to
+  // L − 113 = 987, C1 at −20.
+  const double half = (SizeBox_Dims[0] + SizeBox_Dims[2]) / 2;
+  struct Box_Case {
+    int sym;
+    double x;
+  } boxes[] = {{Sym::L1, 190}, {Sym::L2, 550}, {Sym::L3, 910}, {Sym::C6, 1053.5}, {Sym::C1, -20}};
+  for (const Box_Case& b : boxes) {
+    SCOPED_TRACE(b.sym);
+    EXPECT_TRUE(Input_F->Size[Slot(b.sym)].Visible.get());
+    EXPECT_NEAR(Input_F->LabelN[Slot(b.sym)].Left + half, PX(b.x), 1e-6);
+  }
+  // End 1 (FG) carries the FG symbol on its face from (0, F1) up over H1; end 2 (共板) its own on the
+  // face from (L, F2 + H2) down over H2.
+  const std::vector<vb::LineOp> drawn = Lines();
+  auto contains = [&](const std::vector<vb::LineOp>& part) {
+    for (const vb::LineOp& p : part) {
+      bool found = false;
+      for (const vb::LineOp& l : drawn)
+        found = found || (std::fabs(l.x1 - p.x1) < 1e-6 && std::fabs(l.y1 - p.y1) < 1e-6 &&
+                          std::fabs(l.x2 - p.x2) < 1e-6 && std::fabs(l.y2 - p.y2) < 1e-6);
+      if (!found) return false;
+    }
+    return !part.empty();
+  };
+  Pic_Clear();
+  Setu_FG(0, 150, 90, 200);
+  EXPECT_TRUE(contains(Lines()));
+  Pic_Clear();
+  Setuzoku_Call(1100, 400, 270, 200, 2);
+  EXPECT_TRUE(contains(Lines()));
+}
+
+TEST_F(WrapFigure, SquareWrapPrintsStoredValuesButNotZero) {
+  Use_Print_Form();
+  Choose("ﾊﾘﾏｷ_両角");  // the slot map of the shape, for the report run's values by box
+  Size_Value.fill(0);
+  Size_Value[Slot(Sym::L2)] = 300;
+  Size_Value[Slot(Sym::F1)] = 150;
+  Size_Value[Slot(Sym::C6)] = 113;
+  Square_Wrap_Sizes s = Wrap_Default();
+  s.C1 = 0;
+  Run_Wrap(s);
+  EXPECT_TRUE(Printed(" 300"));
+  EXPECT_TRUE(Printed(" 150"));
+  EXPECT_TRUE(Printed(" 113"));
+  EXPECT_FALSE(Printed(" 0") || Printed("0"));
+  EXPECT_FALSE(Printed(" 1100L"));  // the whole length is written on the entry form only
 }
 
 TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
