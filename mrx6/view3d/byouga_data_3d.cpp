@@ -1,5 +1,6 @@
 #include "mrx6/view3d/byouga_data_3d.h"
 
+#include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/view3d/mesh_steps.h"
@@ -121,6 +122,44 @@ const Box_Triangles Box_II_Triangles = {
     {{1, 2, 3}, {0, 4, 5}, {7, 9, 8}, {6, 11, 10}, {12, 13, 15}, {14, 17, 16}, {18, 23, 20}, {19, 21, 22}}};
 const Box_Triangles Box_III_Triangles = {
     {{0, 1, 3}, {2, 5, 4}, {6, 9, 7}, {8, 10, 11}, {12, 15, 13}, {14, 16, 17}, {18, 22, 21}, {19, 20, 23}}};
+
+const Box_Triangles Box_III2_Triangles = {
+    {{0, 1, 3}, {2, 5, 4}, {6, 9, 7}, {8, 10, 11}, {12, 15, 13}, {16, 17, 14}, {18, 22, 21}, {19, 20, 23}}};
+
+Outer_Split Split_Outer(double out_arc, double out_leg1, double out_leg2, double out_total, double radius,
+                        double angle) {
+  const double h = out_total / 2;
+  Outer_Split s{};
+  s.sc_on_leg1 = out_leg1 > h;
+  if (out_arc + out_leg1 > h && h > out_leg1) {  // the middle on the arc
+    s.Sa = out_leg1;
+    s.a1 = h - out_leg1;
+    s.a2 = out_arc - s.a1;
+    s.Sd = out_leg2;
+    s.phiA = Arc_Deg(s.a1, radius);
+    s.phiB = Arc_Deg(s.a2, radius);
+  } else if (out_arc + out_leg1 > h) {  // on leg 1
+    s.Sa = h;
+    s.Sc = out_leg1 - h;
+    s.a2 = out_arc;
+    s.Sd = out_leg2;
+    s.phiB = angle;
+  } else {  // on leg 2
+    s.Sa = out_leg1;
+    s.a1 = out_arc;
+    s.Sb = h - (out_leg1 + out_arc);
+    s.Sc = out_leg2 - s.Sb;
+    s.phiA = angle;
+  }
+  return s;
+}
+
+int16_t Arc_Divisions(double a) {
+  if (a == 0) return 1;
+  if (a <= 10) return 2;
+  if (a <= 60) return 3;
+  return 18;
+}
 
 void Box(const Box_Entries& entries, const Box_Triangles& triangles, Ring from, Ring to) {
   const int16_t corners[8] = {from.a1, from.b1, from.a2, from.b2, to.a1, to.b1, to.a2, to.b2};

@@ -119,6 +119,29 @@ struct SKan4_Block {
   double SKan4_OffsetB = 0, SKan4_OffsetA = 0, SKan4_Length = 0, SKan4_Middle = 0;
 };
 
+// Variable-angle elbow with both walls bent on radii ("可変ｴﾙﾎﾞ" and its kinds): the inner wall a leg, an
+// arc of radius A and a leg; the outer wall the same with radius B. The whole mesh follows end 1's sizes;
+// end 2's sizes only go into its joint record.
+struct KhenEru1_Block {
+  std::string KhenEru1_Shape_Name, KhenEru1_Muki_LR;
+  double KhenEru1_JointLen1 = 0, KhenEru1_JointLen2 = 0;
+  int16_t KhenEru1_JointKind1 = 1, KhenEru1_JointKind2 = 1;
+  double KhenEru1_Flange1 = 30, KhenEru1_Flange2 = 30;
+  double KhenEru1_W1 = 0, KhenEru1_H1 = 0, KhenEru1_W2 = 0, KhenEru1_H2 = 0;
+  // Straights of each end beyond its joint part.
+  double KhenEru1_Extra1 = 0, KhenEru1_Extra2 = 0;
+  // The bend angle, the inner wall (radius and its legs) and the outer wall (radius, legs, arc, total).
+  double KhenEru1_Angle = 0;
+  double KhenEru1_InR = 0, KhenEru1_InLeg1 = 0, KhenEru1_InLeg2 = 0;
+  double KhenEru1_OutR = 0, KhenEru1_OutLeg1 = 0, KhenEru1_OutLeg2 = 0, KhenEru1_OutArc = 0, KhenEru1_OutTotal = 0;
+  // Drops of plate 1 and plate 2 (only their signs are read) and the slopes of each plate along each wall.
+  double KhenEru1_Drop1 = 0, KhenEru1_Drop2 = 0;
+  double KhenEru1_InSlope1 = 0, KhenEru1_InSlope2 = 0, KhenEru1_OutSlope1 = 0, KhenEru1_OutSlope2 = 0;
+  // Development values the builder does not read.
+  double KhenEru1_InRNeg = 0, KhenEru1_InLeg1Full = 0, KhenEru1_InArc = 0, KhenEru1_InTotal = 0;
+  double KhenEru1_OutRCos = 0, KhenEru1_OutRSin = 0;
+};
+
 // ---- What the developments do before a builder.
 
 // Joint kind and flange width of both ends for a block's head, end 1 first: an end joined by an angle
@@ -140,6 +163,7 @@ bool Make3D_SKan_1(const SKan1_Block& b);
 bool Make3D_SKan_2(const SKan2_Block& b);
 bool Make3D_SKan_3(const SKan3_Block& b);
 bool Make3D_SKan_4(const SKan4_Block& b);
+bool Make3D_KhenEru_1(const KhenEru1_Block& b);
 
 void Reset_ByougaData_3D_State();
 

@@ -32,10 +32,13 @@ inline Mesh_Data Mesh_Of(const Duct3DPointClass& m) {
 struct Mesh_Report {
   std::vector<std::string> faults;
   double volume = 0;
+  int collapsed = 0;  // triangles with two corners on one position, when the caller expects some
   std::vector<std::array<std::array<double, 3>, 3>> closed;  // the capped mesh, for the STL file
 };
 
-inline Mesh_Report Check_Duct_Mesh(const Mesh_Data& d) {
+// With `count_collapsed`, triangles of a zero-length piece (two corners on one position) are counted in
+// `collapsed` and left out of the closing check instead of being reported as faults.
+inline Mesh_Report Check_Duct_Mesh(const Mesh_Data& d, bool count_collapsed = false) {
   Mesh_Report r;
   const int n = static_cast<int>(d.points.size());
   if (n != 3 * static_cast<int>(d.triangles.size()))
@@ -67,7 +70,10 @@ inline Mesh_Report Check_Duct_Mesh(const Mesh_Data& d) {
     const std::array<int, 3> f{id(d.points[static_cast<std::size_t>(t[0])]), id(d.points[static_cast<std::size_t>(t[1])]),
                                id(d.points[static_cast<std::size_t>(t[2])])};
     if (f[0] == f[1] || f[1] == f[2] || f[0] == f[2]) {
-      r.faults.push_back("degenerate triangle");
+      if (count_collapsed)
+        ++r.collapsed;
+      else
+        r.faults.push_back("degenerate triangle");
       continue;
     }
     faces.push_back(f);

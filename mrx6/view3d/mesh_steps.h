@@ -39,6 +39,21 @@ using Box_Triangles = std::array<std::array<int8_t, 3>, 8>;
 extern const Box_Entries Box_I, Box_II, Box_III;
 // Their triangles; I' is I with the left wall split the other way round at its start.
 extern const Box_Triangles Box_I_Triangles, Box_I2_Triangles, Box_II_Triangles, Box_III_Triangles;
+// III with the inner wall's second triangle begun at another corner, for the straight before a joint part.
+extern const Box_Triangles Box_III2_Triangles;
+
+// The outer wall of a variable elbow split at its middle h = total / 2 into a first half (straight Sa on
+// leg 1, arc piece a1, straight Sb on leg 2) and a second half (straight Sc, arc piece a2, straight Sd),
+// with the arc angles phiA and phiB of the two pieces. Sc runs along leg 1 when leg 1 reaches past the
+// middle, else along leg 2. The bend angle is taken as handed over, never worked back from the arc.
+struct Outer_Split {
+  double Sa, a1, Sb, Sc, a2, Sd, phiA, phiB;
+  bool sc_on_leg1;
+};
+Outer_Split Split_Outer(double out_arc, double out_leg1, double out_leg2, double out_total, double radius,
+                        double angle);
+// Steps of an arc piece of length a: 1 for 0, 2 up to 10 mm, 3 up to 60 mm, 18 beyond.
+int16_t Arc_Divisions(double a);
 
 // A fan of one plate between an apex corner and the stations 1..n of an arc (`arc(0)` its start): the
 // start once, then per step the apex once and the new arc station twice (once at the last step), and one

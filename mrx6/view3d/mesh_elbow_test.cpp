@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/view3d/byouga_data_3d.h"
+#include "mrx6/view3d/mesh_check_fixture.h"
+#include "mrx6/view3d/mesh_steps.h"
+#include "mrx6/view3d/view3d_state_reset.h"
+#include "platform/dialogs/dialog_fixture.h"
+#include "platform/files/test_folder.h"
+
+namespace mrx6 {
+namespace {
+
+class ElbowMeshTest : public vb::DialogTest {
+ protected:
+  void SetUp() override {
+    setenv("HELMCAM_HOME", home.c_str(), 1);
+    Reset_All_State();
+  }
+  void TearDown() override {
+    Reset_All_State();
+    unsetenv("HELMCAM_HOME");
+    vb::DialogTest::TearDown();
+  }
+  static std::array<double, 3> At(int entry) {
+    const auto& p = Mesh_Collector.PointAt(static_cast<int16_t>(entry));
+    return {p.X, p.Y, p.Z};
+  }
+  static void Expect_Near(const std::array<double, 3>& got, const std::array<double, 3>& want, double tol) {
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tol) << "axis " << i;
+  }
+  std::filesystem::path home = vb::testing::FreshTestFolder();
+};
+
+// ---- The split of the outer wall at its middle.
+
+TEST_F(ElbowMeshTest, TheOuterWallIsSplitAtItsMiddleByWhereTheMiddleLies) {
+  struct Case {
+    const char* name;
+    double arc, leg1, leg2;
+    double Sa, a1, Sb, Sc, a2, Sd, phiA, phiB;
+    bool sc_on_leg1;
+  };
+  // Radius 100 and angle 90 as handed over (the arc lengths are not worked back into an angle).
+  const Case cases[] = {
+      {"on the arc", 100, 100, 140, 100, 70, 0, 0, 30, 140, 70 * 180 / PI / 100, 30 * 180 / PI / 100, false},
+      {"on leg 1", 100, 400, 100, 300, 0, 0, 100, 100, 100, 0, 90, true},
+      // The middle exactly at the end of leg 1 counts as on leg 1, and Sc (0) then runs along leg 2.
+      {"h = leg 1", 100, 200, 100, 200, 0, 0, 0, 100, 100, 0, 90, false},
+      {"on leg 2", 100, 100, 400, 100, 100, 100, 300, 0, 0, 90, 0, false},
+      // Arc and leg 1 exactly reaching the middle: the middle counts as on leg 2.
+      {"arc + leg 1 = h", 100, 100, 200, 100, 100, 0, 200, 0, 0, 90, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const mesh::Outer_Split s = mesh::Split_Outer(c.arc, c.leg1, c.leg2, c.arc + c.leg1 + c.leg2, 100, 90);
+    EXPECT_DOUBLE_EQ(s.Sa, c.Sa);
+    EXPECT_DOUBLE_EQ(s.a1, c.a1);
+    EXPECT_DOUBLE_EQ(s.Sb, c.Sb);
+    EXPECT_DOUBLE_EQ(s.Sc, c.Sc);
+    EXPECT_DOUBLE_EQ(s.a2, c.a2);
+    EXPECT_DOUBLE_EQ(s.Sd, c.Sd);
+    EXPECT_NEAR(s.phiA, c.phiA, 1e-9);
+    EXPECT_NEAR(s.phiB, c.phiB, 1e-9);
+    EXPECT_EQ(s.sc_on_leg1, c.sc_on_leg1);
+  }
+  // The angle handed over is used as it is, even when the arc would give another.
+  EXPECT_EQ(mesh::Split_Outer(100, 400, 100, 600, 100, 33).phiB, 33);
+}
+
+TEST_F(ElbowMeshTest, AnArcPieceIsDividedByItsLength) {
+  const std::pair<double, int16_t> cases[] = {{0, 1}, {0.001, 2}, {10, 2}, {10.0001, 3}, {60, 3}, {60.0001, 18}, {5000, 18}};
+  for (const auto& [a, n] : cases) EXPECT_EQ(mesh::Arc_Divisions(a), n) << a;
+}
+
+// ---- Both walls on radii.
+
+// A concentric elbow 300 x 200: inner radius 150, outer 450, each wall's legs alike, so the two arcs
+// share their centre and the duct keeps its width round the bend.
+KhenEru1_Block Round_Elbow(double angle, double leg1, double leg2) {
+  KhenEru1_Block b;
+  b.KhenEru1_W1 = 300, b.KhenEru1_H1 = 200, b.KhenEru1_W2 = 250, b.KhenEru1_H2 = 150;
+  b.KhenEru1_JointLen1 = 40, b.KhenEru1_JointLen2 = 45, b.KhenEru1_Extra1 = 50, b.KhenEru1_Extra2 = 60;
+  b.KhenEru1_Angle = angle;
+  b.KhenEru1_InR = 150, b.KhenEru1_InLeg1 = leg1, b.KhenEru1_InLeg2 = leg2;
+  b.KhenEru1_OutR = 450, b.KhenEru1_OutLeg1 = leg1, b.KhenEru1_OutLeg2 = leg2;
+  b.KhenEru1_OutArc = Arc_Len(450, angle);
+  b.KhenEru1_OutTotal = b.KhenEru1_OutArc + leg1 + leg2;
+  b.KhenEru1_JointKind2 = 2, b.KhenEru1_Flange2 = 40;
+  return b;
+}
+
+// Slopes that drop each plate by its drop over each wall's developed length, extras included.
+void Drop(KhenEru1_Block& b, double drop1, double drop2) {
+  const double in = b.KhenEru1_Extra1 + b.KhenEru1_InLeg1 + Arc_Len(b.KhenEru1_InR, b.KhenEru1_Angle) +
+                    b.KhenEru1_InLeg2 + b.KhenEru1_Extra2;
+  const double out = b.KhenEru1_Extra1 + b.KhenEru1_OutTotal + b.KhenEru1_Extra2;
+  auto slope = [](double length, double drop) { return drop == 0 ? 0 : std::atan(length / std::abs(drop)) * 180 / PI; };
+  b.KhenEru1_Drop1 = drop1, b.KhenEru1_Drop2 = drop2;
+  b.KhenEru1_InSlope1 = slope(in, drop1), b.KhenEru1_InSlope2 = slope(in, drop2);
+  b.KhenEru1_OutSlope1 = slope(out, drop1), b.KhenEru1_OutSlope2 = slope(out, drop2);
+}
+
+TEST_F(ElbowMeshTest, TheSecondHalfOfTheOuterArcContinuesFromTheFirst) {
+  // Outer arc 100 (radius 200/pi over 90 degrees), legs 100 and 140: the middle at 170 lies 70 into
+  // the arc, leaving 30 for the second half: 18 steps, then 3 steps of 9 degrees from 63 degrees.
+  KhenEru1_Block b = Round_Elbow(90, 100, 140);
+  const double B = 200 / PI;
+  b.KhenEru1_OutR = B, b.KhenEru1_OutArc = Arc_Len(B, 90), b.KhenEru1_OutTotal = b.KhenEru1_OutArc + 240;
+  ASSERT_TRUE(Make3D_KhenEru_1(b));
+  EXPECT_EQ(Mesh_Div, (std::array<int16_t, 2>{18, 3}));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 384 + 12 * (18 + 3));
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), Mesh_Collector.PointCnt() / 3);
+  // OE of plate 1, the outer corner of end 2's extra straight at its start: the arc ends a quarter turn
+  // round from OA = (300, 40 + 50 + 100), then leg 2 runs 140 along -x.
+  const int e = Mesh_Collector.PointCnt() - 48;
+  Expect_Near(At(e + 3), {300 - B - 140, 190 + B, 0}, 1e-4);
+  // The inner wall: IB of plate 1 after the arc of 150 and leg 2 of 140.
+  Expect_Near(At(e + 0), {-150 - 140, 190 + 150, 0}, 1e-4);
+}
+
+TEST_F(ElbowMeshTest, TheSmallestAndLargestRoundElbows) {
+  // The whole outer arc within 10 mm and the middle on a leg: 2 steps in one half, none in the other.
+  KhenEru1_Block small = Round_Elbow(1, 900, 100);
+  ASSERT_LE(small.KhenEru1_OutArc, 10);
+  ASSERT_TRUE(Make3D_KhenEru_1(small));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 408);
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), 136);
+  // Both halves of the arc over 60 mm: 18 steps each.
+  ASSERT_TRUE(Make3D_KhenEru_1(Round_Elbow(90, 100, 100)));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 816);
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), 272);
+}
+
+TEST_F(ElbowMeshTest, EndTwoTakesTheBendAngleAndItsOwnSizesAtItsInnerCorner) {
+  const KhenEru1_Block b = Round_Elbow(60, 100, 100);
+  ASSERT_TRUE(Make3D_KhenEru_1(b));
+  const auto& j2 = Mesh_Collector.JointAt(1);
+  EXPECT_EQ(j2.Angle, 150);
+  EXPECT_EQ(j2.W, 250);
+  EXPECT_EQ(j2.H, 150);
+  // U1: the inner corner after leg 2 (100), the extra (60) and the joint part (45) along (-sin 60, cos 60)
+  // from the end of the inner arc.
+  const double run = 100 + 60 + 45;
+  const double x = -(150 - 150 * std::cos(PI / 3)) - run * std::sin(PI / 3);
+  const double y = 190 + 150 * std::sin(PI / 3) + run * std::cos(PI / 3);
+  EXPECT_NEAR(j2.X, x, 1e-6);
+  EXPECT_NEAR(j2.Y, y, 1e-6);
+  // The sizes of end 2 change only its joint record.
+  const auto mesh = testing::Mesh_Of(Mesh_Collector);
+  KhenEru1_Block same = b;
+  same.KhenEru1_W2 = 300, same.KhenEru1_H2 = 200, same.KhenEru1_Muki_LR = "右";
+  ASSERT_TRUE(Make3D_KhenEru_1(same));
+  EXPECT_EQ(testing::Mesh_Of(Mesh_Collector).points, mesh.points);
+  EXPECT_EQ(testing::Mesh_Of(Mesh_Collector).triangles, mesh.triangles);
+}
+
+TEST_F(ElbowMeshTest, ADroppedPlateReachesItsDropWhereJointPartTwoBegins) {
+  KhenEru1_Block b = Round_Elbow(90, 100, 100);
+  Drop(b, -20, 30);
+  ASSERT_TRUE(Make3D_KhenEru_1(b));
+  // End 2's joint block: Q1, U1 (inner, plate 1), Q2, U2 (outer, plate 1), Q3, U3, Q4, U4.
+  const int j = Mesh_Collector.PointCnt() - 24;
+  const int q1 = j, u1 = j + 1, q2 = j + 3, u2 = j + 5, q3 = j + 6, u3 = j + 7, q4 = j + 9, u4 = j + 11;
+  EXPECT_NEAR(At(q1)[2], 20, 1e-4);
+  EXPECT_NEAR(At(q2)[2], 20, 1e-4);
+  EXPECT_NEAR(At(q3)[2], 200 - 30, 1e-4);
+  EXPECT_NEAR(At(q4)[2], 200 - 30, 1e-4);
+  // The joint part stays flat.
+  EXPECT_EQ(At(u1)[2], At(q1)[2]);
+  EXPECT_EQ(At(u2)[2], At(q2)[2]);
+  EXPECT_EQ(At(u3)[2], At(q3)[2]);
+  EXPECT_EQ(At(u4)[2], At(q4)[2]);
+}
+
+TEST_F(ElbowMeshTest, EveryRoundElbowIsClosedAndFacesOutward) {
+  struct Case {
+    const char* name;
+    double angle, leg1, leg2, drop1, drop2;
+    int entries;
+    int collapsed;  // zero-length pieces around the middle of the outer wall
+  };
+  const Case cases[] = {
+      // The middle on the arc: no straight either side of the middle.
+      {"khen_eru1_middle_on_arc", 90, 100, 100, 0, 0, 816, 8},
+      {"khen_eru1_middle_on_arc_dropped", 90, 100, 100, 40, -25, 816, 8},
+      // On leg 1: no first-half arc, and the middle is the arc's start.
+      {"khen_eru1_middle_on_leg1", 60, 900, 100, 0, 0, 600, 4},
+      {"khen_eru1_middle_on_leg1_dropped", 60, 900, 100, -30, 0, 600, 4},
+      // On leg 2: no second-half arc, and the middle runs to the end of leg 2.
+      {"khen_eru1_middle_on_leg2", 60, 100, 900, 0, 0, 600, 4},
+      {"khen_eru1_middle_on_leg2_dropped", 60, 100, 900, 20, 50, 600, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KhenEru1_Block b = Round_Elbow(c.angle, c.leg1, c.leg2);
+    Drop(b, c.drop1, c.drop2);
+    ASSERT_TRUE(Make3D_KhenEru_1(b));
+    EXPECT_EQ(Mesh_Collector.PointCnt(), c.entries);
+    const auto report = testing::Check_Duct_Mesh(testing::Mesh_Of(Mesh_Collector), true);
+    EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+    EXPECT_EQ(report.collapsed, c.collapsed);
+    testing::Write_Mesh_Stl(report, c.name);
+    // Concentric walls keep the width: the volume is 300 wide times the middle line (radius 300), less
+    // the chords of the arcs, times a height between 200 and the height at end 2, where plate 1 has
+    // moved by -drop1 and plate 2 by -drop2.
+    const double middle = 40 + 50 + c.leg1 + Arc_Len(300, c.angle) + c.leg2 + 60 + 45;
+    const double end_height = 200 + c.drop1 - c.drop2;
+    EXPECT_GT(report.volume, 0.995 * 300 * middle * std::min(200.0, end_height));
+    EXPECT_LT(report.volume, 1.0 * 300 * middle * std::max(200.0, end_height));
+  }
+}
+
+}  // namespace
+}  // namespace mrx6
