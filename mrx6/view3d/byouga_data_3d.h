@@ -142,6 +142,27 @@ struct KhenEru1_Block {
   double KhenEru1_OutRCos = 0, KhenEru1_OutRSin = 0;
 };
 
+// Variable-angle elbow with a sharp outer corner: the outer wall two straights meeting at the corner, the
+// inner wall by its radius A exactly: 0 two straights meeting at a sharp corner, 1 one straight diagonal,
+// any other value a leg, an arc of radius A and a leg.
+struct KhenEru4_Block {
+  std::string KhenEru4_Shape_Name, KhenEru4_Muki_LR;
+  double KhenEru4_JointLen1 = 0, KhenEru4_JointLen2 = 0;
+  int16_t KhenEru4_JointKind1 = 1, KhenEru4_JointKind2 = 1;
+  double KhenEru4_Flange1 = 30, KhenEru4_Flange2 = 30;
+  double KhenEru4_W1 = 0, KhenEru4_H1 = 0, KhenEru4_W2 = 0, KhenEru4_H2 = 0;
+  double KhenEru4_Extra1 = 0, KhenEru4_Extra2 = 0;
+  double KhenEru4_Angle = 0;
+  double KhenEru4_InR = 0, KhenEru4_InLeg1 = 0, KhenEru4_InLeg2 = 0;
+  // The diagonal: (-InDX, InDY) from the inner start of the bend to its inner end, and its length.
+  double KhenEru4_InDX = 0, KhenEru4_InDY = 0, KhenEru4_InDiag = 0;
+  double KhenEru4_OutLeg1 = 0, KhenEru4_OutLeg2 = 0;
+  double KhenEru4_Drop1 = 0, KhenEru4_Drop2 = 0;
+  double KhenEru4_InSlope1 = 0, KhenEru4_InSlope2 = 0, KhenEru4_OutSlope1 = 0, KhenEru4_OutSlope2 = 0;
+  // Development values the builder does not read.
+  double KhenEru4_InRNeg = 0, KhenEru4_InLeg1Full = 0, KhenEru4_InArc = 0, KhenEru4_InSum = 0, KhenEru4_OutSum = 0;
+};
+
 // ---- What the developments do before a builder.
 
 // Joint kind and flange width of both ends for a block's head, end 1 first: an end joined by an angle
@@ -164,6 +185,7 @@ bool Make3D_SKan_2(const SKan2_Block& b);
 bool Make3D_SKan_3(const SKan3_Block& b);
 bool Make3D_SKan_4(const SKan4_Block& b);
 bool Make3D_KhenEru_1(const KhenEru1_Block& b);
+bool Make3D_KhenEru_4(const KhenEru4_Block& b);
 
 void Reset_ByougaData_3D_State();
 

@@ -34,6 +34,10 @@ int16_t Elbow::Arc(int16_t from, double radius, double phi, int plate, Wall wall
                    Lift(plate, wall, Arc_Len(radius, phi)));
 }
 
+int16_t Elbow::Diagonal(int16_t from, double dx, double dy, double length, int plate, Wall wall) const {
+  return Next_Work(from, -dx, dy, Lift(plate, wall, length));
+}
+
 int16_t Elbow::Joint2(int16_t from, double length) const {
   return Next_Work(from, -Mul_Sin(length, angle), Mul_Cos(length, angle), 0);
 }

@@ -25,6 +25,8 @@ struct Elbow {
   int16_t Leg1(int16_t from, double length, int plate, Wall wall) const;
   int16_t Leg2(int16_t from, double length, int plate, Wall wall) const;
   int16_t Arc(int16_t from, double radius, double phi, int plate, Wall wall) const;
+  // Across the bend by (-dx, dy), lifted by the diagonal's length.
+  int16_t Diagonal(int16_t from, double dx, double dy, double length, int plate, Wall wall) const;
   // Flat along leg 2 (the joint part of end 2 does not drop).
   int16_t Joint2(int16_t from, double length) const;
 };

@@ -215,5 +215,96 @@ TEST_F(ElbowMeshTest, EveryRoundElbowIsClosedAndFacesOutward) {
   }
 }
 
+// ---- A sharp outer corner.
+
+// A 300 x 200 elbow whose inner wall would meet at a corner 300 past the end of the extra straight; the
+// outer corner lies 600 along each leg, so at 90 degrees the duct keeps its width. An inner arc of radius
+// A meets the legs A before that corner.
+KhenEru4_Block Sharp_Elbow(double A, double angle = 90) {
+  KhenEru4_Block b;
+  b.KhenEru4_W1 = 300, b.KhenEru4_H1 = 200, b.KhenEru4_W2 = 250, b.KhenEru4_H2 = 150;
+  b.KhenEru4_JointLen1 = 40, b.KhenEru4_JointLen2 = 45, b.KhenEru4_Extra1 = 50, b.KhenEru4_Extra2 = 60;
+  b.KhenEru4_Angle = angle;
+  b.KhenEru4_InR = A;
+  b.KhenEru4_InLeg1 = b.KhenEru4_InLeg2 = A == 0 ? 300 : 300 - A;
+  b.KhenEru4_InDX = 300, b.KhenEru4_InDY = 300, b.KhenEru4_InDiag = std::sqrt(2.0) * 300;
+  b.KhenEru4_OutLeg1 = b.KhenEru4_OutLeg2 = 600;
+  return b;
+}
+
+TEST_F(ElbowMeshTest, TheInnerRadiusPicksTheInnerWallExactly) {
+  const std::pair<double, int> cases[] = {{0, 144}, {1, 132}, {200, 360}, {1.0000001, 360}, {-200, 360}};
+  for (const auto& [A, entries] : cases) {
+    ASSERT_TRUE(Make3D_KhenEru_4(Sharp_Elbow(A)));
+    EXPECT_EQ(Mesh_Collector.PointCnt(), entries) << A;
+    EXPECT_EQ(Mesh_Collector.TrInxCnt(), entries / 3) << A;
+  }
+  // A negative radius bends its arc toward +x: the arc's end lies A cos 90 - A = 200 toward +x of IA.
+  // Plate 1's rows: the start (48-50), leg 1 (IA the 53rd), then the arc's first step (C(1) at 56) and
+  // three entries per later step (C(k) at 59 + 3 (k - 2)).
+  EXPECT_NEAR(At(107)[0] - At(53)[0], 200, 1e-9);
+  EXPECT_NEAR(At(107)[1] - At(53)[1], -200, 1e-9);
+}
+
+TEST_F(ElbowMeshTest, TheInnerArcRunsInEighteenEqualSteps) {
+  ASSERT_TRUE(Make3D_KhenEru_4(Sharp_Elbow(200, 60)));
+  const auto ia = At(53);
+  auto from_ia = [&](int entry) { return std::array<double, 3>{At(entry)[0] - ia[0], At(entry)[1] - ia[1], At(entry)[2] - ia[2]}; };
+  Expect_Near(from_ia(107), {-100, 173.20508, 0}, 1e-5);  // C(18): A - A cos 60, A sin 60
+  Expect_Near(from_ia(80), {-26.79492, 100, 0}, 1e-5);    // C(9): A - A cos 30, A sin 30
+  // At 90 degrees leg 2 runs exactly along -x: OE (the last of plate 1's rows) keeps the y of the corner.
+  ASSERT_TRUE(Make3D_KhenEru_4(Sharp_Elbow(200, 90)));
+  EXPECT_EQ(At(113)[1], At(50)[1]);
+  EXPECT_EQ(At(50)[1], 40 + 50 + 600);
+}
+
+TEST_F(ElbowMeshTest, EverySharpCornerElbowIsClosedAndFacesOutward) {
+  struct Case {
+    const char* name;
+    double A, drop1, drop2;
+    double low, high;  // the flat volume: 300 x 200 over the plan, or bounds of it
+  };
+  // The plan at 90 degrees: the two legs 300 + 300 wide (300 x 900), the straights and joint parts
+  // (300 x 195), plus the corner the diagonal cuts off (300 x 300 / 2) or the fillet of the arc (up to
+  // A squared times 1 - pi / 4, with the 18 slivers between the arc and its chords).
+  const double corner = 200.0 * (300 * 900 + 300 * 195);
+  const double diagonal = corner + 200.0 * 300 * 300 / 2;
+  const double step = PI / 2 / 18;
+  const double arc = corner + 200.0 * 200 * 200 * (1 - PI / 4 + 18 * (step - std::sin(step)) / 2);
+  const Case cases[] = {
+      {"khen_eru4_corner", 0, 0, 0, corner * (1 - 1e-9), corner * (1 + 1e-9)},
+      {"khen_eru4_diagonal", 1, 0, 0, diagonal * (1 - 1e-9), diagonal * (1 + 1e-9)},
+      {"khen_eru4_arc", 200, 0, 0, arc * (1 - 1e-9), arc * (1 + 1e-9)},
+      // Plate 1 drops 30 and plate 2 rises 20: the height grows toward 250 at end 2.
+      {"khen_eru4_corner_dropped", 0, 30, -20, corner, corner * 1.25},
+      {"khen_eru4_diagonal_dropped", 1, 30, -20, diagonal, diagonal * 1.25},
+      {"khen_eru4_arc_dropped", 200, 30, -20, corner, arc * 1.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KhenEru4_Block b = Sharp_Elbow(c.A);
+    const double in = c.A == 1 ? 50 + b.KhenEru4_InDiag + 60 : 50 + 2 * b.KhenEru4_InLeg1 + Arc_Len(c.A, 90) + 60;
+    const double out = 50 + 1200 + 60;
+    auto slope = [](double length, double drop) { return drop == 0 ? 0 : std::atan(length / std::abs(drop)) * 180 / PI; };
+    b.KhenEru4_Drop1 = c.drop1, b.KhenEru4_Drop2 = c.drop2;
+    b.KhenEru4_InSlope1 = slope(in, c.drop1), b.KhenEru4_InSlope2 = slope(in, c.drop2);
+    b.KhenEru4_OutSlope1 = slope(out, c.drop1), b.KhenEru4_OutSlope2 = slope(out, c.drop2);
+    ASSERT_TRUE(Make3D_KhenEru_4(b));
+    const auto report = testing::Check_Duct_Mesh(testing::Mesh_Of(Mesh_Collector));
+    EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+    EXPECT_GE(report.volume, c.low);
+    EXPECT_LE(report.volume, c.high);
+    testing::Write_Mesh_Stl(report, c.name);
+    // Joint 2 at U1: the inner corner of plate 1 after the extra (60) and the joint part (45) along -x,
+    // raised by plate 1's whole drop, facing 90 + 90.
+    const auto& j2 = Mesh_Collector.JointAt(1);
+    EXPECT_NEAR(j2.X, -300 - 105, 1e-9);
+    EXPECT_NEAR(j2.Y, 40 + 50 + 300, 1e-9);
+    EXPECT_NEAR(j2.Z, -c.drop1, 1e-6);
+    EXPECT_EQ(j2.Angle, 180);
+    EXPECT_EQ(j2.W, 250);
+  }
+}
+
 }  // namespace
 }  // namespace mrx6
