@@ -142,6 +142,27 @@ struct KhenEru1_Block {
   double KhenEru1_OutRCos = 0, KhenEru1_OutRSin = 0;
 };
 
+// Variable-angle elbow with a straight inner wall (inner radius exactly 1): the inner wall one flat wall
+// across the corner of its legs, the outer wall on radius B. It has no extra straights.
+struct KhenEru2_Block {
+  std::string KhenEru2_Shape_Name, KhenEru2_Muki_LR;
+  double KhenEru2_JointLen1 = 0, KhenEru2_JointLen2 = 0;
+  int16_t KhenEru2_JointKind1 = 1, KhenEru2_JointKind2 = 1;
+  double KhenEru2_Flange1 = 30, KhenEru2_Flange2 = 30;
+  double KhenEru2_W1 = 0, KhenEru2_H1 = 0, KhenEru2_W2 = 0, KhenEru2_H2 = 0;
+  // Always 0 for this elbow, and not read.
+  double KhenEru2_Extra1 = 0, KhenEru2_Extra2 = 0;
+  double KhenEru2_Angle = 0;
+  double KhenEru2_Drop1 = 0, KhenEru2_Drop2 = 0;
+  // The inner wall: (-InDX, InDY) from its start to its end, its length (and a copy not read), and the
+  // plates' slopes along it.
+  double KhenEru2_InDX = 0, KhenEru2_InDY = 0, KhenEru2_InDiag = 0, KhenEru2_InDiagCopy = 0;
+  double KhenEru2_InSlope1 = 0, KhenEru2_InSlope2 = 0;
+  double KhenEru2_OutR = 0, KhenEru2_OutRCos = 0, KhenEru2_OutRSin = 0;  // the last two not read
+  double KhenEru2_OutArc = 0, KhenEru2_OutLeg1 = 0, KhenEru2_OutLeg2 = 0, KhenEru2_OutTotal = 0;
+  double KhenEru2_OutSlope1 = 0, KhenEru2_OutSlope2 = 0;
+};
+
 // Variable-angle elbow with a sharp outer corner: the outer wall two straights meeting at the corner, the
 // inner wall by its radius A exactly: 0 two straights meeting at a sharp corner, 1 one straight diagonal,
 // any other value a leg, an arc of radius A and a leg.
@@ -185,6 +206,7 @@ bool Make3D_SKan_2(const SKan2_Block& b);
 bool Make3D_SKan_3(const SKan3_Block& b);
 bool Make3D_SKan_4(const SKan4_Block& b);
 bool Make3D_KhenEru_1(const KhenEru1_Block& b);
+bool Make3D_KhenEru_2(const KhenEru2_Block& b);
 bool Make3D_KhenEru_4(const KhenEru4_Block& b);
 
 void Reset_ByougaData_3D_State();

@@ -89,6 +89,57 @@ void Inner_Straight(int16_t x1, int16_t x2, int16_t y1, int16_t y2) {
   Row({{x1, 1}, {x2, 2}, {y1, 2}, {y2, 1}}, {{0, 1, 3}, {4, 2, 5}});
 }
 
+void Outer_First_Half(const Elbow& e, const Outer_Split& s, double radius, int16_t O0, int plate, Outer_Edge& edge) {
+  edge.R.assign(1, e.Leg1(O0, s.Sa, plate, Outer));
+  if (s.a1 > 0) {
+    const int n = Arc_Divisions(s.a1);
+    const double step = Round_Off(s.phiA / n, -6);
+    double phi = 0;
+    for (int k = 1; k <= n; ++k) {
+      phi += step;
+      edge.R.push_back(e.Arc(edge.OA(), radius, phi, plate, Outer));
+    }
+  }
+  edge.OM = e.Leg2(edge.R.back(), s.Sb, plate, Outer);
+}
+
+void Outer_Second_Half(const Elbow& e, const Outer_Split& s, double radius, int plate, Outer_Edge& edge) {
+  edge.ON = s.sc_on_leg1 ? e.Leg1(edge.OM, s.Sc, plate, Outer) : e.Leg2(edge.OM, s.Sc, plate, Outer);
+  const int16_t from = s.a1 > 0 ? edge.OA() : edge.ON;
+  edge.S.assign(1, edge.ON);
+  if (s.a2 > 0) {
+    const int n = Arc_Divisions(s.a2);
+    const double step = Round_Off(s.phiB / n, -6);
+    double phi = s.phiA;
+    for (int k = 1; k <= n; ++k) {
+      phi = step + phi;
+      edge.S.push_back(e.Arc(from, radius, phi, plate, Outer));
+    }
+  }
+  edge.OE = e.Leg2(edge.S.back(), s.Sd, plate, Outer);
+}
+
+void Plate_First_Half(int16_t I0, int16_t O0, const Outer_Edge& edge, bool swap) {
+  Row({{I0, 1}, {O0, 1}, {edge.OA(), 1}}, {{0, 2, 1}}, swap);
+  if (edge.R.size() > 1) Fan_Arc(edge.OA(), I0, edge.R, {1, 2, 0}, {0, 1, -1}, swap);
+  Row({{I0, 1}, {edge.R.back(), 1}, {edge.OM, 1}}, {{0, 2, 1}}, swap);
+}
+
+void Plate_Second_Half(int16_t IB, const Outer_Edge& edge, bool swap) {
+  Row({{IB, 1}, {edge.OM, 1}, {edge.ON, 1}}, {{0, 2, 1}}, swap);
+  if (edge.S.size() > 1) Fan_Arc(edge.ON, IB, edge.S, {1, 2, 0}, {0, 1, -1}, swap);
+  Row({{IB, 1}, {edge.S.back(), 1}, {edge.OE, 1}}, {{0, 2, 1}}, swap);
+}
+
+void Outer_Wall(int16_t O0_1, int16_t O0_2, const Outer_Edge& e1, const Outer_Edge& e2) {
+  Row({{O0_1, 2}, {O0_2, 1}, {e1.OA(), 1}, {e2.OA(), 2}}, {{0, 4, 2}, {1, 3, 5}});
+  if (e1.R.size() > 1) Band_Arc(Outer_Band, e1.OA(), e2.OA(), e1.R, e2.R);
+  Outer_Straight(e1.R.back(), e2.R.back(), e1.OM, e2.OM);
+  Outer_Straight(e1.OM, e2.OM, e1.ON, e2.ON);
+  if (e1.S.size() > 1) Band_Arc(Outer_Band, e1.ON, e2.ON, e1.S, e2.S);
+  Outer_Straight(e1.S.back(), e2.S.back(), e1.OE, e2.OE);
+}
+
 void Elbow_Extra1(const Elbow& e, double extra1) {
   Mesh_Inx = 8;
   e.Leg1(1, extra1, 0, Inner);
@@ -101,9 +152,14 @@ void Elbow_Extra1(const Elbow& e, double extra1) {
 bool Elbow_End2(const Elbow& e, Ring ring, double extra2, double joint2, const Ends& ends) {
   const Ring q{e.Leg2(ring.a1, extra2, 0, Inner), e.Leg2(ring.b1, extra2, 0, Outer), e.Leg2(ring.a2, extra2, 1, Inner),
                e.Leg2(ring.b2, extra2, 1, Outer)};
-  const Ring u{e.Joint2(q.a1, joint2), e.Joint2(q.b1, joint2), e.Joint2(q.a2, joint2), e.Joint2(q.b2, joint2)};
   Box(Box_III, Box_III2_Triangles, ring, q);
-  Box(Box_III, Box_III_Triangles, q, u);
+  return Elbow_Joint2(e, q, joint2, ends);
+}
+
+bool Elbow_Joint2(const Elbow& e, Ring ring, double joint2, const Ends& ends) {
+  const Ring u{e.Joint2(ring.a1, joint2), e.Joint2(ring.b1, joint2), e.Joint2(ring.a2, joint2),
+               e.Joint2(ring.b2, joint2)};
+  Box(Box_III, Box_III_Triangles, ring, u);
   Mesh_Joint2_Inx = u.a1;
   return End(ends, e.angle + 90);
 }

@@ -54,10 +54,31 @@ void Outer_Straight(int16_t x1, int16_t x2, int16_t y1, int16_t y2);
 // A flat row of the inner wall from x1/x2 to y1/y2.
 void Inner_Straight(int16_t x1, int16_t x2, int16_t y1, int16_t y2);
 
+// The outer edge of one plate when the outer wall is on a radius, split at its middle: OA (R[0]) and
+// the first half's arc steps R[1..], the middle OM, the point ON after the middle, the second half's arc
+// steps S[1..] (S[0] is ON) and the end OE.
+struct Outer_Edge {
+  std::vector<int16_t> R, S;
+  int16_t OM = 0, ON = 0, OE = 0;
+  int16_t OA() const { return R[0]; }
+};
+// OA, the first half's arc and OM from O0.
+void Outer_First_Half(const Elbow& e, const Outer_Split& s, double radius, int16_t O0, int plate, Outer_Edge& edge);
+// ON, the second half's arc and OE. That arc goes on round the first half's circle when there is one.
+void Outer_Second_Half(const Elbow& e, const Outer_Split& s, double radius, int plate, Outer_Edge& edge);
+// A plate's fan around the inner start I0 over the first half, and around the inner end IB over the
+// second half.
+void Plate_First_Half(int16_t I0, int16_t O0, const Outer_Edge& edge, bool swap);
+void Plate_Second_Half(int16_t IB, const Outer_Edge& edge, bool swap);
+// The outer wall between the two plates' edges, from O0 of plate 1 and of plate 2.
+void Outer_Wall(int16_t O0_1, int16_t O0_2, const Outer_Edge& e1, const Outer_Edge& e2);
+
 // The straights of end 1 beyond its joint part: P8-P11 and their block.
 void Elbow_Extra1(const Elbow& e, double extra1);
 // The extra straight and the joint part of end 2 from `ring` (inner and outer corner of plate 1, then of
 // plate 2); the joint record of end 2 goes to U1, the inner corner of plate 1 at the far end.
 bool Elbow_End2(const Elbow& e, Ring ring, double extra2, double joint2, const Ends& ends);
+// The joint part of end 2 alone, for an elbow without extra straights.
+bool Elbow_Joint2(const Elbow& e, Ring ring, double joint2, const Ends& ends);
 
 }  // namespace mrx6::mesh

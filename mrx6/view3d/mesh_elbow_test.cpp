@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/view3d/byouga_data_3d.h"
@@ -303,6 +306,132 @@ TEST_F(ElbowMeshTest, EverySharpCornerElbowIsClosedAndFacesOutward) {
     EXPECT_NEAR(j2.Z, -c.drop1, 1e-6);
     EXPECT_EQ(j2.Angle, 180);
     EXPECT_EQ(j2.W, 250);
+  }
+}
+
+// ---- Outer wall on a radius with a straight inner wall or a sharp inner corner.
+
+// Slope of a plate that drops `drop` over `length`.
+double Slope(double length, double drop) { return drop == 0 ? 0 : std::atan(length / std::abs(drop)) * 180 / PI; }
+
+// An elbow 300 x 200 turning 90 degrees whose inner leg lines meet c1 and c2 from their ends; the outer
+// legs then run c + 300 to their corner, less the outer radius B.
+KhenEru2_Block Straight_Inner_Elbow(double c1, double c2, double B, double drop1 = 0, double drop2 = 0) {
+  KhenEru2_Block b;
+  b.KhenEru2_W1 = 300, b.KhenEru2_H1 = 200, b.KhenEru2_W2 = 300, b.KhenEru2_H2 = 200;
+  b.KhenEru2_JointLen1 = 40, b.KhenEru2_JointLen2 = 45;
+  b.KhenEru2_Angle = 90;
+  b.KhenEru2_InDX = c2, b.KhenEru2_InDY = c1, b.KhenEru2_InDiag = std::hypot(c1, c2);
+  b.KhenEru2_OutR = B, b.KhenEru2_OutArc = Arc_Len(B, 90);
+  b.KhenEru2_OutLeg1 = c1 + 300 - B, b.KhenEru2_OutLeg2 = c2 + 300 - B;
+  b.KhenEru2_OutTotal = b.KhenEru2_OutLeg1 + b.KhenEru2_OutArc + b.KhenEru2_OutLeg2;
+  b.KhenEru2_Drop1 = drop1, b.KhenEru2_Drop2 = drop2;
+  b.KhenEru2_InSlope1 = Slope(b.KhenEru2_InDiag, drop1), b.KhenEru2_InSlope2 = Slope(b.KhenEru2_InDiag, drop2);
+  b.KhenEru2_OutSlope1 = Slope(b.KhenEru2_OutTotal, drop1), b.KhenEru2_OutSlope2 = Slope(b.KhenEru2_OutTotal, drop2);
+  return b;
+}
+
+TEST_F(ElbowMeshTest, TheStraightInnerWallExampleOfTheShop) {
+  // Inner legs of 500 and 600, B 200, outer legs 600 and 700: the outer arc of 314.159 puts the middle
+  // at 807.080, 207.080 into the arc, leaving 107.080: 18 steps of 3.295775 and of 1.704225 degrees.
+  const KhenEru2_Block b = Straight_Inner_Elbow(500, 600, 200);
+  EXPECT_EQ(b.KhenEru2_InDX, 600);
+  EXPECT_EQ(b.KhenEru2_InDY, 500);
+  const mesh::Outer_Split s = mesh::Split_Outer(b.KhenEru2_OutArc, 600, 700, b.KhenEru2_OutTotal, 200, 90);
+  EXPECT_NEAR(s.a1, 207.080, 5e-4);
+  EXPECT_NEAR(s.a2, 107.080, 5e-4);
+  EXPECT_DOUBLE_EQ(Round_Off(s.phiA / 18, -6), 3.295775);
+  EXPECT_DOUBLE_EQ(Round_Off(s.phiB / 18, -6), 1.704225);
+  ASSERT_TRUE(Make3D_KhenEru_2(b));
+  EXPECT_EQ(Mesh_Div, (std::array<int16_t, 2>{18, 18}));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 540);
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), 180);
+  // End 2's joint block: IB1, U1, U1, OE1, ...
+  const int j = Mesh_Collector.PointCnt() - 24;
+  Expect_Near(At(j), {-600, 540, 0}, 1e-9);
+  Expect_Near(At(j + 3), {-600, 840, 0}, 1e-4);  // up to the rounding of the step angles
+  Expect_Near(At(j + 1), {-645, 540, 0}, 1e-9);
+  std::ifstream in(Mesh3D_File(), std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("Joint2 =  2, 1, 30, 300, 200,-645, 540, 0, 180\n"), std::string::npos) << file.substr(file.find("Joint1"));
+}
+
+TEST_F(ElbowMeshTest, TheStraightInnerWallCountsFollowTheArcPieces) {
+  // a1 = 70, a2 = 30 (outer arc 100 on radius 200/pi): 18 and 3 steps.
+  KhenEru2_Block b = Straight_Inner_Elbow(500, 600, 200);
+  const double B = 200 / PI;
+  b.KhenEru2_OutR = B, b.KhenEru2_OutArc = Arc_Len(B, 90), b.KhenEru2_OutLeg1 = 100, b.KhenEru2_OutLeg2 = 140;
+  b.KhenEru2_OutTotal = b.KhenEru2_OutArc + 240;
+  ASSERT_TRUE(Make3D_KhenEru_2(b));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 360);
+  // a1 = 8, a2 = 100: an arc of 108 with no leg 2 puts the middle 8 into it when leg 1 is 92.
+  b.KhenEru2_OutR = 108 / (PI / 2), b.KhenEru2_OutArc = 108, b.KhenEru2_OutLeg1 = 92, b.KhenEru2_OutLeg2 = 0;
+  b.KhenEru2_OutTotal = 200;
+  ASSERT_TRUE(Make3D_KhenEru_2(b));
+  EXPECT_EQ(Mesh_Div, (std::array<int16_t, 2>{2, 18}));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 348);
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), 116);
+  // Every entry serves exactly one triangle.
+  std::vector<int> uses(static_cast<std::size_t>(Mesh_Collector.PointCnt()), 0);
+  for (int16_t i = 0; i < Mesh_Collector.TrInxCnt(); ++i) {
+    const auto& t = Mesh_Collector.TrInxAt(i);
+    for (int v : {t.A, t.B, t.C}) ++uses.at(static_cast<std::size_t>(v));
+  }
+  EXPECT_EQ(std::count(uses.begin(), uses.end(), 1), Mesh_Collector.PointCnt());
+  // Smallest: the middle on a leg and the whole arc within 10 mm; largest: both pieces over 60 mm.
+  b.KhenEru2_OutR = 5, b.KhenEru2_OutArc = Arc_Len(5, 90), b.KhenEru2_OutLeg1 = 500, b.KhenEru2_OutLeg2 = 100;
+  b.KhenEru2_OutTotal = 600 + b.KhenEru2_OutArc;
+  ASSERT_TRUE(Make3D_KhenEru_2(b));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 132);
+  EXPECT_EQ(Mesh_Collector.TrInxCnt(), 44);
+  ASSERT_TRUE(Make3D_KhenEru_2(Straight_Inner_Elbow(500, 600, 200)));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 540);
+}
+
+TEST_F(ElbowMeshTest, AStraightInnerWallDropsOnBothWalls) {
+  ASSERT_TRUE(Make3D_KhenEru_2(Straight_Inner_Elbow(500, 600, 200, -20, 20)));
+  const int j = Mesh_Collector.PointCnt() - 24;  // IB1, U1, U1, OE1, OE1, U2, IB2, U3, U3, OE2, OE2, U4
+  EXPECT_NEAR(At(j)[2], 20, 1e-9);
+  EXPECT_NEAR(At(j + 3)[2], 20, 1e-4);
+  EXPECT_NEAR(At(j + 6)[2], 200 - 20, 1e-9);
+  EXPECT_NEAR(At(j + 9)[2], 200 - 20, 1e-4);
+  EXPECT_EQ(At(j + 1)[2], At(j)[2]);  // the joint part stays flat
+  EXPECT_EQ(At(j + 11)[2], At(j + 9)[2]);
+  EXPECT_EQ(Mesh_Collector.JointAt(1).Z, At(j)[2]);
+}
+
+TEST_F(ElbowMeshTest, EveryOuterRadiusElbowIsClosedAndFacesOutward) {
+  struct Case {
+    const char* name;
+    bool straight;  // straight inner wall, else sharp inner corner
+    double c1, c2, drop1, drop2;
+    int collapsed;
+  };
+  const Case cases[] = {
+      {"khen_eru2_middle_on_arc", true, 500, 600, 0, 0, 8},
+      {"khen_eru2_middle_on_arc_dropped", true, 500, 600, 30, -20, 8},
+      {"khen_eru2_middle_on_leg1", true, 1500, 100, 0, 0, 4},
+      {"khen_eru2_middle_on_leg2_dropped", true, 100, 1500, -10, 15, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The plan: the two legs 300 wide (300 x (c1 + c2 + 300)) less the outer arc's fillet, plus the
+    // corner the straight inner wall cuts off (c1 x c2 / 2), plus the straights of both ends.
+    double plan = 300 * (c.c1 + c.c2 + 300) - 200.0 * 200 * (1 - PI / 4);
+    if (c.straight) {
+      ASSERT_TRUE(Make3D_KhenEru_2(Straight_Inner_Elbow(c.c1, c.c2, 200, c.drop1, c.drop2)));
+      plan += c.c1 * c.c2 / 2 + 300 * 85;
+    }
+    const auto report = testing::Check_Duct_Mesh(testing::Mesh_Of(Mesh_Collector), true);
+    EXPECT_TRUE(report.faults.empty()) << report.faults.front();
+    EXPECT_EQ(report.collapsed, c.collapsed);
+    testing::Write_Mesh_Stl(report, c.name);
+    // The outer arc's chords cut slivers off the plan; dropped plates change the height toward
+    // 200 + drop1 - drop2 at end 2.
+    const double end_height = 200 + c.drop1 - c.drop2;
+    EXPECT_GT(report.volume, (1 - 2e-4) * plan * std::min(200.0, end_height));
+    EXPECT_LT(report.volume, plan * std::max(200.0, end_height));
+    EXPECT_EQ(Mesh_Collector.JointAt(1).Angle, 180);
   }
 }
 
