@@ -163,6 +163,23 @@ struct KhenEru2_Block {
   double KhenEru2_OutSlope1 = 0, KhenEru2_OutSlope2 = 0;
 };
 
+// Variable-angle elbow with a sharp inner corner (inner radius 0): the inner wall two legs meeting at the
+// corner, the outer wall on radius B.
+struct KhenEru3_Block {
+  std::string KhenEru3_Shape_Name, KhenEru3_Muki_LR;
+  double KhenEru3_JointLen1 = 0, KhenEru3_JointLen2 = 0;
+  int16_t KhenEru3_JointKind1 = 1, KhenEru3_JointKind2 = 1;
+  double KhenEru3_Flange1 = 30, KhenEru3_Flange2 = 30;
+  double KhenEru3_W1 = 0, KhenEru3_H1 = 0, KhenEru3_W2 = 0, KhenEru3_H2 = 0;
+  double KhenEru3_Extra1 = 0, KhenEru3_Extra2 = 0;
+  double KhenEru3_Angle = 0;
+  double KhenEru3_InLeg1 = 0, KhenEru3_InLeg2 = 0;
+  double KhenEru3_OutR = 0, KhenEru3_OutLeg1 = 0, KhenEru3_OutLeg2 = 0, KhenEru3_OutArc = 0, KhenEru3_OutTotal = 0;
+  double KhenEru3_Drop1 = 0, KhenEru3_Drop2 = 0;
+  double KhenEru3_InSlope1 = 0, KhenEru3_InSlope2 = 0, KhenEru3_OutSlope1 = 0, KhenEru3_OutSlope2 = 0;
+  double KhenEru3_OutRCos = 0, KhenEru3_OutRSin = 0;  // not read
+};
+
 // Variable-angle elbow with a sharp outer corner: the outer wall two straights meeting at the corner, the
 // inner wall by its radius A exactly: 0 two straights meeting at a sharp corner, 1 one straight diagonal,
 // any other value a leg, an arc of radius A and a leg.
@@ -207,6 +224,7 @@ bool Make3D_SKan_3(const SKan3_Block& b);
 bool Make3D_SKan_4(const SKan4_Block& b);
 bool Make3D_KhenEru_1(const KhenEru1_Block& b);
 bool Make3D_KhenEru_2(const KhenEru2_Block& b);
+bool Make3D_KhenEru_3(const KhenEru3_Block& b);
 bool Make3D_KhenEru_4(const KhenEru4_Block& b);
 
 void Reset_ByougaData_3D_State();

@@ -400,6 +400,40 @@ TEST_F(ElbowMeshTest, AStraightInnerWallDropsOnBothWalls) {
   EXPECT_EQ(Mesh_Collector.JointAt(1).Z, At(j)[2]);
 }
 
+KhenEru3_Block Corner_Inner_Elbow(double l1, double l2, double B, double drop1 = 0, double drop2 = 0) {
+  KhenEru3_Block b;
+  b.KhenEru3_W1 = 300, b.KhenEru3_H1 = 200, b.KhenEru3_W2 = 300, b.KhenEru3_H2 = 200;
+  b.KhenEru3_JointLen1 = 40, b.KhenEru3_JointLen2 = 45, b.KhenEru3_Extra1 = 50, b.KhenEru3_Extra2 = 60;
+  b.KhenEru3_Angle = 90;
+  b.KhenEru3_InLeg1 = l1, b.KhenEru3_InLeg2 = l2;
+  b.KhenEru3_OutR = B, b.KhenEru3_OutArc = Arc_Len(B, 90);
+  b.KhenEru3_OutLeg1 = l1 + 300 - B, b.KhenEru3_OutLeg2 = l2 + 300 - B;
+  b.KhenEru3_OutTotal = b.KhenEru3_OutLeg1 + b.KhenEru3_OutArc + b.KhenEru3_OutLeg2;
+  const double in = 50 + l1 + l2 + 60, out = 50 + b.KhenEru3_OutTotal + 60;
+  b.KhenEru3_Drop1 = drop1, b.KhenEru3_Drop2 = drop2;
+  b.KhenEru3_InSlope1 = Slope(in, drop1), b.KhenEru3_InSlope2 = Slope(in, drop2);
+  b.KhenEru3_OutSlope1 = Slope(out, drop1), b.KhenEru3_OutSlope2 = Slope(out, drop2);
+  return b;
+}
+
+TEST_F(ElbowMeshTest, TheSharpInnerCornerSecondArcEndsOnItsOwnLastStep) {
+  // Outer leg 100, B 200, 60 degrees, no leg 2: the arc of 209.440 puts the middle at 154.720, 54.720
+  // into it: 3 steps, then 18 steps of the remaining 154.720.
+  KhenEru3_Block b = Corner_Inner_Elbow(300, 300, 200);
+  b.KhenEru3_Angle = 60, b.KhenEru3_OutArc = Arc_Len(200, 60), b.KhenEru3_OutLeg1 = 100, b.KhenEru3_OutLeg2 = 0;
+  b.KhenEru3_OutTotal = 100 + b.KhenEru3_OutArc;
+  EXPECT_NEAR(b.KhenEru3_OutTotal / 2, 154.72, 5e-3);
+  ASSERT_TRUE(Make3D_KhenEru_3(b));
+  EXPECT_EQ(Mesh_Div, (std::array<int16_t, 2>{3, 18}));
+  EXPECT_EQ(Mesh_Collector.PointCnt(), 420);
+  // OE of plate 1 is the arc's 18th station: 60 degrees round from OA = (300, 40 + 50 + 100).
+  const int e = Mesh_Collector.PointCnt() - 48;
+  Expect_Near(At(e + 3), {300 - 100, 190 + 173.20508, 0}, 1e-4);
+  // The outer band's last rows: S1(18) once and S2(18) twice, then leg 2 (zero length).
+  const int band_end = e - 6;
+  Expect_Near(At(band_end - 3), At(e + 3), 1e-12);
+}
+
 TEST_F(ElbowMeshTest, EveryOuterRadiusElbowIsClosedAndFacesOutward) {
   struct Case {
     const char* name;
@@ -412,6 +446,10 @@ TEST_F(ElbowMeshTest, EveryOuterRadiusElbowIsClosedAndFacesOutward) {
       {"khen_eru2_middle_on_arc_dropped", true, 500, 600, 30, -20, 8},
       {"khen_eru2_middle_on_leg1", true, 1500, 100, 0, 0, 4},
       {"khen_eru2_middle_on_leg2_dropped", true, 100, 1500, -10, 15, 4},
+      {"khen_eru3_middle_on_arc", false, 500, 600, 0, 0, 8},
+      {"khen_eru3_middle_on_arc_dropped", false, 500, 600, 30, -20, 8},
+      {"khen_eru3_middle_on_leg1", false, 1500, 100, 0, 0, 4},
+      {"khen_eru3_middle_on_leg2_dropped", false, 100, 1500, -10, 15, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -421,6 +459,9 @@ TEST_F(ElbowMeshTest, EveryOuterRadiusElbowIsClosedAndFacesOutward) {
     if (c.straight) {
       ASSERT_TRUE(Make3D_KhenEru_2(Straight_Inner_Elbow(c.c1, c.c2, 200, c.drop1, c.drop2)));
       plan += c.c1 * c.c2 / 2 + 300 * 85;
+    } else {
+      ASSERT_TRUE(Make3D_KhenEru_3(Corner_Inner_Elbow(c.c1, c.c2, 200, c.drop1, c.drop2)));
+      plan += 300 * 195;
     }
     const auto report = testing::Check_Duct_Mesh(testing::Mesh_Of(Mesh_Collector), true);
     EXPECT_TRUE(report.faults.empty()) << report.faults.front();
