@@ -214,6 +214,87 @@ TEST_F(WrapFigure, UPipeSketchesForAPerson) {
   Write(Print_F->Pic1, "u_pipe_45_printed");
 }
 
+TEST_F(WrapFigure, UPipeFixedBoxesAndEndSymbolsOnTheEntryForm) {
+  Run_U(U_Default_45());
+  // The angle, straight and radius boxes stand at fixed places from the picture's bottom left (picture
+  // 9000 wide and 6500 high): left column at x 100, right column at 9000 − 1100, angles at 9000 − 1300.
+  struct Box_Case {
+    int box;
+    double left, up;
+  } boxes[] = {{4, 100, 3200},  {9, 7700, 3200},  {5, 100, 2800},  {6, 100, 2400},  {10, 7900, 2800},
+               {11, 7900, 2400}, {7, 100, 2000},  {8, 100, 1600},  {12, 7900, 2000}, {13, 7900, 1600}};
+  for (const Box_Case& b : boxes) {
+    SCOPED_TRACE(b.box);
+    EXPECT_TRUE(Input_F->Size[b.box].Visible.get());
+    EXPECT_NEAR(Input_F->LabelN[b.box].Left, b.left, 1e-9);
+    EXPECT_NEAR(Input_F->LabelN[b.box].Top, 6500 - b.up, 1e-9);
+    EXPECT_NEAR(Input_F->Size[b.box].Left, b.left + 400, 1e-9);  // right of its 400-wide label
+  }
+  // The boxes on dimension lines: H1, H2, H3, L1 and the plan's W1.
+  for (int box : {0, 1, 2, 3, 14}) EXPECT_TRUE(Input_F->Size[box].Visible.get()) << box;
+  bool left_caption = false, right_caption = false;
+  for (const vb::TextOp& t : Texts()) {
+    left_caption = left_caption || (t.text == "左側角度" && t.x == 200 && t.y == 3000);
+    right_caption = right_caption || (t.text == "右側角度" && t.x == 8000 && t.y == 3000);
+  }
+  EXPECT_TRUE(left_caption);
+  EXPECT_TRUE(right_caption);
+  EXPECT_FALSE(Printed("左角度"));  // the printed angle texts belong to the sheet
+  // The end symbols: end 1 (FG) across leg 1 from its outer end at angle 90 − 45, end 2 (共板) across
+  // leg 2 from its inner end at angle 45 + 270. Leg 1's outer end: the outer corner (−207.843, 0) moved
+  // Outer_C1 = 207.843 along (−cos 45°, sin 45°); leg 2's inner end: (300 + C3, 200) moved C4 = 125 along
+  // (cos 45°, sin 45°).
+  const double h = std::sqrt(0.5);
+  const Figure_Point OL5{-207.843 - 207.843 * h, 207.843 * h}, IR5{425 + 125 * h, 200 + 125 * h};
+  Main_Origin(2700, 750);
+  const std::vector<vb::LineOp> drawn = Lines();
+  auto contains = [&](const std::vector<vb::LineOp>& part) {
+    for (const vb::LineOp& p : part) {
+      bool found = false;
+      for (const vb::LineOp& l : drawn)
+        found = found || (std::fabs(l.x1 - p.x1) < 1e-6 && std::fabs(l.y1 - p.y1) < 1e-6 &&
+                          std::fabs(l.x2 - p.x2) < 1e-6 && std::fabs(l.y2 - p.y2) < 1e-6);
+      if (!found) return false;
+    }
+    return !part.empty();
+  };
+  Pic_Clear();
+  Setuzoku_Call(OL5.x, OL5.y, 45, 200, 1);
+  EXPECT_TRUE(contains(Lines()));
+  Pic_Clear();
+  Setuzoku_Call(IR5.x, IR5.y, 315, 200, 2);
+  EXPECT_TRUE(contains(Lines()));
+}
+
+TEST_F(WrapFigure, UPipePrintsStraightsAndAnglesButNotRadii) {
+  Use_Print_Form();
+  Choose("U字管");
+  Size_Value.fill(0);
+  Size_Value[5] = 131, Size_Value[6] = 122, Size_Value[10] = 143, Size_Value[11] = 114;  // C1, C2, C3, C4
+  Size_Value[7] = 777, Size_Value[8] = 888, Size_Value[12] = 666, Size_Value[13] = 555;  // R1, R2, R3, R4
+  U_Pipe_Sizes s = U_Default_45();
+  s.Sita1 = 44.96, s.Sita2 = 60.04;  // printed to one decimal: 45 and 60
+  Run_U(s);
+  for (const char* v : {" 131", " 122", " 143", " 114"}) EXPECT_TRUE(Printed(v)) << v;
+  for (const char* v : {" 777", " 888", " 666", " 555", "777", "888", "666", "555"}) EXPECT_FALSE(Printed(v)) << v;
+  // The angles in the top corners of the 6000-wide sheet picture; the carriage return puts the left
+  // angle's value on the line below its word.
+  bool left = false, left_value = false, right = false, right_value = false;
+  for (const vb::TextOp& t : Texts()) {
+    left = left || (t.text == "左角度" && t.x == 0 && t.y == 0);
+    left_value = left_value || (t.text == "45" && t.x == 0 && t.y > 0);
+    right = right || (t.text == "右角度" && t.x == 5300 && t.y == 0);
+    right_value = right_value || (t.text == "60" && t.x == 5450 && t.y == 200);
+  }
+  EXPECT_TRUE(left);
+  EXPECT_TRUE(left_value);
+  EXPECT_TRUE(right);
+  EXPECT_TRUE(right_value);
+  // No entry box is shown for the sheet.
+  EXPECT_FALSE(Input_F->Size[5].Visible.get());
+  EXPECT_FALSE(Printed("C1"));
+}
+
 TEST_F(WrapFigure, SquareWrapOnTheEntryForm) {
   Size_Entered = -1;
   Run_Wrap(Wrap_Default());
