@@ -394,6 +394,48 @@ TEST_F(WrapFigure, SquareWrapPrintsStoredValuesButNotZero) {
   EXPECT_FALSE(Printed(" 1100L"));  // the whole length is written on the entry form only
 }
 
+// What the job-specification check reads back on its next run: the largest side of the item and the
+// larger side of each leg, rebuilt by every run (nothing kept from an earlier, bigger item), and the
+// seam-length hint, which only a square wrap with unequal widths sets.
+TEST_F(WrapFigure, LeavesTheLargestSidesForTheSpecificationCheck) {
+  auto stale = [] {
+    MaxSize_List.fill(9000);
+    Leg_MaxSize.fill(9000);
+    Haze_CheckLen = 9999, Haze_CheckLenKind = 0;
+  };
+  stale();
+  U_Pipe_Sizes u = U_Default_90();
+  u.W1 = 300, u.H1 = 600, u.H2 = 250;  // leg 1 taller than wide, leg 2 wider than tall
+  Run_U(u);
+  EXPECT_EQ(MaxSize_List[0], 600);
+  EXPECT_EQ(MaxSize_List[1], 0);
+  EXPECT_EQ(Leg_MaxSize[0], 600);
+  EXPECT_EQ(Leg_MaxSize[1], 300);
+  EXPECT_EQ(Leg_MaxSize[2], 0);
+  EXPECT_EQ(Haze_CheckLen, 9999);
+  EXPECT_EQ(Haze_CheckLenKind, 0);
+
+  stale();
+  Square_Wrap_Sizes w = Wrap_Default();
+  w.W2 = 450, w.H2 = 700;  // end 2 the largest side; the middle part (W3 500) is not a leg
+  Run_Wrap(w);
+  EXPECT_EQ(MaxSize_List[0], 700);
+  EXPECT_EQ(MaxSize_List[2], 0);
+  EXPECT_EQ(Leg_MaxSize[0], 400);
+  EXPECT_EQ(Leg_MaxSize[1], 700);
+  EXPECT_EQ(Leg_MaxSize[2], 0);
+  EXPECT_EQ(Haze_CheckLen, 0);
+  EXPECT_EQ(Haze_CheckLenKind, 2);
+
+  stale();
+  w = Wrap_Default();
+  w.W3 = 1200, w.F3 = w.F4 = 400;  // the wide middle part is the largest side of the item
+  Run_Wrap(w);
+  EXPECT_EQ(MaxSize_List[0], 1200);
+  EXPECT_EQ(Leg_MaxSize[0], 400);
+  EXPECT_EQ(Leg_MaxSize[1], 400);
+}
+
 TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
   Reset_Shape_Dispatch_State();
   Register_Wrap_Figures();
