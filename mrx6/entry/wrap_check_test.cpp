@@ -464,6 +464,10 @@ TEST_F(SquareWrapCheckTest, EveryGuardOnBothSidesOfItsLimit) {
   auto leg1 = [this] { Enter(L1, "400"); };  // L1 400: C2 = 50
   auto leg3 = [this] { Enter(L3, "400"); };  // L3 400: C5 = 50
   auto low_middle = [] { Box(H3).Text = "150"; };
+  auto level_top = [this] {  // C1 = L1 = 400
+    Enter(L1, "400");
+    Enter(C1, "400");
+  };
   using M = NumSet_M;
   Run_Guard_Rows(
       *this, dialogs, "ﾊﾘﾏｷ_両角",
@@ -496,11 +500,59 @@ TEST_F(SquareWrapCheckTest, EveryGuardOnBothSidesOfItsLimit) {
           {"C6 401", leg3, C6, "401", false, "C6のｻｲｽﾞを400以下に変更して下さい", 0, &M::C6, 400, "400", 1},
           {"C4 350", leg3, C4, "350", false, "", 0, &M::C4, 350, "350", 0},
           {"C4 351", leg3, C4, "351", false, "C4のｻｲｽﾞを350以下に変更して下さい", 0, &M::C4, 350, "350", 1},
+          // Widths and shifts while the top of leg 1 runs level (C1 = L1): W2 and W3 must be W1's, the
+          // shifts 0; with a sloping top any width or shift is taken.
+          {"W2 500, level top", level_top, W2, "500", false, "W1と同じｻｲｽﾞにして下さい", 0, &M::W2, 400, "400", 1},
+          {"W2 400, level top", level_top, W2, "400", false, "", 0, &M::W2, 400, "400", 0},
+          {"W2 500", leg1, W2, "500", false, "", 0, &M::W2, 500, "500", 0},
+          {"W3 600, level top", level_top, W3, "600", false, "W1と同じｻｲｽﾞにして下さい", 0, &M::W3, 400, "400", 1},
+          {"W3 400, level top", level_top, W3, "400", false, "", 0, &M::W3, 400, "400", 0},
+          {"W3 600", leg1, W3, "600", false, "", 0, &M::W3, 600, "600", 0},
+          {"F4 20, level top", level_top, F4, "20", false, "0を超える入力できません。", 0, &M::F4, 0, "0", 1},
+          {"F4 0, level top", level_top, F4, "0", false, "", 0, &M::F4, 0, "0", 0},
+          {"F4 20", leg1, F4, "20", false, "", 0, &M::F4, 20, "20", 0},
           // Lengths of 0 or below are ignored without a message.
           {"L2 0", nullptr, L2, "0", false, "", 0, &M::L2, 300, "0", 0},
           {"L2 1", nullptr, L2, "1", false, "", 0, &M::L2, 1, "1", 0},
       },
       [this](const std::string& shape) { Choose(shape); }, [this](int sym, const std::string& text) { Enter(sym, text); });
+}
+
+// A rise of 0 makes its leg level at the bottom: the two level-length boxes beside it are locked (and
+// show 0) until a rise above 0 is entered; a refused negative rise leaves the locks as they were.
+TEST_F(SquareWrapCheckTest, ZeroRiseLocksItsLevelLengthBoxes) {
+  struct Case {
+    const char* name;
+    int F;
+    const char* first;
+    const char* then;  // nullptr: one entry only
+    int c_a, c_b;
+    bool locked;
+  } cases[] = {
+      {"F2 0", F2, "0", nullptr, C4, C5, true},
+      {"F2 0 then 50", F2, "0", "50", C4, C5, false},
+      {"F2 0 then -1", F2, "0", "-1", C4, C5, true},
+      {"F1 0", F1, "0", nullptr, C2, C3, true},
+      {"F1 0 then 50", F1, "0", "50", C2, C3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Choose("ﾊﾘﾏｷ_両角");
+    Enter(L1, "400");
+    Enter(L3, "400");
+    Box(H3).Text = "150";  // lower than both ends, so a level end is allowed
+    Enter(c.F, c.first);
+    EXPECT_TRUE(Box(c.c_a).Locked.get());
+    EXPECT_TRUE(Box(c.c_b).Locked.get());
+    EXPECT_EQ(Shown(c.c_a), "0");
+    EXPECT_EQ(Shown(c.c_b), "0");
+    if (c.then) {
+      if (std::string(c.then) == "-1") Expect_Box(c.F == F2 ? "F2はﾏｲﾅｽ値入力できません！" : "F1はﾏｲﾅｽ値入力できません！");
+      Enter(c.F, c.then);
+    }
+    EXPECT_EQ(Box(c.c_a).Locked.get(), c.locked);
+    EXPECT_EQ(Box(c.c_b).Locked.get(), c.locked);
+  }
 }
 
 // The level length at an end follows its leg's length in bands; between 200 and 250 it keeps its value.
