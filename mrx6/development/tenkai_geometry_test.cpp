@@ -189,7 +189,7 @@ TEST_F(Tenkai_Geometry_Test, ArcPointsAtExactAngles) {
   Arc_Divide(30, 40, 0, 0, 0, 90, "3");
   EXPECT_EQ(Arc_X[9], 0);
   EXPECT_EQ(Arc_Y[9], 50);
-  // Direction 3 walks the points backward: step 1 goes from the last point to the one before it.
+  // Direction 3 walks the points backward: the first move goes from the last point to the one before it.
   EXPECT_EQ(Arc_DX[1], Arc_X[8] - Arc_X[9]);
   EXPECT_EQ(Arc_DY[1], Arc_Y[8] - Arc_Y[9]);
   EXPECT_EQ(Arc_DX[9], Arc_X[0] - Arc_X[1]);

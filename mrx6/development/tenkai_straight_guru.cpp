@@ -103,8 +103,8 @@ void Cheek_Plate(int16_t face, double x0) {
   Rib_Line_Tyokkan(W, Input_Size[12], x0);
 }
 
-// ---- The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open
-// ---- end's edge at the top, and back down.
+// The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open
+// end's edge at the top, and back down.
 void Wrap_Whole(double length) {
   const double W = Size_W(), H = Size_H(), L = Size_L();
   const int P = Open_End();

@@ -110,7 +110,7 @@ void Kaikou_Men_Straight() {
   if (Kaikou_Men_Index >= 0 && Kaikou_Men_Index <= 3) Duct_Face_Draw(Kaikou_Men_Index);
 }
 
-// ---- End plates.
+// ---- The end plates.
 
 void Kaikou_Men_HeisiKyoban() {
   const Kaikou_Size_Rec& s = Kaikou_Size;

@@ -178,7 +178,7 @@ TEST_F(KaikouChamberTest, AnFGEndIsAPlainPlateAndAnyOtherJointOnlyLabels) {
   EXPECT_EQ(Box_Text(Sym::L1), "1000");
 }
 
-// ---- End plates.
+// ---- The end plates.
 
 TEST_F(KaikouFacesTest, IntegralFlangeEndPlateCornersByTheSetting) {
   Shape("閉止板共板");

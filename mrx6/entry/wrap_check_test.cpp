@@ -231,8 +231,9 @@ void Run_Guard_Rows(testing::CheckTest& t, vb::ScriptedDialogHost& dialogs, cons
     }
     if (*r.message) {
       EXPECT_EQ(dialogs.Transcript().size(), before + 1);
-      if (dialogs.Transcript().size() > before)
+      if (dialogs.Transcript().size() > before) {
         EXPECT_EQ(dialogs.Transcript().back().buttons, vb::vbOKOnly + r.icon);
+      }
       EXPECT_EQ(Next_Size_Index, Box_Index(r.sym));
     } else {
       EXPECT_EQ(dialogs.Transcript().size(), before);

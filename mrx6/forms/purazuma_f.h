@@ -129,7 +129,7 @@ class Purazuma_F_Form : public vb::Form {
   vb::ControlArray<vb::ComboBox> CB_Mimi{F_SetuCut, "CB_Mimi", {vb::Range(0, 1)}};
   vb::ControlArray<vb::ComboBox> CB_FGCut{F_SetuCut, "CB_FGCut", {vb::Range(0, 1)}};
 
-  // ---- End plates and seams of divided plates.
+  // ---- The end plates and the seams of divided plates.
   vb::Frame F_TumaBun{this, "F_TumaBun"};  // ツマ板分割
   vb::Frame Frame8{F_TumaBun, "Frame8"};   // 分割 なし / あり
   vb::ControlArray<vb::CommandButton> CB_TumaBun{Frame8, "CB_TumaBun", {vb::Range(0, 1)}};

@@ -58,7 +58,7 @@ Set_Start_F_Form::Set_Start_F_Form() {
   CB_Heibei.Caption = "㎡係数";
   CB_Cancel.Caption = "戻る";
 
-  // Two columns of editor buttons in the spec frame, the two single-button frames side by side below it.
+  // Two columns of editor buttons in the 仕様設定 frame, the two single-button frames side by side below it.
   ScaleWidth = 5280;
   ScaleHeight = 4560;
   F_Spec.Move(240, 120, 4800, 2520);

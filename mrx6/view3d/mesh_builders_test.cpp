@@ -257,7 +257,9 @@ TEST_F(MeshBuilderTest, AnInnerCornerSPipeAddsItsSectionsInOrder) {
                         Start{648, W(60)}, Start{672, W(112)}}) {
     SCOPED_TRACE(s.entry);
     EXPECT_EQ(At(s.entry), s.point);
-    if (s.entry > 0) EXPECT_NE(At(static_cast<int16_t>(s.entry - 1)), s.point);
+    if (s.entry > 0) {
+      EXPECT_NE(At(static_cast<int16_t>(s.entry - 1)), s.point);
+    }
   }
   // Bend 1 with 45 degrees steps 1.875 exactly and ends on its angle: M1(24) = P8 + 600 (1 - cos 45, sin 45).
   Expect_Near(W(35), {600 - 600 * std::cos(PI / 4), 130 + 600 * std::sin(PI / 4), 0}, 1e-9);

@@ -37,8 +37,8 @@ using Entry = std::pair<int16_t, int16_t>;
 // row). Plate 2's rows are written with the triangle's last two corners swapped.
 void Row(std::initializer_list<Entry> entries, std::initializer_list<std::array<int, 3>> triangles,
          bool swap = false);
-// A plate's fan over an arc piece arc[1..n] (arc[0] its start), around `apex`: step 1 hands over `start`,
-// the apex and the first station twice, later steps the apex and the station twice (once at the last).
+// A plate's fan over an arc piece arc[1..n] (arc[0] its start), around `apex`: the first triangle takes
+// `start`, the apex and the first station twice, the later ones the apex and the station twice (once at the last).
 void Fan_Arc(int16_t start, int16_t apex, const std::vector<int16_t>& arc, std::array<int, 3> first,
              std::array<int, 3> rest, bool swap);
 // The band of a wall between the two plates' arcs arc1[1..n], arc2[1..n], starting at start1/start2.
