@@ -574,28 +574,22 @@ void Remap_3Mata() {
 }  // namespace
 
 bool Tenkai_Branch_Remap(const std::string& Name) {
-  if (Name == "２又_R-R") {
-    Remap_RR();
-  } else if (Name == "２又_R-S") {
-    Remap_RS();
-  } else if (Name == "２又_S-S") {
-    Remap_SS();
-  } else if (Name == "２又_S-C") {
-    Remap_SC();
-  } else if (Name == "２又_C-C") {
-    Remap_CC();
-  } else if (Name == "２又_KR-KR") {
-    Remap_KRKR();
-  } else if (Name == "２又_KR-S") {
-    Remap_KRS();
-  } else if (Name == "２又_R-C") {
-    Remap_RC();
-  } else if (Name == "３又") {
-    Remap_3Mata();
-  } else {
-    return false;
+  struct Branch_Remap {
+    std::string_view name;
+    void (*remap)();
+  };
+  static constexpr Branch_Remap kRemaps[] = {
+      {"２又_R-R", Remap_RR},   {"２又_R-S", Remap_RS},     {"２又_S-S", Remap_SS},
+      {"２又_S-C", Remap_SC},   {"２又_C-C", Remap_CC},     {"２又_KR-KR", Remap_KRKR},
+      {"２又_KR-S", Remap_KRS}, {"２又_R-C", Remap_RC},     {"３又", Remap_3Mata},
+  };
+  for (const Branch_Remap& r : kRemaps) {
+    if (Name == r.name) {
+      r.remap();
+      return true;
+    }
   }
-  return true;
+  return false;
 }
 
 }  // namespace mrx6
