@@ -79,7 +79,7 @@ class Kaikou_Screen_Test : public ::testing::Test {
     vb::Picture pic;
     pic.SetPictureSize(3600, 2700);
     pic.Box(0, 0, 3600, 2700, vb::vbWhite, true);
-    const double x0 = 500, y0 = 900, L = 2200, W = 700, H = 500, dx = 500, dy = -350;
+    const double x0 = 500, y0 = 900, L = 2200, H = 500, dx = 500, dy = -350;
     auto line = [&pic](double a, double b, double c, double d) { pic.Line(a, b, c, d, vb::vbBlack); };
     line(x0, y0, x0 + L, y0);
     line(x0, y0 + H, x0 + L, y0 + H);

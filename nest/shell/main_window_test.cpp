@@ -611,7 +611,9 @@ TEST_F(MainWindowTest, RectangleOverlapTestForm) {
     f.Click();
     f.Button1.UserClick();
     EXPECT_EQ(f.Edit_PRX.Text.get(), c.result);
-    if (*c.result) EXPECT_EQ(TestRectOverlap, c.overlap);
+    if (*c.result) {
+      EXPECT_EQ(TestRectOverlap, c.overlap);
+    }
     // A and B in black, and the overlap in red when there is one.
     EXPECT_EQ(f.PaintBox.DisplayList().size(), *c.result ? 4u : 3u);
   }
