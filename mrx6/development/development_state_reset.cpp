@@ -17,6 +17,7 @@
 #include "mrx6/development/tenkai_openings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_plate_state.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_seam_allowances.h"
@@ -38,6 +39,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Seam_Settings_State();
   Reset_Tenkai_Joint_Settings_State();
   Reset_Tenkai_Plate_Settings_State();
+  Reset_Tenkai_Plate_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
   Reset_Tenkai_Streams_State();
