@@ -1,0 +1,139 @@
+#include "mrx6/development/tenkai_box_plates.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_seam_edges.h"
+#include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+double Ochi_CutLen = 0;
+
+namespace {
+
+constexpr const char* Body_Double = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
+
+// The box groups: which shapes take the six-face or the five-face unseamed pattern, for the lengths
+// lookup and for the ear check.
+enum class Box_Group : uint8_t { Six, Five };
+struct Box_Group_Row {
+  std::string_view shape;
+  Box_Group group;
+  bool lengths;
+  bool ear;
+};
+constexpr std::array<Box_Group_Row, 8> Box_Groups{{
+    {"6面ﾎﾞｯｸｽ", Box_Group::Six, true, true},
+    {"変形ﾎﾞｯｸｽ_U", Box_Group::Six, true, true},
+    {"変形ﾎﾞｯｸｽ_T", Box_Group::Six, true, true},
+    {"変形ﾎﾞｯｸｽ_L", Box_Group::Six, true, true},
+    {"BL6面ﾎﾞｯｸｽ", Box_Group::Six, true, false},
+    {"BL6面ﾎﾞｯｸｽ分割", Box_Group::Six, true, false},
+    {"5面ﾎﾞｯｸｽ", Box_Group::Five, true, true},
+    {"BL5面ﾎﾞｯｸｽ", Box_Group::Five, true, false},
+}};
+
+constexpr int Kei_Area_Points = 100;
+
+}  // namespace
+
+void Ochi_CutLen_Set() { Ochi_CutLen = HazeCut_Table[2].落ち防止カット_ha3; }
+
+int16_t Box_HazeNuki_Pattern(bool earCheck) {
+  for (const Box_Group_Row& row : Box_Groups) {
+    if (row.shape != Tenkai_Shape) continue;
+    if (!(earCheck ? row.ear : row.lengths)) return 0;
+    return row.group == Box_Group::Six ? Tuma_Set.Boxハゼ抜きパターン : Tuma_Set.Box5面ハゼ抜きパターン;
+  }
+  return 0;
+}
+
+void Box_HazeNuki_Lengths(double& w, double& wOverlap, double& s, double& sOverlap) {
+  switch (Box_HazeNuki_Pattern(false)) {
+    case 1:
+      w = Tuma_Set.ハゼ抜き長さ_W;
+      s = Tuma_Set.ハゼ抜き長さ;
+      break;
+    case 2:
+      w = Tuma_Set.ハゼ抜き長さ_W;
+      wOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+      s = Tuma_Set.ハゼ抜き長さ;
+      sOverlap = Tuma_Set.ハゼ抜き長さ_重ね回避;
+      break;
+    default:
+      break;
+  }
+}
+
+void Box_NukiMimi_Check(int16_t& result) {
+  result = (Box_HazeNuki_Pattern(true) == 2 && TunagiHazeSiro_S > 0 && TunagiHazeSiro_W > 0) ? -1 : 0;
+}
+
+void Box_HazeNuki_Edge(int16_t notch, double length, const std::string& startCut, const std::string& endCut,
+                       const std::string& side, double edgeFlag, double unseamed, const std::string& mode) {
+  double free_start = 0, free_end = 0;
+  if (mode == "ハゼ抜き　前") {
+    free_start = unseamed;
+  } else if (mode == "ハゼ抜き　後") {
+    free_end = unseamed;
+  } else if (mode == "ハゼ抜き　全部") {
+    free_start = free_end = unseamed;
+  }
+  const bool with_notch = Rakka_Haze == -1 && notch == -1;
+  Edge_Flag = edgeFlag;
+  std::string cut_start = startCut, cut_end = endCut;
+  if (Haze_Name == Word_SpotWeld) {
+    if (cut_start == "ハゼVノッチカット") cut_start = "ハゼVノッチカット45度";
+    if (cut_end == "ハゼVノッチカット") cut_end = "ハゼVノッチカット45度";
+  }
+  const double run = with_notch ? length - Ochi_CutLen : length;
+  if (side == "左") {
+    if (with_notch) {
+      Haze_EdgeR_Box(0, run, cut_start, cut_end, Body_Double, run, free_start, 0);
+      Haze_Notch("左");
+    } else {
+      Haze_EdgeR_Box(0, length, cut_start, cut_end, Body_Double, length, free_start, free_end);
+    }
+  } else if (side == "右") {
+    if (with_notch) {
+      Haze_Notch("右");
+      Haze_EdgeR_Box(0, -run, cut_start, cut_end, Body_Double, run, 0, free_end);
+    } else {
+      Haze_EdgeR_Box(0, -length, cut_start, cut_end, Body_Double, length, free_start, free_end);
+    }
+  }
+  Edge_Flag = 0;
+}
+
+void Kei_Area(double& result, double first, double last) {
+  // Local step arrays are 1-based, as Polygon_Area reads them.
+  std::array<double, Kei_Area_Points + 1> dx{}, dy{};
+  int16_t n = 0;
+  auto at = [](double pos) {
+    if (pos < 0 || pos >= static_cast<double>(Tenkai_List_Size)) return 0.0;
+    return Kei_List[static_cast<std::size_t>(pos)];
+  };
+  for (double i = first; i <= last; i += 3) {
+    if (n == Kei_Area_Points) {
+      throw Tenkai_Error("A plate's net outline has more than 100 steps; its area cannot be taken.");
+    }
+    ++n;
+    dx[static_cast<std::size_t>(n)] = at(i + 1);
+    dy[static_cast<std::size_t>(n)] = at(i + 2);
+  }
+  result = Polygon_Area(dy, dx, n) / 1000000;
+}
+
+void Reset_Tenkai_Box_Plates_State() { Ochi_CutLen = 0; }
+
+}  // namespace mrx6

@@ -1,0 +1,52 @@
+// What every box development shares: the unseamed lengths of a box seam next to the joining seams, the
+// test whether the joining seams leave room for the ear of the B unseamed pattern, the side-edge segment
+// of a box body plate with its unseamed part and its fall-prevention notch, and a plate's area taken from
+// its net outline in the inner-shape lines.
+//
+// A box plate goes into the lists of the open part in one frame: the outline gets 99, the openings of
+// the faces it carries, the start point (4, 0, 0), its seam edges and 253; the inner-shape lines 99,
+// (4, 0, 0), the net outline and fold lines and 254; the rib lines one section of its own; the fold lines
+// one empty section per plate, appended by the entry in one go. So the n-th group of every list belongs
+// to the n-th plate.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace mrx6 {
+
+// The fall-prevention notch length (mm): "落ち防止カット" ha3 of the double-seam row of the seam-cut
+// settings, set by every box entry before it draws anything.
+extern double Ochi_CutLen;
+// Sets Ochi_CutLen from the seam-cut settings.
+void Ochi_CutLen_Set();
+
+// The unseamed pattern of the development shape's box group: for the lengths lookup (the six-face and BL
+// six-face group, the five-face and BL five-face group) or for the ear check (the plain six-face and
+// deformed boxes, the plain five-face box); 0 for any other shape.
+int16_t Box_HazeNuki_Pattern(bool earCheck);
+
+// The unseamed lengths next to a double (w) and a single (s) joining seam, plain and overlap-avoiding.
+// Pattern A gives the plain ones only, B all four; any other pattern leaves all four as they were (the
+// callers pass zeros).
+void Box_HazeNuki_Lengths(double& w, double& wOverlap, double& s, double& sOverlap);
+
+// -1 when the box's pattern is B and both joining seam allowances are above 0, else 0.
+void Box_NukiMimi_Check(int16_t& result);
+
+// One face's segment of a long side of a box body plate, with the double body seam: side "左" runs up
+// (0, +length), "右" down; mode "ハゼ抜き　前", "ハゼ抜き　後" or "ハゼ抜き　全部" leaves `unseamed` at the
+// start, at the end or at both ends unseamed. With the fall-prevention switch on and notch -1 the
+// segment is Ochi_CutLen shorter and the notch makes up the length: at its upper end on both sides. A
+// spot-welded item cuts its V notches at 45 degrees. Any other side appends nothing. Edge_Flag is
+// edgeFlag while the segment is drawn and 0 afterwards.
+void Box_HazeNuki_Edge(int16_t notch, double length, const std::string& startCut, const std::string& endCut,
+                       const std::string& side, double edgeFlag, double unseamed, const std::string& mode);
+
+// The area (m²) of the polygon whose steps are the inner-shape entries at positions first, first + 3,
+// ... up to last (each step the two values after the position); positions past the list read as 0.
+// More than 100 steps is no plate outline the boxes draw: Tenkai_Error.
+void Kei_Area(double& result, double first, double last);
+
+void Reset_Tenkai_Box_Plates_State();
+
+}  // namespace mrx6
