@@ -8,6 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
