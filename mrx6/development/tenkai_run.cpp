@@ -12,6 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
+#include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
@@ -605,6 +606,7 @@ void Run_Start() {
   Parts_Clear();
   Mimi_End_S = {};
   Mimi_End_W = {};
+  Corner_RightCut_Clear();
   if (Part_Serial == 0) Part_Serial = 1;
   Outline_Cnt = Kei_Cnt = Ori_Cnt = Rib_Cnt = 0;
   Part_Count = {1, 0};
