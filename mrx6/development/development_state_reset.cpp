@@ -27,6 +27,7 @@
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_size_hosei.h"
 #include "mrx6/development/tenkai_sizes.h"
+#include "mrx6/development/tenkai_special_seams.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_tuma_cuts.h"
 #include "mrx6/development/tenkai_view.h"
@@ -59,6 +60,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Classify_State();
   Reset_Tenkai_Arc_Edges_State();
   Reset_Tenkai_Box_Plates_State();
+  Reset_Tenkai_Special_Seams_State();
   Reset_Tenkai_Handover_Files_State();
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();

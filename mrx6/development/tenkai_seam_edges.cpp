@@ -357,19 +357,13 @@ void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, 
   Heibei_Add(length - freeStart - freeEnd, Haze_Siro, 0, "ハゼ");
 }
 
-void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                    double length, double freeStart, double freeEnd) {
-  Seam_Kind_Set(seamKind, Seam_By_R);
-  const HazeCut_Rec& c = Seam_Cut_Row();
-  const double a = c.コーナーカット_ha1;
-  const double b = c.コーナーカット_ha2;
-  Seam_EdgeR_Cuts(dx, dy, cutStart, cutEnd);
+void Haze_EdgeR_Seam_Set(const std::string& seamKind) { Seam_Kind_Set(seamKind, Seam_By_R); }
 
-  // Ears on the unseamed end pieces, by the kind of box.
+void Box_Strip_Ends(double freeStart, double freeEnd, double& es, double& ee, double& fs, double& fe) {
   const std::string& shape = Tenkai_Shape;
   const bool tunagi_both = TunagiHazeSiro_S > 0 && TunagiHazeSiro_W > 0;
   const bool tunagi_set = TunagiHazeSiro_S != 0 && TunagiHazeSiro_W != 0;
-  double es = 0, ee = 0;
+  es = ee = 0;
   if (shape == "6面ﾎﾞｯｸｽ" || shape == "BL6面ﾎﾞｯｸｽ" || shape == "変形ﾎﾞｯｸｽ_U" || shape == "変形ﾎﾞｯｸｽ_T" ||
       shape == "変形ﾎﾞｯｸｽ_L") {
     es = ee = tunagi_both ? Tuma_Set.Boxﾊｾﾞ抜きミミ : 0;
@@ -390,7 +384,7 @@ void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutE
   }
 
   // The unseamed lengths that stay.
-  double fs = 0, fe = 0;
+  fs = fe = 0;
   if (shape == "6面ﾎﾞｯｸｽ" || shape == "BL5面ﾎﾞｯｸｽ" || shape == "BL6面ﾎﾞｯｸｽ" || shape == "変形ﾎﾞｯｸｽ_U" ||
       shape == "変形ﾎﾞｯｸｽ_L" || shape == "変形ﾎﾞｯｸｽ_T") {
     if (tunagi_set) fs = freeStart, fe = freeEnd;
@@ -407,6 +401,14 @@ void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutE
   } else {
     if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) fs = freeStart, fe = freeEnd;
   }
+}
+
+void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                          double length, double es, double ee, double fs, double fe) {
+  const HazeCut_Rec& c = Seam_Cut_Row();
+  const double a = c.コーナーカット_ha1;
+  const double b = c.コーナーカット_ha2;
+  Seam_EdgeR_Cuts(dx, dy, cutStart, cutEnd);
 
   const double ear_h = Haze_Row == 1 ? Tuma_Set.ﾊｾﾞ抜きミミ高さ_W : Haze_Row == 2 ? Tuma_Set.ﾊｾﾞ抜きミミ高さHB_W : 0;
   if (!(ear_h > 0)) es = ee = 0;
@@ -452,6 +454,14 @@ void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutE
   Edge_Deg = Seam_Positive_Deg(Edge_Deg);
   Edge_Moves_Add(Edge_Deg, m.list);
   Heibei_Add(length, Haze_Siro, 0, "ハゼ");
+}
+
+void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
+                    double length, double freeStart, double freeEnd) {
+  Seam_Kind_Set(seamKind, Seam_By_R);
+  double es = 0, ee = 0, fs = 0, fe = 0;
+  Box_Strip_Ends(freeStart, freeEnd, es, ee, fs, fe);
+  Haze_EdgeR_Box_Strip(dx, dy, cutStart, cutEnd, length, es, ee, fs, fe);
 }
 
 void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, double riseStart, double riseEnd,

@@ -50,6 +50,17 @@ void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, 
 // As Haze_EdgeR for box plates, whose unseamed end pieces may carry an ear (ミミ).
 void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
                     double length, double freeStart, double freeEnd);
+// The two halves of Haze_EdgeR_Box, for the box edges that decide their ears or unseamed end pieces by
+// rules of their own. Box_Strip_Ends: the ears (es, ee: 1 = an ear on that unseamed end piece) and the
+// unseamed lengths that stay (fs, fe) by the development shape. Haze_EdgeR_Box_Strip: the strip itself
+// with the allowance and row already set by a seam kind, an ear only where the ear height of the row is
+// above 0.
+// Haze_Siro and Haze_Row as the strip edges (Haze_EdgeR, Haze_EdgeR_Box) take a seam kind; a kind they do
+// not know keeps the last edge's.
+void Haze_EdgeR_Seam_Set(const std::string& seamKind);
+void Box_Strip_Ends(double freeStart, double freeEnd, double& es, double& ee, double& fs, double& fe);
+void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                          double length, double es, double ee, double fs, double fe);
 // Edges of five-face box plates with explicit rises and optional V-notch steps (notch above 0); `flag`
 // is added to the main run's code.
 void Haze_Edge_5Box(double dx, double dy, double notchStart, double notchEnd, double riseStart, double riseEnd,
