@@ -71,12 +71,13 @@ extern std::string SetuCut_A_Sta, SetuCut_A_End, SetuCut_B_Sta, SetuCut_B_End;
 
 // A rib line's end point being worked out (across and along the plate).
 extern double TumaRib_X, TumaRib_Y;
-// Rib-line end points on long edge 1 and long edge 2 of a curved plate, by rib number (1-20): the point
-// and the step from the previous rib's point (rib 1: the point itself).
+// Rib-line end points on long edge 1 and long edge 2 of a curved plate, by rib number (1-40: a wrap-around
+// strip carries the ribs of both cheeks and of its closing face): the point and the step from the previous
+// rib's point (rib 1: the point itself).
 struct TumaRib_Rec {
   double X = 0, Y = 0, dX = 0, dY = 0;
 };
-inline constexpr int TumaRib_Max = 20;
+inline constexpr int TumaRib_Max = 40;
 extern std::array<TumaRib_Rec, TumaRib_Max + 1> TumaRib_Pt1, TumaRib_Pt2;
 
 // Openings of one plate face: the arguments handed to Kaikou_Outline_Pos, by face 0-7 (face number, side
