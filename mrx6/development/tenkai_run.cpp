@@ -10,6 +10,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_box6.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_erubo_state.h"
@@ -653,6 +654,7 @@ void Install_Tenkai() {
   Register_Tenkai_Straight_Guru();
   Register_Tenkai_Sloped_Pipe();
   Register_Tenkai_Plates();
+  Register_Tenkai_Box6();
 }
 
 void Tenkai_Call_Item() {
