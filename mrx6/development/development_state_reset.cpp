@@ -7,6 +7,7 @@
 #include "mrx6/development/tenkai_connection_cuts.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_erubo_drop_inner.h"
 #include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_handover_files.h"
@@ -65,6 +66,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();
   Reset_Tenkai_Erubo_State();
+  Reset_Tenkai_Erubo_Drop_Inner_State();
   Reset_Tenkai_Sizes_State();
   Reset_Tenkai_Size_Hosei_State();
   Reset_Tenkai_Openings_State();
