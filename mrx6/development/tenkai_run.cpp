@@ -14,6 +14,7 @@
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_erubo_state.h"
+#include "mrx6/development/tenkai_erubo_2mai.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
@@ -655,6 +656,7 @@ void Install_Tenkai() {
   Register_Tenkai_Sloped_Pipe();
   Register_Tenkai_Plates();
   Register_Tenkai_Box6();
+  Register_Tenkai_Erubo_2Mai();
 }
 
 void Tenkai_Call_Item() {
