@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing, then configures and builds.
 # Usage: tools/setup.sh [build-dir]
+# SETUP_EXTRA_PACKAGES names further packages a caller needs (the test command's spreadsheet readers).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev libcairo2-dev
           fonts-ipafont-gothic qt6-base-dev xvfb xauth ccache libzip-dev
-          libfreetype-dev xfonts-shinonome poppler-utils)
+          libfreetype-dev xfonts-shinonome poppler-utils libpugixml-dev libxlsxwriter-dev xdg-utils)
+# shellcheck disable=SC2206
+packages+=(${SETUP_EXTRA_PACKAGES:-})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,7 +2,8 @@
 # Builds everything (installing what is missing) and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup.sh build
+# The report tests read the workbooks back with openpyxl and let LibreOffice compute and show them.
+SETUP_EXTRA_PACKAGES="python3-openpyxl libreoffice-calc-nogui" bash tools/setup.sh build
 # Every test program runs its tests in a shuffled order, twice: a test that leans on what an earlier one
 # left behind fails here instead of in a later change.
 GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build --output-on-failure -j "$(nproc)"
