@@ -8,7 +8,7 @@
 
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/view3d/view3d_state_reset.h"
+#include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/hazesiro_settei_f.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_seam_settings.h"

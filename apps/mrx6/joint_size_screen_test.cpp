@@ -10,7 +10,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/view3d/view3d_state_reset.h"
+#include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_joint_size_form.h"

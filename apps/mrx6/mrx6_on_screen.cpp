@@ -10,6 +10,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/wrap_figures.h"
+#include "mrx6/reports/print_f_entry.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
@@ -31,6 +32,8 @@ int Run_On_Screen(int& argc, char** argv) {
   Kaikou_F_Install();
   // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.
   Tenkai_Settings_Install();
+  // The main menu's report button fills and shows the report menu with its procedures.
+  Print_F_Install();
   vb::App.Path = vb::HomeFolder().string();
   vb::App.EXEName = "mrx6";
   // 終了 and the menu's close end the run on screen: the event loop stops and every form goes.

@@ -17,7 +17,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/view3d/view3d_state_reset.h"
+#include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_item_setup.h"

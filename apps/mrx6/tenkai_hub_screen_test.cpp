@@ -12,7 +12,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/view3d/view3d_state_reset.h"
+#include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
 #include "mrx6/development/tenkai_settings_install.h"
 #include "platform/files/test_folder.h"

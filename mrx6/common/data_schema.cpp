@@ -216,7 +216,11 @@ constexpr Row Spec_Job_Master_Rows[] = {
 
 // Item tables of round or secondary-material items and of blocks, after the square ones.
 constexpr Row Round_Block_Item_Rows[] = {
-    Table("Data_丸副_単体設定"), Counter("丸副入力ID"), Lng("ﾃﾞｰﾀID"), Lng("丸副名ID"), Txt("単品No1"), Dbl("単品No2"),
+    // The item row: positions 0-12 are written by position, the columns after them by name.
+    Table("Data_丸副_単体設定"), Counter("丸副入力ID"), Lng("ﾃﾞｰﾀID"), Lng("丸副名ID"), Int0("形状種類"), Txt("単品No1"),
+    Dbl("単品No2"), Int0("鉄板材質"), Int0("鉄板寸度"), Int0("ｱﾝｸﾞﾙ材質"), Int0("ｱﾝｸﾞﾙｻｲｽﾞ"), Dbl0("接続ｼﾛ"),
+    Int0("分割数ID"), Dbl0("数量"), YesNo("ﾌﾟﾗｽﾞﾏ変換設定ﾌﾗｸﾞ"), YesNo("ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ"), Dbl0("ﾌﾗﾝｼﾞ数量"),
+    Date("入力日付"), Date("入力時間"),
     Table("Data_丸副_接続口"), Lng("丸副入力ID"),
     Table("Data_丸副_ｻｲｽﾞ"), Lng("丸副入力ID"),
     Table("Data_丸副_ｷｬﾝﾊﾞｽ"), Lng("丸副入力ID"),
@@ -227,9 +231,19 @@ constexpr Row Round_Block_Item_Rows[] = {
     // These two carry the round item's key under the name 入力ID.
     Table("Data_丸副_消耗品関連"), Lng("入力ID"),
     Table("Data_丸副_補強"), Lng("入力ID"),
-    Table("Data_ﾌﾞﾛｯｸ_単体設定"), Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Txt("単品No1"), Dbl("単品No2"),
+    Table("Data_ﾌﾞﾛｯｸ_単体設定"), Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Int0("ﾌﾞﾛｯｸ名ID"), Txt("単品No1"),
+    Dbl("単品No2"), Int0("ﾊｾﾞID"), Int0("材質ID"), Int0("板厚ID"), Dbl0("数量"), Int0("ﾘﾌﾞID"), Date("入力日付"),
+    Date("入力時間"),
     Table("Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ"), Lng("ﾌﾞﾛｯｸ入力ID"),
     Table("Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ"), Lng("ﾌﾞﾛｯｸ入力ID"),
+};
+
+// The report's work tables: one row per input date of the job whose reports were last opened. Each row of
+// 印刷_日付 sets one of the three counts, so the others read 0.
+constexpr Row Print_Date_Rows[] = {
+    Table("印刷_日付"), Date("日付"), Dbl0("ダクト数量"), Dbl0("ブロック数量"), Dbl0("副資材数量"),
+    Table("印刷_フラグ"), Date("日付"), Dbl0("ダクト数量"), Dbl0("ブロック数量"), Dbl0("副資材数量"),
+    YesNo("日付フラグ"), YesNo("印刷フラグ"),
 };
 
 std::vector<TableDef> BuildDataMdb() {
@@ -242,6 +256,7 @@ std::vector<TableDef> BuildDataMdb() {
   Add_Tables(t, Spec_Job_Master_Rows);
   Add_Tables(t, Square_Item_Rows);
   Add_Tables(t, Round_Block_Item_Rows);
+  Add_Tables(t, Print_Date_Rows);
   return t;
 }
 
@@ -463,6 +478,23 @@ const std::vector<db::TableDef>& Data3D_Tables() {
 }
 
 void DataMdb_Create(const std::filesystem::path& file) { Create(file, DataMdb_Tables(), DataMdb_Rows); }
+
+void DataMdb_Complete(db::Connection& con) {
+  // The tables a job database made before the reports came may lack; columns only ever go at the end.
+  static constexpr const char* completed[] = {"Data_丸副_単体設定", "Data_ﾌﾞﾛｯｸ_単体設定", "印刷_日付", "印刷_フラグ"};
+  db::Transaction tr(con);
+  for (const db::TableDef& def : DataMdb_Tables()) {
+    if (std::find(std::begin(completed), std::end(completed), def.name) == std::end(completed)) continue;
+    if (!db::TableExists(con, def.name)) {
+      db::CreateTable(con, def);
+      continue;
+    }
+    for (const db::ColumnDef& column : def.columns)
+      if (!db::ColumnExists(con, def.name, column.name) && column.type != db::ColumnType::Counter)
+        db::AddColumn(con, def.name, column);
+  }
+  tr.Commit();
+}
 
 void Data3D_Create(const std::filesystem::path& file) {
   Create(file, Data3D_Tables(), [](db::Connection&) {});

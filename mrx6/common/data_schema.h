@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/db/schema.h"
 
 namespace mrx6 {
@@ -41,6 +42,9 @@ const std::vector<db::TableDef>& Data3D_Tables();
 // name beside it and moved into place only when complete, so a failure leaves no half-made database;
 // an existing file is an error and is not touched.
 void DataMdb_Create(const std::filesystem::path& file);
+// Adds to an open Data.mdb the tables and columns of the report's date choice and of the round and block
+// item rows that a database made by an earlier version lacks (new columns at the end of their tables).
+void DataMdb_Complete(db::Connection& con);
 void Data3D_Create(const std::filesystem::path& file);
 
 }  // namespace mrx6

@@ -157,6 +157,7 @@ void DB_OpenClose(std::string_view kind) {
     }
     try {
       DB_Upgrade(version);
+      DataMdb_Complete(Data_Con);
     } catch (const db::Error& e) {
       Open_Failed(e.what());
     }

@@ -22,10 +22,10 @@ class ElbowMeshTest : public vb::DialogTest {
  protected:
   void SetUp() override {
     setenv("HELMCAM_HOME", home.c_str(), 1);
-    Reset_All_State();
+    Reset_View3d_State();
   }
   void TearDown() override {
-    Reset_All_State();
+    Reset_View3d_State();
     unsetenv("HELMCAM_HOME");
     vb::DialogTest::TearDown();
   }

@@ -10,6 +10,4 @@ void Reset_View3d_State() {
   Reset_ByougaData_3D_State();
 }
 
-void Reset_All_State() { Reset_View3d_State(); }
-
 }  // namespace mrx6

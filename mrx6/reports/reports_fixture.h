@@ -1,0 +1,68 @@
+// Test fixture of the report menu and the report run: a home folder with a fresh Data.mdb and
+// 展開Data.mdb, the current job, the report menu installed, and the template built with the programs.
+// Header only, for the test executable.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/job_data_fixture.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/common/tenkai_schema.h"
+#include "mrx6/development/tenkai_db.h"
+#include "mrx6/forms/print_f.h"
+#include "mrx6/reports/print_f_entry.h"
+#include "mrx6/reports/report_run.h"
+#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/forms/inputmf_f.h"
+#include "platform/db/recordset.h"
+#include "platform/sheet/testing/sheet_readback.h"
+
+namespace mrx6::testing {
+
+class ReportsTest : public JobDataTest {
+ protected:
+  void Reset_Tested_State() override { Reset_All_State(); }
+
+  void SetUp() override {
+    JobDataTest::SetUp();
+    Caption_Strict = true;
+    TenkaiMdb_Create(home / "展開Data.mdb");
+    Tenkai_Con.Open(home / "展開Data.mdb");
+    Report_Template_Installed = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
+    Print_F_Install();
+    job = Job();
+    Bukken_ID = job;
+    Bukken_Prefix = "A工事";
+  }
+
+  // An item of each kind, with its input date and quantity.
+  void Square(const char* date, double quantity, double of_job = 0) {
+    Data_Con.Execute("INSERT INTO Data_角_単体設定 (ﾃﾞｰﾀＩＤ, 数量, 入力日付) VALUES (?, ?, ?)",
+                     {of_job ? of_job : job, quantity, date});
+  }
+  void BlockItem(const char* date, double quantity) {
+    Data_Con.Execute("INSERT INTO Data_ﾌﾞﾛｯｸ_単体設定 (ﾃﾞｰﾀID, 数量, 入力日付) VALUES (?, ?, ?)", {job, quantity, date});
+  }
+  void Secondary(const char* date, double quantity) {
+    Data_Con.Execute("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 数量, 入力日付) VALUES (?, ?, ?)", {job, quantity, date});
+  }
+
+  std::filesystem::path Book() const { return std::filesystem::path(Data_Folder) / "A工事帳票.xlsx"; }
+
+  static std::string Bytes(const std::filesystem::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  double job = 0;
+};
+
+}  // namespace mrx6::testing

@@ -1,0 +1,19 @@
+#include "mrx6/reports/reports_state_reset.h"
+
+#include "mrx6/reports/print_dates.h"
+#include "mrx6/reports/report_rows.h"
+#include "mrx6/reports/report_run.h"
+#include "mrx6/view3d/view3d_state_reset.h"
+
+namespace mrx6 {
+
+void Reset_Reports_State() {
+  Reset_View3d_State();
+  Reset_Print_Dates_State();
+  Reset_Report_Rows_State();
+  Reset_Report_Run_State();
+}
+
+void Reset_All_State() { Reset_Reports_State(); }
+
+}  // namespace mrx6

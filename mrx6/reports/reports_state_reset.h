@@ -1,0 +1,12 @@
+// The state of every module of mrx6/reports (the report menu and the report run) back to where the
+// program starts, after the libraries below it.
+#pragma once
+
+namespace mrx6 {
+
+void Reset_Reports_State();
+
+// Every library of the main program, bottom up: what each test starts from.
+void Reset_All_State();
+
+}  // namespace mrx6
