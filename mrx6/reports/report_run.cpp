@@ -189,6 +189,9 @@ void Print_Make(int16_t mode) {
   Shape_Name.clear();
   Clear_Group_Names();
   Print_Done_Text.clear();
+  // Every run counts its own drawings, the summary run from the job choice too, so the completion
+  // message never shows an earlier run's counts.
+  Print_Count_Reset();
   vb::DoEvents();
 
   // Without the template no sheet can be built: the user is told which file is missing, and the values

@@ -169,6 +169,9 @@ TEST_F(ReportRunTest, AWorkbookOpenElsewhereGivesMessage31AndKeepsItsOldContent)
 TEST_F(ReportRunTest, TheSummaryRunAddsItsSheetWithTheModeAndEmptiesThePurpose) {
   Tick({});
   Select_Main_Mode = "集計表";
+  // Counts an earlier run left behind are not this run's: the message shows none of them.
+  Print_Done_Block = 3;
+  Print_Total_Block = 3;
   dialogs.Answer(vb::vbOK, "印刷完了", "確認");
   Print_Make(1);
   ASSERT_EQ(seen.size(), 1u);
