@@ -11,8 +11,7 @@
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
 #include "mrx6/development/tenkai_plate_state.h"
 
-namespace mrx6 {
-namespace {
+namespace mrx6::erubo_flat_test {
 
 class Erubo_Flat_Test : public Erubo_Plate_Test {
  protected:
@@ -394,5 +393,4 @@ TEST_F(Erubo_Flat_Test, PicturesOfTheFlatPlates) {
   }
 }
 
-}  // namespace
-}  // namespace mrx6
+}  // namespace mrx6::erubo_flat_test

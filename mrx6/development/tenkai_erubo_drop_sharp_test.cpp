@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/development/tenkai_erubo_plate_fixture.h"
+
+namespace mrx6::erubo_drop_sharp_test {
+
+using Pt = std::pair<double, double>;
+struct P3 {
+  double x, y, z;
+};
+double D3(P3 a, P3 b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z)); }
+double Heron(double a, double b, double c) {
+  const double s = (a + b + c) / 2;
+  return std::sqrt(s * (s - a) * (s - b) * (s - c));
+}
+
+// The sharp-cornered elbow on the fixture's legs: plan length 850 + 850 = 1700 on the outer edge and
+// 450 + 450 = 900 on the inner one, both descending evenly to the drop at end B.
+class Erubo_Drop_Sharp_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Plan_R(0, 0);
+    // The edge cut step's kinds for a dropping plate with sharp corners and the ears off: square cuts at
+    // the connection ends, the corner cut where the outer straights meet, slope cuts at the inner corner.
+    const std::string V = "ハゼ勾配カット";
+    ErCut_OutA_S = ErCut_OutB_E = ErCut_InB_S = ErCut_InA_E = V;
+    ErCut_OutA_E = ErCut_OutB_S = "ハゼコーナーカット";
+    ErCut_InB_E = ErCut_InA_S = "ハゼ勾配カット";
+    ErCut_OutArc_S = ErCut_OutArc_E = ErCut_InArc_S = ErCut_InArc_E = "";
+    ErCut_EndA_Out = ErCut_EndA_In = ErCut_EndB_Out = ErCut_EndB_In = V;
+  }
+  double angle = 0, x = 0, y = 0;
+  void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoKaku(plate, angle, x, y); }
+
+  // The developed corners read back from the plate's inner-shape lines: Ao, K, Bo, Bi, I, Ai.
+  static std::array<Pt, 6> Corners(const Entries& k) {
+    std::array<Pt, 6> c{};
+    Pt p{k[2], k[3]};
+    auto step = [&](std::size_t i) {
+      p.first += k[i + 1];
+      p.second += k[i + 2];
+    };
+    c[0] = p;
+    step(4);  // SA
+    c[1] = p;
+    step(7);  // SB
+    c[2] = p;
+    step(10);  // the strip of end B, three lines, ends at Bi
+    step(13);
+    step(16);
+    c[3] = p;
+    step(19);  // the end-B line back to Bo and the move to Bi
+    step(22);
+    step(25);  // TB
+    c[4] = p;
+    step(28);  // TA
+    c[5] = p;
+    return c;
+  }
+};
+
+// Each developed edge and each fold is as long as the warped plate's edge or diagonal it lays flat, the
+// three folds run from the apex, the contour closes and the area is that of the four triangles.
+TEST_F(Erubo_Drop_Sharp_Test, EveryEdgeAndFoldKeepsItsTrueLength) {
+  for (double drop : {60.0, 250.0, -250.0}) {
+    SCOPED_TRACE(drop);
+    Lists_Empty();
+    Kind_Now = {};
+    Drop(drop);
+    Develop(1);
+    const Entries s = Stream(Outline_List, Outline_Cnt);
+    ASSERT_EQ(s[0], 99);
+    EXPECT_EQ(s[1], 4);
+    EXPECT_EQ(s[3], 858);
+
+    // The plate in space: heights grow with the plan path from end A, d·s/1700 outside, d·s/900 inside.
+    const double d = std::fabs(drop);
+    const P3 Ao{0, 850, 0}, K{850, 850, d * 850 / 1700}, Bo{850, 0, d}, Bi{450, 0, d}, I{450, 450, d / 2},
+        Ai{0, 450, 0};
+    const Entries k = Stream(Kei_List, Kei_Cnt);
+    const auto c = Corners(k);
+    EXPECT_EQ(c[0], (Pt{0, 858}));
+    EXPECT_NEAR(Dist(c[0], c[1]), D3(Ao, K), 1e-9);
+    EXPECT_NEAR(Dist(c[1], c[2]), D3(K, Bo), 1e-9);
+    EXPECT_NEAR(Dist(c[2], c[3]), 400, 1e-9);
+    EXPECT_NEAR(Dist(c[3], c[4]), D3(Bi, I), 1e-9);
+    EXPECT_NEAR(Dist(c[4], c[5]), D3(I, Ai), 1e-9);
+    EXPECT_NEAR(Dist(c[5], c[0]), 400, 1e-9);
+    EXPECT_NEAR(Dist(c[0], c[4]), D3(Ao, I), 1e-9);
+    EXPECT_NEAR(Dist(c[1], c[4]), D3(K, I), 1e-9);
+    EXPECT_NEAR(Dist(c[2], c[4]), D3(Bo, I), 1e-9);
+    // End A does not drop: it stays square to inner straight A.
+    EXPECT_NEAR(c[5].first, 0, 1e-9);
+    EXPECT_NEAR(c[5].second, 458, 1e-9);
+
+    // Folds: from Ao to the apex, from the apex to K, back, from the apex to Bo; kind 30000 is code 20.
+    const Entries folds{99, 99, 4, 0, 858, 20, c[4].first, c[4].second - 858, 20, c[1].first - c[4].first,
+                        c[1].second - c[4].second, 4, c[4].first - c[1].first, c[4].second - c[1].second, 20,
+                        c[2].first - c[4].first, c[2].second - c[4].second, 253};
+    const Entries ori = Stream(Ori_List, Ori_Cnt);
+    ASSERT_EQ(ori.size(), folds.size());
+    for (std::size_t i = 0; i < ori.size(); ++i) EXPECT_NEAR(ori[i], folds[i], 1e-9) << i;
+
+    const double triangles = Heron(400, D3(Ai, I), D3(Ao, I)) + Heron(D3(Ao, K), D3(K, I), D3(Ao, I)) +
+                             Heron(D3(K, Bo), D3(Bo, I), D3(K, I)) + Heron(400, D3(Bi, I), D3(Bo, I));
+    EXPECT_NEAR(Kind_Now[9], (triangles + 2 * 400 * 15) / 1e6, 1e-9);
+
+    // The marking goes to the middle of end B as drawn, in the outline's frame.
+    EXPECT_NEAR(x, (c[2].first + c[3].first) / 2, 1e-9);
+    EXPECT_NEAR(y, (c[2].second + c[3].second) / 2, 1e-9);
+    EXPECT_NEAR(angle, std::atan2(c[2].second - c[3].second, c[2].first - c[3].first) * 180 / PI, 1e-9);
+  }
+}
+
+// The outline closes: with the connection corners uncut, each seam edge runs on its seam line into the
+// connection edge, which steps over the allowance at both corners (the inner seam 6 at the inner ones).
+// The warped plate's developed corners at the ends are not quite square, while the connection edge steps
+// its allowance square to itself: a gap of a few hundredths under a small drop and about a tenth of a
+// millimetre at 250.
+TEST_F(Erubo_Drop_Sharp_Test, TheOutlineCloses) {
+  for (std::string* s : {&ErCut_OutA_S, &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InA_E, &ErCut_EndA_Out, &ErCut_EndA_In,
+                         &ErCut_EndB_Out, &ErCut_EndB_In})
+    *s = "カットなし";
+  for (auto [drop, gap] : {std::pair{1e-6, 1e-5}, std::pair{60.0, 0.01}, std::pair{250.0, 0.12}}) {
+    SCOPED_TRACE(drop);
+    Lists_Empty();
+    Drop(drop);
+    Develop(1);
+    const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), gap);
+  }
+}
+
+// A drop of a hair develops the plan: end B level (w = 0), its middle at x = 450 + 200 and 8 above the
+// plate's lower edge in the outline frame, the apex at (450, 458), the area the L with its strips.
+TEST_F(Erubo_Drop_Sharp_Test, ASmallDropApproachesThePlan) {
+  Drop(1e-6);
+  Develop(2);
+  EXPECT_NEAR(angle, 0, 1e-6);
+  EXPECT_NEAR(x, 650, 1e-6);
+  EXPECT_NEAR(y, 8, 1e-6);
+  const auto c = Corners(Stream(Kei_List, Kei_Cnt));
+  EXPECT_NEAR(c[4].first, 450, 1e-6);
+  EXPECT_NEAR(c[4].second, 458, 1e-6);
+  EXPECT_NEAR(Kind_Now[10], (850.0 * 850 - 450 * 450 + 12000) / 1e6, 1e-9);
+  EXPECT_EQ(Kind_Now[9], 0);
+}
+
+// Equal drops up or down develop the same plate; an item with ribs still gets an empty rib group here;
+// each list holds one group per plate.
+TEST_F(Erubo_Drop_Sharp_Test, SignOfTheDropAndTheGroups) {
+  Rib_Ari = -1;
+  Erubo_RibCount = 2;
+  Drop(200);
+  Develop(1);
+  const Entries up = Stream(Outline_List, Outline_Cnt);
+  Drop(-200);
+  Develop(2);
+  EXPECT_EQ(Stream(Outline_List, Outline_Cnt, static_cast<double>(up.size())), up);
+  EXPECT_DOUBLE_EQ(Kind_Now[9], Kind_Now[10]);
+  EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253, 99, 253}));
+  EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 2);
+  EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 2);
+  EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 2);
+}
+
+TEST_F(Erubo_Drop_Sharp_Test, PictureOfADroppingPlate) {
+  Part_Next();
+  Drop(300);
+  Develop(1);
+  Drop(150);
+  Develop(2);
+  Part_Close();
+  Picture("erubo_drop_sharp");
+}
+
+}  // namespace mrx6::erubo_drop_sharp_test
