@@ -2,6 +2,7 @@
 
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_blbox5.h"
 #include "mrx6/development/tenkai_box_plates.h"
 #include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_connection_cuts.h"
@@ -62,6 +63,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Arc_Edges_State();
   Reset_Tenkai_Box_Plates_State();
   Reset_Tenkai_Special_Seams_State();
+  Reset_Tenkai_BL5Box_State();
   Reset_Tenkai_Handover_Files_State();
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();

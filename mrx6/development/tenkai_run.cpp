@@ -10,6 +10,8 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_blbox5.h"
+#include "mrx6/development/tenkai_blbox6.h"
 #include "mrx6/development/tenkai_box6.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
@@ -657,6 +659,8 @@ void Install_Tenkai() {
   Register_Tenkai_Plates();
   Register_Tenkai_Box6();
   Register_Tenkai_Erubo_2Mai();
+  Register_Tenkai_BL5Box();
+  Register_Tenkai_BL6Box();
 }
 
 void Tenkai_Call_Item() {
