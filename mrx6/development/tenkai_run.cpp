@@ -12,6 +12,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_blbox5.h"
 #include "mrx6/development/tenkai_blbox6.h"
+#include "mrx6/development/tenkai_blbox_split.h"
 #include "mrx6/development/tenkai_box6.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
@@ -661,6 +662,7 @@ void Install_Tenkai() {
   Register_Tenkai_Erubo_2Mai();
   Register_Tenkai_BL5Box();
   Register_Tenkai_BL6Box();
+  Register_Tenkai_BL6Box_Split();
 }
 
 void Tenkai_Call_Item() {

@@ -1,0 +1,309 @@
+#include "mrx6/development/tenkai_blbox_split.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/development/tenkai_bl_box_fixture.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/sketch/arc_division.h"
+
+namespace mrx6 {
+namespace {
+
+const std::string Single = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
+const std::string Double = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
+
+// A box W1 600, H1 300, L1 2000 with a collar 400 × 100 × 1700, F1 = 80 (shoulders w = 80 and
+// t = 600 - 400 - 80 = 120) and F2 = 120 (E = 2000 - 1700 - 120 = 180), fold margin 15; three pieces of
+// 700, 600 and 700. The joints are the fixture's FG ends (flange 15, return R1 = 5). A joint's tab
+// reaches over the single-seam allowance beside each square-cut corner; that allowance is 0 here, so
+// the end pieces, which have a joint at one end only, close as drawn (see the middle piece test for 8).
+class BL6_Split_Test : public BL_Box_Test {
+ protected:
+  void SetUp() override {
+    BL_Box_Test::SetUp();
+    Shape("BL6面ﾎﾞｯｸｽ分割");
+    Box(80, 120, 1700, 700, 700, 600);
+    Input_Size[16] = 15;
+    Bunkatu_Su[0] = 3;
+    HazeSiro_S = 0;
+  }
+  static void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
+    auto& z = Tenkai_Size;
+    z[0] = 600, z[1] = 300, z[2] = 400, z[3] = 100, z[8] = F1, z[9] = F2, z[12] = 2000, z[13] = L2;
+    z[31] = C1, z[32] = C2, z[33] = C3;
+  }
+  static void Fresh() {
+    Lists_Empty();
+    Kind_Now = {};
+  }
+  static void Run(int16_t pattern) {
+    BLBox_Itadori = pattern;
+    Shape_Name = "BL6面ﾎﾞｯｸｽ分割";
+    Tenkai_Call_Item();
+  }
+  // The stored lists of part p.
+  static std::vector<double> Stored(const Tenkai_Item_Stream& s, int p, double last) {
+    std::vector<double> v;
+    for (int i = 0; i <= static_cast<int>(last); ++i) v.push_back(s(p, i));
+    return v;
+  }
+  static void Opening(int16_t face, int16_t n, const char* kind, double X, double Y, double W, double H) {
+    Kaikou_List[static_cast<std::size_t>(face)][static_cast<std::size_t>(n)] = {face, kind, X, Y, 0, 0, W, H, 1, 0, 0};
+  }
+};
+
+TEST_F(BL6_Split_Test, MiddlePieceSleevesAndTheirAreas) {
+  // Pattern 2: the t-side plate round fold 15, H2 100, t 120 and H1 300 (girth 535), the W1 plate, the
+  // w-side plate round H1, w 80, H2 and fold (girth 495), each 600 long.
+  Fresh();
+  BL6Bun_MiddlePlates(700, 3, Single, Double, 15);
+  const Entries kei{99, 4, 0, 0, 1, 0, 535, 1, 600, 0, 1, 0, -535, 1, -600, 0,
+                    20, 0, 15, 1, 600, 0, 20, 0, 100, 1, -600, 0, 20, 0, 120, 1, 600, 0, 20, 0, 300, 1, -600, 0,
+                    1, 0, -535, 254,
+                    99, 4, 0, 0, 1, 0, 600, 1, 600, 0, 1, 0, -600, 1, -600, 0, 254,
+                    99, 4, 0, 0, 1, 0, 495, 1, 600, 0, 1, 0, -495, 1, -600, 0,
+                    20, 0, 300, 1, 600, 0, 20, 0, 80, 1, -600, 0, 20, 0, 100, 1, 600, 0, 20, 0, 15, 1, -600, 0,
+                    1, 0, -495, 254};
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt), kei);
+  EXPECT_NEAR(Kind_Now[9], 0.321, 1e-12);
+  EXPECT_NEAR(Kind_Now[10], 0.36, 1e-12);
+  EXPECT_NEAR(Kind_Now[11], 0.297, 1e-12);
+
+  // Pattern 1: one plate round the whole girth 2·15 + 2·100 + 120 + 2·300 + 600 + 80 = 1630; its eight
+  // fold lines stop one fold margin below the top.
+  Fresh();
+  BL6Bun_MiddlePlates(700, 1, Single, Double, 15);
+  const Entries wrap{99, 4, 0, 0, 1, 0, 1630, 1, 600, 0, 1, 0, -1630, 1, -600, 0,
+                     20, 0, 15, 1, 600, 0, 20, 0, 100, 1, -600, 0, 20, 0, 120, 1, 600, 0, 20, 0, 300, 1, -600, 0,
+                     20, 0, 600, 1, 600, 0, 20, 0, 300, 1, -600, 0, 20, 0, 80, 1, 600, 0, 20, 0, 100, 1, -600, 0,
+                     1, 0, -1615, 254};
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt), wrap);
+  EXPECT_NEAR(Kind_Now[9], 0.978, 1e-12);
+  EXPECT_EQ(Kind_Now[10], 0);
+
+  // With a single-seam allowance of 8 the joint tabs reach 8 past each square-cut corner, at both ends
+  // of a middle piece alike, so its plates still close.
+  HazeSiro_S = 8;
+  for (int16_t a : {1, 3}) {
+    Fresh();
+    BL6Bun_MiddlePlates(700, a, Single, Double, 15);
+    const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+    for (std::size_t st : Plate_Starts(o)) EXPECT_TRUE(Walk_Contour(o, st).closed);
+  }
+
+  // Any other plate count draws nothing.
+  Fresh();
+  BL6Bun_MiddlePlates(700, 2, Single, Double, 15);
+  EXPECT_EQ(Outline_Cnt, 0);
+  EXPECT_EQ(Kind_Now[9], 0);
+}
+
+TEST_F(BL6_Split_Test, FirstAndLastPiecePlatesCloseTheBoxEnds) {
+  // First piece, pattern 2: the t-side plate starts at (F2, 0) = (120, 0); its collar part runs 700 - 120
+  // = 580, its box wall the whole 700; the shoulder is crossed by 115 along the collar top and a slant
+  // 5 along. Area 700·520 less the collar's set-back 120·100 and the chamfer 5·120/2, plus the fold strip
+  // 580·15: 351 700 + 8 700 mm².
+  Fresh();
+  BL6Bun_EndPlates(0, 3, Single, Double, 15, "左");
+  const Entries kei_first{99, 4, 120, 0, 1, 0, 100, 1, -115, 0, 1, -5, 120, 1, 0, 300, 1, 700, 0, 1, 0, -520,
+                          1, -580, 0, 20, 0, 100, 1, 580, 0, 20, 0, 120, 1, -700, 0, 20, 0, 300, 1, 700, 0,
+                          20, -580, -520, 254,
+                          99, 4, 0, 0, 1, 0, 600, 1, 700, 0, 1, 0, -600, 1, -700, 0, 254,
+                          99, 4, 0, 0, 1, 0, 300, 1, 5, 80, 1, 115, 0, 1, 0, 100, 1, 580, 0, 1, 0, -480, 1, -700, 0,
+                          20, 0, 300, 1, 700, 0, 20, 0, 80, 1, -580, 0, 20, -120, -380, 254};
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt), kei_first);
+  EXPECT_NEAR(Kind_Now[10], 0.3604, 1e-12);
+  EXPECT_NEAR(Kind_Now[11], 0.42, 1e-12);
+  EXPECT_NEAR(Kind_Now[12], (700 * 480 - 120 * 100 - 200 + 580 * 15) / 1e6, 1e-12);
+
+  // Last piece: joint at the left, the end shoulder E = 180 at the right.
+  Fresh();
+  BL6Bun_EndPlates(1300, 3, Single, Double, 15, "右");
+  const Entries kei_last_t{99, 4, 0, 0, 1, 0, 520, 1, 700, 0, 1, 0, -300, 1, -5, -120, 1, -175, 0, 1, 0, -100,
+                           1, -520, 0, 20, 0, 100, 1, 520, 0, 20, 180, 120, 1, -700, 0, 20, 0, -220, 254};
+  const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
+  EXPECT_EQ(std::vector<double>(kei.begin(), kei.begin() + static_cast<long>(kei_last_t.size())), kei_last_t);
+  EXPECT_NEAR(Kind_Now[10], (700 * 520 - 180 * 100 - 300 + 520 * 15) / 1e6, 1e-12);
+  EXPECT_NEAR(Kind_Now[12], (700 * 480 - 180 * 100 - 200 + 520 * 15) / 1e6, 1e-12);
+
+  // A side other than the two ends draws nothing.
+  Fresh();
+  BL6Bun_EndPlates(0, 3, Single, Double, 15, "中");
+  EXPECT_EQ(Outline_Cnt, 0);
+}
+
+TEST_F(BL6_Split_Test, EndWallsOfTheFirstAndLastPiece) {
+  // End 1: A = F1 = 80, B = 120, C = F2 = 120; end 2: A = 120, B = 80, C = E = 180. Wall 600·300, collar
+  // end 400·100, shoulder (400 + 600)/2·C, fold strip 400·15.
+  Fresh();
+  BL6Bun_EndWall(Single, 15, 1);
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt),
+            (Entries{99, 4, 80, 0, 1, 0, 100, 1, -80, 120, 1, 0, 300, 1, 600, 0, 1, 0, -300, 1, -120, -120, 1, 0, -100,
+                     1, -400, 0, 20, 0, 100, 1, 400, 0, 20, 120, 120, 1, -600, 0, 20, 80, -220, 254}));
+  EXPECT_NEAR(Kind_Now[9], 0.286, 1e-12);
+  const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+  EXPECT_EQ(o, (Entries{99, 4, 80, 0, 1, 0, 100, 1, -80, 120, 1, 0, 300, 3073, 600, 0, 1, 0, -300, 1, -120, -120,
+                        1, 0, -100, 1, 0, -15, 3073, -400, 0, 1, 0, 15, 253}));
+  Fresh();
+  BL6Bun_EndWall(Single, 15, 2);
+  EXPECT_NEAR(Kind_Now[9], 0.316, 1e-12);
+
+  // Flush with the box start (F2 = 0) and the collar against the side (F1 = 0): the shoulder edges are
+  // seam edges along the wall's top, the left one absent (A = 0), the right one B = 200 long.
+  Box(0, 0, 1700, 700, 700, 600);
+  Fresh();
+  BL6Bun_EndWall(Single, 15, 1);
+  const std::vector<double> flush = Stream(Outline_List, Outline_Cnt);
+  EXPECT_EQ(flush, (Entries{99, 4, 0, 0, 1, 0, 100, 1, 0, 300, 3073, 600, 0, 1, 0, -300, 1, -200, 0, 1, 0, -100,
+                            1, 0, -15, 3073, -400, 0, 1, 0, 15, 253}));
+  EXPECT_EQ(Edge_Angle1, 180);
+  EXPECT_EQ(Edge_Angle2, 180);
+}
+
+TEST_F(BL6_Split_Test, ThreePiecesDevelopAsThreeParts) {
+  Run(2);
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 3);
+  // The view scale for W1 = 600.
+  EXPECT_EQ(View_Scale, Preview_Scale(600, 0));
+  const int plates[] = {0, 4, 3, 4};
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    const std::vector<double> outline = Stored(Item_Zahyou, p, Item_Zahyou_Last[static_cast<std::size_t>(p)]);
+    EXPECT_EQ(outline[0], 98);
+    const std::vector<std::size_t> starts = Plate_Starts(outline);
+    ASSERT_EQ(static_cast<int>(starts.size()), plates[p]);
+    for (std::size_t s : starts) EXPECT_TRUE(Walk_Contour(outline, s).closed);
+    EXPECT_EQ(Groups(Stored(Item_Rib, p, Item_Rib_Last[static_cast<std::size_t>(p)])), plates[p]);
+    EXPECT_EQ(Groups(Stored(Item_Ori, p, Item_Ori_Last[static_cast<std::size_t>(p)])), plates[p]);
+    EXPECT_EQ(Item_Kind[static_cast<std::size_t>(p)][9 + static_cast<std::size_t>(plates[p])], 0);
+  }
+  // Stored to the hundredth: the first piece 0.286, 0.3604, 0.42, 0.3325; the middle 0.321, 0.36, 0.297.
+  EXPECT_NEAR(Item_Kind[1][9], 0.29, 1e-9);
+  EXPECT_NEAR(Item_Kind[1][10], 0.36, 1e-9);
+  EXPECT_NEAR(Item_Kind[1][11], 0.42, 1e-9);
+  EXPECT_NEAR(Item_Kind[2][9], 0.32, 1e-9);
+  EXPECT_NEAR(Item_Kind[2][11], 0.30, 1e-9);
+}
+
+// Every plate of every piece closes for set-backs on both sides of 0 and of 5 and shoulders on both
+// sides of the joint threshold 30, in all three patterns.
+TEST_F(BL6_Split_Test, EveryPieceClosesForEverySetBackAndShoulder) {
+  struct Case {
+    double F1, F2, L2;  // t = 200 - F1, E = 2000 - L2 - F2
+  } cases[] = {{80, 120, 1700}, {0, 0, 2000}, {170.1, 3, 1994}, {170, 5, 1990}, {80, 5.1, 1989.8}, {150, 0, 1700},
+               {80, 200, 1800}};
+  for (const Case& c : cases) {
+    for (int16_t pattern : {1, 2, 3}) {
+      for (int16_t pieces : {2, 3, 4}) {
+        SCOPED_TRACE("F1 " + std::to_string(c.F1) + " F2 " + std::to_string(c.F2) + " pattern " +
+                     std::to_string(pattern) + " pieces " + std::to_string(pieces));
+        Box(c.F1, c.F2, c.L2, 600, 600, pieces == 2 ? 0 : 800 / (pieces - 2));
+        Bunkatu_Su[0] = pieces;
+        Run(pattern);
+        ASSERT_EQ(Tenkai_Error_Text, "");
+        for (int p = 1; p <= pieces; ++p) {
+          const std::vector<double> outline = Stored(Item_Zahyou, p, Item_Zahyou_Last[static_cast<std::size_t>(p)]);
+          const std::vector<std::size_t> starts = Plate_Starts(outline);
+          const bool end_piece = p == 1 || p == pieces;
+          EXPECT_EQ(starts.size(), static_cast<std::size_t>((pattern == 1 ? 1 : 3) + (end_piece ? 1 : 0)));
+          for (std::size_t s : starts) EXPECT_TRUE(Walk_Contour(outline, s).closed) << "piece " << p;
+        }
+      }
+    }
+  }
+}
+
+// At a joint a shoulder of 30 or more is joined with the connection; below 30 it is a plain edge, and the
+// box wall's joint edge ends square there.
+TEST_F(BL6_Split_Test, ShoulderJoinedFromThirty) {
+  for (double t : {30.0, 29.9}) {
+    SCOPED_TRACE(t);
+    Box(200 - t, 120, 1700, 700, 700, 600);
+    Fresh();
+    BL6Bun_MiddlePlates(700, 3, Single, Double, 15);
+    const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+    // The plain t edge is one move (1, 0, t) after the collar wall (1, 0, 100).
+    bool plain = false;
+    for (std::size_t i = 0; i + 5 < o.size(); i += 1) {
+      if (o[i] == 1 && o[i + 1] == 0 && o[i + 2] == 100 && o[i + 3] == 1 && o[i + 4] == 0 &&
+          std::fabs(o[i + 5] - t) < 1e-9) {
+        plain = true;
+      }
+    }
+    EXPECT_EQ(plain, t < 30);
+    for (std::size_t s : Plate_Starts(o)) EXPECT_TRUE(Walk_Contour(o, s).closed);
+  }
+}
+
+TEST_F(BL6_Split_Test, OpeningsGoToThePieceThatHoldsThem) {
+  // Face 1 (on the t-side plate at y = fold + H2 + t = 235 in a middle piece): a rectangle 200 × 100 at
+  // X = 800 reaching exactly from the joint at 700 to 900, drawn on the middle piece at x = 800 - 700.
+  Opening(1, 0, "四角", 800, 50, 200, 100);
+  // Face 2: a circle at X = 1900 on the last piece (it starts at 1300): x = 600.
+  Opening(2, 3, "丸", 1900, 300, 100, 100);
+  Run(2);
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  const std::vector<double> middle = Stored(Item_Zahyou, 2, Item_Zahyou_Last[2]);
+  // After the part header and the plate's 99: the rectangle's mark at its left side's middle.
+  EXPECT_EQ(std::vector<double>(middle.begin() + 2, middle.begin() + 6), (Entries{99, 5, 0, 235 + 50}));
+  const std::vector<double> last = Stored(Item_Zahyou, 3, Item_Zahyou_Last[3]);
+  bool circle = false;
+  for (std::size_t i = 0; i + 4 < last.size(); ++i) {
+    if (last[i] == 5 && last[i + 1] == 600 && last[i + 2] == 300 && last[i + 3] == 6 && last[i + 4] == 50) circle = true;
+  }
+  EXPECT_TRUE(circle);
+  // The first piece carries none: each of its plates goes straight from its 99 to its start point.
+  const std::vector<double> first = Stored(Item_Zahyou, 1, Item_Zahyou_Last[1]);
+  for (std::size_t i = 2; i + 1 < first.size(); ++i) {
+    if (first[i] == 99) {
+      EXPECT_EQ(first[i + 1], 4);
+    }
+  }
+}
+
+TEST_F(BL6_Split_Test, DevelopmentErrors) {
+  struct Case {
+    const char* what;
+    int16_t pattern, pieces;
+    bool straddle;
+    const char* names;  // a word the error names
+  } cases[] = {
+      {"an opening across the joint at 700", 2, 3, true, "Opening 1 of face 1"},
+      {"one piece has no far end wall", 2, 1, false, "two pieces"},
+      {"collar-separated kind 4", 4, 3, false, "短管分離型"},
+      {"collar-separated kind 6", 6, 3, false, "短管分離型"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Kaikou_List_Erase();
+    if (c.straddle) Opening(1, 0, "四角", 700, 50, 200, 100);
+    Bunkatu_Su[0] = c.pieces;
+    Run(c.pattern);
+    EXPECT_NE(Tenkai_Error_Text.find(c.names), std::string::npos) << Tenkai_Error_Text;
+    EXPECT_EQ(Item_Zahyou_Last[1], 0);
+  }
+}
+
+TEST_F(BL6_Split_Test, PiecesForAPersonToLookAt) {
+  // One arc-division band for the drawing of the round opening.
+  EnkoBun_Tbl[1].最大サイズ = 100000;
+  EnkoBun_Tbl[1].分割数 = 72;
+  HazeSiro_S = 8;
+  BoxHazeSiro_S = 6, BoxHazeSiro_W = 10, TunagiHazeSiro_S = 6, TunagiHazeSiro_W = 10;
+  Opening(1, 0, "四角", 800, 50, 200, 100);
+  Opening(2, 0, "丸", 1900, 300, 100, 100);
+  for (int16_t pattern : {1, 2}) {
+    Run(pattern);
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    Png(3, "bl6_split_pattern" + std::to_string(pattern));
+  }
+}
+
+}  // namespace
+}  // namespace mrx6
