@@ -264,7 +264,9 @@ TEST_F(Tuma_Guru_Test, RibsFollowTheShapeAndThePieces) {
     Rib_Ari = -1;
     TumaIta_Erubo_Guru1(2, 1, H, H, 0, LB, LA);
     EXPECT_EQ(Rib_Ari, o.after);
-    if (o.after == 0) EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
+    if (o.after == 0) {
+      EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
+    }
   }
 
   Shape("ｴﾙﾎﾞ");

@@ -199,7 +199,9 @@ TEST_F(Tuma_Kahen_Test, StraightLeadsOfTheSPipesGoWithoutSeam) {
     EXPECT_EQ(Stream(Outline_List, Outline_Cnt), out);
     EXPECT_EQ((std::vector<std::string>{SetuCut_A_Sta, SetuCut_A_End, SetuCut_B_Sta, SetuCut_B_End}),
               (std::vector<std::string>{c.a1, c.a2, c.b1, c.b2}));
-    if (c.closes) EXPECT_TRUE(Walk_Contour(out, 1).closed);
+    if (c.closes) {
+      EXPECT_TRUE(Walk_Contour(out, 1).closed);
+    }
     // The area is the whole plate's, leads included.
     double length = 0;
     for (double l : c.lengths) length += l;
@@ -290,8 +292,9 @@ TEST_F(Tuma_Kahen_Test, TheBottomEdgeOfABranchPieceIsItsJoinedEnd) {
       }(), 1);
       EXPECT_TRUE(w.closed);
       for (const auto& p : w.points) lowest = std::min(lowest, p.second);
-      if (want == 1) EXPECT_DOUBLE_EQ(lowest, -(T + 30));
-      if (want == 2) EXPECT_DOUBLE_EQ(lowest, -(T + 50));
+      if (want == 1 || want == 2) {
+        EXPECT_DOUBLE_EQ(lowest, -(T + (want == 1 ? 30 : 50)));
+      }
     }
   }
 }
