@@ -241,6 +241,73 @@ TEST_F(BL6_Split_Test, ShoulderJoinedFromThirty) {
   }
 }
 
+// The unseamed lengths of the box unseamed pattern B (20 plain, 30 overlap-avoiding) go to the edges with
+// the double body seam: with the single seam on the W1 plate (pattern 2) to the side plates, the
+// overlap-avoiding one at their box-end edge's W1 corner; with the double (pattern 3) to the W1 plate.
+TEST_F(BL6_Split_Test, UnseamedLengthsFollowTheDoubleSeam) {
+  Tuma_Set.Boxハゼ抜きパターン = 2;
+  Tuma_Set.ハゼ抜き長さ_W = 20, Tuma_Set.ハゼ抜き長さ_重ね回避_W = 30;
+  BoxHazeSiro_W = 10;
+  struct Case {
+    int16_t pattern;
+    const char* seam_s;
+    const char* seam_r;
+    // The first moves of the first piece's t-side box-end edge (0, 300) after the shoulder crossing, and
+    // of the W1 plate's box-end edge (0, 600).
+    Entries t_wall, w1_wall;
+  } cases[] = {
+      {2, "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ", "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ", {1, 0, 270, 1, 0, 30}, {1, 0, 600}},
+      {3, "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ", "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ", {1, 0, 300}, {1, 0, 30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    Fresh();
+    BL6Bun_EndPlates(0, 3, c.seam_s, c.seam_r, 15, "左");
+    const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+    const std::vector<std::size_t> starts = Plate_Starts(o);
+    ASSERT_EQ(starts.size(), 3u);
+    // t side: start, (0, 100), the shoulder's two steps, then the box-end edge.
+    const std::size_t t_wall = starts[0] + 3 + 3 * 3;
+    EXPECT_EQ(std::vector<double>(o.begin() + static_cast<long>(t_wall),
+                                  o.begin() + static_cast<long>(t_wall + c.t_wall.size())),
+              c.t_wall);
+    const std::size_t w1 = starts[1] + 3;
+    EXPECT_EQ(std::vector<double>(o.begin() + static_cast<long>(w1), o.begin() + static_cast<long>(w1 + c.w1_wall.size())),
+              c.w1_wall);
+  }
+  // Without the double body seam's allowance nothing stays unseamed.
+  BoxHazeSiro_W = 0;
+  Fresh();
+  BL6Bun_EndPlates(0, 3, Single, Double, 15, "左");
+  const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+  const std::size_t t_wall = Plate_Starts(o)[0] + 3 + 3 * 3;
+  EXPECT_EQ(std::vector<double>(o.begin() + static_cast<long>(t_wall), o.begin() + static_cast<long>(t_wall + 3)),
+            (Entries{1, 0, 300}));
+}
+
+// The return margin of the joint decides the W1 plate's joint end and the collar walls at a joint on the
+// right: a joint edge and covered walls with a margin, plain edges without one.
+TEST_F(BL6_Split_Test, ReturnMarginShapesTheJointEnds) {
+  for (double r1 : {5.0, 0.0}) {
+    SCOPED_TRACE(r1);
+    FG_Siro[1].FG_Kaesi = r1;
+    Fresh();
+    BL6Bun_MiddlePlates(700, 3, Single, Double, 15);
+    const std::vector<double> o = Stream(Outline_List, Outline_Cnt);
+    const std::vector<std::size_t> starts = Plate_Starts(o);
+    ASSERT_EQ(starts.size(), 3u);
+    // The W1 plate's first move: the joint's port cut rising from the corner, or the plain end (0, 600).
+    const std::vector<double> first(o.begin() + static_cast<long>(starts[1] + 3),
+                                    o.begin() + static_cast<long>(starts[1] + 6));
+    if (r1 > 0) {
+      EXPECT_EQ(first[0], 4097);
+    } else {
+      EXPECT_EQ(first, (Entries{1, 0, 600}));
+    }
+    for (std::size_t st : starts) EXPECT_TRUE(Walk_Contour(o, st).closed);
+  }
+}
+
 TEST_F(BL6_Split_Test, OpeningsGoToThePieceThatHoldsThem) {
   // Face 1 (on the t-side plate at y = fold + H2 + t = 235 in a middle piece): a rectangle 200 × 100 at
   // X = 800 reaching exactly from the joint at 700 to 900, drawn on the middle piece at x = 800 - 700.
