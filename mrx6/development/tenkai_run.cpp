@@ -14,6 +14,7 @@
 #include "mrx6/development/tenkai_blbox6.h"
 #include "mrx6/development/tenkai_blbox_split.h"
 #include "mrx6/development/tenkai_box6.h"
+#include "mrx6/development/tenkai_box_t.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_erubo_state.h"
@@ -663,6 +664,7 @@ void Install_Tenkai() {
   Register_Tenkai_BL5Box();
   Register_Tenkai_BL6Box();
   Register_Tenkai_BL6Box_Split();
+  Register_Tenkai_Box_T();
 }
 
 void Tenkai_Call_Item() {
