@@ -82,6 +82,13 @@ TEST_F(Erubo_Drop_Round_Test, SymmetricPlateSplitsAtTheMiddleAndDividesByHand) {
   EXPECT_EQ(s[3], 858);
   // Without ribs the rib group is still opened and closed.
   EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
+  // The bottom plate follows with one group in every list.
+  Develop(2);
+  EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 2);
+  EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 2);
+  EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 2);
+  EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 2);
+  EXPECT_DOUBLE_EQ(Kind_Now[10], Kind_Now[9]);
 }
 
 // The midpoint of the outer edge on a long straight A: S is placed by the smaller width, the plate's

@@ -381,6 +381,12 @@ TEST_F(Erubo_Flat_Test, PicturesOfTheFlatPlates) {
   for (const Case& c : {Case{"ｴﾙﾎﾞ", 150, 550}, Case{"ｴﾙﾎﾞ", 0, 0}, Case{"ｴﾙﾎﾞ", 150, 0}}) {
     Shape(c.shape);
     Plan_R(c.R1, c.R2);
+    Rib_Ari = -1;
+    Erubo_RibCount = 2;
+    Erubo_RibOut[1] = {200, 850, 200, 0, 200};
+    Erubo_RibIn[1] = {200, 450, 200, 0, 200};
+    Erubo_RibOut[2] = {850, 200, 650, -650, 1500};
+    Erubo_RibIn[2] = {450, 200, 250, -250, 700};
     Part_Next();
     for (int16_t plate : {1, 2}) {
       Cuts_None();
