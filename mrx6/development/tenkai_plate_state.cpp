@@ -1,6 +1,10 @@
 #include "mrx6/development/tenkai_plate_state.h"
 
+#include <cmath>
+
+#include "mrx6/development/tenkai_error.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -33,13 +37,11 @@ void TumaCut_Clear() {
 
 namespace {
 
-const std::string Cut_None = "カットなし";
-
 // How the run-out b and the extension x follow each other on the way down to the end and back up.
-enum class Order { B_Then_X, X_Then_B };
+enum class Plate_End_Order { B_Then_X, X_Then_B };
 
-void Down(double b, double x, Order order) {
-  if (order == Order::B_Then_X) {
+void Plate_End_Down(double b, double x, Plate_End_Order order) {
+  if (order == Plate_End_Order::B_Then_X) {
     Outline_Add(0, -b, 0);
     if (x > 0) Outline_Add(0, -x, 0);
   } else {
@@ -48,8 +50,8 @@ void Down(double b, double x, Order order) {
   }
 }
 
-void Up(double b, double x, Order order) {
-  if (order == Order::B_Then_X) {
+void Plate_End_Up(double b, double x, Plate_End_Order order) {
+  if (order == Plate_End_Order::B_Then_X) {
     Outline_Add(0, b, 0);
     if (x > 0) Outline_Add(0, x, 0);
   } else {
@@ -58,43 +60,64 @@ void Up(double b, double x, Order order) {
   }
 }
 
-void End_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double w, double x,
-              Order down, Order up) {
-  if (cutStart == Cut_None) Outline_Add(-w, 0, 0);
-  Down(b, x, down);
+void Plate_End_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double w, double x,
+                    Plate_End_Order down, Plate_End_Order up) {
+  if (cutStart == Tuma_Cut_None) Outline_Add(-w, 0, 0);
+  Plate_End_Down(b, x, down);
   Outline_Add(-a, 0, 3072);
-  Up(b, x, up);
-  if (cutEnd == Cut_None) Outline_Add(-w, 0, 0);
+  Plate_End_Up(b, x, up);
+  if (cutEnd == Tuma_Cut_None) Outline_Add(-w, 0, 0);
 }
 
 // The double-seam pair goes down b first and comes back up b first only past an uncut end corner.
-void EdgeW(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
-  End_Edge(a, b, cutStart, cutEnd, HazeSiro_W, x, Order::B_Then_X,
-           cutEnd == Cut_None ? Order::B_Then_X : Order::X_Then_B);
+void Plate_EdgeW(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
+  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_W, x, Plate_End_Order::B_Then_X,
+                 cutEnd == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B);
 }
 
 // The single-seam pair keeps the run-out next to an uncut corner's allowance on both sides of the end.
-void Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
-  End_Edge(a, b, cutStart, cutEnd, HazeSiro_S, x, cutStart == Cut_None ? Order::B_Then_X : Order::X_Then_B,
-           cutEnd == Cut_None ? Order::X_Then_B : Order::B_Then_X);
+void Plate_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
+  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_S, x,
+                 cutStart == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B,
+                 cutEnd == Tuma_Cut_None ? Plate_End_Order::X_Then_B : Plate_End_Order::B_Then_X);
 }
 
 }  // namespace
 
 void TumaIta_EdgeW_A(double a, double b, std::string cutStart, std::string cutEnd) {
-  EdgeW(a, b, cutStart, cutEnd, Dakiawase_S);
+  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_S);
 }
 
 void TumaIta_EdgeW_B(double a, double b, std::string cutStart, std::string cutEnd) {
-  EdgeW(a, b, cutStart, cutEnd, Dakiawase_W);
+  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_W);
 }
 
 void TumaIta_Edge_A(double a, double b, std::string cutStart, std::string cutEnd) {
-  Edge(a, b, cutStart, cutEnd, Dakiawase_S);
+  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_S);
 }
 
 void TumaIta_Edge_B(double a, double b, std::string cutStart, std::string cutEnd) {
-  Edge(a, b, cutStart, cutEnd, Dakiawase_W);
+  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_W);
+}
+
+void Tuma_Contour_Check(double start, const std::string& plate) {
+  double x = 0, y = 0;
+  auto i = static_cast<std::size_t>(start) + 3;
+  const auto end = static_cast<std::size_t>(Outline_Cnt);
+  while (i < end) {
+    const double code = Outline_List[i];
+    if (code == 6) {  // a full circle stays at its point
+      i += 2;
+      continue;
+    }
+    x += Outline_List[i + 1];
+    y += Outline_List[i + 2];
+    i += code == 2 || code == 3 ? 5 : 3;
+  }
+  if (std::fabs(x) > 1e-6 || std::fabs(y) > 1e-6) {
+    throw Tenkai_Error("The " + plate + " does not close: its contour ends " + vb::CStr(x) + ", " + vb::CStr(y) +
+                       " mm from its start");
+  }
 }
 
 void Reset_Tenkai_Plate_State() {

@@ -18,6 +18,15 @@
 
 namespace mrx6 {
 
+// The vocabulary of cut kinds and seam kinds the plates hand to the seam and connection edges.
+inline const std::string Tuma_Cut_None = "カットなし";
+inline const std::string Tuma_Cut_Square = "ハゼ直角カット";
+inline const std::string Tuma_Cut_Slope = "ハゼ勾配カット";
+inline const std::string Tuma_Cut_Skew = "ハゼ勾配斜めカット";
+inline const std::string Tuma_Cut_V = "ハゼVノッチカット";
+inline const std::string Tuma_Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
+inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
+
 // Loop index shared by the plate routines (pieces, edges, rib lines).
 extern int16_t Tuma_Idx;
 
@@ -130,6 +139,11 @@ void TumaIta_EdgeW_A(double a, double b, std::string cutStart, std::string cutEn
 void TumaIta_EdgeW_B(double a, double b, std::string cutStart, std::string cutEnd);
 void TumaIta_Edge_A(double a, double b, std::string cutStart, std::string cutEnd);
 void TumaIta_Edge_B(double a, double b, std::string cutStart, std::string cutEnd);
+
+// A plate's contour from its start entry (the 4 at index `start` of the outline) to the outline's end
+// must come back to its start point: a contour that stays open by more than a micrometre cannot be cut,
+// so it ends the development with an error naming `plate`.
+void Tuma_Contour_Check(double start, const std::string& plate);
 
 void Reset_Tenkai_Plate_State();
 
