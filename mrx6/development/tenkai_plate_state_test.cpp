@@ -46,22 +46,25 @@ TEST_F(Tenkai_Plate_State_Test, EndEdgesDrawTheirAllowanceRunOutAndExtensionInTh
   };
   const Case cases[] = {
       // Double seam: down b then X; up b then X past an uncut end, X then b past a cut one.
-      {"EdgeW_A uncut", TumaIta_EdgeW_A, Uncut, Uncut,
-       {1, -12, 0, 1, 0, -25, 1, 0, -30, 3073, -200, 0, 1, 0, 25, 1, 0, 30, 1, -12, 0}},
-      {"EdgeW_A cut", TumaIta_EdgeW_A, Square, Square,
-       {1, 0, -25, 1, 0, -30, 3073, -200, 0, 1, 0, 30, 1, 0, 25}},
-      {"EdgeW_B uncut start, cut end", TumaIta_EdgeW_B, Uncut, Square,
+      {"EdgeW_A uncut", TumaIta_EdgeW_A, Uncut, Uncut, {1, -12, 0, 1,  0, -25, 1,  0, -30, 3073, -200,
+                                                        0, 1,   0, 25, 1, 0,   30, 1, -12, 0}},
+      {"EdgeW_A cut", TumaIta_EdgeW_A, Square, Square, {1, 0, -25, 1, 0, -30, 3073, -200, 0, 1, 0, 30, 1, 0, 25}},
+      {"EdgeW_B uncut start, cut end",
+       TumaIta_EdgeW_B,
+       Uncut,
+       Square,
        {1, -12, 0, 1, 0, -25, 1, 0, -40, 3073, -200, 0, 1, 0, 40, 1, 0, 25}},
       // Single seam: b next to an uncut corner's allowance on the way down, X next to it on the way up.
-      {"Edge_A uncut", TumaIta_Edge_A, Uncut, Uncut,
-       {1, -8, 0, 1, 0, -25, 1, 0, -30, 3073, -200, 0, 1, 0, 30, 1, 0, 25, 1, -8, 0}},
-      {"Edge_A cut", TumaIta_Edge_A, Square, Square,
-       {1, 0, -30, 1, 0, -25, 3073, -200, 0, 1, 0, 25, 1, 0, 30}},
-      {"Edge_B cut start, uncut end", TumaIta_Edge_B, Square, Uncut,
+      {"Edge_A uncut", TumaIta_Edge_A, Uncut, Uncut, {1, -8, 0, 1,  0, -25, 1,  0, -30, 3073, -200,
+                                                      0, 1,  0, 30, 1, 0,   25, 1, -8,  0}},
+      {"Edge_A cut", TumaIta_Edge_A, Square, Square, {1, 0, -30, 1, 0, -25, 3073, -200, 0, 1, 0, 25, 1, 0, 30}},
+      {"Edge_B cut start, uncut end",
+       TumaIta_Edge_B,
+       Square,
+       Uncut,
        {1, 0, -40, 1, 0, -25, 3073, -200, 0, 1, 0, 40, 1, 0, 25, 1, -8, 0}},
       // An empty cut kind is a cut corner.
-      {"Edge_B empty cuts", TumaIta_Edge_B, "", "",
-       {1, 0, -40, 1, 0, -25, 3073, -200, 0, 1, 0, 25, 1, 0, 40}},
+      {"Edge_B empty cuts", TumaIta_Edge_B, "", "", {1, 0, -40, 1, 0, -25, 3073, -200, 0, 1, 0, 25, 1, 0, 40}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

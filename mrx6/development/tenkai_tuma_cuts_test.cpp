@@ -38,8 +38,8 @@ struct Case {
   std::string side;
   int16_t n;
   std::vector<Slot_Value> slots;
-  int16_t ears;                   // Mimi_Set(2): 1 no ears (PC square), 2 ears (PC slope)
-  std::vector<Cuts> edge1, edge2;  // pieces 1 to n
+  int16_t ears;                      // Mimi_Set(2): 1 no ears (PC square), 2 ears (PC slope)
+  std::vector<Cuts> edge1, edge2;    // pieces 1 to n
   std::vector<std::string> corners;  // corners 1 to 4
 };
 
@@ -83,27 +83,83 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
 // edge takes V notches between pieces and its taper tests at the corners.
 TEST_F(Tenkai_Tuma_Cuts_Test, ElbowCutsFollowTheLeanOfEachEdgeAndTheTaperTests) {
   const Case cases[] = {
-      {"plain elbow, three pieces", "ｴﾙﾎﾞ", "Soto", 3, {}, 1,
-       {{N, V}, {V, V}, {V, N}}, {{V, N}, {V, V}, {N, V}}, {N, N, N, N}},
+      {"plain elbow, three pieces",
+       "ｴﾙﾎﾞ",
+       "Soto",
+       3,
+       {},
+       1,
+       {{N, V}, {V, V}, {V, N}},
+       {{V, N}, {V, V}, {N, V}},
+       {N, N, N, N}},
       // Edge 1 leans up by 50 without ears: PC is square.
-      {"top edge leaning, three pieces", "ｴﾙﾎﾞ", "Uchi", 3, {{52, 50}}, 1,
-       {{Sq, Sl}, {Sl, Sl}, {Sl, Sk}}, {{V, N}, {V, V}, {N, V}}, {Sk, N, N, Sq}},
+      {"top edge leaning, three pieces",
+       "ｴﾙﾎﾞ",
+       "Uchi",
+       3,
+       {{52, 50}},
+       1,
+       {{Sq, Sl}, {Sl, Sl}, {Sl, Sk}},
+       {{V, N}, {V, V}, {N, V}},
+       {Sk, N, N, Sq}},
       // Edge 1 leans by -30, edge 2 by 20; with ears PC is the slope cut.
-      {"both edges leaning, one piece, ears", "ｴﾙﾎﾞ", "Soto", 1, {{52, -30}, {53, 20}}, 2,
-       {{Sk, Sl}}, {{Sl, Sk}}, {Sl, Sl, Sk, Sk}},
+      {"both edges leaning, one piece, ears",
+       "ｴﾙﾎﾞ",
+       "Soto",
+       1,
+       {{52, -30}, {53, 20}},
+       2,
+       {{Sk, Sl}},
+       {{Sl, Sk}},
+       {Sl, Sl, Sk, Sk}},
       // Inner taper, inner plate: T1 (slot 28 = 0) holds, T2 (slot 29 = 100) fails.
-      {"inner taper, inner plate", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "Uchi", 2, {{28, 0}, {29, 100}}, 1,
-       {{N, V}, {V, Sq}}, {{V, N}, {Sq, V}}, {Sq, Sq, N, N}},
-      {"inner taper, outer plate", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "Soto", 2, {{28, 0}, {29, 100}}, 1,
-       {{N, V}, {V, N}}, {{V, N}, {N, V}}, {N, N, N, N}},
+      {"inner taper, inner plate",
+       "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Uchi",
+       2,
+       {{28, 0}, {29, 100}},
+       1,
+       {{N, V}, {V, Sq}},
+       {{V, N}, {Sq, V}},
+       {Sq, Sq, N, N}},
+      {"inner taper, outer plate",
+       "内ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Soto",
+       2,
+       {{28, 0}, {29, 100}},
+       1,
+       {{N, V}, {V, N}},
+       {{V, N}, {N, V}},
+       {N, N, N, N}},
       // Double taper, inner plate: the slots swap roles; slot 29 = 0 gives T1, slot 28 = 0 T2.
-      {"double taper, inner plate", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "Uchi", 2, {{28, 40}, {29, 0}}, 1,
-       {{N, V}, {V, Sq}}, {{V, N}, {Sq, V}}, {Sq, Sq, N, N}},
+      {"double taper, inner plate",
+       "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Uchi",
+       2,
+       {{28, 40}, {29, 0}},
+       1,
+       {{N, V}, {V, Sq}},
+       {{V, N}, {Sq, V}},
+       {Sq, Sq, N, N}},
       // Outer taper, outer plate: 200 + 300 = 500 (slot 2 + slot 9 = slot 31) and 250 + 350 = 600.
-      {"outer taper, both tapers reach the ends", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "Soto", 1,
-       {{0, 250}, {8, 350}, {32, 600}, {2, 200}, {9, 300}, {31, 500}}, 2, {{Sl, Sl}}, {{Sl, Sl}}, {Sl, Sl, Sl, Sl}},
-      {"outer taper, one taper short of its end", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "Soto", 1,
-       {{0, 250}, {8, 350}, {32, 590}, {2, 200}, {9, 300}, {31, 500}}, 2, {{N, N}}, {{N, N}}, {N, N, N, N}},
+      {"outer taper, both tapers reach the ends",
+       "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Soto",
+       1,
+       {{0, 250}, {8, 350}, {32, 600}, {2, 200}, {9, 300}, {31, 500}},
+       2,
+       {{Sl, Sl}},
+       {{Sl, Sl}},
+       {Sl, Sl, Sl, Sl}},
+      {"outer taper, one taper short of its end",
+       "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Soto",
+       1,
+       {{0, 250}, {8, 350}, {32, 590}, {2, 200}, {9, 300}, {31, 500}},
+       2,
+       {{N, N}},
+       {{N, N}},
+       {N, N, N, N}},
   };
   for (const Case& c : cases) Check(c);
 }
@@ -120,37 +176,113 @@ TEST_F(Tenkai_Tuma_Cuts_Test, InnerFlangeEndTakesTheSlopeCutAtBothItsCorners) {
 TEST_F(Tenkai_Tuma_Cuts_Test, VariableElbowAndSPipeCuts) {
   const Case cases[] = {
       // Both radii: one piece, low and high corners of each lean; corners 2, 3 from edge 1, 4, 1 from 2.
-      {"variable elbow, one piece", "可変ｴﾙﾎﾞ", "Soto", 1, {{16, 200}, {17, 500}, {52, 10}, {53, -10}}, 1,
-       {{Sq, Sk}}, {{Sk, Sq}}, {Sq, Sq, Sk, Sk}},
-      {"variable elbow, inner radius 1", "可変ｴﾙﾎﾞ_半径", "Uchi", 1, {{16, 1}, {17, 500}, {52, 10}}, 2,
-       {{Sl, Sl}}, {{Sl, Sl}}, {Sl, Sl, Sl, Sl}},
+      {"variable elbow, one piece",
+       "可変ｴﾙﾎﾞ",
+       "Soto",
+       1,
+       {{16, 200}, {17, 500}, {52, 10}, {53, -10}},
+       1,
+       {{Sq, Sk}},
+       {{Sk, Sq}},
+       {Sq, Sq, Sk, Sk}},
+      {"variable elbow, inner radius 1",
+       "可変ｴﾙﾎﾞ_半径",
+       "Uchi",
+       1,
+       {{16, 1}, {17, 500}, {52, 10}},
+       2,
+       {{Sl, Sl}},
+       {{Sl, Sl}},
+       {Sl, Sl, Sl, Sl}},
       // Only one piece is decided: the pieces of a two-piece plate stay uncut, not stale.
-      {"variable elbow, two pieces", "可変ｴﾙﾎﾞ", "Soto", 2, {{16, 200}, {17, 500}}, 1,
-       {{N, N}, {N, N}}, {{N, N}, {N, N}}, {N, N, N, N}},
+      {"variable elbow, two pieces",
+       "可変ｴﾙﾎﾞ",
+       "Soto",
+       2,
+       {{16, 200}, {17, 500}},
+       1,
+       {{N, N}, {N, N}},
+       {{N, N}, {N, N}},
+       {N, N, N, N}},
       // Sharp inner corner, inner plate: the two-piece rule, V notch at the corner of level edges.
-      {"sharp inner corner, inner plate", "可変ｴﾙﾎﾞ", "Uchi", 2, {{16, 0}, {17, 500}}, 1,
-       {{N, V}, {V, N}}, {{V, N}, {N, V}}, {N, N, N, N}},
-      {"sharp inner corner, outer plate leaning", "S管_2分割", "Soto", 1, {{16, 0}, {17, 500}, {52, -5}}, 1,
-       {{Sk, Sq}}, {{N, N}}, {N, Sk, Sq, N}},
-      {"sharp outer corner, leaning edges", "可変ｴﾙﾎﾞ_内", "Soto", 2, {{16, 100}, {17, 0}, {52, 8}, {53, 8}}, 1,
-       {{Sq, Sl}, {Sl, Sk}}, {{Sl, Sq}, {Sk, Sl}}, {Sq, Sq, Sk, Sk}},
+      {"sharp inner corner, inner plate",
+       "可変ｴﾙﾎﾞ",
+       "Uchi",
+       2,
+       {{16, 0}, {17, 500}},
+       1,
+       {{N, V}, {V, N}},
+       {{V, N}, {N, V}},
+       {N, N, N, N}},
+      {"sharp inner corner, outer plate leaning",
+       "S管_2分割",
+       "Soto",
+       1,
+       {{16, 0}, {17, 500}, {52, -5}},
+       1,
+       {{Sk, Sq}},
+       {{N, N}},
+       {N, Sk, Sq, N}},
+      {"sharp outer corner, leaning edges",
+       "可変ｴﾙﾎﾞ_内",
+       "Soto",
+       2,
+       {{16, 100}, {17, 0}, {52, 8}, {53, 8}},
+       1,
+       {{Sq, Sl}, {Sl, Sk}},
+       {{Sl, Sq}, {Sk, Sl}},
+       {Sq, Sq, Sk, Sk}},
       // Inner plate of radius 1 with a sharp outer corner: piece 1 plain at both ends, piece 2 uncut.
-      {"sharp outer corner, inner radius 1", "可変ｴﾙﾎﾞ", "Uchi", 2, {{16, 1}, {17, 0}}, 2,
-       {{Sl, Sl}, {N, N}}, {{Sl, Sl}, {N, N}}, {Sl, Sl, Sl, Sl}},
-      {"sharp outer corner, inner radius 5", "可変ｴﾙﾎﾞ", "Uchi", 1, {{16, 5}, {17, 0}}, 2,
-       {{N, N}}, {{N, N}}, {N, N, N, N}},
+      {"sharp outer corner, inner radius 1",
+       "可変ｴﾙﾎﾞ",
+       "Uchi",
+       2,
+       {{16, 1}, {17, 0}},
+       2,
+       {{Sl, Sl}, {N, N}},
+       {{Sl, Sl}, {N, N}},
+       {Sl, Sl, Sl, Sl}},
+      {"sharp outer corner, inner radius 5",
+       "可変ｴﾙﾎﾞ",
+       "Uchi",
+       1,
+       {{16, 5}, {17, 0}},
+       2,
+       {{N, N}},
+       {{N, N}},
+       {N, N, N, N}},
       {"drum S-pipe, level", "S管_ﾀｲｺ", "Soto", 1, {}, 1, {{Sq, Sq}}, {{Sq, Sq}}, {Sq, Sq, Sq, Sq}},
-      {"drum S-pipe, leaning", "S管_ﾀｲｺ", "Soto", 1, {{52, 5}, {53, -5}}, 1,
-       {{Sq, Sk}}, {{Sk, Sq}}, {Sq, Sq, Sk, Sk}},
+      {"drum S-pipe, leaning", "S管_ﾀｲｺ", "Soto", 1, {{52, 5}, {53, -5}}, 1, {{Sq, Sk}}, {{Sk, Sq}}, {Sq, Sq, Sk, Sk}},
       {"sharp inner S-pipe, one piece", "S管_内角", "Uchi", 1, {{52, 5}}, 1, {{N, N}}, {{N, N}}, {N, N, N, N}},
-      {"sharp inner S-pipe, two pieces", "S管_内角", "Soto", 2, {{52, 10}, {53, -10}}, 1,
-       {{Sq, Sl}, {Sl, Sk}}, {{Sl, Sk}, {Sq, Sl}}, {Sk, Sq, Sk, Sq}},
+      {"sharp inner S-pipe, two pieces",
+       "S管_内角",
+       "Soto",
+       2,
+       {{52, 10}, {53, -10}},
+       1,
+       {{Sq, Sl}, {Sl, Sk}},
+       {{Sl, Sk}, {Sq, Sl}},
+       {Sk, Sq, Sk, Sq}},
       // Both corners sharp, three pieces, level: the middle piece is square where the straight beside it
       // has no seam (end 1 on the inner plate).
-      {"sharp S-pipe, three pieces", "S管_両角", "Uchi", 3, {}, 1,
-       {{N, V}, {V, V}, {V, N}}, {{V, N}, {V, V}, {N, V}}, {N, N, N, N}},
-      {"sharp S-pipe, two pieces leaning inner", "S管_両角", "Uchi", 2, {{52, 10}, {53, 4}}, 2,
-       {{Sl, Sl}, {Sl, Sl}}, {{Sl, N}, {Sl, Sl}}, {N, Sl, Sl, Sl}},
+      {"sharp S-pipe, three pieces",
+       "S管_両角",
+       "Uchi",
+       3,
+       {},
+       1,
+       {{N, V}, {V, V}, {V, N}},
+       {{V, N}, {V, V}, {N, V}},
+       {N, N, N, N}},
+      {"sharp S-pipe, two pieces leaning inner",
+       "S管_両角",
+       "Uchi",
+       2,
+       {{52, 10}, {53, 4}},
+       2,
+       {{Sl, Sl}, {Sl, Sl}},
+       {{Sl, N}, {Sl, Sl}},
+       {N, Sl, Sl, Sl}},
       {"round S-pipe, leaning", "S管_R", "Soto", 1, {{52, 3}, {53, -3}}, 1, {{Sq, Sk}}, {{Sk, Sq}}, {Sq, Sq, Sk, Sk}},
   };
   for (const Case& c : cases) Check(c);
@@ -158,10 +290,10 @@ TEST_F(Tenkai_Tuma_Cuts_Test, VariableElbowAndSPipeCuts) {
 
 // The three-piece sharp S-pipe with the seam-free short straights flagged at both ends.
 TEST_F(Tenkai_Tuma_Cuts_Test, SharpSPipeMiddlePieceIsSquareBesideASeamFreeStraight) {
-  const Case inner{"inner plate", "S管_両角", "Uchi", 3, {}, 1,
-                   {{N, V}, {Sq, V}, {V, N}}, {{V, N}, {V, Sq}, {N, V}}, {N, N, N, N}};
-  const Case outer{"outer plate", "S管_両角", "Soto", 3, {}, 1,
-                   {{N, V}, {V, Sq}, {V, N}}, {{V, N}, {Sq, V}, {N, V}}, {N, N, N, N}};
+  const Case inner{"inner plate", "S管_両角", "Uchi", 3, {}, 1, {{N, V}, {Sq, V}, {V, N}}, {{V, N}, {V, Sq}, {N, V}},
+                   {N, N, N, N}};
+  const Case outer{"outer plate", "S管_両角", "Soto", 3, {}, 1, {{N, V}, {V, Sq}, {V, N}}, {{V, N}, {Sq, V}, {N, V}},
+                   {N, N, N, N}};
   for (const Case* c : {&inner, &outer}) Check(*c, [] { Tyoku_NoHaze_W = {0, -1, -1}; });
 }
 
@@ -169,12 +301,28 @@ TEST_F(Tenkai_Tuma_Cuts_Test, SharpSPipeMiddlePieceIsSquareBesideASeamFreeStraig
 // has no radius; a two-piece plate slopes the cut between its bends beside a seam-free straight.
 TEST_F(Tenkai_Tuma_Cuts_Test, RoundSPipeWithMiddleStraight) {
   Check({"outer, no outer radius", "S管_R_中直", "Soto", 1, {{18, 0}}, 1, {{N, Sq}}, {{Sq, N}}, {N, N, Sq, Sq}});
-  Check({"inner, no inner radius", "S管_R_中直", "Uchi", 1, {{16, 0}, {18, 300}}, 1,
-         {{Sq, N}}, {{N, Sq}}, {Sq, Sq, N, N}});
+  Check({"inner, no inner radius",
+         "S管_R_中直",
+         "Uchi",
+         1,
+         {{16, 0}, {18, 300}},
+         1,
+         {{Sq, N}},
+         {{N, Sq}},
+         {Sq, Sq, N, N}});
   Check({"outer with radius", "S管_R_中直", "Soto", 1, {{18, 300}}, 1, {{N, N}}, {{N, N}}, {N, N, N, N}});
-  Check({"two pieces beside a seam-free straight at end 2", "S管_R_中直", "Soto", 2, {}, 1,
-         {{N, Sl}, {V, N}}, {{Sl, N}, {N, V}}, {N, N, N, N}},
-        [] { Tyoku_NoHaze_W = {0, 0, -1}; });
+  Check({"two pieces beside a seam-free straight at end 2",
+         "S管_R_中直",
+         "Soto",
+         2,
+         {},
+         1,
+         {{N, Sl}, {V, N}},
+         {{Sl, N}, {N, V}},
+         {N, N, N, N}},
+        [] {
+          Tyoku_NoHaze_W = {0, 0, -1};
+        });
 }
 
 // A shape outside the curved-plate families decides nothing: the corners of the last plate stay.

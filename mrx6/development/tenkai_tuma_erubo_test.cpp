@@ -1,0 +1,372 @@
+#include "mrx6/development/tenkai_tuma_erubo.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_erubo_plates.h"
+#include "mrx6/development/tenkai_erubo_state.h"
+#include "mrx6/development/tenkai_openings.h"
+#include "mrx6/development/tenkai_plate_state.h"
+#include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_shapes_fixture.h"
+#include "mrx6/development/tenkai_tuma_cuts.h"
+#include "mrx6/development/tenkai_view.h"
+#include "mrx6/sketch/arc_division.h"
+
+namespace mrx6 {
+namespace {
+
+// The side plates of an elbow 300 high at both ends (slots 1 and 3), inner radius 200 and outer radius
+// 500, whose curved plates are 600 long along the arc; both ends FG (flange 15, return 5, no ears), double
+// seam 10, inner double seam 6; end A (end 1 of the plate) is connection end 2 with a straight of 50, end
+// B (end 2 of the plate) connection end 1 with a straight of 40. Joined-end extensions 30 and 40.
+constexpr double L = 600, Hgt = 300, Inner = 6, TA = 50, TB = 40;
+
+class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    Shape("ｴﾙﾎﾞ");
+    Tenkai_Size[16] = 200;
+    Tenkai_Size[17] = 500;
+    UchiHazeSiro_W = Inner;
+    Dakiawase_S = 30;
+    Dakiawase_W = 40;
+    Muki_LR = "左";
+    Muki_Tate = "横";
+    Lists_Empty();
+    Kind_Now = {};
+  }
+
+  // Seam cuts of both rows, for plates with cut corners: V notch 10 wide and 7 deep, slope run 1, skew
+  // set-back 30 degrees.
+  static void Seam_Cuts() {
+    for (std::size_t row : {1, 2}) {
+      HazeCut_Table[row].Vノッチ_ha1 = 10;
+      HazeCut_Table[row].Vノッチ_ha2 = 7;
+      HazeCut_Table[row].勾配カット_ha1 = 1;
+      HazeCut_Table[row].勾配斜めカット_控え角度 = 30;
+    }
+  }
+  // One level piece of length `len` on both long edges.
+  static void Level(Erubo_Edge_Table& t, double len) {
+    t = {};
+    t[1][1] = {0, len, len, "", "", 180, 180};
+    t[1][2] = {0, len, len, "", "", 180, 180};
+  }
+  static void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
+    TumaIta_Erubo_R(n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+  }
+  static void Expect_Stream(const Entries& got, const Entries& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
+  }
+  // The contour that starts at the first start entry of the outline.
+  static Contour_Walk Contour() {
+    const Entries s = Stream(Outline_List, Outline_Cnt);
+    const auto at = static_cast<std::size_t>(std::find(s.begin(), s.end(), 4.0) - s.begin());
+    return Walk_Contour(s, at);
+  }
+  // 253 ends a group in every list; each list holds `plates` of them.
+  static void Expect_Groups(int plates) {
+    for (auto [list, cnt] : {std::pair{&Outline_List, Outline_Cnt}, {&Rib_List, Rib_Cnt}, {&Ori_List, Ori_Cnt}}) {
+      const Entries s = Stream(*list, cnt);
+      EXPECT_EQ(std::count(s.begin(), s.end(), 253.0), plates);
+    }
+    const Entries k = Stream(Kei_List, Kei_Cnt);
+    EXPECT_EQ(std::count(k.begin(), k.end(), 254.0), plates);
+  }
+};
+
+// The level outer plate of a round elbow, one arc piece: every corner uncut, so the seams are plain runs
+// on the allowance line and the FG ends carry the allowance steps; two ribs at 150 and 450 from end A.
+TEST_F(Tuma_Erubo_Test, LevelOuterPlateGoldenStreams) {
+  Level(Erubo_SotoEdge, L);
+  Rib_Ari = -1;
+  Erubo_RibOut[1].pos = 150;
+  Erubo_RibOut[2].pos = 450;
+  Plate("Soto", 1, 2);
+
+  Entries outline{99, 4, 0, 0, 1, 0, L};
+  FG_Edge(outline, +1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
+  Put(outline, {1, 0, -L});
+  FG_Edge(outline, -1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
+  Put(outline, {253});
+  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  EXPECT_TRUE(Contour().closed);
+
+  // The body starts on the seam allowance 10: up the plate, the end-1 joint line and its straight of 50,
+  // down, the end-2 joint line and its straight of 40.
+  Expect_Stream(Stream(Kei_List, Kei_Cnt),
+                {99,  4, Shapes_D, 0,  1, 0,    L, 1,  Hgt, 0, 20, -Hgt, 0,   1, 0,    TA, 1, Hgt, 0,  1,  0,
+                 -TA, 1, 0,        -L, 1, -Hgt, 0, 20, Hgt, 0, 1,  0,    -TB, 1, -Hgt, 0,  1, 0,   TB, 254});
+  // Ribs from end 2: 600 - 450 = 150 and 600 - 150 = 450, across to slot 3 and back.
+  Expect_Stream(Stream(Rib_List, Rib_Cnt),
+                {99, 99, 4, Shapes_D, 0, 4, 0, 150, 10, Hgt, 0, 4, 0, 300, 10, -Hgt, 0, 253});
+  Expect_Stream(Stream(Ori_List, Ori_Cnt), {99, 253});
+  // 300 × 600 and the straights 50 × 300 + 40 × 300, in m².
+  EXPECT_DOUBLE_EQ(Kind_Now[11], 0.18 + 0.027);
+  EXPECT_EQ(Kind_Now[12], 0);
+  // Level edges: straight continuations at both ends, square corners at the ends.
+  EXPECT_EQ(Edge_Angle1, 180);
+  EXPECT_EQ(Edge_Angle2, 180);
+  EXPECT_EQ(Setu_Ang1, 0);
+  EXPECT_EQ(Setu_Ang2, 0);
+}
+
+// The inner plate seams on the inner allowance 6, its ends step over it, and its shape points and ribs
+// start on it too.
+TEST_F(Tuma_Erubo_Test, LevelInnerPlateStandsOnTheInnerAllowance) {
+  Level(Erubo_UchiEdge, L);
+  Rib_Ari = -1;
+  Erubo_RibIn[1].pos = 200;
+  Plate("Uchi", 1, 1);
+
+  Entries outline{99, 4, 0, 0, 1, 0, L};
+  FG_Edge(outline, +1, Hgt, Inner, Inner, false, false, 3073);
+  Put(outline, {1, 0, -L});
+  FG_Edge(outline, -1, Hgt, Inner, Inner, false, false, 3073);
+  Put(outline, {253});
+  Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+  EXPECT_EQ(Kei_List[2], Inner);
+  Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 99, 4, Inner, 0, 4, 0, 400, 10, Hgt, 0, 253});
+  EXPECT_DOUBLE_EQ(Kind_Now[12], 0.207);
+  // The inner plate of a split outer plate takes the third plate's area.
+  Lists_Empty();
+  Kind_Now = {};
+  TumaIta_Bunkatu = 2;
+  Plate("Uchi", 1);
+  EXPECT_DOUBLE_EQ(Kind_Now[13], 0.207);
+  EXPECT_EQ(Kind_Now[12], 0);
+}
+
+// Without ribs, and on plates that take none, the rib group is only its marks.
+TEST_F(Tuma_Erubo_Test, RibGroupsWithoutRibs) {
+  Level(Erubo_SotoEdge, L);
+  struct Case {
+    const char* name;
+    int16_t rib_ari;
+    std::string shape;
+    double r2;
+    Entries ribs;
+  };
+  const Case cases[] = {
+      {"item without ribs", 0, "ｴﾙﾎﾞ", 500, {99, 253}},
+      {"ribs, none stationed", -1, "ｴﾙﾎﾞ", 500, {99, 99, 4, Shapes_D, 0, 253}},
+      {"outer taper takes none", -1, "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 500, {99, 253}},
+      {"sharp outer corner takes none", -1, "ｴﾙﾎﾞ", 0, {99, 253}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lists_Empty();
+    Rib_Ari = c.rib_ari;
+    Shape(c.shape);
+    Tenkai_Size[17] = c.r2;
+    Plate("Soto", 1, 0);
+    Expect_Stream(Stream(Rib_List, Rib_Cnt), c.ribs);
+  }
+}
+
+// A branch piece's outer plate ends in the joined end: the end edge with its straight 40 and the
+// extension, single (30) or double (40) by piece and direction; the area takes the extension.
+TEST_F(Tuma_Erubo_Test, JoinedEndOfABranchPiece) {
+  Level(Erubo_SotoEdge, L);
+  Shape_Name = "２又_R-R";
+  struct Case {
+    int16_t piece;
+    const char* tate;
+    const char* lr2;
+    double ext;  // 0: an ordinary connection end
+  };
+  const Case cases[] = {
+      {1, "横", "左", 40},    {2, "横", "左", 30},    {1, "立上げ", "左", 40},
+      {2, "立上げ", "左", 0}, {1, "立下げ", "右", 0}, {2, "立下げ", "右", 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.piece) + c.tate + c.lr2);
+    Lists_Empty();
+    Kind_Now = {};
+    Part_Count = {2, c.piece};
+    Muki_Tate = c.tate;
+    Muki_LR2 = c.lr2;
+    Plate("Soto", 1);
+    Entries outline{99, 4, 0, 0, 1, 0, L};
+    FG_Edge(outline, +1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
+    Put(outline, {1, 0, -L});
+    if (c.ext > 0) {
+      // Uncut corners: the allowance, down the straight then the extension, the end, back up.
+      Put(outline, {1, -Shapes_D, 0, 1, 0, -TB, 1, 0, -c.ext, 3073, -Hgt, 0, 1, 0, TB, 1, 0, c.ext, 1, -Shapes_D, 0});
+    } else {
+      FG_Edge(outline, -1, Hgt, Shapes_D, Shapes_D, false, false, 3073);
+    }
+    Put(outline, {253});
+    Expect_Stream(Stream(Outline_List, Outline_Cnt), outline);
+    EXPECT_TRUE(Contour().closed);
+    EXPECT_DOUBLE_EQ(Kind_Now[11], 0.207 + c.ext * Hgt / 1e6);
+  }
+  // The inner plate always ends in an ordinary connection end.
+  Lists_Empty();
+  Level(Erubo_UchiEdge, L);
+  Plate("Uchi", 1);
+  EXPECT_TRUE(Contour().closed);
+}
+
+// An outer plate whose top side drops 60 over two pieces (400 then 300 along the plate): it starts 60 in,
+// leans to the left edge at end 1 and is 360 wide there, 300 at end 2. A shop checks that it closes, that
+// the lean runs over the whole plate, and the trapezoid's area.
+TEST_F(Tuma_Erubo_Test, LeaningOuterPlateClosesAndMeasuresAsATrapezoid) {
+  Seam_Cuts();
+  Tenkai_Size[52] = 60;
+  Tenkai_Size[17] = 0;
+  Tenkai_Size[1] = 360;
+  auto& t = Erubo_SotoEdge;
+  t = {};
+  t[1][1] = {-60.0 * 400 / 700, 400, std::hypot(60.0 * 400 / 700, 400), "", "", 180, 180};
+  t[2][1] = {-60.0 * 300 / 700, 300, std::hypot(60.0 * 300 / 700, 300), "", "", 180, 180};
+  t[1][2] = {0, 400, 400, "", "", 180, 180};
+  t[2][2] = {0, 300, 300, "", "", 180, 180};
+  TumaIta_Erubo_R(2, 360, 300, "Soto", 700, std::atan2(700, 60) * 180 / PI, 0, 0, TA, TB, 2, 1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  const Contour_Walk w = Contour();
+  EXPECT_TRUE(w.closed);
+  EXPECT_EQ(w.points.front(), (std::pair<double, double>{60, 0}));
+  // The lean cuts: plain at the low corner, slope between the pieces, skew at the high corner.
+  EXPECT_EQ(t[1][1].Cut_S, "ハゼ直角カット");
+  EXPECT_EQ(t[1][1].Cut_E, "ハゼ勾配カット");
+  EXPECT_EQ(t[2][1].Cut_E, "ハゼ勾配斜めカット");
+  EXPECT_EQ(SetuCut_B_Sta, "ハゼ勾配斜めカット");
+  EXPECT_EQ(SetuCut_A_End, "ハゼ直角カット");
+  // (360 + 300) / 2 × 700 + the straights 50 × 360 + 40 × 300.
+  EXPECT_NEAR(Kind_Now[11], 0.231 + 0.018 + 0.012, 1e-12);
+  // The body starts where the plate does: the offset, not the allowance.
+  EXPECT_EQ(Kei_List[2], 60);
+  // The boundary line between the pieces spans the top width with both edges' lean of the last piece.
+  EXPECT_NEAR(Kei_List[8], -60.0 * 300 / 700 + 360, 1e-12);
+}
+
+// The inner plate of an inner taper elbow with a short straight at end 1 (square-cut corners there): the
+// straight piece at end 1 of each long edge is a plain move beside the V notch of the bend, and end 1's
+// corners are square. The plain moves run on from the notches' floor, so the contour comes back 14 off
+// its start (the notch depth 3 twice and the allowance steps of the square corners, 10 against the
+// inner 6, twice): it cannot be cut, and the development stops.
+TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightAtEndOneDoesNotClose) {
+  Seam_Cuts();
+  Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  Tenkai_Size[28] = 7;
+  Tenkai_Size[29] = 80;
+  Tyoku_NoHaze_W = {0, -1, 0};
+  auto& t = Erubo_UchiEdge;
+  t = {};
+  for (int e : {1, 2}) {
+    t[1][static_cast<std::size_t>(e)] = {0, 80, 80, "", "", 180, 180};
+    t[2][static_cast<std::size_t>(e)] = {0, 500, 500, "", "", 180, 180};
+    t[3][static_cast<std::size_t>(e)] = {0, 7, 7, "", "", 180, 180};
+  }
+  EXPECT_THROW(TumaIta_Erubo_R(3, Hgt, Hgt, "Uchi", 587, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
+  EXPECT_EQ(SetuCut_B_Sta, "ハゼ直角カット");
+  EXPECT_EQ(SetuCut_B_End, "ハゼ直角カット");
+  // The bends between the pieces are V notches 10 wide and 3 deep (half the allowance 6); piece 3 is a
+  // plain move up 7 before end 1 and down 7 after it.
+  EXPECT_EQ(t[2][1].Cut_E, "ハゼVノッチカット");
+  const Entries s = Stream(Outline_List, Outline_Cnt);
+  const Entries up{4097, 3, 5, 1, 0, 7}, down{1, 0, -7, 4097, 3, -5};
+  EXPECT_NE(std::search(s.begin(), s.end(), up.begin(), up.end()), s.end());
+  EXPECT_NE(std::search(s.begin(), s.end(), down.begin(), down.end()), s.end());
+}
+
+// Combinations that would leave the contour open, and tables that would overrun, end the development.
+TEST_F(Tuma_Erubo_Test, PlatesThatCannotCloseAreDevelopmentErrors) {
+  Level(Erubo_SotoEdge, L);
+  Level(Erubo_UchiEdge, L);
+  EXPECT_THROW(TumaIta_Erubo_R(4, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(1, Hgt, Hgt, "Soto", L, 0, 0, 21, TA, TB, 2, 1), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Erubo_R(1, Hgt, Hgt, "Hidari", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
+  // A branch piece lying in a direction the joined ends have no rule for.
+  Shape_Name = "２又_R-S";
+  Muki_Tate = "斜め";
+  EXPECT_THROW(TumaIta_Erubo_R(1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
+  // Inner taper, two pieces (straight at end 2, taper), the straight at end 2 short: no rule draws the
+  // taper piece on edge 1.
+  Shape_Name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
+  Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  Tyoku_NoHaze_W = {0, 0, -1};
+  Erubo_UchiEdge[2][1] = Erubo_UchiEdge[2][2] = {0, 300, 300, "", "", 180, 180};
+  EXPECT_THROW(TumaIta_Erubo_R(2, Hgt, Hgt, "Uchi", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
+}
+
+// The openings of face 3 on the outer plate, measured from X for a left-hand item: the seam allowance
+// across (uncut corner), along less the straight of end 2; face 4 on the inner plate from X2.
+TEST_F(Tuma_Erubo_Test, OpeningsArePlacedFromTheSideTheItemMeasuresThem) {
+  Level(Erubo_SotoEdge, L);
+  Level(Erubo_UchiEdge, L);
+  Kaikou_List[3][0] = {3, "丸", 100, 250, 200, 0, 60, 60, 2, 0, 0};
+  Kaikou_List[4][0] = {4, "丸", 120, 300, 180, 0, 50, 50, 2, 0, 0};
+  Plate("Soto", 1);
+  EXPECT_EQ(Kaikou_PosTable[3][0].X, 100 + Shapes_D);
+  EXPECT_EQ(Kaikou_PosTable[3][0].Y, 250 - TB);
+  EXPECT_EQ(Tuma_KaikouSide, 1);
+  // The opening is cut inside the plate's group, before its start entry.
+  EXPECT_EQ(Outline_List[1], 5);
+  Plate("Uchi", 1);
+  EXPECT_EQ(Kaikou_PosTable[4][0].X, 180 + Shapes_D);
+  EXPECT_EQ(Tuma_KaikouSide, 2);
+  Expect_Groups(2);
+}
+
+// Part 1: the level outer and inner plate of a round elbow with ribs; part 2: an outer plate whose top side
+// drops 60, and the outer plate of a branch piece ending in its joined end. FG ends whose straights are
+// the flange margin.
+TEST_F(Tuma_Erubo_Test, PicturesOfTheOuterAndInnerPlates) {
+  Rib_Ari = -1;
+  Parts_Clear();
+  Part_Count = {2, 1};
+  Part_Next();
+  Heibei_Entries_Clear();
+  Setu_SiroRec_Cnt = 0;
+  Level(Erubo_SotoEdge, L);
+  Level(Erubo_UchiEdge, L);
+  Erubo_RibOut[1].pos = 150;
+  Erubo_RibOut[2].pos = 450;
+  Erubo_RibIn[1].pos = 200;
+  for (const char* side : {"Soto", "Uchi"}) {
+    TumaIta_Erubo_R(1, Hgt, Hgt, side, L, 0, 0, side == std::string("Soto") ? 2 : 1, Shapes_F, Shapes_F, 2, 1);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+  }
+  Part_Close();
+
+  Seam_Cuts();
+  Part_Count = {2, 2};
+  Part_Next();
+  Heibei_Entries_Clear();
+  Setu_SiroRec_Cnt = 0;
+  Tenkai_Size[52] = 60;
+  Tenkai_Size[1] = 360;
+  auto& t = Erubo_SotoEdge;
+  t = {};
+  t[1][1] = {-60, L, std::hypot(60, L), "", "", 180, 180};
+  t[1][2] = {0, L, L, "", "", 180, 180};
+  TumaIta_Erubo_R(1, 360, Hgt, "Soto", L, std::atan2(L, 60) * 180 / PI, 0, 0, Shapes_F, Shapes_F, 2, 1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Tenkai_Size[52] = 0;
+  Tenkai_Size[1] = Hgt;
+  Level(Erubo_SotoEdge, L);
+  Shape_Name = "２又_R-S";
+  TumaIta_Erubo_R(1, Hgt, Hgt, "Soto", L, 0, 0, 0, Shapes_F, Shapes_F, 2, 1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Part_Close();
+  View_Scale = Preview_Scale(L, L);
+  Png(2, "erubo_side_plates");
+  SUCCEED();
+}
+
+}  // namespace
+}  // namespace mrx6
