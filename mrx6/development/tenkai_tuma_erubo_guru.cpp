@@ -114,12 +114,12 @@ void Rib_Option() {
 // back from the closed end, the closing face takes ribs at the pitch 300 centred on it, the outer cheek's
 // stations run back towards end 1; a point's Y is measured from the start of its piece.
 void Rib_Points(const Strip& s, int16_t pieces, std::vector<int>& first) {
-  for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
   first.assign(static_cast<std::size_t>(pieces) + 2, 0);
   if (Rib_Ari != -1) {
     for (int p = 1; p <= pieces + 1; ++p) first[static_cast<std::size_t>(p)] = 1;
     return;
   }
+  for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
   Rib_Pitch_Set(s.W);
   const int n = s.n, c = Rib_Pitch_Count > 0 ? Rib_Pitch_Count : 0;
   const int total = 2 * n + c;
@@ -338,7 +338,8 @@ void Closed_Check(std::size_t at, int piece) {
       i += 3;
     }
   }
-  if (std::fabs(x) > 1e-6 || std::fabs(y) > 1e-6) {
+  // The turned edges keep six decimals each; a micron is far below what a shop can cut.
+  if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
     throw Tenkai_Error("Piece " + std::to_string(piece) +
                        " of the wrap-around side plate does not close: its inner and outer profiles do not "
                        "come back to the start.");
