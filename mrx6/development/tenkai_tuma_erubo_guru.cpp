@@ -25,7 +25,9 @@
 
 namespace mrx6 {
 
-namespace {
+// The strip's working helpers live in their own namespace, so a unity batch that joins this file with
+// the other side plates finds no second set of cut and seam words.
+namespace tuma_guru_detail {
 
 const std::string V_Cut = "ハゼVノッチカット";
 const std::string No_Cut = "カットなし";
@@ -352,9 +354,7 @@ void Piece_Close(std::size_t at, int piece, int area_plate, double area) {
   Stream_Put(Outline_List, Outline_Cnt, {253});
 }
 
-}  // namespace
-
-void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 3, 3);
   Rib_Option();
   std::vector<int> first;
@@ -398,7 +398,7 @@ void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n,
   Piece_Close(at, 1, 3, Polygon_M2(e) + 2 * s.JA1 * H2 / 1e6);
 }
 
-void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 3, 2);
   Rib_Option();
   std::vector<int> first;
@@ -454,7 +454,7 @@ void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n,
   Piece_Close(at, 2, 4, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_S * H / 1e6);
 }
 
-void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 2, 2);
   Rib_Option();
   std::vector<int> first;
@@ -535,6 +535,18 @@ void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n,
   Add_Down(e, Side_B(), s.nB);
   e.emplace_back(-H2, 0);
   Piece_Close(at, 3, 5, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_W * H / 1e6);
+}
+
+}  // namespace tuma_guru_detail
+
+void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+  tuma_guru_detail::Guru1(nA, nB, H, H2, n, LB, LA);
+}
+void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+  tuma_guru_detail::Guru2(nA, nB, H, H2, n, LB, LA);
+}
+void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
+  tuma_guru_detail::Guru3(nA, nB, H, H2, n, LB, LA);
 }
 
 }  // namespace mrx6
