@@ -18,6 +18,8 @@ bool Entered(int sym) { return Size_Index == Box_Index(sym); }
 
 bool Box_Empty(int sym) { return std::string(Box(sym).Text).empty(); }
 
+bool Box_Shown(int sym) { return Box(sym).Visible; }
+
 double Box_Value(int sym) { return vb::Val(std::string(Box(sym).Text)); }
 
 void Box_Show(int sym, double value) { Box(sym).Text = vb::CStr(value); }

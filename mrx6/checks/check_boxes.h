@@ -16,6 +16,8 @@ vb::TextBox& Box(int sym);
 // Whether the box just entered (Size_Index) is the symbol's box.
 bool Entered(int sym);
 bool Box_Empty(int sym);
+// Whether the symbol's box is on show (the sketch shows the boxes of the sizes it draws).
+bool Box_Shown(int sym);
 // The leading decimal number of the box text, 0 when there is none.
 double Box_Value(int sym);
 // Writes the value as its general number text (at most 15 significant digits).

@@ -31,6 +31,8 @@ const std::string& Setu_Name(int k) {
   return k >= 0 && static_cast<std::size_t>(k) < Setu_Names.size() ? Setu_Names[static_cast<std::size_t>(k)] : none;
 }
 
+bool Branch_Taper(int side) { return (side == 0 ? Input_F->OB_TKanL : Input_F->OB_TKanR)[1].Value; }
+
 void Guide_Vanes_Off() { Input_F->OB_Guide_Nasi.Value = true; }
 
 void Yoko_Reinforcement_Off(bool hide_frame) {

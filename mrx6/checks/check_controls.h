@@ -19,6 +19,10 @@ bool End_Joint_Is(const std::string& word);
 // The joint text of end k + 1 as the entry form keeps it, empty when the end has none.
 const std::string& Setu_Name(int k);
 
+// Whether the branch-end option of a T or cross pipe chooses a taper corner ("ﾃｰﾊﾟｰ") rather than a
+// radius ("角・丸"): side 0 the left option, 1 the right one.
+bool Branch_Taper(int side);
+
 // Selects the なし option of the guide vanes (its handler clears the guide-vane flags).
 void Guide_Vanes_Off();
 // Selects the なし option of the horizontal reinforcement; `hide_frame` also hides its frame.

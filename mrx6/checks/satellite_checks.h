@@ -1,5 +1,5 @@
 // The input checks of the straight pieces, the five- and six-face boxes, the BL boxes, the divided BL
-// box and the flat plates. Each keeps its sizes in the remembered block Sumi_Size, reads on a later pass
+// box, the flat plates, the T and cross pipes, the louvre chamber and the T- and mountain-shaped boxes. Each keeps its sizes in the remembered block Sumi_Size, reads on a later pass
 // only the first of its symbols whose box was entered, and ends with its shape's figure.
 #pragma once
 #include <cstdint>
@@ -16,6 +16,15 @@ void NumSet_BLBox();
 void NumSet_BLBox_Bun();
 // 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R.
 void NumSet_KiriIta();
+
+// T管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ.
+void NumSet_TKan();
+// ｸﾛｽ管 and its kinds 両R, Rﾃｰﾊﾟｰ, ﾃｰﾊﾟｰR, 両ﾃｰﾊﾟｰ.
+void NumSet_Cross();
+// ｶﾞﾗﾘﾁｬﾝﾊﾞｰ, the louvre chamber.
+void NumSet_Garari();
+// 変形ﾎﾞｯｸｽ_T and 変形ﾎﾞｯｸｽ_山.
+void NumSet_HBox_T();
 
 // The division count the divided BL box saw at the end of its last run (3 after its first pass): a
 // change makes the next run divide the length again.

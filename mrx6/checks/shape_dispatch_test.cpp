@@ -5,6 +5,7 @@
 #include <string>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/opening_state.h"
 
 namespace mrx6 {
@@ -208,7 +209,8 @@ TEST_F(DispatchTest, JointRuleFailureAloneBlocksRegistration) {
 TEST_F(DispatchTest, TPipeWithUnequalSidesRefusesEachReinforcementByItsOwnName) {
   Choose("T管");
   auto& form = *Input_F;
-  Input_Size[10] = 50;
+  // The T check derives the side difference: W1 + F1 = 500 against W2 + F2 = 450 puts 50 into F4.
+  Sumi_Size.F1 = 200;
   Preset(form.OB_Ho_Yoko_Ari);
   Expect_Box("T管サイズ違いのときは横補強入りません！", "お知らせ");
   NumSet_Call();
