@@ -114,7 +114,7 @@ void Tuma_Contour_Check(double start, const std::string& plate) {
     y += Outline_List[i + 2];
     i += code == 2 || code == 3 ? 5 : 3;
   }
-  if (std::fabs(x) > 1e-6 || std::fabs(y) > 1e-6) {
+  if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
     throw Tenkai_Error("The " + plate + " does not close: its contour ends " + vb::CStr(x) + ", " + vb::CStr(y) +
                        " mm from its start");
   }

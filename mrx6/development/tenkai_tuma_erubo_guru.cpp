@@ -29,12 +29,13 @@ namespace mrx6 {
 // the other side plates finds no second set of cut and seam words.
 namespace tuma_guru_detail {
 
-const std::string V_Cut = "ハゼVノッチカット";
-const std::string No_Cut = "カットなし";
-const std::string Right_Cut = "ハゼ直角カット";
-const std::string Slope_Cut = "ハゼ勾配カット";
-const std::string Seam_D = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-const std::string Seam_DU = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
+const std::string& V_Cut = Tuma_Cut_V;
+const std::string& No_Cut = Tuma_Cut_None;
+const std::string& Right_Cut = Tuma_Cut_Square;
+const std::string& Slope_Cut = Tuma_Cut_Slope;
+const std::string& Seam_D = Tuma_Seam_Double;
+const std::string& Seam_DU = Tuma_Seam_Inner;
+// The joint seams between the pieces of a split strip.
 const std::string Seam_Tuma_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
 const std::string Seam_Tuma_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
 
@@ -323,33 +324,8 @@ std::size_t Piece_Open(const Strip& s, const std::vector<std::pair<int16_t, std:
   return at;
 }
 
-// A piece whose outline does not come back to its start cannot be cut.
-void Closed_Check(std::size_t at, int piece) {
-  double x = 0, y = 0;
-  std::size_t i = at + 3;
-  const auto end = static_cast<std::size_t>(Outline_Cnt);
-  while (i < end) {
-    const double code = Outline_List[i];
-    if (code == 2 || code == 3) {
-      x += Outline_List[i + 1], y += Outline_List[i + 2];
-      i += 5;
-    } else if (code == 6) {
-      i += 2;
-    } else {
-      x += Outline_List[i + 1], y += Outline_List[i + 2];
-      i += 3;
-    }
-  }
-  // The turned edges keep six decimals each; a micron is far below what a shop can cut.
-  if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
-    throw Tenkai_Error("Piece " + std::to_string(piece) +
-                       " of the wrap-around side plate does not close: its inner and outer profiles do not "
-                       "come back to the start.");
-  }
-}
-
 void Piece_Close(std::size_t at, int piece, int area_plate, double area) {
-  Closed_Check(at, piece);
+  Tuma_Contour_Check(static_cast<double>(at), "piece " + std::to_string(piece) + " of the wrap-around side plate");
   Plate_Area(area_plate) = area;
   Stream_Put(Outline_List, Outline_Cnt, {253});
 }

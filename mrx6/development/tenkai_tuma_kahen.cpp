@@ -26,11 +26,6 @@ std::array<SKanRib_Rec, SKanRib_Max + 1> SKanRib_Soto1, SKanRib_Soto2, SKanRib_U
 
 namespace {
 
-const std::string Kahen_No_Cut = "カットなし";
-const std::string Kahen_Right_Cut = "ハゼ直角カット";
-const std::string Kahen_Slope_Cut = "ハゼ勾配カット";
-const std::string Kahen_Seam_D = "ﾊｾﾞﾀﾞﾌﾞﾙ";
-const std::string Kahen_Seam_DU = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
 
 // How a piece of a long edge is drawn: a seam edge, a straight lead without seam allowance, or not at all.
 enum class Draw { Seam, Plain, Nothing };
@@ -200,14 +195,14 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   }
 
   const bool inner = InnerSeam == -1;
-  const std::string& seam = inner ? Kahen_Seam_DU : Kahen_Seam_D;
+  const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
   const double W = inner ? UchiHazeSiro_W : HazeSiro_W;
   const auto connection = [inner](double angle, int16_t end, double a1, double a2, const std::string& c1,
                                   const std::string& c2, double len) {
     if (inner) {
-      Setu_Edge_Uchi(angle, end, Kahen_Seam_D, a1, a2, c1, c2, len, -1, -1);
+      Setu_Edge_Uchi(angle, end, Tuma_Seam_Double, a1, a2, c1, c2, len, -1, -1);
     } else {
-      Setu_Edge(angle, end, Kahen_Seam_D, a1, a2, c1, c2, len);
+      Setu_Edge(angle, end, Tuma_Seam_Double, a1, a2, c1, c2, len);
     }
   };
 
@@ -228,16 +223,16 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
     if (Tenkai_Size[31] == TyokuBottom) {
-      SetuCut_B_Sta = SetuCut_B_End = Kahen_Right_Cut;
-      p11.Cut_S = Kahen_Slope_Cut, p11.Cut_E = Kahen_No_Cut;
-      p12.Cut_S = Kahen_No_Cut, p12.Cut_E = Kahen_Slope_Cut;
-      SetuCut_A_Sta = SetuCut_A_End = Kahen_No_Cut;
+      SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+      p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
+      p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
+      SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
     if (Tenkai_Size[32] == TyokuTop) {
-      SetuCut_B_Sta = SetuCut_B_End = Kahen_No_Cut;
-      p11.Cut_S = Kahen_No_Cut, p11.Cut_E = Kahen_Slope_Cut;
-      p12.Cut_S = Kahen_Slope_Cut, p12.Cut_E = Kahen_No_Cut;
-      SetuCut_A_Sta = SetuCut_A_End = Kahen_Right_Cut;
+      SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
+      p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
+      p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
+      SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
     }
   }
 
@@ -254,13 +249,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     } else {
       Outline_Add(P.dx, P.dy, 0);
       // A lead without allowance meets its connection end with square corners.
-      if (h == 1) SetuCut_B_Sta = SetuCut_B_End = Kahen_Right_Cut;
-      if (h == n) SetuCut_A_Sta = SetuCut_A_End = Kahen_Right_Cut;
+      if (h == 1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+      if (h == n) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
     }
   }
 
   // The top connection end.
-  if (soto && Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Kahen_Right_Cut;
+  if (soto && Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
   connection(90, EndNoTop, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, WidthTop);
 
   Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(PlateLen, s53));
@@ -280,7 +275,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
 
   // The bottom edge.
   if (K == 3) {
-    if (!soto && Tyoku_NoHaze_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Kahen_Right_Cut;
+    if (!soto && Tyoku_NoHaze_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
     connection(270, EndNoBottom, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, WidthBottom);
   } else if (K == 1) {
     TumaIta_EdgeW_A(WidthBottom, TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
@@ -289,7 +284,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   }
 
   // Fold and finish lines: piece boundaries across the plate and the straight runs beyond both ends.
-  const bool start_uncut = SetuCut_B_End == Kahen_No_Cut;
+  const bool start_uncut = SetuCut_B_End == Tuma_Cut_None;
   double x0 = 0;
   if (s52 > 0) {
     x0 = s52 + (Tenkai_Shape == "S管_両角" && start_uncut ? W : 0);
