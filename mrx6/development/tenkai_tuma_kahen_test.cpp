@@ -172,8 +172,8 @@ TEST_F(Tuma_Kahen_Test, StraightLeadsOfTheSPipesGoWithoutSeam) {
        {{'S', 100, N, K}, {'S', 800, V, N}, {'P', 150, N, N}},
        {{'P', 150, N, N}, {'S', 800, N, V}, {'S', 100, K, N}}, R, R, N, N},
       // The slope cuts that start the seams above the plain bottom leads step out from the leads' line on
-      // both long edges, while the FG end 1 with square-cut corners still spans both seam allowances: as
-      // the pieces are specified this contour stays 20 (two allowances) open at end 1.
+      // both long edges, while the FG end 1 with square-cut corners still spans both seam allowances: with
+      // these pieces and corners the contour stays 20 (two allowances) open at end 1.
       {"中直 inner: the last leads seamed", "S管_R_中直", "Uchi", {100, 800, 150}, -1, -1,
        {{'P', 100, N, V}, {'S', 800, K, N}, {'S', 150, N, N}},
        {{'S', 150, N, N}, {'S', 800, N, K}, {'P', 100, V, N}}, N, N, R, R, false},
