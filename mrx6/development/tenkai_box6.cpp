@@ -21,80 +21,40 @@ namespace mrx6 {
 
 namespace {
 
-constexpr const char* Slope = "ハゼ勾配カット";
-constexpr const char* VNotch = "ハゼVノッチカット";
-constexpr const char* Corner = "ハゼコーナーカット";
-constexpr const char* Body_Single = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Join_Single = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
-constexpr const char* Join_Double = "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
-constexpr const char* Centre = "ｾﾝﾀｰ繋ぎ";
-constexpr const char* Corner_Join = "ｺ-ﾅｰ繋ぎ";
+double Slot6(std::size_t slot) { return Tenkai_Size[slot]; }
 
-double Size(std::size_t slot) { return Tenkai_Size[slot]; }
-
-// A face of a side plate: its length (W, L or half W of the side-plate sizes), the face whose openings
-// it carries (0: none, the half faces at a centre join), and its fall-prevention flag with the ear
-// (E true) and without.
-enum class Len : uint8_t { W, L, Half_W };
-struct Side_Face {
-  Len len;
-  int16_t face;
-  bool flag_ear, flag_no_ear;
-};
-struct Side_Plate {
-  int16_t kind;
-  std::array<Side_Face, 5> faces;
-  int n;
-  bool centre;
-};
-constexpr Side_Face SF(Len l, int16_t face, bool ear, bool no_ear) { return {l, face, ear, no_ear}; }
-constexpr std::array<Side_Plate, 6> Side_Plates{{
-    {1, {SF(Len::W, 6, false, false), SF(Len::L, 3, true, true), SF(Len::W, 5, false, false), SF(Len::L, 4, false, true)}, 4, false},
-    {2, {SF(Len::Half_W, 0, false, false), SF(Len::L, 3, true, true), SF(Len::W, 5, false, false), SF(Len::L, 4, true, true),
-         SF(Len::Half_W, 0, false, false)}, 5, true},
-    {3, {SF(Len::W, 6, false, false), SF(Len::L, 3, false, true)}, 2, false},
-    {3, {SF(Len::W, 5, false, false), SF(Len::L, 4, false, true)}, 2, false},
-    {4, {SF(Len::Half_W, 0, false, false), SF(Len::L, 3, true, true), SF(Len::Half_W, 0, false, false)}, 3, true},
-    {4, {SF(Len::Half_W, 0, false, false), SF(Len::L, 4, true, true), SF(Len::Half_W, 0, false, false)}, 3, true},
+// The side plates of each taking, in drawing order.
+constexpr std::array<Box_Side_Plate, 6> Six_Side_Plates{{
+    {1, {Box_Face(Box_Len::W, 6, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, false, true)}, 4, false, 0},
+    {2, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, true, true),
+         Box_Face(Box_Len::Half_W, 0, false, false)}, 5, true, 0},
+    {3, {Box_Face(Box_Len::W, 6, false, false), Box_Face(Box_Len::L, 3, false, true)}, 2, false, 0},
+    {3, {Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 4, false, true)}, 2, false, 0},
+    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 0},
+    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 4, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 0},
 }};
 
 // The single-face plates of taking 5: faces 3 and 4 (L) with single joining seams at both ends, faces
 // 5 and 6 (W) with double ones and fall prevention.
-struct Single_Plate {
-  int16_t face;
-  Len len;
-  const char* seam;
-  bool flag;
-};
-constexpr std::array<Single_Plate, 4> Single_Plates{{
-    {3, Len::L, Join_Single, false},
-    {4, Len::L, Join_Single, false},
-    {5, Len::W, Join_Double, true},
-    {6, Len::W, Join_Double, true},
+constexpr std::array<Box_Single_Plate, 4> Six_Single_Plates{{
+    {3, Box_Len::L, Box_Join_S, false},
+    {4, Box_Len::L, Box_Join_S, false},
+    {5, Box_Len::W, Box_Join_W, true},
+    {6, Box_Len::W, Box_Join_W, true},
 }};
 
-double Side_Len(Len l) {
-  // The side plates take the development copy's W and L of the sides.
-  const double W = Size(2), L = Size(13);
-  return l == Len::W ? W : l == Len::L ? L : W / 2;
-}
-
-bool On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
-
-void Openings_Put(std::span<const Box_Opening> openings) {
-  for (const Box_Opening& o : openings) Kaikou_Outline(o.face, 0, o.offset, o.refX, o.refY, o.turn);
-}
+bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
 
 // The six-face box's end plate W × L carrying face `face`.
-void End_Plate(int16_t face, double W, double L) {
+void Six_End_Plate(int16_t face, double W, double L) {
   Stream_Put(Outline_List, Outline_Cnt, {99});
   Kaikou_Outline(face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
   Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
   Edge_Flag = 5120;
-  Haze_Edge(0, L, Corner, Corner, Body_Single, L);
-  Haze_Edge(W, 0, Corner, Corner, Body_Single, W);
-  Haze_Edge(0, -L, Corner, Corner, Body_Single, L);
-  Haze_Edge(-W, 0, Corner, Corner, Body_Single, W);
+  Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
+  Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
+  Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
+  Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
   Stream_Put(Outline_List, Outline_Cnt, {253});
   Edge_Flag = 0;
   Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
@@ -108,66 +68,53 @@ void End_Plate(int16_t face, double W, double L) {
 
 }  // namespace
 
-void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
-                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
-                      std::span<const int16_t> flags, const std::string& join) {
-  const std::size_t n = lengths.size();
-  if (n == 0 || flags.size() != n) throw Tenkai_Error("A box side plate needs one fall-prevention flag per face.");
-  Ochi_CutLen_Set();
-  double w = 0, wO = 0, s = 0, sO = 0;
-  Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (join == Centre) w = wO = s = sO = 0;
+double Box_Side_Len(Box_Len len) {
+  const double W = Tenkai_Size[2], L = Tenkai_Size[13];
+  return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2;
+}
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
-  Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
-
-  // Up the first long side.
-  Edge_Angle1 = Edge_Angle2 = 180;
-  for (std::size_t i = 0; i < n; ++i) {
-    const int16_t notch = flags[i];
-    if (i == 0) {
-      Box_HazeNuki_Edge(notch, lengths[i], Slope, VNotch, "左", 2048, wO, "ハゼ抜き　前");
-    } else if (i + 1 < n) {
-      const char* cs = VNotch;
-      const char* ce = VNotch;
-      if (On(flags, i)) {
-        ce = Slope;
-      } else if (On(flags, i - 1)) {
-        cs = Slope;
-      }
-      Box_HazeNuki_Edge(notch, lengths[i], cs, ce, "左", 0, 0, "ハゼ抜き　全部");
-    } else {
-      const char* cs = On(flags, i - 1) ? Slope : VNotch;
-      Box_HazeNuki_Edge(notch, lengths[i], cs, Slope, "左", 1024, sO, "ハゼ抜き　後");
-    }
+void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
+                    std::vector<Box_Opening>& openings) {
+  double at = 0;
+  for (int i = 0; i < p.n; ++i) {
+    const Box_Side_Face& f = p.faces[static_cast<std::size_t>(i)];
+    const double len = Box_Side_Len(f.len);
+    lengths.push_back(len);
+    flags.push_back((E == -1 ? f.flag_ear : f.flag_no_ear) ? -1 : 0);
+    if (f.face != 0) openings.push_back({f.face, 1, 1, at, -1});
+    at += len;
   }
-  Haze_EdgeR(H, 0, Slope, Slope, topSeam, H, s, s);
+}
 
-  // Down the second long side.
+void Box_Openings_Put(std::span<const Box_Opening> openings) {
+  for (const Box_Opening& o : openings) Kaikou_Outline(o.face, 0, o.offset, o.refX, o.refY, o.turn);
+}
+
+void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO) {
+  const std::size_t n = lengths.size();
   Edge_Angle1 = Edge_Angle2 = 270;
   for (std::size_t k = n; k-- > 0;) {
     const int16_t notch = flags[k];
     if (k + 1 == n) {
-      const char* ce = k > 0 && On(flags, k - 1) ? Slope : VNotch;
-      Box_HazeNuki_Edge(notch, lengths[k], Slope, ce, "右", 2048, sO, "ハゼ抜き　前");
+      const char* ce = k > 0 && Six_Flag_On(flags, k - 1) ? Box_Slope_Cut : Box_V_Cut;
+      Box_HazeNuki_Edge(notch, lengths[k], Box_Slope_Cut, ce, "右", 2048, sO, "ハゼ抜き　前");
     } else if (k > 0) {
-      const char* cs = VNotch;
-      const char* ce = VNotch;
-      if (On(flags, k)) {
-        cs = Slope;
-      } else if (On(flags, k - 1)) {
-        ce = Slope;
+      const char* cs = Box_V_Cut;
+      const char* ce = Box_V_Cut;
+      if (Six_Flag_On(flags, k)) {
+        cs = Box_Slope_Cut;
+      } else if (Six_Flag_On(flags, k - 1)) {
+        ce = Box_Slope_Cut;
       }
       Box_HazeNuki_Edge(notch, lengths[k], cs, ce, "右", 0, 0, "ハゼ抜き　全部");
     } else {
-      Box_HazeNuki_Edge(notch, lengths[k], VNotch, Slope, "右", 1024, wO, "ハゼ抜き　後");
+      Box_HazeNuki_Edge(notch, lengths[k], Box_V_Cut, Box_Slope_Cut, "右", 1024, wO, "ハゼ抜き　後");
     }
   }
-  Haze_EdgeR_Box(-H, 0, Slope, Slope, bottomSeam, H, w, w);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+}
 
-  // The net outline and the folds between the faces.
+void Box_Body_Kei(std::span<const double> lengths, double H) {
+  const std::size_t n = lengths.size();
   double S = 0;
   for (double l : lengths) S += l;
   Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
@@ -184,6 +131,49 @@ void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::stri
   Stream_Put(Kei_List, Kei_Cnt, {254});
 }
 
+void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
+                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
+                      std::span<const int16_t> flags, const std::string& join) {
+  const std::size_t n = lengths.size();
+  if (n == 0 || flags.size() != n) throw Tenkai_Error("A box side plate needs one fall-prevention flag per face.");
+  Ochi_CutLen_Set();
+  double w = 0, wO = 0, s = 0, sO = 0;
+  Box_HazeNuki_Lengths(w, wO, s, sO);
+  if (join == Box_Centre_Join) w = wO = s = sO = 0;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Box_Openings_Put(openings);
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+
+  // Up the first long side.
+  Edge_Angle1 = Edge_Angle2 = 180;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int16_t notch = flags[i];
+    if (i == 0) {
+      Box_HazeNuki_Edge(notch, lengths[i], Box_Slope_Cut, Box_V_Cut, "左", 2048, wO, "ハゼ抜き　前");
+    } else if (i + 1 < n) {
+      const char* cs = Box_V_Cut;
+      const char* ce = Box_V_Cut;
+      if (Six_Flag_On(flags, i)) {
+        ce = Box_Slope_Cut;
+      } else if (Six_Flag_On(flags, i - 1)) {
+        cs = Box_Slope_Cut;
+      }
+      Box_HazeNuki_Edge(notch, lengths[i], cs, ce, "左", 0, 0, "ハゼ抜き　全部");
+    } else {
+      const char* cs = Six_Flag_On(flags, i - 1) ? Box_Slope_Cut : Box_V_Cut;
+      Box_HazeNuki_Edge(notch, lengths[i], cs, Box_Slope_Cut, "左", 1024, sO, "ハゼ抜き　後");
+    }
+  }
+  Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, s, s);
+
+  Box_Body_Second_Side(lengths, flags, sO, wO);
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  Box_Body_Kei(lengths, H);
+}
+
 void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double /*spare*/,
                       std::span<const int16_t> flags) {
@@ -191,25 +181,25 @@ void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::stri
   const double F = lengths[0];
   double w = 0, wO = 0, s = 0, sO = 0;
   Box_HazeNuki_Lengths(w, wO, s, sO);
-  if (topSeam == Join_Single) {
+  if (topSeam == Box_Join_S) {
     w = s;
     wO = sO;
   }
   Stream_Put(Outline_List, Outline_Cnt, {99});
-  Openings_Put(openings);
+  Box_Openings_Put(openings);
   Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
   // The overlap-avoiding unseamed part with the ear leaves no room for the notch.
   const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
 
   Edge_Angle1 = Edge_Angle2 = 180;
-  Box_HazeNuki_Edge(notch, F, Slope, Slope, "左", 2048, wO, "ハゼ抜き　全部");
+  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "左", 2048, wO, "ハゼ抜き　全部");
   Edge_Flag = 2048;
-  Haze_EdgeR_Box(H, 0, Slope, Slope, topSeam, H, w, w);
+  Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, w, w);
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 270;
-  Box_HazeNuki_Edge(notch, F, Slope, Slope, "右", 2048, wO, "ハゼ抜き　全部");
+  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
   Edge_Flag = 2048;
-  Haze_EdgeR_Box(-H, 0, Slope, Slope, bottomSeam, H, w, w);
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
   Edge_Flag = 0;
   Stream_Put(Outline_List, Outline_Cnt, {253});
 
@@ -232,30 +222,22 @@ void Tenkai_6Box() {
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 
-  const double W = Size(0), L = Size(12), H = Size(1);
-  End_Plate(1, W, L);
-  End_Plate(2, W, L);
+  const double W = Slot6(0), L = Slot6(12), H = Slot6(1);
+  Six_End_Plate(1, W, L);
+  Six_End_Plate(2, W, L);
 
-  for (const Side_Plate& p : Side_Plates) {
+  for (const Box_Side_Plate& p : Six_Side_Plates) {
     if (p.kind != kind) continue;
     std::vector<double> lengths;
     std::vector<int16_t> flags;
     std::vector<Box_Opening> openings;
-    double at = 0;
-    for (int i = 0; i < p.n; ++i) {
-      const Side_Face& f = p.faces[static_cast<std::size_t>(i)];
-      const double len = Side_Len(f.len);
-      lengths.push_back(len);
-      flags.push_back((E == -1 ? f.flag_ear : f.flag_no_ear) ? -1 : 0);
-      if (f.face != 0) openings.push_back({f.face, 1, 1, at, -1});
-      at += len;
-    }
-    Tenkai_6Box_Body(lengths, H, Join_Single, Join_Double, openings, 0, flags, p.centre ? Centre : Corner_Join);
+    Box_Side_Lists(p, E, lengths, flags, openings);
+    Tenkai_6Box_Body(lengths, H, Box_Join_S, Box_Join_W, openings, 0, flags, p.centre ? Box_Centre_Join : Box_Corner_Join);
     Rib_Line_Tyokkan(0, 0, 0);
   }
   if (kind == 5) {
-    for (const Single_Plate& p : Single_Plates) {
-      const std::array<double, 1> lengths{Side_Len(p.len)};
+    for (const Box_Single_Plate& p : Six_Single_Plates) {
+      const std::array<double, 1> lengths{Box_Side_Len(p.len)};
       const std::array<int16_t, 1> flags{static_cast<int16_t>(p.flag ? -1 : 0)};
       const std::array<Box_Opening, 1> openings{{{p.face, 1, 1, 0, -1}}};
       Tenkai_6Box_Side(lengths, H, p.seam, p.seam, openings, 0, flags);

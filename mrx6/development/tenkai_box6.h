@@ -5,9 +5,11 @@
 // joining seam. Folds between faces get V notches; a fold marked for fall prevention gets slope cuts and
 // the drop-prevention tab instead. The body plates of the deformed T box are drawn the same way.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace mrx6 {
 
@@ -21,6 +23,39 @@ struct Box_Opening {
   double offset = 0;
   int16_t turn = -1;
 };
+
+// A face of a side plate in a plate-taking table: its length (the side lengths W and L of the development
+// copy, slots 2 and 13, or half W at a centre join), the face whose openings it carries (0: none, the
+// half faces of a centre join), and its fall-prevention flag with the ear (E true) and without.
+enum class Box_Len : uint8_t { W, L, Half_W };
+struct Box_Side_Face {
+  Box_Len len;
+  int16_t face;
+  bool flag_ear, flag_no_ear;
+};
+constexpr Box_Side_Face Box_Face(Box_Len len, int16_t face, bool ear, bool no_ear) { return {len, face, ear, no_ear}; }
+// A side plate of several faces: the taking it belongs to, its faces, the join, the x of its rib section.
+struct Box_Side_Plate {
+  int16_t kind;
+  std::array<Box_Side_Face, 5> faces;
+  int n;
+  bool centre;
+  double rib_x0;
+};
+// A plate of one face: its face, length, the joining seam at both ends, its fall-prevention flag.
+struct Box_Single_Plate {
+  int16_t face;
+  Box_Len len;
+  const char* seam;
+  bool flag;
+};
+double Box_Side_Len(Box_Len len);
+// The face lengths, the flags by the ear check E (-1 true) and the opening records (turned faces, the X / Y
+// pair) of a side plate's row.
+void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
+                    std::vector<Box_Opening>& openings);
+// Every opening of the records, each face from its offset along the plate.
+void Box_Openings_Put(std::span<const Box_Opening> openings);
 
 // Develops the six-face box into the open part.
 void Tenkai_6Box();
@@ -37,6 +72,13 @@ void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::stri
 void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double spare,
                       std::span<const int16_t> flags);
+
+// The parts of a body plate that the five-face box shares: the second long side coming down from the top
+// end (V notches at the folds, slope cuts and the tab at a fold marked for fall prevention, the
+// overlap-avoiding unseamed parts sO at the top and wO at the bottom), and the net outline with the
+// folds between the faces in the inner-shape lines.
+void Box_Body_Second_Side(std::span<const double> lengths, std::span<const int16_t> flags, double sO, double wO);
+void Box_Body_Kei(std::span<const double> lengths, double H);
 
 // Registers the six-face box with the development run (tenkai_run.h).
 void Register_Tenkai_Box6();

@@ -8,12 +8,13 @@
 
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_box_fixture.h"
+#include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/entry/item_inputs.h"
 
 namespace mrx6 {
-namespace {
+namespace box6_tests {
 
 constexpr double W = Box_W, L = Box_L, H = Box_H;
 
@@ -274,5 +275,5 @@ TEST_F(Box6_Run_Test, Each_Taking_Develops_With_Its_Plate_Areas) {
   }
 }
 
-}  // namespace
+}  // namespace box6_tests
 }  // namespace mrx6

@@ -15,7 +15,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
-namespace {
+namespace box_plates_tests {
 
 class Box_Plates_Test : public testing::Tenkai_Home_Test {
  protected:
@@ -254,5 +254,5 @@ TEST_F(Box_Plates_Test, More_Than_A_Hundred_Steps_Is_A_Development_Error) {
   EXPECT_THROW(Kei_Area(a, 1, 1 + 3 * 100), Tenkai_Error);
 }
 
-}  // namespace
+}  // namespace box_plates_tests
 }  // namespace mrx6

@@ -23,10 +23,6 @@ namespace mrx6 {
 
 namespace {
 
-constexpr const char* Corner = "ハゼコーナーカット";
-constexpr const char* Slope = "ハゼ勾配カット";
-constexpr const char* Body_Single = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
-
 double& Slot(std::size_t s) { return Tenkai_Size[s]; }
 
 // The slot copies, in the order they are made.
@@ -41,14 +37,14 @@ struct T_Edge {
   double flag;
 };
 constexpr std::array<T_Edge, 8> T_Edges{{
-    {Corner, Corner, 3072},
-    {Corner, Slope, 0},
-    {Slope, Corner, 0},
-    {Corner, Corner, 0},
-    {Corner, Slope, 0},
-    {Slope, Corner, 0},
-    {Corner, Corner, 3072},
-    {Corner, Corner, 0},
+    {Box_Corner_Cut, Box_Corner_Cut, 3072},
+    {Box_Corner_Cut, Box_Slope_Cut, 0},
+    {Box_Slope_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Slope_Cut, 0},
+    {Box_Slope_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Corner_Cut, 3072},
+    {Box_Corner_Cut, Box_Corner_Cut, 0},
 }};
 
 // A segment of a body plate: the working slot of its length, the face whose openings it carries (0:
@@ -63,22 +59,22 @@ struct T_Body_Plate {
   std::array<T_Segment, 8> segments;
   std::size_t n;
 };
-constexpr T_Segment Seg(std::size_t slot, bool ear, bool no_ear) { return {slot, 0, 0, 0, 0, ear, no_ear}; }
-constexpr T_Segment Face(std::size_t slot, int16_t face, int16_t rx, int16_t ry, int16_t turn, bool ear, bool no_ear) {
+constexpr T_Segment T_Seg(std::size_t slot, bool ear, bool no_ear) { return {slot, 0, 0, 0, 0, ear, no_ear}; }
+constexpr T_Segment T_Face(std::size_t slot, int16_t face, int16_t rx, int16_t ry, int16_t turn, bool ear, bool no_ear) {
   return {slot, face, rx, ry, turn, ear, no_ear};
 }
 // One plate from the far-side shoulder over the stem and down round the base; or the base plate and the
 // stem plate.
 constexpr std::array<T_Body_Plate, 3> T_Bodies{{
     {1,
-     {Seg(54, false, false), Seg(58, false, false), Face(55, 6, 2, 2, -1, false, false), Seg(59, false, false),
-      Seg(56, true, true), Face(63, 4, 1, 2, 0, true, true), Face(13, 5, 2, 2, -1, true, true),
-      Face(62, 3, 2, 1, 0, false, true)},
+     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
+      T_Seg(56, true, true), T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true),
+      T_Face(62, 3, 2, 1, 0, false, true)},
      8},
-    {2, {Face(63, 4, 1, 2, 0, true, true), Face(13, 5, 2, 2, -1, true, true), Face(62, 3, 2, 1, 0, false, true)}, 3},
+    {2, {T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true), T_Face(62, 3, 2, 1, 0, false, true)}, 3},
     {2,
-     {Seg(54, false, false), Seg(58, false, false), Face(55, 6, 2, 2, -1, false, false), Seg(59, false, false),
-      Seg(56, false, true)},
+     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
+      T_Seg(56, false, true)},
      5},
 }};
 
@@ -97,7 +93,7 @@ void T_End_Plate(int16_t i) {
   for (std::size_t k = 0; k < v.size(); ++k) {
     const T_Edge& e = T_Edges[k];
     Edge_Flag = e.flag;
-    Haze_Edge(v[k][0], v[k][1], e.start, e.end, Body_Single, std::hypot(v[k][0], v[k][1]));
+    Haze_Edge(v[k][0], v[k][1], e.start, e.end, Box_Body_S, std::hypot(v[k][0], v[k][1]));
     Edge_Flag = 0;
   }
   Stream_Put(Outline_List, Outline_Cnt, {253});

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "mrx6/development/tenkai_box_fixture.h"
+#include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_sizes.h"
 
 namespace mrx6 {
-namespace {
+namespace box_t_tests {
 
 // The T of the symmetric case: W 600 high, a base 1000 long and 350 high at both sides, shoulders of 300
 // beside a stem 400 wide rising 250 above them; the body 200 high.
@@ -267,5 +268,5 @@ TEST_F(Box_T_Test, Run_Develops_The_T_Box_And_Reports_A_Refused_Taking) {
   EXPECT_EQ(Part_Count[0], 0);
 }
 
-}  // namespace
+}  // namespace box_t_tests
 }  // namespace mrx6

@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_blbox5.h"
 #include "mrx6/development/tenkai_blbox6.h"
 #include "mrx6/development/tenkai_blbox_split.h"
+#include "mrx6/development/tenkai_box5.h"
 #include "mrx6/development/tenkai_box6.h"
 #include "mrx6/development/tenkai_box_t.h"
 #include "mrx6/development/tenkai_closing_plates.h"
@@ -660,6 +661,7 @@ void Install_Tenkai() {
   Register_Tenkai_Sloped_Pipe();
   Register_Tenkai_Plates();
   Register_Tenkai_Box6();
+  Register_Tenkai_Box5();
   Register_Tenkai_Erubo_2Mai();
   Register_Tenkai_BL5Box();
   Register_Tenkai_BL6Box();

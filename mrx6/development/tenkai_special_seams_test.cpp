@@ -23,7 +23,7 @@
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
-namespace {
+namespace special_seams_tests {
 
 using Entries = std::vector<double>;
 
@@ -282,5 +282,5 @@ TEST_F(Naikyou_Edge_Test, Edge_Turns_With_Its_Angle) {
                  {1, -8, 0, 1, 0, -20, 3073, -500, 0, 1, 0, 20, 1, -8, 0});
 }
 
-}  // namespace
+}  // namespace special_seams_tests
 }  // namespace mrx6
