@@ -127,6 +127,7 @@ TEST_F(Box6_Test, Fall_Prevention_Tabs_By_Taking_And_Ear) {
     int16_t taking;
     bool ear;
     std::vector<std::vector<double>> tabs;  // per side plate: the heights of its tabs
+    bool end_plate_ear = false;             // the ear setting of the end plates on, with an overlap length
   };
   const Case cases[] = {
       {1, false, {{W + L, 2 * (W + L)}}},
@@ -136,12 +137,16 @@ TEST_F(Box6_Test, Fall_Prevention_Tabs_By_Taking_And_Ear) {
       {3, true, {{}, {}}},
       {4, true, {{W / 2 + L}, {W / 2 + L}}},
       {5, false, {{}, {}, {W}, {W}}},
+      // A single-face plate whose overlap-avoiding unseamed part carries the ear has no room for the tab.
+      {5, true, {{}, {}, {}, {}}, true},
   };
   Rakka_Haze = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE("taking " + std::to_string(c.taking) + (c.ear ? " with ear" : ""));
     Part_Open();
     Tuma_Set.Boxハゼ抜きパターン = c.ear ? 2 : 1;
+    Tuma_Set.ﾊｾﾞ抜きミミ = c.end_plate_ear ? 1 : 0;
+    Tuma_Set.ハゼ抜き長さ_重ね回避_W = c.end_plate_ear ? 25 : 0;
     Box_Itadori = c.taking;
     Tenkai_6Box();
     const auto plates = Plates();
