@@ -250,10 +250,10 @@ TEST_F(Box_T_Test, Run_Develops_The_T_Box_And_Reports_A_Refused_Taking) {
     int16_t taking;
     std::vector<double> areas;
   };
-  // The sheet area of an end plate is W·L less slot 8 · slot 31 and slot 9 · slot 32: 0.6 - 0.075 - 0.1,
-  // 0.43 rounded (the net T is 0.45, above); the body round the T (0.6 + 1) × 2 × 0.2 = 0.64; or the stem
+  // The sheet area of an end plate is the net T, W·L less the rectangles above the shoulders (slot 8 · slot 31
+  // and slot 9 · slot 33): 0.6 - 0.075 - 0.075 = 0.45; the body round the T (0.6 + 1) × 2 × 0.2 = 0.64; or the stem
   // plate (0.25 + 0.3 + 0.4 + 0.25 + 0.3) × 0.2 = 0.3 and the base plate (0.35 + 0.35 + 1) × 0.2 = 0.34.
-  for (const Case& c : {Case{1, {0.43, 0.43, 0.64}}, Case{2, {0.43, 0.43, 0.3, 0.34}}}) {
+  for (const Case& c : {Case{1, {0.45, 0.45, 0.64}}, Case{2, {0.45, 0.45, 0.3, 0.34}}}) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
     Box_Itadori = c.taking;
     Shape_Name = Tenkai_Shape = "変形ﾎﾞｯｸｽ_T";

@@ -175,7 +175,10 @@ void Heibei_BL5Box(int16_t Pattern) {
 
 void Heibei_HBoxT(int16_t Mode) {
   const double w = Heibei_W1(), h = Heibei_H1(), l = Heibei_L1();
-  const double face = w * l - Heibei_M(8) * Heibei_M(31) - Heibei_M(9) * Heibei_M(32);
+  // The end plate is the base-and-stem rectangle less the two rectangles above the shoulders: each shoulder's
+  // width (slot 33 start side, slot 31 far side) times the stem's rise over it (slot 9, slot 8). Taking the stem
+  // width (slot 32) for the start-side shoulder would under-order the sheet whenever the two differ.
+  const double face = w * l - Heibei_M(8) * Heibei_M(31) - Heibei_M(9) * Heibei_M(33);
   Heibei_Plates_Set({face, face});
   if (Mode == 1) {
     Heibei_Plate(3) = 2 * (w + l) * h;

@@ -201,17 +201,18 @@ TEST_F(Tenkai_Heibei_Test, BaseAreas) {
   }
 }
 
-// 変形ﾎﾞｯｸｽ_T: W1 1000, H1 500, L1 2000; cut-outs 200 × 300 (slots 8, 31) and 100 × 400 (slots 9, 32).
+// 変形ﾎﾞｯｸｽ_T: W1 1000, H1 500, L1 2000; the rectangles above the shoulders 200 × 300
+// (slots 8, 31) and 100 × 500 (slots 9, 33).
 TEST_F(Tenkai_Heibei_Test, VariantBoxT) {
   const struct {
     int16_t mode;
     std::vector<double> plates;
   } cases[] = {
-      // 2 - 0.06 - 0.04 = 1.9 for the two faces.
-      {1, {1.9, 1.9, 3, 0, 0, 0, 0, 0}},
+      // 2 - 0.06 - 0.05 = 1.89 for the two faces.
+      {1, {1.89, 1.89, 3, 0, 0, 0, 0, 0}},
       // (0.2 + 0.3 + 0.4 + 0.1 + 0.5)·0.5 and (0.6 + 0.7 + 2)·0.5.
-      {2, {1.9, 1.9, 0.75, 1.65, 0, 0, 0, 0}},
-      {3, {1.9, 1.9, 0, 0, 0, 0, 0, 0}},
+      {2, {1.89, 1.89, 0.75, 1.65, 0, 0, 0, 0}},
+      {3, {1.89, 1.89, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
