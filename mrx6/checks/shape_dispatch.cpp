@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "mrx6/checks/branch_check_frame.h"
 #include "mrx6/checks/check_options.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_routes.h"
@@ -37,7 +38,8 @@ void Register_Satellite_Checks();
 namespace {
 
 // The families whose checks are built; each registers its own procedures.
-constexpr void (*kFamilies[])() = {Register_Elbow_Checks, Register_Wrap_Checks, Register_Satellite_Checks};
+constexpr void (*kFamilies[])() = {Register_Elbow_Checks, Register_Wrap_Checks, Register_Satellite_Checks,
+                                   Register_Branch_Checks};
 
 struct Dispatch_State {
   std::map<std::string, Check_Proc, std::less<>> checks;
@@ -54,6 +56,7 @@ constexpr int kNotice = vb::vbOKOnly + vb::vbExclamation;
 // What a new shape starts from.
 void First_Pass_Setup() {
   R2_Std = 0;
+  Branch_First_Pass_Reset();
   Accessory_Last = -1;
   auto& form = *Input_F;
   const bool chamber = Shape_Name == "ﾁｬﾝﾊﾞｰ";

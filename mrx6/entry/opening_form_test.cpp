@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"

@@ -1,0 +1,69 @@
+// A fixture for the two-way branch checks: the check fixture with a recording figure under every branch
+// shape, recording S-leg fits, a horizontal branch with leg 1 on the left, and helpers that walk a
+// typical entry and check the boxes after each step. Header only, for the test executable.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/branch_check_frame.h"
+#include "mrx6/checks/branch_checks.h"
+#include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_ends_state.h"
+
+namespace mrx6::testing {
+
+class BranchCheckTest : public CheckTest {
+ protected:
+  void SetUp() override {
+    CheckTest::SetUp();
+    for (const char* name : {"２又_R-R", "２又_R-S", "２又_S-S", "２又_S-C", "２又_C-C", "２又_KR-KR"}) {
+      const std::string shape = name;
+      Register_Figure(shape, [this, shape](Figure_Args args) {
+        figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
+      });
+    }
+    for (auto [fit, name] : {std::pair{&Mata_SKan_Shin, "Shin"}, std::pair{&Mata_SKan_Shin_Tate, "Shin_Tate"},
+                             std::pair{&Mata_SKan_Uchi, "Uchi"}, std::pair{&Mata_SKan_Soto, "Soto"}}) {
+      const std::string fit_name = name;
+      *fit = [this, fit_name](std::span<double> values) {
+        fits.push_back({fit_name, std::vector<double>(values.begin(), values.end())});
+      };
+    }
+    Muki_Tate = "横";
+    Muki_LR = "左";
+    Muki_LR2 = "左";
+    Fure_Kind = "芯ﾌﾚ";
+  }
+
+  // Every fit call: which fit and the values handed over.
+  struct Fit_Call {
+    std::string fit;
+    std::vector<double> values;
+  };
+  std::vector<Fit_Call> fits;
+
+  NumSet_M& s = Check_Sizes;
+
+  // A plain box (no icon, the program's title) that must show exactly this text.
+  void Expect_Plain(const std::string& text) { dialogs.Answer(vb::vbOK, text); }
+  // The style of the last box shown.
+  int Last_Buttons() { return dialogs.Transcript().back().buttons; }
+  std::size_t Boxes_Shown() { return dialogs.Transcript().size(); }
+
+  // The texts every box of the shape shows, by symbol; a symbol not named must show nothing.
+  void Expect_Boxes(const std::map<int, std::string>& shown, std::initializer_list<int> all) {
+    for (int sym : all) {
+      SCOPED_TRACE(std::string(Size_Symbol_Name(sym)));
+      const auto found = shown.find(sym);
+      EXPECT_EQ(Shown(sym), found == shown.end() ? "" : found->second);
+    }
+  }
+};
+
+}  // namespace mrx6::testing
