@@ -258,7 +258,7 @@ void NumSet_2Mata_SS() {
 
   // Leg 2 keeps the duct gap g to leg 1 at the outlets.
   if (r.g + h <= s.F2) {
-    s.F3 = -h;
+    s.F3 = 0 - h;  // never a negative zero in the box
   } else if (s.F2 >= r.g) {
     s.F3 = r.g - s.F2;
     if (std::abs(s.F3) < 5) s.F3 = 0;
