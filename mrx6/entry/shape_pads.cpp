@@ -1,13 +1,26 @@
 #include "mrx6/entry/shape_pads.h"
 
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/sketch/entry_reset.h"
 
 namespace mrx6 {
 
 namespace {
 
-// One pad button: the button, its caption, the Input_F handler it presses and whether the pad stays open.
+// One pad button that presses a handler of Input_F: the button, its caption, the handler and whether
+// the pad stays open.
 template <class Pad>
 struct Pad_Button {
   vb::CommandButton Pad::*button;
@@ -28,12 +41,32 @@ constexpr Pad_Button<Btn1_F_Form> Slope_Pad[] = {
     {&Btn1_F_Form::CB_Hopper_K, "勾配ﾎｯﾊﾟ", &Input_F_Entry::CB_Hopper_K_Click, false},
     {&Btn1_F_Form::CB_Tyoku_K, "勾配直管", &Input_F_Entry::CB_Tyoku_K_Click, false},
 };
+
+// The further shapes that the pad sets up itself, in the order of the pad.
+enum class Own_Frame : uint8_t { None, Jingasa, Food, SotoR };
+struct Own_Button {
+  vb::CommandButton Btn2_F_Form::*button;
+  const char* caption;
+  const char* shape;
+  int16_t ends;  // Setu_Count
+  Own_Frame frame;
+};
+constexpr Own_Button Own_Shapes[] = {
+    {&Btn2_F_Form::CB_JinGasa, "陣笠", "陣笠_丸", 0, Own_Frame::Jingasa},
+    {&Btn2_F_Form::CB_Food, "フード", "ﾌｰﾄﾞR", 1, Own_Frame::Food},
+    {&Btn2_F_Form::CB_YKan, "Y字管", "Y管", 3, Own_Frame::None},
+    {&Btn2_F_Form::CB_Gakubuchi, "ガクブチ", "額縁", 0, Own_Frame::None},
+    {&Btn2_F_Form::CBb_Hanen_Hago, "半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
+    {&Btn2_F_Form::CBb_KataR_Hago, "片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", 1, Own_Frame::SotoR},
+};
+// After them, the two that press the entry form's handlers.
 constexpr Pad_Button<Btn2_F_Form> Other_Pad[] = {
     {&Btn2_F_Form::CBb_S_90, "90°S管", &Input_F_Entry::CBb_S_90_Click, false},
     {&Btn2_F_Form::CBb_Hood, "ﾌｰﾄﾞ", &Input_F_Entry::CBb_Hood_Click, false},
 };
 
-// The pads' English captions, in the order their caption lists assign them. 勾配閉止 keeps its caption.
+// The pads' English captions, in the order their caption lists assign them. 勾配閉止 keeps its caption,
+// and so do 90°S管 and ﾌｰﾄﾞ.
 constexpr Caption_Row kBtn1_F_English[] = {
     Title("Gradient Duct"),
     Cap("CB_Tyoku_K", "Straight"),
@@ -43,10 +76,16 @@ constexpr Caption_Row kBtn1_F_English[] = {
     Cap("CBb_K_Box", "Box"),
     Cap("CBb_FErubo_K", "Angle E"),
 };
-// The further-shapes pad's own buttons (ガクブチ, Y字管, フード, 陣笠 and the two paddles) come with their
-// shapes; until then only the pad's title is English, and 90°S管 and ﾌｰﾄﾞ keep theirs.
 constexpr Caption_Row kBtn2_F_English[] = {
     Title("Others"),
+    Cap("CBb_KataR_Hago", "One Side R Hagoita"),
+    Set("CBb_KataR_Hago", Caption_Property::FontSize, 7),
+    Cap("CBb_Hanen_Hago", "Half Round Box"),
+    Set("CBb_Hanen_Hago", Caption_Property::FontSize, 7),
+    Cap("CB_Gakubuchi", "Gakubuchi"),
+    Cap("CB_YKan", "Y"),
+    Cap("CB_Food", "Hood"),
+    Cap("CB_JinGasa", "Jingasa"),
 };
 
 template <class Pad, std::size_t N>
@@ -63,16 +102,63 @@ void Press(Pad& pad, const Pad_Button<Pad> (&buttons)[N], vb::CommandButton Pad:
   }
 }
 
-template <class Pad, std::size_t N>
-void Build(Pad& pad, const Pad_Button<Pad> (&buttons)[N]) {
-  double top = 120;
-  for (const Pad_Button<Pad>& b : buttons) {
-    vb::CommandButton& button = pad.*b.button;
-    button.Caption = b.caption;
-    button.Move(120, top, 1800, 420);
-    top += 480;
+constexpr double Button_Left = 120, Button_Width = 1800, Button_Height = 420, Button_Pitch = 480;
+
+void Place_Button(vb::CommandButton& button, const char* caption, double& top) {
+  button.Caption = caption;
+  button.Move(Button_Left, top, Button_Width, Button_Height);
+  top += Button_Pitch;
+}
+
+// A frame of the figure box in its lower left corner, 200 twips in from the edges.
+void Frame_At_Foot(vb::Frame& frame, double left) {
+  frame.Top = Input_F->Pic1.Height - frame.Height - 200;
+  frame.Left = left;
+  frame.Visible = true;
+}
+
+// The set-up of one of the pad's own shapes, as a shape button of the entry form sets a shape up.
+void Own_Setup(Btn2_F_Form& pad, const Own_Button& b) {
+  Input_F_Entry& f = *Input_F_E;
+  // A stored item is laid out before its numbers are put back: nobody is there to answer while the
+  // program drives the form, as with the entry form's own shape buttons.
+  if ((f.TB_TanpinNbr1.Text->empty() || f.TB_TanpinNbr2.Text->empty()) && Silent_Check != -1) {
+    Msg_Show(1000);
+    f.TB_TanpinNbr1.SetFocus();
+    vb::Unload(pad);
+    return;
   }
-  pad.Left = 2100;
+  // A reloaded item keeps its stored name (ﾌｰﾄﾞ角 through the ﾌｰﾄﾞ button, for one).
+  if (Silent_Check == 0) Shape_Name = b.shape;
+  Setu_Names.assign(1, std::string());
+  Setu_Count = b.ends;
+  InputF_Reset();
+  f.Syoki_Set();
+  if (b.frame == Own_Frame::Jingasa) {
+    f.Select_Button_Jingasa(0);
+    Frame_At_Foot(f.F_Jingasa, 200);
+  } else if (b.frame == Own_Frame::Food) {
+    f.Select_Button_Food(0);
+    Frame_At_Foot(f.F_Food, 200);
+  }
+  Bunkatu_Type = 0;
+  Bunkatu_Set();
+  Bunkatu_Type2 = 0;
+  Bunkatu_Set2();
+  if (b.frame == Own_Frame::Jingasa || b.frame == Own_Frame::Food) Size_Entered = 0;
+  NumSet_Call();
+  if (b.frame == Own_Frame::SotoR) {
+    // Beside the taper and direction frames, after the check has laid the sketch out.
+    Frame_At_Foot(f.F_SotoR, f.F_EruTeper.Width + 200 + f.F_Muki.Width + 120);
+  }
+  if (CADLink_Running == 0) f.Move_First_TB(0);
+  f.CB_Kaikou.Enabled = false;
+  vb::Unload(pad);
+}
+
+void Press_Own(Btn2_F_Form& pad, vb::CommandButton Btn2_F_Form::*button) {
+  for (const Own_Button& b : Own_Shapes)
+    if (b.button == button) return Own_Setup(pad, b);
 }
 
 }  // namespace
@@ -82,7 +168,8 @@ void Lang_Btn2_F() { Apply_Captions(*Btn2_F, kBtn2_F_English); }
 
 Btn1_F_Form::Btn1_F_Form() {
   Caption = "勾配ﾀﾞｸﾄ";
-  Build(*this, Slope_Pad);
+  double top = 120;
+  for (const Pad_Button<Btn1_F_Form>& b : Slope_Pad) Place_Button(this->*b.button, b.caption, top);
   Load = [this] { Form_Load(); };
   CBb_Mekura.Click = [this] { CBb_Mekura_Click(); };
   CBb_FErubo_K.Click = [this] { CBb_FErubo_K_Click(); };
@@ -92,7 +179,10 @@ Btn1_F_Form::Btn1_F_Form() {
   CB_Hopper_K.Click = [this] { CB_Hopper_K_Click(); };
   CB_Tyoku_K.Click = [this] { CB_Tyoku_K_Click(); };
 }
-void Btn1_F_Form::Form_Load() { Apply_Captions(*this, kBtn1_F_English); }
+void Btn1_F_Form::Form_Load() {
+  Form_MoveLeft(*this, 2100);
+  Apply_Captions(*this, kBtn1_F_English);
+}
 void Btn1_F_Form::CBb_Mekura_Click() { Press(*this, Slope_Pad, &Btn1_F_Form::CBb_Mekura); }
 void Btn1_F_Form::CBb_FErubo_K_Click() { Press(*this, Slope_Pad, &Btn1_F_Form::CBb_FErubo_K); }
 void Btn1_F_Form::CBb_K_Box_Click() { Press(*this, Slope_Pad, &Btn1_F_Form::CBb_K_Box); }
@@ -103,12 +193,29 @@ void Btn1_F_Form::CB_Tyoku_K_Click() { Press(*this, Slope_Pad, &Btn1_F_Form::CB_
 
 Btn2_F_Form::Btn2_F_Form() {
   Caption = "その他";
-  Build(*this, Other_Pad);
+  double top = 120;
+  for (const Own_Button& b : Own_Shapes) Place_Button(this->*b.button, b.caption, top);
+  for (const Pad_Button<Btn2_F_Form>& b : Other_Pad) Place_Button(this->*b.button, b.caption, top);
   Load = [this] { Form_Load(); };
+  CB_JinGasa.Click = [this] { CB_JinGasa_Click(); };
+  CB_Food.Click = [this] { CB_Food_Click(); };
+  CB_YKan.Click = [this] { CB_YKan_Click(); };
+  CB_Gakubuchi.Click = [this] { CB_Gakubuchi_Click(); };
+  CBb_Hanen_Hago.Click = [this] { CBb_Hanen_Hago_Click(); };
+  CBb_KataR_Hago.Click = [this] { CBb_KataR_Hago_Click(); };
   CBb_S_90.Click = [this] { CBb_S_90_Click(); };
   CBb_Hood.Click = [this] { CBb_Hood_Click(); };
 }
-void Btn2_F_Form::Form_Load() { Apply_Captions(*this, kBtn2_F_English); }
+void Btn2_F_Form::Form_Load() {
+  Form_MoveLeft(*this, 2100);
+  Apply_Captions(*this, kBtn2_F_English);
+}
+void Btn2_F_Form::CB_JinGasa_Click() { Press_Own(*this, &Btn2_F_Form::CB_JinGasa); }
+void Btn2_F_Form::CB_Food_Click() { Press_Own(*this, &Btn2_F_Form::CB_Food); }
+void Btn2_F_Form::CB_YKan_Click() { Press_Own(*this, &Btn2_F_Form::CB_YKan); }
+void Btn2_F_Form::CB_Gakubuchi_Click() { Press_Own(*this, &Btn2_F_Form::CB_Gakubuchi); }
+void Btn2_F_Form::CBb_Hanen_Hago_Click() { Press_Own(*this, &Btn2_F_Form::CBb_Hanen_Hago); }
+void Btn2_F_Form::CBb_KataR_Hago_Click() { Press_Own(*this, &Btn2_F_Form::CBb_KataR_Hago); }
 void Btn2_F_Form::CBb_S_90_Click() { Press(*this, Other_Pad, &Btn2_F_Form::CBb_S_90); }
 void Btn2_F_Form::CBb_Hood_Click() { Press(*this, Other_Pad, &Btn2_F_Form::CBb_Hood); }
 

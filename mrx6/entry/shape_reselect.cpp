@@ -32,18 +32,18 @@ using palette::Fam;
 enum class Pal : uint8_t { Square, Round };
 
 // The first press: a palette handler of Input_F, an indexed one (round palette arrays, the sloped angle
-// elbow's kind 内), or a button of the sloped-shape pad Btn1_F. A row with none of them stands for a
-// pad button that the pads do not carry yet.
+// elbow's kind 内), or a button of one of the two shape pads.
 struct First_Press {
   Plain plain = nullptr;
   Indexed indexed = nullptr;
   int8_t index = 0;
   void (Btn1_F_Form::*pad1)() = nullptr;  // a button of Btn1_F
+  void (Btn2_F_Form::*pad2)() = nullptr;  // a button of Btn2_F
 };
 constexpr First_Press P(Plain h) { return {h}; }
 constexpr First_Press P(Indexed h, int8_t index) { return {nullptr, h, index}; }
 constexpr First_Press Pad1(void (Btn1_F_Form::*button)()) { return {nullptr, nullptr, 0, button}; }
-constexpr First_Press Not_On_Pad() { return {}; }
+constexpr First_Press Pad2(void (Btn2_F_Form::*button)()) { return {nullptr, nullptr, 0, nullptr, button}; }
 
 // The kind step: its handler and, for the kinds that follow the common kind sequence, their family in
 // the palette tables.
@@ -145,17 +145,19 @@ constexpr Reselect_Row Rows[] = {
      {{{"6面ﾎﾞｯｸｽ_開口"}, {"5面ﾎﾞｯｸｽ_開口"}, {"BL6面ﾎﾞｯｸｽ_開口"}, {"BL5面ﾎﾞｯｸｽ_開口"}}}},
     {Pal::Square, P(&F::CBb_Doren_Click), K(&F::CB_Doren_Click, Fam::Doren),
      {{{"ﾄﾞﾚﾝRR", By_Kind}, {"ﾄﾞﾚﾝR直", By_Kind}, {"ﾄﾞﾚﾝ直直", By_Kind}}}},
-    {Pal::Square, Not_On_Pad(), {}, {{{"片Rﾊｺﾞｲﾀ"}}}},
-    {Pal::Square, Not_On_Pad(), {}, {{{"半円ﾊｺﾞｲﾀ"}}}},
-    {Pal::Square, Not_On_Pad(), {}, {{{"額縁"}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CBb_KataR_Hago_Click), {}, {{{"片Rﾊｺﾞｲﾀ"}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CBb_Hanen_Hago_Click), {}, {{{"半円ﾊｺﾞｲﾀ"}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_Gakubuchi_Click), {}, {{{"額縁"}}}},
     // 35
-    {Pal::Square, Not_On_Pad(), {}, {{{"Y管"}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_YKan_Click), {}, {{{"Y管"}}}},
     {Pal::Square, Pad1(&Btn1_F_Form::CBb_K_Box_Click), {}, {{{"勾配ﾎﾞｯｸｽ"}}}},
-    {Pal::Square, Not_On_Pad(), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞR", By_Kind}}}},
-    {Pal::Square, Not_On_Pad(), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞ角", By_Kind}}}},
-    {Pal::Square, Not_On_Pad(), K(&F::CBs_Jingasa_Click, Fam::Jingasa), {{{"陣笠_丸", By_Kind}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_Food_Click), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞR", By_Kind}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_Food_Click), K(&F::CBs_Food_Click, Fam::Food), {{{"ﾌｰﾄﾞ角", By_Kind}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_JinGasa_Click), K(&F::CBs_Jingasa_Click, Fam::Jingasa),
+     {{{"陣笠_丸", By_Kind}}}},
     // 40
-    {Pal::Square, Not_On_Pad(), K(&F::CBs_Jingasa_Click, Fam::Jingasa), {{{"陣笠_角", By_Kind}}}},
+    {Pal::Square, Pad2(&Btn2_F_Form::CB_JinGasa_Click), K(&F::CBs_Jingasa_Click, Fam::Jingasa),
+     {{{"陣笠_角", By_Kind}}}},
     {Pal::Square, P(&F::CB_Tyoku_Click), K(&F::CBs_Choku_Click), {{{"変形短管", 3}}}},
     {Pal::Square, P(&F::CB_Tyoku_Click), K(&F::CBs_Choku_Click), {{{"内共板面指定", 4}}}, Extra::Face_Reset},
     {Pal::Round, P(&F::CB_Maru_Erubo_Click, 0), K(&F::CB_Maru_Erubo_Kei_Click, Fam::M_Erubo),
@@ -211,6 +213,8 @@ void Press(F& f, const First_Press& p) {
   } else if (p.pad1) {
     // The pad is loaded for the press and unloads itself after it; it is never shown.
     ((*Btn1_F).*p.pad1)();
+  } else if (p.pad2) {
+    ((*Btn2_F).*p.pad2)();
   }
 }
 

@@ -46,6 +46,7 @@ std::array<int16_t, 2> Job_Hokyo_Tate{};
 int16_t MRX_Flag = 0;
 std::string Job_ItaThick_Name;
 std::array<int16_t, 5> Job_ItaThick{};
+std::array<int16_t, 4> Job_Kiri_Size{};
 int16_t Job_Kouatu = 0;
 std::string Job_Angle_Name;
 std::array<int16_t, 5> Job_Angle_Size{}, Job_Angle_Kubun{};
@@ -111,6 +112,7 @@ void Bukken_Clear() {
   Job_ItaThick_Name.clear();
   Job_ItaThick = {};
   Job_Kouatu = 0;
+  Job_Kiri_Size = {};
   Job_Angle_Name.clear();
   Job_Angle_Size = {};
   Job_Angle_Kubun = {};

@@ -72,6 +72,8 @@ extern int16_t MRX_Flag;                                      // show the "no MR
 // From the job's spec set (Siyo_Job_Set).
 extern std::string Job_ItaThick_Name;
 extern std::array<int16_t, 5> Job_ItaThick;  // duct-size limits of 05t, 06t, 08t, 10t, 12t
+// The seam cut-out sizes of the job; element 0 comes from the seam cut-out size dialog.
+extern std::array<int16_t, 4> Job_Kiri_Size;
 extern int16_t Job_Kouatu;                    // 0 low pressure
 extern std::string Job_Angle_Name;
 extern std::array<int16_t, 5> Job_Angle_Size, Job_Angle_Kubun;
