@@ -105,6 +105,10 @@ void Setu_Side_Step(const std::string& side, const std::string& cut) {
     if (Setu_FGCut == 1 && cut == Setu_Cut_None) {
       Setu_Work_Add(0, H, 1);
     } else if ((Setu_FGCut == 1 || Setu_FGCut == 2) && cut != Setu_Cut_None) {
+      // The seam strip beside a cut corner has come back to the plate corner: the tab first stands out
+      // to the seam line, then carries the straight part beside the seam and steps in for the flange, so
+      // the side ends where an uncut side would and the edge spans the plate edge alone.
+      Setu_Work_Add(-U, 0, 1);
       Setu_Work_Add(0, T, 1);
       Setu_Work_Add(U, 0, 1);
       Setu_Work_Add(0, H - T, 1);
@@ -126,11 +130,13 @@ void Setu_Side_Step(const std::string& side, const std::string& cut) {
       Setu_Work_Add(0, -(H - T), 1);
       Setu_Work_Add(U, 0, 1);
       Setu_Work_Add(0, -T, 1);
+      Setu_Work_Add(-U, 0, 1);  // back to the plate corner, where the cut seam strip starts
     } else if (Setu_FGCut == 2 && cut != Setu_Cut_None) {
       // The flange cut starts its edge mark where the right side leaves the flange.
       Setu_Work_Add(0, -(H - T), 2049);
       Setu_Work_Add(U, 0, 1);
       Setu_Work_Add(0, -T, 1);
+      Setu_Work_Add(-U, 0, 1);
     } else if (Setu_FGCut == 2) {
       if (Setu_V(2, 1) < 0) {
         Setu_Work_Add(0, -H, 1);

@@ -61,7 +61,9 @@ double Setu_SetuCut_W();           // 接続口カット幅
 // ---- Side patterns. Sides are "左辺", "接続口部" and "右辺"; a side a pattern does not handle adds
 // nothing.
 
-// Straight side with a square step, the flange-cut chamfer, or the connection part (3073).
+// Straight side with a square step, the flange-cut chamfer, or the connection part (3073). A seam-cut
+// side starts (left) or ends (right) at the plate corner, as the angled side does; an uncut side of the
+// other patterns meets the seam line instead.
 void Setu_Side_Step(const std::string& side, const std::string& cut);
 // Angled side built from the corner values, or the connection part (3073).
 void Setu_Side_Slope(const std::string& side);

@@ -97,10 +97,16 @@ TEST_F(Connection_Cuts_Test, StepSidesByFlangeCut) {
   };
   const std::vector<Case> cases = {
       {1, "カットなし", {{1, 0, 35}, {3073, 500, 0}, {1, 0, -35}}},
-      // A seam cut steps over the allowance at the flange height: 15 up, 10 across, the 20 left.
-      {1, "ハゼ直角カット", {{1, 0, 15}, {1, 10, 0}, {1, 0, 20}, {3073, 500, 0}, {1, 0, -20}, {1, 10, 0}, {1, 0, -15}}},
+      // A seam cut: the seam strip beside it has come back to the plate corner, so the side stands out 10
+      // to the seam line, rises by the flange 15, steps back over the allowance and rises the 20 left;
+      // the right side mirrors it back to the far corner, and the edge spans its 500 alone.
+      {1, "ハゼ直角カット",
+       {{1, -10, 0}, {1, 0, 15}, {1, 10, 0}, {1, 0, 20}, {3073, 500, 0}, {1, 0, -20}, {1, 10, 0}, {1, 0, -15},
+        {1, -10, 0}}},
       // Flange cut 2 marks the start of the edge mark where the right side leaves the flange.
-      {2, "ハゼ直角カット", {{1, 0, 15}, {1, 10, 0}, {1, 0, 20}, {3073, 500, 0}, {2049, 0, -20}, {1, 10, 0}, {1, 0, -15}}},
+      {2, "ハゼ直角カット",
+       {{1, -10, 0}, {1, 0, 15}, {1, 10, 0}, {1, 0, 20}, {3073, 500, 0}, {2049, 0, -20}, {1, 10, 0}, {1, 0, -15},
+        {1, -10, 0}}},
       // A flange cut setting neither 1 nor 2 leaves only the connection part.
       {3, "ハゼ直角カット", {{3073, 500, 0}}},
   };

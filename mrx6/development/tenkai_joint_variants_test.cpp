@@ -109,9 +109,10 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
       // 共板: flange 30 - 15 = 15 below the step over the allowance 8, flange margin + return 20 above.
       {"共板", "共板", None, None,
        {{1, 0, 15}, {1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}, {1, 0, -15}}},
-      // FG with a square seam cut: the flange 15 stands, the step crosses the allowance, the return 5 tops it.
+      // FG with a square seam cut at both corners, where the seam strips came back to the plate corners:
+      // out 8 to the seam line, the flange 15, the step back over the allowance, the return 5 on top.
       {"FG seam cut", "FG", Square, Square,
-       {{1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 300, 0}, {1, 0, -5}, {1, 8, 0}, {1, 0, -15}}},
+       {{1, -8, 0}, {1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 300, 0}, {1, 0, -5}, {1, 8, 0}, {1, 0, -15}, {1, -8, 0}}},
       // ﾐﾐ付共板: the flange 15 carries ears; the allowance 8 stands beside a straight side of 5 + 15
       // (the cut line misses the seam slope).
       {"ﾐﾐ付共板", "ﾐﾐ付共板", None, None, {{1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}}},
@@ -145,6 +146,11 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
     if (c.cut1 != Port || c.joint != "ﾊｾﾞ抜き") {
       EXPECT_EQ(Sum_Y(got), 0);
     }
+    // Along the edge a tab spans the plate edge and, at each uncut corner, the seam allowance beside it
+    // (the outline meets an uncut corner on the seam line, a cut one at the plate corner), so the plate's
+    // contour closes whichever way its corners are cut. 内FG takes the last seam's allowance, 0 here.
+    const double uncut = (c.cut1 == None ? 8.0 : 0.0) + (c.cut2 == None ? 8.0 : 0.0);
+    EXPECT_EQ(Sum_X(got), 300 + (c.joint == "内FG" ? 0 : uncut));
   }
 }
 
@@ -262,18 +268,19 @@ TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
   // An edge pointing along -x (180): each local move (dx, dy) becomes (-dy, dx).
   Tenkai_Setu_Names[1] = "FG";
   Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
-  EXPECT_EQ(Outline_From(1), (std::vector<Move>{{1, -15, 0}, {1, 0, 8}, {1, -5, 0}, {3073, 0, 300}, {1, 5, 0},
-                                                {1, 0, 8}, {1, 15, 0}}));
-  // A tab that starts straight back down the last outline move removes both in Setu_Edge...
+  EXPECT_EQ(Outline_From(1), (std::vector<Move>{{1, 0, -8}, {1, -15, 0}, {1, 0, 8}, {1, -5, 0}, {3073, 0, 300},
+                                                {1, 5, 0}, {1, 0, 8}, {1, 15, 0}, {1, 0, -8}}));
+  // A tab that starts straight back up the last outline move (a seam strip's square drop of 8 to the
+  // plate corner, then the tab standing out 8 to the seam line) removes both in Setu_Edge...
   Outline_Cnt = 1;
-  Outline_Add(0, 15, 0);
-  Setu_Edge(270, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
-  EXPECT_EQ(Outline_From(1).front(), (Move{1, -8, 0}));
+  Outline_Add(0, 8, 0);
+  Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
+  EXPECT_EQ(Outline_From(1).front(), (Move{1, -15, 0}));
   // ...and keeps both in Setu_Edge_Uchi.
   Outline_Cnt = 1;
-  Outline_Add(0, 15, 0);
-  Setu_Edge_Uchi(270, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300, 0, 0);
-  EXPECT_EQ(Outline_From(1)[1], (Move{1, 0, -15}));
+  Outline_Add(0, 8, 0);
+  Setu_Edge_Uchi(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300, 0, 0);
+  EXPECT_EQ(Outline_From(1)[1], (Move{1, 0, -8}));
 
   // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
   Reset_Development_State();
