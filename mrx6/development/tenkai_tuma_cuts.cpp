@@ -353,6 +353,9 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   // seam on this side.
   const std::string toSoto = c2 && Side == "Soto" && n2 ? Tuma_Cut_Slope : Cut_Mid(f);
   const std::string toUchi = c2 && Side == "Uchi" && n1 ? Tuma_Cut_Slope : Cut_Mid(f);
+  // In three pieces the seam-free straight of the outer side is the third: the middle piece's seam
+  // comes back to the plate edge beside it, as the lead and its square-cut corners stand there.
+  const std::string besideLead = n == 3 && c2 && Side == "Soto" && n2 ? Tuma_Cut_Slope : Tuma_Cut_None;
   Cut_Corners_Start(Edge);
   Cut_Each_Piece(n, Side, Edge, false, [&] {
     const int16_t i = TumaR_Idx;
@@ -377,14 +380,14 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
       TumaR_Cut2 = TumaR_CutA;
     } else if (Edge == 1 && i == 2) {
       TumaR_CutA = toUchi;
-      TumaR_CutB = Tuma_Cut_None;
+      TumaR_CutB = besideLead;
       TumaR_Cut3 = TumaR_CutB;
     } else if (Edge == 2 && i == 1) {
       TumaR_CutA = toSoto;
       TumaR_CutB = Tuma_Cut_None;
       TumaR_Cut1 = TumaR_CutB;
     } else if (Edge == 2 && i == 2) {
-      TumaR_CutA = Tuma_Cut_None;
+      TumaR_CutA = besideLead;
       TumaR_CutB = toUchi;
       TumaR_Cut4 = TumaR_CutA;
     }

@@ -162,21 +162,21 @@ TEST_F(Tuma_Kahen_Test, StraightLeadsOfTheSPipesGoWithoutSeam) {
     int16_t n1, n2;
     std::vector<Piece_Model> up, down;
     std::string a1, a2, b1, b2;  // top and bottom corner cuts handed to the ends
-    bool closes = true;
   };
   const std::vector<Case> cases = {
       {"両角 outer, both leads plain", "S管_両角", "Soto", {100, 800, 150}, -1, -1,
        {{'P', 100, N, V}, {'S', 800, V, R}, {'P', 150, V, N}},
        {{'P', 150, N, V}, {'S', 800, R, V}, {'P', 100, V, N}}, R, R, R, R},
+      // The middle seams come back to the plate edge with a slope cut beside the plain top leads, which
+      // stand on the plate edge as their square-cut corners do.
       {"中直 outer: the first leads seamed", "S管_R_中直", "Soto", {100, 800, 150}, -1, -1,
-       {{'S', 100, N, K}, {'S', 800, V, N}, {'P', 150, N, N}},
-       {{'P', 150, N, N}, {'S', 800, N, V}, {'S', 100, K, N}}, R, R, N, N},
-      // The slope cuts that start the seams above the plain bottom leads step out from the leads' line on
-      // both long edges, while the FG end 1 with square-cut corners still spans both seam allowances: with
-      // these pieces and corners the contour stays 20 (two allowances) open at end 1.
+       {{'S', 100, N, K}, {'S', 800, V, K}, {'P', 150, N, N}},
+       {{'P', 150, N, N}, {'S', 800, K, V}, {'S', 100, K, N}}, R, R, N, N},
+      // The slope cuts start the seams from the plain bottom leads' line, the plate edge, where the FG end
+      // 1 with its square-cut corners meets them.
       {"中直 inner: the last leads seamed", "S管_R_中直", "Uchi", {100, 800, 150}, -1, -1,
        {{'P', 100, N, V}, {'S', 800, K, N}, {'S', 150, N, N}},
-       {{'S', 150, N, N}, {'S', 800, N, K}, {'P', 100, V, N}}, N, N, R, R, false},
+       {{'S', 150, N, N}, {'S', 800, N, K}, {'P', 100, V, N}}, N, N, R, R},
       {"両角 outer in one piece follows the end-2 flag", "S管_両角", "Soto", {1000}, 0, -1,
        {{'P', 1000, R, R}}, {{'P', 1000, V, R}}, R, R, R, R},
       {"両角 inner in one piece follows the end-1 flag", "S管_両角", "Uchi", {1000}, 0, -1,
@@ -199,9 +199,7 @@ TEST_F(Tuma_Kahen_Test, StraightLeadsOfTheSPipesGoWithoutSeam) {
     EXPECT_EQ(Stream(Outline_List, Outline_Cnt), out);
     EXPECT_EQ((std::vector<std::string>{SetuCut_A_Sta, SetuCut_A_End, SetuCut_B_Sta, SetuCut_B_End}),
               (std::vector<std::string>{c.a1, c.a2, c.b1, c.b2}));
-    if (c.closes) {
-      EXPECT_TRUE(Walk_Contour(out, 1).closed);
-    }
+    EXPECT_TRUE(Walk_Contour(out, 1).closed);
     // The area is the whole plate's, leads included.
     double length = 0;
     for (double l : c.lengths) length += l;
