@@ -19,9 +19,9 @@ const std::string Double = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
 
 // A box W1 600, H1 300, L1 2000 with a collar 400 × 100 × 1700, F1 = 80 (shoulders w = 80 and
 // t = 600 - 400 - 80 = 120) and F2 = 120 (E = 2000 - 1700 - 120 = 180), fold margin 15; three pieces of
-// 700, 600 and 700. The joints are the fixture's FG ends (flange 15, return R1 = 5). A joint's tab
-// reaches over the single-seam allowance beside each square-cut corner; that allowance is 0 here, so
-// the end pieces, which have a joint at one end only, close as drawn (see the middle piece test for 8).
+// 700, 600 and 700. The joints are the fixture's FG ends (flange 15, return R1 = 5) on a single seam of
+// 8: at a square-cut corner a joint's tab stands out over that allowance and back, so it spans its edge
+// alone and the end pieces, with a joint at one end only, close as well as the middle ones.
 class BL6_Split_Test : public BL_Box_Test {
  protected:
   void SetUp() override {
@@ -30,7 +30,7 @@ class BL6_Split_Test : public BL_Box_Test {
     Box(80, 120, 1700, 700, 700, 600);
     Input_Size[16] = 15;
     Bunkatu_Su[0] = 3;
-    HazeSiro_S = 0;
+    HazeSiro_S = 8;
   }
   static void Box(double F1, double F2, double L2, double C1, double C2, double C3) {
     auto& z = Tenkai_Size;
@@ -86,9 +86,8 @@ TEST_F(BL6_Split_Test, MiddlePieceSleevesAndTheirAreas) {
   EXPECT_NEAR(Kind_Now[9], 0.978, 1e-12);
   EXPECT_EQ(Kind_Now[10], 0);
 
-  // With a single-seam allowance of 8 the joint tabs reach 8 past each square-cut corner, at both ends
-  // of a middle piece alike, so its plates still close.
-  HazeSiro_S = 8;
+  // The joint tabs at both ends of a middle piece step out over the single-seam allowance and back at
+  // each square-cut corner, so its plates close in either plate taking.
   for (int16_t a : {1, 3}) {
     Fresh();
     BL6Bun_MiddlePlates(700, a, Single, Double, 15);
@@ -192,27 +191,34 @@ TEST_F(BL6_Split_Test, ThreePiecesDevelopAsThreeParts) {
 }
 
 // Every plate of every piece closes for set-backs on both sides of 0 and of 5 and shoulders on both
-// sides of the joint threshold 30, in all three patterns.
+// sides of the joint threshold 30, in all three patterns, without box seam allowances and with a shop's
+// (body and joining seams 6 single, 10 double).
 TEST_F(BL6_Split_Test, EveryPieceClosesForEverySetBackAndShoulder) {
   struct Case {
     double F1, F2, L2;  // t = 200 - F1, E = 2000 - L2 - F2
   } cases[] = {{80, 120, 1700}, {0, 0, 2000}, {170.1, 3, 1994}, {170, 5, 1990}, {80, 5.1, 1989.8}, {150, 0, 1700},
                {80, 200, 1800}};
-  for (const Case& c : cases) {
-    for (int16_t pattern : {1, 2, 3}) {
-      for (int16_t pieces : {2, 3, 4}) {
-        SCOPED_TRACE("F1 " + std::to_string(c.F1) + " F2 " + std::to_string(c.F2) + " pattern " +
-                     std::to_string(pattern) + " pieces " + std::to_string(pieces));
-        Box(c.F1, c.F2, c.L2, 600, 600, pieces == 2 ? 0 : 800 / (pieces - 2));
-        Bunkatu_Su[0] = pieces;
-        Run(pattern);
-        ASSERT_EQ(Tenkai_Error_Text, "");
-        for (int p = 1; p <= pieces; ++p) {
-          const std::vector<double> outline = Stored(Item_Zahyou, p, Item_Zahyou_Last[static_cast<std::size_t>(p)]);
-          const std::vector<std::size_t> starts = Plate_Starts(outline);
-          const bool end_piece = p == 1 || p == pieces;
-          EXPECT_EQ(starts.size(), static_cast<std::size_t>((pattern == 1 ? 1 : 3) + (end_piece ? 1 : 0)));
-          for (std::size_t s : starts) EXPECT_TRUE(Walk_Contour(outline, s).closed) << "piece " << p;
+  for (const double box_s : {0.0, 6.0}) {
+    for (const Case& c : cases) {
+      BoxHazeSiro_S = TunagiHazeSiro_S = box_s;
+      BoxHazeSiro_W = TunagiHazeSiro_W = box_s == 0 ? 0 : 10;
+      for (int16_t pattern : {1, 2, 3}) {
+        for (int16_t pieces : {2, 3, 4}) {
+          SCOPED_TRACE("box seam " + std::to_string(box_s) + " F1 " + std::to_string(c.F1) + " F2 " +
+                       std::to_string(c.F2) + " pattern " + std::to_string(pattern) + " pieces " +
+                       std::to_string(pieces));
+          Box(c.F1, c.F2, c.L2, 600, 600, pieces == 2 ? 0 : 800 / (pieces - 2));
+          Bunkatu_Su[0] = pieces;
+          Run(pattern);
+          ASSERT_EQ(Tenkai_Error_Text, "");
+          for (int p = 1; p <= pieces; ++p) {
+            const std::vector<double> outline =
+                Stored(Item_Zahyou, p, Item_Zahyou_Last[static_cast<std::size_t>(p)]);
+            const std::vector<std::size_t> starts = Plate_Starts(outline);
+            const bool end_piece = p == 1 || p == pieces;
+            EXPECT_EQ(starts.size(), static_cast<std::size_t>((pattern == 1 ? 1 : 3) + (end_piece ? 1 : 0)));
+            for (std::size_t s : starts) EXPECT_TRUE(Walk_Contour(outline, s).closed) << "piece " << p;
+          }
         }
       }
     }
