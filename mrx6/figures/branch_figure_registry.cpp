@@ -2,6 +2,7 @@
 
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/figures/branch_cc_figure.h"
+#include "mrx6/figures/branch_krkr_figure.h"
 #include "mrx6/figures/branch_krs_figure.h"
 #include "mrx6/figures/branch_s_figure.h"
 #include "mrx6/figures/branch_store_figures.h"
@@ -38,6 +39,15 @@ void Register_Branch_Figures() {
     Byouga_2Mata_KRS(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
                      a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
                      a[28], a[29], a[30], a[31], a[32], input_error);
+  });
+  // On a printed sheet the figure works out leg 2's largest radii and last heel straight (parameters
+  // 22, 25 and 26); they go into the copy, no caller reads them back.
+  Register_Figure("２又_KR-KR", [](Figure_Args a) {
+    if (a.size() < 26) return;
+    int16_t input_error = a.size() > 26 ? vb::CInt(a[26]) : int16_t{0};
+    Byouga_2Mata_KRKR(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                      a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
+                      input_error);
   });
 }
 
