@@ -271,6 +271,38 @@ TEST_F(BranchSCTest, AFreshBranchIsDrawnFromItsDefaults) {
   EXPECT_TRUE(fits.empty());
 }
 
+// The radii fill when L1 is entered: Int((200² + 700² − 2·300·200) / 800) = 512; L2 = L1 + 100.
+TEST_F(BranchSCTest, ATypicalEntryFillsTheBoxesAsTheirSizesAreEntered) {
+  Choose("２又_S-C");
+  const std::map<int, std::string> inlet = {{W1, "600"}, {H1, "300"}, {S1, "300"}, {S2, "300"},
+                                            {W2, "300"}, {H2, "300"}, {H3, "300"}};
+  const std::map<int, std::string> leg1 = {{W3, "350"}, {F1, "200"}, {L1, "700"}, {C1, "0"}, {C2, "0"}};
+  const std::map<int, std::string> leg2 = {{F3, "0"}, {F4, "50"}, {L2, "800"}};
+  struct Step {
+    int sym;
+    const char* typed;
+    std::vector<std::map<int, std::string>> more;
+  } steps[] = {
+      {H1, "300", {}},
+      {S2, "300", {{{W3, "350"}}}},
+      {W2, "300", {leg1}},
+      {W3, "350", {leg1, leg2}},
+      {L1, "700", {leg1, leg2, {{R1, "512"}, {R3, "512"}}}},
+      {L2, "800", {leg1, leg2, {{R1, "512"}, {R3, "512"}, {C4, "0"}}}},
+      {C1, "0", {leg1, leg2, {{R1, "512"}, {R3, "512"}, {C4, "0"}, {C3, "0"}}}},
+  };
+  Enter(W1, "600");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(Size_Symbol_Name(step.sym)) + " " + step.typed);
+    Enter(step.sym, step.typed);
+    std::map<int, std::string> shown = inlet;
+    for (const auto& part : step.more) shown.insert(part.begin(), part.end());
+    Expect_Boxes(shown, kSCBoxes);
+    EXPECT_EQ(Input_Error, 0);
+  }
+  EXPECT_EQ(Boxes_Shown(), 0u);
+}
+
 TEST_F(BranchSCTest, TheStraightLegsOutletIsAtLeast50) {
   Enter_Leg1();
   Expect_Box("50以上を入力して下さい");

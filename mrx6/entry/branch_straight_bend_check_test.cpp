@@ -202,6 +202,37 @@ TEST_F(BranchKRKRTest, AFreshBranchIsDrawnFromItsDefaults) {
   EXPECT_EQ(f[26], 0);
 }
 
+// A typical entry: the inlet fills the split and both outlets; W2 fills θ1 and C1; C1 fills C2, and with
+// C2's box filled the radii follow in the same run (Int(301.776 − 50) = 251, 251 + 300 = 551); leg 2 alike.
+TEST_F(BranchKRKRTest, ATypicalEntryFillsTheBoxesAsTheirSizesAreEntered) {
+  Choose("２又_KR-KR");
+  const std::map<int, std::string> inlet = {{W1, "600"}, {H1, "300"}, {S1, "300"}, {S2, "300"}, {W2, "300"},
+                                            {H2, "300"}, {W3, "300"}, {H3, "300"}};
+  const std::map<int, std::string> leg1 = {{Sita1, "45"}, {C1, "125"}, {C2, "125"}, {R1, "251"}, {R2, "551"}};
+  struct Step {
+    int sym;
+    const char* typed;
+    std::vector<std::map<int, std::string>> more;
+  } steps[] = {
+      {H1, "300", {}},
+      {W2, "300", {{{Sita1, "45"}, {C1, "125"}}}},
+      {C1, "125", {leg1}},
+      {C2, "125", {leg1}},
+      {W3, "300", {leg1, {{Sita2, "45"}, {C3, "125"}}}},
+      {C3, "125", {leg1, {{Sita2, "45"}, {C3, "125"}, {C4, "125"}, {R3, "251"}, {R4, "551"}}}},
+  };
+  Enter(W1, "600");
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(Size_Symbol_Name(step.sym)) + " " + step.typed);
+    Enter(step.sym, step.typed);
+    std::map<int, std::string> shown = inlet;
+    for (const auto& part : step.more) shown.insert(part.begin(), part.end());
+    Expect_Boxes(shown, kKRBoxes);
+    EXPECT_EQ(Input_Error, 0);
+  }
+  EXPECT_EQ(Boxes_Shown(), 0u);
+}
+
 // The limits of one leg. Two further rows beyond the four worked ones: S 350, W 400, θ 30, Ca 200, Cb 130:
 // T(130 / tan 15°) = 485.166; x1 = (885.166 − 835.166·cos 30°) / sin 30° = 323.782, Co1 = 70 + x1;
 // Co2 = (835.166 − 885.166·cos 30°) / sin 30° = 137.179; T(137.179 / tan 15°) = 511.958.

@@ -36,6 +36,7 @@
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/figures/branch_figure_registry.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -419,6 +420,54 @@ TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) 
   ASSERT_EQ(Shape_Name, "短管");
   EXPECT_EQ(Sumi_Size.W1, 600);
   EXPECT_EQ(Sumi_Size.L1, 800);
+  dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> again = Snapshot();
+  for (std::size_t t = 0; t < stored.size(); ++t) {
+    SCOPED_TRACE(kItemTables[t]);
+    EXPECT_EQ(again[t], stored[t]);
+  }
+}
+
+// A two-way branch R-S entered through its own check: the elbow leg and the outlet and offsets of the S
+// leg reach the size block and the stored row, the load shows them again, and registering the loaded
+// item again writes the same rows. The S-leg fit is not in place, so the leg's own boxes hold 0.
+TEST_F(ItemRoundTrip, ATwoWayBranchKeepsItsSizesThroughRegistrationAndReload) {
+  Register_Branch_Figures();
+  auto& f = *Input_F_E;
+  f.CBb_2_Mata.UserClick();
+  ASSERT_EQ(Shape_Name, "２又_R-S");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("EB\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  ASSERT_EQ(Size_Index, 0);
+  const Sizes sizes = {{"W1", "600"}, {"H1", "300"}, {"S1", "300"}, {"S2", "300"}, {"W2", "400"},
+                       {"H2", "300"}, {"F1", "200"}, {"F2", "200"}, {"R1", "200"}, {"R2", "500"},
+                       {"W3", "400"}, {"H3", "300"}, {"F3", "-50"}, {"F4", "50"}, {"L1", "0"},
+                       {"C1", "0"},   {"C2", "0"},   {"R5", "0"},   {"R6", "0"}};
+  Type_Sizes(sizes);
+  ASSERT_EQ(Size_Index, 26);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
+  for (int16_t end = 0; end < 3; ++end) Select(f.CB_Kuti[static_cast<int16_t>(3 * end)], "共板");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> stored = Snapshot();
+  for (const char* column : {"W1", "S1", "W2", "F1", "R1", "R2", "W3", "F3", "F4"}) {
+    const auto typed = std::find_if(sizes.begin(), sizes.end(), [&](const auto& p) { return std::string(p.first) == column; });
+    EXPECT_EQ(Newest(stored, 1, column).AsDouble(), std::stod(typed->second)) << column;
+  }
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, "２又_R-S");
+  for (const auto& [symbol, value] : sizes) {
+    const int16_t box = Size_Map[static_cast<std::size_t>(Size_Symbol_Index(symbol))];
+    EXPECT_EQ(f.Size[box].Text.get(), value) << symbol;
+  }
   dialogs.Answer(vb::vbOK, "修正しますか?", "確認");
   f.CB_Out.UserClick();
   const std::vector<Rows> again = Snapshot();
