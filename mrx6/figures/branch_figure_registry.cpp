@@ -12,7 +12,7 @@
 namespace mrx6 {
 
 void Register_Branch_Figures() {
-  // The bent-leg branches store their sizes until their sketches take these names over.
+  // ２又_R-S stores its sizes until its sketch takes the name over.
   Register_Branch_Store_Figures();
   // Each figure takes its sizes in its own parameter order; a call with too few sizes draws nothing.
   Register_Figure("２又_C-C", [](Figure_Args a) {

@@ -18,15 +18,10 @@ namespace {
 // No slot: a value the figure reads but the size block does not keep.
 constexpr int16_t kNone = -1;
 
-// The slot of each size in the order the check hands them over.
-// S1 S2 W1 H1 W2 H2 W3 H3 F1 F2 F3 F4 R1 R2 R3 R4, then the check's error flag.
-constexpr std::array<int16_t, 17> kRR = {28, 29, 0, 1, 2, 3, 4, 5, 8, 9, 10, 11, 16, 17, 18, 19, kNone};
+// The slot of each size in the order the check hands them over:
 // S1 S2 W1 H1 W2 H2 W3 H3 L1 F1 F2 F3 F4 R1-R6, the arc start X1, C1-C5, the four bend angles, the flag.
 constexpr std::array<int16_t, 30> kRS = {28, 29, 0,  1,  2,  3,  4,  5,  12, 8,  9,  10, 11, 16, 17,
                                          18, 19, 20, 21, kNone, 31, 32, 33, 34, 35, 43, 44, 45, 46, kNone};
-// S1 S2 W1 H1 W2 H2 W3 H3 θ1 θ2 R1-R4 C1-C8, the limits of leg 1 and of leg 2, the flag.
-constexpr std::array<int16_t, 27> kKRKR = {28, 29, 0,  1,  2,  3,  4,  5,  38, 39, 16, 17, 18, 19,
-                                           31, 32, 33, 34, 35, 36, 37, 30, 49, 50, kNone, kNone, kNone};
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
 // left of the picture, in box order, so that they can be typed into.
@@ -43,21 +38,11 @@ void Store(const std::array<int16_t, N>& slots, Figure_Args a) {
 }  // namespace
 
 void Register_Branch_Store_Figures() {
-  Register_Figure("２又_R-R", [](Figure_Args a) {
-    if (a.size() < kRR.size()) return;
-    Store(kRR, a);
-    Show_Shape_Boxes();
-  });
   Register_Figure("２又_R-S", [](Figure_Args a) {
     if (a.size() < kRS.size()) return;
     // The sketch and the development go by the offset kind the signs of F3 and F4 give.
     Fure_Kind = Branch_Fure_Kind(a[11], a[12], Fure_Kind);
     Store(kRS, a);
-    Show_Shape_Boxes();
-  });
-  Register_Figure("２又_KR-KR", [](Figure_Args a) {
-    if (a.size() < kKRKR.size()) return;
-    Store(kKRKR, a);
     Show_Shape_Boxes();
   });
 }

@@ -1,7 +1,6 @@
-// The figures of the bent-leg branches ２又_R-R, ２又_R-S and ２又_KR-KR as far as the size block goes:
-// each stores the sizes its check hands over into their item-size slots, so that registration and the
-// development find them, and shows the shape's boxes. Their sketches are still to come and will replace
-// these registrations.
+// The figure of ２又_R-S as far as the size block goes: it stores the sizes its check hands over into
+// their item-size slots, so that registration and the development find them, and shows the shape's
+// boxes. Its sketch is still to come and will replace this registration.
 #pragma once
 
 namespace mrx6 {
