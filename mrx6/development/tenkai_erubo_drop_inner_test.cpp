@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/tenkai_erubo_cuts.h"
 #include "mrx6/development/tenkai_erubo_drop_fixture.h"
+#include "mrx6/development/tenkai_erubo_drop_taper.h"
 #include "mrx6/development/tenkai_erubo_plates.h"
 #include "mrx6/development/tenkai_error.h"
 
@@ -189,6 +191,51 @@ TEST_F(Erubo_DropInner_Test, RibFromTheOuterMiddleToTheInnerCorner) {
   EXPECT_NEAR(rib[6] + rib[9], Da, 1e-6);
   EXPECT_NEAR(rib[7] + rib[10], -200, 1e-6);
   EXPECT_EQ(rib[11], 253);
+}
+
+// The outline closes with the cut kinds the edge cut step gives a dropping plate, square at the
+// connection corners without ears and sloped with the S ears: there each seam strip comes back to the
+// plate corner and the connection edge spans its end alone. What stays is the fitted arcs' share: each
+// arc's radius is kept to four decimals and its angles to three, and it meets the next arc at a slight
+// angle while its seam line stands square to itself; a tenth of a millimetre at most on these plates.
+TEST_F(Erubo_DropInner_Test, TheOutlineCloses) {
+  struct Case {
+    const char* shape;
+    double legA, legB;
+  };
+  const Case cases[] = {{"ｴﾙﾎﾞ", 100, 100}, {"ｴﾙﾎﾞ", 10, 100}, {"ｴﾙﾎﾞ", 100, 150},
+                        {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 100}, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 150}};
+  for (const Case& c : cases) {
+    for (const int16_t ears : {int16_t{1}, int16_t{2}}) {
+      for (const double drop : {100.0, -100.0}) {
+        for (const int16_t plate : {int16_t{1}, int16_t{2}}) {
+          SCOPED_TRACE(std::string(c.shape) + " legs " + std::to_string(c.legA) + ", " + std::to_string(c.legB) +
+                       " ears " + std::to_string(ears) + " drop " + std::to_string(drop) + " plate " +
+                       std::to_string(plate));
+          Lists_Empty();
+          Elbow(c.shape, c.legA, c.legB, drop);
+          Mimi_Set[1] = ears;
+          Tenkai_Size[plate == 1 ? 52 : 53] = drop;
+          Edge_CutKind_Clear();
+          Erubo_EdgeCut_Set(plate == 1 ? "Ten" : "Chi");
+          EXPECT_EQ(ErCut_EndA_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
+          int16_t index = plate;
+          double angle = 0, x = 0, y = 0;
+          if (std::string(c.shape) == "ｴﾙﾎﾞ") {
+            Tenkai_Erubo_OchiKakuR(index, angle, x, y);
+          } else {
+            Tenkai_Erubo_OchiTaperR(index, angle, x, y);
+          }
+          const Entries s = Stream(Outline_List, Outline_Cnt);
+          ASSERT_EQ(s.back(), 253);
+          const Contour_Walk w = Walk_Contour(s, 1);
+          EXPECT_LT(Dist(w.points.front().first, w.points.front().second, w.points.back().first,
+                         w.points.back().second),
+                    0.1);
+        }
+      }
+    }
+  }
 }
 
 // Both plates, the top one dropping 100 and the bottom one rising 100, for a person to look at.

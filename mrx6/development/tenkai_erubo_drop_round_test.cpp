@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_erubo_cuts.h"
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
 
 namespace mrx6::erubo_drop_round_test {
@@ -17,9 +18,11 @@ class Erubo_Drop_Round_Test : public Erubo_Plate_Test {
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     Plan_R(150, 550);
-    // The edge cut step's kinds for a dropping plate with both radii: the connection corners are left
-    // uncut here so that each seam edge runs into its connection edge on the seam line.
-    Cuts_None();
+    // The edge cut step's kinds for a dropping plate with both radii and no ears: square cuts at the
+    // connection corners, the seams running on uncut into and out of the arcs.
+    Tenkai_Size[52] = 100;
+    Edge_CutKind_Clear();
+    Erubo_EdgeCut_Set("Ten");
   }
   double angle = 0, x = 0, y = 0;
   void Develop(int16_t plate) { Tenkai_Erubo_OchiRyoR(plate, angle, x, y); }
@@ -74,8 +77,9 @@ TEST_F(Erubo_Drop_Round_Test, SymmetricPlateSplitsAtTheMiddleAndDividesByHand) {
   EXPECT_NEAR(std::hypot(f[1].first, f[1].second),
               std::sqrt((S.sx - 450) * (S.sx - 450) + (S.sy + 450) * (S.sy + 450) + (S.sz - drop) * (S.sz - drop)),
               1e-9);
-  // The fold-line V notch stands at S only: the end of the last arc before S, the start of the first after.
-  EXPECT_EQ(Count(s, 4097), 2);
+  // Besides the square cuts of the four seams at the connection corners, the fold-line V notch stands at
+  // S only: the end of the last arc before S, the start of the first after.
+  EXPECT_EQ(Count(s, 4097), 4 + 2);
   // O stands HazeSiro_S above the net leg B: 450 + 8.
   EXPECT_EQ(ori[1], 4);
   EXPECT_EQ(ori[3], 458);
@@ -110,7 +114,9 @@ TEST_F(Erubo_Drop_Round_Test, MidpointOnAStraightMovesSByTheWidth) {
 
 // The developed plate keeps its sizes: the straights of end A as long as their true lengths, end B as
 // wide as the duct, the area between the plan's and the plan's stretched by the steeper slope; the
-// outline closes to within the gap the square connection edges leave on a warped plate.
+// outline closes, its connection corners cut square, to within what the fitted arcs leave: each arc's
+// radius is kept to four decimals and its angles to three, and each meets the next at a slight angle
+// while its seam line stands square to itself (about 0.04 at a drop of 100, 0.15 at 300).
 TEST_F(Erubo_Drop_Round_Test, DevelopedPlateKeepsItsSizes) {
   for (double drop : {100.0, 300.0}) {
     SCOPED_TRACE(drop);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/tenkai_erubo_cuts.h"
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
 
 namespace mrx6::erubo_drop_sharp_test {
@@ -118,22 +119,25 @@ TEST_F(Erubo_Drop_Sharp_Test, EveryEdgeAndFoldKeepsItsTrueLength) {
   }
 }
 
-// The outline closes: with the connection corners uncut, each seam edge runs on its seam line into the
-// connection edge, which steps over the allowance at both corners (the inner seam 6 at the inner ones).
-// The warped plate's developed corners at the ends are not quite square, while the connection edge steps
-// its allowance square to itself: a gap of a few hundredths under a small drop and about a tenth of a
-// millimetre at 250.
+// The outline closes with the cut kinds the edge cut step gives a dropping plate: square cuts at the
+// connection corners without ears, slope cuts with the S ears. Each seam strip comes back to the plate
+// corner there and the connection edge spans its end alone, so the warped plate's corners, which are not
+// quite square, leave no gap.
 TEST_F(Erubo_Drop_Sharp_Test, TheOutlineCloses) {
-  for (std::string* s : {&ErCut_OutA_S, &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InA_E, &ErCut_EndA_Out, &ErCut_EndA_In,
-                         &ErCut_EndB_Out, &ErCut_EndB_In})
-    *s = "カットなし";
-  for (auto [drop, gap] : {std::pair{1e-6, 1e-5}, std::pair{60.0, 0.01}, std::pair{250.0, 0.12}}) {
-    SCOPED_TRACE(drop);
-    Lists_Empty();
-    Drop(drop);
-    Develop(1);
-    const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
-    EXPECT_LT(Dist(w.points.front(), w.points.back()), gap);
+  for (const int16_t ears : {int16_t{1}, int16_t{2}}) {
+    for (const double drop : {1e-6, 60.0, 250.0, -250.0}) {
+      SCOPED_TRACE("ears " + std::to_string(ears) + " drop " + std::to_string(drop));
+      Lists_Empty();
+      Mimi_Set[1] = ears;
+      Tenkai_Size[52] = drop;
+      Edge_CutKind_Clear();
+      Erubo_EdgeCut_Set("Ten");
+      EXPECT_EQ(ErCut_EndB_Out, ears == 2 ? "ハゼ勾配カット" : "ハゼ直角カット");
+      Drop(drop);
+      Develop(1);
+      const Contour_Walk w = Walk_Contour(Stream(Outline_List, Outline_Cnt), 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-5);
+    }
   }
 }
 

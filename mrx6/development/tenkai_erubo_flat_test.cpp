@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_erubo_cuts.h"
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
 #include "mrx6/development/tenkai_plate_state.h"
 
@@ -157,6 +158,60 @@ TEST_F(Erubo_Flat_Test, CornerKindsCloseWithTheirAnglesAndAreas) {
     EXPECT_DOUBLE_EQ(Erubo_ExtB, c.extB);
     EXPECT_NEAR(Kind_Now[9], c.area, 1e-9);
     EXPECT_NEAR(Kind_Now[9], c.exact, 1e-5);
+  }
+}
+
+// Every corner kind closes with the cut kinds the edge cut step gives it: flat, and dropping where the
+// plate is still developed flat, with square or (S ears) slope cuts at the connection corners, and with
+// an inner flange at either end. A cut corner meets its connection edge at the plate corner, an uncut one
+// on the seam line, so the contour returns to its start in every case; the plate lines still run round
+// the plate back to the corner of end A.
+TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
+  struct Case {
+    const char* shape;
+    double R1, R2;
+    double outTaper, inTaper;  // outer taper legs (both; 0 none), inner straights before the taper (-1 none)
+  };
+  const Case cases[] = {
+      {"ｴﾙﾎﾞ", 150, 550, 0, -1},     {"ｴﾙﾎﾞ", 0, 0, 0, -1},        {"ｴﾙﾎﾞ", 150, 0, 0, -1},
+      {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 300, -1}, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 550, 0, 100}, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 550, 0, 0},
+      {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, 300, 100}, {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, 300, 0},
+  };
+  for (const Case& c : cases) {
+    for (const double drop : {0.0, 120.0}) {
+      for (const int16_t ears : {int16_t{1}, int16_t{2}}) {
+        for (const char* inner_fg_end : {"", "1", "2"}) {
+          SCOPED_TRACE(std::string(c.shape) + " R1 " + std::to_string(c.R1) + " R2 " + std::to_string(c.R2) +
+                       " inner taper " + std::to_string(c.inTaper) + " drop " + std::to_string(drop) +
+                       " ears " + std::to_string(ears) + " 内FG at end " + inner_fg_end);
+          Lists_Empty();
+          Shape(c.shape);
+          Plan_R(c.R1, c.R2);
+          if (c.outTaper > 0) {
+            Erubo_OutTaperLegA = Erubo_OutTaperLegB = c.outTaper;
+            Erubo_OutTaperLen = std::hypot(c.outTaper, c.outTaper);
+            Erubo_Ro = 0;
+            Erubo_OutStraightA = Erubo_OutStraightB = 850 - c.outTaper;
+          }
+          if (c.inTaper >= 0) {
+            Erubo_Ri = 0;
+            Erubo_TaperLegA = Erubo_TaperLegB = Erubo_InStraightA = Erubo_InStraightB = c.inTaper;
+            Erubo_TaperLen = std::hypot(450 - c.inTaper, 450 - c.inTaper);
+          }
+          Mimi_Set[1] = ears;
+          Setu_Kouhou[1] = std::string(inner_fg_end) == "1" ? Word_In_FG : "FG";
+          Setu_Kouhou[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
+          Tenkai_Size[52] = drop;
+          Edge_CutKind_Clear();
+          Erubo_EdgeCut_Set("Ten");
+          Hira(1);
+          EXPECT_TRUE(Closes(Stream(Outline_List, Outline_Cnt), 1, 1e-5));
+          const auto net = Kei_Net(Stream(Kei_List, Kei_Cnt));
+          EXPECT_NEAR(net.first, 0, 1e-9);
+          EXPECT_NEAR(net.second, 0, 1e-9);
+        }
+      }
+    }
   }
 }
 
