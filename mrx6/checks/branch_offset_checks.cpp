@@ -118,7 +118,6 @@ void L1_Size(NumSet_M& s, const Leg1_Run& r, const Offset_Shape& shape) {
     Box_Show(L1, s.L1);
   } else if (Entered(L1)) {
     bool taken = true;
-    // The S room between the flange margins must exceed the larger side offset.
     // The length must pass the larger side offset plus both flange margins; the message names the
     // next whole millimetre, the least length a shop types that passes.
     const double fmax = Max_Of(s.F1, s.F2);
