@@ -149,9 +149,12 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   Hira_Openings_Add(top ? 1 : 2, top);
 
   // The outline starts on the seam line above the outer corner of end A, or on the corner itself where
-  // no seam runs along the start: an inner flange at end 2, or an outer taper that starts at end A.
+  // no seam runs along the start: an inner flange at end 2, an outer taper that starts at end A, or a
+  // seam cut at that corner (a dropping plate laid flat), whose strip rises from the corner as the plate
+  // lines start there.
   const double h = W1 + Tenkai_Size[8] - Erubo_StraightB;
-  const bool on_corner = Setu_Kouhou[2] == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0);
+  const bool on_corner = Setu_Kouhou[2] == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
+                         (!wraps && ErCut_EndA_Out != Hira_Cut_None);
   Stream_Put(Outline_List, Outline_Cnt, {4, 0, on_corner ? h : h + HazeSiro_S});
 
   if (outer_r) {

@@ -206,6 +206,10 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
           Erubo_EdgeCut_Set("Ten");
           Hira(1);
           EXPECT_TRUE(Closes(Stream(Outline_List, Outline_Cnt), 1, 1e-5));
+          // The outline starts where its first seam does, with the plate lines on the corner of end A
+          // (850): on the seam line 8 above it when that corner is uncut, on the corner when it is cut.
+          EXPECT_EQ(Kei_List[3], 850);
+          EXPECT_EQ(Outline_List[3], ErCut_EndA_Out == "カットなし" ? 858 : 850);
           const auto net = Kei_Net(Stream(Kei_List, Kei_Cnt));
           EXPECT_NEAR(net.first, 0, 1e-9);
           EXPECT_NEAR(net.second, 0, 1e-9);
