@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
+#include "platform/db/password_setting.h"
 
 namespace mrx6 {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(Mrx6ScreenTest, AJobIsCreatedByTypingAndClickingInTheHeaderForm) {
   // The job is in the file the program left behind.
   ASSERT_FALSE(data_file.empty());
   db::Connection stored;
-  stored.Open(data_file, db::OpenMode::MustExist, DB_Password());
+  stored.Open(data_file, db::OpenMode::MustExist, db::PasswordSetting());
   EXPECT_EQ(stored.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsInt32(), 1);
   EXPECT_EQ(stored.Scalar("SELECT 物件No FROM Data_ﾒｲﾝ_設定").AsString(), "A-001");
 }

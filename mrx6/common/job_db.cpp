@@ -10,6 +10,7 @@
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/spec_tables.h"
 #include "platform/db/compact.h"
+#include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
@@ -53,16 +54,6 @@ void Default_Databases_Create() {
 }
 
 }  // namespace
-
-std::string DB_Password() {
-  if (const char* env = std::getenv("HELMCAM_DB_PASSWORD"); env != nullptr && *env != '\0') return env;
-  const fs::path file = vb::HomeFolder() / "db_password";
-  if (!vb::File_Exists(file)) return {};
-  std::string text = vb::ReadTextFile(file);
-  const auto end = text.find_first_of("\r\n");
-  if (end != std::string::npos) text.resize(end);
-  return text;
-}
 
 bool Folder_Exists(std::string_view path) {
   if (path.empty()) return false;
@@ -143,7 +134,7 @@ void DB_OpenClose(std::string_view kind) {
     try {
       Default_Databases_Create();
       Data_Compact(0);
-      Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, DB_Password());
+      Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, db::PasswordSetting());
       DataDB_VerNo_Get(version);
     } catch (const helmcam::Error& e) {
       Open_Failed(e.what());
@@ -177,7 +168,7 @@ void DB3D_OpenClose(std::string_view kind) {
     // all leave Data3D_Open at 0, and the entry form's 3D button is hidden or says what to do.
     Data3D_Open = 0;
     try {
-      Data3D_Con.Open(Data3D_Path(), db::OpenMode::MustExist, DB_Password());
+      Data3D_Con.Open(Data3D_Path(), db::OpenMode::MustExist, db::PasswordSetting());
       // A database without the item table is no hand-over file: found out here, not at the first write.
       if (!db::TableExists(Data3D_Con, "Data_角_単体設定")) {
         Data3D_Con.Close();

@@ -43,11 +43,6 @@ class Program_End : public helmcam::Error {
 // Data.mdb is open, empty otherwise. The main menu wires its label here.
 extern std::function<void(const std::string&)> Show_DBName;
 
-// The database password setting shared by the suite's databases: $HELMCAM_DB_PASSWORD, else the first
-// line of db_password in the home folder, else empty. SQLite files carry no password, so it is handed
-// to the data layer only as the original handed it over, and never shown or logged.
-std::string DB_Password();
-
 // "Open": closes any earlier connection, creates Data.mdb (and 3DData.mdb) when the default data
 // folder has none, compacts the file, opens it, checks and upgrades its version, shows the folder,
 // puts Data_Folder into DataInf_Rec and loads every spec and settings table. A version below 27 shows

@@ -287,14 +287,5 @@ TEST_F(JobDbTest, The3DDatabaseOpensSilentlyOrNotAtAll) {
   EXPECT_FALSE(Data3D_Con.IsOpen());
 }
 
-TEST_F(JobDbTest, PasswordSettingComesFromTheEnvironmentOrTheHomeFolder) {
-  EXPECT_EQ(DB_Password(), "");
-  vb::WriteFileBytes(home / "db_password", "from-file\r\nsecond line");
-  EXPECT_EQ(DB_Password(), "from-file");
-  ::setenv("HELMCAM_DB_PASSWORD", "from-env", 1);
-  EXPECT_EQ(DB_Password(), "from-env");
-  ::unsetenv("HELMCAM_DB_PASSWORD");
-}
-
 }  // namespace
 }  // namespace mrx6

@@ -15,6 +15,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/text/vb_number.h"
+#include "platform/db/password_setting.h"
 
 namespace mrx6 {
 
@@ -108,7 +109,7 @@ void Open() {
   }
   int16_t version = 0;
   try {
-    Tenkai_Con.Open(Tenkai_ConStr, db::OpenMode::MustExist, DB_Password());
+    Tenkai_Con.Open(Tenkai_ConStr, db::OpenMode::MustExist, db::PasswordSetting());
     TenkaiDB_VerNo_Get(version);
   } catch (const helmcam::Error& e) {
     Tenkai_Con.Close();

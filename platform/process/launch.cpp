@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <mutex>
 #include <vector>
 
@@ -135,8 +137,7 @@ bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
     if (err == EWOULDBLOCK) return false;
     throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
   }
-  fd_ = fd;
-  file_ = lock_file;
+  Took(fd, lock_file);
   return true;
 }
 
@@ -151,8 +152,42 @@ void InstanceLock::AcquireWaiting(const std::filesystem::path& lock_file) {
     close(fd);
     throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
   }
+  Took(fd, lock_file);
+}
+
+bool InstanceLock::AcquireWaiting(const std::filesystem::path& lock_file, std::chrono::milliseconds timeout) {
+  if (Held() && file_ == lock_file) return true;
+  const auto until = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (Acquire(lock_file)) return true;
+    if (std::chrono::steady_clock::now() >= until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+void InstanceLock::Took(int fd, const std::filesystem::path& lock_file) {
   fd_ = fd;
   file_ = lock_file;
+  // The file names its holder; a failure to write it only leaves a later copy unable to end this one.
+  const std::string pid = std::to_string(getpid()) + "\n";
+  if (ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t n = pwrite(fd, pid.data(), pid.size(), 0);
+  }
+}
+
+int InstanceLock::HolderPid(const std::filesystem::path& lock_file) {
+  const int fd = open(lock_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char text[32] = {};
+  const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+  close(fd);
+  if (n <= 0) return 0;
+  int pid = 0;
+  for (ssize_t i = 0; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+    pid = pid * 10 + (text[i] - '0');
+    if (pid > 99999999) return 0;
+  }
+  return pid;
 }
 
 void InstanceLock::Release() {

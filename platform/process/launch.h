@@ -6,6 +6,7 @@
 //
 //   vb::Launch(home / "Ruza", {"再起動"});       // throws vb::LaunchError when it cannot start
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ struct RunOutput {
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args = {});
 
 // One running copy of a program per user: a lock (flock) on a file, held while this object lives. The
-// lock ends with the process, so a crashed copy never blocks the next start.
+// lock ends with the process, so a crashed copy never blocks the next start. The holder writes its
+// process id into the file, so a later copy can end one that hangs (HolderPid).
 class InstanceLock {
  public:
   InstanceLock() = default;
@@ -69,11 +71,18 @@ class InstanceLock {
   // Waits, without a time limit, until no other holder has the lock, then takes it. A lock this object
   // already holds on the file is kept as it is.
   void AcquireWaiting(const std::filesystem::path& lock_file);
+  // The same, waiting at most `timeout`: false when the lock is still held by another then.
+  bool AcquireWaiting(const std::filesystem::path& lock_file, std::chrono::milliseconds timeout);
   void Release();
   bool Held() const { return fd_ >= 0; }
 
+  // The process id the last holder of `lock_file` wrote there; 0 when there is none (no file, no
+  // number). The holder may have ended since: check the lock before acting on it.
+  static int HolderPid(const std::filesystem::path& lock_file);
+
  private:
   int Open(const std::filesystem::path& lock_file);
+  void Took(int fd, const std::filesystem::path& lock_file);
   int fd_ = -1;
   std::filesystem::path file_;
 };

@@ -1,6 +1,9 @@
 #include "platform/process/launch.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 #include <fstream>
@@ -73,6 +76,32 @@ TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_FALSE(second.Held());
   first.Release();
   EXPECT_TRUE(second.Acquire(file));
+}
+
+TEST(InstanceLock, TheHolderNamesItselfInTheFile) {
+  const auto file = vb::testing::FreshTestFolder() / "viewer.lock";
+  EXPECT_EQ(vb::InstanceLock::HolderPid(file), 0);  // no file yet
+  vb::InstanceLock lock;
+  ASSERT_TRUE(lock.Acquire(file));
+  EXPECT_EQ(vb::InstanceLock::HolderPid(file), getpid());
+}
+
+TEST(InstanceLock, AWaitWithATimeLimitGivesUpOrTakesTheLockWhenLetGo) {
+  const auto file = vb::testing::FreshTestFolder() / "viewer.lock";
+  vb::InstanceLock first, second;
+  ASSERT_TRUE(first.Acquire(file));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(second.AcquireWaiting(file, std::chrono::milliseconds(150)));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+  EXPECT_FALSE(second.Held());
+
+  std::thread letter([&first] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.Release();
+  });
+  EXPECT_TRUE(second.AcquireWaiting(file, std::chrono::seconds(5)));
+  letter.join();
+  EXPECT_TRUE(second.Held());
 }
 
 TEST(InstanceLock, AFileThatCannotBeOpenedIsAnError) {
