@@ -30,6 +30,9 @@ class Component {
  protected:
   // Whether the host is told of changes yet: a form's controls are news only once the form is loaded.
   virtual bool Live() const { return true; }
+  // A stored value changed (whatever setter stored it), before the host hears of it: for a control
+  // whose own behaviour hangs on a property that layout code stores directly (a size).
+  virtual void Stored(const char* /*property*/) {}
 
  private:
   friend class PropBase;

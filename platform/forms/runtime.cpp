@@ -17,6 +17,7 @@ void DoEvents() {
 }
 
 void Component::NotifyChanged(const char* property) {
+  Stored(property);
   if (g_host && Live()) g_host->PropertyChanged(*this, property);
 }
 

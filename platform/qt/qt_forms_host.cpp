@@ -57,6 +57,8 @@
 #include "platform/forms/forms.h"
 #include "platform/picture/picture_scene.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_view3d.h"
+#include "platform/forms/viewport3d.h"
 #include "platform/qt/scene_painter.h"
 #include "platform/text/utf8.h"
 
@@ -152,12 +154,13 @@ int16_t VbButton(Qt::MouseButtons b) {
 
 enum class Kind {
   Label, Frame, Button, Text, MultiText, Combo, List, Option, Check, Picture, Line, Shape, Scroll, Timer, Image, Report,
-  MenuBar, ToolBar, Panel, Category, Status, Splitter, Pages, Sheet, UpDown, Date, Progress, Grid, Tree,
+  MenuBar, ToolBar, Panel, Category, Status, Splitter, Pages, Sheet, UpDown, Date, Progress, Grid, Tree, View3D,
   NonVisual,  // actions, menu items, tool buttons, popup menus, image lists: shown by what they belong to
   Other
 };
 
 Kind KindOf(Control& c) {
+  if (dynamic_cast<Viewport3D*>(&c)) return Kind::View3D;
   if (dynamic_cast<Label*>(&c)) return Kind::Label;
   if (dynamic_cast<Frame*>(&c)) return Kind::Frame;
   if (dynamic_cast<CommandButton*>(&c)) return Kind::Button;
@@ -210,6 +213,7 @@ QRect RectIn(const Control* container, double left, double top, double width, do
 
 // A point of a widget in the units the control's mouse events give: the picture box's scale, else twips.
 QPointF ModelPoint(const Control& c, QPointF px) {
+  if (dynamic_cast<const Viewport3D*>(&c)) return px;  // a 3D view reports pixels
   if (auto* pic = dynamic_cast<const PictureBox*>(&c)) {
     const ScaleFrame f = pic->Frame();
     return {px.x() * kTwips / f.twips_per_x + f.left, px.y() * kTwips / f.twips_per_y + f.top};
@@ -1280,6 +1284,10 @@ struct QtFormsHost::Impl : QObject {
         w = t;
         break;
       }
+      case Kind::View3D:
+        // A view inside another is drawn by the outer one's widget.
+        if (!dynamic_cast<Viewport3D*>(c.Container.get())) w = NewViewport3DWidget(static_cast<Viewport3D&>(c), parent);
+        break;
       case Kind::NonVisual: break;
       case Kind::Other: w = new QWidget(parent); break;
     }
@@ -1415,6 +1423,14 @@ struct QtFormsHost::Impl : QObject {
     if (v.kind == Kind::NonVisual) {
       NonVisualChanged(v, p);
       return;
+    }
+    if (v.kind == Kind::View3D) {
+      // The outer view draws the insets: any change of one shows in its picture.
+      if (auto* outer = dynamic_cast<Viewport3D*>(c.Container.get())) {
+        if (View* ov = FindView(outer); ov && ov->widget) ov->widget->update();
+        return;
+      }
+      if (w && p == "Revision") w->update();
     }
     if (!w) return;
     if (p == "Container" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "X1" || p == "Y1" ||
@@ -2125,7 +2141,10 @@ struct QtFormsHost::Impl : QObject {
     View* v = ViewOfWidget(target);
     if (!v) return false;
     // Windowed controls report their clicks through their own signals.
-    if (v->kind != Kind::Label && v->kind != Kind::Frame && v->kind != Kind::Picture && v->kind != Kind::Image) return false;
+    if (v->kind != Kind::Label && v->kind != Kind::Frame && v->kind != Kind::Picture && v->kind != Kind::Image &&
+        v->kind != Kind::View3D) {
+      return false;
+    }
     Control* c = v->control;
     const QPointF at = ModelPoint(*c, e->position());
     const int16_t shift = VbShift(e->modifiers());
