@@ -93,16 +93,24 @@ std::vector<std::string> LocalListener::Receive(std::chrono::milliseconds wait) 
     setsockopt(conn, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     // The sender writes its text and shuts its side; the reply (one byte) tells it the text is taken.
     messages.push_back(ReadAll(conn));
+    // A sender that gave up waiting is gone: the reply must not end this program by SIGPIPE.
     const char ok = 1;
-    (void)!write(conn, &ok, 1);
+    (void)!send(conn, &ok, 1, MSG_NOSIGNAL);
     close(conn);
     timeout = 0;  // take what else is waiting, without waiting again
   }
 }
 
-bool SendLocalMessage(const std::filesystem::path& name, std::string_view message) {
+bool SendLocalMessage(const std::filesystem::path& name, std::string_view message, std::chrono::milliseconds wait) {
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) throw RuntimeError(std::string("Cannot make a local socket: ") + std::strerror(errno));
+  if (wait.count() > 0) {
+    timeval limit{};
+    limit.tv_sec = static_cast<time_t>(wait.count() / 1000);
+    limit.tv_usec = static_cast<suseconds_t>((wait.count() % 1000) * 1000);
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+  }
   sockaddr_un addr;
   const socklen_t len = AddressOf(name, addr);
   if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) != 0) {

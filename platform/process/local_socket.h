@@ -43,7 +43,10 @@ class LocalListener {
 };
 
 // Delivers `message` to the listener of `name`. False when nobody listens under that name; the
-// message has reached the listener's queue when this returns true.
-bool SendLocalMessage(const std::filesystem::path& name, std::string_view message);
+// message has reached the listener's queue when this returns true. With a `wait` above zero, also false
+// when the listener has not taken the message within it (a copy that hangs): the message may still
+// reach it later.
+bool SendLocalMessage(const std::filesystem::path& name, std::string_view message,
+                      std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
 }  // namespace vb

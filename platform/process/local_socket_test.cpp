@@ -43,6 +43,22 @@ TEST(LocalSocket, MessagesReachTheOneListenerOfAName) {
   EXPECT_TRUE(std::filesystem::is_empty(name.parent_path()));
 }
 
+// A listener that does not take its messages (a copy that hangs) keeps a sender with a time limit no
+// longer than the limit; the message still waits for it and arrives once it looks.
+TEST(LocalSocket, ASendWithATimeLimitGivesUpOnAListenerThatDoesNotTakeIt) {
+  const auto name = vb::testing::FreshTestFolder() / "viewer.lock";
+  vb::LocalListener listener;
+  ASSERT_TRUE(listener.Listen(name));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(vb::SendLocalMessage(name, "close", 200ms));
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, 150ms);
+  EXPECT_LT(took, 2s);
+  std::vector<std::string> got;
+  for (int i = 0; i < 20 && got.empty(); ++i) got = listener.Receive(50ms);
+  EXPECT_EQ(got, (std::vector<std::string>{"close"}));
+}
+
 // Names longer than a socket address holds still tell two folders apart.
 TEST(LocalSocket, LongNamesStayDistinct) {
   const auto dir = vb::testing::FreshTestFolder();
