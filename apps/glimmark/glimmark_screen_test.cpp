@@ -1,0 +1,107 @@
+// Glimmark on a screen (a virtual X server in CTest): the main window as the program shows it, with a test
+// scene in its view (a box body given as text, an opening on its front, the orientation cube). The view is
+// drawn into an image and checked; it and the window are saved as PNGs for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <string>
+
+#include "glimmark/glimmark_main.h"
+#include "glimmark/glimmark_state_reset.h"
+#include "glimmark/viewer_settings.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_forms_host.h"
+#include "platform/qt/qt_test_support.h"
+#include "platform/qt/qt_view3d.h"
+
+namespace glimmark {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A body 0.6 m wide, 0.4 m high and 1 m long about the origin, each corner once per face.
+constexpr const char* kBoxPoints =
+    "-0.3 -0.2 -0.5, 0.3 -0.2 -0.5, -0.3 0.2 -0.5, 0.3 0.2 -0.5,  -0.3 -0.2 0.5, 0.3 -0.2 0.5, -0.3 0.2 0.5, 0.3 0.2 0.5,"
+    "-0.3 -0.2 -0.5, -0.3 0.2 -0.5, -0.3 -0.2 0.5, -0.3 0.2 0.5,  0.3 -0.2 -0.5, 0.3 0.2 -0.5, 0.3 -0.2 0.5, 0.3 0.2 0.5,"
+    "-0.3 -0.2 -0.5, 0.3 -0.2 -0.5, -0.3 -0.2 0.5, 0.3 -0.2 0.5,  -0.3 0.2 -0.5, 0.3 0.2 -0.5, -0.3 0.2 0.5, 0.3 0.2 0.5,";
+constexpr const char* kBoxTriangles =
+    "0 2 1, 2 3 1, 4 5 6, 5 7 6, 8 10 9, 10 11 9, 12 13 14, 13 15 14, 16 17 18, 18 17 19, 20 22 21, 21 22 23";
+
+class GlimmarkScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = vb::testing::FreshTestFolder() / "home";
+    fs::create_directories(home_);
+    setenv("HELMCAM_HOME", home_.c_str(), 1);
+    Reset_All_State();
+  }
+  void TearDown() override { Reset_All_State(); }
+  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+  fs::path home_;
+};
+
+TEST_F(GlimmarkScreenTest, TheBodyShowsInItsColourWithItsOpeningAndTheCubeTopRight) {
+  vb::testing::TestApp();
+  Viewer_Params = {"1"};
+  bool looked = false;
+  int argc = 1;
+  char name[] = "glimmark";
+  char* argv[] = {name, nullptr};
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
+    TfrmGlimmark3DMain& main = *frmGlimmark3DMain;
+    main.Show();
+    QTimer::singleShot(0, [&] {
+      TfrmGlimmark3DMain& f = *frmGlimmark3DMain;
+      f.StartFromCommandLine();
+      ShowColours(f);  // the colours a settings file would bring: the body light blue
+      scene3d::Object3D& body = f.CloneBaseMesh();
+      body.Data.SetPointsText(kBoxPoints);
+      body.Data.SetTrianglesText(kBoxTriangles);
+      body.Data.CalcFaceNormals();
+      // An opening 1.2 × 1.2 units on the front face (z = -5), right of the centre.
+      scene3d::Object3D& opening = f.ClonePlane();
+      opening.Width = opening.Height = 1.2f;
+      opening.Position = {1.8f, 0, -5.01f};
+      f.FitCamera(body.Data.GetBoundingBox());  // 24 × 0.6 = 14.4 in front
+      f.Viewport3D_Main.Repaint();
+
+      QWidget* window = Host()->WindowOf(f);
+      ASSERT_NE(window, nullptr);
+      EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+      const int w = static_cast<int>(f.Viewport3D_Main.PixelWidth());
+      const int h = static_cast<int>(f.Viewport3D_Main.PixelHeight());
+      ASSERT_GT(w, 300);
+      const QImage image = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
+      image.save(QString::fromStdString((vb::testing::OutputDir() / "glimmark_view.png").string()), "PNG");
+      for (const QPoint corner : {QPoint(1, 1), QPoint(1, h - 2), QPoint(w - 2, h - 2), QPoint(w - 2, 125)}) {
+        EXPECT_EQ(image.pixelColor(corner), QColor(0, 0, 0)) << corner.x() << "," << corner.y();
+      }
+      // The front face lit by the light 20 degrees off the view: ambient 0x20/255 = 0.125 plus diffuse
+      // cos 20 = 0.940, and a Blinn highlight 0x60/255 × cos(10)^30 = 0.376 × 0.632 = 0.238: red
+      // 0x99/255 × 1.065 + 0.238 = 0.877 (224); green and blue pass 1 and stay at 255.
+      const QColor centre = image.pixelColor(w / 2, h / 2);
+      EXPECT_NEAR(centre.red(), 224, 6);
+      EXPECT_NEAR(centre.green(), 255, 2);
+      EXPECT_NEAR(centre.blue(), 255, 2);
+      // The opening, black: only the highlight shows on it (0.238 → about 61).
+      const QColor hole = image.pixelColor(w / 2 + static_cast<int>(0.2 * h), h / 2);
+      EXPECT_LT(hole.red(), 100);
+      EXPECT_LT(hole.green(), 100);
+      // The cube's white face in the small view, 2 pixels in from the right edge and 137 × 120.
+      EXPECT_EQ(image.pixelColor(w - 2 - 137 / 2, 60), QColor(255, 255, 255));
+      vb::testing::Screenshot(window, "glimmark_window.png");
+      looked = true;
+      vb::Unload(f);
+    });
+  });
+  EXPECT_EQ(run.exit_code, 0) << run.error;
+  EXPECT_TRUE(looked);
+  EXPECT_TRUE(fs::exists(home_ / "Glimmark3D" / "Glimmark3D.ini"));
+}
+
+}  // namespace
+}  // namespace glimmark
