@@ -242,6 +242,7 @@ void TfrmGlimmark3DMain::WireEvents() {
   Unload = [this](int16_t&) {
     FormClose();
     FormDestroy();
+    vb::Unload(frmVersion);
   };
   Viewport3D_Main.MouseDown = [this](int16_t b, int16_t s, double x, double y) { Viewport3D_MainMouseDown(b, s, x, y); };
   Viewport3D_Main.MouseMove = [this](int16_t b, int16_t s, double x, double y) { Viewport3D_MainMouseMove(b, s, x, y); };

@@ -70,7 +70,8 @@ bool Settle_Viewer_Instance() {
   const auto until = std::chrono::steady_clock::now() + kCloseWait;
   bool asked = false;
   while (std::chrono::steady_clock::now() < until) {
-    if (!asked) asked = vb::SendLocalMessage(file, "close");
+    // A viewer that hangs never takes the request: give it a second, then ask again.
+    if (!asked) asked = vb::SendLocalMessage(file, "close", std::chrono::seconds(1));
     if (instance_lock.AcquireWaiting(file, std::chrono::milliseconds(100))) {
       Listen();
       return true;
