@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "glimmark/glimmark_fixture.h"
+#include "glimmark/version_form.h"
 #include "glimmark/viewer_start.h"
 #include "platform/db/connection.h"
 
@@ -176,6 +177,23 @@ TEST_F(ViewerWindowTest, TheTemplatesAndTheOrientationCubeAreSetUpAsDesigned) {
   EXPECT_EQ(flange.MaterialSource, f.LightMaterialSource3);
   EXPECT_TRUE(f.ClonePlane().Visible);
   EXPECT_THROW(f.CloneJointMesh(3), vb::RuntimeError);
+}
+
+TEST_F(ViewerWindowTest, TheVersionBoxNamesTheProgramItsVersionAndWordSizeAndAPressClosesIt) {
+  TfrmGlimmark3DMain& f = Main();
+  f.Action_Version.Run();
+  ASSERT_TRUE(frmVersion.IsLoaded());
+  TfrmVersion& box = *frmVersion;
+  EXPECT_EQ(box.Label1.Caption, "Glimmark3D");
+  EXPECT_TRUE(std::regex_match(box.Label2.Caption.get(), std::regex(R"(Version \d+\.\d+\.\d+\.\d+)")));
+  EXPECT_EQ(box.Label3.Caption, "64ビット");
+  EXPECT_EQ(box.BorderStyle, vb::vbBSNone);
+  EXPECT_TRUE(box.StayOnTop);
+  // Centred on the main window.
+  EXPECT_DOUBLE_EQ(box.Left + box.Width / 2, f.Left + f.Width / 2);
+  EXPECT_DOUBLE_EQ(box.Top + box.Height / 2, f.Top + f.Height / 2);
+  box.Label2.UserMouseClick(vb::vbLeftButton, 0, 5, 5);
+  EXPECT_FALSE(frmVersion.IsLoaded());
 }
 
 // ---- The start --------------------------------------------------------------------------------------
