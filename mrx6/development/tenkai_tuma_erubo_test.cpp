@@ -193,9 +193,9 @@ TEST_F(Tuma_Erubo_Test, LeaningOuterPlateClosesAndMeasuresAsATrapezoid) {
 
 // The inner plate of an inner taper elbow with a short straight at end 1 (square-cut corners there): the
 // straight piece at end 1 of each long edge is a plain move beside the V notch of the bend, and end 1's
-// corners are square. The plain moves run on from the notches' floor, so the contour comes back 14 off
-// its start (the notch depth 3 twice and the allowance steps of the square corners, 10 against the
-// inner 6, twice): it cannot be cut, and the development stops.
+// corners are square. The plain moves run on from the notches' floor, 3 off the plate edge where the
+// square corners of end 1 meet the plate, so the contour comes back 6 off its start (the notch depth on
+// each long edge): it cannot be cut, and the development stops.
 TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightAtEndOneDoesNotClose) {
   Seam_Cuts();
   Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
