@@ -5,11 +5,13 @@
 namespace mrx6 {
 
 int16_t Silent_Check = 0;
+int16_t CADLink_Running = 0;
 std::string Haze_Name;
 std::vector<std::string> Setu_Names;
 
 void Reset_Entry_Values_State() {
   Silent_Check = 0;
+  CADLink_Running = 0;
   Haze_Name.clear();
   Setu_Names.clear();
 }

@@ -12,6 +12,9 @@ namespace mrx6 {
 // Non-zero (-1) while stored or imported items are re-evaluated: the checks then run without showing
 // any message box.
 extern int16_t Silent_Check;
+// True (-1) while the CAD-link import drives the entry form itself, member by member; warnings meant for
+// a person at the form stay quiet then.
+extern int16_t CADLink_Running;
 
 // The seam kind of the current item (the text of Input_F's CB_Haze).
 extern std::string Haze_Name;

@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/entry/entry_seams.h"
 
@@ -18,8 +19,8 @@ extern double Plasma_Heibei;
 // ---- Openings: -1 while the opening button is enabled for the current shape.
 extern int16_t Kaikou_Enabled;
 
-// ---- CAD-link import: the member being imported.
-extern int16_t CADLink_Running;
+// ---- CAD-link import: the member being imported (CADLink_Running itself stands in entry_values_state.h,
+// ---- since the checks read it too).
 extern double CADLink_UchibariAtsu;
 extern int16_t CADLink_MukiID, CADLink_RMukiID, CADLink_FureID, CADLink_HazeNo, CADLink_Haze2No;
 struct CADLink_Tenchi_Rec {
