@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mrx6/checks/branch_checks.h"
+#include "mrx6/checks/branch_leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -23,6 +24,15 @@ S_Leg_Fit Mata_SKan_Shin_Tate;
 S_Leg_Fit Mata_SKan_Uchi;
 S_Leg_Fit Mata_SKan_Soto;
 
+namespace {
+// The seams start out as the real fits (defined above in this file, so they exist by now).
+const bool kLegFitsInPlace = (Install_Leg_Fits(), true);
+}  // namespace
+
+int32_t Flange_Margin(int n) { return vb::CLng(FG_Siro[static_cast<std::size_t>(n)].FG_W); }
+
+int32_t Flange_Least(int n) { return Flange_Margin(n) + 10; }
+
 void Branch_First_Pass_Reset() { Leg_RoutMax[1] = 0; }
 
 void Branch_Plain_Box(std::string_view text) { Check_MsgBox(text, vb::vbOKOnly, ""); }
@@ -34,6 +44,12 @@ Box_Case Branch_Case(int sym, bool derive) {
   if (derive) return Box_Case::Derive;
   if (Entered(sym)) return Box_Case::Own;
   return Box_Case::Read;
+}
+
+Box_Case Branch_Case_By(int sym, std::initializer_list<int> sources) {
+  bool derive = false;
+  for (int source : sources) derive = derive || (source >= 0 && Entered(source));
+  return Branch_Case(sym, derive);
 }
 
 Box_Case Branch_Size(int sym, double& value, double empty_value, bool fill, bool derive, double derived) {
@@ -60,6 +76,11 @@ void Branch_Refuse(int sym, double shown, bool sets_error) {
   Box_Show(sym, shown);
   Next_Size_Index = Box_Index(sym);
   if (sets_error) Input_Error = 1;
+}
+
+void Branch_Fallback(int sym, double& value, double fallback) {
+  value = fallback;
+  Branch_Refuse(sym, value);
 }
 
 void Branch_Inlet(Split_Rule rule) {
@@ -180,16 +201,15 @@ void Register_Branch_Checks() {
   Register_Check("NumSet_2Mata_SC", NumSet_2Mata_SC);
   Register_Check("NumSet_2Mata_CC", NumSet_2Mata_CC);
   Register_Check("NumSet_2Mata_KRKR", NumSet_2Mata_KRKR);
+  Register_Check("NumSet_2Mata_KRS", NumSet_2Mata_KRS);
+  Register_Check("NumSet_2Mata_RC", NumSet_2Mata_RC);
 }
 
 void Reset_Branch_Frame_State() {
   Leg_RinMax = {};
   Leg_RinDef = {};
   Leg_RoutMax = {};
-  Mata_SKan_Shin = nullptr;
-  Mata_SKan_Shin_Tate = nullptr;
-  Mata_SKan_Uchi = nullptr;
-  Mata_SKan_Soto = nullptr;
+  Install_Leg_Fits();
 }
 
 }  // namespace mrx6

@@ -4,6 +4,7 @@
 // themselves are the held sizes Check_Sizes (wrap_check_frame.h), shared with the wrap checks.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -21,6 +22,12 @@ extern std::array<double, 3> Leg_RinDef;
 // The outer radius the leg takes when its inner radius holds the code 1 (its largest outer radius).
 extern std::array<double, 3> Leg_RoutMax;
 
+// The flange margin (FGｼﾛ) of connection end n (1-3) of the current item, rounded half to even, and the
+// least straight length beside that end, margin + 10, worked in 32 bits so that a margin near the top
+// of a 16-bit number still gives its true minimum.
+int32_t Flange_Margin(int n);
+int32_t Flange_Least(int n);
+
 // What a newly chosen shape starts from: the dispatcher calls it on every first pass.
 void Branch_First_Pass_Reset();
 
@@ -37,6 +44,8 @@ enum class Box_Case {
   Read,    // any other run: the box's number is the size
 };
 Box_Case Branch_Case(int sym, bool derive);
+// The case by the boxes the size follows (a symbol below 0 stands for a box the shape lacks).
+Box_Case Branch_Case_By(int sym, std::initializer_list<int> sources);
 // The common walk of one size: an empty box takes `empty_value` (shown when `fill`), a derive takes
 // `derived` (shown), a read takes the box's number; an own entry is left to the caller, who gets Own.
 Box_Case Branch_Size(int sym, double& value, double empty_value, bool fill, bool derive, double derived);
@@ -44,6 +53,9 @@ Box_Case Branch_Size(int sym, double& value, double empty_value, bool fill, bool
 // The refusal of a typed value: the message box, `shown` back into the box, the focus there and, unless
 // `sets_error` is false, the run marked as failed.
 void Branch_Refuse(int sym, double shown, bool sets_error = true);
+
+// A refusal that puts its fallback into the size before the box shows it.
+void Branch_Fallback(int sym, double& value, double fallback);
 
 // ---- The inlet and the split. Rule A: S1 follows W1, S2 follows W1 and S1. Rule B (shapes with an
 // ---- offset leg): H1 is shown again when W1 is entered, and S1 and S2 also follow H1.
@@ -76,9 +88,10 @@ void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool 
 // split part or at least 5 wider.
 void Branch_Outlet_Box(double s2);
 
-// ---- The S-leg fits. Each takes its values in one list in the order the check passes them (by-value
-// ---- sizes first, then the sizes it settles), and writes its results into the list. A fit not put in
-// ---- place runs nothing, so the sizes it would settle keep their held values.
+// ---- The S-leg fits as the checks of an offset leg reach them: each takes its values in one list in
+// ---- the order the check passes them (by-value sizes first, then the sizes it settles) and writes its
+// ---- results into the list. They are the leg fits of branch_leg_fits.h (Fit_2Mata_Shin, _ShinTate,
+// ---- _Uchi, _Soto); a test may put a recorder in their place.
 using S_Leg_Fit = std::function<void(std::span<double> values)>;
 extern S_Leg_Fit Mata_SKan_Shin;       // centred offset (芯ﾌﾚ) of a horizontal branch
 extern S_Leg_Fit Mata_SKan_Shin_Tate;  // centred offset of a rising or falling branch

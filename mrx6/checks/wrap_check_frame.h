@@ -24,6 +24,10 @@ struct NumSet_M {
   double Sita1 = 0, Sita2 = 0;
   // The four bend angles of a branch's S-shaped second leg, as its fit leaves them (element 0 unused).
   std::array<double, 5> Leg2_Angle{};
+  // The outer side of a branch's angled elbow leg: from end 1 to its outer corner, and from there on.
+  double Leg1_Straight = 0, Leg2_Straight = 0;
+  // What a leg fit leaves of the offset leg: the run of its side A and of its side B.
+  double Run_A = 0, Run_B = 0;
   double R1max = 0, R2max = 0, R3max = 0, R4max = 0;
   double Outer_C1 = 0, Outer_C2 = 0, Outer_C3 = 0, Outer_C4 = 0;
 };
