@@ -16,6 +16,10 @@ void NumSet_2Mata_SC();
 void NumSet_2Mata_CC();
 // ２又_KR-KR: both legs bends of up to 90°.
 void NumSet_2Mata_KRKR();
+// ２又_KR-S: leg 1 a bend of up to 90° with inner and outer radius, leg 2 an S-shaped offset piece.
+void NumSet_2Mata_KRS();
+// ２又_R-C: leg 1 as ２又_KR-S, leg 2 straight.
+void NumSet_2Mata_RC();
 
 // The limits of one bend leg of ２又_KR-KR from its split width S, outlet width W, angle θ and inner
 // straight parts Ca, Cb: the largest inner radius, the two outer straight parts and the largest outer
