@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/checks/branch_check_frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -434,6 +435,8 @@ TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) 
 // item again writes the same rows. The S-leg fit is not in place, so the leg's own boxes hold 0.
 TEST_F(ItemRoundTrip, ATwoWayBranchKeepsItsSizesThroughRegistrationAndReload) {
   Register_Branch_Figures();
+  // The S leg's sizes go through as typed: the leg fits that would derive them are held out.
+  Mata_SKan_Shin = Mata_SKan_Shin_Tate = Mata_SKan_Uchi = Mata_SKan_Soto = nullptr;
   auto& f = *Input_F_E;
   f.CBb_2_Mata.UserClick();
   ASSERT_EQ(Shape_Name, "２又_R-S");
