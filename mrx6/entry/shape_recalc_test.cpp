@@ -19,6 +19,7 @@
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -104,6 +105,29 @@ TEST_F(ShapeRecalc, EachFigureGetsItsOwnArgumentsFromTheStoredSizes) {
   seen.clear();
   Recalc("ｴﾙﾎﾞ");
   EXPECT_EQ(seen["ｴﾙﾎﾞ"][0], 401);
+}
+
+// A stored S管_R_中直 with sharp inner corners, W1 not below L2: the sketch takes its 24 arguments in its
+// own order, solves R2 = R4 = L2 - JA - JB = 500 - 18 - 40 from the item's own joints (共板, FG 3*40)
+// and keeps the solved radii and angles in the size block; the stored sizes themselves stay.
+TEST_F(ShapeRecalc, StoredMiddleStraightSPipeIsSolvedFromItsOwnJoints) {
+  Register_SPipe_Figures();
+  Setu_Names = {"共板", "FG"};
+  Setu_Steel_Sizes = {"", "3*40", "", ""};
+  Load_Size = {};
+  Load_Size.W1 = Load_Size.W2 = 500, Load_Size.H1 = Load_Size.H2 = 300;
+  Load_Size.L1 = 700, Load_Size.L2 = 500, Load_Size.S1 = Load_Size.S2 = 100;
+  Load_Size.F1 = Load_Size.F2 = 400, Load_Size.Up = 25;
+  Recalc("S管_R_中直");
+  EXPECT_EQ(Input_Size[17], 442);
+  EXPECT_EQ(Input_Size[19], 442);
+  EXPECT_GT(Input_Size[41], 0);
+  EXPECT_EQ(Input_Size[41], Input_Size[44]);
+  EXPECT_EQ(Input_Size[28], 100);
+  EXPECT_EQ(Input_Size[8], 400);
+  EXPECT_EQ(Input_Size[40], 25);
+  EXPECT_EQ(Input_Size[22], 700);  // the radiused kinds keep L1 as the corner heights of end 2
+  EXPECT_EQ(Load_Size.R2, 0);
 }
 
 // "90°S管_R" is known to the input check but has no figure here: nothing is drawn, and the size block
