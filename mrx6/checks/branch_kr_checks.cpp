@@ -1,9 +1,7 @@
-// The checks of the two-way branches whose leg 1 is an angled elbow (KR):
-// ２又_KR-S, whose leg 2 is an offset leg bent by one of the leg fits, and
-// ２又_R-C, whose leg 2 is a straight leg that the check measures itself. Both
-// read end 1 split into S1 and S2, the angle θ, the straight lengths C1 and C2
-// of leg 1's inner side, its radii and the third end, and both end with their
-// figure in every run.
+// The checks of the two-way branches whose leg 1 is an angled elbow (KR): ２又_KR-S, whose leg 2 is an offset
+// leg bent by one of the leg fits, and ２又_R-C, whose leg 2 is a straight leg that the check measures itself.
+// Both read end 1 split into S1 and S2, the angle θ, the straight lengths C1 and C2 of leg 1's inner side,
+// its radii and the third end, and both end with their figure in every run.
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -49,8 +47,7 @@ void First_Sizes(NumSet_M& w) {
   w.S2 = 300;
 }
 
-// A box without a rule of its own: an empty one shows its size again when its
-// trigger was entered.
+// A box without a rule of its own: an empty one shows its size again when its trigger was entered.
 void Plain_Box(int sym, double& value, int trigger) {
   if (Filled(sym)) {
     value = Box_Value(sym);
@@ -69,8 +66,7 @@ void End3_Height(NumSet_M& w) {
   }
 }
 
-// The straight length C1 of leg 1's inner side before its corner, by the angle
-// and the split width.
+// The straight length C1 of leg 1's inner side before its corner, by the angle and the split width.
 double C1_Rule(const NumSet_M& w) {
   if (w.Sita1 == 90) {
     const double m = Min_Of(w.S1, w.W2);
@@ -84,9 +80,8 @@ double C1_Rule(const NumSet_M& w) {
   return 275;
 }
 
-// Ends 1 and 2 and the angled elbow of leg 1: boxes W1 to C2, the largest radii
-// and the outer-side lengths, their cross checks, and the radii R1 and R2.
-// `w2_sources`: the boxes that derive W2 anew.
+// Ends 1 and 2 and the angled elbow of leg 1: boxes W1 to C2, the largest radii and the outer-side lengths,
+// their cross checks, and the radii R1 and R2. `w2_sources`: the boxes that derive W2 anew.
 void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   const int32_t fg1 = Flange_Least(1);
   const int32_t fg2 = Flange_Least(2);
@@ -241,8 +236,8 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
   }
 
-  // The largest radii the straight lengths allow, and the outer side of leg 1
-  // before and after its corner. Above 90° the last run's values stand.
+  // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
+  // Above 90° the last run's values stand.
   const double c = Min_Of(w.C1, w.C2);
   if (w.Sita1 == 90) {
     R1_Max = c;
@@ -263,8 +258,8 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     R2_Max = Cut3(Div_Tan(Min_Of(w.Leg1_Straight, w.Leg2_Straight), w.Sita1 / 2));
   }
 
-  // An outer side shorter than its flange needs takes no outer radius: the
-  // angle goes back to its default, once for each short side.
+  // An outer side shorter than its flange needs takes no outer radius: the angle goes back to its default,
+  // once for each short side.
   for (const bool short_side : {w.Leg1_Straight < fg1, w.Leg2_Straight < fg2}) {
     if (!short_side) continue;
     Branch_Error_Box("外Rが取れません W2・C1・C2・Sita1のいずれかを変更して下さい");
@@ -291,8 +286,7 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
     }
     default:
       if (Entered_Any({Sita1, S1, W2, C1, C2})) {
-        // A radius (code above 1) follows the new limit; the corner codes 0 and 1
-        // stay.
+        // A radius (code above 1) follows the new limit; the corner codes 0 and 1 stay.
         if (w.R1 > 1) w.R1 = vb::Int(R1_Max);
         Box_Show(R1, w.R1);
       } else {
@@ -446,8 +440,8 @@ void NumSet_2Mata_KRS() {
       break;
   }
 
-  // How far leg 2 must reach before side A clears the outer bend of leg 1. A
-  // bend too small for the offset has no such point: the reach stays 0.
+  // How far leg 2 must reach before side A clears the outer bend of leg 1. A bend too small for the offset
+  // has no such point: the reach stays 0.
   double reach = 0;
   auto clearance = [&](double rise_by) {
     const double q = w.R2 * w.R2 - (w.R2 - rise_by) * (w.R2 - rise_by);
@@ -465,8 +459,8 @@ void NumSet_2Mata_KRS() {
   double angles[4] = {0, 0, 0, 0};
   const std::string_view kind = Offset_Kind(w.F1, w.F2);
   if (kind.empty()) {
-    // S2 has grown past W3 (F1 > 0 with F2 <= 0, or F1 = 0 with F2 < 0): no offset kind fits these
-    // sizes, and the kind and leg sizes of an earlier item must not stand for them. W3 is to be widened.
+    // S2 has grown past W3 (F1 > 0 with F2 <= 0, or F1 = 0 with F2 < 0): no offset kind fits these sizes, and
+    // the kind and leg sizes of an earlier item must not stand for them. W3 is to be widened.
     Branch_Outlet_Box(w.S2);
     Refuse(W3);
   } else {
@@ -484,9 +478,39 @@ void NumSet_2Mata_KRS() {
 
   double run = leg1_run;
   double error = Input_Error;
-  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.R3, w.R4,
-                           w.R5, w.R6, Leg_RinMax[1], Leg_RoutMax[1], run, w.C1, w.C2, w.C3, w.C4, w.Leg1_Straight,
-                           w.Leg2_Straight, w.Run_A, w.Run_B, w.Sita1, angles[0], angles[1], angles[2], angles[3],
+  Call_Figure(Shape_Name, {w.S1,
+                           w.S2,
+                           w.W1,
+                           w.H1,
+                           w.W2,
+                           w.H2,
+                           w.W3,
+                           w.H3,
+                           w.L1,
+                           w.F1,
+                           w.F2,
+                           w.R1,
+                           w.R2,
+                           w.R3,
+                           w.R4,
+                           w.R5,
+                           w.R6,
+                           Leg_RinMax[1],
+                           Leg_RoutMax[1],
+                           run,
+                           w.C1,
+                           w.C2,
+                           w.C3,
+                           w.C4,
+                           w.Leg1_Straight,
+                           w.Leg2_Straight,
+                           w.Run_A,
+                           w.Run_B,
+                           w.Sita1,
+                           angles[0],
+                           angles[1],
+                           angles[2],
+                           angles[3],
                            error});
 }
 
@@ -559,8 +583,7 @@ void NumSet_2Mata_RC() {
       break;
   }
 
-  // Leg 2 must reach past the outer side of leg 1 unless its near side stands
-  // well clear of it.
+  // Leg 2 must reach past the outer side of leg 1 unless its near side stands well clear of it.
   const double base = w.Leg1_Straight + Mul_Cos(w.Leg2_Straight, w.Sita1);
   switch (Branch_Case_By(L1, {W3, S2})) {
     case Box_Case::Empty:
@@ -613,8 +636,28 @@ void NumSet_2Mata_RC() {
   straight_end(C3, w.C3, w.C4);
   straight_end(C4, w.C4, w.C3);
 
-  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.C1, w.C2,
-                           w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Sita1, Leg_RinMax[1], Leg_RoutMax[1]});
+  Call_Figure(Shape_Name, {w.S1,
+                           w.S2,
+                           w.W1,
+                           w.H1,
+                           w.W2,
+                           w.H2,
+                           w.W3,
+                           w.H3,
+                           w.L1,
+                           w.F1,
+                           w.F2,
+                           w.R1,
+                           w.R2,
+                           w.C1,
+                           w.C2,
+                           w.C3,
+                           w.C4,
+                           w.Leg1_Straight,
+                           w.Leg2_Straight,
+                           w.Sita1,
+                           Leg_RinMax[1],
+                           Leg_RoutMax[1]});
 }
 
 }  // namespace mrx6

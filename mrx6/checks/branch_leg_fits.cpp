@@ -28,18 +28,16 @@ struct Shape_Roles {
   const char* shape;
   Fit_Roles roles;
 };
-// main width, split 1, split 2, width 2, width 3, offset A, offset B, reference
-// 1, reference 2, branch length, leg B start, end straight, radius boxes 1 and
-// 2, elbow radii of the centre fit, elbow radii of the inner fit, angle box of
-// the inner fit.
+// main width, split 1, split 2, width 2, width 3, offset A, offset B, reference 1, reference 2, branch
+// length, leg B start, end straight, radius boxes 1 and 2, elbow radii of the centre fit, elbow radii of the
+// inner fit, angle box of the inner fit.
 constexpr Shape_Roles kRoles[] = {
     {"２又_KR-S", {W1, S1, S2, W2, W3, F1, F2, C1, C2, L1, C3, C4, R5, R6, R1, R2, R1, R2, Sita1}},
     {"２又_R-S", {W1, S1, S2, W2, W3, F3, F4, F1, F2, L1, C1, C2, R5, R6, R1, R2, R1, R2, W1}},
     {"２又_S-S", {W1, S1, S2, W2, W3, F3, F4, C1, C2, L2, C3, C4, R7, R8, W1, W1, R1, No_Role, W1}},
 };
 
-// Whether one of the roles' boxes was just entered; a role the shape lacks
-// never was.
+// Whether one of the roles' boxes was just entered; a role the shape lacks never was.
 bool Entered_Role(std::initializer_list<int> roles) {
   for (int role : roles)
     if (role != No_Role && Entered(role)) return true;
@@ -49,15 +47,13 @@ bool Entered_Role(std::initializer_list<int> roles) {
 const char* const kNoRoom = "Rがとれません\rL1・C3・C4のいずれかを修正して下さい";
 const char* const kLengthUp = "L1値を大きくして入力して下さい";
 
-// The radius of the two equal arcs of an S bend over the run that carries the
-// side by the offset (its magnitude), less the width beside it, cut to a whole
-// number.
+// The radius of the two equal arcs of an S bend over the run that carries the side by the offset (its
+// magnitude), less the width beside it, cut to a whole number.
 double SBend_Radius(double run, double offset, double side) {
   return vb::Int((run * run + offset * offset - 2 * offset * side) / (4 * offset));
 }
 
-// The straight end a side needs for the straight run of its S bend (centre
-// offset).
+// The straight end a side needs for the straight run of its S bend (centre offset).
 double End_Straight_For(double straight) {
   if (straight < 3500) return 0;
   return straight <= 4500 ? 100 : 150;
@@ -98,8 +94,8 @@ int16_t Branch_Angle(double a, double b) {
 }
 
 void Install_Leg_Fits() {
-  // The checks hand their 27 values (28 for the turned leg) as one list; the fit reads 1-14 and writes
-  // 15 on into it.
+  // The checks hand their 27 values (28 for the turned leg) as one list; the fit reads 1-14 and writes 15 on
+  // into it.
   using Fit27 = void (*)(double, double, double, double, double, double, double, double, double, double, double, double,
                          double, double, double&, double&, double&, double&, double&, double&, double&, double&,
                          double&, double&, double&, double&, double&);
@@ -141,8 +137,7 @@ void Fit_2Mata_Shin(double W1, double /*W2*/, double W3, double /*S1*/, double S
   double& Straight_B = Result4;
   double total = 0;
 
-  // The branch length the rise and the two straight lengths of the elbow leg
-  // ask for.
+  // The branch length the rise and the two straight lengths of the elbow leg ask for.
   const double beyond = Reference1 > Reference2 ? Rise + (Reference1 - Reference2) + 50 : Rise + 150;
   const double D = s_s ? Rise + 100 : beyond;
   switch (Branch_Case_By(r.branch_length, {r.width3, r.reference1, r.reference2})) {
@@ -193,8 +188,7 @@ void Fit_2Mata_Shin(double W1, double /*W2*/, double W3, double /*S1*/, double S
   Run_B = Branch_Length - Leg_B_Start;
   Radius_A = Radius_B = Radius;
 
-  // The straight end each side's straight run asks for; side B's decides when
-  // it asks for more.
+  // The straight end each side's straight run asks for; side B's decides when it asks for more.
   double end_default = End_Straight;
   if (Offset_A != 0) {
     Bend_Straight(Run_A, std::fabs(Offset_A), Radius_A, Straight_A, Angle_A2, total);
@@ -222,8 +216,7 @@ void Fit_2Mata_Shin(double W1, double /*W2*/, double W3, double /*S1*/, double S
   Run_A = Branch_Length - Leg1_Run - End_Straight;
   Run_B = Branch_Length - Leg_B_Start - End_Straight;
 
-  // Room for the bends, tested whenever a length of this leg was entered; both
-  // sides may refuse.
+  // Room for the bends, tested whenever a length of this leg was entered; both sides may refuse.
   if (Entered_Role({r.branch_length, r.leg_b_start, r.end_straight})) {
     auto no_room = [&] {
       Branch_Error_Box(kNoRoom);
@@ -249,8 +242,7 @@ void Fit_2Mata_Shin(double W1, double /*W2*/, double W3, double /*S1*/, double S
     Radius_A = Straight_A = Angle_A1 = Angle_A2 = 0;
   }
 
-  // Side B's radius: its own S-bend radius over side A's run, within the
-  // elbow's radius.
+  // Side B's radius: its own S-bend radius over side A's run, within the elbow's radius.
   const double b = std::fabs(Offset_B);
   const double R = Offset_B != 0 ? SBend_Radius(Run_A, b, S2) : 0;
   const bool radius_source =
@@ -294,8 +286,8 @@ void Fit_2Mata_Shin(double W1, double /*W2*/, double W3, double /*S1*/, double S
   }
   if (Filled(r.radius_box2) || Entered(r.branch_length)) Box_Show(r.radius_box2, Straight_B);
 
-  // The flange of end 2 may reach into leg 2 where leg 1 turns sharply: a
-  // warning to the person at the form only, which changes nothing.
+  // The flange of end 2 may reach into leg 2 where leg 1 turns sharply: a warning to the person at the form
+  // only, which changes nothing.
   if (Silent_Check != 0 || CADLink_Running != 0) return;
   if (!Entered_Role({r.width3, r.reference1, r.reference2, r.width2, r.offset_a, r.offset_b})) return;
   const double r1_max = Leg_RinMax[1];
@@ -331,8 +323,7 @@ void Fit_2Mata_Soto(double /*W1*/, double /*W2*/, double W3, double /*S1*/, doub
     Branch_Length = Rise + 100;
     if (Entered(r.width3)) Box_Show(r.branch_length, Branch_Length);
   }
-  // Both sides bend over the whole length: no straight start, no straight end
-  // unless typed.
+  // Both sides bend over the whole length: no straight start, no straight end unless typed.
   auto zero_unless_typed = [&](int box, double& value, std::initializer_list<int> sources) {
     if (Filled(box)) {
       if (Entered_Role(sources)) {
@@ -409,8 +400,7 @@ void Fit_2Mata_Uchi(double /*W1*/, double /*W2*/, double W3, double /*S1*/, doub
 
   if (Filled(r.branch_length)) {
     Branch_Length = Box_Value(r.branch_length);
-    // Side A leaves beside the elbow leg: the branch must reach past the
-    // elbow's own run.
+    // Side A leaves beside the elbow leg: the branch must reach past the elbow's own run.
     if (Silent_Check == 0 && Branch_Length <= Leg1_Run) {
       Branch_Error_Box(kLengthUp);
       Branch_Fallback(r.branch_length, Branch_Length, Rise + 100);
@@ -493,8 +483,7 @@ void Fit_2Mata_Uchi(double /*W1*/, double /*W2*/, double W3, double /*S1*/, doub
   Bend_Straight(Run_B, b, Radius_B, Straight_B, Angle_B2, total);
   Angle_B1 = Angle_B2;
 
-  // The first radius box shows side B's straight run, which follows from the
-  // rest: it cannot be typed.
+  // The first radius box shows side B's straight run, which follows from the rest: it cannot be typed.
   if (Filled(r.radius_box1)) {
     if (Entered(r.radius_box1) && vb::Int(Box_Value(r.radius_box1)) != vb::Int(Straight_B)) {
       Branch_Error_Box("R5は入力できません");
@@ -565,8 +554,7 @@ void Fit_2Mata_ShinTate(double /*W1*/, double /*W2*/, double /*W3*/, double /*S1
 
   Run_A = L1 - Leg1_Run;
   Run_B = L1 - C1;
-  // Each side's S bend over its run; a long straight run leaves a straight end
-  // to the joint.
+  // Each side's S bend over its run; a long straight run leaves a straight end to the joint.
   if (a > 0) {
     Radius_A = Max_Of(SBend_Radius(Run_A, a, S2), 50);
     Bend_Straight(Run_A, a, Radius_A, Straight_A, Angle_A2, total);
@@ -617,8 +605,7 @@ void Fit_2Mata_ShinTate(double /*W1*/, double /*W2*/, double /*W3*/, double /*S1
   Run_B = L1 - C1 - C2;
   Run_A = L1 - Leg1_Run - C5;
 
-  // A radius box: derived from its side's run unless typed; a typed radius
-  // below 50 is refused.
+  // A radius box: derived from its side's run unless typed; a typed radius below 50 is refused.
   const std::initializer_list<int> sources = {Sym::W1, Sym::S1, Sym::S2, Sym::W2, Sym::F1,
                                               Sym::F2, Sym::L1, Sym::C1, Sym::C2, Sym::C5};
   auto radius_box = [&](int box, double& radius, bool bent, double derived) {

@@ -507,8 +507,8 @@ TEST_F(BranchKRCheckTest, TurnedLegCentreFit) {
   double l1 = 0, c1 = 0, c2 = 0, run_b = 0, run_a = 0, c5 = 0, ra = 0, sa = 0, rb = 0, sb = 0, a1 = 0, a2 = 0, b1 = 0,
          b2 = 0;
   auto fit = [&] {
-    Fit_2Mata_ShinTate(600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120, l1, c1, c2, run_b, run_a,
-                       c5, ra, sa, rb, sb, a1, a2, b1, b2);
+    Fit_2Mata_ShinTate(600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120, l1, c1, c2, run_b, run_a, c5,
+                       ra, sa, rb, sb, a1, a2, b1, b2);
   };
   Size_Index = Box_Index(W3);
   fit();
@@ -544,6 +544,70 @@ TEST_F(BranchKRCheckTest, TurnedLegCentreFit) {
   EXPECT_EQ(Shown(R5), "2040");
   EXPECT_EQ(Next_Size_Index, Box_Index(L1));
   EXPECT_EQ(Input_Error, 1);
+}
+
+// Centre kind without a side-B offset (W3 = S2: F1 = F2 = 0): side B has no bend, so its radius,
+// straight and angles are 0, and its radius box keeps its text.
+TEST_F(BranchKRCheckTest, CentreFitWithoutASideBOffset) {
+  Start("２又_KR-S");
+  Type(W3, "300");
+  EXPECT_EQ(Fure_Kind, "芯ﾌﾚ");
+  const std::vector<double>& f = Last_Figure();
+  for (int k : {13, 14, 15, 16, 29, 30, 31, 32}) EXPECT_EQ(f[static_cast<std::size_t>(k)], 0) << k + 1;
+  EXPECT_EQ(f[23], 0);  // C4: no straight end
+  EXPECT_EQ(Shown(R5), "481");
+}
+
+// The outer fit's radii come from the S-bend radius of the common run: one of 20 or less (also a
+// negative one) cannot be rolled and becomes 100. SBend_R(run, F, side) = (run² + F² − 2·F·side) / (4F):
+//   (610, 150, 300): 507.67 -> 507;  (200, 50, 400): 12.5 -> 12 -> 100;
+//   (40, 2, 360): 20.5 -> 20 -> 100;  (100, 50, 400): -137.5 -> -138 -> 100.
+TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
+  Shape_Name = "２又_KR-S";
+  Set_SizeSlots();
+  const struct {
+    double run, offset, side, radius;
+  } rows[] = {{610, 150, 300, 507}, {200, 50, 400, 100}, {40, 2, 360, 100}, {100, 50, 400, 100}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.run);
+    Box(L1).Text = Num_Text(row.run);
+    Box(C3).Text = "0";
+    Box(C4).Text = "0";
+    Size_Index = Box_Index(H1);
+    double l1 = 0, c3 = 0, c4 = 0, run_a = 0, run_b = 0, sa = 0, ra = 0, rb = 0, sb = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+    Fit_2Mata_Soto(600, 350, row.side, 300, 300, row.offset, 10, 125, 125, 481, 45, 0, 460, 120, l1, c3, c4, run_a,
+                   run_b, sa, ra, rb, sb, a1, a2, b1, b2);
+    EXPECT_EQ(run_a, row.run);
+    EXPECT_EQ(run_b, row.run);
+    EXPECT_EQ(ra, row.radius);
+    // Whatever the radius, the two arcs of side A close over the run and the offset.
+    EXPECT_NEAR((sa + ra) * std::sin(a2 * PI / 180), row.run, 0.01);
+    EXPECT_NEAR((sa + ra) * (1 - std::cos(a2 * PI / 180)), row.offset, 0.01);
+  }
+  EXPECT_TRUE(dialogs.Transcript().empty());
+}
+
+// The inner fit finds no room for side B only beside a narrow outlet: W3 60 and F2 -20 over a run of
+// 150 - 120 = 30 give side B the radius Int((900 + 400 - 2·20·60) / 80) = -14 and the straight
+// (30 + 14 sin 67.38°) / sin 67.38° = 46.5 (angle 2 atan(20 / 30)), not above 50: L1 460 + 200, C3
+// Int(120), C4 50.
+TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
+  Shape_Name = "２又_KR-S";
+  Set_SizeSlots();
+  Box(L1).Text = "150";
+  Size_Index = Box_Index(L1);
+  Expect_Box(kNoRoom);
+  double l1 = 0, c3 = 0, c4 = 0, run_a = 0, run_b = 0, ra = 0, sa = 0, sb = 0, rb = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+  Fit_2Mata_Uchi(600, 100, 60, 550, 50, -30, -20, 125, 125, 481, 45, 0, 460, 120, l1, c3, c4, run_a, run_b, ra, sa, sb,
+                 rb, a1, a2, b1, b2);
+  EXPECT_EQ(dialogs.Pending(), 0u);
+  EXPECT_EQ(Shown(L1), "660");
+  EXPECT_EQ(Shown(C3), "120");
+  EXPECT_EQ(Shown(C4), "50");
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Input_Error, 1);
+  EXPECT_EQ(run_b, 30);  // side B keeps the run it was refused on
+  EXPECT_EQ(ra, 481);    // side A bends on the radius it is given
 }
 
 // A silent first pass (an item reloaded or imported) shows no message but corrects what it refuses: L1
