@@ -478,39 +478,9 @@ void NumSet_2Mata_KRS() {
 
   double run = leg1_run;
   double error = Input_Error;
-  Call_Figure(Shape_Name, {w.S1,
-                           w.S2,
-                           w.W1,
-                           w.H1,
-                           w.W2,
-                           w.H2,
-                           w.W3,
-                           w.H3,
-                           w.L1,
-                           w.F1,
-                           w.F2,
-                           w.R1,
-                           w.R2,
-                           w.R3,
-                           w.R4,
-                           w.R5,
-                           w.R6,
-                           Leg_RinMax[1],
-                           Leg_RoutMax[1],
-                           run,
-                           w.C1,
-                           w.C2,
-                           w.C3,
-                           w.C4,
-                           w.Leg1_Straight,
-                           w.Leg2_Straight,
-                           w.Run_A,
-                           w.Run_B,
-                           w.Sita1,
-                           angles[0],
-                           angles[1],
-                           angles[2],
-                           angles[3],
+  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.R3, w.R4,
+                           w.R5, w.R6, Leg_RinMax[1], Leg_RoutMax[1], run, w.C1, w.C2, w.C3, w.C4, w.Leg1_Straight,
+                           w.Leg2_Straight, w.Run_A, w.Run_B, w.Sita1, angles[0], angles[1], angles[2], angles[3],
                            error});
 }
 
@@ -636,28 +606,8 @@ void NumSet_2Mata_RC() {
   straight_end(C3, w.C3, w.C4);
   straight_end(C4, w.C4, w.C3);
 
-  Call_Figure(Shape_Name, {w.S1,
-                           w.S2,
-                           w.W1,
-                           w.H1,
-                           w.W2,
-                           w.H2,
-                           w.W3,
-                           w.H3,
-                           w.L1,
-                           w.F1,
-                           w.F2,
-                           w.R1,
-                           w.R2,
-                           w.C1,
-                           w.C2,
-                           w.C3,
-                           w.C4,
-                           w.Leg1_Straight,
-                           w.Leg2_Straight,
-                           w.Sita1,
-                           Leg_RinMax[1],
-                           Leg_RoutMax[1]});
+  Call_Figure(Shape_Name, {w.S1, w.S2, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.L1, w.F1, w.F2, w.R1, w.R2, w.C1, w.C2,
+                           w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Sita1, Leg_RinMax[1], Leg_RoutMax[1]});
 }
 
 }  // namespace mrx6
