@@ -5,6 +5,7 @@
 #include "mrx6/figures/branch_krkr_figure.h"
 #include "mrx6/figures/branch_krs_figure.h"
 #include "mrx6/figures/branch_rr_figure.h"
+#include "mrx6/figures/branch_rs_figure.h"
 #include "mrx6/figures/branch_s_figure.h"
 #include "mrx6/figures/branch_store_figures.h"
 #include "platform/text/vb_number.h"
@@ -55,6 +56,15 @@ void Register_Branch_Figures() {
     int16_t input_error = a.size() > 16 ? vb::CInt(a[16]) : int16_t{0};
     Byouga_2Mata_RR(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
                     a[15], input_error);
+  });
+  // The figure works out the dividing wall (parameter 20) on a printed sheet and in a silent run; it
+  // goes into the copy, no caller reads it back.
+  Register_Figure("２又_R-S", [](Figure_Args a) {
+    if (a.size() < 29) return;
+    int16_t input_error = a.size() > 29 ? vb::CInt(a[29]) : int16_t{0};
+    Byouga_2Mata_RS(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                    a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27],
+                    a[28], input_error);
   });
 }
 

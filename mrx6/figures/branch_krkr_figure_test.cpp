@@ -16,12 +16,12 @@
 namespace mrx6 {
 namespace {
 
-const double R2H = std::sqrt(0.5);  // sin 45 = cos 45
+const double KRKR_R2H = std::sqrt(0.5);  // sin 45 = cos 45
 
 // W1 600 split 300 / 300, every end 300 x 300, both legs at 45 on inner arcs of 150 and heels of 450
 // about the same centres. tan 22.5 = 0.41421356: ti = cut(150 t) = 62.132, to = cut(450 t) = 186.396;
 // with C1 = C2 = 100 the straights e = f = 37.868, and the heel straights C5 = C6 = 37.868 + 186.396.
-Branch_KRKR_Sizes Angled(double R1) {
+Branch_KRKR_Sizes KRKR_Angled(double R1) {
   Branch_KRKR_Sizes s;
   s.S1 = 300, s.S2 = 300, s.W1 = 600, s.H1 = 300, s.W2 = 300, s.H2 = 300, s.W3 = 300, s.H3 = 300;
   s.Sita1 = s.Sita2 = 45;
@@ -32,8 +32,8 @@ Branch_KRKR_Sizes Angled(double R1) {
   return s;
 }
 // Both legs square: C1 = C2 = 200, R2 450 with heel straights 500, so every straight is 50 for R1 150.
-Branch_KRKR_Sizes Square(double R1) {
-  Branch_KRKR_Sizes s = Angled(R1);
+Branch_KRKR_Sizes KRKR_Square(double R1) {
+  Branch_KRKR_Sizes s = KRKR_Angled(R1);
   s.Sita1 = s.Sita2 = 90;
   s.C1 = s.C2 = s.C3 = s.C4 = 200;
   s.C5 = s.C6 = s.C7 = s.S3 = 500;
@@ -78,12 +78,12 @@ TEST_F(BranchKRKR, PointsOfEachInnerCornerAtFortyFiveAndNinety) {
     Figure_Point P1, P2, P3, P4, Q3, Q4;
   } cases[] = {
       // θ 45: the tangent comes from R1_Max 150 whatever the code, so all three share the points.
-      {45, 0, {0, sx}, {0, 100}, {-t * R2H, 100 + t * R2H}, {-100 * R2H, 100 + 100 * R2H},
-       {300 - 186.396 * R2H, sx + 186.396 + 186.396 * R2H}, {300 - 224.264 * R2H, 224.264 + 224.264 * R2H}},
-      {45, 1, {0, sx}, {0, 100}, {-t * R2H, 100 + t * R2H}, {-100 * R2H, 100 + 100 * R2H},
-       {300 - 186.396 * R2H, sx + 186.396 + 186.396 * R2H}, {300 - 224.264 * R2H, 224.264 + 224.264 * R2H}},
-      {45, 150, {0, sx}, {0, 100}, {-t * R2H, 100 + t * R2H}, {-100 * R2H, 100 + 100 * R2H},
-       {300 - 186.396 * R2H, sx + 186.396 + 186.396 * R2H}, {300 - 224.264 * R2H, 224.264 + 224.264 * R2H}},
+      {45, 0, {0, sx}, {0, 100}, {-t * KRKR_R2H, 100 + t * KRKR_R2H}, {-100 * KRKR_R2H, 100 + 100 * KRKR_R2H},
+       {300 - 186.396 * KRKR_R2H, sx + 186.396 + 186.396 * KRKR_R2H}, {300 - 224.264 * KRKR_R2H, 224.264 + 224.264 * KRKR_R2H}},
+      {45, 1, {0, sx}, {0, 100}, {-t * KRKR_R2H, 100 + t * KRKR_R2H}, {-100 * KRKR_R2H, 100 + 100 * KRKR_R2H},
+       {300 - 186.396 * KRKR_R2H, sx + 186.396 + 186.396 * KRKR_R2H}, {300 - 224.264 * KRKR_R2H, 224.264 + 224.264 * KRKR_R2H}},
+      {45, 150, {0, sx}, {0, 100}, {-t * KRKR_R2H, 100 + t * KRKR_R2H}, {-100 * KRKR_R2H, 100 + 100 * KRKR_R2H},
+       {300 - 186.396 * KRKR_R2H, sx + 186.396 + 186.396 * KRKR_R2H}, {300 - 224.264 * KRKR_R2H, 224.264 + 224.264 * KRKR_R2H}},
       // θ 90, R1 0 or 1: no straights, the square corner (0, C1) and across by C2.
       {90, 0, {0, 0}, {0, 200}, {-200, 200}, {-200, 200}, {-150, 500}, {-200, 500}},
       {90, 1, {0, 0}, {0, 200}, {-200, 200}, {-200, 200}, {-150, 500}, {-200, 500}},
@@ -92,7 +92,7 @@ TEST_F(BranchKRKR, PointsOfEachInnerCornerAtFortyFiveAndNinety) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sita) + " R1 " + std::to_string(c.R1));
-    const Branch_KRKR_Sizes s = c.sita == 90 ? Square(c.R1) : Angled(c.R1);
+    const Branch_KRKR_Sizes s = c.sita == 90 ? KRKR_Square(c.R1) : KRKR_Angled(c.R1);
     const Branch_KRKR_Geometry g = Branch_KRKR_Compute(s);
     const Branch_KRKR_Leg& L = g.leg1;
     Expect_Point(L.P[0], 0, 0);
@@ -118,7 +118,7 @@ TEST_F(BranchKRKR, PointsOfEachInnerCornerAtFortyFiveAndNinety) {
     EXPECT_NEAR(-dx * Sin_Deg(c.sita) + dy * Cos_Deg(c.sita), 0, 0.002);
   }
   // Above 90 (refused by the check) only the first straights stand, C1 and C5 above the main end.
-  Branch_KRKR_Sizes s = Angled(150);
+  Branch_KRKR_Sizes s = KRKR_Angled(150);
   s.Sita1 = 100;
   const Branch_KRKR_Geometry g = Branch_KRKR_Compute(s);
   Expect_Point(g.leg1.P[1], 0, 100);
@@ -130,7 +130,7 @@ TEST_F(BranchKRKR, OutlineOfEachCodeOnTheEntryForm) {
   for (double sita : {45.0, 90.0}) {
     for (double R1 : {0.0, 1.0, 150.0}) {
       SCOPED_TRACE(std::to_string(sita) + " R1 " + std::to_string(R1));
-      Branch_KRKR_Sizes s = sita == 90 ? Square(R1) : Angled(R1);
+      Branch_KRKR_Sizes s = sita == 90 ? KRKR_Square(R1) : KRKR_Angled(R1);
       Run(s);
       const Branch_KRKR_Geometry g = Branch_KRKR_Compute(s);
       const auto& P = g.leg1.P;
@@ -179,7 +179,7 @@ TEST_F(BranchKRKR, OutlineOfEachCodeOnTheEntryForm) {
 
 TEST_F(BranchKRKR, DimensionLinesAtTheirBandDistances) {
   // Governing size 600: D 80, T 30. W1 x H1 two D below the main end, S1 and S2 one D below.
-  Branch_KRKR_Sizes s = Square(150);
+  Branch_KRKR_Sizes s = KRKR_Square(150);
   Run(s);
   EXPECT_TRUE(Has_Line(0, -160, 600, -160));
   EXPECT_TRUE(Has_Line(0, -80, 300, -80));
@@ -197,7 +197,7 @@ TEST_F(BranchKRKR, DimensionLinesAtTheirBandDistances) {
   } cases[] = {{550, 60}, {551, 80}, {650, 80}, {651, 100}, {1200, 100}, {1201, 150}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.W1);
-    s = Square(150);
+    s = KRKR_Square(150);
     s.W1 = c.W1, s.S2 = c.W1 - 300;
     Run(s);
     ASSERT_FLOAT_EQ(Scale_BaseSize, static_cast<float>(c.W1));
@@ -213,7 +213,7 @@ TEST_F(BranchKRKR, PrintedSheetWorksOutLegTwo) {
   // θ2 45, C3 = C4 = 100: R3_Max = cut(100 / tan 22.5) = 241.421;
   // S3 = 0 + cut((241.421 + 300) / cos 45 - (300 + 241.421)) = cut(224.2638) = 224.263;
   // R4_Max = cut(min(C7 224.264, S3) / tan 22.5) = cut(224.263 x 2.41421356) = 541.418.
-  Branch_KRKR_Sizes s = Angled(150);
+  Branch_KRKR_Sizes s = KRKR_Angled(150);
   s.S3 = 77, s.R3_Max = s.R4_Max = 0;
   Run(s);
   EXPECT_NEAR(s.R3_Max, 241.421, 1e-9);
@@ -227,7 +227,7 @@ TEST_F(BranchKRKR, PrintedSheetWorksOutLegTwo) {
   Keep("branch_krkr_45_print");
   // θ2 90: R3_Max = min(C3, C4), S3 = C4 + S2, R4_Max = min(S2, W3) + min(C3, C4).
   Print_F->Pic1.Cls();
-  s = Square(150);
+  s = KRKR_Square(150);
   s.C3 = 180;
   Run(s);
   EXPECT_EQ(s.R3_Max, 180);
@@ -237,7 +237,7 @@ TEST_F(BranchKRKR, PrintedSheetWorksOutLegTwo) {
   // On the entry form nothing is assigned.
   Print_Mode = "False";
   Target_Form = &Input_F.Instance();
-  s = Angled(150);
+  s = KRKR_Angled(150);
   s.S3 = 77;
   Run(s);
   EXPECT_EQ(s.S3, 77);
@@ -249,7 +249,7 @@ TEST_F(BranchKRKR, SheetArea) {
   // Leg 1 square: (S1/2 + C2 + W2/2 + C1) x (W2 + S1 + H1 + H2) = (150 + 200 + 150 + 200) x 1200 = 840,000.
   // Leg 2 at 45 with R3_Max 150: x = y = (300 / cos 45 - 300) x tan 45 = 124.264;
   // 37.868 x 2 x 600 + 248.528 x 1200 + 37.868 x 2 x 600 = 389,117 mm².
-  Branch_KRKR_Sizes s = Square(150);
+  Branch_KRKR_Sizes s = KRKR_Square(150);
   s.Sita2 = 45, s.C3 = s.C4 = 100, s.C7 = s.S3 = 224.264;
   Input_F->CK_Mekura[1].Visible = true;
   Input_F->CK_Mekura[1].Value = vb::vbChecked;  // no blanking plates on this shape
@@ -259,7 +259,7 @@ TEST_F(BranchKRKR, SheetArea) {
   EXPECT_NEAR(Branch_KRKR_Leg2_Area(s, g, 0), 0.389117, 1e-6);
   EXPECT_EQ(std::string(Input_F->LB_Heibei.Caption), "1.23");
   // A side angle between 89 and 90 takes the angled rule (it used to get no area).
-  s = Angled(150);
+  s = KRKR_Angled(150);
   s.Sita1 = 89.5;
   EXPECT_GT(Branch_KRKR_Leg1_Area(s, Branch_KRKR_Compute(s), 0), 0.3);
   s.Sita1 = 95;

@@ -9,6 +9,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/figures/branch_bent_leg.h"
 #include "mrx6/figures/branch_frame.h"
 #include "mrx6/figures/branch_s_figure.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -266,26 +267,7 @@ void KRS_Leg1_Outline(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   }
 }
 
-// One S bend of a side of leg 2 from (xa, ya) to (xe, ye).
-enum class Bend { Minus_X, Plus_X, Straight, None };
-void S_Bend(Bend way, Figure_Point a, Figure_Point e, double Ra, double Rb, double a1, double a2, double E = 180,
-            double B = 360) {
-  switch (way) {
-    case Bend::Minus_X:
-      Pic_Circle(a.x - Ra, a.y, Ra, 0, a1, 1, 2);
-      Pic_Circle(e.x + Rb, e.y, Rb, 180.1, 180 + a2, 1, 2);
-      break;
-    case Bend::Plus_X:
-      Pic_Circle(a.x + Ra, a.y, Ra, 180 - a1, E, 1, 2);
-      Pic_Circle(e.x - Rb, e.y, Rb, B - a2, 359.9, 1, 2);
-      break;
-    case Bend::Straight:
-      Line(a, e);
-      break;
-    case Bend::None:
-      break;
-  }
-}
+using Bend = S_Bend_Way;
 
 void KRS_Leg2_Outline(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   Line(g.Si0, g.Si1);
@@ -296,10 +278,10 @@ void KRS_Leg2_Outline(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g) {
   Line(g.So0, {g.xb, g.So3.y + 70}, 26);
   const bool left = g.d < 0;
   auto A = [&](Bend way, double E = 180, double B = 360) {
-    S_Bend(way, g.Si1, g.Si2, s.R3, s.R4, s.Sita_A1, s.Sita_A2, E, B);
+    Draw_S_Bend(way, g.Si1, g.Si2, s.R3, s.R4, s.Sita_A1, s.Sita_A2, E, B);
   };
   auto Bside = [&](Bend way, double E = 180, double B = 360) {
-    S_Bend(way, g.So1, g.So2, s.R5, s.R6, s.Sita_B1, s.Sita_B2, E, B);
+    Draw_S_Bend(way, g.So1, g.So2, s.R5, s.R6, s.Sita_B1, s.Sita_B2, E, B);
   };
   const Bend a_straight = s.F1 == 0 ? Bend::Straight : Bend::None;
   const Bend b_straight = s.F2 == 0 ? Bend::Straight : Bend::None;

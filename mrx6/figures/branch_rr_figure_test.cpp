@@ -22,7 +22,7 @@ namespace {
 // W1 600 divided 300 / 300; both ends 500 wide, 300 high; every F 250, inner radius codes as given,
 // heel radii 100. In the plane: Li = 250 - 150 = 100 for R 150; Lh1 = 500 + 250 - 100 = 650 and
 // Lh1b = 300 + 250 - 100 = 450, so end 2 runs from (-250, 250) to (-250, 750), 500 long.
-Branch_RR_Sizes Item(double R1 = 150, double R3 = 150) {
+Branch_RR_Sizes RR_Item(double R1 = 150, double R3 = 150) {
   Branch_RR_Sizes s;
   s.S1 = 300, s.S2 = 300, s.W1 = 600, s.H1 = 300, s.W2 = 500, s.H2 = 300, s.W3 = 500, s.H3 = 300;
   s.F1 = s.F2 = s.F3 = s.F4 = 250;
@@ -48,29 +48,6 @@ class BranchRR : public testing::BranchFigureTest {
   static void Plan_Origin() {
     Figure_Origin_X = Figure_Base_X + (Muki_LR2 == "左" ? 400 : -100);
     Figure_Origin_Y = Figure_Base_Y - 650;
-  }
-  static int Pen(const vb::DrawOp& op) { return op.state.DrawStyle != 0 ? 6 : op.state.DrawWidth; }
-  // The pen of the last line between two model points, drawn either way (the outline comes after a
-  // dimension line drawn over it); nothing when there is none.
-  static std::optional<int> Line_Pen(Figure_Point p, Figure_Point q) {
-    std::optional<int> pen;
-    for (const vb::DrawOp& op : Ops())
-      if (const auto* l = std::get_if<vb::LineOp>(&op.op)) {
-        auto at = [](double X, double Y, Figure_Point m) {
-          return std::fabs(X - PX(m.x)) < 1e-6 && std::fabs(Y - PY(m.y)) < 1e-6;
-        };
-        if ((at(l->x1, l->y1, p) && at(l->x2, l->y2, q)) || (at(l->x1, l->y1, q) && at(l->x2, l->y2, p)))
-          pen = Pen(op);
-      }
-    return pen;
-  }
-  static const vb::DrawOp* Arc_Op(Figure_Point c, double r) {
-    for (const vb::DrawOp& op : Ops())
-      if (const auto* a = std::get_if<vb::CircleOp>(&op.op))
-        if (std::fabs(a->x - PX(c.x)) < 1e-6 && std::fabs(a->y - PY(c.y)) < 1e-6 &&
-            std::fabs(a->radius - Pic_Scale(r)) < 1e-6)
-          return &op;
-    return nullptr;
   }
   static std::string Name(const std::string& tate, double R, const std::string& extra = "") {
     const std::string t = tate == "横" ? "flat" : tate == "立上げ" ? "up" : "down";
@@ -104,8 +81,8 @@ TEST_F(BranchRR, LegsInThePlaneForEachInnerCorner) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(side) + " R " + std::to_string(c.R));
       Muki_LR2 = side;
-      Run(Item(c.R, c.R));
-      const Branch_RR_Geometry g = Branch_RR_Compute(Item(c.R, c.R), "横", side);
+      Run(RR_Item(c.R, c.R));
+      const Branch_RR_Geometry g = Branch_RR_Compute(RR_Item(c.R, c.R), "横", side);
       EXPECT_TRUE(g.leg1_plane && g.leg2_plane);
       EXPECT_TRUE(Near(g.a1, c.a1, 1e-9) && Near(g.a2, c.a2, 1e-9) && Near(g.a4, c.a4, 1e-9));
       EXPECT_TRUE(Near(g.b1, {300, 650}, 1e-9) && Near(g.b2, {200, 750}, 1e-9) && Near(g.b3, {-250, 750}, 1e-9));
@@ -149,30 +126,14 @@ TEST_F(BranchRR, LegsInThePlaneForEachInnerCorner) {
 // The folds of a turned leg, row by row: for each direction, inner corner code and end width against
 // its share, what the plan draws and with which pen (2 seen, 1 a fold of a leg going up, 6 hidden).
 TEST_F(BranchRR, TurnedLegFoldsRowByRow) {
-  struct Row {
-    const char* tate;
-    double R;
-    int cmp;
-    int ic, hc, a1m, mc0, mc1, a1c0, ha0;  // pen of each item, 0 when not drawn
-  } rows[] = {
-      {"立上げ", 150, -1, 2, 2, 0, 0, 0, 0, 2}, {"立上げ", 150, 0, 0, 0, 0, 0, 0, 2, 0},
-      {"立上げ", 150, 1, 2, 0, 0, 0, 0, 0, 0},  {"立上げ", 0, -1, 0, 2, 2, 2, 1, 0, 2},
-      {"立上げ", 0, 0, 0, 0, 0, 0, 0, 2, 0},    {"立上げ", 0, 1, 0, 0, 2, 0, 0, 0, 0},
-      {"立上げ", 1, -1, 0, 2, 0, 0, 0, 2, 2},   {"立上げ", 1, 0, 0, 0, 0, 0, 0, 2, 0},
-      {"立上げ", 1, 1, 0, 0, 0, 0, 0, 2, 0},    {"立下げ", 150, -1, 6, 2, 0, 0, 0, 0, 2},
-      {"立下げ", 150, 0, 0, 0, 0, 0, 0, 2, 0},  {"立下げ", 150, 1, 2, 2, 0, 0, 0, 0, 2},
-      {"立下げ", 0, -1, 0, 2, 6, 6, 6, 0, 2},   {"立下げ", 0, 0, 0, 0, 0, 0, 0, 2, 0},
-      {"立下げ", 0, 1, 0, 2, 2, 2, 1, 0, 2},    {"立下げ", 1, -1, 0, 2, 0, 0, 0, 6, 2},
-      {"立下げ", 1, 0, 0, 0, 0, 0, 0, 2, 0},    {"立下げ", 1, 1, 0, 2, 0, 0, 0, 2, 2},
-  };
   for (const char* side : {"右", "左"}) {
-    for (const Row& r : rows) {
+    for (const Fold_Row& r : Fold_Rows) {
       const bool leg2 = side == std::string("左");  // "左" keeps leg 1 in the plane and turns leg 2
       SCOPED_TRACE(std::string(r.tate) + side + " R " + std::to_string(r.R) + " cmp " + std::to_string(r.cmp));
       Muki_Tate = r.tate;
       Muki_LR2 = side;
       // End width 200, 300 or 400 against the share 300; the fold radius is 100 except when equal.
-      Branch_RR_Sizes s = Item(r.R, r.R);
+      Branch_RR_Sizes s = RR_Item(r.R, r.R);
       (leg2 ? s.W3 : s.W2) = 300 + 100 * r.cmp;
       Run(s);
       Plan_Origin();
@@ -183,57 +144,20 @@ TEST_F(BranchRR, TurnedLegFoldsRowByRow) {
       const Figure_Point c0{300 + d * W, 250}, c1{300 + d * W, 550}, c2{300, 550}, c3{300, 250};
       EXPECT_TRUE(Near(leg2 ? g.g0 : g.c0, c0, 1e-9) && Near(leg2 ? g.g1 : g.c1, c1, 1e-9));
       const double Lh = 300 + 250 - 100;  // H + F - R of the turned leg
-      const Figure_Point m{(x0 + c0.x) / 2, 250}, h{x0, Lh};
-      auto expect_line = [&](Figure_Point p, Figure_Point q, int pen, const char* what) {
-        const std::optional<int> got = Line_Pen(p, q);
-        if (pen == 0)
-          EXPECT_FALSE(got.has_value()) << what;
-        else
-          EXPECT_EQ(got.value_or(0), pen) << what;
-      };
-      // Arcs about the inner fold (c0.x, a1.y) and the heel fold (c0.x, Lh); a quarter between 0 and
-      // 90 where the end is wider than the share (for leg 1), 90 to 180 where it is narrower; leg 2
-      // the other way round.
-      auto expect_arc = [&](Figure_Point c, int pen, const char* what) {
-        const vb::DrawOp* op = r.cmp == 0 ? nullptr : Arc_Op(c, 100);
-        if (pen == 0) {
-          EXPECT_EQ(op, nullptr) << what;
-          return;
-        }
-        ASSERT_NE(op, nullptr) << what;
-        EXPECT_EQ(Pen(*op), pen) << what;
-        const auto& arc = std::get<vb::CircleOp>(op->op);
-        const bool low = (r.cmp > 0) != leg2;
-        EXPECT_NEAR(*arc.start, Deg_Rad(low ? 0 : 90), 1e-12) << what;
-        EXPECT_NEAR(*arc.end, Deg_Rad(low ? 90 : 180), 1e-12) << what;
-      };
-      expect_arc({c0.x, a1.y}, r.ic, "inner fold");
-      expect_arc({c0.x, Lh}, r.hc, "heel fold");
+      Turned_Place t;
+      t.a0 = a0, t.a1 = a1, t.c0 = c0, t.c1 = c1, t.c2 = c2, t.c3 = c3;
+      t.ic = {c0.x, a1.y}, t.hc = {c0.x, Lh}, t.h = {x0, Lh}, t.m = {(x0 + c0.x) / 2, 250};
+      t.r = 100;
+      t.low = !leg2;  // leg 1's wider end folds over 0-90, leg 2's over 90-180
+      Expect_Turned_Leg(r, t);
       if (r.ic != 0 && r.cmp != 0) {
-        // Aspects from the fold radius 100: inner R 150 gives -(150 / 100), heel R 100 gives 1.
-        EXPECT_EQ(std::get<vb::CircleOp>(Arc_Op({c0.x, a1.y}, 100)->op).aspect, -1.5);
+        // Aspects from the fold radius 100: inner R 150 gives -(150 / 100).
+        EXPECT_EQ(std::get<vb::CircleOp>(Arc_Op(t.ic, 100)->op).aspect, -1.5);
       }
-      if (r.cmp != 0) {  // an end as wide as its share puts m on c0
-        expect_line(a1, m, r.a1m, "a1-m");
-        expect_line(m, c0, r.mc0, "m-c0");
-        expect_line(m, c1, r.mc1, "m-c1");
-      }
-      expect_line(a1, c0, r.a1c0, "a1-c0");
-      expect_line(h, a0, r.ha0, "h-a0");
-      // The end rectangle and the dividing wall.
-      const bool up = r.tate == std::string("立上げ");
-      const int outer = up ? 2 : r.cmp < 0 ? 6 : 2;
-      expect_line(c0, c1, r.cmp == 0 && !up ? 2 : outer, "c0-c1");
-      expect_line(c1, c2, 2, "c1-c2");
-      expect_line(c0, c3, up ? 2 : 6, "c0-c3");
-      expect_line(c3, c2, 2, "c3-c2");
-      expect_line(c0, c2, up ? 1 : 6, "diagonal c0-c2");
-      expect_line(c1, c3, up ? 1 : 6, "diagonal c1-c3");
       // Up the dividing line to where the other leg's heel leaves it: 500 + 250 - 100 = 650.
-      expect_line(c3, {300, 650}, 2, "wall");
-      if (!leg2) expect_line(c3, {300, 0}, 2, "c3-b0");
-      expect_line({300, 0}, {300, -20}, 2, "dividing mark");
-      expect_line(a0, a1, 2, "a0-a1");  // of no length for a square or diagonal corner
+      Expect_Line_Pen(c3, {300, 650}, 2, "wall");
+      if (!leg2) Expect_Line_Pen(c3, {300, 0}, 2, "c3-b0");
+      Expect_Line_Pen({300, 0}, {300, -20}, 2, "dividing mark");
       Keep(Name(r.tate, r.R, r.cmp < 0 ? "_narrow" : r.cmp > 0 ? "_wide" : "_even"));
     }
   }
@@ -244,7 +168,7 @@ TEST_F(BranchRR, TurnedLegBoxesOffsetsAndFrames) {
   // band D 140, T 30 for a turned leg.
   Muki_Tate = "立上げ";
   Muki_LR2 = "左";
-  Branch_RR_Sizes s = Item();
+  Branch_RR_Sizes s = RR_Item();
   s.W3 = 400;  // 100 beyond its share
   Run(s);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 750);
@@ -268,7 +192,7 @@ TEST_F(BranchRR, TurnedLegBoxesOffsetsAndFrames) {
 TEST_F(BranchRR, SideViewOfTheTurnedElbow) {
   // F1 = F3 = 250, F2 = F4 = 400 (the rise), H1 300, ends 350 high, R 150 inner and 200 heel:
   // Li = 250 - 150 = 100, Lo = H + F - R = 350 + 250 - 200 = 400, and Lo + Ro = 600 = Fa + Hn.
-  Branch_RR_Sizes s = Item();
+  Branch_RR_Sizes s = RR_Item();
   s.F2 = s.F4 = 400, s.H2 = s.H3 = 350, s.R2 = s.R4 = 200;
   for (const char* tate : {"立上げ", "立下げ"}) {
     for (const char* side : {"左", "右"}) {
@@ -325,7 +249,7 @@ TEST_F(BranchRR, DevelopedHeelLengthsInEveryDirection) {
       Muki_Tate = tate;
       Muki_LR2 = side;
       Item_Length.clear();  // a caller that did not size the list
-      Run(Item());
+      Run(RR_Item());
       ASSERT_GE(Item_Length.size(), 2u);
       EXPECT_NEAR(Item_Length[0], 1257.08, 0.005);
       EXPECT_NEAR(Item_Length[1], 1257.08, 0.005);
@@ -346,7 +270,7 @@ TEST_F(BranchRR, PrintedSheet) {
       // The frames are not read on the printed sheet: the names kept from the item stand.
       Tenchi_Names[0] = "地平";
       Input_F->F_Tenchi[0].Visible = true;
-      Branch_RR_Sizes s = Item();
+      Branch_RR_Sizes s = RR_Item();
       s.H2 = 400;
       Run(s);
       const double ox = Figure_Origin_X, oy = Figure_Origin_Y;
@@ -368,7 +292,9 @@ TEST_F(BranchRR, PrintedSheet) {
         EXPECT_TRUE(Has_Text(word));
         EXPECT_TRUE(Has_Text(" 250"));
       }
-      if (flat) EXPECT_FALSE(Has_Text("ｴﾙﾎﾞ立上げ"));
+      if (flat) {
+        EXPECT_FALSE(Has_Text("ｴﾙﾎﾞ立上げ"));
+      }
       Keep(Name(tate, 150, "_print"));
     }
   }
@@ -378,7 +304,7 @@ TEST_F(BranchRR, SheetArea) {
   // Leg 1: (500 + 300) / 2 + 250 + 250 = 900 over the girth 500 + 300 + 300 + 300 = 1400: 1.26 m².
   // Leg 2 with H3 400, in the plane: (500 + 300) / 2 + 500 = 900 over 1500: 1.35 m²; a turned
   // direction measures it on H3 and H1: (400 + 300) / 2 + 500 = 850: 1.275 m².
-  Branch_RR_Sizes s = Item();
+  Branch_RR_Sizes s = RR_Item();
   s.H3 = 400;
   EXPECT_NEAR(Branch_RR_Leg1_Area(s, 0), 1.26, 1e-12);
   EXPECT_NEAR(Branch_RR_Leg2_Area(s, "横", 0), 1.35, 1e-12);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <variant>
 #include <string>
 #include <utility>
 
@@ -84,6 +85,100 @@ class BranchFigureTest : public ElbowFigureTest {
           std::fabs(l.x2 - (PX(x2) + dx)) < 1e-6 && std::fabs(l.y2 - (PY(y2) - dy)) < 1e-6)
         return true;
     return false;
+  }
+  // The pen code of a drawn op as the primitives set it: the width of a solid line, 6 for a dotted one.
+  static int Pen(const vb::DrawOp& op) { return op.state.DrawStyle != 0 ? 6 : op.state.DrawWidth; }
+  // The pen of the last line between two model points, drawn either way (an outline comes after a
+  // dimension line drawn over it); nothing when there is none.
+  static std::optional<int> Line_Pen(Figure_Point p, Figure_Point q) {
+    std::optional<int> pen;
+    auto at = [](double X, double Y, Figure_Point m) {
+      return std::fabs(X - PX(m.x)) < 1e-6 && std::fabs(Y - PY(m.y)) < 1e-6;
+    };
+    for (const vb::DrawOp& op : Ops())
+      if (const auto* l = std::get_if<vb::LineOp>(&op.op))
+        if ((at(l->x1, l->y1, p) && at(l->x2, l->y2, q)) || (at(l->x1, l->y1, q) && at(l->x2, l->y2, p)))
+          pen = Pen(op);
+    return pen;
+  }
+  static const vb::DrawOp* Arc_Op(Figure_Point c, double r) {
+    for (const vb::DrawOp& op : Ops())
+      if (const auto* a = std::get_if<vb::CircleOp>(&op.op))
+        if (std::fabs(a->x - PX(c.x)) < 1e-6 && std::fabs(a->y - PY(c.y)) < 1e-6 &&
+            std::fabs(a->radius - Pic_Scale(r)) < 1e-6)
+          return &op;
+    return nullptr;
+  }
+
+  // The folds a leg turned out of the plan shows, by direction, inner corner code and end width
+  // against its share (-1 narrower, 0 as wide, 1 wider): the pen of each item, 0 when not drawn.
+  struct Fold_Row {
+    const char* tate;
+    double R;
+    int cmp;
+    int ic, hc, a1m, mc0, mc1, a1c0, ha0;  // inner fold, heel fold, a1-m, m-c0, m-c1, a1-c0, h-a0
+  };
+  static constexpr Fold_Row Fold_Rows[] = {
+      {"立上げ", 150, -1, 2, 2, 0, 0, 0, 0, 2}, {"立上げ", 150, 0, 0, 0, 0, 0, 0, 2, 0},
+      {"立上げ", 150, 1, 2, 0, 0, 0, 0, 0, 0},  {"立上げ", 0, -1, 0, 2, 2, 2, 1, 0, 2},
+      {"立上げ", 0, 0, 0, 0, 0, 0, 0, 2, 0},    {"立上げ", 0, 1, 0, 0, 2, 0, 0, 0, 0},
+      {"立上げ", 1, -1, 0, 2, 0, 0, 0, 2, 2},   {"立上げ", 1, 0, 0, 0, 0, 0, 0, 2, 0},
+      {"立上げ", 1, 1, 0, 0, 0, 0, 0, 2, 0},    {"立下げ", 150, -1, 6, 2, 0, 0, 0, 0, 2},
+      {"立下げ", 150, 0, 0, 0, 0, 0, 0, 2, 0},  {"立下げ", 150, 1, 2, 2, 0, 0, 0, 0, 2},
+      {"立下げ", 0, -1, 0, 2, 6, 6, 6, 0, 2},   {"立下げ", 0, 0, 0, 0, 0, 0, 0, 2, 0},
+      {"立下げ", 0, 1, 0, 2, 2, 2, 1, 0, 2},    {"立下げ", 1, -1, 0, 2, 0, 0, 0, 6, 2},
+      {"立下げ", 1, 0, 0, 0, 0, 0, 0, 2, 0},    {"立下げ", 1, 1, 0, 2, 0, 0, 0, 2, 2},
+  };
+  // Where the turned leg stands: a0-a1 its inner side at the main end, c0..c3 its end, ic and hc the
+  // fold centres, h the foot of the heel fold, m the middle of a square corner's fold, r the fold
+  // radius; `low`: the folds of a wider end sweep 0-90 (else 90-180, and the reverse for a narrower
+  // end); the pen of c3-c2 when the leg goes down.
+  struct Turned_Place {
+    Figure_Point a0, a1, c0, c1, c2, c3, ic, hc, h, m;
+    double r = 0;
+    bool low = true;
+    int c3c2_down = 2;
+  };
+  static void Expect_Line_Pen(Figure_Point p, Figure_Point q, int pen, const char* what) {
+    const std::optional<int> got = Line_Pen(p, q);
+    if (pen == 0)
+      EXPECT_FALSE(got.has_value()) << what;
+    else
+      EXPECT_EQ(got.value_or(0), pen) << what;
+  }
+  static void Expect_Turned_Leg(const Fold_Row& r, const Turned_Place& t) {
+    auto expect_arc = [&](Figure_Point c, int pen, const char* what) {
+      const vb::DrawOp* op = r.cmp == 0 ? nullptr : Arc_Op(c, t.r);
+      if (pen == 0) {
+        EXPECT_EQ(op, nullptr) << what;
+        return;
+      }
+      ASSERT_NE(op, nullptr) << what;
+      EXPECT_EQ(Pen(*op), pen) << what;
+      const auto& arc = std::get<vb::CircleOp>(op->op);
+      const bool low = (r.cmp > 0) == t.low;
+      EXPECT_NEAR(*arc.start, Deg_Rad(low ? 0 : 90), 1e-12) << what;
+      EXPECT_NEAR(*arc.end, Deg_Rad(low ? 90 : 180), 1e-12) << what;
+    };
+    expect_arc(t.ic, r.ic, "inner fold");
+    expect_arc(t.hc, r.hc, "heel fold");
+    if (r.cmp != 0) {  // an end as wide as its share puts m on c0
+      Expect_Line_Pen(t.a1, t.m, r.a1m, "a1-m");
+      Expect_Line_Pen(t.m, t.c0, r.mc0, "m-c0");
+      Expect_Line_Pen(t.m, t.c1, r.mc1, "m-c1");
+    }
+    Expect_Line_Pen(t.a1, t.c0, r.a1c0, "a1-c0");
+    Expect_Line_Pen(t.h, t.a0, r.ha0, "h-a0");
+    // The end rectangle: seen from above going up; going down its lower edge and diagonals are
+    // hidden, and the outer edge where the end is narrower than its share.
+    const bool up = r.tate == std::string("立上げ");
+    Expect_Line_Pen(t.c0, t.c1, up ? 2 : r.cmp < 0 ? 6 : 2, "c0-c1");
+    Expect_Line_Pen(t.c1, t.c2, 2, "c1-c2");
+    Expect_Line_Pen(t.c0, t.c3, up ? 2 : 6, "c0-c3");
+    Expect_Line_Pen(t.c3, t.c2, up ? 2 : t.c3c2_down, "c3-c2");
+    Expect_Line_Pen(t.c0, t.c2, up ? 1 : 6, "diagonal c0-c2");
+    Expect_Line_Pen(t.c1, t.c3, up ? 1 : 6, "diagonal c1-c3");
+    Expect_Line_Pen(t.a0, t.a1, 2, "a0-a1");  // of no length for a square or diagonal corner
   }
   // The sketch as SVG and PNG under the test output folder.
   static void Keep(const std::string& name) { Write(Target_Picture(), name); }
