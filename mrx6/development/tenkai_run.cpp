@@ -18,6 +18,7 @@
 #include "mrx6/development/tenkai_box_t.h"
 #include "mrx6/development/tenkai_closing_plates.h"
 #include "mrx6/development/tenkai_connection_edges.h"
+#include "mrx6/development/tenkai_erubo.h"
 #include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_erubo_2mai.h"
 #include "mrx6/development/tenkai_error.h"
@@ -667,6 +668,7 @@ void Install_Tenkai() {
   Register_Tenkai_BL6Box();
   Register_Tenkai_BL6Box_Split();
   Register_Tenkai_Box_T();
+  Register_Tenkai_Erubo();
 }
 
 void Tenkai_Call_Item() {
