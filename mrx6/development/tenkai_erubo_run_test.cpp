@@ -1,0 +1,308 @@
+// The elbow as the driver develops it: the piece's geometry from the development sizes, the top and
+// bottom plates by their kind, the side plates whole, split or wrapped round a closed end, the marking.
+#include "mrx6/development/tenkai_erubo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/tenkai_erubo_plate_fixture.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_size_hosei.h"
+
+namespace mrx6 {
+namespace {
+
+struct Marking_Call {
+  int calls = 0;
+  std::vector<double> args;
+};
+
+// The plate fixture's elbow (legs 450 net, 400 wide, 300 high, straights of 15 at both ends) developed
+// whole by the driver, the marking hooks recording what they are handed.
+class Erubo_Run_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Bunkatu_Su = {1, 0};
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
+    TumaIta_Bunkatu = 0;
+    Making_Erubo = [this](double a, double b, double c, double d, double e, double f, double g, double h, double i,
+                          double j, double k, double l, double m, double n) {
+      ++marking_.calls;
+      marking_.args = {a, b, c, d, e, f, g, h, i, j, k, l, m, n};
+    };
+    Making_Erubo_Guru = [this](double a, double b, double c, double d, double e, double f) {
+      ++guru_marking_.calls;
+      guru_marking_.args = {a, b, c, d, e, f};
+    };
+  }
+
+  // Develops the piece into a fresh part, checks that every list has one group per plate and that every
+  // contour closes, stores the part and draws it when a name is given.
+  void Develop(int plates, const std::string& picture = "") {
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(ri, ro, leg);
+    EXPECT_EQ(ri, Erubo_Ri);
+    EXPECT_EQ(ro, Erubo_Ro);
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    int contours = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] != 99) continue;
+      std::size_t at = i + 1;
+      while (at < s.size() && s[at] != 4) at += s[at] == 5 ? 3 : 1;  // past the plate's openings
+      ASSERT_LT(at, s.size());
+      ++contours;
+      SCOPED_TRACE(contours);
+      EXPECT_TRUE(Walk_Contour(s, at).closed);
+    }
+    EXPECT_EQ(contours, plates);
+    for (int n = 1; n <= plates; ++n) EXPECT_GT(Kind_Now[static_cast<std::size_t>(8 + n)], 0) << "area of plate " << n;
+    Part_Close();
+    if (!picture.empty()) Picture(picture);
+  }
+
+  Marking_Call marking_, guru_marking_;
+};
+
+// The side-plate profiles as the separate side plates take them: over a radius one segment with the
+// L-size correction and the side's whole drop; over sharp corners and tapers the straights and the taper
+// line, each with its share of the drop along the developed length. dx is the drop, dy the length.
+TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
+  struct Seg {
+    double dx_top, dx_bottom, len;
+  };
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32, top, bottom;
+    std::vector<Seg> soto, uchi;
+  };
+  const double q = PI / 2;
+  const double out_r = 600 + 550 * q, in_r = 600 + 150 * q;  // Ri 150, Ro 550: straights of 300
+  const double taper_out = std::sqrt(400.0 * 400 + 850.0 * 850);
+  const double taper_in = std::sqrt(450.0 * 450 + 250.0 * 250);
+  const Case cases[] = {
+      {"round, top drop", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, {{-100, 0, 3 + out_r}}, {{-100, 0, 2 + in_r}}},
+      // OutLen 1700 on straights of 850, InLen 900 on 450: the top drop 60 (sign -1) and the bottom -80
+      // (sign -1) shared out by length.
+      {"sharp, both drops", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 60, -80, {{-30, -40, 850}, {-30, -40, 850}},
+       {{-30, -40, 450}, {-30, -40, 450}}},
+      // Outer taper over the whole outer edge of leg A (400 + 465 = 865: 850 net) and 400 on leg B: the
+      // straight of leg B (400 + 450 - 400 = 450), then the taper line.
+      {"outer taper", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 400, 0, 40,
+       {{0, 40 * 450 / (450 + taper_out), 450}, {0, 40 * taper_out / (450 + taper_out), taper_out}},
+       {{0, 40, 2 + in_r}}},
+      // Inner taper with a straight of 200 on leg B only: that straight, then the taper line.
+      {"inner taper", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 215, 0, 0, 0, 0, {{0, 0, 3 + out_r}},
+       {{0, 0, 200}, {0, 0, taper_in}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape(c.shape);
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    Tenkai_Size[52] = c.top;
+    Tenkai_Size[53] = c.bottom;
+    LSun_Hosei_Out = 3;
+    LSun_Hosei_In = 2;
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(ri, ro, leg);
+    for (const auto& [table, want] : {std::pair{&Erubo_SotoEdge, &c.soto}, std::pair{&Erubo_UchiEdge, &c.uchi}}) {
+      SCOPED_TRACE(table == &Erubo_SotoEdge ? "Soto" : "Uchi");
+      for (std::size_t k = 1; k <= want->size(); ++k) {
+        const Seg& w = (*want)[k - 1];
+        for (std::size_t t = 1; t <= 2; ++t) {
+          const double dx = t == 1 ? w.dx_top : w.dx_bottom;
+          EXPECT_NEAR((*table)[k][t].dx, dx, 1e-9);
+          EXPECT_NEAR((*table)[k][t].dy, w.len, 1e-9);
+          EXPECT_NEAR((*table)[k][t].length, std::hypot(dx, w.len), 1e-9);
+        }
+      }
+      EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);  // nothing beyond the listed segments
+    }
+    EXPECT_EQ(Erubo_EdgeSegs, static_cast<int16_t>(c.uchi.size()));
+    Part_Close();
+  }
+}
+
+// Whole or split outer side plate: split by the one-piece length when the item has not chosen; a split
+// length from the window is kept when it fits the plate, else the middle of the plate is taken. The
+// marking gets the part count and the split plate's two values.
+TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
+  const double out_len = 600 + 550 * PI / 2, full = out_len + 30, middle = out_len / 2 + 15;
+  struct Case {
+    const char* name;
+    int16_t chosen;
+    double one_len, split, rest;
+    int16_t split_kind;
+    double want_split;
+  };
+  const Case cases[] = {
+      {"short enough for one part", 0, 3000, 0, 0, 1, middle},
+      {"longer than one part", 0, 1000, 0, 0, 2, middle},
+      {"window split kept", 2, 3000, 500, full - 500, 2, 500},
+      {"rest under 40", 2, 3000, full - 30, 30, 2, middle},
+      {"lengths that do not add up", 2, 3000, 500, 900, 2, middle},
+      {"split past the end", 2, 3000, full, 0, 2, middle},
+      {"whole chosen in the window stays whole", 1, 1000, 0, 0, 1, middle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape("ｴﾙﾎﾞ");
+    Tenkai_Size[16] = 150;
+    Tenkai_Size[17] = 550;
+    TumaIta_Bunkatu = c.chosen;
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = c.one_len;
+    Erubo_SotoSplit = c.split;
+    Erubo_SotoSplitRest = c.rest;
+    marking_ = {};
+    Develop(c.split_kind == 1 ? 4 : 5);
+    EXPECT_EQ(TumaIta_Bunkatu, c.split_kind);
+    EXPECT_NEAR(Erubo_SotoSplit, c.want_split, 1e-9);
+    EXPECT_NEAR(Erubo_SotoSplit + Erubo_SotoSplitRest, full, 1e-9);
+    EXPECT_NEAR(Erubo_SotoFull, full, 1e-9);
+    ASSERT_EQ(marking_.calls, 1);
+    EXPECT_EQ(marking_.args[5], c.split_kind == 1 ? 1.0 : 2.0);
+    EXPECT_EQ(marking_.args[0], 450);
+    EXPECT_NEAR(marking_.args[1], out_len, 1e-9);
+    if (c.split_kind == 1) {
+      EXPECT_EQ(marking_.args[6], 0);
+      EXPECT_EQ(marking_.args[7], 0);
+    }
+  }
+}
+
+// A plate kind with no development stops the run with the kind named, and nothing of the item is kept.
+TEST_F(Erubo_Run_Test, DroppingKindsWithoutADevelopmentAreErrors) {
+  struct Case {
+    const char* shape;
+    double R2, s28, s31, s32;
+    const char* kind;
+  };
+  for (const Case& c : {Case{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 100, 0, 0, "落ち内ﾃｰﾊﾟｰ外角"},
+                        Case{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 100, 400, 400, "落ち両ﾃｰﾊﾟｰ"}}) {
+    SCOPED_TRACE(c.kind);
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Tenkai_Size[16] = 1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = Tenkai_Size[29] = c.s28;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    Tenkai_Size[52] = 100;
+    Tenkai_Call_Item();
+    EXPECT_NE(Tenkai_Error_Text.find(c.kind), std::string::npos) << Tenkai_Error_Text;
+    EXPECT_EQ(Part_Count[0], 0);
+    EXPECT_EQ(marking_.calls, 0);
+  }
+}
+
+// End 2 closed: no separate side plates and no 253 of the driver's own; one wrap-around strip in one,
+// two or three parts, its profiles flat along both sides; the wrap marking gets the part count.
+TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
+  struct Case {
+    const char* shape;
+    double R1, R2, s31, s32;
+    int16_t chosen;
+    int16_t uchi_segs, soto_segs;
+  };
+  const Case cases[] = {
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 1, 1, 1},
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 2, 1, 1},
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 3, 1, 1},
+      {"ｴﾙﾎﾞ", 0, 0, 0, 0, 1, 2, 2},
+      // A taper side takes the segments of its separate side plate, laid flat.
+      {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 865, 400, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.chosen));
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Setu_Kouhou[2] = Word_Close;
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    TumaIta_Bunkatu = c.chosen;
+    guru_marking_ = {};
+    Develop(2 + c.chosen);
+    EXPECT_EQ(Erubo_UchiSegsGuru, c.uchi_segs);
+    EXPECT_EQ(Erubo_SotoSegsGuru, c.soto_segs);
+    double in = 0, out = 0;
+    for (std::size_t k = 1; k <= 3; ++k) {
+      in += Erubo_UchiEdge[k][1].dy;
+      out += Erubo_SotoEdge[k][2].dy;
+      EXPECT_EQ(Erubo_UchiEdge[k][1].dx, 0);
+      EXPECT_EQ(Erubo_SotoEdge[k][2].dx, 0);
+    }
+    EXPECT_NEAR(in, Erubo_InLen, 1e-9);
+    EXPECT_NEAR(out, Erubo_OutLen, 1e-9);
+    EXPECT_EQ(marking_.calls, 0);
+    ASSERT_EQ(guru_marking_.calls, 1);
+    EXPECT_EQ(guru_marking_.args[5], c.chosen);
+  }
+}
+
+// Every elbow variant the driver develops, each part drawn through the window for a person to look at.
+TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32, top, bottom;
+    int16_t split;
+    bool closed;
+    int plates;
+  };
+  const Case cases[] = {
+      {"erubo_R_flat", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_sharp_flat", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_inner_sharp_flat", "ｴﾙﾎﾞ", 0, 550, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_outer_sharp_flat", "ｴﾙﾎﾞ", 150, 0, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_drop_R", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, 1, false, 4},
+      {"erubo_drop_sharp", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 100, 1, false, 4},
+      {"erubo_drop_inner_sharp", "ｴﾙﾎﾞ", 0, 550, 0, 0, 0, 0, 100, -100, 1, false, 4},
+      {"erubo_R_split", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 2, false, 5},
+      {"inner_taper_flat", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 0, 0, 1, false, 4},
+      {"inner_taper_drop", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 100, 0, 1, false, 4},
+      {"outer_taper_flat", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 500, 500, 0, 0, 1, false, 4},
+      {"double_taper_flat", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 115, 115, 500, 500, 0, 0, 1, false, 4},
+      {"erubo_wrap_1", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 1, true, 3},
+      {"erubo_wrap_2", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 2, true, 4},
+      {"erubo_wrap_3", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 0, 3, true, 5},
+      {"outer_taper_wrap_1", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 500, 500, 0, 0, 1, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Setu_Kouhou[2] = c.closed ? Word_Close : "FG";
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    Tenkai_Size[52] = c.top;
+    Tenkai_Size[53] = c.bottom;
+    TumaIta_Bunkatu = c.split;
+    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    Develop(c.plates, std::string("erubo_run_") + c.name);
+  }
+}
+
+}  // namespace
+}  // namespace mrx6
