@@ -27,6 +27,16 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
  protected:
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
+    // The double-seam cuts of the side plates as a shop sets them: V notches 10 wide and 7 deep, slope
+    // runs of 10, skew cuts set back 30 degrees.
+    HazeCut_Rec& w = HazeCut_Table[2];
+    w.Vノッチ_ha1 = 10;
+    w.Vノッチ_ha2 = 7;
+    w.勾配カット_ha1 = w.円弧勾配カット_ha1 = 10;
+    w.勾配斜めカット_控え角度 = 30;
+    HazeCut_Table[1].Vノッチ_ha1 = 10;
+    HazeCut_Table[1].Vノッチ_ha2 = 7;
+    HazeCut_Table[1].勾配斜めカット_控え角度 = 30;
     Bunkatu_Su = {1, 0};
     Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
     TumaIta_Bunkatu = 0;
@@ -88,22 +98,23 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
   };
   const double q = PI / 2;
   const double out_r = 600 + 550 * q, in_r = 600 + 150 * q;  // Ri 150, Ro 550: straights of 300
-  const double taper_out = std::sqrt(400.0 * 400 + 850.0 * 850);
-  const double taper_in = std::sqrt(450.0 * 450 + 250.0 * 250);
+  const double taper_out = 850 * std::sqrt(2.0);
+  const double taper_in = 450 * std::sqrt(2.0), taper_in2 = 350 * std::sqrt(2.0);
   const Case cases[] = {
       {"round, top drop", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, {{-100, 0, 3 + out_r}}, {{-100, 0, 2 + in_r}}},
       // OutLen 1700 on straights of 850, InLen 900 on 450: the top drop 60 (sign -1) and the bottom -80
       // (sign -1) shared out by length.
       {"sharp, both drops", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 60, -80, {{-30, -40, 850}, {-30, -40, 850}},
        {{-30, -40, 450}, {-30, -40, 450}}},
-      // Outer taper over the whole outer edge of leg A (400 + 465 = 865: 850 net) and 400 on leg B: the
-      // straight of leg B (400 + 450 - 400 = 450), then the taper line.
-      {"outer taper", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 400, 0, 40,
-       {{0, 40 * 450 / (450 + taper_out), 450}, {0, 40 * taper_out / (450 + taper_out), taper_out}},
-       {{0, 40, 2 + in_r}}},
-      // Inner taper with a straight of 200 on leg B only: that straight, then the taper line.
-      {"inner taper", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 215, 0, 0, 0, 0, {{0, 0, 3 + out_r}},
-       {{0, 0, 200}, {0, 0, taper_in}}},
+      // Outer taper over the whole outer edge of both legs (400 + 465 = 865: 850 net each): one taper line
+      // 850√2 long that takes the bottom's whole drop.
+      {"outer taper", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 865, 0, 40, {{0, 40, taper_out}}, {{0, 40, 2 + in_r}}},
+      // Inner taper straight from end to end: one taper line √(450² + 450²) with the top's whole drop.
+      {"inner taper", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 0, 0, 0, 30, 0, {{-30, 0, 3 + out_r}}, {{-30, 0, taper_in}}},
+      // Straights of 100 before and after the inner taper: three segments sharing the drop by length.
+      {"inner taper with straights", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 0, 50, {{0, 50, 3 + out_r}},
+       {{0, 50 * 100 / (200 + taper_in2), 100}, {0, 50 * taper_in2 / (200 + taper_in2), taper_in2},
+        {0, 50 * 100 / (200 + taper_in2), 100}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,6 +127,8 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
     Tenkai_Size[32] = c.s32;
     Tenkai_Size[52] = c.top;
     Tenkai_Size[53] = c.bottom;
+    // The height at end B is what the drops leave of the height at end A.
+    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
     LSun_Hosei_Out = 3;
     LSun_Hosei_In = 2;
     Part_Next();
@@ -298,6 +311,8 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     Tenkai_Size[32] = c.s32;
     Tenkai_Size[52] = c.top;
     Tenkai_Size[53] = c.bottom;
+    // The height at end B is what the drops leave of the height at end A.
+    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
     TumaIta_Bunkatu = c.split;
     Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
     Develop(c.plates, std::string("erubo_run_") + c.name);
