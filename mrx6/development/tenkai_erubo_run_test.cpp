@@ -199,6 +199,23 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
   }
 }
 
+// Through the development run: one part of four plates, with the radii handed back to the run.
+TEST_F(Erubo_Run_Test, TheRunDevelopsTheElbowAsOnePart) {
+  Lang_Words_Set("日本語");
+  Shape("ｴﾙﾎﾞ");
+  Tenkai_Size[16] = 150;
+  Tenkai_Size[17] = 550;
+  Tenkai_Call_Item();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  int plates = 0;
+  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
+    if (Item_Zahyou(1, i) == 253) ++plates;
+  EXPECT_EQ(plates, 4);
+  for (std::size_t n = 9; n <= 12; ++n) EXPECT_GT(Item_Kind[1][n], 0) << "area of plate " << n - 8;
+  EXPECT_EQ(marking_.calls, 1);
+}
+
 // A plate kind with no development stops the run with the kind named, and nothing of the item is kept.
 TEST_F(Erubo_Run_Test, DroppingKindsWithoutADevelopmentAreErrors) {
   struct Case {
