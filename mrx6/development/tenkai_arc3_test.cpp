@@ -9,6 +9,7 @@
 #include "mrx6/development/tenkai_erubo_state.h"
 
 namespace mrx6 {
+namespace arc3_test {
 namespace {
 
 struct Arc3_Case {
@@ -58,4 +59,5 @@ TEST(Arc_3Point, NoArcIsAMathError) {
 }
 
 }  // namespace
+}  // namespace arc3_test
 }  // namespace mrx6

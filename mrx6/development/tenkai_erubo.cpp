@@ -290,12 +290,9 @@ void Separate_Side_Plates(double& P1, double& P2) {
                     Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
     Stream_Put(Outline_List, Outline_Cnt, {253});
   } else {
-    if (!TumaIta_Erubo_SotoBun_Seam) {
-      throw Tenkai_Error("The outer side plate of this elbow is taken in two parts, which have no development yet");
-    }
-    TumaIta_Erubo_SotoBun_Seam(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop,
-                               Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB,
-                               Erubo_EndNo[0], Erubo_EndNo[1], Erubo_SotoSplit, Erubo_SotoSplitRest, P1, P2);
+    TumaIta_Erubo_SotoBun(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
+                          Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1],
+                          Erubo_SotoSplit, Erubo_SotoSplitRest, P1, P2);
   }
   Profile_List(Erubo_UchiEdge, Side_Segments(false), Erubo_InSlopeTop, Erubo_InSlopeBot);
   TumaIta_Erubo_R(Erubo_EdgeSegs, S[1], S[3], "Uchi", Erubo_InLen, Erubo_InSlopeTop, Erubo_InSlopeBot,

@@ -11,6 +11,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
+namespace erubo_cuts_test {
 namespace {
 
 const char* const C = "カットなし";
@@ -113,4 +114,5 @@ TEST(Erubo_EdgeCut_Set, ClearedEdgesDoNotCarryOver) {
 }
 
 }  // namespace
+}  // namespace erubo_cuts_test
 }  // namespace mrx6

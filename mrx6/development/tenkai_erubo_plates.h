@@ -35,11 +35,6 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
                            double ArcLen, double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1,
                            double SetuTyoku2, int16_t EndNo1, int16_t EndNo2, double SplitPos, double SplitRest,
                            double& LatShift, double& JointWidth);
-// The driver reaches the split outer plate through this seam until that plate is built; while it is
-// empty, an outer side plate that must be split is a development error rather than a missing plate.
-extern std::function<void(int16_t, double, double, const std::string&, double, double, double, int16_t, double,
-                          double, int16_t, int16_t, double, double, double&, double&)>
-    TumaIta_Erubo_SotoBun_Seam;
 
 // The wrap-around side plate in one, two or three parts: the inner and outer segment counts, the plate
 // widths, the rib count, the outer and the inner side's length.

@@ -13,6 +13,7 @@
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+namespace erubo_ribs_test {
 namespace {
 
 struct Pt {
@@ -175,4 +176,5 @@ TEST_F(Erubo_Ribs, MoreThanTwentyStationsIsADevelopmentError) {
 }
 
 }  // namespace
+}  // namespace erubo_ribs_test
 }  // namespace mrx6

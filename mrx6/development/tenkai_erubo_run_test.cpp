@@ -14,6 +14,7 @@
 #include "mrx6/development/tenkai_size_hosei.h"
 
 namespace mrx6 {
+namespace erubo_run_test {
 namespace {
 
 struct Marking_Call {
@@ -48,28 +49,6 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
     Making_Erubo_Guru = [this](double a, double b, double c, double d, double e, double f) {
       ++guru_marking_.calls;
       guru_marking_.args = {a, b, c, d, e, f};
-    };
-    // The split outer plate stands in as two rectangles, the plate's width by each part's length, each a
-    // group of its own in every list with its area: enough to see what the driver hands it.
-    TumaIta_Erubo_SotoBun_Seam = [this](int16_t, double w1, double, const std::string& side, double, double,
-                                        double, int16_t, double, double, int16_t, int16_t, double pos,
-                                        double rest, double& shift, double& joint) {
-      split_args_ = {pos, rest};
-      EXPECT_EQ(side, "Soto");
-      for (double len : {pos, rest}) {
-        Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
-        Outline_Add(w1, 0, 0);
-        Outline_Add(0, len, 0);
-        Outline_Add(-w1, 0, 0);
-        Outline_Add(0, -len, 0);
-        Stream_Put(Outline_List, Outline_Cnt, {253});
-        Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0, 254});
-        Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-        Stream_Put(Ori_List, Ori_Cnt, {99, 253});
-        Kind_Now[static_cast<std::size_t>(9 + Groups(Rib_List, Rib_Cnt, 253) - 1)] = w1 * len / 1e6;
-      }
-      shift = 1.5;
-      joint = 2.5;
     };
   }
 
@@ -110,7 +89,6 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
   }
 
   Marking_Call marking_, guru_marking_;
-  std::vector<double> split_args_;
 };
 
 // The side-plate profiles as the separate side plates take them: over a radius one segment with the
@@ -213,7 +191,6 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
     Erubo_SotoSplit = c.split;
     Erubo_SotoSplitRest = c.rest;
     marking_ = {};
-    split_args_.clear();
     Develop(c.split_kind == 1 ? 4 : 5);
     EXPECT_EQ(TumaIta_Bunkatu, c.split_kind);
     EXPECT_NEAR(Erubo_SotoSplit, c.want_split, 1e-9);
@@ -226,12 +203,6 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
     if (c.split_kind == 1) {
       EXPECT_EQ(marking_.args[6], 0);
       EXPECT_EQ(marking_.args[7], 0);
-    } else {
-      ASSERT_EQ(split_args_.size(), 2u);
-      EXPECT_NEAR(split_args_[0], c.want_split, 1e-9);
-      EXPECT_NEAR(split_args_[1], full - c.want_split, 1e-9);
-      EXPECT_EQ(marking_.args[6], 1.5);  // the split plate's two values go on to the marking
-      EXPECT_EQ(marking_.args[7], 2.5);
     }
   }
 }
@@ -251,20 +222,6 @@ TEST_F(Erubo_Run_Test, TheRunDevelopsTheElbowAsOnePart) {
   EXPECT_EQ(plates, 4);
   for (std::size_t n = 9; n <= 12; ++n) EXPECT_GT(Item_Kind[1][n], 0) << "area of plate " << n - 8;
   EXPECT_EQ(marking_.calls, 1);
-}
-
-// Without a split outer plate development, a plate that must be split stops the run instead of leaving
-// the elbow without its outer side.
-TEST_F(Erubo_Run_Test, SplitOuterPlateWithoutItsDevelopmentIsAnError) {
-  Lang_Words_Set("日本語");
-  Shape("ｴﾙﾎﾞ");
-  Tenkai_Size[16] = 150;
-  Tenkai_Size[17] = 550;
-  Tuma_Set.ﾂﾏ板長さ_1枚取 = 1000;
-  TumaIta_Erubo_SotoBun_Seam = nullptr;
-  Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text, "");
-  EXPECT_EQ(Part_Count[0], 0);
 }
 
 // A plate kind with no development stops the run with the kind named, and nothing of the item is kept.
@@ -376,6 +333,7 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
       {"erubo_drop_R", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, 1, false, 4},
       {"erubo_drop_sharp", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 100, 1, false, 4},
       {"erubo_drop_inner_sharp", "ｴﾙﾎﾞ", 0, 550, 0, 0, 0, 0, 100, -100, 1, false, 4},
+      {"erubo_R_split", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 2, false, 5},
       {"inner_taper_flat", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 0, 0, 1, false, 4},
       {"inner_taper_drop", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 100, 0, 1, false, 4},
       {"outer_taper_flat", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 500, 500, 0, 0, 1, false, 4},
@@ -407,4 +365,5 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
 }
 
 }  // namespace
+}  // namespace erubo_run_test
 }  // namespace mrx6

@@ -45,9 +45,6 @@ std::function<void(double, double, double, double, double, double, double, doubl
     Making_Erubo;
 std::function<void(double, double, double, double, double, double)> Making_Erubo_Guru;
 std::function<void(double, double, double, double, double, double)> Making_Erubo2Mai;
-std::function<void(int16_t, double, double, const std::string&, double, double, double, int16_t, double, double,
-                   int16_t, int16_t, double, double, double&, double&)>
-    TumaIta_Erubo_SotoBun_Seam;
 
 void Corner_RightCut_Clear() {
   Corner_RightCut_S = {};
@@ -106,7 +103,6 @@ void Reset_Tenkai_Erubo_State() {
   Making_Erubo = nullptr;
   Making_Erubo_Guru = nullptr;
   Making_Erubo2Mai = nullptr;
-  TumaIta_Erubo_SotoBun_Seam = nullptr;
 }
 
 }  // namespace mrx6

@@ -19,6 +19,7 @@
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
+namespace erubo_driver_test {
 namespace {
 
 double Deg(double rad) { return rad * 180 / PI; }
@@ -256,4 +257,5 @@ TEST(Tenkai_Erubo, RibStationsOnlyForRibbedItems) {
 }
 
 }  // namespace
+}  // namespace erubo_driver_test
 }  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {
+namespace tuma_split_test {
 namespace {
 
 const std::string Slope = "ハゼ勾配カット";
@@ -335,4 +336,5 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
 }
 
 }  // namespace
+}  // namespace tuma_split_test
 }  // namespace mrx6
