@@ -7,14 +7,11 @@
 #include "mrx6/figures/branch_rr_figure.h"
 #include "mrx6/figures/branch_rs_figure.h"
 #include "mrx6/figures/branch_s_figure.h"
-#include "mrx6/figures/branch_store_figures.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 void Register_Branch_Figures() {
-  // ２又_R-S stores its sizes until its sketch takes the name over.
-  Register_Branch_Store_Figures();
   // Each figure takes its sizes in its own parameter order; a call with too few sizes draws nothing.
   Register_Figure("２又_C-C", [](Figure_Args a) {
     if (a.size() < 18) return;
