@@ -8,6 +8,7 @@
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/figures/branch_figure_registry.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/fitting_store_figures.h"
 #include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/wrap_figures.h"
@@ -28,6 +29,7 @@ int Run_On_Screen(int& argc, char** argv) {
   Register_Wrap_Figures();
   Register_SPipe_Figures();
   Register_Satellite_Figures();
+  Register_Fitting_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();
   // 開口入力 of the entry form opens the opening form.

@@ -3,6 +3,7 @@
 #include "mrx6/shell/shell_state_reset.h"
 #include "mrx6/checks/branch_check_frame.h"
 #include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/satellite_checks.h"
@@ -20,6 +21,7 @@ void Reset_Checks_State() {
   Reset_Shape_Dispatch_State();
   Reset_Check_Sizes_State();
   Reset_Branch_Frame_State();
+  Reset_Fitting_Checks_State();
 }
 
 }  // namespace mrx6

@@ -34,12 +34,13 @@ namespace mrx6 {
 void Register_Elbow_Checks();
 void Register_Wrap_Checks();
 void Register_Satellite_Checks();
+void Register_Fitting_Checks();
 
 namespace {
 
 // The families whose checks are built; each registers its own procedures.
 constexpr void (*kFamilies[])() = {Register_Elbow_Checks, Register_Wrap_Checks, Register_Satellite_Checks,
-                                   Register_Branch_Checks};
+                                   Register_Branch_Checks, Register_Fitting_Checks};
 
 struct Dispatch_State {
   std::map<std::string, Check_Proc, std::less<>> checks;

@@ -9,16 +9,17 @@
 
 namespace mrx6 {
 
-// The sizes of the wrap, U-pipe and two-way branch checks, in millimetres (angles in degrees). A size
-// keeps its last accepted value between passes and from one of these shapes to the next; a first pass
-// writes a shape's defaults over it.
+// The sizes of the wrap, U-pipe, two-way branch, box-with-opening, transition, sleeve, fixture-pipe, hood
+// and hopper checks, in millimetres (angles in degrees). A size keeps its last accepted value between
+// passes and from one of these shapes to the next; a first pass writes a shape's defaults over it.
 struct NumSet_M {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
   double L1 = 0, L2 = 0, L3 = 0, L = 0;
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, C7 = 0, C8 = 0;
   double R1 = 0, R2 = 0, R3 = 0, R4 = 0, R5 = 0, R6 = 0, R7 = 0, R8 = 0;
-  double S1 = 0, S2 = 0;  // a branch's split of W1 between its two legs
+  double S1 = 0, S2 = 0;  // a branch's split of W1 between its two legs (straight parts of a hopper)
+  double UP = 0;          // the rise of a sloped hopper
   // The two angle sizes (θ1, θ2): the bend angles of the first and the second bend pair of a wrap or
   // U-pipe, of leg 1 and leg 2 of a branch.
   double Sita1 = 0, Sita2 = 0;

@@ -1,0 +1,169 @@
+// The boxes that carry one round opening on a face. The opening's fit is the figure's verdict
+// (Kaikou_NG), turned here into a message once the figure has drawn the face.
+#include <string>
+
+#include "mrx6/checks/fitting_check_frame.h"
+#include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+
+namespace mrx6 {
+
+namespace {
+
+using namespace Sym;
+
+struct Opening_Box_Default {
+  const char* shape;
+  double W1, H1, L1, R1, F1, F2, C1;
+};
+constexpr Opening_Box_Default kBoxDefaults[] = {
+    {"6面ﾎﾞｯｸｽ_開口", 500, 400, 500, 200, 250, 250, 0},
+    {"5面ﾎﾞｯｸｽ_開口", 300, 450, 300, 150, 150, 325, 50},
+};
+
+// The BL boxes' starting sizes; R1 keeps what it holds.
+struct BL_Opening_Default {
+  const char* shape;
+  double W1, H1, L1, F1, F2, W2, L2, H2, S1, S2;
+};
+constexpr BL_Opening_Default kBLDefaults[] = {
+    {"BL5面ﾎﾞｯｸｽ_開口", 400, 500, 1500, 0, 0, 0, 0, 0, 750, 250},
+    {"BL6面ﾎﾞｯｸｽ_開口", 400, 500, 1500, 100, 100, 200, 1300, 100, 750, 250},
+};
+
+// An opening that does not fit sends the user back to the box just entered.
+void Opening_Fit_Test() {
+  if (Kaikou_NG != -1) return;
+  Fitting_Error_Box(std::string("開口が入れれません！") + kLineBreak + "寸法修正して下さい");
+  Input_Error = 1;
+  Next_Size_Index = Size_Index;
+}
+
+// The opening's diameter, and its centre on the L1 × H1 face (`along` on L1, `across` on H1): an empty
+// box puts the opening in the middle of the face, its diameter half the face's smaller side.
+void Opening_Position(int along, double& along_value, int across, double& across_value) {
+  NumSet_M& s = Check_Sizes;
+  if (!Take_Positive(R1, s.R1)) s.R1 = Min_Of(s.L1, s.H1) / 2;
+  if (!Take_Positive(along, along_value)) {
+    along_value = s.L1 / 2;
+    if (Box_Value(L1) > 0) Box_Show(along, along_value);
+  }
+  if (!Take_Positive(across, across_value)) {
+    across_value = s.H1 / 2;
+    if (Box_Value(H1) > 0) Box_Show(across, across_value);
+  }
+}
+
+// Entering the outer size keeps the margin and moves the inner size; entering the inner size moves the
+// margin; a margin is taken as typed. `outer`, `inner`, `margin` are W1, W2, F1 or L1, L2, F2.
+void BL6_Inner(int outer, int inner, double& inner_value, double margin_value) {
+  if (!Box_Empty(outer) && Entered(outer)) {
+    inner_value = Box_Value(outer) - 2 * margin_value;
+    Box_Show(inner, inner_value);
+  } else if (Box_Value(inner) > 0 || Entered(inner)) {
+    inner_value = Box_Value(inner);
+  }
+}
+
+void BL6_Margin(int outer, double outer_value, int inner, double inner_value, int margin, double& margin_value) {
+  if (!Box_Empty(outer) && Entered(outer)) {
+    margin_value = (Box_Value(outer) - inner_value) / 2;
+    Box_Show(margin, margin_value);
+  } else if (Entered(inner)) {
+    margin_value = (outer_value - inner_value) / 2;
+    Box_Show(margin, margin_value);
+  } else if (Box_Value(margin) > 0 || Entered(margin)) {
+    margin_value = Box_Value(margin);
+  }
+}
+
+// The BL6 box's ranges, a chain that stops at the first refusal.
+void BL6_Range_Chain() {
+  const NumSet_M& s = Check_Sizes;
+  const std::string upto = " ～ ";
+  struct Row {
+    int sym;
+    bool fails;
+    std::string text;
+  };
+  const Row rows[] = {
+      {W2, s.W2 < 20 || s.W2 > s.W1 - 40, "W2入力エラー 20" + upto + Num_Text(s.W1 - 40)},
+      {L2, s.L2 < 20 || s.L2 > s.L1, "L2入力エラー 20" + upto + Num_Text(s.L1)},
+      {H2, s.H2 < 20, "H2入力エラー 20" + upto},
+      {F1, s.F1 < 0 || s.F1 > s.W1 - s.W2, "F1入力エラー 0" + upto + Num_Text(s.W1 - s.W2)},
+      {F2, s.F2 < 0 || s.F2 > s.L1 - s.L2, "F2入力エラー 0" + upto + Num_Text(s.L1 - s.L2)},
+  };
+  for (const Row& row : rows) {
+    if (!row.fails) continue;
+    Fitting_Error_Box(row.text);
+    Refuse(row.sym);
+    return;
+  }
+}
+
+}  // namespace
+
+void NumSet_Box_Kaikou() {
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass_Run()) {
+    for (const Opening_Box_Default& d : kBoxDefaults) {
+      if (Shape_Name != d.shape) continue;
+      s.W1 = d.W1, s.H1 = d.H1, s.L1 = d.L1, s.R1 = d.R1, s.F1 = d.F1, s.F2 = d.F2, s.C1 = d.C1;
+    }
+  }
+  Take_Positive(W1, s.W1);
+  Take_Positive(H1, s.H1);
+  Take_Positive(L1, s.L1);
+  Opening_Position(F1, s.F1, F2, s.F2);
+  if (Shape_Name == "5面ﾎﾞｯｸｽ_開口") {
+    Take_Filled(C1, s.C1);
+    if (Entered(C1) && s.C1 == 0) Box_Show(C1, 0);
+  }
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.F1, s.F2, s.R1});
+  if (Silent_Run()) return;
+  Opening_Fit_Test();
+  // The height on the opening face must leave 10 below the top; the six-face box holds C1 at 0, so only
+  // a height below 10 refuses it there (its box is the spare one).
+  if (s.C1 > s.H1 - 10) {
+    Fitting_Error_Box(std::string("C1入力エラー") + kLineBreak + " ～ " + Num_Text(s.H1 - 10));
+    Refuse(C1);
+  }
+}
+
+void NumSet_BLBox_Kaikou() {
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass_Run()) {
+    for (const BL_Opening_Default& d : kBLDefaults) {
+      if (Shape_Name != d.shape) continue;
+      s.W1 = d.W1, s.H1 = d.H1, s.L1 = d.L1, s.F1 = d.F1, s.F2 = d.F2;
+      s.W2 = d.W2, s.L2 = d.L2, s.H2 = d.H2, s.S1 = d.S1, s.S2 = d.S2;
+    }
+  }
+  Take_Positive(W1, s.W1);
+  Take_Positive(H1, s.H1);
+  Take_Positive(L1, s.L1);
+  Opening_Position(S1, s.S1, S2, s.S2);
+  const bool six = Shape_Name == "BL6面ﾎﾞｯｸｽ_開口";
+  if (Shape_Name == "BL5面ﾎﾞｯｸｽ_開口") {
+    Take_Positive(W2, s.W2);
+    Take_Positive(L2, s.L2);
+    Take_Filled(F1, s.F1);
+    Take_Filled(F2, s.F2);
+  } else if (six) {
+    Take_Filled(H2, s.H2);
+    BL6_Inner(W1, W2, s.W2, s.F1);
+    BL6_Inner(L1, L2, s.L2, s.F2);
+    BL6_Margin(W1, s.W1, W2, s.W2, F1, s.F1);
+    BL6_Margin(L1, s.L1, L2, s.L2, F2, s.F2);
+  }
+  Call_Figure(Shape_Name, {s.W1, s.L1, s.H1, s.W2, s.L2, s.H2, s.F1, s.F2, s.S1, s.S2, s.R1});
+  if (Silent_Run()) return;
+  Opening_Fit_Test();
+  if (six) BL6_Range_Chain();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,370 @@
+// The radiused hopper (ﾎｯﾊﾟｰR): from W1 × H1 to the wider W2 × H2 over L1, each side an S curve of two
+// equal arcs offset outwards by F1 (left) and F2 (right), W1 + F1 + F2 = W2. The straight parts C1, C2
+// (left) and C3, C4 (right) leave the runs C5 and C6 for the curves, whose radii R1 and R3 are fitted to
+// those runs; a run too short for a radius of 50 is refused.
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/fitting_check_frame.h"
+#include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace {
+
+using namespace Sym;
+
+constexpr double kLeastRadius = 50;
+
+// An offset below 10 is no offset: 0 then.
+double Even_Offset(double w1, double w2) {
+  const double half = (w2 - w1) / 2;
+  return half < 10 ? 0 : half;
+}
+
+// The shortest run over which an S curve of offset `offset` keeps the radius 50. An offset beyond what
+// the curve can reach (only stored sizes get there) has no such run: 0.
+double Least_Run(double w1, double offset) {
+  const double radicand = 4 * offset * kLeastRadius - offset * offset + 2 * w1 * offset;
+  if (radicand < 0) return 0;
+  return std::floor(SBend_Run(w1, offset, kLeastRadius)) + 1;
+}
+
+// The straight between the arcs of a long, flat curve asks for a longer straight part at the end.
+double Band_Straight(double between) {
+  if (between <= 4500) return 150;
+  if (between <= 5500) return 200;
+  if (between <= 6500) return 300;
+  return 350;
+}
+
+// One side of the hopper: its offset, first and second straight part, run, radius and the straight
+// between the arcs, by symbol and by member.
+struct Curve_Side {
+  int offset, first, second, radius;
+  double NumSet_M::*offset_v;
+  double NumSet_M::*first_v;
+  double NumSet_M::*second_v;
+  double NumSet_M::*run_v;
+  double NumSet_M::*radius_v;
+  double NumSet_M::*between_v;
+};
+constexpr Curve_Side kLeft = {F1, C1, C2, R1, &NumSet_M::F1, &NumSet_M::C1, &NumSet_M::C2,
+                              &NumSet_M::C5, &NumSet_M::R1, &NumSet_M::R2};
+constexpr Curve_Side kRight = {F2, C3, C4, R3, &NumSet_M::F2, &NumSet_M::C3, &NumSet_M::C4,
+                               &NumSet_M::C6, &NumSet_M::R3, &NumSet_M::R4};
+
+// The first fit of one side: the radius over the run after the first straight part, and a longer
+// second straight part for a flat curve.
+void First_Fit(const Curve_Side& c) {
+  NumSet_M& s = Check_Sizes;
+  const double offset = s.*c.offset_v;
+  double& run = s.*c.run_v;
+  s.*c.radius_v = std::floor(SBend_R(run, offset, s.W1));
+  if (offset > 0) {
+    double between = 0, angle = 0, again = 0;
+    Bend_Straight(run, offset, s.*c.radius_v, between, angle, again);
+    s.*c.between_v = between;
+    if (between >= 3500) s.*c.second_v = Band_Straight(between);
+    run = s.L1 - s.*c.first_v - s.*c.second_v;
+  } else if (offset == 0) {
+    run = s.L1;
+    s.*c.second_v = 0;
+  }
+}
+
+// The right side's straight parts: read with an offset, 0 without; an empty box is filled when the user
+// has just entered its left partner.
+void Right_Straight_Part(int part, double NumSet_M::*part_v, int left_partner) {
+  NumSet_M& s = Check_Sizes;
+  double& value = s.*part_v;
+  if (!Box_Empty(part)) {
+    if (s.F2 > 0) {
+      value = Box_Value(part);
+    } else if (s.F2 == 0) {
+      value = 0;
+      Box_Show(part, 0);
+    }
+    return;
+  }
+  if (s.F2 > 0 && Entered(left_partner)) Box_Show(part, value);
+  if (s.F2 == 0) {
+    value = 0;
+    Box_Show(part, 0);
+  }
+  if (Entered(part)) Box_Show(part, value);
+}
+
+// The run test of one entered straight part: what it may be at most for the run to keep Lmin.
+double Room_Left(double l1, double least, double other) { return least + other > l1 ? 0 : l1 - least - other; }
+
+void Run_Tests(double least, double default_length) {
+  NumSet_M& s = Check_Sizes;
+  const std::string text = std::string("Rが取れません") + kLineBreak + "L1・C1・C2のいずれかを修正して下さい";
+  if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.C5 < least) {
+    Fitting_Error_Box(text);
+    if (Entered(L1)) {
+      s.L1 = default_length;
+      Box_Show(L1, s.L1);
+    } else if (Entered(C1)) {
+      s.C1 = Room_Left(s.L1, least, s.C2);
+      s.C3 = s.C1;
+      Box_Show(C1, s.C1);
+      Box_Show(C3, s.C3);
+    } else {
+      s.C2 = Room_Left(s.L1, least, s.C1);
+      s.C4 = s.C2;
+      Box_Show(C2, s.C2);
+      Box_Show(C4, s.C4);
+    }
+    Next_Size_Index = Size_Index;
+    Input_Error = 1;
+  }
+  if ((Entered(C3) || Entered(C4)) && s.C6 < least) {
+    Fitting_Error_Box(text);
+    if (Entered(C3)) {
+      s.C3 = Room_Left(s.L1, least, s.C4);
+      Box_Show(C3, s.C3);
+    } else {
+      s.C4 = Room_Left(s.L1, least, s.C3);
+      Box_Show(C4, s.C4);
+    }
+    Next_Size_Index = Size_Index;
+    Input_Error = 1;
+  }
+}
+
+// The radius box of one side: an entered radius stays unless a size it follows was just entered.
+void Radius_Box(const Curve_Side& c) {
+  NumSet_M& s = Check_Sizes;
+  const double offset = s.*c.offset_v;
+  double& radius = s.*c.radius_v;
+  if (!Box_Empty(c.radius)) {
+    const bool follows = Entered(W1) || Entered(H1) || Entered(W2) || Entered(H2) || Entered(F1) || Entered(F2) ||
+                         Entered(L1) || Entered(C1) || Entered(C2) || Entered(C3) || Entered(C4);
+    if (offset > 0 && !follows) {
+      radius = Box_Value(c.radius);
+    } else if (offset > 0) {
+      Box_Show(c.radius, radius);
+    } else if (offset == 0) {
+      radius = 0;
+      Box_Show(c.radius, 0);
+    }
+  } else if (Entered(L1)) {
+    Box_Show(c.radius, radius);
+  }
+}
+
+void Radius_Tests(const Curve_Side& c, double most) {
+  NumSet_M& s = Check_Sizes;
+  if (!Entered(c.radius)) return;
+  double& radius = s.*c.radius_v;
+  if (radius > most) {
+    Fitting_Error_Box("Rが大きすぎます。");
+    radius = most - 30;
+    Box_Show(c.radius, radius);
+    Refuse(c.radius);
+  }
+  if (s.*c.offset_v > 0 && radius <= 10) {
+    Fitting_Error_Box("Rが10以下の入力はできません。");
+    radius = 50;
+    Box_Show(c.radius, radius);
+    Refuse(c.radius);
+  }
+}
+
+void Offset_Entries() {
+  NumSet_M& s = Check_Sizes;
+  if (!Box_Empty(F1)) {
+    s.F1 = Box_Value(F1);
+    s.F2 = s.W2 == s.W1 ? 0 : s.W2 - s.F1 - s.W1;
+    if (!Silent_Run()) {
+      if (s.F1 != 0 && s.F1 < 10) {
+        Fitting_Error_Box("10以上を入力して下さい！");
+        s.F1 = Even_Offset(s.W1, s.W2);
+        Box_Show(F1, s.F1);
+        Refuse(F1);
+      } else if (s.F1 >= 0 && s.F1 + s.W1 > s.W2) {
+        Fitting_Error_Box("W2を超える入力はできません");
+        s.F1 = s.F2 = (s.W2 - s.W1) / 2;
+        Box_Show(F1, s.F1);
+        Refuse(F1);
+      }
+    }
+  } else {
+    s.F1 = Even_Offset(s.W1, s.W2);
+    if (Box_Value(W2) > 0 && Entered(W2)) Box_Show(F1, s.F1);
+  }
+  if (Box_Empty(F2)) {
+    s.F2 = s.W2 - s.W1 - s.F1;
+    if (Entered(W2)) Box_Show(F2, s.F2);
+    return;
+  }
+  if (Entered(F1)) Box_Show(F2, s.W2 - s.W1 - s.F1);
+  s.F2 = Box_Value(F2);
+  if (Entered(F2)) {
+    if (s.W2 == s.W1) {
+      s.F1 = 0;
+    } else if (s.F2 + s.W1 <= s.W2) {
+      s.F1 = s.W2 - s.W1 - s.F2;
+    } else if (!Silent_Run()) {
+      Fitting_Error_Box("W1・F1・F2の合計値が、W2になるように入力して下さい。");
+      s.F1 = Even_Offset(s.W1, s.W2);
+      s.F2 = s.W2 - s.W1 - s.F1;
+      Box_Show(F2, s.F2);
+      Refuse(F2);
+    }
+    Box_Show(F1, s.F1);
+  }
+  if (!Silent_Run() && s.F2 != 0 && s.F2 < 10) {
+    Fitting_Error_Box("10以上を入力して下さい！");
+    s.F2 = (s.W2 - s.W1) / 2;
+    s.F1 = s.W2 - s.W1 - s.F2;
+    Box_Show(F1, s.F1);
+    Box_Show(F2, s.F2);
+    Refuse(F2);
+  }
+}
+
+}  // namespace
+
+void NumSet_HopperR() {
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass_Run()) {
+    s.W1 = 400, s.W2 = 700, s.H1 = 250, s.H2 = 250, s.L1 = 550;
+    s.C1 = s.C2 = s.C3 = s.C4 = 0;
+  }
+  const double g1 = vb::CInt(FG_Siro[1].FG_W), g2 = vb::CInt(FG_Siro[2].FG_W);
+  if (!Take_Filled(W1, s.W1) && Entered(H1)) Box_Show(W1, s.W1);
+  if (!Take_Filled(H1, s.H1) && Entered(H1)) Box_Show(H1, s.H1);
+  if (Box_Value(W2) > 0) {
+    s.W2 = Box_Value(W2);
+    if (!Silent_Run() && s.W1 + 10 > s.W2) {
+      Fitting_Error_Box(Num_Text(s.W1 + 10) + "以上を入力して下さい");
+      s.W2 = s.W1 + 300;
+      Box_Show(W2, s.W2);
+      Refuse(W2);
+    }
+  } else if (Box_Empty(W2)) {
+    s.W2 = s.W1 + 300;
+    if (Entered(H1)) Box_Show(W2, s.W2);
+  }
+  if (!Take_Filled(H2, s.H2) && Entered(H1)) {
+    s.H2 = s.H1;
+    Box_Show(H2, s.H2);
+  }
+  // A wrapped joint at the wide end cannot take a drop: reported through the development verdict.
+  if (End_Joint_Text(2) == Word_Close && (Tenchi_Values[0] != 0 || s.H1 != s.H2)) {
+    Tenkai_NG_Text = std::string("ｸﾞﾙ巻き の時 ") + kLineBreak + " 落ち付はできません！落ち無にして下さい";
+    Tenkai_NG = -1;
+    s.H2 = s.H1;
+    Box_Show(H2, s.H2);
+    Refuse(H2);
+  }
+  Offset_Entries();
+
+  const double least = Least_Run(s.W1, Max_Of(s.F1, s.F2));
+  const double default_length = s.W2 <= 350 ? 400 : Min_Of(std::floor(1.1 * s.W2), 1000);
+  if (!Box_Empty(L1)) {
+    s.L1 = Box_Value(L1);
+    const double room = s.L1 - g1 - g2;
+    if (!Silent_Run() && Entered(L1) && !(room > s.F1 && room > s.F2 && s.L1 >= least)) {
+      Fitting_Error_Box("L1値を大きくして入力して下さい");
+      s.L1 = Max_Of(s.F2, s.F1) + g1 + g2 + 10;
+      Box_Show(L1, s.L1);
+      Refuse(L1);
+    }
+  } else {
+    s.L1 = default_length;
+    if (Entered(W2)) Box_Show(L1, s.L1);
+  }
+
+  // C1: entered, it sets C3 alike.
+  if (!Box_Empty(C1)) {
+    if (s.F1 > 0) {
+      s.C1 = Box_Value(C1);
+      if (Entered(C1)) {
+        s.C3 = s.C1;
+        Box_Show(C3, s.C3);
+      }
+    } else if (s.F1 == 0) {
+      s.C1 = 0;
+      Box_Show(C1, 0);
+    }
+  } else {
+    if (Entered(L1)) {
+      if (s.F1 > 0) {
+        Box_Show(C1, s.C1);
+      } else if (s.F1 == 0) {
+        s.C1 = 0;
+        Box_Show(C1, 0);
+      }
+    }
+    if (Entered(C1)) Box_Show(C1, s.C1);
+  }
+
+  s.C5 = s.L1 - s.C1;
+  s.C6 = s.L1 - s.C3;
+  First_Fit(kLeft);
+  First_Fit(kRight);
+  if (s.C2 > s.C4) s.C2 = s.C4;
+
+  // C2: entered, it sets C4 alike.
+  if (!Box_Empty(C2)) {
+    if (s.F1 > 0) {
+      s.C2 = Box_Value(C2);
+      if (Entered(C2)) {
+        s.C4 = s.C2;
+        Box_Show(C4, s.C4);
+      }
+    } else if (s.F1 == 0) {
+      s.C2 = 0;
+      Box_Show(C2, 0);
+    }
+  } else {
+    if (Entered(L1)) {
+      if (s.F1 > 0) {
+        Box_Show(C2, s.C2);
+      } else if (s.F1 == 0) {
+        s.C2 = 0;
+        Box_Show(C2, 0);
+      }
+    }
+    if (Entered(C2)) Box_Show(C2, s.C2);
+  }
+  Right_Straight_Part(C3, &NumSet_M::C3, C1);
+  Right_Straight_Part(C4, &NumSet_M::C4, C2);
+  s.C5 = s.L1 - s.C1 - s.C2;
+  s.C6 = s.L1 - s.C3 - s.C4;
+  if (!Silent_Run()) Run_Tests(least, default_length);
+
+  s.R1 = std::floor(SBend_R(s.C5, s.F1, s.W1));
+  if (s.R1 < kLeastRadius) s.R1 = kLeastRadius;
+  s.R3 = std::floor(SBend_R(s.C6, s.F2, s.W1));
+  if (s.R3 < kLeastRadius) s.R3 = kLeastRadius;
+  Radius_Box(kLeft);
+  Radius_Box(kRight);
+  const double most_left = Arc_R(s.F1, s.C5), most_right = Arc_R(s.F2, s.C6);
+  if (!Silent_Run()) {
+    Radius_Tests(kLeft, most_left);
+    Radius_Tests(kRight, most_right);
+  }
+  double angle_left = 0, angle_right = 0, again = 0;
+  Bend_Straight(s.C5, s.F1, s.R1, s.R2, angle_left, again);
+  Bend_Straight(s.C6, s.F2, s.R3, s.R4, angle_right, again);
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.L1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.R1,
+                           s.R2, s.R3, s.R4, angle_left, angle_left, angle_right, angle_right});
+}
+
+}  // namespace mrx6

@@ -1,0 +1,92 @@
+#include "mrx6/figures/fitting_store_figures.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The slot of each size in the order the check hands them over.
+constexpr std::array<int16_t, 7> kBoxOpening = {0, 1, 12, 31, 8, 9, 16};                    // W1 H1 L1 C1 F1 F2 R1
+constexpr std::array<int16_t, 11> kBLOpening = {0, 12, 1, 2, 13, 3, 8, 9, 28, 29, 16};      // W1 L1 H1 W2 L2 H2 F1 F2 S1 S2 R1
+constexpr std::array<int16_t, 8> kKakumaru = {0, 1, 12, 16, 8, 9, 31, 32};                  // W1 H1 L1 R1 F1 F2 C1 C2
+constexpr std::array<int16_t, 3> kSleeve = {0, 1, 12};                                      // W1 H1 L1
+constexpr std::array<int16_t, 4> kSleeveFlange = {0, 1, 12, 31};                            // W1 H1 L1 C1
+constexpr std::array<int16_t, 11> kKigu = {0, 1, 12, 2, 3, 31, 32, 33, 34, 35, 36};         // W1 H1 L1 W2 H2 C1-C6
+// W1 H1 W2 H2 W3 H3 F1 F2 L1 L2 S1 S2 C1-C6
+constexpr std::array<int16_t, 18> kKiguFure = {0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 28, 29, 31, 32, 33, 34, 35, 36};
+constexpr std::array<int16_t, 9> kHopper2Mai = {0, 1, 2, 3, 8, 12, 13, 28, 29};            // W1 H1 W2 H2 F1 L1 L2 S1 S2
+constexpr std::array<int16_t, 12> kHopper = {0, 1, 12, 2, 3, 8, 9, 28, 29, 40, 31, 32};     // W1 H1 L1 W2 H2 F1 F2 S1 S2 UP C1 C2
+// W1 H1 W2 H2 F1 F2 L1 C1-C6 R1-R4 and the bend angles θL θL θR θR
+constexpr std::array<int16_t, 21> kHopperR = {0, 1, 2, 3, 8, 9, 12, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19, 41, 42, 43, 44};
+constexpr std::array<int16_t, 3> kHoodBox = {0, 1, 12};                                     // W1 H1 L1
+constexpr std::array<int16_t, 11> kHoodGable = {0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29};  // W1 H1 L1 C1-C6 S1 S2
+
+// Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
+// left of the picture, in box order, so that they can be typed into.
+void Show_Fitting_Boxes() {
+  for (int16_t box = 0; box <= Size_Last && box < 27; ++box) Pic_SizeBoxAbs(box, 120, 4800 - 400.0 * box);
+}
+
+template <std::size_t N>
+void Register_Fitting_Store(Routed_Shape shape, const std::array<int16_t, N>& slots, void (*also)(Figure_Args)) {
+  Register_Figure(shape, [&slots, also](Figure_Args a) {
+    if (a.size() < N) return;
+    Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(a.data(), N));
+    if (also != nullptr) also(a);
+    Show_Fitting_Boxes();
+  });
+}
+
+// The opening face is drawn on the entry form only; there it judges the opening.
+void Box_Opening_Face(Figure_Args a) {
+  if (Print_Mode == vb::Text_True) return;
+  // W1 H1 L1 C1 F1 F2 R1: the opening on the L1 × H1 face, F1 along L1, F2 along H1.
+  Kaikou_NG = Opening_Fits(a[2], a[1], a[4], a[5], a[6]) ? 0 : -1;
+}
+
+void BL_Opening_Face(Figure_Args a) {
+  if (Print_Mode == vb::Text_True) return;
+  // W1 L1 H1 W2 L2 H2 F1 F2 S1 S2 R1: the opening at S1 along L1 and S2 along H1.
+  Kaikou_NG = Opening_Fits(a[1], a[2], a[8], a[9], a[10]) ? 0 : -1;
+}
+
+}  // namespace
+
+bool Opening_Fits(double length, double height, double along, double across, double d) {
+  const double r = d / 2;
+  return !(along - r < 10 || along + r > length - 10 || across + r > height - 10 || across - r < 10);
+}
+
+void Register_Fitting_Figures() {
+  Register_Fitting_Store("6面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
+  Register_Fitting_Store("5面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
+  Register_Fitting_Store("BL5面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
+  Register_Fitting_Store("BL6面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
+  Register_Fitting_Store("角丸", kKakumaru, nullptr);
+  Register_Fitting_Store("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", kSleeve, nullptr);
+  Register_Fitting_Store("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", kSleeveFlange, nullptr);
+  Register_Fitting_Store("器具短管", kKigu, nullptr);
+  Register_Fitting_Store("器具短管内ﾋｮｯﾄｺ", kKigu, nullptr);
+  Register_Fitting_Store("器具短管ﾌﾚ", kKiguFure, nullptr);
+  Register_Fitting_Store("器具短管ﾌﾚ内ﾋｮｯﾄｺ", kKiguFure, nullptr);
+  Register_Fitting_Store("ﾎｯﾊﾟｰ2枚取り", kHopper2Mai, nullptr);
+  for (Routed_Shape shape : {Routed_Shape("ﾎｯﾊﾟｰ"), Routed_Shape("ﾊｺﾞｲﾀ"), Routed_Shape("勾配_ﾎｯﾊﾟｰ"),
+                             Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")})
+    Register_Fitting_Store(shape, kHopper, nullptr);
+  Register_Fitting_Store("ﾎｯﾊﾟｰR", kHopperR, nullptr);
+  Register_Fitting_Store("ﾌｰﾄﾞ箱形", kHoodBox, nullptr);
+  Register_Fitting_Store("ﾌｰﾄﾞ山形", kHoodGable, nullptr);
+}
+
+}  // namespace mrx6
