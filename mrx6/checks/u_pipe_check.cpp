@@ -5,6 +5,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/wrap_check_frame.h"
 #include "mrx6/checks/wrap_checks.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/numeric.h"
