@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 #include "platform/files/file_error.h"
 
@@ -41,9 +44,9 @@ IniFile IniFile::Parse(std::string_view text) {
     from = end + 1;
     if (raw.ends_with('\r')) raw.remove_suffix(1);
     const std::string_view line = TrimBlanks(raw);
-    if (line.starts_with('[') && line.find(']') != std::string_view::npos) {
+    if (line.size() >= 2 && line.starts_with('[') && line.ends_with(']')) {
       Section s;
-      s.name = std::string(TrimBlanks(line.substr(1, line.find(']') - 1)));
+      s.name = std::string(TrimBlanks(line.substr(1, line.size() - 2)));
       s.header = std::string(raw);
       ini.sections_.push_back(std::move(s));
       continue;
@@ -110,12 +113,41 @@ std::string IniFile::Get(std::string_view section, std::string_view key, std::st
 int32_t IniFile::GetInt(std::string_view section, std::string_view key, int32_t fallback) const {
   const Line* l = FindLine(section, key);
   if (l == nullptr) return fallback;
-  int32_t v = 0;
-  const char* b = l->value.data();
-  const char* e = b + l->value.size();
-  if (b != e && *b == '+') ++b;
-  const auto r = std::from_chars(b, e, v);
-  return (r.ec == std::errc() && r.ptr == e) ? v : fallback;
+  std::string_view t = l->value;
+  bool negative = false;
+  if (!t.empty() && (t[0] == '+' || t[0] == '-')) {
+    negative = t[0] == '-';
+    t.remove_prefix(1);
+  }
+  int base = 10;
+  if (t.starts_with('$')) {
+    base = 16;
+    t.remove_prefix(1);
+  } else if (t.starts_with("0x") || t.starts_with("0X")) {
+    base = 16;
+    t.remove_prefix(2);
+  }
+  if (t.empty() || t[0] == '+' || t[0] == '-') return fallback;
+  int64_t v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, base);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return fallback;
+  if (negative) v = -v;
+  // Hexadecimal digits give the bits of a Long: $FFFFFFFF is -1.
+  if (base == 16 && !negative && v > INT32_MAX && v <= UINT32_MAX) return static_cast<int32_t>(static_cast<uint32_t>(v));
+  if (v < INT32_MIN || v > INT32_MAX) return fallback;
+  return static_cast<int32_t>(v);
+}
+
+double IniFile::GetFloat(std::string_view section, std::string_view key, double fallback) const {
+  const Line* l = FindLine(section, key);
+  if (l == nullptr) return fallback;
+  std::string_view t = l->value;
+  if (t.starts_with('+')) t.remove_prefix(1);
+  if (t.empty() || t[0] == '+') return fallback;
+  double v = 0;
+  const auto r = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (r.ec != std::errc() || r.ptr != t.data() + t.size() || !std::isfinite(v)) return fallback;
+  return v;
 }
 
 std::string IniFile::GetBinary(std::string_view section, std::string_view key, std::string_view fallback) const {

@@ -1,6 +1,9 @@
 // INI files read whole into memory and written back whole: sections of key=value lines. The order of
 // sections and keys, comments and blank lines are kept on the way back; section and key names compare
-// without regard to ASCII letter case, as the profile functions did.
+// without regard to ASCII letter case, as the profile functions did. A line is read with the blanks at
+// both of its ends dropped: "[name]" starts a section, a line starting with ";" is a comment, and
+// otherwise the key is the text before the first "=". Where a key stands twice in a section the first
+// one counts.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -25,7 +28,12 @@ class IniFile {
   bool HasKey(std::string_view section, std::string_view key) const;
   // The value (blanks around it trimmed), or `fallback` when the section or key is missing.
   std::string Get(std::string_view section, std::string_view key, std::string_view fallback = "") const;
+  // A whole number in decimal, or in hexadecimal after "$", "0x" or "0X" (a sign may stand before
+  // either); `fallback` when missing, empty, not such a number or beyond a Long.
   int32_t GetInt(std::string_view section, std::string_view key, int32_t fallback) const;
+  // A floating number with "." as the decimal sign (an exponent allowed); `fallback` when missing, empty
+  // or anything else.
+  double GetFloat(std::string_view section, std::string_view key, double fallback) const;
   // A binary value stored as two upper-case hexadecimal digits per byte; `fallback` when missing or
   // not hexadecimal.
   std::string GetBinary(std::string_view section, std::string_view key, std::string_view fallback = "") const;

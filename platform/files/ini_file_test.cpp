@@ -76,5 +76,47 @@ TEST(IniFile, NewFileAndErrors) {
   EXPECT_EQ(ReadFileBytes(dir / "new.ini"), "[言語]\nCaption=登  録\n");
 }
 
+TEST(IniFile, ReadsLinesAsTheSizeFileReaderDoes) {
+  const IniFile ini = IniFile::Parse(
+      "  [サイズ]  \r\n"
+      "W1 = 500\r\n"
+      "w1 = 700\r\n"            // the first occurrence counts, names without case
+      "; H1 = 9\r\n"            // a comment
+      "  L1=  1200.5 = x \r\n"  // the key ends at the first equals sign
+      "[not a section] tail\r\n"
+      "F1=\r\n");
+  EXPECT_EQ(ini.GetInt("サイズ", "W1", 0), 500);
+  EXPECT_FALSE(ini.HasKey("サイズ", "; H1"));
+  EXPECT_FALSE(ini.HasKey("サイズ", "H1"));
+  EXPECT_EQ(ini.Get("サイズ", "L1"), "1200.5 = x");
+  EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"サイズ"}));
+  EXPECT_EQ(ini.Keys("サイズ"), (std::vector<std::string>{"W1", "w1", "L1", "F1"}));
+}
+
+TEST(IniFile, WholeAndFloatingNumbersWithTheirDefaults) {
+  const struct {
+    const char* value;
+    int32_t whole;     // GetInt with default -7
+    double floating;   // GetFloat with default -7.5
+  } cases[] = {
+      {"42", 42, 42},          {"-42", -42, -42},      {"+5", 5, 5},
+      {"$1F", 31, -7.5},       {"0x1f", 31, -7.5},     {"0X10", 16, -7.5},
+      {"-$10", -16, -7.5},     {"$FFFFFFFF", -1, -7.5}, {"$", -7, -7.5},
+      {"1.5", -7, 1.5},        {".25", -7, 0.25},      {"-2.5e2", -7, -250},
+      {"1,5", -7, -7.5},       {"abc", -7, -7.5},      {"12a", -7, -7.5},
+      {"", -7, -7.5},          {"99999999999", -7, 99999999999.0}, {"inf", -7, -7.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    IniFile ini;
+    ini.Set("s", "k", c.value);
+    EXPECT_EQ(ini.GetInt("s", "k", -7), c.whole);
+    EXPECT_DOUBLE_EQ(ini.GetFloat("s", "k", -7.5), c.floating);
+  }
+  const IniFile empty;
+  EXPECT_EQ(empty.GetInt("s", "k", 3), 3);
+  EXPECT_DOUBLE_EQ(empty.GetFloat("s", "k", 2.5), 2.5);
+}
+
 }  // namespace
 }  // namespace vb
