@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "glimmark/item_reader.h"
+#include "glimmark/part_dispatcher.h"
 #include "glimmark/version_form.h"
 #include "glimmark/viewer_settings.h"
 #include "glimmark/viewer_start.h"
@@ -64,7 +66,15 @@ TfrmGlimmark3DMain::TfrmGlimmark3DMain() {
   BuildScene();
   SetDefaultColours();
   WireEvents();
+  ItemReader = std::make_unique<T_DuctDataClass>();
+  CurrentPart = std::make_unique<T_DuctPartsClass>();
   MainForm = this;
+  Install_Part_Seams();
+}
+
+TfrmGlimmark3DMain::~TfrmGlimmark3DMain() {
+  CurrentPart.reset();
+  if (MainForm == this) MainForm = nullptr;
 }
 
 void TfrmGlimmark3DMain::BuildLayout() {
@@ -453,8 +463,13 @@ void TfrmGlimmark3DMain::Action_縦回転Execute() {
 
 void TfrmGlimmark3DMain::Button_DBからサイズ読み込みClick() {
   ListBox_Size.Clear();
-  // Without an open 3D database there is nothing to read: the view stays as it is.
-  if (!ItemDatabase.IsOpen()) return;
+  // Without an open 3D database there is nothing to read: the view is left empty.
+  if (!ItemDatabase.IsOpen()) {
+    AddLog("NG");
+    if (CurrentPart) CurrentPart->DestroyPart();
+    RefreshView();
+    return;
+  }
   const auto id = static_cast<int32_t>(std::trunc(SpinBox_入力ID.Value.get()));
   if (Glimmark_Seams.Load_Sizes) {
     for (const std::string& line : Glimmark_Seams.Load_Sizes(id)) ListBox_Size.AddItem(line);
@@ -544,15 +559,8 @@ void TfrmGlimmark3DMain::OpenItemDatabase(const std::filesystem::path& path) {
     AddLog("File not : Open Data Base ( " + path.string() + " )");
     return;
   }
-  try {
-    ItemDatabase.Open(path, db::OpenMode::MustExist, DatabasePassword);
-    // A file that is no database opens without complaint; reading its table list tells.
-    ItemDatabase.Scalar("SELECT COUNT(*) FROM sqlite_master");
-    AddLog("OK : Open Data Base ( " + path.string() + " )");
-  } catch (const db::Error&) {
-    ItemDatabase.Close();
-    AddLog("NG : Open Data Base ( " + path.string() + " )");
-  }
+  if (ItemReader->OpenDB(path, DatabasePassword)) AddLog("NG : Open Data Base ( " + path.string() + " )");
+  else AddLog("OK : Open Data Base ( " + path.string() + " )");
 }
 
 void TfrmGlimmark3DMain::FormClose() {
@@ -564,6 +572,7 @@ void TfrmGlimmark3DMain::FormClose() {
 
 void TfrmGlimmark3DMain::FormDestroy() {
   Settings.reset();
+  if (CurrentPart) CurrentPart->DestroyPart();
   ItemDatabase.Close();
   if (MainForm == this) MainForm = nullptr;
 }

@@ -5,7 +5,7 @@
 // objects and materials every part builder clones from, and the log every step writes to.
 //
 // The item itself is read and built by the item reader and the part builders, reached through
-// Glimmark_Seams; until they are installed a load puts nothing on show.
+// Glimmark_Seams; the window points each seam a test has not set at its own reader and part holder.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -55,6 +55,8 @@ extern std::vector<std::string> Viewer_Params;
 extern db::Connection ItemDatabase;
 
 class TfrmGlimmark3DMain;
+class T_DuctDataClass;
+class T_DuctPartsClass;
 // The main window once it is made; nullptr before.
 extern TfrmGlimmark3DMain* MainForm;
 
@@ -147,6 +149,7 @@ class TfrmGlimmark3DMain : public vb::Form {
       Viewport3D_Suport.Scene.Add(scene3d::ObjectKind::Camera, "Camera_Suport", &Dummy_Suport);
 
   TfrmGlimmark3DMain();
+  ~TfrmGlimmark3DMain() override;
 
   // Services for the part builders.
   void AddLog(std::string_view text);
@@ -200,6 +203,12 @@ class TfrmGlimmark3DMain : public vb::Form {
   double last_x_ = 0, last_y_ = 0;
   bool started_ = false;
   bool closed_ = false;
+
+ public:
+  // The item reader and the holder of the part on show. Declared last, so the part's objects leave the
+  // scene before the scene goes.
+  std::unique_ptr<T_DuctDataClass> ItemReader;
+  std::unique_ptr<T_DuctPartsClass> CurrentPart;
 };
 inline auto& frmGlimmark3DMain = vb::DefaultInstance<TfrmGlimmark3DMain>("frmGlimmark3DMain");
 
