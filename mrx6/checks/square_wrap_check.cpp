@@ -349,6 +349,7 @@ void NumSet_Hari_Ryoukaku() {
 void Register_Wrap_Checks() {
   Register_Check("NumSet_Hari_Ryoukaku", NumSet_Hari_Ryoukaku);
   Register_Check("NumSet_UjiKan", NumSet_UjiKan);
+  Register_Check("NumSet_Hari_Bun", NumSet_Hari_Bun);
 }
 
 }  // namespace mrx6
