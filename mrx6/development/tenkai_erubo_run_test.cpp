@@ -73,14 +73,11 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
       ASSERT_LT(at, s.size());
       ++contours;
       SCOPED_TRACE(contours);
-      // A dropping top or bottom plate is a warped plate laid flat; its closing under the cut kinds the
-      // driver gives its connection corners is checked apart (DISABLED_ test below). Every other plate
-      // closes exactly.
+      // A dropping top or bottom plate is a warped plate laid flat from triangles and fitted arcs: it comes
+      // back to its start within the few hundredths those arcs' rounding leaves. Every other plate closes exactly.
       const bool warped = contours <= 2 && Tenkai_Size[static_cast<std::size_t>(51 + contours)] != 0;
-      if (!warped) {
-        const Contour_Walk w = Walk_Contour(s, at);
-        EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-6);
-      }
+      const Contour_Walk w = Walk_Contour(s, at);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), warped ? 0.2 : 1e-6);
     }
     EXPECT_EQ(contours, plates);
     for (int n = 1; n <= plates; ++n) EXPECT_GT(Kind_Now[static_cast<std::size_t>(8 + n)], 0) << "area of plate " << n;
@@ -295,11 +292,9 @@ TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
   }
 }
 
-// A dropping plate with the square or sloped connection-corner cuts the driver gives it should come back
-// to its start within the few tenths a warped plate leaves; today the dropping plates end some 20 mm
-// from their start with those cuts (they close with uncut corners). Kept here, disabled, until the
-// dropping plates close with the driver's cuts.
-TEST_F(Erubo_Run_Test, DISABLED_DroppingPlatesCloseWithTheDriversCuts) {
+// A dropping plate with the square or sloped connection-corner cuts the driver gives it comes back to its
+// start: a cut corner's connection tab must not carry the seam allowance past the plate's corner.
+TEST_F(Erubo_Run_Test, DroppingPlatesCloseWithTheDriversCuts) {
   Shape("ｴﾙﾎﾞ");
   Tenkai_Size[16] = 150;
   Tenkai_Size[17] = 550;
@@ -312,7 +307,7 @@ TEST_F(Erubo_Run_Test, DISABLED_DroppingPlatesCloseWithTheDriversCuts) {
   ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
   ASSERT_EQ(s[3], 4);
   const Contour_Walk w = Walk_Contour(s, 3);
-  EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.5);
+  EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
 }
 
 // Every elbow variant the driver develops, each part drawn through the window for a person to look at.
