@@ -4,6 +4,7 @@
 #include "mrx6/figures/branch_cc_figure.h"
 #include "mrx6/figures/branch_krkr_figure.h"
 #include "mrx6/figures/branch_krs_figure.h"
+#include "mrx6/figures/branch_rc_figure.h"
 #include "mrx6/figures/branch_rr_figure.h"
 #include "mrx6/figures/branch_rs_figure.h"
 #include "mrx6/figures/branch_s_figure.h"
@@ -47,6 +48,11 @@ void Register_Branch_Figures() {
     Byouga_2Mata_KRKR(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
                       a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
                       input_error);
+  });
+  Register_Figure("２又_R-C", [](Figure_Args a) {
+    if (a.size() < 22) return;
+    Byouga_2Mata_RC(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                    a[15], a[16], a[17], a[18], a[19], a[20], a[21]);
   });
   Register_Figure("２又_R-R", [](Figure_Args a) {
     if (a.size() < 16) return;
