@@ -66,8 +66,15 @@ constexpr Bar_Row kAt270[4] = {
     {true, 1, {{{1, 270}}}, {1, 0, 1, 0}, {}, {0, 1, 0, 1}},
 };
 
+// A list of rotation settings turns a piece about its own axes, each after the ones before it; the scene
+// model turns about the parent's axes, so the same turn is made by the settings in reverse order. (Each
+// piece starts unturned and sets each axis once.)
+void Turn_Settings(scene3d::Object3D& o, const Turn* turns, int count) {
+  for (int n = count - 1; n >= 0; --n) o.SetRotationAngle(turns[n].axis, turns[n].degrees);
+}
+
 void SetTurns(scene3d::Object3D& o, std::initializer_list<Turn> turns) {
-  for (const Turn& t : turns) o.SetRotationAngle(t.axis, t.degrees);
+  Turn_Settings(o, turns.begin(), static_cast<int>(turns.size()));
 }
 
 }  // namespace
@@ -170,7 +177,7 @@ void Place_Bars(T_DuctJointBaseClass& builder, const T_DuctJointBaseClass::Frame
     const Bar_Row& r = rows[k];
     scene3d::Object3D& bar = *f.bars[static_cast<std::size_t>(k)];
     builder.ShapePiece(bar, r.across ? t : f.H, f.width);
-    for (int n = 0; n < r.turns; ++n) bar.SetRotationAngle(r.turn[static_cast<std::size_t>(n)].axis, r.turn[static_cast<std::size_t>(n)].degrees);
+    Turn_Settings(bar, r.turn.data(), r.turns);
     bar.Position = {f.X + at(r.x), f.Y + at(r.y), f.Z + at(r.z)};
   }
 }

@@ -150,13 +150,13 @@ TEST_F(PartsTest, OpeningsLieOnTheirFacesJustOutside) {
 
 // ---- Joints -----------------------------------------------------------------------------------------
 
-// The rotation a list of settings gives, each a turn about a scene axis after the turns before it.
+// The rotation a list of settings gives, each a turn about the piece's own axis after the turns before it.
 scene3d::Mat4 Turned(std::initializer_list<std::pair<int, float>> settings) {
   scene3d::Mat4 m = scene3d::Mat4::Identity();
   Vec3 angles;
   for (auto [axis, deg] : settings) {
     float& a = axis == 0 ? angles.x : axis == 1 ? angles.y : angles.z;
-    if (deg != a) m = scene3d::Mat4::Rotation(axis, deg - a) * m;
+    if (deg != a) m = m * scene3d::Mat4::Rotation(axis, deg - a);
     a = deg;
   }
   return m;

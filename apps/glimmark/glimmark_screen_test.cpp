@@ -12,7 +12,10 @@
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "glimmark/viewer_settings.h"
+#include "mrx6/view3d/byouga_data_3d.h"
+#include "mrx6/view3d/view3d_state_reset.h"
 #include "platform/files/test_folder.h"
+#include "platform/files/text_file.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"
@@ -101,6 +104,75 @@ TEST_F(GlimmarkScreenTest, TheBodyShowsInItsColourWithItsOpeningAndTheCubeTopRig
   EXPECT_EQ(run.exit_code, 0) << run.error;
   EXPECT_TRUE(looked);
   EXPECT_TRUE(fs::exists(home_ / "Glimmark3D" / "Glimmark3D.ini"));
+}
+
+// An item as the item reader leaves it (the size file) and, for the S-pipe, the mesh MRX6 exported: the
+// display builds it, the camera is fitted, and the whole body lies inside the view.
+TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
+  mrx6::Reset_View3d_State();
+  mrx6::SKan3_Block b;
+  b.SKan3_W1 = b.SKan3_W2 = 400, b.SKan3_H1 = b.SKan3_H2 = 300;
+  b.SKan3_JointLen1 = b.SKan3_JointLen2 = 30, b.SKan3_LegA1 = b.SKan3_LegB1 = 100;
+  b.SKan3_DiagAX = b.SKan3_DiagBX = 200, b.SKan3_DiagAY = b.SKan3_DiagBY = 300;
+  b.SKan3_LegA2 = b.SKan3_LegB2 = 100;
+  ASSERT_TRUE(mrx6::Make3D_SKan_3(b));
+  const struct {
+    const char* png;
+    std::string sizes;
+    bool inside;  // the body and its joints lie wholly inside the view
+  } items[] = {
+      {"glimmark_straight_duct.png",
+       "形状名ID = 1\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\nF1 = 0\r\nF2 = 0\r\n1工法ID = 1\r\n2工法ID = 2\r\n"
+       "FGｼﾛ_W1 = 30\r\nFGｼﾛ_W2 = 30\r\n[開口]\r\n01=1,3,300,150,0,0,1,250,150,0,0,0,\r\n", true},
+      {"glimmark_s_pipe.png", "形状名ID = 7\r\n向きID = 1\r\n", true},
+      // Mirrored, the end-1 frame stands beside the body (its place is still to be settled): only the
+      // body is looked at.
+      {"glimmark_s_pipe_mirrored.png", "形状名ID = 7\r\n向きID = 0\r\n", false},
+  };
+  vb::testing::TestApp();
+  Viewer_Params = {"1", "1"};
+  int looked = 0;
+  int argc = 1;
+  char name[] = "glimmark";
+  char* argv[] = {name, nullptr};
+  const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&] {
+    TfrmGlimmark3DMain& main = *frmGlimmark3DMain;
+    main.Show();
+    QTimer::singleShot(0, [&] {
+      TfrmGlimmark3DMain& f = *frmGlimmark3DMain;
+      ShowColours(f);
+      for (const auto& item : items) {
+        SCOPED_TRACE(item.png);
+        vb::WriteTextFile(AppFolder / "DuctSunpo.txt", "[サイズ]\r\n" + item.sizes, vb::TextEncoding::CP932);
+        Glimmark_Seams.Display();
+        ASSERT_TRUE(Glimmark_Seams.Part_Box());
+        const int w = static_cast<int>(f.Viewport3D_Main.PixelWidth());
+        const int h = static_cast<int>(f.Viewport3D_Main.PixelHeight());
+        const QImage image = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
+        image.save(QString::fromStdString((vb::testing::OutputDir() / item.png).string()), "PNG");
+        // Also seen from an angle, as a user turns it, for a person to look at.
+        f.RotateBy(25, 35, 0);
+        vb::RenderViewport3D(f.Viewport3D_Main, w, h)
+            .save(QString::fromStdString((vb::testing::OutputDir() / ("turned_" + std::string(item.png))).string()), "PNG");
+        f.AngleReset();
+        // No body pixel on the border (the small view's corner apart); the body at the middle.
+        int border_body = 0;
+        for (int x = 0; x < w - 145; ++x)
+          for (int y : {0, h - 1}) border_body += image.pixelColor(x, y) != QColor(0, 0, 0);
+        for (int y = 125; y < h; ++y)
+          for (int x : {0, w - 1}) border_body += image.pixelColor(x, y) != QColor(0, 0, 0);
+        if (item.inside) EXPECT_EQ(border_body, 0);
+        int body = 0;
+        for (int y = h / 4; y < 3 * h / 4; y += 4)
+          for (int x = w / 4; x < 3 * w / 4; x += 4) body += image.pixelColor(x, y) != QColor(0, 0, 0);
+        EXPECT_GT(body, 100);
+        ++looked;
+      }
+      vb::Unload(f);
+    });
+  });
+  EXPECT_EQ(run.exit_code, 0) << run.error;
+  EXPECT_EQ(looked, 3);
 }
 
 }  // namespace
