@@ -25,13 +25,6 @@ constexpr int kPlain = Frame_No_Icon;
 
 double RO0(double x) { return Round_Off(x, 0); }
 
-// The length of a leg whose box is empty: a share of its rise or height, never below 350.
-double Hari_Leg_Default(double H, double F) {
-  const double k = H < 500 ? 1.3 : H <= 900 ? 1.1 : 0.7;
-  const double length = k * Max_Of(H, F);
-  return length < 350 ? 350 : length;
-}
-
 // The level bottom length at an end for the leg's length: 50 on a long leg, 30 on a shorter one, none on
 // a short or level leg; between 200 and 250 it keeps what it had.
 void Hari_End_Level(double& c, double L, double F) {
@@ -193,26 +186,7 @@ void NumSet_Hari_Ryoukaku() {
   Hari_Rise(F2, s.F2, C4, C5, "F2はﾏｲﾅｽ値入力できません！", false);
   if (s.F2 == 0 && s.H2 <= s.H3) Hari_Height_Rule(F2, H2, s.F2, F2, "H2かH3のｻｲｽﾞを変更して下さい");
 
-  // Lengths.
-  if (Filled(L1)) {
-    if (Box_Value(L1) > 0) s.L1 = Box_Value(L1);
-  } else {
-    s.L1 = Hari_Leg_Default(s.H1, s.F1);
-    if (Entered(L1)) Box_Show(L1, s.L1);
-  }
-  if (Filled(L2)) {
-    if (Box_Value(L2) > 0) s.L2 = Box_Value(L2);
-  } else {
-    s.L2 = 300;
-    if (Entered(L2)) Box_Show(L2, s.L2);
-  }
-  if (Filled(L3)) {
-    if (Box_Value(L3) > 0) s.L3 = Box_Value(L3);
-  } else {
-    s.L3 = Hari_Leg_Default(s.H2, s.F2);
-    if (Entered(L3)) Box_Show(L3, s.L3);
-  }
-  s.L = s.L1 + s.L2 + s.L3;
+  Wrap_Lengths(s);
 
   // Level lengths at the ends.
   if (Entered_Any({H1, H2, H3, F1, F2, L1})) Hari_End_Level(s.C2, s.L1, s.F1);

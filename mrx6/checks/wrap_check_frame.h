@@ -51,4 +51,9 @@ void Frame_Replace(int sym, double& value, double replacement, std::string_view 
 // refused with the message unless the pass is silent; otherwise its number is taken.
 void Accept_Or_Silent(int sym, double& value, double least, std::string_view message, int icon);
 
+// The three lengths of a beam wrap and their sum L: a box above 0 is taken, one of 0 or less is ignored;
+// an empty side box gets its default length (shown when that box was just entered), an empty middle box
+// 300.
+void Wrap_Lengths(NumSet_M& s);
+
 }  // namespace mrx6
