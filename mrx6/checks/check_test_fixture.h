@@ -74,7 +74,8 @@ class CheckTest : public vb::FormsTest {
   void Register_Figure_Recorder() {
     for (const char* name : {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
                              "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
-                             "可変ｴﾙﾎﾞ_対角", "ﾊﾘﾏｷ_両角", "U字管"}) {
+                             "可変ｴﾙﾎﾞ_対角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "S管_2分割",
+                             "S管_3分割"}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {
         figures.push_back({shape, std::vector<double>(args.begin(), args.end())});

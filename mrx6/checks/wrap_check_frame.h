@@ -9,17 +9,20 @@
 
 namespace mrx6 {
 
-// The sizes of the wrap, U-pipe, two-way branch, box-with-opening, transition, sleeve, fixture-pipe, hood
-// and hopper checks, in millimetres (angles in degrees). A size keeps its last accepted value between
-// passes and from one of these shapes to the next; a first pass writes a shape's defaults over it.
+// The sizes of the wrap, U-pipe, split S-pipe, two-way branch, box-with-opening, transition, sleeve,
+// fixture-pipe, hood and hopper checks, in millimetres (angles in degrees). A size keeps its last accepted
+// value between passes and from one of these shapes to the next; a first pass writes a shape's defaults
+// over it.
 struct NumSet_M {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
   double L1 = 0, L2 = 0, L3 = 0, L = 0;
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, C7 = 0, C8 = 0;
   double R1 = 0, R2 = 0, R3 = 0, R4 = 0, R5 = 0, R6 = 0, R7 = 0, R8 = 0;
-  double S1 = 0, S2 = 0;  // a branch's split of W1 between its two legs (straight parts of a hopper)
-  double UP = 0;          // the rise of a sloped hopper
+  // A branch's split of W1 between its two legs (straight parts of a hopper); the straight lengths at
+  // the ends of a split S-pipe or a wrap.
+  double S1 = 0, S2 = 0;
+  double UP = 0;  // the rise of a sloped hopper
   // The two angle sizes (θ1, θ2): the bend angles of the first and the second bend pair of a wrap or
   // U-pipe, of leg 1 and leg 2 of a branch.
   double Sita1 = 0, Sita2 = 0;
@@ -31,6 +34,23 @@ struct NumSet_M {
   double Run_A = 0, Run_B = 0;
   double R1max = 0, R2max = 0, R3max = 0, R4max = 0;
   double Outer_C1 = 0, Outer_C2 = 0, Outer_C3 = 0, Outer_C4 = 0;
+
+  // The split S-pipes: the sizes at the second joint of the three-piece pipe, the bend angle θ with its
+  // copies θ3 and θ4 (θ2 is Sita2), the radius limits of R1 and R2 (and of R3, R4 on a wrap), the bend
+  // length Lb, the fitted radius Rfit (Rfit2 its copy) and the four centre-line lengths T1-T4 of the
+  // two-piece pipe; the centre-line offset Fc, the middle piece Lm, the radii R1t, R2t that follow from
+  // the tangent lengths (C1c, C4c their copies) and the bend lengths A1-A4, B1-B4 of the three-piece
+  // pipe.
+  double W4 = 0, H4 = 0;
+  double Sita = 0, Sita3 = 0, Sita4 = 0;
+  double Rmax1 = 0, Rmax2 = 0, Rmax3 = 0, Rmax4 = 0;
+  double Lb = 0, Rfit = 0, Rfit2 = 0;
+  double T1 = 0, T2 = 0, T3 = 0, T4 = 0;
+  double Fc = 0, Lm = 0, R1t = 0, R2t = 0, C1c = 0, C4c = 0;
+  double A1 = 0, A2 = 0, A3 = 0, A4 = 0, B1 = 0, B2 = 0, B3 = 0, B4 = 0;
+  // The wraps: the offsets of the faces opposite F1 and F2, and the bend angles of R1-R4.
+  double D1 = 0, D2 = 0;
+  double Ang1 = 0, Ang2 = 0, Ang3 = 0, Ang4 = 0;
 };
 extern NumSet_M Check_Sizes;
 void Reset_Check_Sizes_State();

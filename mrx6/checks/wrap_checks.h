@@ -1,5 +1,6 @@
-// The input checks of the beam wrap with square corners (ﾊﾘﾏｷ_両角) and of the U pipe (U字管), on the
-// frame of wrap_check_frame.h. Each ends by handing its sizes to the shape's figure.
+// The input checks of the beam wraps with square corners (ﾊﾘﾏｷ_両角) and divided (ﾊﾘﾏｷ_分割), of the U pipe
+// (U字管) and of the split S-pipes (S管_2分割, S管_3分割), on the frame of wrap_check_frame.h. Each ends by handing its sizes to the
+// shape's figure.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -28,11 +29,15 @@ double Hari_Bun_Length_Default(double H, double F);
 // The joint allowance of an end: the flange size (the last two characters of the end's steel size) for
 // the FG kinds, 20 for 共板, 38 for 共板FG and ﾄﾞﾝ付共板, 0 for any other joint.
 int16_t Hari_Bun_Joint_Allowance(const std::string& joint, const std::string& steel);
+// One pass of the S管_2分割 check.
+void NumSet_SKan_2Bun();
+// One pass of the S管_3分割 check.
+void NumSet_SKan_3Bun();
 
 // The straight beside a bend of the U pipe that its first pass proposes for a height and a bend angle.
 double C_Default(double H, double angle);
 
-// Registers both checks with the dispatcher.
+// Registers these checks with the dispatcher.
 void Register_Wrap_Checks();
 
 }  // namespace mrx6

@@ -1,0 +1,556 @@
+// The input checks of the S-pipes made in two and in three pieces (S管_2分割, S管_3分割). Both read their
+// boxes in a fixed order, refuse sizes that cannot be formed, derive the bend radius, angle and the
+// lengths the development cuts, and end with the shape's figure.
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/wrap_checks.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace split_s_pipe {
+
+using namespace Sym;
+
+bool Silent() { return Silent_Check != 0; }
+
+// A refused size: the message (OK only; an empty title shows the program's own), the focus back to the
+// box and the pass marked as failed.
+void Fail(int sym, const std::string& message) {
+  Check_MsgBox(message, vb::vbOKOnly, "");
+  Refuse(sym);
+}
+
+// A refused size that the check sets to a sound value and shows.
+void Fail_Set(int sym, double& value, double sound, const std::string& message) {
+  Check_MsgBox(message, vb::vbOKOnly, "");
+  value = sound;
+  Box_Show(sym, value);
+  Refuse(sym);
+}
+
+// ---- The shortest overall length. The larger end width governs while it is above the larger offset,
+// ---- otherwise the larger offset does; the first row whose band holds the governing size applies.
+
+struct Lmin_Row {
+  bool by_offset;       // governed by Fmax (Wmax <= Fmax), else by Wmax
+  double below;         // the band ends here ...
+  bool below_included;  // ... with the end itself in the band
+  double factor, add;   // Lmin = factor * governing size + add
+};
+constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+
+// An offset pipe needs room for both bends: at least 1.3 widths, or the offset and 200 on a wide one
+// (the same 200 also covers offsets from 1200 up to 1500, between the bands of 200 and 100).
+constexpr Lmin_Row Lmin_Two_Piece[] = {
+    {false, 500, false, 0, 650},
+    {false, 1500, false, 1.3, 0},
+    {false, kNoEnd, false, 0, 1500},
+    {true, 500, true, 0, 650},
+    {true, 1500, false, 1, 200},
+    {true, kNoEnd, false, 1, 100},
+};
+constexpr Lmin_Row Lmin_Three_Piece[] = {
+    {false, 500, false, 0, 500},
+    {false, 1500, false, 1.3, 0},
+    {false, kNoEnd, false, 0, 1500},
+    {true, 500, true, 0, 500},
+    {true, 1200, false, 1, 200},
+    {true, kNoEnd, false, 1, 0},
+};
+
+template <std::size_t N>
+double Lmin_Of(const Lmin_Row (&rows)[N], double Wmax, double Fmax) {
+  const bool by_offset = !(Wmax > Fmax);
+  const double x = by_offset ? Fmax : Wmax;
+  for (const Lmin_Row& row : rows) {
+    if (row.by_offset != by_offset) continue;
+    if (x < row.below || (row.below_included && x == row.below)) return row.factor * x + row.add;
+  }
+  return 0;  // not reached: the last band of each kind has no end
+}
+
+// ---- The boxes both pipes read alike.
+
+// A width or height that must be above 50: 50 or less is refused and left in the box as typed, the
+// working value keeping the last accepted one (a silent pass keeps it too).
+void Above_Fifty(int sym, double& value) {
+  const double v = Box_Value(sym);
+  if (v <= 50 && !Silent()) {
+    Fail(sym, "50以上の入力して下さい");
+  } else if (v > 50) {
+    value = v;
+  }
+}
+
+// An end width or height of the two-piece pipe (W1, H1): below 50 is refused with the kept value shown
+// again; an empty box shows the working value when H1 was just entered.
+void End_Size_2(int sym, double& value) {
+  if (!Filled(sym)) {
+    if (Entered(H1)) Box_Show(sym, value);
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (v < 50 && !Silent()) {
+    Check_MsgBox("50以上入力して下さい。", vb::vbOKOnly, "入力ｴﾗｰ");
+    Box_Show(sym, value);
+    Refuse(sym);
+  } else {
+    value = v;
+  }
+}
+
+// An empty second-end box takes the first end's size when that box holds one.
+void Follow_First_End(int sym, double& value, int first_sym, double first) {
+  if (Box_Value(first_sym) > 0) {
+    value = first;
+    Box_Show(sym, value);
+  }
+}
+
+// The sideways offset F1: an empty box uses `fallback` (shown when H2 was just entered); 0 or less is
+// refused and replaced by it.
+void Offset_F1(double& f1, double fallback) {
+  if (!Filled(F1)) {
+    f1 = fallback;
+    if (Entered(H2)) Box_Show(F1, f1);
+    return;
+  }
+  const double v = Box_Value(F1);
+  if (v <= 0 && !Silent()) {
+    Fail_Set(F1, f1, fallback, "0以下の入力はできません");
+  } else if (v > 0) {
+    f1 = v;
+  }
+}
+
+// The overall length L1: an empty box takes Lmin (shown when F1 was just entered); a length below
+// `least` is replaced by Lmin with a notice that does not fail the pass.
+void Overall_Length(double& l1, double least, double lmin) {
+  if (!Filled(L1)) {
+    l1 = lmin;
+    if (Entered(F1)) Box_Show(L1, l1);
+    return;
+  }
+  const double v = Box_Value(L1);
+  if (v < least && !Silent()) {
+    Check_MsgBox(Num_Text(lmin) + "以上の入力して下さい", vb::vbOKOnly, "");
+    l1 = lmin;
+    Box_Show(L1, l1);
+    Next_Size_Index = Box_Index(L1);
+  } else if (v >= least) {
+    l1 = v;
+  }
+}
+
+// A joint width (W3, W4) between the end widths. Entered out of range it is refused and set to `reset`;
+// within range it follows `refill` whenever one of the `keys` was just entered, and is taken otherwise.
+// A width above Wmax that another box's pass meets stays as it was.
+void Joint_Width(int sym, double& w, double Wmax, double Wmin, double reset, double refill,
+                 std::initializer_list<int> keys, int fill_when) {
+  if (!Filled(sym)) {
+    if (Box_Value(fill_when) > 0) {
+      w = refill;
+      Box_Show(sym, w);
+    }
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (Entered(sym) && (v > Wmax || v < Wmin) && !Silent()) {
+    Fail_Set(sym, w, reset,
+             Num_Text(Wmax) + "～" + Num_Text(Wmin) + "間のｻｲｽﾞを入力して下さい");
+  }
+  const double again = Box_Value(sym);
+  if (again <= Wmax) {
+    if (Entered_Any(keys)) {
+      w = refill;
+      Box_Show(sym, w);
+    } else {
+      w = again;
+    }
+  }
+}
+
+// A joint height (H3, H4) between the end heights. Out of range it is set to `reset` (told and failed
+// only when the box itself was just entered, else quietly set to `quiet_reset`); within range it follows
+// `refill` when one of the `keys` was just entered and is taken otherwise.
+void Joint_Height(int sym, double& h, double Hmax, double Hmin, double reset, double quiet_reset,
+                  double refill, std::initializer_list<int> keys, int fill_when, bool fill_always) {
+  if (!Filled(sym)) {
+    if (fill_always) h = refill;
+    if (Box_Value(fill_when) > 0) {
+      h = refill;
+      Box_Show(sym, h);
+    }
+    return;
+  }
+  const double v = Box_Value(sym);
+  if ((v > Hmax || v < Hmin) && !Silent()) {
+    if (Entered(sym)) {
+      Fail_Set(sym, h, reset, Num_Text(Hmax) + "以下のｻｲｽﾞを入力して下さい");
+    } else {
+      h = quiet_reset;
+      Box_Show(sym, h);
+    }
+  } else if (v <= Hmax) {
+    if (Entered_Any(keys)) {
+      h = refill;
+      Box_Show(sym, h);
+    } else {
+      h = v;
+    }
+  }
+}
+
+// Whether an end's height steps (a top or bottom offset at end 1, or two different heights): a bend
+// with a sharp inner corner cannot be formed there.
+bool Height_Steps(double a, double b) { return Tenchi_Bottom[0] != 0 || a != b || Tenchi_Top[0] != 0; }
+
+// ---- The two-piece pipe.
+
+// The bend geometry of the two-piece pipe: the fitted radius, θ to 0.01 and the twelve lengths. Where
+// the joint width equals W2 - F1 the fit has no solution: no shape is formed and everything is 0.
+struct Two_Piece_Fit {
+  double L[13] = {};
+};
+void Fit_Two_Piece(NumSet_M& s, Two_Piece_Fit& fit) {
+  double* L = fit.L;
+  try {
+    SKan_2Bunkatu_Calc(s.W1, s.W2, s.W3, s.F1, s.Lb, s.Rfit, s.Sita, L[1], L[2], L[3], L[4], L[5], L[6], L[7],
+                       L[8], L[9], L[10], L[11], L[12]);
+  } catch (const MathError&) {
+    s.Rfit = 0;
+    s.Sita = 0;
+    fit = Two_Piece_Fit{};
+  }
+  s.Sita = vb::Int(s.Sita * 100 + 0.5) / 100;
+  s.T1 = L[2];
+  s.T2 = L[5];
+  s.T3 = L[11];
+  s.T4 = L[8];
+}
+
+// An end straight (S1 or S2), read only when typed into its own box in a pass that is not silent.
+void End_Straight_2(int sym, double& straight, double other, int radius_sym, double L1, double Fmax,
+                    double H1, double H2, const char* corner_message) {
+  if (Filled(sym) && Entered(sym) && !Silent()) {
+    const double v = Box_Value(sym);
+    if (Box_Value(radius_sym) == 0 && H1 != H2 && v > 0) {
+      Check_MsgBox(corner_message, vb::vbOKOnly + vb::vbExclamation, "入力ｴﾗｰ");
+      Box(sym).Text = "0";
+      straight = 0;
+      Refuse(sym);
+    } else if (L1 - v - other <= Fmax) {
+      Check_MsgBox(Num_Text(L1 - Fmax - other) + "以下か0を入力して下さい！", vb::vbOKOnly, "");
+      straight = 0;
+      Box(sym).Text = "0";
+    } else {
+      straight = v;
+    }
+  }
+  if (Entered(sym) && straight == 0) Box(sym).Text = "0";
+}
+
+// A bend radius of the two-piece pipe: no larger than the fitted radius (its whole part is compared),
+// and no sharp inner corner where the height steps.
+void Radius_2(int sym, double& r, double rmax, double fitted, bool steps) {
+  if (!Filled(sym)) {
+    r = fitted;
+    if (Entered(L1)) Box_Show(sym, r);
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (vb::Int(v) > rmax && !Silent()) {
+    Fail_Set(sym, r, rmax, Num_Text(rmax) + "以下の入力をして下さい");
+  } else if (steps && v == 0 && !Silent()) {
+    Fail_Set(sym, r, rmax, "落ち付の時は内角できません");
+  } else {
+    r = v;
+  }
+}
+
+// ---- The three-piece pipe.
+
+double RD(double x) { return Round_Down(x, -2); }
+
+// A bend radius of the three-piece pipe: 0 (a sharp corner), 1 or exactly its limit, never above the
+// limit by more than 0.01, and no sharp corner where the bend steps in height. `kept_after_limit` is
+// what the radius keeps when it was above the limit (the box shows the limit itself).
+void Radius_3(int sym, double& r, double rmax, bool steps, double kept_after_limit) {
+  if (!Filled(sym)) {
+    r = rmax;
+    if (Entered(L1)) Box_Show(sym, r);
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (v > rmax + 0.01 && !Silent()) {
+    Fail_Set(sym, r, rmax, Num_Text(vb::Int(rmax)) + "以下の入力をして下さい");
+    r = kept_after_limit;
+  } else if (steps && v == 0 && !Silent()) {
+    Fail_Set(sym, r, rmax, "落ち付の時は内角できません");
+  } else if (v != rmax && v != 0 && v != 1 && !Silent()) {
+    Fail_Set(sym, r, rmax, "0か1しか入力できません");
+  } else {
+    r = v;
+  }
+}
+
+// A tangent length (C1 or C4) typed into its box: the angle of the diagonal, the copy the figure draws
+// with and the middle piece follow from it. Returns whether the angle was set.
+bool Tangent_Length(int sym, double& c, double& c_copy, double& alpha, NumSet_M& s,
+                    std::initializer_list<int> write_keys, bool fill_when) {
+  if (!Filled(sym)) {
+    if (fill_when) Box_Show(sym, c);
+    return false;
+  }
+  if (Entered_Any({C1, C4})) {
+    c = Box_Value(sym);
+    const double m = s.L1 - s.C1 - s.C4;
+    alpha = Atn_Deg(m, s.Fc);
+    c_copy = c;
+    s.Lm = std::sqrt(s.Fc * s.Fc + m * m) - s.C1c - s.C4c;
+    Box_Show(L2, s.Lm);
+    return true;
+  }
+  if (Entered_Any(write_keys)) Box_Show(sym, c);
+  return false;
+}
+
+// The bend lengths of one bend: A and B of the inner line (radius r) and of the outer line (radius
+// r + w), e the step of the joint width against the end width.
+void Bend_Lengths(double r, double w, double joint, double e, double angle, double& a_in, double& b_in,
+                  double& a_out, double& b_out) {
+  a_in = RD(Div_Tan(Div_Cos(r, angle) - r - e, angle));
+  b_in = RD(Mul_Tan(r, angle) - Div_Cos(a_in, angle));
+  a_out = RD(Div_Tan(Div_Cos(r + w, angle) - r - e - joint, angle));
+  b_out = RD(Mul_Tan(r + w, angle) - Div_Cos(a_out, angle));
+}
+
+}  // namespace split_s_pipe
+
+void NumSet_SKan_2Bun() {
+  using namespace split_s_pipe;
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == "True") {
+    s.W1 = 600, s.H1 = 300, s.W2 = 500, s.H2 = 300, s.F1 = 300, s.L1 = 764;
+    s.S1 = 0, s.S2 = 0, s.W3 = 550, s.H3 = 300, s.F2 = 400;
+  }
+
+  End_Size_2(W1, s.W1);
+  End_Size_2(H1, s.H1);
+  if (Filled(W2)) {
+    Above_Fifty(W2, s.W2);
+    // A narrower second end leaves the far side of the pipe at least 20 inside the first side's offset.
+    const double most = s.F1 + s.W1 - 20;
+    if (Box_Value(W2) > most && !Silent()) Fail_Set(W2, s.W2, most, Num_Text(most) + "以下のｻｲｽﾞを入力して下さい");
+  } else {
+    Follow_First_End(W2, s.W2, W1, s.W1);
+  }
+  if (Filled(H2)) {
+    Above_Fifty(H2, s.H2);
+  } else {
+    Follow_First_End(H2, s.H2, H1, s.H1);
+  }
+  double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
+  Max_Set(s.W1, s.W2, Wmax);
+  Min_Set(s.W1, s.W2, Wmin);
+  Max_Set(s.H1, s.H2, Hmax);
+  Min_Set(s.H1, s.H2, Hmin);
+
+  Offset_F1(s.F1, 300);
+  s.F2 = s.F1 + s.W1 - s.W2;
+  Max_Set(s.F1, s.F2, Fmax);
+  Min_Set(s.F1, s.F2, Fmin);
+  const double Lmin = Lmin_Of(Lmin_Two_Piece, Wmax, Fmax);
+  Overall_Length(s.L1, Fmax + 50, Lmin);
+
+  End_Straight_2(S1, s.S1, s.S2, R1, s.L1, Fmax, s.H1, s.H2,
+                 "R1=0で落ち付の時は、直取れません\rS1かR1を修正して下さい ");
+  End_Straight_2(S2, s.S2, s.S1, R2, s.L1, Fmax, s.H1, s.H2,
+                 "R2=0で落ち付の時は、直取れません\rS2かR2を修正して下さい ");
+  s.Lb = s.L1 - s.S1 - s.S2;
+
+  const double mean_w = vb::Int((s.W1 + s.W2) / 2);
+  Joint_Width(W3, s.W3, Wmax, Wmin, (s.W1 + s.W2) / 2, mean_w, {W1, H1, W2, H2, L1, F1, S1, S2}, W2);
+  const double mean_h = vb::Int((s.H1 + s.H2) / 2);
+  Joint_Height(H3, s.H3, Hmax, Hmin, (s.H1 + s.H2) / 2, mean_h, mean_h, {H1, H2}, H2, false);
+
+  Two_Piece_Fit fit;
+  Fit_Two_Piece(s, fit);
+  // The inner tangents of both pieces must leave room to join them.
+  if ((fit.L[4] < 50 || fit.L[10] < 50) && !Silent()) {
+    Check_MsgBox("形状成立しません！L1を長くして下さい。", vb::vbOKOnly, "");
+    s.L1 = Lmin, s.S1 = 0, s.S2 = 0;
+    Box_Show(L1, s.L1);
+    Box_Show(S1, s.S1);
+    Box_Show(S2, s.S2);
+    s.Lb = s.L1 - s.S1 - s.S2;
+    Fit_Two_Piece(s, fit);
+    Refuse(L1);
+  }
+  s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
+  s.Rfit2 = s.Rfit;
+  s.Rmax1 = s.Rmax2 = s.Rfit;
+
+  if (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, F1, L1, S1, S2})) {
+    s.R1 = s.R2 = s.Rfit;
+    if (Filled(R1) || Filled(R2)) {
+      Box_Show(R1, s.R1);
+      Box_Show(R2, s.R2);
+    }
+  }
+  const bool steps = Height_Steps(s.H1, s.H2);
+  Radius_2(R1, s.R1, s.Rmax1, s.Rfit, steps);
+  Radius_2(R2, s.R2, s.Rmax2, s.Rfit2, steps);
+
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.Lb, s.Rfit, s.Rfit2, s.S1, s.S2, s.F1,
+                           s.F2, s.R1, s.R2, s.Rmax1, s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.T1, s.T2,
+                           s.T3, s.T4});
+}
+
+void NumSet_SKan_3Bun() {
+  using namespace split_s_pipe;
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == "True") {
+    s.W1 = 600, s.H1 = 500, s.F1 = 400, s.W2 = 500, s.H2 = 500, s.L1 = 1000;
+    s.W3 = 600, s.W4 = 500, s.F2 = 500, s.Lm = 250;
+  }
+
+  if (Filled(W1)) Above_Fifty(W1, s.W1);
+  if (Filled(H1)) Above_Fifty(H1, s.H1);
+  if (Filled(W2)) {
+    Above_Fifty(W2, s.W2);
+    // The far side of the narrower second end stays at least 100 inside the first side's offset.
+    const double most = s.F1 + s.W1 - 100;
+    if (Box_Value(W2) > most && !Silent()) Fail_Set(W2, s.W2, most, Num_Text(most) + "以下のｻｲｽﾞを入力して下さい");
+  } else {
+    Follow_First_End(W2, s.W2, W1, s.W1);
+  }
+  if (Filled(H2)) {
+    Above_Fifty(H2, s.H2);
+  } else {
+    Follow_First_End(H2, s.H2, H1, s.H1);
+  }
+  double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
+  Max_Set(s.W1, s.W2, Wmax);
+  Min_Set(s.W1, s.W2, Wmin);
+  Max_Set(s.H1, s.H2, Hmax);
+  Min_Set(s.H1, s.H2, Hmin);
+
+  Offset_F1(s.F1, 100);
+  s.F2 = s.F1 + s.W1 - s.W2;
+  s.Fc = s.W1 / 2 + s.F1 - s.W2 / 2;
+  Max_Set(s.F1, s.F2, Fmax);
+  Min_Set(s.F1, s.F2, Fmin);
+  const double Lmin = Lmin_Of(Lmin_Three_Piece, Wmax, Fmax);
+  Overall_Length(s.L1, Fmax, Lmin);
+
+  // The radius choice: the largest radii a quarter of the diagonal allows, the shop's usual radius for
+  // the end width within them, and the bend angle and middle piece of the curve they make.
+  if (Entered_Any({W1, H1, W2, H2, F1, L1})) {
+    const double D = std::sqrt(s.L1 * s.L1 + s.Fc * s.Fc);
+    const double t = Div_Cos(D / 4, Atn_Deg(s.L1, s.Fc));
+    s.Rmax1 = vb::Int(t - s.W1 / 2 - 10);
+    s.Rmax2 = vb::Int(t - s.W2 / 2 - 10);
+    if (s.F1 >= 200) {
+      s.R1 = s.W1 >= 600 ? s.W1 / 1.5 : 300;
+    } else {
+      s.R1 = s.W1 >= 600 ? s.W1 : 800;
+    }
+    if (s.R1 > s.Rmax1) s.R1 = s.Rmax1;
+    s.R2 = s.W2 >= 600 ? s.W2 / 1.5 : 300;
+    if (s.R2 > s.Rmax2) s.R2 = s.Rmax2;
+    // Radii too large for a common tangent leave the angle and the middle piece of the last pass.
+    double g = 0, theta = 0, T = 0;
+    bool formed = false;
+    try {
+      formed = SKan_3Bunkatu_Calc(s.W1 / 2 + s.R1, s.W2 / 2 + s.R2, (s.R1 + s.W1) - (s.F2 - s.R2), s.L1, g, theta,
+                                  T);
+    } catch (const MathError&) {
+      formed = false;
+    }
+    if (formed) {
+      s.Lm = Round_Off(T, -2);
+      s.Sita = Round_Down(theta, -3);
+    }
+    s.C1 = RD(Mul_Tan(s.W1 / 2 + s.R1, s.Sita / 2));
+    s.C4 = RD(Mul_Tan(s.W2 / 2 + s.R2, s.Sita / 2));
+    s.C1c = s.C1;
+    s.C4c = s.C4;
+    s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
+    s.R1t = s.R1;
+    s.R2t = s.R2;
+  }
+
+  double alpha = 0;
+  bool alpha_set = false;
+  alpha_set |= Tangent_Length(C1, s.C1, s.C1c, alpha, s, {W1, H1, W2, H2, L1, F1}, Entered(L1) && Box_Value(L1) > 0);
+  alpha_set |= Tangent_Length(C4, s.C4, s.C4c, alpha, s, {W1, H1, W2, H2, L1, F1}, Entered(C1) && Box_Value(C1) > 0);
+
+  Joint_Width(W3, s.W3, Wmax, Wmin, s.W1, s.W1, {W1, H1, W2, H2, L1, F1, C1, C4}, W2);
+  // The joint heights step a third of the way from one end height to the other, in tens.
+  const double third = Round_Off(std::abs(s.H1 - s.H2) / 3, 1);
+  const double h3 = s.H1 >= s.H2 ? s.H1 - third : s.H1 + third;
+  const double h4 = s.H1 >= s.H2 ? s.H2 + third : s.H2 - third;
+  Joint_Height(H3, s.H3, Hmax, Hmin, h3, h3, h3, {H1, H2}, H2, true);
+  Joint_Width(W4, s.W4, Wmax, Wmin, s.W2, s.W2, {W1, H1, W2, H2, L1, F1, C1, C4, W3, H3}, W2);
+  Joint_Height(H4, s.H4, Hmax, Hmin, h4, h4, h4, {H1, H2, H3}, H3, true);
+
+  // The bend angle from the diagonal the tangent lengths leave. A tangent length typed while both
+  // tangent boxes are empty gives no diagonal: the angle of the last pass stays.
+  if (!Entered_Any({C1, C4, L2})) {
+    alpha = Atn_Deg(s.L1 - s.C1 - s.C4, s.Fc);
+    alpha_set = true;
+  }
+  if (alpha_set) s.Sita = Round_Down(90 - alpha, -3);
+  s.Sita2 = s.Sita3 = s.Sita4 = s.Sita;
+
+  // The radii the tangent lengths give, the bend lengths along both lines and the radius limits.
+  try {
+    const double R1t = RD(Div_Tan(s.C1, s.Sita / 2) - s.W1 / 2);
+    const double R2t = RD(Div_Tan(s.C4, s.Sita2 / 2) - s.W2 / 2);
+    double A1, B1, A2, B2, A3, B3, A4, B4;
+    Bend_Lengths(R1t, s.W1, s.W3, (s.W1 - s.W3) / 2, s.Sita, A1, B1, A2, B2);
+    Bend_Lengths(R2t, s.W2, s.W4, (s.W2 - s.W4) / 2, s.Sita2, A3, B3, A4, B4);
+    const double Rmax1 = RD(Div_Tan(Min_Of(A1, B1), s.Sita / 2));
+    const double Rmax2 = RD(Div_Tan(Min_Of(A3, B3), s.Sita2 / 2));
+    s.R1t = R1t, s.R2t = R2t;
+    s.A1 = A1, s.B1 = B1, s.A2 = A2, s.B2 = B2, s.A3 = A3, s.B3 = B3, s.A4 = A4, s.B4 = B4;
+    s.Rmax1 = Rmax1, s.Rmax2 = Rmax2;
+  } catch (const MathError&) {
+    // Lengths the arithmetic cannot give leave those of the last pass.
+  }
+
+  if (!Entered_Any({R1, R2}) && Entered_Any({W1, W2, W3, W4, F1, L1, C1, C4})) {
+    s.R1 = s.Rmax1;
+    s.R2 = s.Rmax2;
+    if (Filled(R1) || Filled(R2)) {
+      Box_Show(R1, s.R1);
+      Box_Show(R2, s.R2);
+    }
+  }
+  Radius_3(R1, s.R1, s.Rmax1, Height_Steps(s.H1, s.H3), s.Rmax1);
+  Radius_3(R2, s.R2, s.Rmax2, Height_Steps(s.H4, s.H2), vb::Int(s.Rmax2));
+
+  Call_Figure(Shape_Name, {s.W1,  s.H1,  s.W2,  s.H2,  s.W3,    s.H3,    s.W4,   s.H4,   s.L1,
+                           s.Lm,  s.R1t, s.R2t, s.F1,  s.F2,    s.R1,    s.R2,   s.R3,   s.R4,
+                           s.B1,  s.A1,  s.A3,  s.B3,  s.B2,    s.A2,    s.A4,   s.B4,   s.Rmax1,
+                           s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.C1, s.C1c, s.C4c, s.C4});
+}
+
+}  // namespace mrx6
