@@ -1,5 +1,5 @@
-// The input checks of the beam wraps with square corners (ﾊﾘﾏｷ_両角) and divided (ﾊﾘﾏｷ_分割), of the U pipe
-// (U字管) and of the split S-pipes (S管_2分割, S管_3分割), on the frame of wrap_check_frame.h. Each ends by handing its sizes to the
+// The input checks of the beam wraps (ﾊﾘﾏｷ_両角, ﾊﾘﾏｷ_分割, ﾊﾘﾏｷ_R, ﾊﾘﾏｷ_内角), of the U pipe (U字管) and
+// of the split S-pipes (S管_2分割, S管_3分割), on the frame of wrap_check_frame.h. Each ends by handing its
 // shape's figure.
 #pragma once
 #include <cstdint>
@@ -29,6 +29,10 @@ double Hari_Bun_Length_Default(double H, double F);
 // The joint allowance of an end: the flange size (the last two characters of the end's steel size) for
 // the FG kinds, 20 for 共板, 38 for 共板FG and ﾄﾞﾝ付共板, 0 for any other joint.
 int16_t Hari_Bun_Joint_Allowance(const std::string& joint, const std::string& steel);
+// One pass of the ﾊﾘﾏｷ_R check.
+void NumSet_Hari_R();
+// One pass of the ﾊﾘﾏｷ_内角 check.
+void NumSet_Hari_Uchikaku();
 // One pass of the S管_2分割 check.
 void NumSet_SKan_2Bun();
 // One pass of the S管_3分割 check.
