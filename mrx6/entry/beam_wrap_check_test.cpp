@@ -11,8 +11,8 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
-using testing::Box_Texts;
-using testing::Entry_Case;
+using testing::Offset_Boxes;
+using testing::Offset_Entry;
 
 const std::string kErr = "入力ｴﾗｰ";
 
@@ -197,7 +197,7 @@ TEST_F(WrapCornerTest, FirstPassKeepsItsDefaultsAndMarksTheConversion) {
 TEST_F(WrapCornerTest, SidesRadiiFollowTheRun) {
   struct Case {
     const char* name;
-    Box_Texts typed;
+    Offset_Boxes typed;
     const char* l1;
     double r1, r2;
   } cases[] = {

@@ -20,10 +20,10 @@
 namespace mrx6::testing {
 
 // Boxes typed without Enter, by symbol.
-using Box_Texts = std::vector<std::pair<int, std::string>>;
+using Offset_Boxes = std::vector<std::pair<int, std::string>>;
 
 // One message the user must see: its text, its title ("" for the program's own) and its icon.
-struct Message {
+struct Offset_Message {
   std::string text;
   std::string title = "";
   int icon = 0;
@@ -31,13 +31,13 @@ struct Message {
 
 // One entry and what the user sees after it: the messages in order, the boxes named (others are not
 // looked at), the box that gets the focus (a symbol, or -1 for none) and the error flag.
-struct Entry_Case {
+struct Offset_Entry {
   const char* name;
-  Box_Texts typed;
+  Offset_Boxes typed;
   int entered;
   std::string text;
-  std::vector<Message> messages;
-  Box_Texts shown;
+  std::vector<Offset_Message> messages;
+  Offset_Boxes shown;
   int focus;
   int16_t error;
   std::function<void()> prepare = nullptr;
@@ -56,7 +56,7 @@ class OffsetCheckTest : public CheckTest {
 
   NumSet_M& s = Check_Sizes;
 
-  void Type(const Box_Texts& boxes) {
+  void Type(const Offset_Boxes& boxes) {
     for (const auto& [sym, text] : boxes) Box(sym).Text = text;
   }
 
@@ -73,9 +73,9 @@ class OffsetCheckTest : public CheckTest {
 
   // Each case from the shape's first pass with the `start` boxes typed (and the entries of `setup`): the
   // entry, the messages the user answers, the boxes, the focus and the error flag.
-  void Run_Cases(const std::string& shape, const Box_Texts& start, const std::vector<Entry_Case>& cases,
+  void Run_Cases(const std::string& shape, const Offset_Boxes& start, const std::vector<Offset_Entry>& cases,
                  const std::function<void()>& setup = nullptr) {
-    for (const Entry_Case& c : cases) {
+    for (const Offset_Entry& c : cases) {
       SCOPED_TRACE(c.name);
       Tenchi_Top = {};
       Tenchi_Bottom = {};
@@ -85,7 +85,7 @@ class OffsetCheckTest : public CheckTest {
       Type(c.typed);
       if (c.prepare) c.prepare();
       const std::size_t before = dialogs.Transcript().size();
-      for (const Message& m : c.messages) {
+      for (const Offset_Message& m : c.messages) {
         dialogs.Answer(vb::vbOK, m.text, m.title.empty() ? vb::App_Title() : m.title);
       }
       Next_Size_Index = 99;

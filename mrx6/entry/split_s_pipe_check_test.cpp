@@ -9,16 +9,16 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
-using testing::Box_Texts;
-using testing::Entry_Case;
-using testing::Message;
+using testing::Offset_Boxes;
+using testing::Offset_Entry;
+using testing::Offset_Message;
 
 constexpr int kExclaim = vb::vbExclamation;
 
 // ---- S管_2分割
 
 // The first-pass sizes typed into their boxes: L1 at its least, 780 (1.3 x Wmax 600).
-const Box_Texts kTwoPiece = {{W1, "600"}, {H1, "300"}, {W2, "500"}, {H2, "300"},
+const Offset_Boxes kTwoPiece = {{W1, "600"}, {H1, "300"}, {W2, "500"}, {H2, "300"},
                              {F1, "300"}, {L1, "780"}, {W3, "550"}, {H3, "300"}};
 
 class TwoPieceTest : public testing::OffsetCheckTest {
@@ -167,7 +167,7 @@ TEST_F(TwoPieceTest, SilentRunTakesWhatItMayAndKeepsTheRest) {
 
 // ---- S管_3分割
 
-const Box_Texts kThreePiece = {{W1, "600"}, {H1, "500"}, {F1, "400"}, {W2, "500"},
+const Offset_Boxes kThreePiece = {{W1, "600"}, {H1, "500"}, {F1, "400"}, {W2, "500"},
                                {H2, "500"}, {W3, "600"}, {W4, "500"}};
 
 class ThreePieceTest : public testing::OffsetCheckTest {
