@@ -6,6 +6,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/wrap_checks.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
@@ -47,14 +48,6 @@ void Accept_Or_Silent(int sym, double& value, double least, std::string_view mes
 
 namespace {
 
-// The length of a side whose box is empty: a share of its height or offset, whichever is larger, never
-// below 350.
-double Wrap_Side_Default(double H, double F) {
-  const double k = H < 500 ? 1.3 : H <= 900 ? 1.1 : 0.7;
-  const double length = k * Max_Of(H, F);
-  return length < 350 ? 350 : length;
-}
-
 void Wrap_Length(int sym, double& length, double fallback) {
   if (Filled(sym)) {
     if (Box_Value(sym) > 0) length = Box_Value(sym);
@@ -67,9 +60,9 @@ void Wrap_Length(int sym, double& length, double fallback) {
 }  // namespace
 
 void Wrap_Lengths(NumSet_M& s) {
-  Wrap_Length(Sym::L1, s.L1, Wrap_Side_Default(s.H1, s.F1));
+  Wrap_Length(Sym::L1, s.L1, Hari_Bun_Length_Default(s.H1, s.F1));
   Wrap_Length(Sym::L2, s.L2, 300);
-  Wrap_Length(Sym::L3, s.L3, Wrap_Side_Default(s.H2, s.F2));
+  Wrap_Length(Sym::L3, s.L3, Hari_Bun_Length_Default(s.H2, s.F2));
   s.L = s.L1 + s.L2 + s.L3;
 }
 

@@ -1,6 +1,6 @@
 // The input checks of the beam wraps (ﾊﾘﾏｷ_両角, ﾊﾘﾏｷ_分割, ﾊﾘﾏｷ_R, ﾊﾘﾏｷ_内角), of the U pipe (U字管) and
-// of the split S-pipes (S管_2分割, S管_3分割), on the frame of wrap_check_frame.h. Each ends by handing its
-// shape's figure.
+// of the split S-pipes (S管_2分割, S管_3分割), on the frame of wrap_check_frame.h. Each ends by handing
+// its sizes to the shape's figure.
 #pragma once
 #include <cstdint>
 #include <string>
