@@ -6,6 +6,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/figures/beam_wrap_figures.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/wrap_figure_frame.h"
 #include "mrx6/figures/wrap_figures.h"
@@ -220,6 +221,7 @@ void Register_Wrap_Figures() {
     Byouga_Hari_Ryoukaku(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
                          a[14], a[15], a[16], a[17], a[18], a[19], a[20]);
   });
+  Register_Beam_Wrap_Figures();
 }
 
 }  // namespace mrx6
