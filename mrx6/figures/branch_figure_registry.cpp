@@ -1,6 +1,7 @@
 #include "mrx6/figures/branch_figure_registry.h"
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/branch_3mata_figure.h"
 #include "mrx6/figures/branch_cc_figure.h"
 #include "mrx6/figures/branch_krkr_figure.h"
 #include "mrx6/figures/branch_krs_figure.h"
@@ -48,6 +49,16 @@ void Register_Branch_Figures() {
     Byouga_2Mata_KRKR(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
                       a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25],
                       input_error);
+  });
+  // ３又 works out seven lengths of its own (F3, F4, Cx, Rf2, Rm2, Ma, Mb); they reach the stored item
+  // through its size block, and go into the copy here, no caller reads them back.
+  Register_Figure("３又", [](Figure_Args a) {
+    if (a.size() < 46) return;
+    double spare = a.size() > 46 ? a[46] : 0;
+    Byouga_3Mata(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15],
+                 a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23], a[24], a[25], a[26], a[27], a[28], a[29],
+                 a[30], a[31], a[32], a[33], a[34], a[35], a[36], a[37], a[38], a[39], a[40], a[41], a[42], a[43],
+                 a[44], a[45], spare);
   });
   Register_Figure("２又_R-C", [](Figure_Args a) {
     if (a.size() < 22) return;
