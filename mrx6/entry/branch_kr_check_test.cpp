@@ -727,5 +727,28 @@ TEST_F(BranchKRCheckTest, KRSEnteredBoxByBoxWithItsSketch) {
   vb::WritePng(Input_F->Pic1, Output("branch_krs_check.png"));
 }
 
+TEST_F(BranchKRCheckTest, RCEnteredWithItsSketch) {
+  Register_Branch_Figures();
+  Input_F->Pic1.Move(0, 0, 9000, 6500);
+  Figure_Base_X = 2000;
+  Figure_Base_Y = 6500 - 2000;
+  Muki_LR = Muki_LR2 = "左";
+  Setu_Count = 3;
+  Setu_Names = {"共板", "共板", "共板"};
+  for (auto& row : Siyo_Heibei_Ary) row.係数.fill(1);  // every leg at its full area
+  Choose("２又_R-C");
+  Size_Entered = -1;
+  for (const auto& [sym, text] : kRCFilled) Box(sym).Text = text;
+  Type(H3, "300");
+  // The sketch keeps what the check handed it: L2 = L1 - C3 - C4 = 600, Rf 301.776; and the area of the
+  // first pass, 0.4816 for the bent leg and 0.75 for the straight one.
+  EXPECT_EQ(Input_Error, 0);
+  EXPECT_EQ(Input_Size[13], 600);
+  EXPECT_NEAR(Input_Size[49], 301.776, 1e-9);
+  EXPECT_EQ(std::string(Input_F->LB_Heibei.Caption), "1.23");
+  vb::WriteSvg(Input_F->Pic1, Output("branch_rc_check.svg"));
+  vb::WritePng(Input_F->Pic1, Output("branch_rc_check.png"));
+}
+
 }  // namespace
 }  // namespace mrx6
