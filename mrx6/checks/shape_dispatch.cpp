@@ -212,9 +212,13 @@ void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
 }
 
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
+  Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
+}
+
+void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const auto found = S.figures.find(shape_name);
   if (found == S.figures.end()) return;
-  std::vector<double> args(sizes);
+  std::vector<double> args(sizes.begin(), sizes.end());
   // A copy of the procedure: a figure may register figures itself.
   const Figure_Proc proc = found->second;
   proc(Figure_Args(args));

@@ -42,6 +42,8 @@ using Figure_Proc = std::function<void(Figure_Args)>;
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
 // Runs the figure registered for the shape name with a copy of the sizes; nothing when none is.
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
+// The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
+void Call_Figure(std::string_view shape_name, std::span<const double> sizes);
 
 // The two specification procedures a pass runs: Siyo_Set on a first pass, Input_Size_Clear before a
 // completing pass. They default to the job-specification procedures of the shell; tests replace them.

@@ -129,7 +129,7 @@ void Print_DateFlags_Save() {
   rs.Close();
 }
 
-void Print_Count_Reset() {
+void Print_DateTotals() {
   Print_Done_Duct = Print_Done_Block = Print_Done_Parts = 0;
   Print_Total_Duct = Print_Total_Block = Print_Total_Parts = 0;
   vb::ListBox& list = Print_F->PrintList_Data;

@@ -39,7 +39,7 @@ void Print_DateFlag_Get(const std::string& date, int16_t& flag);
 // The list's selection into 日付フラグ of 印刷_フラグ, row by row in the table's order.
 void Print_DateFlags_Save();
 // Clears the drawings made and totals the items due over the chosen rows of the date list.
-void Print_Count_Reset();
+void Print_DateTotals();
 
 void Reset_Print_Dates_State();
 

@@ -79,7 +79,7 @@ TEST_F(PrintDatesTest, OnAndOffChooseEveryDateAndTheSaveWritesTheChoice) {
   Print_DateFlag_Get("2024-05-01", flag);
   EXPECT_EQ(flag, -1);
   // Both dates: 2 square items, 3 blocks, 2 secondary items due.
-  Print_Count_Reset();
+  Print_DateTotals();
   EXPECT_EQ(Print_Total_Duct, 2);
   EXPECT_EQ(Print_Total_Block, 3);
   EXPECT_EQ(Print_Total_Parts, 2);
@@ -124,7 +124,7 @@ TEST_F(PrintDatesTest, AJobWithoutItemsListsNothing) {
   Print_Date_Make();
   EXPECT_TRUE(Flag_Rows().empty());
   EXPECT_EQ(Print_F->PrintList_Data.ListCount(), 0);
-  Print_Count_Reset();
+  Print_DateTotals();
   EXPECT_EQ(Print_Total_Duct + Print_Total_Block + Print_Total_Parts, 0);
 }
 

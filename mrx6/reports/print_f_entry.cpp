@@ -28,7 +28,7 @@ void 印刷フラグ_初期化() {
 }
 
 void Print_F_CB_Make_Click() {
-  Print_Count_Reset();
+  Print_DateTotals();
   bool ticked = false;
   for (int16_t i = 0; i <= 11; ++i) ticked = ticked || Print_F->CBox_Print[i].Value == vb::vbChecked;
   if (!ticked)

@@ -191,7 +191,7 @@ void Print_Make(int16_t mode) {
   Print_Done_Text.clear();
   // Every run counts its own drawings, the summary run from the job choice too, so the completion
   // message never shows an earlier run's counts.
-  Print_Count_Reset();
+  Print_DateTotals();
   vb::DoEvents();
 
   // Without the template no sheet can be built: the user is told which file is missing, and the values

@@ -1,6 +1,7 @@
 #include "mrx6/reports/reports_state_reset.h"
 
 #include "mrx6/reports/print_dates.h"
+#include "mrx6/reports/print_size_call.h"
 #include "mrx6/reports/report_rows.h"
 #include "mrx6/reports/report_run.h"
 #include "mrx6/view3d/view3d_state_reset.h"
@@ -12,6 +13,7 @@ void Reset_Reports_State() {
   Reset_Print_Dates_State();
   Reset_Report_Rows_State();
   Reset_Report_Run_State();
+  Reset_Print_Size_Call_State();
 }
 
 void Reset_All_State() { Reset_Reports_State(); }

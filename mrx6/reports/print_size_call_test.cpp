@@ -1,0 +1,317 @@
+#include "mrx6/reports/print_size_call.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace {
+
+class Redraw_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    Print_Size.fill(0);
+    Size_Value.fill(0);
+    Size_Map.fill(Spare_Box);
+  }
+
+  // Records what the figure of each shape name receives.
+  void Record(const std::string& shape) {
+    Register_Figure(shape, [this, shape](Figure_Args a) { calls[shape].assign(a.begin(), a.end()); });
+  }
+  std::vector<double> Redraw(const std::string& shape) {
+    Record(shape);
+    Shape_Name = shape;
+    calls.erase(shape);
+    PrintSize_Call();
+    return calls.count(shape) ? calls[shape] : std::vector<double>{};
+  }
+
+  std::map<std::string, std::vector<double>> calls;
+};
+
+TEST_F(Redraw_Test, TableHoldsTheCasesInOrderAndEachNameOnce) {
+  const auto cases = Redraw_Cases();
+  ASSERT_EQ(cases.size(), 88u);
+  EXPECT_STREQ(cases[0].names[0], "5面ﾎﾞｯｸｽ");
+  EXPECT_STREQ(cases[9].procedure, "Byouga_KhenEru");
+  EXPECT_STREQ(cases[28].names[6], "切板_角R");
+  EXPECT_STREQ(cases[31].names[0], "定尺");
+  EXPECT_STREQ(cases[87].names[0], "丸H管");
+  std::set<std::string> seen;
+  for (const Redraw_Case& c : cases) {
+    for (const char* name : c.names) {
+      if (name == nullptr) continue;
+      EXPECT_TRUE(seen.insert(name).second) << name;
+      // Every argument list reads.
+      Shape_Name = name;
+      EXPECT_NO_THROW(Redraw_Arguments(c)) << name;
+    }
+  }
+}
+
+TEST_F(Redraw_Test, ArgumentsInTheFiguresParameterOrder) {
+  for (int s = 0; s < 70; ++s) Print_Size[s] = 1000 + s;  // slot s holds 1000 + s
+  // ｴﾙﾎﾞ: 0 1 2 3 8 9 16 17 40 38 39 50.
+  EXPECT_EQ(Redraw("ｴﾙﾎﾞ"),
+            (std::vector<double>{1000, 1001, 1002, 1003, 1008, 1009, 1016, 1017, 1040, 1038, 1039, 1050}));
+  // ２又_KR-S: ... 37, then slot 12 − slot 33 − slot 34 = 1012 − 1033 − 1034 = −1055, then 38.
+  const std::vector<double> krs = Redraw("２又_KR-S");
+  ASSERT_EQ(krs.size(), 34u);
+  EXPECT_EQ(krs[19], 0);       // 0d
+  EXPECT_EQ(krs[26], 1037);
+  EXPECT_EQ(krs[27], -1055);
+  EXPECT_EQ(krs[28], 1038);
+  EXPECT_EQ(krs[33], 0);       // 0i
+  // ３又 takes 47 values; ﾊﾘﾏｷ_分割 D1 = 1012 − 1028 = −16 and D2 = 1014 − 1029 = −15 after slot 30.
+  EXPECT_EQ(Redraw("３又").size(), 47u);
+  const std::vector<double> bun = Redraw("ﾊﾘﾏｷ_分割");
+  ASSERT_EQ(bun.size(), 52u);
+  EXPECT_EQ(bun[27], 1030);
+  EXPECT_EQ(bun[28], -16);
+  EXPECT_EQ(bun[29], -15);
+  EXPECT_EQ(bun[34], 1004);
+  EXPECT_EQ(bun[35], 1006);
+  EXPECT_EQ(bun[44], 1041);
+  // ﾎｯﾊﾟｰ2枚取り: slot 12 − 28 − 29 = 1012 − 1028 − 1029 = −1045 after 12.
+  EXPECT_EQ(Redraw("ﾎｯﾊﾟｰ2枚取り"),
+            (std::vector<double>{1000, 1001, 1002, 1003, 1008, 1012, -1045, 1028, 1029}));
+  // 丸FG: three fixed drawing values, then slots 31 32 33.
+  EXPECT_EQ(Redraw("丸FG"), (std::vector<double>{350, 450, 400, 1031, 1032, 1033}));
+  // 6面ﾎﾞｯｸｽ: fixed values whatever its sizes.
+  EXPECT_EQ(Redraw("6面ﾎﾞｯｸｽ"), (std::vector<double>{1000, 1000, 1000, 200, 0, 0, 0}));
+}
+
+TEST_F(Redraw_Test, BoxRuleReadsThePrintedC1AndL1) {
+  Size_Map[Sym::L1] = 2;
+  Size_Map[Sym::C1] = 3;
+  struct Case {
+    double l1, c1;
+    double L, C;
+  };
+  constexpr Case cases[] = {{499, 0, 500, 0}, {500, 0, 1300, 0}, {499, 100, 500, 150}, {1200, 0.5, 1300, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.l1);
+    Size_Value[2] = c.l1;
+    Size_Value[3] = c.c1;
+    EXPECT_EQ(Redraw("5面ﾎﾞｯｸｽ_開口"), (std::vector<double>{500, 1000, c.L, c.C, 250, 700, 300}));
+    EXPECT_EQ(Redraw("5面ﾎﾞｯｸｽ"), (std::vector<double>{500, 1000, 500, c.C}));
+  }
+  // The rule only reads the printed values.
+  EXPECT_EQ(Size_Value[2], 1200);
+}
+
+TEST_F(Redraw_Test, HopperWidenedAndRescaledInPlace) {
+  struct Case {
+    double w1, w2, l1, s1, s2;
+    double W1, W2, L1, S1, S2;
+  };
+  constexpr Case cases[] = {
+      // K = 250 ≤ 300: widths + 100, K = 350; L1 800 ≥ 500 → 500, f = 0.625; 500 < 1000; 500 > 200.
+      {250, 200, 800, 80, 160, 350, 300, 500, 50, 100},
+      // K = 1000: not widened, not in the 500 band; L1 1200 ≥ 1000 → f = 1000 / 1200.
+      {1000, 600, 1200, 300, 120, 1000, 600, 1000, 250, 100},
+      // K = 2000, L1 150 ≤ 200 → 200, f = 4/3.
+      {600, 2000, 150, 30, 60, 600, 2000, 200, 40, 80},
+      // K = 3200 is past every band.
+      {3200, 3000, 150, 30, 60, 3200, 3000, 150, 30, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w1);
+    Print_Size[0] = c.w1, Print_Size[2] = c.w2, Print_Size[12] = c.l1, Print_Size[28] = c.s1, Print_Size[29] = c.s2;
+    const std::vector<double> a = Redraw("ﾎｯﾊﾟｰ");
+    EXPECT_DOUBLE_EQ(Print_Size[0], c.W1);
+    EXPECT_DOUBLE_EQ(Print_Size[2], c.W2);
+    EXPECT_DOUBLE_EQ(Print_Size[12], c.L1);
+    EXPECT_DOUBLE_EQ(Print_Size[28], c.S1);
+    EXPECT_DOUBLE_EQ(Print_Size[29], c.S2);
+    ASSERT_EQ(a.size(), 12u);
+    EXPECT_DOUBLE_EQ(a[2], c.L1);  // the figure gets the adjusted slots: 0 1 12 2 ...
+  }
+}
+
+TEST_F(Redraw_Test, StraightPieceDrawnAtLeast200Long) {
+  struct Case {
+    double w1, l1, drawn;
+  };
+  constexpr Case cases[] = {{3000, 150, 200}, {3001, 150, 150}, {500, 200, 200}, {500, 201, 201}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.w1);
+    Print_Size[0] = c.w1, Print_Size[1] = 300, Print_Size[12] = c.l1, Print_Size[40] = 7;
+    EXPECT_EQ(Redraw("定尺"), (std::vector<double>{c.w1, 300, c.drawn, 7}));
+  }
+}
+
+TEST_F(Redraw_Test, BranchCapsOnlyAtNinetyDegrees) {
+  struct Case {
+    double angle, w1, w2, w3;
+    double c1, c2, c3, c4;
+  };
+  // Before: C1 600, C2 300, C3 350, C4 400.
+  constexpr Case cases[] = {
+      {90, 200, 0, 0, 400, 200, 350, 200},     // W ≤ 200
+      {90, 250, 0, 0, 400, 175, 350, 175},     // 200 < W ≤ 300
+      {90, 800, 0, 0, 500, 200, 350, 200},     // 300 < W ≤ 800
+      {90, 1000, 500, 700, 500, 250, 350, 350},  // W > 800: C2 ≤ W2 / 2, C4 ≤ W3 / 2
+      {89.9, 250, 0, 0, 600, 300, 350, 400},   // not 90: unchanged
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.angle * 10000 + c.w1);
+    Print_Size[38] = c.angle, Print_Size[0] = c.w1, Print_Size[2] = c.w2, Print_Size[4] = c.w3;
+    Print_Size[31] = 600, Print_Size[32] = 300, Print_Size[33] = 350, Print_Size[34] = 400;
+    const std::vector<double> a = Redraw("２又_KR-KR");
+    EXPECT_EQ(Print_Size[31], c.c1);
+    EXPECT_EQ(Print_Size[32], c.c2);
+    EXPECT_EQ(Print_Size[33], c.c3);
+    EXPECT_EQ(Print_Size[34], c.c4);
+    ASSERT_EQ(a.size(), 27u);
+    EXPECT_EQ(a[14], c.c1);
+  }
+  struct Middle {
+    double w1, c2;
+  };
+  constexpr Middle middles[] = {{300, 175}, {600, 200}, {800, 225}, {1000, 250}, {1001, 300}};
+  for (const Middle& m : middles) {
+    SCOPED_TRACE(m.w1);
+    Print_Size[38] = 90, Print_Size[0] = m.w1, Print_Size[32] = 1000;
+    Redraw("３又");
+    EXPECT_EQ(Print_Size[32], m.c2);
+  }
+}
+
+TEST_F(Redraw_Test, UPipeCappedBySizeOfTheSketchBefore) {
+  struct Case {
+    float base;
+    double l1;
+  };
+  constexpr Case cases[] = {{300, 500}, {301, 700}, {800, 700}, {801, 800}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.base);
+    Scale_BaseSize = c.base;
+    Print_Size[12] = 2000;
+    Redraw("U字管");
+    EXPECT_EQ(Print_Size[12], c.l1);
+  }
+  Scale_BaseSize = 300;
+  Print_Size[12] = 450;  // below the cap: kept
+  Redraw("U字管");
+  EXPECT_EQ(Print_Size[12], 450);
+}
+
+TEST_F(Redraw_Test, FixturesDrawnInFixedProportions) {
+  // W1 600 > H1 400: 500, 300; C2 50 > C3 20: 80, 20; C4 = C5: 30, 30; C1 0: T 0.
+  Print_Size[0] = 600, Print_Size[1] = 400, Print_Size[32] = 50, Print_Size[33] = 20, Print_Size[34] = 70,
+  Print_Size[35] = 70;
+  EXPECT_EQ(Redraw("器具短管"), (std::vector<double>{500, 300, 400, 400, 240, 0, 80, 20, 30, 30, 30}));
+  // W1 = H1 with C1: 500, 500, T 80; C2 < C3: 20, 80.
+  Print_Size = {};
+  Print_Size[0] = Print_Size[1] = 400, Print_Size[31] = 10, Print_Size[32] = 5, Print_Size[33] = 9;
+  EXPECT_EQ(Redraw("器具短管内ﾋｮｯﾄｺ"), (std::vector<double>{500, 500, 400, 400, 440, 80, 20, 80, 30, 30, 30}));
+
+  // Offset fixture: W1 600 > H1 400 with W2 700 > W1: X1 400, Y1 300; W2 > H2 500, W2 ≥ W1: X2 500,
+  // Y2 300; C2 10 < C5 20: P 20, Q 80; C3 = C6 = 0 and C4 30 > C5: R = S = 0; F1 200 > 0 and
+  // min(600, 700) + 200 = 800 > 700: E 150; G = 500 − (400 + 150) = −50; S1 > 0: H 80; S2 0: J 0; C1 > 0: T 80.
+  Print_Size = {};
+  Print_Size[0] = 600, Print_Size[1] = 400, Print_Size[2] = 700, Print_Size[3] = 500, Print_Size[8] = 200;
+  Print_Size[28] = 10, Print_Size[31] = 5, Print_Size[32] = 10, Print_Size[34] = 30, Print_Size[35] = 20;
+  EXPECT_EQ(Redraw("器具短管ﾌﾚ"), (std::vector<double>{400, 300, 500, 300, 400, 300, 150, -50, 400, 320, 80, 0, 80,
+                                                      20, 0, 30, 80, 0}));
+  // W1 < H1, W2 < H2 with W2 < W1: X1 300, Y1 500, X2 200, Y2 500; all C equal: 30s; F1 < 0: E −50.
+  Print_Size = {};
+  Print_Size[0] = 300, Print_Size[1] = 500, Print_Size[2] = 200, Print_Size[3] = 400, Print_Size[8] = -20;
+  EXPECT_EQ(Redraw("器具短管ﾌﾚ内ﾋｮｯﾄｺ"), (std::vector<double>{300, 500, 200, 500, 140, 440, -50, 150, 400, 400, 0, 0,
+                                                            0, 30, 30, 30, 30, 30}));
+}
+
+TEST_F(Redraw_Test, TBoxDrawnFromFixedSizesInTheSizeBlock) {
+  struct Case {
+    double f1, f2, i8, i9;
+  };
+  constexpr Case cases[] = {{400, 100, 300, 200}, {100, 400, 200, 300}, {250, 250, 300, 300}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.f1);
+    Input_Size.fill(0);
+    Print_Size[8] = c.f1, Print_Size[9] = c.f2;
+    EXPECT_TRUE(Redraw("変形ﾎﾞｯｸｽ_T").empty());
+    EXPECT_EQ(Input_Size[8], c.i8);
+    EXPECT_EQ(Input_Size[9], c.i9);
+    EXPECT_EQ(Input_Size[31], 250);
+    EXPECT_EQ(Input_Size[33], 250);
+    EXPECT_EQ(Input_Size[12], 750);
+  }
+}
+
+TEST_F(Redraw_Test, PlatesHoodsAndSleevesDrawnFromTheStoredSizes) {
+  // No entry check runs: the figure of the name gets the item's own sizes, the entry form's remembered
+  // sizes (Input_Size) stay, and the flag of a fresh set-up is raised as for the other default-drawn cases.
+  Print_Size[0] = 640, Print_Size[1] = 420, Print_Size[12] = 900, Print_Size[16] = 150, Print_Size[31] = 35,
+  Print_Size[32] = 45, Print_Size[23] = 12, Print_Size[37] = 8;
+  Input_Size.fill(5);
+  struct Case {
+    const char* shape;
+    std::vector<double> args;
+  };
+  const Case cases[] = {
+      {"閉止板FG", {640, 420}},          {"切板_角", {640, 420}},          {"閉止板共板", {640, 420, 35, 45}},
+      {"切板_丸", {150}},                {"ﾌｰﾄﾞ箱形", {640, 420, 900}},    {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {640, 420, 900}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {640, 420, 900, 35}},
+      {"ﾌｰﾄﾞ山形", {640, 420, 900, 35, 45, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    First_Pass = "False";
+    EXPECT_EQ(Redraw(c.shape), c.args);
+    EXPECT_EQ(First_Pass, "True");
+  }
+  EXPECT_EQ(Input_Size[0], 5);
+  // The corner cut plates read the size block: the stored sizes, their radius and last cut included.
+  EXPECT_TRUE(Redraw("切板_角R").empty());
+  EXPECT_EQ(Input_Size[0], 640);
+  EXPECT_EQ(Input_Size[23], 12);
+  EXPECT_EQ(Input_Size[37], 8);
+}
+
+TEST_F(Redraw_Test, FirstPassRaisedOnlyForTheDefaultDrawnCases) {
+  First_Pass = "False";
+  Redraw("ｴﾙﾎﾞ");
+  EXPECT_EQ(First_Pass, "False");
+  Redraw("２又_R-R");
+  EXPECT_EQ(First_Pass, "True");
+  Redraw("ｴﾙﾎﾞ");  // not reset by the redraw
+  EXPECT_EQ(First_Pass, "True");
+}
+
+TEST_F(Redraw_Test, OnlyTheExactNameDraws) {
+  for (const char* name : {"ｴﾙﾎﾞ ", "エルボ", "ＥＬＢ", "", "ﾃｰﾊﾟｰｴﾙﾎﾞ2"}) {
+    SCOPED_TRACE(name);
+    Record(name);
+    Shape_Name = name;
+    PrintSize_Call();
+    EXPECT_FALSE(calls.count(name));
+  }
+  // A known case whose figure is not registered draws nothing either.
+  Register_Figure(std::string("ｴﾙﾎﾞ"), nullptr);
+  Shape_Name = "ｴﾙﾎﾞ";
+  EXPECT_NO_THROW(PrintSize_Call());
+}
+
+TEST_F(Redraw_Test, CrossPipeTakesItsBodyLengthFromTheCopiedBlock) {
+  Print_Size[2] = 300, Print_Size[12] = 500, Print_Size[13] = 400;
+  EXPECT_EQ(Redraw("ｸﾛｽ管両R"), (std::vector<double>{1200}));
+  EXPECT_EQ(Input_Size[12], 500);
+}
+
+}  // namespace
+}  // namespace mrx6
