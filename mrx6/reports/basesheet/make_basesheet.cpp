@@ -5,6 +5,7 @@
 #include <xlsxwriter.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "mrx6/reports/report_sheet_names.h"
 
@@ -23,6 +24,63 @@ constexpr Label Header_Labels[] = {
 constexpr const char* Body_Headings[] = {"No", "単品番号", "形状名", "材質", "板厚", "W", "H", "L", "数量", "備考"};
 constexpr int Columns = 10;
 constexpr int Body_Rows = 4;  // rows 7 to 10, the block a sheet procedure repeats down the page
+
+struct Formats {
+  lxw_format* title;
+  lxw_format* label;
+  lxw_format* value;
+  lxw_format* heading;
+  lxw_format* body;
+};
+
+// 単品図_角: the job header in rows 1-4 (each value cell beside its label) and three bands of five rows
+// (5-9, 10-14, 15-19), each band three item blocks of four columns (A-D, E-H, I-L). In a block with its
+// picture cell at row r, column c: the number, material and thicknesses on r - 3; the steel, quantity
+// and area on r - 2; the title from column c - 1 on r - 1; the sketch from (r, c); seams and
+// reinforcement on r + 1. Later pages repeat the band rows 5-9.
+void Square_Items_Sheet(lxw_workbook* book, lxw_worksheet* ws, const Formats& f) {
+  (void)book;
+  worksheet_set_column(ws, 0, 11, 11, nullptr);
+  worksheet_set_row(ws, 0, 24, nullptr);
+  worksheet_merge_range(ws, 0, 0, 0, 5, "単品図（角・丸）", f.title);
+  constexpr Label Labels[] = {
+      {0, 8, "自社名"}, {1, 0, "発注先"}, {2, 0, "現場名"},   {3, 0, "物件No・階"}, {1, 5, "系統名"},
+      {2, 5, "ｼｰﾙ"},    {3, 5, "発注者"}, {1, 9, "日付"},     {2, 9, "納期"},       {3, 9, "納品場所"},
+  };
+  for (const Label& l : Labels) worksheet_write_string(ws, l.row, l.col, l.text, f.label);
+  constexpr int Values[][2] = {{0, 9}, {1, 1}, {2, 1}, {3, 1}, {3, 2}, {1, 6}, {2, 6}, {2, 7},
+                               {1, 7}, {3, 6}, {1, 10}, {2, 10}, {2, 11}, {3, 10}};
+  for (const auto& v : Values) worksheet_write_blank(ws, v[0], v[1], f.value);
+  constexpr const char* Band_Labels[] = {"番号 / 材質 / 板厚", "鋼材 / 数量 / ㎡", "形状", "", "ﾊｾﾞ / 補強"};
+  for (int band = 0; band < 3; ++band) {
+    const int first = 4 + 5 * band;  // 0-based row of the band's first row
+    worksheet_set_row(ws, first + 3, 150, nullptr);
+    for (int r = 0; r < 5; ++r) {
+      for (int c = 0; c < 12; ++c) {
+        if (c % 4 == 0 && r < 2)
+          worksheet_write_string(ws, first + r, c, Band_Labels[r], f.label);
+        else
+          worksheet_write_blank(ws, first + r, c, f.body);
+      }
+    }
+  }
+}
+
+// 総合集計㎡ﾘｽﾄ: the title in row 1 (L1 is left for the ㎡ kind), the column headings in row 2 and ruled
+// rows 3 to 31, the job rows starting at row 4. Rows 3-31 are the block every later page repeats.
+void Summary_Sheet(lxw_worksheet* ws, const Formats& f) {
+  worksheet_set_column(ws, 0, 0, 10, nullptr);
+  worksheet_set_column(ws, 1, 1, 24, nullptr);
+  worksheet_set_column(ws, 2, 11, 10, nullptr);
+  worksheet_set_row(ws, 0, 24, nullptr);
+  worksheet_merge_range(ws, 0, 0, 0, 9, "総合集計㎡リスト", f.title);
+  worksheet_write_blank(ws, 0, 11, f.label);
+  constexpr const char* Headings[] = {"物件No", "現場名", "階",  "系統名", "日付",   "0.5",
+                                      "0.6",    "0.8",    "1.0", "1.2",    "1.5以上", "合計"};
+  for (int c = 0; c < 12; ++c) worksheet_write_string(ws, 1, c, Headings[c], f.heading);
+  for (int r = 2; r <= 30; ++r)
+    for (int c = 0; c < 12; ++c) worksheet_write_blank(ws, r, c, f.body);
+}
 
 }  // namespace
 
@@ -52,11 +110,21 @@ int main(int argc, char** argv) {
   lxw_format* body = workbook_add_format(book);
   format_set_border(body, LXW_BORDER_THIN);
 
+  const Formats formats{title, label, value, heading, body};
+
   for (const auto& s : mrx6::Report_Sheet_Names) {
     lxw_worksheet* ws = workbook_add_worksheet(book, s.sheet);
     worksheet_set_landscape(ws);
     worksheet_set_paper(ws, 9);  // A4
     worksheet_fit_to_pages(ws, 1, 0);
+    if (std::string_view(s.sheet) == "単品図_角") {
+      Square_Items_Sheet(book, ws, formats);
+      continue;
+    }
+    if (std::string_view(s.sheet) == "総合集計㎡ﾘｽﾄ") {
+      Summary_Sheet(ws, formats);
+      continue;
+    }
     worksheet_set_column(ws, 0, 0, 6, nullptr);
     worksheet_set_column(ws, 1, Columns - 1, 12, nullptr);
     worksheet_set_row(ws, 0, 30, nullptr);
