@@ -11,6 +11,7 @@
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/report_run.h"
+#include "mrx6/reports/syukei_sheet.h"
 #include "mrx6/reports/tanpin_kaku_sheet.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
@@ -116,6 +117,7 @@ void Print_F_Install() {
   Menu_Hooks.Print_Flag_Init = [](int16_t) { 印刷フラグ_初期化(); };
   Menu_Hooks.Print_Date_Make = Print_Date_Make;
   Report_Sheet_Procs.Report_TanpinKaku = [] { Print_Tanpin_Kaku(); };
+  Report_Sheet_Procs.Report_TotalM2 = Print_Syukei;
 }
 
 }  // namespace mrx6
