@@ -493,6 +493,24 @@ TEST_F(Branch3Mata, PrintedSheet) {
   EXPECT_FALSE(Has_Text("0"));
 }
 
+TEST_F(Branch3Mata, TopAndBottomOffsetsOfEachPieceFromItsFrame) {
+  // Piece 1 (left) from frame 1, piece 2 (right) from frame 3, piece 3 (centre) from frame 4, each
+  // against H1 300. H2 250 takes the default 地平 (bottoms level: the top 50 lower); H3 250 set to 天平
+  // (tops level: the bottom 50 higher); H4 200 set to 上下芯 (centred: 50 off each side).
+  Input_F->CBox_Tenchi[2].Text = "天平";
+  Input_F->CBox_Tenchi[3].Text = "上下芯";
+  Branch_3Mata_Sizes s = First_Pass();
+  s.H2 = 250, s.H3 = 250, s.H4 = 200;
+  Run(s);
+  EXPECT_EQ(Tenchi_Names[0], "地平");
+  const double top[3] = {-50, 0, -50}, bottom[3] = {0, 50, 50};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(Tenchi_Top[static_cast<std::size_t>(i)], top[i]);
+    EXPECT_EQ(Tenchi_Bottom[static_cast<std::size_t>(i)], bottom[i]);
+  }
+}
+
 TEST_F(Branch3Mata, ListsAndSheetArea) {
   Setu_Names = {"FG", "共板", "KDFG", "内FG"};
   Size_Entered = -1;
