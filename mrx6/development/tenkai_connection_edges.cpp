@@ -60,8 +60,9 @@ void Straight_Length(int end) {
   }
 }
 
-// The end-1 record of this run of moves: the allowance a corner keeps where it is not cut.
-void SiroRec_Write(const std::string& cut1, const std::string& cut2) {
+}  // namespace
+
+void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
   if (Setu_SiroRec_Open == 0) {
     if (Setu_SiroRec_Cnt + 1 >= Setu_SiroRec_Size) {
       throw Tenkai_Error("The part has more than " + std::to_string(Setu_SiroRec_Size - 1) +
@@ -76,6 +77,8 @@ void SiroRec_Write(const std::string& cut1, const std::string& cut2) {
   auto kept = [](const std::string& cut) { return cut == Setu_Cut_None || cut == Setu_Cut_Port ? Setu_Siro : 0.0; };
   Setu_SiroRec[static_cast<std::size_t>(Setu_SiroRec_Cnt)] = {kept(cut1), kept(cut2)};
 }
+
+namespace {
 
 bool Is_Butt(const std::string& k) { return k == "ﾄﾞﾝ付共板" || k == "ﾄﾞﾝ付FG" || k == "KD共板" || k == "KDFG"; }
 
@@ -131,7 +134,7 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   Setu_SiroStart = Setu_SiroEnd = Setu_Siro;
   Straight_Length(end);
   Setu_Mimi = 0;
-  if (end == 1) SiroRec_Write(cut1, cut2);
+  if (end == 1) Setu_SiroRec_Write(cut1, cut2);
   if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺" || Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割" ||
       Tenkai_Shape == "勾配_直管" || Tenkai_Shape == "勾配_短管") {
     Setu_Tyoku = 0;
@@ -180,7 +183,7 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
     Setu_SiroStart = Setu_SiroEnd = 0;
   }
   Straight_Length(end);
-  if (end == 1) SiroRec_Write(cut1, cut2);
+  if (end == 1) Setu_SiroRec_Write(cut1, cut2);
   if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺") Setu_Tyoku = 0;
   Setu_Work_Clear();
   Setu_Len = length;

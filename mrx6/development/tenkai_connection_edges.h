@@ -32,6 +32,9 @@ extern std::array<Setu_SiroRec_Type, Setu_SiroRec_Size> Setu_SiroRec;
 extern int16_t Setu_SiroRec_Cnt;
 // -1 while a record is open for the current run of moves, 0 otherwise.
 extern int16_t Setu_SiroRec_Open;
+// Writes the record of this run (opening it first when none is open): each corner keeps the allowance
+// Setu_Siro where it is not cut ("カットなし" or "接続口ｶｯﾄ"), else 0.
+void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2);
 
 // ---- The edges. Arguments: the edge angle in degrees (the direction the tab points away from the plate:
 // the plate edge's direction plus 90), the end number 0-4, the seam kind of the corner seams ("ﾊｾﾞﾀﾞﾌﾞﾙ"
