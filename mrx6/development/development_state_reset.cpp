@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
+#include "mrx6/development/tenkai_hopper_state.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_joint_settings.h"
@@ -47,6 +48,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Joint_Settings_State();
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Plate_State();
+  Reset_Tenkai_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Nest_Settings_State();
