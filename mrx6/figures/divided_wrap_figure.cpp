@@ -542,6 +542,18 @@ void Register_Beam_Wrap_Figures() {
     for (std::size_t k = 0; k < 52; ++k) v[k] = a[k];
     Byouga_Hari_Bun(v);
   });
+  Register_Figure("ﾊﾘﾏｷ_R", [](Figure_Args a) {
+    if (a.size() < 31) return;
+    double v[31];
+    for (std::size_t k = 0; k < 31; ++k) v[k] = a[k];
+    Byouga_Hari_R(v);
+  });
+  Register_Figure("ﾊﾘﾏｷ_内角", [](Figure_Args a) {
+    if (a.size() < 23) return;
+    double v[23];
+    for (std::size_t k = 0; k < 23; ++k) v[k] = a[k];
+    Byouga_Hari_Uchikaku(v);
+  });
 }
 
 }  // namespace mrx6

@@ -10,7 +10,7 @@
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/wrap_checks.h"
 #include "mrx6/figures/beam_wrap_figures.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/beam_wrap_test_fixture.h"
 #include "mrx6/figures/wrap_figures.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -71,8 +71,6 @@ void Pack(const Hari_Bun_Sizes& s, double (&v)[52]) {
   v[48] = s.ob[4], v[49] = s.ob[3], v[50] = s.ob[1], v[51] = s.ob[2];
 }
 
-double Dist(Figure_Point p, Figure_Point q) { return std::hypot(p.x - q.x, p.y - q.y); }
-
 TEST(DividedWrapGeometry, OuterRadiusRules) {
   struct Case {
     const char* name;
@@ -125,7 +123,7 @@ TEST(DividedWrapGeometry, BothLinesReachTheMiddleRunAndTheJointsAreSquare) {
     EXPECT_NEAR(g.Qb[10].y, 0, tol);
     // The division joint runs across the leg (square to its direction) and is the leg's width long.
     for (const auto& [P, Q, d, W] : {std::tuple{g.Pa[6], g.Qa[6], g.da, s.Wa}, std::tuple{g.Pb[6], g.Qb[6], g.db, s.Wb}}) {
-      EXPECT_NEAR(Dist(P, Q), W, tol);
+      EXPECT_NEAR(testing::Dist(P, Q), W, tol);
       EXPECT_NEAR(((Q.x - P.x) * d.x + (Q.y - P.y) * d.y) / W, 0, 1e-5);
     }
     // The ends: the faces at x = 0 and x = L, F1 (F2) up to the top.
@@ -135,7 +133,7 @@ TEST(DividedWrapGeometry, BothLinesReachTheMiddleRunAndTheJointsAreSquare) {
   }
   // The first pass's joint: 200.000 across a leg at 59.49°.
   const Hari_Bun_Geometry g = Hari_Bun_Compute(Bun_First_Pass());
-  EXPECT_NEAR(Round_Off(Dist(g.Pa[6], g.Qa[6]), -3), 200.000, 1e-9);
+  EXPECT_NEAR(Round_Off(testing::Dist(g.Pa[6], g.Qa[6]), -3), 200.000, 1e-9);
   EXPECT_NEAR(std::atan2(-g.da.y, g.da.x) * 180 / PI, 59.49, 1e-9);
 }
 
@@ -163,10 +161,10 @@ TEST(DividedWrapGeometry, PlanWidthByDrawingSize) {
   }
 }
 
-class DividedWrapFigure : public testing::ElbowFigureTest {
+class DividedWrapFigure : public testing::BeamWrapFigureTest {
  protected:
   void SetUp() override {
-    ElbowFigureTest::SetUp();
+    BeamWrapFigureTest::SetUp();
     Shape_Name = "ﾊﾘﾏｷ_分割";
     Set_SizeSlots();
     Setu_Count = 4;
@@ -176,65 +174,6 @@ class DividedWrapFigure : public testing::ElbowFigureTest {
     double v[52];
     Pack(s, v);
     Byouga_Hari_Bun(v);
-  }
-  void Main_Origin() {
-    if (Print_Mode == "True") {
-      Figure_Origin(0);
-    } else {
-      Figure_Origin_X = Figure_Base_X + 1000;
-      Figure_Origin_Y = Figure_Base_Y + 600;
-    }
-  }
-  static Figure_Point Model(double X, double Y) {
-    return {(X - Figure_Origin_X) / Pic_Scale(1), (Figure_Origin_Y - Y) / Pic_Scale(1)};
-  }
-  // Every arc of the elevation: each end away from the end faces lies on the end of a straight or of the
-  // next arc, within `at`, and runs on along it: the straight square to the radius, the next arc's
-  // radius in line with its own (within `square`).
-  struct Arc_End {
-    Figure_Point centre, e;
-    double r;
-  };
-  void Expect_Arcs_Meet_Their_Straights(double L, double at, double square) {
-    Main_Origin();
-    const std::vector<vb::LineOp> lines = Lines();
-    std::vector<Arc_End> ends;
-    for (const vb::DrawOp& op : Ops()) {
-      const auto* c = std::get_if<vb::CircleOp>(&op.op);
-      if (c == nullptr || !c->start || !c->end) continue;
-      const Figure_Point centre = Model(c->x, c->y);
-      const double r = c->radius / Pic_Scale(1);
-      for (double a : {*c->start, *c->end})
-        ends.push_back({centre, {centre.x + r * std::cos(a), centre.y + r * std::sin(a)}, r});
-    }
-    EXPECT_GE(ends.size(), 16u);
-    for (const Arc_End& end : ends) {
-      const Figure_Point centre = end.centre, e = end.e;
-      const double r = end.r;
-      {
-        if (std::fabs(e.x) < 1e-6 || std::fabs(e.x - L) < 1e-6) continue;  // on an end face
-        SCOPED_TRACE(::testing::Message() << "arc about (" << centre.x << ", " << centre.y << ") r " << r
-                                          << " end (" << e.x << ", " << e.y << ")");
-        int met = 0;
-        for (const vb::LineOp& l : lines) {
-          const Figure_Point p = Model(l.x1, l.y1), q = Model(l.x2, l.y2);
-          const double len = Dist(p, q);
-          if (len < 1e-3) continue;
-          for (const Figure_Point& end : {p, q}) {
-            if (Dist(end, e) > at) continue;
-            ++met;
-            EXPECT_NEAR(((q.x - p.x) * (e.x - centre.x) + (q.y - p.y) * (e.y - centre.y)) / (len * r), 0, square);
-          }
-        }
-        for (const Arc_End& other : ends) {
-          if (&other == &end || Dist(other.e, e) > at || Dist(other.centre, centre) < 1e-9) continue;
-          ++met;
-          const double cross = (e.x - centre.x) * (e.y - other.centre.y) - (e.y - centre.y) * (e.x - other.centre.x);
-          EXPECT_NEAR(cross / (r * other.r), 0, square);
-        }
-        EXPECT_GT(met, 0);
-      }
-    }
   }
 };
 
@@ -257,7 +196,7 @@ TEST_F(DividedWrapFigure, EveryArcLeavesItsStraightTangentially) {
   const Hari_Bun_Geometry g = Hari_Bun_Compute(smaller);
   const double r = Div_Tan(g.t[1], smaller.Sita1 / 2);
   EXPECT_GT(g.ia_[1], 0);
-  EXPECT_NEAR(Dist({g.Qa[3].x + r * Sin_Deg(smaller.Sita1), g.Qa[3].y - r + r * Cos_Deg(smaller.Sita1)}, g.Qa[5]), 0,
+  EXPECT_NEAR(testing::Dist({g.Qa[3].x + r * Sin_Deg(smaller.Sita1), g.Qa[3].y - r + r * Cos_Deg(smaller.Sita1)}, g.Qa[5]), 0,
               1e-9);
 }
 
@@ -299,6 +238,30 @@ TEST_F(DividedWrapFigure, StoresItsSlotsAndDivisionData) {
   Setu_Names[0] = "内FG";
   Run(s);
   EXPECT_EQ(Bunkatu_Kouhou[0], 1);  // unchanged by a joint of neither kind
+}
+
+TEST_F(DividedWrapFigure, OuterArcOfTheMiddleBendOnTheDisplayList) {
+  // R2 200 at 60° with outer straights of 300, H3 200 and Wa 250: 300 / tan 30° = 519.6 against
+  // R2 + min(H3, Wa) = 400; with R2 400 the 600 wins.
+  struct Case {
+    double R2, expected;
+  } cases[] = {{200, 300 * std::sqrt(3.0)}, {400, 600}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.R2);
+    Hari_Bun_Sizes s = Bun_First_Pass();
+    s.Sita1 = 60, s.Wa = 250, s.oa[3] = s.oa[4] = 300, s.R2 = c.R2, s.R2max = 600;
+    Run(s);
+    EXPECT_NEAR(Input_Size[21], c.expected, 1e-9);
+    Main_Origin();
+    const Hari_Bun_Geometry g = Hari_Bun_Compute(s);
+    // Drawn about Qa9, above it by the radius of its cut tangent: within 0.01 of the bend's radius.
+    bool drawn = false;
+    for (const vb::DrawOp& op : Ops())
+      if (const auto* arc = std::get_if<vb::CircleOp>(&op.op))
+        drawn = drawn || (std::fabs(arc->radius / Pic_Scale(1) - c.expected) < 0.01 &&
+                          std::fabs(Model(arc->x, arc->y).x - g.Qa[9].x) < 1e-6);
+    EXPECT_TRUE(drawn);
+  }
 }
 
 TEST_F(DividedWrapFigure, DivisionMarksByJointKind) {
