@@ -20,6 +20,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/s_pipe_figure.h"
+#include "mrx6/figures/wrap_figures.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -236,6 +237,60 @@ TEST_F(ShapeRecalc, InnerJointFacesShowTheStoredChoice) {
   }
   Tomo_Men_Names = {};
   UchiTomo_Men_Names = {};
+}
+
+// The beam wraps through their real figures: each stores every stored size it receives back into the
+// slot it was loaded from (F3/F4 the top drops, W3/W4 the divided wrap's leg widths, S3 and C1-C7 its
+// straights, SitaR1-SitaR8 its outer straights or the radiused wrap's arc angles, R1_Max/R2_Max), so a
+// reloaded item registers unchanged.
+TEST_F(ShapeRecalc, BeamWrapFiguresKeepTheStoredSlots) {
+  Register_Wrap_Figures();
+  auto base = [] {
+    Load_Size = {};
+    Load_Size.W1 = 500, Load_Size.H1 = Load_Size.H2 = Load_Size.H3 = 200;
+    Load_Size.L1 = 400, Load_Size.L2 = 300, Load_Size.L3 = 400, Load_Size.L4 = 1100;
+    Load_Size.F1 = 200, Load_Size.F2 = 300, Load_Size.F3 = 200, Load_Size.F4 = 300;
+  };
+  base();
+  Load_Size.S1 = 10, Load_Size.S2 = 20, Load_Size.S3 = 130, Load_Size.Sita1 = 38, Load_Size.Sita2 = 39;
+  Load_Size.W3 = 204, Load_Size.W4 = 206, Load_Size.R1_Max = 149, Load_Size.R2_Max = 150;
+  Load_Size.R1 = 116, Load_Size.R2 = 117, Load_Size.R3 = 118, Load_Size.R4 = 119;
+  const std::array<double Load_Size_Type::*, 7> C = {&Load_Size_Type::C1, &Load_Size_Type::C2, &Load_Size_Type::C3,
+                                                     &Load_Size_Type::C4, &Load_Size_Type::C5, &Load_Size_Type::C6,
+                                                     &Load_Size_Type::C7};
+  const std::array<double Load_Size_Type::*, 8> A = {&Load_Size_Type::SitaR1, &Load_Size_Type::SitaR2,
+                                                     &Load_Size_Type::SitaR3, &Load_Size_Type::SitaR4,
+                                                     &Load_Size_Type::SitaR5, &Load_Size_Type::SitaR6,
+                                                     &Load_Size_Type::SitaR7, &Load_Size_Type::SitaR8};
+  for (std::size_t k = 0; k < C.size(); ++k) Load_Size.*C[k] = 131 + static_cast<double>(k);
+  for (std::size_t k = 0; k < A.size(); ++k) Load_Size.*A[k] = 101 + static_cast<double>(k);
+  Recalc("ﾊﾘﾏｷ_分割");
+  std::map<int, double> expected = {{0, 500}, {3, 200}, {4, 204}, {6, 206}, {10, 200}, {11, 300}, {15, 1100},
+                                    {16, 116}, {19, 119}, {28, 10}, {29, 20}, {30, 130}, {38, 38}, {39, 39},
+                                    {49, 149}, {50, 150}};
+  for (int k = 0; k < 7; ++k) expected[31 + k] = 131 + k;
+  for (int k = 0; k < 8; ++k) expected[41 + k] = 101 + k;
+  for (const auto& [slot, value] : expected) EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+
+  base();
+  Load_Size.S1 = Load_Size.S2 = 50, Load_Size.Sita1 = Load_Size.Sita2 = 90;
+  Load_Size.R1 = 40, Load_Size.R2 = 41, Load_Size.R3 = 42, Load_Size.R4 = 43;
+  Load_Size.SitaR1 = 1, Load_Size.SitaR2 = 2, Load_Size.SitaR3 = 3, Load_Size.SitaR4 = 4;
+  Load_Size.C1 = 61, Load_Size.C2 = 62, Load_Size.C3 = 63, Load_Size.C4 = 64;
+  Recalc("ﾊﾘﾏｷ_R");
+  for (const auto& [slot, value] : std::map<int, double>{{10, 200}, {11, 300}, {16, 40}, {17, 41}, {18, 42},
+                                                          {19, 43}, {28, 50}, {29, 50}, {31, 61}, {34, 64},
+                                                          {38, 90}, {39, 90}, {41, 1}, {44, 4}})
+    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+
+  base();
+  Load_Size.R1 = 250, Load_Size.R2 = 150, Load_Size.R3 = 150, Load_Size.R4 = 250;
+  Load_Size.C1 = 50, Load_Size.C2 = 60;
+  Recalc("ﾊﾘﾏｷ_内角");
+  for (const auto& [slot, value] : std::map<int, double>{{8, 200}, {9, 300}, {10, 200}, {11, 300}, {16, 250},
+                                                          {19, 250}, {31, 50}, {32, 60}, {38, 0}, {39, 0}})
+    EXPECT_EQ(Input_Size[static_cast<std::size_t>(slot)], value) << slot;
+  EXPECT_GT(Input_Size[41], 0);  // the arc angles it works out
 }
 
 }  // namespace
