@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
@@ -166,6 +167,13 @@ void Tenkai_BL6Box_Bunkatu() {
   if (pieces < 2) {
     throw Tenkai_Error("A split BL six-face box needs at least two pieces: with " + std::to_string(pieces) +
                        " the far end wall is never developed");
+  }
+  // The collar walls at a joint are covered by the next piece's collar on the return margin; a negative
+  // margin leaves them no edge at all, and a plate with a wall missing cannot be cut.
+  const double R1 = FG_Siro[1].FG_Kaesi;
+  if (R1 < 0) {
+    throw Tenkai_Error("The return margin of connection end 1 is " + vb::CStr(R1) +
+                       ": the collar walls at the joints of a split BL six-face box need a margin of 0 or more");
   }
   std::vector<Piece_Range> ranges;
   for (int16_t i = 1; i <= pieces; ++i) {

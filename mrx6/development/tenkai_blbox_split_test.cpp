@@ -346,16 +346,20 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
     int16_t pattern, pieces;
     bool straddle;
     const char* names;  // a word the error names
+    double r1 = 5;      // the return margin of the joint
   } cases[] = {
       {"an opening across the joint at 700", 2, 3, true, "Opening 1 of face 1"},
       {"one piece has no far end wall", 2, 1, false, "two pieces"},
       {"collar-separated kind 4", 4, 3, false, "短管分離型"},
       {"collar-separated kind 6", 6, 3, false, "短管分離型"},
+      // A negative margin would leave the collar walls of the joint out of the first piece's plates.
+      {"negative return margin", 1, 3, false, "is -2", -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Kaikou_List_Erase();
     if (c.straddle) Opening(1, 0, "四角", 700, 50, 200, 100);
+    FG_Siro[1].FG_Kaesi = c.r1;
     Bunkatu_Su[0] = c.pieces;
     Run(c.pattern);
     EXPECT_NE(Tenkai_Error_Text.find(c.names), std::string::npos) << Tenkai_Error_Text;
