@@ -67,11 +67,13 @@ void Kaikou_Outline(int16_t face, double originX, double originY, int16_t refX, 
 }
 
 void Kaikou_Outline_Pos(int16_t face, int16_t /*refX*/, int16_t /*refY*/, int16_t turn) {
-  Kaikou_Face_Walk(face, turn, [&](const Kaikou_Rec&, std::size_t n, double& x, double& y) {
-    const Kaikou_Pos_Rec& p = Kaikou_PosTable[static_cast<std::size_t>(face)][n];
-    x = p.X;
-    y = p.Y;
-  });
+  if (!Is_Face(face)) return;
+  const auto& row = Kaikou_List[static_cast<std::size_t>(face)];
+  const auto& placed = Kaikou_PosTable[static_cast<std::size_t>(face)];
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    if (row[n].Men != face || !placed[n].Placed) continue;
+    Kaikou_Draw(row[n], placed[n].X, placed[n].Y, face, turn);
+  }
 }
 
 void Kaikou_Outline_List(int16_t last) {

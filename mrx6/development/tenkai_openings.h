@@ -13,10 +13,14 @@
 namespace mrx6 {
 
 // Opening centres already placed on the plate by their callers (side plates, elbows), by face 0-7 and
-// opening 0-9: x and y.
+// opening 0-9: x and y. An entry is placed only when a caller writes a centre into it; an emptied entry
+// is not an opening at the plate's origin.
 struct Kaikou_Pos_Rec {
   double X = 0;
   double Y = 0;
+  bool Placed = false;
+  Kaikou_Pos_Rec() = default;
+  Kaikou_Pos_Rec(double x, double y) : X(x), Y(y), Placed(true) {}
 };
 extern std::array<std::array<Kaikou_Pos_Rec, 10>, 8> Kaikou_PosTable;
 // A flat list of openings (entries 0-150) for the round multi-port development; kind, X, Y, W and H.
@@ -27,7 +31,9 @@ extern std::array<Kaikou_Rec, Kaikou_FlatList_Size> Kaikou_FlatList;
 // refY choose the stored pair (1: X, Y; 2: X2, Y2); turn -1 lays the face turned a quarter, so that the
 // opening's X runs along the plate's y and its width and height change places.
 void Kaikou_Outline(int16_t face, double originX, double originY, int16_t refX, int16_t refY, int16_t turn);
-// The same with the centres of Kaikou_PosTable.
+// The same with the centres of Kaikou_PosTable: only the openings their caller placed. A caller stops
+// placing at the first blank row of the face, so a row entered after it is not cut at all rather than at
+// the plate's origin, where nobody entered it.
 void Kaikou_Outline_Pos(int16_t face, int16_t refX, int16_t refY, int16_t turn);
 // Entries 0 to last of Kaikou_FlatList: rectangles and circles only, no correction shift.
 void Kaikou_Outline_List(int16_t last);

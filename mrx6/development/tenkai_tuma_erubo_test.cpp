@@ -260,6 +260,19 @@ TEST_F(Tuma_Erubo_Test, OpeningsArePlacedFromTheSideTheItemMeasuresThem) {
   Expect_Groups(2);
 }
 
+// A blank row ends the face's openings on the plate: a row entered after it is placed nowhere, so it is not
+// cut either, least of all at the plate's origin (0, 0). The first row stands where it was measured.
+TEST_F(Tuma_Erubo_Test, AnOpeningAfterABlankRowIsNotCutAtTheOrigin) {
+  Level(Erubo_SotoEdge, L);
+  Kaikou_List[3][0] = {3, "丸", 100, 250, 200, 0, 60, 60, 2, 1, 1};
+  Kaikou_List[3][2] = {3, "丸", 150, 400, 150, 0, 80, 80, 2, 1, 1};
+  Plate("Soto", 1);
+  const Entries s = Stream(Outline_List, Outline_Cnt);
+  // 99, then the one opening: its mark at (100 + 10, 250 - 40), the circle of radius 30; then the plate's
+  // start.
+  Expect_Stream(Entries(s.begin(), s.begin() + 7), {99, 5, 100 + Shapes_D, 250 - TB, 6, 30, 4});
+}
+
 // Part 1: the level outer and inner plate of a round elbow with ribs; part 2: an outer plate whose top side
 // drops 60, and the outer plate of a branch piece ending in its joined end. FG ends whose straights are
 // the flange margin.
