@@ -10,6 +10,8 @@
 
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
+#include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_plate_state.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_size_hosei.h"
 
@@ -356,6 +358,63 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     TumaIta_Bunkatu = c.split;
     Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
     Develop(c.plates, std::string("erubo_run_") + c.name);
+  }
+}
+
+
+// Side plates of two pieces, a straight and a taper: the seam is cut at the corners where the taper meets
+// its connection end (square without ears, sloped with full or half ears) and runs through where a straight
+// part reaches the end, on the outer and the inner plate alike. Every plate closes, flat and with a drop of
+// the top plate either way; end B's height is what the drop leaves of end A's.
+TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32;
+    int soto, uchi;  // the end whose corners are cut: 1 end A (corners 1, 2), 2 end B (3, 4), 0 none
+  };
+  // Legs 450 net, 400 wide, straights 15: an outer taper leg of 865 is the whole outer edge of its leg.
+  const Case cases[] = {
+      {"outer taper meeting end A only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 400, 1, 0},
+      {"outer taper meeting end B only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 400, 865, 2, 0},
+      {"inner taper with a straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 0, 0, 0, 0, 2},
+      {"inner taper with a straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 115, 0, 0, 0, 1},
+      {"double taper, both tapers meeting end B", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 115, 0, 400, 865, 2, 2},
+  };
+  SetuKuti.Wハゼミミ長さ_半分 = 5;
+  UchiHazeSiro_W = 6;
+  for (const Case& c : cases) {
+    for (int16_t ears : {1, 2, 3}) {
+      for (double drop : {0.0, 60.0, -60.0}) {
+        // The double taper's dropping plate has no development.
+        if (drop != 0 && std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") continue;
+        SCOPED_TRACE(std::string(c.name) + ", ears " + std::to_string(ears) + ", drop " + std::to_string(drop));
+        Lang_Words_Set("日本語");
+        Shape(c.shape);
+        Mimi_Set = {0, ears, ears};
+        Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
+        Tenkai_Size[16] = c.R1;
+        Tenkai_Size[17] = c.R2;
+        Tenkai_Size[28] = c.s28;
+        Tenkai_Size[29] = c.s29;
+        Tenkai_Size[31] = c.s31;
+        Tenkai_Size[32] = c.s32;
+        Tenkai_Size[52] = drop;
+        Tenkai_Size[3] = Tenkai_Size[1] - drop;
+        TumaIta_Bunkatu = 1;
+        Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+        Develop(4);
+        if (drop != 0) continue;  // a leaning edge takes its lean's cuts
+        const std::string cut = ears == 1 ? "ハゼ直角カット" : "ハゼ勾配カット";
+        for (const auto& [corners, end] : {std::pair{&Soto_Cut, c.soto}, std::pair{&Uchi_Cut, c.uchi}}) {
+          SCOPED_TRACE(corners == &Soto_Cut ? "Soto" : "Uchi");
+          for (int k = 1; k <= 4; ++k) {
+            const bool at_cut_end = (end == 1 && k <= 2) || (end == 2 && k >= 3);
+            EXPECT_EQ((*corners)[static_cast<std::size_t>(k)], at_cut_end ? cut : "カットなし") << "corner " << k;
+          }
+        }
+      }
+    }
   }
 }
 

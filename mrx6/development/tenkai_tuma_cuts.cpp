@@ -75,21 +75,24 @@ void Cut_Corners_OnePiece(int16_t Edge) {
 }
 
 // The elbow family's tests of the corners where a tapered edge meets a connection end with no straight
-// part: PC when the taper reaches the end, uncut otherwise.
+// part: PC when the taper reaches the end, uncut otherwise. t1 is the test of the corners at end A (end 1
+// of the plate, where long edge 1 ends), t2 of those at end B. The inner taper reaches end A when leg A
+// has no inner straight (slot 28), end B when leg B has none (slot 29); the outer taper reaches end A when
+// its leg on leg A (slot 31) is leg A's whole outer edge (slot 2 + slot 9), end B likewise with slots 32,
+// 0 and 8. A double taper's inner plate is the inner taper's plate and takes the same tests: each test
+// looks at the leg of its own end, so the cut stands where the taper meets the end and a straight part
+// keeps its seam running through.
 struct Cut_Taper_Tests {
   bool t1 = false, t2 = false;
 };
 Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
   Cut_Taper_Tests t;
-  if (Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" && Side == "Uchi") {
+  if ((Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") && Side == "Uchi") {
     t.t1 = Cut_Slot(28) == 0;
     t.t2 = Cut_Slot(29) == 0;
-  } else if (Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" && Side == "Uchi") {
-    t.t1 = Cut_Slot(29) == 0;
-    t.t2 = Cut_Slot(28) == 0;
   } else if ((Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") && Side == "Soto") {
-    t.t1 = Cut_Slot(0) + Cut_Slot(8) == Cut_Slot(32);
-    t.t2 = Cut_Slot(2) + Cut_Slot(9) == Cut_Slot(31);
+    t.t1 = Cut_Slot(2) + Cut_Slot(9) == Cut_Slot(31);
+    t.t2 = Cut_Slot(0) + Cut_Slot(8) == Cut_Slot(32);
   }
   return t;
 }

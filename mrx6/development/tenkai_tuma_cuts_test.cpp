@@ -131,16 +131,40 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ElbowCutsFollowTheLeanOfEachEdgeAndTheTaperTests) 
        {{N, V}, {V, N}},
        {{V, N}, {N, V}},
        {N, N, N, N}},
-      // Double taper, inner plate: the slots swap roles; slot 29 = 0 gives T1, slot 28 = 0 T2.
+      // Double taper, inner plate: the inner taper's plate. Leg A keeps a straight of 40 (slot 28), leg B
+      // none (slot 29 = 0): piece 1 is the taper, meeting end B (corners 3 and 4, cut square), piece 2 the
+      // straight at end A, whose seam runs through (corners 1 and 2 uncut).
       {"double taper, inner plate",
        "両ﾃｰﾊﾟｰｴﾙﾎﾞ",
        "Uchi",
        2,
        {{28, 40}, {29, 0}},
        1,
+       {{Sq, V}, {V, N}},
+       {{V, Sq}, {N, V}},
+       {N, N, Sq, Sq}},
+      // Outer taper, outer plate of two pieces: the taper's leg on leg A is leg A's whole outer edge (200 +
+      // 300 = 500), the one on leg B is 400 of 250 + 350 = 600. Piece 1 is the straight at end B (seam
+      // through, corners 3 and 4), piece 2 the taper meeting end A (corners 1 and 2 cut square).
+      {"outer taper reaching end A only",
+       "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Soto",
+       2,
+       {{0, 250}, {8, 350}, {32, 400}, {2, 200}, {9, 300}, {31, 500}},
+       1,
        {{N, V}, {V, Sq}},
        {{V, N}, {Sq, V}},
        {Sq, Sq, N, N}},
+      // The mirror: the taper's leg on leg A (490) stops short of 500, the one on leg B is the whole 600.
+      {"outer taper reaching end B only",
+       "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
+       "Soto",
+       2,
+       {{0, 250}, {8, 350}, {32, 600}, {2, 200}, {9, 300}, {31, 490}},
+       1,
+       {{Sq, V}, {V, N}},
+       {{V, Sq}, {N, V}},
+       {N, N, Sq, Sq}},
       // Outer taper, outer plate: 200 + 300 = 500 (slot 2 + slot 9 = slot 31) and 250 + 350 = 600.
       {"outer taper, both tapers reach the ends",
        "外ﾃｰﾊﾟｰｴﾙﾎﾞ",
