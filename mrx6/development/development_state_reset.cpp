@@ -33,6 +33,7 @@
 #include "mrx6/development/tenkai_special_seams.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_tuma_cuts.h"
+#include "mrx6/development/tenkai_tuma_hopper.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
@@ -49,6 +50,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_Settings_State();
   Reset_Tenkai_Plate_State();
   Reset_Tenkai_Hopper_State();
+  Reset_Tenkai_Tuma_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Nest_Settings_State();
