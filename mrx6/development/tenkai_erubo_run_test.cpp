@@ -418,6 +418,43 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
   }
 }
 
+// An inner straight shorter than 10 beside its connection straight of 15 (slot 28 or 29 of 22 leaves 7)
+// has no room for its seam without ears: the inner plate draws it plain, cuts that end square, and the
+// item develops with every plate closed, in three pieces and in two.
+TEST_F(Erubo_Run_Test, InnerTaperWithAShortStraightDevelops) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R2, s28, s29, s31, s32;
+    int16_t flagA, flagB;
+  };
+  const Case cases[] = {
+      {"short straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 22, 115, 0, 0, -1, 0},
+      {"short straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 115, 22, 0, 0, 0, -1},
+      {"only a short straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 0, 22, 0, 0, 0, -1},
+      {"only a short straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 22, 0, 0, 0, -1, 0},
+      {"double taper, short straight at end B", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, 22, 500, 500, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
+    Tenkai_Size[16] = 1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    TumaIta_Bunkatu = 1;
+    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    Develop(4, std::string("erubo_run_short_straight_") + (c.flagA ? "A" : "B") + (c.s28 && c.s29 ? "3" : "2") +
+                   (std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? "_double" : ""));
+    EXPECT_EQ(Corner_RightCut_W[1], c.flagA);
+    EXPECT_EQ(Corner_RightCut_W[2], c.flagB);
+  }
+}
+
 }  // namespace
 }  // namespace erubo_run_test
 }  // namespace mrx6

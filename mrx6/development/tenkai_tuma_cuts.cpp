@@ -97,6 +97,27 @@ Cut_Taper_Tests Cut_Erubo_Tapers(const std::string& Side) {
   return t;
 }
 
+// The inner plate of an inner-tapered elbow draws a straight too short for its seam as a plain move on the
+// plate edge (its end's flag is -1). The seam of the taper beside it cannot end in a V notch, whose floor
+// stands inside the allowance: it is cut square there and comes back to the plate edge, as the S-pipes'
+// seam-free straights are met. A leaning edge's slope cut already comes back to the edge.
+void Cut_Erubo_ShortStraights(int16_t n, const std::string& Side, int16_t Edge) {
+  const bool inner = Side == "Uchi" && (Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || Tenkai_Shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  if (!inner || n < 2 || Cut_Offset(Edge) != 0) return;
+  Erubo_Edge_Table& t = *TumaR_PieceTable(Side);
+  const auto e = static_cast<std::size_t>(Edge);
+  // Edge 1 runs from end B up to end A, edge 2 back down: the boundary beside end A's straight is the
+  // end of piece n - 1 on edge 1 and its start on edge 2; beside end B's straight the other way round.
+  if (Tyoku_NoHaze_W[1] == -1) {
+    auto& p = t[static_cast<std::size_t>(n - 1)][e];
+    (Edge == 1 ? p.Cut_E : p.Cut_S) = Tuma_Cut_Square;
+  }
+  if (Tyoku_NoHaze_W[2] == -1) {
+    auto& p = t[2][e];
+    (Edge == 1 ? p.Cut_S : p.Cut_E) = Tuma_Cut_Square;
+  }
+}
+
 // The two-piece rule of the variable elbows with one sharp corner.
 void Cut_Kahen_TwoPiece(int16_t Edge) {
   const double f = Cut_Offset(Edge);
@@ -231,6 +252,7 @@ void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge) 
     // The elbow's corners are complete only once both edges are decided.
     Cut_Corners_Out(Side);
   }
+  Cut_Erubo_ShortStraights(n, Side, Edge);
 }
 
 void TumaR_Cut_Kahen(int16_t PieceCount, const std::string& Side, int16_t Edge) {

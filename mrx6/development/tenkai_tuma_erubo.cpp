@@ -30,22 +30,17 @@ bool R_Elbow_Shape(const std::string& s) {
 }
 bool R_Inner_Taper(const std::string& s) { return s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "両ﾃｰﾊﾟｰｴﾙﾎﾞ"; }
 
-// How a piece of a long edge of the inner plate of an inner-tapered elbow is drawn: a straight part whose
-// seam the short straight beside the end leaves no room for is a plain move.
-enum class R_Piece_Draw { Seam, Plain, None };
+// How a piece of a long edge of the inner plate of an inner-tapered elbow is drawn: a straight part too
+// short for its seam (the flag of its end is -1) is a plain move, every other piece is seamed. The
+// flag of end B can only be set when leg B has a straight, which is then piece 1; that of end A when leg
+// A has one, which is then piece n. Both long edges follow the same rule: the bottom edge is the top
+// edge drawn back, and the taper between the straights is seamed to the top and bottom plates on both.
+enum class R_Piece_Draw { Seam, Plain };
 
-R_Piece_Draw R_Taper_Piece(int16_t edge, int16_t h, int16_t n) {
-  const int16_t n1 = Tyoku_NoHaze_W[1], n2 = Tyoku_NoHaze_W[2];
-  if (h == 2 && n == 3) return R_Piece_Draw::Seam;
-  if (h == 3) return n1 == 0 ? R_Piece_Draw::Seam : n1 == -1 ? R_Piece_Draw::Plain : R_Piece_Draw::None;
-  if (edge == 1) {
-    if (h == 1) return n2 == 0 ? R_Piece_Draw::Seam : n2 == -1 ? R_Piece_Draw::Plain : R_Piece_Draw::None;
-    if (n1 == 0 && n2 == 0) return R_Piece_Draw::Seam;
-    return n1 == -1 && n2 == 0 ? R_Piece_Draw::Plain : R_Piece_Draw::None;
-  }
-  if (h == 1) return n2 == 0 ? R_Piece_Draw::Seam : n1 == -1 ? R_Piece_Draw::Plain : R_Piece_Draw::None;
-  if (n1 == 0 && n2 == 0) return R_Piece_Draw::Seam;
-  return n1 == 0 && n2 == -1 ? R_Piece_Draw::Plain : R_Piece_Draw::None;
+R_Piece_Draw R_Taper_Piece(int16_t h, int16_t n) {
+  if (h == 1 && Tyoku_NoHaze_W[2] == -1) return R_Piece_Draw::Plain;
+  if (h == n && n >= 2 && Tyoku_NoHaze_W[1] == -1) return R_Piece_Draw::Plain;
+  return R_Piece_Draw::Seam;
 }
 
 // One long edge of the plate: edge 1 up over pieces 1 to n, edge 2 down over pieces n to 1.
@@ -56,12 +51,7 @@ void R_Long_Edge(const Erubo_Edge_Table& table, const std::string& Side, int16_t
     const int16_t h = edge == 1 ? i : static_cast<int16_t>(n - i + 1);
     const Erubo_Edge_Rec& p = table[static_cast<std::size_t>(h)][static_cast<std::size_t>(edge)];
     const double dy = edge == 1 ? p.dy : -p.dy;
-    const R_Piece_Draw draw = taper ? R_Taper_Piece(edge, h, n) : R_Piece_Draw::Seam;
-    if (draw == R_Piece_Draw::None) {
-      throw Tenkai_Error("The inner plate of " + Tenkai_Shape + " has no way to draw piece " + std::to_string(h) +
-                         " of long edge " + std::to_string(edge) +
-                         " with its short straights: the plate would not close");
-    }
+    const R_Piece_Draw draw = taper ? R_Taper_Piece(h, n) : R_Piece_Draw::Seam;
     if (draw == R_Piece_Draw::Seam) {
       Haze_Edge(p.dx, dy, p.Cut_S, p.Cut_E, seam, p.length);
     } else {

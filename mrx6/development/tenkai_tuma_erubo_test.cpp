@@ -191,34 +191,79 @@ TEST_F(Tuma_Erubo_Test, LeaningOuterPlateClosesAndMeasuresAsATrapezoid) {
   EXPECT_NEAR(Kei_List[8], -60.0 * 300 / 700 + 360, 1e-12);
 }
 
-// The inner plate of an inner taper elbow with a short straight at end 1 (square-cut corners there): the
-// straight piece at end 1 of each long edge is a plain move beside the V notch of the bend, and end 1's
-// corners are square. The plain moves run on from the notches' floor, 3 off the plate edge where the
-// square corners of end 1 meet the plate, so the contour comes back 6 off its start (the notch depth on
-// each long edge): it cannot be cut, and the development stops.
-TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightAtEndOneDoesNotClose) {
+// The inner plate of an inner taper elbow whose straight at an end is too short for its seam (the end's
+// flag -1, square-cut corners there): that straight is a plain move on the plate edge, the taper beside
+// it is seamed on both long edges and cut square where it meets the straight, so its seam comes back to
+// the plate edge. The plate is 300 wide, its body drawn from where the shape points start (6 in, on the
+// inner allowance, when end B's first corner is uncut; on the contour's start when it is cut). Straights
+// of 7 where short and 80 where long, the taper 500; slots 28 and 29 say which legs have a straight.
+TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
   Seam_Cuts();
   Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  Tenkai_Size[28] = 7;
-  Tenkai_Size[29] = 80;
-  Tyoku_NoHaze_W = {0, -1, 0};
-  auto& t = Erubo_UchiEdge;
-  t = {};
-  for (int e : {1, 2}) {
-    t[1][static_cast<std::size_t>(e)] = {0, 80, 80, "", "", 180, 180};
-    t[2][static_cast<std::size_t>(e)] = {0, 500, 500, "", "", 180, 180};
-    t[3][static_cast<std::size_t>(e)] = {0, 7, 7, "", "", 180, 180};
+  struct Case {
+    const char* name;
+    int16_t n1, n2;               // the flags of end A (plate end 1) and end B (plate end 2)
+    std::vector<double> pieces;   // from end B to end A
+  };
+  const Case cases[] = {
+      {"short straight at end A", -1, 0, {80, 500, 7}},
+      {"short straight at end B", 0, -1, {7, 500, 80}},
+      {"short straights at both ends", -1, -1, {7, 500, 7}},
+      {"two pieces, short straight at end B", 0, -1, {7, 500}},
+      {"two pieces, short straight at end A", -1, 0, {500, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lists_Empty();
+    Tyoku_NoHaze_W = {0, c.n1, c.n2};
+    const auto n = static_cast<int16_t>(c.pieces.size());
+    const bool straightA = n == 3 || c.n1 == -1, straightB = n == 3 || c.n2 == -1;
+    Tenkai_Size[28] = straightA ? TA + c.pieces.back() : 0;
+    Tenkai_Size[29] = straightB ? TB + c.pieces.front() : 0;
+    auto& t = Erubo_UchiEdge;
+    t = {};
+    double len = 0;
+    for (int16_t h = 1; h <= n; ++h) {
+      const double d = c.pieces[static_cast<std::size_t>(h - 1)];
+      len += d;
+      for (std::size_t e : {1, 2}) t[static_cast<std::size_t>(h)][e] = {0, d, d, "", "", 180, 180};
+    }
+    ASSERT_NO_THROW(TumaIta_Erubo_R(n, Hgt, Hgt, "Uchi", len, 0, 0, 0, TA, TB, 2, 1));
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+    const Contour_Walk w = Contour();
+    EXPECT_TRUE(w.closed);
+    // The short straights: plain moves of 7 up the left plate edge and down the right one, where the
+    // shape points put the body's edges: their start and 300 to the right of it.
+    const bool shortA = c.n1 == -1, shortB = c.n2 == -1;
+    const double body = Kei_List[2];
+    EXPECT_EQ(body, shortB || !straightB ? 0 : Inner);  // end B cut square, or where the taper meets it
+    int plain = 0;
+    for (std::size_t i = 1; i < w.points.size(); ++i) {
+      const double dx = w.points[i].first - w.points[i - 1].first, dy = w.points[i].second - w.points[i - 1].second;
+      if (dx != 0 || std::fabs(dy) != 7) continue;
+      ++plain;
+      EXPECT_NEAR(w.points[i].first, dy > 0 ? body : body + Hgt, 1e-9) << "plain move " << plain;
+    }
+    EXPECT_EQ(plain, 2 * (shortA + shortB));
+    // The cuts between the taper and a short straight are square on both edges; an end with a short
+    // straight is cut square at both its corners.
+    const std::size_t taper = shortB ? 2 : 1;
+    const std::string Sq = "ハゼ直角カット";
+    if (shortA) {
+      EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][1].Cut_E, Sq);
+      EXPECT_EQ(t[static_cast<std::size_t>(n - 1)][2].Cut_S, Sq);
+      EXPECT_EQ(SetuCut_B_Sta, Sq);
+      EXPECT_EQ(SetuCut_B_End, Sq);
+    }
+    if (shortB) {
+      EXPECT_EQ(t[taper][1].Cut_S, Sq);
+      EXPECT_EQ(t[taper][2].Cut_E, Sq);
+      EXPECT_EQ(SetuCut_A_Sta, Sq);
+      EXPECT_EQ(SetuCut_A_End, Sq);
+    }
+    // The shape points take the whole plate: 300 × the developed length.
+    EXPECT_NEAR(Kind_Now[12], (Hgt * len + TA * Hgt + TB * Hgt) / 1e6, 1e-12);
   }
-  EXPECT_THROW(TumaIta_Erubo_R(3, Hgt, Hgt, "Uchi", 587, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
-  EXPECT_EQ(SetuCut_B_Sta, "ハゼ直角カット");
-  EXPECT_EQ(SetuCut_B_End, "ハゼ直角カット");
-  // The bends between the pieces are V notches 10 wide and 3 deep (half the allowance 6); piece 3 is a
-  // plain move up 7 before end 1 and down 7 after it.
-  EXPECT_EQ(t[2][1].Cut_E, "ハゼVノッチカット");
-  const Entries s = Stream(Outline_List, Outline_Cnt);
-  const Entries up{4097, 3, 5, 1, 0, 7}, down{1, 0, -7, 4097, 3, -5};
-  EXPECT_NE(std::search(s.begin(), s.end(), up.begin(), up.end()), s.end());
-  EXPECT_NE(std::search(s.begin(), s.end(), down.begin(), down.end()), s.end());
 }
 
 // Combinations that would leave the contour open, and tables that would overrun, end the development.
@@ -232,13 +277,6 @@ TEST_F(Tuma_Erubo_Test, PlatesThatCannotCloseAreDevelopmentErrors) {
   Shape_Name = "２又_R-S";
   Muki_Tate = "斜め";
   EXPECT_THROW(TumaIta_Erubo_R(1, Hgt, Hgt, "Soto", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
-  // Inner taper, two pieces (straight at end 2, taper), the straight at end 2 short: no rule draws the
-  // taper piece on edge 1.
-  Shape_Name = "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
-  Shape("内ﾃｰﾊﾟｰｴﾙﾎﾞ");
-  Tyoku_NoHaze_W = {0, 0, -1};
-  Erubo_UchiEdge[2][1] = Erubo_UchiEdge[2][2] = {0, 300, 300, "", "", 180, 180};
-  EXPECT_THROW(TumaIta_Erubo_R(2, Hgt, Hgt, "Uchi", L, 0, 0, 0, TA, TB, 2, 1), Tenkai_Error);
 }
 
 // The openings of face 3 on the outer plate, measured from X for a left-hand item: the seam allowance
