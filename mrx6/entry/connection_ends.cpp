@@ -15,6 +15,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/shell/division_defaults.h"
@@ -135,6 +136,8 @@ void Input_F_Entry::CB_Kuti_Click(int16_t Index) {
   if (column == 0) {
     if (Setu_Names.size() <= static_cast<std::size_t>(end)) Setu_Names.resize(static_cast<std::size_t>(end) + 1);
     Setu_Names[static_cast<std::size_t>(end)] = Text_Of(CB_Kuti[Index]);
+    // The development's joint of the end follows the combo too (the elbow faces read end 2's).
+    Tenkai_Setu_Names[static_cast<std::size_t>(end) + 1] = Text_Of(CB_Kuti[Index]);
   }
   // 4. 相FG: a caution only.
   if (Text_Of(CB_Kuti[Index]) == Word_Com_FG) Msg_Show(78);

@@ -10,6 +10,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
@@ -29,6 +30,7 @@ void Reset_Entry_State() {
   Reset_Item_Load_State();
   Reset_Item_Options_State();
   Reset_Item_Register_State();
+  Reset_Opening_Faces_State();
   Reset_Opening_Sketch_State();
   Reset_Renzoku_State();
   Reset_Shape_Recalc_State();

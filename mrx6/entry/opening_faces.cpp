@@ -1,6 +1,7 @@
 // The face layouts of the opening sketch: the routing of a shape to the layout of its faces, the labels
 // of the bordering faces, the printed position of an opening, and the faces of the straight ducts, the
-// chamber, the end plates, the boxes, the plain cut plates and the T-shaped variant box.
+// chamber, the end plates, the boxes, the plain cut plates and the T-shaped variant box. The other
+// shapes' faces stand in opening_faces_*.cpp.
 //
 // Every face is drawn with its drawing origin at the figure origin, outlines in pen 2, sizes as dimension
 // lines whose entry box shows the item's value on screen, and ends with the face state the marks and
@@ -15,7 +16,9 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -36,8 +39,10 @@ constexpr double Dim_Offset = 100;
 
 bool Printing() { return Print_Mode == vb::Text_True; }
 
-// The entry box of a symbol on the target form; a box the form does not have is the spare box 99.
+// The entry box of a symbol on the target form; a box the form does not have is the spare box 99. A
+// printed sheet has no boxes: there the index names the printed value.
 int16_t Box_Of_Index(int16_t box) {
+  if (Printing()) return box;
   vb::ControlArrayBase* boxes = Target().Array("Size");
   return boxes && boxes->Exists(box) ? box : Spare_Box;
 }
@@ -428,6 +433,46 @@ void Kaikou_Men_HenkeiBoxT() {
   }
 }
 
+// ---- The printed position of an opening on a paddle face. The paddle's openings are measured from the
+// joint end 20 below the drawn plate, so the Y lines start there.
+
+void Paddle_PrintDims(double x, double y, double xr, double yt) {
+  const int16_t face = Kaikou_Men_Index;
+  if (face < 0 || face > 4) return;
+  const double S = Kaikou_Scale, DX = Kaikou_Mark_DX, DY = Kaikou_Mark_DY;
+  if (face <= 3) Size_Value[91] += DY + 20;
+  double y_at = DX + xr;
+  if (face <= 1) {
+    Pic_DimLine(90, 0, DX, yt, DX + x, yt, 99, 90, 3 * 80 * S);
+    Pic_DimLine(92, 0, DX + x, yt, DX + xr, yt, 99, 90, 3 * 80 * S);
+  } else if (face <= 3) {
+    // Across the top of the side plate, from the edge the openings are measured from to the far edge.
+    const double line = Hago_EdgeL[3][3] + 300;
+    const auto p0x = [](const Kaikou_Edge& e) { return e[1][0]; };
+    const auto p4x = [](const Kaikou_Edge& e) { return e[3][0]; };
+    double x0 = 0, x1 = 0;
+    if (face == 2) {
+      const bool up = Tenchi_Bottom[0] >= 0;
+      x0 = up ? p0x(Hago_EdgeL) : p4x(Hago_EdgeL);
+      x1 = up ? p4x(Hago_EdgeR) : p0x(Hago_EdgeR);
+    } else if (Tenchi_Top[0] >= 0) {
+      x0 = p4x(Hago_EdgeL);
+      x1 = p0x(Hago_EdgeR);
+    } else {
+      x0 = p0x(Hago_EdgeL);
+      x1 = Kaikou_Size.H1 >= Kaikou_Size.H2 ? p0x(Hago_EdgeR) : p4x(Hago_EdgeR);
+    }
+    Pic_DimLine(90, 0, x0, line, x0 + x, line, 99, 90, -20);
+    Pic_DimLine(92, 0, x0 + x, line, x1, line, 99, 90, -20);
+    y_at = Kaikou_EdgeXMax;
+  } else {
+    Pic_DimLine(90, 0, DX, yt - 200, DX + x, yt - 200, 99, 90, 3 * 150 * S);
+    Pic_DimLine(92, 0, DX + x, yt - 200, DX + xr, yt - 200, 99, 90, 3 * 150 * S);
+  }
+  Pic_DimLine(91, 0, y_at, -20, y_at, DY + y, 99, 0, 100);
+  Pic_DimLine(93, 0, y_at, DY + y, y_at, DY + yt, 99, 0, 100);
+}
+
 // ---- Routing.
 
 using Face_Layout = void (*)();
@@ -438,37 +483,44 @@ struct Face_Route {
 constexpr Face_Route Face_Routes[] = {
     {"定尺|短管|内共板面指定", Kaikou_Men_Straight},
     {"ﾁｬﾝﾊﾞｰ", Kaikou_Men_Chamber},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", nullptr},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", nullptr},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", [] { Kaikou_Men_Garari(); }},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", [] { Kaikou_Men_GarariBox(); }},
     {"閉止板共板", Kaikou_Men_HeisiKyoban},
     {"閉止板FG", Kaikou_Men_HeisiFG},
     {"勾配閉止板_共板", Kaikou_Men_KoubaiHeisiKyoban},
     {"勾配閉止板_FG", Kaikou_Men_KoubaiHeisiFG},
-    {"ﾊｺﾞｲﾀ", nullptr},
-    {"ﾎｯﾊﾟｰ", nullptr},
-    {"変形短管", nullptr},
-    {"ｴﾙﾎﾞ", nullptr},
-    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ", nullptr},
-    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", nullptr},
+    {"ﾊｺﾞｲﾀ", [] { Kaikou_Men_Hagoita(); }},
+    {"ﾎｯﾊﾟｰ", [] { Kaikou_Men_Hopper(); }},
+    {"変形短管", [] { Kaikou_Men_HenkeiTankan(); }},
+    {"ｴﾙﾎﾞ", [] { Kaikou_Men_Erubo(); }},
+    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ", [] { Kaikou_Men_EruTeper(); }},
+    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", [] { Kaikou_Men_EruTeper(); }},
     {"切板_角", Kaikou_Men_KiriItaKaku},
     {"切板_丸", Kaikou_Men_KiriItaMaru},
     {"6面ﾎﾞｯｸｽ", Kaikou_Men_SixBox},
-    {"勾配ﾎﾞｯｸｽ", nullptr},
+    {"勾配ﾎﾞｯｸｽ", [] { Kaikou_Men_KoubaiBox(); }},
     {"5面ﾎﾞｯｸｽ", Kaikou_Men_FiveBox},
-    {"BL5面ﾎﾞｯｸｽ", nullptr},
-    {"BL6面ﾎﾞｯｸｽ", nullptr},
-    {"BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", nullptr},
+    {"BL5面ﾎﾞｯｸｽ", [] { Kaikou_Men_BL5Box(); }},
+    {"BL6面ﾎﾞｯｸｽ", [] { Kaikou_Men_BL6Box(); }},
+    {"BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", [] { Kaikou_Men_BL6Box(); }},
     {"変形ﾎﾞｯｸｽ_L", nullptr},
     {"変形ﾎﾞｯｸｽ_T", Kaikou_Men_HenkeiBoxT},
     {"変形ﾎﾞｯｸｽ_U", nullptr},
-    {"切板_角角|切板_角直|切板_角R", nullptr},
-    {"ﾎｯﾊﾟｰR", nullptr},
-    {"片Rﾊｺﾞｲﾀ", nullptr},
-    {"半円ﾊｺﾞｲﾀ", nullptr},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", nullptr},
+    {"切板_角角|切板_角直|切板_角R", [] { Kaikou_Men_KiriIta(); }},
+    {"ﾎｯﾊﾟｰR", [] { Kaikou_Men_HopperR(); }},
+    {"片Rﾊｺﾞｲﾀ", [] { Kaikou_Men_KataRHagoita(); }},
+    {"半円ﾊｺﾞｲﾀ", [] { Kaikou_Men_HanenHagoita(); }},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", [] { Kaikou_Men_SirentEBox(); }},
 };
 
 }  // namespace
+
+bool Kaikou_Printing() { return Printing(); }
+int16_t Kaikou_Box(int sym) { return Box_Of(sym); }
+void Kaikou_ShowValue(int16_t box, double value) { Show_Value(box, value); }
+void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value) {
+  Dim(box, x1, y1, x2, y2, angle, offset, value);
+}
 
 void Kaikou_Men_Set(int16_t) {
   Kaikou_Scale = 1;
@@ -538,13 +590,36 @@ void Kaikou_PrintDims(int16_t) {
     Pic_DimLine(93, 0, xr, y, xr, yt, 99, 0, 100);
     return;
   }
-  // The paddles, hoppers and the box-type silencer elbow place these lines by their own faces, which
-  // come with their layouts; every other shape as below.
-  if (Name_In("ﾊｺﾞｲﾀ|ﾎｯﾊﾟｰR|半円ﾊｺﾞｲﾀ|片Rﾊｺﾞｲﾀ|消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", Shape_Name)) return;
-  Pic_DimLine(90, 0, OX, 0, OX + x, 0, 99, 270, 100);
-  Pic_DimLine(92, 0, OX + x, 0, OX + xr, 0, 99, 270, 100);
-  Pic_DimLine(91, 0, OX + xr, OY, OX + xr, OY + y, 99, 0, 100);
-  Pic_DimLine(93, 0, OX + xr, OY + y, OX + xr, OY + yt, 99, 0, 100);
+  if (Shape_Name == "ﾊｺﾞｲﾀ") {
+    Paddle_PrintDims(x, y, xr, yt);
+    return;
+  }
+  // X and the rest of X along the bottom edge (the radiused hopper: along its top, y = L1), Y and the
+  // rest of Y up the far side from the opening origin.
+  double x_line = 0, x_angle = 270, x_offset = 100;
+  double y_at = OX + xr, y_from = OY, y_angle = 0;
+  const int16_t face = Kaikou_Men_Index;
+  if (Name_In("半円ﾊｺﾞｲﾀ|片Rﾊｺﾞｲﾀ", Shape_Name)) {
+    x_offset = 300;
+    if (Shape_Name == "片Rﾊｺﾞｲﾀ" && face == 1) y_at = OX, y_angle = 180;  // the rounded corner is on the left
+  } else if (Shape_Name == "ﾎｯﾊﾟｰR") {
+    x_line = Kaikou_Size.L1, x_angle = 90, x_offset = 250;
+  } else if (Shape_Name == "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型") {
+    if (face > 2) return;
+    if (face == 0) y_at += Kaikou_Size.F3;
+    if (face == 1) y_from = Kaikou_Size.F1;
+    if (face == 2) y_from = Kaikou_Size.F4;
+  }
+  Pic_DimLine(90, 0, OX, x_line, OX + x, x_line, 99, x_angle, x_offset);
+  Pic_DimLine(92, 0, OX + x, x_line, OX + xr, x_line, 99, x_angle, x_offset);
+  Pic_DimLine(91, 0, y_at, y_from, y_at, y_from + y, 99, y_angle, 100);
+  Pic_DimLine(93, 0, y_at, y_from + y, y_at, y_from + yt, 99, y_angle, 100);
+}
+
+void Reset_Opening_Faces_State() {
+  Hago_EdgeL = Hago_EdgeR = Hop_EdgeL = Hop_EdgeR = {};
+  Kaikou_EdgeXMin = Kaikou_EdgeXMax = 0;
+  Kaikou_Erubo_Len = {};
 }
 
 }  // namespace mrx6

@@ -415,6 +415,7 @@ TEST_F(KaikouTBoxTest, TheStemFaceMovesTheOrigin) {
 
 TEST_F(KaikouFacesTest, ShapesWithoutAFaceHereDrawNothingAndTheLouvreNote) {
   Shape("ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型");
+  Kaikou_Size.C1 = 2;  // neither whole nor divided: its face 1 has no plate to draw
   Kaikou_Men_Set();
   EXPECT_TRUE(Ops().empty());
   EXPECT_EQ(Form().L_Inf.Caption.get(), "");

@@ -1,0 +1,79 @@
+// The face layouts of the opening sketch, one procedure per shape family, each drawing the face chosen by
+// Kaikou_Men_Index and leaving the face state (opening_sketch.h). Kaikou_Men_Set routes a shape to its
+// layout; the helpers below are shared by the layouts: the entry box of a symbol, and a size as a
+// dimension line whose box shows the item's value on screen.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace mrx6 {
+
+// ---- Helpers shared by the layouts.
+
+// True while a printed sheet is drawn (Print_Mode "True").
+bool Kaikou_Printing();
+// The entry box of a dimension symbol on the target form; a symbol the form lacks is the spare box 99.
+int16_t Kaikou_Box(int sym);
+// On screen, the value written into entry box `box` of the target form; nothing on a printed sheet.
+void Kaikou_ShowValue(int16_t box, double value);
+// One size: the dimension line of box `box` (layout 0) and, on screen, the value in the box.
+void Kaikou_Dim(int16_t box, double x1, double y1, double x2, double y2, double angle, double offset, double value);
+
+// ---- Paddles and hoppers.
+
+// One edge of a paddle or hopper face from end 1 up to end 2: rows 1 to 3 hold its three segments
+// (x1, y1, x2, y2), row 0 is unused. As points, p0 p1 are row 1, p2 p3 row 2, p4 p5 row 3.
+using Kaikou_Edge = std::array<std::array<double, 4>, 4>;
+// The left and right edge of the last paddle face 1-4 drawn; the printed opening dimensions read them.
+extern Kaikou_Edge Hago_EdgeL, Hago_EdgeR;
+// The same for the hopper.
+extern Kaikou_Edge Hop_EdgeL, Hop_EdgeR;
+// Of the last side plate (face 3 or 4) drawn: the leftmost x of the left edge, the rightmost of the right.
+extern double Kaikou_EdgeXMin, Kaikou_EdgeXMax;
+
+void Kaikou_Men_Hagoita(int16_t unused = 0);
+void Kaikou_Men_Hopper(int16_t unused = 0);
+void Kaikou_Men_HopperR(int16_t unused = 0);
+
+// ---- Variant short pipe, elbows and taper elbows.
+
+void Kaikou_Men_HenkeiTankan(int16_t unused = 0);
+
+// The plate lengths of an elbow, worked out before its face is drawn: the flat plates' set (20 of joint
+// allowance at each end) and the wrap plates' set (the ends' flange margins). A value the shape does not
+// work out keeps the last elbow's.
+struct Kaikou_Erubo_Lengths {
+  double F1a = 0, F2a = 0, Ra = 0, Rb = 0, I1 = 0, I2 = 0, O1 = 0, O2 = 0, S1a = 0, S2a = 0, T1 = 0, T2 = 0,
+         K1 = 0, K2 = 0;
+  double F1g = 0, F2g = 0, Rig = 0, Rog = 0, Ig1 = 0, Ig2 = 0, Og1 = 0, Og2 = 0, S1g = 0, S2g = 0, Tg1 = 0,
+         Tg2 = 0, TIg = 0, Kg1 = 0, Kg2 = 0, TO = 0, Lin = 0, Lout = 0;
+};
+extern Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
+
+// Faces of the elbow and the taper elbows: the plate lengths, then the face; faces 1 and 2 are the flat
+// plates, drawn by layout A (end 2 left of leg 1) or B (its mirror) by the elbow's direction.
+void Kaikou_Men_Erubo(int16_t unused = 0);
+void Kaikou_Men_EruTeper(int16_t unused = 0);
+void Kaikou_Men_EruboFlatA();
+void Kaikou_Men_EruboFlatB();
+void Kaikou_Men_EruTeperFlatA();
+void Kaikou_Men_EruTeperFlatB();
+
+// ---- Louvre chambers and boxes.
+
+void Kaikou_Men_Garari(int16_t unused = 0);
+void Kaikou_Men_GarariBox(int16_t unused = 0);
+void Kaikou_Men_BL5Box(int16_t unused = 0);
+void Kaikou_Men_BL6Box(int16_t unused = 0);
+void Kaikou_Men_KoubaiBox(int16_t unused = 0);
+void Kaikou_Men_SirentEBox(int16_t unused = 0);
+
+// ---- Corner-cut plates and rounded paddles.
+
+void Kaikou_Men_KiriIta(int16_t unused = 0);
+void Kaikou_Men_HanenHagoita(int16_t unused = 0);
+void Kaikou_Men_KataRHagoita(int16_t unused = 0);
+
+void Reset_Opening_Faces_State();
+
+}  // namespace mrx6

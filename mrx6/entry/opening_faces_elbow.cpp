@@ -1,0 +1,509 @@
+// Faces of the variant short pipe (変形短管), the elbow (ｴﾙﾎﾞ) and the taper elbows (内ﾃｰﾊﾟｰｴﾙﾎﾞ,
+// 外ﾃｰﾊﾟｰｴﾙﾎﾞ, 両ﾃｰﾊﾟｰｴﾙﾎﾞ).
+//
+// These plates are drawn as outlines of single lines with their connected ends left open, their openings
+// measured from the drawing origin, and their neighbours written as centred texts on screen only.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/opening_faces.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+Kaikou_Erubo_Lengths Kaikou_Erubo_Len;
+
+namespace elbow_faces {
+
+constexpr int16_t Pen = 2;
+
+struct Pt {
+  double x = 0, y = 0;
+};
+void Line(Pt a, Pt b) { Pic_Line(a.x, a.y, b.x, b.y, Pen); }
+void Label(double x, double y, const char* text) {
+  if (!Kaikou_Printing()) Pic_TextCenter(x, y, text);
+}
+void Dim(int sym, Pt a, Pt b, double angle, double offset, double value) {
+  Kaikou_Dim(Kaikou_Box(sym), a.x, a.y, b.x, b.y, angle, offset, value);
+}
+double Positive(double v) { return v > 0 ? v : 0; }
+
+// ---- Variant short pipe.
+
+void HenkeiTankan() {
+  const int16_t face = Kaikou_Men_Index;
+  if (face < 0 || face > 3) return;
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const double W1 = k.W1, H1 = k.H1, L1 = k.L1, W2 = k.W2, F1 = k.F1;
+  const double C1 = k.C1, C2 = k.C2, C3 = k.C3, C4 = k.C4, R1 = k.R1, R2 = k.R[2];
+  // The stretches of the offset wall without the 20 of joint allowance at the ends; a transition takes
+  // the allowance when its end has no straight stretch.
+  double A1 = C1 > 0 ? C1 - 20 : 0;
+  const double B2 = C2 > 0 && C1 == 0 ? C2 - 20 : C2;
+  const double B3 = C3 > 0 && C4 == 0 ? C3 - 20 : C3;
+  double A4 = C4 > 0 ? C4 - 20 : 0;
+  // A rounded step takes its radius out of the straight stretch beside it, never more than the stretch.
+  double r1 = 0, e1 = 0, r2 = 0, e2 = 0;
+  if (R1 > 0) {
+    if (R1 > A1) {
+      r1 = A1, A1 = 0;
+    } else {
+      r1 = R1, A1 -= R1;
+    }
+    e1 = r1 < F1 ? F1 - r1 : 0;
+  }
+  if (R2 > 0) {
+    if (R2 > A4) {
+      r2 = A4, A4 = 0;
+    } else {
+      r2 = R2, A4 -= R2;
+    }
+    e2 = r2 < F1 ? F1 - r2 : 0;
+  }
+  const bool printing = Kaikou_Printing();
+  const std::string l1_text = vb::CStr(L1);
+  if (face == 0) {
+    Scale_BaseSize = static_cast<float>(Max_Of(W1 + F1, L1));
+    Pt P[11];
+    P[1] = {0, 20}, P[2] = {0, L1 - 20}, P[3] = {W1, L1 - 20}, P[4] = {W1, P[3].y - A4};
+    if (R2 > 0) {
+      P[5] = {P[4].x + r2, P[4].y - r2}, P[6] = {P[5].x + e2, P[5].y};
+    } else {
+      P[5] = P[6] = {P[4].x + F1, P[4].y - B3};
+    }
+    P[7] = {P[6].x, P[6].y - W2};
+    if (R1 > 0) {
+      P[8] = {P[7].x - e1, P[7].y}, P[9] = {P[8].x - r1, P[8].y - r1};
+    } else {
+      P[8] = P[7], P[9] = {P[8].x - F1, P[8].y - B2};
+    }
+    P[10] = {P[9].x, P[9].y - A1};
+    Line(P[1], P[2]);
+    Line(P[3], P[4]);
+    if (R2 > 0) {
+      Pic_Circle(P[4].x + r2, P[4].y, r2, 180, 270, 1, Pen);
+      Line(P[5], P[6]);
+    } else {
+      Line(P[4], P[6]);
+    }
+    Line(P[6], P[7]);
+    if (R1 > 0) {
+      Line(P[7], P[8]);
+      Pic_Circle(P[9].x + r1, P[9].y, r1, 90, 180, 1, Pen);
+    } else {
+      Line(P[7], P[9]);
+    }
+    Line(P[9], P[10]);
+    Setuzoku_Call(P[10].x, P[10].y, 180, W1, 1);
+    Setuzoku_Call(P[2].x, P[2].y, 0, W1, 2);
+    if (!printing) {
+      Dim(Sym::W1, P[1], P[10], 270, 100, W1);
+      Dim(Sym::F1, P[10], {P[7].x, P[10].y}, 270, 150, F1);
+      Pic_DimTextFix(0, 0, 0, L1, 180, 600, 260, l1_text);
+      // The C and W2 lines stand side by side on the offset side, alternating so their boxes stay apart.
+      Dim(Sym::C1, {P[7].x, 0}, {P[7].x, P[9].y}, 0, 50, C1);
+      Dim(Sym::C2, P[7], {P[7].x, C1 == 0 ? P[9].y - 20 : P[9].y}, 0, 350, C2);
+      Dim(Sym::W2, {P[6].x, P[7].y}, P[6], 0, 50, W2);
+      Dim(Sym::C3, P[6], {P[6].x, C4 == 0 ? P[4].y + 20 : P[4].y}, 0, 350, C3);
+      Dim(Sym::C4, {P[6].x, P[4].y}, {P[6].x, P[3].y + 20}, 0, 50, C4);
+      Label(40, L1 / 4, "←3面");
+      Label(P[4].x - 90, L1 / 1.1, "4面→");
+    } else {
+      Dim(Sym::W1, P[2], P[3], 90, 80, W1);
+      Dim(Sym::F1, P[3], {P[6].x, P[3].y}, 90, 130, F1);
+      Pic_DimTextFix(0, 0, 0, L1, 180, 600, 260, l1_text);
+    }
+    Kaikou_Men_W = W1 + F1;
+    Kaikou_Men_H = L1;
+  } else if (face == 1) {
+    Scale_BaseSize = static_cast<float>(Max_Of(W1 + F1, L1));
+    Pt P[11];
+    P[1] = {F1, 20}, P[2] = {F1, P[1].y + A1};
+    if (R1 > 0) {
+      P[3] = {P[2].x - r1, P[2].y + r1}, P[4] = {P[3].x - e1, P[3].y};
+    } else {
+      P[3] = P[4] = {P[2].x - F1, P[2].y + B2};
+    }
+    P[5] = {P[4].x, P[4].y + W2};
+    if (R2 > 0) {
+      P[6] = {P[5].x + e2, P[5].y}, P[7] = {P[6].x + r2, P[6].y + r2};
+    } else {
+      P[6] = P[7] = {P[5].x + F1, P[5].y + B3};
+    }
+    P[8] = {P[7].x, P[7].y + A4}, P[9] = {P[8].x + W1, P[8].y}, P[10] = {P[9].x, P[9].y - (L1 - 20 - 20)};
+    Line(P[1], P[2]);
+    if (R1 > 0) {
+      Pic_Circle(P[2].x - r1, P[2].y, r1, 0, 90, 1, Pen);
+      Line(P[3], P[4]);
+    } else {
+      Line(P[2], P[4]);
+    }
+    Line(P[4], P[5]);
+    if (R2 > 0) {
+      Line(P[5], P[6]);
+      // 359, not 360: an arc ending at a whole turn would be taken for a whole circle.
+      Pic_Circle(P[6].x, P[6].y + r2, r2, 270, 359, 1, Pen);
+    } else {
+      Line(P[5], P[7]);
+    }
+    Line(P[7], P[8]);
+    Line(P[9], P[10]);
+    Setuzoku_Call(P[10].x, P[10].y, 180, W1, 1);
+    Setuzoku_Call(P[8].x, P[8].y, 0, W1, 2);
+    if (!printing) {
+      Dim(Sym::W1, P[1], P[10], 270, 100, W1);
+      Dim(Sym::F1, P[1], {P[4].x, P[1].y}, 270, 150, F1);
+      Pic_DimTextFix(P[10].x, 0, P[10].x, L1, 0, 600, 260, l1_text);
+      Dim(Sym::C1, {P[1].x, 0}, P[2], 180, 50, C1);
+      Dim(Sym::C2, {P[4].x, C1 == 0 ? P[2].y - 20 : P[2].y}, P[4], 180, 100, C2);
+      Dim(Sym::W2, P[4], P[5], 180, 100, W2);
+      Dim(Sym::C3, P[5], {P[5].x, C4 == 0 ? P[7].y + 20 : P[7].y}, 180, 100, C3);
+      Dim(Sym::C4, P[7], {P[8].x, P[8].y + 20}, 180, 50, C4);
+      Label(P[1].x + 40, L1 / 4, "←4面");
+      Label(P[10].x - 90, L1 / 1.1, "3面→");
+    } else {
+      Dim(Sym::W1, P[8], P[9], 90, 80, W1);
+      Dim(Sym::F1, P[8], {P[5].x, P[8].y}, 90, 130, F1);
+      Pic_DimTextFix(P[4].x, 0, P[4].x, L1, 180, 600, 260, l1_text);
+    }
+    Kaikou_Men_W = W1 + F1;
+    Kaikou_Men_H = L1;
+  } else {
+    // Face 3 is the flat side wall, face 4 the offset plate; both scaled by the item's length.
+    Scale_BaseSize = static_cast<float>(Max_Of(H1, L1));
+    const bool wall = face == 2;
+    const double bottom = wall ? 20 : 0, top = wall ? L1 - 20 : W2, len = wall ? L1 : W2;
+    const Pt P1{0, bottom}, P2{0, top}, P3{H1, top}, P4{H1, bottom};
+    Line(P1, P2);
+    Line(P3, P4);
+    if (wall) {
+      Setuzoku_Call(P4.x, P4.y, 180, H1, 1);
+      Setuzoku_Call(P2.x, P2.y, 0, H1, 2);
+    } else {
+      Line(P2, P3);
+      Line(P4, P1);
+    }
+    const std::string text = vb::CStr(len);
+    if (!printing) {
+      Dim(Sym::H1, P1, P4, 270, 100, H1);
+      Pic_DimTextFix(P4.x, 0, P4.x, len, 0, 800, 260, text);
+      Label(-100, len / 2, wall ? "2面→" : "1面→");
+      Label(H1 + 40, len / 2, wall ? "←1面" : "←2面");
+    } else {
+      Dim(Sym::H1, P2, P3, 90, 100, H1);
+      Pic_DimTextFix(P1.x, 0, P2.x, len, 180, 300, 260, text);
+    }
+    Kaikou_Men_W = H1;
+    Kaikou_Men_H = len;
+  }
+}
+
+// ---- Elbows.
+
+enum class Kind { Erubo, Inner_Taper, Outer_Taper, Both_Taper };
+bool Inner_Cut(Kind k) { return k == Kind::Inner_Taper || k == Kind::Both_Taper; }
+bool Outer_Cut(Kind k) { return k == Kind::Outer_Taper || k == Kind::Both_Taper; }
+
+Kind Kind_Of_Shape() {
+  if (Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Inner_Taper;
+  if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Outer_Taper;
+  if (Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") return Kind::Both_Taper;
+  return Kind::Erubo;
+}
+
+// End 2 wrapped round (ｸﾞﾙ巻き): the flat plates of the plain elbow run to end 2's face itself.
+bool Closed_End2(Kind kind) { return kind == Kind::Erubo && Tenkai_Setu_Names[2] == Word_Close; }
+
+// The plate lengths, the flat plates' set first, then the wrap plates'. F1 is leg 2's extent (to end 2)
+// and pairs with end 2's margin G2; F2 is leg 1's and pairs with G1.
+void Plate_Lengths(Kind kind) {
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const double W1 = k.W1, W2 = k.W2, F1 = k.F1, F2 = k.F2, R1 = k.R1, R2 = k.R[2];
+  const double S1 = k.S1, S2 = k.S2, C1 = k.C1, C2 = k.C2;
+  Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
+  e.F1a = Closed_End2(kind) ? F1 : (F1 > 20 ? F1 - 20 : 20);
+  e.F2a = F2 > 20 ? F2 - 20 : 20;
+  if (!Inner_Cut(kind)) {
+    e.Ra = Min_Of(R1, Min_Of(e.F1a, e.F2a));
+    e.I1 = Positive(e.F2a - e.Ra);
+    e.I2 = Positive(e.F1a - e.Ra);
+  }
+  if (!Outer_Cut(kind)) {
+    e.Rb = kind == Kind::Erubo ? Min_Of(R2, Min_Of(e.F1a, e.F2a) + Min_Of(W1, W2))
+                               : Min_Of(R2, Min_Of(W1 + e.F1a, W2 + e.F2a));
+    e.O1 = Positive(W2 + e.F2a - e.Rb);
+    e.O2 = Positive(W1 + e.F1a - e.Rb);
+  }
+  if (Inner_Cut(kind)) {
+    e.S1a = S1 > 20 ? S1 - 20 : 0;
+    e.S2a = S2 > 20 ? S2 - 20 : 0;
+    e.T1 = S1 > 20 ? e.F2a - e.S1a : e.F2a;
+    e.T2 = S2 > 20 ? e.F1a - e.S2a : e.F1a;
+  }
+  if (Outer_Cut(kind)) {
+    e.K1 = W2 + e.F2a - C1;
+    e.K2 = W1 + e.F1a - C2;
+  }
+  const double G1 = FG_Siro[1].FG_W, G2 = FG_Siro[2].FG_W;
+  e.F1g = F1 > G2 ? F1 - G2 : G2;
+  e.F2g = F2 > G1 ? F2 - G1 : G1;
+  if (!Inner_Cut(kind)) {
+    e.Rig = Min_Of(R1, Min_Of(e.F1g, e.F2g));
+    e.Ig1 = Positive(e.F2g - e.Rig);
+    e.Ig2 = Positive(e.F1g - e.Rig);
+    e.Lin = Arc_Len(e.Rig, 90) + G1 + G2 + e.Ig1 + e.Ig2;
+  }
+  if (!Outer_Cut(kind)) {
+    e.Rog = kind == Kind::Erubo ? Min_Of(R2, Min_Of(e.F1g, e.F2g) + Min_Of(W1, W2))
+                                : Min_Of(R2, Min_Of(W1 + e.F1g, W2 + e.F2g));
+    e.Og1 = Positive(W2 + e.F2g - e.Rog);
+    e.Og2 = Positive(W1 + e.F1g - e.Rog);
+    e.Lout = Arc_Len(e.Rog, 90) + G1 + G2 + e.Og1 + e.Og2;
+  }
+  if (Inner_Cut(kind)) {
+    e.S1g = S1 > G1 ? S1 - G1 : 0;
+    e.S2g = S2 > G2 ? S2 - G2 : 0;
+    e.Tg1 = S1 > G1 ? e.F2g - e.S1g : e.F2g;
+    e.Tg2 = S2 > G2 ? e.F1g - e.S2g : e.F1g;
+    e.TIg = std::sqrt(e.Tg2 * e.Tg2 + e.Tg1 * e.Tg1);
+    e.Lin = e.S2g + e.S1g + e.TIg + G1 + G2;
+  }
+  if (Outer_Cut(kind)) {
+    e.Kg1 = W2 + e.F2g - C1;
+    e.Kg2 = W1 + e.F1g - C2;
+    e.TO = std::sqrt(C2 * C2 + C1 * C1);
+    e.Lout = e.Kg2 + e.Kg1 + e.TO + G1 + G2;
+  }
+}
+
+// The four sizes of a flat plate, on screen or on paper, from the dimension points of its layout.
+struct Flat_Dims {
+  Pt w1a, w1b, f1a, f1b, w2a, w2b, f2a, f2b;
+  double a_w1, a_f1, a_w2, a_f2;
+  double o_w1, o_f1, o_w2, o_f2;
+};
+void Draw_Flat_Dims(const Flat_Dims& d) {
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  Dim(Sym::W1, d.w1a, d.w1b, d.a_w1, d.o_w1, k.W1);
+  Dim(Sym::F1, d.f1a, d.f1b, d.a_f1, d.o_f1, k.F1);
+  Dim(Sym::W2, d.w2a, d.w2b, d.a_w2, d.o_w2, k.W2);
+  Dim(Sym::F2, d.f2a, d.f2b, d.a_f2, d.o_f2, k.F2);
+}
+
+// Layout A: end 2 to the left of leg 1.
+void Flat_A(Kind kind) {
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
+  const double W1 = k.W1, W2 = k.W2;
+  Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
+  const double X0 = Closed_End2(kind) ? 0 : 20;
+  Pt P[9];
+  P[1] = {X0 + e.F1a, 20};
+  if (!Inner_Cut(kind)) {
+    P[2] = {P[1].x, 20 + e.I1}, P[3] = {P[2].x - e.Ra, P[2].y + e.Ra}, P[4] = {P[3].x - e.I2, P[3].y};
+  } else {
+    P[2] = {P[1].x, 20 + e.S1a}, P[3] = {P[2].x - e.T2, P[2].y + e.T1}, P[4] = {P[3].x - e.S2a, P[3].y};
+  }
+  P[5] = {P[4].x, P[4].y + W2};
+  if (!Outer_Cut(kind)) {
+    P[6] = {P[5].x + e.O2, P[5].y}, P[7] = {P[6].x + e.Rb, P[6].y - e.Rb}, P[8] = {P[7].x, P[7].y - e.O1};
+  } else {
+    P[6] = {P[5].x + e.K2, P[5].y}, P[7] = {P[6].x + k.C2, P[6].y - k.C1}, P[8] = {P[7].x, P[7].y - e.K1};
+  }
+  Line(P[1], P[2]);
+  if (Inner_Cut(kind)) {
+    Line(P[2], P[3]);
+  } else if (k.R1 > 0) {
+    Pic_Circle(P[2].x - e.Ra, P[2].y, e.Ra, 0, 90, 1, Pen);
+  }
+  Line(P[3], P[4]);
+  Line(P[5], P[6]);
+  if (Outer_Cut(kind)) {
+    Line(P[6], P[7]);
+  } else if (k.R[2] > 0) {
+    Pic_Circle(P[7].x - e.Rb, P[7].y, e.Rb, 0, 90, 1, Pen);
+  }
+  Line(P[7], P[8]);
+  Setuzoku_Call(P[8].x, P[8].y, 180, W1, 1);
+  Setuzoku_Call(P[4].x, P[4].y, 90, W2, 2);
+  const bool printing = Kaikou_Printing();
+  Draw_Flat_Dims({P[1], P[8], {P[4].x, P[1].y}, P[1], P[4], P[5], P[4], {P[4].x, P[1].y}, 270, 270, 180, 180,
+                  printing ? 300.0 : 100.0, printing ? 300.0 : 150.0, 100, printing ? 100.0 : 150.0});
+  Label(P[8].x + 60, 100, "←3面");
+  if (kind == Kind::Erubo) {
+    Label(P[1].x - 120, 100, "4面→");
+  } else {
+    Label(P[4].x, e.F2a / 2, "4面→");
+  }
+  Kaikou_Men_W = W1 + k.F1;
+  Kaikou_Men_H = W2 + k.F2;
+}
+
+// Layout B: end 2 to the right of leg 1, the mirror of layout A.
+void Flat_B(Kind kind) {
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
+  const double W1 = k.W1, W2 = k.W2;
+  Scale_BaseSize = static_cast<float>(Max_Of(W1 + k.F1, W2 + k.F2));
+  Pt P[9];
+  P[1] = {0, 20};
+  if (!Outer_Cut(kind)) {
+    P[2] = {0, 20 + e.O1}, P[3] = {e.Rb, P[2].y + e.Rb}, P[4] = {P[3].x + e.O2, P[3].y};
+  } else {
+    P[2] = {0, 20 + e.K1}, P[3] = {k.C2, P[2].y + k.C1}, P[4] = {P[3].x + e.K2, P[3].y};
+  }
+  P[5] = {P[4].x, P[4].y - W2};
+  if (!Inner_Cut(kind)) {
+    P[6] = {P[5].x - e.I2, P[5].y}, P[7] = {P[6].x - e.Ra, P[6].y - e.Ra}, P[8] = {P[7].x, P[7].y - e.I1};
+  } else {
+    P[6] = {P[5].x - e.S2a, P[5].y}, P[7] = {P[6].x - e.T2, P[6].y - e.T1}, P[8] = {P[7].x, P[7].y - e.S1a};
+  }
+  Line(P[1], P[2]);
+  if (Outer_Cut(kind)) {
+    Line(P[2], P[3]);
+  } else if (k.R[2] > 0) {
+    Pic_Circle(P[3].x, P[2].y, e.Rb, 90, 180, 1, Pen);
+  }
+  Line(P[3], P[4]);
+  Line(P[5], P[6]);
+  if (Inner_Cut(kind)) {
+    Line(P[6], P[7]);
+  } else if (k.R1 > 0) {
+    Pic_Circle(P[6].x, P[7].y, e.Ra, 90, 180, 1, Pen);
+  }
+  Line(P[7], P[8]);
+  Setuzoku_Call(P[8].x, P[8].y, 180, W1, 1);
+  Setuzoku_Call(P[4].x, P[4].y, 270, W2, 2);
+  if (!Kaikou_Printing()) {
+    Draw_Flat_Dims({P[1], P[8], P[8], {P[5].x, P[8].y}, P[4], P[5], P[5], {P[5].x, P[8].y}, 270, 270, 0, 0, 100,
+                    150, 100, 150});
+  } else {
+    Draw_Flat_Dims({P[1], P[8], P[8], {P[5].x, P[8].y}, {P[1].x, P[4].y}, {P[1].x, P[5].y}, {P[1].x, P[5].y},
+                    {P[1].x, P[8].y}, 270, 270, 180, 180, 300, 300, 100, 100});
+  }
+  Label(P[1].x - 120, 100, "3面→");
+  if (kind == Kind::Erubo) {
+    Label(P[8].x + 60, 100, "←4面");
+  } else {
+    Label(P[5].x, e.F2a / 2, "←4面");
+  }
+  Kaikou_Men_W = W1 + k.F1;
+  Kaikou_Men_H = W2 + k.F2;
+}
+
+// Faces 3 and 4: the outer and the inner wrap plate developed flat, end 1 at the bottom.
+void Wrap_Plate(Kind kind, bool outer) {
+  const Kaikou_Size_Rec& k = Kaikou_Size;
+  const Kaikou_Erubo_Lengths& e = Kaikou_Erubo_Len;
+  const double H1 = k.H1, G1 = FG_Siro[1].FG_W;
+  const double L = outer ? e.Lout : e.Lin;
+  Scale_BaseSize = static_cast<float>(L);
+  const Pt P1{0, 20}, P2{0, L - 20}, P3{H1, L - 20}, P4{H1, 20};
+  Line(P1, P2);
+  Line(P3, P4);
+  // Fold lines where a square corner or a straight cut bends the plate.
+  auto fold = [H1](double y) { Pic_Line(0, y, H1, y, Pen); };
+  if (outer) {
+    if (Outer_Cut(kind)) {
+      fold(e.Kg1 + G1);
+      fold(e.Kg1 + G1 + e.TO);
+    } else if (k.R[2] == 0) {
+      fold(e.Og1 + G1);
+    }
+  } else if (Inner_Cut(kind)) {
+    if (k.S1 > 0) fold(e.S1g + G1);
+    if (k.S2 > 0) fold(e.S1g + G1 + e.TIg);
+  } else if (k.R1 == 0) {
+    fold(e.Ig1 + G1);
+  }
+  Setuzoku_Call(P4.x, P4.y, 180, H1, 1);
+  Setuzoku_Call(P2.x, P2.y, 0, H1, 2);
+  if (!Kaikou_Printing()) {
+    Dim(Sym::H1, P1, P4, 270, 100, H1);
+    Pic_DimTextFix(0, 0, 0, L, 180, 800, 260, vb::CStr(vb::Fix(L)));
+  } else {
+    Dim(Sym::H1, P2, P3, 90, 100, H1);
+  }
+  const bool left = Muki_LR == "左", right = Muki_LR == "右";
+  if (left || right) {
+    // On a left elbow face 1 borders the outer plate's left edge and the inner plate's right edge.
+    const bool one_left = outer == left;
+    Label(outer ? -110 : -70, L / 2, one_left ? "1面→" : "2面→");
+    Label(H1 + 40, L / 2, one_left ? "←2面" : "←1面");
+  }
+  Kaikou_Men_W = H1;
+  Kaikou_Men_H = L;
+}
+
+// Face 5: the cross-section at end 2.
+void End_Face() {
+  const double W2 = Kaikou_Size.W2, H2 = Kaikou_Size.H2;
+  Scale_BaseSize = static_cast<float>(Max_Of(W2, H2));
+  const Pt P1{0, 0}, P2{0, H2}, P3{W2, H2}, P4{W2, 0};
+  Line(P1, P2);
+  Line(P2, P3);
+  Line(P3, P4);
+  Line(P1, P4);
+  if (!Kaikou_Printing()) {
+    Dim(Sym::W2, P1, P4, 270, 100, W2);
+    Dim(Sym::H2, P3, P4, 0, 100, H2);
+  } else {
+    Dim(Sym::W2, P2, P3, 90, 100, W2);
+    Dim(Sym::H2, P1, P2, 180, 100, H2);
+  }
+  Label(W2 / 2, H2 + 50, "↓1面");
+  Label(W2 / 2, -10, "↑2面");
+  if (Muki_LR == "左") Label(-80, H2 / 2, "3面→");
+  if (Muki_LR == "右") Label(-80, H2 / 2, "4面→");
+  Kaikou_Men_W = W2;
+  Kaikou_Men_H = H2;
+}
+
+void Elbow(void (*layout_a)(), void (*layout_b)()) {
+  Plate_Lengths(Kind_Of_Shape());
+  const Kind kind = Kind_Of_Shape();
+  switch (Kaikou_Men_Index) {
+    case 0:
+    case 1: {
+      const bool left = Muki_LR == "左", right = Muki_LR == "右";
+      if (!left && !right) return;
+      // A left elbow shows layout A as face 1, a right elbow as face 2.
+      if ((Kaikou_Men_Index == 0) == left) {
+        layout_a();
+      } else {
+        layout_b();
+      }
+      break;
+    }
+    case 2: Wrap_Plate(kind, true); break;
+    case 3: Wrap_Plate(kind, false); break;
+    case 4: End_Face(); break;
+    default: break;
+  }
+}
+
+}  // namespace elbow_faces
+
+void Kaikou_Men_HenkeiTankan(int16_t) { elbow_faces::HenkeiTankan(); }
+void Kaikou_Men_EruboFlatA() { elbow_faces::Flat_A(elbow_faces::Kind::Erubo); }
+void Kaikou_Men_EruboFlatB() { elbow_faces::Flat_B(elbow_faces::Kind::Erubo); }
+void Kaikou_Men_EruTeperFlatA() { elbow_faces::Flat_A(elbow_faces::Kind_Of_Shape()); }
+void Kaikou_Men_EruTeperFlatB() { elbow_faces::Flat_B(elbow_faces::Kind_Of_Shape()); }
+void Kaikou_Men_Erubo(int16_t) { elbow_faces::Elbow(Kaikou_Men_EruboFlatA, Kaikou_Men_EruboFlatB); }
+void Kaikou_Men_EruTeper(int16_t) { elbow_faces::Elbow(Kaikou_Men_EruTeperFlatA, Kaikou_Men_EruTeperFlatB); }
+
+}  // namespace mrx6
