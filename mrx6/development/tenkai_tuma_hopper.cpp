@@ -133,14 +133,13 @@ void Openings(int16_t PlateNo, double Allow1) {
 
 }  // namespace tuma_hopper
 
-using namespace tuma_hopper;
-
 void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
                      const std::string& RightKind, double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta,
                      std::string& TumaCut1_End, std::string& TumaCut2_Sta, std::string& TumaCut2_End,
                      std::string& TumaCut3_Sta, std::string& TumaCut3_End, std::string& TumaCut4_Sta,
                      std::string& TumaCut4_End, std::string& TumaCut5_Sta, std::string& TumaCut5_End,
                      std::string& TumaCut6_Sta, std::string& TumaCut6_End) {
+  using namespace tuma_hopper;
   const std::string& N = Tuma_Cut_None;
   const std::string& K = Tuma_Cut_Slope;
   const std::string& S = Tuma_Cut_Skew;
@@ -205,6 +204,7 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
 }
 
 void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
+  using namespace tuma_hopper;
   const double s52 = Slot(52), s53 = Slot(53);
   const std::string variant = Tyoku1 > 0 ? (Tyoku2 > 0 ? "S1直_S2直" : "S1直_S2無")
                                          : (Tyoku2 > 0 ? "S1無_S2直" : "S1無_S2無");
@@ -244,6 +244,7 @@ void Hop_SetuCut_A() {
 }
 
 bool Hop_Taper(const std::string& plate) {
+  using namespace tuma_hopper;
   const double sum = Slot(28) + Slot(29);
   if (sum > Slot(12)) {
     throw Tenkai_Error("The " + plate + " of " + Tenkai_Shape + " has straight parts of " + vb::CStr(sum) +
@@ -253,6 +254,7 @@ bool Hop_Taper(const std::string& plate) {
 }
 
 void Hop_Left_Edge(double Offset, double SlantLen1) {
+  using namespace tuma_hopper;
   const double s52 = Slot(52);
   const double t1 = Lean1();
   const double off = std::fabs(Offset);
@@ -278,6 +280,7 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
 }
 
 void Hop_Right_Edge(double Offset, double SlantLen2) {
+  using namespace tuma_hopper;
   const double s53 = Slot(53);
   const double t2 = Lean2();
   const double off = std::fabs(Offset);
@@ -303,6 +306,7 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
 }
 
 double Hop_StartX() {
+  using namespace tuma_hopper;
   const double s52 = Slot(52);
   return (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
 }
@@ -366,6 +370,7 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
 }
 
 void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t PlateNo, double start_x) {
+  using namespace tuma_hopper;
   Stream_Put(Rib_List, Rib_Cnt, {99});
   Stream_Put(Ori_List, Ori_Cnt, {99});
   if (Rib_Ari == -1) {
@@ -392,6 +397,7 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
 }
 
 double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double down_dx, bool taper) {
+  using namespace tuma_hopper;
   const double T1 = Hop_Tyoku1, T2 = Hop_Tyoku2;
   const double along = taper ? Hop_Len : std::fabs(Offset);
   std::vector<double> dx(1, 0), dy(1, 0);
@@ -413,6 +419,7 @@ double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double do
 void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
                     double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
                     int16_t EndNo2) {
+  using namespace tuma_hopper;
   if (PlateNo != 1 && PlateNo != 2) {
     throw Tenkai_Error("A hopper has side plates 1 and 2, not " + std::to_string(PlateNo));
   }
