@@ -221,21 +221,38 @@ constexpr Row Round_Block_Item_Rows[] = {
     Dbl("単品No2"), Int0("鉄板材質"), Int0("鉄板寸度"), Int0("ｱﾝｸﾞﾙ材質"), Int0("ｱﾝｸﾞﾙｻｲｽﾞ"), Dbl0("接続ｼﾛ"),
     Int0("分割数ID"), Dbl0("数量"), YesNo("ﾌﾟﾗｽﾞﾏ変換設定ﾌﾗｸﾞ"), YesNo("ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ"), Dbl0("ﾌﾗﾝｼﾞ数量"),
     Date("入力日付"), Date("入力時間"),
+    // End n takes positions 3n-2 (joint method), 3n-1 (angle material) and 3n (angle size).
     Table("Data_丸副_接続口"), Lng("丸副入力ID"),
+    Int0("C1工法"), Int0("C1ｱﾝｸﾞﾙ材質"), Int0("C1ｱﾝｸﾞﾙｻｲｽﾞ"), Int0("C2工法"), Int0("C2ｱﾝｸﾞﾙ材質"), Int0("C2ｱﾝｸﾞﾙｻｲｽﾞ"),
+    Int0("C3工法"), Int0("C3ｱﾝｸﾞﾙ材質"), Int0("C3ｱﾝｸﾞﾙｻｲｽﾞ"), Int0("C4工法"), Int0("C4ｱﾝｸﾞﾙ材質"), Int0("C4ｱﾝｸﾞﾙｻｲｽﾞ"),
+    // Exactly these 22 columns: the loader and the lists select the row whole and read it by position.
     Table("Data_丸副_ｻｲｽﾞ"), Lng("丸副入力ID"),
+    Dbl0("W1"), Dbl0("H1"), Dbl0("L1"), Dbl0("W2"), Dbl0("H2"), Dbl0("L2"), Dbl0("W3"), Dbl0("H3"), Dbl0("L3"),
+    Dbl0("C1"), Dbl0("C2"), Dbl0("C3"), Dbl0("C4"), Dbl0("C5"), Dbl0("C6"), Dbl0("F1"), Dbl0("F2"), Dbl0("S1"),
+    Dbl0("S2"), Dbl0("Sita"), Dbl0("R1"),
     Table("Data_丸副_ｷｬﾝﾊﾞｽ"), Lng("丸副入力ID"),
     Table("Data_丸副_ﾌｰﾄﾞ"), Lng("丸副入力ID"),
-    Table("Data_丸副_ﾌﾚｷ"), Lng("丸副入力ID"),
+    // The flexible duct's kind and its length in metres.
+    Table("Data_丸副_ﾌﾚｷ"), Lng("丸副入力ID"), Int0("ﾌﾚｷ種類ID"), Dbl0("長さ"),
     Table("Data_丸副_金網"), Lng("丸副入力ID"),
     Table("Data_丸副_ﾌﾗﾝｼﾞ類"), Lng("丸副入力ID"),
     // These two carry the round item's key under the name 入力ID.
-    Table("Data_丸副_消耗品関連"), Lng("入力ID"),
+    Table("Data_丸副_消耗品関連"), Lng("入力ID"), Dbl0("数量"),
+    Dbl0("M8ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("M8ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("3/8ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("3/8ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("ｸﾘｯﾌﾟ"),
+    Dbl0("ｸﾘｯﾌﾟ合計数"), Dbl0("ﾍｸｽ"), Dbl0("ﾍｸｽ合計数"), Int0("共板ｺｰﾅｰ"), Dbl0("共板ｺｰﾅｰ合計数"), Dbl0("ﾘﾍﾞｯﾄ"),
+    Dbl0("ﾘﾍﾞｯﾄ合計数"), Dbl0("共板FG（W)"), Dbl0("共板FG（H)"), Dbl0("ﾃｰﾌﾟ"), Dbl0("ﾃｰﾌﾟ合計数"), Dbl0("ﾋﾞｽ"),
+    Dbl0("ﾋﾞｽ合計数"), Dbl0("ﾌﾚｷﾊﾞﾝﾄﾞ"), Dbl0("ﾌﾚｷﾊﾞﾝﾄﾞ合計数"),
     Table("Data_丸副_補強"), Lng("入力ID"),
     Table("Data_ﾌﾞﾛｯｸ_単体設定"), Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Int0("ﾌﾞﾛｯｸ名ID"), Txt("単品No1"),
     Dbl("単品No2"), Int0("ﾊｾﾞID"), Int0("材質ID"), Int0("板厚ID"), Dbl0("数量"), Int0("ﾘﾌﾞID"), Date("入力日付"),
     Date("入力時間"),
+    // The block's seven sizes, written by position from the block form's boxes.
     Table("Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ"), Lng("ﾌﾞﾛｯｸ入力ID"),
+    Dbl0("W1"), Dbl0("H1"), Dbl0("R1"), Dbl0("F1"), Dbl0("F2"), Dbl0("F3"), Dbl0("Sita"),
+    // The block's cutting settings.
     Table("Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ"), Lng("ﾌﾞﾛｯｸ入力ID"),
+    Int0("直管ｻｲｽﾞ・板寸法ID"), Dbl0("直管ｻｲｽﾞ・ｻｲｽﾞ"), Int0("短管最小寸法ID"), Int0("ﾀﾞｸﾄ伸び設定ID"),
+    Int0("接合設定工法ID"), Int0("接合設定ｻｲｽﾞID"), Int0("接合設定材質ID"),
 };
 
 // The report's work tables: one row per input date of the job whose reports were last opened. Each row of
@@ -481,7 +498,9 @@ void DataMdb_Create(const std::filesystem::path& file) { Create(file, DataMdb_Ta
 
 void DataMdb_Complete(db::Connection& con) {
   // The tables a job database made before the reports came may lack; columns only ever go at the end.
-  static constexpr const char* completed[] = {"Data_丸副_単体設定", "Data_ﾌﾞﾛｯｸ_単体設定", "印刷_日付", "印刷_フラグ"};
+  static constexpr const char* completed[] = {"Data_丸副_単体設定", "Data_丸副_接続口", "Data_丸副_ｻｲｽﾞ",
+                                             "Data_丸副_ﾌﾚｷ", "Data_丸副_消耗品関連", "Data_ﾌﾞﾛｯｸ_単体設定",
+                                             "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "印刷_日付", "印刷_フラグ"};
   db::Transaction tr(con);
   for (const db::TableDef& def : DataMdb_Tables()) {
     if (std::find(std::begin(completed), std::end(completed), def.name) == std::end(completed)) continue;

@@ -10,6 +10,7 @@
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_dates.h"
+#include "mrx6/reports/report_lists.h"
 #include "mrx6/reports/report_run.h"
 #include "mrx6/reports/syukei_sheet.h"
 #include "mrx6/reports/tanpin_kaku_sheet.h"
@@ -118,6 +119,7 @@ void Print_F_Install() {
   Menu_Hooks.Print_Date_Make = Print_Date_Make;
   Report_Sheet_Procs.Report_TanpinKaku = [] { Print_Tanpin_Kaku(); };
   Report_Sheet_Procs.Report_TotalM2 = Print_Syukei;
+  Report_Lists_Install();
 }
 
 }  // namespace mrx6

@@ -30,6 +30,8 @@ class ReportRunTest : public testing::ReportsTest {
 
   void SetUp() override {
     ReportsTest::SetUp();
+    // Only the procedures of the test: every other slot builds its sheet from the template alone.
+    Report_Sheet_Procs = {};
     auto proc = [this](const char* sheet) {
       return [this, sheet] { Build(sheet); };
     };

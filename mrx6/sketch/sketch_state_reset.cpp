@@ -3,6 +3,7 @@
 #include "mrx6/common/common_state_reset.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_origin.h"
@@ -18,6 +19,7 @@ void Reset_Sketch_State() {
   Reset_Common_State();
   Reset_Accessory_State();
   Reset_Arc_Division_State();
+  Reset_Block_Sketch_State();
   Reset_Setuzoku_State();
   Reset_Entry_Reset_State();
   Reset_Figure_Origin_State();

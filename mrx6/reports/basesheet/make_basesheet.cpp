@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "mrx6/reports/basesheet/list_layouts.h"
 #include "mrx6/reports/report_sheet_names.h"
 
 namespace {
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
 
   for (const auto& s : mrx6::Report_Sheet_Names) {
     lxw_worksheet* ws = workbook_add_worksheet(book, s.sheet);
+    if (basesheet::Write_List_Layout(book, ws, s.sheet, s.title)) continue;
     worksheet_set_landscape(ws);
     worksheet_set_paper(ws, 9);  // A4
     worksheet_fit_to_pages(ws, 1, 0);
