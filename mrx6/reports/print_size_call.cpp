@@ -10,12 +10,12 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/size_block.h"
+#include "mrx6/sketch/block_sketch.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
 
 namespace mrx6 {
 
-std::function<void()> Byouga_Blk_Call;
 
 namespace {
 
@@ -388,10 +388,8 @@ void PrintSize_Call(int16_t) {
   Redraw_Draw(shape, Redraw_Arguments(*c));
 }
 
-void PrintSize_Blk(int16_t) {
-  if (Byouga_Blk_Call) Byouga_Blk_Call();
-}
+void PrintSize_Blk(int16_t) { Byouga_Blk_Call(); }
 
-void Reset_Print_Size_Call_State() { Byouga_Blk_Call = nullptr; }
+void Reset_Print_Size_Call_State() {}
 
 }  // namespace mrx6

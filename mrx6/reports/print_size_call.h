@@ -51,8 +51,7 @@ const Redraw_Case* Redraw_Case_Of(std::string_view shape_name);
 // Print_Size in place (the figures' scale and origin read those slots); Size_Value is not touched.
 void PrintSize_Call(int16_t unused = 0);
 
-// The block sketch of the current block item, drawn by its block kind; pointed at by the block entry.
-extern std::function<void()> Byouga_Blk_Call;
+// The block sketch of the current block item, drawn by its block kind (Byouga_Blk_Call).
 void PrintSize_Blk(int16_t unused = 0);
 
 // The arguments a case hands its figure, worked out from Print_Size as the preparation left it.
