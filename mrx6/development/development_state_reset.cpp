@@ -36,6 +36,7 @@
 #include "mrx6/development/tenkai_tuma_hopper.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 #include "mrx6/development/tenkai_tuma_sirent.h"
+#include "mrx6/development/tenkai_tuma_tkan.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/entry_state_reset.h"
@@ -55,6 +56,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Tuma_Sirent_State();
+  Reset_Tenkai_Tuma_TKan_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
   Reset_Tenkai_Streams_State();
