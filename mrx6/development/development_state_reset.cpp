@@ -33,6 +33,7 @@
 #include "mrx6/development/tenkai_special_seams.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_tuma_cuts.h"
+#include "mrx6/development/tenkai_tuma_hari.h"
 #include "mrx6/development/tenkai_tuma_hopper.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 #include "mrx6/development/tenkai_tuma_sirent.h"
@@ -56,6 +57,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Tuma_Sirent_State();
+  Reset_Tenkai_Tuma_Hari_State();
   Reset_Tenkai_Tuma_TKan_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
