@@ -15,6 +15,7 @@
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_tuma_cuts.h"
 #include "mrx6/development/tenkai_tuma_hopper.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
 
