@@ -124,6 +124,9 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
       // Ears on a butt joint (flange 15 - 4 = 11 > 10): out the allowance, down 11, back in on the slope.
       {"ﾄﾞﾝ付共板 ears", "ﾄﾞﾝ付共板", J, S, Square, Square, 2, 300, 90, 0,
        {{1, 0, 35}, {3073, 290, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -11}, {1, -8, -4}}},
+      // 内FG goes to the connection edges' own inner-flange form: flange 15, the 45 degree return 5 × 5.
+      {"内FG", "内FG", J, S, Square, Square, 1, 300, 90, 0,
+       {{1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}}},
       // A corner of 31 degrees has no ears whatever the ear setting.
       {"ﾄﾞﾝ付共板 31 degrees", "ﾄﾞﾝ付共板", J, S, Square, Square, 2, 300, 90, 31,
        {{1, 0, 35}, {3073, 290, 0}, {1, 10, -5}, {1, 0, -30}}},

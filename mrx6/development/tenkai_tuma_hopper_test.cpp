@@ -147,6 +147,25 @@ TEST_F(Tuma_Hopper_Test, FlaredTaperClosesWithItsTrapezoidArea) {
   EXPECT_NEAR(Heibei_Haze[1], seams, 1e-12);
 }
 
+// A straight piece whose plate steps 80 sideways: each long edge is three seams with V notches at the two
+// folds, the middle one upright and 80 long; two fold lines besides the joint lines.
+TEST_F(Tuma_Hopper_Test, StraightSideWithAnOffsetStep) {
+  Piece(300, 0, 300, 500, 200, 210, 80);
+  Hopper_Plate(1);
+  EXPECT_EQ(Closed_Contours(), 1);
+  EXPECT_EQ(TumaCut1_End, K);
+  EXPECT_EQ(TumaCut3_Sta, K);
+  const Entries k = Stream(Kei_List, Kei_Cnt);
+  std::vector<double> folds;
+  for (std::size_t i = 4; i + 2 < k.size(); i += 3) {
+    if (k[i] == 20) folds.push_back(k[i + 1]);
+  }
+  // Fold lines at 200 and 280 back across end 1's and end 2's width, then the two joint lines.
+  EXPECT_EQ(folds, (std::vector<double>{-300, -300, -300, 300}));
+  // 300 × (200 + 80 + 210) and the joint strips.
+  EXPECT_DOUBLE_EQ(Plate_Area(3), 0.147 + 0.027);
+}
+
 TEST_F(Tuma_Hopper_Test, OpeningsStretchOntoTheSlantedPlate) {
   Piece(300, 0, 300, 500, 60, 0, 120);
   Kaikou_List[3][0] = {3, "丸", 100, 80, 150, 0, 20, 20, 2, 0, 0};   // in the end-1 straight part
