@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/ends_options_fixture.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
@@ -34,6 +35,20 @@ TEST_F(ConnectionEndsTest, ASecondClosedEndIsRefusedAndTheChangedEndGoesBack) {
   EXPECT_EQ(Setu_Names[1], "ｸﾞﾙ巻き");
   EXPECT_EQ(Joint_Rule_NG, 0);
   EXPECT_EQ(Guru_Flag, -1);
+}
+
+TEST_F(ConnectionEndsTest, TheDevelopmentsJointOfAnEndFollowsItsCombo) {
+  auto& f = *Input_F_E;
+  Shape_Ready("短管", 2);
+  f.CB_Kuti[3].UserSelect("ｸﾞﾙ巻き");
+  f.CB_Kuti[0].UserSelect("共板");
+  EXPECT_EQ(Tenkai_Setu_Names[1], "共板");
+  EXPECT_EQ(Tenkai_Setu_Names[2], "ｸﾞﾙ巻き");
+  // A second wrapped end is sent back to the first entry, and the development's joint with it.
+  dialogs.Answer(vb::vbOK, "ｸﾞﾙ巻きは片方しか指定できません。\rどちらかの接続形状を修正して下さい。", "注意");
+  f.CB_Kuti[0].UserSelect("ｸﾞﾙ巻き");
+  EXPECT_EQ(Tenkai_Setu_Names[1], Setu_Names[0]);
+  EXPECT_NE(Tenkai_Setu_Names[1], "ｸﾞﾙ巻き");
 }
 
 TEST_F(ConnectionEndsTest, SteelBoxesFollowTheMethodAndKeepTheirChoices) {
