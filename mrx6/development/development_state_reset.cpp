@@ -35,6 +35,7 @@
 #include "mrx6/development/tenkai_tuma_cuts.h"
 #include "mrx6/development/tenkai_tuma_hari.h"
 #include "mrx6/development/tenkai_tuma_hopper.h"
+#include "mrx6/development/tenkai_tuma_hopper_r.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 #include "mrx6/development/tenkai_tuma_sirent.h"
 #include "mrx6/development/tenkai_tuma_tkan.h"
@@ -59,6 +60,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
   Reset_Tenkai_Tuma_TKan_State();
+  Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
   Reset_Tenkai_Streams_State();
