@@ -1,8 +1,5 @@
 // The block single-item sheet "単品図_ﾌﾞﾛｯｸ": two block areas a page, each with the block's cells and its
 // sketch as a picture.
-#include <unistd.h>
-
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,14 +20,11 @@
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
-#include "platform/picture/picture.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* Block_Sheet = "単品図_ﾌﾞﾛｯｸ";
 
@@ -119,25 +113,6 @@ void Prepare_Sketch(db::Recordset& block, const Block_Settings& settings) {
   Bunkatu_Kouhou[0] = settings.kouhou_id;
 }
 
-// The sketch on the print form's picture, carried into the sheet as a PNG with its top-left corner on
-// the cell.
-void Place_Sketch(const std::string& address) {
-  vb::PictureBox& pic = PrintBK_F->Pic1;
-  pic.Cls();
-  Byouga_Blk_Call();
-  const fs::path png = fs::temp_directory_path() / ("helmcam-block-" + std::to_string(getpid()) + ".png");
-  vb::WritePng(pic, png.string());
-  try {
-    Report_Sheet->AddPicture(png, address);
-  } catch (...) {
-    std::error_code ec;
-    fs::remove(png, ec);
-    throw;
-  }
-  std::error_code ec;
-  fs::remove(png, ec);
-}
-
 }  // namespace
 
 void Report_TanpinBlock() {
@@ -183,7 +158,10 @@ void Report_TanpinBlock() {
       anchor = start + 3;
     }
     Prepare_Sketch(blocks, found->second);
-    Place_Sketch(Cell_At(anchor, 2));
+    // The sketch on the print form's picture, carried into the sheet with its corner on B(anchor).
+    PrintBK_F->Pic1.Cls();
+    Byouga_Blk_Call();
+    Place_Picture(PrintBK_F->Pic1, Cell_At(anchor, 2));
 
     sheet::Worksheet& s = *Report_Sheet;
     s.Set(anchor - 3, 6, blocks["ﾌﾞﾛｯｸ名称"].AsString(""));

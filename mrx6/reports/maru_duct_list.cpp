@@ -1,9 +1,6 @@
 // The round duct list "丸ﾀﾞｸﾄﾘｽﾄ": the round sheet-metal items summed per kind over the chosen dates,
 // then the flexible ducts per kind, length and date, under the legend of the port lettering.
-#include <unistd.h>
-
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "mrx6/common/current_job.h"
@@ -22,8 +19,6 @@
 namespace mrx6 {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* Round_Sheet = "丸ﾀﾞｸﾄﾘｽﾄ";
 
@@ -180,17 +175,7 @@ void Report_MaruDuctList() {
   sheet::Worksheet& s = *Report_Sheet;
 
   Maru_Legend_Draw();
-  const fs::path png = fs::temp_directory_path() / ("helmcam-legend-" + std::to_string(getpid()) + ".png");
-  vb::WritePng(PrintPlus_F->Pic_Maru, png.string());
-  try {
-    s.AddPicture(png, "B6");
-  } catch (...) {
-    std::error_code ec;
-    fs::remove(png, ec);
-    throw;
-  }
-  std::error_code ec;
-  fs::remove(png, ec);
+  Place_Picture(PrintPlus_F->Pic_Maru, "B6");
 
   auto next_line = [&] {
     if (row != page_end) {
