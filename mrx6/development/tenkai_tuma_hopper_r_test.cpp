@@ -281,7 +281,8 @@ TEST_F(Tuma_HopperR_Test, ClosingFaceRibsByLength) {
 
 // The strip in two and three pieces: every piece closes, the routine ends all but the last, the lists
 // keep one group per piece, and each area is its body, the end-1 straight where it carries end 1 and the
-// joint allowance of its cut edge (single 7 or double 9; centre joints 8 and 12).
+// joint allowance of its cut edge (single 7 or double 9; centre joints 8 and 12); each carries the ribs
+// of its walls and its part of the closing face.
 TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
   TumaHazeSiro_S = 7;
   TumaHazeSiro_W = 9;
@@ -297,11 +298,26 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     const char* name;
     Draw draw;
     std::vector<double> areas;  // mm², plates 3, 4, 5
+    Entries ribs;
   };
+  // Ribs: the left wall's rib 250 up; the closing face's two lines 200 and 500 into the 700 face, the pen
+  // on to its far end; the right wall's rib 150 up. The centre cut leaves the face without ribs.
+  const Entries left{99, 99, 4, D, 0, 4, 0, 250, 10, S1, 0, 253};
+  const Entries face{4, 0, 200, 10, S1, 0, 4, 0, 300, 10, -S1, 0};
+  const Entries right{4, 0, 150, 10, S1, 0, 253};
+  auto join = [](std::initializer_list<Entries> parts) {
+    Entries e;
+    for (const Entries& p : parts) e.insert(e.end(), p.begin(), p.end());
+    return e;
+  };
+  const Entries open{99, 99, 4, D, 0};
   const Case cases[] = {
-      {"corner", TumaIta_HopperR_2Mai_Corner, {300.0 * 500 + 4500 + 2100, 300.0 * 1100 + 4500 + 2700}},
-      {"centre", TumaIta_HopperR_2Mai_Center, {300.0 * 850 + 4500 + 2400, 300.0 * 750 + 4500 + 3600}},
-      {"three", TumaIta_HopperR_3Mai, {300.0 * 500 + 4500 + 2100, 300.0 * 700 + 2700, 300.0 * 400 + 4500 + 2100}},
+      {"corner", TumaIta_HopperR_2Mai_Corner, {300.0 * 500 + 4500 + 2100, 300.0 * 1100 + 4500 + 2700},
+       join({left, open, face, {4, 0, 200}, right})},
+      {"centre", TumaIta_HopperR_2Mai_Center, {300.0 * 850 + 4500 + 2400, 300.0 * 750 + 4500 + 3600},
+       join({left, open, {4, 0, 350}, right})},
+      {"three", TumaIta_HopperR_3Mai, {300.0 * 500 + 4500 + 2100, 300.0 * 700 + 2700, 300.0 * 400 + 4500 + 2100},
+       join({left, open, face, {253}, open, right})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,6 +332,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     EXPECT_EQ(Count(Kei_List, Kei_Cnt, 254), static_cast<long>(c.areas.size()));
     EXPECT_EQ(Count(Ori_List, Ori_Cnt, 253), static_cast<long>(c.areas.size()));
     for (std::size_t k = 0; k < c.areas.size(); ++k) EXPECT_NEAR(Kind_Now[11 + k], c.areas[k] / 1e6, 1e-12);
+    Expect_Stream(Stream(Rib_List, Rib_Cnt), c.ribs);
   }
 }
 
