@@ -123,6 +123,13 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   if (!(Ro > 0) || !(Erubo_OutLen > 0) || !(W1 > 0) || !(W2 > 0) || d == 0) {
     throw Tenkai_Error("The dropping elbow plate needs an outer radius, a drop and widths above 0");
   }
+  // The plate drops along its inner edge as along its outer one. A sharp inner corner with no inner
+  // straight on either leg is a single point that would have to stand at both ends' heights at once: the
+  // end edges cannot span the drop, and the laid-out plate would not close.
+  if (apex == Ochi_Apex::Corner && !(InA + InB > 0)) {
+    throw Tenkai_Error("The dropping elbow plate with a sharp inner corner has no inner edge to carry its drop of " +
+                       vb::CStr(d) + ": both inner straights are 0");
+  }
 
   Ochi_Division_Set();
   const Ochi_Division& D = Ochi_Div;

@@ -203,7 +203,7 @@ TEST_F(Erubo_DropInner_Test, TheOutlineCloses) {
     const char* shape;
     double legA, legB;
   };
-  const Case cases[] = {{"ｴﾙﾎﾞ", 100, 100}, {"ｴﾙﾎﾞ", 10, 100}, {"ｴﾙﾎﾞ", 100, 150},
+  const Case cases[] = {{"ｴﾙﾎﾞ", 100, 100}, {"ｴﾙﾎﾞ", 10, 100}, {"ｴﾙﾎﾞ", 100, 150}, {"ｴﾙﾎﾞ", 0, 100},
                         {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 100}, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 150}};
   for (const Case& c : cases) {
     for (const int16_t ears : {int16_t{1}, int16_t{2}}) {
@@ -244,6 +244,22 @@ TEST_F(Erubo_DropInner_Test, Pictures) {
   Png_Of("erubo_drop_sharp_inner", Tenkai_Erubo_OchiKakuR);
   EXPECT_GT(Item_Kind[1][9], 0);
   EXPECT_GT(Item_Kind[1][10], 0);
+}
+
+// A sharp inner corner with no inner straight on either leg is one point at the heights of both ends: no
+// edge of the plate can take the drop, so the plate is refused with its drop named, before anything is
+// drawn. One leg of 0 still leaves the other to take the drop (see the closing outlines above).
+TEST_F(Erubo_DropInner_Test, SharpInnerCornerWithoutLegsIsADevelopmentError) {
+  Elbow("ｴﾙﾎﾞ", 0, 0, 100);
+  int16_t plate = 1;
+  double angle = 0, x = 0, y = 0;
+  try {
+    Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
+    ADD_FAILURE() << "developed";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("drop of 100"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Outline_Cnt, 0);
 }
 
 TEST_F(Erubo_DropInner_Test, PlateWithoutOuterRadiusIsADevelopmentError) {
