@@ -19,6 +19,7 @@
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -69,6 +70,12 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   }
   const double W1 = Tenkai_Size[0], H1 = Tenkai_Size[1], W2 = Tenkai_Size[2], H2 = Tenkai_Size[3];
   const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], R1 = Tenkai_Size[16];
+  // The side plates run straight from the split joint, H1 across, to the piece's end, H2 across: they
+  // close only when the two heights are one. The entry check keeps them equal for these shapes.
+  if (H1 != H2) {
+    throw Tenkai_Error("A taper elbow in two pieces has side plates of one height: H1 " + vb::CStr(H1) +
+                       " and H2 " + vb::CStr(H2) + " differ");
+  }
   const double S1 = Tenkai_Size[28], S2 = Tenkai_Size[29], C1 = Tenkai_Size[31], C2 = Tenkai_Size[32];
 
   // The straights of the piece's own end and of the split joint, which is connection end 3.
