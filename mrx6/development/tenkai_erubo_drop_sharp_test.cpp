@@ -156,6 +156,72 @@ TEST_F(Erubo_Drop_Sharp_Test, ASmallDropApproachesThePlan) {
   EXPECT_EQ(Kind_Now[9], 0);
 }
 
+// The seamed outline of a plate dropping 100, every seam cut square at both ends and every connection
+// corner cut square, worked from the plate in space. The corners are laid out triangle by triangle with
+// their true sides: Ao at the start, Ai 400 below it (end A does not drop), then the apex I from Ai and
+// Ao, K from Ao and I, Bo from K and I, Bi from Bo and I, each on the outer side of the last ray. A
+// square-cut seam edge climbs to its allowance over the slope run 10, runs, and comes back over 10: on
+// its edge's frame (run, rise), (length - 20, 0), (run, -rise), the rise 8 outside and 6 on the inner
+// (内ﾊｾﾞ) edges. A connection edge with both corners cut stands out to the seam line (the ordinary
+// allowance 8 at both its corners), up the flange 15, back in over the 8, up the return 5, across its
+// end, and the same down the other side: on the end's frame (-8, 0), (0, 15), (8, 0), (0, 5), (400, 0)
+// marked 3073, (0, -5), (8, 0), (0, -15), (-8, 0).
+TEST_F(Erubo_Drop_Sharp_Test, SeamedOutlineWithSquareCutsByHand) {
+  const std::string Sq = "ハゼ直角カット";
+  for (std::string* c : {&ErCut_OutA_S, &ErCut_OutA_E, &ErCut_OutB_S, &ErCut_OutB_E, &ErCut_InB_S, &ErCut_InB_E,
+                         &ErCut_InA_S, &ErCut_InA_E, &ErCut_EndA_Out, &ErCut_EndA_In, &ErCut_EndB_Out,
+                         &ErCut_EndB_In})
+    *c = Sq;
+  Drop(100);
+  Develop(1);
+
+  const double d = 100;
+  const P3 Ao{0, 850, 0}, K{850, 850, d * 850 / 1700}, Bo{850, 0, d}, Bi{450, 0, d}, I{450, 450, d / 2},
+      Ai{0, 450, 0};
+  // The point r1 from p and r2 from q on the right of the way from p to q.
+  const auto third = [](Pt p, Pt q, double r1, double r2) {
+    const double ux = q.first - p.first, uy = q.second - p.second, L = std::hypot(ux, uy);
+    const double a = (r1 * r1 - r2 * r2 + L * L) / (2 * L), h = std::sqrt(r1 * r1 - a * a);
+    return Pt{p.first + (a * ux + h * uy) / L, p.second + (a * uy - h * ux) / L};
+  };
+  const double y0 = 858;  // 400 + 465 + the allowance 8 - the straight 15
+  const Pt ao{0, y0}, ai{0, y0 - 400};
+  const Pt i = third(ai, ao, D3(Ai, I), D3(Ao, I));
+  const Pt k = third(i, ao, D3(I, K), D3(Ao, K));
+  const Pt bo = third(i, k, D3(I, Bo), D3(K, Bo));
+  const Pt bi = third(i, bo, D3(I, Bi), 400);
+
+  Entries want{99, 4, 0, y0};
+  // Moves given on the frame of an edge running in direction deg, turned onto the plate.
+  const auto on_frame = [&](double deg, std::initializer_list<std::array<double, 3>> moves) {
+    const double c = std::cos(deg * PI / 180), sn = std::sin(deg * PI / 180);
+    for (const auto& m : moves) Put(want, {m[0], m[1] * c - m[2] * sn, m[1] * sn + m[2] * c});
+  };
+  const auto seam = [&](Pt a, Pt b, double rise) {
+    const double len = Dist(a, b), deg = std::atan2(b.second - a.second, b.first - a.first) * 180 / PI;
+    on_frame(deg, {{4097, 10, rise}, {1, len - 20, 0}, {4097, 10, -rise}});
+  };
+  const auto joint = [&](Pt a, Pt b) {
+    const double deg = std::atan2(b.second - a.second, b.first - a.first) * 180 / PI;
+    on_frame(deg, {{1, -8, 0}, {1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 400, 0}, {1, 0, -5}, {1, 8, 0},
+                   {1, 0, -15}, {1, -8, 0}});
+  };
+  seam(ao, k, 8);
+  seam(k, bo, 8);
+  joint(bo, bi);
+  seam(bi, i, 6);
+  seam(i, ai, 6);
+  joint(ai, ao);
+  Put(want, {253});
+
+  const Entries got = Stream(Outline_List, Outline_Cnt);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t n = 0; n < got.size(); ++n) EXPECT_NEAR(got[n], want[n], 1e-6) << "entry " << n;
+  // The stream keeps its moves to the micrometre: the contour comes back to its start within that.
+  const Contour_Walk w = Walk_Contour(got, 1);
+  EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-5);
+}
+
 // Equal drops up or down develop the same plate; an item with ribs still gets an empty rib group here;
 // each list holds one group per plate.
 TEST_F(Erubo_Drop_Sharp_Test, SignOfTheDropAndTheGroups) {
