@@ -314,6 +314,19 @@ TEST_F(ElbowFacesTest, BothCornersCutStraight) {
   EXPECT_TRUE(Has_Segment(Outlines(), {0, 900 + TO, 200, 900 + TO}));
 }
 
+TEST_F(ElbowFacesTest, LengthsAShapeDoesNotWorkOutKeepTheLastElbows) {
+  Shape("外ﾃｰﾊﾟｰｴﾙﾎﾞ");
+  Item();
+  Kaikou_Size.C1 = 100, Kaikou_Size.C2 = 150;
+  Face(2);
+  EXPECT_EQ(Kaikou_Erubo_Len.K1, 880);  // W2 + F2a − C1 = 400 + 580 − 100
+  Shape("ｴﾙﾎﾞ");
+  Item();
+  Face(2);
+  EXPECT_EQ(Kaikou_Erubo_Len.K1, 880);
+  EXPECT_EQ(Kaikou_Erubo_Len.Rb, 0);  // worked out again: R2 0
+}
+
 TEST_F(ElbowFacesTest, PrintedFlatPlateDimensions) {
   Shape("ｴﾙﾎﾞ");
   Item();

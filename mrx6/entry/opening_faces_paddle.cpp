@@ -79,20 +79,37 @@ void Bend_Lines(const Work& w, const Kaikou_Edge& l, const Kaikou_Edge& r) {
 }
 
 // Where the F dimension of a width plate starts, by the widths and the signs of F1 and F2: the F of the
-// far edge (F2 on face 1, F1 on face 2); the near edge's starts at 0.
+// far edge (F2 on face 1, F1 on face 2) starts at a width plus, for some signs, the near edge's |F|; the
+// near edge's starts at 0.
+enum class Width { W1, W2 };
+enum class Plus { None, F1, F2 };
+struct F_Start_Row {
+  bool wide, f1_up, f2_up;  // W1 ≥ W2, F1 ≥ 0, F2 ≥ 0
+  Width face1_width;
+  Plus face1_plus;
+  Width face2_width;
+  Plus face2_plus;
+};
+constexpr F_Start_Row F_Starts[] = {
+    {true, true, true, Width::W2, Plus::F1, Width::W2, Plus::F2},
+    {true, true, false, Width::W1, Plus::None, Width::W2, Plus::None},
+    {true, false, true, Width::W2, Plus::None, Width::W1, Plus::None},
+    {true, false, false, Width::W1, Plus::F1, Width::W2, Plus::None},
+    {false, true, true, Width::W1, Plus::F1, Width::W1, Plus::F2},
+    {false, true, false, Width::W2, Plus::None, Width::W1, Plus::None},
+    {false, false, true, Width::W1, Plus::None, Width::W2, Plus::None},
+    {false, false, false, Width::W2, Plus::F1, Width::W1, Plus::None},
+};
+
 double F_Start(const Work& w, bool face1) {
-  const bool wide = w.W1 >= w.W2, p1 = w.F1 >= 0, p2 = w.F2 >= 0;
-  const double a1 = std::fabs(w.F1), a2 = std::fabs(w.F2);
-  if (wide) {
-    if (p1 && p2) return face1 ? w.W2 + a1 : w.W2 + a2;
-    if (p1) return face1 ? w.W1 : w.W2;
-    if (p2) return face1 ? w.W2 : w.W1;
-    return face1 ? w.W1 + a1 : w.W2;
+  for (const F_Start_Row& r : F_Starts) {
+    if (r.wide != (w.W1 >= w.W2) || r.f1_up != (w.F1 >= 0) || r.f2_up != (w.F2 >= 0)) continue;
+    const Width width = face1 ? r.face1_width : r.face2_width;
+    const Plus plus = face1 ? r.face1_plus : r.face2_plus;
+    const double base = width == Width::W1 ? w.W1 : w.W2;
+    return base + (plus == Plus::F1 ? std::fabs(w.F1) : plus == Plus::F2 ? std::fabs(w.F2) : 0);
   }
-  if (p1 && p2) return face1 ? w.W1 + a1 : w.W1 + a2;
-  if (p1) return face1 ? w.W2 : w.W1;
-  if (p2) return face1 ? w.W1 : w.W2;
-  return face1 ? w.W2 + a1 : w.W1;
+  return 0;
 }
 
 // One F dimension of a width plate, horizontal, |F| long from x = s: on the bottom edge when the edge

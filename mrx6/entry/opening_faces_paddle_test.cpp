@@ -11,6 +11,7 @@
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
 namespace paddle_face_tests {
@@ -137,6 +138,31 @@ TEST_F(PaddleFacesTest, WidthPlateCases) {
   // On the bottom plate L1 stands right of the plate (x = 430 + 100) and S1, S2 to its left.
   Face(1);
   EXPECT_TRUE(Has_Segment(Dim_Lines(), {530, -20, 530, 1020}));
+}
+
+TEST_F(PaddleFacesTest, OffsetSizesStartByWidthsAndSigns) {
+  Shape("ﾊｺﾞｲﾀ");
+  struct Case {
+    double W1, W2, F1, F2;
+    double f2_start, f2_y;  // face 1: the far edge's F2, from x, on the bottom (−200) or top (1200) line
+    double f1_start, f1_y;  // face 2: the far edge's F1
+  };
+  // |F1| 30, |F2| 40; the line stands below end 1 where that edge widens there, else above end 2.
+  const Case cases[] = {
+      {600, 500, 30, 40, 530, 1200, 540, 1200},   {600, 500, 30, -40, 600, -200, 500, 1200},
+      {600, 500, -30, 40, 500, 1200, 600, -200},  {600, 500, -30, -40, 630, -200, 500, -200},
+      {500, 600, 30, 40, 530, -200, 540, -200},   {500, 600, 30, -40, 600, 1200, 500, -200},
+      {500, 600, -30, 40, 500, -200, 600, 1200},  {500, 600, -30, -40, 630, 1200, 500, 1200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.W1 << "/" << c.W2 << " F1 " << c.F1 << " F2 " << c.F2);
+    Item(c.W1, c.W2, c.F1, c.F2);
+    Face(0);
+    EXPECT_TRUE(Has_Segment(Dim_Lines(), {c.f2_start, c.f2_y, c.f2_start + 40, c.f2_y}));
+    Face(1);
+    EXPECT_TRUE(Has_Segment(Dim_Lines(), {c.f1_start, c.f1_y, c.f1_start + 30, c.f1_y}));
+    EXPECT_EQ(Box_Text(Sym::F1), vb::CStr(c.F1));  // as entered, sign included
+  }
 }
 
 TEST_F(PaddleFacesTest, SidePlatesBendsAndRuleB) {
@@ -348,6 +374,19 @@ TEST_F(HopperRTest, ANegativeStraightIsDrawnWithoutLength) {
   // B = A = (100, 0), E (0, 150), P (0, 200); D = C, G (1000, 90), Q (1000, 150): nothing runs to the
   // drawing origin.
   Expect_Segments(Outlines(), {{100, 0, 100, 0}, {700, 0, 700, 0}, {0, 150, 0, 200}, {1000, 90, 1000, 150}});
+}
+
+TEST_F(HopperRTest, PrintedOpeningPositionAlongTheTop) {
+  Copy();
+  Print_On();
+  Kaikou_Rows[0] = {1, "四角", 200, 100, 800, 240, 50, 50, 1, 1, 1};
+  Kaikou_Org_X = Kaikou_Org_Y = 0;
+  Face(0);
+  // X and the rest along y = L1 (340), 250 above it; Y and the rest at X + X2 = 1000, 100 out.
+  EXPECT_TRUE(Has_Segment(Dim_Lines(), {0, 590, 200, 590}));
+  EXPECT_TRUE(Has_Segment(Dim_Lines(), {200, 590, 1000, 590}));
+  EXPECT_TRUE(Has_Segment(Dim_Lines(), {1100, 0, 1100, 100}));
+  EXPECT_TRUE(Has_Segment(Dim_Lines(), {1100, 100, 1100, 340}));
 }
 
 // ---- The printed position of the first opening on a paddle.
