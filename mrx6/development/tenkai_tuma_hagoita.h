@@ -21,8 +21,27 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mrx6 {
+
+// The fourteen arguments every strip routine takes, as the hopper development fills them: the slanted
+// lengths of side 1 and side 2, the true lengths of their slanted edges on the first (A) and second (B)
+// long edge, the straight parts S1 and S2, the taper length (worked out again by the routine), the
+// straight lengths of connection ends 1 and 2, the end numbers, and the correction added to slot 2 for the
+// length of the crossing part (negative).
+struct Hagoita_Args {
+  double Slope1 = 0, Slope2 = 0;
+  double Edge1A = 0, Edge1B = 0, Edge2A = 0, Edge2B = 0;
+  double Tyoku1 = 0, Tyoku2 = 0;
+  double TaperLen = 0;
+  double SetuTyoku1 = 0, SetuTyoku2 = 0;
+  int16_t SetuNo1 = 1, SetuNo2 = 2;
+  double MageHosei = 0;
+  // The length of the crossing part along the strip.
+  double L2() const;
+};
 
 // Chooses the cut kinds of E1-E14 from the straight parts, the offsets and flares (slots 8, 9, 52, 53),
 // slot 29, the ear setting, the split type and the straight parts drawn without seam. A pair whose rule
@@ -37,5 +56,63 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta, s
                       std::string& TumaCut11_Sta, std::string& TumaCut11_End, std::string& TumaCut12_Sta,
                       std::string& TumaCut12_End, std::string& TumaCut13_Sta, std::string& TumaCut13_End,
                       std::string& TumaCut14_Sta, std::string& TumaCut14_End);
+
+// The strip in one piece: one closed contour with its fold lines, rib lines, openings and its area in
+// plate 3.
+void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A, double Edge2B,
+                          double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1, double SetuTyoku2,
+                          int16_t SetuNo1, int16_t SetuNo2, double MageHosei);
+
+// ---- Steps the split strips share with the one-piece strip.
+
+// How the sides run: a taper (slot 28 + slot 29 < slot 12) or a sideways step (the sum equals slot 12).
+enum class Hagoita_Case { Taper, Step };
+Hagoita_Case Hagoita_Case_Now();
+// Refuses a strip whose straights overrun the item (slot 28 + slot 29 > slot 12: its sides could not be
+// drawn and the strip would not close) or whose rib points overrun their tables; then clears and chooses
+// the cut kinds, works out the taper length again and the slope angles Hop_Ang1 and Hop_Ang2.
+void Hagoita_Prepare(Hagoita_Args& a);
+// The corner angles Edge_Angle1 / Edge_Angle2 of piece k (1-14): 180 less the lean of the slanted part
+// where the clockwise contour turns outward, 180 elsewhere.
+void Hagoita_Angles(int k, const Hagoita_Args& a);
+// Piece k (1-14) of the strip with its corner angles, as the one-piece strip draws it; cutSta / cutEnd,
+// when given, take the place of the chosen pair (a split strip cuts its pieces otherwise at the cuts).
+void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta = nullptr,
+                   const std::string* cutEnd = nullptr);
+// The corner cuts of connection end 1 at the bottom (side 1) and at the top (side 2) into SetuCut_B: the
+// cuts of the pieces that meet the end; with straights drawn without seam square, or uncut where the side
+// has no offset (`byOffset`; otherwise square at both corners).
+void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset);
+void Hagoita_Top_Cuts(const Hagoita_Args& a);
+// Connection end 1 of side 2 across the top (left to right) and of side 1 across the bottom (right to
+// left), with their corner angles and cuts.
+void Hagoita_Top_Edge(const Hagoita_Args& a);
+void Hagoita_Bottom_Edge(const Hagoita_Args& a);
+// Places the openings of `face` (3 side 1, 5 the crossing part, 4 side 2) into Kaikou_PosTable: ofs is
+// added along the strip, haze across it. Stops at the first empty opening.
+void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a);
+// A fold line w wide across the strip at the pen, the pen back on the first long edge.
+void Hagoita_Fold(double w);
+// The inner-shape runs of the sides: side 1 up to its S2 end, side 2 up from its S2 end to connection end
+// 1, the moves round the end-1 joint allowance at the top, side 2 and side 1 back down.
+void Hagoita_Kei_Side1_Up(const Hagoita_Args& a);
+void Hagoita_Kei_Side2_Up(const Hagoita_Args& a);
+void Hagoita_Kei_Top_Joint(const Hagoita_Args& a);
+void Hagoita_Kei_Side2_Down(const Hagoita_Args& a);
+void Hagoita_Kei_Side1_Down(const Hagoita_Args& a);
+// The bottom end line and the moves round the bottom joint allowance.
+void Hagoita_Kei_Bottom(const Hagoita_Args& a);
+// Rib lines of side 1 from the hopper development's plate-1 points; of side 2 from its plate-2 points
+// turned round into HopRibRev_Pt1 / HopRibRev_Pt2 (reverse order, measured from the crossing part).
+void Hagoita_Ribs_Side1();
+void Hagoita_Ribs_Side2(const Hagoita_Args& a);
+// Rib lines of the whole crossing part at the 300 pitch: Int(slot 2 / 300 + 0.9) - 1 on the uncorrected
+// slot 2.
+int16_t Hagoita_Cross_RibCount();
+// The length along the strip of the taper or step of side 1 and of side 2.
+double Hagoita_D1(const Hagoita_Args& a);
+double Hagoita_D2(const Hagoita_Args& a);
+// Polygon_Area of the edge increments (dx, dy) in m².
+double Hagoita_Area(const std::vector<std::pair<double, double>>& steps);
 
 }  // namespace mrx6
