@@ -10,6 +10,7 @@
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_tuma_hagoita_fixture.h"
 #include "mrx6/development/tenkai_view.h"
+#include "mrx6/sketch/arc_division.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {

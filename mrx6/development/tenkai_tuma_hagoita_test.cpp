@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_tuma_hagoita_fixture.h"
 

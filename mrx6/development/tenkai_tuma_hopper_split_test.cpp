@@ -9,6 +9,7 @@
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_tuma_hopper_fixture.h"
 #include "mrx6/development/tenkai_view.h"
+#include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {
 namespace tuma_hopper_split_test {
