@@ -38,8 +38,9 @@ void HopperR(Item_Size& s) {
   s[16] = 200, s[17] = 100, s[18] = 150, s[19] = 120, s[41] = 30, s[42] = 40, s[43] = 25, s[44] = 35;
 }
 void Variant_Pipe(Item_Size& s) {
-  s[0] = 400, s[1] = 300, s[12] = 1000, s[2] = 350, s[8] = 100;
-  s[31] = 150, s[32] = 100, s[33] = 100, s[34] = 300, s[16] = 30, s[17] = 50;
+  // Rounded square steps: C1 + W2 + C4 = L1.
+  s[0] = 400, s[1] = 300, s[12] = 1000, s[2] = 550, s[8] = 100;
+  s[31] = 150, s[34] = 300, s[16] = 30, s[17] = 50;
 }
 void Elbow(Item_Size& s) {
   s[0] = 300, s[2] = 400, s[1] = 200, s[3] = 250, s[8] = 500, s[9] = 600, s[16] = 100, s[17] = 300;
@@ -212,6 +213,9 @@ TEST_F(ShapeFormTest, PicturesOfEveryFaceOnScreenAndOnPaper) {
       Shape(sheet.shape);
       Kaikou_Men_Index = face;
       for (int16_t k = 0; k <= 9; ++k) f.CBox_Kei[k].Text = "";
+      // A fresh form for each item: no box of the previous item's sizes left on the picture.
+      for (vb::TextBox& box : f.Size) box.Visible = false;
+      for (vb::Label& label : f.LabelN) label.Visible = false;
       Kaikou_Draw();  // the face alone, for its size
       const double W = Kaikou_Men_W, H = Kaikou_Men_H - Kaikou_Men_HCut;
       const double d = std::floor(std::min(W, H) / 6), X = std::floor(W / 2), Y = std::floor(H / 2);
