@@ -233,7 +233,7 @@ TEST_F(PartsTest, JointMethodsPickTheKindAndBoardsComeOnlyWhereTheyBelong) {
     EXPECT_EQ(joints.FG.Pieces.size(), c.fg);
     EXPECT_EQ(joints.TDC.Boards.size() + joints.FG.Boards.size() + joints.CB.Boards.size(), c.boards);
     const auto& bars = c.tdc ? joints.TDC.Pieces : joints.FG.Pieces;
-    if (!bars.empty()) EXPECT_EQ(bars[0]->RotationAngle(), c.first_turn);
+    if (!bars.empty()) { EXPECT_EQ(bars[0]->RotationAngle(), c.first_turn); }
   }
 }
 

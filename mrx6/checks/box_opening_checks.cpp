@@ -38,7 +38,7 @@ constexpr BL_Opening_Default kBLDefaults[] = {
 // An opening that does not fit sends the user back to the box just entered.
 void Opening_Fit_Test() {
   if (Kaikou_NG != -1) return;
-  Fitting_Error_Box(std::string("開口が入れれません！") + kLineBreak + "寸法修正して下さい");
+  Fitting_Error_Box(Two_Lines("開口が入れれません！", "寸法修正して下さい"));
   Input_Error = 1;
   Next_Size_Index = Size_Index;
 }
@@ -129,7 +129,7 @@ void NumSet_Box_Kaikou() {
   // The height on the opening face must leave 10 below the top; the six-face box holds C1 at 0, so only
   // a height below 10 refuses it there (its box is the spare one).
   if (s.C1 > s.H1 - 10) {
-    Fitting_Error_Box(std::string("C1入力エラー") + kLineBreak + " ～ " + Num_Text(s.H1 - 10));
+    Fitting_Error_Box(Two_Lines("C1入力エラー", " ～ " + Num_Text(s.H1 - 10)));
     Refuse(C1);
   }
 }

@@ -29,4 +29,11 @@ bool Silent_Run() { return Silent_Check != 0; }
 
 bool First_Pass_Run() { return First_Pass == vb::Text_True; }
 
+std::string Two_Lines(std::string_view first, std::string_view second) {
+  std::string text;
+  text.reserve(first.size() + 1 + second.size());
+  text.append(first).append(kLineBreak).append(second);
+  return text;
+}
+
 }  // namespace mrx6

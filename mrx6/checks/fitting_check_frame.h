@@ -20,6 +20,9 @@ bool Take_Positive(int sym, double& value);
 bool Take_Filled(int sym, double& value);
 
 // The input-error box: titled "入力ｴﾗｰ", with the warning icon.
+// A message of two lines joined by the message boxes' line break.
+std::string Two_Lines(std::string_view first, std::string_view second);
+
 void Fitting_Error_Box(std::string_view text);
 // The plain box: the program's own title, no icon.
 void Fitting_Plain_Box(std::string_view text);

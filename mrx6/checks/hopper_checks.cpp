@@ -64,7 +64,7 @@ void Hopper_Length(int16_t g1, int16_t g2) {
       if (s.F1 != 0 || s.F2 != 0) {
         Fitting_Plain_Box("L1は、" + Num_Text(least) + "以上入力して下さい！");
       } else {
-        Fitting_Plain_Box("L1は、" + Num_Text(least) + "以上入力するか" + kLineBreak + "短管でｸﾞﾙ巻き入力して下さい！");
+        Fitting_Plain_Box(Two_Lines("L1は、" + Num_Text(least) + "以上入力するか", "短管でｸﾞﾙ巻き入力して下さい！"));
       }
       s.L1 = g1 + g2 + 50;
     } else {
@@ -366,11 +366,11 @@ void Hopper_Range_Tests() {
   }
   // Straights over the whole length leave a plain duct: no negative offset, no drop.
   if (s.S1 + s.S2 == s.L1 && (s.F1 < 0 || s.F2 < 0)) {
-    Fitting_Error_Box(std::string("L1 = S1 + S2 時") + kLineBreak + "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！");
+    Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "F1 又は F2 は、ﾏｲﾅｽ値を入力出来ません！"));
     Refuse(F1);
   }
   if (s.S1 + s.S2 == s.L1 && s.H1 != s.H2) {
-    Fitting_Error_Box(std::string("L1 = S1 + S2 時") + kLineBreak + "落ち付 展開出来ません！");
+    Fitting_Error_Box(Two_Lines("L1 = S1 + S2 時", "落ち付 展開出来ません！"));
     s.H2 = s.H1;
     Box_Show(H2, s.H2);
     Refuse(H2);
@@ -378,8 +378,7 @@ void Hopper_Range_Tests() {
   if (Bunkatu_Su[0] > 1) {
     const double most = s.L1 / 2 - 50;
     if (s.S1 > most || s.S2 > most) {
-      Fitting_Plain_Box(std::string("直寸が長すぎて分割できません！") + kLineBreak + "分割時は、S1・S2を" +
-                        Num_Text(most) + "以下にして下さい！");
+      Fitting_Plain_Box(Two_Lines("直寸が長すぎて分割できません！", "分割時は、S1・S2を" + Num_Text(most) + "以下にして下さい！"));
       Undo_Division(S1);
     }
     if (s.L1 < 200) {

@@ -111,7 +111,7 @@ double Room_Left(double l1, double least, double other) { return least + other >
 
 void Run_Tests(double least, double default_length) {
   NumSet_M& s = Check_Sizes;
-  const std::string text = std::string("Rが取れません") + kLineBreak + "L1・C1・C2のいずれかを修正して下さい";
+  const std::string text = Two_Lines("Rが取れません", "L1・C1・C2のいずれかを修正して下さい");
   if ((Entered(L1) || Entered(C1) || Entered(C2)) && s.C5 < least) {
     Fitting_Error_Box(text);
     if (Entered(L1)) {
@@ -266,7 +266,7 @@ void NumSet_HopperR() {
   }
   // A wrapped joint at the wide end cannot take a drop: reported through the development verdict.
   if (End_Joint_Text(2) == Word_Close && (Tenchi_Values[0] != 0 || s.H1 != s.H2)) {
-    Tenkai_NG_Text = std::string("ｸﾞﾙ巻き の時 ") + kLineBreak + " 落ち付はできません！落ち無にして下さい";
+    Tenkai_NG_Text = Two_Lines("ｸﾞﾙ巻き の時 ", " 落ち付はできません！落ち無にして下さい");
     Tenkai_NG = -1;
     s.H2 = s.H1;
     Box_Show(H2, s.H2);

@@ -118,7 +118,7 @@ TEST_F(BranchRC, TangentsAndTheEndOfTheBentLeg) {
     EXPECT_EQ(g.A[5].y, 150);
     EXPECT_EQ(g.A[10].x, -150);
     EXPECT_EQ(g.A[10].y, 500);
-    if (R1 <= 1) EXPECT_EQ(g.D1, 0);
+    if (R1 <= 1) { EXPECT_EQ(g.D1, 0); }
   }
   // A direction of neither side sets no point.
   const Branch_RC_Geometry none = Branch_RC_Compute(RC_First_Pass(), "");
@@ -206,7 +206,7 @@ TEST_F(BranchRC, InnerAndOuterCornerCodes) {
     }
     if (c.s.R1 == 1) {
       // One chamfer from end 1 to end 2, no straight before it; below 90 it has no tangent length.
-      if (c.s.Sita < 90) EXPECT_EQ(g.T1, 0);
+      if (c.s.Sita < 90) { EXPECT_EQ(g.T1, 0); }
       EXPECT_TRUE(Line_Of(A[1], A[5]));
       EXPECT_FALSE(Line_Of(A[1], A[2]));
     }

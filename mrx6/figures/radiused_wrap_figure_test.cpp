@@ -101,8 +101,8 @@ TEST(RadiusedWrapGeometry, CornerRadiiOfTheOtherLine) {
     s.S1 = 0, s.L1 = 300, s.H1 = c.H1, s.H3 = c.H3, s.R1 = c.R1, s.R2 = c.R2;
     s.F1 = 500, s.D1 = s.F1 + s.H1 - s.H3;
     const Hari_R_Geometry g = Hari_R_Compute(s);
-    if (c.expected_rT1 > 0) EXPECT_EQ(g.T1.r, c.expected_rT1);
-    if (c.expected_rB2 > 0) EXPECT_EQ(g.B2.r, c.expected_rB2);
+    if (c.expected_rT1 > 0) { EXPECT_EQ(g.T1.r, c.expected_rT1); }
+    if (c.expected_rB2 > 0) { EXPECT_EQ(g.B2.r, c.expected_rB2); }
   }
 }
 
@@ -367,7 +367,7 @@ TEST_F(RadiusedWrapFigure, ATangentSolveWithoutTangentDrawsOnlyTheEndStraights) 
   Main_Origin();
   EXPECT_TRUE(Has_Line(0, 400, 50, 400));  // the top straight over end 1
   for (const vb::DrawOp& op : Ops())
-    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) EXPECT_NE(c->radius, Pic_Scale(600));
+    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) { EXPECT_NE(c->radius, Pic_Scale(600)); }
   EXPECT_FALSE(Has_Line(400, 200, 50, 400));
   Write(Input_F->Pic1, "hari_uchikaku_no_tangent_entry");
 }

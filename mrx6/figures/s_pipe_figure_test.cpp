@@ -197,7 +197,7 @@ TEST(SPipeGeometry, MiddleStraightRadiiAndJointAllowances) {
     SCOPED_TRACE(c.name);
     const SPipe_Geometry g = SPipe_Compute(c.s, SPipe_Kind::R_Straight, c.JA, c.JB);
     EXPECT_NEAR(c.s.R2, c.R2, 1e-9);
-    if (!g.no_tangent_A) EXPECT_NEAR(c.s.R4, c.R4, 1e-9);
+    if (!g.no_tangent_A) { EXPECT_NEAR(c.s.R4, c.R4, 1e-9); }
   }
 
   // A sharp inner corner of bend 1 with W1 < L2: R2 = W1 and wall A runs from the corner (F1, S1) straight
@@ -764,7 +764,7 @@ TEST_F(SPipeReinforcement, CountMarksAndList) {
     // the middle line worked out in this very run.
     const double fallback = (Middle_Length() + 300) / 2;
     EXPECT_NEAR(Yoko_Hokyo_List[c.n == 3 ? 1 : 0].W, fallback, 1e-9);
-    if (c.n == 3) EXPECT_NEAR(Yoko_Hokyo_List[0].W, Middle_Length(), 1e-9);
+    if (c.n == 3) { EXPECT_NEAR(Yoko_Hokyo_List[0].W, Middle_Length(), 1e-9); }
     EXPECT_EQ(Input_F->CB_Yoko_Ho.ListIndex.get(), 2);  // H1 ≠ H2: ﾊﾞﾗ補強
   }
 

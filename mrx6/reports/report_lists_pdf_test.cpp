@@ -12,7 +12,7 @@ using ReportListsPdfTest = testing::ListsTest;
 // One job with items of every kind, all the list sheets and the block sheet built, and the workbook
 // turned into a PDF by LibreOffice for a person to look at (in the test output folder).
 TEST_F(ReportListsPdfTest, EveryListOfOneJobIsKeptAsAPdf) {
-  for (double n : {1, 2, 3}) Duct({.no1 = "A", .no2 = n, .area = 1.25 + n / 10, .block = n == 3 ? 0 : 4});
+  for (double n : {1, 2, 3}) Duct({.no1 = "A", .no2 = n, .area = 1.25 + n / 10, .block = n == 3 ? 0.0 : 4.0});
   Duct({.shape = 3, .no1 = "B", .no2 = 1, .thickness = 3, .area = 2.345, .plasma = 2.6});
   Block_Item(Chosen, 1, "K", 1);
   Block_Item(Chosen, 2, "K", 2, 2);

@@ -107,7 +107,7 @@ TEST_F(SyukeiTest, TotalRowPlacementAndPageCopies) {
     EXPECT_EQ(s.Text("A" + std::to_string(c.total_row)), "合           計");
     EXPECT_EQ(s.Formula("F" + std::to_string(c.total_row)), "=SUM(F3:F" + std::to_string(c.total_row - 1) + ")");
     EXPECT_EQ(s.LastRow(), c.last_sheet_row);
-    if (c.jobs >= 28) EXPECT_EQ(s.Text("B60"), "");  // a copied, empty page
+    if (c.jobs >= 28) { EXPECT_EQ(s.Text("B60"), ""); }  // a copied, empty page
   }
 }
 
