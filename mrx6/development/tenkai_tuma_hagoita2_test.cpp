@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
+#include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_tuma_hagoita_fixture.h"
@@ -229,6 +231,35 @@ TEST_F(Hagoita_Two_Test, CornerJoinedPiecesCloseAndMeasure) {
   }
 }
 
+// Corner joined, level, without seam-free lengths: side 1 alone. Its S2 straight and the cut edge end in
+// slope cuts; at a straight continuation (corner angle 180) a slope cut of rise r runs r / tan 88° along
+// the edge. The cut edge carries the double joining seam (8) with both edge marks.
+TEST_F(Hagoita_Two_Test, CornerJoinedSideOneGoldenStreams) {
+  Sides(0, 0, 0, 0);
+  One_Rib(215);
+  Corner();
+  const double r10 = Shapes_D / std::tan(88 * PI / 180), r8 = 8 / std::tan(88 * PI / 180);
+  Entries o{99, 4, 0, 0};
+  Seam(o, +1, T1, false, false);
+  Seam(o, +1, Taper, false, false);
+  Put(o, {1, 0, T2 - r10, 4097, Shapes_D, r10});                 // S2 up to the cut
+  Put(o, {4097, r8, 8, 3073, W - 2 * r8, 0, 4097, r8, -8});      // the cut edge
+  Put(o, {4097, Shapes_D, -r10, 1, 0, -(T2 - r10)});             // S2 down from the cut
+  Seam(o, -1, Taper, false, false);
+  Seam(o, -1, T1, false, false);
+  FG_Edge(o, -1, W, Shapes_D, Shapes_D, false, false, 3073);
+  Put(o, {253});
+  Expect_Stream(Group(1), o, 1e-6);
+  // Fold lines at S1 and at the top of the taper; the pen crosses at the cut without a line.
+  const Entries k = Stream(Kei_List, Kei_Cnt);
+  const auto second = static_cast<std::size_t>(std::find(k.begin() + 1, k.end(), 99.0) - k.begin());
+  Expect_Stream({k.begin(), k.begin() + static_cast<long>(second)},
+                {99, 4, Shapes_D, 0, 1, 0, T1, 1, W, 0, 20, -W, 0, 1, 0, Taper, 1, W, 0, 20, -W, 0, 1, 0, T2, 1, W,
+                 0,  1, 0, -T2, 1, 0, -Taper, 1, 0, -T1, 1, -W, 0, 20, W, 0, 1, 0, -A1, 1, -W, 0, 1, 0, A1, 254});
+  const Entries r = Stream(Rib_List, Rib_Cnt);
+  Expect_Stream({r.begin(), r.begin() + 12}, {99, 99, 4, Shapes_D, 0, 4, 0, 215, 10, W, 0, 253});
+}
+
 // Corner joined: openings of the crossing part shifted across by the flare when the first long edge leans
 // in (slot 52 < 0), face 4 along by the uncorrected crossing part; piece 2 starts at the flare.
 TEST_F(Hagoita_Two_Test, CornerJoinedOpeningsAndStart) {
@@ -283,6 +314,43 @@ TEST_F(Hagoita_Two_Test, CornerJoinedStepWithoutS2Closes) {
   Sides(20, 20, 0, 0);
   Corner();
   EXPECT_EQ(Closed_Contours(), 2);
+}
+
+// Strips that could not be cut stop the development before anything is written: straights that overrun
+// the item, more side ribs than the rib tables hold, and S1 straights whose seam flag is neither drawn
+// nor plain (the pieces would be left out and the contour left open).
+TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool written;  // the refusal comes only once the contour is drawn
+  };
+  const Case cases[] = {
+      {"overrun", [] { Tenkai_Size[28] = Tenkai_Size[29] = 300; }, false},
+      {"21 ribs",
+       [] {
+         One_Rib(215);
+         Rib_Pitch_Count = 21;
+       },
+       false},
+      {"S1 seam flag 1", [] { Tyoku_NoHaze_W[1] = 1; }, true},
+  };
+  for (const Case& c : cases) {
+    for (const Hagoita_Routine& r : {Hagoita_Routine(TumaIta_Hagoita_1Mai),
+                                     Hagoita_Routine(TumaIta_Hagoita_2Mai_Center),
+                                     Hagoita_Routine(TumaIta_Hagoita_2Mai_Corner)}) {
+      SCOPED_TRACE(c.name);
+      Lists_Empty();
+      Tenkai_Size[28] = Tenkai_Size[29] = 100;
+      Rib_Ari = 0;
+      Rib_Pitch_Count = 0;
+      Tyoku_NoHaze_W = {0, 0, 0};
+      Sides(0, 0, 0, 0);
+      c.set();
+      EXPECT_THROW(Strip(r), Tenkai_Error);
+      if (!c.written) EXPECT_EQ(Outline_Cnt, 0);
+    }
+  }
 }
 
 // PNG sheets of the paddle end plates for a person to look at: one piece, centre joined, corner joined.

@@ -111,9 +111,10 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     Put(e, {1, 0, s * (len - (vStart ? VRun : 0) - (vEnd ? VRun : 0))});
     if (vEnd) Put(e, {4097, s * VRise, s * VRun});
   }
-  static void Expect_Stream(const Entries& got, const Entries& want) {
+  // Turned seam moves are kept to 6 decimals: a stream with oblique cuts compares within `tol`.
+  static void Expect_Stream(const Entries& got, const Entries& want, double tol = 1e-9) {
     ASSERT_EQ(got.size(), want.size());
-    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], tol) << "entry " << i;
   }
   // The contours of a plate without openings (each 99 followed by its start entry) that close.
   static int Closed_Contours() {
