@@ -108,7 +108,9 @@ TEST_F(Hagoita_Two_Test, CentreJoinedCrossingRibs) {
     for (std::size_t i = second + 5; i + 2 < r.size(); i += 3) lines2 += r[i] == 10 ? 1 : 0;
     EXPECT_EQ(lines1, 1 + c.per_half);
     EXPECT_EQ(lines2, c.per_half + 1);
-    if (c.per_half > 0) EXPECT_EQ(r[second + 7], c.first2);
+    if (c.per_half > 0) {
+      EXPECT_EQ(r[second + 7], c.first2);
+    }
     // Piece 2 reaches the end of its half before side 2's rib: its y moves add up to 495 + 215 for 1000.
     double y = 0;
     for (std::size_t i = second + 5; i + 2 < r.size(); i += 3) y += r[i + 2];
@@ -348,7 +350,9 @@ TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
       Sides(0, 0, 0, 0);
       c.set();
       EXPECT_THROW(Strip(r), Tenkai_Error);
-      if (!c.written) EXPECT_EQ(Outline_Cnt, 0);
+      if (!c.written) {
+        EXPECT_EQ(Outline_Cnt, 0);
+      }
     }
   }
 }
