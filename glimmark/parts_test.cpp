@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <vector>
 
 #include "glimmark/given_mesh_part.h"
 #include "glimmark/glimmark_fixture.h"
@@ -449,6 +451,52 @@ TEST_F(GivenMeshTest, AMirroredMeshStillFacesOutAndItsJointsSitAtItsEnds) {
   ExpectNear(mirrored->Joints.TDC.Pieces[4]->Position,
              {mbox.max.x * 10 + mirrored->PartOffset.x - 0.001f, mirrored->PartOffset.y - j2.y / 100,
               j2.z / 100 + mirrored->PartOffset.z}, "joint 2 mirrored");
+}
+
+// The box in the scene of what is drawn: the body's points at one end, or the four bars of a frame.
+scene3d::Box Scene_Box(const std::vector<const scene3d::Object3D*>& objects, float at_y = NAN) {
+  scene3d::Box box{{1e9f, 1e9f, 1e9f}, {-1e9f, -1e9f, -1e9f}};
+  for (const scene3d::Object3D* o : objects) {
+    const scene3d::Mat4 m = o->ShapeMatrix();
+    for (const Vec3& p : o->Data.Points) {
+      const Vec3 q = m.Apply(p);
+      if (!std::isnan(at_y) && std::abs(q.y - at_y) > 1e-3f) continue;
+      box.min = {std::min(box.min.x, q.x), std::min(box.min.y, q.y), std::min(box.min.z, q.z)};
+      box.max = {std::max(box.max.x, q.x), std::max(box.max.y, q.y), std::max(box.max.z, q.z)};
+    }
+  }
+  return box;
+}
+
+// The double-corner S-pipe (形状名ID 12) as the 3D button shows it: 向きID 0 shows the mesh as written,
+// 1 mirrors it, and end 2 then lies on the mesh's smallest x. Each frame wraps its end of the body as
+// drawn: 30 mm (0.3 units) out from the end's 400 × 300 on every side, in the end's plane. End 1 lies
+// at y = 0, end 2 560 mm along (scene y -5.6 from the part's place).
+TEST_F(GivenMeshTest, EachFrameOfAnSPipeWrapsItsEndAsWrittenAndMirrored) {
+  for (const int32_t orientation : {0, 1}) {
+    SCOPED_TRACE(orientation == 1 ? "mirrored" : "as written");
+    const auto part = Built(12, orientation);
+    ASSERT_FLOAT_EQ(part->XScale, orientation == 1 ? -1 : 1);
+    const auto& bars = part->Joints.TDC.Pieces;
+    ASSERT_EQ(bars.size(), 8u);
+    for (const int end : {1, 2}) {
+      SCOPED_TRACE(end);
+      const float y = part->PartOffset.y - (end == 1 ? 0.0f : 5.6f);
+      const scene3d::Box body = Scene_Box({part->MeshObject}, y);
+      ASSERT_NEAR(body.Width(), 4, 1e-4);
+      ASSERT_NEAR(body.Depth(), 3, 1e-4);
+      const std::size_t first = end == 1 ? 0 : 4;
+      const scene3d::Box frame = Scene_Box({bars[first], bars[first + 1], bars[first + 2], bars[first + 3]});
+      EXPECT_NEAR(frame.min.x, body.min.x - 0.3f, 2e-3);
+      EXPECT_NEAR(frame.max.x, body.max.x + 0.3f, 2e-3);
+      EXPECT_NEAR(frame.min.z, body.min.z - 0.3f, 2e-3);
+      EXPECT_NEAR(frame.max.z, body.max.z + 0.3f, 2e-3);
+      // Flat in the end's plane: only the 10 mm lips stand off it.
+      EXPECT_LE(frame.Height(), 0.1f + 1e-4f);
+      EXPECT_LE(frame.min.y, y + 1e-4f);
+      EXPECT_GE(frame.max.y, y - 1e-4f);
+    }
+  }
 }
 
 TEST_F(GivenMeshTest, SomeShapesReadTheirOrientationTheOtherWayRound) {

@@ -119,15 +119,14 @@ TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
   const struct {
     const char* png;
     std::string sizes;
-    bool inside;  // the body and its joints lie wholly inside the view
   } items[] = {
       {"glimmark_straight_duct.png",
        "形状名ID = 1\r\nW1 = 600\r\nH1 = 400\r\nL1 = 1200\r\nF1 = 0\r\nF2 = 0\r\n1工法ID = 1\r\n2工法ID = 2\r\n"
-       "FGｼﾛ_W1 = 30\r\nFGｼﾛ_W2 = 30\r\n[開口]\r\n01=1,3,300,150,0,0,1,250,150,0,0,0,\r\n", true},
-      {"glimmark_s_pipe.png", "形状名ID = 7\r\n向きID = 1\r\n", true},
-      // Mirrored, the end-1 frame stands beside the body (its place is still to be settled): only the
-      // body is looked at.
-      {"glimmark_s_pipe_mirrored.png", "形状名ID = 7\r\n向きID = 0\r\n", false},
+       "FGｼﾛ_W1 = 30\r\nFGｼﾛ_W2 = 30\r\n[開口]\r\n01=1,3,300,150,0,0,1,250,150,0,0,0,\r\n"},
+      // The S-pipe's mesh under its own shape, S管_両角: 向きID 0 shows it as written, 1 mirrors it. Each
+      // frame stands on its own end; one beside the body would reach the view's border.
+      {"glimmark_s_pipe.png", "形状名ID = 12\r\n向きID = 0\r\n"},
+      {"glimmark_s_pipe_mirrored.png", "形状名ID = 12\r\n向きID = 1\r\n"},
   };
   vb::testing::TestApp();
   Viewer_Params = {"1", "1"};
@@ -161,7 +160,7 @@ TEST_F(GlimmarkScreenTest, AStraightDuctAndAnExportedSPipeFitTheView) {
           for (int y : {0, h - 1}) border_body += image.pixelColor(x, y) != QColor(0, 0, 0);
         for (int y = 125; y < h; ++y)
           for (int x : {0, w - 1}) border_body += image.pixelColor(x, y) != QColor(0, 0, 0);
-        if (item.inside) EXPECT_EQ(border_body, 0);
+        EXPECT_EQ(border_body, 0);
         int body = 0;
         for (int y = h / 4; y < 3 * h / 4; y += 4)
           for (int x = w / 4; x < 3 * w / 4; x += 4) body += image.pixelColor(x, y) != QColor(0, 0, 0);
