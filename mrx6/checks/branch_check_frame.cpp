@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mrx6/checks/branch_3mata_check.h"
 #include "mrx6/checks/branch_checks.h"
 #include "mrx6/checks/branch_leg_fits.h"
 #include "mrx6/checks/check_boxes.h"
@@ -203,6 +204,7 @@ void Register_Branch_Checks() {
   Register_Check("NumSet_2Mata_KRKR", NumSet_2Mata_KRKR);
   Register_Check("NumSet_2Mata_KRS", NumSet_2Mata_KRS);
   Register_Check("NumSet_2Mata_RC", NumSet_2Mata_RC);
+  Register_Check("NumSet_3Mata", NumSet_3Mata);
 }
 
 void Reset_Branch_Frame_State() {

@@ -59,15 +59,6 @@ double End_Straight_For(double straight) {
   return straight <= 4500 ? 100 : 150;
 }
 
-// The same for a leg that turns up or down.
-double End_Straight_Tate(double straight) {
-  if (straight < 3500) return 0;
-  if (straight <= 4500) return 150;
-  if (straight <= 5500) return 200;
-  if (straight <= 6500) return 300;
-  return 350;
-}
-
 // The straight run beside the arc of a side bent over `run` by `offset`.
 double Straight_Of(double run, double offset, double radius) {
   double straight = 0, angle = 0, total = 0;
@@ -76,6 +67,14 @@ double Straight_Of(double run, double offset, double radius) {
 }
 
 }  // namespace
+
+double End_Straight_Ladder(double straight) {
+  if (straight < 3500) return 0;
+  if (straight <= 4500) return 150;
+  if (straight <= 5500) return 200;
+  if (straight <= 6500) return 300;
+  return 350;
+}
 
 int16_t Branch_Angle(double a, double b) {
   const double m = Min_Of(a, b);
@@ -558,7 +557,7 @@ void Fit_2Mata_ShinTate(double /*W1*/, double /*W2*/, double /*W3*/, double /*S1
   if (a > 0) {
     Radius_A = Max_Of(SBend_Radius(Run_A, a, S2), 50);
     Bend_Straight(Run_A, a, Radius_A, Straight_A, Angle_A2, total);
-    C5 = End_Straight_Tate(Straight_A);
+    C5 = End_Straight_Ladder(Straight_A);
     Run_A = L1 - Leg1_Run - C5;
   } else {
     Radius_A = Straight_A = Angle_A1 = Angle_A2 = C5 = 0;
@@ -567,7 +566,7 @@ void Fit_2Mata_ShinTate(double /*W1*/, double /*W2*/, double /*W3*/, double /*S1
   if (Offset_B > 0) {
     Radius_B = SBend_Radius(Run_B, Offset_B, S2);
     Bend_Straight(Run_B, Offset_B, Radius_B, Straight_B, Angle_B2, total);
-    C2 = End_Straight_Tate(Straight_B);
+    C2 = End_Straight_Ladder(Straight_B);
     Run_B = L1 - C1 - C2;
   } else {
     Radius_B = Straight_B = Angle_B1 = Angle_B2 = C2 = C1 = 0;

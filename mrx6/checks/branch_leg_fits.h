@@ -71,4 +71,29 @@ void Fit_2Mata_ShinTate(double W1, double W2, double W3, double S1, double S2, d
                         double& C5, double& Radius_A, double& Straight_A, double& Radius_B, double& Straight_B,
                         double& Angle_A1, double& Angle_A2, double& Angle_B1, double& Angle_B2);
 
+// The straight end an offset side needs beside the straight run of its S bend, for a turned leg of ２又_R-S
+// and for the centre leg of ３又: none below 3500, then 150, 200, 300 up to 4500, 5500, 6500, and 350 above.
+double End_Straight_Ladder(double straight);
+
+// ---- The centre leg of the three-way branch ３又 (boxes W4, L1, L2, L3): its length L1, the straight ends L2
+// ---- and L3 of its left and right side, and each side's S bend (runs F3 and F4, R5-R8 and the angles).
+
+// The centre offset (芯ﾌﾚ, F1 <= 0 <= F2). Works on the held sizes itself: reads F1, F2, C1-C4 and the outer
+// radii R2, R4 of the two bent legs (each side bends on the outer radius of its neighbour), writes L1-L3, F3,
+// F4 and R5 (left radius), R6 (left straight), R7 (right radius), R8 (right straight). Clear_Need is the least
+// L1, the clearances the most L2 and L3 may leave, the rises the base of L1's default, the rests what the
+// bent legs take from L1 before the runs start.
+void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, double Bend1_Rise, double Bend2_Rise,
+                    double Bend1_Rest, double Bend2_Rest, double& Offset_Angle1, double& Offset_Angle2,
+                    double& Offset_Angle3, double& Offset_Angle4);
+
+// The inner (内ﾌﾚ) and the outer (外ﾌﾚ) offset, both sides shifted the same way. Side A bends on the radius
+// given, side B on the S-bend radius of its own run; the straight end of side B is read from the L2 box for
+// 内ﾌﾚ and from the L3 box for 外ﾌﾚ (Fure_Kind). S2, the angle and the two straights are not read.
+void Fit_3Mata_UchiSoto(double S2, double W4, double Offset_A, double Offset_B, double Angle, double Straight1,
+                        double Straight2, double Radius, double Clear_Need, double Rise, double Rest, double& L1,
+                        double& Leg_B_Length, double& Run_A, double& Run_B, double& Radius_A, double& Straight_A,
+                        double& Straight_B, double& Radius_B, double& Angle_A1, double& Angle_A2, double& Angle_B1,
+                        double& Angle_B2);
+
 }  // namespace mrx6

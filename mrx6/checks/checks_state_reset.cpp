@@ -1,6 +1,7 @@
 #include "mrx6/checks/checks_state_reset.h"
 
 #include "mrx6/shell/shell_state_reset.h"
+#include "mrx6/checks/branch_3mata_check.h"
 #include "mrx6/checks/branch_check_frame.h"
 #include "mrx6/checks/elbow_work.h"
 #include "mrx6/checks/fitting_checks.h"
@@ -21,6 +22,7 @@ void Reset_Checks_State() {
   Reset_Shape_Dispatch_State();
   Reset_Check_Sizes_State();
   Reset_Branch_Frame_State();
+  Reset_Branch_3Mata_State();
   Reset_Fitting_Checks_State();
 }
 

@@ -20,16 +20,18 @@ struct NumSet_M {
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, C7 = 0, C8 = 0;
   double R1 = 0, R2 = 0, R3 = 0, R4 = 0, R5 = 0, R6 = 0, R7 = 0, R8 = 0;
   // A branch's split of W1 between its two legs (straight parts of a hopper); the straight lengths at
-  // the ends of a split S-pipe or a wrap.
-  double S1 = 0, S2 = 0;
+  // the ends of a split S-pipe or a wrap. A three-way branch splits W1 into S1 (left), S2 (centre) and S3
+  // (right).
+  double S1 = 0, S2 = 0, S3 = 0;
   double UP = 0;  // the rise of a sloped hopper
   // The two angle sizes (θ1, θ2): the bend angles of the first and the second bend pair of a wrap or
   // U-pipe, of leg 1 and leg 2 of a branch.
   double Sita1 = 0, Sita2 = 0;
   // The four bend angles of a branch's S-shaped second leg, as its fit leaves them (element 0 unused).
   std::array<double, 5> Leg2_Angle{};
-  // The outer side of a branch's angled elbow leg: from end 1 to its outer corner, and from there on.
-  double Leg1_Straight = 0, Leg2_Straight = 0;
+  // The outer side of a branch's angled elbow leg: from end 1 to its outer corner, and from there on;
+  // Leg3_Straight and Leg4_Straight the same of the right leg of a three-way branch.
+  double Leg1_Straight = 0, Leg2_Straight = 0, Leg3_Straight = 0, Leg4_Straight = 0;
   // What a leg fit leaves of the offset leg: the run of its side A and of its side B.
   double Run_A = 0, Run_B = 0;
   double R1max = 0, R2max = 0, R3max = 0, R4max = 0;
