@@ -1,0 +1,13 @@
+#include "mrx6/handover/handover_state_reset.h"
+
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/handover/nest_folders.h"
+
+namespace mrx6 {
+
+void Reset_Handover_State() {
+  Reset_Development_State();
+  Reset_Nest_Folders_State();
+}
+
+}  // namespace mrx6
