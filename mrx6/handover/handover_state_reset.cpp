@@ -2,12 +2,14 @@
 
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/nest_items.h"
 
 namespace mrx6 {
 
 void Reset_Handover_State() {
   Reset_Development_State();
   Reset_Nest_Folders_State();
+  Reset_Nest_Items_State();
 }
 
 }  // namespace mrx6
