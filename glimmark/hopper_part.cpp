@@ -11,6 +11,19 @@ const char* const kHopa_Triangles =
     "20 62 56,19 26 61,25 68 60,24 32 67,31 71 66,30 35 70,"
     "38 8 2,37 44 7,43 14 6,42 50 13,49 17 12,48 53 16";
 
+void Add_Tube_Points(T_DuctPointClass& points, const Tube_Sizes& t) {
+  const float left = t.F1, right = t.W1 - t.F2, top = -t.TopRaise, bottom = t.H1 - t.BottomRaise;
+  const struct {
+    float x_in, z_in, x_out, z_out;
+  } edges[] = {{0, 0, left, top}, {t.W1, 0, right, top}, {0, t.H1, left, bottom}, {t.W1, t.H1, right, bottom}};
+  for (const auto& e : edges) {
+    points.AddPoints(3, e.x_in, 0, e.z_in);
+    points.AddPoints(6, e.x_in, t.A, e.z_in);
+    points.AddPoints(6, e.x_out, t.A + t.M, e.z_out);
+    points.AddPoints(3, e.x_out, t.L1, e.z_out);
+  }
+}
+
 T_DuctHopa::T_DuctHopa() {
   W1 = 600;
   H1 = 500;
@@ -101,17 +114,7 @@ void T_DuctHopa::BuildMesh() {
   const float A = S1 >= JointWidth1 ? S1 : JointWidth1;
   const float B = S2 >= JointWidth2 ? S2 : JointWidth2;
   const float M = L1 - (A + B);
-  const float left = F1, right = W1 - F2, top = -TopRaise, bottom = H1 - BottomRaise;
-  // Four edge lines, each at the four stations y = 0, A, A + M, L1; a corner once per triangle using it.
-  const struct {
-    float x_in, z_in, x_out, z_out;
-  } edges[] = {{0, 0, left, top}, {W1, 0, right, top}, {0, H1, left, bottom}, {W1, H1, right, bottom}};
-  for (const auto& e : edges) {
-    Points.AddPoints(3, e.x_in, 0, e.z_in);
-    Points.AddPoints(6, e.x_in, A, e.z_in);
-    Points.AddPoints(6, e.x_out, A + M, e.z_out);
-    Points.AddPoints(3, e.x_out, L1, e.z_out);
-  }
+  Add_Tube_Points(Points, {W1, H1, L1, A, M, F1, F2, TopRaise, BottomRaise});
   data.SetPointsText(Points.PointsText(0, Points.PointCount()));
   data.SetTrianglesText(kHopa_Triangles);
   Points.SetMeshData(&data);

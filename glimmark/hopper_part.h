@@ -32,4 +32,12 @@ class T_DuctHopa : public T_DuctPartsBaseClass {
 // The 24 triangles of the tube: two per face and segment, faces 1, 2, 4 and 3 in turn.
 extern const char* const kHopa_Triangles;
 
+// The tube's 72 corners: four edge lines, each at the stations y = 0, A, A + M and L1, the inlet W1 × H1
+// at the first two, the outlet (x F1 .. W1 - F2, z -TUP .. H1 - CUP) at the last two; a corner once per
+// triangle that uses it.
+struct Tube_Sizes {
+  float W1, H1, L1, A, M, F1, F2, TopRaise, BottomRaise;
+};
+void Add_Tube_Points(T_DuctPointClass& points, const Tube_Sizes& t);
+
 }  // namespace glimmark

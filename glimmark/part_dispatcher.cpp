@@ -1,9 +1,12 @@
 #include "glimmark/part_dispatcher.h"
 
+#include "glimmark/box_part.h"
 #include "glimmark/given_mesh_part.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/hopper_part.h"
 #include "glimmark/item_reader.h"
+#include "glimmark/paddle_part.h"
+#include "glimmark/square_round_part.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
@@ -22,19 +25,19 @@ constexpr Shape_Row kShapeRows[] = {
     {0, Part_Route::None, ""},
     {1, Part_Route::Hopa, "直管"},
     {2, Part_Route::Hopa, "短管"},
-    {3, Part_Route::Later, "エルボ"},
-    {4, Part_Route::Later, "エルボ"},
-    {5, Part_Route::Later, "エルボ"},
-    {6, Part_Route::Later, "エルボ"},
-    {25, Part_Route::Later, "５面ボックス"},
-    {26, Part_Route::Later, "BL５面ボックス"},
-    {27, Part_Route::Later, "６面ボックス"},
-    {33, Part_Route::Later, "角丸"},
+    {3, Part_Route::Own, "エルボ"},
+    {4, Part_Route::Own, "エルボ"},
+    {5, Part_Route::Own, "エルボ"},
+    {6, Part_Route::Own, "エルボ"},
+    {25, Part_Route::Own, "５面ボックス"},
+    {26, Part_Route::Own, "BL５面ボックス"},
+    {27, Part_Route::Own, "６面ボックス"},
+    {33, Part_Route::Own, "角丸"},
     {43, Part_Route::Hopa, "ホッパー"},
-    {44, Part_Route::Later, "ハゴイタ"},
+    {44, Part_Route::Own, "ハゴイタ"},
     {54, Part_Route::Hopa, "チャンバー"},
-    {55, Part_Route::Later, "ガラリハゴイタ"},
-    {160, Part_Route::Later, "ガラリボックス"},
+    {55, Part_Route::Own, "ガラリハゴイタ"},
+    {160, Part_Route::Own, "ガラリボックス"},
 };
 
 vb::IniFile Load_Settings(const std::filesystem::path& file) {
@@ -53,6 +56,23 @@ Part_Choice Part_Route_Of(int32_t shape_id) {
   return {Part_Route::GivenMesh, ""};
 }
 
+std::unique_ptr<T_DuctPartsBaseClass> Make_Part(int32_t shape_id) {
+  switch (shape_id) {
+    case 3:
+    case 4:
+    case 5:
+    case 6: return nullptr;
+    case 25: return std::make_unique<T_Duct5Box>();
+    case 26: return std::make_unique<T_DuctBL5>();
+    case 27: return std::make_unique<T_Duct6Box>();
+    case 33: return std::make_unique<T_DuctKakuMaru>();
+    case 44: return std::make_unique<T_DuctHagoita>();
+    case 55: return std::make_unique<T_DuctGarariHagoita>();
+    case 160: return std::make_unique<T_DuctGarariBox>();
+    default: return nullptr;
+  }
+}
+
 void T_DuctPartsClass::ResetPartSources() {
   SizeSettings = {};
   MeshSettings = {};
@@ -69,9 +89,13 @@ int32_t T_DuctPartsClass::LoadAndBuildPart() {
   const Part_Choice choice = Part_Route_Of(ShapeID);
   switch (choice.route) {
     case Part_Route::None: return 0;
-    case Part_Route::Later:
-      Part_Log(choice.log);
-      return 0;
+    case Part_Route::Own:
+      Part = Make_Part(ShapeID);
+      if (!Part) {
+        Part_Log(choice.log);
+        return 0;
+      }
+      break;
     case Part_Route::Hopa: Part = std::make_unique<T_DuctHopa>(); break;
     case Part_Route::GivenMesh:
       // Only a mesh written for this item is shown: without it the file may hold an earlier item's.

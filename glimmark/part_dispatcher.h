@@ -15,7 +15,7 @@ namespace glimmark {
 enum class Part_Route {
   None,       // nothing is built
   Hopa,       // T_DuctHopa
-  Later,      // a builder of its own that this program does not have yet: logged, nothing built
+  Own,        // a builder of its own (Make_Part)
   GivenMesh,  // T_DuctTest, from InputData.txt
 };
 struct Part_Choice {
@@ -23,6 +23,8 @@ struct Part_Choice {
   const char* log;  // the line logged when the part is made
 };
 Part_Choice Part_Route_Of(int32_t shape_id);
+// The builder of a shape whose route is Own; none for any other shape.
+std::unique_ptr<T_DuctPartsBaseClass> Make_Part(int32_t shape_id);
 
 class T_DuctPartsClass {
  public:

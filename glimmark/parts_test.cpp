@@ -535,10 +535,10 @@ TEST_F(PartsTest, TheShapeIdPicksTheBuilder) {
     const char* log;
   } cases[] = {
       {0, Part_Route::None, ""},           {1, Part_Route::Hopa, "直管"},       {2, Part_Route::Hopa, "短管"},
-      {43, Part_Route::Hopa, "ホッパー"},  {54, Part_Route::Hopa, "チャンバー"}, {3, Part_Route::Later, "エルボ"},
-      {6, Part_Route::Later, "エルボ"},    {25, Part_Route::Later, "５面ボックス"}, {26, Part_Route::Later, "BL５面ボックス"},
-      {27, Part_Route::Later, "６面ボックス"}, {33, Part_Route::Later, "角丸"}, {44, Part_Route::Later, "ハゴイタ"},
-      {55, Part_Route::Later, "ガラリハゴイタ"}, {160, Part_Route::Later, "ガラリボックス"},
+      {43, Part_Route::Hopa, "ホッパー"},  {54, Part_Route::Hopa, "チャンバー"}, {3, Part_Route::Own, "エルボ"},
+      {6, Part_Route::Own, "エルボ"},    {25, Part_Route::Own, "５面ボックス"}, {26, Part_Route::Own, "BL５面ボックス"},
+      {27, Part_Route::Own, "６面ボックス"}, {33, Part_Route::Own, "角丸"}, {44, Part_Route::Own, "ハゴイタ"},
+      {55, Part_Route::Own, "ガラリハゴイタ"}, {160, Part_Route::Own, "ガラリボックス"},
       {7, Part_Route::GivenMesh, ""},      {-1, Part_Route::GivenMesh, ""},    {161, Part_Route::GivenMesh, ""},
   };
   for (const auto& c : cases) {
