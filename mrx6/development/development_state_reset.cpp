@@ -2,6 +2,8 @@
 
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_marking.h"
+#include "mrx6/development/tenkai_marking_size.h"
 #include "mrx6/development/tenkai_blbox5.h"
 #include "mrx6/development/tenkai_box_plates.h"
 #include "mrx6/development/tenkai_classify.h"
@@ -79,6 +81,8 @@ void Reset_Development_State() {
   Reset_Tenkai_Special_Seams_State();
   Reset_Tenkai_BL5Box_State();
   Reset_Tenkai_Handover_Files_State();
+  Reset_Tenkai_Marking_State();
+  Reset_Tenkai_Marking_Size_State();
   Reset_Tenkai_Item_Setup_State();
   Reset_Tenkai_Run_State();
   Reset_Tenkai_Erubo_State();

@@ -180,7 +180,14 @@ void Rib_Pitch_Set(const double& length) {
   Rib_Pitch_Margin = (length - (Rib_Pitch_Count * 300.0 - 300)) / 2;
 }
 
-void Marking_Clear() { Marking_Now = {}; }
+void Marking_Clear() {
+  // Every number 0 and every text character NUL: an entry no builder writes reaches the file as zero bytes,
+  // which tells Ruza it was never written.
+  Marking_Now = {};
+  for (auto* entries : {&Marking_Now.Print, &Marking_Now.Marking}) {
+    for (Tenkai_Marking_Entry& e : *entries) e.Text1 = e.Text2 = std::string(40, '\0');
+  }
+}
 
 void Reset_Tenkai_Item_Setup_State() {
   Item_Quantity = 0;

@@ -9,6 +9,7 @@
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_margins.h"
+#include "mrx6/development/tenkai_marking.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_run.h"
@@ -43,6 +44,7 @@ void Tenkai_Settings_Install() {
     return Kaikou_Heisi_Values{Heishiban_Set.共板立上シロ, Heishiban_Set.共板返しシロ, Heishiban_Set.フランジふかしシロ,
                                Heishiban_Set.共板閉止板種類};
   };
+  Marking_Install();
   展開設定_F_Install();
   Purazuma_F_Install();
 }
