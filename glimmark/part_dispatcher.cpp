@@ -1,6 +1,7 @@
 #include "glimmark/part_dispatcher.h"
 
 #include "glimmark/box_part.h"
+#include "glimmark/elbow_part.h"
 #include "glimmark/given_mesh_part.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/hopper_part.h"
@@ -61,7 +62,7 @@ std::unique_ptr<T_DuctPartsBaseClass> Make_Part(int32_t shape_id) {
     case 3:
     case 4:
     case 5:
-    case 6: return nullptr;
+    case 6: return std::make_unique<T_DuctErubo>();
     case 25: return std::make_unique<T_Duct5Box>();
     case 26: return std::make_unique<T_DuctBL5>();
     case 27: return std::make_unique<T_Duct6Box>();

@@ -567,11 +567,10 @@ TEST_F(PartsTest, TheDisplayBuildsTheItemAndFitsTheCamera) {
   EXPECT_EQ(holder.Part->Joints.CB.Boards.size(), 1u);
   ASSERT_TRUE(Glimmark_Seams.Part_Box());
 
-  // An elbow: its builder comes later; the view empties.
-  WriteSizes("形状名ID = 3\r\n");
+  // A shape with nothing to build: the view empties.
+  WriteSizes("形状名ID = 0\r\n");
   Glimmark_Seams.Display();
   EXPECT_EQ(holder.Part, nullptr);
-  EXPECT_TRUE(LogHas("エルボ"));
   EXPECT_FALSE(Glimmark_Seams.Part_Box());
   // The body, its joints and boards left the scene with the part.
   EXPECT_EQ(f.Viewport3D_Main.Scene.Objects().size(), objects);
