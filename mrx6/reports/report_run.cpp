@@ -1,9 +1,6 @@
 #include "mrx6/reports/report_run.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <system_error>
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -11,6 +8,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_dates.h"
@@ -34,7 +32,6 @@ fs::path Report_TemplatePath;
 std::string Report_BookName;
 Report_Sheet_Procedures Report_Sheet_Procs;
 std::function<void()> Select_DataMain_Show = [] {};
-fs::path Report_Template_Installed;
 
 namespace {
 
@@ -141,14 +138,6 @@ void Release() {
   Report_Book.reset();
 }
 
-fs::path Program_Folder() {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return {};
-  self[n] = '\0';
-  return fs::path(self).parent_path();
-}
-
 }  // namespace
 
 std::string Report_Safe_Name(const std::string& prefix) {
@@ -168,17 +157,7 @@ std::string Report_Safe_Name(const std::string& prefix) {
 
 fs::path Report_Book_Path() { return fs::path(Data_Folder) / Report_BookName; }
 
-fs::path Report_Template() {
-  const fs::path home = vb::HomeFolder() / Template_Name;
-  std::error_code ec;
-  if (fs::is_regular_file(home, ec)) return home;
-  const fs::path installed = Report_Template_Installed.empty() ? Program_Folder() : Report_Template_Installed;
-  if (fs::is_regular_file(installed / Template_Name, ec)) {
-    fs::copy_file(installed / Template_Name, home, fs::copy_options::overwrite_existing, ec);
-    if (!ec) return home;
-  }
-  return {};
-}
+fs::path Report_Template() { return Shipped_File_At_Home(Template_Name); }
 
 void Print_Make(int16_t mode) {
   const Shared_Values before;
@@ -278,7 +257,6 @@ void Reset_Report_Run_State() {
   Report_BookName.clear();
   Report_Sheet_Procs = {};
   Select_DataMain_Show = [] {};
-  Report_Template_Installed.clear();
 }
 
 }  // namespace mrx6

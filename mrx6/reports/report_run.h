@@ -52,11 +52,9 @@ extern std::function<void()> Select_DataMain_Show;
 std::string Report_Safe_Name(const std::string& prefix);
 // Data_Folder / Report_BookName, for the current job.
 std::filesystem::path Report_Book_Path();
-// The template in the home folder, copied there on first use from the one installed beside the
-// programs. An empty path when there is none.
+// The template in the home folder, copied there on first use from the one shipped beside the programs
+// (mrx6/common/shipped_files.h). An empty path when there is none.
 std::filesystem::path Report_Template();
-// Where the installed template is looked for: beside the running program (a setting for tests).
-extern std::filesystem::path Report_Template_Installed;
 
 // The run. The form passes 0; the job selection form passes its ㎡ option (0 周長, 1 プラズマ), which only
 // the summary sheet uses. The user learns the outcome from messages 30, 31 or 32.

@@ -141,7 +141,7 @@ TEST_F(ReportRunTest, AFailingSheetIsRecordedTheRunGoesOnAndTheWorkbookIsSaved) 
 }
 
 TEST_F(ReportRunTest, WithoutTheTemplateTheUserIsToldAndTheSharedValuesGoBack) {
-  Report_Template_Installed = dir / "nowhere";
+  Shipped_Files_Folder = dir / "nowhere";
   Shape_Name = "ｴﾙﾎﾞ";
   Print_Base_X = 7;
   Tick({0});

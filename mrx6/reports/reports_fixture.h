@@ -12,6 +12,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/forms/print_f.h"
@@ -34,7 +35,7 @@ class ReportsTest : public JobDataTest {
     Caption_Strict = true;
     TenkaiMdb_Create(home / "展開Data.mdb");
     Tenkai_Con.Open(home / "展開Data.mdb");
-    Report_Template_Installed = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
+    Shipped_Files_Folder = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
     Print_F_Install();
     job = Job();
     Bukken_ID = job;

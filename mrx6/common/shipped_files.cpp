@@ -1,0 +1,42 @@
+#include "mrx6/common/shipped_files.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "platform/files/paths.h"
+
+namespace mrx6 {
+
+namespace fs = std::filesystem;
+
+fs::path Shipped_Files_Folder;
+
+fs::path Program_Folder() {
+  char self[4096];
+  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n <= 0) return {};
+  self[n] = '\0';
+  return fs::path(self).parent_path();
+}
+
+fs::path Shipped_File_At_Home(const fs::path& relative) {
+  // A name that leads out of the home folder names no shipped file.
+  if (relative.empty() || relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) return {};
+  const fs::path home = vb::HomeFolder() / relative;
+  std::error_code ec;
+  if (fs::is_regular_file(home, ec)) return home;
+  if (fs::exists(home, ec)) return {};  // a folder of that name is not ours to replace
+  const fs::path shipped = (Shipped_Files_Folder.empty() ? Program_Folder() : Shipped_Files_Folder) / relative;
+  if (!fs::is_regular_file(shipped, ec)) return {};
+  fs::create_directories(home.parent_path(), ec);
+  if (ec) return {};
+  // skip_existing: a file that appeared in the meantime is the user's and stays as it is.
+  fs::copy_file(shipped, home, fs::copy_options::skip_existing, ec);
+  if (ec || !fs::is_regular_file(home, ec)) return {};
+  return home;
+}
+
+void Reset_Shipped_Files_State() { Shipped_Files_Folder.clear(); }
+
+}  // namespace mrx6

@@ -1,0 +1,21 @@
+// Files the build ships beside the programs (the report template, the shape pictures of the opening
+// form): each is used from the home folder, where it is copied the first time it is asked for, so that a
+// shop can replace it with its own; a file already in the home folder is never overwritten.
+#pragma once
+#include <filesystem>
+
+namespace mrx6 {
+
+// Where the shipped files are looked for: beside the running program when empty (a setting for tests).
+extern std::filesystem::path Shipped_Files_Folder;
+
+// The folder of the running program.
+std::filesystem::path Program_Folder();
+
+// <home>/<relative>, copied there from the shipped folder when the home folder has none yet (its folders
+// made as needed). An empty path when the home folder has none and none is shipped, or the copy fails.
+std::filesystem::path Shipped_File_At_Home(const std::filesystem::path& relative);
+
+void Reset_Shipped_Files_State();
+
+}  // namespace mrx6
