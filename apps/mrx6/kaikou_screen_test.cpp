@@ -1,6 +1,7 @@
 // The opening form on a screen (a virtual X server in CTest): a short duct 600 × 250, 800 long, with two
-// openings on face 1 typed on the screen and the shape's picture with its face numbers beside the sketch;
-// a screenshot for a person to look at.
+// openings on face 1 typed on the screen and the shape's picture with its face numbers beside the sketch
+// (the one shipped beside the program, copied home on first use); a screenshot for a person to look at.
+// And every shape of the picture table finds its shipped picture.
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,17 +12,20 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
@@ -61,7 +65,6 @@ class Kaikou_Screen_Test : public ::testing::Test {
     Target_Form = &*Input_F;
     Set_SizeSlots();
     Setu_Names = {"共板", "共板"};
-    Shape_Picture();
   }
   void TearDown() override {
     vb::Forms::Reset();
@@ -74,38 +77,6 @@ class Kaikou_Screen_Test : public ::testing::Test {
     ::unsetenv("HELMCAM_HOME");
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
-  // The duct's picture as the form finds it in the home folder: a JPEG of the duct with its face numbers.
-  void Shape_Picture() {
-    vb::Picture pic;
-    pic.SetPictureSize(3600, 2700);
-    pic.Box(0, 0, 3600, 2700, vb::vbWhite, true);
-    const double x0 = 500, y0 = 900, L = 2200, H = 500, dx = 500, dy = -350;
-    auto line = [&pic](double a, double b, double c, double d) { pic.Line(a, b, c, d, vb::vbBlack); };
-    line(x0, y0, x0 + L, y0);
-    line(x0, y0 + H, x0 + L, y0 + H);
-    line(x0, y0, x0, y0 + H);
-    line(x0 + L, y0, x0 + L, y0 + H);
-    line(x0, y0, x0 + dx, y0 + dy);
-    line(x0 + L, y0, x0 + L + dx, y0 + dy);
-    line(x0 + L, y0 + H, x0 + L + dx, y0 + H + dy);
-    line(x0 + dx, y0 + dy, x0 + L + dx, y0 + dy);
-    line(x0 + L + dx, y0 + dy, x0 + L + dx, y0 + H + dy);
-    auto text = [&pic](double x, double y, const char* t) {
-      pic.CurrentX = x;
-      pic.CurrentY = y;
-      pic.Print(t);
-    };
-    text(x0 + L / 2, y0 + dy / 2 - 120, "①");
-    text(x0 + L / 2, y0 + H + 250, "② (下)");
-    text(x0 + L / 2, y0 + H / 2 - 120, "③");
-    text(x0 + L / 2, y0 + H + 700, "④ (奥)");
-    text(150, 2300, "直管・短管");
-    const auto png = home_ / "shape.png";
-    vb::WritePng(pic, png.string());
-    std::filesystem::create_directories(home_ / "bmp");
-    ASSERT_TRUE(QImage(QString::fromStdString(png.string())).save(QString::fromStdString((home_ / "bmp" / "直管開口.jpg").string()), "JPG"));
-  }
-
   std::filesystem::path home_;
   std::unique_ptr<vb::QtFormsHost> host;
   std::vector<std::string> errors;
@@ -169,6 +140,36 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_EQ(Kaikou_List[1][0].Keijyou, "四角");
   EXPECT_EQ(Kaikou_List[1][1].Keijyou, "丸");
   EXPECT_TRUE(Input_F->Enabled);
+}
+
+// Each shape of the table has its picture shipped beside the program; the form's picture path copies it
+// home, and it is a JPEG of the picture box's size with a drawing and red face numbers on it.
+TEST_F(Kaikou_Screen_Test, EveryShapeOfThePictureTableHasItsShippedPicture) {
+  for (const Kaikou_Picture_Row& row : Kaikou_Pictures) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Program_Folder() / "bmp" / row.file)) << row.file;
+    for (std::string_view names = row.names; !names.empty();) {
+      const size_t bar = names.find('|');
+      const std::string shape(names.substr(0, bar));
+      names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
+      SCOPED_TRACE(shape);
+      const std::filesystem::path file = Kaikou_Picture_Path(shape);
+      EXPECT_EQ(file, home_ / "bmp" / row.file);
+      QImage image;
+      ASSERT_TRUE(image.load(QString::fromStdString(file.string()), "JPG"));
+      EXPECT_EQ(image.width(), 240);
+      EXPECT_EQ(image.height(), 180);
+      bool dark = false, red = false;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const QColor c = image.pixelColor(x, y);
+          dark = dark || c.lightness() < 60;
+          red = red || (c.red() > 180 && c.green() < 90 && c.blue() < 90);
+        }
+      EXPECT_TRUE(dark);
+      EXPECT_TRUE(red);
+    }
+  }
+  EXPECT_TRUE(Kaikou_Picture_Path("勾配ﾎﾞｯｸｽ").empty());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_list.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -25,29 +27,6 @@ namespace mrx6 {
 namespace {
 
 constexpr int16_t Key_Enter = 13;
-
-// The picture of each shape's faces, under the home folder's bmp folder.
-struct Picture_Row {
-  const char* names;
-  const char* file;
-};
-constexpr Picture_Row Shape_Pictures[] = {
-    {"定尺|短管", "直管開口.jpg"},
-    {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg"},
-    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg"},
-    {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ開口.jpg"},
-    {"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ開口.jpg"},
-    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ開口.jpg"},
-    {"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ開口.jpg"},
-    {"ﾊｺﾞｲﾀ", "ﾊｺﾞｲﾀ開口.jpg"},
-    {"変形ﾎﾞｯｸｽ_U", "U型ﾎﾞｯｸｽ開口.jpg"},
-    {"変形ﾎﾞｯｸｽ_T", "T型ﾎﾞｯｸｽ開口.jpg"},
-    {"変形ﾎﾞｯｸｽ_L", "L型ﾎﾞｯｸｽ開口.jpg"},
-    {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg"},
-    {"片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ開口図.jpg"},
-    {"半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ開口図.jpg"},
-    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg"},
-};
 
 // The face buttons of a shape: those always shown (bit i for button i + 1), and the rule that adds the
 // ones that depend on the item.
@@ -114,8 +93,8 @@ void Select_All(vb::EditControl& box) {
 }  // namespace
 
 std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
-  for (const Picture_Row& row : Shape_Pictures) {
-    if (Name_In(row.names, shape)) return vb::HomeFolder() / "bmp" / row.file;
+  for (const Kaikou_Picture_Row& row : Kaikou_Pictures) {
+    if (Name_In(row.names, shape)) return Shipped_File_At_Home(std::filesystem::path("bmp") / row.file);
   }
   return {};
 }

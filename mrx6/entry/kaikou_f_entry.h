@@ -42,7 +42,8 @@ class Kaikou_F_Entry : public Kaikou_F_Form {
   void Leave();
 };
 
-// The picture of a shape's faces in the home folder's bmp folder; empty for a shape without one.
+// The picture of a shape's faces in the home folder's bmp folder, copied there from the shipped pictures
+// the first time; empty for a shape without one, or when there is none to copy.
 std::filesystem::path Kaikou_Picture_Path(std::string_view shape);
 // The face buttons (1-7) a shape offers, as a bit set (bit i for button i + 1), from the current item.
 uint8_t Kaikou_Num_Faces(std::string_view shape);

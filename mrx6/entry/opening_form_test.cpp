@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -128,6 +130,31 @@ TEST_F(KaikouFormTest, AMissingShapePictureLeavesTheBoxEmpty) {
   Open_Straight();
   EXPECT_EQ(Form().Pic_Front.Picture.get(), "");
   EXPECT_TRUE(Form().Visible);
+}
+
+TEST_F(KaikouFormTest, TheShippedPictureIsCopiedHomeOnceAndTheShopsOwnIsKept) {
+  const std::filesystem::path shipped = home_ / "program";
+  std::filesystem::create_directories(shipped / "bmp");
+  std::ofstream(shipped / "bmp" / "ﾁｬﾝﾊﾞｰ開口.jpg") << "ours";
+  std::ofstream(shipped / "bmp" / "直管開口.jpg") << "ours";
+  std::filesystem::create_directories(home_ / "bmp");
+  std::ofstream(home_ / "bmp" / "直管開口.jpg") << "the shop's own";
+  Shipped_Files_Folder = shipped;
+  struct Case {
+    const char* shape;
+    const char* file;
+    const char* shown;
+  } cases[] = {{"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg", "ours"}, {"短管", "直管開口.jpg", "the shop's own"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Open_Straight(c.shape);
+    EXPECT_EQ(Form().Pic_Front.Picture.get(), (home_ / "bmp" / c.file).string());
+    std::ifstream in(home_ / "bmp" / c.file);
+    std::string content;
+    std::getline(in, content);
+    EXPECT_EQ(content, c.shown);
+  }
+  Reset_Shipped_Files_State();
 }
 
 TEST_F(KaikouFormTest, RowsAreCheckedAgainstTheFace) {
