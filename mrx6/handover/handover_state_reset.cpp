@@ -3,6 +3,7 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
+#include "mrx6/handover/nest_transfer.h"
 
 namespace mrx6 {
 
@@ -10,6 +11,7 @@ void Reset_Handover_State() {
   Reset_Development_State();
   Reset_Nest_Folders_State();
   Reset_Nest_Items_State();
+  Reset_Nest_Transfer_State();
 }
 
 }  // namespace mrx6

@@ -1,0 +1,146 @@
+#include "mrx6/handover/nest_transfer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_handover_files.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/tenkai_zahyou_rewrite.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/item_settings_load.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/nest_items.h"
+#include "mrx6/shell/startup.h"
+#include "platform/db/db_error.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/error.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+std::vector<std::string> NestItem_Skipped;
+
+namespace {
+
+bool English() { return UI_Language == "英語"; }
+
+// The item as the user knows it: its two item numbers, or its id when its row is gone.
+std::string Item_Name(double id) {
+  const db::Value nbr1 =
+      Data_Con.Scalar("SELECT 単品番号1 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id});
+  const db::Value nbr2 =
+      Data_Con.Scalar("SELECT 単品番号2 FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id});
+  if (nbr1.IsNull() && nbr2.IsNull()) return (English() ? "ID " : "入力ＩＤ ") + vb::CStr(id);
+  return nbr1.AsString("") + " " + nbr2.AsString("");
+}
+
+void Tell_Failure(const std::string& why) {
+  vb::MsgBox(English() ? "The items were not handed over to Ruza; none is marked as transferred.\n" + why
+                       : "Ruzaへの転送ができませんでした。転送済みにした単品はありません。\n" + why,
+             vb::vbOKOnly + vb::vbCritical, English() ? "Transfer error" : "転送エラー");
+}
+
+// Holds a flag at a value for as long as it lives, whatever way the scope is left.
+class Flag_Scope {
+ public:
+  Flag_Scope(int16_t& flag, int16_t value) : flag_(flag) { flag_ = value; }
+  ~Flag_Scope() { flag_ = 0; }
+  Flag_Scope(const Flag_Scope&) = delete;
+  Flag_Scope& operator=(const Flag_Scope&) = delete;
+
+ private:
+  int16_t& flag_;
+};
+
+void Append_Item() {
+  TenkaiFile_Open("OPEN");
+  try {
+    TenkaiFile_Append();
+  } catch (...) {
+    TenkaiFile_Open("CLOSE");
+    throw;
+  }
+  // The first part of the next item gets a number that no appended part has.
+  Tenkai_Item_Seq += 1;
+  Part_Serial += 1;
+  TenkaiFile_Open("CLOSE");
+}
+
+}  // namespace
+
+bool NestItem_Tenkai(double id) {
+  Nyuryoku_ID = id;
+  {
+    Flag_Scope silent(Silent_Check, -1);
+    if (!DataKaku_Load(Nyuryoku_ID)) return false;
+    Kaikou_Load(Nyuryoku_ID);
+    TenkaiSetting_Load(Nyuryoku_ID);
+  }
+  // As the development button: the first part, each end blanked or not with its joint.
+  Input_F_Entry& f = *Input_F_E;
+  Tenkai_Bun_No = 1;
+  for (int16_t end = 1; end <= 4; ++end) {
+    Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
+    Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+  }
+  {
+    Flag_Scope running(Handover_Running, -1);
+    int16_t mode = 0;
+    Tenkai_Call(mode);
+  }
+  if (!Tenkai_Error_Text.empty() || Part_Count[0] < 1) return false;
+  Append_Item();
+  // Every part of the item under its own running number, for the coordinate rewrite.
+  Syurui_Item_Fill();
+  return true;
+}
+
+bool Nest_Items_Handover() {
+  NestItem_Skipped.clear();
+  NestData_Clear();
+  Syurui_Table.clear();
+  const int32_t last = std::min<int32_t>(Nest_Item_LastKaku, static_cast<int32_t>(Nest_Item_List.size()) - 1);
+  int32_t developed = 0;
+  try {
+    for (int32_t c = 0; c <= last; ++c) {
+      Nest_Item_Rec& e = Nest_Item_List[static_cast<std::size_t>(c)];
+      if (e.Selected != -1) continue;
+      if (NestItem_Tenkai(e.Key)) {
+        ++developed;
+      } else {
+        NestItem_Skipped.push_back(Item_Name(e.Key));
+        e.Selected = 0;  // so that its flag stays unset
+      }
+    }
+    if (!NestItem_Skipped.empty()) {
+      std::string names;
+      for (const std::string& n : NestItem_Skipped) names += "\n" + n;
+      vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
+                            : "次の単品は展開できないため転送しません。") + names,
+                 vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
+    }
+    if (developed == 0) return false;
+    if (!Zahyou_Rewrite()) return false;  // it told the user why
+  } catch (const helmcam::Error& e) {
+    Tell_Failure(e.what());
+    return false;
+  }
+  try {
+    NestFlag_Set(1);
+  } catch (const db::Error& e) {
+    Tell_Failure(e.what());
+    return false;
+  }
+  return true;
+}
+
+void Reset_Nest_Transfer_State() { NestItem_Skipped.clear(); }
+
+}  // namespace mrx6

@@ -1,0 +1,35 @@
+// The hand-over of the selected square items of the current job: each one is loaded from the job
+// database as the entry side loads a stored item, developed and appended to the development files of the
+// work folder; then the coordinate file is rewritten and the files handed over; only then are the items
+// that arrived flagged as transferred, all in one transaction.
+//
+// An item that cannot be loaded or developed is skipped: it is named to the user, its entry is deselected
+// and its flag stays unset. A hand-over whose files did not arrive sets no flag and reports false, so no
+// Ruza is started on it.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mrx6 {
+
+// Develops the stored square item 入力ＩＤ `id` into the parts of the current item and appends them to
+// the development files of Nest_Folder, raising the running part numbers. Handover_Running is -1 for the
+// development and 0 again afterwards. False when the item could not be loaded or developed into any
+// part: nothing is appended then. A file that cannot be written goes on to the caller as vb::FileError,
+// the files as they were before the item.
+bool NestItem_Tenkai(double id);
+
+// The items skipped by the last Nest_Items_Handover, each as its item numbers (or its 入力ＩＤ when its
+// row is gone).
+extern std::vector<std::string> NestItem_Skipped;
+
+// Empties the work folder (NestData_Clear) and the per-part shape table, develops every selected square
+// entry of Nest_Item_List in list order, rewrites and hands over the files (Zahyou_Rewrite, which ends in
+// the hand-over), and flags the items that arrived (NestFlag_Set 1). True when Ruza may be started.
+// Every failure is told to the user here.
+bool Nest_Items_Handover();
+
+void Reset_Nest_Transfer_State();
+
+}  // namespace mrx6

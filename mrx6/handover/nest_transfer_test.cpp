@@ -1,0 +1,144 @@
+#include "mrx6/handover/nest_transfer.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/tenkai_zahyou_rewrite.h"
+#include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/handover/handover_install.h"
+#include "mrx6/handover/handover_state_reset.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/nest_items.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
+#include "platform/files/text_file.h"
+
+namespace mrx6 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Three straight ducts SA 1, SA 2, SA 3 registered in the job; the development is a stand-in that
+// records what it was asked for and leaves one part per item (two for SA 3), so the test sees the
+// road of the hand-over, not the geometry of the development.
+class NestTransferTest : public testing::ItemRecordsTest {
+ protected:
+  void Reset_Tested_State() override { Reset_Handover_State(); }
+
+  struct Developed {
+    std::string nbr2;
+    int16_t running;
+    double first_part;
+  };
+
+  void SetUp() override {
+    ItemRecordsTest::SetUp();
+    Data_Con.Execute("UPDATE Spec_分割数 SET 分割数 = '無' WHERE 分割数ID = 1");
+    Handover_Install();
+    for (const char* nbr2 : {"1", "2", "3"}) {
+      Straight_Item();
+      Input_F_E->TB_TanpinNbr2.Text = nbr2;
+      Input_F_E->CB_Out.Caption = Cap_Touroku;
+      Nyuryoku_ID = 0;
+      dialogs.Answer(vb::vbOK, "登録しますか?");
+      Register();
+      ids.push_back(Nyuryoku_ID);
+    }
+    Tenkai_Call = [this](int16_t&) {
+      developed.push_back({Input_F_E->TB_TanpinNbr2.Text, Handover_Running, Tenkai_Item_Seq});
+      const int parts = Input_F_E->TB_TanpinNbr2.Text == "3" ? 2 : 1;
+      Part_Count = {static_cast<int16_t>(parts), 1};
+      for (int p = 1; p <= parts; ++p) {
+        Item_Kind[static_cast<std::size_t>(p)] = {};
+        Item_Kind[static_cast<std::size_t>(p)][1] = Tenkai_Item_Seq + p - 1;
+        Item_Kind[static_cast<std::size_t>(p)][4] = 1;
+      }
+    };
+    Nest_Target = "NEST";
+    Nest_Folder = home.string();
+    DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
+  }
+  void TearDown() override {
+    Silent_Check = 0;
+    ItemRecordsTest::TearDown();
+  }
+
+  void Select(const std::vector<bool>& selected) {
+    Nest_Item_List.clear();
+    for (std::size_t i = 0; i < ids.size(); ++i)
+      Nest_Item_List.push_back({ids[i], static_cast<int16_t>(selected[i] ? -1 : 0), 1, "0.5"});
+    Nest_Item_LastKaku = Nest_Item_LastMaru = Nest_Item_Last = static_cast<int32_t>(ids.size()) - 1;
+  }
+  bool Flag(double id) {
+    return Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false);
+  }
+
+  std::vector<double> ids;
+  std::vector<Developed> developed;
+};
+
+TEST_F(NestTransferTest, SelectedItemsAreDevelopedHandedOverAndThenFlagged) {
+  Select({true, false, true});
+  ASSERT_TRUE(Nest_Items_Handover());
+
+  ASSERT_EQ(developed.size(), 2u);
+  EXPECT_EQ(developed[0].nbr2, "1");
+  EXPECT_EQ(developed[1].nbr2, "3");
+  // Each development ran as a hand-over, the second item numbered after the first.
+  EXPECT_EQ(developed[0].running, -1);
+  EXPECT_EQ(developed[1].running, -1);
+  EXPECT_EQ(developed[0].first_part, 1);
+  EXPECT_EQ(developed[1].first_part, 2);
+  EXPECT_EQ(Handover_Running, 0);
+  EXPECT_EQ(Silent_Check, 0);
+  EXPECT_EQ(Tenkai_Item_Seq, 3);
+  // One shape entry per part, SA 3's two parts each under its own running number.
+  EXPECT_EQ(Syurui_Table.size(), 3u);
+  EXPECT_EQ(Syurui_Table.count(3), 1u);
+
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
+  EXPECT_TRUE(fs::exists(home / "NESTData" / "1" / "ﾏｰｷﾝｸﾞ.dat"));
+  EXPECT_TRUE(Flag(ids[0]));
+  EXPECT_FALSE(Flag(ids[1]));
+  EXPECT_TRUE(Flag(ids[2]));
+}
+
+TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
+  Data_Con.Execute("DELETE FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {ids[1]});
+  Select({true, true, true});
+  dialogs.Answer(vb::vbOK);  // the load's own refusal
+  dialogs.Answer(vb::vbOK);  // the list of skipped items
+  ASSERT_TRUE(Nest_Items_Handover());
+
+  ASSERT_EQ(NestItem_Skipped.size(), 1u);
+  EXPECT_EQ(NestItem_Skipped[0], "SA 2");
+  const auto& shown = dialogs.Transcript();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown.back().prompt.find("SA 2"), std::string::npos) << shown.back().prompt;
+  EXPECT_EQ(developed.size(), 2u);
+  EXPECT_TRUE(Flag(ids[0]));
+  EXPECT_FALSE(Flag(ids[1]));
+  EXPECT_TRUE(Flag(ids[2]));
+}
+
+TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {
+  NestData_Copy_Check = [](const fs::path& source, const fs::path&) {
+    if (source.filename() == "ﾏｰｷﾝｸﾞ.dat") throw vb::FileError("Cannot copy", source);
+  };
+  Select({true, true, true});
+  const std::size_t before = dialogs.Transcript().size();
+  dialogs.Answer(vb::vbOK);
+  EXPECT_FALSE(Nest_Items_Handover());
+
+  ASSERT_EQ(dialogs.Transcript().size(), before + 1);  // one box says what went wrong
+  const std::string& told = dialogs.Transcript().back().prompt;
+  EXPECT_NE(told.find("ﾏｰｷﾝｸﾞ.dat"), std::string::npos) << told;
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+}
+
+}  // namespace
+}  // namespace mrx6
