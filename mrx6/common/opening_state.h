@@ -32,7 +32,7 @@ extern std::vector<Kaikou_Rec> Kaikou_Rows;
 
 // The words the alternative opening form offers for an opening's base point, elements 1 and 2 ("芯" and
 // "角" as its load sets them, "1" and "2" after the English captions).
-extern std::array<std::string, 3> Kaikou_Kiten_Words;
+extern std::array<std::string, 3> Kaikou_Kiten_Names;
 
 // Every entry of Kaikou_List back to empty.
 void Kaikou_List_Erase();

@@ -49,8 +49,8 @@ constexpr Caption_Row kKaikou_F_English[] = {
 void Lang_Kaikou_F(vb::Form& form) {
   if (UI_Language != "英語") return;
   Apply_Captions(form, kKaikou_F_English);
-  Kaikou_Kiten_Words[1] = "1";
-  Kaikou_Kiten_Words[2] = "2";
+  Kaikou_Kiten_Names[1] = "1";
+  Kaikou_Kiten_Names[2] = "2";
 }
 
 }  // namespace mrx6

@@ -26,7 +26,7 @@ class KaikouFCaptionsTest : public vb::FormsTest {
 
 TEST_F(KaikouFCaptionsTest, EnglishCaptionsTheFormAndTheBasePointWords) {
   Kaikou_F_Form& form = *Kaikou_F;
-  Kaikou_Kiten_Words = {"", "芯", "角"};
+  Kaikou_Kiten_Names = {"", "芯", "角"};
   UI_Language = "英語";
   Lang_Kaikou_F(form);
   EXPECT_EQ(form.CB_Clear.Caption.get(), "Opening data clear");
@@ -40,13 +40,13 @@ TEST_F(KaikouFCaptionsTest, EnglishCaptionsTheFormAndTheBasePointWords) {
   EXPECT_EQ(form.Label7.Caption.get(), "The standard coordinates of an opening\r     become a center.");
   EXPECT_EQ(form.Label7.Top.get(), 7150);
   EXPECT_EQ(form.L_Inf2.Caption.get(), "※ It becomes the input which used the opening side\r       as the front.");
-  EXPECT_EQ(Kaikou_Kiten_Words[1], "1");
-  EXPECT_EQ(Kaikou_Kiten_Words[2], "2");
+  EXPECT_EQ(Kaikou_Kiten_Names[1], "1");
+  EXPECT_EQ(Kaikou_Kiten_Names[2], "2");
 }
 
 TEST_F(KaikouFCaptionsTest, JapaneseKeepsTheDesign) {
   Kaikou_F_Form& form = *Kaikou_F;
-  Kaikou_Kiten_Words = {"", "芯", "角"};
+  Kaikou_Kiten_Names = {"", "芯", "角"};
   UI_Language = "日本語";
   Lang_Kaikou_F(form);
   EXPECT_EQ(form.Caption.get(), "開口設定 ");
@@ -54,7 +54,7 @@ TEST_F(KaikouFCaptionsTest, JapaneseKeepsTheDesign) {
   EXPECT_EQ(form.CB_Exit.Caption.get(), "戻　　る");
   EXPECT_EQ(form.OB_Men[2].Caption.get(), "③ 面");
   EXPECT_EQ(form.Label6.Caption.get(), "注意）　基準座標は左下になります。");
-  EXPECT_EQ(Kaikou_Kiten_Words[1], "芯");
+  EXPECT_EQ(Kaikou_Kiten_Names[1], "芯");
 }
 
 }  // namespace
