@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_list.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -28,17 +30,10 @@ namespace {
 
 constexpr int16_t Key_Enter = 13;
 
-// The face buttons of a shape: those always shown (bit i for button i + 1), and the rule that adds the
-// ones that depend on the item.
-enum class Face_Rule : uint8_t { None, Chamber, Sloped_Box, Louvre, Louvre_Box, Paddle };
-struct Face_Button_Row {
-  const char* names;
-  uint8_t always;
-  Face_Rule rule;
-};
-constexpr uint8_t Faces(int n) { return static_cast<uint8_t>((1u << n) - 1); }  // buttons 1 to n
-constexpr uint8_t Face(int n) { return static_cast<uint8_t>(1u << (n - 1)); }
-constexpr Face_Button_Row Face_Buttons[] = {
+using Face_Rule = Kaikou_Face_Rule;
+constexpr uint8_t Faces(int n) { return Kaikou_Faces_Upto(n); }
+constexpr uint8_t Face(int n) { return Kaikou_Face_Bit(n); }
+constexpr Kaikou_Face_Row Face_Buttons[] = {
     {"定尺|短管", Faces(4), Face_Rule::None},
     {"ﾁｬﾝﾊﾞｰ", Faces(4), Face_Rule::Chamber},
     {"6面ﾎﾞｯｸｽ", Faces(6), Face_Rule::None},
@@ -80,6 +75,10 @@ uint8_t Rule_Faces(Face_Rule rule) {
     case Face_Rule::Paddle:
       if ((s[8] <= 0 && s[9] <= 0) || s[0] != s[2]) faces |= Face(3) | Face(4) | Face(5);
       break;
+    case Face_Rule::Closed_End2:
+      // The bottom of an elbow whose second end is closed by wrapping (ｸﾞﾙ巻き) is a face of its own.
+      if (Tenkai_Setu_Names[2] == Word_Close) faces |= Face(5);
+      break;
   }
   return faces;
 }
@@ -99,12 +98,14 @@ std::filesystem::path Kaikou_Picture_Path(std::string_view shape) {
   return {};
 }
 
-uint8_t Kaikou_Num_Faces(std::string_view shape) {
-  for (const Face_Button_Row& row : Face_Buttons) {
+uint8_t Kaikou_Faces_Of(std::span<const Kaikou_Face_Row> table, std::string_view shape) {
+  for (const Kaikou_Face_Row& row : table) {
     if (Name_In(row.names, shape)) return static_cast<uint8_t>(row.always | Rule_Faces(row.rule));
   }
   return 0;
 }
+
+uint8_t Kaikou_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(Face_Buttons, shape); }
 
 Kaikou_F_Entry::Kaikou_F_Entry() {
   OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
@@ -279,8 +280,9 @@ void Kaikou_F_Entry::Form_Load() { Lang_Kaikou_F(*this); }
 
 void Kaikou_F_Install() {
   Kaikou_F.Build_As<Kaikou_F_Entry>();
+  Kaikou2_F.Build_As<Kaikou2_F_Entry>();
   Kaikou_Call = [](int16_t mode) {
-    // The alternative form comes with its own entry; until then only Kaikou_F opens.
+    if (Kaikou_Form == "Kaikou2_F") return Kaikou2_F_E().Kaikou_Call(mode);
     if (Kaikou_Form != "Kaikou_F") return false;
     return Kaikou_F_E().Kaikou_Call(mode);
   };

@@ -252,8 +252,11 @@ void Kaikou_Draw(int16_t) {
       }
     }
   }
-  if (!alt) Kaikou_OriginMark();
-  // The base-point marks of the alternative form come with that form.
+  if (alt) {
+    Kaikou_KijyunMarks();
+  } else {
+    Kaikou_OriginMark();
+  }
 }
 
 void Kaikou_OriginMark(int16_t) {
@@ -269,6 +272,38 @@ void Kaikou_OriginMark(int16_t) {
   pic.Circle(cx, cy, 100, vb::RGB(255, 0, 0));
   pic.Line(cx - 120, cy, cx + 120, cy, vb::RGB(128, 0, 0));
   pic.Line(cx, cy - 120, cx, cy + 120, vb::RGB(128, 0, 0));
+}
+
+void Kaikou_KijyunMarks(int16_t) {
+  vb::Form* form = Kaikou_Form_Object();
+  if (!form || !form->Array("Kijyun_L")) return;
+  auto& pic = form->ControlAs<vb::PictureBox>("Pic1");
+  const double xL = Figure_Origin_X + Kaikou_PicOfs_X;
+  const double xR = xL + Kaikou_Scale * Pic_Scale(Kaikou_Men_W);
+  const double yB = Figure_Origin_Y - Kaikou_Scale * Pic_Scale(Kaikou_Org_Y) + Kaikou_PicOfs_Y;
+  const double yT = yB - Kaikou_Scale * (Pic_Scale(Kaikou_Men_H - Kaikou_Men_HCut) + Pic_Scale(Kaikou_TopShift));
+  struct Mark {
+    double x, y;
+    vb::Color fill;
+    double label_x, label_y;
+  };
+  // A lower left, B lower right, C upper left, D upper right, each with its letter beside it.
+  const Mark marks[4] = {
+      {xL, yB, vb::RGB(255, 0, 0), xL - 300, yB + 100},
+      {xR, yB, vb::RGB(0, 0, 255), xR + 100, yB + 100},
+      {xL, yT, vb::RGB(0, 255, 0), xL - 300, yT - 350},
+      {xR, yT, vb::RGB(255, 165, 0), xR + 100, yT - 350},
+  };
+  pic.state.FillStyle = 0;
+  for (int16_t i = 0; i < 4; ++i) {
+    const Mark& m = marks[i];
+    pic.state.FillColor = m.fill;
+    pic.Circle(m.x, m.y, 100, vb::RGB(255, 255, 255));
+    vb::Control& label = form->Array("Kijyun_L")->Element(i);
+    label.Left = m.label_x;
+    label.Top = m.label_y;
+  }
+  pic.state.FillStyle = 1;
 }
 
 void Kaikou_Reset(int16_t keep) {

@@ -82,6 +82,9 @@ int16_t Kaikou_FGCheck(int16_t r);
 bool Kaikou_Fits(double w, double h, double x, double y, double fw, double fh);
 // The origin mark of Kaikou_F: a red circle with a dark red cross at the face's opening origin.
 void Kaikou_OriginMark(int16_t unused = 0);
+// The base points of Kaikou2_F: filled dots at the four corners of the face's opening area (A lower left
+// red, B lower right blue, C upper left green, D upper right orange) with the letters Kijyun_L beside them.
+void Kaikou_KijyunMarks(int16_t unused = 0);
 // Empties the ten rows, re-creates Kaikou_Rows, empties Kaikou_List when keep is 0, then redraws.
 void Kaikou_Reset(int16_t keep);
 // The joint allowances of a paddle's two ends from their joints.

@@ -1,0 +1,485 @@
+#include "mrx6/entry/kaikou2_f_entry.h"
+
+#include <array>
+#include <filesystem>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/kaikou_f_entry.h"
+#include "mrx6/entry/opening_list.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/kaikou_f.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/figure_controls.h"
+#include "platform/files/paths.h"
+#include "platform/forms/forms.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace kaikou2_entry {
+namespace {
+
+constexpr int16_t Key_Enter = 13;
+// The characters a position or size box takes: no sign, so no negative position or size can be typed.
+constexpr const char* Allowed_Keys = "0123456789.";
+
+constexpr std::array<const char*, 5> Shapes_Japanese = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
+constexpr std::array<const char*, 5> Shapes_English = {"□", "○", "Oval", "Oval W", "Oval H"};
+constexpr std::array<const char*, 5> Base_Points = {"A", "B", "C", "D", "E"};
+constexpr int16_t Square = 0, Round = 1;  // list indexes of the shape list
+constexpr int16_t Base_E = 4;
+
+using Rule = Kaikou_Face_Rule;
+constexpr uint8_t Faces(int n) { return Kaikou_Faces_Upto(n); }
+constexpr uint8_t Face(int n) { return Kaikou_Face_Bit(n); }
+constexpr Kaikou_Face_Row Face_Buttons[] = {
+    {"定尺|短管", Faces(4), Rule::None},
+    {"ﾁｬﾝﾊﾞｰ", Faces(4), Rule::Chamber},
+    {"6面ﾎﾞｯｸｽ", Faces(6), Rule::None},
+    {"勾配ﾎﾞｯｸｽ", Faces(4) | Face(6), Rule::Sloped_Box},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", Face(1), Rule::Louvre},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", Face(1), Rule::Louvre_Box},
+    {"閉止板FG|閉止板共板|閉止板丸", Face(1), Rule::None},
+    {"切板_角|切板_丸|切板_角角|切板_角直|切板_角R", Face(1), Rule::None},
+    {"ﾊｺﾞｲﾀ", Faces(2), Rule::Paddle},
+    {"5面ﾎﾞｯｸｽ|BL5面ﾎﾞｯｸｽ", Faces(5), Rule::None},
+    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", Faces(2), Rule::None},
+    {"変形ﾎﾞｯｸｽ_T|変形ﾎﾞｯｸｽ_L", Faces(6), Rule::None},
+    {"変形ﾎﾞｯｸｽ_U", Faces(7), Rule::None},
+    {"ﾎｯﾊﾟｰR|半円ﾊｺﾞｲﾀ", Faces(2), Rule::None},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型|片Rﾊｺﾞｲﾀ", Faces(3), Rule::None},
+    {"ﾎｯﾊﾟｰ|変形短管|内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ|両ﾃｰﾊﾟｰｴﾙﾎﾞ|内共板面指定", Faces(4), Rule::None},
+    {"ｴﾙﾎﾞ", Faces(4), Rule::Closed_End2},
+};
+
+// The face list of a row: the number of faces offered, by shape.
+struct Face_List_Row {
+  const char* names;
+  int16_t faces;
+  Rule rule;
+};
+constexpr Face_List_Row Face_Lists[] = {
+    {"定尺|短管|ﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型|ﾎｯﾊﾟｰ|変形短管|内ﾃｰﾊﾟｰｴﾙﾎﾞ|外ﾃｰﾊﾟｰｴﾙﾎﾞ|両ﾃｰﾊﾟｰｴﾙﾎﾞ|内共板面指定", 4,
+     Rule::None},
+    {"6面ﾎﾞｯｸｽ|変形ﾎﾞｯｸｽ_L|変形ﾎﾞｯｸｽ_T", 6, Rule::None},
+    {"変形ﾎﾞｯｸｽ_U", 7, Rule::None},
+    {"5面ﾎﾞｯｸｽ|BL5面ﾎﾞｯｸｽ", 5, Rule::None},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", 3, Rule::None},
+    {"ﾊｺﾞｲﾀ|BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割", 2, Rule::None},
+    {"閉止板FG|閉止板共板|閉止板丸|切板_角|切板_丸", 1, Rule::None},
+    {"ｴﾙﾎﾞ", 4, Rule::Closed_End2},
+};
+
+// The picture of each shape: a file under the home folder's bmp folder, or a drawn picture KeiPic.
+struct Picture_Row {
+  const char* names;
+  const char* file;
+  int16_t kei_pic;
+};
+constexpr Picture_Row Shape_Pictures[] = {
+    {"定尺|短管|内共板面指定", "直管開口.jpg", -1},
+    {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ開口.jpg", -1},
+    {"ｶﾞﾗﾘﾁｬﾝﾊﾞｰ|ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ開口.jpg", -1},
+    {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ開口.jpg", -1},
+    {"5面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ開口.jpg", -1},
+    {"BL6面ﾎﾞｯｸｽ|BL6面ﾎﾞｯｸｽ分割|BL6面ﾎﾞｯｸｽ分離", "BL6面ﾎﾞｯｸｽ開口.jpg", -1},
+    {"BL5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ開口.jpg", -1},
+    {"ﾊｺﾞｲﾀ", "ﾊｺﾞｲﾀ開口.jpg", -1},
+    {"変形ﾎﾞｯｸｽ_U", "U型ﾎﾞｯｸｽ開口.jpg", -1},
+    {"変形ﾎﾞｯｸｽ_T", "T型ﾎﾞｯｸｽ開口.jpg", -1},
+    {"変形ﾎﾞｯｸｽ_L", "L型ﾎﾞｯｸｽ開口.jpg", -1},
+    {"ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰRﾊｺﾞｲﾀ_開口図.jpg", -1},
+    {"片Rﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ開口図.jpg", -1},
+    {"半円ﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ開口図.jpg", -1},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "消音ｴﾙﾎﾞﾎﾞｯｸｽ型開口図.jpg", -1},
+    {"ﾎｯﾊﾟｰ", "", 2},
+    {"変形短管", "", 3},
+    {"ｴﾙﾎﾞ", "", 4},
+    {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 5},
+    {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 6},
+    {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", "", 7},
+    {"勾配ﾎﾞｯｸｽ", "", 0},
+};
+
+bool Closed_End2() { return Tenkai_Setu_Names[2] == Word_Close; }
+
+void Select_All(vb::EditControl& box) {
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
+}
+
+double Value_Of(const vb::TextBox& box) { return vb::Val(box.Text.get()); }
+
+// The list index when it names an item of the list, else none (-1).
+int16_t Item_Or_None(const vb::ComboBox& list, int index) {
+  return index >= 0 && index < list.ListCount() ? static_cast<int16_t>(index) : int16_t{-1};
+}
+
+std::string Stored_Shape_Name(const std::string& text) {
+  for (std::size_t i = 0; i < Shapes_English.size(); ++i) {
+    if (text == Shapes_English[i]) return Shapes_Japanese[i];
+  }
+  return text;
+}
+
+}  // namespace
+}  // namespace kaikou2_entry
+
+
+Kaikou2_Picture Kaikou2_Picture_Of(std::string_view shape) {
+  using namespace kaikou2_entry;
+  for (const Picture_Row& row : Shape_Pictures) {
+    if (Name_In(row.names, shape)) return {row.file, row.kei_pic};
+  }
+  return {};
+}
+
+uint8_t Kaikou2_Num_Faces(std::string_view shape) { return Kaikou_Faces_Of(kaikou2_entry::Face_Buttons, shape); }
+
+Kaikou2_F_Entry::Kaikou2_F_Entry() {
+  OB_Men.Click = [this](int16_t i) { OB_Men_Click(i); };
+  CBox_Kei.KeyPress = [this](int16_t i, int16_t& key) { CBox_Kei_KeyPress(i, key); };
+  CBox_Kei.LostFocus = [this](int16_t i) { CBox_Kei_LostFocus(i); };
+  CBox_Kijyun.KeyPress = [this](int16_t i, int16_t& key) { CBox_Kijyun_KeyPress(i, key); };
+  CBox_Kijyun.LostFocus = [this](int16_t i) { CBox_Kijyun_LostFocus(i); };
+  CBox_KaikouKiten.KeyPress = [this](int16_t i, int16_t& key) { CBox_KaikouKiten_KeyPress(i, key); };
+  TB_X.KeyPress = [this](int16_t i, int16_t& key) { TB_X_KeyPress(i, key); };
+  TB_Y.KeyPress = [this](int16_t i, int16_t& key) { TB_Y_KeyPress(i, key); };
+  TB_Size1.KeyPress = [this](int16_t i, int16_t& key) { TB_Size1_KeyPress(i, key); };
+  TB_Size2.KeyPress = [this](int16_t i, int16_t& key) { TB_Size2_KeyPress(i, key); };
+  TB_X.Click = [this](int16_t i) { kaikou2_entry::Select_All(TB_X[i]); };
+  TB_Y.Click = [this](int16_t i) { kaikou2_entry::Select_All(TB_Y[i]); };
+  TB_Size1.Click = [this](int16_t i) { kaikou2_entry::Select_All(TB_Size1[i]); };
+  TB_Size2.Click = [this](int16_t i) { kaikou2_entry::Select_All(TB_Size2[i]); };
+  CB_Del_Ent.Click = [this] { CB_Del_Ent_Click(); };
+  CB_Clear.Click = [this] { CB_Clear_Click(); };
+  CB_Exit.Click = [this] { CB_Exit_Click(); };
+  QueryUnload = [this](int16_t& cancel, int16_t mode) { Form_QueryUnload(cancel, mode); };
+  Load = [this] { Form_Load(); };
+}
+
+void Kaikou2_F_Entry::Form_Load() {
+  using namespace kaikou2_entry;
+  Kaikou_Kiten_Names[1] = "芯";
+  Kaikou_Kiten_Names[2] = "角";
+  Lang_Kaikou_F(*this);
+}
+
+bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
+  using namespace kaikou2_entry;
+  Input_Mode = vb::Text_False;
+  Kaikou_Mode = vb::Text_True;
+  for (int16_t k = 0; k <= 9; ++k) {
+    CBox_Kei[k].Clear();
+    if (UI_Language == "日本語") {
+      for (const char* item : Shapes_Japanese) CBox_Kei[k].AddItem(item);
+    } else if (UI_Language == "英語") {
+      for (const char* item : Shapes_English) CBox_Kei[k].AddItem(item);
+    }
+    CBox_Kijyun[k].Clear();
+    for (const char* item : Base_Points) CBox_Kijyun[k].AddItem(item);
+    Fill_Origins(k, true);
+    for (vb::TextBox* box : {&TB_X[k], &TB_Y[k], &TB_Size1[k], &TB_Size2[k], &TB_X2[k], &TB_Y2[k]}) box->Text = "";
+    L_XPlus[k].Caption = "";
+    L_YPlus[k].Caption = "";
+  }
+  Kaikou_Num();
+  Show();
+  for (int16_t i : KeiPic.Indexes()) {
+    if (i != 1) KeiPic[i].Visible = false;
+  }
+  Pic_Front.Cls();
+  Pic_Front.Picture = "";
+  const Kaikou2_Picture picture = Kaikou2_Picture_Of(Shape_Name);
+  if (picture.kei_pic >= 0) {
+    KeiPic[picture.kei_pic].Visible = true;
+  } else if (!picture.file.empty()) {
+    // A missing picture leaves the box empty (one the screen cannot decode shows nothing either): the
+    // picture only illustrates the faces, the openings are entered all the same.
+    const std::filesystem::path file = vb::HomeFolder() / "bmp" / picture.file;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) Pic_Front.Picture = file.string();
+  }
+  Target_Form = this;
+  Kaikou_DataInOut_Ver3("IN", 1);
+  if (OB_Men[0].Value) {
+    OB_Men_Click(0);
+  } else {
+    OB_Men[0].Value = true;
+  }
+  if (Shape_Name == "ﾊｺﾞｲﾀ") Kaikou_HagoitaFG();
+  return true;
+}
+
+void Kaikou2_F_Entry::Kaikou_Num(int16_t) {
+  using namespace kaikou2_entry;
+  const uint8_t faces = Kaikou2_Num_Faces(Shape_Name);
+  for (int16_t i = 0; i <= 6; ++i) OB_Men[i].Visible = (faces >> i & 1) != 0;
+}
+
+void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
+  using namespace kaikou2_entry;
+  vb::ComboBox& list = CBox_Men[row];
+  list.Clear();
+  for (const Face_List_Row& r : Face_Lists) {
+    if (!Name_In(r.names, Shape_Name)) continue;
+    const int16_t faces = r.rule == Rule::Closed_End2 && Closed_End2() ? r.faces + 1 : r.faces;
+    for (int16_t f = 1; f <= faces; ++f) list.AddItem(std::to_string(f));
+    return;
+  }
+}
+
+void Kaikou2_F_Entry::Fill_Origins(int16_t k, bool both) {
+  using namespace kaikou2_entry;
+  CBox_KaikouKiten[k].Clear();
+  CBox_KaikouKiten[k].AddItem(Kaikou_Kiten_Names[1]);
+  if (both) CBox_KaikouKiten[k].AddItem(Kaikou_Kiten_Names[2]);
+}
+
+void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t face) {
+  using namespace kaikou2_entry;
+  if (face < 0 || face > 7) return;
+  auto& on_face = Kaikou_List[static_cast<std::size_t>(face)];
+  if (mode == "IN") {
+    Kaikou_Reset(1);
+    for (int16_t k = 0; k <= 9; ++k) {
+      const Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
+      if (rec.Men <= 0) continue;
+      // The list index follows the shape number, whatever language the list is in.
+      CBox_Kei[k].ListIndex = Item_Or_None(CBox_Kei[k], rec.Keijyou_ID - 1);
+      const bool square = rec.Keijyou == "四角";
+      Fill_Origins(k, square);
+      CBox_Kijyun[k].ListIndex = Item_Or_None(CBox_Kijyun[k], rec.Kijyun - 1);
+      CBox_KaikouKiten[k].ListIndex = Item_Or_None(CBox_KaikouKiten[k], rec.Kiten - 1);
+      // The list keeps centre positions; the row shows them from the base point chosen, as entered.
+      double X = rec.X, Y = rec.Y, X2 = rec.X2, Y2 = rec.Y2;
+      Kaikou_FromCenter(X, Y, X2, Y2, rec.W, rec.H, static_cast<int16_t>(rec.Kijyun - 1),
+                        static_cast<int16_t>(rec.Kiten - 1));
+      TB_X[k].Text = vb::CStr(X);
+      TB_Y[k].Text = vb::CStr(Y);
+      TB_X2[k].Text = vb::CStr(X2);
+      TB_Y2[k].Text = vb::CStr(Y2);
+      TB_Size1[k].Text = vb::CStr(rec.W);
+      TB_Size2[k].Text = vb::CStr(rec.H);
+      L_XPlus[k].Caption = vb::CStr(X2);
+      L_YPlus[k].Caption = vb::CStr(Y2);
+      if (rec.Keijyou == "丸") TB_Size2[k].Visible = false;
+      if (rec.Kijyun == 5) {
+        TB_X[k].Visible = false;
+        TB_Y[k].Visible = false;
+      }
+      if (!square) CBox_KaikouKiten[k].Visible = false;
+    }
+    Cur_Men = face;
+  } else if (mode == "OUT") {
+    for (int16_t k = 0; k <= 9; ++k) {
+      const int16_t shape = CBox_Kei[k].ListIndex, base = CBox_Kijyun[k].ListIndex;
+      const int16_t origin = CBox_KaikouKiten[k].ListIndex;
+      const bool accepted = shape >= 0 && shape <= 4 && base >= 0 &&
+                            (!CBox_KaikouKiten[k].Visible || origin >= 0) &&
+                            (!TB_X[k].Visible || Value_Of(TB_X[k]) >= 0) &&
+                            (!TB_Y[k].Visible || Value_Of(TB_Y[k]) >= 0) &&
+                            (!TB_Size1[k].Visible || Value_Of(TB_Size1[k]) != 0) &&
+                            (!TB_Size2[k].Visible || Value_Of(TB_Size2[k]) != 0);
+      if (!accepted) continue;  // the stored opening of the row stays
+      Kaikou_Rec& rec = on_face[static_cast<std::size_t>(k)];
+      rec.Men = face;
+      rec.Keijyou = Stored_Shape_Name(CBox_Kei[k].Text);
+      rec.X = Value_Of(TB_X[k]);
+      rec.Y = Value_Of(TB_Y[k]);
+      rec.X2 = Value_Of(TB_X2[k]);
+      rec.Y2 = Value_Of(TB_Y2[k]);
+      rec.W = Value_Of(TB_Size1[k]);
+      rec.H = Value_Of(TB_Size2[k]);
+      rec.Keijyou_ID = static_cast<int16_t>(shape + 1);
+      rec.Kijyun = static_cast<int16_t>(base + 1);
+      rec.Kiten = static_cast<int16_t>(origin + 1);
+      if (rec.Kijyun == 5) {
+        // At the centre of the face's dimensions the position is what the sketch shows as remaining.
+        rec.X = rec.X2;
+        rec.Y = rec.Y2;
+      }
+      Kaikou_ToCenter(rec.X, rec.Y, rec.X2, rec.Y2, rec.W, rec.H, base, origin);
+    }
+  }
+}
+
+void Kaikou2_F_Entry::OB_Men_Click(int16_t Index) {
+  using namespace kaikou2_entry;
+  Kaikou_Men_Index = Index;
+  Kaikou_DataInOut_Ver3("OUT", Cur_Men);
+  Kaikou_DataInOut_Ver3("IN", static_cast<int16_t>(Index + 1));
+  Kaikou_Draw();
+  CBox_Kei[0].SetFocus();
+}
+
+void Kaikou2_F_Entry::Shape_Rules(int16_t k, bool enter) {
+  using namespace kaikou2_entry;
+  const int16_t shape = CBox_Kei[k].ListIndex;
+  if (shape >= 0) {
+    TB_Size2[k].Visible = shape != Round;
+  } else if (!enter) {
+    return;
+  }
+  vb::ComboBox& origins = CBox_KaikouKiten[k];
+  if (shape == Square) {
+    if (enter) {
+      Fill_Origins(k, true);
+      origins.Visible = true;
+    } else if (origins.Text.get().empty()) {
+      Fill_Origins(k, true);
+    }
+  } else {
+    origins.Clear();
+    origins.Visible = false;
+  }
+  if (CBox_Kijyun[k].Text.get().empty()) CBox_Kijyun[k].ListIndex = 0;
+  if (origins.Text.get().empty() && origins.Visible) origins.ListIndex = 0;
+}
+
+void Kaikou2_F_Entry::Base_Rules(int16_t k, bool enter) {
+  using namespace kaikou2_entry;
+  const int16_t base = CBox_Kijyun[k].ListIndex;
+  if (base < 0) return;
+  const bool corner = base != Base_E;
+  TB_X[k].Visible = corner;
+  TB_Y[k].Visible = corner;
+  if (!corner && enter) {
+    // Placed at the centre, an opening has no corner to measure from: the origin is its centre.
+    Fill_Origins(k, false);
+    CBox_KaikouKiten[k].ListIndex = 0;
+  }
+}
+
+void Kaikou2_F_Entry::CBox_Kei_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  if (KeyAscii != Key_Enter) return;
+  CBox_Kijyun[Index].SetFocus();
+  Shape_Rules(Index, true);
+}
+
+void Kaikou2_F_Entry::CBox_Kei_LostFocus(int16_t Index) { Shape_Rules(Index, false); }
+
+void Kaikou2_F_Entry::CBox_Kijyun_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  if (KeyAscii != Key_Enter) return;
+  const bool origin_shown = CBox_KaikouKiten[Index].Visible;
+  if (origin_shown) CBox_KaikouKiten[Index].SetFocus();
+  Base_Rules(Index, true);
+  if (!origin_shown) {
+    if (TB_X[Index].Visible) {
+      TB_X[Index].SetFocus();
+    } else {
+      TB_Size1[Index].SetFocus();
+    }
+  }
+}
+
+void Kaikou2_F_Entry::CBox_Kijyun_LostFocus(int16_t Index) { Base_Rules(Index, false); }
+
+void Kaikou2_F_Entry::CBox_KaikouKiten_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  if (KeyAscii != Key_Enter) return;
+  const int16_t base = CBox_Kijyun[Index].ListIndex;
+  if (base < 0) return;
+  Select_All(base == Base_E ? TB_Size1[Index] : TB_X[Index]);
+}
+
+void Kaikou2_F_Entry::TB_X_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  KeyAscii = Key_Filter(KeyAscii, Allowed_Keys);
+  if (KeyAscii == Key_Enter) Select_All(TB_Y[Index]);
+}
+
+void Kaikou2_F_Entry::TB_Y_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  KeyAscii = Key_Filter(KeyAscii, Allowed_Keys);
+  if (KeyAscii == Key_Enter) Select_All(TB_Size1[Index]);
+}
+
+void Kaikou2_F_Entry::TB_Size1_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  KeyAscii = Key_Filter(KeyAscii, Allowed_Keys);
+  if (KeyAscii != Key_Enter) return;
+  if (TB_Size2[Index].Visible) {
+    Select_All(TB_Size2[Index]);
+  } else {
+    TB_Size2_KeyPress(Index, KeyAscii);
+  }
+}
+
+void Kaikou2_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
+  using namespace kaikou2_entry;
+  KeyAscii = Key_Filter(KeyAscii, Allowed_Keys);
+  if (KeyAscii != Key_Enter) return;
+  Kaikou_Draw();
+  if (Kaikou_Fail == -1) {
+    CBox_Kei[Index].SetFocus();
+  } else if (Kaikou_Fail == 0) {
+    CBox_Kei[static_cast<int16_t>(Index < 9 ? Index + 1 : 0)].SetFocus();
+  }
+}
+
+void Kaikou2_F_Entry::CB_Del_Ent_Click() {
+  using namespace kaikou2_entry;
+  Msg_Show(2);
+  if (Msg_Answer == 2) return;
+  Kaikou_DataInOut_Ver3("OUT", Cur_Men);
+  auto& on_face = Kaikou_List[static_cast<std::size_t>(Cur_Men)];
+  const std::array<Kaikou_Rec, 10> kept = on_face;
+  for (Kaikou_Rec& rec : on_face) rec = Kaikou_Rec{};
+  std::size_t to = 0;
+  for (int16_t r = 0; r <= 9; ++r) {
+    if (CK_Del[r].Value != vb::vbChecked) on_face[to++] = kept[static_cast<std::size_t>(r)];
+    CK_Del[r].Value = vb::vbUnchecked;
+  }
+  Kaikou_DataInOut_Ver3("IN", Cur_Men);
+  Kaikou_Draw();
+}
+
+void Kaikou2_F_Entry::CB_Clear_Click() {
+  using namespace kaikou2_entry;
+  Msg_Show(2);
+  if (Msg_Answer != 2) Kaikou_Reset(0);
+}
+
+void Kaikou2_F_Entry::Leave() {
+  using namespace kaikou2_entry;
+  Target_Form = &*Input_F;
+  Input_Mode = vb::Text_True;
+  Kaikou_Mode = vb::Text_False;
+  Input_F->Enabled = true;
+  Kaikou_DataInOut_Ver3("OUT", Cur_Men);
+}
+
+void Kaikou2_F_Entry::CB_Exit_Click() {
+  using namespace kaikou2_entry;
+  Leave();
+  Input_F->CB_Out.SetFocus();
+  vb::Unload(*this);
+}
+
+void Kaikou2_F_Entry::Form_QueryUnload(int16_t& Cancel, int16_t) {
+  using namespace kaikou2_entry;
+  Leave();
+  Cancel = 0;
+}
+
+Kaikou2_F_Entry& Kaikou2_F_E() {
+  using namespace kaikou2_entry;
+  auto* form = dynamic_cast<Kaikou2_F_Entry*>(&*Kaikou2_F);
+  if (!form) throw vb::RuntimeError("Kaikou2_F was built before Kaikou_F_Install ran: it has no entry procedures");
+  return *form;
+}
+
+}  // namespace mrx6
