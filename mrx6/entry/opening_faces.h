@@ -74,6 +74,11 @@ void Kaikou_Men_KiriIta(int16_t unused = 0);
 void Kaikou_Men_HanenHagoita(int16_t unused = 0);
 void Kaikou_Men_KataRHagoita(int16_t unused = 0);
 
+// ---- The U- and L-shaped deformed boxes: faces 1-7 and 1-6.
+
+void Kaikou_Men_HBoxU(int16_t unused = 0);
+void Kaikou_Men_HBoxL(int16_t unused = 0);
+
 void Reset_Opening_Faces_State();
 
 }  // namespace mrx6
