@@ -32,6 +32,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
@@ -552,6 +553,84 @@ TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
   EXPECT_FALSE(again.TB_Size2[1].Visible);
   again.OB_Men[1].UserClick();
   EXPECT_EQ(again.TB_X[0].Text.get(), "400");
+  again.CB_Exit.UserClick();
+}
+
+// The same with the opening form that places openings from a base point: one measured from the upper
+// right corner to its own corner, one at the centre of the face; registered with their base point and
+// origin, and shown again from the same corner after the item is loaded back.
+TEST_F(ItemRoundTrip, OpeningsFromBasePointsAreRegisteredAndShownAgainAsEntered) {
+  Register_Satellite_Figures();
+  Kaikou_F_Install();
+  Kaikou_Form = "Kaikou2_F";
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("EK\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("2\r");
+  f.TB_YobiNo.Type("\r");
+  Type_Sizes({{"W1", "500"}, {"H1", "250"}, {"L1", "1000"}});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  Select(f.CB_Kuti[0], "共板");
+  Select(f.CB_Kuti[3], "共板");
+
+  f.CB_Kaikou.UserClick();
+  ASSERT_TRUE(Kaikou2_F.IsLoaded());
+  Kaikou2_F_Entry& k = Kaikou2_F_E();
+  auto choose = [](vb::ComboBox& box, int16_t index) {
+    box.SetFocus();
+    box.ListIndex = index;
+    box.PressKey(13);
+  };
+  // Face 1 is 1000 × 500: a 200 × 100 opening 100 from the right and 50 from the top to its corner.
+  choose(k.CBox_Kei[0], 0);
+  choose(k.CBox_Kijyun[0], 3);
+  choose(k.CBox_KaikouKiten[0], 1);
+  k.TB_X[0].Type("100\r");
+  k.TB_Y[0].Type("50\r");
+  k.TB_Size1[0].Type("200\r");
+  k.TB_Size2[0].Type("100\r");
+  // A round one at the centre.
+  choose(k.CBox_Kei[1], 1);
+  choose(k.CBox_Kijyun[1], 4);
+  k.TB_Size1[1].Type("80\r");
+  EXPECT_EQ(k.TB_X2[1].Text.get(), "500");
+  k.CB_Exit.UserClick();
+  EXPECT_TRUE(f.Enabled);
+
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const double id = Data_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
+  db::Recordset rs;
+  rs.Open(Data_Con, "SELECT 開口座標Ｘ, 開口座標Ｙ, 基準点, 開口基点 FROM Data_角_開口 WHERE 入力ＩＤ = ? ORDER BY 基準点", {id});
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs[0].AsDouble(), 800);  // the centre: 1000 − 100 − 200 / 2 from the left
+  EXPECT_EQ(rs[1].AsDouble(), 400);
+  EXPECT_EQ(rs[2].AsInt16(), 4);
+  EXPECT_EQ(rs[3].AsInt16(), 2);
+  rs.MoveNext();
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs[0].AsDouble(), 500);
+  EXPECT_EQ(rs[1].AsDouble(), 250);
+  EXPECT_EQ(rs[2].AsInt16(), 5);
+  EXPECT_EQ(rs[3].AsInt16(), 1);  // Enter on E chose the centre in the (hidden) origin list
+  rs.Close();
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Nyuryoku_ID, id);
+  f.CB_Kaikou.UserClick();
+  Kaikou2_F_Entry& again = Kaikou2_F_E();
+  EXPECT_EQ(again.CBox_Kijyun[0].Text.get(), "D");
+  EXPECT_EQ(again.CBox_KaikouKiten[0].Text.get(), "角");
+  EXPECT_EQ(again.TB_X[0].Text.get(), "100");
+  EXPECT_EQ(again.TB_Y[0].Text.get(), "50");
+  EXPECT_EQ(again.CBox_Kei[1].Text.get(), "丸");
+  EXPECT_EQ(again.CBox_Kijyun[1].Text.get(), "E");
+  EXPECT_FALSE(again.TB_X[1].Visible);
   again.CB_Exit.UserClick();
 }
 
