@@ -9,6 +9,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/opening_list.h"
@@ -206,9 +207,9 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
   } else if (!picture.file.empty()) {
     // A missing picture leaves the box empty (one the screen cannot decode shows nothing either): the
     // picture only illustrates the faces, the openings are entered all the same.
-    const std::filesystem::path file = vb::HomeFolder() / "bmp" / picture.file;
+    const std::filesystem::path file = Shipped_File_At_Home(std::filesystem::path("bmp") / picture.file);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec)) Pic_Front.Picture = file.string();
+    if (!file.empty() && std::filesystem::is_regular_file(file, ec)) Pic_Front.Picture = file.string();
   }
   Target_Form = this;
   Kaikou_DataInOut_Ver3("IN", 1);
