@@ -7,6 +7,9 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_handover_files.h"
+#include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_marking_size.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
@@ -19,6 +22,7 @@
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/startup.h"
 #include "platform/db/db_error.h"
+#include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"
@@ -75,6 +79,34 @@ void Append_Item() {
 
 }  // namespace
 
+void NestItem_Marking_Texts(double id) {
+  db::Recordset rs;
+  rs.Open(Data_Con,
+          "SELECT s.単品番号1, s.単品番号2, s.単品予備, s.数量, g.現場名 FROM (Data_角_単体設定 AS s "
+          "LEFT JOIN Data_ﾒｲﾝ_設定 AS m ON m.ﾃﾞｰﾀＩＤ = s.ﾃﾞｰﾀＩＤ) LEFT JOIN Spec_現場名 AS g ON g.物件名ID = m.物件名ID "
+          "WHERE s.入力ＩＤ = ?",
+          {id});
+  if (rs.Eof()) return;
+  const std::string nbr1 = rs["単品番号1"].AsString("");
+  const std::string nbr2 = rs["単品番号2"].AsString("");
+  if (Marking_Settings.系統名表示 == 0) {
+    Marking_ItemText = nbr2;
+    Item_TanpinNo1.clear();
+    KeitouNo_Hyphen.clear();
+  } else if (Marking_Settings.系統名表示 == 1) {
+    Marking_ItemText = nbr1 + KeitouNo_Hyphen + nbr2;
+    Item_TanpinNo1 = nbr1;
+  }
+  // The part set-up numbers the pieces of a split item with the same two separators.
+  Marking_Sep1 = KeitouNo_Hyphen;
+  Marking_Sep2 = ItaNo_Hyphen;
+  Item_TanpinNo2 = vb::Val(nbr2);
+  Free_Text = rs["単品予備"].AsString("");
+  Item_GenbaName = rs["現場名"].AsString("");
+  Item_Quantity = rs["数量"].AsDouble(0);
+  Item_NyuryokuID = id;
+}
+
 bool NestItem_Tenkai(double id) {
   Nyuryoku_ID = id;
   {
@@ -83,6 +115,7 @@ bool NestItem_Tenkai(double id) {
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
   }
+  NestItem_Marking_Texts(id);
   // As the development button: the first part, each end blanked or not with its joint.
   Input_F_Entry& f = *Input_F_E;
   Tenkai_Bun_No = 1;

@@ -20,6 +20,13 @@ namespace mrx6 {
 // the files as they were before the item.
 bool NestItem_Tenkai(double id);
 
+// The marking texts of the stored square item `id` before its development, by the marking setting
+// 系統名表示: 0 labels the parts with 単品番号2 alone and drops the system name and its separator
+// (KeitouNo_Hyphen, until the marking settings are loaded again); 1 with 単品番号1, the separator and
+// 単品番号2, the system name being 単品番号1; any other value leaves the label and system name. In every
+// case 単品番号2 as a number, the free text 単品予備 (Free_Text), the job's site name, the quantity and the id.
+void NestItem_Marking_Texts(double id);
+
 // The items skipped by the last Nest_Items_Handover, each as its item numbers (or its 入力ＩＤ when its
 // row is gone).
 extern std::vector<std::string> NestItem_Skipped;

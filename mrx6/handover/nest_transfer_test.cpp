@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_marking_size.h"
+#include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/item_records_fixture.h"
@@ -138,6 +141,43 @@ TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {
   const std::string& told = dialogs.Transcript().back().prompt;
   EXPECT_NE(told.find("ﾏｰｷﾝｸﾞ.dat"), std::string::npos) << told;
   for (double id : ids) EXPECT_FALSE(Flag(id));
+}
+
+TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {
+  Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES ('北倉庫')");
+  Data_Con.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 物件名ID = ? WHERE ﾃﾞｰﾀＩＤ = ?",
+                   {static_cast<double>(Data_Con.LastInsertId()), Bukken_ID});
+  Data_Con.Execute("UPDATE Data_角_単体設定 SET 単品番号1 = 'A-1', 単品番号2 = '12', 単品予備 = '２階' WHERE 入力ＩＤ = ?",
+                   {ids[0]});
+  struct Case {
+    int16_t setting;
+    const char* label;
+    const char* system_name;
+    const char* separator_after;
+  };
+  const Case cases[] = {
+      {1, "A-1-12", "A-1", "-"},
+      {0, "12", "", ""},  // the separator stays empty until the settings are loaded again
+      {2, "old", "oldsys", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.setting);
+    Marking_Settings.系統名表示 = c.setting;
+    KeitouNo_Hyphen = "-";
+    ItaNo_Hyphen = " ";
+    Marking_ItemText = "old";
+    Item_TanpinNo1 = "oldsys";
+    NestItem_Marking_Texts(ids[0]);
+    EXPECT_EQ(Marking_ItemText, c.label);
+    EXPECT_EQ(Item_TanpinNo1, c.system_name);
+    EXPECT_EQ(KeitouNo_Hyphen, c.separator_after);
+    EXPECT_EQ(Marking_Sep1, c.separator_after);
+    EXPECT_EQ(Marking_Sep2, " ");
+    EXPECT_EQ(Item_TanpinNo2, 12);
+    EXPECT_EQ(Free_Text, "２階");
+    EXPECT_EQ(Item_GenbaName, "北倉庫");
+    EXPECT_EQ(Item_NyuryokuID, ids[0]);
+  }
 }
 
 }  // namespace
