@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -74,6 +77,7 @@ class Kaikou_Screen_Test : public ::testing::Test {
     Reset_All_State();
     Input_F.Build_As<Input_F_Form>();
     Kaikou_F.Build_As<Kaikou_F_Form>();
+    Kaikou2_F.Build_As<Kaikou2_F_Form>();
     ::unsetenv("HELMCAM_HOME");
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
@@ -170,6 +174,142 @@ TEST_F(Kaikou_Screen_Test, EveryShapeOfThePictureTableHasItsShippedPicture) {
     }
   }
   EXPECT_TRUE(Kaikou_Picture_Path("勾配ﾎﾞｯｸｽ").empty());
+}
+
+// The form with base points on the same duct (face 1 is 800 × 600), typed with the keyboard alone: a
+// minus sign is dropped, a refused opening brings its
+// message and the focus back to its row, Enter in row 9 goes on to row 0; all openings are deleted only
+// after OK; leaving stores the face.
+TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
+  Kaikou_Form = "Kaikou2_F";
+  Input_F->Show();
+  Input_F->Enabled = false;
+  ASSERT_TRUE(Kaikou_Call(0));
+  Kaikou2_F_Entry& f = Kaikou2_F_E();
+  QWidget* window = host->WindowOf(f);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
+
+  auto pick = [this](vb::ComboBox& box, const char* item) {
+    auto* combo = qobject_cast<QComboBox*>(host->WidgetOf(box));
+    ASSERT_NE(combo, nullptr);
+    const int index = combo->findText(QString::fromUtf8(item));
+    ASSERT_GE(index, 0) << item;
+    // Arrow keys through the list to the entry, as a user who keeps the hands on the keyboard does.
+    combo->setFocus();
+    while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.Text.get(), item);
+    QTest::keyClick(combo, Qt::Key_Return);
+  };
+  auto type = [](const char* text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, Qt::Key_Return);
+  };
+  auto focused = [this](const vb::Control& c) { return QApplication::focusWidget() == host->WidgetOf(c); };
+
+  // From the upper right corner to the opening's corner.
+  host->WidgetOf(f.CBox_Kei[0])->setFocus();
+  pick(f.CBox_Kei[0], "四角");
+  EXPECT_TRUE(focused(f.CBox_Kijyun[0]));
+  pick(f.CBox_Kijyun[0], "D");
+  EXPECT_TRUE(focused(f.CBox_KaikouKiten[0]));
+  pick(f.CBox_KaikouKiten[0], "角");
+  EXPECT_TRUE(focused(f.TB_X[0]));
+  type("-1-00");
+  EXPECT_EQ(f.TB_X[0].Text.get(), "100");
+  type("50");
+  type("200");
+  type("100");
+  EXPECT_EQ(Kaikou_Fail, 0);
+  EXPECT_EQ(f.TB_X2[0].Text.get(), "700");
+  EXPECT_TRUE(focused(f.CBox_Kei[1]));
+
+  // 200 wide, its centre 50 from the left edge: refused, and the row is to be typed again.
+  pick(f.CBox_Kei[1], "四角");
+  pick(f.CBox_Kijyun[1], "A");
+  pick(f.CBox_KaikouKiten[1], "芯");
+  type("50");
+  type("300");
+  type("200");
+  QString title, text;
+  QObject answering;
+  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [&] {
+    QMessageBox* box = vb::testing::VisibleMessageBox();
+    title = box->windowTitle();
+    text = box->text();
+    Screenshot(box, "kaikou2_refused_message.png");
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
+  type("100");
+  // Without a window manager on the virtual screen the form is not given back the activation the
+  // message box took: hand it back as the desktop would.
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+  ASSERT_TRUE(window->isActiveWindow());
+  EXPECT_EQ(title, QString("サイズエラー"));
+  EXPECT_EQ(text, QString("開口が板サイズを超えます。"));
+  EXPECT_EQ(Kaikou_Fail, -1);
+  EXPECT_EQ(f.CBox_Kei[1].ListIndex, -1);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(focused(f.CBox_Kei[1]));
+
+  // A round one in the last row: Enter in its size goes on to the first row.
+  host->WidgetOf(f.CBox_Kei[9])->setFocus();
+  pick(f.CBox_Kei[9], "丸");
+  pick(f.CBox_Kijyun[9], "A");
+  EXPECT_TRUE(focused(f.TB_X[9]));
+  type("400");
+  type("300");
+  type("150");
+  EXPECT_EQ(Kaikou_Fail, 0);
+  EXPECT_TRUE(focused(f.CBox_Kei[0]));
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* widget = host->WidgetOf(*c);
+    if (!widget || !widget->isVisible()) continue;
+    const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    EXPECT_TRUE(window->rect().contains(on_window))
+        << c->FullName() << " " << on_window.bottom() << " of " << window->rect().bottom();
+  }
+  QCoreApplication::processEvents();
+  Screenshot(window, "kaikou2_short_duct_face1.png");
+
+  // 全ての開口を削除, cancelled: everything stays; then 戻る stores the face.
+  auto answer_delete = [&](QMessageBox::StandardButton which) {
+    vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [&, which] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      text = box->text();
+      QTest::mouseClick(box->button(which), Qt::LeftButton);
+    });
+    QTest::mouseClick(host->WidgetOf(f.CB_Clear), Qt::LeftButton);
+    EXPECT_EQ(text, QString("削除をしてもいいですか？"));
+  };
+  answer_delete(QMessageBox::Cancel);
+  EXPECT_EQ(f.CBox_Kei[0].Text.get(), "四角");
+  QTest::mouseClick(host->WidgetOf(f.CB_Exit), Qt::LeftButton);
+  EXPECT_FALSE(Kaikou2_F.IsLoaded());
+  EXPECT_TRUE(Input_F->Enabled);
+  EXPECT_EQ(Kaikou_List[1][0].X, 600);  // the centre 100 + 200 / 2 from the right of 800
+  EXPECT_EQ(Kaikou_List[1][0].Kijyun, 4);
+  EXPECT_EQ(Kaikou_List[1][0].Kiten, 2);
+  EXPECT_EQ(Kaikou_List[1][9].Keijyou, "丸");
+
+  // Opened again the openings are shown as typed; confirmed, the deletion empties every face.
+  Input_F->Enabled = false;
+  ASSERT_TRUE(Kaikou_Call(0));
+  Kaikou2_F_Entry& again = Kaikou2_F_E();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host->WindowOf(again)));
+  EXPECT_EQ(again.TB_X[0].Text.get(), "100");
+  EXPECT_EQ(again.CBox_Kijyun[0].Text.get(), "D");
+  answer_delete(QMessageBox::Ok);
+  EXPECT_EQ(again.CBox_Kei[0].ListIndex, -1);
+  EXPECT_EQ(Kaikou_List[1][0].Men, 0);
+  EXPECT_EQ(Kaikou_List[1][9].Men, 0);
+  QTest::mouseClick(host->WidgetOf(again.CB_Exit), Qt::LeftButton);
 }
 
 }  // namespace

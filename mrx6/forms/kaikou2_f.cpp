@@ -11,8 +11,8 @@ namespace {
 // under its own headings, with the remaining distances framed together on the right.
 constexpr double Column_X = 13260, Column_W = 3600;
 constexpr double Rows_Y = 8580;
-constexpr double Row_H = 345, Box_H = 315;
-constexpr double Head_H = 560;  // two heading lines
+constexpr double Row_H = 330, Box_H = 300;
+constexpr double Head_H = 520;  // two heading lines
 constexpr double Group_H = Head_H + 5 * Row_H;
 // Column offsets: row number, shape, base point, origin, X, Y, size 1, size 2, the frame of the
 // remaining distances (X2, Y2 inside it), the delete mark.
@@ -63,9 +63,9 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   using namespace kaikou2_layout;
   Caption = "開口設定 ";
   Width = 17100;
-  Height = 13400;
+  Height = 13700;
   ScaleWidth = 16980;
-  ScaleHeight = 12890;
+  ScaleHeight = 13200;
 
   Pic1.Move(120, 120, 13000, 8340);
   Pic1.BackColor = vb::vbWhite;
@@ -136,7 +136,7 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   for (int g = 0; g < 2; ++g) {
     const double top = Rows_Y + g * Group_H;
     for (const Heading& h : Headings) {
-      Label_At(Label3[h.index[g]], h.caption, h.left, top + h.line * 270, h.width);
+      Label_At(Label3[h.index[g]], h.caption, h.left, top + h.line * 250, h.width);
       Label3[h.index[g]].Alignment = 2;
     }
   }
