@@ -1,0 +1,40 @@
+// Marking texts of the plates of a part: which plates of the part carry a text, what its two lines say
+// and where on its plate the block is anchored. Every builder first works its texts out as rows
+// (Marking_Text) and hands them to one store routine, so the rows can be read and checked on their own.
+//
+// Line 1 is named by its size key (a shape name, or an order word such as "マーキングH×W" that picks the
+// size pair of the plate) and turned into the size text when the row is stored. Line 2 is the part label
+// (Marking_ItemText), then, for a lettered plate, the plate separator (ItaNo_Hyphen) and the plate's
+// letters, with an optional piece suffix.
+//
+// This file holds the shared rows and the straight ducts, boxes, chambers and plates (one table of
+// shape, plate-taking kind and part, walked by one routine).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mrx6 {
+
+// One plate's text block: entry N of the part's marking record (the plate number), line 1's size key,
+// line 2, the reference point (X, Y) in the plate's own coordinates (mm) and the angle in degrees.
+struct Marking_Text {
+  int16_t N = 0;
+  std::string Size_Key;
+  std::string Text2;
+  double X = 0, Y = 0, Angle = 0;
+  bool operator==(const Marking_Text&) const = default;
+};
+using Marking_Texts = std::vector<Marking_Text>;
+
+// The letter texts of the plates, in the order of the settings' letter columns (Marking_PlateText).
+enum class Plate_Letter : int8_t { 天板 = 0, 地板, 左板, 右板, 前板, 後板, ツマ, Label_Only = -1 };
+
+// Line 2 of a lettered plate: label, separator, letters, suffix. Label_Only gives the label alone.
+std::string Plate_Label(Plate_Letter letter, const std::string& suffix = "");
+
+// The rows of the straight ducts, boxes, chambers, closing plates and cut plates for the current shape,
+// plate-taking kind and part. A shape or kind without a row gives no rows.
+Marking_Texts Tyokkan_Box_Texts();
+
+}  // namespace mrx6
