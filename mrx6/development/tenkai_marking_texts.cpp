@@ -7,6 +7,8 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_marking.h"
+#include "mrx6/development/tenkai_marking_size.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -232,6 +234,23 @@ Marking_Texts Tyokkan_Box_Texts() {
     break;
   }
   return texts;
+}
+
+void Marking_Texts_Store(const Marking_Texts& texts) {
+  std::string text1, key;
+  bool first = true;
+  for (const Marking_Text& t : texts) {
+    if (first || t.Size_Key != key) {
+      Marking_SizeText(text1, t.Size_Key);
+      key = t.Size_Key;
+      first = false;
+    }
+    Marking_Add(t.N, text1, t.Text2, t.X, t.Y, t.X, t.Y, t.Angle, t.Angle);
+  }
+}
+
+void Marking_Texts_Install() {
+  Making_TyokkanBox = [](int16_t) { Marking_Texts_Store(Tyokkan_Box_Texts()); };
 }
 
 }  // namespace mrx6

@@ -37,4 +37,11 @@ std::string Plate_Label(Plate_Letter letter, const std::string& suffix = "");
 // plate-taking kind and part. A shape or kind without a row gives no rows.
 Marking_Texts Tyokkan_Box_Texts();
 
+// Stores the rows in the part's marking record through Marking_Add: line 1 is the size text of the row's
+// key, worked out again only where the key changes; the print angle is the angle.
+void Marking_Texts_Store(const Marking_Texts& texts);
+
+// Points the straight-duct and box developments' marking seam (Making_TyokkanBox) at these rows.
+void Marking_Texts_Install();
+
 }  // namespace mrx6

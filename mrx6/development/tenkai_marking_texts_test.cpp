@@ -13,44 +13,10 @@
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
+#include "mrx6/development/tenkai_marking_texts_fixture.h"
+
 namespace mrx6 {
 namespace {
-
-void Reset_All() {
-  Reset_Development_Input_State();
-  Reset_Tenkai_Setting_State();
-  Reset_Tenkai_Nest_Settings_State();
-  Reset_Tenkai_Item_Setup_State();
-  Reset_Tenkai_Connection_Edges_State();
-  Reset_Tenkai_Plate_Settings_State();
-  Reset_Tenkai_Streams_State();
-}
-
-// Part label "12", separator "-", letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ.
-class Marking_Texts_Test : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Reset_All();
-    Marking_ItemText = "12";
-    ItaNo_Hyphen = "-";
-    Marking_PlateText = {"T", "B", "L", "R", "F", "K", "Z"};
-    Part_Count = {1, 1};
-  }
-  void TearDown() override { Reset_All(); }
-
-  // The end-1 corner allowance at the start of plates 1 to 3.
-  static void Allowances(double e1, double e2, double e3) {
-    Setu_SiroRec[1].Start = e1;
-    Setu_SiroRec[2].Start = e2;
-    Setu_SiroRec[3].Start = e3;
-  }
-  static void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
-    Tenkai_Size[0] = w;
-    Tenkai_Size[1] = h;
-    Tenkai_Size[2] = w2;
-    Tenkai_Size[3] = h2;
-  }
-};
 
 const std::string HW = "マーキングH×W";
 
@@ -172,6 +138,31 @@ TEST_F(Marking_Texts_Test, LineTwoKeepsTheSeparatorOfAnEmptyLetter) {
   ASSERT_EQ(texts.size(), 4u);
   EXPECT_EQ(texts[0].Text2, "12 ");
   EXPECT_EQ(texts[1].Text2, "12 B");
+}
+
+// Through the development's seam the rows land in the part's marking record. Marking settings Wd 1, Ht 1,
+// Mv 10, Sp 5, both lines on with the size: line 2 "12-T" of 4 characters is centred 18 long about
+// x = 200 and lies 10 + 5 + 16 = 31 above the base line.
+TEST_F(Marking_Texts_Test, StraightDuctSeamStoresTheEntries) {
+  Marking_Values& m = Marking_Settings;
+  m.ﾏｰｷﾝｸﾞ横 = 1, m.ﾏｰｷﾝｸﾞ縦 = 1, m.ﾏｰｷﾝｸﾞ移動距離 = 10, m.ﾏｰｷﾝｸﾞ行間 = 5;
+  m.文字列1 = -1, m.文字列2 = -1, m.文字列2_サイズ = 1, m.ﾏｰｷﾝｸﾞ印字設定 = 1;
+  Marking_Texts_Install();
+  Marking_Clear();
+  Tenkai_Shape = "定尺";
+  Teisyaku_Itadori = 1;
+  Sizes(400, 150);
+  Making_TyokkanBox(0);
+  const Tenkai_Marking_Entry& top = Marking_Now.Marking[1];
+  EXPECT_EQ(top.Len2, 4);
+  EXPECT_GT(top.Len1, 0);
+  EXPECT_DOUBLE_EQ(top.X2, 182);
+  EXPECT_DOUBLE_EQ(top.Y2, 31);
+  EXPECT_EQ(top.Angle, 0);
+  EXPECT_EQ(Marking_Now.Marking[3].Angle, 90);  // a side of 150 takes its text across
+  EXPECT_EQ(Marking_Now.Marking[4].Len2, 4);
+  EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);  // a plate the duct has not stays empty
+  EXPECT_EQ(Marking_Now.Print[1].Len2, 4);
 }
 
 }  // namespace
