@@ -170,7 +170,6 @@ Kaikou2_F_Entry::Kaikou2_F_Entry() {
 }
 
 void Kaikou2_F_Entry::Form_Load() {
-  using namespace kaikou2_entry;
   Kaikou_Kiten_Names[1] = "芯";
   Kaikou_Kiten_Names[2] = "角";
   Lang_Kaikou_F(*this);
@@ -223,7 +222,6 @@ bool Kaikou2_F_Entry::Kaikou_Call(int16_t) {
 }
 
 void Kaikou2_F_Entry::Kaikou_Num(int16_t) {
-  using namespace kaikou2_entry;
   const uint8_t faces = Kaikou2_Num_Faces(Shape_Name);
   for (int16_t i = 0; i <= 6; ++i) OB_Men[i].Visible = (faces >> i & 1) != 0;
 }
@@ -241,7 +239,6 @@ void Kaikou2_F_Entry::Kaikou_Men(int16_t row) {
 }
 
 void Kaikou2_F_Entry::Fill_Origins(int16_t k, bool both) {
-  using namespace kaikou2_entry;
   CBox_KaikouKiten[k].Clear();
   CBox_KaikouKiten[k].AddItem(Kaikou_Kiten_Names[1]);
   if (both) CBox_KaikouKiten[k].AddItem(Kaikou_Kiten_Names[2]);
@@ -316,7 +313,6 @@ void Kaikou2_F_Entry::Kaikou_DataInOut_Ver3(const std::string& mode, int16_t fac
 }
 
 void Kaikou2_F_Entry::OB_Men_Click(int16_t Index) {
-  using namespace kaikou2_entry;
   Kaikou_Men_Index = Index;
   Kaikou_DataInOut_Ver3("OUT", Cur_Men);
   Kaikou_DataInOut_Ver3("IN", static_cast<int16_t>(Index + 1));
@@ -432,7 +428,6 @@ void Kaikou2_F_Entry::TB_Size2_KeyPress(int16_t Index, int16_t& KeyAscii) {
 }
 
 void Kaikou2_F_Entry::CB_Del_Ent_Click() {
-  using namespace kaikou2_entry;
   Msg_Show(2);
   if (Msg_Answer == 2) return;
   Kaikou_DataInOut_Ver3("OUT", Cur_Men);
@@ -449,13 +444,11 @@ void Kaikou2_F_Entry::CB_Del_Ent_Click() {
 }
 
 void Kaikou2_F_Entry::CB_Clear_Click() {
-  using namespace kaikou2_entry;
   Msg_Show(2);
   if (Msg_Answer != 2) Kaikou_Reset(0);
 }
 
 void Kaikou2_F_Entry::Leave() {
-  using namespace kaikou2_entry;
   Target_Form = &*Input_F;
   Input_Mode = vb::Text_True;
   Kaikou_Mode = vb::Text_False;
@@ -464,20 +457,17 @@ void Kaikou2_F_Entry::Leave() {
 }
 
 void Kaikou2_F_Entry::CB_Exit_Click() {
-  using namespace kaikou2_entry;
   Leave();
   Input_F->CB_Out.SetFocus();
   vb::Unload(*this);
 }
 
 void Kaikou2_F_Entry::Form_QueryUnload(int16_t& Cancel, int16_t) {
-  using namespace kaikou2_entry;
   Leave();
   Cancel = 0;
 }
 
 Kaikou2_F_Entry& Kaikou2_F_E() {
-  using namespace kaikou2_entry;
   auto* form = dynamic_cast<Kaikou2_F_Entry*>(&*Kaikou2_F);
   if (!form) throw vb::RuntimeError("Kaikou2_F was built before Kaikou_F_Install ran: it has no entry procedures");
   return *form;
