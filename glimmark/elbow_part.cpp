@@ -1,7 +1,10 @@
 #include "glimmark/elbow_part.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace glimmark {
 
@@ -190,7 +193,15 @@ Elbow_Builder T_DuctErubo::Builder() const {
 void T_DuctErubo::BuildMesh() {
   switch (Builder()) {
     case Elbow_Builder::RR: BuildElbowRR(); break;
-    default: break;
+    case Elbow_Builder::CR: BuildElbowCR(); break;
+    case Elbow_Builder::CC: BuildElbowCC(); break;
+    case Elbow_Builder::RC: BuildElbowRC(); break;
+    case Elbow_Builder::TC: BuildElbowTC(); break;
+    case Elbow_Builder::TR: BuildElbowTR(); break;
+    case Elbow_Builder::CT: BuildElbowCT(); break;
+    case Elbow_Builder::RT: BuildElbowRT(); break;
+    case Elbow_Builder::TT: BuildElbowTT(); break;
+    case Elbow_Builder::None: break;
   }
 }
 
@@ -280,11 +291,427 @@ void T_DuctErubo::FinishElbowMesh(const scene3d::Vec3& offset) {
     JointXShift = -(F1 + W1);
   }
   AddJoint(JointMethod1, {x1, 0, 0}, 270, JointWidth1, W1, H1);
-  AddJoint(JointMethod2, {0, F2, TopRaise}, 180, JointWidth2, W2, H2);
+  // The elbows whose plates cannot rise keep their end-2 stub level: the joint sits on it.
+  const Elbow_Builder b = Builder();
+  const float stub2_top = b == Elbow_Builder::RT || b == Elbow_Builder::TT ? 0.0f : TopRaise;
+  AddJoint(JointMethod2, {0, F2, stub2_top}, 180, JointWidth2, W2, H2);
   if (TopRaise == 0) FaceFlags[1] = 1;
   if (BottomRaise == 0) FaceFlags[2] = 1;
   if (JointMethod2 == 13) FaceFlags[Orientation != 0 ? 3 : 4] = 1;
   BuildApertures();
+}
+
+// ---- The scheme builders ----------------------------------------------------------------------------
+
+// One station of a path: a plan position with its copies. A Stub2 station starts the end-2 stub on its
+// own level and is not joined to the station before it by a wall; a Mouth2 station lies on that level
+// too. Arc stations lie on the inner (1) or outer (2) arc at 5 (k - 1) degrees.
+struct T_DuctErubo::Scheme {
+  enum Kind : uint8_t { Mouth1, Body, Stub2, Mouth2 };
+  struct Station {
+    float x, y;
+    int32_t copies;
+    Kind kind;
+    int32_t arc = 0, k = 0;
+  };
+  struct Ref {
+    int32_t side;  // 0 inner, 1 outer
+    int32_t station;
+  };
+  using Triangle = std::array<Ref, 3>;
+  // Inner and outer path of the top (0) and the bottom (1) level; the bottom repeats the top's stations
+  // with its own copies where its fan differs.
+  std::array<std::array<std::vector<Station>, 2>, 2> paths;
+  std::array<std::vector<Triangle>, 2> body;
+  // The station that starts the end-2 stub face, per side.
+  std::array<int32_t, 2> stub2{};
+  bool rises = false;
+  // z of the end-2 stub per level and side.
+  std::array<std::array<float, 2>, 2> stub2_z{};
+};
+
+
+void T_DuctErubo::BuildFromScheme(const Scheme& sc) {
+  using S = Scheme;
+  const float base[2] = {0, H1};
+  const float rise[2] = {TopRaise, BottomRaise};
+  const float icx = F1 - InnerRadius, icy = F2 - InnerRadius;
+  const float ocx = F1 + W1 - OuterRadius, ocy = F2 + W2 - OuterRadius;
+  // First point of each station, per level and side.
+  std::array<std::array<std::vector<int32_t>, 2>, 2> first;
+  for (int32_t lv = 0; lv < 2; ++lv) {
+    for (int32_t side = 0; side < 2; ++side) {
+      const auto& path = sc.paths[lv][side];
+      auto& at = first[lv][side];
+      int32_t body_from = -1, stub_from = -1;
+      for (const S::Station& st : path) {
+        at.push_back(Points.PointCount());
+        const bool on_stub = st.kind == S::Stub2 || st.kind == S::Mouth2;
+        if (st.kind == S::Body && body_from < 0) body_from = Points.PointCount();
+        if (on_stub && stub_from < 0) stub_from = Points.PointCount();
+        const float z = on_stub ? sc.stub2_z[lv][side] : base[lv];
+        if (st.arc == 0) {
+          Points.AddPoints(st.copies, st.x, st.y, z);
+        } else {
+          Points.CurrentZ = z;
+          const float a = 5.0f * static_cast<float>(st.k - 1);
+          if (st.arc == 1)
+            Points.AddArcStepped(st.copies, icx, icy, InnerRadius, a, a, 5);
+          else
+            Points.AddArcStepped(st.copies, ocx, ocy, OuterRadius, a, a, 5);
+        }
+      }
+      // The body climbs with the distance walked and meets the stub's level at its end.
+      if (sc.rises && rise[lv] != 0 && body_from >= 0 && stub_from > body_from) {
+        const float total = Points.PathLength(body_from, stub_from);
+        Points.RaiseAlongPath(body_from, stub_from, total, rise[lv]);
+      }
+    }
+  }
+
+  // Copies are handed out in the order the faces take them: every face its own, and where a position
+  // has fewer copies than uses, the triangles of one plate share theirs.
+  struct Pool {
+    int32_t next = 0, extra = 0;
+    std::vector<std::pair<int32_t, int32_t>> faces;  // face, copy last given
+  };
+  std::array<std::array<std::vector<Pool>, 2>, 2> pools;
+  // A dry run counts the faces using each station, so that each face keeps one copy of its own.
+  std::string text;
+  int32_t face_id = 0;
+  struct Use {
+    int32_t lv, side, station, face;
+  };
+  std::vector<std::array<Use, 3>> triangles;
+  auto plate_triangle = [&](int32_t lv, const S::Triangle& t, bool orient) {
+    std::array<Use, 3> u{};
+    for (int32_t c = 0; c < 3; ++c) u[c] = {lv, t[c].side, t[c].station, lv};
+    if (orient) {
+      // Out of the duct: -z on the top plate, +z on the bottom one (in the plan, before mirroring).
+      auto pos = [&](const Use& x) { return sc.paths[lv][x.side][static_cast<std::size_t>(x.station)]; };
+      auto xy = [&](const Use& x) -> std::array<double, 2> {
+        const S::Station& st = pos(x);
+        if (st.arc == 0) return {st.x, st.y};
+        const double a = 5.0 * (st.k - 1) * 3.14159265358979323846 / 180;
+        return st.arc == 1 ? std::array<double, 2>{icx + InnerRadius * std::cos(a), icy + InnerRadius * std::sin(a)}
+                           : std::array<double, 2>{ocx + OuterRadius * std::cos(a), ocy + OuterRadius * std::sin(a)};
+      };
+      const auto a = xy(u[0]), b = xy(u[1]), c = xy(u[2]);
+      const double cross = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+      if ((lv == 0 && cross > 0) || (lv == 1 && cross < 0)) std::swap(u[1], u[2]);
+    }
+    triangles.push_back(u);
+  };
+  const std::array<int32_t, 2> last{static_cast<int32_t>(sc.paths[0][0].size()) - 1,
+                                    static_cast<int32_t>(sc.paths[0][1].size()) - 1};
+  for (int32_t lv = 0; lv < 2; ++lv) {
+    // The end-1 stub face, the body, the end-2 stub face; the bottom plate wound the other way.
+    S::Triangle q1a{{{0, 0}, {1, 1}, {1, 0}}}, q1b{{{0, 0}, {0, 1}, {1, 1}}};
+    S::Triangle q2a{{{0, last[0]}, {1, sc.stub2[1]}, {0, sc.stub2[0]}}}, q2b{{{0, last[0]}, {1, last[1]}, {1, sc.stub2[1]}}};
+    auto fixed = [&](S::Triangle t) {
+      if (lv == 1) std::swap(t[1], t[2]);
+      plate_triangle(lv, t, false);
+    };
+    fixed(q1a);
+    fixed(q1b);
+    for (const S::Triangle& t : sc.body[lv]) plate_triangle(lv, t, true);
+    fixed(q2a);
+    fixed(q2b);
+  }
+  face_id = 2;
+  for (int32_t side = 0; side < 2; ++side) {
+    const auto& path = sc.paths[0][side];
+    for (int32_t i = 0; i + 1 < static_cast<int32_t>(path.size()); ++i) {
+      if (path[static_cast<std::size_t>(i + 1)].kind == S::Stub2) continue;
+      const Use at{0, side, i, face_id}, bt{0, side, i + 1, face_id}, ab{1, side, i, face_id}, bb{1, side, i + 1, face_id};
+      ++face_id;
+      if (side == 0) {
+        triangles.push_back({at, ab, bb});
+        triangles.push_back({bb, bt, at});
+      } else {
+        triangles.push_back({at, bt, bb});
+        triangles.push_back({bb, ab, at});
+      }
+    }
+  }
+  // Count the faces of each station, then hand out the copies.
+  for (int32_t lv = 0; lv < 2; ++lv)
+    for (int32_t side = 0; side < 2; ++side) pools[lv][side].resize(sc.paths[lv][side].size());
+  std::vector<std::vector<std::vector<std::vector<int32_t>>>> seen(2, std::vector<std::vector<std::vector<int32_t>>>(2));
+  for (int32_t lv = 0; lv < 2; ++lv)
+    for (int32_t side = 0; side < 2; ++side) seen[lv][side].resize(sc.paths[lv][side].size());
+  for (const auto& t : triangles)
+    for (const Use& u : t) {
+      auto& f = seen[u.lv][u.side][static_cast<std::size_t>(u.station)];
+      if (f.empty() || f.back() != u.face) f.push_back(u.face);
+    }
+  for (int32_t lv = 0; lv < 2; ++lv)
+    for (int32_t side = 0; side < 2; ++side)
+      for (std::size_t i = 0; i < pools[lv][side].size(); ++i) {
+        std::vector<int32_t> distinct;
+        for (int32_t f : seen[lv][side][i])
+          if (std::find(distinct.begin(), distinct.end(), f) == distinct.end()) distinct.push_back(f);
+        pools[lv][side][i].extra = sc.paths[lv][side][i].copies - static_cast<int32_t>(distinct.size());
+      }
+  // A quad's two triangles share their corners' copies; so do the corners of one stub face.
+  std::vector<std::array<int32_t, 3>> indices;
+  std::vector<std::pair<std::array<int32_t, 4>, int32_t>> given;  // (lv, side, station, group) -> index
+  auto copy_of = [&](const Use& u, int32_t group) {
+    for (const auto& g : given)
+      if (g.first == std::array<int32_t, 4>{u.lv, u.side, u.station, group}) return g.second;
+    Pool& p = pools[u.lv][u.side][static_cast<std::size_t>(u.station)];
+    int32_t copy = -1;
+    for (auto& f : p.faces)
+      if (f.first == u.face) copy = f.second;
+    if (copy < 0 || p.extra > 0) {
+      if (copy >= 0) --p.extra;
+      copy = p.next++;
+      bool known = false;
+      for (auto& f : p.faces)
+        if (f.first == u.face) f.second = copy, known = true;
+      if (!known) p.faces.push_back({u.face, copy});
+    }
+    const int32_t index = first[u.lv][u.side][static_cast<std::size_t>(u.station)] + copy;
+    given.push_back({{u.lv, u.side, u.station, group}, index});
+    return index;
+  };
+  // Groups: the two stub faces of each plate and every wall quad share copies between their triangles.
+  const int32_t plate_rows = static_cast<int32_t>(sc.body[0].size()) + 4;
+  for (std::size_t t = 0; t < triangles.size(); ++t) {
+    const auto row = static_cast<int32_t>(t);
+    int32_t group;
+    const int32_t lv_row = row < plate_rows ? row : row - plate_rows;
+    const bool plate = row < plate_rows + static_cast<int32_t>(sc.body[1].size()) + 4;
+    if (plate) {
+      const int32_t n = row < plate_rows ? plate_rows : static_cast<int32_t>(sc.body[1].size()) + 4;
+      const int32_t lv = row < plate_rows ? 0 : 1;
+      if (lv_row < 2) group = 1000 * lv + 1;
+      else if (lv_row >= n - 2) group = 1000 * lv + 2;
+      else group = 1000 * lv + 10 + lv_row;
+    } else {
+      group = 100000 + (row - plate_rows - static_cast<int32_t>(sc.body[1].size()) - 4) / 2;
+    }
+    std::array<int32_t, 3> ix{};
+    for (int32_t c = 0; c < 3; ++c) ix[c] = copy_of(triangles[t][c], group);
+    indices.push_back(ix);
+  }
+  char item[48];
+  for (const auto& ix : indices) {
+    std::snprintf(item, sizeof item, "%d %d %d, ", ix[0], ix[1], ix[2]);
+    text += item;
+  }
+  scene3d::MeshData& data = Body();
+  data.SetPointsText(Points.PointsText(0, Points.PointCount()));
+  data.SetTrianglesText(text);
+  FinishElbowMesh(data.GetBoundingBox().Centre() * -10.0f);
+}
+
+// The plan positions every scheme builder uses, for stub lengths e1 and e2.
+struct Elbow_Plan {
+  using S = T_DuctErubo::Scheme;
+  float F1, F2, W1, W2, C1, C2, e1, e2;
+  S::Station m1i(int32_t n = 2) const { return {F1, 0, n, S::Mouth1}; }
+  S::Station m1o(int32_t n = 2) const { return {F1 + W1, 0, n, S::Mouth1}; }
+  S::Station A(int32_t n) const { return {F1, e1, n, S::Body}; }
+  S::Station Ao(int32_t n) const { return {F1 + W1, e1, n, S::Body}; }
+  S::Station K(int32_t n) const { return {F1, F2, n, S::Body}; }
+  S::Station Ko(int32_t n) const { return {F1 + W1, F2 + W2, n, S::Body}; }
+  S::Station B(int32_t n, S::Kind k = S::Body) const { return {e2, F2, n, k}; }
+  S::Station Bo(int32_t n, S::Kind k = S::Body) const { return {e2, F2 + W2, n, k}; }
+  S::Station P(int32_t n) const { return {F1 + W1, F2 + W2 - C1, n, S::Body}; }
+  S::Station Q(int32_t n) const { return {F1 + W1 - C2, F2 + W2, n, S::Body}; }
+  S::Station m2i() const { return {0, F2, 2, S::Mouth2}; }
+  S::Station m2o() const { return {0, F2 + W2, 2, S::Mouth2}; }
+  // The 19 arc positions I1..I19 (side 1) or O1..O19 (side 2), `ends` copies at the first and last.
+  static void Arc(std::vector<S::Station>& path, int32_t arc, int32_t first, int32_t middle, int32_t last) {
+    for (int32_t k = 1; k <= 19; ++k) path.push_back({0, 0, k == 1 ? first : k == 19 ? last : middle, S::Body, arc, k});
+  }
+};
+
+namespace {
+
+using S = T_DuctErubo::Scheme;
+// A station of a path by its place in it.
+S::Ref In(int32_t i) { return {0, i}; }
+S::Ref Out(int32_t i) { return {1, i}; }
+// A fan about `c` over the stations in turn.
+void Fan(std::vector<S::Triangle>& t, S::Ref c, const std::vector<S::Ref>& over) {
+  for (std::size_t i = 0; i + 1 < over.size(); ++i) t.push_back({c, over[i], over[i + 1]});
+}
+std::vector<S::Ref> Run(int32_t side, int32_t from, int32_t to) {
+  std::vector<S::Ref> r;
+  for (int32_t i = from; i <= to; ++i) r.push_back({side, i});
+  return r;
+}
+std::vector<S::Ref> Join(std::vector<S::Ref> a, const std::vector<S::Ref>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+void T_DuctErubo::BuildElbowCR() {
+  StartElbow();
+  const float e1 = JointWidth1, e2 = JointWidth2;
+  CorrectRadii(e1, e2);
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, e1, e2};
+  Scheme sc;
+  auto& in = sc.paths[0][0];
+  auto& out = sc.paths[0][1];
+  in = {p.m1i(), p.A(4), p.K(24), p.B(2), p.B(2, S::Stub2), p.m2i()};
+  out = {p.m1o(), p.Ao(5)};
+  Elbow_Plan::Arc(out, 2, 4, 4, 4);
+  out.insert(out.end(), {p.Bo(3), p.Bo(2, S::Stub2), p.m2o()});
+  sc.paths[1] = sc.paths[0];
+  // Fan about K over A, A', O1..O19, B', B.
+  Fan(sc.body[0], In(2), Join(Join({In(1)}, Run(1, 1, 21)), {In(3)}));
+  sc.body[1] = sc.body[0];
+  sc.stub2 = {4, 22};
+  sc.rises = true;
+  sc.stub2_z = {{{TopRaise, TopRaise}, {H1 + BottomRaise, H1 + BottomRaise}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowCC() {
+  StartElbow();
+  const float e1 = JointWidth1, e2 = JointWidth2;
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, e1, e2};
+  Scheme sc;
+  sc.paths[0][0] = {p.m1i(), p.A(4), p.K(6), p.B(2), p.B(2, S::Stub2), p.m2i()};
+  sc.paths[0][1] = {p.m1o(), p.Ao(5), p.Ko(4), p.Bo(3), p.Bo(2, S::Stub2), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  Fan(sc.body[0], In(2), {In(1), Out(1), Out(2), Out(3), In(3)});
+  sc.body[1] = sc.body[0];
+  sc.stub2 = {4, 4};
+  sc.rises = true;
+  sc.stub2_z = {{{TopRaise, TopRaise}, {H1 + BottomRaise, H2 + TopRaise}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowRC() {
+  StartElbow();
+  const float e1 = JointWidth1, e2 = JointWidth2;
+  CorrectRadii(e1, e2);
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, e1, e2};
+  Scheme sc;
+  auto& in = sc.paths[0][0];
+  in = {p.m1i(), p.A(4)};
+  Elbow_Plan::Arc(in, 1, 5, 4, 5);
+  in.insert(in.end(), {p.B(2), p.B(2, S::Stub2), p.m2i()});
+  sc.paths[0][1] = {p.m1o(), p.Ao(5), p.Ko(5), p.Bo(3), p.Bo(2, S::Stub2), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  auto& t = sc.body[0];
+  t.push_back({In(1), In(2), Out(1)});
+  Fan(t, Out(2), Join(Join({Out(1)}, Run(0, 2, 20)), {Out(3)}));
+  t.push_back({In(20), In(21), Out(3)});
+  sc.body[1] = t;
+  sc.stub2 = {22, 4};
+  sc.stub2_z = {{{0, 0}, {H1, H1}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowTC() {
+  StartElbow();
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, S1, S2};
+  Scheme sc;
+  sc.paths[0][0] = {p.m1i(), p.A(5), p.B(5), p.m2i()};
+  sc.paths[0][1] = {p.m1o(), p.Ao(4), p.Ko(5), p.Bo(4), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  Fan(sc.body[0], In(1), {Out(1), Out(2), In(2)});
+  sc.body[0].push_back({In(2), Out(3), Out(2)});
+  sc.body[1] = sc.body[0];
+  sc.stub2 = {2, 3};
+  sc.stub2_z = {{{0, 0}, {H1, H1}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowTR() {
+  StartElbow();
+  const float e1 = S1, e2 = S2;
+  CorrectRadii(e1, e2);
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, e1, e2};
+  Scheme sc;
+  // Each plate fans about A or about B by the sign of its own rise; its copies follow its fan.
+  const bool fan_a[2] = {TopRaise > 0, !(BottomRaise > 0)};
+  for (int32_t lv = 0; lv < 2; ++lv) {
+    auto& in = sc.paths[lv][0];
+    auto& out = sc.paths[lv][1];
+    auto& t = sc.body[lv];
+    if (fan_a[lv]) {
+      in = {p.m1i(), p.A(24), p.B(2), p.B(2, S::Stub2), p.m2i()};
+      out = {p.m1o(), p.Ao(4)};
+      Elbow_Plan::Arc(out, 2, 4, 4, 4);
+      out.insert(out.end(), {p.Bo(3), p.Bo(2, S::Stub2), p.m2o()});
+      Fan(t, In(1), Join(Run(1, 1, 21), {In(2)}));
+    } else {
+      in = {p.m1i(), p.A(4), p.B(22), p.B(2, S::Stub2), p.m2i()};
+      out = {p.m1o(), p.Ao(5)};
+      Elbow_Plan::Arc(out, 2, 4, 4, 4);
+      out.insert(out.end(), {p.Bo(2), p.Bo(2, S::Stub2), p.m2o()});
+      t.push_back({In(1), In(2), Out(1)});
+      Fan(t, In(2), Run(1, 1, 21));
+    }
+  }
+  sc.stub2 = {3, 22};
+  sc.rises = true;
+  sc.stub2_z = {{{TopRaise, TopRaise}, {H2 + TopRaise, H2 + TopRaise}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowCT() {
+  StartElbow();
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, JointWidth1, JointWidth2};
+  Scheme sc;
+  sc.paths[0][0] = {p.m1i(), p.A(5), p.K(5), p.B(5), p.m2i()};
+  sc.paths[0][1] = {p.m1o(), p.Ao(4), p.P(5), p.Q(5), p.Bo(4), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  auto& t = sc.body[0];
+  Fan(t, In(1), {Out(1), Out(2), In(2)});
+  Fan(t, In(2), {Out(2), Out(3), In(3)});
+  t.push_back({In(3), Out(4), Out(3)});
+  sc.body[1] = t;
+  sc.stub2 = {3, 4};
+  sc.stub2_z = {{{0, 0}, {H1, H1}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowRT() {
+  StartElbow();
+  const float e1 = S1, e2 = S2;
+  CorrectRadii(e1, e2);
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, e1, e2};
+  Scheme sc;
+  auto& in = sc.paths[0][0];
+  in = {p.m1i(), p.A(4)};
+  // The arc's first and last positions carry one copy more than their faces take.
+  Elbow_Plan::Arc(in, 1, 6, 4, 7);
+  in.insert(in.end(), {p.B(2), p.B(2, S::Stub2), p.m2i()});
+  sc.paths[0][1] = {p.m1o(), p.Ao(5), p.P(5), p.Q(4), p.Bo(5), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  auto& t = sc.body[0];
+  t.push_back({In(1), In(2), Out(1)});
+  Fan(t, Out(2), Join({Out(1)}, Run(0, 2, 20)));
+  Fan(t, In(20), {Out(2), Out(3), Out(4), In(21)});
+  sc.body[1] = t;
+  sc.stub2 = {22, 4};
+  sc.stub2_z = {{{0, 0}, {H1, H1}}};
+  BuildFromScheme(sc);
+}
+
+void T_DuctErubo::BuildElbowTT() {
+  StartElbow();
+  const Elbow_Plan p{F1, F2, W1, W2, C1, C2, JointWidth1, JointWidth2};
+  Scheme sc;
+  sc.paths[0][0] = {p.m1i(), p.A(5), p.B(4), p.B(2, S::Stub2), p.m2i()};
+  sc.paths[0][1] = {p.m1o(), p.Ao(4), p.P(5), p.Q(4), p.Bo(4), p.m2o()};
+  sc.paths[1] = sc.paths[0];
+  auto& t = sc.body[0];
+  Fan(t, In(1), {Out(1), Out(2), In(2)});
+  Fan(t, In(2), {Out(2), Out(3), Out(4)});
+  sc.body[1] = t;
+  sc.stub2 = {3, 4};
+  sc.stub2_z = {{{0, 0}, {H1, H1}}};
+  BuildFromScheme(sc);
 }
 
 }  // namespace glimmark

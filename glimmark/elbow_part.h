@@ -34,12 +34,25 @@ class T_DuctErubo : public T_DuctPartsBaseClass {
   float InnerRadius = 0, OuterRadius = 0;
 
   void BuildElbowRR();
+  void BuildElbowCR();
+  void BuildElbowCC();
+  void BuildElbowRC();
+  void BuildElbowTC();
+  void BuildElbowTR();
+  void BuildElbowCT();
+  void BuildElbowRT();
+  void BuildElbowTT();
   void FinishElbowMesh(const scene3d::Vec3& offset);
   void AddElbowEndStubs(float z);
+
+  struct Scheme;
 
  private:
   void StartElbow();
   void CorrectRadii(float e1, float e2);
+  // The builders other than the one with both radii: four paths from mouth to mouth and the plates'
+  // triangles, laid out by the scheme.
+  void BuildFromScheme(const Scheme& scheme);
 };
 
 // The 176 triangles of the elbow with both radii, as its builder hands them to the mesh.

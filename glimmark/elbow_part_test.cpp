@@ -3,6 +3,7 @@
 // volume it encloses, each face on copies of its own facing out of the duct, the rises and the mirror.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -276,6 +277,184 @@ TEST_F(ElbowTest, AMirroredElbowNegatesXTurnsItsRowsAndShiftsItsEndOneJoint) {
   EXPECT_EQ(mirrored->Joints.TDC.Pieces.size(), 4u);
   // The mirrored end-1 frame lies where the plain one does, reflected in x about the scene's centre.
   ASSERT_EQ(plain->Joints.TDC.Pieces.size(), 4u);
+}
+
+}  // namespace
+}  // namespace glimmark
+
+namespace glimmark {
+namespace {
+
+// ---- The other eight builders -----------------------------------------------------------------------
+
+struct Builder_Case {
+  const char* name;
+  std::string sizes;
+  Elbow_Builder builder;
+  std::size_t points;
+  int triangles;
+  std::array<uint32_t, 3> first;
+};
+
+const std::vector<Builder_Case>& Builder_Cases() {
+  static const std::vector<Builder_Case> cases{
+      {"CR", "形状名ID = 3\r\nR1 = 0\r\n", Elbow_Builder::CR, 252, 104, {0, 38, 36}},
+      {"CC", "形状名ID = 3\r\nR1 = 0\r\nR2 = 0\r\n", Elbow_Builder::CC, 72, 32, {0, 20, 18}},
+      {"RC", "形状名ID = 3\r\nR2 = 0\r\n", Elbow_Builder::RC, 218, 104, {0, 92, 90}},
+      {"TC", "形状名ID = 4\r\nR2 = 0\r\n", Elbow_Builder::TC, 62, 28, {0, 16, 14}},
+      {"TR", "形状名ID = 4\r\n", Elbow_Builder::TR, 242, 100, {0, 34, 32}},
+      {"CT", "形状名ID = 5\r\nR1 = 0\r\n", Elbow_Builder::CT, 82, 36, {0, 21, 19}},
+      {"RT", "形状名ID = 5\r\n", Elbow_Builder::RT, 232, 108, {0, 95, 93}},
+      {"TT", "形状名ID = 6\r\n", Elbow_Builder::TT, 72, 32, {0, 17, 15}},
+      {"RR", "形状名ID = 3\r\n", Elbow_Builder::RR, 432, 176, {0, 102, 100}},
+  };
+  return cases;
+}
+
+TEST_F(ElbowTest, EveryBuilderLaysItsPointsAndTrianglesAsItsTableSays) {
+  for (const Builder_Case& c : Builder_Cases()) {
+    SCOPED_TRACE(c.name);
+    auto part = Built(c.sizes);
+    EXPECT_EQ(part->Builder(), c.builder);
+    const scene3d::MeshData& d = *part->MeshData();
+    EXPECT_EQ(d.Points.size(), c.points);
+    EXPECT_EQ(d.TriangleCount(), c.triangles);
+    ASSERT_GE(d.Indices.size(), 3u);
+    EXPECT_EQ((std::array<uint32_t, 3>{d.Indices[0], d.Indices[1], d.Indices[2]}), c.first);
+    // Every copy but the arc's spare ones of the chamfered elbow with an inner arc serves a face.
+    std::vector<int> used(d.Points.size(), 0);
+    for (uint32_t i : d.Indices) used[i] = 1;
+    const auto unused = static_cast<std::size_t>(std::count(used.begin(), used.end(), 0));
+    EXPECT_EQ(unused, c.builder == Elbow_Builder::RT ? 4u : 0u);
+  }
+}
+
+// Edges by their end points (0.01 mm), counted with their direction.
+using Edge_Key = std::array<long long, 6>;
+Edge_Key Edge(const std::array<float, 3>& a, const std::array<float, 3>& b) {
+  auto r = [](float v) { return std::llround(v * 1e5); };
+  return {r(a[0]), r(a[1]), r(a[2]), r(b[0]), r(b[1]), r(b[2])};
+}
+
+TEST_F(ElbowTest, EveryBuilderPlainOrMirroredIsClosedButForItsMouthsAndFacesOut) {
+  for (const Builder_Case& c : Builder_Cases()) {
+    for (int32_t orientation : {1, 0}) {
+      SCOPED_TRACE(std::string(c.name) + (orientation == 0 ? " mirrored" : ""));
+      // End 2 as high as end 1, so that the end-2 stub closes onto the body.
+      auto part = Built(c.sizes + "H2 = 200\r\n向きID = " + std::to_string(orientation) + "\r\n");
+      const auto& ix = part->MeshData()->Indices;
+      std::map<Edge_Key, int> edges;
+      for (std::size_t t = 0; t < ix.size(); t += 3)
+        for (std::size_t k = 0; k < 3; ++k) {
+          const auto& a = part->Points.Point(static_cast<int32_t>(ix[t + k]));
+          const auto& b = part->Points.Point(static_cast<int32_t>(ix[t + (k + 1) % 3]));
+          if (Edge(a, b) == Edge(b, a)) continue;
+          ++edges[Edge(a, b)];
+        }
+      // Each edge inside the mesh is met once each way; only the mouths (y = 0 and x = 0) stay open.
+      int open = 0;
+      for (const auto& [e, n] : edges) {
+        const Edge_Key back{e[3], e[4], e[5], e[0], e[1], e[2]};
+        const auto it = edges.find(back);
+        const int m = it == edges.end() ? 0 : it->second;
+        const bool mouth = (e[1] == 0 && e[4] == 0) || (e[0] == 0 && e[3] == 0);
+        if (n != m && !mouth) ++open;
+      }
+      EXPECT_EQ(open, 0);
+      EXPECT_GT(PlanVolume(*part), 0.01);
+      // A vertex belongs to one plane, and the plates face out.
+      std::map<uint32_t, std::array<double, 3>> seen;
+      const int32_t plate_rows = c.builder == Elbow_Builder::RR ? 40 : 0;
+      for (int32_t t = 0; t < part->MeshData()->TriangleCount(); ++t) {
+        auto n = PlanNormal(*part, t);
+        const double len = std::hypot(n[0], n[1], n[2]);
+        if (len < 1e-6) continue;
+        for (auto& v : n) v /= len;
+        if (t < plate_rows) EXPECT_NEAR(n[2], -1, 1e-6) << t;
+        if (std::abs(std::abs(n[2]) - 1) < 1e-6) {
+          // A plate triangle: -z where it lies on the top level, +z on the bottom.
+          const double z = part->Points.Point(static_cast<int32_t>(ix[static_cast<std::size_t>(3 * t)]))[2];
+          EXPECT_NEAR(n[2], z < 0.1 ? -1 : 1, 1e-6) << t;
+        }
+        for (int k = 0; k < 3; ++k) {
+          const auto [it, fresh] = seen.emplace(ix[static_cast<std::size_t>(3 * t + k)], n);
+          if (!fresh) EXPECT_NEAR(it->second[0] * n[0] + it->second[1] * n[1] + it->second[2] * n[2], 1, 1e-5) << t;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(ElbowTest, TheChamferEndsAtQWithOrWithoutAnInnerArc) {
+  for (const char* r1 : {"0", "150"}) {
+    SCOPED_TRACE(r1);
+    auto part = Built(std::string("形状名ID = 5\r\nR1 = ") + r1 + "\r\n");
+    bool found = false;
+    for (int32_t i = 0; i < part->Points.PointCount(); ++i)
+      found = found || (std::abs(Mm(*part, i)[0] - 300) < 1e-3 && std::abs(Mm(*part, i)[1] - 1050) < 1e-3);
+    EXPECT_TRUE(found);
+    // And starts at P = (450, 950) on leg 1's outer wall.
+    bool p = false;
+    for (int32_t i = 0; i < part->Points.PointCount(); ++i)
+      p = p || (std::abs(Mm(*part, i)[0] - 450) < 1e-3 && std::abs(Mm(*part, i)[1] - 950) < 1e-3);
+    EXPECT_TRUE(p);
+  }
+}
+
+TEST_F(ElbowTest, TheSlantedElbowWithAnArcFansEachPlateByTheSignOfItsOwnRise) {
+  const struct {
+    const char* rises;
+    bool top_about_a, bottom_about_a;
+  } cases[] = {{"天板UP（1） = 50\r\n", true, true},
+               {"地板UP（1） = 50\r\n", false, false},
+               {"天板UP（1） = 50\r\n地板UP（1） = 50\r\n", true, false},
+               {"", false, true},
+               {"天板UP（1） = -20\r\n", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rises);
+    auto part = Built(std::string("形状名ID = 4\r\n") + c.rises);
+    EXPECT_EQ(part->MeshData()->TriangleCount(), 100);
+    // The seventh point of a level's inner path is still A when the plate fans about A (24 copies),
+    // already B when it fans about B (4 copies of A).
+    EXPECT_NEAR(Mm(*part, 6)[1], c.top_about_a ? 30 : 450, 1e-3);
+    EXPECT_NEAR(Mm(*part, 121 + 6)[1], c.bottom_about_a ? 30 : 450, 1e-3);
+  }
+}
+
+TEST_F(ElbowTest, RisingPlatesMeetTheirEndTwoStub) {
+  // The top rises by 100 to the end-2 stub's top; the last body point of each top path lies there.
+  for (const char* shape : {"形状名ID = 3\r\nR1 = 0\r\n", "形状名ID = 3\r\nR1 = 0\r\nR2 = 0\r\n", "形状名ID = 4\r\n"}) {
+    SCOPED_TRACE(shape);
+    auto part = Built(std::string(shape) + "天板UP（1） = 100\r\n");
+    const int32_t count = part->Points.PointCount();
+    for (int32_t i = 0; i < count; ++i) {
+      const auto p = Mm(*part, i);
+      // On the top level, every point at end 2's stub end x = e2 or its mouth x = 0 is raised fully.
+      if (p[2] < 150 && (std::abs(p[0] - 30) < 1e-3 || std::abs(p[0]) < 1e-3) && p[1] > 400)
+        EXPECT_NEAR(p[2], 100, 1e-2) << i;
+      if (std::abs(p[1]) < 1e-3) EXPECT_TRUE(std::abs(p[2]) < 1e-3 || std::abs(p[2] - 200) < 1e-3) << i;
+    }
+    EXPECT_EQ(part->FaceFlags[1], 0);
+  }
+}
+
+TEST_F(ElbowTest, ChamferedElbowsShowNoRiseAndSeatTheirEndTwoJointOnTheStub) {
+  for (const char* shape : {"形状名ID = 5\r\n", "形状名ID = 6\r\n"}) {
+    SCOPED_TRACE(shape);
+    auto level = Built(std::string(shape) + "1工法ID = 1\r\n2工法ID = 1\r\n");
+    auto risen = Built(std::string(shape) + "1工法ID = 1\r\n2工法ID = 1\r\n天板UP（1） = 50\r\n");
+    ASSERT_EQ(level->Points.PointCount(), risen->Points.PointCount());
+    for (int32_t i = 0; i < level->Points.PointCount(); ++i) EXPECT_EQ(Mm(*level, i), Mm(*risen, i)) << i;
+    // The end-2 frame sits where it does on the level elbow: on the stub, not 50 above it.
+    ASSERT_EQ(risen->Joints.TDC.Pieces.size(), 8u);
+    for (std::size_t b = 4; b < 8; ++b) {
+      const auto& x = level->Joints.TDC.Pieces[b]->Position;
+      const auto& y = risen->Joints.TDC.Pieces[b]->Position;
+      EXPECT_NEAR(x.x, y.x, 1e-5);
+      EXPECT_NEAR(x.y, y.y, 1e-5);
+      EXPECT_NEAR(x.z, y.z, 1e-5);
+    }
+  }
 }
 
 }  // namespace
