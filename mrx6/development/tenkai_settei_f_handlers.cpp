@@ -5,6 +5,7 @@
 #include "mrx6/development/hazesiro_settei_f.h"
 #include "mrx6/development/kirihaba_hosei_settei_f.h"
 #include "mrx6/development/lsun_size_settei_f.h"
+#include "mrx6/development/marking_settei_f.h"
 #include "mrx6/development/tenkai_bl_box_form.h"
 #include "mrx6/development/tenkai_box_form.h"
 #include "mrx6/development/tenkai_enko_bun_form.h"
@@ -52,6 +53,7 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_SizeHosei, [] { 展開ダクトサイズ設定_F->Show(); }},
     {&F::CB_LSunHosei, [] { 展開L寸サイズ設定_F->Show(); }},
     {&F::CB_Rib, [] { 展開リブ設定_F->Show(); }},
+    {&F::CB_MarkingInf, [] { 展開マーキング設定_F->Show(); }},
 };
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(Tenkai_Hub_Test, EachButtonShowsItsDialogModelessAndReturnLeavesThemOpen)
       {hub.CB_UtiTomo, "展開内共板設定_F"},
       {hub.CB_ItaSetBL, "展開BLボックス板取り設定_F"}, {hub.CB_ItaSize, "展開切断板サイズ_F"},
       {hub.CB_EnkoBun, "展開円弧分割設定_F"},      {hub.CB_Setudan, "展開切断設定_F"},
-      {hub.CB_Rib, "展開リブ設定_F"},
+      {hub.CB_Rib, "展開リブ設定_F"},          {hub.CB_MarkingInf, "展開マーキング設定_F"},
       {hub.CB_ItaSet, "展開板取り設定_F"},       {hub.CB_ItaSetBox, "展開ボックス板取り設定_F"},
   };
   for (const Case& c : cases) {
