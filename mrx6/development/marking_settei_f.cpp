@@ -121,6 +121,8 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
 展開マーキング設定_F_Form::展開マーキング設定_F_Form() {
   Caption = "マーキング設定";
   Move(0, 0, 9840, 6600);
+  ScaleWidth = 9720;
+  ScaleHeight = 6195;
 
   Frame1.Caption = "マーキング文字";
   Frame1.Move(120, 120, 4680, 3600);
