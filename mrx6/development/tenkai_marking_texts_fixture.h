@@ -3,6 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -14,6 +16,10 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
+
+// The size keys of line 1 that the builders name for the side and the top-and-bottom plates.
+inline const std::string Size_Key_WH = "マーキングW×H";
+inline const std::string Size_Key_HW = "マーキングH×W";
 
 inline void Reset_Marking_Texts_Inputs() {
   Reset_Development_Input_State();

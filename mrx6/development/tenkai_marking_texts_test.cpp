@@ -18,7 +18,6 @@
 namespace mrx6 {
 namespace {
 
-const std::string HW = "マーキングH×W";
 
 struct Box_Case {
   const char* what;
@@ -34,10 +33,10 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
       // Plates 1, 2 at 150/2 + 10; 150 is not below 150, so they stay level; the sides at 150/2 + 5 turn.
       {"four plates at the limit", "定尺", 1, 0, 0, 150, 150, 0, 0,
        {{1, "定尺", "12-T", 85, 0, 0}, {2, "定尺", "12-B", 85, 0, 0},
-        {3, HW, "12-L", 80, 0, 90}, {4, HW, "12-R", 80, 0, 90}}},
+        {3, Size_Key_HW, "12-L", 80, 0, 90}, {4, Size_Key_HW, "12-R", 80, 0, 90}}},
       {"four plates, narrow top", "短管", 6, 0, 0, 149, 151, 0, 0,
        {{1, "短管", "12-T", 84.5, 0, 90}, {2, "短管", "12-B", 84.5, 0, 90},
-        {3, HW, "12-L", 80.5, 0, 0}, {4, HW, "12-R", 80.5, 0, 0}}},
+        {3, Size_Key_HW, "12-L", 80.5, 0, 0}, {4, Size_Key_HW, "12-R", 80.5, 0, 0}}},
       {"L-shaped: label only", "定尺", 2, 0, 0, 400, 200, 0, 0,
        {{1, "定尺", "12", 210, 0, 0}, {2, "定尺", "12", 210, 0, 0}}},
       // Plate 1 wraps side and top: 200 + 10 + 400/2; plate 2 at 400/2 + 4.
@@ -48,7 +47,7 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
       // One wrapped sheet: 400/2 + 10 + 400 + 200.
       {"one sheet", "定尺", 4, 0, 0, 400, 200, 0, 0, {{1, "定尺", "12", 810, 0, 0}}},
       {"wrap-around end, 150 wide turns", "定尺", 5, 0, 0, 150, 300, 0, 0,
-       {{1, "定尺", "12-T", 75, 0, 90}, {2, "定尺", "12-B", 75, 0, 90}, {3, HW, "12-Z", 155, 0, 0}}},
+       {{1, "定尺", "12-T", 75, 0, 90}, {2, "定尺", "12-B", 75, 0, 90}, {3, Size_Key_HW, "12-Z", 155, 0, 0}}},
       {"kind not in the table", "定尺", 7, 0, 0, 400, 200, 0, 0, {}},
       {"six-face box, two end plates", "6面ﾎﾞｯｸｽ", 0, 3, 0, 400, 200, 0, 0,
        {{1, "6面ﾎﾞｯｸｽ", "12-T", 200, 0, 0}, {2, "6面ﾎﾞｯｸｽ", "12-B", 200, 0, 0},

@@ -1,4 +1,4 @@
-#include "mrx6/development/tenkai_marking_family.h"
+#include "mrx6/development/tenkai_marking_texts_family.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,6 @@
 namespace mrx6 {
 namespace {
 
-const std::string WH = "マーキングW×H";
-const std::string HW = "マーキングH×W";
 
 // Seam allowances 6 (S) and 8 (W); a hopper narrowing from W 400 to 300 with its top offset -50, H 200.
 class Marking_Family_Test : public Marking_Texts_Test {
@@ -34,10 +32,10 @@ TEST_F(Marking_Family_Test, HopperTopBottomAndSides) {
   // Top and bottom past the offset: 400/2 + 50. Sides at 200/2: no offset, so no seam allowance, even
   // with the straight length beyond the reference.
   Tenkai_Size[28] = 500;
-  EXPECT_EQ(Hopper_Texts(100, 0, 0, 0), (Marking_Texts{{1, WH, "12-T", 250, 0, 0},
-                                                      {2, WH, "12-B", 250, 0, 0},
-                                                      {3, HW, "12-L", 100, 0, 0},
-                                                      {4, HW, "12-R", 100, 0, 0}}));
+  EXPECT_EQ(Hopper_Texts(100, 0, 0, 0), (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0},
+                                                      {2, Size_Key_WH, "12-B", 250, 0, 0},
+                                                      {3, Size_Key_HW, "12-L", 100, 0, 0},
+                                                      {4, Size_Key_HW, "12-R", 100, 0, 0}}));
 }
 
 TEST_F(Marking_Family_Test, AnchorRules) {
@@ -68,18 +66,18 @@ TEST_F(Marking_Family_Test, AnchorRules) {
 TEST_F(Marking_Family_Test, SplitHoppers) {
   // First piece 220 wide: 110 + 50; second 180: 90. Side pieces 120 and 80 high: 60 and 40.
   EXPECT_EQ(HopperTenti_Texts(100, 0, 0, 0, 220, 180, 1, 1),
-            (Marking_Texts{{1, WH, "12-T1", 160, 0, 0}, {2, WH, "12-T2", 90, 0, 0},
-                           {3, WH, "12-B1", 160, 0, 0}, {4, WH, "12-B2", 90, 0, 0},
-                           {5, HW, "12-L", 100, 0, 0}, {6, HW, "12-R", 100, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
+                           {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
+                           {5, Size_Key_HW, "12-L", 100, 0, 0}, {6, Size_Key_HW, "12-R", 100, 0, 0}}));
   EXPECT_EQ(HopperTuma_Texts(100, 0, 0, 0, 120, 80, 1, 1),
-            (Marking_Texts{{1, WH, "12-T", 250, 0, 0}, {2, WH, "12-B", 250, 0, 0},
-                           {3, HW, "12-L1", 60, 0, 0}, {4, HW, "12-L2", 40, 0, 0},
-                           {5, HW, "12-R1", 60, 0, 0}, {6, HW, "12-R2", 40, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T", 250, 0, 0}, {2, Size_Key_WH, "12-B", 250, 0, 0},
+                           {3, Size_Key_HW, "12-L1", 60, 0, 0}, {4, Size_Key_HW, "12-L2", 40, 0, 0},
+                           {5, Size_Key_HW, "12-R1", 60, 0, 0}, {6, Size_Key_HW, "12-R2", 40, 0, 0}}));
   EXPECT_EQ(HopperTate_Texts(100, 0, 0, 0, 220, 180, 1, 1, 120, 80, 1, 1),
-            (Marking_Texts{{1, WH, "12-T1", 160, 0, 0}, {2, WH, "12-T2", 90, 0, 0},
-                           {3, WH, "12-B1", 160, 0, 0}, {4, WH, "12-B2", 90, 0, 0},
-                           {5, HW, "12-L1", 60, 0, 0}, {6, HW, "12-L2", 40, 0, 0},
-                           {7, HW, "12-R1", 60, 0, 0}, {8, HW, "12-R2", 40, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T1", 160, 0, 0}, {2, Size_Key_WH, "12-T2", 90, 0, 0},
+                           {3, Size_Key_WH, "12-B1", 160, 0, 0}, {4, Size_Key_WH, "12-B2", 90, 0, 0},
+                           {5, Size_Key_HW, "12-L1", 60, 0, 0}, {6, Size_Key_HW, "12-L2", 40, 0, 0},
+                           {7, Size_Key_HW, "12-R1", 60, 0, 0}, {8, Size_Key_HW, "12-R2", 40, 0, 0}}));
 }
 
 TEST_F(Marking_Family_Test, SlopedAndAngledHoppers) {
@@ -98,20 +96,20 @@ TEST_F(Marking_Family_Test, SlopedAndAngledHoppers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(KoubaiHopper_Texts(300, -20, 200, 180, c.left_off, c.right_off, c.ref),
-              (Marking_Texts{{1, WH, "12-T", 170, 0, 0}, {2, WH, "12-B", 250, 0, 0},
-                             {3, HW, "12-L", c.left, 0, 0}, {4, HW, "12-R", c.right, 0, 0}}));
+              (Marking_Texts{{1, Size_Key_WH, "12-T", 170, 0, 0}, {2, Size_Key_WH, "12-B", 250, 0, 0},
+                             {3, Size_Key_HW, "12-L", c.left, 0, 0}, {4, Size_Key_HW, "12-R", c.right, 0, 0}}));
   }
   // Angled hopper without offsets: the top and left plates with uncut corners start past the seam.
   Tenkai_Size[8] = 0;
   Tenkai_Size[31] = 0;
   EXPECT_EQ(KakudoHopper_Texts("カットなし", "カットなし", "カットなし", "カットなし"),
-            (Marking_Texts{{1, WH, "12-T", 206, 0, 0}, {2, WH, "12-B", 200, 0, 0},
-                           {3, HW, "12-L", 108, 0, 0}, {4, HW, "12-R", 100, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T", 206, 0, 0}, {2, Size_Key_WH, "12-B", 200, 0, 0},
+                           {3, Size_Key_HW, "12-L", 108, 0, 0}, {4, Size_Key_HW, "12-R", 100, 0, 0}}));
   Tenkai_Size[8] = 30;
   Tenkai_Size[31] = -15;
   EXPECT_EQ(KakudoHopper_Texts("ﾊｾﾞｶｯﾄ", "", "", ""),
-            (Marking_Texts{{1, WH, "12-T", 200, 0, 0}, {2, WH, "12-B", 200, 0, 0},
-                           {3, HW, "12-L", 115, 0, 0}, {4, HW, "12-R", 115, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T", 200, 0, 0}, {2, Size_Key_WH, "12-B", 200, 0, 0},
+                           {3, Size_Key_HW, "12-L", 115, 0, 0}, {4, Size_Key_HW, "12-R", 115, 0, 0}}));
 }
 
 // Paddle with H 200, S3 260, the straight run reaching the reference (seam 8 on the first wrap piece);
@@ -119,16 +117,16 @@ TEST_F(Marking_Family_Test, SlopedAndAngledHoppers) {
 TEST_F(Marking_Family_Test, PaddleWrapPiecesByDivision) {
   Tenkai_Size[8] = 0;
   Tenkai_Size[28] = 100;
-  const Marking_Texts tenchi = {{1, WH, "12-T", 200, 0, 0}, {2, WH, "12-B", 200, 0, 0}};
+  const Marking_Texts tenchi = {{1, Size_Key_WH, "12-T", 200, 0, 0}, {2, Size_Key_WH, "12-B", 200, 0, 0}};
   struct Case {
     int16_t division;
     Marking_Texts wrap;
   };
   const Case cases[] = {
-      {1, {{3, HW, "12 W", 108, 0, 0}}},
-      {2, {{3, HW, "12 W1", 108, 0, 0}, {4, HW, "12 W2", 100, 300 + 310, 0}}},
-      {3, {{3, HW, "12 W1", 108, 0, 0}, {4, HW, "12 W2", 100, 150 + 310, 0}}},
-      {4, {{3, HW, "12 W1", 108, 0, 0}, {4, HW, "12 W2", 130, 0, 0}, {5, HW, "12 W3", 100, 310, 0}}},
+      {1, {{3, Size_Key_HW, "12 W", 108, 0, 0}}},
+      {2, {{3, Size_Key_HW, "12 W1", 108, 0, 0}, {4, Size_Key_HW, "12 W2", 100, 300 + 310, 0}}},
+      {3, {{3, Size_Key_HW, "12 W1", 108, 0, 0}, {4, Size_Key_HW, "12 W2", 100, 150 + 310, 0}}},
+      {4, {{3, Size_Key_HW, "12 W1", 108, 0, 0}, {4, Size_Key_HW, "12 W2", 130, 0, 0}, {5, Size_Key_HW, "12 W3", 100, 310, 0}}},
       {5, {}},
       {0, {}},
   };
@@ -148,37 +146,37 @@ TEST_F(Marking_Family_Test, TAndCrossPipes) {
   Tenkai_Size[12] = 500, Tenkai_Size[31] = 500, Tenkai_Size[16] = -1;
   Tenkai_Size[13] = 300, Tenkai_Size[32] = 200, Tenkai_Size[17] = -1;
   EXPECT_EQ(TKan_Texts("カットなし"),
-            (Marking_Texts{{1, WH, "12-T", 186, 0, 0}, {2, WH, "12-B", 186, 0, 0},
-                           {3, HW, "12-L1", 100, 0, 0}, {4, HW, "12-L2", 128, 0, 0},
-                           {5, HW, "12-R", 108, 0, 0}}));
+            (Marking_Texts{{1, Size_Key_WH, "12-T", 186, 0, 0}, {2, Size_Key_WH, "12-B", 186, 0, 0},
+                           {3, Size_Key_HW, "12-L1", 100, 0, 0}, {4, Size_Key_HW, "12-L2", 128, 0, 0},
+                           {5, Size_Key_HW, "12-R", 108, 0, 0}}));
   // Cross pipe: 400/2 + 10 + 6 (S12 > S31); the first left piece sits below the base line by the
   // straight run of end 1.
   Tenkai_Size[8] = 10;
   Tenkai_Size[31] = 400;
   Tenkai_Size[16] = 600;
   TyokuSun_W1 = 40;
-  EXPECT_EQ(Cross_Texts(), (Marking_Texts{{1, WH, "12-T", 216, 0, 0}, {2, WH, "12-B", 216, 0, 0},
-                                          {3, HW, "12 左1", 108, -40, 0}, {4, HW, "12 左2", 138, 0, 0},
-                                          {5, HW, "12 右1", 108, 0, 0}, {6, HW, "12 右2", 128, 0, 0}}));
+  EXPECT_EQ(Cross_Texts(), (Marking_Texts{{1, Size_Key_WH, "12-T", 216, 0, 0}, {2, Size_Key_WH, "12-B", 216, 0, 0},
+                                          {3, Size_Key_HW, "12 左1", 108, -40, 0}, {4, Size_Key_HW, "12 左2", 138, 0, 0},
+                                          {5, Size_Key_HW, "12 右1", 108, 0, 0}, {6, Size_Key_HW, "12 右2", 128, 0, 0}}));
   TyokuSun_W1 = 0;
 }
 
 TEST_F(Marking_Family_Test, ShortPipesAndRoundedPaddles) {
   Tenkai_Size[28] = 30;
-  EXPECT_EQ(SyouonTankan_Texts(), (Marking_Texts{{1, WH, "12-T", 230, 0, 0}, {2, WH, "12-B", 230, 0, 0},
-                                                 {3, HW, "12-L", 130, 0, 0}, {4, HW, "12-R", 130, 0, 0}}));
+  EXPECT_EQ(SyouonTankan_Texts(), (Marking_Texts{{1, Size_Key_WH, "12-T", 230, 0, 0}, {2, Size_Key_WH, "12-B", 230, 0, 0},
+                                                 {3, Size_Key_HW, "12-L", 130, 0, 0}, {4, Size_Key_HW, "12-R", 130, 0, 0}}));
   // S90: every text 10 up; the bottom plate has an offset S53, so no seam allowance there.
   Tenkai_Size[52] = 0, Tenkai_Size[53] = 5;
-  EXPECT_EQ(S90_Texts(), (Marking_Texts{{1, WH, "12-T", 206, 10, 0}, {2, WH, "12-B", 200, 10, 0},
-                                        {3, HW, "12-L", 108, 10, 0}, {4, HW, "12-R", 108, 10, 0}}));
-  const Marking_Texts tb = {{1, WH, "12-T", 206, 0, 0}, {2, WH, "12-B", 206, 0, 0}};
+  EXPECT_EQ(S90_Texts(), (Marking_Texts{{1, Size_Key_WH, "12-T", 206, 10, 0}, {2, Size_Key_WH, "12-B", 200, 10, 0},
+                                        {3, Size_Key_HW, "12-L", 108, 10, 0}, {4, Size_Key_HW, "12-R", 108, 10, 0}}));
+  const Marking_Texts tb = {{1, Size_Key_WH, "12-T", 206, 0, 0}, {2, Size_Key_WH, "12-B", 206, 0, 0}};
   struct Case {
     int16_t division;
     Marking_Texts sides;
   };
   const Case cases[] = {
-      {1, {{3, HW, "12-L", 108, 0, 0}}},
-      {2, {{3, HW, "12-L1", 108, 0, 0}, {4, HW, "12-L2", 100, 0, 0}}},
+      {1, {{3, Size_Key_HW, "12-L", 108, 0, 0}}},
+      {2, {{3, Size_Key_HW, "12-L1", 108, 0, 0}, {4, Size_Key_HW, "12-L2", 100, 0, 0}}},
       {3, {}},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "mrx6/development/tenkai_marking_family.h"
+#include "mrx6/development/tenkai_marking_texts_family.h"
 
 #include <cmath>
 #include <initializer_list>
