@@ -376,9 +376,7 @@ void T_DuctErubo::BuildFromScheme(const Scheme& sc) {
     std::vector<std::pair<int32_t, int32_t>> faces;  // face, copy last given
   };
   std::array<std::array<std::vector<Pool>, 2>, 2> pools;
-  // A dry run counts the faces using each station, so that each face keeps one copy of its own.
   std::string text;
-  int32_t face_id = 0;
   struct Use {
     int32_t lv, side, station, face;
   };
@@ -418,7 +416,8 @@ void T_DuctErubo::BuildFromScheme(const Scheme& sc) {
     fixed(q2a);
     fixed(q2b);
   }
-  face_id = 2;
+  // The walls: every quad a face of its own (the plates are faces 0 and 1).
+  int32_t face_id = 2;
   for (int32_t side = 0; side < 2; ++side) {
     const auto& path = sc.paths[0][side];
     for (int32_t i = 0; i + 1 < static_cast<int32_t>(path.size()); ++i) {
@@ -434,7 +433,8 @@ void T_DuctErubo::BuildFromScheme(const Scheme& sc) {
       }
     }
   }
-  // Count the faces of each station, then hand out the copies.
+  // Count the faces using each station, so that each face keeps one copy of its own; the copies beyond
+  // those go to the further triangles of a plate as long as they last.
   for (int32_t lv = 0; lv < 2; ++lv)
     for (int32_t side = 0; side < 2; ++side) pools[lv][side].resize(sc.paths[lv][side].size());
   std::vector<std::vector<std::vector<std::vector<int32_t>>>> seen(2, std::vector<std::vector<std::vector<int32_t>>>(2));
