@@ -214,6 +214,20 @@ TEST_F(Tenkai_Marking_Test, MirrorOfUprightTextStandsAt270) {
   Expect_Start({m.X1, m.Y1, m.X2, m.Y2}, 181, 75, 202, 75);
 }
 
+// With line 1 off but a size or free text chosen, line 2 governs the recovered reference point.
+TEST_F(Tenkai_Marking_Test, MirrorWithLine1OffHangsOnLine2) {
+  Marking_Settings.文字列1 = 0;
+  // Placed at 45 from (100, 50) with 5 and 6 characters: line 1 at 100 − 7.071 − 15.909 = 77.02 and
+  // 50 + 7.071 − 15.909 = 41.162 (the hidden line still centres). Recovered by line 2 (H 3, L 27):
+  // (77.02 + 19.091 + 7.071, 41.162 + 19.091 − 7.071) = (103.182, 53.182); mirrored to 196.818 at 315, where
+  // sin floors 10 → −7.072, 31 → −21.921, 27 → −19.092 and cos 10 → 7.071, 31 → 21.92, 27 → 19.091; Len1 0.
+  Marking_Add(6, "50ｘ30", "A-1 ﾃﾝ", 100, 50, 0, 50, 45, 45);
+  Marking_Mirror(6, 300, 300);
+  const Tenkai_Marking_Entry& m = Marking_Now.Marking[6];
+  EXPECT_EQ(m.Angle, 315);
+  Expect_Start({m.X1, m.Y1, m.X2, m.Y2}, 203.89, 60.253, 199.648, 94.194);
+}
+
 // ---- The record on file.
 
 std::string Le_Double(double v) {
