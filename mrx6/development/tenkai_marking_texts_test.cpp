@@ -85,6 +85,36 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
   }
 }
 
+// Boxes whose plates are measured along the body length S12 (700) and the BL boxes' offset front and
+// back plates: W 1000, W2 200, side offset S8 50, S9 20, S13 300.
+TEST_F(Marking_Texts_Test, BoxesAlongTheBodyLength) {
+  Sizes(1000, 300, 200, 0);
+  Tenkai_Size[8] = 50, Tenkai_Size[9] = 20, Tenkai_Size[12] = 700, Tenkai_Size[13] = 300;
+  struct Case {
+    std::string shape;
+    int16_t box, blbox;
+    Marking_Texts expected;
+  };
+  const std::string B5 = "BL5面ﾎﾞｯｸｽ", B6 = "BL6面ﾎﾞｯｸｽ", F5 = "5面ﾎﾞｯｸｽ";
+  const std::vector<Case> cases = {
+      {F5, 5, 0, {{1, F5, "12-T", 500, 0, 0}, {2, F5, "12-L", 350, 0, 0}, {3, F5, "12-R", 350, 0, 0}}},
+      {B5, 0, 3, {{1, B5, "12-T", 350, 0, 0}, {2, B5, "12-Z１", 500, 0, 0}, {3, B5, "12-Z２", 500, 0, 0}}},
+      // Top at 700 - 300 - 20 + 150; front at 100 + 50; back at 1000 - 200 - 50 + 100.
+      {B6, 0, 1, {{1, B6, "12-T", 530, 0, 0}, {2, B6, "12-F", 150, 0, 0}, {3, B6, "12-K", 850, 0, 0}}},
+      // The same with the sides: right as the one-piece top, left at 150 + 20.
+      {B6, 0, 3,
+       {{1, B6, "12-T", 350, 0, 0}, {2, B6, "12-F", 150, 0, 0}, {3, B6, "12-K", 850, 0, 0},
+        {4, B6, "12-R", 530, 0, 0}, {5, B6, "12-L", 170, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape + " " + std::to_string(c.box) + "/" + std::to_string(c.blbox));
+    Tenkai_Shape = c.shape;
+    Box_Itadori = c.box;
+    BLBox_Itadori = c.blbox;
+    EXPECT_EQ(Tyokkan_Box_Texts(), c.expected);
+  }
+}
+
 TEST_F(Marking_Texts_Test, PlatesAnchoredAboveTheBaseLine) {
   Heishiban_Set.共板立上シロ = 10;
   Heishiban_Set.共板返しシロ = 8;
