@@ -230,12 +230,25 @@ constexpr Row Round_Block_Item_Rows[] = {
     Dbl0("W1"), Dbl0("H1"), Dbl0("L1"), Dbl0("W2"), Dbl0("H2"), Dbl0("L2"), Dbl0("W3"), Dbl0("H3"), Dbl0("L3"),
     Dbl0("C1"), Dbl0("C2"), Dbl0("C3"), Dbl0("C4"), Dbl0("C5"), Dbl0("C6"), Dbl0("F1"), Dbl0("F2"), Dbl0("S1"),
     Dbl0("S2"), Dbl0("Sita"), Dbl0("R1"),
-    Table("Data_丸副_ｷｬﾝﾊﾞｽ"), Lng("丸副入力ID"),
-    Table("Data_丸副_ﾌｰﾄﾞ"), Lng("丸副入力ID"),
+    // The canvas's material and specification, and the joint method of each of its two ends.
+    Table("Data_丸副_ｷｬﾝﾊﾞｽ"), Lng("丸副入力ID"), Int0("ｷｬﾝﾊﾞｽ材質ID"), Int0("ｷｬﾝﾊﾞｽ仕様ID"), Int0("接合設定1ID"),
+    Int0("接合設定2ID"),
+    // The hood's finish, its number of take-offs and its division.
+    Table("Data_丸副_ﾌｰﾄﾞ"), Lng("丸副入力ID"), Int0("ﾌｰﾄﾞ仕上ID"), Dbl0("取出し数"), Int0("分割数ID"),
     // The flexible duct's kind and its length in metres.
     Table("Data_丸副_ﾌﾚｷ"), Lng("丸副入力ID"), Int0("ﾌﾚｷ種類ID"), Dbl0("長さ"),
-    Table("Data_丸副_金網"), Lng("丸副入力ID"),
-    Table("Data_丸副_ﾌﾗﾝｼﾞ類"), Lng("丸副入力ID"),
+    // The net's two materials, its joint method and the shape of its reinforcement.
+    Table("Data_丸副_金網"), Lng("丸副入力ID"), Int0("材質1ID"), Int0("材質2ID"), Int0("工法ID"), Int0("補強形状ID"),
+    // Holes of a flange or stand: bolt holes (1 = yes) and their count, rivet holes (1 = yes), the hole
+    // sizes of the W side, H side, legs and flat plate and the hole positions of the W and H sides (ids of
+    // Spec_穴ｻｲｽﾞ設定), the pitch, the piece's weight in kg and where the bolt holes stand ("縦", "横").
+    Table("Data_丸副_ﾌﾗﾝｼﾞ類"), Lng("丸副入力ID"), Int0("ﾎﾞﾙﾄ穴"), Int0("ﾘﾍﾞｯﾄ穴"), Dbl0("ﾎﾞﾙﾄ穴数"),
+    Int0("穴ｻｲｽﾞ（W1)"), Int0("穴ｻｲｽﾞ（H1）"), Int0("穴ｻｲｽﾞ(足）"), Int0("穴ｻｲｽﾞ（平板）"), Int0("穴位置設定W1"),
+    Int0("穴位置設定H1"), Dbl0("穴ﾋﾟｯﾁ"), Dbl0("重量"), Txt("ﾎﾞﾙﾄ穴場所"),
+    // The flange list's scratch table: one row per steel frame of a secondary item, emptied and refilled
+    // by every run of the list.
+    Table("Data_丸副_集計"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), Dbl0("W"), Dbl0("H"), Dbl0("数量"),
+    Dbl0("重量"),
     // These two carry the round item's key under the name 入力ID.
     Table("Data_丸副_消耗品関連"), Lng("入力ID"), Dbl0("数量"),
     Dbl0("M8ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("M8ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("3/8ﾎﾞﾙﾄﾅｯﾄ"), Dbl0("3/8ﾎﾞﾙﾄﾅｯﾄ合計数"), Dbl0("ｸﾘｯﾌﾟ"),
@@ -499,7 +512,8 @@ void DataMdb_Create(const std::filesystem::path& file) { Create(file, DataMdb_Ta
 void DataMdb_Complete(db::Connection& con) {
   // The tables a job database made before the reports came may lack; columns only ever go at the end.
   static constexpr const char* completed[] = {"Data_丸副_単体設定", "Data_丸副_接続口", "Data_丸副_ｻｲｽﾞ",
-                                             "Data_丸副_ﾌﾚｷ", "Data_丸副_消耗品関連", "Data_ﾌﾞﾛｯｸ_単体設定",
+                                             "Data_丸副_ﾌﾚｷ", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_ﾌｰﾄﾞ", "Data_丸副_金網",
+                                             "Data_丸副_ﾌﾗﾝｼﾞ類", "Data_丸副_集計", "Data_丸副_消耗品関連", "Data_ﾌﾞﾛｯｸ_単体設定",
                                              "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "印刷_日付", "印刷_フラグ"};
   db::Transaction tr(con);
   for (const db::TableDef& def : DataMdb_Tables()) {

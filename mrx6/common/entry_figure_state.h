@@ -23,6 +23,12 @@ extern std::array<double, 6> SizeBox_Dims;
 extern std::array<double, 2> SetuLabel_Dims, TenchiF_Dims;
 // The kinds chosen on the secondary-material form; empty when not in use.
 extern std::string MF_Maru_Name, MF_Kisei_Name, MF_FG_Name, MF_Hood_Name;
+// What the sketches of the secondary items show beside their sizes: a flange's hole positions of the W
+// and H sides ("ｾﾝﾀｰ", "芯振分"), its hole pitch and where its bolt holes stand ("縦", "横"); a wire net's
+// joint method and reinforcement shape; a canvas's specification.
+extern std::string FG_HolePosW, FG_HolePosH, FG_HolePlace;
+extern int16_t FG_HolePitch;
+extern std::string Ami_Kouhou, Ami_Hokyo, Kyan_Spec;
 // "縮尺_横" or "縮尺_縦": whether a block figure is fitted to the picture width or height.
 extern std::string Blk_Scale_Axis;
 // The one joint method of the current block item.

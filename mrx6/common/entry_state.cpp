@@ -23,6 +23,9 @@ double Figure_Base_X = 0, Figure_Base_Y = 0;
 std::array<double, 6> SizeBox_Dims{};
 std::array<double, 2> SetuLabel_Dims{}, TenchiF_Dims{};
 std::string MF_Maru_Name, MF_Kisei_Name, MF_FG_Name, MF_Hood_Name;
+std::string FG_HolePosW, FG_HolePosH, FG_HolePlace;
+int16_t FG_HolePitch = 0;
+std::string Ami_Kouhou, Ami_Hokyo, Kyan_Spec;
 std::string Blk_Scale_Axis;
 std::string Kouhou_Name;
 
@@ -39,6 +42,13 @@ void Reset_Entry_Figure_State() {
   MF_Kisei_Name.clear();
   MF_FG_Name.clear();
   MF_Hood_Name.clear();
+  FG_HolePosW.clear();
+  FG_HolePosH.clear();
+  FG_HolePlace.clear();
+  FG_HolePitch = 0;
+  Ami_Kouhou.clear();
+  Ami_Hokyo.clear();
+  Kyan_Spec.clear();
   Blk_Scale_Axis.clear();
   Kouhou_Name.clear();
 }
