@@ -12,6 +12,7 @@
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/report_lists.h"
 #include "mrx6/reports/report_run.h"
+#include "mrx6/reports/round_opening_sheets.h"
 #include "mrx6/reports/syukei_sheet.h"
 #include "mrx6/reports/tanpin_kaku_sheet.h"
 #include "mrx6/shell/job_header.h"
@@ -119,6 +120,9 @@ void Print_F_Install() {
   Menu_Hooks.Print_Date_Make = Print_Date_Make;
   Report_Sheet_Procs.Report_TanpinKaku = [] { Print_Tanpin_Kaku(); };
   Report_Sheet_Procs.Report_TotalM2 = Print_Syukei;
+  Report_Sheet_Procs.Report_TanpinMaruFuku = [] { Print_Tanpin_MaruFuku(); };
+  Report_Sheet_Procs.Report_FlangeList = [] { Print_FlangeList(); };
+  Report_Sheet_Procs.Report_TanpinKaikou = [] { Print_Tanpin_Kaikou(); };
   Report_Lists_Install();
 }
 

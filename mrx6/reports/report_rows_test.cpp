@@ -17,12 +17,14 @@ class ReportRowsTest : public testing::ReportsTest {
     Report_Book = sheet::Workbook::Create();
   }
 
-  // The template sheet of that name, with marks of the test's own in its job-number and floor cells.
+  // The template sheet of that name, with marks of the test's own in its job-number and floor cells and
+  // in the first two rows of its body.
   void Use(const char* name) {
     Report_TemplateSheet = &Report_TemplateBook->Sheet(name);
     Report_TemplateSheet->Set("B2", "物件No欄");
     Report_TemplateSheet->Set("D2", "階欄");
     Report_TemplateSheet->Set("A5", "本体");
+    Report_TemplateSheet->Set("A6", "No");
   }
 
   // A job header with every name set; 物件No "-" and 階 "-" are the markers of fields not set.
@@ -81,7 +83,7 @@ TEST_F(ReportRowsTest, AFirstPreparationCopiesTheSheetInFirstWithTheHeaderRowsAl
   for (int r : {20, 25, 30}) {
     SCOPED_TRACE(r);
     EXPECT_EQ(Report_Sheet->Text(sheet::Address(r, 1)), "本体");
-    EXPECT_EQ(Report_Sheet->Text(sheet::Address(r + 1, 1)), "No");  // the template's body heading row 6
+    EXPECT_EQ(Report_Sheet->Text(sheet::Address(r + 1, 1)), "No");  // row 6 of the template
   }
 
   // Preparing it again empties it where it stands, with the pictures of the earlier run gone.

@@ -39,11 +39,11 @@ struct Formats {
 // picture cell at row r, column c: the number, material and thicknesses on r - 3; the steel, quantity
 // and area on r - 2; the title from column c - 1 on r - 1; the sketch from (r, c); seams and
 // reinforcement on r + 1. Later pages repeat the band rows 5-9.
-void Square_Items_Sheet(lxw_workbook* book, lxw_worksheet* ws, const Formats& f) {
-  (void)book;
+// 単品図_丸副 has the same header cells and blocks under its own title.
+void Square_Items_Sheet(lxw_worksheet* ws, const Formats& f, const char* title) {
   worksheet_set_column(ws, 0, 11, 11, nullptr);
   worksheet_set_row(ws, 0, 24, nullptr);
-  worksheet_merge_range(ws, 0, 0, 0, 5, "単品図（角・丸）", f.title);
+  worksheet_merge_range(ws, 0, 0, 0, 5, title, f.title);
   constexpr Label Labels[] = {
       {0, 8, "自社名"}, {1, 0, "発注先"}, {2, 0, "現場名"},   {3, 0, "物件No・階"}, {1, 5, "系統名"},
       {2, 5, "ｼｰﾙ"},    {3, 5, "発注者"}, {1, 9, "日付"},     {2, 9, "納期"},       {3, 9, "納品場所"},
@@ -64,6 +64,45 @@ void Square_Items_Sheet(lxw_workbook* book, lxw_worksheet* ws, const Formats& f)
           worksheet_write_blank(ws, first + r, c, f.body);
       }
     }
+  }
+}
+
+// ﾌﾗﾝｼﾞﾘｽﾄ: the job header in rows 1-5 (values in A3-A5, B5, E3-E5, I1, I3-I5, K4; captions in row 2),
+// the column headings in row 8 and ruled list rows 9-49, which later pages repeat.
+void Flange_List_Sheet(lxw_worksheet* ws, const Formats& f) {
+  worksheet_set_column(ws, 0, 0, 16, nullptr);
+  worksheet_set_column(ws, 1, 10, 10, nullptr);
+  worksheet_set_row(ws, 0, 24, nullptr);
+  worksheet_merge_range(ws, 0, 0, 0, 6, "フランジリスト", f.title);
+  constexpr Label Labels[] = {{1, 0, "発注先 / 現場名 / 物件No・階"}, {1, 4, "系統名 / 塗装 / 発注者"},
+                              {1, 8, "日付 / 納期 / 納品場所・時間"}, {0, 7, "自社名"}};
+  for (const Label& l : Labels) worksheet_write_string(ws, l.row, l.col, l.text, f.label);
+  constexpr int Values[][2] = {{2, 0}, {3, 0}, {4, 0}, {4, 1}, {2, 4}, {3, 4}, {4, 4},
+                               {0, 8}, {2, 8}, {3, 8}, {4, 8}, {3, 10}};
+  for (const auto& v : Values) worksheet_write_blank(ws, v[0], v[1], f.value);
+  constexpr const char* Headings[] = {"名称", "材質", "鋼材ｻｲｽﾞ", "W", "H", "L", "数量", "単重", "重量", "係数", "合計"};
+  for (int c = 0; c < 11; ++c) worksheet_write_string(ws, 7, c, Headings[c], f.heading);
+  for (int r = 8; r < 49; ++r)
+    for (int c = 0; c < 11; ++c) worksheet_write_blank(ws, r, c, f.body);
+}
+
+// 単品図_開口: site B2, system F2 and date G2; the legend picture from B4; three bands of four rows
+// (8-11, 12-15, 16-19), each three blocks four columns wide: the item number on the band's first row,
+// the face label on its second, the picture from its third (a tall row) and the opening size on its
+// fourth. Later pages repeat the band rows 8-11.
+void Opening_Sheet(lxw_worksheet* ws, const Formats& f) {
+  worksheet_set_column(ws, 0, 11, 11, nullptr);
+  worksheet_set_row(ws, 0, 24, nullptr);
+  worksheet_merge_range(ws, 0, 0, 0, 5, "単品図（開口詳細）", f.title);
+  worksheet_write_string(ws, 1, 0, "現場名", f.label);
+  worksheet_write_string(ws, 1, 4, "系統名・日付", f.label);
+  for (int c : {1, 5, 6}) worksheet_write_blank(ws, 1, c, f.value);
+  worksheet_set_row(ws, 3, 66, nullptr);
+  for (int band = 0; band < 3; ++band) {
+    const int first = 7 + 4 * band;  // 0-based row of the band's first row
+    worksheet_set_row(ws, first + 2, 150, nullptr);
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 12; ++c) worksheet_write_blank(ws, first + r, c, f.body);
   }
 }
 
@@ -119,8 +158,16 @@ int main(int argc, char** argv) {
     worksheet_set_landscape(ws);
     worksheet_set_paper(ws, 9);  // A4
     worksheet_fit_to_pages(ws, 1, 0);
-    if (std::string_view(s.sheet) == "単品図_角") {
-      Square_Items_Sheet(book, ws, formats);
+    if (std::string_view(s.sheet) == "単品図_角" || std::string_view(s.sheet) == "単品図_丸副") {
+      Square_Items_Sheet(ws, formats, s.title);
+      continue;
+    }
+    if (std::string_view(s.sheet) == "ﾌﾗﾝｼﾞﾘｽﾄ") {
+      Flange_List_Sheet(ws, formats);
+      continue;
+    }
+    if (std::string_view(s.sheet) == "単品図_開口") {
+      Opening_Sheet(ws, formats);
       continue;
     }
     if (std::string_view(s.sheet) == "総合集計㎡ﾘｽﾄ") {
