@@ -414,3 +414,28 @@ TEST_F(RoundOpeningSheetsTest, ChamberEndFaceOriginFollowsItsJoint) {
 
 }  // namespace
 }  // namespace mrx6
+
+namespace mrx6 {
+namespace {
+
+// An oval narrower than its round duct cannot be formed: on the printed sheet its face is drawn without
+// the mark and without a message box in the middle of the run.
+TEST_F(RoundOpeningSheetsTest, AnImpossibleOvalLeavesItsMarkOffWithoutAMessage) {
+  Kaikou_Form = "Kaikou2_F";
+  testing::Square_Item chamber;
+  chamber.shape = "ﾁｬﾝﾊﾞｰ";
+  chamber.sizes = {{"W1", 600}, {"H1", 400}, {"L1", 1000}};
+  const double item = Store(chamber);
+  Opening(item, 1, 5, 150, 300);   // ｵｰﾊﾞﾙ縦指定 from a 150 duct, 300 across: impossible
+  Opening(item, 2, 5, 300, 150);
+  Dates();
+  Run(7);
+  ASSERT_EQ(dialogs.Transcript().size(), 1u);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  auto v = sheet::testing::ReadBack(Book());
+  EXPECT_EQ(v["単品図_開口.pictures"], "B4,B10,F10");
+  EXPECT_EQ(v["単品図_開口!C11.value"], "開口サイズ 150×300");
+}
+
+}  // namespace
+}  // namespace mrx6
