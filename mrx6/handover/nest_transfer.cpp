@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_marking_size.h"
@@ -122,6 +124,12 @@ bool NestItem_Tenkai(double id) {
   for (int16_t end = 1; end <= 4; ++end) {
     Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
     Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
+  }
+  // A fixture stub's end 1 is the stub itself: an inner ﾋｮｯﾄｺ for the ﾋｮｯﾄｺ stubs, else its joint method.
+  if (Shape_Name == "器具短管内ﾋｮｯﾄｺ" || Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
+    Mekura_End[1].Joint = Word_In_Bend2;
+  } else if (Shape_Name == "器具短管" || Shape_Name == "器具短管ﾌﾚ") {
+    Mekura_End[1].Joint = Setu_Kouhou[1];
   }
   {
     Flag_Scope running(Handover_Running, -1);

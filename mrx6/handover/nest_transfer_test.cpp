@@ -143,6 +143,21 @@ TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {
   for (double id : ids) EXPECT_FALSE(Flag(id));
 }
 
+TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
+  const double shape = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名(角）] WHERE 形状名 = '器具短管内ﾋｮｯﾄｺ'").AsDouble();
+  Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ? WHERE 入力ＩＤ = ?", {shape, ids[0]});
+  std::vector<std::string> joints;
+  Tenkai_Call = [&](int16_t&) {
+    joints.push_back(Shape_Name + ":" + Mekura_End[1].Joint + ":" + Mekura_End[2].Joint);
+    Part_Count = {1, 1};
+  };
+  Select({true, true, false});
+  ASSERT_TRUE(Nest_Items_Handover());
+  ASSERT_EQ(joints.size(), 2u);
+  EXPECT_EQ(joints[0], "器具短管内ﾋｮｯﾄｺ:" + Word_In_Bend2 + ":FG");
+  EXPECT_EQ(joints[1], "定尺:FG:FG");
+}
+
 TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {
   Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES ('北倉庫')");
   Data_Con.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 物件名ID = ? WHERE ﾃﾞｰﾀＩＤ = ?",
