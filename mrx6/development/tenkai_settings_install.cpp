@@ -10,6 +10,7 @@
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_marking.h"
+#include "mrx6/development/tenkai_marking_elbows.h"
 #include "mrx6/development/tenkai_marking_texts.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
@@ -47,6 +48,7 @@ void Tenkai_Settings_Install() {
   };
   Marking_Install();
   Marking_Texts_Install();
+  Marking_Elbows_Install();
   展開設定_F_Install();
   Purazuma_F_Install();
 }
