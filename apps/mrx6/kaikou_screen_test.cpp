@@ -1,10 +1,9 @@
-// The opening form on a screen (a virtual X server in CTest): a short duct 600
-// × 250, 800 long, with two openings on face 1 typed on the screen and the
-// shape's picture with its face numbers beside the sketch (the one shipped
-// beside the program, copied home on first use); a screenshot for a person to
-// look at. And every shape of the picture table finds its shipped picture.
-#include <QAbstractItemView>
+// The opening form on a screen (a virtual X server in CTest): a short duct 600 × 250, 800 long, with two
+// openings on face 1 typed on the screen and the shape's picture with its face numbers beside the sketch
+// (the one shipped beside the program, copied home on first use); a screenshot for a person to look at.
+// And every shape of the picture table finds its shipped picture.
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -19,21 +18,21 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
-#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/kaikou2_f_entry.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/kaikou_pictures.h"
 #include "mrx6/entry/opening_sketch.h"
-#include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/reports/reports_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"
@@ -44,7 +43,7 @@ namespace {
 using vb::testing::Screenshot;
 
 class Kaikou_Screen_Test : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
@@ -53,12 +52,11 @@ protected:
     UI_Language = "日本語";
     Lang_Words_All();
     host = std::make_unique<vb::QtFormsHost>();
-    host->SetErrorHandler(
-        [this](const std::string &text) { errors.push_back(text); });
+    host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
     Input_F_Install();
     Kaikou_F_Install();
     Kaikou_Form = "Kaikou_F";
-    Print_Mode = "False"; // as the entry form leaves it
+    Print_Mode = "False";  // as the entry form leaves it
     Shape_Name = "短管";
     Input_Size[0] = 600;
     Input_Size[1] = 250;
@@ -92,8 +90,8 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   Input_F->Show();
   Input_F->Enabled = false;
   ASSERT_TRUE(Kaikou_Call(0));
-  Kaikou_F_Entry &f = Kaikou_F_E();
-  QWidget *window = host->WindowOf(f);
+  Kaikou_F_Entry& f = Kaikou_F_E();
+  QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
@@ -103,29 +101,24 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   const QImage front = host->WidgetOf(f.Pic_Front)->grab().toImage();
   bool drawn = false;
   for (int y = 0; y < front.height() && !drawn; ++y)
-    for (int x = 0; x < front.width() && !drawn; ++x)
-      drawn = front.pixelColor(x, y).lightness() < 100;
+    for (int x = 0; x < front.width() && !drawn; ++x) drawn = front.pixelColor(x, y).lightness() < 100;
   EXPECT_TRUE(drawn);
 
-  // Typed on the screen: the shape chosen from the list, then X, Y, W (and H),
-  // each with Enter.
-  auto type_row = [this, &f](int16_t r, const char *shape,
-                             std::vector<const char *> values) {
-    auto *kei = qobject_cast<QComboBox *>(host->WidgetOf(f.CBox_Kei[r]));
+  // Typed on the screen: the shape chosen from the list, then X, Y, W (and H), each with Enter.
+  auto type_row = [this, &f](int16_t r, const char* shape, std::vector<const char*> values) {
+    auto* kei = qobject_cast<QComboBox*>(host->WidgetOf(f.CBox_Kei[r]));
     ASSERT_NE(kei, nullptr);
     kei->setFocus();
     const int item = kei->findText(QString::fromUtf8(shape));
     ASSERT_GE(item, 0);
-    kei->showPopup(); // the list opened and the entry clicked
-    QAbstractItemView *popup = kei->view();
-    QTest::mouseClick(
-        popup->viewport(), Qt::LeftButton, {},
-        popup->visualRect(popup->model()->index(item, 0)).center());
+    kei->showPopup();  // the list opened and the entry clicked
+    QAbstractItemView* popup = kei->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(item, 0)).center());
     QCoreApplication::processEvents();
     ASSERT_EQ(f.CBox_Kei[r].Text.get(), shape);
     QTest::keyClick(kei, Qt::Key_Return);
-    for (const char *v : values) {
-      QWidget *focus = QApplication::focusWidget();
+    for (const char* v : values) {
+      QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       QTest::keyClicks(focus, v);
       QTest::keyClick(focus, Qt::Key_Return);
@@ -138,10 +131,9 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_FALSE(f.TB_Size2[1].Visible);
   EXPECT_EQ(Kaikou_Fail, 0);
   // The visible controls stand whole in the window.
-  for (const vb::Control *c : f.Controls()) {
-    QWidget *widget = host->WidgetOf(*c);
-    if (!widget || !widget->isVisible())
-      continue;
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* widget = host->WidgetOf(*c);
+    if (!widget || !widget->isVisible()) continue;
     const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
     EXPECT_TRUE(window->rect().contains(on_window)) << c->FullName();
   }
@@ -154,19 +146,15 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_TRUE(Input_F->Enabled);
 }
 
-// Each shape of the table has its picture shipped beside the program; the
-// form's picture path copies it home, and it is a JPEG of the picture box's
-// size with a drawing and red face numbers on it.
+// Each shape of the table has its picture shipped beside the program; the form's picture path copies it
+// home, and it is a JPEG of the picture box's size with a drawing and red face numbers on it.
 TEST_F(Kaikou_Screen_Test, EveryShapeOfThePictureTableHasItsShippedPicture) {
-  for (const Kaikou_Picture_Row &row : Kaikou_Pictures) {
-    EXPECT_TRUE(
-        std::filesystem::is_regular_file(Program_Folder() / "bmp" / row.file))
-        << row.file;
+  for (const Kaikou_Picture_Row& row : Kaikou_Pictures) {
+    EXPECT_TRUE(std::filesystem::is_regular_file(Program_Folder() / "bmp" / row.file)) << row.file;
     for (std::string_view names = row.names; !names.empty();) {
       const size_t bar = names.find('|');
       const std::string shape(names.substr(0, bar));
-      names = bar == std::string_view::npos ? std::string_view()
-                                            : names.substr(bar + 1);
+      names = bar == std::string_view::npos ? std::string_view() : names.substr(bar + 1);
       SCOPED_TRACE(shape);
       const std::filesystem::path file = Kaikou_Picture_Path(shape);
       EXPECT_EQ(file, home_ / "bmp" / row.file);
@@ -188,46 +176,41 @@ TEST_F(Kaikou_Screen_Test, EveryShapeOfThePictureTableHasItsShippedPicture) {
   EXPECT_TRUE(Kaikou_Picture_Path("勾配ﾎﾞｯｸｽ").empty());
 }
 
-// The form with base points on the same duct (face 1 is 800 × 600), typed with
-// the keyboard alone: a minus sign is dropped, a refused opening brings its
-// message and the focus back to its row, Enter in row 9 goes on to row 0; all
-// openings are deleted only after OK; leaving stores the face.
+// The form with base points on the same duct (face 1 is 800 × 600), typed with the keyboard alone: a
+// minus sign is dropped, a refused opening brings its
+// message and the focus back to its row, Enter in row 9 goes on to row 0; all openings are deleted only
+// after OK; leaving stores the face.
 TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   Kaikou_Form = "Kaikou2_F";
   Input_F->Show();
   Input_F->Enabled = false;
   ASSERT_TRUE(Kaikou_Call(0));
-  Kaikou2_F_Entry &f = Kaikou2_F_E();
-  QWidget *window = host->WindowOf(f);
+  Kaikou2_F_Entry& f = Kaikou2_F_E();
+  QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
 
-  auto pick = [this](vb::ComboBox &box, const char *item) {
-    auto *combo = qobject_cast<QComboBox *>(host->WidgetOf(box));
+  auto pick = [this](vb::ComboBox& box, const char* item) {
+    auto* combo = qobject_cast<QComboBox*>(host->WidgetOf(box));
     ASSERT_NE(combo, nullptr);
     const int index = combo->findText(QString::fromUtf8(item));
     ASSERT_GE(index, 0) << item;
-    // Arrow keys through the list to the entry, as a user who keeps the hands
-    // on the keyboard does.
+    // Arrow keys through the list to the entry, as a user who keeps the hands on the keyboard does.
     combo->setFocus();
-    while (combo->currentIndex() < index)
-      QTest::keyClick(combo, Qt::Key_Down);
-    while (combo->currentIndex() > index)
-      QTest::keyClick(combo, Qt::Key_Up);
+    while (combo->currentIndex() < index) QTest::keyClick(combo, Qt::Key_Down);
+    while (combo->currentIndex() > index) QTest::keyClick(combo, Qt::Key_Up);
     QCoreApplication::processEvents();
     ASSERT_EQ(box.Text.get(), item);
     QTest::keyClick(combo, Qt::Key_Return);
   };
-  auto type = [](const char *text) {
-    QWidget *focus = QApplication::focusWidget();
+  auto type = [](const char* text) {
+    QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClicks(focus, text);
     QTest::keyClick(focus, Qt::Key_Return);
   };
-  auto focused = [this](const vb::Control &c) {
-    return QApplication::focusWidget() == host->WidgetOf(c);
-  };
+  auto focused = [this](const vb::Control& c) { return QApplication::focusWidget() == host->WidgetOf(c); };
 
   // From the upper right corner to the opening's corner.
   host->WidgetOf(f.CBox_Kei[0])->setFocus();
@@ -246,8 +229,7 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   EXPECT_EQ(f.TB_X2[0].Text.get(), "700");
   EXPECT_TRUE(focused(f.CBox_Kei[1]));
 
-  // 200 wide, its centre 50 from the left edge: refused, and the row is to be
-  // typed again.
+  // 200 wide, its centre 50 from the left edge: refused, and the row is to be typed again.
   pick(f.CBox_Kei[1], "四角");
   pick(f.CBox_Kijyun[1], "A");
   pick(f.CBox_KaikouKiten[1], "芯");
@@ -256,27 +238,24 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   type("200");
   QString title, text;
   QObject answering;
-  // The box counts as ready once its button is there: a box caught while it is
-  // still being put together has none yet.
-  vb::testing::WhenReady(
-      &answering,
-      [] {
-        QMessageBox *box = vb::testing::VisibleMessageBox();
-        return box != nullptr && box->button(QMessageBox::Ok) != nullptr;
-      },
-      [&] {
-        QMessageBox *box = vb::testing::VisibleMessageBox();
-        title = box->windowTitle();
-        text = box->text();
-        Screenshot(box, "kaikou2_refused_message.png");
-        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-      });
+  // The box counts as ready once its button is there: a box caught while it is still being put
+  // together has none yet.
+  const auto ok_ready = [] {
+    QMessageBox* box = vb::testing::VisibleMessageBox();
+    return box != nullptr && box->button(QMessageBox::Ok) != nullptr;
+  };
+  vb::testing::WhenReady(&answering, ok_ready, [&] {
+    QMessageBox* box = vb::testing::VisibleMessageBox();
+    title = box->windowTitle();
+    text = box->text();
+    Screenshot(box, "kaikou2_refused_message.png");
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  });
   type("100");
-  // Without a window manager on the virtual screen the form is not given back
-  // the activation the message box took: hand it back as the desktop would.
+  // Without a window manager on the virtual screen the form is not given back the activation the
+  // message box took: hand it back as the desktop would.
   window->activateWindow();
-  if (!QTest::qWaitForWindowActive(window, 2000))
-    QApplication::setActiveWindow(window);
+  if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
   ASSERT_TRUE(window->isActiveWindow());
   EXPECT_EQ(title, QString("サイズエラー"));
   EXPECT_EQ(text, QString("開口が板サイズを超えます。"));
@@ -295,31 +274,27 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   type("150");
   EXPECT_EQ(Kaikou_Fail, 0);
   EXPECT_TRUE(focused(f.CBox_Kei[0]));
-  for (const vb::Control *c : f.Controls()) {
-    QWidget *widget = host->WidgetOf(*c);
-    if (!widget || !widget->isVisible())
-      continue;
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* widget = host->WidgetOf(*c);
+    if (!widget || !widget->isVisible()) continue;
     const QRect on_window(widget->mapTo(window, QPoint(0, 0)), widget->size());
     EXPECT_TRUE(window->rect().contains(on_window))
-        << c->FullName() << " " << on_window.bottom() << " of "
-        << window->rect().bottom();
+        << c->FullName() << " " << on_window.bottom() << " of " << window->rect().bottom();
   }
   QCoreApplication::processEvents();
   Screenshot(window, "kaikou2_short_duct_face1.png");
 
   // 全ての開口を削除, cancelled: everything stays; then 戻る stores the face.
   auto answer_delete = [&](QMessageBox::StandardButton which) {
-    vb::testing::WhenReady(
-        &answering,
-        [which] {
-          QMessageBox *box = vb::testing::VisibleMessageBox();
-          return box != nullptr && box->button(which) != nullptr;
-        },
-        [&, which] {
-          QMessageBox *box = vb::testing::VisibleMessageBox();
-          text = box->text();
-          QTest::mouseClick(box->button(which), Qt::LeftButton);
-        });
+    const auto ready = [which] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      return box != nullptr && box->button(which) != nullptr;
+    };
+    vb::testing::WhenReady(&answering, ready, [&, which] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      text = box->text();
+      QTest::mouseClick(box->button(which), Qt::LeftButton);
+    });
     QTest::mouseClick(host->WidgetOf(f.CB_Clear), Qt::LeftButton);
     EXPECT_EQ(text, QString("削除をしてもいいですか？"));
   };
@@ -328,17 +303,15 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   QTest::mouseClick(host->WidgetOf(f.CB_Exit), Qt::LeftButton);
   EXPECT_FALSE(Kaikou2_F.IsLoaded());
   EXPECT_TRUE(Input_F->Enabled);
-  EXPECT_EQ(Kaikou_List[1][0].X,
-            600); // the centre 100 + 200 / 2 from the right of 800
+  EXPECT_EQ(Kaikou_List[1][0].X, 600);  // the centre 100 + 200 / 2 from the right of 800
   EXPECT_EQ(Kaikou_List[1][0].Kijyun, 4);
   EXPECT_EQ(Kaikou_List[1][0].Kiten, 2);
   EXPECT_EQ(Kaikou_List[1][9].Keijyou, "丸");
 
-  // Opened again the openings are shown as typed; confirmed, the deletion
-  // empties every face.
+  // Opened again the openings are shown as typed; confirmed, the deletion empties every face.
   Input_F->Enabled = false;
   ASSERT_TRUE(Kaikou_Call(0));
-  Kaikou2_F_Entry &again = Kaikou2_F_E();
+  Kaikou2_F_Entry& again = Kaikou2_F_E();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host->WindowOf(again)));
   EXPECT_EQ(again.TB_X[0].Text.get(), "100");
   EXPECT_EQ(again.CBox_Kijyun[0].Text.get(), "D");
@@ -349,5 +322,5 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   QTest::mouseClick(host->WidgetOf(again.CB_Exit), Qt::LeftButton);
 }
 
-} // namespace
-} // namespace mrx6
+}  // namespace
+}  // namespace mrx6

@@ -148,7 +148,7 @@ TEST_F(Hagoita_Three_Test, SeamFreeLengthsAtTheCuts) {
     // Side 1's S2 edge: the seam, the slope cut, then the free length along the strip.
     const std::vector<Move> p1 = Moves(1);
     EXPECT_EQ(p1[2].dy, T2 - 1 - c.hn2w);
-    if (c.hn2w > 0) EXPECT_EQ(p1[4].dy, c.hn2w);
+    if (c.hn2w > 0) { EXPECT_EQ(p1[4].dy, c.hn2w); }
     // The crossing piece's first long edge: free at both ends; its second only by the box pattern.
     const std::vector<Move> p2 = Moves(2);
     const std::size_t main1 = c.hn2 > 0 ? 2 : 1;
