@@ -1,6 +1,8 @@
 // The flange and reinforcement list: the steel the workshop cuts for the job and the office prices. Every
 // weight stays a formula, so the workbook recalculates what is ordered.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/common/current_job.h"
@@ -43,6 +45,13 @@ constexpr const char* Square_Query =
 
 // The three sources of secondary steel frames: each gives the item's angle size and material, W1, H1,
 // quantity and the unit weight of its angle size.
+// One query text from its pieces, appended in turn into one buffer.
+std::string Query_Text(std::initializer_list<std::string_view> pieces) {
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  return text;
+}
+
 constexpr const char* Frame_Columns =
     "SELECT Data_丸副_単体設定.ｱﾝｸﾞﾙｻｲｽﾞ, Data_丸副_単体設定.ｱﾝｸﾞﾙ材質, Data_丸副_ｻｲｽﾞ.W1, Data_丸副_ｻｲｽﾞ.H1, "
     "Data_丸副_単体設定.数量, Spec_補強_ｻｲｽﾞ.重量";
@@ -81,28 +90,28 @@ bool Collect_Frames() {
   {
     db::Recordset rs;
     rs.Open(Data_Con,
-            std::string(Frame_Columns) + " FROM Data_丸副_単体設定 " + Frame_Joins +
-                "INNER JOIN [Spec_形状名（丸副）] ON [Spec_形状名（丸副）].形状名ＩＤ = Data_丸副_単体設定.丸副名ID " +
-                Frame_Where + "AND Data_丸副_単体設定.丸副名ID = 30 ORDER BY Data_丸副_単体設定.丸副入力ID",
+            Query_Text({Frame_Columns, " FROM Data_丸副_単体設定 ", Frame_Joins,
+                        "INNER JOIN [Spec_形状名（丸副）] ON [Spec_形状名（丸副）].形状名ＩＤ = Data_丸副_単体設定.丸副名ID ",
+                        Frame_Where, "AND Data_丸副_単体設定.丸副名ID = 30 ORDER BY Data_丸副_単体設定.丸副入力ID"}),
             {Bukken_ID});
     for (; !rs.Eof(); rs.MoveNext(), any = true) Add_Frame(2, rs);
   }
   {
     db::Recordset rs;
     rs.Open(Data_Con,
-            std::string(Frame_Columns) + " FROM Data_丸副_単体設定 " + Frame_Joins +
-                "INNER JOIN Data_丸副_金網 ON Data_丸副_金網.丸副入力ID = Data_丸副_単体設定.丸副入力ID " + Frame_Where +
-                "AND Data_丸副_金網.工法ID = 2 ORDER BY Data_丸副_単体設定.丸副入力ID",
+            Query_Text({Frame_Columns, " FROM Data_丸副_単体設定 ", Frame_Joins,
+                        "INNER JOIN Data_丸副_金網 ON Data_丸副_金網.丸副入力ID = Data_丸副_単体設定.丸副入力ID ", Frame_Where,
+                        "AND Data_丸副_金網.工法ID = 2 ORDER BY Data_丸副_単体設定.丸副入力ID"}),
             {Bukken_ID});
     for (; !rs.Eof(); rs.MoveNext(), any = true) Add_Frame(2, rs);
   }
   {
     db::Recordset rs;
     rs.Open(Data_Con,
-            std::string(Frame_Columns) +
-                ", Data_丸副_ｷｬﾝﾊﾞｽ.接合設定1ID, Data_丸副_ｷｬﾝﾊﾞｽ.接合設定2ID FROM Data_丸副_単体設定 " + Frame_Joins +
-                "INNER JOIN Data_丸副_ｷｬﾝﾊﾞｽ ON Data_丸副_ｷｬﾝﾊﾞｽ.丸副入力ID = Data_丸副_単体設定.丸副入力ID " +
-                Frame_Where + "ORDER BY Data_丸副_単体設定.丸副入力ID",
+            Query_Text({Frame_Columns,
+                        ", Data_丸副_ｷｬﾝﾊﾞｽ.接合設定1ID, Data_丸副_ｷｬﾝﾊﾞｽ.接合設定2ID FROM Data_丸副_単体設定 ", Frame_Joins,
+                        "INNER JOIN Data_丸副_ｷｬﾝﾊﾞｽ ON Data_丸副_ｷｬﾝﾊﾞｽ.丸副入力ID = Data_丸副_単体設定.丸副入力ID ",
+                        Frame_Where, "ORDER BY Data_丸副_単体設定.丸副入力ID"}),
             {Bukken_ID});
     for (; !rs.Eof(); rs.MoveNext()) {
       for (int column : {6, 7}) {
