@@ -229,8 +229,8 @@ TEST_F(ElbowTest, TheElbowEnclosesItsPlanTimesItsHeightWithEveryFaceOnItsOwnCopi
       if (len < 1e-6) continue;
       for (auto& c : n) c /= len;
       // The top plate's rows face up out of the duct (-z), the bottom plate's down.
-      if (t < 40) EXPECT_NEAR(n[2], -1, 1e-6) << t;
-      if (t >= 40 && t < 80) EXPECT_NEAR(n[2], 1, 1e-6) << t;
+      if (t < 40) { EXPECT_NEAR(n[2], -1, 1e-6) << t; }
+      if (t >= 40 && t < 80) { EXPECT_NEAR(n[2], 1, 1e-6) << t; }
       for (int k = 0; k < 3; ++k) {
         const auto [it, fresh] = seen.emplace(ix[static_cast<std::size_t>(3 * t + k)], n);
         if (!fresh) {
@@ -370,7 +370,7 @@ TEST_F(ElbowTest, EveryBuilderPlainOrMirroredIsClosedButForItsMouthsAndFacesOut)
         const double len = std::hypot(n[0], n[1], n[2]);
         if (len < 1e-6) continue;
         for (auto& v : n) v /= len;
-        if (t < plate_rows) EXPECT_NEAR(n[2], -1, 1e-6) << t;
+        if (t < plate_rows) { EXPECT_NEAR(n[2], -1, 1e-6) << t; }
         if (std::abs(std::abs(n[2]) - 1) < 1e-6) {
           // A plate triangle: -z where it lies on the top level, +z on the bottom.
           const double z = part->Points.Point(static_cast<int32_t>(ix[static_cast<std::size_t>(3 * t)]))[2];
@@ -378,7 +378,7 @@ TEST_F(ElbowTest, EveryBuilderPlainOrMirroredIsClosedButForItsMouthsAndFacesOut)
         }
         for (int k = 0; k < 3; ++k) {
           const auto [it, fresh] = seen.emplace(ix[static_cast<std::size_t>(3 * t + k)], n);
-          if (!fresh) EXPECT_NEAR(it->second[0] * n[0] + it->second[1] * n[1] + it->second[2] * n[2], 1, 1e-5) << t;
+          if (!fresh) { EXPECT_NEAR(it->second[0] * n[0] + it->second[1] * n[1] + it->second[2] * n[2], 1, 1e-5) << t; }
         }
       }
     }
@@ -430,9 +430,10 @@ TEST_F(ElbowTest, RisingPlatesMeetTheirEndTwoStub) {
     for (int32_t i = 0; i < count; ++i) {
       const auto p = Mm(*part, i);
       // On the top level, every point at end 2's stub end x = e2 or its mouth x = 0 is raised fully.
-      if (p[2] < 150 && (std::abs(p[0] - 30) < 1e-3 || std::abs(p[0]) < 1e-3) && p[1] > 400)
+      if (p[2] < 150 && (std::abs(p[0] - 30) < 1e-3 || std::abs(p[0]) < 1e-3) && p[1] > 400) {
         EXPECT_NEAR(p[2], 100, 1e-2) << i;
-      if (std::abs(p[1]) < 1e-3) EXPECT_TRUE(std::abs(p[2]) < 1e-3 || std::abs(p[2] - 200) < 1e-3) << i;
+      }
+      if (std::abs(p[1]) < 1e-3) { EXPECT_TRUE(std::abs(p[2]) < 1e-3 || std::abs(p[2] - 200) < 1e-3) << i; }
     }
     EXPECT_EQ(part->FaceFlags[1], 0);
   }

@@ -86,7 +86,7 @@ bool Is_Branch(const std::string& s) {
   return false;
 }
 
-double TyokuSun_Of(int n) {
+double Setup_TyokuSun(int n) {
   switch (n) {
     case 1: return TyokuSun_W1;
     case 2: return TyokuSun_W2;
@@ -274,7 +274,7 @@ void Purazuma_Setup_Run() {
   for (int16_t n = 1; n <= 4; ++n) {
     f.TB_FG_Siro[n - 1].Text = Text_Of(FG_Siro[n].FG_W);
     f.TB_FG_Kaesi[n - 1].Text = Text_Of(FG_Siro[n].FG_Kaesi);
-    f.TB_FG_TyokuSun[n - 1].Text = Text_Of(TyokuSun_Of(n));
+    f.TB_FG_TyokuSun[n - 1].Text = Text_Of(Setup_TyokuSun(n));
   }
   f.F_TumaBun.Visible = false;
   if (Teisyaku_Itadori > 4) {
@@ -404,7 +404,7 @@ void Purazuma_Setup_Run() {
     }
   }
   for (int16_t n = 1; n <= 4; ++n)
-    f.TB_FG_TyokuSun[n - 1].Visible = TyokuSun_Of(n) > 0 && Tenkai_Setu_Names[n] == Word_TFD;
+    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && Tenkai_Setu_Names[n] == Word_TFD;
   for (int16_t n = 1; n <= 4; ++n) {
     const std::string& joint = Tenkai_Setu_Names[n];
     if (joint == Word_In_TFD || joint == Word_Close) {

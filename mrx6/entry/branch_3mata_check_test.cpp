@@ -164,7 +164,7 @@ TEST_F(Branch3MataCheckTest, FlangeMarginsOfTheFirstPass) {
     EXPECT_EQ(dialogs.Pending(), 0u);
     EXPECT_EQ(dialogs.Transcript().size() - before, c.messages.size());
     EXPECT_EQ(Next_Size_Index, c.focus < 0 ? 99 : Box_Index(c.focus));
-    if (c.focus >= 0) EXPECT_EQ(Shown(c.focus), "400");
+    if (c.focus >= 0) { EXPECT_EQ(Shown(c.focus), "400"); }
     EXPECT_EQ(Input_Error, 0);
   }
 }

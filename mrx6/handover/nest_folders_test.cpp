@@ -167,7 +167,7 @@ TEST_F(NestFoldersTest, FilesThatDoNotArriveAreReportedAfterEveryCopyRan) {
     }
     EXPECT_EQ(!what.empty(), c.reported);
     const std::string named = c.failing ? c.failing : c.missing;
-    if (c.reported) EXPECT_NE(what.find(named), std::string::npos) << what;
+    if (c.reported) { EXPECT_NE(what.find(named), std::string::npos) << what; }
     // The copies after the lost one still ran.
     EXPECT_TRUE(fs::exists(Root() / "1" / "展開帳票.dat"));
   }
