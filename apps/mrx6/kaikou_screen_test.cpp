@@ -94,6 +94,9 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // Keys go to the active window; with no window manager on the virtual screen, make it so as a desktop would.
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
   EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
   EXPECT_FALSE(f.Pic_Front.Picture.get().empty());
   // The shape's picture is shown: the box is not blank.
