@@ -32,8 +32,8 @@
 namespace mrx6 {
 namespace purazuma_window_test {
 
-// The duct of the shapes fixture (400 × 300, 1000 long; seams S 8, W 10; FG ends of flange 15 and return
-// 5) on the entry form with its procedures, developed through the window that 展開図 opens and arranged by
+// The duct of the shapes fixture (400 × 300, 1000 long; seams S 8, W 10; FG ends of flange 15 and
+// return 5) on the entry form with its procedures, developed through the window that 展開図 opens and arranged by
 // the window's set-up.
 class Window_Test : public Tenkai_Shapes_Test {
  protected:

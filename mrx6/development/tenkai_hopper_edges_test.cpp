@@ -101,7 +101,7 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
       // back 8 to the plate corner.
       {"共板, joining start", "共板", J, S, Square, Square, 1, 300, 90, 0,
        {{1, 0, 35}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}, {1, 0, -15}, {1, -8, 0}}},
-      // 共板 with ears (flange 30 - 15 = 15 > 10): the uncut start is the flange 15, the step 8 and the
+      // 共板 with ears (flange 30 - 15 = 15 > 10): the uncut start is the flange 15, the move of 8 and the
       // flange margin + return 20; the joining end still drops the full Y + R = 35, so the tab closes.
       {"共板 ears, joining end", "共板", S, J, None, Square, 2, 300, 90, 0,
        {{1, 0, 15}, {1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -35}}},

@@ -27,8 +27,8 @@ namespace special_seams_tests {
 
 using Entries = std::vector<double>;
 
-// Plain seams: single 8, double 5; the round-duct allowances kept apart: inner double 7 against a working
-// 3. Seam-cut rows: slope run 1, corner cut 5 × 2, ear heights 4 (single-seam row) and 6 (double-seam row).
+// Plain seams: single 8, double 5; the round-duct allowances kept apart: inner double 7 against a working 3.
+// Seam-cut rows: slope run 1, corner cut 5 × 2, ear heights 4 (single-seam row) and 6 (double-seam row).
 class Special_Seams_Test : public ::testing::Test {
  protected:
   void SetUp() override {

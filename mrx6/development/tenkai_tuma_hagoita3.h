@@ -4,8 +4,8 @@
 // drawn up from its cut to connection end 1. The side pieces carry the double joining seam
 // "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ" on their cut edge, the crossing piece the single end-plate seam "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ" on both of
 // its cuts; the long edges keep the double seam towards the top and bottom plates. By the seam-free
-// pattern of the end-plate settings the seams stop short of the cuts: the cut edges themselves (pattern
-// 1) and also the long edges where they meet a cut (pattern 2).
+// pattern of the end-plate settings the seams stop short of the cuts: the cut edges themselves
+// (pattern 1) and also the long edges where they meet a cut (pattern 2).
 //
 // The three contours go into the part the hopper development has open, each with its fold, joint and rib
 // lines, its openings (face 3 on piece 1, face 5 or the louvre face on piece 2, face 4 on piece 3) and its

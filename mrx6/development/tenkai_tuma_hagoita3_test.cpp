@@ -158,7 +158,7 @@ TEST_F(Hagoita_Three_Test, SeamFreeLengthsAtTheCuts) {
   }
 }
 
-// A tapered strip whose sides step 400 sideways over the 300 of the taper (slanted length 500) and whose long
+// A tapered strip whose sides move 400 sideways over the 300 of the taper (slanted length 500) and whose long
 // edges flare 30 and 10: every piece must close, and the areas are the trapezoids the pieces are made of.
 TEST_F(Hagoita_Three_Test, FlaredTaperPiecesCloseAndMeasure) {
   Sides(400, 400, 30, 10);

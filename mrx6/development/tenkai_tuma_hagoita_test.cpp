@@ -65,7 +65,7 @@ TEST_F(Hagoita_One_Test, LevelStripGoldenStreams) {
   EXPECT_NEAR(Plate_Area(3), 0.29 + 0.016, 1e-12);
 }
 
-// A tapered strip whose sides step 400 sideways over the 300 of the taper (slanted length 500) and whose
+// A tapered strip whose sides move 400 sideways over the 300 of the taper (slanted length 500) and whose
 // long edges flare 30 and 10: it must close, its slanted edges must be as long as the item's, and its net
 // area is that of the trapezoids it is made of.
 TEST_F(Hagoita_One_Test, FlaredTaperClosesAndMeasures) {

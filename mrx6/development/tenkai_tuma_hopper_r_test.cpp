@@ -29,8 +29,8 @@ const std::string VCut = "ハゼVノッチカット";
 
 // The side plates of a ﾎｯﾊﾟｰR 300 wide at both ends (slots 1 and 3) and 600 high when developed, FG ends
 // whose straights are their flange margins, 15 at end 1 and 20 at end 2; the wrap-around strip 300 wide over a left wall of 500, a closing face of 700
-// (slot 2) and a right wall of 400. Returns 5, double seam 10, branch extension
-// 30. Seam cuts: V notch 10 wide and 7 deep (on a 10 allowance a step 5 along and 5 out), slope and square
+// (slot 2) and a right wall of 400. Returns 5, double seam 10, branch extension 30.
+// Seam cuts: V notch 10 wide and 7 deep (on a 10 allowance a notch 5 along and 5 out), slope and square
 // run 1, skew set-back 30 degrees.
 class Tuma_HopperR_Test : public Tenkai_Shapes_Test {
  protected:

@@ -28,7 +28,7 @@ const std::string Uncut = "カットなし";
 // A silencer elbow 300 wide at both ends, lined 25 thick, double seam 10: the outer plate has a leg of 500
 // from end 1 to the outer corner and one of 400 on to end 2. End 1 is 共板 (flange 15, return 5), end 2
 // FG (flange 12, return 4), the division flange (end 3) FG 15 and 5. Seam cuts: slope run 1 (rise the full
-// 10), V notch 10 wide and 7 deep, which on a 10 allowance is a step 5 across and 5 up.
+// 10), V notch 10 wide and 7 deep, which on a 10 allowance is a notch 5 across and 5 up.
 class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
  protected:
   static constexpr double W = 300, T = 25, Leg1 = 500, Leg2 = 400, Neck1 = 40, Neck2 = 30;
