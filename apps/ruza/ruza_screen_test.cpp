@@ -15,7 +15,7 @@
 #include <string>
 
 #include "apps/ruza/ruza_on_screen.h"
-#include "nest/draw/draw_state_reset.h"
+#include "nest/windows/windows_state_reset.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/progress_form.h"

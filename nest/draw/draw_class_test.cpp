@@ -31,10 +31,10 @@ fs::path OutputDir() {
 class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Nest_Draw_State();
     pic.SetPictureSize(400 * 15, 300 * 15);  // 400 x 300 pixels
   }
-  void TearDown() override { Reset_All_State(); }
+  void TearDown() override { Reset_Nest_Draw_State(); }
 
   std::vector<vb::LineOp> Lines() const {
     std::vector<vb::LineOp> out;

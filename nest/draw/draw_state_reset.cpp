@@ -10,6 +10,4 @@ void Reset_Nest_Draw_State() {
   Reset_Draw_Class_State();
 }
 
-void Reset_All_State() { Reset_Nest_Draw_State(); }
-
 }  // namespace nest

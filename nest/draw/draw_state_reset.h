@@ -4,7 +4,5 @@
 namespace nest {
 
 void Reset_Nest_Draw_State();
-// Everything Ruza holds, as at its start (the drawing library is the top of Ruza's libraries so far).
-void Reset_All_State();
 
 }  // namespace nest

@@ -183,7 +183,7 @@ TEST(VectorFontTest, PenUpMarksMoveAndTrailingMarksDrawNothing) {
 }
 
 TEST(VectorFontTest, WritesTheWholeTableAndAFewPartsForAPersonToLookAt) {
-  Reset_All_State();
+  Reset_Nest_Draw_State();
   namespace fs = std::filesystem;
   const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
   const fs::path out = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir());

@@ -1,0 +1,9 @@
+#include "nest/nc/nc_state_reset.h"
+
+#include "nest/dxf/dxf_state_reset.h"
+
+namespace nest {
+
+void Reset_Nest_Nc_State() { Reset_Nest_Dxf_State(); }
+
+}  // namespace nest

@@ -1,0 +1,9 @@
+#include "nest/nesting/nesting_state_reset.h"
+
+#include "nest/draw/draw_state_reset.h"
+
+namespace nest {
+
+void Reset_Nest_Nesting_State() { Reset_Nest_Draw_State(); }
+
+}  // namespace nest
