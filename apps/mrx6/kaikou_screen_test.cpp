@@ -287,8 +287,9 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   QCoreApplication::processEvents();
   Screenshot(window, "kaikou2_short_duct_face1.png");
 
-  // 全ての開口を削除, cancelled: everything stays; then 戻る stores the face.
-  auto answer_delete = [&](QMessageBox::StandardButton which) {
+  // 全ての開口を削除, cancelled: everything stays; then 戻る stores the face. The form is passed in: the one
+  // opened again is a new form, and the first one's buttons are gone with its window.
+  auto answer_delete = [&](Kaikou2_F_Entry& form, QMessageBox::StandardButton which) {
     const auto ready = [which] {
       QMessageBox* box = vb::testing::VisibleMessageBox();
       return box != nullptr && box->button(which) != nullptr;
@@ -298,10 +299,10 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
       text = box->text();
       QTest::mouseClick(box->button(which), Qt::LeftButton);
     });
-    QTest::mouseClick(host->WidgetOf(f.CB_Clear), Qt::LeftButton);
+    QTest::mouseClick(host->WidgetOf(form.CB_Clear), Qt::LeftButton);
     EXPECT_EQ(text, QString("削除をしてもいいですか？"));
   };
-  answer_delete(QMessageBox::Cancel);
+  answer_delete(f, QMessageBox::Cancel);
   EXPECT_EQ(f.CBox_Kei[0].Text.get(), "四角");
   QTest::mouseClick(host->WidgetOf(f.CB_Exit), Qt::LeftButton);
   EXPECT_FALSE(Kaikou2_F.IsLoaded());
@@ -318,7 +319,7 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(host->WindowOf(again)));
   EXPECT_EQ(again.TB_X[0].Text.get(), "100");
   EXPECT_EQ(again.CBox_Kijyun[0].Text.get(), "D");
-  answer_delete(QMessageBox::Ok);
+  answer_delete(again, QMessageBox::Ok);
   EXPECT_EQ(again.CBox_Kei[0].ListIndex, -1);
   EXPECT_EQ(Kaikou_List[1][0].Men, 0);
   EXPECT_EQ(Kaikou_List[1][9].Men, 0);
