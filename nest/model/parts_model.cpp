@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "nest/model/sheet_model.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/name_tables.h"
 #include "platform/files/ini_file.h"
@@ -409,11 +410,12 @@ class ModelServices final : public ShapeModelServices {
   bool HeaderMirror(T_DuctPartsDataClass* data) override { return data && data->Header->Mirror != 0; }
   int32_t HeaderDuctKind(T_DuctPartsDataClass* data) override { return data ? data->Header->DuctKindID : 0; }
   std::string PartsName(T_DuctPartsDataClass* data) override { return data ? data->GetPartsName() : ""; }
-  // The sheet's side comes with the sheet model.
-  void SheetTakePartOff(T_DuctSheetDataClass*, ShapeRecord) override {}
-  void SheetRefresh(T_DuctSheetDataClass*) override {}
-  void SheetClearParts(T_DuctSheetDataClass*) override {}
-  DPoint SheetPlacePosition(T_DuctSheetDataClass*, int16_t x, int16_t y, const DRect&) override { return {double(x), double(y)}; }
+  void SheetTakePartOff(T_DuctSheetDataClass* sheet, ShapeRecord part) override { sheet->SubtractPartAccount(part); }
+  void SheetRefresh(T_DuctSheetDataClass* sheet) override { sheet->Refresh(); }
+  void SheetClearParts(T_DuctSheetDataClass* sheet) override { sheet->ClearCounts(); }
+  DPoint SheetPlacePosition(T_DuctSheetDataClass* sheet, int16_t x, int16_t y, const DRect& box) override {
+    return sheet->PlacePosition(x, y, box);
+  }
 };
 
 ModelServices& Services() {
