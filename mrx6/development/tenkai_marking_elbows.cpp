@@ -56,7 +56,7 @@ Marking_Texts Elbow_Offset_TopBottom(const char* key, double top_x, bool top_off
                         : Elbow_Row(2, key, Plate_Label(Plate_Letter::地板), bottom_x, 0, b_angle)};
 }
 
-void Elbow_Append(Marking_Texts& to, const Marking_Texts& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
+void Elbow_Append(Marking_Texts& to, const Marking_Texts& rows) { Marking_Texts_Append(to, rows); }
 
 }  // namespace
 

@@ -21,6 +21,12 @@ std::string Plate_Label(Plate_Letter letter, const std::string& suffix) {
   return Marking_ItemText + ItaNo_Hyphen + Marking_PlateText[static_cast<std::size_t>(letter)] + suffix;
 }
 
+std::string Item_Label(const std::string& label) { return Marking_ItemText + label; }
+
+void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows) {
+  to.insert(to.end(), rows.begin(), rows.end());
+}
+
 namespace {
 
 // What the anchors of a straight duct or box are worked out from: the sizes of the current piece, the
@@ -240,6 +246,11 @@ void Marking_Texts_Store(const Marking_Texts& texts) {
   std::string text1, key;
   bool first = true;
   for (const Marking_Text& t : texts) {
+    if (t.Text1_As_Is) {
+      Marking_Add(t.N, t.Size_Key, t.Text2, t.X, t.Y, t.X, t.Y, t.Angle, t.Angle);
+      first = true;  // the next keyed row works its size text out again
+      continue;
+    }
     if (first || t.Size_Key != key) {
       Marking_SizeText(text1, t.Size_Key);
       key = t.Size_Key;

@@ -17,12 +17,15 @@
 namespace mrx6 {
 
 // One plate's text block: entry N of the part's marking record (the plate number), line 1's size key,
-// line 2, the reference point (X, Y) in the plate's own coordinates (mm) and the angle in degrees.
+// line 2, the reference point (X, Y) in the plate's own coordinates (mm) and the angle in degrees. A row
+// whose builder writes line 1 itself (a size in its own form, or an empty line) marks it Text1_As_Is:
+// Size_Key is then line 1 as it stands, whatever the size-text settings say.
 struct Marking_Text {
   int16_t N = 0;
   std::string Size_Key;
   std::string Text2;
   double X = 0, Y = 0, Angle = 0;
+  bool Text1_As_Is = false;
   bool operator==(const Marking_Text&) const = default;
 };
 using Marking_Texts = std::vector<Marking_Text>;
@@ -32,13 +35,19 @@ enum class Plate_Letter : int8_t { 天板 = 0, 地板, 左板, 右板, 前板, �
 
 // Line 2 of a lettered plate: label, separator, letters, suffix. Label_Only gives the label alone.
 std::string Plate_Label(Plate_Letter letter, const std::string& suffix = "");
+// Line 2 of a plate marked with a fixed label instead of letters: the part label and the label as given
+// (" W1", "-2", or "" for the part label alone).
+std::string Item_Label(const std::string& label);
+
+// Appends rows to a builder's rows.
+void Marking_Texts_Append(Marking_Texts& to, const Marking_Texts& rows);
 
 // The rows of the straight ducts, boxes, chambers, closing plates and cut plates for the current shape,
 // plate-taking kind and part. A shape or kind without a row gives no rows.
 Marking_Texts Tyokkan_Box_Texts();
 
 // Stores the rows in the part's marking record through Marking_Add: line 1 is the size text of the row's
-// key, worked out again only where the key changes; the print angle is the angle.
+// key, worked out again only where the key changes, or the row's own line 1; the print angle is the angle.
 void Marking_Texts_Store(const Marking_Texts& texts);
 
 // Points the straight-duct and box developments' marking seam (Making_TyokkanBox) at these rows.

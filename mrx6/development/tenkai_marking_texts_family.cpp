@@ -23,11 +23,11 @@ double S(std::size_t k) { return Tenkai_Size[k]; }
 
 // A lettered plate's line 2, or the part label with a fixed label behind it.
 std::string Letter(L letter, const char* piece = "") { return Plate_Label(letter, piece); }
-std::string Fixed(const char* label) { return Marking_ItemText + label; }
+std::string Fixed(const char* label) { return Item_Label(label); }
 
 Marking_Texts Rows(std::initializer_list<Marking_Text> rows) { return Marking_Texts(rows); }
 
-void Append(Marking_Texts& to, const Marking_Texts& rows) { to.insert(to.end(), rows.begin(), rows.end()); }
+void Append(Marking_Texts& to, const Marking_Texts& rows) { Marking_Texts_Append(to, rows); }
 
 double Seam_W_If(bool when) { return when ? HazeSiro_W : 0.0; }
 double Seam_S_If(bool when) { return when ? HazeSiro_S : 0.0; }
