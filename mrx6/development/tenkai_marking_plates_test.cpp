@@ -20,6 +20,7 @@
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_marking.h"
 #include "mrx6/development/tenkai_marking_elbows.h"
+#include "mrx6/development/tenkai_marking_later.h"
 #include "mrx6/development/tenkai_marking_texts.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_nest_settings.h"
@@ -77,11 +78,9 @@ void Marking_Settings_For_Pictures() {
 
 std::string Trimmed(const std::string& text) { return vb::RTrim(text); }
 
-// Draws the plates of stored part 1 side by side with their marking entries and checks that both lines
-// of every marked plate start on it. Returns the number of marked plates.
-int Draw_And_Check(const std::string& name) {
-  const std::vector<Plate_Outline> plates = Stored_Plates(1);
-  const Tenkai_Marking_Rec& rec = Item_Marking[1];
+// Draws the plates side by side with the record's marking entries (entry n on plate n) and checks that
+// both lines of every marked plate start on it. Returns the number of marked plates.
+int Draw_And_Check(const std::string& name, const std::vector<Plate_Outline>& plates, const Tenkai_Marking_Rec& rec) {
   const double gap = 100, wd = Marking_Settings.ﾏｰｷﾝｸﾞ横;
   double width = gap, top = 0, bottom = 0;
   for (const Plate_Outline& p : plates) {
@@ -135,6 +134,17 @@ int Draw_And_Check(const std::string& name) {
   std::filesystem::create_directories(dir);
   vb::WritePng(pic, (dir / (name + ".png")).string());
   return marked;
+}
+
+// The same for stored part 1 of the item developed last.
+int Draw_And_Check(const std::string& name) { return Draw_And_Check(name, Stored_Plates(1), Item_Marking[1]); }
+
+// A plain rectangle w × l with its corner at the origin.
+Plate_Outline Rectangle(double w, double l) {
+  Plate_Outline p;
+  p.points = {{0, 0}, {w, 0}, {w, l}, {0, l}, {0, 0}};
+  p.x0 = 0, p.y0 = 0, p.x1 = w, p.y1 = l;
+  return p;
 }
 
 // The box fixture's duct (W 400, H 300, L 1000) through the development run.
@@ -203,6 +213,34 @@ TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   // A left-hand elbow shows its right cheek first; texts are stored in full width.
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[3].Text2), "１２－Ｒ");
   EXPECT_EQ(Trimmed(Item_Marking[1].Marking[4].Text2), "１２－Ｌ");
+}
+
+// A fixture stub W 400 × H 300, 200 long, whose development is still to come: its plates laid by hand as
+// the plate taking cuts them, the texts from the stub's own builder. Taken in one sheet the girth is
+// 2 × (400 + 300) = 1400 and the text stands on the top face past the first side face (300 + 400/2 = 500).
+TEST_F(Marked_Box_Test, FixtureStubTakenInOneSheetAndInFour) {
+  Tenkai_Shape = "器具短管";
+  Tenkai_Size = {};
+  Tenkai_Size[0] = 400;
+  Tenkai_Size[1] = 300;
+  for (std::size_t k = 0; k < 2; ++k) Tenkai_Size_CM[k] = Tenkai_Size[k] / 10;
+  Kigu_Itadori = 3;
+  Marking_Now = {};
+  Making_KiguTan();
+  EXPECT_EQ(Draw_And_Check("fixture_stub_one_sheet", {Rectangle(1400, 200)}, Marking_Now), 1);
+  // Both lines centred on 500: a character is 9 × 3 long, line 2 "12" two characters.
+  const Tenkai_Marking_Entry& e = Marking_Now.Marking[1];
+  EXPECT_DOUBLE_EQ(e.X1, 500 - e.Len1 * 27 / 2.0);
+  EXPECT_EQ(e.Len2, 2);
+  EXPECT_DOUBLE_EQ(e.X2, 500 - 27);
+
+  Kigu_Itadori = 1;
+  Marking_Now = {};
+  Making_KiguTan();
+  EXPECT_EQ(Draw_And_Check("fixture_stub_four_plates",
+                           {Rectangle(400, 200), Rectangle(400, 200), Rectangle(300, 200), Rectangle(300, 200)},
+                           Marking_Now),
+            4);
 }
 
 }  // namespace
