@@ -278,7 +278,7 @@ Marking_Texts HenkeiTankan_Texts() {
 }
 
 Marking_Texts HenkeiBoxU_Texts() {
-  // The U box has one more end plate when neither of its arms is stepped.
+  // The U box has one more end plate when its sizes S16 and S17 are both 0.
   return Later_HenkeiBox_Texts(Later_S(16) == 0 && Later_S(17) == 0);
 }
 

@@ -248,13 +248,13 @@ TEST_F(Marking_Later_Test, LaterShapes) {
       {"Y pipe", [] { return YKan_Texts(); },
        {{1, Later_WH, "12-T", 236, 0, 0}, {2, Later_WH, "12-B", 236, 0, 0}, {3, Later_HW, "12-L", 108, 0, 0},
         {4, Later_HW, "12-F", 108, 0, 0}, {5, Later_HW, "12-R", 108, 0, 0}}},
-      {"sloped box, four round a stepped base", sloped_box(4, 100),
+      {"sloped box in four, S12 above 0", sloped_box(4, 100),
        {{1, Later_WH, "12-L", 200, 0, 0}, {2, Later_WH, "12-R", 200, 0, 0}, {3, Later_HW, "12-F", 100, 0, 0},
         {4, Later_HW, "12-T", 100, 0, 0}, {5, Later_HW, "12-K", 100, 0, 0}, {6, Later_HW, "12-B", 100, 0, 0}}},
-      {"sloped box, four without step", sloped_box(4, 0),
+      {"sloped box in four, S12 of 0", sloped_box(4, 0),
        {{1, Later_WH, "12-L", 200, 0, 0}, {2, Later_WH, "12-R", 200, 0, 0}, {3, Later_HW, "12-T", 100, 0, 0},
         {4, Later_HW, "12-K", 100, 0, 0}, {5, Later_HW, "12-B", 100, 0, 0}}},
-      {"sloped box, four with a negative step", sloped_box(4, -1),
+      {"sloped box in four, S12 below 0", sloped_box(4, -1),
        {{1, Later_WH, "12-L", 200, 0, 0}, {2, Later_WH, "12-R", 200, 0, 0}}},
       {"sloped box in two", sloped_box(2, 100),
        {{1, Later_WH, "12-L", 200, 0, 0}, {2, Later_WH, "12-R", 200, 0, 0}, {3, Later_HW, "12-T", 100, 0, 0}, {4, Later_HW, "12-B", 100, 0, 0}}},
@@ -311,15 +311,15 @@ TEST_F(Marking_Later_Test, VariantBoxesNumberTheirPlates) {
     int16_t plates;
   };
   const Variant cases[] = {
-      {"U, taking 4, no steps: one more end plate", true, 4, 0, 0, 8},
-      {"U, taking 4, a stepped arm", true, 4, 50, 0, 7},
-      {"U, taking 3, no steps", true, 3, 0, 0, 6},
-      {"U, taking 3, the other arm stepped", true, 3, 0, 30, 5},
+      {"U, taking 4, S16 and S17 both 0: one more end plate", true, 4, 0, 0, 8},
+      {"U, taking 4, S16 not 0", true, 4, 50, 0, 7},
+      {"U, taking 3, S16 and S17 both 0", true, 3, 0, 0, 6},
+      {"U, taking 3, S17 not 0", true, 3, 0, 30, 5},
       {"U, taking 2", true, 2, 0, 0, 4},
       {"U, taking 1", true, 1, 0, 0, 3},
       {"U, taking 5: body only", true, 5, 0, 0, 2},
-      {"L, taking 4, no steps", false, 4, 0, 0, 7},
-      {"L, taking 3, no steps", false, 3, 0, 0, 5},
+      {"L, taking 4, S16 and S17 both 0", false, 4, 0, 0, 7},
+      {"L, taking 3, S16 and S17 both 0", false, 3, 0, 0, 5},
   };
   for (const Variant& c : cases) {
     SCOPED_TRACE(c.what);
