@@ -40,6 +40,7 @@
 #include "mrx6/development/tenkai_tuma_hopper_r.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 #include "mrx6/development/tenkai_tuma_sirent.h"
+#include "mrx6/development/tenkai_shape3_state.h"
 #include "mrx6/development/tenkai_tuma_tkan.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
@@ -61,7 +62,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Kahen_State();
   Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
-  Reset_Tenkai_Tuma_TKan_State();
+  Reset_Tenkai_Shape3_State();
   Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();

@@ -14,39 +14,41 @@ struct Profile_Move {
   bool opening;  // the run along the opening, which carries the caller's flags
 };
 
-// Appends the moves and returns the area between them and the straight top edge (-W, 0) in m².
-double Profile_Add(const std::array<Profile_Move, 6>& moves, double W, double flags) {
+// Appends the moves and returns the area between them and the closing move (-total, 0) in m².
+double Profile_Add(const std::array<Profile_Move, 6>& moves, double total, double flags) {
   std::array<double, 8> dx{}, dy{};  // index 0 is not read
   for (std::size_t i = 0; i < moves.size(); ++i) {
     Outline_Add(moves[i].dx, moves[i].dy, moves[i].opening ? flags : 0);
     dx[i + 1] = moves[i].dx;
     dy[i + 1] = moves[i].dy;
   }
-  dx[7] = -W;
+  dx[7] = -total;
   dy[7] = 0;
   return Polygon_Area(dx, dy, 7) / 1000000;
 }
 
 }  // namespace step_notch
 
-void Step_Notch7(double W, double Wo, double L, double R, double rise, double step, double flags, double& area) {
-  area = step_notch::Profile_Add({{{L, rise, false},
+void Step_Notch7(double total, double collar, double lead, double tail, double rise, double step, double flags,
+                 double& area) {
+  area = step_notch::Profile_Add({{{lead, rise, false},
                                    {2, step, false},
-                                   {Wo - 4, 0, true},
+                                   {collar - 4, 0, true},
                                    {2, -step, false},
-                                   {R - 7, 0, false},
+                                   {tail - 7, 0, false},
                                    {7, -rise, false}}},
-                                 W, flags);
+                                 total, flags);
 }
 
-void Step_Notch20(double W, double Wo, double L, double R, double rise, double step, int16_t flags, double& area) {
+void Step_Notch20(double total, double collar, double lead, double tail, double rise, double step, int16_t flags,
+                  double& area) {
   area = step_notch::Profile_Add({{{20, rise, false},
-                                   {L - 20, 0, false},
+                                   {lead - 20, 0, false},
                                    {2, step, false},
-                                   {Wo - 4, 0, true},
+                                   {collar - 4, 0, true},
                                    {2, -step, false},
-                                   {R, -rise, false}}},
-                                 W, flags);
+                                   {tail, -rise, false}}},
+                                 total, flags);
 }
 
 }  // namespace mrx6

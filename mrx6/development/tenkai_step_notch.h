@@ -10,11 +10,14 @@
 namespace mrx6 {
 
 // Appends the six relative moves of the profile to the outline of the open part, only the run along the
-// opening carrying `flags`, and stores in `area` the sheet (m²) between the profile and a straight top edge
-// of width W: the polygon of the six moves closed by (-W, 0).
-//   W top-edge width, Wo opening width, L / R widths of the raised part left / right of the opening,
-//   rise the height of the raised part above the plate's top, step the further step at the opening.
-void Step_Notch7(double W, double Wo, double L, double R, double rise, double step, double flags, double& area);
-void Step_Notch20(double W, double Wo, double L, double R, double rise, double step, int16_t flags, double& area);
+// collar carrying `flags`, and stores in `area` the sheet (m²) between the profile and the straight line
+// from its start to its end: the polygon of the six moves closed by (-total, 0). The profile ends on the
+// line of its start, so the closing move adds nothing and the area does not depend on total.
+//   total the top-edge width, collar the collar (opening) width, lead / tail the widths of the raised part
+//   before / after the collar, rise its height above the plate's top, step the further step at the collar.
+void Step_Notch7(double total, double collar, double lead, double tail, double rise, double step, double flags,
+                 double& area);
+void Step_Notch20(double total, double collar, double lead, double tail, double rise, double step, int16_t flags,
+                  double& area);
 
 }  // namespace mrx6

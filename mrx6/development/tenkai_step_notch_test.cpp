@@ -47,5 +47,39 @@ TEST(Step_Notch, ProfilesAndTheirAreas) {
   Reset_Development_State();
 }
 
+// A collar of 100 with no lead and a tail of 50, rise 10, step 5. Area under the profile:
+// 2 × 12.5 + 96 × 15 + 2 × 12.5 + 43 × 10 + 7 × 10 / 2 = 1955 mm², whatever the total width the closing
+// move runs back along; the 20 profile over lead 50, tail 50:
+// 20 × 10 / 2 + 30 × 10 + 2 × 12.5 + 96 × 15 + 2 × 12.5 + 50 × 10 / 2 = 2140 mm².
+TEST(Step_Notch, AreaIsThatBetweenProfileAndItsBaseLine) {
+  struct Case {
+    const char* name;
+    bool twenty;
+    double total;
+    std::vector<double> moves;
+    double area;
+  };
+  const Case cases[] = {
+      {"7, total 150", false, 150, {1, 0, 10, 1, 2, 5, 1025, 96, 0, 1, 2, -5, 1, 43, 0, 1, 7, -10}, 0.001955},
+      {"7, total 999", false, 999, {1, 0, 10, 1, 2, 5, 1025, 96, 0, 1, 2, -5, 1, 43, 0, 1, 7, -10}, 0.001955},
+      {"20, total 200", true, 200, {1, 20, 10, 1, 30, 0, 1, 2, 5, 1025, 96, 0, 1, 2, -5, 1, 50, -10}, 0.00214},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Development_State();
+    Outline_Cnt = 0;
+    double area = -1;
+    if (c.twenty) {
+      Step_Notch20(c.total, 100, 50, 50, 10, 5, 1024, area);
+    } else {
+      Step_Notch7(c.total, 100, 0, 50, 10, 5, 1024, area);
+    }
+    ASSERT_EQ(Outline_Cnt, 18);
+    for (std::size_t i = 0; i < c.moves.size(); ++i) EXPECT_DOUBLE_EQ(Outline_List[i], c.moves[i]) << "entry " << i;
+    EXPECT_NEAR(area, c.area, 1e-12);
+  }
+  Reset_Development_State();
+}
+
 }  // namespace step_notch_test
 }  // namespace mrx6

@@ -14,8 +14,6 @@
 
 namespace mrx6 {
 
-CornerEdge_Table CornerEdge_LD, CornerEdge_LU, CornerEdge_RD, CornerEdge_RU, CornerEdge_RZ;
-
 namespace tuma_tkan {
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
@@ -25,7 +23,7 @@ double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 // of the lines across the plate on long side 1 (c) and the width the pen crosses beyond the straight part
 // at the end of long side 1 (u).
 struct Corner_Row {
-  CornerEdge_Table* table;
+  Tuma_Seg_Table* table;
   int16_t end1;
   double w1, t1;
   int16_t end2;
@@ -35,18 +33,18 @@ struct Corner_Row {
 
 Corner_Row Cross_Row(const std::string& corner) {
   const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), s7 = Slot(7);
-  if (corner == "LD") return {&CornerEdge_LD, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s3, s3};
-  if (corner == "LU") return {&CornerEdge_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
-  if (corner == "RD") return {&CornerEdge_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
-  if (corner == "RU") return {&CornerEdge_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s5};
+  if (corner == "LD") return {&Tuma_Seg_LD, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s3, s3};
+  if (corner == "LU") return {&Tuma_Seg_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
+  if (corner == "RD") return {&Tuma_Seg_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
+  if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s5};
   throw Tenkai_Error("A cross pipe has no side plate at corner \"" + corner + "\": its corners are LD, LU, RD, RU");
 }
 
 Corner_Row TKan_Row(const std::string& corner) {
   const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5);
-  if (corner == "LD") return {&CornerEdge_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s1};
-  if (corner == "LU") return {&CornerEdge_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
-  if (corner == "RZ") return {&CornerEdge_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
+  if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s1};
+  if (corner == "LU") return {&Tuma_Seg_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
+  if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
   throw Tenkai_Error("A T pipe has no side plate at corner \"" + corner + "\": its corners are LD, LU, RZ");
 }
 
@@ -54,15 +52,15 @@ Corner_Row TKan_Row(const std::string& corner) {
 void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, bool inner, std::string& CutS2End,
                   std::string& CutS1Sta, std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx,
                   const std::string& family) {
-  if (n < 0 || n > CornerEdge_Max) {
+  if (n < 0 || n > Tuma_Seg_Max) {
     throw Tenkai_Error("The " + family + " side plate " + corner + " has " + std::to_string(n) +
-                       " edges on a long side: at most " + std::to_string(CornerEdge_Max) + " fit");
+                       " edges on a long side: at most " + std::to_string(Tuma_Seg_Max) + " fit");
   }
   if (AreaIdx < 0 || AreaIdx > 8) {
     throw Tenkai_Error("The " + family + " side plate " + corner + " has no sheet area " + std::to_string(AreaIdx));
   }
-  const CornerEdge_Table& t = *r.table;
-  auto E = [&](int16_t k, int s) -> const CornerEdge_Rec& {
+  const Tuma_Seg_Table& t = *r.table;
+  auto E = [&](int16_t k, int s) -> const Tuma_Seg& {
     return t[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
   };
   const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
@@ -88,12 +86,12 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
     }
   };
   for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
-    const CornerEdge_Rec& e = E(Tuma_Idx, 1);
+    const Tuma_Seg& e = E(Tuma_Idx, 1);
     Haze_Edge(e.dx, e.dy, e.Cut_S, e.Cut_E, seam, e.length);
     if (Tuma_Idx == n) connection(90, r.end1, CutS1End, CutS2Sta, r.w1);
   }
   for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) {
-    const CornerEdge_Rec& e = E(Tuma_Idx, 2);
+    const Tuma_Seg& e = E(Tuma_Idx, 2);
     Haze_Edge(e.dx, -e.dy, e.Cut_S, e.Cut_E, seam, e.length);
     if (Tuma_Idx == 1) connection(270, r.end2, CutS2End, CutS1Sta, r.w2);
   }
@@ -153,12 +151,6 @@ void TumaIta_TKan(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2
                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
   tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::TKan_Row(Corner), Corner != "RZ", CutS2End, CutS1Sta,
                           CutS1End, CutS2Sta, AreaIdx, "T pipe");
-}
-
-void Reset_Tenkai_Tuma_TKan_State() {
-  for (CornerEdge_Table* t : {&CornerEdge_LD, &CornerEdge_LU, &CornerEdge_RD, &CornerEdge_RU, &CornerEdge_RZ}) {
-    *t = {};
-  }
 }
 
 }  // namespace mrx6

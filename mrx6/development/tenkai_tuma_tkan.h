@@ -13,22 +13,12 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/development/tenkai_shape3_state.h"
+
 namespace mrx6 {
 
-// One edge of a long side of a corner plate: its vector, the length of its seam, the cut kinds at its start
-// and end corner, and two values of the T and cross developments that the plates do not read.
-struct CornerEdge_Rec {
-  double dx = 0, dy = 0, length = 0;
-  std::string Cut_S, Cut_E;
-  double Aux1 = 0, Aux2 = 0;
-};
-// Element (k, s): edge k (1-3) of long side s (1 or 2). Long side 1 is held in contour order; long side 2
-// so that the plate draws it from the highest edge down with (dx, -dy).
-using CornerEdge_Table = std::array<std::array<CornerEdge_Rec, 3>, 4>;
-inline constexpr int16_t CornerEdge_Max = 3;
-
-// Filled by the T and cross developments before they draw the corner plates; LD and LU serve both.
-extern CornerEdge_Table CornerEdge_LD, CornerEdge_LU, CornerEdge_RD, CornerEdge_RU, CornerEdge_RZ;
+// The seam-edge tables (Tuma_Seg_LD ... Tuma_Seg_RZ) are filled by the T and cross developments
+// (tenkai_shape3_state.h); LD and LU serve both.
 
 // One corner plate of a cross pipe ("LD", "LU", "RD", "RU"): EdgeCnt edges on each long side; the four
 // corner cut kinds of the connection edges are taken from the table and handed back; the plate's sheet
@@ -39,7 +29,5 @@ void TumaIta_Cross(int16_t EdgeCnt, const std::string& Corner, std::string& CutS
 // seams inwards and their connection corners step over the inner allowance.
 void TumaIta_TKan(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx);
-
-void Reset_Tenkai_Tuma_TKan_State();
 
 }  // namespace mrx6

@@ -46,7 +46,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
 
   // One edge per long side: long side 1 straight up, long side 2 slanting so that the plate is w1 wide at
   // its top and w2 at its bottom; every corner uncut.
-  static void Trapezoid(CornerEdge_Table& t, double w1, double w2) {
+  static void Trapezoid(Tuma_Seg_Table& t, double w1, double w2) {
     t = {};
     t[1][1] = {0, L, L, None, None};
     const double dx = w2 - w1;
@@ -69,7 +69,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
 TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   const double w = W[2];
   Tenkai_Size[1] = w;
-  auto& t = CornerEdge_LD;
+  auto& t = Tuma_Seg_LD;
   t = {};
   t[1][1] = {0, 200, 200, None, None};
   t[2][1] = {0, 300, 300, None, Square};
@@ -111,7 +111,7 @@ TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
 // once: (380 + 300) / 2 × 500 + 60 × 380 + 40 × 300.
 TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
   Shape("T管両R");
-  Trapezoid(CornerEdge_LD, W[3], W[1]);
+  Trapezoid(Tuma_Seg_LD, W[3], W[1]);
   std::string a, b, c, d;
   TumaIta_TKan(1, "LD", a, b, c, d, 3);
   Stream_Put(Outline_List, Outline_Cnt, {253});
@@ -135,15 +135,15 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
   struct Case {
     bool cross;
     const char* corner;
-    CornerEdge_Table* table;
+    Tuma_Seg_Table* table;
     int end1, end2;
     double c, u;
   };
   const Case cases[] = {
-      {true, "LD", &CornerEdge_LD, 2, 1, W[2], W[2]}, {true, "LU", &CornerEdge_LU, 4, 2, W[4], W[4]},
-      {true, "RD", &CornerEdge_RD, 3, 1, W[3], W[3]}, {true, "RU", &CornerEdge_RU, 4, 3, W[4], W[3]},
-      {false, "LD", &CornerEdge_LD, 3, 1, W[1], W[1]}, {false, "LU", &CornerEdge_LU, 2, 3, W[3], W[2]},
-      {false, "RZ", &CornerEdge_RZ, 2, 1, W[1], W[2]},
+      {true, "LD", &Tuma_Seg_LD, 2, 1, W[2], W[2]}, {true, "LU", &Tuma_Seg_LU, 4, 2, W[4], W[4]},
+      {true, "RD", &Tuma_Seg_RD, 3, 1, W[3], W[3]}, {true, "RU", &Tuma_Seg_RU, 4, 3, W[4], W[3]},
+      {false, "LD", &Tuma_Seg_LD, 3, 1, W[1], W[1]}, {false, "LU", &Tuma_Seg_LU, 2, 3, W[3], W[2]},
+      {false, "RZ", &Tuma_Seg_RZ, 2, 1, W[1], W[2]},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.cross ? "cross " : "T ") + k.corner);
@@ -174,12 +174,12 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
 // A corner the family does not have, more edges than the tables hold and an edge table whose sides do not
 // meet end the development; an edge count of 0 leaves the caller's cut kinds and books the straights only.
 TEST_F(Tuma_TKan_Test, CornersTheFamilyCannotDrawAreDevelopmentErrors) {
-  Trapezoid(CornerEdge_RZ, W[2], W[1]);
+  Trapezoid(Tuma_Seg_RZ, W[2], W[1]);
   std::string a = "a", b = "b", c = "c", d = "d";
   EXPECT_THROW(TumaIta_Cross(1, "RZ", a, b, c, d, 3), Tenkai_Error);
   EXPECT_THROW(TumaIta_TKan(1, "RD", a, b, c, d, 3), Tenkai_Error);
   EXPECT_THROW(TumaIta_TKan(4, "RZ", a, b, c, d, 3), Tenkai_Error);
-  CornerEdge_RZ[1][2].dx = 0;  // long side 2 misses the start by 40
+  Tuma_Seg_RZ[1][2].dx = 0;  // long side 2 misses the start by 40
   EXPECT_THROW(TumaIta_TKan(1, "RZ", a, b, c, d, 3), Tenkai_Error);
 
   Lists_Empty();
@@ -193,7 +193,7 @@ TEST_F(Tuma_TKan_Test, CornersTheFamilyCannotDrawAreDevelopmentErrors) {
 // long side 1 square-cut.
 TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
   Parts_Clear();
-  auto draw = [](bool cross, const char* corner, CornerEdge_Table& t, double w1, double w2, int16_t area) {
+  auto draw = [](bool cross, const char* corner, Tuma_Seg_Table& t, double w1, double w2, int16_t area) {
     Trapezoid(t, w1, w2);
     t[1][1].Cut_S = t[1][1].Cut_E = Square;
     std::string a, b, c, d;
@@ -208,19 +208,19 @@ TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
   Part_Next();
   Heibei_Entries_Clear();
   Setu_SiroRec_Cnt = 0;
-  draw(true, "LD", CornerEdge_LD, W[2], W[1], 3);
-  draw(true, "LU", CornerEdge_LU, W[4], W[2], 4);
-  draw(true, "RD", CornerEdge_RD, W[3], W[1], 5);
-  draw(true, "RU", CornerEdge_RU, W[4], W[3], 6);
+  draw(true, "LD", Tuma_Seg_LD, W[2], W[1], 3);
+  draw(true, "LU", Tuma_Seg_LU, W[4], W[2], 4);
+  draw(true, "RD", Tuma_Seg_RD, W[3], W[1], 5);
+  draw(true, "RU", Tuma_Seg_RU, W[4], W[3], 6);
   Part_Close();
   Shape("T管両R");
   Part_Count = {2, 2};
   Part_Next();
   Heibei_Entries_Clear();
   Setu_SiroRec_Cnt = 0;
-  draw(false, "LD", CornerEdge_LD, W[3], W[1], 3);
-  draw(false, "LU", CornerEdge_LU, W[2], W[3], 4);
-  draw(false, "RZ", CornerEdge_RZ, W[2], W[1], 5);
+  draw(false, "LD", Tuma_Seg_LD, W[3], W[1], 3);
+  draw(false, "LU", Tuma_Seg_LU, W[2], W[3], 4);
+  draw(false, "RZ", Tuma_Seg_RZ, W[2], W[1], 5);
   Part_Close();
   View_Scale = Preview_Scale(4 * W[4], L);
   Png(2, "tkan_cross_side_plates");
