@@ -2,12 +2,14 @@
 
 #include "nest/nc/nc_state_reset.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/sheet_list_seams.h"
 
 namespace nest {
 
 void Reset_Nest_Windows_State() {
   Reset_Nest_Nc_State();
   Reset_Property_Window_State();
+  Reset_Sheet_List_Seams_State();
 }
 
 void Reset_All_State() { Reset_Nest_Windows_State(); }
