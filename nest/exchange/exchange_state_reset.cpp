@@ -1,9 +1,15 @@
 #include "nest/exchange/exchange_state_reset.h"
 
+#include "nest/exchange/handover_reader.h"
+#include "nest/exchange/parts_list_services.h"
 #include "nest/nesting/nesting_state_reset.h"
 
 namespace nest {
 
-void Reset_Nest_Exchange_State() { Reset_Nest_Nesting_State(); }
+void Reset_Nest_Exchange_State() {
+  Reset_Nest_Nesting_State();
+  Reset_Parts_List_Services_State();
+  Reset_Handover_Reader_State();
+}
 
 }  // namespace nest

@@ -1,0 +1,380 @@
+#include "nest/exchange/handover_reader.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "nest/exchange/handover_test_fixture.h"
+#include "nest/shell/message_log.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HandoverReaderTest;
+
+// A 100 x 50 rectangle as one piece of plate 1.
+const std::vector<double> kOnePiece = {98, 1, 99, 4, 0, 0, 1, 100, 0, 1, 0, 50, 1, -100, 0, 1, 0, -50, 253};
+
+std::vector<double> Joined(std::vector<double> a, const std::vector<double>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+struct Rec {
+  int kind;
+  uint32_t joint;
+  double x, y;
+};
+
+// The records of a part after its Parts record, up to its End: kind, joint word and the step or point.
+std::vector<Rec> Chain(ShapeRecord part) {
+  std::vector<Rec> out;
+  for (ShapeRecord r = part.Next(); r && r.Kind() != kKindEnd; r = r.Next()) {
+    double x = 0, y = 0;
+    if (r.Kind() == kKindMove || r.Kind() == kKindLineTo || r.Kind() == kKindMoveTo) {
+      x = r.Double(kStepX);
+      y = r.Double(kStepY);
+    }
+    out.push_back({r.Kind(), r.JointWord(), x, y});
+  }
+  return out;
+}
+
+std::vector<Rec> Only(const std::vector<Rec>& chain, int kind) {
+  std::vector<Rec> out;
+  for (const Rec& r : chain) {
+    if (r.kind == kind) out.push_back(r);
+  }
+  return out;
+}
+
+class HandoverErrorsTest : public HandoverReaderTest {};
+
+// One broken hand-over per numbered error: the load fails with that code, and what it made before the
+// failure is whole (every part it left has its End record).
+TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenPart) {
+  using Setup = std::function<void(HandoverReaderTest&)>;
+  const auto geometry = [](std::vector<double> v) {
+    return [v](HandoverReaderTest& t) { t.Put("座標.dat", Bytes(Joined(v, {255}))); };
+  };
+  struct Case {
+    const char* name;
+    Setup setup;
+    int code;
+    int parts_left;
+  };
+  const Case cases[] = {
+      {"no DBAddress.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "DBAddress.dat"); }, 5, 0},
+      {"empty DBAddress.dat", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", ""); }, 5, 0},
+      {"no Data.mdb there", [](HandoverReaderTest& t) { t.Put("DBAddress.dat", (t.home / "nowhere").string()); }, 6, 0},
+      {"a table missing", [](HandoverReaderTest& t) { fs::remove_all(t.home / "Data"); t.PutJobDatabase({11}, false); },
+       18, 0},
+      {"no 種類.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "種類.dat"); }, 7, 0},
+      // Every record numbered 1: a sequence number of 255 would read as the end mark.
+      {"501 plates",
+       [](HandoverReaderTest& t) {
+         std::vector<double> v;
+         for (int k = 0; k < 501; ++k) {
+           std::vector<double> r(kKindRecordDoubles, 0.0);
+           r[0] = 1;
+           r[2] = 11;
+           v.insert(v.end(), r.begin(), r.end());
+         }
+         t.Put("種類.dat", Bytes(v));
+       },
+       11, 0},
+      {"marking record start 300",
+       [](HandoverReaderTest& t) {
+         std::string m(kMarkingRecordBytes, '\0');
+         const double start = 300;
+         std::memcpy(m.data(), &start, 8);
+         t.Put("ﾏｰｷﾝｸﾞ.dat", m);
+       },
+       13, 0},
+      {"more marking records than plates",
+       [](HandoverReaderTest& t) { t.Put("ﾏｰｷﾝｸﾞ.dat", std::string(2 * kMarkingRecordBytes, '\0')); }, 14, 0},
+      {"display order starts with 5", [](HandoverReaderTest& t) { t.Put("表示順.dat", Bytes({5.0, 255.0})); }, 12, 0},
+      {"no 座標.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "座標.dat"); }, 8, 0},
+      {"unknown element kind", geometry(Joined(kOnePiece, {98, 1, 99, 12, 253})), 10, 0},
+      {"a piece inside a piece", geometry({98, 1, 99, 4, 0, 0, 99, 253}), 10, 0},
+      // Checked while the parts are built: the first piece stays, the second never opens.
+      {"a header that 種類.dat did not make", geometry(Joined(kOnePiece, {98, 2, 99, 253})), 10, 1},
+      // The rib lines fail inside the second piece: that piece is taken out again.
+      {"unknown rib code",
+       [](HandoverReaderTest& t) {
+         t.Put("ﾘﾌﾞ線.dat", Bytes({4, 10, 10, 10, 20, 0, 253, 7, 0, 0}));
+         t.Put("座標.dat", Bytes(Joined(Joined(kOnePiece, kOnePiece), {255})));
+       },
+       15, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Nest_Exchange_State();
+    testing::PartsListStandIn parts_list;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    PutJobDatabase({11});
+    PutKinds({11});
+    Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+    c.setup(*this);
+
+    T_DuctDataClass reader(&parts_list);
+    EXPECT_TRUE(reader.Load(folder));
+    EXPECT_EQ(LastSystemError, c.code);
+    ASSERT_FALSE(MessageLog.empty());
+    char line[32];
+    std::snprintf(line, sizeof line, "システムエラー ( %02d )", c.code);
+    EXPECT_EQ(MessageLog.front().Caption, line);
+    EXPECT_EQ(parts_list.parts.PartsCount, c.parts_left);
+    EXPECT_EQ(parts_list.store.PartsCount, c.parts_left);
+    for (const T_DuctPartsDataClass* p : parts_list.parts.Slots) {
+      if (p != nullptr) {
+        EXPECT_NE(p->PartsRecord.U32(kPartEndLink), 0u);
+      }
+    }
+    fs::remove_all(home / "Data");
+  }
+}
+
+TEST_F(HandoverReaderTest, TheNineHundredNinetyNinthPieceStopsTheLoad) {
+  PutJobDatabase({11});
+  PutKinds({11});
+  std::vector<double> v = {98, 1};
+  for (int k = 0; k < 999; ++k) {
+    v.insert(v.end(), {99, 4, 0, 0, 1, 10, 0, 1, 0, 10, 1, -10, 0, 1, 0, -10, 253});
+  }
+  v.push_back(255);
+  Put("座標.dat", Bytes(v));
+  T_DuctDataClass reader(&list);
+  EXPECT_TRUE(reader.Load(folder));
+  EXPECT_EQ(LastSystemError, 9);
+  EXPECT_EQ(list.parts.PartsCount, 998);
+}
+
+TEST_F(HandoverReaderTest, AHandOverOfOnlyTheEndMarkMakesNoPart) {
+  PutJobDatabase({11});
+  PutKinds({11});
+  Put("座標.dat", Bytes({255}));
+  T_DuctDataClass reader(&list);
+  EXPECT_FALSE(reader.Load(folder));
+  EXPECT_EQ(LastSystemError, 0);
+  EXPECT_EQ(list.parts.PartsCount, 0);
+  EXPECT_EQ(list.headers.HeaderCount, 1);
+}
+
+// The plate's texts and sizes from the files, its job from Data.mdb, one part per piece.
+TEST_F(HandoverReaderTest, APlateGetsItsItemAndJobFromDataMdbAndItsPieceIsARectangle) {
+  PutJobDatabase({11});
+  PutKinds({11});
+  std::string report(kReportRecordBytes, ' ');
+  const std::string site = vb::ToCP932("北倉庫"), line = vb::ToCP932("SA-1");
+  report.replace(0, site.size(), site);
+  report.replace(40, line.size(), line);
+  const double sizes[5] = {500.9, 400, 300, 200, 2};
+  std::memcpy(report.data() + 88, sizes, sizeof sizes);
+  Put("展開帳票.dat", report);
+  Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+
+  T_DuctDataClass reader(&list);
+  ASSERT_FALSE(reader.Load(folder));
+  ASSERT_EQ(list.headers.HeaderCount, 1);
+  const T_DuctPartsHeaderDataClass& h = *list.headers.Slots[1];
+  EXPECT_EQ(h.DuctID, 11);
+  EXPECT_EQ(h.Quantity, 2);
+  EXPECT_DOUBLE_EQ(h.ItemArea, 1.25);
+  EXPECT_DOUBLE_EQ(h.ItemPlasmaArea, 0.75);
+  EXPECT_EQ(h.PieceCount, 2);
+  EXPECT_EQ(h.Material, 1);
+  EXPECT_EQ(h.Thickness, 1);
+  EXPECT_EQ(h.W1, 500);  // 500.9 taken toward zero
+  EXPECT_EQ(h.H2, 200);
+  EXPECT_EQ(h.NamingKind, 2);
+  EXPECT_EQ(vb::Trim(h.GenbaName.Text()), "北倉庫");
+  EXPECT_EQ(vb::Trim(h.KeitouName.Text()), "SA-1");
+  // Item row: job 7, seam 3, item number 111, division count 2.
+  EXPECT_EQ(h.JobID, 7);
+  EXPECT_EQ(h.Haze, 3);
+  EXPECT_EQ(h.DuctPartsNumber, 111);
+  EXPECT_EQ(h.DivisionCount, 2);
+  EXPECT_EQ(h.物件NO.Text(), "K-100");
+  EXPECT_EQ(h.伝票NO.Text(), "D-5");
+  EXPECT_EQ(h.客先名.Text(), "北空調");
+  EXPECT_EQ(h.発注者.Text(), "南設備");
+  EXPECT_EQ(reader.JobDeliveryDate, "2026/12/24");
+
+  ASSERT_EQ(list.parts.PartsCount, 1);
+  const T_DuctPartsDataClass& part = *list.parts.Slots[1];
+  EXPECT_EQ(part.PartsNumber, 1);
+  EXPECT_DOUBLE_EQ(part.Width, 100);
+  EXPECT_DOUBLE_EQ(part.Height, 50);
+  EXPECT_TRUE(Logged("展開データファイルを読み込みました。 ( " + (home / "Data" / "Main" / "Data.mdb").string() + " )"));
+  EXPECT_TRUE(Logged("種類データファイルを読み込みました。 ( " + (folder / "種類.dat").string() + " )   001"));
+}
+
+TEST_F(HandoverReaderTest, APlateWithoutRowsGetsTheDefaultsAndTheAreaWarning) {
+  PutJobDatabase({11});
+  PutKinds({12});
+  Put("展開帳票.dat", std::string(kReportRecordBytes, '\0'));
+  // Not read once the last plate had no item row: its broken start would fail the load.
+  Put("表示順.dat", Bytes({5.0}));
+  Put("座標.dat", Bytes({255}));
+  T_DuctDataClass reader(&list);
+  ASSERT_FALSE(reader.Load(folder));
+  const T_DuctPartsHeaderDataClass& h = *list.headers.Slots[1];
+  EXPECT_EQ(h.MaterialThicknessID(), 11);
+  EXPECT_EQ(h.PieceCount, 0);
+  EXPECT_EQ(h.Haze, 1);
+  EXPECT_EQ(h.DuctPartsNumber, 0);
+  EXPECT_EQ(h.物件NO.Text(), "");
+  EXPECT_TRUE(NoJobRow);
+  EXPECT_TRUE(Logged("面積情報なし DuctID =     12"));
+}
+
+// ---- the geometry passes ----
+
+class HandoverGeometryTest : public HandoverReaderTest {
+ protected:
+  void SetUp() override {
+    HandoverReaderTest::SetUp();
+    list.headers.Add(&reader);
+    reader.HeaderCount = 1;
+  }
+  // Both passes over the elements of one piece of plate 1; the chain of the part made.
+  std::vector<Rec> Build(const std::vector<double>& piece) {
+    std::vector<double> v = Joined(Joined({98, 1, 99}, piece), {253, 255});
+    EXPECT_FALSE(reader.RewriteGeometry(v));
+    rewritten = v;
+    EXPECT_FALSE(reader.BuildParts(v));
+    EXPECT_EQ(list.parts.PartsCount, 1);
+    return list.parts.Slots[1] != nullptr ? Chain(list.parts.Slots[1]->PartsRecord) : std::vector<Rec>{};
+  }
+
+  T_DuctDataClass reader{&list};
+  std::vector<double> rewritten;
+};
+
+TEST_F(HandoverGeometryTest, CollinearStepsBecomeOneLineAndTheFirstIsSkipped) {
+  // 1 10 0 then 1 5 0 with flag 0x10 on the first: the first turns 199 and its flag goes to the merged line.
+  std::vector<double> v = {4, 0, 0, 1 + 0x1000, 10, 0, 1, 5, 0, 1, 0, 20, 1, -15, 0, 1, 0, -20, 255};
+  ASSERT_FALSE(reader.RewriteGeometry(v));
+  EXPECT_EQ(v[3], 199 + 0x1000);
+  EXPECT_EQ(v[6], 1 + 0x1000);
+  EXPECT_EQ(v[7], 15);
+  EXPECT_EQ(v[8], 0);
+}
+
+TEST_F(HandoverGeometryTest, ARectangleOpenByAHundredthIsClosedAndTheGapLogged) {
+  // Ends at (0.01, 0): the last step (0, -50) becomes (-0.01, -50).
+  const auto chain = Build({4, 0, 0, 1, 100, 0, 1, 0, 50, 1, -99.99, 0, 1, 0, -50});
+  EXPECT_NEAR(rewritten[16], -0.01, 1e-12);
+  EXPECT_DOUBLE_EQ(rewritten[17], -50);
+  EXPECT_TRUE(Logged("座標差 x = 0.010000 , y = 0.000000"));
+  const auto lines = Only(chain, kKindLineTo);
+  ASSERT_EQ(lines.size(), 4u);
+  double x = 0, y = 0;
+  for (const Rec& r : lines) {
+    x += r.x;
+    y += r.y;
+  }
+  EXPECT_NEAR(x, 0, 1e-12);
+  EXPECT_NEAR(y, 0, 1e-12);
+}
+
+TEST_F(HandoverGeometryTest, AContourStartingMidEdgeLosesItsFirstLineAndItsMoveAdvances) {
+  // Starts at (50, 0) on the bottom edge and closes there with a step (50, 0) that continues the first.
+  std::vector<double> v = {4, 50, 0, 1, 50, 0, 1, 0, 50, 1, -100, 0, 1, 0, -50, 1, 50, 0, 253, 255};
+  ASSERT_FALSE(reader.RewriteGeometry(v));
+  EXPECT_EQ(v[3], 199);
+  EXPECT_DOUBLE_EQ(v[1], 100);  // the move advanced by the first step (50, 0)
+  EXPECT_DOUBLE_EQ(v[2], 0);
+  EXPECT_EQ(v[15], 1);
+  EXPECT_DOUBLE_EQ(v[16], 100);  // the closing line took both halves
+  EXPECT_DOUBLE_EQ(v[17], 0);
+}
+
+TEST_F(HandoverGeometryTest, CircleLeadInsFollowTheSingleLineLimit) {
+  struct Case {
+    double r;
+    double move_x, move_y, step_x, step_y;
+  };
+  const Case cases[] = {
+      // r 20: 40 mm is within the 50 mm limit: a single line of 2.5 mm along x from (80 - 2.5, 50).
+      {20, 77.5, 50, 2.5, 0},
+      // r 60: 0.1 x 60 = 6 capped to 4.3, 0.06 x 60 = 3.6 capped to 2.5; contour start (40, 50).
+      {60, 37.5, 45.7, 2.5, 4.3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.r);
+    Reset_Nest_Exchange_State();
+    for (T_DuctPartsDataClass*& p : list.parts.Slots) {
+      if (p != nullptr) list.parts.Remove(p);
+    }
+    list.store.RemoveAll();
+    const auto chain = Build({4, 100, 50, 6, c.r});
+    ASSERT_GE(chain.size(), 4u);
+    const auto moves = Only(chain, kKindMove);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_DOUBLE_EQ(moves[0].x, c.move_x);
+    EXPECT_DOUBLE_EQ(moves[0].y, c.move_y);
+    const auto lines = Only(chain, kKindLineTo);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_DOUBLE_EQ(lines[0].x, c.step_x);
+    EXPECT_DOUBLE_EQ(lines[0].y, c.step_y);
+    EXPECT_EQ(lines[0].joint, 0x402u);
+    // The lead-out comes right after the circle: back by (-short, long).
+    bool lead_out = false;
+    for (const Rec& r : lines) lead_out = lead_out || (r.joint == 0x400u && r.x == -c.step_x && r.y == c.step_y);
+    EXPECT_TRUE(lead_out);
+  }
+}
+
+TEST_F(HandoverGeometryTest, APierceTakesItsSideFromTheNextTwoLines) {
+  struct Case {
+    double dx1, dy1, dx2, dy2;
+    double move_x, move_y;
+    bool lead_in;
+  };
+  const Case cases[] = {
+      // (10, 0) then (0, -10): side 1, from the pierce point (20, 30) by (-4.3, -2.5).
+      {10, 0, 0, -10, 15.7, 27.5, true},
+      // (0, 10) then (0, 10) fits no side: the pierce point itself and no lead-in step.
+      {0, 10, 0, 10, 20, 30, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dx1);
+    Reset_Nest_Exchange_State();
+    for (T_DuctPartsDataClass*& p : list.parts.Slots) {
+      if (p != nullptr) list.parts.Remove(p);
+    }
+    list.store.RemoveAll();
+    const auto chain = Build({4, 0, 0, 1, 100, 0, 1, 0, 100, 1, -100, 0, 1, 0, -100, 5, 20, 30, 1, c.dx1, c.dy1, 1,
+                              c.dx2, c.dy2, 4, 0, 0});
+    const auto moves = Only(chain, kKindMove);
+    ASSERT_EQ(moves.size(), 3u);
+    EXPECT_EQ(moves[1].joint, 0x800u);
+    EXPECT_DOUBLE_EQ(moves[1].x, c.move_x);
+    EXPECT_DOUBLE_EQ(moves[1].y, c.move_y);
+    std::vector<Rec> lead_in, lead_out;
+    for (const Rec& r : Only(chain, kKindLineTo)) {
+      if (r.joint == 0xC02u) lead_in.push_back(r);
+      if (r.joint == 0xC00u) lead_out.push_back(r);
+    }
+    ASSERT_EQ(lead_in.size(), c.lead_in ? 1u : 0u);
+    ASSERT_EQ(lead_out.size(), c.lead_in ? 1u : 0u);
+    if (c.lead_in) {
+      EXPECT_DOUBLE_EQ(lead_in[0].x, 4.3);
+      EXPECT_DOUBLE_EQ(lead_in[0].y, 2.5);
+      EXPECT_DOUBLE_EQ(lead_out[0].x, 4.3);  // side 1 leaves by (long, -short)
+      EXPECT_DOUBLE_EQ(lead_out[0].y, -2.5);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nest
