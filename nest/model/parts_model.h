@@ -90,6 +90,8 @@ class T_DuctPartsDataClass {
   PartsOrderEntry* OrderEntry = nullptr;
   uint16_t Remaining = 0;
   uint16_t Placed = 0;
+  // The number of the piece being handed to the nesting engine (Placed + 1 at that moment).
+  int16_t CopyNumber = 0;
   double Width = 0, Height = 0;
 
   void SetPartsNumber(uint8_t n);

@@ -43,10 +43,21 @@ constexpr std::size_t MicroJointDivideLength = 5002;
 constexpr std::size_t MicroJointPitch = 5004;
 constexpr std::size_t PiercingLineLength = 5008;
 constexpr std::size_t PiercingLineCircle = 5016;
+constexpr std::size_t PairMirror = 5592;
+constexpr std::size_t PairUse = 5593;
 constexpr std::size_t XMirrored = 5599;
 constexpr std::size_t YMirrored = 5600;
 constexpr std::size_t NCNumberingNormal = 5612;
 constexpr std::size_t NCNumberingPerFolder = 5613;
+// The pairing shapes of the automatic nesting.
+constexpr std::size_t PairHopper = 5616;
+constexpr std::size_t PairVariableElbow = 5617;
+constexpr std::size_t PairRoundElbow = 5618;
+constexpr std::size_t PairElbow = 5619;
+constexpr std::size_t PairSPipeR = 5620;
+constexpr std::size_t NestingStandard = 5622;
+constexpr std::size_t NestingSameDirection = 5623;
+constexpr std::size_t NestingStanding = 5628;
 }  // namespace machine_offset
 
 constexpr std::size_t kMachineRecordSize = 5712;

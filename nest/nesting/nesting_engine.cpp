@@ -1,0 +1,382 @@
+#include "nest/nesting/nesting_engine.h"
+
+#include <cmath>
+
+#include "nest/model/parts_model.h"
+#include "nest/shape/shape_data.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/message_log.h"
+
+namespace nest {
+
+double NestingMargin = 0.0;
+Nesting_Seams NestingSeams;
+
+// --- Nesting copy ---
+
+void T_AntPartsClass::Clear() {
+  State = 0;
+  Parts = nullptr;
+  Sheet = nullptr;
+  Next = nullptr;
+  Prev = nullptr;
+  Mirrored = 0;
+  TieMirror = 0;
+}
+
+void T_AntPartsClass::LoadParts(T_DuctPartsDataClass* part) {
+  Clear();
+  Parts = part;
+  CopyNumber = part->CopyNumber;
+  const double m = NestingMargin;
+  // One millimetre more on the original orientation, none on the narrowest-width one.
+  W = Trunc16(std::trunc(part->Width) + m + 1.0);
+  H = Trunc16(std::trunc(part->Height) + m + 1.0);
+  State = kAntWaiting;
+  const ShapeRecord r = part->PartsRecord;
+  AltW = Trunc16(std::trunc(r ? r.Double(kPartMinWidth) : 0.0) + m);
+  AltH = Trunc16(std::trunc(r ? r.Double(kPartMinWidthHeight) : 0.0) + m);
+  AltAngle = r ? r.Double(kPartMinWidthAngle) : 0.0;
+  OrigW = W;
+  OrigH = H;
+  Angle = OrigAngle = r ? r.Double(kPartAngle) : 0.0;
+  X = Y = 0;
+}
+
+void T_AntPartsClass::LoadPlaced(ShapeRecord record) {
+  SetPlaceState(kAntPlaced);
+  X = Trunc16(std::trunc(record.Double(kPartX)) + record.Double(kPartBoxMinX) - NestingMargin);
+  Y = Trunc16(std::trunc(record.Double(kPartY)) + record.Double(kPartBoxMinY) - NestingMargin);
+  Angle = record.Double(kPartAngle);
+  Mirrored = record.HasFlag(kPartMirrored) ? 1 : 0;
+  Parts = PartsDataOfHandle(record.U32(kPartData));
+}
+
+void T_AntPartsClass::SetOrientation(int32_t mode) {
+  switch (mode) {
+    case 0:
+      Angle = 0;
+      W = OrigW;
+      H = OrigH;
+      break;
+    case 1:
+      if (Angle == 90.0) return;
+      Angle = 90;
+      W = OrigH;
+      H = OrigW;
+      break;
+    case 2:
+      Angle = AltAngle;
+      W = AltW;
+      H = AltH;
+      break;
+    default:
+      break;
+  }
+}
+
+void T_AntPartsClass::Rotate() {
+  Angle += 90.0;
+  if (Angle >= 180.0) Angle -= 180.0;
+  std::swap(W, H);
+}
+
+void T_AntPartsClass::Restore() {
+  W = OrigW;
+  H = OrigH;
+  Angle = OrigAngle;
+  Mirrored = 0;
+}
+
+// --- Nesting sheet ---
+
+T_AntSheetClass::T_AntSheetClass() { Rects.resize(1); }
+
+void T_AntSheetClass::SetSize(int32_t w, int32_t h) {
+  UsableW = static_cast<uint16_t>(w);
+  UsableH = static_cast<uint16_t>(h);
+  Margin = static_cast<uint16_t>(std::trunc(NestingMargin));
+  Reset();
+}
+
+void T_AntSheetClass::Reset() {
+  for (std::size_t i = 1; i < Rects.size(); ++i) {
+    Rects[i]->State = 0;
+    Rects[i]->Slot = 0;
+  }
+  ListCount = 0;
+  PlacedCount = 0;
+  UsedX = UsedY = 0;
+  Material = Thickness = 0;
+  UseState = 0;
+  AddFreeRect(UsableW, UsableH, 1, 0, 0);
+}
+
+T_AntPartsClass* T_AntSheetClass::FirstParts() {
+  WalkCursor = 1;
+  WalkRemaining = PlacedCount;
+  return NextParts();
+}
+
+T_AntPartsClass* T_AntSheetClass::NextParts() {
+  if (WalkRemaining == 0 || Copies == nullptr) return nullptr;
+  for (; WalkCursor <= kAntCopySlots; ++WalkCursor) {
+    if (WalkCursor >= Copies->size()) continue;
+    T_AntPartsClass* c = (*Copies)[WalkCursor].get();
+    if (c != nullptr && c->Sheet == this) {
+      ++WalkCursor;
+      --WalkRemaining;
+      return c;
+    }
+  }
+  LogSystemError(31);
+  return nullptr;
+}
+
+bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x, int32_t y) {
+  // Slivers narrower than 10 mm hold no part worth placing.
+  if (w < 10 || h < 10) return true;
+  T_AntWorkClass* r = nullptr;
+  for (int32_t i = 1; i <= kAntRectSlots; ++i) {
+    if (i >= static_cast<int32_t>(Rects.size())) {
+      Rects.push_back(std::make_unique<T_AntWorkClass>());
+      r = Rects.back().get();
+      r->Slot = static_cast<int16_t>(i);
+      r->Sheet = this;
+      break;
+    }
+    if (Rects[i]->State == 0) {
+      r = Rects[i].get();
+      r->Slot = static_cast<int16_t>(i);
+      break;
+    }
+  }
+  if (r == nullptr) {
+    LogSystemError(28);
+    return false;
+  }
+  r->W = static_cast<int16_t>(w);
+  r->H = static_cast<int16_t>(h);
+  r->X = static_cast<int16_t>(x);
+  r->Y = static_cast<int16_t>(y);
+  r->Left = r->X;
+  r->Bottom = r->Y;
+  r->Right = static_cast<int16_t>(x + w);
+  r->Top = static_cast<int16_t>(y + h);
+  r->State = state;
+  return true;
+}
+
+namespace {
+
+bool Between(int32_t v, int32_t lo, int32_t hi) { return lo < v && v < hi; }
+
+// Whether the spans lo1..hi1 and lo2..hi2 overlap by more than a touch.
+bool Overlap(int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2) {
+  return Between(lo1, lo2, hi2) || Between(hi1, lo2, hi2) || Between(lo2, lo1, hi1) || Between(hi2, lo1, hi1) ||
+         (lo1 == lo2 && hi1 == hi2);
+}
+
+}  // namespace
+
+void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bottom, int32_t right, int32_t top) {
+  const bool ox = Overlap(r.Left, r.Right, left, right);
+  if (Between(bottom, r.Bottom, r.Top) && ox) AddFreeRect(r.W, bottom - r.Bottom, 2, r.X, r.Y);
+  if (Between(top, r.Bottom, r.Top) && ox) AddFreeRect(r.W, r.Top - top, 2, r.X, top);
+  const bool oy = Overlap(r.Bottom, r.Top, bottom, top);
+  if (left > r.Left && left <= r.Right && oy) AddFreeRect(left - r.Left, r.H, 2, r.X, r.Y);
+  if (oy && ((r.Left >= left && r.Right <= right) || (left >= r.Left && left < r.Right && r.Right < right))) {
+    r.State = 0;
+  } else if (right > r.Left && right <= r.Right && oy) {
+    // What is left of the rectangle is its part right of the box.
+    r.Left = r.X = static_cast<int16_t>(right);
+    r.W = static_cast<int16_t>(r.Right - right);
+    r.State = r.W < 10 ? 0 : 2;
+  }
+}
+
+void T_AntSheetClass::PruneNew() {
+  for (std::size_t i = 1; i < Rects.size(); ++i) {
+    T_AntWorkClass& a = *Rects[i];
+    if (a.State != 2) continue;
+    for (std::size_t j = 1; j < Rects.size(); ++j) {
+      const T_AntWorkClass& b = *Rects[j];
+      if (j == i || !b.IsLive()) continue;
+      if (a.Left >= b.Left && a.Right <= b.Right && a.Bottom >= b.Bottom && a.Top <= b.Top) {
+        a.State = 0;
+        break;
+      }
+    }
+  }
+}
+
+void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
+  const int32_t left = f.X, bottom = f.Y, right = f.X + copy.W, top = f.Y + copy.H;
+  UsedX = static_cast<int16_t>(std::max<int32_t>(UsedX, right));
+  UsedY = static_cast<int16_t>(std::max<int32_t>(UsedY, top));
+  copy.SetPlaceState(kAntPlaced);
+  copy.X = f.X;
+  copy.Y = f.Y;
+  copy.Sheet = this;
+  ++PlacedCount;
+  f.State = 2;
+  // Rectangles added by the splits sit in slots visited later; only the older ones (state 1) are split.
+  for (std::size_t i = 1; i < Rects.size(); ++i) {
+    if (Rects[i]->State == 1) SplitFreeRect(*Rects[i], left, bottom, right, top);
+  }
+  PruneNew();
+  SplitFreeRect(f, left, bottom, right, top);
+  PruneNew();
+  for (std::size_t i = 1; i < Rects.size(); ++i) {
+    if (Rects[i]->State == 2) Rects[i]->State = 1;
+  }
+}
+
+int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
+  ListCount = 0;
+  for (std::size_t i = 1; i < Rects.size(); ++i) {
+    if (Rects[i]->IsLive()) List[++ListCount] = static_cast<uint16_t>(i);
+  }
+  const int32_t n = ListCount;
+  auto rect = [this](uint16_t s) -> const T_AntWorkClass& { return *Rects[s]; };
+  auto by_width = [&](uint16_t a, uint16_t b) { return rect(a).W > rect(b).W; };
+  auto by_height = [&](uint16_t a, uint16_t b) { return rect(a).H > rect(b).H; };
+  auto by_x = [&](uint16_t a, uint16_t b) { return rect(a).X < rect(b).X; };
+  auto by_y = [&](uint16_t a, uint16_t b) { return rect(a).Y < rect(b).Y; };
+  switch (size_mode) {
+    case 1: StableBubbleSort(List, n, by_width); break;
+    case 2: StableBubbleSort(List, n, by_height); break;
+    case 3: StableBubbleSort(List, n, by_height), StableBubbleSort(List, n, by_width); break;
+    case 4: StableBubbleSort(List, n, by_width), StableBubbleSort(List, n, by_height); break;
+    default: break;
+  }
+  switch (position_mode) {
+    case 1: StableBubbleSort(List, n, by_x); break;
+    case 2: StableBubbleSort(List, n, by_y); break;
+    case 3: StableBubbleSort(List, n, by_y), StableBubbleSort(List, n, by_x); break;
+    case 4: StableBubbleSort(List, n, by_x), StableBubbleSort(List, n, by_y); break;
+    default: break;
+  }
+  return n;
+}
+
+bool T_AntSheetClass::TryPlace(int32_t list_index, int32_t order_index) {
+  T_AntWorkClass& f = *Rects[List[list_index]];
+  T_AntPartsClass& c = *(*Copies)[(*Order)[order_index]];
+  if ((f.State & 1) != 0 && f.W >= c.W && f.H >= c.H) {
+    Place(c, f);
+    return true;
+  }
+  return false;
+}
+
+// --- Tie table ---
+
+void T_TiePairDataClass::Clear() {
+  for (auto& e : Entries) e = nullptr;
+  Count = 0;
+}
+
+// --- Engine ---
+
+T_AutoNestingClass::T_AutoNestingClass() {
+  Copies.resize(1);
+  Best.resize(1);
+  Sheets.resize(1);
+  if (NestingSeams.MakeWorkSheet) WorkSheet = NestingSeams.MakeWorkSheet();
+  ResetAll();
+  SheetsMade = 0;
+}
+
+T_AutoNestingClass::~T_AutoNestingClass() = default;
+
+T_AntPartsClass* T_AutoNestingClass::CopyAt(int32_t slot) const {
+  return slot >= 1 && slot < static_cast<int32_t>(Copies.size()) ? Copies[slot].get() : nullptr;
+}
+
+void T_AutoNestingClass::ResetParts() {
+  for (std::size_t i = 1; i < Copies.size(); ++i) Copies[i]->Clear();
+  for (std::size_t i = 1; i < Best.size(); ++i) {
+    if (Best[i]) Best[i]->Clear();
+  }
+  OrderCount = 0;
+}
+
+void T_AutoNestingClass::ResetSheets() {
+  for (std::size_t i = 1; i < Sheets.size(); ++i) Sheets[i]->Reset();
+}
+
+void T_AutoNestingClass::ResetAll() {
+  ResetParts();
+  ResetSheets();
+  UsableW = UsableH = 0;
+  Material = Thickness = 0;
+}
+
+void T_AutoNestingClass::SetSheetSize(int32_t material, int32_t thickness) {
+  uint16_t w = 0, h = 0;
+  uint16_t m = 0;
+  if (MachineSetting != nullptr) {
+    MachineSetting->GetSheetSize(material, thickness, w, h);
+    m = MachineSetting->GetSheetMargin(material, thickness);
+  }
+  Material = static_cast<uint16_t>(material);
+  Thickness = static_cast<uint16_t>(thickness);
+  NestingMargin = m;
+  // The margin is taken off once, not once per side.
+  UsableW = static_cast<uint16_t>(std::trunc(w - NestingMargin));
+  UsableH = static_cast<uint16_t>(std::trunc(h - NestingMargin));
+}
+
+bool T_AutoNestingClass::FitsSheet(const T_DuctPartsDataClass& part) const {
+  const double m = NestingMargin;
+  const double w = part.Width + m + 5, h = part.Height + m + 5;
+  if ((w <= UsableW && h <= UsableH) || (h <= UsableW && w <= UsableH)) return true;
+  const ShapeRecord r = part.PartsRecord;
+  if (!r) return false;
+  const double n = r.Double(kPartMinWidth) + m, k = r.Double(kPartMinWidthHeight) + m;
+  return (n <= UsableW && k <= UsableH) || (k <= UsableW && n <= UsableH);
+}
+
+T_AntPartsClass* T_AutoNestingClass::AllocParts() {
+  for (int32_t i = 1; i <= kAntCopySlots; ++i) {
+    if (i >= static_cast<int32_t>(Copies.size())) {
+      Copies.push_back(std::make_unique<T_AntPartsClass>());
+      Copies.back()->Slot = static_cast<uint16_t>(i);
+      return Copies.back().get();
+    }
+    if (Copies[i]->IsFree()) {
+      Copies[i]->Clear();
+      return Copies[i].get();
+    }
+  }
+  LogSystemError(29);
+  return nullptr;
+}
+
+bool T_AutoNestingClass::AddParts(T_DuctPartsDataClass* part) {
+  T_AntPartsClass* c = AllocParts();
+  if (c == nullptr) return true;
+  c->LoadParts(part);
+  return false;
+}
+
+bool T_AutoNestingClass::AddSheetParts(T_ShapeDataClass& store) {
+  for (int32_t i = 1; i <= store.PartsCount; ++i) {
+    const ShapeRecord p = store.PartsAt(i);
+    if (!p) continue;
+    T_DuctPartsDataClass* data = PartsDataOfHandle(p.U32(kPartData));
+    if (data == nullptr) continue;
+    if (AddParts(data)) return true;
+  }
+  return false;
+}
+
+bool T_AutoNestingClass::MachineFlag(std::size_t offset) const {
+  return MachineSetting != nullptr && MachineSetting->Record().Flag(offset);
+}
+
+// The seams stay as the libraries above installed them.
+void Reset_Nesting_Engine_State() { NestingMargin = 0.0; }
+
+}  // namespace nest

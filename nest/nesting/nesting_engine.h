@@ -1,0 +1,311 @@
+// The automatic nesting engine. Every piece to nest is stood for by the rectangle that encloses it plus
+// the spacing margin (a nesting copy); the engine never looks inside that rectangle. A nesting sheet
+// keeps the list of maximal free rectangles left on it; a copy goes to the lower left corner of the first
+// listed rectangle that holds it, and the free rectangles are split around it and pruned afterwards.
+// The pieces of one duct item that fit into each other are tied into groups first (piece_pairing.cpp);
+// many passes in different orders, turns and rectangle preferences look for the sheets of least used
+// length (nesting_passes.cpp), and the best is handed to the sheet list.
+//
+// Every length is a whole millimetre in a 16-bit integer, taken from doubles by truncation toward zero.
+// Tables are 1-based slots searched in slot order; a full table is a numbered system error.
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "nest/shape/geometry.h"
+#include "nest/shape/shape_record.h"
+
+namespace nest {
+
+// Lengths are whole millimetres in 16 bits; the fraction is cut off, never rounded.
+inline int16_t Trunc16(double v) { return static_cast<int16_t>(static_cast<int32_t>(std::trunc(v))); }
+
+// A bubble sort of list[1..count] that exchanges neighbours only when strictly out of order, so that
+// equal entries keep their order and the last sort applied is the main key.
+template <typename Less>
+void StableBubbleSort(std::vector<uint16_t>& list, int32_t count, Less less) {
+  for (int32_t end = count; end > 1; --end) {
+    bool swapped = false;
+    for (int32_t i = 1; i < end; ++i) {
+      if (less(list[i + 1], list[i])) {
+        std::swap(list[i], list[i + 1]);
+        swapped = true;
+      }
+    }
+    if (!swapped) break;
+  }
+}
+
+class T_DuctDataClass;
+class T_DuctPartsDataClass;
+class T_MachineSettingClass;
+class T_ShapeDataClass;
+class T_AntSheetClass;
+
+// The margin of the sheet-table entry of the group being nested: the spacing between parts and the
+// sheet's edge allowance at once.
+extern double NestingMargin;
+
+constexpr int32_t kAntCopySlots = 3000;
+constexpr int32_t kAntRectSlots = 3000;
+constexpr int32_t kAntSheetSlots = 999;
+constexpr int32_t kTieEntries = 10;
+
+// The placing state of a copy (low three bits of its state word) and the group flags above it.
+constexpr uint16_t kAntWaiting = 0x1;
+constexpr uint16_t kAntPlaced = 0x2;
+constexpr uint16_t kAntGrouped = 0x4;
+constexpr uint16_t kAntPlaceMask = 0x7;
+constexpr uint16_t kAntWholeLeader = 0x100;  // leader of a group holding every piece of its item
+constexpr uint16_t kAntPartLeader = 0x200;   // leader of a group holding some of its item's pieces
+constexpr uint16_t kAntChainGoesOn = 0x400;  // another member follows this one in its group
+constexpr uint16_t kAntLeader = kAntWholeLeader | kAntPartLeader;
+
+// Group codes.
+constexpr int16_t kTiePair = 43;
+constexpr int16_t kTieVariableElbow = 7;
+constexpr int16_t kTieRound = 105;
+
+// One nesting copy: a piece of a part, or the leader of a group of pieces.
+class T_AntPartsClass {
+ public:
+  uint16_t State = 0;
+  uint16_t Slot = 0;
+  int16_t W = 0, H = 0;
+  int16_t OrigW = 0, OrigH = 0;
+  int16_t X = 0, Y = 0;
+  int16_t AltW = 0, AltH = 0;
+  int16_t CopyNumber = 0;
+  int16_t TieCode = 0;
+  int16_t RelX = 0, RelY = 0;
+  double Angle = 0, OrigAngle = 0, AltAngle = 0, RelAngle = 0;
+  T_DuctPartsDataClass* Parts = nullptr;
+  T_AntSheetClass* Sheet = nullptr;
+  T_AntPartsClass* Next = nullptr;
+  T_AntPartsClass* Prev = nullptr;
+  uint8_t Mirrored = 0;
+  uint8_t TieMirror = 0;
+
+  uint16_t PlaceState() const { return State & kAntPlaceMask; }
+  void SetPlaceState(uint16_t s) { State = static_cast<uint16_t>((State & ~kAntPlaceMask) | s); }
+  bool IsWaiting() const { return (State & kAntWaiting) != 0; }
+  bool IsPlaced() const { return (State & kAntPlaced) != 0; }
+  bool IsGrouped() const { return (State & kAntGrouped) != 0; }
+  bool IsLeader() const { return (State & kAntLeader) != 0; }
+  bool IsFree() const { return State == 0; }
+
+  void Clear();
+  void LoadParts(T_DuctPartsDataClass* part);
+  // A part already placed on a sheet: its Parts record in the sheet's store.
+  void LoadPlaced(ShapeRecord record);
+  void SetOrientation(int32_t mode);
+  void Rotate();
+  void Restore();
+
+  // The member's offset within its group, kept in its part's display-order entry.
+  void LoadTieOffset();
+  void SaveTieOffset();
+  void SetGroupSize(int32_t w, int32_t h, double angle);
+  void Regroup(bool reload);
+  void PlaceGroup(const T_MachineSettingClass* machine);
+  void PlaceMember(T_AntPartsClass* member, const T_MachineSettingClass* machine);
+};
+
+// One free rectangle of a nesting sheet.
+class T_AntWorkClass {
+ public:
+  int16_t State = 0;  // 0 unused slot, 1 live, 2 live and new since the last placement
+  int16_t Slot = 0;
+  int16_t W = 0, H = 0, X = 0, Y = 0;
+  int16_t Left = 0, Bottom = 0, Right = 0, Top = 0;
+  T_AntSheetClass* Sheet = nullptr;
+
+  bool IsLive() const { return State == 1 || State == 2; }
+};
+
+using AntCopySlots = std::vector<std::unique_ptr<T_AntPartsClass>>;  // index 0 unused
+
+// One nesting sheet: the free rectangles left on it and the copies placed on it.
+class T_AntSheetClass {
+ public:
+  uint16_t WalkCursor = 0, WalkRemaining = 0;
+  uint16_t UseState = 0;  // 0 unused, 1 used by the pass now running, 2 holds the best result so far
+  uint16_t Number = 0;
+  uint16_t ListCount = 0;
+  std::vector<uint16_t> List = std::vector<uint16_t>(kAntRectSlots + 1, 0);
+  uint16_t PlacedCount = 0;
+  uint16_t UsableW = 0, UsableH = 0;
+  int16_t UsedX = 0, UsedY = 0;
+  uint16_t Material = 0, Thickness = 0;
+  uint16_t Margin = 0;
+  // Rects[i] is slot i; a slot past the end of the vector is empty (index 0 unused).
+  std::vector<std::unique_ptr<T_AntWorkClass>> Rects;
+  AntCopySlots* Copies = nullptr;
+  const std::vector<uint16_t>* Order = nullptr;
+
+  T_AntSheetClass();
+
+  void SetSize(int32_t w, int32_t h);
+  void Reset();
+  T_AntPartsClass* FirstParts();
+  T_AntPartsClass* NextParts();
+
+  bool AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x, int32_t y);
+  void SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bottom, int32_t right, int32_t top);
+  void PruneNew();
+  void Place(T_AntPartsClass& copy, T_AntWorkClass& rect);
+  int32_t CollectFreeRects(int32_t size_mode, int32_t position_mode);
+  bool TryPlace(int32_t list_index, int32_t order_index);
+
+  int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
+};
+
+// The pieces of one item by piece number while a round tie is being formed.
+class T_TiePairDataClass {
+ public:
+  T_AntPartsClass* Entries[kTieEntries] = {};
+  int16_t Count = 0;
+  AntCopySlots* Copies = nullptr;
+
+  void Clear();
+  // Enters `copy` and every other waiting piece of its header whose piece number is still free.
+  void Build(T_AntPartsClass* copy);
+};
+
+// One row of the job database as the hand-over reader gives it, fields by position from 0.
+using DuctFieldRow = std::vector<double>;
+
+// The piece pairing's work sheet: the shapes of a pair are laid out on it and the second one slid against
+// the first. The sheet model stands behind it.
+class T_NestingWorkSheet {
+ public:
+  virtual ~T_NestingWorkSheet() = default;
+  virtual void SetMachineSetting(T_MachineSettingClass* machine) = 0;
+  virtual void Clear() = 0;
+  // The copy's part shape turned to its RelAngle, mirrored when its TieMirror is set, its box's lower
+  // left corner at `corner`.
+  virtual void AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) = 0;
+  // Slides the selected shapes towards the origin corner until one more step would come closer to the
+  // other shapes than the margin; gives back the displacement.
+  virtual DPoint MeasureFreeShift(bool left_first) = 0;
+  virtual void SelectAll() = 0;
+  virtual void GetSelectedBounds(DRect& box) = 0;
+};
+
+// What the engine asks of the libraries above it: the hand-over reader's job-database rows, the sheet
+// list window's free sheet slots and its taking of a nesting sheet, and the work sheet of the pairing.
+struct Nesting_Seams {
+  std::function<std::optional<DuctFieldRow>(T_DuctDataClass* reader, int32_t input_id)> GetKakuSizeFields;
+  std::function<std::optional<DuctFieldRow>(T_DuctDataClass* reader, int32_t input_id)> GetKakuTenchiFields;
+  std::function<std::optional<DuctFieldRow>(T_DuctDataClass* reader, int32_t input_id)> GetKakuTantaiFields;
+  std::function<int32_t()> FreeSheetCount;
+  // True when no sheet could be made.
+  std::function<bool(T_AntSheetClass* sheet)> AddNestedSheet;
+  std::function<std::unique_ptr<T_NestingWorkSheet>()> MakeWorkSheet;
+};
+extern Nesting_Seams NestingSeams;
+
+class T_AutoNestingClass {
+ public:
+  int32_t BestLength = 2147483647;
+  int32_t PassLength = 0;
+  int32_t BestArea = 2147483647;
+  int32_t PassArea = 0;
+  uint16_t MinUnplaced = 9999;
+  T_TiePairDataClass TieTable;
+  std::unique_ptr<T_NestingWorkSheet> WorkSheet;
+  AntCopySlots Copies;  // index 0 unused; a slot past the end is empty
+  uint16_t UsableW = 0, UsableH = 0;
+  uint16_t Material = 0, Thickness = 0;
+  uint16_t SheetsMade = 0;
+  uint16_t OrderCount = 0;
+  std::vector<uint16_t> Order = std::vector<uint16_t>(kAntCopySlots + 1, 0);
+  AntCopySlots Best;  // by the slot numbers of Copies; holes are null
+  std::vector<std::unique_ptr<T_AntSheetClass>> Sheets;  // index 0 unused
+  T_AntSheetClass* CurrentSheet = nullptr;
+  T_MachineSettingClass* MachineSetting = nullptr;
+  std::optional<DuctFieldRow> SizeRow, TenchiRow, TantaiRow;
+  T_DuctDataClass* DuctData = nullptr;
+  uint8_t SheetLimitHit = 0;
+
+  T_AutoNestingClass();
+  ~T_AutoNestingClass();
+  T_AutoNestingClass(const T_AutoNestingClass&) = delete;
+  T_AutoNestingClass& operator=(const T_AutoNestingClass&) = delete;
+
+  // Records and placement.
+  void ResetParts();
+  void ResetSheets();
+  void ResetAll();
+  void SetSheetSize(int32_t material, int32_t thickness);
+  bool FitsSheet(const T_DuctPartsDataClass& part) const;
+  bool AddParts(T_DuctPartsDataClass* part);
+  T_AntPartsClass* AllocParts();
+  bool AddSheetParts(T_ShapeDataClass& store);
+  T_AntPartsClass* CopyAt(int32_t slot) const;
+  int32_t CopySlotCount() const { return static_cast<int32_t>(Copies.size()) - 1; }
+
+  // Pairing.
+  void TieAll(int32_t mode);
+  int32_t Untie(int32_t k);
+  void RegroupAll(bool reload);
+  void PlaceGroups();
+  void ReleaseLeaders();
+  void DeleteLeaders();
+  void DissolveGroups();
+  T_AntPartsClass* FindPartner(const T_AntPartsClass& a, int32_t piece_number) const;
+  void TieElbow(T_AntPartsClass& a);
+  void TieVariableElbow(T_AntPartsClass& a);
+  void TieVariableElbowPair(T_AntPartsClass& a, bool f);
+  void TieSPipeR(T_AntPartsClass& a);
+  void TieHopper(T_AntPartsClass& a);
+  void TieRound(T_AntPartsClass& a, int32_t mode);
+  bool FindTieRun(int32_t start, int32_t& first, int32_t& last) const;
+  void UntiePair(T_AntPartsClass& leader);
+  void UntieRound(T_AntPartsClass& leader);
+  bool IsTooLarge(int32_t u, int32_t v) const;
+
+  // Passes and result.
+  int32_t Run();
+  void RunStandard();
+  void RunSameDirection();
+  void RunStanding();
+  int32_t PassPartFirst(int32_t a, bool turn, int32_t d, int32_t e, int32_t f);
+  int32_t PassRectFirst(int32_t a, bool turn, int32_t d, int32_t e, int32_t f);
+  int32_t CollectWaiting(int32_t d);
+  int32_t CollectLeaders(int32_t d);
+  void UnplaceAll();
+  void SetOrientationAll(int32_t a);
+  void StandAll();
+  bool AnyTooTall() const;
+  bool NewSheet();
+  void AddSheetTotals();
+  bool Evaluate(int32_t n);
+  void SaveBest();
+  void GiveBackAll();
+  void GiveBackWaiting();
+  void GiveBackWaitingOrPlaced();
+  void DeliverSheets();
+  int32_t RebuildSheet(T_ShapeDataClass& store);
+  void LoadSheetPlacement(T_ShapeDataClass& store);
+
+ private:
+  // The part-first and rectangle-first passes differ only in their rounds.
+  int32_t Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first);
+  bool PlaceWithTurn(int32_t i, int32_t k, bool turn);
+  bool PairAllowed(const T_AntPartsClass& a) const;
+  bool ReadItemRows(const T_AntPartsClass& a, bool size, bool tenchi, bool tantai);
+  void BuildPair(T_AntPartsClass& a, T_AntPartsClass& b, int16_t code, double a_angle, double b_angle, DPoint a_rel,
+                 DPoint b_start, bool keep_lift);
+  bool MachineFlag(std::size_t offset) const;
+  int32_t RunMethod(bool standard);
+};
+
+void Reset_Nesting_Engine_State();
+
+}  // namespace nest
