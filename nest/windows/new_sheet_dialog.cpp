@@ -16,15 +16,15 @@ namespace nest {
 
 namespace {
 
-double P(double pixels) { return pixels * 15; }
+double DialogTwips(double pixels) { return pixels * 15; }
 
-T_MachineSettingClass* Machine() {
+T_MachineSettingClass* NewSheetMachine() {
   if (CurrentMachineSetting != nullptr) return CurrentMachineSetting;
   return MainSetting != nullptr ? &MainSetting->GetCurrentMachine() : nullptr;
 }
 
 // A size box's whole number; false when the text is not one.
-bool WholeNumber(const std::string& text, int32_t& out) {
+bool SizeNumber(const std::string& text, int32_t& out) {
   const std::string t = vb::Trim(text);
   if (t.empty()) return false;
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
@@ -33,7 +33,7 @@ bool WholeNumber(const std::string& text, int32_t& out) {
 
 int32_t TagIndex(const vb::TextBox& box) {
   int32_t v = 0;
-  return WholeNumber(box.Tag, v) ? v : 0;
+  return SizeNumber(box.Tag, v) ? v : 0;
 }
 
 }  // namespace
@@ -41,34 +41,34 @@ int32_t TagIndex(const vb::TextBox& box) {
 TfrmNewSheet::TfrmNewSheet() {
   Caption = "新規シート作成";
   BorderStyle = vb::vbFixedSingle;
-  Width = P(260);
-  Height = P(330);
+  Width = DialogTwips(260);
+  Height = DialogTwips(330);
   Label1.Caption = "材質";
-  Label1.Move(P(12), P(10), P(100), P(16));
+  Label1.Move(DialogTwips(12), DialogTwips(10), DialogTwips(100), DialogTwips(16));
   Label2.Caption = "板厚";
-  Label2.Move(P(132), P(10), P(100), P(16));
+  Label2.Move(DialogTwips(132), DialogTwips(10), DialogTwips(100), DialogTwips(16));
   Edit_Material.Locked = true;
-  Edit_Material.Move(P(12), P(28), P(110), P(22));
-  ListBox_Material.Move(P(12), P(52), P(110), P(150));
+  Edit_Material.Move(DialogTwips(12), DialogTwips(28), DialogTwips(110), DialogTwips(22));
+  ListBox_Material.Move(DialogTwips(12), DialogTwips(52), DialogTwips(110), DialogTwips(150));
   Edit_Thickness.Locked = true;
-  Edit_Thickness.Move(P(132), P(28), P(100), P(22));
-  ListBox_Thickness.Move(P(132), P(52), P(100), P(150));
+  Edit_Thickness.Move(DialogTwips(132), DialogTwips(28), DialogTwips(100), DialogTwips(22));
+  ListBox_Thickness.Move(DialogTwips(132), DialogTwips(52), DialogTwips(100), DialogTwips(150));
   Label3.Caption = "W";
-  Label3.Move(P(12), P(214), P(20), P(16));
+  Label3.Move(DialogTwips(12), DialogTwips(214), DialogTwips(20), DialogTwips(16));
   Edit_W.Text = "3600";
   Edit_W.Alignment = 2;
-  Edit_W.Move(P(34), P(210), P(80), P(22));
+  Edit_W.Move(DialogTwips(34), DialogTwips(210), DialogTwips(80), DialogTwips(22));
   Label4.Caption = "H";
-  Label4.Move(P(132), P(214), P(20), P(16));
+  Label4.Move(DialogTwips(132), DialogTwips(214), DialogTwips(20), DialogTwips(16));
   Edit_H.Text = "1830";
   Edit_H.Alignment = 2;
-  Edit_H.Move(P(152), P(210), P(80), P(22));
+  Edit_H.Move(DialogTwips(152), DialogTwips(210), DialogTwips(80), DialogTwips(22));
   Button_OK.Caption = "作成";
   Button_OK.Default = true;
-  Button_OK.Move(P(40), P(250), P(90), P(28));
+  Button_OK.Move(DialogTwips(40), DialogTwips(250), DialogTwips(90), DialogTwips(28));
   Button_Cansel.Caption = "キャンセル";
   Button_Cansel.Cancel = true;
-  Button_Cansel.Move(P(140), P(250), P(90), P(28));
+  Button_Cansel.Move(DialogTwips(140), DialogTwips(250), DialogTwips(90), DialogTwips(28));
 
   Load = [this] { FormCreate(); };
   Unload = [this](int16_t&) { FormDestroy(); };
@@ -119,7 +119,7 @@ void TfrmNewSheet::ListBox_ThicknessClick() {
 }
 
 void TfrmNewSheet::FillSize() {
-  T_MachineSettingClass* machine = Machine();
+  T_MachineSettingClass* machine = NewSheetMachine();
   const int32_t material = TagIndex(Edit_Material);
   const int32_t thickness = TagIndex(Edit_Thickness);
   if (machine == nullptr || material == 0 || thickness == 0) return;
@@ -132,7 +132,7 @@ void TfrmNewSheet::FillSize() {
 bool TfrmNewSheet::Button_OKClick() {
   // The sizes are read before a sheet is taken, so that a size that is no whole number costs no sheet.
   int32_t w = 0, h = 0;
-  if (!WholeNumber(Edit_W.Text, w) || !WholeNumber(Edit_H.Text, h)) {
+  if (!SizeNumber(Edit_W.Text, w) || !SizeNumber(Edit_H.Text, h)) {
     WarningBox("シートの大きさ（W、H）は整数で入力してください。",
                vb::Trim(Edit_W.Text.get()) + " x " + vb::Trim(Edit_H.Text.get()));
     return false;
@@ -148,7 +148,7 @@ bool TfrmNewSheet::Button_OKClick() {
   sheet->Material = static_cast<uint16_t>(TagIndex(Edit_Material));
   sheet->Thickness = static_cast<uint16_t>(TagIndex(Edit_Thickness));
   sheet->SheetNumber = Sheet_List.NextSheetNumber ? Sheet_List.NextSheetNumber() : 0;
-  if (T_MachineSettingClass* machine = Machine(); machine != nullptr) {
+  if (T_MachineSettingClass* machine = NewSheetMachine(); machine != nullptr) {
     sheet->Margin = machine->GetSheetMargin(sheet->Material, sheet->Thickness);
   }
   if (Sheet_List.OpenNewSheet) Sheet_List.OpenNewSheet(sheet);

@@ -2,6 +2,7 @@
 
 #include "nest/nc/nc_state_reset.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/screen_cursor.h"
 #include "nest/windows/sheet_list_seams.h"
 
 namespace nest {
@@ -10,6 +11,7 @@ void Reset_Nest_Windows_State() {
   Reset_Nest_Nc_State();
   Reset_Property_Window_State();
   Reset_Sheet_List_Seams_State();
+  Reset_Screen_Cursor_State();
 }
 
 void Reset_All_State() { Reset_Nest_Windows_State(); }
