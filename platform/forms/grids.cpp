@@ -145,6 +145,13 @@ void TreeView::SetNodeData(int32_t id, int32_t data) {
   nodes_[id].Data = data;
 }
 
+void TreeView::SetNodeImages(int32_t id, int32_t image, int32_t selected_image) {
+  CheckNode(id, "ImageIndex");
+  nodes_[id].ImageIndex = image;
+  nodes_[id].SelectedIndex = selected_image;
+  NotifyChanged("Nodes");
+}
+
 std::string TreeView::NodePath(int32_t id) const {
   std::string path = Node(id).Text;
   for (int32_t p = Node(id).Parent; p != -1; p = Node(p).Parent) path = Node(p).Text + "\\" + path;

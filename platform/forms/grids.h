@@ -91,6 +91,8 @@ class TreeView : public Control {
   void SetNodeText(int32_t id, std::string_view text);
   void SetExpanded(int32_t id, bool expanded);
   void SetNodeData(int32_t id, int32_t data);
+  // The picture of a node, and the one it shows while it is the selected node.
+  void SetNodeImages(int32_t id, int32_t image, int32_t selected_image);
   // "parent\child" texts from the top.
   std::string NodePath(int32_t id) const;
   // The nodes a user sees, top to bottom (children of collapsed nodes are hidden).
