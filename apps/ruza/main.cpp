@@ -10,6 +10,7 @@
 
 #include "apps/ruza/ruza_on_screen.h"
 #include "nest/shell/nest_main.h"
+#include "nest/windows/windows_install.h"
 #include "platform/qt/qt_application.h"
 #include "platform/text/error.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> params(argv + 1, argv + argc);
   const std::string executable = Own_Executable(argv[0]);
   try {
+    nest::Install_Ruza_Windows();
     const char* headless = std::getenv("HELMCAM_HEADLESS");
     if ((headless && *headless) || !vb::NoDisplayReason().empty()) return nest::Run_Ruza_Headless(params, executable);
     return nest::Run_Ruza_On_Screen(argc, argv, params, executable);

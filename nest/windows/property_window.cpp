@@ -120,6 +120,9 @@ TfrmDuctProperty::TfrmDuctProperty() {
   StringGrid_Sheet.Visible = false;
   StringGrid_Parts.Visible = true;
   for (vb::StringGrid* g : {&StringGrid_Sheet, &StringGrid_Parts}) g->DefaultRowHeight = 20;
+  // Usable before the main window creates it; FormCreate names the rows again in the language file's words.
+  SetupGrid(StringGrid_Parts, kPartRows, 100, kPartRowNames.data(), kPartRowNames.size());
+  SetupGrid(StringGrid_Sheet, kSheetRows, 120, kSheetRowNames.data(), kSheetRowNames.size());
 }
 
 void TfrmDuctProperty::FormCreate() {

@@ -1,0 +1,430 @@
+#include "nest/windows/part_list_window.h"
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "nest/shape/part_table.h"
+#include "nest/shell/layout_file.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/ui_words.h"
+#include "nest/windows/property_window.h"
+#include "platform/files/ini_file.h"
+#include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
+
+namespace nest {
+
+bool PartsNotFit = false;
+
+namespace {
+
+// The window whose rows follow the parts' counts.
+TfrmDuctPartsList* counting_list = nullptr;
+
+void CountChanged(T_DuctPartsDataClass* part) {
+  if (counting_list != nullptr) counting_list->RefreshCountText(part);
+}
+
+constexpr const char* kColumns[] = {"種類", "現場", "系統", "部品", "板取", "枚数"};
+
+// Padded on the right to `width` bytes as the text stands in CP932, as the printed list lines up.
+std::string PadBytes(const std::string& text, int32_t width) {
+  const int32_t n = vb::ByteLen(text);
+  return n >= width ? text : text + std::string(static_cast<std::size_t>(width - n), ' ');
+}
+
+std::string TwoDigits(int v) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "%02d", v % 100);
+  return buf;
+}
+
+}  // namespace
+
+TfrmDuctPartsList::TfrmDuctPartsList() {
+  Name = "frmDuctPartsList";
+  Caption = "ダクト部品リスト";
+  BorderStyle = vb::vbSizableToolWindow;
+  TabSheet.Caption = "リスト";
+  ListView.GridLines = true;
+  ListView.FullRowSelect = true;
+  ListView.BackColor = vb::vbWhite;
+  for (std::size_t i = 0; i < std::size(kColumns); ++i) ListView.AddColumn(kColumns[i], 50 * 15, i == 0 ? 0 : 2);
+  Splitter.MinSize = 80;
+  Panel_Draw.BackColor = vb::vbBlack;
+  PaintBox.BackColor = vb::vbBlack;
+  PaintBox.Align = vb::vbAlignClient;
+  Panel_Dummy.Visible = false;
+  Store.Create();
+  PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &Store);
+  Panel_DrawResize();
+
+  ListView.Click = [this] {
+    if (ListView.SelectedIndex >= 0) ListViewSelectItem(ListView.SelectedIndex, true);
+  };
+  ListView.KeyDown = [this](int16_t& key, int16_t) { ListViewKeyDown(key); };
+  PaintBox.Paint = [this] { PaintBoxPaint(); };
+  counting_list = this;
+  PartsCountChanged = &CountChanged;
+}
+
+TfrmDuctPartsList::~TfrmDuctPartsList() {
+  if (counting_list == this) {
+    counting_list = nullptr;
+    PartsCountChanged = nullptr;
+  }
+  PreviewSink.reset();
+}
+
+void TfrmDuctPartsList::FormCreate() {
+  Creating = true;
+  TranslateForm(*this);
+  LoadDockState(*this);
+  LoadControlLayout(ListView, Name);
+  LoadControlLayout(PageControl_List, Name);
+  Creating = false;
+  Panel_Draw.Align = vb::vbAlignClient;
+}
+
+void TfrmDuctPartsList::FormDestroy() {
+  WriteFormTextsIfMissing(*this);
+  SaveControlLayout(ListView, Name);
+  SaveControlLayout(PageControl_List, Name);
+}
+
+bool TfrmDuctPartsList::FormCloseQuery() {
+  if (HostDockSite() != nullptr) return false;
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) ToggleDockForm(main->DockForms[0]);
+  return true;
+}
+
+T_DuctPartsDataClass* TfrmDuctPartsList::PartOfRow(int32_t row) const {
+  return row >= 0 && row < static_cast<int32_t>(rows_.size()) ? rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int32_t TfrmDuctPartsList::RowOfPart(const T_DuctPartsDataClass* part) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i] == part) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void TfrmDuctPartsList::ListViewSelectItem(int32_t row, bool selected) {
+  if (!selected) return;
+  CurrentParts = PartOfRow(row);
+  frmDuctProperty->ShowParts(CurrentParts, false);
+  PaintBoxPaint();
+}
+
+void TfrmDuctPartsList::ListViewExit() {
+  if (ListView.SelCount() == 0 && ListView.SelectedIndex < 0) {
+    CurrentParts = nullptr;
+    PaintBoxPaint();
+  }
+}
+
+void TfrmDuctPartsList::ListViewKeyDown(int16_t key) {
+  if (key == 46) DeleteSelectedParts(true);
+}
+
+vb::Color TfrmDuctPartsList::ListViewCustomDrawItem(int32_t row) const {
+  const T_DuctPartsDataClass* part = PartOfRow(row);
+  if (part == nullptr) return vb::vbWindowText;
+  if (part->Remaining == 0) return kDoneColor;
+  if (part->IsOversize()) return kOversizeColor;
+  return vb::vbWindowText;
+}
+
+void TfrmDuctPartsList::PaintBoxPaint() {
+  if (CurrentParts == nullptr || !CurrentParts->PartsRecord) return;
+  PreviewSink->ClearCanvas();
+  PreviewSink->FitParts(CurrentParts->PartsRecord);
+}
+
+void TfrmDuctPartsList::Panel_DrawResize() {
+  if (Creating) return;
+  // The preview's view follows the paint box, in pixels.
+  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.PictureWidth() / 15),
+                           static_cast<int32_t>(PaintBox.PictureHeight() / 15));
+}
+
+bool TfrmDuctPartsList::SplitterCanResize(double& new_size) const {
+  if (new_size <= Splitter.MinSize) {
+    new_size = Splitter.MinSize;
+    return false;
+  }
+  return true;
+}
+
+T_DuctPartsDataClass* TfrmDuctPartsList::BeginParts(T_DuctPartsHeaderDataClass* header, uint8_t piece) {
+  T_DuctPartsDataClass* part = PartsList.Add(header);
+  if (part == nullptr) return nullptr;
+  CurrentParts = part;
+  part->SetPartsNumber(piece);
+  ShapeRecord tmpl = Store.NewPartsHeader();
+  tmpl.SetSubLayer(7);
+  tmpl.SetPen(0xFF);
+  const ShapeRecord record = Store.BeginParts(tmpl);
+  part->PartsRecord = record;
+  if (record) record.SetU32(kPartData, PartsDataHandle(part));
+  Store.CurrentPen = kPenMaskPartBox;
+  AddPartRow(part);
+  return part;
+}
+
+void TfrmDuctPartsList::EndParts() {
+  Store.EndParts();
+  if (CurrentParts == nullptr || !CurrentParts->PartsRecord) return;
+  const ShapeRecord r = CurrentParts->PartsRecord;
+  CurrentParts->Width = r.Double(kPartBoxMaxX) - r.Double(kPartBoxMinX);
+  CurrentParts->Height = r.Double(kPartBoxMaxY) - r.Double(kPartBoxMinY);
+}
+
+bool TfrmDuctPartsList::CheckCurrentParts() { return ShapeCheck.CheckShape(Store.CurrentParts); }
+
+void TfrmDuctPartsList::UpdateRow(int32_t row) {
+  const T_DuctPartsDataClass* part = PartOfRow(row);
+  if (part == nullptr) return;
+  ListView.SetCellText(row, 0, vb::Left(part->GetMaterialName(), 1) + part->Header->GetThicknessName());
+  ListView.SetCellText(row, 1, part->GetGenbaName());
+  ListView.SetCellText(row, 2, part->GetKeitouName());
+  ListView.SetCellText(row, 3, std::to_string(part->GetDuctPartsNumber()));
+  ListView.SetCellText(row, 4, part->GetPartsSuffix());
+  ListView.SetCellText(row, 5, part->GetCountText());
+  ListView.SetItemColors(row, ListViewCustomDrawItem(row), vb::vbWhite);
+}
+
+void TfrmDuctPartsList::AddPartRow(T_DuctPartsDataClass* part) {
+  const int32_t row = ListView.AddItem("", {"", "", "", "", ""});
+  rows_.insert(rows_.begin() + row, part);
+  UpdateRow(row);
+}
+
+void TfrmDuctPartsList::RemovePartRow(T_DuctPartsDataClass* part) {
+  const int32_t row = RowOfPart(part);
+  if (row < 0) return;
+  ListView.RemoveItem(row);
+  rows_.erase(rows_.begin() + row);
+}
+
+void TfrmDuctPartsList::RefreshCountText(T_DuctPartsDataClass* part) {
+  const int32_t row = RowOfPart(part);
+  if (row >= 0) UpdateRow(row);
+}
+
+void TfrmDuctPartsList::SelectPartOfRecord(ShapeRecord record) {
+  if (record) {
+    const int32_t row = RowOfPart(PartsDataOf(record));
+    if (row >= 0) {
+      ListView.SetItemSelected(row, true);
+      ListView.SelectedIndex = row;
+    }
+  } else {
+    for (int32_t row = 0; row < ListView.ItemCount(); ++row) ListView.SetItemSelected(row, false);
+    ListView.SelectedIndex = -1;
+  }
+  frmDuctProperty->ShowPartRecord(record);
+}
+
+void TfrmDuctPartsList::DeleteParts(T_DuctPartsDataClass* part) {
+  RemovePartRow(part);
+  if (CurrentParts == part) CurrentParts = nullptr;
+  PartsList.Remove(part);
+  CurrentParts = nullptr;
+  frmDuctProperty->ClearParts();
+  PreviewSink->ResetView();
+  PreviewSink->ClearCanvas();
+}
+
+void TfrmDuctPartsList::DeleteSelectedParts(bool ask) {
+  std::vector<T_DuctPartsDataClass*> chosen;
+  for (int32_t row : ListView.SelectedIndexes()) chosen.push_back(PartOfRow(row));
+  if (chosen.empty() && ListView.SelectedIndex >= 0) chosen.push_back(PartOfRow(ListView.SelectedIndex));
+  for (T_DuctPartsDataClass* part : chosen) {
+    if (part == nullptr) continue;
+    const std::string key = part->GetPartsKey();
+    if (part->IsOnSheet()) {
+      if (ask) WarningWords(110, 32, 111, 0, key);
+    } else if (!ask || AskWordsWarning(110, 32, 71, 0, key)) {
+      DeleteParts(part);
+      WarningWords(110, 32, 65, 0, key);
+    }
+  }
+}
+
+void TfrmDuctPartsList::DeleteUnusedParts() {
+  if (!AskWordsWarning(110, 32, 71, 0, "")) return;
+  // Deleting a row moves the ones after it up: passes repeat until one deletes nothing.
+  for (bool deleted = true; deleted;) {
+    deleted = false;
+    for (int32_t row = 0; row < static_cast<int32_t>(rows_.size()); ++row) {
+      T_DuctPartsDataClass* part = rows_[static_cast<std::size_t>(row)];
+      if (part->IsOnSheet()) continue;
+      const std::string key = part->GetPartsKey();
+      DeleteParts(part);
+      WarningWords(110, 32, 65, 0, key);
+      deleted = true;
+    }
+  }
+}
+
+bool TfrmDuctPartsList::UpdatePartsActions() { return ListView.SelectedIndex >= 0 || ListView.SelCount() > 0; }
+
+int32_t TfrmDuctPartsList::AddGroupToNesting(AutoNestingCopies& engine, int32_t material, int32_t thickness) {
+  PartsNotFit = false;
+  int32_t count = 0;
+  // Every piece this call loaded, so that a run out of copy slots can give them all back.
+  std::vector<T_DuctPartsDataClass*> loaded;
+  int32_t seen = 0;
+  for (int32_t slot = 1; slot <= PartsList.Capacity && seen < PartsList.PartsCount; ++slot) {
+    T_DuctPartsDataClass* part = PartsList.Slots[static_cast<std::size_t>(slot)];
+    if (part == nullptr) continue;
+    ++seen;
+    if (part->IsOversize()) continue;
+    while (part->IsPlaceable(material, thickness)) {
+      if (!engine.FitsSheet(part)) {
+        WarningWords(123, 0, 0, 0, part->GetPartsKey());
+        PartsNotFit = true;
+        break;
+      }
+      part->CopyNumber = static_cast<int16_t>(part->Placed + 1);
+      if (engine.AddParts(part)) {
+        // No copy slot left: nothing of this group is nested, and every piece counted goes back.
+        engine.ResetParts();
+        for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) (*it)->ReturnFromSheet();
+        return 0;
+      }
+      part->PlaceOnSheet();
+      loaded.push_back(part);
+      ++count;
+    }
+  }
+  return count;
+}
+
+bool TfrmDuctPartsList::AllPartsPlaced() const {
+  for (const T_DuctPartsDataClass* part : PartsList.Slots) {
+    if (part != nullptr && part->Remaining > 0) return false;
+  }
+  return true;
+}
+
+bool TfrmDuctPartsList::CheckPartsSize() {
+  bool marked = false;
+  T_MachineSettingClass& machine = MainSetting->GetCurrentMachine();
+  for (int32_t slot = 1; slot <= 998; ++slot) {
+    T_DuctPartsDataClass* part = PartsList.Slots[static_cast<std::size_t>(slot)];
+    if (part == nullptr || part->Header->Oversize != 0) continue;
+    PartFitSize size;
+    size.Material = part->Header->Material;
+    size.Thickness = part->Header->Thickness;
+    size.Width = part->Width;
+    size.Height = part->Height;
+    // The narrowest-width box; a part whose narrowest width was never worked out has its plain box.
+    size.ShapeMaxX = part->Width;
+    size.ShapeMaxY = part->Height;
+    if (const ShapeRecord r = part->PartsRecord; r && r.Double(kPartMinWidth) > 0 && r.Double(kPartMinWidthHeight) > 0) {
+      size.ShapeMaxX = r.Double(kPartMinWidth);
+      size.ShapeMaxY = r.Double(kPartMinWidthHeight);
+    }
+    if (!machine.IsPartFitSheet(size)) {
+      part->Header->Oversize = 1;
+      marked = true;
+    }
+  }
+  if (!marked) return false;
+  return AskWarning(GetWords2(181, 178), "", vb::vbYesNo);
+}
+
+void TfrmDuctPartsList::PrintPartsList() {
+  if (Headers.HeaderCount == 0) return;
+  PartsListPrint = std::make_unique<T_TextPrintClass>();
+  T_TextPrintClass& print = *PartsListPrint;
+  const std::tm t = LogClock();
+  const int year = t.tm_year + 1900;
+  print.Title = GetWord(123) + "_" + TwoDigits(year) + TwoDigits(t.tm_mon + 1) + TwoDigits(t.tm_mday) + "_" +
+                TwoDigits(t.tm_hour) + TwoDigits(t.tm_min) + TwoDigits(t.tm_sec);
+  char date[64];
+  std::snprintf(date, sizeof date, "%04d/%02d/%02d %d:%02d:%02d", year, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min,
+                t.tm_sec);
+  print.Lines.clear();
+  print.Lines.push_back("＜＜＜＜＜　" + GetWord(123) + "　＞＞＞＞＞　　　　　 " + date);
+  print.Lines.push_back(" ");
+  print.Lines.push_back(" ");
+  const T_DuctPartsHeaderDataClass* first = Headers.Slots[1];
+  print.Lines.push_back("  " + PadBytes(GetWord(30), 12) + " : " + (first != nullptr ? first->GenbaName.Text() : ""));
+  print.Lines.push_back(" ");
+  print.Lines.push_back(" ");
+  print.Lines.push_back("  " + PadBytes(GetWord(31), 36) + "  " + GetWord(32));
+  std::string rule;
+  for (int i = 0; i < 48; ++i) rule += "━";
+  print.Lines.push_back(rule);
+  bool any = false;
+  for (int32_t slot = 1; slot <= Headers.HeaderCount && slot <= Headers.Capacity; ++slot) {
+    const T_DuctPartsHeaderDataClass* h = Headers.Slots[static_cast<std::size_t>(slot)];
+    if (h == nullptr || h->Oversize == 0) continue;
+    char number[16];
+    std::snprintf(number, sizeof number, "%4d : ", h->DuctPartsNumber);
+    print.Lines.push_back("  " + h->KeitouName.Text() + number + h->GetDuctKindName());
+    any = true;
+  }
+  if (any) print.Print();
+}
+
+void TfrmDuctPartsList::SaveStockParts() {
+  const std::filesystem::path folder = std::filesystem::u8path(MainSetting->GetStockDataFolderName());
+  std::vector<T_DuctPartsDataClass*> chosen;
+  for (int32_t row : ListView.SelectedIndexes()) chosen.push_back(PartOfRow(row));
+  if (chosen.empty() && ListView.SelectedIndex >= 0) chosen.push_back(PartOfRow(ListView.SelectedIndex));
+  for (T_DuctPartsDataClass* part : chosen) {
+    if (part == nullptr) continue;
+    CurrentParts = part;
+    const std::filesystem::path path = part->GetStockFileName(folder);
+    part->SaveToStockFile(path);
+    const std::string text = "ストック部品に保存しました。";
+    InfoBox(text, path.string());
+    LogMessageDetail(text, path.string());
+  }
+}
+
+T_DuctPartsDataClass* TfrmDuctPartsList::LoadStockPart(const std::filesystem::path& path, uint16_t count) {
+  // A full list would leave a header without its part, or a part that was never made.
+  if (Headers.HeaderCount >= Headers.Capacity || PartsList.PartsCount >= PartsList.Capacity) {
+    WarningDetail("ストック部品を読み出せません。", path.string());
+    return nullptr;
+  }
+  T_DuctPartsDataClass* part = LoadStockParts(path, Store, Headers, PartsList);
+  if (part == nullptr) return nullptr;
+  part->Remaining = count;
+  CurrentParts = part;
+  AddPartRow(part);
+  return part;
+}
+
+void Install_Parts_List_Window() {
+  Ruza_Actions.PartsList.DeleteSelectedParts = [] { frmDuctPartsList->DeleteSelectedParts(true); };
+  Ruza_Actions.PartsList.UpdatePartsActions = [] { return frmDuctPartsList->UpdatePartsActions(); };
+  Ruza_Actions.PartsList.SaveStockParts = [] { frmDuctPartsList->SaveStockParts(); };
+  Ruza_Seams.Check_Parts_Size = [] {
+    if (frmDuctPartsList->CheckPartsSize()) frmDuctPartsList->PrintPartsList();
+  };
+  auto previous = Ruza_Seams.Create_Dock_Forms;
+  Ruza_Seams.Create_Dock_Forms = [previous](TfrmNestMain& main) {
+    if (previous) previous(main);
+    frmDuctPartsList->FormCreate();
+    main.SetDockForm(0, *frmDuctPartsList);
+    frmDuctProperty->FormCreate();
+    main.SetDockForm(2, *frmDuctProperty);
+  };
+}
+
+void Reset_Part_List_Window_State() {
+  PartsNotFit = false;
+  counting_list = nullptr;
+}
+
+}  // namespace nest

@@ -1,0 +1,284 @@
+#include "nest/windows/part_list_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <variant>
+
+#include "nest/shape/part_table.h"
+#include "nest/windows/property_window.h"
+#include "nest/windows/windows_test_fixture.h"
+#include "platform/process/printers.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path OutputDir() {
+  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir());
+  fs::create_directories(p);
+  return p;
+}
+
+// The engine's copy slots as the part list fills them: the copy number of every piece taken, and a
+// limit after which no slot is free.
+class FakeEngine : public AutoNestingCopies {
+ public:
+  bool FitsSheet(T_DuctPartsDataClass* part) override { return part->Width <= fits_up_to; }
+  bool AddParts(T_DuctPartsDataClass* part) override {
+    if (static_cast<int32_t>(copies.size()) >= slots) {
+      LogSystemError(29);
+      return true;
+    }
+    copies.push_back(part->CopyNumber);
+    return false;
+  }
+  void ResetParts() override { copies.clear(); }
+
+  double fits_up_to = 3000;
+  int32_t slots = 3000;
+  std::vector<uint16_t> copies;
+};
+
+class PartListWindowTest : public testing::WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    list = std::make_unique<TfrmDuctPartsList>();
+    list->FormCreate();
+    frmDuctProperty->FormCreate();
+  }
+  void TearDown() override {
+    list.reset();
+    WindowsTest::TearDown();
+  }
+
+  // A header of `quantity` pieces of material 1 thickness 5 (亜鉛 1.2) and the part of its piece 1: a
+  // plate of `width` x 100 with a hole, built through the window as the hand-over reader builds it.
+  T_DuctPartsDataClass* AddPlate(const char* keitou, uint16_t number, uint8_t quantity, double width = 200,
+                                 int32_t material_thickness = 15) {
+    T_DuctPartsHeaderDataClass* h = list->Headers.AddLocal();
+    h->SetMaterialThicknessID(material_thickness);
+    h->GenbaName.Set("東雲現場");
+    h->KeitouName.Set(keitou);
+    h->DuctPartsNumber = number;
+    h->Quantity = quantity;
+    h->DuctKindID = 37;  // 切板角
+    h->W1 = static_cast<uint16_t>(width);
+    h->H1 = 100;
+    T_DuctPartsDataClass* part = list->BeginParts(h, 1);
+    T_ShapeDataClass& s = list->Store;
+    s.AddMove({0, 0}, 0);
+    s.AddLineTo({width, 0}, kJointCutLine);
+    s.AddLineTo({0, 100}, kJointCutLine);
+    s.AddLineTo({-width, 0}, kJointCutLine);
+    s.AddLineTo({0, -100}, kJointCutLine);
+    s.AddMove({60, 50}, 0);
+    s.AddCircle(0, 0, 20, kJointCutLine);
+    list->EndParts();
+    return part;
+  }
+  std::string Cell(int32_t row, int32_t col) const { return list->ListView.CellText(row, col); }
+
+  std::unique_ptr<TfrmDuctPartsList> list;
+};
+
+TEST_F(PartListWindowTest, APartBuiltThroughTheWindowGetsItsRecordSizeAndRow) {
+  T_DuctPartsDataClass* part = AddPlate("SA-1", 12, 2, 250);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(list->CurrentParts, part);
+  const ShapeRecord r = part->PartsRecord;
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.SubLayer(), 7);
+  EXPECT_EQ(r.Pen(), 0xFF);
+  EXPECT_EQ(PartsDataOf(r), part);
+  // The size is the box of the outline: 250 x 100 (the hole lies inside).
+  EXPECT_EQ(part->Width, 250);
+  EXPECT_EQ(part->Height, 100);
+  ASSERT_EQ(list->ListView.ItemCount(), 1);
+  const std::vector<std::string> row = {Cell(0, 0), Cell(0, 1), Cell(0, 2), Cell(0, 3), Cell(0, 5)};
+  EXPECT_EQ(row, (std::vector<std::string>{"亜1.2", "東雲現場", "SA-1", "12", " 2 :  0"}));
+  EXPECT_EQ(list->ListViewCustomDrawItem(0), vb::vbWindowText);
+
+  // Pieces going onto sheets rewrite the count; with none left the row greys, even when oversize.
+  part->PlaceOnSheet();
+  EXPECT_EQ(Cell(0, 5), " 1 :  1");
+  part->Header->Oversize = 1;
+  EXPECT_EQ(list->ListViewCustomDrawItem(0), vb::vbRed);
+  part->PlaceOnSheet();
+  EXPECT_EQ(Cell(0, 5), " 0 :  2");
+  EXPECT_EQ(list->ListViewCustomDrawItem(0), TfrmDuctPartsList::kDoneColor);
+  EXPECT_EQ(list->ListView.Item(0).ForeColor, TfrmDuctPartsList::kDoneColor);
+
+  // Choosing the row shows the part in the property window and previews it.
+  list->ListView.UserSelect(0);
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 2), "SA-1");
+  EXPECT_FALSE(list->PaintBox.DisplayList().empty());
+  WritePng(list->PaintBox, (OutputDir() / "part_list_preview.png").string());
+}
+
+TEST_F(PartListWindowTest, DeletingKeepsPartsWithPiecesOnSheets) {
+  T_DuctPartsDataClass* placed = AddPlate("SA-1", 1, 2);
+  AddPlate("SA-2", 2, 1);
+  placed->PlaceOnSheet();
+  const std::string key1 = placed->GetPartsKey();
+  list->ListView.MultiSelect = true;
+  list->ListView.UserSelect(0);
+  list->ListView.UserSelect(1, vb::vbCtrlMask);
+  const std::string key2 = list->PartOfRow(1)->GetPartsKey();
+  dialogs.Answer(vb::vbCancel, "リスト部品を削除しますか？ ( " + key2 + " )");
+  int16_t key = 46;
+  list->ListView.KeyDown(key, 0);
+  EXPECT_EQ(list->ListView.ItemCount(), 2);
+  EXPECT_EQ(LogTexts()[1], "リスト部品を削除できません。( " + key1 + " )");
+
+  dialogs.Answer(vb::vbOK, "リスト部品を削除しますか？ ( " + key2 + " )");
+  list->DeleteSelectedParts(true);
+  EXPECT_EQ(list->ListView.ItemCount(), 1);
+  EXPECT_EQ(list->PartsList.PartsCount, 1);
+  EXPECT_EQ(LastLogLine(), "リスト部品を削除しました。( " + key2 + " )");
+  EXPECT_EQ(list->CurrentParts, nullptr);
+
+  // Three unused rows in a row go in repeated passes; the part on a sheet stays.
+  AddPlate("SA-3", 3, 1);
+  AddPlate("SA-4", 4, 1);
+  AddPlate("SA-5", 5, 1);
+  dialogs.Answer(vb::vbOK, "リスト部品を削除しますか？");
+  list->DeleteUnusedParts();
+  ASSERT_EQ(list->ListView.ItemCount(), 1);
+  EXPECT_EQ(list->PartOfRow(0), placed);
+  EXPECT_FALSE(list->AllPartsPlaced());
+}
+
+TEST_F(PartListWindowTest, AGroupIsLoadedPieceByPieceWithCopyNumbersFromPlacedOn) {
+  T_DuctPartsDataClass* three = AddPlate("SA-1", 1, 3);
+  T_DuctPartsDataClass* other_thickness = AddPlate("SA-2", 2, 2, 200, 16);
+  T_DuctPartsDataClass* oversize = AddPlate("SA-3", 3, 2);
+  oversize->Header->Oversize = 1;
+  T_DuctPartsDataClass* half = AddPlate("SA-4", 4, 3);
+  half->PlaceOnSheet();
+  FakeEngine engine;
+  EXPECT_EQ(list->AddGroupToNesting(engine, 1, 5), 3 + 2);
+  // Copy numbers are Placed + 1 taken before each piece is counted.
+  EXPECT_EQ(engine.copies, (std::vector<uint16_t>{1, 2, 3, 2, 3}));
+  EXPECT_EQ(three->Remaining, 0);
+  EXPECT_EQ(three->Placed, 3);
+  EXPECT_EQ(half->Placed, 3);
+  EXPECT_EQ(other_thickness->Remaining, 2);
+  EXPECT_EQ(oversize->Remaining, 2);
+  EXPECT_FALSE(PartsNotFit);
+  EXPECT_EQ(Cell(0, 5), " 0 :  3");
+}
+
+TEST_F(PartListWindowTest, APartTooLargeOrTooFewCopySlotsLeaveTheGroupUnloaded) {
+  T_DuctPartsDataClass* small = AddPlate("SA-1", 1, 2);
+  T_DuctPartsDataClass* large = AddPlate("SA-2", 2, 2, 3500);
+  FakeEngine engine;
+  engine.fits_up_to = 1000;
+  EXPECT_EQ(list->AddGroupToNesting(engine, 1, 5), 2);
+  EXPECT_TRUE(PartsNotFit);
+  EXPECT_EQ(large->Remaining, 2);
+  EXPECT_EQ(LastLogLine(), "部品がシートに入らない。( " + large->GetPartsKey() + " )");
+
+  // Slots for three pieces, four asked for: every piece this call took goes back and none stays loaded.
+  small->ReturnFromSheet();
+  small->ReturnFromSheet();
+  T_DuctPartsDataClass* more = AddPlate("SA-3", 3, 2);
+  FakeEngine tight;
+  tight.slots = 3;
+  EXPECT_EQ(list->AddGroupToNesting(tight, 1, 5), 0);
+  EXPECT_TRUE(tight.copies.empty());
+  for (T_DuctPartsDataClass* p : {small, more}) {
+    EXPECT_EQ(p->Remaining, 2);
+    EXPECT_EQ(p->Placed, 0);
+  }
+  EXPECT_EQ(Cell(0, 5), " 2 :  0");
+  EXPECT_EQ(LastLogLine(), "システムエラー ( 29 )");
+}
+
+TEST_F(PartListWindowTest, PartsTooLargeForTheSheetAreMarkedAndTheirListPrinted) {
+  vb::ScriptedPrinterHost printers;
+  printers.printers = {"事務所"};
+  printers.default_printer = "事務所";
+  vb::SetPrinterHost(&printers);
+  LogClock = [] {
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mon = 11;
+    t.tm_mday = 18;
+    t.tm_hour = 7;
+    t.tm_min = 5;
+    t.tm_sec = 9;
+    return t;
+  };
+  EXPECT_TRUE(list->AllPartsPlaced());
+  EXPECT_FALSE(list->CheckPartsSize());  // an empty list has nothing to mark
+  list->PrintPartsList();
+  EXPECT_TRUE(printers.jobs.empty());
+
+  AddPlate("SA-1", 1, 1, 1000);
+  // Material 1's sheet is 3600 x 1830: 3700 fits neither way, nor does its box turned.
+  T_DuctPartsDataClass* wide = AddPlate("SA-2", 2, 1, 3700);
+  list->PrintPartsList();
+  EXPECT_TRUE(printers.jobs.empty()) << "no header is marked yet";
+  dialogs.Answer(vb::vbYes, "部品がシートに入りません。部品リストを印刷しますか？");
+  EXPECT_TRUE(list->CheckPartsSize());
+  EXPECT_EQ(wide->Header->Oversize, 1);
+  EXPECT_EQ(list->PartOfRow(0)->Header->Oversize, 0);
+  EXPECT_FALSE(list->CheckPartsSize()) << "a marked header is not asked about again";
+
+  list->PrintPartsList();
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0].title, "部品がシートに入らない。_261218_070509");
+  const std::vector<std::string>& lines = list->PartsListPrint->Lines;
+  ASSERT_EQ(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "＜＜＜＜＜　部品がシートに入らない。　＞＞＞＞＞　　　　　 2026/12/18 7:05:09");
+  EXPECT_EQ(lines[3], "  現場名       : 東雲現場");  // 現場名 is 6 bytes, padded to 12
+  EXPECT_EQ(lines[6], "  系統名" + std::string(30, ' ') + "  部品");
+  EXPECT_EQ(lines[8], "  SA-2   2 : 切板角");
+  for (std::size_t i = 0; i < list->PartsListPrint->Pages.size(); ++i) {
+    WritePng(*list->PartsListPrint->Pages[i], (OutputDir() / ("oversize_list_" + std::to_string(i) + ".png")).string(), 0.2);
+  }
+  vb::SetPrinterHost(nullptr);
+}
+
+TEST_F(PartListWindowTest, AStockPartSavedAndLoadedBackWithThreePieces) {
+  T_DuctPartsDataClass* part = AddPlate("SA-1", 7, 1);
+  part->Header->CutMarkingText[1].Text2.Set("３　Ａ");
+  const fs::path stock = home / "StockData";
+  MainSetting->SetStockDataFolderName(stock.string());
+  list->ListView.UserSelect(0);
+  const fs::path file = part->GetStockFileName(stock);
+  dialogs.Answer(vb::vbOK, "ストック部品に保存しました。 ( " + file.string() + " )");
+  list->SaveStockParts();
+  ASSERT_TRUE(fs::exists(file));
+  EXPECT_EQ(LastLogLine(), "ストック部品に保存しました。( " + file.string() + " )");
+
+  T_DuctPartsDataClass* back = list->LoadStockPart(file, 3);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Remaining, 3);
+  EXPECT_EQ(list->ListView.ItemCount(), 2);
+  EXPECT_EQ(Cell(1, 5), " 3 :  0");
+  EXPECT_EQ(back->GetPartsKey(), part->GetPartsKey());
+  // The same chain: record kinds and steps in order.
+  auto chain = [](ShapeRecord r) {
+    std::vector<std::pair<int, double>> out;
+    for (r = r.Next(); r && r.Kind() != kKindEnd; r = r.Next()) out.push_back({r.Kind(), r.Double(kStepX)});
+    return out;
+  };
+  EXPECT_EQ(chain(back->PartsRecord), chain(part->PartsRecord));
+  EXPECT_EQ(back->Width, 200);
+
+  // A full part list refuses the file: no header, no part, no row.
+  list->PartsList.Capacity = list->PartsList.PartsCount;
+  const int32_t headers = list->Headers.HeaderCount;
+  EXPECT_EQ(list->LoadStockPart(file, 1), nullptr);
+  EXPECT_EQ(list->Headers.HeaderCount, headers);
+  EXPECT_EQ(list->ListView.ItemCount(), 2);
+  EXPECT_EQ(LastLogLine(), "ストック部品を読み出せません。 ( " + file.string() + " )");
+}
+
+}  // namespace
+}  // namespace nest
