@@ -29,6 +29,24 @@ void CountChanged(T_DuctPartsDataClass* part) {
   if (counting_list != nullptr) counting_list->RefreshCountText(part);
 }
 
+// The part list as the hand-over reader and the other entries of parts below the windows see it.
+class WindowPartsListServices : public DuctPartsListServices {
+ public:
+  explicit WindowPartsListServices(TfrmDuctPartsList& list) : list_(list) {}
+  T_DuctPartsHeaderListClass& Headers() override { return list_.Headers; }
+  T_DuctPartsListClass& PartsList() override { return list_.PartsList; }
+  T_ShapeDataClass& Store() override { return list_.Store; }
+  T_DuctPartsDataClass* BeginParts(T_DuctPartsHeaderDataClass* header, int32_t piece_number) override {
+    return list_.BeginParts(header, static_cast<uint8_t>(piece_number));
+  }
+  void EndParts() override { list_.EndParts(); }
+  bool CheckCurrentParts() override { return list_.CheckCurrentParts(); }
+  void DeleteParts(T_DuctPartsDataClass* part) override { list_.DeleteParts(part); }
+
+ private:
+  TfrmDuctPartsList& list_;
+};
+
 constexpr const char* kColumns[] = {"種類", "現場", "系統", "部品", "板取", "枚数"};
 
 // Padded on the right to `width` bytes as the text stands in CP932, as the printed list lines up.
@@ -70,9 +88,12 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   PaintBox.Paint = [this] { PaintBoxPaint(); };
   counting_list = this;
   PartsCountChanged = &CountChanged;
+  services_ = std::make_unique<WindowPartsListServices>(*this);
+  Install_Duct_Parts_List_Services(services_.get());
 }
 
 TfrmDuctPartsList::~TfrmDuctPartsList() {
+  if (GetDuctPartsListServices() == services_.get()) Install_Duct_Parts_List_Services(nullptr);
   if (counting_list == this) {
     counting_list = nullptr;
     PartsCountChanged = nullptr;
@@ -274,7 +295,7 @@ void TfrmDuctPartsList::DeleteUnusedParts() {
 
 bool TfrmDuctPartsList::UpdatePartsActions() { return ListView.SelectedIndex >= 0 || ListView.SelCount() > 0; }
 
-int32_t TfrmDuctPartsList::AddGroupToNesting(AutoNestingCopies& engine, int32_t material, int32_t thickness) {
+int32_t TfrmDuctPartsList::AddGroupToNesting(T_AutoNestingClass& engine, int32_t material, int32_t thickness) {
   PartsNotFit = false;
   int32_t count = 0;
   // Every piece this call loaded, so that a run out of copy slots can give them all back.
@@ -286,7 +307,7 @@ int32_t TfrmDuctPartsList::AddGroupToNesting(AutoNestingCopies& engine, int32_t 
     ++seen;
     if (part->IsOversize()) continue;
     while (part->IsPlaceable(material, thickness)) {
-      if (!engine.FitsSheet(part)) {
+      if (!engine.FitsSheet(*part)) {
         WarningWords(123, 0, 0, 0, part->GetPartsKey());
         PartsNotFit = true;
         break;

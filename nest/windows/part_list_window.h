@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "nest/draw/draw_class.h"
+#include "nest/exchange/parts_list_services.h"
 #include "nest/model/parts_model.h"
+#include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
 #include "nest/windows/shape_check.h"
 #include "nest/windows/text_print.h"
@@ -25,18 +27,6 @@ namespace nest {
 // Set while a group is loaded into the engine when one of its parts is too large for the sheet; the sheet
 // list then leaves the whole group unnested.
 extern bool PartsNotFit;
-
-// What loading a group asks of the automatic nesting engine, under the engine's own names.
-class AutoNestingCopies {
- public:
-  virtual ~AutoNestingCopies() = default;
-  // Whether the part fits the usable sheet of the current group.
-  virtual bool FitsSheet(T_DuctPartsDataClass* part) = 0;
-  // Takes a copy slot for one piece of the part; true when no slot was free (the engine has logged it).
-  virtual bool AddParts(T_DuctPartsDataClass* part) = 0;
-  // Every copy cleared: the group loaded so far is dropped.
-  virtual void ResetParts() = 0;
-};
 
 class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
  public:
@@ -97,7 +87,8 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   void DeleteSelectedParts(bool ask);
   void DeleteUnusedParts();
   bool UpdatePartsActions();
-  int32_t AddGroupToNesting(AutoNestingCopies& engine, int32_t material, int32_t thickness);
+  // The pieces loaded; 0, with every piece given back, when the engine ran out of copy slots.
+  int32_t AddGroupToNesting(T_AutoNestingClass& engine, int32_t material, int32_t thickness);
   bool AllPartsPlaced() const;
   bool CheckPartsSize();
   void PrintPartsList();
@@ -109,6 +100,7 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   // The row's texts and colour from its part.
   void UpdateRow(int32_t row);
   std::vector<T_DuctPartsDataClass*> rows_;
+  std::unique_ptr<DuctPartsListServices> services_;
 };
 inline auto& frmDuctPartsList = vb::DefaultInstance<TfrmDuctPartsList>("frmDuctPartsList");
 

@@ -22,26 +22,6 @@ fs::path OutputDir() {
   return p;
 }
 
-// The engine's copy slots as the part list fills them: the copy number of every piece taken, and a
-// limit after which no slot is free.
-class FakeEngine : public AutoNestingCopies {
- public:
-  bool FitsSheet(T_DuctPartsDataClass* part) override { return part->Width <= fits_up_to; }
-  bool AddParts(T_DuctPartsDataClass* part) override {
-    if (static_cast<int32_t>(copies.size()) >= slots) {
-      LogSystemError(29);
-      return true;
-    }
-    copies.push_back(part->CopyNumber);
-    return false;
-  }
-  void ResetParts() override { copies.clear(); }
-
-  double fits_up_to = 3000;
-  int32_t slots = 3000;
-  std::vector<uint16_t> copies;
-};
-
 class PartListWindowTest : public testing::WindowsTest {
  protected:
   void SetUp() override {
@@ -78,7 +58,24 @@ class PartListWindowTest : public testing::WindowsTest {
     s.AddMove({60, 50}, 0);
     s.AddCircle(0, 0, 20, kJointCutLine);
     list->EndParts();
+    list->Store.FindMinRectAngle();  // as the hand-over reader closes each piece
     return part;
+  }
+  // An engine on the current machine's sheet of 亜鉛 1.2.
+  static std::unique_ptr<T_AutoNestingClass> Engine() {
+    auto engine = std::make_unique<T_AutoNestingClass>();
+    engine->MachineSetting = &MainSetting->GetCurrentMachine();
+    engine->SetSheetSize(1, 5);
+    return engine;
+  }
+  // The copy numbers of the engine's loaded copies, in slot order.
+  static std::vector<int16_t> CopyNumbers(const T_AutoNestingClass& engine) {
+    std::vector<int16_t> out;
+    for (int32_t slot = 1; slot <= engine.CopySlotCount(); ++slot) {
+      const T_AntPartsClass* copy = engine.CopyAt(slot);
+      if (copy != nullptr && copy->Parts != nullptr) out.push_back(copy->CopyNumber);
+    }
+    return out;
   }
   std::string Cell(int32_t row, int32_t col) const { return list->ListView.CellText(row, col); }
 
@@ -159,10 +156,10 @@ TEST_F(PartListWindowTest, AGroupIsLoadedPieceByPieceWithCopyNumbersFromPlacedOn
   oversize->Header->Oversize = 1;
   T_DuctPartsDataClass* half = AddPlate("SA-4", 4, 3);
   half->PlaceOnSheet();
-  FakeEngine engine;
-  EXPECT_EQ(list->AddGroupToNesting(engine, 1, 5), 3 + 2);
+  std::unique_ptr<T_AutoNestingClass> engine = Engine();
+  EXPECT_EQ(list->AddGroupToNesting(*engine, 1, 5), 3 + 2);
   // Copy numbers are Placed + 1 taken before each piece is counted.
-  EXPECT_EQ(engine.copies, (std::vector<uint16_t>{1, 2, 3, 2, 3}));
+  EXPECT_EQ(CopyNumbers(*engine), (std::vector<int16_t>{1, 2, 3, 2, 3}));
   EXPECT_EQ(three->Remaining, 0);
   EXPECT_EQ(three->Placed, 3);
   EXPECT_EQ(half->Placed, 3);
@@ -174,26 +171,29 @@ TEST_F(PartListWindowTest, AGroupIsLoadedPieceByPieceWithCopyNumbersFromPlacedOn
 
 TEST_F(PartListWindowTest, APartTooLargeOrTooFewCopySlotsLeaveTheGroupUnloaded) {
   T_DuctPartsDataClass* small = AddPlate("SA-1", 1, 2);
-  T_DuctPartsDataClass* large = AddPlate("SA-2", 2, 2, 3500);
-  FakeEngine engine;
-  engine.fits_up_to = 1000;
-  EXPECT_EQ(list->AddGroupToNesting(engine, 1, 5), 2);
+  // 亜鉛 1.2 is a sheet of 3600 x 1830 less its margin: a plate of 3700 x 100 fits no way, not even by
+  // its narrowest width, which for a rectangle lying straight is its own height and width.
+  T_DuctPartsDataClass* large = AddPlate("SA-2", 2, 2, 3700);
+  std::unique_ptr<T_AutoNestingClass> engine = Engine();
+  EXPECT_EQ(list->AddGroupToNesting(*engine, 1, 5), 2);
   EXPECT_TRUE(PartsNotFit);
   EXPECT_EQ(large->Remaining, 2);
   EXPECT_EQ(LastLogLine(), "部品がシートに入らない。( " + large->GetPartsKey() + " )");
 
-  // Slots for three pieces, four asked for: every piece this call took goes back and none stays loaded.
+  // One more piece than the engine has copy slots: every piece this call took goes back, and no copy of
+  // the group stays loaded.
+  large->Header->Oversize = 1;
   small->ReturnFromSheet();
   small->ReturnFromSheet();
-  T_DuctPartsDataClass* more = AddPlate("SA-3", 3, 2);
-  FakeEngine tight;
-  tight.slots = 3;
-  EXPECT_EQ(list->AddGroupToNesting(tight, 1, 5), 0);
-  EXPECT_TRUE(tight.copies.empty());
-  for (T_DuctPartsDataClass* p : {small, more}) {
-    EXPECT_EQ(p->Remaining, 2);
-    EXPECT_EQ(p->Placed, 0);
-  }
+  T_DuctPartsDataClass* more = AddPlate("SA-3", 3, 1);
+  more->Remaining = kAntCopySlots - 1;
+  std::unique_ptr<T_AutoNestingClass> full = Engine();
+  EXPECT_EQ(list->AddGroupToNesting(*full, 1, 5), 0);
+  EXPECT_TRUE(CopyNumbers(*full).empty());
+  EXPECT_EQ(small->Remaining, 2);
+  EXPECT_EQ(small->Placed, 0);
+  EXPECT_EQ(more->Remaining, kAntCopySlots - 1);
+  EXPECT_EQ(more->Placed, 0);
   EXPECT_EQ(Cell(0, 5), " 2 :  0");
   EXPECT_EQ(LastLogLine(), "システムエラー ( 29 )");
 }
