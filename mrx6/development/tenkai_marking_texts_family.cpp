@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -176,6 +177,19 @@ Marking_Texts TKan_Texts(const std::string& cut_kind) {
                {5, Key_HW, Letter(L::右板), S(1) / 2 + Seam_W_If(S(28) > 0 || (S(10) == 0 && S(11) == 0)), 0, 0}});
 }
 
+Marking_Texts Hopper2Mai_Texts(double a, double b) {
+  Marking_Texts rows;
+  // Plate 1 is marked on its second W face, past the seam allowance where a straight run carries it.
+  const double x1 = S(1) + S(0) + S(0) / 2 + (S(28) > 0 ? a : 0.0);
+  if (Hanten_Sentaku == -1) {
+    rows = Rows({{1, Key_WH, Letter(L::地板), x1, 0, 0}});
+  } else if (Hanten_Sentaku == 0) {
+    rows = Rows({{1, Key_WH, Letter(L::天板), x1, 0, 0}});
+  }
+  Append(rows, Rows({{2, Key_HW, Letter(L::右板), S(1) / 2 + b, 0, 0}}));
+  return rows;
+}
+
 Marking_Texts SyouonTankan_Texts() {
   const double tb = S(0) / 2 + S(28), lr = S(1) / 2 + S(28);
   return Rows({{1, Key_WH, Letter(L::天板), tb, 0, 0},
@@ -252,6 +266,7 @@ void Making_Hagoita(int16_t division, double extension1, double extension2, doub
   Marking_Texts_Store(Hagoita_Texts(division, extension1, extension2, slant, ref_straight));
 }
 void Making_TKan(const std::string& cut_kind) { Marking_Texts_Store(TKan_Texts(cut_kind)); }
+void Making_Hopper_2Mai(double, double a, double b) { Marking_Texts_Store(Hopper2Mai_Texts(a, b)); }
 void Making_SyouonTankan() { Marking_Texts_Store(SyouonTankan_Texts()); }
 void Making_Cross() { Marking_Texts_Store(Cross_Texts()); }
 void Making_KataRHagoita() { Marking_Texts_Store(KataRHagoita_Texts()); }

@@ -56,6 +56,10 @@ Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extensio
 Marking_Texts TKan_Texts(const std::string& cut_kind);
 // "消音短管".
 Marking_Texts SyouonTankan_Texts();
+// "ﾎｯﾊﾟｰ2枚取り": plate 1 (the W, H, W faces) lettered as the face the cut shows (bottom when cut
+// outside face up, top when inside face up), plate 2 as the right plate; a and b the seam allowances of
+// the two plates.
+Marking_Texts Hopper2Mai_Texts(double a, double b);
 // The four cross pipes: the side plates in pieces labelled 左1, 左2, 右1, 右2.
 Marking_Texts Cross_Texts();
 // "片Rﾊｺﾞｲﾀ" and "半円ﾊｺﾞｲﾀ": the end plate whole (TumaIta_Bunkatu 1) or in two (2).
@@ -81,6 +85,7 @@ void Making_KakudoHopper(const std::string& cut_top, const std::string& cut_bott
                          const std::string& cut_right);
 void Making_Hagoita(int16_t division, double extension1, double extension2, double slant, double ref_straight);
 void Making_TKan(const std::string& cut_kind);
+void Making_Hopper_2Mai(double unread, double a, double b);
 void Making_SyouonTankan();
 void Making_Cross();
 void Making_KataRHagoita();

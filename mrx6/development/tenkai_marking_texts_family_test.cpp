@@ -9,6 +9,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/development/tenkai_marking_texts_fixture.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 
@@ -159,6 +160,28 @@ TEST_F(Marking_Family_Test, TAndCrossPipes) {
                                           {3, Size_Key_HW, "12 左1", 108, -40, 0}, {4, Size_Key_HW, "12 左2", 138, 0, 0},
                                           {5, Size_Key_HW, "12 右1", 108, 0, 0}, {6, Size_Key_HW, "12 右2", 128, 0, 0}}));
   TyokuSun_W1 = 0;
+}
+
+// Two-plate hopper, W 400 and H 200 at end 1: plate 1 marked on its second W face, 200 + 400 + 200 = 800,
+// plus the allowance a = 10 only when a straight run (S28) is entered; lettered as the face the cut shows
+// (bottom when cut outside face up), none for another setting. Plate 2 at 200/2 + b = 108.
+TEST_F(Marking_Family_Test, TwoPlateHopper) {
+  const struct {
+    int16_t face;
+    double straight;
+    Marking_Texts rows;
+  } cases[] = {
+      {0, 0, {{1, Size_Key_WH, "12-T", 800, 0, 0}, {2, Size_Key_HW, "12-R", 108, 0, 0}}},
+      {-1, 50, {{1, Size_Key_WH, "12-B", 810, 0, 0}, {2, Size_Key_HW, "12-R", 108, 0, 0}}},
+      {1, 0, {{2, Size_Key_HW, "12-R", 108, 0, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.face);
+    Hanten_Sentaku = c.face;
+    Tenkai_Size[28] = c.straight;
+    EXPECT_EQ(Hopper2Mai_Texts(10, 8), c.rows);
+  }
+  Hanten_Sentaku = 0;
 }
 
 TEST_F(Marking_Family_Test, ShortPipesAndRoundedPaddles) {
