@@ -191,7 +191,7 @@ TEST_F(Marking_Elbows_Test, SlopedElbowsAndSPipeFromTheirPlateWidths) {
   };
   for (const Case2& c : std::vector<Case2>{
            {0, 0, 300, 158, 130}, {0, 0, 200, 158, 125}, {15, 20, 300, 165, 145}, {-15, -20, 300, 150, 125}}) {
-    SCOPED_TRACE(testing::Message() << c.g3 << " " << c.g4 << " " << c.s3);
+    SCOPED_TRACE(::testing::Message() << c.g3 << " " << c.g4 << " " << c.s3);
     Size(3, c.s3);
     EXPECT_EQ(KoubaiErubo_Texts(10, 0, 0, 0, 4, 0, 200, 0, 300, 0, 250, c.g3, c.g4, 5, 6, 91, 92, 93, 94),
               (Marking_Texts{{1, W2H2, "12-T", 106, 0, 5},

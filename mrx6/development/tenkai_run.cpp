@@ -21,6 +21,7 @@
 #include "mrx6/development/tenkai_erubo.h"
 #include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_erubo_2mai.h"
+#include "mrx6/development/tenkai_hopper_2mai.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
@@ -28,6 +29,7 @@
 #include "mrx6/development/tenkai_sloped_pipe.h"
 #include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_straight_guru.h"
+#include "mrx6/development/tenkai_tkan.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
@@ -41,6 +43,7 @@ int16_t Remap_Flag = 0;
 int16_t File_Item_No = 0;
 double Mata_A1 = 0, Mata_A2 = 0, Mata_A3 = 0, Mata_C3 = 0, Mata_B1 = 0, Mata_B2 = 0, Mata_B3 = 0;
 std::array<int16_t, 5> Mimi_End_S{}, Mimi_End_W{};
+std::array<int16_t, 3> ShortRun_Flag{};
 std::string Tenkai_Error_Text;
 int16_t BunNum_Visible = 0;
 std::array<int16_t, 5> SlectBun_Visible{};
@@ -614,6 +617,7 @@ void Run_Start() {
   Parts_Clear();
   Mimi_End_S = {};
   Mimi_End_W = {};
+  ShortRun_Flag = {};
   Corner_RightCut_Clear();
   if (Part_Serial == 0) Part_Serial = 1;
   Outline_Cnt = Kei_Cnt = Ori_Cnt = Rib_Cnt = 0;
@@ -669,6 +673,8 @@ void Install_Tenkai() {
   Register_Tenkai_BL6Box_Split();
   Register_Tenkai_Box_T();
   Register_Tenkai_Erubo();
+  Register_Tenkai_TKan();
+  Register_Tenkai_Hopper_2Mai();
 }
 
 void Tenkai_Call_Item() {
@@ -700,6 +706,7 @@ void Reset_Tenkai_Run_State() {
   Mata_A1 = Mata_A2 = Mata_A3 = Mata_C3 = Mata_B1 = Mata_B2 = Mata_B3 = 0;
   Mimi_End_S = {};
   Mimi_End_W = {};
+  ShortRun_Flag = {};
   Tenkai_Error_Text.clear();
   BunNum_Visible = 0;
   SlectBun_Visible = {};

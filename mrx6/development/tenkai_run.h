@@ -241,6 +241,10 @@ extern double Mata_A1, Mata_A2, Mata_A3, Mata_C3, Mata_B1, Mata_B2, Mata_B3;
 // Per-end ear flags of the single- and double-seam side, set by the elbow developments; a run erases them.
 extern std::array<int16_t, 5> Mimi_End_S, Mimi_End_W;
 
+// Per connection end 1 and 2 (element 0 unused): -1 when the straight run at that end is too short to
+// carry a seam, set by the hopper developments; a run clears both at its start.
+extern std::array<int16_t, 3> ShortRun_Flag;
+
 // The reason the last run ended in a development error; empty after a run that ended well.
 extern std::string Tenkai_Error_Text;
 
