@@ -18,6 +18,7 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_shape3_state.h"
 #include "mrx6/development/tenkai_shapes_fixture.h"
+#include "mrx6/development/tenkai_view.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/arc_division.h"
 #include "platform/files/text_file.h"
@@ -60,6 +61,19 @@ class TKan_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[8] = f1, Tenkai_Size[9] = f2;
     Tenkai_Size[12] = l1, Tenkai_Size[13] = l2;
     Tenkai_Size[16] = r1, Tenkai_Size[17] = r2;
+    Sizes_M();
+  }
+  // The cross pipe of the shop check; the taper sizes of 200 serve the tapered corners.
+  static void Cross_Sizes(const std::string& shape) {
+    Shape(shape);
+    Tenkai_Size = {};
+    Tenkai_Size[0] = Tenkai_Size[6] = 500;
+    Tenkai_Size[2] = Tenkai_Size[4] = 300;
+    for (std::size_t k : {1, 3, 5, 7}) Tenkai_Size[k] = 200;
+    for (std::size_t k : {8, 9, 10, 11}) Tenkai_Size[k] = 300;
+    Tenkai_Size[12] = Tenkai_Size[13] = Tenkai_Size[14] = 400;
+    Tenkai_Size[16] = Tenkai_Size[17] = Tenkai_Size[19] = 100;
+    Tenkai_Size[31] = Tenkai_Size[33] = 200;
     Sizes_M();
   }
   static void Develop(void (*proc)()) {
@@ -311,16 +325,7 @@ TEST_F(TKan_Test, OffsetBackSideWithStraights) {
 // on either side, the run 400 from end 1 to each branch and from branch 2 to end 4 (so L4 = 1100 - 700 =
 // 400); corners 1, 2, 4 of radius 100 and a taper of 200 at corner 3.
 TEST_F(TKan_Test, CrossRoundAndTaperGoldenAndShopChecks) {
-  Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ");
-  Tenkai_Size = {};
-  Tenkai_Size[0] = Tenkai_Size[6] = 500;
-  Tenkai_Size[2] = Tenkai_Size[4] = 300;
-  for (std::size_t k : {1, 3, 5, 7}) Tenkai_Size[k] = 200;
-  for (std::size_t k : {8, 9, 10, 11}) Tenkai_Size[k] = 300;
-  Tenkai_Size[12] = Tenkai_Size[13] = Tenkai_Size[14] = 400;
-  Tenkai_Size[16] = Tenkai_Size[17] = Tenkai_Size[19] = 100;
-  Tenkai_Size[33] = 200;
-  Sizes_M();
+  Cross_Sizes("ｸﾛｽ管Rﾃｰﾊﾟｰ");
   Develop(Tenkai_Cross);
   const TKan_Sizes s = TKan_Sizes_Of("ｸﾛｽ管Rﾃｰﾊﾟｰ");
   EXPECT_EQ(s.L4, 400);
@@ -384,7 +389,18 @@ TEST_F(TKan_Test, RunPicturesAndHandOver) {
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     EXPECT_EQ(Part_Count[0], 1);
+    // A third of the run's scale, so that the side plates beside the top and bottom plates are in the picture.
+    View_Scale /= 3;
     Png(1, std::string("tkan_") + c.shape);
+  }
+  for (const char* shape : {"ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}) {
+    SCOPED_TRACE(shape);
+    Cross_Sizes(shape);
+    Shape_Name = shape;
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    View_Scale /= 3;
+    Png(1, std::string("cross_") + shape);
   }
 
   T_Sizes("T管両R", 500, 500, 300, 300, 300, 400, 400, 100, 100);
