@@ -357,8 +357,9 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
     s.Span = s.dL1 + s.dL2 + s.W3;
     s.T13 = Larger(s.TS1, s.TS3);
     s.T23 = Larger(s.TS2, s.TS3);
-    s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS3, s.T13);
-    s.R2e = Effective_Radius(s.R2, s.L2, s.F2, s.dL2, s.dF2, s.TS2, s.TS3, s.T23);
+    // A tapered corner has no arc: a radius left in its sizes takes no segment off the area.
+    if (s.R_At[1]) s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS3, s.T13);
+    if (s.R_At[2]) s.R2e = Effective_Radius(s.R2, s.L2, s.F2, s.dL2, s.dF2, s.TS2, s.TS3, s.T23);
     s.C1e = Effective_Taper(s.C1, s.L1, s.dL1, s.TS1);
     s.C2e = Effective_Taper(s.C2, s.L2, s.dL2, s.TS2);
     s.S1e = s.S1 > 0 ? s.S1 - s.TS1 : 0;
@@ -407,9 +408,9 @@ TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
   s.T24 = Larger(s.TS2, s.TS4);
   s.T13 = Larger(s.TS1, s.TS3);
   s.T34 = Larger(s.TS3, s.TS4);
-  s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS2, s.T12);
+  if (s.R_At[1]) s.R1e = Effective_Radius(s.R1, s.L1, s.F1, s.dL1, s.dF1, s.TS1, s.TS2, s.T12);
   s.R2e = Effective_Radius(s.R2, s.L2, s.F3, s.dL2, s.dF3, s.TS4, s.TS2, s.T24);
-  s.R3e = Effective_Radius(s.R3, s.L3, s.F2, s.dL3, s.dF2, s.TS1, s.TS3, s.T13);
+  if (s.R_At[3]) s.R3e = Effective_Radius(s.R3, s.L3, s.F2, s.dL3, s.dF2, s.TS1, s.TS3, s.T13);
   s.R4e = Effective_Radius(s.R4, s.L4, s.F4, s.dL4, s.dF4, s.TS4, s.TS3, s.T34);
   s.C1e = Effective_Taper(s.C1, s.L1, s.dL1, s.TS1);
   s.C3e = Effective_Taper(s.C3, s.L3, s.dL3, s.TS1);

@@ -356,6 +356,71 @@ TEST_F(TKan_Test, CrossRoundAndTaperGoldenAndShopChecks) {
   Expect_Closed(6);
 }
 
+// The cross pipe with every corner sharp, and with both end-1 corners tapered flush with the run (C = 370 =
+// dL, so U1 = U3 = 0): the sharp corners split their plates with a V notch, a flush taper is one segment cut
+// with the single seam's ear word at both ends and the lines start at F1.
+TEST_F(TKan_Test, CrossSharpAndFlushTaperVariants) {
+  const std::string ES = Sq;
+  const double TL = std::hypot(370.0, 270.0);
+  struct Case {
+    std::string shape;
+    double r, c;
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::pair<int, std::string>> slots;
+    std::vector<Seg> ld, lu, rd, ru;
+    double textbook;
+    int fillets;
+    double kei_x0;
+  };
+  const Case cases[] = {
+      // 1040 × 1040 less four corners of 270 × 370, plus the collars 30 × 1600.
+      {"ｸﾛｽ管両R",
+       0,
+       0,
+       {{300, 0}, {300, 370}, {30, 370}, {30, 670}, {300, 670}, {300, 1040}, {800, 1040}, {800, 670}, {1070, 670},
+        {1070, 370}, {800, 370}, {800, 0}, {300, 0}},
+       {{1, G}, {4, G}, {7, G}, {10, G}, {19, G}, {22, G}, {25, G}, {28, G}, {2, ""}, {8, ""}, {20, ""}, {26, ""}},
+       {{370, N, V, V, N}, {270, V, N, N, V}},
+       {{270, N, V, V, N}, {370, V, N, N, V}},
+       {{370, N, V, V, N}, {270, V, N, N, V}},
+       {{270, N, V, V, N}, {370, V, N, N, V}},
+       (1040.0 * 1040 - 4 * 270.0 * 370 + 48000) / 1e6,
+       0,
+       300 + Shapes_S},
+      // The tapered corners keep the triangles 270 × 370 / 2; corners 2 and 4 keep their fillets; the radius
+      // of 100 the sizes also hold for corners 1 and 3 takes nothing off a tapered corner.
+      {"ｸﾛｽ管両ﾃｰﾊﾟｰ",
+       100,
+       370,
+       {{300, 0}, {30, 370}, {30, 670}, {200, 670}, {300, 770}, {300, 1040}, {800, 1040}, {800, 770}, {900, 670},
+        {1070, 670}, {1070, 370}, {800, 0}, {300, 0}},
+       {{1, ""}, {2, ES}, {3, ES}, {26, ES}, {27, ES}, {28, ""}},
+       {{TL, ES, ES, ES, ES}},
+       {{170 + 270 + 50 * Pi, N, N, N, N}},
+       {{TL, ES, ES, ES, ES}},
+       {{170 + 270 + 50 * Pi, N, N, N, N}},
+       (1040.0 * 1040 - 4 * 270.0 * 370 + 2 * 270.0 * 370 / 2 + 2 * (1 - Pi / 4) * 100 * 100 + 48000) / 1e6,
+       2,
+       300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Cross_Sizes(c.shape);
+    for (std::size_t k : {16, 17, 18, 19}) Tenkai_Size[k] = c.r;
+    Tenkai_Size[31] = Tenkai_Size[33] = c.c;
+    Develop(Tenkai_Cross);
+    Expect_Points(Points(TKan_Body(TKan_Sizes_Of(c.shape)), 300), c.points);
+    Expect_Slots(c.slots);
+    Expect_Table(Tuma_Seg_LD, c.ld);
+    Expect_Table(Tuma_Seg_LU, c.lu);
+    Expect_Table(Tuma_Seg_RD, c.rd);
+    Expect_Table(Tuma_Seg_RU, c.ru);
+    EXPECT_NEAR(Plate_Area(1), c.textbook, c.fillets * Seg_Rounding + 1e-12);
+    EXPECT_EQ(Kei_List[2], c.kei_x0);
+    Expect_Closed(6);
+  }
+}
+
 // Widths and offsets that disagree leave the plate open: the run stops with the reason and stores nothing.
 TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
   Tenkai_Size[2] = 450;  // end 2 narrower with no back offset to take it
