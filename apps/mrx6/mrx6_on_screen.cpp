@@ -13,6 +13,7 @@
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/wrap_figures.h"
 #include "mrx6/handover/handover_install.h"
+#include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/files/paths.h"
@@ -38,6 +39,8 @@ int Run_On_Screen(int& argc, char** argv) {
   // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.
   Tenkai_Settings_Install();
   Handover_Install();
+  // Ruza is started with the arguments MRX6 was started with.
+  Mrx6_Args.assign(argv + 1, argv + argc);
   // The main menu's report button fills and shows the report menu with its procedures.
   Print_F_Install();
   vb::App.Path = vb::HomeFolder().string();

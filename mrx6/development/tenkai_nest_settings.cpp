@@ -145,7 +145,8 @@ void TenkaiSet_Nest_Member(const std::string& mode) {
   Shape_Dire_Init = dire;
   if (dire == "1") Shape_Dire_Right = 0;
   if (dire == "2") Shape_Dire_Right = -1;
-  Teisyaku_Send = vb::CStr(send);
+  // The transfer form offers 転送する and 転送しない only: any other stored digit reads as 転送する.
+  Teisyaku_Send = send == 2 ? "2" : "1";
   Nest_CSV_Out = csv;
 }
 

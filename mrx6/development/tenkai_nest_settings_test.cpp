@@ -256,6 +256,16 @@ TEST_F(Tenkai_Nesting_Test, NestUnpacksAndPacksItsTwoPackedColumns) {
   TenkaiSet_Nest_Member("SAVE");
   EXPECT_EQ(Stored("設定_NEST", "初期形状向き").AsDouble(), 3);
 
+  // Neither 1 nor 2 in the ones: the form's first choice, 転送する; the tens still give the CSV output.
+  Store("設定_NEST", "定尺外しフラグ", 13);
+  TenkaiSet_Nest_Member("LOAD");
+  EXPECT_EQ(Teisyaku_Send, "1");
+  EXPECT_EQ(Nest_CSV_Out, 1);
+  Store("設定_NEST", "定尺外しフラグ", 0);
+  TenkaiSet_Nest_Member("LOAD");
+  EXPECT_EQ(Teisyaku_Send, "1");
+  EXPECT_EQ(Nest_CSV_Out, 0);
+
   // A transfer setting that is not a number is refused before anything is written.
   Teisyaku_Send = "x";
   Seigyoban_Kind = 1;

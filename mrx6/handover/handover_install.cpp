@@ -2,6 +2,7 @@
 
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/select_nest_f.h"
 #include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
@@ -9,6 +10,7 @@ namespace mrx6 {
 void Handover_Install() {
   NestData_Handover = NestData_Handover_Run;
   Menu_Hooks.NestData_Clear = NestData_Clear;
+  Menu_Hooks.Nest_List_Select = [](int16_t) { SelectNest_F->Nest_List_Select(0); };
 }
 
 }  // namespace mrx6

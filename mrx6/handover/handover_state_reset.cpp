@@ -4,6 +4,7 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/nest_transfer.h"
+#include "mrx6/handover/select_nest_f.h"
 
 namespace mrx6 {
 
@@ -12,6 +13,7 @@ void Reset_Handover_State() {
   Reset_Nest_Folders_State();
   Reset_Nest_Items_State();
   Reset_Nest_Transfer_State();
+  Reset_SelectNest_State();
 }
 
 }  // namespace mrx6

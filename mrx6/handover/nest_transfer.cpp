@@ -5,7 +5,9 @@
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_handover_files.h"
@@ -111,6 +113,20 @@ void NestItem_Marking_Texts(double id) {
 
 bool NestItem_Tenkai(double id) {
   Nyuryoku_ID = id;
+  // A stored item is loaded into the entry form, whatever form opened the hand-over; the opener is
+  // the active form again afterwards.
+  struct Entry_Form_Scope {
+    vb::Form* form = Target_Form;
+    std::string name = Input_Form_Name;
+    Entry_Form_Scope() {
+      Target_Form = &Input_F.Instance();
+      Input_Form_Name = "Input_F";
+    }
+    ~Entry_Form_Scope() {
+      Target_Form = form;
+      Input_Form_Name = name;
+    }
+  } entry_form;
   {
     Flag_Scope silent(Silent_Check, -1);
     if (!DataKaku_Load(Nyuryoku_ID)) return false;
@@ -143,36 +159,38 @@ bool NestItem_Tenkai(double id) {
   return true;
 }
 
-bool Nest_Items_Handover() {
+namespace {
+
+// Empties the work folder and the per-part shape table and develops every selected square entry in
+// list order; an item that cannot be developed is named to the user and deselected, so that its flag
+// stays unset. The number of items developed; a file that cannot be written goes on to the caller.
+int32_t Develop_Selected() {
   NestItem_Skipped.clear();
   NestData_Clear();
   Syurui_Table.clear();
   const int32_t last = std::min<int32_t>(Nest_Item_LastKaku, static_cast<int32_t>(Nest_Item_List.size()) - 1);
   int32_t developed = 0;
-  try {
-    for (int32_t c = 0; c <= last; ++c) {
-      Nest_Item_Rec& e = Nest_Item_List[static_cast<std::size_t>(c)];
-      if (e.Selected != -1) continue;
-      if (NestItem_Tenkai(e.Key)) {
-        ++developed;
-      } else {
-        NestItem_Skipped.push_back(Item_Name(e.Key));
-        e.Selected = 0;  // so that its flag stays unset
-      }
+  for (int32_t c = 0; c <= last; ++c) {
+    Nest_Item_Rec& e = Nest_Item_List[static_cast<std::size_t>(c)];
+    if (e.Selected != -1) continue;
+    if (NestItem_Tenkai(e.Key)) {
+      ++developed;
+    } else {
+      NestItem_Skipped.push_back(Item_Name(e.Key));
+      e.Selected = 0;
     }
-    if (!NestItem_Skipped.empty()) {
-      std::string names;
-      for (const std::string& n : NestItem_Skipped) names += "\n" + n;
-      vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
-                            : "次の単品は展開できないため転送しません。") + names,
-                 vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
-    }
-    if (developed == 0) return false;
-    if (!Zahyou_Rewrite()) return false;  // it told the user why
-  } catch (const helmcam::Error& e) {
-    Tell_Failure(e.what());
-    return false;
   }
+  if (!NestItem_Skipped.empty()) {
+    std::string names;
+    for (const std::string& n : NestItem_Skipped) names += "\n" + n;
+    vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
+                          : "次の単品は展開できないため転送しません。") + names,
+               vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
+  }
+  return developed;
+}
+
+bool Flag_Developed() {
   try {
     NestFlag_Set(1);
   } catch (const db::Error& e) {
@@ -180,6 +198,29 @@ bool Nest_Items_Handover() {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Nest_Items_Handover() {
+  try {
+    if (Develop_Selected() == 0) return false;
+    if (!Zahyou_Rewrite()) return false;  // it told the user why
+  } catch (const helmcam::Error& e) {
+    Tell_Failure(e.what());
+    return false;
+  }
+  return Flag_Developed();
+}
+
+bool Nest_Items_Develop() {
+  try {
+    if (Develop_Selected() == 0) return false;
+  } catch (const helmcam::Error& e) {
+    Tell_Failure(e.what());
+    return false;
+  }
+  return Flag_Developed();
 }
 
 void Reset_Nest_Transfer_State() { NestItem_Skipped.clear(); }

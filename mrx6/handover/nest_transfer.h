@@ -37,6 +37,11 @@ extern std::vector<std::string> NestItem_Skipped;
 // Every failure is told to the user here.
 bool Nest_Items_Handover();
 
+// The same for the maker's CAD program, which reads the development files of the work folder itself:
+// the selected items are developed and flagged, with no coordinate rewrite and no hand-over folder.
+// True when the program may be started.
+bool Nest_Items_Develop();
+
 void Reset_Nest_Transfer_State();
 
 }  // namespace mrx6

@@ -1,0 +1,303 @@
+#include "mrx6/handover/select_nest_f.h"
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/tenkai_schema.h"
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/development/tenkai_db.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/transfer_form_fixture.h"
+#include "platform/text/cp932.h"
+
+namespace mrx6 {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing::Blanks;
+
+TEST(SelectNestRowText, FieldsAreCutAndPaddedByCp932Bytes) {
+  struct Case {
+    const char* why;
+    Nest_Row_Fields row;
+    std::string expected;
+  };
+  const std::string date = "2024-05-06 07:08:09";
+  const Case cases[] = {
+      // Item number 1 of 5 characters: a 30-byte field; "定尺" is 4 bytes, "ｶﾞﾙﾊﾞ" 5 (five half-width characters).
+      {"short item number",
+       {"SA-01", "12", "定尺", "ｶﾞﾙﾊﾞ", "0.5", 1000, 12.5, 2, date},
+       "  SA-01" + Blanks(25) + "\t    12" + Blanks(4) + "\t  定尺" + Blanks(26) + "\t  ｶﾞﾙﾊﾞ" + Blanks(5) +
+           "\t  0.5" + Blanks(3) + "\t  1000" + Blanks(2) + "\t 12.5" + Blanks(2) + "\t  2" + Blanks(3) +
+           "\t  " + date + " "},
+      // Six characters: a 20-byte field. A full-width name longer than 30 bytes is cut at 30 (15
+      // characters), and a size of 7 digits at 6.
+      {"long item number, long shape",
+       {"SA-001", "1", "ｴﾙﾎﾞ角角角角角角角角角角角角角角角", "亜鉛鉄板材料", "1.6", 1234567, 0, 10, date},
+       "  SA-001" + Blanks(14) + "\t    1" + Blanks(5) + "\t  ｴﾙﾎﾞ角角角角角角角角角角角角角" + "\t  亜鉛鉄板材" +
+           "\t  1.6" + Blanks(3) + "\t  123456" + "\t 0" + Blanks(5) + "\t  10" + Blanks(2) + "\t  " + date + " "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    EXPECT_EQ(SelectNest_Row_Text(c.row), c.expected);
+  }
+}
+
+TEST(SelectNestRowText, ThicknessNamesPickTheirBoxes) {
+  const std::pair<const char*, int16_t> cases[] = {{"0.5", 0}, {"0.6", 1}, {"0.8", 2}, {"1.0", 3}, {"1.2", 4},
+                                                   {"1.5", 5}, {"1.6", 6}, {"2.3", 7}, {"3.2", -1}, {"なし", -1}};
+  for (auto [name, box] : cases) EXPECT_EQ(Ita_Box_Of(name), box) << name;
+}
+
+class SelectNestTest : public testing::TransferFormTest {
+ protected:
+  SelectNest_F_Form& Form() { return *SelectNest_F; }
+  // The main menu's プラズマ転送, as the user presses it.
+  void Open() { Start_F->CB_Purazuma.UserClick(); }
+  bool Nothing_Written() {
+    return !fs::exists(home / "展開Path.dat") && !fs::exists(home / "NESTData") && developed.empty() &&
+           !Flag(ids[0]) && !Flag(ids[1]) && !Flag(ids[2]);
+  }
+};
+
+TEST_F(SelectNestTest, TheMenuOpensTheFirstThicknessGroupThatHasItems) {
+  // SA 1 and SA 2 1.5t, SA 3 1.6t: nothing in groups 0 and 1.
+  Set(ids[0], "板厚ＩＤ1", 6);
+  Set(ids[1], "板厚ＩＤ1", 6);
+  Set(ids[2], "板厚ＩＤ1", 7);
+  Open();
+  SelectNest_F_Form& f = Form();
+  EXPECT_TRUE(f.Visible);
+  EXPECT_EQ(ItaBun_Group, 2);
+  EXPECT_EQ(f.List_Data.ListCount(), 3);
+  EXPECT_EQ(f.CB_ItaBun[2].BackColor.get(), vb::vbRed);
+  EXPECT_EQ(f.CB_ItaBun[0].BackColor.get(), vb::vbGreen);
+  EXPECT_EQ(f.CB_ItaBun[1].BackColor.get(), vb::vbGreen);
+  EXPECT_TRUE(f.F_Ita[2].Visible);
+  EXPECT_FALSE(f.F_Ita[0].Visible);
+  // Every row starts selected: 2 + 3 + 4 pieces.
+  EXPECT_EQ(f.List_Data.SelCount(), 3);
+  EXPECT_EQ(f.L_Num.Caption.get(), "9");
+  EXPECT_EQ(Nest_Item_Last, 2);
+  EXPECT_EQ(Nest_Item_LastKaku, 2);
+  EXPECT_EQ(Nest_Item_List[1].Key, ids[1]);
+  EXPECT_EQ(Nest_Item_List[2].Thickness, "1.6");
+
+  // With 1.6t unticked, OFF clears the rows of the ticked thicknesses only.
+  f.CK_Ita1[6].Value = vb::vbUnchecked;
+  f.CB_CKOnOFF[1].UserClick();
+  EXPECT_FALSE(f.List_Data.Selected(0));
+  EXPECT_FALSE(f.List_Data.Selected(1));
+  EXPECT_TRUE(f.List_Data.Selected(2));
+  EXPECT_EQ(f.L_Num.Caption.get(), "4");
+}
+
+TEST_F(SelectNestTest, RowsShowTheItemAndOnlyUntransferredDevelopableOnes) {
+  Set(ids[1], "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", true);  // transferred already
+  Set(ids[2], "関連No", 5);              // part of another item
+  Open();
+  SelectNest_F_Form& f = Form();
+  ASSERT_EQ(f.List_Data.ListCount(), 1);
+  EXPECT_EQ(f.List_Data.List(0), "  SA" + Blanks(28) + "\t    1" + Blanks(5) + "\t  定尺" + Blanks(26) + "\t  ｶﾞﾙﾊﾞ" +
+                                     Blanks(5) + "\t  0.5" + Blanks(3) + "\t  500" + Blanks(3) + "\t 300" + Blanks(3) +
+                                     "\t  2" + Blanks(3) + "\t  2024-05-06 07:08:09 ");
+
+  // A shape that cannot be developed is never listed.
+  Data_Con.Execute("UPDATE [Spec_形状名（角）] SET 展開ﾌﾗｸﾞ = 0 WHERE 形状名 = '定尺'");
+  f.CB_ItaBun[0].UserClick();
+  EXPECT_EQ(f.List_Data.ListCount(), 0);
+}
+
+TEST_F(SelectNestTest, StandardLengthsFollowTheTransferOption) {
+  Teisyaku_Send = "2";
+  Open();
+  SelectNest_F_Form& f = Form();
+  EXPECT_EQ(f.List_Data.ListCount(), 0);  // all three are 定尺
+  EXPECT_TRUE(f.OB_Teisyaku_Send[1].Value);
+  f.OB_Teisyaku_Send[0].UserClick();
+  EXPECT_EQ(Teisyaku_Send, "1");
+  EXPECT_EQ(f.List_Data.ListCount(), 3);
+}
+
+TEST_F(SelectNestTest, EachRefusalStopsBeforeAnythingIsWritten) {
+  Open();
+  SelectNest_F_Form& f = Form();
+
+  // Nothing selected.
+  f.CB_CKOnOFF[1].UserClick();
+  dialogs.Answer(vb::vbOK, "データ選択がないため転送できません", "選択エラー");
+  f.CB_Send.UserClick();
+  EXPECT_TRUE(Nothing_Written());
+
+  // 9 pieces against a limit of 8 in the 0.5t group: the message names the limit.
+  f.CB_CKOnOFF[0].UserClick();
+  NEST転送制限1 = 8;
+  dialogs.Answer(vb::vbOK, "転送規定本数 8 本を超えるため転送できません", "選択エラー");
+  f.CB_Send.UserClick();
+  EXPECT_TRUE(Nothing_Written());
+  NEST転送制限1 = 9;  // 9 pieces do not exceed 9
+
+  // Save-folder names that are not a plain name.
+  for (const char* bad : {"../x", "a/b", "..", "C:", "x\ty"}) {
+    SCOPED_TRACE(bad);
+    f.TB_SavePath.Text = bad;
+    dialogs.Answer(vb::vbOK, "保存先に異常があり転送できません", "選択エラー");
+    f.CB_Send.UserClick();
+    EXPECT_TRUE(Nothing_Written());
+  }
+
+  // A folder of that name exists and the user keeps it: 13, No, 14, then 11.
+  fs::create_directories(home / "TenkaiData" / "物件A");
+  f.TB_SavePath.Text = "物件A";
+  dialogs.Answer(vb::vbNo, "同じ名称のﾌｫﾙﾀﾞがあります。上書きしても良いですか？", "ﾃﾞｰﾀ確認");
+  dialogs.Answer(vb::vbOK, "保存先を設定できていません。もう一度保存先を設定してください。", "確認");
+  dialogs.Answer(vb::vbOK, "保存先に異常があり転送できません", "選択エラー");
+  f.CB_Send.UserClick();
+  EXPECT_TRUE(Nothing_Written());
+  EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(200)), "not started");
+}
+
+TEST_F(SelectNestTest, AnEmptyListIsRefusedOrOpensRuzaAloneByMode) {
+  for (double id : ids) Set(id, "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", true);
+  Open();
+  SelectNest_F_Form& f = Form();
+  ASSERT_EQ(f.List_Data.ListCount(), 0);
+  EXPECT_EQ(ItaBun_Group, 0);  // the empty first group
+
+  dialogs.Answer(vb::vbOK, "物件がないため転送できません", "選択エラー");
+  f.CB_Send.UserClick();
+  dialogs.Answer(vb::vbOK, "物件がないため転送できません", "選択エラー");
+  f.CB_TW_CAD.UserClick();
+
+  // 材質NEST: the user may open Ruza without a hand-over folder; Cancel does nothing.
+  f.CB_DXFVer.UserClick();
+  EXPECT_EQ(Nest_Mode, 10);
+  EXPECT_EQ(f.CB_DXFVer.Caption.get(), "材質NEST");
+  dialogs.Answer(vb::vbCancel, "NESTのみ開きますか？", "選択エラー");
+  f.CB_Send.UserClick();
+  EXPECT_FALSE(fs::exists(home / "NestPath.dat"));
+  vb::WriteFileBytes(home / "NestPath.dat", "old");
+  dialogs.Answer(vb::vbOK, "NESTのみ開きますか？", "選択エラー");
+  f.CB_Send.UserClick();
+  EXPECT_EQ(vb::ReadFileBytes(home / "NestPath.dat"), "");
+  EXPECT_EQ(Started_With("ruza"), "再起動\n");
+}
+
+TEST_F(SelectNestTest, NestingHandsOverFlagsAndStartsRuzaWithMrx6sArguments) {
+  Mrx6_Args = {"/X", "a b"};
+  Open();
+  SelectNest_F_Form& f = Form();
+  f.List_Data.SetSelected(1, false);  // SA 2 stays behind
+  f.CK_CSV.Value = vb::vbChecked;
+  f.TB_SavePath.Text = "物件A";
+  f.CB_Send.UserClick();
+
+  EXPECT_EQ(developed, (std::vector<std::string>{"1", "3"}));
+  EXPECT_TRUE(Flag(ids[0]));
+  EXPECT_FALSE(Flag(ids[1]));
+  EXPECT_TRUE(Flag(ids[2]));
+  const fs::path work = home / "TenkaiData" / "物件A";
+  EXPECT_EQ(Nest_Folder, work.string());
+  EXPECT_EQ(vb::ReadFileBytes(home / "展開Path.dat"), vb::ToCP932(work.string()));
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "1" / "展開Path.dat"), vb::ToCP932(work.string()));
+  EXPECT_EQ(Started_With("ruza"), "/X\na b\n/CSV\n");
+  // The list now holds the one item left.
+  ASSERT_EQ(f.List_Data.ListCount(), 1);
+  EXPECT_EQ(Nest_Item_List[0].Key, ids[1]);
+  EXPECT_EQ(f.L_Num.Caption.get(), "3");
+}
+
+TEST_F(SelectNestTest, AHandOverWhoseFilesDidNotArriveFlagsNothingAndStartsNoRuza) {
+  NestData_Copy_Check = [](const fs::path& source, const fs::path&) {
+    if (source.filename() == "ﾏｰｷﾝｸﾞ.dat") throw vb::FileError("Cannot copy", source);
+  };
+  Open();
+  dialogs.Answer(vb::vbOK, std::nullopt, "転送エラー");
+  Form().CB_Send.UserClick();
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+  EXPECT_EQ(Form().List_Data.ListCount(), 3);
+  EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(300)), "not started");
+}
+
+TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
+  NEST転送制限1 = 1;
+  Open();
+  Form().CB_TW_CAD.UserClick();
+  EXPECT_EQ(developed.size(), 3u);
+  for (double id : ids) EXPECT_TRUE(Flag(id));
+  EXPECT_FALSE(fs::exists(home / "NESTData"));  // no hand-over folder
+  EXPECT_TRUE(fs::exists(home / "ﾏｰｷﾝｸﾞ.dat"));  // the development files in the work folder
+  EXPECT_EQ(Started_With("twcad"), "\n");    // no arguments: printf prints one empty line
+
+  // Unset, the program cannot be started, and the user is told so.
+  for (double id : ids) Set(id, "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", false);
+  TWCAD_Program.clear();
+  Form().Nest_List_Select(0);
+  dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
+  Form().CB_TW_CAD.UserClick();
+}
+
+TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
+  TenkaiMdb_Create(home / "展開Data.mdb");
+  Tenkai_Con.Open(home / "展開Data.mdb");
+  TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  NEST転送制限2 = 40;
+  Seigyoban_Kind = 1;
+  Nest_CSV_Out = 1;
+  Open();
+  SelectNest_F_Form& f = Form();
+  EXPECT_EQ(f.TB_Limitt[1].Text.get(), "40");
+  EXPECT_EQ(f.CB_NestVer.Caption.get(), "最新制御盤");
+  EXPECT_EQ(f.CB_DXFVer.Caption.get(), "通常NEST");
+  EXPECT_EQ(f.CK_CSV.Value.get(), vb::vbChecked);
+
+  // 修正: each limit rounded half to even.
+  f.TB_Limitt[0].Text = "12.5";
+  f.TB_Limitt[1].Text = "13.5";
+  f.TB_Limitt[2].Text = "7";
+  f.CB_Limitt_Save.UserClick();
+  auto stored = [](const char* column) {
+    return Tenkai_Con.Scalar(std::string("SELECT [") + column + "] FROM 設定_NEST").AsDouble(-1);
+  };
+  EXPECT_EQ(stored("NEST転送制限1"), 12);
+  EXPECT_EQ(stored("NEST転送制限2"), 14);
+  EXPECT_EQ(stored("NEST転送制限3"), 7);
+  EXPECT_EQ(stored("制御盤種類"), 1);
+
+  // The panel and the mode are saved at once, packed in one column.
+  f.CB_NestVer.UserClick();
+  EXPECT_EQ(f.CB_NestVer.Caption.get(), "通常制御盤");
+  f.CB_DXFVer.UserClick();
+  EXPECT_EQ(stored("制御盤種類"), 10);
+
+  // Standard lengths not sent, CSV off: saved at 戻る as 2 + 10 × 0.
+  f.OB_Teisyaku_Send[1].UserClick();
+  f.CK_CSV.Value = vb::vbUnchecked;
+  f.CB_Exit.UserClick();
+  EXPECT_EQ(stored("定尺外しフラグ"), 2);
+  EXPECT_FALSE(vb::Forms::IsLoaded("SelectNest_F"));
+}
+
+TEST_F(SelectNestTest, EnglishCaptions) {
+  Caption_Strict = true;
+  UI_Language = "英語";
+  SelectNest_F_Form& f = Form();
+  vb::Load(f);
+  EXPECT_EQ(f.Caption.get(), "Ruza transmission");
+  EXPECT_EQ(f.Label1[0].Caption.get(), "Item No");
+  EXPECT_EQ(f.CB_ItaBun[2].Caption.get(), "1.5t ～");
+  EXPECT_EQ(f.OB_Teisyaku_Send[1].Caption.get(), "No");
+  EXPECT_TRUE(f.Label_Eng1[0].Visible);
+  EXPECT_TRUE(f.Label_Eng1[1].Visible);
+  EXPECT_FALSE(f.Label4[1].Visible);
+  EXPECT_EQ(f.Label1[3].Caption.get(), "W・φ");  // not in the English list
+}
+
+}  // namespace
+}  // namespace mrx6
