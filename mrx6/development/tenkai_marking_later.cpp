@@ -139,19 +139,6 @@ Marking_Texts HopperR_Guru_Texts() {
   return rows;
 }
 
-Marking_Texts Hopper_2Mai_Texts(double a, double b) {
-  // Plate 1 folds round the side and top; cut outside face up, the face a fitter reads is the bottom.
-  Marking_Texts rows;
-  const double x1 = Later_S(1) + Later_S(0) + Later_S(0) / 2 + (Later_S(28) > 0 ? a : 0.0);
-  if (Hanten_Sentaku == -1) {
-    rows.push_back(Later_Row(1, Later_WH, Plate_Label(L::地板), x1));
-  } else if (Hanten_Sentaku == 0) {
-    rows.push_back(Later_Row(1, Later_WH, Plate_Label(L::天板), x1));
-  }
-  rows.push_back(Later_Row(2, Later_HW, Plate_Label(L::右板), Later_S(1) / 2 + b));
-  return rows;
-}
-
 Marking_Texts KiguTan_Texts() {
   const double W = Later_S(0), H = Later_S(1);
   if (Tenkai_Shape == "器具短管ﾌﾚ" || Tenkai_Shape == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
@@ -349,7 +336,6 @@ void Making_SirentE() { Marking_Texts_Store(SirentE_Texts()); }
 void Making_SirentE_Bun(int16_t piece, double s) { Marking_Texts_Store(SirentE_Bun_Texts(piece, s)); }
 void Making_HopperR() { Marking_Texts_Store(HopperR_Texts()); }
 void Making_HopperR_Guru() { Marking_Texts_Store(HopperR_Guru_Texts()); }
-void Making_Hopper_2Mai(double a, double b) { Marking_Texts_Store(Hopper_2Mai_Texts(a, b)); }
 void Making_KiguTan() { Marking_Texts_Store(KiguTan_Texts()); }
 void Making_Doren(double a, double b, double c) { Marking_Texts_Store(Doren_Texts(a, b, c)); }
 void Making_SirentE_Box(const std::string& cut_kind) { Marking_Texts_Store(SirentE_Box_Texts(cut_kind)); }

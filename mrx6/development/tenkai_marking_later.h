@@ -29,9 +29,6 @@ Marking_Texts SirentE_Bun_Texts(int16_t piece, double s);
 // plate in TumaIta_Bunkatu pieces).
 Marking_Texts HopperR_Texts();
 Marking_Texts HopperR_Guru_Texts();
-// "ﾎｯﾊﾟｰ2枚取り": a and b shift plates 1 and 2; plate 1 takes the bottom letter when the parts are cut
-// outside face up.
-Marking_Texts Hopper_2Mai_Texts(double a, double b);
 // The fixture stubs, by the development's shape name and, for the plain stubs, by Kigu_Itadori.
 Marking_Texts KiguTan_Texts();
 // The drains: a shifts the top and bottom plates, b the left, c the right.
@@ -65,7 +62,6 @@ void Making_SirentE();
 void Making_SirentE_Bun(int16_t piece, double s);
 void Making_HopperR();
 void Making_HopperR_Guru();
-void Making_Hopper_2Mai(double a, double b);
 void Making_KiguTan();
 void Making_Doren(double a, double b, double c);
 void Making_SirentE_Box(const std::string& cut_kind);

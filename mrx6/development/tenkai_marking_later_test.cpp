@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/tenkai_marking_texts_family.h"
 #include "mrx6/development/tenkai_marking_texts_fixture.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
@@ -143,7 +144,7 @@ TEST_F(Marking_Later_Test, RHoppersAndTheTwoPlateHopper) {
     return [hanten, s28] {
       Hanten_Sentaku = hanten;
       Tenkai_Size[28] = s28;
-      return Hopper_2Mai_Texts(12, 9);
+      return Hopper2Mai_Texts(12, 9);
     };
   };
   Check({
