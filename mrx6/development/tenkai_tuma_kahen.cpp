@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_tuma_kahen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -22,7 +23,8 @@
 
 namespace mrx6 {
 
-std::array<SKanRib_Rec, SKanRib_Max + 1> SKanRib_Soto1, SKanRib_Soto2, SKanRib_Uchi1, SKanRib_Uchi2;
+std::vector<SKanRib_Rec> SKanRib_Soto1(SKanRib_Max + 1), SKanRib_Soto2(SKanRib_Max + 1), SKanRib_Uchi1(SKanRib_Max + 1),
+    SKanRib_Uchi2(SKanRib_Max + 1);
 
 namespace {
 
@@ -188,7 +190,10 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
                        " has no bottom edge for its direction: the plate would not close.");
   }
   const Rib_Source source = (RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
-  const int rib_max = source == Rib_Source::SKan ? SKanRib_Max : Erubo_RibMax;
+  const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
+  const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
+  const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
+                                                 : Erubo_RibMax;
   if (source != Rib_Source::None && RibCount > rib_max) {
     throw Tenkai_Error("The " + Side + " plate of " + Tenkai_Shape + " cannot carry " + std::to_string(RibCount) +
                        " rib lines.");
@@ -386,10 +391,9 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
 }
 
 void Reset_Tenkai_Tuma_Kahen_State() {
-  SKanRib_Soto1 = {};
-  SKanRib_Soto2 = {};
-  SKanRib_Uchi1 = {};
-  SKanRib_Uchi2 = {};
+  for (auto* t : {&SKanRib_Soto1, &SKanRib_Soto2, &SKanRib_Uchi1, &SKanRib_Uchi2}) {
+    t->assign(SKanRib_Max + 1, SKanRib_Rec{});
+  }
 }
 
 }  // namespace mrx6

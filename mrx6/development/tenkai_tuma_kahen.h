@@ -11,17 +11,19 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace mrx6 {
 
-// The rib end points of the S-pipe plates, by rib number 1-15: the point on the plate and the step from
+// The rib end points of the S-pipe plates, by rib number from 1: the point on the plate and the step from
 // the previous rib's point on the same long edge (rib 1: the point itself). Table 1 of a side holds long
-// edge 1, table 2 long edge 2; the S-pipe development fills them before it draws the curved plates.
+// edge 1, table 2 long edge 2; the S-pipe development fills them before it draws the curved plates and
+// sizes them for its rib count. They start with room for ribs 1-15.
 struct SKanRib_Rec {
   double X = 0, Y = 0, dX = 0, dY = 0;
 };
 inline constexpr int SKanRib_Max = 15;
-extern std::array<SKanRib_Rec, SKanRib_Max + 1> SKanRib_Soto1, SKanRib_Soto2, SKanRib_Uchi1, SKanRib_Uchi2;
+extern std::vector<SKanRib_Rec> SKanRib_Soto1, SKanRib_Soto2, SKanRib_Uchi1, SKanRib_Uchi2;
 
 // One curved plate. PieceCount pieces (1-3) per long edge; the widths at the top and bottom edge; the
 // side "Soto" or "Uchi"; the plate length along its long edges; the rib angles of long edges 1 and 2; the

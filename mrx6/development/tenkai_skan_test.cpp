@@ -1,0 +1,579 @@
+// The S pipe as its driver develops it: the S curve of each variant, the corner cuts of the plates, the
+// rib layout, and the flat plates and side plates through the driver, checked against values worked out
+// by hand and against the geometry a shop trusts (closed contours, sides as long as their side plates,
+// areas by the textbook).
+#include "mrx6/development/tenkai_skan.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/tenkai_erubo_plate_fixture.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_plate_state.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_skan_cuts.h"
+#include "mrx6/development/tenkai_skan_geometry.h"
+#include "mrx6/development/tenkai_skan_ribs.h"
+#include "mrx6/development/tenkai_skan_state.h"
+#include "mrx6/development/tenkai_tuma_kahen.h"
+
+namespace mrx6 {
+namespace skan_test {
+namespace {
+
+const std::string N = "カットなし", G = "ハゼ勾配カット", Q = "ハゼ直角カット", E = "";
+
+double Deg(double rad) { return rad * 180 / PI; }
+double Rad(double deg) { return deg * PI / 180; }
+
+// An S pipe W 500 × H 300 with offsets 300 over 1000, no end straights, FG ends without flange margin,
+// as the sketch leaves its radius slots; each test sets its own variant and sizes.
+class SKan_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Reset_Tenkai_SKan_State();
+    Item("S管_R", 500, 500, 300, 300, 1000);
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+    Rib_Ari = 0;
+    Muki_LR = "左";
+    Part_Count = {1, 1};
+  }
+  static void Item(const std::string& shape, double w1, double w2, double f1, double f2, double l1) {
+    Shape(shape);
+    Tenkai_Size = {};
+    Tenkai_Size[0] = w1, Tenkai_Size[2] = w2, Tenkai_Size[1] = Tenkai_Size[3] = 300;
+    Tenkai_Size[8] = f1, Tenkai_Size[9] = f2, Tenkai_Size[12] = Input_Size[12] = l1;
+    for (std::size_t k = 16; k <= 19; ++k) Tenkai_Size[k] = 100;  // the sketch's radii: all above 0
+    Input_Size[0] = w1, Input_Size[2] = w2;
+    Sizes_M();
+  }
+
+  // The driver into a fresh part: each list one group per plate (two top/bottom plates when flat, two
+  // side plates), every contour closed, a plate area for each plate. Stored and drawn when named.
+  double Develop(int plates, const std::string& picture = "") {
+    Part_Next();
+    int16_t flag = 0;
+    double radius = 0;
+    Tenkai_SKan(flag, radius);
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
+    EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    int contours = 0;
+    for (std::size_t i = 2; i + 1 < s.size(); ++i) {
+      if (s[i] != 99 || s[i + 1] != 4) continue;
+      ++contours;
+      SCOPED_TRACE(contours);
+      // The arc edges keep their angles to 3 decimals: a bend of R 200 ends up to 0.002 off its chord.
+      const Contour_Walk w = Walk_Contour(s, i + 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.005);
+    }
+    EXPECT_EQ(contours, plates);
+    // What the plates left, before the close books the strips and rounds the areas.
+    kei_ = Stream(Kei_List, Kei_Cnt);
+    rib_ = Stream(Rib_List, Rib_Cnt);
+    ori_ = Stream(Ori_List, Ori_Cnt);
+    area_ = {Plate_Area(1), Plate_Area(2)};
+    if (!picture.empty()) {
+      Part_Close();
+      View_Scale = Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8], Tenkai_Size[12]);
+      Png(1, picture);
+    }
+    return radius;
+  }
+
+  // Group g (1-based) of a list: the g-th run from `from` up to and with its end mark.
+  static std::vector<double> Group(const std::vector<double>& list, int g, double end, std::size_t from = 0) {
+    int n = 1;
+    std::size_t start = from;
+    for (std::size_t i = from; i < list.size(); ++i) {
+      if (list[i] != end) continue;
+      if (n == g) return {list.begin() + static_cast<long>(start), list.begin() + static_cast<long>(i) + 1};
+      ++n;
+      start = i + 1;
+    }
+    return {};
+  }
+
+  std::vector<double> kei_, rib_, ori_;
+  std::array<double, 2> area_{};
+
+  // Side A of a flat plate as its inner-shape lines draw it: lines and arcs (R·θ) up to the move across
+  // end 2, the first of width W2. The arc entries are rebuilt from angles kept to 3 decimals: within
+  // R·0.001° of the solved arc, 0.02 mm on the largest bends here.
+  static double Side_A_Drawn(const std::vector<double>& kei, double w2) {
+    double len = 0;
+    for (std::size_t i = 4; i < kei.size();) {
+      const double c = kei[i];
+      if (c == 2 || c == 3) {
+        const double r = std::hypot(kei[i + 3], kei[i + 4]), chord = std::hypot(kei[i + 1], kei[i + 2]);
+        len += r * 2 * std::asin(chord / (2 * r));
+        i += 5;
+      } else {
+        if (kei[i + 2] == 0 && std::fabs(kei[i + 1] - w2) < 1e-9) break;
+        len += std::hypot(kei[i + 1], kei[i + 2]);
+        i += 3;
+      }
+    }
+    return len;
+  }
+};
+
+// ---- The S curve of each variant, worked by hand.
+
+// S管_R, W 500, offsets 300 over a run of 1000 without straights: RB1 = RA2 = (1000² + 300² - 2·500·300)
+// / (4·300) = 658.333; θ = asin(1000 / (500 + 2·658.333)) = 33.3985°; RA1 = RB2 = 1000 / tan θ + 300 -
+// 658.333 = 1158.333; each side (1158.333 + 658.333)·θ = 1058.960.
+TEST_F(SKan_Test, RadiusedCurveSolvedByHand) {
+  const double RB1 = 790000.0 / 1200, th = Deg(std::asin(1000 / 1816.6666666666667)), RA1 = 1000 / std::tan(Rad(th)) + 300 - RB1;
+  SKan_M.SKan_L = 1000;
+  SKan_Curve_Solve();
+  SKan_Side_Lengths();
+  const SKan_Module& m = SKan_M;
+  EXPECT_NEAR(RB1, 658.333, 1e-3);
+  EXPECT_NEAR(th, 33.3985, 1e-4);
+  EXPECT_NEAR(RA1, 1158.333, 1e-3);
+  EXPECT_NEAR(m.SKan_ArcB1.R, RB1, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcA2.R, RB1, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcA1.R, RA1, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcB2.R, RA1, 1e-9);
+  for (const SKan_Arc* a : {&m.SKan_ArcA1, &m.SKan_ArcA2, &m.SKan_ArcB1, &m.SKan_ArcB2}) EXPECT_NEAR(a->Ang, th, 1e-9);
+  EXPECT_NEAR(m.SKan_SotoLen, 1058.960, 1e-3);
+  EXPECT_NEAR(m.SKan_UchiLen, 1058.960, 1e-3);
+  // Each side reaches the offset 300 over the run 1000; the return arcs' centres lie R from their ends.
+  EXPECT_NEAR(m.SKan_ArcA1.DX + m.SKan_ArcA2.DX, 300, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcA1.DY + m.SKan_ArcA2.DY, 1000, 1e-9);
+  EXPECT_NEAR(m.SKan_ArcB1.DX + m.SKan_ArcB2.DX, 300, 1e-9);
+  // Drawn up from its start, the second arc of side A turns about (-CX, CY): R from both its ends.
+  EXPECT_NEAR(std::hypot(m.SKan_ArcA2.CX, m.SKan_ArcA2.CY), RB1, 1e-9);
+  EXPECT_NEAR(std::hypot(-m.SKan_ArcA2.CX - m.SKan_ArcA2.DX, m.SKan_ArcA2.CY - m.SKan_ArcA2.DY), RB1, 1e-9);
+}
+
+// The other variants on the same plan (W 500, offsets 300, run 1000), each side checked as a shop would:
+// its pieces chain from end 1 to end 2 and each straight leaves its arc along the tangent.
+TEST_F(SKan_Test, OtherVariantsSolvedByHand) {
+  const SKan_Module& m = SKan_M;
+  // S管_R_中直, R1 = R3 = 200: side A is an arc of 700 (R1 + W1), a tangent straight T and an arc of 200,
+  // both turning by θ: 900(1 - cos θ) + T sin θ = 300 and 900 sin θ + T cos θ = 1000.
+  {
+    SCOPED_TRACE("S管_R_中直");
+    Item("S管_R_中直", 500, 500, 300, 300, 1000);
+    Tenkai_Size[16] = Tenkai_Size[18] = 200;
+    SKan_M.SKan_L = 1000;
+    SKan_Curve_Solve();
+    SKan_Side_Lengths();
+    const double th = m.SKan_ArcA1.Ang, T = m.SKan_DiagA.Len;
+    EXPECT_NEAR(m.SKan_ArcA1.R, 700, 1e-12);
+    EXPECT_NEAR(m.SKan_ArcA2.R, 200, 1e-12);
+    EXPECT_NEAR(900 * (1 - std::cos(Rad(th))) + T * std::sin(Rad(th)), 300, 1e-6);
+    EXPECT_NEAR(900 * std::sin(Rad(th)) + T * std::cos(Rad(th)), 1000, 1e-6);
+    EXPECT_NEAR(m.SKan_ArcA2.Ang, th, 1e-6);
+    EXPECT_NEAR(m.SKan_SotoLen, 900 * Rad(th) + T, 1e-6);
+    EXPECT_NEAR(m.SKan_UchiLen, m.SKan_SotoLen, 1e-6);  // the mirror image
+    EXPECT_NEAR(m.SKan_KakuA2, 200 * std::sin(Rad(th / 2)), 1e-9);
+  }
+  // S管_内角, R2 = R4 = 200 at 90°, C1 = C2 = 400: the tangent length 200·tan 45° = 200 leaves a straight of
+  // 200 before the arc of 200 about (200, 200); the straight from the arc to the corner (300, 1000) is
+  // tangent to it.
+  {
+    SCOPED_TRACE("S管_内角");
+    Item("S管_内角", 500, 500, 300, 300, 1000);
+    Tenkai_Size[17] = Tenkai_Size[19] = 200;
+    Tenkai_Size[42] = Tenkai_Size[44] = 90;
+    Tenkai_Size[31] = Tenkai_Size[32] = 400;
+    SKan_Curve_Solve();
+    SKan_Side_Lengths();
+    EXPECT_NEAR(m.SKan_TanA, 200, 1e-9);
+    EXPECT_NEAR(m.SKan_InA1, 200, 1e-9);
+    EXPECT_NEAR(m.SKan_InB2, 200, 1e-9);
+    EXPECT_EQ(m.SKan_ArcA1.R, 200);
+    const double qx = m.SKan_ArcA1.DX, qy = 200 + m.SKan_ArcA1.DY;  // tangent point
+    EXPECT_NEAR(std::hypot(qx - 200, qy - 200), 200, 1e-9);
+    EXPECT_NEAR((qx - 200) * m.SKan_DiagA.DX + (qy - 200) * m.SKan_DiagA.DY, 0, 1e-6);
+    EXPECT_NEAR(qx + m.SKan_DiagA.DX, 300, 1e-9);
+    EXPECT_NEAR(qy + m.SKan_DiagA.DY, 1000, 1e-9);
+    // d = 100, D = √(100² + 800²): θ = 180 - atan(800 / 100) - acos(200 / D).
+    const double D = std::hypot(100, 800);
+    EXPECT_NEAR(m.SKan_ArcA1.Ang, 180 - Deg(std::atan(8.0)) - Deg(std::acos(200 / D)), 1e-9);
+    EXPECT_NEAR(m.SKan_SotoLen, 200 + 200 * Rad(m.SKan_ArcA1.Ang) + m.SKan_DiagA.Len, 1e-9);
+  }
+  // S管_両角, C1-C4 100 / 200 / 100 / 200: diagonals 300 across 700 along, √(300² + 700²) = 761.577.
+  {
+    SCOPED_TRACE("S管_両角");
+    Item("S管_両角", 500, 500, 300, 300, 1000);
+    Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+    SKan_M.SKan_L = 1000;
+    SKan_Curve_Solve();
+    SKan_Side_Lengths();
+    EXPECT_EQ(m.SKan_KakuB1, 100);
+    EXPECT_EQ(m.SKan_KakuA1, 200);
+    EXPECT_NEAR(m.SKan_DiagA.Len, 761.577, 1e-3);
+    EXPECT_NEAR(m.SKan_SotoLen, 200 + 761.577 + 100, 1e-3);
+    EXPECT_NEAR(m.SKan_UchiLen, 200 + 761.577 + 100, 1e-3);
+    EXPECT_NEAR(m.SKan_SotoRun, m.SKan_DiagA.Len, 1e-12);
+    // A corner straight shorter than the end's straight length counts as 0, not negative.
+    TyokuSun_W1 = 150;
+    SKan_M.Piece_TyokuSun1 = 150;
+    SKan_Curve_Solve();
+    EXPECT_EQ(m.SKan_KakuB1, 0);
+    EXPECT_EQ(m.SKan_KakuA1, 50);
+  }
+  // S管_ﾀｲｺ: one arc (1000² + 300²) / (2·300) = 1816.667 through (300, 1000), 2·(90 - atan(1000 / 300))
+  // = 33.398°, 1058.960 long; a run shorter than the offset turns a quarter of radius F about a moved centre.
+  {
+    SCOPED_TRACE("S管_ﾀｲｺ");
+    Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
+    SKan_M.SKan_L = 1000;
+    SKan_Curve_Solve();
+    SKan_Side_Lengths();
+    EXPECT_NEAR(m.SKan_ArcA1.R, 1816.667, 1e-3);
+    EXPECT_NEAR(m.SKan_ArcA1.Ang, 33.3985, 1e-4);
+    EXPECT_NEAR(m.SKan_SotoLen, 1058.960, 1e-3);
+    EXPECT_EQ(m.SKan_ArcB2.DX, 300);
+    EXPECT_EQ(m.SKan_ArcB2.DY, 1000);
+    SKan_M.SKan_L = 200;  // radius (200² + 300²) / 600 = 216.667 < 300
+    SKan_Curve_Solve();
+    EXPECT_EQ(m.SKan_ArcA1.R, 300);
+    EXPECT_EQ(m.SKan_ArcA1.Ang, 90);
+    EXPECT_NEAR(m.SKan_ArcA1.CX, 600 - 216.6666666666667, 1e-9);
+    EXPECT_NEAR(m.SKan_ArcA1.CY, 216.6666666666667 - 300, 1e-9);
+  }
+}
+
+// Sizes with no S curve end the development with an error naming the case; nothing of the item is kept.
+TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double f, l1, r1, r3;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"no offset", "S管_R", 0, 1000, 100, 100, "F1 and F2"},
+      {"offsets the other way", "S管_R", -300, 1000, 100, 100, "longer than"},
+      // Side B's arc of 300 + 500 about (800, 0) holds the corner (800, 600): no tangent.
+      {"no tangent", "S管_R_中直", 800, 600, 0, 300, "tangent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item(c.shape, 500, 500, c.f, c.f, c.l1);
+    Tenkai_Size[16] = c.r1, Tenkai_Size[18] = c.r3;
+    Part_Next();
+    int16_t flag = 0;
+    double radius = 0;
+    try {
+      Tenkai_SKan(flag, radius);
+      ADD_FAILURE() << "no error";
+    } catch (const Tenkai_Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.shape), std::string::npos) << e.what();
+    }
+  }
+}
+
+// ---- Corner cuts of the plates.
+
+TEST_F(SKan_Test, CutKindsByShapeStraightsAndDrop) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double S1, S2, R1, R3, D, KA2, KB1, KA1, KB2;
+    int16_t mimi;
+    std::array<std::string, 12> c;
+    std::array<std::string, 4> setu;  // 1S, 1E, 2S, 2E
+  };
+  const Case cases[] = {
+      {"R, straights, flat", "S管_R", 50, 50, 100, 100, 0, 0, 0, 0, 0, 1,
+       {N, N, N, N, N, N, N, N, N, N, N, N}, {N, N, N, N}},
+      {"R, S1 0, drop, ears 1", "S管_R", 0, 50, 100, 100, 20, 0, 0, 0, 0, 1,
+       {E, E, Q, N, N, Q, Q, N, N, Q, E, E}, {Q, Q, Q, Q}},
+      {"R, S1 0, drop, R1 0, ears 1", "S管_R", 0, 0, 0, 100, -20, 0, 0, 0, 0, 1,
+       {E, E, Q, Q, E, E, E, E, Q, G, E, E}, {G, Q, Q, Q}},
+      {"中直, R3 0, S2 > 0", "S管_R_中直", 50, 50, 100, 0, 0, 0, 0, 0, 0, 1,
+       {N, N, N, G, G, N, N, N, N, N, N, N}, {N, N, N, N}},
+      {"ﾀｲｺ, straights, drop", "S管_ﾀｲｺ", 50, 50, 0, 0, 20, 0, 0, 0, 0, 1,
+       {N, G, G, G, G, N, N, G, G, G, G, N}, {N, N, N, N}},
+      {"ﾀｲｺ, no straights, flat", "S管_ﾀｲｺ", 0, 0, 0, 0, 0, 0, 0, 0, 0, 1,
+       {E, E, N, G, E, E, E, E, N, G, E, E}, {G, N, G, N}},
+      {"両角, all corners", "S管_両角", 0, 0, 0, 0, 20, 100, 100, 100, 100, 1,
+       {N, G, G, G, G, N, N, G, G, G, G, N}, {N, N, N, N}},
+      {"両角, no corners, ears 2", "S管_両角", 0, 0, 0, 0, 0, 0, 0, 0, 0, 2,
+       {E, E, G, G, E, E, E, E, G, G, E, E}, {G, G, G, G}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape(c.shape);
+    Mimi_Set[1] = c.mimi;
+    double v[] = {c.S1, c.S2, c.R1, c.R3, c.D, c.KA2, c.KB1, c.KA1, c.KB2};
+    SKan_CutKinds(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(SKan_M.Edge_CutKind[k + 1], c.c[k]) << "cut " << k + 1;
+    EXPECT_EQ(SKan_M.Setu_CutKind_1S, c.setu[0]);
+    EXPECT_EQ(SKan_M.Setu_CutKind_1E, c.setu[1]);
+    EXPECT_EQ(SKan_M.Setu_CutKind_2S, c.setu[2]);
+    EXPECT_EQ(SKan_M.Setu_CutKind_2E, c.setu[3]);
+  }
+  // S管_内角: the drop is not read; a negative straight leaves its row empty and the connection cuts of
+  // the previous plate stand.
+  Shape("S管_内角");
+  Mimi_Set[1] = 1;
+  double S1 = 0, S2 = 40, R2 = 100, R4 = 100, D = 30, InA1 = 20, InB2 = 0;
+  SKan_CutKinds_In(S1, S2, R2, R4, D, InA1, InB2);
+  const std::array<std::string, 12> in{N, N, N, G, G, N, E, E, N, Q, E, E};
+  for (std::size_t k = 0; k < 12; ++k) EXPECT_EQ(SKan_M.Edge_CutKind[k + 1], in[k]) << "cut " << k + 1;
+  EXPECT_EQ(SKan_M.Setu_CutKind_1S, Q);
+  EXPECT_EQ(SKan_M.Setu_CutKind_1E, N);
+  EXPECT_EQ(SKan_M.Setu_CutKind_2S, N);
+  EXPECT_EQ(SKan_M.Setu_CutKind_2E, N);
+  // Another shape sets no connection cut: the last plate's stay.
+  Shape("S管_2分割");
+  SKan_CutKinds(S1, S2, R2, R4, D, InA1, InB2, InA1, InB2);
+  EXPECT_EQ(SKan_M.Edge_CutKind[4], E);
+  EXPECT_EQ(SKan_M.Setu_CutKind_1S, Q);
+}
+
+// ---- Rib layout.
+
+// The number of ribs by the outer length T: N = Int(T / 300 + 0.9) - 1, the first at (T - (N - 1)·300)/2.
+TEST_F(SKan_Test, RibCountAndFirstRibByOuterLength) {
+  struct Case {
+    double T;
+    int16_t n;
+    double first;
+  };
+  const Case cases[] = {{329, 0, 0}, {330, 1, 165}, {629, 1, 314.5}, {630, 2, 165}, {4530, 15, 165}, {5000, 16, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.T);
+    Shape("S管_R");
+    SKan_Module& m = SKan_M;
+    // A long straight at end 1 and two small bends: T = S1 + 100 + 100.
+    m = SKan_Module{};
+    m.SKan_S1 = c.T - 200;
+    m.SKan_L = 400;
+    for (SKan_Arc* a : {&m.SKan_ArcA1, &m.SKan_ArcA2, &m.SKan_ArcB1, &m.SKan_ArcB2}) {
+      a->R = 100 * 180 / (90 * PI), a->Len = 100, a->Ang = 90;
+    }
+    int16_t n = -5;
+    SKan_Rib_Pos(n);
+    EXPECT_EQ(n, c.n);
+    if (n < 1) continue;
+    ASSERT_GT(m.SKan_RibPos1.size(), static_cast<std::size_t>(n));
+    EXPECT_NEAR(m.SKan_RibPos1[1].Pos, c.first, 1e-9);
+    // Ribs on the straight at end 1 lie 300 apart, the last one too when beyond 15.
+    if (c.first + (n - 1) * 300 <= m.SKan_S1) {
+      EXPECT_NEAR(m.SKan_RibPos1[static_cast<std::size_t>(n)].Y, c.first + (n - 1) * 300, 1e-9);
+      EXPECT_NEAR(m.SKan_RibPos2[static_cast<std::size_t>(n)].X, Tenkai_Size[0], 1e-12);
+    }
+  }
+}
+
+// The worked item: T = 2·1158.333·θ = 1350.416 gives 4 ribs, the first 225.208 from end 1; on the flat
+// plate every rib is radial (both ends and the bend's centre on one line), and the side-plate points of
+// a plate without drop run straight across.
+TEST_F(SKan_Test, RibsOfTheWorkedItemAreRadial) {
+  Rib_Ari = -1;
+  Develop(4);
+  const SKan_Module& m = SKan_M;
+  const double th = Rad(m.SKan_ArcA1.Ang);
+  EXPECT_NEAR(2 * m.SKan_ArcA1.R * th, 1350.416, 1e-3);
+  EXPECT_NEAR(m.SKan_RibPos1[1].Pos, 225.208, 1e-3);
+  // Bend 1 turns about (RA1, 0); both arcs of bend 2 about (300 - RA2, 1000) = (800 - RB2, 1000).
+  for (std::size_t i = 1; i <= 4; ++i) {
+    SCOPED_TRACE(i);
+    const SKan_RibRec &a = m.SKan_RibPos1[i], &b = m.SKan_RibPos2[i];
+    const bool bend1 = a.Pos <= m.SKan_ArcA1.Len;
+    const double cx = bend1 ? m.SKan_ArcA1.R : 300 - m.SKan_ArcA2.R, cy = bend1 ? 0 : 1000;
+    // Collinear: the cross product of (b - a) and (centre - a) is 0.
+    EXPECT_NEAR((b.X - a.X) * (cy - a.Y) - (b.Y - a.Y) * (cx - a.X), 0, 1e-6);
+    EXPECT_NEAR(std::hypot(b.X - a.X, b.Y - a.Y), 500, 1e-6);  // across the full width in a radial line
+    // Flat plates: the outer side plate's ribs straight across at the rib's place along the side.
+    EXPECT_NEAR(m.SKan_RibEnd1A[i].X, 0, 1e-12);
+    EXPECT_NEAR(m.SKan_RibEnd1B[i].X, 300, 1e-12);
+    EXPECT_NEAR(m.SKan_RibEnd1A[i].Y, a.Pos, 1e-9);
+  }
+  // The ribs lie 300 apart along the outer side of each bend.
+  EXPECT_NEAR(m.SKan_RibPos1[2].Pos - m.SKan_RibPos1[1].Pos, 300, 1e-9);
+  EXPECT_NEAR(m.SKan_RibPos2[4].Pos - m.SKan_RibPos2[3].Pos, 300, 1e-9);
+}
+
+// ---- The flat plates through the driver.
+
+// The worked S管_R: both plates "平角S菅両R", the radius of side A's first arc returned, the side-plate
+// lengths shown by the window, the area W × centre-line length (Pappus: 500 × 1058.960 = 0.529480 m²),
+// sides A and B as drawn as long as the side plates' long edges.
+TEST_F(SKan_Test, FlatRadiusedPipeByShopChecks) {
+  const double radius = Develop(4, "skan_r");
+  const SKan_Module& m = SKan_M;
+  EXPECT_NEAR(radius, 1158.333, 1e-3);
+  EXPECT_NEAR(Tuma_Len_Soto, 1058.960, 1e-3);
+  EXPECT_NEAR(Tuma_Len_Uchi, 1058.960, 1e-3);
+  EXPECT_NEAR(area_[0], 0.529480, 1e-6);
+  EXPECT_NEAR(area_[0], 500 * m.SKan_SotoLen / 1e6, 1e-12);
+  EXPECT_NEAR(area_[1], area_[0], 1e-15);
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  EXPECT_NEAR(Side_A_Drawn(kei, 500), m.SKan_SotoLen, 0.05);
+  double soto = 0, uchi = 0;
+  for (std::size_t k = 1; k <= 3; ++k) soto += Erubo_SotoEdge[k][1].length, uchi += Erubo_UchiEdge[k][1].length;
+  EXPECT_NEAR(soto, m.SKan_SotoLen, 1e-9);
+  EXPECT_NEAR(uchi, m.SKan_UchiLen, 1e-9);
+  // No drop: one segment per edge, straight on (180 at both ends).
+  EXPECT_EQ(Erubo_SotoEdge[1][2].dx, 0);
+  EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_S, 180);
+  EXPECT_EQ(Erubo_SotoEdge[2][1].length, 0);
+}
+
+// A small S管_R plate with a straight of 100 at end 1 (entered 130 less the end's 30), none at end 2, one
+// rib. W 300, offsets 100 over the run 300: RB1 = (300² + 100² - 2·300·100) / 400 = 100, θ = asin(300 /
+// 500) = 36.8699° (sin 0.6, cos 0.8), RA1 = 300 / 0.75 + 100 - 100 = 400. Arc A1: chord (80, 240) about
+// (400, 0); arc A2: chord (20, 60), centre (-80, 60) from its start. T = 100 + 2·400·0.6435 = 614.80: one
+// rib at m = 307.40, on bend 1 of side A at φ = 207.40 / 400 rad; side B starts 100 + 207.40·(100 / 400).
+TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
+  Item("S管_R", 300, 300, 100, 100, 430);
+  Tenkai_Size[28] = 130;
+  TyokuSun_W1 = 30;
+  Rib_Ari = -1;
+  Develop(4, "skan_r_small");
+  const double HS = HazeSiro_S, th = std::asin(0.6);
+  const double LA1 = 400 * th, m_first = (100 + 2 * LA1) / 2, phi = (m_first - 100) / 400;
+  const double ax = 400 - 400 * std::cos(phi), ay = 100 + 400 * std::sin(phi);
+  const double bx = 400 - 100 * std::cos(phi), by = 100 + 100 * std::sin(phi);
+  // Inner shape: side A (S1, arc A1, arc A2), end 2 with its empty box (T2 = 0: pen-up moves), side B
+  // down (arc B2, arc B1, S1), end 1 with its box of 30 below.
+  const std::vector<double> want_kei = {
+      99, 4, HS, 0,  1, 0, 100, 3, 80, 240, 400, 0, 2, 20, 60, -80, 60,  // side A
+      1, 300, 0, 20, -300, 0, 20, 0, 0, 20, 300, 0, 20, 0, 0,             // end 2
+      3, -80, -240, -400, 0, 2, -20, -60, 80, -60, 1, 0, -100,           // side B
+      1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};     // end 1
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  ASSERT_EQ(kei.size(), want_kei.size());
+  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], want_kei[i], 1e-3) << i;
+  // Rib: from the group's start (HS, 0) a move to side A's point, a line across to side B's.
+  const std::vector<double> want_rib = {99, 99, 4, HS, 0, 4, ax, ay, 10, bx - ax, by - ay, 253};
+  const std::vector<double> rib = Group(rib_, 1, 253, 2);
+  ASSERT_EQ(rib.size(), want_rib.size());
+  for (std::size_t i = 0; i < rib.size(); ++i) EXPECT_NEAR(rib[i], want_rib[i], 1e-9) << i;
+  // The rib is radial about bend 1's centre (400, 100).
+  EXPECT_NEAR(std::atan2(ay - 100, 400 - ax), std::atan2(by - 100, 400 - bx), 1e-12);
+  EXPECT_EQ(Group(ori_, 1, 253, 2), (std::vector<double>{99, 253}));
+  // Area: the plan 300 wide along the centre line (100 + (400 + 100)·θ... by Pappus 300 × (100 + 2·250·θ))
+  // plus the end box 300 × 30.
+  EXPECT_NEAR(area_[0], (300 * (100 + 2 * 250 * th) + 300 * 30) / 1e6, 1e-9);
+  EXPECT_NEAR(SKan_M.SKan_SotoLen + 30, Tuma_Len_Soto, 1e-12);
+}
+
+// The flat S管_両角 plate: straights of 200 and 100 around diagonals 761.577 long; its polygon by hand is
+// 500 × 1000 plus the 300 × 100 the offset corners shift: 0.53 m².
+TEST_F(SKan_Test, FlatSquarePipe) {
+  Item("S管_両角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Develop(4, "skan_ryokaku");
+  EXPECT_NEAR(area_[0], 0.53, 1e-9);
+  const double d = std::hypot(300, 700);
+  // Inner shape: the corner straights and the diagonals of both sides.
+  const std::vector<double> want = {99, 4, HazeSiro_S, 0, 1, 0, 200, 1, 300, 700, 1, 0, 100,
+                                    1, 500, 0, 20, -500, 0, 20, 0, 0, 20, 500, 0, 20, 0, 0,
+                                    1, 0, -200, 1, -300, -700, 1, 0, -100,
+                                    1, -500, 0, 20, 500, 0, 20, 0, 0, 20, -500, 0, 20, 0, 0, 254};
+  EXPECT_EQ(Group(kei_, 1, 254), want);
+  EXPECT_NEAR(SKan_M.SKan_SotoLen, 300 + d, 1e-9);
+  EXPECT_NEAR(Erubo_SotoEdge[1][1].dy + Erubo_SotoEdge[2][1].dy + Erubo_SotoEdge[3][1].dy, 300 + d, 1e-9);
+}
+
+// Each variant flat, through the driver, with its pictures; a dropping plate has no development yet.
+TEST_F(SKan_Test, EveryVariantDevelopsAndDropsAreRefused) {
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<std::size_t, double>> slots;
+  };
+  const Case cases[] = {
+      {"S管_R", {}},
+      {"S管_R_中直", {{16, 200}, {18, 200}}},
+      {"S管_内角", {{17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}},
+      {"S管_両角", {{31, 100}, {32, 200}, {33, 100}, {34, 200}}},
+      {"S管_ﾀｲｺ", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item(c.shape, 500, 500, 300, 300, 1000);
+    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    Rib_Ari = -1;
+    Develop(4, std::string("skan_") + std::to_string(&c - cases));
+    const std::vector<double> kei = Group(kei_, 1, 254);
+    EXPECT_NEAR(Side_A_Drawn(kei, 500), SKan_M.SKan_SotoLen, 0.05);
+    EXPECT_GT(area_[0], 0.4);
+  }
+  Item("S管_両角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[52] = 50;
+  Part_Next();
+  int16_t flag = 0;
+  double r = 0;
+  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
+}
+
+// Short ends: a straight under 10 raises the flags of its end unless the ears have room (difference of
+// at least 10 with the ear settings on); S管_R never raises them.
+TEST_F(SKan_Test, ShortEndFlags) {
+  struct Case {
+    const char* shape;
+    double s28;
+    double fg;  // flange margin of end 1: the difference is 20 - fg
+    int16_t mimi_s, mimi_w;
+    int16_t want_s, want_w;
+  };
+  const Case cases[] = {
+      {"S管_内角", 25, 8, 2, 3, 0, 0},   // straight 5, difference 12
+      {"S管_内角", 25, 12, 2, 3, -1, -1},  // difference 8
+      {"S管_内角", 25, 8, 1, 1, -1, -1},
+      {"S管_内角", 30, 8, 1, 1, 0, 0},    // straight 10: not short
+      {"S管_R", 25, 12, 1, 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.fg));
+    Item(c.shape, 500, 500, 300, 300, 1000);
+    Tenkai_Size[17] = Tenkai_Size[19] = 200;
+    Tenkai_Size[42] = Tenkai_Size[44] = 90;
+    Tenkai_Size[31] = Tenkai_Size[32] = 400;
+    Tenkai_Size[28] = c.s28;
+    TyokuSun_W1 = 20;
+    FG_Siro[1].FG_W = c.fg;
+    Mimi_Set[1] = c.mimi_s, Mimi_Set[2] = c.mimi_w;
+    EndHaze_Off_S = EndHaze_Off_W = {0, 0, 0};
+    Part_Next();
+    int16_t flag = 0;
+    double radius = 0;
+    Tenkai_SKan(flag, radius);
+    EXPECT_EQ(EndHaze_Off_S[1], c.want_s);
+    EXPECT_EQ(EndHaze_Off_W[1], c.want_w);
+    EXPECT_EQ(EndHaze_Off_S[2], 0);
+  }
+}
+
+// More than 15 ribs: a straight of 4000 at end 1 makes T = 4000 + 1350.416, 17 ribs, on the plates and
+// on both side plates.
+TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
+  Tenkai_Size[28] = 4000;
+  Tenkai_Size[12] = 5000;
+  Rib_Ari = -1;
+  Develop(4, "skan_r_long");
+  const auto lines = [](const std::vector<double>& g) {
+    int n = 0;
+    for (std::size_t i = 0; i + 2 < g.size(); ++i)
+      if (g[i] == 10) ++n, i += 2;
+      else if (g[i] == 4) i += 2;
+    return n;
+  };
+  for (int g = 1; g <= 4; ++g) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(lines(Group(rib_, g, 253, 2)), 17);
+  }
+}
+
+}  // namespace
+}  // namespace skan_test
+}  // namespace mrx6
