@@ -9,6 +9,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_skan_state.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

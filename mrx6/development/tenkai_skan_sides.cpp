@@ -1,5 +1,7 @@
 #include "mrx6/development/tenkai_skan_sides.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
