@@ -1678,7 +1678,10 @@ struct QtFormsHost::Impl : QObject {
         }
         if (p == "List" || p == "ListIndex" || p == "Selected" || p == "MultiSelect") {
           if (multi) {
-            for (int i = 0; i < q->count(); ++i) q->item(i)->setSelected(lb->Selected(static_cast<int16_t>(i)));
+            // Emptying the widget tells of the selection it loses while rows still stand that the model
+            // no longer has: only the rows both have are matched.
+            for (int i = 0; i < q->count() && i < lb->ListCount(); ++i)
+              q->item(i)->setSelected(lb->Selected(static_cast<int16_t>(i)));
           } else {
             q->setCurrentRow(lc.ListIndex, QItemSelectionModel::ClearAndSelect);
             if (lc.ListIndex < 0) q->clearSelection();
