@@ -263,15 +263,15 @@ SelectNest_F_Form::SelectNest_F_Form() {
   CB_Limitt_Save.Move(2700, 300, 1020, 1075);
 
   Frame5.Caption = "ネスティング　定尺転送";
-  Frame5.Move(10440, 6840, 1860, 1200);
+  Frame5.Move(10440, 6840, 2280, 1200);
   OB_Teisyaku_Send[0].Caption = "転送する";
   OB_Teisyaku_Send[0].Move(120, 330, 1620, 300);
   OB_Teisyaku_Send[1].Caption = "転送しない";
   OB_Teisyaku_Send[1].Move(120, 690, 1620, 300);
   F_CSV.Caption = "CSV出力";
-  F_CSV.Move(12420, 6840, 1860, 1200);
+  F_CSV.Move(12840, 6840, 1440, 1200);
   CK_CSV.Caption = "出力する";
-  CK_CSV.Move(120, 330, 1620, 300);
+  CK_CSV.Move(120, 330, 1200, 300);
 
   Load = [this] { Form_Load(); };
   CB_ItaBun.Click = [this](int16_t i) { CB_ItaBun_Click(i); };
