@@ -156,7 +156,14 @@ void T_DrawClass::SetViewRect(int32_t left, int32_t top, int32_t right, int32_t 
   ViewHeight = bottom - top;
 }
 
-void T_DrawClass::SetColorTable(const PenTable* table) { Pens = table ? table : &kDefaultPenTable; }
+void T_DrawClass::SetColorTable(const PenTable* table) {
+  SetColorTable(table ? table->data() : nullptr, kPenTableEntries);
+}
+
+void T_DrawClass::SetColorTable(const PenEntry* table, int32_t count) {
+  Pens = table ? table : kDefaultPenTable.data();
+  PenCount = table ? count : kPenTableEntries;
+}
 
 void T_DrawClass::GetDefaultColorTable(PenTable& out) { out = kDefaultPenTable; }
 
@@ -311,7 +318,7 @@ void T_DrawClass::SetPen(const PenEntry& entry) {
 void T_DrawClass::SetPenColor(TColor colour, int32_t width, TPenStyle style) { SetPen({colour, width, style, bsClear}); }
 
 void T_DrawClass::SetPenIndex(int32_t i) {
-  if (i >= 0 && i < kPenTableEntries) SetPen((*Pens)[static_cast<std::size_t>(i)]);
+  if (i >= 0 && i < PenCount) SetPen(Pens[i]);
 }
 
 void T_DrawClass::SavePen() { SavedPen = pen_; }

@@ -98,6 +98,8 @@ class T_DrawClass {
   void SetViewSize(int32_t width, int32_t height);
   void SetViewRect(int32_t left, int32_t top, int32_t right, int32_t bottom);
   void SetColorTable(const PenTable* table);
+  // A longer table whose first entries are the default pens (the DXF preview adds one pen per layer).
+  void SetColorTable(const PenEntry* table, int32_t count);
   static void GetDefaultColorTable(PenTable& out);
   void ScreenToWorld(int32_t x, int32_t y, DPoint& out) const;
   void WorldToScreen(TPoint* out, const DPoint* points, int32_t n) const;
@@ -179,7 +181,8 @@ class T_DrawClass {
   std::unique_ptr<T_VectorFontClass> VectorFont;
   T_ShapeDataClass* Store = nullptr;
   T_ShapeDataClass* DragSource = nullptr;
-  const PenTable* Pens = &kDefaultPenTable;
+  const PenEntry* Pens = kDefaultPenTable.data();
+  int32_t PenCount = kPenTableEntries;
   PenEntry SavedPen{clWhite, 1, psSolid, bsClear};
   T_DuctSheetDataClass* Sheet = nullptr;
 
