@@ -8,6 +8,7 @@
 #include "nest/dxf/dxf_test_fixture.h"
 
 namespace nest {
+namespace reader_test {
 namespace {
 
 using Pairs = std::vector<std::pair<int, std::string>>;
@@ -327,4 +328,5 @@ TEST_F(DXFReaderTest, FullPoolStopsTheFile) {
 }
 
 }  // namespace
+}  // namespace reader_test
 }  // namespace nest
