@@ -399,6 +399,8 @@ TEST_F(DXFPartBuilderTest, PartsListAndPreview) {
   }
   EXPECT_EQ(numbers, 2);
   Pool().SelectPart(Pool().PartRows[1]);
+  EXPECT_FALSE(preview.PartsAt(1).HasFlag(kPartSelected));
+  EXPECT_TRUE(preview.PartsAt(2).HasFlag(kPartSelected));
   sink->FitAll();
   sink->DrawAllParts();
   vb::WritePng(picture, (OutputDir() / "dxf_import_preview.png").string());
