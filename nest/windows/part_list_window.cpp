@@ -1,5 +1,6 @@
 #include "nest/windows/part_list_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -67,7 +68,14 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   Name = "frmDuctPartsList";
   Caption = "ダクト部品リスト";
   BorderStyle = vb::vbSizableToolWindow;
+  Width = 265 * 15;
+  Height = 630 * 15;
   TabSheet.Caption = "リスト";
+  // The list on top, the splitter under it and the preview filling the rest.
+  PageControl_List.Align = vb::vbAlignTop;
+  PageControl_List.Height = 260 * 15;
+  Splitter.Align = vb::vbAlignTop;
+  Panel_Draw.Align = vb::vbAlignClient;
   ListView.GridLines = true;
   ListView.FullRowSelect = true;
   ListView.BackColor = vb::vbWhite;
@@ -77,6 +85,7 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.Align = vb::vbAlignClient;
   Panel_Dummy.Visible = false;
+  ArrangeList();
   Store.Create();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &Store);
   Panel_DrawResize();
@@ -109,6 +118,13 @@ void TfrmDuctPartsList::FormCreate() {
   LoadControlLayout(PageControl_List, Name);
   Creating = false;
   Panel_Draw.Align = vb::vbAlignClient;
+  ArrangeList();
+}
+
+void TfrmDuctPartsList::ArrangeList() {
+  // The list fills its page below the tab.
+  constexpr double kTabHeight = 24 * 15;
+  ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
 }
 
 void TfrmDuctPartsList::FormDestroy() {
@@ -162,6 +178,7 @@ vb::Color TfrmDuctPartsList::ListViewCustomDrawItem(int32_t row) const {
 
 void TfrmDuctPartsList::PaintBoxPaint() {
   if (CurrentParts == nullptr || !CurrentParts->PartsRecord) return;
+  Panel_DrawResize();
   PreviewSink->ClearCanvas();
   PreviewSink->FitParts(CurrentParts->PartsRecord);
 }
@@ -169,8 +186,7 @@ void TfrmDuctPartsList::PaintBoxPaint() {
 void TfrmDuctPartsList::Panel_DrawResize() {
   if (Creating) return;
   // The preview's view follows the paint box, in pixels.
-  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.PictureWidth() / 15),
-                           static_cast<int32_t>(PaintBox.PictureHeight() / 15));
+  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.Width / 15), static_cast<int32_t>(PaintBox.Height / 15));
 }
 
 bool TfrmDuctPartsList::SplitterCanResize(double& new_size) const {

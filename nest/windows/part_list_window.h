@@ -69,6 +69,7 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   vb::Color ListViewCustomDrawItem(int32_t row) const;
   void PaintBoxPaint();
   void Panel_DrawResize();
+  void ArrangeList();
   // A size at or below the splitter's minimum becomes the minimum and the resize is refused.
   bool SplitterCanResize(double& new_size) const;
 

@@ -78,6 +78,8 @@ constexpr std::array<RowName, 19> kSheetRowNames = {{
     {"", 190, 0, ""},       // 切断長
 }};
 
+constexpr double kTwipsPerPixel = 15;
+
 std::string NameOf(const RowName& n) { return n.before + GetWord(n.w1) + GetWord(n.w2) + n.after; }
 
 template <typename... A>
@@ -94,21 +96,23 @@ void SetupGrid(vb::StringGrid& grid, int32_t rows, double first_width, const Row
   grid.RowCount = rows;
   grid.FixedCols = 1;
   grid.FixedRows = 1;
-  grid.SetColWidths(0, first_width);
-  grid.SetColWidths(1, 100);
+  // Widths are pixels, as the layout file keeps them; the grid takes twips.
+  grid.SetColWidths(0, first_width * kTwipsPerPixel);
+  grid.SetColWidths(1, 100 * kTwipsPerPixel);
   for (std::size_t r = 0; r < count; ++r) grid.SetCells(0, static_cast<int32_t>(r), NameOf(names[r]));
   grid.SetCells(1, 0, GetWord(67));
 }
 
 void RestoreWidths(vb::StringGrid& grid, std::string_view section) {
-  std::vector<int32_t> current = {static_cast<int32_t>(grid.ColWidths(0)), static_cast<int32_t>(grid.ColWidths(1))};
+  std::vector<int32_t> current = {static_cast<int32_t>(grid.ColWidths(0) / kTwipsPerPixel),
+                                  static_cast<int32_t>(grid.ColWidths(1) / kTwipsPerPixel)};
   const std::vector<int32_t> widths = LoadStringGridColumnWidths(section, grid.Name, current);
-  for (std::size_t c = 0; c < widths.size(); ++c) grid.SetColWidths(static_cast<int32_t>(c), widths[c]);
+  for (std::size_t c = 0; c < widths.size(); ++c) grid.SetColWidths(static_cast<int32_t>(c), widths[c] * kTwipsPerPixel);
 }
 
 void SaveWidths(vb::StringGrid& grid, std::string_view section) {
-  SaveColumnWidths(section, grid.Name + "Column",
-                   {static_cast<int32_t>(grid.ColWidths(0)), static_cast<int32_t>(grid.ColWidths(1))});
+  SaveColumnWidths(section, grid.Name + "Column", {static_cast<int32_t>(grid.ColWidths(0) / kTwipsPerPixel),
+                                                   static_cast<int32_t>(grid.ColWidths(1) / kTwipsPerPixel)});
 }
 
 }  // namespace
@@ -117,9 +121,13 @@ TfrmDuctProperty::TfrmDuctProperty() {
   Name = "frmDuctProperty";
   Caption = "属性";
   BorderStyle = vb::vbSizableToolWindow;
+  Width = 202 * 15;
+  Height = 630 * 15;
   StringGrid_Sheet.Visible = false;
   StringGrid_Parts.Visible = true;
-  for (vb::StringGrid* g : {&StringGrid_Sheet, &StringGrid_Parts}) g->DefaultRowHeight = 20;
+  StringGrid_Sheet.Align = vb::vbAlignClient;
+  StringGrid_Parts.Align = vb::vbAlignClient;
+  for (vb::StringGrid* g : {&StringGrid_Sheet, &StringGrid_Parts}) g->DefaultRowHeight = 20 * kTwipsPerPixel;
   // Usable before the main window creates it; FormCreate names the rows again in the language file's words.
   SetupGrid(StringGrid_Parts, kPartRows, 100, kPartRowNames.data(), kPartRowNames.size());
   SetupGrid(StringGrid_Sheet, kSheetRows, 120, kSheetRowNames.data(), kSheetRowNames.size());

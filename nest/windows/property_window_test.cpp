@@ -22,8 +22,9 @@ class PropertyWindowTest : public testing::WindowsTest {
 TEST_F(PropertyWindowTest, GridsHaveTheirRowNamesAndHeadings) {
   EXPECT_EQ(form.StringGrid_Parts.RowCount, 45);
   EXPECT_EQ(form.StringGrid_Sheet.RowCount, 19);
-  EXPECT_EQ(form.StringGrid_Parts.ColWidths(0), 100);
-  EXPECT_EQ(form.StringGrid_Sheet.ColWidths(0), 120);
+  // 100 and 120 pixels of 15 twips.
+  EXPECT_EQ(form.StringGrid_Parts.ColWidths(0), 1500);
+  EXPECT_EQ(form.StringGrid_Sheet.ColWidths(0), 1800);
   struct Case {
     const vb::StringGrid* grid;
     int32_t row;

@@ -1,13 +1,27 @@
 #include "nest/windows/windows_install.h"
 
+#include "nest/exchange/handover_reader.h"
+#include "nest/shell/nest_main.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/stock_parts_window.h"
 
 namespace nest {
 
+std::unique_ptr<T_DuctDataClass> DuctData;
+
 void Install_Ruza_Windows() {
   Install_Parts_List_Window();
   Install_Stock_Parts_Window();
+  // The hand-over is read into the part list window, which the dock forms made just before.
+  Ruza_Seams.Read_Hand_Over = [](const std::filesystem::path& folder, const std::string& folder_text) -> int32_t {
+    if (folder_text.empty()) return 0;
+    (void)*frmDuctPartsList;
+    DuctData = std::make_unique<T_DuctDataClass>();
+    return DuctData->Load(folder) ? 1 : 0;
+  };
+  Ruza_Seams.Release_Hand_Over = [] { DuctData.reset(); };
 }
+
+void Reset_Windows_Install_State() { DuctData.reset(); }
 
 }  // namespace nest

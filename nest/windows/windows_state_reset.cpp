@@ -5,6 +5,7 @@
 #include "nest/windows/property_window.h"
 #include "nest/windows/screen_cursor.h"
 #include "nest/windows/sheet_list_seams.h"
+#include "nest/windows/windows_install.h"
 
 namespace nest {
 
@@ -13,6 +14,7 @@ void Reset_Nest_Windows_State() {
   Reset_Part_List_Window_State();
   Reset_Property_Window_State();
   Reset_Sheet_List_Seams_State();
+  Reset_Windows_Install_State();
   Reset_Screen_Cursor_State();
 }
 

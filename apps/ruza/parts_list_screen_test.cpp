@@ -1,0 +1,107 @@
+// Ruza on a screen started on a small hand-over folder (two plates of a job, three pieces): the part list
+// shows the pieces with the preview of the chosen one, and the property window its values. The main
+// window and the lists are saved as PNGs in the test output folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/ruza/ruza_on_screen.h"
+#include "nest/exchange/handover_test_fixture.h"
+#include "nest/shell/nest_main.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/property_window.h"
+#include "nest/windows/windows_install.h"
+#include "nest/windows/windows_state_reset.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PartsListScreenTest : public testing::HandoverReaderTest {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    HandoverReaderTest::SetUp();
+    setenv("HELMCAM_HOME", home.c_str(), 1);
+    unsetenv("HELMCAM_HEADLESS");
+  }
+  void TearDown() override {
+    HandoverReaderTest::TearDown();
+    Reset_All_State();
+  }
+  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+};
+
+TEST_F(PartsListScreenTest, TheHandedOverPiecesShowWithTheirPreviewAndProperties) {
+  PutJobDatabase({11, 12});
+  PutKinds({11, 12});
+  // Plate 1: a 1000 x 400 side plate and an L-shaped cheek; plate 2: a trapezoid.
+  Put("座標.dat", Bytes({98, 1, 99, 4, 0, 0, 1, 1000, 0, 1, 0, 400, 1, -1000, 0, 1, 0, -400, 253,            //
+                         98, 1, 99, 4, 0, 0, 1, 600, 0, 1, 0, 200, 1, -300, 0, 1, 0, 300, 1, -300, 0, 1, 0, -500,  //
+                         253,                                                                                     //
+                         98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
+  std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  Install_Ruza_Windows();
+
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(
+      &owner,
+      [] {
+        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
+               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
+      },
+      [&] {
+        looked = true;
+        TfrmNestMain& main = *frmNestMain;
+        QWidget* window = Host()->WindowOf(main);
+        TfrmDuctPartsList& list = *frmDuctPartsList;
+        TfrmDuctProperty& property = *frmDuctProperty;
+        ASSERT_EQ(list.ListView.ItemCount(), 3);
+        EXPECT_EQ(list.ListView.CellText(0, 2), "");  // no report file: no line name
+        list.Show();
+        property.Show();
+        main.MyPanel.UserDockDrop(list);
+        main.MyPanel.UserDockDrop(property);
+        const char* shots[] = {"ruza_parts_list_side_plate.png", "ruza_parts_list_cheek.png",
+                               "ruza_parts_list_trapezoid.png"};
+        const double widths[] = {1000, 600, 800};
+        for (int row = 0; row < 3; ++row) {
+          list.ListView.UserSelect(row);
+          QCoreApplication::processEvents();
+          EXPECT_EQ(list.CurrentParts, list.PartOfRow(row));
+          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), (row == 0 ? "  1000" : row == 1 ? "   600" : "   800"));
+          EXPECT_DOUBLE_EQ(list.CurrentParts->Width, widths[row]);
+          EXPECT_FALSE(list.PaintBox.DisplayList().empty());
+          vb::testing::Screenshot(window, shots[row]);
+        }
+        window->close();
+      });
+  QTimer::singleShot(60000, &owner, [] {
+    ADD_FAILURE() << "Ruza still running after a minute";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    vb::EndQtApplication();
+  });
+  QObject answering;
+  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  });
+  static char name[] = "ruza";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
+  EXPECT_TRUE(looked) << "the main window never came on screen";
+}
+
+}  // namespace
+}  // namespace nest
