@@ -13,7 +13,9 @@
 #include <sstream>
 #include <thread>
 
+#include "platform/db/connection.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/text_file.h"
 #include "platform/files/test_folder.h"
 #include "platform/process/launch.h"
 #include "platform/process/local_socket.h"
@@ -181,6 +183,24 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
 // whole folder; a Windows folder lies in the home folder, and one that is not there is an error line.
 TEST_F(RuzaProcessTest, TheHandOverFolderFromNestPath) {
   fs::create_directories(home_ / "NESTData" / "3");
+  // The folder holds a hand-over of no plates: the job database MRX6 names, no kinds and no geometry.
+  {
+    const fs::path data = home_ / "Data" / "Main";
+    fs::create_directories(data);
+    db::Connection con;
+    con.Open(data / "Data.mdb", db::OpenMode::Create);
+    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_天平地平", "Data_角_㎡数"}) {
+      con.Execute(std::string("CREATE TABLE ") + table + " (入力ＩＤ INTEGER)");
+    }
+    con.Close();
+    std::string address = data.string();
+    address.resize(200, ' ');
+    vb::WriteFileBytes(home_ / "NESTData" / "3" / "DBAddress.dat", address);
+    const double end_mark = 255.0;
+    const std::string end(reinterpret_cast<const char*>(&end_mark), sizeof end_mark);
+    vb::WriteFileBytes(home_ / "NESTData" / "3" / "種類.dat", end);
+    vb::WriteFileBytes(home_ / "NESTData" / "3" / "座標.dat", end);
+  }
   struct Case {
     std::string content;
     std::string expected;    // a line that must be there
