@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "nest/model/parts_model.h"
+#include "nest/model/sheet_model.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
@@ -105,6 +106,7 @@ void T_AntSheetClass::Reset() {
     Rects[i]->Slot = 0;
   }
   ListCount = 0;
+  RectsChanged = true;
   PlacedCount = 0;
   UsedX = UsedY = 0;
   Material = Thickness = 0;
@@ -164,6 +166,7 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   r->Right = static_cast<int16_t>(x + w);
   r->Top = static_cast<int16_t>(y + h);
   r->State = state;
+  RectsChanged = true;
   return true;
 }
 
@@ -180,6 +183,7 @@ bool Overlap(int32_t lo1, int32_t hi1, int32_t lo2, int32_t hi2) {
 }  // namespace
 
 void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bottom, int32_t right, int32_t top) {
+  RectsChanged = true;
   const bool ox = Overlap(r.Left, r.Right, left, right);
   if (Between(bottom, r.Bottom, r.Top) && ox) AddFreeRect(r.W, bottom - r.Bottom, 2, r.X, r.Y);
   if (Between(top, r.Bottom, r.Top) && ox) AddFreeRect(r.W, r.Top - top, 2, r.X, top);
@@ -196,6 +200,7 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
 }
 
 void T_AntSheetClass::PruneNew() {
+  RectsChanged = true;
   for (std::size_t i = 1; i < Rects.size(); ++i) {
     T_AntWorkClass& a = *Rects[i];
     if (a.State != 2) continue;
@@ -220,6 +225,7 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
   copy.Sheet = this;
   ++PlacedCount;
   f.State = 2;
+  RectsChanged = true;
   // Rectangles added by the splits sit in slots visited later; only the older ones (state 1) are split.
   for (std::size_t i = 1; i < Rects.size(); ++i) {
     if (Rects[i]->State == 1) SplitFreeRect(*Rects[i], left, bottom, right, top);
@@ -233,11 +239,20 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
 }
 
 int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
+  if (!RectsChanged && size_mode == ListSizeMode && position_mode == ListPositionMode) return ListCount;
+  RectsChanged = false;
+  ListSizeMode = size_mode;
+  ListPositionMode = position_mode;
   ListCount = 0;
   for (std::size_t i = 1; i < Rects.size(); ++i) {
     if (Rects[i]->IsLive()) List[++ListCount] = static_cast<uint16_t>(i);
   }
   const int32_t n = ListCount;
+  ListMaxW = ListMaxH = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    ListMaxW = std::max(ListMaxW, Rects[List[i]]->W);
+    ListMaxH = std::max(ListMaxH, Rects[List[i]]->H);
+  }
   auto rect = [this](uint16_t s) -> const T_AntWorkClass& { return *Rects[s]; };
   auto by_width = [&](uint16_t a, uint16_t b) { return rect(a).W > rect(b).W; };
   auto by_height = [&](uint16_t a, uint16_t b) { return rect(a).H > rect(b).H; };
@@ -277,13 +292,45 @@ void T_TiePairDataClass::Clear() {
   Count = 0;
 }
 
+// --- The pairing's work sheet ---
+
+namespace {
+
+// The sheet model as the pairing's work sheet: a sheet without machine setting, large enough for any pair.
+class T_SheetModelWorkSheet : public T_NestingWorkSheet {
+ public:
+  T_SheetModelWorkSheet() { sheet_.SetSize(10000, 10000); }
+  void SetMachineSetting(T_MachineSettingClass* machine) override { sheet_.SetMachineSetting(machine); }
+  void Clear() override { sheet_.ResetForNesting(); }
+  void AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) override {
+    NestedPlacement entry;
+    entry.Data = copy.Parts;
+    entry.Angle = copy.RelAngle;
+    entry.Mirrored = copy.TieMirror;
+    entry.Target = corner;
+    sheet_.PlaceNested(entry, selected);
+  }
+  DPoint MeasureFreeShift(bool left_first) override {
+    DPoint d;
+    sheet_.MeasureFreeShift(d, left_first);
+    return d;
+  }
+  void SelectAll() override { sheet_.Store->SelectAll(); }
+  void GetSelectedBounds(DRect& box) override { sheet_.GetSelectedBounds(box); }
+
+ private:
+  T_DuctSheetDataClass sheet_{nullptr};
+};
+
+}  // namespace
+
 // --- Engine ---
 
 T_AutoNestingClass::T_AutoNestingClass() {
   Copies.resize(1);
   Best.resize(1);
   Sheets.resize(1);
-  if (NestingSeams.MakeWorkSheet) WorkSheet = NestingSeams.MakeWorkSheet();
+  WorkSheet = NestingSeams.MakeWorkSheet ? NestingSeams.MakeWorkSheet() : std::make_unique<T_SheetModelWorkSheet>();
   ResetAll();
   SheetsMade = 0;
 }

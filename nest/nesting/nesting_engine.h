@@ -9,6 +9,7 @@
 // Every length is a whole millimetre in a 16-bit integer, taken from doubles by truncation toward zero.
 // Tables are 1-based slots searched in slot order; a full table is a numbered system error.
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -25,20 +26,12 @@ namespace nest {
 // Lengths are whole millimetres in 16 bits; the fraction is cut off, never rounded.
 inline int16_t Trunc16(double v) { return static_cast<int16_t>(static_cast<int32_t>(std::trunc(v))); }
 
-// A bubble sort of list[1..count] that exchanges neighbours only when strictly out of order, so that
-// equal entries keep their order and the last sort applied is the main key.
+// Sorts list[1..count] stably: entries change places only when strictly out of order, so that equal
+// entries keep their order and the last sort applied is the main key. (The same order as a bubble sort
+// that swaps neighbours only when strictly out of order, in n log n.)
 template <typename Less>
 void StableBubbleSort(std::vector<uint16_t>& list, int32_t count, Less less) {
-  for (int32_t end = count; end > 1; --end) {
-    bool swapped = false;
-    for (int32_t i = 1; i < end; ++i) {
-      if (less(list[i + 1], list[i])) {
-        std::swap(list[i], list[i + 1]);
-        swapped = true;
-      }
-    }
-    if (!swapped) break;
-  }
+  if (count > 1) std::stable_sort(list.begin() + 1, list.begin() + 1 + count, less);
 }
 
 class T_DuctDataClass;
@@ -147,6 +140,11 @@ class T_AntSheetClass {
   std::vector<std::unique_ptr<T_AntWorkClass>> Rects;
   AntCopySlots* Copies = nullptr;
   const std::vector<uint16_t>* Order = nullptr;
+  // The list stands as collected while no free rectangle changed and the sort modes are the same.
+  bool RectsChanged = true;
+  int32_t ListSizeMode = -1, ListPositionMode = -1;
+  // The largest width and height among the listed rectangles.
+  int16_t ListMaxW = 0, ListMaxH = 0;
 
   T_AntSheetClass();
 
@@ -181,7 +179,7 @@ class T_TiePairDataClass {
 using DuctFieldRow = std::vector<double>;
 
 // The piece pairing's work sheet: the shapes of a pair are laid out on it and the second one slid against
-// the first. The sheet model stands behind it.
+// the first. The engine's own is a sheet of the sheet model; a test may stand in a plain one.
 class T_NestingWorkSheet {
  public:
   virtual ~T_NestingWorkSheet() = default;
@@ -206,6 +204,7 @@ struct Nesting_Seams {
   std::function<int32_t()> FreeSheetCount;
   // True when no sheet could be made.
   std::function<bool(T_AntSheetClass* sheet)> AddNestedSheet;
+  // Left empty, the engine makes its work sheet of the sheet model.
   std::function<std::unique_ptr<T_NestingWorkSheet>()> MakeWorkSheet;
 };
 extern Nesting_Seams NestingSeams;
@@ -304,6 +303,9 @@ class T_AutoNestingClass {
                  DPoint b_start, bool keep_lift);
   bool MachineFlag(std::size_t offset) const;
   int32_t RunMethod(bool standard);
+  void SortOrder(int32_t d);
+  int32_t DropPlacedFromOrder();
+  std::vector<uint64_t> SortKeys;
 };
 
 void Reset_Nesting_Engine_State();

@@ -98,21 +98,46 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
   return 0;
 }
 
+// The order list sorted by part sort mode d: stably by height and then by width (d 0), by width and then
+// by height (d 1), by width (d 2) or by height (d 3), the last sort the main key; slot order otherwise.
+// Stable sorts of a list in slot order give the order of the keys with the slot number as the last key,
+// so one sort of composed keys gives the same list.
+void T_AutoNestingClass::SortOrder(int32_t d) {
+  if (d < 0 || d > 3 || OrderCount < 2) return;
+  SortKeys.resize(OrderCount);
+  for (int32_t k = 1; k <= OrderCount; ++k) {
+    const T_AntPartsClass& c = *Copies[Order[k]];
+    // Descending sizes as ascending keys.
+    const uint64_t w = static_cast<uint64_t>(32767 - c.W), h = static_cast<uint64_t>(32767 - c.H);
+    uint64_t key = 0;
+    switch (d) {
+      case 0: key = w << 32 | h << 16; break;
+      case 1: key = h << 32 | w << 16; break;
+      case 2: key = w << 32; break;
+      default: key = h << 32; break;
+    }
+    SortKeys[k - 1] = key | Order[k];
+  }
+  std::sort(SortKeys.begin(), SortKeys.end());
+  for (int32_t k = 1; k <= OrderCount; ++k) Order[k] = static_cast<uint16_t>(SortKeys[k - 1] & 0xFFFF);
+}
+
 int32_t T_AutoNestingClass::CollectWaiting(int32_t d) {
   OrderCount = 0;
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     if (Copies[i]->IsWaiting()) Order[++OrderCount] = static_cast<uint16_t>(i);
   }
-  auto by_w = [this](uint16_t a, uint16_t b) { return Copies[a]->W > Copies[b]->W; };
-  auto by_h = [this](uint16_t a, uint16_t b) { return Copies[a]->H > Copies[b]->H; };
-  switch (d) {
-    case 0: StableBubbleSort(Order, OrderCount, by_h), StableBubbleSort(Order, OrderCount, by_w); break;
-    case 1: StableBubbleSort(Order, OrderCount, by_w), StableBubbleSort(Order, OrderCount, by_h); break;
-    case 2: StableBubbleSort(Order, OrderCount, by_w); break;
-    case 3: StableBubbleSort(Order, OrderCount, by_h); break;
-    default: break;
-  }
+  SortOrder(d);
   return OrderCount;
+}
+
+int32_t T_AutoNestingClass::DropPlacedFromOrder() {
+  int32_t kept = 0;
+  for (int32_t k = 1; k <= OrderCount; ++k) {
+    if (Copies[Order[k]]->IsWaiting()) Order[++kept] = Order[k];
+  }
+  OrderCount = static_cast<uint16_t>(kept);
+  return kept;
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -120,10 +145,7 @@ int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     if (Copies[i]->IsWaiting() && Copies[i]->IsLeader()) Order[++OrderCount] = static_cast<uint16_t>(i);
   }
-  auto by_w = [this](uint16_t a, uint16_t b) { return Copies[a]->W > Copies[b]->W; };
-  auto by_h = [this](uint16_t a, uint16_t b) { return Copies[a]->H > Copies[b]->H; };
-  if (d == 0) StableBubbleSort(Order, OrderCount, by_h), StableBubbleSort(Order, OrderCount, by_w);
-  if (d == 1) StableBubbleSort(Order, OrderCount, by_w), StableBubbleSort(Order, OrderCount, by_h);
+  if (d == 0 || d == 1) SortOrder(d);
   return OrderCount;
 }
 
@@ -192,13 +214,15 @@ void T_AutoNestingClass::AddSheetTotals() {
 }
 
 bool T_AutoNestingClass::PlaceWithTurn(int32_t i, int32_t k, bool turn) {
-  if (CurrentSheet->TryPlace(i, k)) return true;
-  if (!turn) return false;
+  // Tried as it lies, then turned; turned back when it fits neither way. Only the outcome is looked at
+  // first, so that a copy that fits neither way is not turned twice for nothing.
+  const T_AntWorkClass& f = *CurrentSheet->Rects[CurrentSheet->List[i]];
   T_AntPartsClass& c = *Copies[Order[k]];
+  if ((f.State & 1) == 0) return false;
+  if (f.W >= c.W && f.H >= c.H) return CurrentSheet->TryPlace(i, k);
+  if (!turn || f.W < c.H || f.H < c.W) return false;
   c.Rotate();
-  if (CurrentSheet->TryPlace(i, k)) return true;
-  c.Rotate();
-  return false;
+  return CurrentSheet->TryPlace(i, k);
 }
 
 int32_t T_AutoNestingClass::PassPartFirst(int32_t a, bool turn, int32_t d, int32_t e, int32_t f) {
@@ -241,9 +265,13 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
       int32_t placed = 0;
       if (!rect_first) {
         for (int32_t k = 1; k <= n; ++k) {
-          if (!Copies[Order[k]]->IsWaiting()) continue;
+          T_AntPartsClass& c = *Copies[Order[k]];
+          if (!c.IsWaiting()) continue;
           const int32_t count = sheet.CollectFreeRects(e, f);
-          for (int32_t i = 1; i <= count; ++i) {
+          // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
+          const bool may_fit = (c.W <= sheet.ListMaxW && c.H <= sheet.ListMaxH) ||
+                               (turn && c.H <= sheet.ListMaxW && c.W <= sheet.ListMaxH);
+          for (int32_t i = 1; may_fit && i <= count; ++i) {
             if (PlaceWithTurn(i, k, turn)) {
               --n;
               ++placed;
@@ -253,7 +281,15 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
         }
       } else {
         const int32_t count = sheet.CollectFreeRects(e, f);
+        // No copy fits a rectangle narrower or lower than the smallest side of every copy waiting.
+        int32_t smallest = INT32_MAX;
+        for (int32_t k = 1; k <= n; ++k) {
+          const T_AntPartsClass& c = *Copies[Order[k]];
+          if (c.IsWaiting()) smallest = std::min<int32_t>(smallest, std::min(c.W, c.H));
+        }
         for (int32_t i = 1; i <= count; ++i) {
+          const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
+          if (std::min(r.W, r.H) < smallest) continue;
           for (int32_t k = 1; k <= n; ++k) {
             if (Copies[Order[k]]->IsWaiting() && PlaceWithTurn(i, k, turn)) {
               --n;
@@ -272,7 +308,9 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
         }
         for (int32_t k = 1; k <= leaders && !dissolved; ++k) dissolved = Untie(k) == 2;
       }
-      n = CollectWaiting(d);
+      // After a round that placed something the waiting copies are those of the list less the ones
+      // placed, their sizes as they were: the list keeps its order without them.
+      n = placed > 0 ? DropPlacedFromOrder() : CollectWaiting(d);
       if (placed == 0 && !dissolved) break;
       if (n == 0) break;
     }

@@ -1,0 +1,145 @@
+// How long a full automatic nesting run takes: a generated set of duct plates (rectangles of many sizes,
+// several copies each, laid down by a fixed rule, so every run nests the same set) is loaded into the
+// engine as the part list loads a group, and each timed round runs every pass the standard method makes,
+// the standing pass included, on a 3600 x 1830 sheet with a 10 mm margin.
+// Headless: no window, no dialog host.
+//
+//   build/nest/nesting/nesting_engine_bench [--copies=N] [Google Benchmark flags]
+// Counters: sheets (sheets delivered), lower_bound (the copies' area over the usable sheet area, rounded
+// up: no nesting can use fewer), used_length (total used length, mm), yield_part_width and
+// yield_plate_width (the pieces' area over the used area measured by used width and height, or by used
+// width and the plate's height, in percent).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "nest/model/parts_model.h"
+#include "nest/nesting/nesting_engine.h"
+#include "nest/nesting/nesting_state_reset.h"
+#include "nest/shell/machine_setting.h"
+
+namespace {
+
+using namespace nest;
+
+int32_t g_copies = 500;
+
+constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
+
+struct PartSet {
+  T_DuctPartsHeaderListClass headers;
+  T_DuctPartsListClass parts;
+  std::vector<std::unique_ptr<RecordBuffer>> records;
+  double piece_area = 0;  // mm², the pieces as cut
+  double copy_area = 0;   // mm², the copies with their spacing
+};
+
+// Plates of 150 to 1800 mm by 100 to 900 mm, five copies of each, until the set holds `copies` copies.
+void BuildSet(PartSet& set, int32_t copies) {
+  int32_t made = 0;
+  for (int32_t i = 0; made < copies; ++i) {
+    T_DuctPartsHeaderDataClass* h = set.headers.Add(nullptr);
+    if (h == nullptr) break;
+    h->Material = 1;
+    h->Thickness = 1;
+    h->DuctKindID = 1;
+    T_DuctPartsDataClass* p = set.parts.Add(h);
+    if (p == nullptr) break;
+    p->SetPartsNumber(1);
+    p->Width = 150 + (i * 337) % 1650 + 0.4;
+    p->Height = 100 + (i * 211) % 800 + 0.7;
+    set.records.push_back(std::make_unique<RecordBuffer>(static_cast<std::size_t>(RecordSize(kKindParts))));
+    ShapeRecord r = set.records.back()->Record();
+    r.SetKind(kKindParts);
+    r.SetDouble(kPartMinWidth, std::min(p->Width, p->Height));
+    r.SetDouble(kPartMinWidthHeight, std::max(p->Width, p->Height));
+    r.SetDouble(kPartMinWidthAngle, p->Width < p->Height ? 0.0 : 90.0);
+    p->PartsRecord = r;
+    const int32_t n = std::min(5, copies - made);
+    p->Remaining = static_cast<uint16_t>(n);
+    made += n;
+  }
+}
+
+struct SheetResult {
+  int32_t used_x, used_y;
+};
+
+void BM_AutoNesting(benchmark::State& state) {
+  Reset_Nest_Nesting_State();
+  T_MachineSettingClass machine(1);
+  machine.SetDefault();
+  SheetEntry e = machine.GetSheet(1, 1);
+  e.Width = kSheetW;
+  e.Height = kSheetH;
+  e.PartsSpace = kMargin;
+  machine.SetSheet(1, 1, e);
+  PartSet set;
+  BuildSet(set, g_copies);
+  std::vector<SheetResult> sheets;
+  NestingSeams.FreeSheetCount = [] { return 999; };
+  NestingSeams.AddNestedSheet = [&sheets](T_AntSheetClass* s) {
+    sheets.push_back({s->UsedX, s->UsedY});
+    return false;
+  };
+  T_AutoNestingClass engine;
+  engine.MachineSetting = &machine;
+  int32_t loaded = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sheets.clear();
+    engine.ResetAll();
+    engine.SetSheetSize(1, 1);
+    set.piece_area = set.copy_area = 0;
+    loaded = 0;
+    for (int32_t i = 1; i <= set.parts.PartsCount; ++i) {
+      T_DuctPartsDataClass* p = set.parts.Slots[i];
+      const int32_t n = p->Remaining + p->Placed;
+      p->Remaining = static_cast<uint16_t>(n);
+      p->Placed = 0;
+      for (int32_t k = 0; k < n; ++k) {
+        p->CopyNumber = static_cast<int16_t>(p->Placed + 1);
+        if (engine.AddParts(p)) break;
+        p->PlaceOnSheet();
+        const T_AntPartsClass& c = *engine.CopyAt(engine.CopySlotCount());
+        set.piece_area += p->Width * p->Height;
+        set.copy_area += static_cast<double>(c.W) * c.H;
+        ++loaded;
+      }
+    }
+    state.ResumeTiming();
+    engine.Run();
+  }
+  double used_length = 0, used_area = 0, plate_area = 0;
+  for (const SheetResult& s : sheets) {
+    used_length += s.used_x;
+    used_area += static_cast<double>(s.used_x) * s.used_y;
+    plate_area += static_cast<double>(s.used_x) * kSheetH;
+  }
+  const double usable = static_cast<double>(engine.UsableW) * engine.UsableH;
+  state.counters["copies"] = loaded;
+  state.counters["sheets"] = static_cast<double>(sheets.size());
+  state.counters["lower_bound"] = std::ceil(set.copy_area / usable);
+  state.counters["used_length"] = used_length;
+  state.counters["yield_part_width"] = used_area > 0 ? set.piece_area / used_area * 100 : 0;
+  state.counters["yield_plate_width"] = plate_area > 0 ? set.piece_area / plate_area * 100 : 0;
+}
+
+BENCHMARK(BM_AutoNesting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--copies=", 9) == 0) g_copies = std::atoi(argv[i] + 9);
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
