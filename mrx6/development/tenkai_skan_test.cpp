@@ -18,6 +18,7 @@
 #include "mrx6/development/tenkai_skan_cuts.h"
 #include "mrx6/development/tenkai_skan_geometry.h"
 #include "mrx6/development/tenkai_skan_ribs.h"
+#include "mrx6/development/tenkai_skan_sides.h"
 #include "mrx6/development/tenkai_skan_state.h"
 #include "mrx6/development/tenkai_tuma_kahen.h"
 
@@ -100,6 +101,52 @@ class SKan_Test : public Erubo_Plate_Test {
       start = i + 1;
     }
     return {};
+  }
+
+  // A flat plate's inner-shape lines walked as a shop would measure them: the lengths of side A and side
+  // B (straights, and arcs as R·θ) and the shoelace area of the whole walk, arcs sampled every 0.1°. The
+  // walk goes round the plan and round the boxes of the end straights, so its area is the plate's area
+  // with the rectangles W·T; the pen-up moves back and forth add nothing.
+  struct Plan_Walk {
+    double side_a = 0, side_b = 0, area = 0;
+  };
+  static Plan_Walk Walk_Plan(const std::vector<double>& kei, double w1, double w2) {
+    Plan_Walk w;
+    std::vector<std::pair<double, double>> pts{{kei.at(2), kei.at(3)}};
+    int part = 0;  // 0 side A, 1 end 2 and its box, 2 side B, 3 end 1
+    int box_left = 0;
+    for (std::size_t i = 4; i < kei.size() && kei[i] != 254;) {
+      const double c = kei[i];
+      const auto [x, y] = pts.back();
+      double len = 0;
+      if (c == 2 || c == 3) {
+        const double cx = x + kei[i + 3], cy = y + kei[i + 4], ex = x + kei[i + 1], ey = y + kei[i + 2];
+        const double r = std::hypot(x - cx, y - cy);
+        const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
+        double sweep = c == 2 ? a1 - a0 : a0 - a1;
+        while (sweep < 0) sweep += 2 * PI;
+        const double step = Rad(0.1), dir = c == 2 ? 1 : -1;
+        for (double t = step; t < sweep; t += step) pts.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
+        pts.push_back({ex, ey});
+        len = r * sweep;
+        i += 5;
+      } else {
+        const double dx = kei[i + 1], dy = kei[i + 2];
+        if (part == 0 && c == 1 && dy == 0 && std::fabs(dx - w2) < 1e-9) part = 1, box_left = 5;
+        if (part == 2 && c == 1 && dy == 0 && std::fabs(dx + w1) < 1e-9) part = 3;
+        pts.push_back({x + dx, y + dy});
+        len = std::hypot(dx, dy);
+        i += 3;
+      }
+      if (part == 0) w.side_a += len;
+      if (part == 2) w.side_b += len;
+      if (part == 1 && --box_left == 0) part = 2;
+    }
+    double sum = 0;
+    for (std::size_t k = 0; k + 1 < pts.size(); ++k) sum += pts[k].first * pts[k + 1].second - pts[k + 1].first * pts[k].second;
+    sum += pts.back().first * pts.front().second - pts.front().first * pts.back().second;
+    w.area = std::fabs(sum) / 2;
+    return w;
   }
 
   std::vector<double> kei_, rib_, ori_;
@@ -464,6 +511,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   // Area: the plan 300 wide along the centre line (100 + (400 + 100)·θ... by Pappus 300 × (100 + 2·250·θ))
   // plus the end box 300 × 30.
   EXPECT_NEAR(area_[0], (300 * (100 + 2 * 250 * th) + 300 * 30) / 1e6, 1e-9);
+  EXPECT_NEAR(Walk_Plan(Group(kei_, 1, 254), 300, 300).area / 1e6, area_[0], 5e-6);
   EXPECT_NEAR(SKan_M.SKan_SotoLen + 30, Tuma_Len_Soto, 1e-12);
 }
 
@@ -504,9 +552,25 @@ TEST_F(SKan_Test, EveryVariantDevelopsAndDropsAreRefused) {
     for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
     Rib_Ari = -1;
     Develop(4, std::string("skan_") + std::to_string(&c - cases));
-    const std::vector<double> kei = Group(kei_, 1, 254);
-    EXPECT_NEAR(Side_A_Drawn(kei, 500), SKan_M.SKan_SotoLen, 0.05);
-    EXPECT_GT(area_[0], 0.4);
+    // Sides as drawn as long as the side plates' long edges; the area as the shop measures the plan.
+    for (int plate = 1; plate <= 2; ++plate) {
+      SCOPED_TRACE(plate);
+      const Plan_Walk w = Walk_Plan(Group(kei_, plate, 254), 500, 500);
+      EXPECT_NEAR(w.side_a, SKan_M.SKan_SotoLen, 0.05);
+      EXPECT_NEAR(w.side_b, SKan_M.SKan_UchiLen, 0.05);
+      // The drawn arcs keep their angles to 3 decimals: the walk along them is within 20 mm² of the area.
+      EXPECT_NEAR(w.area / 1e6, area_[static_cast<std::size_t>(plate - 1)], 2e-5);
+    }
+    if (std::string(c.shape) == "S管_ﾀｲｺ") {
+      // The drum by the textbook: the parallelogram 500 × 1000 between the chords and the two segments
+      // bulging out, R²/2·(θ - sin θ) each, R = (1000² + 300²) / 600, θ = 2·(90° - atan(1000 / 300)).
+      const double R = 1090000.0 / 600, th = PI - 2 * std::atan(1000.0 / 300);
+      EXPECT_NEAR(area_[0], (500 * 1000 + R * R * (th - std::sin(th))) / 1e6, 1e-9);
+    }
+    double soto = 0, uchi = 0;
+    for (std::size_t k = 1; k <= 3; ++k) soto += Erubo_SotoEdge[k][1].dy, uchi += Erubo_UchiEdge[k][1].dy;
+    EXPECT_NEAR(soto, SKan_M.SKan_SotoLen, 1e-9);
+    EXPECT_NEAR(uchi, SKan_M.SKan_UchiLen, 1e-9);
   }
   Item("S管_両角", 500, 500, 300, 300, 1000);
   Tenkai_Size[52] = 50;
@@ -552,6 +616,78 @@ TEST_F(SKan_Test, ShortEndFlags) {
     EXPECT_EQ(EndHaze_Off_W[1], c.want_w);
     EXPECT_EQ(EndHaze_Off_S[2], 0);
   }
+}
+
+// The edges of the side plates on a dropping plate: rises proportional to the run (adding up to the
+// drop) or the whole drop on the sloped piece, and 180 - v where the slope meets a flat or an end, v the
+// slope's angle atan(drop / run). Plate 1's edge drops by -D1, plate 2's by D2.
+TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
+  SKan_Module& m = SKan_M;
+  // S管_両角: flats of 100 around a slope 700 long; the drop 70 gives v = atan(70 / 700).
+  Shape("S管_両角");
+  const double v = 180 - Deg(std::atan(0.1));
+  struct Case {
+    double ka1, ka2;
+    int plate;
+    double drop;  // the slot's drop: plate 1's edge drops by its negative
+    std::vector<std::pair<double, double>> want;  // start and end angle per segment
+  };
+  const Case cases[] = {
+      {100, 100, 1, -70, {{180, 180}, {180, v}, {v, 180}}}, {100, 100, 1, 70, {{180, v}, {v, 180}, {180, 180}}},
+      {100, 100, 2, 70, {{180, 180}, {v, 180}, {180, v}}},  {100, 100, 2, -70, {{v, 180}, {180, v}, {180, 180}}},
+      {100, 0, 1, -70, {{180, 180}, {180, v}}},             {100, 0, 1, 70, {{180, v}, {v, 180}}},
+      {100, 0, 2, 70, {{v, 180}, {180, 180}}},              {100, 0, 2, -70, {{180, v}, {v, 180}}},
+      {0, 100, 1, -70, {{180, v}, {v, 180}}},               {0, 100, 1, 70, {{v, 180}, {180, 180}}},
+      {0, 100, 2, 70, {{v, 180}, {v, 180}}},                {0, 100, 2, -70, {{180, v}, {180, 180}}},
+      {0, 0, 1, -70, {{180, v}}},                           {0, 0, 1, 70, {{v, 180}}},
+      {0, 0, 2, 70, {{v, 180}}},                            {0, 0, 2, -70, {{180, v}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ka1) + " " + std::to_string(c.ka2) + " plate " + std::to_string(c.plate) + " " +
+                 std::to_string(c.drop));
+    Tenkai_Size[52] = c.plate == 1 ? c.drop : 0;
+    Tenkai_Size[53] = c.plate == 2 ? c.drop : 0;
+    m.SKan_KakuA1 = c.ka1, m.SKan_KakuA2 = c.ka2, m.SKan_DiagA.Len = 700;
+    m.SKan_SotoRun = 700;
+    SKan_Drop_Angles();
+    Erubo_Edge_Clear(Erubo_SotoEdge);
+    const int16_t n = SKan_Side_Edge(true, c.plate);
+    ASSERT_EQ(n, static_cast<int16_t>(c.want.size()));
+    double rise = 0;
+    for (std::size_t k = 0; k < c.want.size(); ++k) {
+      const Erubo_Edge_Rec& e = Erubo_SotoEdge[k + 1][static_cast<std::size_t>(c.plate)];
+      EXPECT_NEAR(e.Angle_S, c.want[k].first, 1e-9) << "segment " << k + 1;
+      EXPECT_NEAR(e.Angle_E, c.want[k].second, 1e-9) << "segment " << k + 1;
+      EXPECT_NEAR(e.length, std::hypot(e.dx, e.dy), 1e-12);
+      rise += e.dx;
+    }
+    EXPECT_NEAR(rise, c.plate == 1 ? -c.drop : c.drop, 1e-12);
+  }
+
+  // S管_R_中直 with a straight at end 2 and no second arc on side A: two segments whose rises share the
+  // drop by their runs (A1 + S1 + diagonal = 600, S2 = 200 of 800: 45 and 15 of 60); the outer plate takes
+  // 180 - v at the end of segment 1 for a rising edge, the inner plate none.
+  Shape("S管_R_中直");
+  m = SKan_Module{};
+  m.SKan_ArcA1.Len = 400, m.SKan_S1 = 0, m.SKan_DiagA.Len = 200, m.SKan_S2 = 200, m.SKan_SotoLen = 800;
+  m.SKan_UchiLen = 800;
+  Tenkai_Size[52] = 0, Tenkai_Size[53] = 60;
+  SKan_Drop_Angles();
+  Erubo_Edge_Clear(Erubo_SotoEdge);
+  ASSERT_EQ(SKan_Side_Edge(true, 2), 2);
+  EXPECT_NEAR(Erubo_SotoEdge[1][2].dx, 45, 1e-9);
+  EXPECT_NEAR(Erubo_SotoEdge[2][2].dx, 15, 1e-9);
+  EXPECT_NEAR(Erubo_SotoEdge[1][2].Angle_E, 180 - Deg(std::atan(60.0 / 600)), 1e-9);
+  EXPECT_EQ(Erubo_SotoEdge[1][2].Angle_S, 180);
+  Erubo_Edge_Clear(Erubo_UchiEdge);
+  ASSERT_EQ(SKan_Side_Edge(false, 2), 1);
+  EXPECT_NEAR(Erubo_UchiEdge[1][2].dx, 60, 1e-12);
+  EXPECT_EQ(Erubo_UchiEdge[1][2].Angle_E, 180);
+  // No drop: flat, straight on.
+  ASSERT_EQ(SKan_Side_Edge(true, 1), 2);
+  EXPECT_EQ(Erubo_SotoEdge[1][1].dx, 0);
+  EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_S, 180);
+  EXPECT_EQ(Erubo_SotoEdge[1][1].Angle_E, 180);
 }
 
 // More than 15 ribs: a straight of 4000 at end 1 makes T = 4000 + 1350.416, 17 ribs, on the plates and
