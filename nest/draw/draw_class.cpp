@@ -583,8 +583,13 @@ class DrawServices final : public ShapeDrawServices {
   void SelectParts(T_DrawClass* sink, ShapeRecord part) override {
     if (sink) sink->SelectAndRedrawParts(part);
   }
-  // The sheet window's rubber band comes with its interactive operations; until then it is empty.
-  void GetRubberBand(T_DrawClass*, DPoint& a, DPoint& b) override { a = b = DPoint{}; }
+  void GetRubberBand(T_DrawClass* sink, DPoint& a, DPoint& b) override {
+    if (sink) {
+      sink->GetRubberBand(a, b);
+    } else {
+      a = b = DPoint{};
+    }
+  }
   // After interference marking the whole picture is drawn again, so that every marked part shows in
   // its marking pen over a clean background.
   void RedrawAll(T_DrawClass* sink) override {

@@ -160,6 +160,28 @@ class T_DrawClass {
   int32_t DrawTextVNumberRecord(ShapeRecord r);
   int32_t DrawPenRecord(ShapeRecord r);
 
+  // The sheet window's operations: the rubber band, parts dragged in from another window and dropped,
+  // moving the selected parts, picking, snapping, micro-joints and measuring (draw_interaction.cpp).
+  void BeginRubberBand(const DPoint& point);
+  void DragRubberBand(const DPoint& point);
+  void EndRubberBand();
+  void GetRubberBand(DPoint& a, DPoint& b) const;
+  void DragMoveParts(int32_t x, int32_t y);
+  void EndDragMove();
+  int32_t DropMovingParts();
+  void EndMoveParts(bool restore);
+  void MoveSelectedPartsTo(const DPoint& point);
+  void DeselectParts(bool redraw);
+  void RedrawSelectedParts();
+  void BeginMoveSelected();
+  void UpdateSelectedBounds(bool redraw);
+  void MakeMarkerParts(const DPoint& point);
+  ShapeRecord FindPartsAt(const DPoint& point, int32_t option = 0);
+  void DrawPartsBox(ShapeRecord part);
+  bool ToggleJointAt(const DPoint& point);
+  void SnapCursor(DPoint& point);
+  void DrawMeasure(int32_t x, int32_t y);
+
   // State, in the order of the original's members.
   int32_t ZoomLevel = kZoomOneToOne;
   std::array<Handler, 16> Handlers{};  // entry i for kind i + 1
@@ -185,6 +207,13 @@ class T_DrawClass {
   int32_t PenCount = kPenTableEntries;
   PenEntry SavedPen{clWhite, 1, psSolid, bsClear};
   T_DuctSheetDataClass* Sheet = nullptr;
+  // The marker part of picking (a Parts record, a Box and an End), in a store of its own.
+  std::unique_ptr<T_ShapeDataClass> ScratchStore;
+  ShapeRecord ScratchParts;
+  // The rubber band: two world points, active and drawn.
+  DPoint RubberA, RubberB;
+  bool RubberActive = false;
+  bool RubberDrawn = false;
 
   static const std::array<Handler, 16> kDefaultHandlers;
 

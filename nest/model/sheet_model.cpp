@@ -156,11 +156,14 @@ void T_DuctSheetDataClass::CollectPlacedParts() {
   }
 }
 
+bool T_DuctSheetDataClass::CheckRoomFor(int32_t n) const {
+  if (CanTakeParts(n)) return true;
+  WarningNumber("このシートにはこれ以上部品を配置できません。", kSheetPartsLimit);
+  return false;
+}
+
 bool T_DuctSheetDataClass::AddPartAccount(ShapeRecord part) {
-  if (!CanTakeParts(1)) {
-    WarningNumber("このシートにはこれ以上部品を配置できません。", kSheetPartsLimit);
-    return false;
-  }
+  if (!CheckRoomFor(1)) return false;
   if (T_DuctPartsDataClass* data = part ? PartsDataOf(part) : nullptr; data != nullptr) PartsArea += data->GetArea();
   ++PartsCount;
   AreasDirty = YieldDirty = 1;

@@ -61,6 +61,8 @@ class T_DuctSheetDataClass {
   void SubtractPartAccount(ShapeRecord part);
   // Whether `n` more parts still fit in the order tables.
   bool CanTakeParts(int32_t n) const { return PartsCount + n <= kSheetPartsLimit; }
+  // The same, telling the user (a warning) when they do not.
+  bool CheckRoomFor(int32_t n) const;
   void ClearCounts();
   void RecountAreas();
   void UpdateYield();

@@ -7,7 +7,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
-#include "nest/windows/screen_cursor.h"
+#include "nest/draw/screen_cursor.h"
 #include "platform/forms/actions.h"
 #include "platform/picture/picture.h"
 #include "platform/text/error.h"

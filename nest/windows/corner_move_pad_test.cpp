@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "nest/windows/screen_cursor.h"
+#include "nest/draw/screen_cursor.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/forms/actions.h"
 

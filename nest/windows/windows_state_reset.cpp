@@ -3,7 +3,6 @@
 #include "nest/nc/nc_state_reset.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
-#include "nest/windows/screen_cursor.h"
 #include "nest/windows/sheet_list_seams.h"
 #include "nest/windows/windows_install.h"
 
@@ -15,7 +14,6 @@ void Reset_Nest_Windows_State() {
   Reset_Property_Window_State();
   Reset_Sheet_List_Seams_State();
   Reset_Windows_Install_State();
-  Reset_Screen_Cursor_State();
 }
 
 void Reset_All_State() { Reset_Nest_Windows_State(); }

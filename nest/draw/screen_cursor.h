@@ -1,6 +1,6 @@
-// The mouse cursor on the screen, in pixels. The sheet windows and the corner-move pad read it and move
-// it (snapping, the arrow keys). On a real screen the on-screen host points the two hooks at the
-// window system; without one the position is a plain value that tests set.
+// The mouse cursor on the screen, in pixels. The sheet windows, their drawing sink and the corner-move
+// pad read it and move it (snapping, the arrow keys). On a real screen the on-screen host points the two
+// hooks at the window system; without one the position is a plain value that tests set.
 #pragma once
 #include <cstdint>
 #include <functional>

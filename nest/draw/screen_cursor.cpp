@@ -1,4 +1,4 @@
-#include "nest/windows/screen_cursor.h"
+#include "nest/draw/screen_cursor.h"
 
 namespace nest {
 
