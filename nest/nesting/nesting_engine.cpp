@@ -4,6 +4,7 @@
 
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
+#include "nest/shape/part_table.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
@@ -301,25 +302,34 @@ class T_SheetModelWorkSheet : public T_NestingWorkSheet {
  public:
   T_SheetModelWorkSheet() { sheet_.SetSize(10000, 10000); }
   void SetMachineSetting(T_MachineSettingClass* machine) override { sheet_.SetMachineSetting(machine); }
-  void Clear() override { sheet_.ResetForNesting(); }
-  void AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) override {
+  void Clear() override {
+    sheet_.ResetForNesting();
+    shapes_.clear();
+  }
+  int32_t AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) override {
     NestedPlacement entry;
     entry.Data = copy.Parts;
     entry.Angle = copy.RelAngle;
     entry.Mirrored = copy.TieMirror;
     entry.Target = corner;
-    sheet_.PlaceNested(entry, selected);
+    const ShapeRecord p = sheet_.PlaceNested(entry, selected);
+    if (!p) return 0;
+    shapes_.push_back(p);
+    return static_cast<int32_t>(shapes_.size());
   }
   DPoint MeasureFreeShift(bool left_first) override {
     DPoint d;
     sheet_.MeasureFreeShift(d, left_first);
     return d;
   }
-  void SelectAll() override { sheet_.Store->SelectAll(); }
+  void SelectShape(int32_t index) override {
+    if (index >= 1 && index <= static_cast<int32_t>(shapes_.size())) SetPartsSelected(shapes_[index - 1], true);
+  }
   void GetSelectedBounds(DRect& box) override { sheet_.GetSelectedBounds(box); }
 
  private:
   T_DuctSheetDataClass sheet_{nullptr};
+  std::vector<ShapeRecord> shapes_;
 };
 
 }  // namespace

@@ -186,12 +186,12 @@ class T_NestingWorkSheet {
   virtual void SetMachineSetting(T_MachineSettingClass* machine) = 0;
   virtual void Clear() = 0;
   // The copy's part shape turned to its RelAngle, mirrored when its TieMirror is set, its box's lower
-  // left corner at `corner`.
-  virtual void AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) = 0;
+  // left corner at `corner`; gives back its index on the sheet (0 when it could not be added).
+  virtual int32_t AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) = 0;
   // Slides the selected shapes towards the origin corner until one more step would come closer to the
   // other shapes than the margin; gives back the displacement.
   virtual DPoint MeasureFreeShift(bool left_first) = 0;
-  virtual void SelectAll() = 0;
+  virtual void SelectShape(int32_t index) = 0;
   virtual void GetSelectedBounds(DRect& box) = 0;
 };
 

@@ -229,7 +229,7 @@ void T_AutoNestingClass::BuildPair(T_AntPartsClass& a, T_AntPartsClass& b, int16
   if (!MachineFlag(machine_offset::PairMirror) && (a.TieMirror != 0 || b.TieMirror != 0)) return;
   if (!WorkSheet) return;
   WorkSheet->Clear();
-  WorkSheet->AddShape(a, a_rel, false);
+  const int32_t a_shape = WorkSheet->AddShape(a, a_rel, false);
   WorkSheet->AddShape(b, b_start, true);
   T_AntPartsClass* leader = AllocParts();
   if (leader == nullptr) return;
@@ -246,7 +246,7 @@ void T_AutoNestingClass::BuildPair(T_AntPartsClass& a, T_AntPartsClass& b, int16
   b.SetPlaceState(kAntGrouped);
   a.SetOrientation(0);
   b.SetOrientation(0);
-  WorkSheet->SelectAll();
+  WorkSheet->SelectShape(a_shape);
   DRect box;
   WorkSheet->GetSelectedBounds(box);
   const auto u = static_cast<int32_t>(std::trunc(std::trunc(box.x2) - box.x1));

@@ -24,10 +24,11 @@ class BoxWorkSheet : public T_NestingWorkSheet {
   explicit BoxWorkSheet(DPoint shift) : shift_(shift) {}
   void SetMachineSetting(T_MachineSettingClass*) override {}
   void Clear() override { shapes.clear(); }
-  void AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) override {
+  int32_t AddShape(const T_AntPartsClass& copy, DPoint corner, bool selected) override {
     const bool turned = copy.RelAngle == 90.0 || copy.RelAngle == 270.0;
     const double w = copy.Parts->Width, h = copy.Parts->Height;
     shapes.push_back({corner, turned ? h : w, turned ? w : h, selected});
+    return static_cast<int32_t>(shapes.size());
   }
   DPoint MeasureFreeShift(bool) override {
     for (Shape& s : shapes) {
@@ -35,9 +36,7 @@ class BoxWorkSheet : public T_NestingWorkSheet {
     }
     return shift_;
   }
-  void SelectAll() override {
-    for (Shape& s : shapes) s.selected = true;
-  }
+  void SelectShape(int32_t index) override { shapes.at(static_cast<std::size_t>(index - 1)).selected = true; }
   void GetSelectedBounds(DRect& box) override {
     box = {1e9, 1e9, -1e9, -1e9};
     for (const Shape& s : shapes) {

@@ -1,0 +1,163 @@
+// Whole runs over fixed part sets, every delivered sheet written as text and compared with the reviewed
+// results in testdata/nesting_results.txt (HELMCAM_UPDATE_GOLDEN=1 writes them anew; a change must be
+// explained where it is committed), and drawn as PNGs for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "nest/draw/elbow_cheek_fixture.h"
+#include "nest/nesting/nesting_test_fixture.h"
+#include "nest/shape/shape_data.h"
+#include "platform/picture/picture.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::NestingTest;
+
+fs::path OutputDir() {
+  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+  fs::path p = dir && *dir ? fs::path(dir) : fs::path(::testing::TempDir());
+  fs::create_directories(p);
+  return p;
+}
+
+struct Box {
+  int32_t x, y, w, h, piece;
+};
+
+class ResultsTest : public NestingTest {
+ protected:
+  void SetUp() override {
+    NestingTest::SetUp();
+    SetSheet(1830, 1220, 10);  // usable 1820 x 1210
+    NestingSeams.GetKakuSizeFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(40, 0.0); };
+    NestingSeams.GetKakuTenchiFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(40, 0.0); };
+    NestingSeams.GetKakuTantaiFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(50, 0.0); };
+    NestingSeams.AddNestedSheet = [this](T_AntSheetClass* s) {
+      double area = 0;
+      std::vector<Box> boxes;
+      for (T_AntPartsClass* c = s->FirstParts(); c != nullptr; c = s->NextParts()) {
+        area += c->Parts->Width * c->Parts->Height;
+        // A member of a group keeps its own size and takes the group's turn with its own.
+        const bool turned = c->TieCode != 0 && static_cast<int32_t>(c->Angle) % 180 == 90;
+        boxes.push_back({c->X, c->Y, turned ? c->H : c->W, turned ? c->W : c->H, c->Parts->PartsNumber});
+      }
+      char buf[96];
+      // The pieces' rectangles over the used area, in percent.
+      std::snprintf(buf, sizeof buf, "yield %.2f %%\n", area / (static_cast<double>(s->UsedX) * s->UsedY) * 100);
+      delivered.push_back(DescribeSheet(*s) + buf);
+      sheet_boxes.push_back(boxes);
+      return false;
+    };
+  }
+  void TearDown() override {
+    for (T_DuctPartsDataClass* p : parts.Slots) {
+      if (p != nullptr) p->PartsRecord = ShapeRecord();
+    }
+    NestingTest::TearDown();
+  }
+
+  // Pieces of plain rectangles.
+  void Rectangles(int32_t kind, double w, double h, int32_t count) {
+    T_DuctPartsDataClass* p = AddPiece(AddHeader(kind), 1, w, h);
+    p->Remaining = static_cast<uint16_t>(count);
+    Load(p, count);
+  }
+  // An elbow item: its two cheeks as the development cuts them, in the part list's store.
+  void ElbowItem() {
+    T_DuctPartsHeaderDataClass* h = AddHeader(3);
+    for (uint8_t piece : {1, 2}) {
+      const testing::ElbowCheek cheek = testing::BuildElbowCheek(store, {0, 0});
+      T_DuctPartsDataClass* p = parts.Add(h);
+      p->SetPartsNumber(piece);
+      cheek.part.SetU32(kPartData, PartsDataHandle(p));
+      p->PartsRecord = cheek.part;
+      p->Width = cheek.part.Double(kPartBoxMaxX) - cheek.part.Double(kPartBoxMinX);
+      p->Height = cheek.part.Double(kPartBoxMaxY) - cheek.part.Double(kPartBoxMinY);
+      cheek.part.SetDouble(kPartMinWidth, p->Width);
+      cheek.part.SetDouble(kPartMinWidthHeight, p->Height);
+      ++h->PieceCount;
+      Load(p);
+    }
+  }
+  // A round item of `count` gores laid side by side by the development, each 130 mm further.
+  void RoundItem(int32_t count) {
+    T_DuctPartsHeaderDataClass* h = AddHeader(105);
+    for (int32_t i = 1; i <= count; ++i) {
+      T_DuctPartsDataClass* p = AddPiece(h, static_cast<uint8_t>(i), 120, 700);
+      p->OrderEntry->A = 130.0 * (i - 1);
+      p->OrderEntry->B = 0;
+      Load(p);
+    }
+  }
+
+  std::string RunAndDescribe(const std::string& name) {
+    delivered.clear();
+    sheet_boxes.clear();
+    engine->Run();
+    std::string text = "== " + name + "\n";
+    for (const std::string& s : delivered) text += s;
+    for (std::size_t i = 0; i < sheet_boxes.size(); ++i) {
+      vb::Picture pic;
+      pic.SetPictureSize(1830 * 8, 1220 * 8);
+      pic.Scale(0, 1220, 1830, 0);
+      pic.Box(0, 0, 1820, 1210, vb::RGB(160, 160, 160));
+      for (const Box& b : sheet_boxes[i]) pic.Box(b.x, b.y, b.x + b.w, b.y + b.h);
+      vb::WritePng(pic, (OutputDir() / ("nesting_" + name + "_" + std::to_string(i + 1) + ".png")).string());
+    }
+    return text;
+  }
+
+  T_ShapeDataClass store;
+  std::vector<std::vector<Box>> sheet_boxes;
+};
+
+TEST_F(ResultsTest, DeliveredSheetsMatchTheReviewedResults) {
+  std::string text;
+  Rectangles(1, 600.3, 400.8, 12);
+  text += RunAndDescribe("rectangles");
+
+  engine->ResetParts();
+  for (int i = 0; i < 3; ++i) ElbowItem();
+  text += RunAndDescribe("elbows_paired");
+
+  engine->ResetParts();
+  for (T_DuctPartsDataClass* p : parts.Slots) {
+    if (p != nullptr && p->Header->DuctKindID == 3) Load(p);
+  }
+  machine.Record().SetFlag(machine_offset::PairUse, false);
+  text += RunAndDescribe("elbows_alone");
+  machine.Record().SetFlag(machine_offset::PairUse, true);
+
+  engine->ResetParts();
+  RoundItem(4);
+  RoundItem(4);
+  text += RunAndDescribe("round_gores");
+
+  engine->ResetParts();
+  Rectangles(1, 900, 300, 3);
+  Rectangles(2, 450.5, 450.5, 4);
+  Rectangles(1, 1500, 200, 2);
+  ElbowItem();
+  RoundItem(3);
+  text += RunAndDescribe("mixed");
+
+  const char* src = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(src, nullptr);
+  const fs::path golden = fs::path(src) / "nest/nesting/testdata/nesting_results.txt";
+  if (const char* update = std::getenv("HELMCAM_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
+    std::ofstream(golden, std::ios::binary) << text;
+  }
+  std::ifstream in(golden, std::ios::binary);
+  std::stringstream expected;
+  expected << in.rdbuf();
+  EXPECT_EQ(text, expected.str());
+}
+
+}  // namespace
+}  // namespace nest
