@@ -78,6 +78,7 @@ class SKan_Test : public Erubo_Plate_Test {
     }
     EXPECT_EQ(contours, plates);
     // What the plates left, before the close books the strips and rounds the areas.
+    out_ = s;
     kei_ = Stream(Kei_List, Kei_Cnt);
     rib_ = Stream(Rib_List, Rib_Cnt);
     ori_ = Stream(Ori_List, Ori_Cnt);
@@ -149,7 +150,7 @@ class SKan_Test : public Erubo_Plate_Test {
     return w;
   }
 
-  std::vector<double> kei_, rib_, ori_;
+  std::vector<double> out_, kei_, rib_, ori_;
   std::array<double, 2> area_{};
 
   // Side A of a flat plate as its inner-shape lines draw it: lines and arcs (R·θ) up to the move across
@@ -500,6 +501,19 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   const std::vector<double> kei = Group(kei_, 1, 254);
   ASSERT_EQ(kei.size(), want_kei.size());
   for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], want_kei[i], 1e-3) << i;
+  // Outline, on the seam line HS = 8 outside the plate: the straight of 100; the bends with their radii
+  // grown (turn 3) or shrunk (turn 2) by 8, chords R·(1 - cos θ, sin θ) = R·(0.2, 0.6); the FG edges of
+  // both ends over 300, standing the flange 15, stepping over the seam 8, standing the return 5. Every
+  // corner uncut: straights at end 1, none at end 2 where the arcs meet the ends tangentially.
+  Entries want_out = {99, 4, 0, 0, 1, 0, 100, 3, 408 * 0.2, 408 * 0.6, 408, 0, 2, 92 * 0.2, 92 * 0.6, -92 * 0.8, 92 * 0.6};
+  FG_Edge(want_out, 1, 300, HS, HS, false, false, 3073);
+  Put(want_out, {3, -408 * 0.2, -408 * 0.6, -408, 0, 2, -92 * 0.2, -92 * 0.6, 92 * 0.8, -92 * 0.6, 1, 0, -100});
+  FG_Edge(want_out, -1, 300, HS, HS, false, false, 3073);
+  want_out.push_back(253);
+  const std::vector<double> out = Group(out_, 1, 253, 2);
+  ASSERT_EQ(out.size(), want_out.size());
+  // The arc entries are rebuilt from angles kept to 3 decimals.
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], want_out[i], 1e-3) << i;
   // Rib: from the group's start (HS, 0) a move to side A's point, a line across to side B's.
   const std::vector<double> want_rib = {99, 99, 4, HS, 0, 4, ax, ay, 10, bx - ax, by - ay, 253};
   const std::vector<double> rib = Group(rib_, 1, 253, 2);
@@ -529,6 +543,23 @@ TEST_F(SKan_Test, FlatSquarePipe) {
                                     1, 0, -200, 1, -300, -700, 1, 0, -100,
                                     1, -500, 0, 20, 500, 0, 20, 0, 0, 20, -500, 0, 20, 0, 0, 254};
   EXPECT_EQ(Group(kei_, 1, 254), want);
+  // Outline on the seam line 8 outside the plate. Every corner of a straight with the diagonal is cut at
+  // a slope (run 10 along the edge, from the seam line to the plate edge or back: 10·u ∓ 8·n, n the
+  // edge's left normal); the corners at the ends are uncut, so the FG edges start and end on the seam line.
+  const double HS = HazeSiro_S, ux = 300 / d, uy = 700 / d, nx = -uy, ny = ux;
+  Entries want_out = {99, 4, 0, 0, 1, 0, 190, 4097, HS, 10,                                   // KA1 200
+                      4097, 10 * ux + HS * nx, 10 * uy + HS * ny, 1, (d - 20) * ux, (d - 20) * uy,  // diagonal
+                      4097, 10 * ux - HS * nx, 10 * uy - HS * ny, 4097, -HS, 10, 1, 0, 90};       // KA2 100
+  FG_Edge(want_out, 1, 500, HS, HS, false, false, 3073);
+  Put(want_out, {1, 0, -190, 4097, -HS, -10,                                                      // KB2 200
+                 4097, -10 * ux - HS * nx, -10 * uy - HS * ny, 1, -(d - 20) * ux, -(d - 20) * uy,
+                 4097, -10 * ux + HS * nx, -10 * uy + HS * ny, 4097, HS, -10, 1, 0, -90});       // KB1 100
+  FG_Edge(want_out, -1, 500, HS, HS, false, false, 3073);
+  want_out.push_back(253);
+  const std::vector<double> out = Group(out_, 1, 253, 2);
+  ASSERT_EQ(out.size(), want_out.size());
+  // Turned edge moves are kept to 6 decimals.
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], want_out[i], 1e-6) << i;
   EXPECT_NEAR(SKan_M.SKan_SotoLen, 300 + d, 1e-9);
   EXPECT_NEAR(Erubo_SotoEdge[1][1].dy + Erubo_SotoEdge[2][1].dy + Erubo_SotoEdge[3][1].dy, 300 + d, 1e-9);
 }
