@@ -3,12 +3,14 @@
 // explained where it is committed), and drawn as PNGs for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "nest/draw/elbow_cheek_fixture.h"
+#include "nest/nesting/bench/plate_set.h"
 #include "nest/nesting/nesting_test_fixture.h"
 #include "nest/shape/shape_data.h"
 #include "platform/picture/picture.h"
@@ -157,6 +159,60 @@ TEST_F(ResultsTest, DeliveredSheetsMatchTheReviewedResults) {
   std::stringstream expected;
   expected << in.rdbuf();
   EXPECT_EQ(text, expected.str());
+}
+
+TEST_F(ResultsTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) {
+  SetSheet(3600, 1830, 10);
+  PartSet set;
+  BuildSet(set, 500);
+  int32_t loaded = 0;
+  double copy_area = 0;
+  for (int32_t i = 1; i <= set.parts.PartsCount; ++i) {
+    T_DuctPartsDataClass* p = set.parts.Slots[i];
+    const int32_t n = p->Remaining;
+    for (int32_t k = 0; k < n; ++k) {
+      ASSERT_FALSE(engine->AddParts(p));
+      p->PlaceOnSheet();
+      const T_AntPartsClass& c = *engine->CopyAt(engine->CopySlotCount());
+      copy_area += static_cast<double>(c.W) * c.H;
+      ++loaded;
+    }
+  }
+  ASSERT_EQ(loaded, 500);
+  std::vector<std::vector<Box>> sheets;
+  NestingSeams.AddNestedSheet = [&sheets](T_AntSheetClass* s) {
+    std::vector<Box> boxes;
+    for (T_AntPartsClass* c = s->FirstParts(); c != nullptr; c = s->NextParts()) {
+      boxes.push_back({c->X, c->Y, c->W, c->H, 0});
+    }
+    sheets.push_back(boxes);
+    return false;
+  };
+  engine->Run();
+  // No nesting needs fewer sheets than the copies' area over the usable area.
+  EXPECT_GE(static_cast<double>(sheets.size()), std::ceil(copy_area / (3590.0 * 1820.0)));
+  std::size_t placed = 0;
+  for (std::size_t n = 0; n < sheets.size(); ++n) {
+    const std::vector<Box>& boxes = sheets[n];
+    placed += boxes.size();
+    vb::Picture pic;
+    pic.SetPictureSize(3600 * 4, 1830 * 4);
+    pic.Scale(0, 1830, 3600, 0);
+    pic.Box(0, 0, 3590, 1820, vb::RGB(160, 160, 160));
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& a = boxes[i];
+      pic.Box(a.x, a.y, a.x + a.w, a.y + a.h);
+      EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.w <= 3590 && a.y + a.h <= 1820) << "sheet " << n + 1;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& b = boxes[j];
+        const bool apart = a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+        EXPECT_TRUE(apart) << "sheet " << n + 1 << ": copies " << i << " and " << j << " overlap";
+      }
+    }
+    vb::WritePng(pic, (OutputDir() / ("nesting_bench_set_" + std::to_string(n + 1) + ".png")).string());
+  }
+  EXPECT_EQ(placed, 500u);
+  for (int32_t i = 1; i <= set.parts.PartsCount; ++i) set.parts.Slots[i]->PartsRecord = ShapeRecord();
 }
 
 }  // namespace

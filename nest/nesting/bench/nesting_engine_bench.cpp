@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "nest/model/parts_model.h"
+#include "nest/nesting/bench/plate_set.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/nesting/nesting_state_reset.h"
 #include "nest/shell/machine_setting.h"
@@ -30,41 +31,6 @@ using namespace nest;
 int32_t g_copies = 500;
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
-
-struct PartSet {
-  T_DuctPartsHeaderListClass headers;
-  T_DuctPartsListClass parts;
-  std::vector<std::unique_ptr<RecordBuffer>> records;
-  double piece_area = 0;  // mm², the pieces as cut
-  double copy_area = 0;   // mm², the copies with their spacing
-};
-
-// Plates of 150 to 1800 mm by 100 to 900 mm, five copies of each, until the set holds `copies` copies.
-void BuildSet(PartSet& set, int32_t copies) {
-  int32_t made = 0;
-  for (int32_t i = 0; made < copies; ++i) {
-    T_DuctPartsHeaderDataClass* h = set.headers.Add(nullptr);
-    if (h == nullptr) break;
-    h->Material = 1;
-    h->Thickness = 1;
-    h->DuctKindID = 1;
-    T_DuctPartsDataClass* p = set.parts.Add(h);
-    if (p == nullptr) break;
-    p->SetPartsNumber(1);
-    p->Width = 150 + (i * 337) % 1650 + 0.4;
-    p->Height = 100 + (i * 211) % 800 + 0.7;
-    set.records.push_back(std::make_unique<RecordBuffer>(static_cast<std::size_t>(RecordSize(kKindParts))));
-    ShapeRecord r = set.records.back()->Record();
-    r.SetKind(kKindParts);
-    r.SetDouble(kPartMinWidth, std::min(p->Width, p->Height));
-    r.SetDouble(kPartMinWidthHeight, std::max(p->Width, p->Height));
-    r.SetDouble(kPartMinWidthAngle, p->Width < p->Height ? 0.0 : 90.0);
-    p->PartsRecord = r;
-    const int32_t n = std::min(5, copies - made);
-    p->Remaining = static_cast<uint16_t>(n);
-    made += n;
-  }
-}
 
 struct SheetResult {
   int32_t used_x, used_y;
