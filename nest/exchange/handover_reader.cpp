@@ -261,23 +261,24 @@ bool T_DuctDataClass::ReadKindFile() {
       return true;
     }
     ++HeaderCount;
-    const double* r = v.data() + at;  // r[k - 1] is value k of the record
-    h->DuctPartsNumber = static_cast<uint16_t>(Truncated(r[0]));
-    h->Quantity = static_cast<uint8_t>(Truncated(r[1]));
-    h->DuctID = Truncated(r[2]);
-    h->DuctKindID = static_cast<uint8_t>(Truncated(r[3]));
-    h->PlateNumber = static_cast<uint8_t>(Truncated(r[4]));
-    h->KindFlag1 = static_cast<uint8_t>(Truncated(r[18]));
-    h->Mirror = static_cast<uint8_t>(Truncated(r[19]));
+    // Double 0 is the record's mark (99.0, or 255.0 at the end); value k of the record is double k.
+    const double* r = v.data() + at;
+    h->DuctPartsNumber = static_cast<uint16_t>(Truncated(r[1]));
+    h->Quantity = static_cast<uint8_t>(Truncated(r[2]));
+    h->DuctID = Truncated(r[3]);
+    h->DuctKindID = static_cast<uint8_t>(Truncated(r[4]));
+    h->PlateNumber = static_cast<uint8_t>(Truncated(r[5]));
+    h->KindFlag1 = static_cast<uint8_t>(Truncated(r[19]));
+    h->Mirror = static_cast<uint8_t>(Truncated(r[20]));
     if (DataSet* area = GetKakuAreaFields(h->DuctID); area != nullptr) {
       h->ItemArea = (*area)[1].AsDouble(0);
       h->ItemPlasmaArea = (*area)[2].AsDouble(0);
       h->PieceCount = 0;
       for (std::size_t k = 0; k < h->Area.size(); ++k) {
-        h->Area[k] = r[7 + k];
+        h->Area[k] = r[8 + k];
         if (h->Area[k] > 0) ++h->PieceCount;
       }
-      h->SetMaterialThicknessID(static_cast<uint8_t>(Truncated(r[6])));
+      h->SetMaterialThicknessID(static_cast<uint8_t>(Truncated(r[7])));
     } else {
       h->ItemArea = h->ItemPlasmaArea = 0;
       h->Area.fill(0);
@@ -982,6 +983,8 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
         Store->FindMinRectAngle();
         Store->RestoreCurrentParts();
         Store->CollectCutSegments();
+        // A laser pierces where the joint marks say.
+        if (laser) Store->SetJointMarks();
         break;
       }
       case kGeoSeparator:

@@ -76,19 +76,7 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
       {"a table missing", [](HandoverReaderTest& t) { fs::remove_all(t.home / "Data"); t.PutJobDatabase({11}, false); },
        18, 0},
       {"no 種類.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "種類.dat"); }, 7, 0},
-      // Every record numbered 1: a sequence number of 255 would read as the end mark.
-      {"501 plates",
-       [](HandoverReaderTest& t) {
-         std::vector<double> v;
-         for (int k = 0; k < 501; ++k) {
-           std::vector<double> r(kKindRecordDoubles, 0.0);
-           r[0] = 1;
-           r[2] = 11;
-           v.insert(v.end(), r.begin(), r.end());
-         }
-         t.Put("種類.dat", Bytes(v));
-       },
-       11, 0},
+      {"501 plates", [](HandoverReaderTest& t) { t.PutKinds(std::vector<int>(501, 11)); }, 11, 0},
       {"marking record start 300",
        [](HandoverReaderTest& t) {
          std::string m(kMarkingRecordBytes, '\0');

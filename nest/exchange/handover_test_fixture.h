@@ -130,16 +130,19 @@ class HandoverReaderTest : public ::testing::Test {
     std::vector<double> v;
     int n = 0;
     for (int id : item_ids) {
+      // Double 0 marks the record; double k is its value k. Pieces are numbered from 1.
       std::vector<double> r(kKindRecordDoubles, 0.0);
-      r[0] = ++n;
-      r[1] = 2;
-      r[2] = id;
-      r[3] = 1;
+      r[0] = 99;
+      r[1] = ++n;
+      r[2] = 2;
+      r[3] = id;
       r[4] = 1;
-      r[6] = 11;
-      r[7] = 0.5;
-      r[8] = 0.25;
-      r[19] = mirror;
+      r[5] = 1;
+      r[7] = 11;
+      r[9] = 0.5;
+      r[10] = 0.25;
+      r[20] = mirror;
+      r[38] = 254;
       v.insert(v.end(), r.begin(), r.end());
     }
     v.push_back(255.0);
