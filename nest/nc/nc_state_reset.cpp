@@ -1,9 +1,13 @@
 #include "nest/nc/nc_state_reset.h"
 
 #include "nest/dxf/dxf_state_reset.h"
+#include "nest/nc/nc_front.h"
 
 namespace nest {
 
-void Reset_Nest_Nc_State() { Reset_Nest_Dxf_State(); }
+void Reset_Nest_Nc_State() {
+  Reset_Nest_Dxf_State();
+  Reset_NC_Front_State();
+}
 
 }  // namespace nest
