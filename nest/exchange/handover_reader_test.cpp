@@ -224,6 +224,48 @@ TEST_F(HandoverReaderTest, APlateWithoutRowsGetsTheDefaultsAndTheAreaWarning) {
   EXPECT_TRUE(Logged("面積情報なし DuctID =     12"));
 }
 
+// A site name filling all 40 bytes with double-byte characters keeps 19 of them (38 bytes): the 20th would
+// leave no room for the field's closing 0 byte and is not split. The display order fills entries 1 to 20
+// from a record's entries at 3 + 5j; entry 1 is the first present one, the highest present entry the last.
+TEST_F(HandoverReaderTest, LongTextsAreCutOnACharacterAndTheDisplayOrderIsTaken) {
+  PutJobDatabase({11});
+  PutKinds({11});
+  std::string report(kReportRecordBytes, '\0');
+  std::string site;
+  for (int k = 0; k < 20; ++k) site += "倉";
+  const std::string site_bytes = vb::ToCP932(site);
+  report.replace(0, 40, site_bytes);
+  Put("展開帳票.dat", report);
+  std::vector<double> order(kOrderRecordDoubles, 0.0);
+  order[0] = 99;
+  order[129] = 254;
+  const auto entry = [&](int j, double a, double flag) {
+    order[static_cast<std::size_t>(3 + 5 * j)] = a;
+    order[static_cast<std::size_t>(3 + 5 * j + 3)] = flag;
+    order[static_cast<std::size_t>(3 + 5 * j + 4)] = 1;
+  };
+  entry(1, 10, 0);
+  entry(4, 40, 2);
+  order.push_back(255);
+  Put("表示順.dat", Bytes(order));
+  Put("座標.dat", Bytes({255}));
+
+  T_DuctDataClass reader(&list);
+  ASSERT_FALSE(reader.Load(folder));
+  const T_DuctPartsHeaderDataClass& h = *list.headers.Slots[1];
+  EXPECT_EQ(h.GenbaName.Text(), site.substr(0, 19 * 3));  // 19 characters of 3 UTF-8 bytes
+  EXPECT_EQ(h.Order[1].Present, 1);
+  EXPECT_EQ(h.Order[1].First, 1);
+  EXPECT_EQ(h.Order[1].A, 10);
+  EXPECT_EQ(h.Order[2].Present, 0);
+  EXPECT_EQ(h.Order[4].Flag, 1);
+  EXPECT_EQ(h.Order[4].Last, 1);
+  EXPECT_EQ(h.Order[1].Last, 0);
+  // Without ﾏｰｷﾝｸﾞ.dat the first plate gets text sizes of 1.
+  EXPECT_EQ(h.MarkTextWidth, 1.0);
+  EXPECT_EQ(h.PrintTextHeight, 1.0);
+}
+
 // ---- the geometry passes ----
 
 class HandoverGeometryTest : public HandoverReaderTest {
