@@ -1,6 +1,7 @@
 #include "nest/nc/nc_state_reset.h"
 
 #include "nest/dxf/dxf_state_reset.h"
+#include "nest/nc/cutting_route.h"
 #include "nest/nc/nc_front.h"
 
 namespace nest {
@@ -8,6 +9,7 @@ namespace nest {
 void Reset_Nest_Nc_State() {
   Reset_Nest_Dxf_State();
   Reset_NC_Front_State();
+  Reset_Cutting_Route_State();
 }
 
 }  // namespace nest
