@@ -94,6 +94,9 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
     if (ListView.SelectedIndex >= 0) ListViewSelectItem(ListView.SelectedIndex, true);
   };
   ListView.KeyDown = [this](int16_t& key, int16_t) { ListViewKeyDown(key); };
+  ListView.MouseDown = [this](int16_t button, int16_t, double, double) { ListViewMouseDown(button); };
+  ListView.MouseUp = [this](int16_t, int16_t, double, double) { ListViewMouseUp(); };
+  ListView.MouseMove = [this](int16_t, int16_t shift, double, double) { ListViewMouseMove(shift); };
   PaintBox.Paint = [this] { PaintBoxPaint(); };
   counting_list = this;
   PartsCountChanged = &CountChanged;
@@ -181,6 +184,31 @@ void TfrmDuctPartsList::PaintBoxPaint() {
   Panel_DrawResize();
   PreviewSink->ClearCanvas();
   PreviewSink->FitParts(CurrentParts->PartsRecord);
+}
+
+void TfrmDuctPartsList::ListViewMouseDown(int16_t button) {
+  if (button == vb::vbLeftButton) DragArmed = true;
+}
+
+void TfrmDuctPartsList::ListViewMouseUp() { DragArmed = Dragging = false; }
+
+void TfrmDuctPartsList::ListViewMouseMove(int16_t shift) {
+  if ((shift & vb::vbShiftMask) != 0) return;
+  if (Ruza_Actions.Windows.CloseMagnifier) Ruza_Actions.Windows.CloseMagnifier();
+  const bool chosen = ListView.SelectedIndex >= 0 || ListView.SelCount() > 0;
+  if (!chosen || !DragArmed || CurrentParts == nullptr || CurrentParts->Remaining == 0) return;
+  DragArmed = false;
+  Dragging = true;
+  PreviewSink->SetTag(reinterpret_cast<intptr_t>(CurrentParts));
+  // The part's record is now only being moved: every other flag goes.
+  if (CurrentParts->PartsRecord) CurrentParts->PartsRecord.SetFlags(kPartMoving);
+}
+
+void TfrmDuctPartsList::Panel_DummyEndDrag(bool dropped_on_sheet) {
+  Dragging = false;
+  if (CurrentParts == nullptr) return;
+  if (CurrentParts->PartsRecord) SetPartsMoving(CurrentParts->PartsRecord, false);
+  if (dropped_on_sheet) CurrentParts->PlaceOnSheet();
 }
 
 void TfrmDuctPartsList::Panel_DrawResize() {

@@ -68,6 +68,12 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   // The text colour of a row.
   vb::Color ListViewCustomDrawItem(int32_t row) const;
   void PaintBoxPaint();
+  // Dragging a piece onto a sheet: the left button arms the drag, a move without Shift begins it when the
+  // chosen part has pieces left, and its end on a sheet counts one piece placed.
+  void ListViewMouseDown(int16_t button);
+  void ListViewMouseUp();
+  void ListViewMouseMove(int16_t shift);
+  void Panel_DummyEndDrag(bool dropped_on_sheet);
   void Panel_DrawResize();
   void ArrangeList();
   // A size at or below the splitter's minimum becomes the minimum and the resize is refused.

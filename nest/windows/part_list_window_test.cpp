@@ -116,6 +116,40 @@ TEST_F(PartListWindowTest, APartBuiltThroughTheWindowGetsItsRecordSizeAndRow) {
   WritePng(list->PaintBox, (OutputDir() / "part_list_preview.png").string());
 }
 
+TEST_F(PartListWindowTest, APieceDraggedOntoASheetCountsAsPlacedAndAPickOnASheetSelectsItsRow) {
+  T_DuctPartsDataClass* one = AddPlate("SA-1", 1, 1);
+  T_DuctPartsDataClass* two = AddPlate("SA-2", 2, 1);
+  list->ListView.UserSelect(0);
+  // Shift held, or no button pressed before: no drag.
+  list->ListView.MouseDown(vb::vbLeftButton, 0, 10, 10);
+  list->ListView.MouseMove(0, vb::vbShiftMask, 20, 20);
+  EXPECT_FALSE(list->Dragging);
+  list->ListView.MouseMove(vb::vbLeftButton, 0, 20, 20);
+  ASSERT_TRUE(list->Dragging);
+  EXPECT_FALSE(list->DragArmed);
+  EXPECT_EQ(one->PartsRecord.Flags(), kPartMoving);
+  EXPECT_EQ(list->PreviewSink->Tag, reinterpret_cast<intptr_t>(one));
+  list->Panel_DummyEndDrag(true);
+  EXPECT_EQ(Cell(0, 5), " 0 :  1");
+  EXPECT_FALSE(IsPartsMoving(one->PartsRecord));
+  // With no piece left the next move starts no drag.
+  list->ListView.MouseDown(vb::vbLeftButton, 0, 10, 10);
+  list->ListView.MouseMove(vb::vbLeftButton, 0, 20, 20);
+  EXPECT_FALSE(list->Dragging);
+  list->ListView.MouseUp(vb::vbLeftButton, 0, 20, 20);
+  EXPECT_FALSE(list->DragArmed);
+
+  // A part picked on a sheet selects its row and shows its placement; none clears the choice.
+  two->PartsRecord.SetDouble(kPartX, 25);
+  list->SelectPartOfRecord(two->PartsRecord);
+  EXPECT_EQ(list->ListView.SelectedIndex, 1);
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 24), "    25.00");
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 2), "SA-2");
+  list->SelectPartOfRecord({});
+  EXPECT_EQ(list->ListView.SelectedIndex, -1);
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 2), "");
+}
+
 TEST_F(PartListWindowTest, DeletingKeepsPartsWithPiecesOnSheets) {
   T_DuctPartsDataClass* placed = AddPlate("SA-1", 1, 2);
   AddPlate("SA-2", 2, 1);
