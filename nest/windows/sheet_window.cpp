@@ -25,6 +25,15 @@ constexpr std::size_t kJointEditSwitch = main_offset::MicroJointEditChecked;
 // "シートをダブルクリックした時に表示倍率を調整する。"
 constexpr std::size_t kFitOnDoubleClick = 4267;
 
+// The popup menu of a sheet, in order; null is a separator.
+constexpr const char* kPopupActions[] = {
+    "Action_部品_ミラー",   "Action_部品_ミラー解除", "Action_部品削除",         "Action_図形情報",
+    nullptr,                "Action_シート_閉じる",   nullptr,                   "Action_自動ネスティング",
+    nullptr,                "Action_NCデータ作成",    nullptr,                   "Action_干渉チェック",
+    "Action_干渉チェック解除", nullptr,              "Action_ミクロジョイント_編集チェック",
+    "Action_ミクロジョイント_表示チェック",
+};
+
 bool MainSwitch(std::size_t offset) { return MainSetting != nullptr && MainSetting->Record().Flag(offset); }
 
 int32_t Pixels(double twips) { return static_cast<int32_t>(twips / kSheetTwipsPerPixel); }
@@ -52,6 +61,7 @@ TfrmDuctDrawSheet::TfrmDuctDrawSheet(T_DuctSheetDataClass* sheet, const vb::Rect
   Sink->SetViewSize(Pixels(PaintBox.Width.get()), Pixels(PaintBox.Height.get()));
   Sink->FitZoom(sheet->Width, sheet->Height);
 
+  BuildPopupMenu();
   WirePaintBoxMouse();
   PaintBox.Paint = [this] { PaintBoxPaint(); };
   PaintBox.DblClick = [this] { PaintBoxDblClick(); };
@@ -78,6 +88,20 @@ void TfrmDuctDrawSheet::WirePaintBoxMouse() {
   PaintBox.MouseDown = [this](int16_t b, int16_t s, double x, double y) { PaintBoxMouseDown(b, s, x, y); };
   PaintBox.MouseMove = [this](int16_t b, int16_t s, double x, double y) { PaintBoxMouseMove(b, s, x, y); };
   PaintBox.MouseUp = [this](int16_t b, int16_t s, double x, double y) { PaintBoxMouseUp(b, s, x, y); };
+}
+
+void TfrmDuctDrawSheet::BuildPopupMenu() {
+  int32_t n = 0;
+  for (const char* action : kPopupActions) {
+    PopupItems.push_back(std::make_unique<vb::MenuItem>(PopupMenu, "PopupMenu_" + std::to_string(n++)));
+    if (action == nullptr) {
+      PopupItems.back()->Caption = "-";
+    } else if (frmNestMain.IsLoaded()) {
+      PopupItems.back()->Action = &frmNestMain->ActionOf(action);
+    } else {
+      PopupItems.back()->Caption = action;  // without a main window (tests) the item names its action
+    }
+  }
 }
 
 bool TfrmDuctDrawSheet::Editable() const { return Sheet != nullptr && Sheet->IsEditable(); }

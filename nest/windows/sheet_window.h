@@ -6,8 +6,10 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "nest/draw/draw_class.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/forms.h"
 
 namespace nest {
@@ -29,6 +31,8 @@ class TfrmDuctDrawSheet : public vb::Form {
  public:
   vb::PictureBox PaintBox{this, "PaintBox"};
   vb::PopupMenu PopupMenu{this, "PopupMenu"};
+  // The popup menu's items, each running a main-window action ("-": a separator).
+  std::vector<std::unique_ptr<vb::MenuItem>> PopupItems;
 
   // `place`: where the window goes (pixels), or none.
   TfrmDuctDrawSheet(T_DuctSheetDataClass* sheet, const vb::Rect* place);
@@ -69,6 +73,7 @@ class TfrmDuctDrawSheet : public vb::Form {
 
  private:
   void WirePaintBoxMouse();
+  void BuildPopupMenu();
   void ClickAt(int16_t button, int16_t shift, bool band_allowed, int32_t x, int32_t y);
   bool Editable() const;
   // The screen cursor in the paint box's pixels.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "nest/model/sheet_model.h"
@@ -25,7 +27,7 @@ class SheetWindowTest : public testing::WindowsTest {
   ShapeRecord Square(T_DuctSheetDataClass& sheet, DPoint at, double side) {
     T_ShapeDataClass& s = *sheet.Store;
     ShapeRecord t = s.NewPartsHeader();
-    t.SetPen(0x88);
+    t.SetPen(0x8A);  // outline and cut line, drawn
     t.SetU32(kPartData, PartsDataHandle(&piece));
     ShapeRecord p = s.BeginParts(t);
     s.AddMove({0, 0}, 0);
@@ -59,7 +61,15 @@ class SheetWindowTest : public testing::WindowsTest {
 
 TEST_F(SheetWindowTest, AWindowShowsItsSheetFramedAndFittedUnderTheSheetsName) {
   auto sheet = NewSheet(7);
+  Square(*sheet, {20, 20}, 300);
+  const ShapeRecord picked = Square(*sheet, {400, 50}, 150);
   TfrmDuctDrawSheet w(sheet.get(), &place);
+  SetPartsSelected(picked, true);
+  w.Sink->Redraw();
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  const std::filesystem::path folder = out && *out ? out : ::testing::TempDir();
+  std::filesystem::create_directories(folder);
+  vb::WritePng(w.PaintBox, (folder / "sheet_window.png").string());
   EXPECT_EQ(w.Caption.get(), "  7_亜鉛05");
   EXPECT_EQ(sheet->Window, &w);
   EXPECT_FALSE(sheet->HasNoFrame());
@@ -71,6 +81,14 @@ TEST_F(SheetWindowTest, AWindowShowsItsSheetFramedAndFittedUnderTheSheetsName) {
   EXPECT_GT(w.Sink->ZoomLevel, kZoomOneToOne);
   EXPECT_TRUE(fits(w.Sink->ZoomLevel));
   EXPECT_FALSE(fits(w.Sink->ZoomLevel - 1));
+  // The popup menu: the part actions, then close, nesting, NC data, interference and micro-joints,
+  // with separators between the groups.
+  ASSERT_EQ(w.PopupItems.size(), 16u);
+  EXPECT_EQ(w.PopupItems[3]->Caption.get(), "Action_図形情報");
+  EXPECT_TRUE(w.PopupItems[4]->IsSeparator());
+  EXPECT_EQ(w.PopupItems[5]->Caption.get(), "Action_シート_閉じる");
+  EXPECT_TRUE(w.PopupItems[13]->IsSeparator());
+  EXPECT_EQ(w.PopupItems[15]->Caption.get(), "Action_ミクロジョイント_表示チェック");
 }
 
 TEST_F(SheetWindowTest, PickHoldMoveAndPutDownOrEscapeBackToThePlacePicked) {
