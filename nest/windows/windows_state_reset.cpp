@@ -1,6 +1,7 @@
 #include "nest/windows/windows_state_reset.h"
 
 #include "nest/nc/nc_state_reset.h"
+#include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
@@ -10,6 +11,7 @@ namespace nest {
 
 void Reset_Nest_Windows_State() {
   Reset_Nest_Nc_State();
+  Reset_NC_Viewer_State();
   Reset_Part_List_Window_State();
   Reset_Property_Window_State();
   Reset_Sheet_List_Seams_State();
