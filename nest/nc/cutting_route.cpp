@@ -17,19 +17,19 @@ namespace mo = machine_offset;
 namespace {
 
 // The machine record's switches the route reads.
-constexpr std::size_t kMarkPartName = 5595;      // part names are marked
-constexpr std::size_t kMarkRibs = 5597;          // rib lines are marked
-constexpr std::size_t kAlternatePerPart = 5602;  // marking and cutting alternate part by part
-constexpr std::size_t kDXFPiercing = 5631;       // a DXF machine also gets piercing lines
+constexpr std::size_t kRouteMarkPartName = 5595;      // part names are marked
+constexpr std::size_t kRouteMarkRibs = 5597;          // rib lines are marked
+constexpr std::size_t kRouteAlternatePerPart = 5602;  // marking and cutting alternate part by part
+constexpr std::size_t kRouteDXFPiercing = 5631;       // a DXF machine also gets piercing lines
 
 // The parts a route takes: every part with cut geometry, marking or outline pens.
 constexpr int16_t kPenMaskRouteParts = 0x78;
 constexpr int16_t kPenMaskPartNames = 0x12;
 constexpr int16_t kPenMaskRibs = 0x26;
 
-constexpr int32_t kSystemErrorRouteFull = 36;
+constexpr int32_t kRouteFullError = 36;
 
-std::unique_ptr<T_CuttingRoteClass> g_cutting_rote;
+std::unique_ptr<T_CuttingRoteClass> cutting_rote_instance;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ T_CuttingRoteClass::~T_CuttingRoteClass() = default;
 void T_CuttingRoteClass::MakeRoute(T_DuctSheetDataClass* sheet) {
   if (sheet == nullptr) return;
   Setup(sheet);
-  const bool alternate = MachineSetting != nullptr && MachineSetting->Record().Flag(kAlternatePerPart);
+  const bool alternate = MachineSetting != nullptr && MachineSetting->Record().Flag(kRouteAlternatePerPart);
   if (alternate) {
     CollectMarkingChains();
     SearchRoute(1, 0.0);
@@ -78,7 +78,7 @@ void T_CuttingRoteClass::Setup(T_DuctSheetDataClass* sheet) {
     XDirection = r.Flag(mo::XMirrored) ? -1.0 : 1.0;
     LeadInLength = MachineSetting->GetSheet(sheet->Material, sheet->Thickness).CutLine;
     // A DXF machine without piercing lines gets its contours as drawn.
-    if (r.U16(mo::MachineType) == kMachineTypeDXF && !r.Flag(kDXFPiercing)) LeadInLength = 0;
+    if (r.U16(mo::MachineType) == kMachineTypeDXF && !r.Flag(kRouteDXFPiercing)) LeadInLength = 0;
   }
   Origin = {MirrorX ? SheetWidth : 0.0, MirrorY ? SheetHeight : 0.0};
   BestLength = kRouteNoLength;
@@ -141,8 +141,8 @@ void T_CuttingRoteClass::CollectMarkingChains() {
   PartsCount = NodeCount = 0;
   int16_t mask = 0;
   if (MachineSetting != nullptr) {
-    if (MachineSetting->Record().Flag(kMarkPartName)) mask |= kPenMaskPartNames;
-    if (MachineSetting->Record().Flag(kMarkRibs)) mask |= kPenMaskRibs;
+    if (MachineSetting->Record().Flag(kRouteMarkPartName)) mask |= kPenMaskPartNames;
+    if (MachineSetting->Record().Flag(kRouteMarkRibs)) mask |= kPenMaskRibs;
   }
   std::vector<ShapeRecord> parts;
   for (ShapeRecord p = Store->FindNextParts({}, kPenMaskRouteParts); p; p = Store->FindNextParts(p, kPenMaskRouteParts)) {
@@ -428,7 +428,7 @@ void T_CuttingRoteClass::ExpandPerPart() {
       if (best_record && ok) ok = append(AddNode(marking.Part, best_start, best_start, best_record));
     }
     if (!ok) {
-      LogSystemError(kSystemErrorRouteFull);
+      LogSystemError(kRouteFullError);
       return;
     }
   }
@@ -480,10 +480,10 @@ void T_CuttingRoteClass::StoreRoute() {
 }
 
 T_CuttingRoteClass& CuttingRote() {
-  if (!g_cutting_rote) g_cutting_rote = std::make_unique<T_CuttingRoteClass>();
-  return *g_cutting_rote;
+  if (!cutting_rote_instance) cutting_rote_instance = std::make_unique<T_CuttingRoteClass>();
+  return *cutting_rote_instance;
 }
 
-void Reset_Cutting_Route_State() { g_cutting_rote.reset(); }
+void Reset_Cutting_Route_State() { cutting_rote_instance.reset(); }
 
 }  // namespace nest

@@ -25,14 +25,14 @@ namespace {
 // The machine types in type order: the UI word that names each in messages.
 constexpr std::array<int16_t, kMachineTypeCount> kTypeNameWords = {100, 101, 102, 185, 191};
 
-std::string Format52(double v) {
+std::string StatusNumberText(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%5.2f", v);
   return text;
 }
 
 // The program's lines as the file holds them (CP932; CR LF or LF ends a line, a last line may lack one).
-std::vector<std::string> ReadProgramLines(const std::filesystem::path& path) {
+std::vector<std::string> ReadNCProgramLines(const std::filesystem::path& path) {
   const std::string text = vb::ReadTextFile(path, vb::TextEncoding::CP932);
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -49,7 +49,7 @@ std::vector<std::string> ReadProgramLines(const std::filesystem::path& path) {
 
 // The integer a field holds, as the string-to-integer routine reads it; anything else is its conversion
 // error.
-int32_t FieldToInt(const std::string& field) {
+int32_t FirstLineFieldToInt(const std::string& field) {
   std::size_t i = 0;
   bool negative = false;
   if (i < field.size() && (field[i] == '-' || field[i] == '+')) negative = field[i++] == '-';
@@ -65,7 +65,7 @@ int32_t FieldToInt(const std::string& field) {
   return static_cast<int32_t>(value);
 }
 
-bool IsSeparatorBlank(char c) { return c >= 1 && c <= ' '; }
+bool IsDelimitedTextBlank(char c) { return c >= 1 && c <= ' '; }
 
 }  // namespace
 
@@ -150,14 +150,14 @@ void T_NCDataMachineClass::ShowViewerStatus() {
   const auto set = [this](ViewerEdit which, const std::string& text) {
     if (vb::TextBox* edit = Status.Edits[which]) edit->Text = text;
   };
-  set(kEdit現在位置X, Format52(Status.CurrentX));
-  set(kEdit現在位置Y, Format52(Status.CurrentY));
-  set(kEdit切断距離, Format52(Status.CutDistance));
-  set(kEdit空走距離, Format52(Status.RapidDistance));
-  set(kEditマーキング距離, Format52(Status.MarkingDistance));
-  set(kEdit移動速度, Format52(Status.FeedSpeed));
-  set(kEdit必要板サイズX, Format52(Status.RequiredSizeX));
-  set(kEdit必要板サイズY, Format52(Status.RequiredSizeY));
+  set(kEdit現在位置X, StatusNumberText(Status.CurrentX));
+  set(kEdit現在位置Y, StatusNumberText(Status.CurrentY));
+  set(kEdit切断距離, StatusNumberText(Status.CutDistance));
+  set(kEdit空走距離, StatusNumberText(Status.RapidDistance));
+  set(kEditマーキング距離, StatusNumberText(Status.MarkingDistance));
+  set(kEdit移動速度, StatusNumberText(Status.FeedSpeed));
+  set(kEdit必要板サイズX, StatusNumberText(Status.RequiredSizeX));
+  set(kEdit必要板サイズY, StatusNumberText(Status.RequiredSizeY));
   char direction[16];
   std::snprintf(direction, sizeof direction, "%4d", Status.PartDirection);
   set(kEdit部材方向, direction);
@@ -229,7 +229,7 @@ T_NCDataMachineClass* T_NCDataClass::LoadNCFile(const std::string& path, vb::Lis
     WarningWords(93, 2, 3, 0, program);
     return nullptr;
   }
-  const std::vector<std::string> lines = ReadProgramLines(program);
+  const std::vector<std::string> lines = ReadNCProgramLines(program);
   list_box.Clear();
   for (const std::string& line : lines) list_box.AddItem(line);
   list_box.AddItem("END");
@@ -248,7 +248,7 @@ T_NCDataMachineClass* T_NCDataClass::GetWriterForFirstLine(std::string_view firs
   int32_t type = 0;
   if (!fields.empty() && fields.front() == "(") {
     type = 1;
-    if (fields.size() >= 14) type = FieldToInt(fields[13]);
+    if (fields.size() >= 14) type = FirstLineFieldToInt(fields[13]);
   }
   if (type < 0 || type >= kMachineTypeCount) return nullptr;
   T_NCDataMachineClass* writer = GetMachineWriter(static_cast<int16_t>(type));
@@ -260,7 +260,7 @@ std::vector<std::string> SplitDelimitedText(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t p = 0;
   const std::size_t n = line.size();
-  while (p < n && IsSeparatorBlank(line[p])) ++p;
+  while (p < n && IsDelimitedTextBlank(line[p])) ++p;
   while (p < n && line[p] != '\0') {
     std::string field;
     if (line[p] == '"') {
@@ -283,12 +283,12 @@ std::vector<std::string> SplitDelimitedText(std::string_view line) {
       field.assign(line.substr(start, p - start));
     }
     fields.push_back(std::move(field));
-    while (p < n && IsSeparatorBlank(line[p])) ++p;
+    while (p < n && IsDelimitedTextBlank(line[p])) ++p;
     if (p < n && line[p] == ',') {
       if (p + 1 == n) fields.emplace_back();
       do {
         ++p;
-      } while (p < n && IsSeparatorBlank(line[p]));
+      } while (p < n && IsDelimitedTextBlank(line[p]));
     }
   }
   return fields;

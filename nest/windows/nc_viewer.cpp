@@ -28,7 +28,7 @@ namespace {
 constexpr int32_t kHeaderRowColor = 0xF0FAF0;
 constexpr int32_t kFirstColumnColor = 0xFAFAFA;
 
-std::string Format52(double v) {
+std::string CursorNumberText(double v) {
   char text[64];
   std::snprintf(text, sizeof text, "%5.2f", v);
   return text;
@@ -251,8 +251,8 @@ void TfrmNCDataView::PaintBox_CenterMouseMove(double x, double y) {
   ViewerSink->ScreenToWorld(static_cast<int32_t>(x), static_cast<int32_t>(y), world);
   if (LoadedWriter) LoadedWriter->MirrorPoint(world, world);
   CursorWorld = world;
-  StatusBar.SetPanelText(kPanelCursorX, Format52(world.x));
-  StatusBar.SetPanelText(kPanelCursorY, Format52(world.y));
+  StatusBar.SetPanelText(kPanelCursorX, CursorNumberText(world.x));
+  StatusBar.SetPanelText(kPanelCursorY, CursorNumberText(world.y));
 }
 
 void TfrmNCDataView::FormMouseWheel(int32_t delta, double x, double y, bool over_centre, bool& handled) {
@@ -295,6 +295,14 @@ void TfrmNCDataView::PaintBox_CenterPaint() {
 void TfrmNCDataView::PaintBox_CenterDblClick() {
   Panel_CenterCenterResize();
   PaintBox_CenterPaint();
+}
+
+void Install_NC_Viewer() {
+  Ruza_Actions.Windows.ShowNCDataView = [] {
+    vb::Load(*frmNCDataView);
+    frmNCDataView->FormShow();
+    frmNCDataView->Show(vb::vbModal);
+  };
 }
 
 void Reset_NC_Viewer_State() {

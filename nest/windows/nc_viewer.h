@@ -136,6 +136,9 @@ class TfrmNCDataView : public vb::Form {
 };
 inline auto& frmNCDataView = vb::DefaultInstance<TfrmNCDataView>("frmNCDataView");
 
+// The main window's "NCデータ表示" shows the viewer modally.
+void Install_NC_Viewer();
+
 // The pixel size of a control (its twips / 15).
 int32_t PixelsOf(double twips);
 

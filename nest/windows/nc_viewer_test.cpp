@@ -144,9 +144,9 @@ TEST_F(NCViewerTest, TheRememberedProgramIsShownAndTheCursorIsShownInMachineCoor
   NC_Viewer.LastNCProgramPath = [this] { return (folder / "A0001").string(); };
   MainSetting->GetCurrentMachine().SetDefault();
   MainSetting->GetCurrentMachine().SetAxisDirection(2);  // x mirrored
+  Install_NC_Viewer();
+  Ruza_Actions.Windows.ShowNCDataView();
   TfrmNCDataView& f = *frmNCDataView;
-  f.Show();
-  f.FormShow();
   ASSERT_NE(f.LoadedWriter, nullptr);
   // A program without an extension shows the picture of the same name.
   EXPECT_EQ(f.StatusBar.Panel(TfrmNCDataView::kPanelNCDataFileName).Text, (folder / "A0001").string() + ".bmp");

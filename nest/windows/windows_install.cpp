@@ -2,6 +2,7 @@
 
 #include "nest/exchange/handover_reader.h"
 #include "nest/shell/nest_main.h"
+#include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/stock_parts_window.h"
 
@@ -12,6 +13,7 @@ std::unique_ptr<T_DuctDataClass> DuctData;
 void Install_Ruza_Windows() {
   Install_Parts_List_Window();
   Install_Stock_Parts_Window();
+  Install_NC_Viewer();
   // The hand-over is read into the part list window, which the dock forms made just before.
   Ruza_Seams.Read_Hand_Over = [](const std::filesystem::path& folder, const std::string& folder_text) -> int32_t {
     if (folder_text.empty()) return 0;
