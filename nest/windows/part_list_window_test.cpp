@@ -8,6 +8,8 @@
 #include "nest/shape/part_table.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/files/text_file.h"
+#include "platform/process/launch.h"
 #include "platform/process/printers.h"
 
 namespace nest {
@@ -272,8 +274,15 @@ TEST_F(PartListWindowTest, PartsTooLargeForTheSheetAreMarkedAndTheirListPrinted)
   EXPECT_EQ(lines[3], "  現場名       : 東雲現場");  // 現場名 is 6 bytes, padded to 12
   EXPECT_EQ(lines[6], "  系統名" + std::string(30, ' ') + "  部品");
   EXPECT_EQ(lines[8], "  SA-2   2 : 切板角");
-  for (std::size_t i = 0; i < list->PartsListPrint->Pages.size(); ++i) {
-    WritePng(*list->PartsListPrint->Pages[i], (OutputDir() / ("oversize_list_" + std::to_string(i) + ".png")).string(), 0.2);
+  // The document the printer got, turned into a PNG of its first page for a person to look at.
+  const fs::path pdf = OutputDir() / "oversize_list.pdf";
+  vb::WriteFileBytes(pdf, printers.jobs[0].pdf_bytes);
+  if (fs::exists("/usr/bin/pdftoppm")) {
+    const vb::RunOutput run = vb::RunAndRead(
+        "/usr/bin/pdftoppm", {"-png", "-r", "72", "-f", "1", "-l", "1", "-singlefile", pdf.string(),
+                              (OutputDir() / "oversize_list").string()});
+    EXPECT_EQ(run.exit_status, 0);
+    EXPECT_TRUE(fs::exists(OutputDir() / "oversize_list.png"));
   }
   vb::SetPrinterHost(nullptr);
 }
