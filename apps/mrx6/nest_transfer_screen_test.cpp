@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/common/data_folders.h"
 #include "mrx6/development/tenkai_nest_settings.h"
 #include "mrx6/handover/nest_restore_f.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -140,6 +142,14 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     EXPECT_EQ(vb::ReadFileBytes(vb::HomeFolder() / "NestPath.dat"), folder.string());
     for (const char* file : {"座標.dat", "種類.dat", "ﾏｰｷﾝｸﾞ.dat", "ﾘﾌﾞ線.dat", "展開帳票.dat", "表示順.dat", "DBAddress.dat"})
       EXPECT_TRUE(fs::exists(folder / file)) << file;
+    // Two straight ducts of one part each: two 2,434-byte marking records, then one end marker, 255.0.
+    const std::string marking = vb::ReadFileBytes(folder / "ﾏｰｷﾝｸﾞ.dat");
+    ASSERT_EQ(marking.size(), 2u * 2434 + 8);
+    double end = 0;
+    std::memcpy(&end, marking.data() + 2 * 2434, sizeof end);
+    EXPECT_EQ(end, 255.0);
+    // Ruza finds the job database in the data folder, padded with blanks to 200 characters.
+    EXPECT_EQ(vb::ReadFileBytes(folder / "DBAddress.dat"), Data_Folder + std::string(200 - Data_Folder.size(), ' '));
     EXPECT_TRUE(Flag(sa1));
     EXPECT_TRUE(Flag(sa2));
     EXPECT_FALSE(Flag(sa3));
