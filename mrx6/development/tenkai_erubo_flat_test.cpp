@@ -219,6 +219,22 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
   }
 }
 
+// Ears on the seam and connection straights of 30 beside flanges of 15: the sharp-cornered elbow dropping
+// 120 meets its ends slope-cut, the FG tabs there stand on eared steps, and the plate still closes.
+TEST_F(Erubo_Flat_Test, EaredSlopeCutEndsCloseWithLongStraights) {
+  Plan_R(0, 0);
+  TyokuSun_W1 = TyokuSun_W2 = 30;
+  Mimi_Set[1] = 2;
+  Tenkai_Size[52] = 120;
+  Edge_CutKind_Clear();
+  Erubo_EdgeCut_Set("Ten");
+  EXPECT_EQ(ErCut_EndA_Out == "ハゼ勾配カット" || ErCut_EndA_In == "ハゼ勾配カット" ||
+                ErCut_EndB_Out == "ハゼ勾配カット" || ErCut_EndB_In == "ハゼ勾配カット",
+            true);
+  Hira(1);
+  EXPECT_TRUE(Closes(Stream(Outline_List, Outline_Cnt), 1, 1e-5));
+}
+
 // A double taper whose inner taper spans the whole inner edge meets both ends at the angle of the taper
 // line: the corner values handed to the connection edges are 45 and 45 on equal legs, and on legs of
 // 450 and 300 atan(300/450) and atan(450/300), adding up to 90.

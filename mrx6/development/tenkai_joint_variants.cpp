@@ -206,11 +206,12 @@ void Pattern_Variant(Pattern_Kind kind, int end, const std::string& cut1, const 
       Setu_Side_Plain(Setu_Side_L);
     } else {
       if (cut1 == Setu_Cut_None) Setu_Work_Add(siro1, 0, 1);  // ﾐﾐ付共板: the ear stands beside the allowance
-      // The step height: the full flange where the cut line misses the seam slope (the variants without
-      // their own straight length), else the straight length and the return.
-      const bool full = kind != Pattern_Kind::TFD;
+      // The step stands as high as the end side comes down, or the tab would not return to the plate
+      // edge: the straight length and the return on 共板, whose flange is what the straight leaves above
+      // the margin; the flange and the return on the variants that stand on the flange alone, whether
+      // or not the cut line meets the seam slope (the end's straight length plays no part there).
       Setu_Cut_Check(Setu_CornerSiro, Setu_Ha1, siro1, angle1, cut1, flag);
-      const double tab_h = (full && flag == -1) ? R + F : Y0 + R;
+      const double tab_h = kind == Pattern_Kind::TFD ? Y0 + R : R + F;
       Ear_Seam_Side(Setu_Side_L, 1, siro1, angle1, cut1, tab_h, flag);
     }
     Port_Part(cut1, cut2, w, d, true);

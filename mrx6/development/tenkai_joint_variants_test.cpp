@@ -154,6 +154,44 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
   }
 }
 
+// Ears on the seam side (full and half): at a square corner (corner value 0) a seam-cut side cannot take
+// the sloped pattern and stands on its step; both steps of an edge rise as high as they come down, so the
+// tab returns to the plate edge whatever the straight length of the end. The slope cut run 10 over the
+// allowance 8 meets the cut line inside the allowance, and the straight 30 differs from the flange 15:
+// a start step of straight + return would stand 15 above the end step.
+TEST_F(Joint_Variants_Test, EaredSquareCornersComeBackToThePlate) {
+  HazeCut_Table[1].勾配カット_ha1 = 10;
+  SetuKuti.Wハゼミミ長さ_半分 = 6;
+  const std::string Slope = "ハゼ勾配カット";
+  struct Case {
+    int16_t mimi;
+    const char* joint;
+    std::string cut1, cut2;
+  };
+  const Case cases[] = {
+      {2, "FG", Slope, Slope},     {2, "FG", Slope, None},       {2, "FG", None, Slope},
+      {2, "FG", Square, Square},   {3, "FG", Square, Square},    {3, "FG", Slope, None},
+      {2, "ﾐﾐ付共板", Slope, Slope}, {2, "ﾐﾐ付共板", None, Slope},  {2, "共板", Slope, Slope},
+      {3, "共板", Square, None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + " " + c.cut1 + " " + c.cut2 + " ears " + std::to_string(c.mimi));
+    Mimi_Set[1] = c.mimi;
+    Outline_Cnt = 1;
+    const std::vector<Move> got = Edge(c.joint, c.cut1, c.cut2);
+    EXPECT_EQ(Setu_Mimi, -1);
+    EXPECT_EQ(Sum_Y(got), 0);
+    const double uncut = (c.cut1 == None ? 8.0 : 0.0) + (c.cut2 == None ? 8.0 : 0.0);
+    EXPECT_EQ(Sum_X(got), 300 + uncut);
+  }
+  // The FG step by hand: out to the seam line 8, the flange 15, back over the allowance, the return 5.
+  Mimi_Set[1] = 2;
+  Outline_Cnt = 1;
+  EXPECT_EQ(Edge("FG", Slope, Slope),
+            (std::vector<Move>{{1, -8, 0}, {1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 300, 0}, {1, 0, -5}, {1, 8, 0},
+                               {1, 0, -15}, {1, -8, 0}}));
+}
+
 TEST_F(Joint_Variants_Test, InnerCommonPlatePatterns) {
   Naikyou_Work.FG_Siro = 10;
   Naikyou_Work.Kaesi_Siro = 20;

@@ -611,6 +611,42 @@ TEST_F(SKan_Test, EveryVariantDevelopsAndDropsAreRefused) {
   EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
 }
 
+// With ears on the single seam (ﾐﾐ設定_S = 2) a bend or diagonal meeting an end without a straight is
+// slope-cut there, and the FG edge stands on an eared step at that corner: every plate still closes and
+// its FG tabs stand the flange 15 and the return 5 beyond both ends, y = -20 and 1000 + 20, so neither
+// end's edge leaves the side after it out of line. 両角 with a corner straight of 0 at end 2 of side A.
+TEST_F(SKan_Test, EarsOnTheSeamKeepEveryPlateClosed) {
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<std::size_t, double>> slots;
+    std::string cut2s;  // the start cut of the end-2 edge
+  };
+  const Case cases[] = {
+      {"S管_R", {}, N},  // the arcs meet the ends tangentially
+      {"S管_内角", {{17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}, G},
+      {"S管_両角", {{31, 100}, {32, 200}, {33, 0}, {34, 200}}, G},
+      {"S管_ﾀｲｺ", {}, G},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item(c.shape, 500, 500, 300, 300, 1000);
+    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    Mimi_Set[1] = 2;
+    Develop(4);
+    EXPECT_EQ(SKan_M.Setu_CutKind_2S, c.cut2s);
+    for (int plate = 1; plate <= 2; ++plate) {
+      SCOPED_TRACE(plate);
+      const std::vector<double> g = Group(out_, plate, 253, 2);
+      const Contour_Walk w = Walk_Contour(g, 1);
+      double lo = 0, hi = 0;
+      for (const auto& [x, y] : w.points) lo = std::min(lo, y), hi = std::max(hi, y);
+      // The arc entries keep their angles to 3 decimals: the end of a large bend lands within 0.02.
+      EXPECT_NEAR(lo, -20, 0.02);
+      EXPECT_NEAR(hi, 1020, 0.02);
+    }
+  }
+}
+
 // Short ends: a straight under 10 raises the flags of its end unless the ears have room (difference of
 // at least 10 with the ear settings on); S管_R never raises them.
 TEST_F(SKan_Test, ShortEndFlags) {
