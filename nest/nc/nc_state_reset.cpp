@@ -3,6 +3,7 @@
 #include "nest/dxf/dxf_state_reset.h"
 #include "nest/nc/cutting_route.h"
 #include "nest/nc/nc_front.h"
+#include "nest/nc/sheet_operations.h"
 
 namespace nest {
 
@@ -10,6 +11,7 @@ void Reset_Nest_Nc_State() {
   Reset_Nest_Dxf_State();
   Reset_NC_Front_State();
   Reset_Cutting_Route_State();
+  Reset_Sheet_Operations_State();
 }
 
 }  // namespace nest

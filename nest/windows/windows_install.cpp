@@ -4,6 +4,7 @@
 #include "nest/shell/nest_main.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
+#include "nest/windows/sheet_list_window.h"
 #include "nest/windows/stock_parts_window.h"
 
 namespace nest {
@@ -12,6 +13,7 @@ std::unique_ptr<T_DuctDataClass> DuctData;
 
 void Install_Ruza_Windows() {
   Install_Parts_List_Window();
+  Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
   Install_NC_Viewer();
   // The hand-over is read into the part list window, which the dock forms made just before.

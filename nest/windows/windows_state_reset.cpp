@@ -6,6 +6,7 @@
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
 #include "nest/windows/windows_install.h"
+#include "nest/windows/sheet_list_window.h"
 
 namespace nest {
 
@@ -16,6 +17,7 @@ void Reset_Nest_Windows_State() {
   Reset_Property_Window_State();
   Reset_Sheet_List_Seams_State();
   Reset_Windows_Install_State();
+  Reset_Sheet_List_Window_State();
 }
 
 void Reset_All_State() { Reset_Nest_Windows_State(); }

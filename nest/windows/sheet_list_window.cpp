@@ -1,0 +1,817 @@
+#include "nest/windows/sheet_list_window.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+
+#include "nest/nc/sheet_operations.h"
+#include "nest/shell/layout_file.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/progress_form.h"
+#include "nest/shell/ui_words.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/property_window.h"
+#include "nest/windows/sheet_list_seams.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_string.h"
+
+namespace nest {
+
+Sheet_Window_Calls Sheet_Windows;
+Sheet_List_NC_Seams Sheet_List_NC;
+
+namespace {
+
+namespace mo = machine_offset;
+namespace mso = main_offset;
+
+constexpr int32_t kWordSheet = 50;             // シート
+constexpr int32_t kWordPrint = 57;             // 印刷
+constexpr int32_t kWordNoMoreSheets = 63;      // これ以上シートを開く事ができません。
+constexpr int32_t kWordDeleted = 65;           // を削除しました。
+constexpr int32_t kWordAutoNesting = 75;       // 自動ネスティング
+constexpr int32_t kWordInterference = 79;      // 干渉がありました。
+constexpr int32_t kWordDone = 82;              // を実行しました。
+constexpr int32_t kWordMake = 91;              // 作成
+constexpr int32_t kWordNCData = 93;            // NCデータ
+constexpr int32_t kWordDebug = 96;             // デバッグ
+constexpr int32_t kWordInformation = 97;       // 情報
+constexpr int32_t kWordSaved = 11;             // を保存しました。
+constexpr int32_t kWordRelease = 98;           // 解除
+constexpr int32_t kWordPartsNotFit = 123;      // 部品がシートに入らない。
+constexpr int32_t kWordNesting = 125;          // 自動ネスティング中・・・
+constexpr int32_t kWordNoNCFolder = 186;       // NCデータを保存するフォルダーが見つかりません。
+constexpr int32_t kWordNCStopped = 189;        // NCデータ作成を中止します。
+
+// Machine-record flags the list reads that have no accessor of their own.
+constexpr std::size_t kMachineSingleNCCounter = 5601;
+constexpr std::size_t kMachineCheckBeforeNC = 5614;
+constexpr std::size_t kMachineNewFolderPerMaterial = 5621;
+
+constexpr double kTwipsPerPixel = 15;
+
+enum Column { kColKind, kColNumber, kColYield, kColNC, kColPrinted, kColParts };
+struct ColumnDef {
+  const char* caption;
+  int16_t alignment;  // 0 left, 1 right, 2 centre
+};
+constexpr ColumnDef kColumns[] = {
+    {"板種類", 0}, {"番号", 1}, {"歩留り", 1}, {"NC化", 2}, {"印刷", 2}, {"部品数", 1},
+};
+
+bool MachineFlag(std::size_t offset) {
+  return CurrentMachineSetting != nullptr && CurrentMachineSetting->Record().Flag(offset);
+}
+
+// The number of sheet windows a page shows (1..30).
+int32_t PageSize() {
+  if (!MainSetting) return 15;
+  const int32_t n = MainSetting->Record().U16(mso::NestingSheetCount);
+  return n < 1 ? 1 : n > 30 ? 30 : n;
+}
+
+void LogWithSheet(const std::string& words, const T_DuctSheetDataClass& sheet) {
+  LogMessage(words + " ( " + sheet.GetSheetName() + " )");
+}
+
+std::string Format(const char* format, double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// "yyyymmdd-hhmmss-zzz" of now.
+std::string TimeStamp() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t t = std::chrono::system_clock::to_time_t(now);
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[40];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  char out[48];
+  std::snprintf(out, sizeof out, "%s-%03d", text, static_cast<int>(ms));
+  return out;
+}
+
+SheetGridValues GridValues(T_DuctSheetDataClass* sheet) {
+  SheetGridValues v;
+  v.MaterialName = sheet->GetMaterialName();
+  v.ThicknessName = sheet->GetThicknessName2();
+  v.SheetNumber = sheet->SheetNumber;
+  v.PartsCount = sheet->PartsCount;
+  v.Width = sheet->Width;
+  v.Height = sheet->Height;
+  v.UsedWidth = sheet->UsedWidth;
+  v.UsedHeight = sheet->UsedHeight;
+  v.Yield = sheet->Yield;
+  v.NCMade = sheet->NCMade != 0;
+  v.SortNumber = sheet->SortNumber;
+  v.FolderNumber = sheet->FolderNumber;
+  v.Printed = sheet->Printed != 0;
+  v.LastCut = sheet->LastCut != 0;
+  v.ZeroReturn = sheet->ZeroReturn != 0;
+  v.Interfering = sheet->Interfering != 0;
+  v.MachineName = sheet->GetMachineName();
+  v.CutLength = sheet->CutLength;
+  v.NeedsSave = sheet->NeedsSave != 0;
+  return v;
+}
+
+}  // namespace
+
+std::vector<PageSlot> TileSheetPage(int32_t count, int32_t width, int32_t height) {
+  std::vector<PageSlot> slots;
+  if (count < 1) return slots;
+  const int32_t columns = count <= 3 ? 1 : count <= 7 ? 2 : count <= 15 ? 3 : count <= 24 ? 4 : 5;
+  const int32_t column_width = width / columns;
+  for (int32_t c = 0; c < columns; ++c) {
+    const int32_t rows = count / columns + (c < count % columns ? 1 : 0);
+    const int32_t row_height = height / rows;
+    for (int32_t r = 0; r < rows; ++r) {
+      PageSlot s;
+      s.Left = c * column_width;
+      s.Top = r * row_height;
+      s.Right = s.Left + column_width;
+      s.Bottom = s.Top + row_height;
+      slots.push_back(s);
+    }
+  }
+  return slots;
+}
+
+// --- The form ---
+
+TfrmDuctSheetList::TfrmDuctSheetList() {
+  Name = "frmDuctSheetList";
+  Caption = "ダクトシートリスト";
+  BorderStyle = vb::vbSizableToolWindow;
+  TabSheet.Caption = "リスト";
+  ListView.GridLines = true;
+  ListView.FullRowSelect = true;
+  ListView.MultiSelect = true;
+  ListView.BackColor = vb::vbWhite;
+  ListView.FontName = "Tahoma";
+  for (const ColumnDef& c : kColumns) ListView.AddColumn(c.caption, 50 * kTwipsPerPixel, c.alignment);
+  Panel_Draw.BackColor = vb::vbBlack;
+  PaintBox.BackColor = vb::vbBlack;
+  PaintBox.Align = vb::vbAlignClient;
+  PreviewStore.Create();
+  PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &PreviewStore);
+  NCSink = std::make_unique<T_DrawClass>();
+  Engine = std::make_unique<T_AutoNestingClass>();
+  Engine->MachineSetting = CurrentMachineSetting;
+
+  ListView.Click = [this] {
+    const std::vector<int32_t> rows = ListView.SelectedIndexes();
+    if (!rows.empty()) ListViewSelectItem(ListView.SelectedIndex >= 0 ? ListView.SelectedIndex : rows.front(), true);
+  };
+  ListView.DblClick = [this] { ListViewDblClick(); };
+  ListView.LostFocus = [this] { ListViewExit(); };
+  ListView.KeyUp = [this](int16_t& key, int16_t) { ListViewKeyUp(key); };
+  ListView.MouseMove = [this](int16_t, int16_t shift, double, double) { ListViewMouseMove(shift); };
+  PaintBox.Paint = [this] { PaintBoxPaint(); };
+}
+
+TfrmDuctSheetList::~TfrmDuctSheetList() {
+  // The sheets' stores give nothing back to the part list on the way out.
+  for (auto& sheet : Sheets) sheet.reset();
+  PreviewSink.reset();
+  NCSink.reset();
+  Engine.reset();
+}
+
+void TfrmDuctSheetList::FormCreate() {
+  creating_ = true;
+  TranslateForm(*this);
+  LoadDockState(*this);
+  LoadControlLayout(ListView, Name);
+  LoadControlLayout(PageControl_List, Name);
+  creating_ = false;
+  Panel_Draw.Align = vb::vbAlignClient;
+}
+
+void TfrmDuctSheetList::FormDestroy() {
+  WriteFormTextsIfMissing(*this);
+  SaveControlLayout(ListView, Name);
+  SaveControlLayout(PageControl_List, Name);
+}
+
+bool TfrmDuctSheetList::FormCloseQuery() {
+  if (HostDockSite() != nullptr) return false;
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) ToggleDockForm(main->DockForms[1]);
+  return true;
+}
+
+void TfrmDuctSheetList::ListViewSelectItem(int32_t row, bool selected) {
+  if (!selected) return;
+  if (T_DuctSheetDataClass* sheet = SheetOfRow(row)) SelectSheet(sheet);
+}
+
+void TfrmDuctSheetList::ListViewExit() {
+  if (ListView.SelCount() != 0) return;
+  CurrentWindow = nullptr;
+  CurrentSheet = nullptr;
+  PreviewSink->Store = &PreviewStore;
+  PaintBoxPaint();
+}
+
+void TfrmDuctSheetList::ListViewDblClick() {
+  const std::vector<T_DuctSheetDataClass*> sheets = SelectedSheets();
+  if (!sheets.empty()) ShowSheetWindow(sheets.front());
+}
+
+void TfrmDuctSheetList::ListViewKeyUp(int16_t key) {
+  if (key != 46) return;
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->ActionOf("Action_シート_削除").Run();
+}
+
+void TfrmDuctSheetList::ListViewMouseMove(int16_t shift) {
+  if ((shift & vb::vbShiftMask) == 0 && Ruza_Actions.Windows.CloseMagnifier) Ruza_Actions.Windows.CloseMagnifier();
+}
+
+vb::Color TfrmDuctSheetList::ListViewCustomDrawSubItem(int32_t row, int32_t column) const {
+  const T_DuctSheetDataClass* sheet = SheetOfRow(row);
+  if (sheet == nullptr) return vb::vbBlack;
+  if (column == kColNumber && sheet->Interfering) return vb::vbRed;
+  if (column == kColYield && ((sheet->Yield > 0 && sheet->Yield < 30) || sheet->Yield > 100)) return vb::vbRed;
+  return vb::vbBlack;
+}
+
+void TfrmDuctSheetList::PaintBoxPaint() {
+  if (CurrentSheet != nullptr && CurrentSheet->HasNoFrame()) CurrentSheet->AddFrame();
+  PreviewSink->Redraw();
+}
+
+void TfrmDuctSheetList::Panel_DrawResize() {
+  if (creating_ || CurrentSheet == nullptr) return;
+  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.PictureWidth() / kTwipsPerPixel),
+                           static_cast<int32_t>(PaintBox.PictureHeight() / kTwipsPerPixel));
+  PreviewSink->FitZoom(CurrentSheet->Width, CurrentSheet->Height);
+}
+
+// --- Rows ---
+
+T_DuctSheetDataClass* TfrmDuctSheetList::SheetOfRow(int32_t row) const {
+  return row >= 0 && row < static_cast<int32_t>(rows_.size()) ? rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+int32_t TfrmDuctSheetList::RowOfSheet(const T_DuctSheetDataClass* sheet) const {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (rows_[i] == sheet) return static_cast<int32_t>(i);
+  }
+  return -1;
+}
+
+void TfrmDuctSheetList::FillSheetRow(int32_t row, T_DuctSheetDataClass* sheet) {
+  ListView.SetCellText(row, kColKind, vb::Left(sheet->GetMaterialName(), 1) + sheet->GetThicknessName());
+  ListView.SetCellText(row, kColNumber, std::to_string(sheet->SheetNumber));
+  ListView.SetCellText(row, kColYield, Format("%2.1f", sheet->Yield));
+  ListView.SetCellText(row, kColNC, sheet->NCMade ? std::to_string(sheet->SortNumber) : "");
+  ListView.SetCellText(row, kColPrinted, sheet->Printed ? "○" : "");
+  ListView.SetCellText(row, kColParts, sheet->PartsCount != 0 ? std::to_string(sheet->PartsCount) : "");
+}
+
+void TfrmDuctSheetList::AddSheetRow(T_DuctSheetDataClass* sheet) {
+  const int32_t row = ListView.AddItem("", std::vector<std::string>(kColParts, ""));
+  rows_.insert(rows_.begin() + row, sheet);
+  FillSheetRow(row, sheet);
+}
+
+void TfrmDuctSheetList::RefreshSheetRow(T_DuctSheetDataClass* sheet) {
+  const int32_t row = RowOfSheet(sheet);
+  if (row >= 0) FillSheetRow(row, sheet);
+}
+
+void TfrmDuctSheetList::RemoveSheetRow(T_DuctSheetDataClass* sheet) {
+  const int32_t row = RowOfSheet(sheet);
+  if (row >= 0) {
+    ListView.RemoveItem(row);
+    rows_.erase(rows_.begin() + row);
+  }
+  ListViewExit();
+}
+
+std::vector<T_DuctSheetDataClass*> TfrmDuctSheetList::SelectedSheets() const {
+  std::vector<T_DuctSheetDataClass*> out;
+  for (int32_t row : ListView.SelectedIndexes()) {
+    if (T_DuctSheetDataClass* sheet = SheetOfRow(row)) out.push_back(sheet);
+  }
+  return out;
+}
+
+// --- Sheets and their windows ---
+
+void TfrmDuctSheetList::SelectSheet(T_DuctSheetDataClass* sheet) {
+  CurrentSheet = sheet;
+  frmDuctProperty->ShowSheet(sheet);
+  PreviewSink->Store = sheet->Store.get();
+  Panel_DrawResize();
+  PaintBoxPaint();
+  RaiseSheetWindow(sheet);
+}
+
+void TfrmDuctSheetList::RaiseSheetWindow(T_DuctSheetDataClass* sheet) {
+  if (sheet->Window != nullptr && Sheet_Windows.Raise) Sheet_Windows.Raise(sheet);
+}
+
+T_DuctSheetDataClass* TfrmDuctSheetList::GetFreeSheet() {
+  for (int32_t slot = 1; slot < kSheetSlots; ++slot) {
+    std::unique_ptr<T_DuctSheetDataClass>& s = Sheets[static_cast<std::size_t>(slot)];
+    if (!s) {
+      s = std::make_unique<T_DuctSheetDataClass>(CurrentMachineSetting);
+      s->SlotNumber = slot;
+      return s.get();
+    }
+    if (s->State == 3) {
+      s->Clear();
+      return s.get();
+    }
+  }
+  return nullptr;
+}
+
+int32_t TfrmDuctSheetList::NextSheetNumber() { return ++SheetCounter; }
+
+bool TfrmDuctSheetList::AddNestedSheet(T_AntSheetClass* nesting) {
+  T_DuctSheetDataClass* sheet = GetFreeSheet();
+  if (sheet == nullptr) {
+    const std::string text = GetWord(kWordNoMoreSheets);
+    DebugMessage(text);
+    LogWarning(text);
+    return true;
+  }
+  sheet->SheetNumber = NextSheetNumber();
+  TakeNestingResult(*sheet, *nesting);
+  AddSheetRow(sheet);
+  return false;
+}
+
+int32_t TfrmDuctSheetList::CountFreeSheetSlots() const {
+  int32_t n = 0;
+  for (int32_t slot = 1; slot < kSheetSlots; ++slot) {
+    const auto& s = Sheets[static_cast<std::size_t>(slot)];
+    if (!s || s->State == 3) ++n;
+  }
+  return n;
+}
+
+void TfrmDuctSheetList::OpenNewSheet(T_DuctSheetDataClass* sheet) {
+  CreateSheetWindow(sheet, nullptr);
+  AddSheetRow(sheet);
+  sheet->LoadMachineSetting();
+}
+
+void TfrmDuctSheetList::CreateSheetWindow(T_DuctSheetDataClass* sheet, const vb::Rect* rect) {
+  if (Sheet_Windows.Create) Sheet_Windows.Create(sheet, rect);
+  if (sheet->Window != nullptr) CurrentWindow = sheet->Window;
+}
+
+void TfrmDuctSheetList::ShowSheetWindow(T_DuctSheetDataClass* sheet) {
+  if (sheet->Window == nullptr) {
+    CreateSheetWindow(sheet, nullptr);
+  } else if (Sheet_Windows.Show) {
+    Sheet_Windows.Show(sheet);
+  }
+}
+
+void TfrmDuctSheetList::SheetWindowActivated(T_DuctSheetDataClass* sheet) {
+  for (int32_t row = 0; row < ListView.ItemCount(); ++row) ListView.SetItemSelected(row, SheetOfRow(row) == sheet);
+  CurrentWindow = sheet->Window;
+  frmDuctProperty->ShowSheet(sheet);
+}
+
+void TfrmDuctSheetList::SheetWindowClosed(T_DuctSheetDataClass* sheet) {
+  if (sheet->PartsCount == 0) {
+    RemoveSheetRow(sheet);
+  } else if (sheet->Window != nullptr) {
+    sheet->AfterEdit();
+  }
+  if (CurrentWindow != nullptr && CurrentWindow == sheet->Window) CurrentWindow = nullptr;
+  sheet->Window = nullptr;
+}
+
+void TfrmDuctSheetList::SelectWindowSheet(TfrmDuctDrawSheet* window) {
+  if (window == nullptr) return;
+  for (int32_t row = 0; row < ListView.ItemCount(); ++row) {
+    if (SheetOfRow(row)->Window == window) {
+      ListView.SetItemSelected(row, true);
+      return;
+    }
+  }
+}
+
+void TfrmDuctSheetList::SelectAll() {
+  for (int32_t row = 0; row < ListView.ItemCount(); ++row) ListView.SetItemSelected(row, true);
+}
+
+void TfrmDuctSheetList::CloseSheetWindow() {
+  const std::vector<T_DuctSheetDataClass*> sheets = SelectedSheets();
+  if (!sheets.empty() && sheets.front()->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheets.front());
+}
+
+void TfrmDuctSheetList::CloseAllSheetWindows() {
+  if (!Sheet_Windows.Close) return;
+  for (auto& s : Sheets) {
+    if (s && s->Window != nullptr) Sheet_Windows.Close(s.get());
+  }
+}
+
+int32_t TfrmDuctSheetList::CountOpenSheets() const {
+  int32_t n = 0;
+  for (const T_DuctSheetDataClass* sheet : rows_) {
+    if (!sheet->IsNCMade()) ++n;
+  }
+  return n;
+}
+
+bool TfrmDuctSheetList::HasNoNCSheet() const {
+  for (const T_DuctSheetDataClass* sheet : rows_) {
+    if (sheet->IsNCMade()) return false;
+  }
+  return true;
+}
+
+// --- Automatic nesting ---
+
+void TfrmDuctSheetList::AutoNestingAll() {
+  if (CurrentMachineSetting != nullptr) {
+    RecordImage& m = CurrentMachineSetting->Record();
+    if (!m.Flag(mo::NestingStandard) && !m.Flag(mo::NestingSameDirection)) m.SetFlag(mo::NestingStandard, true);
+  }
+  if (MainSetting) MainSetting->Record().SetFlag(mso::PlaceNoneWhenNotAll, true);
+  frmProgress->Reset();
+  frmProgress->SetMessage(GetWord(kWordNesting));
+  Engine->ResetAll();
+  TfrmDuctPartsList& parts = *frmDuctPartsList;
+  const int32_t groups = parts.PartsList.CountGroups();
+  frmProgress->SetMainMax(groups);
+  frmProgress->SetMainPosition(1);
+  // A group left unnested because a part of it does not fit is told once at the end, whichever group
+  // it was.
+  bool group_not_fit = false;
+  for (int32_t k = 1; k <= groups; ++k) {
+    int32_t material = 0, thickness = 0;
+    parts.PartsList.GetGroup(k, material, thickness);
+    frmProgress->SetMainPosition(k);
+    Engine->SetSheetSize(material, thickness);
+    Engine->ResetParts();
+    const int32_t loaded = parts.AddGroupToNesting(*Engine, material, thickness);
+    if (PartsNotFit) group_not_fit = true;
+    if (loaded == 0) continue;
+    if (MainSetting && MainSetting->Record().Flag(mso::PlaceNoneWhenNotAll) && PartsNotFit) {
+      Engine->GiveBackAll();
+    } else {
+      Engine->Run();
+      if (NestingCancel) return;
+    }
+  }
+  if (group_not_fit) WarningWordsBox(kWordPartsNotFit, 0, 0, 0, "");
+}
+
+void TfrmDuctSheetList::AutoNestingSelected() {
+  SelectWindowSheet(CurrentWindow);
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    Engine->ResetAll();
+    NestThisSheet(*sheet, *Engine);
+    LogWithSheet(GetWords2(kWordAutoNesting, kWordDone), *sheet);
+  }
+}
+
+// --- Interference ---
+
+bool TfrmDuctSheetList::CheckInterference() {
+  bool any = false;
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    sheet->MarkInterference(sheet->Window != nullptr);
+    if (sheet->Interfering) {
+      any = true;
+      char text[256];
+      std::snprintf(text, sizeof text, " %s ( %4d )", GetWord(kWordInterference).c_str(), sheet->SheetNumber);
+      WarningAndDebug(text);
+    }
+    RefreshSheetRow(sheet);
+  }
+  return any;
+}
+
+void TfrmDuctSheetList::ClearInterference() {
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    sheet->ClearInterference(sheet->Window != nullptr);
+    RefreshSheetRow(sheet);
+  }
+}
+
+bool TfrmDuctSheetList::CheckInterferenceBeforeNC() {
+  if (!MachineFlag(kMachineCheckBeforeNC)) return false;
+  SelectWindowSheet(CurrentWindow);
+  bool answered_yes = false;
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    if (sheet->IsNCMade()) continue;
+    sheet->MarkInterference(true);
+    if (!sheet->Interfering) continue;
+    if (!AskWarning("干渉があります。NCデータを作成しますか？", "", vb::vbYesNo)) return true;
+    answered_yes = true;
+  }
+  if (answered_yes) WarningWordsBox(kWordInterference, 0, 0, 0, "");
+  return false;
+}
+
+// --- NC data ---
+
+bool TfrmDuctSheetList::MakeNCData() {
+  if (CheckInterferenceBeforeNC()) return false;
+  SelectWindowSheet(CurrentWindow);
+  const std::vector<T_DuctSheetDataClass*> sheets = SelectedSheets();
+  auto close_window = [](T_DuctSheetDataClass* sheet) {
+    if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
+  };
+  for (T_DuctSheetDataClass* sheet : sheets) {
+    if (!sheet->CanMakeNC()) continue;
+    close_window(sheet);
+    if (CheckMarkingBeforeNC(*sheet)) return false;
+  }
+  uint16_t previous = 0;
+  bool first = true;
+  bool made = false;
+  for (T_DuctSheetDataClass* sheet : sheets) {
+    if (!sheet->CanMakeNC()) continue;
+    close_window(sheet);
+    if (previous == 0) previous = sheet->Material;
+    const bool group_change = sheet->Material != previous && MachineFlag(kMachineNewFolderPerMaterial);
+    if (MakeNC(*sheet, group_change, first, NCSink.get())) return false;
+    sheet->FolderNumber = MainSetting ? MainSetting->Record().U16(mso::NewNCDataFolderNo) : 0;
+    previous = sheet->Material;
+    if (LastSystemError != 0) return false;
+    first = false;
+    if (sheet->IsNCMade()) {
+      LogWithSheet(GetWords3(kWordNCData, kWordMake, kWordDone), *sheet);
+      LastNCFile = sheet->NCProgramPath;
+      made = true;
+    }
+  }
+  return made;
+}
+
+bool TfrmDuctSheetList::CheckNCFolder() {
+  if (CurrentMachineSetting == nullptr) return true;
+  const std::string folder = CurrentMachineSetting->GetNCDataFolderName();
+  std::error_code ec;
+  if (std::filesystem::is_directory(std::filesystem::u8path(folder), ec)) return false;
+  WarningWordsBox(kWordNoNCFolder, kWordNCStopped, 0, 0, folder);
+  return true;
+}
+
+bool TfrmDuctSheetList::MakeNCDataSelected() {
+  if (CheckNCFolder()) return true;
+  if (frmDuctPartsList->AllPartsPlaced()) {
+    if (Sheet_List_NC.NextNestIndex) Sheet_List_NC.NextNestIndex();
+    if (Sheet_List_NC.WriteDuctcamRecords) Sheet_List_NC.WriteDuctcamRecords();
+  }
+  if (MachineFlag(mo::NCNumberingPerFolder)) ClearSheetCounters();
+  const bool made = MakeNCData();
+  if (made && Sheet_List_NC.AssignNCNumber) Sheet_List_NC.AssignNCNumber(true, false, false);
+  return made;
+}
+
+bool TfrmDuctSheetList::MakeNCDataAll() {
+  SelectAll();
+  return MakeNCDataSelected();
+}
+
+void TfrmDuctSheetList::ClearSheetCounters() {
+  if (CurrentMachineSetting == nullptr) return;
+  if (MachineFlag(kMachineSingleNCCounter)) {
+    CurrentMachineSetting->Record().SetU16(mo::MachineNCNumber, 0);
+    return;
+  }
+  for (int32_t material = 1; material <= 7; ++material) {
+    for (int32_t thickness = 1; thickness <= 8; ++thickness) {
+      SheetEntry e = CurrentMachineSetting->GetSheet(material, thickness);
+      e.NCNumber = 0;
+      e.OldNCNumber = 0;
+      CurrentMachineSetting->SetSheet(material, thickness, e);
+    }
+  }
+}
+
+bool TfrmDuctSheetList::ReleaseNCData() {
+  SelectWindowSheet(CurrentWindow);
+  bool any = false;
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    if (!sheet->IsNCMade()) continue;
+    if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
+    ResetNC(*sheet, *Engine);
+    LogWithSheet(GetWords3(kWordNCData, kWordRelease, kWordDone), *sheet);
+    any = true;
+  }
+  if (HasNoNCSheet() && Sheet_List_NC.DeleteCurrentNestRecords) Sheet_List_NC.DeleteCurrentNestRecords();
+  return any;
+}
+
+bool TfrmDuctSheetList::ReleasePrintMark() {
+  SelectWindowSheet(CurrentWindow);
+  bool any = false;
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    if (!sheet->Printed) continue;
+    if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
+    ClearPrinted(*sheet);
+    LogWithSheet(GetWords3(kWordNCData, kWordPrint, kWordDone), *sheet);
+    any = true;
+  }
+  return any;
+}
+
+void TfrmDuctSheetList::PrintSelectedSheets() {
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) PrintNCSheet(*sheet);
+}
+
+void TfrmDuctSheetList::PrintAreaList() {
+  std::array<bool, 1000> done{};
+  for (T_DuctSheetDataClass* sheet : rows_) {
+    if (!sheet->IsNCMade() || sheet->FolderNumber >= done.size() || done[sheet->FolderNumber]) continue;
+    if (Sheet_List_NC.PrintCutSheet) Sheet_List_NC.PrintCutSheet(sheet->FolderNumber, 0);
+    done[sheet->FolderNumber] = true;
+  }
+}
+
+// --- Deletion, DXF, splitting, debug ---
+
+void TfrmDuctSheetList::DeleteSelectedSheets() {
+  for (std::vector<T_DuctSheetDataClass*> sheets = SelectedSheets(); !sheets.empty(); sheets = SelectedSheets()) {
+    T_DuctSheetDataClass* sheet = sheets.front();
+    TakeOffAllParts(*sheet);
+    if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
+    // A window that did not report its closing leaves the row to be removed here.
+    if (RowOfSheet(sheet) >= 0) RemoveSheetRow(sheet);
+    LogWithSheet(GetWords2(kWordSheet, kWordDeleted), *sheet);
+  }
+  if (rows_.empty()) frmDuctProperty->ClearSheet();
+  if (HasNoNCSheet() && Sheet_List_NC.DeleteCurrentNestRecords) Sheet_List_NC.DeleteCurrentNestRecords();
+}
+
+bool TfrmDuctSheetList::OutputDXFSheets() {
+  const std::string stamp = TimeStamp();
+  bool any = false;
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    CurrentSheet = sheet;
+    if (WriteDXF(*sheet, stamp)) any = true;
+  }
+  return any;
+}
+
+void TfrmDuctSheetList::SplitSheetLines() {
+  SelectWindowSheet(CurrentWindow);
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) sheet->SplitLines();
+}
+
+void TfrmDuctSheetList::TestAction() {
+  SelectWindowSheet(CurrentWindow);
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) sheet->RelayoutSheet();
+}
+
+void TfrmDuctSheetList::DebugOutput() {
+  SelectWindowSheet(CurrentWindow);
+  for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
+    DebugDump(*sheet);
+    WarningWords(kWordDebug, kWordInformation, kWordSaved, 0, sheet->DebugFileName);
+  }
+}
+
+// --- Pages of sheet windows ---
+
+void TfrmDuctSheetList::ShowSheetPage(int32_t start, int32_t count) {
+  if (count < 1) return;
+  vb::Rect client;
+  if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->GetMDIClientRect(client);
+  const std::vector<PageSlot> tiles =
+      TileSheetPage(std::min(count, kPageSlots), static_cast<int32_t>(client.Width / kTwipsPerPixel),
+                    static_cast<int32_t>(client.Height / kTwipsPerPixel));
+  int32_t i = start;
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    i = SkipNCSheets(i);
+    PageSlots[k] = tiles[k];
+    PageSlots[k].Index = static_cast<uint16_t>(i);
+    ++i;
+  }
+  T_DuctSheetDataClass* last_with_window = nullptr;
+  for (std::size_t k = 0; k < tiles.size(); ++k) {
+    const PageSlot& s = PageSlots[k];
+    T_DuctSheetDataClass* sheet = SheetOfRow(s.Index);
+    last_with_window = nullptr;
+    if (sheet == nullptr || sheet->IsNCMade()) continue;
+    const vb::Rect rect{double(s.Left), double(s.Top), double(s.Right - s.Left), double(s.Bottom - s.Top)};
+    CreateSheetWindow(sheet, &rect);
+    if (sheet->Window != nullptr) last_with_window = sheet;
+  }
+  if (last_with_window != nullptr) SelectSheet(last_with_window);
+}
+
+int32_t TfrmDuctSheetList::SkipNCSheets(int32_t i) const {
+  const T_DuctSheetDataClass* sheet = SheetOfRow(i);
+  if (sheet == nullptr || !sheet->IsNCMade()) return i;
+  for (int32_t row = i + 1; row < static_cast<int32_t>(rows_.size()); ++row) {
+    if (!rows_[static_cast<std::size_t>(row)]->IsNCMade()) return row;
+  }
+  return 0;
+}
+
+void TfrmDuctSheetList::NextSheetPage() {
+  const int32_t n = PageSize();
+  int32_t s = 0, k = 0;
+  do {
+    const int32_t m = CountOpenSheets();
+    if (n == 0 || m <= 0) return;
+    s = NextPageStart;
+    PageStart = static_cast<uint16_t>(s);
+    NextPageStart = static_cast<uint16_t>(s + n);
+    if (s + n >= m) {
+      NextPageStart = 0;
+      k = m - s;
+    } else {
+      k = n;
+    }
+  } while (k == 0);
+  ShowSheetPage(s, k);
+}
+
+void TfrmDuctSheetList::PrevSheetPage() {
+  const int32_t n = PageSize();
+  const int32_t m = CountOpenSheets();
+  if (n == 0 || m <= 0) return;
+  if (PageStart == 0) PageStart = static_cast<uint16_t>(m);
+  const int32_t c = PageStart;
+  NextPageStart = static_cast<uint16_t>(c);
+  if (c - n < 0) {
+    PageStart = 0;
+    ShowSheetPage(0, c);
+  } else {
+    PageStart = static_cast<uint16_t>(c - n);
+    ShowSheetPage(c - n, n);
+  }
+}
+
+// --- Installation ---
+
+void Install_Sheet_List_Window() {
+  auto& S = Ruza_Actions.SheetList;
+  S.OpenSelectedSheet = [] { frmDuctSheetList->ListViewDblClick(); };
+  S.CloseSheetWindow = [] { frmDuctSheetList->CloseSheetWindow(); };
+  S.CloseAllSheetWindows = [] { frmDuctSheetList->CloseAllSheetWindows(); };
+  S.SelectAll = [] { frmDuctSheetList->SelectAll(); };
+  S.PrintSelectedSheets = [] { frmDuctSheetList->PrintSelectedSheets(); };
+  S.PrintAreaList = [] { frmDuctSheetList->PrintAreaList(); };
+  S.DeleteSelectedSheets = [] { frmDuctSheetList->DeleteSelectedSheets(); };
+  S.PrintNCData = [] { frmDuctSheetList->ReleasePrintMark(); };
+  S.ReleaseNCData = [] { frmDuctSheetList->ReleaseNCData(); };
+  S.CheckInterference = [] { return frmDuctSheetList->CheckInterference(); };
+  S.ClearInterference = [] { frmDuctSheetList->ClearInterference(); };
+  S.AutoNestingSelected = [] { frmDuctSheetList->AutoNestingSelected(); };
+  S.AutoNestingAll = [] { frmDuctSheetList->AutoNestingAll(); };
+  S.MakeNCDataSelected = [] { frmDuctSheetList->MakeNCDataSelected(); };
+  S.MakeNCDataAll = [] { frmDuctSheetList->MakeNCDataAll(); };
+  S.CountOpenSheets = [] { return frmDuctSheetList->CountOpenSheets(); };
+  S.ResetSheetPage = [] { frmDuctSheetList->ResetSheetPage(); };
+  S.NextSheetPage = [] { frmDuctSheetList->NextSheetPage(); };
+  S.PrevSheetPage = [] { frmDuctSheetList->PrevSheetPage(); };
+  S.OutputDXFSheets = [] { return frmDuctSheetList->OutputDXFSheets(); };
+  S.SplitSheetLines = [] { frmDuctSheetList->SplitSheetLines(); };
+  S.TestAction = [] { frmDuctSheetList->TestAction(); };
+  S.DebugOutput = [] { frmDuctSheetList->DebugOutput(); };
+
+  NestingSeams.FreeSheetCount = [] { return frmDuctSheetList->CountFreeSheetSlots(); };
+  NestingSeams.AddNestedSheet = [](T_AntSheetClass* nesting) { return frmDuctSheetList->AddNestedSheet(nesting); };
+  Sheet_List.GetFreeSheet = [] { return frmDuctSheetList->GetFreeSheet(); };
+  Sheet_List.NextSheetNumber = [] { return frmDuctSheetList->NextSheetNumber(); };
+  Sheet_List.OpenNewSheet = [](T_DuctSheetDataClass* sheet) { frmDuctSheetList->OpenNewSheet(sheet); };
+  Sheet_List.SelectSheet = [](T_DuctSheetDataClass* sheet) { frmDuctSheetList->SheetWindowActivated(sheet); };
+  Sheet_List.SheetWindowClosed = [](T_DuctSheetDataClass* sheet) { frmDuctSheetList->SheetWindowClosed(sheet); };
+  Sheet_Model_Hooks.RefreshSheetRow = [](T_DuctSheetDataClass* sheet) {
+    if (vb::Form* f = frmDuctSheetList.Peek()) static_cast<TfrmDuctSheetList*>(f)->RefreshSheetRow(sheet);
+  };
+  Property_Sheet.Values = GridValues;
+  Property_Sheet.ClearNeedsSave = [](T_DuctSheetDataClass* sheet) { sheet->NeedsSave = 0; };
+
+  auto previous = Ruza_Seams.Create_Dock_Forms;
+  Ruza_Seams.Create_Dock_Forms = [previous](TfrmNestMain& main) {
+    if (previous) previous(main);
+    frmDuctSheetList->FormCreate();
+    main.SetDockForm(1, *frmDuctSheetList);
+  };
+  auto previous_save = Ruza_Seams.Save_Dock_Forms;
+  Ruza_Seams.Save_Dock_Forms = [previous_save](TfrmNestMain& main) {
+    if (previous_save) previous_save(main);
+    if (vb::Form* f = frmDuctSheetList.Peek()) static_cast<TfrmDuctSheetList*>(f)->FormDestroy();
+  };
+}
+
+void Reset_Sheet_List_Window_State() {
+  Sheet_Windows = {};
+  Sheet_List_NC = {};
+}
+
+}  // namespace nest
