@@ -1,0 +1,364 @@
+#include "nest/windows/sheet_list_window.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "nest/nc/sheet_operations.h"
+#include "nest/shape/part_table.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/property_window.h"
+#include "nest/windows/windows_test_fixture.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+namespace mo = machine_offset;
+
+class SheetListTest : public testing::WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    machine = &MainSetting->GetCurrentMachine();
+    CurrentMachineSetting = machine;
+    // 亜鉛 1.2 and 亜鉛 1.5: plates of 1000 x 500 with a margin of 10, so 990 x 490 is usable.
+    for (int32_t thickness : {5, 6}) SetSheet(1, thickness, 1000, 500, 10);
+    SetSheet(2, 5, 1000, 500, 10);
+    // The nested parts stay where the engine put them.
+    machine->Record().SetFlag(5594, false);
+    Install_Sheet_List_Window();
+    frmDuctPartsList->FormCreate();
+    frmDuctSheetList->FormCreate();
+    frmDuctProperty->FormCreate();
+    list = &*frmDuctSheetList;
+  }
+
+  void SetSheet(int32_t material, int32_t thickness, uint16_t w, uint16_t h, uint16_t margin) {
+    SheetEntry e = machine->GetSheet(material, thickness);
+    e.Width = w;
+    e.Height = h;
+    e.PartsSpace = margin;
+    machine->SetSheet(material, thickness, e);
+  }
+
+  // `quantity` pieces of a plate of `w` x `h` mm (area `area` m²) built as the hand-over builds them.
+  T_DuctPartsDataClass* AddPlate(int32_t material_thickness, double w, double h, uint8_t quantity, double area) {
+    TfrmDuctPartsList& parts = *frmDuctPartsList;
+    T_DuctPartsHeaderDataClass* header = parts.Headers.AddLocal();
+    header->SetMaterialThicknessID(material_thickness);
+    header->GenbaName.Set("東雲現場");
+    header->物件NO.Set("K-12");
+    header->DuctPartsNumber = static_cast<uint16_t>(parts.PartsList.PartsCount + 1);
+    header->Quantity = quantity;
+    header->DuctKindID = 37;  // 切板角
+    header->W1 = static_cast<uint16_t>(w);
+    header->H1 = static_cast<uint16_t>(h);
+    header->Area[1] = area;
+    T_DuctPartsDataClass* part = parts.BeginParts(header, 1);
+    T_ShapeDataClass& s = parts.Store;
+    s.AddMove({0, 0}, 0);
+    for (const DPoint step : {DPoint{w, 0}, DPoint{0, h}, DPoint{-w, 0}, DPoint{0, -h}}) s.AddLineTo(step, kJointCutLine);
+    parts.EndParts();
+    parts.Store.FindMinRectAngle();
+    return part;
+  }
+
+  int32_t Rows() const { return list->ListView.ItemCount(); }
+  std::string Cell(int32_t row, int32_t col) const { return list->ListView.CellText(row, col); }
+  std::vector<std::string> RowTexts(int32_t row) const {
+    std::vector<std::string> out;
+    for (int32_t c = 0; c < 6; ++c) out.push_back(Cell(row, c));
+    return out;
+  }
+
+  T_MachineSettingClass* machine = nullptr;
+  TfrmDuctSheetList* list = nullptr;
+};
+
+// Two plates of 600 x 400 cannot share a 990 x 490 usable sheet: as copies they are 611 x 411 (size +
+// margin 10 + 1), side by side 1222 > 990, stacked 822 > 490, and turned 611 high > 490. Two plates of
+// 300 x 200 are copies of 311 x 211: stacked they use 311 mm of the sheet's length (422 <= 490 high),
+// side by side 622, turned 422; the shortest length wins, so both share one sheet, one above the other.
+TEST_F(SheetListTest, AutomaticNestingOfAllGroupsGivesTheSheetsWorkedOutByHand) {
+  T_DuctPartsDataClass* large = AddPlate(15, 600, 400, 2, 0.2);
+  T_DuctPartsDataClass* small = AddPlate(16, 300, 200, 2, 0.05);
+  list->AutoNestingAll();
+
+  ASSERT_EQ(Rows(), 3);
+  // The used area is measured by the plate's width: 500 x used length. 0.2 / (0.5 x 0.611) = 65.47 %;
+  // 2 x 0.05 / (0.5 x 0.311) = 64.31 %.
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", "65.5", "", "", "1"}));
+  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"亜12", "2", "65.5", "", "", "1"}));
+  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{"亜15", "3", "64.3", "", "", "2"}));
+
+  struct Expected {
+    int32_t used_width, used_height, parts;
+  };
+  const Expected expected[] = {{611, 411, 1}, {611, 411, 1}, {311, 422, 2}};
+  for (int32_t row = 0; row < 3; ++row) {
+    SCOPED_TRACE(row);
+    T_DuctSheetDataClass* sheet = list->SheetOfRow(row);
+    EXPECT_EQ(sheet->Width, 1000);
+    EXPECT_EQ(sheet->Height, 500);
+    EXPECT_EQ(sheet->UsedWidth, expected[row].used_width);
+    EXPECT_EQ(sheet->UsedHeight, expected[row].used_height);
+    EXPECT_EQ(sheet->Store->PartsCount, expected[row].parts);
+    EXPECT_EQ(sheet->SlotNumber, row + 1);
+  }
+  // The second small plate lies one copy height (211) above the first, each a margin in from the edges.
+  std::vector<double> ys;
+  T_DuctSheetDataClass* third = list->SheetOfRow(2);
+  for (int32_t slot = 1; slot <= kLastPartsSlot; ++slot) {
+    if (const ShapeRecord p = third->Store->PartsAt(slot); p && PartsDataOf(p) == small) {
+      EXPECT_DOUBLE_EQ(p.Double(kPartX), 10);
+      ys.push_back(p.Double(kPartY));
+    }
+  }
+  std::sort(ys.begin(), ys.end());
+  EXPECT_EQ(ys, (std::vector<double>{10, 221}));
+  EXPECT_EQ(large->Remaining, 0);
+  EXPECT_EQ(small->Remaining, 0);
+  EXPECT_EQ(list->CountFreeSheetSlots(), 999 - 3);
+}
+
+TEST_F(SheetListTest, AGroupWithAPartTooLargeIsGivenBackWholeAndToldOnce) {
+  AddPlate(15, 300, 200, 1, 0.05);
+  T_DuctPartsDataClass* too_large = AddPlate(15, 1200, 200, 1, 0.2);
+  T_DuctPartsDataClass* other_group = AddPlate(16, 300, 200, 1, 0.05);
+  dialogs.Answer(vb::vbOK, "部品がシートに入らない。");
+  list->AutoNestingAll();
+
+  // Only the 1.5 group was nested; the 1.2 group went back whole, the piece that fits included.
+  ASSERT_EQ(Rows(), 1);
+  EXPECT_EQ(Cell(0, 0), "亜15");
+  EXPECT_EQ(frmDuctPartsList->PartsList.Slots[1]->Remaining, 1);
+  EXPECT_EQ(too_large->Remaining, 1);
+  EXPECT_EQ(other_group->Remaining, 0);
+}
+
+TEST_F(SheetListTest, RowsShowTheSheetStateAndColourTheNumberAndAYieldOutOfRange) {
+  struct Case {
+    double yield;
+    bool interfering, nc;
+    uint16_t sort;
+    bool printed;
+    int32_t parts;
+    std::vector<std::string> texts;
+    vb::Color number_colour, yield_colour;
+  };
+  const std::vector<Case> cases = {
+      {0, false, false, 0, false, 0, {"亜12", "1", "0.0", "", "", ""}, vb::vbBlack, vb::vbBlack},
+      {29.9, true, false, 0, false, 3, {"亜12", "1", "29.9", "", "", "3"}, vb::vbRed, vb::vbRed},
+      {30.0, false, true, 7, true, 4, {"亜12", "1", "30.0", "7", "○", "4"}, vb::vbBlack, vb::vbBlack},
+      {100.0, false, false, 0, false, 1, {"亜12", "1", "100.0", "", "", "1"}, vb::vbBlack, vb::vbBlack},
+      {100.1, false, false, 0, false, 1, {"亜12", "1", "100.1", "", "", "1"}, vb::vbBlack, vb::vbRed},
+  };
+  T_DuctSheetDataClass* sheet = list->GetFreeSheet();
+  sheet->Material = 1;
+  sheet->Thickness = 5;
+  sheet->SheetNumber = list->NextSheetNumber();
+  list->AddSheetRow(sheet);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.yield);
+    sheet->Yield = c.yield;
+    sheet->Interfering = c.interfering;
+    sheet->NCMade = c.nc;
+    sheet->SortNumber = c.sort;
+    sheet->Printed = c.printed;
+    sheet->SetPartsCount(c.parts);  // the sheet model refreshes its row
+    EXPECT_EQ(RowTexts(0), c.texts);
+    EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 1), c.number_colour);
+    EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 2), c.yield_colour);
+    EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 0), vb::vbBlack);
+  }
+}
+
+TEST_F(SheetListTest, PageTilingPutsTheFirstColumnsOneWindowAhead) {
+  struct Case {
+    int32_t count;
+    std::vector<int32_t> rows_per_column;
+  };
+  const std::vector<Case> cases = {{1, {1}},       {3, {3}},          {4, {2, 2}},        {7, {4, 3}},
+                                   {8, {3, 3, 2}}, {13, {5, 4, 4}},   {16, {4, 4, 4, 4}}, {30, {6, 6, 6, 6, 6}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    const std::vector<PageSlot> slots = TileSheetPage(c.count, 900, 600);
+    ASSERT_EQ(static_cast<int32_t>(slots.size()), c.count);
+    const int32_t columns = static_cast<int32_t>(c.rows_per_column.size());
+    std::size_t k = 0;
+    for (int32_t col = 0; col < columns; ++col) {
+      const int32_t rows = c.rows_per_column[static_cast<std::size_t>(col)];
+      for (int32_t r = 0; r < rows; ++r, ++k) {
+        EXPECT_EQ(slots[k].Left, col * (900 / columns));
+        EXPECT_EQ(slots[k].Right - slots[k].Left, 900 / columns);
+        EXPECT_EQ(slots[k].Top, r * (600 / rows));
+        EXPECT_EQ(slots[k].Bottom - slots[k].Top, 600 / rows);
+      }
+    }
+  }
+}
+
+// Sheet windows stand in for the real ones: a window is a token in the sheet, and the list hears of its
+// closing as from a real window.
+class SheetListPagingTest : public SheetListTest {
+ protected:
+  void SetUp() override {
+    SheetListTest::SetUp();
+    Sheet_Windows.Create = [this](T_DuctSheetDataClass* sheet, const vb::Rect*) {
+      sheet->Window = reinterpret_cast<TfrmDuctDrawSheet*>(&tokens[sheet->SlotNumber]);
+      opened.push_back(list->RowOfSheet(sheet));
+    };
+    Sheet_Windows.Close = [this](T_DuctSheetDataClass* sheet) { list->SheetWindowClosed(sheet); };
+  }
+  void AddSheets(int32_t n) {
+    for (int32_t i = 0; i < n; ++i) {
+      T_DuctSheetDataClass* sheet = list->GetFreeSheet();
+      sheet->Material = 1;
+      sheet->Thickness = 5;
+      sheet->SheetNumber = list->NextSheetNumber();
+      sheet->PartsCount = 1;
+      list->AddSheetRow(sheet);
+    }
+  }
+  std::vector<int32_t> Page(bool next) {
+    list->CloseAllSheetWindows();
+    opened.clear();
+    if (next) {
+      list->NextSheetPage();
+    } else {
+      list->PrevSheetPage();
+    }
+    return opened;
+  }
+  static std::vector<int32_t> Range(int32_t from, int32_t to) {
+    std::vector<int32_t> out;
+    for (int32_t i = from; i <= to; ++i) out.push_back(i);
+    return out;
+  }
+
+  std::map<int32_t, char> tokens;
+  std::vector<int32_t> opened;
+};
+
+TEST_F(SheetListPagingTest, NextWalksThePagesAndStartsOverPrevShowsTheLastPage) {
+  MainSetting->Record().SetU16(main_offset::NestingSheetCount, 8);
+  AddSheets(20);
+  EXPECT_EQ(Page(true), Range(0, 7));
+  EXPECT_EQ(Page(true), Range(8, 15));
+  EXPECT_EQ(Page(true), Range(16, 19));
+  EXPECT_EQ(Page(true), Range(0, 7));
+  // The last window shown is the current sheet.
+  EXPECT_EQ(list->CurrentSheet, list->SheetOfRow(7));
+
+  list->ResetSheetPage();
+  EXPECT_EQ(Page(false), Range(12, 19));
+  EXPECT_EQ(Page(false), Range(4, 11));
+  EXPECT_EQ(Page(false), Range(0, 3));
+}
+
+TEST_F(SheetListPagingTest, SheetsWithNCDataAreSkippedOnAPage) {
+  MainSetting->Record().SetU16(main_offset::NestingSheetCount, 4);
+  AddSheets(6);
+  list->SheetOfRow(1)->NCMade = 1;
+  list->SheetOfRow(2)->NCMade = 1;
+  // Four sheets are open: the page from 0 takes rows 0, 3, 4 and 5.
+  EXPECT_EQ(list->CountOpenSheets(), 4);
+  EXPECT_EQ(Page(true), (std::vector<int32_t>{0, 3, 4, 5}));
+}
+
+TEST_F(SheetListPagingTest, DeletingEverySheetGivesThePiecesBackAndKeepsTheSlotsForReuse) {
+  T_DuctPartsDataClass* large = AddPlate(15, 600, 400, 2, 0.2);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 2);
+  list->ShowSheetWindow(list->SheetOfRow(0));
+  int32_t nest_records_deleted = 0;
+  Sheet_List_NC.DeleteCurrentNestRecords = [&] { ++nest_records_deleted; };
+  frmDuctProperty->ShowSheet(list->SheetOfRow(0));
+  auto grid_values = [] {
+    std::string all;
+    for (int32_t row = 1; row < TfrmDuctProperty::kSheetRows; ++row) all += frmDuctProperty->StringGrid_Sheet.Cells(1, row);
+    return all;
+  };
+  EXPECT_NE(grid_values(), "");
+
+  list->SelectAll();
+  list->DeleteSelectedSheets();
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(large->Remaining, 2);
+  EXPECT_EQ(grid_values(), "");
+  EXPECT_EQ(nest_records_deleted, 1);
+  EXPECT_EQ(LastLogLine(), "シートを削除しました。 (   2_亜鉛12 )");
+  EXPECT_EQ(list->CountFreeSheetSlots(), 999);
+  // The slot of the first deleted sheet is the first one given out again; numbers keep growing.
+  T_DuctSheetDataClass* again = list->GetFreeSheet();
+  EXPECT_EQ(again->SlotNumber, 1);
+  EXPECT_EQ(again->State, 0);
+  EXPECT_EQ(list->NextSheetNumber(), 3);
+}
+
+// Two sheets of different materials made NC in one run: only the second one is told of the material
+// change, the first run deletes the folder's old rows, and each sheet takes the current folder number.
+TEST_F(SheetListTest, NCDataOfSelectedSheetsPassesTheMaterialChangeToTheSecondSheetOnly) {
+  AddPlate(15, 300, 200, 1, 0.05);
+  AddPlate(25, 300, 200, 1, 0.05);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 2);
+  const fs::path nc_folder = home / "NC";
+  fs::create_directories(nc_folder);
+  machine->SetNCDataFolderName(nc_folder.string());
+  machine->Record().SetFlag(5614, false);  // no interference check before NC
+  machine->Record().SetFlag(5621, true);   // another material, another folder
+  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, 4);
+  std::vector<std::pair<bool, bool>> options;
+  Sheet_Operations.MakeNCData = [&](T_DuctSheetDataClass& sheet, bool group_change, bool first) {
+    options.emplace_back(group_change, first);
+    sheet.NCProgramPath = "NC/" + std::to_string(sheet.SheetNumber) + ".nc";
+    sheet.SortNumber = static_cast<uint16_t>(10 + sheet.SheetNumber);
+    return false;
+  };
+  int32_t assigned = 0;
+  Sheet_List_NC.AssignNCNumber = [&](bool advance, bool bind, bool clear) {
+    EXPECT_TRUE(advance && !bind && !clear);
+    ++assigned;
+  };
+
+  EXPECT_TRUE(list->MakeNCDataAll());
+  EXPECT_EQ(options, (std::vector<std::pair<bool, bool>>{{false, true}, {true, false}}));
+  EXPECT_EQ(assigned, 1);
+  EXPECT_EQ(RowTexts(0)[3], "11");
+  EXPECT_EQ(RowTexts(1)[3], "12");
+  EXPECT_EQ(list->SheetOfRow(1)->FolderNumber, 4);
+  EXPECT_EQ(list->LastNCFile, "NC/2.nc");
+  EXPECT_EQ(LastLogLine(), "NCデータ作成を実行しました。 (   2_SUS 12 )");
+  EXPECT_EQ(list->CountOpenSheets(), 0);
+
+  // Released again: the rows lose their NC number and the Ruza.mdb rows of the nesting go.
+  int32_t nest_records_deleted = 0;
+  Sheet_List_NC.DeleteCurrentNestRecords = [&] { ++nest_records_deleted; };
+  list->SelectAll();
+  EXPECT_TRUE(list->ReleaseNCData());
+  EXPECT_EQ(RowTexts(0)[3], "");
+  EXPECT_EQ(list->CountOpenSheets(), 2);
+  EXPECT_EQ(nest_records_deleted, 1);
+}
+
+TEST_F(SheetListTest, AMissingNCFolderStopsTheNCStepBeforeAnything) {
+  AddPlate(15, 300, 200, 1, 0.05);
+  list->AutoNestingAll();
+  machine->SetNCDataFolderName((home / "nowhere").string());
+  bool called = false;
+  Sheet_Operations.MakeNCData = [&](T_DuctSheetDataClass&, bool, bool) { return called = true, false; };
+  dialogs.Answer(vb::vbOK);
+  list->MakeNCDataAll();
+  EXPECT_FALSE(called);
+  ASSERT_EQ(dialogs.Transcript().size(), 1u);
+  EXPECT_EQ(dialogs.Transcript()[0].prompt.rfind("NCデータを保存するフォルダーが見つかりません。NCデータ作成を中止します。", 0), 0u);
+}
+
+}  // namespace
+}  // namespace nest
