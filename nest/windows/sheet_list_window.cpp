@@ -16,6 +16,7 @@
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
+#include "nest/windows/windows_install.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_string.h"
 
@@ -447,6 +448,8 @@ void TfrmDuctSheetList::AutoNestingAll() {
   frmProgress->Reset();
   frmProgress->SetMessage(GetWord(kWordNesting));
   Engine->ResetAll();
+  // The pairing reads the job rows of this run's hand-over.
+  Engine->DuctData = DuctData.get();
   TfrmDuctPartsList& parts = *frmDuctPartsList;
   const int32_t groups = parts.PartsList.CountGroups();
   frmProgress->SetMainMax(groups);

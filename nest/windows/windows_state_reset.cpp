@@ -5,8 +5,8 @@
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
-#include "nest/windows/windows_install.h"
 #include "nest/windows/sheet_list_window.h"
+#include "nest/windows/windows_install.h"
 
 namespace nest {
 
