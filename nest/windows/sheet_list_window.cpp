@@ -805,11 +805,6 @@ void Install_Sheet_List_Window() {
     frmDuctSheetList->FormCreate();
     main.SetDockForm(1, *frmDuctSheetList);
   };
-  auto previous_save = Ruza_Seams.Save_Dock_Forms;
-  Ruza_Seams.Save_Dock_Forms = [previous_save](TfrmNestMain& main) {
-    if (previous_save) previous_save(main);
-    if (vb::Form* f = frmDuctSheetList.Peek()) static_cast<TfrmDuctSheetList*>(f)->FormDestroy();
-  };
 }
 
 void Reset_Sheet_List_Window_State() {
