@@ -179,6 +179,8 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
 }
 
 TfrmDuctSheetList::~TfrmDuctSheetList() {
+  // The windows go before the sheets they show.
+  windows_.clear();
   // The sheets' stores give nothing back to the part list on the way out.
   for (auto& sheet : Sheets) sheet.reset();
   PreviewSink.reset();
@@ -758,6 +760,36 @@ void TfrmDuctSheetList::PrevSheetPage() {
   }
 }
 
+// --- The sheet windows ---
+
+void TfrmDuctSheetList::FreeClosedWindows() {
+  std::erase_if(windows_, [](const std::unique_ptr<TfrmDuctDrawSheet>& w) {
+    return w->Sheet == nullptr || w->Sheet->Window != w.get();
+  });
+}
+
+TfrmDuctDrawSheet* TfrmDuctSheetList::OwnWindow(T_DuctSheetDataClass* sheet) const {
+  for (const auto& w : windows_) {
+    if (w->Sheet == sheet && sheet->Window == w.get()) return w.get();
+  }
+  return nullptr;
+}
+
+void TfrmDuctSheetList::MakeWindow(T_DuctSheetDataClass* sheet, const vb::Rect* rect) {
+  FreeClosedWindows();
+  windows_.push_back(std::make_unique<TfrmDuctDrawSheet>(sheet, rect));
+  windows_.back()->Show();
+}
+
+void TfrmDuctSheetList::CloseWindow(T_DuctSheetDataClass* sheet) {
+  if (TfrmDuctDrawSheet* w = OwnWindow(sheet)) {
+    vb::Unload(*w);
+    // A window that did not tell of its closing is no longer the sheet's.
+    if (sheet->Window == w) SheetWindowClosed(sheet);
+  }
+  FreeClosedWindows();
+}
+
 // --- Installation ---
 
 void Install_Sheet_List_Window() {
@@ -798,6 +830,17 @@ void Install_Sheet_List_Window() {
   };
   Property_Sheet.Values = GridValues;
   Property_Sheet.ClearNeedsSave = [](T_DuctSheetDataClass* sheet) { sheet->NeedsSave = 0; };
+
+  Sheet_Windows.Create = [](T_DuctSheetDataClass* sheet, const vb::Rect* rect) {
+    frmDuctSheetList->MakeWindow(sheet, rect);
+  };
+  Sheet_Windows.Show = [](T_DuctSheetDataClass* sheet) {
+    if (TfrmDuctDrawSheet* w = frmDuctSheetList->OwnWindow(sheet)) w->Show();
+  };
+  Sheet_Windows.Close = [](T_DuctSheetDataClass* sheet) { frmDuctSheetList->CloseWindow(sheet); };
+  Sheet_Windows.Redraw = [](T_DuctSheetDataClass* sheet) {
+    if (TfrmDuctDrawSheet* w = frmDuctSheetList->OwnWindow(sheet)) w->Sink->Redraw();
+  };
 
   auto previous = Ruza_Seams.Create_Dock_Forms;
   Ruza_Seams.Create_Dock_Forms = [previous](TfrmNestMain& main) {

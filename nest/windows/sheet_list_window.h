@@ -15,6 +15,7 @@
 #include "nest/model/sheet_model.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
+#include "nest/windows/sheet_window.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/list_view.h"
@@ -23,8 +24,8 @@
 namespace nest {
 
 // What the sheet list asks of the sheet windows (an MDI child per sheet, which sets the sheet's Window
-// while it is open). The sheet windows' installer points these; with none installed a sheet gets no
-// window.
+// while it is open). The installer points these at the list's own sheet windows; with none a sheet gets
+// no window.
 struct Sheet_Window_Calls {
   // A new window for the sheet, placed at the rectangle (pixels) when one is given, shown and made the
   // active child.
@@ -165,7 +166,15 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   void PrevSheetPage();
   void ResetSheetPage() { PageStart = NextPageStart = 0; }
 
+  // The sheet windows this list made: each made, shown and closed here. A window that closed stays until
+  // the next window is made or closed, since it may be closing from its own event.
+  void MakeWindow(T_DuctSheetDataClass* sheet, const vb::Rect* rect);
+  void CloseWindow(T_DuctSheetDataClass* sheet);
+  TfrmDuctDrawSheet* OwnWindow(T_DuctSheetDataClass* sheet) const;
+
  private:
+  void FreeClosedWindows();
+  std::vector<std::unique_ptr<TfrmDuctDrawSheet>> windows_;
   // The sheets behind the rows, in row order.
   std::vector<T_DuctSheetDataClass*> rows_;
   bool creating_ = false;

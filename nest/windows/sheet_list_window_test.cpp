@@ -362,3 +362,28 @@ TEST_F(SheetListTest, AMissingNCFolderStopsTheNCStepBeforeAnything) {
 
 }  // namespace
 }  // namespace nest
+
+namespace nest {
+namespace {
+
+// The list's own sheet windows: a double click opens one, deleting the sheet closes it with its row.
+TEST_F(SheetListTest, ASheetWindowOpensFromItsRowAndClosesWithTheDeletedSheet) {
+  AddPlate(15, 300, 200, 1, 0.05);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 1);
+  T_DuctSheetDataClass* sheet = list->SheetOfRow(0);
+  list->ListView.UserSelect(0);
+  list->ListViewDblClick();
+  ASSERT_NE(sheet->Window, nullptr);
+  EXPECT_EQ(sheet->Window->Sheet, sheet);
+  EXPECT_EQ(list->CurrentWindow, sheet->Window);
+  EXPECT_EQ(sheet->Window->Caption.get(), "  1_亜鉛12");
+
+  list->DeleteSelectedSheets();
+  EXPECT_EQ(sheet->Window, nullptr);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(sheet->State, 3);
+}
+
+}  // namespace
+}  // namespace nest
