@@ -25,28 +25,28 @@ Sheet_Operation_Seams Sheet_Operations;
 
 namespace {
 
-constexpr int32_t kWordPrint = 57;          // 印刷
-constexpr int32_t kWordCannot = 120;        // 出来ません。
-constexpr int32_t kWordPrinted = 150;       // 印刷しました。
-constexpr int32_t kWordCornerMoveStop = 180;  // 隅移動数が設定を越えているので、隅移動を中止しました。
-constexpr int32_t kWordNCSheetNoDXF = 183;  // ＮＣ化したシートはＤＸＦ出力できません。
-constexpr int32_t kWordDXFWritten = 184;    // ＤＸＦファイル出力しました。
-constexpr int32_t kWordContinueNC = 187;    // NCデータ作成を継続しますか？
-constexpr int32_t kWordMarkingOutside = 188;  // マーキングがシート外にあります。
+constexpr int32_t kOpWordPrint = 57;          // 印刷
+constexpr int32_t kOpWordCannot = 120;        // 出来ません。
+constexpr int32_t kOpWordPrinted = 150;       // 印刷しました。
+constexpr int32_t kOpWordCornerMoveStop = 180;  // 隅移動数が設定を越えているので、隅移動を中止しました。
+constexpr int32_t kOpWordNCSheetNoDXF = 183;  // ＮＣ化したシートはＤＸＦ出力できません。
+constexpr int32_t kOpWordDXFWritten = 184;    // ＤＸＦファイル出力しました。
+constexpr int32_t kOpWordContinueNC = 187;    // NCデータ作成を継続しますか？
+constexpr int32_t kOpWordMarkingOutside = 188;  // マーキングがシート外にあります。
 
 // The pen bit of a part's outline, by which the NC step finds the parts to cut.
-constexpr int16_t kPenPartsOutline = 0x80;
+constexpr int16_t kPenNCPartsOutline = 0x80;
 
-void RefreshRow(T_DuctSheetDataClass& sheet) {
+void RefreshSheetRowOf(T_DuctSheetDataClass& sheet) {
   if (Sheet_Model_Hooks.RefreshSheetRow) Sheet_Model_Hooks.RefreshSheetRow(&sheet);
 }
 
-void LogWithSheet(const std::string& text, const T_DuctSheetDataClass& sheet) {
+void LogSheetOperation(const std::string& text, const T_DuctSheetDataClass& sheet) {
   LogMessage(text + " ( " + sheet.GetSheetName() + " )");
 }
 
 // Now as the date and time the database column holds.
-std::string NowText() {
+std::string NCRowDateText() {
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
@@ -55,7 +55,7 @@ std::string NowText() {
   return text;
 }
 
-void TakeFirstTexts(T_DuctSheetDataClass& sheet) {
+void TakeFirstJobTexts(T_DuctSheetDataClass& sheet) {
   T_ShapeDataClass& s = *sheet.Store;
   sheet.FirstGenbaName = s.GetFirstGenbaName();
   sheet.FirstJobID = s.GetFirstJobID();
@@ -64,13 +64,13 @@ void TakeFirstTexts(T_DuctSheetDataClass& sheet) {
   sheet.First物件NO = s.GetFirst物件NO();
 }
 
-void DeleteRowsWhere(const char* column, int32_t value) {
+void DeleteNCRowsWhere(const char* column, int32_t value) {
   if (NestDataBase == nullptr) return;
   NestDataBase->ExecSQL(std::string("DELETE FROM D_NCData WHERE ") + column + " = ?", {value});
 }
 
 // A text typed by a person, made one safe name part; an empty text stays empty.
-std::string NamePart(const std::string& text) { return text.empty() ? text : StockFileNamePart(text); }
+std::string DXFNamePart(const std::string& text) { return text.empty() ? text : StockFileNamePart(text); }
 
 }  // namespace
 
@@ -119,7 +119,7 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
     if (sheet.Store->PartsCount >= stop) {
       char detail[48];
       std::snprintf(detail, sizeof detail, "%5d : %8d ", sheet.SheetNumber, sheet.Store->PartsCount);
-      WarningWords(kWordCornerMoveStop, 0, 0, 0, detail);
+      WarningWords(kOpWordCornerMoveStop, 0, 0, 0, detail);
     } else {
       sheet.RelayoutSheet();
     }
@@ -131,7 +131,7 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
 
 bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet) {
   if (sheet.Store->CheckMarkingArea(sheet.Width, sheet.Height) == 0) return false;
-  return !AskWordsWarning(kWordMarkingOutside, kWordContinueNC, 0, 0, sheet.GetSheetName());
+  return !AskWordsWarning(kOpWordMarkingOutside, kOpWordContinueNC, 0, 0, sheet.GetSheetName());
 }
 
 bool MakeNC(T_DuctSheetDataClass& sheet, bool group_change, bool first, T_DrawClass* sink) {
@@ -139,7 +139,7 @@ bool MakeNC(T_DuctSheetDataClass& sheet, bool group_change, bool first, T_DrawCl
   store.Sink = sink;
   ShapeRecord without_cut;
   store.ForEachParts([&](ShapeRecord p) {
-    if (without_cut || !HasPenBits(p, kPenPartsOutline)) return;
+    if (without_cut || !HasPenBits(p, kPenNCPartsOutline)) return;
     if (CountCutSegmentsAll(p) == 0) without_cut = p;
   });
   if (without_cut) {
@@ -160,11 +160,11 @@ bool MakeNC(T_DuctSheetDataClass& sheet, bool group_change, bool first, T_DrawCl
   } else {
     if (first) DeleteNCRowsOfFolder(sheet.FolderNumber);
     sheet.NCMade = 1;
-    TakeFirstTexts(sheet);
+    TakeFirstJobTexts(sheet);
     WriteNCRow(sheet);
   }
   sheet.NeedsSave = 1;
-  RefreshRow(sheet);
+  RefreshSheetRowOf(sheet);
   return false;
 }
 
@@ -172,7 +172,7 @@ void ResetNC(T_DuctSheetDataClass& sheet, T_AutoNestingClass& engine) {
   engine.RebuildSheet(*sheet.Store);
   sheet.NCMade = 0;
   sheet.NeedsSave = 1;
-  RefreshRow(sheet);
+  RefreshSheetRowOf(sheet);
   DeleteNCRow(sheet);
   sheet.NCDataRowID = 0;
 }
@@ -180,20 +180,20 @@ void ResetNC(T_DuctSheetDataClass& sheet, T_AutoNestingClass& engine) {
 void ClearPrinted(T_DuctSheetDataClass& sheet) {
   sheet.Printed = 0;
   sheet.NeedsSave = 1;
-  RefreshRow(sheet);
+  RefreshSheetRowOf(sheet);
 }
 
 void PrintNCSheet(T_DuctSheetDataClass& sheet) {
   if (sheet.PartsCount == 0) return;
-  const std::string cannot = GetWords2(kWordPrint, kWordCannot) + " ( " + sheet.GetSheetName() + " )";
+  const std::string cannot = GetWords2(kOpWordPrint, kOpWordCannot) + " ( " + sheet.GetSheetName() + " )";
   if (sheet.NCMade == 0 || sheet.Printed == 1) {
     LogWarning(cannot);
     return;
   }
   sheet.Printed = Sheet_Operations.PrintOnPrinters && Sheet_Operations.PrintOnPrinters(sheet) ? 1 : 0;
   if (sheet.Printed) {
-    LogWithSheet(GetWord(kWordPrinted), sheet);
-    RefreshRow(sheet);
+    LogSheetOperation(GetWord(kOpWordPrinted), sheet);
+    RefreshSheetRowOf(sheet);
   } else {
     LogWarning(cannot);
   }
@@ -202,14 +202,14 @@ void PrintNCSheet(T_DuctSheetDataClass& sheet) {
 std::string SheetDXFFileName(T_DuctSheetDataClass& sheet, const std::string& time_stamp) {
   sheet.FirstGenbaName = sheet.Store->GetFirstGenbaName();
   sheet.First物件NO = sheet.Store->GetFirst物件NO();
-  return NamePart(sheet.FirstGenbaName) + "-" + time_stamp + "_" + NamePart(sheet.First物件NO) + "_" +
-         NamePart(sheet.GetSheetName()) + ".dxf";
+  return DXFNamePart(sheet.FirstGenbaName) + "-" + time_stamp + "_" + DXFNamePart(sheet.First物件NO) + "_" +
+         DXFNamePart(sheet.GetSheetName()) + ".dxf";
 }
 
 bool WriteDXF(T_DuctSheetDataClass& sheet, const std::string& time_stamp) {
   const std::string name = SheetDXFFileName(sheet, time_stamp);
   if (sheet.NCMade) {
-    WarningBox(WarningWords(kWordNCSheetNoDXF, 0, 0, 0, name), "");
+    WarningBox(WarningWords(kOpWordNCSheetNoDXF, 0, 0, 0, name), "");
     return false;
   }
   const std::filesystem::path folder =
@@ -220,7 +220,7 @@ bool WriteDXF(T_DuctSheetDataClass& sheet, const std::string& time_stamp) {
       Sheet_Operations.WriteSheet && Sheet_Operations.WriteSheet(sheet, AppFolder / "DXFHeader.txt", file);
   if (MainSetting) MainSetting->Record().SetFlag(main_offset::DXFWriting, false);
   if (!written) return false;
-  LogWords(kWordDXFWritten, 0, 0, 0, file.string());
+  LogWords(kOpWordDXFWritten, 0, 0, 0, file.string());
   return true;
 }
 
@@ -245,7 +245,7 @@ void WriteNCRow(T_DuctSheetDataClass& sheet) {
   (*table)[1] = 0;
   (*table)[2] = sheet.FolderNumber;
   (*table)[3] = sheet.NCDataName;
-  (*table)[4] = NowText();
+  (*table)[4] = NCRowDateText();
   (*table)[5] = sheet.First物件NO;
   (*table)[6] = sheet.FirstGenbaName;
   (*table)[7] = sheet.FirstKeitouName;
@@ -269,9 +269,9 @@ void WriteNCRow(T_DuctSheetDataClass& sheet) {
   table->Close();
 }
 
-void DeleteNCRow(T_DuctSheetDataClass& sheet) { DeleteRowsWhere("ID", sheet.NCDataRowID); }
+void DeleteNCRow(T_DuctSheetDataClass& sheet) { DeleteNCRowsWhere("ID", sheet.NCDataRowID); }
 
-void DeleteNCRowsOfFolder(int32_t folder_number) { DeleteRowsWhere("FolderNumber", folder_number); }
+void DeleteNCRowsOfFolder(int32_t folder_number) { DeleteNCRowsWhere("FolderNumber", folder_number); }
 
 void TakeOffAllParts(T_DuctSheetDataClass& sheet) {
   sheet.Store->RemoveAll();

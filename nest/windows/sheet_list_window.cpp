@@ -30,63 +30,63 @@ namespace {
 namespace mo = machine_offset;
 namespace mso = main_offset;
 
-constexpr int32_t kWordSheet = 50;             // シート
-constexpr int32_t kWordPrint = 57;             // 印刷
-constexpr int32_t kWordNoMoreSheets = 63;      // これ以上シートを開く事ができません。
-constexpr int32_t kWordDeleted = 65;           // を削除しました。
-constexpr int32_t kWordAutoNesting = 75;       // 自動ネスティング
-constexpr int32_t kWordInterference = 79;      // 干渉がありました。
-constexpr int32_t kWordDone = 82;              // を実行しました。
-constexpr int32_t kWordMake = 91;              // 作成
-constexpr int32_t kWordNCData = 93;            // NCデータ
-constexpr int32_t kWordDebug = 96;             // デバッグ
-constexpr int32_t kWordInformation = 97;       // 情報
-constexpr int32_t kWordSaved = 11;             // を保存しました。
-constexpr int32_t kWordRelease = 98;           // 解除
-constexpr int32_t kWordPartsNotFit = 123;      // 部品がシートに入らない。
-constexpr int32_t kWordNesting = 125;          // 自動ネスティング中・・・
-constexpr int32_t kWordNoNCFolder = 186;       // NCデータを保存するフォルダーが見つかりません。
-constexpr int32_t kWordNCStopped = 189;        // NCデータ作成を中止します。
+constexpr int32_t kListWordSheet = 50;             // シート
+constexpr int32_t kListWordPrint = 57;             // 印刷
+constexpr int32_t kListWordNoMoreSheets = 63;      // これ以上シートを開く事ができません。
+constexpr int32_t kListWordDeleted = 65;           // を削除しました。
+constexpr int32_t kListWordAutoNesting = 75;       // 自動ネスティング
+constexpr int32_t kListWordInterference = 79;      // 干渉がありました。
+constexpr int32_t kListWordDone = 82;              // を実行しました。
+constexpr int32_t kListWordMake = 91;              // 作成
+constexpr int32_t kListWordNCData = 93;            // NCデータ
+constexpr int32_t kListWordDebug = 96;             // デバッグ
+constexpr int32_t kListWordInformation = 97;       // 情報
+constexpr int32_t kListWordSaved = 11;             // を保存しました。
+constexpr int32_t kListWordRelease = 98;           // 解除
+constexpr int32_t kListWordPartsNotFit = 123;      // 部品がシートに入らない。
+constexpr int32_t kListWordNesting = 125;          // 自動ネスティング中・・・
+constexpr int32_t kListWordNoNCFolder = 186;       // NCデータを保存するフォルダーが見つかりません。
+constexpr int32_t kListWordNCStopped = 189;        // NCデータ作成を中止します。
 
 // Machine-record flags the list reads that have no accessor of their own.
 constexpr std::size_t kMachineSingleNCCounter = 5601;
 constexpr std::size_t kMachineCheckBeforeNC = 5614;
 constexpr std::size_t kMachineNewFolderPerMaterial = 5621;
 
-constexpr double kTwipsPerPixel = 15;
+constexpr double kListTwipsPerPixel = 15;
 
-enum Column { kColKind, kColNumber, kColYield, kColNC, kColPrinted, kColParts };
-struct ColumnDef {
+enum SheetListColumnIndex { kListColKind, kListColNumber, kListColYield, kListColNC, kListColPrinted, kListColParts };
+struct SheetListColumn {
   const char* caption;
   int16_t alignment;  // 0 left, 1 right, 2 centre
 };
-constexpr ColumnDef kColumns[] = {
+constexpr SheetListColumn kSheetListColumns[] = {
     {"板種類", 0}, {"番号", 1}, {"歩留り", 1}, {"NC化", 2}, {"印刷", 2}, {"部品数", 1},
 };
 
-bool MachineFlag(std::size_t offset) {
+bool SheetListMachineFlag(std::size_t offset) {
   return CurrentMachineSetting != nullptr && CurrentMachineSetting->Record().Flag(offset);
 }
 
 // The number of sheet windows a page shows (1..30).
-int32_t PageSize() {
+int32_t SheetPageSize() {
   if (!MainSetting) return 15;
   const int32_t n = MainSetting->Record().U16(mso::NestingSheetCount);
   return n < 1 ? 1 : n > 30 ? 30 : n;
 }
 
-void LogWithSheet(const std::string& words, const T_DuctSheetDataClass& sheet) {
+void LogSheetAction(const std::string& words, const T_DuctSheetDataClass& sheet) {
   LogMessage(words + " ( " + sheet.GetSheetName() + " )");
 }
 
-std::string Format(const char* format, double value) {
+std::string FormatNumber(const char* format, double value) {
   char text[32];
   std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
 // "yyyymmdd-hhmmss-zzz" of now.
-std::string TimeStamp() {
+std::string DXFTimeStamp() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
@@ -99,7 +99,7 @@ std::string TimeStamp() {
   return out;
 }
 
-SheetGridValues GridValues(T_DuctSheetDataClass* sheet) {
+SheetGridValues SheetGridValuesOf(T_DuctSheetDataClass* sheet) {
   SheetGridValues v;
   v.MaterialName = sheet->GetMaterialName();
   v.ThicknessName = sheet->GetThicknessName2();
@@ -157,7 +157,7 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   ListView.MultiSelect = true;
   ListView.BackColor = vb::vbWhite;
   ListView.FontName = "Tahoma";
-  for (const ColumnDef& c : kColumns) ListView.AddColumn(c.caption, 50 * kTwipsPerPixel, c.alignment);
+  for (const SheetListColumn& c : kSheetListColumns) ListView.AddColumn(c.caption, 50 * kListTwipsPerPixel, c.alignment);
   Panel_Draw.BackColor = vb::vbBlack;
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.Align = vb::vbAlignClient;
@@ -240,8 +240,8 @@ void TfrmDuctSheetList::ListViewMouseMove(int16_t shift) {
 vb::Color TfrmDuctSheetList::ListViewCustomDrawSubItem(int32_t row, int32_t column) const {
   const T_DuctSheetDataClass* sheet = SheetOfRow(row);
   if (sheet == nullptr) return vb::vbBlack;
-  if (column == kColNumber && sheet->Interfering) return vb::vbRed;
-  if (column == kColYield && ((sheet->Yield > 0 && sheet->Yield < 30) || sheet->Yield > 100)) return vb::vbRed;
+  if (column == kListColNumber && sheet->Interfering) return vb::vbRed;
+  if (column == kListColYield && ((sheet->Yield > 0 && sheet->Yield < 30) || sheet->Yield > 100)) return vb::vbRed;
   return vb::vbBlack;
 }
 
@@ -252,8 +252,8 @@ void TfrmDuctSheetList::PaintBoxPaint() {
 
 void TfrmDuctSheetList::Panel_DrawResize() {
   if (creating_ || CurrentSheet == nullptr) return;
-  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.PictureWidth() / kTwipsPerPixel),
-                           static_cast<int32_t>(PaintBox.PictureHeight() / kTwipsPerPixel));
+  PreviewSink->SetViewSize(static_cast<int32_t>(PaintBox.PictureWidth() / kListTwipsPerPixel),
+                           static_cast<int32_t>(PaintBox.PictureHeight() / kListTwipsPerPixel));
   PreviewSink->FitZoom(CurrentSheet->Width, CurrentSheet->Height);
 }
 
@@ -271,16 +271,16 @@ int32_t TfrmDuctSheetList::RowOfSheet(const T_DuctSheetDataClass* sheet) const {
 }
 
 void TfrmDuctSheetList::FillSheetRow(int32_t row, T_DuctSheetDataClass* sheet) {
-  ListView.SetCellText(row, kColKind, vb::Left(sheet->GetMaterialName(), 1) + sheet->GetThicknessName());
-  ListView.SetCellText(row, kColNumber, std::to_string(sheet->SheetNumber));
-  ListView.SetCellText(row, kColYield, Format("%2.1f", sheet->Yield));
-  ListView.SetCellText(row, kColNC, sheet->NCMade ? std::to_string(sheet->SortNumber) : "");
-  ListView.SetCellText(row, kColPrinted, sheet->Printed ? "○" : "");
-  ListView.SetCellText(row, kColParts, sheet->PartsCount != 0 ? std::to_string(sheet->PartsCount) : "");
+  ListView.SetCellText(row, kListColKind, vb::Left(sheet->GetMaterialName(), 1) + sheet->GetThicknessName());
+  ListView.SetCellText(row, kListColNumber, std::to_string(sheet->SheetNumber));
+  ListView.SetCellText(row, kListColYield, FormatNumber("%2.1f", sheet->Yield));
+  ListView.SetCellText(row, kListColNC, sheet->NCMade ? std::to_string(sheet->SortNumber) : "");
+  ListView.SetCellText(row, kListColPrinted, sheet->Printed ? "○" : "");
+  ListView.SetCellText(row, kListColParts, sheet->PartsCount != 0 ? std::to_string(sheet->PartsCount) : "");
 }
 
 void TfrmDuctSheetList::AddSheetRow(T_DuctSheetDataClass* sheet) {
-  const int32_t row = ListView.AddItem("", std::vector<std::string>(kColParts, ""));
+  const int32_t row = ListView.AddItem("", std::vector<std::string>(kListColParts, ""));
   rows_.insert(rows_.begin() + row, sheet);
   FillSheetRow(row, sheet);
 }
@@ -343,7 +343,7 @@ int32_t TfrmDuctSheetList::NextSheetNumber() { return ++SheetCounter; }
 bool TfrmDuctSheetList::AddNestedSheet(T_AntSheetClass* nesting) {
   T_DuctSheetDataClass* sheet = GetFreeSheet();
   if (sheet == nullptr) {
-    const std::string text = GetWord(kWordNoMoreSheets);
+    const std::string text = GetWord(kListWordNoMoreSheets);
     DebugMessage(text);
     LogWarning(text);
     return true;
@@ -448,7 +448,7 @@ void TfrmDuctSheetList::AutoNestingAll() {
   }
   if (MainSetting) MainSetting->Record().SetFlag(mso::PlaceNoneWhenNotAll, true);
   frmProgress->Reset();
-  frmProgress->SetMessage(GetWord(kWordNesting));
+  frmProgress->SetMessage(GetWord(kListWordNesting));
   Engine->ResetAll();
   // The pairing reads the job rows of this run's hand-over.
   Engine->DuctData = DuctData.get();
@@ -475,7 +475,7 @@ void TfrmDuctSheetList::AutoNestingAll() {
       if (NestingCancel) return;
     }
   }
-  if (group_not_fit) WarningWordsBox(kWordPartsNotFit, 0, 0, 0, "");
+  if (group_not_fit) WarningWordsBox(kListWordPartsNotFit, 0, 0, 0, "");
 }
 
 void TfrmDuctSheetList::AutoNestingSelected() {
@@ -483,7 +483,7 @@ void TfrmDuctSheetList::AutoNestingSelected() {
   for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
     Engine->ResetAll();
     NestThisSheet(*sheet, *Engine);
-    LogWithSheet(GetWords2(kWordAutoNesting, kWordDone), *sheet);
+    LogSheetAction(GetWords2(kListWordAutoNesting, kListWordDone), *sheet);
   }
 }
 
@@ -496,7 +496,7 @@ bool TfrmDuctSheetList::CheckInterference() {
     if (sheet->Interfering) {
       any = true;
       char text[256];
-      std::snprintf(text, sizeof text, " %s ( %4d )", GetWord(kWordInterference).c_str(), sheet->SheetNumber);
+      std::snprintf(text, sizeof text, " %s ( %4d )", GetWord(kListWordInterference).c_str(), sheet->SheetNumber);
       WarningAndDebug(text);
     }
     RefreshSheetRow(sheet);
@@ -512,7 +512,7 @@ void TfrmDuctSheetList::ClearInterference() {
 }
 
 bool TfrmDuctSheetList::CheckInterferenceBeforeNC() {
-  if (!MachineFlag(kMachineCheckBeforeNC)) return false;
+  if (!SheetListMachineFlag(kMachineCheckBeforeNC)) return false;
   SelectWindowSheet(CurrentWindow);
   bool answered_yes = false;
   for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
@@ -522,7 +522,7 @@ bool TfrmDuctSheetList::CheckInterferenceBeforeNC() {
     if (!AskWarning("干渉があります。NCデータを作成しますか？", "", vb::vbYesNo)) return true;
     answered_yes = true;
   }
-  if (answered_yes) WarningWordsBox(kWordInterference, 0, 0, 0, "");
+  if (answered_yes) WarningWordsBox(kListWordInterference, 0, 0, 0, "");
   return false;
 }
 
@@ -547,14 +547,14 @@ bool TfrmDuctSheetList::MakeNCData() {
     if (!sheet->CanMakeNC()) continue;
     close_window(sheet);
     if (previous == 0) previous = sheet->Material;
-    const bool group_change = sheet->Material != previous && MachineFlag(kMachineNewFolderPerMaterial);
+    const bool group_change = sheet->Material != previous && SheetListMachineFlag(kMachineNewFolderPerMaterial);
     if (MakeNC(*sheet, group_change, first, NCSink.get())) return false;
     sheet->FolderNumber = MainSetting ? MainSetting->Record().U16(mso::NewNCDataFolderNo) : 0;
     previous = sheet->Material;
     if (LastSystemError != 0) return false;
     first = false;
     if (sheet->IsNCMade()) {
-      LogWithSheet(GetWords3(kWordNCData, kWordMake, kWordDone), *sheet);
+      LogSheetAction(GetWords3(kListWordNCData, kListWordMake, kListWordDone), *sheet);
       LastNCFile = sheet->NCProgramPath;
       made = true;
     }
@@ -567,7 +567,7 @@ bool TfrmDuctSheetList::CheckNCFolder() {
   const std::string folder = CurrentMachineSetting->GetNCDataFolderName();
   std::error_code ec;
   if (std::filesystem::is_directory(std::filesystem::u8path(folder), ec)) return false;
-  WarningWordsBox(kWordNoNCFolder, kWordNCStopped, 0, 0, folder);
+  WarningWordsBox(kListWordNoNCFolder, kListWordNCStopped, 0, 0, folder);
   return true;
 }
 
@@ -577,7 +577,7 @@ bool TfrmDuctSheetList::MakeNCDataSelected() {
     if (Sheet_List_NC.NextNestIndex) Sheet_List_NC.NextNestIndex();
     if (Sheet_List_NC.WriteDuctcamRecords) Sheet_List_NC.WriteDuctcamRecords();
   }
-  if (MachineFlag(mo::NCNumberingPerFolder)) ClearSheetCounters();
+  if (SheetListMachineFlag(mo::NCNumberingPerFolder)) ClearSheetCounters();
   const bool made = MakeNCData();
   if (made && Sheet_List_NC.AssignNCNumber) Sheet_List_NC.AssignNCNumber(true, false, false);
   return made;
@@ -590,7 +590,7 @@ bool TfrmDuctSheetList::MakeNCDataAll() {
 
 void TfrmDuctSheetList::ClearSheetCounters() {
   if (CurrentMachineSetting == nullptr) return;
-  if (MachineFlag(kMachineSingleNCCounter)) {
+  if (SheetListMachineFlag(kMachineSingleNCCounter)) {
     CurrentMachineSetting->Record().SetU16(mo::MachineNCNumber, 0);
     return;
   }
@@ -611,7 +611,7 @@ bool TfrmDuctSheetList::ReleaseNCData() {
     if (!sheet->IsNCMade()) continue;
     if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
     ResetNC(*sheet, *Engine);
-    LogWithSheet(GetWords3(kWordNCData, kWordRelease, kWordDone), *sheet);
+    LogSheetAction(GetWords3(kListWordNCData, kListWordRelease, kListWordDone), *sheet);
     any = true;
   }
   if (HasNoNCSheet() && Sheet_List_NC.DeleteCurrentNestRecords) Sheet_List_NC.DeleteCurrentNestRecords();
@@ -625,7 +625,7 @@ bool TfrmDuctSheetList::ReleasePrintMark() {
     if (!sheet->Printed) continue;
     if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
     ClearPrinted(*sheet);
-    LogWithSheet(GetWords3(kWordNCData, kWordPrint, kWordDone), *sheet);
+    LogSheetAction(GetWords3(kListWordNCData, kListWordPrint, kListWordDone), *sheet);
     any = true;
   }
   return any;
@@ -653,14 +653,14 @@ void TfrmDuctSheetList::DeleteSelectedSheets() {
     if (sheet->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheet);
     // A window that did not report its closing leaves the row to be removed here.
     if (RowOfSheet(sheet) >= 0) RemoveSheetRow(sheet);
-    LogWithSheet(GetWords2(kWordSheet, kWordDeleted), *sheet);
+    LogSheetAction(GetWords2(kListWordSheet, kListWordDeleted), *sheet);
   }
   if (rows_.empty()) frmDuctProperty->ClearSheet();
   if (HasNoNCSheet() && Sheet_List_NC.DeleteCurrentNestRecords) Sheet_List_NC.DeleteCurrentNestRecords();
 }
 
 bool TfrmDuctSheetList::OutputDXFSheets() {
-  const std::string stamp = TimeStamp();
+  const std::string stamp = DXFTimeStamp();
   bool any = false;
   for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
     CurrentSheet = sheet;
@@ -683,7 +683,7 @@ void TfrmDuctSheetList::DebugOutput() {
   SelectWindowSheet(CurrentWindow);
   for (T_DuctSheetDataClass* sheet : SelectedSheets()) {
     DebugDump(*sheet);
-    WarningWords(kWordDebug, kWordInformation, kWordSaved, 0, sheet->DebugFileName);
+    WarningWords(kListWordDebug, kListWordInformation, kListWordSaved, 0, sheet->DebugFileName);
   }
 }
 
@@ -694,8 +694,8 @@ void TfrmDuctSheetList::ShowSheetPage(int32_t start, int32_t count) {
   vb::Rect client;
   if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) main->GetMDIClientRect(client);
   const std::vector<PageSlot> tiles =
-      TileSheetPage(std::min(count, kPageSlots), static_cast<int32_t>(client.Width / kTwipsPerPixel),
-                    static_cast<int32_t>(client.Height / kTwipsPerPixel));
+      TileSheetPage(std::min(count, kPageSlots), static_cast<int32_t>(client.Width / kListTwipsPerPixel),
+                    static_cast<int32_t>(client.Height / kListTwipsPerPixel));
   int32_t i = start;
   for (std::size_t k = 0; k < tiles.size(); ++k) {
     i = SkipNCSheets(i);
@@ -726,7 +726,7 @@ int32_t TfrmDuctSheetList::SkipNCSheets(int32_t i) const {
 }
 
 void TfrmDuctSheetList::NextSheetPage() {
-  const int32_t n = PageSize();
+  const int32_t n = SheetPageSize();
   int32_t s = 0, k = 0;
   do {
     const int32_t m = CountOpenSheets();
@@ -745,7 +745,7 @@ void TfrmDuctSheetList::NextSheetPage() {
 }
 
 void TfrmDuctSheetList::PrevSheetPage() {
-  const int32_t n = PageSize();
+  const int32_t n = SheetPageSize();
   const int32_t m = CountOpenSheets();
   if (n == 0 || m <= 0) return;
   if (PageStart == 0) PageStart = static_cast<uint16_t>(m);
@@ -828,7 +828,7 @@ void Install_Sheet_List_Window() {
   Sheet_Model_Hooks.RefreshSheetRow = [](T_DuctSheetDataClass* sheet) {
     if (vb::Form* f = frmDuctSheetList.Peek()) static_cast<TfrmDuctSheetList*>(f)->RefreshSheetRow(sheet);
   };
-  Property_Sheet.Values = GridValues;
+  Property_Sheet.Values = SheetGridValuesOf;
   Property_Sheet.ClearNeedsSave = [](T_DuctSheetDataClass* sheet) { sheet->NeedsSave = 0; };
 
   Sheet_Windows.Create = [](T_DuctSheetDataClass* sheet, const vb::Rect* rect) {
