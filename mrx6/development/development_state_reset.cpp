@@ -14,6 +14,7 @@
 #include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_geometry.h"
 #include "mrx6/development/tenkai_handover_files.h"
+#include "mrx6/development/tenkai_hari_state.h"
 #include "mrx6/development/tenkai_heibei.h"
 #include "mrx6/development/tenkai_hopper_state.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -59,6 +60,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_State();
   Reset_Tenkai_Hopper_State();
   Reset_Tenkai_SKan_State();
+  Reset_Tenkai_Hari_State();
   Reset_Tenkai_Tuma_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();
   Reset_Tenkai_Tuma_Kahen_State();

@@ -26,6 +26,7 @@
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_round_settings.h"
+#include "mrx6/development/tenkai_hari.h"
 #include "mrx6/development/tenkai_skan.h"
 #include "mrx6/development/tenkai_sloped_pipe.h"
 #include "mrx6/development/tenkai_straight.h"
@@ -677,6 +678,7 @@ void Install_Tenkai() {
   Register_Tenkai_TKan();
   Register_Tenkai_Hopper_2Mai();
   Register_Tenkai_SKan();
+  Register_Tenkai_Hari();
 }
 
 void Tenkai_Call_Item() {

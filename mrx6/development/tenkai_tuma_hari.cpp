@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_tuma_hari.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -16,11 +17,19 @@
 namespace mrx6 {
 
 std::array<std::array<std::array<Hari_Edge_Rec, Hari_EdgeMax + 1>, 3>, 3> Hari_Edge;
-std::array<TumaRib_Rec, Hari_RibMax + 1> HariRib1_Pt1, HariRib1_Pt2, HariRib2_Pt1, HariRib2_Pt2;
+std::vector<TumaRib_Rec> HariRib1_Pt1(Hari_RibMax + 1), HariRib1_Pt2(Hari_RibMax + 1), HariRib2_Pt1(Hari_RibMax + 1),
+    HariRib2_Pt2(Hari_RibMax + 1);
 
 void Hari_EdgeTable_Clear() {
   for (auto& plate : Hari_Edge) {
-    for (auto& side : plate) side.fill({});
+    for (auto& side : plate) {
+      for (Hari_Edge_Rec& e : side) {
+        const double x = e.EndX, y = e.EndY;
+        e = {};
+        e.EndX = x;
+        e.EndY = y;
+      }
+    }
   }
 }
 
@@ -146,9 +155,10 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   using namespace tuma_hari;
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
   Check_Plate(EdgeCnt1, EdgeCnt2, Plate, Tenkai_Shape);
-  if (RibCnt > Hari_RibMax) {
+  const std::size_t held = std::min({HariRib1_Pt1.size(), HariRib1_Pt2.size(), HariRib2_Pt1.size(), HariRib2_Pt2.size()});
+  if (RibCnt > 0 && static_cast<std::size_t>(RibCnt) >= held) {
     throw Tenkai_Error("A beam-wrap side plate has " + std::to_string(RibCnt) + " ribs: at most " +
-                       std::to_string(Hari_RibMax) + " fit");
+                       std::to_string(held - 1) + " fit");
   }
   const bool ryo = kind == Wrap_Kind::RyoKaku;
   const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),
@@ -345,8 +355,10 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
 }
 
 void Reset_Tenkai_Tuma_Hari_State() {
-  Hari_EdgeTable_Clear();
-  for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->fill({});
+  for (auto& plate : Hari_Edge) {
+    for (auto& side : plate) side.fill({});
+  }
+  for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->assign(Hari_RibMax + 1, {});
 }
 
 }  // namespace mrx6

@@ -11,33 +11,37 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mrx6/development/tenkai_plate_state.h"
 
 namespace mrx6 {
 
-// One edge of a long side of a wrap plate: its vector in contour order, two values of the edge builders
-// that the plates do not read, the length of its seam, the cut kinds and corner angles (degrees, 180 a
-// straight continuation) at its start and end, and one more value of the edge builders.
+// One edge of a long side of a wrap plate: its vector in contour order, its end point as the edge
+// builders place it (the plates do not read it), the length of its seam, the cut kinds and corner angles
+// (degrees, 180 a straight continuation) at its start and end, and the running sum of the lengths along
+// its line.
 struct Hari_Edge_Rec {
   double dx = 0, dy = 0;
-  double Aux1 = 0, Aux2 = 0;
+  double EndX = 0, EndY = 0;
   double length = 0;
   std::string Cut_S, Cut_E;
   double Ang_S = 0, Ang_E = 0;
-  double Aux3 = 0;
+  double LengthSum = 0;
 };
 inline constexpr int16_t Hari_EdgeMax = 5;
 inline constexpr int16_t Hari_RibMax = 15;
 // Element (plate 1-2, long side 1-2, edge 1-5), filled per plate by the edge builders of the wraps and
 // the U-pipe.
 extern std::array<std::array<std::array<Hari_Edge_Rec, Hari_EdgeMax + 1>, 3>, 3> Hari_Edge;
-// Every record back to zeros and empty cut kinds.
+// Every record back to zeros and empty cut kinds, except the end points, which the edge builders carry
+// from one item to the next.
 void Hari_EdgeTable_Clear();
 
 // The rib end points of the ﾊﾘﾏｷ_R plates (plate 1 or 2; Pt1 on long side 1, Pt2 on long side 2), by rib
-// number 1-15: the point and the step from the previous rib's point on the same side.
-extern std::array<TumaRib_Rec, Hari_RibMax + 1> HariRib1_Pt1, HariRib1_Pt2, HariRib2_Pt1, HariRib2_Pt2;
+// number from 1: the point and the step from the previous rib's point on the same side. They hold 15
+// ribs and grow with the wrap's rib count.
+extern std::vector<TumaRib_Rec> HariRib1_Pt1, HariRib1_Pt2, HariRib2_Pt1, HariRib2_Pt2;
 
 // One side plate of a beam wrap: EdgeCnt1 and EdgeCnt2 edges on its long sides, Width2 and Width1 the
 // plate's widths at connection ends 2 and 1, Plate 1 or 2; SegA and SegB (ﾊﾘﾏｷ_両角 only) the edge counts

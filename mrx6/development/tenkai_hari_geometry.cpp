@@ -1,0 +1,302 @@
+#include "mrx6/development/tenkai_hari_geometry.h"
+
+#include <string>
+
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_hari_state.h"
+
+namespace mrx6 {
+namespace hari_geometry_detail {
+
+[[noreturn]] void Fail(int side, const std::string& why) {
+  throw Tenkai_Error("The beam wrap's bends on side " + std::to_string(side) + " cannot be formed: " + why + ".");
+}
+
+// One side's bends, with an arithmetic fault or a failed solve turned into an error naming the side.
+template <class F>
+void Side(Hari_Module& m, int side, F&& solve) {
+  m.Hari_CalcErr = 0;
+  try {
+    solve();
+  } catch (const MathError& e) {
+    Fail(side, e.what());
+  }
+  if (m.Hari_CalcErr == -1) Fail(side, "the bend solver finds no bend for these sizes");
+}
+
+// The S bend of an offset over a run: angle into both angle values, the first radius into `straight`,
+// its travel and the travel of the arc of radius R.
+void S_Bend(Hari_Module& m, double W, double H, double R, int k, double& straight, double& sx, double& sy, double& rx,
+            double& ry) {
+  SBend_Calc(W, H, R, m.Hari_Ang2[k], straight, sx, sy, rx, ry, m.Hari_CalcErr);
+  m.Hari_Ang[k] = m.Hari_Ang2[k];
+}
+
+// A tangent bend at a sharp corner: the solver's angle cut down to 3 decimals.
+void Tangent_Bend(Hari_Module& m, double spare, double across, double along, double R, int k, double& ox,
+                  double& oy) {
+  double ang = 0;
+  SBend_CalcTangent(spare, across, along, R, ang, m.Hari_Tan[k], ox, oy, m.Hari_CalcErr);
+  m.Hari_Ang2[k] = Round_Down(ang, -3);
+}
+
+// Projections of a radius along an angle, exact at 90.
+double PCos(double r, double a) { return a == 90 ? 0 : Mul_Cos(r, a); }
+double PSin(double r, double a) { return a == 90 ? r : Mul_Sin(r, a); }
+
+double Pos(double x) { return x > 0 ? x : 0; }
+
+// A ﾊﾘﾏｷ_内角 tangent bend; a tangent of exactly 0 means the arc swallows the run: once more with the radius
+// 15 smaller.
+void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double& R, double& ang, double& tan,
+               double& ox, double& oy) {
+  SBend_CalcTangent(spare, across, along, R, ang, tan, ox, oy, m.Hari_CalcErr);
+  if (tan == 0) {
+    R -= 15;
+    m.Hari_CalcErr = 0;
+    SBend_CalcTangent(spare, across, along, R, ang, tan, ox, oy, m.Hari_CalcErr);
+  }
+}
+
+}  // namespace hari_geometry_detail
+
+void Hari_Geometry_R() {
+  using namespace hari_geometry_detail;
+  Hari_Module& m = Hari_M;
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
+  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
+  auto& Ang = m.Hari_Ang;
+  auto& Ang2 = m.Hari_Ang2;
+  auto& Rad = m.Hari_Rad;
+  auto& Rad2 = m.Hari_Rad2;
+  auto& O = m.Hari_Ofs;
+  auto& P = m.Hari_Proj;
+  auto& Str = m.Hari_Str;
+  auto& G = m.Hari_Gap;
+
+  m.Hari_EndCut1 = m.Hari_S28 > 0 && m.Hari_S28 >= A1 ? m.Hari_S28 - A1 : 0;
+  m.Hari_EndCut2 = m.Hari_S29 > 0 && m.Hari_S29 >= A2 ? m.Hari_S29 - A2 : 0;
+  m.Hari_Run1 = m.Hari_S12 - m.Hari_EndCut1 - A1;
+  m.Hari_RunM = m.Hari_S13;
+  m.Hari_Run2 = m.Hari_S14 - m.Hari_EndCut2 - A2;
+  m.Hari_RunTotal = m.Hari_Run1 + m.Hari_RunM + m.Hari_Run2;
+  Rad = {0, R1, R2, R3, R4};
+  const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
+
+  Side(m, 1, [&] {
+    if (m.Hari_S38 != 90) {
+      if (R2 > 0) {
+        S_Bend(m, m.Hari_S10, Run1, R2, 2, Rad2[2], O[9], O[10], O[3], O[4]);
+        P[9] = Rad2[2], P[10] = 0, P[3] = PCos(R2, Ang[2]), P[4] = PSin(R2, Ang[2]);
+      } else if (R2 == 0) {
+        Rad2[2] = m.Hari_S20 >= m.Hari_S12 ? Run1 : m.Hari_S20;
+        Tangent_Bend(m, m.Hari_S4, m.Hari_S10, Run1, Rad2[2], 2, O[9], O[10]);
+        P[9] = Rad2[2], P[10] = 0;
+      }
+      if (F1 > 0 && R1 > 0) {
+        S_Bend(m, F1, Run1, R1, 1, Rad2[1], O[11], O[12], O[1], O[2]);
+        P[11] = Rad2[1], P[12] = 0, P[1] = PCos(R1, Ang[1]), P[2] = PSin(R1, Ang[1]);
+      } else if (F1 > 0 && R1 == 0) {
+        Rad2[1] = m.Hari_S21 >= Run1 ? Run1 : m.Hari_S21;
+        Tangent_Bend(m, m.Hari_S0, F1, Run1, Rad2[1], 1, O[11], O[12]);
+        P[11] = Rad2[1], P[12] = 0;
+      }
+      return;
+    }
+    Ang[1] = Ang[2] = Ang2[1] = Ang2[2] = 90;
+    Str[1] = m.Hari_EndCut1 > 0 ? m.Hari_S31 : (m.Hari_S31 > A1 ? m.Hari_S31 - A1 : 0);
+    Str[2] = m.Hari_S32;
+    Rad2[1] = R2 > 0 ? m.Hari_S21 : Min_Of(m.Hari_S21, Run1 - Str[1] - m.Hari_S32);
+    m.Hari_Run1Rest = Run1 - Str[1] - Str[2];
+    m.Hari_Half1 = (F1 - m.Hari_S5) / 2;
+    if (R1 > 0 && m.Hari_EndCut1 == 0) {
+      Rad[1] = Min_Of(Str[1], m.Hari_Half1);
+      if (Rad[1] >= R1) Rad[1] = R1;
+      Rad2[2] = Min_Of(m.Hari_S1, m.Hari_Run1Rest) + Rad[1];
+      if (Rad2[2] > m.Hari_S20) Rad2[2] = m.Hari_S20;
+    } else if (R1 > 0) {
+      Rad[1] = R1;
+      Rad2[2] = m.Hari_S20;
+    } else {
+      Rad[1] = 0;
+      Rad2[2] = Min_Of(m.Hari_S20, m.Hari_Run1Rest);
+    }
+    const double H = m.Hari_Half1;
+    G[5] = Pos(Str[1] - Rad[1]);
+    G[6] = Pos(H - Rad[1]);
+    G[1] = Pos(Run1 - Str[2] - Rad2[2]);
+    G[2] = Pos(H + m.Hari_S1 - Rad2[2]);
+    G[3] = Pos(H - Rad[2]);
+    G[4] = Pos(m.Hari_S32 - Rad[2]);
+    G[7] = Pos(H + m.Hari_S5 - Rad2[1]);
+    G[8] = Pos(Run1 - Str[1] - Rad2[1]);
+  });
+
+  Side(m, 2, [&] {
+    if (m.Hari_S39 != 90) {
+      if (R3 > 0) {
+        S_Bend(m, m.Hari_S11, Run2, R3, 3, Rad2[3], O[15], O[16], O[5], O[6]);
+        P[5] = R3, P[6] = 0, P[15] = PCos(Rad2[3], Ang2[3]), P[16] = PSin(Rad2[3], Ang2[3]);
+      } else if (R3 == 0) {
+        Rad2[3] = m.Hari_S23 >= Run2 ? Run2 : m.Hari_S23;
+        Tangent_Bend(m, m.Hari_S4, m.Hari_S11, Run2, Rad2[3], 3, O[15], O[16]);
+        P[15] = PCos(Rad2[3], Ang2[3]), P[16] = PSin(Rad2[3], Ang2[3]);
+      }
+      if (F2 > 0 && R4 > 0) {
+        S_Bend(m, F2, Run2, R4, 4, Rad2[4], O[13], O[14], O[7], O[8]);
+        P[7] = R4, P[8] = 0, P[13] = PCos(Rad2[4], Ang2[4]), P[14] = PSin(Rad2[4], Ang2[4]);
+      } else if (F2 > 0 && R4 == 0) {
+        Rad2[4] = m.Hari_S22 >= Run2 ? Run2 : m.Hari_S22;
+        Tangent_Bend(m, m.Hari_S2, F2, Run2, Rad2[4], 4, O[13], O[14]);
+        P[13] = PCos(Rad2[4], Ang2[4]), P[14] = PSin(Rad2[4], Ang2[4]);
+      }
+      return;
+    }
+    Ang[3] = Ang[4] = Ang2[3] = Ang2[4] = 90;
+    Str[4] = m.Hari_EndCut2 > 0 ? m.Hari_S34 : (m.Hari_S34 > A2 ? m.Hari_S34 - A2 : 0);
+    Str[3] = m.Hari_S33;
+    Rad2[4] = R3 > 0 ? m.Hari_S22 : Min_Of(m.Hari_S22, Run2 - m.Hari_S33 - Str[4]);
+    m.Hari_Run2Rest = Run2 - Str[4] - Str[3];
+    m.Hari_Half2 = (F2 - m.Hari_S5) / 2;
+    if (R4 > 0 && m.Hari_EndCut2 == 0) {
+      Rad[4] = Min_Of(Str[4], m.Hari_Half2);
+      if (Rad[4] >= R4) Rad[4] = R4;
+      Rad2[3] = Min_Of(m.Hari_S3, m.Hari_Run2Rest) + Rad[4];
+      if (Rad2[3] > m.Hari_S23) Rad2[3] = m.Hari_S23;
+    } else if (R4 > 0) {
+      Rad[4] = R4;
+      Rad2[3] = m.Hari_S23;
+    } else {
+      Rad[4] = 0;
+      Rad2[3] = Min_Of(m.Hari_S23, m.Hari_Run2Rest);
+    }
+    const double H = m.Hari_Half2;
+    G[13] = Pos(Str[4] - Rad[4]);
+    G[14] = Pos(H - Rad[4]);
+    G[11] = Pos(Run2 - Str[3] - Rad2[3]);
+    G[12] = Pos(H + m.Hari_S3 - Rad2[3]);
+    G[9] = Pos(H - Rad[3]);
+    G[10] = Pos(m.Hari_S33 - Rad[3]);
+    G[15] = Pos(H + m.Hari_S5 - Rad2[4]);
+    G[16] = Pos(Run2 - Str[4] - Rad2[4]);
+  });
+}
+
+void Hari_Lengths_R() {
+  Hari_Module& m = Hari_M;
+  auto& A = m.Hari_ArcLen;
+  const auto& G = m.Hari_Gap;
+  const auto& T = m.Hari_Tan;
+  for (int k = 1; k <= 4; ++k) A[k] = Arc_Len(m.Hari_Rad[k], m.Hari_Ang[k]);
+  A[5] = Arc_Len(m.Hari_Rad2[2], m.Hari_Ang2[2]);
+  A[6] = Arc_Len(m.Hari_Rad2[1], m.Hari_Ang2[1]);
+  A[7] = Arc_Len(m.Hari_Rad2[4], m.Hari_Ang2[4]);
+  A[8] = Arc_Len(m.Hari_Rad2[3], m.Hari_Ang2[3]);
+  const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
+  m.Hari_DevLen1a = !sq1 ? A[5] + A[2] + T[2] : G[1] + A[5] + G[2] + A[2] + G[3] + G[4];
+  m.Hari_DevLen1b = !sq2 ? A[3] + A[8] + T[3] : G[9] + A[3] + G[10] + A[8] + G[11] + G[12];
+  m.Hari_DevLen1 = m.Hari_DevLen1a + m.Hari_RunM + m.Hari_DevLen1b + m.Hari_EndCut1 + m.Hari_EndCut2;
+  if (m.Hari_S8 == 0) {
+    m.Hari_Extra1 = m.Hari_Run1;
+  } else {
+    m.Hari_Extra1 = !sq1 ? A[1] + A[6] + T[1] : G[5] + A[1] + G[6] + A[6] + G[7] + G[8];
+  }
+  if (m.Hari_S9 == 0) {
+    m.Hari_Extra2 = m.Hari_Run2;
+  } else {
+    m.Hari_Extra2 = !sq2 ? A[4] + A[7] + T[4] : G[13] + A[4] + G[14] + A[7] + G[15] + G[16];
+  }
+  m.Hari_DevLen2 = m.Hari_Extra1 + m.Hari_RunM + m.Hari_Extra2 + m.Hari_EndCut1 + m.Hari_EndCut2;
+}
+
+void Hari_Geometry_Uchi() {
+  using namespace hari_geometry_detail;
+  Hari_Module& m = Hari_M;
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
+  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
+  auto& Ang = m.Hari_Ang;
+  auto& Rad = m.Hari_Rad;
+  auto& O = m.Hari_Ofs;
+  auto& P = m.Hari_Proj;
+  auto& T = m.Hari_Tan;
+  auto& Str = m.Hari_Str;
+  auto& X = m.Hari_RExtra;
+
+  Str[1] = m.Hari_S31 > 0 && m.Hari_S31 >= A1 ? m.Hari_S31 - A1 : 0;
+  Str[2] = m.Hari_S32 > 0 && m.Hari_S32 >= A2 ? m.Hari_S32 - A2 : 0;
+  m.Hari_RunM = m.Hari_S13;
+  m.Hari_Run1 = m.Hari_S12 - Str[1] - A1;
+  m.Hari_Run2 = m.Hari_S14 - Str[2] - A2;
+  Rad = {0, R1, R2, R3, R4};
+  const double Run1 = m.Hari_Run1, Run2 = m.Hari_Run2;
+  const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
+  X[1] = sq1 ? Run1 - R1 : 0;
+  X[2] = sq1 ? Run1 - R2 : 0;
+  X[3] = sq2 ? Run2 - R3 : 0;
+  X[4] = sq2 ? Run2 - R4 : 0;
+
+  Side(m, 1, [&] {
+    if (!sq1) {
+      Uchi_Bend(m, m.Hari_S1, m.Hari_S10, Run1, Rad[1], Ang[1], T[1], O[1], O[2]);
+      P[1] = Rad[1], P[2] = 0;
+      if (F1 > 0) {
+        Uchi_Bend(m, m.Hari_S1, F1, Run1, Rad[2], Ang[2], T[2], O[3], O[4]);
+        P[3] = Rad[2], P[4] = 0;
+      }
+      return;
+    }
+    Ang[1] = 90;
+    O[1] = O[2] = R1;
+    P[1] = R1, P[2] = 0;
+    T[1] = m.Hari_S10 - R1;
+    if (F1 > 0) {
+      Ang[2] = 90;
+      O[3] = O[4] = R2;
+      T[2] = F1 - R2;
+      P[3] = R2, P[4] = 0;
+    }
+  });
+
+  Side(m, 2, [&] {
+    if (!sq2) {
+      Uchi_Bend(m, m.Hari_S5, m.Hari_S11, Run2, Rad[4], Ang[4], T[4], O[7], O[8]);
+      P[7] = PCos(Rad[4], Ang[4]), P[8] = PSin(Rad[4], Ang[4]);
+      if (F2 > 0) {
+        Uchi_Bend(m, m.Hari_S3, F2, Run2, Rad[3], Ang[3], T[3], O[5], O[6]);
+        P[5] = PCos(Rad[3], Ang[3]), P[6] = PSin(Rad[3], Ang[3]);
+      }
+      return;
+    }
+    Ang[4] = 90;
+    O[7] = O[8] = R4;
+    P[7] = 0, P[8] = R4;
+    T[4] = m.Hari_S11 - R4;
+    if (F2 > 0) {
+      Ang[3] = 90;
+      O[5] = O[6] = R3;
+      T[3] = F2 - R3;
+      P[5] = 0, P[6] = R3;
+    }
+  });
+}
+
+void Hari_Lengths_Uchi() {
+  Hari_Module& m = Hari_M;
+  auto& A = m.Hari_ArcLen;
+  const auto& T = m.Hari_Tan;
+  const auto& X = m.Hari_RExtra;
+  const auto& Str = m.Hari_Str;
+  for (int k = 1; k <= 4; ++k) A[k] = Arc_Len(m.Hari_Rad[k], m.Hari_Ang[k]);
+  m.Hari_DevLen1a = X[1] + Str[1] + A[1] + T[1];
+  m.Hari_DevLen1b = X[4] + Str[2] + A[4] + T[4];
+  m.Hari_DevLen1 = m.Hari_DevLen1a + m.Hari_RunM + m.Hari_DevLen1b;
+  m.Hari_Extra1 = m.Hari_S8 > 0 ? Str[1] + T[2] + A[2] + X[2] : m.Hari_Run1;
+  m.Hari_Extra2 = m.Hari_S9 > 0 ? T[3] + A[3] + Str[2] + X[3] : m.Hari_Run2;
+  m.Hari_DevLen2 = m.Hari_Extra1 + m.Hari_RunM + m.Hari_Extra2;
+}
+
+}  // namespace mrx6
