@@ -2,6 +2,7 @@
 
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_services.h"
+#include "nest/exchange/ruza_records.h"
 #include "nest/nesting/nesting_state_reset.h"
 
 namespace nest {
@@ -10,6 +11,7 @@ void Reset_Nest_Exchange_State() {
   Reset_Nest_Nesting_State();
   Reset_Parts_List_Services_State();
   Reset_Handover_Reader_State();
+  Reset_Ruza_Records_State();
 }
 
 }  // namespace nest

@@ -1,6 +1,7 @@
 #include "nest/windows/windows_install.h"
 
 #include "nest/exchange/handover_reader.h"
+#include "nest/exchange/ruza_records.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
@@ -16,6 +17,9 @@ void Install_Ruza_Windows() {
   Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
   Install_NC_Viewer();
+  Install_Ruza_Records();
+  // The run records look items up through the hand-over reader of this run.
+  RecordsHandOverReader = [] { return DuctData.get(); };
   // The hand-over is read into the part list window, which the dock forms made just before.
   Ruza_Seams.Read_Hand_Over = [](const std::filesystem::path& folder, const std::string& folder_text) -> int32_t {
     if (folder_text.empty()) return 0;
