@@ -156,7 +156,7 @@ class Hari_Test : public Erubo_Plate_Test {
 
   // The driver into a fresh part: two wrap plates and two side plates, each a closed contour and each with
   // its groups; the wrap plates measured as a shop would.
-  void Develop(const std::string& picture = "") {
+  void Develop(const std::string& picture = "", double shrink = 1) {
     Part_Next();
     int16_t flag = 0;
     Tenkai_Hari(flag);
@@ -182,7 +182,8 @@ class Hari_Test : public Erubo_Plate_Test {
     Shop_Checks();
     if (!picture.empty()) {
       Part_Close();
-      View_Scale = Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8] + Tenkai_Size[10], Tenkai_Size[12] + Tenkai_Size[13] + Tenkai_Size[14]);
+      View_Scale = shrink * Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8] + Tenkai_Size[10],
+                                          Tenkai_Size[12] + Tenkai_Size[13] + Tenkai_Size[14]);
       Png(1, picture);
     }
   }
@@ -405,28 +406,114 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
   EXPECT_EQ(Hari_EdgeTbl[1][2][1].Cut_E, V);
 }
 
-// Ribs on a long radiused wrap: T = 4 · 316.667 · 1.28700 + 5000 = 6630.2 gives N = Int(22.1 + 0.9) - 1 =
-// 22, more than the 15 the tables once held; every rib line crosses the plate from edge to edge and both
-// side plates carry the ribs.
+// Ribs on a long radiused wrap with end straights of 300 (315 less the joint's 15): T = 300 + 4 · 316.667 ·
+// 1.28700 + 5000 + 300 = 7230.2 gives N = Int(24.1 + 0.9) - 1 = 24, more than the 15 the tables once held,
+// from m = 165.1. The first rib lies on both end-1 straights; on edge B the next step runs the rest of the
+// straight and converts the remainder by zone 1's ratio (the inner arc of 100 to the outer of 316.667); the
+// last rib lies on edge B's end-2 straight, which runs on along +y from the end of its last bend. Every rib
+// line crosses the plate from edge to edge and both side plates carry the ribs at their positions.
 TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
   Curve_Item(5000);
+  auto& s = Tenkai_Size;
+  s[28] = s[29] = 315;
+  s[12] = s[14] = 715;
+  Sizes_M();
   Rib_Ari = -1;
-  Develop("hari_r_ribs");
+  Develop("hari_r_ribs", 0.35);
   const Hari_Module& m = Hari_M;
-  const double L = 304 / 0.96 * (2 * (90 - std::atan(4.0 / 3) * 180 / PI)) * PI / 180;
-  const double T = 4 * L + 5000;
-  EXPECT_EQ(m.Hari_RibCount, static_cast<int>(T / 300 + 0.9) - 1);
-  EXPECT_EQ(m.Hari_RibCount, 22);
-  EXPECT_EQ(ribs_drawn_[0], 22);
-  EXPECT_EQ(ribs_drawn_[1], 22);
-  // The first rib at (T - 21 · 300) / 2 along edge A, inside its first bend.
-  EXPECT_NEAR(m.Hari_RibA[1].Pos, (T - 21 * 300) / 2, 1e-9);
-  // Side plates: edge 1 along x = 0, edge 2 along x = W1, each rib at its Pos.
-  for (int k = 1; k <= 22; ++k) {
+  const double S = 304 / 0.96, th = (2 * (90 - std::atan(4.0 / 3) * 180 / PI)) * PI / 180;
+  const double T = 600 + 4 * S * th + 5000, mid = (T - 23 * 300) / 2;
+  EXPECT_EQ(m.Hari_RibCount, 24);
+  EXPECT_EQ(ribs_drawn_[0], 24);
+  EXPECT_EQ(ribs_drawn_[1], 24);
+  EXPECT_NEAR(m.Hari_RibA[1].Pos, mid, 1e-9);
+  EXPECT_NEAR(m.Hari_RibB[1].Y, mid, 1e-9);
+  EXPECT_EQ(m.Hari_RibB[1].X, 200);
+  const double rest = 300 - mid;
+  EXPECT_NEAR(m.Hari_RibB[2].Step, rest + (300 - rest) * 100 / S, 1e-9);
+  EXPECT_NEAR(m.Hari_RibA[2].Step, 300, 1e-9);
+  const Hari_RibRec& last = m.Hari_RibB[24];
+  EXPECT_NEAR(last.X, 200, 1e-9);
+  EXPECT_NEAR(last.Y, 300 + 400 + 5000 + 400 + last.Off, 1e-9);
+  EXPECT_GT(last.Off, 0);
+  // Side plates: edge 1 along x = 0, edge 2 along x = W1, each rib at its Pos, the slant its pitch.
+  for (int k = 1; k <= 24; ++k) {
     EXPECT_NEAR(HariRib1_Pt1[k].Y, m.Hari_RibA[k].Pos, 1e-9);
     EXPECT_EQ(HariRib1_Pt1[k].X, 0);
     EXPECT_EQ(HariRib1_Pt2[k].X, 400);
     EXPECT_NEAR(HariRib2_Pt2[k].Y, m.Hari_RibB[k].Pos, 1e-9);
+    EXPECT_EQ(m.Hari_RibE[k].Slant, m.Hari_RibE[k].Pitch);
+  }
+}
+
+// ﾊﾘﾏｷ_R with sharp bends at the wrap plates (all radii 0, outer radii the whole runs): tangent bends on
+// both sides, measured as a shop would; the tangent angles are cut down to 3 decimals.
+TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
+  Curve_Item();
+  auto& s = Tenkai_Size;
+  for (std::size_t k = 16; k <= 19; ++k) s[k] = 0;
+  for (std::size_t k = 20; k <= 23; ++k) s[k] = 1000;
+  Sizes_M();
+  Develop("hari_r_sharp");
+  const Hari_Module& m = Hari_M;
+  // The arc of 400 from the start, then the tangent to (300, 400): d = 100, D = √(100² + 400²), tangent 100.
+  const double D = std::hypot(100, 400);
+  const double exact = std::atan2(400, 100) * 180 / PI - std::acos(400 / D) * 180 / PI;
+  EXPECT_EQ(m.Hari_Rad2[2], 400);
+  EXPECT_NEAR(m.Hari_Tan[2], 100, 1e-9);
+  EXPECT_LE(m.Hari_Ang2[2], exact);
+  EXPECT_GT(m.Hari_Ang2[2], exact - 0.001);
+  EXPECT_NEAR(m.Hari_Ang2[2] * 1000, std::round(m.Hari_Ang2[2] * 1000), 1e-6);
+  EXPECT_EQ(m.Hari_PlateOut[2], 3);
+}
+
+// The side-plate edges of side 2 of a ﾊﾘﾏｷ_R on a module set by hand: three edges with the end-1 straight too
+// short for the W seam's ear (the long edge squared there); two edges at a square side 1 whose end straight
+// lies within the joint (the base cut); one edge with a sharp bend at end 1 (the base cut there).
+TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
+  struct Case {
+    const char* name;
+    double r1, r4, e1, g5, s38, s31;
+    int16_t mimi, offW1;
+    std::vector<double> len;
+    std::vector<std::string> cuts1, cuts2;  // start and end cut of each edge, line 1 then line 2
+  };
+  const Case cases[] = {
+      {"three edges", 0, 0, 10, 0, 45, 0, 1, -1, {10, 240, 10}, {N, V, Q, V, V, N}, {N, V, V, Q, V, N}},
+      {"square side 1", 0, 0, 0, 5, 90, 10, 1, 0, {5, 200}, {Q, V, V, Q}, {Q, V, V, Q}},
+      {"one edge", 0, 100, 0, 0, 45, 0, 2, 0, {700}, {G, N}, {N, G}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape("ﾊﾘﾏｷ_R");
+    Hari_Module& m = Hari_M;
+    m = Hari_Module{};
+    Mimi_Set[2] = c.mimi;
+    EndHaze_Off_W = {0, c.offW1, 0};
+    m.Hari_S8 = m.Hari_S9 = 300;
+    m.Hari_S16 = c.r1, m.Hari_S19 = c.r4;
+    m.Hari_S17 = m.Hari_S18 = 100;
+    m.Hari_S38 = c.s38, m.Hari_S39 = 45, m.Hari_S31 = c.s31;
+    m.Hari_SetuAllow1 = 15;
+    m.Hari_EndCut1 = m.Hari_EndCut2 = c.e1;
+    m.Hari_Gap[5] = c.g5;
+    m.Hari_Tan[1] = 20, m.Hari_ArcLen[6] = 30, m.Hari_RunM = 100, m.Hari_ArcLen[7] = 40, m.Hari_Tan[4] = 50;
+    m.Hari_Extra2 = 50, m.Hari_DevLen2 = 700;
+    int16_t n1 = 0, n2 = 0;
+    Hari_EdgeTbl_R(2, n1, n2);
+    ASSERT_EQ(n2, static_cast<int16_t>(c.len.size()));
+    EXPECT_EQ(n1, 0);
+    const std::size_t n = c.len.size();
+    for (std::size_t k = 1; k <= n; ++k) {
+      const Hari_EdgeRec& a = Hari_EdgeTbl[2][1][k];
+      const Hari_EdgeRec& b = Hari_EdgeTbl[2][2][k];
+      EXPECT_NEAR(a.dy, c.len[k - 1], 1e-9) << k;
+      EXPECT_NEAR(b.dy, -c.len[n - k], 1e-9) << k;
+      EXPECT_EQ(a.Cut_S, c.cuts1[2 * k - 2]) << k;
+      EXPECT_EQ(a.Cut_E, c.cuts1[2 * k - 1]) << k;
+      EXPECT_EQ(b.Cut_S, c.cuts2[2 * k - 2]) << k;
+      EXPECT_EQ(b.Cut_E, c.cuts2[2 * k - 1]) << k;
+    }
   }
 }
 
@@ -481,6 +568,19 @@ TEST_F(Hari_Test, RibLayoutByHand) {
   int16_t n = 5;
   Hari_R_Ribs(n);
   EXPECT_EQ(n, 0);
+}
+
+// ﾊﾘﾏｷ_内角 whose first tangent comes out exactly 0 (offset 100 over a run of 100 with R1 100: the point lies
+// on the arc's circle) develops with R1 85: d = -15, D = √(15² + 100²), tangent √(D² - 85²) = √(10225 - 7225).
+TEST_F(Hari_Test, InnerCornerZeroTangentRetriedWithSmallerRadius) {
+  Hari_Module& m = Hari_M;
+  m.Hari_S10 = 100, m.Hari_S12 = 100, m.Hari_S14 = 500, m.Hari_S11 = 300;
+  m.Hari_S16 = 100, m.Hari_S19 = 100;
+  m.Hari_S38 = m.Hari_S39 = 45;
+  Hari_Geometry_Uchi();
+  EXPECT_EQ(m.Hari_Rad[1], 85);
+  EXPECT_NEAR(m.Hari_Tan[1], std::sqrt(10225.0 - 7225.0), 1e-9);
+  EXPECT_EQ(m.Hari_Rad[4], 100);
 }
 
 // ---- Cut kinds and short ends.
