@@ -11,3 +11,13 @@ namespace vb {
 void WriteSolidBmp(const std::filesystem::path& file, int32_t width, int32_t height, uint32_t argb);
 
 }  // namespace vb
+
+namespace vb {
+
+class Picture;
+
+// The picture drawn as a 24-bit Windows bitmap of its own size in pixels (the NC programs' pictures). A
+// file that cannot be written is a vb::RuntimeError naming it.
+void WriteBmp(const Picture& pic, const std::filesystem::path& file);
+
+}  // namespace vb

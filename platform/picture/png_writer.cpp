@@ -3,11 +3,15 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/picture/bmp_file.h"
 #include "platform/picture/picture.h"
 #include "platform/picture/picture_scene.h"
 #include "platform/text/error.h"
@@ -163,7 +167,10 @@ void DrawText(cairo_t* cr, const scene::Text& t) {
 
 }  // namespace
 
-void WritePng(const Picture& pic, const std::string& path, double zoom) {
+namespace {
+
+// The picture drawn on an image of its own size times the zoom.
+SurfacePtr RenderImage(const Picture& pic, const std::string& path, double zoom) {
   const scene::Scene sc = scene::Build(pic, zoom);
   SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, sc.width, sc.height), cairo_surface_destroy);
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -187,10 +194,70 @@ void WritePng(const Picture& pic, const std::string& path, double zoom) {
   if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot draw the picture for " + path + ": " + cairo_status_to_string(cairo_status(cr.get())));
   }
+  cairo_surface_flush(surface.get());
+  return surface;
+}
+
+void BitmapPut16(std::string& b, uint32_t v) {
+  b.push_back(static_cast<char>(v & 0xFF));
+  b.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+void BitmapPut32(std::string& b, uint32_t v) {
+  BitmapPut16(b, v & 0xFFFF);
+  BitmapPut16(b, v >> 16);
+}
+
+}  // namespace
+
+void WritePng(const Picture& pic, const std::string& path, double zoom) {
+  const SurfacePtr surface = RenderImage(pic, path, zoom);
   const cairo_status_t written = cairo_surface_write_to_png(surface.get(), path.c_str());
   if (written != CAIRO_STATUS_SUCCESS) {
     throw vb::RuntimeError("Cannot write the picture to " + path + ": " + cairo_status_to_string(written));
   }
+}
+
+void WriteBmp(const Picture& pic, const std::filesystem::path& file) {
+  const SurfacePtr surface = RenderImage(pic, file.string(), 1.0);
+  const int width = cairo_image_surface_get_width(surface.get());
+  const int height = cairo_image_surface_get_height(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+  // File header and BITMAPINFOHEADER: one plane, 24 bits, no compression, 96 dpi; rows bottom-up, each
+  // padded to four bytes.
+  const uint32_t row = (static_cast<uint32_t>(width) * 3 + 3) / 4 * 4;
+  const uint32_t size = row * static_cast<uint32_t>(height);
+  std::string bytes = "BM";
+  BitmapPut32(bytes, 54 + size);
+  BitmapPut32(bytes, 0);
+  BitmapPut32(bytes, 54);
+  BitmapPut32(bytes, 40);
+  BitmapPut32(bytes, static_cast<uint32_t>(width));
+  BitmapPut32(bytes, static_cast<uint32_t>(height));
+  BitmapPut16(bytes, 1);
+  BitmapPut16(bytes, 24);
+  BitmapPut32(bytes, 0);
+  BitmapPut32(bytes, size);
+  BitmapPut32(bytes, 3780);
+  BitmapPut32(bytes, 3780);
+  BitmapPut32(bytes, 0);
+  BitmapPut32(bytes, 0);
+  for (int y = height - 1; y >= 0; --y) {
+    const auto* line = reinterpret_cast<const uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+    std::string out(row, '\0');
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = line[x];
+      out[static_cast<std::size_t>(x) * 3] = static_cast<char>(p & 0xFF);              // blue
+      out[static_cast<std::size_t>(x) * 3 + 1] = static_cast<char>((p >> 8) & 0xFF);   // green
+      out[static_cast<std::size_t>(x) * 3 + 2] = static_cast<char>((p >> 16) & 0xFF);  // red
+    }
+    bytes += out;
+  }
+  std::ofstream stream(file, std::ios::binary | std::ios::trunc);
+  if (!stream) throw vb::RuntimeError("Cannot write the bitmap " + file.string());
+  stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  stream.close();
+  if (!stream) throw vb::RuntimeError("Cannot write the bitmap " + file.string());
 }
 
 void WritePdf(const std::vector<const Picture*>& pages, const std::string& path) {
