@@ -4,6 +4,7 @@
 #include "nest/nc/cutting_route.h"
 #include "nest/nc/nc_front.h"
 #include "nest/nc/sheet_operations.h"
+#include "nest/nc/torvex_writer.h"
 
 namespace nest {
 
@@ -12,6 +13,7 @@ void Reset_Nest_Nc_State() {
   Reset_NC_Front_State();
   Reset_Cutting_Route_State();
   Reset_Sheet_Operations_State();
+  Reset_Torvex_Writer_State();
 }
 
 }  // namespace nest

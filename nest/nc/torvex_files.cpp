@@ -1,0 +1,252 @@
+// Where a Torvex program goes, how it is named and numbered, and the files written beside it.
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "nest/model/sheet_model.h"
+#include "nest/nc/torvex_offsets.h"
+#include "nest/nc/torvex_writer.h"
+#include "nest/shell/machine_setting.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
+#include "nest/shell/ruza_folders.h"
+#include "nest/shell/shell_utilities.h"
+#include "platform/files/text_file.h"
+#include "platform/picture/bmp_file.h"
+#include "platform/text/error.h"
+
+namespace nest {
+
+namespace fs = std::filesystem;
+namespace mo = machine_offset;
+namespace to = torvex_offset;
+
+TorvexWriterSeams Torvex_Writer_Seams;
+
+void Reset_Torvex_Writer_State() { Torvex_Writer_Seams = {}; }
+
+namespace {
+
+// The letter of a program by thickness index 1 to 8: 1.6 mm shares the letter of 1.2 mm and 2.3 mm that
+// of 0.8 mm.
+constexpr char kProgramLetters[] = {'A', 'A', 'B', 'C', 'D', 'E', 'F', 'E', 'C'};
+
+// Offsets of the sizes in the Setup.Ent image of sheet-table entry [1][i].
+constexpr std::size_t SetupEntWidthOffset(int32_t i) { return 256 * static_cast<std::size_t>(i) + 808; }
+constexpr std::size_t SetupEntHeightOffset(int32_t i) { return 256 * static_cast<std::size_t>(i) + 812; }
+
+std::string Trimmed(std::string text) {
+  const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  std::size_t i = 0;
+  while (i < text.size() && blank(text[i])) ++i;
+  return text.substr(i);
+}
+
+std::string Quoted(std::string text) {
+  text = Trimmed(std::move(text));
+  return "\"" + (text.empty() ? std::string("-") : text) + "\"";
+}
+
+}  // namespace
+
+void ClearSheetCounters(T_MachineSettingClass& machine) {
+  RecordImage& m = machine.Record();
+  if (m.Flag(to::SingleCounter)) {
+    m.SetU16(mo::MachineNCNumber, 0);
+    return;
+  }
+  for (int32_t material = 1; material <= 7; ++material) {
+    for (int32_t t = 1; t <= 8; ++t) m.SetU16(SheetEntryOffset(material, t) + to::EntryNCNumber, 0);
+  }
+}
+
+char ProgramLetter(int32_t thickness) {
+  return thickness >= 1 && thickness <= 8 ? kProgramLetters[thickness] : 'A';
+}
+
+std::size_t T_NCDataBrenmore2Class::CounterField() const { return to::EntryNCNumber; }
+
+uint16_t T_NCDataBrenmore2Class::NextNCNumber() {
+  RecordImage& m = MachineSetting->Record();
+  std::size_t offset = mo::MachineNCNumber;
+  if (!m.Flag(to::SingleCounter)) {
+    // 1.6 mm sheets count on with the 1.2 mm ones; every material shares the counters of material 1.
+    const int32_t t = Sheet->Thickness == 7 ? 5 : Sheet->Thickness;
+    offset = SheetEntryOffset(1, t) + CounterField();
+  }
+  uint16_t n = static_cast<uint16_t>(m.U16(offset) + 1);
+  if (n > kLastNCNumber) n = 1;
+  m.SetU16(offset, n);
+  return n;
+}
+
+std::string T_NCDataBrenmore2Class::ProgramName() const {
+  return std::string(1, ProgramLetter(Sheet->Thickness)) + std::to_string(Sheet->SortNumber);
+}
+
+fs::path T_NCDataBrenmore2Class::ProgramFolder() const {
+  return fs::path(MachineSetting->GetNCDataFolderName()) / std::to_string(Sheet->FolderNumber);
+}
+
+fs::path T_NCDataBrenmore2Class::NCProgramPath(bool marking) const {
+  return ProgramFolder() / (ProgramName() + (marking ? "P" : ""));
+}
+
+fs::path T_NCDataBrenmore2Class::TemporaryCopyPath(bool marking) const {
+  const fs::path folder = AppFolder / "NCTempSave" / std::to_string(Sheet->FolderNumber);
+  ForceFolder(folder, false);
+  return folder / (ProgramName() + (marking ? TemporaryMarkingSuffix() : ""));
+}
+
+uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool clear) {
+  if (advance) {
+    const uint16_t n = MainSetting->NextNCNumber();
+    if (bind) Sheet->FolderNumber = n;
+    // A new folder starts its program numbers again.
+    if (MachineSetting->Record().Flag(to::FolderReset)) {
+      if (Torvex_Writer_Seams.ClearSheetCounters) {
+        Torvex_Writer_Seams.ClearSheetCounters(*MachineSetting);
+      } else {
+        ClearSheetCounters(*MachineSetting);
+      }
+    }
+  }
+  if (bind) {
+    ForceFolder(ProgramFolder(), false);
+    if (clear) DeleteFolderFiles(ProgramFolder(), false);
+  }
+  return Sheet->FolderNumber;
+}
+
+uint16_t T_NCDataBrenmore3Class::AssignNCNumber(bool /*advance*/, bool bind, bool /*clear*/) {
+  // The older controller setup reads one fixed folder per machine, which is never emptied.
+  const uint16_t n = MachineSetting->Record().U16(mo::OldNCDataFolderNo);
+  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, n);
+  Sheet->FolderNumber = n;
+  if (bind) ForceFolder(ProgramFolder(), false);
+  return n;
+}
+
+bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
+  std::error_code ec;
+  bool failed = !fs::is_directory(path.parent_path(), ec);
+  if (!failed) {
+    // A program left read-only at the machine is replaced all the same.
+    if (fs::exists(path, ec)) fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    std::string text;
+    for (const std::string& line : NCLines) text += line + "\r\n";
+    try {
+      vb::WriteTextFile(path, text, vb::TextEncoding::CP932);
+    } catch (const helmcam::Error&) {
+      failed = true;
+    }
+  }
+  if (failed) {
+    ErrorWords(93, 5, 2, 0, path.string());
+    return true;
+  }
+  LogWords(93, 2, 11, 0, path.string());
+  return false;
+}
+
+void T_NCDataBrenmore2Class::LoadSetupEnt() {
+  const fs::path path = AppFolder / "Setup.Ent";
+  std::error_code ec;
+  if (!fs::exists(path, ec)) {
+    if (!WritesDefaultSetupEnt()) {
+      LogSystemError(16);
+      return;
+    }
+    // Ruza's own image is all zeros; a shop that has its controller's file puts it in the home folder.
+    try {
+      vb::WriteFileBytes(path, std::string(kSetupEntSize, '\0'));
+    } catch (const helmcam::Error&) {
+      LogSystemError(16);
+      return;
+    }
+  }
+  const auto size = fs::file_size(path, ec);
+  if (ec || size > kSetupEntSize) {
+    LogSystemError(16);
+    return;
+  }
+  try {
+    const std::string bytes = vb::ReadFileBytes(path);
+    std::fill(SetupEnt.begin(), SetupEnt.end(), uint8_t{0});
+    std::copy(bytes.begin(), bytes.end(), SetupEnt.begin());
+    SetupEntLoaded = true;
+  } catch (const helmcam::Error&) {
+    LogSystemError(16);
+  }
+}
+
+bool T_NCDataBrenmore2Class::WriteSetupEnt(const fs::path& folder) {
+  const fs::path path = folder / "Setup.Ent";
+  for (int32_t i = 1; i <= 5; ++i) {
+    const SheetEntry entry = MachineSetting->GetSheet(1, i);
+    const auto width = IeeeToMbf(static_cast<float>(entry.Width));
+    const auto height = IeeeToMbf(static_cast<float>(entry.Height));
+    std::copy(width.begin(), width.end(), SetupEnt.begin() + static_cast<std::ptrdiff_t>(SetupEntWidthOffset(i)));
+    std::copy(height.begin(), height.end(), SetupEnt.begin() + static_cast<std::ptrdiff_t>(SetupEntHeightOffset(i)));
+  }
+  try {
+    vb::WriteFileBytes(path, std::string(SetupEnt.begin(), SetupEnt.end()));
+  } catch (const helmcam::Error&) {
+    ErrorWords(2, 92, 0, 0, path.string());
+    return true;
+  }
+  return false;
+}
+
+std::string T_NCDataBrenmore2Class::InformationLine() const {
+  const RecordImage& m = MachineSetting->Record();
+  const int32_t values[] = {Sheet->FolderNumber,     m.U16(mo::MachineNCNumber), MachineSetting->MachineNumber(),
+                            Sheet->Width,            Sheet->Height,              Sheet->UsedWidth,
+                            Sheet->UsedHeight,       Sheet->GetMaterialThicknessID(), Sheet->PartsCount,
+                            Sheet->LastCut,          Sheet->ZeroReturn,          m.U16(mo::OriginCorner),
+                            MachineType};
+  std::string line = "(";
+  for (const int32_t v : values) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%4d,", v);
+    line += field;
+  }
+  return line + Sheet->GetMaterialName() + "," + Sheet->GetThicknessName2() + ",)";
+}
+
+std::string T_NCDataBrenmore2Class::LocationLine() const {
+  T_ShapeDataClass& store = *Sheet->Store;
+  return Quoted(store.GetFirst物件NO()) + "," + Quoted(store.GetFirstGenbaName()) + "," +
+         LogDateTimeText(LogClock()) + "," + Quoted(store.GetFirst伝票NO()) + "," + Quoted(store.GetFirst客先名()) +
+         "," + Quoted(store.GetFirst発注者());
+}
+
+void T_NCDataBrenmore2Class::WriteLocation(bool first_of_run) {
+  NCLines.clear();
+  NCLines.push_back(LocationLine());
+  const fs::path path = ProgramFolder() / "Location.txt";
+  std::error_code ec;
+  // The job line names the run that filled the folder: later sheets leave it as the first one wrote it.
+  if (first_of_run && !fs::exists(path, ec)) SaveNCLines(path);
+}
+
+bool T_NCDataBrenmore2Class::SaveProgram(bool marking) {
+  const fs::path path = NCProgramPath(marking);
+  if (SaveNCLines(path)) return true;
+  if (marking) {
+    Sheet->MarkingProgramPath = path.string();
+  } else {
+    Sheet->NCProgramPath = path.string();
+  }
+  const fs::path picture = path.string() + ".bmp";
+  try {
+    vb::WriteBmp(PictureBitmap, picture);
+  } catch (const helmcam::Error&) {
+    // The picture only helps the operator find the program; the program itself stands.
+    ErrorWords(93, 5, 2, 0, picture.string());
+  }
+  return SaveNCLines(TemporaryCopyPath(marking));
+}
+
+}  // namespace nest
