@@ -1,5 +1,6 @@
 #include "nest/windows/sheet_list_window.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -151,7 +152,15 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   Name = "frmDuctSheetList";
   Caption = "ダクトシートリスト";
   BorderStyle = vb::vbSizableToolWindow;
+  Width = 265 * kListTwipsPerPixel;
+  Height = 630 * kListTwipsPerPixel;
   TabSheet.Caption = "リスト";
+  // The list on top, the splitter under it and the preview filling the rest.
+  PageControl_List.Align = vb::vbAlignTop;
+  PageControl_List.Height = 260 * kListTwipsPerPixel;
+  Splitter.Align = vb::vbAlignTop;
+  Splitter.MinSize = 80;
+  Panel_Draw.Align = vb::vbAlignClient;
   ListView.GridLines = true;
   ListView.FullRowSelect = true;
   ListView.MultiSelect = true;
@@ -161,6 +170,7 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   Panel_Draw.BackColor = vb::vbBlack;
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.Align = vb::vbAlignClient;
+  ArrangeList();
   PreviewStore.Create();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &PreviewStore);
   NCSink = std::make_unique<T_DrawClass>();
@@ -196,6 +206,13 @@ void TfrmDuctSheetList::FormCreate() {
   LoadControlLayout(PageControl_List, Name);
   creating_ = false;
   Panel_Draw.Align = vb::vbAlignClient;
+  ArrangeList();
+}
+
+void TfrmDuctSheetList::ArrangeList() {
+  // The list fills its page below the tab.
+  constexpr double kTabHeight = 24 * kListTwipsPerPixel;
+  ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
 }
 
 void TfrmDuctSheetList::FormDestroy() {
@@ -779,6 +796,8 @@ void TfrmDuctSheetList::MakeWindow(T_DuctSheetDataClass* sheet, const vb::Rect* 
   FreeClosedWindows();
   windows_.push_back(std::make_unique<TfrmDuctDrawSheet>(sheet, rect));
   windows_.back()->Show();
+  // The first paint of the new window.
+  windows_.back()->Sink->Redraw();
 }
 
 void TfrmDuctSheetList::CloseWindow(T_DuctSheetDataClass* sheet) {

@@ -95,6 +95,7 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
 
   void FormCreate();
   void FormDestroy();
+  void ArrangeList();
   // Floating: the main window's entry for this window is toggled and the window closes; docked: refused.
   bool FormCloseQuery();
   void ListViewSelectItem(int32_t row, bool selected);
