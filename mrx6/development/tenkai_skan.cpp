@@ -15,6 +15,7 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_skan_cuts.h"
 #include "mrx6/development/tenkai_skan_geometry.h"
+#include "mrx6/development/tenkai_skan_drop.h"
 #include "mrx6/development/tenkai_skan_plate.h"
 #include "mrx6/development/tenkai_skan_ribs.h"
 #include "mrx6/development/tenkai_skan_sides.h"
@@ -149,9 +150,13 @@ void Plates(SKan_Module& m, int16_t ribCount) {
     if (variant.empty()) continue;
     if (variant == "平角S菅両R") {
       SKan_Plate_HiraR(ribCount, p);
-    } else {
-      throw Tenkai_Error("Plate " + std::to_string(p) + " of " + Shape_Name + " drops: its variant \"" + variant +
-                         "\" has no development yet.");
+    } else if (variant == "落ちS菅両R") {
+      SKan_Plate_OchiR(m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, m.SKan_PathCntA, m.SKan_PathCntB, ribCount,
+                       p);
+    } else if (variant == "落ちS菅両角") {
+      SKan_Plate_OchiKaku(m.Plate_Drop, p);
+    } else if (variant == "落ちS菅ﾀｲｺ") {
+      SKan_Plate_OchiTaiko(m.Plate_Drop, m.SKan_PlateAngA, m.SKan_PlateAngB, p);
     }
   }
 }

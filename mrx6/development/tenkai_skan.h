@@ -6,8 +6,8 @@
 // The driver fixes the piece ends and the end straights, solves the S curve (tenkai_skan_geometry.h),
 // flags the ends too short for a seam, lays out the ribs (tenkai_skan_ribs.h), and for each plate sets
 // its cut kinds (tenkai_skan_cuts.h) and draws it by its variant: a plate that does not drop is
-// "平角S菅両R" (tenkai_skan_plate.h); a dropping plate ("落ちS菅両R", "落ちS菅両角", "落ちS菅ﾀｲｺ") has no
-// development yet and ends the run with a development error naming the variant.
+// "平角S菅両R" (tenkai_skan_plate.h); a dropping plate ("落ちS菅両R", "落ちS菅両角", "落ちS菅ﾀｲｺ") is laid out by
+// triangles of true lengths (tenkai_skan_drop.h).
 #pragma once
 #include <cstdint>
 #include <string>

@@ -329,6 +329,8 @@ void SKan_Side_Paths() {
   SKan_Module& m = SKan_M;
   m.SKan_PathA = {};
   m.SKan_PathB = {};
+  m.SKan_DevA = {};
+  m.SKan_DevB = {};
   m.SKan_PathCntA = m.SKan_PathCntB = 0;
   if (Tenkai_Shape != "S管_R" && Tenkai_Shape != "S管_R_中直") return;
   auto& PA = m.SKan_PathA;

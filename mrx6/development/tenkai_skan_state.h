@@ -49,6 +49,34 @@ struct SKan_RibSideRec {
   double Pitch = 0, Pos = 0, X = 0, Y = 0, DX = 0, DY = 0, Slant = 0, SlantSum = 0;
 };
 
+// A developed vertex of a dropping plate's side: position, move from the previous vertex (vertex 1 of
+// side A from the origin, of side B from (W1, 0)), the true length of the piece ending here and of the
+// cross line to the partner vertex on the other side; on an arc vertex the developed arc's radius, the
+// vector from its start to its centre in outline order, its chord from the lower to the upper vertex, its
+// angle and length; the piece's developed length and the running sum along the side.
+struct SKan_DevPt {
+  double X = 0, Y = 0, DX = 0, DY = 0, Side = 0, Cross = 0, R = 0, CX = 0, CY = 0, ChX = 0, ChY = 0, Ang = 0;
+  double Spare1 = 0, Spare2 = 0, ArcLen = 0, SegLen = 0, SegSum = 0;
+};
+// A rib's end on a developed side: the point, the move from the previous rib's point on the same side
+// (rib 1: the point), the direction or arc angle last used, and the side-plate edge's sloped pitch and
+// its running sum.
+struct SKan_DevRib {
+  double X = 0, Y = 0, DX = 0, DY = 0, Ang = 0, Slant = 0, SlantSum = 0;
+};
+// The developed drum plate: the true lengths of its eight triangle sides, the middle and end points of
+// both sides laid flat (side A from the origin, side B back to (W1, 0)), and the two arcs through them
+// (centre vector, radius, central and start angle, length).
+struct SKan_DrumDevRec {
+  struct Pt {
+    double x = 0, y = 0;
+  };
+  double a1 = 0, b1 = 0, a2 = 0, b2 = 0, a3 = 0, b3 = 0, a4 = 0, b4 = 0;
+  Pt Am, Ae, Bm, Be;
+  double CXa = 0, CYa = 0, Ra = 0, Anga = 0, Sa = 0, LenA = 0;
+  double CXb = 0, CYb = 0, Rb = 0, Angb = 0, Sb = 0, LenB = 0;
+};
+
 struct SKan_Module {
   // ---- Piece ends (Piece_SetuEnds_Clear): the straight length of the item's connection end that forms
   // end 1 / end 2 of the S piece, the ends' numbers (elements 1, 2), that length less the end's flange
@@ -104,6 +132,13 @@ struct SKan_Module {
   std::vector<SKan_RibSideRec> SKan_RibEnd1B = std::vector<SKan_RibSideRec>(16);
   std::vector<SKan_RibSideRec> SKan_RibEnd2A = std::vector<SKan_RibSideRec>(16);
   std::vector<SKan_RibSideRec> SKan_RibEnd2B = std::vector<SKan_RibSideRec>(16);
+  // ---- The dropping plate last laid out: the developed vertices of both sides (elements 0-6), the rib
+  // ends on them (rib i at element i, sized by the rib count), the developed drum.
+  std::array<SKan_DevPt, 7> SKan_DevA{}, SKan_DevB{};
+  std::vector<SKan_DevRib> SKan_DevRibA = std::vector<SKan_DevRib>(16);
+  std::vector<SKan_DevRib> SKan_DevRibB = std::vector<SKan_DevRib>(16);
+  SKan_DrumDevRec SKan_DrumDev;
+
   // The rib loop counter the S-pipe routines share.
   int16_t SKan_RibIdx = 0;
 

@@ -16,6 +16,7 @@
 #include "mrx6/development/tenkai_plate_state.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_skan_cuts.h"
+#include "mrx6/development/tenkai_skan_drop.h"
 #include "mrx6/development/tenkai_skan_geometry.h"
 #include "mrx6/development/tenkai_skan_ribs.h"
 #include "mrx6/development/tenkai_skan_sides.h"
@@ -89,6 +90,17 @@ class SKan_Test : public Erubo_Plate_Test {
       Png(1, picture);
     }
     return radius;
+  }
+
+  // The double seams of the side plates slope-cut by a run of 10, as a shop sets them: a dropping plate
+  // tilts the side plates' ends, whose corners are then cut at their angle.
+  static void Double_Seam_Cut() { HazeCut_Table[2].勾配カット_ha1 = 10; }
+  // The drops of plate 1 and plate 2 with the side plates' height at end 2 that they leave (H2 = H1 + D1
+  // - D2, the side plates' long edges falling by -D1 and D2).
+  static void Drops(double d1, double d2) {
+    Tenkai_Size[52] = d1, Tenkai_Size[53] = d2;
+    Tenkai_Size[3] = Tenkai_Size[1] + d1 - d2;
+    Double_Seam_Cut();
   }
 
   // Group g (1-based) of a list: the g-th run from `from` up to and with its end mark.
@@ -564,8 +576,8 @@ TEST_F(SKan_Test, FlatSquarePipe) {
   EXPECT_NEAR(Erubo_SotoEdge[1][1].dy + Erubo_SotoEdge[2][1].dy + Erubo_SotoEdge[3][1].dy, 300 + d, 1e-9);
 }
 
-// Each variant flat, through the driver, with its pictures; a dropping plate has no development yet.
-TEST_F(SKan_Test, EveryVariantDevelopsAndDropsAreRefused) {
+// Each variant flat, through the driver, with its pictures.
+TEST_F(SKan_Test, EveryVariantDevelops) {
   struct Case {
     const char* shape;
     std::vector<std::pair<std::size_t, double>> slots;
@@ -603,12 +615,10 @@ TEST_F(SKan_Test, EveryVariantDevelopsAndDropsAreRefused) {
     EXPECT_NEAR(soto, SKan_M.SKan_SotoLen, 1e-9);
     EXPECT_NEAR(uchi, SKan_M.SKan_UchiLen, 1e-9);
   }
+  // A dropping plate is laid out by triangles now (the dropped-plate tests check it): the run develops.
   Item("S管_両角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[52] = 50;
-  Part_Next();
-  int16_t flag = 0;
-  double r = 0;
-  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
+  Drops(50, 0);
+  Develop(4);
 }
 
 // With ears on the single seam (ﾐﾐ設定_S = 2) a bend or diagonal meeting an end without a straight is
@@ -777,6 +787,292 @@ TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
   }
 }
 
+
+// ---- Dropping plates.
+
+double Heron(double a, double b, double c) {
+  const double s = (a + b + c) / 2;
+  return std::sqrt(s * (s - a) * (s - b) * (s - c));
+}
+double Len(double x, double y) { return std::hypot(x, y); }
+// The moves of an inner-shape group from its start, each (code, dx, dy) or for an arc (code, dx, dy, cx, cy).
+struct Kei_Entry {
+  double code, dx, dy, cx = 0, cy = 0;
+};
+std::vector<Kei_Entry> Kei_Entries(const std::vector<double>& g) {
+  std::vector<Kei_Entry> e;
+  for (std::size_t i = 4; i < g.size() && g[i] != 254;) {
+    if (g[i] == 2 || g[i] == 3) {
+      e.push_back({g[i], g[i + 1], g[i + 2], g[i + 3], g[i + 4]});
+      i += 5;
+    } else {
+      e.push_back({g[i], g[i + 1], g[i + 2]});
+      i += 3;
+    }
+  }
+  return e;
+}
+// The circular segment of an arc entry by the textbook: R²/2·(θ - sin θ), θ from the chord.
+double Segment(const Kei_Entry& a) {
+  const double r = Len(a.cx, a.cy), th = 2 * std::asin(Len(a.dx, a.dy) / (2 * r));
+  return r * r / 2 * (th - std::sin(th));
+}
+
+// S管_両角 W 400 both ends, offsets 300 over 1000, corner straights C1-C4 100/200/100/200 (KB1 100, KA1
+// 200, KA2 100, KB2 200), plate 1 dropping 150. By hand: the diagonals 761.577 in plan, so c1 = c3 =
+// √(150² + 761.577²) = 776.209; the diagonal B1-A2 c2 = √(100² + 800² + 150²) = 820.061; the corner lines
+// √(400² + 100²) = 412.311; the sums of angles at A2 give ψ = 0. Area: the end parts 400·(200 + 100)/2 =
+// 60,000 each and the two triangles by Heron: 436,109.16 mm².
+TEST_F(SKan_Test, DroppedSquarePlateByHand) {
+  Double_Seam_Cut();
+  Item("S管_両角", 400, 400, 300, 300, 1000);
+  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Drops(150, 0);
+  Develop(4, "skan_ryokaku_drop");
+  const double c1 = std::hypot(150, std::hypot(300, 700)), c2 = std::sqrt(100 * 100 + 800 * 800 + 150 * 150);
+  const double L1 = std::hypot(400, 100);
+  EXPECT_NEAR(c1, 776.209, 1e-3);
+  EXPECT_NEAR(c2, 820.061, 1e-3);
+  const double area = 2 * 60000 + Heron(L1, c2, c1) + Heron(c2, L1, c1);
+  EXPECT_NEAR(area, 436109.16, 0.01);
+  EXPECT_NEAR(area_[0] * 1e6, area, 1e-6);
+  // Inner shape: KA1, P1, KA2, the end-2 line (ψ = 0: along x), its box, KB2, P2, KB1, end 1.
+  const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, 1, 254));
+  ASSERT_EQ(k.size(), 16u);
+  const Kei_Entry &P1 = k[1], &P2 = k[9];
+  EXPECT_NEAR(Len(P1.dx, P1.dy), c1, 1e-9);
+  EXPECT_NEAR(Len(P2.dx, P2.dy), c1, 1e-9);
+  // The diagonal B1-A2 and the corner line A2-B2 as laid: A1 (0, 200), B1 (400, 100).
+  EXPECT_NEAR(Len(P1.dx - 400, 200 + P1.dy - 100), c2, 1e-9);
+  // (P2 here is the move down side B: B2 = B1 - P2.)
+  EXPECT_NEAR(Len(400 - P2.dx - P1.dx, 100 - P2.dy - 200 - P1.dy), L1, 1e-9);
+  EXPECT_NEAR(k[3].dx, 400, 1e-9);  // ψ = 0
+  EXPECT_NEAR(k[3].dy, 0, 1e-9);
+  // Side A as long as the outer side plate's plate-1 edge, exactly.
+  double soto = 0;
+  for (std::size_t s = 1; s <= 3; ++s) soto += Erubo_SotoEdge[s][1].length;
+  EXPECT_NEAR(200 + c1 + 100, soto, 1e-9);
+  // Folds: the corner line A1-B1 (30000 → 20), the diagonal (20000 → 10), the corner line A2-B2.
+  const std::vector<double> f = Group(ori_, 1, 253, 2);
+  ASSERT_EQ(f.size(), 18u);
+  const std::vector<double> head = {99, 99, 4, HazeSiro_S, 0, 4, 0, 200, 20, 400, -100, 10};
+  EXPECT_EQ(std::vector<double>(f.begin(), f.begin() + 12), head);
+  EXPECT_NEAR(f[12], P1.dx - 400, 1e-9);
+  EXPECT_NEAR(f[13], P1.dy + 100, 1e-9);
+  EXPECT_EQ(f[14], 20);
+  EXPECT_NEAR(Len(f[15], f[16]), L1, 1e-9);
+  EXPECT_EQ(Group(rib_, 1, 253, 2), (std::vector<double>{99, 253}));
+
+  // W2 300 (F2 400), C3 150, C4 120: the triangles leave ψ = 0.389°, and the area as drawn, the end-2
+  // edge tilted with its part, is 368,404.3 mm² (the untilted (W2, 0) would give 367,280.8).
+  Item("S管_両角", 400, 300, 300, 400, 1000);
+  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 150, Tenkai_Size[34] = 120;
+  Drops(0, 150);
+  Develop(4);
+  const std::vector<Kei_Entry> k2 = Kei_Entries(Group(kei_, 2, 254));
+  EXPECT_NEAR(Deg(std::atan2(-k2[3].dy, k2[3].dx)), 0.389, 5e-4);
+  EXPECT_NEAR(area_[1] * 1e6, 368404.3, 0.05);
+}
+
+// S管_ﾀｲｺ W 500, offsets 300 over 1000, dropping 120 on plate 2: the ends, the middles of both arcs and the
+// eight triangle sides between them as true lengths from the plan and the heights the slopes give; both
+// developed arcs through their three points; the area of the two triangles by Heron and the two segments.
+TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
+  Double_Seam_Cut();
+  Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
+  Drops(0, 120);
+  Develop(4, "skan_taiko_drop");
+  const SKan_Module& m = SKan_M;
+  const SKan_DrumDevRec& d = m.SKan_DrumDev;
+  // The plan, by hand: the drum arcs of radius (1000² + 300²) / 600 through (0, 0), (300, 1000) and
+  // (500, 0), (800, 1000); the middles at half the arc; the heights by the slope over half of each arc.
+  const double R = 1090000.0 / 600, th = PI - 2 * std::atan(1000.0 / 300), half = R * th / 2;
+  const double hA = half * std::tan(Rad(90) - Rad(m.SKan_PlateAngA)), hB = half * std::tan(Rad(90) - Rad(m.SKan_PlateAngB));
+  EXPECT_NEAR(hA, 60, 1e-9);
+  const double Amx = R - R * std::cos(th / 2), Amy = R * std::sin(th / 2), Bmx = 800 - Amx, Bmy = 1000 - Amy;
+  const auto t3 = [](double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); };
+  const double a1 = t3(Amx, Amy, hA), b1 = t3(Amx - 500, Amy, hA), a2 = t3(300 - Amx, 1000 - Amy, 120 - hA);
+  const double b2 = t3(-200, 1000, 120), a3 = t3(Bmx - 300, Bmy - 1000, 120 - hB), b3 = t3(Bmx - 500, Bmy, hB);
+  const double a4 = 500, b4 = t3(800 - Bmx, 1000 - Bmy, 120 - hB);
+  const auto dist = [](SKan_DrumDevRec::Pt p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
+  EXPECT_NEAR(dist(d.Am, 0, 0), a1, 1e-6);
+  EXPECT_NEAR(dist(d.Am, 500, 0), b1, 1e-6);
+  EXPECT_NEAR(dist(d.Ae, d.Am.x, d.Am.y), a2, 1e-6);
+  EXPECT_NEAR(dist(d.Ae, 500, 0), b2, 1e-6);
+  EXPECT_NEAR(dist(d.Bm, d.Ae.x, d.Ae.y), a3, 1e-6);
+  EXPECT_NEAR(dist(d.Bm, 500, 0), b3, 1e-6);
+  EXPECT_NEAR(dist(d.Be, d.Ae.x, d.Ae.y), a4, 1e-6);
+  EXPECT_NEAR(dist(d.Be, d.Bm.x, d.Bm.y), b4, 1e-6);
+  // The developed sides: arcs through their three points (centre equally far from each), as long as the
+  // side plates' edges within 1 mm (the arcs are rebuilt through their chords).
+  const double cax = d.CXa, cay = -d.CYa, cbx = d.Be.x + d.CXb, cby = d.Be.y - d.CYb;
+  EXPECT_NEAR(d.Ra, Len(cax, cay), 1e-6);
+  EXPECT_NEAR(d.Ra, Len(cax - d.Am.x, cay - d.Am.y), 1e-6);
+  EXPECT_NEAR(d.Ra, Len(cax - d.Ae.x, cay - d.Ae.y), 1e-6);
+  EXPECT_NEAR(d.Rb, Len(cbx - d.Bm.x, cby - d.Bm.y), 1e-6);
+  EXPECT_NEAR(d.Rb, Len(cbx - 500, cby), 1e-6);
+  const double thA = 2 * std::asin(Len(d.Ae.x, d.Ae.y) / (2 * d.Ra));
+  const double thB = 2 * std::asin(Len(d.Be.x - 500, d.Be.y) / (2 * d.Rb));
+  EXPECT_NEAR(d.Ra * thA, Erubo_SotoEdge[1][2].length, 1.0);
+  EXPECT_NEAR(d.Rb * thB, Erubo_UchiEdge[1][2].length, 1.0);
+  // The lines draw those arcs, their angles kept to 3 decimals: R·0.001° = 0.03 on a radius of 1840.
+  const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, 2, 254));
+  ASSERT_EQ(k.size(), 12u);
+  EXPECT_NEAR(k[0].dx, d.Ae.x, 0.03);
+  EXPECT_NEAR(k[0].dy, d.Ae.y, 0.03);
+  // The end-2 edge as wide as the plate there: both ends at the full drop.
+  EXPECT_NEAR(Len(k[1].dx, k[1].dy), 500, 1e-6);
+  const double quad = Heron(Len(d.Ae.x, d.Ae.y), b2, 500) + Heron(a4, b2, dist(d.Be, 500, 0));
+  const double segs = d.Ra * d.Ra / 2 * (thA - std::sin(thA)) + d.Rb * d.Rb / 2 * (thB - std::sin(thB));
+  EXPECT_NEAR(area_[1] * 1e6, quad + segs, 1e-3);
+  EXPECT_EQ(Group(rib_, 2, 253, 2), (std::vector<double>{99, 253}));
+  EXPECT_EQ(Group(ori_, 2, 253, 2), (std::vector<double>{99, 253}));
+}
+
+// Dropping plates with arcs: S管_R with a straight of 200 at end 1 and none at end 2 dropping 150 on
+// plate 1, and S管_R_中直 with straights at both ends and its diagonals dropping 100 on plate 2. Each
+// developed side and cross chord is its true length √(plan² + rise²), the rises shared along each side by
+// its length; each side as long as its side plate's edge within 1 mm; the area the triangles' Heron areas
+// with the arc segments (outer ones added, inner ones taken off).
+TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
+  Double_Seam_Cut();
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<std::size_t, double>> slots;
+    int plate;
+    double drop;
+  };
+  const Case cases[] = {
+      {"S管_R", {{28, 200}, {12, 1200}}, 1, 150},
+      {"S管_R_中直", {{16, 200}, {18, 200}, {28, 100}, {29, 150}, {12, 1250}}, 2, -100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Item(c.shape, 500, 500, 300, 300, 1000);
+    for (const auto& [k, v] : c.slots) Tenkai_Size[k] = v;
+    Drops(c.plate == 1 ? c.drop : 0, c.plate == 2 ? c.drop : 0);
+    Rib_Ari = -1;
+    Develop(4, std::string("skan_drop_") + std::to_string(&c - cases));
+    const SKan_Module& m = SKan_M;
+    const int nA = m.SKan_PathCntA, nB = m.SKan_PathCntB;
+    ASSERT_EQ(nA, nB);
+    const auto& PA = m.SKan_PathA;
+    const auto& PB = m.SKan_PathB;
+    const auto& A = m.SKan_DevA;
+    const auto& B = m.SKan_DevB;
+    const double D = std::fabs(c.drop);
+    // Heights: each vertex at the share of the drop its length along the side has reached.
+    const auto h = [&](const std::array<SKan_PathSeg, 7>& P, int k, double len) { return D * P[static_cast<std::size_t>(k)].SegSum / len; };
+    const double lenA = PA[static_cast<std::size_t>(nA)].SegSum, lenB = PB[static_cast<std::size_t>(nB)].SegSum;
+    const auto dev = [](const SKan_DevPt& p, const SKan_DevPt& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+    const auto plan = [](const SKan_PathSeg& p, const SKan_PathSeg& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+    double heron = 0;
+    for (int k = 2; k <= nA; ++k) {
+      SCOPED_TRACE(k);
+      const auto K = static_cast<std::size_t>(k);
+      const double rA = h(PA, k, lenA) - h(PA, k - 1, lenA), rB = h(PB, k, lenB) - h(PB, k - 1, lenB);
+      EXPECT_NEAR(dev(A[K], A[K - 1]), std::hypot(plan(PA[K], PA[K - 1]), rA), 1e-6);
+      EXPECT_NEAR(dev(B[K], B[K - 1]), std::hypot(plan(PB[K], PB[K - 1]), rB), 1e-6);
+      const double cA = std::hypot(plan(PA[K], PB[K - 1]), h(PA, k, lenA) - h(PB, k - 1, lenB));
+      const double cB = std::hypot(plan(PB[K], PA[K]), h(PB, k, lenB) - h(PA, k, lenA));
+      EXPECT_NEAR(dev(A[K], B[K - 1]), cA, 1e-6);
+      EXPECT_NEAR(dev(B[K], A[K]), cB, 1e-6);
+      heron += Heron(dev(A[K - 1], A[K]), cA, dev(A[K - 1], B[K - 1])) + Heron(cA, dev(B[K - 1], B[K]), cB);
+    }
+    // The end-2 edge as wide as the plate: both ends at the full drop.
+    EXPECT_NEAR(dev(A[static_cast<std::size_t>(nA)], B[static_cast<std::size_t>(nB)]), 500, 1e-6);
+    double soto = 0, uchi = 0;
+    for (std::size_t s = 1; s <= 4; ++s) {
+      soto += Erubo_SotoEdge[s][static_cast<std::size_t>(c.plate)].length;
+      uchi += Erubo_UchiEdge[s][static_cast<std::size_t>(c.plate)].length;
+    }
+    EXPECT_NEAR(A[static_cast<std::size_t>(nA)].SegSum, soto, 1.0);
+    EXPECT_NEAR(B[static_cast<std::size_t>(nB)].SegSum, uchi, 1.0);
+    // Segments of the four developed arcs by the textbook, from their radii and chords.
+    const auto seg = [](const SKan_DevPt& v) {
+      const double th = 2 * std::asin(std::hypot(v.ChX, v.ChY) / (2 * v.R));
+      return v.R * v.R / 2 * (th - std::sin(th));
+    };
+    const int iA1 = m.SKan_S1 > 0 ? 3 : 2, iA2 = iA1 + (m.SKan_DiagA.Len > 0 ? 2 : 1);
+    const int iB1 = iA1, iB2 = iB1 + (m.SKan_DiagB.Len > 0 ? 2 : 1);
+    const double segs = seg(A[static_cast<std::size_t>(iA1)]) + seg(B[static_cast<std::size_t>(iB2)]) -
+                        seg(A[static_cast<std::size_t>(iA2)]) - seg(B[static_cast<std::size_t>(iB1)]);
+    const double boxes = 500 * (m.Piece_TyokuSun1 + m.Piece_TyokuSun2);
+    EXPECT_NEAR(area_[static_cast<std::size_t>(c.plate - 1)] * 1e6, heron + segs + boxes, 1e-3);
+    // The ribs run from side A to side B of the developed plate.
+    const std::vector<double> rib = Group(rib_, c.plate, 253, 2);
+    EXPECT_EQ(std::vector<double>(rib.begin(), rib.begin() + 5), (std::vector<double>{99, 99, 4, 0, 0}));
+  }
+}
+
+// Rib points on a developed side by hand: side A a straight of 100 up the y axis, a quarter bend of R 100
+// to (100, 200), a second quarter bend back to the y direction at (200, 300); side B the same 300 to the
+// right. A rib at 100.0004 rounds onto vertex 2 and lies on the straight (the earlier piece); one at
+// 100 + 25π halfway round the first bend, at 45°; one at 100 + 75π halfway round the second, measured back
+// from its upper end; one at 1000 beyond the end keeps the point before it (moves 0). Plate 2 takes its
+// distances from the side plates' plate-2 edges.
+TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
+  SKan_Module& m = SKan_M;
+  Tenkai_Size[0] = 300;
+  const double q = 50 * PI;
+  for (auto* side : {&m.SKan_DevA, &m.SKan_DevB}) {
+    const double x0 = side == &m.SKan_DevA ? 0 : 300;
+    auto& P = *side;
+    P = {};
+    P[1] = {};
+    P[1].X = x0;
+    P[2].X = x0, P[2].Y = 100, P[2].DY = 100, P[2].SegSum = 100;
+    P[3].X = x0 + 100, P[3].Y = 200, P[3].DX = 100, P[3].DY = 100, P[3].R = 100, P[3].ArcLen = q, P[3].SegSum = 100 + q;
+    P[4].X = x0 + 200, P[4].Y = 300, P[4].DX = 100, P[4].DY = 100, P[4].R = 100, P[4].ArcLen = q, P[4].SegSum = 100 + 2 * q;
+  }
+  const std::vector<double> sums = {100.0004, 100 + q / 2, 100 + 1.5 * q, 1000};
+  for (auto* e : {&m.SKan_RibEnd1A, &m.SKan_RibEnd2A, &m.SKan_RibEnd1B, &m.SKan_RibEnd2B}) {
+    e->assign(16, {});
+    for (std::size_t i = 0; i < sums.size(); ++i) (*e)[i + 1].SlantSum = sums[i] + (e == &m.SKan_RibEnd1B ? 1000 : 0);
+  }
+  SKan_DevRibPoints(0, 4, 3, 4, 3, 4, 1);
+  const double r = 100 / std::sqrt(2.0);
+  const std::vector<std::pair<double, double>> want = {{0, 100}, {100 - r, 100 + r}, {100 + r, 300 - r}, {100 + r, 300 - r}};
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    const SKan_DevRib &a = m.SKan_DevRibA[i + 1], &b = m.SKan_DevRibB[i + 1];
+    // The distances are found to 3 decimals: within 0.0005 along the side.
+    EXPECT_NEAR(a.X, want[i].first, 5e-4);
+    EXPECT_NEAR(a.Y, want[i].second, 5e-4);
+    EXPECT_NEAR(b.X, want[i].first + 300, 5e-4);
+    EXPECT_NEAR(b.Y, want[i].second, 5e-4);
+    EXPECT_NEAR(a.DX, i == 0 ? a.X : a.X - m.SKan_DevRibA[i].X, 1e-12);
+  }
+  EXPECT_EQ(m.SKan_DevRibA[4].DX, 0);
+  EXPECT_EQ(m.SKan_DevRibA[4].DY, 0);
+  EXPECT_NEAR(m.SKan_DevRibA[2].Ang, 45, 1e-3);
+  // Plate 2: side A's distances are all beyond the side, so every point stays at the start.
+  SKan_DevRibPoints(0, 4, 3, 4, 3, 4, 2);
+  EXPECT_EQ(m.SKan_DevRibA[4].X, 0);
+  EXPECT_EQ(m.SKan_DevRibA[4].Y, 0);
+  EXPECT_NEAR(m.SKan_DevRibB[2].Y, 100 + r, 5e-4);
+}
+
+// Sizes without a dropping pattern end the run: a bend radius of 0 with a drop (the side turns at an inner
+// corner), and a drum whose drop no triangle can take.
+TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
+  Double_Seam_Cut();
+  Item("S管_R_中直", 500, 500, 300, 300, 1000);
+  Tenkai_Size[16] = 0;
+  Drops(100, 0);
+  Part_Next();
+  int16_t flag = 0;
+  double r = 0;
+  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
+  // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
+  // through them.
+  Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
+  Part_Next();
+  SKan_M.SKan_L = 1000;
+  SKan_M.SKan_ArcA1 = {};
+  SKan_M.SKan_ArcB2 = {0, 0, 0, 0, 1816.667, 1058.96, 33.4};
+  EXPECT_THROW(SKan_Plate_OchiTaiko(100, 80, 80, 1), Tenkai_Error);
+}
 }  // namespace
 }  // namespace skan_test
 }  // namespace mrx6

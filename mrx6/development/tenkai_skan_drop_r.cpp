@@ -1,0 +1,386 @@
+// The dropping plate with arcs ("落ちS菅両R") and the rib points on it.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_connection_edges.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_plate_state.h"
+#include "mrx6/development/tenkai_skan_drop.h"
+#include "mrx6/development/tenkai_skan_drop_detail.h"
+#include "mrx6/development/tenkai_skan_state.h"
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace skan_drop_r_detail {
+
+using Path = std::array<SKan_PathSeg, 7>;
+using Dev = std::array<SKan_DevPt, 7>;
+
+std::size_t At(int k) {
+  if (k < 0 || k > 6) throw Tenkai_Error("A dropping S-pipe plate has no vertex " + std::to_string(k) + ".");
+  return static_cast<std::size_t>(k);
+}
+
+double Plan(const SKan_PathSeg& p, const SKan_PathSeg& q) { return std::hypot(q.X - p.X, q.Y - p.Y); }
+
+// Each vertex of a side rises with the length of the side behind it, so the whole side falls by the drop.
+void Rises(Path& P, int n, double slope) {
+  double sum = 0;
+  P[1].Rise = P[1].RiseSum = P[1].Cross = 0;
+  for (int k = 2; k <= n; ++k) {
+    SKan_PathSeg& p = P[At(k)];
+    p.Rise = Div_Tan(p.SegLen, slope);
+    sum += p.Rise;
+    p.RiseSum = sum;
+  }
+}
+
+// The circle step of the layout: the first crossing, the point on the left of centre 1 to centre 2.
+void Cross_Point(double r1, double x1, double y1, double r2, double x2, double y2, SKan_DevPt& out) {
+  double x = 0, y = 0;
+  Circle_Cross(r1, x1, y1, r2, x2, y2, out.X, out.Y, x, y);
+}
+
+}  // namespace skan_drop_r_detail
+
+void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int16_t nB, int16_t ribCount,
+                      int16_t plateNo) {
+  using namespace skan_drop_detail;
+  using namespace skan_drop_r_detail;
+  SKan_Module& m = SKan_M;
+  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], R1 = Tenkai_Size[16], R3 = Tenkai_Size[18];
+  const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
+  const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
+  const auto& E = m.Edge_CutKind;
+  const std::string K = "カットなし";
+  const std::string what = "plate " + std::to_string(plateNo) + " of " + Shape_Name;
+
+  // Without the first bend of side B or the second of side A the sides turn at an inner corner, which the
+  // vertex rules of the arcs do not describe: no pattern rather than a wrong one.
+  if (!(R1 > 0) || !(R3 > 0)) {
+    throw Tenkai_Error("The dropping " + what + " has no bend " + (R1 > 0 ? "R3" : "R1") +
+                       ": a dropping plate with an inner corner cannot be laid out.");
+  }
+  if (nA < 2 || nB < 2 || nA > 6 || nB > 6) {
+    throw Tenkai_Error("The dropping " + what + " has no side paths to lay out.");
+  }
+
+  Path& PA = m.SKan_PathA;
+  Path& PB = m.SKan_PathB;
+  Dev& A = m.SKan_DevA;
+  Dev& B = m.SKan_DevB;
+  A = {};
+  B = {};
+  const int iA1 = S1 > 0 ? 3 : 2;
+  const int iA2 = DAL > 0 ? iA1 + 2 : iA1 + 1;
+  const int iB1 = S1 > 0 ? 3 : 2;
+  const int iB2 = DBL > 0 ? iB1 + 2 : iB1 + 1;
+
+  Guarded(what, [&] {
+    // ---- Heights, partners and true lengths.
+    Rises(PA, nA, slopeA);
+    Rises(PB, nB, slopeB);
+    for (int k = 2; k <= nA; ++k) PA[At(k)].Cross = Plan(PA[At(k)], PB[At(k - 1)]);
+    for (int k = 2; k <= nB; ++k) {
+      const int p = (k == nB && nA < nB) ? nA : k;
+      PB[At(k)].Cross = Plan(PB[At(k)], PA[At(p)]);
+    }
+    for (int k = 2; k <= nA; ++k) {
+      const SKan_PathSeg& p = PA[At(k)];
+      A[At(k)].Side = std::hypot(p.Rise, p.Chord);
+      A[At(k)].Cross = std::hypot(p.RiseSum - PB[At(k - 1)].RiseSum, p.Cross);
+    }
+    for (int k = 2; k <= nB; ++k) {
+      const SKan_PathSeg& p = PB[At(k)];
+      const int q = (k == nB && nA < nB) ? nA : k;
+      B[At(k)].Side = std::hypot(p.Rise, p.Chord);
+      B[At(k)].Cross = std::hypot(p.RiseSum - PA[At(q)].RiseSum, p.Cross);
+    }
+    A[1].X = PA[1].X, A[1].Y = PA[1].Y;
+    B[1].X = PB[1].X, B[1].Y = PB[1].Y;
+
+    // ---- The triangles, laid alternately from side A and side B, each new vertex against the last
+    // placed vertex of the other side.
+    const auto place_A = [&](int a, int j) {
+      Cross_Point(A[At(a)].Side, A[At(a - 1)].X, A[At(a - 1)].Y, A[At(a)].Cross, B[At(j)].X, B[At(j)].Y, A[At(a)]);
+    };
+    const auto place_B = [&](int b, int p) {
+      Cross_Point(B[At(b)].Cross, A[At(p)].X, A[At(p)].Y, B[At(b)].Side, B[At(b - 1)].X, B[At(b - 1)].Y, B[At(b)]);
+    };
+    int a = 2, b = 2;
+    const int N = nA + nB - 2;
+    for (int g = 1; g <= N; ++g) {
+      const bool odd = g % 2 == 1, last = g == N;
+      if (odd && !last) {
+        place_A(a, b - 1);
+        if (a < nA) ++a;
+      } else if (odd) {
+        if (nB < nA) {
+          place_A(a, b);
+        } else {
+          place_B(b, a);
+        }
+      } else if (nA < nB) {
+        if (b < a) {
+          place_B(b, a - 1);
+        } else if (b == a || b == nB) {
+          place_B(b, nA);
+        }
+        if (b < nB) ++b;
+      } else if (last && nA == nB) {
+        place_B(b, a);
+      } else {
+        place_B(b, a - 1);
+        if (b < nB) ++b;
+      }
+    }
+
+    // ---- Developed moves, the arcs rebuilt through their developed ends, lengths along the sides.
+    for (int k = 1; k <= nA; ++k) {
+      A[At(k)].DX = A[At(k)].X - (k == 1 ? 0 : A[At(k - 1)].X);
+      A[At(k)].DY = A[At(k)].Y - (k == 1 ? 0 : A[At(k - 1)].Y);
+    }
+    for (int k = 1; k <= nB; ++k) {
+      B[At(k)].DX = B[At(k)].X - (k == 1 ? W1 : B[At(k - 1)].X);
+      B[At(k)].DY = B[At(k)].Y - (k == 1 ? 0 : B[At(k - 1)].Y);
+    }
+    const auto arc = [](Dev& d, int k) {
+      SKan_DevPt& v = d[At(k)];
+      const SKan_DevPt& s = d[At(k - 1)];
+      Arc_FromPoints(s.X, s.Y, v.X, v.Y, v.R, v.ChX, v.ChY, v.Ang, v.ArcLen);
+      v.Spare1 = 0;
+    };
+    arc(A, iA1);
+    A[At(iA1)].CX = A[At(iA1)].R, A[At(iA1)].CY = 0;
+    arc(B, iB2);
+    B[At(iB2)].CX = -B[At(iB2)].R, B[At(iB2)].CY = 0;
+    arc(A, iA2);
+    A[At(iA2)].CX = A[At(iA2)].ChX - A[At(iA2)].R, A[At(iA2)].CY = A[At(iA2)].ChY;
+    arc(B, iB1);
+    B[At(iB1)].CX = B[At(iB1)].R - B[At(iB1)].ChX, B[At(iB1)].CY = -B[At(iB1)].ChY;
+    const auto lengths = [](Dev& d, int n, int arc1, int arc2) {
+      double sum = 0;
+      for (int k = 1; k <= n; ++k) {
+        SKan_DevPt& v = d[At(k)];
+        v.SegLen = (k == arc1 || k == arc2) ? v.ArcLen : std::hypot(v.DX, v.DY);
+        sum += v.SegLen;
+        v.SegSum = sum;
+      }
+    };
+    lengths(A, nA, iA1, iA2);
+    lengths(B, nB, iB2, iB1);
+    for (const Dev* d : {&A, &B}) {
+      for (const SKan_DevPt& v : *d) {
+        Finite_Or_Throw({v.X, v.Y, v.R, v.ChX, v.ChY, v.Ang, v.ArcLen, v.SegSum});
+      }
+    }
+  });
+
+  const auto seam_of = [](const SKan_DevPt& p, double sign, const std::string& s, const std::string& e) {
+    Seam(sign * p.DX, sign * p.DY, s, e, p.Side);
+  };
+  const auto haze_arc = [](const SKan_DevPt& v, double sign, const std::string& s, const std::string& e,
+                           const char* turn) {
+    Haze_Arc(v.CX, v.CY, sign * v.ChX, sign * v.ChY, s, e, turn, 0.0, v.Ang);
+  };
+
+  // ---- Outline: up side A, across end 2 tilted with the developed end, down side B, across end 1.
+  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  if (S1 > 0) {
+    Angles(180, 180);
+    seam_of(A[2], 1, E[1], E[2]);
+  }
+  haze_arc(A[At(iA1)], 1, E[3], K, "3");
+  if (DAL > 0) seam_of(A[At(iA1 + 1)], 1, K, K);
+  haze_arc(A[At(iA2)], 1, K, E[4], "2");
+  if (S2 > 0) seam_of(A[At(iA2 + 1)], 1, E[5], E[6]);
+  const double Dx = B[At(nB)].X - A[At(nA)].X, Dy = B[At(nB)].Y - A[At(nA)].Y;
+  const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
+  const double s = Dy > 0.001 ? 1 : (Dy < 0 ? -1 : 0);
+  Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  if (S2 > 0) seam_of(B[At(nB)], -1, E[7], E[8]);
+  haze_arc(B[At(iB2)], -1, E[9], K, "3");
+  if (DBL > 0) seam_of(B[At(iB2 - 1)], -1, K, K);
+  haze_arc(B[At(iB1)], -1, K, E[10], "2");
+  if (S1 > 0) seam_of(B[At(iB1 - 1)], -1, E[11], E[12]);
+  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  // ---- Lines without allowances; the box beyond end 2 turns with the end-2 edge, the one beyond end 1
+  // stays square.
+  const auto arc_line = [](const SKan_DevPt& v, double sign, const char* turn) {
+    Arc_Edge(v.CX, v.CY, sign * v.ChX, sign * v.ChY, turn);
+  };
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  if (S1 > 0) {
+    Angles(180, 180);
+    Kei_Move(A[2].DX, A[2].DY);
+  }
+  arc_line(A[At(iA1)], 1, "3");
+  if (DAL > 0) Kei_Move(A[At(iA1 + 1)].DX, A[At(iA1 + 1)].DY);
+  arc_line(A[At(iA2)], 1, "2");
+  if (S2 > 0) Kei_Move(A[At(iA2 + 1)].DX, A[At(iA2 + 1)].DY);
+  Kei_Move(Dx, Dy);
+  Kei_Line(-Dx, -Dy);
+  {
+    const double s1 = Dy > 0.001 ? -1 : 1, s2 = Dy < 0 ? -1 : 1;
+    const auto side = T2 > 0 ? Kei_Move : Kei_Line;
+    side(s1 * Mul_Sin(T2, th), Mul_Cos(T2, th));
+    side(Dx, Dy);
+    side(s2 * Mul_Sin(T2, th), -Mul_Cos(T2, th));
+  }
+  if (S2 > 0) Kei_Move(-B[At(nB)].DX, -B[At(nB)].DY);
+  arc_line(B[At(iB2)], -1, "3");
+  if (DBL > 0) Kei_Move(-B[At(iB2 - 1)].DX, -B[At(iB2 - 1)].DY);
+  arc_line(B[At(iB1)], -1, "2");
+  if (S1 > 0) Kei_Move(-B[At(iB1 - 1)].DX, -B[At(iB1 - 1)].DY);
+  Kei_Move(-W1, 0);
+  Kei_Line(W1, 0);
+  {
+    const auto side = T1 > 0 ? Kei_Move : Kei_Line;
+    side(0, -T1);
+    side(-W1, 0);
+    side(0, T1);
+  }
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  // ---- Ribs across the developed plate, alternately from side A and from side B; no folds.
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99});
+  if (Rib_Ari == -1) {
+    const auto n = static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) + 1;
+    m.SKan_DevRibA.assign(std::max<std::size_t>(n, 16), {});
+    m.SKan_DevRibB.assign(std::max<std::size_t>(n, 16), {});
+    SKan_DevRibPoints(drop, ribCount, static_cast<int16_t>(iA1), static_cast<int16_t>(iA2),
+                      static_cast<int16_t>(iB1), static_cast<int16_t>(iB2), plateNo);
+    Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, 0});
+    for (m.SKan_RibIdx = 1; m.SKan_RibIdx <= ribCount; ++m.SKan_RibIdx) {
+      const SKan_DevRib& a = m.SKan_DevRibA[static_cast<std::size_t>(m.SKan_RibIdx)];
+      const SKan_DevRib& b = m.SKan_DevRibB[static_cast<std::size_t>(m.SKan_RibIdx)];
+      if (m.SKan_RibIdx % 2 == 1) {
+        Rib_Move(a.DX, a.DY);
+        Rib_Line(b.X - a.X, b.Y - a.Y);
+      } else {
+        Rib_Move(b.DX, b.DY);
+        Rib_Line(a.X - b.X, a.Y - b.Y);
+      }
+    }
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+
+  // ---- Area: the developed chords with the end-2 edge as drawn, the outer arcs' segments added, the
+  // inner arcs' taken off, the end boxes.
+  std::vector<double> xs{0}, ys{0};
+  const auto edge = [&](double dx, double dy) { xs.push_back(dx), ys.push_back(dy); };
+  if (S1 > 0) edge(A[2].DX, A[2].DY);
+  edge(A[At(iA1)].ChX, A[At(iA1)].ChY);
+  if (DAL > 0) edge(A[At(iA1 + 1)].DX, A[At(iA1 + 1)].DY);
+  if (m.SKan_ArcA2.R > 0) edge(A[At(iA2)].ChX, A[At(iA2)].ChY);
+  if (S2 > 0) edge(A[At(iA2 + 1)].DX, A[At(iA2 + 1)].DY);
+  edge(Dx, Dy);
+  if (S2 > 0) edge(-B[At(nB)].DX, -B[At(nB)].DY);
+  edge(-B[At(iB2)].ChX, -B[At(iB2)].ChY);
+  if (DBL > 0) edge(-B[At(iB2 - 1)].DX, -B[At(iB2 - 1)].DY);
+  edge(-B[At(iB1)].ChX, -B[At(iB1)].ChY);
+  if (S1 > 0) edge(-B[At(iB1 - 1)].DX, -B[At(iB1 - 1)].DY);
+  edge(-W1, 0);
+  double area = 0;
+  Guarded(what, [&] {
+    const auto seg = [](const SKan_DevPt& v, const SKan_Arc& solved) {
+      return solved.R > 0 ? Segment_Area(v.R, v.Ang, std::fabs(v.ChX), std::fabs(v.ChY)) : 0.0;
+    };
+    area = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6 + seg(A[At(iA1)], m.SKan_ArcA1) / 1e6 +
+           seg(B[At(iB2)], m.SKan_ArcB2) / 1e6 + (W2 * T2 + W1 * T1) / 1e6 - seg(B[At(iB1)], m.SKan_ArcB1) / 1e6 -
+           seg(A[At(iA2)], m.SKan_ArcA2) / 1e6;
+  });
+  if (!std::isfinite(area)) throw Tenkai_Error("The area of the dropping " + what + " has no value.");
+  Plate_Area(plateNo) = area;
+}
+
+// ---- Rib points: each rib's sloped distance along the side plate's edge found on the developed side.
+
+void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2, int16_t iB1, int16_t iB2,
+                       int16_t plateNo) {
+  using namespace skan_drop_r_detail;
+  SKan_Module& m = SKan_M;
+  const double W1 = Tenkai_Size[0];
+  const auto n = static_cast<std::size_t>(std::max<int16_t>(count, 0));
+  for (auto* t : {&m.SKan_DevRibA, &m.SKan_DevRibB}) {
+    if (t->size() < n + 1) t->resize(n + 1);
+  }
+  const std::vector<SKan_RibSideRec>* from_a = plateNo == 1 ? &m.SKan_RibEnd1A : plateNo == 2 ? &m.SKan_RibEnd1B : nullptr;
+  const std::vector<SKan_RibSideRec>* from_b = plateNo == 1 ? &m.SKan_RibEnd2A : plateNo == 2 ? &m.SKan_RibEnd2B : nullptr;
+  if (from_a != nullptr) {
+    if (from_a->size() < n + 1 || from_b->size() < n + 1) {
+      throw Tenkai_Error("The side plates have no rib records for " + std::to_string(count) + " ribs.");
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+      m.SKan_DevRibA[i].Slant = (*from_a)[i].Slant, m.SKan_DevRibA[i].SlantSum = (*from_a)[i].SlantSum;
+      m.SKan_DevRibB[i].Slant = (*from_b)[i].Slant, m.SKan_DevRibB[i].SlantSum = (*from_b)[i].SlantSum;
+    }
+  }
+
+  // One side: the pieces in order, the first that reaches the distance holds the point.
+  const auto walk = [&](std::vector<SKan_DevRib>& R, const std::array<SKan_DevPt, 7>& P, int i1, int i2, bool side_b) {
+    double X = 0, Y = 0, ang = 0;
+    const auto sum = [&](int k) { return Round_Off(P[At(k)].SegSum, -3); };
+    // A point on the first arc, which leaves its lower end along y with its centre on the right.
+    const auto on_first_arc = [&](int k, double u) {
+      const SKan_DevPt& v = P[At(k)];
+      ang = Arc_Deg(u, v.R);
+      X = v.R - Mul_Cos(v.R, ang) + P[At(k - 1)].X;
+      Y = Mul_Sin(v.R, ang) + P[At(k - 1)].Y;
+    };
+    // A point on the second arc, measured back from its upper end, which it reaches along y.
+    const auto on_second_arc = [&](int k, double t) {
+      const SKan_DevPt& v = P[At(k)];
+      const double u = v.ArcLen - (t - P[At(k - 1)].SegSum);
+      ang = Arc_Deg(u, v.R);
+      X = v.DX - (v.R - Mul_Cos(v.R, ang)) + P[At(k - 1)].X;
+      Y = v.DY - Mul_Sin(v.R, ang) + P[At(k - 1)].Y;
+    };
+    const auto on_straight = [&](int k, double u) {
+      const SKan_DevPt& v = P[At(k)];
+      ang = Atn_Deg(v.DX, v.DY);
+      X = Mul_Sin(u, ang) + P[At(k - 1)].X;
+      Y = Mul_Cos(u, std::fabs(ang)) + P[At(k - 1)].Y;
+    };
+    for (std::size_t i = 1; i <= n; ++i) {
+      const double t = Round_Off(R[i].SlantSum, -3);
+      const int first = i1 == 0 ? 0 : i1 - 1;
+      const int mid = i1 == 0 ? 2 : i1 + 1;
+      if (t <= sum(first)) {
+        const SKan_DevPt& v = P[At(first)];
+        ang = side_b ? Atn_Deg(v.DX, v.DY) : Atn_Deg(v.X, v.Y);
+        X = Mul_Sin(t, ang) + (side_b ? W1 : 0);
+        Y = Mul_Cos(t, std::fabs(ang));
+      } else if (i1 > 0 && t <= sum(i1)) {
+        on_first_arc(i1, t - P[At(i1 - 1)].SegSum);
+      } else if (i1 + 1 != i2 && t <= sum(mid)) {
+        on_straight(mid, t - P[At(mid - 1)].SegSum);
+      } else if (t <= sum(i2)) {
+        on_second_arc(i2, t);
+      } else if (i2 + 1 <= 6 && t <= sum(i2 + 1)) {
+        on_straight(i2 + 1, t - P[At(i2)].SegSum);
+      }
+      // Beyond the last piece the point stays where the previous rib left it.
+      R[i].X = X, R[i].Y = Y, R[i].Ang = ang;
+      R[i].DX = i == 1 ? X : X - R[i - 1].X;
+      R[i].DY = i == 1 ? Y : Y - R[i - 1].Y;
+    }
+  };
+  walk(m.SKan_DevRibA, m.SKan_DevA, iA1, iA2, false);
+  walk(m.SKan_DevRibB, m.SKan_DevB, iB1, iB2, true);
+}
+
+}  // namespace mrx6
