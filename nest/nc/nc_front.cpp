@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "nest/model/sheet_model.h"
-#include "nest/nc/torvex_writer.h"
+#include "nest/nc/torvex_variants.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
@@ -185,6 +185,7 @@ std::unique_ptr<T_NCDataMachineClass> MakeMachineWriter(int16_t type) {
   // The writers of each machine type take their place here as they are built; until then a type gets
   // the base, which writes nothing.
   switch (type) {
+    case kMachineTypeBrenmore1: return std::make_unique<T_NCDataBrenmore1Class>();
     case kMachineTypeBrenmore2: return std::make_unique<T_NCDataBrenmore2Class>();
     case kMachineTypeBrenmore3: return std::make_unique<T_NCDataBrenmore3Class>();
     default: break;

@@ -119,15 +119,6 @@ uint16_t T_NCDataBrenmore2Class::AssignNCNumber(bool advance, bool bind, bool cl
   return Sheet->FolderNumber;
 }
 
-uint16_t T_NCDataBrenmore3Class::AssignNCNumber(bool /*advance*/, bool bind, bool /*clear*/) {
-  // The older controller setup reads one fixed folder per machine, which is never emptied.
-  const uint16_t n = MachineSetting->Record().U16(mo::OldNCDataFolderNo);
-  MainSetting->Record().SetU16(main_offset::NewNCDataFolderNo, n);
-  Sheet->FolderNumber = n;
-  if (bind) ForceFolder(ProgramFolder(), false);
-  return n;
-}
-
 bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
   std::error_code ec;
   bool failed = !fs::is_directory(path.parent_path(), ec);
@@ -146,6 +137,10 @@ bool T_NCDataBrenmore2Class::SaveNCLines(const fs::path& path) {
     ErrorWords(93, 5, 2, 0, path.string());
     return true;
   }
+  if (LeavesProgramsReadOnly()) {
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove, ec);
+  }
   LogWords(93, 2, 11, 0, path.string());
   return false;
 }
@@ -154,7 +149,7 @@ void T_NCDataBrenmore2Class::LoadSetupEnt() {
   const fs::path path = AppFolder / "Setup.Ent";
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    if (!WritesDefaultSetupEnt()) {
+    if (!WritesDefaultSetupEnt) {
       LogSystemError(16);
       return;
     }

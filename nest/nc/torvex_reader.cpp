@@ -24,11 +24,9 @@ namespace nest {
 namespace fs = std::filesystem;
 namespace mo = machine_offset;
 
-namespace {
-
 // The integer of a header field as the string-to-integer routine reads it; anything else is its
 // conversion error.
-int32_t HeaderInt(const std::vector<std::string>& fields, std::size_t i) {
+int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i) {
   if (i >= fields.size()) throw vb::RuntimeError("the program's first line has no field " + std::to_string(i));
   const std::string& f = fields[i];
   char* end = nullptr;
@@ -36,6 +34,8 @@ int32_t HeaderInt(const std::vector<std::string>& fields, std::size_t i) {
   if (f.empty() || end == nullptr || *end != '\0') throw vb::RuntimeError("'" + f + "' is not a valid integer value");
   return static_cast<int32_t>(v);
 }
+
+namespace {
 
 std::string FieldOr(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
@@ -112,23 +112,13 @@ void T_NCDataBrenmore2Class::FillGrid(vb::StringGrid& grid, int16_t name_word, b
 }
 
 void T_NCDataBrenmore2Class::LoadNCFile(vb::StringGrid& grid) {
-  const int32_t width = HeaderInt(FirstLineFields, 4);
-  const int32_t height = HeaderInt(FirstLineFields, 5);
+  const int32_t width = ProgramHeaderInt(FirstLineFields, 4);
+  const int32_t height = ProgramHeaderInt(FirstLineFields, 5);
   TableWidth = width;
   TableHeight = height;
   if (!BindProgramMachine()) return;
   if (FirstLineFields.size() < 13) return;
   FillGrid(grid, 101, false, true);
-}
-
-void T_NCDataBrenmore3Class::LoadNCFile(vb::StringGrid& grid) {
-  const int32_t width = HeaderInt(FirstLineFields, 4);
-  const int32_t height = HeaderInt(FirstLineFields, 5);
-  TableWidth = width;
-  TableHeight = height;
-  if (!BindProgramMachine()) return;
-  if (FirstLineFields.size() < 13) return;
-  FillGrid(grid, 101, true, false);
 }
 
 bool T_NCDataBrenmore2Class::ExecuteToEnd() {
@@ -231,14 +221,14 @@ void T_NCDataBrenmore2Class::ApplyM(int32_t m) {
   switch (m) {
     case 1:
       Status.MarkingTorchChanged = true;
-      if (!IsOldFormat()) pen_on_open_part(7);
+      pen_on_open_part(7);
       break;
     case 2: Status.MarkingTorchChanged = false; break;
     case 4: Status.CutTorchDown = true; break;
     case 8: Status.CutTorchDown = false; break;
     case 10:
       Status.CutTorchChanged = true;
-      if (!IsOldFormat()) pen_on_open_part(1);
+      pen_on_open_part(1);
       break;
     case 20: Status.CutTorchChanged = false; break;
     case 40: Status.MarkingTorchDown = true; break;

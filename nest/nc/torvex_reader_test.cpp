@@ -6,6 +6,7 @@
 
 #include "nest/draw/draw_class.h"
 #include "nest/nc/torvex_test_fixture.h"
+#include "nest/nc/torvex_variants.h"
 #include "nest/nc/torvex_writer.h"
 #include "nest/shell/nest_main.h"
 #include "platform/files/text_file.h"

@@ -29,7 +29,8 @@ int32_t PulseRound(double value, double rate) {
 
 std::string PulseWord(int32_t pulses) { return pulses >= 0 ? " " + std::to_string(pulses) : std::to_string(pulses); }
 
-T_NCDataBrenmore2Class::T_NCDataBrenmore2Class() : SetupEnt(kSetupEntSize, 0) {
+T_NCDataBrenmore2Class::T_NCDataBrenmore2Class(bool default_image)
+    : SetupEnt(kSetupEntSize, 0), WritesDefaultSetupEnt(default_image) {
   using W = T_NCDataBrenmore2Class;
   Handlers[kKindParts] = &W::HandleParts;
   Handlers[kKindEnd] = &W::HandleEnd;

@@ -3,7 +3,8 @@
 // line per machine action, draws the same moves on the 180 x 90 picture and saves the program with its
 // companions: the picture, a temporary copy, the job line Location.txt and the machine parameter file
 // Setup.Ent. `T_NCDataBrenmore3Class` (type 2) is the same writer with the fixed folder of the older
-// controller setup. The same object steps a written program for the NC viewer (torvex_reader.cpp).
+// controller setup; `T_NCDataBrenmore1Class` (type 0) writes the older controller's format
+// (torvex_variants.h). The same object steps a written program for the NC viewer (torvex_reader.cpp).
 //
 // Every coordinate of a program is an increment from the head's current point in machine pulses, so a
 // rounding that drifts or a sign that flips moves every later cut: the writer keeps the pulses it has
@@ -50,6 +51,9 @@ int32_t PulseRound(double value, double rate);
 // A pulse value as a program writes it: a blank before a value of zero or more, the minus sign alone
 // before a negative one.
 std::string PulseWord(int32_t pulses);
+// The integer of field i of a program's first line as the string-to-integer routine reads it; anything
+// else (a missing field too) is its conversion error.
+int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i);
 // The letter of a program by the sheet's thickness index.
 char ProgramLetter(int32_t thickness);
 
@@ -57,7 +61,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
  public:
   using Handler = int32_t (T_NCDataBrenmore2Class::*)(ShapeRecord);
 
-  T_NCDataBrenmore2Class();
+  T_NCDataBrenmore2Class() : T_NCDataBrenmore2Class(true) {}
   ~T_NCDataBrenmore2Class() override = default;
 
   bool MakeNCData(bool group_change, bool first_of_run) override;
@@ -76,8 +80,6 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   virtual std::size_t CounterField() const;
   // What follows the program name of a marking program's temporary copy.
   virtual std::string TemporaryMarkingSuffix() const { return "P"; }
-  // Whether a missing Setup.Ent in the home folder is first written from Ruza's own (all zero) image.
-  virtual bool WritesDefaultSetupEnt() const { return true; }
   std::string ProgramName() const;
   std::filesystem::path ProgramFolder() const;
   std::filesystem::path NCProgramPath(bool marking) const;
@@ -85,6 +87,8 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   std::filesystem::path TemporaryCopyPath(bool marking) const;
   // True on failure (after an error message).
   bool SaveNCLines(const std::filesystem::path& path);
+  // Whether a saved program is left read-only (the older controller's).
+  virtual bool LeavesProgramsReadOnly() const { return false; }
   bool WriteSetupEnt(const std::filesystem::path& folder);
   void LoadSetupEnt();
   std::string InformationLine() const;
@@ -178,6 +182,11 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   virtual bool IsOldFormat() const { return false; }
 
  protected:
+  // `default_image`: whether a missing Setup.Ent in the home folder is first written from Ruza's own
+  // (all zero) image before it is loaded.
+  explicit T_NCDataBrenmore2Class(bool default_image);
+  bool WritesDefaultSetupEnt = true;
+
   int32_t Execute(int32_t stop_mask);
   bool ReadLine(const std::string& line, int32_t& status);
   void ApplyMove(int32_t g, double x, double y);
@@ -187,12 +196,6 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   void FillGrid(vb::StringGrid& grid, int16_t name_word, bool show_zero_return, bool show_texts);
   // Binds the machine the loaded program names; false (after a warning) when it names none.
   bool BindProgramMachine();
-};
-
-class T_NCDataBrenmore3Class : public T_NCDataBrenmore2Class {
- public:
-  uint16_t AssignNCNumber(bool advance, bool bind, bool clear) override;
-  void LoadNCFile(vb::StringGrid& grid) override;
 };
 
 void Reset_Torvex_Writer_State();

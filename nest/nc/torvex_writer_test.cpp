@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nest/nc/torvex_test_fixture.h"
+#include "nest/nc/torvex_variants.h"
 #include "nest/shell/ruza_folders.h"
 #include "platform/files/text_file.h"
 #include "platform/picture/picture.h"
