@@ -2,6 +2,7 @@
 
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/ruza_records.h"
+#include "nest/nc/torvex_writer.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
@@ -18,6 +19,8 @@ void Install_Ruza_Windows() {
   Install_Stock_Parts_Window();
   Install_NC_Viewer();
   Install_Ruza_Records();
+  // A Torvex writer that starts a new folder has the sheet list start the machine's numbers again.
+  Torvex_Writer_Seams.ClearSheetCounters = [](T_MachineSettingClass&) { frmDuctSheetList->ClearSheetCounters(); };
   // The run records look items up through the hand-over reader of this run.
   RecordsHandOverReader = [] { return DuctData.get(); };
   // The hand-over is read into the part list window, which the dock forms made just before.
