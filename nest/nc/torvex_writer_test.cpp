@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "nest/model/parts_model.h"
 #include "nest/nc/torvex_test_fixture.h"
+#include "nest/shape/part_table.h"
 #include "nest/nc/torvex_variants.h"
 #include "nest/shell/ruza_folders.h"
 #include "platform/files/text_file.h"
@@ -225,6 +227,54 @@ TEST_F(TorvexTest, APlateLyingTheOtherWayUpIsNotMarkedWhenMarkingFirst) {
   // No marking at all: the cutting rapid to the hole (70, 45) comes first.
   EXPECT_EQ(lines[2], "DN 2 G1X-16800 Y 10800 F56000");
   EXPECT_EQ(lines[3], "DN 3 G4 T1");
+}
+
+// The job texts and the header's side of a plate, as the part list would answer for them.
+class JobTextServices : public ShapeModelServices {
+ public:
+  ShapeRecord PartsRecordOf(T_DuctPartsDataClass*) override { return {}; }
+  void SetPartsRecordOf(T_DuctPartsDataClass*, ShapeRecord) override {}
+  void ReturnPiece(T_DuctPartsDataClass*) override {}
+  std::string HeaderText(T_DuctPartsDataClass*, PartsHeaderText which) override {
+    switch (which) {
+      case PartsHeaderText::物件NO: return "  K-12 ";
+      case PartsHeaderText::GenbaName: return "現場Ａ";
+      case PartsHeaderText::伝票NO: return "";
+      case PartsHeaderText::客先名: return "東京ダクト";
+      case PartsHeaderText::発注者: return "   ";
+      default: return "";
+    }
+  }
+  int32_t HeaderJobID(T_DuctPartsDataClass*) override { return 0; }
+  bool HeaderMirror(T_DuctPartsDataClass*) override { return header_mirror; }
+  int32_t HeaderDuctKind(T_DuctPartsDataClass*) override { return 0; }
+  std::string PartsName(T_DuctPartsDataClass*) override { return ""; }
+  void SheetTakePartOff(T_DuctSheetDataClass*, ShapeRecord) override {}
+  void SheetRefresh(T_DuctSheetDataClass*) override {}
+  void SheetClearParts(T_DuctSheetDataClass*) override {}
+  DPoint SheetPlacePosition(T_DuctSheetDataClass*, int16_t, int16_t, const DRect&) override { return {}; }
+  bool header_mirror = false;
+};
+
+TEST_F(TorvexTest, LocationCarriesTheFirstPlacedPlatesJobTextsTrimmedAndQuoted) {
+  JobTextServices services;
+  Register_Shape_Model_Services(&services);
+  T_DuctPartsHeaderDataClass header;
+  T_DuctPartsDataClass data(&header);
+  ShapeRecord p = AddPlate();
+  p.SetU32(kPartData, PartsDataHandle(&data));
+  SetPartsPlaced(p, true);
+  ASSERT_FALSE(Make());
+  // Value 3, the date and time, is the only one without quotes; empty texts are written as "-".
+  EXPECT_EQ(ProgramLines(Folder(3) / "Location.txt"),
+            std::vector<std::string>{"\"K-12\",\"現場Ａ\",2026/12/18 07:23:03,\"-\",\"東京ダクト\",\"-\""});
+  // A plate lying the other way up as its header says it should shows its face: it is marked, and its
+  // program is the one worked out.
+  services.header_mirror = true;
+  p.SetFlag(kPartMirrored, true);
+  ASSERT_FALSE(Make(false, false));
+  EXPECT_EQ(ProgramLines(Folder(3) / "A2"), MarkingFirstGolden());
+  Register_Shape_Model_Services(nullptr);
 }
 
 // ---- names, counters and folders ----
