@@ -182,7 +182,7 @@ TEST_F(TorvexTest, ZeroReturnAndNoEndMove) {
                                       "DN 1 G1X 0 Y 0 F96000", "DN 2 G27", "DN 3 G27", "DN 4 G99"}));
 }
 
-TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLine) {
+TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLineAndArcsMoveTheHead) {
   T_ShapeDataClass& s = *sheet->Store;
   ShapeRecord t = s.NewPartsHeader();
   t.SetPen(0xFF);
@@ -192,6 +192,15 @@ TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLine) {
   s.AddLineTo({1, 0}, kJointCurveSegment);
   s.AddLineTo({0, 1}, kJointCurveSegment);
   s.AddLineTo({-1, 0}, 0);
+  // A half circle of radius 5 to the left, then back to the part's origin.
+  ArcRecord arc;
+  arc.cx = -5;
+  arc.px = -10;
+  arc.radius = 5;
+  arc.end = 180;
+  s.AddArc(arc, 0);
+  s.AddMove({0, 0}, 0);
+  s.AddLineTo({0, -1}, 0);
   s.EndParts();
   sheet->OrderIndex[1] = 1;
   sheet->OrderParts[1] = p;
@@ -207,6 +216,36 @@ TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLine) {
   EXPECT_EQ(cut, (std::vector<std::string>{"DN 8 G1X-240 Y 0 F56000", "DN 9 G1X 0 Y 240 F56000",
                                            "DN 10 G1X 0 Y 0 F1371", "DN 11 G1X 240 Y 0 F56000",
                                            "DN 12 G1X 0 Y 0 F1371"}));
+  // The arc: end and centre offsets, no feed; the head then stands at (-10, 1), 10 mm left of the origin.
+  EXPECT_EQ(lines[13], "DN 13 G2X 2400Y 0I 1200 J 0 ");
+  EXPECT_EQ(lines[18], "DN 18 G1X-2400 Y-240 F56000");
+}
+
+TEST_F(TorvexTest, EachPartStartsFromThePulsesActuallyEmitted) {
+  // Part 1 cuts three steps of 0.002 mm, each -0.48 pulses and written as " 0": the head has not moved.
+  // Part 2 lies 10 mm along x, so its rapid is -2400 pulses; from the unrounded 0.006 mm it would be
+  // (10 - 0.006) x -240 = -2398.56, written -2399.
+  T_ShapeDataClass& s = *sheet->Store;
+  for (int k = 1; k <= 2; ++k) {
+    ShapeRecord t = s.NewPartsHeader();
+    t.SetPen(0xFF);
+    ShapeRecord p = s.BeginParts(t);
+    s.CurrentPen = kNCPenCut;
+    s.AddMove({0, 0}, 0);
+    for (int i = 0; i < (k == 1 ? 3 : 1); ++i) s.AddLineTo({k == 1 ? 0.002 : 1.0, 0}, 0);
+    s.EndParts();
+    p.SetDouble(kPartX, k == 1 ? 0.0 : 10.0);
+    sheet->OrderIndex[static_cast<std::size_t>(k)] = static_cast<uint16_t>(k);
+    sheet->OrderParts[static_cast<std::size_t>(k)] = p;
+  }
+  sheet->PartsCount = 2;
+  ASSERT_FALSE(Make());
+  const std::vector<std::string> lines = ProgramLines(Folder(3) / "A1");
+  ASSERT_GT(lines.size(), 20u);
+  EXPECT_EQ(lines[8], "DN 8 G1X 0 Y 0 F56000");
+  EXPECT_EQ(lines[18], "DN 18 G4 T2");
+  EXPECT_EQ(lines[19], "DN 19 G1X-2400 Y 0 F56000");
+  EXPECT_EQ(lines[20], "DN 20 G4 T1");
 }
 
 TEST_F(TorvexTest, APlateLyingTheOtherWayUpKeepsOnlyItsRibInTheAlternatingOrder) {
