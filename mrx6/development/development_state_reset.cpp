@@ -16,6 +16,7 @@
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_hari_state.h"
 #include "mrx6/development/tenkai_heibei.h"
+#include "mrx6/development/tenkai_hopper_r.h"
 #include "mrx6/development/tenkai_hopper_state.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
@@ -67,6 +68,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
   Reset_Tenkai_Shape3_State();
+  Reset_Tenkai_HopperR_State();
   Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();

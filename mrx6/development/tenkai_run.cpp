@@ -22,6 +22,7 @@
 #include "mrx6/development/tenkai_erubo_state.h"
 #include "mrx6/development/tenkai_erubo_2mai.h"
 #include "mrx6/development/tenkai_hopper_2mai.h"
+#include "mrx6/development/tenkai_hopper_r.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_margins.h"
@@ -676,6 +677,7 @@ void Install_Tenkai() {
   Register_Tenkai_Box_T();
   Register_Tenkai_Erubo();
   Register_Tenkai_TKan();
+  Register_Tenkai_HopperR();
   Register_Tenkai_Hopper_2Mai();
   Register_Tenkai_SKan();
   Register_Tenkai_Hari();
