@@ -222,8 +222,8 @@ TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLineAndArcsMoveTheHead) {
 }
 
 TEST_F(TorvexTest, EachPartStartsFromThePulsesActuallyEmitted) {
-  // Part 1 cuts three steps of 0.002 mm, each -0.48 pulses and written as " 0": the head has not moved.
-  // Part 2 lies 10 mm along x, so its rapid is -2400 pulses; from the unrounded 0.006 mm it would be
+  // The first part cuts three steps of 0.002 mm, each -0.48 pulses and written as " 0": the head has not moved.
+  // The second part lies 10 mm along x, so its rapid is -2400 pulses; from the unrounded 0.006 mm it would be
   // (10 - 0.006) x -240 = -2398.56, written -2399.
   T_ShapeDataClass& s = *sheet->Store;
   for (int k = 1; k <= 2; ++k) {
