@@ -748,7 +748,8 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   }
   const double Ls1 = HopR_Plan1[5][9], Ls2 = HopR_Plan2[5][9];
 
-  // Developed pieces of each sloped plate: the rise spread evenly over each side's chords.
+  // Developed pieces of each sloped plate: the rise spread evenly over each side's chords. A flat plate is
+  // cut from its plan, so it is not triangulated: its strip would only repeat the plan.
   for (int16_t p = 1; p <= 2; ++p) {
     const double V = s.Rise(p);
     if (V == 0) continue;

@@ -16,6 +16,7 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_shape3_state.h"
 #include "mrx6/development/tenkai_shapes_fixture.h"
+#include "mrx6/development/tenkai_tuma_hopper_r.h"
 #include "mrx6/sketch/arc_division.h"
 
 namespace mrx6 {
@@ -189,6 +190,33 @@ TEST_F(HopperR_Test, FlatPlateByHand) {
                         4, (W1 - x2) - (W1 - x1), 300, 10, -588.854, 0, 253};
   ASSERT_GE(rib.size(), want.size());
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(rib[i], want[i], 3e-3) << "rib entry " << i;
+  // The side plates carry the same ribs where the plate's ribs meet their seam: at the developed length
+  // along the side, 100 + 400 asin(100 / 400) on the first arc and 100 + 1300 θ - 900 asin(100 / 900) on
+  // the second, straight across the plate's height.
+  const double d1 = 100 + R1 * std::asin(0.25), d2 = 100 + (R1 + Rb) * Rad(Theta) - Rb * std::asin(100 / Rb);
+  for (const auto* t : {&HopRRibL_Pt1, &HopRRibL_Pt2, &HopRRibR_Pt1, &HopRRibR_Pt2}) {
+    EXPECT_NEAR((*t)[1].Y, d1, 1e-6);
+    EXPECT_NEAR((*t)[2].Y, d2, 0.01);
+    EXPECT_NEAR((*t)[2].dY, d2 - d1, 0.01);
+  }
+  EXPECT_EQ(HopRRibL_Pt1[1].X, 0);
+  EXPECT_EQ(HopRRibL_Pt2[1].X, H);
+}
+
+// A body of 3,400 mm takes 11 ribs, from 200 to 3,200: the plates' rib records hold them all. The side
+// plates take at most 10, so the development stops rather than leave ribs off them.
+TEST_F(HopperR_Test, LongBodyRibs) {
+  Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
+  Tenkai_Size[12] = 3500;
+  EXPECT_THROW(Develop(), Tenkai_Error);
+  ASSERT_EQ(HopR_RibPos.size(), 12u);
+  EXPECT_EQ(HopR_RibPos[1], 200);
+  EXPECT_EQ(HopR_RibPos[11], 3200);
+  ASSERT_EQ(HopR_RibFlat2.size(), 12u);
+  // Rib 11 lies on side 2's second arc, 100 before its end at 3,300: the curve of 3,200 along and 100 across
+  // turns θ = 2 (90 - atan 32) with a second radius of 3200 / sin θ - 400.
+  const double t = 2 * (Pi / 2 - std::atan(32.0)), rb = 3200 / std::sin(t) - R1;
+  EXPECT_NEAR(HopR_RibFlat2[11][0], W1 + F - (rb - std::sqrt(rb * rb - 100 * 100)), 0.01);
 }
 
 // The inner-shape lines of the flat plate worked by hand: side 1 up (run, arc 400 about its centre 400 to
@@ -340,17 +368,22 @@ TEST_F(HopperR_Test, BranchBodyTakesTheElbowsRadiusAndRun) {
   struct Case {
     const char* shape;
     const char* side;
+    const char* tate;
     double rs1, c1, rs2, c3;
     double want_c1, want_rs1, want_c3, want_rs2;
   };
   // ２又_KR-S to the left: side 1 takes radius 300 and run 120 as given; side 2 keeps 150 - 50 = 100 and
-  // its own radius 400. ３又: both sides take the given pairs.
-  const Case cases[] = {{"２又_KR-S", "左", 300, 120, 0, 0, 120, 300, 100, R1},
-                        {"３又", "左", 300, 120, 350, 80, 120, 300, 80, 350}};
+  // its own radius 400. ２又_R-S takes the run less the collar (120 - 50 = 70), and the radius only when
+  // the branch lies flat (横). ３又: both sides take the given pairs.
+  const Case cases[] = {{"２又_KR-S", "左", "横", 300, 120, 0, 0, 120, 300, 100, R1},
+                        {"２又_R-S", "左", "横", 300, 120, 0, 0, 70, 300, 100, R1},
+                        {"２又_R-S", "左", "立上げ", 300, 120, 0, 0, 70, R1, 100, R1},
+                        {"３又", "左", "横", 300, 120, 350, 80, 120, 300, 80, 350}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.shape);
+    SCOPED_TRACE(std::string(c.shape) + " " + c.tate);
     Item(c.shape, F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
     Muki_LR = Muki_LR2 = c.side;
+    Muki_Tate = c.tate;
     Lists_Empty();
     Kind_Now = {};
     Tenkai_HopperR(c.rs1, c.c1, c.rs2, c.c3);
