@@ -78,7 +78,8 @@ extern std::function<T_DuctDataClass*()> RecordsHandOverReader;
 // The clock of the rows' dates (the local time by default).
 extern std::function<std::tm()> RecordsClock;
 
-// A date as Ruza writes it into a Date/Time column: "yyyy-mm-dd", with " hh:nn:ss" when it has a time.
+// A date as Ruza writes it into a Date/Time column: "yyyy/mm/dd hh:nn:ss", the date alone at exactly
+// midnight, as the NC sheet rows have it.
 std::string RecordDateText(const std::tm& t);
 // The Date/Time sum of a date column and a time column, as a text of RecordDateText; empty when either
 // is empty or neither reads as a date or time.

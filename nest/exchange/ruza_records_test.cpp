@@ -77,7 +77,7 @@ class RuzaRecordsTest : public ::testing::Test {
     vb::WriteFileBytes(home_ / "DBAddress.dat", data.string());
     reader_ = std::make_unique<T_DuctDataClass>();
     ASSERT_FALSE(reader_->OpenDataBase(home_ / "DBAddress.dat"));
-    reader_->JobDeliveryDate = "2026/12/24";
+    reader_->JobDeliveryDate = "2026-12-24";
     reader_->Job伝票NO = "D-5";
     reader_->Job物件NO = "K-100";
   }
@@ -195,13 +195,13 @@ TEST_F(RuzaRecordsTest, ARunWritesOneRowPerCopyByPosition) {
     EXPECT_EQ(r[3].AsString(), "K-100");
     EXPECT_EQ(r[4].AsString(), "北ビル");
     EXPECT_TRUE(r[5].IsNull());
-    EXPECT_EQ(r[6].AsString(), "2026-12-24");
+    EXPECT_EQ(r[6].AsString(), "2026/12/24");
     EXPECT_TRUE(r[7].IsNull());
     EXPECT_EQ(r[8].AsString(), "12");
     EXPECT_EQ(r[9].AsString(), "亜鉛");
     EXPECT_EQ(r[10].AsString(), "0.5");
     EXPECT_EQ(r[11].AsString(), "直管");
-    EXPECT_EQ(r[12].AsString(), "2024-05-06 07:08:09");
+    EXPECT_EQ(r[12].AsString(), "2024/05/06 07:08:09");
     EXPECT_TRUE(r[13].IsNull());
     // 1.23456 / 2 = 0.61728: 0.617 to three decimals, 0.62 to two.
     EXPECT_EQ(r[14].AsDouble(), static_cast<double>(0.617f));
@@ -228,7 +228,7 @@ TEST_F(RuzaRecordsTest, ARunWritesOneRowPerCopyByPosition) {
   EXPECT_EQ(p[9].AsString(), "SUS ");
   EXPECT_EQ(p[10].AsString(), "1.0");
   EXPECT_EQ(p[11].AsString(), "切板丸");
-  EXPECT_EQ(p[12].AsString(), "2026-12-18 09:10:11");
+  EXPECT_EQ(p[12].AsString(), "2026/12/18 09:10:11");
   EXPECT_EQ(p[14].AsDouble(), static_cast<double>(0.062f));
   EXPECT_EQ(p[15].AsDouble(), static_cast<double>(0.12f));
   for (int i = 16; i < 24; ++i) EXPECT_EQ(p[static_cast<std::size_t>(i)].AsInt32(), 0);
@@ -252,7 +252,7 @@ TEST_F(RuzaRecordsTest, WithoutAHandOverRowsHaveNoJobTexts) {
   EXPECT_EQ(rows[0][1].AsString(), "");
   EXPECT_EQ(rows[0][3].AsString(), "");
   EXPECT_TRUE(rows[0][6].IsNull());
-  EXPECT_EQ(rows[0][12].AsString(), "2026-12-18 09:10:11");
+  EXPECT_EQ(rows[0][12].AsString(), "2026/12/18 09:10:11");
   EXPECT_EQ(rows[0][16].AsInt32(), 0);
   EXPECT_EQ(rows[0][24].AsString(), "");
   EXPECT_EQ(rows[0][36].AsInt32(), 1);
@@ -324,10 +324,10 @@ TEST(RuzaRecordDates, DateAndTimeColumnsAddUp) {
     const char* time;
     const char* sum;
   };
-  for (const Case& c : {Case{"2024-05-06", "07:08:09", "2024-05-06 07:08:09"},
-                        Case{"2024/05/06", "23:59", "2024-05-06 23:59:00"},
-                        Case{"2024-05-06", "1899-12-30 12:00:00", "2024-05-06 12:00:00"},
-                        Case{"2024-05-06", "00:00:00", "2024-05-06"}, Case{"2024-05-06", "", ""},
+  for (const Case& c : {Case{"2024-05-06", "07:08:09", "2024/05/06 07:08:09"},
+                        Case{"2024/05/06", "23:59", "2024/05/06 23:59:00"},
+                        Case{"2024-05-06", "1899-12-30 12:00:00", "2024/05/06 12:00:00"},
+                        Case{"2024-05-06", "00:00:00", "2024/05/06"}, Case{"2024-05-06", "", ""},
                         Case{"", "07:08:09", ""}, Case{"tomorrow", "07:08:09", ""}}) {
     SCOPED_TRACE(std::string(c.date) + " + " + c.time);
     EXPECT_EQ(SumDateAndTime(c.date, c.time), c.sum);

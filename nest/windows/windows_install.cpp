@@ -2,6 +2,7 @@
 
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/ruza_records.h"
+#include "nest/nc/sheet_operations.h"
 #include "nest/nc/torvex_writer.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/nc_viewer.h"
@@ -23,6 +24,16 @@ void Install_Ruza_Windows() {
   Torvex_Writer_Seams.ClearSheetCounters = [](T_MachineSettingClass&) { frmDuctSheetList->ClearSheetCounters(); };
   // The run records look items up through the hand-over reader of this run.
   RecordsHandOverReader = [] { return DuctData.get(); };
+  // A run of NC data opens its number and writes its duct rows; each sheet's row carries the number, and
+  // the run's rows go when its last NC sheet does.
+  Sheet_List_NC.NextNestIndex = [] {
+    if (Yadome) Yadome->NextNestIndex();
+  };
+  Sheet_List_NC.WriteDuctcamRecords = [] {
+    if (Yadome) Yadome->WriteDuctcamRecords();
+  };
+  Sheet_List_NC.DeleteCurrentNestRecords = [] { DeleteCurrentNestRecords(); };
+  Sheet_Operations.NestIndex = [] { return Yadome ? Yadome->NestIndex : 0; };
   // The hand-over is read into the part list window, which the dock forms made just before.
   Ruza_Seams.Read_Hand_Over = [](const std::filesystem::path& folder, const std::string& folder_text) -> int32_t {
     if (folder_text.empty()) return 0;
