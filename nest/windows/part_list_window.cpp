@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 
+#include "nest/dxf/dxf_writer.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
@@ -15,6 +16,7 @@
 #include "nest/windows/property_window.h"
 #include "platform/files/ini_file.h"
 #include "platform/text/cp932.h"
+#include "platform/files/file_error.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -22,6 +24,11 @@ namespace nest {
 bool PartsNotFit = false;
 
 namespace {
+
+constexpr int32_t kWordFile = 2;      // ファイル
+constexpr int32_t kWordNotFound = 3;  // が見つかりませんでした。
+constexpr int32_t kWordFolder = 6;    // フォルダー
+constexpr int32_t kWordDXF = 81;      // DXF
 
 // The window whose rows follow the parts' counts.
 TfrmDuctPartsList* counting_list = nullptr;
@@ -337,6 +344,30 @@ void TfrmDuctPartsList::DeleteUnusedParts() {
   }
 }
 
+bool TfrmDuctPartsList::OutputDXFParts() {
+  const std::filesystem::path header = NestFolder / "DXFHeader.txt";
+  T_DXFOutClass& writer = GetDXFWriter();
+  try {
+    writer.BeginFile(header);
+  } catch (const vb::FileError&) {
+    WarningWordsBox(kWordDXF, kWordFile, kWordNotFound, 0, header.string());
+    return false;
+  }
+  std::vector<int32_t> rows = ListView.SelectedIndexes();
+  if (rows.empty() && ListView.SelectedIndex >= 0) rows.push_back(ListView.SelectedIndex);
+  std::sort(rows.begin(), rows.end());
+  for (int32_t row : rows) {
+    T_DuctPartsDataClass* part = PartOfRow(row);
+    if (part == nullptr) continue;
+    CurrentParts = part;
+    writer.WritePartsCopies(part->PartsRecord);
+  }
+  if (writer.SaveDefault()) return true;
+  // Without the DXF folder nothing was saved: the user is told where it should have gone.
+  WarningWordsBox(kWordDXF, kWordFolder, kWordNotFound, 0, MainSetting->GetDXFFolderName());
+  return false;
+}
+
 bool TfrmDuctPartsList::UpdatePartsActions() { return ListView.SelectedIndex >= 0 || ListView.SelCount() > 0; }
 
 int32_t TfrmDuctPartsList::AddGroupToNesting(T_AutoNestingClass& engine, int32_t material, int32_t thickness) {
@@ -474,6 +505,7 @@ void Install_Parts_List_Window() {
   Ruza_Actions.PartsList.DeleteSelectedParts = [] { frmDuctPartsList->DeleteSelectedParts(true); };
   Ruza_Actions.PartsList.UpdatePartsActions = [] { return frmDuctPartsList->UpdatePartsActions(); };
   Ruza_Actions.PartsList.SaveStockParts = [] { frmDuctPartsList->SaveStockParts(); };
+  Ruza_Actions.PartsList.OutputDXFParts = [] { frmDuctPartsList->OutputDXFParts(); };
   Ruza_Seams.Check_Parts_Size = [] {
     if (frmDuctPartsList->CheckPartsSize()) frmDuctPartsList->PrintPartsList();
   };

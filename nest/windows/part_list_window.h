@@ -100,6 +100,9 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   bool CheckPartsSize();
   void PrintPartsList();
   void SaveStockParts();
+  // The chosen parts as one DXF file (NestDXF.dxf in the DXF folder), each in a row of its pieces left;
+  // false, with a warning naming the folder, when nothing could be written.
+  bool OutputDXFParts();
   // Null, with a warning, when the header or part list is full; the file is then left unread.
   T_DuctPartsDataClass* LoadStockPart(const std::filesystem::path& path, uint16_t count);
 

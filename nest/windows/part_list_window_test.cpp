@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <variant>
 
+#include "nest/dxf/dxf_writer.h"
 #include "nest/shape/part_table.h"
+#include "nest/shell/nest_main.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/files/text_file.h"
@@ -285,6 +287,42 @@ TEST_F(PartListWindowTest, PartsTooLargeForTheSheetAreMarkedAndTheirListPrinted)
     EXPECT_TRUE(fs::exists(OutputDir() / "oversize_list.png"));
   }
   vb::SetPrinterHost(nullptr);
+}
+
+// The chosen part as DXF: a row of its two pieces left, 200 + 10 apart, with the holes (centre (60, 50),
+// radius 20) at x 60 and 270. Without the DXF folder the user is told where it should be.
+TEST_F(PartListWindowTest, TheChosenPartGoesOutAsOneDXFFileOrAWarningNamingTheMissingFolder) {
+  AddPlate("SA-0", 1, 1, 150);
+  T_DuctPartsDataClass* part = AddPlate("SA-1", 2, 2);
+  list->Store.RestoreOriginal(part->PartsRecord);  // as drawn, not at its narrowest turn
+  ASSERT_DOUBLE_EQ(GetPartsWidth(part->PartsRecord), 200);
+  WriteDXFHeaderFile(NestFolder / "DXFHeader.txt");
+  const fs::path folder = home / "DXF";
+  MainSetting->SetDXFFolderName(folder.string());
+  list->ListView.UserSelect(1);
+
+  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + folder.string() + " )");
+  Install_Parts_List_Window();
+  Ruza_Actions.PartsList.OutputDXFParts();
+  EXPECT_FALSE(fs::exists(folder / "NestDXF.dxf"));
+
+  fs::create_directories(folder);
+  ASSERT_TRUE(list->OutputDXFParts());
+  const std::string text = vb::ReadTextFile(folder / "NestDXF.dxf", vb::TextEncoding::CP932);
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
+    end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+  }
+  std::vector<std::pair<std::string, std::string>> centres;
+  int line_entities = 0;
+  for (std::size_t i = 0; i + 10 < lines.size(); ++i) {
+    if (lines[i] == "LINE") ++line_entities;
+    if (lines[i] == "CIRCLE") centres.emplace_back(lines[i + 8], lines[i + 10]);
+  }
+  EXPECT_EQ(line_entities, 8);
+  EXPECT_EQ(centres, (std::vector<std::pair<std::string, std::string>>{{"60.00000000", "50.00000000"},
+                                                                       {"270.00000000", "50.00000000"}}));
 }
 
 TEST_F(PartListWindowTest, AStockPartSavedAndLoadedBackWithThreePieces) {

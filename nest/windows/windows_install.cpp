@@ -1,5 +1,6 @@
 #include "nest/windows/windows_install.h"
 
+#include "nest/dxf/dxf_writer.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/ruza_records.h"
 #include "nest/nc/sheet_operations.h"
@@ -15,6 +16,7 @@ namespace nest {
 std::unique_ptr<T_DuctDataClass> DuctData;
 
 void Install_Ruza_Windows() {
+  Install_DXF_Writer();
   Install_Parts_List_Window();
   Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
