@@ -8,7 +8,9 @@
 
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
+#include "nest/dxf/dxf_writer.h"
 #include "nest/nc/nc_state_reset.h"
+#include "nest/nc/sheet_dxf_output.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/machine_setting.h"
@@ -279,6 +281,33 @@ TEST_F(SheetOperationsTest, TheDXFFileLandsInTheDXFFolderWhateverTheJobTextsHold
   EXPECT_FALSE(WriteDXF(*sheet, "t"));
   EXPECT_TRUE(written.empty());
   EXPECT_EQ(MessageLog.front().Caption, refusal);
+}
+
+// Through the DXF writer: the sheet's square lands in the DXF folder where it lies on the sheet, from
+// (100, 50) to (300, 250); without the folder the user is told which folder is missing, nothing is
+// written and no success is logged.
+TEST_F(SheetOperationsTest, TheSheetWrittenThroughTheDXFWriterOrAWarningWithTheMissingFolder) {
+  AddSquare();
+  Install_Sheet_DXF_Output();
+  WriteDXFHeaderFile(NestFolder / "DXFHeader.txt");
+  const fs::path dxf = home / "DXF";
+  MainSetting->SetDXFFolderName(dxf.string());
+  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + dxf.string() + " )");
+  ClearMessageLog();
+  EXPECT_FALSE(WriteDXF(*sheet, "t"));
+  EXPECT_FALSE(fs::exists(dxf));
+  for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("ＤＸＦファイル出力しました"), std::string::npos);
+
+  fs::create_directories(dxf);
+  ASSERT_TRUE(WriteDXF(*sheet, "t"));
+  const fs::path file = dxf / fs::u8path(SheetDXFFileName(*sheet, "t"));
+  const std::string text = vb::ReadTextFile(file, vb::TextEncoding::CP932);
+  for (const char* corner : {"\r\n 10\r\n100.00000000\r\n 20\r\n50.00000000\r\n 11\r\n300.00000000\r\n 21\r\n50.00000000\r\n",
+                             "\r\n 10\r\n300.00000000\r\n 20\r\n250.00000000\r\n 11\r\n100.00000000\r\n 21\r\n250.00000000\r\n"}) {
+    EXPECT_NE(text.find(corner), std::string::npos) << corner;
+  }
+  const std::string tail = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }
 
 TEST_F(SheetOperationsTest, TheDebugDumpIsSavedBesideTheProgram) {

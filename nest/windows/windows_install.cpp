@@ -3,6 +3,7 @@
 #include "nest/dxf/dxf_writer.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/ruza_records.h"
+#include "nest/nc/sheet_dxf_output.h"
 #include "nest/nc/sheet_operations.h"
 #include "nest/nc/torvex_writer.h"
 #include "nest/shell/nest_main.h"
@@ -17,6 +18,7 @@ std::unique_ptr<T_DuctDataClass> DuctData;
 
 void Install_Ruza_Windows() {
   Install_DXF_Writer();
+  Install_Sheet_DXF_Output();
   Install_Parts_List_Window();
   Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
