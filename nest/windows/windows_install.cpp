@@ -7,6 +7,7 @@
 #include "nest/nc/sheet_operations.h"
 #include "nest/nc/torvex_writer.h"
 #include "nest/shell/nest_main.h"
+#include "nest/windows/dxf_import_window.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
@@ -19,6 +20,7 @@ std::unique_ptr<T_DuctDataClass> DuctData;
 void Install_Ruza_Windows() {
   Install_DXF_Writer();
   Install_Sheet_DXF_Output();
+  Install_DXF_Import_Window();
   Install_Parts_List_Window();
   Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
