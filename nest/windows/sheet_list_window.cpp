@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "nest/nc/cutting_route.h"
 #include "nest/nc/sheet_operations.h"
 #include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
@@ -176,6 +177,7 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   NCSink = std::make_unique<T_DrawClass>();
   Engine = std::make_unique<T_AutoNestingClass>();
   Engine->MachineSetting = CurrentMachineSetting;
+  NCFront = std::make_unique<T_NCDataClass>();
 
   ListView.Click = [this] {
     const std::vector<int32_t> rows = ListView.SelectedIndexes();
@@ -196,6 +198,7 @@ TfrmDuctSheetList::~TfrmDuctSheetList() {
   PreviewSink.reset();
   NCSink.reset();
   Engine.reset();
+  NCFront.reset();
 }
 
 void TfrmDuctSheetList::FormCreate() {
@@ -849,6 +852,19 @@ void Install_Sheet_List_Window() {
   };
   Property_Sheet.Values = SheetGridValuesOf;
   Property_Sheet.ClearNeedsSave = [](T_DuctSheetDataClass* sheet) { sheet->NeedsSave = 0; };
+
+  // The sheet's NC step: the cutting route, then the program through this list's NC front, whose last
+  // writer numbers the programs afterwards.
+  Sheet_Operations.MakeRoute = [](T_DuctSheetDataClass& sheet) {
+    T_CuttingRoteClass route;
+    route.MakeRoute(&sheet);
+  };
+  Sheet_Operations.MakeNCData = [](T_DuctSheetDataClass& sheet, bool group_change, bool first) {
+    return frmDuctSheetList->NCFront->MakeNCData(&sheet, group_change, first);
+  };
+  Sheet_List_NC.AssignNCNumber = [](bool advance, bool bind, bool clear) {
+    if (T_NCDataMachineClass* writer = frmDuctSheetList->NCFront->CurrentWriter) writer->AssignNCNumber(advance, bind, clear);
+  };
 
   Sheet_Windows.Create = [](T_DuctSheetDataClass* sheet, const vb::Rect* rect) {
     frmDuctSheetList->MakeWindow(sheet, rect);

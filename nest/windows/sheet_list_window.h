@@ -13,6 +13,7 @@
 
 #include "nest/draw/draw_class.h"
 #include "nest/model/sheet_model.h"
+#include "nest/nc/nc_front.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
 #include "nest/windows/sheet_window.h"
@@ -87,6 +88,8 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   std::unique_ptr<T_DrawClass> PreviewSink;
   std::unique_ptr<T_DrawClass> NCSink;
   std::unique_ptr<T_AutoNestingClass> Engine;
+  // The NC front every sheet's NC step writes through.
+  std::unique_ptr<T_NCDataClass> NCFront;
   std::string LastNCFile;
   int32_t SheetCounter = 0;
 
