@@ -68,6 +68,10 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
         TfrmDuctPartsList& parts = *frmDuctPartsList;
         TfrmDuctSheetList& list = *frmDuctSheetList;
         ASSERT_EQ(parts.ListView.ItemCount(), 3);
+        // The list's pop-up menu runs the main window's actions.
+        EXPECT_EQ(list.PageControl_List.PopupMenu.get(), &list.PopupMenu);
+        EXPECT_EQ(list.PopupMenu_NCRelease.ShownCaption(), "シート　NC化解除");
+        EXPECT_EQ(list.PopupMenu_SplitLines.ShownCaption(), "シート　直線分割");
         list.Show();
         main.MyPanel.UserDockDrop(list);
         // No confirmation question before the nesting.

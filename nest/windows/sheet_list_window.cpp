@@ -212,6 +212,12 @@ void TfrmDuctSheetList::FormCreate() {
   ArrangeList();
 }
 
+void TfrmDuctSheetList::AttachPopupActions(vb::Action& release_nc, vb::Action& split_lines) {
+  PopupMenu_NCRelease.Action = &release_nc;
+  PopupMenu_SplitLines.Action = &split_lines;
+  PageControl_List.PopupMenu = &PopupMenu;
+}
+
 void TfrmDuctSheetList::ArrangeList() {
   // The list fills its page below the tab.
   constexpr double kTabHeight = 24 * kListTwipsPerPixel;
@@ -881,6 +887,7 @@ void Install_Sheet_List_Window() {
   Ruza_Seams.Create_Dock_Forms = [previous](TfrmNestMain& main) {
     if (previous) previous(main);
     frmDuctSheetList->FormCreate();
+    frmDuctSheetList->AttachPopupActions(main.ActionOf("Action_シートNC化解除"), main.ActionOf("Action_シート直線分割"));
     main.SetDockForm(1, *frmDuctSheetList);
   };
 }

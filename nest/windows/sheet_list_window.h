@@ -17,6 +17,7 @@
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
 #include "nest/windows/sheet_window.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/list_view.h"
@@ -78,6 +79,10 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   vb::Splitter Splitter{this, "Splitter"};
   vb::Panel Panel_Draw{this, "Panel_Draw"};
   vb::PictureBox PaintBox{Panel_Draw, "PaintBox"};
+  // Over the list: the main window's "シート　NC化解除" and "シート　直線分割".
+  vb::PopupMenu PopupMenu{this, "PopupMenu"};
+  vb::MenuItem PopupMenu_NCRelease{PopupMenu, "PopupMenu_NCRelease"};
+  vb::MenuItem PopupMenu_SplitLines{PopupMenu, "PopupMenu_SplitLines"};
 
   std::array<std::unique_ptr<T_DuctSheetDataClass>, kSheetSlots> Sheets;
   uint16_t PageStart = 0, NextPageStart = 0;
@@ -99,6 +104,8 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   void FormCreate();
   void FormDestroy();
   void ArrangeList();
+  // The pop-up menu's items run the main window's actions.
+  void AttachPopupActions(vb::Action& release_nc, vb::Action& split_lines);
   // Floating: the main window's entry for this window is toggled and the window closes; docked: refused.
   bool FormCloseQuery();
   void ListViewSelectItem(int32_t row, bool selected);
