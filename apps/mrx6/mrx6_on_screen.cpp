@@ -16,6 +16,7 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/view3d/skan_mesh_install.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_application.h"
@@ -38,6 +39,8 @@ int Run_On_Screen(int& argc, char** argv) {
   Kaikou_F_Install();
   // The start-up, the menu and the database form open and copy 展開Data.mdb through the settings store.
   Tenkai_Settings_Install();
+  // The S-pipe development hands its solved curve to the mesh builders under the 3D command.
+  SKan_Mesh_Install();
   Handover_Install();
   // Ruza is started with the arguments MRX6 was started with.
   Mrx6_Args.assign(argv + 1, argv + argc);

@@ -34,6 +34,7 @@
 #include "mrx6/development/tenkai_seam_settings.h"
 #include "mrx6/development/tenkai_size_hosei.h"
 #include "mrx6/development/tenkai_sizes.h"
+#include "mrx6/development/tenkai_skan_mesh.h"
 #include "mrx6/development/tenkai_skan_state.h"
 #include "mrx6/development/tenkai_special_seams.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -61,6 +62,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Plate_State();
   Reset_Tenkai_Hopper_State();
   Reset_Tenkai_SKan_State();
+  Reset_Tenkai_SKan_Mesh_State();
   Reset_Tenkai_Hari_State();
   Reset_Tenkai_Tuma_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();

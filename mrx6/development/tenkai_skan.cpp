@@ -15,6 +15,7 @@
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_skan_cuts.h"
 #include "mrx6/development/tenkai_skan_geometry.h"
+#include "mrx6/development/tenkai_skan_mesh.h"
 #include "mrx6/development/tenkai_skan_drop.h"
 #include "mrx6/development/tenkai_skan_plate.h"
 #include "mrx6/development/tenkai_skan_ribs.h"
@@ -200,6 +201,7 @@ void Tenkai_SKan(int16_t& /*flag*/, double& radius) {
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
   Making_SKan();
+  SKan_Mesh_HandOff();
 }
 
 void Register_Tenkai_SKan() {

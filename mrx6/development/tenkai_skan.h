@@ -1,7 +1,8 @@
 // The S-pipe development: the S piece of one item (the S pipes "S管_R", "S管_R_中直", "S管_内角",
 // "S管_両角", "S管_ﾀｲｺ", and the S part of the branches, which arrives as "S管_R_中直") into its flat
 // patterns, all in the current part: plate 1 and plate 2, the top and bottom plates that carry the S in
-// plan, then the outer and inner side plates, then the part's marking.
+// plan, then the outer and inner side plates, then the part's marking, and under the 3D command the hand-off
+// of the solved curve to the mesh builder (tenkai_skan_mesh.h).
 //
 // The driver fixes the piece ends and the end straights, solves the S curve (tenkai_skan_geometry.h),
 // flags the ends too short for a seam, lays out the ribs (tenkai_skan_ribs.h), and for each plate sets

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/entry_seams.h"
 #include "mrx6/development/tenkai_erubo_plate_fixture.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_plate_state.h"
@@ -18,6 +20,7 @@
 #include "mrx6/development/tenkai_skan_cuts.h"
 #include "mrx6/development/tenkai_skan_drop.h"
 #include "mrx6/development/tenkai_skan_geometry.h"
+#include "mrx6/development/tenkai_skan_mesh.h"
 #include "mrx6/development/tenkai_skan_ribs.h"
 #include "mrx6/development/tenkai_skan_sides.h"
 #include "mrx6/development/tenkai_skan_state.h"
@@ -1072,6 +1075,112 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   SKan_M.SKan_ArcA1 = {};
   SKan_M.SKan_ArcB2 = {0, 0, 0, 0, 1816.667, 1058.96, 33.4};
   EXPECT_THROW(SKan_Plate_OchiTaiko(100, 80, 80, 1), Tenkai_Error);
+}
+
+// ---- The 3D hand-off.
+
+// Under the 3D command every variant fills its own record from the solved curve and runs its builder
+// once; the drum leaves arc B1, arc A2 and the diagonals as they were, 両角 its run L. Without the command
+// nothing changes and nothing is built.
+TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
+  std::vector<int16_t> built;
+  SKan_Mesh_Builder = [&](int16_t n) { built.push_back(n); };
+  Mesh3D_Mode = -1;
+  const SKan_Module& m = SKan_M;
+  const auto same = [](const Mesh3D_Arc& r, const SKan_Arc& a) {
+    return r.R == a.R && r.Ang == a.Ang && r.CX == a.CX && r.CY == a.CY && r.DX == a.DX && r.DY == a.DY &&
+           r.Len == a.Len;
+  };
+
+  Item("S管_R", 500, 500, 300, 300, 1000);
+  Tenkai_Size[52] = 40;
+  Tenkai_Size[3] = 340;
+  Double_Seam_Cut();
+  Develop(4);
+  EXPECT_EQ(built, (std::vector<int16_t>{1}));
+  const Mesh3D_SKanRec& r = Mesh3D_SKanR;
+  EXPECT_EQ(r.Head.Shape, "S管_R");
+  EXPECT_EQ(r.Head.Muki, "左");
+  EXPECT_EQ(r.Head.W1, 500);
+  EXPECT_EQ(r.Head.H2, 340);
+  EXPECT_EQ(r.Head.F2, 300);
+  EXPECT_EQ(r.Head.L1, 1000);
+  EXPECT_EQ(r.L, m.SKan_L);
+  EXPECT_EQ(r.D1, 40);
+  EXPECT_TRUE(same(r.ArcA1, m.SKan_ArcA1) && same(r.ArcB1, m.SKan_ArcB1) && same(r.ArcA2, m.SKan_ArcA2) &&
+              same(r.ArcB2, m.SKan_ArcB2));
+  EXPECT_NEAR(r.ArcA1.R, 1158.333, 1e-3);
+  EXPECT_EQ(r.SotoLen, m.SKan_SotoLen);
+  EXPECT_EQ(r.Ang1A, m.SKan_SlopeAngA1);
+  EXPECT_EQ(r.Ang2B, m.SKan_SlopeAngB2);
+  // The joint head by the joint words: 内FG with the steel 5*50 an angle flange 50 wide, a 共板 end
+  // with the steel 3*40 no flange (kind 1, width 30).
+  Setu_Kouhou[1] = Word_In_FG;
+  Setu_Kouhou[2] = "共板";
+  Setu_Steel_Sizes[0] = "5*50";
+  Setu_Steel_Sizes[1] = "3*40";
+  SKan_Mesh_HandOff();
+  EXPECT_EQ(r.Head.JointKind1, 2);
+  EXPECT_EQ(r.Head.FlangeW1, 50);
+  EXPECT_EQ(r.Head.JointKind2, 1);
+  EXPECT_EQ(r.Head.FlangeW2, 30);
+  Setu_Kouhou[1] = Setu_Kouhou[2] = "FG";
+
+  // The drum: its own record, drop angles in place of slopes, the other arcs and diagonals untouched.
+  Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
+  Mesh3D_SKanTaiko.ArcB1.R = 777, Mesh3D_SKanTaiko.ArcA2.Len = 778, Mesh3D_SKanTaiko.DiagA.Len = 779;
+  Mesh3D_SKanTaiko.DiagB.DX = 780;
+  built.clear();
+  Develop(4);
+  EXPECT_EQ(built, (std::vector<int16_t>{4}));
+  const Mesh3D_SKanRec& t = Mesh3D_SKanTaiko;
+  EXPECT_TRUE(same(t.ArcA1, m.SKan_ArcA1) && same(t.ArcB2, m.SKan_ArcB2));
+  EXPECT_EQ(t.ArcB1.R, 777);
+  EXPECT_EQ(t.ArcA2.Len, 778);
+  EXPECT_EQ(t.DiagA.Len, 779);
+  EXPECT_EQ(t.DiagB.DX, 780);
+  EXPECT_EQ(t.Ang1A, m.SKan_DropAngA1);
+  EXPECT_EQ(t.Ang2B, m.SKan_DropAngB2);
+  EXPECT_EQ(t.SotoLen, m.SKan_SotoLen);
+
+  // 両角: the corner straights and diagonals, the run left alone.
+  Item("S管_両角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[31] = 100, Tenkai_Size[32] = 200, Tenkai_Size[33] = 100, Tenkai_Size[34] = 200;
+  Mesh3D_SKanKaku.L = 999;
+  built.clear();
+  Develop(4);
+  EXPECT_EQ(built, (std::vector<int16_t>{3}));
+  const Mesh3D_SKanKakuRec& k = Mesh3D_SKanKaku;
+  EXPECT_EQ(k.L, 999);
+  EXPECT_EQ(k.KakuB1, 100);
+  EXPECT_EQ(k.KakuA1, 200);
+  EXPECT_EQ(k.KakuA2, 100);
+  EXPECT_EQ(k.KakuB2, 200);
+  EXPECT_EQ(k.DiagA.DX, 300);
+  EXPECT_EQ(k.DiagA.DY, 700);
+  EXPECT_NEAR(k.DiagB.Len, std::hypot(300, 700), 1e-9);
+
+  // 内角: arc A1 with the straight before it, arc B2 with the one after it.
+  Item("S管_内角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[17] = Tenkai_Size[19] = 200, Tenkai_Size[42] = Tenkai_Size[44] = 90;
+  Tenkai_Size[31] = Tenkai_Size[32] = 400;
+  built.clear();
+  Develop(4);
+  EXPECT_EQ(built, (std::vector<int16_t>{2}));
+  EXPECT_EQ(Mesh3D_SKanIn.ArcA1.In, m.SKan_InA1);
+  EXPECT_EQ(Mesh3D_SKanIn.ArcB2.In, m.SKan_InB2);
+  EXPECT_EQ(Mesh3D_SKanIn.ArcB2.R, m.SKan_ArcB2.R);
+  EXPECT_EQ(Mesh3D_SKanIn.Ang1B, m.SKan_SlopeAngB1);
+
+  // Without the 3D command: no record changes, no builder.
+  Mesh3D_Mode = 0;
+  built.clear();
+  Item("S管_両角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[31] = 50;
+  Develop(4);
+  EXPECT_TRUE(built.empty());
+  EXPECT_EQ(Mesh3D_SKanKaku.KakuB1, 100);
+  SKan_Mesh_Builder = nullptr;
 }
 }  // namespace
 }  // namespace skan_test

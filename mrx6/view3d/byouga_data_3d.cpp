@@ -29,42 +29,6 @@ void Reset_ByougaData_3D_State() {
   Mesh_Joint2_Inx = 0;
 }
 
-namespace {
-
-struct Steel_Flange {
-  std::string_view steel;
-  double width;
-};
-constexpr Steel_Flange Steel_Flanges[] = {
-    {"3*25", 25},
-    {"3*30", 30},
-    {"3*40", 40},
-    {"5*40", 40},
-    {"5*50", 50},
-};
-
-void Joint_Head_End(std::string_view joint, std::string_view steel, int16_t& kind, double& flange) {
-  const bool angle_flange =
-      joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG || joint == Word_KD_FG;
-  if (!angle_flange) {
-    kind = 1;
-    flange = 30;
-    return;
-  }
-  kind = 2;
-  flange = 30;
-  for (const Steel_Flange& s : Steel_Flanges)
-    if (s.steel == steel) flange = s.width;
-}
-
-}  // namespace
-
-void Mesh_Joint_Head(std::string_view joint1, std::string_view steel1, std::string_view joint2,
-                     std::string_view steel2, int16_t& kind1, int16_t& kind2, double& flange1, double& flange2) {
-  Joint_Head_End(joint1, steel1, kind1, flange1);
-  Joint_Head_End(joint2, steel2, kind2, flange2);
-}
-
 Mesh_Builder SKan_Mesh_Choice(std::string_view tenkai_shape) {
   if (tenkai_shape == "S管_R" || tenkai_shape == "S管_R_中直") return Mesh_Builder::SKan_1;
   if (tenkai_shape == "S管_内角") return Mesh_Builder::SKan_2;

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "mrx6/common/mesh_joint_head.h"
 #include "mrx6/view3d/duct3d_point.h"
 
 namespace mrx6 {
@@ -203,12 +204,7 @@ struct KhenEru4_Block {
 
 // ---- What the developments do before a builder.
 
-// Joint kind and flange width of both ends for a block's head, end 1 first: an end joined by an angle
-// flange (the joint text one of the five flange words, exactly) is kind 2 with the flange width of its
-// steel size ("3*25" 25, "3*30" 30, "3*40" and "5*40" 40, "5*50" 50, any other 30); any other end is kind
-// 1 with width 30.
-void Mesh_Joint_Head(std::string_view joint1, std::string_view steel1, std::string_view joint2,
-                     std::string_view steel2, int16_t& kind1, int16_t& kind2, double& flange1, double& flange2);
+// The joint head of each block: Mesh_Joint_Head (mrx6/common/mesh_joint_head.h).
 
 enum class Mesh_Builder { None, SKan_1, SKan_2, SKan_3, SKan_4, KhenEru_1, KhenEru_2, KhenEru_3, KhenEru_4 };
 // The S-pipe development's choice by its shape name; None for a shape without a mesh.
