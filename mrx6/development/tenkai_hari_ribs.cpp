@@ -252,7 +252,7 @@ void Hari_R_Ribs(int16_t& count) {
   Hari_Module& m = Hari_M;
   const Layout z = Read(m);
   const double T = z.EC1 + z.LA1 + z.LB2 + z.RunM + z.LB3 + z.LA4 + z.EC2;
-  const int N = static_cast<int>(Round_Up(T / 300, 0)) - 1;
+  const int N = vb::CInt(Round_Up(T / 300, 0)) - 1;
   count = static_cast<int16_t>(N);
   Size_For(m.Hari_RibA, N);
   Size_For(m.Hari_RibB, N);

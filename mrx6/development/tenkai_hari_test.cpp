@@ -21,6 +21,8 @@
 #include "mrx6/development/tenkai_hari_ribs.h"
 #include "mrx6/development/tenkai_hari_state.h"
 #include "mrx6/development/tenkai_plate_state.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_skan_state.h"
 #include "mrx6/development/tenkai_tuma_hari.h"
 
@@ -686,6 +688,22 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("both not 90"), std::string::npos) << e.what();
   }
+}
+
+// Through the development run: the wrap rows develop one part of four plates; a wrap whose bends cannot be
+// formed stores nothing and leaves the reason.
+TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
+  Tenkai_Call_Item();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  Curve_Item();
+  Tenkai_Size[17] = 0;
+  Tenkai_Size[12] = 315;
+  Tenkai_Size[20] = 310;
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("side 1"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+  EXPECT_EQ(Item_Zahyou(1, 0), 0);
 }
 
 TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
