@@ -877,66 +877,74 @@ TEST_F(SKan_Test, DroppedSquarePlateByHand) {
   EXPECT_NEAR(area_[1] * 1e6, 368404.3, 0.05);
 }
 
-// S管_ﾀｲｺ W 500, offsets 300 over 1000, dropping 120 on plate 2: the ends, the middles of both arcs and the
-// eight triangle sides between them as true lengths from the plan and the heights the slopes give; both
-// developed arcs through their three points; the area of the two triangles by Heron and the two segments.
+// S管_ﾀｲｺ W 500, offsets 300 over 1000, dropping 120 on plate 1, then on plate 2: the ends, the middles of
+// both arcs and the eight triangle sides between them as true lengths from the plan and the heights the
+// slopes give; both developed arcs through their three points; the area of the two triangles by Heron
+// and the two segments.
 TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
   Double_Seam_Cut();
-  Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
-  Drops(0, 120);
-  Develop(4, "skan_taiko_drop");
-  const SKan_Module& m = SKan_M;
-  const SKan_DrumDevRec& d = m.SKan_DrumDev;
-  // The plan, by hand: the drum arcs of radius (1000² + 300²) / 600 through (0, 0), (300, 1000) and
-  // (500, 0), (800, 1000); the middles at half the arc; the heights by the slope over half of each arc.
-  const double R = 1090000.0 / 600, th = PI - 2 * std::atan(1000.0 / 300), half = R * th / 2;
-  const double hA = half * std::tan(Rad(90) - Rad(m.SKan_PlateAngA)), hB = half * std::tan(Rad(90) - Rad(m.SKan_PlateAngB));
-  EXPECT_NEAR(hA, 60, 1e-9);
-  const double Amx = R - R * std::cos(th / 2), Amy = R * std::sin(th / 2), Bmx = 800 - Amx, Bmy = 1000 - Amy;
-  const auto t3 = [](double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); };
-  const double a1 = t3(Amx, Amy, hA), b1 = t3(Amx - 500, Amy, hA), a2 = t3(300 - Amx, 1000 - Amy, 120 - hA);
-  const double b2 = t3(-200, 1000, 120), a3 = t3(Bmx - 300, Bmy - 1000, 120 - hB), b3 = t3(Bmx - 500, Bmy, hB);
-  const double a4 = 500, b4 = t3(800 - Bmx, 1000 - Bmy, 120 - hB);
-  const auto dist = [](SKan_DrumDevRec::Pt p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
-  EXPECT_NEAR(dist(d.Am, 0, 0), a1, 1e-6);
-  EXPECT_NEAR(dist(d.Am, 500, 0), b1, 1e-6);
-  EXPECT_NEAR(dist(d.Ae, d.Am.x, d.Am.y), a2, 1e-6);
-  EXPECT_NEAR(dist(d.Ae, 500, 0), b2, 1e-6);
-  EXPECT_NEAR(dist(d.Bm, d.Ae.x, d.Ae.y), a3, 1e-6);
-  EXPECT_NEAR(dist(d.Bm, 500, 0), b3, 1e-6);
-  EXPECT_NEAR(dist(d.Be, d.Ae.x, d.Ae.y), a4, 1e-6);
-  EXPECT_NEAR(dist(d.Be, d.Bm.x, d.Bm.y), b4, 1e-6);
-  // The developed sides: arcs through their three points (centre equally far from each), as long as the
-  // side plates' edges within 1 mm (the arcs are rebuilt through their chords).
-  const double cax = d.CXa, cay = -d.CYa, cbx = d.Be.x + d.CXb, cby = d.Be.y - d.CYb;
-  EXPECT_NEAR(d.Ra, Len(cax, cay), 1e-6);
-  EXPECT_NEAR(d.Ra, Len(cax - d.Am.x, cay - d.Am.y), 1e-6);
-  EXPECT_NEAR(d.Ra, Len(cax - d.Ae.x, cay - d.Ae.y), 1e-6);
-  EXPECT_NEAR(d.Rb, Len(cbx - d.Bm.x, cby - d.Bm.y), 1e-6);
-  EXPECT_NEAR(d.Rb, Len(cbx - 500, cby), 1e-6);
-  const double thA = 2 * std::asin(Len(d.Ae.x, d.Ae.y) / (2 * d.Ra));
-  const double thB = 2 * std::asin(Len(d.Be.x - 500, d.Be.y) / (2 * d.Rb));
-  EXPECT_NEAR(d.Ra * thA, Erubo_SotoEdge[1][2].length, 1.0);
-  EXPECT_NEAR(d.Rb * thB, Erubo_UchiEdge[1][2].length, 1.0);
-  // The lines draw those arcs, their angles kept to 3 decimals: R·0.001° = 0.03 on a radius of 1840.
-  const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, 2, 254));
-  ASSERT_EQ(k.size(), 12u);
-  EXPECT_NEAR(k[0].dx, d.Ae.x, 0.03);
-  EXPECT_NEAR(k[0].dy, d.Ae.y, 0.03);
-  // The end-2 edge as wide as the plate there: both ends at the full drop.
-  EXPECT_NEAR(Len(k[1].dx, k[1].dy), 500, 1e-6);
-  const double quad = Heron(Len(d.Ae.x, d.Ae.y), b2, 500) + Heron(a4, b2, dist(d.Be, 500, 0));
-  const double segs = d.Ra * d.Ra / 2 * (thA - std::sin(thA)) + d.Rb * d.Rb / 2 * (thB - std::sin(thB));
-  EXPECT_NEAR(area_[1] * 1e6, quad + segs, 1e-3);
-  EXPECT_EQ(Group(rib_, 2, 253, 2), (std::vector<double>{99, 253}));
-  EXPECT_EQ(Group(ori_, 2, 253, 2), (std::vector<double>{99, 253}));
+  for (const int plate : {1, 2}) {
+    SCOPED_TRACE(plate);
+    const auto P = static_cast<std::size_t>(plate);
+    Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);
+    Drops(plate == 1 ? 120 : 0, plate == 2 ? 120 : 0);
+    Develop(4, "skan_taiko_drop_" + std::to_string(plate));
+    const SKan_Module& m = SKan_M;
+    const SKan_DrumDevRec& d = m.SKan_DrumDev;
+    // The plan, by hand: the drum arcs of radius (1000² + 300²) / 600 through (0, 0), (300, 1000) and
+    // (500, 0), (800, 1000); the middles at half the arc; the heights by the slope over half of each arc.
+    const double R = 1090000.0 / 600, th = PI - 2 * std::atan(1000.0 / 300), half = R * th / 2;
+    const double angA = plate == 1 ? m.SKan_DropAngA1 : m.SKan_DropAngA2;
+    const double angB = plate == 1 ? m.SKan_DropAngB1 : m.SKan_DropAngB2;
+    const double hA = half * std::tan(Rad(90) - Rad(angA)), hB = half * std::tan(Rad(90) - Rad(angB));
+    EXPECT_NEAR(hA, 60, 1e-9);
+    const double Amx = R - R * std::cos(th / 2), Amy = R * std::sin(th / 2), Bmx = 800 - Amx, Bmy = 1000 - Amy;
+    const auto t3 = [](double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); };
+    const double a1 = t3(Amx, Amy, hA), b1 = t3(Amx - 500, Amy, hA), a2 = t3(300 - Amx, 1000 - Amy, 120 - hA);
+    const double b2 = t3(-200, 1000, 120), a3 = t3(Bmx - 300, Bmy - 1000, 120 - hB), b3 = t3(Bmx - 500, Bmy, hB);
+    const double a4 = 500, b4 = t3(800 - Bmx, 1000 - Bmy, 120 - hB);
+    const auto dist = [](SKan_DrumDevRec::Pt p, double x, double y) { return std::hypot(p.x - x, p.y - y); };
+    EXPECT_NEAR(dist(d.Am, 0, 0), a1, 1e-6);
+    EXPECT_NEAR(dist(d.Am, 500, 0), b1, 1e-6);
+    EXPECT_NEAR(dist(d.Ae, d.Am.x, d.Am.y), a2, 1e-6);
+    EXPECT_NEAR(dist(d.Ae, 500, 0), b2, 1e-6);
+    EXPECT_NEAR(dist(d.Bm, d.Ae.x, d.Ae.y), a3, 1e-6);
+    EXPECT_NEAR(dist(d.Bm, 500, 0), b3, 1e-6);
+    EXPECT_NEAR(dist(d.Be, d.Ae.x, d.Ae.y), a4, 1e-6);
+    EXPECT_NEAR(dist(d.Be, d.Bm.x, d.Bm.y), b4, 1e-6);
+    // The developed sides: arcs through their three points (centre equally far from each), as long as the
+    // side plates' edges within 1 mm (the arcs are rebuilt through their chords).
+    const double cax = d.CXa, cay = -d.CYa, cbx = d.Be.x + d.CXb, cby = d.Be.y - d.CYb;
+    EXPECT_NEAR(d.Ra, Len(cax, cay), 1e-6);
+    EXPECT_NEAR(d.Ra, Len(cax - d.Am.x, cay - d.Am.y), 1e-6);
+    EXPECT_NEAR(d.Ra, Len(cax - d.Ae.x, cay - d.Ae.y), 1e-6);
+    EXPECT_NEAR(d.Rb, Len(cbx - d.Bm.x, cby - d.Bm.y), 1e-6);
+    EXPECT_NEAR(d.Rb, Len(cbx - 500, cby), 1e-6);
+    const double thA = 2 * std::asin(Len(d.Ae.x, d.Ae.y) / (2 * d.Ra));
+    const double thB = 2 * std::asin(Len(d.Be.x - 500, d.Be.y) / (2 * d.Rb));
+    EXPECT_NEAR(d.Ra * thA, Erubo_SotoEdge[1][P].length, 1.0);
+    EXPECT_NEAR(d.Rb * thB, Erubo_UchiEdge[1][P].length, 1.0);
+    // The lines draw those arcs, their angles kept to 3 decimals: R·0.001° = 0.03 on a radius of 1840.
+    const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, plate, 254));
+    ASSERT_EQ(k.size(), 12u);
+    EXPECT_NEAR(k[0].dx, d.Ae.x, 0.03);
+    EXPECT_NEAR(k[0].dy, d.Ae.y, 0.03);
+    // The end-2 edge as wide as the plate there: both ends at the full drop.
+    EXPECT_NEAR(Len(k[1].dx, k[1].dy), 500, 1e-6);
+    const double quad = Heron(Len(d.Ae.x, d.Ae.y), b2, 500) + Heron(a4, b2, dist(d.Be, 500, 0));
+    const double segs = d.Ra * d.Ra / 2 * (thA - std::sin(thA)) + d.Rb * d.Rb / 2 * (thB - std::sin(thB));
+    EXPECT_NEAR(area_[P - 1] * 1e6, quad + segs, 1e-3);
+    EXPECT_EQ(Group(rib_, plate, 253, 2), (std::vector<double>{99, 253}));
+    EXPECT_EQ(Group(ori_, plate, 253, 2), (std::vector<double>{99, 253}));
+  }
 }
 
 // Dropping plates with arcs: S管_R with a straight of 200 at end 1 and none at end 2 dropping 150 on
-// plate 1, and S管_R_中直 with straights at both ends and its diagonals dropping 100 on plate 2. Each
-// developed side and cross chord is its true length √(plan² + rise²), the rises shared along each side by
-// its length; each side as long as its side plate's edge within 1 mm; the area the triangles' Heron areas
-// with the arc segments (outer ones added, inner ones taken off).
+// plate 1, S管_R without straights dropping 80 on plate 2, and S管_R_中直 with straights at both ends and
+// its diagonals dropping 100 on plate 2. Each developed side and cross chord is its true length
+// √(plan² + rise²), the rises shared along each side by its length; each side as long as its side plate's
+// edge within 1 mm; the area the triangles' Heron areas with the arc segments (outer ones added, inner ones
+// taken off).
 TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   Double_Seam_Cut();
   struct Case {
@@ -947,6 +955,7 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   };
   const Case cases[] = {
       {"S管_R", {{28, 200}, {12, 1200}}, 1, 150},
+      {"S管_R", {}, 2, 80},
       {"S管_R_中直", {{16, 200}, {18, 200}, {28, 100}, {29, 150}, {12, 1250}}, 2, -100},
   };
   for (const Case& c : cases) {
@@ -965,7 +974,9 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
     const auto& B = m.SKan_DevB;
     const double D = std::fabs(c.drop);
     // Heights: each vertex at the share of the drop its length along the side has reached.
-    const auto h = [&](const std::array<SKan_PathSeg, 7>& P, int k, double len) { return D * P[static_cast<std::size_t>(k)].SegSum / len; };
+    const auto h = [&](const std::array<SKan_PathSeg, 7>& P, int k, double len) {
+      return D * P[static_cast<std::size_t>(k)].SegSum / len;
+    };
     const double lenA = PA[static_cast<std::size_t>(nA)].SegSum, lenB = PB[static_cast<std::size_t>(nB)].SegSum;
     const auto dev = [](const SKan_DevPt& p, const SKan_DevPt& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
     const auto plan = [](const SKan_PathSeg& p, const SKan_PathSeg& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
@@ -1026,7 +1037,8 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
     P[1].X = x0;
     P[2].X = x0, P[2].Y = 100, P[2].DY = 100, P[2].SegSum = 100;
     P[3].X = x0 + 100, P[3].Y = 200, P[3].DX = 100, P[3].DY = 100, P[3].R = 100, P[3].ArcLen = q, P[3].SegSum = 100 + q;
-    P[4].X = x0 + 200, P[4].Y = 300, P[4].DX = 100, P[4].DY = 100, P[4].R = 100, P[4].ArcLen = q, P[4].SegSum = 100 + 2 * q;
+    P[4].X = x0 + 200, P[4].Y = 300, P[4].DX = 100, P[4].DY = 100, P[4].R = 100, P[4].ArcLen = q;
+    P[4].SegSum = 100 + 2 * q;
   }
   const std::vector<double> sums = {100.0004, 100 + q / 2, 100 + 1.5 * q, 1000};
   for (auto* e : {&m.SKan_RibEnd1A, &m.SKan_RibEnd2A, &m.SKan_RibEnd1B, &m.SKan_RibEnd2B}) {
@@ -1035,7 +1047,8 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   }
   SKan_DevRibPoints(0, 4, 3, 4, 3, 4, 1);
   const double r = 100 / std::sqrt(2.0);
-  const std::vector<std::pair<double, double>> want = {{0, 100}, {100 - r, 100 + r}, {100 + r, 300 - r}, {100 + r, 300 - r}};
+  const std::vector<std::pair<double, double>> want = {
+      {0, 100}, {100 - r, 100 + r}, {100 + r, 300 - r}, {100 + r, 300 - r}};
   for (std::size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(i + 1);
     const SKan_DevRib &a = m.SKan_DevRibA[i + 1], &b = m.SKan_DevRibB[i + 1];
@@ -1066,6 +1079,13 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Part_Next();
   int16_t flag = 0;
   double r = 0;
+  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
+  // S管_内角 has no side paths to triangulate: its dropping plate is not laid out.
+  Item("S管_内角", 500, 500, 300, 300, 1000);
+  Tenkai_Size[17] = Tenkai_Size[19] = 200, Tenkai_Size[42] = Tenkai_Size[44] = 90;
+  Tenkai_Size[31] = Tenkai_Size[32] = 400;
+  Drops(0, 60);
+  Part_Next();
   EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
   // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
   // through them.
