@@ -448,6 +448,24 @@ TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
   }
 }
 
+// ﾊﾘﾏｷ_R with both sides square, the wrap-plate bends sharp and the drop bends of 40: side 2 mirrors side 1,
+// so both lines run 2 · (220 + 120π) + 500 and the sharp bends split side plate 1 into three edges.
+TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
+  Square_Item();
+  auto& s = Tenkai_Size;
+  s[39] = 90;
+  s[18] = 0, s[19] = 40;
+  s[22] = s[23] = 500;
+  s[34] = 115, s[33] = 100;
+  Sizes_M();
+  Develop("hari_r_both_square");
+  const Hari_Module& m = Hari_M;
+  EXPECT_NEAR(m.Hari_DevLen1, 2 * (220 + 120 * PI) + 500, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen2, 2 * (220 + 120 * PI) + 500, 1e-9);
+  EXPECT_EQ(m.Hari_PlateOut[2], 3);
+  EXPECT_EQ(m.Hari_PlateOut[3], 1);
+}
+
 // ﾊﾘﾏｷ_R with sharp bends at the wrap plates (all radii 0, outer radii the whole runs): tangent bends on
 // both sides, measured as a shop would; the tangent angles are cut down to 3 decimals.
 TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
