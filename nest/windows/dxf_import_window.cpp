@@ -161,18 +161,63 @@ TfrmDXFMain::TfrmDXFMain() {
   CheckBox_DXF読込時ペン番号を区別する.Caption = "DXF読込時、ペン番号を区別する。";
   CheckBox_DXF読込時ペン番号を区別する.Visible = false;
 
+  // The tabs on top, the splitter under them and the preview filling the rest.
+  ScaleWidth = 1000 * 15.0;
+  ScaleHeight = 720 * 15.0;
+  PageControl.Align = vb::vbAlignTop;
+  PageControl.Height = 250 * 15.0;
+  Splitter.Align = vb::vbAlignTop;
+  Splitter.Height = 5 * 15.0;
+  Panel_Draw.Align = vb::vbAlignClient;
   Panel_Draw.BackColor = vb::vbBlack;
+  PaintBox.Align = vb::vbAlignClient;
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.ForeColor = vb::vbWhite;
-  PaintBox.Width = 640 * 15.0;
-  PaintBox.Height = 480 * 15.0;
-  Width = 1100 * 15.0;
-  Height = 760 * 15.0;
+  const auto place = [](vb::Control& c, double left, double top, double width, double height) {
+    c.Left = left * 15.0;
+    c.Top = top * 15.0;
+    c.Width = width * 15.0;
+    c.Height = height * 15.0;
+  };
+  place(ListView_Parts, 0, 0, 700, 220);
+  place(ListView_Layer, 0, 0, 360, 220);
+  place(Panel_数量操作説明, 710, 5, 270, 120);
+  place(Label_数量操作説明, 5, 5, 260, 110);
+  place(Button_数量をすべて０にする, 710, 135, 130, 26);
+  place(Button_数量をすべて１にする, 850, 135, 130, 26);
+  place(Panel_分類先操作説明, 370, 5, 270, 120);
+  place(Label_分類先操作説明, 5, 5, 260, 110);
+  place(CheckBox_レイヤを区別する, 370, 135, 200, 22);
+  place(Button_部品を再構成, 370, 165, 130, 26);
+  place(Label_現場名, 10, 14, 80, 20);
+  place(Edit_現場名, 100, 10, 300, 24);
+  place(Label_系統名, 10, 44, 80, 20);
+  place(Edit_系統名, 100, 40, 300, 24);
+  place(Label_材質名, 10, 74, 80, 20);
+  place(ComboBox_材質名, 100, 70, 160, 24);
+  place(Label_板厚名, 10, 104, 80, 20);
+  place(ComboBox_板厚名, 100, 100, 160, 24);
+  place(CheckBox_部品を読み込んだ時管理の項目を有効にする, 10, 10, 400, 22);
+  place(Label_DXF保存フォルダー, 10, 14, 130, 20);
+  place(ButtonedEdit_DXF保存フォルダー, 150, 10, 500, 24);
+  place(GroupBox_ペン番号, 10, 44, 260, 150);
+  place(Label_書込_ペン番号_切断, 10, 24, 100, 20);
+  place(SpinEdit_書込_ペン番号_切断, 120, 20, 60, 24);
+  place(Label_書込_ペン番号_マーキング, 10, 54, 100, 20);
+  place(SpinEdit_書込_ペン番号_マーキング, 120, 50, 60, 24);
+  place(Label_書込_ペン番号_リブ, 10, 84, 100, 20);
+  place(SpinEdit_書込_ペン番号_リブ, 120, 80, 60, 24);
+  place(Label_書込_ペン番号_内切断, 10, 114, 100, 20);
+  place(SpinEdit_書込_ペン番号_内切断, 120, 110, 60, 24);
+  place(Label_書込_ペン番号_ピアシング, 190, 24, 60, 20);
+  place(SpinEdit_書込_ペン番号_ピアシング, 190, 50, 60, 24);
+  place(CheckBox_DXF文字を文字として出力する, 290, 54, 300, 22);
+  place(CheckBox_DXFピアシングを出力する, 290, 84, 300, 22);
+  place(CheckBox_DXF読込時ペン番号を区別する, 10, 10, 400, 22);
   StatusBar.AddPanel(500 * 15.0);
   StatusBar.AddPanel(80 * 15.0, "0.00");
   StatusBar.AddPanel(80 * 15.0, "0.00");
-  Edit_Focus.Width = 15;
-  Edit_Focus.Height = 15;
+  place(Edit_Focus, 0, 0, 1, 1);
   Edit_Focus.Locked = true;
 
   const auto attach = [this](vb::Action& action, void (TfrmDXFMain::*handler)()) {
@@ -201,6 +246,10 @@ TfrmDXFMain::TfrmDXFMain() {
   Resize = [this] {
     if (Width < MinWidth) Width = MinWidth;
     if (Height < MinHeight) Height = MinHeight;
+    if (!PreviewSink) return;
+    FitPreviewToPaintBox();
+    if (FileRead) PreviewSink->FitAll();
+    PreviewSink->Redraw();
   };
   ListView_Parts.MouseDown = [this](int16_t button, int16_t shift, double, double) { ListView_PartsMouseDown(button, shift); };
   ListView_Parts.DblClick = [this] { ListView_PartsDblClick(); };
@@ -227,9 +276,10 @@ TfrmDXFMain::~TfrmDXFMain() = default;
 TfrmDuctPartsList& TfrmDXFMain::List() { return PartsList != nullptr ? *PartsList : *frmDuctPartsList; }
 
 void TfrmDXFMain::FormCreate() {
+  InitDXFGroupTable();
   PreviewStore = std::make_unique<T_ShapeDataClass>();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, PreviewStore.get());
-  PreviewSink->SetViewSize(ImportPixelsOf(PaintBox.Width), ImportPixelsOf(PaintBox.Height));
+  FitPreviewToPaintBox();
   Reader = std::make_unique<T_DXFClass>(PreviewSink.get());
   Reader->Pool().PartsListView = &ListView_Parts;
   Reader->Pool().LayerListView = &ListView_Layer;
@@ -253,6 +303,12 @@ void TfrmDXFMain::FormCreate() {
   Action_実行_ダクト部品出力.Enabled = false;
   Action_実行_デバッグ出力.Enabled = false;
   Action_実行_デバッグ出力.Visible = false;
+}
+
+void TfrmDXFMain::FitPreviewToPaintBox() {
+  // The preview's picture and view follow the paint box as the window lays it out, in pixels.
+  PaintBox.SetPictureSize(PaintBox.Width.get(), PaintBox.Height.get());
+  PreviewSink->SetViewSize(ImportPixelsOf(PaintBox.Width), ImportPixelsOf(PaintBox.Height));
 }
 
 void TfrmDXFMain::FormShow() {
@@ -312,7 +368,10 @@ void TfrmDXFMain::ControlsToSettings() {
   r.SetFlag(mso::DXFWritePiercing, CheckBox_DXFピアシングを出力する.Value == vb::vbChecked);
 }
 
-void TfrmDXFMain::FormClose() { ControlsToSettings(); }
+void TfrmDXFMain::FormClose() {
+  // Closed with the program after the settings are gone: nothing to keep.
+  if (MainSetting) ControlsToSettings();
+}
 
 void TfrmDXFMain::FormDestroy() {
   WriteFormTextsIfMissing(*this);
@@ -344,6 +403,7 @@ void TfrmDXFMain::ReadOneFile(const fs::path& path) {
 }
 
 void TfrmDXFMain::AfterRead(const fs::path& last) {
+  FitPreviewToPaintBox();
   Reader->Pool().FillLayerList();
   PreviewSink->FitAll();
   FileRead = true;
@@ -368,6 +428,10 @@ void TfrmDXFMain::Action_ファイル_DXF開くExecute() {
     WarningWordsBox(kImportWordDXF, kImportWordFile, kImportWordNotFound, 0, *chosen);
     return;
   }
+  OpenDXFFile(path);
+}
+
+void TfrmDXFMain::OpenDXFFile(const fs::path& path) {
   PreviewSink->ResetView();
   Reader->Reset();
   ReadOneFile(path);

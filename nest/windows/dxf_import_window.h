@@ -162,6 +162,8 @@ class TfrmDXFMain : public vb::Form {
   void PaintBoxDblClick();
   void PaintBoxPaint();
 
+  // Reads one DXF file that exists in place of what was read before, and lists its parts.
+  void OpenDXFFile(const std::filesystem::path& path);
   // Adds one row's outline to the part list; false when the row adds nothing.
   bool AddPartOfRow(int32_t row);
 
@@ -177,6 +179,7 @@ class TfrmDXFMain : public vb::Form {
   DPoint WorldPoint;
 
  private:
+  void FitPreviewToPaintBox();
   TfrmDuctPartsList& List();
   void SettingsToControls();
   void ControlsToSettings();

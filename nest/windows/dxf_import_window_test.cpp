@@ -27,7 +27,6 @@ class DXFImportWindowTest : public testing::WindowsTest {
   void SetUp() override {
     WindowsTest::SetUp();
     MainSetting->SelectMachine(1);
-    InitDXFGroupTable();
     list = std::make_unique<TfrmDuctPartsList>();
     list->FormCreate();
     window = std::make_unique<TfrmDXFMain>();
@@ -82,6 +81,8 @@ TEST_F(DXFImportWindowTest, OpeningAFileListsItsPartsAndNamesTheSite) {
   const std::vector<std::string> log = LogTexts();
   EXPECT_NE(std::find(log.begin(), log.end(), "DXFファイルを読み込みました。( " + path.string() + " )"), log.end());
   EXPECT_GT(window->ListView_Layer.ItemCount(), 0);
+  // The preview shows the plate.
+  EXPECT_FALSE(window->PaintBox.DisplayList().empty());
 
   // A file that is gone is a warning with its path; a cancelled dialog does nothing.
   const std::string gone = (home / "gone.dxf").string();
