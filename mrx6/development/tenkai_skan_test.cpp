@@ -1019,6 +1019,49 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   }
 }
 
+
+// The small S管_R plate of the flat golden test (W 300, offsets 100 over 300, a straight of 100 at end 1,
+// none at end 2, a box of 30 below end 1) dropping 60 on plate 1. Both sides are 100 + 500·asin 0.6 long,
+// so the straights rise alike by r = 60·100 / that length and lie flat at (0, √(100² + r²)) and (300, √(100²
+// + r²)). The inner shape then runs in the flat plate's order: the straight, bend A1 (turn 3, centre R to
+// the right), bend A2 (turn 2, centre R to the left of its upper end), the end-2 line and its box (T2 = 0:
+// pen-up moves), bend B2 (turn 3, centre R to the left), bend B1 (turn 2), the
+// straight down, end 1 and its box of 30.
+TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
+  Item("S管_R", 300, 300, 100, 100, 430);
+  Tenkai_Size[28] = 130;
+  TyokuSun_W1 = 30;
+  Drops(60, 0);
+  Develop(4, "skan_r_small_drop");
+  const SKan_Module& m = SKan_M;
+  const double side = 100 + 500 * std::asin(0.6), r = 60 * 100 / side, s1 = std::hypot(100, r);
+  EXPECT_NEAR(m.SKan_SotoLen, side, 1e-9);
+  const auto& A = m.SKan_DevA;
+  const auto& B = m.SKan_DevB;
+  ASSERT_EQ(m.SKan_PathCntA, 4);
+  EXPECT_NEAR(A[2].X, 0, 1e-9);
+  EXPECT_NEAR(A[2].Y, s1, 1e-9);
+  EXPECT_NEAR(B[2].X, 300, 1e-9);
+  EXPECT_NEAR(B[2].Y, s1, 1e-9);
+  // Sides of equal length rise alike to the end: the end-2 edge lies square, W2 across, direction 90.
+  const double Dx = B[4].X - A[4].X, Dy = B[4].Y - A[4].Y;
+  EXPECT_NEAR(Dx, 300, 1e-9);
+  EXPECT_NEAR(Dy, 0, 1e-9);
+  const std::vector<double> want_kei = {
+      99, 4, 0, 0, 1, 0, s1,                                                                  // straight
+      3, A[3].ChX, A[3].ChY, A[3].R, 0, 2, A[4].ChX, A[4].ChY, A[4].ChX - A[4].R, A[4].ChY,  // bends A
+      1, Dx, Dy, 20, -Dx, -Dy, 20, 0, 0, 20, Dx, Dy, 20, 0, 0,                                // end 2, T2 = 0
+      3, -B[4].ChX, -B[4].ChY, -B[4].R, 0, 2, -B[3].ChX, -B[3].ChY, B[3].R - B[3].ChX, -B[3].ChY,  // bends B
+      1, 0, -s1,                                                                               // straight
+      1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};                           // end 1
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  ASSERT_EQ(kei.size(), want_kei.size());
+  // The arc entries are rebuilt from angles kept to 3 decimals.
+  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], want_kei[i], 2e-3) << i;
+  // The outline starts at the origin (its walk closes: the driver's check).
+  const std::vector<double> out = Group(out_, 1, 253, 2);
+  EXPECT_EQ(std::vector<double>(out.begin(), out.begin() + 4), (std::vector<double>{99, 4, 0, 0}));
+}
 // Rib points on a developed side by hand: side A a straight of 100 up the y axis, a quarter bend of R 100
 // to (100, 200), a second quarter bend back to the y direction at (200, 300); side B the same 300 to the
 // right. A rib at 100.0004 rounds onto vertex 2 and lies on the straight (the earlier piece); one at
