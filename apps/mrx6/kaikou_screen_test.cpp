@@ -192,6 +192,10 @@ TEST_F(Kaikou_Screen_Test, OpeningsFromBasePointsTypedOnAShortDuct) {
   QWidget* window = host->WindowOf(f);
   ASSERT_NE(window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  // Keys go to the active window; with no window manager on the virtual screen, make it so as a desktop would.
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+  ASSERT_TRUE(window->isActiveWindow());
   EXPECT_EQ(window->windowTitle(), QString("開口設定 "));
 
   auto pick = [this](vb::ComboBox& box, const char* item) {
