@@ -771,22 +771,27 @@ TEST_F(SKan_Test, SideEdgesFollowTheDrop) {
 }
 
 // More than 15 ribs: a straight of 4000 at end 1 makes T = 4000 + 1350.416, 17 ribs, on the plates and
-// on both side plates.
+// on both side plates, flat and with plate 1 dropping 100.
 TEST_F(SKan_Test, LongPipeCarriesAllItsRibs) {
-  Tenkai_Size[28] = 4000;
-  Tenkai_Size[12] = 5000;
-  Rib_Ari = -1;
-  Develop(4, "skan_r_long");
-  const auto lines = [](const std::vector<double>& g) {
-    int n = 0;
-    for (std::size_t i = 0; i + 2 < g.size(); ++i)
-      if (g[i] == 10) ++n, i += 2;
-      else if (g[i] == 4) i += 2;
-    return n;
-  };
-  for (int g = 1; g <= 4; ++g) {
-    SCOPED_TRACE(g);
-    EXPECT_EQ(lines(Group(rib_, g, 253, 2)), 17);
+  for (const double drop : {0.0, 100.0}) {
+    SCOPED_TRACE(drop);
+    Tenkai_Size[28] = 4000;
+    Tenkai_Size[12] = 5000;
+    // Dropping, plate 1 takes its 17 rib points from its developed sides.
+    if (drop > 0) Drops(drop, 0);
+    Rib_Ari = -1;
+    Develop(4, drop == 0 ? "skan_r_long" : "skan_r_long_drop");
+    const auto lines = [](const std::vector<double>& g) {
+      int n = 0;
+      for (std::size_t i = 0; i + 2 < g.size(); ++i)
+        if (g[i] == 10) ++n, i += 2;
+        else if (g[i] == 4) i += 2;
+      return n;
+    };
+    for (int g = 1; g <= 4; ++g) {
+      SCOPED_TRACE(g);
+      EXPECT_EQ(lines(Group(rib_, g, 253, 2)), 17);
+    }
   }
 }
 
