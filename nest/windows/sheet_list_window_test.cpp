@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -139,6 +140,23 @@ TEST_F(SheetListTest, AGroupWithAPartTooLargeIsGivenBackWholeAndToldOnce) {
   EXPECT_EQ(frmDuctPartsList->PartsList.Slots[1]->Remaining, 1);
   EXPECT_EQ(too_large->Remaining, 1);
   EXPECT_EQ(other_group->Remaining, 0);
+}
+
+// 201 plates of 20 x 20 are copies of 31 x 31: 31 to a row and 15 rows fit 990 x 490, so the engine
+// puts all of them on one sheet. A sheet's order tables hold 200 parts: the last piece goes back to the
+// part list with a warning instead of overrunning them.
+TEST_F(SheetListTest, APieceBeyondTheTwoHundredASheetHoldsGoesBackToThePartList) {
+  T_DuctPartsDataClass* small = AddPlate(15, 20, 20, 201, 0.0004);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 1);
+  T_DuctSheetDataClass* sheet = list->SheetOfRow(0);
+  EXPECT_EQ(sheet->PartsCount, 200);
+  EXPECT_EQ(sheet->Store->PartsCount, 200);
+  EXPECT_EQ(Cell(0, 5), "200");
+  EXPECT_EQ(small->Placed, 200);
+  EXPECT_EQ(small->Remaining, 1);
+  const std::vector<std::string> log = LogTexts();
+  EXPECT_NE(std::find(log.begin(), log.end(), "このシートにはこれ以上部品を配置できません。 ( 200 )"), log.end());
 }
 
 TEST_F(SheetListTest, RowsShowTheSheetStateAndColourTheNumberAndAYieldOutOfRange) {
