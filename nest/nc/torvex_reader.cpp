@@ -205,7 +205,12 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
         Read.T = ReadNumber(line, p);
         if (Read.T == 2) Run.NewParts = true;
         break;
-      default: LogSystemError(39); return false;
+      default: {
+        const double value = ReadNumber(line, p);
+        if (TakeLetter(c, value)) break;
+        LogSystemError(39);
+        return false;
+      }
     }
   }
   if (have_g) ApplyMove(static_cast<int32_t>(std::trunc(Read.G)), Read.X, Read.Y);
@@ -233,7 +238,9 @@ void T_NCDataBrenmore2Class::ApplyM(int32_t m) {
     case 20: Status.CutTorchChanged = false; break;
     case 40: Status.MarkingTorchDown = true; break;
     case 80: Status.MarkingTorchDown = false; break;
-    default: LogSystemError(38); break;
+    default:
+      if (!AcceptsM(m)) LogSystemError(38);
+      break;
   }
   ShowViewerStatus();
 }
@@ -274,6 +281,7 @@ void T_NCDataBrenmore2Class::DrawViewerLine(const DPoint& move) {
   }
   ViewerStore->AddPen(pen);
   ViewerStore->AddLineTo(move, 0);
+  EndViewerLine();
   ViewerStore->AddEnd();
 }
 
@@ -315,6 +323,7 @@ void T_NCDataBrenmore2Class::ApplyMove(int32_t g, double x, double y) {
       break;
     case 2:
     case 3:
+      if (ApplyOwnMove(g, x, y)) break;
       if (x == 0 && y == 0 && !IsOldFormat() && ViewerStore != nullptr && !ViewerStore->ContinueChain()) {
         ViewerStore->AddPen(Status.MarkingTorchChanged ? 2 : 1);
         ViewerStore->AddCircle(Read.I, Read.J, GetLength(Read.I, Read.J), 0);
@@ -330,7 +339,9 @@ void T_NCDataBrenmore2Class::ApplyMove(int32_t g, double x, double y) {
       counted = GetLength(move.x, move.y);
       break;
     }
-    default: LogSystemError(37); break;
+    default:
+      if (!ApplyOwnMove(g, x, y)) LogSystemError(37);
+      break;
   }
   if (Status.CutTorchChanged) {
     Status.CutDistance += counted;

@@ -135,7 +135,7 @@ int32_t T_NCDataBrenmore2Class::WalkChain(ShapeRecord part, int16_t mask) {
       return kWalkError;
     }
     const Handler handler = Handlers[kind];
-    if (handler != nullptr && (Cursor.Pen() & mask) != 0) result = (this->*handler)(Cursor);
+    if (handler != nullptr && (Cursor.Pen() & mask) != 0 && !PassesOver(Cursor)) result = (this->*handler)(Cursor);
     if ((result & kWalkGoOn) == 0) break;
   }
   return result;
@@ -434,13 +434,17 @@ bool T_NCDataBrenmore2Class::MakeNCData(bool group_change, bool first_of_run) {
   SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
   Sheet->SortNumber = NextNCNumber();
   Sheet->NCDataName = ProgramName();
+  BeforePasses();
   if (MachineSetting->Record().Flag(to::AlternateMarking)) {
+    StartingPass(false);
     if (AlternatingPass()) return true;
   } else {
     PauseAfterRapid = false;
     FeedWord = "F96000";
+    StartingPass(true);
     if (MarkingPass()) return true;
     SetFeedWord(MachineSetting->GetSheet(Sheet->Material, Sheet->Thickness).CutSpeed);
+    StartingPass(false);
     if (CuttingPass()) return true;
   }
   WriteLocation(first_of_run);

@@ -100,7 +100,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   void SetFeedWord(int32_t cut_speed);
   // A distance in pulses as this controller takes it.
   virtual int32_t ToPulses(double value, double rate) const;
-  void HeadState(bool down);
+  virtual void HeadState(bool down);
   void ReleaseMarker();
   virtual void FlushRapid();
   void RaiseAndFlush();
@@ -118,7 +118,10 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   int32_t HandleTextV(ShapeRecord r);
   virtual void DoMove(const DPoint& point);
   virtual void DoMoveTo(const DPoint& step);
-  void DoLineTo(const DPoint& step, uint32_t joint, uint32_t next_joint);
+  // A cut or marking step: every straight step of a program goes through here, the last cut's too.
+  virtual void DoLineTo(const DPoint& step, uint32_t joint, uint32_t next_joint);
+  // Records a walk leaves out whatever their pen.
+  virtual bool PassesOver(ShapeRecord) const { return false; }
   void DrawStrokeText(ShapeRecord r);
   void TakeExtent(double x, double y);
   // What the older controller does differently.
@@ -133,6 +136,10 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   void PrepareProgram();
   void StartPicture();
   void ProgramStart();
+  // Called just before a pass starts: the marking pass of the marking-first order, or a pass that cuts.
+  virtual void StartingPass(bool marking_only) { (void)marking_only; }
+  // Called once the program has its name, before the first pass.
+  virtual void BeforePasses() {}
   bool MarkingPass();
   bool CuttingPass();
   bool AlternatingPass();
@@ -191,6 +198,13 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   bool ReadLine(const std::string& line, int32_t& status);
   void ApplyMove(int32_t g, double x, double y);
   void ApplyM(int32_t m);
+  // What a writer reads beyond the Torvex words: an address letter and its value, an M code, a G code
+  // (a G2 or G3 first, before the Torvex drawing), and the end of a drawn line; false (or nothing) leaves
+  // it to the Torvex reader, which reports what it does not know.
+  virtual bool TakeLetter(char letter, double value) { return (void)letter, (void)value, false; }
+  virtual bool AcceptsM(int32_t m) { return (void)m, false; }
+  virtual bool ApplyOwnMove(int32_t g, double x, double y) { return (void)g, (void)x, (void)y, false; }
+  virtual void EndViewerLine() {}
   void DrawViewerLine(const DPoint& move);
   bool LeavesTable(const DPoint& from, const DPoint& to) const;
   void FillGrid(vb::StringGrid& grid, int16_t name_word, bool show_zero_return, bool show_texts);
