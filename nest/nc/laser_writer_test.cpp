@@ -160,6 +160,41 @@ TEST_F(LaserTest, TheSameSheetAsTheTorvexGetsTheCompensationAndItsInkJetText) {
   EXPECT_EQ(vb::ReadFileBytes(Folder(3) / "Setup.Ent").size(), kSetupEntSize);
 }
 
+// A pierce that starts on an arc: the arc takes its condition but the side waits for the first cut step.
+TEST_F(LaserTest, AnArcAfterAPierceLeavesTheCompensationToTheNextStep) {
+  SheetEntry entry = machine->GetSheet(1, 1);
+  entry.LastCut = 0;
+  machine->SetSheet(1, 1, entry);
+  T_ShapeDataClass& s = *sheet->Store;
+  ShapeRecord t = s.NewPartsHeader();
+  t.SetPen(0xFF);
+  ShapeRecord p = s.BeginParts(t);
+  s.CurrentPen = kNCPenCut;
+  s.AddMove({0, 0}, 0);
+  ArcRecord arc;  // a quarter circle of radius 10 around (0, 10), ending at (10, 10)
+  arc.cy = 10;
+  arc.px = 10;
+  arc.py = 10;
+  arc.radius = 10;
+  arc.end = 90;
+  s.AddArc(arc, kJointEligible);
+  s.AddLineTo({0, 20}, kJointCutLine);
+  s.EndParts();
+  p.SetDouble(kPartX, 10);
+  p.SetDouble(kPartY, 20);
+  sheet->OrderIndex[1] = 1;
+  sheet->OrderParts[1] = p;
+  sheet->PartsCount = 1;
+  ASSERT_FALSE(Make());
+  const std::vector<std::string> lines = ProgramLines(Folder(3) / "A1");
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 2, lines.end()),
+            (std::vector<std::string>{"DN 2 G1X-2400 Y 4800 F56000", "DN 3 G4 T1", "DN 4 M04", "DN 5 G4T50",
+                                      "DN 6 M10", "DN 7 G4T0", "DN 8 G11 L24", "DN 9 G2X-2400Y 2400I 0 J 2400 ",
+                                      "DN 10 G41", "DN 11 G1X 0 Y 4800 F56000", "DN 12 G1X 0 Y 0 F1371",
+                                      "DN 13 M20", "DN 14 G4T50", "DN 15 M08", "DN 16 G4T50", "DN 17 G4 T2",
+                                      "DN 18 G1X-48000 Y 0 F56000", "DN 19 G1X 0 Y 0 F1371", "DN 20 G99"}));
+}
+
 TEST_F(LaserTest, VectorMarkingIsTheTorvexProgramWithTheCompensationAndAnEmptyInkJetFile) {
   AddPlate();
   ASSERT_FALSE(Make());
