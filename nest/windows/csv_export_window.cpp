@@ -24,7 +24,7 @@ std::function<void(const std::string&)> SetClipboardText = [](const std::string&
 
 namespace {
 
-std::string LocalToday() {
+std::string CsvLocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
@@ -33,12 +33,12 @@ std::string LocalToday() {
   return buf;
 }
 
-double Px(double pixels) { return pixels * 15; }
+double CsvPx(double pixels) { return pixels * 15; }
 
 // The system colour of a button's shadow (a switched-off date box).
 constexpr vb::Color kButtonShadow = static_cast<vb::Color>(0x80000010u);
 
-bool ReadNumber(std::string_view s, std::size_t& p, int width, int& out) {
+bool CsvReadNumber(std::string_view s, std::size_t& p, int width, int& out) {
   const std::size_t start = p;
   out = 0;
   while (p < s.size() && p - start < static_cast<std::size_t>(width) && s[p] >= '0' && s[p] <= '9') {
@@ -52,20 +52,20 @@ bool ReadNumber(std::string_view s, std::size_t& p, int width, int& out) {
 bool ReadStoredDate(std::string_view s, int& y, int& m, int& d, int& seconds) {
   std::size_t p = 0;
   seconds = 0;
-  if (!ReadNumber(s, p, 4, y) || p >= s.size() || (s[p] != '-' && s[p] != '/')) return false;
+  if (!CsvReadNumber(s, p, 4, y) || p >= s.size() || (s[p] != '-' && s[p] != '/')) return false;
   const char sep = s[p++];
-  if (!ReadNumber(s, p, 2, m) || p >= s.size() || s[p] != sep) return false;
+  if (!CsvReadNumber(s, p, 2, m) || p >= s.size() || s[p] != sep) return false;
   ++p;
-  if (!ReadNumber(s, p, 2, d)) return false;
+  if (!CsvReadNumber(s, p, 2, d)) return false;
   while (p < s.size() && s[p] == ' ') ++p;
   if (p == s.size()) return true;
   int h = 0, n = 0, sec = 0;
-  if (!ReadNumber(s, p, 2, h) || p >= s.size() || s[p] != ':') return false;
+  if (!CsvReadNumber(s, p, 2, h) || p >= s.size() || s[p] != ':') return false;
   ++p;
-  if (!ReadNumber(s, p, 2, n)) return false;
+  if (!CsvReadNumber(s, p, 2, n)) return false;
   if (p < s.size() && s[p] == ':') {
     ++p;
-    if (!ReadNumber(s, p, 2, sec)) return false;
+    if (!CsvReadNumber(s, p, 2, sec)) return false;
   }
   seconds = h * 3600 + n * 60 + sec;
   return true;
@@ -202,7 +202,7 @@ std::string MakeCornerColumns(T_DataBaseClass& base, db::Recordset& row, CornerR
 
 }  // namespace
 
-std::function<std::string()> RuzaToday = LocalToday;
+std::function<std::string()> RuzaToday = CsvLocalToday;
 
 std::string ShortDateText(std::string_view stored) {
   int y = 0, m = 0, d = 0, seconds = 0;
@@ -222,6 +222,19 @@ std::string ShortDayText(std::string_view stored) {
   if (!ReadStoredDate(stored, y, m, d, seconds)) return "";
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", y, m, d);
+  return buf;
+}
+
+std::string StoredDateText(std::string_view shown) {
+  int y = 0, m = 0, d = 0, seconds = 0;
+  if (!ReadStoredDate(shown, y, m, d, seconds)) return "";
+  char buf[40];
+  if (seconds == 0) {
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", y, m, d);
+  } else {
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+  }
   return buf;
 }
 
@@ -298,59 +311,59 @@ std::string CsvValue(std::string_view text, bool date_column) {
 
 TfrmCSV出力::TfrmCSV出力() {
   Caption = "CSV出力";
-  Width = Px(1003 + 16);
-  Height = Px(962 + 39);
+  Width = CsvPx(1003 + 16);
+  Height = CsvPx(962 + 39);
   for (vb::Control* c : {static_cast<vb::Control*>(&ListView_詳細), static_cast<vb::Control*>(&Panel_Right)})
     c->FontName = "Tahoma";
   Label_管理データベース.Caption = "管理データベース";
-  Label_管理データベース.Move(Px(8), Px(12), Px(110), Px(16));
+  Label_管理データベース.Move(CsvPx(8), CsvPx(12), CsvPx(110), CsvPx(16));
   ButtonedEdit_DataBaseName.Locked = true;
-  ButtonedEdit_DataBaseName.Move(Px(120), Px(8), Px(700), Px(22));
-  PageControl1.Move(Px(8), Px(40), Px(820), Px(910));
+  ButtonedEdit_DataBaseName.Move(CsvPx(120), CsvPx(8), CsvPx(700), CsvPx(22));
+  PageControl1.Move(CsvPx(8), CsvPx(40), CsvPx(820), CsvPx(910));
   TabSheet_詳細.Caption = "詳細";
   TabSheet_設定.Caption = "設定";
-  ListView_詳細.Move(Px(4), Px(4), Px(808), Px(870));
+  ListView_詳細.Move(CsvPx(4), CsvPx(4), CsvPx(808), CsvPx(870));
   ListView_詳細.Checkboxes = true;
   ListView_詳細.MultiSelect = true;
   ListView_詳細.FullRowSelect = true;
-  ListView_詳細.AddColumn("対象", Px(50));
-  ListView_詳細.AddColumn("納期", Px(100));
-  ListView_詳細.AddColumn("現場番号", Px(100));
-  ListView_詳細.AddColumn("伝票NO", Px(100));
-  ListView_詳細.AddColumn("現場名", Px(160));
-  ListView_詳細.AddColumn("出力済", Px(70), 2);
-  ListView_詳細.AddColumn("号機", Px(50), 2);
-  ListView_詳細.AddColumn("本数", Px(60));
+  ListView_詳細.AddColumn("対象", CsvPx(50));
+  ListView_詳細.AddColumn("納期", CsvPx(100));
+  ListView_詳細.AddColumn("現場番号", CsvPx(100));
+  ListView_詳細.AddColumn("伝票NO", CsvPx(100));
+  ListView_詳細.AddColumn("現場名", CsvPx(160));
+  ListView_詳細.AddColumn("出力済", CsvPx(70), 2);
+  ListView_詳細.AddColumn("号機", CsvPx(50), 2);
+  ListView_詳細.AddColumn("本数", CsvPx(60));
   ListView_詳細.PopupMenu = &PopupMenu_詳細;
   Label_CSV保存先フォルダー.Caption = "CSV保存先フォルダー";
-  Label_CSV保存先フォルダー.Move(Px(8), Px(12), Px(300), Px(16));
-  ButtonedEdit_CSVSaveFolderName.Move(Px(8), Px(32), Px(600), Px(22));
+  Label_CSV保存先フォルダー.Move(CsvPx(8), CsvPx(12), CsvPx(300), CsvPx(16));
+  ButtonedEdit_CSVSaveFolderName.Move(CsvPx(8), CsvPx(32), CsvPx(600), CsvPx(22));
   ButtonedEdit_CSVSaveFolderName.ToolTipText = "フォルダーを指定する。";
   Label_他のMRXフォルダー.Caption = "CSVを合わせる他のMRXフォルダー";
-  Label_他のMRXフォルダー.Move(Px(8), Px(68), Px(300), Px(16));
-  ButtonedEdit_OtherNestFolderName.Move(Px(8), Px(88), Px(600), Px(22));
+  Label_他のMRXフォルダー.Move(CsvPx(8), CsvPx(68), CsvPx(300), CsvPx(16));
+  ButtonedEdit_OtherNestFolderName.Move(CsvPx(8), CsvPx(88), CsvPx(600), CsvPx(22));
   ButtonedEdit_OtherNestFolderName.ToolTipText = "フォルダーを指定する。";
   Panel_Right.BorderStyle = 0;
-  Panel_Right.Move(Px(836), Px(40), Px(160), Px(910));
-  Button_CSV出力.Move(Px(8), Px(8), Px(144), Px(32));
-  Button_部品数合計.Move(Px(8), Px(48), Px(144), Px(32));
-  Button_終了.Move(Px(8), Px(88), Px(144), Px(32));
+  Panel_Right.Move(CsvPx(836), CsvPx(40), CsvPx(160), CsvPx(910));
+  Button_CSV出力.Move(CsvPx(8), CsvPx(8), CsvPx(144), CsvPx(32));
+  Button_部品数合計.Move(CsvPx(8), CsvPx(48), CsvPx(144), CsvPx(32));
+  Button_終了.Move(CsvPx(8), CsvPx(88), CsvPx(144), CsvPx(32));
   SpeedButton_すべてのチェックをはずす.Caption = "すべてのチェックをはずす";
-  SpeedButton_すべてのチェックをはずす.Move(Px(8), Px(140), Px(144), Px(28));
+  SpeedButton_すべてのチェックをはずす.Move(CsvPx(8), CsvPx(140), CsvPx(144), CsvPx(28));
   GroupBox_開始日.Caption = "開始日";
-  GroupBox_開始日.Move(Px(8), Px(180), Px(144), Px(56));
-  DateTimePicker_SDate.Move(Px(8), Px(22), Px(128), Px(22));
+  GroupBox_開始日.Move(CsvPx(8), CsvPx(180), CsvPx(144), CsvPx(56));
+  DateTimePicker_SDate.Move(CsvPx(8), CsvPx(22), CsvPx(128), CsvPx(22));
   GroupBox_終了日.Caption = "終了日";
-  GroupBox_終了日.Move(Px(8), Px(244), Px(144), Px(56));
-  DateTimePicker_EDate.Move(Px(8), Px(22), Px(128), Px(22));
+  GroupBox_終了日.Move(CsvPx(8), CsvPx(244), CsvPx(144), CsvPx(56));
+  DateTimePicker_EDate.Move(CsvPx(8), CsvPx(22), CsvPx(128), CsvPx(22));
   GroupBox_対象データベース.Caption = "対象データベース";
-  GroupBox_対象データベース.Move(Px(8), Px(312), Px(144), Px(110));
+  GroupBox_対象データベース.Move(CsvPx(8), CsvPx(312), CsvPx(144), CsvPx(110));
   CheckBox_Machine1.Caption = "自身";
-  CheckBox_Machine1.Move(Px(8), Px(22), Px(120), Px(18));
+  CheckBox_Machine1.Move(CsvPx(8), CsvPx(22), CsvPx(120), CsvPx(18));
   CheckBox_Machine2.Caption = "他";
-  CheckBox_Machine2.Move(Px(8), Px(44), Px(120), Px(18));
+  CheckBox_Machine2.Move(CsvPx(8), CsvPx(44), CsvPx(120), CsvPx(18));
   Button_表示更新.Caption = "表示更新";
-  Button_表示更新.Move(Px(8), Px(70), Px(128), Px(28));
+  Button_表示更新.Move(CsvPx(8), CsvPx(70), CsvPx(128), CsvPx(28));
 
   const auto action = [this](vb::Action& a, const char* caption, std::function<void()> run) {
     a.Caption = caption;
@@ -790,7 +803,7 @@ void Reset_CSV_Export_Window_State() {
   CSVExportSortKey = 0;
   ClipboardText.clear();
   SetClipboardText = [](const std::string& text) { ClipboardText = text; };
-  RuzaToday = LocalToday;
+  RuzaToday = CsvLocalToday;
   vb::Unload(frmCSV出力);
 }
 

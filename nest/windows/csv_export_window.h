@@ -28,6 +28,8 @@ namespace nest {
 std::string ShortDateText(std::string_view stored);
 // The short date form without the time ("yyyy/mm/dd"); "" for an empty or unreadable text.
 std::string ShortDayText(std::string_view stored);
+// A shown date (short form, with or without its time) as it is stored; "" when it is no date.
+std::string StoredDateText(std::string_view shown);
 // A picker's "yyyy/mm/dd" as the stored "yyyy-mm-dd".
 std::string StoredDay(std::string_view picker_date);
 // Today as "yyyy/mm/dd" (the clock of the windows of Ruza.mdb, settable by tests).
