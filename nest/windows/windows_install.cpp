@@ -2,16 +2,20 @@
 
 #include "nest/dxf/dxf_writer.h"
 #include "nest/exchange/handover_reader.h"
+#include "nest/exchange/job_csv.h"
 #include "nest/exchange/ruza_records.h"
 #include "nest/nc/sheet_dxf_output.h"
 #include "nest/nc/sheet_operations.h"
 #include "nest/nc/torvex_writer.h"
+#include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/dxf_import_window.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
 #include "nest/windows/stock_parts_window.h"
+#include "nest/windows/vpn_connect.h"
+#include "platform/db/db_error.h"
 
 namespace nest {
 
@@ -48,6 +52,20 @@ void Install_Ruza_Windows() {
     return DuctData->Load(folder) ? 1 : 0;
   };
   Ruza_Seams.Release_Hand_Over = [] { DuctData.reset(); };
+  Install_VPN_Connect();
+  // The job CSV of the CSV mode, written as Ruza closes while the hand-over reader still holds Data.mdb.
+  // A query the job database refuses is told in the log; the close goes on.
+  Ruza_Seams.Export_CSV_At_Close = [] {
+    if (DuctData == nullptr) return;
+    BeginCursor(crHourGlass);
+    try {
+      OpenCSVQueries(*DuctData);
+      ExportCSV(*DuctData);
+    } catch (const db::Error& e) {
+      LogError(e.what());
+    }
+    EndCursor();
+  };
 }
 
 void Reset_Windows_Install_State() { DuctData.reset(); }

@@ -8,6 +8,7 @@
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
 #include "nest/windows/sheet_list_window.h"
+#include "nest/windows/vpn_connect.h"
 #include "nest/windows/windows_install.h"
 
 namespace nest {
@@ -22,6 +23,7 @@ void Reset_Nest_Windows_State() {
   Reset_Sheet_List_Seams_State();
   Reset_Windows_Install_State();
   Reset_Sheet_List_Window_State();
+  Reset_VPN_Connect_State();
 }
 
 void Reset_All_State() { Reset_Nest_Windows_State(); }
