@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "nest/model/sheet_model.h"
+#include "nest/nc/dxf_machine_writer.h"
 #include "nest/nc/laser_writer.h"
 #include "nest/nc/torvex_variants.h"
 #include "nest/shell/machine_setting.h"
@@ -190,6 +191,7 @@ std::unique_ptr<T_NCDataMachineClass> MakeMachineWriter(int16_t type) {
     case kMachineTypeBrenmore2: return std::make_unique<T_NCDataBrenmore2Class>();
     case kMachineTypeBrenmore3: return std::make_unique<T_NCDataBrenmore3Class>();
     case kMachineTypeLaser: return std::make_unique<T_NCDataBrenmore4Class>();
+    case kMachineTypeDXF: return std::make_unique<T_NCDataBrenmore5Class>();
     default: break;
   }
   if (type < 0 || type >= kMachineTypeCount) return nullptr;

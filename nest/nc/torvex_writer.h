@@ -80,7 +80,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   virtual std::size_t CounterField() const;
   // What follows the program name of a marking program's temporary copy.
   virtual std::string TemporaryMarkingSuffix() const { return "P"; }
-  std::string ProgramName() const;
+  virtual std::string ProgramName() const;
   std::filesystem::path ProgramFolder() const;
   std::filesystem::path NCProgramPath(bool marking) const;
   // Makes the folder of the temporary copy.
@@ -95,7 +95,8 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   std::string LocationLine() const;
 
   // Program text.
-  void AddLine(const std::string& command);
+  // One numbered line of the program (a writer that writes no NC codes drops them).
+  virtual void AddLine(const std::string& command);
   void AddMoveLine(int32_t px, int32_t py);
   void SetFeedWord(int32_t cut_speed);
   // A distance in pulses as this controller takes it.
@@ -135,7 +136,7 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   // Passes.
   void PrepareProgram();
   void StartPicture();
-  void ProgramStart();
+  virtual void ProgramStart();
   // Called just before a pass starts: the marking pass of the marking-first order, or a pass that cuts.
   virtual void StartingPass(bool marking_only) { (void)marking_only; }
   // Called once the program has its name, before the first pass.
@@ -146,9 +147,9 @@ class T_NCDataBrenmore2Class : public T_NCDataMachineClass {
   // The end of the cutting and alternating passes: cut length, last cut, then the program end and the
   // saved program; true on failure.
   bool FinishProgram(bool release_marker);
-  void LastCut();
+  virtual void LastCut();
   // Zero return, end move, head up and "G99".
-  void ProgramEnd();
+  virtual void ProgramEnd();
   // The line list saved as the program, its picture and its temporary copy; true on failure.
   virtual bool SaveProgram(bool marking);
   void WriteLocation(bool first_of_run);
