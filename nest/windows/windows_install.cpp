@@ -10,6 +10,8 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/dxf_import_window.h"
+#include "nest/windows/csv_export_window.h"
+#include "nest/windows/maintenance_window.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
@@ -29,6 +31,9 @@ void Install_Ruza_Windows() {
   Install_Sheet_List_Window();
   Install_Stock_Parts_Window();
   Install_NC_Viewer();
+  // The CSV export and the maintenance of Ruza.mdb are shown modally from the main window.
+  Ruza_Actions.Windows.ShowCSVOutput = [] { frmCSV出力->Show(vb::vbModal); };
+  Ruza_Actions.Windows.ShowMaintenance = [] { frm保守管理->Show(vb::vbModal); };
   Install_Ruza_Records();
   // A Torvex writer that starts a new folder has the sheet list start the machine's numbers again.
   Torvex_Writer_Seams.ClearSheetCounters = [](T_MachineSettingClass&) { frmDuctSheetList->ClearSheetCounters(); };
