@@ -178,6 +178,7 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   Engine = std::make_unique<T_AutoNestingClass>();
   Engine->MachineSetting = CurrentMachineSetting;
   NCFront = std::make_unique<T_NCDataClass>();
+  NCPrint = std::make_unique<T_NCDataPrintClass>();
 
   ListView.Click = [this] {
     const std::vector<int32_t> rows = ListView.SelectedIndexes();
@@ -199,6 +200,7 @@ TfrmDuctSheetList::~TfrmDuctSheetList() {
   NCSink.reset();
   Engine.reset();
   NCFront.reset();
+  NCPrint.reset();
 }
 
 void TfrmDuctSheetList::FormCreate() {
@@ -867,6 +869,9 @@ void Install_Sheet_List_Window() {
   };
   Sheet_Operations.MakeNCData = [](T_DuctSheetDataClass& sheet, bool group_change, bool first) {
     return frmDuctSheetList->NCFront->MakeNCData(&sheet, group_change, first);
+  };
+  Sheet_Operations.PrintOnPrinters = [](T_DuctSheetDataClass& sheet) {
+    return frmDuctSheetList->NCPrint->PrintOnPrinters(sheet);
   };
   Sheet_List_NC.AssignNCNumber = [](bool advance, bool bind, bool clear) {
     if (T_NCDataMachineClass* writer = frmDuctSheetList->NCFront->CurrentWriter) writer->AssignNCNumber(advance, bind, clear);

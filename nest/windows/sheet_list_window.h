@@ -14,6 +14,7 @@
 #include "nest/draw/draw_class.h"
 #include "nest/model/sheet_model.h"
 #include "nest/nc/nc_front.h"
+#include "nest/nc/nc_sheet_print.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
 #include "nest/windows/sheet_window.h"
@@ -95,6 +96,8 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   std::unique_ptr<T_AutoNestingClass> Engine;
   // The NC front every sheet's NC step writes through.
   std::unique_ptr<T_NCDataClass> NCFront;
+  // The work-instruction printer of every sheet's print step.
+  std::unique_ptr<T_NCDataPrintClass> NCPrint;
   std::string LastNCFile;
   int32_t SheetCounter = 0;
 

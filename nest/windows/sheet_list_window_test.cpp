@@ -11,9 +11,11 @@
 #include "nest/shape/part_table.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
+#include "nest/shell/printer_selection.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/process/printers.h"
 
 namespace nest {
 namespace {
@@ -401,6 +403,34 @@ TEST_F(SheetListTest, ASheetWindowOpensFromItsRowAndClosesWithTheDeletedSheet) {
   EXPECT_EQ(sheet->Window, nullptr);
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(sheet->State, 3);
+}
+
+}  // namespace
+}  // namespace nest
+
+namespace nest {
+namespace {
+
+TEST_F(SheetListTest, PrintingASheetWithNCDataSendsItsWorkInstructionToTheMarkedPrinter) {
+  AddPlate(15, 300, 200, 1, 0.06);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 1);
+  T_DuctSheetDataClass* sheet = list->SheetOfRow(0);
+  sheet->NCMade = 1;
+  sheet->NCDataName = "A1";
+  vb::ScriptedPrinterHost printers;
+  printers.printers = {"事務所"};
+  vb::SetPrinterHost(&printers);
+  PrinterChoiceNames = {"事務所"};
+  PrinterChoiceFlags = {1};
+  list->SelectAll();
+  list->PrintSelectedSheets();
+  vb::SetPrinterHost(nullptr);
+
+  ASSERT_EQ(printers.jobs.size(), 1u);
+  EXPECT_EQ(printers.jobs[0].printer, "事務所");
+  EXPECT_EQ(printers.jobs[0].title, sheet->GetSheetName() + "_A1");
+  EXPECT_EQ(sheet->Printed, 1);
 }
 
 }  // namespace
