@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <sstream>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
@@ -275,6 +276,78 @@ void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
     count2 = 3;
     Put_Side(m, 2, {{S1, N, V}, {D - S1 - S2, V, V}, {S2, V, N}}, {{-S2, N, V}, {-(D - S2 - S1), V, V}, {-S1, V, N}});
   }
+}
+
+void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
+  using namespace hari_edges_detail;
+  Hari_Module& m = Hari_M;
+  m.Hari_CutBase() = Base_Cut();
+  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, B = m.Hari_CutBase();
+  const auto& A = m.Hari_ArcLen;
+  const auto& G = m.Hari_Gap;
+  const auto& U = m.UKan_Work;
+  const double s12 = m.Hari_S12;
+  const auto no_u = [](const std::string& what) {
+    throw Tenkai_Error("The side plate of the U pipe " + Shape_Name + " cannot be laid out: " + what + ".");
+  };
+
+  if (side == 1) {
+    const double R1 = m.Hari_S16, R3 = m.Hari_S18, D = m.Hari_DevLen1;
+    if (R1 < 0 || R3 < 0) no_u("a negative radius at the inner edge matches no edge layout");
+    std::vector<Edge> l1, l2;
+    if (R1 > 1 && R3 > 1) {
+      l1 = {{D, N, N}}, l2 = {{-D, N, N}};
+    } else if (R1 > 1 && R3 == 0) {
+      const double a = A[1] + G[5] + G[6] + s12 + G[9];
+      l1 = {{a, N, V}, {G[10], V, N}}, l2 = {{-G[10], N, V}, {-(G[9] + s12 + G[6] + A[1] + G[5]), V, N}};
+    } else if (R1 > 1 && R3 == 1) {
+      l1 = {{A[1] + G[5] + G[6] + s12, N, V}, {U[11], V, B}};
+      l2 = {{-U[11], B, V}, {-(G[6] + s12 + A[1] + G[5]), V, N}};
+    } else if (R1 == 0 && R3 > 1) {
+      l1 = {{G[5], N, V}, {G[6] + s12 + G[9] + A[3] + G[10], V, N}};
+      l2 = {{-(G[10] + A[3] + G[9] + s12 + G[6]), N, V}, {-G[5], V, N}};
+    } else if (R1 == 1 && R3 > 1) {
+      l1 = {{U[14], B, V}, {G[9] + s12 + A[3] + G[10], V, N}};
+      l2 = {{-(G[10] + A[3] + G[9] + s12), N, V}, {-U[14], V, B}};
+    } else if (R1 == 0 && R3 == 0) {
+      l1 = {{G[5], N, V}, {G[6] + s12 + G[9], V, V}, {G[10], V, N}};
+      l2 = {{-G[10], N, V}, {-(G[9] + s12 + G[6]), V, V}, {-(U[14] + G[5]), V, N}};
+    } else if (R1 == 1 && R3 == 1 && s12 > 0) {
+      l1 = {{U[14], B, V}, {G[6] + s12 + G[9], V, V}, {U[11], V, B}};
+      l2 = {{-U[11], B, V}, {-(G[9] + s12 + G[6]), V, V}, {-(U[14] + G[5]), V, B}};
+    } else if (R1 == 1 && R3 == 1 && s12 == 0) {
+      l1 = {{U[14], B, V}, {U[11], V, B}}, l2 = {{-U[11], B, V}, {-U[14], V, B}};
+    } else if (R1 == 1 && R3 == 1) {
+      no_u("both turns without arc and a negative middle length match no edge layout");
+    } else {
+      std::ostringstream o;
+      o << "the inner turn radii " << R1 << " and " << R3 << " match no edge layout";
+      no_u(o.str());
+    }
+    count1 = static_cast<int16_t>(l1.size());
+    m.Hari_PlateOut[1] = count1;
+    Put_Side(m, 1, l1, l2);
+    return;
+  }
+  if (side != 2) return;
+  const double R2 = m.Hari_S17, R4 = m.Hari_S19, D = m.Hari_DevLen2;
+  if (R2 < 0 || R4 < 0) no_u("a negative radius at the outer edge matches no edge layout");
+  std::vector<Edge> l1, l2;
+  if (R2 > 0 && R4 > 0) {
+    l1 = {{D, N, N}}, l2 = {{-D, N, N}};
+  } else if (R2 > 0) {
+    l1 = {{A[2] + G[3] + G[4] + s12 + G[14], N, V}, {G[13], V, N}};
+    l2 = {{-G[13], N, V}, {-(G[14] + s12 + G[3] + A[2] + G[4]), V, N}};
+  } else if (R4 > 0) {
+    l1 = {{G[4], N, V}, {G[3] + s12 + G[14] + A[4] + G[13], V, N}};
+    l2 = {{-(A[4] + G[13] + G[14] + s12 + G[3]), N, V}, {-G[4], V, N}};
+  } else {
+    l1 = {{G[4], N, V}, {G[3] + s12 + G[14], V, V}, {G[13], V, N}};
+    l2 = {{-G[13], N, V}, {-(G[14] + s12 + G[3]), V, V}, {-G[4], V, N}};
+  }
+  count2 = static_cast<int16_t>(l1.size());
+  m.Hari_PlateOut[1] = count2;
+  Put_Side(m, 2, l1, l2);
 }
 
 }  // namespace mrx6

@@ -26,5 +26,10 @@ void Hari_CutKinds();
 // naming the case.
 void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2);
 void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2);
+// The side-plate edges of one side of a U pipe: side 1 follows the inner edge of the U plate (turns by R1,
+// R3), side 2 the outer edge (R2, R4); a notch at every sharp turn or turn without arc. The count (1-3)
+// goes to count1 or count2 and to Hari_PlateOut(1); any other side sets nothing. Radii that match no
+// layout are a development error naming the case.
+void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2);
 
 }  // namespace mrx6

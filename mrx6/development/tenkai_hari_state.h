@@ -59,6 +59,9 @@ struct Hari_Module {
   double Hari_S17 = 0, Hari_S18 = 0, Hari_S19 = 0, Hari_S20 = 0, Hari_S21 = 0, Hari_S22 = 0, Hari_S23 = 0;
   double Hari_S28 = 0, Hari_S29 = 0, Hari_S31 = 0, Hari_S32 = 0, Hari_S33 = 0, Hari_S34 = 0, Hari_S35 = 0;
   double Hari_S36 = 0, Hari_S38 = 0, Hari_S39 = 0;
+  // The U pipe's slot 37 (the outer straight at end 2) and slot 23 (the inner one), the latter kept apart
+  // from the wrap's copy.
+  double Hari_S37 = 0, Hari_S23u = 0;
   // The square-cornered wrap's other-side lengths, and the two sizes of the side being processed.
   double Hari_RyoA1 = 0, Hari_RyoA2 = 0, Hari_RyoB1 = 0, Hari_RyoB2 = 0;
   double Hari_SideA = 0, Hari_SideB = 0;
@@ -68,7 +71,7 @@ struct Hari_Module {
   std::array<double, 5> Hari_Rad{}, Hari_Rad2{}, Hari_Ang{}, Hari_Ang2{};
   std::array<double, 17> Hari_Ofs{}, Hari_Proj{};
   double Hari_Run1 = 0, Hari_RunM = 0, Hari_Run2 = 0, Hari_RunTotal = 0, Hari_Run1Rest = 0, Hari_Run2Rest = 0;
-  std::array<double, 7> Hari_Str{};
+  std::array<double, 9> Hari_Str{};  // 1-6 the wraps', 1-8 the U pipe's
   std::array<double, 5> Hari_Tan{};
   double Hari_Half1 = 0, Hari_Half2 = 0;
   std::array<double, 17> Hari_Gap{};
@@ -77,6 +80,9 @@ struct Hari_Module {
   double Hari_DevLen1 = 0, Hari_DevLen1a = 0, Hari_DevLen1b = 0, Hari_DevLen2 = 0;
   double Hari_Extra1 = 0, Hari_Extra2 = 0;
   std::array<double, 65> Hari_Pt{};
+  // The U pipe's clearances projected onto the plate (1-8) and the corner diagonals of a turn without arc
+  // (9-11 turn 2, 12-14 turn 1); the wrap's clear leaves them.
+  std::array<double, 15> UKan_Work{};
 
   // ---- Cut kinds of the plate edges, 1-13; element 5 is the base cut.
   std::array<std::string, 14> Hari_EdgeCut{};

@@ -28,6 +28,7 @@
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_round_settings.h"
 #include "mrx6/development/tenkai_hari.h"
+#include "mrx6/development/tenkai_ujikan.h"
 #include "mrx6/development/tenkai_skan.h"
 #include "mrx6/development/tenkai_sloped_pipe.h"
 #include "mrx6/development/tenkai_straight.h"
@@ -681,6 +682,7 @@ void Install_Tenkai() {
   Register_Tenkai_Hopper_2Mai();
   Register_Tenkai_SKan();
   Register_Tenkai_Hari();
+  Register_Tenkai_UjiKan();
 }
 
 void Tenkai_Call_Item() {
