@@ -34,6 +34,7 @@
 #include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_straight_guru.h"
 #include "mrx6/development/tenkai_tkan.h"
+#include "mrx6/development/tenkai_sirent.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
@@ -683,6 +684,7 @@ void Install_Tenkai() {
   Register_Tenkai_SKan();
   Register_Tenkai_Hari();
   Register_Tenkai_UjiKan();
+  Register_Tenkai_SirentE();
 }
 
 void Tenkai_Call_Item() {
