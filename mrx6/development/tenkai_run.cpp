@@ -35,6 +35,7 @@
 #include "mrx6/development/tenkai_straight_guru.h"
 #include "mrx6/development/tenkai_tkan.h"
 #include "mrx6/development/tenkai_sirent.h"
+#include "mrx6/development/tenkai_kigutan.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_view.h"
 #include "mrx6/entry/entry_seams.h"
@@ -685,6 +686,7 @@ void Install_Tenkai() {
   Register_Tenkai_Hari();
   Register_Tenkai_UjiKan();
   Register_Tenkai_SirentE();
+  Register_Tenkai_KiguTan();
 }
 
 void Tenkai_Call_Item() {
