@@ -11,6 +11,7 @@
 #include "nest/shell/nest_main.h"
 #include "nest/windows/dxf_import_window.h"
 #include "nest/windows/csv_export_window.h"
+#include "nest/windows/cut_summary_reports.h"
 #include "nest/windows/maintenance_window.h"
 #include "nest/windows/nc_viewer.h"
 #include "nest/windows/part_list_window.h"
@@ -34,6 +35,9 @@ void Install_Ruza_Windows() {
   // The CSV export and the maintenance of Ruza.mdb are shown modally from the main window.
   Ruza_Actions.Windows.ShowCSVOutput = [] { frmCSV出力->Show(vb::vbModal); };
   Ruza_Actions.Windows.ShowMaintenance = [] { frm保守管理->Show(vb::vbModal); };
+  Ruza_Actions.Windows.ShowSummary = [] { frm集計表->Show(vb::vbModal); };
+  // The sheet list prints the ㎡ list of each NC folder it made.
+  Sheet_List_NC.PrintCutSheet = [](int32_t folder, int32_t) { frm集計表->PrintCutSheet(folder, false); };
   Install_Ruza_Records();
   // A Torvex writer that starts a new folder has the sheet list start the machine's numbers again.
   Torvex_Writer_Seams.ClearSheetCounters = [](T_MachineSettingClass&) { frmDuctSheetList->ClearSheetCounters(); };
