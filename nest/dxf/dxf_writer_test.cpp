@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "nest/dxf/dxf_cad_view_test_support.h"
 #include "nest/dxf/dxf_test_fixture.h"
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
@@ -22,15 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What ezdxf read of a file: its entity lines by kind, and the header, tables and audit lines.
-struct CadView {
-  std::map<std::string, std::vector<std::vector<std::string>>> entities;
-  std::map<std::string, std::vector<std::string>> info;
-  int Count(const std::string& kind) const {
-    auto it = entities.find(kind);
-    return it == entities.end() ? 0 : static_cast<int>(it->second.size());
-  }
-};
+using testing::CadView;
 
 class DXFWriterTest : public testing::DXFTest {
  protected:
@@ -77,51 +70,9 @@ class DXFWriterTest : public testing::DXFTest {
     return vb::ReadFileBytes(header_file) + vb::ToCP932(crlf);
   }
 
-  static CadView ReadWithEzdxf(const fs::path& file) {
-    CadView v;
-    const vb::RunOutput run = vb::RunAndRead("/usr/bin/python3", {Fixture("ezdxf_dump.py").string(), file.string()});
-    EXPECT_EQ(run.exit_status, 0);
-    std::istringstream in(run.output);
-    std::string line;
-    while (std::getline(in, line)) {
-      std::istringstream words(line);
-      std::vector<std::string> w;
-      std::string word;
-      while (words >> word) w.push_back(word);
-      if (w.empty()) continue;
-      const std::string kind = w[0];
-      w.erase(w.begin());
-      if (kind == "HEADER" || kind == "LAYERS" || kind == "LTYPES" || kind == "AUDIT") v.info[kind] = w;
-      else v.entities[kind].push_back(w);
-    }
-    return v;
-  }
-
-  // The drawing as ezdxf read it, drawn for a person to look at.
+  static CadView ReadWithEzdxf(const fs::path& file) { return testing::ReadWithEzdxf(file); }
   static void DrawPng(const CadView& v, const std::string& name, double width, double height) {
-    vb::Picture pic;
-    pic.SetPictureSize(800 * 15, 800 * 15 * height / width);
-    pic.Scale(-10, height + 10, width + 10, -10);
-    const auto d = [](const std::string& s) { return std::stod(s); };
-    if (auto it = v.entities.find("LINE"); it != v.entities.end()) {
-      for (const auto& e : it->second) pic.Line(d(e[0]), d(e[1]), d(e[2]), d(e[3]));
-    }
-    if (auto it = v.entities.find("CIRCLE"); it != v.entities.end()) {
-      for (const auto& e : it->second) pic.Circle(d(e[0]), d(e[1]), d(e[2]));
-    }
-    if (auto it = v.entities.find("LWPOLYLINE"); it != v.entities.end()) {
-      for (const auto& e : it->second) {
-        const int n = std::stoi(e[1]);
-        for (int i = 0; i < n; ++i) {
-          const int j = (i + 1) % n;
-          pic.Line(d(e[2 + 2 * i]), d(e[3 + 2 * i]), d(e[2 + 2 * j]), d(e[3 + 2 * j]));
-        }
-      }
-    }
-    if (auto it = v.entities.find("TEXT"); it != v.entities.end()) {
-      for (const auto& e : it->second) pic.Circle(d(e[0]), d(e[1]), 1.0);
-    }
-    vb::WritePng(pic, (OutputDir() / name).string());
+    testing::DrawCadViewPng(v, OutputDir() / name, width, height);
   }
 
   fs::path header_file;

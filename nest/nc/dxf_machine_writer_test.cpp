@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "nest/dxf/dxf_cad_view_test_support.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/nc/torvex_test_fixture.h"
 #include "nest/shell/ruza_folders.h"
@@ -74,21 +75,17 @@ TEST_F(DXFMachineWriterTest, TheSheetOfTheNCTestsAsAHandWorkedDrawing) {
   EXPECT_TRUE(fs::exists(Folder(3) / "InkJetText.txt"));
   EXPECT_EQ(vb::ReadFileBytes(Folder(3) / "InkJetText.txt"), "");
 
-  // A CAD reader takes it: ezdxf finds the six lines and the circle, and no fault.
-  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
-  const vb::RunOutput run = vb::RunAndRead(
-      "/usr/bin/python3",
-      {(fs::path(source ? source : ".") / "nest" / "dxf" / "testdata" / "ezdxf_dump.py").string(), file.string()});
-  EXPECT_EQ(run.exit_status, 0);
-  int lines = 0, circles = 0;
-  std::istringstream out(run.output);
-  for (std::string l; std::getline(out, l);) {
-    lines += l.rfind("LINE ", 0) == 0;
-    circles += l.rfind("CIRCLE 60.000000 45.000000 10.000000 3", 0) == 0;
-  }
-  EXPECT_EQ(lines, 6);
-  EXPECT_EQ(circles, 1);
-  EXPECT_NE(run.output.find("AUDIT 0"), std::string::npos);
+  // A CAD reader takes it: ezdxf finds the six lines and the circle, and no fault; what it read is drawn
+  // for a person to look at.
+  const testing::CadView cad = testing::ReadWithEzdxf(file);
+  EXPECT_EQ(cad.Count("LINE"), 6);
+  ASSERT_EQ(cad.Count("CIRCLE"), 1);
+  EXPECT_EQ(cad.entities.at("CIRCLE")[0], (std::vector<std::string>{"60.000000", "45.000000", "10.000000", "3"}));
+  EXPECT_EQ(cad.info.at("AUDIT"), std::vector<std::string>{"0"});
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  const fs::path png = fs::path(out && *out ? out : ::testing::TempDir()) / "dxf_machine_sheet.png";
+  testing::DrawCadViewPng(cad, png, 150, 100);  // the plate at (10, 20) and its marking, not the whole sheet
+  EXPECT_GT(fs::file_size(png), 0u);
 }
 
 // Without the header template the file starts at its ENTITIES section; an empty sheet is that section
