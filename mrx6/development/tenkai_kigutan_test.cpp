@@ -211,6 +211,12 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
   EXPECT_NEAR(Plate_Area(1), (300.0 * 20 + 250.0 * 150 + 200.0 * 30) / 1e6, 1e-12);
   EXPECT_NEAR(Plate_Area(1), 0.0495, 1e-12);
   Expect_Closed(4);
+  // Plate 1's inner shape: the line over the lower straight, up the slant, the line under the upper
+  // straight and the top line, the joint part of A = 0, back down and along the bottom.
+  const Entries kei{99, 4, 0, 0, 1, 0, 20, 1, 300, 0, 20, -300, 0, 1, 50, 150, 1, 200, 0, 20, -200, 0,
+                    1, 0, 30, 1, 200, 0, 20, -200, 0, 1, 0, 0, 1, 200, 0, 1, 0, 0, 1, 0, -30, 1, 50, -150,
+                    1, 0, -20, 20, -300, 0, 254};
+  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_EQ(Kei_List[i], kei[i]) << "kei entry " << i;
   Fure(300, 200, 50, 50, 20, 30, 80, 0);
   Develop_Fure();
   EXPECT_NEAR(Plate_Area(1), (300.0 * 20 + 250.0 * 170 + 200.0 * 30) / 1e6, 1e-12);

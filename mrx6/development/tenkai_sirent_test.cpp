@@ -275,6 +275,20 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
       EXPECT_EQ(Plate_Area(2), Plate_Area(1));
       Expect_Closed(4);
       outline.push_back(Stream(Outline_List, Outline_Cnt));
+      if (c.m2 == 0 && c.joint == Word_TFD) {
+        // The inner-shape lines: the joint and neck lines, up the outer side to the half chord's end, the
+        // division fold line vd out and back, the half arc by its chord (100·cos 45 - 100, -100·sin 45) about
+        // the centre (100·cos 45, -100·sin 45), the inner straight 375, the line across the neck, the neck,
+        // the straight and the joint part.
+        const double h = vd * std::sqrt(0.5), r = 100 * std::sqrt(0.5);
+        const Entries kei{99, 4, 0, 0, 1, 300, 0, 20, -300, 0, 20, 0, 70, 1, 300, 0, 20, -300, 0, 20, -25, 25,
+                          1, 0, 725, 1, 50, 50, 1, h, -h, 20, -h, h, 1, 0, 0, 1, h, -h, 1, 0, 0,
+                          2, r - 100, -r, r, -r, 1, 0, -375, 1, -350, 0, 20, 350, 0, 20, -25, -25, 20, 0, -70,
+                          20, 0, -30, 1, -300, 0, 20, 0, 30, 254};
+        const Entries got = Stream(Kei_List, Kei_Cnt);
+        ASSERT_GE(got.size(), kei.size());
+        for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(got[i], kei[i], 1e-6) << "kei entry " << i;
+      }
       // The fold line of the division joint is vd long; the outer plate wraps oc + hh, the inner the
       // half arc and the inner straight.
       const Sirent_Piece_Table& soto = piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable;
@@ -329,6 +343,12 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   Bunkatu_Su[0] = 1;
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒ"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+  // A radius below the arc's rounding to a ten-thousandth leaves the seam arc nothing to divide by: the
+  // toolbox's fault ends the run as a development error naming the item.
+  Elbow("消音ｴﾙﾎﾞ内Ｒ", 1e-9, 0, 0);
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒ cannot be developed"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);
 }
 
