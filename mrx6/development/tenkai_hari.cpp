@@ -13,6 +13,7 @@
 #include "mrx6/development/tenkai_hari_geometry.h"
 #include "mrx6/development/tenkai_hari_plate.h"
 #include "mrx6/development/tenkai_hari_ribs.h"
+#include "mrx6/development/tenkai_hari_ryo.h"
 #include "mrx6/development/tenkai_hari_state.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_marking_elbows.h"
@@ -123,7 +124,9 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   const std::string& t = Tenkai_Shape;
   const bool R = t == "ﾊﾘﾏｷ_R", Uchi = t == "ﾊﾘﾏｷ_内角";
   if (t == "ﾊﾘﾏｷ_両角") {
-    throw Tenkai_Error("The square-cornered beam wrap " + Shape_Name + " has no development yet.");
+    Hari_Geometry_Ryo();
+    Short_Ends(m);
+    throw Tenkai_Error("The square-cornered beam wrap " + Shape_Name + " has no wrap plate development yet.");
   }
   if (R) Hari_Geometry_R();
   if (Uchi) Hari_Geometry_Uchi();

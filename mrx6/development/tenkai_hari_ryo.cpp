@@ -1,0 +1,427 @@
+#include "mrx6/development/tenkai_hari_ryo.h"
+
+#include <cmath>
+#include <string>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_hari_edges.h"
+#include "mrx6/development/tenkai_hari_state.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace hari_ryo_detail {
+
+const std::string Cut_Corner = "ハゼコーナーカット";
+const std::string Cut_Oblique = "ハゼ勾配斜めカット";
+
+[[noreturn]] void No_Case(const std::string& what) {
+  throw Tenkai_Error("The wrap plate of the beam wrap " + Shape_Name + " cannot be laid out: " + what + ".");
+}
+
+double Hyp(double u, double v) { return std::sqrt(u * u + v * v); }
+double Root(double x) { return Sqrt_Checked(x); }
+double Pos(double x) { return x > 0 ? x : 0; }
+
+// The triangulation of one side: the corners of the end-1 panels, the middle panel, and the panels of
+// side 2 with the end-2 edge, each triangle closed by the law of cosines.
+void Side(Hari_Module& m) {
+  auto& P = m.Hari_Pt;
+  const auto& S = m.Hari_Str;
+  const double s1 = m.Hari_S1, s3 = m.Hari_S3, s5 = m.Hari_S5, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double a = m.Hari_SideA, b = m.Hari_SideB, Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
+  const double A1 = m.Hari_RyoA1, A2 = m.Hari_RyoA2;
+  const double O = S[3] + Rm + S[4];
+  const bool skew1 = std::fabs(a) > 0 && S[1] > 0 && F1 > 0, square1 = a == 0 && S[1] > 0 && F1 > 0;
+
+  // ---- The end-1 panels.
+  if (skew1) {
+    P[1] = Root(s1 * s1 + (S[1] - S[2]) * (S[1] - S[2]));
+    P[2] = Root(a * a + A1 * A1 + (Ra - S[1]) * (Ra - S[1]));
+    P[3] = Root(a * a + (s1 - A1) * (s1 - A1) + (Ra - S[2]) * (Ra - S[2]));
+    P[4] = Root(a * a + F1 * F1 + (Ra - S[2] - S[3]) * (Ra - S[2] - S[3]));
+    P[5] = Root(s5 * s5 + S[3] * S[3]);
+    P[15] = Atn_Deg(S[1] - S[2], s1);
+    P[16] = Cos_Law_Deg(P[1], P[3], P[2]);
+    P[17] = Cos_Law_Deg(P[3], P[4], P[5]);
+    P[18] = 180 - P[15] - P[16] - P[17];
+    P[46] = s1 - Mul_Cos(P[3], P[15] + P[16]);
+    P[47] = Mul_Sin(P[3], P[15] + P[16]) - (S[1] - S[2]);
+    P[48] = Mul_Cos(P[4], P[18]);
+    P[49] = Mul_Sin(P[4], P[18]);
+  } else if (square1) {
+    P[46] = A1;
+    P[47] = Ra - S[1];
+    // The square panel's slope of line 2 runs across the drop; the slot is read with its run.
+    P[48] = F1;
+    P[49] = Ra - S[2] - S[3];
+  }
+
+  // ---- The middle panel.
+  if (skew1) {
+    P[6] = Root(s5 * s5 + (S[3] + Rm) * (S[3] + Rm));
+    P[19] = 90 - (P[16] + P[15]);
+    P[20] = Cos_Law_Deg(P[3], P[5], P[4]);
+    P[21] = Cos_Law_Deg(P[5], Rm, P[6]);
+    P[22] = P[20] + P[19] + P[21] - 180;
+    P[54] = Mul_Sin(Rm, P[22]);
+    P[55] = Mul_Cos(Rm, P[22]);
+    P[7] = Root(s5 * s5 + S[4] * S[4]);
+    P[23] = 90 - P[18];
+    P[24] = Cos_Law_Deg(P[4], P[5], P[3]);
+    P[25] = Cos_Law_Deg(P[5], P[6], Rm);
+    P[26] = Cos_Law_Deg(P[6], O, P[7]);
+    P[27] = 180 - (P[24] + P[23] + P[25] + P[26]);
+    P[56] = Mul_Sin(O, P[27]);
+    P[57] = Mul_Cos(O, P[27]);
+  } else if (square1) {
+    P[54] = 0, P[55] = Rm, P[56] = 0, P[57] = O;
+  }
+
+  // ---- The side-2 panels and the end-2 edge.
+  const bool skew2 = std::fabs(b) > 0 && S[6] > 0 && F2 > 0, square2 = b == 0 && S[6] > 0 && F2 > 0;
+  if (skew2) {
+    if (F1 > 0) {
+      P[28] = Cos_Law_Deg(Rm, P[6], P[5]);
+      P[29] = Cos_Law_Deg(P[6], P[7], O);
+      P[30] = P[29] + P[28] + P[22] - 90;
+    } else {
+      P[7] = Root(s5 * s5 + m.Hari_S34 * m.Hari_S34);
+      P[30] = Atn_Deg(m.Hari_S34, s5);
+    }
+    P[8] = Root(b * b + F2 * F2 + (Rb - S[4] - S[5]) * (Rb - S[4] - S[5]));
+    P[9] = Root(b * b + (s3 - A2) * (s3 - A2) + (Rb - S[5]) * (Rb - S[5]));
+    P[10] = Root(b * b + A2 * A2 + (Rb - S[6]) * (Rb - S[6]));
+    P[11] = Root(s3 * s3 + (S[6] - S[5]) * (S[6] - S[5]));
+    P[12] = Root(s3 * s3 + S[5] * S[5]);
+    P[31] = Cos_Law_Deg(P[7], P[9], P[8]);
+    P[32] = Cos_Law_Deg(P[9], P[10], P[11]);
+    P[33] = 180 - P[30] - P[31] - P[32];
+    P[50] = Mul_Cos(P[10], P[33]);
+    P[51] = Mul_Sin(P[10], P[33]);
+    P[34] = 90 - P[33];
+    P[35] = Cos_Law_Deg(P[10], P[11], P[9]);
+    P[36] = Cos_Law_Deg(S[6], P[11], P[12]);
+    P[37] = P[35] + P[34] + P[36] - 180;
+    P[58] = Mul_Sin(S[6], P[37]);
+    P[59] = Mul_Cos(S[6], P[37]);
+    P[38] = Cos_Law_Deg(S[6], P[12], P[11]);
+    if (S[5] > 0) {
+      P[39] = Cos_Law_Deg(s3, P[12], S[5]);
+      P[40] = P[38] + P[37] + P[39] - 90;
+      P[62] = Mul_Cos(s3, P[40]);
+      P[63] = Mul_Sin(s3, P[40]);
+      P[41] = Cos_Law_Deg(s3, S[5], P[12]);
+      P[42] = P[41] + P[40] - 90;
+      P[60] = Mul_Sin(S[5], P[42]);
+      P[61] = Mul_Cos(S[5], P[42]);
+    } else {
+      P[39] = P[38] + P[37] - 90;
+      P[62] = Mul_Cos(s3, P[39]);
+      P[63] = Mul_Sin(s3, P[39]);
+    }
+    P[43] = Cos_Law_Deg(P[8], P[9], P[7]);
+    P[44] = P[43] - (90 - P[30] - P[31]);
+    P[52] = Mul_Sin(P[8], P[44]);
+    P[53] = Mul_Cos(P[8], P[44]);
+  } else if (square2) {
+    P[50] = A2, P[51] = Rb - S[6], P[52] = F2, P[53] = Rb - S[5] - S[4];
+    P[58] = 0, P[59] = S[6], P[60] = 0, P[61] = S[5];
+  }
+  if (skew2 && S[5] == 0) {
+    P[64] = P[39];
+  } else if (skew2 && S[5] > 0 && S[5] != S[6]) {
+    P[64] = P[40];
+  } else {
+    P[64] = 0;
+  }
+}
+
+// The work record set in one go: vector, length, cuts and end angles.
+void Set(Hari_EdgeWorkRec& w, double dx, double dy, double len, const std::string& cs, const std::string& ce,
+         double as, double ae) {
+  w.DX = dx, w.DY = dy, w.Length = len, w.CutStart = cs, w.CutEnd = ce, w.AngleStart = as, w.AngleEnd = ae;
+}
+
+void Store(Hari_Module& m, int16_t side, int16_t line, int16_t k) {
+  const Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
+  Hari_EdgeRec& r = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+  r.dx = w.DX, r.dy = w.DY, r.length = w.Length;
+  r.Cut_S = w.CutStart, r.Cut_E = w.CutEnd, r.Ang_S = w.AngleStart, r.Ang_E = w.AngleEnd;
+}
+
+}  // namespace hari_ryo_detail
+
+void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
+                    int16_t& first2, int16_t& mid2, int16_t& last2) {
+  using namespace hari_ryo_detail;
+  Hari_Module& m = Hari_M;
+  Hari_EdgeWorkRec& w = m.Hari_EdgeWork;
+  const auto& P = m.Hari_Pt;
+  const auto& St = m.Hari_Str;
+  const std::string &N = Hari_Cut_None, &G = Hari_Cut_Slope, &V = Hari_Cut_V, &Q = Hari_Cut_Square;
+  const std::string &C = Cut_Corner, &KO = Cut_Oblique;
+  const std::string KB = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
+  const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
+  const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
+  const double F1 = m.Hari_S8, F2 = m.Hari_S9, D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2;
+  const auto& T = m.Hari_Tan;
+  const double a = sideA, b = sideB;
+  const bool A = std::fabs(a) > 0, B = std::fabs(b) > 0;
+  const auto atn = [](double x, double y) { return Atn_Deg(x, y); };
+  const auto aatn = [](double x, double y) { return std::fabs(Atn_Deg(std::fabs(x), std::fabs(y))); };
+
+  // Sizes the layouts have no edge for.
+  if (S1 > Ra) No_Case("the collar of line 1 at end 1 is longer than its run");
+  if (S6 > Rb) No_Case("the collar of line 1 at end 2 is longer than its run");
+  if (S4 + S5 > Rb) No_Case("the straights of line 2 at end 2 are longer than their run");
+  if (S3 + S2 > Ra) No_Case("the straights of line 2 at end 1 are longer than their run");
+  if (F2 == 0 && S5 > 0) No_Case("a collar of line 2 at end 2 without its drop");
+  if (F1 == 0 && S2 > 0) No_Case("a collar of line 2 at end 1 without its drop");
+  for (double v : {S1, S2, S3, S4, S5, S6, F1, F2}) {
+    if (v < 0) No_Case("a negative straight or drop");
+  }
+
+  // ---- Edge numbers.
+  first1 = S1 > 0 ? 2 : 1;
+  mid1 = static_cast<int16_t>(first1 + 1);
+  last1 = static_cast<int16_t>(S6 > 0 ? first1 + 3 : first1 + 2);
+  if (F2 > 0) {
+    first2 = S5 > 0 ? 2 : 1;
+  } else {
+    first2 = B && S6 > 0 ? 2 : 1;
+  }
+  mid2 = static_cast<int16_t>(first2 + 1);
+  if (F1 > 0) {
+    last2 = static_cast<int16_t>(S2 > 0 ? first2 + 3 : first2 + 2);
+  } else {
+    last2 = static_cast<int16_t>(A && S1 > 0 ? first2 + 3 : first2 + 2);
+  }
+
+  // ---- Line 1: the end-1 edges, the side-2 edges, then the middle between the remembered angles.
+  double th1 = 0, th2 = 0;
+  if (S1 > 0) {
+    Set(w, 0, S1, S1, N, S1 < Ra ? G : C, 180, 180);
+  } else {
+    const double dy = Hyp(Ra, a);
+    Set(w, D1, dy, Hyp(D1, dy), KO, G, 180, 180 - atn(D1, dy));
+    th1 = w.AngleEnd;
+  }
+  Store(m, side, 1, 1);
+  if (first1 == 2) {
+    if (!A && S1 < Ra) {
+      Set(w, D1, Ra - S1, T[1], G, G, 180, 180 - atn(D1, Ra - S1));
+      th1 = w.AngleEnd;
+    } else if (!A) {
+      Set(w, D1, 0, D1, C, G, 180, 90);
+      th1 = 90;
+    } else if (F1 > 0) {
+      Set(w, P[46], P[47], P[2], G, G, 180, 180 - atn(P[46], P[47]));
+      th1 = w.AngleEnd;
+    } else {
+      const double dy = Hyp(Ra - S1, a);
+      Set(w, D1, dy, Hyp(D1, dy), G, G, 180, 180 - atn(D1, dy));
+      th1 = w.AngleEnd;
+    }
+    Store(m, side, 1, 2);
+  }
+  {
+    double dx = 0, dy = 0;
+    if (S6 == 0) {
+      dx = -D2, dy = Hyp(Rb, b);
+      Set(w, dx, dy, Hyp(dx, dy), G, KO, 180 - aatn(dx, dy), 180);
+    } else if (!B && S6 < Rb) {
+      dx = -D2, dy = Rb - S6;
+      Set(w, dx, dy, T[3], G, G, 180 - aatn(dx, dy), 180);
+    } else if (!B) {
+      Set(w, -D2, 0, -D2, G, C, 90, 180);
+    } else if (F2 > 0) {
+      dx = -P[50], dy = P[51];
+      Set(w, dx, dy, P[10], G, G, 180 - aatn(dx, dy), 180);
+    } else {
+      dx = -D2, dy = Hyp(Rb - S6, b);
+      Set(w, dx, dy, Hyp(dx, dy), G, G, 180 - aatn(dx, dy), 180);
+    }
+    th2 = w.AngleStart;
+    Store(m, side, 1, static_cast<int16_t>(mid1 + 1));
+  }
+  if (S6 > 0) {
+    const bool skewed = B && F2 > 0 && S6 < Rb;
+    Set(w, skewed ? -P[58] : 0, skewed ? P[59] : S6, S6, S6 < Rb ? G : C, N, 180, 180);
+    Store(m, side, 1, last1);
+  }
+  if (B && F1 > 0 && S1 > 0 && S1 < Ra) {
+    const double t = aatn(P[54], P[55]);
+    Set(w, -P[54], P[55], Rm, G, G, th1 - t, th2 + t);
+  } else {
+    Set(w, 0, Rm, Rm, G, G, th1, th2);
+  }
+  Store(m, side, 1, mid1);
+
+  // ---- Line 2 from end 2: the end-2 edges, the side-1 edges, then the middle.
+  double th3 = 0;
+  const double th4 = 180;
+  if (F2 > 0 && S5 > 0 && S4 + S5 == Rb) {
+    Set(w, 0, -S5, S5, N, G, 180, 90);
+  } else if (F2 > 0 && S5 > 0 && !B) {
+    Set(w, 0, -S5, S5, N, G, 180, 180 - std::fabs(atn(F2, Rb - S5 - S4)));
+  } else if (F2 > 0 && S5 > 0) {
+    Set(w, P[60], -P[61], S5, N, G, 180, 180 - std::fabs(atn(P[52], P[53])));
+  } else if (F2 > 0 && S6 == 0) {
+    const double dy = -Hyp(Rb - S4, b);
+    Set(w, F2, dy, Hyp(F2, dy), KB, KO, 180 - std::fabs(atn(F2, dy)), 180);
+    th3 = 180;
+  } else if (F2 > 0) {
+    Set(w, P[52], -P[53], Hyp(P[52], P[53]), KB, G, 180 - std::fabs(atn(P[52], -P[53])), 180);
+    th3 = 180;
+  } else if (B && S6 > 0) {
+    Set(w, 0, -S6, -S6, N, V, 180, 180);
+  } else if (B) {
+    const double dy = -Hyp(b, Rb);
+    Set(w, 0, dy, dy, Q, V, 180, 180);
+  } else {
+    Set(w, 0, -Rb, -Rb, N, N, 180, 180);
+    th3 = 180;
+  }
+  Store(m, side, 2, 1);
+  if (first2 == 2) {
+    if (F2 > 0 && B) {
+      Set(w, P[52], -P[53], P[8], G, G, 180 - std::fabs(atn(P[52], -P[53])), 180);
+    } else if (F2 > 0 && S4 + S5 < Rb) {
+      const double dy = -(Rb - S5 - S4);
+      Set(w, F2, dy, T[4], G, G, 180 - std::fabs(atn(F2, dy)), 180);
+    } else if (F2 > 0) {
+      Set(w, F2, 0, F2, G, C, 90, 180);
+    } else {
+      const double dy = -Hyp(Rb - S6, b);
+      Set(w, 0, dy, dy, V, V, 180, 180);
+    }
+    th3 = 180;
+    Store(m, side, 2, 2);
+  }
+  {
+    const double ang = 180 - std::fabs(atn(-P[48], -P[49]));
+    if (F1 > 0 && S2 > 0 && A) {
+      Set(w, -P[48], -P[49], P[4], G, G, 180, ang);
+    } else if (F1 > 0 && S2 > 0 && S3 + S2 < Ra) {
+      Set(w, -P[48], -P[49], T[2], G, G, 180, ang);
+    } else if (F1 > 0 && S2 > 0) {
+      Set(w, -F1, 0, -F1, C, G, 180, 90);
+    } else if (F1 > 0 && S1 > 0) {
+      Set(w, -P[48], -P[49], Hyp(P[48], P[49]), G, KB, 180, ang);
+    } else if (F1 > 0) {
+      const double dy = -Hyp(Ra - S3, a);
+      Set(w, -F1, dy, Hyp(F1, dy), KO, KB, 180, 180 - std::fabs(atn(-F1, dy)));
+    } else if (A && S1 > 0) {
+      const double dy = -Hyp(a, Ra - S1);
+      Set(w, 0, dy, dy, V, V, 180, 180);
+    } else if (A) {
+      const double dy = -Hyp(a, Ra);
+      Set(w, 0, dy, dy, V, Q, 180, 180);
+    } else {
+      Set(w, 0, -Ra, -Ra, N, N, 180, 180);
+    }
+    Store(m, side, 2, static_cast<int16_t>(mid2 + 1));
+  }
+  if (last2 == mid2 + 2) {
+    if (F1 > 0 && S3 + S2 == Ra) {
+      Set(w, 0, -S2, -S2, G, N, 90, 180);
+    } else if (F1 > 0) {
+      Set(w, 0, -S2, -S2, G, N, 180 - std::fabs(atn(P[48], P[49])), 180);
+    } else {
+      Set(w, 0, -S1, -S1, V, N, 180, 180);
+    }
+    Store(m, side, 2, last2);
+  }
+  {
+    const double L = S3 + Rm + S4;
+    if (S4 + S5 < Rb && F1 > 0 && F2 > 0 && B && (S5 > 0 || S4 > 0)) {
+      w.DX = P[56], w.DY = -P[57], w.Length = L;
+    } else if (S4 + S5 < Rb && F1 > 0 && F2 > 0 && B) {
+      w.DX = 0, w.DY = -Rm, w.Length = Rm;
+    } else {
+      w.DX = 0, w.DY = -L, w.Length = -L;
+    }
+    // A combination the cut rules do not list keeps the cut of the edge before.
+    if (F2 > 0 && S4 + S5 < Rb) {
+      w.CutStart = G;
+    } else if (F2 > 0 && !B) {
+      w.CutStart = C;
+    } else if (F2 == 0) {
+      w.CutStart = B ? V : N;
+    }
+    if (F1 > 0 && S3 + S2 < Ra) {
+      w.CutEnd = G;
+    } else if (F1 > 0 && !A) {
+      w.CutEnd = C;
+    } else if (F1 == 0) {
+      w.CutEnd = A ? V : N;
+    }
+    w.AngleStart = th3, w.AngleEnd = th4;
+    Store(m, side, 2, mid2);
+  }
+
+  // ---- End points and running lengths; line 2 starts beyond the end-2 edge as it is drawn, along the
+  // skew of end 2.
+  auto& L1 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][1];
+  auto& L2 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][2];
+  for (int16_t k = 1; k <= last1; ++k) {
+    Hari_EdgeRec& r = L1[static_cast<std::size_t>(k)];
+    const Hari_EdgeRec* p = k > 1 ? &L1[static_cast<std::size_t>(k - 1)] : nullptr;
+    r.EndX = (p ? p->EndX : 0) + r.dx;
+    r.EndY = (p ? p->EndY : 0) + r.dy;
+    r.LengthSum = (p ? p->LengthSum : 0) + r.length;
+  }
+  const Hari_EdgeRec& e1 = L1[static_cast<std::size_t>(last1)];
+  const double ex = Mul_Cos(m.Hari_S3, P[64]), ey = Mul_Sin(m.Hari_S3, P[64]);
+  for (int16_t k = 1; k <= last2; ++k) {
+    Hari_EdgeRec& r = L2[static_cast<std::size_t>(k)];
+    const Hari_EdgeRec* p = k > 1 ? &L2[static_cast<std::size_t>(k - 1)] : nullptr;
+    r.EndX = (p ? p->EndX : e1.EndX + ex) + r.dx;
+    r.EndY = (p ? p->EndY : e1.EndY + ey) + r.dy;
+    r.LengthSum = (p ? p->LengthSum : 0) + r.length;
+  }
+}
+
+void Hari_Geometry_Ryo() {
+  using namespace hari_ryo_detail;
+  Hari_Module& m = Hari_M;
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  auto& S = m.Hari_Str;
+  try {
+    m.Hari_RunM = m.Hari_S13;
+    m.Hari_Run1 = m.Hari_S12 - A1;
+    m.Hari_Run2 = m.Hari_S14 - A2;
+    m.Hari_RunTotal = m.Hari_Run1 + m.Hari_RunM + m.Hari_Run2;
+    S[1] = Pos(m.Hari_S31 - A1), S[2] = Pos(m.Hari_S32 - A1);
+    S[5] = Pos(m.Hari_S35 - A2), S[6] = Pos(m.Hari_S36 - A2);
+    S[3] = m.Hari_S33, S[4] = m.Hari_S34;
+    m.Hari_RyoA1 = F1 + m.Hari_S1 - m.Hari_S5;
+    m.Hari_RyoA2 = F2 + m.Hari_S3 - m.Hari_S5;
+    m.Hari_RyoB1 = m.Hari_S4 - (m.Hari_S10 + m.Hari_S0);
+    m.Hari_RyoB2 = m.Hari_S4 - (m.Hari_S11 + m.Hari_S2);
+    const double Ra = m.Hari_Run1, Rb = m.Hari_Run2;
+    m.Hari_Tan[1] = Hyp(m.Hari_RyoA1, Ra - S[1]);
+    m.Hari_Tan[2] = Hyp(F1, Ra - S[2] - S[3]);
+    m.Hari_Tan[3] = Hyp(m.Hari_RyoA2, Rb - S[6]);
+    m.Hari_Tan[4] = Hyp(F2, Rb - S[4] - S[5]);
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      const bool one = m.Hari_Side == 1;
+      m.Hari_SideA = one ? m.Hari_S10 : m.Hari_RyoB1;
+      m.Hari_SideB = one ? m.Hari_S11 : m.Hari_RyoB2;
+      Side(m);
+      auto& o = m.Hari_PlateOut;
+      const std::size_t b = one ? 4 : 10;
+      Hari_Ryo_Edges(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+    }
+  } catch (const MathError& e) {
+    throw Tenkai_Error("The panels of the beam wrap " + Shape_Name + " on side " + std::to_string(m.Hari_Side) +
+                       " cannot be triangulated: " + e.what() + ".");
+  }
+  m.Hari_DevLen1 = m.Hari_Tan[1] + S[1] + m.Hari_RunM + m.Hari_Tan[3] + S[6];
+  m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];
+}
+
+}  // namespace mrx6

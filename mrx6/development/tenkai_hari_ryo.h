@@ -1,0 +1,27 @@
+// The square-cornered beam wrap (ﾊﾘﾏｷ_両角): its wrap plates are folded from flat panels, so each side is
+// triangulated from the true distances between the panel corners, and the long edges of each wrap plate
+// are laid out edge by edge from those triangles.
+//
+// Plate frame as for the other wraps: y along the duct from end 1 to end 2, x across; line 1 runs from the
+// end-1 corner up to end 2, line 2 back from end 2 to end 1. A long edge is a collar, a slope, the middle
+// run, a second slope and a second collar, each of which may be missing.
+//
+// A size that matches no edge layout (a collar beyond its run, a collar without its drop) and an
+// impossible triangle (a side longer than the other two together, a root of a negative) are development
+// errors: a panel cut from them twists when it is folded.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// Runs, straights, offsets, slanted panel lengths, per side the triangulation into Hari_Pt(1..64) and
+// the wrap-plate edges (edge numbers into Hari_PlateOut 4-9 and 10-15), then the developed lengths.
+void Hari_Geometry_Ryo();
+
+// Both long edges of the wrap plate of one side into Hari_WrapEdgeTbl(side, line, edge): vector, length,
+// cuts, end angles, end points and running lengths; the six edge numbers of line 1 (before the middle,
+// the middle, the last) and of line 2.
+void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
+                    int16_t& first2, int16_t& mid2, int16_t& last2);
+
+}  // namespace mrx6

@@ -1,0 +1,255 @@
+// The square-cornered beam wrap's triangulated geometry and wrap-plate edges: an unskewed plate worked by
+// hand edge by edge, and skewed plates checked as a shop would: every developed edge and every diagonal
+// between the corners of the two long edges as long as the true distance between those corners of the
+// folded wrap, and the plate's corners closing through the end-2 edge as drawn.
+#include "mrx6/development/tenkai_hari_ryo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/tenkai_erubo_plate_fixture.h"
+#include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_hari.h"
+#include "mrx6/development/tenkai_hari_edges.h"
+#include "mrx6/development/tenkai_hari_state.h"
+#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6 {
+namespace hari_ryo_test {
+namespace {
+
+const std::string N = "カットなし", G = "ハゼ勾配カット", C = "ハゼコーナーカット", KO = "ハゼ勾配斜めカット";
+
+class Hari_Ryo_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Reset_Tenkai_Hari_State();
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+    Rib_Ari = 0;
+    Mimi_Set = {0, 1, 1};
+    EndHaze_Off_S = {0, 0, 0};
+    EndHaze_Off_W = {0, 0, 0};
+    Shape("ﾊﾘﾏｷ_両角");
+    // Ends 400 × 200, the middle 400 × 200, drops of 300 over runs of 500 on both sides, the middle run
+    // 300; collars of 100 at all four ends and no straights beside the middle: every slope is a 300-400-500
+    // triangle.
+    auto& s = Tenkai_Size;
+    s = {};
+    s[0] = s[2] = s[4] = 400;
+    s[1] = s[3] = s[5] = 200;
+    s[8] = s[9] = 300;
+    s[12] = s[14] = 500, s[13] = 300;
+    s[31] = s[32] = s[35] = s[36] = 100;
+    Sizes_M();
+  }
+
+  // The driver as far as the wrap-plate edges: the plates themselves are not developed yet.
+  static void Develop() {
+    Part_Next();
+    int16_t flag = 0;
+    EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);
+  }
+
+  struct Pt {
+    double x, y;
+  };
+  // The corners of one long edge: the start and the end of every edge.
+  static std::vector<Pt> Corners(int side, int line, int count, Pt start) {
+    std::vector<Pt> p{start};
+    for (int k = 1; k <= count; ++k) {
+      const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[side][line][k];
+      p.push_back({p.back().x + r.dx, p.back().y + r.dy});
+      EXPECT_NEAR(r.EndX, p.back().x, 1e-9) << side << "/" << line << "/" << k;
+      EXPECT_NEAR(r.EndY, p.back().y, 1e-9) << side << "/" << line << "/" << k;
+    }
+    return p;
+  }
+  static double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+};
+
+struct Edge {
+  double dx, dy, len;
+  std::string cs, ce;
+  double as, ae;
+};
+
+void Expect_Edges(int side, int line, const std::vector<Edge>& want) {
+  double sum = 0;
+  for (std::size_t k = 1; k <= want.size(); ++k) {
+    SCOPED_TRACE("side " + std::to_string(side) + " line " + std::to_string(line) + " edge " + std::to_string(k));
+    const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[side][line][k];
+    const Edge& e = want[k - 1];
+    sum += e.len;
+    EXPECT_NEAR(r.dx, e.dx, 1e-9);
+    EXPECT_NEAR(r.dy, e.dy, 1e-9);
+    EXPECT_NEAR(r.length, e.len, 1e-9);
+    EXPECT_EQ(r.Cut_S, e.cs);
+    EXPECT_EQ(r.Cut_E, e.ce);
+    EXPECT_NEAR(r.Ang_S, e.as, 1e-9);
+    EXPECT_NEAR(r.Ang_E, e.ae, 1e-9);
+    EXPECT_NEAR(r.LengthSum, sum, 1e-9);
+  }
+}
+
+// No skew, collars at all four ends: five edges per line. Line 1 rises the collar 100, the slope (300, 400)
+// of 500, the middle 300, the slope (-300, 400) and the collar; line 2 comes back from (200, 1300), beyond
+// the level end-2 edge, the same way on the other side. The slopes meet the collars and the middle at
+// 180 - atan(3/4) = 143.130°.
+TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
+  Develop();
+  const Hari_Module& m = Hari_M;
+  EXPECT_EQ(m.Hari_RyoA1, 300);
+  EXPECT_EQ(m.Hari_RyoB1, 0);
+  EXPECT_EQ(m.Hari_RyoB2, 0);
+  for (int k = 1; k <= 4; ++k) EXPECT_NEAR(m.Hari_Tan[k], 500, 1e-9) << k;
+  EXPECT_NEAR(m.Hari_DevLen1, 1500, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen2, 1500, 1e-9);
+  const std::vector<int16_t> numbers = {2, 3, 5, 2, 3, 5};
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(m.Hari_PlateOut[4 + i], numbers[i]) << i;
+    EXPECT_EQ(m.Hari_PlateOut[10 + i], numbers[i]) << i;
+  }
+  const double t = 180 - std::atan(0.75) * 180 / PI;
+  for (int side = 1; side <= 2; ++side) {
+    Expect_Edges(side, 1, {{0, 100, 100, N, G, 180, 180}, {300, 400, 500, G, G, 180, t}, {0, 300, 300, G, G, t, t},
+                           {-300, 400, 500, G, G, t, 180}, {0, 100, 100, G, N, 180, 180}});
+    // Line 2 books its middle and its end-1 collar with negative lengths.
+    Expect_Edges(side, 2, {{0, -100, 100, N, G, 180, t}, {300, -400, 500, G, G, t, 180}, {0, -300, -300, G, G, 180, 180},
+                           {-300, -400, 500, G, G, 180, t}, {0, -100, -100, G, N, t, 180}});
+    const Hari_EdgeRec& first2 = m.Hari_WrapEdgeTbl[side][2][1];
+    EXPECT_NEAR(first2.EndX, 200, 1e-9);
+    EXPECT_NEAR(first2.EndY, 1200, 1e-9);
+    const Hari_EdgeRec& last2 = m.Hari_WrapEdgeTbl[side][2][5];
+    EXPECT_NEAR(last2.EndX, 200, 1e-9);  // the end-1 edge of 200 closes the plate at the origin
+    EXPECT_NEAR(last2.EndY, 0, 1e-9);
+  }
+}
+
+// A collar as long as its run leaves a square corner: the slope of line 1 becomes the drop (300, 0) with a
+// corner cut at its start and a square end, and the middle starts at 90. Without the collar the slope
+// starts the line with the oblique cut.
+TEST_F(Hari_Ryo_Test, CollarAsLongAsItsRunAndNoCollar) {
+  Tenkai_Size[31] = 500;
+  Develop();
+  Expect_Edges(1, 1, {{0, 500, 500, N, C, 180, 180}, {300, 0, 300, C, G, 180, 90}});
+  EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[1][1][3].Ang_S, 90);
+
+  SetUp();
+  Tenkai_Size[31] = 0;
+  Develop();
+  const double t = 180 - std::atan(300.0 / 500) * 180 / PI;
+  Expect_Edges(1, 1, {{300, 500, std::hypot(300, 500), KO, G, 180, t}});
+  EXPECT_EQ(Hari_M.Hari_PlateOut[4], 1);
+  EXPECT_EQ(Hari_M.Hari_PlateOut[6], 4);
+}
+
+// Skewed sides: the beam sits 50 off the wrap at end 1 and 30 at end 2. On each plate every developed edge
+// and every diagonal between the corners of its two long edges is as long as the true distance between
+// those corners on the folded wrap.
+TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
+  struct Case {
+    const char* name;
+    double s10, s11, s33, s34;
+  };
+  for (const Case& c : {Case{"both ends skewed", 50, 30, 0, 0}, Case{"with straights beside the middle", 50, 30, 40, 60},
+                        Case{"skewed the other way", -40, -20, 40, 60}}) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    auto& s = Tenkai_Size;
+    s[10] = c.s10, s[11] = c.s11, s[33] = c.s33, s[34] = c.s34;
+    s[32] = 80, s[35] = 70;  // collars of line 2 unlike those of line 1
+    Sizes_M();
+    Develop();
+    const Hari_Module& m = Hari_M;
+    const double s1 = 200, s3 = 200, s5 = 200, F1 = 300, F2 = 300, Ra = 500, Rm = 300, Rb = 500;
+    const double S1 = 100, S2 = 80, S3 = c.s33, S4 = c.s34, S5 = 70, S6 = 100, D1 = F1 + s1 - s5, D2 = F2 + s3 - s5;
+    for (int side = 1; side <= 2; ++side) {
+      SCOPED_TRACE("side " + std::to_string(side));
+      const double a = side == 1 ? c.s10 : 400 - (c.s10 + 400), b = side == 1 ? c.s11 : 400 - (c.s11 + 400);
+      const auto& o = m.Hari_PlateOut;
+      const std::size_t base = side == 1 ? 4 : 10;
+      const int first1 = o[base], mid1 = o[base + 1], last1 = o[base + 2], mid2 = o[base + 4], last2 = o[base + 5];
+      ASSERT_EQ(first1, 2);
+      ASSERT_EQ(last1, 5);
+      ASSERT_EQ(last2, 5);
+      const std::vector<Pt> A = Corners(side, 1, last1, {0, 0});
+      const double p64 = m.Hari_Pt[64] * PI / 180;
+      const Pt e2{A.back().x + s3 * std::cos(p64), A.back().y + s3 * std::sin(p64)};
+      const std::vector<Pt> B = Corners(side, 2, last2, e2);
+      // The plate closes through the end-1 edge of height s1.
+      EXPECT_NEAR(Dist(B.back(), {s1, 0}), 0, 1e-6);
+      // The folded wrap's corners in 3D are worked from the sizes: along the run, across the plate, and
+      // out of it by the skew. Each pair below is one panel edge or one fold-line diagonal.
+      struct Pair {
+        Pt p, q;
+        double len;
+        const char* what;
+      };
+      const std::vector<Pair> pairs = {
+          {A[1], B[last2 - 1], std::hypot(s1, S1 - S2), "end-1 panel across the collars"},
+          {A[1], A[2], std::sqrt(a * a + D1 * D1 + (Ra - S1) * (Ra - S1)), "line 1 slope at end 1"},
+          {A[2], B[last2 - 1], std::sqrt(a * a + (s1 - D1) * (s1 - D1) + (Ra - S2) * (Ra - S2)), "end-1 slope diagonal"},
+          {B[mid2], B[last2 - 1], std::sqrt(a * a + F1 * F1 + (Ra - S2 - S3) * (Ra - S2 - S3)), "line 2 slope at end 1"},
+          {A[2], B[mid2], std::hypot(s5, S3), "middle panel at end 1"},
+          {A[mid1], B[mid2], std::hypot(s5, S3 + Rm), "middle panel diagonal"},
+          {A[mid1], B[mid2 - 1], std::hypot(s5, S4), "middle panel at end 2"},
+          {B[1], B[2], std::sqrt(b * b + F2 * F2 + (Rb - S4 - S5) * (Rb - S4 - S5)), "line 2 slope at end 2"},
+          {A[mid1], B[1], std::sqrt(b * b + (s3 - D2) * (s3 - D2) + (Rb - S5) * (Rb - S5)), "end-2 slope diagonal"},
+          {A[mid1], A[mid1 + 1], std::sqrt(b * b + D2 * D2 + (Rb - S6) * (Rb - S6)), "line 1 slope at end 2"},
+          {A[mid1 + 1], B[1], std::hypot(s3, S6 - S5), "end-2 panel across the collars"},
+          {A[1], A[0], S1, "collar of line 1 at end 1"},
+          {A[last1], A[last1 - 1], S6, "collar of line 1 at end 2"},
+      };
+      for (const Pair& p : pairs) EXPECT_NEAR(Dist(p.p, p.q), p.len, 1e-6) << p.what;
+    }
+  }
+}
+
+// A skew at one end alone leaves both middle edges straight: plate 1 is skewed at end 1 only, plate 2 at
+// end 2 only and takes the square middle values; line 1's middle runs straight up between the angles its
+// slopes left.
+TEST_F(Hari_Ryo_Test, SkewAtEnd1AloneKeepsTheMiddleStraight) {
+  Tenkai_Size[10] = 50;
+  Tenkai_Size[4] = 450;
+  Sizes_M();
+  Develop();
+  for (int side = 1; side <= 2; ++side) {
+    const auto& l1 = Hari_M.Hari_WrapEdgeTbl[side][1];
+    EXPECT_EQ(l1[3].dx, 0) << side;
+    EXPECT_EQ(l1[3].dy, 300) << side;
+    EXPECT_EQ(l1[3].Ang_S, l1[2].Ang_E) << side;
+    EXPECT_EQ(l1[3].Ang_E, l1[4].Ang_S) << side;
+    EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[side][2][3].dx, 0) << side;
+  }
+}
+
+// Sizes that match no edge layout are development errors naming the case.
+TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
+  struct Case {
+    int slot;
+    double value;
+    const char* says;
+  };
+  for (const Case& c : {Case{31, 600, "collar of line 1 at end 1 is longer"}, Case{9, 0, "without its drop"}}) {
+    SetUp();
+    Tenkai_Size[static_cast<std::size_t>(c.slot)] = c.value;
+    Part_Next();
+    int16_t flag = 0;
+    try {
+      Tenkai_Hari(flag);
+      ADD_FAILURE() << c.says;
+    } catch (const Tenkai_Error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hari_ryo_test
+}  // namespace mrx6
