@@ -65,12 +65,15 @@ void Tenchi_Hide() {
 
 void Tenchi_Read() {
   for (int16_t k = 0; k < 4; ++k) {
+    // A combo or box inside a hidden frame is hidden too, though its own flag stays set.
+    const bool shown = Input_F->F_Tenchi[k].Visible;
     const auto& combo = Input_F->CBox_Tenchi[k];
-    Tenchi_Names[k] = combo.Visible ? std::string(combo.Text) : Word_Tenchi_None;
+    Tenchi_Names[k] = shown && combo.Visible ? std::string(combo.Text) : Word_Tenchi_None;
   }
   for (int16_t k = 0; k < 4; ++k) {
+    const bool shown = Input_F->F_Tenchi[k].Visible;
     const auto& box = Input_F->TB_Tenchi[k];
-    Tenchi_Values[k] = box.Visible ? vb::Val(box.Text.get()) : 0;
+    Tenchi_Values[k] = shown && box.Visible ? vb::Val(box.Text.get()) : 0;
   }
 }
 
