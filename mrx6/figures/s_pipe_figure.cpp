@@ -15,6 +15,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/s_pipe_drawing.h"
+#include "mrx6/figures/s_pipe_2div_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -206,6 +207,7 @@ void Register_SPipe_Figures() {
       Byouga_SKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15],
                   a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23]);
     });
+  Register_SKan2_Figure();
 }
 
 }  // namespace mrx6
