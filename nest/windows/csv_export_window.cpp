@@ -9,6 +9,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_utilities.h"
+#include "nest/windows/window_actions.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
@@ -313,6 +314,8 @@ TfrmCSV出力::TfrmCSV出力() {
   Caption = "CSV出力";
   Width = CsvPx(1003 + 16);
   Height = CsvPx(962 + 39);
+  ScaleWidth = CsvPx(1003);
+  ScaleHeight = CsvPx(962);
   for (vb::Control* c : {static_cast<vb::Control*>(&ListView_詳細), static_cast<vb::Control*>(&Panel_Right)})
     c->FontName = "Tahoma";
   Label_管理データベース.Caption = "管理データベース";
@@ -322,6 +325,7 @@ TfrmCSV出力::TfrmCSV出力() {
   PageControl1.Move(CsvPx(8), CsvPx(40), CsvPx(820), CsvPx(910));
   TabSheet_詳細.Caption = "詳細";
   TabSheet_設定.Caption = "設定";
+  PageControl1.PageIndex = 0;
   ListView_詳細.Move(CsvPx(4), CsvPx(4), CsvPx(808), CsvPx(870));
   ListView_詳細.Checkboxes = true;
   ListView_詳細.MultiSelect = true;
@@ -365,19 +369,7 @@ TfrmCSV出力::TfrmCSV出力() {
   Button_表示更新.Caption = "表示更新";
   Button_表示更新.Move(CsvPx(8), CsvPx(70), CsvPx(128), CsvPx(28));
 
-  const auto action = [this](vb::Action& a, const char* caption, std::function<void()> run) {
-    a.Caption = caption;
-    a.Execute = [run = std::move(run)] {
-      BeginCursor(vb::vbHourglass);
-      try {
-        run();
-      } catch (...) {
-        EndCursor();
-        throw;
-      }
-      EndCursor();
-    };
-  };
+  const auto action = AttachLoggedAction;
   action(Action_CSV出力, "CSV出力", [this] { Action_CSV出力Execute(); });
   action(Action_部品数合計, "部品数合計", [this] { Action_部品数合計Execute(); });
   action(Action_終了, "終了", [this] { Action_終了Execute(); });

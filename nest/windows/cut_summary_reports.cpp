@@ -12,6 +12,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ui_words.h"
 #include "nest/windows/csv_export_window.h"
+#include "nest/windows/window_actions.h"
 #include "platform/forms/runtime.h"
 #include "platform/process/printers.h"
 #include "platform/text/vb_string.h"
@@ -66,23 +67,6 @@ void SumLine(T_BandedReport& r, const char* caption, double x_caption, double sh
   r.Text(x_caption, y + 1, 30, caption);
   r.Text(110, y + 1, 40, ReportNumber(sheet), 1);
   r.Text(160, y + 1, 40, ReportNumber(parts), 1);
-}
-
-void ActionWithCursor(vb::Action& action, const char* caption, std::function<void()> run) {
-  action.Caption = caption;
-  action.Execute = [&action, run = std::move(run)] {
-    BeginCursor(vb::vbHourglass);
-    const int32_t log = LogActionExecute(action.Caption.get(), static_cast<int16_t>(action.ImageIndex.get()));
-    ActionDone = true;
-    try {
-      run();
-    } catch (...) {
-      EndCursor();
-      throw;
-    }
-    if (!ActionDone) DeleteMessageLog(log);
-    EndCursor();
-  };
 }
 
 }  // namespace
@@ -204,7 +188,9 @@ std::vector<std::unique_ptr<vb::Picture>> ReportPictures(const T_BandedReport& r
 Tfrm集計表::Tfrm集計表() {
   Caption = "集計表";
   Width = SummaryPx(704 + 16);
-  Height = SummaryPx(532 + 58);
+  Height = SummaryPx(532 + 39);
+  ScaleWidth = SummaryPx(704);
+  ScaleHeight = SummaryPx(532);
   Menu_ファイル.Caption = "ファイル(&Z)";
   Menu_印刷プレビュー.Caption = "印刷プレビュー(&Z)";
   Menu_印刷.Caption = "印刷　　　　　　　(&X)";
@@ -225,6 +211,7 @@ Tfrm集計表::Tfrm集計表() {
   ToolButton_終了.Move(0, SummaryPx(88), SummaryPx(76), SummaryPx(40));
   PageControl1.Move(SummaryPx(8), SummaryPx(8), SummaryPx(600), SummaryPx(500));
   TabSheet_切断.Caption = "切断";
+  PageControl1.PageIndex = 0;
   GroupBox_開始日.Caption = "開始日";
   GroupBox_開始日.Move(SummaryPx(12), SummaryPx(12), SummaryPx(160), SummaryPx(56));
   DateTimePicker_SDate.Move(SummaryPx(10), SummaryPx(22), SummaryPx(140), SummaryPx(22));
@@ -248,9 +235,9 @@ Tfrm集計表::Tfrm集計表() {
   Button_切断集計元データの削除.Caption = "切断集計元データの削除";
   Button_切断集計元データの削除.Move(SummaryPx(12), SummaryPx(24), SummaryPx(200), SummaryPx(30));
 
-  ActionWithCursor(Action_PreView, "印刷プレビュー", [this] { Action_PreViewExecute(); });
-  ActionWithCursor(Action_Print, "印刷", [this] { Action_PrintExecute(); });
-  ActionWithCursor(Action_Exit, "終了", [this] { Hide(); });
+  AttachLoggedAction(Action_PreView, "印刷プレビュー", [this] { Action_PreViewExecute(); });
+  AttachLoggedAction(Action_Print, "印刷", [this] { Action_PrintExecute(); });
+  AttachLoggedAction(Action_Exit, "終了", [this] { Hide(); });
   Action_Help.Caption = "ヘルプ";
   Action_Help.Execute = [] {};
   ToolButton_印刷.Click = [this] { Action_Print.Run(); };
@@ -597,6 +584,8 @@ Tfrm集計表プレビュー::Tfrm集計表プレビュー() {
   Caption = "集計表　プレビュー";
   Width = SummaryPx(640);
   Height = SummaryPx(900);
+  ScaleWidth = SummaryPx(624);
+  ScaleHeight = SummaryPx(861);
   PictureBox_Page.Move(SummaryPx(8), SummaryPx(44), SummaryPx(600), SummaryPx(848));
   PictureBox_Page.BackColor = vb::vbWhite;
   Button_前.Caption = "前";

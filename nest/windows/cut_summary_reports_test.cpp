@@ -93,6 +93,7 @@ TEST_F(CutSummaryReportsTest, PreviewShowsTheSiteReportThenTheMaterialReportAfte
   EXPECT_FALSE(form.DateTimePicker_SDate.Enabled);
   EXPECT_EQ(form.GroupBox_開始日.ToolTipText.get(), "開始日無効状態");
   form.Action_PreView.Run();
+  EXPECT_NE(LastLogLine().find("印刷プレビュー"), std::string::npos);  // the action is logged as it runs
   ASSERT_EQ(previews.size(), 2u);
   // 東京ビル 亜鉛 0.5: three sheets of 6.588 m² (19.764) with parts 4.25 + 3.5 + 2.0; the yesterday's
   // sheet counts too, cut on the day it was made. Totals: 4 × 6.588 + 2.928 = 29.28, 12.75.

@@ -14,6 +14,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/shell_utilities.h"
 #include "nest/windows/csv_export_window.h"
+#include "nest/windows/window_actions.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/forms/runtime.h"
@@ -50,23 +51,14 @@ std::string MaintDateEquals(const char* column, const std::string& shown, std::v
   return std::string(column) + " = ?";
 }
 
-void MaintRunWithCursor(const std::function<void()>& run) {
-  BeginCursor(vb::vbHourglass);
-  try {
-    run();
-  } catch (...) {
-    EndCursor();
-    throw;
-  }
-  EndCursor();
-}
-
 }  // namespace
 
 Tfrm保守管理::Tfrm保守管理() {
   Caption = "保守管理";
   Width = MaintPx(1042 + 16);
   Height = MaintPx(645 + 39);
+  ScaleWidth = MaintPx(1042);
+  ScaleHeight = MaintPx(645);
   Label_管理データベースファイル.Caption = "管理データベースファイル";
   Label_管理データベースファイル.Move(MaintPx(8), MaintPx(12), MaintPx(150), MaintPx(16));
   ButtonedEdit_DataBaseFileName.Locked = true;
@@ -79,6 +71,7 @@ Tfrm保守管理::Tfrm保守管理() {
   TabSheet_CSV出力済解除.Caption = "CSV出力済解除";
   TabSheet_再構成.Caption = "再構成";
   TabSheet_データ物理削除.Caption = "データ物理削除";
+  PageControl1.PageIndex = 0;
   for (vb::ListView* list : {&ListView_NCFolder, &ListView_納期, &ListView_CSV出力済, &ListView_データ物理削除}) {
     list->FullRowSelect = true;
     list->Move(MaintPx(4), MaintPx(36), MaintPx(1010), MaintPx(520));
@@ -147,10 +140,7 @@ Tfrm保守管理::Tfrm保守管理() {
   Label_条件指定納期.Move(MaintPx(170), MaintPx(10), MaintPx(90), MaintPx(16));
   DateTimePicker_条件納期.Move(MaintPx(260), MaintPx(6), MaintPx(120), MaintPx(22));
 
-  const auto action = [](vb::Action& a, const char* caption, std::function<void()> run) {
-    a.Caption = caption;
-    a.Execute = [run = std::move(run)] { MaintRunWithCursor(run); };
-  };
+  const auto action = AttachLoggedAction;
   action(Action_FolderDataDelete, "フォルダーデータ　削除", [this] { Action_FolderDataDeleteExecute(); });
   action(Action_納期設定, "納期設定", [this] { Action_納期設定Execute(); });
   action(Action_CSV出力済解除, "CSV出力済　解除", [this] { Action_CSV出力済解除Execute(); });

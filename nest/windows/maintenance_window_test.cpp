@@ -190,6 +190,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
        "SELECT DeleteFg FROM D_NCData ORDER BY ID", {"0", "0", "0", "0", "0"}},
       {"due date",
        [&] {
+         form.PageControl1.UserSelectPage(1);
          form.ListView_納期.UserSelect(0);
          form.DateTimePicker_DueDate.UserPick(2027, 1, 15);
          dialogs.Answer(vb::vbOK, "現場番号: 102    \r\n伝票NO : V-2\r\n  の納期を設定します。よろしいですか？");
@@ -200,6 +201,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
       // Double-clicking 103 takes its mark away; 104 keeps it; both tables follow.
       {"export release: ducts",
        [&] {
+         form.PageControl1.UserSelectPage(2);
          form.ListView_CSV出力済.UserSelect(0);
          form.ListView_CSV出力済.DblClick();
          dialogs.Answer(vb::vbOK, "CSV出力解除しますか？");
@@ -208,6 +210,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
        "SELECT EndFg FROM D_Ductcam WHERE EndFg IS NOT NULL ORDER BY ID", {"0", "0", "0", "0", "-1"}},
       {"export release twice restores",
        [&] {
+         form.PageControl1.UserSelectPage(2);
          form.ListView_CSV出力済.UserSelect(0);
          form.ListView_CSV出力済.DblClick();
          form.ListView_CSV出力済.DblClick();
@@ -220,6 +223,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
       {"area rebuild",
        [&] {
          OpenJobDatabase();
+         form.PageControl1.UserSelectPage(3);
          dialogs.Answer(vb::vbOK, "再構成開始しますか？");
          dialogs.Answer(vb::vbOK, "再構成終了しました。");
          form.Action_再構成開始.Run();
@@ -231,6 +235,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
       {"area rebuild without exported rows",
        [&] {
          OpenJobDatabase();
+         form.PageControl1.UserSelectPage(3);
          form.CheckBox_CSV出力済も対象とする.Value = vb::vbUnchecked;
          dialogs.Answer(vb::vbOK);
          dialogs.Answer(vb::vbOK);
@@ -249,6 +254,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
       // The condition date equal to 103's 納期 marks it; 104 is later.
       {"physical delete by due date: sheets",
        [&] {
+         form.PageControl1.UserSelectPage(4);
          form.DateTimePicker_条件納期.UserPick(2026, 11, 30);
          dialogs.Answer(vb::vbOK, "2026/11/30  以前のCSV出力済みデータに削除チェックをつけます。よろしいですか？");
          form.Action_指定納期以前に削除チェックをつける.Run();
@@ -262,6 +268,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
        "SELECT 現場番号 FROM D_NCData ORDER BY ID", {"101", "101", "102", "104"}},
       {"physical delete by due date: ducts",
        [&] {
+         form.PageControl1.UserSelectPage(4);
          form.DateTimePicker_条件納期.UserPick(2026, 11, 30);
          dialogs.Answer(vb::vbOK);
          form.Action_指定納期以前に削除チェックをつける.Run();
@@ -272,6 +279,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
       // Unneeded data: jobs without 納期, whatever their flags, by a click on the row.
       {"physical delete of unneeded data",
        [&] {
+         form.PageControl1.UserSelectPage(4);
          form.CheckBox_不要データを表示.Value = vb::vbChecked;
          ASSERT_EQ(form.ListView_データ物理削除.ItemCount(), 1);
          form.ListView_データ物理削除.UserSelect(0);
@@ -283,6 +291,7 @@ TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
        {"101", "101", "103", "104", "/", "101", "101", "103", "104"}},
       {"cleared marks delete nothing",
        [&] {
+         form.PageControl1.UserSelectPage(4);
          form.ListView_データ物理削除.UserSelect(1);
          dialogs.Answer(vb::vbOK, "削除フラグをすべてクリアしますか？");
          form.Action_削除フラグをすべてクリア.Run();
