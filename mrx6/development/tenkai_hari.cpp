@@ -126,7 +126,15 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   if (t == "ﾊﾘﾏｷ_両角") {
     Hari_Geometry_Ryo();
     Short_Ends(m);
-    throw Tenkai_Error("The square-cornered beam wrap " + Shape_Name + " has no wrap plate development yet.");
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
+      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
+      Hari_CutKinds();
+      const auto& o = m.Hari_PlateOut;
+      const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
+      Hari_Plate_Ryo(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+    }
+    throw Tenkai_Error("The square-cornered beam wrap " + Shape_Name + " has no side plate development yet.");
   }
   if (R) Hari_Geometry_R();
   if (Uchi) Hari_Geometry_Uchi();

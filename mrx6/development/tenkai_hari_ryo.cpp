@@ -2,13 +2,18 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_hari_edges.h"
 #include "mrx6/development/tenkai_hari_state.h"
+#include "mrx6/development/tenkai_plate_state.h"
+#include "mrx6/development/tenkai_seam_edges.h"
+#include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
@@ -34,7 +39,9 @@ void Side(Hari_Module& m) {
   const double a = m.Hari_SideA, b = m.Hari_SideB, Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
   const double A1 = m.Hari_RyoA1, A2 = m.Hari_RyoA2;
   const double O = S[3] + Rm + S[4];
-  const bool skew1 = std::fabs(a) > 0 && S[1] > 0 && F1 > 0, square1 = a == 0 && S[1] > 0 && F1 > 0;
+  // A square end-1 panel's corners are the plain sizes whether or not line 1 has its collar there; the
+  // slope of line 2 and the middle read them either way.
+  const bool skew1 = std::fabs(a) > 0 && S[1] > 0 && F1 > 0, square1 = a == 0 && F1 > 0;
 
   // ---- The end-1 panels.
   if (skew1) {
@@ -180,6 +187,9 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   if (S3 + S2 > Ra) No_Case("the straights of line 2 at end 1 are longer than their run");
   if (F2 == 0 && S5 > 0) No_Case("a collar of line 2 at end 2 without its drop");
   if (F1 == 0 && S2 > 0) No_Case("a collar of line 2 at end 1 without its drop");
+  // A skewed end without the collar of line 1 is not triangulated, yet line 2 would lay its slope there.
+  if (A && F1 > 0 && S1 == 0 && S2 > 0) No_Case("a skewed end 1 without the collar of line 1 has no panel corners");
+  if (B && F2 > 0 && S6 == 0 && S5 > 0) No_Case("a skewed end 2 without the collar of line 1 has no panel corners");
   for (double v : {S1, S2, S3, S4, S5, S6, F1, F2}) {
     if (v < 0) No_Case("a negative straight or drop");
   }
@@ -422,6 +432,173 @@ void Hari_Geometry_Ryo() {
   }
   m.Hari_DevLen1 = m.Hari_Tan[1] + S[1] + m.Hari_RunM + m.Hari_Tan[3] + S[6];
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];
+}
+
+void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
+                    int16_t first2, int16_t mid2, int16_t last2) {
+  Hari_Module& m = Hari_M;
+  const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
+  const auto& L1 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][1];
+  const auto& L2 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][2];
+  const auto W1 = [&](int k) -> const Hari_EdgeRec& { return L1[static_cast<std::size_t>(k)]; };
+  const auto W2 = [&](int k) -> const Hari_EdgeRec& { return L2[static_cast<std::size_t>(k)]; };
+  const auto& St = m.Hari_Str;
+  const auto& P = m.Hari_Pt;
+  auto& E = m.Hari_EdgeCut;
+  const double s1 = m.Hari_S1, s3 = m.Hari_S3, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double a1 = m.Hari_SetuAllow1, a2 = m.Hari_SetuAllow2, p = P[64];
+  const bool A = std::fabs(sideA) > 0, B = std::fabs(sideB) > 0;
+  // The end-2 edge as it is drawn, along the skew of end 2.
+  const double ex = Mul_Cos(s3, p), ey = Mul_Sin(s3, p);
+  const auto seam = [&](const Hari_EdgeRec& r) {
+    Edge_Angle1 = r.Ang_S, Edge_Angle2 = r.Ang_E;
+    Haze_Edge(r.dx, r.dy, r.Cut_S, r.Cut_E, Seam_S, std::fabs(r.length));
+  };
+
+  // ---- Outline.
+  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  m.Hari_SetuHaze1 = St[6] > 0 ? 0 : 180 - W1(last1).Ang_E;
+  m.Hari_SetuHaze2 = St[5] == 0 && F2 > 0 ? 180 - W2(1).Ang_S : 0;
+  for (int k = 1; k <= last1; ++k) seam(W1(k));
+  E[3] = W1(last1).Cut_E;
+  E[4] = W2(1).Cut_S;
+  if (EndHaze_Off_S[2] == -1) E[4] = Hari_Cut_Square, m.Hari_SetuHaze2 = 0;
+  Setu_Edge(p + 90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], s3);
+  m.Hari_SetuHaze1 = St[2] == 0 && F1 > 0 ? 180 - W2(last2).Ang_E : 0;
+  m.Hari_SetuHaze2 = St[1] > 0 ? 0 : 180 - W1(1).Ang_S;
+  for (int k = 1; k <= last2; ++k) {
+    const Hari_EdgeRec& r = W2(k);
+    // A collar too short for a seam is a plain line, or left out.
+    const auto short_end = [&](int e) {
+      const int16_t flag = EndHaze_Off_S[static_cast<std::size_t>(e)];
+      Edge_Angle1 = r.Ang_S, Edge_Angle2 = r.Ang_E;
+      if (flag == 0) {
+        seam(r);
+      } else if (flag == -1) {
+        Outline_Add(r.dx, r.dy, 0);
+      }
+    };
+    if (k == 1 && St[5] > 0) {
+      short_end(2);
+    } else if (k == last2 && St[2] > 0 && EndHaze_Off_S[1] != 0) {
+      short_end(1);
+    } else {
+      seam(r);
+    }
+  }
+  E[1] = W2(last2).Cut_E;
+  E[2] = W1(1).Cut_S;
+  if (EndHaze_Off_S[1] == -1) E[1] = Hari_Cut_Square, m.Hari_SetuHaze1 = 0;
+  Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], s1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  // ---- Inner shape, with the joint allowance beyond each end. The end-2 edge is drawn along its skew in
+  // every form, so the shape and the area close through it as the outline does.
+  const double c = St[1] > 0 ? HazeSiro_S : 0;
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, c, 0});
+  for (int k = 1; k <= last1; ++k) Kei_Move(W1(k).dx, W1(k).dy);
+  Kei_Move(ex, ey);
+  Kei_Line(-ex, -ey);
+  Kei_Move(-Mul_Sin(a2, p), Mul_Cos(a2, p));
+  Kei_Move(ex, ey);
+  Kei_Move(Mul_Sin(a2, p), -Mul_Cos(a2, p));
+  for (int k = 1; k <= last2; ++k) Kei_Move(W2(k).dx, W2(k).dy);
+  Kei_Move(-s1, 0);
+  Kei_Line(s1, 0);
+  Kei_Move(0, -a1);
+  Kei_Move(-s1, 0);
+  Kei_Move(0, a1);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  // ---- No ribs; the fold lines between the corners of the two long edges, drawn from the plate origin.
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, c, 0});
+  struct V2 {
+    double x, y;
+  };
+  const auto Ap = [&](int k) { return V2{W1(k).EndX, W1(k).EndY}; };
+  const auto Bp = [&](int k) { return V2{W2(k).EndX, W2(k).EndY}; };
+  const auto sub = [](V2 u, V2 v) { return V2{u.x - v.x, u.y - v.y}; };
+  V2 cur{0, 0};
+  const auto move_by = [&](V2 v) {
+    Ori_Move(v.x, v.y);
+    cur = {cur.x + v.x, cur.y + v.y};
+  };
+  const auto line_by = [&](V2 v, double kind) {
+    Ori_Line(v.x, v.y, kind);
+    cur = {cur.x + v.x, cur.y + v.y};
+  };
+  const auto move_to = [&](V2 q) { move_by(sub(q, cur)); };
+  const auto line_to = [&](V2 q, double kind) { line_by(sub(q, cur), kind); };
+  const double S1 = St[1], S2 = St[2], S5 = St[5], S6 = St[6];
+  // Side 1.
+  if (S1 > 0 && A && F1 > 0 && S2 > 0) {
+    move_to(Ap(1));
+    line_to(Bp(last2 - 1), 30000);
+    line_to(Ap(first1), 20000);
+    line_to(Bp(mid2), 30000);
+  } else if (S1 > 0 && A && F1 > 0) {
+    move_to(Ap(1));
+    line_by({s1 - Ap(1).x, -Ap(1).y}, 30000);
+    line_by(sub(Ap(first1), Bp(last2)), 20000);
+    line_to(Bp(mid2), 30000);
+  } else if (S1 > 0 && A) {
+    move_to(Ap(1));
+    line_to(Bp(last2 - 1), 30000);
+    move_by({W2(last2 - 1).dx, -W2(last2 - 1).dy});
+    line_by(sub(Ap(first1), Bp(mid2)), 30000);
+  } else if (S1 == 0 && A) {
+    move_to(Ap(1));
+    line_to(Bp(last2 - 1), 30000);
+  }
+  // The middle.
+  if (A && B && F1 > 0 && F2 > 0 && S1 > 0) {
+    line_by(sub(Ap(mid1), Bp(mid2)), 20000);
+  } else if (!A && B && F1 > 0 && F2 > 0 && S1 > 0) {
+    move_by(Ap(mid1));
+  } else if (F1 > 0 && F2 == 0) {
+    move_by(sub(Ap(first1), Bp(mid2)));
+    move_by({W1(mid1).dx, W1(mid1).dy});
+  } else if (F1 != 0 && S1 == 0) {
+    move_by(sub(Ap(mid1), Bp(last2 - 1)));
+  } else if (F1 == 0 && !A) {
+    move_by(Ap(mid1));
+  } else if (F1 == 0) {
+    move_by({W1(mid1).dx, W1(mid1).dy});
+  }
+  // Side 2.
+  if (S6 > 0 && B && F2 > 0 && S5 > 0) {
+    line_by(sub(Bp(first2), Ap(mid1)), 30000);
+    move_by(sub(Ap(mid1), Bp(first2)));
+    line_by(sub(Bp(1), Ap(mid1)), 20000);
+    line_by(sub(Ap(mid1 + 1), Bp(1)), 30000);
+  } else if (S6 > 0 && B && F2 > 0) {
+    const V2 corner{Ap(last1).x + P[62], Ap(last1).y + P[63]};
+    line_by(sub(Bp(first2), Ap(mid1)), 30000);
+    move_by(sub(Ap(mid1), Bp(first2)));
+    line_by(sub(corner, Ap(mid1)), 20000);
+    line_by(sub(Ap(mid1 + 1), corner), 30000);
+  } else if (S6 > 0 && B && m.Hari_S10 > 0) {
+    line_by(sub(Bp(first2), Ap(mid1)), 30000);
+    move_by({W2(first2).dx, -W2(first2).dy});
+    line_by(sub(Ap(mid1 + 1), Bp(first2 - 1)), 30000);
+  } else if (S6 > 0 && B && m.Hari_S10 == 0) {
+    line_by(sub(Bp(first2), Ap(mid1)), 30000);
+    move_by({W2(first2).dx, -W2(first2).dy});
+    line_by({Ap(mid1 + 1).x - Bp(first2).x, Ap(mid1 + 1).y - Bp(first2 - 1).y}, 30000);
+  } else if (S6 == 0 && B) {
+    line_by(sub(Ap(mid1), Bp(first2)), 30000);
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+
+  // ---- Area: the polygon of the plate's edges and the joint allowances of both ends.
+  std::vector<double> X{0}, Y{0};
+  for (int k = 1; k <= last1; ++k) X.push_back(W1(k).dx), Y.push_back(W1(k).dy);
+  X.push_back(ex), Y.push_back(ey);
+  for (int k = 1; k <= last2; ++k) X.push_back(W2(k).dx), Y.push_back(W2(k).dy);
+  X.push_back(-s1), Y.push_back(0);
+  Plate_Area(side) = Polygon_Area(Y, X, static_cast<int16_t>(X.size() - 1)) / 1000000 + (a1 * s1 + a2 * s3) / 1000000;
 }
 
 }  // namespace mrx6

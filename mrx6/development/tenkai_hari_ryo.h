@@ -24,4 +24,10 @@ void Hari_Geometry_Ryo();
 void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, int16_t& mid1, int16_t& last1,
                     int16_t& first2, int16_t& mid2, int16_t& last2);
 
+// One wrap plate of the side from its edge table: the outline with its seams and connection edges, the
+// inner shape, the fold lines between the corners of the two long edges (kind 30000 across a panel, 20000
+// along a diagonal) and the sheet area into Part_Area(side).
+void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
+                    int16_t first2, int16_t mid2, int16_t last2);
+
 }  // namespace mrx6

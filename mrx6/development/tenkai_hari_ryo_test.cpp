@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,9 +28,13 @@ const std::string N = "カットなし", G = "ハゼ勾配カット", C = "ハ�
 
 class Hari_Ryo_Test : public Erubo_Plate_Test {
  protected:
+  struct Pt {
+    double x, y;
+  };
   void SetUp() override {
     Erubo_Plate_Test::SetUp();
     Reset_Tenkai_Hari_State();
+    folds_ = 0;
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
@@ -49,16 +54,64 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     Sizes_M();
   }
 
-  // The driver as far as the wrap-plate edges: the plates themselves are not developed yet.
+  // The driver as far as the two wrap plates (the side plates are not developed yet), each plate checked
+  // as a shop would: its contour closed, its area the shoelace of its inner shape, every fold line from
+  // one edge of the plate to another.
   static void Develop() {
     Part_Next();
     int16_t flag = 0;
     EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);
+    const std::vector<double> out = Stream(Outline_List, Outline_Cnt);
+    int contours = 0;
+    for (std::size_t i = 0; i + 1 < out.size(); ++i) {
+      if (out[i] != 99 || out[i + 1] != 4) continue;
+      ++contours;
+      const Contour_Walk w = Walk_Contour(out, i + 1);
+      EXPECT_LT(std::hypot(w.points.front().first - w.points.back().first,
+                           w.points.front().second - w.points.back().second), 0.005) << "contour " << contours;
+    }
+    EXPECT_EQ(contours, 2);
+    const std::vector<double> kei = Stream(Kei_List, Kei_Cnt), ori = Stream(Ori_List, Ori_Cnt);
+    std::size_t ki = 0, oi = 0;
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE("wrap plate " + std::to_string(p));
+      while (ki + 1 < kei.size() && !(kei[ki] == 99 && kei[ki + 1] == 4)) ++ki;
+      ASSERT_LT(ki + 3, kei.size());
+      std::vector<Pt> shape{{kei[ki + 2], kei[ki + 3]}};
+      for (ki += 4; ki < kei.size() && kei[ki] != 254; ki += 3) {
+        shape.push_back({shape.back().x + kei[ki + 1], shape.back().y + kei[ki + 2]});
+      }
+      EXPECT_LT(Dist(shape.front(), shape.back()), 1e-6);
+      double sum = 0;
+      for (std::size_t k = 0; k + 1 < shape.size(); ++k) sum += shape[k].x * shape[k + 1].y - shape[k + 1].x * shape[k].y;
+      EXPECT_NEAR(Plate_Area(p), std::fabs(sum) / 2 / 1e6, 1e-9);
+      // The fold group: 99, then its start (99, 4, x, y), moves (4) and lines (10, 20) until 253.
+      while (oi + 1 < ori.size() && !(ori[oi] == 99 && ori[oi + 1] == 4)) ++oi;
+      ASSERT_LT(oi + 3, ori.size());
+      Pt pen{ori[oi + 2], ori[oi + 3]};
+      for (oi += 4; oi < ori.size() && ori[oi] != 253; oi += 3) {
+        const Pt to{pen.x + ori[oi + 1], pen.y + ori[oi + 2]};
+        if (ori[oi] == 10 || ori[oi] == 20) {
+          EXPECT_LT(On_Edge(shape, pen), 1e-6) << "fold line from (" << pen.x << ", " << pen.y << ")";
+          EXPECT_LT(On_Edge(shape, to), 1e-6) << "fold line to (" << to.x << ", " << to.y << ")";
+          ++folds_;
+        }
+        pen = to;
+      }
+    }
   }
+  static double On_Edge(const std::vector<Pt>& line, Pt p) {
+    double best = 1e300;
+    for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+      const double dx = line[k + 1].x - line[k].x, dy = line[k + 1].y - line[k].y, l2 = dx * dx + dy * dy;
+      double t = l2 > 0 ? ((p.x - line[k].x) * dx + (p.y - line[k].y) * dy) / l2 : 0;
+      t = std::max(0.0, std::min(1.0, t));
+      best = std::min(best, std::hypot(line[k].x + t * dx - p.x, line[k].y + t * dy - p.y));
+    }
+    return best;
+  }
+  static inline int folds_ = 0;
 
-  struct Pt {
-    double x, y;
-  };
   // The corners of one long edge: the start and the end of every edge.
   static std::vector<Pt> Corners(int side, int line, int count, Pt start) {
     std::vector<Pt> p{start};
@@ -129,6 +182,20 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
     EXPECT_NEAR(last2.EndX, 200, 1e-9);  // the end-1 edge of 200 closes the plate at the origin
     EXPECT_NEAR(last2.EndY, 0, 1e-9);
   }
+  // Every level cut across the plate is 200 wide over its 1300: 0.26 m², no joint allowances.
+  EXPECT_NEAR(Plate_Area(1), 0.26, 1e-12);
+  EXPECT_NEAR(Plate_Area(2), 0.26, 1e-12);
+  // The inner shape: line 1, the end-2 edge with its (empty) joint box, line 2, end 1 with its box.
+  const double HS = HazeSiro_S;
+  const std::vector<double> want = {99, 4, HS, 0, 1, 0, 100, 1, 300, 400, 1, 0, 300, 1, -300, 400, 1, 0, 100,
+                                    1, 200, 0, 20, -200, 0, 1, 0, 0, 1, 200, 0, 1, 0, 0,
+                                    1, 0, -100, 1, 300, -400, 1, 0, -300, 1, -300, -400, 1, 0, -100,
+                                    1, -200, 0, 20, 200, 0, 1, 0, 0, 1, -200, 0, 1, 0, 0, 254};
+  const std::vector<double> kei = Stream(Kei_List, static_cast<double>(want.size()));
+  ASSERT_EQ(kei.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(kei[i], want[i], 1e-9) << i;
+  // An unskewed plate folds nowhere: its fold groups only move.
+  EXPECT_EQ(folds_, 0);
 }
 
 // A collar as long as its run leaves a square corner: the slope of line 1 becomes the drop (300, 0) with a
@@ -208,6 +275,7 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
       };
       for (const Pair& p : pairs) EXPECT_NEAR(Dist(p.p, p.q), p.len, 1e-6) << p.what;
     }
+    EXPECT_GT(folds_, 0);
   }
 }
 
@@ -236,8 +304,10 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
     double value;
     const char* says;
   };
-  for (const Case& c : {Case{31, 600, "collar of line 1 at end 1 is longer"}, Case{9, 0, "without its drop"}}) {
+  for (const Case& c : {Case{31, 600, "collar of line 1 at end 1 is longer"}, Case{9, 0, "without its drop"},
+                        Case{31, 0, "skewed end 1 without the collar of line 1"}}) {
     SetUp();
+    Tenkai_Size[10] = 50;
     Tenkai_Size[static_cast<std::size_t>(c.slot)] = c.value;
     Part_Next();
     int16_t flag = 0;
