@@ -766,9 +766,9 @@ void TfrmCSV出力::ExportCSVFiles(bool append, bool report) {
   T_DataBaseClass& base = *DataBase;
   base.ExecSQL("UPDATE D_Ductcam SET 切断日 = 納期");
   base.ExecSQL(
-      "UPDATE D_NCData SET 切断終了時間 = (SELECT d.納期 FROM D_Ductcam AS d WHERE d.現場番号 IS D_NCData.現場番号 "
-      "AND d.伝票NO IS D_NCData.伝票NO ORDER BY d.ID LIMIT 1) WHERE EXISTS (SELECT 1 FROM D_Ductcam AS d "
-      "WHERE d.現場番号 IS D_NCData.現場番号 AND d.伝票NO IS D_NCData.伝票NO)");
+      "UPDATE D_NCData SET 切断終了時間 = (SELECT d.納期 FROM D_Ductcam AS d WHERE d.現場番号 = D_NCData.現場番号 "
+      "AND d.伝票NO = D_NCData.伝票NO ORDER BY d.ID LIMIT 1) WHERE EXISTS (SELECT 1 FROM D_Ductcam AS d "
+      "WHERE d.現場番号 = D_NCData.現場番号 AND d.伝票NO = D_NCData.伝票NO)");
   for (const char* table : {"D_Ductcam", "D_NCData"}) {
     base.ExecSQL(std::string("UPDATE ") + table + " SET CutFg = 0");
     for (int32_t i = 0; i < ListView_詳細.ItemCount(); ++i) {

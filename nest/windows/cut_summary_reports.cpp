@@ -252,6 +252,7 @@ Tfrm集計表::Tfrm集計表() {
 
 void Tfrm集計表::FormCreate() {
   TranslateForm(*this);
+  Action_Help.Enabled = HelpAvailable;
   DateTimePicker_SDate.Date = RuzaToday();
   DateTimePicker_EDate.Date = RuzaToday();
   GroupBox_開始日Click();
