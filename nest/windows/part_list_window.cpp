@@ -92,6 +92,14 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   PaintBox.BackColor = vb::vbBlack;
   PaintBox.Align = vb::vbAlignClient;
   Panel_Dummy.Visible = false;
+  PopupMenu_Separator.Caption = "-";
+  PageControl_List.PopupMenu = &PopupMenu;
+  ListView.PopupMenu = &PopupMenu;
+  // The form's own menu: the preview under the list opens it as well.
+  Panel_Draw.PopupMenu = &PopupMenu;
+  PaintBox.PopupMenu = &PopupMenu;
+  PopupMenu.OnPopup = [this] { PopupMenuPopup(); };
+  StartDock = [this](vb::DragDockObject& object) { FormStartDock(object); };
   ArrangeList();
   Store.Create();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, &Store);
@@ -147,6 +155,17 @@ bool TfrmDuctPartsList::FormCloseQuery() {
   if (HostDockSite() != nullptr) return false;
   if (auto* main = dynamic_cast<TfrmNestMain*>(NestMainWindow)) ToggleDockForm(main->DockForms[0]);
   return true;
+}
+
+void TfrmDuctPartsList::FormStartDock(vb::DragDockObject& object) { object.Transparent = true; }
+
+void TfrmDuctPartsList::AttachPopupActions(vb::Action& delete_parts, vb::Action& save_stock) {
+  PopupMenu_Delete.Action = &delete_parts;
+  PopupMenu_StockSave.Action = &save_stock;
+}
+
+void TfrmDuctPartsList::PopupMenuPopup() {
+  if (vb::Action* del = PopupMenu_Delete.Action.get()) del->Enabled = UpdatePartsActions();
 }
 
 T_DuctPartsDataClass* TfrmDuctPartsList::PartOfRow(int32_t row) const {
@@ -513,6 +532,7 @@ void Install_Parts_List_Window() {
   Ruza_Seams.Create_Dock_Forms = [previous](TfrmNestMain& main) {
     if (previous) previous(main);
     frmDuctPartsList->FormCreate();
+    frmDuctPartsList->AttachPopupActions(main.ActionOf("Action_リスト_部品削除"), main.ActionOf("Action_部品_ストック保存"));
     main.SetDockForm(0, *frmDuctPartsList);
     frmDuctProperty->FormCreate();
     main.SetDockForm(2, *frmDuctProperty);

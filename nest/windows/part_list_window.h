@@ -17,6 +17,7 @@
 #include "nest/shape/shape_data.h"
 #include "nest/windows/shape_check.h"
 #include "nest/windows/text_print.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/list_view.h"
@@ -42,6 +43,11 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   vb::PictureBox PaintBox{Panel_Draw, "PaintBox"};
   // Stands for the list as the source of a drag onto a sheet.
   vb::Panel Panel_Dummy{this, "Panel_Dummy"};
+  // Over the form, its page and its list: the main window's delete and stock save of the chosen parts.
+  vb::PopupMenu PopupMenu{this, "PopupMenu"};
+  vb::MenuItem PopupMenu_Delete{PopupMenu, "PopupMenu_Delete"};
+  vb::MenuItem PopupMenu_Separator{PopupMenu, "PopupMenu_Separator"};
+  vb::MenuItem PopupMenu_StockSave{PopupMenu, "PopupMenu_StockSave"};
 
   bool DragArmed = false;
   bool Dragging = false;
@@ -62,6 +68,12 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   void FormDestroy();
   // Floating: the main window's entry for this window is toggled and the window closes; docked: refused.
   bool FormCloseQuery();
+  // A drag of the window shows the window itself, see-through.
+  void FormStartDock(vb::DragDockObject& object);
+  // The menu's items run these actions of the main window.
+  void AttachPopupActions(vb::Action& delete_parts, vb::Action& save_stock);
+  // The delete is offered only while a part is chosen.
+  void PopupMenuPopup();
   void ListViewSelectItem(int32_t row, bool selected);
   void ListViewExit();
   void ListViewKeyDown(int16_t key);

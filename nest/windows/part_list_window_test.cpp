@@ -120,6 +120,31 @@ TEST_F(PartListWindowTest, APartBuiltThroughTheWindowGetsItsRecordSizeAndRow) {
   WritePng(list->PaintBox, (OutputDir() / "part_list_preview.png").string());
 }
 
+TEST_F(PartListWindowTest, ThePopupMenuOffersDeleteOnlyForAChosenPartAndADragShowsTheWindowSeeThrough) {
+  AddPlate("SA-1", 1, 1);
+  vb::Form owner;
+  vb::Action del{&owner, "Action_リスト_部品削除"};
+  vb::Action save{&owner, "Action_部品_ストック保存"};
+  del.Caption = "リスト　部品削除";
+  save.Caption = "部品　ストック保存";
+  list->AttachPopupActions(del, save);
+  EXPECT_EQ(list->ListView.PopupMenu.get(), &list->PopupMenu);
+  EXPECT_EQ(list->PageControl_List.PopupMenu.get(), &list->PopupMenu);
+  std::vector<std::string> shown;
+  for (const vb::MenuItem* item : vb::MenuItemsOf(list->PopupMenu)) shown.push_back(item->ShownCaption());
+  EXPECT_EQ(shown, (std::vector<std::string>{"リスト　部品削除", "-", "部品　ストック保存"}));
+
+  list->PopupMenu.Popup(10, 10, &list->ListView);
+  EXPECT_FALSE(list->PopupMenu_Delete.ShownEnabled());
+  list->ListView.UserSelect(0);
+  list->PopupMenu.Popup(10, 10, &list->ListView);
+  EXPECT_TRUE(list->PopupMenu_Delete.ShownEnabled());
+  EXPECT_TRUE(list->PopupMenu_StockSave.ShownEnabled());
+
+  vb::DockSite::UserFloat(*list, 0, 0);
+  EXPECT_TRUE(list->DragObject.Transparent);
+}
+
 TEST_F(PartListWindowTest, APieceDraggedOntoASheetCountsAsPlacedAndAPickOnASheetSelectsItsRow) {
   T_DuctPartsDataClass* one = AddPlate("SA-1", 1, 1);
   T_DuctPartsDataClass* two = AddPlate("SA-2", 2, 1);

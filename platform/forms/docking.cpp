@@ -68,8 +68,14 @@ void DockSite::Remove(Dockable& d) {
 
 void DockSite::ClientsChanged() { self_.NotifyChanged("DockClients"); }
 
+void Dockable::BeginDockDrag() {
+  DragObject = {};
+  Raise(StartDock, DragObject);
+}
+
 bool DockSite::UserDockDrop(Dockable& client, double X, double Y) {
   if (!AcceptsDocking || &client == dynamic_cast<Dockable*>(&self_)) return false;
+  client.BeginDockDrag();
   bool accept = true;
   Raise(DockOver, client, X, Y, accept);
   if (!accept) return false;
@@ -85,6 +91,7 @@ bool DockSite::UserDockDrop(Dockable& client, double X, double Y) {
 }
 
 bool DockSite::UserFloat(Dockable& client, double left, double top) {
+  client.BeginDockDrag();
   if (DockSite* from = client.HostDockSite()) {
     bool allow = true;
     Raise(from->UnDock, client, nullptr, allow);

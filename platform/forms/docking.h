@@ -34,6 +34,12 @@ struct DockState {
   int32_t TBDockHeight = 0;     // height when docked at a top or bottom edge
 };
 
+// What a window's drag shows while it moves to a dock site or to float: its outline, or the window
+// itself drawn see-through.
+struct DragDockObject {
+  bool Transparent = false;
+};
+
 class Dockable {
  public:
   virtual ~Dockable();
@@ -51,8 +57,14 @@ class Dockable {
   void ManualDock(DockSite& site);
   // Floats at (left, top) in twips, UndockWidth x UndockHeight pixels when those are set.
   void ManualFloat(double left, double top);
+  // A drag of the window begins: the window may change what the drag shows.
+  std::function<void(DragDockObject& Object)> StartDock;
   // A drag of the window ended: docked into `target` (nullptr: floats).
   std::function<void(DockSite* Target)> EndDock;
+  // What the drag under way (or the last one) shows, as StartDock left it.
+  DragDockObject DragObject;
+  // A user's drag begins: a fresh drag object that StartDock may change.
+  void BeginDockDrag();
 
  private:
   friend class DockSite;
