@@ -232,9 +232,9 @@ void TfrmDuctPartsList::ListViewMouseMove(int16_t shift) {
 
 void TfrmDuctPartsList::Panel_DummyEndDrag(bool dropped_on_sheet) {
   Dragging = false;
-  if (CurrentParts == nullptr) return;
-  if (CurrentParts->PartsRecord) SetPartsMoving(CurrentParts->PartsRecord, false);
-  if (dropped_on_sheet) CurrentParts->PlaceOnSheet();
+  // The list's record went along with the drag over the sheet: it goes back where it stood, unflagged.
+  PreviewSink->EndMoveParts(true);
+  if (CurrentParts != nullptr && dropped_on_sheet) CurrentParts->PlaceOnSheet();
 }
 
 void TfrmDuctPartsList::Panel_DrawResize() {

@@ -158,9 +158,16 @@ TEST_F(PartListWindowTest, APieceDraggedOntoASheetCountsAsPlacedAndAPickOnASheet
   EXPECT_FALSE(list->DragArmed);
   EXPECT_EQ(one->PartsRecord.Flags(), kPartMoving);
   EXPECT_EQ(list->PreviewSink->Tag, reinterpret_cast<intptr_t>(one));
+  // Over a sheet the list's record follows the mouse; at the drop it stands where it stood before.
+  const ShapeRecord r = one->PartsRecord;
+  const double x = r.Double(kPartX), y = r.Double(kPartY);
+  r.SetDouble(kPartX, x + 310.5);
+  r.SetDouble(kPartY, y - 42.0);
   list->Panel_DummyEndDrag(true);
   EXPECT_EQ(Cell(0, 5), " 0 :  1");
-  EXPECT_FALSE(IsPartsMoving(one->PartsRecord));
+  EXPECT_EQ(r.Flags() & (kPartMoving | kPartSelected), 0);
+  EXPECT_EQ(r.Double(kPartX), x);
+  EXPECT_EQ(r.Double(kPartY), y);
   // With no piece left the next move starts no drag.
   list->ListView.MouseDown(vb::vbLeftButton, 0, 10, 10);
   list->ListView.MouseMove(vb::vbLeftButton, 0, 20, 20);
