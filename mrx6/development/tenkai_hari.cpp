@@ -134,7 +134,25 @@ void Tenkai_Hari(int16_t& /*flag*/) {
       const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
       Hari_Plate_Ryo(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
-    throw Tenkai_Error("The square-cornered beam wrap " + Shape_Name + " has no side plate development yet.");
+    // The side plates: the top plate along line 1 of both wrap plates, the bottom plate along line 2.
+    Hari_EdgeTable_Clear();
+    int16_t o[9] = {};
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      Hari_EdgeTbl_Ryo(m.Hari_Side, m.Hari_PlateOut[2], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
+    }
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      const bool top = m.Hari_Side == 1;
+      const int16_t n = m.Hari_PlateOut[2];
+      TumaIta_Harimaki(top ? n : o[1], top ? n : o[2], m.Hari_S2, m.Hari_S0, m.Hari_Side, top ? o[3] : o[6],
+                       top ? o[4] : o[7], top ? o[5] : o[8], m.Hari_SetuAllow1, m.Hari_SetuAllow2, 0);
+      Stream_Put(Outline_List, Outline_Cnt, {253});
+    }
+    if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
+      throw Tenkai_Error("The outline of the beam wrap overruns its list.");
+    }
+    Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
+    Making_Hari();
+    return;
   }
   if (R) Hari_Geometry_R();
   if (Uchi) Hari_Geometry_Uchi();

@@ -1,5 +1,4 @@
-// The beam-wrap development: one beam-wrap item ("ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角"; "ﾊﾘﾏｷ_両角" once its triangulated
-// plates are built) into its flat patterns, all in the current part: the two wrap plates, then the two
+// The beam-wrap development: one beam-wrap item ("ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角") into its flat patterns, all in the current part: the two wrap plates, then the two
 // side plates, then the part's marking.
 //
 // The driver copies the sizes and the end allowances into the beam-wrap module (tenkai_hari_state.h),

@@ -601,4 +601,195 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   Plate_Area(side) = Polygon_Area(Y, X, static_cast<int16_t>(X.size() - 1)) / 1000000 + (a1 * s1 + a2 * s3) / 1000000;
 }
 
+namespace hari_ryo_detail {
+
+struct Side_Edge {
+  double dx, dy;
+  std::string cs, ce;
+  double as, ae;
+};
+
+void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edges) {
+  Hari_EdgeWorkRec& w = Hari_M.Hari_EdgeWork;
+  double sum = 0, x = 0, y = 0;
+  int16_t k = 0;
+  for (const Side_Edge& e : edges) {
+    ++k;
+    w.DX = e.dx, w.DY = e.dy, w.Length = Hyp(e.dx, e.dy);
+    w.CutStart = e.cs, w.CutEnd = e.ce, w.AngleStart = e.as, w.AngleEnd = e.ae;
+    sum += w.Length, x += w.DX, y += w.DY;
+    w.Sum = sum;
+    Hari_EdgeRec& r = Hari_EdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+    r.dx = w.DX, r.dy = w.DY, r.length = w.Length, r.LengthSum = sum, r.EndX = x, r.EndY = y;
+    r.Cut_S = w.CutStart, r.Cut_E = w.CutEnd, r.Ang_S = w.AngleStart, r.Ang_E = w.AngleEnd;
+  }
+}
+
+}  // namespace hari_ryo_detail
+
+void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& countB, int16_t& top1,
+                      int16_t& topMid, int16_t& top2, int16_t& bot1, int16_t& botMid, int16_t& bot2) {
+  using namespace hari_ryo_detail;
+  Hari_Module& m = Hari_M;
+  m.Hari_CutBase() = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
+  const std::string &N = Hari_Cut_None, &V = Hari_Cut_V, &G = Hari_Cut_Slope, K = m.Hari_CutBase();
+  const auto& St = m.Hari_Str;
+  const auto& T = m.Hari_Tan;
+  const double Ra = m.Hari_Run1, Rm = m.Hari_RunM, Rb = m.Hari_Run2;
+  const double S1 = St[1], S2 = St[2], S3 = St[3], S4 = St[4], S5 = St[5], S6 = St[6];
+  const double D1 = m.Hari_RyoA1, D2 = m.Hari_RyoA2, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double a = m.Hari_RyoB1, b = m.Hari_RyoB2, c = m.Hari_S11, d = m.Hari_S10;
+  const auto cut = [&](double o) { return o != 0 ? G : V; };
+  const auto atn = [](double x, double y) { return Atn_Deg(x, y); };
+  const auto ab = [](double x) { return std::fabs(x); };
+  if ((F1 == 0 && S2 > 0) || (F2 == 0 && S5 > 0)) No_Case("a collar of the bottom plate without its drop");
+
+  if (side == 1) {
+    const double al1 = atn(a, T[1]), al2 = atn(b, T[3]), g2 = atn(c, T[3]), g1 = atn(d, T[1]);
+    std::vector<Side_Edge> l1, l2;
+    if (S1 > 0) l1.push_back({0, S1, N, cut(a), 180, a > 0 ? 180 - al1 : 180});
+    if (S1 > 0 && a != 0) {
+      l1.push_back({-a, T[1], G, G, a > 0 ? 180 - al1 : 180, a > 0 ? 180 : 180 - ab(al1)});
+    } else if (S1 > 0) {
+      l1.push_back({0, S1 == Ra ? D1 : T[1], V, V, 180, 180});
+    } else {
+      l1.push_back({-a, T[1], K, cut(a), 180, a < 0 ? 180 - atn(ab(a), T[1]) : 180});
+    }
+    l1.push_back({0, Rm, cut(a), cut(b), a < 0 ? 180 - ab(al1) : 180, b < 0 ? 180 - ab(al2) : 180});
+    if (S6 > 0 && b != 0) {
+      l1.push_back({b, T[3], G, G, b < 0 ? 180 - ab(al2) : 180, b < 0 ? 180 : 180 - ab(al2)});
+    } else if (S6 > 0) {
+      l1.push_back({0, S6 == Rb ? D2 : T[3], V, V, 180, 180});
+    } else {
+      l1.push_back({b, T[3], cut(b), K, b < 0 ? 180 - ab(al2) : 180, 180});
+    }
+    if (S6 > 0) l1.push_back({0, S6, cut(b), N, b > 0 ? 180 - ab(al2) : 180, 180});
+
+    if (S6 > 0) l2.push_back({0, -S6, N, cut(c), 180, c > 0 ? 180 - g2 : 180});
+    if (S6 > 0 && c != 0) {
+      l2.push_back({c, -T[3], G, G, c > 0 ? 180 - g2 : 180, c > 0 ? 180 : 180 - ab(g2)});
+    } else if (S6 > 0) {
+      l2.push_back({0, -(S6 == Rb ? D2 : T[3]), V, V, 180, 180});
+    } else {
+      const double t = atn(c, -T[3]);
+      l2.push_back({c, -T[3], K, cut(c), c > 0 ? 180 - t : 180, c < 0 ? 180 - ab(t) : 180});
+    }
+    l2.push_back({0, -Rm, cut(c), cut(d), c < 0 ? 180 - ab(g2) : 180, d < 0 ? 180 - ab(g1) : 180});
+    if (S1 > 0 && d != 0) {
+      l2.push_back({-d, -T[1], G, G, d < 0 ? 180 - ab(g1) : 180, d < 0 ? 180 : 180 - ab(g1)});
+    } else if (S1 > 0) {
+      l2.push_back({0, -(S1 == Ra ? D1 : T[1]), V, V, 180, 180});
+    } else {
+      l2.push_back({-d, -T[1], cut(d), K, d < 0 ? 180 - ab(g1) : 180, d > 0 ? 180 - ab(g1) : 180});
+    }
+    if (S1 > 0) l2.push_back({0, -S1, cut(d), N, d > 0 ? 180 - ab(g1) : 180, 180});
+
+    top1 = S1 > 0 ? 2 : 1;
+    top2 = S6 > 0 ? 2 : 1;
+    topMid = 1;
+    count1 = static_cast<int16_t>(top1 + 1 + top2);
+    Put_Side_Line(1, 1, l1);
+    Put_Side_Line(1, 2, l2);
+    return;
+  }
+  if (side != 2) return;
+
+  const double b1 = atn(a, T[2]), b2 = atn(b, T[4]), d1 = atn(d, T[2]), d2 = atn(c, T[4]);
+  std::vector<Side_Edge> l1, l2;
+  // Line 1 from end 1, along line 2 of the second wrap plate.
+  if (a == 0 && F1 == 0) {
+    l1.push_back({0, Ra, N, N, 180, 180});
+  } else if (S2 > 0) {
+    l1.push_back({0, S2, N, cut(a), 180, a > 0 ? 180 - b1 : 180});
+    if (a != 0) {
+      l1.push_back({-a, T[2], G, G, a > 0 ? 180 - b1 : 180, a > 0 ? 180 : 180 - ab(b1)});
+    } else {
+      l1.push_back({0, S2 + S3 == Ra ? F1 : T[2], V, V, 180, 180});
+    }
+  } else if (F1 > 0) {
+    const double t = atn(-a, T[2]);
+    l1.push_back({-a, T[2], K, cut(a), a > 0 ? 180 - t : 180, a < 0 ? 180 - ab(t) : 180});
+  } else if (S1 > 0) {
+    l1.push_back({0, S1, N, G, 180, a > 0 ? 180 - atn(ab(a), Ra - S1) : 180});
+    const double t = atn(ab(a), T[2] - S1);
+    l1.push_back({-a, T[2] - S1, G, G, a > 0 ? 180 - t : 180, a > 0 ? 180 : 180 - t});
+  } else {
+    const double t = atn(-a, Ra);
+    l1.push_back({-a, Ra, K, G, a > 0 ? 180 - t : 180, a > 0 ? 180 : ab(180 - t)});
+  }
+  bot1 = static_cast<int16_t>(l1.size());
+  l1.push_back({0, S3 + Rm + S4, a != 0 ? G : (F1 > 0 ? V : N), b != 0 ? G : (F2 > 0 ? V : N),
+                a < 0 ? 180 - ab(b1) : 180, b < 0 ? 180 - ab(b2) : 180});
+  const std::size_t before2 = l1.size();
+  if (b == 0 && F2 == 0) {
+    l1.push_back({0, Rb, N, N, 180, 180});
+  } else if (S5 > 0) {
+    if (b != 0) {
+      l1.push_back({b, T[4], G, G, b > 0 ? 180 : 180 - ab(b2), b > 0 ? 180 - ab(b2) : 180});
+    } else {
+      l1.push_back({0, S4 + S5 == Rb ? F2 : T[4], V, V, 180, 180});
+    }
+    l1.push_back({0, S5, cut(b), N, b > 0 ? 180 - ab(b2) : 180, 180});
+  } else if (F2 > 0) {
+    l1.push_back({b, T[4], cut(b), K, b < 0 ? 180 - ab(b2) : 180, b > 0 ? 180 - ab(b2) : 180});
+  } else if (S6 > 0) {
+    const double t = ab(atn(b, Rb - S6));
+    l1.push_back({b, Rb - S6, G, G, b > 0 ? 180 : 180 - atn(ab(b), Rb - S6), b > 0 ? 180 - t : 180});
+    l1.push_back({0, S6, G, N, b > 0 ? 180 - t : 180, 180});
+  } else {
+    const double t = atn(b, Rb);
+    l1.push_back({b, Rb, G, K, b > 0 ? 180 - t : 180, b > 0 ? 180 : ab(180 - t)});
+  }
+  bot2 = static_cast<int16_t>(l1.size() - before2);
+  botMid = 1;
+  // Line 2 from end 2, along line 2 of the first wrap plate.
+  if (c == 0 && F2 == 0) {
+    l2.push_back({0, -Rb, N, N, 180, 180});
+  } else if (S5 > 0) {
+    l2.push_back({0, -S5, N, cut(c), 180, c > 0 ? 180 - d2 : 180});
+    if (c != 0) {
+      l2.push_back({c, -T[4], G, G, c > 0 ? 180 - d2 : 180, c > 0 ? 180 : 180 - ab(d2)});
+    } else {
+      l2.push_back({0, -(S4 + S5 == Rb ? F2 : T[4]), V, V, 180, 180});
+    }
+  } else if (F2 > 0) {
+    const double t = atn(c, -T[4]);
+    l2.push_back({c, -T[4], K, cut(c), c > 0 ? 180 - t : 180, c < 0 ? 180 - ab(t) : 180});
+  } else if (S6 > 0) {
+    const double t = ab(atn(c, Rb - S6));
+    l2.push_back({0, -S6, N, G, 180, 180 - t});
+    l2.push_back({c, -(Rb - S6), G, G, 180 - t, 180});
+  } else {
+    const double t = atn(c, -Rb);
+    l2.push_back({c, -Rb, K, G, c > 0 ? 180 - t : 180, c > 0 ? 180 : ab(180 - t)});
+  }
+  l2.push_back({0, -(S3 + Rm + S4), c != 0 ? G : (F2 > 0 ? V : N), d != 0 ? G : (F1 > 0 ? V : N),
+                c < 0 ? 180 - atn(ab(c), ab(T[4])) : 180, d < 0 ? 180 - atn(ab(d), ab(T[2])) : 180});
+  if (d == 0 && F1 == 0) {
+    l2.push_back({0, -Ra, N, N, 180, 180});
+  } else if (F1 > 0 && S2 > 0) {
+    const double t = ab(atn(-d, -T[2]));
+    if (d != 0) {
+      l2.push_back({-d, -T[2], G, G, d > 0 ? 180 : 180 - t, d > 0 ? 180 - t : 180});
+    } else {
+      l2.push_back({0, -(S2 + S3 == Ra ? F1 : T[2]), V, V, 180, 180});
+    }
+    l2.push_back({0, -S2, cut(d), N, d > 0 ? 180 - ab(d1) : 180, 180});
+  } else if (F1 > 0) {
+    const double t = ab(atn(-d, -T[2]));
+    l2.push_back({-d, -T[2], cut(d), K, d < 0 ? 180 - t : 180, d > 0 ? 180 - t : 180});
+  } else if (S1 > 0) {
+    const double t = atn(ab(d), Ra - S1);
+    l2.push_back({-d, -(Ra - S1), G, G, d > 0 ? 180 : 180 - t, d > 0 ? 180 - t : 180});
+    l2.push_back({0, -S1, G, N, d > 0 ? 180 - t : 180, 180});
+  } else {
+    const double t = atn(ab(d), Ra);
+    l2.push_back({-d, -Ra, G, K, d > 0 ? 180 : 180 - t, d > 0 ? 180 - t : 180});
+  }
+  countA = static_cast<int16_t>(l1.size());
+  countB = static_cast<int16_t>(l2.size());
+  Put_Side_Line(2, 1, l1);
+  Put_Side_Line(2, 2, l2);
+}
+
 }  // namespace mrx6

@@ -54,13 +54,42 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     Sizes_M();
   }
 
-  // The driver as far as the two wrap plates (the side plates are not developed yet), each plate checked
-  // as a shop would: its contour closed, its area the shoelace of its inner shape, every fold line from
-  // one edge of the plate to another.
-  static void Develop() {
+  // The driver into a fresh part: two wrap plates and two side plates, each plate checked as a shop would:
+  // every contour closed; a wrap plate's area the shoelace of its inner shape and every fold line from one
+  // edge of the plate to another; each side plate's long edges as long as the wrap-plate lines they are
+  // seamed to (the top plate's line 1 to line 1 of wrap plate 2, its line 2 to line 1 of wrap plate 1; the
+  // bottom plate's to the lines 2).
+  static void Develop(const std::string& picture = "") {
     Part_Next();
     int16_t flag = 0;
-    EXPECT_THROW(Tenkai_Hari(flag), Tenkai_Error);
+    Tenkai_Hari(flag);
+    EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
+    const Hari_Module& m = Hari_M;
+    const auto wrap_line = [&](int side, int line) {
+      const int n = m.Hari_PlateOut[side == 1 ? (line == 1 ? 6 : 9) : (line == 1 ? 12 : 15)];
+      double sum = 0;
+      for (int k = 1; k <= n; ++k) sum += std::hypot(m.Hari_WrapEdgeTbl[side][line][k].dx, m.Hari_WrapEdgeTbl[side][line][k].dy);
+      return sum;
+    };
+    const auto side_line = [&](int side, int line, int n) {
+      double sum = 0;
+      for (int k = 1; k <= n; ++k) {
+        const Hari_EdgeRec& r = Hari_EdgeTbl[side][line][k];
+        EXPECT_NEAR(r.length, std::hypot(r.dx, r.dy), 1e-9);
+        sum += r.length;
+      }
+      return sum;
+    };
+    const int16_t top = m.Hari_PlateOut[2];
+    EXPECT_NEAR(side_line(1, 1, top), wrap_line(2, 1), 1e-6);
+    EXPECT_NEAR(side_line(1, 2, top), wrap_line(1, 1), 1e-6);
+    int16_t countA = 0, countB = 0;
+    for (int k = 1; k <= 5; ++k) {
+      if (Hari_EdgeTbl[2][1][k].length > 0) countA = static_cast<int16_t>(k);
+      if (Hari_EdgeTbl[2][2][k].length > 0) countB = static_cast<int16_t>(k);
+    }
+    EXPECT_NEAR(side_line(2, 1, countA), wrap_line(2, 2), 1e-6);
+    EXPECT_NEAR(side_line(2, 2, countB), wrap_line(1, 2), 1e-6);
     const std::vector<double> out = Stream(Outline_List, Outline_Cnt);
     int contours = 0;
     for (std::size_t i = 0; i + 1 < out.size(); ++i) {
@@ -70,7 +99,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
       EXPECT_LT(std::hypot(w.points.front().first - w.points.back().first,
                            w.points.front().second - w.points.back().second), 0.005) << "contour " << contours;
     }
-    EXPECT_EQ(contours, 2);
+    EXPECT_EQ(contours, 4);
     const std::vector<double> kei = Stream(Kei_List, Kei_Cnt), ori = Stream(Ori_List, Ori_Cnt);
     std::size_t ki = 0, oi = 0;
     for (int p = 1; p <= 2; ++p) {
@@ -98,6 +127,11 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
         }
         pen = to;
       }
+    }
+    if (!picture.empty()) {
+      Part_Close();
+      View_Scale = Preview_Scale(1600, 1400);
+      Png(1, picture);
     }
   }
   static double On_Edge(const std::vector<Pt>& line, Pt p) {
@@ -155,7 +189,7 @@ void Expect_Edges(int side, int line, const std::vector<Edge>& want) {
 // the level end-2 edge, the same way on the other side. The slopes meet the collars and the middle at
 // 180 - atan(3/4) = 143.130°.
 TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
-  Develop();
+  Develop("hari_ryo_square");
   const Hari_Module& m = Hari_M;
   EXPECT_EQ(m.Hari_RyoA1, 300);
   EXPECT_EQ(m.Hari_RyoB1, 0);
@@ -196,6 +230,26 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(kei[i], want[i], 1e-9) << i;
   // An unskewed plate folds nowhere: its fold groups only move.
   EXPECT_EQ(folds_, 0);
+  // Both side plates: five edges per line, V notches at the four bends, plain ends, straight angles.
+  EXPECT_EQ(m.Hari_PlateOut[2], 5);
+  const std::string V = "ハゼVノッチカット";
+  const double len[5] = {100, 500, 300, 500, 100};
+  for (int side = 1; side <= 2; ++side) {
+    for (int k = 1; k <= 5; ++k) {
+      SCOPED_TRACE("side plate " + std::to_string(side) + " edge " + std::to_string(k));
+      const Hari_EdgeRec& r1 = Hari_EdgeTbl[side][1][k];
+      const Hari_EdgeRec& r2 = Hari_EdgeTbl[side][2][k];
+      EXPECT_EQ(r1.dx, 0);
+      EXPECT_NEAR(r1.dy, len[k - 1], 1e-9);
+      EXPECT_NEAR(r2.dy, -len[5 - k], 1e-9);
+      for (const Hari_EdgeRec* r : {&r1, &r2}) {
+        EXPECT_EQ(r->Cut_S, k == 1 ? N : V);
+        EXPECT_EQ(r->Cut_E, k == 5 ? N : V);
+        EXPECT_EQ(r->Ang_S, 180);
+        EXPECT_EQ(r->Ang_E, 180);
+      }
+    }
+  }
 }
 
 // A collar as long as its run leaves a square corner: the slope of line 1 becomes the drop (300, 0) with a
@@ -224,15 +278,16 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
     const char* name;
     double s10, s11, s33, s34;
   };
-  for (const Case& c : {Case{"both ends skewed", 50, 30, 0, 0}, Case{"with straights beside the middle", 50, 30, 40, 60},
-                        Case{"skewed the other way", -40, -20, 40, 60}}) {
+  const Case cases[] = {{"both ends skewed", 50, 30, 0, 0}, {"with straights beside the middle", 50, 30, 40, 60},
+                        {"skewed the other way", -40, -20, 40, 60}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     auto& s = Tenkai_Size;
     s[10] = c.s10, s[11] = c.s11, s[33] = c.s33, s[34] = c.s34;
     s[32] = 80, s[35] = 70;  // collars of line 2 unlike those of line 1
     Sizes_M();
-    Develop();
+    Develop(std::string("hari_ryo_skewed_") + std::to_string(&c - cases));
     const Hari_Module& m = Hari_M;
     const double s1 = 200, s3 = 200, s5 = 200, F1 = 300, F2 = 300, Ra = 500, Rm = 300, Rb = 500;
     const double S1 = 100, S2 = 80, S3 = c.s33, S4 = c.s34, S5 = 70, S6 = 100, D1 = F1 + s1 - s5, D2 = F2 + s3 - s5;
