@@ -14,6 +14,7 @@
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ui_words.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/sheet_list_seams.h"
 #include "platform/files/ini_file.h"
 #include "platform/text/cp932.h"
 #include "platform/files/file_error.h"
@@ -115,6 +116,7 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   PaintBox.Paint = [this] { PaintBoxPaint(); };
   counting_list = this;
   PartsCountChanged = &CountChanged;
+  Parts_List.SelectPartOfRecord = [this](ShapeRecord record) { SelectPartOfRecord(record); };
   services_ = std::make_unique<WindowPartsListServices>(*this);
   Install_Duct_Parts_List_Services(services_.get());
 }
@@ -124,6 +126,7 @@ TfrmDuctPartsList::~TfrmDuctPartsList() {
   if (counting_list == this) {
     counting_list = nullptr;
     PartsCountChanged = nullptr;
+    Parts_List.SelectPartOfRecord = nullptr;
   }
   PreviewSink.reset();
 }

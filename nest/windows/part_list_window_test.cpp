@@ -8,7 +8,9 @@
 #include "nest/dxf/dxf_writer.h"
 #include "nest/shape/part_table.h"
 #include "nest/shell/nest_main.h"
+#include "nest/model/sheet_model.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -184,6 +186,43 @@ TEST_F(PartListWindowTest, APieceDraggedOntoASheetCountsAsPlacedAndAPickOnASheet
   list->SelectPartOfRecord({});
   EXPECT_EQ(list->ListView.SelectedIndex, -1);
   EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 2), "");
+}
+
+TEST_F(PartListWindowTest, APiecePickedOnASheetChoosesItsPartsRowAndShowsWhereItLies) {
+  AddPlate("SA-1", 1, 1);
+  T_DuctPartsDataClass* two = AddPlate("SA-2", 2, 1);
+  T_MachineSettingClass machine{1};
+  T_DuctSheetDataClass sheet(&machine);
+  sheet.SetSize(1000, 500);
+  // A piece of SA-2 (200 x 100) lying at (300, 150) on the sheet.
+  const ShapeRecord piece = sheet.Store->CopyParts(two->PartsRecord);
+  ASSERT_TRUE(piece);
+  piece.SetDouble(kPartX, 300);
+  piece.SetDouble(kPartY, 150);
+  SetPartsPlaced(piece, true);
+  sheet.Store->RecomputeParts(piece);
+  sheet.AddPartAccount(piece);
+  const vb::Rect place{0, 0, 500, 300};
+  TfrmDuctDrawSheet window(&sheet, &place);
+  DPoint edge{300, 200};  // on the piece's left side
+  TPoint pixel;
+  window.Sink->WorldToScreen(&pixel, &edge, 1);
+
+  // Ctrl adds to the sheet's selection only; a plain pick chooses the row.
+  window.PaintBoxMouseDown(vb::vbLeftButton, vb::vbCtrlMask, pixel.x, pixel.y);
+  window.PaintBoxMouseUp(vb::vbLeftButton, vb::vbCtrlMask, pixel.x, pixel.y);
+  EXPECT_TRUE(IsPartsSelected(piece));
+  EXPECT_EQ(list->ListView.SelectedIndex, -1);
+  window.PaintBoxMouseDown(vb::vbLeftButton, vb::vbCtrlMask, pixel.x, pixel.y);
+  window.PaintBoxMouseUp(vb::vbLeftButton, vb::vbCtrlMask, pixel.x, pixel.y);
+  ASSERT_FALSE(IsPartsSelected(piece));
+  window.PaintBoxMouseDown(vb::vbLeftButton, 0, pixel.x, pixel.y);
+  window.PaintBoxMouseUp(vb::vbLeftButton, 0, pixel.x, pixel.y);
+  EXPECT_EQ(list->ListView.SelectedIndex, 1);
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 2), "SA-2");
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 24), "   300.00");
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 25), "   150.00");
+  EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 27), "   200.00");
 }
 
 TEST_F(PartListWindowTest, DeletingKeepsPartsWithPiecesOnSheets) {

@@ -3,7 +3,11 @@
 namespace nest {
 
 Sheet_List_Seams Sheet_List;
+Parts_List_Seams Parts_List;
 
-void Reset_Sheet_List_Seams_State() { Sheet_List = {}; }
+void Reset_Sheet_List_Seams_State() {
+  Sheet_List = {};
+  Parts_List = {};
+}
 
 }  // namespace nest

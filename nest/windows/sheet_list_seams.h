@@ -1,9 +1,11 @@
-// What the sheet windows and the new-sheet dialog ask of the sheet list window, which owns the sheets.
-// The sheet list points these at its own operations when it is built; until then they are empty and the
-// callers do nothing (a new sheet cannot be had).
+// What the sheet windows and the new-sheet dialog ask of the sheet list window, which owns the sheets,
+// and of the part list, which owns the parts. The lists point these at their own operations when they are
+// built; until then they are empty and the callers do nothing (a new sheet cannot be had).
 #pragma once
 #include <cstdint>
 #include <functional>
+
+#include "nest/shape/shape_record.h"
 
 namespace nest {
 
@@ -22,6 +24,13 @@ struct Sheet_List_Seams {
   std::function<void(T_DuctSheetDataClass*)> SheetWindowClosed;
 };
 extern Sheet_List_Seams Sheet_List;
+
+struct Parts_List_Seams {
+  // TfrmDuctPartsList::SelectPartOfRecord: the row of the part picked on a sheet is chosen and the
+  // property window shows the piece where it lies (none: no row chosen).
+  std::function<void(ShapeRecord record)> SelectPartOfRecord;
+};
+extern Parts_List_Seams Parts_List;
 
 void Reset_Sheet_List_Seams_State();
 

@@ -199,7 +199,9 @@ void TfrmDuctDrawSheet::ClickAt(int16_t button, int16_t shift, bool band_allowed
   }
   if (!ctrl) Sink->DeselectParts(true);
   Sink->SelectAndRedrawParts(part);
-  if (!ctrl) State |= kSheetPicked;
+  if (ctrl) return;
+  State |= kSheetPicked;
+  if (Parts_List.SelectPartOfRecord) Parts_List.SelectPartOfRecord(part);
 }
 
 void TfrmDuctDrawSheet::PaintBoxMouseDown(int16_t button, int16_t shift, double x, double y) {
