@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/entry_shape_state.h"
@@ -349,6 +350,23 @@ TEST_F(Hari_Ryo_Test, SkewAtEnd1AloneKeepsTheMiddleStraight) {
     EXPECT_EQ(l1[3].Ang_S, l1[2].Ang_E) << side;
     EXPECT_EQ(l1[3].Ang_E, l1[4].Ang_S) << side;
     EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[side][2][3].dx, 0) << side;
+  }
+}
+
+// Without the collar of line 2 at end 2 the slope of line 2 starts the line, cut at the plate end by the
+// ear setting: square without an ear, sloped with one.
+TEST_F(Hari_Ryo_Test, PlateEndCutByTheEarSetting) {
+  for (const auto& [ear, cut] : {std::pair<int16_t, std::string>{1, "ハゼ直角カット"}, {2, G}, {3, G}}) {
+    SetUp();
+    Mimi_Set[2] = ear;
+    Tenkai_Size[35] = 0;
+    Develop();
+    const Hari_EdgeRec& r = Hari_M.Hari_WrapEdgeTbl[1][2][1];
+    EXPECT_EQ(Hari_M.Hari_PlateOut[7], 1) << ear;
+    EXPECT_NEAR(r.dx, 300, 1e-9);
+    EXPECT_NEAR(r.dy, -500, 1e-9);
+    EXPECT_EQ(r.Cut_S, cut) << ear;
+    EXPECT_EQ(r.Cut_E, G) << ear;
   }
 }
 
