@@ -291,6 +291,27 @@ TEST_F(SheetListPagingTest, SheetsWithNCDataAreSkippedOnAPage) {
   EXPECT_EQ(Page(true), (std::vector<int32_t>{0, 3, 4, 5}));
 }
 
+// The two 300 x 200 plates share one 亜鉛 1.5 sheet, stacked: 311 x 422 used, 64.3 % yield (see above).
+TEST_F(SheetListTest, ChoosingANestedSheetShowsItsValuesInThePropertyWindow) {
+  // The machine cuts this plate with a last cut and no return to the origin.
+  SheetEntry e = machine->GetSheet(1, 6);
+  e.LastCut = 1;
+  e.ZeroReturn = 0;
+  machine->SetSheet(1, 6, e);
+  AddPlate(16, 300, 200, 2, 0.05);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 1);
+  list->ListView.UserSelect(0);
+  std::vector<std::string> values;
+  for (int32_t row = 1; row < TfrmDuctProperty::kSheetRows; ++row) {
+    values.push_back(frmDuctProperty->StringGrid_Sheet.Cells(1, row));
+  }
+  EXPECT_EQ(values, (std::vector<std::string>{"亜鉛", "1.5", "1", "2", "1000", " 500", " 311", " 422", "64.3%", "", "", "",
+                                              "", "○", "", "", "機械０１", "0.000000%"}));
+  EXPECT_TRUE(frmDuctProperty->StringGrid_Sheet.Visible);
+  EXPECT_FALSE(frmDuctProperty->StringGrid_Parts.Visible);
+}
+
 TEST_F(SheetListPagingTest, DeletingEverySheetGivesThePiecesBackAndKeepsTheSlotsForReuse) {
   T_DuctPartsDataClass* large = AddPlate(15, 600, 400, 2, 0.2);
   list->AutoNestingAll();
