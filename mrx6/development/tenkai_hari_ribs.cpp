@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_hari_state.h"
+#include "mrx6/development/tenkai_skan_ribs.h"
 #include "mrx6/development/tenkai_tuma_hari.h"
 
 namespace mrx6 {
@@ -302,28 +303,7 @@ void Hari_R_RibSide(int16_t side, int16_t count, double sign1, double sign2, dou
   std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.Hari_RibD : m.Hari_RibF;
   Size_For(E1, count);
   Size_For(E2, count);
-  for (int k = 1; k <= count; ++k) {
-    const auto K = static_cast<std::size_t>(k);
-    E1[K].Pitch = E2[K].Pitch = R[K].Step;
-    E1[K].Pos = E2[K].Pos = R[K].Pos;
-  }
-  const auto edge = [count](std::vector<SKan_RibSideRec>& E, double slope, double sign, double across) {
-    double sum = 0;
-    for (int k = 1; k <= count; ++k) {
-      SKan_RibSideRec& e = E[static_cast<std::size_t>(k)];
-      const double v = Mul_Tan(e.Pitch, slope);
-      e.Slant = std::sqrt(v * v + e.Pitch * e.Pitch);
-      sum += e.Slant;
-      e.DX = v * sign + (k == 1 ? across : 0);
-      e.DY = e.Pitch;
-      e.SlantSum = sum;
-      const SKan_RibSideRec& prev = E[static_cast<std::size_t>(k - 1)];
-      e.X = k == 1 ? e.DX : prev.X + e.DX;
-      e.Y = k == 1 ? e.DY : prev.Y + e.DY;
-    }
-  };
-  edge(E1, slope1, sign1, 0);
-  edge(E2, slope2, sign2, Tenkai_Size[0]);
+  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[0]);
   // The side-plate development reads the points of both edges of its plate.
   std::vector<TumaRib_Rec>& P1 = side == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
   std::vector<TumaRib_Rec>& P2 = side == 1 ? HariRib1_Pt2 : HariRib2_Pt2;

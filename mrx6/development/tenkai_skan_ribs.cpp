@@ -203,28 +203,7 @@ void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, doub
   std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.SKan_RibEnd1B : m.SKan_RibEnd2B;
   Size_For(E1, count);
   Size_For(E2, count);
-  for (int k = 1; k <= count; ++k) {
-    const auto K = static_cast<std::size_t>(k);
-    E1[K].Pitch = E2[K].Pitch = R[K].Step;
-    E1[K].Pos = E2[K].Pos = R[K].Pos;
-  }
-  const auto edge = [count](std::vector<SKan_RibSideRec>& E, double slope, double sign, double across) {
-    double sum = 0;
-    for (int k = 1; k <= count; ++k) {
-      SKan_RibSideRec& e = E[static_cast<std::size_t>(k)];
-      const double v = Mul_Tan(e.Pitch, slope);
-      e.Slant = std::sqrt(v * v + e.Pitch * e.Pitch);
-      sum += e.Slant;
-      e.DX = v * sign + (k == 1 ? across : 0);
-      e.DY = e.Pitch;
-      e.SlantSum = sum;
-      const SKan_RibSideRec& prev = E[static_cast<std::size_t>(k - 1)];
-      e.X = k == 1 ? e.DX : prev.X + e.DX;
-      e.Y = k == 1 ? e.DY : prev.Y + e.DY;
-    }
-  };
-  edge(E1, slope1, sign1, 0);
-  edge(E2, slope2, sign2, Tenkai_Size[1]);
+  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[1]);
 }
 
 }  // namespace mrx6
