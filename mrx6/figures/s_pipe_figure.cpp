@@ -16,6 +16,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/s_pipe_drawing.h"
 #include "mrx6/figures/s_pipe_2div_figure.h"
+#include "mrx6/figures/split_s_pipe3_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/entry_reset.h"
@@ -208,6 +209,7 @@ void Register_SPipe_Figures() {
                   a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23]);
     });
   Register_SKan2_Figure();
+  Register_SKan_3Bun_Figure();
 }
 
 }  // namespace mrx6

@@ -82,13 +82,18 @@ Frame Frame_Of(const SKan3_Sizes& s, const SKan3_Geometry& g) {
   return f;
 }
 
-// The work values kept for the run: radii, tangents, straights, and the point lists (left-hand x and y,
-// right-hand x and y, centres x and y).
+// The work values kept for the run: outer radii and tangents, straights, and the point lists (left-hand
+// x and y, right-hand x and y, centres x and y).
 void Keep_Work_Values(const SKan3_Geometry& g, const Frame& f) {
   Bunkatu_Work.Radius = g.Ro;
   Bunkatu_Work.Tangent = g.To;
-  Bunkatu_Work.Straight = {g.Si[0][0], g.Si[0][1], g.Si[1][0], g.Si[1][1], g.So[0][0], g.So[0][1],
-                           g.So[1][0], g.So[1][1], g.Ti[0],    g.Ti[1],    g.Rmax[0], g.Rmax[1]};
+  // Per bend, as the two-piece pipe keeps them: outer end side, outer middle side, inner end side, inner
+  // middle side.
+  for (std::size_t k = 0; k < 2; ++k) {
+    const std::size_t end = k == 0 ? 0 : 1, mid = k == 0 ? 1 : 0;
+    const double straights[4] = {g.So[k][end], g.So[k][mid], g.Si[k][end], g.Si[k][mid]};
+    for (std::size_t j = 0; j < 4; ++j) Bunkatu_Work.Straight[4 * k + j] = straights[j];
+  }
   for (std::size_t k = 1; k <= 8; ++k) {
     Bunkatu_Work.Points[0][k] = f.L[k].x, Bunkatu_Work.Points[1][k] = f.L[k].y;
     Bunkatu_Work.Points[2][k] = f.R[k].x, Bunkatu_Work.Points[3][k] = f.R[k].y;

@@ -45,7 +45,8 @@ struct SKan3_Piece {
 
 struct SKan3_Geometry {
   // Per bend (0: bend 1, 1: bend 2): the largest outer radius that fits, the outer radius used, the
-  // inner and outer arc tangents, the straights of the inner and outer wall (end side, middle side).
+  // inner and outer arc tangents, the straights of the inner and outer wall in the order the pipe runs
+  // (bend 1: end side, middle side; bend 2: middle side, end side).
   std::array<double, 2> Rmax{}, Ro{}, Ti{}, To{};
   std::array<std::array<double, 2>, 2> Si{}, So{};
   // Points 1 to 8 of walls A and B (element 0 unused) and the arc centres 1 to 4: 1 inner of bend 1
