@@ -286,7 +286,15 @@ class SKan2Figure : public testing::ElbowFigureTest {
 TEST_F(SKan2Figure, ConcentricPipeOnTheEntryForm) {
   SKan2_Sizes s = Concentric();
   s.A = vb::Int(s.A * 100 + 0.5) / 100;  // as the check hands it over
-  Run(s);
+  Box(Sym::L1).Text = "800";
+  Box(Sym::F1).Text = "300";
+  // Through the dispatcher's table, in the check's order.
+  Register_SKan2_Figure();
+  Call_Figure("S管_2分割", {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.R, s.R_copy, s.S1, s.S2, s.F1, s.F2,
+                            s.R1, s.R2, s.R1_Max, s.R2_Max, s.A, s.A, s.A, s.A, s.Cc1, s.Cc2, s.Cc3, s.Cc4});
+  EXPECT_EQ(Input_Size[8], 300);
+  EXPECT_EQ(Input_Size[4], 500);
+  EXPECT_EQ(Input_Size[34], s.Cc4);
   EXPECT_EQ(Bunkatu_Enable, -1);
   EXPECT_NEAR(Input_Size[18], 858.333, 1e-3);
   EXPECT_NEAR(Input_Size[19], 858.333, 1e-3);
@@ -308,6 +316,20 @@ TEST_F(SKan2Figure, ConcentricPipeOnTheEntryForm) {
   EXPECT_EQ(Haze_CheckLen, 257);
   EXPECT_EQ(Haze_CheckLenKind, 1);
   EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "1.52");  // 1600 x (800 + 300 / 2) / 10^6
+}
+
+// A stored item whose sizes leave no bend (its radius and angle stored as 0) is evaluated silently:
+// stored and drawn with straight walls, nothing raised.
+TEST_F(SKan2Figure, ItemWithoutBendIsStoredAndDrawn) {
+  SKan2_Sizes s = Concentric();
+  s.W3 = 200;
+  s.R = s.R_copy = s.R1 = s.R2 = s.A = 0;
+  s.Cc1 = s.Cc2 = s.Cc3 = s.Cc4 = 0;
+  Silent_Check = -1;
+  EXPECT_NO_THROW(Run(s));
+  EXPECT_EQ(Input_Size[18], 200);  // a sharp inner corner: the smaller of W1 and W3
+  EXPECT_EQ(Input_Size[20], 0);    // no tangent lengths
+  EXPECT_EQ(Bunkatu_Su[0], 1);
 }
 
 TEST_F(SKan2Figure, DefaultSizesShowTheirAngle) {
@@ -343,10 +365,22 @@ TEST_F(SKan2Figure, DivisionJointKinds) {
 // 右 keeps every point at the mirror image about x = (F1 + W1) / 2, wall A in the right-hand list.
 TEST_F(SKan2Figure, RightIsTheMirrorOfLeft) {
   const SKan2_Sizes s = Item(700, 400, 500, 300, 1300, 60, 40, 200, 300);
+  const double a = s.A * PI / 180;
+  // The FG mark's band edge 20 along the middle leg from the joint line: the leg turns with the direction.
+  const auto band_edge = [&](Figure_Point n) {
+    const Figure_Point l5{Bunkatu_Work.Points[0][5], Bunkatu_Work.Points[1][5]};
+    const Figure_Point r5{Bunkatu_Work.Points[2][5], Bunkatu_Work.Points[3][5]};
+    const Figure_Point p = Plus(l5, 20, n), q = Plus(r5, 20, n);
+    return Has_Line(p.x, p.y, q.x, q.y);
+  };
   Run(s);
+  Plan_Origin();
+  EXPECT_TRUE(band_edge({-std::sin(a), std::cos(a)}));
   const Bunkatu_Work_Values left = Bunkatu_Work;
   Muki_LR3 = "右";
   Run(s);
+  Plan_Origin();
+  EXPECT_TRUE(band_edge({std::sin(a), std::cos(a)}));
   const double E = s.F1 + s.W1;
   for (int k = 1; k <= 9; ++k) {
     SCOPED_TRACE(k);
