@@ -1,7 +1,9 @@
 #include "mrx6/development/tenkai_hopper_r.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/development_state.h"
@@ -410,12 +412,13 @@ double Round3(double v) { return Round_Off(v, -3); }
 // The side plates' rib ends: each rib lies across its side plate at its developed length from end 1, on
 // both long edges (the left one leans by the top rise, the right one by the bottom rise).
 void Side_Plate_Ribs(int16_t count, double H1, double Vt, double Vb, double Ls1, double Ls2) {
-  const int last = count < HopRRib_Max ? count : HopRRib_Max;
+  const int last = count;
+  const std::size_t size = U(std::max<int>(count, HopRRib_Max) + 1);
   for (int side = 1; side <= 2; ++side) {
     HopRRib_Table& t1 = side == 1 ? HopRRibL_Pt1 : HopRRibR_Pt1;
     HopRRib_Table& t2 = side == 1 ? HopRRibL_Pt2 : HopRRibR_Pt2;
-    t1.fill({});
-    t2.fill({});
+    t1.assign(size, TumaRib_Rec{});
+    t2.assign(size, TumaRib_Rec{});
     const std::vector<HopR_RibFlat_Rec>& f = side == 1 ? HopR_RibFlat1 : HopR_RibFlat2;
     const double Ls = side == 1 ? Ls1 : Ls2;
     for (int i = 1; i <= last; ++i) {

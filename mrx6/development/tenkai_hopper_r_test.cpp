@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -203,20 +204,76 @@ TEST_F(HopperR_Test, FlatPlateByHand) {
   EXPECT_EQ(HopRRibL_Pt2[1].X, H);
 }
 
-// A body of 3,400 mm takes 11 ribs, from 200 to 3,200: the plates' rib records hold them all. The side
-// plates take at most 10, so the development stops rather than leave ribs off them.
-TEST_F(HopperR_Test, LongBodyRibs) {
+// A body of 3,400 mm takes 11 ribs, from 200 to 3,200: the plates' rib records and both side plates hold
+// them all. The curve runs 3,200 along and 100 across: θ = 2 (90 - atan 32), second radius 3200 / sin θ -
+// 400, so each side is 100 + 400 θ + rb θ + 100 long and each side plate as high.
+TEST_F(HopperR_Test, LongBodyRibsReachBothSidePlates) {
   Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
   Tenkai_Size[12] = 3500;
-  EXPECT_THROW(Develop(), Tenkai_Error);
+  Develop();
   ASSERT_EQ(HopR_RibPos.size(), 12u);
   EXPECT_EQ(HopR_RibPos[1], 200);
   EXPECT_EQ(HopR_RibPos[11], 3200);
   ASSERT_EQ(HopR_RibFlat2.size(), 12u);
-  // Rib 11 lies on side 2's second arc, 100 before its end at 3,300: the curve of 3,200 along and 100 across
-  // turns θ = 2 (90 - atan 32) with a second radius of 3200 / sin θ - 400.
   const double t = 2 * (Pi / 2 - std::atan(32.0)), rb = 3200 / std::sin(t) - R1;
+  // Rib 11 lies on side 2's second arc, 100 before its end at 3,300.
   EXPECT_NEAR(HopR_RibFlat2[11][0], W1 + F - (rb - std::sqrt(rb * rb - 100 * 100)), 0.01);
+
+  // Along each side plate: the first arc turns θ within 400 sin θ = 25 along, so every rib lies on the
+  // second arc, the one at a along 3,300 - a before its end: 100 + (400 + rb) θ - rb asin((3300 - a) / rb)
+  // from end 1; every rib straight across the plate, 0 to H.
+  const double plate_h = 200 + (R1 + rb) * t;
+  const auto along_side = [&](double a) { return 100 + (R1 + rb) * t - rb * std::asin((3300 - a) / rb); };
+  const double y1 = along_side(200), y11 = along_side(3200);
+  for (const auto* t1 : {&HopRRibL_Pt1, &HopRRibR_Pt1}) {
+    const auto& t2 = t1 == &HopRRibL_Pt1 ? HopRRibL_Pt2 : HopRRibR_Pt2;
+    ASSERT_GE(t1->size(), 12u);
+    ASSERT_GE(t2.size(), 12u);
+    EXPECT_NEAR((*t1)[1].Y, y1, 0.01);
+    EXPECT_NEAR((*t1)[11].Y, y11, 0.01);
+    for (std::size_t k = 1; k <= 11; ++k) {
+      EXPECT_EQ((*t1)[k].X, 0) << "rib " << k;
+      EXPECT_EQ(t2[k].X, H) << "rib " << k;
+      EXPECT_EQ((*t1)[k].Y, t2[k].Y) << "rib " << k;
+      EXPECT_GT((*t1)[k].Y, (*t1)[k - 1].Y) << "rib " << k;
+    }
+    EXPECT_LT((*t1)[11].Y, plate_h);
+  }
+
+  // The rib lines as drawn on the two side plates (the third and fourth rib groups): from the plate's
+  // corner, each of the 11 lines runs from one long edge (x 0) to the other (x H) at its rib's height,
+  // alternately across and back.
+  const Entries rib = Stream(Rib_List, Rib_Cnt);
+  std::vector<Entries> groups(1);
+  for (double v : rib) {
+    groups.back().push_back(v);
+    if (v == 253) groups.emplace_back();
+  }
+  ASSERT_GE(groups.size(), 5u);
+  for (std::size_t g : {2, 3}) {
+    SCOPED_TRACE(g == 2 ? "left side plate" : "right side plate");
+    const Entries& e = groups[g];
+    ASSERT_GE(e.size(), 5u);
+    ASSERT_EQ(e[2], 4);
+    // Measured from the start point beside the seam allowance, which is the plate's corner.
+    double x = 0, y = e[4];
+    int lines = 0;
+    for (std::size_t i = 5; i + 2 < e.size(); i += 3) {
+      x += e[i + 1];
+      y += e[i + 2];
+      if (e[i] != 10) continue;
+      ++lines;
+      const double from = x - e[i + 1], to = x;
+      EXPECT_NEAR(e[i + 2], 0, 1e-9) << "line " << lines;
+      EXPECT_NEAR(std::fabs(to - from), H, 1e-9) << "line " << lines;
+      EXPECT_NEAR(std::min(from, to), 0, 1e-9) << "line " << lines;
+      EXPECT_GT(y, 0);
+      EXPECT_LT(y, plate_h);
+      if (lines == 1) EXPECT_NEAR(y, y1, 0.01);
+      if (lines == 11) EXPECT_NEAR(y, y11, 0.01);
+    }
+    EXPECT_EQ(lines, 11);
+  }
 }
 
 // The inner-shape lines of the flat plate worked by hand: side 1 up (run, arc 400 about its centre 400 to

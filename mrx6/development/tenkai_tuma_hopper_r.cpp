@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_tuma_hopper_r.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -20,7 +21,8 @@
 
 namespace mrx6 {
 
-HopRRib_Table HopRRibL_Pt1, HopRRibL_Pt2, HopRRibR_Pt1, HopRRibR_Pt2;
+HopRRib_Table HopRRibL_Pt1(HopRRib_Max + 1), HopRRibL_Pt2(HopRRib_Max + 1), HopRRibR_Pt1(HopRRib_Max + 1),
+    HopRRibR_Pt2(HopRRib_Max + 1);
 
 namespace tuma_hopper_r {
 
@@ -33,10 +35,14 @@ constexpr double HopR_Rib_Pitch = 300;
 
 double HopR_Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
+// The rib ends come from the body's development, which sizes the tables for its ribs; a count beyond
+// what they hold would draw ribs to nowhere, so it stops the run instead.
 void HopR_Rib_Check(int16_t RibCnt) {
-  if (RibCnt > HopRRib_Max) {
-    throw Tenkai_Error("A hopper-R side plate has " + std::to_string(RibCnt) + " ribs: " +
-                       std::to_string(HopRRib_Max) + " fit");
+  const std::size_t held =
+      std::min({HopRRibL_Pt1.size(), HopRRibL_Pt2.size(), HopRRibR_Pt1.size(), HopRRibR_Pt2.size()});
+  if (RibCnt > 0 && static_cast<std::size_t>(RibCnt) >= held) {
+    throw Tenkai_Error("A hopper-R side plate has " + std::to_string(RibCnt) + " ribs: the rib ends of " +
+                       std::to_string(held == 0 ? 0 : held - 1) + " are known");
   }
 }
 
@@ -467,7 +473,9 @@ void TumaIta_HopperR_3Mai(std::string Text, int16_t Number, double HeightL, doub
 }
 
 void Reset_Tenkai_Tuma_HopperR_State() {
-  for (HopRRib_Table* t : {&HopRRibL_Pt1, &HopRRibL_Pt2, &HopRRibR_Pt1, &HopRRibR_Pt2}) t->fill({});
+  for (HopRRib_Table* t : {&HopRRibL_Pt1, &HopRRibL_Pt2, &HopRRibR_Pt1, &HopRRibR_Pt2}) {
+    t->assign(HopRRib_Max + 1, TumaRib_Rec{});
+  }
 }
 
 }  // namespace mrx6

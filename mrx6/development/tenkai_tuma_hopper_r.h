@@ -7,20 +7,21 @@
 // In every plate x runs across and y along; a contour starts at its bottom-left corner (0, 0), runs up the
 // left long edge, across the top, down the right long edge and back across the bottom.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "mrx6/development/tenkai_plate_state.h"
 
 namespace mrx6 {
 
 // The rib ends of the two side plates, filled by the hopper-R development before the plates are drawn:
-// by rib number 1-10 (0 stays zero), the point on long edge 1 (tables 1) or long edge 2 (tables 2) of the
+// by rib number from 1 (0 stays zero), the point on long edge 1 (tables 1) or long edge 2 (tables 2) of the
 // left (L) or right (R) plate, and the pen move to it from the end of the previous rib line (for rib 1
-// from the rib list's start point).
+// from the rib list's start point). They start with room for 10 ribs and grow with the body's rib count,
+// so a long body keeps every rib on its side plates.
 inline constexpr int HopRRib_Max = 10;
-using HopRRib_Table = std::array<TumaRib_Rec, HopRRib_Max + 1>;
+using HopRRib_Table = std::vector<TumaRib_Rec>;
 extern HopRRib_Table HopRRibL_Pt1, HopRRibL_Pt2, HopRRibR_Pt1, HopRRibR_Pt2;
 
 // One side plate, "Hidari" or "Migi". Kind: 1 ﾎｯﾊﾟｰR, 2 and 3 the two-way branch pieces turned 左 and 右, 4
