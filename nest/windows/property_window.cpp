@@ -131,6 +131,17 @@ TfrmDuctProperty::TfrmDuctProperty() {
   // Usable before the main window creates it; FormCreate names the rows again in the language file's words.
   SetupGrid(StringGrid_Parts, kPartRows, 100, kPartRowNames.data(), kPartRowNames.size());
   SetupGrid(StringGrid_Sheet, kSheetRows, 120, kSheetRowNames.data(), kSheetRowNames.size());
+  StartDock = [this](vb::DragDockObject& object) { FormStartDock(object); };
+  for (vb::StringGrid* g : {&StringGrid_Sheet, &StringGrid_Parts}) {
+    g->MouseMove = [this](int16_t, int16_t shift, double, double) { StringGrid_PartsMouseMove(shift); };
+  }
+}
+
+void TfrmDuctProperty::FormStartDock(vb::DragDockObject& object) { object.Transparent = true; }
+
+void TfrmDuctProperty::StringGrid_PartsMouseMove(int16_t shift) {
+  if ((shift & vb::vbShiftMask) != 0) return;
+  if (Ruza_Actions.Windows.CloseMagnifier) Ruza_Actions.Windows.CloseMagnifier();
 }
 
 void TfrmDuctProperty::FormCreate() {

@@ -59,6 +59,10 @@ class TfrmDuctProperty : public vb::Form, public vb::Dockable {
   void FormDestroy();
   // Floating: the main window's entry for this window is toggled and the window closes; docked: refused.
   bool FormCloseQuery();
+  // A drag of the window shows the window itself, see-through.
+  void FormStartDock(vb::DragDockObject& object);
+  // Either grid: a move without Shift closes the magnifier.
+  void StringGrid_PartsMouseMove(int16_t shift);
   PropertyCellLook StringGrid_SheetDrawCell(const vb::StringGrid& grid, int32_t col, int32_t row) const;
 
   void ShowParts(T_DuctPartsDataClass* part, bool keep_placement);

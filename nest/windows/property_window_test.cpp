@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "nest/shape/part_table.h"
+#include "nest/shell/nest_main.h"
 #include "nest/windows/windows_test_fixture.h"
 
 namespace nest {
@@ -39,6 +40,18 @@ TEST_F(PropertyWindowTest, GridsHaveTheirRowNamesAndHeadings) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.grid->Cells(0, c.row), c.name) << c.row;
   EXPECT_EQ(form.StringGrid_Parts.Cells(1, 0), "値");
+}
+
+TEST_F(PropertyWindowTest, AMoveOverAGridWithoutShiftClosesTheMagnifierAndADragShowsTheWindowSeeThrough) {
+  int32_t closed = 0;
+  Ruza_Actions.Windows.CloseMagnifier = [&closed] { ++closed; };
+  form.StringGrid_Sheet.MouseMove(0, vb::vbShiftMask, 5, 5);
+  EXPECT_EQ(closed, 0);
+  form.StringGrid_Sheet.MouseMove(0, 0, 5, 5);
+  form.StringGrid_Parts.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(closed, 2);
+  vb::DockSite::UserFloat(form, 0, 0);
+  EXPECT_TRUE(form.DragObject.Transparent);
 }
 
 TEST_F(PropertyWindowTest, APartPickedOnASheetShowsItsPlacementAndAListPickEmptiesIt) {
