@@ -315,6 +315,22 @@ TEST_F(SplitSPipe3Figure, SharpCornerWithAHeightChangeHidesTheFrames) {
   EXPECT_TRUE(Input_F->F_Tenchi[1].Visible.get());
 }
 
+TEST_F(SplitSPipe3Figure, HeightProfileScalesTallEndsButNotTheShift) {
+  // End 2 of 1200 on a plan over 1000 long: heights and steps drawn at 1000 / 1200. The ends' setting
+  // defaults to bottoms level, so end 1 sits 800 lower (T0 = -800), a shift that stays unscaled.
+  item.H1 = 400, item.H2 = 1200, item.H3 = 600, item.H4 = 900;
+  Run();
+  Write(Input_F->Pic1, "split_s_pipe3_left_tall_profile_entry");
+  ASSERT_GT(Scale_BaseSize, 1000);
+  EXPECT_EQ(Tenchi_Top[0], -800);
+  const double k = 1000.0 / 1200, s0 = 800;
+  const double top1 = s0 + k * (400 - 600);  // piece 1 steps its top by H1 - H3
+  const double y_right = Bunkatu_Work.Points[3][4], y_left = Bunkatu_Work.Points[1][4];
+  EXPECT_TRUE(Has_Line(top1, y_right, top1 + k * 600, y_right));  // joint 1 across, at its right-hand place
+  EXPECT_TRUE(Has_Line(top1, y_left, top1 + k * 600, y_left));
+  EXPECT_TRUE(Has_Line(s0, 0, top1, y_right));  // piece 1's top edge
+}
+
 TEST_F(SplitSPipe3Figure, TheCheckReachesTheSketchByShapeName) {
   Register_SKan_3Bun_Figure();
   Shape_Name = "S管_3分割";
