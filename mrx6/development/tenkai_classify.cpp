@@ -11,6 +11,7 @@
 #include "mrx6/development/tenkai_db.h"
 #include "mrx6/development/tenkai_joining_seam.h"
 #include "mrx6/development/tenkai_joint_margins.h"
+#include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joint_settings.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
@@ -60,6 +61,9 @@ void Material_Class() {
   const int16_t material = Lookup_Id(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", Zai_Name));
   Zai_TenkaiID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", material));
   Zai_ItaAtsuID = Lookup_Id(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", material));
+  // Each developed part is coded for Ruza by this material-and-thickness id; without it every plate of
+  // the item would be handed over as material 0.
+  Item_MaterialID = Zai_ItaAtsuID;
 }
 
 void Ears_And_Cuts() {

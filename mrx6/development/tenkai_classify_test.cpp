@@ -13,6 +13,7 @@
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_joining_seam.h"
 #include "mrx6/development/tenkai_joint_margins.h"
 #include "mrx6/development/tenkai_joint_settings.h"
@@ -177,6 +178,8 @@ TEST_F(ClassifyTest, TheMaterialComboGivesTheMaterialClassAndUnknownMaterialsZer
     f.CB_Tepp_Zai.UserSelect(c.material);
     EXPECT_EQ(Zai_TenkaiID, c.cls);
     EXPECT_EQ(Zai_ItaAtsuID, c.thickness_id);
+    // The development codes the item's plates by the same id.
+    EXPECT_EQ(Item_MaterialID, c.thickness_id);
     EXPECT_EQ(ItaAtsu_Code, c.t);
     const double m = c.cls;
     // 共板: kind 1.
