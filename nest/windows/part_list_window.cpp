@@ -114,6 +114,12 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   ListView.MouseUp = [this](int16_t, int16_t, double, double) { ListViewMouseUp(); };
   ListView.MouseMove = [this](int16_t, int16_t shift, double, double) { ListViewMouseMove(shift); };
   PaintBox.Paint = [this] { PaintBoxPaint(); };
+  ListView.DragOver = [](vb::Control& source, double, double, int16_t, bool& accept) {
+    accept = dynamic_cast<vb::PictureBox*>(&source) != nullptr;
+  };
+  ListView.EndDrag = [this](vb::Control* target, double, double) {
+    Panel_DummyEndDrag(dynamic_cast<vb::PictureBox*>(target) != nullptr);
+  };
   counting_list = this;
   PartsCountChanged = &CountChanged;
   Parts_List.SelectPartOfRecord = [this](ShapeRecord record) { SelectPartOfRecord(record); };
@@ -231,6 +237,14 @@ void TfrmDuctPartsList::ListViewMouseMove(int16_t shift) {
   PreviewSink->SetTag(reinterpret_cast<intptr_t>(CurrentParts));
   // The part's record is now only being moved: every other flag goes.
   if (CurrentParts->PartsRecord) CurrentParts->PartsRecord.SetFlags(kPartMoving);
+  ListViewStartDrag();
+}
+
+void TfrmDuctPartsList::ListViewStartDrag() {
+  // The sheet window finds the dragged part in the store the drag's source names.
+  const std::string store = std::to_string(Store.Handle());
+  Panel_Dummy.Tag = store;
+  ListView.Tag = store;
 }
 
 void TfrmDuctPartsList::Panel_DummyEndDrag(bool dropped_on_sheet) {

@@ -85,6 +85,7 @@ class TfrmDuctPartsList : public vb::Form, public vb::Dockable {
   void ListViewMouseDown(int16_t button);
   void ListViewMouseUp();
   void ListViewMouseMove(int16_t shift);
+  void ListViewStartDrag();
   void Panel_DummyEndDrag(bool dropped_on_sheet);
   void Panel_DrawResize();
   void ArrangeList();

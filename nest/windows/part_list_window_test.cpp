@@ -225,6 +225,27 @@ TEST_F(PartListWindowTest, APiecePickedOnASheetChoosesItsPartsRowAndShowsWhereIt
   EXPECT_EQ(frmDuctProperty->StringGrid_Parts.Cells(1, 27), "   200.00");
 }
 
+TEST_F(PartListWindowTest, APieceDroppedFromTheListOntoASheetWindowLiesThereAndCountsAsPlaced) {
+  T_DuctPartsDataClass* part = AddPlate("SA-1", 1, 2);
+  T_MachineSettingClass machine{1};
+  T_DuctSheetDataClass sheet(&machine);
+  sheet.SetSize(1000, 500);
+  const vb::Rect place{0, 0, 500, 300};
+  TfrmDuctDrawSheet window(&sheet, &place);
+  list->ListView.UserSelect(0);
+  list->ListView.MouseDown(vb::vbLeftButton, 0, 10, 10);
+  list->ListView.MouseMove(vb::vbLeftButton, 0, 20, 20);
+  ASSERT_TRUE(list->Dragging);
+  const double x = part->PartsRecord.Double(kPartX);
+  const int32_t on_sheet = sheet.Store->PartsCount;  // the sheet's frame
+  EXPECT_TRUE(list->ListView.UserDragDrop(window.PaintBox, 100, 100));
+  EXPECT_EQ(sheet.Store->PartsCount, on_sheet + 1);
+  EXPECT_EQ(Cell(0, 5), " 1 :  1");
+  EXPECT_FALSE(IsPartsMoving(part->PartsRecord));
+  EXPECT_EQ(part->PartsRecord.Double(kPartX), x);
+  EXPECT_FALSE(list->Dragging);
+}
+
 TEST_F(PartListWindowTest, DeletingKeepsPartsWithPiecesOnSheets) {
   T_DuctPartsDataClass* placed = AddPlate("SA-1", 1, 2);
   AddPlate("SA-2", 2, 1);
