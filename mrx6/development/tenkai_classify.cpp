@@ -20,6 +20,7 @@
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -181,6 +182,11 @@ void Kei_Classify_Item() {
   ItaAtsu_Hosei2 = 2 * ItaAtsu_Hosei[static_cast<std::size_t>(ItaAtsu_Code)];
   Maru_Bun = Shape_Name == "丸ｴﾙﾎﾞ_一筆書き" ? 1 : 0;
   TunagiHaze_Set(0);
+}
+
+void Material_Classify_Item() {
+  Zai_Name = Input_F->CB_Tepp_Zai.Text;
+  Material_Class();
 }
 
 void Reset_Tenkai_Classify_State() {

@@ -27,6 +27,11 @@ extern double ItaAtsu_Hosei2;
 
 // Every development value of the item afresh, in the order each step needs the one before; no message.
 void Kei_Classify_Item();
+// The material class and ids of the material shown on the entry form, and nothing else. A stored item's
+// load sets the material's text without the click that classifies, and its stored margins and seams must
+// stay as loaded: the hand-over runs this after each load, so every plate is coded with its own item's
+// material, not the one classified last.
+void Material_Classify_Item();
 
 void Reset_Tenkai_Classify_State();
 

@@ -192,6 +192,13 @@ TEST_F(ClassifyTest, TheMaterialComboGivesTheMaterialClassAndUnknownMaterialsZer
   Tenkai_Con.Execute("UPDATE " + db::QuoteIdent("材質（ﾀﾞｸﾄ）") + " SET ﾀﾞｸﾄ材質ID = 'x' WHERE 材質名 = 'SUS'");
   f.CB_Tepp_Zai.UserSelect("SUS");
   EXPECT_EQ(Zai_TenkaiID, 0);
+  // A stored item's load sets the text without the click: the material alone is classified again.
+  const int16_t before = Item_MaterialID;
+  f.CB_Tepp_Zai.Text = "ZAM";
+  EXPECT_EQ(Item_MaterialID, before);
+  Material_Classify_Item();
+  EXPECT_EQ(Zai_TenkaiID, 1);
+  EXPECT_EQ(Item_MaterialID, 11);
 }
 
 TEST_F(ClassifyTest, EachJointTakesItsMarginsAndStraightLength) {

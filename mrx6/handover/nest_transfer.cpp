@@ -9,6 +9,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -132,6 +133,7 @@ bool NestItem_Tenkai(double id) {
     if (!DataKaku_Load(Nyuryoku_ID)) return false;
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
+    Material_Classify_Item();
   }
   NestItem_Marking_Texts(id);
   // As the development button: the first part, each end blanked or not with its joint.
