@@ -60,7 +60,9 @@ class RuzaDbWindowsScreenTest : public vb::testing::QtHostTest {
   QWidget* Shown(vb::Form& f) {
     QWidget* window = host_->WindowOf(f);
     EXPECT_NE(window, nullptr);
-    if (window != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (window != nullptr) {
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
     QCoreApplication::processEvents();
     return window;
   }

@@ -269,8 +269,12 @@ TEST_F(HopperR_Test, LongBodyRibsReachBothSidePlates) {
       EXPECT_NEAR(std::min(from, to), 0, 1e-9) << "line " << lines;
       EXPECT_GT(y, 0);
       EXPECT_LT(y, plate_h);
-      if (lines == 1) EXPECT_NEAR(y, y1, 0.01);
-      if (lines == 11) EXPECT_NEAR(y, y11, 0.01);
+      if (lines == 1) {
+        EXPECT_NEAR(y, y1, 0.01);
+      }
+      if (lines == 11) {
+        EXPECT_NEAR(y, y11, 0.01);
+      }
     }
     EXPECT_EQ(lines, 11);
   }
@@ -335,7 +339,7 @@ TEST_F(HopperR_Test, SlopedPlateStripKeepsTrueLengths) {
       {"Straight, no runs at end 1", 0, F, 0, 0, false, false},
   };
   for (const Case& c : cases) {
-    for (const auto [c2, c4] : {std::pair{Straight_Run, Straight_Run}, std::pair{Straight_Run, 0.0}, std::pair{0.0, Straight_Run}, std::pair{0.0, 0.0}}) {
+    for (const auto& [c2, c4] : {std::pair{Straight_Run, Straight_Run}, std::pair{Straight_Run, 0.0}, std::pair{0.0, Straight_Run}, std::pair{0.0, 0.0}}) {
       SCOPED_TRACE(std::string(c.builder) + " C2 " + std::to_string(c2) + " C4 " + std::to_string(c4));
       Item("ﾎｯﾊﾟｰR", c.f1, c.f2, c.c1, c2, c.c3, c4, 200);
       Develop();
@@ -374,7 +378,9 @@ TEST_F(HopperR_Test, SlopedPlateStripKeepsTrueLengths) {
       }
       // The end-2 edge and the developed sides.
       const int a5 = placed(1, 5) ? 5 : 4, b5 = placed(2, 5) ? 5 : 4;
-      if (a5 == b5) EXPECT_NEAR(Dist2(Flat(1, a5), Flat(2, b5)), W1 + c.f1 + c.f2, 0.01);
+      if (a5 == b5) {
+        EXPECT_NEAR(Dist2(Flat(1, a5), Flat(2, b5)), W1 + c.f1 + c.f2, 0.01);
+      }
       // A developed side is as long as the 3D side: each plan piece rising by its share of the rise (its
       // chord's share of the side's chords) along its own developed length.
       for (int side = 1; side <= 2; ++side) {

@@ -20,7 +20,7 @@ const std::string Cut_None = "カットなし";
 
 using L = Plate_Letter;
 
-double S(std::size_t k) { return Tenkai_Size[k]; }
+double Family_Size(std::size_t k) { return Tenkai_Size[k]; }
 
 // A lettered plate's line 2, or the part label with a fixed label behind it.
 std::string Letter(L letter, const char* piece = "") { return Plate_Label(letter, piece); }
@@ -37,17 +37,17 @@ double Positive(double v) { return v > 0 ? v : 0.0; }
 }  // namespace
 
 double Marking_Rule_T(double h) {
-  const bool leans = (S(0) >= S(2) && S(8) < 0) || (S(0) < S(2) && S(8) > 0);
-  return h / 2 + (leans ? std::fabs(S(8)) : 0.0);
+  const bool leans = (Family_Size(0) >= Family_Size(2) && Family_Size(8) < 0) || (Family_Size(0) < Family_Size(2) && Family_Size(8) > 0);
+  return h / 2 + (leans ? std::fabs(Family_Size(8)) : 0.0);
 }
 
 double Marking_Rule_S(double h, double ref_straight) {
-  const double o = S(52);
-  return h / 2 + Positive(o) + Seam_W_If(o != 0 && S(28) >= ref_straight);
+  const double o = Family_Size(52);
+  return h / 2 + Positive(o) + Seam_W_If(o != 0 && Family_Size(28) >= ref_straight);
 }
 
 double Marking_Rule_H(double h, double ref_straight) {
-  return h / 2 + Positive(S(52)) + Seam_W_If(S(28) >= ref_straight);
+  return h / 2 + Positive(Family_Size(52)) + Seam_W_If(Family_Size(28) >= ref_straight);
 }
 
 Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double bottom_x, double bottom_y,
@@ -57,12 +57,12 @@ Marking_Texts TenChi_Texts(double top_x, double top_y, double top_angle, double 
 }
 
 Marking_Texts Sayu_Texts(double ref_straight) {
-  const double x = Marking_Rule_S(S(1), ref_straight);
+  const double x = Marking_Rule_S(Family_Size(1), ref_straight);
   return Rows({{3, Key_HW, Letter(L::左板), x, 0, 0}, {4, Key_HW, Letter(L::右板), x, 0, 0}});
 }
 
 Marking_Texts Hopper_Texts(double ref_straight1, double, double, double) {
-  const double x = Marking_Rule_T(S(0));
+  const double x = Marking_Rule_T(Family_Size(0));
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Append(rows, Sayu_Texts(ref_straight1));
   return rows;
@@ -70,7 +70,7 @@ Marking_Texts Hopper_Texts(double ref_straight1, double, double, double) {
 
 Marking_Texts HopperTenti_Texts(double ref_straight1, double, double, double, double first_e1, double second_e1,
                                 double, double) {
-  const double x1 = Marking_Rule_T(first_e1), x2 = second_e1 / 2, side = Marking_Rule_S(S(1), ref_straight1);
+  const double x1 = Marking_Rule_T(first_e1), x2 = second_e1 / 2, side = Marking_Rule_S(Family_Size(1), ref_straight1);
   return Rows({{1, Key_WH, Letter(L::天板, "1"), x1, 0, 0},
                {2, Key_WH, Letter(L::天板, "2"), x2, 0, 0},
                {3, Key_WH, Letter(L::地板, "1"), x1, 0, 0},
@@ -81,7 +81,7 @@ Marking_Texts HopperTenti_Texts(double ref_straight1, double, double, double, do
 
 Marking_Texts HopperTuma_Texts(double ref_straight1, double, double, double, double side_first_e1,
                                double side_second_e1, double, double) {
-  const double x = Marking_Rule_T(S(0));
+  const double x = Marking_Rule_T(Family_Size(0));
   const double s1 = Marking_Rule_S(side_first_e1, ref_straight1), s2 = side_second_e1 / 2;
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   Append(rows, Rows({{3, Key_HW, Letter(L::左板, "1"), s1, 0, 0},
@@ -108,8 +108,8 @@ Marking_Texts HopperTate_Texts(double ref_straight1, double, double, double, dou
 Marking_Texts KoubaiHopper_Texts(double top_width, double top_offset, double left_width, double right_width,
                                  double left_offset, double right_offset, double ref_straight) {
   const double top = top_width / 2 + (top_offset < 0 ? std::fabs(top_offset) : 0.0);
-  const double bottom = S(0) / 2 + (S(8) < 0 ? std::fabs(S(8)) : 0.0);
-  const bool reaches = S(28) >= ref_straight;
+  const double bottom = Family_Size(0) / 2 + (Family_Size(8) < 0 ? std::fabs(Family_Size(8)) : 0.0);
+  const bool reaches = Family_Size(28) >= ref_straight;
   // A side plate starts past its offset when the offset is negative; with no offset the left plate keeps
   // its seam allowance and the right one has none.
   auto side = [&](double g, double b, double at_zero) {
@@ -133,33 +133,33 @@ Marking_Texts KakudoHopper_Texts(const std::string& cut_top, const std::string&,
     return h / 2 + (cut == Cut_None ? seam : 0.0);
   };
   auto trailing = [](double off, double h) { return off < 0 ? std::fabs(off) + h / 2 : h / 2; };
-  const double W = S(0), H = S(1);
+  const double W = Family_Size(0), H = Family_Size(1);
   Marking_Texts rows =
-      TenChi_Texts(leading(S(8), W, HazeSiro_S, cut_top), 0, 0, trailing(S(8), W), 0, 0);
-  Append(rows, Rows({{3, Key_HW, Letter(L::左板), leading(S(31), H, HazeSiro_W, cut_left), 0, 0},
-                     {4, Key_HW, Letter(L::右板), trailing(S(31), H), 0, 0}}));
+      TenChi_Texts(leading(Family_Size(8), W, HazeSiro_S, cut_top), 0, 0, trailing(Family_Size(8), W), 0, 0);
+  Append(rows, Rows({{3, Key_HW, Letter(L::左板), leading(Family_Size(31), H, HazeSiro_W, cut_left), 0, 0},
+                     {4, Key_HW, Letter(L::右板), trailing(Family_Size(31), H), 0, 0}}));
   return rows;
 }
 
 Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extension2, double slant,
                             double ref_straight) {
-  const double x = Marking_Rule_T(S(0));
+  const double x = Marking_Rule_T(Family_Size(0));
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
-  const double first = Marking_Rule_H(S(1), ref_straight);
+  const double first = Marking_Rule_H(Family_Size(1), ref_straight);
   // The last wrap piece is marked 100 mm short of the far end of the run it starts on.
-  const double side = S(1) / 2 + Positive(S(52));
+  const double side = Family_Size(1) / 2 + Positive(Family_Size(52));
   const double run = extension1 + extension2 + slant - 100;
   switch (division) {
     case 1: Append(rows, Rows({{3, Key_HW, Fixed(" W"), first, 0, 0}})); break;
     case 2:
     case 3: {
-      const double start = division == 2 ? S(2) : S(2) / 2;
+      const double start = division == 2 ? Family_Size(2) : Family_Size(2) / 2;
       Append(rows, Rows({{3, Key_HW, Fixed(" W1"), first, 0, 0}, {4, Key_HW, Fixed(" W2"), side, start + run, 0}}));
       break;
     }
     case 4:
       Append(rows, Rows({{3, Key_HW, Fixed(" W1"), first, 0, 0},
-                         {4, Key_HW, Fixed(" W2"), S(3) / 2, 0, 0},
+                         {4, Key_HW, Fixed(" W2"), Family_Size(3) / 2, 0, 0},
                          {5, Key_HW, Fixed(" W3"), side, run, 0}}));
       break;
     default: break;
@@ -168,30 +168,30 @@ Marking_Texts Hagoita_Texts(int16_t division, double extension1, double extensio
 }
 
 Marking_Texts TKan_Texts(const std::string& cut_kind) {
-  const double top = S(0) / 2 + S(8) + Seam_S_If(cut_kind == Cut_None);
-  const double d1 = S(12) - S(31), d2 = S(13) - S(32);
+  const double top = Family_Size(0) / 2 + Family_Size(8) + Seam_S_If(cut_kind == Cut_None);
+  const double d1 = Family_Size(12) - Family_Size(31), d2 = Family_Size(13) - Family_Size(32);
   return Rows({{1, Key_WH, Letter(L::天板), top, 0, 0},
                {2, Key_WH, Letter(L::地板), top, 0, 0},
-               {3, Key_HW, Letter(L::左板, "1"), S(1) / 2 + Seam_W_If(d1 > 0 || S(16) >= 0), 0, 0},
-               {4, Key_HW, Letter(L::左板, "2"), S(5) / 2 + Seam_W_If(d2 > 0 || S(17) >= 0), 0, 0},
-               {5, Key_HW, Letter(L::右板), S(1) / 2 + Seam_W_If(S(28) > 0 || (S(10) == 0 && S(11) == 0)), 0, 0}});
+               {3, Key_HW, Letter(L::左板, "1"), Family_Size(1) / 2 + Seam_W_If(d1 > 0 || Family_Size(16) >= 0), 0, 0},
+               {4, Key_HW, Letter(L::左板, "2"), Family_Size(5) / 2 + Seam_W_If(d2 > 0 || Family_Size(17) >= 0), 0, 0},
+               {5, Key_HW, Letter(L::右板), Family_Size(1) / 2 + Seam_W_If(Family_Size(28) > 0 || (Family_Size(10) == 0 && Family_Size(11) == 0)), 0, 0}});
 }
 
 Marking_Texts Hopper2Mai_Texts(double a, double b) {
   Marking_Texts rows;
   // Plate 1 is marked on its second W face, past the seam allowance where a straight run carries it.
-  const double x1 = S(1) + S(0) + S(0) / 2 + (S(28) > 0 ? a : 0.0);
+  const double x1 = Family_Size(1) + Family_Size(0) + Family_Size(0) / 2 + (Family_Size(28) > 0 ? a : 0.0);
   if (Hanten_Sentaku == -1) {
     rows = Rows({{1, Key_WH, Letter(L::地板), x1, 0, 0}});
   } else if (Hanten_Sentaku == 0) {
     rows = Rows({{1, Key_WH, Letter(L::天板), x1, 0, 0}});
   }
-  Append(rows, Rows({{2, Key_HW, Letter(L::右板), S(1) / 2 + b, 0, 0}}));
+  Append(rows, Rows({{2, Key_HW, Letter(L::右板), Family_Size(1) / 2 + b, 0, 0}}));
   return rows;
 }
 
 Marking_Texts SyouonTankan_Texts() {
-  const double tb = S(0) / 2 + S(28), lr = S(1) / 2 + S(28);
+  const double tb = Family_Size(0) / 2 + Family_Size(28), lr = Family_Size(1) / 2 + Family_Size(28);
   return Rows({{1, Key_WH, Letter(L::天板), tb, 0, 0},
                {2, Key_WH, Letter(L::地板), tb, 0, 0},
                {3, Key_HW, Letter(L::左板), lr, 0, 0},
@@ -199,32 +199,32 @@ Marking_Texts SyouonTankan_Texts() {
 }
 
 Marking_Texts Cross_Texts() {
-  const double x = S(0) / 2 + S(8) + Seam_S_If(S(12) > S(31) || S(12) > S(16));
+  const double x = Family_Size(0) / 2 + Family_Size(8) + Seam_S_If(Family_Size(12) > Family_Size(31) || Family_Size(12) > Family_Size(16));
   Marking_Texts rows = TenChi_Texts(x, 0, 0, x, 0, 0);
   // The first left piece is marked below its base line, in the straight run of end 1.
-  Append(rows, Rows({{3, Key_HW, Fixed(" 左1"), S(1) / 2 + HazeSiro_W, -TyokuSun_W1, 0},
-                     {4, Key_HW, Fixed(" 左2"), S(3) / 2 + HazeSiro_W, 0, 0},
-                     {5, Key_HW, Fixed(" 右1"), S(1) / 2 + HazeSiro_W, 0, 0},
-                     {6, Key_HW, Fixed(" 右2"), S(5) / 2 + HazeSiro_W, 0, 0}}));
+  Append(rows, Rows({{3, Key_HW, Fixed(" 左1"), Family_Size(1) / 2 + HazeSiro_W, -TyokuSun_W1, 0},
+                     {4, Key_HW, Fixed(" 左2"), Family_Size(3) / 2 + HazeSiro_W, 0, 0},
+                     {5, Key_HW, Fixed(" 右1"), Family_Size(1) / 2 + HazeSiro_W, 0, 0},
+                     {6, Key_HW, Fixed(" 右2"), Family_Size(5) / 2 + HazeSiro_W, 0, 0}}));
   return rows;
 }
 
 Marking_Texts KataRHagoita_Texts() {
-  const double tb = S(0) / 2 + HazeSiro_S, left = S(1) / 2 + HazeSiro_W;
+  const double tb = Family_Size(0) / 2 + HazeSiro_S, left = Family_Size(1) / 2 + HazeSiro_W;
   Marking_Texts rows = Rows({{1, Key_WH, Letter(L::天板), tb, 0, 0}, {2, Key_WH, Letter(L::地板), tb, 0, 0}});
   if (TumaIta_Bunkatu == 1) {
     Append(rows, Rows({{3, Key_HW, Letter(L::左板), left, 0, 0}}));
   } else if (TumaIta_Bunkatu == 2) {
     Append(rows, Rows({{3, Key_HW, Letter(L::左板, "1"), left, 0, 0},
-                       {4, Key_HW, Letter(L::左板, "2"), S(1) / 2, 0, 0}}));
+                       {4, Key_HW, Letter(L::左板, "2"), Family_Size(1) / 2, 0, 0}}));
   }
   return rows;
 }
 
 Marking_Texts S90_Texts() {
-  const double side = S(1) / 2 + Seam_W_If(S(52) == 0);
-  return Rows({{1, Key_WH, Letter(L::天板), S(0) / 2 + Seam_S_If(S(52) == 0), 10, 0},
-               {2, Key_WH, Letter(L::地板), S(0) / 2 + Seam_S_If(S(53) == 0), 10, 0},
+  const double side = Family_Size(1) / 2 + Seam_W_If(Family_Size(52) == 0);
+  return Rows({{1, Key_WH, Letter(L::天板), Family_Size(0) / 2 + Seam_S_If(Family_Size(52) == 0), 10, 0},
+               {2, Key_WH, Letter(L::地板), Family_Size(0) / 2 + Seam_S_If(Family_Size(53) == 0), 10, 0},
                {3, Key_HW, Letter(L::左板), side, 10, 0},
                {4, Key_HW, Letter(L::右板), side, 10, 0}});
 }

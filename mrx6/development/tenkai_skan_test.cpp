@@ -820,11 +820,6 @@ std::vector<Kei_Entry> Kei_Entries(const std::vector<double>& g) {
   }
   return e;
 }
-// The circular segment of an arc entry by the textbook: R²/2·(θ - sin θ), θ from the chord.
-double Segment(const Kei_Entry& a) {
-  const double r = Len(a.cx, a.cy), th = 2 * std::asin(Len(a.dx, a.dy) / (2 * r));
-  return r * r / 2 * (th - std::sin(th));
-}
 
 // S管_両角 W 400 both ends, offsets 300 over 1000, corner straights C1-C4 100/200/100/200 (KB1 100, KA1
 // 200, KA2 100, KB2 200), plate 1 dropping 150. By hand: the diagonals 761.577 in plan, so c1 = c3 =

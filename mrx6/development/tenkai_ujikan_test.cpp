@@ -150,7 +150,9 @@ class UKan_Test : public Erubo_Plate_Test {
       // A turn without arc books the quarter arc of its unit radius into the inner length; its side
       // plate edges are the diagonals.
       const bool diagonal = m.Hari_Rad[1] == 1 || m.Hari_Rad[3] == 1;
-      if (!diagonal) EXPECT_NEAR(walk_.inner, m.Hari_DevLen1, 0.01);
+      if (!diagonal) {
+        EXPECT_NEAR(walk_.inner, m.Hari_DevLen1, 0.01);
+      }
       EXPECT_NEAR(walk_.outer, m.Hari_DevLen2, 0.01);
     }
     // Each side plate's long edges run the length of the U plate's edge they are seamed to.

@@ -76,7 +76,9 @@ void Walk(const std::vector<SKan3_Piece>& wall, Figure_Point start, Figure_Point
         if (!line || line->arc) continue;
         const Figure_Point dir = Sub(line->b, line->a), radius = Sub(line == &wall[i - 1] ? p.a : p.b, p.c);
         const double len = std::hypot(dir.x, dir.y);
-        if (len > 1e-9) EXPECT_NEAR((dir.x * radius.x + dir.y * radius.y) / (len * p.r), 0, 1e-9) << "piece " << i;
+        if (len > 1e-9) {
+          EXPECT_NEAR((dir.x * radius.x + dir.y * radius.y) / (len * p.r), 0, 1e-9) << "piece " << i;
+        }
       }
     }
     at = p.b;

@@ -29,7 +29,7 @@ std::string CsvLocalToday() {
   const std::time_t now = std::time(nullptr);
   std::tm t{};
   localtime_r(&now, &t);
-  char buf[16];
+  char buf[40];  // room for any int the fields could hold, though a real date takes 10
   std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
   return buf;
 }
