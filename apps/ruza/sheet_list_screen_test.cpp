@@ -1,13 +1,16 @@
 // Ruza on a screen started on a small hand-over folder (two plates of a job, three pieces): the menu's
 // "自動ネスティング　すべて" nests every piece, the sheet list fills with the sheets and their windows are
 // tiled over the main window. The main window is saved as a PNG in the test output folder for a person
-// to look at.
+// to look at. Then the user picks the long plate on one sheet window and drags it with the mouse onto
+// another sheet window: the plate leaves its sheet and lands on the other.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +18,14 @@
 
 #include "apps/ruza/ruza_on_screen.h"
 #include "nest/exchange/handover_test_fixture.h"
+#include "nest/model/sheet_model.h"
+#include "nest/shape/part_table.h"
+#include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
+#include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/qt/qt_application.h"
@@ -40,6 +47,24 @@ class SheetListScreenTest : public testing::HandoverReaderTest {
     Reset_All_State();
   }
   static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+  // The 1000 x 400 plate on a sheet (whichever way it was turned), or a null record.
+  static ShapeRecord LongPlate(T_DuctSheetDataClass& sheet) {
+    for (int32_t slot = 1; slot <= sheet.Store->PartsCount; ++slot) {
+      const ShapeRecord p = sheet.Store->PartsAt(slot);
+      if (!p || !IsPartsOutline(p)) continue;
+      const double w = p.Double(kPartBoxMaxX) - p.Double(kPartBoxMinX);
+      const double h = p.Double(kPartBoxMaxY) - p.Double(kPartBoxMinY);
+      if (std::lround(std::max(w, h)) == 1000 && std::lround(std::min(w, h)) == 400) return p;
+    }
+    return {};
+  }
+  // Where a world point of a sheet window is, in the main window's own pixels.
+  static QPoint OnMain(TfrmDuctDrawSheet& w, QWidget* main, DPoint at) {
+    TPoint pixel;
+    w.Sink->WorldToScreen(&pixel, &at, 1);
+    QWidget* box = Host()->WidgetOf(w.PaintBox);
+    return box->mapTo(main, QPoint(pixel.x, pixel.y));
+  }
 };
 
 TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheSheetWindows) {
@@ -51,6 +76,7 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
                          98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
   std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
   Install_Ruza_Windows();
+  bool dragged = false;
 
   vb::testing::TestApp();
   QObject owner;
@@ -74,6 +100,11 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
         EXPECT_EQ(list.PopupMenu_SplitLines.ShownCaption(), "シート　直線分割");
         list.Show();
         main.MyPanel.UserDockDrop(list);
+        // Sheets of 1100 x 700, so the long plate and the L-shaped plate need a sheet each.
+        SheetEntry size = CurrentMachineSetting->GetSheet(1, 1);
+        size.Width = 1100;
+        size.Height = 700;
+        CurrentMachineSetting->SetSheet(1, 1, size);
         // No confirmation question before the nesting.
         MainSetting->Record().SetFlag(main_offset::ConfirmTable + 1, false);
         main.ActionOf("Action_自動ネスティングすべて").Run();
@@ -106,6 +137,50 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
           QTest::qWait(10);
         }
         vb::testing::Screenshot(window, "ruza_sheet_list_tiled_sheets.png");
+
+        // The long plate is dragged by its left side onto the middle of another sheet's window.
+        ASSERT_GE(list.ListView.ItemCount(), 2);
+        T_DuctSheetDataClass* from = nullptr;
+        for (int32_t row = 0; row < list.ListView.ItemCount() && from == nullptr; ++row) {
+          if (LongPlate(*list.SheetOfRow(row))) from = list.SheetOfRow(row);
+        }
+        ASSERT_NE(from, nullptr);
+        T_DuctSheetDataClass* to = list.SheetOfRow(list.SheetOfRow(0) == from ? 1 : 0);
+        const int32_t from_count = from->PartsCount, to_count = to->PartsCount;
+        const ShapeRecord plate = LongPlate(*from);
+        const double left = plate.Double(kPartBoxMinX);
+        const double mid_y = (plate.Double(kPartBoxMinY) + plate.Double(kPartBoxMaxY)) / 2;
+        QWindow* screen = window->windowHandle();
+        const QPoint grab = OnMain(*from->Window, window, {left, mid_y});
+        const QPoint drop = OnMain(*to->Window, window, {to->Width / 2.0, to->Height / 2.0});
+        QTest::mouseClick(screen, Qt::LeftButton, {}, grab);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // The window system's drag takes over after the first moves and runs its own loop: the pointer
+        // goes on moving there, set going beforehand, and is let go over the other sheet.
+        for (int i = 1; i <= 8; ++i) {
+          QTimer::singleShot(40 * i, &owner, [screen, grab, drop, i] {
+            QTest::mouseMove(screen, grab + (drop - grab) * i / 8, 0);
+          });
+        }
+        QTimer::singleShot(400, &owner, [screen, drop, &dragged] {
+          dragged = true;
+          QTest::mouseRelease(screen, Qt::LeftButton, {}, drop, 0);
+        });
+        QTest::mousePress(screen, Qt::LeftButton, {}, grab);
+        for (int i = 1; i <= 6; ++i) QTest::mouseMove(screen, grab + QPoint(i * 2, 0));
+        for (int i = 0; i < 100 && !dragged; ++i) QTest::qWait(10);
+        QTest::qWait(50);
+        EXPECT_TRUE(dragged);
+        EXPECT_EQ(from->PartsCount, from_count - 1);
+        EXPECT_EQ(to->PartsCount, to_count + 1);
+        EXPECT_FALSE(LongPlate(*from));
+        const ShapeRecord landed = LongPlate(*to);
+        ASSERT_TRUE(landed);
+        EXPECT_FALSE(IsPartsMoving(landed));
+        // Held by its left side, the plate's left side follows the pointer to the middle of the sheet
+        // (within a few pixels of the small tiled window).
+        EXPECT_NEAR(landed.I32(kPartIntLeft), to->Width / 2.0, 6 * to->Window->Sink->WorldPerPixel);
+        vb::testing::Screenshot(window, "ruza_sheet_list_part_dragged.png");
         list.CloseAllSheetWindows();
         window->close();
       });
@@ -114,10 +189,13 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     vb::EndQtApplication();
   });
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+  // Every message box is answered as it comes (the plate dropped over the other sheet's parts is
+  // reported when the windows close).
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [] {
     if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
   });
+  answering.start(10);
   static char name[] = "ruza";
   static char* argv[] = {name, nullptr};
   int argc = 1;

@@ -273,7 +273,9 @@ void TfrmDuctDrawSheet::PaintBoxMouseMove(int16_t, int16_t, double x, double y) 
     if (MoveCount > 3 && (State & kSheetDragging) == 0 && (State & kSheetHolding) != 0) {
       State |= kSheetDragging;
       Sink->BeginMoveSelected();
-      // The drag itself is the window system's from here on (the paint box is dragged at once).
+      // The drag itself is the window system's from here on: the paint box is dragged at once, so the
+      // held parts can be let go on this sheet, another sheet or the part list.
+      PaintBox.Drag(vb::vbBeginDrag);
       return;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "platform/forms/actions.h"
 #include "platform/forms/form.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/utf8.h"
 #include "platform/text/vb_number.h"
 
@@ -103,6 +104,11 @@ bool Control::UserMouseWheel(int32_t Delta, int16_t Shift, double X, double Y) {
   Raise(MouseWheel, Shift, Delta, X, Y, handled);
   if (!handled) Raise(form_->MouseWheel, Shift, Delta, X, Y, handled);
   return handled;
+}
+
+void Control::Drag(int16_t Action) {
+  if (Action != vbBeginDrag) return;
+  if (FormsHost* host = CurrentFormsHost()) host->BeginDrag(*this);
 }
 
 bool Control::UserDragDrop(Control& target, double X, double Y) {

@@ -59,6 +59,8 @@ constexpr int16_t vbAlignNone = 0, vbAlignTop = 1, vbAlignBottom = 2, vbAlignLef
 // Drag-and-drop: DragMode, and the State DragOver reports.
 constexpr int16_t vbManual = 0, vbAutomatic = 1;
 constexpr int16_t vbEnter = 0, vbLeave = 1, vbOver = 2;
+// The action of Control::Drag.
+constexpr int16_t vbBeginDrag = 1, vbEndDrag = 2;  // 0 cancels (VB names it vbCancel, as the message box answer)
 
 class Control : public Component {
  public:
@@ -152,6 +154,10 @@ class Control : public Component {
   // Drags this control onto `target` and drops it at (X, Y) there: the target's DragOver (vbEnter) may
   // refuse; then DragDrop on the target and EndDrag here. Returns whether the drop was taken.
   bool UserDragDrop(Control& target, double X = 0, double Y = 0);
+  // VB's Drag method: vbBeginDrag starts dragging this control by program (a control whose DragMode is
+  // manual), the host's drag carrying it to where the user lets go. Cancel (0) and vbEndDrag are taken
+  // and do nothing: the host's drag ends with the button.
+  void Drag(int16_t Action = vbBeginDrag);
 
  protected:
   virtual void OnUserClick() { Raise(Click); }

@@ -30,6 +30,10 @@ class FormsHost {
   virtual void ShowModal(Form&) {}
   // Lets the view process pending user events during a long run.
   virtual void DoEvents() {}
+  // The program began dragging `control` itself (Control::Drag): on screen the window system's drag
+  // follows the pointer from here and ends in the target's DragDrop and the source's EndDrag; the
+  // headless default starts nothing (tests call the drop events themselves).
+  virtual void BeginDrag(Control&) {}
 };
 
 void SetFormsHost(FormsHost* host);

@@ -238,5 +238,22 @@ TEST_F(WindowKindsTest, MouseWheelAndDragDrop) {
                                            "drop Parts 5,6", "ended on Tree"}));
 }
 
+// A drag begun by program goes to the host, which carries it on screen; only vbBeginDrag starts one.
+TEST_F(WindowKindsTest, ADragBegunByProgramIsHandedToTheHost) {
+  KindsForm f;
+  struct Dragging : FormsHost {
+    std::vector<Control*> begun;
+    void BeginDrag(Control& c) override { begun.push_back(&c); }
+  } host;
+  f.Pic.Drag(0);
+  SetFormsHost(&host);
+  f.Pic.Drag(0);
+  f.Pic.Drag(vbEndDrag);
+  f.Pic.Drag();
+  SetFormsHost(nullptr);
+  f.Parts.Drag(vbBeginDrag);  // headless: nothing to carry it
+  EXPECT_EQ(host.begun, (std::vector<Control*>{&f.Pic}));
+}
+
 }  // namespace
 }  // namespace vb

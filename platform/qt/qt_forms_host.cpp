@@ -2217,16 +2217,32 @@ struct QtFormsHost::Impl : QObject {
     if (e->type() == QEvent::MouseMove && drag_source == v->control && (e->buttons() & Qt::LeftButton) &&
         (e->position().toPoint() - drag_from).manhattanLength() >= QApplication::startDragDistance()) {
       Control* source = drag_source;
-      auto* drag = new QDrag(v->widget);
-      auto* mime = new QMimeData;
-      mime->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(source)));
-      drag->setMimeData(mime);
       drag_source = nullptr;
-      const Qt::DropAction done = drag->exec(Qt::MoveAction);
-      if (done == Qt::IgnoreAction && FindView(source)) RunUserCode([source] { Raise(source->EndDrag, nullptr, 0.0, 0.0); });
+      RunDrag(*v, source);
       return true;
     }
     return false;
+  }
+
+  // The window system's drag of `source` from its widget, until the button is let go: a drop nowhere (or
+  // refused) ends the drag on the source with no target.
+  void RunDrag(View& v, Control* source) {
+    auto* drag = new QDrag(v.widget);
+    auto* mime = new QMimeData;
+    mime->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(source)));
+    drag->setMimeData(mime);
+    const Qt::DropAction done = drag->exec(Qt::MoveAction);
+    if (done == Qt::IgnoreAction && FindView(source)) RunUserCode([source] { Raise(source->EndDrag, nullptr, 0.0, 0.0); });
+  }
+
+  // A drag begun by program code runs once that code has returned, as its mouse event ends; a control
+  // unloaded meanwhile is not dragged.
+  void BeginDrag(Control& c) {
+    drag_source = nullptr;
+    QTimer::singleShot(0, this, [this, source = &c] {
+      View* v = FindView(source);
+      if (v && v->widget && (QApplication::mouseButtons() & Qt::LeftButton)) RunDrag(*v, source);
+    });
   }
 
   Control* DraggedControl(const QMimeData* mime) {
@@ -2341,6 +2357,8 @@ void QtFormsHost::PropertyChanged(Component& component, const char* property) {
 }
 
 void QtFormsHost::ShowModal(Form& form) { impl_->ShowModal(form); }
+
+void QtFormsHost::BeginDrag(Control& control) { impl_->BeginDrag(control); }
 
 void QtFormsHost::DoEvents() {
   ++impl_->depth;  // the long run that asked is still on the stack

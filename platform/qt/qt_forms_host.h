@@ -52,6 +52,7 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   void PropertyChanged(Component& component, const char* property) override;
   void ShowModal(Form& form) override;
   void DoEvents() override;
+  void BeginDrag(Control& control) override;
 
   // DialogHost
   int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;
