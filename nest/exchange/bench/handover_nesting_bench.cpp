@@ -1,0 +1,174 @@
+// How long a full automatic nesting run takes on a real job: the hand-over folder MRX6 made for a small
+// job (testdata/handover_sample: straight ducts, a chamber and an elbow, galvanised 0.5) is read as the
+// part list reads it, every piece's copies are loaded into the engine, and each timed round runs every
+// pass the standard method makes on a 3600 x 1830 sheet with a 10 mm margin.
+// Headless: no window, no dialog host.
+//
+//   build/nest/exchange/handover_nesting_bench [--sample=FOLDER] [Google Benchmark flags]
+// Counters as the generated set's benchmark: copies, sheets, lower_bound (the copies' area over the
+// usable sheet area, rounded up), used_length (mm), yield_part_width and yield_plate_width (percent).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "nest/exchange/exchange_state_reset.h"
+#include "nest/exchange/handover_reader.h"
+#include "nest/exchange/parts_list_services.h"
+#include "nest/model/parts_model.h"
+#include "nest/nesting/nesting_engine.h"
+#include "nest/shape/shape_data.h"
+#include "nest/shell/machine_setting.h"
+#include "platform/files/text_file.h"
+
+namespace {
+
+using namespace nest;
+namespace fs = std::filesystem;
+
+fs::path g_sample = fs::path(HELMCAM_SOURCE_DIR) / "nest" / "exchange" / "testdata" / "handover_sample";
+
+constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
+
+// The part list as the window keeps it, without the window.
+class PartList : public DuctPartsListServices {
+ public:
+  T_DuctPartsHeaderListClass& Headers() override { return headers; }
+  T_DuctPartsListClass& PartsList() override { return parts; }
+  T_ShapeDataClass& Store() override { return store; }
+  T_DuctPartsDataClass* BeginParts(T_DuctPartsHeaderDataClass* header, int32_t piece_number) override {
+    T_DuctPartsDataClass* part = parts.Add(header);
+    if (part == nullptr) return nullptr;
+    current = part;
+    part->SetPartsNumber(static_cast<uint8_t>(piece_number));
+    ShapeRecord image = store.NewPartsHeader();
+    image.SetSubLayer(7);
+    image.SetPen(0xFF);
+    image.SetU32(kPartData, PartsDataHandle(part));
+    part->PartsRecord = store.BeginParts(image);
+    store.CurrentPen = 143;
+    return part;
+  }
+  void EndParts() override {
+    store.EndParts();
+    if (current == nullptr) return;
+    const ShapeRecord r = current->PartsRecord;
+    current->Width = r.Double(kPartBoxMaxX) - r.Double(kPartBoxMinX);
+    current->Height = r.Double(kPartBoxMaxY) - r.Double(kPartBoxMinY);
+  }
+  bool CheckCurrentParts() override { return false; }
+  void DeleteParts(T_DuctPartsDataClass* part) override {
+    if (part == current) current = nullptr;
+    parts.Remove(part);
+  }
+
+  T_DuctPartsHeaderListClass headers;
+  T_DuctPartsListClass parts;
+  T_ShapeDataClass store;
+  T_DuctPartsDataClass* current = nullptr;
+};
+
+// A working copy of the sample: the hand-over files and the job database that DBAddress.dat names.
+fs::path CopySample() {
+  const fs::path home = fs::temp_directory_path() / "handover_nesting_bench";
+  fs::remove_all(home);
+  const fs::path folder = home / "NESTData" / "1";
+  const fs::path job = home / "Data" / "Main";
+  fs::create_directories(folder);
+  fs::create_directories(job);
+  for (const auto& entry : fs::directory_iterator(g_sample / "handover")) {
+    fs::copy_file(entry.path(), folder / entry.path().filename());
+  }
+  fs::copy_file(g_sample / "job" / "Data.mdb", job / "Data.mdb");
+  std::string address = job.string();
+  address.resize(200, ' ');
+  vb::WriteFileBytes(folder / "DBAddress.dat", address);
+  return folder;
+}
+
+void BM_HandoverNesting(benchmark::State& state) {
+  Reset_Nest_Exchange_State();
+  PartList list;
+  {
+    T_DuctDataClass reader(&list);
+    if (reader.Load(CopySample())) {
+      state.SkipWithError("the sample hand-over folder could not be read");
+      return;
+    }
+  }
+  T_MachineSettingClass machine(1);
+  machine.SetDefault();
+  SheetEntry e = machine.GetSheet(1, 1);
+  e.Width = kSheetW;
+  e.Height = kSheetH;
+  e.PartsSpace = kMargin;
+  machine.SetSheet(1, 1, e);
+  std::vector<std::pair<int32_t, int32_t>> sheets;
+  NestingSeams.FreeSheetCount = [] { return 999; };
+  NestingSeams.AddNestedSheet = [&sheets](T_AntSheetClass* s) {
+    sheets.emplace_back(s->UsedX, s->UsedY);
+    return false;
+  };
+  T_AutoNestingClass engine;
+  engine.MachineSetting = &machine;
+  int32_t loaded = 0;
+  double piece_area = 0, copy_area = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    sheets.clear();
+    engine.ResetAll();
+    engine.SetSheetSize(1, 1);
+    piece_area = copy_area = 0;
+    loaded = 0;
+    for (int32_t i = 1; i <= list.parts.PartsCount; ++i) {
+      T_DuctPartsDataClass* p = list.parts.Slots[i];
+      const int32_t n = p->Remaining + p->Placed;
+      p->Remaining = static_cast<uint16_t>(n);
+      p->Placed = 0;
+      for (int32_t k = 0; k < n; ++k) {
+        p->CopyNumber = static_cast<int16_t>(p->Placed + 1);
+        if (engine.AddParts(p)) break;
+        p->PlaceOnSheet();
+        const T_AntPartsClass& c = *engine.CopyAt(engine.CopySlotCount());
+        piece_area += p->Width * p->Height;
+        copy_area += static_cast<double>(c.W) * c.H;
+        ++loaded;
+      }
+    }
+    state.ResumeTiming();
+    engine.Run();
+  }
+  double used_length = 0, used_area = 0, plate_area = 0;
+  for (const auto& [x, y] : sheets) {
+    used_length += x;
+    used_area += static_cast<double>(x) * y;
+    plate_area += static_cast<double>(x) * kSheetH;
+  }
+  const double usable = static_cast<double>(engine.UsableW) * engine.UsableH;
+  state.counters["copies"] = loaded;
+  state.counters["sheets"] = static_cast<double>(sheets.size());
+  state.counters["lower_bound"] = std::ceil(copy_area / usable);
+  state.counters["used_length"] = used_length;
+  state.counters["yield_part_width"] = used_area > 0 ? piece_area / used_area * 100 : 0;
+  state.counters["yield_plate_width"] = plate_area > 0 ? piece_area / plate_area * 100 : 0;
+  if (loaded == 0 || sheets.empty()) state.SkipWithError("no copy of the sample was nested");
+}
+
+BENCHMARK(BM_HandoverNesting)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--sample=", 9) == 0) g_sample = argv[i] + 9;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
