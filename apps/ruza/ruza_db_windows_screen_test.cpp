@@ -3,6 +3,7 @@
 // site summary. The user checks a job by a click and pages through the maintenance window; each window is
 // saved as PNG for a person to look at.
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include "nest/data/database.h"
@@ -79,6 +80,17 @@ TEST_F(RuzaDbWindowsScreenTest, TheCsvExportWindowListsTheJobsAndTakesAClickOnAC
   EXPECT_FALSE(f.ListView_詳細.ItemChecked(0));
   QCoreApplication::processEvents();
   Screenshot(window, "csv_export_window.png");
+
+  // With only site 101 checked (its two parts), the part sum is said in a message box and lands on the
+  // system clipboard.
+  for (int32_t i = 0; i < f.ListView_詳細.ItemCount(); ++i) {
+    f.ListView_詳細.SetItemChecked(i, f.ListView_詳細.CellText(i, 2) == "101");
+  }
+  QApplication::clipboard()->clear();
+  vb::testing::WhenReady(&context_, [] { return vb::testing::VisibleMessageBox() != nullptr; },
+                         [] { vb::testing::VisibleMessageBox()->accept(); });
+  f.Action_部品数合計.Run();
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("2"));
   EXPECT_TRUE(errors_.empty());
 }
 

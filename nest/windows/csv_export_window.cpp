@@ -12,6 +12,7 @@
 #include "nest/windows/window_actions.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/files/text_file.h"
+#include "platform/forms/runtime.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
 
@@ -20,8 +21,7 @@ namespace nest {
 namespace fs = std::filesystem;
 
 int32_t CSVExportSortKey = 0;
-std::string ClipboardText;
-std::function<void(const std::string&)> SetClipboardText = [](const std::string& text) { ClipboardText = text; };
+std::function<void(const std::string&)> SetClipboardText = [](const std::string& text) { vb::Clipboard.SetText(text); };
 
 namespace {
 
@@ -793,8 +793,7 @@ void TfrmCSV出力::ExportCSVFiles(bool append, bool report) {
 
 void Reset_CSV_Export_Window_State() {
   CSVExportSortKey = 0;
-  ClipboardText.clear();
-  SetClipboardText = [](const std::string& text) { ClipboardText = text; };
+  SetClipboardText = [](const std::string& text) { vb::Clipboard.SetText(text); };
   RuzaToday = CsvLocalToday;
   vb::Unload(frmCSV出力);
 }

@@ -141,9 +141,8 @@ inline auto& frmCSV出力 = vb::DefaultInstance<TfrmCSV出力>("frmCSV出力");
 
 // The sort column of the job list, column number + 1, negative descending, 0 unsorted.
 extern int32_t CSVExportSortKey;
-// Where the part sum goes as text (the system clipboard on screen; tests read it back).
+// Where the part sum goes as text: the run time's clipboard (the system clipboard on screen).
 extern std::function<void(const std::string&)> SetClipboardText;
-extern std::string ClipboardText;
 
 void Reset_CSV_Export_Window_State();
 

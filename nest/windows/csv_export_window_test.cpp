@@ -199,7 +199,7 @@ TEST_F(CsvExportWindowTest, ListsOneRowPerJobWithExportedJobsLockedAndSortsByCol
   // The part sum of the checked rows 105 (1) and 102 (1) is said and put on the clipboard.
   dialogs.Answer(vb::vbOK, "選択されている項目の部品合計数は、 2  です。");
   form.Action_部品数合計.Run();
-  EXPECT_EQ(ClipboardText, "2");
+  EXPECT_EQ(vb::Clipboard.GetText(), "2");
 }
 
 TEST_F(CsvExportWindowTest, ExportWritesTheThreeFilesAndFlagsTheExportedRows) {

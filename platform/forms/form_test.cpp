@@ -209,5 +209,27 @@ TEST(AppAndScreen, AppTitleIsTheMessageBoxTitleAndScreenIsFullHd) {
   DoEvents();  // headless: nothing to do, and it returns
 }
 
+TEST(Clipboard, HeadlessItKeepsTheTextAHostWithASystemClipboardTakesIt) {
+  Clipboard.SetText("部品 12");
+  EXPECT_EQ(Clipboard.GetText(), "部品 12");
+
+  struct ClipHost : FormsHost {
+    std::optional<std::string> system;
+    bool SetClipboardText(const std::string& text) override {
+      system = text;
+      return true;
+    }
+    std::optional<std::string> GetClipboardText() override { return system.value_or("from elsewhere"); }
+  } host;
+  SetFormsHost(&host);
+  EXPECT_EQ(Clipboard.GetText(), "from elsewhere");  // another program copied meanwhile
+  Clipboard.SetText("7");
+  EXPECT_EQ(host.system, "7");
+  EXPECT_EQ(Clipboard.GetText(), "7");
+  SetFormsHost(nullptr);
+  Clipboard.Clear();
+  EXPECT_EQ(Clipboard.GetText(), "");
+}
+
 }  // namespace
 }  // namespace vb

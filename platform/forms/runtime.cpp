@@ -7,6 +7,7 @@ namespace vb {
 
 namespace {
 FormsHost* g_host = nullptr;
+std::string g_clipboard;  // the clipboard of a run without a system one
 }
 
 void SetFormsHost(FormsHost* host) { g_host = host; }
@@ -21,7 +22,20 @@ void Component::NotifyChanged(const char* property) {
   if (g_host && Live()) g_host->PropertyChanged(*this, property);
 }
 
+void ClipboardObject::SetText(const std::string& text) {
+  g_clipboard = text;
+  if (g_host) g_host->SetClipboardText(text);
+}
+
+std::string ClipboardObject::GetText() const {
+  if (g_host) {
+    if (auto text = g_host->GetClipboardText()) return *text;
+  }
+  return g_clipboard;
+}
+
 ScreenObject Screen;
+ClipboardObject Clipboard;
 AppObject App;
 
 AppTitle::operator const std::string&() const { return App_Title(); }

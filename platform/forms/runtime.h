@@ -2,6 +2,7 @@
 // model and runs modal forms), DoEvents, Screen and App.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,10 @@ class FormsHost {
   // follows the pointer from here and ends in the target's DragDrop and the source's EndDrag; the
   // headless default starts nothing (tests call the drop events themselves).
   virtual void BeginDrag(Control&) {}
+  // The system clipboard's text. A host without one answers false / nullopt, and the run time keeps the
+  // text itself.
+  virtual bool SetClipboardText(const std::string& /*text*/) { return false; }
+  virtual std::optional<std::string> GetClipboardText() { return std::nullopt; }
 };
 
 void SetFormsHost(FormsHost* host);
@@ -56,6 +61,15 @@ struct ScreenObject {
   Control* ActiveControl() const;
 };
 extern ScreenObject Screen;
+
+// Clipboard: the text put on it goes to the system clipboard on screen; headless the run time keeps it,
+// so what was copied can be read back.
+struct ClipboardObject {
+  void SetText(const std::string& text);
+  std::string GetText() const;
+  void Clear() { SetText(""); }
+};
+extern ClipboardObject Clipboard;
 
 // App: the application's title is the one the message boxes show for an empty title.
 struct AppTitle {

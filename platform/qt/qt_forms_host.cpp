@@ -2367,6 +2367,15 @@ void QtFormsHost::DoEvents() {
   --impl_->depth;
 }
 
+bool QtFormsHost::SetClipboardText(const std::string& text) {
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+  return true;
+}
+
+std::optional<std::string> QtFormsHost::GetClipboardText() {
+  return QApplication::clipboard()->text().toStdString();
+}
+
 namespace {
 // A dialog waits in its own event loop with the asking code below it on the stack.
 struct Waiting {

@@ -53,6 +53,8 @@ class QtFormsHost final : public FormsHost, public DialogHost {
   void ShowModal(Form& form) override;
   void DoEvents() override;
   void BeginDrag(Control& control) override;
+  bool SetClipboardText(const std::string& text) override;
+  std::optional<std::string> GetClipboardText() override;
 
   // DialogHost
   int ShowMessage(const std::string& prompt, int buttons, const std::string& title) override;

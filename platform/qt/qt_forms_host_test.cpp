@@ -1,6 +1,7 @@
 #include "platform/qt/qt_forms_host.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFontInfo>
@@ -400,6 +401,13 @@ TEST_F(QtFormsHostTest, FocusFollowsBothWays) {
   EXPECT_TRUE(f.CB_Kind.HasFocus());
   EXPECT_TRUE(host_->WidgetOf(f.CB_Kind)->hasFocus());
   EXPECT_EQ(g_log, (std::vector<std::string>{"TB_Code LostFocus", "TB_Code GotFocus", "TB_Code LostFocus"}));
+}
+
+TEST_F(QtFormsHostTest, TheClipboardIsTheSystemClipboard) {
+  Clipboard.SetText("ﾀﾞｸﾄ 24");
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("ﾀﾞｸﾄ 24"));
+  QApplication::clipboard()->setText("直管");
+  EXPECT_EQ(Clipboard.GetText(), "直管");
 }
 
 TEST_F(QtFormsHostTest, ThePictureBoxDrawsTheSameGeometryAsThePngWriter) {
