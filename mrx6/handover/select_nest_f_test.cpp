@@ -1,6 +1,7 @@
 #include "mrx6/handover/select_nest_f.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,17 @@ TEST(SelectNestRowText, ThicknessNamesPickTheirBoxes) {
 
 class SelectNestTest : public testing::TransferFormTest {
  protected:
+  // The settings store's hook stays pointed as a test leaves it; it is put back so the next test starts
+  // with the one it had.
+  void SetUp() override {
+    TransferFormTest::SetUp();
+    nest_store_ = TenkaiSet_Nest;
+  }
+  void TearDown() override {
+    TenkaiSet_Nest = nest_store_;
+    TransferFormTest::TearDown();
+  }
+  std::function<void(const std::string&)> nest_store_;
   SelectNest_F_Form& Form() { return *SelectNest_F; }
   // The main menu's プラズマ転送, as the user presses it.
   void Open() { Start_F->CB_Purazuma.UserClick(); }
