@@ -305,6 +305,9 @@ void TfrmDuctSheetList::FillSheetRow(int32_t row, T_DuctSheetDataClass* sheet) {
   ListView.SetCellText(row, kListColNC, sheet->NCMade ? std::to_string(sheet->SortNumber) : "");
   ListView.SetCellText(row, kListColPrinted, sheet->Printed ? "○" : "");
   ListView.SetCellText(row, kListColParts, sheet->PartsCount != 0 ? std::to_string(sheet->PartsCount) : "");
+  // The sheet number turns red on interference, the yield when it is implausible: each cell on its own.
+  ListView.SetCellForeColor(row, kListColNumber, ListViewCustomDrawSubItem(row, kListColNumber));
+  ListView.SetCellForeColor(row, kListColYield, ListViewCustomDrawSubItem(row, kListColYield));
 }
 
 void TfrmDuctSheetList::AddSheetRow(T_DuctSheetDataClass* sheet) {

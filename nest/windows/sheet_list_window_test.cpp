@@ -195,6 +195,10 @@ TEST_F(SheetListTest, RowsShowTheSheetStateAndColourTheNumberAndAYieldOutOfRange
     EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 1), c.number_colour);
     EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 2), c.yield_colour);
     EXPECT_EQ(list->ListViewCustomDrawSubItem(0, 0), vb::vbBlack);
+    // The list shows those colours in the cells themselves, the other cells keeping the row's.
+    EXPECT_EQ(list->ListView.CellForeColor(0, 1), c.number_colour);
+    EXPECT_EQ(list->ListView.CellForeColor(0, 2), c.yield_colour);
+    EXPECT_EQ(list->ListView.CellForeColor(0, 3), vb::vbWindowText);
   }
 }
 

@@ -174,6 +174,27 @@ void ListView::SetItemColors(int32_t index, Color fore, Color back) {
   NotifyChanged("Items");
 }
 
+void ListView::SetCellForeColor(int32_t index, int32_t column, std::optional<Color> color) {
+  CheckItem(index, "colours");
+  if (column < 0 || column >= std::max<int32_t>(1, ColumnCount())) {
+    throw RuntimeError(FullName() + ": column " + std::to_string(column) + " is outside the " +
+                       std::to_string(ColumnCount()) + " columns");
+  }
+  std::vector<std::optional<Color>>& cells = items_[static_cast<std::size_t>(index)].CellForeColors;
+  const auto at = static_cast<std::size_t>(column);
+  if (cells.size() <= at) cells.resize(at + 1);
+  cells[at] = color;
+  NotifyChanged("Items");
+}
+
+Color ListView::CellForeColor(int32_t index, int32_t column) const {
+  CheckItem(index, "colours");
+  const ListItem& item = items_[static_cast<std::size_t>(index)];
+  const auto at = static_cast<std::size_t>(column);
+  if (column >= 0 && at < item.CellForeColors.size() && item.CellForeColors[at]) return *item.CellForeColors[at];
+  return item.ForeColor;
+}
+
 void ListView::SetItemImage(int32_t index, int32_t image) {
   CheckItem(index, "ImageIndex");
   items_[static_cast<std::size_t>(index)].ImageIndex = image;

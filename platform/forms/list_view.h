@@ -37,6 +37,8 @@ struct ListItem {
   bool Selected = false;              // marked (with MultiSelect; else the SelectedIndex row)
   Color ForeColor = vbWindowText;     // the row's text and background
   Color BackColor = vbWindowBackground;
+  // A cell's own text colour by column (0 the item's text), in place of the row's; none past the end.
+  std::vector<std::optional<Color>> CellForeColors;
 };
 
 class ImageList;
@@ -98,6 +100,10 @@ class ListView : public Control {
   std::vector<int32_t> SelectedIndexes() const;
   int32_t SelCount() const { return static_cast<int32_t>(SelectedIndexes().size()); }
   void SetItemColors(int32_t index, Color fore, Color back);
+  // One cell's text colour (as a list view's custom drawing of a sub-item gives it); nullopt gives the
+  // cell back to the row's colour. CellForeColor is the colour the cell's text shows in.
+  void SetCellForeColor(int32_t index, int32_t column, std::optional<Color> color);
+  Color CellForeColor(int32_t index, int32_t column) const;
   void SetItemImage(int32_t index, int32_t image);
 
  private:

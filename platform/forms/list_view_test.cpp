@@ -65,6 +65,27 @@ TEST_F(ListViewTest, IndexesOutsideTheListAreErrorsNamingTheControl) {
   EXPECT_EQ(ErrorOf([&] { lv.SetColumnWidth(2, 10); }), lv.FullName() + ": column 2 is outside the 2 columns");
 }
 
+// A cell coloured on its own shows that colour; its neighbours and the other rows keep their row's, and
+// a cell given back takes the row's again, even after the row's colour changed.
+TEST_F(ListViewTest, ACellColouredOnItsOwnKeepsItsColourBesideTheRowsColour) {
+  LogForm f;
+  ListView& lv = f.ListView_Log;
+  lv.AddItem("first", {"10:00"});
+  lv.AddItem("second", {"10:01"});
+  lv.SetCellForeColor(0, 1, vbRed);
+  EXPECT_EQ(lv.CellForeColor(0, 1), vbRed);
+  EXPECT_EQ(lv.CellForeColor(0, 0), vbWindowText);
+  EXPECT_EQ(lv.CellForeColor(1, 1), vbWindowText);
+  lv.SetItemColors(0, vbBlue, vbWhite);
+  EXPECT_EQ(lv.CellForeColor(0, 1), vbRed);
+  EXPECT_EQ(lv.CellForeColor(0, 0), vbBlue);
+  lv.SetCellForeColor(0, 1, std::nullopt);
+  EXPECT_EQ(lv.CellForeColor(0, 1), vbBlue);
+  EXPECT_EQ(ErrorOf([&] { lv.SetCellForeColor(0, 2, vbRed); }), lv.FullName() + ": column 2 is outside the 2 columns");
+  EXPECT_EQ(ErrorOf([&] { lv.SetCellForeColor(2, 0, vbRed); }),
+            lv.FullName() + ": colours index 2 is outside the list of 2 items");
+}
+
 // A user reaches only a visible list; choosing a row fires Click.
 TEST_F(ListViewTest, TheUserChoosesARow) {
   LogForm f;

@@ -1729,11 +1729,11 @@ struct QtFormsHost::Impl : QObject {
             }
             if (lv.Checkboxes) item->setCheckState(0, lv.ItemChecked(r) ? Qt::Checked : Qt::Unchecked);
             const ListItem& li = lv.Item(r);
-            if (li.ForeColor != vbWindowText || li.BackColor != vbWindowBackground) {
-              for (int col = 0; col < std::max<int>(1, lv.ColumnCount()); ++col) {
-                item->setForeground(col, ColorOf(li.ForeColor));
-                item->setBackground(col, ColorOf(li.BackColor));
-              }
+            const bool row_coloured = li.ForeColor != vbWindowText || li.BackColor != vbWindowBackground;
+            for (int col = 0; col < std::max<int>(1, lv.ColumnCount()); ++col) {
+              const Color fore = lv.CellForeColor(r, col);
+              if (row_coloured || fore != vbWindowText) item->setForeground(col, ColorOf(fore));
+              if (row_coloured) item->setBackground(col, ColorOf(li.BackColor));
             }
             if (li.ImageIndex >= 0) item->setIcon(0, IconOf(lv.SmallImages.get(), li.ImageIndex));
             rows << item;

@@ -38,6 +38,7 @@ class ListWindow : public Form, public Dockable {
     List.AddItem("直管", {"5"});
     List.SetItemChecked(1, true);
     List.SetItemColors(0, vbRed, vbYellow);
+    List.SetCellForeColor(1, 1, vbBlue);
   }
 };
 
@@ -271,6 +272,11 @@ TEST_F(WindowKindsQtTest, UserActionsReachTheModel) {
   };
   auto* list = qobject_cast<QTreeWidget*>(host_->WidgetOf(parts.List));
   ASSERT_NE(list, nullptr);
+  // A coloured row shows its colours in every cell; a coloured cell only in itself.
+  EXPECT_EQ(list->topLevelItem(0)->foreground(1).color(), QColor(255, 0, 0));
+  EXPECT_EQ(list->topLevelItem(0)->background(0).color(), QColor(255, 255, 0));
+  EXPECT_EQ(list->topLevelItem(1)->foreground(1).color(), QColor(0, 0, 255));
+  EXPECT_EQ(list->topLevelItem(1)->foreground(0).style(), Qt::NoBrush);
   list->topLevelItem(0)->setCheckState(0, Qt::Checked);  // refused
   list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
   QCoreApplication::processEvents();
