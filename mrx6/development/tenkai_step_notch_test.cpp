@@ -47,7 +47,7 @@ TEST(Step_Notch, ProfilesAndTheirAreas) {
   Reset_Development_State();
 }
 
-// A collar of 100 with no lead and a tail of 50, rise 10, step 5. Area under the profile:
+// A collar of 100 with no lead and a tail of 50, rise 10 and a notch 5 deep. Area under the profile:
 // 2 × 12.5 + 96 × 15 + 2 × 12.5 + 43 × 10 + 7 × 10 / 2 = 1955 mm², whatever the total width the closing
 // move runs back along; the 20 profile over lead 50, tail 50:
 // 20 × 10 / 2 + 30 × 10 + 2 × 12.5 + 96 × 15 + 2 × 12.5 + 50 × 10 / 2 = 2140 mm².

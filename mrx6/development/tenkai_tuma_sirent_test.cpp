@@ -286,7 +286,7 @@ TEST_F(Tuma_Sirent_Test, SplitOuterPlateGoldenStreams) {
                  1,  0,    -400, 1, -350, 0, 254});
   Expect_Stream(Stream(Rib_List, Rib_Cnt), {99, 253, 99, 253});
 
-  // Plate 1: body 350 × 525, bottom neck and step 340 × 35 + 1600, and the single joint strip 300 × 7.
+  // Plate 1: body 350 × 525, bottom neck and notch 340 × 35 + 1600, and the single joint strip 300 × 7.
   // Plate 2: body 350 × 425, the step, neck and FG margin above it, and the double strip 300 × 9.
   EXPECT_NEAR(Kind_Now[11], (350.0 * 525 + 340.0 * 35 + 1600 + 300 * 7) / 1e6, 1e-12);
   EXPECT_NEAR(Kind_Now[12], (350.0 * 425 + 1600 + 340.0 * 25 + 340.0 * 12 + 300 * 9) / 1e6, 1e-12);
@@ -382,7 +382,7 @@ TEST_F(Tuma_Sirent_Test, DividedPlateTabsAndPieces) {
   u = {};
   u[1][1] = {0, 600, 600, Slope, Uncut, 180, 180};
   u[1][2] = {0, 600, 600, Uncut, Slope, 180, 180};
-  // Piece 2, inner: start (0,0); up 35, step 20/5, back 25, up 25 + 600 to y 665; division tab 共板 with
+  // Piece 2, inner: start (0,0); up 35, notch 20/5, back 25, up 25 + 600 to y 665; division tab 共板 with
   // ears 6 at y 665: (6,0), (0,h), (350,0), (0,-h), (6,0); down 600 + 25, steps, down 35; end-1 共板 tab
   // (-20,0), (0,-k), (-300,0), (0,k), (-20,0). Shoelace of the horizontal edges:
   // (75)(-20) + (80)(25) + (1330)(-6) + (1330+2h)(-350) + (1330)(-6) + (80)(25) + (75)(-20) + (-2k)(300).
