@@ -516,6 +516,41 @@ void Hagoita_Fold(double w) {
   Kei_Line(-w, 0);
 }
 
+void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1, double t2, double s1, double s3,
+                         double s52, double s53) {
+  if (!taper && f8 > 0) {
+    Kei_Move(0, t1);
+    Hagoita_Fold(s1);
+    Kei_Move(0, f8);
+    Hagoita_Fold(s3);
+    Kei_Move(0, t2);
+    Kei_Move(s3, 0);
+    Kei_Move(0, -t2);
+    Kei_Move(0, -f8);
+    Kei_Move(0, -t1);
+  } else if (!taper) {
+    Kei_Move(0, t1 + t2);
+    Kei_Move(s3, 0);
+    Kei_Move(0, -(t1 + t2));
+  } else {
+    if (t1 > 0) {
+      Kei_Move(0, t1);
+      Hagoita_Fold(s1);
+    }
+    Kei_Move(-s52, a.Slope1);
+    Kei_Move(s3, 0);
+    // The top of the taper is a fold only where S2 follows; otherwise it is the cut.
+    if (t2 > 0) {
+      Kei_Line(-s3, 0);
+      Kei_Move(0, t2);
+      Kei_Move(s3, 0);
+      Kei_Move(0, -t2);
+    }
+    Kei_Move(s53, -a.Slope1);
+    if (t1 > 0) Kei_Move(0, -t1);
+  }
+}
+
 void Hagoita_Kei_Side1_Up(const Hagoita_Args& a) {
   using tuma_hagoita::Slot;
   const double s1 = Slot(1), s3 = Slot(3), f8 = std::fabs(Slot(8)), t1 = a.Tyoku1, t2 = a.Tyoku2;

@@ -93,6 +93,11 @@ void Hagoita_Bottom_Edge(const Hagoita_Args& a);
 void Hagoita_Face_Place(int16_t face, double ofs, double haze, const Hagoita_Args& a);
 // A fold line w wide across the strip at the pen, the pen back on the first long edge.
 void Hagoita_Fold(double w);
+// The fold lines of side 1 from the pen on its first long edge: the bends at S1 and S3 on a straight side
+// with an offset F8, one crossing on a straight side without, the taper's slope with its folds otherwise;
+// the pen ends where it started.
+void Hagoita_Side1_Folds(const Hagoita_Args& a, bool taper, double f8, double t1, double t2, double s1, double s3,
+                         double s52, double s53);
 // The inner-shape runs of the sides: side 1 up to its S2 end, side 2 up from its S2 end to connection end
 // 1, the moves round the end-1 joint allowance at the top, side 2 and side 1 back down.
 void Hagoita_Kei_Side1_Up(const Hagoita_Args& a);

@@ -330,36 +330,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   // Fold lines: the bends of side 1, the pen crossing to the second long edge at the cut.
   const double x1 = Body_X();
   Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
-  if (!taper && f8 > 0) {
-    Kei_Move(0, t1);
-    Hagoita_Fold(s1);
-    Kei_Move(0, f8);
-    Hagoita_Fold(s3);
-    Kei_Move(0, t2);
-    Kei_Move(s3, 0);
-    Kei_Move(0, -t2);
-    Kei_Move(0, -f8);
-    Kei_Move(0, -t1);
-  } else if (!taper) {
-    Kei_Move(0, t1 + t2);
-    Kei_Move(s3, 0);
-    Kei_Move(0, -(t1 + t2));
-  } else {
-    if (t1 > 0) {
-      Kei_Move(0, t1);
-      Hagoita_Fold(s1);
-    }
-    Kei_Move(-s52, a.Slope1);
-    Kei_Move(s3, 0);
-    if (t2 > 0) {
-      Kei_Line(-s3, 0);
-      Kei_Move(0, t2);
-      Kei_Move(s3, 0);
-      Kei_Move(0, -t2);
-    }
-    Kei_Move(s53, -a.Slope1);
-    if (t1 > 0) Kei_Move(0, -t1);
-  }
+  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
   Hagoita_Kei_Bottom(a);
   Stream_Put(Kei_List, Kei_Cnt, {254});
 

@@ -135,37 +135,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   // Fold lines where the side bends, the joint line of end 1 round its allowance.
   const double x1 = (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
-  if (!taper && f8 > 0) {
-    Kei_Move(0, t1);
-    Hagoita_Fold(s1);
-    Kei_Move(0, f8);
-    Hagoita_Fold(s3);
-    Kei_Move(0, t2);
-    Kei_Move(s3, 0);
-    Kei_Move(0, -t2);
-    Kei_Move(0, -f8);
-    Kei_Move(0, -t1);
-  } else if (!taper) {
-    Kei_Move(0, t1 + t2);
-    Kei_Move(s3, 0);
-    Kei_Move(0, -(t1 + t2));
-  } else {
-    if (t1 > 0) {
-      Kei_Move(0, t1);
-      Hagoita_Fold(s1);
-    }
-    Kei_Move(-s52, a.Slope1);
-    Kei_Move(s3, 0);
-    // The top of the taper is a fold only where S2 follows; otherwise it is the cut.
-    if (t2 > 0) {
-      Kei_Line(-s3, 0);
-      Kei_Move(0, t2);
-      Kei_Move(s3, 0);
-      Kei_Move(0, -t2);
-    }
-    Kei_Move(s53, -a.Slope1);
-    if (t1 > 0) Kei_Move(0, -t1);
-  }
+  Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
   Kei_Move(-s1, 0);
   Kei_Line(s1, 0);
   Kei_Move(0, -TyokuSun_W1);
