@@ -280,6 +280,16 @@ int32_t T_ShapeDataClass::RestoreArc(ShapeRecord r) {
   return kWalkGoOn;
 }
 
+// A vertical-font text turns with its part (its position), so it comes back with the outline: after the
+// narrowest-width search the marking texts of a new part would otherwise stay where the last trial angle
+// put them, beside an outline that is back at angle 0.
+int32_t T_ShapeDataClass::RestoreTextV(ShapeRecord r) {
+  r.SetDouble(kTextVX, r.Double(kTextVBaseX));
+  r.SetDouble(kTextVY, r.Double(kTextVBaseY));
+  r.SetDouble(kTextVAngle, r.Double(kTextVBaseAngle));
+  return kWalkGoOn;
+}
+
 void T_ShapeDataClass::RestoreOriginal(ShapeRecord part) {
   if (!part) return;
   SelectTable(kTableRestore);

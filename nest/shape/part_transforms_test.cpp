@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "nest/shape/part_table.h"
 #include "nest/shape/shape_data.h"
@@ -96,9 +97,6 @@ TEST_F(ShapeTest, RotationStartsFromTheBaseValuesAndRestoreCopiesThemBack) {
   EXPECT_EQ(s.step.Double(kStepX), x30);
   EXPECT_NEAR(x30, 10 * std::cos(kPi / 6) + 2.5 * std::sin(kPi / 6), 1e-12);
   s.store.RestoreOriginal(s.part);
-  // TextV keeps its turned position: the restore walk has no entry for texts.
-  s.text.SetDouble(kTextVX, 5.0);
-  s.text.SetDouble(kTextVY, 0.0);
   EXPECT_EQ(s.Bodies(), start);
 }
 
@@ -164,6 +162,39 @@ TEST_F(ShapeTest, TheNarrowestWidthOfARectangleIsFoundAtNinetyDegrees) {
   const ShapeRecord first = FindNextRecord(FindNextRecord(part, 0), 0);
   EXPECT_EQ(first.Double(kStepX), 0.0);  // ... but its working geometry is left turned by 90
   EXPECT_EQ(first.Double(kStepY), 100.0);
+}
+
+// A new part is searched for its narrowest width and then restored, as the hand-over and the DXF import do:
+// its marking texts must stand where they were built, beside the outline, not where the last trial angle
+// (90 degrees) turned them.
+TEST_F(ShapeTest, AfterTheSearchTheRestoreBringsTextsBackWithTheOutline) {
+  T_ShapeDataClass store;
+  ShapeRecord t = store.NewPartsHeader();
+  t.SetPen(0x80);
+  ShapeRecord part = store.BeginParts(t);
+  const ShapeRecord move = store.AddMove({0, 0}, 0);
+  const ShapeRecord first = store.AddLineTo({100, 0}, 0);
+  for (DPoint step : {DPoint{0, 50}, DPoint{-100, 0}, DPoint{0, -50}}) store.AddLineTo(step, 0);
+  const ShapeRecord upright = store.AddTextV({30, 10}, 1, 1, 10, 0, "A1");
+  const ShapeRecord slanted = store.AddTextV({60, 20}, 1, 1, 10, 30, "B2");
+  store.EndParts();
+  store.FindMinRectAngle();
+  // The search leaves everything turned by 90: (x, y) -> (-y, x).
+  EXPECT_EQ(upright.Double(kTextVX), -10.0);
+  EXPECT_EQ(upright.Double(kTextVY), 30.0);
+  store.RestoreCurrentParts();
+  EXPECT_EQ(first.Double(kStepX), 100.0);
+  EXPECT_EQ(first.Double(kStepY), 0.0);
+  EXPECT_EQ(move.Double(kStepX), 0.0);
+  for (const auto& [text, x, y, angle] : {std::tuple{upright, 30.0, 10.0, 0.0}, std::tuple{slanted, 60.0, 20.0, 30.0}}) {
+    SCOPED_TRACE(angle);
+    EXPECT_EQ(text.Double(kTextVX), x);
+    EXPECT_EQ(text.Double(kTextVY), y);
+    EXPECT_EQ(text.Double(kTextVAngle), angle);
+  }
+  // The narrowest width is still the search's: 50 at 90 degrees.
+  EXPECT_DOUBLE_EQ(part.Double(kPartMinWidth), 50.0);
+  EXPECT_DOUBLE_EQ(part.Double(kPartMinWidthAngle), 90.0);
 }
 
 TEST_F(ShapeTest, CopiesCountUpAndLeaveOutCirclesAtThePenAndPointers) {

@@ -711,6 +711,7 @@ void T_ShapeDataClass::FillHandlerTables() {
   restore[kKindBox] = &T_ShapeDataClass::RestoreLine;
   restore[kKindCircle] = &T_ShapeDataClass::RestoreCircle;
   restore[kKindArc] = &T_ShapeDataClass::RestoreArc;
+  restore[kKindTextV] = &T_ShapeDataClass::RestoreTextV;
 
   FillInterferenceTables();
   FillCutChainTables();

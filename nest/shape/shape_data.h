@@ -456,6 +456,7 @@ class T_ShapeDataClass {
   int32_t RestoreLine(ShapeRecord r);
   int32_t RestoreCircle(ShapeRecord r);
   int32_t RestoreArc(ShapeRecord r);
+  int32_t RestoreTextV(ShapeRecord r);
   void NoSegmentHook(ShapeRecord r);
   void CandidateHook(ShapeRecord r);
   int32_t InterferenceParts(ShapeRecord r);
