@@ -245,14 +245,13 @@ void Make_Sample(const fs::path& out) {
   Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
   TenkaiMdb_Create(home / "展開Data.mdb");
   Tenkai_Con.Open(home / "展開Data.mdb");
-  // Galvanised 0.5 plates go to Ruza as material 1, thickness 1.
-  const double galva = Data_Con.Scalar("SELECT ﾀﾞｸﾄ材質ＩＤ FROM Spec_ﾀﾞｸﾄ材質 WHERE 材質名 = 'ｶﾞﾙﾊﾞ'").AsDouble();
-  Tenkai_Con.Execute("DELETE FROM 設定_材質板厚ｺｰﾄﾞ WHERE 材質名ID = ?", {galva});
-  Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05]) VALUES (?, 11)", {galva});
+  // Galvanised 0.5 plates go to Ruza as material 1, thickness 1: the hand-over classifies each item's
+  // material by its name in the development settings, whose material-and-thickness row gives the code.
+  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (1, 'ｶﾞﾙﾊﾞ')");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (1, 1, 1)");
+  Tenkai_Con.Execute("DELETE FROM 設定_材質板厚ｺｰﾄﾞ WHERE 材質名ID = 1");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05]) VALUES (1, 11)");
   TenkaiDB_LoadAll();
-  // The development takes the material of the plates from Item_MaterialID, which MRX6's item load does
-  // not set yet: every item of the sample is galvanised.
-  Item_MaterialID = static_cast<int16_t>(galva);
   // Arcs in 36 chords per circle in every size band the settings leave without a count.
   for (std::size_t band = 1; band < EnkoBun_Tbl.size(); ++band) {
     if (EnkoBun_Tbl[band].分割数 == 0) EnkoBun_Tbl[band].分割数 = 36;
