@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/ends_options_fixture.h"
+#include "mrx6/checks/wrap_checks.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/figures/s_pipe_2div_figure.h"
 
 namespace mrx6::testing {
 namespace {
@@ -209,6 +211,44 @@ TEST_F(BranchTest, MouseReleaseOnTheDirectionGoesToTheFirstBoxOrTheQuantity) {
   CADLink_Running = -1;
   vb::Raise(f.OB_Muki[1].MouseUp, int16_t{1}, int16_t{0}, 0.0, 0.0);
   EXPECT_EQ(Size_Index, 3);
+}
+
+// The split S-pipe's sketch takes its side from the direction chosen on the form: the real check and
+// sketch run on every choice, and 右 draws the mirror image of 左 about the line half-way across the
+// pipe, x -> (F1 + W1) - x, the left-hand wall of one becoming the right-hand wall of the other.
+TEST_F(BranchTest, TheDirectionChosenOnTheFormTurnsTheSplitSPipeSketch) {
+  auto& f = *Input_F_E;
+  Register_Wrap_Checks();
+  Register_SKan2_Figure();
+  f.CBb_S.UserClick();
+  f.CBs_S[5].UserClick();
+  ASSERT_EQ(Shape_Name, "S管_2分割");
+
+  f.OB_Muki[1].UserClick();  // 左
+  EXPECT_EQ(Muki_LR3, "左");
+  const Bunkatu_Work_Values left = Bunkatu_Work;
+  const double W1 = Input_Size[0], F1 = Input_Size[8];
+  ASSERT_GT(W1, 0);
+  // A sketch was drawn: the walls have points.
+  ASSERT_NE(left.Points[1][5], 0);
+
+  f.OB_Muki[0].UserClick();  // 右
+  EXPECT_EQ(Muki_LR, "右");
+  EXPECT_EQ(Muki_LR3, "右");
+  EXPECT_EQ(Input_Size[0], W1);
+  EXPECT_EQ(Input_Size[8], F1);
+  const Bunkatu_Work_Values& right = Bunkatu_Work;
+  const auto mirrored = [&](int wall_x, int k) {
+    const double x = left.Points[wall_x][k], y = left.Points[wall_x + 1][k];
+    return x == 0 && y == 0 ? 0 : F1 + W1 - x;
+  };
+  for (int k = 1; k <= 9; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(right.Points[2][k], mirrored(0, k), 1e-9);
+    EXPECT_NEAR(right.Points[3][k], left.Points[1][k], 1e-9);
+    EXPECT_NEAR(right.Points[0][k], mirrored(2, k), 1e-9);
+    EXPECT_NEAR(right.Points[1][k], left.Points[3][k], 1e-9);
+  }
 }
 
 }  // namespace
