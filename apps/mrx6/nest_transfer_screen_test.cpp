@@ -88,9 +88,6 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     Shop_Item_Lists();
     Spec_LoadAll();
     Create_Job(menu);
-    // A new Data.mdb marks no shape below id 119 as developable; the shop's master marks its straight
-    // ducts so.
-    Data_Con.Execute("UPDATE [Spec_形状名（角）] SET 展開ﾌﾗｸﾞ = 1 WHERE 形状名 = '定尺'");
     const double sa1 = Straight_Duct("1", 1, 2, 500, 300);  // 0.5t
     const double sa2 = Straight_Duct("2", 1, 1, 400, 250);  // 0.5t
     const double sa3 = Straight_Duct("3", 4, 3, 600, 300);  // 1.0t

@@ -393,6 +393,15 @@ constexpr Master_Row Opening_Rows[] = {
     {1, "四角", ""}, {2, "丸", ""}, {3, "ｵｰﾊﾞﾙ", ""}, {4, "ｵｰﾊﾞﾙ横指定", ""}, {5, "ｵｰﾊﾞﾙ縦指定", ""},
 };
 
+// The shapes below id 119 that the development run has no entry for: no shape, the spare id, the CAD
+// placeholder, and shapes it does not develop or knows under another name. They are the only ones of
+// the first 119 not marked developable.
+constexpr const char* Undeveloped_Shapes[] = {
+    "なし", "90°S管R", "90°S管内角", "90°S管両角", "変形ﾎﾞｯｸｽ_山", "閉止板丸", "ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付",
+    "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "勾配_ｴﾙﾎ", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
+    "BL5面ﾎﾞｯｸｽ_開口", "TW_CAD", "消音ｴﾙﾎﾞ_内無", "２又_KR_H", "丸S管R", "丸ﾈｯｸ", "丸ﾈｯｸ板付",
+};
+
 void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::string_view english, bool tenkai) {
   Insert(con, "Spec_形状名（角）", "形状名ID, 形状名, 単品図ＩＤ, ﾘｽﾄＩＤ, 展開ﾌﾗｸﾞ, 形状名_英語", "?, ?, 0, 0, ?, ?",
          {id, name, tenkai, english});
@@ -401,9 +410,15 @@ void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::s
 void DataMdb_Rows(db::Connection& con) {
   Insert(con, "ﾊﾞｰｼﾞｮﾝ番号", "Ver_No", "?", {static_cast<double>(DataMdb_Version)});
 
-  // Shapes 119 on were added by update steps that set 展開ﾌﾗｸﾞ; the first ones carry no flag we know of.
-  for (int16_t id = 0; id < static_cast<int16_t>(std::size(Shape_Names)); ++id)
-    Shape_Insert(con, id, Shape_Names[id], "", id >= 119);
+  // 展開ﾌﾗｸﾞ decides which items the development list and the transfers to nesting offer, and no form
+  // sets it: a shape the run can develop is marked from the start, or a new installation could not hand
+  // over a single straight duct. Shapes 119 on came with update steps that mark every row they add.
+  for (int16_t id = 0; id < static_cast<int16_t>(std::size(Shape_Names)); ++id) {
+    const std::string_view name = Shape_Names[id];
+    const bool undeveloped = std::find(std::begin(Undeveloped_Shapes), std::end(Undeveloped_Shapes), name) !=
+                             std::end(Undeveloped_Shapes);
+    Shape_Insert(con, id, name, "", id >= 119 || !undeveloped);
+  }
   for (const Later_Shape& s : Later_Shapes) Shape_Insert(con, s.id, s.name, s.english, true);
   for (const Shape_Row& s : Upgrade28_Shapes) Shape_Insert(con, s.id, s.name, "", true);
 

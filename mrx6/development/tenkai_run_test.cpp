@@ -32,6 +32,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
+#include "platform/db/recordset.h"
 
 namespace mrx6 {
 namespace {
@@ -267,6 +268,30 @@ TEST_F(Tenkai_Run_Test, TheTableHoldsEveryShapeOnceAndKnowsItsProcedures) {
   EXPECT_EQ(Tenkai_Row_Of("３又")->entry, Tenkai_Entry::Branch);
   EXPECT_EQ(Tenkai_Row_Of("定尺 "), nullptr);
   EXPECT_THROW(Register_Tenkai(std::string_view("Tenkai_Nothing"), One_Plate), std::invalid_argument);
+}
+
+// A new job database marks a shape developable exactly when the run has an entry for it, so the
+// development list and the transfers offer what can be developed: a straight duct from the start, no
+// shape, the spare id or the CAD placeholder never. The shapes from id 119 on are marked as the update
+// steps that added them marked every row, whether the run knows them or not.
+TEST_F(Tenkai_Run_Test, ANewJobDatabaseMarksTheShapesTheRunDevelops) {
+  const auto developable = [](const char* name) {
+    return Data_Con.Scalar("SELECT 展開ﾌﾗｸﾞ FROM [Spec_形状名(角）] WHERE 形状名 = ?", {name}).AsInt32() != 0;
+  };
+  for (const char* yes : {"定尺", "短管", "ｴﾙﾎﾞ", "ﾁｬﾝﾊﾞｰ", "２又_R-S", "丸短管", "丸ｴﾙﾎﾞ_外繋ぎ", "切板_三角", "内共板面指定"})
+    EXPECT_TRUE(developable(yes)) << yes;
+  for (const char* no : {"なし", "空欄", "TW_CAD", "閉止板丸"}) EXPECT_FALSE(developable(no)) << no;
+
+  db::Recordset rs;
+  rs.Open(Data_Con, "SELECT 形状名ID, 形状名, 展開ﾌﾗｸﾞ FROM [Spec_形状名(角）] ORDER BY 形状名ID");
+  int rows = 0;
+  for (; !rs.Eof(); rs.MoveNext(), ++rows) {
+    const int id = rs["形状名ID"].AsInt32();
+    const std::string name = rs["形状名"].AsString();
+    SCOPED_TRACE(std::to_string(id) + " " + name);
+    EXPECT_EQ(rs["展開ﾌﾗｸﾞ"].AsInt32() != 0, id >= 119 || Tenkai_Row_Of(name) != nullptr);
+  }
+  EXPECT_EQ(rows, 165);  // every shape id, 0 to 164
 }
 
 TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothing) {

@@ -33,9 +33,6 @@ class TransferFormTest : public ItemRecordsTest {
   void SetUp() override {
     ItemRecordsTest::SetUp();
     Data_Con.Execute("UPDATE Spec_分割数 SET 分割数 = '無' WHERE 分割数ID = 1");
-    // A new Data.mdb marks no shape below id 119 as developable; the shop's master marks its straight
-    // ducts so.
-    Data_Con.Execute("UPDATE [Spec_形状名（角）] SET 展開ﾌﾗｸﾞ = 1 WHERE 形状名 = '定尺'");
     Rows("Spec_板厚", "板厚ＩＤ, 板厚名", {{4, "1.0"}, {6, "1.5"}, {7, "1.6"}});
     Handover_Install();
     const char* quantities[] = {"2", "3", "4"};
