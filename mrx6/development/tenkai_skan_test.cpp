@@ -803,6 +803,71 @@ double Heron(double a, double b, double c) {
   return std::sqrt(s * (s - a) * (s - b) * (s - c));
 }
 double Len(double x, double y) { return std::hypot(x, y); }
+
+// The drawing-board constructions the hand-worked plates below are laid out with, kept apart from the
+// development's own geometry.
+struct Pt {
+  double x = 0, y = 0;
+};
+// The apex of the triangle on the base P→Q with side r from P and side s from Q, on the left of P→Q: the
+// foot of its height lies f = (|PQ|² + r² - s²) / (2|PQ|) along the base, the apex √(r² - f²) across it.
+Pt Apex(Pt p, double r, Pt q, double s) {
+  const double dx = q.x - p.x, dy = q.y - p.y, d = std::hypot(dx, dy);
+  const double f = (d * d + r * r - s * s) / (2 * d), h = std::sqrt(r * r - f * f);
+  return {p.x + (f * dx - h * dy) / d, p.y + (f * dy + h * dx) / d};
+}
+// The centre of the circle through three points, where the perpendicular bisectors of AB and AC meet.
+Pt Circumcentre(Pt a, Pt b, Pt c) {
+  const double bx = b.x - a.x, by = b.y - a.y, cx = c.x - a.x, cy = c.y - a.y;
+  const double d = 2 * (bx * cy - by * cx), b2 = bx * bx + by * by, c2 = cx * cx + cy * cy;
+  return {a.x + (cy * b2 - by * c2) / d, a.y + (bx * c2 - cx * b2) / d};
+}
+// The circular segment between an arc of radius r and its chord c (the arc under a half circle).
+double Segment(double r, double c) {
+  const double th = 2 * std::asin(c / (2 * r));
+  return r * r / 2 * (th - std::sin(th));
+}
+// A plate's group entry by entry: codes exact, the arcs' chord and centre within 0.01, as the arc
+// primitives keep their angles to 3 decimals (R·0.0005° is 0.003 at each end of the radii near 350 here),
+// other moves to 1e-4 (the square steps at an arc's ends take its angles: HS·0.0005° is 7e-5).
+void Expect_Stream(const std::vector<double>& got, const std::vector<double>& want, double arc_tol = 0.01) {
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size();) {
+    const double code = want[i];
+    EXPECT_EQ(got[i], code) << i;
+    const std::size_t n = code == 99 || code == 253 || code == 254 ? 1 : code == 2 || code == 3 ? 5 : 3;
+    const double tol = code == 2 || code == 3 ? arc_tol : 1e-4;
+    for (std::size_t k = 1; k < n && i + k < want.size(); ++k) EXPECT_NEAR(got[i + k], want[i + k], tol) << i + k;
+    i += n;
+  }
+}
+// Shoelace area of a polygon given by its corners.
+double Shoelace(const std::vector<Pt>& p) {
+  double s = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const Pt &a = p[i], &b = p[(i + 1) % p.size()];
+    s += a.x * b.y - b.x * a.y;
+  }
+  return std::fabs(s) / 2;
+}
+// The moves of an FG connection edge of width w whose two corners are cut square, in the edge's own frame
+// (x along the edge, y outwards): out over the seam allowance HS, up the flange 15, back over the
+// allowance, up the return 5, the run, and the same down at the far corner; then turned by `deg`.
+void FG_Square_Edge(Entries& e, double w, double deg) {
+  const double HS = HazeSiro_S, F = Shapes_F, K = Shapes_K, c = std::cos(Rad(deg)), s = std::sin(Rad(deg));
+  const double local[][3] = {{1, -HS, 0}, {1, 0, F}, {1, HS, 0},  {1, 0, K},   {3073, w, 0},
+                             {1, 0, -K},  {1, HS, 0}, {1, 0, -F}, {1, -HS, 0}};
+  for (const auto& m : local) Put(e, {m[0], m[1] * c - m[2] * s, m[1] * s + m[2] * c});
+}
+// A seam arc whose corners are cut square: out along the radius by HS, the arc on the seam line (radius
+// R + HS, turn 3), back along the radius at its end. The centre and the end are given from the start.
+void Square_Cut_Arc(Entries& e, Pt centre, Pt end) {
+  const double HS = HazeSiro_S, r = Len(centre.x, centre.y);
+  const Pt e1{-centre.x / r, -centre.y / r}, e2{(end.x - centre.x) / r, (end.y - centre.y) / r};
+  Put(e, {1, HS * e1.x, HS * e1.y});
+  Put(e, {3, (r + HS) * (e2.x - e1.x), (r + HS) * (e2.y - e1.y), -(r + HS) * e1.x, -(r + HS) * e1.y});
+  Put(e, {1, -HS * e2.x, -HS * e2.y});
+}
 // The moves of an inner-shape group from its start, each (code, dx, dy) or for an arc (code, dx, dy, cx, cy).
 struct Kei_Entry {
   double code, dx, dy, cx = 0, cy = 0;
@@ -939,6 +1004,84 @@ TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
   }
 }
 
+// A drum plate worked out by hand: W1 200 at end 1, W2 120 at end 2, side A offset F2 = 180 and side B
+// F1 = 100 over the run L = 240 (290 less the ends' straights 30 and 20), plate 1 dropping 50.
+// Plan: side A is the arc from (0, 0) tangent to the run through (180, 240): R = (240² + 180²) / 360 =
+// 250, half its angle with tan 180 / 240 (sin 0.6, cos 0.8), so its middle is (250 - 200, 150) = (50,
+// 150). Side B runs from (200, 0) to (300, 240), tangent to the run at its end: R = (240² + 100²) / 200 =
+// 338, half angle with tan 100 / 240 (sin 5/13, cos 12/13), middle (300 - 338 + 312, 240 - 130) = (274,
+// 110). Heights: the ends at 0 and 50, each middle half an arc down its slope: 25.
+// True lengths: a1 = √(50² + 150² + 25²) = √25,625, b1 = √(150² + 150² + 25²) = √45,625, a2 = √(130² +
+// 90² + 25²) = √25,625, b2 = √(20² + 240² + 50²) = √60,500, a3 = √(94² + 130² + 25²) = √26,361, b3 =
+// √(74² + 110² + 25²) = √18,201, a4 = 120 (both ends at 50), b4 = √(26² + 130² + 25²) = √18,201.
+// The first triangle puts Am' (40,000 + 25,625 - 45,625) / 400 = 50 along end 1 and √(25,625 - 50²) =
+// √23,125 up; the others are laid by the same construction, each on the left of its base.
+TEST_F(SKan_Test, GoldenStreamsOfADroppedDrumPlate) {
+  Double_Seam_Cut();
+  Item("S管_ﾀｲｺ", 200, 120, 100, 180, 290);
+  TyokuSun_W1 = 30, TyokuSun_W2 = 20;
+  Drops(50, 0);
+  Develop(4, "skan_taiko_drop_small");
+  const double W1 = 200, W2 = 120, T1 = 30, T2 = 20;
+  const double a1 = std::sqrt(25625.0), b1 = std::sqrt(45625.0), a2 = std::sqrt(25625.0);
+  const double b2 = std::sqrt(60500.0), a3 = std::sqrt(26361.0), b3 = std::sqrt(18201.0), a4 = 120;
+  const double b4 = std::sqrt(18201.0);
+  const SKan_DrumDevRec& d = SKan_M.SKan_DrumDev;
+  const double got_lengths[] = {d.a1, d.b1, d.a2, d.b2, d.a3, d.b3, d.a4, d.b4};
+  const double want_lengths[] = {a1, b1, a2, b2, a3, b3, a4, b4};
+  for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(got_lengths[i], want_lengths[i], 1e-9) << i;
+  const Pt A0{0, 0}, B0{W1, 0};
+  const Pt Am = Apex(A0, a1, B0, b1);
+  EXPECT_NEAR(Am.x, 50, 1e-9);
+  EXPECT_NEAR(Am.y, std::sqrt(23125.0), 1e-9);
+  const Pt Ae = Apex(Am, a2, B0, b2), Bm = Apex(Ae, a3, B0, b3), Be = Apex(Ae, a4, Bm, b4);
+  for (const auto& [got, want] : {std::pair{d.Am, Am}, {d.Ae, Ae}, {d.Bm, Bm}, {d.Be, Be}}) {
+    EXPECT_NEAR(got.x, want.x, 1e-9);
+    EXPECT_NEAR(got.y, want.y, 1e-9);
+  }
+  // The developed sides: the circles through (0, 0), Am', Ae' and through Be', Bm', (200, 0).
+  const Pt CA = Circumcentre(A0, Am, Ae), CB = Circumcentre(Be, Bm, B0);
+  const double Ra = Len(CA.x, CA.y), Rb = Len(CB.x - Be.x, CB.y - Be.y);
+  EXPECT_NEAR(d.Ra, Ra, 1e-9);
+  EXPECT_NEAR(d.Rb, Rb, 1e-9);
+  EXPECT_NEAR(d.CXa, CA.x, 1e-9);
+  EXPECT_NEAR(d.CYa, -CA.y, 1e-9);
+  EXPECT_NEAR(d.CXb, CB.x - Be.x, 1e-9);
+  EXPECT_NEAR(d.CYb, Be.y - CB.y, 1e-9);
+  // End 2 across the developed ends, 120 long (both at the full drop), turned by φ2; its box T2 deep
+  // square to it.
+  const Pt E2{Be.x - Ae.x, Be.y - Ae.y};
+  const double phi2 = Deg(std::atan(E2.y / E2.x)), n2x = -T2 * std::sin(Rad(phi2)), n2y = T2 * std::cos(Rad(phi2));
+  EXPECT_NEAR(Len(E2.x, E2.y), W2, 1e-9);
+
+  // Outline: every corner of the plate cut square (drop on the plate, ears off): arc A with its seam,
+  // the FG edge of end 2 turned by φ2, arc B from Be' down to (200, 0), the FG edge of end 1 right to left.
+  Entries want_out = {99, 4, 0, 0};
+  Square_Cut_Arc(want_out, CA, Ae);
+  FG_Square_Edge(want_out, W2, phi2);
+  Square_Cut_Arc(want_out, {CB.x - Be.x, CB.y - Be.y}, {B0.x - Be.x, B0.y - Be.y});
+  FG_Square_Edge(want_out, W1, 180);
+  want_out.push_back(253);
+  const std::vector<double> out = Group(out_, 1, 253, 2);
+  Expect_Stream(out, want_out);
+
+  // Inner shape: arc A, the end-2 line and its box T2 deep, arc B, end 1 and its box of 30 below.
+  const std::vector<double> want_kei = {
+      99, 4, 0, 0, 3, Ae.x, Ae.y, CA.x, CA.y,                                            // arc A
+      1, E2.x, E2.y, 20, -E2.x, -E2.y, 1, n2x, n2y, 1, E2.x, E2.y, 1, -n2x, -n2y,       // end 2
+      3, B0.x - Be.x, B0.y - Be.y, CB.x - Be.x, CB.y - Be.y,                             // arc B
+      1, -W1, 0, 20, W1, 0, 1, 0, -T1, 1, -W1, 0, 1, 0, T1, 254};                        // end 1
+  Expect_Stream(Group(kei_, 1, 254), want_kei);
+  EXPECT_EQ(Group(rib_, 1, 253, 2), (std::vector<double>{99, 253}));
+  EXPECT_EQ(Group(ori_, 1, 253, 2), (std::vector<double>{99, 253}));
+
+  // Area: the two triangles over the diagonal B0-Ae' by Heron (sides known by hand: b2 and a4), both arcs'
+  // segments bulging outwards, the end boxes 200 × 30 and 120 × 20.
+  const double tri = Heron(Len(Ae.x, Ae.y), b2, W1) + Heron(a4, b2, Len(Be.x - W1, Be.y));
+  const double segs = Segment(Ra, Len(Ae.x, Ae.y)) + Segment(Rb, Len(Be.x - W1, Be.y));
+  EXPECT_NEAR(area_[0] * 1e6, tri + segs + W1 * T1 + W2 * T2, 1e-6);
+}
+
 // Dropping plates with arcs: S管_R with a straight of 200 at end 1 and none at end 2 dropping 150 on
 // plate 1, S管_R without straights dropping 80 on plate 2, and S管_R_中直 with straights at both ends and
 // its diagonals dropping 100 on plate 2. Each developed side and cross chord is its true length
@@ -1020,13 +1163,26 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
 }
 
 
-// The small S管_R plate of the flat golden test (W 300, offsets 100 over 300, a straight of 100 at end 1,
-// none at end 2, a box of 30 below end 1) dropping 60 on plate 1. Both sides are 100 + 500·asin 0.6 long,
-// so the straights rise alike by r = 60·100 / that length and lie flat at (0, √(100² + r²)) and (300, √(100²
-// + r²)). The inner shape then runs in the flat plate's order: the straight, bend A1 (turn 3, centre R to
-// the right), bend A2 (turn 2, centre R to the left of its upper end), the end-2 line and its box (T2 = 0:
-// pen-up moves), bend B2 (turn 3, centre R to the left), bend B1 (turn 2), the
-// straight down, end 1 and its box of 30.
+// The small S管_R plate of the flat golden test (W 300, offsets 100 over the run 300, a straight of 100 at
+// end 1 left of the 130 entered past the end's 30, none at end 2, a box of 30 below end 1) dropping 60 on
+// plate 1, worked out by hand.
+// Plan vertices: side A (0, 0), (0, 100), bend A1 of R 400 through θ (sin 0.6, cos 0.8) to (80, 340), bend
+// A2 of R 100 to (100, 400); side B (300, 0), (300, 100), bend B1 of R 100 to (320, 160), bend B2 of R 400
+// to (400, 400). Both sides are 100 + 500θ long, and each piece rises by 60 × its length over that: the
+// straights r = 6000 / side, the bends of R 100 ρ = 6000θ / side, those of R 400 4ρ.
+// The triangles, A first, each apex on the left of its base:
+// - A2 on (0, 0)-(300, 0) with √(100² + r²) and √(300² + 100² + r²): its foot lies at 0, A2 = (0, s),
+//   s = √(100² + r²). B2: 300 from A2 at the same height and s from (300, 0): (300, s).
+// - A3 on the level base A2-B2 with √(80² + 240² + 16ρ²) and √(220² + 240² + 16ρ²) (4ρ above B2): foot
+//   (300² + 80² - 220²) / 600 = 80, so A3 = (80, s + 4q) with q = √(60² + ρ²), 4q = √(240² + 16ρ²).
+// - B3 = (320, s + q): √(20² + 60² + ρ²) from B2, and from A3 √(240² + 9q²) = √(300² + (3ρ)²), 300 across
+//   with B3 3ρ below A3.
+// - A4 = (100, s + 5q): √(20² + q²) from A3; from B3 √(220² + 16q²) = √(220² + 240² + (4ρ)²), A4 at 60
+//   being 4ρ above B3.
+// - B4 = (400, s + 5q): 300 from A4 at the same height, √(80² + 16q²) from B3.
+// Every vertex keeps its plan x and the end-2 edge lies square, 300 across (direction 90). The bends are
+// rebuilt through their chords, tangent to y at their lower end, R = chord² / (2·dx): A1 and B2 over (80,
+// 4q) get 40 + q² / 10 = 400 + ρ² / 10, A2 and B1 over (20, q) get 10 + q² / 40 = 100 + ρ² / 40.
 TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Item("S管_R", 300, 300, 100, 100, 430);
   Tenkai_Size[28] = 130;
@@ -1034,33 +1190,60 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallDroppedPlate) {
   Drops(60, 0);
   Develop(4, "skan_r_small_drop");
   const SKan_Module& m = SKan_M;
-  const double side = 100 + 500 * std::asin(0.6), r = 60 * 100 / side, s1 = std::hypot(100, r);
+  const double th = std::asin(0.6), side = 100 + 500 * th;
+  const double r = 6000 / side, rho = 6000 * th / side, s = std::hypot(100, r), q = std::hypot(60, rho);
+  const double R_big = 400 + rho * rho / 10, R_small = 100 + rho * rho / 40;
   EXPECT_NEAR(m.SKan_SotoLen, side, 1e-9);
-  const auto& A = m.SKan_DevA;
-  const auto& B = m.SKan_DevB;
   ASSERT_EQ(m.SKan_PathCntA, 4);
-  EXPECT_NEAR(A[2].X, 0, 1e-9);
-  EXPECT_NEAR(A[2].Y, s1, 1e-9);
-  EXPECT_NEAR(B[2].X, 300, 1e-9);
-  EXPECT_NEAR(B[2].Y, s1, 1e-9);
-  // Sides of equal length rise alike to the end: the end-2 edge lies square, W2 across, direction 90.
-  const double Dx = B[4].X - A[4].X, Dy = B[4].Y - A[4].Y;
-  EXPECT_NEAR(Dx, 300, 1e-9);
-  EXPECT_NEAR(Dy, 0, 1e-9);
+  ASSERT_EQ(m.SKan_PathCntB, 4);
+  const std::vector<Pt> A = {{0, 0}, {0, s}, {80, s + 4 * q}, {100, s + 5 * q}};
+  const std::vector<Pt> B = {{300, 0}, {300, s}, {320, s + q}, {400, s + 5 * q}};
+  for (std::size_t k = 1; k <= 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(m.SKan_DevA[k].X, A[k - 1].x, 1e-9);
+    EXPECT_NEAR(m.SKan_DevA[k].Y, A[k - 1].y, 1e-9);
+    EXPECT_NEAR(m.SKan_DevB[k].X, B[k - 1].x, 1e-9);
+    EXPECT_NEAR(m.SKan_DevB[k].Y, B[k - 1].y, 1e-9);
+  }
+  EXPECT_NEAR(m.SKan_DevA[3].R, R_big, 1e-9);
+  EXPECT_NEAR(m.SKan_DevA[4].R, R_small, 1e-9);
+  EXPECT_NEAR(m.SKan_DevB[3].R, R_small, 1e-9);
+  EXPECT_NEAR(m.SKan_DevB[4].R, R_big, 1e-9);
+
+  // The inner shape in the flat plate's order: the straight, bend A1 (turn 3, centre R to the right), bend
+  // A2 (turn 2, centre R to the left of its upper end), the end-2 line and its box (T2 = 0: zero lines),
+  // bend B2 (turn 3, centre R to the left), bend B1 (turn 2), the straight down, end 1 and its box of 30.
   const std::vector<double> want_kei = {
-      99, 4, 0, 0, 1, 0, s1,                                                                  // straight
-      3, A[3].ChX, A[3].ChY, A[3].R, 0, 2, A[4].ChX, A[4].ChY, A[4].ChX - A[4].R, A[4].ChY,  // bends A
-      1, Dx, Dy, 20, -Dx, -Dy, 20, 0, 0, 20, Dx, Dy, 20, 0, 0,                                // end 2, T2 = 0
-      3, -B[4].ChX, -B[4].ChY, -B[4].R, 0, 2, -B[3].ChX, -B[3].ChY, B[3].R - B[3].ChX, -B[3].ChY,  // bends B
-      1, 0, -s1,                                                                               // straight
-      1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};                           // end 1
-  const std::vector<double> kei = Group(kei_, 1, 254);
-  ASSERT_EQ(kei.size(), want_kei.size());
-  // The arc entries are rebuilt from angles kept to 3 decimals.
-  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], want_kei[i], 2e-3) << i;
-  // The outline starts at the origin (its walk closes: the driver's check).
-  const std::vector<double> out = Group(out_, 1, 253, 2);
-  EXPECT_EQ(std::vector<double>(out.begin(), out.begin() + 4), (std::vector<double>{99, 4, 0, 0}));
+      99, 4, 0, 0, 1, 0, s,                                                        // straight
+      3, 80, 4 * q, R_big, 0, 2, 20, q, 20 - R_small, q,                           // bends A
+      1, 300, 0, 20, -300, 0, 20, 0, 0, 20, 300, 0, 20, 0, 0,                      // end 2
+      3, -80, -4 * q, -R_big, 0, 2, -20, -q, R_small - 20, -q,                     // bends B
+      1, 0, -s,                                                                    // straight
+      1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};               // end 1
+  // The arcs as they are drawn, from angles kept to 3 decimals: within 0.002 on these radii.
+  Expect_Stream(Group(kei_, 1, 254), want_kei, 2e-3);
+  // Outline, on the seam line HS = 8 outside the plate. The drop cuts the corners at both ends square
+  // (ears off): the end-1 straights step out 8 and run in by the seam cut table's set-back before they
+  // go on along the seam line; the bends run on the seam line, grown (turn 3) or shrunk (turn 2) by 8,
+  // chord and centre in proportion; at end 2 the bends come back square to the plate's corners (they meet
+  // the end along y, so the step is along x); both ends are FG edges with square-cut corners.
+  const double HS = HazeSiro_S, back = HazeCut_Table[1].勾配カット_ha1;
+  const double k1 = (R_big + HS) / R_big, k2 = (R_small - HS) / R_small;
+  Entries want_out = {99, 4, 0, 0, 4097, -HS, back, 1, 0, s - back,                      // straight A
+                      3, k1 * 80, k1 * 4 * q, R_big + HS, 0,                               // bend A1
+                      2, k2 * 20, k2 * q, k2 * (20 - R_small), k2 * q, 1, HS, 0};          // bend A2
+  FG_Square_Edge(want_out, 300, 0);
+  Put(want_out, {1, HS, 0, 3, -k1 * 80, -k1 * 4 * q, -(R_big + HS), 0,                     // bend B2
+                 2, -k2 * 20, -k2 * q, k2 * (R_small - 20), -k2 * q,                       // bend B1
+                 1, 0, -(s - back), 4097, -HS, -back});                                    // straight B
+  FG_Square_Edge(want_out, 300, 180);
+  want_out.push_back(253);
+  Expect_Stream(Group(out_, 1, 253, 2), want_out, 2e-3);
+  // Area: the developed chords' polygon, the outer bends' segments added and the inner ones' taken off,
+  // the box 300 × 30 below end 1.
+  const double poly = Shoelace({A[0], A[1], A[2], A[3], B[3], B[2], B[1], B[0]});
+  const double segs = 2 * Segment(R_big, std::hypot(80, 4 * q)) - 2 * Segment(R_small, std::hypot(20, q));
+  EXPECT_NEAR(area_[0] * 1e6, poly + segs + 300 * 30, 1e-6);
 }
 // Rib points on a developed side by hand: side A a straight of 100 up the y axis, a quarter bend of R 100
 // to (100, 200), a second quarter bend back to the y direction at (200, 300); side B the same 300 to the
