@@ -179,6 +179,63 @@ TEST_F(SheetModelTest, AContactMoveBacksOffByTheMarginAndAMoveOfOnlyTheMarginIsN
   }
 }
 
+TEST_F(SheetModelTest, AContactMoveLeavesNoLessThanTheMarginWhereOutlinesOverlapAtTheCollidingStep) {
+  // A 100 square at x 100 (right side at 200) slides right in 1 mm steps, margin 7, towards a neighbour.
+  struct Row {
+    const char* name;
+    bool turned_corner;  // else a 50 square whose left side lies `gap` beyond
+    double gap;
+    bool moved;
+    double end_x;
+  };
+  const std::vector<Row> rows = {
+      // Free up to 10 (0.6 left), the 11th step crosses 0.4 deep: a margin back would leave 6.6, so it
+      // backs off 8 and ends 3 mm on, 7.6 apart.
+      {"a fraction over the margin and 3 away", false, 10.6, true, 103},
+      // The 8th step crosses 0.5 deep: 8 back is where it started.
+      {"half a millimetre over the margin away", false, 7.5, false, 100},
+      // A 50 x 30 plate turned 90 degrees (30 wide, 50 high) whose lower left corner lies 10 right of the
+      // square's upper right corner: the corners touch at the 10th step, nothing crosses deeper, and a
+      // margin back leaves the corners exactly 7 apart.
+      {"corner to corner with a turned plate", true, 10, true, 103},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    T_DuctSheetDataClass sheet(&machine);
+    sheet.SetSize(3600, 1830);
+    sheet.Margin = 7;
+    const ShapeRecord a = Square(sheet, {100, 100}, 100);
+    if (row.turned_corner) {
+      T_ShapeDataClass& s = *sheet.Store;
+      ShapeRecord t = s.NewPartsHeader();
+      t.SetPen(0x88);
+      const ShapeRecord b = s.BeginParts(t);
+      s.AddMove({0, 0}, 0);
+      for (const DPoint step : {DPoint{50, 0}, DPoint{0, 30}, DPoint{-50, 0}, DPoint{0, -30}}) {
+        s.AddLineTo(step, kJointCutLine);
+      }
+      s.EndParts();
+      b.SetDouble(kPartAngle, 90);
+      s.CurrentParts = b;
+      s.RotateToPartsAngle();
+      // Turned about its origin it spans x -30..0 and y 0..50.
+      b.SetDouble(kPartX, 200 + row.gap + 30);
+      b.SetDouble(kPartY, 200);
+      s.RecomputeParts(b);
+      SetPartsPlaced(b, true);
+    } else {
+      Square(sheet, {200 + row.gap, 120}, 50);
+    }
+    SetPartsSelected(a, true);
+    sheet.Store->BuildInterferenceRects();
+    sheet.Store->InterferenceRects->UnionOfSelected();
+    DPoint delta;
+    EXPECT_EQ(sheet.MoveUntilContact(+1, 0, false, false, delta), row.moved);
+    EXPECT_DOUBLE_EQ(a.Double(kPartX), row.end_x);
+    EXPECT_DOUBLE_EQ(a.Double(kPartY), 100);
+  }
+}
+
 TEST_F(SheetModelTest, ACornerMoveSlidesTheSelectionDiagonallyToTheFrameAndMarksTheSheetChanged) {
   T_DuctSheetDataClass sheet(&machine);
   sheet.SetSize(1000, 500);

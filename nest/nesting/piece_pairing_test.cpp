@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
+#include "nest/draw/elbow_cheek_fixture.h"
 #include "nest/nesting/nesting_test_fixture.h"
+#include "nest/shape/shape_data.h"
 
 namespace nest {
 namespace {
@@ -228,6 +232,97 @@ TEST_F(PairingTest, RoundGoresTieByConsecutivePieceNumbersFromTheirDisplayOrder)
   EXPECT_EQ(engine->Untie(1), 2);
   EXPECT_EQ(leader.State, 0);
   for (T_AntPartsClass* g : {g1, g2, g3}) EXPECT_EQ(g->State, kAntWaiting);
+}
+
+// The two cheeks of a real elbow item, paired on the engine's own work sheet by the sheet model's slide.
+class CheekPairTest : public NestingTest {
+ protected:
+  void SetUp() override {
+    NestingTest::SetUp();
+    SetSheet(1830, 1220, 10);
+    engine->WorkSheet->SetMachineSetting(&machine);
+    NestingSeams.GetKakuSizeFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(40, 0.0); };
+    NestingSeams.GetKakuTenchiFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(40, 0.0); };
+    NestingSeams.GetKakuTantaiFields = [](T_DuctDataClass*, int32_t) { return DuctFieldRow(50, 0.0); };
+    T_DuctPartsHeaderDataClass* h = AddHeader(3);
+    for (uint8_t piece : {1, 2}) {
+      const testing::ElbowCheek cheek = testing::BuildElbowCheek(store, {0, 0});
+      T_DuctPartsDataClass* p = parts.Add(h);
+      p->SetPartsNumber(piece);
+      cheek.part.SetU32(kPartData, PartsDataHandle(p));
+      p->PartsRecord = cheek.part;
+      p->Width = p->Height = testing::ElbowCheek::kHeelRadius;
+      cheek.part.SetDouble(kPartMinWidth, p->Width);
+      cheek.part.SetDouble(kPartMinWidthHeight, p->Height);
+      ++h->PieceCount;
+      Load(p);
+    }
+  }
+  void TearDown() override {
+    for (T_DuctPartsDataClass* p : parts.Slots) {
+      if (p != nullptr) p->PartsRecord = ShapeRecord();
+    }
+    NestingTest::TearDown();
+  }
+
+  // A cheek's outline, its arcs in 5 degree steps about the origin: the straight end on the x axis, the
+  // heel, the straight end on the y axis and the throat; turned 90 degrees when asked, then moved.
+  static std::vector<DPoint> Outline(bool turned, DPoint shift) {
+    using C = testing::ElbowCheek;
+    auto at = [](double radius, int32_t deg) {
+      const double a = deg * std::numbers::pi / 180;
+      return DPoint{radius * std::cos(a), radius * std::sin(a)};
+    };
+    std::vector<DPoint> pts;
+    for (int32_t deg = 0; deg <= 90; deg += 5) pts.push_back(at(C::kHeelRadius, deg));
+    for (int32_t deg = 90; deg >= 0; deg -= 5) pts.push_back(at(C::kThroatRadius, deg));
+    for (DPoint& p : pts) {
+      if (turned) p = {-p.y, p.x};
+      p = {p.x + shift.x, p.y + shift.y};
+    }
+    return pts;
+  }
+  // The smallest distance between two closed outlines: every corner of each to every side of the other.
+  static double Clearance(const std::vector<DPoint>& a, const std::vector<DPoint>& b) {
+    auto to_side = [](DPoint p, DPoint s, DPoint e) {
+      const double dx = e.x - s.x, dy = e.y - s.y;
+      const double t = std::clamp(((p.x - s.x) * dx + (p.y - s.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+      return std::hypot(p.x - (s.x + t * dx), p.y - (s.y + t * dy));
+    };
+    double best = 1e9;
+    for (int pass = 0; pass < 2; ++pass) {
+      const std::vector<DPoint>& from = pass == 0 ? a : b;
+      const std::vector<DPoint>& to = pass == 0 ? b : a;
+      for (const DPoint& p : from) {
+        for (std::size_t i = 0; i < to.size(); ++i) best = std::min(best, to_side(p, to[i], to[(i + 1) % to.size()]));
+      }
+    }
+    return best;
+  }
+
+  T_ShapeDataClass store;
+};
+
+TEST_F(CheekPairTest, TheCheeksOfAnElbowSlideTogetherNoCloserThanTheMargin) {
+  engine->TieAll(0);
+  ASSERT_EQ(engine->CopySlotCount(), 3);
+  const T_AntPartsClass& ca = *engine->CopyAt(1);
+  const T_AntPartsClass& cb = *engine->CopyAt(2);
+  // Cheeks of heel radius 450 become copies of 450 + 10 + 1 = 461. Piece 2, turned 90 degrees, starts with
+  // its box's lower left corner (where its heel ends) at (461, 1). Down: the 10 mm probe crosses the work
+  // sheet's base line, so it stays. Left: the probe to 451 is free and so is 450, as the first 5 degree
+  // chord of piece 1's heel, from (450, 0) to (448.29, 39.22), passes y = 1 at x = 449.956; at 449 the
+  // chord is crossed 0.956 deep, so it backs off 10 + 1 to 460. Without the lift it lies on the base line.
+  EXPECT_EQ(ca.RelX, 0);
+  EXPECT_EQ(ca.RelY, 0);
+  EXPECT_EQ(cb.RelX, 460);
+  EXPECT_EQ(cb.RelY, 0);
+  // Where the heels meet the base line, at 450 and 460, they are the margin apart, and nowhere closer.
+  EXPECT_GE(Clearance(Outline(false, {0, 0}), Outline(true, {cb.RelX + 450.0, double(cb.RelY)})), 10 - 1e-9);
+  // Box of both as slid (piece 2 still lifted): x 0..910, y 0..451, plus the margin.
+  const T_AntPartsClass& leader = *engine->CopyAt(3);
+  EXPECT_EQ(leader.W, 920);
+  EXPECT_EQ(leader.H, 461);
 }
 
 }  // namespace
