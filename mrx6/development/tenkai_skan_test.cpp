@@ -1023,9 +1023,10 @@ TEST_F(SKan_Test, GoldenStreamsOfADroppedDrumPlate) {
   Drops(50, 0);
   Develop(4, "skan_taiko_drop_small");
   const double W1 = 200, W2 = 120, T1 = 30, T2 = 20;
-  const double a1 = std::sqrt(25625.0), b1 = std::sqrt(45625.0), a2 = std::sqrt(25625.0);
-  const double b2 = std::sqrt(60500.0), a3 = std::sqrt(26361.0), b3 = std::sqrt(18201.0), a4 = 120;
-  const double b4 = std::sqrt(18201.0);
+  // Plan runs across and along between the points, and the height between them.
+  const auto t3 = [](double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); };
+  const double a1 = t3(50, 150, 25), b1 = t3(150, 150, 25), a2 = t3(130, 90, 25), b2 = t3(20, 240, 50);
+  const double a3 = t3(94, 130, 25), b3 = t3(74, 110, 25), a4 = t3(120, 0, 0), b4 = t3(26, 130, 25);
   const SKan_DrumDevRec& d = SKan_M.SKan_DrumDev;
   const double got_lengths[] = {d.a1, d.b1, d.a2, d.b2, d.a3, d.b3, d.a4, d.b4};
   const double want_lengths[] = {a1, b1, a2, b2, a3, b3, a4, b4};
