@@ -512,6 +512,10 @@ struct QtFormsHost::Impl : QObject {
   Form* loading_menus_of = nullptr;  // a form whose views are being built
   Control* drag_source = nullptr;
   QPoint drag_from;
+  // The control of ours being dragged over a view now, and where it was last: a leave event carries
+  // neither, yet the control left behind must hear of it to take away what it drew for the drag.
+  Control* dragged_over = nullptr;
+  QPointF dragged_at;
 
   View* FindView(const Component* c) {
     auto it = views.find(c);
@@ -2232,6 +2236,7 @@ struct QtFormsHost::Impl : QObject {
     mime->setData(kDragFormat, QByteArray::number(reinterpret_cast<quintptr>(source)));
     drag->setMimeData(mime);
     const Qt::DropAction done = drag->exec(Qt::MoveAction);
+    dragged_over = nullptr;
     if (done == Qt::IgnoreAction && FindView(source)) RunUserCode([source] { Raise(source->EndDrag, nullptr, 0.0, 0.0); });
   }
 
@@ -2254,13 +2259,24 @@ struct QtFormsHost::Impl : QObject {
   bool DragEvent(QObject* target, QEvent* e) {
     View* v = ViewOfWidget(target);
     if (!v) return false;
-    if (e->type() == QEvent::DragLeave) return false;
+    Control* c = v->control;
+    if (e->type() == QEvent::DragLeave) {
+      // The pointer left this view during a drag (to another view, or the drag was given up): its
+      // DragOver hears vbLeave at the last place the drag was seen there.
+      Control* source = FindView(dragged_over) ? dragged_over : nullptr;
+      if (!source) return false;
+      const QPointF at = dragged_at;
+      bool accept = static_cast<bool>(c->DragDrop);
+      RunUserCode([c, source, at, &accept] { Raise(c->DragOver, *source, at.x(), at.y(), vbLeave, accept); });
+      return false;
+    }
     auto* de = static_cast<QDropEvent*>(e);
     Control* source = DraggedControl(de->mimeData());
     if (!source) return false;  // not ours: the widget does what it does with such drops
-    Control* c = v->control;
     const QPointF at = ModelPoint(*c, de->position());
     if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+      dragged_over = source;
+      dragged_at = at;
       bool accept = static_cast<bool>(c->DragDrop);
       const int16_t state = e->type() == QEvent::DragEnter ? vbEnter : vbOver;
       RunUserCode([c, source, at, state, &accept] { Raise(c->DragOver, *source, at.x(), at.y(), state, accept); });
@@ -2272,6 +2288,7 @@ struct QtFormsHost::Impl : QObject {
       return true;
     }
     de->acceptProposedAction();
+    dragged_over = nullptr;  // a drop ends the drag without a leave
     RunUserCode([c, source, at] {
       Raise(c->DragDrop, *source, at.x(), at.y());
       Raise(source->EndDrag, c, at.x(), at.y());

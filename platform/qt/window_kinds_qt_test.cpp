@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QTabBar>
 #include <QTableWidget>
@@ -335,6 +336,63 @@ TEST_F(WindowKindsQtTest, MdiChildrenInTheClientArea) {
   Unload(b);
   QCoreApplication::processEvents();
   EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// A child window with a picture box that things are dragged from and onto.
+class DragChild : public Form {
+ public:
+  PictureBox Box{this, "Box"};
+  explicit DragChild(const std::string& caption) {
+    MDIChild = true;
+    Caption = caption;
+    Box.Align = vbAlignClient;
+  }
+};
+
+// A drag of one of our controls across the children: each picture box hears the drag enter, move over it
+// and leave it again when the pointer goes on to the next, so what it drew for the drag can go; the box
+// let go over takes the drop, with no leave, and the source hears where the drag ended.
+TEST_F(WindowKindsQtTest, ADraggedControlEntersMovesOverAndLeavesEachBoxItCrosses) {
+  MainWindow main;
+  main.Show();
+  DragChild a("A"), b("B");
+  a.Show();
+  b.Show();
+  QCoreApplication::processEvents();
+  std::vector<std::string> heard;
+  for (DragChild* c : {&a, &b}) {
+    const std::string name = c->Caption.get();
+    c->Box.DragOver = [&heard, name](Control& source, double, double, int16_t state, bool& accept) {
+      const char* what = state == vbEnter ? " enter " : state == vbLeave ? " leave " : " over ";
+      heard.push_back(name + what + source.Parent().Caption.get());
+      accept = true;
+    };
+    c->Box.DragDrop = [&heard, name](Control&, double, double) { heard.push_back(name + " drop"); };
+  }
+  a.Box.EndDrag = [&heard](Control* target, double, double) {
+    heard.push_back(std::string("ended on ") + (target ? target->Parent().Caption.get() : "nothing"));
+  };
+  QMimeData mime;
+  mime.setData("application/x-helmcam-control", QByteArray::number(reinterpret_cast<quintptr>(&a.Box)));
+  QWidget* wa = host_->WidgetOf(a.Box);
+  QWidget* wb = host_->WidgetOf(b.Box);
+  ASSERT_NE(wa, nullptr);
+  ASSERT_NE(wb, nullptr);
+  QDragEnterEvent enter_a(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(wa, &enter_a);
+  QDragMoveEvent move_a(QPoint(8, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(wa, &move_a);
+  QDragLeaveEvent leave_a;
+  QCoreApplication::sendEvent(wa, &leave_a);
+  QDragEnterEvent enter_b(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(wb, &enter_b);
+  QDropEvent drop_b(QPointF(6, 6), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(wb, &drop_b);
+  // After the drop no box is being dragged over: a stray leave is nobody's business.
+  QDragLeaveEvent leave_b;
+  QCoreApplication::sendEvent(wb, &leave_b);
+  EXPECT_EQ(heard, (std::vector<std::string>{"A enter A", "A over A", "A leave A", "B enter A", "B drop", "ended on B"}));
+  EXPECT_TRUE(errors_.empty());
 }
 
 // A modal dialog answers what its button or Esc gives; borderless, on-top and translucent windows.
