@@ -344,6 +344,9 @@ void TfrmDuctDrawSheet::PaintBoxDragOver(vb::Control& source, double x, double y
 }
 
 void TfrmDuctDrawSheet::PaintBoxDragDrop(vb::Control& source, double, double) {
+  // The drag ends here without leaving the window: its outline goes first, so that the next drag over
+  // this window starts from a clean picture and does not take a stale outline for its own.
+  Sink->EndDragMove();
   if (&source != &PaintBox) Sink->DropMovingParts();
   Sink->EndMoveParts(true);
   Sink->Redraw();

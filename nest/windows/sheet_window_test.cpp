@@ -9,6 +9,7 @@
 #include "nest/model/sheet_model.h"
 #include "nest/shape/part_table.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "nest/windows/xor_figure_check.h"
 
 namespace nest {
 namespace {
@@ -225,6 +226,70 @@ TEST_F(SheetWindowTest, APartDraggedToAnotherSheetMovesThereAndBackOnItsOwnSheet
   // The part's left side, held at its middle, follows the cursor to x 600 (within a pixel: 3 mm).
   EXPECT_NEAR(moved.Double(kPartX), 600, 3);
   EXPECT_FALSE(IsPartsMoving(moved));
+}
+
+// A part dragged from sheet A over sheet B onto sheet C: its outline shows only on the window under the
+// cursor, goes when the cursor leaves a window and when the drag ends, and never reaches sheet D, which
+// the drag does not pass over. A later drag over C starts from a clean picture there.
+TEST_F(SheetWindowTest, TheDragOutlineShowsOnlyUnderTheCursorAndGoesWhenItLeaves) {
+  auto a = NewSheet(1), b = NewSheet(2), c = NewSheet(3), d = NewSheet(4);
+  const ShapeRecord p = Square(*a, {200, 100}, 100);
+  TfrmDuctDrawSheet wa(a.get(), &place), wb(b.get(), &place), wc(c.get(), &place), wd(d.get(), &place);
+  for (TfrmDuctDrawSheet* w : {&wa, &wb, &wc, &wd}) w->Sink->Redraw();
+  const std::size_t untouched = wd.PaintBox.DisplayList().size();
+  const auto begin_drag = [](TfrmDuctDrawSheet& w, TPoint at) {
+    Click(w, at);
+    w.PaintBoxMouseDown(vb::vbLeftButton, 0, at.x, at.y);
+    for (int i = 1; i <= 4; ++i) w.PaintBoxMouseMove(vb::vbLeftButton, 0, at.x + i, at.y);
+  };
+  bool accept = false;
+  const auto over = [&](TfrmDuctDrawSheet& w, vb::Control& source, int16_t state, TPoint at) {
+    w.PaintBoxDragOver(source, at.x, at.y, state, accept);
+    ASSERT_TRUE(accept);
+  };
+
+  begin_drag(wa, Pixel(wa, {200, 150}));
+  ASSERT_TRUE(IsPartsMoving(p));
+  EXPECT_FALSE(testing::XorFigureShowing(wa.PaintBox));  // the picked part's XOR picture is taken away
+  over(wa, wa.PaintBox, vb::vbEnter, {60, 40});
+  over(wa, wa.PaintBox, vb::vbOver, {60, 40});
+  EXPECT_TRUE(testing::XorFigureShowing(wa.PaintBox));
+  over(wa, wa.PaintBox, vb::vbLeave, {60, 40});
+  EXPECT_FALSE(testing::XorFigureShowing(wa.PaintBox));
+  over(wb, wa.PaintBox, vb::vbEnter, {100, 80});
+  over(wb, wa.PaintBox, vb::vbOver, {100, 80});
+  over(wb, wa.PaintBox, vb::vbOver, {120, 90});
+  EXPECT_TRUE(testing::XorFigureShowing(wb.PaintBox));
+  over(wb, wa.PaintBox, vb::vbLeave, {120, 90});
+  EXPECT_FALSE(testing::XorFigureShowing(wb.PaintBox));
+  EXPECT_FALSE(wb.Sink->DragDrawn);
+  over(wc, wa.PaintBox, vb::vbEnter, {150, 100});
+  over(wc, wa.PaintBox, vb::vbOver, {150, 100});
+  wc.PaintBoxDragDrop(wa.PaintBox, 150, 100);
+  wa.PaintBoxEndDrag(&wc.PaintBox, 150, 100);
+  for (TfrmDuctDrawSheet* w : {&wa, &wb, &wc}) EXPECT_FALSE(testing::XorFigureShowing(w->PaintBox)) << w->Caption.get();
+  EXPECT_FALSE(wc.Sink->DragDrawn);
+  EXPECT_EQ(wd.PaintBox.DisplayList().size(), untouched);
+  ASSERT_EQ(c->PartsCount, 1);
+
+  // The part now on C is dragged again, over C and away to B: nothing stays drawn on C.
+  ShapeRecord moved;
+  for (int32_t slot = 1; slot <= 2; ++slot) {
+    if (IsPartsOutline(c->Store->PartsAt(slot))) moved = c->Store->PartsAt(slot);
+  }
+  ASSERT_TRUE(moved);
+  begin_drag(wc, Pixel(wc, {moved.Double(kPartX), moved.Double(kPartY) + 50}));
+  ASSERT_TRUE(IsPartsMoving(moved));
+  over(wc, wc.PaintBox, vb::vbEnter, {60, 60});
+  over(wc, wc.PaintBox, vb::vbOver, {60, 60});
+  over(wc, wc.PaintBox, vb::vbLeave, {60, 60});
+  EXPECT_FALSE(testing::XorFigureShowing(wc.PaintBox));
+  over(wb, wc.PaintBox, vb::vbEnter, {80, 80});
+  over(wb, wc.PaintBox, vb::vbOver, {80, 80});
+  wb.PaintBoxDragDrop(wc.PaintBox, 80, 80);
+  wc.PaintBoxEndDrag(&wb.PaintBox, 80, 80);
+  EXPECT_EQ(b->PartsCount, 1);
+  EXPECT_EQ(wd.PaintBox.DisplayList().size(), untouched);
 }
 
 }  // namespace
