@@ -2,13 +2,15 @@
 // "自動ネスティング　すべて" nests every piece, the sheet list fills with the sheets and their windows are
 // tiled over the main window. The main window is saved as a PNG in the test output folder for a person
 // to look at. Then the user picks the long plate on one sheet window and drags it with the mouse onto
-// another sheet window: the plate leaves its sheet and lands on the other.
+// another sheet window: the plate leaves its sheet and lands on the other, both sheets' rows show their
+// new part counts at once, and no sheet window keeps an outline of the dragged plate.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -28,6 +30,7 @@
 #include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
+#include "nest/windows/xor_figure_check.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_test_support.h"
 
@@ -180,6 +183,25 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
         // Held by its left side, the plate's left side follows the pointer to the middle of the sheet
         // (within a few pixels of the small tiled window).
         EXPECT_NEAR(landed.I32(kPartIntLeft), to->Width / 2.0, 6 * to->Window->Sink->WorldPerPixel);
+        // The list on screen shows both rows anew: one plate fewer on the sheet it left (an emptied sheet
+        // shows no count and a yield of 0.0), one more on the sheet it landed on.
+        auto* rows = qobject_cast<QTreeWidget*>(Host()->WidgetOf(list.ListView));
+        ASSERT_NE(rows, nullptr);
+        const int32_t from_row = list.RowOfSheet(from), to_row = list.RowOfSheet(to);
+        ASSERT_GE(from_row, 0);
+        ASSERT_GE(to_row, 0);
+        const auto count_text = [](int32_t n) { return n == 0 ? std::string() : std::to_string(n); };
+        EXPECT_EQ(rows->topLevelItem(from_row)->text(5).toStdString(), count_text(from_count - 1));
+        EXPECT_EQ(rows->topLevelItem(to_row)->text(5).toStdString(), count_text(to_count + 1));
+        if (from_count == 1) {
+          EXPECT_EQ(rows->topLevelItem(from_row)->text(2).toStdString(), "0.0");
+        }
+        for (int32_t row = 0; row < list.ListView.ItemCount(); ++row) {
+          T_DuctSheetDataClass* sheet = list.SheetOfRow(row);
+          if (sheet->Window != nullptr) {
+            EXPECT_FALSE(testing::XorFigureShowing(sheet->Window->PaintBox)) << row;
+          }
+        }
         vb::testing::Screenshot(window, "ruza_sheet_list_part_dragged.png");
         list.CloseAllSheetWindows();
         window->close();

@@ -131,7 +131,10 @@ int32_t T_DrawClass::DropMovingParts() {
     if (Sheet != nullptr) Sheet->AddPartAccount(copy);
     ++dropped;
   });
-  if (dropped > 0 && Sheet != nullptr) Sheet->Changed = 1;
+  if (dropped > 0 && Sheet != nullptr) {
+    Sheet->Changed = 1;
+    Sheet->UpdateShownValues();
+  }
   return dropped;
 }
 

@@ -257,8 +257,9 @@ void T_DuctSheetDataClass::EnsureBoxes() {
 // --- Edits ---
 
 void T_DuctSheetDataClass::DeleteSelectedParts() {
-  Store->RemoveSelected(true);
+  const int32_t removed = -Store->RemoveSelected(true);
   Changed = 1;
+  if (removed > 0) UpdateShownValues();
 }
 
 void T_DuctSheetDataClass::MirrorSelected() {
@@ -432,6 +433,17 @@ void T_DuctSheetDataClass::ClearInterference(bool redraw) { Store->ClearInterfer
 void T_DuctSheetDataClass::Refresh() {
   if (Store->HasNoFrame()) RelayoutSheet();
   Store->BuildInterferenceRects();
+}
+
+void T_DuctSheetDataClass::UpdateShownValues() {
+  if (PartsCount > 0) {
+    ComputeUsedSize(false);
+  } else {
+    UsedWidth = UsedHeight = 0;
+  }
+  AreasDirty = 1;
+  UpdateYield();
+  RefreshRow(this);
 }
 
 // --- Nesting support ---

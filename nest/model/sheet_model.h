@@ -96,6 +96,11 @@ class T_DuctSheetDataClass {
   void ClearInterference(bool redraw);
   // After removals from the store: a sheet without a frame is laid out again, and the rectangles rebuilt.
   void Refresh();
+  // Parts came onto the sheet or went off it under the user's hand (dropped, dragged away, deleted): the
+  // used size and the yield are measured again and the sheet list's row shows them at once, not only
+  // when the sheet's window closes. An empty sheet uses nothing of its plate. Changed stays as it is, so
+  // the checks after an edit still run when the window closes.
+  void UpdateShownValues();
 
   // State queries.
   bool CanMakeNC() const { return NCMade == 0 && PartsCount != 0; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "nest/shell/printer_selection.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/process/printers.h"
 
@@ -456,6 +458,125 @@ TEST_F(SheetListTest, PrintingASheetWithNCDataSendsItsWorkInstructionToTheMarked
   EXPECT_EQ(printers.jobs[0].printer, "事務所");
   EXPECT_EQ(printers.jobs[0].title, sheet->GetSheetName() + "_A1");
   EXPECT_EQ(sheet->Printed, 1);
+}
+
+// Parts dragged between two sheet windows, off a sheet onto the part list and from the part list onto a
+// sheet, and a part deleted: the rows concerned show their new part counts and yields at once, while the
+// windows stay open.
+class SheetDragRowsTest : public SheetListTest {
+ protected:
+  // The placed plates of a sheet.
+  static std::vector<ShapeRecord> Plates(T_DuctSheetDataClass& sheet) {
+    std::vector<ShapeRecord> out;
+    for (int32_t slot = 1; slot <= kLastPartsSlot; ++slot) {
+      if (const ShapeRecord p = sheet.Store->PartsAt(slot); p && IsPartsOutline(p)) out.push_back(p);
+    }
+    return out;
+  }
+  static TPoint Pixel(TfrmDuctDrawSheet& w, DPoint p) {
+    TPoint out;
+    w.Sink->WorldToScreen(&out, &p, 1);
+    return out;
+  }
+  // Picks the plate at the middle of its top side, holds it and moves the mouse until the drag begins.
+  static void BeginDrag(TfrmDuctDrawSheet& w, ShapeRecord plate) {
+    const DPoint grab{plate.Double(kPartX) + (plate.Double(kPartBoxMinX) + plate.Double(kPartBoxMaxX)) / 2,
+                      plate.Double(kPartY) + plate.Double(kPartBoxMaxY)};
+    const TPoint at = Pixel(w, grab);
+    w.PaintBoxMouseDown(vb::vbLeftButton, 0, at.x, at.y);
+    w.PaintBoxMouseUp(vb::vbLeftButton, 0, at.x, at.y);
+    w.PaintBoxMouseDown(vb::vbLeftButton, 0, at.x, at.y);
+    for (int i = 1; i <= 4; ++i) w.PaintBoxMouseMove(vb::vbLeftButton, 0, at.x + i, at.y);
+    ASSERT_TRUE(IsPartsMoving(plate));
+  }
+  // The drag carried over `to` and let go at the world point `at` of its sheet.
+  static void DropOn(TfrmDuctDrawSheet& to, vb::Control& source, DPoint at) {
+    const TPoint p = Pixel(to, at);
+    bool accept = false;
+    to.PaintBoxDragOver(source, p.x, p.y, vb::vbEnter, accept);
+    ASSERT_TRUE(accept);
+    to.PaintBoxDragOver(source, p.x, p.y, vb::vbOver, accept);
+    to.PaintBoxDragDrop(source, p.x, p.y);
+  }
+
+  const vb::Rect place{0, 0, 1000, 600};
+};
+
+TEST_F(SheetDragRowsTest, TheRowsShowTheNewCountsAndYieldsAfterEachDragOrDelete) {
+  T_DuctPartsDataClass* piece = AddPlate(15, 600, 400, 2, 0.2);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 2);
+  T_DuctSheetDataClass* a = list->SheetOfRow(0);
+  T_DuctSheetDataClass* b = list->SheetOfRow(1);
+  list->CreateSheetWindow(a, &place);
+  list->CreateSheetWindow(b, &place);
+  ASSERT_NE(a->Window, nullptr);
+  ASSERT_NE(b->Window, nullptr);
+  TfrmDuctDrawSheet& wa = *a->Window;
+  TfrmDuctDrawSheet& wb = *b->Window;
+
+  // Each sheet's plate lies 10 mm in from the sheet's edges, x 10 to 610. Sheet 1's plate goes to sheet
+  // 2, the middle of its top side let go at (304, 490): x 4 to 604 lies within sheet 2's plate, whose
+  // right edge ends the used length: trunc(610 + 0.99) = 610. Sheet 2 now has 0.4 m² on 500 x 610 mm:
+  // 131.15 %, red. Sheet 1 is empty: no count, no yield.
+  ASSERT_EQ(Plates(*a).size(), 1u);
+  BeginDrag(wa, Plates(*a)[0]);
+  DropOn(wb, wa.PaintBox, {304, 490});
+  wa.PaintBoxEndDrag(&wb.PaintBox, 0, 0);
+  wa.PaintBoxMouseUp(vb::vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", "0.0", "", "", ""}));
+  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"亜12", "2", "131.1", "", "", "2"}));
+  EXPECT_EQ(list->ListView.CellForeColor(1, 2), vb::vbRed);
+  EXPECT_EQ(list->ListView.CellForeColor(0, 2), vb::vbBlack);
+  EXPECT_EQ(b->UsedWidth, 610);
+
+  // The plate just dropped goes back to the part list: sheet 2 keeps its own plate, 0.2 m² on 500 x 610
+  // mm: 65.57 %.
+  ShapeRecord dropped;
+  for (const ShapeRecord p : Plates(*b)) {
+    if (p.Double(kPartX) < 10) dropped = p;
+  }
+  ASSERT_TRUE(dropped);
+  BeginDrag(wb, dropped);
+  wb.PaintBoxEndDrag(&frmDuctPartsList->ListView, 0, 0);
+  wb.PaintBoxMouseUp(vb::vbLeftButton, 0, 0, 0);
+  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"亜12", "2", "65.6", "", "", "1"}));
+  EXPECT_EQ(list->ListView.CellForeColor(1, 2), vb::vbBlack);
+  EXPECT_EQ(piece->Remaining, 1);
+
+  // From the part list onto sheet 1: the list keeps the piece turned upright (400 wide, 600 high), held
+  // at its lower right corner, which is let go at (450, 20). That corner's x ends the used length,
+  // trunc(x + 0.99), and the yield is 0.2 m² on 500 mm times that.
+  TfrmDuctPartsList& parts = *frmDuctPartsList;
+  const int32_t row = parts.RowOfPart(piece);
+  parts.ListView.UserSelect(row);
+  parts.ListViewSelectItem(row, true);
+  parts.ListViewMouseDown(vb::vbLeftButton);
+  parts.ListViewMouseMove(0);
+  ASSERT_TRUE(parts.Dragging);
+  DropOn(wa, parts.ListView, {450, 20});
+  parts.ListView.EndDrag(&wa.PaintBox, 0, 0);
+  ASSERT_EQ(Plates(*a).size(), 1u);
+  const ShapeRecord landed = Plates(*a)[0];
+  const double right = landed.Double(kPartX);
+  EXPECT_NEAR(right, 450, 4);
+  EXPECT_EQ(landed.I32(kPartIntRight) - landed.I32(kPartIntLeft), 400);
+  const int32_t used = static_cast<int32_t>(right + 0.99);
+  char yield[16];
+  std::snprintf(yield, sizeof yield, "%2.1f", 0.2 / (0.5 * used * 0.001) * 100);
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", yield, "", "", "1"}));
+  EXPECT_EQ(piece->Remaining, 0);
+  EXPECT_EQ(piece->Placed, 2);
+
+  // Deleted with the Delete key, the piece leaves sheet 1's row as well.
+  const ShapeRecord again = Plates(*a)[0];
+  const TPoint top = Pixel(wa, {again.Double(kPartX) - 200, again.Double(kPartY) + 600});
+  wa.PaintBoxMouseDown(vb::vbLeftButton, 0, top.x, top.y);
+  wa.PaintBoxMouseUp(vb::vbLeftButton, 0, top.x, top.y);
+  ASSERT_TRUE(IsPartsSelected(again));
+  wa.FormKeyDown(vb::vbKeyDelete, 0);
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", "0.0", "", "", ""}));
+  EXPECT_EQ(piece->Remaining, 1);
 }
 
 }  // namespace

@@ -356,11 +356,14 @@ void TfrmDuctDrawSheet::PaintBoxDragDrop(vb::Control& source, double, double) {
 
 void TfrmDuctDrawSheet::PaintBoxEndDrag(vb::Control* target, double, double) {
   const bool to_list = dynamic_cast<vb::ListView*>(target) != nullptr;
-  if (to_list || dynamic_cast<vb::PictureBox*>(target) != nullptr) Store->RemoveMovingParts(to_list);
+  int32_t removed = 0;
+  if (to_list || dynamic_cast<vb::PictureBox*>(target) != nullptr) removed = -Store->RemoveMovingParts(to_list);
   Sink->EndMoveParts(true);
   Sink->Redraw();
   PaintBox.SetFocus();
   Sheet->Changed = 1;
+  // The parts that went to another sheet or back to the part list are off this sheet's row at once.
+  if (removed > 0) Sheet->UpdateShownValues();
 }
 
 // --- Keys and the corner-move pad ---
