@@ -19,7 +19,7 @@
 
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
-#include "nest/exchange/parts_list_services.h"
+#include "nest/exchange/parts_list_stand_in.h"
 #include "nest/model/parts_model.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/shape/shape_data.h"
@@ -34,44 +34,6 @@ namespace fs = std::filesystem;
 fs::path g_sample = fs::path(HELMCAM_SOURCE_DIR) / "nest" / "exchange" / "testdata" / "handover_sample";
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
-
-// The part list as the window keeps it, without the window.
-class PartList : public DuctPartsListServices {
- public:
-  T_DuctPartsHeaderListClass& Headers() override { return headers; }
-  T_DuctPartsListClass& PartsList() override { return parts; }
-  T_ShapeDataClass& Store() override { return store; }
-  T_DuctPartsDataClass* BeginParts(T_DuctPartsHeaderDataClass* header, int32_t piece_number) override {
-    T_DuctPartsDataClass* part = parts.Add(header);
-    if (part == nullptr) return nullptr;
-    current = part;
-    part->SetPartsNumber(static_cast<uint8_t>(piece_number));
-    ShapeRecord image = store.NewPartsHeader();
-    image.SetSubLayer(7);
-    image.SetPen(0xFF);
-    image.SetU32(kPartData, PartsDataHandle(part));
-    part->PartsRecord = store.BeginParts(image);
-    store.CurrentPen = 143;
-    return part;
-  }
-  void EndParts() override {
-    store.EndParts();
-    if (current == nullptr) return;
-    const ShapeRecord r = current->PartsRecord;
-    current->Width = r.Double(kPartBoxMaxX) - r.Double(kPartBoxMinX);
-    current->Height = r.Double(kPartBoxMaxY) - r.Double(kPartBoxMinY);
-  }
-  bool CheckCurrentParts() override { return false; }
-  void DeleteParts(T_DuctPartsDataClass* part) override {
-    if (part == current) current = nullptr;
-    parts.Remove(part);
-  }
-
-  T_DuctPartsHeaderListClass headers;
-  T_DuctPartsListClass parts;
-  T_ShapeDataClass store;
-  T_DuctPartsDataClass* current = nullptr;
-};
 
 // A working copy of the sample: the hand-over files and the job database that DBAddress.dat names.
 fs::path CopySample() {
@@ -93,7 +55,7 @@ fs::path CopySample() {
 
 void BM_HandoverNesting(benchmark::State& state) {
   Reset_Nest_Exchange_State();
-  PartList list;
+  nest::testing::PartsListStandIn list;
   {
     T_DuctDataClass reader(&list);
     if (reader.Load(CopySample())) {
