@@ -21,6 +21,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/small_masters.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_streams.h"
@@ -75,21 +76,12 @@ namespace fs = std::filesystem;
 
 void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
 
-// Small masters in place of the shop's: every id table with its row 0 for "no setting".
-void Table(const std::string& name, std::vector<db::ColumnDef> cols, const std::string& columns,
-           const std::vector<std::vector<db::Value>>& rows) {
-  Exec("DROP TABLE IF EXISTS " + db::QuoteIdent(name));
-  db::CreateTable(Data_Con, {name, std::move(cols)});
-  for (const auto& r : rows) {
-    std::string marks;
-    for (std::size_t i = 0; i < r.size(); ++i) marks += i ? ",?" : "?";
-    Exec("INSERT INTO " + db::QuoteIdent(name) + " (" + columns + ") VALUES (" + marks + ")", r);
-  }
-}
-db::ColumnDef I(const char* n) { return {n, db::ColumnType::Integer}; }
-db::ColumnDef D(const char* n) { return {n, db::ColumnType::Double}; }
-db::ColumnDef T(const char* n) { return {n, db::ColumnType::Text, 50}; }
+using testing::D;
+using testing::I;
+using testing::T;
+using testing::Table;
 
+// Small masters in place of the shop's: every id table with its row 0 for "no setting".
 void Masters() {
   db::Transaction tr(Data_Con);
   Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")}, "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});

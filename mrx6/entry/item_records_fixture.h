@@ -17,6 +17,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/small_masters.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/closing_plates.h"
@@ -60,22 +61,6 @@ class ItemRecordsTest : public JobDataTest {
     Input_Form_Name = "Input_F";
     Print_Mode = "False";
   }
-
-  // Replaces the master of a new Data.mdb by a small one of the test's own.
-  static void Table(const std::string& name, std::vector<db::ColumnDef> cols) {
-    Data_Con.Execute("DROP TABLE IF EXISTS " + db::QuoteIdent(name));
-    db::CreateTable(Data_Con, {name, std::move(cols)});
-  }
-  static void Rows(const std::string& table, const std::string& columns, const std::vector<std::vector<db::Value>>& rows) {
-    for (const auto& r : rows) {
-      std::string marks;
-      for (std::size_t i = 0; i < r.size(); ++i) marks += i ? ",?" : "?";
-      Data_Con.Execute("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", r);
-    }
-  }
-  static db::ColumnDef I(const char* n) { return {n, db::ColumnType::Integer}; }
-  static db::ColumnDef D(const char* n) { return {n, db::ColumnType::Double}; }
-  static db::ColumnDef T(const char* n) { return {n, db::ColumnType::Text, 50}; }
 
   // A new Data.mdb with the small masters below, built once per test program and copied for each test.
   void New_Database(const std::filesystem::path& file) override {

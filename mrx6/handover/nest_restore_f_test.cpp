@@ -20,7 +20,7 @@ class NestRestoreTest : public testing::TransferFormTest {
   void SetUp() override {
     TransferFormTest::SetUp();
     for (double id : ids) Set(id, "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", true);
-    Rows("[Spec_形状名（丸副）]", "形状名ID, 形状名", {{501, "丸_ｴﾙﾎﾞ"}, {502, "丸_S"}});
+    testing::Rows("[Spec_形状名（丸副）]", "形状名ID, 形状名", {{501, "丸_ｴﾙﾎﾞ"}, {502, "丸_S"}});
     const double sus = Id("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "SUS");
     struct Round {
       double shape;

@@ -35,6 +35,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/small_masters.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
@@ -68,21 +69,12 @@ std::vector<double> Job_Ids;
 
 void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
 
-// Small masters in place of the shop's: every id table with its row 0 for "no setting".
-void Table(const std::string& name, std::vector<db::ColumnDef> cols, const std::string& columns,
-           const std::vector<std::vector<db::Value>>& rows) {
-  Exec("DROP TABLE IF EXISTS " + db::QuoteIdent(name));
-  db::CreateTable(Data_Con, {name, std::move(cols)});
-  for (const auto& r : rows) {
-    std::string marks;
-    for (std::size_t i = 0; i < r.size(); ++i) marks += i ? ",?" : "?";
-    Exec("INSERT INTO " + db::QuoteIdent(name) + " (" + columns + ") VALUES (" + marks + ")", r);
-  }
-}
-db::ColumnDef I(const char* n) { return {n, db::ColumnType::Integer}; }
-db::ColumnDef D(const char* n) { return {n, db::ColumnType::Double}; }
-db::ColumnDef T(const char* n) { return {n, db::ColumnType::Text, 50}; }
+using testing::D;
+using testing::I;
+using testing::T;
+using testing::Table;
 
+// Small masters in place of the shop's: every id table with its row 0 for "no setting".
 void Masters() {
   db::Transaction tr(Data_Con);
   Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")}, "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});
