@@ -132,14 +132,7 @@ bool T_DuctErubo::ReadSize(const vb::IniFile& sizes) {
   C2 = read("C2", C2);
   S1 = read("S1", S1);
   S2 = read("S2", S2);
-  TopRaise = read("天板UP（1）", TopRaise);
-  BottomRaise = read("地板UP（1）", BottomRaise);
-  JointWidth1 = read("FGｼﾛ_W1", JointWidth1);
-  JointWidth2 = read("FGｼﾛ_W2", JointWidth2);
-  JointMethod1 = static_cast<int32_t>(std::trunc(sizes.GetFloat(kSizes, "1工法ID", JointMethod1)));
-  JointMethod2 = static_cast<int32_t>(std::trunc(sizes.GetFloat(kSizes, "2工法ID", JointMethod2)));
-  Orientation = sizes.GetInt(kSizes, "向きID", 1);
-  ShapeID = sizes.GetInt(kSizes, "形状名ID", ShapeID);
+  ReadRisesAndJoints(sizes, TopRaise, BottomRaise, JointWidth1, JointWidth2);
   // A stub is never shorter than its flange margin.
   if (JointWidth1 > S1) S1 = JointWidth1;
   if (JointWidth2 > S2) S2 = JointWidth2;

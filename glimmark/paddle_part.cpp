@@ -53,14 +53,7 @@ void T_DuctHagoita::ReadKeys(const vb::IniFile& sizes, bool f3) {
     F2 = read("F2", F2);
   S1 = read("S1", S1);
   S2 = read("S2", S2);
-  TopRaise = read("天板UP（1）", TopRaise);
-  BottomRaise = read("地板UP（1）", BottomRaise);
-  JointWidth1 = read("FGｼﾛ_W1", JointWidth1);
-  JointWidth2 = read("FGｼﾛ_W2", JointWidth2);
-  JointMethod1 = static_cast<int32_t>(std::trunc(sizes.GetFloat(s, "1工法ID", JointMethod1)));
-  JointMethod2 = static_cast<int32_t>(std::trunc(sizes.GetFloat(s, "2工法ID", JointMethod2)));
-  Orientation = sizes.GetInt(s, "向きID", 1);
-  ShapeID = sizes.GetInt(s, "形状名ID", ShapeID);
+  ReadRisesAndJoints(sizes, TopRaise, BottomRaise, JointWidth1, JointWidth2);
   ApertureW = W1;
   ApertureH = H1;
   ApertureL = L1;

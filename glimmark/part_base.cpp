@@ -85,6 +85,20 @@ bool T_DuctPartsBaseClass::ReadSize(const vb::IniFile&) { return false; }
 bool T_DuctPartsBaseClass::Read3DData(const vb::IniFile&) { return false; }
 void T_DuctPartsBaseClass::BuildMesh() {}
 
+void T_DuctPartsBaseClass::ReadRisesAndJoints(const vb::IniFile& sizes, float& top_raise, float& bottom_raise,
+                                              float& joint_width1, float& joint_width2) {
+  constexpr const char* s = "サイズ";
+  auto read = [&sizes](const char* key, float now) { return static_cast<float>(sizes.GetFloat(s, key, now)); };
+  top_raise = read("天板UP（1）", top_raise);
+  bottom_raise = read("地板UP（1）", bottom_raise);
+  joint_width1 = read("FGｼﾛ_W1", joint_width1);
+  joint_width2 = read("FGｼﾛ_W2", joint_width2);
+  JointMethod1 = static_cast<int32_t>(std::trunc(sizes.GetFloat(s, "1工法ID", JointMethod1)));
+  JointMethod2 = static_cast<int32_t>(std::trunc(sizes.GetFloat(s, "2工法ID", JointMethod2)));
+  Orientation = sizes.GetInt(s, "向きID", 1);
+  ShapeID = sizes.GetInt(s, "形状名ID", ShapeID);
+}
+
 void T_DuctPartsBaseClass::ClearPart() {
   Points.ClearPoints();
   Apertures.ClearApertures();

@@ -82,6 +82,11 @@ class T_DuctPartsBaseClass {
   const scene3d::MeshData* MeshData() const { return MeshObject ? &MeshObject->Data : nullptr; }
 
  protected:
+  // The keys that close the size section of a tube part (サイズ): the rises of the top and the bottom plate,
+  // the flange margins of the ends, the ends' joint methods, the orientation and the shape id. A missing
+  // key keeps the value it had, but for the orientation, which is then 1.
+  void ReadRisesAndJoints(const vb::IniFile& sizes, float& top_raise, float& bottom_raise, float& joint_width1,
+                          float& joint_width2);
   // The body mesh, made from the template the first time.
   scene3d::MeshData& Body();
   // Part offset := -10 × the centre of the mesh data's box, and the body moved there.
