@@ -416,47 +416,39 @@ void TfrmGlimmark3DMain::Timer_RotationTimer() {
   Timer_Rotation.Enabled = true;
 }
 
+void TfrmGlimmark3DMain::RunRotation(bool running) {
+  if (running) {
+    Timer_Rotation.Enabled = true;
+    dragging_ = false;
+  } else {
+    Timer_Rotation.Enabled = false;
+  }
+}
+
 void TfrmGlimmark3DMain::Button_RotationClick() {
   Button_Rotation.Caption = Button_Rotation.Caption == "回転開始" ? "回転中" : "回転開始";
   if (Switch_X.Value != 1 && Switch_Y.Value != 1 && Switch_Z.Value != 1) Button_Rotation.Caption = "回転開始";
-  if (Button_Rotation.Caption == "回転中") {
-    Timer_Rotation.Enabled = true;
-    dragging_ = false;
+  RunRotation(Button_Rotation.Caption == "回転中");
+}
+
+void TfrmGlimmark3DMain::ToggleAxisRotation(vb::CommandButton& button, const char* start, const char* running,
+                                            vb::CheckBox& axis) {
+  if (button.Caption == start) {
+    button.Caption = running;
+    axis.Value = 1;
   } else {
-    Timer_Rotation.Enabled = false;
+    button.Caption = start;
+    axis.Value = 0;
   }
+  RunRotation(button.Caption == running);
 }
 
 void TfrmGlimmark3DMain::Action_横回転Execute() {
-  if (StatusButton_横回転.Caption == "横回転開始") {
-    StatusButton_横回転.Caption = "横回転中";
-    Switch_Y.Value = 1;
-  } else {
-    StatusButton_横回転.Caption = "横回転開始";
-    Switch_Y.Value = 0;
-  }
-  if (StatusButton_横回転.Caption == "横回転中") {
-    Timer_Rotation.Enabled = true;
-    dragging_ = false;
-  } else {
-    Timer_Rotation.Enabled = false;
-  }
+  ToggleAxisRotation(StatusButton_横回転, "横回転開始", "横回転中", Switch_Y);
 }
 
 void TfrmGlimmark3DMain::Action_縦回転Execute() {
-  if (StatusButton_縦回転.Caption == "縦回転開始") {
-    StatusButton_縦回転.Caption = "縦回転中";
-    Switch_X.Value = 1;
-  } else {
-    StatusButton_縦回転.Caption = "縦回転開始";
-    Switch_X.Value = 0;
-  }
-  if (StatusButton_縦回転.Caption == "縦回転中") {
-    Timer_Rotation.Enabled = true;
-    dragging_ = false;
-  } else {
-    Timer_Rotation.Enabled = false;
-  }
+  ToggleAxisRotation(StatusButton_縦回転, "縦回転開始", "縦回転中", Switch_X);
 }
 
 // ---- The item ---------------------------------------------------------------------------------------

@@ -198,6 +198,11 @@ class TfrmGlimmark3DMain : public vb::Form {
   void WireEvents();
   void PlaceSupportView();
   void RefreshView();
+  // The rotation timer runs while a rotation button shows its running caption; a drag in hand ends.
+  void RunRotation(bool running);
+  // A status-bar rotation button: its caption flips between `start` and `running`, its axis switch
+  // follows it and the timer runs while it runs.
+  void ToggleAxisRotation(vb::CommandButton& button, const char* start, const char* running, vb::CheckBox& axis);
 
   bool dragging_ = false;
   double last_x_ = 0, last_y_ = 0;
