@@ -44,33 +44,6 @@ constexpr std::array<Box_Single_Plate, 4> Five_Single_Plates{{
     {5, Box_Len::W, Box_Join_W, true},
 }};
 
-void Five_Kei_Rectangle(double w, double h) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
-  Kei_Move(0, h);
-  Kei_Move(w, 0);
-  Kei_Move(0, -h);
-  Kei_Move(-w, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
-}
-
-// The top plate W × L as an end plate of the six-face box, with the round top opening.
-void Five_Top_Plate(double phi, double X, double Y) {
-  const double W = Slot5(0), L = Slot5(12);
-  Stream_Put(Outline_List, Outline_Cnt, {99});
-  Kaikou_Outline(1, -ItaAtsu_Hosei2, 0, 2, 1, 0);
-  if (phi > 0) Port_Add(Hosei_W / 2 + X, Hosei_W / 2 + Y, phi, phi, "丸");
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
-  Edge_Flag = 5120;
-  Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Edge_Flag = 0;
-  Five_Kei_Rectangle(W, L);
-  Rib_Line_Tyokkan(0, 0, 0);
-}
-
 // Taking 5: faces 4, 1 (the top) and 5 folded from one plate W across, its long sides seamed to the L
 // sides, the open edges of faces 4 and 5 plain; then the L sides 2 and 3 on their own.
 void Five_Folded_Plates(double phi, double X, double Y, double a) {
@@ -126,7 +99,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
     Haze_EdgeR(0, -H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, 0, a);
     Outline_Add(-Lf, 0, 3072);
     Stream_Put(Outline_List, Outline_Cnt, {253});
-    Five_Kei_Rectangle(Lf, H);
+    Box_Kei_Rectangle(Lf, H);
     Rib_Line_Tyokkan(0, 0, 1);
   }
 }
@@ -187,7 +160,7 @@ void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::stri
   Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
   Edge_Flag = 0;
   Stream_Put(Outline_List, Outline_Cnt, {253});
-  Five_Kei_Rectangle(H, F);
+  Box_Kei_Rectangle(H, F);
   Rib_Line_Tyokkan(0, 0, 1);
 }
 
@@ -207,7 +180,9 @@ void Tenkai_5Box() {
     Five_Folded_Plates(phi, X, Y, a);
     return;
   }
-  Five_Top_Plate(phi, X, Y);
+  // The top plate W × L as an end plate of the six-face box, with the round top opening; its ribs from
+  // the plate's edge.
+  Box_End_Plate(1, Slot5(0), Slot5(12), 0, phi, X, Y);
 
   for (const Box_Side_Plate& p : Five_Side_Plates) {
     if (p.kind != kind) continue;

@@ -45,27 +45,6 @@ constexpr std::array<Box_Single_Plate, 4> Six_Single_Plates{{
 
 bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < flags.size() && flags[i] == -1 && Rakka_Haze == -1; }
 
-// The six-face box's end plate W × L carrying face `face`.
-void Six_End_Plate(int16_t face, double W, double L) {
-  Stream_Put(Outline_List, Outline_Cnt, {99});
-  Kaikou_Outline(face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
-  Edge_Flag = 5120;
-  Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
-  Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Edge_Flag = 0;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
-  Kei_Move(0, L);
-  Kei_Move(W, 0);
-  Kei_Move(0, -L);
-  Kei_Move(-W, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
-  Rib_Line_Tyokkan(0, 0, face);
-}
-
 }  // namespace
 
 double Box_Side_Len(Box_Len len) {
@@ -223,8 +202,9 @@ void Tenkai_6Box() {
   Box_NukiMimi_Check(E);
 
   const double W = Slot6(0), L = Slot6(12), H = Slot6(1);
-  Six_End_Plate(1, W, L);
-  Six_End_Plate(2, W, L);
+  // The end plates carry faces 1 and 2; each passes its face number as its ribs' start.
+  Box_End_Plate(1, W, L, 1);
+  Box_End_Plate(2, W, L, 2);
 
   for (const Box_Side_Plate& p : Six_Side_Plates) {
     if (p.kind != kind) continue;

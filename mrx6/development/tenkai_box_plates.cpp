@@ -8,10 +8,14 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_arc_edges.h"
+#include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_error.h"
+#include "mrx6/development/tenkai_openings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_seam_edges.h"
 #include "mrx6/development/tenkai_seam_settings.h"
+#include "mrx6/development/tenkai_size_hosei.h"
+#include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
@@ -132,6 +136,31 @@ void Kei_Area(double& result, double first, double last) {
     dy[static_cast<std::size_t>(n)] = at(i + 2);
   }
   result = Polygon_Area(dy, dx, n) / 1000000;
+}
+
+void Box_Kei_Rectangle(double w, double h) {
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Kei_Move(0, h);
+  Kei_Move(w, 0);
+  Kei_Move(0, -h);
+  Kei_Move(-w, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+}
+
+void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi, double X, double Y) {
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
+  if (phi > 0) Port_Add(Hosei_W / 2 + X, Hosei_W / 2 + Y, phi, phi, "丸");
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Edge_Flag = 5120;
+  Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
+  Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
+  Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
+  Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Edge_Flag = 0;
+  Box_Kei_Rectangle(W, L);
+  Rib_Line_Tyokkan(0, 0, rib_x0);
 }
 
 void Reset_Tenkai_Box_Plates_State() { Ochi_CutLen = 0; }

@@ -58,6 +58,15 @@ void Box_HazeNuki_Edge(int16_t notch, double length, const std::string& startCut
 // More than 100 steps is no plate outline the boxes draw: Tenkai_Error.
 void Kei_Area(double& result, double first, double last);
 
+// The net rectangle w across and h up in the inner-shape lines, as a section of its own: 99, the start
+// point (4, 0, 0), the four sides and 254.
+void Box_Kei_Rectangle(double w, double h);
+
+// A box's end plate W × L carrying face `face`: the face's openings and, when phi is above 0, a round port
+// of diameter phi at (X, Y) from the plate's corner; corner-cut single body seams on all four edges; the
+// net rectangle; the rib section, measured from x0.
+void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi = 0, double X = 0, double Y = 0);
+
 void Reset_Tenkai_Box_Plates_State();
 
 }  // namespace mrx6
