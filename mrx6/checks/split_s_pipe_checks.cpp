@@ -123,6 +123,28 @@ void Follow_First_End(int sym, double& value, int first_sym, double first) {
   }
 }
 
+// The second end W2 × H2: a narrower width leaves the far side of the pipe at least `inset` inside the
+// first side's offset, a wider one is refused and set to the widest that does; an empty box follows the
+// first end. Then the larger and the smaller width and height of the two ends.
+void Second_End(NumSet_M& s, double inset, double& Wmax, double& Wmin, double& Hmax, double& Hmin) {
+  if (Filled(W2)) {
+    Above_Fifty(W2, s.W2);
+    const double most = s.F1 + s.W1 - inset;
+    if (Box_Value(W2) > most && !Silent()) Fail_Set(W2, s.W2, most, Num_Text(most) + "以下のｻｲｽﾞを入力して下さい");
+  } else {
+    Follow_First_End(W2, s.W2, W1, s.W1);
+  }
+  if (Filled(H2)) {
+    Above_Fifty(H2, s.H2);
+  } else {
+    Follow_First_End(H2, s.H2, H1, s.H1);
+  }
+  Max_Set(s.W1, s.W2, Wmax);
+  Min_Set(s.W1, s.W2, Wmin);
+  Max_Set(s.H1, s.H2, Hmax);
+  Min_Set(s.H1, s.H2, Hmin);
+}
+
 // The sideways offset F1: an empty box uses `fallback` (shown when H2 was just entered); 0 or less is
 // refused and replaced by it.
 void Offset_F1(double& f1, double fallback) {
@@ -353,24 +375,8 @@ void NumSet_SKan_2Bun() {
 
   End_Size_2(W1, s.W1);
   End_Size_2(H1, s.H1);
-  if (Filled(W2)) {
-    Above_Fifty(W2, s.W2);
-    // A narrower second end leaves the far side of the pipe at least 20 inside the first side's offset.
-    const double most = s.F1 + s.W1 - 20;
-    if (Box_Value(W2) > most && !Silent()) Fail_Set(W2, s.W2, most, Num_Text(most) + "以下のｻｲｽﾞを入力して下さい");
-  } else {
-    Follow_First_End(W2, s.W2, W1, s.W1);
-  }
-  if (Filled(H2)) {
-    Above_Fifty(H2, s.H2);
-  } else {
-    Follow_First_End(H2, s.H2, H1, s.H1);
-  }
   double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
-  Max_Set(s.W1, s.W2, Wmax);
-  Min_Set(s.W1, s.W2, Wmin);
-  Max_Set(s.H1, s.H2, Hmax);
-  Min_Set(s.H1, s.H2, Hmin);
+  Second_End(s, 20, Wmax, Wmin, Hmax, Hmin);
 
   Offset_F1(s.F1, 300);
   s.F2 = s.F1 + s.W1 - s.W2;
@@ -433,24 +439,8 @@ void NumSet_SKan_3Bun() {
 
   if (Filled(W1)) Above_Fifty(W1, s.W1);
   if (Filled(H1)) Above_Fifty(H1, s.H1);
-  if (Filled(W2)) {
-    Above_Fifty(W2, s.W2);
-    // The far side of the narrower second end stays at least 100 inside the first side's offset.
-    const double most = s.F1 + s.W1 - 100;
-    if (Box_Value(W2) > most && !Silent()) Fail_Set(W2, s.W2, most, Num_Text(most) + "以下のｻｲｽﾞを入力して下さい");
-  } else {
-    Follow_First_End(W2, s.W2, W1, s.W1);
-  }
-  if (Filled(H2)) {
-    Above_Fifty(H2, s.H2);
-  } else {
-    Follow_First_End(H2, s.H2, H1, s.H1);
-  }
   double Wmax = 0, Wmin = 0, Hmax = 0, Hmin = 0, Fmax = 0, Fmin = 0;
-  Max_Set(s.W1, s.W2, Wmax);
-  Min_Set(s.W1, s.W2, Wmin);
-  Max_Set(s.H1, s.H2, Hmax);
-  Min_Set(s.H1, s.H2, Hmin);
+  Second_End(s, 100, Wmax, Wmin, Hmax, Hmin);
 
   Offset_F1(s.F1, 100);
   s.F2 = s.F1 + s.W1 - s.W2;
