@@ -423,52 +423,26 @@ void NumSet_3Mata() {
 
   // The shifts of end 4's sides; F2 always follows from F1, and a typed F2 moves F1.
   const double centred = Centred_Shift(w);
-  switch (Branch_Case_By(F1, {W1, W4, S1, S2, S3})) {
-    case Box_Case::Empty:
-      w.F1 = centred;
-      if (Entered(W4) && Box_Value(W4) > 0) Box_Show(F1, w.F1);
-      break;
-    case Box_Case::Derive:
-      w.F1 = centred;
-      Box_Show(F1, w.F1);
-      break;
-    case Box_Case::Own: {
-      const double typed = Box_Value(F1);
-      if (typed != 0 && std::fabs(typed) < 5) {
-        Refuse_To(F1, w.F1, 0, "5以上を入力して下さい！", F1);
-      } else {
-        w.F1 = typed;
-      }
-      break;
+  if (Branch_Size(F1, w.F1, centred, Entered(W4) && Box_Value(W4) > 0, Entered_Any({W1, W4, S1, S2, S3}), centred) ==
+      Box_Case::Own) {
+    const double typed = Box_Value(F1);
+    if (typed != 0 && std::fabs(typed) < 5) {
+      Refuse_To(F1, w.F1, 0, "5以上を入力して下さい！", F1);
+    } else {
+      w.F1 = typed;
     }
-    case Box_Case::Read:
-      w.F1 = Box_Value(F1);
-      break;
   }
-  switch (Branch_Case_By(F2, {W1, W4, F1, S1, S2, S3})) {
-    case Box_Case::Empty:
-      w.F2 = w.F1 + w.W4 - w.S2;
-      if (Entered(W4)) Box_Show(F2, w.F2);
-      break;
-    case Box_Case::Derive:
-      w.F2 = w.F1 + w.W4 - w.S2;
-      Box_Show(F2, w.F2);
-      break;
-    case Box_Case::Own: {
-      const double typed = Box_Value(F2);
-      if (Silent_Check == 0 && typed != 0 && std::fabs(typed) < 5) {
-        Refuse_To(F2, w.F2, 0, "5以上を入力して下さい！", F2);
-        w.F1 = w.S2 - w.W4;
-      } else {
-        w.F2 = typed;
-        w.F1 = w.F2 + w.S2 - w.W4;
-      }
-      Box_Show(F1, w.F1);
-      break;
+  const double f2 = w.F1 + w.W4 - w.S2;
+  if (Branch_Size(F2, w.F2, f2, Entered(W4), Entered_Any({W1, W4, F1, S1, S2, S3}), f2) == Box_Case::Own) {
+    const double typed = Box_Value(F2);
+    if (Silent_Check == 0 && typed != 0 && std::fabs(typed) < 5) {
+      Refuse_To(F2, w.F2, 0, "5以上を入力して下さい！", F2);
+      w.F1 = w.S2 - w.W4;
+    } else {
+      w.F2 = typed;
+      w.F1 = w.F2 + w.S2 - w.W4;
     }
-    case Box_Case::Read:
-      w.F2 = Box_Value(F2);
-      break;
+    Box_Show(F1, w.F1);
   }
 
   // How far the centre leg must reach to clear the outer arcs of both bent legs.

@@ -56,6 +56,16 @@ void Plain_Box(int sym, double& value, int trigger) {
   }
 }
 
+// A typed straight length below `least` is refused, the size keeping its value; else the size takes it.
+void Straight_At_Least(int sym, double& value, int32_t least, std::string_view name) {
+  if (Box_Value(sym) < least) {
+    Branch_Error_Box(std::string(name) + "は" + Num_Text(least) + "以上を入力して下さい");
+    Branch_Fallback(sym, value, value);
+  } else {
+    value = Box_Value(sym);
+  }
+}
+
 // H3 follows H1 while its box is empty.
 void End3_Height(NumSet_M& w) {
   if (Filled(H3)) {
@@ -193,48 +203,11 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
       break;
   }
 
-  switch (Branch_Case_By(C1, {W1, S1, W2, H2, Sita1})) {
-    case Box_Case::Empty:
-      w.C1 = C1_Rule(w);
-      if (Entered(W2)) Box_Show(C1, w.C1);
-      break;
-    case Box_Case::Derive:
-      w.C1 = C1_Rule(w);
-      Box_Show(C1, w.C1);
-      break;
-    case Box_Case::Own:
-      if (Box_Value(C1) < fg1) {
-        Branch_Error_Box("C1は" + Num_Text(fg1) + "以上を入力して下さい");
-        Branch_Fallback(C1, w.C1, w.C1);
-      } else {
-        w.C1 = Box_Value(C1);
-      }
-      break;
-    case Box_Case::Read:
-      w.C1 = Box_Value(C1);
-      break;
-  }
-  switch (Branch_Case_By(C2, {W1, S1, W2, H2, Sita1, C1})) {
-    case Box_Case::Empty:
-      w.C2 = w.C1;
-      if (Entered(C1)) Box_Show(C2, w.C2);
-      break;
-    case Box_Case::Derive:
-      w.C2 = w.C1;
-      Box_Show(C2, w.C2);
-      break;
-    case Box_Case::Own:
-      if (Box_Value(C2) < fg2) {
-        Branch_Error_Box("C2は" + Num_Text(fg2) + "以上を入力して下さい");
-        Branch_Fallback(C2, w.C2, w.C2);
-      } else {
-        w.C2 = Box_Value(C2);
-      }
-      break;
-    case Box_Case::Read:
-      w.C2 = Box_Value(C2);
-      break;
-  }
+  const double c1 = C1_Rule(w);
+  if (Branch_Size(C1, w.C1, c1, Entered(W2), Entered_Any({W1, S1, W2, H2, Sita1}), c1) == Box_Case::Own)
+    Straight_At_Least(C1, w.C1, fg1, "C1");
+  if (Branch_Size(C2, w.C2, w.C1, Entered(C1), Entered_Any({W1, S1, W2, H2, Sita1, C1}), w.C1) == Box_Case::Own)
+    Straight_At_Least(C2, w.C2, fg2, "C2");
 
   // The largest radii the straight lengths allow, and the outer side of leg 1 before and after its corner.
   // Above 90° the last run's values stand.
@@ -388,56 +361,30 @@ void NumSet_2Mata_KRS() {
   }
   End3_Height(w);
 
-  switch (Branch_Case_By(F1, {W3})) {
-    case Box_Case::Empty:
-      w.F1 = F1_Rule(w);
-      if (Entered(W3) && Box_Value(W3) > 0) Box_Show(F1, w.F1);
-      break;
-    case Box_Case::Derive:
-      w.F1 = F1_Rule(w);
-      Box_Show(F1, w.F1);
-      break;
-    case Box_Case::Own: {
-      const double typed = Box_Value(F1);
-      if (typed != 0 && std::fabs(typed) < 5) {
-        Branch_Error_Box("5以上を入力して下さい！");
-        Branch_Fallback(F1, w.F1, 0);
-      } else {
-        w.F1 = typed;
-      }
-      break;
+  const double f1 = F1_Rule(w);
+  if (Branch_Size(F1, w.F1, f1, Entered(W3) && Box_Value(W3) > 0, Entered(W3), f1) == Box_Case::Own) {
+    const double typed = Box_Value(F1);
+    if (typed != 0 && std::fabs(typed) < 5) {
+      Branch_Error_Box("5以上を入力して下さい！");
+      Branch_Fallback(F1, w.F1, 0);
+    } else {
+      w.F1 = typed;
     }
-    case Box_Case::Read:
-      w.F1 = Box_Value(F1);
-      break;
   }
-  switch (Branch_Case_By(F2, {W3, F1})) {
-    case Box_Case::Empty:
-      w.F2 = w.F1 + w.W3 - w.S2;
-      if (Entered(W3)) Box_Show(F2, w.F2);
-      break;
-    case Box_Case::Derive:
-      w.F2 = w.F1 + w.W3 - w.S2;
-      Box_Show(F2, w.F2);
-      break;
-    case Box_Case::Own: {
-      const double typed = Box_Value(F2);
-      if (typed != 0 && std::fabs(typed) < 5 && Silent_Check == 0) {
-        Branch_Error_Box("5以上を入力して下さい！");
-        Branch_Fallback(F2, w.F2, 0);
-        w.F1 = w.S2 - w.W3;
-        Box_Show(F1, w.F1);
-      } else {
-        // Side A follows side B across the fixed widths.
-        w.F2 = typed;
-        w.F1 = w.F2 + w.S2 - w.W3;
-        Box_Show(F1, w.F1);
-      }
-      break;
+  const double f2 = w.F1 + w.W3 - w.S2;
+  if (Branch_Size(F2, w.F2, f2, Entered(W3), Entered_Any({W3, F1}), f2) == Box_Case::Own) {
+    const double typed = Box_Value(F2);
+    if (typed != 0 && std::fabs(typed) < 5 && Silent_Check == 0) {
+      Branch_Error_Box("5以上を入力して下さい！");
+      Branch_Fallback(F2, w.F2, 0);
+      w.F1 = w.S2 - w.W3;
+      Box_Show(F1, w.F1);
+    } else {
+      // Side A follows side B across the fixed widths.
+      w.F2 = typed;
+      w.F1 = w.F2 + w.S2 - w.W3;
+      Box_Show(F1, w.F1);
     }
-    case Box_Case::Read:
-      w.F2 = Box_Value(F2);
-      break;
   }
 
   // How far leg 2 must reach before side A clears the outer bend of leg 1. A bend too small for the offset
