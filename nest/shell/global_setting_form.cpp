@@ -7,6 +7,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
+#include "nest/shell/setting_dialog.h"
 #include "nest/shell/ui_words.h"
 
 namespace nest {
@@ -128,25 +129,7 @@ Tfrm全体設定::Tfrm全体設定() {
   CategoryPanel_ネスティング.Click = [this] { ShowPage(TabSheet_自動ネスティング); };
   Action_初期化.Click = [this] { Action_初期化Execute(); };
   Button_Initialize.Click = [this] { Button_InitializeClick(); };
-  Button_OK.Click = [this] {
-    Button_OKClick();
-    ModalResult = vb::mrOk;
-    if (Visible) Hide();
-    FormClose();
-  };
-  Button_Cansel.Click = [this] {
-    ModalResult = vb::mrCancel;
-    if (Visible) Hide();
-    FormClose();
-  };
-  QueryUnload = [this](int16_t& cancel, int16_t mode) {
-    if (mode == vb::vbFormControlMenu) {
-      cancel = 1;
-      ModalResult = vb::mrCancel;
-      if (Visible) Hide();
-      FormClose();
-    }
-  };
+  Wire_Dialog_Closing(*this, Button_OK, Button_Cansel, [this] { Button_OKClick(); }, [this] { FormClose(); });
   Unload = [this](int16_t&) { FormDestroy(); };
 }
 

@@ -11,6 +11,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/shell/setting_dialog.h"
 #include "nest/shell/shell_utilities.h"
 #include "nest/shell/ui_words.h"
 #include "platform/dialogs/dialog_host.h"
@@ -669,26 +670,7 @@ void Tfrm機械設定::WireEvents() {
   ButtonedEdit_AWSCSVSaveFolderName.ButtonClick = [this] { ButtonedEdit_AWSCSVSaveFolderNameRightButtonClick(); };
   ButtonedEdit_NCDataCutCheckFileName.ButtonClick = [this] { ButtonedEdit_NCDataCutCheckFileNameRightButtonClick(); };
   Button_AllInitialize.Click = [this] { Button_AllInitializeClick(); };
-  Button_OK.Click = [this] {
-    Button_OKClick();
-    ModalResult = vb::mrOk;
-    if (Visible) Hide();
-    FormClose();
-  };
-  Button_Cansel.Click = [this] {
-    ModalResult = vb::mrCancel;
-    if (Visible) Hide();
-    FormClose();
-  };
-  // Closing the window is the Cancel of a modal dialog; the form stays for the next showing.
-  QueryUnload = [this](int16_t& cancel, int16_t mode) {
-    if (mode == vb::vbFormControlMenu) {
-      cancel = 1;
-      ModalResult = vb::mrCancel;
-      if (Visible) Hide();
-      FormClose();
-    }
-  };
+  Wire_Dialog_Closing(*this, Button_OK, Button_Cansel, [this] { Button_OKClick(); }, [this] { FormClose(); });
   Unload = [this](int16_t&) { FormDestroy(); };
 
   // The sheet rows: Enter moves on and the keypad's minus back, the first field only on and the last
