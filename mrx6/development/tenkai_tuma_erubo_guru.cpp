@@ -330,6 +330,29 @@ void Piece_Close(std::size_t at, int piece, int area_plate, double area) {
   Stream_Put(Outline_List, Outline_Cnt, {253});
 }
 
+// The outer cheek of a side plate split into pieces, once its edges are drawn: its net outline and fold
+// lines, its rib lines (rib points first_rib to last_rib) and its area, which adds the end-1 joint
+// allowance over H2 and the seam allowance `seam_w` to the piece before it over H; piece `piece` closes
+// with its area on plate piece + 2.
+void Outer_Cheek_Close(const Strip& s, double H, double H2, std::size_t at, int piece, int first_rib, int last_rib,
+                       double seam_w) {
+  Kei_Start(0);
+  Kei_Up_Marked(Side_B(), s.nB, H);
+  Kei_Top_End(s);
+  Kei_Down(Side_B(), s.nB);
+  M(-H, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  Rib_Group(s, first_rib, last_rib, 0);
+
+  std::vector<std::pair<double, double>> e;
+  Add_Up(e, Side_B(), s.nB);
+  e.emplace_back(H, 0);
+  Add_Down(e, Side_B(), s.nB);
+  e.emplace_back(-H2, 0);
+  Piece_Close(at, piece, piece + 2, Polygon_M2(e) + s.JA1 * H2 / 1e6 + seam_w * H / 1e6);
+}
+
 void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
   const Strip s = Strip_Of(nA, nB, H, H2, n, LB, LA, 3, 3);
   Rib_Option();
@@ -413,21 +436,7 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Outer_Piece_Edges(s, Slope_Cut, s.OS, s.MS_up, s.MS_dn);
   Record_R(-s.H3, 0, Right_Cut, Right_Cut, Seam_Tuma_S, s.H3, s.NS, s.NS, s.MS_cut);
 
-  Kei_Start(0);
-  Kei_Up_Marked(Side_B(), s.nB, H);
-  Kei_Top_End(s);
-  Kei_Down(Side_B(), s.nB);
-  M(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
-
-  Rib_Group(s, first[2], first[3] - 1, 0);
-
-  e.clear();
-  Add_Up(e, Side_B(), s.nB);
-  e.emplace_back(H, 0);
-  Add_Down(e, Side_B(), s.nB);
-  e.emplace_back(-H2, 0);
-  Piece_Close(at, 2, 4, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_S * H / 1e6);
+  Outer_Cheek_Close(s, H, H2, at, 2, first[2], first[3] - 1, TumaHazeSiro_S);
 }
 
 void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA) {
@@ -496,21 +505,7 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   Outer_Piece_Edges(s, Right_Cut, s.OW, s.MW_dn, s.MW_up);
   Record(-s.H3, 0, Right_Cut, Right_Cut, Seam_Tuma_W, s.H3, s.NW, s.NW, s.MW_cut);
 
-  Kei_Start(0);
-  Kei_Up_Marked(Side_B(), s.nB, H);
-  Kei_Top_End(s);
-  Kei_Down(Side_B(), s.nB);
-  M(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
-
-  Rib_Group(s, first[3], first[4] - 1, 0);
-
-  e.clear();
-  Add_Up(e, Side_B(), s.nB);
-  e.emplace_back(H, 0);
-  Add_Down(e, Side_B(), s.nB);
-  e.emplace_back(-H2, 0);
-  Piece_Close(at, 3, 5, Polygon_M2(e) + s.JA1 * H2 / 1e6 + TumaHazeSiro_W * H / 1e6);
+  Outer_Cheek_Close(s, H, H2, at, 3, first[3], first[4] - 1, TumaHazeSiro_W);
 }
 
 }  // namespace tuma_guru_detail
