@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_hari_geometry.h"
 
+#include <array>
 #include <string>
 
 #include "mrx6/common/bend_geometry.h"
@@ -48,6 +49,56 @@ double PSin(double r, double a) { return a == 90 ? r : Mul_Sin(r, a); }
 
 double Pos(double x) { return x > 0 ? x : 0; }
 
+// A side of the wrap whose angle is 90: the bend at its end cut (`end`) and the bend towards the middle
+// run (`mid`), numbered as the radii, and its gaps in the order side 1 numbers its own (1 to 8). Side 2
+// mirrors side 1: its end bend is 4 and its middle bend 3.
+struct Square_Side {
+  int end, mid;
+  std::array<int, 8> gap;
+  double run, flange, end_cut, allow;  // the side's run, flange width, end cut and end allowance
+  double str_end, str_mid;             // the straight lengths asked for at the end and at the middle
+  double r_end, r_mid;                 // the radii of the two bends
+  double rad2_end_most, rad2_mid_most;  // the largest second radii at the end and at the middle
+  double across;                       // the side's size across at its middle bend
+};
+
+// The straights, radii and gaps of a square side; `rest` takes the run the two straights leave and `half`
+// the half width the flange leaves beside the wrap's middle.
+void Square_Side_Bends(Hari_Module& m, const Square_Side& k, double& rest, double& half) {
+  auto& Rad = m.Hari_Rad;
+  auto& Rad2 = m.Hari_Rad2;
+  auto& Str = m.Hari_Str;
+  auto G = [&m, &k](int n) -> double& { return m.Hari_Gap[static_cast<std::size_t>(k.gap[static_cast<std::size_t>(n - 1)])]; };
+  const auto e = static_cast<std::size_t>(k.end), c = static_cast<std::size_t>(k.mid);
+  m.Hari_Ang[e] = m.Hari_Ang[c] = m.Hari_Ang2[e] = m.Hari_Ang2[c] = 90;
+  Str[e] = k.end_cut > 0 ? k.str_end : (k.str_end > k.allow ? k.str_end - k.allow : 0);
+  Str[c] = k.str_mid;
+  Rad2[e] = k.r_mid > 0 ? k.rad2_end_most : Min_Of(k.rad2_end_most, k.run - Str[e] - k.str_mid);
+  rest = k.run - Str[e] - Str[c];
+  half = (k.flange - m.Hari_S5) / 2;
+  if (k.r_end > 0 && k.end_cut == 0) {
+    Rad[e] = Min_Of(Str[e], half);
+    if (Rad[e] >= k.r_end) Rad[e] = k.r_end;
+    Rad2[c] = Min_Of(k.across, rest) + Rad[e];
+    if (Rad2[c] > k.rad2_mid_most) Rad2[c] = k.rad2_mid_most;
+  } else if (k.r_end > 0) {
+    Rad[e] = k.r_end;
+    Rad2[c] = k.rad2_mid_most;
+  } else {
+    Rad[e] = 0;
+    Rad2[c] = Min_Of(k.rad2_mid_most, rest);
+  }
+  const double H = half;
+  G(5) = Pos(Str[e] - Rad[e]);
+  G(6) = Pos(H - Rad[e]);
+  G(1) = Pos(k.run - Str[c] - Rad2[c]);
+  G(2) = Pos(H + k.across - Rad2[c]);
+  G(3) = Pos(H - Rad[c]);
+  G(4) = Pos(k.str_mid - Rad[c]);
+  G(7) = Pos(H + m.Hari_S5 - Rad2[e]);
+  G(8) = Pos(k.run - Str[e] - Rad2[e]);
+}
+
 // A ﾊﾘﾏｷ_内角 tangent bend; a tangent of exactly 0 means the arc swallows the run: once more with the radius
 // 15 smaller.
 void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double& R, double& ang, double& tan,
@@ -74,8 +125,6 @@ void Hari_Geometry_R() {
   auto& Rad2 = m.Hari_Rad2;
   auto& O = m.Hari_Ofs;
   auto& P = m.Hari_Proj;
-  auto& Str = m.Hari_Str;
-  auto& G = m.Hari_Gap;
 
   m.Hari_EndCut1 = m.Hari_S28 > 0 && m.Hari_S28 >= A1 ? m.Hari_S28 - A1 : 0;
   m.Hari_EndCut2 = m.Hari_S29 > 0 && m.Hari_S29 >= A2 ? m.Hari_S29 - A2 : 0;
@@ -106,33 +155,9 @@ void Hari_Geometry_R() {
       }
       return;
     }
-    Ang[1] = Ang[2] = Ang2[1] = Ang2[2] = 90;
-    Str[1] = m.Hari_EndCut1 > 0 ? m.Hari_S31 : (m.Hari_S31 > A1 ? m.Hari_S31 - A1 : 0);
-    Str[2] = m.Hari_S32;
-    Rad2[1] = R2 > 0 ? m.Hari_S21 : Min_Of(m.Hari_S21, Run1 - Str[1] - m.Hari_S32);
-    m.Hari_Run1Rest = Run1 - Str[1] - Str[2];
-    m.Hari_Half1 = (F1 - m.Hari_S5) / 2;
-    if (R1 > 0 && m.Hari_EndCut1 == 0) {
-      Rad[1] = Min_Of(Str[1], m.Hari_Half1);
-      if (Rad[1] >= R1) Rad[1] = R1;
-      Rad2[2] = Min_Of(m.Hari_S1, m.Hari_Run1Rest) + Rad[1];
-      if (Rad2[2] > m.Hari_S20) Rad2[2] = m.Hari_S20;
-    } else if (R1 > 0) {
-      Rad[1] = R1;
-      Rad2[2] = m.Hari_S20;
-    } else {
-      Rad[1] = 0;
-      Rad2[2] = Min_Of(m.Hari_S20, m.Hari_Run1Rest);
-    }
-    const double H = m.Hari_Half1;
-    G[5] = Pos(Str[1] - Rad[1]);
-    G[6] = Pos(H - Rad[1]);
-    G[1] = Pos(Run1 - Str[2] - Rad2[2]);
-    G[2] = Pos(H + m.Hari_S1 - Rad2[2]);
-    G[3] = Pos(H - Rad[2]);
-    G[4] = Pos(m.Hari_S32 - Rad[2]);
-    G[7] = Pos(H + m.Hari_S5 - Rad2[1]);
-    G[8] = Pos(Run1 - Str[1] - Rad2[1]);
+    Square_Side_Bends(m, {1, 2, {1, 2, 3, 4, 5, 6, 7, 8}, Run1, F1, m.Hari_EndCut1, A1, m.Hari_S31, m.Hari_S32, R1, R2,
+                          m.Hari_S21, m.Hari_S20, m.Hari_S1},
+                      m.Hari_Run1Rest, m.Hari_Half1);
   });
 
   Side(m, 2, [&] {
@@ -155,33 +180,9 @@ void Hari_Geometry_R() {
       }
       return;
     }
-    Ang[3] = Ang[4] = Ang2[3] = Ang2[4] = 90;
-    Str[4] = m.Hari_EndCut2 > 0 ? m.Hari_S34 : (m.Hari_S34 > A2 ? m.Hari_S34 - A2 : 0);
-    Str[3] = m.Hari_S33;
-    Rad2[4] = R3 > 0 ? m.Hari_S22 : Min_Of(m.Hari_S22, Run2 - m.Hari_S33 - Str[4]);
-    m.Hari_Run2Rest = Run2 - Str[4] - Str[3];
-    m.Hari_Half2 = (F2 - m.Hari_S5) / 2;
-    if (R4 > 0 && m.Hari_EndCut2 == 0) {
-      Rad[4] = Min_Of(Str[4], m.Hari_Half2);
-      if (Rad[4] >= R4) Rad[4] = R4;
-      Rad2[3] = Min_Of(m.Hari_S3, m.Hari_Run2Rest) + Rad[4];
-      if (Rad2[3] > m.Hari_S23) Rad2[3] = m.Hari_S23;
-    } else if (R4 > 0) {
-      Rad[4] = R4;
-      Rad2[3] = m.Hari_S23;
-    } else {
-      Rad[4] = 0;
-      Rad2[3] = Min_Of(m.Hari_S23, m.Hari_Run2Rest);
-    }
-    const double H = m.Hari_Half2;
-    G[13] = Pos(Str[4] - Rad[4]);
-    G[14] = Pos(H - Rad[4]);
-    G[11] = Pos(Run2 - Str[3] - Rad2[3]);
-    G[12] = Pos(H + m.Hari_S3 - Rad2[3]);
-    G[9] = Pos(H - Rad[3]);
-    G[10] = Pos(m.Hari_S33 - Rad[3]);
-    G[15] = Pos(H + m.Hari_S5 - Rad2[4]);
-    G[16] = Pos(Run2 - Str[4] - Rad2[4]);
+    Square_Side_Bends(m, {4, 3, {11, 12, 9, 10, 13, 14, 15, 16}, Run2, F2, m.Hari_EndCut2, A2, m.Hari_S34, m.Hari_S33, R4,
+                          R3, m.Hari_S22, m.Hari_S23, m.Hari_S3},
+                      m.Hari_Run2Rest, m.Hari_Half2);
   });
 }
 
