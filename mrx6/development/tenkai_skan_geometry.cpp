@@ -65,6 +65,52 @@ void Solve_R(SKan_Module& m) {
   Return_Arc(m.SKan_ArcB1);
 }
 
+// One side of an S curve with a radius at each bend: `own` the side's arc of radius r, `far` the arc at
+// the other bend, of radius r_far + w_far (the other bend's radius beyond the width there). With r above
+// 0 both arcs are solved with their common tangent, or, where they overlap, as two arcs meeting without a
+// straight; with r 0 the side is a sharp corner, the far arc and its tangent straight. `kaku` takes the
+// corner step of the own arc.
+struct R_Side_Sizes {
+  double w, w_far, F, r, r_far, diag;
+  const char* name;   // "side A" or "side B"
+  const char* point;  // the end of the side the tangent straight runs to
+};
+void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far, SKan_Diag& D, double& kaku) {
+  const double L = m.SKan_L;
+  if (z.r > 0) {
+    SBend_Calc2R(z.w, z.F, L, z.r, z.r_far + z.w_far, z.diag, own.Ang, own.DX, own.DY, D.Len, D.DX, D.DY, far.DX, far.DY,
+                 m.SKan_Err);
+    if (m.SKan_Err != -1) {
+      far.Ang = std::fabs(Atn_Deg(far.DY, z.r_far + z.w_far - far.DX));
+      far.Len = Arc_Len(z.r_far + z.w_far, far.Ang);
+      far.CX = z.r_far + z.w_far;
+    } else {
+      // The arcs overlap: two arcs meeting without a straight, the far radius solved.
+      double err = 0;
+      SBend_Calc(z.F, L, z.r, own.Ang, far.R, far.DX, far.DY, own.DX, own.DY, err);
+      m.SKan_Err = err;
+      if (err == -1) Fail(std::string(z.name) + " has neither a common tangent nor a pair of arcs");
+      far.Ang = std::fabs(own.Ang);
+      far.Len = Arc_Len(far.R, far.Ang);
+      far.CX = far.R;
+      D = {};
+    }
+    far.CY = 0;
+    own.Len = Arc_Len(z.r, own.Ang);
+    own.CX = z.r - own.DX;
+    own.CY = own.DY;
+    kaku = Mul_Sin(z.r, own.Ang / 2);
+  } else if (z.r == 0) {
+    SBend_CalcTangent(z.w_far, z.F, L, far.R, far.Ang, D.Len, far.DX, far.DY, m.SKan_Err);
+    if (m.SKan_Err == -1) Fail(std::string(z.name) + "'s " + z.point + " lies inside its arc: no tangent straight");
+    far.Len = Arc_Len(far.R, far.Ang);
+    far.CX = far.R;
+    far.CY = 0;
+    D.DX = z.F - far.DX;
+    D.DY = L - far.DY;
+  }
+}
+
 void Solve_R_Straight(SKan_Module& m) {
   const double W1 = Slot(0), W2 = Slot(2), F1 = Slot(8), F2 = Slot(9), L = m.SKan_L;
   const double R1 = Slot(16), R3 = Slot(18);
@@ -78,76 +124,13 @@ void Solve_R_Straight(SKan_Module& m) {
   if (R1 == 0 && W2 >= L) B2.R = L;
   m.SKan_Diag1 = (R1 + W1) - (F2 - R3);
   m.SKan_Diag2 = (R3 + W2) - (F1 - R1);
-  m.SKan_Err = 0;
 
-  // Side A.
-  if (R3 > 0) {
-    SBend_Calc2R(W2, F2, L, R3, R1 + W1, m.SKan_Diag1, A2.Ang, A2.DX, A2.DY, DA.Len, DA.DX, DA.DY, A1.DX, A1.DY,
-                 m.SKan_Err);
-    if (m.SKan_Err != -1) {
-      A1.Ang = std::fabs(Atn_Deg(A1.DY, R1 + W1 - A1.DX));
-      A1.Len = Arc_Len(R1 + W1, A1.Ang);
-      A1.CX = R1 + W1;
-    } else {
-      // The arcs overlap: two arcs meeting without a straight, the first radius solved.
-      double err = 0;
-      SBend_Calc(F2, L, R3, A2.Ang, A1.R, A1.DX, A1.DY, A2.DX, A2.DY, err);
-      m.SKan_Err = err;
-      if (err == -1) Fail("side A has neither a common tangent nor a pair of arcs");
-      A1.Ang = std::fabs(A2.Ang);
-      A1.Len = Arc_Len(A1.R, A1.Ang);
-      A1.CX = A1.R;
-      DA = {};
-    }
-    A1.CY = 0;
-    A2.Len = Arc_Len(R3, A2.Ang);
-    A2.CX = R3 - A2.DX;
-    A2.CY = A2.DY;
-    m.SKan_KakuA2 = Mul_Sin(R3, A2.Ang / 2);
-  } else if (R3 == 0) {
-    SBend_CalcTangent(W1, F2, L, A1.R, A1.Ang, DA.Len, A1.DX, A1.DY, m.SKan_Err);
-    if (m.SKan_Err == -1) Fail("side A's end point lies inside its arc: no tangent straight");
-    A1.Len = Arc_Len(A1.R, A1.Ang);
-    A1.CX = A1.R;
-    A1.CY = 0;
-    DA.DX = F2 - A1.DX;
-    DA.DY = L - A1.DY;
-  }
-
-  // Side B.
+  // Side A: its arc at end 2 and the arc of R1 beyond W1 at end 1.
   m.SKan_Err = 0;
-  if (R1 > 0) {
-    SBend_Calc2R(W1, F1, L, R1, R3 + W2, m.SKan_Diag2, B1.Ang, B1.DX, B1.DY, DB.Len, DB.DX, DB.DY, B2.DX, B2.DY,
-                 m.SKan_Err);
-    if (m.SKan_Err != -1) {
-      B2.Ang = std::fabs(Atn_Deg(B2.DY, R3 + W2 - B2.DX));
-      B2.Len = Arc_Len(R3 + W2, B2.Ang);
-      B2.CX = R3 + W2;
-    } else {
-      double err = 0;
-      SBend_Calc(F1, L, R1, B1.Ang, B2.R, B2.DX, B2.DY, B1.DX, B1.DY, err);
-      if (err == -1) Fail("side B has neither a common tangent nor a pair of arcs");
-      B2.Ang = std::fabs(B1.Ang);
-      B2.Len = Arc_Len(B2.R, B2.Ang);
-      B2.CX = B2.R;
-      DB = {};
-      m.SKan_Err = 0;
-    }
-    B2.CY = 0;
-    B1.Len = Arc_Len(R1, B1.Ang);
-    B1.CX = R1 - B1.DX;
-    B1.CY = B1.DY;
-    m.SKan_KakuB1 = Mul_Sin(R1, B1.Ang / 2);
-  } else if (R1 == 0) {
-    SBend_CalcTangent(W2, F1, L, B2.R, B2.Ang, DB.Len, B2.DX, B2.DY, m.SKan_Err);
-    if (m.SKan_Err == -1) Fail("side B's start point lies inside its arc: no tangent straight");
-    B2.Len = Arc_Len(B2.R, B2.Ang);
-    B2.CX = B2.R;
-    B2.CY = 0;
-    DB.DX = F1 - B2.DX;
-    DB.DY = L - B2.DY;
-    m.SKan_Err = 0;
-  }
+  R_Side(m, {W2, W1, F2, R3, R1, m.SKan_Diag1, "side A", "end point"}, A2, A1, DA, m.SKan_KakuA2);
+  // Side B: its arc at end 1 and the arc of R3 beyond W2 at end 2.
+  m.SKan_Err = 0;
+  R_Side(m, {W1, W2, F1, R1, R3, m.SKan_Diag2, "side B", "start point"}, B1, B2, DB, m.SKan_KakuB1);
 }
 
 void Solve_Inner(SKan_Module& m) {
