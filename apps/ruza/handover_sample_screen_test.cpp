@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/part_list_window.h"
@@ -60,70 +60,44 @@ class HandoverSampleScreenTest : public testing::HandoverReaderTest {
 
 TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndProperties) {
   Install_Ruza_Windows();
-  vb::testing::TestApp();
-  QObject owner;
-  bool looked = false;
-  vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
-      [&] {
-        looked = true;
-        TfrmNestMain& main = *frmNestMain;
-        QWidget* window = Host()->WindowOf(main);
-        TfrmDuctPartsList& list = *frmDuctPartsList;
-        TfrmDuctProperty& property = *frmDuctProperty;
-        // 4 sides of SA-1, 4 of SA-2, the chamber's body of 4 and its two end plates, 5 plates of the elbow.
-        ASSERT_EQ(list.ListView.ItemCount(), 19);
-        list.Show();
-        property.Show();
-        main.MyPanel.UserDockDrop(list);
-        main.MyPanel.UserDockDrop(property);
-        struct Look {
-          int row;
-          const char* w1;
-          const char* h1;
-          const char* count;
-          const char* shot;
-        };
-        // SA-1's top (500 x 300, one piece), SA-2's top (400 x 250, two pieces), the elbow's first plate.
-        const Look looks[] = {{0, "   500", "   300", " 1 :  0", "ruza_sample_sa1_top.png"},
-                              {4, "   400", "   250", " 2 :  0", "ruza_sample_sa2_top.png"},
-                              {14, "   400", "   250", " 1 :  0", "ruza_sample_elbow.png"}};
-        for (const Look& look : looks) {
-          SCOPED_TRACE(look.row);
-          list.ListView.UserSelect(look.row);
-          QCoreApplication::processEvents();
-          ASSERT_EQ(list.CurrentParts, list.PartOfRow(look.row));
-          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 1), "北倉庫");
-          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 6), look.count);
-          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 16), look.w1);
-          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 17), look.h1);
-          EXPECT_FALSE(list.PaintBox.DisplayList().empty());
-          vb::testing::Screenshot(window, look.shot);
-        }
-        // SA-1's top wraps the 500 face over the duct's 1820 length, with its seam allowances: 516 x 1830.
-        list.ListView.UserSelect(0);
-        EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), "   516");
-        EXPECT_EQ(property.StringGrid_Parts.Cells(1, 13), "  1830");
-        window->close();
-      });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    TfrmDuctPartsList& list = *frmDuctPartsList;
+    TfrmDuctProperty& property = *frmDuctProperty;
+    // 4 sides of SA-1, 4 of SA-2, the chamber's body of 4 and its two end plates, 5 plates of the elbow.
+    ASSERT_EQ(list.ListView.ItemCount(), 19);
+    list.Show();
+    property.Show();
+    main.MyPanel.UserDockDrop(list);
+    main.MyPanel.UserDockDrop(property);
+    struct Look {
+      int row;
+      const char* w1;
+      const char* h1;
+      const char* count;
+      const char* shot;
+    };
+    // SA-1's top (500 x 300, one piece), SA-2's top (400 x 250, two pieces), the elbow's first plate.
+    const Look looks[] = {{0, "   500", "   300", " 1 :  0", "ruza_sample_sa1_top.png"},
+                          {4, "   400", "   250", " 2 :  0", "ruza_sample_sa2_top.png"},
+                          {14, "   400", "   250", " 1 :  0", "ruza_sample_elbow.png"}};
+    for (const Look& look : looks) {
+      SCOPED_TRACE(look.row);
+      list.ListView.UserSelect(look.row);
+      QCoreApplication::processEvents();
+      ASSERT_EQ(list.CurrentParts, list.PartOfRow(look.row));
+      EXPECT_EQ(property.StringGrid_Parts.Cells(1, 1), "北倉庫");
+      EXPECT_EQ(property.StringGrid_Parts.Cells(1, 6), look.count);
+      EXPECT_EQ(property.StringGrid_Parts.Cells(1, 16), look.w1);
+      EXPECT_EQ(property.StringGrid_Parts.Cells(1, 17), look.h1);
+      EXPECT_FALSE(list.PaintBox.DisplayList().empty());
+      vb::testing::Screenshot(window, look.shot);
+    }
+    // SA-1's top wraps the 500 face over the duct's 1820 length, with its seam allowances: 516 x 1830.
+    list.ListView.UserSelect(0);
+    EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), "   516");
+    EXPECT_EQ(property.StringGrid_Parts.Cells(1, 13), "  1830");
+    window->close();
   });
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
-  EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
 }  // namespace

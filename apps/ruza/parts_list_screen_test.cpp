@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/part_list_window.h"
@@ -52,55 +52,29 @@ TEST_F(PartsListScreenTest, TheHandedOverPiecesShowWithTheirPreviewAndProperties
   std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
   Install_Ruza_Windows();
 
-  vb::testing::TestApp();
-  QObject owner;
-  bool looked = false;
-  vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
-      [&] {
-        looked = true;
-        TfrmNestMain& main = *frmNestMain;
-        QWidget* window = Host()->WindowOf(main);
-        TfrmDuctPartsList& list = *frmDuctPartsList;
-        TfrmDuctProperty& property = *frmDuctProperty;
-        ASSERT_EQ(list.ListView.ItemCount(), 3);
-        EXPECT_EQ(list.ListView.CellText(0, 2), "");  // no report file: no line name
-        list.Show();
-        property.Show();
-        main.MyPanel.UserDockDrop(list);
-        main.MyPanel.UserDockDrop(property);
-        const char* shots[] = {"ruza_parts_list_side_plate.png", "ruza_parts_list_cheek.png",
-                               "ruza_parts_list_trapezoid.png"};
-        const double widths[] = {1000, 600, 800};
-        for (int row = 0; row < 3; ++row) {
-          list.ListView.UserSelect(row);
-          QCoreApplication::processEvents();
-          EXPECT_EQ(list.CurrentParts, list.PartOfRow(row));
-          EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), (row == 0 ? "  1000" : row == 1 ? "   600" : "   800"));
-          EXPECT_DOUBLE_EQ(list.CurrentParts->Width, widths[row]);
-          EXPECT_FALSE(list.PaintBox.DisplayList().empty());
-          vb::testing::Screenshot(window, shots[row]);
-        }
-        window->close();
-      });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    TfrmDuctPartsList& list = *frmDuctPartsList;
+    TfrmDuctProperty& property = *frmDuctProperty;
+    ASSERT_EQ(list.ListView.ItemCount(), 3);
+    EXPECT_EQ(list.ListView.CellText(0, 2), "");  // no report file: no line name
+    list.Show();
+    property.Show();
+    main.MyPanel.UserDockDrop(list);
+    main.MyPanel.UserDockDrop(property);
+    const char* shots[] = {"ruza_parts_list_side_plate.png", "ruza_parts_list_cheek.png",
+                           "ruza_parts_list_trapezoid.png"};
+    const double widths[] = {1000, 600, 800};
+    for (int row = 0; row < 3; ++row) {
+      list.ListView.UserSelect(row);
+      QCoreApplication::processEvents();
+      EXPECT_EQ(list.CurrentParts, list.PartOfRow(row));
+      EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), (row == 0 ? "  1000" : row == 1 ? "   600" : "   800"));
+      EXPECT_DOUBLE_EQ(list.CurrentParts->Width, widths[row]);
+      EXPECT_FALSE(list.PaintBox.DisplayList().empty());
+      vb::testing::Screenshot(window, shots[row]);
+    }
+    window->close();
   });
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
-  EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
 }  // namespace

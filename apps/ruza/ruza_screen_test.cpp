@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/windows/windows_state_reset.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
@@ -48,62 +48,35 @@ class RuzaScreenTest : public ::testing::Test {
 
 TEST_F(RuzaScreenTest, TheLogPageShowsTheStartUpAndTheBootCommands) {
   std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
-  vb::testing::TestApp();
-  QObject owner;
-  bool looked = false;
-  vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
-      [&] {
-        looked = true;
-        TfrmNestMain& main = *frmNestMain;
-        QWidget* window = Host()->WindowOf(main);
-        // The settings question of a first start was answered before the window came up.
-        EXPECT_EQ(window->windowTitle(), QString("Ruza"));
-        auto* status = qobject_cast<QLabel*>(Host()->WidgetOf(main.Panel_Statas_展開フォルダー名));
-        ASSERT_NE(status, nullptr);
-        EXPECT_EQ(status->text().toStdString(), (home_ / "NESTData" / "1").string());
-
-        // The user clicks the log tab: the log page comes forward with the newest line on top.
-        auto* tab = qobject_cast<QAbstractButton*>(Host()->WidgetOf(main.PageControl_Message[1]));
-        ASSERT_NE(tab, nullptr);
-        QTest::mouseClick(tab, Qt::LeftButton);
-        EXPECT_EQ(main.ActivePageIndex(), 1);
-        auto* log = qobject_cast<QTreeWidget*>(Host()->WidgetOf(main.ListView_Log));
-        ASSERT_NE(log, nullptr);
-        EXPECT_TRUE(log->isVisible());
-        EXPECT_EQ(log->headerItem()->text(0), QString("ログ"));
-        ASSERT_GE(log->topLevelItemCount(), 3);
-        EXPECT_EQ(log->topLevelItem(0)->text(0), QString("Boot Command: ( /nest )"));
-        EXPECT_EQ(log->topLevelItem(1)->text(0), QString("Boot Command: ( 再起動 )"));
-        EXPECT_EQ(log->topLevelItem(2)->text(0).toStdString(),
-                  "フォルダーを設定しました。( " + (home_ / "NESTData" / "1").string() + " )");
-        EXPECT_FALSE(log->topLevelItem(0)->text(1).isEmpty());  // its date and time
-        QCoreApplication::processEvents();
-        vb::testing::Screenshot(window, "ruza_main_window_log.png");
-
-        // Closing the window is the normal close: it ends the program and writes Ruza's files.
-        window->close();
-      });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
-  });
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
   // A first start asks whether to set the defaulted settings up; the user says no.
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  const int code = Run_Ruza_On_Screen(argc, argv, {"再起動", "/nest"}, "ruza");
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(looked) << "the main window never came on screen";
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    // The settings question of a first start was answered before the window came up.
+    EXPECT_EQ(window->windowTitle(), QString("Ruza"));
+    auto* status = qobject_cast<QLabel*>(Host()->WidgetOf(main.Panel_Statas_展開フォルダー名));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), (home_ / "NESTData" / "1").string());
+
+    // The user clicks the log tab: the log page comes forward with the newest line on top.
+    auto* tab = qobject_cast<QAbstractButton*>(Host()->WidgetOf(main.PageControl_Message[1]));
+    ASSERT_NE(tab, nullptr);
+    QTest::mouseClick(tab, Qt::LeftButton);
+    EXPECT_EQ(main.ActivePageIndex(), 1);
+    auto* log = qobject_cast<QTreeWidget*>(Host()->WidgetOf(main.ListView_Log));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->headerItem()->text(0), QString("ログ"));
+    ASSERT_GE(log->topLevelItemCount(), 3);
+    EXPECT_EQ(log->topLevelItem(0)->text(0), QString("Boot Command: ( /nest )"));
+    EXPECT_EQ(log->topLevelItem(1)->text(0), QString("Boot Command: ( 再起動 )"));
+    EXPECT_EQ(log->topLevelItem(2)->text(0).toStdString(),
+              "フォルダーを設定しました。( " + (home_ / "NESTData" / "1").string() + " )");
+    EXPECT_FALSE(log->topLevelItem(0)->text(1).isEmpty());  // its date and time
+    QCoreApplication::processEvents();
+    vb::testing::Screenshot(window, "ruza_main_window_log.png");
+
+    // Closing the window is the normal close: it ends the program and writes Ruza's files.
+    window->close();
+  }, {"再起動", "/nest"});
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "MainSetting.ini"));
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
 }
@@ -127,98 +100,71 @@ class StandInList : public vb::Form, public vb::Dockable {
 // the version box and the progress window, each saved as a PNG for a person to look at.
 TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
   std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
-  vb::testing::TestApp();
-  QObject owner;
-  bool looked = false;
-  vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
-      [&] {
-        looked = true;
-        TfrmNestMain& main = *frmNestMain;
-        QWidget* window = Host()->WindowOf(main);
-        const char* shots[] = {"ruza_main_icon_bar.png", "ruza_main_detailed_bar.png", "ruza_main_button_panel.png"};
-        for (int style = 0; style < 3; ++style) {
-          main.ActionOf(style == 0 ? "Action_表示_新コマンド" : style == 1 ? "Action_表示_新コマンド詳細" : "Action_表示_旧コマンド").Run();
-          QCoreApplication::processEvents();
-          QWidget* bar = Host()->WidgetOf(style == 2 ? static_cast<vb::Control&>(main.Panel_OldCommand)
-                                                    : style == 1 ? static_cast<vb::Control&>(main.ActionToolBar_NewCommandDetails)
-                                                                 : static_cast<vb::Control&>(main.ActionToolBar_NewCommand));
-          ASSERT_NE(bar, nullptr);
-          EXPECT_TRUE(bar->isVisible()) << style;
-          vb::testing::Screenshot(window, shots[style]);
-        }
-        main.ActionOf("Action_表示_新コマンド").Run();
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    const char* shots[] = {"ruza_main_icon_bar.png", "ruza_main_detailed_bar.png", "ruza_main_button_panel.png"};
+    for (int style = 0; style < 3; ++style) {
+      main.ActionOf(style == 0 ? "Action_表示_新コマンド" : style == 1 ? "Action_表示_新コマンド詳細" : "Action_表示_旧コマンド").Run();
+      QCoreApplication::processEvents();
+      QWidget* bar = Host()->WidgetOf(style == 2 ? static_cast<vb::Control&>(main.Panel_OldCommand)
+                                                : style == 1 ? static_cast<vb::Control&>(main.ActionToolBar_NewCommandDetails)
+                                                             : static_cast<vb::Control&>(main.ActionToolBar_NewCommand));
+      ASSERT_NE(bar, nullptr);
+      EXPECT_TRUE(bar->isVisible()) << style;
+      vb::testing::Screenshot(window, shots[style]);
+    }
+    main.ActionOf("Action_表示_新コマンド").Run();
 
-        // Two lists dropped into the dock panel: it opens at a third of the client width.
-        StandInList parts, sheets;
-        parts.Name = "frmDuctPartsList";
-        parts.Caption = "ダクト部品リスト";
-        sheets.Name = "frmDuctSheetList";
-        sheets.Caption = "ダクトシートリスト";
-        parts.Show();
-        sheets.Show();
-        main.SetDockForm(0, parts);
-        main.SetDockForm(1, sheets);
-        ASSERT_TRUE(main.MyPanel.UserDockDrop(parts));
-        ASSERT_TRUE(main.MyPanel.UserDockDrop(sheets));
-        EXPECT_EQ(main.MyPanel.Width.get(), static_cast<int>(main.ScaleWidth / 15) / 3 * 15);
-        QCoreApplication::processEvents();
-        vb::testing::Screenshot(window, "ruza_lists_docked.png");
-        // Floated, the panel closes to nothing.
-        ASSERT_TRUE(vb::DockSite::UserFloat(sheets, 500 * 15, 200 * 15));
-        ASSERT_TRUE(vb::DockSite::UserFloat(parts, 150 * 15, 200 * 15));
-        EXPECT_EQ(main.MyPanel.Width.get(), 0);
-        EXPECT_FALSE(main.Splitter_DockSite.Visible);
-        QCoreApplication::processEvents();
-        vb::testing::Screenshot(window, "ruza_lists_floating_main.png");
-        if (QWidget* w = Host()->WindowOf(parts)) vb::testing::Screenshot(w, "ruza_lists_floating_parts.png");
-        vb::Unload(parts);
-        vb::Unload(sheets);
+    // Two lists dropped into the dock panel: it opens at a third of the client width.
+    StandInList parts, sheets;
+    parts.Name = "frmDuctPartsList";
+    parts.Caption = "ダクト部品リスト";
+    sheets.Name = "frmDuctSheetList";
+    sheets.Caption = "ダクトシートリスト";
+    parts.Show();
+    sheets.Show();
+    main.SetDockForm(0, parts);
+    main.SetDockForm(1, sheets);
+    ASSERT_TRUE(main.MyPanel.UserDockDrop(parts));
+    ASSERT_TRUE(main.MyPanel.UserDockDrop(sheets));
+    EXPECT_EQ(main.MyPanel.Width.get(), static_cast<int>(main.ScaleWidth / 15) / 3 * 15);
+    QCoreApplication::processEvents();
+    vb::testing::Screenshot(window, "ruza_lists_docked.png");
+    // Floated, the panel closes to nothing.
+    ASSERT_TRUE(vb::DockSite::UserFloat(sheets, 500 * 15, 200 * 15));
+    ASSERT_TRUE(vb::DockSite::UserFloat(parts, 150 * 15, 200 * 15));
+    EXPECT_EQ(main.MyPanel.Width.get(), 0);
+    EXPECT_FALSE(main.Splitter_DockSite.Visible);
+    QCoreApplication::processEvents();
+    vb::testing::Screenshot(window, "ruza_lists_floating_main.png");
+    if (QWidget* w = Host()->WindowOf(parts)) vb::testing::Screenshot(w, "ruza_lists_floating_parts.png");
+    vb::Unload(parts);
+    vb::Unload(sheets);
 
-        // The version box and the progress window, shown without waiting for them.
-        TfrmVersion& version = *frmVersion;
-        version.Show();
-        QCoreApplication::processEvents();
-        QWidget* box = Host()->WindowOf(version);
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(version.Label2.Caption.get(), "Version " + GetVersionText(true));
-        vb::testing::Screenshot(box, "ruza_version_box.png");
-        version.Hide();
+    // The version box and the progress window, shown without waiting for them.
+    TfrmVersion& version = *frmVersion;
+    version.Show();
+    QCoreApplication::processEvents();
+    QWidget* box = Host()->WindowOf(version);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(version.Label2.Caption.get(), "Version " + GetVersionText(true));
+    vb::testing::Screenshot(box, "ruza_version_box.png");
+    version.Hide();
 
-        TfrmProgress& progress = *frmProgress;
-        progress.Show();
-        progress.Reset();
-        progress.SetMessage("自動ネスティング中・・・");
-        progress.SetMainMax(4);
-        progress.SetMainPosition(2);
-        progress.SetSubMax(750);
-        progress.SetSubPosition(300);
-        QCoreApplication::processEvents();
-        QWidget* bars = Host()->WindowOf(progress);
-        ASSERT_NE(bars, nullptr);
-        vb::testing::Screenshot(bars, "ruza_progress_window.png");
-        progress.Hide();
-        window->close();
-      });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
+    TfrmProgress& progress = *frmProgress;
+    progress.Show();
+    progress.Reset();
+    progress.SetMessage("自動ネスティング中・・・");
+    progress.SetMainMax(4);
+    progress.SetMainPosition(2);
+    progress.SetSubMax(750);
+    progress.SetSubPosition(300);
+    QCoreApplication::processEvents();
+    QWidget* bars = Host()->WindowOf(progress);
+    ASSERT_NE(bars, nullptr);
+    vb::testing::Screenshot(bars, "ruza_progress_window.png");
+    progress.Hide();
+    window->close();
   });
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  const int code = Run_Ruza_On_Screen(argc, argv, {}, "ruza");
-  EXPECT_EQ(code, 0);
-  EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+// What Ruza's screen tests share: Ruza run on the screen as main() runs it, and a look taken once its main
+// window stands on screen after the start-up. Any message box that comes up is answered No, and a run
+// still going after a minute fails the test and is ended. Header only, for the screen tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/ruza/ruza_on_screen.h"
+#include "nest/shell/nest_main.h"
+#include "platform/qt/qt_application.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace nest {
+
+// Runs Ruza with the boot commands `boot`; `look` gets the main window and its widget and closes the
+// window when it is done. The run ends with exit code 0 and the look taken.
+inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidget* window)>& look,
+                              const std::vector<std::string>& boot = {}) {
+  auto host = [] { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); };
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(
+      &owner,
+      [host] {
+        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && host() != nullptr &&
+               host()->WindowOf(*frmNestMain) != nullptr && host()->WindowOf(*frmNestMain)->isVisible();
+      },
+      [&] {
+        looked = true;
+        TfrmNestMain& main = *frmNestMain;
+        look(main, host()->WindowOf(main));
+      });
+  QTimer::singleShot(60000, &owner, [] {
+    ADD_FAILURE() << "Ruza still running after a minute";
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    vb::EndQtApplication();
+  });
+  QObject answering;
+  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  });
+  static char name[] = "ruza";
+  static char* argv[] = {name, nullptr};
+  int argc = 1;
+  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, boot, "ruza"), 0);
+  EXPECT_TRUE(looked) << "the main window never came on screen";
+}
+
+}  // namespace nest
