@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "apps/glimmark/glimmark_screen_shots.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "glimmark/viewer_settings.h"
@@ -79,22 +80,11 @@ TEST_F(GlimmarkShapesScreenTest, EveryShapeAndEveryElbowBuilderFitsTheView) {
       ShowColours(f);
       for (const Item& item : items) {
         SCOPED_TRACE(item.png);
-        vb::WriteTextFile(AppFolder / "DuctSunpo.txt", "[サイズ]\r\n" + item.sizes, vb::TextEncoding::CP932);
-        Glimmark_Seams.Display();
+        Display_Sizes(item.sizes);
         ASSERT_TRUE(Glimmark_Seams.Part_Box());
-        const int w = static_cast<int>(f.Viewport3D_Main.PixelWidth());
-        const int h = static_cast<int>(f.Viewport3D_Main.PixelHeight());
-        const QImage image = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
-        image.save(QString::fromStdString((vb::testing::OutputDir() / item.png).string()), "PNG");
-        f.RotateBy(25, 35, 0);
-        vb::RenderViewport3D(f.Viewport3D_Main, w, h)
-            .save(QString::fromStdString((vb::testing::OutputDir() / ("turned_" + item.png)).string()), "PNG");
-        f.AngleReset();
+        const QImage image = Save_Straight_And_Turned(f, item.png);
         // Something of the body at the middle of the view.
-        int body = 0;
-        for (int y = h / 4; y < 3 * h / 4; y += 4)
-          for (int x = w / 4; x < 3 * w / 4; x += 4) body += image.pixelColor(x, y) != QColor(0, 0, 0);
-        EXPECT_GT(body, 100);
+        EXPECT_GT(Middle_Body_Pixels(image), 100);
         ++looked;
       }
       vb::Unload(f);
