@@ -350,21 +350,30 @@ void Tfrm集計表::Deliver(T_BandedReport& report, bool preview, const std::str
   vb::PrintPages(pages, report.Title, printer);
 }
 
-void Tfrm集計表::PrintSiteReport(bool preview) {
+DataSet* Tfrm集計表::OpenSummary(const std::string& select, const std::string& grouping, std::string& start,
+                                 std::string& end) {
   std::vector<db::Value> params;
   const std::string condition = GetDateCondition(params);
-  DataSet* q = NestDataBase->GetQuery(
-      "SELECT 現場名, MaterialName, ThicknessName, SUM(WarkArea) AS WarkAreaの合計, SUM(PartsCutArea) AS "
-      "PartsCutAreaの合計 FROM D_NCData WHERE CutFg <> 0 AND DeleteFg = 0" +
-      condition + " GROUP BY 現場名, MaterialName, ThicknessName, MaterialIndex ORDER BY 現場名, MaterialIndex, ThicknessName");
+  DataSet* q = NestDataBase->GetQuery(select + " FROM D_NCData WHERE CutFg <> 0 AND DeleteFg = 0" + condition + grouping);
   q->Open(params);
   if (q->Eof()) {
     q->Close();
     if (IsConfirmAction(kConfirmEmptyReport)) WarningWordsBox(kWordNoData, 0, 0, 0, "");
-    return;
+    return nullptr;
   }
-  const std::string start = ConditionTable ? (*ConditionTable)["開始日"].AsString("") : std::string();
-  const std::string end = ConditionTable ? (*ConditionTable)["終了日"].AsString("") : std::string();
+  start = ConditionTable ? (*ConditionTable)["開始日"].AsString("") : std::string();
+  end = ConditionTable ? (*ConditionTable)["終了日"].AsString("") : std::string();
+  return q;
+}
+
+void Tfrm集計表::PrintSiteReport(bool preview) {
+  std::string start, end;
+  DataSet* q = OpenSummary(
+      "SELECT 現場名, MaterialName, ThicknessName, SUM(WarkArea) AS WarkAreaの合計, SUM(PartsCutArea) AS "
+      "PartsCutAreaの合計",
+      " GROUP BY 現場名, MaterialName, ThicknessName, MaterialIndex ORDER BY 現場名, MaterialIndex, ThicknessName", start,
+      end);
+  if (q == nullptr) return;
   T_BandedReport report("現場別　材料表");
   SummaryTitle(report, report.Title, start, end);
   std::string site;
@@ -413,20 +422,11 @@ void Tfrm集計表::PrintSiteReport(bool preview) {
 }
 
 void Tfrm集計表::PrintMaterialReport(bool preview) {
-  std::vector<db::Value> params;
-  const std::string condition = GetDateCondition(params);
-  DataSet* q = NestDataBase->GetQuery(
-      "SELECT MaterialName, ThicknessName, SUM(WarkArea) AS WarkAreaの合計, SUM(PartsCutArea) AS PartsCutAreaの合計 "
-      "FROM D_NCData WHERE CutFg <> 0 AND DeleteFg = 0" +
-      condition + " GROUP BY MaterialIndex, MaterialName, ThicknessName ORDER BY MaterialIndex, ThicknessName");
-  q->Open(params);
-  if (q->Eof()) {
-    q->Close();
-    if (IsConfirmAction(kConfirmEmptyReport)) WarningWordsBox(kWordNoData, 0, 0, 0, "");
-    return;
-  }
-  const std::string start = ConditionTable ? (*ConditionTable)["開始日"].AsString("") : std::string();
-  const std::string end = ConditionTable ? (*ConditionTable)["終了日"].AsString("") : std::string();
+  std::string start, end;
+  DataSet* q = OpenSummary(
+      "SELECT MaterialName, ThicknessName, SUM(WarkArea) AS WarkAreaの合計, SUM(PartsCutArea) AS PartsCutAreaの合計",
+      " GROUP BY MaterialIndex, MaterialName, ThicknessName ORDER BY MaterialIndex, ThicknessName", start, end);
+  if (q == nullptr) return;
   T_BandedReport report("材料別　材料表");
   report.PageHeader = [&](T_BandedReport& r) { SummaryTitle(r, r.Title, start, end); };
   std::string material;

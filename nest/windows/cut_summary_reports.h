@@ -137,6 +137,10 @@ class Tfrm集計表 : public vb::Form {
   void RunReports(bool preview);
   void ToggleDateBox(vb::Frame& box, vb::DateTimePicker& picker, int32_t word);
   void Deliver(T_BandedReport& report, bool preview, const std::string& printer);
+  // A summary of the cut sheets of the dates asked for: `select` from them, then `grouping`, open; none
+  // when no sheet falls in the range, the user told so when that confirmation is on. `start` and `end`
+  // take the range as D_Condition keeps it, for the report's title.
+  DataSet* OpenSummary(const std::string& select, const std::string& grouping, std::string& start, std::string& end);
 };
 inline auto& frm集計表 = vb::DefaultInstance<Tfrm集計表>("frm集計表");
 
