@@ -274,20 +274,6 @@ void T_DuctSheetDataClass::UnmirrorSelected() {
 
 bool T_DuctSheetDataClass::Collides(const DPoint& delta) { return Store->FindRectInterference(delta) != 0; }
 
-bool T_DuctSheetDataClass::OverlapsShortOf(const DPoint& delta, const DPoint& toward) {
-  // The parts whose boxes meet at the colliding step are the candidates; their outlines are crossed a hair
-  // short of it, where parts that only touch at the step are apart.
-  const DPoint short_of{delta.x - toward.x * kTouchTolerance, delta.y - toward.y * kTouchTolerance};
-  const int32_t dx = TruncToInt(delta.x);
-  const int32_t dy = TruncToInt(delta.y);
-  for (ShapeRecord other = Store->InterferenceRects->FindOverlap(true, dx, dy); other;
-       other = Store->InterferenceRects->FindOverlap(false, dx, dy)) {
-    Store->ProbePoint = short_of;
-    if (Store->ProbePartInterference(other)) return true;
-  }
-  return false;
-}
-
 bool T_DuctSheetDataClass::ContactAxis(int32_t dx, int32_t dy, int32_t rounds, bool probe, int32_t step, DPoint& delta,
                                        bool& moved) {
   moved = false;
@@ -303,18 +289,9 @@ bool T_DuctSheetDataClass::ContactAxis(int32_t dx, int32_t dy, int32_t rounds, b
   for (int32_t round = 0; round < rounds; ++round) {
     if (Collides(delta)) {
       if (moved) {
-        // Where the outlines only touch at the first colliding step, backing off by the margin leaves them a
-        // margin apart, and a move that gets no further than that margin is no move. Outlines that are
-        // slanted or curved where they meet already overlap there by part of a millimetre, and a margin back
-        // would leave them closer than the spacing the shop set between parts: they back off one millimetre
-        // more, which counts against the distance moved.
-        const DPoint toward = along_x ? DPoint{double(sign), 0.0} : DPoint{0.0, double(sign)};
-        const bool overlapping = OverlapsShortOf(delta, toward);
+        // The first touching place is a margin away from the last free one: back off by the margin, and a
+        // move that gets no further than that margin is no move.
         d -= double(sign) * step;
-        if (overlapping) {
-          d -= sign;
-          distance -= 1;
-        }
         if (std::abs(TruncToInt(distance)) == step) moved = false;
       }
       break;

@@ -28,9 +28,6 @@ constexpr int32_t kSheetPartsLimit = 200;
 constexpr int32_t kRelayoutRounds = 9;
 // The pens a contact move collides with: cut geometry, outlines and the sheet frame.
 constexpr int16_t kPenMaskContact = 0x908;
-// How deep two outlines may cross at a contact and still count as touching, in mm: far below any kerf, far
-// above the rounding left by turning a part.
-constexpr double kTouchTolerance = 0.001;
 
 class T_DuctSheetDataClass {
  public:
@@ -167,9 +164,6 @@ class T_DuctSheetDataClass {
   // One axis of a contact move; false when its probe collided (the move ends there).
   bool ContactAxis(int32_t dx, int32_t dy, int32_t rounds, bool probe, int32_t step, DPoint& delta, bool& moved);
   bool Collides(const DPoint& delta);
-  // Whether the selected parts, moved by `delta` less a hair along `toward`, cross another part: at a
-  // colliding step, true when the outlines overlap there rather than only touch.
-  bool OverlapsShortOf(const DPoint& delta, const DPoint& toward);
 };
 
 // Whether the main settings measure the used area by the plate's width (the full sheet height) rather

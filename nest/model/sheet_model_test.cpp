@@ -179,8 +179,11 @@ TEST_F(SheetModelTest, AContactMoveBacksOffByTheMarginAndAMoveOfOnlyTheMarginIsN
   }
 }
 
-TEST_F(SheetModelTest, AContactMoveLeavesNoLessThanTheMarginWhereOutlinesOverlapAtTheCollidingStep) {
+TEST_F(SheetModelTest, AContactMoveStepsWholeMillimetresSoAFractionalGapEndsUpToAMillimetreInsideTheMargin) {
   // A 100 square at x 100 (right side at 200) slides right in 1 mm steps, margin 7, towards a neighbour.
+  // The slide goes in whole millimetres and backs off by the margin from the first step that collides, so
+  // where that step crosses the neighbour by part of a millimetre the parts end up to 1 mm closer than the
+  // margin. Nesting must give the sheets the shop's present program gives, and it spaces parts so.
   struct Row {
     const char* name;
     bool turned_corner;  // else a 50 square whose left side lies `gap` beyond
@@ -189,11 +192,11 @@ TEST_F(SheetModelTest, AContactMoveLeavesNoLessThanTheMarginWhereOutlinesOverlap
     double end_x;
   };
   const std::vector<Row> rows = {
-      // Free up to 10 (0.6 left), the 11th step crosses 0.4 deep: a margin back would leave 6.6, so it
-      // backs off 8 and ends 3 mm on, 7.6 apart.
-      {"a fraction over the margin and 3 away", false, 10.6, true, 103},
-      // The 8th step crosses 0.5 deep: 8 back is where it started.
-      {"half a millimetre over the margin away", false, 7.5, false, 100},
+      // Free up to 10 (0.6 left), the 11th step crosses 0.4 deep: 7 back it ends 4 mm on, 6.6 apart.
+      {"a fraction over the margin and 3 away", false, 10.6, true, 104},
+      // The 8th step crosses 0.5 deep: 7 back it ends 1 mm on, 6.5 apart; 8 steps are more than the margin,
+      // so it counts as a move.
+      {"half a millimetre over the margin away", false, 7.5, true, 101},
       // A 50 x 30 plate turned 90 degrees (30 wide, 50 high) whose lower left corner lies 10 right of the
       // square's upper right corner: the corners touch at the 10th step, nothing crosses deeper, and a
       // margin back leaves the corners exactly 7 apart.

@@ -303,7 +303,7 @@ class CheekPairTest : public NestingTest {
   T_ShapeDataClass store;
 };
 
-TEST_F(CheekPairTest, TheCheeksOfAnElbowSlideTogetherNoCloserThanTheMargin) {
+TEST_F(CheekPairTest, TheCheeksOfAnElbowSlideTogetherInWholeMillimetres) {
   engine->TieAll(0);
   ASSERT_EQ(engine->CopySlotCount(), 3);
   const T_AntPartsClass& ca = *engine->CopyAt(1);
@@ -312,16 +312,19 @@ TEST_F(CheekPairTest, TheCheeksOfAnElbowSlideTogetherNoCloserThanTheMargin) {
   // its box's lower left corner (where its heel ends) at (461, 1). Down: the 10 mm probe crosses the work
   // sheet's base line, so it stays. Left: the probe to 451 is free and so is 450, as the first 5 degree
   // chord of piece 1's heel, from (450, 0) to (448.29, 39.22), passes y = 1 at x = 449.956; at 449 the
-  // chord is crossed 0.956 deep, so it backs off 10 + 1 to 460. Without the lift it lies on the base line.
+  // chord is crossed 0.956 deep, so it backs off the margin to 459. Without the lift it lies on the base
+  // line, its heel 9 from piece 1's: the slide's whole-millimetre steps leave parts whose outlines slope
+  // where they meet up to 1 mm inside the margin, as the shop's present program spaces them.
   EXPECT_EQ(ca.RelX, 0);
   EXPECT_EQ(ca.RelY, 0);
-  EXPECT_EQ(cb.RelX, 460);
+  EXPECT_EQ(cb.RelX, 459);
   EXPECT_EQ(cb.RelY, 0);
-  // Where the heels meet the base line, at 450 and 460, they are the margin apart, and nowhere closer.
-  EXPECT_GE(Clearance(Outline(false, {0, 0}), Outline(true, {cb.RelX + 450.0, double(cb.RelY)})), 10 - 1e-9);
-  // Box of both as slid (piece 2 still lifted): x 0..910, y 0..451, plus the margin.
+  const double clearance = Clearance(Outline(false, {0, 0}), Outline(true, {cb.RelX + 450.0, double(cb.RelY)}));
+  EXPECT_GE(clearance, 9 - 1e-9);
+  EXPECT_LT(clearance, 10);
+  // Box of both as slid (piece 2 still lifted): x 0..909, y 0..451, plus the margin.
   const T_AntPartsClass& leader = *engine->CopyAt(3);
-  EXPECT_EQ(leader.W, 920);
+  EXPECT_EQ(leader.W, 919);
   EXPECT_EQ(leader.H, 461);
 }
 
