@@ -22,6 +22,8 @@ constexpr int32_t kKindRoundElbowStroke = 106;  // 丸エルボ一筆書き
 constexpr int32_t kKindRoundSStroke = 121;      // 丸Ｓ管一筆書き
 // A Control record with this code closes the marking chain of a part.
 constexpr int32_t kControlChainEnd = 128;
+// A Control record whose code has this bit opens a curve: its line segments follow it.
+constexpr int32_t kControlCurveRun = 0x200;
 
 int32_t DuctKindOf(ShapeRecord part) {
   ShapeModelServices* model = GetShapeModelServices();
@@ -166,15 +168,29 @@ int32_t T_ShapeDataClass::SetChainStart(ShapeRecord from, ShapeRecord target, co
   ShapeRecord last = move;
   ShapeRecord before_target;
   ShapeRecord after = first;
+  // A curve of the contour stays one run while the contour turns: its Control, its line segments and
+  // the Arc the machines cut move together, and no cut begins between them.
+  bool in_curve = false;
   while (after) {
     const uint8_t kind = after.Kind();
-    if (kind != kKindPointer && kind != kKindMove && kind != kKindMoveTo && kind != kKindLineTo) break;
-    if (kind == kKindLineTo && target && after.NextLink() == target.Link()) before_target = after;
+    const bool curve_control = kind == kKindControl && (after.I32(kControlCode) & kControlCurveRun) != 0;
+    if (kind != kKindPointer && kind != kKindMove && kind != kKindMoveTo && kind != kKindLineTo &&
+        kind != kKindArc && !curve_control) {
+      break;
+    }
+    if (curve_control || (kind == kKindLineTo && (after.JointWord() & kJointHandOverCurve) != 0)) in_curve = true;
+    if (kind == kKindArc) in_curve = false;
+    if (target && after.NextLink() == target.Link() && !in_curve && (kind == kKindLineTo || kind == kKindArc)) {
+      before_target = after;
+    }
     last = after;
     after = after.Next();
   }
+  const bool reachable = before_target || first == target;
   if (!before_target) before_target = last;
   previous = before_target;
+  // A start the contour cannot be turned to (inside a curve, or outside the contour) leaves it as it is.
+  if (target && !reachable) return 1;
   if (test_only) return 0;
 
   move.SetDouble(kStepX, start.x);

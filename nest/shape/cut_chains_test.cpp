@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -144,6 +145,139 @@ TEST_F(ShapeTest, AContourRestartsAtTheChosenSegment) {
   EXPECT_EQ(steps[2].Prev(), move);
   EXPECT_EQ(move.Double(kStepX), 10.0);
   EXPECT_EQ(move.Double(kStepBaseY), 10.0);
+}
+
+// A rounded corner as the hand-over builds a clockwise quarter arc from the current point: a Control
+// announcing the curve, two chords through the arc's middle and the Arc record itself.
+struct Corner {
+  ShapeRecord control;
+  std::vector<ShapeRecord> chords;
+  ShapeRecord arc;
+};
+
+Corner AddCorner(T_ShapeDataClass& s, DPoint end, DPoint centre, double radius) {
+  Corner c;
+  c.control = s.AddControlCurrentPen(0x200, 2, static_cast<int16_t>(radius));
+  // The middle of a quarter arc lies on the bisector of the two radii, `radius` from the centre.
+  const DPoint bisector{-centre.x + end.x - centre.x, -centre.y + end.y - centre.y};
+  const double length = std::hypot(bisector.x, bisector.y);
+  const DPoint middle{centre.x + radius * bisector.x / length, centre.y + radius * bisector.y / length};
+  c.chords.push_back(s.AddLineTo(middle, kJointHandOverCurve));
+  c.chords.push_back(s.AddLineTo({end.x - middle.x, end.y - middle.y}, kJointHandOverCurve));
+  ArcRecord arc;
+  arc.cx = centre.x;
+  arc.cy = centre.y;
+  arc.px = end.x;
+  arc.py = end.y;
+  arc.radius = radius;
+  c.arc = s.AddArc(arc, kJointHandOverCurve);
+  return c;
+}
+
+// A 100 x 50 plate with corners of radius 10, outlined clockwise from (10, 0) as MRX6 develops it: the
+// bottom-left corner first, then the left side, and so on; each straight side is a cut line.
+struct RoundedPlate {
+  ShapeRecord part, move;
+  std::array<Corner, 4> corners;
+  std::array<ShapeRecord, 4> sides;
+  ShapeRecord piece_end;
+};
+
+RoundedPlate BuildRoundedPlate(T_ShapeDataClass& s) {
+  RoundedPlate p;
+  p.part = Begin(s, {0, 0});
+  p.move = s.AddMove({10, 0}, 0);
+  p.corners[0] = AddCorner(s, {-10, 10}, {0, 10}, 10);
+  p.sides[0] = s.AddLineTo({0, 30}, kCut);
+  p.corners[1] = AddCorner(s, {10, 10}, {10, 0}, 10);
+  p.sides[1] = s.AddLineTo({80, 0}, kCut);
+  p.corners[2] = AddCorner(s, {10, -10}, {0, -10}, 10);
+  p.sides[2] = s.AddLineTo({0, -30}, kCut);
+  p.corners[3] = AddCorner(s, {-10, -10}, {-10, 0}, 10);
+  p.sides[3] = s.AddLineTo({-80, 0}, kCut);
+  p.piece_end = s.AddControlCurrentPen(2, 0, 0);
+  s.EndParts();
+  return p;
+}
+
+void AppendCorner(std::vector<ShapeRecord>& chain, const Corner& c) {
+  chain.push_back(c.control);
+  chain.insert(chain.end(), c.chords.begin(), c.chords.end());
+  chain.push_back(c.arc);
+}
+
+TEST_F(ShapeTest, AContourRestartsAfterACurveWithEveryCurveKeptWhole) {
+  T_ShapeDataClass s;
+  const RoundedPlate p = BuildRoundedPlate(s);
+
+  ShapeRecord previous;
+  ASSERT_EQ(s.SetChainStart(p.part, p.sides[0], {0, 10}, previous, false), 0);
+  // The left side first; the bottom-left corner, once the first, now closes the contour.
+  std::vector<ShapeRecord> expected{p.move, p.sides[0]};
+  AppendCorner(expected, p.corners[1]);
+  expected.push_back(p.sides[1]);
+  AppendCorner(expected, p.corners[2]);
+  expected.push_back(p.sides[2]);
+  AppendCorner(expected, p.corners[3]);
+  expected.push_back(p.sides[3]);
+  AppendCorner(expected, p.corners[0]);
+  expected.push_back(p.piece_end);
+  EXPECT_EQ(ChainAfter(p.part), expected);
+  EXPECT_EQ(previous, p.corners[0].arc);
+  EXPECT_EQ(p.move.Double(kStepX), 0.0);
+  EXPECT_EQ(p.move.Double(kStepY), 10.0);
+
+  // Still closed: the steps add up to nothing, and the sides start where the plate's geometry puts them.
+  DPoint sum;
+  for (ShapeRecord r = p.move.Next(); r.Kind() != kKindEnd; r = r.Next()) {
+    if (r.Kind() != kKindLineTo) continue;
+    sum.x += r.Double(kStepX);
+    sum.y += r.Double(kStepY);
+  }
+  EXPECT_NEAR(sum.x, 0.0, 1e-9);
+  EXPECT_NEAR(sum.y, 0.0, 1e-9);
+  ShapeRecord cursor = p.part;
+  DPoint start;
+  for (const DPoint expected_start : {DPoint{0, 10}, DPoint{10, 50}, DPoint{100, 40}, DPoint{90, 0}}) {
+    ASSERT_TRUE(s.GetNextCutPointAll(cursor, start));
+    EXPECT_NEAR(start.x, expected_start.x, 1e-9);
+    EXPECT_NEAR(start.y, expected_start.y, 1e-9);
+  }
+}
+
+TEST_F(ShapeTest, NoCutStartsInsideACurveNorOutsideTheContour) {
+  T_ShapeDataClass s;
+  const RoundedPlate p = BuildRoundedPlate(s);
+  T_ShapeDataClass other;
+  Begin(other, {0, 0});
+  const auto foreign = Square(other, 0, 0, 10);
+  other.EndParts();
+  const std::vector<ShapeRecord> before = ChainAfter(p.part);
+
+  struct Row {
+    const char* what;
+    ShapeRecord target;
+  };
+  const std::vector<Row> rows = {
+      {"the first chord of a corner", p.corners[1].chords[0]},
+      {"the last chord of a corner", p.corners[2].chords[1]},
+      {"a segment of another part", foreign[1]},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (const bool test_only : {true, false}) {
+      ShapeRecord previous;
+      EXPECT_EQ(s.SetChainStart(p.part, row.target, {50, 50}, previous, test_only), 1);
+      EXPECT_EQ(ChainAfter(p.part), before);
+      EXPECT_EQ(p.move.Double(kStepX), 10.0);
+      EXPECT_EQ(p.move.Double(kStepY), 0.0);
+    }
+  }
+  // A side after a corner can start the contour; the corner then ends it.
+  ShapeRecord previous;
+  EXPECT_EQ(s.SetChainStart(p.part, p.sides[2], {100, 40}, previous, true), 0);
+  EXPECT_EQ(previous, p.corners[2].arc);
+  EXPECT_EQ(ChainAfter(p.part), before);
 }
 
 TEST_F(ShapeTest, ALeadInLengthensTheFirstCutStep) {

@@ -295,6 +295,8 @@ class T_ShapeDataClass {
   ShapeRecord GetNextCutPoint(ShapeRecord& cursor, DPoint& start, bool skip_joints);
   ShapeRecord GetNextCutPointAll(ShapeRecord& cursor, DPoint& start);
   void GetChainStartEnd(ShapeRecord part, int16_t mask, DPoint& start, DPoint& end);
+  // Restarts the part's cut contour at `target`: 0 when it starts there (or would, with `test_only`), 1
+  // when the target is no start the contour can take and nothing changed.
   int32_t SetChainStart(ShapeRecord from, ShapeRecord target, const DPoint& start, ShapeRecord& previous,
                         bool test_only);
   int32_t AddLeadIn(ShapeRecord record, double length, DPoint& offset);
