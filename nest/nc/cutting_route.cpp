@@ -437,16 +437,28 @@ void T_CuttingRoteClass::ExpandPerPart() {
 }
 
 void T_CuttingRoteClass::StoreRoute() {
+  // Each registered part stands at its own index, so an order entry reaches every part by the index the
+  // route gives it, whatever an earlier route left in the tables.
+  const int32_t registered = std::min(PartsCount, kRouteParts - 1);
+  for (int32_t i = 1; i <= registered; ++i) {
+    Parts[static_cast<std::size_t>(i)].Ordered = false;
+    Sheet->OrderParts[static_cast<std::size_t>(i)] = Parts[static_cast<std::size_t>(i)].Record;
+  }
   int32_t k = 0;
   int32_t previous_part = 0;
+  const auto enter = [&](int32_t index) {
+    PartEntry& entry = Parts[static_cast<std::size_t>(index)];
+    if (entry.Ordered || k + 1 > kSheetPartsLimit) return;
+    ++k;
+    Sheet->OrderIndex[static_cast<std::size_t>(k)] = static_cast<uint16_t>(index);
+    entry.Ordered = true;
+  };
   for (int32_t i = 1; i <= BestCount; ++i) {
     const Node& n = Nodes[static_cast<std::size_t>(Best[static_cast<std::size_t>(i)])];
     if (n.Part == 0) continue;
     const PartEntry& part = Parts[n.Part];
-    if (n.Part != previous_part && k + 1 <= kSheetPartsLimit) {
-      ++k;
-      Sheet->OrderParts[static_cast<std::size_t>(k)] = Parts[static_cast<std::size_t>(k)].Record;
-      Sheet->OrderIndex[static_cast<std::size_t>(k)] = n.Part;
+    if (n.Part != previous_part) {
+      enter(n.Part);
       previous_part = n.Part;
     }
     if (!n.Record) continue;
@@ -454,17 +466,10 @@ void T_CuttingRoteClass::StoreRoute() {
     if (joint & kJointNoJoint) continue;
     DPoint relative{n.Start.x - part.Position.x, n.Start.y - part.Position.y};
     Store->SetCurrentRecord(part.Record);
-    // The chain restarts on the part's cut contour, the one its first Move that is no opening begins; a
-    // segment outside it cannot become the start.
-    ShapeRecord move = part.Record;
-    while (move && move.Kind() != kKindEnd && !(move.Kind() == kKindMove && (move.JointWord() & kJointNotCut) == 0)) {
-      move = move.Next();
-    }
+    // A start the part's cut contour cannot be turned to (outside it, or inside one of its curves) leaves
+    // the part to be cut from its contour's own start, without a lead-in in the middle of the contour.
     ShapeRecord previous;
-    Store->SetChainStart(part.Record, n.Record, relative, previous, true);
-    const bool in_contour = move && move.Kind() == kKindMove &&
-                            (move.Next() == n.Record || (previous && previous.Next() == n.Record));
-    if (!in_contour) return;  // the route is stored up to here
+    if (Store->SetChainStart(part.Record, n.Record, relative, previous, true) != 0) continue;
     const bool jointed = (joint & kJointMark) != 0;
     DPoint offset;
     if (!jointed) Store->AddLeadIn(n.Record, LeadInLength, offset);
@@ -477,6 +482,8 @@ void T_CuttingRoteClass::StoreRoute() {
     part.Record.SetDouble(kPartLastLeadInX, last_offset.x);
     part.Record.SetDouble(kPartLastLeadInY, last_offset.y);
   }
+  // A registered part the route did not reach is still cut, once, after the others.
+  for (int32_t i = 1; i <= registered; ++i) enter(i);
 }
 
 T_CuttingRoteClass& CuttingRote() {

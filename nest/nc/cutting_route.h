@@ -50,6 +50,7 @@ class T_CuttingRoteClass {
     ShapeRecord Record;
     DPoint Position;
     bool SkipJoints = false;
+    bool Ordered = false;  // entered in the sheet's order tables by the route being stored
   };
 
   T_CuttingRoteClass();

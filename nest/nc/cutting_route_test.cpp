@@ -10,6 +10,7 @@
 #include "nest/model/sheet_model.h"
 #include "nest/nc/nc_state_reset.h"
 #include "nest/shape/part_table.h"
+#include "nest/shape/rounded_plate_fixture.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
@@ -73,6 +74,24 @@ class CuttingRouteTest : public ::testing::Test {
     p.SetDouble(kPartY, at.y);
     SetPartsPlaced(p, true);
     SetIntegerBox(p);
+    sheet->PartsCount++;
+    return p;
+  }
+
+  // The 100 x 50 plate with corners of radius 10 placed at `at`; `chord_joint` goes onto its corners'
+  // chords.
+  testing::RoundedPlate Rounded(DPoint at, uint32_t chord_joint = 0) {
+    T_ShapeDataClass& s = *sheet->Store;
+    ShapeRecord t = s.NewPartsHeader();
+    t.SetPen(0x88);
+    testing::RoundedPlate p;
+    p.part = s.BeginParts(t);
+    testing::AddRoundedOutline(s, p, chord_joint, 0);
+    s.EndParts();
+    p.part.SetDouble(kPartX, at.x);
+    p.part.SetDouble(kPartY, at.y);
+    SetPartsPlaced(p.part, true);
+    SetIntegerBox(p.part);
     sheet->PartsCount++;
     return p;
   }
@@ -248,6 +267,95 @@ TEST_F(CuttingRouteTest, TheRouteTakesAtMost199PartsAndNothingCarriesOverToTheNe
   route.MakeRoute(&empty);
   EXPECT_EQ(route.BestCount, 0);
   EXPECT_EQ(empty.OrderIndex[1], 0);
+}
+
+// A, a rounded plate B and C along the bottom of the sheet, entered in that order; B lies nearest the
+// origin corner. B's nearest start is the left side after its bottom-left corner, at (100, 110), 148.7 from
+// (0, 0) (its bottom side starts at (190, 100), 214.7 away); then A's corner (400, 100), 300.2 on, and C's
+// (700, 100), 300 further.
+TEST_F(CuttingRouteTest, APlateWithRoundedCornersStartsAfterACornerAndEveryPartIsCutOnce) {
+  const ShapeRecord a = Square({400, 100});
+  const testing::RoundedPlate b = Rounded({100, 100});
+  const ShapeRecord c = Square({700, 100});
+  route.MakeRoute(sheet.get());
+
+  EXPECT_EQ(RouteStarts(route), (std::vector<DPoint>{{100, 110}, {400, 100}, {700, 100}}));
+  EXPECT_EQ(sheet->GetParts(1), b.part);
+  EXPECT_EQ(sheet->GetParts(2), a);
+  EXPECT_EQ(sheet->GetParts(3), c);
+
+  // B starts 3 mm below its left side, led in along it; its bottom-left corner now closes the contour and
+  // gets no lead-in of its own.
+  std::vector<ShapeRecord> chain{b.move, b.sides[0]};
+  for (int k : {1, 2, 3}) {
+    testing::AppendRun(chain, b.corners[static_cast<std::size_t>(k)]);
+    chain.push_back(b.sides[static_cast<std::size_t>(k)]);
+  }
+  testing::AppendRun(chain, b.corners[0]);
+  chain.push_back(b.piece_end);
+  std::vector<ShapeRecord> stored;
+  for (ShapeRecord r = b.part.Next(); r.Kind() != kKindEnd; r = r.Next()) stored.push_back(r);
+  EXPECT_EQ(stored, chain);
+  EXPECT_NEAR(b.move.Double(kStepX), 0.0, 1e-12);
+  EXPECT_NEAR(b.move.Double(kStepY), 7.0, 1e-12);
+  EXPECT_NEAR(b.sides[0].Double(kStepY), 33.0, 1e-12);
+  EXPECT_NEAR(b.part.Double(kPartLeadInY), 3.0, 1e-12);
+  EXPECT_EQ(b.part.Double(kPartLastLeadInX), 0.0);
+  EXPECT_EQ(b.part.Double(kPartLastLeadInY), 0.0);
+  // From (0, 7) the steps reach (0, 10) again, where the closing corner ends: 3 mm of lead-in in all.
+  DPoint sum;
+  for (ShapeRecord r : stored) {
+    if (r.Kind() != kKindLineTo) continue;
+    sum.x += r.Double(kStepX);
+    sum.y += r.Double(kStepY);
+  }
+  EXPECT_NEAR(sum.x, 0.0, 1e-9);
+  EXPECT_NEAR(sum.y, 3.0, 1e-9);
+
+  // A and C, after B, still get their starts: their first sides led in from 3 mm before their corners.
+  EXPECT_EQ(Contour(a).front(), (DPoint{-3, 0}));
+  EXPECT_EQ(Contour(c).front(), (DPoint{-3, 0}));
+}
+
+// The hand-over marks an arc's chords as cut lines when the arc lies on a seam edge. B's nearest start is
+// then the second chord of its bottom-left corner, at (110 - 7.07, 110 - 7.07), 146.0 from the origin, in
+// the middle of the curve: B is cut from its own start, (10, 0) with no lead-in, and the route goes on.
+TEST_F(CuttingRouteTest, AStartInsideACurveLeavesThePartToItsOwnStartAndTheRouteGoesOn) {
+  const ShapeRecord a = Square({400, 100});
+  const testing::RoundedPlate b = Rounded({100, 100}, kJointCutLine);
+  const ShapeRecord c = Square({700, 100});
+  std::vector<ShapeRecord> before;
+  for (ShapeRecord r = b.part.Next(); r.Kind() != kKindEnd; r = r.Next()) before.push_back(r);
+  route.MakeRoute(sheet.get());
+
+  ASSERT_GE(route.BestCount, 2);
+  EXPECT_EQ(route.Nodes[route.Best[2]].Record, b.corners[0].chords[1]);
+  EXPECT_EQ(sheet->GetParts(1), b.part);
+  EXPECT_EQ(sheet->GetParts(2), a);
+  EXPECT_EQ(sheet->GetParts(3), c);
+  std::vector<ShapeRecord> after;
+  for (ShapeRecord r = b.part.Next(); r.Kind() != kKindEnd; r = r.Next()) after.push_back(r);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(b.move.Double(kStepX), 10.0);
+  EXPECT_EQ(b.move.Double(kStepY), 0.0);
+  EXPECT_EQ(b.corners[0].chords[1].JointWord() & kJointLeadIn, 0u);
+  EXPECT_EQ(Contour(a).front(), (DPoint{-3, 0}));
+  EXPECT_EQ(Contour(c).front(), (DPoint{-3, 0}));
+}
+
+// Order entries of an earlier route never survive: a sheet routed once and then again with a part that
+// has no start at all still lists each of its parts once.
+TEST_F(CuttingRouteTest, APartWithoutAStartIsStillListedOnceAfterTheRoutedParts) {
+  const ShapeRecord a = Square({400, 100});
+  const ShapeRecord b = Square({100, 100});
+  route.MakeRoute(sheet.get());
+  ASSERT_EQ(sheet->GetParts(1), b);
+  ASSERT_EQ(sheet->GetParts(2), a);
+  // B's sides lose their cut: B has no start, and A alone is routed.
+  for (ShapeRecord r = b.Next(); r.Kind() != kKindEnd; r = r.Next()) r.SetJointWord(r.JointWord() & ~kJointCutLine);
+  route.MakeRoute(sheet.get());
+  EXPECT_EQ(sheet->GetParts(1), a);
+  EXPECT_EQ(sheet->GetParts(2), b);
 }
 
 }  // namespace

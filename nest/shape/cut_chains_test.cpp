@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "nest/shape/cut_chains.h"
 #include "nest/shape/part_table.h"
+#include "nest/shape/rounded_plate_fixture.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shape/shape_test_fixture.h"
 #include "nest/shell/main_setting.h"
@@ -15,6 +15,9 @@
 namespace nest::cut_chains_tests {
 namespace {
 
+using testing::AddRoundedOutline;
+using testing::AppendRun;
+using testing::RoundedPlate;
 using testing::ShapeTest;
 
 class KindServices : public ShapeModelServices {
@@ -147,63 +150,12 @@ TEST_F(ShapeTest, AContourRestartsAtTheChosenSegment) {
   EXPECT_EQ(move.Double(kStepBaseY), 10.0);
 }
 
-// A rounded corner as the hand-over builds a clockwise quarter arc from the current point: a Control
-// announcing the curve, two chords through the arc's middle and the Arc record itself.
-struct Corner {
-  ShapeRecord control;
-  std::vector<ShapeRecord> chords;
-  ShapeRecord arc;
-};
-
-Corner AddCorner(T_ShapeDataClass& s, DPoint end, DPoint centre, double radius) {
-  Corner c;
-  c.control = s.AddControlCurrentPen(0x200, 2, static_cast<int16_t>(radius));
-  // The middle of a quarter arc lies on the bisector of the two radii, `radius` from the centre.
-  const DPoint bisector{-centre.x + end.x - centre.x, -centre.y + end.y - centre.y};
-  const double length = std::hypot(bisector.x, bisector.y);
-  const DPoint middle{centre.x + radius * bisector.x / length, centre.y + radius * bisector.y / length};
-  c.chords.push_back(s.AddLineTo(middle, kJointHandOverCurve));
-  c.chords.push_back(s.AddLineTo({end.x - middle.x, end.y - middle.y}, kJointHandOverCurve));
-  ArcRecord arc;
-  arc.cx = centre.x;
-  arc.cy = centre.y;
-  arc.px = end.x;
-  arc.py = end.y;
-  arc.radius = radius;
-  c.arc = s.AddArc(arc, kJointHandOverCurve);
-  return c;
-}
-
-// A 100 x 50 plate with corners of radius 10, outlined clockwise from (10, 0) as MRX6 develops it: the
-// bottom-left corner first, then the left side, and so on; each straight side is a cut line.
-struct RoundedPlate {
-  ShapeRecord part, move;
-  std::array<Corner, 4> corners;
-  std::array<ShapeRecord, 4> sides;
-  ShapeRecord piece_end;
-};
-
 RoundedPlate BuildRoundedPlate(T_ShapeDataClass& s) {
   RoundedPlate p;
   p.part = Begin(s, {0, 0});
-  p.move = s.AddMove({10, 0}, 0);
-  p.corners[0] = AddCorner(s, {-10, 10}, {0, 10}, 10);
-  p.sides[0] = s.AddLineTo({0, 30}, kCut);
-  p.corners[1] = AddCorner(s, {10, 10}, {10, 0}, 10);
-  p.sides[1] = s.AddLineTo({80, 0}, kCut);
-  p.corners[2] = AddCorner(s, {10, -10}, {0, -10}, 10);
-  p.sides[2] = s.AddLineTo({0, -30}, kCut);
-  p.corners[3] = AddCorner(s, {-10, -10}, {-10, 0}, 10);
-  p.sides[3] = s.AddLineTo({-80, 0}, kCut);
-  p.piece_end = s.AddControlCurrentPen(2, 0, 0);
+  AddRoundedOutline(s, p, 0, 0);
   s.EndParts();
   return p;
-}
-
-void AppendCorner(std::vector<ShapeRecord>& chain, const Corner& c) {
-  chain.push_back(c.control);
-  chain.insert(chain.end(), c.chords.begin(), c.chords.end());
-  chain.push_back(c.arc);
 }
 
 TEST_F(ShapeTest, AContourRestartsAfterACurveWithEveryCurveKeptWhole) {
@@ -214,13 +166,13 @@ TEST_F(ShapeTest, AContourRestartsAfterACurveWithEveryCurveKeptWhole) {
   ASSERT_EQ(s.SetChainStart(p.part, p.sides[0], {0, 10}, previous, false), 0);
   // The left side first; the bottom-left corner, once the first, now closes the contour.
   std::vector<ShapeRecord> expected{p.move, p.sides[0]};
-  AppendCorner(expected, p.corners[1]);
+  AppendRun(expected, p.corners[1]);
   expected.push_back(p.sides[1]);
-  AppendCorner(expected, p.corners[2]);
+  AppendRun(expected, p.corners[2]);
   expected.push_back(p.sides[2]);
-  AppendCorner(expected, p.corners[3]);
+  AppendRun(expected, p.corners[3]);
   expected.push_back(p.sides[3]);
-  AppendCorner(expected, p.corners[0]);
+  AppendRun(expected, p.corners[0]);
   expected.push_back(p.piece_end);
   EXPECT_EQ(ChainAfter(p.part), expected);
   EXPECT_EQ(previous, p.corners[0].arc);
