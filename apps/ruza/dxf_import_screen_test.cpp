@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "apps/ruza/ruza_on_screen.h"
+#include "apps/ruza/ruza_screen_run.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
 #include "nest/windows/dxf_import_window.h"
@@ -43,11 +43,7 @@ TEST(DXFImportScreenTest, APlateReadFromDXFIsPreviewedAndAddedToThePartList) {
   QObject owner;
   bool shown = false;
   vb::testing::WhenReady(
-      &owner,
-      [] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Host() != nullptr &&
-               Host()->WindowOf(*frmNestMain) != nullptr && Host()->WindowOf(*frmNestMain)->isVisible();
-      },
+      &owner, Ruza_Main_On_Screen,
       [&] {
         TfrmNestMain& main = *frmNestMain;
         // No questions before or after the registration, and the window stays open for its picture.
@@ -83,19 +79,7 @@ TEST(DXFImportScreenTest, APlateReadFromDXFIsPreviewedAndAddedToThePartList) {
         EXPECT_EQ(frmDuctPartsList->PartOfRow(0)->Remaining, 2);
         Host()->WindowOf(main)->close();
       });
-  QTimer::singleShot(60000, &owner, [] {
-    ADD_FAILURE() << "Ruza still running after a minute";
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-    vb::EndQtApplication();
-  });
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
-  });
-  static char name[] = "ruza";
-  static char* argv[] = {name, nullptr};
-  int argc = 1;
-  EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, {}, "ruza"), 0);
+  Run_Ruza_Watched(owner);
   EXPECT_TRUE(shown) << "the DXF window never came on screen";
   Reset_All_State();
 }

@@ -19,25 +19,18 @@
 
 namespace nest {
 
-// Runs Ruza with the boot commands `boot`; `look` gets the main window and its widget and closes the
-// window when it is done. The run ends with exit code 0 and the look taken.
-inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidget* window)>& look,
-                              const std::vector<std::string>& boot = {}) {
-  auto host = [] { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); };
-  vb::testing::TestApp();
-  QObject owner;
-  bool looked = false;
-  vb::testing::WhenReady(
-      &owner,
-      [host] {
-        return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && host() != nullptr &&
-               host()->WindowOf(*frmNestMain) != nullptr && host()->WindowOf(*frmNestMain)->isVisible();
-      },
-      [&] {
-        looked = true;
-        TfrmNestMain& main = *frmNestMain;
-        look(main, host()->WindowOf(main));
-      });
+inline vb::QtFormsHost* Ruza_Screen_Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+
+// Ruza's main window stands on screen, its start-up done.
+inline bool Ruza_Main_On_Screen() {
+  return frmNestMain.IsLoaded() && frmNestMain->Startup_Idle_Done() && Ruza_Screen_Host() != nullptr &&
+         Ruza_Screen_Host()->WindowOf(*frmNestMain) != nullptr &&
+         Ruza_Screen_Host()->WindowOf(*frmNestMain)->isVisible();
+}
+
+// Runs Ruza with the boot commands `boot` until its main window closes, with message boxes answered No
+// and the one-minute watch kept on `owner`; the run ends with exit code 0.
+inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boot = {}) {
   QTimer::singleShot(60000, &owner, [] {
     ADD_FAILURE() << "Ruza still running after a minute";
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -51,6 +44,21 @@ inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidg
   static char* argv[] = {name, nullptr};
   int argc = 1;
   EXPECT_EQ(Run_Ruza_On_Screen(argc, argv, boot, "ruza"), 0);
+}
+
+// Runs Ruza so; `look` gets the main window and its widget once the window stands on screen, and closes
+// the window when it is done. The look must have been taken.
+inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidget* window)>& look,
+                              const std::vector<std::string>& boot = {}) {
+  vb::testing::TestApp();
+  QObject owner;
+  bool looked = false;
+  vb::testing::WhenReady(&owner, Ruza_Main_On_Screen, [&] {
+    looked = true;
+    TfrmNestMain& main = *frmNestMain;
+    look(main, Ruza_Screen_Host()->WindowOf(main));
+  });
+  Run_Ruza_Watched(owner, boot);
   EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 
