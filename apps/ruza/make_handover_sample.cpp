@@ -29,6 +29,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_settings_load.h"
+#include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -129,21 +130,7 @@ struct Sample_Item {
 void Entry_Form_For(const Sample_Item& item) {
   Input_F_Entry& f = *Input_F_E;
   Silent_Check = -1;
-  f.CB_Out.Caption = Cap_Touroku;
-  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
-  f.CB_Tepp_Size[0].Text = "0.5";
-  f.CB_Tepp_Size[1].Text = "";
-  f.CB_Tepp_Size[2].Text = "";
-  f.CB_Haze.Text = "BP";
-  f.F_Haze2.Visible = false;
-  f.CB_Haze2.Visible = false;
-  f.CB_Lib.Text = item.rib;
-  f.TB_Siel.Text = "ｼﾘｺﾝ";
-  f.F_Uchibari.Visible = false;
-  f.F_Box_BL.Visible = false;
-  f.F_Erubo.Visible = false;
-  f.F_Fure.Visible = false;
-  f.CB_Bunkatu.Text = "";
+  testing::Galvanised_Item_Choices(f, item.rib);
   f.TB_TanpinNbr1.Text = "SA";
   f.TB_TanpinNbr2.Text = item.nbr2;
   f.Size[26].Text = item.quantity;

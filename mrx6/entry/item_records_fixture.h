@@ -29,6 +29,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/renzoku_form.h"
+#include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/job_header.h"
@@ -158,21 +159,7 @@ class ItemRecordsTest : public JobDataTest {
   // The form as a checked item leaves it: common choices, both item numbers, the quantity.
   void Common_Form(const char* nbr1, const char* nbr2, const char* quantity) {
     auto& f = *Input_F_E;
-    f.CB_Out.Caption = Cap_Touroku;
-    f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
-    f.CB_Tepp_Size[0].Text = "0.5";
-    f.CB_Tepp_Size[1].Text = "";
-    f.CB_Tepp_Size[2].Text = "";
-    f.CB_Haze.Text = "BP";
-    f.F_Haze2.Visible = false;
-    f.CB_Haze2.Visible = false;
-    f.CB_Lib.Text = "無";
-    f.TB_Siel.Text = "ｼﾘｺﾝ";
-    f.F_Uchibari.Visible = false;
-    f.F_Box_BL.Visible = false;
-    f.F_Erubo.Visible = false;
-    f.F_Fure.Visible = false;
-    f.CB_Bunkatu.Text = "";
+    Galvanised_Item_Choices(f, "無");
     for (int16_t e = 0; e < 4; ++e) {
       f.F_Tenchi[e].Visible = false;
       f.CK_Mekura[e].Visible = true;

@@ -50,6 +50,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/item_settings_load.h"
+#include "mrx6/entry/sample_item_choices.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -110,21 +111,7 @@ void Entry_Form_For(int i) {
   static const char* const shapes[] = {"定尺", "短管", "ﾁｬﾝﾊﾞｰ"};
   const char* const shape = shapes[i % 3];
   const char* const joint = (i / 3) % 2 == 0 ? "FG" : "共板";
-  f.CB_Out.Caption = Cap_Touroku;
-  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
-  f.CB_Tepp_Size[0].Text = "0.5";
-  f.CB_Tepp_Size[1].Text = "";
-  f.CB_Tepp_Size[2].Text = "";
-  f.CB_Haze.Text = "BP";
-  f.F_Haze2.Visible = false;
-  f.CB_Haze2.Visible = false;
-  f.CB_Lib.Text = "無";
-  f.TB_Siel.Text = "ｼﾘｺﾝ";
-  f.F_Uchibari.Visible = false;
-  f.F_Box_BL.Visible = false;
-  f.F_Erubo.Visible = false;
-  f.F_Fure.Visible = false;
-  f.CB_Bunkatu.Text = "";
+  testing::Galvanised_Item_Choices(f, "無");
   // Item numbers of a letter go to 998: B1-1 .. B1-998, B2-1 ...
   f.TB_TanpinNbr1.Text = "B" + std::to_string(1 + i / 998);
   f.TB_TanpinNbr2.Text = std::to_string(1 + i % 998);
