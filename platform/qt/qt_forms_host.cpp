@@ -1303,6 +1303,9 @@ struct QtFormsHost::Impl : QObject {
     if (v.kind == Kind::Report) {
       auto* t = static_cast<QTreeWidget*>(w);
       auto* lv = static_cast<ListView*>(&c);
+      // The rows lie on the list's viewport, which takes the mouse: its presses and moves are the list's.
+      owners[t->viewport()] = &c;
+      t->viewport()->installEventFilter(this);
       connect(t->header(), &QHeaderView::sectionClicked, this, [this, lv](int col) {
         if (FindView(lv) && col < lv->ColumnCount()) RunUserCode([lv, col] { lv->UserColumnClick(col); });
       });
@@ -1368,6 +1371,7 @@ struct QtFormsHost::Impl : QObject {
       if (auto* s = dynamic_cast<ShapeView*>(w)) s->shape = nullptr;
       owners.erase(w);
       if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) owners.erase(cb->lineEdit());
+      if (auto* t = qobject_cast<QTreeWidget*>(w)) owners.erase(t->viewport());
       Doom(w);
     }
     views.erase(c);
@@ -2147,9 +2151,11 @@ struct QtFormsHost::Impl : QObject {
   bool Mouse(QObject* target, QMouseEvent* e) {
     View* v = ViewOfWidget(target);
     if (!v) return false;
-    // Windowed controls report their clicks through their own signals.
+    // Windowed controls report their clicks through their own signals; a list still reports the button
+    // going down and up and the mouse moving over its rows (a drag of a row begins from them).
+    const bool list = v->kind == Kind::Report;
     if (v->kind != Kind::Label && v->kind != Kind::Frame && v->kind != Kind::Picture && v->kind != Kind::Image &&
-        v->kind != Kind::View3D) {
+        v->kind != Kind::View3D && !list) {
       return false;
     }
     Control* c = v->control;
@@ -2158,8 +2164,8 @@ struct QtFormsHost::Impl : QObject {
     switch (e->type()) {
       case QEvent::MouseButtonPress: {
         const int16_t button = VbButton(e->button());
-        RunUserCode([c, button, shift, at] {
-          if (c->CanFocus()) c->SetFocus();
+        RunUserCode([c, button, shift, at, list] {
+          if (!list && c->CanFocus()) c->SetFocus();
           Raise(c->MouseDown, button, shift, at.x(), at.y());
         });
         break;
@@ -2167,13 +2173,15 @@ struct QtFormsHost::Impl : QObject {
       case QEvent::MouseButtonRelease: {
         const int16_t button = VbButton(e->button());
         const bool inside = static_cast<QWidget*>(target)->rect().contains(e->position().toPoint());
-        RunUserCode([c, button, shift, at, inside] {
+        RunUserCode([c, button, shift, at, inside, list] {
           Raise(c->MouseUp, button, shift, at.x(), at.y());
-          if (inside && button == 1) Raise(c->Click);
+          if (inside && button == 1 && !list) Raise(c->Click);
         });
         break;
       }
-      case QEvent::MouseButtonDblClick: RunUserCode([c] { Raise(c->DblClick); }); break;
+      case QEvent::MouseButtonDblClick:
+        if (!list) RunUserCode([c] { Raise(c->DblClick); });
+        break;
       case QEvent::MouseMove: {
         const int16_t buttons = VbButton(e->buttons());
         RunUserCode([c, buttons, shift, at] { Raise(c->MouseMove, buttons, shift, at.x(), at.y()); });

@@ -1,6 +1,8 @@
 // The on-screen views of the window kinds beyond the intrinsic controls: menus and tool bars from
 // actions, aligned panels with a dock site and a docked window, pages, the status bar, the splitter,
 // lists, grids, trees, the small input controls, MDI children, and what a user does with them.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
@@ -336,6 +338,33 @@ TEST_F(WindowKindsQtTest, MdiChildrenInTheClientArea) {
   Unload(b);
   QCoreApplication::processEvents();
   EXPECT_EQ(area->subWindowList().size(), 1);
+}
+
+// The mouse over a list's rows reaches the list's MouseDown, MouseMove and MouseUp (a drag of a row starts
+// from them), in the order they happen; its click still comes once, from the row chosen.
+TEST_F(WindowKindsQtTest, AListHearsTheMouseOverItsRows) {
+  ListWindow parts;
+  parts.Show();
+  QCoreApplication::processEvents();
+  std::vector<std::string> heard;
+  parts.List.MouseDown = [&](int16_t button, int16_t, double, double) { heard.push_back("down " + std::to_string(button)); };
+  parts.List.MouseMove = [&](int16_t button, int16_t, double, double) { heard.push_back("move " + std::to_string(button)); };
+  parts.List.MouseUp = [&](int16_t button, int16_t, double, double) { heard.push_back("up " + std::to_string(button)); };
+  parts.List.Click = [&] { heard.push_back("click"); };
+  auto* list = qobject_cast<QTreeWidget*>(host_->WidgetOf(parts.List));
+  ASSERT_NE(list, nullptr);
+  const QPoint row = list->visualItemRect(list->topLevelItem(1)).center();
+  QTest::mousePress(list->viewport(), Qt::LeftButton, {}, row);
+  QTest::mouseMove(list->viewport(), row + QPoint(1, 0));
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row + QPoint(1, 0));
+  QCoreApplication::processEvents();
+  for (const char* what : {"down 1", "move 1", "up 1", "click"}) {
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), what), 1) << what;
+  }
+  EXPECT_LT(std::find(heard.begin(), heard.end(), "down 1"), std::find(heard.begin(), heard.end(), "move 1"));
+  EXPECT_LT(std::find(heard.begin(), heard.end(), "move 1"), std::find(heard.begin(), heard.end(), "up 1"));
+  EXPECT_EQ(parts.List.SelectedIndex.get(), 1);
+  EXPECT_TRUE(errors_.empty());
 }
 
 // A child window with a picture box that things are dragged from and onto.
