@@ -61,6 +61,8 @@ class SheetListScreenTest : public testing::HandoverReaderTest {
     }
     return {};
   }
+  // The height of a part's middle, from its integer box.
+  static double mid_of(ShapeRecord p) { return (p.I32(kPartIntBottom) + p.I32(kPartIntTop)) / 2.0; }
   // Where a world point of a sheet window is, in the main window's own pixels.
   static QPoint OnMain(TfrmDuctDrawSheet& w, QWidget* main, DPoint at) {
     TPoint pixel;
@@ -203,6 +205,67 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
           }
         }
         vb::testing::Screenshot(window, "ruza_sheet_list_part_dragged.png");
+
+        // The plate goes on from that sheet to the part list, then from its row in the list back onto
+        // the sheet it first left: each time the sheets' rows follow.
+        parts.Show();
+        main.MyPanel.UserDockDrop(parts);
+        for (int i = 0; i < 10; ++i) {
+          QCoreApplication::processEvents();
+          QTest::qWait(10);
+        }
+        auto* part_rows = qobject_cast<QTreeWidget*>(Host()->WidgetOf(parts.ListView));
+        ASSERT_NE(part_rows, nullptr);
+        ASSERT_TRUE(part_rows->isVisible());
+        T_DuctPartsDataClass* piece = PartsDataOf(landed);
+        ASSERT_NE(piece, nullptr);
+        const int32_t remaining = piece->Remaining;
+        // A press, a few moves for the drag to begin, then the window system's drag carried to `end`.
+        const auto mouse_drag = [&](QPoint start, QPoint end) {
+          bool let_go = false;
+          for (int i = 1; i <= 8; ++i) {
+            QTimer::singleShot(40 * i, &owner, [screen, start, end, i] {
+              QTest::mouseMove(screen, start + (end - start) * i / 8, 0);
+            });
+          }
+          QTimer::singleShot(400, &owner, [screen, end, &let_go] {
+            let_go = true;
+            QTest::mouseRelease(screen, Qt::LeftButton, {}, end, 0);
+          });
+          QTest::mousePress(screen, Qt::LeftButton, {}, start);
+          for (int i = 1; i <= 6; ++i) QTest::mouseMove(screen, start + QPoint(i * 2, 0));
+          for (int i = 0; i < 100 && !let_go; ++i) QTest::qWait(10);
+          QTest::qWait(50);
+          EXPECT_TRUE(let_go);
+        };
+        const QPoint on_plate = OnMain(*to->Window, window, {landed.I32(kPartIntLeft) + 0.5, mid_of(landed)});
+        QTest::mouseClick(screen, Qt::LeftButton, {}, on_plate);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        mouse_drag(on_plate, part_rows->mapTo(window, part_rows->rect().center()));
+        EXPECT_EQ(to->PartsCount, to_count);
+        EXPECT_FALSE(LongPlate(*to));
+        EXPECT_EQ(piece->Remaining, remaining + 1);
+        EXPECT_EQ(rows->topLevelItem(to_row)->text(5).toStdString(), count_text(to_count));
+
+        const int32_t piece_row = parts.RowOfPart(piece);
+        ASSERT_GE(piece_row, 0);
+        QTreeWidgetItem* item = part_rows->topLevelItem(piece_row);
+        ASSERT_NE(item, nullptr);
+        const QPoint on_row = part_rows->viewport()->mapTo(window, part_rows->visualItemRect(item).center());
+        QTest::mouseClick(screen, Qt::LeftButton, {}, on_row);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        mouse_drag(on_row, OnMain(*from->Window, window, {from->Width / 2.0, from->Height / 2.0}));
+        EXPECT_EQ(from->PartsCount, from_count);
+        EXPECT_TRUE(LongPlate(*from));
+        EXPECT_EQ(piece->Remaining, remaining);
+        EXPECT_EQ(rows->topLevelItem(from_row)->text(5).toStdString(), count_text(from_count));
+        for (int32_t row = 0; row < list.ListView.ItemCount(); ++row) {
+          T_DuctSheetDataClass* sheet = list.SheetOfRow(row);
+          if (sheet->Window != nullptr) {
+            EXPECT_FALSE(testing::XorFigureShowing(sheet->Window->PaintBox)) << row;
+          }
+        }
+        vb::testing::Screenshot(window, "ruza_sheet_list_part_dragged_back.png");
         list.CloseAllSheetWindows();
         window->close();
       });

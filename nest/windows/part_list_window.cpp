@@ -117,6 +117,9 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   ListView.DragOver = [](vb::Control& source, double, double, int16_t, bool& accept) {
     accept = dynamic_cast<vb::PictureBox*>(&source) != nullptr;
   };
+  // A part let go over the list needs nothing more here: the sheet window it came from gives its piece
+  // back at the end of its drag. The handler makes the list a place where a drop is taken at all.
+  ListView.DragDrop = [](vb::Control&, double, double) {};
   ListView.EndDrag = [this](vb::Control* target, double, double) {
     Panel_DummyEndDrag(dynamic_cast<vb::PictureBox*>(target) != nullptr);
   };
@@ -238,6 +241,8 @@ void TfrmDuctPartsList::ListViewMouseMove(int16_t shift) {
   // The part's record is now only being moved: every other flag goes.
   if (CurrentParts->PartsRecord) CurrentParts->PartsRecord.SetFlags(kPartMoving);
   ListViewStartDrag();
+  // The window system carries the drag from here to where the button is let go.
+  ListView.Drag(vb::vbBeginDrag);
 }
 
 void TfrmDuctPartsList::ListViewStartDrag() {

@@ -246,6 +246,40 @@ TEST_F(PartListWindowTest, APieceDroppedFromTheListOntoASheetWindowLiesThereAndC
   EXPECT_FALSE(list->Dragging);
 }
 
+// Picked on a sheet by its left side and dragged onto the list, a piece goes back: the list takes the
+// drop, and the sheet gives the piece back at the end of its drag.
+TEST_F(PartListWindowTest, APieceDraggedOffASheetOntoTheListGoesBack) {
+  AddPlate("SA-1", 1, 2);
+  T_MachineSettingClass machine{1};
+  T_DuctSheetDataClass sheet(&machine);
+  sheet.SetSize(1000, 500);
+  const vb::Rect place{0, 0, 500, 300};
+  TfrmDuctDrawSheet window(&sheet, &place);
+  const int32_t on_sheet = sheet.Store->PartsCount;  // the sheet's frame
+  list->ListView.UserSelect(0);
+  list->ListView.MouseDown(vb::vbLeftButton, 0, 10, 10);
+  list->ListView.MouseMove(vb::vbLeftButton, 0, 20, 20);
+  ASSERT_TRUE(list->ListView.UserDragDrop(window.PaintBox, 100, 100));
+  ASSERT_EQ(Cell(0, 5), " 1 :  1");
+  ShapeRecord piece;
+  for (int32_t slot = 1; slot <= sheet.Store->PartsCount; ++slot) {
+    if (IsPartsOutline(sheet.Store->PartsAt(slot))) piece = sheet.Store->PartsAt(slot);
+  }
+  ASSERT_TRUE(piece);
+  const DPoint side{piece.Double(kPartX), piece.Double(kPartY) + 50};
+  TPoint at;
+  window.Sink->WorldToScreen(&at, &side, 1);
+  window.PaintBoxMouseDown(vb::vbLeftButton, 0, at.x, at.y);
+  window.PaintBoxMouseUp(vb::vbLeftButton, 0, at.x, at.y);
+  window.PaintBoxMouseDown(vb::vbLeftButton, 0, at.x, at.y);
+  for (int i = 1; i <= 4; ++i) window.PaintBoxMouseMove(vb::vbLeftButton, 0, at.x + i, at.y);
+  ASSERT_TRUE(IsPartsMoving(piece));
+  EXPECT_TRUE(window.PaintBox.UserDragDrop(list->ListView, 10, 10));
+  EXPECT_EQ(sheet.Store->PartsCount, on_sheet);
+  EXPECT_EQ(sheet.PartsCount, 0);
+  EXPECT_EQ(Cell(0, 5), " 2 :  0");
+}
+
 TEST_F(PartListWindowTest, DeletingKeepsPartsWithPiecesOnSheets) {
   T_DuctPartsDataClass* placed = AddPlate("SA-1", 1, 2);
   AddPlate("SA-2", 2, 1);
