@@ -26,6 +26,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The pen of the steps that draw a curve the machines cut as a circle or an arc: drawn, walked by the
+// outline's geometry and the joints, never cut.
+constexpr int16_t kCurveChordPen = 2183;
+
 // Numbers stored as doubles are taken toward zero.
 int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
@@ -497,7 +501,9 @@ bool T_DuctDataClass::ReadGeometryFile() {
 
 bool T_DuctDataClass::RewriteGeometry(std::vector<double>& d) {
   DPoint contour_start, current;
-  std::ptrdiff_t first_line = -1, prev_line = -1, move_at = -1;
+  // The first line of the contour, or one of these while it has none.
+  constexpr std::ptrdiff_t kNoLineYet = -1, kArcFirst = -2;
+  std::ptrdiff_t first_line = kNoLineYet, prev_line = -1, move_at = -1;
   int32_t prev_kind = 0;
   bool pierce_pending = false, piece_open = false;
   int32_t mark = 0;
@@ -523,7 +529,7 @@ bool T_DuctDataClass::RewriteGeometry(std::vector<double>& d) {
         current = {d[i + 1], d[i + 2]};
         if (kind == kGeoMove) {
           contour_start = current;
-          first_line = -1;
+          first_line = kNoLineYet;
           move_at = at;
           pierce_pending = false;
         } else {
@@ -536,7 +542,7 @@ bool T_DuctDataClass::RewriteGeometry(std::vector<double>& d) {
         int32_t flags = FlagsOf(d[i]);
         if ((flags & kGeoCurveFirst) != 0) mark = kGeoCurveMark;
         if ((flags & kGeoCurveLast) != 0) mark = 0;
-        if (first_line < 0) {
+        if (first_line == kNoLineYet) {
           first_line = at;
           contour_start = current;
         }
@@ -627,7 +633,9 @@ bool T_DuctDataClass::RewriteGeometry(std::vector<double>& d) {
       }
       case kGeoArcCCW:
       case kGeoArcCW:
-        // The arc moves the pen by its end offset, so a contour that holds arcs still closes.
+        // The arc moves the pen by its end offset, so a contour that holds arcs still closes. A contour
+        // that begins with an arc starts where the arc begins, and has no first line to join its last.
+        if (first_line == kNoLineYet) first_line = kArcFirst;
         current = {current.x + d[i + 1], current.y + d[i + 2]};
         break;
       case kGeoMoveNoCut:
@@ -641,7 +649,7 @@ bool T_DuctDataClass::RewriteGeometry(std::vector<double>& d) {
           return true;
         }
         piece_open = true;
-        first_line = -1;
+        first_line = kNoLineYet;
         pierce_pending = false;
         mark = 0;
         break;
@@ -813,20 +821,26 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
     side = 0;
   };
   // The steps of a clockwise or counter-clockwise arc from the current point as lines, then the arc.
-  auto add_arc_steps = [&](double x, double y, double ci, double cj, bool clockwise, uint32_t joint) {
+  // `chord_pen` (when not 0) draws the steps instead of the current pen; `every_step` keeps the first step
+  // of a clockwise arc on a laser machine too.
+  auto add_arc_steps = [&](double x, double y, double ci, double cj, bool clockwise, uint32_t joint,
+                           int16_t chord_pen = 0, bool every_step = false) {
     ArcRecord arc;
     SetArcFromCenterOffset(arc, ci, cj, x, y);
     SetArcSweep(arc, clockwise);
     SetArcDivision(arc, 0.5);
     const int32_t points = clockwise ? ArcPointsCW(arc) : ArcPointsCCW(arc);
     if (clockwise) Store->AddControlCurrentPen(512, static_cast<int16_t>(points), static_cast<int16_t>(Truncated(arc.radius)));
+    const int16_t pen = Store->CurrentPen;
+    if (chord_pen != 0) Store->CurrentPen = chord_pen;
     for (int32_t k = 1; k < points; ++k) {
-      if (clockwise && laser && k == 1) continue;
+      if (clockwise && laser && k == 1 && !every_step) continue;
       const DPoint a = GetArcPoint(k - 1), b = GetArcPoint(k);
       uint32_t jw = joint | 0x40;
       if (!clockwise && laser && k == 1) jw |= 0x4000;
       Store->AddLineTo({b.x - a.x, b.y - a.y}, jw);
     }
+    Store->CurrentPen = pen;
     return arc;
   };
 
@@ -872,9 +886,17 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
         break;
       case kGeoArcCCW:
       case kGeoArcCW: {
+        // Each curve is cut once. The machines cut an arc clockwise (G2), so a clockwise curve is cut as
+        // its arc and its steps, like a circle's, only draw it and carry the outline's geometry (all of
+        // them, or the outline after it would not close); a counter-clockwise curve is cut along its steps
+        // and its arc only draws it.
         const bool clockwise = kind == kGeoArcCW;
-        const ArcRecord arc = add_arc_steps(op[0], op[1], op[2], op[3], clockwise, joint);
+        const ArcRecord arc =
+            add_arc_steps(op[0], op[1], op[2], op[3], clockwise, joint, clockwise ? kCurveChordPen : 0, true);
+        const int16_t pen = Store->CurrentPen;
+        if (!clockwise) Store->CurrentPen = kCurveChordPen;
         Store->AddArcData(ArcImage(op[2], op[3], op[0], op[1], arc.radius, arc.start, arc.end), joint | 0x40);
+        Store->CurrentPen = pen;
         break;
       }
       case kGeoMove:
@@ -933,7 +955,7 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
       case kGeoPierceCircle: {
         const double r = op[0];
         const int16_t saved_pen = Store->CurrentPen;
-        Store->CurrentPen = 2183;
+        Store->CurrentPen = kCurveChordPen;
         const uint32_t line_joint = (joint & ~0x400u) | 0x40;
         add_arc_steps(2 * r, 0, r, 0, true, line_joint);
         add_arc_steps(-2 * r, 0, -r, 0, true, line_joint);

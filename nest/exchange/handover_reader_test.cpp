@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "nest/exchange/handover_test_fixture.h"
+#include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_string.h"
@@ -403,6 +404,78 @@ TEST_F(HandoverGeometryTest, APierceTakesItsSideFromTheNextTwoLines) {
       EXPECT_DOUBLE_EQ(lead_out[0].x, 4.3);  // side 1 leaves by (long, -short)
       EXPECT_DOUBLE_EQ(lead_out[0].y, -2.5);
     }
+  }
+}
+
+// A 100 x 50 plate with corners of radius 10 as MRX6 hands it over: a move to (10, 0), then clockwise arcs
+// (code 3: end offset, centre offset) and seam-edge sides (code 1 with flag 0x800) round the plate.
+const std::vector<double> kRoundedPlate = {4, 10,  0,  3, -10, 10, 0,  10,  2049, 0,   30, 3,  10, 10, 10, 0,   2049, 80,
+                                           0, 3,   10, -10, 0, -10, 2049, 0,  -30, 3, -10, -10, -10, 0, 2049, -80, 0};
+
+// Each curve is cut once: a clockwise arc (announced by its Control of code 512) as its Arc record, its
+// steps only drawn with the circle-step pen 2183; a counter-clockwise arc along its steps, its Arc only
+// drawn. On a laser machine too every step of a clockwise arc is kept, so the outline closes.
+TEST_F(HandoverGeometryTest, EachCurveIsCutOnceAndTheOutlineStillCloses) {
+  struct Case {
+    const char* name;
+    bool laser;
+    std::vector<double> piece;
+    DPoint move;
+    int clockwise_arcs, counter_clockwise_arcs;
+  };
+  const std::vector<Case> cases = {
+      {"rounded plate", false, kRoundedPlate, {10, 0}, 4, 0},
+      {"rounded plate on a laser", true, kRoundedPlate, {10, 0}, 4, 0},
+      // (0, 0) along +x, up 50, back 90 to (10, 50), then counter-clockwise round (10, 40) to (0, 40), down.
+      {"counter-clockwise corner", false, {4, 0, 0, 1, 100, 0, 1, 0, 50, 1, -90, 0, 2, -10, -10, 0, -10, 1, 0, -40},
+       {0, 0}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Nest_Exchange_State();
+    for (T_DuctPartsDataClass*& p : list.parts.Slots) {
+      if (p != nullptr) list.parts.Remove(p);
+    }
+    list.store.RemoveAll();
+    T_MachineSettingClass machine{1};
+    machine.SetDefault();
+    machine.Record().SetU16(machine_offset::MachineType, c.laser ? 3 : 1);
+    CurrentMachineSetting = &machine;
+    Build(c.piece);
+    CurrentMachineSetting = nullptr;
+    for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("座標差"), std::string::npos) << item.Caption;
+
+    ShapeRecord r = list.parts.Slots[1]->PartsRecord;
+    while (r.Kind() != kKindMove) r = r.Next();
+    EXPECT_EQ(r.Double(kStepX), c.move.x);
+    EXPECT_EQ(r.Double(kStepY), c.move.y);
+    DPoint sum, steps;  // all steps; the steps since the last arc
+    bool announced = false;
+    int clockwise = 0, counter_clockwise = 0;
+    for (r = r.Next(); r.Kind() != kKindControl || r.I32(kControlCode) != 2; r = r.Next()) {
+      if (r.Kind() == kKindControl && r.I32(kControlCode) == 512) {
+        announced = true;
+        steps = {};
+      } else if (r.Kind() == kKindLineTo) {
+        const bool curve = (r.JointWord() & 0x40) != 0;
+        // The steps of an announced (clockwise) curve are drawn only; all others are cut.
+        EXPECT_EQ(r.Pen(), curve && announced ? 2183 : 143);
+        steps = curve ? DPoint{steps.x + r.Double(kStepX), steps.y + r.Double(kStepY)} : DPoint{};
+        sum = {sum.x + r.Double(kStepX), sum.y + r.Double(kStepY)};
+      } else if (r.Kind() == kKindArc) {
+        // The arc's end offset is where its steps went.
+        EXPECT_NEAR(steps.x, r.Double(kArcX), 1e-9);
+        EXPECT_NEAR(steps.y, r.Double(kArcY), 1e-9);
+        EXPECT_EQ(r.Pen(), announced ? 143 : 2183);
+        (announced ? clockwise : counter_clockwise) += 1;
+        announced = false;
+        steps = {};
+      }
+    }
+    EXPECT_NEAR(sum.x, 0.0, 1e-9);
+    EXPECT_NEAR(sum.y, 0.0, 1e-9);
+    EXPECT_EQ(clockwise, c.clockwise_arcs);
+    EXPECT_EQ(counter_clockwise, c.counter_clockwise_arcs);
   }
 }
 
