@@ -20,6 +20,8 @@
 #include "nest/nc/nc_state_reset.h"
 #include "nest/nc/torvex_offsets.h"
 #include "nest/nc/torvex_writer.h"
+#include "nest/shape/part_table.h"
+#include "nest/shape/rounded_plate_fixture.h"
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
@@ -111,6 +113,28 @@ class TorvexTest : public ShellTest {
     sheet->UsedHeight = 70;
     return p;
   }
+
+  // The 100 x 50 plate with corners of radius 10 as the hand-over builds it (its corners' chords drawn
+  // only, their arcs and the sides cut), placed at `at` and put next in the sheet's cutting order.
+  RoundedPlate AddRoundedPlate(DPoint at) {
+    T_ShapeDataClass& s = *sheet->Store;
+    ShapeRecord t = s.NewPartsHeader();
+    t.SetPen(0xFF);
+    RoundedPlate plate;
+    plate.part = s.BeginParts(t);
+    s.CurrentPen = kNCPenCut;
+    AddRoundedOutline(s, plate, 0, kCurveChordPen);
+    s.EndParts();
+    plate.part.SetDouble(kPartX, at.x);
+    plate.part.SetDouble(kPartY, at.y);
+    SetPartsPlaced(plate.part, true);
+    const int32_t k = sheet->PartsCount + 1;
+    sheet->OrderIndex[static_cast<std::size_t>(k)] = static_cast<uint16_t>(k);
+    sheet->OrderParts[static_cast<std::size_t>(k)] = plate.part;
+    sheet->PartsCount = k;
+    return plate;
+  }
+  static constexpr int16_t kCurveChordPen = 2183;
 
   T_NCDataClass& Front() {
     if (!front) front = std::make_unique<T_NCDataClass>();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nest/model/parts_model.h"
+#include "nest/nc/cutting_route.h"
 #include "nest/nc/torvex_test_fixture.h"
 #include "nest/shape/part_table.h"
 #include "nest/nc/torvex_variants.h"
@@ -219,6 +220,44 @@ TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLineAndArcsMoveTheHead) {
   // The arc: end and centre offsets, no feed; the head then stands at (-10, 1), 10 mm left of the origin.
   EXPECT_EQ(lines[13], "DN 13 G2X 2400Y 0I 1200 J 0 ");
   EXPECT_EQ(lines[18], "DN 18 G1X-2400 Y-240 F56000");
+}
+
+// The plate with rounded corners at (10, 20), routed with a 3 mm lead-in: from the origin the nearest start
+// is its left side, at (10, 30) after the bottom-left corner, led in from (10, 27). Each corner is cut once,
+// as a G2 arc whose X, Y are its end and I, J its centre from where it starts (x pulses mm x -240, y pulses
+// mm x 240); the corner the contour began with closes it.
+TEST_F(TorvexTest, APlateWithRoundedCornersIsCutOnceRoundFromTheRoutesStart) {
+  SheetEntry entry = machine->GetSheet(1, 1);
+  entry.CutLine = 3;
+  entry.LastCut = 0;
+  machine->SetSheet(1, 1, entry);
+  AddRoundedPlate({10, 20});
+  T_CuttingRoteClass route;
+  route.MakeRoute(sheet.get());
+  ASSERT_FALSE(Make());
+  const std::vector<std::string> lines = ProgramLines(Folder(3) / "A1");
+  const std::vector<std::string> want = {
+      "DN 1 G1X 0 Y 0 F96000",
+      // nothing to mark; the rapid to (10, 27), the pause, the cut torch down
+      "DN 2 G1X-2400 Y 6480 F56000", "DN 3 G4 T1", "DN 4 M04", "DN 5 G4T50", "DN 6 M10", "DN 7 G4T0",
+      // the left side with its lead-in, 30 + 3 up to (10, 60)
+      "DN 8 G1X 0 Y 7920 F56000", "DN 9 G1X 0 Y 0 F1371",
+      // top left: to (20, 70) round (20, 60)
+      "DN 10 G2X-2400Y 2400I-2400 J 0 ",
+      "DN 11 G1X-19200 Y 0 F56000", "DN 12 G1X 0 Y 0 F1371",
+      // top right: to (110, 60) round (100, 60)
+      "DN 13 G2X-2400Y-2400I 0 J-2400 ",
+      "DN 14 G1X 0 Y-7200 F56000", "DN 15 G1X 0 Y 0 F1371",
+      // bottom right: to (100, 20) round (100, 30)
+      "DN 16 G2X 2400Y-2400I 2400 J 0 ",
+      "DN 17 G1X 19200 Y 0 F56000", "DN 18 G1X 0 Y 0 F1371",
+      // bottom left, back to (10, 30) round (20, 30): the contour is closed
+      "DN 19 G2X 2400Y 2400I 0 J 2400 ",
+      "DN 20 M20", "DN 21 G4T50", "DN 22 M08", "DN 23 G4T50", "DN 24 G4 T2",
+      "DN 25 G1X-48000 Y 0 F56000", "DN 26 G1X 0 Y 0 F1371", "DN 27 G99",
+  };
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), want);
 }
 
 TEST_F(TorvexTest, EachPartStartsFromThePulsesActuallyEmitted) {
