@@ -7,8 +7,11 @@
 // A developer's tool, built with the programs and not run by CTest:
 //   build/apps/ruza/make_handover_sample <output folder>
 // writes <output folder>/handover (the hand-over files, DBAddress.dat left out: it names a folder of
-// this machine) and <output folder>/job/Data.mdb.
+// this machine) and <output folder>/job/Data.mdb. With --rounded-plate the job is a single cut plate
+// with rounded corners instead:
+//   build/apps/ruza/make_handover_sample --rounded-plate <output folder>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -124,6 +127,7 @@ struct Sample_Item {
   const char* quantity;
   double w, h, l;
   bool blanked;
+  std::array<double, 4> corners{};  // the corner sizes of a cut plate, in the slots 31 to 34
 };
 
 // The entry form as the checks leave one item.
@@ -168,6 +172,7 @@ void Entry_Form_For(const Sample_Item& item) {
   } else {
     Input_Size[12] = item.l;
   }
+  for (std::size_t k = 0; k < item.corners.size(); ++k) Input_Size[31 + k] = item.corners[k];
   // The boxes of the form carry the same sizes, as the entry left them.
   Set_SizeSlots();
   for (int k = 0; k < Size_Symbol_Count; ++k) {
@@ -197,7 +202,7 @@ void Marking_Settings_For_Sample() {
   Marking_Elbows_Install();
 }
 
-void Make_Sample(const fs::path& out) {
+void Make_Sample(const fs::path& out, bool rounded_plate) {
   char dir_template[] = "/tmp/helmcam-handover-sample-XXXXXX";
   if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder");
   const fs::path home = dir_template;
@@ -242,12 +247,17 @@ void Make_Sample(const fs::path& out) {
   Nest_Target = "NEST";
   DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
 
-  const Sample_Item items[] = {
+  const std::vector<Sample_Item> job_items = {
       {"定尺", "3.12", 2.94, "FG", "ﾘﾌﾞ有", "1", "1", 500, 300, 1820, false},
       {"定尺", "1.38", 1.3, "共板", "無", "2", "2", 400, 250, 1000, false},
       {"ﾁｬﾝﾊﾞｰ", "2.56", 2.4, "FG", "無", "3", "1", 600, 400, 800, true},
       {"ｴﾙﾎﾞ", "0.98", 0.9, "共板", "無", "4", "1", 400, 250, 0, false},
   };
+  // A cut plate with rounded corners, each of its own radius.
+  const std::vector<Sample_Item> rounded_plate_items = {
+      {"切板_角R", "0.15", 0.15, "共板", "無", "5", "1", 500, 300, 0, false, {50, 20, 30, 40}},
+  };
+  const std::vector<Sample_Item>& items = rounded_plate ? rounded_plate_items : job_items;
   Target_Form = &Input_F.Instance();
   Input_Form_Name = "Input_F";
   Print_Mode = "False";
@@ -290,12 +300,13 @@ void Make_Sample(const fs::path& out) {
 }  // namespace mrx6
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_handover_sample <output folder>\n");
+  const bool rounded_plate = argc == 3 && std::string(argv[1]) == "--rounded-plate";
+  if (argc != 2 && !rounded_plate) {
+    std::fprintf(stderr, "usage: make_handover_sample [--rounded-plate] <output folder>\n");
     return 2;
   }
   try {
-    mrx6::Make_Sample(argv[1]);
+    mrx6::Make_Sample(argv[argc - 1], rounded_plate);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_handover_sample: %s\n", e.what());
     return 1;

@@ -10,6 +10,8 @@
 // control records and a pen record of their own. These tests hold the reader and the route to that.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -49,11 +51,15 @@ std::ostream& operator<<(std::ostream& os, const Segment& s) {
 
 class HandoverRouteTest : public testing::TorvexTest {
  protected:
+  // The hand-over files the test reads, and how many pieces they hold.
+  virtual fs::path HandoverFiles() const { return SampleFolder() / "handover"; }
+  virtual int32_t Pieces() const { return 19; }
+
   void SetUp() override {
     TorvexTest::SetUp();
     const fs::path folder = home / "NESTData" / "1";
     fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(SampleFolder() / "handover")) {
+    for (const auto& entry : fs::directory_iterator(HandoverFiles())) {
       fs::copy_file(entry.path(), folder / entry.path().filename());
     }
     const fs::path job = home / "Data" / "Main";
@@ -64,7 +70,7 @@ class HandoverRouteTest : public testing::TorvexTest {
     vb::WriteFileBytes(folder / "DBAddress.dat", address);
     reader = std::make_unique<T_DuctDataClass>(&list);
     ASSERT_FALSE(reader->Load(folder));
-    ASSERT_EQ(list.store.PartsCount, 19);
+    ASSERT_EQ(list.store.PartsCount, Pieces());
   }
   void TearDown() override {
     reader.reset();
@@ -184,6 +190,106 @@ TEST_F(HandoverRouteTest, TheTopPlateOfSA1IsMarkedOnItsRibsAndCutOnItsOutlineOnl
       {{526, 1840}, {526, 20}},   {{526, 20}, {518, 20}},     {{518, 20}, {518, 15}},   {{518, 15}, {15, 15}},
   };
   EXPECT_EQ(cut, outline);
+}
+
+// A cut plate with rounded corners as MRX6 develops and hands it over (testdata/handover_rounded_plate,
+// made by make_handover_sample --rounded-plate; its job database is the sample job's, from which the
+// reader takes only the item's texts and areas): 500 x 300 with corner radii 50 bottom left, 40 top left,
+// 30 top right and 20 bottom right. MRX6 hands each corner over as a run of nine chords of 10 degrees,
+// the sides as seam edges (cut-start candidates); the outline starts at (50, 0) with the bottom-left
+// corner.
+class RoundedPlateRouteTest : public HandoverRouteTest {
+ protected:
+  fs::path HandoverFiles() const override {
+    return SampleFolder().parent_path() / "handover_rounded_plate" / "handover";
+  }
+  int32_t Pieces() const override { return 1; }
+};
+
+// Placed at (10, 20) and routed with a 3 mm lead-in, the plate is cut in one pass from its left side, the
+// candidate nearest the origin at (10, 20 + 50), round the whole outline once and back to where it began.
+TEST_F(RoundedPlateRouteTest, ThePlateIsCutOnceRoundItsWholeOutline) {
+  SheetEntry entry = machine->GetSheet(1, 1);
+  entry.CutLine = 3;
+  entry.LastCut = 0;
+  machine->SetSheet(1, 1, entry);
+  machine->Record().SetFlag(to::MarkPartName, false);
+  sheet->SetSize(3600, 1830);
+  const ShapeRecord part = PlaceOnSheet(ListPart(1), {10, 20});
+  sheet->UsedWidth = 510;
+  sheet->UsedHeight = 320;
+  T_CuttingRoteClass route;
+  route.MakeRoute(sheet.get());
+  ASSERT_EQ(sheet->GetParts(1), part);
+  ASSERT_FALSE(Make());
+
+  // The cut, followed through the program: x pulses are mm x -240, y pulses mm x 240.
+  std::vector<DPoint> cut;  // the head's points from the pierce on
+  int pierces = 0;
+  DPoint at{0, 0};
+  bool cutting = false;
+  const std::regex move(R"(G1X\s*(-?\d+)\s*Y\s*(-?\d+))");
+  for (const std::string& line : ProgramLines(Folder(3) / "A1")) {
+    if (line.find(" M10") != std::string::npos) {
+      cutting = true;
+      ++pierces;
+      cut.push_back(at);
+    }
+    if (line.find(" M20") != std::string::npos) cutting = false;
+    std::smatch m;
+    if (!std::regex_search(line, m, move)) continue;
+    const DPoint to{at.x + std::stod(m[1]) / -240.0, at.y + std::stod(m[2]) / 240.0};
+    if (to.x == at.x && to.y == at.y) continue;
+    if (cutting) cut.push_back(to);
+    at = to;
+  }
+  ASSERT_EQ(pierces, 1);
+  ASSERT_GE(cut.size(), 3u);
+
+  // The plate's outline on the sheet: a point lies on it when it lies on a side or on a corner's arc.
+  constexpr double x0 = 10, y0 = 20, w = 500, h = 300;
+  struct Corner {
+    double cx, cy, r;
+    bool left, bottom;
+  };
+  const Corner corners[] = {{x0 + 50, y0 + 50, 50, true, true},
+                            {x0 + 40, y0 + h - 40, 40, true, false},
+                            {x0 + w - 30, y0 + h - 30, 30, false, false},
+                            {x0 + w - 20, y0 + 20, 20, false, true}};
+  const auto off_outline = [&](DPoint p) {
+    for (const Corner& c : corners) {
+      const bool in_x = c.left ? p.x <= c.cx : p.x >= c.cx;
+      const bool in_y = c.bottom ? p.y <= c.cy : p.y >= c.cy;
+      if (in_x && in_y) return std::abs(std::hypot(p.x - c.cx, p.y - c.cy) - c.r);
+    }
+    return std::min({std::abs(p.x - x0), std::abs(p.x - (x0 + w)), std::abs(p.y - y0), std::abs(p.y - (y0 + h))});
+  };
+
+  // The pierce 3 mm below the left side's start, then the left side up to the top-left corner.
+  constexpr double pulse = 1.0 / 240;
+  EXPECT_NEAR(cut[0].x, 10, pulse);
+  EXPECT_NEAR(cut[0].y, 67, pulse);
+  EXPECT_NEAR(cut[1].x, 10, pulse);
+  EXPECT_NEAR(cut[1].y, 20 + h - 40, pulse);
+  // Every point after the pierce lies on the outline (the chords' ends on the arcs), but the last: the
+  // closing chord runs on 3 mm past the left side's start, along the chord.
+  for (std::size_t k = 1; k + 1 < cut.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_LT(off_outline(cut[k]), 0.05) << cut[k].x << ", " << cut[k].y;
+  }
+  const DPoint closing{cut[cut.size() - 2].x, cut[cut.size() - 2].y};
+  const DPoint last = cut.back();
+  EXPECT_NEAR(std::hypot(last.x - 10, last.y - 70), 3.0, 0.02);
+  EXPECT_NEAR(std::hypot(last.x - closing.x, last.y - closing.y), std::hypot(10 - closing.x, 70 - closing.y) + 3.0,
+              0.02);
+
+  // Once round: the length cut is the outline's, with its corners as nine chords of 10 degrees each
+  // (a chord 2 r sin 5°), plus the two 3 mm runs past the start.
+  double length = 0;
+  for (std::size_t k = 1; k < cut.size(); ++k) length += std::hypot(cut[k].x - cut[k - 1].x, cut[k].y - cut[k - 1].y);
+  const double radii = 50 + 40 + 30 + 20;
+  const double outline = 2 * (w + h) - 2 * radii + 9 * 2 * std::sin(kPi / 36) * radii;
+  EXPECT_NEAR(length, outline + 6, 0.1);
 }
 
 }  // namespace
