@@ -26,9 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The pen of the steps that draw a curve the machines cut as a circle or an arc: drawn, walked by the
-// outline's geometry and the joints, never cut.
-constexpr int16_t kCurveChordPen = 2183;
+// The pen of a curve's records that only draw it, where other records of the curve are cut (a circle's
+// steps, an arc's Arc record): walked by the outline's geometry and the joints, never cut.
+constexpr int16_t kDrawnCurvePen = 2183;
 
 // Numbers stored as doubles are taken toward zero.
 int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
@@ -821,18 +821,15 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
     side = 0;
   };
   // The steps of a clockwise or counter-clockwise arc from the current point as lines, then the arc.
-  // `chord_pen` (when not 0) draws the steps instead of the current pen; `every_step` keeps the first step
-  // of a clockwise arc on a laser machine too.
+  // `every_step` keeps the first step of a clockwise arc on a laser machine too.
   auto add_arc_steps = [&](double x, double y, double ci, double cj, bool clockwise, uint32_t joint,
-                           int16_t chord_pen = 0, bool every_step = false) {
+                           bool every_step = false) {
     ArcRecord arc;
     SetArcFromCenterOffset(arc, ci, cj, x, y);
     SetArcSweep(arc, clockwise);
     SetArcDivision(arc, 0.5);
     const int32_t points = clockwise ? ArcPointsCW(arc) : ArcPointsCCW(arc);
     if (clockwise) Store->AddControlCurrentPen(512, static_cast<int16_t>(points), static_cast<int16_t>(Truncated(arc.radius)));
-    const int16_t pen = Store->CurrentPen;
-    if (chord_pen != 0) Store->CurrentPen = chord_pen;
     for (int32_t k = 1; k < points; ++k) {
       if (clockwise && laser && k == 1 && !every_step) continue;
       const DPoint a = GetArcPoint(k - 1), b = GetArcPoint(k);
@@ -840,7 +837,6 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
       if (!clockwise && laser && k == 1) jw |= 0x4000;
       Store->AddLineTo({b.x - a.x, b.y - a.y}, jw);
     }
-    Store->CurrentPen = pen;
     return arc;
   };
 
@@ -886,15 +882,13 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
         break;
       case kGeoArcCCW:
       case kGeoArcCW: {
-        // Each curve is cut once. The machines cut an arc clockwise (G2), so a clockwise curve is cut as
-        // its arc and its steps, like a circle's, only draw it and carry the outline's geometry (all of
-        // them, or the outline after it would not close); a counter-clockwise curve is cut along its steps
-        // and its arc only draws it.
+        // A curve is cut once, along its steps as MRX6's own curves are; its Arc record only draws it (cut
+        // as well, it would be cut again from where its steps end). A laser machine keeps every step too,
+        // or the outline after the curve would not close.
         const bool clockwise = kind == kGeoArcCW;
-        const ArcRecord arc =
-            add_arc_steps(op[0], op[1], op[2], op[3], clockwise, joint, clockwise ? kCurveChordPen : 0, true);
+        const ArcRecord arc = add_arc_steps(op[0], op[1], op[2], op[3], clockwise, joint, true);
         const int16_t pen = Store->CurrentPen;
-        if (!clockwise) Store->CurrentPen = kCurveChordPen;
+        Store->CurrentPen = kDrawnCurvePen;
         Store->AddArcData(ArcImage(op[2], op[3], op[0], op[1], arc.radius, arc.start, arc.end), joint | 0x40);
         Store->CurrentPen = pen;
         break;
@@ -955,7 +949,7 @@ bool T_DuctDataClass::BuildParts(const std::vector<double>& d) {
       case kGeoPierceCircle: {
         const double r = op[0];
         const int16_t saved_pen = Store->CurrentPen;
-        Store->CurrentPen = kCurveChordPen;
+        Store->CurrentPen = kDrawnCurvePen;
         const uint32_t line_joint = (joint & ~0x400u) | 0x40;
         add_arc_steps(2 * r, 0, r, 0, true, line_joint);
         add_arc_steps(-2 * r, 0, -r, 0, true, line_joint);

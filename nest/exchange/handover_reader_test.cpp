@@ -412,9 +412,8 @@ TEST_F(HandoverGeometryTest, APierceTakesItsSideFromTheNextTwoLines) {
 const std::vector<double> kRoundedPlate = {4, 10,  0,  3, -10, 10, 0,  10,  2049, 0,   30, 3,  10, 10, 10, 0,   2049, 80,
                                            0, 3,   10, -10, 0, -10, 2049, 0,  -30, 3, -10, -10, -10, 0, 2049, -80, 0};
 
-// Each curve is cut once: a clockwise arc (announced by its Control of code 512) as its Arc record, its
-// steps only drawn with the circle-step pen 2183; a counter-clockwise arc along its steps, its Arc only
-// drawn. On a laser machine too every step of a clockwise arc is kept, so the outline closes.
+// Each curve is cut once, along its steps; its Arc record only draws it, with the pen of a circle's steps
+// (2183, no cut bit). On a laser machine too every step of a clockwise arc is kept, so the outline closes.
 TEST_F(HandoverGeometryTest, EachCurveIsCutOnceAndTheOutlineStillCloses) {
   struct Case {
     const char* name;
@@ -450,7 +449,7 @@ TEST_F(HandoverGeometryTest, EachCurveIsCutOnceAndTheOutlineStillCloses) {
     EXPECT_EQ(r.Double(kStepX), c.move.x);
     EXPECT_EQ(r.Double(kStepY), c.move.y);
     DPoint sum, steps;  // all steps; the steps since the last arc
-    bool announced = false;
+    bool announced = false;  // by a Control of code 512: a clockwise arc
     int clockwise = 0, counter_clockwise = 0;
     for (r = r.Next(); r.Kind() != kKindControl || r.I32(kControlCode) != 2; r = r.Next()) {
       if (r.Kind() == kKindControl && r.I32(kControlCode) == 512) {
@@ -458,15 +457,14 @@ TEST_F(HandoverGeometryTest, EachCurveIsCutOnceAndTheOutlineStillCloses) {
         steps = {};
       } else if (r.Kind() == kKindLineTo) {
         const bool curve = (r.JointWord() & 0x40) != 0;
-        // The steps of an announced (clockwise) curve are drawn only; all others are cut.
-        EXPECT_EQ(r.Pen(), curve && announced ? 2183 : 143);
+        EXPECT_EQ(r.Pen(), 143);
         steps = curve ? DPoint{steps.x + r.Double(kStepX), steps.y + r.Double(kStepY)} : DPoint{};
         sum = {sum.x + r.Double(kStepX), sum.y + r.Double(kStepY)};
       } else if (r.Kind() == kKindArc) {
         // The arc's end offset is where its steps went.
         EXPECT_NEAR(steps.x, r.Double(kArcX), 1e-9);
         EXPECT_NEAR(steps.y, r.Double(kArcY), 1e-9);
-        EXPECT_EQ(r.Pen(), announced ? 143 : 2183);
+        EXPECT_EQ(r.Pen(), 2183);
         (announced ? clockwise : counter_clockwise) += 1;
         announced = false;
         steps = {};

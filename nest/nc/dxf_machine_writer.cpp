@@ -25,7 +25,6 @@ constexpr int32_t kDXFMachineGoOn = 4;
 constexpr int32_t kDXFControlCut = 1;
 constexpr int32_t kDXFControlMarking = 4;
 constexpr int32_t kDXFControlRib = 16;
-constexpr int32_t kDXFControlClockwiseCurve = 0x200;
 
 std::vector<std::string> DXFMachineHeaderLines() {
   std::vector<std::string> lines;
@@ -204,11 +203,8 @@ int32_t T_NCDataBrenmore5Class::HandleDXFArc(ShapeRecord r) {
   WriteGroupReal(10, PositionX + r.Double(kArcI));
   WriteGroupReal(20, PositionY + r.Double(kArcJ));
   WriteGroupReal(40, r.Double(kArcRadius));
-  // An arc its curve's Control announced runs clockwise; a DXF arc runs counter-clockwise from its start
-  // angle, so that one is written from its end angle to its start.
-  const bool clockwise = (ControlCode & kDXFControlClockwiseCurve) != 0;
-  WriteGroupReal(50, r.Double(clockwise ? kArcEnd : kArcStart));
-  WriteGroupReal(51, r.Double(clockwise ? kArcStart : kArcEnd));
+  WriteGroupReal(50, r.Double(kArcStart));
+  WriteGroupReal(51, r.Double(kArcEnd));
   PictureSink->SetPenIndex(1);
   PictureSink->DrawArc(r);
   PositionX += r.Double(kArcX);

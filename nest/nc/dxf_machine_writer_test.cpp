@@ -168,35 +168,20 @@ TEST_F(DXFMachineWriterTest, CategoriesPiercingArcsAndColours) {
   }
 }
 
-// The plate with rounded corners at (10, 20), from its own start (10, 20) + (10, 0): each corner is one ARC
-// (its chords are not cut), and since the corners run clockwise and a DXF arc counter-clockwise from its
-// start angle, each is written from the angle it ends at to the one it starts at: the bottom-left corner
-// round (20, 30) from 180 to 270, then top left round (20, 60) from 90 to 180, top right round (100, 60)
-// from 0 to 90, bottom right round (100, 30) from 270 to 0.
-TEST_F(DXFMachineWriterTest, ClockwiseCornersAreArcsFromTheirEndAngle) {
+// The plate with rounded corners at (10, 20), from its own start: each side and each corner chord is one
+// LINE, and no corner's Arc record (drawn only) is written on top of its chords.
+TEST_F(DXFMachineWriterTest, ARoundedCornerLeavesAsItsChordsOnly) {
   AddRoundedPlate({10, 20});
   ASSERT_FALSE(Make());
   const std::vector<std::string> entities = Entities(ProgramLines(fs::path(sheet->NCProgramPath)));
-  std::vector<std::vector<std::string>> arcs;
-  int lines = 0;
+  int lines = 0, arcs = 0;
   for (std::size_t i = 0; i + 1 < entities.size(); ++i) {
     if (entities[i] != "  0") continue;
-    if (entities[i + 1] == "LINE") ++lines;
-    if (entities[i + 1] != "ARC") continue;
-    std::vector<std::string> values;
-    for (std::size_t j = i + 2; j + 1 < entities.size() && entities[j] != "  0"; j += 2) {
-      if (entities[j] == " 10" || entities[j] == " 20" || entities[j] == " 40" || entities[j] == " 50" ||
-          entities[j] == " 51") {
-        values.push_back(entities[j + 1]);
-      }
-    }
-    arcs.push_back(values);
+    lines += entities[i + 1] == "LINE";
+    arcs += entities[i + 1] == "ARC";
   }
-  EXPECT_EQ(arcs, (std::vector<std::vector<std::string>>{{"20", "30", "10", "180", "270"},
-                                                          {"20", "60", "10", "90", "180"},
-                                                          {"100", "60", "10", "0", "90"},
-                                                          {"100", "30", "10", "270", "0"}}));
-  EXPECT_EQ(lines, 4);  // the four sides
+  EXPECT_EQ(lines, 4 + 4 * 2);
+  EXPECT_EQ(arcs, 0);
 }
 
 // With text output the marking text is a TEXT entity at its base point turned by the part's angle plus

@@ -196,11 +196,11 @@ TEST_F(LaserTest, AnArcAfterAPierceLeavesTheCompensationToTheNextStep) {
                                       "DN 18 G1X-48000 Y 0 F56000", "DN 19 G1X 0 Y 0 F1371", "DN 20 G99"}));
 }
 
-// The plate with rounded corners at (10, 20), routed with a 3 mm lead-in, on the laser: the Torvex's
-// program with the compensation settled by the first cut step (left: its joint word lacks 0x800). The
-// corners are G2 arcs (end X, Y and centre I, J from where each starts), their chords not cut; no corner
-// may hold a micro-joint, so none gets a condition line.
-TEST_F(LaserTest, APlateWithRoundedCornersIsCutOnceWithItsCornersAsArcs) {
+// The plate with rounded corners at (10, 20), routed with a 3 mm lead-in, on the laser: the Torvex's cut
+// with the compensation settled by the first cut step (left: its joint word lacks 0x800), and a corner's
+// chords running on as curve steps: no pause line between its chords nor after the last one, whose next
+// record, the corner's Arc (drawn only), is a curve record too.
+TEST_F(LaserTest, APlateWithRoundedCornersIsCutOnceWithItsCornersRunningOn) {
   SheetEntry entry = machine->GetSheet(1, 1);
   entry.CutLine = 3;
   entry.LastCut = 0;
@@ -215,11 +215,13 @@ TEST_F(LaserTest, APlateWithRoundedCornersIsCutOnceWithItsCornersAsArcs) {
             (std::vector<std::string>{
                 "DN 1 G1X 0 Y 0 F96000", "DN 2 G1X-2400 Y 6480 F56000", "DN 3 G4 T1", "DN 4 M04", "DN 5 G4T50",
                 "DN 6 M10", "DN 7 G4T0", "DN 8 G41", "DN 9 G1X 0 Y 7920 F56000", "DN 10 G1X 0 Y 0 F1371",
-                "DN 11 G2X-2400Y 2400I-2400 J 0 ", "DN 12 G1X-19200 Y 0 F56000", "DN 13 G1X 0 Y 0 F1371",
-                "DN 14 G2X-2400Y-2400I 0 J-2400 ", "DN 15 G1X 0 Y-7200 F56000", "DN 16 G1X 0 Y 0 F1371",
-                "DN 17 G2X 2400Y-2400I 2400 J 0 ", "DN 18 G1X 19200 Y 0 F56000", "DN 19 G1X 0 Y 0 F1371",
-                "DN 20 G2X 2400Y 2400I 0 J 2400 ", "DN 21 M20", "DN 22 G4T50", "DN 23 M08", "DN 24 G4T50",
-                "DN 25 G4 T2", "DN 26 G1X-48000 Y 0 F56000", "DN 27 G1X 0 Y 0 F1371", "DN 28 G99"}));
+                "DN 11 G1X-703 Y 1697 F56000", "DN 12 G1X-1697 Y 703 F56000", "DN 13 G1X-19200 Y 0 F56000",
+                "DN 14 G1X 0 Y 0 F1371", "DN 15 G1X-1697 Y-703 F56000", "DN 16 G1X-703 Y-1697 F56000",
+                "DN 17 G1X 0 Y-7200 F56000", "DN 18 G1X 0 Y 0 F1371", "DN 19 G1X 703 Y-1697 F56000",
+                "DN 20 G1X 1697 Y-703 F56000", "DN 21 G1X 19200 Y 0 F56000", "DN 22 G1X 0 Y 0 F1371",
+                "DN 23 G1X 1697 Y 703 F56000", "DN 24 G1X 703 Y 1697 F56000", "DN 25 M20", "DN 26 G4T50",
+                "DN 27 M08", "DN 28 G4T50", "DN 29 G4 T2", "DN 30 G1X-48000 Y 0 F56000", "DN 31 G1X 0 Y 0 F1371",
+                "DN 32 G99"}));
 }
 
 TEST_F(LaserTest, VectorMarkingIsTheTorvexProgramWithTheCompensationAndAnEmptyInkJetFile) {

@@ -114,8 +114,9 @@ class TorvexTest : public ShellTest {
     return p;
   }
 
-  // The 100 x 50 plate with corners of radius 10 as the hand-over builds it (its corners' chords drawn
-  // only, their arcs and the sides cut), placed at `at` and put next in the sheet's cutting order.
+  // The 100 x 50 plate with corners of radius 10 as the hand-over builds it (its sides and its corners'
+  // chords cut, the corners' Arc records drawn only), placed at `at` and put next in the sheet's cutting
+  // order.
   RoundedPlate AddRoundedPlate(DPoint at) {
     T_ShapeDataClass& s = *sheet->Store;
     ShapeRecord t = s.NewPartsHeader();
@@ -123,7 +124,7 @@ class TorvexTest : public ShellTest {
     RoundedPlate plate;
     plate.part = s.BeginParts(t);
     s.CurrentPen = kNCPenCut;
-    AddRoundedOutline(s, plate, 0, kCurveChordPen);
+    AddRoundedOutline(s, plate, 0, kDrawnCurvePen);
     s.EndParts();
     plate.part.SetDouble(kPartX, at.x);
     plate.part.SetDouble(kPartY, at.y);
@@ -134,7 +135,7 @@ class TorvexTest : public ShellTest {
     sheet->PartsCount = k;
     return plate;
   }
-  static constexpr int16_t kCurveChordPen = 2183;
+  static constexpr int16_t kDrawnCurvePen = 2183;
 
   T_NCDataClass& Front() {
     if (!front) front = std::make_unique<T_NCDataClass>();

@@ -224,8 +224,10 @@ TEST_F(TorvexTest, CurveSegmentsRunOnWithoutThePauseLineAndArcsMoveTheHead) {
 
 // The plate with rounded corners at (10, 20), routed with a 3 mm lead-in: from the origin the nearest start
 // is its left side, at (10, 30) after the bottom-left corner, led in from (10, 27). Each corner is cut once,
-// as a G2 arc whose X, Y are its end and I, J its centre from where it starts (x pulses mm x -240, y pulses
-// mm x 240); the corner the contour began with closes it.
+// along its two chords through the arc's middle, 10 (1 - 1/√2) = 2.929 and 10/√2 = 7.071 mm along the
+// axes, 703 and 1697 pulses (x pulses mm x -240, y pulses mm x 240); its Arc record is not cut. The chords
+// are no circle segments, so each is followed by the pause line. The corner the contour began with
+// closes it.
 TEST_F(TorvexTest, APlateWithRoundedCornersIsCutOnceRoundFromTheRoutesStart) {
   SheetEntry entry = machine->GetSheet(1, 1);
   entry.CutLine = 3;
@@ -242,19 +244,20 @@ TEST_F(TorvexTest, APlateWithRoundedCornersIsCutOnceRoundFromTheRoutesStart) {
       "DN 2 G1X-2400 Y 6480 F56000", "DN 3 G4 T1", "DN 4 M04", "DN 5 G4T50", "DN 6 M10", "DN 7 G4T0",
       // the left side with its lead-in, 30 + 3 up to (10, 60)
       "DN 8 G1X 0 Y 7920 F56000", "DN 9 G1X 0 Y 0 F1371",
-      // top left: to (20, 70) round (20, 60)
-      "DN 10 G2X-2400Y 2400I-2400 J 0 ",
-      "DN 11 G1X-19200 Y 0 F56000", "DN 12 G1X 0 Y 0 F1371",
-      // top right: to (110, 60) round (100, 60)
-      "DN 13 G2X-2400Y-2400I 0 J-2400 ",
-      "DN 14 G1X 0 Y-7200 F56000", "DN 15 G1X 0 Y 0 F1371",
-      // bottom right: to (100, 20) round (100, 30)
-      "DN 16 G2X 2400Y-2400I 2400 J 0 ",
-      "DN 17 G1X 19200 Y 0 F56000", "DN 18 G1X 0 Y 0 F1371",
-      // bottom left, back to (10, 30) round (20, 30): the contour is closed
-      "DN 19 G2X 2400Y 2400I 0 J 2400 ",
-      "DN 20 M20", "DN 21 G4T50", "DN 22 M08", "DN 23 G4T50", "DN 24 G4 T2",
-      "DN 25 G1X-48000 Y 0 F56000", "DN 26 G1X 0 Y 0 F1371", "DN 27 G99",
+      // top left, to (20, 70), then the top side
+      "DN 10 G1X-703 Y 1697 F56000", "DN 11 G1X 0 Y 0 F1371", "DN 12 G1X-1697 Y 703 F56000",
+      "DN 13 G1X 0 Y 0 F1371", "DN 14 G1X-19200 Y 0 F56000", "DN 15 G1X 0 Y 0 F1371",
+      // top right, to (110, 60), then the right side
+      "DN 16 G1X-1697 Y-703 F56000", "DN 17 G1X 0 Y 0 F1371", "DN 18 G1X-703 Y-1697 F56000",
+      "DN 19 G1X 0 Y 0 F1371", "DN 20 G1X 0 Y-7200 F56000", "DN 21 G1X 0 Y 0 F1371",
+      // bottom right, to (100, 20), then the bottom side
+      "DN 22 G1X 703 Y-1697 F56000", "DN 23 G1X 0 Y 0 F1371", "DN 24 G1X 1697 Y-703 F56000",
+      "DN 25 G1X 0 Y 0 F1371", "DN 26 G1X 19200 Y 0 F56000", "DN 27 G1X 0 Y 0 F1371",
+      // bottom left, back to (10, 30): the contour is closed
+      "DN 28 G1X 1697 Y 703 F56000", "DN 29 G1X 0 Y 0 F1371", "DN 30 G1X 703 Y 1697 F56000",
+      "DN 31 G1X 0 Y 0 F1371",
+      "DN 32 M20", "DN 33 G4T50", "DN 34 M08", "DN 35 G4T50", "DN 36 G4 T2",
+      "DN 37 G1X-48000 Y 0 F56000", "DN 38 G1X 0 Y 0 F1371", "DN 39 G99",
   };
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.end()), want);

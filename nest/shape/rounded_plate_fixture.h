@@ -18,23 +18,23 @@ struct CurveRun {
 };
 
 // A quarter arc from the current point to `end` around `centre` (both relative to the current point), as
-// two chords through the arc's middle drawn with `chord_pen` (the store's current pen when 0) and the Arc.
+// two chords through the arc's middle, then the Arc record with `arc_pen` (the store's current pen when 0).
 inline CurveRun AddQuarterArc(T_ShapeDataClass& s, DPoint end, DPoint centre, double radius, uint32_t chord_joint,
-                              int16_t chord_pen = 0) {
+                              int16_t arc_pen = 0) {
   CurveRun c;
   c.control = s.AddControlCurrentPen(0x200, 3, static_cast<int16_t>(radius));
   // The middle of a quarter arc lies on the bisector of its two radii, `radius` from the centre.
   const DPoint bisector{-centre.x + end.x - centre.x, -centre.y + end.y - centre.y};
   const double length = std::hypot(bisector.x, bisector.y);
   const DPoint middle{centre.x + radius * bisector.x / length, centre.y + radius * bisector.y / length};
-  const int16_t pen = s.CurrentPen;
-  if (chord_pen != 0) s.CurrentPen = chord_pen;
   c.chords.push_back(s.AddLineTo(middle, chord_joint | kJointHandOverCurve));
   c.chords.push_back(s.AddLineTo({end.x - middle.x, end.y - middle.y}, chord_joint | kJointHandOverCurve));
-  s.CurrentPen = pen;
   ArcRecord arc;
   SetArcFromCenterOffset(arc, centre.x, centre.y, end.x, end.y);
+  const int16_t pen = s.CurrentPen;
+  if (arc_pen != 0) s.CurrentPen = arc_pen;
   c.arc = s.AddArc(arc, kJointHandOverCurve);
+  s.CurrentPen = pen;
   return c;
 }
 
@@ -48,15 +48,15 @@ struct RoundedPlate {
   ShapeRecord piece_end;
 };
 
-inline void AddRoundedOutline(T_ShapeDataClass& s, RoundedPlate& p, uint32_t chord_joint, int16_t chord_pen) {
+inline void AddRoundedOutline(T_ShapeDataClass& s, RoundedPlate& p, uint32_t chord_joint, int16_t arc_pen) {
   p.move = s.AddMove({10, 0}, 0);
-  p.corners[0] = AddQuarterArc(s, {-10, 10}, {0, 10}, 10, chord_joint, chord_pen);
+  p.corners[0] = AddQuarterArc(s, {-10, 10}, {0, 10}, 10, chord_joint, arc_pen);
   p.sides[0] = s.AddLineTo({0, 30}, kJointCutLine);
-  p.corners[1] = AddQuarterArc(s, {10, 10}, {10, 0}, 10, chord_joint, chord_pen);
+  p.corners[1] = AddQuarterArc(s, {10, 10}, {10, 0}, 10, chord_joint, arc_pen);
   p.sides[1] = s.AddLineTo({80, 0}, kJointCutLine);
-  p.corners[2] = AddQuarterArc(s, {10, -10}, {0, -10}, 10, chord_joint, chord_pen);
+  p.corners[2] = AddQuarterArc(s, {10, -10}, {0, -10}, 10, chord_joint, arc_pen);
   p.sides[2] = s.AddLineTo({0, -30}, kJointCutLine);
-  p.corners[3] = AddQuarterArc(s, {-10, -10}, {-10, 0}, 10, chord_joint, chord_pen);
+  p.corners[3] = AddQuarterArc(s, {-10, -10}, {-10, 0}, 10, chord_joint, arc_pen);
   p.sides[3] = s.AddLineTo({-80, 0}, kJointCutLine);
   p.piece_end = s.AddControlCurrentPen(2, 0, 0);
 }
