@@ -14,6 +14,8 @@ struct Registry {
   std::vector<Form*> loaded;
   std::vector<std::unique_ptr<Form>> unloaded;  // released default instances, disposed at a safe point
   Form* active = nullptr;
+  int64_t front = 0, back = 0;  // the places given last in front of and behind every window
+  uint64_t activations = 0;
 };
 
 // Never destroyed: forms released at exit still deregister from it.
@@ -137,6 +139,8 @@ void Form::Show(int16_t modal) {
   if (!loaded_) vb::Load(*this);
   if (!loaded_) return;  // unloaded again by its own Load
   Visible.Store(true);
+  stacking_ = ++Reg().front;
+  activated_ = ++Reg().activations;
   Form* before = Reg().active;
   if (before != this) {
     if (before) Raise(before->Deactivate);
@@ -167,6 +171,33 @@ void Form::Show(int16_t modal) {
 void Form::Hide() {
   Visible.Store(false);
   if (Reg().active == this) Reg().active = nullptr;
+}
+
+void Form::ZOrder(int16_t position) {
+  if (!loaded_ || !Visible) return;
+  if (position == vbBringToFront) {
+    if (stacking_ == Reg().front) return;  // in front already
+    stacking_ = ++Reg().front;
+  } else if (position == vbSendToBack) {
+    stacking_ = --Reg().back;
+  } else {
+    throw RuntimeError(Name + ": ZOrder " + std::to_string(position) + " is no position");
+  }
+  NotifyChanged("ZOrder");
+}
+
+bool Form::UserResize(double width, double height) {
+  bool resize = true;
+  Raise(CanResize, width, height, resize);
+  if (!resize || (width == Width && height == Height)) return false;
+  // The frame around the inner area keeps its size.
+  const double inner_w = std::max(0.0, ScaleWidth + (width - Width)), inner_h = std::max(0.0, ScaleHeight + (height - Height));
+  Width = width;
+  Height = height;
+  ScaleWidth = inner_w;
+  ScaleHeight = inner_h;
+  Raise(Resize);
+  return true;
 }
 
 void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {

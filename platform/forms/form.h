@@ -17,6 +17,7 @@
 namespace vb {
 
 class FormHandleBase;
+class MDIForm;
 
 constexpr int16_t vbModeless = 0;
 constexpr int16_t vbModal = 1;
@@ -28,6 +29,8 @@ constexpr int16_t mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, 
 // BorderStyle of a form.
 constexpr int16_t vbBSNone = 0, vbFixedSingle = 1, vbSizable = 2, vbFixedDialog = 3, vbFixedToolWindow = 4,
                   vbSizableToolWindow = 5;
+// ZOrder's positions: in front of the sibling windows, or behind them.
+constexpr int16_t vbBringToFront = 0, vbSendToBack = 1;
 
 // A rectangle in a form's units (twips).
 struct Rect {
@@ -66,6 +69,10 @@ class Form : public Component {
   Prop<int16_t> AlphaBlendValue{this, "AlphaBlendValue", 255};
   // A window of an MDI frame (see MDIForm): it lives in the frame's client area.
   Prop<bool> MDIChild{this, "MDIChild"};
+  // The window's icon: the name of a picture among the program's resources ("Icon_Sigma"), empty for the
+  // program's own. On screen the host finds it as the Qt resource ":/icons/<name>.png", which the program
+  // links in; a name it cannot find shows no icon of its own.
+  Prop<std::string> Icon{this, "Icon"};
   // Set non-zero while the form runs through ShowModal: the form hides and ShowModal returns the value.
   Prop<int16_t> ModalResult{this, "ModalResult", mrNone, &Form::SetModalResult};
 
@@ -76,6 +83,15 @@ class Form : public Component {
   std::function<void(int16_t& KeyAscii)> KeyPress;
   std::function<void(int16_t& KeyCode, int16_t Shift)> KeyDown, KeyUp;
   std::function<void(int16_t Shift, int32_t Delta, double X, double Y, bool& Handled)> MouseWheel;
+  // The window is about to take a new outer size (the user drags its border): the handler may change
+  // NewWidth and NewHeight, or refuse the change with Resize = false. Code that sets Width and Height
+  // itself is not asked, as in the original.
+  std::function<void(double& NewWidth, double& NewHeight, bool& Resize)> CanResize;
+
+  // The user gives the window the outer size width x height (twips). CanResize is asked first; the size it
+  // lets through is taken: Width and Height, the inner area by as much (its aligned controls follow), then
+  // Resize fires. Returns whether the window took a new size; refused, it keeps the one it has.
+  bool UserResize(double width, double height);
 
   // Runs the form modally for an answer: ModalResult starts at mrNone, the form shows modally, and the
   // answer is the ModalResult that ended the run; a form closed or hidden without one answers mrCancel.
@@ -99,6 +115,14 @@ class Form : public Component {
   // host runs the form (headless: returns at once), and the form active before is activated again.
   void Show(int16_t modal = vbModeless);
   void Hide();
+  // Puts the shown window in front of its sibling windows (vbBringToFront) or behind them (vbSendToBack)
+  // without activating it: the active form, the focus, Activate and Deactivate, and the window's size and
+  // place stay as they are. An MDI child moves among the frame's children (MDIForm::MDIChildrenFrontToBack),
+  // another form among the program's windows. Show also brings a window to the front, and activates it.
+  // Nothing for a form that is not shown.
+  void ZOrder(int16_t position = vbBringToFront);
+  // Where the window stands among its siblings: a window with a higher value is in front.
+  int64_t StackingOrder() const { return stacking_; }
   void Refresh() {}
   void Move(double left, std::optional<double> top = std::nullopt, std::optional<double> width = std::nullopt,
             std::optional<double> height = std::nullopt);
@@ -129,6 +153,7 @@ class Form : public Component {
   friend class vb::Control;
   friend class ControlArrayBase;
   friend class FormHandleBase;
+  friend class MDIForm;
   friend void Load(Form&);
   friend bool Unload(Form&);
 
@@ -161,6 +186,8 @@ class Form : public Component {
   int realigning_ = 0;
   Rect client_rect_;  // while > 0 the host hears nothing of this form (a control array element being built)
   FormHandleBase* handle_ = nullptr;
+  int64_t stacking_ = 0;   // the window's place front to back (see StackingOrder)
+  uint64_t activated_ = 0;  // when the form was last shown or activated: a later one has a higher value
 };
 
 // The Load and Unload statements. Load runs the form's Load event once per load. Unload asks

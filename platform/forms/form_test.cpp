@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/forms_fixture.h"
+#include "platform/forms/mdi.h"
 #include "platform/forms/test_entry_form.h"
 #include "platform/text/vb_number.h"
 
@@ -197,6 +198,110 @@ TEST_F(FormTest, TheHostIsToldOfLoadsChangesAndModalShows) {
   EXPECT_EQ(host.events.front(), "modal Test_F");
   EXPECT_EQ(host.events.back(), "unloaded Test_F");
   SetFormsHost(nullptr);
+}
+
+class StackFrame : public MDIForm {};
+
+class StackChild : public Form {
+ public:
+  int activations = 0;
+  StackChild() {
+    MDIChild = true;
+    Activate = [this] { ++activations; };
+  }
+};
+
+// A floating list beside the frame, holding the focus in its text box.
+class FloatingList : public Form {
+ public:
+  TextBox TB_Find{this, "TB_Find"};
+};
+
+// ZOrder puts a shown window in front of (or behind) its siblings and leaves everything else alone: the
+// active form, its focus, the frame's active child, and the window's size and place. Show brings a
+// window to the front and activates it.
+TEST_F(FormTest, ZOrderRestacksWindowsWithoutActivatingThem) {
+  StackFrame frame;
+  frame.Show();
+  StackChild c1, c2, c3, never_shown;
+  for (StackChild* c : {&c1, &c2, &c3}) c->Show();
+  c1.Move(300, 450, 6000, 4500);
+  FloatingList list;
+  list.Show();
+  ASSERT_EQ(list.ActiveControl(), &list.TB_Find);
+  EXPECT_EQ(frame.MDIChildrenFrontToBack(), (std::vector<Form*>{&c3, &c2, &c1}));
+  EXPECT_EQ(frame.ActiveMDIChild(), &c3);
+
+  c1.ZOrder();
+  EXPECT_EQ(frame.MDIChildrenFrontToBack(), (std::vector<Form*>{&c1, &c3, &c2}));
+  EXPECT_EQ(frame.ActiveMDIChild(), &c3);
+  EXPECT_EQ(Forms::ActiveForm(), &list);
+  EXPECT_EQ(list.ActiveControl(), &list.TB_Find);
+  EXPECT_EQ(c1.activations, 1);  // its first Show only
+  EXPECT_EQ((Rect{c1.Left, c1.Top, c1.Width, c1.Height}), (Rect{300, 450, 6000, 4500}));
+  EXPECT_EQ(frame.MDIChildren(), (std::vector<Form*>{&c1, &c2, &c3}));  // still in load order
+
+  c3.ZOrder(vbSendToBack);
+  EXPECT_EQ(frame.MDIChildrenFrontToBack(), (std::vector<Form*>{&c1, &c2, &c3}));
+  EXPECT_EQ(frame.ActiveMDIChild(), &c3);
+  never_shown.ZOrder();
+  EXPECT_FALSE(never_shown.IsLoaded());
+  EXPECT_EQ(never_shown.StackingOrder(), 0);
+  EXPECT_NE(ErrorOf([&] { c1.ZOrder(2); }), "");
+
+  c2.Show();
+  EXPECT_EQ(frame.MDIChildrenFrontToBack(), (std::vector<Form*>{&c2, &c1, &c3}));
+  EXPECT_EQ(frame.ActiveMDIChild(), &c2);
+  EXPECT_EQ(c2.activations, 2);
+}
+
+// A window 800 x 600 pixels with an inner area 16 and 39 pixels smaller, which may not become narrower
+// than 720 or lower than 570 pixels (the handler refuses), or, in the second round, is held at that
+// size (the handler changes the size asked for).
+TEST_F(FormTest, UserResizeAsksCanResizeAndTakesOnlyWhatItAllows) {
+  class Sized : public Form {
+   public:
+    PictureBox Pic{this, "Pic"};
+    int resizes = 0;
+    Sized() {
+      Move(0, 0, 800 * 15, 600 * 15);
+      ScaleWidth = 784 * 15;
+      ScaleHeight = 561 * 15;
+      Pic.Align = vbAlignClient;
+      Resize = [this] { ++resizes; };
+    }
+  };
+  struct Case {
+    bool clamp;  // the handler holds the size at the smallest in place of refusing
+    double w, h;  // asked, pixels
+    bool taken;
+    double want_w, want_h;  // the outer size afterwards, pixels
+  };
+  const Case cases[] = {
+      {false, 719, 600, false, 800, 600}, {false, 800, 569, false, 800, 600}, {false, 720, 570, true, 720, 570},
+      {false, 1000, 700, true, 1000, 700}, {true, 600, 500, true, 720, 570},  {true, 900, 400, true, 900, 570},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + (c.clamp ? " held" : ""));
+    Sized f;
+    f.CanResize = [&c](double& w, double& h, bool& resize) {
+      if (c.clamp) {
+        w = std::max(w, 720.0 * 15);
+        h = std::max(h, 570.0 * 15);
+      } else if (w < 720 * 15 || h < 570 * 15) {
+        resize = false;
+      }
+    };
+    EXPECT_EQ(f.UserResize(c.w * 15, c.h * 15), c.taken);
+    EXPECT_DOUBLE_EQ(f.Width, c.want_w * 15);
+    EXPECT_DOUBLE_EQ(f.Height, c.want_h * 15);
+    // The frame keeps its 16 x 39 pixels; the client-aligned picture fills the new inner area.
+    EXPECT_DOUBLE_EQ(f.ScaleWidth, (c.want_w - 16) * 15);
+    EXPECT_DOUBLE_EQ(f.ScaleHeight, (c.want_h - 39) * 15);
+    EXPECT_DOUBLE_EQ(f.Pic.Width, (c.want_w - 16) * 15);
+    EXPECT_DOUBLE_EQ(f.Pic.Height, (c.want_h - 39) * 15);
+    EXPECT_EQ(f.resizes, c.taken ? 1 : 0);
+  }
 }
 
 TEST(AppAndScreen, AppTitleIsTheMessageBoxTitleAndScreenIsFullHd) {

@@ -57,6 +57,7 @@ void ListView::RemoveItem(int32_t index) {
 
 void ListView::ClearItems() {
   items_.clear();
+  shown_item_ = -1;
   SelectedIndex.Store(-1);
   NotifyChanged("Items");
 }
@@ -206,6 +207,12 @@ void ListView::CheckItem(int32_t index, const char* what) const {
     throw RuntimeError(FullName() + ": " + what + " index " + std::to_string(index) + " is outside the list of " +
                        std::to_string(ItemCount()) + " items");
   }
+}
+
+void ListView::MakeVisible(int32_t index) {
+  CheckItem(index, "MakeVisible");
+  shown_item_ = index;
+  NotifyChanged("MakeVisible");
 }
 
 void ListView::SetSelectedIndex(Component& owner, Prop<int32_t>& self, int32_t value) {

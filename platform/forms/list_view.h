@@ -105,6 +105,11 @@ class ListView : public Control {
   void SetCellForeColor(int32_t index, int32_t column, std::optional<Color> color);
   Color CellForeColor(int32_t index, int32_t column) const;
   void SetItemImage(int32_t index, int32_t image);
+  // Scrolls the list so that the row is in view (a row's MakeVisible of the original); the host is told
+  // as "MakeVisible" each time, so a row the user scrolled away from comes back. ShownItem is the row
+  // asked for last, -1 none (cleared with the items).
+  void MakeVisible(int32_t index);
+  int32_t ShownItem() const { return shown_item_; }
 
  private:
   void CheckItem(int32_t index, const char* what) const;
@@ -112,6 +117,7 @@ class ListView : public Control {
 
   std::vector<ColumnHeader> columns_;
   std::vector<ListItem> items_;
+  int32_t shown_item_ = -1;
 };
 
 }  // namespace vb

@@ -65,6 +65,29 @@ TEST_F(ListViewTest, IndexesOutsideTheListAreErrorsNamingTheControl) {
   EXPECT_EQ(ErrorOf([&] { lv.SetColumnWidth(2, 10); }), lv.FullName() + ": column 2 is outside the 2 columns");
 }
 
+// MakeVisible tells the host every time (a row the user scrolled away from comes back) and keeps the row;
+// a row outside the list is an error, and clearing the list forgets it.
+TEST_F(ListViewTest, MakeVisibleTellsTheHostEachTime) {
+  struct Host : FormsHost {
+    int asked = 0;
+    void PropertyChanged(Component&, const char* property) override { asked += std::string(property) == "MakeVisible"; }
+  } host;
+  LogForm f;
+  Load(f);
+  ListView& lv = f.ListView_Log;
+  for (const char* text : {"a", "b", "c"}) lv.AddItem(text);
+  EXPECT_EQ(lv.ShownItem(), -1);
+  SetFormsHost(&host);
+  lv.MakeVisible(2);
+  lv.MakeVisible(2);
+  SetFormsHost(nullptr);
+  EXPECT_EQ(host.asked, 2);
+  EXPECT_EQ(lv.ShownItem(), 2);
+  EXPECT_EQ(ErrorOf([&] { lv.MakeVisible(3); }), lv.FullName() + ": MakeVisible index 3 is outside the list of 3 items");
+  lv.ClearItems();
+  EXPECT_EQ(lv.ShownItem(), -1);
+}
+
 // A cell coloured on its own shows that colour; its neighbours and the other rows keep their row's, and
 // a cell given back takes the row's again, even after the row's colour changed.
 TEST_F(ListViewTest, ACellColouredOnItsOwnKeepsItsColourBesideTheRowsColour) {

@@ -17,11 +17,20 @@ std::vector<Form*> MDIForm::MDIChildren() const {
   return out;
 }
 
+std::vector<Form*> MDIForm::MDIChildrenFrontToBack() const {
+  std::vector<Form*> out = MDIChildren();
+  std::stable_sort(out.begin(), out.end(), [](const Form* a, const Form* b) { return a->stacking_ > b->stacking_; });
+  return out;
+}
+
 Form* MDIForm::ActiveMDIChild() const {
   Form* active = Forms::ActiveForm();
   if (active && active->MDIChild && active->Visible) return active;
-  const auto children = MDIChildren();
-  return children.empty() ? nullptr : children.back();
+  Form* last = nullptr;
+  for (Form* f : MDIChildren()) {
+    if (!last || f->activated_ >= last->activated_) last = f;
+  }
+  return last;
 }
 
 void MDIForm::Cascade() {

@@ -19,7 +19,10 @@ class MDIForm : public Form {
   // The shown child windows, in load order.
   std::vector<Form*> MDIChildren() const;
   int32_t MDIChildCount() const { return static_cast<int32_t>(MDIChildren().size()); }
-  // The child in front (the last one shown or activated), nullptr when none.
+  // The same children as the frame stacks them, the one in front first (Show and ZOrder move them).
+  std::vector<Form*> MDIChildrenFrontToBack() const;
+  // The active child: the active form when it is a child, else the child shown or activated last (a child
+  // that ZOrder brought to the front does not become active); nullptr when none.
   Form* ActiveMDIChild() const;
 
   // Each child a step right of and below the one before, from the client area's corner, all of one size:

@@ -10,8 +10,10 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDrag>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -234,6 +236,7 @@ class FormWindow : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
   QtFormsHost::Impl* host_;
@@ -610,7 +613,7 @@ struct QtFormsHost::Impl : QObject {
       EnterMdi(fv);
     }
     RebuildMenus(f);
-    for (const char* p : {"Caption", "Left", "ScaleWidth", "BackColor", "Enabled", "BorderStyle", "AlphaBlend", "Visible"}) {
+    for (const char* p : {"Caption", "Icon", "Left", "ScaleWidth", "BackColor", "Enabled", "BorderStyle", "AlphaBlend", "Visible"}) {
       SyncForm(fv, p);
     }
   }
@@ -907,6 +910,13 @@ struct QtFormsHost::Impl : QObject {
     FormWindow* w = fv.window;
     if (p == "Caption") {
       w->setWindowTitle(Shown(f.Caption.get()));
+    } else if (p == "Icon") {
+      const QString file = ":/icons/" + QString::fromStdString(f.Icon.get()) + ".png";
+      const QIcon icon = !f.Icon.get().empty() && QFile::exists(file) ? QIcon(file) : QIcon();
+      w->setWindowIcon(icon);
+      if (QMdiSubWindow* sub = SubOf(f)) sub->setWindowIcon(icon);
+    } else if (p == "ZOrder") {
+      RestackWindow(fv);
     } else if (QMdiSubWindow* sub = SubOf(f); sub && (p == "Left" || p == "Top" || p == "Width" || p == "Height")) {
       sub->setGeometry(Px(f.Left), Px(f.Top), std::max(1, Px(f.Width)), std::max(1, Px(f.Height)));
     } else if (p == "Left" || p == "Top") {
@@ -983,6 +993,41 @@ struct QtFormsHost::Impl : QObject {
     w->raise();
     w->activateWindow();
     PushFocus(*fv.form);
+  }
+
+  // ZOrder: the window goes in front of (or behind) its siblings, a child within its frame; nothing
+  // is activated and the focus stays where it is.
+  void RestackWindow(FormView& fv) {
+    Form& f = *fv.form;
+    if (!f.Visible) return;
+    QWidget* w = SubOf(f);
+    if (!w) w = fv.window;
+    const bool front = f.StackingOrder() > 0;
+    if (front) {
+      w->raise();
+    } else {
+      w->lower();
+    }
+  }
+
+  // The user (or the window system) gave a form's own window a new inner size. A form that rules its size
+  // (CanResize) is asked through UserResize; the window then shows the size the form kept or took. The
+  // other forms keep the size their code gives them.
+  void WindowResized(Form& f, QSize px) {
+    FormView* fv = FindForm(&f);
+    if (!fv || !f.CanResize || SubOf(f) || fv->window->parentWidget()) return;
+    if (px.width() == std::max(1, Px(fv->client_w)) && px.height() == std::max(1, Px(fv->client_h))) return;
+    const double w = px.width() * kTwips + fv->border_w, h = px.height() * kTwips + fv->border_h;
+    RunUserCode([&f, w, h] { f.UserResize(w, h); });
+    QPointer<FormWindow> window = fv->window;
+    // Refused or changed: the window goes back to the form's size once Qt is done with this resize.
+    QTimer::singleShot(0, this, [this, window] {
+      if (!window || !window->form()) return;
+      if (FormView* again = FindForm(window->form())) {
+        const QSize want(std::max(1, Px(again->client_w)), std::max(1, Px(again->client_h)));
+        if (window->size() != want) window->resize(want);
+      }
+    });
   }
 
   void PushFocus(Form& f) {
@@ -1756,6 +1801,9 @@ struct QtFormsHost::Impl : QObject {
         }
         if (p == "HideColumnHeaders") q->setHeaderHidden(lv.HideColumnHeaders);
         if (p == "FullRowSelect") q->setAllColumnsShowFocus(lv.FullRowSelect);
+        if (p == "MakeVisible" && lv.ShownItem() >= 0 && lv.ShownItem() < q->topLevelItemCount()) {
+          q->scrollToItem(q->topLevelItem(lv.ShownItem()));
+        }
         if ((p == "Columns" || p == "Items" || p == "SelectedIndex") && !lv.MultiSelect) {
           q->clearSelection();
           if (lv.SelectedIndex >= 0 && lv.SelectedIndex < q->topLevelItemCount()) {
@@ -2328,6 +2376,11 @@ struct QtFormsHost::Impl : QObject {
 void FormWindow::closeEvent(QCloseEvent* e) {
   e->ignore();  // the model decides; the window goes when the form unloads
   if (form_) host_->UserClose(*form_);
+}
+
+void FormWindow::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (form_) host_->WindowResized(*form_, e->size());
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -516,5 +516,74 @@ TEST_F(QtFormsHostTest, AModalFormHoldsTheCallerUntilItHides) {
   EXPECT_FALSE(host_->WindowOf(*Ask_F)->isVisible());
 }
 
+// A window that may not become narrower than 720 or lower than 570 pixels (outer size; the frame is 16
+// by 39 pixels, so its inner area may not go below 704 x 531): a user's smaller size is refused and the
+// window goes back to the size it had; the smallest allowed size is taken by the form.
+TEST_F(QtFormsHostTest, AWindowThatRefusesASizeGoesBackToItsOwn) {
+  class Sized : public Form {
+   public:
+    int resizes = 0;
+    Sized() {
+      Move(0, 0, 800 * 15, 600 * 15);
+      ScaleWidth = 784 * 15;
+      ScaleHeight = 561 * 15;
+      Resize = [this] { ++resizes; };
+      CanResize = [](double& w, double& h, bool& resize) {
+        if (w < 720 * 15 || h < 570 * 15) resize = false;
+      };
+    }
+  } f;
+  f.Show();
+  QWidget* w = host_->WindowOf(f);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  ASSERT_EQ(w->size(), QSize(784, 561));
+
+  w->resize(703, 561);  // 719 wide outside
+  EXPECT_TRUE(QTest::qWaitFor([&] { return w->size() == QSize(784, 561); }, 2000)) << w->width();
+  EXPECT_DOUBLE_EQ(f.Width, 800 * 15);
+  EXPECT_EQ(f.resizes, 0);
+
+  w->resize(704, 531);  // 720 x 570 outside
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.resizes == 1; }, 2000));
+  QTest::qWait(50);
+  EXPECT_DOUBLE_EQ(f.Width, 720 * 15);
+  EXPECT_DOUBLE_EQ(f.Height, 570 * 15);
+  EXPECT_EQ(w->size(), QSize(704, 531));
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A form's icon is a picture among the program's resources by name; a name without a picture shows none.
+TEST_F(QtFormsHostTest, AFormShowsTheIconItNames) {
+  Form f;
+  f.Icon = "Icon_Test";
+  f.Show();
+  QWidget* w = host_->WindowOf(f);
+  EXPECT_FALSE(w->windowIcon().isNull());
+  f.Icon = "Icon_Missing";
+  EXPECT_TRUE(w->windowIcon().isNull());
+}
+
+// A row far down a list made visible is scrolled into the list's view.
+TEST_F(QtFormsHostTest, MakeVisibleScrollsTheRowIntoView) {
+  class Rows : public Form {
+   public:
+    ListView List{this, "List"};
+    Rows() {
+      List.Move(150, 150, 4000, 2000);
+      List.AddColumn("番号", 3000);
+      for (int i = 0; i < 100; ++i) List.AddItem(std::to_string(i));
+    }
+  } f;
+  f.Show();
+  auto* tree = qobject_cast<QTreeWidget*>(host_->WidgetOf(f.List));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host_->WindowOf(f)));
+  QTreeWidgetItem* row = tree->topLevelItem(80);
+  EXPECT_FALSE(tree->viewport()->rect().intersects(tree->visualItemRect(row)));
+  f.List.MakeVisible(80);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(row)));
+}
+
 }  // namespace
 }  // namespace vb::testing

@@ -424,6 +424,47 @@ TEST_F(WindowKindsQtTest, ADraggedControlEntersMovesOverAndLeavesEachBoxItCrosse
   EXPECT_TRUE(errors_.empty());
 }
 
+// A child brought to the front by ZOrder goes on top of the others in the frame without becoming the active
+// child, and the window that has the focus (a floating list beside the frame) keeps it and stays active.
+TEST_F(WindowKindsQtTest, ZOrderRaisesAChildWithoutActivatingIt) {
+  class Floating : public Form {
+   public:
+    TextBox Find{this, "Find"};
+    Floating() {
+      Move(20000, 0, 4800, 3600);
+      Find.Move(150, 150, 2400, 360);
+    }
+  } list;
+  MainWindow main;
+  main.Show();
+  Child a, b, c;
+  for (Child* f : {&a, &b, &c}) f->Show();
+  main.Cascade();
+  list.Show();
+  Activate(list);
+  QCoreApplication::processEvents();
+  auto* area = host_->WindowOf(main)->findChild<QMdiArea*>();
+  ASSERT_NE(area, nullptr);
+  auto sub = [&](Form& f) { return qobject_cast<QMdiSubWindow*>(host_->WindowOf(f)->parentWidget()); };
+  ASSERT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), sub(c));
+  const QRect place = sub(a)->geometry();
+
+  a.ZOrder();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), sub(a));
+  EXPECT_EQ(area->currentSubWindow(), sub(c));
+  EXPECT_EQ(sub(a)->geometry(), place);
+  EXPECT_EQ(QApplication::activeWindow(), host_->WindowOf(list));
+  EXPECT_EQ(QApplication::focusWidget(), host_->WidgetOf(list.Find));
+  EXPECT_EQ(Forms::ActiveForm(), &list);
+
+  a.ZOrder(vbSendToBack);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).first(), sub(a));
+  Screenshot(host_->WindowOf(main), "window_kinds_mdi_raised.png");
+  EXPECT_TRUE(errors_.empty());
+}
+
 // A modal dialog answers what its button or Esc gives; borderless, on-top and translucent windows.
 TEST_F(WindowKindsQtTest, ModalAnswersAndWindowStyles) {
   class Dialog : public Form {
