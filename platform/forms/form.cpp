@@ -175,9 +175,10 @@ void Form::Hide() {
 
 void Form::ZOrder(int16_t position) {
   if (!loaded_ || !Visible) return;
+  // Told to the host even when the window is in front already: on screen another window may have come
+  // over it meanwhile (a window system raises the active child when its frame is activated).
   if (position == vbBringToFront) {
-    if (stacking_ == Reg().front) return;  // in front already
-    stacking_ = ++Reg().front;
+    if (stacking_ != Reg().front) stacking_ = ++Reg().front;
   } else if (position == vbSendToBack) {
     stacking_ = --Reg().back;
   } else {

@@ -1459,7 +1459,7 @@ struct QtFormsHost::Impl : QObject {
   void SyncAll(View& v) {
     for (const char* p : {"Container", "Visible", "Enabled", "BackColor", "FontSize", "Caption", "Text", "List",
                           "Value", "Locked", "ToolTipText", "Interval", "Picture", "Style", "Alignment", "Columns", "Items", "SelectedIndex",
-                          "HideColumnHeaders", "FullRowSelect", "MousePointer", "Panels", "SimpleText", "Min", "Max",
+                          "MultiSelect", "HideColumnHeaders", "FullRowSelect", "MousePointer", "Panels", "SimpleText", "Min", "Max",
                           "Position", "Date", "Cells", "Nodes", "PageIndex", "DockClients", "Checked", "ButtonVisible",
                           "BevelOuter", "Collapsed"}) {
       Sync(v, p);
@@ -2008,12 +2008,16 @@ struct QtFormsHost::Impl : QObject {
     if (!v) return;
     auto* lv = static_cast<ListView*>(v->control);
     if (lv->MultiSelect) {
-      RunUserCode([lv, t] {
+      // The marks are read off the view first: each mark the model takes rebuilds the view's rows.
+      std::vector<bool> marks;
+      for (int r = 0; r < lv->ItemCount() && r < t->topLevelItemCount(); ++r) marks.push_back(t->topLevelItem(r)->isSelected());
+      const int current = t->currentItem() ? t->indexOfTopLevelItem(t->currentItem()) : -1;
+      RunUserCode([lv, marks, current] {
         lv->SetFocus();
-        for (int r = 0; r < lv->ItemCount() && r < t->topLevelItemCount(); ++r) {
-          if (t->topLevelItem(r)->isSelected() != lv->ItemSelected(r)) lv->SetItemSelected(r, t->topLevelItem(r)->isSelected());
+        for (int r = 0; r < static_cast<int>(marks.size()) && r < lv->ItemCount(); ++r) {
+          if (marks[static_cast<std::size_t>(r)] != lv->ItemSelected(r)) lv->SetItemSelected(r, marks[static_cast<std::size_t>(r)]);
         }
-        if (QTreeWidgetItem* cur = t->currentItem()) lv->SelectedIndex = t->indexOfTopLevelItem(cur);
+        if (current >= 0 && current < lv->ItemCount()) lv->SelectedIndex = current;
       });
       return;
     }

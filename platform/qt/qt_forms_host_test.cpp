@@ -563,6 +563,38 @@ TEST_F(QtFormsHostTest, AFormShowsTheIconItNames) {
   EXPECT_TRUE(w->windowIcon().isNull());
 }
 
+// A click on a row of a list whose rows can be marked together marks that row alone, as a plain click
+// does, and makes it the chosen row.
+TEST_F(QtFormsHostTest, AClickOnAMultiSelectListMarksThatRowAlone) {
+  class Rows : public Form {
+   public:
+    ListView List{this, "List"};
+    int clicks = 0;
+    Rows() {
+      List.MultiSelect = true;
+      List.Move(150, 150, 4000, 2000);
+      List.AddColumn("番号", 3000);
+      for (const char* text : {"1", "2", "3"}) List.AddItem(text);
+      List.SetItemSelected(0, true);
+      List.Click = [this] { ++clicks; };
+    }
+  } f;
+  f.Show();
+  auto* tree = qobject_cast<QTreeWidget*>(host_->WidgetOf(f.List));
+  ASSERT_NE(tree, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(host_->WindowOf(f)));
+  EXPECT_EQ(tree->selectionMode(), QAbstractItemView::ExtendedSelection);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(2)).center());
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(f.List.ItemSelected(0));
+  EXPECT_FALSE(f.List.ItemSelected(1));
+  EXPECT_TRUE(f.List.ItemSelected(2));
+  EXPECT_EQ(f.List.SelectedIndex.get(), 2);
+  EXPECT_EQ(f.clicks, 1);
+  EXPECT_TRUE(tree->topLevelItem(2)->isSelected());
+  EXPECT_FALSE(tree->topLevelItem(0)->isSelected());
+}
+
 // A row far down a list made visible is scrolled into the list's view.
 TEST_F(QtFormsHostTest, MakeVisibleScrollsTheRowIntoView) {
   class Rows : public Form {
