@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -143,8 +145,40 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
         }
         vb::testing::Screenshot(window, "ruza_sheet_list_tiled_sheets.png");
 
-        // The long plate is dragged by its left side onto the middle of another sheet's window.
+        // A click on another row, of a sheet whose window is behind another, brings that window to the front,
+        // while the list keeps the focus and the child window active before stays the active one.
         ASSERT_GE(list.ListView.ItemCount(), 2);
+        auto* area = window->findChild<QMdiArea*>();
+        ASSERT_NE(area, nullptr);
+        auto sub_of = [](T_DuctSheetDataClass* sheet) {
+          return qobject_cast<QMdiSubWindow*>(Host()->WindowOf(*sheet->Window)->parentWidget());
+        };
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window, 2000)) QApplication::setActiveWindow(window);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* current = area->currentSubWindow();
+        int32_t behind = -1;
+        for (int32_t row = 0; row < list.ListView.ItemCount() && behind < 0; ++row) {
+          if (row != list.ListView.SelectedIndex && sub_of(list.SheetOfRow(row)) != area->subWindowList(QMdiArea::StackingOrder).last()) {
+            behind = row;
+          }
+        }
+        ASSERT_GE(behind, 0);
+        QMdiSubWindow* raised = sub_of(list.SheetOfRow(behind));
+        const QRect place = raised->geometry();
+        auto* tree = qobject_cast<QTreeWidget*>(Host()->WidgetOf(list.ListView));
+        ASSERT_NE(tree, nullptr);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(tree->topLevelItem(behind)).center());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.ListView.SelectedIndex.get(), behind);
+        EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).last(), raised);
+        EXPECT_EQ(raised->geometry(), place);
+        EXPECT_EQ(area->currentSubWindow(), current);
+        EXPECT_EQ(QApplication::focusWidget(), tree);
+        EXPECT_NE(vb::Forms::ActiveForm(), list.SheetOfRow(behind)->Window);
+        vb::testing::Screenshot(window, "ruza_sheet_list_window_raised.png");
+
+        // The long plate is dragged by its left side onto the middle of another sheet's window.
         T_DuctSheetDataClass* from = nullptr;
         for (int32_t row = 0; row < list.ListView.ItemCount() && from == nullptr; ++row) {
           if (LongPlate(*list.SheetOfRow(row))) from = list.SheetOfRow(row);
@@ -266,7 +300,13 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
           }
         }
         vb::testing::Screenshot(window, "ruza_sheet_list_part_dragged_back.png");
+
+        // Closing all closes every child window of the main window; no sheet keeps one.
         list.CloseAllSheetWindows();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main.MDIChildren().empty());
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+        for (int32_t row = 0; row < list.ListView.ItemCount(); ++row) EXPECT_EQ(list.SheetOfRow(row)->Window, nullptr);
         window->close();
       });
   QTimer::singleShot(60000, &owner, [] {

@@ -448,7 +448,22 @@ void TfrmDuctSheetList::CloseSheetWindow() {
   if (!sheets.empty() && sheets.front()->Window != nullptr && Sheet_Windows.Close) Sheet_Windows.Close(sheets.front());
 }
 
-void TfrmDuctSheetList::CloseAllSheetWindows() {
+void TfrmDuctSheetList::CloseAllSheetWindows() { CloseAllChildWindows(frmNestMain.IsLoaded() ? &*frmNestMain : nullptr); }
+
+void TfrmDuctSheetList::CloseAllChildWindows(const vb::MDIForm* frame) {
+  if (frame != nullptr) {
+    for (vb::Form* child : frame->MDIChildren()) {
+      // Closing one window may have closed another of the list already.
+      const auto still = frame->MDIChildren();
+      if (std::find(still.begin(), still.end(), child) == still.end()) continue;
+      auto* window = dynamic_cast<TfrmDuctDrawSheet*>(child);
+      if (window != nullptr && window->Sheet != nullptr && OwnWindow(window->Sheet) == window) {
+        CloseWindow(window->Sheet);
+      } else {
+        vb::Unload(*child);  // a sheet window closing tells the list itself
+      }
+    }
+  }
   if (!Sheet_Windows.Close) return;
   for (auto& s : Sheets) {
     if (s && s->Window != nullptr) Sheet_Windows.Close(s.get());
@@ -885,6 +900,9 @@ void Install_Sheet_List_Window() {
   };
   Sheet_Windows.Show = [](T_DuctSheetDataClass* sheet) {
     if (TfrmDuctDrawSheet* w = frmDuctSheetList->OwnWindow(sheet)) w->Show();
+  };
+  Sheet_Windows.Raise = [](T_DuctSheetDataClass* sheet) {
+    if (TfrmDuctDrawSheet* w = frmDuctSheetList->OwnWindow(sheet)) w->ZOrder(vb::vbBringToFront);
   };
   Sheet_Windows.Close = [](T_DuctSheetDataClass* sheet) { frmDuctSheetList->CloseWindow(sheet); };
   Sheet_Windows.Redraw = [](T_DuctSheetDataClass* sheet) {

@@ -148,7 +148,12 @@ class TfrmDuctSheetList : public vb::Form, public vb::Dockable {
   void SelectWindowSheet(TfrmDuctDrawSheet* window);
   void SelectAll();
   void CloseSheetWindow();
+  // Closes every child window of the main window (CloseAllChildWindows of the main window's frame).
   void CloseAllSheetWindows();
+  // Closes every child window of `frame` (none when null): a sheet window of this list as CloseWindow closes
+  // it, so its sheet lets go of it, any other unloaded as it stands; then, through Sheet_Windows.Close, any
+  // sheet window the frame does not show, so no sheet keeps a window that went.
+  void CloseAllChildWindows(const vb::MDIForm* frame);
   int32_t CountOpenSheets() const;
   bool HasNoNCSheet() const;
 

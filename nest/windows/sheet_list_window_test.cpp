@@ -579,5 +579,71 @@ TEST_F(SheetDragRowsTest, TheRowsShowTheNewCountsAndYieldsAfterEachDragOrDelete)
   EXPECT_EQ(piece->Remaining, 1);
 }
 
+// Choosing a row puts its sheet's window in front of the others without activating it: the list keeps the
+// focus, and the window keeps its size and place.
+TEST_F(SheetListTest, ChoosingARowRaisesItsSheetWindowWhileTheListKeepsTheFocus) {
+  AddPlate(15, 600, 400, 2, 0.2);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 2);
+  list->ShowSheetWindow(list->SheetOfRow(0));
+  list->ShowSheetWindow(list->SheetOfRow(1));
+  TfrmDuctDrawSheet* first = list->SheetOfRow(0)->Window;
+  TfrmDuctDrawSheet* second = list->SheetOfRow(1)->Window;
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  first->Move(300, 450, 6000, 4500);
+  ASSERT_GT(second->StackingOrder(), first->StackingOrder());
+  list->Show();
+
+  list->ListView.UserSelect(0);
+  EXPECT_GT(first->StackingOrder(), second->StackingOrder());
+  EXPECT_EQ(vb::Forms::ActiveForm(), list);
+  EXPECT_EQ(list->ActiveControl(), &list->ListView);
+  EXPECT_EQ((vb::Rect{first->Left, first->Top, first->Width, first->Height}), (vb::Rect{300, 450, 6000, 4500}));
+  EXPECT_EQ(list->CurrentSheet, list->SheetOfRow(0));
+}
+
+// Closing all closes every child window of the frame, sheet windows and others alike; every sheet lets go
+// of its window (one hidden from the frame too), and a sheet left without parts loses its row as when its
+// window closes by itself.
+TEST_F(SheetListTest, CloseAllClosesEveryChildWindowAndNoSheetKeepsOne) {
+  vb::MDIForm frame;
+  frame.Show();
+  AddPlate(15, 600, 400, 2, 0.2);
+  list->AutoNestingAll();
+  ASSERT_EQ(Rows(), 2);
+  T_DuctSheetDataClass* empty = list->GetFreeSheet();
+  empty->Material = 1;
+  empty->Thickness = 5;
+  empty->SheetNumber = list->NextSheetNumber();
+  list->OpenNewSheet(empty);
+  ASSERT_EQ(Rows(), 3);
+  list->ShowSheetWindow(list->SheetOfRow(0));
+  list->ShowSheetWindow(list->SheetOfRow(1));
+  list->SheetOfRow(1)->Window->Hide();
+  vb::Form other;
+  other.MDIChild = true;
+  other.Show();
+  ASSERT_EQ(frame.MDIChildCount(), 3);  // two sheet windows shown and the other window
+
+  list->CloseAllSheetWindows();  // without a main window: only the sheet windows go
+  EXPECT_TRUE(other.IsLoaded());
+  for (int32_t row = 0; row < Rows(); ++row) EXPECT_EQ(list->SheetOfRow(row)->Window, nullptr);
+  EXPECT_EQ(Rows(), 2);  // the empty sheet's row went with its window
+
+  list->ShowSheetWindow(list->SheetOfRow(0));
+  list->ShowSheetWindow(list->SheetOfRow(1));
+  list->SheetOfRow(1)->Window->Hide();
+  list->CloseAllChildWindows(&frame);
+  EXPECT_EQ(frame.MDIChildCount(), 0);
+  EXPECT_FALSE(other.IsLoaded());
+  for (int32_t row = 0; row < Rows(); ++row) EXPECT_EQ(list->SheetOfRow(row)->Window, nullptr);
+  EXPECT_EQ(list->CurrentWindow, nullptr);
+  EXPECT_EQ(Rows(), 2);
+  // A window opens afresh for a sheet whose window went.
+  list->ShowSheetWindow(list->SheetOfRow(0));
+  ASSERT_NE(list->SheetOfRow(0)->Window, nullptr);
+  EXPECT_EQ(list->SheetOfRow(0)->Window->Sheet, list->SheetOfRow(0));
+}
+
 }  // namespace
 }  // namespace nest
