@@ -111,6 +111,11 @@ TEST_F(RuzaDbWindowsScreenTest, TheSummaryWindowAndTheSitePreview) {
   QWidget* window = Shown(*frm集計表);
   ASSERT_NE(window, nullptr);
   Screenshot(window, "summary_window.png");
+  // Made narrower than 720 pixels outside (the frame takes 16), the window goes back to its size.
+  const QSize size = window->size();
+  window->resize(700, size.height());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->size() == size; }, 2000)) << window->width();
+  EXPECT_DOUBLE_EQ(frm集計表->Width, 720 * 15);
   Tfrm集計表プレビュー preview;
   ShowReportPreview = [&](const T_BandedReport& report) {
     preview.ShowReport(report);
@@ -121,6 +126,7 @@ TEST_F(RuzaDbWindowsScreenTest, TheSummaryWindowAndTheSitePreview) {
   QWidget* shown = Shown(preview);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(preview.Label_Page.Caption.get(), "1 / 1");
+  EXPECT_FALSE(shown->windowIcon().isNull());  // the summary icon from the program's resources
   Screenshot(shown, "summary_site_preview.png");
   preview.Hide();
   EXPECT_TRUE(errors_.empty());

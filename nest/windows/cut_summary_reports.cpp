@@ -248,6 +248,7 @@ Tfrm集計表::Tfrm集計表() {
   GroupBox_終了日.Click = [this] { GroupBox_終了日Click(); };
   Load = [this] { FormCreate(); };
   Unload = [this](int16_t&) { FormDestroy(); };
+  CanResize = [this](double& width, double& height, bool& resize) { FormCanResize(width, height, resize); };
 }
 
 void Tfrm集計表::FormCreate() {
@@ -602,6 +603,8 @@ Tfrm集計表プレビュー::Tfrm集計表プレビュー() {
 }
 
 void Tfrm集計表プレビュー::ShowReport(const T_BandedReport& report) {
+  // Every report's preview carries the summary icon.
+  Icon = "Icon_Sigma";
   Report = &report;
   Caption = report.Title;
   ShowPage(0);

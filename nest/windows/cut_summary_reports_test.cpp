@@ -115,6 +115,37 @@ TEST_F(CutSummaryReportsTest, PreviewShowsTheSiteReportThenTheMaterialReportAfte
   EXPECT_EQ(Column("SELECT 開始日 || '|' || 終了日 FROM D_Condition"), (std::vector<std::string>{"|"}));
 }
 
+// The window may not be made narrower than 720 or lower than 570 pixels by its user; it starts at 720 x 571.
+TEST_F(CutSummaryReportsTest, TheWindowRefusesASizeBelow720By570) {
+  struct Case {
+    double w, h;  // pixels
+    bool taken;
+  };
+  const Case cases[] = {{719, 600, false}, {800, 569, false}, {720, 570, true}, {900, 700, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    form.Move(0, 0, 720 * 15, 571 * 15);
+    EXPECT_EQ(form.UserResize(c.w * 15, c.h * 15), c.taken);
+    EXPECT_DOUBLE_EQ(form.Width, (c.taken ? c.w : 720) * 15);
+    EXPECT_DOUBLE_EQ(form.Height, (c.taken ? c.h : 571) * 15);
+  }
+}
+
+// The preview window of each of the three summaries carries the summary icon.
+TEST_F(CutSummaryReportsTest, EveryPreviewWindowCarriesTheSummaryIcon) {
+  struct Host : vb::FormsHost {
+    std::vector<std::string> shown;
+    void ShowModal(vb::Form& f) override { shown.push_back(f.Caption.get() + " " + f.Icon.get()); }
+  } host;
+  Reset_Cut_Summary_Reports_State();  // the preview window in place of the fixture's recorder
+  vb::SetFormsHost(&host);
+  form.Action_PreView.Run();
+  form.PrintCutSheet(4, true);
+  vb::SetFormsHost(nullptr);
+  EXPECT_EQ(host.shown, (std::vector<std::string>{"現場別　材料表 Icon_Sigma", "材料別　材料表 Icon_Sigma",
+                                                  "㎡リスト Icon_Sigma"}));
+}
+
 TEST_F(CutSummaryReportsTest, DateConditionNarrowsTheReportsAndIsPrintedOnThem) {
   form.CheckBox_現場別.Value = vb::vbUnchecked;
   form.GroupBox_開始日.Click();
