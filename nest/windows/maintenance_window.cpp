@@ -369,8 +369,14 @@ void Tfrm保守管理::Action_FolderDataDeleteExecute() {
   if (!AskOkCancelWarning(text, "")) return;
   DeleteFolderData(folder, ListView_NCFolder.CellText(row, kCol現場番号), voucher);
   ListView_NCFolder.RemoveItem(row);
+  // The row that took the withdrawn one's place (or the new last one) is chosen, in view and in focus.
   const int32_t count = ListView_NCFolder.ItemCount();
-  if (count > 0) ListView_NCFolder.SelectedIndex = std::min(row, count - 1);
+  if (count > 0) {
+    const int32_t next = std::min(row, count - 1);
+    ListView_NCFolder.SelectedIndex = next;
+    ListView_NCFolder.MakeVisible(next);
+  }
+  ListView_NCFolder.SetFocus();
 }
 
 void Tfrm保守管理::DeleteFolderData(const std::string& folder, const std::string& site_no, const std::string& voucher) {

@@ -147,6 +147,40 @@ TEST_F(MaintenanceWindowTest, ListsShowFoldersPerRunDueDatesAndExportedJobs) {
 }
 
 // Each case starts from the fixture, works the window as a user would and reads back one column.
+// After a folder's withdrawal the row now at its place, or the last row when it was the last, is chosen,
+// scrolled into view and has the focus, whatever had the focus before. Cut folders are shown: the rows are
+// the jobs 103, 104 (folder 2), 101 twice (folder 3) and 102 (folder 5).
+TEST_F(MaintenanceWindowTest, AfterAWithdrawalTheNextRowIsChosenShownAndFocused) {
+  struct Case {
+    int32_t chosen;
+    std::vector<std::string> remaining;  // the jobs' 現場番号 left
+    int32_t next;
+  };
+  const Case cases[] = {{1, {"103", "101", "101", "102"}, 1}, {4, {"103", "104", "101", "101"}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    ShowForm();
+    vb::ListView& list = form.ListView_NCFolder;
+    form.CheckBox_切断完了は非表示.Value = vb::vbUnchecked;
+    ASSERT_EQ(list.ItemCount(), 5);
+    list.UserSelect(c.chosen);
+    form.Button_終了.SetFocus();
+    ASSERT_NE(form.ActiveControl(), &list);
+    dialogs.Answer(vb::vbOK);
+    form.Action_FolderDataDelete.Run();
+    std::vector<std::string> jobs;
+    for (int32_t i = 0; i < list.ItemCount(); ++i) jobs.push_back(list.CellText(i, 1));
+    EXPECT_EQ(jobs, c.remaining);
+    EXPECT_EQ(list.SelectedIndex.get(), c.next);
+    EXPECT_EQ(list.ShownItem(), c.next);
+    EXPECT_EQ(form.ActiveControl(), &list);
+    vb::Unload(form);
+    for (const char* table : {"D_NCData", "D_Ductcam", "D_DuctcamParts"}) {
+      con.Execute(std::string("UPDATE ") + table + " SET DeleteFg = 0");
+    }
+  }
+}
+
 TEST_F(MaintenanceWindowTest, OperationsChangeTheDatabaseAsChosen) {
   struct Case {
     const char* name;
