@@ -131,6 +131,10 @@ Tfrm全体設定::Tfrm全体設定() {
   Button_Initialize.Click = [this] { Button_InitializeClick(); };
   Wire_Dialog_Closing(*this, Button_OK, Button_Cansel, [this] { Button_OKClick(); }, [this] { FormClose(); });
   Unload = [this](int16_t&) { FormDestroy(); };
+  // The user may not make the dialog smaller than its pages need; the rule counts screen pixels.
+  CanResize = [this](double& width, double& height, bool& resize) {
+    if (!FormCanResize(static_cast<int32_t>(width / P(1)), static_cast<int32_t>(height / P(1)))) resize = false;
+  };
 }
 
 void Tfrm全体設定::FormCreate() {

@@ -672,6 +672,10 @@ void Tfrm機械設定::WireEvents() {
   Button_AllInitialize.Click = [this] { Button_AllInitializeClick(); };
   Wire_Dialog_Closing(*this, Button_OK, Button_Cansel, [this] { Button_OKClick(); }, [this] { FormClose(); });
   Unload = [this](int16_t&) { FormDestroy(); };
+  // The user may not make the dialog smaller than its pages need; the rule counts screen pixels.
+  CanResize = [this](double& width, double& height, bool& resize) {
+    if (!FormCanResize(static_cast<int32_t>(width / P(1)), static_cast<int32_t>(height / P(1)))) resize = false;
+  };
 
   // The sheet rows: Enter moves on and the keypad's minus back, the first field only on and the last
   // only back; the edits take digits and Backspace alone.
