@@ -192,12 +192,13 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
 }
 
 TfrmDuctSheetList::~TfrmDuctSheetList() {
-  // The windows go before the sheets they show.
+  // The windows go before the sheets they show, and so do the drawing sinks: the preview still draws the
+  // store of the sheet chosen last, and a sink lets go of its store when it goes.
   windows_.clear();
-  // The sheets' stores give nothing back to the part list on the way out.
-  for (auto& sheet : Sheets) sheet.reset();
   PreviewSink.reset();
   NCSink.reset();
+  // The sheets' stores give nothing back to the part list on the way out.
+  for (auto& sheet : Sheets) sheet.reset();
   Engine.reset();
   NCFront.reset();
   NCPrint.reset();
