@@ -14,6 +14,7 @@
 #include "glimmark/part_dispatcher.h"
 #include "mrx6/view3d/byouga_data_3d.h"
 #include "mrx6/view3d/view3d_state_reset.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
 

@@ -1,5 +1,6 @@
 #include "glimmark/viewer_settings.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 

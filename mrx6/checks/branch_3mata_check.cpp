@@ -18,6 +18,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 

@@ -19,6 +19,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/forms/controls.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {

@@ -25,6 +25,7 @@
 #include "mrx6/shell/startup.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 

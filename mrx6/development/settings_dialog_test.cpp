@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/development/tenkai_settings_fixture.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
 namespace {

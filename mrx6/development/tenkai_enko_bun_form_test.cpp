@@ -5,6 +5,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_settings_fixture.h"
 #include "mrx6/development/tenkai_other_settings.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
 namespace {

@@ -17,6 +17,7 @@
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {

@@ -11,6 +11,7 @@
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6::testing {
 namespace box_face_tests {

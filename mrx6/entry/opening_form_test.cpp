@@ -12,6 +12,7 @@
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/test_folder.h"
 

@@ -14,6 +14,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {

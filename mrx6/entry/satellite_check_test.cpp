@@ -14,6 +14,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/shell/division_defaults.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 namespace {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
 
 namespace mrx6 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/entry/entry_seams.h"
 #include "mrx6/view3d/byouga_data_3d.h"
 #include "mrx6/view3d/mesh_check_fixture.h"
 #include "mrx6/view3d/mesh_steps.h"

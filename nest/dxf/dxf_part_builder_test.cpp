@@ -6,6 +6,7 @@
 #include "nest/dxf/dxf_reader.h"
 #include "nest/dxf/dxf_test_fixture.h"
 #include "nest/shell/machine_setting.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/list_view.h"
 #include "platform/text/cp932.h"

@@ -19,6 +19,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"

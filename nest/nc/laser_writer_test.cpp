@@ -1,5 +1,6 @@
 #include "nest/nc/laser_writer.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <filesystem>

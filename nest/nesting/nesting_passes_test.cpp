@@ -5,6 +5,7 @@
 
 #include "nest/nesting/nesting_test_fixture.h"
 #include "nest/shell/progress_form.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/forms/runtime.h"
 
 namespace nest {
