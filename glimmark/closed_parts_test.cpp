@@ -243,7 +243,7 @@ TEST_F(ClosedPartsTest, TheTransitionsFansCoverTheRingStepByStep) {
   const float step = 2 * 100 * std::sin(2.5f * 3.14159265f / 180) / 1000;  // chord of 5° on r 100, m
   for (int t = 12; t < 84; ++t) {
     SCOPED_TRACE(t);
-    const uint32_t* tri = &d.Indices[static_cast<std::size_t>(3 * t)];
+    const uint32_t* tri = &d.Indices[3 * static_cast<std::size_t>(t)];
     // A fan: a far-end corner of the collar, then two neighbouring ring positions.
     EXPECT_LT(tri[0], 104u);
     EXPECT_GE(tri[0], 24u);

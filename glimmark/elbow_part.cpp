@@ -414,7 +414,7 @@ void T_DuctErubo::BuildFromScheme(const Scheme& sc) {
   for (int32_t side = 0; side < 2; ++side) {
     const auto& path = sc.paths[0][side];
     for (int32_t i = 0; i + 1 < static_cast<int32_t>(path.size()); ++i) {
-      if (path[static_cast<std::size_t>(i + 1)].kind == S::Stub2) continue;
+      if (path[static_cast<std::size_t>(i) + 1].kind == S::Stub2) continue;
       const Use at{0, side, i, face_id}, bt{0, side, i + 1, face_id}, ab{1, side, i, face_id}, bb{1, side, i + 1, face_id};
       ++face_id;
       if (side == 0) {

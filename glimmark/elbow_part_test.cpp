@@ -232,7 +232,7 @@ TEST_F(ElbowTest, TheElbowEnclosesItsPlanTimesItsHeightWithEveryFaceOnItsOwnCopi
       if (t < 40) { EXPECT_NEAR(n[2], -1, 1e-6) << t; }
       if (t >= 40 && t < 80) { EXPECT_NEAR(n[2], 1, 1e-6) << t; }
       for (int k = 0; k < 3; ++k) {
-        const auto [it, fresh] = seen.emplace(ix[static_cast<std::size_t>(3 * t + k)], n);
+        const auto [it, fresh] = seen.emplace(ix[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(k)], n);
         if (!fresh) {
           EXPECT_NEAR(it->second[0], n[0], 1e-5) << t;
           EXPECT_NEAR(it->second[1], n[1], 1e-5) << t;
@@ -373,11 +373,11 @@ TEST_F(ElbowTest, EveryBuilderPlainOrMirroredIsClosedButForItsMouthsAndFacesOut)
         if (t < plate_rows) { EXPECT_NEAR(n[2], -1, 1e-6) << t; }
         if (std::abs(std::abs(n[2]) - 1) < 1e-6) {
           // A plate triangle: -z where it lies on the top level, +z on the bottom.
-          const double z = part->Points.Point(static_cast<int32_t>(ix[static_cast<std::size_t>(3 * t)]))[2];
+          const double z = part->Points.Point(static_cast<int32_t>(ix[3 * static_cast<std::size_t>(t)]))[2];
           EXPECT_NEAR(n[2], z < 0.1 ? -1 : 1, 1e-6) << t;
         }
         for (int k = 0; k < 3; ++k) {
-          const auto [it, fresh] = seen.emplace(ix[static_cast<std::size_t>(3 * t + k)], n);
+          const auto [it, fresh] = seen.emplace(ix[3 * static_cast<std::size_t>(t) + static_cast<std::size_t>(k)], n);
           if (!fresh) { EXPECT_NEAR(it->second[0] * n[0] + it->second[1] * n[1] + it->second[2] * n[2], 1, 1e-5) << t; }
         }
       }

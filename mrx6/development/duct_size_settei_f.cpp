@@ -45,9 +45,9 @@ constexpr Duct_Group_Label Duct_Group_Labels[] = {
 Thickness_Row& SizeHosei_Display_Row(int t, int r) {
   const auto table = static_cast<std::size_t>(t);
   const auto side = static_cast<std::size_t>(r % 2 + 1);
-  if (r < 12) return SizeHosei_Tyokkan[table][static_cast<std::size_t>(r / 2 + 1)][side];
+  if (r < 12) return SizeHosei_Tyokkan[table][static_cast<std::size_t>(r / 2) + 1][side];
   if (r < 14) return SizeHosei_Hopper[table][side];
-  if (r < 20) return SizeHosei_Box[table][static_cast<std::size_t>((r - 14) / 2 + 1)][side];
+  if (r < 20) return SizeHosei_Box[table][static_cast<std::size_t>((r - 14) / 2) + 1][side];
   if (r < 22) return SizeHosei_KiguTan[table][side];
   return SizeHosei_Etc[table][side];
 }

@@ -148,7 +148,7 @@ TEST_F(Closing_Plates_Test, CutPlates) {
 // area of the contour is the plate area the sheet area books for it.
 TEST_F(Closing_Plates_Test, CutPlateCornersComeFromTheEnteredSlots) {
   const double C[] = {0, 10, 20, 30, 40, 50, 60, 70, 80};  // C1 .. C8
-  for (int k = 1; k <= 7; ++k) Tenkai_Size[static_cast<std::size_t>(30 + k)] = C[k];
+  for (int k = 1; k <= 7; ++k) Tenkai_Size[30 + static_cast<std::size_t>(k)] = C[k];
   Tenkai_Size[23] = C[8];
   Sizes_M();
   struct Case {

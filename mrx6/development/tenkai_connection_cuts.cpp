@@ -63,7 +63,7 @@ double& Setu_V(int c, int k) {
     throw Tenkai_Error("A connection edge has no corner value " + std::to_string(k) + " at corner " +
                        std::to_string(c));
   }
-  return Setu_Cut[static_cast<std::size_t>(13 * c + k)];
+  return Setu_Cut[13 * static_cast<std::size_t>(c) + static_cast<std::size_t>(k)];
 }
 
 void Setu_Work_Add(double dx, double dy, double code) { Tenkai_Add(dx, dy, code, Setu_Work, Setu_Work_Cnt); }

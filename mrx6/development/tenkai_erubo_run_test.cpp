@@ -77,7 +77,7 @@ class Erubo_Run_Test : public Erubo_Plate_Test {
       SCOPED_TRACE(contours);
       // A dropping top or bottom plate is a warped plate laid flat from triangles and fitted arcs: it comes
       // back to its start within the few hundredths those arcs' rounding leaves. Every other plate closes exactly.
-      const bool warped = contours <= 2 && Tenkai_Size[static_cast<std::size_t>(51 + contours)] != 0;
+      const bool warped = contours <= 2 && Tenkai_Size[51 + static_cast<std::size_t>(contours)] != 0;
       const Contour_Walk w = Walk_Contour(s, at);
       EXPECT_LT(Dist(w.points.front(), w.points.back()), warped ? 0.2 : 1e-6);
     }

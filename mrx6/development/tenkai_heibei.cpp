@@ -26,7 +26,7 @@ namespace {
 
 constexpr int16_t Heibei_Plates = 8;
 
-double& Heibei_Plate(int k) { return Kind_Now[static_cast<std::size_t>(8 + k)]; }
+double& Heibei_Plate(int k) { return Kind_Now[8 + static_cast<std::size_t>(k)]; }
 
 // Plates 1, 2, ... get the areas given; the others keep what the part set-up left.
 void Heibei_Plates_Set(std::initializer_list<double> areas) {
@@ -212,7 +212,8 @@ void Heibei_Calc_Item() {
   const int parts = std::min<int>(Part_Count[0], Tenkai_Part_Slots - 1);
   double total = 0;
   for (int p = 1; p <= parts; ++p) {
-    for (int k = 1; k <= Heibei_Plates; ++k) total += Item_Kind[static_cast<std::size_t>(p)][static_cast<std::size_t>(8 + k)];
+    for (int k = 1; k <= Heibei_Plates; ++k)
+      total += Item_Kind[static_cast<std::size_t>(p)][8 + static_cast<std::size_t>(k)];
   }
   Plasma_Heibei = total;
 }

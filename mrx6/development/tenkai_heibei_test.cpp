@@ -303,7 +303,7 @@ TEST_F(Tenkai_Heibei_Test, ItemAreaOverAllParts) {
     Part_Count = {3, 3};
     for (int p = 1; p <= 3; ++p)
       for (int k = 1; k <= 8; ++k)
-        Item_Kind[static_cast<std::size_t>(p)][static_cast<std::size_t>(8 + k)] = 1.11 + 0.01 * k + p;
+        Item_Kind[static_cast<std::size_t>(p)][8 + static_cast<std::size_t>(k)] = 1.11 + 0.01 * k + p;
     Item_Kind[4][9] = 100;  // a slot beyond the item's parts
   };
   int16_t mode = 0;

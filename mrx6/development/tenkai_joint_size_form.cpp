@@ -27,9 +27,9 @@ constexpr JS_Kind_Label JS_Kind_Labels[15] = {
 // The in-memory row that box row r of the dialog shows, for material class zai (1-4).
 Thickness_Row& JS_Row_Values(std::size_t zai, int16_t r) {
   const auto row = static_cast<std::size_t>(r % 2 + 1);
-  if (r < 8) return Siro_Setu_Ary[zai][static_cast<std::size_t>(r / 2 + 1)][row];
-  if (r < 22) return Siro_Angle_Ary[zai][static_cast<std::size_t>((r - 8) / 2 + 1)][row];
-  return Siro_Setu_Ary[zai][static_cast<std::size_t>((r - 22) / 2 + 5)][row];
+  if (r < 8) return Siro_Setu_Ary[zai][static_cast<std::size_t>(r / 2) + 1][row];
+  if (r < 22) return Siro_Angle_Ary[zai][static_cast<std::size_t>((r - 8) / 2) + 1][row];
+  return Siro_Setu_Ary[zai][static_cast<std::size_t>((r - 22) / 2) + 5][row];
 }
 
 // Where a box row stands: the left column holds rows 0-19 (with two section headings), the right one
@@ -274,8 +274,8 @@ constexpr Caption_Row kJoint_Size_English_Tail[] = {
 constexpr auto kJoint_Size_English_Margins = [] {
   std::array<Caption_Row, 28> rows{};
   for (int i = 0; i < 14; ++i) {
-    rows[static_cast<std::size_t>(2 * i)] = Cap("L_FGSiro", i, " FG seam");
-    rows[static_cast<std::size_t>(2 * i + 1)] = Cap("L_Kaesi", i, " Re seam");
+    rows[2 * static_cast<std::size_t>(i)] = Cap("L_FGSiro", i, " FG seam");
+    rows[2 * static_cast<std::size_t>(i) + 1] = Cap("L_Kaesi", i, " Re seam");
   }
   return rows;
 }();

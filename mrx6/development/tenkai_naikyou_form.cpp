@@ -21,7 +21,7 @@ double& NK_Value(int16_t box) {
     Naikyou_Rec& r = Naikyou_Ary[4];
     return box == 18 ? r.Size1 : box == 19 ? r.Size2 : r.Size3;
   }
-  Naikyou_Rec& r = Naikyou_Ary[static_cast<std::size_t>(box / 6 + 1)];
+  Naikyou_Rec& r = Naikyou_Ary[static_cast<std::size_t>(box / 6) + 1];
   switch (box % 6) {
     case 0: return r.FG_Siro;
     case 1: return r.Kaesi_Siro;

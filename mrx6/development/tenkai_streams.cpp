@@ -55,6 +55,11 @@ std::size_t Stream_Slot(double count, std::size_t size, std::size_t need) {
 
 bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) == 0; }
 
+// Where value j of a part sits in an item stream: the parts' values interleave, one slot per part.
+std::size_t Item_Slot(int part, int j) {
+  return static_cast<std::size_t>(part) + static_cast<std::size_t>(Tenkai_Part_Slots) * static_cast<std::size_t>(j);
+}
+
 }  // namespace
 
 void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
@@ -67,7 +72,7 @@ double& Tenkai_Item_Stream::operator()(int part, int j) {
   if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) {
     throw Tenkai_Error("An item stream has no position (" + std::to_string(part) + ", " + std::to_string(j) + ")");
   }
-  return data_[static_cast<std::size_t>(part + Tenkai_Part_Slots * j)];
+  return data_[Item_Slot(part, j)];
 }
 
 double Tenkai_Item_Stream::operator()(int part, int j) const {
@@ -77,7 +82,7 @@ double Tenkai_Item_Stream::operator()(int part, int j) const {
 int Tenkai_Item_Stream::Used_End(int part) const {
   if (part < 0 || part >= Tenkai_Part_Slots) return 0;
   int end = static_cast<int>(Tenkai_List_Size);
-  while (end > 0 && data_[static_cast<std::size_t>(part + Tenkai_Part_Slots * (end - 1))] == 0) --end;
+  while (end > 0 && data_[Item_Slot(part, end - 1)] == 0) --end;
   return end;
 }
 

@@ -159,7 +159,7 @@ void Tuma_Erubo_RibPoints(const std::string& Side, double ArcLen, double Ang1, d
   // Rib k's place along the plate: the stations run from end A, the plate from end 2 (end B).
   auto along = [&](int16_t k) {
     if (s == "ｴﾙﾎﾞ" || s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-      TumaRib_Y = ArcLen - stations[static_cast<std::size_t>(RibCount - k + 1)].pos;
+      TumaRib_Y = ArcLen - stations[static_cast<std::size_t>(RibCount) + 1 - static_cast<std::size_t>(k)].pos;
     } else if (s == "可変ｴﾙﾎﾞ_半径" || s == "可変ｴﾙﾎﾞ_内" || s == "可変ｴﾙﾎﾞ_芯") {
       TumaRib_Y = stations[static_cast<std::size_t>(k)].pos;
     }

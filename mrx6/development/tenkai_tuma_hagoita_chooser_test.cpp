@@ -84,7 +84,7 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
     const std::string want = c.want;
     for (int k = 1; k <= 14; ++k) {
       SCOPED_TRACE("E" + std::to_string(k));
-      const auto at = static_cast<std::size_t>(3 * (k - 1));
+      const auto at = 3 * (static_cast<std::size_t>(k) - 1);
       EXPECT_EQ(TumaCut_Sta[k], Cut_Of(want[at]));
       EXPECT_EQ(TumaCut_End[k], Cut_Of(want[at + 1]));
     }

@@ -341,8 +341,8 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
       const auto& pos = soto ? Erubo_RibOut : Erubo_RibIn;
       const bool from_far_end = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
       for (int k = 1; k <= RibCount; ++k) {
-        TumaRib_Y = from_far_end ? PlateLen - pos[static_cast<std::size_t>(RibCount - k + 1)].pos
-                                 : pos[static_cast<std::size_t>(k)].pos;
+        const std::size_t far = static_cast<std::size_t>(RibCount) + 1 - static_cast<std::size_t>(k);
+        TumaRib_Y = from_far_end ? PlateLen - pos[far].pos : pos[static_cast<std::size_t>(k)].pos;
         TumaRib_X = Rib_Across(0, s52, TumaRib_Y, Ang1);
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;

@@ -43,7 +43,7 @@ void Fill_Edge(Kaikou_Edge& e, Pt p0, Pt p1, Pt p3, Pt p5) {
   e[3] = {p3.x, p3.y, p5.x, p5.y};
 }
 Pt P(const Kaikou_Edge& e, int k) {
-  const auto& row = e[static_cast<std::size_t>(1 + k / 2)];
+  const auto& row = e[1 + static_cast<std::size_t>(k / 2)];
   return k % 2 == 0 ? Pt{row[0], row[1]} : Pt{row[2], row[3]};
 }
 void Draw_Edge(const Kaikou_Edge& e) {

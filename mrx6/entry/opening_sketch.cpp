@@ -66,8 +66,8 @@ void Copy_Sizes() {
   k.C1 = s[31], k.C2 = s[32], k.C3 = s[33], k.W3 = s[4], k.W4 = s[6];
   k.C4 = s[34], k.C5 = s[35], k.C6 = s[36], k.C7 = s[37];
   k.R1 = k.R1b = s[16];
-  for (int i = 2; i <= 8; ++i) k.R[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(15 + i)];  // slots 17-23
-  for (int i = 0; i < 4; ++i) k.Slot41_44[static_cast<std::size_t>(i)] = s[static_cast<std::size_t>(41 + i)];
+  for (int i = 2; i <= 8; ++i) k.R[static_cast<std::size_t>(i)] = s[15 + static_cast<std::size_t>(i)];  // slots 17-23
+  for (int i = 0; i < 4; ++i) k.Slot41_44[static_cast<std::size_t>(i)] = s[41 + static_cast<std::size_t>(i)];
   k.L2 = s[13];
 }
 

@@ -188,7 +188,7 @@ void T_DXFPrimitive::ResetPens() {
   for (int32_t i = 0; i < kPenTableEntries; ++i) Pens[static_cast<std::size_t>(i)] = kDefaultPenTable[static_cast<std::size_t>(i)];
   for (int32_t i = 0; i < kDXFLayers; ++i) {
     T_DXFLayer& layer = Layers[static_cast<std::size_t>(i)];
-    PenEntry& pen = Pens[static_cast<std::size_t>(kDXFLayerPenBase + i)];
+    PenEntry& pen = Pens[static_cast<std::size_t>(kDXFLayerPenBase) + static_cast<std::size_t>(i)];
     pen = {kRoleColours[layer.Role], 1, psSolid, bsClear};
     layer.Pen = &pen;
   }
@@ -741,7 +741,7 @@ void T_DXFClass::ReadInsertGroups() {
   for (int32_t i = LineIndex; i + 1 < static_cast<int32_t>(CurrentList->size()); i += 2) {
     int32_t code = 0;
     if (!ToInteger((*CurrentList)[static_cast<std::size_t>(i)], code) || code == 0) return;
-    const std::string& value = (*CurrentList)[static_cast<std::size_t>(i + 1)];
+    const std::string& value = (*CurrentList)[static_cast<std::size_t>(i) + 1];
     double v = 0.0;
     switch (code) {
       case 2: Strings[2] = value; break;

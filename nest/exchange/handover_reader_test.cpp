@@ -241,9 +241,10 @@ TEST_F(HandoverReaderTest, LongTextsAreCutOnACharacterAndTheDisplayOrderIsTaken)
   order[0] = 99;
   order[129] = 254;
   const auto entry = [&](int j, double a, double flag) {
-    order[static_cast<std::size_t>(3 + 5 * j)] = a;
-    order[static_cast<std::size_t>(3 + 5 * j + 3)] = flag;
-    order[static_cast<std::size_t>(3 + 5 * j + 4)] = 1;
+    const std::size_t at = 3 + 5 * static_cast<std::size_t>(j);
+    order[at] = a;
+    order[at + 3] = flag;
+    order[at + 4] = 1;
   };
   entry(1, 10, 0);
   entry(4, 40, 2);

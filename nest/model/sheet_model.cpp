@@ -353,7 +353,7 @@ void T_DuctSheetDataClass::RelayoutSheet() {
     for (int32_t k = 1; k < RelayoutCount; ++k) {
       const bool out_of_order = MirrorX ? x_of(k) < x_of(k + 1) : x_of(k) > x_of(k + 1);
       if (!out_of_order) continue;
-      std::swap(OrderIndex[static_cast<std::size_t>(k)], OrderIndex[static_cast<std::size_t>(k + 1)]);
+      std::swap(OrderIndex[static_cast<std::size_t>(k)], OrderIndex[static_cast<std::size_t>(k) + 1]);
       swapped = true;
     }
   }

@@ -413,7 +413,7 @@ void T_CuttingRoteClass::ExpandPerPart() {
       // The start after which the head has least to travel: from where the marking (or the uncut
       // segments) ended, and on to the next part's marking; after the last part only the first leg counts.
       const bool has_next = i < RouteCount;
-      const DPoint next = has_next ? Nodes[static_cast<std::size_t>(Route[static_cast<std::size_t>(i + 1)])].Start : DPoint{};
+      const DPoint next = has_next ? Nodes[static_cast<std::size_t>(Route[static_cast<std::size_t>(i) + 1])].Start : DPoint{};
       ShapeRecord best_record = cut;
       DPoint best_start = start;
       double best = -1;

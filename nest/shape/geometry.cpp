@@ -180,7 +180,7 @@ int32_t ArcPoints(const ArcRecord& arc, bool clockwise) {
     if (std::fabs(p.y) < 1e-9) p.y = 0.0;
     ArcPointBuffer[static_cast<std::size_t>(i)] = p;
   }
-  ArcPointBuffer[static_cast<std::size_t>(i + 1)] = ArcPointBuffer[0];
+  ArcPointBuffer[static_cast<std::size_t>(i) + 1] = ArcPointBuffer[0];
   return i + 1;
 }
 
