@@ -129,12 +129,10 @@ void S_Curve_Radius(double run, double offset, double h, double& R, double& ang)
 // is no longer than the middle height and both radii are 0.
 void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double ra, double rb, double& sita) {
   if (F > 0) {
-    if (F < run && D < run) {
+    if ((F < run && D < run) || 2 * fg + H3 >= F) {
       sita = 0;
-    } else if (2 * fg + H3 < F && ra > 0 && rb > 0) {
+    } else if (ra > 0 && rb > 0) {
       sita = 90;
-    } else if (2 * fg + H3 >= F) {
-      sita = 0;
     } else {
       sita = run <= H3 && ra == 0 && rb == 0 ? 90 : 0;
     }
@@ -357,9 +355,7 @@ void Corner_Straight_Box(int c_sym, double& c, double L, double F, double sita, 
     return;
   }
   if (L - Box_Value(c_sym) < 100 && !Silent()) Frame_Refuse(c_sym, c, message, Frame_No_Icon);
-  if (Entered(c_sym)) {
-    c = Box_Value(c_sym);
-  } else if (Entered_Any(keys)) {
+  if (!Entered(c_sym) && Entered_Any(keys)) {
     if (F > 0) {
       c = 50;
       if (sita == 90 && h < L) c = L - Min_Of(h, H3);

@@ -258,14 +258,13 @@ void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a,
   // The outer radius: the inner radius plus the leg's width, within the largest.
   const double narrow = Min_Of(v.outlet, v.split);
   if (Box_Empty(row.r_out)) {
-    if (v.r_in + v.split > v.r_out_max) {
+    // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+    if (v.r_in + v.split > v.r_out_max || v.r_in == 1) {
       v.r_out = v.r_out_max;
     } else if (v.r_in > 1) {
       v.r_out = v.r_in + v.split;
     } else if (v.r_in == 0) {
       v.r_out = narrow;
-    } else if (v.r_in == 1) {
-      v.r_out = v.r_out_max;
     }
     if (Filled(row.r_in)) Box_Show(row.r_out, v.r_out);
   } else if (Entered(row.r_out)) {

@@ -271,14 +271,13 @@ void Angled_Leg(NumSet_M& w, std::initializer_list<int> w2_sources) {
   const double narrow = Min_Of(w.W2, w.S1);
   switch (Branch_Case_By(R2, {})) {
     case Box_Case::Empty:
-      if (w.R1 + w.S1 > R2_Max) {
+      // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+      if (w.R1 + w.S1 > R2_Max || w.R1 == 1) {
         w.R2 = R2_Max;
       } else if (w.R1 > 1) {
         w.R2 = w.R1 + w.S1;
       } else if (w.R1 == 0) {
         w.R2 = narrow;
-      } else if (w.R1 == 1) {
-        w.R2 = R2_Max;
       }
       if (Filled(R1)) Box_Show(R2, w.R2);
       break;

@@ -233,12 +233,11 @@ void KR_Bend_Walk(const KR_Leg& g) {
   double& ro = Held(g.Ro);
   bool has_d = true;
   double d = 0;
-  if (ri + S > rout_max) {
+  // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+  if (ri + S > rout_max || ri == 1) {
     d = rout_max;
   } else if (ri > 1) {
     d = ri + S;
-  } else if (ri == 1) {
-    d = rout_max;
   } else if (ri == 0) {
     d = S;
   } else {

@@ -315,14 +315,11 @@ void Hopper_Split_Step() {
       s.C2 = ch;
       if (Box_Value(H1) > 0 && Box_Value(H2) > 0) Box_Show(C2, s.C2);
     } else if (typed > 0) {
-      if (Tenchi_Editing == -1) {
-        // A changed top/bottom setting moves the cut to its new default.
+      if (Tenchi_Editing == -1 || (Tenchi_Editing == 0 && (Entered(H1) || Entered(H2)))) {
+        // A changed top/bottom setting, or a new height, moves the cut to its default.
         s.C2 = ch;
         Box_Show(C2, s.C2);
       } else if (Tenchi_Editing != 0) {
-      } else if (Entered(H1) || Entered(H2)) {
-        s.C2 = ch;
-        Box_Show(C2, s.C2);
       } else if (Entered(C2) && typed < 20) {
         Split_Refuse(C2, s.C2, "C2は、 20以上の入力をして下さい！");
       } else if (Entered(C2) && typed > h.hi) {

@@ -111,8 +111,7 @@ void Hari_Level_Box(int sym, double& c, int leg_box, std::initializer_list<int> 
     if (Filled(leg_box)) Box_Show(sym, c);
     return;
   }
-  if (Entered(sym)) c = Box_Value(sym);
-  else if (Entered_Any(write_keys)) Box_Show(sym, c);
+  if (!Entered(sym) && Entered_Any(write_keys)) Box_Show(sym, c);
   else c = Box_Value(sym);
 }
 
@@ -193,18 +192,14 @@ void NumSet_Hari_Ryoukaku() {
   if (Entered_Any({H1, H2, H3, F1, F2, L1, L2, L3, C1, C2, C3})) Hari_End_Level(s.C5, s.L3, s.F2);
   if (!Filled(C2)) {
     if (Filled(L1)) Box_Show(C2, s.C2);
-  } else if (Entered(C2)) {
-    s.C2 = Box_Value(C2);
-  } else if (Entered_Any({H1, H2, H3, F1, F2, L1, L2, L3})) {
+  } else if (!Entered(C2) && Entered_Any({H1, H2, H3, F1, F2, L1, L2, L3})) {
     Box_Show(C2, s.C2);
   } else {
     s.C2 = Box_Value(C2);
   }
   if (!Filled(C5)) {
     if (Filled(L3)) Box_Show(C5, s.C5);
-  } else if (Entered(F2)) {
-    Box_Show(C5, s.C5);
-  } else if ((s.F2 > 0 && Entered(C5)) || s.C6 != 0) {
+  } else if (!Entered(F2) && ((s.F2 > 0 && Entered(C5)) || s.C6 != 0)) {
     s.C5 = Box_Value(C5);
   } else {
     Box_Show(C5, s.C5);

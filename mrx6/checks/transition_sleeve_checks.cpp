@@ -23,9 +23,7 @@ double Kakumaru_Round(double w1) { return w1 <= 150 ? 100 : w1 / 2; }
 // empty box takes `follow`, shown when the user is at `show_at`.
 void Kakumaru_Follow(int sym, double& value, double follow, bool restart, int show_at) {
   if (!Box_Empty(sym)) {
-    if (Entered(sym)) {
-      value = Box_Value(sym);
-    } else if (restart) {
+    if (restart && !Entered(sym)) {
       value = follow;
       Box_Show(sym, value);
     } else {

@@ -188,18 +188,17 @@ void Uji_Outer_Radius(int sym, double& r, double rmax, double r_in, double h_leg
       if (r_in == 0) {
         r = h_min;
       } else if (r > 1) {
-        if (r_in + h_leg > rmax) r = rmax;
+        // An inner radius of 1 asks for the largest, as a leg too wide for the inner one does.
+        if (r_in + h_leg > rmax || r_in == 1) r = rmax;
         else if (r_in > 1) r = h_min + r_in;
-        else if (r_in == 1) r = rmax;
       }
       Box_Show(sym, r);
     } else {
       r = v;
     }
   } else {
-    if (r_in + h_leg > rmax) r = rmax;
+    if (r_in + h_leg > rmax || r_in == 1) r = rmax;
     else if (r_in > 1) r = leg_plus_radius ? r_in + h_leg : h_min + r_in;
-    else if (r_in == 1) r = rmax;
     else if (r_in == 0) r = h_min;
   }
 }

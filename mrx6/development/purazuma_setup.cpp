@@ -356,7 +356,7 @@ void Purazuma_Setup_Run() {
   // Part buttons and branch margins.
   f.F_BunNum.Visible = false;
   f.F_23Mata.Visible = false;
-  if (s == "ﾁｬﾝﾊﾞｰ") {
+  if (Among(s, {"ﾁｬﾝﾊﾞｰ", "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
     f.F_BunNum.Visible = true;
   } else if (Is_Branch(s) || Among(s, {"90°S管_R", "90°S管_内角", "90°S管_両角"})) {
     f.F_BunNum.Visible = true;
@@ -369,8 +369,6 @@ void Purazuma_Setup_Run() {
       f.F_BunNum.Visible = true;
       f.CB_SelectBun_Select(0);
     }
-  } else if (Among(s, {"S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
-    f.F_BunNum.Visible = true;
   } else if (Among(s, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
     if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
   }

@@ -189,15 +189,14 @@ void Remap_RS() {
     Group_C();
     const bool both_zero = I(10) == 0 && I(11) == 0;
     if (both_zero) {
-      if (Left() && Lying()) {
+      // On the left the set-back goes to slot 8 lying or standing; on the right lying keeps the slots'
+      // order and standing swaps them.
+      if (Left()) {
         T(8) = std::abs(I(10)) + HK(2);
         T(9) = std::abs(I(11));
       } else if (Right() && Lying()) {
         T(8) = std::abs(I(10));
         T(9) = std::abs(I(11)) + HK(2);
-      } else if (Left()) {
-        T(8) = std::abs(I(10)) + HK(2);
-        T(9) = std::abs(I(11));
       } else if (Right()) {
         T(8) = std::abs(I(11));
         T(9) = std::abs(I(10)) + HK(2);

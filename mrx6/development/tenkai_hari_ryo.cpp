@@ -551,10 +551,10 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
     move_to(Ap(1));
     line_to(Bp(last2 - 1), 30000);
   }
-  // The middle.
+  // The middle. The cases read as the plate's shapes, one each, though two of them move alike.
   if (A && B && F1 > 0 && F2 > 0 && S1 > 0) {
     line_by(sub(Ap(mid1), Bp(mid2)), 20000);
-  } else if (!A && B && F1 > 0 && F2 > 0 && S1 > 0) {
+  } else if (!A && B && F1 > 0 && F2 > 0 && S1 > 0) {  // NOLINT(bugprone-branch-clone)
     move_by(Ap(mid1));
   } else if (F1 > 0 && F2 == 0) {
     move_by(sub(Ap(first1), Bp(mid2)));

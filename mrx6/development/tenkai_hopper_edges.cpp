@@ -170,7 +170,7 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
     if (cut2 == Setu_Cut_None) {
       if (tfd) Setu_Tyoku = Setu_Flange;
       Setu_Side_Plain(Setu_Side_R);
-    } else if (tfd && cut2 == Setu_Cut_Port) {
+    } else if (tfd && cut2 == Setu_Cut_Port) {  // NOLINT(bugprone-branch-clone): a flange's port cut wins
       Setu_Side_PortCut(Setu_Side_R, w, d);
     } else if (flag2 == -1) {
       if (tfd) Setu_Tyoku = Y0;
@@ -199,7 +199,7 @@ void Pattern_Variant(bool tfd, int end, const std::string& cut1, const std::stri
     Setu_CornerSiro = siro1;
     if (cut1 == Setu_Cut_None) {
       plain(Setu_Side_L);
-    } else if (!tfd && cut1 == Setu_Cut_Port) {
+    } else if (!tfd && cut1 == Setu_Cut_Port) {  // NOLINT(bugprone-branch-clone): a plain side's port cut wins
       Setu_Side_PortCut(Setu_Side_L, w, d);
     } else if (flag1 == -1) {
       Setu_Side_Joint(end, "左", cut1);

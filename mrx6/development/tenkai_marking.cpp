@@ -130,12 +130,11 @@ void Marking_RefPoint(double A, double X1, double Y1, float H, double Wd, double
 
 void Marking_MirrorAngle(double& A) {
   if (A == 0 || A == 180) return;
-  if (A > 0 && A < 360) {
+  // Above 360 stays as it is.
+  if ((A > 0 && A < 360) || A < 0) {
     A = 360 - A;
   } else if (A == 360) {
     A = 0;
-  } else if (A < 0) {
-    A = 360 - A;
   }
 }
 

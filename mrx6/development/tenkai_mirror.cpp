@@ -320,7 +320,7 @@ void Mirror_Outline() {
   const int end = Used_End(L);
   while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
-    if (c == 98) {
+    if (c == 98 || c == 6) {
       i += 2;
     } else if (c == 5) {
       Entry_Fits(i, 3);
@@ -357,8 +357,6 @@ void Mirror_Outline() {
       Entry_Fits(i, 5);
       run_x(L[static_cast<std::size_t>(i) + 1]);
       i += 5;
-    } else if (c == 6) {
-      i += 2;
     } else if (c == 253) {
       if (px > 0) {
         for (int n = 0; n < port_cnt; ++n) {

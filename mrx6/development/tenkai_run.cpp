@@ -324,9 +324,7 @@ void Branch(const std::string& shape) {
         } else {
           return;
         }
-      } else if (Fure_Kind == "内ﾌﾚ") {
-        Muki_LR = same;
-      } else if (yoko) {
+      } else if (Fure_Kind == "内ﾌﾚ" || yoko) {
         Muki_LR = same;
       } else if (tate) {
         Muki_LR = "左";

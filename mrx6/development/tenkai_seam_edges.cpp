@@ -117,9 +117,7 @@ void Seam_Cut_Size(const std::string& cut, bool r_edge, double& rise, double& ru
     }
   } else if (cut == Seam_Cut_VNotch45) {
     run = Haze_Siro;
-  } else if (cut == Seam_Cut_Slope) {
-    run = c.勾配カット_ha1;
-  } else if (cut == Seam_Cut_Square && !r_edge) {
+  } else if (cut == Seam_Cut_Slope || (cut == Seam_Cut_Square && !r_edge)) {
     run = c.勾配カット_ha1;
   } else if (cut == Seam_Cut_Corner) {
     run = c.コーナーカット_ha1 + c.コーナーカット_ha2;

@@ -459,12 +459,10 @@ void Correct(int s, Row row) {
           Slot(28) += h;
         }
         Slot(12) += h;
-      } else if (Slot(28) == 0 && Slot(29) == 0) {
+      } else if (Slot(29) == 0 && Slot(28) >= 0) {  // no straight at the far side: the middle alone grows
         Slot(12) += h;
       } else if (Slot(29) > 0 && Slot(28) == 0) {
         Slot(29) += h;
-        Slot(12) += h;
-      } else if (Slot(29) == 0 && Slot(28) > 0) {
         Slot(12) += h;
       }
       Add_To({1, 3}, b);

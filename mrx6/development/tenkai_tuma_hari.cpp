@@ -233,7 +233,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
     if (!ryo) {
       Kei_Move(e.dx, e.dy);
       if (k < EdgeCnt1) Line_Across(Width2);
-    } else if (EdgeCnt1 == 1) {
+    } else if (EdgeCnt1 == 1) {  // NOLINT(bugprone-branch-clone): a one-edge side ahead of the count tests
       Kei_Move(e.dx, e.dy);
     } else if (k <= SegA - 1) {
       Kei_Move(e.dx, e.dy);

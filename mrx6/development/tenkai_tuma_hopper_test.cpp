@@ -234,7 +234,7 @@ TEST_F(Tuma_Hopper_Test, RibsAlternateAcrossThePlate) {
   Rib_Pitch_Count = 3;
   for (int i = 1; i <= 3; ++i) {
     // Side 1 at (0, 100 i), side 2 at (300, 100 i); each pen move goes up 100 from the last line's end.
-    HopRib_Pt1[HopRib_Index(i, 1)] = {0, 100.0 * i, i == 1 ? 0.0 : 0.0, 100};
+    HopRib_Pt1[HopRib_Index(i, 1)] = {0, 100.0 * i, 0, 100};
     HopRib_Pt2[HopRib_Index(i, 1)] = {300, 100.0 * i, 0, 100};
   }
   Hopper_Plate(1);

@@ -264,7 +264,7 @@ void Hopper_Rule() {
 void T_Box_Rule() {
   const double a = Redraw_Slot(8), b = Redraw_Slot(9);
   Input_Size[8] = a > b ? 300 : a < b ? 200 : 300;
-  Input_Size[9] = a > b ? 200 : a < b ? 300 : 300;
+  Input_Size[9] = a > b ? 200 : 300;
   Input_Size[31] = Input_Size[32] = Input_Size[33] = 250;
   Input_Size[12] = 750;
 }
