@@ -85,7 +85,8 @@ void Copy_Group_Layout(vb::CommandButton& clear, vb::CommandButton& copy, const 
   constexpr const char* columns[8] = {"0.5t", "0.6t", "0.8t", "1.0t", "1.2t", "1.6t", "予備1", "予備2"};
   for (int16_t k = 0; k < 8; ++k) {
     ticks[k].Caption = columns[k];
-    ticks[k].Move(left + 120 + (k % 2) * 1100, top + 1080 + (k / 2) * 300, 1000, 270);
+    const int16_t row = k / 2, column = k % 2;  // two ticks a row
+    ticks[k].Move(left + 120 + column * 1100, top + 1080 + row * 300, 1000, 270);
   }
 }
 

@@ -129,7 +129,8 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   Pic_Side.Move(Column_X, 6900, Column_W, 1560);
   Pic_Side.BackColor = vb::vbWhite;
   for (int16_t i = 0; i <= 5; ++i) {
-    Label_At(Side_L[i], Face_Captions[i], 120 + (i % 3) * 1140, 240 + (i / 3) * 600, 900);
+    const int row = i / 3, column = i % 3;  // three faces a row
+    Label_At(Side_L[i], Face_Captions[i], 120 + column * 1140, 240 + row * 600, 900);
     Side_L[i].BackStyle = 0;
   }
 
@@ -143,7 +144,8 @@ Kaikou2_F_Form::Kaikou2_F_Form() {
   Frame2.Caption = "残り座標";
   Frame2.Move(Col_Frame, Rows_Y + 200, 2100, 2 * Group_H - 200);
   for (int16_t k = 0; k <= 9; ++k) {
-    const double y = Rows_Y + (k / 5) * Group_H + Head_H + (k % 5) * Row_H;
+    const int group = k / 5, row = k % 5;  // five rows a group
+    const double y = Rows_Y + group * Group_H + Head_H + row * Row_H;
     const double in_frame = y - (Rows_Y + 200);
     Label_At(Label2[k], Row_Numbers[k], Col_Num, y + 30, 340);
     CBox_Kei[k].Style = 2;

@@ -25,7 +25,8 @@ void Button_Grid(vb::ControlArray<vb::CommandButton>& buttons, std::initializer_
   for (const char* caption : captions) {
     vb::CommandButton& b = buttons[buttons.Indexes()[static_cast<std::size_t>(k)]];
     b.Caption = caption;
-    b.Move(left + (k % cols) * (w + 60), top + (k / cols) * (h + 60), w, h);
+    const int row = k / cols, column = k % cols;
+    b.Move(left + column * (w + 60), top + row * (h + 60), w, h);
     ++k;
   }
 }
@@ -101,7 +102,8 @@ Purazuma_F_Form::Purazuma_F_Form() {
   };
   for (int k = 0; k < 8; ++k) {
     commands[k].button->Caption = commands[k].caption;
-    commands[k].button->Move(Column_X + (k % 2) * 2340, 120 + (k / 2) * 510.0, 2220, 450);
+    const int row = k / 2, column = k % 2;  // two buttons a row
+    commands[k].button->Move(Column_X + column * 2340, 120 + row * 510.0, 2220, 450);
   }
   L_Mode.Move(Column_X, 2220, Column_W, 300);
   L_Mode.FontSize = 12;
@@ -133,7 +135,8 @@ Purazuma_F_Form::Purazuma_F_Form() {
                         {9, "本体φ補正"},   {10, "ﾆｯﾌﾟﾙ重ねｼﾛ"}, {13, "ﾆｯﾌﾟﾙφ補正"}};
   for (int16_t i = 0; i <= 6; ++i) {
     const double left = (i % 2 == 0) ? 120 : 2340;
-    const double top = 780 + 420.0 * (i / 2);
+    const int row = i / 2;  // two sizes a row
+    const double top = 780 + 420.0 * row;
     Label_At(Label7[kakumaru_rows[i].label], kakumaru_rows[i].caption, left, top + 40, 1320);
     Box_At(TB_KakuMaru_Size[i], left + 1320, top, 780);
   }

@@ -204,8 +204,11 @@ void T_DrawClass::FitZoom(int32_t w, int32_t h) {
     if ((sw <= ViewWidth && sh <= ViewHeight) || level == kZoomLevels - 1) break;
   }
   ZoomLevel = level;
-  OriginX = (ViewWidth - sw) / 2 - ViewLeft / 2;
-  OriginY = (ViewHeight - sh) / 2 - ViewTop / 2;
+  // Whole pixels: each half is taken toward zero before the origin is set.
+  const int32_t origin_x = (ViewWidth - sw) / 2 - ViewLeft / 2;
+  const int32_t origin_y = (ViewHeight - sh) / 2 - ViewTop / 2;
+  OriginX = origin_x;
+  OriginY = origin_y;
   SetScale(kZoomTable[level].a, kZoomTable[level].b);
 }
 

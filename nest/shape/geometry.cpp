@@ -378,7 +378,8 @@ void T_LinearFunctionClass::GetNearestPoint(const DPoint& p, double limit, DPoin
 
 void T_LinearFunctionClass::GetMidPoint(DPoint& out) const {
   const auto half = [](double extent) {
-    return static_cast<double>(static_cast<int64_t>(std::fabs(std::trunc(extent))) / 2);
+    // Half the whole-number extent, cut to a whole number again
+    return std::trunc(std::trunc(std::fabs(extent)) / 2);
   };
   switch (type) {
     case kSloped:
