@@ -387,7 +387,8 @@ double Volume(const scene3d::MeshData& d) {
 class GivenMeshTest : public PartsTest {
  protected:
   void SetUp() override {
-    GlimmarkTest::SetUp();
+    // Not PartsTest::SetUp: the 3D view starts clean before Main runs, so Main runs once, below.
+    GlimmarkTest::SetUp();  // NOLINT(bugprone-parent-virtual-call)
     mrx6::Reset_View3d_State();
     Main();
     // A double-corner S-pipe 400 × 300 as MRX6's export writes it: its joints at y = 0 and at its end.

@@ -25,7 +25,7 @@ inline void Display_Sizes(const std::string& sizes) {
 inline QImage Save_Straight_And_Turned(TfrmGlimmark3DMain& f, const std::string& png) {
   const int w = static_cast<int>(f.Viewport3D_Main.PixelWidth());
   const int h = static_cast<int>(f.Viewport3D_Main.PixelHeight());
-  const QImage image = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
+  QImage image = vb::RenderViewport3D(f.Viewport3D_Main, w, h);
   image.save(QString::fromStdString((vb::testing::OutputDir() / png).string()), "PNG");
   f.RotateBy(25, 35, 0);
   vb::RenderViewport3D(f.Viewport3D_Main, w, h)

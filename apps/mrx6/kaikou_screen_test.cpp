@@ -108,7 +108,7 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_TRUE(drawn);
 
   // Typed on the screen: the shape chosen from the list, then X, Y, W (and H), each with Enter.
-  auto type_row = [this, &f](int16_t r, const char* shape, std::vector<const char*> values) {
+  auto type_row = [this, &f](int16_t r, const char* shape, const std::vector<const char*>& values) {
     auto* kei = qobject_cast<QComboBox*>(host->WidgetOf(f.CBox_Kei[r]));
     ASSERT_NE(kei, nullptr);
     kei->setFocus();

@@ -96,6 +96,7 @@ std::vector<Face> Prism(const std::vector<std::pair<double, double>>& outline, d
 // the front and back faces numbered, the edge band numbered `band` (0 for none).
 std::vector<Face> Slab(const std::vector<std::pair<double, double>>& outline, double t, int front, int back, int band) {
   std::vector<std::pair<double, double>> xy;
+  xy.reserve(outline.size());
   for (const auto& [x, z] : outline) xy.push_back({x, -z});  // the prism's outline, laid on its back
   std::vector<Face> faces = Prism(xy, t, 0, 0, std::vector<int>(outline.size(), 0));
   // Stand the prism up: (x, y, z) -> (x, t - z, -y): its top becomes the front.

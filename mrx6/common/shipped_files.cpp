@@ -23,7 +23,7 @@ fs::path Program_Folder() {
 fs::path Shipped_File_At_Home(const fs::path& relative) {
   // A name that leads out of the home folder names no shipped file.
   if (relative.empty() || relative.is_absolute() || relative.lexically_normal().string().starts_with("..")) return {};
-  const fs::path home = vb::HomeFolder() / relative;
+  fs::path home = vb::HomeFolder() / relative;
   std::error_code ec;
   if (fs::is_regular_file(home, ec)) return home;
   if (fs::exists(home, ec)) return {};  // a folder of that name is not ours to replace

@@ -48,7 +48,7 @@ class Tenkai_DB_Test : public testing::Tenkai_Home_Test {
   // two face rows of 内共板詳細設定 and the flag row of ﾊｾﾞｶｯﾄ設定, 23 only the flag row.
   static fs::path Older_File(const fs::path& folder, int version) {
     vb::MkDirs(folder);
-    const fs::path file = folder / "展開Data.mdb";
+    fs::path file = folder / "展開Data.mdb";
     TenkaiMdb_Create(file);
     db::Connection con;
     con.Open(file);

@@ -880,7 +880,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     }
     TumaIta_Bunkatu = type;
   }
-  using Strip_Proc = void (*)(std::string, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Strip_Proc = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   Strip_Proc strip = type == 1   ? TumaIta_HopperR_1Mai
                      : type == 2 ? TumaIta_HopperR_2Mai_Corner
                      : type == 3 ? TumaIta_HopperR_2Mai_Center

@@ -245,6 +245,7 @@ TEST_F(Tenkai_Mirror_Test, TheMirroredPieceIsWhatThePartStores) {
   Rib_Cnt = Ori_Cnt = 2;
   Part_Close();
   std::vector<double> stored;
+  stored.reserve(20);
   for (int j = 0; j < 20; ++j) stored.push_back(Item_Zahyou(1, j));
   EXPECT_EQ(stored, (std::vector<double>{98, 3, 99, 4, 60, 0, 1, 0, 40, 1, -60, 0, 1, 0, -40, 1, 60, 0, 253, 254}));
 }

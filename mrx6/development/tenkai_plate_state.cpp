@@ -84,19 +84,19 @@ void Plate_Edge(double a, double b, const std::string& cutStart, const std::stri
 
 }  // namespace
 
-void TumaIta_EdgeW_A(double a, double b, std::string cutStart, std::string cutEnd) {
+void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
   Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_S);
 }
 
-void TumaIta_EdgeW_B(double a, double b, std::string cutStart, std::string cutEnd) {
+void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
   Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_W);
 }
 
-void TumaIta_Edge_A(double a, double b, std::string cutStart, std::string cutEnd) {
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
   Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_S);
 }
 
-void TumaIta_Edge_B(double a, double b, std::string cutStart, std::string cutEnd) {
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
   Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_W);
 }
 

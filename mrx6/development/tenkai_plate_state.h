@@ -135,10 +135,10 @@ void TumaCut_Clear();
 // above 0. The double-seam pair (W = HazeSiro_W) serves the joined end of a branch piece, the single pair
 // (W = HazeSiro_S) the elbows; A takes the extension Dakiawase_S, B Dakiawase_W. The pairs differ in the
 // order of the b and X moves.
-void TumaIta_EdgeW_A(double a, double b, std::string cutStart, std::string cutEnd);
-void TumaIta_EdgeW_B(double a, double b, std::string cutStart, std::string cutEnd);
-void TumaIta_Edge_A(double a, double b, std::string cutStart, std::string cutEnd);
-void TumaIta_Edge_B(double a, double b, std::string cutStart, std::string cutEnd);
+void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 
 // A plate's contour from its start entry (the 4 at index `start` of the outline) to the outline's end
 // must come back to its start point: a contour that stays open by more than a micrometre cannot be cut,

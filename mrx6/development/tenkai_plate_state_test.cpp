@@ -37,7 +37,7 @@ class Tenkai_Plate_State_Test : public ::testing::Test {
 // Each helper's moves worked out by hand from its allowance, its extension and the order of the run-out
 // (b = 25) and the extension (X) on the way down and back up.
 TEST_F(Tenkai_Plate_State_Test, EndEdgesDrawTheirAllowanceRunOutAndExtensionInTheirOrder) {
-  using Helper = void (*)(double, double, std::string, std::string);
+  using Helper = void (*)(double, double, const std::string&, const std::string&);
   struct Case {
     const char* name;
     Helper helper;

@@ -317,8 +317,8 @@ void Haze_Edge_Tuma(const double& dx, const double& dy, const std::string& cut, 
   Heibei_Add(length, Haze_Siro, 0, "ハゼ");
 }
 
-void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind, double length,
-                double freeStart, double freeEnd) {
+void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, const std::string& seamKind,
+                double length, double freeStart, double freeEnd) {
   Seam_Kind_Set(seamKind, Seam_By_R);
   if (seamKind == "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ") cutStart = cutEnd = Seam_Cut_Slope;
   const HazeCut_Rec& c = Seam_Cut_Row();
@@ -454,8 +454,8 @@ void Haze_EdgeR_Box_Strip(double dx, double dy, const std::string& cutStart, con
   Heibei_Add(length, Haze_Siro, 0, "ハゼ");
 }
 
-void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                    double length, double freeStart, double freeEnd) {
+void Haze_EdgeR_Box(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                    const std::string& seamKind, double length, double freeStart, double freeEnd) {
   Seam_Kind_Set(seamKind, Seam_By_R);
   double es = 0, ee = 0, fs = 0, fe = 0;
   Box_Strip_Ends(freeStart, freeEnd, es, ee, fs, fe);

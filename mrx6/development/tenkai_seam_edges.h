@@ -45,11 +45,11 @@ void Haze_Edge(const double& dx, const double& dy, const std::string& cutStart, 
 void Haze_Edge_Tuma(const double& dx, const double& dy, const std::string& cut, const std::string& seamKind,
                     const double& length);
 // A seam strip over the middle of the edge only: freeStart and freeEnd stay unseamed.
-void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind, double length,
-                double freeStart, double freeEnd);
+void Haze_EdgeR(double dx, double dy, std::string cutStart, std::string cutEnd, const std::string& seamKind,
+                double length, double freeStart, double freeEnd);
 // As Haze_EdgeR for box plates, whose unseamed end pieces may carry an ear (ミミ).
-void Haze_EdgeR_Box(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                    double length, double freeStart, double freeEnd);
+void Haze_EdgeR_Box(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                    const std::string& seamKind, double length, double freeStart, double freeEnd);
 // The two halves of Haze_EdgeR_Box, for the box edges that decide their ears or unseamed end pieces by
 // rules of their own. Box_Strip_Ends: the ears (es, ee: 1 = an ear on that unseamed end piece) and the
 // unseamed lengths that stay (fs, fe) by the development shape. Haze_EdgeR_Box_Strip: the strip itself

@@ -164,7 +164,7 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
   // order unchanged. Returns those rows.
   static std::vector<std::string> Expect_Save_Restores_Load(std::string_view table,
                                                             void (*member)(const std::string& mode)) {
-    const auto before = Rows(table);
+    auto before = Rows(table);
     member("LOAD");
     Zero_Numbers(table);
     member("SAVE");

@@ -201,8 +201,9 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
   if (cutEnd != Cut_None) Tenkai_Add(ec.x, ec.y, 4097, Outline_List, Outline_Cnt);
 }
 
-void Haze_EdgeR_BL(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                   double length, double freeStart, double freeEnd, int16_t noEarStart, int16_t noEarEnd) {
+void Haze_EdgeR_BL(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                   const std::string& seamKind, double length, double freeStart, double freeEnd, int16_t noEarStart,
+                   int16_t noEarEnd) {
   Haze_EdgeR_Seam_Set(seamKind);
   double es = 0, ee = 0, fs = 0, fe = 0;
   Box_Strip_Ends(freeStart, freeEnd, es, ee, fs, fe);
@@ -211,8 +212,8 @@ void Haze_EdgeR_BL(double dx, double dy, std::string cutStart, std::string cutEn
   Haze_EdgeR_Box_Strip(dx, dy, cutStart, cutEnd, length, es, ee, fs, fe);
 }
 
-void Haze_EdgeR_Garari(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                       double length, double freeStart, double freeEnd) {
+void Haze_EdgeR_Garari(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                       const std::string& seamKind, double length, double freeStart, double freeEnd) {
   for (const Garari_Seam_Row& r : Garari_Seams) {
     if (r.kind == seamKind) {
       Haze_Siro = Maru_Siro_Of(r.source);

@@ -26,14 +26,15 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
 
 // Haze_EdgeR_Box with a switch per end: -1 takes the ear off that end, any other value leaves the ear the
 // shape's rules give.
-void Haze_EdgeR_BL(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                   double length, double freeStart, double freeEnd, int16_t noEarStart, int16_t noEarEnd);
+void Haze_EdgeR_BL(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                   const std::string& seamKind, double length, double freeStart, double freeEnd, int16_t noEarStart,
+                   int16_t noEarEnd);
 
 // Haze_EdgeR_Box for the box-type louvre chamber: the plain and end-plate seams only ("ﾊｾﾞｼﾝｸﾞﾙ",
 // "ﾊｾﾞﾀﾞﾌﾞﾙ", "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ"; another kind keeps the last edge's allowance and row); ears
 // by the ear setting unless a plain allowance is below 0, unseamed pieces unless a plain allowance is 0.
-void Haze_EdgeR_Garari(double dx, double dy, std::string cutStart, std::string cutEnd, std::string seamKind,
-                       double length, double freeStart, double freeEnd);
+void Haze_EdgeR_Garari(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                       const std::string& seamKind, double length, double freeStart, double freeEnd);
 
 // The connection edge of end endNo (1-4) of a plate with a specified inner common-plate face: a run of
 // the seam allowance at each end, the flange profile of each corner's class (1 plain, 2 the item's

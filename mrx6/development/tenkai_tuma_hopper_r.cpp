@@ -189,7 +189,7 @@ bool HopR_Ribs_On() { return Rib_Ari == -1; }
 
 }  // namespace tuma_hopper_r
 
-void TumaIta_HopperR(std::string Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
+void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, double SetuTyoku1, double SetuTyoku2,
                      int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   const bool left = Side == "Hidari";
@@ -261,7 +261,7 @@ void TumaIta_HopperR(std::string Side, int16_t Kind, double PlateH, double SetuT
   Plate_Area(left ? 3 : 4) = area;
 }
 
-void TumaIta_HopperR_1Mai(std::string Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_1Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;
@@ -308,7 +308,7 @@ void TumaIta_HopperR_1Mai(std::string Text, int16_t Number, double HeightL, doub
                   1000000;
 }
 
-void TumaIta_HopperR_2Mai_Corner(std::string Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt) {
   using namespace tuma_hopper_r;
@@ -363,7 +363,7 @@ void TumaIta_HopperR_2Mai_Corner(std::string Text, int16_t Number, double Height
                   1000000;
 }
 
-void TumaIta_HopperR_2Mai_Center(std::string Text, int16_t Number, double HeightL, double HeightR,
+void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double HeightL, double HeightR,
                                  double SetuTyoku1, double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2,
                                  int16_t RibCnt) {
   using namespace tuma_hopper_r;
@@ -415,7 +415,7 @@ void TumaIta_HopperR_2Mai_Center(std::string Text, int16_t Number, double Height
       1000000;
 }
 
-void TumaIta_HopperR_3Mai(std::string Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
+void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double HeightL, double HeightR, double SetuTyoku1,
                           double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, int16_t RibCnt) {
   using namespace tuma_hopper_r;
   (void)Text, (void)Number, (void)SetuTyoku2, (void)SetuNo2;

@@ -293,7 +293,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
   HopRRibL_Pt2[1] = {S1, 250, S1, 250};
   HopRRibR_Pt1[1] = {0, 150, 0, 150};
   HopRRibR_Pt2[1] = {S1, 150, S1, 150};
-  using Draw = void (*)(std::string, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Draw = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   struct Case {
     const char* name;
     Draw draw;
@@ -369,7 +369,7 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
   HopRRibL_Pt1[1] = HopRRibR_Pt1[1] = {0, 250, 0, 250};
   HopRRibL_Pt2[1] = HopRRibR_Pt2[1] = {S1, 250, S1, 250};
   Parts_Clear();
-  using Draw = void (*)(std::string, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
+  using Draw = void (*)(const std::string&, int16_t, double, double, double, double, int16_t, int16_t, int16_t);
   const std::vector<std::function<void()>> parts = {
       [] {
         Tenkai_Size[52] = -60;

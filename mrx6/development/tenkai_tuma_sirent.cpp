@@ -197,7 +197,8 @@ Sirent_Free Sirent_Free_Lengths() {
 
 }  // namespace tuma_sirent
 
-void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1, std::string Side) {
+void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
+                     const std::string& Side) {
   using namespace tuma_sirent;
   const int16_t n = PieceCount;
   const std::string plate = Sirent_Plate_Name(Side);
@@ -277,7 +278,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
 }
 
 void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
-                             std::string Side) {
+                             const std::string& Side) {
   using namespace tuma_sirent;
   // Only the two legs are read, whatever the count says; the caller always draws the outer plate here.
   (void)PieceCount;
@@ -392,7 +393,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
 }
 
 void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
-                         std::string Side, double PieceNo, double& EarOut) {
+                         const std::string& Side, double PieceNo, double& EarOut) {
   using namespace tuma_sirent;
   const int16_t n = PieceCount;
   const std::string plate = Sirent_Plate_Name(Side);

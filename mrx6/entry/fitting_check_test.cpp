@@ -600,6 +600,7 @@ TEST_F(FittingCheckTest, SilentReloadsShowNothingAndNeverStop) {
       SCOPED_TRACE(std::string(shape) + " " + value);
       Input_Size.fill(0);
       std::vector<std::pair<int, std::string>> boxes;
+      boxes.reserve(Size_Symbol_Count);
       for (int sym = 0; sym < Size_Symbol_Count; ++sym) boxes.push_back({sym, value});
       EXPECT_NO_THROW(Reload(shape, boxes));
       EXPECT_EQ(Shape_Name, shape);

@@ -37,6 +37,7 @@ class NestItemsTest : public testing::HandoverTest {
 TEST_F(NestItemsTest, SetFlagsOnlyTheSelectedItemsAndClearTakesThemBack) {
   Bukken_ID = Job();
   std::vector<double> k;
+  k.reserve(5);
   for (int i = 0; i < 5; ++i) k.push_back(Kaku(Bukken_ID));
   // Selected: the second, fourth and fifth item of the job.
   List(k, {}, {k[1], k[3], k[4]});

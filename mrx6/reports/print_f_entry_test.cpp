@@ -18,6 +18,7 @@ class PrintFEntryTest : public testing::ReportsTest {
     std::vector<int16_t> values;
     db::Recordset rs;
     rs.OpenTable(Tenkai_Con, "印刷初期値");
+    values.reserve(static_cast<std::size_t>(rs.FieldCount()));
     for (int i = 0; i < rs.FieldCount(); ++i) values.push_back(rs[i].AsInt16(0));
     return values;
   }

@@ -138,7 +138,7 @@ class ListsTest : public ReportsTest {
   }
 
   // The date list rebuilt as the menu does, with exactly the dates given chosen.
-  void Choose(std::set<std::string> dates = {Chosen}) {
+  void Choose(const std::set<std::string>& dates = {Chosen}) {
     Print_Date_Make();
     vb::ListBox& list = Print_F->PrintList_Data;
     for (int16_t i = 0; i < list.ListCount(); ++i)

@@ -96,6 +96,7 @@ TEST_F(DatabaseTest, TableThatCannotOpenSetsFlagTwoUntilTheNextTableOpens) {
 TEST_F(DatabaseTest, PoolRefusesTheSetBeyondItsSizeAndReusesAClosedOne) {
   T_DataBaseClass base(file_, "");
   std::vector<DataSet*> open;
+  open.reserve(DataSetPoolSize);
   for (int i = 0; i < DataSetPoolSize; ++i) open.push_back(base.OpenTable("D_NCData"));
   EXPECT_EQ(TableSetsCreated(), DataSetPoolSize);
   EXPECT_EQ(base.OpenTable("D_NCData"), nullptr);

@@ -110,7 +110,7 @@ TEST_F(DXFReaderTest, LongPolylineKeepsAllItsVertices) {
 // POLYLINE vertices become a Move and steps, always closed back to the first vertex; a last vertex on
 // the first closes there, and a polyline of one vertex leaves nothing.
 TEST_F(DXFReaderTest, PolylineVerticesBecomeARing) {
-  auto polyline = [](std::vector<std::pair<double, double>> v) {
+  auto polyline = [](const std::vector<std::pair<double, double>>& v) {
     Pairs p = {{0, "POLYLINE"}, {66, "1"}, {10, "0"}, {20, "0"}};
     for (auto [x, y] : v) {
       p.push_back({0, "VERTEX"});

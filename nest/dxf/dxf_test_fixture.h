@@ -66,7 +66,7 @@ class DXFTest : public vb::DialogTest {
       std::snprintf(c, sizeof c, "%3d", code);
       text += std::string(c) + "\r\n" + value + "\r\n";
     }
-    const std::filesystem::path path = home / name;
+    std::filesystem::path path = home / name;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
@@ -77,6 +77,7 @@ class DXFTest : public vb::DialogTest {
   std::vector<T_DXFPrimitiveData*> Records() { return Pool().RecordsInUse(); }
   static std::vector<std::string> LogTexts() {
     std::vector<std::string> out;
+    out.reserve(MessageLog.size());
     for (const LogItem& item : MessageLog) out.push_back(item.Caption);
     return out;
   }

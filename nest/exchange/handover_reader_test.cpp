@@ -61,7 +61,7 @@ class HandoverErrorsTest : public HandoverReaderTest {};
 // failure is whole (every part it left has its End record).
 TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenPart) {
   using Setup = std::function<void(HandoverReaderTest&)>;
-  const auto geometry = [](std::vector<double> v) {
+  const auto geometry = [](const std::vector<double>& v) {
     return [v](HandoverReaderTest& t) { t.Put("座標.dat", Bytes(Joined(v, {255}))); };
   };
   struct Case {

@@ -157,7 +157,7 @@ void AddCSVLine(const std::array<DataSet*, 4>& queries, const std::array<DataSet
 }
 
 fs::path SaveCSVFile() {
-  const fs::path path = CSVFolder / ("CSV_" + CSVFileStamp() + ".csv");
+  fs::path path = CSVFolder / ("CSV_" + CSVFileStamp() + ".csv");
   std::string text;
   for (const std::string& line : CSVLines) text += line + "\r\n";
   vb::WriteTextFile(path, text, vb::TextEncoding::CP932);

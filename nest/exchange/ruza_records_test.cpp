@@ -107,6 +107,7 @@ class RuzaRecordsTest : public ::testing::Test {
     std::vector<std::vector<db::Value>> rows;
     for (; !rs.Eof(); rs.MoveNext()) {
       std::vector<db::Value> row;
+      row.reserve(static_cast<std::size_t>(rs.FieldCount()));
       for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
       rows.push_back(row);
     }

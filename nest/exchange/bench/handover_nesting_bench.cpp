@@ -39,7 +39,7 @@ constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
 fs::path CopySample() {
   const fs::path home = fs::temp_directory_path() / "handover_nesting_bench";
   fs::remove_all(home);
-  const fs::path folder = home / "NESTData" / "1";
+  fs::path folder = home / "NESTData" / "1";
   const fs::path job = home / "Data" / "Main";
   fs::create_directories(folder);
   fs::create_directories(job);
