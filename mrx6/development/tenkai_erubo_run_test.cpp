@@ -152,7 +152,8 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
           EXPECT_NEAR((*table)[k][t].length, std::hypot(dx, w.len), 1e-9);
         }
       }
-      EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);  // nothing beyond the listed segments
+      // Nothing beyond the listed segments, where the table has a row beyond them (it holds three).
+      if (want->size() + 1 < table->size()) EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);
     }
     EXPECT_EQ(Erubo_EdgeSegs, static_cast<int16_t>(c.uchi.size()));
     Part_Close();
