@@ -8,6 +8,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 
 namespace nest {

@@ -9,8 +9,10 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/db/connection.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
+#include "platform/text/vb_string.h"
 
 namespace nest {
 namespace {

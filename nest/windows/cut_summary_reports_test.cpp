@@ -12,6 +12,7 @@
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/db/connection.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
 #include "platform/process/printers.h"

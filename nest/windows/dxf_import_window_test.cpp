@@ -9,6 +9,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/picture/picture.h"
 
 namespace nest {

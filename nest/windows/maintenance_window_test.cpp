@@ -14,6 +14,7 @@
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/windows_test_fixture.h"
 #include "platform/db/connection.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 
 namespace nest {

@@ -9,6 +9,7 @@
 #include "nest/shell/ui_words.h"
 #include "nest/windows/sheet_list_seams.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace nest {
 namespace {

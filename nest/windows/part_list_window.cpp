@@ -15,6 +15,7 @@
 #include "nest/shell/ui_words.h"
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_list_seams.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/ini_file.h"
 #include "platform/text/cp932.h"
 #include "platform/files/file_error.h"

@@ -17,6 +17,7 @@
 #include "nest/windows/property_window.h"
 #include "nest/windows/sheet_window.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/process/printers.h"
 
 namespace nest {

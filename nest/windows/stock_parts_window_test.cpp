@@ -6,6 +6,7 @@
 
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/windows_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace nest {
 namespace {

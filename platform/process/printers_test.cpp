@@ -9,6 +9,7 @@
 
 #include "platform/files/test_folder.h"
 #include "platform/picture/picture.h"
+#include "platform/text/error.h"
 
 namespace vb {
 namespace {
