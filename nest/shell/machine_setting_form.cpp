@@ -277,7 +277,8 @@ void Tfrm機械設定::BuildLayout() {
   for (int i = 0; i < 4; ++i) {
     corners[i]->Caption = corner_captions[i];
     corners[i]->Tag = std::to_string(i);
-    corners[i]->Move(P(16 + 120 * (i / 2)), P(24 + 36 * (1 - i % 2)), P(100), P(22));
+    const int column = i / 2, row = 1 - i % 2;  // two corners a column, the upper one second
+    corners[i]->Move(P(16 + 120 * column), P(24 + 36 * row), P(100), P(22));
   }
   RadioGroup_ZeroPosition.Tag = "0";
   Label_W.Caption = "テーブル幅";

@@ -61,6 +61,7 @@ class RuzaDatabaseTest : public ::testing::Test {
     db::Connection con;
     con.Open(file_, db::OpenMode::Create);
     std::vector<db::ColumnDef> columns;
+    columns.reserve(std::size(NCDataColumns));
     for (const std::string& name : NCDataColumns) columns.emplace_back(name, db::ColumnType::Text, 50);
     columns[0] = db::ColumnDef("ID", db::ColumnType::Counter);
     columns[1] = db::ColumnDef("State", db::ColumnType::Long);

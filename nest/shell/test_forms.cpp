@@ -58,7 +58,8 @@ TForm1::TForm1() {
                {&Edit_PRX, "0"},   {&Edit_PRY, "0"}};
   for (std::size_t i = 0; i < std::size(edits); ++i) {
     edits[i].box->Text = edits[i].text;
-    edits[i].box->Move(TestFormPx(i % 2 == 0 ? 360 : 430), TestFormPx(16 + 30 * static_cast<double>(i / 2)), TestFormPx(60), TestFormPx(22));
+    const int row = i / 2;  // two boxes a row
+    edits[i].box->Move(TestFormPx(i % 2 == 0 ? 360 : 430), TestFormPx(16 + 30.0 * row), TestFormPx(60), TestFormPx(22));
   }
   Button1.Caption = "Button1";
   Button1.Move(TestFormPx(360), TestFormPx(200), TestFormPx(130), TestFormPx(28));

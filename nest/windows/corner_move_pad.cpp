@@ -153,7 +153,7 @@ void TfrmCornerMove::Image8MouseEnter(vb::Image& image) {
 void TfrmCornerMove::Image8MouseLeave(vb::Image& image) {
   const int32_t k = DirectionOf(image);
   if (k == 0) return;
-  image.Picture = ImageList[static_cast<std::size_t>(2 * k)];
+  image.Picture = ImageList[2 * static_cast<std::size_t>(k)];
   Highlighted[static_cast<std::size_t>(k)] = 0;
 }
 

@@ -690,7 +690,7 @@ std::vector<std::string> TfrmCSV出力::StartLines(const fs::path& file, bool ap
   return lines;
 }
 
-void TfrmCSV出力::SaveCsv(const fs::path& file, std::vector<std::string> lines, bool report) {
+void TfrmCSV出力::SaveCsv(const fs::path& file, const std::vector<std::string>& lines, bool report) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   vb::WriteTextFile(file, text, vb::TextEncoding::CP932);
@@ -725,7 +725,7 @@ void TfrmCSV出力::WriteDuctcamFile(bool append, bool report, bool corners) {
     throw;
   }
   q->Close();
-  SaveCsv(file, std::move(lines), report);
+  SaveCsv(file, lines, report);
 }
 
 void TfrmCSV出力::WriteDuctcamCutFile(bool append, bool report) {
@@ -759,7 +759,7 @@ void TfrmCSV出力::WriteDuctcamCutFile(bool append, bool report) {
     throw;
   }
   q->Close();
-  SaveCsv(file, std::move(lines), report);
+  SaveCsv(file, lines, report);
 }
 
 void TfrmCSV出力::ExportCSVFiles(bool append, bool report) {

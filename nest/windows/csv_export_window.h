@@ -132,7 +132,7 @@ class TfrmCSV出力 : public vb::Form {
   std::filesystem::path CsvFolder() const;
   void WriteDuctcamFile(bool append, bool report, bool corners);
   void WriteDuctcamCutFile(bool append, bool report);
-  void SaveCsv(const std::filesystem::path& file, std::vector<std::string> lines, bool report);
+  void SaveCsv(const std::filesystem::path& file, const std::vector<std::string>& lines, bool report);
   std::vector<std::string> StartLines(const std::filesystem::path& file, bool append, const char* header) const;
 
   bool bulk_ = false;

@@ -347,6 +347,7 @@ void Tfrm集計表::Deliver(T_BandedReport& report, bool preview, const std::str
   }
   const std::vector<std::unique_ptr<vb::Picture>> pictures = ReportPictures(report);
   std::vector<const vb::Picture*> pages;
+  pages.reserve(pictures.size());
   for (const auto& p : pictures) pages.push_back(p.get());
   vb::PrintPages(pages, report.Title, printer);
 }

@@ -49,7 +49,7 @@ class DXFImportWindowTest : public testing::WindowsTest {
 
   // Opens a copy of a fixture under the name given, as the user picks it in the open dialog.
   fs::path Open(const std::string& fixture, const std::string& name) {
-    const fs::path path = home / name;
+    fs::path path = home / name;
     fs::copy_file(DXFFixture(fixture), path, fs::copy_options::overwrite_existing);
     dialogs.AnswerOpenFile(path.string());
     window->Action_ファイル_DXF開く.Run();

@@ -252,7 +252,7 @@ std::string Tfrm保守管理::GetDueDate(const std::string& site_no, const std::
       "SELECT 納期 FROM D_Ductcam WHERE IFNULL(現場番号, '') = ? AND IFNULL(伝票NO, '') = ? AND NestIndex = ? "
       "ORDER BY ID LIMIT 1");
   q->Open({site_no, voucher, nest_index});
-  const std::string due = q->Eof() ? std::string() : ShortDateText((*q)[0].AsString(""));
+  std::string due = q->Eof() ? std::string() : ShortDateText((*q)[0].AsString(""));
   q->Close();
   return due;
 }

@@ -170,6 +170,7 @@ TEST_F(MaintenanceWindowTest, AfterAWithdrawalTheNextRowIsChosenShownAndFocused)
     dialogs.Answer(vb::vbOK);
     form.Action_FolderDataDelete.Run();
     std::vector<std::string> jobs;
+    jobs.reserve(static_cast<std::size_t>(list.ItemCount()));
     for (int32_t i = 0; i < list.ItemCount(); ++i) jobs.push_back(list.CellText(i, 1));
     EXPECT_EQ(jobs, c.remaining);
     EXPECT_EQ(list.SelectedIndex.get(), c.next);

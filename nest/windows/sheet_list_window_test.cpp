@@ -78,6 +78,7 @@ class SheetListTest : public testing::WindowsTest {
   std::string Cell(int32_t row, int32_t col) const { return list->ListView.CellText(row, col); }
   std::vector<std::string> RowTexts(int32_t row) const {
     std::vector<std::string> out;
+    out.reserve(6);
     for (int32_t c = 0; c < 6; ++c) out.push_back(Cell(row, c));
     return out;
   }

@@ -44,7 +44,7 @@ class StockPartsWindowTest : public testing::WindowsTest {
     list->Store.AddLineTo({-300, 0}, kJointCutLine);
     list->Store.AddLineTo({0, -150}, kJointCutLine);
     list->EndParts();
-    const fs::path file = part->GetStockFileName(stock);
+    fs::path file = part->GetStockFileName(stock);
     part->SaveToStockFile(file);
     list->DeleteParts(part);
     return file;

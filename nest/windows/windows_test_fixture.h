@@ -37,6 +37,7 @@ class WindowsTest : public vb::DialogTest {
   // The log lines' texts, newest first.
   static std::vector<std::string> LogTexts() {
     std::vector<std::string> out;
+    out.reserve(MessageLog.size());
     for (const LogItem& item : MessageLog) out.push_back(item.Caption);
     return out;
   }

@@ -56,7 +56,9 @@ void StringGrid::SetColWidths(int32_t col, double width) {
 
 std::vector<std::string> StringGrid::Rows(int32_t row) const {
   std::vector<std::string> out;
-  for (int32_t c = 0; c < ColCount; ++c) out.push_back(Cells(c, row));
+  const int32_t columns = ColCount;
+  out.reserve(static_cast<std::size_t>(std::max(columns, 0)));
+  for (int32_t c = 0; c < columns; ++c) out.push_back(Cells(c, row));
   return out;
 }
 

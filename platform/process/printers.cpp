@@ -95,7 +95,7 @@ void SetPrinterHost(PrinterHost* host) { installed = host; }
 
 std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer) {
   PrinterHost& host = Printers();
-  const std::string target = printer.empty() ? host.DefaultPrinter() : printer;
+  std::string target = printer.empty() ? host.DefaultPrinter() : printer;
   const std::vector<std::string> known = host.Printers();
   if (target.empty() || std::find(known.begin(), known.end(), target) == known.end()) {
     const fs::path kept = HomeFolder() / (FileNameOf(title) + ".pdf");

@@ -2312,7 +2312,8 @@ struct QtFormsHost::Impl : QObject {
 
   Control* DraggedControl(const QMimeData* mime) {
     if (!mime || !mime->hasFormat(kDragFormat)) return nullptr;
-    auto* c = reinterpret_cast<Control*>(mime->data(kDragFormat).toULongLong());
+    // The drag carries the address of one of our own controls; it is only used once a live view owns it.
+    auto* c = reinterpret_cast<Control*>(mime->data(kDragFormat).toULongLong());  // NOLINT(performance-no-int-to-ptr)
     return FindView(c) ? c : nullptr;  // a control unloaded meanwhile is gone
   }
 

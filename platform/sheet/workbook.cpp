@@ -334,7 +334,7 @@ struct WorkbookParts {
   bool Has(const std::string& name) const { return raw.count(name) > 0; }
   std::string NewName(const std::string& stem, const std::string& ext) const {
     for (int i = 1;; ++i) {
-      const std::string name = stem + std::to_string(i) + ext;
+      std::string name = stem + std::to_string(i) + ext;
       if (!Has(name)) return name;
     }
   }
@@ -343,7 +343,7 @@ struct WorkbookParts {
 // A relationship file held as a document.
 std::string NewRelId(const pugi::xml_document& rels) {
   for (int i = 1;; ++i) {
-    const std::string id = "rId" + std::to_string(i);
+    std::string id = "rId" + std::to_string(i);
     bool used = false;
     for (pugi::xml_node r : rels.first_child().children("Relationship"))
       if (id == r.attribute("Id").value()) used = true;
@@ -359,7 +359,7 @@ void InitRels(pugi::xml_document& rels) {
 
 std::string AddRel(pugi::xml_document& rels, const char* type, const std::string& target_part) {
   InitRels(rels);
-  const std::string id = NewRelId(rels);
+  std::string id = NewRelId(rels);
   pugi::xml_node r = rels.first_child().append_child("Relationship");
   r.append_attribute("Id") = id.c_str();
   r.append_attribute("Type") = type;
@@ -568,7 +568,7 @@ bool Overlaps(const RangeRef& a, const RangeRef& b) {
 }
 
 std::string RangeText(const RangeRef& r) {
-  const std::string a = Address(r.first.row, r.first.col);
+  std::string a = Address(r.first.row, r.first.col);
   if (r.first.row == r.last.row && r.first.col == r.last.col) return a;
   return a + ":" + Address(r.last.row, r.last.col);
 }
@@ -744,7 +744,7 @@ std::string Worksheet::Text(std::string_view address) const {
   const std::string_view t = c.attribute("t").value();
   if (t == "inlineStr") return InlineText(c.child("is"));
   if (t == "b") return c.child("v").text().as_bool() ? "TRUE" : "FALSE";
-  const std::string v = c.child("v").text().get();
+  std::string v = c.child("v").text().get();
   if (t.empty() || t == "n") {
     double d = 0;
     if (ParseNumber(v, d)) return NumberText(d);
