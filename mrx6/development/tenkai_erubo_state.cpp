@@ -34,7 +34,7 @@ std::string ErCut_EndA_In, ErCut_EndA_Out, ErCut_EndB_Out, ErCut_EndB_In;
 std::array<int16_t, 3> Corner_RightCut_S{}, Corner_RightCut_W{};
 
 double Erubo_SotoFull = 0, Erubo_UchiFull = 0;
-Erubo_Edge_Table Erubo_SotoEdge{}, Erubo_UchiEdge{};
+Erubo_Edge_Table Erubo_SotoEdge, Erubo_UchiEdge;  // fields start at their own initialisers; braces here crash clang 14
 int16_t Erubo_EdgeSegs = 0, Erubo_UchiSegsGuru = 0, Erubo_SotoSegsGuru = 0;
 
 double Arc3_Cx = 0, Arc3_Cy = 0, Arc3_R = 0, Arc3_ChordX = 0, Arc3_ChordY = 0, Arc3_Angle = 0, Arc3_Len = 0,
