@@ -459,7 +459,7 @@ void Correct(int s, Row row) {
           Slot(28) += h;
         }
         Slot(12) += h;
-      } else if (Slot(29) == 0 && Slot(28) >= 0) {  // no straight at the far side: the middle alone grows
+      } else if (Slot(29) == 0 && Slot(28) >= 0) {  // slot 29 empty: slot 12 alone takes the half
         Slot(12) += h;
       } else if (Slot(29) > 0 && Slot(28) == 0) {
         Slot(29) += h;
