@@ -14,6 +14,7 @@
 #include "nest/shell/test_forms.h"
 #include "nest/shell/version_form.h"
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/forms.h"

@@ -5,6 +5,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/shell_test_fixture.h"
 #include "nest/shell/ui_words.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/runtime.h"

@@ -10,6 +10,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/shell_state_reset.h"
 #include "platform/dialogs/dialog_fixture.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
