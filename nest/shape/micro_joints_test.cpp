@@ -59,6 +59,7 @@ TEST_F(ShapeTest, JointsArePlacedAlongACutContourAtThePitch) {
     Begin(s);
     s.AddMove({0, 0}, 0);
     std::vector<ShapeRecord> steps;
+    steps.reserve(12);
     for (int i = 0; i < 12; ++i) steps.push_back(s.AddLineTo({i < 6 ? 100.0 : -100.0, 0}, kEligibleCut));
     s.EndParts();
     s.PlaceJointsByPitch();
@@ -75,6 +76,7 @@ TEST_F(ShapeTest, APitchJointFallsOnlyOnAJointEligibleStep) {
   Begin(s);
   s.AddMove({0, 0}, 0);
   std::vector<ShapeRecord> steps;
+  steps.reserve(5);
   for (int i = 0; i < 5; ++i) steps.push_back(s.AddLineTo({100, 0}, i == 3 ? kCut : kEligibleCut));
   s.EndParts();
   s.PlaceJointsByPitch();

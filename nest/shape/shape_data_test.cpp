@@ -163,6 +163,7 @@ TEST_F(ShapeTest, AChainCrossesIntoTheNextBlockAndIsWalkedAcrossIt) {
   // After the Parts record (288) and the Move (56) a block has 65,192 bytes left; 1,163 steps of 56 bytes
   // leave 64, and the next step would leave 8 (< 24): it starts the second block.
   std::vector<ShapeRecord> steps;
+  steps.reserve(1200);
   for (int i = 0; i < 1200; ++i) steps.push_back(store.AddLineTo({1, 0}, 2));
   const ShapeRecord last_in_first = steps[1162];
   const ShapeRecord first_in_second = steps[1163];

@@ -230,7 +230,7 @@ void T_MachineSettingClass::SetAxisDirection(uint16_t corner) {
 std::string T_MachineSettingClass::GetNCDataFolderName() {
   const std::string stored = record_.Text(mo::NCDataFolderName, kTextUnits);
   if (!HasFolderRoot(stored)) {
-    const std::string full = MapStoredFolder(stored).string();
+    std::string full = MapStoredFolder(stored).string();
     SetNCDataFolderName(full);
     return full;
   }

@@ -630,7 +630,8 @@ void TfrmNestMain::BuildDockArea() {
   MyPanel.DockOver = [this](vb::Dockable& source, double, double, bool& accept) {
     accept = IsDockableForm(source);
     if (accept && MyPanel.Width == 0) {
-      const double third = MainPx(static_cast<int32_t>(ScaleWidth / 15) / 3);
+      const int32_t third_width = static_cast<int32_t>(ScaleWidth / 15) / 3;  // whole pixels
+      const double third = MainPx(third_width);
       DockPreviewRect = {MyPanel.Left, MyPanel.Top, third, MyPanel.Height};
     }
   };
@@ -778,7 +779,8 @@ void TfrmNestMain::ShowDockPanel(vb::Panel& panel, bool show) {
   Splitter_DockSite.Visible = show;
   if (show) {
     panel.Visible = true;
-    panel.Width = MainPx(static_cast<int32_t>(ScaleWidth / 15) / 3);
+    const int32_t third_width = static_cast<int32_t>(ScaleWidth / 15) / 3;  // whole pixels
+    panel.Width = MainPx(third_width);
     Splitter_DockSite.Left = panel.Width;
     Realign();  // the splitter stands right of the panel
   } else {

@@ -245,6 +245,7 @@ TEST_F(MainWindowTest, MenusShowTheirCaptionsAndShortcuts) {
   TfrmNestMain& main = Main();
   const std::vector<vb::MenuItem*> tops = vb::MenuItemsOf(main.ActionMainMenuBar);
   std::vector<std::string> captions;
+  captions.reserve(tops.size());
   for (vb::MenuItem* m : tops) captions.push_back(m->ShownCaption());
   EXPECT_EQ(captions, (std::vector<std::string>{"ファイル(&F)　", "編集(&E)　", "表示(&D)　", "実行(&R)　", "ツール(&T)　",
                                                 "ウィンドウ(&W)　", "ヘルプ(&H)　"}));

@@ -226,38 +226,38 @@ bool AskWordsWarning(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string
 }
 
 std::string InfoWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = ComposeWords(w1, w2, w3, w4, detail, false);
+  std::string text = ComposeWords(w1, w2, w3, w4, detail, false);
   LogMessage(text);
   ShowMessageBox(text, GetWord(kWordConfirm), vb::vbOKOnly + vb::vbInformation);
   return text;
 }
 
 std::string InfoBox(std::string_view text, std::string_view detail) {
-  const std::string shown = WithDetail(text, detail);
+  std::string shown = WithDetail(text, detail);
   ShowMessageBox(shown, GetWord(kWordConfirm), vb::vbOKOnly + vb::vbInformation);
   return shown;
 }
 
 std::string ErrorWordsBox(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
+  std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
   ShowMessageBox(text, GetWord(kWordCaution), vb::vbOKOnly + vb::vbCritical);
   return text;
 }
 
 std::string WarningWordsBox(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = WarningWords(w1, w2, w3, w4, detail);
+  std::string text = WarningWords(w1, w2, w3, w4, detail);
   ShowMessageBox(text, GetWord(kWordCaution), vb::vbOKOnly + vb::vbExclamation);
   return text;
 }
 
 std::string WarningBox(std::string_view text, std::string_view detail) {
-  const std::string shown = WithDetail(text, detail);
+  std::string shown = WithDetail(text, detail);
   ShowMessageBox(shown, GetWord(kWordCaution), vb::vbOKOnly + vb::vbExclamation);
   return shown;
 }
 
 std::string LogWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = ComposeWords(w1, w2, w3, w4, detail, false);
+  std::string text = ComposeWords(w1, w2, w3, w4, detail, false);
   LogMessage(text);
   return text;
 }
@@ -265,7 +265,7 @@ std::string LogWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string
 std::string LogWord(int32_t w, std::string_view detail) { return LogWords(w, 0, 0, 0, detail); }
 
 std::string ErrorWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
+  std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
   LogError(text);
   return text;
 }
@@ -273,7 +273,7 @@ std::string ErrorWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::stri
 std::string ErrorWord(int32_t w, std::string_view detail) { return ErrorWords(w, 0, 0, 0, detail); }
 
 std::string WarningWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail) {
-  const std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
+  std::string text = ComposeWords(w1, w2, w3, w4, detail, true);
   LogWarning(text);
   return text;
 }
@@ -281,7 +281,7 @@ std::string WarningWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::st
 std::string WarningWord(int32_t w, std::string_view detail) { return WarningWords(w, 0, 0, 0, detail); }
 
 std::string WarningDetail(std::string_view text, std::string_view detail) {
-  const std::string logged = WithDetail(text, detail);
+  std::string logged = WithDetail(text, detail);
   LogWarning(logged);
   return logged;
 }

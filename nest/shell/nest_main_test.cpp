@@ -61,7 +61,7 @@ TEST_F(NestMainTest, StartUpRunsItsStepsInOrder) {
   };
   Ruza_Seams.Show_First_Start_Dialogs = [&calls] { calls.push_back("first-start dialogs"); };
   Ruza_Seams.Write_DXF_Header = [&calls](const fs::path&) { calls.push_back("dxf header"); };
-  std::ofstream(home_ / "NestPath.dat");  // empty
+  std::ofstream(home_ / "NestPath.dat").close();  // empty
   Ruza_Params = {"/CSV", "x"};
   dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
 
