@@ -153,7 +153,9 @@ TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
         }
       }
       // Nothing beyond the listed segments, where the table has a row beyond them (it holds three).
-      if (want->size() + 1 < table->size()) EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);
+      if (want->size() + 1 < table->size()) {
+        EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);
+      }
     }
     EXPECT_EQ(Erubo_EdgeSegs, static_cast<int16_t>(c.uchi.size()));
     Part_Close();
