@@ -232,22 +232,7 @@ TEST_F(MachineSettingFormTest, TheOldNumberingResetClearsTheCountersAtOnce) {
   EXPECT_EQ(CurrentMachineSetting->GetSheet(2, 4).NCNumber, 9);  // the new numbering's counter waits for OK
 }
 
-// The dialog may not be made narrower than 778 or as low as 700 pixels by its user; it opens at 800 x 740.
-TEST_F(MachineSettingFormTest, TheDialogRefusesASizeBelow778By701) {
-  struct Case {
-    double w, h;  // pixels
-    bool taken;
-  };
-  const Case cases[] = {{777, 740, false}, {800, 700, false}, {778, 701, true}, {900, 800, true}};
-  Tfrm機械設定& f = Open();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    f.Move(0, 0, 800 * 15, 740 * 15);
-    EXPECT_EQ(f.UserResize(c.w * 15, c.h * 15), c.taken);
-    EXPECT_DOUBLE_EQ(f.Width, (c.taken ? c.w : 800) * 15);
-    EXPECT_DOUBLE_EQ(f.Height, (c.taken ? c.h : 740) * 15);
-  }
-}
+TEST_F(MachineSettingFormTest, TheDialogRefusesASizeBelow778By701) { testing::ExpectSettingsDialogSizeRule(Open()); }
 
 }  // namespace
 }  // namespace nest
