@@ -1140,7 +1140,7 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
     // The end-2 edge as wide as the plate: both ends at the full drop.
     EXPECT_NEAR(dev(A[static_cast<std::size_t>(nA)], B[static_cast<std::size_t>(nB)]), 500, 1e-6);
     double soto = 0, uchi = 0;
-    for (std::size_t s = 1; s <= 4; ++s) {
+    for (std::size_t s = 1; s <= 3; ++s) {
       soto += Erubo_SotoEdge[s][static_cast<std::size_t>(c.plate)].length;
       uchi += Erubo_UchiEdge[s][static_cast<std::size_t>(c.plate)].length;
     }
