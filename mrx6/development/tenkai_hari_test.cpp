@@ -58,23 +58,7 @@ Plate_Walk Walk(const std::vector<double>& kei) {
       continue;
     }
     std::vector<Pt> added;
-    double len = 0;
-    if (c == 2 || c == 3) {
-      const double cx = x + kei[i + 3], cy = y + kei[i + 4], ex = x + kei[i + 1], ey = y + kei[i + 2];
-      const double r = std::hypot(x - cx, y - cy);
-      const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
-      double sweep = c == 2 ? a1 - a0 : a0 - a1;
-      while (sweep < 0) sweep += 2 * PI;
-      const double step = 0.05 * PI / 180, dir = c == 2 ? 1 : -1;
-      for (double t = step; t < sweep; t += step) added.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
-      added.push_back({ex, ey});
-      len = r * sweep;
-      i += 5;
-    } else {
-      added.push_back({x + kei[i + 1], y + kei[i + 2]});
-      len = std::hypot(kei[i + 1], kei[i + 2]);
-      i += 3;
-    }
+    const double len = Walk_Stream_Step(kei, i, x, y, 0.05 * PI / 180, added);
     all.insert(all.end(), added.begin(), added.end());
     if (part == 1) w.line1 += len, w.pts1.insert(w.pts1.end(), added.begin(), added.end());
     if (part == 2) w.line2 += len, w.pts2.insert(w.pts2.end(), added.begin(), added.end());

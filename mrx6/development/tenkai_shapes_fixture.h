@@ -13,10 +13,12 @@
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
@@ -170,6 +172,29 @@ inline Contour_Walk Walk_Contour(const std::vector<double>& s, std::size_t at) {
   }
   w.closed = std::fabs(x - x_0) < 1e-9 && std::fabs(y - y_0) < 1e-9;
   return w;
+}
+
+// One line (1) or arc (2 counter-clockwise, 3 clockwise) entry of a stream at `i`, from the point (x, y):
+// appends the points it reaches (an arc in steps of `step` radians, then its exact end) and returns its
+// length; `i` moves past the entry.
+inline double Walk_Stream_Step(const std::vector<double>& s, std::size_t& i, double x, double y, double step,
+                               std::vector<std::pair<double, double>>& out) {
+  const double c = s[i];
+  if (c == 2 || c == 3) {
+    const double cx = x + s[i + 3], cy = y + s[i + 4], ex = x + s[i + 1], ey = y + s[i + 2];
+    const double r = std::hypot(x - cx, y - cy);
+    const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
+    double sweep = c == 2 ? a1 - a0 : a0 - a1;
+    while (sweep < 0) sweep += 2 * PI;
+    const double dir = c == 2 ? 1 : -1;
+    for (double t = step; t < sweep; t += step) out.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
+    out.push_back({ex, ey});
+    i += 5;
+    return r * sweep;
+  }
+  out.push_back({x + s[i + 1], y + s[i + 2]});
+  i += 3;
+  return std::hypot(s[i - 2], s[i - 1]);
 }
 
 }  // namespace mrx6

@@ -134,26 +134,12 @@ class SKan_Test : public Erubo_Plate_Test {
     for (std::size_t i = 4; i < kei.size() && kei[i] != 254;) {
       const double c = kei[i];
       const auto [x, y] = pts.back();
-      double len = 0;
-      if (c == 2 || c == 3) {
-        const double cx = x + kei[i + 3], cy = y + kei[i + 4], ex = x + kei[i + 1], ey = y + kei[i + 2];
-        const double r = std::hypot(x - cx, y - cy);
-        const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
-        double sweep = c == 2 ? a1 - a0 : a0 - a1;
-        while (sweep < 0) sweep += 2 * PI;
-        const double step = Rad(0.1), dir = c == 2 ? 1 : -1;
-        for (double t = step; t < sweep; t += step) pts.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
-        pts.push_back({ex, ey});
-        len = r * sweep;
-        i += 5;
-      } else {
+      if (c != 2 && c != 3) {
         const double dx = kei[i + 1], dy = kei[i + 2];
         if (part == 0 && c == 1 && dy == 0 && std::fabs(dx - w2) < 1e-9) part = 1, box_left = 5;
         if (part == 2 && c == 1 && dy == 0 && std::fabs(dx + w1) < 1e-9) part = 3;
-        pts.push_back({x + dx, y + dy});
-        len = std::hypot(dx, dy);
-        i += 3;
       }
+      const double len = Walk_Stream_Step(kei, i, x, y, Rad(0.1), pts);
       if (part == 0) w.side_a += len;
       if (part == 2) w.side_b += len;
       if (part == 1 && --box_left == 0) part = 2;

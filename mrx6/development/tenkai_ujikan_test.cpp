@@ -51,23 +51,7 @@ U_Walk Walk(const std::vector<double>& kei) {
       ++part;
       continue;
     }
-    double len = 0;
-    if (c == 2 || c == 3) {
-      const double cx = x + kei[i + 3], cy = y + kei[i + 4], ex = x + kei[i + 1], ey = y + kei[i + 2];
-      const double r = std::hypot(x - cx, y - cy);
-      const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
-      double sweep = c == 2 ? a1 - a0 : a0 - a1;
-      while (sweep < 0) sweep += 2 * PI;
-      const double step = 0.05 * PI / 180, dir = c == 2 ? 1 : -1;
-      for (double t = step; t < sweep; t += step) all.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
-      all.push_back({ex, ey});
-      len = r * sweep;
-      i += 5;
-    } else {
-      all.push_back({x + kei[i + 1], y + kei[i + 2]});
-      len = std::hypot(kei[i + 1], kei[i + 2]);
-      i += 3;
-    }
+    const double len = Walk_Stream_Step(kei, i, x, y, 0.05 * PI / 180, all);
     (part == 2 ? w.outer : w.inner) += len;
   }
   double sum = 0;
