@@ -55,27 +55,11 @@ class KiguTan_Test : public Tenkai_Shapes_Test {
     Kigu_Itadori = plates;
     Tenkai_KiguTan();
   }
-  static std::vector<std::vector<double>> Contours() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::vector<double>> out;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) {
-        std::size_t j = i + 4;
-        while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
-        out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
-        i = j;
-      }
-    }
-    return out;
-  }
+  static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   static void Expect_Closed(std::size_t count) {
     const auto contours = Contours();
     ASSERT_EQ(contours.size(), count);
-    for (std::size_t c = 0; c < contours.size(); ++c) {
-      const Contour_Walk w = Walk_Contour(contours[c], 0);
-      EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.01) << "contour " << c + 1;
-      EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.01) << "contour " << c + 1;
-    }
+    Expect_Contours_Closed(contours);
   }
   static bool Has_Code(const std::vector<double>& contour, double code) {
     for (std::size_t j = 3; j < contour.size(); j += (contour[j] == 2 || contour[j] == 3) ? 5 : 3)

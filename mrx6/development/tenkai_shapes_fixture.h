@@ -174,6 +174,29 @@ inline Contour_Walk Walk_Contour(const std::vector<double>& s, std::size_t at) {
   return w;
 }
 
+// The contours of an outline stream: each from its start entry (99, 4, x, y), the 99 left off, to its 253.
+inline std::vector<std::vector<double>> Split_Contours(const std::vector<double>& s) {
+  std::vector<std::vector<double>> out;
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] == 99 && s[i + 1] == 4) {
+      std::size_t j = i + 4;
+      while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
+      out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
+      i = j;
+    }
+  }
+  return out;
+}
+
+// Shop check: every contour comes back to its start within 0.01 mm.
+inline void Expect_Contours_Closed(const std::vector<std::vector<double>>& contours) {
+  for (std::size_t c = 0; c < contours.size(); ++c) {
+    const Contour_Walk w = Walk_Contour(contours[c], 0);
+    EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.01) << "contour " << c + 1;
+    EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.01) << "contour " << c + 1;
+  }
+}
+
 // One line (1) or arc (2 counter-clockwise, 3 clockwise) entry of a stream at `i`, from the point (x, y):
 // appends the points it reaches (an arc in steps of `step` radians, then its exact end) and returns its
 // length; `i` moves past the entry.

@@ -76,29 +76,12 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     Kind_Now = {};
     Tenkai_SirentE_Bun(piece);
   }
-  static std::vector<std::vector<double>> Contours() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::vector<double>> out;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) {
-        std::size_t j = i + 4;
-        while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
-        out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
-        i = j;
-      }
-    }
-    return out;
-  }
+  static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // Shop check: every contour comes back to its start; the top and bottom plates are the same contour.
   static void Expect_Closed(std::size_t count) {
     const auto contours = Contours();
     ASSERT_EQ(contours.size(), count);
-    for (std::size_t c = 0; c < contours.size(); ++c) {
-      const Contour_Walk w = Walk_Contour(contours[c], 0);
-      EXPECT_TRUE(std::fabs(w.points.back().first - w.points.front().first) < 0.01 &&
-                  std::fabs(w.points.back().second - w.points.front().second) < 0.01)
-          << "contour " << c + 1;
-    }
+    Expect_Contours_Closed(contours);
     EXPECT_EQ(contours[0], contours[1]);
   }
   static bool Passes(const std::pair<double, double>& p) {

@@ -97,29 +97,12 @@ class TKan_Test : public Tenkai_Shapes_Test {
     }
   }
   // Every contour of the outline: from each start entry (99, 4, x, y) to its 253.
-  static std::vector<std::vector<double>> Contours() {
-    const Entries s = Stream(Outline_List, Outline_Cnt);
-    std::vector<std::vector<double>> out;
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4) {
-        std::size_t j = i + 4;
-        while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
-        out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
-        i = j;
-      }
-    }
-    return out;
-  }
+  static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
   // Shop check: every contour comes back to its start within 0.01 mm.
   static void Expect_Closed(std::size_t count) {
     const auto contours = Contours();
     ASSERT_EQ(contours.size(), count);
-    for (std::size_t c = 0; c < contours.size(); ++c) {
-      const Contour_Walk w = Walk_Contour(contours[c], 0);
-      const auto [x, y] = w.points.back();
-      EXPECT_NEAR(x, w.points.front().first, 0.01) << "contour " << c + 1;
-      EXPECT_NEAR(y, w.points.front().second, 0.01) << "contour " << c + 1;
-    }
+    Expect_Contours_Closed(contours);
     // The top and bottom plates are the same contour.
     EXPECT_EQ(contours[0], contours[1]);
   }
