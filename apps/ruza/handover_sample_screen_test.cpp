@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/shell/nest_main.h"
@@ -32,13 +33,10 @@ fs::path SampleFolder() {
   return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
 }
 
-class HandoverSampleScreenTest : public testing::HandoverReaderTest {
+class HandoverSampleScreenTest : public testing::RuzaHandoverScreenTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    HandoverReaderTest::SetUp();
-    setenv("HELMCAM_HOME", home.c_str(), 1);
-    unsetenv("HELMCAM_HEADLESS");
+    RuzaHandoverScreenTest::SetUp();
     for (const auto& entry : fs::directory_iterator(SampleFolder() / "handover")) {
       fs::copy_file(entry.path(), folder / entry.path().filename());
     }
@@ -51,11 +49,6 @@ class HandoverSampleScreenTest : public testing::HandoverReaderTest {
     Put("DBAddress.dat", address);
     std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
   }
-  void TearDown() override {
-    HandoverReaderTest::TearDown();
-    Reset_All_State();
-  }
-  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
 };
 
 TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndProperties) {

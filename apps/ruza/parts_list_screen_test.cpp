@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/shell/nest_main.h"
@@ -26,20 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PartsListScreenTest : public testing::HandoverReaderTest {
- protected:
-  void SetUp() override {
-    Reset_All_State();
-    HandoverReaderTest::SetUp();
-    setenv("HELMCAM_HOME", home.c_str(), 1);
-    unsetenv("HELMCAM_HEADLESS");
-  }
-  void TearDown() override {
-    HandoverReaderTest::TearDown();
-    Reset_All_State();
-  }
-  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
-};
+using PartsListScreenTest = testing::RuzaHandoverScreenTest;
 
 TEST_F(PartsListScreenTest, TheHandedOverPiecesShowWithTheirPreviewAndProperties) {
   PutJobDatabase({11, 12});

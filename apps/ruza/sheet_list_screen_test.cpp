@@ -20,6 +20,7 @@
 #include <fstream>
 #include <string>
 
+#include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_on_screen.h"
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/model/sheet_model.h"
@@ -39,19 +40,8 @@
 namespace nest {
 namespace {
 
-class SheetListScreenTest : public testing::HandoverReaderTest {
+class SheetListScreenTest : public testing::RuzaHandoverScreenTest {
  protected:
-  void SetUp() override {
-    Reset_All_State();
-    HandoverReaderTest::SetUp();
-    setenv("HELMCAM_HOME", home.c_str(), 1);
-    unsetenv("HELMCAM_HEADLESS");
-  }
-  void TearDown() override {
-    HandoverReaderTest::TearDown();
-    Reset_All_State();
-  }
-  static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
   // The 1000 x 400 plate on a sheet (whichever way it was turned), or a null record.
   static ShapeRecord LongPlate(T_DuctSheetDataClass& sheet) {
     for (int32_t slot = 1; slot <= sheet.Store->PartsCount; ++slot) {
