@@ -263,17 +263,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     SKan_DevRibPoints(drop, ribCount, static_cast<int16_t>(iA1), static_cast<int16_t>(iA2),
                       static_cast<int16_t>(iB1), static_cast<int16_t>(iB2), plateNo);
     Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, 0});
-    for (m.SKan_RibIdx = 1; m.SKan_RibIdx <= ribCount; ++m.SKan_RibIdx) {
-      const SKan_DevRib& a = m.SKan_DevRibA[static_cast<std::size_t>(m.SKan_RibIdx)];
-      const SKan_DevRib& b = m.SKan_DevRibB[static_cast<std::size_t>(m.SKan_RibIdx)];
-      if (m.SKan_RibIdx % 2 == 1) {
-        Rib_Move(a.DX, a.DY);
-        Rib_Line(b.X - a.X, b.Y - a.Y);
-      } else {
-        Rib_Move(b.DX, b.DY);
-        Rib_Line(a.X - b.X, a.Y - b.Y);
-      }
-    }
+    SKan_Zigzag_Ribs(m.SKan_DevRibA, m.SKan_DevRibB, ribCount);
   }
   Stream_Put(Rib_List, Rib_Cnt, {253});
   Stream_Put(Ori_List, Ori_Cnt, {253});

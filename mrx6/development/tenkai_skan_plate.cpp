@@ -240,17 +240,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
       throw Tenkai_Error("The S-pipe plate has no rib points for " + std::to_string(ribCount) + " ribs.");
     }
     Stream_Put(Rib_List, Rib_Cnt, {99, 4, HS, 0});
-    for (m.SKan_RibIdx = 1; m.SKan_RibIdx <= ribCount; ++m.SKan_RibIdx) {
-      const SKan_RibRec& a = m.SKan_RibPos1[static_cast<std::size_t>(m.SKan_RibIdx)];
-      const SKan_RibRec& b = m.SKan_RibPos2[static_cast<std::size_t>(m.SKan_RibIdx)];
-      if (m.SKan_RibIdx % 2 == 1) {
-        Rib_Move(a.DX, a.DY);
-        Rib_Line(b.X - a.X, b.Y - a.Y);
-      } else {
-        Rib_Move(b.DX, b.DY);
-        Rib_Line(a.X - b.X, a.Y - b.Y);
-      }
-    }
+    SKan_Zigzag_Ribs(m.SKan_RibPos1, m.SKan_RibPos2, ribCount);
   }
   Stream_Put(Rib_List, Rib_Cnt, {253});
   Stream_Put(Ori_List, Ori_Cnt, {253});

@@ -18,6 +18,7 @@
 
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_erubo_state.h"
+#include "mrx6/development/tenkai_streams.h"
 
 namespace mrx6 {
 
@@ -162,6 +163,24 @@ inline double& Setu_EndAng2 = Erubo_ExtB;
 // The outer and inner side-plate lengths with both end straights, as the development window shows them.
 inline double& Tuma_Len_Soto = TumaLong_SotoR;
 inline double& Tuma_Len_Uchi = TumaLong_UchiR;
+
+// Draws ribs 1..count across an S-pipe plate from their points on side A and side B, turning at each rib
+// so the pen runs zigzag: odd ribs from A to B, even ribs from B to A. Both point tables carry, per rib, its
+// point (X, Y) and the move (DX, DY) from the previous rib's end.
+template <class RibPoint>
+void SKan_Zigzag_Ribs(const std::vector<RibPoint>& side_a, const std::vector<RibPoint>& side_b, int16_t count) {
+  for (SKan_M.SKan_RibIdx = 1; SKan_M.SKan_RibIdx <= count; ++SKan_M.SKan_RibIdx) {
+    const RibPoint& a = side_a[static_cast<std::size_t>(SKan_M.SKan_RibIdx)];
+    const RibPoint& b = side_b[static_cast<std::size_t>(SKan_M.SKan_RibIdx)];
+    if (SKan_M.SKan_RibIdx % 2 == 1) {
+      Rib_Move(a.DX, a.DY);
+      Rib_Line(b.X - a.X, b.Y - a.Y);
+    } else {
+      Rib_Move(b.DX, b.DY);
+      Rib_Line(a.X - b.X, a.Y - b.Y);
+    }
+  }
+}
 
 void Reset_Tenkai_SKan_State();
 
