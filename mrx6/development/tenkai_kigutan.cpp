@@ -344,6 +344,15 @@ void KiguTanFure_Cuts(const double& off) {
   auto by_end = [&](const std::string& a, const std::string& b) -> const std::string& { return collar ? a : b; };
   auto straight_word = [&](double F) -> const std::string& { return F != 0 ? K : off != 0 ? V : O; };
   const bool off_nz = off != 0;
+  // A slanted side (offset F, the ends of unequal width): the end where the side flares out gets one word
+  // and the other end the other, the upper end's word joined to the end-2 word when there is no straight.
+  auto slant = [&](double F, int lower, int upper_slot) {
+    const bool flaring = (F > 0 && W1 > W2) || (F < 0 && W1 < W2);
+    slot(lower) = flaring ? N : K;
+    const std::string& upper = flaring ? K : N;
+    if (S2 > 0) slot(upper_slot) = upper;
+    if (S2 == 0) slot(upper_slot) = by_end(upper, E);
+  };
 
   // Lower left straight.
   if (S1 > 0) {
@@ -352,11 +361,7 @@ void KiguTanFure_Cuts(const double& off) {
   }
   // Left slant: slot 2 its lower end, slot 3 its upper end.
   if (F1 != 0 && W1 != W2) {
-    const bool flaring = (F1 > 0 && W1 > W2) || (F1 < 0 && W1 < W2);
-    slot(2) = flaring ? N : K;
-    const std::string& upper = flaring ? K : N;
-    if (S2 > 0) slot(3) = upper;
-    if (S2 == 0) slot(3) = by_end(upper, E);
+    slant(F1, 2, 3);
   } else if (F1 == 0 && S1 >= 0 && S2 >= 0) {
     if (S1 > 0) {
       slot(2) = off_nz ? V : D;
@@ -378,11 +383,7 @@ void KiguTanFure_Cuts(const double& off) {
   }
   // Right slant: slot 8 its upper end, slot 9 its lower end.
   if (F2 != 0 && W1 != W2) {
-    const bool flaring = (F2 > 0 && W1 > W2) || (F2 < 0 && W1 < W2);
-    slot(9) = flaring ? N : K;
-    const std::string& upper = flaring ? K : N;
-    if (S2 > 0) slot(8) = upper;
-    if (S2 == 0) slot(8) = by_end(upper, E);
+    slant(F2, 9, 8);
   } else if (F2 == 0 && S1 >= 0 && S2 >= 0) {
     if (off_nz) {
       if (S2 == 0) {
