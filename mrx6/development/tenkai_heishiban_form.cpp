@@ -19,7 +19,7 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
 
 展開形状別詳細設定_F_Form::展開形状別詳細設定_F_Form() {
   Caption = "閉止板・抱合せ設定 ";
-  Move(0, 0, 9600, 6600);
+  Move(0, 0, 9600, 6960);  // the buttons 250 twips above the foot of the inner area
   Frame1.Caption = "閉止板設定";
   Frame1.Move(120, 120, 4500, 5400);
   Frame3.Caption = "共板設定";

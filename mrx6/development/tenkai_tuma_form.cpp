@@ -34,7 +34,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
 
 展開ツマ板設定_F_Form::展開ツマ板設定_F_Form() {
   Caption = "ツマ板設定";
-  Move(0, 0, 12600, 8700);
+  Move(0, 0, 12600, 9240);  // the buttons 230 twips above the foot of the inner area
 
   Frame11.Caption = "分割長さ設定";
   Frame11.Move(120, 120, 5400, 3000);
@@ -170,7 +170,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
     int slot = 0;
     for (int16_t i : g->Indexes()) {
       if (!(*g)[i].Visible) continue;
-      (*g)[i].Move(120 + (slot % 3) * 1000, 300 + (slot / 3) * 300, 960, 280);
+      (*g)[i].Move(120 + (slot % 3) * 1000, 300 + (slot / 3) * 300, 920, 280);  // three inside the frame
       ++slot;
     }
   }
