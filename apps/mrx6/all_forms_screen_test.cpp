@@ -2,10 +2,6 @@
 // a fresh home folder with a shop's data and a job, then each form the program declares is opened in
 // turn. Each must open at its own size, not at the bare default window's 312 x 206, with every control
 // the user sees whole inside the window. A screenshot of each goes to the test output folder.
-#include <QApplication>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -98,56 +94,14 @@ TEST_F(Mrx6ScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"mrx6"});
-  const std::vector<std::string> known = vb::Forms::Names();
-  for (const std::string& name : declared) {
-    EXPECT_TRUE(std::count(known.begin(), known.end(), name)) << name << " is not among the forms this test opens";
-  }
-  std::vector<std::string> boxes;
   const int code = Run_Mrx6([&] {
     Shop_Data();
     Spec_LoadAll();
     Create_Job(*Start_F);
     vb::Unload(Set_Bukken_F);
-    // What a form's Load says in a message box is answered at once and kept for the failure's text.
-    QObject closer;
-    QTimer timer(&closer);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      if (QMessageBox* box = vb::testing::VisibleMessageBox()) {
-        boxes.push_back(box->text().toStdString());
-        box->done(QMessageBox::Cancel);
-      } else if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->close();
-      }
-    });
-    timer.start(20);
-    for (const std::string& name : declared) {
-      if (kNotLaidOut.count(name) || kNeverShown.count(name)) continue;
-      SCOPED_TRACE(name);
-      boxes.clear();
-      vb::Form* form = nullptr;
-      try {
-        form = &vb::Forms::Get(name);
-        form->Show();
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << name << " does not open: " << e.what();
-      }
-      QCoreApplication::processEvents();
-      if (!form || !vb::Forms::IsLoaded(name) || !form->Visible) {
-        ADD_FAILURE() << name << " is not on screen" << (boxes.empty() ? "" : ": " + boxes.front());
-        continue;
-      }
-      QWidget* window = Host()->WindowOf(*form);
-      ASSERT_NE(window, nullptr);
-      EXPECT_NE(window->size(), QSize(312, 206)) << name << " opens at the bare default size";
-      for (const std::string& fault : vb::testing::LayoutFaults(*form, *Host(), [&](const vb::Control& c) {
-             return Beyond_By_Design(name, c);
-           })) {
-        ADD_FAILURE() << fault;
-      }
-      vb::testing::Screenshot(window, "form_" + name + ".png");
-      if (name != "Start_F") vb::Unload(*form);
-      vb::Forms::DisposeUnloaded();
-    }
+    std::set<std::string> left_out = kNotLaidOut;
+    left_out.insert(kNeverShown.begin(), kNeverShown.end());
+    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}});
   });
   EXPECT_EQ(code, 0);
 }

@@ -393,12 +393,6 @@ Form& Get(std::string_view name) {
 
 bool Exists(std::string_view name) { return Reg().handles.count(name) != 0; }
 
-std::vector<std::string> Names() {
-  std::vector<std::string> names;
-  for (const auto& [name, handle] : Reg().handles) names.push_back(name);
-  return names;
-}
-
 bool IsLoaded(std::string_view name) {
   auto it = Reg().handles.find(name);
   return it != Reg().handles.end() && it->second->IsLoaded();

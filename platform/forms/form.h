@@ -278,8 +278,6 @@ namespace Forms {
 Form& Get(std::string_view name);
 bool Exists(std::string_view name);
 bool IsLoaded(std::string_view name);
-// The names of every default instance the program has, loaded or not, in name order.
-std::vector<std::string> Names();
 // Every loaded form, in load order.
 std::vector<Form*> Loaded();
 Form* ActiveForm();
