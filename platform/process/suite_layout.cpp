@@ -65,7 +65,7 @@ fs::path Find_Shipped_File(const fs::path& relative, const fs::path& own_folder)
   if (own_folder.empty()) return {};
   std::error_code ec;
   for (const fs::path& folder : {own_folder, (own_folder / HELMCAM_SHARE_FROM_BIN).lexically_normal()}) {
-    const fs::path file = folder / relative;
+    fs::path file = folder / relative;
     if (fs::is_regular_file(file, ec)) return file;
   }
   return {};
