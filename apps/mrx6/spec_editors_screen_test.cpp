@@ -136,6 +136,10 @@ TEST_F(SpecEditorsScreenTest, TheFirstSpecificationIsMadeOnScreenAndTheFirstJobA
     {
       Set_ItaThick_F_Form& f = *Set_ItaThick_F;
       Activate(Window(f));
+      // The editor opens with the focus on the list of names; Tab leads on to the first size box.
+      EXPECT_TRUE(Has_Qt_Focus(Widget<QListWidget>(f.LBox_List1)));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_TRUE(Has_Qt_Focus(Widget<QLineEdit>(f.TB_ItaSize[0])));
       const char* const limits[] = {"450", "750", "1500", "2500", "9999"};
       for (int16_t i = 0; i < 5; ++i) Type_Into(f.TB_ItaSize[i], limits[i]);
       Add_Set(f, "板厚標準", "spec_first_ItaThick.png");
