@@ -1,7 +1,8 @@
 // The specification editors on a screen (a virtual X server in CTest): MRX6 starts as main() starts it on
 // a fresh home folder, the user opens the settings menu from the main menu and each editor from the
-// settings menu, and every editor comes up at its designed size with every control in view. Screenshots of
-// each editor go to the test output folder for a person to look at.
+// settings menu, and every editor comes up at its designed size with every control in view; then a new
+// shop clicks and types its first specification into the editors and its first job is accepted.
+// Screenshots of each editor go to the test output folder for a person to look at.
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,8 +14,8 @@
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/shell/angle_editor_form.h"
-#include "mrx6/shell/job_header.h"
 #include "mrx6/shell/heibei_form.h"
+#include "mrx6/shell/job_header.h"
 #include "mrx6/shell/sonota_editor_form.h"
 #include "mrx6/shell/spec_combined_form.h"
 #include "mrx6/shell/spec_menu_form.h"
