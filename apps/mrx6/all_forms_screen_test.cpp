@@ -64,13 +64,9 @@ namespace {
 
 using testing::Mrx6ScreenTest;
 
-// Forms not laid out yet: the specification editors, and the entry forms of secondary materials and of
-// blocks, which so far hold only the controls the figures and the checks address. Each leaves this list
-// once it is laid out.
-const std::set<std::string> kNotLaidOut = {
-    "Set_Main_F", "Set_ItaThick_F", "Set_Kouhou_F", "Set_Hokyo_F", "Set_Pak_F", "Set_Angle_F",
-    "Set_Heibei_F", "Set_Sonota_F", "Set_Slit_F", "InputMF_F", "Input_Blk_K_F",
-};
+// Forms not laid out yet: the entry forms of secondary materials and of blocks, which so far hold only
+// the controls the figures and the checks address. Each leaves this list once it is laid out.
+const std::set<std::string> kNotLaidOut = {"InputMF_F", "Input_Blk_K_F"};
 // Picture holders the reports draw on; they are never shown.
 const std::set<std::string> kNeverShown = {"PrintBK_F", "PrintPlus_F"};
 // Controls a sizable window's design places beyond its first inner area, shown when the user widens it:
