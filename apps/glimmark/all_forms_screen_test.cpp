@@ -12,6 +12,7 @@
 #include <string>
 
 #include "apps/glimmark/glimmark_on_screen.h"
+#include "glimmark/glimmark_install.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "glimmark/version_form.h"
@@ -32,6 +33,7 @@ TEST(GlimmarkAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) 
   fs::create_directories(home);
   setenv("HELMCAM_HOME", home.c_str(), 1);
   Reset_All_State();
+  Install_Glimmark();  // as main() does before the start-up
   vb::testing::TestApp();
   QObject owner;
   bool looked = false;

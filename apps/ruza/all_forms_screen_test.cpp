@@ -32,6 +32,7 @@
 #include "nest/windows/sheet_window.h"
 #include "nest/windows/stock_parts_window.h"
 #include "nest/windows/vpn_connect.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_layout_check.h"
@@ -55,6 +56,7 @@ TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   setenv("HELMCAM_HOME", home.c_str(), 1);
   unsetenv("HELMCAM_HEADLESS");
   std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
+  Install_Ruza_Windows();  // as main() does before the start-up
   Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
     vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}});
     window->close();
