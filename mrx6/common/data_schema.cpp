@@ -407,6 +407,32 @@ void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::s
          {id, name, tenkai, english});
 }
 
+// The name tables whose names a job header may leave blank: a blank name is stored as id 0, and the
+// reports and the take-off join the header with these tables, so each has a row 0 "なし" that the
+// reports pass over as "not set". Counters count on from the largest id, so the shop's names start at 1.
+constexpr std::pair<const char*, const char*> Blank_Name_Tables[] = {
+    {"Spec_現場名", "物件名ID, 現場名"},
+    {"Spec_客先名", "客先名ID, 客先名"},
+    {"Spec_発注者名称", "発注者ID, 名称"},
+    {"Spec_納品場所", "納品場所ID, 場所名"},
+    {"Spec_制限時間", "制限時間ID, 時間名称"},
+    {"Spec_自社名", "自社名ID, 会社名"},
+    {"Spec_発注先（角ﾀﾞｸﾄ）", "角ﾀﾞｸﾄ発注先ID, 角ﾀﾞｸﾄ発注先名"},
+    {"Spec_発注先（丸・副資材）", "丸・副資材発注先ID, 丸・副資材発注先名"},
+    {"Spec_発注先（FG）", "FG発注先ID, FG発注先名"},
+};
+
+// Adds the row 0 of every blank-name table that lacks one (a database of an earlier version may).
+void Name_Rows_Zero(db::Connection& con) {
+  for (auto [table, columns] : Blank_Name_Tables) {
+    const std::string_view cols(columns);
+    const std::string id(cols.substr(0, cols.find(',')));
+    const std::string quoted = std::string("[") + table + "]";
+    if (!con.Scalar("SELECT [" + id + "] FROM " + quoted + " WHERE [" + id + "] = 0").IsNull()) continue;
+    Insert(con, table, columns, "0, ?", {"なし"});
+  }
+}
+
 void DataMdb_Rows(db::Connection& con) {
   Insert(con, "ﾊﾞｰｼﾞｮﾝ番号", "Ver_No", "?", {static_cast<double>(DataMdb_Version)});
 
@@ -443,7 +469,7 @@ void DataMdb_Rows(db::Connection& con) {
 
   Insert(con, "拾い転送_設定", "転送㎡, ㎡制限, [1㎡以下の追加]", "1, 1, 0", {});
   Insert(con, "MRX6設定", "表示項目追加", "0", {});
-  Insert(con, "Spec_現場名", "現場名", "?", {"なし"});
+  Name_Rows_Zero(con);
 
   // English names of the six plate widths, beside the Japanese ones.
   constexpr const char* Slit_English[Spec_Slit_Rows] = {"3 width", "4 width", "6 width", "Slit 1", "Slit 2", "Slit 3"};
@@ -474,6 +500,13 @@ void DataMdb_Rows(db::Connection& con) {
   // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was
   // chosen. The first reinforcement kind is also the take-off's "なし". (Ribs are numbered from 0 by
   // the job header's list positions, so their row 0 is the shop's first rib, not made here.)
+  // The systems the job form offers, at the ids the take-off knows them by.
+  int16_t system = 1;
+  for (const char* name : {"SA", "RA", "SOA", "OA", "EA", "SEA"})
+    Insert(con, "Spec_系統名", "系統ID, 系統名", "?, ?", {system++, name});
+  // The plate materials the development settings know by name, so that a new shop's items develop.
+  for (const Starting_Material& m : Starting_Materials)
+    Insert(con, "Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名, 材質名_英語", "?, ?, ?", {m.id, m.name, m.english});
   for (auto [table, columns] : {std::pair{"Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名"}, {"Spec_ｼｰﾙ", "ｼｰﾙＩＤ, ｼｰﾙ名称"}, {"Spec_補強_材質", "補強材質ＩＤ, 材質名"},
                                 {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ"}, {"Spec_二又ﾌﾚ設定", "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称"}})
     Insert(con, table, columns, "0, ?", {"なし"});
@@ -541,6 +574,7 @@ void DataMdb_Complete(db::Connection& con) {
       if (!db::ColumnExists(con, def.name, column.name) && column.type != db::ColumnType::Counter)
         db::AddColumn(con, def.name, column);
   }
+  Name_Rows_Zero(con);
   tr.Commit();
 }
 

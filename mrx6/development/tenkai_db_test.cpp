@@ -233,15 +233,15 @@ TEST_F(Tenkai_DB_Test, TheMenuShowsTheLastFolderNameOrNothingForAnEndingSeparato
 
 TEST_F(Tenkai_DB_Test, LookupsBindTheirKeysAndFindNothingAsNull) {
   Run("Open");
-  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (5, 'O''Neil鋼板')");
-  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (6, 'x'' OR ''1''=''1')");
-  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (5, 4, 11)");
-  EXPECT_EQ(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "O'Neil鋼板").AsInt16(), 5);
-  EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "亜鉛").IsNull());
+  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (15, 'O''Neil鋼板')");
+  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (16, 'x'' OR ''1''=''1')");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (15, 4, 11)");
+  EXPECT_EQ(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "O'Neil鋼板").AsInt16(), 15);
+  EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "ｱﾙﾐ").IsNull());
   EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "' OR '1'='1").IsNull());
-  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 5).AsInt16(), 4);
-  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", 5).AsInt16(), 11);
-  EXPECT_TRUE(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 7).IsNull());
+  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 15).AsInt16(), 4);
+  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", 15).AsInt16(), 11);
+  EXPECT_TRUE(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 17).IsNull());
   // A query that fails finds nothing: a missing table, a bracket inside a name.
   EXPECT_TRUE(TenkaiDB_Lookup("[材質]", "ﾀﾞｸﾄ材質ID", "材質名", "SUS").IsNull());
   EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID]", "材質名", "SUS").IsNull());
@@ -251,7 +251,7 @@ TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
   Run("Open");
   Tenkai_Con.Execute(
       "INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05], [06], [08], [10], [12], [15], [16], [23]) "
-      "VALUES (3, 105, 106, 108, 110, 112, 115, 116, 123)");
+      "VALUES (13, 105, 106, 108, 110, 112, 115, 116, 123)");
   struct Case {
     double thickness;
     int16_t code;
@@ -260,9 +260,9 @@ TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
                         {2.0, 0},   {0.9, 0},   {1.6000001, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.thickness);
-    EXPECT_EQ(ZaiItaCode_Get(3, c.thickness), c.code);
+    EXPECT_EQ(ZaiItaCode_Get(13, c.thickness), c.code);
   }
-  EXPECT_EQ(ZaiItaCode_Get(4, 1.5), 0);  // no codes for that material
+  EXPECT_EQ(ZaiItaCode_Get(14, 1.5), 0);  // no codes for that material
 }
 
 }  // namespace

@@ -99,12 +99,12 @@ class ShellTest : public vb::FormsTest {
     // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
     // as the header form's positions presume.
     int id = 1;
-    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT INTO Spec_系統名 VALUES (?, ?)", {id++, k});
+    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT OR REPLACE INTO Spec_系統名 VALUES (?, ?)", {id++, k});
     id = 0;
     for (const char* k : {"ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}) Exec("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (?, ?)", {id++, k});
     id = 0;
     for (const char* k : {"無塗装", "錆止め", "黒"}) Exec("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 VALUES (?, ?)", {id++, k});
-    Exec("INSERT INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
+    Exec("INSERT OR REPLACE INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
     Exec("INSERT INTO Spec_補強_材質 VALUES (1, 'SS'), (2, 'SUS')");
     Exec("INSERT INTO Spec_消耗品材質 VALUES (1, '鉄')");
     Exec("INSERT INTO Spec_ｼｰﾙ VALUES (1, 'ｼﾘｺﾝ')");
