@@ -475,6 +475,10 @@ void DataMdb_Rows(db::Connection& con) {
   constexpr const char* Slit_English[Spec_Slit_Rows] = {"3 width", "4 width", "6 width", "Slit 1", "Slit 2", "Slit 3"};
   for (int n = 0; n < Spec_Slit_Rows; ++n)
     con.Execute("UPDATE 仕様_定尺設定 SET 仕様名_英語 = ? WHERE 仕様名 = ?", {Slit_English[n], Slit_Names[n]});
+  // Straight ducts are taken from 3尺 and 4尺 sheets (914 and 1219 wide), 4尺 first: the duct's length is
+  // the sheet's width trimmed to 910 and 1210 for common-plate ends, 10 less for flanges.
+  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 0 WHERE 仕様名 = '3尺'");
+  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
 
   for (const Thickness_Row& r : Thickness_Rows)
     Insert(con, "Spec_板厚", "板厚ＩＤ, 板厚名, 板厚区分", "?, ?, ?", {r.id, r.name, r.kubun});
@@ -504,6 +508,15 @@ void DataMdb_Rows(db::Connection& con) {
   int16_t system = 1;
   for (const char* name : {"SA", "RA", "SOA", "OA", "EA", "SEA"})
     Insert(con, "Spec_系統名", "系統ID, 系統名", "?, ?", {system++, name});
+  // Consumables per side length, every 50 mm from 100 to 2500: bolts and nuts at a 150 mm pitch, clips at
+  // 200, rivets at 100 and at 65, spiral screws at 150; an item cannot be registered without its row.
+  const auto per = [](int side, int pitch) { return static_cast<double>((side + pitch - 1) / pitch); };
+  for (int side = 100; side <= 2500; side += 50) {
+    Insert(con, "Spec_ｻｲｽﾞ（BN）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 150)});
+    Insert(con, "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 200)});
+    Insert(con, "Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", "ｻｲｽﾞ, [個数(100)], [個数(65)]", "?, ?, ?", {side, per(side, 100), per(side, 65)});
+    Insert(con, "Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 150)});
+  }
   // The plate materials the development settings know by name, so that a new shop's items develop.
   for (const Starting_Material& m : Starting_Materials)
     Insert(con, "Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名, 材質名_英語", "?, ?, ?", {m.id, m.name, m.english});

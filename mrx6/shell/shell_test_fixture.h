@@ -129,7 +129,10 @@ class ShellTest : public vb::FormsTest {
         Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
              {l[row][0] ? db::Value(l[row]) : db::Null, row});
     // The steel sizes in the order of the list, as the entry form finds them by position.
-    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
+    // Consumable counts per 50 mm of side, in place of the starting ones: bolts and nuts S/50, clips S/100,
+    // rivets S/10 (100) and S/25 (65).
+    for (const char* t : {"Spec_ｻｲｽﾞ（BN）", "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", "Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）"})
+      Exec(std::string("DELETE FROM [") + t + "]");
     for (int size = 100; size <= 3000; size += 50) {
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});
