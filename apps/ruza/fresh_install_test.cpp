@@ -197,7 +197,7 @@ TEST_F(FreshInstallTest, AStraightDuctAndAnElbowAreDevelopedWithMarginsAndReadBy
     EXPECT_EQ(h.Material, 3);
     EXPECT_EQ(h.Thickness, 1);
   }
-  // The straight duct's four plates, 1210 long (the 4尺 standard length): top and bottom take the button
+  // The straight duct's four plates, 910 long (the 3尺 standard length): top and bottom take the button
   // punch seam's single side (8) at both edges, the sides its double side (10); every plate reaches past
   // both ends by at least the common-plate flange (18).
   ASSERT_GE(list.parts.PartsCount, 4 + 3);
@@ -207,7 +207,7 @@ TEST_F(FreshInstallTest, AStraightDuctAndAnElbowAreDevelopedWithMarginsAndReadBy
     const nest::T_DuctPartsDataClass& part = *list.parts.Slots[static_cast<std::size_t>(slot)];
     EXPECT_EQ(part.Header->DuctID, 1);
     EXPECT_DOUBLE_EQ(part.Width, across[slot - 1]);
-    EXPECT_GE(part.Height, 1210 + 2 * 18);
+    EXPECT_GE(part.Height, 910 + 2 * 18);
   }
   // The elbow's plates follow, each with an outline.
   for (int slot = 5; slot <= list.parts.PartsCount; ++slot) {

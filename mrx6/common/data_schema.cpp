@@ -475,10 +475,9 @@ void DataMdb_Rows(db::Connection& con) {
   constexpr const char* Slit_English[Spec_Slit_Rows] = {"3 width", "4 width", "6 width", "Slit 1", "Slit 2", "Slit 3"};
   for (int n = 0; n < Spec_Slit_Rows; ++n)
     con.Execute("UPDATE 仕様_定尺設定 SET 仕様名_英語 = ? WHERE 仕様名 = ?", {Slit_English[n], Slit_Names[n]});
-  // Straight ducts are taken from 3尺 and 4尺 sheets (914 and 1219 wide), 4尺 first: the duct's length is
-  // the sheet's width trimmed to 910 and 1210 for common-plate ends, 10 less for flanges.
-  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 0 WHERE 仕様名 = '3尺'");
-  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 1210, [ｻｲｽﾞ FG] = 1200, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '4尺'");
+  // Straight ducts are taken from 3尺 sheets (914 wide): the duct's length is the sheet's width trimmed to
+  // 910 for common-plate ends, 10 less for flanges. The shop ticks its other sheets in the editor.
+  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '3尺'");
 
   for (const Thickness_Row& r : Thickness_Rows)
     Insert(con, "Spec_板厚", "板厚ＩＤ, 板厚名, 板厚区分", "?, ?, ?", {r.id, r.name, r.kubun});
