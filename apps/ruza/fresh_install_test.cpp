@@ -1,8 +1,8 @@
 // A new installation from its first items to a hand-over that Ruza reads: MRX6 starts on a fresh home
 // folder and makes its two databases, a straight duct and an elbow of galvalume are entered and registered
-// on the entry form, the transfer form develops and hands them over, and Ruza's reader reads the hand-over
-// folder. Nothing of the development settings is written by the test: the margins, the material class
-// and the material code come from the new 展開Data.mdb.
+// on the entry form, the job's area list prints them, the transfer form develops and hands them over, and
+// Ruza's reader reads the hand-over folder. Nothing of the development settings is written by the test:
+// the margins, the material class and the material code come from the new 展開Data.mdb.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/shipped_files.h"
 #include "mrx6/development/tenkai_classify.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_marking.h"
@@ -36,7 +37,10 @@
 #include "mrx6/figures/wrap_figures.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/forms/print_f.h"
+#include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/print_f_entry.h"
+#include "mrx6/reports/report_run.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -51,6 +55,8 @@
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/forms_fixture.h"
+#include "platform/sheet/testing/sheet_readback.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 namespace {
@@ -64,6 +70,7 @@ class FreshInstallTest : public vb::FormsTest {
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_All_State();
     nest::Reset_Nest_Exchange_State();
+    Shipped_Files_Folder = MRX6_PROGRAM_FOLDER;
     Date_Today = [] { return std::string("2026-12-18"); };
     Time_Now = [] { return std::string("09:30:00"); };
     // Ruza is a stand-in on PATH that only notes it was started.
@@ -109,10 +116,11 @@ class FreshInstallTest : public vb::FormsTest {
     Data_Con.Execute(
         "UPDATE 仕様_名称 SET 鉄板材質 = 'ｶﾞﾙﾊﾞ', 板圧 = '0.5', ﾊｾﾞ名称 = 'BP', ﾘﾌﾞ名称 = 'ﾘﾌﾞ無' WHERE rowid = 1");
     Data_Con.Execute("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (0, 'ﾘﾌﾞ無')");
+    Data_Con.Execute("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 (ｱﾝｸﾞﾙ塗装ID, 名称) VALUES (0, '無塗装')");
     Data_Con.Execute(
         "INSERT INTO Data_ﾒｲﾝ_設定 (物件No, 物件名ID, 客先名ID, 発注者ID, 納期場所ID, 納期時間ID, 自社名ID, "
-        "角ﾀﾞｸﾄ発注先ID, [丸・副資材発注先ID], FG発注先ID, 系統ID, 仕様ID, その他設定ID, ﾘﾌﾞID, 鉄板材質ID, 日付) "
-        "VALUES ('K-1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 2, '2026-12-18')");
+        "角ﾀﾞｸﾄ発注先ID, [丸・副資材発注先ID], FG発注先ID, 系統ID, 仕様ID, その他設定ID, ﾘﾌﾞID, ｱﾝｸﾞﾙ塗装ID, 鉄板材質ID, "
+        "ｱﾝｸﾞﾙ材質ID, ｼｰﾙ材質ID, 日付) VALUES ('K-1', 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 0, 0, 2, 0, 0, '2026-12-18')");
     Spec_LoadAll();
     Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
     ASSERT_TRUE(DataMain_Load());
@@ -176,6 +184,32 @@ TEST_F(FreshInstallTest, AStraightDuctAndAnElbowAreDevelopedWithMarginsAndReadBy
   Enter("2", {{"W1", "400"}, {"H1", "250"}, {"W2", "400"}, {"H2", "250"}, {"F1", "100"}, {"F2", "100"},
               {"R1", "100"}, {"R2", "500"}});
   ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 2);
+
+  // 帳票: the duct area list of the job prints a line for each item, its area as registered, and the
+  // run reports no fault (the job's blank names join their row 0).
+  Start_F->Command1.UserClick();
+  Print_F_Form& p = *Print_F;
+  ASSERT_EQ(p.PrintList_Data.ListCount(), 1);  // one input date
+  p.PrintList_Data.SetSelected(0, true);
+  Print_DateFlags_Read();
+  for (int16_t i = 0; i <= 11; ++i) p.CBox_Print[i].Value = i == 3 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK);
+  p.CB_Make.UserClick();
+  ASSERT_FALSE(dialogs.Transcript().empty());
+  EXPECT_EQ(dialogs.Transcript().back().prompt.find("データに異常"), std::string::npos) << dialogs.Transcript().back().prompt;
+  auto v = sheet::testing::ReadBack(Report_Book_Path());
+  const char* shapes[] = {"定尺", "ｴﾙﾎﾞ"};
+  for (int item = 0; item < 2; ++item) {
+    SCOPED_TRACE(item);
+    const std::string row = std::to_string(7 + item);
+    const double area =
+        Data_Con.Scalar("SELECT ㎡数 FROM Data_角_㎡数 ORDER BY 入力ＩＤ LIMIT 1 OFFSET ?", {item}).AsDouble();
+    EXPECT_EQ(v["ﾀﾞｸﾄ㎡ﾘｽﾄ!A" + row + ".value"], "SA-" + std::to_string(item + 1));
+    EXPECT_EQ(v["ﾀﾞｸﾄ㎡ﾘｽﾄ!B" + row + ".value"], shapes[item]);
+    EXPECT_EQ(v["ﾀﾞｸﾄ㎡ﾘｽﾄ!C" + row + ".value"], "ｶﾞﾙﾊﾞ");
+    EXPECT_EQ(v["ﾀﾞｸﾄ㎡ﾘｽﾄ!G" + row + ".value"], "=ROUNDUP(" + vb::CStr(area) + ",2)");
+  }
+  Print_F->Hide();
 
   // 転送: both items in the 0.5 group, within the starting limit, go at once.
   Start_F->CB_Purazuma.UserClick();
