@@ -19,33 +19,18 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/development/tenkai_classify.h"
-#include "mrx6/development/tenkai_item_setup.h"
-#include "mrx6/development/tenkai_marking.h"
-#include "mrx6/development/tenkai_marking_elbows.h"
-#include "mrx6/development/tenkai_marking_texts.h"
-#include "mrx6/development/tenkai_settings_install.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
-#include "mrx6/entry/item_register.h"
-#include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/figures/branch_figure_registry.h"
-#include "mrx6/figures/elbow_figure_registry.h"
-#include "mrx6/figures/fitting_store_figures.h"
-#include "mrx6/figures/s_pipe_figure.h"
-#include "mrx6/figures/satellite_figures.h"
-#include "mrx6/figures/wrap_figures.h"
-#include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/program_install.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_dates.h"
-#include "mrx6/reports/print_f_entry.h"
 #include "mrx6/reports/report_run.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
-#include "mrx6/view3d/skan_mesh_install.h"
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
@@ -81,25 +66,7 @@ class FreshInstallTest : public vb::FormsTest {
     old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
 
-    // What the program installs before its start-up.
-    Input_F_Install();
-    Register_Elbow_Figures();
-    Register_Branch_Figures();
-    Register_Wrap_Figures();
-    Register_SPipe_Figures();
-    Register_Satellite_Figures();
-    Register_Fitting_Figures();
-    Item_Records_Install();
-    Kaikou_F_Install();
-    Tenkai_Settings_Install();
-    SKan_Mesh_Install();
-    Handover_Install();
-    Print_F_Install();
-    // What the development needs beside them: the plate sizes of an item and the marking texts.
-    Reset_Tenkai_Item_Setup_State();
-    Marking_Install();
-    Marking_Texts_Install();
-    Marking_Elbows_Install();
+    Install_MRX6();
     ASSERT_TRUE(Start_F->Form_Initialize());
   }
   void TearDown() override {
