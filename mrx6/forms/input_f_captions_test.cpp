@@ -66,8 +66,12 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.L_BName.Left.get(), 9960);
   EXPECT_EQ(form.L_BCode.Left.get(), 9960);
   EXPECT_EQ(form.L_BName.Top.get(), 60);
-  // Controls the table does not name keep their design.
-  EXPECT_EQ(form.CB_Kaikou.Caption.get(), "開口入力");
+  // Controls the caption list names without an English text get a short one of their own.
+  EXPECT_EQ(form.CB_Kaikou.Caption.get(), "Opening");
+  EXPECT_EQ(form.Frame1[1].Caption.get(), "Seam");
+  EXPECT_EQ(form.L_SetuNum[3].Caption.get(), "End 4");
+  // Controls the list does not name keep their design.
+  EXPECT_EQ(form.CB_3D.Caption.get(), "3D描画");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
@@ -111,9 +115,11 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   EXPECT_EQ(form.CB_Kigu[1].Caption.get(), "In Bend2 Sw");
   EXPECT_EQ(form.CB_Kigu[1].FontSize.get(), 8);
   EXPECT_EQ(form.CBs_Jingasa[0].Caption.get(), "Circle");
+  // Elements the procedure names without an English text get a short one of their own.
+  EXPECT_EQ(form.CBs_S[3].Caption.get(), "Drum");
+  EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "St");
   // Elements the procedure does not name keep their design.
-  EXPECT_EQ(form.CBs_S[3].Caption.get(), "タイコ");
-  EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "直");
+  EXPECT_EQ(form.CBs_Choku[3].Caption.get(), "変形短管");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {

@@ -9,6 +9,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
+#include "platform/text/ui_language.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -306,12 +307,32 @@ std::string LineFeedsToMarks(std::string_view text) {
 }  // namespace
 
 std::array<std::string, kWordCount> WordTable = BuiltInTable();
+bool WordsSpaced = false;
 std::optional<vb::IniFile> LanguageFile;
 fs::path LanguageFilePath;
 
 const std::string& BuiltInWord(int32_t index) {
   static const std::array<std::string, kWordCount> table = BuiltInTable();
   return table.at(static_cast<std::size_t>(index));
+}
+
+fs::path LanguageFileOf(const fs::path& folder, bool english) {
+  return folder / (english ? "Ruza_en.lng" : "Ruza.lng");
+}
+
+int32_t OpenSuiteLanguageFile(const fs::path& folder) {
+  const bool english = vb::UiLanguage() == vb::Ui_Language::English;
+  WordsSpaced = english;
+  const fs::path path = LanguageFileOf(folder, english);
+  if (english && !LanguageFile && !vb::File_Exists(path)) {
+    vb::IniFile file = vb::IniFile::Parse(EnglishLanguageText());
+    file.SetLineEnding("\r\n");
+    vb::MkDirs(folder);
+    file.Save(path, vb::TextEncoding::CP932);
+    OpenLanguageFile(path);
+    return 1;
+  }
+  return OpenLanguageFile(path);
 }
 
 int32_t OpenLanguageFile(const fs::path& path) {
@@ -430,11 +451,23 @@ std::string GetWord(int32_t index) {
   return WordTable[static_cast<std::size_t>(index)];
 }
 
-std::string GetWords2(int32_t a, int32_t b) { return GetWord(a) + GetWord(b); }
-std::string GetWords3(int32_t a, int32_t b, int32_t c) { return GetWords2(a, b) + GetWord(c); }
-std::string GetWords4(int32_t a, int32_t b, int32_t c, int32_t d) { return GetWords3(a, b, c) + GetWord(d); }
+std::string JoinWords(const std::string& first, const std::string& next) {
+  // Japanese words run on without a break; English words need a blank between them, except before
+  // punctuation. (The language file trims the blanks around a value, so the words cannot carry them.)
+  if (!WordsSpaced || first.empty() || next.empty()) return first + next;
+  const char c = next.front();
+  if (c == ' ' || c == '.' || c == ',' || c == ':' || c == '?' || c == '!' || c == ')') return first + next;
+  return first + " " + next;
+}
+
+std::string GetWords2(int32_t a, int32_t b) { return JoinWords(GetWord(a), GetWord(b)); }
+std::string GetWords3(int32_t a, int32_t b, int32_t c) { return JoinWords(GetWords2(a, b), GetWord(c)); }
+std::string GetWords4(int32_t a, int32_t b, int32_t c, int32_t d) {
+  return JoinWords(GetWords3(a, b, c), GetWord(d));
+}
 
 void Reset_UI_Words_State() {
+  WordsSpaced = false;
   WordTable = BuiltInTable();
   LanguageFile.reset();
   LanguageFilePath.clear();

@@ -1,0 +1,212 @@
+// Ruza's English texts, in the form of its language file: the captions of its windows, section by window
+// and key by control, and the numbered UI words that messages and log lines are put together from
+// (joined with blanks in English). Written into Ruza_en.lng when Ruza starts in English without one, so
+// a shop can still change any text there.
+#include "nest/shell/ui_words.h"
+
+namespace nest {
+
+namespace {
+
+constexpr const char* kEnglishLanguageText = R"lng(
+[Message]
+000=
+001=Setting
+002=File
+003=was not found.
+004=Development
+005=Data
+006=Folder
+007=was set.
+008=Select
+009=System
+010=was read.
+011=was saved.
+012=Kind
+013=Report
+014=Display order
+015=Marking
+016=Rib line
+017=New
+018=Zinc
+019=SUS
+020=Galva
+021=PVC
+022=Bonding
+023=Steel
+024=Top
+025=Bottom
+026=Left
+027=Right
+028=Front
+029=Back
+030=Site name
+031=System name
+032=Part
+033=No.
+034=Cutting
+035=Count
+036=Material
+037=Thickness
+038=Divisions
+039=Area
+040=Mark
+041=Seam
+042=Face
+043=Reverse
+044=Mirror
+045=Yes
+046=Placing
+047=Angle
+048=Needed
+049=Size
+050=Sheet
+051=Plate
+052=Count
+053=Used
+054=Yield
+055=NC
+056=Folder
+057=Print
+058=Last cut
+059=Return to origin
+060=Interference
+061=Machine
+062=Name
+063=No more sheets can be opened.
+064=Language
+065=was deleted.
+066=Item
+067=Value
+068=Confirm
+069=Run automatic nesting?
+070=: print?
+071=: delete?
+072=Quit?
+073=Action
+074=was selected.
+075=Automatic nesting
+076=was initialised.
+077=Set it up now?
+078=Caution
+079=Parts interfere.
+080=General settings
+081=DXF
+082=was run.
+083=Machine settings
+084=Layer
+085=Line type
+086=Cut
+087=Bend line
+088=Opening
+089=Write DXF parts?
+090=: create?
+091=Create
+092=cannot be saved.
+093=NC data
+094=cannot be created.
+095=Excluded
+096=Debug
+097=Information
+098=Release
+099=Target
+100=Brenmore1
+101=Brenmore2
+102=Brenmore3
+103=Type
+104=Created
+105=Origin
+106=Return
+107=Position
+108=was registered.
+109=could not be registered.
+110=List
+111=cannot be deleted.
+112=Pairing
+113=Offset
+114=Range
+115=Work order
+116=None
+117=Duct
+118=Pattern
+119=Rib
+120=Not possible.
+121=Text
+122=Minimum
+123=The part does not fit on the sheet.
+124=There was no totalled data.
+125=Automatic nesting...
+126=Stop automatic nesting?
+127=Automatic nesting was stopped.
+128=The database table cannot be opened.
+129=Force quit?
+130=CSV
+131=was written.
+132=was created.
+133=was changed.
+134=: initialise?
+135=Shape error
+136=occurred.
+137=The folder number must be 0 to 988.
+138=Reset the NC data numbers?
+139=The NC data numbers were reset.
+140=The folder will be deleted.
+141=Are you sure?
+142=The folder was deleted.
+143=The data the CSV comes from will be deleted.
+144=The data the CSV comes from was deleted.
+145=: convert?
+146=was converted.
+147=
+148=SuperDyma
+149=Report
+150=Printed.
+151=Nothing to print.
+152=Division
+153=Language settings
+154=Rectangle
+155=Restart Ruza?
+156=File not found.
+157=File loaded.
+158=The settings were initialised.
+159=Folder not found.
+160=Folder set.
+161=All
+162=: the cutting totals data will be deleted.
+163=The cutting totals data was deleted.
+164=The report file was created.
+165=The file was created.
+166=Start date
+167=End date
+168=Disabled
+169=Changing quantities
+170=Shift + left click = more
+171=Shift + right click = fewer
+172=Double click: managed or not
+173=Changing the class
+174=This DXF data is not one continuous stroke.
+175=The file is locked.
+176=The NC side may not show its information correctly.
+177=The parts list was printed.
+178=Print the parts list?
+179=Automatic nesting finished.
+180=More corner moves than set: the corner move was stopped.
+181=The part does not fit on the sheet.
+182=The file was deleted.
+183=A sheet made into NC cannot be written as DXF.
+184=The DXF file was written.
+185=Brenmore4
+186=The folder for NC data was not found.
+187=Go on making NC data?
+188=A marking lies outside the sheet.
+189=Making NC data is stopped.
+190=Cut length
+191=Brenmore5
+192=The printer information was updated.
+)lng";
+
+}  // namespace
+
+std::string EnglishLanguageText() { return kEnglishLanguageText + 1; }
+
+}  // namespace nest
