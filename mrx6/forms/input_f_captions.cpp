@@ -250,6 +250,39 @@ constexpr Caption_Row kInput_F_Frames_English[] = {
     Cap("CB_Maru_Skan_Kei", 1, "One Line"),
 };
 
+// Controls the English list leaves in Japanese although the user sees them on every item: they are given
+// English too, so an English screen shows no Japanese word of the form's own. The straight duct's five
+// kinds are laid out anew for their English words, the frame as wide as its row.
+constexpr Caption_Row kInput_F_More_English[] = {
+    Cap("CB_3D", "3D view"),
+    Cap("CK_TextClear", "Keep"),
+    Cap("F_Tepp_Size", "Thickness"),
+    Cap("LB_Tepp_Size", 0, "L"),
+    Cap("LB_Tepp_Size", 1, "R"),
+    Cap("LB_Tepp_Size", 2, "M"),
+    Cap("Chk_Siel", 0, "Seam"),
+    Cap("Chk_Siel", 1, "Angle"),
+    Cap("Chk_Siel", 2, "Rivet"),
+    Cap("F_Thilot", "Tie rod"),
+    Cap("OB_Ho_Thilot_Ari", "Yes"),
+    Cap("OB_Ho_Thilot_Nasi", "No"),
+    Cap("F_Syusei", "Modify"),
+    Cap("LB_SetuEnd", 0, "End 1"),
+    Cap("LB_SetuEnd", 1, "End 2"),
+    Cap("LB_SetuEnd", 2, "End 3"),
+    Cap("LB_SetuEnd", 3, "End 4"),
+    Set("F_Choku", P::Width, 4600),
+    Set("CBs_Choku", 1, P::Left, 1000),
+    Set("CBs_Choku", 1, P::Width, 790),
+    Set("CBs_Choku", 2, P::Width, 890),
+    Cap("CBs_Choku", 3, "Odd short"),
+    Set("CBs_Choku", 3, P::Left, 2700),
+    Set("CBs_Choku", 3, P::Width, 890),
+    Cap("CBs_Choku", 4, "In faces"),
+    Set("CBs_Choku", 4, P::Left, 3600),
+    Set("CBs_Choku", 4, P::Width, 890),
+};
+
 // The note of the wraps and the note of the U-pipe, moved clear of their figures in English.
 constexpr Caption_Row kWrap_Note[] = {
     Set("LB_Caution", 3, P::Left, 4400),
@@ -293,6 +326,7 @@ void Lang_Input_F_Frames() { Apply_Captions(*Input_F, kInput_F_Frames_English); 
 void Lang_Input_F() {
   Apply_Captions(*Input_F, kInput_F_English);
   Lang_Input_F_Frames();
+  Apply_Captions(*Input_F, kInput_F_More_English);
 }
 
 }  // namespace mrx6

@@ -45,8 +45,10 @@ constexpr Caption_Row kSelectNest_F_English[] = {
     Cap("Label1", 0, "Item No"),
     Cap("Label1", 1, "Name of shape"),
     Cap("Label1", 2, "Material"),
-    Cap("Label1", 4, "Thickness"),
-    Cap("Label1", 5, "Quantity"),
+    // The thickness and quantity headings stand over narrow columns: "Thickness" and "Quantity" would be
+    // cut there, the short words show whole.
+    Cap("Label1", 4, "Thick."),
+    Cap("Label1", 5, "Qty"),
     Cap("Label1", 6, "Date"),
     Cap("Frame1", "Select all data"),
     Cap("CB_Reset", "Return flag"),
