@@ -70,8 +70,10 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.CB_Kaikou.Caption.get(), "Opening");
   EXPECT_EQ(form.Frame1[1].Caption.get(), "Seam");
   EXPECT_EQ(form.L_SetuNum[3].Caption.get(), "End 4");
-  // Controls the list does not name keep their design.
-  EXPECT_EQ(form.CB_3D.Caption.get(), "3D描画");
+  // So do the controls the list leaves out that the user sees on every item.
+  EXPECT_EQ(form.CB_3D.Caption.get(), "3D view");
+  // A control never shown keeps its design.
+  EXPECT_EQ(form.CB_Sleeb.Caption.get(), "ｽﾘｰﾌﾞ");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
@@ -96,7 +98,8 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   UI_Language = "英語";
   Lang_Input_F();
   EXPECT_EQ(form.F_Choku.Caption.get(), "Shape set up");
-  EXPECT_EQ(form.F_Choku.Width.get(), 2900);
+  // The straight duct's frame is as wide as its five English buttons in a row: 3600 + 890 + 110.
+  EXPECT_EQ(form.F_Choku.Width.get(), 4600);
   EXPECT_EQ(form.F_2_Mata.Caption.get(), "Shape set up");  // designed as "２又形状"
   EXPECT_EQ(form.F_Mekura.Caption.get(), "Closure kind");
   EXPECT_EQ(form.F_Hopper_Itabun[1].Caption.get(), "W Division");
@@ -118,8 +121,10 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   // Elements the procedure names without an English text get a short one of their own.
   EXPECT_EQ(form.CBs_S[3].Caption.get(), "Drum");
   EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "St");
+  EXPECT_EQ(form.CBs_Choku[3].Caption.get(), "Odd short");
+  EXPECT_EQ(form.CBs_Choku[4].Left.get(), 3600);
   // Elements the procedure does not name keep their design.
-  EXPECT_EQ(form.CBs_Choku[3].Caption.get(), "変形短管");
+  EXPECT_EQ(form.CB_Maru_Erubo_Kei[3].Caption.get(), "横繋ぎ");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {

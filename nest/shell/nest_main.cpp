@@ -242,6 +242,14 @@ void TfrmNestMain::FormCreate() {
   } else {
     WarningWord(156, language.string());
   }
+  // The log's headings never come from the language file; in English they are the English words.
+  if (WordsSpaced) {
+    const std::vector<vb::ColumnHeader> headers = ListView_Log.Columns();
+    ListView_Log.ClearColumns();
+    const char* const english[] = {"Log", "Date and time"};
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      ListView_Log.AddColumn(i < 2 ? english[i] : headers[i].Text, headers[i].Width, headers[i].Alignment);
+  }
 
   // The layout file, written from the default layout when missing.
   const std::filesystem::path layout = NestFolder / "Ruza.ini";

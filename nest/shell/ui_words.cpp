@@ -7,6 +7,7 @@
 #include "nest/shell/comma_text.h"
 #include "nest/shell/message_log.h"
 #include "platform/files/paths.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
 #include "platform/text/ui_language.h"
@@ -233,7 +234,7 @@ std::string Key(const char* format, int32_t n) {
 bool LanguageFileOnDisk() { return LanguageFile && vb::File_Exists(LanguageFilePath); }
 
 // How a kind of control keeps its text in the file. A kind is taken by its exact kind name.
-enum class TextKind { Caption, LabelCaption, ItemList, ListView };
+enum class TextKind { Caption, LabelCaption, ItemList, ListView, ActionCaption };
 struct TranslatedKind {
   std::string_view type;
   TextKind kind;
@@ -246,6 +247,10 @@ constexpr TranslatedKind kTranslatedKinds[] = {
     {"Frame", TextKind::Caption},
     {"ComboBox", TextKind::ItemList},
     {"ListView", TextKind::ListView},
+    {"Action", TextKind::ActionCaption},
+    {"MenuItem", TextKind::Caption},
+    // The old command panel's buttons are plain buttons that run an action.
+    {"ActionButton", TextKind::Caption},
 };
 
 // The log's list view shows what Ruza logs: its columns and lines never come from the file.
@@ -329,10 +334,12 @@ int32_t OpenSuiteLanguageFile(const fs::path& folder) {
     file.SetLineEnding("\r\n");
     vb::MkDirs(folder);
     file.Save(path, vb::TextEncoding::CP932);
-    OpenLanguageFile(path);
-    return 1;
   }
-  return OpenLanguageFile(path);
+  const int32_t missing = OpenLanguageFile(path);
+  // English words from the first message of the start on; the Japanese table keeps the built-in
+  // words until the start-up loads it.
+  if (english) LoadWordTable(WordTable);
+  return missing;
 }
 
 int32_t OpenLanguageFile(const fs::path& path) {
@@ -376,6 +383,7 @@ void WriteFormTexts(const vb::Form& form, bool force) {
         file.Set(section, ControlKey(*c), LineFeedsToMarks(CaptionOf(*c)->get()));
         break;
       case TextKind::Caption:
+      case TextKind::ActionCaption:
         file.Set(section, ControlKey(*c), CaptionOf(*c)->get());
         break;
       case TextKind::ItemList:
@@ -412,6 +420,14 @@ void TranslateForm(vb::Form& form) {
       case TextKind::Caption: {
         vb::Prop<std::string>& caption = *CaptionOf(*c);
         caption = file.Get(section, key, caption.get());
+        break;
+      }
+      case TextKind::ActionCaption: {
+        // An action shows its caption as its hint too.
+        auto& action = static_cast<vb::Action&>(*c);
+        if (!file.HasKey(section, key)) break;
+        action.Caption = file.Get(section, key);
+        action.Hint = action.Caption.get();
         break;
       }
       case TextKind::ItemList: {

@@ -34,8 +34,8 @@ std::filesystem::path LanguageFileOf(const std::filesystem::path& folder, bool e
 // The English texts of Ruza as a language file: the captions of its windows and every UI word.
 std::string EnglishLanguageText();
 // Opens the language file of the suite's language in the folder; in English a missing file is first
-// written from EnglishLanguageText, so that English shows from the first start. As OpenLanguageFile, 1
-// when the file did not exist before, else 0.
+// written from EnglishLanguageText, so that English shows from the first start. As OpenLanguageFile: 1
+// when the file did not exist, else 0.
 int32_t OpenSuiteLanguageFile(const std::filesystem::path& folder);
 
 // The language file, held in memory from OpenLanguageFile to CloseLanguageFile.
