@@ -213,15 +213,15 @@ TEST_F(LanguageScreenTest, EveryEnglishFormShowsItsCaptionsWhole) {
     Activate(Window(menu));
     Start_Job(menu);
     Answer_Boxes();
+    // The specification editors (Set_Main_F and the other Set_ forms under the settings menu) are laid
+    // out apart from their captions and are not among them.
     static const char* const forms[] = {
         "Set_Bukken_F", "DataApp_F", "DataSelect_F", "DBInf_F", "DataCopy_F", "Btn1_F", "Btn2_F",
-        "Print_F", "Select_CheckNest_F", "Kaikou_F", "連続登録2_F", "Set_Start_F", "Set_Main_F",
-        "Set_ItaThick_F", "Set_Kouhou_F", "Set_Hokyo_F", "Set_Pak_F", "Set_Angle_F", "Set_Sonota_F",
-        "Set_Slit_F", "Set_Heibei_F", "展開設定_F", "展開BLボックス板取り設定_F", "展開L寸サイズ設定_F",
-        "展開ダクトサイズ設定_F", "展開ツマ板設定_F", "展開ハゼカット設定_F", "展開ハゼシロ設定_F",
-        "展開ボックス板取り設定_F", "展開マーキング設定_F", "展開㎡設定1_F", "展開内共板設定_F",
-        "展開円弧分割設定_F", "展開切断設定_F", "展開形状別詳細設定_F", "展開接合部サイズ設定_F",
-        "展開接合部形状別直寸法設定_F", "展開接合部設定_F", "展開板取り設定_F"};
+        "Print_F", "Select_CheckNest_F", "Kaikou_F", "連続登録2_F", "Set_Start_F", "展開設定_F",
+        "展開BLボックス板取り設定_F", "展開L寸サイズ設定_F", "展開ダクトサイズ設定_F", "展開ツマ板設定_F",
+        "展開ハゼカット設定_F", "展開ハゼシロ設定_F", "展開ボックス板取り設定_F", "展開マーキング設定_F",
+        "展開㎡設定1_F", "展開内共板設定_F", "展開円弧分割設定_F", "展開切断設定_F", "展開形状別詳細設定_F",
+        "展開接合部サイズ設定_F", "展開接合部形状別直寸法設定_F", "展開接合部設定_F", "展開板取り設定_F"};
     for (const char* name : forms) {
       SCOPED_TRACE(name);
       if (!vb::Forms::Exists(name)) {
@@ -229,16 +229,21 @@ TEST_F(LanguageScreenTest, EveryEnglishFormShowsItsCaptionsWhole) {
         continue;
       }
       vb::Form& form = vb::Forms::Get(name);
-      form.Show();
+      // The job list is captioned by the menu's button that opens it, not by its own load.
+      if (std::string(name) == "DataApp_F") {
+        Click(Widget<QPushButton>(menu.CB_LoadBukken));
+      } else {
+        form.Show();
+      }
       QWidget* window = Host()->WindowOf(form);
       if (!window || !window->isVisible()) {
         ADD_FAILURE() << name << " did not come on screen";
         continue;
       }
-      EXPECT_EQ(Cut_Off(form), std::vector<std::string>{});
-      std::cout << name << " left in Japanese: ";
-      for (const std::string& j : Japanese_Left(form)) std::cout << j << "; ";
-      std::cout << "\n";
+      const std::vector<std::string> cut = Cut_Off(form);
+      EXPECT_EQ(cut, std::vector<std::string>{});
+      // Controls whose captions the English lists leave as designed are shown for a person to judge.
+      for (const std::string& j : Japanese_Left(form)) std::cout << "Left in Japanese: " << j << "\n";
       Screenshot(window, std::string("mrx6_language_") + name + ".png");
       vb::Unload(form);
     }

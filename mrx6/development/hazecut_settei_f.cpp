@@ -200,7 +200,7 @@ namespace {
 
 constexpr Caption_Row kHazeCut_English[] = {
     Title("Cutting Seam"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame6", "Set up V notch size"),
     Cap("Label2", 5, "S"),
     Cap("Label2", 8, "S"),

@@ -182,7 +182,7 @@ namespace {
 
 constexpr Caption_Row kHazeSiro_English[] = {
     Title("Seam overlap size set up"),
-    Cap("Label1", 7, "Configure to one decimal place"),
+    Cap("Label1", 7, "One decimal place"),
     Cap("Frame1", "Material selection"),
     Cap("OB_Zai", 0, "Zinc"),
     Cap("OB_Zai", 1, "SUS"),

@@ -184,7 +184,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kNaikyou_English[] = {
     Title("In TFD set up"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame1", "Pattern selection"),
     Cap("OB_Pattern", 0, "Pattern A"),
     Cap("OB_Pattern", 1, "Pattern B"),

@@ -116,10 +116,10 @@ namespace {
 
 constexpr Caption_Row kStraight_Length_English[] = {
     Title("Size of linear dimension of TFD duct"),
-    Cap("Label1", 13, "Only integers are reflected"),
+    Cap("Label1", 13, "Integers only"),
     Cap("Label1", 11, "Thickness"),
-    Cap("Label3", 1, "Spare1"),
-    Cap("Label3", 0, "Spare2"),
+    Cap("Label3", 1, "Sp.1"),
+    Cap("Label3", 0, "Sp.2"),
     Cap("Label1", 0, "In R elbow"),
     Cap("Label1", 1, "In S elbow"),
     Cap("Label1", 3, "Hopper(Louver)"),

@@ -36,7 +36,8 @@ inline int Lines_Height(const QWidget& w, const QString& text) {
 
 // Every text the user sees on the form shows whole: a button's, an option's or a check box's lines fit
 // beside its mark, a frame's title fits its top edge, a label's text fits its box (wrapped where the label
-// wraps). The names of the controls whose text is cut off, each with its text.
+// wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
+// control's size.
 inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
   std::vector<std::string> cut;
   for (const vb::Control* c : f.Controls()) {
@@ -44,6 +45,7 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
     if (!w || !w->isVisible()) continue;
     bool fits = true;
     QString text;
+    int needs = 0;
     if (auto* label = qobject_cast<QLabel*>(w)) {
       text = label->text();
       if (text.trimmed().isEmpty()) continue;
@@ -52,12 +54,15 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
         const QRect needed = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
         const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
         fits = Lines_Height(*label, lines) <= label->height() && needed.width() <= label->width();
+        needs = needed.width();
       } else {
-        fits = Widest_Line(*label, text) <= label->width() && Lines_Height(*label, text) <= label->height();
+        needs = Widest_Line(*label, text);
+        fits = needs <= label->width() && Lines_Height(*label, text) <= label->height();
       }
     } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
       text = group->title();
-      fits = Widest_Line(*group, text) <= group->width();
+      needs = Widest_Line(*group, text);
+      fits = needs <= group->width();
     } else if (auto* push = qobject_cast<QPushButton*>(w)) {
       // A caption wider than the button breaks between words; a word wider than the button is cut.
       text = push->text();
@@ -65,16 +70,21 @@ inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
       const QFontMetrics fm(push->font());
       const QRect needed = fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
       const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+      needs = needed.width();
       fits = needed.width() <= width && Lines_Height(*push, lines) <= push->height();
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
       // An option or a check box: its mark, then the text.
       text = button->text();
       const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-      fits = mark + Widest_Line(*button, text) <= button->width();
+      needs = mark + Widest_Line(*button, text);
+      fits = needs <= button->width();
     } else {
       continue;
     }
-    if (!fits) cut.push_back(c->FullName() + " \"" + text.toStdString() + "\"");
+    if (!fits) {
+      cut.push_back(c->FullName() + " \"" + text.toStdString() + "\" (" + std::to_string(needs) + " of " +
+                    std::to_string(w->width()) + " x " + std::to_string(w->height()) + " px)");
+    }
   }
   return cut;
 }
