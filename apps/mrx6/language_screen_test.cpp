@@ -117,6 +117,7 @@ TEST_F(LanguageScreenTest, AnEnglishDesktopGetsTheMenuTheEntryFormAndTheTransfer
     EXPECT_EQ(Text(menu.CB_Purazuma), "Nesting");
     EXPECT_EQ(Text(menu.Label5), "Set Cut");
     EXPECT_EQ(Cut_Off(menu), std::vector<std::string>{});
+    EXPECT_EQ(Japanese_Left(menu), std::vector<std::string>{});
     Screenshot(&menu_window, "mrx6_language_main_menu.png");
     Start_Job(menu);
     Answer_Boxes();
