@@ -214,11 +214,11 @@ TEST_F(LanguageScreenTest, EveryEnglishFormShowsItsCaptionsWhole) {
     Activate(Window(menu));
     Start_Job(menu);
     Answer_Boxes();
-    // The specification editors (Set_Main_F and the other Set_ forms under the settings menu) are laid
-    // out apart from their captions and are not among them.
     static const char* const forms[] = {
         "Set_Bukken_F", "DataApp_F", "DataSelect_F", "DBInf_F", "DataCopy_F", "Btn1_F", "Btn2_F",
-        "Print_F", "Select_CheckNest_F", "Kaikou_F", "連続登録2_F", "Set_Start_F", "展開設定_F",
+        "Print_F", "Select_CheckNest_F", "Kaikou_F", "連続登録2_F", "Set_Start_F", "Set_Main_F",
+        "Set_ItaThick_F", "Set_Kouhou_F", "Set_Hokyo_F", "Set_Pak_F", "Set_Angle_F", "Set_Sonota_F",
+        "Set_Slit_F", "Set_Heibei_F", "展開設定_F",
         "展開BLボックス板取り設定_F", "展開L寸サイズ設定_F", "展開ダクトサイズ設定_F", "展開ツマ板設定_F",
         "展開ハゼカット設定_F", "展開ハゼシロ設定_F", "展開ボックス板取り設定_F", "展開マーキング設定_F",
         "展開㎡設定1_F", "展開内共板設定_F", "展開円弧分割設定_F", "展開切断設定_F", "展開形状別詳細設定_F",
