@@ -34,7 +34,7 @@ TEST_F(DBInfCaptionsTest, EnglishLoadGivesTheEnglishForm) {
   EXPECT_EQ(f.Label6.Caption.get(), "Folder name");
   EXPECT_EQ(f.CB_TenkaiCopy.Caption.get(), "Create");
   EXPECT_EQ(f.CB_Exit.Caption.get(), "Return");
-  EXPECT_EQ(f.OB_Dire[0].Caption.get(), "通常（左）");  // not in the English list: stays as designed
+  EXPECT_EQ(f.OB_Dire[0].Caption.get(), "Normal (left)");  // not in the English list: English of its own
 }
 
 TEST_F(DBInfCaptionsTest, JapaneseLoadKeepsTheDesign) {

@@ -149,6 +149,10 @@ constexpr Caption_Row kDBInf_F_English[] = {
     Cap("Label6", "Folder name"),
     Cap("CB_TenkaiCopy", "Create"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame_Dire", "Default duct direction"),
+    Cap("OB_Dire", 0, "Normal (left)"),
+    Cap("OB_Dire", 1, "(Right)"),
 };
 
 }  // namespace

@@ -226,6 +226,9 @@ constexpr Caption_Row kHazeSiro_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_0Clear", "All to 0"),
+    Cap("CB_Copy", "Copy the 0.5t sizes"),
 };
 
 }  // namespace

@@ -112,6 +112,14 @@ constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("OB_Marking", 2, "None"),
+    Cap("Label3", 14, "A Place of text 1"),
+    Cap("Label3", 15, "B Line spacing"),
+    Cap("Label3", 16, "Seams and ends in ㎡?"),
+    Cap("Frame2", "㎡ rules"),
+    Cap("CK_M2App", 0, "Seam ㎡"),
+    Cap("CK_M2App", 1, "End ㎡"),
 };
 
 }  // namespace

@@ -148,6 +148,8 @@ constexpr Caption_Row kBLBox_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 3, "Short pattern"),
 };
 
 }  // namespace

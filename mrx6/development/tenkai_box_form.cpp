@@ -283,6 +283,9 @@ constexpr Caption_Row kBox_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 3, "Joint seam"),
+    Cap("Label2", 11, "Joint seam"),
 };
 
 }  // namespace

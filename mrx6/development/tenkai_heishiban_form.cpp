@@ -177,7 +177,7 @@ constexpr Caption_Row kHeishiban_English[] = {
     Cap("L_Size", 6, "Branch seam"),
     Cap("L_Size", 9, "Duct 1"),
     Cap("L_Size", 10, "Duct 2"),
-    Cap("L_Size", 13, "Three: Duct 1 = ①・③　Duct 2 = ②"),
+    Cap("L_Size", 13, "Three: Duct 1 = ①/③  Duct 2 = ②"),
     Cap("L_Size", 7, "Recorded dimensions"),
     Cap("L_Size", 11, "Subtracted from the duct width."),
     Cap("L_Size", 12, "Subtracted from each duct."),

@@ -291,6 +291,9 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("Label2", 15, "Fg seam = 0"),
     Cap("Frame13", "KD cut set up"),
     Cap("Label2", 18, "Minimum size"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 23, "※ FG re seam = 0 too"),
+    Cap("Label2", 24, "(B <= FG seam)"),
 };
 
 }  // namespace

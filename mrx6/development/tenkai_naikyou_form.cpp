@@ -206,6 +206,12 @@ constexpr Caption_Row kNaikyou_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label1", 2, "In TFD faces"),
+    Cap("Label2", 0, "※1 As the TFD settings"),
+    Cap("Label2", 1, "※2 Re seam - C"),
+    Cap("Label4", 0, "FG seam"),
+    Cap("Label4", 1, "Re seam"),
 };
 
 }  // namespace

@@ -134,6 +134,11 @@ constexpr Caption_Row kStraight_Length_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_0Clear", "All to 0"),
+    Cap("CB_Copy", "Copy the In R 0.5t sizes"),
+    Cap("CK_Copy", 6, "Sp.1"),
+    Cap("CK_Copy", 7, "Sp.2"),
 };
 
 }  // namespace

@@ -336,6 +336,8 @@ constexpr Caption_Row kTuma_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame5", "Hagoita"),
 };
 
 }  // namespace

@@ -56,11 +56,11 @@ TEST_F(ListPadCaptionsTest, PadsLoadInEnglish) {
   EXPECT_EQ(slope.CBb_S_K.Caption.get(), "S");
   EXPECT_EQ(slope.CBb_K_Box.Caption.get(), "Box");
   EXPECT_EQ(slope.CBb_FErubo_K.Caption.get(), "Angle E");
-  EXPECT_EQ(slope.CBb_Mekura.Caption.get(), "勾配閉止");  // keeps its design
+  EXPECT_EQ(slope.CBb_Mekura.Caption.get(), "Closure");  // not in the English list: English of its own
   Btn2_F_Form& other = *Btn2_F;
   EXPECT_EQ(other.Caption.get(), "Others");
-  EXPECT_EQ(other.CBb_S_90.Caption.get(), "90°S管");
-  EXPECT_EQ(other.CBb_Hood.Caption.get(), "ﾌｰﾄﾞ");
+  EXPECT_EQ(other.CBb_S_90.Caption.get(), "90° S");
+  EXPECT_EQ(other.CBb_Hood.Caption.get(), "Box hood");
 }
 
 TEST_F(ListPadCaptionsTest, ConsecutiveRegistrationLoadsInEnglish) {

@@ -31,6 +31,8 @@ constexpr Caption_Row kSelect_CheckNest_F_English[] = {
     Cap("Frame1", "Select all data"),
     Cap("CB_RePair", "Return flag"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label1", 3, "W/φ"),
 };
 
 // Lead blanks and widths (CP932 bytes) of the row fields, square rows and round rows.

@@ -88,6 +88,12 @@ constexpr Caption_Row kSet_Bukken_F_English[] = {
     Cap("Chk_Siel", 1, "Angle"),
     Cap("Chk_Siel", 2, "Rivet"),
     Cap("CB_Close", "Close"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("L_Sikibetu", "Item mark"),
+    Cap("F_App", "MRX6 display"),
+    Cap("OB_App", 0, "Normal"),
+    Cap("OB_App", 1, "Slip No."),
+    Cap("CK_Place_App", "In order"),
 };
 
 }  // namespace
