@@ -197,7 +197,10 @@ TEST_F(LanguageScreenTest, TheDevelopmentWindowOfAStraightDuctReadsEnglish) {
     EXPECT_EQ(Text(p.Frame2), "Junction  Common set up");
     EXPECT_EQ(Text(p.L_Kind[0]), "W1");
     EXPECT_EQ(Text(p.CB_TenkaiLine), "Deployment line ON");
+    EXPECT_EQ(Text(p.CB_Zahyo_Save), "To coordinates");
     EXPECT_EQ(Cut_Off(p), std::vector<std::string>{});
+    // "コ" of the U-shaped plate taking is the letter whose shape it draws, in English as well.
+    EXPECT_EQ(Japanese_Left(p), std::vector<std::string>{"Purazuma_F.CB_TyokuIta(2) \"コ type\""});
     Screenshot(&development, "mrx6_language_development.png");
     Click(Widget<QPushButton>(p.CB_Cancel));
     Window(menu).close();
