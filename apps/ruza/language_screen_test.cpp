@@ -20,6 +20,9 @@
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ui_words.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_caption_fit.h"
@@ -34,6 +37,8 @@ class RuzaLanguageScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_All_State();
+    // As main() does before the start.
+    Install_Ruza_Windows();
     home_ = vb::testing::FreshTestFolder() / "home";
     fs::create_directories(home_ / "NESTData" / "1");
     std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
@@ -76,6 +81,12 @@ TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->text(), QString("Log"));
     EXPECT_EQ(vb::testing::Cut_Off(*Host(), main), std::vector<std::string>{});
+    // The docked lists read English too.
+    EXPECT_EQ(frmDuctPartsList->Caption.get(), "Duct parts list");
+    EXPECT_EQ(frmDuctSheetList->Caption.get(), "Duct sheet list");
+    ASSERT_EQ(frmDuctSheetList->ListView.Columns().size(), 6u);
+    EXPECT_EQ(frmDuctSheetList->ListView.Columns()[0].Text, "Plate kind");
+    EXPECT_EQ(frmDuctSheetList->ListView.Columns()[2].Text, "Yield");
 
     // The log tells of the folder and of the first start's settings question in English words, joined
     // with blanks.
@@ -93,6 +104,8 @@ TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
     EXPECT_TRUE(logged("Folder set. ( " + (home_ / "NESTData" / "1").string() + " )"));
     EXPECT_TRUE(logged("File loaded. ( " + (home_ / "Ruza" / "Ruza_en.lng").string() + " )"));
     EXPECT_TRUE(logged("The settings were initialised. Set it up now?"));
+    // The empty hand-over folder is a system error, told in English.
+    EXPECT_TRUE(logged("System error ( 05 )"));
     EXPECT_EQ(GetWords2(2, 3), "File was not found.");
     QCoreApplication::processEvents();
     vb::testing::Screenshot(window, "ruza_main_window_english.png");

@@ -160,6 +160,19 @@ Menu_ヘルプ=&Help
 Menu_ヘルプ_0=&Help
 Menu_ヘルプ_1=&Version
 
+[frmDuctPartsList]
+Caption=Duct parts list
+TabSheet=List
+ListView=Kind,Site,System,Part,Cutting,Count
+
+[frmDuctSheetList]
+Caption=Duct sheet list
+TabSheet=List
+ListView="Plate kind",No.,Yield,NC,Printed,Parts
+
+[frmDuctProperty]
+Caption=Properties
+
 [Message]
 000=
 001=Setting

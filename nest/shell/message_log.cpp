@@ -125,7 +125,8 @@ void LogError(std::string_view text) { RunErrorHook(AddMessageLog(text, kLogImag
 
 void LogSystemError(int32_t code) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "システムエラー ( %02d )", code);
+  // Not a word of the table: the English run says it in English.
+  std::snprintf(buf, sizeof buf, WordsSpaced ? "System error ( %02d )" : "システムエラー ( %02d )", code);
   const int32_t id = AddMessageLog(buf, kLogImageError);
   LastSystemError = code;
   RunErrorHook(id);

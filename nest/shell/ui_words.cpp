@@ -245,6 +245,7 @@ constexpr TranslatedKind kTranslatedKinds[] = {
     {"OptionButton", TextKind::Caption},
     {"CheckBox", TextKind::Caption},
     {"Frame", TextKind::Caption},
+    {"TabSheet", TextKind::Caption},
     {"ComboBox", TextKind::ItemList},
     {"ListView", TextKind::ListView},
     {"Action", TextKind::ActionCaption},
