@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "apps/ruza/ruza_screen_run.h"
+#include "nest/shell/global_setting_form.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ui_words.h"
 #include "nest/windows/part_list_window.h"
@@ -109,6 +110,22 @@ TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
     EXPECT_EQ(GetWords2(2, 3), "File was not found.");
     QCoreApplication::processEvents();
     vb::testing::Screenshot(window, "ruza_main_window_english.png");
+
+    // The general settings dialog, its first page and its sheet page.
+    frm全体設定->FormShow();
+    frm全体設定->Show();
+    Tfrm全体設定& settings = *frm全体設定;
+    QWidget* dialog = Host()->WindowOf(settings);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString("General settings"));
+    EXPECT_EQ(settings.Button_Cansel.Caption.get(), "Cancel");
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), settings), std::vector<std::string>{});
+    vb::testing::Screenshot(dialog, "ruza_general_settings_english.png");
+    settings.Action_シート_シート.UserClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), settings), std::vector<std::string>{});
+    vb::testing::Screenshot(dialog, "ruza_general_settings_sheet_english.png");
+    settings.Button_Cansel.UserClick();
     window->close();
   });
   // The English texts stand in their own file; the Japanese file is not written.

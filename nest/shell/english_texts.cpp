@@ -170,6 +170,36 @@ Caption=Duct sheet list
 TabSheet=List
 ListView="Plate kind",No.,Yield,NC,Printed,Parts
 
+[frm全体設定]
+Caption=General settings
+CategoryPanel_全体=General
+Action_全体_確認=Confirm
+Action_初期化=Reset language
+CategoryPanel_シート=Sheet
+Action_シート_シート=Sheet
+CategoryPanel_ネスティング=Automatic nesting
+Action_ネスティング_自動=Automatic nesting
+TabSheet_確認=Confirm
+TabSheet_自動ネスティング=Automatic nesting
+TabSheet_シート=Sheet
+GroupBox_ネスティングシートを開く数=Sheets opened for nesting
+GroupBox_入らない部品=A part does not fit in automatic nesting
+RadioButton_すべての部品を配置しない=Place no part
+RadioButton_配置できた部品はそのまま=Keep the parts placed
+GroupBox_シートを閉じる時=When a sheet closes
+CheckBox_有効範囲外の部材は削除する=Delete parts off the usable area
+CheckBox_干渉チェックをする=Check interference
+GroupBox_歩留まりの計算方法=Yield by
+RadioButton_部材幅=Part width
+RadioButton_板幅=Sheet width
+CheckBox_シートをダブルクリックした時に表示倍率を調整する=Double click on a sheet fits the zoom
+Button_Initialize=Defaults
+Button_OK=OK
+Button_Cansel=Cancel
+
+[frmProgress]
+Button_Stop=Stop
+
 [frmDuctProperty]
 Caption=Properties
 
