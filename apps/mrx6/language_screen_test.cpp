@@ -167,6 +167,7 @@ TEST_F(LanguageScreenTest, AnEnglishDesktopGetsTheMenuTheEntryFormAndTheTransfer
     EXPECT_EQ(Text(t.Label_Eng1[0]), "Number of transfer");
     EXPECT_EQ(Widget<QListWidget>(t.List_Data).count(), 1);
     EXPECT_EQ(Cut_Off(t), std::vector<std::string>{});
+    EXPECT_EQ(Japanese_Left(t), std::vector<std::string>{});
     Screenshot(&transfer, "mrx6_language_transfer.png");
     Click(Widget<QPushButton>(t.CB_Exit));
     Window(menu).close();
