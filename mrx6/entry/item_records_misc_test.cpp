@@ -121,7 +121,7 @@ TEST_F(ItemRecordsMiscTest, InEnglishANameIsFoundByItsEnglishOrItsUntranslatedJa
   UI_Language = "英語";
   EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Galvanised"), galva);
   EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "SUS"), sus);
-  EXPECT_THROW(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Zinc"), Item_Record_Error);
+  EXPECT_THROW(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Brass"), Item_Record_Error);
   UI_Language = "日本語";
 }
 
