@@ -150,12 +150,19 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   const vb::IniFile language = vb::IniFile::Load(ruza / "Ruza.lng", vb::TextEncoding::CP932);
   EXPECT_EQ(language.Sections(), (std::vector<std::string>{"frmNestMain", "Message"}));
   // The main window's texts in the order it holds its controls: frames and tab sheets, the status
-  // panel, the page tabs; the list boxes and the log's list view have no texts in the file.
-  EXPECT_EQ(language.Keys("frmNestMain"),
+  // panel, the page tabs, the old command panel's buttons, then its actions and menu items; the list
+  // boxes and the log's list view have no texts in the file.
+  const std::vector<std::string> keys = language.Keys("frmNestMain");
+  ASSERT_GE(keys.size(), 27u);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 11),
             (std::vector<std::string>{"Caption", "Panel_DockSite", "Panel_Statas_展開フォルダー名", "Panel_Bottom",
                                       "TabSheet_Message", "TabSheet_Log", "TabSheet_Debug", "PageControl_Message(0)",
-                                      "PageControl_Message(1)", "PageControl_Message(2)"}));
+                                      "PageControl_Message(1)", "PageControl_Message(2)", "Button_OldCommand(0)"}));
+  EXPECT_EQ(keys[26], "Button_OldCommand(16)");
   EXPECT_EQ(language.Get("frmNestMain", "TabSheet_Log"), "ログ");
+  EXPECT_EQ(language.Get("frmNestMain", "Button_OldCommand(7)"), "ＮＣ");
+  EXPECT_EQ(language.Get("frmNestMain", "Action_自動ネスティングすべて"), "自動ネスティング　すべて");
+  EXPECT_EQ(language.Get("frmNestMain", "Menu_ファイル_13"), "終了(&X)");
   std::vector<std::string> word_keys;
   for (int i = 0; i < 193; ++i) {
     char key[8];

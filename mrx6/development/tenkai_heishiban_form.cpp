@@ -176,7 +176,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kHeishiban_English[] = {
     Title("Closure plate branch"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame1", "Closure plate set up"),
     Cap("Frame3", "TFD set up"),
     Cap("L_Size", 4, "TFD Up seam"),
@@ -192,10 +192,10 @@ constexpr Caption_Row kHeishiban_English[] = {
     Cap("L_Size", 6, "Branch seam"),
     Cap("L_Size", 9, "Duct 1"),
     Cap("L_Size", 10, "Duct 2"),
-    Cap("L_Size", 13, "At the time of Three　Duct 1 = ①・③　Duct 2 = ②"),
+    Cap("L_Size", 13, "Three: Duct 1 = ①/③  Duct 2 = ②"),
     Cap("L_Size", 7, "Recorded dimensions"),
-    Cap("L_Size", 11, "Entered dimensions are subtracted\r          from the duct width."),
-    Cap("L_Size", 12, "Recorded dimensions are subtracted\r          from each duct."),
+    Cap("L_Size", 11, "Subtracted from the duct width."),
+    Cap("L_Size", 12, "Subtracted from each duct."),
     Set("L_Size", 12, P::Top, 2760),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),

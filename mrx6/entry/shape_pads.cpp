@@ -75,6 +75,8 @@ constexpr Caption_Row kBtn1_F_English[] = {
     Cap("CBb_S_K", "S"),
     Cap("CBb_K_Box", "Box"),
     Cap("CBb_FErubo_K", "Angle E"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CBb_Mekura", "Closure"),
 };
 constexpr Caption_Row kBtn2_F_English[] = {
     Title("Others"),
@@ -86,6 +88,9 @@ constexpr Caption_Row kBtn2_F_English[] = {
     Cap("CB_YKan", "Y"),
     Cap("CB_Food", "Hood"),
     Cap("CB_JinGasa", "Jingasa"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CBb_S_90", "90° S"),
+    Cap("CBb_Hood", "Box hood"),
 };
 
 template <class Pad, std::size_t N>

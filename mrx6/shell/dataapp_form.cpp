@@ -55,6 +55,8 @@ constexpr Caption_Row kDataApp_F_English[] = {
     Cap("CB_Del", "Delete"),
     Cap("CB_Load", "Select"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_App_Pattern", "Normal"),
 };
 
 }  // namespace

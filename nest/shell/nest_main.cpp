@@ -26,6 +26,7 @@
 #include "platform/process/launch.h"
 #include "platform/process/local_socket.h"
 #include "platform/text/cp932.h"
+#include "platform/text/ui_language.h"
 
 namespace nest {
 
@@ -227,18 +228,27 @@ void TfrmNestMain::FormCreate() {
   if (!Make_Folder(TempFolder)) return Folder_Error("Ruza Temp Floder Error!", 2);
   if (!Make_Folder(CSVFolder)) return Folder_Error("Ruza CSV Floder Error!", 2);
 
-  // The language file: deleted on request, then opened; missing, the built-in texts stand and the file
-  // is written at exit.
-  const std::filesystem::path language = NestFolder / "Ruza.lng";
+  // The language file of the suite's language: deleted on request, then opened; a missing Japanese file
+  // leaves the built-in texts and is written at exit, a missing English one is first written from the
+  // built-in English texts.
+  const std::filesystem::path language = LanguageFileOf(NestFolder, vb::UiLanguage() == vb::Ui_Language::English);
   if (!KeepLanguageFile && vb::File_Exists(language)) {
     std::error_code ec;
     std::filesystem::remove(language, ec);
     WarningDetail("ファイルを削除しました。( Delete File )", language.string());
   }
-  if (OpenLanguageFile(language) == 0) {
+  if (OpenSuiteLanguageFile(NestFolder) == 0) {
     LogWord(157, language.string());
   } else {
     WarningWord(156, language.string());
+  }
+  // The log's headings never come from the language file; in English they are the English words.
+  if (WordsSpaced) {
+    const std::vector<vb::ColumnHeader> headers = ListView_Log.Columns();
+    ListView_Log.ClearColumns();
+    const char* const english[] = {"Log", "Date and time"};
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      ListView_Log.AddColumn(i < 2 ? english[i] : headers[i].Text, headers[i].Width, headers[i].Alignment);
   }
 
   // The layout file, written from the default layout when missing.
