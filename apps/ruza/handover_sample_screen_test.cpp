@@ -52,7 +52,7 @@ class HandoverSampleScreenTest : public testing::RuzaHandoverScreenTest {
 };
 
 TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndProperties) {
-  Install_Ruza_Windows();
+  Install_Ruza();
   Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
     TfrmDuctPartsList& list = *frmDuctPartsList;
     TfrmDuctProperty& property = *frmDuctProperty;

@@ -1,3 +1,4 @@
+#include "nest/draw/draw_class.h"
 #include "nest/nc/sheet_operations.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,8 @@ class SheetOperationsTest : public testing::ShellTest {
   void SetUp() override {
     Reset_Nest_Nc_State();
     ShellTest::SetUp();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->SetDefault();
     machine.SetDefault();
