@@ -290,19 +290,24 @@ TEST_F(SheetOperationsTest, TheDXFFileLandsInTheDXFFolderWhateverTheJobTextsHold
 // Through the DXF writer: the sheet's square lands in the DXF folder where it lies on the sheet, from
 // (100, 50) to (300, 250); without the folder the user is told which folder is missing, nothing is
 // written and no success is logged.
-TEST_F(SheetOperationsTest, TheSheetWrittenThroughTheDXFWriterOrAWarningWithTheMissingFolder) {
+TEST_F(SheetOperationsTest, TheSheetWrittenThroughTheDXFWriterOrAWarningWithAFolderThatCannotBeMade) {
   AddSquare();
   Install_Sheet_DXF_Output();
   WriteDXFHeaderFile(NestFolder / "DXFHeader.txt");
-  const fs::path dxf = home / "DXF";
-  MainSetting->SetDXFFolderName(dxf.string());
-  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + dxf.string() + " )");
+  // A folder below a file cannot be made.
+  vb::WriteFileBytes(home / "plain", "x");
+  const fs::path blocked = home / "plain" / "DXF";
+  MainSetting->SetDXFFolderName(blocked.string());
+  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + blocked.string() + " )");
   ClearMessageLog();
   EXPECT_FALSE(WriteDXF(*sheet, "t"));
-  EXPECT_FALSE(fs::exists(dxf));
   for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("ＤＸＦファイル出力しました"), std::string::npos);
 
-  fs::create_directories(dxf);
+  // A folder never chosen is DXF in Ruza's folder, made at the first output.
+  MainSetting->SetDXFFolderName("");
+  const fs::path dxf = NestFolder / "DXF";
+  EXPECT_EQ(MainSetting->GetDXFFolderName(), dxf.string());
+  ASSERT_FALSE(fs::exists(dxf));
   ASSERT_TRUE(WriteDXF(*sheet, "t"));
   const fs::path file = dxf / fs::u8path(SheetDXFFileName(*sheet, "t"));
   const std::string text = vb::ReadTextFile(file, vb::TextEncoding::CP932);
