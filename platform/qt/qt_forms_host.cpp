@@ -674,6 +674,12 @@ struct QtFormsHost::Impl : QObject {
     } else if (fv.window->parentWidget()) {
       fv.window->setParent(nullptr, Qt::Window);
       fv.window->move(Px(fv.form->Left), Px(fv.form->Top));
+      // Out of its site the window takes the form's own size again, not the one the site last gave it
+      // (nothing, when the site had closed to nothing as its last client left).
+      fv.client_w = std::max(0.0, fv.form->Width - fv.border_w);
+      fv.client_h = std::max(0.0, fv.form->Height - fv.border_h);
+      fv.window->resize(std::max(1, Px(fv.client_w)), std::max(1, Px(fv.client_h)));
+      FitDocked(*fv.form, fv.window->size());  // its controls follow, as after a resize by the user
       SyncWindowFlags(fv);
       if (fv.form->Visible) ShowWindow(fv);
     }
