@@ -237,6 +237,21 @@ TEST_F(RuzaProcessTest, ASecondNormalStartClosesTheFirst) {
   Close(second);
 }
 
+// The Ruza a later start replaced does not linger as a zombie of the program that started it: this test,
+// which started both and waits for neither, finds the first one gone from the process table.
+TEST_F(RuzaProcessTest, TheReplacedRuzaIsReapedAtOnce) {
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Ruza second = Start({"再起動"});
+  ASSERT_TRUE(WaitFor(second, "RUNNING")) << second.Output();
+  ASSERT_TRUE(WaitFor(first, "ENDED")) << first.Output();
+  const fs::path entry = "/proc/" + std::to_string(first.pid);
+  for (int i = 0; i < 100 && fs::exists(entry); ++i) std::this_thread::sleep_for(20ms);
+  std::string state = fs::exists(entry) ? Slurp(entry / "stat") : std::string();
+  EXPECT_FALSE(fs::exists(entry)) << state;
+  Close(second);
+}
+
 // "/Reboot" first does not close the running Ruza: it waits until that one ends by itself.
 TEST_F(RuzaProcessTest, RebootOnlyWaits) {
   Ruza first = Start({});
