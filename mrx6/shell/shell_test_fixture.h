@@ -74,6 +74,20 @@ class ShellTest : public vb::FormsTest {
 
   static void Shop_Data() {
     db::Transaction tr(Data_Con);  // one commit, not one per statement
+    Shop_List_Rows();
+    Shop_Spec_Set_Rows();
+    tr.Commit();
+  }
+
+  // The shop's name lists and name tables alone, for a test in which the shop makes its spec sets in the
+  // editors. MRX6 itself never edits these.
+  static void Shop_Name_Lists() {
+    db::Transaction tr(Data_Con);
+    Shop_List_Rows();
+    tr.Commit();
+  }
+
+  static void Shop_List_Rows() {
     // Name lists: entry i in row i. Row 1 and 2 exist (工法); row 3 is added.
     Exec("INSERT INTO 仕様_名称 (工法) VALUES (NULL)");
     const char* const lists[][4] = {
@@ -86,16 +100,6 @@ class ShellTest : public vb::FormsTest {
       for (int row = 1; row <= 3; ++row)
         Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
              {l[row][0] ? db::Value(l[row]) : db::Null, row});
-    // Spec sets 1 and 2 and their parts.
-    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '標準仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 1 WHERE ID = 1");
-    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '高圧仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 2 WHERE ID = 2");
-    Exec("UPDATE 仕様_板厚区分 SET 仕様名 = '板厚A', [05t] = 450, [06t] = 750, [08t] = 1500, [10t] = 2.5, [12t] = 3.5 "
-         "WHERE rowid = 1");
-    Exec("UPDATE 仕様_工法設定 SET 仕様名 = '工法A' WHERE rowid = 1");
-    Exec("UPDATE 仕様_補強設定 SET 仕様名 = '補強A' WHERE rowid = 1");
-    Exec("UPDATE 仕様_ｱﾝｸﾞﾙ設定 SET 仕様名 = 'ｱﾝｸﾞﾙA' WHERE rowid = 1");
-    Exec("UPDATE 仕様_その他設定 SET 仕様名 = '標準その他', ﾀﾞｸﾄ長辺 = 1000.5 WHERE ID = 1");
-    Exec("UPDATE 仕様_ﾊﾟｯｷﾝ設定 SET 仕様名 = '標準ﾊﾟｯｷﾝ', [共板　材質] = 1, [共板　ｻｲｽﾞ] = 2 WHERE ID = 1");
     // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
     // as the header form's positions presume.
     int id = 1;
@@ -112,7 +116,19 @@ class ShellTest : public vb::FormsTest {
     // The item records add the quantity of a square item.
     if (!db::ColumnExists(Data_Con, "Data_角_単体設定", "数量"))
       Exec("ALTER TABLE Data_角_単体設定 ADD COLUMN 数量 DOUBLE");
-    tr.Commit();
+  }
+
+  static void Shop_Spec_Set_Rows() {
+    // Spec sets 1 and 2 and their parts.
+    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '標準仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 1 WHERE ID = 1");
+    Exec("UPDATE 仕様_総合設定 SET 仕様名 = '高圧仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 2 WHERE ID = 2");
+    Exec("UPDATE 仕様_板厚区分 SET 仕様名 = '板厚A', [05t] = 450, [06t] = 750, [08t] = 1500, [10t] = 2.5, [12t] = 3.5 "
+         "WHERE rowid = 1");
+    Exec("UPDATE 仕様_工法設定 SET 仕様名 = '工法A' WHERE rowid = 1");
+    Exec("UPDATE 仕様_補強設定 SET 仕様名 = '補強A' WHERE rowid = 1");
+    Exec("UPDATE 仕様_ｱﾝｸﾞﾙ設定 SET 仕様名 = 'ｱﾝｸﾞﾙA' WHERE rowid = 1");
+    Exec("UPDATE 仕様_その他設定 SET 仕様名 = '標準その他', ﾀﾞｸﾄ長辺 = 1000.5 WHERE ID = 1");
+    Exec("UPDATE 仕様_ﾊﾟｯｷﾝ設定 SET 仕様名 = '標準ﾊﾟｯｷﾝ', [共板　材質] = 1, [共板　ｻｲｽﾞ] = 2 WHERE ID = 1");
   }
 
   // What the shop's lists hold beyond the menu's shop, for the tests that enter items: the plate thicknesses and steel sizes of the entry
