@@ -21,6 +21,7 @@
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/model/sheet_model.h"
 #include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/windows/part_list_window.h"
@@ -180,6 +181,8 @@ TEST_F(HandoverSampleScreenTest, AFirstStartDocksTheListsAndNestsEveryPieceOntoS
       EXPECT_GE(sheet->Window->PaintBox.DisplayList().size(), static_cast<std::size_t>(4 * sheet->PartsCount + 4));
     }
     EXPECT_EQ(placed, 23);
+    // The elbow's cheeks were paired through the job database's rows of the elbow.
+    for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("エルボ抱き合わせ"), std::string::npos) << item.Caption;
     for (int i = 0; i < 20; ++i) {
       QCoreApplication::processEvents();
       QTest::qWait(10);

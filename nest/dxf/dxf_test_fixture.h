@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "nest/model/parts_model.h"
 #include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_reader.h"
 #include "nest/dxf/dxf_state_reset.h"
+#include "nest/model/parts_model.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"

@@ -1,4 +1,3 @@
-#include "nest/draw/draw_class.h"
 #include "nest/nc/sheet_operations.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
+#include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/nc/nc_state_reset.h"
 #include "nest/nc/sheet_dxf_output.h"

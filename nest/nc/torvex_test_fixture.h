@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "nest/model/parts_model.h"
 #include "nest/draw/draw_class.h"
 #include "nest/draw/vector_font.h"
 #include "nest/draw/vector_font_table.h"
+#include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
 #include "nest/nc/nc_front.h"
 #include "nest/nc/nc_state_reset.h"
