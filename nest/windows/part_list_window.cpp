@@ -79,9 +79,6 @@ TfrmDuctPartsList::TfrmDuctPartsList() {
   BorderStyle = vb::vbSizableToolWindow;
   Width = 265 * 15;
   Height = 630 * 15;
-  // Docked it has no border of its own: its inner area is its whole size, docked or floating.
-  ScaleWidth = Width;
-  ScaleHeight = Height;
   TabSheet.Caption = "リスト";
   // The list on top, the splitter under it and the preview filling the rest.
   PageControl_List.Align = vb::vbAlignTop;

@@ -123,9 +123,6 @@ TfrmDuctProperty::TfrmDuctProperty() {
   BorderStyle = vb::vbSizableToolWindow;
   Width = 202 * 15;
   Height = 630 * 15;
-  // Docked it has no border of its own: its inner area is its whole size, docked or floating.
-  ScaleWidth = Width;
-  ScaleHeight = Height;
   StringGrid_Sheet.Visible = false;
   StringGrid_Parts.Visible = true;
   StringGrid_Sheet.Align = vb::vbAlignClient;

@@ -155,9 +155,6 @@ TfrmDuctSheetList::TfrmDuctSheetList() {
   BorderStyle = vb::vbSizableToolWindow;
   Width = 265 * kListTwipsPerPixel;
   Height = 630 * kListTwipsPerPixel;
-  // Docked it has no border of its own: its inner area is its whole size, docked or floating.
-  ScaleWidth = Width;
-  ScaleHeight = Height;
   TabSheet.Caption = "リスト";
   // The list on top, the splitter under it and the preview filling the rest.
   PageControl_List.Align = vb::vbAlignTop;
