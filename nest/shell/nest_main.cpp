@@ -302,6 +302,8 @@ void TfrmNestMain::StartupIdle() {
   if (idle_done_) return;
   idle_done_ = true;
   Call(Ruza_Seams.Create_Dock_Forms, *this);
+  // The lists exist from here on, so the dock panel takes back the clients its layout names now.
+  LoadDockState(MyPanel);
   // Lists docked into the dock panel open it at its width.
   if (MyPanel.DockClientCount() > 0) ShowDockPanel(MyPanel, true);
   ReadNestPath();
@@ -317,10 +319,9 @@ void TfrmNestMain::StartupIdle() {
   Call(Ruza_Seams.Check_Parts_Size);
   LogBootCommands();
   SetMicroJointActions(MainSetting->GetCurrentMachine().IsLaser());
-  Call(Ruza_Seams.Show_Micro_Joint_Actions, *this);
   const std::filesystem::path header = NestFolder / "DXFHeader.txt";
   if (!vb::File_Exists(header)) Call(Ruza_Seams.Write_DXF_Header, header);
-  Call(Ruza_Seams.Ensure_Network_Drive_Registry);
+  // No policy of mapped network drives to check here: a share is a folder under the home folder.
 }
 
 bool TfrmNestMain::ReadNestPath() {

@@ -612,7 +612,10 @@ bool TfrmDuctSheetList::MakeNCData() {
 bool TfrmDuctSheetList::CheckNCFolder() {
   if (CurrentMachineSetting == nullptr) return true;
   const std::string folder = CurrentMachineSetting->GetNCDataFolderName();
+  // A folder not there yet is made, as a first output on a new installation finds none; only a folder
+  // that cannot be made stops the NC data.
   std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::u8path(folder), ec);
   if (std::filesystem::is_directory(std::filesystem::u8path(folder), ec)) return false;
   WarningWordsBox(kListWordNoNCFolder, kListWordNCStopped, 0, 0, folder);
   return true;
