@@ -455,21 +455,25 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
 TEST_F(SirentE_Test, RunPictures) {
   struct Case {
     const char* shape;
-    double r1, c;
+    double r1, c1, c2, w2;
     int16_t div;
   };
-  for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 1},
-                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 2},
-                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 2}}) {
-    SCOPED_TRACE(std::string(c.shape) + std::to_string(c.div));
-    Elbow(c.shape, c.r1, c.c, c.c, 100, 100);
+  for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 0, 300, 1},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 2}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 350, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 300, 2}}) {
+    const std::string name = std::string(c.shape) + "_" + std::to_string(c.div) +
+                              (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "");
+    SCOPED_TRACE(name);
+    Elbow(c.shape, c.r1, c.c1, c.c2, 100, 100);
+    Tenkai_Size[0] = c.w2;
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     EXPECT_EQ(Part_Count[0], c.div);
     View_Scale /= 3;
-    Png(c.div, std::string("sirent_") + c.shape + "_" + std::to_string(c.div));
+    Png(c.div, "sirent_" + name);
   }
 }
 
