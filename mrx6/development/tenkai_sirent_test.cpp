@@ -372,15 +372,18 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
       EXPECT_NEAR(std::fabs(x - y) / r2, 30, 1e-9);
     }
   }
-  {
-    SCOPED_TRACE("chamfer with C1 = 0, C2 = 100");
+  // The chamfer without a straight on leg 1 (C1 = 0, C2 = 100): with F1 = 700 at the entry form's 45
+  // degrees (runs u2 = F1 - C2 - L2 = 500, u1 = F2 - C1 - L1 = 500), and with F1 = 600 (u2 = 400), as a
+  // stored item may hold it. Leg 1's neck is q1 = 25 / sin θ across, so the diagonal runs from
+  // Pb = (-(325 + q1), -825) to Pc = (-(o2 - 100), -350), then C2 to Pd = (-o2, -350), o2 = F1 + 225.
+  for (const double F1 : {700.0, 600.0}) {
+    SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
     Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
+    Tenkai_Size[9] = F1;
     FG_Siro[3] = {Word_TFD, 0, 10};
-    // Runs u2 = 600 - 100 - 100 = 400, u1 = 500; leg 1's neck is q1 = 25 / sin θ = 25·√(400² + 500²) / 500
-    // across, so the diagonal runs from Pb = (-(325 + q1), -825) to Pc = (-725, -350), then C2 to
-    // Pd = (-825, -350).
-    const double q1 = 25 * std::sqrt(410000.0) / 500;
-    const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-725, -350}, Pd{-825, -350};
+    const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
+    const double q1 = 25 * std::hypot(u1, u2) / u1;
+    const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-(o2 - 100), -350}, Pd{-o2, -350};
     const double ex = Pc.first - Pb.first, ey = Pc.second - Pb.second, d = std::hypot(ex, ey);
     const double σ = (Pb.first - Pb.second) / (ey - ex);  // Pb + σ(Pc - Pb) on y = x
     const std::pair<double, double> X{Pb.first + σ * ex, Pb.second + σ * ey};
@@ -392,7 +395,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
     EXPECT_NEAR(h2.vd, h1.vd, 1e-9);
     // Each piece's body by its plan corners, with its neck, straight 300 × 70 and joint part 300 × 30.
     const double rest = 300.0 * 70 + 300.0 * 30;
-    const double body1 = shoelace({{-825, 0}, {-100, 0}, {-50, -50}, X, Pc, Pd}) + 325.0 * 25;
+    const double body1 = shoelace({{-o2, 0}, {-100, 0}, {-50, -50}, X, Pc, Pd}) + 325.0 * 25;
     const double body2 = shoelace({{0, -825}, {0, -100}, {-50, -50}, X, Pb}) + (300 + 325 + q1) / 2 * 25;
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
