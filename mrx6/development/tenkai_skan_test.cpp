@@ -1309,6 +1309,27 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   EXPECT_NEAR(m.SKan_DevRibB[2].Y, 100 + r, 5e-4);
 }
 
+// As its drop vanishes, the dropping inner-cornered plate becomes the flat one: the same edges in the same
+// order, with the same cuts, and the slope cuts at its square corners taking the corner's own angle.
+TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
+  Item("S管_内角", 500, 500, 300, 300, 1250);
+  for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
+           {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}, {29, 150}}) {
+    Tenkai_Size[k] = v;
+  }
+  Drops(0, 1e-4);
+  Develop(4);
+  EXPECT_NEAR(SKan_M.SKan_DevA[2].Y, 200, 1e-6);  // plate 2 was laid out by triangles
+  const std::vector<double> flat = Group(out_, 1, 253, 2), dropping = Group(out_, 2, 253, 2);
+  ASSERT_EQ(dropping.size(), flat.size());
+  double worst = 0;
+  for (std::size_t i = 0; i < flat.size(); ++i) worst = std::max(worst, std::fabs(dropping[i] - flat[i]));
+  EXPECT_LT(worst, 1e-3);
+  const std::vector<double> kei1 = Group(kei_, 1, 254), kei2 = Group(kei_, 2, 254);
+  ASSERT_EQ(kei2.size(), kei1.size());
+  for (std::size_t i = 0; i < kei1.size(); ++i) EXPECT_NEAR(kei2[i], kei1[i], 1e-3) << "kei entry " << i;
+}
+
 // Sizes without a dropping pattern end the run: a bend radius of 0 with a drop (the side turns at an inner
 // corner), and a drum whose drop no triangle can take.
 TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
