@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,100 +62,93 @@ class DevelopmentShapesScreenTest : public Mrx6ScreenTest {
     answering.stop();
     return boxes;
   }
+  // A new job's entry form, where `type` puts the item; 展開図 then opens the development window without
+  // a message, and `look` checks what it shows before 戻る closes it.
+  int Develop_On_Screen(const std::function<void(Input_F_Form&, QWidget&)>& type,
+                        const std::function<void(Purazuma_F_Form&, QWidget&)>& look) {
+    return Run_Mrx6([&] {
+      Start_F_Form& menu = *Start_F;
+      Activate(Window(menu));
+      Shop_Data();
+      Shop_Item_Lists();
+      Spec_LoadAll();
+      Create_Job(menu);
+      Click(Widget<QPushButton>(menu.CB_KakuInput));
+      Input_F_Form& f = *Input_F;
+      QWidget& entry = Window(f);
+      Activate(entry);
+      type(f, entry);
+      EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Tenkai)), std::vector<std::string>{});
+      Purazuma_F_Form& window = *Purazuma_F;
+      QWidget& development = Window(window);
+      EXPECT_EQ(Tenkai_Error_Text, "");
+      EXPECT_FALSE(window.Pic1.DisplayList().empty());
+      look(window, development);
+      Click_Answering(Widget<QPushButton>(window.CB_Cancel));
+      entry.close();
+      Window(menu).close();
+    });
+  }
 };
 
 TEST_F(DevelopmentShapesScreenTest, ADividedChamferElbowWithoutALegOneStraightDevelops) {
-  const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
-
-    Click(Widget<QPushButton>(menu.CB_KakuInput));
-    Input_F_Form& f = *Input_F;
-    QWidget& entry = Window(f);
-    Activate(entry);
-    Click(Widget<QPushButton>(f.CBb_S_Erubo));
-    Click(Widget<QPushButton>(f.CBs_S_Erubo[2]));
-    ASSERT_EQ(Shape_Name, "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
-    // 400 × 200 at both ends, lined 25; leg 1 has no straight before its chamfer, leg 2 one of 100, and
-    // F1 = F2 + 100 keeps the chamfer at 45 degrees, as a divided chamfer must be.
-    Type_Sizes(f, {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"F1", "700"}, {"F2", "600"}, {"L1", "100"},
-                   {"C1", "0"}, {"C2", "100"}, {"L2", "100"}});
-    Type_Here("1+");
-    if (Figure_Ready != -1) throw Script_Stopped("the item is not complete");
-    // The division, offered once the item is complete; the outer chord then takes the division's own
-    // legs.
-    auto& division = Widget<QComboBox>(f.CB_Bunkatu);
-    if (!division.isVisible()) throw Script_Stopped("no division offered");
-    Choose(division, division.itemText(1).toStdString().c_str());
-    if (Bunkatu_Su[0] != 2) throw Script_Stopped("not divided: " + std::to_string(Bunkatu_Su[0]));
-    Screenshot(&entry, "devshapes_sirent_entry.png");
-
-    EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Tenkai)), std::vector<std::string>{});
-    Purazuma_F_Form& window = *Purazuma_F;
-    QWidget& development = Window(window);
-    EXPECT_EQ(Tenkai_Error_Text, "");
-    EXPECT_EQ(Part_Count[0], 2);
-    EXPECT_EQ(Tenkai_Size[31], 100);  // the chamfer's straights come exchanged with the ends
-    EXPECT_EQ(Tenkai_Size[32], 0);
-    EXPECT_FALSE(window.Pic1.DisplayList().empty());
-    Screenshot(&development, "devshapes_sirent_divided.png");
-    Click_Answering(Widget<QPushButton>(window.CB_Cancel));
-    entry.close();
-    Window(menu).close();
-  });
+  const int code = Develop_On_Screen(
+      [&](Input_F_Form& f, QWidget& entry) {
+        Click(Widget<QPushButton>(f.CBb_S_Erubo));
+        Click(Widget<QPushButton>(f.CBs_S_Erubo[2]));
+        if (Shape_Name != "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ") throw Script_Stopped("shape " + Shape_Name);
+        // 400 × 200 at both ends, lined 25; leg 1 has no straight before its chamfer, leg 2 one of 100,
+        // and F1 = F2 + 100 keeps the chamfer at 45 degrees, as a divided chamfer must be.
+        Type_Sizes(f, {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"F1", "700"}, {"F2", "600"}, {"L1", "100"},
+                       {"C1", "0"}, {"C2", "100"}, {"L2", "100"}});
+        Type_Here("1+");
+        if (Figure_Ready != -1) throw Script_Stopped("the item is not complete");
+        // The division, offered once the item is complete; the outer chord then takes the division's
+        // own legs.
+        auto& division = Widget<QComboBox>(f.CB_Bunkatu);
+        if (!division.isVisible()) throw Script_Stopped("no division offered");
+        Choose(division, division.itemText(1).toStdString().c_str());
+        if (Bunkatu_Su[0] != 2) throw Script_Stopped("not divided: " + std::to_string(Bunkatu_Su[0]));
+        Screenshot(&entry, "devshapes_sirent_entry.png");
+      },
+      [&](Purazuma_F_Form&, QWidget& development) {
+        EXPECT_EQ(Part_Count[0], 2);
+        EXPECT_EQ(Tenkai_Size[31], 100);  // the chamfer's straights come exchanged with the ends
+        EXPECT_EQ(Tenkai_Size[32], 0);
+        Screenshot(&development, "devshapes_sirent_divided.png");
+      });
   EXPECT_EQ(code, 0);
 }
 
 TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
-  const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
-
-    Click(Widget<QPushButton>(menu.CB_KakuInput));
-    Input_F_Form& f = *Input_F;
-    QWidget& entry = Window(f);
-    Activate(entry);
-    // A straight duct typed and joined 共板 at both ends; the S pipe's sketch has no boxes to type into on
-    // this screen yet, so the sizes it would store stand in for it: 500 × 300 at both ends, offset 300
-    // over 1000, inner corners of R 200 at 90 degrees with corner straights of 400, and the bottom plate
-    // rising 60 towards end 2 (the end-2 setting 地上り).
-    Click(Widget<QPushButton>(f.CB_Tyoku));
-    Click(Widget<QPushButton>(f.CBs_Choku[1]));
-    Type_Sizes(f, {{"W1", "500"}, {"H1", "300"}, {"L1", "1000"}});
-    Type_Here("1+");
-    if (Figure_Ready != -1) throw Script_Stopped("the item is not complete");
-    Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
-    Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
-    Shape_Name = "S管_内角";
-    Input_Size = {};
-    Input_Size[0] = Input_Size[2] = 500, Input_Size[1] = Input_Size[3] = 300;
-    Input_Size[8] = Input_Size[9] = 300, Input_Size[12] = 1000;
-    Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
-    Input_Size[31] = Input_Size[32] = 400;
-    Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
-    // The shop's arc divisions (円弧分割数), which a fresh settings store leaves at 0 for every band.
-    for (std::size_t k = 1; k <= 10; ++k) EnkoBun_Tbl[k].分割数 = 72;
-
-    EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Tenkai)), std::vector<std::string>{});
-    Purazuma_F_Form& window = *Purazuma_F;
-    QWidget& development = Window(window);
-    EXPECT_EQ(Tenkai_Error_Text, "");
-    EXPECT_EQ(Tenkai_Size[53], 60);
-    EXPECT_EQ(Part_Count[0], 1);
-    EXPECT_FALSE(window.Pic1.DisplayList().empty());
-    Screenshot(&development, "devshapes_skan_inner_drop.png");
-    Click_Answering(Widget<QPushButton>(window.CB_Cancel));
-    entry.close();
-    Window(menu).close();
-  });
+  const int code = Develop_On_Screen(
+      [&](Input_F_Form& f, QWidget&) {
+        // A straight duct typed and joined 共板 at both ends; the S pipe's sketch has no boxes to type into
+        // on this screen yet, so the sizes it would store stand in for it: 500 × 300 at both ends, offset
+        // 300 over 1000, inner corners of R 200 at 90 degrees with corner straights of 400, and the bottom
+        // plate rising 60 towards end 2.
+        Click(Widget<QPushButton>(f.CB_Tyoku));
+        Click(Widget<QPushButton>(f.CBs_Choku[1]));
+        Type_Sizes(f, {{"W1", "500"}, {"H1", "300"}, {"L1", "1000"}});
+        Type_Here("1+");
+        if (Figure_Ready != -1) throw Script_Stopped("the item is not complete");
+        Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
+        Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
+        Shape_Name = "S管_内角";
+        Input_Size = {};
+        Input_Size[0] = Input_Size[2] = 500, Input_Size[1] = Input_Size[3] = 300;
+        Input_Size[8] = Input_Size[9] = 300, Input_Size[12] = 1000;
+        Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
+        Input_Size[31] = Input_Size[32] = 400;
+        Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
+        // The shop's arc divisions (円弧分割数), which a fresh settings store leaves at 0 for every band.
+        for (std::size_t k = 1; k <= 10; ++k) EnkoBun_Tbl[k].分割数 = 72;
+      },
+      [&](Purazuma_F_Form&, QWidget& development) {
+        EXPECT_EQ(Tenkai_Size[53], 60);
+        EXPECT_EQ(Part_Count[0], 1);
+        Screenshot(&development, "devshapes_skan_inner_drop.png");
+      });
   EXPECT_EQ(code, 0);
 }
 
