@@ -12,7 +12,6 @@
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_state.h"
 #include "mrx6/development/tenkai_run.h"
 #include "mrx6/forms/purazuma_f.h"
@@ -141,8 +140,6 @@ TEST_F(DevelopmentShapesScreenTest, ADroppingInnerCornerSPipeDevelops) {
         Input_Size[17] = Input_Size[19] = 200, Input_Size[42] = Input_Size[44] = 90;
         Input_Size[31] = Input_Size[32] = 400;
         Tenchi_Top[0] = 0, Tenchi_Bottom[0] = 60;
-        // The shop's arc divisions (円弧分割数), which a fresh settings store leaves at 0 for every band.
-        for (std::size_t k = 1; k <= 10; ++k) EnkoBun_Tbl[k].分割数 = 72;
       },
       [&](Purazuma_F_Form&, QWidget& development) {
         EXPECT_EQ(Tenkai_Size[53], 60);
