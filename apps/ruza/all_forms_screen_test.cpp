@@ -56,7 +56,7 @@ TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   setenv("HELMCAM_HOME", home.c_str(), 1);
   unsetenv("HELMCAM_HEADLESS");
   std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
-  Install_Ruza_Windows();  // as main() does before the start-up
+  Install_Ruza();  // as main() does before the start-up
   Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
     vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}});
     window->close();

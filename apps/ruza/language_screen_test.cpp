@@ -39,7 +39,7 @@ class RuzaLanguageScreenTest : public ::testing::Test {
   void SetUp() override {
     Reset_All_State();
     // As main() does before the start.
-    Install_Ruza_Windows();
+    Install_Ruza();
     home_ = vb::testing::FreshTestFolder() / "home";
     fs::create_directories(home_ / "NESTData" / "1");
     std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
