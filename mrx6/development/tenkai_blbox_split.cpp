@@ -159,7 +159,9 @@ void Tenkai_BL6Box_Bunkatu() {
     case 3: a = 3, s = bl_box::Body_D, r = bl_box::Body_S, scale = W1; break;
     case 4:
     case 5:
-    case 6: throw Tenkai_Error("The collar-separated BL six-face box kinds (短管分離型) are not supported");
+    case 6:
+      throw Tenkai_Error("The split BL six-face box is developed with its collar (一体型); the collar-separated "
+                         "kinds (短管分離型) are developed for the one-piece BL six-face box");
     default:
       throw Tenkai_Error("The split BL six-face box has no development pattern " + std::to_string(BLBox_Itadori));
   }
