@@ -1,7 +1,5 @@
 #include "mrx6/entry/entry_seams.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "mrx6/shell/start_f.h"
@@ -30,22 +28,9 @@ std::function<bool(const std::vector<std::string>&)> Viewer_Start;
 
 int16_t Seigyoban_Kind = 0;
 
-std::string Glimmark_Program() {
-  // The suite's programs are installed side by side: the viewer beside this program, else on PATH.
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = '\0';
-    const std::filesystem::path beside = std::filesystem::path(self).parent_path() / "glimmark";
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
-  }
-  return "glimmark";
-}
-
 std::filesystem::path Mesh3D_File() { return vb::HomeFolder() / "InputData.txt"; }
 
-bool Glimmark_Start(const std::vector<std::string>& args) { return Program_Start(Glimmark_Program(), args); }
+bool Glimmark_Start(const std::vector<std::string>& args) { return Suite_Program_Start("glimmark", args); }
 
 void Entry_Seams_Install() { Viewer_Start = Glimmark_Start; }
 

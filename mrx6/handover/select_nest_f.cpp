@@ -536,16 +536,15 @@ void SelectNest_F_Form::CB_Send_Click() {
   } catch (const helmcam::Error& e) {
     vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "転送エラー");
   }
-  Nest_List_Select(0);
-  if (handed_over) {
-    if (Nest_DXF_Flag == -1) {
-      Fabrication_Hooks.DXF_Output(0);
-    } else {
-      std::vector<std::string> args = Mrx6_Args;
-      if (CK_CSV.Value == vb::vbChecked) args.push_back("/CSV");
-      Program_Start(Ruza_Program(), args);
-    }
+  // A Ruza that cannot start gets no items: their flags go back while the list still holds them, and
+  // the remade list offers them again. The hand-over folder stays; the next transfer takes a new one.
+  if (handed_over && Nest_DXF_Flag != -1) {
+    std::vector<std::string> args = Mrx6_Args;
+    if (CK_CSV.Value == vb::vbChecked) args.push_back("/CSV");
+    if (!Suite_Program_Start("ruza", args)) Nest_Items_Unflag();
   }
+  Nest_List_Select(0);
+  if (handed_over && Nest_DXF_Flag == -1) Fabrication_Hooks.DXF_Output(0);
   Nest_DXF_Flag = 0;
   Select_Num(0);
 }
@@ -574,8 +573,8 @@ void SelectNest_F_Form::CB_TW_CAD_Click() {
   } catch (const helmcam::Error& e) {
     vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "転送エラー");
   }
+  if (developed && !Program_Start(TWCAD_Program, {})) Nest_Items_Unflag();
   Nest_List_Select(0);
-  if (developed) Program_Start(TWCAD_Program, {});
   Select_Num(0);
 }
 

@@ -237,6 +237,28 @@ TEST_F(SelectNestTest, AHandOverWhoseFilesDidNotArriveFlagsNothingAndStartsNoRuz
   EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(300)), "not started");
 }
 
+TEST_F(SelectNestTest, ARuzaThatCannotStartIsToldAndLeavesNoItemFlagged) {
+  fs::remove(dir / "bin" / "ruza");  // in none of the places the suite's programs are looked for
+  Open();
+  const std::size_t before = dialogs.Transcript().size();
+  dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
+  Form().CB_Send.UserClick();
+  EXPECT_EQ(developed.size(), 3u);
+  ASSERT_EQ(dialogs.Transcript().size(), before + 1);  // that one message alone
+  const std::string told = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(told.rfind("ruza を起動できません。", 0), 0u) << told;
+  EXPECT_NE(told.find("Cannot find the program ruza"), std::string::npos) << told;
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+  // The items are offered again; the next transfer hands them over in a folder of its own.
+  EXPECT_EQ(Form().List_Data.ListCount(), 3);
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
+  Stand_In("ruza");
+  Form().CB_Send.UserClick();
+  EXPECT_EQ(Started_With("ruza"), "\n");
+  for (double id : ids) EXPECT_TRUE(Flag(id));
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x02\x00", 2));
+}
+
 TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   NEST転送制限1 = 1;
   Open();
@@ -253,6 +275,10 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   Form().Nest_List_Select(0);
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Form().CB_TW_CAD.UserClick();
+  // Developed but not started: no item stays flagged, and the list offers them again.
+  EXPECT_EQ(developed.size(), 6u);
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+  EXPECT_EQ(Form().List_Data.ListCount(), 3);
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {

@@ -316,7 +316,7 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   Start_F->CB_Test.UserClick();
   ASSERT_EQ(dialogs.Transcript().size(), 4u);
   EXPECT_NE(dialogs.Transcript()[2].prompt.find("座標データを変換できませんでした。"), std::string::npos);
-  EXPECT_NE(dialogs.Transcript()[3].prompt.find(Ruza_Program()), std::string::npos);
+  EXPECT_EQ(dialogs.Transcript()[3].prompt.rfind("ruza を起動できません。", 0), 0u);
 
   // DXF NEST empties NestPath.dat before it starts Ruza.
   vb::WriteFileBytes(home / "NestPath.dat", "old");
