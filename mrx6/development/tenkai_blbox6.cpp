@@ -353,9 +353,8 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
   bl_box::Plate_End_Rib();
 }
 
-int16_t Tenkai_BL6Box_Bunri(double fold) {
+void BL6_Bunri_Collar_Check() {
   const BL6_Sizes z = Sizes();
-  const int16_t kind = BL6_Bunri_Box_Kind(BLBox_Itadori);
   // The collar's hole must lie inside the face it stands on: a collar out over the edge has no box face
   // to be fastened to once it is made apart from the box.
   if (z.W2 <= 0 || z.L2 <= 0 || z.H2 <= 0 || z.F1 < 0 || z.W1 - z.W2 - z.F1 < 0 || z.F2 < 0 || z.E < 0) {
@@ -363,6 +362,12 @@ int16_t Tenkai_BL6Box_Bunri(double fold) {
                        " and " + vb::CStr(z.F2) + " does not lie inside the box face " + vb::CStr(z.W1) + " x " +
                        vb::CStr(z.L1) + ", so it cannot be made apart from the box");
   }
+}
+
+int16_t Tenkai_BL6Box_Bunri(double fold) {
+  const BL6_Sizes z = Sizes();
+  const int16_t kind = BL6_Bunri_Box_Kind(BLBox_Itadori);
+  BL6_Bunri_Collar_Check();
   int16_t E = 0;
   Box_NukiMimi_Check(E);
 

@@ -31,6 +31,9 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold);
 // Patterns 4 to 6: the collar face (area slot 9), face 2 (10), the walls (11 on), then the collar.
 // Returns the number of plates. A collar that does not lie inside its face is a development error.
 int16_t Tenkai_BL6Box_Bunri(double fold);
+// A collar made apart from the box must stand inside its face (0 <= F1 <= W1 - W2, 0 <= F2 <= L1 - L2,
+// sizes above 0): a development error otherwise. Shared with the split box.
+void BL6_Bunri_Collar_Check();
 // The six-face box's plate taking (tenkai_box6.h) that takes the walls of pattern 4, 5 or 6; 0 otherwise.
 int16_t BL6_Bunri_Box_Kind(int16_t pattern);
 // The separate collar: one plate round W2, L2, W2, L2, H2 high, joined at a corner with the single and the
