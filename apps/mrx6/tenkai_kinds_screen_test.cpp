@@ -1,6 +1,7 @@
-// MRX6 on a screen with its own start-up: a BL six-face box typed into the entry form and developed, then
-// each of the development window's collar-separated kinds (短管分離型) pressed: the window draws the box
-// and the collar apart, with no development error. Screenshots go to the test output folder.
+// MRX6 on a screen with its own start-up: a BL six-face box, whole and split into pieces, typed into the
+// entry form and developed, then the development window's collar-separated kinds (短管分離型) pressed: the
+// window draws the box and the collar apart, with no development error. Screenshots go to the test output
+// folder.
 #include <QPushButton>
 #include <map>
 #include <string>
@@ -88,6 +89,42 @@ TEST_F(Tenkai_Kinds_Screen_Test, TheCollarSeparatedBoxKindsDevelopInTheWindow) {
       EXPECT_EQ(plates, kind == 5 ? 5 : 4);
       Screenshot(&development, ("tenkai_bl6_box_kind" + std::to_string(kind + 1) + ".png").c_str());
     }
+    development.close();
+    entry.close();
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The same box split into pieces (BL6面分割, three proposed): a collar-separated kind develops every piece.
+TEST_F(Tenkai_Kinds_Screen_Test, TheSplitBoxDevelopsItsCollarSeparatedPieces) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+
+    Click(Widget<QPushButton>(menu.CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    QWidget& entry = Window(f);
+    Activate(entry);
+    Click(Widget<QPushButton>(f.CBF_Box));
+    Click(Widget<QPushButton>(f.CB_Box[4]));
+    ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ分割");
+    Type_Sizes(f, {{"W1", "600"}, {"L1", "2000"}, {"H1", "300"}, {"W2", "400"}, {"L2", "1700"}, {"H2", "100"},
+                   {"F1", "80"}, {"F2", "120"}, {"C1", "700"}, {"C2", "700"}, {"R1", "15"}});
+    Click(Widget<QPushButton>(f.CB_Tenkai));
+    Purazuma_F_Form& window = *Purazuma_F;
+    QWidget& development = Window(window);
+    Activate(development);
+    Click(Widget<QPushButton>(window.CB_BL6Box[4]));
+    EXPECT_EQ(BLBox_Itadori, 5);
+    EXPECT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(Part_Count[0], 3);
+    EXPECT_GT(Drawn_Since_Cleared(window.Pic1), 0);
+    Screenshot(&development, "tenkai_bl6_split_kind5.png");
     development.close();
     entry.close();
     Window(menu).close();

@@ -149,6 +149,10 @@ void Tenkai_BL6Box_Bunkatu() {
   Edge_Angle1 = Edge_Angle2 = 180;
   Ochi_CutLen_Set();
   const double fold = Input_Size[16];
+  // The piece set-up makes the development copy of the sizes: the pieces' lengths, the scale and the
+  // checks below read it, so it is made before them, not left from the item developed before.
+  Part_Count[1] = 1;
+  Tenkai_ItemSetup();
   const auto& z = Tenkai_Size;
   const double W1 = z[0], H1 = z[1], H2 = z[3], C1 = z[31], C2 = z[32], C3 = z[33];
   int16_t a = 0;
