@@ -128,7 +128,7 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     Screenshot(&window, "mrx6_select_nest.png");
     Expect_Laid_Out(f, window);
 
-    // A fresh settings database allows no piece per transfer: the user sets the limits first.
+    // The shop sets its own limits in place of the starting ones.
     for (int16_t k = 0; k < 3; ++k) {
       Click(Widget<QLineEdit>(f.TB_Limitt[k]));
       Select_All_Here();

@@ -113,7 +113,8 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsABoxStartsBlankAndDxfSaysItIsNotTher
     QWidget& development = Window(window);
     EXPECT_EQ(Tenkai_Size[0], 500);
     EXPECT_EQ(Tenkai_Size[1], 300);
-    EXPECT_EQ(Tenkai_Size[12], 600);
+    // The length less the common-plate flange of each end, 18 in a new settings file.
+    EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
     EXPECT_GT(Drawn_Since_Cleared(window.Pic1), 0);
     Screenshot(&development, "startup_short_duct_plates.png");
     // Nothing changed: 戻る closes without a question.

@@ -228,6 +228,7 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
   Label3[16].Container = &Frame2;
   Label3[16].Caption = "㎡計算にハゼと接続口を含むかの選択";
   Label3[16].Move(240, 720, 4200, 255);
+  Label3[17].Visible = false;  // an element of the array the dialog has no text for
 
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(6480, 5520, 1380, 495);

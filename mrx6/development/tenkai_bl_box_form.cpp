@@ -28,7 +28,7 @@ int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(co
 
 展開BLボックス板取り設定_F_Form::展開BLボックス板取り設定_F_Form() {
   Caption = "BLボックス板取り設定";
-  Move(0, 0, 8400, 5400);
+  Move(0, 0, 8400, 5760);  // the buttons 260 twips above the foot of the inner area
   Frame2.Caption = "BL6面ボックス設定";
   Frame2.Move(120, 120, 4000, 4200);
   Frame5.Caption = "BL５面ボックス設定";

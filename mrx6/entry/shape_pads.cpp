@@ -110,6 +110,13 @@ void Place_Button(vb::CommandButton& button, const char* caption, double& top) {
   top += Button_Pitch;
 }
 
+// The pad's inner area holds its column of buttons with the same margin all round; `top` is where a
+// next button would stand.
+void Fit_Pad(vb::Form& pad, double top) {
+  pad.ScaleWidth = Button_Left + Button_Width + Button_Left;
+  pad.ScaleHeight = top - Button_Pitch + Button_Height + Button_Left;
+}
+
 // A frame of the figure box in its lower left corner, 200 twips in from the edges.
 void Frame_At_Foot(vb::Frame& frame, double left) {
   frame.Top = Input_F->Pic1.Height - frame.Height - 200;
@@ -170,6 +177,7 @@ Btn1_F_Form::Btn1_F_Form() {
   Caption = "勾配ﾀﾞｸﾄ";
   double top = 120;
   for (const Pad_Button<Btn1_F_Form>& b : Slope_Pad) Place_Button(this->*b.button, b.caption, top);
+  Fit_Pad(*this, top);
   Load = [this] { Form_Load(); };
   CBb_Mekura.Click = [this] { CBb_Mekura_Click(); };
   CBb_FErubo_K.Click = [this] { CBb_FErubo_K_Click(); };
@@ -196,6 +204,7 @@ Btn2_F_Form::Btn2_F_Form() {
   double top = 120;
   for (const Own_Button& b : Own_Shapes) Place_Button(this->*b.button, b.caption, top);
   for (const Pad_Button<Btn2_F_Form>& b : Other_Pad) Place_Button(this->*b.button, b.caption, top);
+  Fit_Pad(*this, top);
   Load = [this] { Form_Load(); };
   CB_JinGasa.Click = [this] { CB_JinGasa_Click(); };
   CB_Food.Click = [this] { CB_Food_Click(); };

@@ -322,31 +322,20 @@ TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
   EXPECT_FALSE(vb::Forms::IsLoaded("SelectNest_F"));
 }
 
-// A new installation: the job database offers its straight ducts as developable, but the transfer
-// limits per thickness are the shop's own and a new settings database holds none, so the first transfer
-// is refused, naming the limit 0, until the shop enters its limits on this form.
-TEST_F(SelectNestTest, ANewInstallationTransfersOnceTheShopHasEnteredItsLimits) {
+// A new installation: the job database offers its straight ducts as developable and a new settings
+// database allows 200 pieces per thickness group, so the first transfer goes at once.
+TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
   TenkaiMdb_Create(home / "展開Data.mdb");
   Tenkai_Con.Open(home / "展開Data.mdb");
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   TenkaiSet_Nest("LOAD");
-  EXPECT_EQ(NEST転送制限1, 0);
-  EXPECT_EQ(NEST転送制限2, 0);
-  EXPECT_EQ(NEST転送制限3, 0);
+  EXPECT_EQ(NEST転送制限1, 200);
+  EXPECT_EQ(NEST転送制限2, 200);
+  EXPECT_EQ(NEST転送制限3, 200);
   Open();
   SelectNest_F_Form& f = Form();
   ASSERT_EQ(f.List_Data.ListCount(), 3);
-  EXPECT_EQ(f.TB_Limitt[0].Text.get(), "0");
-  dialogs.Answer(vb::vbOK, "転送規定本数 0 本を超えるため転送できません", "選択エラー");
-  f.CB_Send.UserClick();
-  EXPECT_TRUE(Nothing_Written());
-
-  // The shop's limits, kept in the settings database: 9 pieces of 0.5 go within 20.
-  f.TB_Limitt[0].Text = "20";
-  f.TB_Limitt[1].Text = "30";
-  f.TB_Limitt[2].Text = "40";
-  f.CB_Limitt_Save.UserClick();
-  EXPECT_EQ(Tenkai_Con.Scalar("SELECT NEST転送制限1 FROM 設定_NEST").AsInt32(), 20);
+  EXPECT_EQ(f.TB_Limitt[0].Text.get(), "200");
   f.CB_Send.UserClick();
   EXPECT_EQ(developed.size(), 3u);
   for (double id : ids) EXPECT_TRUE(Flag(id));

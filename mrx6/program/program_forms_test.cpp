@@ -104,12 +104,13 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterACh
 
   f.CB_Tenkai.UserClick();
   ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
-  // The four faces as typed, the length as typed.
+  // The four faces as typed.
   EXPECT_EQ(Tenkai_Size[0], 500);
   EXPECT_EQ(Tenkai_Size[1], 300);
   EXPECT_EQ(Tenkai_Size[2], 500);
   EXPECT_EQ(Tenkai_Size[3], 300);
-  EXPECT_EQ(Tenkai_Size[12], 600);
+  // The length less the common-plate flange of each end, 18 in a new settings file.
+  EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
   // The trace draws lines away from the origin.
   bool moved = false;
   for (int i = 0; i < Purazuma_F->List1.ListCount(); ++i) {

@@ -103,12 +103,12 @@ class ShellTest : public vb::FormsTest {
     // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
     // as the header form's positions presume.
     int id = 1;
-    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT INTO Spec_系統名 VALUES (?, ?)", {id++, k});
+    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT OR REPLACE INTO Spec_系統名 VALUES (?, ?)", {id++, k});
     id = 0;
     for (const char* k : {"ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}) Exec("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (?, ?)", {id++, k});
     id = 0;
     for (const char* k : {"無塗装", "錆止め", "黒"}) Exec("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 VALUES (?, ?)", {id++, k});
-    Exec("INSERT INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
+    Exec("INSERT OR REPLACE INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
     Exec("INSERT INTO Spec_補強_材質 VALUES (1, 'SS'), (2, 'SUS')");
     Exec("INSERT INTO Spec_消耗品材質 VALUES (1, '鉄')");
     Exec("INSERT INTO Spec_ｼｰﾙ VALUES (1, 'ｼﾘｺﾝ')");
@@ -145,7 +145,10 @@ class ShellTest : public vb::FormsTest {
         Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
              {l[row][0] ? db::Value(l[row]) : db::Null, row});
     // The steel sizes in the order of the list, as the entry form finds them by position.
-    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
+    // Consumable counts per 50 mm of side, in place of the starting ones: bolts and nuts S/50, clips S/100,
+    // rivets S/10 (100) and S/25 (65).
+    for (const char* t : {"Spec_ｻｲｽﾞ（BN）", "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", "Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）"})
+      Exec(std::string("DELETE FROM [") + t + "]");
     for (int size = 100; size <= 3000; size += 50) {
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});

@@ -222,8 +222,8 @@ void TfrmDuctSheetList::AttachPopupActions(vb::Action& release_nc, vb::Action& s
 }
 
 void TfrmDuctSheetList::ArrangeList() {
-  // The list fills its page below the tab.
-  constexpr double kTabHeight = 24 * kListTwipsPerPixel;
+  // The list fills its page below the tab; the tab bar takes 25 pixels on screen, and a pixel is spared.
+  constexpr double kTabHeight = 26 * kListTwipsPerPixel;
   ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
 }
 
