@@ -1,0 +1,86 @@
+// The shop walk in Ruza, started by MRX6's transfer: the parts handed over, 自動ネスティング　すべて, the
+// sheets drawn, the NC programs and the sheet DXF written.
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <string>
+#include <vector>
+
+#include "apps/e2e/walk_hands.h"
+#include "apps/e2e/walk_scripts.h"
+
+namespace walk {
+namespace {
+
+// The sheet windows on screen (the sheet drawing forms, one per sheet of the page).
+std::vector<QWidget*> Sheet_Windows(Hands& h) { return h.Find_All("TfrmDuctDrawSheet"); }
+
+// Answers what the program asks after a menu command: a question with OK / はい, a notice with its button.
+void Answer(Hands& h, const std::string& what, double seconds) {
+  while (h.Wait_Box(seconds)) {
+    const std::string text = h.Box_Text();
+    h.See(what + "/message", text);
+    h.Press_Box();
+    seconds = 2;
+  }
+}
+
+}  // namespace
+
+void Walk_Ruza(Hands& h) {
+  QWidget* main = nullptr;
+  h.Step("08-ruza-start", [&] {
+    main = h.Find("frmNestMain", 60);
+    h.Settle(3000);
+    h.Clear_Unexpected_Boxes();
+    h.Shot(main, "08-ruza-start.png");
+    h.Dump("08-ruza-start.txt");
+    for (const auto& row : h.List_Rows("frmDuctPartsList.ListView")) h.See("part", row);
+  });
+  if (!main) return;
+
+  h.Step("08-nesting", [&] {
+    h.Activate(main);
+    h.Key(main, Qt::Key_F6);
+    Answer(h, "nesting", 10);
+    h.Settle(2000);
+    h.Shot(main, "08-nested.png");
+    h.Dump("08-nested.txt");
+    for (const auto& row : h.List_Rows("frmDuctSheetList.ListView")) h.See("sheet", row);
+    for (const auto& row : h.List_Rows("frmDuctPartsList.ListView")) h.See("part", row);
+    int n = 0;
+    for (QWidget* sheet : Sheet_Windows(h)) {
+      ++n;
+      QWidget* box = nullptr;
+      On_Gui([&] {
+        for (QWidget* c : sheet->findChildren<QWidget*>())
+          if (c->objectName() == "TfrmDuctDrawSheet.PaintBox") box = c;
+      });
+      const long ink = h.Shot(box ? box : sheet, "08-sheet-" + std::to_string(n) + ".png");
+      h.See("sheet_window", Utf8(On_Gui([&] { return sheet->windowTitle(); })) + "\t" + std::to_string(ink));
+    }
+    h.See("sheet_windows", std::to_string(n));
+  });
+
+  h.Step("08-nc", [&] {
+    h.Activate(main);
+    h.Key(main, Qt::Key_F7);
+    Answer(h, "nc", 10);
+    h.Settle(2000);
+    h.Shot(main, "08-nc.png");
+  });
+
+  h.Step("08-dxf", [&] {
+    h.Menu_Pick(main, "DXF出力");
+    Answer(h, "dxf", 10);
+    h.Settle(1000);
+    h.Shot(main, "08-dxf.png");
+  });
+
+  h.Step("08-ruza-close", [&] {
+    h.Shot_Screen("08-ruza-screen.png");
+    On_Gui([&] { main->close(); });
+    Answer(h, "close", 5);
+  });
+}
+
+}  // namespace walk
