@@ -217,8 +217,10 @@ class ShopWalk(unittest.TestCase):
         windows = seen("ruza", "sheet_window")
         self.assertTrue(windows, "no sheet window on screen")
         for w in windows:
-            title, ink = w.rsplit("\t", 1)
-            self.assertGreater(int(ink), 3000, "sheet window %s draws no part" % title)
+            title, width, height, ink = w.rsplit("\t", 3)
+            # Pixels beyond the sheet's background and outline colours: the parts drawn on it. An outline
+            # alone, however drawn, stays under twice the picture's perimeter.
+            self.assertGreater(int(ink), 4 * (int(width) + int(height)), "sheet window %s draws no part" % title)
         # What Ruza's windows showed after the nesting: no used size left unset.
         with open(os.path.join(ARGS.out, "08-nested.txt"), encoding="utf-8") as f:
             self.assertNotIn("-99999999", f.read(), "a used size left unset")

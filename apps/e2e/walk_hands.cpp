@@ -23,6 +23,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -51,7 +52,7 @@ void Log(const std::string& program, const std::string& kind, const std::string&
       << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
 }
 
-long Ink(const QImage& image) {
+long Ink_Beyond(const QImage& image, int colours) {
   if (image.isNull()) return 0;
   QHash<QRgb, long> counts;
   const QImage img = image.convertToFormat(QImage::Format_RGB32);
@@ -59,14 +60,18 @@ long Ink(const QImage& image) {
     const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
     for (int x = 0; x < img.width(); ++x) ++counts[line[x]];
   }
-  long most = 0;
+  std::vector<long> sizes;
   long all = 0;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    most = std::max(most, it.value());
+    sizes.push_back(it.value());
     all += it.value();
   }
-  return all - most;
+  std::sort(sizes.rbegin(), sizes.rend());
+  for (int i = 0; i < colours && i < static_cast<int>(sizes.size()); ++i) all -= sizes[static_cast<std::size_t>(i)];
+  return all;
 }
+
+long Ink(const QImage& image) { return Ink_Beyond(image, 1); }
 
 bool Hands::Step(const std::string& name, const std::function<void()>& body) {
   step_ = name;
@@ -78,6 +83,7 @@ bool Hands::Step(const std::string& name, const std::function<void()>& body) {
   } catch (const std::exception& e) {
     ok = false;
     Check(false, std::string("stuck: ") + e.what());
+    Dump(name + "-stuck.txt");
   }
   Log(program_, "end", name, "");
   return ok;
@@ -351,6 +357,14 @@ long Hands::Shot(QWidget* w, const std::string& file) {
     const QImage image = w->grab().toImage();
     image.save(Q(Out_Dir() + "/" + file), "PNG");
     return Ink(image);
+  });
+}
+
+long Hands::Shot_Detail(QWidget* w, const std::string& file) {
+  return On_Gui([&] {
+    const QImage image = w->grab().toImage();
+    image.save(Q(Out_Dir() + "/" + file), "PNG");
+    return Ink_Beyond(image, 2);
   });
 }
 

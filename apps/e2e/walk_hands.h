@@ -102,6 +102,9 @@ class Hands {
   // from the picture's most common colour.
   long Shot(QWidget* w, const std::string& file);
   long Shot_Screen(const std::string& file);
+  // The same picture; the count of pixels beyond its two most common colours (a sheet's background and
+  // its outline), which only what is drawn on the sheet makes.
+  long Shot_Detail(QWidget* w, const std::string& file);
   // What the windows hold now, for a person writing the script.
   void Dump(const std::string& file);
 
@@ -115,6 +118,7 @@ class Hands {
 };
 
 long Ink(const QImage& image);
+long Ink_Beyond(const QImage& image, int colours);
 std::string Utf8(const QString& s);
 QString Q(const std::string& s);
 

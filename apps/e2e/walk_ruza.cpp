@@ -11,8 +11,15 @@
 namespace walk {
 namespace {
 
-// The sheet windows on screen (the sheet drawing forms, one per sheet of the page).
-std::vector<QWidget*> Sheet_Windows(Hands& h) { return h.Find_All("TfrmDuctDrawSheet"); }
+// The sheet windows on screen: the main window's MDI children, one per sheet of the page.
+std::vector<QWidget*> Sheet_Windows(QWidget* main) {
+  return On_Gui([&] {
+    std::vector<QWidget*> found;
+    for (QMdiSubWindow* w : main->findChildren<QMdiSubWindow*>())
+      if (w->isVisible()) found.push_back(w);
+    return found;
+  });
+}
 
 // Answers what the program asks after a menu command: a question with OK / はい, a notice with its button.
 void Answer(Hands& h, const std::string& what, double seconds) {
@@ -29,7 +36,14 @@ void Answer(Hands& h, const std::string& what, double seconds) {
 void Walk_Ruza(Hands& h) {
   QWidget* main = nullptr;
   h.Step("08-ruza-start", [&] {
-    main = h.Find("frmNestMain", 60);
+    // A first start asks whether to set up the freshly made settings; the walk keeps them as made.
+    for (int i = 0; i < 60 && !h.Find_Now("frmNestMain"); ++i) {
+      if (h.Wait_Box(1)) {
+        h.See("start/message", h.Box_Text());
+        h.Press_Box("Cancel");
+      }
+    }
+    main = h.Find("frmNestMain", 5);
     h.Settle(3000);
     h.Clear_Unexpected_Boxes();
     h.Shot(main, "08-ruza-start.png");
@@ -48,15 +62,18 @@ void Walk_Ruza(Hands& h) {
     for (const auto& row : h.List_Rows("frmDuctSheetList.ListView")) h.See("sheet", row);
     for (const auto& row : h.List_Rows("frmDuctPartsList.ListView")) h.See("part", row);
     int n = 0;
-    for (QWidget* sheet : Sheet_Windows(h)) {
+    for (QWidget* sheet : Sheet_Windows(main)) {
       ++n;
       QWidget* box = nullptr;
       On_Gui([&] {
         for (QWidget* c : sheet->findChildren<QWidget*>())
-          if (c->objectName() == "TfrmDuctDrawSheet.PaintBox") box = c;
+          if (c->objectName().endsWith(".PaintBox") && c->isVisible()) box = c;
       });
-      const long ink = h.Shot(box ? box : sheet, "08-sheet-" + std::to_string(n) + ".png");
-      h.See("sheet_window", Utf8(On_Gui([&] { return sheet->windowTitle(); })) + "\t" + std::to_string(ink));
+      const long ink = h.Shot_Detail(box ? box : sheet, "08-sheet-" + std::to_string(n) + ".png");
+      QWidget* drawn = box ? box : sheet;
+      const QSize size = On_Gui([&] { return drawn->size(); });
+      h.See("sheet_window", Utf8(On_Gui([&] { return sheet->windowTitle(); })) + "\t" + std::to_string(size.width()) +
+                                "\t" + std::to_string(size.height()) + "\t" + std::to_string(ink));
     }
     h.See("sheet_windows", std::to_string(n));
   });
