@@ -194,8 +194,11 @@ class ShopWalk(unittest.TestCase):
     def test_06_view3d_in_glimmark(self):
         self.assert_step_clean("mrx6", "06-view3d")
         self.assert_step_clean("glimmark", "06-view3d-shown")
-        ink = [int(v) for v in seen("glimmark", "window_ink")]
-        self.assertTrue(ink and ink[0] > 5000, "the viewer shows nothing")
+        # The middle of the view (away from the orientation cube) is the item's: a twentieth of it at least.
+        ink = [int(v) for v in seen("glimmark", "middle_ink")]
+        area = [int(v) for v in seen("glimmark", "middle_area")]
+        self.assertTrue(ink and area, "no view grabbed")
+        self.assertGreater(ink[0], area[0] // 20, "the viewer shows no item")
 
     def test_07_transfer_starts_ruza(self):
         self.assert_step_clean("mrx6", "07-transfer")
