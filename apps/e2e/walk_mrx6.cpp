@@ -121,8 +121,8 @@ void Type_Sizes(Hands& h, const Item& item) {
   h.Type_Keys(quantity, "1+");
 }
 
-void Enter_Item(Hands& h, const Item& item, int n) {
-  const std::string prefix = "0" + std::to_string(4 + n);
+void Enter_Item(Hands& h, const Item& item) {
+  const std::string prefix = "04";
   h.Click(item.button);
   if (!item.kind_button.empty()) {
     // The kind among the family's buttons, by its caption.
@@ -165,8 +165,8 @@ void Enter_Item(Hands& h, const Item& item, int n) {
 }
 
 // 展開 of the item on the form: the plates, the trace and the areas as the window shows them.
-void Develop_Item(Hands& h, const Item& item, int n) {
-  const std::string prefix = "0" + std::to_string(4 + n);
+void Develop_Item(Hands& h, const Item& item) {
+  const std::string prefix = "05";
   h.Click("Input_F.CB_Tenkai");
   QWidget* window = h.Find("Purazuma_F", 20);
   h.Settle(1500);
@@ -302,9 +302,9 @@ void Walk_Mrx6(Hands& h) {
         h.Clear_Unexpected_Boxes();
       }
       entry_open = true;
-      Enter_Item(h, item, n);
+      Enter_Item(h, item);
     });
-    h.Step("05-develop-" + item.key, [&] { Develop_Item(h, item, n); });
+    h.Step("05-develop-" + item.key, [&] { Develop_Item(h, item); });
   }
 
   // The 3D button with the box on the form: Glimmark starts and shows it.
