@@ -225,7 +225,9 @@ class ShopWalk(unittest.TestCase):
             # alone, however drawn, stays under twice the picture's perimeter.
             self.assertGreater(int(ink), 4 * (int(width) + int(height)), "sheet window %s draws no part" % title)
         # What Ruza's windows showed after the nesting: no used size left unset.
-        with open(os.path.join(ARGS.out, "08-nested.txt"), encoding="utf-8") as f:
+        nested = os.path.join(ARGS.out, "08-nested.txt")
+        self.assertTrue(os.path.exists(nested), "Ruza's windows after the nesting were not looked at")
+        with open(nested, encoding="utf-8") as f:
             self.assertNotIn("-99999999", f.read(), "a used size left unset")
 
     def nc_files(self):

@@ -84,6 +84,11 @@ bool Hands::Step(const std::string& name, const std::function<void()>& body) {
     ok = false;
     Check(false, std::string("stuck: ") + e.what());
     Dump(name + "-stuck.txt");
+    // The next step starts with no message box of this one left open.
+    try {
+      Clear_Unexpected_Boxes();
+    } catch (const std::exception&) {
+    }
   }
   Log(program_, "end", name, "");
   return ok;

@@ -363,6 +363,7 @@ void Walk_Mrx6(Hands& h) {
   });
 
   h.Step("10-exit", [&] {
+    h.Clear_Unexpected_Boxes();
     for (const char* open : {"Print_F", "SelectNest_F", "Input_F"})
       if (h.Find_Now(open)) h.Check(false, std::string(open) + " still open at the end");
     h.Shot_Screen("10-screen-at-exit.png");
