@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "glimmark/glimmark_install.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "platform/files/test_folder.h"
@@ -22,6 +23,7 @@ class GlimmarkTest : public vb::FormsTest {
     std::filesystem::create_directories(home);
     ::setenv("HELMCAM_HOME", home.c_str(), 1);
     Reset_All_State();
+    Install_Glimmark();
   }
   void TearDown() override {
     vb::FormsTest::TearDown();

@@ -69,7 +69,6 @@ TfrmGlimmark3DMain::TfrmGlimmark3DMain() {
   ItemReader = std::make_unique<T_DuctDataClass>();
   CurrentPart = std::make_unique<T_DuctPartsClass>();
   MainForm = this;
-  Install_Part_Seams();
 }
 
 TfrmGlimmark3DMain::~TfrmGlimmark3DMain() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/glimmark/glimmark_screen_shots.h"
+#include "glimmark/glimmark_install.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "glimmark/viewer_settings.h"
@@ -42,6 +43,7 @@ class GlimmarkScreenTest : public ::testing::Test {
     fs::create_directories(home_);
     setenv("HELMCAM_HOME", home_.c_str(), 1);
     Reset_All_State();
+    Install_Glimmark();
   }
   void TearDown() override { Reset_All_State(); }
   static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }

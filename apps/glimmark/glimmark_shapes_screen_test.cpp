@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/glimmark/glimmark_screen_shots.h"
+#include "glimmark/glimmark_install.h"
 #include "glimmark/glimmark_main.h"
 #include "glimmark/glimmark_state_reset.h"
 #include "glimmark/viewer_settings.h"
@@ -31,6 +32,7 @@ class GlimmarkShapesScreenTest : public ::testing::Test {
     fs::create_directories(home_);
     setenv("HELMCAM_HOME", home_.c_str(), 1);
     Reset_All_State();
+    Install_Glimmark();
   }
   void TearDown() override { Reset_All_State(); }
   fs::path home_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/glimmark/glimmark_on_screen.h"
+#include "glimmark/glimmark_install.h"
 #include "glimmark/viewer_start.h"
 #include "platform/qt/qt_application.h"
 #include "platform/text/error.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> params(argv + 1, argv + argc);
   const std::string executable = Own_Executable(argv[0]);
   try {
+    glimmark::Install_Glimmark();
     const char* headless = std::getenv("HELMCAM_HEADLESS");
     if ((headless && *headless) || !vb::NoDisplayReason().empty()) return glimmark::Run_Glimmark_Headless(params, executable);
     return glimmark::Run_Glimmark_On_Screen(argc, argv, params, executable);

@@ -32,6 +32,7 @@
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
+#include "mrx6/program/program_install.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
@@ -53,8 +54,7 @@ class Kaikou_Screen_Test : public ::testing::Test {
     Lang_Words_All();
     host = std::make_unique<vb::QtFormsHost>();
     host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
-    Input_F_Install();
-    Kaikou_F_Install();
+    Install_MRX6();
     Kaikou_Form = "Kaikou_F";
     Print_Mode = "False";  // as the entry form leaves it
     Shape_Name = "短管";

@@ -4,7 +4,7 @@
 
 namespace mrx6 {
 
-// Wires the parts of the program together (the elbow figures into the figure dispatcher), runs the
+// Wires the parts of the program together (Install_MRX6, mrx6/program/program_install.h), runs the
 // start-up sequence of the main menu and shows the menu through the on-screen host, then runs the event
 // loop until 終了 or the window's close ends the program. Returns the process's exit code: 0 after a
 // run that ended normally; non-zero, with the reason printed on stderr, when there is no display or

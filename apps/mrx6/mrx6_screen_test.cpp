@@ -65,6 +65,7 @@ TEST_F(Mrx6ScreenTest, AJobIsCreatedByTypingAndClickingInTheHeaderForm) {
     auto& client = Widget<QComboBox>(form.CBox_YourN);
     Click(*client.lineEdit());
     ASSERT_TRUE(form.CBox_YourN.HasFocus());
+    Select_All_Here();  // the box opens on the table's first name, なし
     Type_Japanese(client, "山田設備");
     // Choosing the specification set moves the focus on to the save button.
     Choose(Widget<QComboBox>(form.CB_Siyo[0]), "高圧仕様");

@@ -1,9 +1,9 @@
 // The hand-over to Ruza end to end on a screen (a virtual X server in CTest): MRX6 starts on a fresh home
 // folder, the user creates a job, and the job's three straight ducts in two thickness groups go to Ruza
 // through the transfer form: the user sees the 0.5t group, leaves its rows selected, presses ネスティング,
-// and the items are developed into a NESTData folder, flagged, and Ruza is started on it. Then the
-// restore form, opened over the transfer form, gives one item back. Ruza is a stand-in on PATH that
-// writes the arguments it was started with. Screenshots of both forms go to the test output folder.
+// and the items are developed into a NESTData folder, flagged, and the real Ruza of the build tree is
+// started on it (headless, so that it leaves the screen to MRX6). Then the restore form, opened over the
+// transfer form, gives one item back. Screenshots of both forms go to the test output folder.
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "apps/mrx6/child_programs_fixture.h"
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/development/tenkai_nest_settings.h"
@@ -35,16 +36,15 @@ class NestTransferScreenTest : public Mrx6ScreenTest {
  protected:
   void SetUp() override {
     Mrx6ScreenTest::SetUp();
-    const fs::path bin = home / "bin";
-    fs::create_directories(bin);
-    args_file = home / "ruza.args";
-    vb::WriteFileBytes(bin / "ruza", "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + args_file.string() + ".part\"\nmv \"" +
-                                         args_file.string() + ".part\" \"" + args_file.string() + "\"\n");
-    fs::permissions(bin / "ruza", fs::perms::owner_all);
+    // Ruza is found in the build tree, in its own folder beside MRX6's: PATH holds only the system's folders.
+    ruza = fs::path(std::getenv("RUZA_EXECUTABLE"));
     old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
+    setenv("PATH", "/usr/bin:/bin", 1);
+    setenv("HELMCAM_HEADLESS", "1", 1);
   }
   void TearDown() override {
+    for (pid_t pid : testing::Children_Running(ruza)) testing::End_Child(pid);
+    unsetenv("HELMCAM_HEADLESS");
     setenv("PATH", old_path.c_str(), 1);
     Mrx6ScreenTest::TearDown();
   }
@@ -66,9 +66,14 @@ class NestTransferScreenTest : public Mrx6ScreenTest {
   static bool Flag(double id) {
     return Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false);
   }
-  std::string Ruza_Started_With() {
-    for (int i = 0; i < 250 && !fs::exists(args_file); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return fs::exists(args_file) ? vb::ReadFileBytes(args_file) : "not started";
+  // The command line of the Ruza this test's MRX6 started; empty when none started within five seconds.
+  std::vector<std::string> Ruza_Started_With() {
+    for (int i = 0; i < 250; ++i) {
+      const std::vector<pid_t> running = testing::Children_Running(ruza);
+      if (!running.empty()) return testing::Arguments(running.front());
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return {};
   }
   static QStringList Rows(QListWidget& list) {
     QStringList rows;
@@ -76,7 +81,7 @@ class NestTransferScreenTest : public Mrx6ScreenTest {
     return rows;
   }
 
-  fs::path args_file;
+  fs::path ruza;
   std::string old_path;
 };
 
@@ -123,7 +128,7 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     Screenshot(&window, "mrx6_select_nest.png");
     Expect_Laid_Out(f, window);
 
-    // A fresh settings database allows no piece per transfer: the user sets the limits first.
+    // The shop sets its own limits in place of the starting ones.
     for (int16_t k = 0; k < 3; ++k) {
       Click(Widget<QLineEdit>(f.TB_Limitt[k]));
       Select_All_Here();
@@ -151,7 +156,7 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     EXPECT_TRUE(Flag(sa2));
     EXPECT_FALSE(Flag(sa3));
     // MRX6 was started without arguments and CSV is off: Ruza gets none.
-    EXPECT_EQ(Ruza_Started_With(), "\n");
+    EXPECT_EQ(Ruza_Started_With(), std::vector<std::string>{ruza.string()});
     // The form now shows the group that still has items: 1.0t, SA 3.
     EXPECT_EQ(ItaBun_Group, 1);
     ASSERT_EQ(list.count(), 1);

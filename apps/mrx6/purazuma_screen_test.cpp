@@ -17,13 +17,13 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/program/program_install.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/development/tenkai_run.h"
-#include "mrx6/development/tenkai_settings_install.h"
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -53,8 +53,7 @@ class Purazuma_Screen_Test : public ::testing::Test {
     host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
-    Input_F_Install();
-    Tenkai_Settings_Install();
+    Install_MRX6();
     // The item as the classification leaves it: seams S 8, W 10, FG ends of flange 15 and return 5; the
     // development sizes as entered.
     Tenkai_Size_Set_Hook = [] {};

@@ -12,9 +12,9 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/program/program_install.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/development/tenkai_settei_f_handlers.h"
-#include "mrx6/development/tenkai_settings_install.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"
@@ -33,7 +33,7 @@ class Tenkai_Hub_Screen_Test : public ::testing::Test {
     UI_Language = "日本語";
     host = std::make_unique<vb::QtFormsHost>();
     host->SetErrorHandler([this](const std::string& text) { errors.push_back(text); });
-    Tenkai_Settings_Install();
+    Install_MRX6();
     Tenkai_Folder = Default_Tenkai_Folder();
     std::string mode = "Open";
     TenkaiDB_Open(mode);

@@ -1,10 +1,7 @@
 // The entry form's 3D button on a screen (a virtual X server in CTest): an item is typed into its sketch
-// and 3D描画 is pressed. The real viewer, glimmark, starts beside MRX6 with the item's id, reads it from
-// 3DData.mdb and shows it. Its window is found on the X server by the viewer's process id and its view
-// is grabbed from the screen; the pictures are saved for a person to look at.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// and 3D描画 is pressed. The real viewer, glimmark, found in the build tree, starts with the item's id,
+// reads it from 3DData.mdb and shows it. Its window is found on the X server by the viewer's process id
+// and its view is grabbed from the screen; the pictures are saved for a person to look at.
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -14,14 +11,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "apps/mrx6/child_programs_fixture.h"
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/entry/entry_seams.h"
@@ -35,48 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::Mrx6ScreenTest;
 using testing::Script_Stopped;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// The viewers this test's MRX6 started: its child processes running the viewer program.
-std::vector<pid_t> Viewer_Children(const fs::path& viewer) {
-  std::vector<pid_t> found;
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::istringstream stat(Slurp(entry.path() / "stat"));
-    std::string pid, comm, state;
-    pid_t parent = 0;
-    // The command name is in brackets and holds no blank for our programs.
-    stat >> pid >> comm >> state >> parent;
-    if (parent != getpid()) continue;
-    if (fs::read_symlink(entry.path() / "exe", ec) != viewer) continue;
-    found.push_back(static_cast<pid_t>(std::stoi(name)));
-  }
-  return found;
-}
-
-// The command line a process was started with, one argument an item.
-std::vector<std::string> Arguments(pid_t pid) {
-  const std::string raw = Slurp(fs::path("/proc") / std::to_string(pid) / "cmdline");
-  std::vector<std::string> args;
-  std::string arg;
-  for (char c : raw) {
-    if (c == '\0') {
-      args.push_back(arg);
-      arg.clear();
-    } else {
-      arg += c;
-    }
-  }
-  return args;
-}
 
 // The shown top-level window of a process on the X server (its _NET_WM_PID), in screen pixels, brought
 // to the front.
@@ -124,23 +78,17 @@ class ViewerScreenTest : public Mrx6ScreenTest {
  protected:
   void SetUp() override {
     Mrx6ScreenTest::SetUp();
-    // The viewer is found on PATH, as an installation without it beside MRX6 finds it.
+    // The viewer is found in the build tree, in its own folder beside MRX6's: PATH holds only the
+    // system's folders.
     viewer = fs::path(std::getenv("GLIMMARK_EXECUTABLE"));
     saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (viewer.parent_path().string() + ":" + saved_path).c_str(), 1);
+    setenv("PATH", "/usr/bin:/bin", 1);
     unsetenv("HELMCAM_HEADLESS");
     // The hand-over database the 3D button writes to, beside the job data.
     testing::New_Data3D(home / "3DData.mdb");
   }
   void TearDown() override {
-    for (pid_t pid : started) {
-      kill(pid, SIGTERM);
-      for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i) usleep(50000);
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
+    for (pid_t pid : started) testing::End_Child(pid);
     setenv("PATH", saved_path.c_str(), 1);
     Mrx6ScreenTest::TearDown();
   }
@@ -184,7 +132,7 @@ class ViewerScreenTest : public Mrx6ScreenTest {
     const fs::path sizes = home / "DuctSunpo.txt";
     std::error_code ec;
     fs::remove(sizes, ec);
-    const std::vector<pid_t> before = Viewer_Children(viewer);
+    const std::vector<pid_t> before = testing::Children_Running(viewer);
     Click(Widget<QPushButton>(f.CB_3D));
     viewer_pid = 0;
     std::optional<QRect> window;
@@ -192,7 +140,7 @@ class ViewerScreenTest : public Mrx6ScreenTest {
     for (int i = 0; i < 300; ++i) {
       QTest::qWait(50);
       if (viewer_pid == 0) {
-        for (pid_t pid : Viewer_Children(viewer))
+        for (pid_t pid : testing::Children_Running(viewer))
           if (std::find(before.begin(), before.end(), pid) == before.end()) viewer_pid = pid;
         if (viewer_pid != 0) started.push_back(viewer_pid);
         continue;
@@ -227,9 +175,9 @@ class ViewerScreenTest : public Mrx6ScreenTest {
     const QImage view = Press_3D_And_Look(f, png, pid);
     const double id = Data3D_Con.Scalar("SELECT MAX(入力ＩＤ) FROM Data_角_単体設定").AsDouble();
     EXPECT_EQ(id, Data3D_No);
-    std::vector<std::string> args{"glimmark", vb::Format(id, "0")};
+    std::vector<std::string> args{viewer.string(), vb::Format(id, "0")};
     if (mesh) args.push_back("1");
-    EXPECT_EQ(Arguments(pid), args);
+    EXPECT_EQ(testing::Arguments(pid), args);
     const std::string sizes = vb::ReadTextFile(home / "DuctSunpo.txt", vb::TextEncoding::CP932);
     EXPECT_NE(sizes.find("形状名ID = " + std::to_string(shape_id) + "\r\n"), std::string::npos) << sizes;
     EXPECT_EQ(fs::exists(home / "InputData.txt"), mesh);

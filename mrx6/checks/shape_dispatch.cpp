@@ -211,6 +211,8 @@ void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
   }
 }
 
+bool Figure_Registered(std::string_view shape_name) { return S.figures.find(shape_name) != S.figures.end(); }
+
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
   Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
 }

@@ -40,6 +40,8 @@ using Figure_Args = std::span<double>;
 using Figure_Proc = std::function<void(Figure_Args)>;
 // Registers the figure of a shape name (exact text); an empty procedure removes it.
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
+// Whether a figure is registered for the shape name (the program's start-up registers them).
+bool Figure_Registered(std::string_view shape_name);
 // Runs the figure registered for the shape name with a copy of the sizes; nothing when none is.
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).

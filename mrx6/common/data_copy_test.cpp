@@ -176,7 +176,7 @@ TEST_F(DataCopyTest, ExtractWithoutAChoiceKeepsNoJobButEverythingElse) {
   EXPECT_EQ(Count("Data_ﾒｲﾝ_設定", copy), 0);
   EXPECT_EQ(Count("Data_角_単体設定", copy), 0);
   EXPECT_EQ(Count("Data_角_展開設定", copy), 0);
-  EXPECT_EQ(Count("Spec_客先名", copy), 1);
+  EXPECT_EQ(Count("Spec_客先名", copy), 2);  // row 0 and 客先A
   EXPECT_EQ(Count("仕様_総合設定", copy), spec_rows);
 }
 

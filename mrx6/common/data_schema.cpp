@@ -407,6 +407,32 @@ void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::s
          {id, name, tenkai, english});
 }
 
+// The name tables whose names a job header may leave blank: a blank name is stored as id 0, and the
+// reports and the take-off join the header with these tables, so each has a row 0 "なし" that the
+// reports pass over as "not set". Counters count on from the largest id, so the shop's names start at 1.
+constexpr std::pair<const char*, const char*> Blank_Name_Tables[] = {
+    {"Spec_現場名", "物件名ID, 現場名"},
+    {"Spec_客先名", "客先名ID, 客先名"},
+    {"Spec_発注者名称", "発注者ID, 名称"},
+    {"Spec_納品場所", "納品場所ID, 場所名"},
+    {"Spec_制限時間", "制限時間ID, 時間名称"},
+    {"Spec_自社名", "自社名ID, 会社名"},
+    {"Spec_発注先（角ﾀﾞｸﾄ）", "角ﾀﾞｸﾄ発注先ID, 角ﾀﾞｸﾄ発注先名"},
+    {"Spec_発注先（丸・副資材）", "丸・副資材発注先ID, 丸・副資材発注先名"},
+    {"Spec_発注先（FG）", "FG発注先ID, FG発注先名"},
+};
+
+// Adds the row 0 of every blank-name table that lacks one (a database of an earlier version may).
+void Name_Rows_Zero(db::Connection& con) {
+  for (auto [table, columns] : Blank_Name_Tables) {
+    const std::string_view cols(columns);
+    const std::string id(cols.substr(0, cols.find(',')));
+    const std::string quoted = std::string("[") + table + "]";
+    if (!con.Scalar("SELECT [" + id + "] FROM " + quoted + " WHERE [" + id + "] = 0").IsNull()) continue;
+    Insert(con, table, columns, "0, ?", {"なし"});
+  }
+}
+
 void DataMdb_Rows(db::Connection& con) {
   Insert(con, "ﾊﾞｰｼﾞｮﾝ番号", "Ver_No", "?", {static_cast<double>(DataMdb_Version)});
 
@@ -443,12 +469,15 @@ void DataMdb_Rows(db::Connection& con) {
 
   Insert(con, "拾い転送_設定", "転送㎡, ㎡制限, [1㎡以下の追加]", "1, 1, 0", {});
   Insert(con, "MRX6設定", "表示項目追加", "0", {});
-  Insert(con, "Spec_現場名", "現場名", "?", {"なし"});
+  Name_Rows_Zero(con);
 
   // English names of the six plate widths, beside the Japanese ones.
   constexpr const char* Slit_English[Spec_Slit_Rows] = {"3 width", "4 width", "6 width", "Slit 1", "Slit 2", "Slit 3"};
   for (int n = 0; n < Spec_Slit_Rows; ++n)
     con.Execute("UPDATE 仕様_定尺設定 SET 仕様名_英語 = ? WHERE 仕様名 = ?", {Slit_English[n], Slit_Names[n]});
+  // Straight ducts are taken from 3尺 sheets (914 wide): the duct's length is the sheet's width trimmed to
+  // 910 for common-plate ends, 10 less for flanges. The shop ticks its other sheets in the editor.
+  con.Execute("UPDATE 仕様_定尺設定 SET [ｻｲｽﾞ 共板] = 910, [ｻｲｽﾞ FG] = 900, 使用ﾌﾗｸﾞ = 1, 初期ﾌﾗｸﾞ = 1 WHERE 仕様名 = '3尺'");
 
   for (const Thickness_Row& r : Thickness_Rows)
     Insert(con, "Spec_板厚", "板厚ＩＤ, 板厚名, 板厚区分", "?, ?, ?", {r.id, r.name, r.kubun});
@@ -474,6 +503,22 @@ void DataMdb_Rows(db::Connection& con) {
   // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was
   // chosen. The first reinforcement kind is also the take-off's "なし". (Ribs are numbered from 0 by
   // the job header's list positions, so their row 0 is the shop's first rib, not made here.)
+  // The systems the job form offers, at the ids the take-off knows them by.
+  int16_t system = 1;
+  for (const char* name : {"SA", "RA", "SOA", "OA", "EA", "SEA"})
+    Insert(con, "Spec_系統名", "系統ID, 系統名", "?, ?", {system++, name});
+  // Consumables per side length, every 50 mm from 100 to 2500: bolts and nuts at a 150 mm pitch, clips at
+  // 200, rivets at 100 and at 65, spiral screws at 150; an item cannot be registered without its row.
+  const auto per = [](int side, int pitch) { return static_cast<double>((side + pitch - 1) / pitch); };
+  for (int side = 100; side <= 2500; side += 50) {
+    Insert(con, "Spec_ｻｲｽﾞ（BN）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 150)});
+    Insert(con, "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 200)});
+    Insert(con, "Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", "ｻｲｽﾞ, [個数(100)], [個数(65)]", "?, ?, ?", {side, per(side, 100), per(side, 65)});
+    Insert(con, "Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）", "ｻｲｽﾞ, 個数", "?, ?", {side, per(side, 150)});
+  }
+  // The plate materials the development settings know by name, so that a new shop's items develop.
+  for (const Starting_Material& m : Starting_Materials)
+    Insert(con, "Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名, 材質名_英語", "?, ?, ?", {m.id, m.name, m.english});
   for (auto [table, columns] : {std::pair{"Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名"}, {"Spec_ｼｰﾙ", "ｼｰﾙＩＤ, ｼｰﾙ名称"}, {"Spec_補強_材質", "補強材質ＩＤ, 材質名"},
                                 {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ"}, {"Spec_二又ﾌﾚ設定", "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称"}})
     Insert(con, table, columns, "0, ?", {"なし"});
@@ -541,6 +586,7 @@ void DataMdb_Complete(db::Connection& con) {
       if (!db::ColumnExists(con, def.name, column.name) && column.type != db::ColumnType::Counter)
         db::AddColumn(con, def.name, column);
   }
+  Name_Rows_Zero(con);
   tr.Commit();
 }
 

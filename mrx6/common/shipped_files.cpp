@@ -1,10 +1,9 @@
 #include "mrx6/common/shipped_files.h"
 
-#include <unistd.h>
-
 #include <system_error>
 
 #include "platform/files/paths.h"
+#include "platform/process/suite_layout.h"
 
 namespace mrx6 {
 
@@ -12,13 +11,7 @@ namespace fs = std::filesystem;
 
 fs::path Shipped_Files_Folder;
 
-fs::path Program_Folder() {
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return {};
-  self[n] = '\0';
-  return fs::path(self).parent_path();
-}
+fs::path Program_Folder() { return vb::Own_Program_Folder(); }
 
 fs::path Shipped_File_At_Home(const fs::path& relative) {
   // A name that leads out of the home folder names no shipped file.
@@ -27,8 +20,9 @@ fs::path Shipped_File_At_Home(const fs::path& relative) {
   std::error_code ec;
   if (fs::is_regular_file(home, ec)) return home;
   if (fs::exists(home, ec)) return {};  // a folder of that name is not ours to replace
-  const fs::path shipped = (Shipped_Files_Folder.empty() ? Program_Folder() : Shipped_Files_Folder) / relative;
-  if (!fs::is_regular_file(shipped, ec)) return {};
+  const fs::path shipped = Shipped_Files_Folder.empty() ? vb::Find_Shipped_File(relative, Program_Folder())
+                                                        : Shipped_Files_Folder / relative;
+  if (shipped.empty() || !fs::is_regular_file(shipped, ec)) return {};
   fs::create_directories(home.parent_path(), ec);
   if (ec) return {};
   // skip_existing: a file that appeared in the meantime is the user's and stays as it is.

@@ -6,7 +6,8 @@
 
 namespace mrx6 {
 
-// Where the shipped files are looked for: beside the running program when empty (a setting for tests).
+// Where the shipped files are looked for: when empty, beside the running program (the build tree) or in
+// the shared folder of the installation (vb::Find_Shipped_File); a setting for tests.
 extern std::filesystem::path Shipped_Files_Folder;
 
 // The folder of the running program.

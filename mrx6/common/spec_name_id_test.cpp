@@ -12,7 +12,7 @@ class SpecNameIdTest : public JobDbTest {
   void SetUp() override {
     JobDbTest::SetUp();
     OpenNewDatabase(home / "db");
-    Data_Con.Execute("DELETE FROM Spec_現場名");  // "なし" took counter 1; the rows below get 2 to 5
+    Data_Con.Execute("DELETE FROM Spec_現場名");  // "なし" is row 0; the rows below get 1 to 4
     for (const char* name : {"本社ビル", "O'Brien邸", "本社ビル", "x"})
       Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES (?)", {name});
   }
@@ -23,8 +23,8 @@ TEST_F(SpecNameIdTest, FindsTheFirstRowOfTheName) {
     const char* name;
     std::optional<int16_t> id;
   } cases[] = {
-      {"本社ビル", 2},                   // held twice (2 and 4): the first row
-      {"O'Brien邸", 3},                 // an apostrophe is just a character
+      {"本社ビル", 1},                   // held twice (1 and 3): the first row
+      {"O'Brien邸", 2},                 // an apostrophe is just a character
       {"x' OR '1'='1", std::nullopt},   // would select every row if spliced into the query
       {"新築", std::nullopt},
       {"", std::nullopt},
@@ -34,14 +34,14 @@ TEST_F(SpecNameIdTest, FindsTheFirstRowOfTheName) {
     EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", c.name), c.id);
   }
   // Table in brackets or bare, column names in either width.
-  EXPECT_EQ(Spec_NameToID("Spec_現場名", "物件名ＩＤ", "現場名", "x"), 5);
+  EXPECT_EQ(Spec_NameToID("Spec_現場名", "物件名ＩＤ", "現場名", "x"), 4);
   EXPECT_EQ(Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", "ﾊﾟﾈﾙ"), 164);
 }
 
 TEST_F(SpecNameIdTest, AnAppendedNameIsFoundNext) {
   ASSERT_FALSE(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "新築"));
   Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES ('新築')");
-  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "新築"), 6);
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "新築"), 5);
 }
 
 TEST_F(SpecNameIdTest, IdsBeyond16BitsAndMissingTablesAreErrors) {
@@ -54,7 +54,7 @@ TEST_F(SpecNameIdTest, IdsBeyond16BitsAndMissingTablesAreErrors) {
   }
   EXPECT_THROW(Spec_NameToID("[Spec_無い表]", "ID", "名称", "x"), db::Error);
   EXPECT_THROW(Spec_NameToID("[Spec_現場名]; DROP TABLE Spec_現場名 --]", "物件名ID", "現場名", "x"), db::Error);
-  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 5);  // the table is still there
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 4);  // the table is still there
 }
 
 }  // namespace

@@ -17,6 +17,23 @@ inline constexpr int16_t TenkaiMdb_Version = 24;
 // The oldest data version that is opened; older files are refused.
 inline constexpr int16_t TenkaiMdb_Version_Min = 21;
 
+// The plate materials a new job database starts with (Spec_ﾀﾞｸﾄ材質, by id from 1) and how a new 展開Data.mdb
+// develops each: its settings material (1 亜鉛鉄板, 2 SUS, 3 塩ﾋﾞ, 4 鋼板, the four tables of margins) and
+// its material-and-thickness id (the row of plate-kind codes handed to Ruza).
+struct Starting_Material {
+  int16_t id;
+  const char* name;
+  const char* english;
+  int16_t settings;
+  int16_t codes;
+};
+inline constexpr Starting_Material Starting_Materials[] = {
+    {1, "亜鉛", "Zinc", 1, 1},          {2, "ｶﾞﾙﾊﾞ", "Galvalume", 1, 4},    {3, "SUS304", "SUS304", 2, 2},
+    {4, "塩ﾋﾞ片面", "PVC one side", 3, 3}, {5, "塩ﾋﾞ両面", "PVC both sides", 3, 3}, {6, "鋼板", "Steel", 4, 6},
+    {7, "ﾎﾞﾝﾃﾞ", "Bonderized", 4, 5},    {8, "SUS430", "SUS430", 2, 2},    {9, "ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma", 1, 7},
+    {10, "SS", "SS", 4, 6},
+};
+
 // One group of settings tables: its table rows and what a new file holds in them.
 struct Tenkai_Schema_Group {
   std::span<const schema_rows::Row> tables;

@@ -1,5 +1,7 @@
 #include <array>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/tenkai_schema.h"
 
@@ -51,17 +53,48 @@ void Zero_Rows(db::Connection& con, std::string_view table, int rows) {
   for (int i = 0; i < rows; ++i) Insert_Starting_Row(con, Joint_Rows, table);
 }
 
+// Flange and return margins in mm of the joint kinds 共板, 共板FG, ﾄﾞﾝ付共板, 切放, ﾊｾﾞ抜き, 差込S, 差込W,
+// ﾐﾐ付共板, the same for every thickness. The three common-plate kinds fold the flange of the common plate
+// with ears; a cut-off end takes nothing.
+constexpr double Joint_Kind_Margins[8][2] = {{18, 45}, {18, 45}, {18, 45}, {0, 0},
+                                             {50, 0},  {20, 20}, {20, 0},  {18, 45}};
+// Flange and return margins of the angle joints FG, ﾄﾞﾝ付FG, 相FG, 内FG, 内曲げ, 外曲げ in every angle size;
+// ﾒｯﾂ, whose columns are the thickness, keeps its flange for the five sizes and its set-back (negative)
+// beside it, and nothing in the spare columns.
+constexpr double Angle_Margins[6][2] = {{15, 5}, {15, 5}, {15, 5}, {15, 5}, {15, 0}, {15, 0}};
+
+// One row of a margin table: `margin` in its first `used` columns, 0 in the rest.
+void Margin_Row(db::Connection& con, const char* table, std::span<const char* const> columns, std::size_t used,
+                double margin) {
+  std::string names, marks;
+  std::vector<db::Value> values;
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    names += std::string(names.empty() ? "" : ", ") + "[" + columns[k] + "]";
+    marks += marks.empty() ? "?" : ", ?";
+    values.emplace_back(k < used ? margin : 0.0);
+  }
+  Insert(con, table, names, marks, values);
+}
+
 void Joint_Starting_Rows(db::Connection& con) {
-  for (const char* t : Joint_Kind_Tables) Zero_Rows(con, t, 16);   // 8 kinds × 2
-  for (const char* t : Joint_Angle_Tables) Zero_Rows(con, t, 14);  // 7 kinds × 2
+  for (const char* t : Joint_Kind_Tables)
+    for (const auto& kind : Joint_Kind_Margins)
+      for (double margin : kind) Margin_Row(con, t, Joint_Thickness_Columns, 8, margin);
+  for (const char* t : Joint_Angle_Tables) {
+    for (const auto& kind : Angle_Margins)
+      for (double margin : kind) Margin_Row(con, t, Joint_Angle_Columns, 6, margin);  // 25 to 75
+    Margin_Row(con, t, Joint_Angle_Columns, 5, 30);
+    Margin_Row(con, t, Joint_Angle_Columns, 5, -5);
+  }
   Zero_Rows(con, "接合部形状別直寸法設定", 10);
-  // The choices start at their first option (no ear, no slope cut, pattern A); a 0 would tick none.
+  // The choices start at their first option (no ear, no slope cut, pattern A); a 0 would tick none. The
+  // insertion cut is 10 by 10, the butt-joint notches 30 by 4 with at least 20 left at the end.
   Insert(con, "接続口基本設定",
          "[接合部カットパターン], [接合部カットパターン　S], [接合部カットパターン　W], [内共板設定], "
          "[勾配部分のカット設定], [Wハゼミミ長さ（半分）], [FGカット S], [FGカット W], [ﾄﾞﾝ付カット幅], "
          "[接続口カット幅], [差込ｶｯﾄ_Ha1], [差込ｶｯﾄ_Ha2], [ﾊｾﾞ差ミミフラグ], [ドン付キザミHa], [ドン付キザミHb], "
          "[ドン付キザミ最低寸法]",
-         "0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0", {});
+         "0, 1, 1, 1, 0, 0, 1, 1, 0, 0, 10, 10, 0, 30, 4, 20", {});
   // Patterns A and B, then the two rows of the face-specified plates with the sizes every file of the
   // current version has.
   const char* cols = "[ﾊﾟﾀｰﾝ], [ﾌﾗﾝｼﾞｼﾛ], [返しｼﾛ], [size1], [size2], [Size3], [Size4]";

@@ -1,6 +1,7 @@
 #include "mrx6/common/tenkai_schema.h"
 
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,30 +81,73 @@ void Insert_Row(db::Connection& con, std::string_view table, Cells given = {}) {
 }
 
 // The materials of the round-duct rows, and the seam-kind labels as the database update tool writes them
-// when it creates the table (the program takes the rows by position and never reads the labels).
+// when it creates the table (the program takes the rows by position and never reads the labels), each
+// with its seam margin for plates up to 1.2 mm: the joining seam 5 and 10, the joint seam 0 and 10.
 constexpr const char* Maru_Materials[] = {"亜鉛鉄板", "SUS", "塩ビ両面", "鋼板"};
-constexpr const char* Maru_Seam_Labels[][2] = {{"繋ぎﾊｾﾞ", "S"}, {"繋ぎﾊｾﾞ", "W"}, {"接合ﾊｾﾞ", "S"}, {"接合ﾊｾﾞ", "W"}};
+struct Maru_Seam {
+  const char* kind;
+  const char* side;
+  double margin;
+};
+constexpr Maru_Seam Maru_Seams[] = {{"繋ぎﾊｾﾞ", "S", 5}, {"繋ぎﾊｾﾞ", "W", 10}, {"接合ﾊｾﾞ", "S", 0}, {"接合ﾊｾﾞ", "W", 10}};
 
 // Upper bounds of the arc-division bands; the last band takes every larger arc.
 constexpr double Enko_Max_Sizes[10] = {15, 50, 100, 300, 500, 700, 900, 1200, 1500, 99999};
+// Chords per full circle in each band, square and round developments alike: finer as the arcs grow.
+constexpr double Enko_Counts[10] = {40, 40, 60, 60, 80, 80, 100, 100, 100, 100};
+
+// Pieces per hand-over in each thickness group: each piece develops into up to four plates, and Ruza's
+// part list holds 1000, so 200 pieces fit however they are taken.
+constexpr int16_t Nest_Transfer_Limit = 200;
 
 void Nesting_Starting_Rows(db::Connection& con) {
   for (int i = 0; i < 7; ++i) Insert_Row(con, "切断板ｻｲｽﾞ設定");
   Insert_Row(con, "ﾏｰｷﾝｸﾞ設定");
+  // Row 1 also holds the table-wide values: the joint cut, the largest duct for each thickness up to
+  // 1.2 mm, the cut widths.
+  bool first = true;
   for (const char* material : Maru_Materials)
-    for (const auto& label : Maru_Seam_Labels)
-      Insert_Row(con, "丸ダクト設定", {{"材質", material}, {"ﾊｾﾞ種類", label[0]}, {"ﾊｾﾞ形状", label[1]}});
+    for (const Maru_Seam& seam : Maru_Seams) {
+      const double m = seam.margin, cut = first ? 0.5 : 0.0;
+      const int32_t top = first ? 1 : 0;
+      Insert_Row(con, "丸ダクト設定",
+                 {{"材質", material}, {"ﾊｾﾞ種類", seam.kind}, {"ﾊｾﾞ形状", seam.side}, {"05t", m}, {"06t", m},
+                  {"08t", m}, {"10t", m}, {"12t", m}, {"接合部カット", top}, {"05tMax_Size", top * 800},
+                  {"06tMax_Size", top * 1000}, {"08tMax_Size", top * 1500}, {"10tMax_Size", top * 2000},
+                  {"12tMax_Size", top * 9999}, {"切幅05t", cut}, {"切幅06t", cut}, {"切幅08t", cut},
+                  {"切幅10t", cut}, {"切幅12t", cut}, {"切幅16t", cut}, {"丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", top * 2.0}});
+      first = false;
+    }
+  // Take-off seams of T and Y pipes: 15 up to 1.2 mm.
   for (const char* material : Maru_Materials)
     for (const char* pipe : {"T", "Y"})
-      Insert_Row(con, "丸ダクト設定", {{"材質", material}, {"ﾊｾﾞ種類", "取出し口ﾊｾﾞ"}, {"ﾊｾﾞ形状", pipe}});
-  // Round elbows entered by inner radius, oval fittings taken from one plate: both settings have no
-  // "none" choice.
-  for (int i = 0; i < 2; ++i) Insert_Row(con, "丸ダクトカット設定", {{"丸ダクト入力方法", 1}, {"オーバル板取りパターン", 1}});
+      Insert_Row(con, "丸ダクト設定",
+                 {{"材質", material}, {"ﾊｾﾞ種類", "取出し口ﾊｾﾞ"}, {"ﾊｾﾞ形状", pipe}, {"05t", 15}, {"06t", 15},
+                  {"08t", 15}, {"10t", 15}, {"12t", 15}});
+  // The overlap cuts of round ducts; the corner cuts of R pipes and the like change above 200. Round
+  // elbows are entered by inner radius, oval fittings taken from two plates.
+  for (int row = 0; row < 2; ++row) {
+    const bool small = row == 0;
+    Insert_Row(con, "丸ダクトカット設定",
+               {{"重ねシロハゼカットパターン", 1}, {"重ねシロVカット_W", 2}, {"重ねシロVカット_H", 2},
+                {"重ねシロコーナーカットS_W", 5}, {"重ねシロコーナーカットW_W", 7}, {"センターカットパターン", 0},
+                {"センターカットVカット_W", 3}, {"センターカットVカット_H", 4}, {"丸ダクト入力方法", 1},
+                {"オーバル板取りパターン", 2}, {"R管等重ねシロカットパターン_S側上", 1},
+                {"R管等重ねシロカットパターン_S側下", 1}, {"R管等重ねシロカットパターン_W側上", 1},
+                {"R管等重ねシロカットパターン_W側下", 2}, {"R管等重ねシロVカット_W", 2}, {"R管等重ねシロVカット_H", 2},
+                {"R管等重ねシロコーナーカットW上限サイズ", small ? 200 : 99999},
+                {"R管等重ねシロコーナーカットW_S側上", small ? 3 : 5}, {"R管等重ねシロコーナーカットW_S側下", small ? 3 : 5},
+                {"R管等重ねシロコーナーカットW_W側上", small ? 7 : 8}, {"R管等重ねシロコーナーカットW_W側下", small ? 7 : 8}});
+  }
   // Shapes face left; standard-length ducts are handed over, without a CSV file.
-  Insert_Row(con, "設定_NEST", {{"初期形状向き", 1}, {"定尺外しフラグ", 1}});
+  Insert_Row(con, "設定_NEST",
+             {{"NEST転送制限1", Nest_Transfer_Limit}, {"NEST転送制限2", Nest_Transfer_Limit},
+              {"NEST転送制限3", Nest_Transfer_Limit}, {"初期形状向き", 1}, {"定尺外しフラグ", 1}});
   // The values a zero would be read as.
   Insert_Row(con, "設定_CADLink", {{"閉止板種類", 1}, {"CAD設定1", 1}, {"定尺変換", 1}, {"CAD設定6", 100}});
-  for (double max_size : Enko_Max_Sizes) Insert_Row(con, "設定_円弧分割数", {{"最大サイズ", max_size}});
+  for (std::size_t band = 0; band < std::size(Enko_Max_Sizes); ++band)
+    Insert_Row(con, "設定_円弧分割数",
+               {{"分割数", Enko_Counts[band]}, {"最大サイズ", Enko_Max_Sizes[band]}, {"丸ダクト分割数", Enko_Counts[band]}});
   Insert_Row(con, "印刷初期値", {{"表示㎡", 1}});  // 周長
   for (const char* table : {"展開切断情報", "設定_リブ", "設定_㎡", "設定_変形ボックス"}) Insert_Row(con, table);
 }

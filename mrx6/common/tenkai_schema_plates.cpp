@@ -70,8 +70,13 @@ constexpr const char* Tyokkan_Names[6][2] = {
 };
 
 void Plate_Starting_Rows(db::Connection& con) {
-  for (const char* table : {"ﾂﾏ板設定", "ﾂﾏ板_ﾊｺﾞｲﾀ設定", "形状別設定", "板取設定_角丸", "板取設定_6面ﾎﾞｯｸｽ",
-                            "板取設定_5面ﾎﾞｯｸｽ", "閉止板設定", "2股3股設定"})
+  // Seam cut-outs of the W side 20 long (12 where they avoid an overlap), their ears 15 high.
+  Insert_Starting_Row(con, Plate_Rows, "ﾂﾏ板設定",
+                      {{"ハゼ抜き長さ_W", 20}, {"ハゼ抜き長さ(重ね回避)_W", 12}, {"ﾊｾﾞ抜きミミ高さ_W", 15},
+                       {"ﾊｾﾞ抜きミミ高さHB", 15}, {"ﾊｾﾞ抜きミミ高さHB_W", 15}});
+  // Square-to-round pieces taken in four plates are taken the third way.
+  Insert_Starting_Row(con, Plate_Rows, "板取設定_角丸", {{"4枚取り種類", 3}});
+  for (const char* table : {"ﾂﾏ板_ﾊｺﾞｲﾀ設定", "形状別設定", "板取設定_6面ﾎﾞｯｸｽ", "板取設定_5面ﾎﾞｯｸｽ", "閉止板設定", "2股3股設定"})
     Zero_Row(con, table);
   // BL five-face box first, then the BL six-face box.
   Zero_Row(con, "板取設定_BLﾎﾞｯｸｽ");

@@ -60,9 +60,20 @@ void Seam_Zero_Rows(db::Connection& con, std::string_view table, int rows) {
   for (int i = 0; i < rows; ++i) Insert_Starting_Row(con, Seam_Rows, table);
 }
 
+// Seam margins in mm of the S and W side of each seam class, the same for every thickness and material:
+// button punch and Pittsburgh seams of straight and bent ducts, the spot-welded lap, the welded seam
+// (none), the inner seam (as a round duct's joining seam), the standing seam, the spare class.
+constexpr double Seam_Margins[9][2] = {{8, 10}, {8, 10}, {8, 25}, {8, 25}, {0, 15}, {0, 0}, {5, 10}, {8, 10}, {0, 0}};
+
 void Seam_Starting_Rows(db::Connection& con) {
-  for (const char* material : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"})
-    Seam_Zero_Rows(con, std::string("ﾊｾﾞｼﾛｻｲｽﾞ設定_") + material, 18);
+  for (const char* material : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"}) {
+    const std::string table = std::string("ﾊｾﾞｼﾛｻｲｽﾞ設定_") + material;
+    for (const auto& seam : Seam_Margins)
+      for (double margin : seam)
+        Insert_Starting_Row(con, Seam_Rows, table,
+                            {{"05t", margin}, {"06t", margin}, {"08t", margin}, {"10t", margin}, {"12t", margin},
+                             {"16t", margin}});
+  }
 
   // S side, W side, then the row whose fold-line notch column holds the zero-seam cut flag (0: cut).
   Seam_Zero_Rows(con, "ﾊｾﾞｶｯﾄ設定", 3);

@@ -16,8 +16,8 @@ class HazeSiro_Dialog_Test : public testing::Seam_Dialog_Test {
     const char* tables[] = {"ﾊｾﾞｼﾛｻｲｽﾞ設定_亜鉛鉄板", "ﾊｾﾞｼﾛｻｲｽﾞ設定_SUS", "ﾊｾﾞｼﾛｻｲｽﾞ設定_塩ﾋﾞ",
                             "ﾊｾﾞｼﾛｻｲｽﾞ設定_鋼板"};
     for (int m = 0; m < 4; ++m) {
-      Exec(std::string("UPDATE [") + tables[m] + "] SET [05t] = " + std::to_string(5 + m) + ", [16t] = 9.5, [S1] = " +
-           std::to_string(70 + m) + ", [S2] = 8.25");
+      Exec(std::string("UPDATE [") + tables[m] + "] SET [05t] = " + std::to_string(5 + m) + ", [06t] = 0, [08t] = 0, " +
+           "[10t] = 0, [12t] = 0, [16t] = 9.5, [S1] = " + std::to_string(70 + m) + ", [S2] = 8.25");
     }
     Load_All();
     f().Show();

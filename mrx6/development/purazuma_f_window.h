@@ -5,7 +5,7 @@
 //
 // The window is opened by the entry form's 展開図 (CB_Tenkai_Click) through the hook Purazuma_F_Show;
 // every way out passes Form_QueryUnload, which makes the entry form the drawing target again and enables
-// it. The part shown is Tenkai_Bun_No, the development lines are drawn while Tenkai_Line_Show is -1.
+// it; 戻る offers to save a corrected item only when a setting of the window was changed. The part shown is Tenkai_Bun_No, the development lines are drawn while Tenkai_Line_Show is -1.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -130,6 +130,11 @@ class Purazuma_F_Window : public Purazuma_F_View {
   // Enter in a round-duct box: the focus to `target` of the same array with its text selected.
   void Focus_Select(vb::TextBox& box);
   void Window_Close();
+  // A press of an option button, or a value box left with another text than it had when it took the
+  // focus, changes the item's development settings: only then does 戻る offer to save them.
+  void Watch_Changes();
+  bool settings_changed_ = false;
+  std::string focus_text_;
 };
 
 // Builds Purazuma_F with these handlers (and the view's) from now on, and points the entry form's hook

@@ -8,6 +8,7 @@
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
@@ -233,15 +234,15 @@ TEST_F(Tenkai_DB_Test, TheMenuShowsTheLastFolderNameOrNothingForAnEndingSeparato
 
 TEST_F(Tenkai_DB_Test, LookupsBindTheirKeysAndFindNothingAsNull) {
   Run("Open");
-  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (5, 'O''Neil鋼板')");
-  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (6, 'x'' OR ''1''=''1')");
-  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (5, 4, 11)");
-  EXPECT_EQ(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "O'Neil鋼板").AsInt16(), 5);
-  EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "亜鉛").IsNull());
+  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (15, 'O''Neil鋼板')");
+  Tenkai_Con.Execute("INSERT INTO [材質（ﾀﾞｸﾄ）] (ﾀﾞｸﾄ材質ID, 材質名) VALUES (16, 'x'' OR ''1''=''1')");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (15, 4, 11)");
+  EXPECT_EQ(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "O'Neil鋼板").AsInt16(), 15);
+  EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "ｱﾙﾐ").IsNull());
   EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", "' OR '1'='1").IsNull());
-  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 5).AsInt16(), 4);
-  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", 5).AsInt16(), 11);
-  EXPECT_TRUE(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 7).IsNull());
+  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 15).AsInt16(), 4);
+  EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", 15).AsInt16(), 11);
+  EXPECT_TRUE(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", 17).IsNull());
   // A query that fails finds nothing: a missing table, a bracket inside a name.
   EXPECT_TRUE(TenkaiDB_Lookup("[材質]", "ﾀﾞｸﾄ材質ID", "材質名", "SUS").IsNull());
   EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID]", "材質名", "SUS").IsNull());
@@ -251,7 +252,7 @@ TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
   Run("Open");
   Tenkai_Con.Execute(
       "INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05], [06], [08], [10], [12], [15], [16], [23]) "
-      "VALUES (3, 105, 106, 108, 110, 112, 115, 116, 123)");
+      "VALUES (13, 105, 106, 108, 110, 112, 115, 116, 123)");
   struct Case {
     double thickness;
     int16_t code;
@@ -260,9 +261,38 @@ TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
                         {2.0, 0},   {0.9, 0},   {1.6000001, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.thickness);
-    EXPECT_EQ(ZaiItaCode_Get(3, c.thickness), c.code);
+    EXPECT_EQ(ZaiItaCode_Get(13, c.thickness), c.code);
   }
-  EXPECT_EQ(ZaiItaCode_Get(4, 1.5), 0);  // no codes for that material
+  EXPECT_EQ(ZaiItaCode_Get(14, 1.5), 0);  // no codes for that material
+}
+
+// Every plate material a new job database offers is known to a new settings file by its name: its class
+// picks the margin tables, and its codes tell Ruza its material (tens: 1 亜鉛, 2 SUS, 3 ガルバ, 4 塩ビ,
+// 5 ボンデ, 6 鋼板, 7 スーパーダイマ) and thickness (units: 1 for 0.5 up to 8 for 2.3).
+TEST_F(Tenkai_DB_Test, EveryMaterialOfANewJobDatabaseHasItsClassAndRuzaCodes) {
+  Run("Open");
+  testing::New_DataMdb(home_ / "Data.mdb");
+  db::Connection data;
+  data.Open(home_ / "Data.mdb");
+  struct Case {
+    const char* name;
+    int16_t settings, ruza;
+  };
+  const Case cases[] = {{"亜鉛", 1, 1},     {"ｶﾞﾙﾊﾞ", 1, 3}, {"SUS304", 2, 2},     {"塩ﾋﾞ片面", 3, 4}, {"塩ﾋﾞ両面", 3, 4},
+                        {"鋼板", 4, 6},     {"ﾎﾞﾝﾃﾞ", 4, 5}, {"SUS430", 2, 2},     {"ｽｰﾊﾟｰﾀﾞｲﾏ", 1, 7}, {"SS", 4, 6}};
+  EXPECT_EQ(data.Scalar("SELECT COUNT(*) FROM Spec_ﾀﾞｸﾄ材質 WHERE ﾀﾞｸﾄ材質ＩＤ > 0").AsInt32(),
+            static_cast<int32_t>(std::size(cases)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(data.Scalar("SELECT ﾀﾞｸﾄ材質ＩＤ FROM Spec_ﾀﾞｸﾄ材質 WHERE 材質名 = ?", {c.name}).IsNull());
+    const db::Value id = TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID", "材質名", c.name);
+    ASSERT_FALSE(id.IsNull());
+    EXPECT_EQ(TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", id.AsInt16()).AsInt16(), c.settings);
+    const int16_t codes = TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "材質・板厚ID", "材質ID", id.AsInt16()).AsInt16();
+    EXPECT_EQ(ZaiItaCode_Get(codes, 0.5), c.ruza * 10 + 1);
+    EXPECT_EQ(ZaiItaCode_Get(codes, 2.3), c.ruza * 10 + 8);
+  }
+  data.Close();
 }
 
 }  // namespace

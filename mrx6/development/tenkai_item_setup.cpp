@@ -204,7 +204,9 @@ void Reset_Tenkai_Item_Setup_State() {
   Rib_Pitch_Count = 0;
   Rib_Pitch_Margin = 0;
   Making_TyokkanBox = [](int16_t) {};
-  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
+  Tenkai_Item_Setup_Install();
 }
+
+void Tenkai_Item_Setup_Install() { Tenkai_Size_Set_Hook = Tenkai_Size_Set; }
 
 }  // namespace mrx6

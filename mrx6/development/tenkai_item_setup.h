@@ -59,6 +59,9 @@ extern std::function<void(int16_t)> Making_TyokkanBox;
 // The development sizes of the part (copy, remap, corrections, the report sizes): Tenkai_Size_Set
 // (tenkai_sizes.h) after a reset; a test may watch the set-up through it.
 extern std::function<void()> Tenkai_Size_Set_Hook;
+// Points Tenkai_Size_Set_Hook at Tenkai_Size_Set: without it every part develops from zero sizes. The
+// program's start-up and the reset below both call it.
+void Tenkai_Item_Setup_Install();
 
 void Reset_Tenkai_Item_Setup_State();
 

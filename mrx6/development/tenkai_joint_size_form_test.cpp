@@ -13,9 +13,16 @@ class Joint_Size_Dialog_Test : public testing::Tenkai_Settings_Test {
  protected:
   void SetUp() override {
     Tenkai_Settings_Test::SetUp();
-    // Every class distinguishable in the file: 亜鉛鉄板 1, SUS 2, 塩ﾋﾞ 3, 鋼板 4 in 共板's 0.5 mm.
-    for (int zai = 1; zai <= 4; ++zai)
-      Store("ｼﾛ_接合種類別設定_" + Zai_Names[static_cast<std::size_t>(zai)], "05t", zai);
+    // Every class distinguishable in the file: 亜鉛鉄板 1, SUS 2, 塩ﾋﾞ 3, 鋼板 4 in 共板's 0.5 mm; every
+    // other margin 0.
+    for (int zai = 1; zai <= 4; ++zai) {
+      const std::string name = Zai_Names[static_cast<std::size_t>(zai)];
+      Tenkai_Con.Execute("UPDATE [ｼﾛ_接合種類別設定_" + name + "] SET [05t] = 0, [06t] = 0, [08t] = 0, [10t] = 0, " +
+                         "[12t] = 0, [16t] = 0, [S1] = 0, [S2] = 0");
+      Tenkai_Con.Execute("UPDATE [ｼﾛ_ｱﾝｸﾞﾙ別設定_" + name + "] SET [25] = 0, [30] = 0, [40] = 0, [50] = 0, [65] = 0, " +
+                         "[S1] = 0, [S2] = 0, [S3] = 0");
+      Store("ｼﾛ_接合種類別設定_" + name, "05t", zai);
+    }
     TenkaiSet_SetuSize("LOAD");
   }
   static vb::TextBox& Box(int16_t row, int16_t column) { return 展開接合部サイズ設定_F->TB_TenkaiTB[8 * row + column - 1]; }

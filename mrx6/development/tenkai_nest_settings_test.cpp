@@ -116,7 +116,7 @@ TEST_F(Tenkai_Nesting_Test, NewFileLoadsEveryMemberWithItsStartingValues) {
   EXPECT_EQ(Stored("丸ダクト設定", "材質", 24).AsString(), "鋼板");
   EXPECT_EQ(Stored("丸ダクト設定", "ﾊｾﾞ形状", 24).AsString(), "Y");
   EXPECT_EQ(MaruInput_Pattern, 1);
-  EXPECT_EQ(Maru_Cut.オーバル板取りパターン, 1);
+  EXPECT_EQ(Maru_Cut.オーバル板取りパターン, 2);
   EXPECT_EQ(Shape_Dire_Init, "1");
   EXPECT_EQ(Teisyaku_Send, "1");
   EXPECT_EQ(CADLink_Settings.CAD設定6, 100);

@@ -37,7 +37,7 @@
 namespace mrx6 {
 namespace {
 
-// A new Data.mdb (the shape table) and 展開Data.mdb (material codes) open; material 3 has the codes
+// A new Data.mdb (the shape table) and 展開Data.mdb (material codes) open; material 13 has the codes
 // 75 for 0.5 mm, 69 for 0.6 mm and 12 for 1.0 mm. The run is installed with no family registered, so
 // that each test registers the stand-in procedures it watches.
 class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
@@ -51,8 +51,8 @@ class Tenkai_Run_Test : public testing::Tenkai_Settings_Test {
     Lang_Words_Set("日本語");
     testing::New_DataMdb(home_ / "Data.mdb");
     Data_Con.Open(home_ / "Data.mdb");
-    Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05], [06], [10]) VALUES (?, ?, ?, ?)", {3, 75, 69, 12});
-    Item_MaterialID = 3;
+    Tenkai_Con.Execute("INSERT INTO 設定_材質板厚ｺｰﾄﾞ (材質名ID, [05], [06], [10]) VALUES (?, ?, ?, ?)", {13, 75, 69, 12});
+    Item_MaterialID = 13;
     Tenkai_ItaAtsu = {"", "0.5", "0.6", "1.0"};
   }
   void TearDown() override {

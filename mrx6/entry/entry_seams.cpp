@@ -1,7 +1,5 @@
 #include "mrx6/entry/entry_seams.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "mrx6/shell/start_f.h"
@@ -30,49 +28,42 @@ std::function<bool(const std::vector<std::string>&)> Viewer_Start;
 
 int16_t Seigyoban_Kind = 0;
 
-std::string Glimmark_Program() {
-  // The suite's programs are installed side by side: the viewer beside this program, else on PATH.
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = '\0';
-    const std::filesystem::path beside = std::filesystem::path(self).parent_path() / "glimmark";
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(beside, ec)) return beside.string();
-  }
-  return "glimmark";
-}
-
 std::filesystem::path Mesh3D_File() { return vb::HomeFolder() / "InputData.txt"; }
 
-bool Glimmark_Start(const std::vector<std::string>& args) { return Program_Start(Glimmark_Program(), args); }
+bool Glimmark_Start(const std::vector<std::string>& args) { return Suite_Program_Start("glimmark", args); }
 
-void Reset_Entry_Seams_State() {
+void Entry_Seams_Install() { Viewer_Start = Glimmark_Start; }
+
+namespace {
+
+// The seams to the libraries above the entry do nothing until the program's start-up points them.
+void Stand_Ins() {
   DataKaku_Save = [](int16_t&) { Touroku_Done = 0; };
   DataKaku_Save_Ren = [](int16_t) {};
   Mekura_Save = [](int16_t&) {};
   Data3D_Save = [](int16_t&) { return false; };
   DataSelect_Make_List = [](int16_t&) {};
-  Touroku_Done = 0;
-
   Tenkai_Call = [](int16_t&) {};
   Purazuma_Setup = [](int16_t&) {};
   Heibei_Calc = [](int16_t&) {};
   Purazuma_F_Show = []() -> vb::Form* { return nullptr; };
+  Kaikou_Call = [](int16_t) { return false; };
+}
+
+// The stand-ins hold from the start of the run.
+const bool seams_ready = (Stand_Ins(), true);
+
+}  // namespace
+
+void Reset_Entry_Seams_State() {
+  Stand_Ins();
+  Touroku_Done = 0;
   Mekura_End = {};
   Tenkai_Bun_No = 1;
   Handover_Running = 0;
   Mesh3D_Mode = 0;
-
-  Kaikou_Call = [](int16_t) { return false; };
-  Viewer_Start = Glimmark_Start;
-
   Seigyoban_Kind = 0;
+  Entry_Seams_Install();
 }
-
-namespace {
-// The hooks hold their defaults from the start of the run.
-const bool seams_ready = (Reset_Entry_Seams_State(), true);
-}  // namespace
 
 }  // namespace mrx6

@@ -86,13 +86,14 @@ extern std::function<bool(int16_t mode)> Kaikou_Call;
 // ---- 3D viewer.
 
 // Starts the viewer with its command line as an argument list. True when it started; a viewer that
-// cannot start has been reported to the user. Default: Glimmark_Start.
+// cannot start has been reported to the user. Empty until Entry_Seams_Install points it at Glimmark_Start.
 extern std::function<bool(const std::vector<std::string>& args)> Viewer_Start;
-// The viewer program: "glimmark" beside the running program, else the name alone (found on PATH).
-std::string Glimmark_Program();
-// Starts Glimmark_Program() maximised in the home folder without waiting for it; a program that cannot
-// start is reported in a message box naming it, and the result is false.
+// Starts the suite's viewer, glimmark, maximised in the home folder without waiting for it (found as
+// Suite_Program_Start finds it); a viewer that cannot be found or started is reported in a message box
+// naming it, and the result is false.
 bool Glimmark_Start(const std::vector<std::string>& args);
+// Points Viewer_Start at Glimmark_Start: the program's start-up and the reset below both call it.
+void Entry_Seams_Install();
 
 // ---- Development settings.
 

@@ -11,7 +11,10 @@ Input_F_Entry::Input_F_Entry() {
   Wire_Frame();
 }
 
-void Input_F_Install() { Input_F.Build_As<Input_F_Entry>(); }
+void Input_F_Install() {
+  Input_F.Build_As<Input_F_Entry>();
+  Input_F_Menu_Hooks();
+}
 
 Input_F_Entry& Input_F_Entry_Handle::operator*() const {
   auto* form = dynamic_cast<Input_F_Entry*>(&*Input_F);

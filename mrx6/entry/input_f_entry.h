@@ -216,9 +216,14 @@ class Input_F_Entry : public Input_F_Form {
   void Wire_Registration();
 };
 
-// From start-up on, Input_F is built as Input_F_Entry (each time it is built afresh after an Unload).
-// Called once at start-up, before Input_F is first referenced; again does no harm.
+// From start-up on, Input_F is built as Input_F_Entry (each time it is built afresh after an Unload), and
+// the main menu's square-input button reaches the entry's procedures (Input_F_Menu_Hooks). Called once
+// at start-up, before Input_F is first referenced; again does no harm.
 void Input_F_Install();
+// Points the main menu's seams to the entry form (Menu_Hooks.InputF_*) at the entry's procedures. The
+// install and the form's own wiring both call it: the menu's first press, before the form is first
+// built, must reach them as every later press does.
+void Input_F_Menu_Hooks();
 
 // Input_F with the entry's procedures: `Input_F_E->Syoki_Set()`. The form is built (and loaded) when
 // needed; a form built before Input_F_Install ran is a RuntimeError here.

@@ -289,12 +289,14 @@ void Input_F_Entry::Wire_Frame() {
   TB_YobiNo.KeyPress = [this](int16_t& k) { TB_YobiNo_KeyPress(k); };
   CB_Select_Input.Click = [this] { CB_Select_Input_Click(); };
 
-  // The main menu's square-input button reaches the form through these.
+  Input_F_Menu_Hooks();
+  Wire_Palette();
+}
+
+void Input_F_Menu_Hooks() {
   Menu_Hooks.InputF_Syoki_Set = [] { Input_F_E->Syoki_Set(); };
   Menu_Hooks.InputF_Call = [](int16_t mode) { Input_F_E->InputF_Call(mode); };
   Menu_Hooks.InputF_Select_Input_Kind = [](const std::string& kind) { Input_F_E->Select_Input_Kind(kind); };
-
-  Wire_Palette();
 }
 
 }  // namespace mrx6

@@ -225,6 +225,17 @@ bool Nest_Items_Develop() {
   return Flag_Developed();
 }
 
+void Nest_Items_Unflag() {
+  try {
+    NestFlag_Set(2);
+  } catch (const db::Error& e) {
+    vb::MsgBox((English() ? "The items stay marked as transferred: give them back with \"Return flag\".\n"
+                          : "転送ﾌﾗｸﾞを戻せませんでした。「転送ﾌﾗｸﾞ復帰」で戻してください。\n") +
+                   std::string(e.what()),
+               vb::vbOKOnly + vb::vbCritical, English() ? "Transfer error" : "転送エラー");
+  }
+}
+
 void Reset_Nest_Transfer_State() { NestItem_Skipped.clear(); }
 
 }  // namespace mrx6

@@ -42,6 +42,11 @@ bool Nest_Items_Handover();
 // True when the program may be started.
 bool Nest_Items_Develop();
 
+// Takes back the flags of the last hand-over or development when the program it was for could not be
+// started: every entry still selected in Nest_Item_List is unflagged in one transaction. A database that
+// refuses is told to the user, the flags then as they were.
+void Nest_Items_Unflag();
+
 void Reset_Nest_Transfer_State();
 
 }  // namespace mrx6

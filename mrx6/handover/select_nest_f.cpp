@@ -86,12 +86,9 @@ struct Ita_Group {
 };
 constexpr std::array<Ita_Group, 3> Ita_Groups = {{{1, 3}, {4, 5}, {6, 8}}};
 
-Fabrication_Services Default_Fabrication_Hooks() {
-  Fabrication_Services h;
-  h.DXF_Name_Show = [] {};
-  h.DXF_Output = [](int16_t) { Nest_DXF_Flag = 0; };
-  h.TLine_Output = [](int16_t) {};
-  return h;
+// An output of the fabrication library, pressed before that library is part of the program.
+void Fabrication_Unavailable(const vb::CommandButton& button) {
+  vb::MsgBox(Fabrication_Unavailable_Text(), vb::vbOKOnly + vb::vbInformation, button.Caption.get());
 }
 
 std::string Ansi_Or_Utf8(const std::string& text) {
@@ -539,16 +536,15 @@ void SelectNest_F_Form::CB_Send_Click() {
   } catch (const helmcam::Error& e) {
     vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "転送エラー");
   }
-  Nest_List_Select(0);
-  if (handed_over) {
-    if (Nest_DXF_Flag == -1) {
-      Fabrication_Hooks.DXF_Output(0);
-    } else {
-      std::vector<std::string> args = Mrx6_Args;
-      if (CK_CSV.Value == vb::vbChecked) args.push_back("/CSV");
-      Program_Start(Ruza_Program(), args);
-    }
+  // A Ruza that cannot start gets no items: their flags go back while the list still holds them, and
+  // the remade list offers them again. The hand-over folder stays; the next transfer takes a new one.
+  if (handed_over && Nest_DXF_Flag != -1) {
+    std::vector<std::string> args = Mrx6_Args;
+    if (CK_CSV.Value == vb::vbChecked) args.push_back("/CSV");
+    if (!Suite_Program_Start("ruza", args)) Nest_Items_Unflag();
   }
+  Nest_List_Select(0);
+  if (handed_over && Nest_DXF_Flag == -1) Fabrication_Hooks.DXF_Output(0);
   Nest_DXF_Flag = 0;
   Select_Num(0);
 }
@@ -577,8 +573,8 @@ void SelectNest_F_Form::CB_TW_CAD_Click() {
   } catch (const helmcam::Error& e) {
     vb::MsgBox(std::string("転送できませんでした。\r") + e.what(), vb::vbOKOnly + vb::vbCritical, "転送エラー");
   }
+  if (developed && !Program_Start(TWCAD_Program, {})) Nest_Items_Unflag();
   Nest_List_Select(0);
-  if (developed) Program_Start(TWCAD_Program, {});
   Select_Num(0);
 }
 
@@ -595,11 +591,24 @@ void SelectNest_F_Form::CB_Exit_Click() {
   vb::Unload(*this);
 }
 
+std::string Fabrication_Unavailable_Text() {
+  return UI_Language == "英語" ? "This output cannot be used yet." : "この出力はまだ使えません。";
+}
+
+void SelectNest_Install() {
+  Fabrication_Hooks.DXF_Name_Show = [] { Fabrication_Unavailable(SelectNest_F->CB_DXF); };
+  Fabrication_Hooks.DXF_Output = [](int16_t) {
+    Nest_DXF_Flag = 0;
+    Fabrication_Unavailable(SelectNest_F->CB_DXF);
+  };
+  Fabrication_Hooks.TLine_Output = [](int16_t) { Fabrication_Unavailable(SelectNest_F->Command1); };
+}
+
 void Reset_SelectNest_State() {
   ItaBun_Group = 0;
   Nest_DXF_Flag = 0;
   Mrx6_Args.clear();
-  Fabrication_Hooks = Default_Fabrication_Hooks();
+  SelectNest_Install();
 }
 
 }  // namespace mrx6

@@ -237,6 +237,28 @@ TEST_F(SelectNestTest, AHandOverWhoseFilesDidNotArriveFlagsNothingAndStartsNoRuz
   EXPECT_EQ(Started_With("ruza", std::chrono::milliseconds(300)), "not started");
 }
 
+TEST_F(SelectNestTest, ARuzaThatCannotStartIsToldAndLeavesNoItemFlagged) {
+  fs::remove(dir / "bin" / "ruza");  // in none of the places the suite's programs are looked for
+  Open();
+  const std::size_t before = dialogs.Transcript().size();
+  dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
+  Form().CB_Send.UserClick();
+  EXPECT_EQ(developed.size(), 3u);
+  ASSERT_EQ(dialogs.Transcript().size(), before + 1);  // that one message alone
+  const std::string told = dialogs.Transcript().back().prompt;
+  EXPECT_EQ(told.rfind("ruza を起動できません。", 0), 0u) << told;
+  EXPECT_NE(told.find("Cannot find the program ruza"), std::string::npos) << told;
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+  // The items are offered again; the next transfer hands them over in a folder of its own.
+  EXPECT_EQ(Form().List_Data.ListCount(), 3);
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
+  Stand_In("ruza");
+  Form().CB_Send.UserClick();
+  EXPECT_EQ(Started_With("ruza"), "\n");
+  for (double id : ids) EXPECT_TRUE(Flag(id));
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x02\x00", 2));
+}
+
 TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   NEST転送制限1 = 1;
   Open();
@@ -253,6 +275,10 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
   Form().Nest_List_Select(0);
   dialogs.Answer(vb::vbOK, std::nullopt, "起動エラー");
   Form().CB_TW_CAD.UserClick();
+  // Developed but not started: no item stays flagged, and the list offers them again.
+  EXPECT_EQ(developed.size(), 6u);
+  for (double id : ids) EXPECT_FALSE(Flag(id));
+  EXPECT_EQ(Form().List_Data.ListCount(), 3);
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
@@ -296,31 +322,20 @@ TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
   EXPECT_FALSE(vb::Forms::IsLoaded("SelectNest_F"));
 }
 
-// A new installation: the job database offers its straight ducts as developable, but the transfer
-// limits per thickness are the shop's own and a new settings database holds none, so the first transfer
-// is refused, naming the limit 0, until the shop enters its limits on this form.
-TEST_F(SelectNestTest, ANewInstallationTransfersOnceTheShopHasEnteredItsLimits) {
+// A new installation: the job database offers its straight ducts as developable and a new settings
+// database allows 200 pieces per thickness group, so the first transfer goes at once.
+TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
   TenkaiMdb_Create(home / "展開Data.mdb");
   Tenkai_Con.Open(home / "展開Data.mdb");
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   TenkaiSet_Nest("LOAD");
-  EXPECT_EQ(NEST転送制限1, 0);
-  EXPECT_EQ(NEST転送制限2, 0);
-  EXPECT_EQ(NEST転送制限3, 0);
+  EXPECT_EQ(NEST転送制限1, 200);
+  EXPECT_EQ(NEST転送制限2, 200);
+  EXPECT_EQ(NEST転送制限3, 200);
   Open();
   SelectNest_F_Form& f = Form();
   ASSERT_EQ(f.List_Data.ListCount(), 3);
-  EXPECT_EQ(f.TB_Limitt[0].Text.get(), "0");
-  dialogs.Answer(vb::vbOK, "転送規定本数 0 本を超えるため転送できません", "選択エラー");
-  f.CB_Send.UserClick();
-  EXPECT_TRUE(Nothing_Written());
-
-  // The shop's limits, kept in the settings database: 9 pieces of 0.5 go within 20.
-  f.TB_Limitt[0].Text = "20";
-  f.TB_Limitt[1].Text = "30";
-  f.TB_Limitt[2].Text = "40";
-  f.CB_Limitt_Save.UserClick();
-  EXPECT_EQ(Tenkai_Con.Scalar("SELECT NEST転送制限1 FROM 設定_NEST").AsInt32(), 20);
+  EXPECT_EQ(f.TB_Limitt[0].Text.get(), "200");
   f.CB_Send.UserClick();
   EXPECT_EQ(developed.size(), 3u);
   for (double id : ids) EXPECT_TRUE(Flag(id));

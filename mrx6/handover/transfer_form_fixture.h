@@ -57,19 +57,10 @@ class TransferFormTest : public ItemRecordsTest {
     NEST転送制限1 = NEST転送制限2 = NEST転送制限3 = 300;
     Teisyaku_Send = "1";
 
-    // The stand-ins: each writes its arguments, one a line, once it has run.
-    const std::filesystem::path bin = dir / "bin";
-    std::filesystem::create_directories(bin);
-    for (const char* program : {"ruza", "twcad"}) {
-      const std::filesystem::path script = bin / program;
-      vb::WriteFileBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + Args_File(program).string() +
-                                     ".part\"\nmv \"" + Args_File(program).string() + ".part\" \"" +
-                                     Args_File(program).string() + "\"\n");
-      std::filesystem::permissions(script, std::filesystem::perms::owner_all);
-    }
+    for (const char* program : {"ruza", "twcad"}) Stand_In(program);
     old_path = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", (bin.string() + ":" + old_path).c_str(), 1);
-    TWCAD_Program = (bin / "twcad").string();
+    setenv("PATH", ((dir / "bin").string() + ":" + old_path).c_str(), 1);
+    TWCAD_Program = (dir / "bin" / "twcad").string();
   }
   void TearDown() override {
     setenv("PATH", old_path.c_str(), 1);
@@ -77,6 +68,14 @@ class TransferFormTest : public ItemRecordsTest {
     ItemRecordsTest::TearDown();
   }
 
+  // The stand-in of `program` in the bin folder on PATH: it writes its arguments, one a line, once it has run.
+  void Stand_In(const std::string& program) {
+    const std::filesystem::path script = dir / "bin" / program;
+    std::filesystem::create_directories(script.parent_path());
+    vb::WriteFileBytes(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"" + Args_File(program).string() + ".part\"\nmv \"" +
+                                   Args_File(program).string() + ".part\" \"" + Args_File(program).string() + "\"\n");
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  }
   std::filesystem::path Args_File(const std::string& program) const { return dir / (program + ".args"); }
   // The arguments the stand-in was started with, one a line; "not started" when it did not run within
   // `patience`.

@@ -33,7 +33,7 @@ class ListsTest : public ReportsTest {
         {"INSERT INTO [Spec_発注先（丸・副資材）] (丸・副資材発注先ID, 丸・副資材発注先名) VALUES (100, ?)", "丸屋"},
         {"INSERT INTO [Spec_発注先（FG）] (FG発注先ID, FG発注先名) VALUES (100, ?)", "FG屋"},
         {"INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (0, ?)", "ﾘﾌﾞ無"},
-        {"INSERT INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, ?)", "亜鉛"},
+        {"INSERT OR REPLACE INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, ?)", "亜鉛"},
         {"INSERT INTO Spec_消耗品材質 (消耗品材質ＩＤ, 材質名) VALUES (1, ?)", "ﾕﾆｸﾛ"},
         {"INSERT INTO [Spec_形状名（ﾌﾞﾛｯｸ）] (ﾌﾞﾛｯｸ名ID, ﾌﾞﾛｯｸ名称) VALUES (1, ?)", "角ﾌﾞﾛｯｸ_直管"},
         {"INSERT INTO [Spec_形状名（ﾌﾞﾛｯｸ）] (ﾌﾞﾛｯｸ名ID, ﾌﾞﾛｯｸ名称) VALUES (2, ?)", "角ﾌﾞﾛｯｸ_S管"},

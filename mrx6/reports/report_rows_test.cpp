@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/data_schema.h"
 #include "mrx6/reports/reports_fixture.h"
 
 namespace mrx6 {
@@ -159,6 +160,40 @@ TEST_F(ReportRowsTest, SealPlacesAndSuppliersByKind) {
     EXPECT_EQ(Report_Sheet->Text("H1"), k.supplier);
     EXPECT_EQ(Report_Sheet->Text("G3"), "");  // no angle paint but on the flange list
   }
+}
+
+// The job form stores 0 for every typed name left blank; a new database, and an older one once opened,
+// has the row 0 "なし" in each of those tables, so the header is written with those fields left off.
+TEST_F(ReportRowsTest, BlankNamesOfANewDatabaseAreLeftOffTheHeader) {
+  // A database from before the row 0: two tables lack it until the opening completes the database.
+  Data_Con.Execute("DELETE FROM Spec_客先名");
+  Data_Con.Execute("DELETE FROM [Spec_発注先（角ﾀﾞｸﾄ）]");
+  DataMdb_Complete(Data_Con);
+  Data_Con.Execute("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 (ｱﾝｸﾞﾙ塗装ID, 名称) VALUES (0, '無塗装')");
+  Data_Con.Execute(
+      "UPDATE Data_ﾒｲﾝ_設定 SET 物件No = 'K-7', 階 = '2', 物件名ID = 0, 納期時間ID = 0, 納期場所ID = 0, 系統ID = 2, "
+      "ｱﾝｸﾞﾙ塗装ID = 0, ｼｰﾙ材質ID = 0, 客先名ID = 0, 発注者ID = 0, 自社名ID = 0, 角ﾀﾞｸﾄ発注先ID = 0, "
+      "[丸・副資材発注先ID] = 0, FG発注先ID = 0, 日付 = '2026-12-18' WHERE ﾃﾞｰﾀＩＤ = ?",
+      {job});
+  Use("単品図_角");
+  Report_CopyRows(0, 0, 1, 4, "単品図_角");
+  Header_Cells = {};
+  Header_Cells.Cell_Supplier = "H1";
+  Header_Cells.Cell_Site = "C2";
+  Header_Cells.Cell_JobNo = "B2";
+  Header_Cells.Cell_Floor = "D2";
+  Header_Cells.Cell_System = "E2";
+  Header_Cells.Cell_Orderer = "B3";
+  Header_Cells.Cell_Company = "C3";
+  Header_Cells.Cell_DueTime = "F3";
+  ASSERT_NO_THROW(Report_JobHeader("単品図_角"));
+  sheet::Worksheet& s = *Report_Sheet;
+  EXPECT_EQ(s.Text("B2"), "K-7");
+  EXPECT_EQ(s.Text("D2"), "2");
+  EXPECT_EQ(s.Text("E2"), "RA");  // the second system of a new database
+  // The blank fields keep the template's cells.
+  for (const char* blank : {"C2", "B3", "C3", "F3", "H1"})
+    EXPECT_EQ(s.Text(blank), Report_TemplateSheet->Text(blank)) << blank;
 }
 
 TEST_F(ReportRowsTest, AJobWhoseHeaderNamesAGoneRowIsAnErrorForTheRun) {

@@ -1,6 +1,7 @@
 #include "mrx6/shell/angle_editor_form.h"
 
 #include "mrx6/common/form_captions.h"
+#include "mrx6/shell/spec_editor_support.h"
 #include "mrx6/shell/spec_lists.h"
 
 namespace mrx6 {
@@ -43,6 +44,27 @@ Set_Angle_F_Form::Set_Angle_F_Form() : Spec_Set_Editor("ｱﾝｸﾞﾙ設定") 
   for (vb::ComboBox& c : CB_Angle_Size) c.Style = 2;
   CB_Delete.Caption = "削除";
   Size_Ring_Wire(TB_ItaSize);
+  L_Koumoku.Caption = "項目名";
+
+  // The names on the left under their heading; on the right what the form sets, the pressure choice, and
+  // one row per size class: its upper duct size and its angle size.
+  Form_Size(*this, Four_Kinds_Width, Editor_Height);
+  Name_Column({{&L_Koumoku, Label_Height}, {&Label2[3], Two_Lines}}, Label2[2]);
+  Label3.Move(Values_Left, 120, Values_Width, Two_Lines);
+  F_Kouatu.Move(Values_Left, 660, Values_Width, 660);
+  Option1[0].Move(240, 270, 1500, Box_Height);
+  Option1[1].Move(1920, 270, 1500, Box_Height);
+  Label2[0].Move(Values_Left, 1440, 1500, Label_Height);
+  Label2[1].Move(Values_Left + 1740, 1440, 2000, Label_Height);
+  for (int16_t k = 0; k < 5; ++k) {
+    TB_ItaSize[k].Move(Values_Left, 1740 + k * 420.0, 1500, Box_Height);
+    CB_Angle_Size[k].Move(Values_Left + 1740, 1740 + k * 420.0, 2580, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Values_Width, {&CB_Input, &CB_Delete, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &Option1[0], &Option1[1], &TB_ItaSize[0], &CB_Angle_Size[0], &TB_ItaSize[1],
+                    &CB_Angle_Size[1], &TB_ItaSize[2], &CB_Angle_Size[2], &TB_ItaSize[3], &CB_Angle_Size[3],
+                    &TB_ItaSize[4], &CB_Angle_Size[4], &CB_Input, &TB_NewName, &CB_New, &CB_ReName, &CB_Delete,
+                    &CB_Close});
 }
 
 void Set_Angle_F_Form::English_Captions() { Lang_Set_Angle_F(); }

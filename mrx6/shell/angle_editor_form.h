@@ -15,6 +15,7 @@ class Set_Angle_F_Form : public Spec_Set_Editor<Siyo_Angle_Type> {
   // 0 "ﾀﾞｸﾄｻｲｽﾞ" and 1 "ｱﾝｸﾞﾙｻｲｽﾞ" over the columns, 2 the name box's label, 3 the hint above the list.
   vb::ControlArray<vb::Label> Label2{this, "Label2", {vb::Range(0, 3)}};
   vb::Label Label3{this, "Label3"};  // what the form sets
+  vb::Label L_Koumoku{this, "L_Koumoku"};  // "項目名" over the list of set names
   vb::ControlArray<vb::TextBox> TB_ItaSize{this, "TB_ItaSize", {vb::Range(0, 4)}};
   vb::ControlArray<vb::ComboBox> CB_Angle_Size{this, "CB_Angle_Size", {vb::Range(0, 4)}};
   vb::Frame F_Kouatu{this, "F_Kouatu"};  // "低・高圧選択"

@@ -55,6 +55,22 @@ Set_Heibei_F_Form::Set_Heibei_F_Form() {
   CB_Input.Caption = "修正";
   CB_Close.Caption = "戻る";
 
+  // The grid: the shape groups down the left under 形状名, the thicknesses across the top; the buttons
+  // under its right-hand end. Tab runs through the grid row by row, as Enter does, then to the buttons.
+  constexpr double Grid_Left = 2760, Column = 1200, Row = 360, Cell_Width = 1140;
+  Form_Size(*this, 10140, 5895);
+  Label[0].Move(240, 120, 2400, 255);
+  for (int16_t c = 0; c < 6; ++c) {
+    LB_Column[c].Move(Grid_Left + c * Column, 120, Cell_Width, 255);
+    LB_Column[c].Alignment = 2;
+  }
+  for (int16_t r = 0; r < Siyo_Heibei_Count; ++r) {
+    Label1[r].Move(240, 510 + r * Row, 2400, 255);
+    for (int16_t c = 0; c < 6; ++c) TB_Kazu[6 * r + c].Move(Grid_Left + c * Column, 480 + r * Row, Cell_Width, 300);
+  }
+  CB_Input.Move(6990, 5280, 1380, 495);
+  CB_Close.Move(8520, 5280, 1380, 495);
+
   Load = [this] { Form_Load(); };
   CB_Input.Click = [this] { CB_Input_Click(); };
   CB_Close.Click = [this] { CB_Close_Click(); };

@@ -235,7 +235,7 @@ TEST_F(JobFlowTest, BadInputShowsItsMessageAndSavesNothing) {
     dialogs.Answer(vb::vbOK, c.prompt, c.title);
     f.CB_Input.UserClick();
     EXPECT_EQ(Jobs(), 0);
-    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Spec_客先名").AsInt32(), 0);
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Spec_客先名 WHERE 客先名ID <> 0").AsInt32(), 0);
     EXPECT_EQ(Bukken_ID, 0);
     ASSERT_TRUE(vb::Forms::IsLoaded("Set_Bukken_F"));  // the form stays, every entry kept
     EXPECT_EQ(f.TB_BNum.Text, "B-9");

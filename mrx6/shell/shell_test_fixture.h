@@ -74,6 +74,20 @@ class ShellTest : public vb::FormsTest {
 
   static void Shop_Data() {
     db::Transaction tr(Data_Con);  // one commit, not one per statement
+    Shop_List_Rows();
+    Shop_Spec_Set_Rows();
+    tr.Commit();
+  }
+
+  // The shop's name lists and name tables alone, for a test in which the shop makes its spec sets in the
+  // editors. MRX6 itself never edits these.
+  static void Shop_Name_Lists() {
+    db::Transaction tr(Data_Con);
+    Shop_List_Rows();
+    tr.Commit();
+  }
+
+  static void Shop_List_Rows() {
     // Name lists: entry i in row i. Row 1 and 2 exist (工法); row 3 is added.
     Exec("INSERT INTO 仕様_名称 (工法) VALUES (NULL)");
     const char* const lists[][4] = {
@@ -86,6 +100,25 @@ class ShellTest : public vb::FormsTest {
       for (int row = 1; row <= 3; ++row)
         Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
              {l[row][0] ? db::Value(l[row]) : db::Null, row});
+    // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
+    // as the header form's positions presume.
+    int id = 1;
+    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT OR REPLACE INTO Spec_系統名 VALUES (?, ?)", {id++, k});
+    id = 0;
+    for (const char* k : {"ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}) Exec("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (?, ?)", {id++, k});
+    id = 0;
+    for (const char* k : {"無塗装", "錆止め", "黒"}) Exec("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 VALUES (?, ?)", {id++, k});
+    Exec("INSERT OR REPLACE INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
+    Exec("INSERT INTO Spec_補強_材質 VALUES (1, 'SS'), (2, 'SUS')");
+    Exec("INSERT INTO Spec_消耗品材質 VALUES (1, '鉄')");
+    Exec("INSERT INTO Spec_ｼｰﾙ VALUES (1, 'ｼﾘｺﾝ')");
+    Exec("INSERT INTO Spec_制限時間 (時間名称) VALUES ('午前'), ('午後')");
+    // The item records add the quantity of a square item.
+    if (!db::ColumnExists(Data_Con, "Data_角_単体設定", "数量"))
+      Exec("ALTER TABLE Data_角_単体設定 ADD COLUMN 数量 DOUBLE");
+  }
+
+  static void Shop_Spec_Set_Rows() {
     // Spec sets 1 and 2 and their parts.
     Exec("UPDATE 仕様_総合設定 SET 仕様名 = '標準仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 1 WHERE ID = 1");
     Exec("UPDATE 仕様_総合設定 SET 仕様名 = '高圧仕様', 板厚ID = 1, 工法ID = 1, 補強ID = 1, ｱﾝｸﾞﾙID = 1, ﾊｾﾞID = 2 WHERE ID = 2");
@@ -96,23 +129,6 @@ class ShellTest : public vb::FormsTest {
     Exec("UPDATE 仕様_ｱﾝｸﾞﾙ設定 SET 仕様名 = 'ｱﾝｸﾞﾙA' WHERE rowid = 1");
     Exec("UPDATE 仕様_その他設定 SET 仕様名 = '標準その他', ﾀﾞｸﾄ長辺 = 1000.5 WHERE ID = 1");
     Exec("UPDATE 仕様_ﾊﾟｯｷﾝ設定 SET 仕様名 = '標準ﾊﾟｯｷﾝ', [共板　材質] = 1, [共板　ｻｲｽﾞ] = 2 WHERE ID = 1");
-    // Name tables of the list-bound names. Rib and angle paint are numbered from 0, the others from 1,
-    // as the header form's positions presume.
-    int id = 1;
-    for (const char* k : {"SA", "RA", "SOA", "OA", "EA", "SEA"}) Exec("INSERT INTO Spec_系統名 VALUES (?, ?)", {id++, k});
-    id = 0;
-    for (const char* k : {"ﾘﾌﾞ無", "ﾘﾌﾞ有", "X"}) Exec("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (?, ?)", {id++, k});
-    id = 0;
-    for (const char* k : {"無塗装", "錆止め", "黒"}) Exec("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 VALUES (?, ?)", {id++, k});
-    Exec("INSERT INTO Spec_ﾀﾞｸﾄ材質 (ﾀﾞｸﾄ材質ＩＤ, 材質名) VALUES (1, '亜鉛'), (2, 'SUS')");
-    Exec("INSERT INTO Spec_補強_材質 VALUES (1, 'SS'), (2, 'SUS')");
-    Exec("INSERT INTO Spec_消耗品材質 VALUES (1, '鉄')");
-    Exec("INSERT INTO Spec_ｼｰﾙ VALUES (1, 'ｼﾘｺﾝ')");
-    Exec("INSERT INTO Spec_制限時間 (時間名称) VALUES ('午前'), ('午後')");
-    // The item records add the quantity of a square item.
-    if (!db::ColumnExists(Data_Con, "Data_角_単体設定", "数量"))
-      Exec("ALTER TABLE Data_角_単体設定 ADD COLUMN 数量 DOUBLE");
-    tr.Commit();
   }
 
   // What the shop's lists hold beyond the menu's shop, for the tests that enter items: the plate thicknesses and steel sizes of the entry
@@ -129,7 +145,10 @@ class ShellTest : public vb::FormsTest {
         Exec("UPDATE 仕様_名称 SET [" + std::string(l[0]) + "] = ? WHERE rowid = ?",
              {l[row][0] ? db::Value(l[row]) : db::Null, row});
     // The steel sizes in the order of the list, as the entry form finds them by position.
-    // Consumable counts per 50 mm of side: bolts and nuts S/50, clips S/100, rivets S/10 (100) and S/25 (65).
+    // Consumable counts per 50 mm of side, in place of the starting ones: bolts and nuts S/50, clips S/100,
+    // rivets S/10 (100) and S/25 (65).
+    for (const char* t : {"Spec_ｻｲｽﾞ（BN）", "Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）", "Spec_ｻｲｽﾞ（ﾘﾍﾞｯﾄ）", "Spec_ｻｲｽﾞ（ｽﾊﾟｲﾗﾙﾋﾞｽ）"})
+      Exec(std::string("DELETE FROM [") + t + "]");
     for (int size = 100; size <= 3000; size += 50) {
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（BN）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 50.0});
       Exec("INSERT INTO [Spec_ｻｲｽﾞ（ｸﾘｯﾌﾟ）] (ｻｲｽﾞ, 個数) VALUES (?, ?)", {size, size / 100.0});

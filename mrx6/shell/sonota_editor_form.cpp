@@ -100,6 +100,11 @@ Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
   TB_Size[3].Container = &F_FGHosei;
   for (vb::ComboBox& c : CB_Size) c.Style = 2;  // chosen from the list, never typed
   CB_Delete.Caption = "削除";
+  L_Koumoku.Caption = "項目名";
+  L_DblClick.Caption = "※項目名をﾀﾞﾌﾞﾙｸﾘｯｸで選択して下さい";
+  L_FG.Caption = "ＦＧ";
+  L_mm.Caption = "mm";
+  Lay_Out();
 
   // The program-wide values of set 1 are shown once, on opening; showing another set leaves them.
   Load = [this] {
@@ -113,6 +118,48 @@ Set_Sonota_F_Form::Set_Sonota_F_Form() : Spec_Set_Editor("その他設定") {
 }
 
 void Set_Sonota_F_Form::English_Captions() { Lang_Set_Sonota_F(); }
+
+// The names on the left. Then the values of a set in two columns: the division frame over the block
+// frame, and the smallest inner R and the 三井 seam length each over what it does; under them the two
+// program-wide values of set 1, and the buttons at the foot.
+void Set_Sonota_F_Form::Lay_Out() {
+  constexpr double Frame_Width = 4800, Second = Values_Left + Frame_Width + Margin, Second_Width = 4440;
+  Form_Size(*this, Second + Second_Width + Margin, Editor_Height);
+  Name_Column({{&L_Koumoku, Label_Height}, {&Label2[1], Two_Lines}, {&L_DblClick, Label_Height}}, Label2[4]);
+
+  // A small frame holding one value box or list.
+  auto holder = [](vb::Control& frame, vb::Control& box, double left, double top, double width, double box_width) {
+    frame.Move(left, top, width, 720);
+    box.Move(120, 300, box_width, Box_Height);
+  };
+  Frame2.Move(Values_Left, 120, Frame_Width, 1980);
+  holder(Frame3[2], TB_Size[0], 120, 270, 1500, 1260);
+  Frame3[3].Move(1740, 270, 2940, 1080);
+  Label2[3].Move(120, 330, 600, Label_Height);
+  CB_Size[0].Move(780, 300, 2040, Box_Height);
+  L_FG.Move(120, 690, 600, Label_Height);
+  CB_Size[1].Move(780, 660, 2040, Box_Height);
+  Label3.Move(120, 1440, Frame_Width - 240, Two_Lines);
+
+  Frame1.Move(Values_Left, 2220, Frame_Width, 1740);
+  holder(Frame3[0], CB_Size[2], 120, 270, 2220, 1980);
+  holder(Frame3[4], CB_Size[3], 2460, 270, 2220, 1980);
+  Label4.Move(120, 1140, Frame_Width - 240, Label_Height);
+
+  // What the smallest inner R does runs to four lines in English, what the 三井 length does to three.
+  holder(Frame3[1], CB_Size[4], Second, 120, 2880, 1800);
+  Label6.Move(Second, 870, Second_Width, 960);
+  holder(Frame3[5], TB_Size[1], Second, 1860, 2880, 1260);
+  Label5.Move(Second, 2610, Second_Width, 720);
+  holder(F_Weight, TB_Size[2], Second, 3360, 2040, 1260);
+  holder(F_FGHosei, TB_Size[3], Second + 2160, 3360, 2280, 1260);
+  L_mm.Move(1500, 330, 600, Label_Height);
+
+  Foot_Buttons(Second + Second_Width, {&CB_Input, &CB_Delete, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &TB_Size[0], &CB_Size[0], &CB_Size[1], &CB_Size[2], &CB_Size[3], &CB_Size[4],
+                    &TB_Size[1], &TB_Size[2], &TB_Size[3], &CB_Input, &TB_NewName, &CB_New, &CB_ReName, &CB_Delete,
+                    &CB_Close});
+}
 
 void Set_Sonota_F_Form::Fill_Choices() {
   for (std::size_t c = 0; c < std::size(Length_Combos); ++c) {

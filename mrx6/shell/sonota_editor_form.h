@@ -28,6 +28,12 @@ class Set_Sonota_F_Form : public Spec_Set_Editor<Siyo_Sonota_Type> {
   vb::Label Label4{Frame1, "Label4"};
   vb::Label Label5{this, "Label5"};
   vb::Label Label6{this, "Label6"};
+  // "項目名" and the double-click hint over the list of set names, "ＦＧ" beside the FG curve length,
+  // the FG correction's unit "mm".
+  vb::Label L_Koumoku{this, "L_Koumoku"};
+  vb::Label L_DblClick{this, "L_DblClick"};
+  vb::Label L_FG{Frame3[3], "L_FG"};
+  vb::Label L_mm{F_FGHosei, "L_mm"};
 
   // 0 ﾀﾞｸﾄ長辺, 1 三井ﾊｾﾞ変換L, 2 鋼板重量 and 3 FG補正値 of set 1.
   vb::ControlArray<vb::TextBox> TB_Size{this, "TB_Size", {vb::Range(0, 3)}};
@@ -57,6 +63,7 @@ class Set_Sonota_F_Form : public Spec_Set_Editor<Siyo_Sonota_Type> {
   void English_Captions() override;
 
  private:
+  void Lay_Out();
   double kept_fg_hosei_ = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "mrx6/shell/spec_combined_form.h"
 
+#include <utility>
+
 #include "mrx6/common/form_captions.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_editor_support.h"
 #include "mrx6/shell/spec_lists.h"
 
 namespace mrx6 {
@@ -60,6 +63,24 @@ Set_Main_F_Form::Set_Main_F_Form() : Spec_Set_Editor("仕様設定") {
     box->Click = [this] { CB_Input.SetFocus(); };  // a choice leads on to 修正
     Choice_Wire(*box);
   }
+
+  // The names on the left; on the right the three lines of explanation, then one row per kind of set with
+  // its label and choice list. The explanations are long in English and take two lines each.
+  constexpr double Width = 5400;
+  Form_Size(*this, Values_Left + Width + Margin, Editor_Height);
+  Name_Column({{&Label2[3], Two_Lines}}, Label2[1]);
+  Label2[0].Move(Values_Left, 120, Width, Two_Lines);
+  Label3.Move(Values_Left, 600, Width, Two_Lines);
+  Label4.Move(Values_Left, 1080, Width, Two_Lines);
+  const std::pair<vb::Label*, vb::ComboBox*> rows[] = {
+      {&LB_K[0], &CB_Ita_Thick}, {&LB_K[9], &CB_Kouhou}, {&LB_K[7], &CB_Ho}, {&LB_K[4], &CB_Angle}, {&LB_K[3], &CB_Haze}};
+  for (int r = 0; r < 5; ++r) {
+    rows[r].first->Move(Values_Left + 240, 1740 + r * 420.0, 1500, Label_Height);
+    rows[r].second->Move(Values_Left + 1800, 1710 + r * 420.0, 3600, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Width, {&CB_Input, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_Angle, &CB_Haze, &CB_Input, &TB_NewName,
+                    &CB_New, &CB_ReName, &CB_Close});
 }
 
 void Set_Main_F_Form::English_Captions() { Lang_Set_Main_F(); }

@@ -1,5 +1,8 @@
 #include "mrx6/shell/spec_editor_support.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/forms/forms.h"
 #include "platform/text/vb_string.h"
 
@@ -20,6 +23,22 @@ void Select_All(vb::TextBox& box) {
 void Focus_Select_All(vb::TextBox& box) {
   box.SetFocus();
   Select_All(box);
+}
+
+void Form_Size(vb::Form& form, double scale_width, double scale_height) {
+  // A sizable window's border and title bar, in twips, as every form of the program takes them.
+  constexpr double Frame_Width = 120, Frame_Height = 405;
+  form.Width = scale_width + Frame_Width;
+  form.Height = scale_height + Frame_Height;
+  form.ScaleWidth = scale_width;
+  form.ScaleHeight = scale_height;
+}
+
+void Tab_Order(vb::Form& form, std::initializer_list<vb::Control*> order) {
+  int16_t tab = 0;
+  for (vb::Control* c : order) c->TabIndex = tab++;
+  for (vb::Control* c : form.Controls())
+    if (std::find(order.begin(), order.end(), c) == order.end()) c->TabIndex = tab++;
 }
 
 }  // namespace mrx6

@@ -6,6 +6,7 @@
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/heibei_form.h"
 #include "mrx6/shell/sonota_editor_form.h"
+#include "mrx6/shell/spec_editor_support.h"
 #include "mrx6/shell/spec_combined_form.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/spec_set_editors.h"
@@ -59,8 +60,7 @@ Set_Start_F_Form::Set_Start_F_Form() {
   CB_Cancel.Caption = "戻る";
 
   // Two columns of editor buttons in the 仕様設定 frame, the two single-button frames side by side below it.
-  ScaleWidth = 5280;
-  ScaleHeight = 4560;
+  Form_Size(*this, 5280, 4560);
   F_Spec.Move(240, 120, 4800, 2520);
   vb::CommandButton* spec_buttons[] = {&CB_Main, &CB_Ita_Thick, &CB_Kouhou, &CB_Ho, &CB_PakSet, &CB_Angle, &CB_Sonota};
   for (int i = 0; i < 7; ++i) spec_buttons[i]->Move(240 + (i % 2) * 2280, 360 + (i / 2) * 540, 2040, 450);

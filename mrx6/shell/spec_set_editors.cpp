@@ -119,6 +119,30 @@ void Spec_Editor_Form::Name_Labels(vb::Label& hint, vb::Label& name_label, std::
   name_label.Caption = "変更・追加名称";
 }
 
+void Spec_Editor_Form::Name_Column(std::initializer_list<Above_List> above, vb::Label& name_label) {
+  double top = 120;
+  for (const Above_List& a : above) {
+    a.label->Move(Margin, top, Names_Width, a.height);
+    top += a.height;
+  }
+  constexpr double List_Bottom = 3300;
+  LBox_List1.Move(Margin, top + 60, Names_Width, List_Bottom - top - 60);
+  name_label.Move(Margin, List_Bottom + 120, Names_Width, Label_Height);
+  TB_NewName.Move(Margin, List_Bottom + 400, Names_Width, Box_Height);
+  constexpr double Name_Button_Width = 1740;
+  CB_ReName.Move(Margin, Foot_Top, Name_Button_Width, Button_Height);
+  CB_New.Move(Margin + Names_Width - Name_Button_Width, Foot_Top, Name_Button_Width, Button_Height);
+}
+
+void Spec_Editor_Form::Foot_Buttons(double right, std::initializer_list<vb::CommandButton*> buttons) {
+  constexpr double Width = 1380, Gap = 90;
+  double left = right - static_cast<double>(buttons.size()) * (Width + Gap) + Gap;
+  for (vb::CommandButton* b : buttons) {
+    b->Move(left, Foot_Top, Width, Button_Height);
+    left += Width + Gap;
+  }
+}
+
 int Spec_Editor_Form::Name_Count() {
   int n = 0;
   while (n < Siyo_Set_Count && !Name_Of(n + 1).empty()) ++n;
@@ -274,6 +298,21 @@ Set_ItaThick_F_Form::Set_ItaThick_F_Form() : Spec_Set_Editor("板厚区分設定
   Label4.Caption = "設定値を超えると板厚が変わります";
   for (int16_t i = 0; i < 5; ++i) L_Ita[i].Caption = Ita_Labels[i];
   Size_Ring_Wire(TB_ItaSize);
+
+  // The names on the left; on the right what the limits mean, then one row per plate thickness under
+  // the heading ﾀﾞｸﾄｻｲｽﾞ.
+  Form_Size(*this, Four_Kinds_Width, Editor_Height);
+  Name_Column({{&Label2[7], Two_Lines}}, Label2[1]);
+  Label3.Move(Values_Left, 120, Values_Width, Two_Lines);
+  Label4.Move(Values_Left, 600, Values_Width, Two_Lines);
+  Label2[0].Move(Values_Left + 960, 1260, 1500, Label_Height);
+  for (int16_t i = 0; i < 5; ++i) {
+    L_Ita[i].Move(Values_Left + 240, 1590 + i * 420.0, 600, Label_Height);
+    TB_ItaSize[i].Move(Values_Left + 960, 1560 + i * 420.0, 1500, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Values_Width, {&CB_Input, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &TB_ItaSize[0], &TB_ItaSize[1], &TB_ItaSize[2], &TB_ItaSize[3], &TB_ItaSize[4],
+                    &CB_Input, &TB_NewName, &CB_New, &CB_ReName, &CB_Close});
 }
 
 bool Set_ItaThick_F_Form::Size_Err_Flag() { return Max_Size_Missing(TB_ItaSize); }
@@ -306,6 +345,20 @@ Set_Kouhou_F_Form::Set_Kouhou_F_Form() : Spec_Set_Editor("工法設定") {
     Choice_Wire(CB_Low[i]);
     Choice_Wire(CB_High[i]);
   }
+
+  // The names on the left; on the right one row per plate thickness with its method. The hidden
+  // high-pressure lists lie under the visible ones.
+  Form_Size(*this, Four_Kinds_Width, Editor_Height);
+  Name_Column({{&Label2[3], Two_Lines}}, Label2[1]);
+  Label3.Move(Values_Left, 120, Values_Width, Two_Lines);
+  for (int16_t i = 0; i < 5; ++i) {
+    L_Ita[i].Move(Values_Left + 240, 1050 + i * 420.0, 600, Label_Height);
+    CB_Low[i].Move(Values_Left + 960, 1020 + i * 420.0, 2160, Box_Height);
+    CB_High[i].Move(Values_Left + 960, 1020 + i * 420.0, 2160, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Values_Width, {&CB_Input, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &CB_Low[0], &CB_Low[1], &CB_Low[2], &CB_Low[3], &CB_Low[4], &CB_Input, &TB_NewName,
+                    &CB_New, &CB_ReName, &CB_Close});
 }
 
 void Set_Kouhou_F_Form::Fill_Choices() {
@@ -357,6 +410,28 @@ Set_Hokyo_F_Form::Set_Hokyo_F_Form() : Spec_Set_Editor("補強設定") {
   TB_Ta_LL.KeyPress = [this](int16_t Index, int16_t& KeyAscii) {
     Enter_To(KeyAscii, Index < 2 ? TB_Ta_LL[Index + 1] : TB_Yo_LL);
   };
+
+  // The names on the left; on the right what the values mean, the 横補強 frame (duct size and spacing)
+  // and the 縦補強 frame (one row per number of reinforcements). The hidden high-pressure boxes lie
+  // beside the visible ones.
+  Form_Size(*this, Four_Kinds_Width, Editor_Height);
+  Name_Column({{&Label2[7], Two_Lines}}, Label2[8]);
+  Label3.Move(Values_Left, 120, Values_Width, Two_Lines);
+  F_1[0].Move(Values_Left, 720, Values_Width, 1140);
+  Label2[3].Move(240, 330, 1500, Label_Height);
+  TB_Yo_LL.Move(1860, 300, 1200, Box_Height);
+  Label2[1].Move(240, 750, 1500, Label_Height);
+  TB_Yo_L.Move(1860, 720, 1200, Box_Height);
+  TB_Yo_HL.Move(Values_Left + 3180, 1020, 1020, Box_Height);
+  F_1[1].Move(Values_Left, 1980, Values_Width, 1560);
+  for (int16_t i = 0; i < 3; ++i) {
+    Label1[i].Move(240, 330 + i * 420.0, 1500, Label_Height);
+    TB_Ta_LL[i].Move(1860, 300 + i * 420.0, 1200, Box_Height);
+    TB_Ta_HL[i].Move(Values_Left + 3180, 2280 + i * 420.0, 1020, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Values_Width, {&CB_Input, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &TB_Yo_LL, &TB_Yo_L, &TB_Ta_LL[0], &TB_Ta_LL[1], &TB_Ta_LL[2], &CB_Input,
+                    &TB_NewName, &CB_New, &CB_ReName, &CB_Close});
 }
 
 bool Set_Hokyo_F_Form::Size_Err_Flag() {
@@ -416,6 +491,29 @@ Set_Pak_F_Form::Set_Pak_F_Form() : Spec_Set_Editor("ﾊﾟｯｷﾝ設定") {
     box.Style = 2;
     Choice_Wire(box);
   }
+
+  // The names on the left; on the right what the form sets, the 共板 frame (material and size) and the
+  // ＦＧ frame (material, and the sizes of the four angles two by two in its ｻｲｽﾞ frame).
+  Form_Size(*this, Four_Kinds_Width, Editor_Height);
+  Name_Column({{&Label2[3], Two_Lines}}, Label2[1]);
+  Label2[0].Move(Values_Left, 120, Values_Width, Two_Lines);
+  F_1.Move(Values_Left, 660, Values_Width, 1080);
+  Label1[0].Move(240, 330, 900, Label_Height);
+  CB_Tomo_Zai.Move(1200, 300, 2880, Box_Height);
+  Label1[1].Move(240, 690, 900, Label_Height);
+  CB_Tomo_Size.Move(1200, 660, 1500, Box_Height);
+  F_FG.Move(Values_Left, 1860, Values_Width, 2100);
+  Label1[2].Move(240, 330, 900, Label_Height);
+  CB_FG_Zai.Move(1200, 300, 2880, Box_Height);
+  Frame1.Move(120, 720, 4080, 1200);
+  for (int16_t i = 0; i < 4; ++i) {
+    const double column = (i % 2) * 2040.0, row = (i / 2) * 420.0;
+    L_FG_Size[i].Move(240 + column, 330 + row, 660, Label_Height);
+    CB_FG_Size[i].Move(960 + column, 300 + row, 960, Box_Height);
+  }
+  Foot_Buttons(Values_Left + Values_Width, {&CB_Input, &CB_Close});
+  Tab_Order(*this, {&LBox_List1, &CB_Tomo_Zai, &CB_Tomo_Size, &CB_FG_Zai, &CB_FG_Size[0], &CB_FG_Size[1],
+                    &CB_FG_Size[2], &CB_FG_Size[3], &CB_Input, &TB_NewName, &CB_New, &CB_ReName, &CB_Close});
 }
 
 void Set_Pak_F_Form::Fill_Choices() {

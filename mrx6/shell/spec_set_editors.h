@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -41,6 +42,26 @@ class Spec_Editor_Form : public vb::Form {
   // labels its own way.
   static void Name_Labels(vb::Label& hint, vb::Label& name_label,
                           std::string_view hint_text = "※修正したい仕様名をｸﾘｯｸで選択して下さい");
+
+  // The window every set editor shares: the column of set names on the left, the kind's values to its
+  // right from Values_Left, the buttons along the foot at Foot_Top (twips).
+  static constexpr double Margin = 240, Names_Width = 3600, Values_Left = 4080, Foot_Top = 4140;
+  static constexpr double Editor_Height = 4800, Label_Height = 255, Box_Height = 300, Button_Height = 495;
+  // The four small editors' value area and window width.
+  static constexpr double Values_Width = 4320, Four_Kinds_Width = Values_Left + Values_Width + Margin;
+  // Two lines of a label: what the kind's form explains, and the hint over the list, run to two lines in
+  // English.
+  static constexpr double Two_Lines = 480;
+  // A label stacked above the list of set names, with the height it takes.
+  struct Above_List {
+    vb::Label* label;
+    double height;
+  };
+  // The column of set names: the labels above the list (its hint among them), the list, the name box
+  // under its label, and 仕様名変更 beside 仕様追加 at the foot.
+  void Name_Column(std::initializer_list<Above_List> above, vb::Label& name_label);
+  // Buttons side by side at the foot of the values, the last one ending at `right`.
+  static void Foot_Buttons(double right, std::initializer_list<vb::CommandButton*> buttons);
   // The kind's English captions, given first thing on opening.
   virtual void English_Captions() = 0;
 

@@ -1,8 +1,6 @@
 #include "mrx6/shell/spec_menu_form.h"
 #include "mrx6/shell/start_f.h"
 
-#include <unistd.h>
-
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
@@ -34,6 +32,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
+#include "platform/process/suite_layout.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -394,33 +393,36 @@ void Start_F_Form::Command1_Click() {
 
 // ---- Hand-over, settings and tools.
 
-std::string Ruza_Program() {
-  // The suite's programs are installed side by side: Ruza beside this program, else found on PATH.
-  char self[4096];
-  const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n > 0) {
-    self[n] = '\0';
-    const std::filesystem::path beside = std::filesystem::path(self).parent_path() / "ruza";
-    if (vb::File_Exists(beside)) return beside.string();
-  }
-  return "ruza";
-}
+namespace {
 
-bool Program_Start(const std::string& program, const std::vector<std::string>& args) {
+// Starts the program `where` finds, maximised in the home folder, without waiting for it; one that cannot
+// be found or started is told to the user by `name`.
+bool Start_Program(const std::string& name, const std::function<std::filesystem::path()>& where,
+                   const std::vector<std::string>& args) {
   try {
-    vb::Launch(program, args, {.working_folder = vb::HomeFolder(), .window = vb::WindowStyle::Maximized, .wait = false});
+    vb::Launch(where(), args, {.working_folder = vb::HomeFolder(), .window = vb::WindowStyle::Maximized, .wait = false});
     return true;
   } catch (const vb::LaunchError& e) {
-    vb::MsgBox(program + " を起動できません。\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "起動エラー");
+    vb::MsgBox(name + " を起動できません。\r" + e.what(), vb::vbOKOnly + vb::vbCritical, "起動エラー");
     return false;
   }
+}
+
+}  // namespace
+
+bool Program_Start(const std::string& program, const std::vector<std::string>& args) {
+  return Start_Program(program, [&program] { return std::filesystem::path(program); }, args);
+}
+
+bool Suite_Program_Start(const std::string& name, const std::vector<std::string>& args) {
+  return Start_Program(name, [&name] { return vb::Suite_Program(name); }, args);
 }
 
 void NestPath_Reset(int16_t mode) {
   const auto file = vb::HomeFolder() / "NestPath.dat";
   if (vb::File_Exists(file)) vb::Kill(file);
   vb::WriteFileBytes(file, "");
-  if (mode == 1) Program_Start(Ruza_Program(), {"再起動"});
+  if (mode == 1) Suite_Program_Start("ruza", {"再起動"});
 }
 
 namespace {
@@ -453,7 +455,7 @@ void Start_F_Form::CB_Test_Click() {
     } catch (const helmcam::Error& e) {
       vb::MsgBox(std::string("座標データを変換できませんでした。\r") + e.what(), vb::vbOKOnly | vb::vbCritical);
     }
-    if (rewritten) Program_Start(Ruza_Program(), {});
+    if (rewritten) Suite_Program_Start("ruza", {});
   } else {
     vb::MsgBox("展開データがありません", vb::vbOKOnly);
   }

@@ -134,13 +134,15 @@ extern Menu_Services Menu_Hooks;
 // nesting program ("再起動").
 void NestPath_Reset(int16_t mode);
 
-// Starts a program of the suite, or the maker's CAD program, without waiting for it. A program that
-// cannot be started is reported in a message box naming it ("起動エラー"); false then.
+// Starts `program` (the maker's CAD program: a path, or a name found on PATH) maximised in the home
+// folder, without waiting for it. A program that cannot be started is reported in a message box naming
+// it ("起動エラー"); false then.
 bool Program_Start(const std::string& program, const std::vector<std::string>& args);
 
-// The nesting program Ruza in the home folder (the suite's programs are installed beside each other;
-// the home folder holds the copy the menu starts).
-std::string Ruza_Program();
+// The same for a program of the suite by its name ("ruza", "glimmark"), found where the suite is: beside
+// this program, in the build tree or on PATH (vb::Suite_Program). One found nowhere is reported as one
+// that cannot start.
+bool Suite_Program_Start(const std::string& name, const std::vector<std::string>& args);
 
 void Reset_Menu_State();
 

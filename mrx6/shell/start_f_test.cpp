@@ -115,9 +115,10 @@ TEST_F(ShellTest, TheSpecificationButtonOpensTheSettingsMenuAndDisablesTheMainMe
 
 TEST_F(ShellTest, ListsShowEveryJobWithBlanksAndTheVoucherList) {
   Start_With_Shop_Data();
-  // Job 1: blank site (id 0), no system row, no voucher; job 2: site なし, system SOA, voucher V-77.
+  // Job 1: a site no row holds, no system row, no voucher; job 2: blank site (row 0, なし), system SOA,
+  // voucher V-77.
   Exec("INSERT INTO Data_ﾒｲﾝ_設定 (物件名ID, 系統ID, 客先名ID, 仕様ID, 物件No, 階, 日付, 伝票番号) "
-       "VALUES (0, 0, 0, 1, '-', '2', '2024-01-15', NULL), (1, 3, 0, 1, 'B-2', '1', '2024-02-01', 'V-77')");
+       "VALUES (99, 0, 0, 1, '-', '2', '2024-01-15', NULL), (0, 3, 0, 1, 'B-2', '1', '2024-02-01', 'V-77')");
   Exec("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID) VALUES (1)");
   const std::string sp5(5, ' ');
   const std::string job1 = "-" + std::string(14, ' ') + "\t" + std::string(12 + 30, ' ') + "\t" + sp5 + "2" + sp5 +
@@ -316,7 +317,7 @@ TEST_F(ShellTest, HandOverButtonsUseTheHomeFolderAndReportAProgramThatWillNotSta
   Start_F->CB_Test.UserClick();
   ASSERT_EQ(dialogs.Transcript().size(), 4u);
   EXPECT_NE(dialogs.Transcript()[2].prompt.find("座標データを変換できませんでした。"), std::string::npos);
-  EXPECT_NE(dialogs.Transcript()[3].prompt.find(Ruza_Program()), std::string::npos);
+  EXPECT_EQ(dialogs.Transcript()[3].prompt.rfind("ruza を起動できません。", 0), 0u);
 
   // DXF NEST empties NestPath.dat before it starts Ruza.
   vb::WriteFileBytes(home / "NestPath.dat", "old");

@@ -58,6 +58,33 @@ Set_Slit_F_Form::Set_Slit_F_Form() {
     TB_Syaku_FG[i].Enabled = false;
   }
 
+  // What the form sets; the four column headings over the six rows; the 初期値 frame with its list over
+  // its note; the buttons at the foot. The note and the form's text run to two lines in English.
+  Form_Size(*this, 5640, 5700);
+  Label2.Move(240, 120, 5160, 480);
+  vb::Label* const headings[] = {&Label1[0], &Label1[1], &LB_Kouhou[0], &LB_Kouhou[1]};
+  for (int c = 0; c < 4; ++c) {
+    headings[c]->Move(240 + c * 1320.0, 720, 1200, 255);
+    headings[c]->Alignment = 2;
+  }
+  for (int16_t i = 0; i < 6; ++i) {
+    const double top = 1020 + i * 420.0;
+    Check1[i].Move(690, top, 300, 300);
+    LB_Syaku[i].Move(1560, top + 30, 1200, 255);
+    LB_Syaku[i].Alignment = 2;
+    TB_Syaku_Tomo[i].Move(2880, top, 1200, 300);
+    TB_Syaku_FG[i].Move(4200, top, 1200, 300);
+  }
+  Frame1.Move(240, 3600, 5160, 1260);
+  CB_Initial.Move(120, 300, 1800, 300);
+  Label3.Move(120, 690, 4920, 480);
+  CB_Input.Move(2550, 5040, 1380, 495);
+  CB_Close.Move(4020, 5040, 1380, 495);
+  Tab_Order(*this, {&Check1[0], &TB_Syaku_Tomo[0], &TB_Syaku_FG[0], &Check1[1], &TB_Syaku_Tomo[1], &TB_Syaku_FG[1],
+                    &Check1[2], &TB_Syaku_Tomo[2], &TB_Syaku_FG[2], &Check1[3], &TB_Syaku_Tomo[3], &TB_Syaku_FG[3],
+                    &Check1[4], &TB_Syaku_Tomo[4], &TB_Syaku_FG[4], &Check1[5], &TB_Syaku_Tomo[5], &TB_Syaku_FG[5],
+                    &CB_Initial, &CB_Input, &CB_Close});
+
   Load = [this] { Form_Load(); };
   Check1.Click = [this](int16_t i) { Check1_Click(i); };
   CB_Initial.Click = [this] { CB_Initial_Click(); };

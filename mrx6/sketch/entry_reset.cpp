@@ -150,9 +150,8 @@ void Opening_Rule(bool for_reset) {
   Offer_Openings(false);
 }
 
-}  // namespace
-
-void Pic_Clear() {
+// The sketch blank: the picture cleared, every size box and label of the last figure parked and hidden.
+void Sketch_Clear() {
   Input_F_Form& f = *Input_F;
   f.Pic1.Cls();
   for (int16_t i = 0; i <= 25; ++i) {
@@ -167,11 +166,20 @@ void Pic_Clear() {
   }
   for (vb::Label& label : f.L_Name) label.Visible = false;
   for (vb::Label& label : f.L_SetuNum) label.Visible = false;
+}
+
+}  // namespace
+
+void Pic_Clear() {
+  Sketch_Clear();
   Opening_Rule(false);
   Kaikou_Rows_New();
 }
 
 void InputF_Reset() {
+  // A new shape starts from a blank sketch: a shape whose figure only places its boxes must not stand
+  // on the last shape's drawing.
+  Sketch_Clear();
   Input_F_Form& f = *Input_F;
   // The division angles (slots 39 and 40) outlive the completing clear of the size block so that the
   // same item keeps them between its check runs; a new shape is a new item and must not carry the last

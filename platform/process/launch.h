@@ -4,7 +4,7 @@
 // A program is started with an argument list, never a command string: no shell sees the arguments, so a
 // file name holding blanks, quotes or ";" reaches the program as one argument, unchanged.
 //
-//   vb::Launch(home / "Ruza", {"再起動"});       // throws vb::LaunchError when it cannot start
+//   vb::Launch(vb::Suite_Program("ruza"), {"再起動"});   // throws vb::LaunchError when it cannot start
 #pragma once
 #include <chrono>
 #include <filesystem>

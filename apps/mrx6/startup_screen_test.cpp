@@ -1,0 +1,139 @@
+// MRX6 on a screen with nothing but its own start-up behind it: a short duct typed, registered, loaded
+// for correction and developed shows its plates, and 戻る asks nothing while no setting changed; a box
+// chosen after an elbow starts from a blank sketch; the transfer form's DXF output, not built yet, says
+// so. Screenshots go to the test output folder.
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "platform/picture/picture.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::Mrx6ScreenTest;
+using testing::Script_Stopped;
+using vb::testing::Screenshot;
+
+// The ops drawn on a picture since it was last cleared.
+int Drawn_Since_Cleared(const vb::Picture& picture) {
+  int drawn = 0;
+  for (const vb::DrawOp& op : picture.DisplayList()) drawn = std::holds_alternative<vb::ClsOp>(op.op) ? 0 : drawn + 1;
+  return drawn;
+}
+
+class StartUpScreenTest : public Mrx6ScreenTest {
+ protected:
+  // Clicks `button`; every message box it brings up is recorded, shot to `png` (the first one) and
+  // answered with its first button, which is OK or Yes.
+  std::vector<std::string> Click_Answering(QWidget& button, const char* png = nullptr) {
+    std::vector<std::string> boxes;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      if (!box) return;
+      if (png && boxes.empty()) Screenshot(box, png);
+      boxes.push_back(box->text().toStdString());
+      Click(*box->buttons().front());
+    });
+    answering.start();
+    Click(button);
+    answering.stop();
+    return boxes;
+  }
+  // The item number, its number and free text, then each size box as the sketch moves on, then the
+  // quantity and "+".
+  void Type_Item(Input_F_Form& f, const std::vector<std::pair<const char*, const char*>>& sizes) {
+    for (const auto& [box, text] : {std::pair{&f.TB_TanpinNbr1, "SA"}, std::pair{&f.TB_TanpinNbr2, "1"},
+                                    std::pair{&f.TB_YobiNo, ""}}) {
+      if (!Has_Qt_Focus(Widget<QLineEdit>(*box))) throw Script_Stopped("no focus in " + box->FullName());
+      Select_All_Here();
+      if (*text) Type_Here(text);
+      Enter_Here();
+    }
+    for (const auto& [symbol, value] : sizes) {
+      if (Size_Index > 25 || f.LabelN[Size_Index].Caption.get() != symbol)
+        throw Script_Stopped(std::string("the sketch does not ask for ") + symbol);
+      Select_All_Here();
+      Type_Here(value);
+      Enter_Here();
+    }
+    Type_Here("1+");
+    if (Figure_Ready != -1) throw Script_Stopped("the item is not complete");
+  }
+};
+
+TEST_F(StartUpScreenTest, AShortDuctDevelopsABoxStartsBlankAndDxfSaysItIsNotThereYet) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+
+    Click(Widget<QPushButton>(menu.CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    QWidget& entry = Window(f);
+    Activate(entry);
+
+    // The elbow's sketch, then the box: its boxes on a blank picture.
+    Click(Widget<QPushButton>(f.CBb_Erubo));
+    EXPECT_GT(Drawn_Since_Cleared(f.Pic1), 0);
+    Screenshot(&entry, "startup_elbow_sketch.png");
+    Click(Widget<QPushButton>(f.CBF_Box));
+    EXPECT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
+    EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
+    Screenshot(&entry, "startup_box_after_elbow.png");
+
+    // A short duct, 500 x 300, 600 long, joined 共板 at both ends, registered.
+    Click(Widget<QPushButton>(f.CB_Tyoku));
+    Click(Widget<QPushButton>(f.CBs_Choku[1]));
+    ASSERT_EQ(Shape_Name, "短管");
+    Type_Item(f, {{"W1", "500"}, {"H1", "300"}, {"L1", "600"}});
+    Choose(Widget<QComboBox>(f.CB_Kuti[0]), "共板");
+    Choose(Widget<QComboBox>(f.CB_Kuti[3]), "共板");
+    EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Out)), std::vector<std::string>{"登録しますか?"});
+
+    // 修正・削除, the item chosen, 展開図.
+    Click(Widget<QPushButton>(f.CB_ReDel));
+    Click(Widget<QPushButton>(DataSelect_F->CB_Load));
+    ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+    Click(Widget<QPushButton>(f.CB_Tenkai));
+    Purazuma_F_Form& window = *Purazuma_F;
+    QWidget& development = Window(window);
+    EXPECT_EQ(Tenkai_Size[0], 500);
+    EXPECT_EQ(Tenkai_Size[1], 300);
+    // The length less the common-plate flange of each end, 18 in a new settings file.
+    EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
+    EXPECT_GT(Drawn_Since_Cleared(window.Pic1), 0);
+    Screenshot(&development, "startup_short_duct_plates.png");
+    // Nothing changed: 戻る closes without a question.
+    EXPECT_EQ(Click_Answering(Widget<QPushButton>(window.CB_Cancel)), std::vector<std::string>{});
+    EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+    entry.close();
+
+    // The transfer form's DXF output.
+    Activate(Window(menu));
+    Click(Widget<QPushButton>(menu.CB_Purazuma));
+    SelectNest_F_Form& transfer = *SelectNest_F;
+    Activate(Window(transfer));
+    EXPECT_EQ(Click_Answering(Widget<QPushButton>(transfer.CB_DXF), "startup_dxf_not_built.png"),
+              std::vector<std::string>{"この出力はまだ使えません。"});
+    EXPECT_TRUE(transfer.Visible);
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -1,0 +1,45 @@
+// The program as main() starts it, without a screen: a fresh home folder, every library's state back to
+// the program's start, the program's own start-up (Install_MRX6), and the main menu's start-up on the new
+// databases. A test then works the forms as a user does. Header only, for the program's tests.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/program/program_install.h"
+#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/shell/bukken_form.h"
+#include "mrx6/shell/shell_test_fixture.h"
+
+namespace mrx6::testing {
+
+class ProgramTest : public ShellTest {
+ protected:
+  void Reset_Tested_State() override { Reset_All_State(); }
+  void SetUp() override {
+    ShellTest::SetUp();
+    Install_MRX6();
+    Start();
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+  }
+
+  // 新規物件 of the menu: a job on the shop's standard spec set, made in the job header form.
+  void New_Job() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-001";
+    f.CBox_Place.Text = "第一工場増築工事";
+    f.TB_Floor.Text = "3";
+    f.CB_AirType.UserSelect("RA");
+    f.CBox_YourN.Text = "山田設備";
+    f.CB_Siyo[0].UserSelect("標準仕様");
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+};
+
+}  // namespace mrx6::testing

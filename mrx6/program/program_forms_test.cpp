@@ -1,0 +1,132 @@
+// What a user meets in the program as its start-up leaves it: the transfer form's outputs that are not
+// built yet, and the sketch when one shape follows another.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/program_fixture.h"
+#include "platform/picture/picture.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::ProgramTest;
+
+// The ops drawn on a picture since it was last cleared.
+int Drawn_Since_Cleared(const vb::Picture& picture) {
+  int drawn = 0;
+  for (const vb::DrawOp& op : picture.DisplayList()) drawn = std::holds_alternative<vb::ClsOp>(op.op) ? 0 : drawn + 1;
+  return drawn;
+}
+
+TEST_F(ProgramTest, TheTransferFormsOutputsThatAreNotBuiltYetSaySoInAMessageBox) {
+  New_Job();
+  Start_F->CB_Purazuma.UserClick();
+  SelectNest_F_Form& form = *SelectNest_F;
+  ASSERT_TRUE(form.Visible);
+  for (vb::CommandButton* button : {&form.CB_DXF, &form.Command1}) {
+    SCOPED_TRACE(button->Caption.get());
+    dialogs.Answer(vb::vbOK, "この出力はまだ使えません。", button->Caption.get());
+    button->UserClick();
+    EXPECT_TRUE(form.Visible);
+  }
+}
+
+// The elbow draws its sketch; the six-face box, whose sketch is not drawn yet, places its boxes on a
+// blank picture, and none of the elbow's size labels is left standing without its box.
+TEST_F(ProgramTest, AShapeWithoutADrawnSketchDoesNotKeepTheLastShapesSketch) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  ASSERT_TRUE(f.Visible);
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  ASSERT_GT(Drawn_Since_Cleared(f.Pic1), 0);
+
+  f.CBF_Box.UserClick();
+  ASSERT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
+  EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
+  for (int16_t i = 0; i <= 25; ++i) {
+    if (f.LabelN[i].Visible) {
+      EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
+    }
+  }
+  // The box's own boxes are there to be typed into.
+  EXPECT_TRUE(f.Size[0].Visible);
+  EXPECT_EQ(f.LabelN[0].Caption.get(), "W1");
+}
+
+// A short duct entered, registered and developed as a user does it, with nothing but the program's
+// start-up behind it: the development takes the typed sizes (500 x 300, 600 long) and draws its plates.
+// Loaded again for correction, 戻る of the development window asks nothing while no setting was
+// changed, and offers to save once one was.
+TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterAChange) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("SA\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  for (const auto& [symbol, value] : {std::pair{"W1", "500"}, std::pair{"H1", "300"}, std::pair{"L1", "600"}}) {
+    SCOPED_TRACE(symbol);
+    ASSERT_LE(Size_Index, 25);
+    ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), symbol);
+    f.Size[Size_Index].Text = "";
+    f.Size[Size_Index].Type(std::string(value) + "\r");
+  }
+  ASSERT_EQ(Size_Index, 26);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
+
+  // 修正・削除, the item chosen: the form corrects it.
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  ASSERT_TRUE(f.CB_Tenkai.Enabled);
+
+  f.CB_Tenkai.UserClick();
+  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  // The four faces as typed.
+  EXPECT_EQ(Tenkai_Size[0], 500);
+  EXPECT_EQ(Tenkai_Size[1], 300);
+  EXPECT_EQ(Tenkai_Size[2], 500);
+  EXPECT_EQ(Tenkai_Size[3], 300);
+  // The length less the common-plate flange of each end, 18 in a new settings file.
+  EXPECT_EQ(Tenkai_Size[12], 600 - 2 * 18);
+  // The trace draws lines away from the origin.
+  bool moved = false;
+  for (int i = 0; i < Purazuma_F->List1.ListCount(); ++i) {
+    const std::string line = Purazuma_F->List1.List(i);
+    if (line.rfind("直線描画", 0) == 0 && line.find("X = 0 ") == std::string::npos) moved = true;
+  }
+  EXPECT_TRUE(moved);
+  Purazuma_F->CB_Cancel.UserClick();
+  EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+
+  f.CB_Tenkai.UserClick();
+  Purazuma_F->CB_TyokuIta[1].UserClick();
+  dialogs.Answer(2, "変更した設定を保存しますか?", "設定保存選択");
+  Purazuma_F->CB_Cancel.UserClick();
+  EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
+}
+
+}  // namespace
+}  // namespace mrx6

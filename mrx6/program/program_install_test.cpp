@@ -1,0 +1,218 @@
+// The program's start-up leaves no seam empty. The check runs in a process of its own, as main() starts:
+// the resets of the test fixtures point some hooks too, and a hook that only a reset sets is empty in the
+// user's hands (every part developed from zero sizes, a button that throws bad_function_call).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "mrx6/checks/branch_check_frame.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/item_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/size_block.h"
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/tenkai_blbox5.h"
+#include "mrx6/development/tenkai_erubo_plates.h"
+#include "mrx6/development/tenkai_handover_files.h"
+#include "mrx6/development/tenkai_item_setup.h"
+#include "mrx6/development/tenkai_joint_settings.h"
+#include "mrx6/development/tenkai_mirror.h"
+#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/tenkai_skan_mesh.h"
+#include "mrx6/development/tenkai_zahyou_rewrite.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_options.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/program_install.h"
+#include "mrx6/reports/report_run.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/sketch/tanpin_no.h"
+
+namespace mrx6 {
+namespace {
+
+// What a hook holds, as a text that differs between two different procedures: empty for an empty hook,
+// the address of a plain function, else the type of the callable (each lambda has a type of its own).
+template <class R, class... A>
+std::string Held(const std::function<R(A...)>& hook) {
+  if (!hook) return "";
+  if (const auto* f = hook.template target<R (*)(A...)>()) return "function " + std::to_string(reinterpret_cast<std::uintptr_t>(*f));
+  return hook.target_type().name();
+}
+template <class R, class... A>
+std::string Held(R (*hook)(A...)) {
+  return hook ? "function " + std::to_string(reinterpret_cast<std::uintptr_t>(hook)) : "";
+}
+std::string Figure(const char* shape) { return Figure_Registered(shape) ? "figure" : ""; }
+
+enum class Start {
+  Installed,  // empty or a stand-in until the start-up points it: the start-up must change it
+  Ready,      // holds its procedure from the program's first instruction on, and the start-up keeps one
+  Test_Only,  // a fault-injection point of the tests: the program leaves it empty
+};
+
+struct Hook_Row {
+  const char* name;
+  Start start;
+  std::function<std::string()> held;
+};
+
+#define HOOK(hook, start) Hook_Row{#hook, Start::start, [] { return Held(hook); }}
+
+// Every seam of the libraries below the program: each global hook, each slot of a hook table, and the
+// figure table by one shape of each registrar. The check and development tables fill themselves on first
+// use and are not the start-up's.
+std::vector<Hook_Row> Hooks() {
+  return {
+      // The main menu and the job.
+      HOOK(Start_F_L_BName, Ready),
+      HOOK(Start_F_Load_DBTxt, Ready),
+      HOOK(Start_F_Captions, Ready),
+      HOOK(Show_DBName, Ready),
+      HOOK(End_Program, Ready),
+      HOOK(Date_Today, Ready),
+      HOOK(Kei_Classify, Installed),
+      HOOK(Menu_Hooks.InputF_Syoki_Set, Installed),
+      HOOK(Menu_Hooks.InputF_Call, Installed),
+      HOOK(Menu_Hooks.InputF_Select_Input_Kind, Installed),
+      HOOK(Menu_Hooks.InputMF_Clear_M, Ready),
+      HOOK(Menu_Hooks.InputMF_Initialise, Ready),
+      HOOK(Menu_Hooks.Blk_SizeBox_Reset, Ready),
+      HOOK(Menu_Hooks.Blk_Initialise, Ready),
+      HOOK(Menu_Hooks.Print_Flag_Init, Installed),
+      HOOK(Menu_Hooks.Print_Date_Make, Installed),
+      HOOK(Menu_Hooks.ItaSize_Save, Installed),
+      HOOK(Menu_Hooks.Syurui_Read, Installed),
+      HOOK(Menu_Hooks.Zahyou_Rewrite_Nest, Installed),
+      HOOK(Menu_Hooks.NestData_Clear, Installed),
+      HOOK(Menu_Hooks.Nest_List_Select, Installed),
+      HOOK(Menu_Hooks.CSV_Start, Ready),
+      // The entry form, its checks and its sketch.
+      HOOK(Siyo_Set_Hook, Ready),
+      HOOK(Input_Size_Clear_Hook, Ready),
+      HOOK(Mata_SKan_Shin, Ready),
+      HOOK(Mata_SKan_Shin_Tate, Ready),
+      HOOK(Mata_SKan_Uchi, Ready),
+      HOOK(Mata_SKan_Soto, Ready),
+      HOOK(Sumi_Size_Keep, Ready),
+      HOOK(Sumi_Size_Clear, Ready),
+      HOOK(Next_TanpinNo, Ready),
+      HOOK(Time_Now, Ready),
+      HOOK(Shape_Recalc, Installed),
+      HOOK(DataKaku_Save, Installed),
+      HOOK(DataKaku_Save_Ren, Installed),
+      HOOK(Mekura_Save, Installed),
+      HOOK(Data3D_Save, Installed),
+      HOOK(DataSelect_Make_List, Installed),
+      HOOK(Kaikou_Call, Installed),
+      HOOK(Kaikou_Heisi_Settings, Installed),
+      HOOK(Viewer_Start, Installed),
+      HOOK(HazeSiro_Set, Installed),
+      // The development.
+      HOOK(TenkaiDB_Open, Installed),
+      HOOK(TenkaiDB_Copy, Installed),
+      HOOK(TenkaiSet_Nest, Installed),
+      HOOK(Tenkai_Call, Installed),
+      HOOK(Heibei_Calc, Installed),
+      HOOK(Purazuma_Setup, Installed),
+      HOOK(Purazuma_F_Show, Installed),
+      HOOK(Tenkai_Selector_Apply, Installed),
+      HOOK(Tenkai_Size_Set_Hook, Installed),
+      HOOK(TyokuSun_Set, Installed),
+      HOOK(Naikyou_Set, Installed),
+      HOOK(Naikyou_Pattern_Get, Installed),
+      HOOK(Making_TyokkanBox, Installed),
+      HOOK(Making_Erubo, Installed),
+      HOOK(Making_Erubo_Guru, Installed),
+      HOOK(Making_Erubo2Mai, Installed),
+      HOOK(Marking_Rotate, Installed),
+      HOOK(Marking_SmallSize_Adjust, Installed),
+      HOOK(Marking_Moji2_Adjust, Installed),
+      HOOK(Tenkai_BL5Box_P6, Ready),
+      HOOK(SKan_Mesh_Builder, Installed),
+      HOOK(TenkaiFile_Write_Check, Test_Only),
+      HOOK(Zahyou_Write_Check, Test_Only),
+      // The hand-over.
+      HOOK(NestData_Handover, Installed),
+      HOOK(NestData_Copy_Check, Test_Only),
+      HOOK(Fabrication_Hooks.DXF_Name_Show, Installed),
+      HOOK(Fabrication_Hooks.DXF_Output, Installed),
+      HOOK(Fabrication_Hooks.TLine_Output, Installed),
+      // The reports.
+      HOOK(Report_Sheet_Procs.Report_TanpinKaku, Installed),
+      HOOK(Report_Sheet_Procs.Report_TanpinMaruFuku, Installed),
+      HOOK(Report_Sheet_Procs.Report_TanpinBlock, Installed),
+      HOOK(Report_Sheet_Procs.Report_DuctM2List, Installed),
+      HOOK(Report_Sheet_Procs.Report_DuctM2Compare, Installed),
+      HOOK(Report_Sheet_Procs.Report_MaruDuctList, Installed),
+      HOOK(Report_Sheet_Procs.Report_FlangeList, Installed),
+      HOOK(Report_Sheet_Procs.Report_TeisyakuList, Installed),
+      HOOK(Report_Sheet_Procs.Report_TanpinKaikou, Installed),
+      HOOK(Report_Sheet_Procs.Report_ShoumouList, Installed),
+      HOOK(Report_Sheet_Procs.Report_ShoumouMaruList, Installed),
+      HOOK(Report_Sheet_Procs.Report_TotalM2, Installed),
+      HOOK(Select_DataMain_Show, Ready),
+      // The figure table, one shape of each registrar.
+      Hook_Row{"elbow figures", Start::Installed, [] { return Figure("ｴﾙﾎﾞ"); }},
+      Hook_Row{"branch figures", Start::Installed, [] { return Figure("２又_C-C"); }},
+      Hook_Row{"wrap figures", Start::Installed, [] { return Figure("U字管"); }},
+      Hook_Row{"S-pipe figures", Start::Installed, [] { return Figure("S管_R"); }},
+      Hook_Row{"straight and box figures", Start::Installed, [] { return Figure("6面ﾎﾞｯｸｽ"); }},
+      Hook_Row{"fitting figures", Start::Installed, [] { return Figure("角丸"); }},
+  };
+}
+
+// In the process of the check: what every hook holds at the program's start, Install_MRX6, then every
+// row against its kind. Each fault is written to stderr; the exit code counts them.
+[[noreturn]] void Start_Up_Check() {
+  const std::vector<Hook_Row> rows = Hooks();
+  std::vector<std::string> before;
+  for (const Hook_Row& row : rows) before.push_back(row.held());
+  Install_MRX6();
+  int faults = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string after = rows[i].held();
+    const char* fault = nullptr;
+    switch (rows[i].start) {
+      case Start::Installed:
+        if (after.empty()) fault = "is empty after the start-up";
+        else if (after == before[i]) fault = "still holds its stand-in: the start-up never pointed it";
+        break;
+      case Start::Ready:
+        if (after.empty()) fault = "is empty after the start-up";
+        break;
+      case Start::Test_Only:
+        if (!after.empty()) fault = "is a test's fault-injection point, yet the start-up set it";
+        break;
+    }
+    if (fault) {
+      std::fprintf(stderr, "%s %s\n", rows[i].name, fault);
+      ++faults;
+    }
+  }
+  std::exit(faults);
+}
+
+TEST(Mrx6StartUp, LeavesNoHookOfTheProgramEmpty) {
+  // The check runs in a new process of this program (not a fork of this one), so that it sees the
+  // hooks as main() sees them: after the static initialisation alone.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Start_Up_Check(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace mrx6
