@@ -123,7 +123,7 @@ class ShopWalk(unittest.TestCase):
         self.assertTrue(any(e["kind"] == "step" and e["name"] == step for e in events(program)),
                         "%s never reached step %s" % (program, step))
         fails = [e["detail"] for e in evs if e["kind"] == "fail"]
-        self.assertEqual(fails, [], "%s step %s" % (program, step))
+        self.assertFalse(fails, "%s step %s:\n  %s" % (program, step, "\n  ".join(fails)))
 
     def test_01_start(self):
         self.assert_step_clean("mrx6", "01-start")
