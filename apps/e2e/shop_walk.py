@@ -230,6 +230,17 @@ class ShopWalk(unittest.TestCase):
         with open(nested, encoding="utf-8") as f:
             self.assertNotIn("-99999999", f.read(), "a used size left unset")
 
+    @staticmethod
+    def pieces():
+        """The pieces Ruza placed, from the part list after the nesting (its column "left : placed")."""
+        total = 0
+        for e in step_events("ruza", "08-nesting"):
+            if e["kind"] == "see" and e["name"].endswith("/part"):
+                m = re.search(r"(\d+)\s*:\s*(\d+)\s*$", e["detail"])
+                if m:
+                    total += int(m.group(2))
+        return total
+
     def nc_files(self):
         root = os.path.join(RUN["home"], "MRX", "Data")
         return [p for p in glob.glob(os.path.join(root, "**", "*"), recursive=True) if os.path.isfile(p)]
@@ -238,7 +249,14 @@ class ShopWalk(unittest.TestCase):
         self.assert_step_clean("ruza", "08-nc")
         files = self.nc_files()
         self.assertTrue(files, "no NC program under MRX/Data")
-        self.assertTrue(any(os.path.getsize(p) > 200 for p in files), "the NC programs hold no contour")
+        # The shop's machine of a new installation is the plasma table (type 1): each cut starts with the head
+        # down and the torch on (M04); every placed piece's contour is one cut at least.
+        cuts = 0
+        for path in files:
+            with open(path, encoding="cp932", errors="replace") as f:
+                cuts += sum(1 for line in f if re.match(r"DN \d+ M04\s*$", line.strip()))
+        self.assertGreater(self.pieces(), 0, "no piece placed")
+        self.assertGreaterEqual(cuts, self.pieces(), "fewer cuts in the NC programs than pieces on the sheets")
 
     def test_10_sheet_dxf_has_closed_contours(self):
         self.assert_step_clean("ruza", "08-dxf")
@@ -246,14 +264,17 @@ class ShopWalk(unittest.TestCase):
                  if "NESTData" not in p]
         files += [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.DXF"), recursive=True)]
         self.assertTrue(files, "no sheet DXF written")
-        parts = len(seen("ruza", "part"))
+        parts = self.pieces()
+        closed = 0
         for path in files:
             proc = subprocess.run([ARGS.python, ARGS.dxf_check, path], capture_output=True, text=True)
             self.assertTrue(proc.stdout.strip(), proc.stderr)
             result = json.loads(proc.stdout)
             self.assertEqual(result["audit_errors"], 0, result)
             self.assertEqual(result["open"], 0, result)
-            self.assertGreaterEqual(result["closed"], max(parts, 1), result)
+            closed += result["closed"]
+        # Every piece on the sheets has its closed outline in the sheets' DXF.
+        self.assertGreaterEqual(closed, max(parts, 1), "closed contours in the sheet DXF")
 
     def test_11_report_workbook_square_metres(self):
         self.assert_step_clean("mrx6", "09-report")
