@@ -59,6 +59,10 @@ function(helmcam_pch target family)
   endif()
 endfunction()
 
+# The tests expect the programs' own Japanese texts whatever the locale of the machine that runs them; a
+# test that starts a program in English sets the language itself.
+set(HELMCAM_TEST_LANGUAGE "HELMCAM_LANG=ja")
+
 # helmcam_library(<target> [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
 # One static library per folder: every .cpp of the folder except the *_test.cpp files, which make up the
 # folder's one test executable, registered with CTest as <target>_test. A test executable whose tests
@@ -93,7 +97,7 @@ function(helmcam_library name)
     helmcam_pch(${name}_test ${family}_test ${pch} ${HELMCAM_PCH_TEST})
     set(out ${CMAKE_BINARY_DIR}/test-output/${name})
     file(MAKE_DIRECTORY ${out})
-    set(env "HELMCAM_TEST_OUTPUT=${out};HELMCAM_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    set(env "HELMCAM_TEST_OUTPUT=${out};HELMCAM_SOURCE_DIR=${PROJECT_SOURCE_DIR};${HELMCAM_TEST_LANGUAGE}")
     if(NOT ARG_TEST_SHARDS OR ARG_TEST_SHARDS LESS 2)
       add_test(NAME ${name}_test COMMAND ${name}_test)
       set_tests_properties(${name}_test PROPERTIES ENVIRONMENT "${env}" WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

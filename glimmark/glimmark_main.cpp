@@ -6,6 +6,7 @@
 
 #include "glimmark/item_reader.h"
 #include "glimmark/part_dispatcher.h"
+#include "glimmark/ui_texts.h"
 #include "glimmark/version_form.h"
 #include "glimmark/viewer_settings.h"
 #include "glimmark/viewer_start.h"
@@ -88,19 +89,19 @@ void TfrmGlimmark3DMain::BuildLayout() {
   StatusBar.Align = vb::vbAlignBottom;
   vb::CommandButton* status_buttons[] = {&StatusButton_角度リセット, &StatusButton_縦回転, &StatusButton_横回転};
   for (int i = 0; i < 3; ++i) status_buttons[i]->Move(i * 121 * kTw, 2 * kTw, 121 * kTw, 27 * kTw);
-  StatusButton_角度リセット.Caption = "角度リセット";
-  StatusButton_縦回転.Caption = "縦回転開始";
-  StatusButton_横回転.Caption = "横回転開始";
+  StatusButton_角度リセット.Caption = Ui_Text("角度リセット");
+  StatusButton_縦回転.Caption = Ui_Text("縦回転開始");
+  StatusButton_横回転.Caption = Ui_Text("横回転開始");
   StatusLabel01.Move(3 * 121 * kTw + 4 * kTw, 8 * kTw, 361 * kTw, 20 * kTw);
 
   TabControl_Right.Width = 320 * kTw;
   TabControl_Right.Align = vb::vbAlignRight;
-  TabItem_操作.Caption = "操作";
-  TabItem_設定.Caption = "設定";
-  TabItem_ログ.Caption = "ログ";
-  TabItem_サイズ.Caption = "サイズ";
+  TabItem_操作.Caption = Ui_Text("操作");
+  TabItem_設定.Caption = Ui_Text("設定");
+  TabItem_ログ.Caption = Ui_Text("ログ");
+  TabItem_サイズ.Caption = Ui_Text("サイズ");
 
-  GroupBox_回転.Caption = "回転";
+  GroupBox_回転.Caption = Ui_Text("回転");
   GroupBox_回転.Move(8 * kTw, 8 * kTw, 296 * kTw, 220 * kTw);
   TSpinBox* spins[] = {&SpinBox_X, &SpinBox_Y, &SpinBox_Z};
   vb::CheckBox* switches[] = {&Switch_X, &Switch_Y, &Switch_Z};
@@ -115,12 +116,12 @@ void TfrmGlimmark3DMain::BuildLayout() {
     switches[i]->Caption = axes[i];
     switches[i]->Move(160 * kTw, (24 + i * 36) * kTw, 80 * kTw, 28 * kTw);
   }
-  Button_Rotation.Caption = "回転開始";
+  Button_Rotation.Caption = Ui_Text("回転開始");
   Button_Rotation.Move(16 * kTw, 140 * kTw, 120 * kTw, 30 * kTw);
-  Button_角度リセット.Caption = "角度リセット";
+  Button_角度リセット.Caption = Ui_Text("角度リセット");
   Button_角度リセット.Move(160 * kTw, 140 * kTw, 120 * kTw, 30 * kTw);
 
-  GroupBox_色.Caption = "色";
+  GroupBox_色.Caption = Ui_Text("色");
   GroupBox_色.Move(8 * kTw, 8 * kTw, 296 * kTw, 260 * kTw);
   ComboColorBox_Viewport_BackColor.Move(100 * kTw, 24 * kTw, 180 * kTw, 26 * kTw);
   ComboBox_MeterialColor.Move(16 * kTw, 64 * kTw, 80 * kTw, 26 * kTw);
@@ -128,7 +129,7 @@ void TfrmGlimmark3DMain::BuildLayout() {
   ComboBox_DuctJoint.Move(16 * kTw, 104 * kTw, 80 * kTw, 26 * kTw);
   ComboColorBox_DuctJoint.Move(100 * kTw, 104 * kTw, 180 * kTw, 26 * kTw);
   ComboColorBox_開口.Move(100 * kTw, 144 * kTw, 180 * kTw, 26 * kTw);
-  Button_ResetColor.Caption = "色リセット";
+  Button_ResetColor.Caption = Ui_Text("色リセット");
   Button_ResetColor.Move(100 * kTw, 190 * kTw, 120 * kTw, 30 * kTw);
   for (const char* name : kMaterialNames) ComboBox_MeterialColor.AddItem(name);
   ComboBox_MeterialColor.ListIndex = 0;
@@ -141,16 +142,16 @@ void TfrmGlimmark3DMain::BuildLayout() {
   Button_DebugInfo.Caption = "Debug Info";
   Button_DebugInfo.Move(8 * kTw, 576 * kTw, 120 * kTw, 30 * kTw);
 
-  Button_DBからサイズ読み込み.Caption = "DBからサイズ読み込み";
+  Button_DBからサイズ読み込み.Caption = Ui_Text("DBからサイズ読み込み");
   Button_DBからサイズ読み込み.Move(8 * kTw, 8 * kTw, 180 * kTw, 30 * kTw);
-  Label_入力ID.Caption = "入力ID";
+  Label_入力ID.Caption = Ui_Text("入力ID");
   Label_入力ID.Move(8 * kTw, 52 * kTw, 60 * kTw, 20 * kTw);
   // The 入力ＩＤ is a Long: the box takes every id MRX6 can pass.
   SpinBox_入力ID.Min = 1;
   SpinBox_入力ID.Max = 2147483647;
   SpinBox_入力ID.Value = 230;
   SpinBox_入力ID.Move(72 * kTw, 48 * kTw, 120 * kTw, 28 * kTw);
-  CheckBox_自動読込.Caption = "自動読込";
+  CheckBox_自動読込.Caption = Ui_Text("自動読込");
   CheckBox_自動読込.Value = 1;
   CheckBox_自動読込.Move(200 * kTw, 48 * kTw, 100 * kTw, 28 * kTw);
   ListBox_Size.Move(8 * kTw, 88 * kTw, 296 * kTw, 500 * kTw);
@@ -165,16 +166,16 @@ void TfrmGlimmark3DMain::BuildLayout() {
   Timer_Rotation.Enabled = false;
   Timer_Rotation.Interval = 10;
 
-  Action_Exit.Caption = "終了";
-  Action_Version.Caption = "バージョン";
-  Action_表示.Caption = "表示";
-  Action_SwitchX.Caption = "X軸";
-  Action_SwitchY.Caption = "Y軸";
-  Action_SwitchZ.Caption = "Z軸";
-  Action_回転.Caption = "回転";
-  Action_角度リセット.Caption = "角度リセット";
-  Action_横回転.Caption = "横回転開始";
-  Action_縦回転.Caption = "縦回転開始";
+  Action_Exit.Caption = Ui_Text("終了");
+  Action_Version.Caption = Ui_Text("バージョン");
+  Action_表示.Caption = Ui_Text("表示");
+  Action_SwitchX.Caption = Ui_Text("X軸");
+  Action_SwitchY.Caption = Ui_Text("Y軸");
+  Action_SwitchZ.Caption = Ui_Text("Z軸");
+  Action_回転.Caption = Ui_Text("回転");
+  Action_角度リセット.Caption = Ui_Text("角度リセット");
+  Action_横回転.Caption = Ui_Text("横回転開始");
+  Action_縦回転.Caption = Ui_Text("縦回転開始");
   for (vb::Action* a : {&Action_SwitchX, &Action_SwitchY, &Action_SwitchZ, &Action_回転}) a->AutoCheck = true;
   MenuItem_SwitchX.Action = &Action_SwitchX;
   MenuItem_SwitchY.Action = &Action_SwitchY;
@@ -425,13 +426,14 @@ void TfrmGlimmark3DMain::RunRotation(bool running) {
 }
 
 void TfrmGlimmark3DMain::Button_RotationClick() {
-  Button_Rotation.Caption = Button_Rotation.Caption == "回転開始" ? "回転中" : "回転開始";
-  if (Switch_X.Value != 1 && Switch_Y.Value != 1 && Switch_Z.Value != 1) Button_Rotation.Caption = "回転開始";
-  RunRotation(Button_Rotation.Caption == "回転中");
+  Button_Rotation.Caption = Button_Rotation.Caption == Ui_Text("回転開始") ? Ui_Text("回転中") : Ui_Text("回転開始");
+  if (Switch_X.Value != 1 && Switch_Y.Value != 1 && Switch_Z.Value != 1) Button_Rotation.Caption = Ui_Text("回転開始");
+  RunRotation(Button_Rotation.Caption == Ui_Text("回転中"));
 }
 
-void TfrmGlimmark3DMain::ToggleAxisRotation(vb::CommandButton& button, const char* start, const char* running,
-                                            vb::CheckBox& axis) {
+void TfrmGlimmark3DMain::ToggleAxisRotation(vb::CommandButton& button, const char* start_text,
+                                            const char* running_text, vb::CheckBox& axis) {
+  const std::string start = Ui_Text(start_text), running = Ui_Text(running_text);
   if (button.Caption == start) {
     button.Caption = running;
     axis.Value = 1;
@@ -535,7 +537,7 @@ void TfrmGlimmark3DMain::StartFromCommandLine() {
   if (Viewer_Params.size() > 1) AddLog(Viewer_Params[1]);
   OpenItemDatabase(AppFolder / "3DData.mdb");
   if (id) Button_DBからサイズ読み込みClick();
-  StatusLabel01.Caption = kStatusNote;
+  StatusLabel01.Caption = Ui_Text(kStatusNote);
   Plane_Base.Visible = false;
   Disk_Base.Visible = false;
   RefreshView();

@@ -33,6 +33,28 @@ TEST_F(ViewerWindowTest, WithEverySwitchOffTheRotationButtonStaysAtStartAndTheTi
   EXPECT_FALSE(f.Timer_Rotation.Enabled);
 }
 
+TEST_F(ViewerWindowTest, InEnglishTheWindowReadsEnglishAndTheRotationButtonsStillToggle) {
+  ::setenv("HELMCAM_LANG", "en", 1);
+  TfrmGlimmark3DMain& f = Main();
+  EXPECT_EQ(f.TabItem_操作.Caption, "View");
+  EXPECT_EQ(f.GroupBox_色.Caption, "Colours");
+  EXPECT_EQ(f.Button_DBからサイズ読み込み.Caption, "Read sizes from DB");
+  f.Switch_Y.Value = 1;
+  f.Button_Rotation.UserClick();
+  EXPECT_EQ(f.Button_Rotation.Caption, "Stop rotation");
+  EXPECT_TRUE(f.Timer_Rotation.Enabled);
+  f.Button_Rotation.UserClick();
+  EXPECT_EQ(f.Button_Rotation.Caption, "Start rotation");
+  EXPECT_FALSE(f.Timer_Rotation.Enabled);
+  f.StatusButton_縦回転.UserClick();
+  EXPECT_EQ(f.StatusButton_縦回転.Caption, "Stop vertical");
+  EXPECT_TRUE(f.Timer_Rotation.Enabled);
+  f.StatusButton_縦回転.UserClick();
+  EXPECT_EQ(f.StatusButton_縦回転.Caption, "Spin vertical");
+  EXPECT_FALSE(f.Timer_Rotation.Enabled);
+  ::setenv("HELMCAM_LANG", "ja", 1);
+}
+
 TEST_F(ViewerWindowTest, ADragTurnsOneDegreeAPixelButNotWhileTheTimerRuns) {
   TfrmGlimmark3DMain& f = Main();
   f.StatusButton_横回転.UserClick();

@@ -1,6 +1,7 @@
 #include "glimmark/version_form.h"
 
 #include "glimmark/glimmark_main.h"
+#include "glimmark/ui_texts.h"
 
 namespace glimmark {
 
@@ -31,7 +32,7 @@ void Show_Version_Box() {
   TfrmVersion& box = *frmVersion;
   box.Label1.Caption = "Glimmark3D";
   box.Label2.Caption = "Version " + GetFileVersionText();
-  box.Label3.Caption = "64ビット";
+  box.Label3.Caption = Ui_Text("64ビット");
   if (MainForm) {
     box.Move(MainForm->Left + (MainForm->Width - box.Width) / 2, MainForm->Top + (MainForm->Height - box.Height) / 2);
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "glimmark/glimmark_main.h"
+#include "glimmark/ui_texts.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/picture/bmp_file.h"
@@ -129,10 +130,10 @@ void Save_Settings_At_Close(TfrmGlimmark3DMain& form) {
 }
 
 void Button_ResetColorClick(TfrmGlimmark3DMain& form) {
-  if (vb::MsgBox("色をリセットしますか？", vb::vbOKCancel + vb::vbQuestion, "確認") != vb::vbOK) return;
+  if (vb::MsgBox(Ui_Text("色をリセットしますか？"), vb::vbOKCancel + vb::vbQuestion, Ui_Text("確認")) != vb::vbOK) return;
   SetDefaultColours();
   ShowColours(form);
-  vb::MsgBox("色をリセットしました。", vb::vbOKOnly + vb::vbQuestion, "確認");
+  vb::MsgBox(Ui_Text("色をリセットしました。"), vb::vbOKOnly + vb::vbQuestion, Ui_Text("確認"));
 }
 
 void Install_Colour_Handlers(TfrmGlimmark3DMain& form) {

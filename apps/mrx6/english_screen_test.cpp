@@ -1,17 +1,15 @@
-// MRX6 in English on a screen: the main menu and the duct entry form with an elbow chosen, each with its English captions at the sizes and places given for English, and no text cut off.
+// MRX6 started in English (the suite's language setting) on a screen: the main menu and the duct entry form with an elbow chosen, each with its English captions at the sizes and places given for English, and no text cut off.
 // Screenshots go to the test output folder for a person to look at.
-#include <QAbstractButton>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/shell/spec_menu_form.h"
+#include "platform/qt/qt_caption_fit.h"
 
 namespace mrx6 {
 namespace {
@@ -21,71 +19,16 @@ using vb::testing::Screenshot;
 
 class EnglishScreenTest : public Mrx6ScreenTest {
  protected:
-  // What start-up does when the language is English: the menu's captions and the program's words.
-  static void Start_In_English() {
-    UI_Language = "英語";
-    Lang_Start_F();
-    Lang_Words_All();
+  // The shop chooses English by the suite's setting; the program's start-up reads it.
+  void SetUp() override {
+    Mrx6ScreenTest::SetUp();
+    ::setenv("HELMCAM_LANG", "en", 1);
   }
-
-  // The widest line of a text in the widget's font, and how many lines it has.
-  static int Widest_Line(const QWidget& w, const QString& text) {
-    const QFontMetrics fm(w.font());
-    int widest = 0;
-    for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
-    return widest;
+  void TearDown() override {
+    ::setenv("HELMCAM_LANG", "ja", 1);
+    Mrx6ScreenTest::TearDown();
   }
-  // The height n lines take: the line spacing between them, the last line's letters above the baseline.
-  // (A single line is not measured: a box designed a pixel or two lower than the font's full line height
-  // still shows its letters whole.)
-  static int Lines_Height(const QWidget& w, int lines) {
-    const QFontMetrics fm(w.font());
-    return lines <= 1 ? 0 : (lines - 1) * fm.lineSpacing() + fm.ascent();
-  }
-  static int Lines_Height(const QWidget& w, const QString& text) {
-    return Lines_Height(w, static_cast<int>(text.count('\n')) + 1);
-  }
-
-  // Every text the user sees on the form shows whole: a button's, an option's or a check box's lines fit
-  // beside its mark, a frame's title fits its top edge, a label's text fits its box (wrapped where the
-  // label wraps). The names of the controls whose text is cut off.
-  static std::vector<std::string> Cut_Off(const vb::Form& f) {
-    std::vector<std::string> cut;
-    for (const vb::Control* c : f.Controls()) {
-      QWidget* w = Host()->WidgetOf(*c);
-      if (!w || !w->isVisible()) continue;
-      bool fits = true;
-      if (auto* label = qobject_cast<QLabel*>(w)) {
-        const QString text = label->text();
-        if (text.trimmed().isEmpty()) continue;
-        if (label->wordWrap()) {
-          const QFontMetrics fm(label->font());
-          const QRect needed = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
-          const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
-          fits = Lines_Height(*label, lines) <= label->height() && needed.width() <= label->width();
-        } else {
-          fits = Widest_Line(*label, text) <= label->width() && Lines_Height(*label, text) <= label->height();
-        }
-      } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
-        fits = Widest_Line(*group, group->title()) <= group->width();
-      } else if (auto* push = qobject_cast<QPushButton*>(w)) {
-        // A caption wider than the button breaks between words; a word wider than the button is cut.
-        const int width = push->width();
-        const QFontMetrics fm(push->font());
-        const QRect needed = fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, push->text());
-        const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
-        fits = needed.width() <= width && Lines_Height(*push, lines) <= push->height();
-      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        // An option or a check box: its mark, then the text.
-        const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth);
-        fits = mark + Widest_Line(*button, button->text()) <= button->width();
-      } else {
-        continue;
-      }
-      if (!fits) cut.push_back(c->FullName());
-    }
-    return cut;
-  }
+  static std::vector<std::string> Cut_Off(const vb::Form& f) { return vb::testing::Cut_Off(*Host(), f); }
 };
 
 TEST_F(EnglishScreenTest, TheMenusAndTheEntryFormWithAnElbowReadInEnglish) {
@@ -96,7 +39,7 @@ TEST_F(EnglishScreenTest, TheMenusAndTheEntryFormWithAnElbowReadInEnglish) {
     Shop_Data();
     Shop_Item_Lists();
     Spec_LoadAll();
-    Start_In_English();
+    ASSERT_EQ(UI_Language, "英語");
 
     EXPECT_EQ(Widget<QPushButton>(menu.CB_KakuInput).text(), QString("Duct"));
     EXPECT_EQ(Widget<QPushButton>(menu.CB_LoadBukken).text(), QString("Existed Properties"));

@@ -37,7 +37,7 @@ TEST(DXFImportScreenTest, APlateReadFromDXFIsPreviewedAndAddedToThePartList) {
   unsetenv("HELMCAM_HEADLESS");
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   const fs::path drawing = fs::path(source ? source : ".") / "nest" / "dxf" / "testdata" / "square_hole.dxf";
-  Install_Ruza_Windows();
+  Install_Ruza();
 
   vb::testing::TestApp();
   QObject owner;

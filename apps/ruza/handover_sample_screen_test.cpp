@@ -1,23 +1,34 @@
 // Ruza on a screen started on the sample hand-over that MRX6 made for a small job (straight ducts SA-1 and
 // SA-2, a chamber SA-3 and an elbow SA-4, nineteen pieces in all, with marking and ribs; its Data.mdb is
 // MRX6's own): the part list shows every piece with the preview of the chosen one, and the property window
-// its values. The main window is saved as PNGs in the test output folder for a person to look at.
+// its values; on a fresh home folder the lists stand docked, and the automatic nesting of everything puts
+// every piece on sheets that draw them, whose DXF files and NC programs carry every part. The main window
+// is saved as PNGs in the test output folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "apps/ruza/ruza_handover_screen_fixture.h"
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/exchange/handover_test_fixture.h"
+#include "nest/model/sheet_model.h"
+#include "nest/shell/main_setting.h"
+#include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
+#include "nest/shell/ruza_folders.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/property_window.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/sheet_window.h"
+#include "platform/files/text_file.h"
 #include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/qt/qt_application.h"
@@ -52,7 +63,6 @@ class HandoverSampleScreenTest : public testing::RuzaHandoverScreenTest {
 };
 
 TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndProperties) {
-  Install_Ruza_Windows();
   Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
     TfrmDuctPartsList& list = *frmDuctPartsList;
     TfrmDuctProperty& property = *frmDuctProperty;
@@ -89,6 +99,121 @@ TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndPropert
     list.ListView.UserSelect(0);
     EXPECT_EQ(property.StringGrid_Parts.Cells(1, 12), "   516");
     EXPECT_EQ(property.StringGrid_Parts.Cells(1, 13), "  1830");
+    window->close();
+  });
+}
+
+// The lines of a text file, without their line ends.
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> out;
+  std::ifstream in(file, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    out.push_back(line);
+  }
+  return out;
+}
+
+// The entities of a DXF file's ENTITIES section: the value after each group code 0 there.
+std::vector<std::string> DXFEntities(const fs::path& file) {
+  const std::vector<std::string> lines = Lines(file);
+  std::vector<std::string> out;
+  bool in_entities = false;
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    const std::string code = lines[i].substr(lines[i].find_first_not_of(' '));
+    if (code == "2" && lines[i + 1] == "ENTITIES") in_entities = true;
+    if (code != "0") continue;
+    if (lines[i + 1] == "ENDSEC") in_entities = false;
+    else if (in_entities) out.push_back(lines[i + 1]);
+  }
+  return out;
+}
+
+// A shop's first start on this job: no Ruza.ini yet, no NC folder, no DXF folder chosen.
+TEST_F(HandoverSampleScreenTest, AFirstStartDocksTheListsAndNestsEveryPieceOntoSheetsThatDrawIt) {
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    TfrmDuctPartsList& parts = *frmDuctPartsList;
+    TfrmDuctSheetList& list = *frmDuctSheetList;
+    // The two lists stand in the dock panel on the left, one above the other, each a good part of it.
+    QWidget* panel = Host()->WidgetOf(main.MyPanel);
+    ASSERT_NE(panel, nullptr);
+    for (vb::Form* form : {static_cast<vb::Form*>(&parts), static_cast<vb::Form*>(&list)}) {
+      SCOPED_TRACE(form->Name);
+      EXPECT_EQ(dynamic_cast<vb::Dockable*>(form)->HostDockSite(), &main.MyPanel);
+      QWidget* w = Host()->WindowOf(*form);
+      ASSERT_NE(w, nullptr);
+      EXPECT_FALSE(w->isWindow());
+      EXPECT_EQ(w->parentWidget(), panel);
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_EQ(w->width(), panel->contentsRect().width());
+      EXPECT_GE(w->height(), panel->contentsRect().height() / 2 - 1);
+      EXPECT_GE(w->width(), 200);
+    }
+    ASSERT_EQ(parts.ListView.ItemCount(), 19);
+
+    // No questions before the nesting and the NC data.
+    MainSetting->Record().SetFlag(main_offset::ConfirmTable + 1, false);
+    MainSetting->Record().SetFlag(main_offset::ConfirmTable + 2, false);
+    main.ActionOf("Action_自動ネスティングすべて").Run();
+    QCoreApplication::processEvents();
+
+    // SA-1's four sides, SA-2's four sides twice, the chamber's four sides and two ends, the elbow's five
+    // plates: 23 pieces, all placed.
+    ASSERT_GE(list.ListView.ItemCount(), 1);
+    int32_t placed = 0;
+    for (int32_t row = 0; row < parts.ListView.ItemCount(); ++row) EXPECT_EQ(parts.PartOfRow(row)->Remaining, 0);
+    std::vector<T_DuctSheetDataClass*> sheets;
+    for (int32_t row = 0; row < list.ListView.ItemCount(); ++row) {
+      SCOPED_TRACE(row);
+      T_DuctSheetDataClass* sheet = list.SheetOfRow(row);
+      sheets.push_back(sheet);
+      placed += sheet->PartsCount;
+      EXPECT_GT(sheet->PartsCount, 0);
+      EXPECT_GT(sheet->UsedWidth, 0);
+      EXPECT_LE(sheet->UsedWidth, sheet->Width);
+      EXPECT_GT(sheet->UsedHeight, 0);
+      EXPECT_LE(sheet->UsedHeight, sheet->Height);
+      const double yield = std::stod(list.ListView.CellText(row, 2));
+      EXPECT_GT(yield, 0);
+      EXPECT_LE(yield, 100);
+      // The sheet window draws each part's outline (four sides at least) besides the sheet's own.
+      ASSERT_NE(sheet->Window, nullptr);
+      EXPECT_GE(sheet->Window->PaintBox.DisplayList().size(), static_cast<std::size_t>(4 * sheet->PartsCount + 4));
+    }
+    EXPECT_EQ(placed, 23);
+    // The elbow's cheeks were paired through the job database's rows of the elbow.
+    for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("エルボ抱き合わせ"), std::string::npos) << item.Caption;
+    for (int i = 0; i < 20; ++i) {
+      QCoreApplication::processEvents();
+      QTest::qWait(10);
+    }
+    vb::testing::Screenshot(window, "ruza_sample_nested_sheets.png");
+
+    // The sheets' DXF files, in Ruza's DXF folder: every part's outline at least, as entities.
+    const fs::path dxf = NestFolder / "DXF";
+    main.ActionOf("Action_DXFOut").Run();
+    std::vector<fs::path> files;
+    if (fs::is_directory(dxf)) {
+      for (const auto& e : fs::directory_iterator(dxf)) files.push_back(e.path());
+    }
+    ASSERT_EQ(files.size(), sheets.size());
+    int32_t entities = 0;
+    for (const fs::path& file : files) entities += static_cast<int32_t>(DXFEntities(file).size());
+    EXPECT_GE(entities, 4 * placed);
+
+    // The NC programs, in the NC folder that a new installation does not have yet.
+    main.ActionOf("Action_NCデータ作成すべて").Run();
+    QCoreApplication::processEvents();
+    for (T_DuctSheetDataClass* sheet : sheets) {
+      SCOPED_TRACE(sheet->SheetNumber);
+      EXPECT_TRUE(sheet->IsNCMade());
+      const fs::path program = fs::u8path(sheet->NCProgramPath);
+      ASSERT_TRUE(fs::is_regular_file(program)) << program;
+      // Each part's contour is four moves at least.
+      int32_t moves = 0;
+      for (const std::string& line : Lines(program)) moves += line.find("G1X") != std::string::npos ? 1 : 0;
+      EXPECT_GE(moves, 4 * sheet->PartsCount);
+    }
     window->close();
   });
 }

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> params(argv + 1, argv + argc);
   const std::string executable = Own_Executable(argv[0]);
   try {
-    nest::Install_Ruza_Windows();
+    nest::Install_Ruza();
     const char* headless = std::getenv("HELMCAM_HEADLESS");
     if ((headless && *headless) || !vb::NoDisplayReason().empty()) return nest::Run_Ruza_Headless(params, executable);
     return nest::Run_Ruza_On_Screen(argc, argv, params, executable);

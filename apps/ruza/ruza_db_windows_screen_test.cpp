@@ -13,6 +13,7 @@
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/cut_summary_reports.h"
 #include "nest/windows/maintenance_window.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/db/connection.h"
 #include "platform/files/test_folder.h"
@@ -28,6 +29,7 @@ class RuzaDbWindowsScreenTest : public vb::testing::QtHostTest {
   void SetUp() override {
     QtHostTest::SetUp();
     Reset_All_State();
+    Install_Ruza();
     const auto home = vb::testing::FreshTestFolder() / "home";
     setenv("HELMCAM_HOME", home.c_str(), 1);
     SetRuzaFolders(home);

@@ -1,9 +1,11 @@
-// A screen test of Ruza over a hand-over folder: every state of Ruza reset before and after, the test's home
-// folder as Ruza's home, and the windows shown on the screen rather than kept headless.
+// A screen test of Ruza over a hand-over folder: every state of Ruza reset before and after, Ruza's own
+// install as main() runs it, the test's home folder as Ruza's home, and the windows shown on the screen
+// rather than kept headless.
 #pragma once
 #include <cstdlib>
 
 #include "nest/exchange/handover_test_fixture.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_forms_host.h"
@@ -15,6 +17,7 @@ class RuzaHandoverScreenTest : public HandoverReaderTest {
   void SetUp() override {
     Reset_All_State();
     HandoverReaderTest::SetUp();
+    Install_Ruza();
     setenv("HELMCAM_HOME", home.c_str(), 1);
     unsetenv("HELMCAM_HEADLESS");
   }

@@ -130,9 +130,9 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
 
 // What a first start leaves behind at its normal close: the settings records at their sizes, Ruza.mdb
 // as a SQLite file, the default layout (3,471 bytes with the original's 89-byte dock description of
-// MyPanel, which is 33 bytes here: "frmDuctPartsList", a line feed, "frmDuctSheetList"), and Ruza.lng with
-// the main window's section and every word. A second start reads them all back without the question and
-// leaves the settings as they were.
+// MyPanel, which is 40 bytes here: "DOCK1", "frmDuctPartsList" and "frmDuctSheetList", each with its line
+// feed), and Ruza.lng with the main window's section and every word. A second start reads them all back
+// without the question and leaves the settings as they were.
 TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   Ruza first = Start({});
   ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
@@ -144,18 +144,25 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   }
   EXPECT_FALSE(fs::exists(ruza / "MachinSetting00.ini"));
   EXPECT_EQ(fs::file_size(ruza / "LaserSetting.dat"), 4610u);
-  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 33);
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40);
   EXPECT_EQ(Slurp(ruza / "Ruza.mdb").substr(0, 16), std::string("SQLite format 3\0", 16));
 
   const vb::IniFile language = vb::IniFile::Load(ruza / "Ruza.lng", vb::TextEncoding::CP932);
   EXPECT_EQ(language.Sections(), (std::vector<std::string>{"frmNestMain", "Message"}));
   // The main window's texts in the order it holds its controls: frames and tab sheets, the status
-  // panel, the page tabs; the list boxes and the log's list view have no texts in the file.
-  EXPECT_EQ(language.Keys("frmNestMain"),
+  // panel, the page tabs, the old command panel's buttons, then its actions and menu items; the list
+  // boxes and the log's list view have no texts in the file.
+  const std::vector<std::string> keys = language.Keys("frmNestMain");
+  ASSERT_GE(keys.size(), 27u);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 11),
             (std::vector<std::string>{"Caption", "Panel_DockSite", "Panel_Statas_展開フォルダー名", "Panel_Bottom",
                                       "TabSheet_Message", "TabSheet_Log", "TabSheet_Debug", "PageControl_Message(0)",
-                                      "PageControl_Message(1)", "PageControl_Message(2)"}));
+                                      "PageControl_Message(1)", "PageControl_Message(2)", "Button_OldCommand(0)"}));
+  EXPECT_EQ(keys[26], "Button_OldCommand(16)");
   EXPECT_EQ(language.Get("frmNestMain", "TabSheet_Log"), "ログ");
+  EXPECT_EQ(language.Get("frmNestMain", "Button_OldCommand(7)"), "ＮＣ");
+  EXPECT_EQ(language.Get("frmNestMain", "Action_自動ネスティングすべて"), "自動ネスティング　すべて");
+  EXPECT_EQ(language.Get("frmNestMain", "Menu_ファイル_13"), "終了(&X)");
   std::vector<std::string> word_keys;
   for (int i = 0; i < 193; ++i) {
     char key[8];
@@ -176,7 +183,7 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   EXPECT_FALSE(Has(out, "設定が初期化されました。")) << out;
   Close(second);
   EXPECT_EQ(Slurp(ruza / "MainSetting.ini"), settings);
-  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 33);
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40);
 }
 
 // NestPath.dat: empty names no folder (no line, nothing read); a path without a line break is the
@@ -234,6 +241,21 @@ TEST_F(RuzaProcessTest, ASecondNormalStartClosesTheFirst) {
   EXPECT_TRUE(first.Ended());
   EXPECT_TRUE(Has(first.Output(), "ENDED")) << first.Output();
   EXPECT_TRUE(Has(second.Output(), "Boot Command: ( 再起動 )"));
+  Close(second);
+}
+
+// The Ruza a later start replaced does not linger as a zombie of the program that started it: this test,
+// which started both and waits for neither, finds the first one gone from the process table.
+TEST_F(RuzaProcessTest, TheReplacedRuzaIsReapedAtOnce) {
+  Ruza first = Start({});
+  ASSERT_TRUE(WaitFor(first, "RUNNING")) << first.Output();
+  Ruza second = Start({"再起動"});
+  ASSERT_TRUE(WaitFor(second, "RUNNING")) << second.Output();
+  ASSERT_TRUE(WaitFor(first, "ENDED")) << first.Output();
+  const fs::path entry = "/proc/" + std::to_string(first.pid);
+  for (int i = 0; i < 100 && fs::exists(entry); ++i) std::this_thread::sleep_for(20ms);
+  std::string state = fs::exists(entry) ? Slurp(entry / "stat") : std::string();
+  EXPECT_FALSE(fs::exists(entry)) << state;
   Close(second);
 }
 

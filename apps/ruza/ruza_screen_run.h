@@ -36,10 +36,12 @@ inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boo
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     vb::EndQtApplication();
   });
-  QObject answering;
-  vb::testing::WhenReady(&answering, [] { return vb::testing::VisibleMessageBox() != nullptr; }, [] {
+  // Every box as it comes, not only the first.
+  QTimer answering;
+  QObject::connect(&answering, &QTimer::timeout, [] {
     if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
   });
+  answering.start(10);
   static char name[] = "ruza";
   static char* argv[] = {name, nullptr};
   int argc = 1;

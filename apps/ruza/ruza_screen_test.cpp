@@ -15,6 +15,9 @@
 #include <string>
 
 #include "apps/ruza/ruza_screen_run.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/nest_main.h"
@@ -35,6 +38,7 @@ class RuzaScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_All_State();
+    Install_Ruza();
     home_ = vb::testing::FreshTestFolder() / "home";
     fs::create_directories(home_ / "NESTData" / "1");
     setenv("HELMCAM_HOME", home_.c_str(), 1);
@@ -68,8 +72,13 @@ TEST_F(RuzaScreenTest, TheLogPageShowsTheStartUpAndTheBootCommands) {
     ASSERT_GE(log->topLevelItemCount(), 3);
     EXPECT_EQ(log->topLevelItem(0)->text(0), QString("Boot Command: ( /nest )"));
     EXPECT_EQ(log->topLevelItem(1)->text(0), QString("Boot Command: ( 再起動 )"));
-    EXPECT_EQ(log->topLevelItem(2)->text(0).toStdString(),
-              "フォルダーを設定しました。( " + (home_ / "NESTData" / "1").string() + " )");
+    // Older: the hand-over folder was set (and found empty, which its reader tells as a system error).
+    bool folder_set = false;
+    for (int i = 2; i < log->topLevelItemCount(); ++i) {
+      folder_set = folder_set || log->topLevelItem(i)->text(0).toStdString() ==
+                                     "フォルダーを設定しました。( " + (home_ / "NESTData" / "1").string() + " )";
+    }
+    EXPECT_TRUE(folder_set);
     EXPECT_FALSE(log->topLevelItem(0)->text(1).isEmpty());  // its date and time
     QCoreApplication::processEvents();
     vb::testing::Screenshot(window, "ruza_main_window_log.png");
@@ -80,21 +89,6 @@ TEST_F(RuzaScreenTest, TheLogPageShowsTheStartUpAndTheBootCommands) {
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "MainSetting.ini"));
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
 }
-
-// Stand-ins for the dockable lists, which later parts of Ruza build: a list view under a caption.
-class StandInList : public vb::Form, public vb::Dockable {
- public:
-  vb::ListView List{this, "List"};
-  StandInList() {
-    Move(0, 0, 300 * 15, 400 * 15);
-    ScaleWidth = 300 * 15;
-    ScaleHeight = 370 * 15;
-    List.Align = vb::vbAlignClient;
-    List.AddColumn("部品", 120 * 15);
-    List.AddColumn("数", 60 * 15);
-    for (int i = 1; i <= 5; ++i) List.AddItem("部品 " + std::to_string(i), {std::to_string(i)});
-  }
-};
 
 // The main window in each of its command-bar styles, the lists docked in the dock panel and floating,
 // the version box and the progress window, each saved as a PNG for a person to look at.
@@ -114,18 +108,11 @@ TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
     }
     main.ActionOf("Action_表示_新コマンド").Run();
 
-    // Two lists dropped into the dock panel: it opens at a third of the client width.
-    StandInList parts, sheets;
-    parts.Name = "frmDuctPartsList";
-    parts.Caption = "ダクト部品リスト";
-    sheets.Name = "frmDuctSheetList";
-    sheets.Caption = "ダクトシートリスト";
-    parts.Show();
-    sheets.Show();
-    main.SetDockForm(0, parts);
-    main.SetDockForm(1, sheets);
-    ASSERT_TRUE(main.MyPanel.UserDockDrop(parts));
-    ASSERT_TRUE(main.MyPanel.UserDockDrop(sheets));
+    // The two lists stand docked in the dock panel, which is open at a third of the client width.
+    TfrmDuctPartsList& parts = *frmDuctPartsList;
+    TfrmDuctSheetList& sheets = *frmDuctSheetList;
+    EXPECT_EQ(parts.HostDockSite(), &main.MyPanel);
+    EXPECT_EQ(sheets.HostDockSite(), &main.MyPanel);
     EXPECT_EQ(main.MyPanel.Width.get(), static_cast<int>(main.ScaleWidth / 15) / 3 * 15);
     QCoreApplication::processEvents();
     vb::testing::Screenshot(window, "ruza_lists_docked.png");
@@ -136,9 +123,20 @@ TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
     EXPECT_FALSE(main.Splitter_DockSite.Visible);
     QCoreApplication::processEvents();
     vb::testing::Screenshot(window, "ruza_lists_floating_main.png");
-    if (QWidget* w = Host()->WindowOf(parts)) vb::testing::Screenshot(w, "ruza_lists_floating_parts.png");
-    vb::Unload(parts);
-    vb::Unload(sheets);
+    // Each floats as a window of its own at its undocked size of the default layout: 265 x 337 pixels
+    // the parts list, 265 x 389 the sheet list.
+    const struct {
+      vb::Form* list;
+      int width, height;
+    } floats[] = {{&parts, 265, 337}, {&sheets, 265, 389}};
+    for (const auto& f : floats) {
+      QWidget* w = Host()->WindowOf(*f.list);
+      ASSERT_NE(w, nullptr);
+      EXPECT_TRUE(w->isWindow());
+      EXPECT_EQ(w->width(), f.width);
+      EXPECT_EQ(w->height(), f.height);
+    }
+    vb::testing::Screenshot(Host()->WindowOf(parts), "ruza_lists_floating_parts.png");
 
     // The version box and the progress window, shown without waiting for them.
     TfrmVersion& version = *frmVersion;

@@ -72,7 +72,6 @@ TEST_F(SheetListScreenTest, AutomaticNestingOfEverythingFillsTheListAndTilesTheS
                          253,                                                                                     //
                          98, 2, 99, 4, 0, 0, 1, 800, 0, 1, -200, 300, 1, -400, 0, 1, -200, -300, 253, 255}));
   std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
-  Install_Ruza_Windows();
   bool dragged = false;
 
   vb::testing::TestApp();

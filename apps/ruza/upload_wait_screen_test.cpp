@@ -9,6 +9,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/windows/vpn_connect.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_test_support.h"
@@ -23,6 +24,7 @@ class UploadWaitScreenTest : public vb::testing::QtHostTest {
   void SetUp() override {
     QtHostTest::SetUp();
     Reset_All_State();
+    Install_Ruza();
     home = vb::testing::FreshTestFolder() / "home";
     setenv("HELMCAM_HOME", home.c_str(), 1);
     SetRuzaFolders(home);

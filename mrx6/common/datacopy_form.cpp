@@ -51,7 +51,7 @@ std::string Date_Text(const std::string& stored) {
 
 DataCopy_F_Form::DataCopy_F_Form() {
   Caption = "コピーする物件の選択";
-  Move(0, 0, 11400, 6600);
+  Move(0, 0, 11400, 6900);  // the buttons 255 twips above the foot of the inner area
   for (const Heading& h : kHeadings) {
     Label1[h.index].Caption = h.caption;
     Label1[h.index].Move(h.left, 120, 1200, 255);

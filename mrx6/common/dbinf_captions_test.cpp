@@ -25,17 +25,16 @@ TEST_F(DBInfCaptionsTest, EnglishLoadGivesTheEnglishForm) {
   EXPECT_EQ(f.Caption.get(), "Database management");
   EXPECT_EQ(f.Frame2.Caption.get(), "Spec and Data");
   EXPECT_EQ(f.Label3.Caption.get(), "If reading external data,select a file.");
-  EXPECT_EQ(f.OB_DBCopy[1].Caption.get(), "Copy only selected property");
+  EXPECT_EQ(f.OB_DBCopy[1].Caption.get(), "Copy selected property");
   EXPECT_EQ(f.OB_DBCopy[0].Caption.get(), "Copy all data");
   EXPECT_EQ(f.Label4.Caption.get(),
-            "It is possible to extract and copy only the selected property data and use it as data for external "
-            "purposes.");
+            "Extracts and copies only the selected property's data, for use elsewhere.");
   EXPECT_EQ(f.CK_Kind[6].Caption.get(), "Delete all data");
   EXPECT_EQ(f.Frame6.Caption.get(), "Copying expansion information");
   EXPECT_EQ(f.Label6.Caption.get(), "Folder name");
   EXPECT_EQ(f.CB_TenkaiCopy.Caption.get(), "Create");
   EXPECT_EQ(f.CB_Exit.Caption.get(), "Return");
-  EXPECT_EQ(f.OB_Dire[0].Caption.get(), "通常（左）");  // not in the English list: stays as designed
+  EXPECT_EQ(f.OB_Dire[0].Caption.get(), "Normal (left)");  // not in the English list: English of its own
 }
 
 TEST_F(DBInfCaptionsTest, JapaneseLoadKeepsTheDesign) {

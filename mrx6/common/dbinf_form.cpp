@@ -132,17 +132,16 @@ constexpr Caption_Row kDBInf_F_English[] = {
     Cap("Label3", "If reading external data,select a file."),
     Cap("Frame3", "Copying data"),
     Cap("Label1", "Folder name"),
-    Cap("OB_DBCopy", 1, "Copy only selected property"),
+    Cap("OB_DBCopy", 1, "Copy selected property"),
     Cap("OB_DBCopy", 0, "Copy all data"),
     Cap("Label4",
-        "It is possible to extract and copy only the selected property data and use it as data for external "
-        "purposes."),
+        "Extracts and copies only the selected property's data, for use elsewhere."),
     Cap("Label5", "All the data can be copied and saved."),
     Cap("CK_CopySend", "Specify a storage drive"),
     Cap("CB_MakeDB", "Create"),
     Cap("Frame1", "Delete Data"),
     Cap("CK_Kind", 6, "Delete all data"),
-    Cap("CK_Kind", 3, "Only selected property data"),
+    Cap("CK_Kind", 3, "Selected property only"),
     Cap("CB_Del", "Delete"),
     Cap("Frame5", "Expansion information"),
     Cap("CB_TenkaiSelct", "Select"),
@@ -150,6 +149,10 @@ constexpr Caption_Row kDBInf_F_English[] = {
     Cap("Label6", "Folder name"),
     Cap("CB_TenkaiCopy", "Create"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame_Dire", "Default duct direction"),
+    Cap("OB_Dire", 0, "Normal (left)"),
+    Cap("OB_Dire", 1, "(Right)"),
 };
 
 }  // namespace

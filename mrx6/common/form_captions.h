@@ -1,5 +1,7 @@
 // The English captions of a form as data: one table per form of (control, index, property, value) rows,
 // walked in order by one routine, so that a reader can hold a table against the form's caption list.
+// Where a listed English text is wider than its control on the screen, the table holds shorter English
+// words that show whole (a cut caption tells the user nothing); the screen tests measure every one.
 #pragma once
 #include <span>
 

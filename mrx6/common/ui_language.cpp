@@ -3,6 +3,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "platform/text/ui_language.h"
 
 namespace mrx6 {
 
@@ -162,7 +163,8 @@ void Set_Words(const Word_Row (&rows)[N], const std::string& language) {
 }  // namespace
 
 void Lang_Init() {
-  UI_Language = kJapanese;
+  // The suite's one language choice (the setting, else the desktop's locale) picks the language.
+  UI_Language = vb::UiLanguage() == vb::Ui_Language::English ? kEnglish : kJapanese;
   Lang_Start_F();
   Lang_Words_All();
 }

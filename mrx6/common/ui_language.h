@@ -38,7 +38,8 @@ extern std::string Cap_TopRight, Cap_TopDown, Cap_Angle, Cap_LAngle, Cap_RAngle,
     Cap_Thickness, Cap_Seam, Cap_InSeam, Cap_Rib, Cap_PlateSize, Cap_EruboDire, Cap_FureDire, Cap_Hokyo,
     Cap_Division2, Cap_Tenchi, Cap_Kouhou, Cap_SteelSize, Cap_SteelMaterial;
 
-// Start-up: UI_Language = "日本語", the main menu's captions, then every word in that language.
+// Start-up: UI_Language = "英語" when the suite's language choice (vb::UiLanguage) is English, else
+// "日本語"; then the main menu's captions, then every word in that language.
 void Lang_Init();
 // The caption words, then the other words, in UI_Language.
 void Lang_Words_All();

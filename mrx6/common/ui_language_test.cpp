@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,7 +133,21 @@ void Expect_Words(Form caption_form, Form word_form) {
 
 class UiLanguageTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_UI_Language_State(); }
+  // The suite's language choice is pinned to Japanese, whatever the locale of the machine running the
+  // tests; a test that starts in English sets it itself.
+  void SetUp() override {
+    Reset_UI_Language_State();
+    if (const char* v = std::getenv("HELMCAM_LANG")) saved_ = v;
+    ::setenv("HELMCAM_LANG", "ja", 1);
+  }
+  void TearDown() override {
+    if (saved_) {
+      ::setenv("HELMCAM_LANG", saved_->c_str(), 1);
+    } else {
+      ::unsetenv("HELMCAM_LANG");
+    }
+  }
+  std::optional<std::string> saved_;
 };
 
 TEST_F(UiLanguageTest, TheVocabularyHoldsNinetyEightDistinctWords) {
@@ -155,6 +171,16 @@ TEST_F(UiLanguageTest, StartUpSelectsJapaneseAndSetsEveryWord) {
   EXPECT_EQ(Cap_Touroku, "登  録");  // two half-width blanks
   EXPECT_EQ(Word_Seam7, "");
   EXPECT_EQ(Word_Seam8, "");
+}
+
+TEST_F(UiLanguageTest, StartUpSelectsEnglishWhenTheSuiteIsSetToEnglish) {
+  ::setenv("HELMCAM_LANG", "en", 1);
+  Lang_Init();
+
+  EXPECT_EQ(UI_Language, "英語");
+  Expect_Words(Form::English, Form::English);
+  EXPECT_EQ(Cap_Touroku, "Entry");
+  EXPECT_EQ(Cap_TenkaiLineOff, "Deployment line OFF ");
 }
 
 TEST_F(UiLanguageTest, EnglishSetsEveryWordInEnglish) {

@@ -200,7 +200,7 @@ namespace {
 
 constexpr Caption_Row kHazeCut_English[] = {
     Title("Cutting Seam"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame6", "Set up V notch size"),
     Cap("Label2", 5, "S"),
     Cap("Label2", 8, "S"),
@@ -223,6 +223,11 @@ constexpr Caption_Row kHazeCut_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame10", "Cut at seam 0"),
+    Cap("OB_HazeCut_0", 0, "Cut"),
+    Cap("OB_HazeCut_0", 1, "No cut"),
+    Cap("Label3", 1, "Enter 1 or more"),
 };
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST_F(HazeCut_Dialog_Test, EnglishCaptions) {
   EXPECT_EQ(f().Label1[0].Caption, "Set up broken line\r  display cutting size");
   EXPECT_EQ(f().Label3[0].Caption, " B will be half the seam");
   EXPECT_EQ(f().CB_Exit.Caption, "Return");
-  EXPECT_EQ(f().Frame10.Caption, "ハゼ0のときのカット設定");  // not in the list
+  EXPECT_EQ(f().Frame10.Caption, "Cut at seam 0");  // not in the list: English of its own
 }
 
 TEST_F(HazeCut_Dialog_Test, JapaneseCaptionsStayAsDesigned) {

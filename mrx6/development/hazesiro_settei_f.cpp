@@ -182,7 +182,7 @@ namespace {
 
 constexpr Caption_Row kHazeSiro_English[] = {
     Title("Seam overlap size set up"),
-    Cap("Label1", 7, "Configure to one decimal place"),
+    Cap("Label1", 7, "One decimal place"),
     Cap("Frame1", "Material selection"),
     Cap("OB_Zai", 0, "Zinc"),
     Cap("OB_Zai", 1, "SUS"),
@@ -226,6 +226,9 @@ constexpr Caption_Row kHazeSiro_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_0Clear", "All to 0"),
+    Cap("CB_Copy", "Copy the 0.5t sizes"),
 };
 
 }  // namespace

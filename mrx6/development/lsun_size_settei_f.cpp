@@ -80,8 +80,8 @@ using P = Caption_Property;
 
 constexpr Caption_Row kLSun_English[] = {
     Title("Length adjustment"),
-    Cap("Label1", 7, "Only integers are reflected"),
-    Cap("Label1", 10, "R pipe W seam\r   L dimension"),
+    Cap("Label1", 7, "Integers only"),
+    Cap("Label1", 10, "R pipe W\rseam L"),
     Set("Label1", 10, P::Height, 495),
     Set("Label1", 10, P::FontSize, 10),
     Cap("Label3", 31, "In R"),

@@ -61,7 +61,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Title("Marking set up"),
-    Cap("Label1", 7, "Configure to one decimal place"),
+    Cap("Label1", 7, "One decimal place"),
     Cap("Frame1", "Marking text"),
     Cap("Frame7", "Plasma printing set up"),
     Cap("CK_Marking_App", 1, "Text"),
@@ -78,13 +78,13 @@ constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Cap("Frame3", "Configura various font sizes"),
     Cap("Label3", 1, "Width"),
     Cap("Label3", 5, "Height"),
-    Cap("Label3", 3, "Plasma print and\r   screen display"),
+    Cap("Label3", 3, "Print/screen"),
     Set("Label3", 3, P::Height, 375),
     Set("Label3", 3, P::Top, 480),
     Set("Label3", 3, P::Left, 120),
     Cap("Label3", 4, "Print"),
     Set("Label3", 4, P::Left, 120),
-    Cap("Label3", 0, "Only integers are reflected"),
+    Cap("Label3", 0, "Integers only"),
     Cap("Label3", 18, "A = Text 1 display position"),
     Cap("Label3", 19, "B = Spacing size of character string"),
     Cap("Frame4", "Marking text set up"),
@@ -103,15 +103,23 @@ constexpr Caption_Row k展開マーキング設定_F_English[] = {
     Cap("Label3", 10, "W plate"),
     Set("Label3", 10, P::Left, 120),
     Set("Label3", 10, P::Width, 735),
-    Cap("Frame5", "System number hyphen"),
+    Cap("Frame5", "System no. hyphen"),
     Cap("OB_MojiKind", 0, "No"),
     Cap("OB_MojiKind", 2, "No"),
     Cap("OB_MojiKind", 1, "Yes"),
     Cap("OB_MojiKind", 3, "Yes"),
-    Cap("Frame8", "Plate number hyphen"),
+    Cap("Frame8", "Plate no. hyphen"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("OB_Marking", 2, "None"),
+    Cap("Label3", 14, "A Place of text 1"),
+    Cap("Label3", 15, "B Line spacing"),
+    Cap("Label3", 16, "Seams and ends in ㎡?"),
+    Cap("Frame2", "㎡ rules"),
+    Cap("CK_M2App", 0, "Seam ㎡"),
+    Cap("CK_M2App", 1, "End ㎡"),
 };
 
 }  // namespace
@@ -228,6 +236,7 @@ void Lang_展開マーキング設定_F() { Apply_Captions(*展開マーキン�
   Label3[16].Container = &Frame2;
   Label3[16].Caption = "㎡計算にハゼと接続口を含むかの選択";
   Label3[16].Move(240, 720, 4200, 255);
+  Label3[17].Visible = false;  // an element of the array the dialog has no text for
 
   CB_RePair.Caption = "修　正";
   CB_RePair.Move(6480, 5520, 1380, 495);

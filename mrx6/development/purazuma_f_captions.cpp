@@ -22,6 +22,12 @@ constexpr Caption_Row Purazuma_Always[] = {
     Cap("CB_Cancel", "Return"),
     Cap("F_M2", "According to board ㎡"),
     Cap("L_M2_Num", 6, "Total"),
+    // The window's own buttons, which the English list leaves in Japanese, in English too.
+    Cap("Command1", "Print"),
+    Cap("CB_Zahyo_Save", "To coordinates"),
+    Cap("CB_Zahyo_Cls", "Clear coordinates"),
+    Cap("CB_Zahyo_Write", "Coordinates file"),
+    Cap("CB_CAD", "Start VA-ZIV"),
 };
 
 constexpr Caption_Row Purazuma_Kakumaru[] = {

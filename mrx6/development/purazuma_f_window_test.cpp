@@ -541,7 +541,8 @@ TEST_F(Window_Test, EnglishCaptionsFollowTheVisibleFramesAndTheToggles) {
   EXPECT_EQ(w.F_Kakumaru.Caption.get(), "角丸設定");
   EXPECT_EQ(w.CB_SlectKakuMaru[0].Caption.get(), "1枚取り");
   EXPECT_EQ(w.F_Box_Haze.Caption.get(), "本体ハゼ設定");
-  EXPECT_EQ(w.CB_Zahyo_Save.Caption.get(), "座標ﾃﾞｰﾀ化");
+  // The window's own buttons, left out of the English list, are in English too.
+  EXPECT_EQ(w.CB_Zahyo_Save.Caption.get(), "To coordinates");
 
   // Every block of the table names controls the window has (captions strict).
   for (vb::Frame* f : {&w.F_Kakumaru, &w.Frame3, &w.F_ItaTori, &w.F_SetuCut, &w.F_BunKatu, &w.F_TumaBun,

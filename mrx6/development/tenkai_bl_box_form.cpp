@@ -28,7 +28,7 @@ int16_t Combo_Chosen(const vb::ComboBox& combo) { return static_cast<int16_t>(co
 
 展開BLボックス板取り設定_F_Form::展開BLボックス板取り設定_F_Form() {
   Caption = "BLボックス板取り設定";
-  Move(0, 0, 8400, 5400);
+  Move(0, 0, 8400, 5760);  // the buttons 260 twips above the foot of the inner area
   Frame2.Caption = "BL6面ボックス設定";
   Frame2.Move(120, 120, 4000, 4200);
   Frame5.Caption = "BL５面ボックス設定";
@@ -134,11 +134,11 @@ using P = Caption_Property;
 
 constexpr Caption_Row kBLBox_English[] = {
     Title("Cuttting plate for BL Box"),
-    Cap("Label1", 12, "Only integers are reflected"),
+    Cap("Label1", 12, "Integers only"),
     Cap("Frame2", "BL 6 box set up"),
-    Cap("Label2", 0, "Expansion\r   pattern"),
+    Cap("Label2", 0, "Dev. pattern"),
     Set("Label2", 0, P::Top, 3000),
-    Cap("Label2", 1, "Expansion\r   pattern"),
+    Cap("Label2", 1, "Dev. pattern"),
     Set("Label2", 1, P::Top, 3120),
     Cap("Label2", 2, "Body seam"),
     Cap("Label2", 10, "Body seam"),
@@ -148,6 +148,8 @@ constexpr Caption_Row kBLBox_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 3, "Short pattern"),
 };
 
 }  // namespace

@@ -260,7 +260,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kBox_English[] = {
     Title("Cutting plate for Box"),
-    Cap("Label1", 12, "Only integers are reflected"),
+    Cap("Label1", 12, "Integers only"),
     Cap("Frame2", "6 Box set up"),
     Cap("Label2", 15, "※ An opening cannot be carried out to the divided place at the time of a center connector. "),
     Set("Label2", 15, P::FontSize, 8),
@@ -283,6 +283,9 @@ constexpr Caption_Row kBox_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 3, "Joint seam"),
+    Cap("Label2", 11, "Joint seam"),
 };
 
 }  // namespace

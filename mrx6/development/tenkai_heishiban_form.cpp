@@ -19,7 +19,7 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
 
 展開形状別詳細設定_F_Form::展開形状別詳細設定_F_Form() {
   Caption = "閉止板・抱合せ設定 ";
-  Move(0, 0, 9600, 6600);
+  Move(0, 0, 9600, 6960);  // the buttons 250 twips above the foot of the inner area
   Frame1.Caption = "閉止板設定";
   Frame1.Move(120, 120, 4500, 5400);
   Frame3.Caption = "共板設定";
@@ -59,13 +59,28 @@ constexpr const char* Mata_Labels[8] = {"ダクト1", "ダクト2", "0.5t", "0.6
   L_Size[7].Caption = "控え寸法";
   L_Size[11].Caption = "入力された寸法がﾀﾞｸﾄWｻｲｽﾞからﾏｲﾅｽされます。";
   L_Size[12].Caption = "控え寸法はﾀﾞｸﾄ1本ずつにﾏｲﾅｽされます。";
-  const int mata_label_at[] = {6, 9, 10, 13, 7, 11, 12};
-  for (int k = 0; k < 7; ++k) {
-    L_Size[mata_label_at[k]].Container = &Frame2;
-    L_Size[mata_label_at[k]].Move(120, 300 + k * 700, 4400, 300);
+  // The overlap allowance: duct 1 and duct 2 each on its own row under the heading, the three-way note
+  // under them; the set-backs: a row of boxes under their thickness headings, the notes under it.
+  const struct {
+    int label;
+    double left, top;
+  } mata_labels[] = {{6, 120, 300}, {9, 360, 720}, {10, 360, 1140}, {13, 120, 1620},
+                     {7, 120, 2220}, {11, 120, 3420}, {12, 120, 3840}};
+  for (const auto& m : mata_labels) {
+    L_Size[m.label].Container = &Frame2;
+    L_Size[m.label].Move(m.left, m.top, 4740 - 120 - m.left, 300);
   }
+  L_Size[9].Width = 1000;
+  L_Size[10].Width = 1000;
   for (int i = 0; i < 8; ++i) {
-    TB_23Mata[i].Move(i < 2 ? 1200 + i * 1500 : 120 + (i - 2) * 740, i < 2 ? 1000 : 3600, 700, 330);
+    if (i < 2) {
+      TB_23Mata[i].Move(1440, 690 + i * 420, 900, 330);
+    } else {
+      TB_23Mata[i].Move(120 + (i - 2) * 740, 2880, 700, 330);
+      L_Thick[i - 2].Caption = Mata_Labels[i];
+      L_Thick[i - 2].Alignment = 2;
+      L_Thick[i - 2].Move(120 + (i - 2) * 740, 2580, 700, 255);
+    }
     TB_23Mata[i].ToolTipText = Mata_Labels[i];
   }
   Label1[7].Caption = "整数のみ反映";
@@ -161,7 +176,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kHeishiban_English[] = {
     Title("Closure plate branch"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame1", "Closure plate set up"),
     Cap("Frame3", "TFD set up"),
     Cap("L_Size", 4, "TFD Up seam"),
@@ -177,10 +192,10 @@ constexpr Caption_Row kHeishiban_English[] = {
     Cap("L_Size", 6, "Branch seam"),
     Cap("L_Size", 9, "Duct 1"),
     Cap("L_Size", 10, "Duct 2"),
-    Cap("L_Size", 13, "At the time of Three　Duct 1 = ①・③　Duct 2 = ②"),
+    Cap("L_Size", 13, "Three: Duct 1 = ①/③  Duct 2 = ②"),
     Cap("L_Size", 7, "Recorded dimensions"),
-    Cap("L_Size", 11, "Entered dimensions are subtracted\r          from the duct width."),
-    Cap("L_Size", 12, "Recorded dimensions are subtracted\r          from each duct."),
+    Cap("L_Size", 11, "Subtracted from the duct width."),
+    Cap("L_Size", 12, "Subtracted from each duct."),
     Set("L_Size", 12, P::Top, 2760),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),

@@ -23,6 +23,8 @@ class 展開形状別詳細設定_F_Form : public vb::Form {
   vb::ControlArray<vb::OptionButton> OB_Heisi_Kind{Frame5, "OB_Heisi_Kind", {vb::Range(0, 1)}};
   vb::ControlArray<vb::Label> L_Size{this, "L_Size", {vb::Range(0, 13)}};
   vb::ControlArray<vb::Label> Label1{this, "Label1", {7}};
+  // The thickness headings over the set-back boxes TB_23Mata 2-7.
+  vb::ControlArray<vb::Label> L_Thick{Frame2, "L_Thick", {vb::Range(0, 5)}};
   vb::CommandButton CB_RePair{this, "CB_RePair"};
   vb::CommandButton CB_Exit{this, "CB_Exit"};
 

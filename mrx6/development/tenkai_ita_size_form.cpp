@@ -20,7 +20,7 @@ constexpr int16_t ItaSize_Last_Box = 13;
 
 展開切断板サイズ_F_Form::展開切断板サイズ_F_Form() {
   Caption = "切断板サイズ設定";
-  Move(0, 0, 4500, 4300);
+  Move(0, 0, 4500, 4650);  // the buttons 240 twips above the foot of the inner area
   L_Head.Caption = "";
   L_Head.Move(120, 120, 1500, 300);
   L_X.Caption = "X軸";

@@ -251,7 +251,7 @@ namespace {
 
 constexpr Caption_Row kJoint_Cut_English[] = {
     Title("Cover cut"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame5", "Straight area cover set up"),
     Cap("Label2", 3, "W side"),
     Cap("OB_Mimi_W", 0, "No cover"),
@@ -264,10 +264,10 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("OB_Mimi_S", 1, "With covers"),
     Cap("Frame6", "Gradient area cutting set up"),
     Cap("OB_KoubaiCut_S", 0, "No cutting"),
-    Cap("OB_KoubaiCut_S", 1, "Seam gradient cutting"),
+    Cap("OB_KoubaiCut_S", 1, "Seam slope cut"),
     Cap("Label2", 1, "W side"),
     Cap("OB_KoubaiCut_W", 0, "No cutting"),
-    Cap("OB_KoubaiCut_W", 1, "Seam gradient cutting"),
+    Cap("OB_KoubaiCut_W", 1, "Seam slope cut"),
     Cap("Label2", 8, "※ Flange cutting cannot be performed\r     when covers cannot be attached."),
     Cap("Frame10", "In S return seam cutting set up"),
     Cap("Label2", 10, "※ Cutting of FG return seam"),
@@ -276,12 +276,12 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("OB_HazeSasi_Mimi", 1, "With covers"),
     Cap("Frame8", "Cutting width set up"),
     Cap("Frame7", "Don cutting set up"),
-    Cap("Label2", 0, "Cutting width"),
+    Cap("Label2", 0, "Cut width"),
     Cap("Label2", 5, "※ Cutting of FG\r          return seam"),
     Cap("Label2", 7, "※ Cutting of FG\r          return seam"),
     Cap("Frame9", "Gradient cutting set up"),
-    Cap("Label2", 6, "Cutting width"),
-    Cap("Label2", 9, "Not cut if the cutting \r     width is exceeded"),
+    Cap("Label2", 6, "Cut width"),
+    Cap("Label2", 9, "Not cut above\rthe cut width"),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
@@ -290,7 +290,10 @@ constexpr Caption_Row kJoint_Cut_English[] = {
     Cap("Label2", 14, "Others"),
     Cap("Label2", 15, "Fg seam = 0"),
     Cap("Frame13", "KD cut set up"),
-    Cap("Label2", 18, "The minimum size"),
+    Cap("Label2", 18, "Minimum size"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label2", 23, "※ FG re seam = 0 too"),
+    Cap("Label2", 24, "(B <= FG seam)"),
 };
 
 }  // namespace

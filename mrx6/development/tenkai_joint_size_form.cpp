@@ -215,7 +215,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kJoint_Size_English_Head[] = {
     Title("Connection size set up"),
-    Cap("Label1", 44, "Only integers are reflected"),
+    Cap("Label1", 44, "Integers only"),
     Cap("Frame1", "Material selection"),
     Cap("OB_Zai", 0, "Zinc"),
     Cap("OB_Zai", 1, "SUS"),
@@ -269,6 +269,12 @@ constexpr Caption_Row kJoint_Size_English_Tail[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_0Clear", "All to 0"),
+    Cap("CB_Copy", "Copy the 0.5t sizes"),
+    Cap("CK_Copy", 6, "Sp.1"),
+    Cap("CK_Copy", 7, "Sp.2"),
+    Cap("Label1", 70, "※ Angle sizes: FG seam not included"),
 };
 
 constexpr auto kJoint_Size_English_Margins = [] {

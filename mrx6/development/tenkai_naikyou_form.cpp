@@ -184,7 +184,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kNaikyou_English[] = {
     Title("In TFD set up"),
-    Cap("Label1", 7, "Only integers are reflected"),
+    Cap("Label1", 7, "Integers only"),
     Cap("Frame1", "Pattern selection"),
     Cap("OB_Pattern", 0, "Pattern A"),
     Cap("OB_Pattern", 1, "Pattern B"),
@@ -206,6 +206,12 @@ constexpr Caption_Row kNaikyou_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label1", 2, "In TFD faces"),
+    Cap("Label2", 0, "※1 As the TFD settings"),
+    Cap("Label2", 1, "※2 Re seam - C"),
+    Cap("Label4", 0, "FG seam"),
+    Cap("Label4", 1, "Re seam"),
 };
 
 }  // namespace

@@ -98,9 +98,9 @@ TEST_F(Tenkai_Hub_Test, TheHubTakesItsEnglishCaptionsOnLoadOnlyInEnglish) {
   EXPECT_EQ(hub.CB_Exit.Caption.get(), "Return");
   EXPECT_FALSE(hub.L_Size[0].Visible);
   EXPECT_FALSE(hub.L_Size[19].Visible);
-  // Buttons the English list leaves alone keep their design captions.
-  EXPECT_EQ(hub.CB_ItaSize.Caption.get(), "切断板サイズ設定");
-  EXPECT_EQ(hub.CB_Rib.Caption.get(), "リブ設定");
+  // Buttons the English list leaves out get English of their own.
+  EXPECT_EQ(hub.CB_ItaSize.Caption.get(), "Cut plate sizes");
+  EXPECT_EQ(hub.CB_Rib.Caption.get(), "Rib settings");
 }
 
 }  // namespace

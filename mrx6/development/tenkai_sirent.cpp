@@ -23,6 +23,7 @@
 #include "mrx6/development/tenkai_shape3_state.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6 {
 
@@ -227,7 +228,7 @@ Piece_Values Piece_Of(const Sirent_Sizes& s, int16_t piece) {
   return {s.W1, s.e1, s.oc1, s.g1, s.C1, s.q1, s.A1, s.B1, 0};
 }
 
-void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int16_t p) {
+void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& h, int16_t piece, int16_t p) {
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
   const double T = s.T, A3 = s.A3, B3 = s.B3, S = HazeSiro_S, Ui = UchiHazeSiro_S;
   const bool tfd = FG_Siro[3].Kouhou == Word_TFD;
@@ -243,7 +244,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int1
   // a start cut; an edge with a cut rises onto its seam line itself, and a second step would leave the
   // plate open by the inner allowance.
   const bool inner_step = first == Cut_Word_None;
-  const double port = s.vd;
+  const double port = h.vd;
 
   Stream_Put(Outline_List, Outline_Cnt, {99});
   const double start = Outline_Cnt;
@@ -264,18 +265,23 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int1
     Outline_Add(B3 * c, B3 * sn, 0);
     Outline_Add(port * c, -port * sn, 3072);
     Outline_Add(-B3 * c, -B3 * sn, 0);
-    if (inner_step) Outline_Add(Ui * c, -Ui * sn, 0);
+    // Onto the seam line of the inner edge: square off that edge, which is square to the division only
+    // when the legs are equal.
+    if (inner_step) {
+      const double nx = h.hd > 0 ? h.hdy / h.hd : c, ny = h.hd > 0 ? -h.hdx / h.hd : -sn;
+      Outline_Add(Ui * nx, Ui * ny, 0);
+    }
     Outline_Add(-A3 * c, -A3 * sn, 0);
   }
   if (taper) {
-    const double φh = Vec_Deg(s.hdx, s.hdy);
+    const double φh = Vec_Deg(h.hdx, h.hdy);
     if (v.C > 0) {
       Edge_Angle1 = 180;
       Edge_Angle2 = 180 - φh;
     } else {
       Edge_Angle2 = 180;
     }
-    Haze_Edge(-s.hdx, -s.hdy, first, inner_cut, Seam_Inner, s.hd);
+    Haze_Edge(-h.hdx, -h.hdy, first, inner_cut, Seam_Inner, h.hd);
     Edge_Angle1 = 180 - φh;
     Edge_Angle2 = 180;
     if (v.C > 0) Haze_Edge(0, -v.C, inner_cut, Cut_Word_Square, Seam_Inner, v.C);
@@ -284,7 +290,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int1
     // The half arc runs from the end of the division joint down to the inner straight, about a centre
     // level with its lower end.
     ArcHaze_Uchi = -1;
-    Haze_Arc(s.adx + s.ar, -s.ady, s.adx, -s.ady, first, inner_cut, "2", 135, 180);
+    Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, first, inner_cut, "2", 135, 180);
     ArcHaze_Uchi = 0;
     if (v.g > 0) Haze_Edge(0, -v.g, inner_cut, Cut_Word_Square, Seam_Inner, v.g);
     Outline_Add(-T, -T, 0);
@@ -305,19 +311,19 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int1
   Kei_Line(-T, T);
   Kei_Move(0, v.oc);
   Kei_Move(s.hx, s.hy);
-  Kei_Move(s.vd * c, -s.vd * sn);
-  Kei_Line(-s.vd * c, s.vd * sn);
+  Kei_Move(h.vd * c, -h.vd * sn);
+  Kei_Line(-h.vd * c, h.vd * sn);
   Kei_Move(A3 * c, A3 * sn);
-  Kei_Move(s.vd * c, -s.vd * sn);
+  Kei_Move(h.vd * c, -h.vd * sn);
   Kei_Move(-A3 * c, -A3 * sn);
   if (taper) {
-    Kei_Move(-s.hdx, -s.hdy);
+    Kei_Move(-h.hdx, -h.hdy);
     if (v.C > 0) Kei_Move(0, -v.C);
     Kei_Move(-(v.q + v.W + T), 0);
     Kei_Line(v.q + v.W + T, 0);
     Kei_Line(-v.q, -T);
   } else {
-    Arc_Edge(s.adx + s.ar, -s.ady, s.adx, -s.ady, "2");
+    Arc_Edge(h.adx + h.ar, -h.ady, h.adx, -h.ady, "2");
     if (v.g > 0) Kei_Move(0, -v.g);
     Kei_Move(-(2 * T + v.W), 0);
     Kei_Line(2 * T + v.W, 0);
@@ -338,21 +344,21 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, int16_t piece, int1
   const double a3 = !tfd || strips ? A3 + B3 : A3;
   Polygon poly;
   for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {s.hx, s.hy}, {a3 * c, a3 * sn},
-                      {s.vd * c, -s.vd * sn}, {-a3 * c, -a3 * sn}}) {
+                      {h.vd * c, -h.vd * sn}, {-a3 * c, -a3 * sn}}) {
     poly.Add(x, y);
   }
   if (taper) {
-    poly.Add(-s.hdx, -s.hdy);
+    poly.Add(-h.hdx, -h.hdy);
     if (v.C > 0) poly.Add(0, -v.C);
     poly.Add(-v.q, -T);
   } else {
-    poly.Add(s.adx, -s.ady);
+    poly.Add(h.adx, -h.ady);
     if (v.g > 0) poly.Add(0, -v.g);
     poly.Add(-T, -T);
   }
   for (auto [x, y] : {std::pair{0.0, -v.e}, {0.0, -a}, {-v.W, 0.0}, {0.0, a}}) poly.Add(x, y);
   const double segment =
-      !taper && s.R1 > 0 ? Round_Off(Segment_Area(s.ar, s.aa, s.adx, s.ady) / 1000000, -5) : 0;
+      !taper && s.R1 > 0 ? Round_Off(Segment_Area(h.ar, h.aa, h.adx, h.ady) / 1000000, -5) : 0;
   Plate_Area(p) = poly.Area() - segment;
 }
 
@@ -433,18 +439,66 @@ Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
   s.hh = s.cc / 2 - s.A3;
   s.hx = s.hh * c;
   s.hy = s.hh * sn;
-  if (s.corner == Sirent_Corner::Round && s.R1 > 0) {
-    s.dk = std::hypot(s.R1 + s.W1 + 2 * T, s.R1 + s.W2 + 2 * T);
-    s.vd = (s.dk - s.R1) - Div_Sin(s.C4 / 2, 45);
-    Arc_FromPoints(s.R1, 0, (s.R1 + s.A3) * c, s.R1 * sn - s.A3 * sn, s.ar, s.adx, s.ady, s.aa, s.al);
-  } else if (s.corner == Sirent_Corner::Taper) {
-    s.dk = std::hypot(s.dx + s.W1 + s.q1 + T, s.dy + s.W2 + s.q2 + T);
-    s.vd = (s.dk - Div_Cos(s.dx / 2, 45)) - Div_Sin(s.C4 / 2, 45);
-    s.hdx = s.dx / 2 - s.A3 * c;
-    s.hdy = s.dy / 2 - s.A3 * sn;
-    s.hd = s.d / 2 - s.A3;
-  }
   return s;
+}
+
+Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
+  // Both pieces are worked in one frame of their own: u across the piece's leg from its outer edge, v
+  // along the leg towards the outer corner, which is the origin. The outer chord runs from (0, -C) at 45
+  // degrees; the division leaves its middle at -45 degrees, along u + v = 0, and the piece lies on the side
+  // u + v < 0. For the elbow with equal legs this is the bisector, and the values below are those of half
+  // the elbow; with unequal legs the same line meets the inner corner off its middle.
+  const bool first = piece == 1;
+  const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
+  const double T = s.T, C = s.C3;
+  const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
+  const auto fail = [&](const std::string& why) {
+    return Tenkai_Error("Piece " + std::to_string(piece) + " of the divided " + Tenkai_Shape +
+                        " cannot be developed: " + why);
+  };
+  Sirent_Half h;
+  if (s.corner == Sirent_Corner::Round) {
+    // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
+    // A3 off the division, meets it, so the two pieces' arcs and the joint between them make the whole
+    // quarter of radius R1.
+    const double R = s.R1, b = W + 2 * T, bo = Wo + 2 * T;
+    const double fu = s.hh * c, fv = -C + s.hh * sn;
+    const double cu = b + R, cv = -bo - R;
+    const double wu = fu - cu, wv = fv - cv, wd = wu * c - wv * sn;
+    const double disc = wd * wd - (wu * wu + wv * wv - R * R);
+    // A line that misses the circle, or meets it off the quarter, crosses one of the inner straights.
+    const double t = disc >= 0 ? -wd - std::sqrt(disc) : -1;
+    const double xu = fu + t * c, xv = fv - t * sn;
+    if (t < 0 || xu > cu || xv < cv) {
+      throw fail("its division line meets an inner straight, not the inner arc (the legs differ in width by more than R1)");
+    }
+    h.vd = t;
+    h.ar = R;
+    h.adx = b - xu;
+    h.ady = xv - cv;
+    h.aa = std::atan2(xv - cv, cu - xu) * 180 / PI;
+    h.al = Arc_Len(R, h.aa);
+  } else if (s.corner == Sirent_Corner::Taper) {
+    // The diagonal runs from the end of the piece's inner straight Q to that of the other leg Q'; the
+    // fold line, A3 off the division, meets it where the piece's part ends.
+    const double q = first ? s.q2 : s.q1, qo = first ? s.q1 : s.q2;
+    const double Cp = first ? s.C2 : s.C1, Co = first ? s.C1 : s.C2;
+    const double o = first ? s.o2 : s.o1, oo = first ? s.o1 : s.o2;
+    const double Qu = T + W + q, Qv = -o + Cp;
+    const double eu = (oo - Co) - Qu, ev = -(T + Wo + qo) - Qv;
+    const double fu = s.hh * c, fv = -C + s.hh * sn;
+    const double ru = Qu - fu, rv = Qv - fv;
+    const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
+    if (det == 0) throw fail("its division line runs along the inner diagonal");
+    const double t = (ru * -ev + eu * rv) / det;
+    const double σ = (c * rv + sn * ru) / det;
+    if (t < 0 || σ < 0 || σ > 1) throw fail("its division line meets an inner straight, not the inner diagonal");
+    h.vd = t;
+    h.hdx = fu + t * c - Qu;
+    h.hdy = fv - t * sn - Qv;
+    h.hd = std::hypot(h.hdx, h.hdy);
+  }
+  return h;
 }
 
 void Tenkai_SirentE(int16_t& /*piece*/) {
@@ -509,10 +563,21 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     if (piece != 1 && piece != 2) {
       throw Tenkai_Error("The " + Tenkai_Shape + " is divided in two pieces, not into a piece " + std::to_string(piece));
     }
+    if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
+      throw Tenkai_Error("The divided " + Tenkai_Shape + " has no inner radius: a square inner corner leaves piece " +
+                         std::to_string(piece) + " without an inner edge, so its plates would not close");
+    }
+    // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
+    // when its two legs are equal.
+    if (s.C3 != s.C4) {
+      throw Tenkai_Error("The divided " + Tenkai_Shape + " has the outer chord's legs C3 = " + vb::CStr(s.C3) +
+                         " and C4 = " + vb::CStr(s.C4) + ": the division joint needs them equal");
+    }
     Inner_Slots(s);
     const Piece_Values v = Piece_Of(s, piece);
-    Plate_Bun(s, v, piece, 1);
-    Plate_Bun(s, v, piece, 2);
+    const Sirent_Half h = Sirent_Half_Of(s, piece);
+    Plate_Bun(s, v, h, piece, 1);
+    Plate_Bun(s, v, h, piece, 2);
 
     const std::string &G = Cut_Word_Slope, &V = Cut_Word_V, &N = Cut_Word_None;
     for (Sirent_Piece_Table* t : {&SotoBun1_EdgeTable, &SotoBun2_EdgeTable, &UchiBun1_EdgeTable, &UchiBun2_EdgeTable}) {
@@ -523,19 +588,19 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     Table_Fill(soto, {{v.oc, {G, V}}, {s.hh, {V, N}}});
     int16_t n = 1;
     if (s.corner == Sirent_Corner::Round) {
-      Table_Fill(uchi, {{s.al + v.g, {G, N}}});
+      Table_Fill(uchi, {{h.al + v.g, {G, N}}});
     } else if (v.C > 0) {
-      Table_Fill(uchi, {{v.C, {G, V}}, {s.hd, {V, N}}});
+      Table_Fill(uchi, {{v.C, {G, V}}, {h.hd, {V, N}}});
       n = 2;
     } else {
-      Table_Fill(uchi, {{s.hd, {G, N}}});
+      Table_Fill(uchi, {{h.hd, {G, N}}});
     }
     double r = 0, r2 = 0;
     TumaIta_SirentE_Bun(2, s.e2, s.e1, 0, 0, "Soto", piece, r);
     Stream_Put(Outline_List, Outline_Cnt, {253});
     TumaIta_SirentE_Bun(n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
     Stream_Put(Outline_List, Outline_Cnt, {253});
-    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round ? s.adx : 0);
+    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round ? h.adx : 0);
   });
 }
 

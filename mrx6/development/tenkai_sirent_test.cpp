@@ -247,9 +247,9 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
     FG_Siro[3] = {c.joint, 0, 10};
     接続口M2 = c.m2;
     const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
-    EXPECT_NEAR(s.vd, vd, 1e-9);
+    EXPECT_NEAR(Sirent_Half_Of(s, 1).vd, vd, 1e-9);
     EXPECT_NEAR(s.hh, 50 * std::sqrt(2.0), 1e-9);
-    EXPECT_NEAR(s.al, 25 * Pi, 1e-9);
+    EXPECT_NEAR(Sirent_Half_Of(s, 2).al, 25 * Pi, 1e-9);
     std::vector<std::vector<double>> outline;
     for (int16_t piece : {1, 2}) {
       Develop_Piece(piece);
@@ -310,6 +310,113 @@ TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
   }
 }
 
+// A divided elbow whose legs differ. The division still runs at 45 degrees from the middle of the outer
+// chord (in plan, outer corner at the origin, leg 2 along -x, leg 1 along -y: the line y = x), and meets
+// the inner corner off its middle, so each piece takes its own share of it. Worked in plan by hand.
+TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
+  const double r2 = std::sqrt(2.0);
+  const auto shoelace = [](const std::vector<std::pair<double, double>>& p) {
+    double a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto& [x1, y1] = p[i];
+      const auto& [x2, y2] = p[(i + 1) % p.size()];
+      a += x1 * y2 - x2 * y1;
+    }
+    return std::fabs(a) / 2;
+  };
+  {
+    SCOPED_TRACE("round corner, end 2 wider: W1 = 300, W2 = 350, R1 = 100");
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
+    Tenkai_Size[0] = 350;  // W2 (the ends come exchanged)
+    FG_Siro[3] = {Word_TFD, 0, 10};
+    // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
+    // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
+    // at (a - 25, a + 25). Leg 1's straight ends at angle 0 from the centre, leg 2's at 90.
+    const double a = std::sqrt(4375.0);
+    const double ang2 = std::atan2(a + 25, a - 25) * 180 / Pi, ang1 = 90 - ang2;
+    const double vd = r2 * (425 - a);  // from the chord's middle (-50, -50) to the arc
+    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
+    EXPECT_NEAR(h1.vd, vd, 1e-9);
+    EXPECT_NEAR(h2.vd, vd, 1e-9);
+    EXPECT_NEAR(h1.ar, 100, 1e-9);
+    EXPECT_NEAR(h1.aa, ang1, 1e-9);
+    EXPECT_NEAR(h2.aa, ang2, 1e-9);
+    EXPECT_NEAR(h1.al + h2.al, 50 * Pi, 1e-9);  // the two shares make the quarter arc
+    // Outer edges o - C: 825 - 100 on leg 2, 875 - 100 on leg 1; the inner straights 375 on both.
+    double area = 0;
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      area += Plate_Area(1);
+      const Sirent_Half& h = piece == 1 ? h1 : h2;
+      Expect_Table(piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable,
+                   {{piece == 1 ? 725.0 : 775.0, G, V}, {50 * r2, V, N}});
+      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable, {{h.al + 375, G, N}});
+    }
+    // Together the whole plate less the corner triangle: the L of the bodies 825 × 400 and 875 × 350
+    // overlapping in 350 × 400, the fillet, the necks (W + T)·T, straights W·70 and joint parts W·30.
+    const double whole = 825.0 * 400 + 875.0 * 350 - 350.0 * 400 + (1 - Pi / 4) * 100 * 100 + 325.0 * 25 +
+                         375.0 * 25 + 650.0 * 70 + 650.0 * 30;
+    EXPECT_NEAR(area, (whole - 100.0 * 100 / 2) / 1e6, 2 * Seg_Rounding);
+    // A stepped division joint with its allowance closes both pieces too; each piece's arc stays on the
+    // quarter of R1 and ends on its fold line, 30 off the division: its end lies 30 from the line y = x.
+    FG_Siro[3] = {"FG", 30, 10};
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ"), piece);
+      EXPECT_NEAR(h.ar, 100, 1e-9);
+      const double ang = (piece == 1 ? 90 - h.aa : h.aa) * Pi / 180;  // from the centre, leg 1's end at 0
+      const double x = -450 + 100 * std::cos(ang), y = -500 + 100 * std::sin(ang);
+      EXPECT_NEAR(std::fabs(x - y) / r2, 30, 1e-9);
+    }
+  }
+  // The chamfer without a straight on leg 1 (C1 = 0, C2 = 100): with F1 = 700 at the entry form's 45
+  // degrees (runs u2 = F1 - C2 - L2 = 500, u1 = F2 - C1 - L1 = 500), and with F1 = 600 (u2 = 400), as a
+  // stored item may hold it. Leg 1's neck is q1 = 25 / sin θ across, so the diagonal runs from
+  // Pb = (-(325 + q1), -825) to Pc = (-(o2 - 100), -350), then C2 to Pd = (-o2, -350), o2 = F1 + 225.
+  for (const double F1 : {700.0, 600.0}) {
+    SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
+    Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
+    Tenkai_Size[9] = F1;
+    FG_Siro[3] = {Word_TFD, 0, 10};
+    const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
+    const double q1 = 25 * std::hypot(u1, u2) / u1;
+    const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-(o2 - 100), -350}, Pd{-o2, -350};
+    const double ex = Pc.first - Pb.first, ey = Pc.second - Pb.second, d = std::hypot(ex, ey);
+    const double σ = (Pb.first - Pb.second) / (ey - ex);  // Pb + σ(Pc - Pb) on y = x
+    const std::pair<double, double> X{Pb.first + σ * ex, Pb.second + σ * ey};
+    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
+    EXPECT_NEAR(h2.hd, σ * d, 1e-9);
+    EXPECT_NEAR(h1.hd, (1 - σ) * d, 1e-9);
+    EXPECT_NEAR(h1.vd, r2 * (-50 - X.first), 1e-9);
+    EXPECT_NEAR(h2.vd, h1.vd, 1e-9);
+    // Each piece's body by its plan corners, with its neck, straight 300 × 70 and joint part 300 × 30.
+    const double rest = 300.0 * 70 + 300.0 * 30;
+    const double body1 = shoelace({{-o2, 0}, {-100, 0}, {-50, -50}, X, Pc, Pd}) + 325.0 * 25;
+    const double body2 = shoelace({{0, -825}, {0, -100}, {-50, -50}, X, Pb}) + (300 + 325 + q1) / 2 * 25;
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      EXPECT_NEAR(Plate_Area(1), ((piece == 1 ? body1 : body2) + rest) / 1e6, 1e-9);
+      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable,
+                   piece == 1 ? std::vector<Seg>{{100, G, V}, {h1.hd, V, N}} : std::vector<Seg>{{h2.hd, G, N}});
+    }
+    // With a division allowance each piece stops at its own fold line, A3 off the division: the diagonal
+    // between the two fold lines is 2·A3 / sin of its angle to the division, the rest is the pieces'.
+    FG_Siro[3] = {"FG", 30, 10};
+    const double sin_a = std::fabs(ex - ey) / r2 / d;  // |e × (1, 1)/√2| / |e|
+    const Sirent_Sizes sa = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    EXPECT_NEAR(Sirent_Half_Of(sa, 1).hd + Sirent_Half_Of(sa, 2).hd + 2 * 30 / sin_a, d, 1e-9);
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+    }
+  }
+}
+
 // Sizes that leave a plate open, and the divided square corner, stop the run with the item named; nothing
 // is stored.
 TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
@@ -319,6 +426,18 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内角"), std::string::npos) << e.what();
+  }
+  // A division that meets an inner straight (the legs differ by more than the radius), and an outer chord
+  // with unequal legs, are not developed.
+  for (const auto& [w2, c4, word] : {std::tuple{500.0, 100.0, "inner straight"}, {300.0, 120.0, "C4 = 120"}}) {
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, c4);
+    Tenkai_Size[0] = w2;
+    try {
+      Develop_Piece(1);
+      ADD_FAILURE() << "no error for " << word;
+    } catch (const Tenkai_Error& e) {
+      EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+    }
   }
   // A radius larger than the leg leaves the inner path short.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 600, 0, 0);
@@ -339,21 +458,25 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
 TEST_F(SirentE_Test, RunPictures) {
   struct Case {
     const char* shape;
-    double r1, c;
+    double r1, c1, c2, w2;
     int16_t div;
   };
-  for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 1},
-                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 2},
-                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 2}}) {
-    SCOPED_TRACE(std::string(c.shape) + std::to_string(c.div));
-    Elbow(c.shape, c.r1, c.c, c.c, 100, 100);
+  for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 0, 300, 1},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 2}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 350, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 300, 2}}) {
+    const std::string name = std::string(c.shape) + "_" + std::to_string(c.div) +
+                              (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "");
+    SCOPED_TRACE(name);
+    Elbow(c.shape, c.r1, c.c1, c.c2, 100, 100);
+    Tenkai_Size[0] = c.w2;
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     EXPECT_EQ(Part_Count[0], c.div);
     View_Scale /= 3;
-    Png(c.div, std::string("sirent_") + c.shape + "_" + std::to_string(c.div));
+    Png(c.div, "sirent_" + name);
   }
 }
 

@@ -63,10 +63,15 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   const auto& E = m.Edge_CutKind;
   const std::string K = "カットなし";
   const std::string what = "plate " + std::to_string(plateNo) + " of " + Shape_Name;
+  // The inner-cornered S pipe turns each side once by an arc and once at a square corner: side A's arc
+  // comes first, after its own straight, side B's last, before its own.
+  const bool inner = Tenkai_Shape == "S管_内角";
+  const bool arcA2 = !inner, arcB1 = !inner;
+  const double sA0 = inner ? m.SKan_InA1 : S1, sA2 = S2, sB0 = S1, sB2 = inner ? m.SKan_InB2 : S2;
 
-  // Without the first bend of side B or the second of side A the sides turn at an inner corner, which the
-  // vertex rules of the arcs do not describe: no pattern rather than a wrong one.
-  if (!(R1 > 0) || !(R3 > 0)) {
+  // A radiused pipe without the first bend of side B or the second of side A turns at an inner corner
+  // where its rib layout expects an arc: no pattern rather than a wrong one.
+  if (!inner && (!(R1 > 0) || !(R3 > 0))) {
     throw Tenkai_Error("The dropping " + what + " has no bend " + (R1 > 0 ? "R3" : "R1") +
                        ": a dropping plate with an inner corner cannot be laid out.");
   }
@@ -80,10 +85,11 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   Dev& B = m.SKan_DevB;
   A = {};
   B = {};
-  const int iA1 = S1 > 0 ? 3 : 2;
-  const int iA2 = DAL > 0 ? iA1 + 2 : iA1 + 1;
-  const int iB1 = S1 > 0 ? 3 : 2;
-  const int iB2 = DBL > 0 ? iB1 + 2 : iB1 + 1;
+  // The arc vertices: A1 and B2 on every pipe, A2 and B1 where the bend is an arc (0: a square corner).
+  const int iA1 = sA0 > 0 ? 3 : 2;
+  const int iA2 = arcA2 ? (DAL > 0 ? iA1 + 2 : iA1 + 1) : 0;
+  const int iB1 = arcB1 ? (sB0 > 0 ? 3 : 2) : 0;
+  const int iB2 = (sB0 > 0 ? 3 : 2) + (arcB1 ? 1 : 0) + (DBL > 0 ? 1 : 0);
 
   Guarded(what, [&] {
     // ---- Heights, partners and true lengths.
@@ -163,10 +169,14 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     A[At(iA1)].CX = A[At(iA1)].R, A[At(iA1)].CY = 0;
     arc(B, iB2);
     B[At(iB2)].CX = -B[At(iB2)].R, B[At(iB2)].CY = 0;
-    arc(A, iA2);
-    A[At(iA2)].CX = A[At(iA2)].ChX - A[At(iA2)].R, A[At(iA2)].CY = A[At(iA2)].ChY;
-    arc(B, iB1);
-    B[At(iB1)].CX = B[At(iB1)].R - B[At(iB1)].ChX, B[At(iB1)].CY = -B[At(iB1)].ChY;
+    if (iA2 > 0) {
+      arc(A, iA2);
+      A[At(iA2)].CX = A[At(iA2)].ChX - A[At(iA2)].R, A[At(iA2)].CY = A[At(iA2)].ChY;
+    }
+    if (iB1 > 0) {
+      arc(B, iB1);
+      B[At(iB1)].CX = B[At(iB1)].R - B[At(iB1)].ChX, B[At(iB1)].CY = -B[At(iB1)].ChY;
+    }
     const auto lengths = [](Dev& d, int n, int arc1, int arc2) {
       double sum = 0;
       for (int k = 1; k <= n; ++k) {
@@ -185,50 +195,90 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     }
   });
 
-  const auto seam_of = [](const SKan_DevPt& p, double sign, const std::string& s, const std::string& e) {
-    Seam(sign * p.DX, sign * p.DY, s, e, p.Side);
+  // The pieces of each side in outline order: up side A from end 1, down side B from end 2. The end
+  // straights carry their own cut kinds, the pieces between them start and end with the corner cuts of the
+  // bends; a square corner (S管_内角) takes the angle between its developed pieces.
+  struct Piece {
+    const SKan_DevPt* v;
+    bool arc;
+    const char* turn;
+    std::string start, end;
   };
-  const auto haze_arc = [](const SKan_DevPt& v, double sign, const std::string& s, const std::string& e,
-                           const char* turn) {
-    Haze_Arc(v.CX, v.CY, sign * v.ChX, sign * v.ChY, s, e, turn, 0.0, v.Ang);
+  std::vector<Piece> sideA, sideB;
+  for (int k = 2; k <= nA; ++k) {
+    const bool first = k == 2 && sA0 > 0, last = k == nA && sA2 > 0;
+    const bool arc = k == iA1 || k == iA2;
+    sideA.push_back({&A[At(k)], arc, k == iA1 ? "3" : "2", first ? E[1] : last ? E[5] : K, first ? E[2] : last ? E[6] : K});
+  }
+  for (int k = nB; k >= 2; --k) {
+    const bool first = k == nB && sB2 > 0, last = k == 2 && sB0 > 0;
+    const bool arc = k == iB2 || k == iB1;
+    sideB.push_back({&B[At(k)], arc, k == iB2 ? "3" : "2", first ? E[7] : last ? E[11] : K, first ? E[8] : last ? E[12] : K});
+  }
+  const auto middle_cuts = [](std::vector<Piece>& side, bool start_straight, bool end_straight, const std::string& s,
+                              const std::string& e) {
+    const std::size_t lo = start_straight ? 1 : 0, hi = side.size() - (end_straight ? 2 : 1);
+    side[lo].start = s;
+    side[hi].end = e;
+  };
+  middle_cuts(sideA, sA0 > 0, sA2 > 0, E[3], E[4]);
+  middle_cuts(sideB, sB2 > 0, sB0 > 0, E[9], E[10]);
+  const double Dx = B[At(nB)].X - A[At(nA)].X, Dy = B[At(nB)].Y - A[At(nA)].Y;
+  // The turn at a square corner: between the straight that reaches it and the way on (the end straight, or
+  // square off the end edge where there is none).
+  const auto turn_deg = [](double ax, double ay, double bx, double by) {
+    return std::fabs(std::atan2(ax * by - ay * bx, ax * bx + ay * by)) * 180 / PI;
+  };
+  const SKan_DevPt& dA = A[At(sA2 > 0 ? nA - 1 : nA)];
+  const double tA = turn_deg(dA.DX, dA.DY, sA2 > 0 ? A[At(nA)].DX : -Dy, sA2 > 0 ? A[At(nA)].DY : Dx);
+  const SKan_DevPt& dB = B[At(sB0 > 0 ? 3 : 2)];
+  const double tB = turn_deg(dB.DX, dB.DY, sB0 > 0 ? B[2].DX : 0, sB0 > 0 ? B[2].DY : 1);
+
+  const auto draw = [&](const Piece& p, double sign) {
+    const SKan_DevPt& v = *p.v;
+    if (p.arc) {
+      Haze_Arc(v.CX, v.CY, sign * v.ChX, sign * v.ChY, p.start, p.end, p.turn, 0.0, v.Ang);
+    } else {
+      Seam(sign * v.DX, sign * v.DY, p.start, p.end, v.Side);
+    }
   };
 
   // ---- Outline: up side A, across end 2 tilted with the developed end, down side B, across end 1.
   Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
-  if (S1 > 0) {
-    Angles(180, 180);
-    seam_of(A[2], 1, E[1], E[2]);
+  for (std::size_t i = 0; i < sideA.size(); ++i) {
+    const Piece& p = sideA[i];
+    if (i == 0 && sA0 > 0) Angles(180, 180);
+    if (!arcA2 && !p.arc && p.v == &dA && (sA2 > 0 || i + 1 == sideA.size())) Angles(180, 180 - tA);
+    if (!arcA2 && i + 1 == sideA.size() && sA2 > 0) Angles(180 - tA, 180);
+    draw(p, 1);
   }
-  haze_arc(A[At(iA1)], 1, E[3], K, "3");
-  if (DAL > 0) seam_of(A[At(iA1 + 1)], 1, K, K);
-  haze_arc(A[At(iA2)], 1, K, E[4], "2");
-  if (S2 > 0) seam_of(A[At(iA2 + 1)], 1, E[5], E[6]);
-  const double Dx = B[At(nB)].X - A[At(nA)].X, Dy = B[At(nB)].Y - A[At(nA)].Y;
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
   const double s = Dy > 0.001 ? 1 : (Dy < 0 ? -1 : 0);
   Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
-  if (S2 > 0) seam_of(B[At(nB)], -1, E[7], E[8]);
-  haze_arc(B[At(iB2)], -1, E[9], K, "3");
-  if (DBL > 0) seam_of(B[At(iB2 - 1)], -1, K, K);
-  haze_arc(B[At(iB1)], -1, K, E[10], "2");
-  if (S1 > 0) seam_of(B[At(iB1 - 1)], -1, E[11], E[12]);
+  for (std::size_t i = 0; i < sideB.size(); ++i) {
+    const Piece& p = sideB[i];
+    if (!arcB1 && !p.arc && p.v == &dB) Angles(180, 180 - tB);
+    if (!arcB1 && i + 1 == sideB.size() && sB0 > 0) Angles(180 - tB, 180);
+    draw(p, -1);
+  }
   Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {253});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 edge, the one beyond end 1
   // stays square.
-  const auto arc_line = [](const SKan_DevPt& v, double sign, const char* turn) {
-    Arc_Edge(v.CX, v.CY, sign * v.ChX, sign * v.ChY, turn);
+  const auto line = [](const Piece& p, double sign) {
+    const SKan_DevPt& v = *p.v;
+    if (p.arc) {
+      Arc_Edge(v.CX, v.CY, sign * v.ChX, sign * v.ChY, p.turn);
+    } else {
+      Kei_Move(sign * v.DX, sign * v.DY);
+    }
   };
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
-  if (S1 > 0) {
-    Angles(180, 180);
-    Kei_Move(A[2].DX, A[2].DY);
-  }
-  arc_line(A[At(iA1)], 1, "3");
-  if (DAL > 0) Kei_Move(A[At(iA1 + 1)].DX, A[At(iA1 + 1)].DY);
-  arc_line(A[At(iA2)], 1, "2");
-  if (S2 > 0) Kei_Move(A[At(iA2 + 1)].DX, A[At(iA2 + 1)].DY);
+  // An end-1 corner without cut leaves the outline's start on the seam line, the allowance off the plate's
+  // corner (the inner-cornered pipe's straight before its arc): the lines start at the corner itself.
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, m.Setu_CutKind_1E == K ? HazeSiro_S : 0, 0});
+  if (sA0 > 0) Angles(180, 180);
+  for (const Piece& p : sideA) line(p, 1);
   Kei_Move(Dx, Dy);
   Kei_Line(-Dx, -Dy);
   {
@@ -238,11 +288,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     side(Dx, Dy);
     side(s2 * Mul_Sin(T2, th), -Mul_Cos(T2, th));
   }
-  if (S2 > 0) Kei_Move(-B[At(nB)].DX, -B[At(nB)].DY);
-  arc_line(B[At(iB2)], -1, "3");
-  if (DBL > 0) Kei_Move(-B[At(iB2 - 1)].DX, -B[At(iB2 - 1)].DY);
-  arc_line(B[At(iB1)], -1, "2");
-  if (S1 > 0) Kei_Move(-B[At(iB1 - 1)].DX, -B[At(iB1 - 1)].DY);
+  for (const Piece& p : sideB) line(p, -1);
   Kei_Move(-W1, 0);
   Kei_Line(W1, 0);
   {
@@ -271,27 +317,24 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   // ---- Area: the developed chords with the end-2 edge as drawn, the outer arcs' segments added, the
   // inner arcs' taken off, the end boxes.
   std::vector<double> xs{0}, ys{0};
-  const auto edge = [&](double dx, double dy) { xs.push_back(dx), ys.push_back(dy); };
-  if (S1 > 0) edge(A[2].DX, A[2].DY);
-  edge(A[At(iA1)].ChX, A[At(iA1)].ChY);
-  if (DAL > 0) edge(A[At(iA1 + 1)].DX, A[At(iA1 + 1)].DY);
-  if (m.SKan_ArcA2.R > 0) edge(A[At(iA2)].ChX, A[At(iA2)].ChY);
-  if (S2 > 0) edge(A[At(iA2 + 1)].DX, A[At(iA2 + 1)].DY);
-  edge(Dx, Dy);
-  if (S2 > 0) edge(-B[At(nB)].DX, -B[At(nB)].DY);
-  edge(-B[At(iB2)].ChX, -B[At(iB2)].ChY);
-  if (DBL > 0) edge(-B[At(iB2 - 1)].DX, -B[At(iB2 - 1)].DY);
-  edge(-B[At(iB1)].ChX, -B[At(iB1)].ChY);
-  if (S1 > 0) edge(-B[At(iB1 - 1)].DX, -B[At(iB1 - 1)].DY);
-  edge(-W1, 0);
+  const auto edge = [&](const Piece& p, double sign) {
+    xs.push_back(sign * (p.arc ? p.v->ChX : p.v->DX));
+    ys.push_back(sign * (p.arc ? p.v->ChY : p.v->DY));
+  };
+  for (const Piece& p : sideA) edge(p, 1);
+  xs.push_back(Dx), ys.push_back(Dy);
+  for (const Piece& p : sideB) edge(p, -1);
+  xs.push_back(-W1), ys.push_back(0);
   double area = 0;
   Guarded(what, [&] {
-    const auto seg = [](const SKan_DevPt& v, const SKan_Arc& solved) {
-      return solved.R > 0 ? Segment_Area(v.R, v.Ang, std::fabs(v.ChX), std::fabs(v.ChY)) : 0.0;
+    const auto seg = [&](int k, const Dev& d, const SKan_Arc& solved) {
+      if (k == 0 || !(solved.R > 0)) return 0.0;
+      const SKan_DevPt& v = d[At(k)];
+      return Segment_Area(v.R, v.Ang, std::fabs(v.ChX), std::fabs(v.ChY));
     };
-    area = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6 + seg(A[At(iA1)], m.SKan_ArcA1) / 1e6 +
-           seg(B[At(iB2)], m.SKan_ArcB2) / 1e6 + (W2 * T2 + W1 * T1) / 1e6 - seg(B[At(iB1)], m.SKan_ArcB1) / 1e6 -
-           seg(A[At(iA2)], m.SKan_ArcA2) / 1e6;
+    area = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6 + seg(iA1, A, m.SKan_ArcA1) / 1e6 +
+           seg(iB2, B, m.SKan_ArcB2) / 1e6 + (W2 * T2 + W1 * T1) / 1e6 - seg(iB1, B, m.SKan_ArcB1) / 1e6 -
+           seg(iA2, A, m.SKan_ArcA2) / 1e6;
   });
   if (!std::isfinite(area)) throw Tenkai_Error("The area of the dropping " + what + " has no value.");
   Plate_Area(plateNo) = area;

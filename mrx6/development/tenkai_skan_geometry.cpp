@@ -315,7 +315,8 @@ void SKan_Side_Paths() {
   m.SKan_DevA = {};
   m.SKan_DevB = {};
   m.SKan_PathCntA = m.SKan_PathCntB = 0;
-  if (Tenkai_Shape != "S管_R" && Tenkai_Shape != "S管_R_中直") return;
+  const bool inner = Tenkai_Shape == "S管_内角";
+  if (Tenkai_Shape != "S管_R" && Tenkai_Shape != "S管_R_中直" && !inner) return;
   auto& PA = m.SKan_PathA;
   auto& PB = m.SKan_PathB;
   std::size_t nA = 2, nB = 2;
@@ -349,25 +350,40 @@ void SKan_Side_Paths() {
     p.DY = d.DY;
     p.Chord = p.SegLen = d.Len;
   };
-  if (m.SKan_S1 > 0) {
-    straight(PA[2], m.SKan_S1);
-    straight(PB[2], m.SKan_S1);
-    nA = nB = 3;
-  }
-  bend(PA[nA++], m.SKan_ArcA1);
-  if (Slot(16) > 0) bend_as_solved(PB[nB++], m.SKan_ArcB1);
-  if (m.SKan_DiagA.Len > 0) {
-    diag(PA[nA], m.SKan_DiagA);
-    if (Slot(18) > 0) ++nA;
-  }
-  if (m.SKan_DiagB.Len > 0) diag(PB[nB++], m.SKan_DiagB);
-  if (Slot(18) > 0) bend_as_solved(PA[nA], m.SKan_ArcA2);
-  bend(PB[nB], m.SKan_ArcB2);
-  if (m.SKan_S2 > 0) {
-    ++nA;
-    ++nB;
-    straight(PA[nA], m.SKan_S2);
-    straight(PB[nB], m.SKan_S2);
+  if (inner) {
+    // Side A: the straight before its arc, the arc, the straight to its square corner, the end-2 straight;
+    // side B: the end-1 straight, the straight from its square corner, its arc, the straight after it.
+    if (m.SKan_InA1 > 0) straight(PA[nA++], m.SKan_InA1);
+    bend(PA[nA++], m.SKan_ArcA1);
+    if (m.SKan_DiagA.Len > 0) diag(PA[nA++], m.SKan_DiagA);
+    if (m.SKan_S2 > 0) straight(PA[nA++], m.SKan_S2);
+    if (m.SKan_S1 > 0) straight(PB[nB++], m.SKan_S1);
+    if (m.SKan_DiagB.Len > 0) diag(PB[nB++], m.SKan_DiagB);
+    bend(PB[nB++], m.SKan_ArcB2);
+    if (m.SKan_InB2 > 0) straight(PB[nB++], m.SKan_InB2);
+    --nA;
+    --nB;
+  } else {
+    if (m.SKan_S1 > 0) {
+      straight(PA[2], m.SKan_S1);
+      straight(PB[2], m.SKan_S1);
+      nA = nB = 3;
+    }
+    bend(PA[nA++], m.SKan_ArcA1);
+    if (Slot(16) > 0) bend_as_solved(PB[nB++], m.SKan_ArcB1);
+    if (m.SKan_DiagA.Len > 0) {
+      diag(PA[nA], m.SKan_DiagA);
+      if (Slot(18) > 0) ++nA;
+    }
+    if (m.SKan_DiagB.Len > 0) diag(PB[nB++], m.SKan_DiagB);
+    if (Slot(18) > 0) bend_as_solved(PA[nA], m.SKan_ArcA2);
+    bend(PB[nB], m.SKan_ArcB2);
+    if (m.SKan_S2 > 0) {
+      ++nA;
+      ++nB;
+      straight(PA[nA], m.SKan_S2);
+      straight(PB[nB], m.SKan_S2);
+    }
   }
   m.SKan_PathCntA = static_cast<int16_t>(nA);
   m.SKan_PathCntB = static_cast<int16_t>(nB);

@@ -1087,6 +1087,11 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
       {"S管_R", {{28, 200}, {12, 1200}}, 1, 150},
       {"S管_R", {}, 2, 80},
       {"S管_R_中直", {{16, 200}, {18, 200}, {28, 100}, {29, 150}, {12, 1250}}, 2, -100},
+      // Inner corners: side A's arc after its own straight and a square corner before end 2, side B's
+      // square corner after end 1 and its arc before its own straight; with and without end straights.
+      {"S管_内角", {{17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}, 2, 60},
+      {"S管_内角", {{17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}, {29, 150}, {12, 1250}},
+       1, -100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
@@ -1137,10 +1142,32 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
       const double th = 2 * std::asin(std::hypot(v.ChX, v.ChY) / (2 * v.R));
       return v.R * v.R / 2 * (th - std::sin(th));
     };
-    const int iA1 = m.SKan_S1 > 0 ? 3 : 2, iA2 = iA1 + (m.SKan_DiagA.Len > 0 ? 2 : 1);
-    const int iB1 = iA1, iB2 = iB1 + (m.SKan_DiagB.Len > 0 ? 2 : 1);
-    const double segs = seg(A[static_cast<std::size_t>(iA1)]) + seg(B[static_cast<std::size_t>(iB2)]) -
-                        seg(A[static_cast<std::size_t>(iA2)]) - seg(B[static_cast<std::size_t>(iB1)]);
+    // Side A's first bend and side B's last bulge out of the chords' polygon, the other two (where they
+    // are arcs, not square corners) into it.
+    double segs = 0;
+    bool firstA = true;
+    for (int k = 2; k <= nA; ++k) {
+      if (PA[static_cast<std::size_t>(k)].R > 0) segs += (firstA ? 1 : -1) * seg(A[static_cast<std::size_t>(k)]);
+      if (PA[static_cast<std::size_t>(k)].R > 0) firstA = false;
+    }
+    bool lastB = true;
+    for (int k = nB; k >= 2; --k) {
+      if (PB[static_cast<std::size_t>(k)].R > 0) segs += (lastB ? 1 : -1) * seg(B[static_cast<std::size_t>(k)]);
+      if (PB[static_cast<std::size_t>(k)].R > 0) lastB = false;
+    }
+    if (std::string(c.shape) == "S管_内角") {
+      // One arc a side: A's after its straight of 200, B's before its own, and nA = nB.
+      EXPECT_EQ(PA[2].R, 0);
+      EXPECT_EQ(PA[3].R, 200);
+      EXPECT_EQ(PB[static_cast<std::size_t>(nB) - 1].R, 200);
+      EXPECT_NEAR(PA[static_cast<std::size_t>(nA)].X, 300, 1e-9);
+      EXPECT_NEAR(PB[static_cast<std::size_t>(nB)].X, 800, 1e-9);
+      // Side A's straight at end 1 has no corner cut: the outline starts on its seam line, the plate's
+      // lines one allowance inside it.
+      EXPECT_EQ(m.Setu_CutKind_1E, N);
+      const std::vector<double> kei = Group(kei_, c.plate, 254);
+      EXPECT_EQ(std::vector<double>(kei.begin(), kei.begin() + 4), (std::vector<double>{99, 4, HazeSiro_S, 0}));
+    }
     const double boxes = 500 * (m.Piece_TyokuSun1 + m.Piece_TyokuSun2);
     EXPECT_NEAR(area_[static_cast<std::size_t>(c.plate - 1)] * 1e6, heron + segs + boxes, 1e-3);
     // The ribs run from side A to side B of the developed plate.
@@ -1282,6 +1309,27 @@ TEST_F(SKan_Test, RibPointsOnTheDevelopedSides) {
   EXPECT_NEAR(m.SKan_DevRibB[2].Y, 100 + r, 5e-4);
 }
 
+// As its drop vanishes, the dropping inner-cornered plate becomes the flat one: the same edges in the same
+// order, with the same cuts, and the slope cuts at its square corners taking the corner's own angle.
+TEST_F(SKan_Test, DroppingInnerCornerPlateMeetsTheFlatOneAsItsDropVanishes) {
+  Item("S管_内角", 500, 500, 300, 300, 1250);
+  for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
+           {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}, {29, 150}}) {
+    Tenkai_Size[k] = v;
+  }
+  Drops(0, 1e-4);
+  Develop(4);
+  EXPECT_NEAR(SKan_M.SKan_DevA[2].Y, 200, 1e-6);  // plate 2 was laid out by triangles
+  const std::vector<double> flat = Group(out_, 1, 253, 2), dropping = Group(out_, 2, 253, 2);
+  ASSERT_EQ(dropping.size(), flat.size());
+  double worst = 0;
+  for (std::size_t i = 0; i < flat.size(); ++i) worst = std::max(worst, std::fabs(dropping[i] - flat[i]));
+  EXPECT_LT(worst, 1e-3);
+  const std::vector<double> kei1 = Group(kei_, 1, 254), kei2 = Group(kei_, 2, 254);
+  ASSERT_EQ(kei2.size(), kei1.size());
+  for (std::size_t i = 0; i < kei1.size(); ++i) EXPECT_NEAR(kei2[i], kei1[i], 1e-3) << "kei entry " << i;
+}
+
 // Sizes without a dropping pattern end the run: a bend radius of 0 with a drop (the side turns at an inner
 // corner), and a drum whose drop no triangle can take.
 TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
@@ -1292,13 +1340,6 @@ TEST_F(SKan_Test, DroppedPlatesWithoutAPatternAreDevelopmentErrors) {
   Part_Next();
   int16_t flag = 0;
   double r = 0;
-  EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
-  // S管_内角 has no side paths to triangulate: its dropping plate is not laid out.
-  Item("S管_内角", 500, 500, 300, 300, 1000);
-  Tenkai_Size[17] = Tenkai_Size[19] = 200, Tenkai_Size[42] = Tenkai_Size[44] = 90;
-  Tenkai_Size[31] = Tenkai_Size[32] = 400;
-  Drops(0, 60);
-  Part_Next();
   EXPECT_THROW(Tenkai_SKan(flag, r), Tenkai_Error);
   // A drum side whose arc has shrunk to nothing: its three developed points fall together, no arc runs
   // through them.

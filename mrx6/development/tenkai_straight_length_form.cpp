@@ -116,10 +116,10 @@ namespace {
 
 constexpr Caption_Row kStraight_Length_English[] = {
     Title("Size of linear dimension of TFD duct"),
-    Cap("Label1", 13, "Only integers are reflected"),
+    Cap("Label1", 13, "Integers only"),
     Cap("Label1", 11, "Thickness"),
-    Cap("Label3", 1, "Spare1"),
-    Cap("Label3", 0, "Spare2"),
+    Cap("Label3", 1, "Sp.1"),
+    Cap("Label3", 0, "Sp.2"),
     Cap("Label1", 0, "In R elbow"),
     Cap("Label1", 1, "In S elbow"),
     Cap("Label1", 3, "Hopper(Louver)"),
@@ -134,6 +134,11 @@ constexpr Caption_Row kStraight_Length_English[] = {
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", Caption_Property::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_0Clear", "All to 0"),
+    Cap("CB_Copy", "Copy the In R 0.5t sizes"),
+    Cap("CK_Copy", 6, "Sp.1"),
+    Cap("CK_Copy", 7, "Sp.2"),
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "mrx6/development/tenkai_tuma_form.h"
 
+#include <algorithm>
+
 #include "mrx6/common/form_captions.h"
 #include "mrx6/development/settings_dialog.h"
 #include "mrx6/development/tenkai_plate_settings.h"
@@ -34,7 +36,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
 
 展開ツマ板設定_F_Form::展開ツマ板設定_F_Form() {
   Caption = "ツマ板設定";
-  Move(0, 0, 12600, 8700);
+  Move(0, 0, 12600, 9240);  // the buttons 230 twips above the foot of the inner area
 
   Frame11.Caption = "分割長さ設定";
   Frame11.Move(120, 120, 5400, 3000);
@@ -55,14 +57,14 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   Frame15[1].Caption = "5面ボックス";
   Frame15[1].Move(120, 3120, 3000, 1400);
   Frame12[0].Caption = "ｺｰﾅｰ繋ぎの設定　ハゼ抜き・ミミ設定";
-  Frame12[0].Move(5640, 120, 6840, 5160);
+  Frame12[0].Move(5640, 120, 6840, 5400);
   Frame12[1].Caption = "ハゼ抜きパターン";
   Frame12[1].Container = &Frame12[0];
   Frame12[1].Move(120, 1920, 3300, 1320);
   Frame7.Caption = "ハゼ抜き部ミミ選択";
   Frame7.Move(120, 3360, 3300, 1320);
   Frame3[1].Caption = "ボックス以外";
-  Frame3[1].Move(5640, 5400, 3300, 2400);
+  Frame3[1].Move(5640, 5640, 3300, 2400);
   Frame3[0].Caption = "ハゼ抜き選択";
   Frame3[0].Container = &Frame3[1];
   Frame3[0].Move(120, 240, 3060, 1000);
@@ -94,10 +96,11 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   TB_TumaLong[1].Move(1320, 360, 900, 330);
   TB_TumaLong[2].Container = &Frame5;
   TB_TumaLong[2].Move(1320, 720, 900, 330);
+  // "2枚取り" [the first length + 1] and "3枚取り" [the second + 1]: the derived start after the row's name.
   L_TumaBun[1].Container = &Frame5;
-  L_TumaBun[1].Move(360, 720, 800, 330);
+  L_TumaBun[1].Move(780, 720, 480, 330);
   L_TumaBun[2].Container = &Frame5;
-  L_TumaBun[2].Move(360, 1080, 800, 330);
+  L_TumaBun[2].Move(780, 1080, 480, 330);
   for (int i : {3, 4}) TB_TumaLong[i].Container = &Frame6;
   Place_Seam_Boxes(TB_TumaLong, 5, Frame14);
   Place_Seam_Boxes(TB_TumaLong, 9, Frame15[0]);
@@ -120,19 +123,23 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   };
   const Text_At labels[] = {
       {1, "Lサイズ", &Frame2, 1320, 360},   {6, "1枚取り", &Frame2, 120, 720},
-      {7, "2枚取り", &Frame2, 120, 1140},  {4, "Lサイズ", &Frame5, 1320, 120},
+      {7, "2枚取り", &Frame2, 120, 1140},  {4, "Lサイズ", &Frame5, 1320, 100},
       {19, "1枚取り", &Frame5, 120, 360},  {17, "2枚取り", &Frame5, 120, 720},
       {23, "3枚取り", &Frame5, 120, 1080}, {30, "ｺｰﾅｰ繋ぎ ", &Frame14, 120, 480},
       {22, "ｾﾝﾀｰ繋ぎ ", &Frame14, 120, 900}, {36, "ｺｰﾅｰ繋ぎ ", &Frame15[0], 120, 480},
       {31, "ｾﾝﾀｰ繋ぎ ", &Frame15[0], 120, 900}, {38, "ｺｰﾅｰ繋ぎ ", &Frame15[1], 120, 480},
       {37, "ｾﾝﾀｰ繋ぎ ", &Frame15[1], 120, 900}, {26, "ハゼ抜き長さ", &Frame12[1], 1200, 200},
-      {2, "ミミの高さ（Ｈ）", &Frame7, 1800, 200}, {12, "整数のみ反映", nullptr, 0, 0},
+      {2, "ミミの高さ（Ｈ）", &Frame7, 1500, 200}, {12, "整数のみ反映", nullptr, 0, 0},
   };
   for (const Text_At& l : labels) {
     vb::Label& label = Label1[l.index];
     label.Caption = l.text;
     if (l.in) label.Container = l.in;
-    label.Move(l.left, l.top, 1100, 300);
+    // Clear of the boxes right of and under it; the rows of ハゴイタ leave room for their derived start,
+    // a heading spans its columns.
+    const bool hagoita_row = l.in == &Frame5 && l.left == 120;
+    const double width = l.left < 1200 ? (hagoita_row ? 640 : 1000) : std::min(1700.0, l.in->Width - 120 - l.left);
+    label.Move(l.left, l.top, width, 255);
   }
   Label1[12].ForeColor = vb::vbRed;
   Label1[12].Move(120, 7920, 2400, 300);
@@ -141,7 +148,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   Label2[0].Move(120, 1560, 2360, 900);
   Label2[1].Caption = "※繋ぎシロサイズのSとWどちらかのサイズが「0」のときはハゼ抜き部のミミはなしになります。";
   Label2[1].Container = &Frame12[0];
-  Label2[1].Move(120, 4740, 6600, 360);
+  Label2[1].Move(120, 4960, 6600, 400);  // under both box frames, on two lines
   Label2[2].Caption = "ツマ板分割はｺｰﾅｰ繋ぎのときのみ対応";
   Label2[2].Container = &Frame12[0];
   Label2[2].Move(120, 300, 3300, 300);
@@ -170,7 +177,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
     int slot = 0;
     for (int16_t i : g->Indexes()) {
       if (!(*g)[i].Visible) continue;
-      (*g)[i].Move(120 + (slot % 3) * 1000, 300 + (slot / 3) * 300, 960, 280);
+      (*g)[i].Move(120 + (slot % 3) * 1000, 300 + (slot / 3) * 300, 920, 280);  // three inside the frame
       ++slot;
     }
   }
@@ -269,7 +276,7 @@ using P = Caption_Property;
 
 constexpr Caption_Row kTuma_English[] = {
     Title("W seam set up"),
-    Cap("Label1", 12, "Only integers are reflected"),
+    Cap("Label1", 12, "Integers only"),
     Cap("Frame11", "Division length set up"),
     Cap("Frame2", "General"),
     Cap("Label1", 1, "L size"),
@@ -290,27 +297,27 @@ constexpr Caption_Row kTuma_English[] = {
     Cap("Frame13", "Joint seam size set up"),
     Cap("Frame14", "Other than box"),
     Cap("Frame3", 1, "Other than box"),
-    Cap("Label1", 30, "Corner joining"),
-    Cap("Label1", 36, "Corner joining"),
-    Cap("Label1", 38, "Corner joining"),
-    Cap("Label1", 22, "Center joining"),
-    Cap("Label1", 31, "Center joining"),
-    Cap("Label1", 37, "Center joining"),
+    Cap("Label1", 30, "Corner"),
+    Cap("Label1", 36, "Corner"),
+    Cap("Label1", 38, "Corner"),
+    Cap("Label1", 22, "Center"),
+    Cap("Label1", 31, "Center"),
+    Cap("Label1", 37, "Center"),
     Cap("Frame15", 0, "6Box"),
     Cap("Frame3", 2, "6Box"),
     Cap("Frame15", 1, "5Box"),
     Cap("Frame3", 4, "5Box"),
     Cap("Frame12", 0, "Corner joining set up,Cover set up"),
-    Cap("Label2", 2, "W seam division applies only for corner joining"),
+    Cap("Label2", 2, "W division at corners only"),
     Cap("Frame3", 0, "No seam selection"),
     Cap("Frame3", 3, "No seam selection"),
     Cap("Frame3", 5, "No seam selection"),
-    Cap("OB_HazeNUki", 0, "Pattern A"),
-    Cap("OB_HazeNUki_Box", 0, "Pattern A"),
-    Cap("OB_HazeNUki_5Box", 0, "Pattern A"),
-    Cap("OB_HazeNUki", 1, "Pattern B"),
-    Cap("OB_HazeNUki_Box", 1, "Pattern B"),
-    Cap("OB_HazeNUki_5Box", 1, "Pattern B"),
+    Cap("OB_HazeNUki", 0, "Type A"),
+    Cap("OB_HazeNUki_Box", 0, "Type A"),
+    Cap("OB_HazeNUki_5Box", 0, "Type A"),
+    Cap("OB_HazeNUki", 1, "Type B"),
+    Cap("OB_HazeNUki_Box", 1, "Type B"),
+    Cap("OB_HazeNUki_5Box", 1, "Type B"),
     Cap("OB_HazeNUki", 3, "None"),
     Cap("OB_HazeNUki_Box", 3, "None"),
     Cap("OB_HazeNUki_5Box", 3, "None"),
@@ -328,14 +335,16 @@ constexpr Caption_Row kTuma_English[] = {
     Cap("OB_NUkiMimi_5Box", 0, "No"),
     Cap("Label2", 1, "※ There is no cover at the no seam area when the joint seam size of either S or W is 0. "),
     Cap("Frame12", 1, "No seam pattern"),
-    Cap("Label1", 26, "No seam lenght"),
+    Cap("Label1", 26, "No seam"),
     // The same words as Frame8's English caption.
     Cap("Frame7", "Cover selection at no seam area"),
-    Cap("Label1", 2, "Cover height(H)"),
+    Cap("Label1", 2, "Cover H"),
     Set("L_Eng", 0, P::Visible, 1),
     Cap("CB_RePair", "Modification"),
     Set("CB_RePair", P::FontSize, 9),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame5", "Hagoita"),
 };
 
 }  // namespace

@@ -67,6 +67,21 @@ F_60進法計算_Form::F_60進法計算_Form() {
     b.Caption = "計算";
     b.BackColor = kButtonColor;
   }
+  // Each frame: the unit labels over their boxes, the button under them, the result row at the foot.
+  ScaleWidth = 5775;
+  ScaleHeight = 1935;
+  for (int16_t k = 0; k <= 2; ++k) {
+    const double left = 120 + 960 * k;
+    Label1[k == 0 ? 1 : k == 1 ? 0 : 2].Move(left, 300, 855, 255);  // 度, 分, 秒
+    TB_Time[k].Move(left, 570, 855, 330);
+  }
+  Label1[6].Move(120, 300, 855, 255);
+  TB_Time[3].Move(120, 570, 1335, 330);
+  for (vb::CommandButton& b : Command1) b.Move(120, 960, 975, 330);
+  Label1[3].Move(120, 1380, 540, 255);
+  L_Ans[0].Move(720, 1380, 2415, 255);
+  Label1[4].Move(120, 1380, 540, 255);
+  L_Ans[1].Move(720, 1380, 1395, 255);
   // Design placeholders, cleared when the dialog loads.
   for (vb::TextBox& t : TB_Time) t.Text = "99";
   for (vb::Label& l : L_Ans) l.Caption = "角度";

@@ -58,7 +58,7 @@ constexpr Caption_Row kDataSelect_F_English[] = {
     Cap("Label1", 5, "Quantity"),
     Cap("Label1", 6, "Thickness"),
     Cap("Label1", 7, "Material"),
-    Cap("Label1", 8, "Entry / Change Date"),
+    Cap("Label1", 8, "Entry date"),
     Cap("CB_Del", "Delete"),
     Cap("CB_Load", "Select"),
     Cap("CB_Exit", "Return"),

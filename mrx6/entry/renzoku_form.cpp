@@ -40,7 +40,7 @@ constexpr Caption_Row k連続登録2_F_English[] = {
     Cap("Label6", 0, "Free text"),
     Cap("Label6", 1, "Free text"),
     Cap("CB_Copy", "It make all a No the same as 1"),
-    Cap("Frame1", "Opening collective choice"),
+    Cap("Frame1", "Select openings"),
     Cap("CB_Return", "Cancel"),
     Cap("CB_DXF_Make", "Consecutive registration"),
 };

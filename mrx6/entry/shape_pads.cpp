@@ -75,6 +75,8 @@ constexpr Caption_Row kBtn1_F_English[] = {
     Cap("CBb_S_K", "S"),
     Cap("CBb_K_Box", "Box"),
     Cap("CBb_FErubo_K", "Angle E"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CBb_Mekura", "Closure"),
 };
 constexpr Caption_Row kBtn2_F_English[] = {
     Title("Others"),
@@ -86,6 +88,9 @@ constexpr Caption_Row kBtn2_F_English[] = {
     Cap("CB_YKan", "Y"),
     Cap("CB_Food", "Hood"),
     Cap("CB_JinGasa", "Jingasa"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CBb_S_90", "90° S"),
+    Cap("CBb_Hood", "Box hood"),
 };
 
 template <class Pad, std::size_t N>
@@ -108,6 +113,13 @@ void Place_Button(vb::CommandButton& button, const char* caption, double& top) {
   button.Caption = caption;
   button.Move(Button_Left, top, Button_Width, Button_Height);
   top += Button_Pitch;
+}
+
+// The pad's inner area holds its column of buttons with the same margin all round; `top` is where a
+// next button would stand.
+void Fit_Pad(vb::Form& pad, double top) {
+  pad.ScaleWidth = Button_Left + Button_Width + Button_Left;
+  pad.ScaleHeight = top - Button_Pitch + Button_Height + Button_Left;
 }
 
 // A frame of the figure box in its lower left corner, 200 twips in from the edges.
@@ -170,6 +182,7 @@ Btn1_F_Form::Btn1_F_Form() {
   Caption = "勾配ﾀﾞｸﾄ";
   double top = 120;
   for (const Pad_Button<Btn1_F_Form>& b : Slope_Pad) Place_Button(this->*b.button, b.caption, top);
+  Fit_Pad(*this, top);
   Load = [this] { Form_Load(); };
   CBb_Mekura.Click = [this] { CBb_Mekura_Click(); };
   CBb_FErubo_K.Click = [this] { CBb_FErubo_K_Click(); };
@@ -196,6 +209,7 @@ Btn2_F_Form::Btn2_F_Form() {
   double top = 120;
   for (const Own_Button& b : Own_Shapes) Place_Button(this->*b.button, b.caption, top);
   for (const Pad_Button<Btn2_F_Form>& b : Other_Pad) Place_Button(this->*b.button, b.caption, top);
+  Fit_Pad(*this, top);
   Load = [this] { Form_Load(); };
   CB_JinGasa.Click = [this] { CB_JinGasa_Click(); };
   CB_Food.Click = [this] { CB_Food_Click(); };

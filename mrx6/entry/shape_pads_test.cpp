@@ -200,8 +200,8 @@ TEST_F(ShapePads, PadLayoutAndEnglishCaptions) {
   EXPECT_EQ(p.CB_YKan.Caption.get(), "Y");
   EXPECT_EQ(p.CB_Food.Caption.get(), "Hood");
   EXPECT_EQ(p.CB_JinGasa.Caption.get(), "Jingasa");
-  EXPECT_EQ(p.CBb_S_90.Caption.get(), "90°S管");
-  EXPECT_EQ(p.CBb_Hood.Caption.get(), "ﾌｰﾄﾞ");
+  EXPECT_EQ(p.CBb_S_90.Caption.get(), "90° S");
+  EXPECT_EQ(p.CBb_Hood.Caption.get(), "Box hood");
   UI_Language = "日本語";
 }
 

@@ -38,9 +38,12 @@ int16_t Optional_ID(std::string_view table, std::string_view id_column, std::str
 
 int16_t Item_Spec_ID(std::string_view table, std::string_view id_column, std::string_view name_column,
                      std::string_view name) {
-  std::string column(name_column);
-  if (UI_Language == "英語" && Translated(table)) column += "_英語";
-  const std::optional<int16_t> id = Spec_NameToID(table, id_column, column, name);
+  std::optional<int16_t> id;
+  // In English the combos show the English names; a row without one shows (and is found by) its
+  // Japanese name, as the translation leaves a name that has no English form.
+  if (UI_Language == "英語" && Translated(table))
+    id = Spec_NameToID(table, id_column, std::string(name_column) + "_英語", name);
+  if (!id) id = Spec_NameToID(table, id_column, name_column, name);
   if (!id) throw Item_Record_Error(std::string(table) + " に「" + std::string(name) + "」がありません");
   return *id;
 }

@@ -66,8 +66,14 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishEntryForm) {
   EXPECT_EQ(form.L_BName.Left.get(), 9960);
   EXPECT_EQ(form.L_BCode.Left.get(), 9960);
   EXPECT_EQ(form.L_BName.Top.get(), 60);
-  // Controls the table does not name keep their design.
-  EXPECT_EQ(form.CB_Kaikou.Caption.get(), "開口入力");
+  // Controls the caption list names without an English text get a short one of their own.
+  EXPECT_EQ(form.CB_Kaikou.Caption.get(), "Opening");
+  EXPECT_EQ(form.Frame1[1].Caption.get(), "Seam");
+  EXPECT_EQ(form.L_SetuNum[3].Caption.get(), "End 4");
+  // So do the controls the list leaves out that the user sees on every item.
+  EXPECT_EQ(form.CB_3D.Caption.get(), "3D view");
+  // A control never shown keeps its design.
+  EXPECT_EQ(form.CB_Sleeb.Caption.get(), "ｽﾘｰﾌﾞ");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheDesign) {
@@ -92,7 +98,8 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   UI_Language = "英語";
   Lang_Input_F();
   EXPECT_EQ(form.F_Choku.Caption.get(), "Shape set up");
-  EXPECT_EQ(form.F_Choku.Width.get(), 2900);
+  // The straight duct's frame is as wide as its five English buttons in a row: 3600 + 890 + 110.
+  EXPECT_EQ(form.F_Choku.Width.get(), 4600);
   EXPECT_EQ(form.F_2_Mata.Caption.get(), "Shape set up");  // designed as "２又形状"
   EXPECT_EQ(form.F_Mekura.Caption.get(), "Closure kind");
   EXPECT_EQ(form.F_Hopper_Itabun[1].Caption.get(), "W Division");
@@ -111,9 +118,13 @@ TEST_F(InputFCaptionsTest, EnglishGivesTheEnglishOptionFrames) {
   EXPECT_EQ(form.CB_Kigu[1].Caption.get(), "In Bend2 Sw");
   EXPECT_EQ(form.CB_Kigu[1].FontSize.get(), 8);
   EXPECT_EQ(form.CBs_Jingasa[0].Caption.get(), "Circle");
+  // Elements the procedure names without an English text get a short one of their own.
+  EXPECT_EQ(form.CBs_S[3].Caption.get(), "Drum");
+  EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "St");
+  EXPECT_EQ(form.CBs_Choku[3].Caption.get(), "Odd short");
+  EXPECT_EQ(form.CBs_Choku[4].Left.get(), 3600);
   // Elements the procedure does not name keep their design.
-  EXPECT_EQ(form.CBs_S[3].Caption.get(), "タイコ");
-  EXPECT_EQ(form.CB_Kigu[2].Caption.get(), "直");
+  EXPECT_EQ(form.CB_Maru_Erubo_Kei[3].Caption.get(), "横繋ぎ");
 }
 
 TEST_F(InputFCaptionsTest, JapaneseKeepsTheOptionFrames) {

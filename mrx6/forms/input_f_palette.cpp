@@ -2,6 +2,7 @@
 // buttons, the kind frames on the sketch and their kind buttons (captions and the colour a kind button has
 // while not chosen), and the notes on the sketch.
 #include <array>
+#include <cstdint>
 
 #include "mrx6/forms/input_f.h"
 
@@ -143,6 +144,10 @@ constexpr Kind_Buttons Kind_Button_Design[] = {
 
 constexpr double Kind_Button_W = 700, Kind_Frame_H = 615;
 
+// A slope-direction button's cell in the 3 x 3 compass of its frame, row by row from the top left.
+enum class Arrow : uint8_t { NW, N, NE, W, Centre, E, SW, S, SE };
+constexpr double Compass_Pitch_X = 540, Compass_Pitch_Y = 480, Compass_Button_W = 480, Compass_Button_H = 420;
+
 }  // namespace
 
 void Input_F_Form::Place_Palette() {
@@ -210,6 +215,25 @@ void Input_F_Form::Place_Palette() {
         array[i].Caption = d.captions[static_cast<std::size_t>(i)];
       array[i].BackColor = d.base;
       array[i].Move(100 + Kind_Button_W * i, 200, Kind_Button_W - 40, 340);
+    }
+  }
+  // The slope-direction buttons stand as a compass in their frame, each where its arrow points.
+  struct Compass {
+    vb::ControlArray<vb::CommandButton> Input_F_Form::*array;
+    std::array<Arrow, 8> arrows;
+  };
+  static constexpr Compass Compasses[] = {
+      {&Input_F_Form::CB_Incline, {Arrow::N, Arrow::NE, Arrow::E, Arrow::SE, Arrow::S, Arrow::SW, Arrow::W, Arrow::NW}},
+      {&Input_F_Form::CB_Incline_E, {Arrow::NE, Arrow::SW, Arrow::NW, Arrow::W, Arrow::S, Arrow::SE}},
+      {&Input_F_Form::CB_Incline_ER, {Arrow::NW, Arrow::SE, Arrow::NE, Arrow::E, Arrow::S, Arrow::SW}},
+      {&Input_F_Form::CB_Incline_Ekt, {Arrow::NE, Arrow::NW, Arrow::E, Arrow::W}},
+  };
+  for (const Compass& c : Compasses) {
+    auto& array = this->*c.array;
+    for (int16_t i : array.Indexes()) {
+      const auto cell = static_cast<int>(c.arrows[static_cast<std::size_t>(i)]);
+      array[i].Move(120 + Compass_Pitch_X * (cell % 3), 300 + Compass_Pitch_Y * (cell / 3), Compass_Button_W,
+                    Compass_Button_H);
     }
   }
   CBs_Hood[0].Caption = "箱形";

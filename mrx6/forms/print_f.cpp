@@ -37,6 +37,9 @@ Print_F_Form::Print_F_Form() {
   Caption = "印刷用";
   Width = 7800;
   Height = 9000;
+  // The report run draws each item's sketch here and carries the picture into the sheet; the user does
+  // not see it, and it would cover the report boxes.
+  Pic1.Visible = false;
 
   Menu_Label(Label1[0], "◆  単品図  ◆", 240, 240, 3000);
   Menu_Label(Label2, "◆  リスト  ◆", 3600, 240, 3000);

@@ -32,6 +32,12 @@ constexpr Caption_Row kPrint_F_English[] = {
     Cap("CB_PrintFlag_Ini", "Save initial"),
     Cap("CB_Excel", "View excel"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Frame2", "Area shown"),
+    Cap("OB_M2_Select", 0, "Perimeter"),
+    Cap("OB_M2_Select", 1, "Plasma"),
+    Cap("CB_BTotalM2", "Job ㎡ list"),
+    Cap("Label3", "※ The data of the chosen date is printed."),
 };
 
 }  // namespace

@@ -45,6 +45,9 @@ constexpr Caption_Row k展開設定_F_English[] = {
     Set("L_Size", 12, P::Visible, 0), Set("L_Size", 13, P::Visible, 0), Set("L_Size", 14, P::Visible, 0),
     Set("L_Size", 15, P::Visible, 0), Set("L_Size", 16, P::Visible, 0), Set("L_Size", 17, P::Visible, 0),
     Set("L_Size", 18, P::Visible, 0), Set("L_Size", 19, P::Visible, 0),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_ItaSize", "Cut plate sizes"),
+    Cap("CB_Rib", "Rib settings"),
 };
 
 }  // namespace

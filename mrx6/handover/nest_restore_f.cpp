@@ -23,12 +23,16 @@ constexpr Caption_Row kSelect_CheckNest_F_English[] = {
     Cap("Label1", 0, "Item No"),
     Cap("Label1", 1, "Name of shape"),
     Cap("Label1", 2, "Material"),
-    Cap("Label1", 4, "Thickness"),
-    Cap("Label1", 5, "Quantity"),
+    // The thickness and quantity headings stand over narrow columns: "Thickness" and "Quantity" would be
+    // cut there, the short words show whole.
+    Cap("Label1", 4, "Thick."),
+    Cap("Label1", 5, "Qty"),
     Cap("Label1", 6, "Date"),
     Cap("Frame1", "Select all data"),
     Cap("CB_RePair", "Return flag"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label1", 3, "W/φ"),
 };
 
 // Lead blanks and widths (CP932 bytes) of the row fields, square rows and round rows.

@@ -45,8 +45,10 @@ constexpr Caption_Row kSelectNest_F_English[] = {
     Cap("Label1", 0, "Item No"),
     Cap("Label1", 1, "Name of shape"),
     Cap("Label1", 2, "Material"),
-    Cap("Label1", 4, "Thickness"),
-    Cap("Label1", 5, "Quantity"),
+    // The thickness and quantity headings stand over narrow columns: "Thickness" and "Quantity" would be
+    // cut there, the short words show whole.
+    Cap("Label1", 4, "Thick."),
+    Cap("Label1", 5, "Qty"),
     Cap("Label1", 6, "Date"),
     Cap("Frame1", "Select all data"),
     Cap("CB_Reset", "Return flag"),
@@ -61,6 +63,22 @@ constexpr Caption_Row kSelectNest_F_English[] = {
     Cap("OB_Teisyaku_Send", 0, "Yes"),
     Cap("OB_Teisyaku_Send", 1, "No"),
     Cap("CB_DXF", "DXF transmission"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("Label1", 3, "W/φ"),
+    Cap("Label1", 8, "Changing this may keep nesting from working."),
+    Cap("Label4", 0, "Pieces"),
+    Cap("Frame4", "Transfer limits by thickness"),
+    Cap("Label5", 2, "1.5t ～"),
+    Cap("CB_Limitt_Save", "Modify"),
+    Cap("F_CSV", "CSV output"),
+    Cap("CK_CSV", "Write"),
+    Cap("Label2", "Save folder"),
+    Cap("Label3", "When blank, saved to the usual folder"),
+    Cap("Label6", "Lets transferred data be sent again"),
+    Cap("Label7", "As a rule, each item is sent once"),
+    Cap("CB_TW_CAD", "TW_CAD transfer"),
+    Cap("Command1", "Straight line data"),
+    Cap("CB_TenkaiInf", "Transfer settings"),
 };
 
 // The thickness boxes: name and the frame F_Ita that holds them.
@@ -384,11 +402,24 @@ void SelectNest_F_Form::List_Group(int16_t first_id, int16_t last_id) {
   Show();
 }
 
+// The two mode buttons show the current mode, in English as well.
 void SelectNest_F_Form::Select_Nest_Ver(int16_t) {
-  CB_NestVer.Caption = Seigyoban_Kind == 1 ? "最新制御盤" : "通常制御盤";
+  const bool english = UI_Language == "英語";
+  if (Seigyoban_Kind == 1) {
+    CB_NestVer.Caption = english ? "Latest panel" : "最新制御盤";
+  } else {
+    CB_NestVer.Caption = english ? "Normal panel" : "通常制御盤";
+  }
 }
 
-void SelectNest_F_Form::Select_DXF_Ver(int16_t) { CB_DXFVer.Caption = Zaisitu_Mode() ? "材質NEST" : "通常NEST"; }
+void SelectNest_F_Form::Select_DXF_Ver(int16_t) {
+  const bool english = UI_Language == "英語";
+  if (Zaisitu_Mode()) {
+    CB_DXFVer.Caption = english ? "Material NEST" : "材質NEST";
+  } else {
+    CB_DXFVer.Caption = english ? "Normal NEST" : "通常NEST";
+  }
+}
 
 void SelectNest_F_Form::Nest転送_チェック(int16_t& Flag) {
   Flag = 0;

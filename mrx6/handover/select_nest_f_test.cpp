@@ -353,7 +353,7 @@ TEST_F(SelectNestTest, EnglishCaptions) {
   EXPECT_TRUE(f.Label_Eng1[0].Visible);
   EXPECT_TRUE(f.Label_Eng1[1].Visible);
   EXPECT_FALSE(f.Label4[1].Visible);
-  EXPECT_EQ(f.Label1[3].Caption.get(), "W・φ");  // not in the English list
+  EXPECT_EQ(f.Label1[3].Caption.get(), "W/φ");  // not in the English list: English of its own
 }
 
 }  // namespace

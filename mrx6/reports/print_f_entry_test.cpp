@@ -89,7 +89,7 @@ TEST_F(PrintFEntryTest, EnglishCaptionsTheMenu) {
   EXPECT_EQ(f.CBox_Print[11].Caption.get(), "Comparsion");
   EXPECT_EQ(f.Label1[1].Caption.get(), "Duct    Block   Sub parts");
   EXPECT_EQ(f.CB_Exit.Caption.get(), "Return");
-  EXPECT_EQ(f.CB_BTotalM2.Caption.get(), "物件㎡一覧");  // not in the English list
+  EXPECT_EQ(f.CB_BTotalM2.Caption.get(), "Job ㎡ list");  // not in the English list: English of its own
 }
 
 // The template opens in LibreOffice with every sheet of the sheet table; its PDF is kept for a person.

@@ -55,6 +55,8 @@ constexpr Caption_Row kDataApp_F_English[] = {
     Cap("CB_Del", "Delete"),
     Cap("CB_Load", "Select"),
     Cap("CB_Exit", "Return"),
+    // Controls the English list leaves in Japanese although the user sees them: English too.
+    Cap("CB_App_Pattern", "Normal"),
 };
 
 }  // namespace
@@ -70,7 +72,10 @@ Job_List_Form::Job_List_Form(bool voucher_column) : voucher_(voucher_column) {
   // voucher list puts its voucher number first and the rest after it in order.
   static constexpr int job_list_element[] = {0, 1, 3, 4, 2, 6, 5};
   const int first = voucher_ ? 1 : 0;
-  if (voucher_) Label1[0].Caption = "伝票番号";
+  if (voucher_) {
+    Label1[0].Caption = "伝票番号";
+    Label1[0].Move(240, 120, 1300, 255);
+  }
   for (int i = 0; i < 7; ++i) {
     const int element = voucher_ ? first + i : job_list_element[i];
     Label1[element].Caption = headings[i];

@@ -185,7 +185,7 @@ TEST_F(JobFlowTest, TheJobListOpensInEnglish) {
   EXPECT_EQ(list.Label1[6].Caption.get(), "Spec");
   EXPECT_EQ(list.CB_Load.Caption.get(), "Select");
   EXPECT_EQ(list.CB_Exit.Caption.get(), "Return");
-  EXPECT_EQ(list.CB_App_Pattern.Caption.get(), "通常");  // not in the list: the pattern stays Japanese
+  EXPECT_EQ(list.CB_App_Pattern.Caption.get(), "Normal");  // not in the list: English of its own
   // Column k from the left stands at 240 + 1400 k.
   EXPECT_EQ(list.Label1[2].Left.get(), 240 + 4 * 1400);
   EXPECT_EQ(list.Label1[6].Left.get(), 240 + 5 * 1400);

@@ -69,6 +69,10 @@ constexpr Caption_Row kStart_F_English[] = {
     Cap("Label1", "Site Name"),
     Cap("Label3", "Spec / Data"),
     Cap("Label5", "Set Cut"),
+    // The hand-over buttons of the right-hand column, left in Japanese by the list above, in English too.
+    Cap("CB_TWCAD", "Start VA-ZIV"),
+    Cap("CB_Test", "VA-ZIV NEST transfer"),
+    Cap("CB_Tovan", "Tovan transfer"),
 };
 
 Menu_Services Default_Menu_Hooks() {

@@ -41,8 +41,9 @@ TEST_F(StartFCaptionsTest, EnglishGivesTheEnglishMenu) {
   EXPECT_EQ(menu.CB_Exit.FontSize.get(), 11.25);
   EXPECT_EQ(menu.CB_Exit.Left.get(), 2280);
   EXPECT_EQ(menu.CB_Exit.Top.get(), 8160);
-  // Controls the procedure does not name keep their design.
-  EXPECT_EQ(menu.CB_Tovan.Caption.get(), "トヴァン転送");
+  // The hand-over buttons the list leaves out are in English too.
+  EXPECT_EQ(menu.CB_Tovan.Caption.get(), "Tovan transfer");
+  EXPECT_EQ(menu.CB_TWCAD.Caption.get(), "Start VA-ZIV");
 }
 
 // Start-up sets Japanese and runs the procedure: the blank-padded design caption survives.

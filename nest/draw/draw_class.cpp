@@ -617,6 +617,8 @@ DrawServices& Services() {
 
 void Register_Draw_Services() { Register_Shape_Draw_Services(&Services()); }
 
-void Reset_Draw_Class_State() { Register_Draw_Services(); }
+// The services are the program's start-up's to register, not the reset's: a reset that registered them
+// would hide a start-up that forgot to.
+void Reset_Draw_Class_State() {}
 
 }  // namespace nest

@@ -32,6 +32,8 @@ class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Nest_Draw_State();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     pic.SetPictureSize(400 * 15, 300 * 15);  // 400 x 300 pixels
   }
   void TearDown() override { Reset_Nest_Draw_State(); }

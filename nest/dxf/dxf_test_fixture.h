@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_reader.h"
 #include "nest/dxf/dxf_state_reset.h"
+#include "nest/model/parts_model.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
@@ -26,6 +28,8 @@ class DXFTest : public vb::DialogTest {
  protected:
   void SetUp() override {
     Reset_Nest_Dxf_State();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     home = vb::testing::FreshTestFolder();
     setenv("HELMCAM_HOME", home.c_str(), 1);
     SetRuzaFolders(home);

@@ -150,7 +150,9 @@ std::filesystem::path T_DXFOutClass::GetDXFFolder() {
 bool T_DXFOutClass::SaveFile(const std::string& file_name) {
   WriteEnd();
   const std::filesystem::path folder = GetDXFFolder();
+  // The folder is made when it is not there yet; one that cannot be made fails the save.
   std::error_code ec;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return false;
   std::string text;
   for (const std::string& line : Output) text += line + "\r\n";

@@ -203,8 +203,9 @@ TEST_F(DXFWriterTest, TextsAsStrokesAreMarkingLinesAtTheText) {
   }
 }
 
-// An empty file is the header, the empty ENTITIES section and its end; with the DXF folder missing
-// nothing is written and the writer says so; a record kind above 16 stops that part with system error 23.
+// An empty file is the header, the empty ENTITIES section and its end; a missing DXF folder is made, the
+// folder never chosen is DXF in Ruza's folder, and with a folder that cannot be made nothing is written
+// and the writer says so; a record kind above 16 stops that part with system error 23.
 TEST_F(DXFWriterTest, EmptyFileMissingFolderAndBadRecord) {
   T_DXFOutClass& w = GetDXFWriter();
   w.BeginFile(header_file);
@@ -215,9 +216,15 @@ TEST_F(DXFWriterTest, EmptyFileMissingFolderAndBadRecord) {
 
   MainSetting->SetDXFFolderName((home / "gone").string());
   w.BeginFile(header_file);
-  EXPECT_FALSE(w.SaveDefault());
-  EXPECT_FALSE(fs::exists(home / "gone"));
+  EXPECT_TRUE(w.SaveDefault());
+  EXPECT_TRUE(fs::is_directory(home / "gone"));
   MainSetting->SetDXFFolderName("");
+  w.BeginFile(header_file);
+  EXPECT_TRUE(w.SaveDefault());
+  EXPECT_TRUE(fs::is_directory(NestFolder / "DXF"));
+  vb::WriteFileBytes(home / "plain", "x");
+  MainSetting->SetDXFFolderName((home / "plain" / "DXF").string());
+  w.BeginFile(header_file);
   EXPECT_FALSE(w.SaveDefault());
 
   T_ShapeDataClass store;

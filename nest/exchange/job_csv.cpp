@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 Job_CSV_Seams Job_CSV;
 std::vector<std::string> CSVLines;
-std::function<std::chrono::system_clock::time_point()> CSVClock;
+std::function<std::chrono::system_clock::time_point()> CSVClock = std::chrono::system_clock::now;
 
 namespace {
 
@@ -82,7 +82,7 @@ std::string CSVRowText(DataSet* query, DataSet* row) {
 }
 
 std::string CSVFileStamp() {
-  const auto now = CSVClock ? CSVClock() : std::chrono::system_clock::now();
+  const auto now = CSVClock();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm t{};
   localtime_r(&seconds, &t);
@@ -231,7 +231,7 @@ void ExportCSV(T_DuctDataClass& reader) {
 void Reset_Job_CSV_State() {
   Job_CSV = Job_CSV_Seams{};
   CSVLines.clear();
-  CSVClock = nullptr;
+  CSVClock = std::chrono::system_clock::now;
 }
 
 }  // namespace nest

@@ -427,9 +427,6 @@ ModelServices& Services() {
 
 void Register_Parts_Model_Services() { Register_Shape_Model_Services(&Services()); }
 
-void Reset_Parts_Model_State() {
-  PartsCountChanged = nullptr;
-  Register_Parts_Model_Services();
-}
+void Reset_Parts_Model_State() { PartsCountChanged = nullptr; }
 
 }  // namespace nest

@@ -32,7 +32,10 @@ int32_t DuctKindOf(std::string_view name) {
 
 class PartsModelTest : public ::testing::Test {
  protected:
-  void SetUp() override { Reset_Nest_Model_State(); }
+  void SetUp() override {
+    Reset_Nest_Model_State();
+    Register_Parts_Model_Services();
+  }
   void TearDown() override { Reset_Nest_Model_State(); }
 };
 

@@ -20,6 +20,7 @@ class SheetModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Nest_Model_State();
+    Register_Parts_Model_Services();
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->SetDefault();
     machine.SetDefault();

@@ -8,6 +8,7 @@
 
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
+#include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/nc/nc_state_reset.h"
 #include "nest/nc/sheet_dxf_output.h"
@@ -31,6 +32,8 @@ class SheetOperationsTest : public testing::ShellTest {
   void SetUp() override {
     Reset_Nest_Nc_State();
     ShellTest::SetUp();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->SetDefault();
     machine.SetDefault();
@@ -287,19 +290,24 @@ TEST_F(SheetOperationsTest, TheDXFFileLandsInTheDXFFolderWhateverTheJobTextsHold
 // Through the DXF writer: the sheet's square lands in the DXF folder where it lies on the sheet, from
 // (100, 50) to (300, 250); without the folder the user is told which folder is missing, nothing is
 // written and no success is logged.
-TEST_F(SheetOperationsTest, TheSheetWrittenThroughTheDXFWriterOrAWarningWithTheMissingFolder) {
+TEST_F(SheetOperationsTest, TheSheetWrittenThroughTheDXFWriterOrAWarningWithAFolderThatCannotBeMade) {
   AddSquare();
   Install_Sheet_DXF_Output();
   WriteDXFHeaderFile(NestFolder / "DXFHeader.txt");
-  const fs::path dxf = home / "DXF";
-  MainSetting->SetDXFFolderName(dxf.string());
-  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + dxf.string() + " )");
+  // A folder below a file cannot be made.
+  vb::WriteFileBytes(home / "plain", "x");
+  const fs::path blocked = home / "plain" / "DXF";
+  MainSetting->SetDXFFolderName(blocked.string());
+  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + blocked.string() + " )");
   ClearMessageLog();
   EXPECT_FALSE(WriteDXF(*sheet, "t"));
-  EXPECT_FALSE(fs::exists(dxf));
   for (const LogItem& item : MessageLog) EXPECT_EQ(item.Caption.find("ＤＸＦファイル出力しました"), std::string::npos);
 
-  fs::create_directories(dxf);
+  // A folder never chosen is DXF in Ruza's folder, made at the first output.
+  MainSetting->SetDXFFolderName("");
+  const fs::path dxf = NestFolder / "DXF";
+  EXPECT_EQ(MainSetting->GetDXFFolderName(), dxf.string());
+  ASSERT_FALSE(fs::exists(dxf));
   ASSERT_TRUE(WriteDXF(*sheet, "t"));
   const fs::path file = dxf / fs::u8path(SheetDXFFileName(*sheet, "t"));
   const std::string text = vb::ReadTextFile(file, vb::TextEncoding::CP932);

@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "nest/draw/draw_class.h"
 #include "nest/draw/vector_font.h"
 #include "nest/draw/vector_font_table.h"
+#include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
 #include "nest/nc/nc_front.h"
 #include "nest/nc/nc_state_reset.h"
@@ -54,6 +56,8 @@ class TorvexTest : public ShellTest {
     // The library's state first: the shell's reset inside it would forget the test's home folder.
     Reset_Nest_Nc_State();
     ShellTest::SetUp();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->SetDefault();
     machine = &MainSetting->GetMachine(1);

@@ -334,13 +334,15 @@ class T_SheetModelWorkSheet : public T_NestingWorkSheet {
 
 }  // namespace
 
+std::unique_ptr<T_NestingWorkSheet> MakeSheetModelWorkSheet() { return std::make_unique<T_SheetModelWorkSheet>(); }
+
 // --- Engine ---
 
 T_AutoNestingClass::T_AutoNestingClass() {
   Copies.resize(1);
   Best.resize(1);
   Sheets.resize(1);
-  WorkSheet = NestingSeams.MakeWorkSheet ? NestingSeams.MakeWorkSheet() : std::make_unique<T_SheetModelWorkSheet>();
+  WorkSheet = NestingSeams.MakeWorkSheet ? NestingSeams.MakeWorkSheet() : MakeSheetModelWorkSheet();
   ResetAll();
   SheetsMade = 0;
 }

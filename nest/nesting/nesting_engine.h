@@ -204,10 +204,13 @@ struct Nesting_Seams {
   std::function<int32_t()> FreeSheetCount;
   // True when no sheet could be made.
   std::function<bool(T_AntSheetClass* sheet)> AddNestedSheet;
-  // Left empty, the engine makes its work sheet of the sheet model.
+  // Ruza's is MakeSheetModelWorkSheet; left empty, the engine makes that one too.
   std::function<std::unique_ptr<T_NestingWorkSheet>()> MakeWorkSheet;
 };
 extern Nesting_Seams NestingSeams;
+
+// The work sheet of the sheet model: a sheet without machine setting, large enough for any pair.
+std::unique_ptr<T_NestingWorkSheet> MakeSheetModelWorkSheet();
 
 class T_AutoNestingClass {
  public:

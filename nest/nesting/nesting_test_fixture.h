@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "nest/draw/draw_class.h"
 #include "nest/model/parts_model.h"
 #include "nest/nesting/nesting_engine.h"
 #include "nest/nesting/nesting_state_reset.h"
@@ -23,6 +24,8 @@ class NestingTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Reset_Nest_Nesting_State();
+    Register_Parts_Model_Services();
+    Register_Draw_Services();
     NestingSeams = Nesting_Seams{};
     machine.SetDefault();
     engine = std::make_unique<T_AutoNestingClass>();

@@ -121,6 +121,7 @@ Tfrm全体設定::Tfrm全体設定() {
   Button_Cansel.Move(P(664), P(664), P(110), P(30));
 
   Load = [this] { FormCreate(); };
+  Resize = [this] { FitToWindow(); };
   Action_全体_確認.Click = [this] { ShowPage(TabSheet_確認); };
   Action_シート_シート.Click = [this] { ShowPage(TabSheet_シート); };
   Action_ネスティング_自動.Click = [this] { ShowPage(TabSheet_自動ネスティング); };
@@ -143,6 +144,19 @@ void Tfrm全体設定::FormCreate() {
   LoadDockState(*this);
   LoadControlLayout(PageControl, Name);
   for (vb::Frame* c : {&CategoryPanel_全体, &CategoryPanel_シート, &CategoryPanel_ネスティング}) LoadControlLayout(*c, Name);
+  FitToWindow();
+}
+
+// The window's size comes from the saved layout (or the user), not from the design: the pages fill the
+// page control, 初期値 stands at the foot, OK and キャンセル at the foot of the right edge.
+void Tfrm全体設定::FitToWindow() {
+  for (vb::Frame* page : {&TabSheet_確認, &TabSheet_自動ネスティング, &TabSheet_シート}) {
+    page->Move(0, 0, PageControl.Width, PageControl.Height);
+  }
+  const double top = ScaleHeight - P(41);
+  Button_Initialize.Top = top;
+  Button_OK.Move(ScaleWidth - P(250), top);
+  Button_Cansel.Move(ScaleWidth - P(126), top);
 }
 
 void Tfrm全体設定::FormShow() {

@@ -46,6 +46,7 @@ class Tfrm全体設定 : public vb::Form {
   Tfrm全体設定();
 
   void FormCreate();
+  void FitToWindow();
   void FormShow();
   void FormClose();
   void FormDestroy();

@@ -24,9 +24,10 @@ namespace nest {
 constexpr std::string_view kLayoutDockPanel = "LayoutDockPanel";
 // The main window's dock tab set.
 constexpr std::string_view kDockTabSet = "DockTabSet";
-// MyPanel's description of its docked clients in the default layout: the names of the lists docked in it,
-// top to bottom, one a line.
-constexpr std::string_view kDefaultMyPanelDockData = "frmDuctPartsList\nfrmDuctSheetList";
+// MyPanel's description of its docked clients in the default layout, in the form a dock site saves and
+// reads back: the mark of the description's kind, then the names of the lists docked in it, top to
+// bottom, each ended by a line feed.
+constexpr std::string_view kDefaultMyPanelDockData = "DOCK1\nfrmDuctPartsList\nfrmDuctSheetList\n";
 
 extern std::optional<vb::IniFile> LayoutFile;
 extern std::filesystem::path LayoutFilePath;

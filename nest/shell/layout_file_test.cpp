@@ -55,8 +55,8 @@ TEST_F(LayoutFileTest, TheDefaultFileHoldsTheDefaultSectionsInOrder) {
             (std::vector<std::string>{"Left", "Top", "Width", "Height", "Docking", "DockSiteName", "DockSite",
                                       "DockSiteData", "Visible", "UndockWidth", "UndockHeight", "LRDockWidth",
                                       "TBDockHeight"}));
-  // Two lists stacked in MyPanel, the parts list on top, as upper-case hexadecimal.
-  EXPECT_EQ(ReadLayoutString("MyPanel", "DockSiteData", "").substr(0, 8), "66726D44");  // "frmD"
+  // Two lists stacked in MyPanel, the parts list on top, as upper-case hexadecimal after the mark.
+  EXPECT_EQ(ReadLayoutString("MyPanel", "DockSiteData", "").substr(0, 8), "444F434B");  // "DOCK"
   EXPECT_EQ(ReadLayoutStream("MyPanel", "DockSiteData"), kDefaultMyPanelDockData);
   EXPECT_EQ(ReadLayoutInteger("frmNCDataView", "Left", 0), -8);
   EXPECT_EQ(ReadLayoutInteger("frm機械設定", "CategoryPanel_ＮＣデータ", 1), 0);

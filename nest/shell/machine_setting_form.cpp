@@ -209,6 +209,7 @@ Tfrm機械設定::Tfrm機械設定() {
   BuildLayout();
   WireEvents();
   Load = [this] { FormCreate(); };
+  Resize = [this] { FitToWindow(); };
 }
 
 Tfrm機械設定::~Tfrm機械設定() = default;
@@ -244,7 +245,7 @@ void Tfrm機械設定::BuildLayout() {
     auto button = std::make_unique<vb::CommandButton>(*categories[a.category], a.name);
     button->Caption = a.caption;
     button->Tag = std::to_string(a.tag);
-    button->Move(P(8), P(20 + 26 * count[a.category]++), P(164), P(24));
+    button->Move(P(8), P(20 + 25 * count[a.category]++), P(164), P(24));
     ActionButton[static_cast<std::size_t>(a.tag)] = button.get();
     made_.push_back(std::move(button));
   }
@@ -253,7 +254,9 @@ void Tfrm機械設定::BuildLayout() {
   ArrangeCategories();
 
   // The pages, stacked in the page control; one shows at a time.
-  place(PageControl, nullptr, 196, 40, 590, 610);
+  place(Panel_Page, nullptr, 196, 40, 590, 610);
+  Panel_Page.BorderStyle = 0;
+  place(PageControl, nullptr, 0, 0, 590, 610);
   PageControl.BorderStyle = 0;
   for (int32_t tag = 0; tag < kPageCount; ++tag) {
     if (PageOfTag(tag) != tag) {
@@ -607,17 +610,19 @@ void Tfrm機械設定::BuildLayout() {
 void Tfrm機械設定::ArrangeCategories() {
   vb::Frame* categories[] = {&CategoryPanel_テーブル, &CategoryPanel_シート, &CategoryPanel_自動ネスティング,
                              &CategoryPanel_ＮＣデータ, &CategoryPanel_その他};
-  double top = 40;
+  // From the top of the window, the buttons close together: the five categories open, with the laser
+  // actions, fit the lowest window the dialog allows.
+  double top = 8;
   for (int c = 0; c < 5; ++c) {
     double y = 20;
     for (const ActionRow& a : kActions) {
       vb::CommandButton& b = *ActionButton[static_cast<std::size_t>(a.tag)];
       if (a.category != c || !b.Visible) continue;
       b.Move(P(8), P(y), P(164), P(24));
-      y += 26;
+      y += 25;
     }
     categories[c]->Move(P(8), P(top), P(180), P(y + 6));
-    top += y + 10;
+    top += y + 8;
   }
 }
 
@@ -715,6 +720,21 @@ void Tfrm機械設定::FormCreate() {
   for (vb::Frame* c : {&CategoryPanel_テーブル, &CategoryPanel_シート, &CategoryPanel_自動ネスティング, &CategoryPanel_ＮＣデータ}) {
     LoadControlLayout(*c, Name);
   }
+  FitToWindow();
+}
+
+// The window's size comes from the saved layout (or the user), not from the design: the page area fills
+// the room right of the categories down to the buttons, each page fills the page control, 全体初期値 stands
+// at the foot, OK and キャンセル at the foot of the right edge.
+void Tfrm機械設定::FitToWindow() {
+  const double top = ScaleHeight - P(41);
+  Panel_Page.Move(P(196), P(40), std::max(0.0, ScaleWidth - P(200)), std::max(0.0, top - P(46)));
+  for (vb::Frame* page : Page) {
+    if (page) page->Move(0, 0, PageControl.Width, PageControl.Height);
+  }
+  Button_AllInitialize.Top = top;
+  Button_OK.Move(ScaleWidth - P(250), top);
+  Button_Cansel.Move(ScaleWidth - P(126), top);
 }
 
 void Tfrm機械設定::FormShow() {

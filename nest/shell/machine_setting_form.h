@@ -48,7 +48,9 @@ class Tfrm機械設定 : public vb::Form {
   // The action buttons, by action tag.
   std::array<vb::CommandButton*, kPageCount> ActionButton{};
 
-  vb::Frame PageControl{this, "PageControl"};
+  // The page area beside the categories; the page control's saved place is within it.
+  vb::Frame Panel_Page{this, "Panel_Page"};
+  vb::Frame PageControl{Panel_Page, "PageControl"};
   std::array<vb::Frame*, kPageCount> Page{};
 
   // テーブル
@@ -216,6 +218,7 @@ class Tfrm機械設定 : public vb::Form {
   T_LaserSettingClass& WorkLaser() { return *laser_; }
 
   void FormCreate();
+  void FitToWindow();
   void FormShow();
   void FormClose();
   void FormDestroy();

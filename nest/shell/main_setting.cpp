@@ -148,7 +148,12 @@ std::string T_MainSettingClass::GetReportFolderName() const { return record_.Tex
 void T_MainSettingClass::SetReportFolderName(std::string_view text) {
   record_.SetText(mso::ReportFolderName, kTextUnits, text);
 }
-std::string T_MainSettingClass::GetDXFFolderName() const { return record_.Text(mso::DXFFolderName, kTextUnits); }
+std::string T_MainSettingClass::GetDXFFolderName() const {
+  // A folder never chosen is DXF in Ruza's own folder, so that a new installation writes its DXF files.
+  const std::string stored = record_.Text(mso::DXFFolderName, kTextUnits);
+  if (!stored.empty() || NestFolder.empty()) return stored;
+  return (NestFolder / "DXF").string();
+}
 void T_MainSettingClass::SetDXFFolderName(std::string_view text) { record_.SetText(mso::DXFFolderName, kTextUnits, text); }
 std::string T_MainSettingClass::GetStockDataFolderName() const {
   return record_.Text(mso::StockDataFolderName, kTextUnits);

@@ -96,6 +96,7 @@ class T_MainSettingClass {
   void SetOtherNestFolderName(std::string_view text);
   std::string GetReportFolderName() const;
   void SetReportFolderName(std::string_view text);
+  // The DXF folder; never chosen, DXF in Ruza's own folder (NestFolder).
   std::string GetDXFFolderName() const;
   void SetDXFFolderName(std::string_view text);
   std::string GetStockDataFolderName() const;

@@ -116,7 +116,7 @@ int32_t AddMessageLog(std::string_view text, int16_t image) {
 void LogMessage(std::string_view text) { AddMessageLog(text, kLogImageInformation); }
 
 void LogMessageDetail(std::string_view text, std::string_view detail) {
-  AddMessageLog(std::string(text) + "( " + std::string(detail) + " )", kLogImageInformation);
+  AddMessageLog(JoinWords(std::string(text), "( " + std::string(detail) + " )"), kLogImageInformation);
 }
 
 void LogWarning(std::string_view text) { AddMessageLog(text, kLogImageWarning); }
@@ -125,7 +125,8 @@ void LogError(std::string_view text) { RunErrorHook(AddMessageLog(text, kLogImag
 
 void LogSystemError(int32_t code) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "システムエラー ( %02d )", code);
+  // Not a word of the table: the English run says it in English.
+  std::snprintf(buf, sizeof buf, WordsSpaced ? "System error ( %02d )" : "システムエラー ( %02d )", code);
   const int32_t id = AddMessageLog(buf, kLogImageError);
   LastSystemError = code;
   RunErrorHook(id);
@@ -182,7 +183,7 @@ int32_t SaveMessageLogFile(const std::vector<LogItem>& log, const std::filesyste
 std::string ComposeWords(int32_t w1, int32_t w2, int32_t w3, int32_t w4, std::string_view detail,
                          bool to_message_list) {
   std::string text = GetWords4(w1, w2, w3, w4);
-  if (!text.empty() && !detail.empty()) text += "( " + std::string(detail) + " )";
+  if (!text.empty() && !detail.empty()) text = JoinWords(text, "( " + std::string(detail) + " )");
   if (to_message_list) DebugMessage(text);
   return text;
 }

@@ -26,6 +26,7 @@
 #include "platform/process/launch.h"
 #include "platform/process/local_socket.h"
 #include "platform/text/cp932.h"
+#include "platform/text/ui_language.h"
 
 namespace nest {
 
@@ -227,18 +228,27 @@ void TfrmNestMain::FormCreate() {
   if (!Make_Folder(TempFolder)) return Folder_Error("Ruza Temp Floder Error!", 2);
   if (!Make_Folder(CSVFolder)) return Folder_Error("Ruza CSV Floder Error!", 2);
 
-  // The language file: deleted on request, then opened; missing, the built-in texts stand and the file
-  // is written at exit.
-  const std::filesystem::path language = NestFolder / "Ruza.lng";
+  // The language file of the suite's language: deleted on request, then opened; a missing Japanese file
+  // leaves the built-in texts and is written at exit, a missing English one is first written from the
+  // built-in English texts.
+  const std::filesystem::path language = LanguageFileOf(NestFolder, vb::UiLanguage() == vb::Ui_Language::English);
   if (!KeepLanguageFile && vb::File_Exists(language)) {
     std::error_code ec;
     std::filesystem::remove(language, ec);
     WarningDetail("ファイルを削除しました。( Delete File )", language.string());
   }
-  if (OpenLanguageFile(language) == 0) {
+  if (OpenSuiteLanguageFile(NestFolder) == 0) {
     LogWord(157, language.string());
   } else {
     WarningWord(156, language.string());
+  }
+  // The log's headings never come from the language file; in English they are the English words.
+  if (WordsSpaced) {
+    const std::vector<vb::ColumnHeader> headers = ListView_Log.Columns();
+    ListView_Log.ClearColumns();
+    const char* const english[] = {"Log", "Date and time"};
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      ListView_Log.AddColumn(i < 2 ? english[i] : headers[i].Text, headers[i].Width, headers[i].Alignment);
   }
 
   // The layout file, written from the default layout when missing.
@@ -292,6 +302,8 @@ void TfrmNestMain::StartupIdle() {
   if (idle_done_) return;
   idle_done_ = true;
   Call(Ruza_Seams.Create_Dock_Forms, *this);
+  // The lists exist from here on, so the dock panel takes back the clients its layout names now.
+  LoadDockState(MyPanel);
   // Lists docked into the dock panel open it at its width.
   if (MyPanel.DockClientCount() > 0) ShowDockPanel(MyPanel, true);
   ReadNestPath();
@@ -307,10 +319,9 @@ void TfrmNestMain::StartupIdle() {
   Call(Ruza_Seams.Check_Parts_Size);
   LogBootCommands();
   SetMicroJointActions(MainSetting->GetCurrentMachine().IsLaser());
-  Call(Ruza_Seams.Show_Micro_Joint_Actions, *this);
   const std::filesystem::path header = NestFolder / "DXFHeader.txt";
   if (!vb::File_Exists(header)) Call(Ruza_Seams.Write_DXF_Header, header);
-  Call(Ruza_Seams.Ensure_Network_Drive_Registry);
+  // No policy of mapped network drives to check here: a share is a folder under the home folder.
 }
 
 bool TfrmNestMain::ReadNestPath() {

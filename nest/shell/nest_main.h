@@ -30,8 +30,8 @@ namespace nest {
 
 class TfrmNestMain;
 
-// What start-up and close call of the later parts of Ruza. Every member may be left empty: that step is
-// then skipped.
+// What start-up and close call of the later parts of Ruza. Install_Ruza sets every member; a test may
+// leave one empty, and that step is then skipped.
 struct Ruza_Start_Seams {
   // Yadome on Ruza.mdb: loaded at start, saved at close.
   std::function<void()> Load_Yadome;
@@ -40,15 +40,13 @@ struct Ruza_Start_Seams {
   std::function<void()> Show_First_Start_Dialogs;
 
   // The docked lists and their dock panel: made at the idle step, their layout saved at close. The hand-
-  // over data (0 when read, also for an empty folder), old settings files, parts that do not fit the
-  // sheet, the micro-joint actions, DXFHeader.txt, the network drive check, and the CSV export at close.
+  // over data (0 when read, also for an empty folder), parts that do not fit the sheet, DXFHeader.txt,
+  // and the CSV export at close.
   std::function<void(TfrmNestMain& main)> Create_Dock_Forms;
   std::function<void(TfrmNestMain& main)> Save_Dock_Forms;
   std::function<int32_t(const std::filesystem::path& folder, const std::string& folder_text)> Read_Hand_Over;
   std::function<void()> Check_Parts_Size;
-  std::function<void(TfrmNestMain& main)> Show_Micro_Joint_Actions;
   std::function<void(const std::filesystem::path& file)> Write_DXF_Header;
-  std::function<void()> Ensure_Network_Drive_Registry;
   std::function<void()> Export_CSV_At_Close;
   std::function<void()> Release_Hand_Over;
 };

@@ -7,8 +7,10 @@
 #include "nest/shell/comma_text.h"
 #include "nest/shell/message_log.h"
 #include "platform/files/paths.h"
+#include "platform/forms/actions.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
+#include "platform/text/ui_language.h"
 #include "platform/text/vb_string.h"
 
 namespace nest {
@@ -232,7 +234,7 @@ std::string Key(const char* format, int32_t n) {
 bool LanguageFileOnDisk() { return LanguageFile && vb::File_Exists(LanguageFilePath); }
 
 // How a kind of control keeps its text in the file. A kind is taken by its exact kind name.
-enum class TextKind { Caption, LabelCaption, ItemList, ListView };
+enum class TextKind { Caption, LabelCaption, ItemList, ListView, ActionCaption };
 struct TranslatedKind {
   std::string_view type;
   TextKind kind;
@@ -243,8 +245,13 @@ constexpr TranslatedKind kTranslatedKinds[] = {
     {"OptionButton", TextKind::Caption},
     {"CheckBox", TextKind::Caption},
     {"Frame", TextKind::Caption},
+    {"TabSheet", TextKind::Caption},
     {"ComboBox", TextKind::ItemList},
     {"ListView", TextKind::ListView},
+    {"Action", TextKind::ActionCaption},
+    {"MenuItem", TextKind::Caption},
+    // The old command panel's buttons are plain buttons that run an action.
+    {"ActionButton", TextKind::Caption},
 };
 
 // The log's list view shows what Ruza logs: its columns and lines never come from the file.
@@ -306,12 +313,34 @@ std::string LineFeedsToMarks(std::string_view text) {
 }  // namespace
 
 std::array<std::string, kWordCount> WordTable = BuiltInTable();
+bool WordsSpaced = false;
 std::optional<vb::IniFile> LanguageFile;
 fs::path LanguageFilePath;
 
 const std::string& BuiltInWord(int32_t index) {
   static const std::array<std::string, kWordCount> table = BuiltInTable();
   return table.at(static_cast<std::size_t>(index));
+}
+
+fs::path LanguageFileOf(const fs::path& folder, bool english) {
+  return folder / (english ? "Ruza_en.lng" : "Ruza.lng");
+}
+
+int32_t OpenSuiteLanguageFile(const fs::path& folder) {
+  const bool english = vb::UiLanguage() == vb::Ui_Language::English;
+  WordsSpaced = english;
+  const fs::path path = LanguageFileOf(folder, english);
+  if (english && !LanguageFile && !vb::File_Exists(path)) {
+    vb::IniFile file = vb::IniFile::Parse(EnglishLanguageText());
+    file.SetLineEnding("\r\n");
+    vb::MkDirs(folder);
+    file.Save(path, vb::TextEncoding::CP932);
+  }
+  const int32_t missing = OpenLanguageFile(path);
+  // English words from the first message of the start on; the Japanese table keeps the built-in
+  // words until the start-up loads it.
+  if (english) LoadWordTable(WordTable);
+  return missing;
 }
 
 int32_t OpenLanguageFile(const fs::path& path) {
@@ -355,6 +384,7 @@ void WriteFormTexts(const vb::Form& form, bool force) {
         file.Set(section, ControlKey(*c), LineFeedsToMarks(CaptionOf(*c)->get()));
         break;
       case TextKind::Caption:
+      case TextKind::ActionCaption:
         file.Set(section, ControlKey(*c), CaptionOf(*c)->get());
         break;
       case TextKind::ItemList:
@@ -391,6 +421,14 @@ void TranslateForm(vb::Form& form) {
       case TextKind::Caption: {
         vb::Prop<std::string>& caption = *CaptionOf(*c);
         caption = file.Get(section, key, caption.get());
+        break;
+      }
+      case TextKind::ActionCaption: {
+        // An action shows its caption as its hint too.
+        auto& action = static_cast<vb::Action&>(*c);
+        if (!file.HasKey(section, key)) break;
+        action.Caption = file.Get(section, key);
+        action.Hint = action.Caption.get();
         break;
       }
       case TextKind::ItemList: {
@@ -430,11 +468,23 @@ std::string GetWord(int32_t index) {
   return WordTable[static_cast<std::size_t>(index)];
 }
 
-std::string GetWords2(int32_t a, int32_t b) { return GetWord(a) + GetWord(b); }
-std::string GetWords3(int32_t a, int32_t b, int32_t c) { return GetWords2(a, b) + GetWord(c); }
-std::string GetWords4(int32_t a, int32_t b, int32_t c, int32_t d) { return GetWords3(a, b, c) + GetWord(d); }
+std::string JoinWords(const std::string& first, const std::string& next) {
+  // Japanese words run on without a break; English words need a blank between them, except before
+  // punctuation. (The language file trims the blanks around a value, so the words cannot carry them.)
+  if (!WordsSpaced || first.empty() || next.empty()) return first + next;
+  const char c = next.front();
+  if (c == ' ' || c == '.' || c == ',' || c == ':' || c == '?' || c == '!' || c == ')') return first + next;
+  return first + " " + next;
+}
+
+std::string GetWords2(int32_t a, int32_t b) { return JoinWords(GetWord(a), GetWord(b)); }
+std::string GetWords3(int32_t a, int32_t b, int32_t c) { return JoinWords(GetWords2(a, b), GetWord(c)); }
+std::string GetWords4(int32_t a, int32_t b, int32_t c, int32_t d) {
+  return JoinWords(GetWords3(a, b, c), GetWord(d));
+}
 
 void Reset_UI_Words_State() {
+  WordsSpaced = false;
   WordTable = BuiltInTable();
   LanguageFile.reset();
   LanguageFilePath.clear();

@@ -24,6 +24,20 @@ extern std::array<std::string, kWordCount> WordTable;
 // The built-in word of an index (0 to 192).
 const std::string& BuiltInWord(int32_t index);
 
+// Set while Ruza runs in English: joined words get a blank between them (see JoinWords).
+extern bool WordsSpaced;
+
+// The language file of a language: Ruza.lng holds the Japanese texts the program is built with (or a
+// shop's own translation of them), Ruza_en.lng the English ones, so a change of the suite's language
+// never shows the texts of the other.
+std::filesystem::path LanguageFileOf(const std::filesystem::path& folder, bool english);
+// The English texts of Ruza as a language file: the captions of its windows and every UI word.
+std::string EnglishLanguageText();
+// Opens the language file of the suite's language in the folder; in English a missing file is first
+// written from EnglishLanguageText, so that English shows from the first start. As OpenLanguageFile: 1
+// when the file did not exist, else 0.
+int32_t OpenSuiteLanguageFile(const std::filesystem::path& folder);
+
 // The language file, held in memory from OpenLanguageFile to CloseLanguageFile.
 extern std::optional<vb::IniFile> LanguageFile;
 extern std::filesystem::path LanguageFilePath;
@@ -51,6 +65,8 @@ void SaveWordTable(std::span<const std::string> table);
 // Index 0 or less: the empty text; else key "%04d" of section "Message" of the language file when it
 // has one, else WordTable[index].
 std::string GetWord(int32_t index);
+// The words joined in order: run on, or with a blank between words while WordsSpaced is set.
+std::string JoinWords(const std::string& first, const std::string& next);
 std::string GetWords2(int32_t a, int32_t b);
 std::string GetWords3(int32_t a, int32_t b, int32_t c);
 std::string GetWords4(int32_t a, int32_t b, int32_t c, int32_t d);

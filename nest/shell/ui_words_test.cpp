@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include "nest/shell/ui_words.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/ini_file.h"
+#include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
@@ -182,6 +184,35 @@ TEST_F(UIWordsTest, DeleteLanguageFileKeepsWhatIsInMemory) {
   WordsForm form;
   TranslateForm(form);  // the file is gone from disk: built-in texts
   EXPECT_EQ(form.Caption.get(), "テスト");
+}
+
+// In English the language file is Ruza_en.lng, written from the built-in English texts when missing:
+// every word then reads English from the start, and words join with blanks but not before punctuation.
+TEST_F(UIWordsTest, EnglishOpensItsOwnFileWrittenFromTheBuiltInEnglishTexts) {
+  ::setenv("HELMCAM_LANG", "en", 1);
+  EXPECT_EQ(OpenSuiteLanguageFile(NestFolder), 0);
+  ::setenv("HELMCAM_LANG", "ja", 1);
+  EXPECT_TRUE(vb::File_Exists(NestFolder / "Ruza_en.lng"));
+  EXPECT_FALSE(vb::File_Exists(LngPath()));
+  const vb::IniFile file = vb::IniFile::Load(NestFolder / "Ruza_en.lng", vb::TextEncoding::CP932);
+  for (int i = 1; i < 193; ++i) {
+    if (i == 147) continue;  // not used
+    const std::string word = WordTable[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(word.empty()) << i;
+    for (unsigned char c : word) EXPECT_LT(c, 0xE3) << i << " " << word;  // no kana or kanji left
+  }
+  EXPECT_EQ(GetWord(68), "Confirm");
+  EXPECT_EQ(GetWords2(2, 3), "File was not found.");
+  EXPECT_EQ(GetWords2(50, 71), "Sheet: delete?");
+  EXPECT_EQ(file.Get("frmNestMain", "Action_自動ネスティングすべて"), "Automatic nesting  All");
+}
+
+TEST_F(UIWordsTest, JapaneseOpensRuzaLngAndJoinsWordsWithoutBlanks) {
+  EXPECT_EQ(OpenSuiteLanguageFile(NestFolder), 1);  // missing: the built-in Japanese texts stand
+  EXPECT_FALSE(vb::File_Exists(NestFolder / "Ruza_en.lng"));
+  EXPECT_EQ(GetWords2(2, 3), "ファイルが見つかりませんでした。");
+  CloseLanguageFile(true, false);
+  EXPECT_TRUE(vb::File_Exists(LngPath()));
 }
 
 }  // namespace

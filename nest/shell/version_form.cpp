@@ -1,5 +1,7 @@
 #include "nest/shell/version_form.h"
 
+#include <algorithm>
+
 #include "nest/shell/layout_file.h"
 #include "nest/shell/shell_utilities.h"
 #include "nest/shell/ui_words.h"
@@ -31,7 +33,8 @@ TfrmVersion::TfrmVersion() {
     double left, top;
   } labels[] = {{&Label1, 160, 15}, {&Label2, 160, 103}, {&Label3, 250, 64}};
   for (const auto& l : labels) {
-    l.label->Move(VersionPx(l.left), VersionPx(l.top), VersionPx(225), VersionPx(36));
+    // As wide as the box leaves right of the label, 8 pixels short of its edge.
+    l.label->Move(VersionPx(l.left), VersionPx(l.top), VersionPx(std::min(225.0, 393 - 8 - l.left)), VersionPx(36));
     l.label->FontName = "Tahoma";
     l.label->FontSize = 20;  // 27 pixels
     l.label->ForeColor = vb::vbWhite;

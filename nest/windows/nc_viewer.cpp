@@ -77,8 +77,41 @@ TfrmNCDataView::TfrmNCDataView() {
   StringGrid.ColCount = 2;
   StringGrid.RowCount = 18;
   PaintBox_Center.BackColor = vb::vbBlack;
-  PaintBox_Center.Width = 800 * 15.0;
-  PaintBox_Center.Height = 500 * 15.0;
+  // The program's picture over the header grid at the left, the head's state down the right, the drawing
+  // over the program's lines in between, taking what the window's size leaves.
+  constexpr double px = 15;
+  Panel_Left.Align = vb::vbAlignLeft;
+  Panel_Left.Width = 250 * px;
+  Image_NCDataImage.Align = vb::vbAlignTop;
+  Image_NCDataImage.Height = 200 * px;
+  StringGrid.Align = vb::vbAlignClient;
+  Panel_Right.Align = vb::vbAlignRight;
+  Panel_Right.Width = 190 * px;
+  Panel_Center.Align = vb::vbAlignClient;
+  ListBox.Align = vb::vbAlignBottom;
+  ListBox.Height = 160 * px;
+  Panel_CenterCenter.Align = vb::vbAlignClient;
+  PaintBox_Center.Align = vb::vbAlignClient;
+  struct State_Row {
+    vb::Label* label;
+    vb::TextBox* first;
+    vb::TextBox* second;
+  };
+  const State_Row rows[] = {
+      {&Label_現在位置, &Edit_現在位置X, &Edit_現在位置Y}, {&Label_空走距離, &Edit_空走距離, nullptr},
+      {&Label_切断距離, &Edit_切断距離, nullptr},         {&Label_マーキング距離, &Edit_マーキング距離, nullptr},
+      {&Label_移動速度, &Edit_移動速度, nullptr},         {&Label_必要板サイズ, &Edit_必要板サイズX, &Edit_必要板サイズY},
+      {&Label_切断トーチ, &Edit_切断トーチ, nullptr},     {&Label_マーキングトーチ, &Edit_マーキングトーチ, nullptr},
+      {&Label_部材方向, &Edit_部材方向, nullptr},
+  };
+  double top = 8;
+  for (const State_Row& r : rows) {
+    r.label->Move(8 * px, top * px, 170 * px, 18 * px);
+    r.first->Move(8 * px, (top + 20) * px, (r.second ? 80 : 168) * px, 22 * px);
+    if (r.second) r.second->Move(96 * px, (top + 20) * px, 80 * px, 22 * px);
+    top += 50;
+  }
+  Edit_Focus.Move(0, 0, px, px);  // one pixel: it only takes the focus
   StatusBar.AddPanel(400 * 15.0);
   StatusBar.AddPanel(80 * 15.0, "0.00");
   StatusBar.AddPanel(80 * 15.0, "0.00");

@@ -45,7 +45,7 @@ class NestRunRecordsTest : public testing::WindowsTest {
     NestDataBase->ExecSQL("INSERT INTO D_Ductcam (DuctCnt, NestIndex, DuctIndex) VALUES (1, 6, 30)");
     NestDataBase->ExecSQL("INSERT INTO D_NCData (State, NCDataName, NestIndex) VALUES (0, 'E3', 6)");
 
-    Install_Ruza_Windows();
+    Install_Ruza();
     Ruza_Seams.Load_Yadome();
     frmDuctPartsList->FormCreate();
     frmDuctSheetList->FormCreate();

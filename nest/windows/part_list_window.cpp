@@ -153,8 +153,8 @@ void TfrmDuctPartsList::FormCreate() {
 }
 
 void TfrmDuctPartsList::ArrangeList() {
-  // The list fills its page below the tab.
-  constexpr double kTabHeight = 24 * 15;
+  // The list fills its page below the tab; the tab bar takes 25 pixels on screen, and a pixel is spared.
+  constexpr double kTabHeight = 26 * 15;
   ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
 }
 

@@ -418,22 +418,24 @@ TEST_F(PartListWindowTest, PartsTooLargeForTheSheetAreMarkedAndTheirListPrinted)
 
 // The chosen part as DXF: a row of its two pieces left, 200 + 10 apart, with the holes (centre (60, 50),
 // radius 20) at x 60 and 270. Without the DXF folder the user is told where it should be.
-TEST_F(PartListWindowTest, TheChosenPartGoesOutAsOneDXFFileOrAWarningNamingTheMissingFolder) {
+TEST_F(PartListWindowTest, TheChosenPartGoesOutAsOneDXFFileOrAWarningNamingAFolderThatCannotBeMade) {
   AddPlate("SA-0", 1, 1, 150);
   T_DuctPartsDataClass* part = AddPlate("SA-1", 2, 2);
   list->Store.RestoreOriginal(part->PartsRecord);  // as drawn, not at its narrowest turn
   ASSERT_DOUBLE_EQ(GetPartsWidth(part->PartsRecord), 200);
   WriteDXFHeaderFile(NestFolder / "DXFHeader.txt");
-  const fs::path folder = home / "DXF";
-  MainSetting->SetDXFFolderName(folder.string());
+  // A folder below a file cannot be made.
+  vb::WriteFileBytes(home / "plain", "x");
+  const fs::path blocked = home / "plain" / "DXF";
+  MainSetting->SetDXFFolderName(blocked.string());
   list->ListView.UserSelect(1);
 
-  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + folder.string() + " )");
-  Install_Parts_List_Window();
+  dialogs.Answer(vb::vbOK, "DXFフォルダーが見つかりませんでした。( " + blocked.string() + " )");
   Ruza_Actions.PartsList.OutputDXFParts();
-  EXPECT_FALSE(fs::exists(folder / "NestDXF.dxf"));
 
-  fs::create_directories(folder);
+  // A folder not there yet is made.
+  const fs::path folder = home / "DXF";
+  MainSetting->SetDXFFolderName(folder.string());
   ASSERT_TRUE(list->OutputDXFParts());
   const std::string text = vb::ReadTextFile(folder / "NestDXF.dxf", vb::TextEncoding::CP932);
   std::vector<std::string> lines;

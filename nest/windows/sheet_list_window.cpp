@@ -222,8 +222,8 @@ void TfrmDuctSheetList::AttachPopupActions(vb::Action& release_nc, vb::Action& s
 }
 
 void TfrmDuctSheetList::ArrangeList() {
-  // The list fills its page below the tab.
-  constexpr double kTabHeight = 24 * kListTwipsPerPixel;
+  // The list fills its page below the tab; the tab bar takes 25 pixels on screen, and a pixel is spared.
+  constexpr double kTabHeight = 26 * kListTwipsPerPixel;
   ListView.Move(0, 0, PageControl_List.Width, std::max(0.0, PageControl_List.Height - kTabHeight));
 }
 
@@ -612,7 +612,10 @@ bool TfrmDuctSheetList::MakeNCData() {
 bool TfrmDuctSheetList::CheckNCFolder() {
   if (CurrentMachineSetting == nullptr) return true;
   const std::string folder = CurrentMachineSetting->GetNCDataFolderName();
+  // A folder not there yet is made, as a first output on a new installation finds none; only a folder
+  // that cannot be made stops the NC data.
   std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::u8path(folder), ec);
   if (std::filesystem::is_directory(std::filesystem::u8path(folder), ec)) return false;
   WarningWordsBox(kListWordNoNCFolder, kListWordNCStopped, 0, 0, folder);
   return true;

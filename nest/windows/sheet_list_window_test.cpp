@@ -396,10 +396,12 @@ TEST_F(SheetListTest, NCDataOfSelectedSheetsPassesTheMaterialChangeToTheSecondSh
   EXPECT_EQ(nest_records_deleted, 1);
 }
 
-TEST_F(SheetListTest, AMissingNCFolderStopsTheNCStepBeforeAnything) {
+// A missing NC folder is made; one that cannot be made stops the NC step before anything.
+TEST_F(SheetListTest, AnNCFolderThatCannotBeMadeStopsTheNCStepBeforeAnything) {
   AddPlate(15, 300, 200, 1, 0.05);
   list->AutoNestingAll();
-  machine->SetNCDataFolderName((home / "nowhere").string());
+  vb::WriteFileBytes(home / "plain", "x");
+  machine->SetNCDataFolderName((home / "plain" / "NC").string());
   bool called = false;
   Sheet_Operations.MakeNCData = [&](T_DuctSheetDataClass&, bool, bool) { return called = true, false; };
   dialogs.Answer(vb::vbOK);
@@ -407,6 +409,11 @@ TEST_F(SheetListTest, AMissingNCFolderStopsTheNCStepBeforeAnything) {
   EXPECT_FALSE(called);
   ASSERT_EQ(dialogs.Transcript().size(), 1u);
   EXPECT_EQ(dialogs.Transcript()[0].prompt.rfind("NCデータを保存するフォルダーが見つかりません。NCデータ作成を中止します。", 0), 0u);
+
+  machine->SetNCDataFolderName((home / "MRX" / "Data").string());
+  list->MakeNCDataAll();
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(std::filesystem::is_directory(home / "MRX" / "Data"));
 }
 
 }  // namespace

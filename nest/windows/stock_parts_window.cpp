@@ -33,6 +33,24 @@ Tfrmストック部品::Tfrmストック部品() {
   TreeView_ストック部品.ReadOnly = true;
   Button_Delete.Caption = "削除";
   Button_OK.Caption = "OK";
+  // The folder and count settings in a top panel, the tree under them, 削除 and OK in a bottom panel.
+  constexpr double px = 15;
+  ScaleWidth = 360 * px;
+  ScaleHeight = 480 * px;
+  Panel1.Align = vb::vbAlignTop;
+  Panel1.Height = 124 * px;
+  Label_保存先.Move(8 * px, 8 * px, 344 * px, 18 * px);
+  ButtonedEdit_ストック部品保存フォルダー.Move(8 * px, 28 * px, 344 * px, 24 * px);
+  Label_部品数.Move(8 * px, 64 * px, 110 * px, 18 * px);
+  Edit_部品数.Move(120 * px, 60 * px, 48 * px, 24 * px);
+  UpDown_部品数.Move(168 * px, 60 * px, 17 * px, 24 * px);
+  Button_StockSave.Move(8 * px, 92 * px, 168 * px, 26 * px);
+  Button_StockLoad.Move(184 * px, 92 * px, 168 * px, 26 * px);
+  Panel2.Align = vb::vbAlignBottom;
+  Panel2.Height = 42 * px;
+  Button_Delete.Move(8 * px, 8 * px, 90 * px, 26 * px);
+  Button_OK.Move(262 * px, 8 * px, 90 * px, 26 * px);
+  TreeView_ストック部品.Align = vb::vbAlignClient;
 
   ButtonedEdit_ストック部品保存フォルダー.ButtonClick = [this] { ButtonedEdit_ストック部品保存フォルダーRightButtonClick(); };
   Button_OK.Click = [this] { Button_OKClick(); };

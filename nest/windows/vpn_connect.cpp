@@ -20,7 +20,13 @@ namespace nest {
 
 namespace fs = std::filesystem;
 
-std::function<void(int32_t milliseconds)> VPNWaitSleep;
+namespace {
+
+void SleepFor(int32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+std::function<void(int32_t milliseconds)> VPNWaitSleep = SleepFor;
 
 namespace {
 
@@ -29,13 +35,7 @@ constexpr int32_t kVPNProgressMax = 95;
 constexpr int32_t kVPNFolderRounds = 60;
 constexpr int32_t kVPNRoundMilliseconds = 1000;
 
-void VPNSleep(int32_t ms) {
-  if (VPNWaitSleep) {
-    VPNWaitSleep(ms);
-  } else {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  }
-}
+void VPNSleep(int32_t ms) { VPNWaitSleep(ms); }
 
 UploadVPNCommand ReadVPNCommand(const vb::IniFile& ini, const char* section) {
   UploadVPNCommand c;
@@ -177,6 +177,6 @@ void ConnectUploadVPN() {
 
 void Install_VPN_Connect() { Job_CSV.ConnectUploadVPN = [] { ConnectUploadVPN(); }; }
 
-void Reset_VPN_Connect_State() { VPNWaitSleep = nullptr; }
+void Reset_VPN_Connect_State() { VPNWaitSleep = SleepFor; }
 
 }  // namespace nest

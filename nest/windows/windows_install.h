@@ -1,5 +1,6 @@
-// Points the main window's seams at the windows of this library and at the hand-over reader; main() calls
-// it before Ruza starts.
+// Ruza's one start-up: every hook and registry of Ruza's libraries pointed at the windows of this library,
+// the hand-over reader and the models below them. main() calls it before Ruza starts, and so does every
+// test that runs Ruza; the state resets put values back but install nothing.
 #pragma once
 #include <memory>
 
@@ -10,7 +11,7 @@ class T_DuctDataClass;
 // The hand-over reader of this run: made when the start-up reads the hand-over folder, released at close.
 extern std::unique_ptr<T_DuctDataClass> DuctData;
 
-void Install_Ruza_Windows();
+void Install_Ruza();
 
 void Reset_Windows_Install_State();
 

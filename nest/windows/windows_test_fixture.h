@@ -12,6 +12,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/dialogs/dialog_fixture.h"
 #include "platform/files/test_folder.h"
@@ -22,6 +23,7 @@ class WindowsTest : public vb::DialogTest {
  protected:
   void SetUp() override {
     Reset_All_State();
+    Install_Ruza();
     home = vb::testing::FreshTestFolder();
     setenv("HELMCAM_HOME", home.c_str(), 1);
     SetRuzaFolders(home);

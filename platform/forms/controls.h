@@ -164,10 +164,10 @@ class Control : public Component {
   virtual void OnKey(int16_t /*KeyAscii*/) {}
   bool Live() const override;
   void RequireUserReachable(const char* action) const;
+  static void SetAlign(Component& owner, Prop<int16_t>& self, int16_t value);
 
  private:
   static void SetContainer(Component& owner, Prop<Control*>& self, Control* value);
-  static void SetAlign(Component& owner, Prop<int16_t>& self, int16_t value);
   Form* form_;
 };
 

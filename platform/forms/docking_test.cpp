@@ -143,6 +143,23 @@ TEST_F(DockingTest, SplitterKeepsTheMinimumAndMayBeRefused) {
   EXPECT_DOUBLE_EQ(f.Panel_DockSite.Width, 3300);
 }
 
+// A splitter between rows is as thick as one between columns: a list on top, the splitter, and a preview
+// that takes the rest of the 9000 x 6000 inner area.
+TEST_F(DockingTest, ASplitterBetweenRowsKeepsItsThickness) {
+  Form f;
+  f.ScaleWidth = 9000;
+  f.ScaleHeight = 6000;
+  Panel list{&f, "List"};
+  Splitter splitter{&f, "Splitter"};
+  Panel preview{&f, "Preview"};
+  list.Align = vbAlignTop;
+  list.Height = 2000;
+  splitter.Align = vbAlignTop;
+  preview.Align = vbAlignClient;
+  EXPECT_EQ((Rect{splitter.Left, splitter.Top, splitter.Width, splitter.Height}), (Rect{0, 2000, 9000, 45}));
+  EXPECT_EQ((Rect{preview.Left, preview.Top, preview.Width, preview.Height}), (Rect{0, 2045, 9000, 3955}));
+}
+
 class Child : public Form {
  public:
   Child() { MDIChild = true; }

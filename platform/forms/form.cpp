@@ -37,12 +37,57 @@ void Forget(Form* f) {
 Form::Form() {
   ScaleWidth.Bind(&Form::SetScale);
   ScaleHeight.Bind(&Form::SetScale);
+  Width.Bind(&Form::SetOuter);
+  Height.Bind(&Form::SetOuter);
   client_rect_ = {0, 0, ScaleWidth, ScaleHeight};
 }
 
 void Form::SetScale(Component& owner, Prop<double>& self, double value) {
+  auto& f = static_cast<Form&>(owner);
+  const bool wide = &self == &f.ScaleWidth;
+  (wide ? f.inner_w_set_ : f.inner_h_set_) = true;
+  Prop<double>& outer = wide ? f.Width : f.Height;
+  if (!(wide ? f.outer_w_set_ : f.outer_h_set_)) outer.Store(value + (outer - self));
   self.Store(value);
-  static_cast<Form&>(owner).Realign();
+  f.Realign();
+}
+
+void Form::SetOuter(Component& owner, Prop<double>& self, double value) {
+  auto& f = static_cast<Form&>(owner);
+  const bool wide = &self == &f.Width;
+  (wide ? f.outer_w_set_ : f.outer_h_set_) = true;
+  Prop<double>& inner = wide ? f.ScaleWidth : f.ScaleHeight;
+  // While the layout is being built, an inner area it gave stays as given: it may give the outer size
+  // after it. Otherwise the frame keeps its size.
+  const bool follows = f.loaded_ || !(wide ? f.inner_w_set_ : f.inner_h_set_);
+  const double frame = self - inner;
+  self.Store(value);
+  if (follows) {
+    inner.Store(std::max(0.0, value - frame));
+    f.Realign();
+  }
+}
+
+// A borderless window has no frame: while the layout has not given its inner area, that is the whole
+// window; a frame that comes back is the standard one.
+void Form::SetBorderStyle(Component& owner, Prop<int16_t>& self, int16_t value) {
+  auto& f = static_cast<Form&>(owner);
+  const bool was_none = self == vbBSNone;
+  self.Store(value);
+  if ((value == vbBSNone) == was_none) return;
+  const double frame_w = value == vbBSNone ? 0 : kFormFrameWidth;
+  const double frame_h = value == vbBSNone ? 0 : kFormFrameHeight;
+  if (!f.inner_w_set_) {
+    f.ScaleWidth.Store(std::max(0.0, f.Width - frame_w));
+  } else if (!f.outer_w_set_) {
+    f.Width.Store(f.ScaleWidth + frame_w);
+  }
+  if (!f.inner_h_set_) {
+    f.ScaleHeight.Store(std::max(0.0, f.Height - frame_h));
+  } else if (!f.outer_h_set_) {
+    f.Height.Store(f.ScaleHeight + frame_h);
+  }
+  f.Realign();
 }
 
 void Form::SetModalResult(Component& owner, Prop<int16_t>& self, int16_t value) {

@@ -38,6 +38,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The frame of a bordered window round its inner area, in twips: 4 pixels of border each side, and a
+// title bar of 26 pixels above.
+constexpr double kFormFrameWidth = 120, kFormFrameHeight = 510;
+
 class Form : public Component {
  public:
   Form();
@@ -49,10 +53,15 @@ class Form : public Component {
   Prop<std::string> Caption{this, "Caption"};
   Prop<double> Left{this, "Left"};
   Prop<double> Top{this, "Top"};
+  // The outer size, title bar and borders included, and the inner area within them. A new outer size
+  // keeps the frame between the two, so the inner area follows it: a layout that gives only the outer
+  // size gets the inner area its frame leaves (a borderless form all of it). A layout may give the inner
+  // area as well, before or after the outer size; both then stand as given. A layout that gives only the
+  // inner area gets the outer size its frame adds.
   Prop<double> Width{this, "Width", 4800};
   Prop<double> Height{this, "Height", 3600};
-  Prop<double> ScaleWidth{this, "ScaleWidth", 4680};   // the inner area, as the form's layout sets it
-  Prop<double> ScaleHeight{this, "ScaleHeight", 3090};
+  Prop<double> ScaleWidth{this, "ScaleWidth", 4800 - kFormFrameWidth};
+  Prop<double> ScaleHeight{this, "ScaleHeight", 3600 - kFormFrameHeight};
   // Setting Visible is Show (True) or Hide (False).
   Prop<bool> Visible{this, "Visible", false, &Form::SetVisible};
   Prop<bool> Enabled{this, "Enabled", true};
@@ -63,7 +72,7 @@ class Form : public Component {
   Prop<bool> KeyPreview{this, "KeyPreview"};
   Prop<std::string> Tag{this, "Tag"};
   // The window's frame: vbBSNone (no border, no caption), vbSizable ...
-  Prop<int16_t> BorderStyle{this, "BorderStyle", vbSizable};
+  Prop<int16_t> BorderStyle{this, "BorderStyle", vbSizable, &Form::SetBorderStyle};
   Prop<bool> StayOnTop{this, "StayOnTop"};         // kept above the other windows
   Prop<bool> AlphaBlend{this, "AlphaBlend"};       // translucent at AlphaBlendValue (0 clear - 255 opaque)
   Prop<int16_t> AlphaBlendValue{this, "AlphaBlendValue", 255};
@@ -166,6 +175,8 @@ class Form : public Component {
   static void SetVisible(Component& owner, Prop<bool>& self, bool value);
   static void SetModalResult(Component& owner, Prop<int16_t>& self, int16_t value);
   static void SetScale(Component& owner, Prop<double>& self, double value);
+  static void SetOuter(Component& owner, Prop<double>& self, double value);
+  static void SetBorderStyle(Component& owner, Prop<int16_t>& self, int16_t value);
   Rect AlignWithin(const vb::Control* container, Rect area);
 
   void Register(vb::Control& c);
@@ -181,10 +192,12 @@ class Form : public Component {
   vb::Control* active_control_ = nullptr;
   int16_t next_tab_index_ = 0;
   bool loaded_ = false;
-  int quiet_ = 0;
+  int quiet_ = 0;  // while > 0 the host hears nothing of this form (a control array element being built)
   int modal_result_runs_ = 0;  // > 0 while ShowModal waits for an answer
   int realigning_ = 0;
-  Rect client_rect_;  // while > 0 the host hears nothing of this form (a control array element being built)
+  // Whether code set the inner area's width, height, the outer width, height (see Width).
+  bool inner_w_set_ = false, inner_h_set_ = false, outer_w_set_ = false, outer_h_set_ = false;
+  Rect client_rect_;
   FormHandleBase* handle_ = nullptr;
   int64_t stacking_ = 0;   // the window's place front to back (see StackingOrder)
   uint64_t activated_ = 0;  // when the form was last shown or activated: a later one has a higher value

@@ -304,6 +304,57 @@ TEST_F(FormTest, UserResizeAsksCanResizeAndTakesOnlyWhatItAllows) {
   }
 }
 
+// The inner area of a layout that gives only the outer size is what a frame of 8 x 34 pixels leaves (none
+// round a borderless window); a layout that gives both keeps both, whichever it gives first; one that
+// gives only the inner area gets the frame added outside.
+TEST_F(FormTest, TheInnerAreaFollowsTheOuterSizeUnlessTheLayoutGivesBoth) {
+  enum Step { Outer, Inner, Borderless };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    double w, h, inner_w, inner_h;  // pixels afterwards
+  };
+  const Case cases[] = {
+      {"outer only", {Outer}, 600, 400, 592, 366},
+      {"outer, then inner", {Outer, Inner}, 600, 400, 590, 380},
+      {"inner, then outer", {Inner, Outer}, 600, 400, 590, 380},
+      {"inner only", {Inner}, 598, 414, 590, 380},
+      {"borderless, outer", {Borderless, Outer}, 600, 400, 600, 400},
+      {"outer, borderless", {Outer, Borderless}, 600, 400, 600, 400},
+      {"borderless, inner", {Borderless, Inner}, 590, 380, 590, 380},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Form f;
+    for (Step s : c.steps) {
+      if (s == Outer) f.Move(0, 0, 600 * 15, 400 * 15);
+      if (s == Inner) f.ScaleWidth = 590 * 15, f.ScaleHeight = 380 * 15;
+      if (s == Borderless) f.BorderStyle = vbBSNone;
+    }
+    EXPECT_DOUBLE_EQ(f.Width, c.w * 15);
+    EXPECT_DOUBLE_EQ(f.Height, c.h * 15);
+    EXPECT_DOUBLE_EQ(f.ScaleWidth, c.inner_w * 15);
+    EXPECT_DOUBLE_EQ(f.ScaleHeight, c.inner_h * 15);
+  }
+}
+
+// Code that gives a loaded form a new outer size moves its inner area by as much, aligned controls with it.
+TEST_F(FormTest, ANewOuterSizeOfALoadedFormKeepsItsFrame) {
+  Form f;
+  PictureBox pic{&f, "Pic"};
+  pic.Align = vbAlignClient;
+  f.Move(0, 0, 9000, 6000);
+  f.ScaleWidth = 8800;
+  f.ScaleHeight = 5400;
+  Load(f);
+  f.Width = 12000;
+  f.Height = 5000;
+  EXPECT_DOUBLE_EQ(f.ScaleWidth, 11800);
+  EXPECT_DOUBLE_EQ(f.ScaleHeight, 4400);
+  EXPECT_EQ((Rect{pic.Left, pic.Top, pic.Width, pic.Height}), (Rect{0, 0, 11800, 4400}));
+  Unload(f);
+}
+
 TEST(AppAndScreen, AppTitleIsTheMessageBoxTitleAndScreenIsFullHd) {
   EXPECT_EQ(std::string(App.Title), "MRX6");
   App.Title = "Dbmend";

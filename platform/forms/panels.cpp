@@ -45,8 +45,22 @@ void StatusBar::SetPanelText(int32_t index, std::string_view text) {
 Splitter::Splitter(Place where, std::string name, int16_t index) : Control(where, std::move(name), index) {
   Width = kSplitterSize;
   Height = kSplitterSize;
+  Align.Bind(&Splitter::SetSplitterAlign);
   Align = vbAlignLeft;
   MousePointer = 9;  // the sizing pointer
+}
+
+// A splitter that turns keeps its thickness: the width of a splitter between columns becomes the height
+// of one between rows, and back, in place of the length it had along its edge.
+void Splitter::SetSplitterAlign(Component& owner, Prop<int16_t>& self, int16_t value) {
+  auto& s = static_cast<Splitter&>(owner);
+  const auto rows = [](int16_t a) { return a == vbAlignTop || a == vbAlignBottom; };
+  const auto columns = [](int16_t a) { return a == vbAlignLeft || a == vbAlignRight; };
+  const bool to_rows = columns(self) && rows(value), to_columns = rows(self) && columns(value);
+  const double thickness = to_rows ? s.Width : s.Height;
+  SetAlign(owner, self, value);
+  if (to_rows) s.Height = thickness;
+  if (to_columns) s.Width = thickness;
 }
 
 Control* Splitter::ResizedControl() const {

@@ -84,6 +84,9 @@ class Splitter : public Control {
   // size is kept within MinSize on both sides, CanResize may change or refuse it, then the control is
   // resized, the form realigns and Moved fires. Returns whether anything changed.
   bool UserDrag(double delta);
+
+ private:
+  static void SetSplitterAlign(Component& owner, Prop<int16_t>& self, int16_t value);
 };
 
 // A page of a PageControl: a container with the tab's caption. TabVisible = false hides the tab.

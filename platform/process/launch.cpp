@@ -10,7 +10,6 @@
 #include <cstring>
 #include <string>
 #include <thread>
-#include <mutex>
 #include <vector>
 
 extern char** environ;
@@ -18,24 +17,20 @@ extern char** environ;
 namespace vb {
 namespace {
 
-// Programs started without waiting; reaped once they have ended.
-std::mutex started_mutex;
-std::vector<pid_t> started;
-
-void Reap_Finished() {
-  std::lock_guard lock(started_mutex);
-  std::erase_if(started, [](pid_t pid) {
+// A program started without waiting is reaped the moment it ends, by a thread that waits for it alone:
+// one reaped only at a later start lingered as a zombie meanwhile (a Ruza replaced by the next one).
+void Reap_When_Ended(pid_t pid) {
+  std::thread([pid] {
     int status = 0;
-    const pid_t r = waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-  });
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+  }).detach();
 }
 
 }  // namespace
 
 int Launch(const std::filesystem::path& program, const std::vector<std::string>& args,
            const LaunchOptions& options) {
-  Reap_Finished();
   const std::string path = program.string();
   if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
 
@@ -64,13 +59,11 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  std::lock_guard lock(started_mutex);
-  started.push_back(pid);
+  Reap_When_Ended(pid);
   return pid;
 }
 
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args) {
-  Reap_Finished();
   const std::string path = program.string();
   if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
   std::vector<char*> argv;

@@ -40,8 +40,8 @@ struct LaunchOptions {
 
 // Starts `program` with `args` (argv[1] on) and returns at once with its process id, or with its exit
 // status when options.wait is set. A program given without a folder is looked up on PATH. The caller
-// never waits for a program it does not ask to wait for; such a program is reaped by later calls, so it
-// does not linger as a zombie. A failure to start is a LaunchError.
+// never waits for a program it does not ask to wait for; such a program is reaped as soon as it ends, so
+// it never lingers as a zombie. A failure to start is a LaunchError.
 int Launch(const std::filesystem::path& program, const std::vector<std::string>& args = {},
            const LaunchOptions& options = {});
 

@@ -677,6 +677,14 @@ struct QtFormsHost::Impl : QObject {
     } else if (fv.window->parentWidget()) {
       fv.window->setParent(nullptr, Qt::Window);
       fv.window->move(Px(fv.form->Left), Px(fv.form->Top));
+      // Out of its site the window takes the form's own size again, not the one the site last gave it
+      // (nothing, when the site had closed to nothing as its last client left). As in the site, that
+      // whole size is its inner area: the window's frame is the window system's, around it.
+      fv.border_w = fv.border_h = 0;
+      fv.client_w = fv.form->Width;
+      fv.client_h = fv.form->Height;
+      fv.window->resize(std::max(1, Px(fv.client_w)), std::max(1, Px(fv.client_h)));
+      FitDocked(*fv.form, fv.window->size());  // its controls follow, as after a resize by the user
       SyncWindowFlags(fv);
       if (fv.form->Visible) ShowWindow(fv);
     }

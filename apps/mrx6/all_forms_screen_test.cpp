@@ -1,0 +1,106 @@
+// Every form of MRX6 on a screen (a virtual X server in CTest): the program starts as main() starts it on
+// a fresh home folder with a shop's data and a job, then each form the program declares is opened in
+// turn. Each must open at its own size, not at the bare default window's 312 x 206, with every control
+// the user sees whole inside the window. A screenshot of each goes to the test output folder.
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/common/datacopy_form.h"
+#include "mrx6/common/dbinf_form.h"
+#include "mrx6/development/duct_size_settei_f.h"
+#include "mrx6/development/hazecut_settei_f.h"
+#include "mrx6/development/hazesiro_settei_f.h"
+#include "mrx6/development/kirihaba_hosei_settei_f.h"
+#include "mrx6/development/lsun_size_settei_f.h"
+#include "mrx6/development/marking_settei_f.h"
+#include "mrx6/development/tenkai_bl_box_form.h"
+#include "mrx6/development/tenkai_box_form.h"
+#include "mrx6/development/tenkai_enko_bun_form.h"
+#include "mrx6/development/tenkai_heishiban_form.h"
+#include "mrx6/development/tenkai_ita_size_form.h"
+#include "mrx6/development/tenkai_itatori_form.h"
+#include "mrx6/development/tenkai_joint_cut_form.h"
+#include "mrx6/development/tenkai_joint_size_form.h"
+#include "mrx6/development/tenkai_m2_settei_f.h"
+#include "mrx6/development/tenkai_naikyou_form.h"
+#include "mrx6/development/tenkai_rib_form.h"
+#include "mrx6/development/tenkai_setudan_form.h"
+#include "mrx6/development/tenkai_straight_length_form.h"
+#include "mrx6/development/tenkai_tuma_form.h"
+#include "mrx6/entry/angle_calc_f.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/kiri_size_f.h"
+#include "mrx6/entry/renzoku_form.h"
+#include "mrx6/entry/shape_pads.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/forms/inputmf_f.h"
+#include "mrx6/forms/kaikou2_f.h"
+#include "mrx6/forms/kaikou_f.h"
+#include "mrx6/forms/print_f.h"
+#include "mrx6/forms/printplus_f.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/forms/tenkai_settei_f.h"
+#include "mrx6/handover/nest_restore_f.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/shell/angle_editor_form.h"
+#include "mrx6/shell/bukken_form.h"
+#include "mrx6/shell/dataapp_form.h"
+#include "mrx6/shell/heibei_form.h"
+#include "mrx6/shell/sonota_editor_form.h"
+#include "mrx6/shell/spec_combined_form.h"
+#include "mrx6/shell/spec_menu_form.h"
+#include "mrx6/shell/spec_set_editors.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/teisyaku_form.h"
+#include "platform/qt/qt_layout_check.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::Mrx6ScreenTest;
+
+// Forms not laid out yet: the entry forms of secondary materials and of blocks, which so far hold only
+// the controls the figures and the checks address. Each leaves this list once it is laid out.
+const std::set<std::string> kNotLaidOut = {"InputMF_F", "Input_Blk_K_F"};
+// Picture holders the reports draw on; they are never shown.
+const std::set<std::string> kNeverShown = {"PrintBK_F", "PrintPlus_F"};
+// Controls a sizable window's design places beyond its first inner area, shown when the user widens it:
+// form, then the control names (an array's name covers its elements, "Name(i)" one element, a frame what it
+// holds).
+const std::map<std::string, std::set<std::string>> kBeyondFirstArea = {
+    {"DBInf_F", {"Frame_Dire"}},
+    {"Set_Bukken_F", {"F_App"}},
+    {"展開接合部サイズ設定_F", {"CB_0Clear", "CB_Copy", "CK_Copy", "Label1(70)"}},
+    {"展開接合部形状別直寸法設定_F", {"CB_0Clear", "CB_Copy", "CK_Copy"}},
+};
+
+bool Beyond_By_Design(const std::string& form, const vb::Control& c) {
+  auto it = kBeyondFirstArea.find(form);
+  if (it == kBeyondFirstArea.end()) return false;
+  const std::string element = c.Name + "(" + std::to_string(c.Index) + ")";
+  return it->second.count(c.Name) || (c.Index >= 0 && it->second.count(element));
+}
+
+TEST_F(Mrx6ScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
+  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"mrx6"});
+  const int code = Run_Mrx6([&] {
+    Shop_Data();
+    Spec_LoadAll();
+    Create_Job(*Start_F);
+    vb::Unload(Set_Bukken_F);
+    std::set<std::string> left_out = kNotLaidOut;
+    left_out.insert(kNeverShown.begin(), kNeverShown.end());
+    vb::testing::OpenEveryForm(*Host(), declared, {left_out, Beyond_By_Design, {"Start_F"}});
+  });
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -1,0 +1,68 @@
+// Every form of Ruza on a screen (a virtual X server in CTest): the program starts as main() starts it on a
+// fresh home folder, then each form it declares is opened in turn. Each must open at its own size, not at
+// the bare default window's 312 x 206, with every control the user sees whole inside its window. A
+// screenshot of each goes to the test output folder.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "apps/ruza/ruza_screen_run.h"
+#include "nest/shell/global_setting_form.h"
+#include "nest/shell/machine_setting_form.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/old_setting_convert.h"
+#include "nest/shell/printer_selection.h"
+#include "nest/shell/progress_form.h"
+#include "nest/shell/report_file_form.h"
+#include "nest/shell/version_form.h"
+#include "nest/windows/corner_move_pad.h"
+#include "nest/windows/csv_export_window.h"
+#include "nest/windows/cut_summary_reports.h"
+#include "nest/windows/dxf_import_window.h"
+#include "nest/windows/maintenance_window.h"
+#include "nest/windows/nc_viewer.h"
+#include "nest/windows/new_sheet_dialog.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/property_window.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/sheet_window.h"
+#include "nest/windows/stock_parts_window.h"
+#include "nest/windows/vpn_connect.h"
+#include "nest/windows/windows_install.h"
+#include "nest/windows/windows_state_reset.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_layout_check.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window's dock panel is as wide as the windows docked in it: on a first start nothing is docked
+// there yet, and it has no width.
+bool Excused(const std::string& form, const vb::Control& c) { return form == "frmNestMain" && c.Name == "MyPanel"; }
+
+TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
+  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"nest"});
+  Reset_All_State();
+  const fs::path home = vb::testing::FreshTestFolder() / "home";
+  fs::create_directories(home / "NESTData" / "1");
+  setenv("HELMCAM_HOME", home.c_str(), 1);
+  unsetenv("HELMCAM_HEADLESS");
+  std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
+  Install_Ruza();  // as main() does before the start-up
+  Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
+    vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}});
+    window->close();
+  });
+  Reset_All_State();
+}
+
+}  // namespace
+}  // namespace nest

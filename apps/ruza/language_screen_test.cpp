@@ -1,0 +1,137 @@
+// Ruza started on a desktop whose locale is English, nothing else set: it writes and reads its English
+// language file, and its menus, message pane and log show English. The window is saved as a PNG in the
+// test output folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/ruza/ruza_screen_run.h"
+#include "nest/shell/global_setting_form.h"
+#include "nest/shell/nest_main.h"
+#include "nest/shell/ui_words.h"
+#include "nest/windows/part_list_window.h"
+#include "nest/windows/sheet_list_window.h"
+#include "nest/windows/windows_install.h"
+#include "nest/windows/windows_state_reset.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_caption_fit.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace nest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RuzaLanguageScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_All_State();
+    // As main() does before the start.
+    Install_Ruza();
+    home_ = vb::testing::FreshTestFolder() / "home";
+    fs::create_directories(home_ / "NESTData" / "1");
+    std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
+    ::unsetenv("HELMCAM_HEADLESS");
+    // The desktop in English: no setting of the suite's own, an English locale.
+    for (const char* name : {"HELMCAM_LANG", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* v = std::getenv(name);
+      saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+      ::unsetenv(name);
+    }
+    ::setenv("LANG", "en_US.UTF-8", 1);
+  }
+  void TearDown() override {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+    Reset_All_State();
+  }
+
+  static vb::QtFormsHost* Host() { return Ruza_Screen_Host(); }
+  fs::path home_;
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    // The menu bar's menus, the message pane's tabs and an action, in English.
+    auto* bar = qobject_cast<QMenuBar*>(Host()->WidgetOf(main.ActionMainMenuBar));
+    ASSERT_NE(bar, nullptr);
+    QStringList menus;
+    for (QAction* a : bar->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Run", "&Tools", "&Window", "&Help"}));
+    EXPECT_EQ(main.ActionOf("Action_自動ネスティングすべて").Caption.get(), "Automatic nesting  All");
+    auto* tab = qobject_cast<QAbstractButton*>(Host()->WidgetOf(main.PageControl_Message[1]));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->text(), QString("Log"));
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), main), std::vector<std::string>{});
+    // The docked lists read English too.
+    EXPECT_EQ(frmDuctPartsList->Caption.get(), "Duct parts list");
+    EXPECT_EQ(frmDuctSheetList->Caption.get(), "Duct sheet list");
+    ASSERT_EQ(frmDuctSheetList->ListView.Columns().size(), 6u);
+    EXPECT_EQ(frmDuctSheetList->ListView.Columns()[0].Text, "Plate kind");
+    EXPECT_EQ(frmDuctSheetList->ListView.Columns()[2].Text, "Yield");
+
+    // The log tells of the folder and of the first start's settings question in English words, joined
+    // with blanks.
+    QTest::mouseClick(tab, Qt::LeftButton);
+    auto* log = qobject_cast<QTreeWidget*>(Host()->WidgetOf(main.ListView_Log));
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->headerItem()->text(0), QString("Log"));
+    std::vector<std::string> lines;
+    for (int i = 0; i < log->topLevelItemCount(); ++i) lines.push_back(log->topLevelItem(i)->text(0).toStdString());
+    const auto logged = [&lines](const std::string& start) {
+      for (const std::string& line : lines)
+        if (line.rfind(start, 0) == 0) return true;
+      return false;
+    };
+    EXPECT_TRUE(logged("Folder set. ( " + (home_ / "NESTData" / "1").string() + " )"));
+    EXPECT_TRUE(logged("File loaded. ( " + (home_ / "Ruza" / "Ruza_en.lng").string() + " )"));
+    EXPECT_TRUE(logged("The settings were initialised. Set it up now?"));
+    // The empty hand-over folder is a system error, told in English.
+    EXPECT_TRUE(logged("System error ( 05 )"));
+    EXPECT_EQ(GetWords2(2, 3), "File was not found.");
+    QCoreApplication::processEvents();
+    vb::testing::Screenshot(window, "ruza_main_window_english.png");
+
+    // The general settings dialog, its first page and its sheet page.
+    frm全体設定->FormShow();
+    frm全体設定->Show();
+    Tfrm全体設定& settings = *frm全体設定;
+    QWidget* dialog = Host()->WindowOf(settings);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QString("General settings"));
+    EXPECT_EQ(settings.Button_Cansel.Caption.get(), "Cancel");
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), settings), std::vector<std::string>{});
+    vb::testing::Screenshot(dialog, "ruza_general_settings_english.png");
+    settings.Action_シート_シート.UserClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(vb::testing::Cut_Off(*Host(), settings), std::vector<std::string>{});
+    vb::testing::Screenshot(dialog, "ruza_general_settings_sheet_english.png");
+    settings.Button_Cansel.UserClick();
+    window->close();
+  });
+  // The English texts stand in their own file; the Japanese file is not written.
+  EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza_en.lng"));
+  EXPECT_FALSE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+}
+
+}  // namespace
+}  // namespace nest

@@ -1,0 +1,118 @@
+// Whether the texts a form shows on screen fit their controls, measured with the font each widget draws
+// with (QFontMetrics). Header only, for the screen tests of the programs.
+#pragma once
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/forms/form.h"
+#include "platform/qt/qt_forms_host.h"
+
+namespace vb::testing {
+
+// The widest line of a text in the widget's font.
+inline int Widest_Line(const QWidget& w, const QString& text) {
+  const QFontMetrics fm(w.font());
+  int widest = 0;
+  for (const QString& line : text.split('\n')) widest = std::max(widest, fm.horizontalAdvance(line));
+  return widest;
+}
+// The height n lines take: the line spacing between them, the last line's letters above the baseline.
+// (A single line is not measured: a box designed a pixel or two lower than the font's full line height
+// still shows its letters whole.)
+inline int Lines_Height(const QWidget& w, int lines) {
+  const QFontMetrics fm(w.font());
+  return lines <= 1 ? 0 : (lines - 1) * fm.lineSpacing() + fm.ascent();
+}
+inline int Lines_Height(const QWidget& w, const QString& text) {
+  return Lines_Height(w, static_cast<int>(text.count('\n')) + 1);
+}
+
+// Every text the user sees on the form shows whole: a button's, an option's or a check box's lines fit
+// beside its mark, a frame's title fits its top edge, a label's text fits its box (wrapped where the label
+// wraps). The names of the controls whose text is cut off, each with its text, the width it needs and the
+// control's size.
+inline std::vector<std::string> Cut_Off(QtFormsHost& host, const vb::Form& f) {
+  std::vector<std::string> cut;
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisible()) continue;
+    bool fits = true;
+    QString text;
+    int needs = 0;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      text = label->text();
+      if (text.trimmed().isEmpty()) continue;
+      if (label->wordWrap()) {
+        const QFontMetrics fm(label->font());
+        const QRect needed = fm.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap, text);
+        const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+        fits = Lines_Height(*label, lines) <= label->height() && needed.width() <= label->width();
+        needs = needed.width();
+      } else {
+        needs = Widest_Line(*label, text);
+        fits = needs <= label->width() && Lines_Height(*label, text) <= label->height();
+      }
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      text = group->title();
+      needs = Widest_Line(*group, text);
+      fits = needs <= group->width();
+    } else if (auto* push = qobject_cast<QPushButton*>(w)) {
+      // A caption wider than the button breaks between words; a word wider than the button is cut.
+      text = push->text();
+      const int width = push->width();
+      const QFontMetrics fm(push->font());
+      const QRect needed = fm.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text);
+      const int lines = std::max(1, (needed.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
+      needs = needed.width();
+      fits = needed.width() <= width && Lines_Height(*push, lines) <= push->height();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      // An option or a check box: its mark, then the text.
+      text = button->text();
+      const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+      needs = mark + Widest_Line(*button, text);
+      fits = needs <= button->width();
+    } else {
+      continue;
+    }
+    if (!fits) {
+      cut.push_back(c->FullName() + " \"" + text.toStdString() + "\" (" + std::to_string(needs) + " of " +
+                    std::to_string(w->width()) + " x " + std::to_string(w->height()) + " px)");
+    }
+  }
+  return cut;
+}
+
+// The names of the controls on screen that still show Japanese text (kana or kanji), each with its text:
+// a form in English shows none, save where its caption list leaves a control as designed.
+inline std::vector<std::string> Japanese_Left(QtFormsHost& host, const vb::Form& f) {
+  std::vector<std::string> left;
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisible()) continue;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      text = label->text();
+    } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+      text = group->title();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      text = button->text();
+    } else {
+      continue;
+    }
+    const bool japanese = std::any_of(text.begin(), text.end(), [](QChar ch) {
+      const char16_t u = ch.unicode();
+      return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xFF66 && u <= 0xFF9F);
+    });
+    if (japanese) left.push_back(c->FullName() + " \"" + text.toStdString() + "\"");
+  }
+  return left;
+}
+
+}  // namespace vb::testing

@@ -1,0 +1,152 @@
+// What the screen tests over all of a program's forms share: the forms a program declares in its source,
+// the check that a form shown through the on-screen host has every control the user sees in view, and a
+// walk that opens each form in turn. Header only, for the test executables.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/forms/forms.h"
+#include "platform/qt/qt_forms_host.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace vb::testing {
+
+// The names of the default instances declared in the sources under `dirs` (below `root`): what a test over
+// every form must reach. Files named for tests are left out (the tests' own forms, and the developers' test
+// forms nothing in a program shows).
+inline std::set<std::string> DeclaredForms(const std::filesystem::path& root, const std::vector<std::string>& dirs) {
+  static const std::regex declared(R"re(DefaultInstance<[^>]+>\("([^"]+)"\))re");
+  std::set<std::string> names;
+  for (const std::string& dir : dirs) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / dir)) {
+      const std::string file = entry.path().filename().string();
+      const std::string ext = entry.path().extension().string();
+      if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp") || file.find("test") != std::string::npos ||
+          file.find("fixture") != std::string::npos) {
+        continue;
+      }
+      std::ifstream in(entry.path(), std::ios::binary);
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      for (std::sregex_iterator m(text.begin(), text.end(), declared), end; m != end; ++m) names.insert((*m)[1]);
+    }
+  }
+  return names;
+}
+
+// Whether the control, or a control that holds it, is one `named` names.
+inline bool Within(const Control& c, const std::function<bool(const Control&)>& named) {
+  for (const Control* k = &c; k; k = k->Container.get()) {
+    if (named(*k)) return true;
+  }
+  return false;
+}
+
+// What is wrong with the layout of a form on screen: each control whose widget shows and has no room, or
+// reaches past the window's inner area or past the control that holds it. Empty when all is in view.
+// `excused` names the controls whose place the design answers for otherwise (and so what they hold): those
+// placed past the window's first inner area, to be reached by widening the window, or a panel as wide as
+// what is docked in it. They are not checked.
+inline std::vector<std::string> LayoutFaults(const Form& f, QtFormsHost& host,
+                                             const std::function<bool(const Control&)>& excused = {}) {
+  std::vector<std::string> faults;
+  QWidget* window = host.WindowOf(f);
+  if (!window) return {f.Name + " has no window"};
+  for (const Control* c : f.Controls()) {
+    QWidget* w = host.WidgetOf(*c);
+    if (!w || !w->isVisibleTo(window) || !window->isAncestorOf(w) || (excused && Within(*c, excused))) continue;
+    const QRect on_window(w->mapTo(window, QPoint(0, 0)), w->size());
+    const auto rect = [](const QRect& r) {
+      return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+             std::to_string(r.height());
+    };
+    if (w->size().isEmpty()) {
+      faults.push_back(c->FullName() + " has no room (" + rect(on_window) + ")");
+    } else if (!window->rect().contains(on_window)) {
+      faults.push_back(c->FullName() + " at " + rect(on_window) + " reaches past the window's " +
+                       std::to_string(window->width()) + "x" + std::to_string(window->height()));
+    } else if (w->parentWidget() != window && !w->parentWidget()->rect().contains(w->geometry())) {
+      faults.push_back(c->FullName() + " at " + rect(w->geometry()) + " reaches past what holds it (" +
+                       rect(w->parentWidget()->rect()) + ")");
+    }
+  }
+  return faults;
+}
+
+// How a program's forms are walked: those left out (with the reason in the caller's comment), the controls
+// of each form excused from the check (see LayoutFaults), and the forms that stay loaded after their look
+// (the main window, which ends the program when it goes).
+struct FormWalk {
+  std::set<std::string> left_out;
+  std::function<bool(const std::string& form, const Control&)> excused;
+  std::set<std::string> stay;
+};
+
+// Opens each named form in turn (built, loaded and shown modeless, as the program shows it): it must come
+// on screen, not at the bare default window's 312 x 206 pixels, with every control in view. A message box
+// or a modal window that a form's Load raises is closed at once; its text goes with the failure. A
+// screenshot of each form goes to the test output folder as form_<name>.png.
+inline void OpenEveryForm(QtFormsHost& host, const std::set<std::string>& names, const FormWalk& walk) {
+  std::vector<std::string> boxes;
+  QObject closer;
+  QTimer timer(&closer);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (QMessageBox* box = VisibleMessageBox()) {
+      boxes.push_back(box->text().toStdString());
+      box->done(QMessageBox::Cancel);
+    } else if (QWidget* modal = QApplication::activeModalWidget()) {
+      modal->close();
+    }
+  });
+  timer.start(20);
+  // The forms that stay come first, while the windows docked in them are still there.
+  std::vector<std::string> order(walk.stay.begin(), walk.stay.end());
+  for (const std::string& name : names) {
+    if (!walk.stay.count(name)) order.push_back(name);
+  }
+  for (const std::string& name : order) {
+    if (walk.left_out.count(name)) continue;
+    SCOPED_TRACE(name);
+    if (!Forms::Exists(name)) {
+      ADD_FAILURE() << name << " is not in this test program: include the header that declares it";
+      continue;
+    }
+    boxes.clear();
+    Form* form = nullptr;
+    try {
+      form = &Forms::Get(name);
+      form->Show();
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << name << " does not open: " << e.what();
+    }
+    QCoreApplication::processEvents();
+    if (!form || !Forms::IsLoaded(name) || !form->Visible) {
+      ADD_FAILURE() << name << " is not on screen" << (boxes.empty() ? "" : ": " + boxes.front());
+      continue;
+    }
+    QWidget* window = host.WindowOf(*form);
+    if (!window) {
+      ADD_FAILURE() << name << " has no window";
+      continue;
+    }
+    EXPECT_NE(window->size(), QSize(312, 206)) << name << " opens at the bare default size";
+    const auto excused = [&](const Control& c) { return walk.excused && walk.excused(name, c); };
+    for (const std::string& fault : LayoutFaults(*form, host, excused)) ADD_FAILURE() << fault;
+    Screenshot(window, "form_" + name + ".png");
+    if (!walk.stay.count(name)) Unload(*form);
+    Forms::DisposeUnloaded();
+  }
+}
+
+}  // namespace vb::testing
