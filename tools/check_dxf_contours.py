@@ -3,8 +3,10 @@
 
 Polylines count by their closed flag (or first point equal to the last); lines and arcs are joined end to
 end into chains, each closed when it comes back to its start. Circles are closed on their own.
-Prints one JSON object: {"file", "audit_errors", "audit_fixes", "entities", "closed", "open"} and ends
-with 1 when the audit found errors, a chain stays open or no contour is found.
+Open chains inside a closed outline are its inner lines (ribs, folds, marking); any other open chain is an
+outline that does not close. Prints one JSON object: {"file", "audit_errors", "audit_fixes", "entities",
+"closed", "inner_lines", "open"} and ends with 1 when the audit found errors, an outline stays open or no
+contour is found.
 
 Usage: check_dxf_contours.py FILE.dxf [--tolerance MM]
 """
@@ -29,22 +31,32 @@ def _arc_ends(e):
     return (c.x + r * math.cos(a0), c.y + r * math.sin(a0)), (c.x + r * math.cos(a1), c.y + r * math.sin(a1))
 
 
+def _box(points):
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    return (min(xs), min(ys), max(xs), max(ys))
+
+
+def _inside(inner, outer, tol):
+    return (inner[0] >= outer[0] - tol and inner[1] >= outer[1] - tol and inner[2] <= outer[2] + tol
+            and inner[3] <= outer[3] + tol)
+
+
 def contours(entities, tol):
-    """(closed, open) counts of the outlines among the entities."""
-    closed = 0
+    """The boxes of the closed outlines and of the open chains among the entities."""
+    closed = []
     segments = []
     for e in entities:
         kind = e.dxftype()
-        if kind == "LWPOLYLINE":
-            pts = [(p[0], p[1]) for p in e.get_points("xy")]
-            if e.closed or (len(pts) > 2 and math.dist(pts[0], pts[-1]) <= tol):
-                closed += 1
-            elif len(pts) >= 2:
-                segments.append((pts[0], pts[-1]))
-        elif kind == "POLYLINE":
-            pts = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
-            if e.is_closed or (len(pts) > 2 and math.dist(pts[0], pts[-1]) <= tol):
-                closed += 1
+        if kind in ("LWPOLYLINE", "POLYLINE"):
+            if kind == "LWPOLYLINE":
+                pts = [(p[0], p[1]) for p in e.get_points("xy")]
+                is_closed = e.closed
+            else:
+                pts = [(v.dxf.location.x, v.dxf.location.y) for v in e.vertices]
+                is_closed = e.is_closed
+            if is_closed or (len(pts) > 2 and math.dist(pts[0], pts[-1]) <= tol):
+                closed.append(_box(pts))
             elif len(pts) >= 2:
                 segments.append((pts[0], pts[-1]))
         elif kind == "LINE":
@@ -52,8 +64,10 @@ def contours(entities, tol):
         elif kind == "ARC":
             segments.append(_arc_ends(e))
         elif kind == "CIRCLE":
-            closed += 1
-    # Segments joined into chains: a chain is closed when every end point meets an even number of ends.
+            c, r = e.dxf.center, e.dxf.radius
+            closed.append((c.x - r, c.y - r, c.x + r, c.y + r))
+    # Segments joined end to end into chains: a chain is closed when every end point meets an even number
+    # of ends.
     parent = {}
 
     def find(k):
@@ -63,22 +77,21 @@ def contours(entities, tol):
         return k
 
     degree = {}
+    points = {}
     for a, b in segments:
         ka, kb = _key(a, tol), _key(b, tol)
         degree[ka] = degree.get(ka, 0) + 1
         degree[kb] = degree.get(kb, 0) + 1
+        points[ka], points[kb] = a, b
         parent[find(ka)] = find(kb)
     groups = {}
     for k, d in degree.items():
-        g = groups.setdefault(find(k), [0, 0])
-        g[0] += 1
+        g = groups.setdefault(find(k), [[], 0])
+        g[0].append(points[k])
         g[1] += d % 2
-    open_chains = 0
-    for _, odd in groups.values():
-        if odd:
-            open_chains += 1
-        else:
-            closed += 1
+    open_chains = []
+    for pts, odd in groups.values():
+        (open_chains if odd else closed).append(_box(pts))
     return closed, open_chains
 
 
@@ -87,8 +100,8 @@ def check(path, tol=0.01):
         doc = ezdxf.readfile(path)
     except ezdxf.DXFStructureError:
         doc, _ = recover.readfile(path)
-        return {"file": path, "audit_errors": 1, "audit_fixes": 0, "entities": 0, "closed": 0, "open": 0,
-                "structure": "needed recovery"}
+        return {"file": path, "audit_errors": 1, "audit_fixes": 0, "entities": 0, "closed": 0, "inner_lines": 0,
+                "open": 0, "structure": "needed recovery"}
     auditor = doc.audit()
     msp = doc.modelspace()
     entities = list(msp)
@@ -100,8 +113,12 @@ def check(path, tol=0.01):
         else:
             flat.append(e)
     closed, open_chains = contours(flat, tol)
+    # A line inside an outline (a rib, a fold or a marking line) is drawn open on purpose; an open chain
+    # outside every outline is an outline that does not close.
+    stray = [b for b in open_chains if not any(_inside(b, c, tol) for c in closed)]
     return {"file": path, "audit_errors": len(auditor.errors), "audit_fixes": len(auditor.fixes),
-            "entities": len(flat), "closed": closed, "open": open_chains}
+            "entities": len(flat), "closed": len(closed), "inner_lines": len(open_chains) - len(stray),
+            "open": len(stray)}
 
 
 def main():

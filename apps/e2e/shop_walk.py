@@ -77,6 +77,31 @@ def number(text):
     return float(m.group()) if m else None
 
 
+def nc_cuts(lines):
+    """The cuts of a plasma program: (x, y) from where the torch is lit to where it goes out, and the length
+    of the way (arcs by their chords)."""
+    cuts, cut = [], None
+    for line in lines:
+        m = re.match(r"DN \d+ (.*)$", line.strip())
+        if not m:
+            continue
+        word = m.group(1).strip()
+        if word == "M10":
+            cut = [0, 0, 0.0]
+        elif word == "M20":
+            if cut:
+                cuts.append(tuple(cut))
+            cut = None
+        elif cut is not None:
+            move = re.match(r"G[123]X\s*(-?\d+)\s*Y\s*(-?\d+)", word)
+            if move:
+                dx, dy = int(move.group(1)), int(move.group(2))
+                cut[0] += dx
+                cut[1] += dy
+                cut[2] += math.hypot(dx, dy)
+    return cuts
+
+
 def run_walk():
     out = ARGS.out
     if os.path.isdir(out):
@@ -249,14 +274,15 @@ class ShopWalk(unittest.TestCase):
         self.assert_step_clean("ruza", "08-nc")
         files = self.nc_files()
         self.assertTrue(files, "no NC program under MRX/Data")
-        # The shop's machine of a new installation is the plasma table (type 1): each cut starts with the head
-        # down and the torch on (M04); every placed piece's contour is one cut at least.
-        cuts = 0
+        # The shop's machine of a new installation is the plasma table (type 1): a cut runs from the torch lit
+        # (M10) to the torch out (M20) in relative moves. A piece's outline is a cut that comes back to where
+        # it started, but for its lead-in and lead-out; a sheet's cut-off line does not come back.
+        closed = 0
         for path in files:
             with open(path, encoding="cp932", errors="replace") as f:
-                cuts += sum(1 for line in f if re.match(r"DN \d+ M04\s*$", line.strip()))
+                closed += sum(1 for dx, dy, length in nc_cuts(f) if math.hypot(dx, dy) <= 0.02 * length)
         self.assertGreater(self.pieces(), 0, "no piece placed")
-        self.assertGreaterEqual(cuts, self.pieces(), "fewer cuts in the NC programs than pieces on the sheets")
+        self.assertGreaterEqual(closed, self.pieces(), "fewer closed cuts in the NC programs than pieces on the sheets")
 
     def test_10_sheet_dxf_has_closed_contours(self):
         self.assert_step_clean("ruza", "08-dxf")

@@ -78,19 +78,20 @@ void Walk_Ruza(Hands& h) {
     h.See("sheet_windows", std::to_string(n));
   });
 
+  // The sheets go out as DXF before the NC programs: a sheet made into NC is not written as DXF.
+  h.Step("08-dxf", [&] {
+    h.Menu_Pick(main, "DXF出力");
+    Answer(h, "dxf", 10);
+    h.Settle(1000);
+    h.Shot(main, "08-dxf.png");
+  });
+
   h.Step("08-nc", [&] {
     h.Activate(main);
     h.Key(main, Qt::Key_F7);
     Answer(h, "nc", 10);
     h.Settle(2000);
     h.Shot(main, "08-nc.png");
-  });
-
-  h.Step("08-dxf", [&] {
-    h.Menu_Pick(main, "DXF出力");
-    Answer(h, "dxf", 10);
-    h.Settle(1000);
-    h.Shot(main, "08-dxf.png");
   });
 
   h.Step("08-ruza-close", [&] {
