@@ -6,6 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/development/tenkai_bl_box_common.h"
+#include "mrx6/development/tenkai_box6.h"
 #include "mrx6/development/tenkai_box_plates.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -15,6 +16,7 @@
 #include "mrx6/development/tenkai_straight.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -304,6 +306,102 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
   }
 }
 
+int16_t BL6_Bunri_Box_Kind(int16_t pattern) {
+  switch (pattern) {
+    case 4: return 2;  // one side plate joined at the middle of a W1 face
+    case 5: return 1;  // one side plate joined at a corner
+    case 6: return 3;  // two side plates, each a W1 face and an L1 face
+    default: return 0;
+  }
+}
+
+void Tenkai_BL6Box_Collar(double fold, int slot) {
+  const BL6_Sizes z = Sizes();
+  const double W2 = z.W2, L2 = z.L2, H2 = z.H2;
+  const double G = 2 * (W2 + L2);
+  const double faces[] = {W2, L2, W2, L2};
+
+  // Up the joint at a corner, across the open end with its fold margin, down the other side of the
+  // joint, and back along the foot face by face with a V notch at each fold.
+  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Haze_Edge(0, H2, bl_box::Slope, bl_box::Slope, bl_box::Join_S, H2);
+  Collar_End_Far(G, fold);
+  Haze_Edge(0, -H2, bl_box::Slope, bl_box::Slope, bl_box::Join_D, H2);
+  for (int k = 3; k >= 0; --k) {
+    const double len = faces[k];
+    Haze_Edge(-len, 0, k == 3 ? bl_box::Slope : bl_box::VNotch, k == 0 ? bl_box::Slope : bl_box::VNotch,
+              bl_box::Body_S, len);
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  const double first = bl_box::Kei_Open(0);
+  Kei_Move(0, H2);
+  Kei_Move(G, 0);
+  Kei_Move(0, -H2);
+  Kei_Move(-G, 0);
+  bl_box::Plate_Area(slot, first, G * fold);
+  // Fold lines: the collar's three corners, then its open end.
+  Kei_Line(W2, 0);
+  Kei_Move(0, H2);
+  Kei_Line(L2, -H2);
+  Kei_Move(0, H2);
+  Kei_Line(W2, -H2);
+  Kei_Move(0, H2);
+  Kei_Line(-(2 * W2 + L2), 0);
+  Kei_Move(G, 0);
+  Kei_Line(-G, -H2);
+  bl_box::Plate_End_Rib();
+}
+
+void BL6_Bunri_Collar_Check() {
+  const BL6_Sizes z = Sizes();
+  // The collar's hole must lie inside the face it stands on: a collar out over the edge has no box face
+  // to be fastened to once it is made apart from the box.
+  if (z.W2 <= 0 || z.L2 <= 0 || z.H2 <= 0 || z.F1 < 0 || z.W1 - z.W2 - z.F1 < 0 || z.F2 < 0 || z.E < 0) {
+    throw Tenkai_Error("The collar " + vb::CStr(z.W2) + " x " + vb::CStr(z.L2) + " set back " + vb::CStr(z.F1) +
+                       " and " + vb::CStr(z.F2) + " does not lie inside the box face " + vb::CStr(z.W1) + " x " +
+                       vb::CStr(z.L1) + ", so it cannot be made apart from the box");
+  }
+}
+
+int16_t Tenkai_BL6Box_Bunri(double fold) {
+  const BL6_Sizes z = Sizes();
+  const int16_t kind = BL6_Bunri_Box_Kind(BLBox_Itadori);
+  BL6_Bunri_Collar_Check();
+  int16_t E = 0;
+  Box_NukiMimi_Check(E);
+
+  // The collar face with the collar's hole and the opposite face (face 2), each L1 along x and W1 across;
+  // across, the hole starts past the shoulder t, as the wrap plate meets it coming round from face 2.
+  Box_End_Plate_Hole(-1, z.L1, z.W1, 1, z.E, z.t, z.L2, z.W2);
+  Kind_Now[9] = z.L1 * z.W1 / 1000000;
+  Box_End_Plate(2, z.L1, z.W1, 2);
+  Kind_Now[10] = z.L1 * z.W1 / 1000000;
+
+  // The four walls as the six-face box takes them, from the box end on the E side round face 1; face 1
+  // carries its openings as it does on the wrap plate: across from the collar face, along from the E end.
+  int16_t slot = 11;
+  for (const Box_Side_Plate& p : Box6_Side_Plates()) {
+    if (p.kind != kind) continue;
+    std::vector<double> lengths;
+    std::vector<int16_t> flags;
+    std::vector<Box_Opening> sixFace;
+    Box_Side_Lists(p, E, z.W1, z.L1, lengths, flags, sixFace);
+    std::vector<Box_Opening> openings;
+    for (const Box_Opening& o : sixFace)
+      if (o.face == 3) openings.push_back({1, 1, 2, o.offset, -1});
+    Tenkai_6Box_Body(lengths, z.H1, Box_Join_S, Box_Join_W, openings, 0, flags,
+                     p.centre ? Box_Centre_Join : Box_Corner_Join);
+    Rib_Line_Tyokkan(0, 0, 0);
+    double girth = 0;
+    for (double l : lengths) girth += l;
+    Kind_Now[static_cast<std::size_t>(slot++)] = girth * z.H1 / 1000000;
+  }
+
+  Tenkai_BL6Box_Collar(fold, slot);
+  return static_cast<int16_t>(slot - 8);
+}
+
 void Tenkai_BL6Box() {
   Angles(180);
   const double fold = Input_Size[16];
@@ -325,8 +423,7 @@ void Tenkai_BL6Box() {
       break;
     case 4:
     case 5:
-    case 6:
-      throw Tenkai_Error("The collar-separated BL six-face box kinds (短管分離型) are not supported");
+    case 6: Ori_Blank_Add(Tenkai_BL6Box_Bunri(fold)); break;
     default: break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -170,13 +171,89 @@ TEST_F(BL6_Box_Test, PatternTwoSeamsAndUnseamedLengths) {
   for (const std::size_t s : starts) EXPECT_TRUE(Walk_Contour(outline, s).closed);
 }
 
-TEST_F(BL6_Box_Test, CollarSeparatedKindsAreRefusedAndOtherValuesDevelopNothing) {
-  for (int16_t pattern : {4, 5, 6}) {
-    SCOPED_TRACE(pattern);
-    BLBox_Itadori = pattern;
-    Lists_Empty();
-    EXPECT_THROW(Tenkai_BL6Box(), Tenkai_Error);
+// The collar made apart from the box (kinds 4 to 6): the collar face with a hole where the collar
+// stands, face 2, the four walls in one plate joined mid-face (4), at a corner (5) or in two plates (6),
+// and the collar as one plate. Each plate closes, encloses what its area says, and is the size of the
+// faces it covers: walls as long round as the box's girth, the collar's foot as long as the hole round.
+TEST_F(BL6_Box_Test, CollarSeparatedKindsMakeTheClosedBoxAndTheCollarApart) {
+  struct Case {
+    int16_t pattern;
+    std::vector<double> walls;  // each wall plate's faces, in plate order
+  } cases[] = {{4, {300, 1000, 600, 1000, 300}}, {5, {600, 1000, 600, 1000}}, {6, {600, 1000, 600, 1000}}};
+  // A square opening on face 1, 300 along from the E end and 150 down from the collar face, 100 × 50.
+  Kaikou_List[1][0] = {1, "四角", 0, 150, 300, 0, 100, 50, 1, 1, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    Develop(c.pattern);
+    const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
+    const std::vector<std::size_t> starts = Plate_Starts(outline);
+    const std::size_t wallPlates = c.pattern == 6 ? 2 : 1;
+    ASSERT_EQ(starts.size(), 3 + wallPlates);
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+      SCOPED_TRACE("plate " + std::to_string(k + 1));
+      const Contour_Walk walk = Walk_Contour(outline, starts[k]);
+      EXPECT_TRUE(walk.closed);
+      EXPECT_NEAR(Contour_Area(walk) / 1e6, Kind_Now[9 + k], 1e-9);
+    }
+    // The collar face and face 2 are W1 × L1; the walls 300 high round 2·(600 + 1000); the collar
+    // 2·(400 + 700) round, 100 high, with the fold strip 15.
+    EXPECT_NEAR(Kind_Now[9], 0.6, 1e-12);
+    EXPECT_NEAR(Kind_Now[10], 0.6, 1e-12);
+    double walls = 0;
+    for (std::size_t k = 0; k < wallPlates; ++k) walls += Kind_Now[11 + k];
+    EXPECT_NEAR(walls, 3200 * 300 / 1e6, 1e-12);
+    EXPECT_NEAR(Kind_Now[11 + wallPlates], 2200 * 115 / 1e6, 1e-12);
+    EXPECT_EQ(Kind_Now[12 + wallPlates], 0);
+
+    // The hole: 700 along from E = 180 and 400 across from the shoulder t = 120, cut from the middle of
+    // its left side.
+    const Entries hole{5, 180, 320, 2049, 0, 200, 1, 700, 0, 1, 0, -400, 1, -700, 0, 1025, 0, 200};
+    EXPECT_TRUE(std::equal(hole.begin(), hole.end(), outline.begin() + 1)) << "the collar face opens with its hole";
+
+    // The wall plates: each one H1 = 300 across (x) and its faces along (y); together round the girth.
+    double along = 0;
+    for (std::size_t k = 0; k < wallPlates; ++k) {
+      const Contour_Walk w = Walk_Contour(outline, starts[2 + k]);
+      double maxx = -1e9, maxy = -1e9;
+      for (const auto& [x, y] : w.points) maxx = std::max(maxx, x), maxy = std::max(maxy, y);
+      EXPECT_NEAR(maxx, 300, 1e-9);
+      along += maxy;
+    }
+    EXPECT_NEAR(along, 3200, 1e-9);
+    // Face 1's opening sits on face 1 of the first wall plate: across 150 from the collar face's edge,
+    // along 300 past the start of face 1, turned a quarter so its 100 runs along the plate.
+    const Entries port{5, 150 - 25, c.walls[0] + 300, 2049, 0, 50};
+    EXPECT_NE(std::search(outline.begin() + static_cast<long>(starts[2] - 30), outline.begin() + static_cast<long>(starts[2]),
+                          port.begin(), port.end()),
+              outline.begin() + static_cast<long>(starts[2]))
+        << "face 1's opening on the wall plate";
+
+    // The collar: its joint H2 = 100 high, the open end 2200 long, its foot 2200 as the hole round.
+    const Contour_Walk collar = Walk_Contour(outline, starts.back());
+    double minx = 1e9, maxx = -1e9, maxy = -1e9;
+    for (const auto& [x, y] : collar.points) minx = std::min(minx, x), maxx = std::max(maxx, x), maxy = std::max(maxy, y);
+    EXPECT_NEAR(maxx - minx, 2200, 1e-9);
+    EXPECT_NEAR(maxy, 115, 1e-9);
+
+    EXPECT_EQ(Groups(Stream(Kei_List, Kei_Cnt)), static_cast<int>(starts.size()));
+    EXPECT_EQ(Groups(Stream(Rib_List, Rib_Cnt)), static_cast<int>(starts.size()));
+    EXPECT_EQ(Groups(Stream(Ori_List, Ori_Cnt)), static_cast<int>(starts.size()));
   }
+}
+
+// A collar that reaches over an edge of its face has nothing to be fastened to once it is made apart: the
+// development stops with the sizes named and draws no plate. Any pattern outside 1 to 6 draws nothing.
+TEST_F(BL6_Box_Test, CollarSeparatedKindsRefuseACollarOverTheEdgeAndOtherValuesDevelopNothing) {
+  Box(600, 300, 400, 100, 250, 120, 1000, 700);  // t = 600 - 400 - 250 < 0
+  Lists_Empty();
+  BLBox_Itadori = 5;
+  try {
+    Tenkai_BL6Box();
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("400 x 700"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Groups(Stream(Outline_List, Outline_Cnt)), 0);
   Develop(0);
   EXPECT_EQ(Stream(Outline_List, Outline_Cnt), Entries{});
   EXPECT_EQ(Stream(Ori_List, Ori_Cnt), Entries{});
@@ -187,7 +264,7 @@ TEST_F(BL6_Box_Test, BoxesForAPersonToLookAt) {
   HazeCut_Table[1].勾配カット_ha1 = HazeCut_Table[2].勾配カット_ha1 = 3;
   HazeCut_Table[1].Vノッチ_ha1 = HazeCut_Table[2].Vノッチ_ha1 = 6;
   Shape_Name = "BL6面ﾎﾞｯｸｽ";
-  for (int16_t pattern : {1, 2, 3}) {
+  for (int16_t pattern : {1, 2, 3, 4, 5, 6}) {
     BLBox_Itadori = pattern;
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

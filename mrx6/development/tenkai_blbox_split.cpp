@@ -9,6 +9,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/development/tenkai_bl_box_common.h"
+#include "mrx6/development/tenkai_blbox6.h"
 #include "mrx6/development/tenkai_box_plates.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -148,6 +149,10 @@ void Tenkai_BL6Box_Bunkatu() {
   Edge_Angle1 = Edge_Angle2 = 180;
   Ochi_CutLen_Set();
   const double fold = Input_Size[16];
+  // The piece set-up makes the development copy of the sizes: the pieces' lengths, the scale and the
+  // checks below read it, so it is made before them, not left from the item developed before.
+  Part_Count[1] = 1;
+  Tenkai_ItemSetup();
   const auto& z = Tenkai_Size;
   const double W1 = z[0], H1 = z[1], H2 = z[3], C1 = z[31], C2 = z[32], C3 = z[33];
   int16_t a = 0;
@@ -159,10 +164,12 @@ void Tenkai_BL6Box_Bunkatu() {
     case 3: a = 3, s = bl_box::Body_D, r = bl_box::Body_S, scale = W1; break;
     case 4:
     case 5:
-    case 6: throw Tenkai_Error("The collar-separated BL six-face box kinds (短管分離型) are not supported");
+    case 6: scale = 2 * (W1 + H1); break;
     default:
       throw Tenkai_Error("The split BL six-face box has no development pattern " + std::to_string(BLBox_Itadori));
   }
+  const bool apart = BLBox_Itadori >= 4;
+  if (apart) BL6_Bunri_Collar_Check();
   const int16_t pieces = Part_Count[0];
   if (pieces < 2) {
     throw Tenkai_Error("A split BL six-face box needs at least two pieces: with " + std::to_string(pieces) +
@@ -190,6 +197,24 @@ void Tenkai_BL6Box_Bunkatu() {
     Tenkai_ItemSetup();
     Making_TyokkanBox(0);
     int16_t plates = a;
+    if (apart) {
+      // The collar made apart: each piece a sleeve round the box with its stretch of the collar's hole,
+      // the end pieces with their end wall before it, and the collar itself with the first piece.
+      const double length = i == 1 ? C1 : i == pieces ? C2 : C3;
+      int slot = 9;
+      if (i == 1 || i == pieces) {
+        Box_End_Plate(-1, W1, H1, i == 1 ? 1 : 2);
+        Kind_Now[static_cast<std::size_t>(slot++)] = W1 * H1 / 1000000;
+      }
+      BL6Bun_BunriSleeve(b, length, i == 1, i == pieces, slot++);
+      Rib_Blank_Add(1);
+      if (i == 1) Tenkai_BL6Box_Collar(fold, slot++);
+      plates = static_cast<int16_t>(slot - 9);
+      b += length;
+      Ori_Blank_Add(plates);
+      Part_Close();
+      continue;
+    }
     if (i == 1) {
       BL6Bun_EndWall(s, fold, 1);
       BL6Bun_EndPlates(b, a, s, r, fold, "左");

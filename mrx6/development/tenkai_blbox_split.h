@@ -8,7 +8,9 @@
 // openings), the other box wall, the shoulder w = |F1|, the other collar wall and its fold margin. The
 // development pattern (BLBox_Itadori) takes that girth as one wrap-round plate (1) or as three plates cut
 // at the W1 plate's long corners (2: the single body seam on the W1 plate, 3: the double). The collar-
-// separated kinds 4 to 6 are not developed: a development error says so.
+// separated kinds 4 to 6 make the collar apart (tenkai_blbox6.h): each piece is one sleeve round the box's
+// cross-section with its stretch of the collar's hole, the first and last piece have a plain end wall, and
+// the collar itself comes with the first piece.
 //
 // The entry opens (after the first), fills and closes every piece itself and sets the view scale. A piece
 // count below 2 leaves no far end wall, and an opening that straddles a piece boundary would be cut on no
@@ -31,6 +33,13 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
 // right); any other side draws nothing.
 void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::string& r, double fold,
                       const std::string& side);
+
+// The sleeve of a collar-separated piece starting b along the box, C long, from the hole's edge on the t
+// side round the shoulder t, face 1, face 2, the other wall and the shoulder w to the band the hole lies
+// in, whose whole stretches close the girth with a seam; an end at the box's start or end (boxStart,
+// boxEnd) is seamed to the end wall, any other end is a joint to the next piece. Its area goes to the kind
+// record's slot `slot`.
+void BL6Bun_BunriSleeve(double b, double C, bool boxStart, bool boxEnd, int slot);
 
 // The openings of a face whose whole width lies within range_start to range_end along the box (both ends
 // inclusive), placed at (x0 + X - range_start, y0 + Y) by the reference pair of xSource / ySource (1: X or

@@ -1,6 +1,7 @@
 // The body plates of the pieces of the split BL six-face box: the middle pieces' uniform sleeves and the
 // first and last pieces' sleeves closed at one end by the box end. A plate runs x along the box from its
 // piece's left end and y round the cross-section; its joint ends are connection edges of end 1.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -509,6 +510,87 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_Move(collar, 0);
   Kei_Line(-collar, 0);
   Kei_Line(0, -(H1 + w));
+  Kei_End();
+}
+
+void BL6Bun_BunriSleeve(double b, double C, bool boxStart, bool boxEnd, int slot) {
+  const Split_Values v = Values(bl_box::Body_S);
+  const double W1 = v.W1, H1 = v.H1, W2 = v.W2, t = v.t, w = v.w;
+  // Round the girth from the hole's edge on the t side: the shoulder t, face 1, face 2, the other wall,
+  // the shoulder w, then the band the collar's hole lies in, which closes the girth with a seam.
+  const double G = t + H1 + W1 + H1 + w + W2;
+  // The hole's stretch within the piece.
+  const double xa = std::clamp(v.F2 - b, 0.0, C), xb = std::clamp(v.F2 + v.L2 - b, 0.0, C);
+  const bool hole = xb > xa;
+  const bool bandLeft = !hole || xa > 0, bandRight = !hole || xb < C;
+  const double topLeft = bandLeft ? G : G - W2, topRight = bandRight ? G : G - W2;
+  const Seg_Kind J = Seg_Kind::Joint;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline_Range(1, 0, t, 1, 1, 0, b, b + C);
+  Kaikou_Outline_Range(2, 0, t + H1, 1, 1, 0, b, b + C);
+  Plate_Open(0);
+  // The left end: seamed face by face to the start wall, or the joint to the piece before.
+  std::vector<Seg> up{Shoulder(t), {H1, J}, {W1, J}, {H1, J}, Shoulder(w)};
+  if (bandLeft) up.push_back({W2, J});
+  if (boxStart) {
+    for (const Seg& g : up)
+      if (g.dy > 0) Box_End_Seam(g.dy, bl_box::Join_D, 0, 0);
+  } else {
+    Joint_Column(up, v.R1);
+  }
+  // Along the closing seam where the band is whole, round the hole where it is cut.
+  if (!hole) {
+    Long_Seam(C, bl_box::Body_S, 0, -1, -1);
+  } else {
+    if (xa > 0) {
+      Long_Seam(xa, bl_box::Body_S, 0, -1, -1);
+      Plain(0, -W2);
+    }
+    Plain(xb - xa, 0);
+    if (xb < C) {
+      Plain(0, W2);
+      Long_Seam(C - xb, bl_box::Body_S, 0, -1, -1);
+    }
+  }
+  // The right end, down.
+  std::vector<Seg> down;
+  if (bandRight) down.push_back({-W2, J});
+  for (const Seg& g : {Shoulder(-w), Seg{-H1, J}, Seg{-W1, J}, Seg{-H1, J}, Shoulder(-t)}) down.push_back(g);
+  if (boxEnd) {
+    for (const Seg& g : down)
+      if (g.dy < 0) Box_End_Seam(g.dy, bl_box::Join_D, 0, 0);
+  } else {
+    Joint_Column(down, v.R1);
+  }
+  // Back along the girth's start, the other side of the closing seam: free along the hole.
+  if (!hole) {
+    Long_Seam(-C, bl_box::Body_D, 0, -1, -1);
+  } else {
+    if (xb < C) Long_Seam(-(C - xb), bl_box::Body_D, 0, -1, -1);
+    Plain(-(xb - xa), 0);
+    if (xa > 0) Long_Seam(-xa, bl_box::Body_D, 0, -1, -1);
+  }
+  Plate_Close();
+
+  // The net outline, the same contour without seams, and the folds at the box's four long corners.
+  const double first = bl_box::Kei_Open(0);
+  Kei_Move(0, topLeft);
+  if (hole && xa > 0) {
+    Kei_Move(xa, 0);
+    Kei_Move(0, -W2);
+  }
+  if (hole) Kei_Move(xb - xa, 0);
+  if (hole && xb < C) {
+    Kei_Move(0, W2);
+    Kei_Move(C - xb, 0);
+  }
+  if (!hole) Kei_Move(C, 0);
+  Kei_Move(0, -topRight);
+  Kei_Move(-C, 0);
+  bl_box::Plate_Area(slot, first, 0);
+  Fold_Lines(C, {t, H1, W1, H1});
+  Kei_Line(0, -(t + 2 * H1 + W1));
   Kei_End();
 }
 

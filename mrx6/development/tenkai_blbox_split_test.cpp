@@ -350,8 +350,6 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
   } cases[] = {
       {"an opening across the joint at 700", 2, 3, true, "Opening 1 of face 1"},
       {"one piece has no far end wall", 2, 1, false, "two pieces"},
-      {"collar-separated kind 4", 4, 3, false, "短管分離型"},
-      {"collar-separated kind 6", 6, 3, false, "短管分離型"},
       // A negative margin would leave the collar walls of the joint out of the first piece's plates.
       {"negative return margin", 1, 3, false, "is -2", -2},
   };
@@ -367,6 +365,54 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
   }
 }
 
+// The collar made apart: the hole runs 120 to 1820 along the box, so the first piece's sleeve (0 to 700)
+// keeps the band the hole lies in over its first 120, the middle one (700 to 1300) has none, the last
+// (1300 to 2000) keeps it over its last 180. The girth round t 120, H1 300, W1 600, H1 300, w 80 and the
+// band W2 400 is 1800; the sleeves with the end walls cover the box's surface less the hole.
+TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreSleevesWithTheirStretchOfTheHole) {
+  Fresh();
+  BL6Bun_BunriSleeve(0, 700, true, false, 10);
+  const Entries kei{99, 4, 0, 0, 1, 0, 1800, 1, 120, 0, 1, 0, -400, 1, 580, 0, 1, 0, -1400, 1, -700, 0,
+                    20, 0, 120, 1, 700, 0, 20, 0, 300, 1, -700, 0, 20, 0, 600, 1, 700, 0, 20, 0, 300, 1, -700, 0,
+                    20, 0, -1320, 254};
+  EXPECT_EQ(Stream(Kei_List, Kei_Cnt), kei);
+  EXPECT_NEAR(Kind_Now[10], (700 * 1400 + 400 * 120) / 1e6, 1e-12);
+  // The three sleeves and the two end walls 600 × 300: 2·(600·2000 + 600·300 + 2000·300) less the hole
+  // 400·1700.
+  BL6Bun_BunriSleeve(700, 600, false, false, 11);
+  BL6Bun_BunriSleeve(1300, 700, false, true, 12);
+  EXPECT_NEAR(Kind_Now[10] + Kind_Now[11] + Kind_Now[12] + 2 * 0.18, 3.28, 1e-12);
+
+  for (int16_t pattern : {4, 5, 6}) {
+    SCOPED_TRACE(pattern);
+    Run(pattern);
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 3);
+    // Piece 1: the start wall, the sleeve, the collar (round 2·(400 + 1700), 100 high and the fold strip
+    // 15); piece 2: its sleeve; piece 3: the end wall and sleeve. The run keeps them to the hundredth.
+    const double areas[3][3] = {{0.18, (700 * 1400 + 400 * 120) / 1e6, (4200 * 100 + 4200 * 15) / 1e6},
+                                {600 * 1400 / 1e6, 0, 0},
+                                {0.18, (700 * 1400 + 400 * 180) / 1e6, 0}};
+    const int plates[3] = {3, 1, 2};
+    for (int p = 1; p <= 3; ++p) {
+      SCOPED_TRACE(p);
+      const std::vector<double> outline = Stored(Item_Zahyou, p, Item_Zahyou_Last[static_cast<std::size_t>(p)]);
+      const auto contours = Split_Contours(outline);
+      EXPECT_EQ(contours.size(), static_cast<std::size_t>(plates[p - 1]));
+      Expect_Contours_Closed(contours);
+      EXPECT_EQ(Groups(Stored(Item_Rib, p, Item_Rib_Last[static_cast<std::size_t>(p)])), plates[p - 1]);
+      EXPECT_EQ(Groups(Stored(Item_Ori, p, Item_Ori_Last[static_cast<std::size_t>(p)])), plates[p - 1]);
+      for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Item_Kind[static_cast<std::size_t>(p)][static_cast<std::size_t>(9 + k)], areas[p - 1][k], 0.005);
+    }
+  }
+
+  // A collar out over the box's edge cannot be made apart.
+  Box(300, 120, 1700, 700, 700, 600);  // t = 600 - 400 - 300 < 0
+  Run(5);
+  EXPECT_NE(Tenkai_Error_Text.find("does not lie inside"), std::string::npos) << Tenkai_Error_Text;
+}
+
 TEST_F(BL6_Split_Test, PiecesForAPersonToLookAt) {
   // One arc-division band for the drawing of the round opening.
   EnkoBun_Tbl[1].最大サイズ = 100000;
@@ -375,7 +421,7 @@ TEST_F(BL6_Split_Test, PiecesForAPersonToLookAt) {
   BoxHazeSiro_S = 6, BoxHazeSiro_W = 10, TunagiHazeSiro_S = 6, TunagiHazeSiro_W = 10;
   Opening(1, 0, "四角", 800, 50, 200, 100);
   Opening(2, 0, "丸", 1900, 300, 100, 100);
-  for (int16_t pattern : {1, 2}) {
+  for (int16_t pattern : {1, 2, 5}) {
     Run(pattern);
     ASSERT_EQ(Tenkai_Error_Text, "");
     Png(3, "bl6_split_pattern" + std::to_string(pattern));

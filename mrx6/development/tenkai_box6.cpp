@@ -47,17 +47,23 @@ bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < fla
 
 }  // namespace
 
-double Box_Side_Len(Box_Len len) {
-  const double W = Tenkai_Size[2], L = Tenkai_Size[13];
-  return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2;
-}
+double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[2], Tenkai_Size[13]); }
+
+double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
+
+std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
                     std::vector<Box_Opening>& openings) {
+  Box_Side_Lists(p, E, Tenkai_Size[2], Tenkai_Size[13], lengths, flags, openings);
+}
+
+void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
+                    std::vector<int16_t>& flags, std::vector<Box_Opening>& openings) {
   double at = 0;
   for (int i = 0; i < p.n; ++i) {
     const Box_Side_Face& f = p.faces[static_cast<std::size_t>(i)];
-    const double len = Box_Side_Len(f.len);
+    const double len = Box_Side_Len(f.len, W, L);
     lengths.push_back(len);
     flags.push_back((E == -1 ? f.flag_ear : f.flag_no_ear) ? -1 : 0);
     if (f.face != 0) openings.push_back({f.face, 1, 1, at, -1});

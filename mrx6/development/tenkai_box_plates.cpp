@@ -147,10 +147,14 @@ void Box_Kei_Rectangle(double w, double h) {
   Stream_Put(Kei_List, Kei_Cnt, {254});
 }
 
-void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi, double X, double Y) {
+namespace {
+
+// The end plate's frame round the port its caller draws after the face's openings.
+template <typename Port>
+void Box_End_Plate_Frame(int16_t face, double W, double L, double rib_x0, Port port) {
   Stream_Put(Outline_List, Outline_Cnt, {99});
   Kaikou_Outline(face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
-  if (phi > 0) Port_Add(Hosei_W / 2 + X, Hosei_W / 2 + Y, phi, phi, "丸");
+  port();
   Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
   Edge_Flag = 5120;
   Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
@@ -161,6 +165,18 @@ void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi, 
   Edge_Flag = 0;
   Box_Kei_Rectangle(W, L);
   Rib_Line_Tyokkan(0, 0, rib_x0);
+}
+
+}  // namespace
+
+void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi, double X, double Y) {
+  Box_End_Plate_Frame(face, W, L, rib_x0, [&] {
+    if (phi > 0) Port_Add(Hosei_W / 2 + X, Hosei_W / 2 + Y, phi, phi, "丸");
+  });
+}
+
+void Box_End_Plate_Hole(int16_t face, double W, double L, double rib_x0, double x, double y, double w, double h) {
+  Box_End_Plate_Frame(face, W, L, rib_x0, [&] { Port_Add(x, y, w, h, "四角"); });
 }
 
 void Reset_Tenkai_Box_Plates_State() { Ochi_CutLen = 0; }

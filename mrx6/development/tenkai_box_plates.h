@@ -66,6 +66,9 @@ void Box_Kei_Rectangle(double w, double h);
 // of diameter phi at (X, Y) from the plate's corner; corner-cut single body seams on all four edges; the
 // net rectangle; the rib section, measured from x0.
 void Box_End_Plate(int16_t face, double W, double L, double rib_x0, double phi = 0, double X = 0, double Y = 0);
+// The same plate with a rectangular hole, w along x and h along y, its corner at (x, y) from the plate's
+// corner, in place of the round port.
+void Box_End_Plate_Hole(int16_t face, double W, double L, double rib_x0, double x, double y, double w, double h);
 
 void Reset_Tenkai_Box_Plates_State();
 

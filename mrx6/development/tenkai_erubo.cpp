@@ -13,6 +13,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_connection_edges.h"
 #include "mrx6/development/tenkai_erubo_cuts.h"
+#include "mrx6/development/tenkai_erubo_drop_strip.h"
 #include "mrx6/development/tenkai_erubo_plates.h"
 #include "mrx6/development/tenkai_erubo_ribs.h"
 #include "mrx6/development/tenkai_erubo_state.h"
@@ -208,6 +209,9 @@ std::array<Mark_Values, 2> Plates() {
       last = m;
     } else if (kind == "落ち内角外R") {
       Tenkai_Erubo_OchiKakuR(Erubo_TenChi, m.angle, m.x, m.y);
+      last = m;
+    } else if (kind == "落ち内ﾃｰﾊﾟｰ外角" || kind == "落ち両ﾃｰﾊﾟｰ") {
+      Tenkai_Erubo_OchiStrip(Erubo_TenChi, m.angle, m.x, m.y);
       last = m;
     } else {
       // Going on without the plate would hand the shop an elbow without its top or bottom.

@@ -226,28 +226,41 @@ TEST_F(Erubo_Run_Test, TheRunDevelopsTheElbowAsOnePart) {
   EXPECT_EQ(marking_.calls, 1);
 }
 
-// A plate kind with no development stops the run with the kind named, and nothing of the item is kept.
-TEST_F(Erubo_Run_Test, DroppingKindsWithoutADevelopmentAreErrors) {
+// The taper elbows' dropping plates with no radius on the taper's far side: the top plate drops, the
+// bottom plate lies flat. The driver develops all four plates, both top and bottom close, and the run
+// keeps the one part with the marking of the dropping plate.
+TEST_F(Erubo_Run_Test, TaperElbowsDropWithASharpOrTaperedOuterCorner) {
   struct Case {
     const char* shape;
-    double R2, s28, s31, s32;
-    const char* kind;
+    double s28, s31, s32;
   };
-  for (const Case& c : {Case{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 100, 0, 0, "落ち内ﾃｰﾊﾟｰ外角"},
-                        Case{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 100, 400, 400, "落ち両ﾃｰﾊﾟｰ"}}) {
-    SCOPED_TRACE(c.kind);
-    Lang_Words_Set("日本語");
-    Shape(c.shape);
-    Tenkai_Size[16] = 1;
-    Tenkai_Size[17] = c.R2;
-    Tenkai_Size[28] = Tenkai_Size[29] = c.s28;
-    Tenkai_Size[31] = c.s31;
-    Tenkai_Size[32] = c.s32;
-    Tenkai_Size[52] = 100;
-    Tenkai_Call_Item();
-    EXPECT_NE(Tenkai_Error_Text.find(c.kind), std::string::npos) << Tenkai_Error_Text;
-    EXPECT_EQ(Part_Count[0], 0);
-    EXPECT_EQ(marking_.calls, 0);
+  for (const Case& c : {Case{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 0, 0}, Case{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 400, 400}}) {
+    SCOPED_TRACE(c.shape);
+    for (bool run : {false, true}) {
+      Lang_Words_Set("日本語");
+      Shape(c.shape);
+      Tenkai_Size[16] = 1;
+      Tenkai_Size[17] = 0;
+      Tenkai_Size[28] = Tenkai_Size[29] = c.s28;
+      Tenkai_Size[31] = c.s31;
+      Tenkai_Size[32] = c.s32;
+      Tenkai_Size[52] = 100;
+      Tenkai_Size[53] = 0;
+      Tenkai_Size[3] = Tenkai_Size[1] - 100;  // end B is as much lower as the top drops
+      marking_ = {};
+      if (run) {
+        Tenkai_Call_Item();
+        ASSERT_EQ(Tenkai_Error_Text, "");
+        EXPECT_EQ(Part_Count[0], 1);
+        for (std::size_t n = 9; n <= 12; ++n) EXPECT_GT(Item_Kind[1][n], 0) << "area of plate " << n - 8;
+      } else {
+        Develop(4, std::string("erubo_drop_") + (c.s31 > 0 ? "ryo_taper" : "taper_kaku"));
+        // The top plate's marking turns with its developed end B; the flat bottom plate's does not.
+        EXPECT_NE(marking_.args[8], 0);
+        EXPECT_EQ(marking_.args[9], 0);
+      }
+      EXPECT_EQ(marking_.calls, 1);
+    }
   }
 }
 

@@ -187,8 +187,11 @@ void Erubo(const Tenkai_Row& row) {
     Part_Close();
     return;
   }
+  // The division itself holds for any count; a development keeps at most five parts (the window's five
+  // piece buttons, the parts of the hand-over files), so the sixth piece has nowhere to go.
   if (n > Tenkai_Part_Slots - 1) {
-    throw Tenkai_Error("An elbow is divided into at most 5 pieces, not " + std::to_string(n));
+    throw Tenkai_Error("An elbow of " + std::to_string(n) + " pieces cannot be developed: a development holds " +
+                       std::to_string(Tenkai_Part_Slots - 1) + " pieces at most");
   }
   if (n < 1) {
     Part_Count[0] = n;

@@ -444,6 +444,12 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
   Bunkatu_Su[0] = 1;
   Run("ｴﾙﾎﾞ");
   EXPECT_EQ(calls, (std::vector<std::string>{"E ｴﾙﾎﾞ"}));
+  // A sixth piece has no part to go to: the run says so before it develops any piece.
+  calls.clear();
+  Bunkatu_Su[0] = 6;
+  Run("ｴﾙﾎﾞ");
+  EXPECT_NE(Tenkai_Error_Text.find("6 pieces"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_TRUE(calls.empty());
 }
 
 // Registering an item stores the plasma area that the development gives it.

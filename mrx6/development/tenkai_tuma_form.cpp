@@ -98,9 +98,9 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   TB_TumaLong[2].Move(1320, 720, 900, 330);
   // "2枚取り" [the first length + 1] and "3枚取り" [the second + 1]: the derived start after the row's name.
   L_TumaBun[1].Container = &Frame5;
-  L_TumaBun[1].Move(780, 720, 480, 330);
+  L_TumaBun[1].Move(840, 720, 420, 330);
   L_TumaBun[2].Container = &Frame5;
-  L_TumaBun[2].Move(780, 1080, 480, 330);
+  L_TumaBun[2].Move(840, 1080, 420, 330);
   for (int i : {3, 4}) TB_TumaLong[i].Container = &Frame6;
   Place_Seam_Boxes(TB_TumaLong, 5, Frame14);
   Place_Seam_Boxes(TB_TumaLong, 9, Frame15[0]);
@@ -138,7 +138,7 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
     // Clear of the boxes right of and under it; the rows of ハゴイタ leave room for their derived start,
     // a heading spans its columns.
     const bool hagoita_row = l.in == &Frame5 && l.left == 120;
-    const double width = l.left < 1200 ? (hagoita_row ? 640 : 1000) : std::min(1700.0, l.in->Width - 120 - l.left);
+    const double width = l.left < 1200 ? (hagoita_row ? 720 : 1000) : std::min(1700.0, l.in->Width - 120 - l.left);
     label.Move(l.left, l.top, width, 255);
   }
   Label1[12].ForeColor = vb::vbRed;

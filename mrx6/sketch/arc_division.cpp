@@ -1,7 +1,10 @@
 #include "mrx6/sketch/arc_division.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/elbow_calc.h"
@@ -12,7 +15,7 @@
 
 namespace mrx6 {
 
-std::array<Arc_Div_Record, 6> Arc_Div_Table{};
+std::vector<Arc_Div_Record> Arc_Div_Table(6);
 
 namespace {
 
@@ -26,9 +29,9 @@ enum Field : int {
 constexpr int Slot_Top_Offset = 52;
 constexpr int Slot_Bottom_Offset = 53;
 
-// Rebuilds the table of all n pieces from the input copy (n is 2 to 5).
+// Rebuilds the table of all n pieces (n is 2 or more) from the input copy.
 void Build_Table(int n) {
-  for (Arc_Div_Record& r : Arc_Div_Table) r.fill(0);
+  Arc_Div_Table.assign(static_cast<std::size_t>(n + 1), Arc_Div_Record{});
 
   const Item_Size& in = Input_Size;
   const double w1 = in[Sym::W1], h1 = in[Sym::H1], w2 = in[Sym::W2], h2 = in[Sym::H2];
@@ -41,7 +44,7 @@ void Build_Table(int n) {
 
   // Widths and heights at the joints 1 .. n-1. The widths follow the elbow's overrun at the joint's
   // angle; the heights are spread by piece count, the last piece takes the rest.
-  std::array<double, 5> joint_w{}, joint_h{};
+  std::vector<double> joint_w(static_cast<std::size_t>(n)), joint_h(static_cast<std::size_t>(n));
   const double dh = vb::Int((h1 - h2) / n);
   for (int j = 1; j <= n - 1; ++j) {
     double angle = j == 1 ? sita1 : j == n - 1 ? 90 - sita2 : sita1 + (j - 1) * step;
@@ -52,7 +55,7 @@ void Build_Table(int n) {
   // Top steps: equal whole steps rounded towards minus infinity, the last piece takes the rest. Bottom
   // steps follow from the top step and the piece's height change.
   const double top = Tenchi_Top[0];
-  std::array<double, 6> top_step{}, bottom_step{};
+  std::vector<double> top_step(static_cast<std::size_t>(n + 1)), bottom_step(static_cast<std::size_t>(n + 1));
   double running = 0;
   for (int i = 1; i <= n - 1; ++i) {
     top_step[i] = vb::Int(top / n);
@@ -103,15 +106,15 @@ double Band(double s, const std::array<double, 6>& values) {
 }  // namespace
 
 void Arc_Div_Calc(double N, double k) {
-  if (!(N >= 2 && N <= 5 && N == std::floor(N)))
-    throw std::out_of_range("Arc_Div_Calc: the piece count must be 2 to 5");
+  if (!(N >= 2 && N <= 32767 && N == std::floor(N)))
+    throw std::out_of_range("Arc_Div_Calc: the piece count must be 2 or more");
   if (!(k >= 1 && k <= N && k == std::floor(k)))
     throw std::out_of_range("Arc_Div_Calc: the piece must be 1 to the piece count");
   const int n = static_cast<int>(N);
   const int piece = static_cast<int>(k);
   if (piece == 1) Build_Table(n);
 
-  const Arc_Div_Record& rec = Arc_Div_Table[piece];
+  const Arc_Div_Record& rec = Arc_Div_Table.at(static_cast<std::size_t>(piece));
   Item_Size& out = Tenkai_Size;
   out[Sym::W1] = rec[Ws];
   out[Sym::H1] = rec[Hs];

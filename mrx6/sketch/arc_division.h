@@ -1,25 +1,28 @@
 // Arc division of a divided elbow for its development, and the view scale of the development window.
 //
-// A rectangular elbow "ｴﾙﾎﾞ" divided into 2 to 5 pieces is developed piece by piece, each piece as a
-// variable elbow. Before each piece the development run calls Arc_Div_Calc, which writes that piece's
+// A rectangular elbow "ｴﾙﾎﾞ" divided into pieces is developed piece by piece, each piece as a variable
+// elbow. The division rule holds for any number of pieces: the first and the last piece take their own
+// angles and the pieces between share the rest of the right angle evenly. Before each piece the development run calls Arc_Div_Calc, which writes that piece's
 // sizes into the development copy of the item size block; piece 1 computes the table of all pieces from
 // the input copy, the later pieces read their row.
 #pragma once
 #include <array>
+#include <vector>
 
 namespace mrx6 {
 
-// One piece of a divided elbow (index 1 to 5; index 0 unused), 16 fields:
+// One piece of a divided elbow (index 1 to N; index 0 unused), 16 fields:
 // 0 Ws, 1 We (widths at start and end), 2 Hs, 3 He (heights), 4 and 5 the inner tangent length (for C1
 // and C2), 6 outer length x (C5), 7 outer length y (C6), 8 outer radius, 9 the piece's angle in degrees,
 // 10 top step, 11 bottom step, 12 leg added to C2, 13 leg added to C1, 14 leg added to C6, 15 leg added
 // to C5.
 using Arc_Div_Record = std::array<double, 16>;
-extern std::array<Arc_Div_Record, 6> Arc_Div_Table;
+extern std::vector<Arc_Div_Record> Arc_Div_Table;
 
-// Writes piece k (1 to N) of an elbow divided into N pieces (2 to 5) into Tenkai_Size; with k = 1 it
+// Writes piece k (1 to N) of an elbow divided into N pieces (2 or more) into Tenkai_Size; with k = 1 it
 // first rebuilds Arc_Div_Table from Input_Size and the top/bottom offsets of end 1. Piece 1 is always
-// prepared first. N or k outside those limits raise std::out_of_range.
+// prepared first. N or k outside those limits, or a piece past the table piece 1 built, raise
+// std::out_of_range.
 void Arc_Div_Calc(double N, double k);
 
 // The development view scale (picture units per millimetre) by the size band of the larger of a and b:

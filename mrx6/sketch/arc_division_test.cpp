@@ -146,13 +146,40 @@ TEST_F(ArcDivision, TopAndBottomStepsOfThePieces) {
   EXPECT_EQ(Tenkai_Size[53], 80);
 }
 
+// The rule holds past five pieces. Six pieces of an elbow 300 wide, inner radius 100, first and last
+// angle 15: the four between share 90 - 30 = 60, 15 each, so every piece is a 15-degree elbow with inner
+// tangent 100 tan 7.5, outer lengths (300 + 100) tan 7.5 and outer radius 400. The height 600 -> 300
+// falls Int(300 / 6) = 50 a piece; the top offset 100 rises Int(100 / 6) = 16 on the first five and the
+// rest 20 on the last; the legs F2 - R1 = 200 and F1 - R1 = 100 go to the first and the last piece.
+TEST_F(ArcDivision, SixPiecesShareTheMiddleAngleEvenly) {
+  Elbow(300, 600, 300, 300, 200, 300, 100, 15, 15);
+  Tenchi_Top[0] = 100;
+  const double t = 100 * std::tan(M_PI / 24), x = 400 * std::tan(M_PI / 24);
+  const Item_Size& d = Tenkai_Size;
+  for (int k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    Arc_Div_Calc(6, k);
+    EXPECT_EQ(d[Sym::Sita1], 15);
+    EXPECT_EQ(d[Sym::W1], 300);
+    EXPECT_EQ(d[Sym::W2], 300);
+    EXPECT_EQ(d[Sym::H1], 600 - 50 * (k - 1));
+    EXPECT_EQ(d[Sym::H2], k == 6 ? 300 : 600 - 50 * k);
+    EXPECT_NEAR(d[Sym::R2], 400, Tol);
+    EXPECT_NEAR(d[Sym::C1], (k == 1 ? 200 : 0) + t, Tol);
+    EXPECT_NEAR(d[Sym::C2], (k == 6 ? 100 : 0) + t, Tol);
+    EXPECT_NEAR(d[Sym::C5], (k == 1 ? 200 : 0) + x, Tol);
+    EXPECT_NEAR(d[Sym::C6], (k == 6 ? 100 : 0) + x, Tol);
+    EXPECT_EQ(d[52], k == 6 ? -20 : -16);
+  }
+}
+
 TEST_F(ArcDivision, LaterPiecesReadTheTableOfPieceOne) {
   Elbow(300, 400, 300, 400, 300, 300, 100, 45, 45);
   Arc_Div_Calc(2, 1);
   Input_Size[Sym::W2] = 999;  // read again only when piece 1 is prepared
   Arc_Div_Calc(2, 2);
   EXPECT_EQ(Tenkai_Size[Sym::W2], 300);
-  EXPECT_THROW(Arc_Div_Calc(6, 1), std::out_of_range);
+  EXPECT_THROW(Arc_Div_Calc(1, 1), std::out_of_range);
   EXPECT_THROW(Arc_Div_Calc(3, 4), std::out_of_range);
 }
 
