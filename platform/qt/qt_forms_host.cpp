@@ -584,6 +584,9 @@ struct QtFormsHost::Impl : QObject {
     FormView& fv = forms[&f];
     fv.form = &f;
     fv.window = new FormWindow(this, &f);
+    // Named after the form and its controls, so that an outside script (the shop walk) finds a window and
+    // a control's widget as the program names them.
+    fv.window->setObjectName(QString::fromStdString(f.Name));
     fv.border_w = std::max(0.0, f.Width - f.ScaleWidth);
     fv.border_h = std::max(0.0, f.Height - f.ScaleHeight);
     fv.client_w = f.ScaleWidth;
@@ -1350,6 +1353,7 @@ struct QtFormsHost::Impl : QObject {
     }
     v.widget = w;
     if (!w) return;
+    w->setObjectName(QString::fromStdString(c.FullName()));
     owners[w] = &c;
     w->installEventFilter(this);
     w->setAcceptDrops(true);  // only the program's own drags are taken (see the drop events)

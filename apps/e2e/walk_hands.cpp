@@ -1,0 +1,411 @@
+#include "apps/e2e/walk_hands.h"
+
+#include <QAbstractItemView>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+namespace walk {
+
+std::string Out_Dir() {
+  const char* d = std::getenv("SHOP_WALK_OUT");
+  return d ? d : "";
+}
+
+void Post(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
+
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<qsizetype>(s.size())); }
+
+void Log(const std::string& program, const std::string& kind, const std::string& name, const std::string& detail) {
+  static std::mutex m;
+  std::lock_guard lock(m);
+  QJsonObject o;
+  o["kind"] = Q(kind);
+  o["name"] = Q(name);
+  o["detail"] = Q(detail);
+  std::ofstream(Out_Dir() + "/" + program + ".log", std::ios::app)
+      << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
+}
+
+long Ink_Beyond(const QImage& image, int colours) {
+  if (image.isNull()) return 0;
+  QHash<QRgb, long> counts;
+  const QImage img = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < img.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) ++counts[line[x]];
+  }
+  std::vector<long> sizes;
+  long all = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    sizes.push_back(it.value());
+    all += it.value();
+  }
+  std::sort(sizes.rbegin(), sizes.rend());
+  for (int i = 0; i < colours && i < static_cast<int>(sizes.size()); ++i) all -= sizes[static_cast<std::size_t>(i)];
+  return all;
+}
+
+long Ink(const QImage& image) { return Ink_Beyond(image, 1); }
+
+bool Hands::Step(const std::string& name, const std::function<void()>& body) {
+  step_ = name;
+  Log(program_, "step", name, "");
+  bool ok = true;
+  try {
+    body();
+    Clear_Unexpected_Boxes();
+  } catch (const std::exception& e) {
+    ok = false;
+    Check(false, std::string("stuck: ") + e.what());
+    Dump(name + "-stuck.txt");
+    // The next step starts with no message box of this one left open.
+    try {
+      Clear_Unexpected_Boxes();
+    } catch (const std::exception&) {
+    }
+  }
+  Log(program_, "end", name, "");
+  return ok;
+}
+
+void Hands::See(const std::string& key, const std::string& value) { Log(program_, "see", step_ + "/" + key, value); }
+
+void Hands::Check(bool ok, const std::string& what) {
+  if (!ok) ++failures_;
+  Log(program_, ok ? "pass" : "fail", step_, what);
+}
+
+bool Hands::Wait_For(const std::function<bool()>& condition, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  while (true) {
+    if (On_Gui([&] { return condition(); })) return true;
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+std::vector<QWidget*> Hands::Find_All(const std::string& name) {
+  return On_Gui([&] {
+    std::vector<QWidget*> found;
+    const QString n = Q(name);
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == n && w->isVisible()) found.push_back(w);
+    return found;
+  });
+}
+
+QWidget* Hands::Find_Now(const std::string& name) {
+  const auto all = Find_All(name);
+  return all.empty() ? nullptr : all.front();
+}
+
+QWidget* Hands::Find(const std::string& name, double seconds) {
+  QWidget* w = nullptr;
+  Wait_For(
+      [&] {
+        const QString n = Q(name);
+        for (QWidget* c : QApplication::allWidgets())
+          if (c->objectName() == n && c->isVisible()) {
+            w = c;
+            return true;
+          }
+        return false;
+      },
+      seconds);
+  if (!w) throw Stuck("no " + name + " on screen");
+  return w;
+}
+
+void Hands::Settle(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+  On_Gui([] { QCoreApplication::processEvents(); });
+}
+
+void Hands::Activate(QWidget* window) {
+  On_Gui([&] {
+    QWidget* top = window->window();
+    top->raise();
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top, 2000)) QApplication::setActiveWindow(top);
+  });
+}
+
+bool Hands::In_View(QWidget* w) {
+  return On_Gui([&] {
+    if (!w->isVisible() || w->size().isEmpty()) return false;
+    const QRect on_window(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+    return w->window()->rect().contains(on_window);
+  });
+}
+
+void Hands::Click_Widget(QWidget* w) {
+  Activate(w);
+  if (!On_Gui([&] { return w->isEnabled(); })) throw Stuck(Utf8(w->objectName()) + " is greyed out");
+  if (!In_View(w)) {
+    // A fault of its own, noted; the walk goes on with the keyboard, which reaches a button a user cannot
+    // see, so that the later steps are still walked.
+    const std::string where = On_Gui([&] {
+      return std::to_string(w->width()) + "x" + std::to_string(w->height()) + " at " +
+             std::to_string(w->mapTo(w->window(), QPoint(0, 0)).x()) + "," +
+             std::to_string(w->mapTo(w->window(), QPoint(0, 0)).y()) + " in " + std::to_string(w->window()->width()) +
+             "x" + std::to_string(w->window()->height());
+    });
+    Check(false, Utf8(w->objectName()) + " is out of view (" + where + ")");
+    if (On_Gui([&] { return qobject_cast<QAbstractButton*>(w) != nullptr; })) {
+      Post([w] { QTest::keyClick(w, Qt::Key_Space); });
+      Settle();
+      return;
+    }
+  }
+  Post([w] { QTest::mouseClick(w, Qt::LeftButton); });
+  Settle();
+}
+
+void Hands::Menu_Pick(QWidget* window, const std::string& item) {
+  Activate(window);
+  QMenuBar* bar = nullptr;
+  QMenu* menu = nullptr;
+  QAction* top = nullptr;
+  QAction* action = nullptr;
+  On_Gui([&] {
+    bar = window->findChild<QMenuBar*>();
+    if (!bar) return;
+    for (QAction* t : bar->actions()) {
+      QMenu* m = t->menu();
+      if (!m) continue;
+      for (QAction* a : m->actions()) {
+        QString text = a->text();
+        text.remove(QRegularExpression("\\(&.\\)$")).remove('&');
+        if (text == Q(item)) {
+          menu = m;
+          top = t;
+          action = a;
+          return;
+        }
+      }
+    }
+  });
+  if (!action) throw Stuck("no menu item " + item);
+  if (!On_Gui([&] { return action->isEnabled(); })) throw Stuck("menu item " + item + " is greyed out");
+  Post([bar, top] { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center()); });
+  if (!Wait_For([&] { return menu->isVisible(); }, 3)) throw Stuck("the menu of " + item + " did not open");
+  Post([menu, action] { QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center()); });
+  Settle();
+}
+
+void Hands::Click(const std::string& name) { Click_Widget(Find(name)); }
+
+void Hands::Click_At(QWidget* w, QPoint at) {
+  Activate(w);
+  Post([w, at] { QTest::mouseClick(w, Qt::LeftButton, {}, at); });
+  Settle();
+}
+
+void Hands::Double_Click_At(QWidget* w, QPoint at) {
+  Activate(w);
+  Post([w, at] { QTest::mouseDClick(w, Qt::LeftButton, {}, at); });
+  Settle();
+}
+
+static bool Ascii(const std::string& s) {
+  for (unsigned char c : s)
+    if (c >= 0x80) return false;
+  return true;
+}
+
+void Hands::Type_Keys(QWidget* w, const std::string& text) {
+  if (Ascii(text)) {
+    Post([w, text] { QTest::keyClicks(w, QString::fromLatin1(text.c_str())); });
+  } else {
+    Post([w, text] {
+      QInputMethodEvent committed;
+      committed.setCommitString(Q(text));
+      QCoreApplication::sendEvent(w, &committed);
+    });
+  }
+  Settle(150);
+}
+
+void Hands::Type_Into(const std::string& name, const std::string& text) {
+  QWidget* w = Find(name);
+  QWidget* edit = On_Gui([&]() -> QWidget* {
+    if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) return box->lineEdit();
+    return w;
+  });
+  Click_Widget(edit);
+  Activate(edit);
+  Key(edit, Qt::Key_A, Qt::ControlModifier);
+  Type_Keys(edit, text);
+}
+
+void Hands::Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods) {
+  Post([w, key, mods] { QTest::keyClick(w, key, mods); });
+  Settle(150);
+}
+
+void Hands::Choose_Row(const std::string& name, int row) {
+  auto* box = qobject_cast<QComboBox*>(Find(name));
+  if (!box) throw Stuck(name + " is not a list box");
+  Activate(box);
+  On_Gui([&] { box->showPopup(); });
+  Settle(200);
+  Post([box, row] {
+    QAbstractItemView* popup = box->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(row, 0)).center());
+  });
+  Settle();
+}
+
+void Hands::Choose(const std::string& name, const std::string& entry) {
+  auto* box = qobject_cast<QComboBox*>(Find(name));
+  if (!box) throw Stuck(name + " is not a list box");
+  const int row = On_Gui([&] { return box->findText(Q(entry)); });
+  if (row < 0) {
+    std::string have;
+    for (const auto& r : List_Rows(name)) have += " [" + r + "]";
+    throw Stuck("no entry " + entry + " in " + name + ":" + have);
+  }
+  Choose_Row(name, row);
+}
+
+std::string Hands::Box_Text() {
+  return On_Gui([] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box ? Utf8(box->text()) : std::string();
+  });
+}
+
+bool Hands::Wait_Box(double seconds) {
+  return Wait_For([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; }, seconds);
+}
+
+void Hands::Press_Box(const std::string& button) {
+  auto* b = On_Gui([&]() -> QAbstractButton* {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box->buttons().isEmpty()) return nullptr;
+    for (QAbstractButton* x : box->buttons())
+      if (!button.empty() && x->text().remove('&').startsWith(Q(button))) return x;
+    return box->buttons().front();
+  });
+  if (!b) throw Stuck("no message box to answer");
+  Post([b] { QTest::mouseClick(b, Qt::LeftButton); });
+  Settle();
+}
+
+void Hands::Clear_Unexpected_Boxes() {
+  for (int i = 0; i < 10; ++i) {
+    const std::string text = Box_Text();
+    if (text.empty()) return;
+    Check(false, "unexpected message: " + text);
+    Press_Box();
+  }
+}
+
+std::string Hands::Text_Of(const std::string& name) {
+  QWidget* w = Find(name, 3);
+  return On_Gui([&] {
+    if (auto* l = qobject_cast<QLabel*>(w)) return Utf8(l->text());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return Utf8(e->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return Utf8(b->text());
+    if (auto* c = qobject_cast<QComboBox*>(w)) return Utf8(c->currentText());
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return Utf8(t->toPlainText());
+    return Utf8(w->windowTitle());
+  });
+}
+
+std::vector<std::string> Hands::List_Rows(const std::string& name) {
+  QWidget* w = Find(name, 3);
+  return On_Gui([&] {
+    std::vector<std::string> rows;
+    if (auto* l = qobject_cast<QListWidget*>(w))
+      for (int i = 0; i < l->count(); ++i) rows.push_back(Utf8(l->item(i)->text()));
+    if (auto* c = qobject_cast<QComboBox*>(w))
+      for (int i = 0; i < c->count(); ++i) rows.push_back(Utf8(c->itemText(i)));
+    if (auto* t = qobject_cast<QTreeWidget*>(w))
+      for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        std::string row;
+        for (int k = 0; k < t->columnCount(); ++k) row += (k ? "\t" : "") + Utf8(t->topLevelItem(i)->text(k));
+        rows.push_back(row);
+      }
+    return rows;
+  });
+}
+
+long Hands::Shot(QWidget* w, const std::string& file) {
+  return On_Gui([&] {
+    const QImage image = w->grab().toImage();
+    image.save(Q(Out_Dir() + "/" + file), "PNG");
+    return Ink(image);
+  });
+}
+
+long Hands::Shot_Detail(QWidget* w, const std::string& file) {
+  return On_Gui([&] {
+    const QImage image = w->grab().toImage();
+    image.save(Q(Out_Dir() + "/" + file), "PNG");
+    return Ink_Beyond(image, 2);
+  });
+}
+
+long Hands::Shot_Screen(const std::string& file) {
+  return On_Gui([&] {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QImage image = screen ? screen->grabWindow(0).toImage() : QImage();
+    image.save(Q(Out_Dir() + "/" + file), "PNG");
+    return Ink(image);
+  });
+}
+
+void Hands::Dump(const std::string& file) {
+  On_Gui([&] {
+    std::ofstream out(Out_Dir() + "/" + file);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (!top->isVisible()) continue;
+      std::function<void(QWidget*, int)> walk = [&](QWidget* w, int depth) {
+        if (!w->isVisible()) return;
+        const QRect g(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+        std::string text;
+        if (auto* l = qobject_cast<QLabel*>(w)) text = Utf8(l->text());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) text = Utf8(e->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) text = Utf8(b->text());
+        if (auto* c = qobject_cast<QComboBox*>(w)) text = Utf8(c->currentText()) + " #" + std::to_string(c->count());
+        if (w->isWindow()) text = Utf8(w->windowTitle());
+        if (!w->objectName().isEmpty() || !text.empty())
+          out << std::string(depth * 2, ' ') << Utf8(w->objectName()) << " <" << w->metaObject()->className() << "> "
+              << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << (w->isEnabled() ? "" : " disabled")
+              << " '" << text << "'\n";
+        for (QObject* o : w->children())
+          if (auto* c = qobject_cast<QWidget*>(o)) walk(c, depth + 1);
+      };
+      walk(top, 0);
+    }
+  });
+}
+
+}  // namespace walk

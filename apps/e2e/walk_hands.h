@@ -1,0 +1,125 @@
+// The shop walk's hands and eyes inside a running program: a script runs on a thread of its own and works
+// the program's windows only as a user does, through Qt input events (mouse clicks, key presses, committed
+// input-method text) sent to the program's own widgets, found by the names the screen host gives them
+// ("Form" for a window, "Form.Control" or "Form.Control(3)" for a control). Everything the script sees is
+// written to a log in the walk's output folder for the walk's checker to judge.
+#pragma once
+#include <QApplication>
+#include <QMetaObject>
+#include <QString>
+#include <QWidget>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class QMessageBox;
+
+namespace walk {
+
+// A step met the screen not as a user would need it; the step is recorded as failed and the walk goes on.
+struct Stuck : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The folder the walk writes its logs, pictures and markers to.
+std::string Out_Dir();
+
+// Runs `f` on the program's GUI thread and waits for its result. It runs inside whatever event loop is
+// turning there, a modal dialog's included.
+template <class F>
+auto On_Gui(F f) -> std::invoke_result_t<F> {
+  using R = std::invoke_result_t<F>;
+  if constexpr (std::is_void_v<R>) {
+    QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
+  } else {
+    R r{};
+    QMetaObject::invokeMethod(qApp, [&] { r = f(); }, Qt::BlockingQueuedConnection);
+    return r;
+  }
+}
+// Posts `f` to the GUI thread without waiting: an input that may open a modal dialog, whose loop would
+// keep it from returning.
+void Post(std::function<void()> f);
+
+// The log: one JSON object a line in <out>/<program>.log.
+void Log(const std::string& program, const std::string& kind, const std::string& name, const std::string& detail);
+
+class Hands {
+ public:
+  explicit Hands(std::string program) : program_(std::move(program)) {}
+
+  // A named step: runs `body`; a Stuck or any error ends the step as failed, with its reason.
+  bool Step(const std::string& name, const std::function<void()>& body);
+  // Something seen on screen, for the checker.
+  void See(const std::string& key, const std::string& value);
+  // A check judged here (widgets only the running program can look at).
+  void Check(bool ok, const std::string& what);
+
+  // The visible window or control widget of that name (waits up to `seconds`).
+  QWidget* Find(const std::string& name, double seconds = 10);
+  QWidget* Find_Now(const std::string& name);
+  std::vector<QWidget*> Find_All(const std::string& name);
+  bool Wait_For(const std::function<bool()>& condition, double seconds);
+
+  // Input, as a user gives it.
+  void Click(const std::string& name);
+  void Click_Widget(QWidget* w);
+  void Click_At(QWidget* w, QPoint at);
+  void Double_Click_At(QWidget* w, QPoint at);
+  // Clicks into the box, selects what it holds and types over it (ASCII as key presses, anything else
+  // committed through the input method as a Japanese user's converter does).
+  void Type_Into(const std::string& name, const std::string& text);
+  void Type_Keys(QWidget* w, const std::string& text);
+  void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+  // Opens the window's menu that holds the item (its text without the accelerator) and clicks the item.
+  void Menu_Pick(QWidget* window, const std::string& item);
+  // Whether the widget stands whole and visible inside its window, where a user can reach it.
+  bool In_View(QWidget* w);
+  // Opens a combo box's list and clicks the entry.
+  void Choose(const std::string& name, const std::string& entry);
+  void Choose_Row(const std::string& name, int row);
+  // Brings a window forward so that keys reach it.
+  void Activate(QWidget* window);
+  // Lets the program work on what it was given.
+  void Settle(int ms = 300);
+
+  // Message boxes: the one on screen now (its text) or empty; pressing a button by its text (or the first).
+  std::string Box_Text();
+  bool Wait_Box(double seconds);
+  void Press_Box(const std::string& button = "");
+  // Any box the script did not expect: logged as unexpected and answered with its first button.
+  void Clear_Unexpected_Boxes();
+
+  // Texts on screen.
+  std::string Text_Of(const std::string& name);
+  std::vector<std::string> List_Rows(const std::string& name);
+
+  // Pictures: the widget as it is drawn, and the whole screen. Returns the count of pixels that differ
+  // from the picture's most common colour.
+  long Shot(QWidget* w, const std::string& file);
+  long Shot_Screen(const std::string& file);
+  // The same picture; the count of pixels beyond its two most common colours (a sheet's background and
+  // its outline), which only what is drawn on the sheet makes.
+  long Shot_Detail(QWidget* w, const std::string& file);
+  // What the windows hold now, for a person writing the script.
+  void Dump(const std::string& file);
+
+  const std::string& Program() const { return program_; }
+  int Failures() const { return failures_; }
+
+ private:
+  std::string program_;
+  std::string step_;
+  int failures_ = 0;
+};
+
+long Ink(const QImage& image);
+long Ink_Beyond(const QImage& image, int colours);
+std::string Utf8(const QString& s);
+QString Q(const std::string& s);
+
+}  // namespace walk
