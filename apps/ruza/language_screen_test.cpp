@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenuBar>
@@ -19,6 +20,16 @@
 
 #include "apps/ruza/ruza_screen_run.h"
 #include "nest/shell/global_setting_form.h"
+#include "nest/shell/machine_setting_form.h"
+#include "nest/shell/printer_selection.h"
+#include "nest/shell/report_file_form.h"
+#include "nest/windows/csv_export_window.h"
+#include "nest/windows/cut_summary_reports.h"
+#include "nest/windows/dxf_import_window.h"
+#include "nest/windows/maintenance_window.h"
+#include "nest/windows/nc_viewer.h"
+#include "nest/windows/new_sheet_dialog.h"
+#include "nest/windows/stock_parts_window.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ui_words.h"
 #include "nest/windows/part_list_window.h"
@@ -65,6 +76,27 @@ class RuzaLanguageScreenTest : public ::testing::Test {
   }
 
   static vb::QtFormsHost* Host() { return Ruza_Screen_Host(); }
+  // The texts cut off or left in Japanese on every page of the form's page controls, each with the page
+  // it shows on.
+  static std::vector<std::string> CutOffOnEveryPage(vb::Form& form) {
+    std::vector<std::string> cut;
+    const auto look = [&](const std::string& where) {
+      QCoreApplication::processEvents();
+      for (const std::string& c : vb::testing::Cut_Off(*Host(), form)) cut.push_back(where + ": " + c);
+      for (const std::string& c : vb::testing::Japanese_Left(*Host(), form)) cut.push_back(where + ": Japanese " + c);
+    };
+    look("first page");
+    for (vb::Control* c : form.Controls()) {
+      auto* pages = dynamic_cast<vb::PageControl*>(c);
+      if (pages == nullptr) continue;
+      for (int16_t i = 0; i < pages->PageCount(); ++i) {
+        if (!pages->Pages()[static_cast<std::size_t>(i)]->TabVisible) continue;
+        pages->PageIndex = i;
+        look(pages->Pages()[static_cast<std::size_t>(i)]->Caption.get());
+      }
+    }
+    return cut;
+  }
   fs::path home_;
   std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
@@ -131,6 +163,71 @@ TEST_F(RuzaLanguageScreenTest, AnEnglishDesktopGetsRuzaInEnglish) {
   // The English texts stand in their own file; the Japanese file is not written.
   EXPECT_TRUE(fs::exists(home_ / "Ruza" / "Ruza_en.lng"));
   EXPECT_FALSE(fs::exists(home_ / "Ruza" / "Ruza.lng"));
+}
+
+// Ruza's other dialogs on the English desktop: each takes its English texts from the language file, on
+// every page, and none of them is cut off.
+TEST_F(RuzaLanguageScreenTest, EveryDialogShowsEnglishOnEveryPageWithNothingCut) {
+  Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
+    // The general settings' confirmations.
+    frm全体設定->FormShow();
+    frm全体設定->Show();
+    QCoreApplication::processEvents();
+    auto* confirmations = qobject_cast<QListWidget*>(Host()->WidgetOf(frm全体設定->CheckListBox_Check));
+    ASSERT_NE(confirmations, nullptr);
+    ASSERT_EQ(confirmations->count(), 11);
+    EXPECT_EQ(confirmations->item(0)->text(), QString("Confirm after the interference check."));
+    EXPECT_EQ(confirmations->item(10)->text(), QString("Close after registering DXF parts."));
+    frm全体設定->Button_Cansel.UserClick();
+
+    // The machine settings, page by page as its category buttons show them.
+    frm機械設定->FormShow();
+    frm機械設定->Show();
+    Tfrm機械設定& machine = *frm機械設定;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Host()->WindowOf(machine)->windowTitle(), QString("Machine settings"));
+    EXPECT_EQ(machine.Label_W.Caption.get(), "Table width");
+    std::vector<std::string> cut;
+    for (vb::CommandButton* page : machine.ActionButton) {
+      if (page == nullptr || !page->Visible) continue;
+      page->UserClick();
+      QCoreApplication::processEvents();
+      for (const std::string& c : vb::testing::Cut_Off(*Host(), machine)) cut.push_back(page->Caption.get() + ": " + c);
+      for (const std::string& c : vb::testing::Japanese_Left(*Host(), machine)) {
+        cut.push_back(page->Caption.get() + ": Japanese " + c);
+      }
+    }
+    EXPECT_EQ(cut, std::vector<std::string>{});
+    machine.Button_Cansel.UserClick();
+
+    // The other dialogs, each by its English caption.
+    const struct {
+      vb::Form* form;
+      const char* caption;
+    } dialogs[] = {
+        {&*frmDXFMain, "DXF"},           {&*frmNCDataView, "NC data view"}, {&*frm集計表, "Totals"},
+        {&*frmCSV出力, "CSV output"},     {&*frm保守管理, "Maintenance"},      {&*frm報告ファイル, "Report file"},
+        {&*frmプリンタ情報, "Printers"},  {&*frmストック部品, "Stock parts"},  {&*frmNewSheet, "New sheet"},
+    };
+    for (const auto& d : dialogs) {
+      SCOPED_TRACE(d.form->Name);
+      d.form->Show();
+      QCoreApplication::processEvents();
+      QWidget* shown = Host()->WindowOf(*d.form);
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->windowTitle(), QString(d.caption));
+      EXPECT_EQ(CutOffOnEveryPage(*d.form), std::vector<std::string>{});
+      vb::testing::Screenshot(shown, "ruza_" + d.form->Name + "_english.png");
+      d.form->Hide();
+    }
+    // A few texts of each, English.
+    EXPECT_EQ(frmDXFMain->TabSheet_部品.Caption.get(), "Parts");
+    EXPECT_EQ(frmDXFMain->ToolButton_DXFOut.Caption.get(), "DXF out");
+    EXPECT_EQ(frmストック部品->Button_StockLoad.Caption.get(), "Read stock part");
+    EXPECT_EQ(frmNewSheet->Button_OK.Caption.get(), "Create");
+    EXPECT_EQ(frm保守管理->ListView_NCFolder.Columns()[1].Text, "Site No.");
+    window->close();
+  });
 }
 
 }  // namespace

@@ -28,9 +28,13 @@ inline bool Ruza_Main_On_Screen() {
          Ruza_Screen_Host()->WindowOf(*frmNestMain)->isVisible();
 }
 
+// How a test answers a message box: true when it answered the box itself.
+using Ruza_Box_Answer = std::function<bool(QMessageBox& box)>;
+
 // Runs Ruza with the boot commands `boot` until its main window closes, with message boxes answered No
-// and the one-minute watch kept on `owner`; the run ends with exit code 0.
-inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boot = {}) {
+// (unless `answer` answers one) and the one-minute watch kept on `owner`; the run ends with exit code 0.
+inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boot = {},
+                             const Ruza_Box_Answer& answer = nullptr) {
   QTimer::singleShot(60000, &owner, [] {
     ADD_FAILURE() << "Ruza still running after a minute";
     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -38,8 +42,9 @@ inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boo
   });
   // Every box as it comes, not only the first.
   QTimer answering;
-  QObject::connect(&answering, &QTimer::timeout, [] {
-    if (QMessageBox* box = vb::testing::VisibleMessageBox()) box->reject();
+  QObject::connect(&answering, &QTimer::timeout, [&answer] {
+    QMessageBox* box = vb::testing::VisibleMessageBox();
+    if (box != nullptr && !(answer && answer(*box))) box->reject();
   });
   answering.start(10);
   static char name[] = "ruza";
@@ -51,7 +56,7 @@ inline void Run_Ruza_Watched(QObject& owner, const std::vector<std::string>& boo
 // Runs Ruza so; `look` gets the main window and its widget once the window stands on screen, and closes
 // the window when it is done. The look must have been taken.
 inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidget* window)>& look,
-                              const std::vector<std::string>& boot = {}) {
+                              const std::vector<std::string>& boot = {}, const Ruza_Box_Answer& answer = nullptr) {
   vb::testing::TestApp();
   QObject owner;
   bool looked = false;
@@ -60,7 +65,7 @@ inline void Run_Ruza_And_Look(const std::function<void(TfrmNestMain& main, QWidg
     TfrmNestMain& main = *frmNestMain;
     look(main, Ruza_Screen_Host()->WindowOf(main));
   });
-  Run_Ruza_Watched(owner, boot);
+  Run_Ruza_Watched(owner, boot, answer);
   EXPECT_TRUE(looked) << "the main window never came on screen";
 }
 

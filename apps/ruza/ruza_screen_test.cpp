@@ -15,6 +15,8 @@
 #include <string>
 
 #include "apps/ruza/ruza_screen_run.h"
+#include "nest/shell/global_setting_form.h"
+#include "nest/shell/machine_setting_form.h"
 #include "nest/windows/part_list_window.h"
 #include "nest/windows/sheet_list_window.h"
 #include "nest/windows/windows_install.h"
@@ -161,6 +163,79 @@ TEST_F(RuzaScreenTest, MainWindowBarsDockedListsVersionBoxAndProgressWindow) {
     ASSERT_NE(bars, nullptr);
     vb::testing::Screenshot(bars, "ruza_progress_window.png");
     progress.Hide();
+    window->close();
+  });
+}
+
+// A first start asks "設定が初期化されました。設定しますか？"; the user answers OK and is shown the global
+// settings, then, once those are closed, the machine settings; after both the main window comes up.
+TEST_F(RuzaScreenTest, AnsweringOkToTheFirstStartQuestionShowsTheGlobalThenTheMachineSettings) {
+  std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+  bool asked = false;
+  const Ruza_Box_Answer ok_to_setup = [&asked](QMessageBox& box) {
+    if (!box.text().contains(QString("設定が初期化されました。設定しますか？"))) return false;
+    asked = true;
+    QAbstractButton* ok = box.button(QMessageBox::Ok);
+    if (ok == nullptr) return false;
+    ok->click();
+    return true;
+  };
+  // Each settings dialog, as it stands on screen, is noted and closed with its OK button; after the second
+  // the user closes Ruza.
+  std::vector<std::string> shown;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&shown] {
+    if (shown.size() == 2 && QApplication::activeModalWidget() == nullptr && Ruza_Main_On_Screen()) {
+      Host()->WindowOf(*frmNestMain)->close();
+      return;
+    }
+    const auto on_screen = [](vb::Form& f) {
+      QWidget* w = Host()->WindowOf(f);
+      return w != nullptr && w->isVisible();
+    };
+    if (frm全体設定.IsLoaded() && on_screen(*frm全体設定)) {
+      shown.push_back(Host()->WindowOf(*frm全体設定)->windowTitle().toStdString());
+      frm全体設定->Button_OK.UserClick();
+    } else if (frm機械設定.IsLoaded() && on_screen(*frm機械設定)) {
+      shown.push_back(Host()->WindowOf(*frm機械設定)->windowTitle().toStdString());
+      frm機械設定->Button_OK.UserClick();
+    }
+  });
+  watch.start(20);
+  // The main window stands on screen while the dialogs of its start are still to come.
+  Run_Ruza_And_Look([](TfrmNestMain&, QWidget*) {}, {}, ok_to_setup);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(shown, (std::vector<std::string>{"全体設定", "機械設定"}));
+}
+
+// The user floats the sheet list away from the dock panel and closes Ruza; started again, the list
+// floats where it was left and the parts list stays docked.
+TEST_F(RuzaScreenTest, AMovedDockListStaysWhereItWasAfterARestart) {
+  std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
+  QPoint left_at;
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    ASSERT_EQ(frmDuctSheetList->HostDockSite(), &main.MyPanel);
+    ASSERT_TRUE(vb::DockSite::UserFloat(*frmDuctSheetList, 600 * 15, 250 * 15));
+    QCoreApplication::processEvents();
+    QWidget* list = Host()->WindowOf(*frmDuctSheetList);
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isWindow());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_TRUE(frmDuctSheetList->Visible);
+    left_at = list->pos();
+    window->close();
+  });
+  Reset_All_State();
+  Install_Ruza();
+  Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {
+    EXPECT_EQ(frmDuctSheetList->HostDockSite(), nullptr);
+    EXPECT_FALSE(frmDuctSheetList->Dock.Docked);
+    QWidget* list = Host()->WindowOf(*frmDuctSheetList);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isWindow());
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->pos(), left_at);
+    EXPECT_EQ(frmDuctPartsList->HostDockSite(), &main.MyPanel);
     window->close();
   });
 }

@@ -12,6 +12,7 @@
 #include "nest/shape/shape_data.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/message_log.h"
+#include "nest/shell/ruza_folders.h"
 #include "nest/shell/ui_words.h"
 #include "platform/db/password_setting.h"
 #include "platform/files/text_file.h"
@@ -212,7 +213,9 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
   // MRX6 writes the folder in CP932, or in UTF-8 when CP932 cannot hold it.
   std::string folder = IsValidUtf8(first) ? first : vb::FromCP932(first);
   folder = vb::Trim(folder);
-  const fs::path data_mdb = fs::path(folder) / "Data.mdb";
+  // The shop's Windows program names the folder by its drive path; it lies under the home folder here,
+  // found the way NestPath.dat's folder is.
+  const fs::path data_mdb = folder.empty() ? fs::path() : MapStoredFolder(folder) / "Data.mdb";
   if (folder.empty() || !fs::exists(data_mdb)) {
     LogSystemError(6);
     return true;

@@ -1,6 +1,7 @@
 #include "nest/exchange/handover_reader.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -128,6 +129,47 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
       }
     }
     fs::remove_all(home / "Data");
+  }
+}
+
+// A hand-over of the shop's Windows program names the job folder by a drive path, padded with blanks or
+// ended by a line break; the folder lies under the home folder, without its drive, server or the
+// program's own installation folder.
+TEST_F(HandoverReaderTest, AWindowsPathInDBAddressIsTheFolderUnderTheHomeFolder) {
+  const char* saved = std::getenv("HELMCAM_HOME");
+  const std::string saved_home = saved ? saved : "";
+  setenv("HELMCAM_HOME", home.c_str(), 1);
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"drive path padded", [] {
+         std::string a = "D:\\Data\\Main";
+         a.resize(200, ' ');
+         return a;
+       }()},
+      {"own installation folder, line break", "C:\\Program Files\\BRENMORE\\MRX6\\Data\\Main\r\n"},
+      {"server share", "\\\\DUCTSERVER\\Data\\Main\\"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Nest_Exchange_State();
+    testing::PartsListStandIn parts_list;
+    fs::remove_all(home / "Data");
+    PutJobDatabase({11});
+    PutKinds({11});
+    Put("座標.dat", Bytes(Joined(kOnePiece, {255})));
+    Put("DBAddress.dat", c.bytes);
+    T_DuctDataClass reader(&parts_list);
+    EXPECT_FALSE(reader.Load(folder));
+    EXPECT_EQ(LastSystemError, 0);
+    EXPECT_TRUE(Logged("展開データファイルを読み込みました。 ( " + (home / "Data" / "Main" / "Data.mdb").string() + " )"));
+    EXPECT_EQ(parts_list.parts.PartsCount, 1);
+  }
+  if (saved) {
+    setenv("HELMCAM_HOME", saved_home.c_str(), 1);
+  } else {
+    unsetenv("HELMCAM_HOME");
   }
 }
 

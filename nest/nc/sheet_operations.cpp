@@ -125,8 +125,9 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
     }
   }
   sheet.SetPartsCount(taken);
-  sheet.AreasDirty = 1;
-  sheet.UpdateYield();
+  // The engine's used size is that of its copies (each a millimetre larger than its part); the sheet
+  // shows the size of the parts it now holds, as it does after any edit.
+  sheet.UpdateShownValues();
 }
 
 bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet) {

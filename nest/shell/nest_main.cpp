@@ -162,12 +162,13 @@ TfrmNestMain::TfrmNestMain() {
   Load = [this] { FormCreate(); };
   Unload = [this](int16_t&) {
     FormClose();
-    FormDestroy();
     // The program ends with its main window: the other windows (the progress window, the version box,
-    // the lists) go with it.
+    // the lists) go with it, before it, while the database they hold tables of is still open and the
+    // language file still takes their texts.
     for (vb::Form* f : vb::Forms::Loaded()) {
       if (f != this) vb::Unload(*f);
     }
+    FormDestroy();
   };
 }
 

@@ -163,7 +163,10 @@ Tfrmプリンタ情報::Tfrmプリンタ情報() {
   Activate = [this] { FormShow(); };
   Button_更新.Click = [this] { Refresh(true); };
   Button_閉じる.Click = [this] { vb::Unload(*this); };
-  Unload = [this](int16_t&) { FormClose(); };
+  Unload = [this](int16_t&) {
+    FormClose();
+    WriteFormTextsIfMissing(*this);
+  };
 }
 
 bool Tfrmプリンタ情報::Checked(int32_t row) const {

@@ -234,7 +234,7 @@ std::string Key(const char* format, int32_t n) {
 bool LanguageFileOnDisk() { return LanguageFile && vb::File_Exists(LanguageFilePath); }
 
 // How a kind of control keeps its text in the file. A kind is taken by its exact kind name.
-enum class TextKind { Caption, LabelCaption, ItemList, ListView, ActionCaption };
+enum class TextKind { Caption, LabelCaption, ItemList, ListView, ActionCaption, CheckListItems };
 struct TranslatedKind {
   std::string_view type;
   TextKind kind;
@@ -247,11 +247,14 @@ constexpr TranslatedKind kTranslatedKinds[] = {
     {"Frame", TextKind::Caption},
     {"TabSheet", TextKind::Caption},
     {"ComboBox", TextKind::ItemList},
+    {"CheckListBox", TextKind::CheckListItems},
     {"ListView", TextKind::ListView},
     {"Action", TextKind::ActionCaption},
     {"MenuItem", TextKind::Caption},
     // The old command panel's buttons are plain buttons that run an action.
     {"ActionButton", TextKind::Caption},
+    // A tool bar's button shows its action's caption, or its own where it has no action.
+    {"ToolButton", TextKind::Caption},
 };
 
 // The log's list view shows what Ruza logs: its columns and lines never come from the file.
@@ -390,6 +393,11 @@ void WriteFormTexts(const vb::Form& form, bool force) {
       case TextKind::ItemList:
         file.Set(section, ControlKey(*c), CommaText(static_cast<const vb::ListControl&>(*c).Items()));
         break;
+      case TextKind::CheckListItems: {
+        const auto& list = static_cast<const vb::ListControl&>(*c);
+        for (int16_t i = 0; i < list.ListCount(); ++i) file.Set(section, ControlKey(*c) + Key("%02d", i), list.List(i));
+        break;
+      }
       case TextKind::ListView: {
         if (c->Name == kLogListView) break;
         const auto& view = static_cast<const vb::ListView&>(*c);
@@ -438,6 +446,14 @@ void TranslateForm(vb::Form& form) {
         if (items == list.Items()) break;
         list.Clear();
         for (const std::string& item : items) list.AddItem(item);
+        break;
+      }
+      case TextKind::CheckListItems: {
+        // One key per item: the items keep their places and their check marks.
+        auto& list = static_cast<vb::ListControl&>(*c);
+        for (int16_t i = 0; i < list.ListCount(); ++i) {
+          list.SetList(i, file.Get(section, key + Key("%02d", i), list.List(i)));
+        }
         break;
       }
       case TextKind::ListView:

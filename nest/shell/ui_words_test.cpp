@@ -12,6 +12,7 @@
 #include "platform/files/text_file.h"
 #include "platform/forms/form.h"
 #include "platform/forms/list_view.h"
+#include "platform/forms/small_controls.h"
 
 namespace nest {
 namespace {
@@ -34,6 +35,8 @@ struct WordsForm : vb::Form {
     ListView_Parts.AddItem("二");
     ListView_Log.AddColumn("ログ", 9750);
     ListView_Log.AddItem("起動");
+    CheckList_Confirm.AddItem("確認する。");
+    CheckList_Confirm.AddItem("閉じる。");
   }
   vb::Label Label_Info{this, "Label_Info"};
   vb::CommandButton Button_OK{this, "Button_OK"};
@@ -44,6 +47,7 @@ struct WordsForm : vb::Form {
   vb::TextBox Text_Value{this, "Text_Value"};  // text boxes are no part of the language file
   vb::ListView ListView_Parts{this, "ListView_Parts"};
   vb::ListView ListView_Log{this, "ListView_Log"};
+  vb::CheckListBox CheckList_Confirm{this, "CheckList_Confirm"};
 };
 
 class UIWordsTest : public testing::ShellTest {
@@ -79,7 +83,9 @@ TEST_F(UIWordsTest, AFirstRunWritesEverySectionAndKeyInCP932WithCRLF) {
   const vb::IniFile file = vb::IniFile::Load(LngPath(), vb::TextEncoding::CP932);
   EXPECT_EQ(file.Keys("frmTest"), (std::vector<std::string>{"Caption", "Label_Info", "Button_OK", "Check_All",
                                                              "Option_A", "Frame_Group", "Combo_Kind",
-                                                             "ListView_Parts", "ListView_Parts_item"}));
+                                                             "ListView_Parts", "ListView_Parts_item",
+                                                             "CheckList_Confirm00", "CheckList_Confirm01"}));
+  EXPECT_EQ(file.Get("frmTest", "CheckList_Confirm01"), "閉じる。");
   EXPECT_EQ(file.Get("frmTest", "ListView_Parts"), "番号,\"部品 名\"");
   EXPECT_EQ(file.Get("frmTest", "ListView_Parts_item"), "一,二");
   EXPECT_EQ(file.Get("frmTest", "Label_Info"), "一行目＾二行目");
@@ -113,11 +119,15 @@ TEST_F(UIWordsTest, TranslateFormTakesTheFilesTextsAndKeepsWhatItLacks) {
                     "[FRMTEST]\r\nCaption=Test\r\nlabel_info=Line 1＾Line 2\r\nButton_OK=Run\r\n"
                     "Combo_Kind=Zinc,\"Stainless, 304\"\r\nText_Value=999\r\nUnknown=x\r\n"
                     "ListView_Parts=No.\r\nListView_Parts_item=One,Two,Three\r\nListView_Log=X\r\n"
-                    "ListView_Log_item=Y\r\n",
+                    "ListView_Log_item=Y\r\ncheckList_confirm01=Close.\r\n",
                     vb::TextEncoding::CP932);
   EXPECT_EQ(OpenLanguageFile(LngPath()), 0);
   WordsForm form;
+  form.CheckList_Confirm.SetChecked(1, true);
   TranslateForm(form);
+  // A check list takes each item's text from its own key; the item keeps its mark.
+  EXPECT_EQ(form.CheckList_Confirm.Items(), (std::vector<std::string>{"確認する。", "Close."}));
+  EXPECT_TRUE(form.CheckList_Confirm.Checked(1));
   EXPECT_EQ(form.Caption.get(), "Test");
   EXPECT_EQ(form.Label_Info.Caption.get(), "Line 1\nLine 2");
   EXPECT_EQ(form.Button_OK.Caption.get(), "Run");

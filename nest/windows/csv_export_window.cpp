@@ -9,6 +9,7 @@
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_utilities.h"
+#include "nest/shell/ui_words.h"
 #include "nest/windows/window_actions.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/files/text_file.h"
@@ -408,6 +409,7 @@ TfrmCSV出力::TfrmCSV出力() {
 }
 
 void TfrmCSV出力::FormCreate() {
+  TranslateForm(*this);
   ButtonedEdit_DataBaseName.Text = NestDataBase ? NestDataBase->FileName().string() : std::string();
   if (MainSetting) {
     ButtonedEdit_CSVSaveFolderName.Text = MainSetting->GetCSVSaveFolderName();
@@ -428,6 +430,7 @@ void TfrmCSV出力::FormShow() {
 }
 
 void TfrmCSV出力::FormDestroy() {
+  WriteFormTextsIfMissing(*this);
   if (MainSetting) {
     MainSetting->SetCSVSaveFolderName(ButtonedEdit_CSVSaveFolderName.Text.get());
     MainSetting->SetOtherNestFolderName(ButtonedEdit_OtherNestFolderName.Text.get());

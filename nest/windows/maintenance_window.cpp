@@ -13,6 +13,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_database.h"
 #include "nest/shell/shell_utilities.h"
+#include "nest/shell/ui_words.h"
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/window_actions.h"
 #include "platform/db/connection.h"
@@ -175,6 +176,7 @@ Tfrm保守管理::Tfrm保守管理() {
 }
 
 void Tfrm保守管理::FormCreate() {
+  TranslateForm(*this);
   if (NestDataBase) MaintenanceDataBase = std::make_unique<T_DataBaseClass>(NestDataBase->FileName(), "");
 }
 
@@ -195,7 +197,10 @@ void Tfrm保守管理::FormShow() {
   EndCursor();
 }
 
-void Tfrm保守管理::FormDestroy() { MaintenanceDataBase.reset(); }
+void Tfrm保守管理::FormDestroy() {
+  WriteFormTextsIfMissing(*this);
+  MaintenanceDataBase.reset();
+}
 
 void Tfrm保守管理::RefreshLists() {
   if (!MaintenanceDataBase) return;

@@ -144,7 +144,8 @@ TfrmDuctPartsList::~TfrmDuctPartsList() {
 void TfrmDuctPartsList::FormCreate() {
   Creating = true;
   TranslateForm(*this);
-  LoadDockState(*this);
+  // A list the user left floating comes back on screen where it was; a docked one shows with its site.
+  if (LoadDockState(*this) && !Dock.Docked) Visible = true;
   LoadControlLayout(ListView, Name);
   LoadControlLayout(PageControl_List, Name);
   Creating = false;

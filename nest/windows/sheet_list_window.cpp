@@ -207,7 +207,8 @@ TfrmDuctSheetList::~TfrmDuctSheetList() {
 void TfrmDuctSheetList::FormCreate() {
   creating_ = true;
   TranslateForm(*this);
-  LoadDockState(*this);
+  // A list the user left floating comes back on screen where it was; a docked one shows with its site.
+  if (LoadDockState(*this) && !Dock.Docked) Visible = true;
   LoadControlLayout(ListView, Name);
   LoadControlLayout(PageControl_List, Name);
   creating_ = false;

@@ -8,6 +8,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
+#include "nest/shell/ui_words.h"
 #include "nest/windows/part_list_window.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
@@ -59,6 +60,9 @@ Tfrmストック部品::Tfrmストック部品() {
   Button_Delete.Click = [this] { Button_DeleteClick(); };
   TreeView_ストック部品.KeyDown = [this](int16_t& key, int16_t) { TreeView_ストック部品KeyDown(key); };
   Panel1.Click = [this] { RefreshTree(); };
+  // Its texts come from the language file, as every window's do.
+  Load = [this] { TranslateForm(*this); };
+  Unload = [this](int16_t&) { WriteFormTextsIfMissing(*this); };
 }
 
 fs::path Tfrmストック部品::StockFolder() const {
