@@ -111,7 +111,9 @@ def run_walk():
     env = dict(os.environ)
     env.update({"HELMCAM_HOME": home, "SHOP_WALK_OUT": out})
     env.pop("QT_QPA_PLATFORM", None)
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "env", "LD_PRELOAD=" + ARGS.driver, ARGS.mrx6]
+    # The programs MRX6 starts run in folders of their own: the driver is preloaded by its full path.
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "env", "LD_PRELOAD=" + os.path.abspath(ARGS.driver),
+               os.path.abspath(ARGS.mrx6)]
     try:
         proc = subprocess.run(command, env=env, timeout=ARGS.timeout, capture_output=True, text=True)
         RUN["code"] = proc.returncode
@@ -162,6 +164,7 @@ class ShopWalk(unittest.TestCase):
 
     def check_entry(self, key):
         self.assert_step_clean("mrx6", "04-entry-" + key)
+        self.assert_step_clean("mrx6", "05-register-" + key)
         self.assertEqual(seen("mrx6", key + "/registered"), ["1"])
 
     def test_04_entry_straight(self):

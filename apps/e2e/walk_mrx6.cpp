@@ -154,6 +154,11 @@ void Enter_Item(Hands& h, const Item& item) {
   QWidget* window = h.Find("Input_F");
   h.Shot(window, prefix + "-entry-" + item.key + ".png");
   h.Dump(prefix + "-entry-" + item.key + ".txt");
+}
+
+// 登録 of the item on the form. The form takes 展開図 away once an item is stored (the next item's check
+// gives it back), so a shop looks at the plates first and registers after.
+void Register_Item(Hands& h, const Item& item) {
   h.Click("Input_F.CB_Out");
   if (!h.Wait_Box(5)) throw Stuck("登録 asked nothing");
   const std::string asked = h.Box_Text();
@@ -305,15 +310,17 @@ void Walk_Mrx6(Hands& h) {
       Enter_Item(h, item);
     });
     h.Step("05-develop-" + item.key, [&] { Develop_Item(h, item); });
+    // The 3D button with the box on the form (before 登録 empties it): Glimmark starts and shows it.
+    if (n == 2)
+      h.Step("06-view3d", [&] {
+        h.Click("Input_F.CB_3D");
+        h.Clear_Unexpected_Boxes();
+        if (!Wait_File(out + "/glimmark.log", "\"kind\":\"start\"", 20)) throw Stuck("Glimmark was not started");
+        if (!Wait_File(out + "/glimmark.log", "\"kind\":\"done\"", 60)) throw Stuck("Glimmark never showed the item");
+      });
+    h.Step("05-register-" + item.key, [&] { Register_Item(h, item); });
   }
 
-  // The 3D button with the box on the form: Glimmark starts and shows it.
-  h.Step("06-view3d", [&] {
-    h.Click("Input_F.CB_3D");
-    h.Clear_Unexpected_Boxes();
-    if (!Wait_File(out + "/glimmark.log", "\"kind\":\"start\"", 20)) throw Stuck("Glimmark was not started");
-    if (!Wait_File(out + "/glimmark.log", "\"kind\":\"done\"", 60)) throw Stuck("Glimmark never showed the item");
-  });
   if (entry_open && h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
   const bool transferred = h.Step("07-transfer", [&] {

@@ -1,6 +1,9 @@
 #include "mrx6/common/data_schema.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <stdexcept>
+#include <tuple>
 #include <span>
 #include <string>
 #include <string_view>
@@ -407,6 +410,84 @@ void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::s
          {id, name, tenkai, english});
 }
 
+// The words a new shop starts with in its name lists (仕様_名称 and its English twin), entry i in row i;
+// MRX6 never edits these lists, so a new installation brings them or the job header and the spec-set
+// editors would offer nothing to choose. Each list whose choice a job header stores by name also has its
+// master rows (below), under the ids the header and the reports use: ribs and angle paint from 0 (the
+// header stores their list position), the others from 1 beside the row 0 "なし".
+struct Name_List_Start {
+  const char* column;
+  std::initializer_list<std::pair<const char*, const char*>> entries;  // Japanese, English
+};
+const Name_List_Start Starting_Name_Lists[] = {
+    // The seam kinds of Spec_ﾊｾﾞ 1-3, whose margins the development settings carry.
+    {"ﾊｾﾞ名称", {{"BP", "BP"}, {"三井", "Pittsburgh"}, {"ｽﾎﾟｯﾄ溶接", "Spot welding"}}},
+    {"ﾘﾌﾞ名称", {{"無", "Nothing"}, {"有", "Ribbed"}}},
+    {"ｱﾝｸﾞﾙ色", {{"無塗装", "Unpainted"}, {"錆止め", "Rust-proof"}, {"黒", "Black"}}},
+    {"ｱﾝｸﾞﾙｻｲｽﾞ", {{"L-25", "L-25"}, {"L-30", "L-30"}, {"L-40", "L-40"}, {"L-50", "L-50"}, {"L-65", "L-65"}}},
+    {"ｱﾝｸﾞﾙ材質", {{"SS", "SS"}, {"SUS", "SUS"}}},
+    // The plate thicknesses of Spec_板厚 1-7.
+    {"板圧", {{"0.5", "0.5"}, {"0.6", "0.6"}, {"0.8", "0.8"}, {"1.0", "1.0"}, {"1.2", "1.2"}, {"1.5", "1.5"}, {"1.6", "1.6"}}},
+    {"ﾊﾟｯｷﾝ", {{"ｽﾎﾟﾝｼﾞ", "Sponge"}, {"ｸﾛﾛﾌﾟﾚﾝ", "Chloroprene"}}},
+    {"ﾊﾟｯｷﾝｻｲｽﾞ", {{"3t", "3t"}, {"5t", "5t"}}},
+    {"ｼｰﾙ", {{"ｼﾘｺﾝ", "Silicone"}, {"ﾌﾞﾁﾙ", "Butyl"}}},
+    {"消耗品材質", {{"鉄", "Steel"}, {"SUS", "SUS"}}},
+    // The plate materials of Spec_ﾀﾞｸﾄ材質, in id order (the header stores position + 1).
+    {"鉄板材質", {{"亜鉛", "Zinc"}, {"ｶﾞﾙﾊﾞ", "Galvalume"}, {"SUS304", "SUS304"}, {"塩ﾋﾞ片面", "PVC one side"},
+                 {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonderized"}, {"SUS430", "SUS430"},
+                 {"ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma"}, {"SS", "SS"}}},
+    {"工法", {{"共板", "TFD"}, {"FG", "FG"}}},
+};
+
+// Angle sizes with their leg width (mm) and weight (kg/m), for the reinforcement weights.
+struct Angle_Size {
+  const char* name;
+  double width, weight;
+};
+constexpr Angle_Size Starting_Angle_Sizes[] = {
+    {"L-25", 25, 1.12}, {"L-30", 30, 1.36}, {"L-40", 40, 1.83}, {"L-50", 50, 3.06}, {"L-65", 65, 5.91},
+};
+
+void Name_Lists_Start(db::Connection& con) {
+  std::size_t rows = 0;
+  for (const Name_List_Start& l : Starting_Name_Lists) rows = std::max(rows, l.entries.size());
+  for (const char* table : {"仕様_名称", "仕様_名称_英語"}) {
+    const bool english = std::string_view(table) != "仕様_名称";
+    for (std::size_t i = 0; i < rows; ++i) {
+      std::string columns, marks;
+      std::vector<db::Value> values;
+      for (const Name_List_Start& l : Starting_Name_Lists) {
+        if (i >= l.entries.size()) continue;
+        const auto& e = *(l.entries.begin() + static_cast<std::ptrdiff_t>(i));
+        columns += std::string(columns.empty() ? "" : ", ") + "[" + l.column + "]";
+        marks += marks.empty() ? "?" : ", ?";
+        values.emplace_back(english ? e.second : e.first);
+      }
+      Insert(con, table, columns, marks, values);
+    }
+  }
+  const auto list = [](std::string_view column) -> const Name_List_Start& {
+    for (const Name_List_Start& l : Starting_Name_Lists)
+      if (column == l.column) return l;
+    throw std::logic_error("no starting name list " + std::string(column));
+  };
+  int16_t id = 0;
+  for (const auto& [name, english] : list("ﾘﾌﾞ名称").entries)
+    Insert(con, "Spec_ﾘﾌﾞ", "ﾘﾌﾞID, ﾘﾌﾞ名称, ﾘﾌﾞ名称_英語", "?, ?, ?", {id++, name, english});
+  id = 0;
+  for (const auto& e : list("ｱﾝｸﾞﾙ色").entries) Insert(con, "Spec_ｱﾝｸﾞﾙ塗装", "ｱﾝｸﾞﾙ塗装ID, 名称", "?, ?", {id++, e.first});
+  for (auto [column, table, columns] :
+       {std::tuple{"ｱﾝｸﾞﾙ材質", "Spec_補強_材質", "補強材質ＩＤ, 材質名"}, {"消耗品材質", "Spec_消耗品材質", "消耗品材質ＩＤ, 材質名"},
+        {"ｼｰﾙ", "Spec_ｼｰﾙ", "ｼｰﾙＩＤ, ｼｰﾙ名称"}, {"ﾊﾟｯｷﾝ", "Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ, 材質名"},
+        {"ﾊﾟｯｷﾝｻｲｽﾞ", "Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ"}}) {
+    id = 1;
+    for (const auto& e : list(column).entries) Insert(con, table, columns, "?, ?", {id++, e.first});
+  }
+  id = 1;
+  for (const Angle_Size& a : Starting_Angle_Sizes)
+    Insert(con, "Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量", "?, ?, ?, ?", {id++, a.name, a.width, a.weight});
+}
+
 // The name tables whose names a job header may leave blank: a blank name is stored as id 0, and the
 // reports and the take-off join the header with these tables, so each has a row 0 "なし" that the
 // reports pass over as "not set". Counters count on from the largest id, so the shop's names start at 1.
@@ -448,8 +529,6 @@ void DataMdb_Rows(db::Connection& con) {
   for (const Later_Shape& s : Later_Shapes) Shape_Insert(con, s.id, s.name, s.english, true);
   for (const Shape_Row& s : Upgrade28_Shapes) Shape_Insert(con, s.id, s.name, "", true);
 
-  Insert(con, "仕様_名称", "工法", "?", {"共板"});
-  Insert(con, "仕様_名称", "工法", "?", {"FG"});
 
   // Spec tables have their fixed rows from the start; free rows have a Null name.
   for (int n = 1; n <= Spec_Set_Rows; ++n) {
@@ -526,6 +605,7 @@ void DataMdb_Rows(db::Connection& con) {
   // A job without a gasket looks up its empty gasket names.
   Insert(con, "Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ, 材質名", "0, ''", {});
   Insert(con, "Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ", "0, ''", {});
+  Name_Lists_Start(con);
 }
 
 // Builds the database under a temporary name and moves it into place when complete.

@@ -149,7 +149,9 @@ void Nesting_Starting_Rows(db::Connection& con) {
     Insert_Row(con, "設定_円弧分割数",
                {{"分割数", Enko_Counts[band]}, {"最大サイズ", Enko_Max_Sizes[band]}, {"丸ダクト分割数", Enko_Counts[band]}});
   Insert_Row(con, "印刷初期値", {{"表示㎡", 1}});  // 周長
-  for (const char* table : {"展開切断情報", "設定_リブ", "設定_㎡", "設定_変形ボックス"}) Insert_Row(con, table);
+  for (const char* table : {"展開切断情報", "設定_リブ", "設定_変形ボックス"}) Insert_Row(con, table);
+  // The development window shows each plate's area: a shop checks the sheet it will use against it.
+  Insert_Row(con, "設定_㎡", {{"㎡表示", true}});
 }
 
 }  // namespace
