@@ -30,15 +30,17 @@ PI = math.pi
 ITEMS = {
     # 500 x 300 straight duct, 1000 long: two 500 x 1000 and two 300 x 1000 faces.
     "straight": {"faces": [(500, 1000)] * 2 + [(300, 1000)] * 2, "m2": 2 * (0.5 + 0.3) * 1.0},
-    # Elbow W 500, H 300, inner R 150, outer R 650, legs 250: two cheeks (a quarter ring and the legs'
-    # rectangles), the inner and the outer wrapper, each H wide.
+    # Elbow W 500, H 300, inner R 150, outer R 650, F 250: F runs from the plane of the other end, so each
+    # leg is straight for F - R1 = 100. Two cheeks (a quarter ring and the legs' rectangles), the inner and
+    # the outer wrapper, each H wide.
     "elbow": {
-        "areas": [PI * (650 ** 2 - 150 ** 2) / 4 + 2 * 250 * 500] * 2
-        + [300 * (PI / 2 * 150 + 500), 300 * (PI / 2 * 650 + 500)],
-        "perimeters": [2 * (PI / 2 * 650 + PI / 2 * 150 + 2 * 250 + 2 * 500)] * 2
-        + [2 * (300 + PI / 2 * 150 + 500), 2 * (300 + PI / 2 * 650 + 500)],
-        # Perimeter times the centre line: 2 (0.5 + 0.3) x (pi/2 x 0.4 + 0.5).
-        "m2": 2 * (0.5 + 0.3) * (PI / 2 * 0.4 + 0.5),
+        "areas": [PI * (650 ** 2 - 150 ** 2) / 4 + 2 * 100 * 500] * 2
+        + [300 * (PI / 2 * 150 + 200), 300 * (PI / 2 * 650 + 200)],
+        "perimeters": [2 * (PI / 2 * 650 + PI / 2 * 150 + 2 * 100 + 2 * 100 + 2 * 500)] * 2
+        + [2 * (300 + PI / 2 * 150 + 200), 2 * (300 + PI / 2 * 650 + 200)],
+        # The shop's elbow area: the girth times the length of the two ends' half widths and the two
+        # straights, 2 (0.5 + 0.3) x ((0.5 + 0.5) / 2 + 0.25 + 0.25), with the starting coefficient 1.
+        "m2": 2 * (0.5 + 0.3) * ((0.5 + 0.5) / 2 + 0.25 + 0.25),
     },
     # Six-face box 600 x 400 x 500.
     "box": {"faces": [(600, 400)] * 2 + [(600, 500)] * 2 + [(400, 500)] * 2,
@@ -203,9 +205,11 @@ class ShopWalk(unittest.TestCase):
         widest = bare + (sum(item["perimeters"]) * margin + 4 * len(item["areas"]) * margin * margin) / 1e6
         self.assertTrue(plates, "no plate area shown")
         self.assertIsNotNone(total, "no total area shown")
-        self.assertAlmostEqual(sum(plates), total, delta=0.01 * len(plates))
-        self.assertGreaterEqual(total, bare - 0.01, "plates smaller than the item's faces (%.3f m2)" % bare)
-        self.assertLessEqual(total, widest + 0.01, "plates larger than the faces with %.0f mm margins" % margin)
+        # Each area is shown to the hundredth, and the total is the sum of those: half a hundredth per plate.
+        rounding = 0.005 * len(plates) + 0.005
+        self.assertAlmostEqual(sum(plates), total, delta=rounding)
+        self.assertGreaterEqual(total, bare - rounding, "plates smaller than the item's faces (%.3f m2)" % bare)
+        self.assertLessEqual(total, widest + rounding, "plates larger than the faces with %.0f mm margins" % margin)
         smallest = min(item["areas"]) / 1e6
         for a in plates:
             self.assertGreaterEqual(a, smallest - 0.01, "a plate smaller than the smallest face")

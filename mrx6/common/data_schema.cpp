@@ -544,7 +544,10 @@ void DataMdb_Rows(db::Connection& con) {
       Insert(con, "仕様_その他設定", "ID", "?", {n});
   }
   for (const char* name : Slit_Names) Insert(con, "仕様_定尺設定", "仕様名", "?", {name});
-  for (const char* label : Heibei_Labels) Insert(con, "仕様_㎡係数", "仕様名", "?", {label});
+  // An item's area is its surface as entered until the shop puts its own allowances into the coefficients;
+  // with no coefficient every item would count 0 ㎡ in the entry form and the reports.
+  for (const char* label : Heibei_Labels)
+    Insert(con, "仕様_㎡係数", "仕様名, [05t], [06t], [08t], [10t], [12t], [16t]", "?, 1, 1, 1, 1, 1, 1", {label});
 
   Insert(con, "拾い転送_設定", "転送㎡, ㎡制限, [1㎡以下の追加]", "1, 1, 0", {});
   Insert(con, "MRX6設定", "表示項目追加", "0", {});
