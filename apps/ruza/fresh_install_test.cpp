@@ -74,13 +74,10 @@ class FreshInstallTest : public vb::FormsTest {
     ::unsetenv("HELMCAM_HOME");
   }
 
-  // What the shop enters before its first item, in its name lists and its specification set: one material,
-  // thickness, seam and rib, and a job with every typed name left blank (the job form stores 0 for those).
+  // The shop's first job, on the name lists and masters the installation brought: galvalume (the second
+  // plate material, id 2), the first rib (無, id 0) and angle paint (無塗装, id 0), every typed name left
+  // blank (the job form stores 0 for those).
   static void First_Job() {
-    Data_Con.Execute(
-        "UPDATE 仕様_名称 SET 鉄板材質 = 'ｶﾞﾙﾊﾞ', 板圧 = '0.5', ﾊｾﾞ名称 = 'BP', ﾘﾌﾞ名称 = 'ﾘﾌﾞ無' WHERE rowid = 1");
-    Data_Con.Execute("INSERT INTO Spec_ﾘﾌﾞ (ﾘﾌﾞID, ﾘﾌﾞ名称) VALUES (0, 'ﾘﾌﾞ無')");
-    Data_Con.Execute("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 (ｱﾝｸﾞﾙ塗装ID, 名称) VALUES (0, '無塗装')");
     Data_Con.Execute(
         "INSERT INTO Data_ﾒｲﾝ_設定 (物件No, 物件名ID, 客先名ID, 発注者ID, 納期場所ID, 納期時間ID, 自社名ID, "
         "角ﾀﾞｸﾄ発注先ID, [丸・副資材発注先ID], FG発注先ID, 系統ID, 仕様ID, その他設定ID, ﾘﾌﾞID, ｱﾝｸﾞﾙ塗装ID, 鉄板材質ID, "
@@ -88,6 +85,9 @@ class FreshInstallTest : public vb::FormsTest {
     Spec_LoadAll();
     Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
     ASSERT_TRUE(DataMain_Load());
+    EXPECT_EQ(Job_Tepp_Zai, "ｶﾞﾙﾊﾞ");
+    EXPECT_EQ(Job_Lib, "無");
+    EXPECT_EQ(Job_Angle_Color, "無塗装");
   }
 
   // Types a size into the box that has the focus and presses Enter, box after box.
@@ -138,6 +138,16 @@ TEST_F(FreshInstallTest, AStraightDuctAndAnElbowAreDevelopedWithMarginsAndReadBy
   f.CB_Tyoku.UserClick();
   f.CBs_Choku[0].UserClick();
   ASSERT_EQ(Shape_Name, "定尺");
+  // The shape chosen, the entry form offers the installation's lists, in their order.
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(f.CB_Tepp_Zai.Items(), (Words{"亜鉛", "ｶﾞﾙﾊﾞ", "SUS304", "塩ﾋﾞ片面", "塩ﾋﾞ両面", "鋼板", "ﾎﾞﾝﾃﾞ", "SUS430",
+                                           "ｽｰﾊﾟｰﾀﾞｲﾏ", "SS"}));
+  for (int16_t i = 0; i < 3; ++i)
+    EXPECT_EQ(f.CB_Tepp_Size[i].Items(), (Words{"0.5", "0.6", "0.8", "1.0", "1.2", "1.5", "1.6"})) << i;
+  EXPECT_EQ(f.CB_Haze.Items(), (Words{"BP", "三井", "ｽﾎﾟｯﾄ溶接"}));
+  EXPECT_EQ(f.CB_Lib.Items(), (Words{"無", "有"}));
+  EXPECT_EQ(f.CB_Kuti[1].Items(), (Words{"L-25", "L-30", "L-40", "L-50", "L-65"}));
+  EXPECT_EQ(f.CB_Kuti[2].Items(), (Words{"SS", "SUS"}));
   Enter("1", {{"W1", "500"}, {"H1", "300"}});
   // Galvalume is a zinc-coated sheet (class 1), handed to Ruza as its galvalume (3).
   EXPECT_EQ(Zai_TenkaiID, 1);

@@ -24,6 +24,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/common/small_masters.h"
 #include "mrx6/development/tenkai_handover_files.h"
 #include "mrx6/development/tenkai_item_setup.h"
@@ -85,9 +86,11 @@ using testing::I;
 using testing::T;
 using testing::Table;
 
-// Small masters in place of the shop's: every id table with its row 0 for "no setting".
+// Small masters in place of the shop's, the installation's lists taken out first: every id table with its
+// row 0 for "no setting".
 void Masters() {
   db::Transaction tr(Data_Con);
+  testing::Replace_Shipped_Lists(Data_Con);
   Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")}, "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});
   Table("Spec_ﾊｾﾞ", {I("ﾊｾﾞID"), T("ﾊｾﾞ種類"), T("ﾊｾﾞ種類_英語")}, "ﾊｾﾞID, ﾊｾﾞ種類", {{0, "なし"}, {1, "BP"}, {2, "三井"}});
   Table("Spec_内貼", {I("内貼ID"), T("内貼名称")}, "内貼ID, 内貼名称", {{0, "なし"}, {1, "25t"}});

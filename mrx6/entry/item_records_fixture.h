@@ -17,6 +17,7 @@
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/common/small_masters.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
@@ -75,8 +76,10 @@ class ItemRecordsTest : public JobDataTest {
     });
   }
 
-  // Small masters; every id table has its row 0 for "no setting", as the shipped masters do.
+  // Small masters; every id table has its row 0 for "no setting", as the shipped masters do. The name
+  // lists and their masters are the test's alone, not added to those the installation shipped.
   static void Masters() {
+    Replace_Shipped_Lists(Data_Con);
     Table("Spec_板厚", {I("板厚ＩＤ"), T("板厚名")});
     Rows("Spec_板厚", "板厚ＩＤ, 板厚名", {{0, "なし"}, {1, "0.5"}, {2, "0.6"}});
     Table("Spec_ﾊｾﾞ", {I("ﾊｾﾞID"), T("ﾊｾﾞ種類"), T("ﾊｾﾞ種類_英語")});

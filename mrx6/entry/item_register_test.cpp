@@ -411,8 +411,8 @@ TEST_F(ItemRegisterTest, ThePartTablesHaveTheColumnsTheWritersAddressByPosition)
 }
 
 // A fresh machine: the masters are those a new Data.mdb is made with, none of the test's own. An elbow
-// with the seam BP, thickness 0.5 and ﾊｾﾞ抜き at both ends (a joint that needs no consumable counts)
-// registers with the ids those masters fix.
+// with the seam BP, thickness 0.5 and ﾊｾﾞ抜き at both ends (a joint that needs no consumable counts), of
+// the installation's galvalume, ribbed and sealed with butyl, registers with the ids those masters fix.
 TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   Data_Con.Close();
   const std::filesystem::path fresh = dir / "fresh";
@@ -422,10 +422,9 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   Bukken_ID = Job();
   Elbow_Item();
   auto& f = *Input_F_E;
-  // The shop's own names (material, rib, seal) are not in a new database yet.
-  f.CB_Tepp_Zai.Text = "";
-  f.CB_Lib.Text = "";
-  f.TB_Siel.Text = "";
+  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
+  f.CB_Lib.Text = "有";
+  f.TB_Siel.Text = "ﾌﾞﾁﾙ";
   End(0, "ﾊｾﾞ抜き", "", "");
   End(1, "ﾊｾﾞ抜き", "", "");
   Hokyo_Sizes = {"", "", ""};  // no angle frames
@@ -436,10 +435,12 @@ TEST_F(ItemRegisterTest, AFreshDatabaseRegistersAnItemThroughItsOwnMasters) {
   const auto header = Text(Row("Data_角_単体設定", "入力ＩＤ", Nyuryoku_ID));
   ASSERT_FALSE(header.empty());
   EXPECT_EQ(header[2], "3");   // ｴﾙﾎﾞ
-  EXPECT_EQ(header[3], "0");   // no material
+  EXPECT_EQ(header[3], "2");   // ｶﾞﾙﾊﾞ, the second plate material
   EXPECT_EQ(header[4], "1");   // 0.5
   EXPECT_EQ(header[9], "1");   // no division
   EXPECT_EQ(header[11], "1");  // BP
+  EXPECT_EQ(header[13], "1");  // 有, the second rib (ribs count from 0)
+  EXPECT_EQ(header[14], "2");  // ﾌﾞﾁﾙ, the second sealant
   EXPECT_EQ(header[16], "1");  // 右, no direction option chosen
   const auto ends = Text(Row("Data_角_接続口", "入力ＩＤ", Nyuryoku_ID));
   EXPECT_EQ(ends[1], "15");  // end 1: ﾊｾﾞ抜き

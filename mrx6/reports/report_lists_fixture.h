@@ -7,6 +7,7 @@
 #include <string>
 
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/reports_fixture.h"
 
@@ -19,6 +20,7 @@ class ListsTest : public ReportsTest {
 
   void SetUp() override {
     ReportsTest::SetUp();
+    Replace_Shipped_Lists(Data_Con);  // the shop's names below, not the installation's
     const std::pair<const char*, const char*> names[] = {
         {"INSERT INTO Spec_現場名 (物件名ID, 現場名) VALUES (100, ?)", "東病院"},
         {"INSERT INTO Spec_制限時間 (制限時間ID, 時間名称) VALUES (100, ?)", "午前"},

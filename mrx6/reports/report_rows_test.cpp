@@ -169,7 +169,7 @@ TEST_F(ReportRowsTest, BlankNamesOfANewDatabaseAreLeftOffTheHeader) {
   Data_Con.Execute("DELETE FROM Spec_客先名");
   Data_Con.Execute("DELETE FROM [Spec_発注先（角ﾀﾞｸﾄ）]");
   DataMdb_Complete(Data_Con);
-  Data_Con.Execute("INSERT INTO Spec_ｱﾝｸﾞﾙ塗装 (ｱﾝｸﾞﾙ塗装ID, 名称) VALUES (0, '無塗装')");
+  // Angle paint 0 is the new database's first paint, 無塗装.
   Data_Con.Execute(
       "UPDATE Data_ﾒｲﾝ_設定 SET 物件No = 'K-7', 階 = '2', 物件名ID = 0, 納期時間ID = 0, 納期場所ID = 0, 系統ID = 2, "
       "ｱﾝｸﾞﾙ塗装ID = 0, ｼｰﾙ材質ID = 0, 客先名ID = 0, 発注者ID = 0, 自社名ID = 0, 角ﾀﾞｸﾄ発注先ID = 0, "

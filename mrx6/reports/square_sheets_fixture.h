@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/development/tenkai_plate_settings.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/reports_fixture.h"
@@ -46,6 +47,7 @@ class SquareSheetsTest : public ReportsTest {
  protected:
   void SetUp() override {
     ReportsTest::SetUp();
+    Replace_Shipped_Lists(Data_Con);  // the shop's names below (and a derived fixture's), not the installation's
     const std::pair<const char*, std::vector<db::Value>> rows[] = {
         {"INSERT INTO Spec_現場名 (物件名ID, 現場名) VALUES (?, ?)", {100, "東病院"}},
         {"INSERT INTO Spec_制限時間 (制限時間ID, 時間名称) VALUES (?, ?)", {100, "午前"}},

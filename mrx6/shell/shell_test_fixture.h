@@ -21,6 +21,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/settings_tables.h"
+#include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
@@ -88,7 +89,9 @@ class ShellTest : public vb::FormsTest {
   }
 
   static void Shop_List_Rows() {
-    // Name lists: entry i in row i. Row 1 and 2 exist (工法); row 3 is added.
+    // The shop's lists stand in place of those the installation shipped. Name lists: entry i in row i.
+    // Row 1 and 2 exist (工法); row 3 is added.
+    Replace_Shipped_Lists(Data_Con);
     Exec("INSERT INTO 仕様_名称 (工法) VALUES (NULL)");
     const char* const lists[][4] = {
         // column, entry 1, entry 2, entry 3
@@ -132,7 +135,7 @@ class ShellTest : public vb::FormsTest {
   }
 
   // What the shop's lists hold beyond the menu's shop, for the tests that enter items: the plate thicknesses and steel sizes of the entry
-  // form, and seam names as the seam master names them.
+  // form, and seam names as the seam master names them. After Shop_Data, whose lists have replaced the shipped ones.
   static void Shop_Item_Lists() {
     db::Transaction tr(Data_Con);  // one commit, not one per statement
     const char* const lists[][4] = {

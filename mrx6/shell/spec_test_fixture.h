@@ -60,8 +60,10 @@ class SpecTest : public vb::FormsTest {
   static db::Value Cell(const std::string& table, int row, const std::string& column) {
     return Data_Con.Scalar("SELECT [" + column + "] FROM [" + table + "] WHERE rowid = ?", {row});
   }
-  // Entries 1, 2, ... of a name list (a column of 仕様_名称, entry i in row i).
+  // A name list (a column of 仕様_名称, entry i in row i) holding entries 1, 2, ... and no more: the shop's
+  // list in place of the one a new database ships.
   static void Name_List(const std::string& column, std::initializer_list<const char*> entries) {
+    Exec("UPDATE 仕様_名称 SET [" + column + "] = NULL");
     int row = 0;
     for (const char* e : entries) {
       ++row;
