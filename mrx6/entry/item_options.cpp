@@ -284,6 +284,9 @@ void Input_F_Entry::OB_Uchibari_Click(int16_t Index) {
   if (Index == 0) Uchibari_Atsu = 25;
   if (Index == 1) Uchibari_Atsu = 50;
   if (First_Pass == vb::Text_True) return;
+  // The lining's thickness is in the item's area: a change after the sizes counts as an option change,
+  // so the area shown and registered follows it (a reload of the item computes it with the lining too).
+  Option_Changed = -1;
   NumSet_Call();
   if (Auto_Input_ID == 0) Move_First_TB(0);
 }

@@ -331,7 +331,7 @@ TEST_F(SpecEditorsTest, CoefficientsEditedAndReadBack) {
   f.initialise();
   EXPECT_EQ(f.TB_Kazu[0].Text, "1.00");
   EXPECT_EQ(f.TB_Kazu[77].Text, "0.50");
-  EXPECT_EQ(f.TB_Kazu[40].Text, "0.00");
+  EXPECT_EQ(f.TB_Kazu[40].Text, "1.00");  // a new installation's coefficient
   EXPECT_TRUE(f.TB_Kazu[0].HasFocus());
   EXPECT_EQ(f.Label1[12].Caption, "器具短管・閉止板");
   EXPECT_EQ(f.LB_Column[5].Caption, "1.6ｔ(1.5t)");
@@ -350,7 +350,7 @@ TEST_F(SpecEditorsTest, CoefficientsEditedAndReadBack) {
   f.TB_Kazu[40].Text = "";
   dialogs.Answer(vb::vbOK, "空白をすべて埋めて下さい。", "入力エラー");
   f.CB_Input.UserClick();
-  EXPECT_EQ(Siyo_Heibei_Ary[2].係数[2], 0);
+  EXPECT_EQ(Siyo_Heibei_Ary[2].係数[2], 1);
   EXPECT_EQ(f.TB_Kazu[8].Text, "1.20");
 
   f.TB_Kazu[40].Text = "0.75";
