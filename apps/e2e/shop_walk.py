@@ -314,8 +314,19 @@ class ShopWalk(unittest.TestCase):
         books = glob.glob(os.path.join(RUN["home"], "**", "*帳票.xlsx"), recursive=True)
         self.assertTrue(books, "no report workbook")
         import openpyxl
+        # The workbook holds the sheets' formulas (㎡ = ROUNDUP(...), totals); LibreOffice computes them as a
+        # shop's spreadsheet program would, and its copy carries the results.
+        office = shutil.which("soffice") or shutil.which("libreoffice")
+        self.assertTrue(office, "no LibreOffice to compute the workbook")
+        computed = os.path.join(ARGS.out, "report-computed")
+        profile = os.path.join(ARGS.out, "office-profile")
+        proc = subprocess.run([office, "-env:UserInstallation=file://" + profile, "--headless", "--calc",
+                               "--convert-to", "xlsx", "--outdir", computed, books[0]],
+                              capture_output=True, text=True, timeout=240)
+        results = glob.glob(os.path.join(computed, "*.xlsx"))
+        self.assertTrue(results, "LibreOffice did not compute the workbook: " + proc.stderr[-500:])
         values = []
-        book = openpyxl.load_workbook(books[0], data_only=True)
+        book = openpyxl.load_workbook(results[0], data_only=True)
         for sheet in book.worksheets:
             for row in sheet.iter_rows(values_only=True):
                 values.extend(v for v in row if isinstance(v, (int, float)))
