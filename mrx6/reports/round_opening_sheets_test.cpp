@@ -27,7 +27,7 @@ struct Round_Item {
   int thickness = 1;     // Spec_板厚: 0 なし, 1 0.5
   int angle_size = 1;    // Spec_補強_ｻｲｽﾞ: 1 L-30 (幅 30, 1.45 kg/m), 2 L-40 (幅 40, 1.83 kg/m)
   double allowance = 0;  // 接続ｼﾛ
-  int division = 1;      // Spec_分割数: 1 無, 2 2分割, 6 無し
+  int division = 1;      // Spec_分割数 as shipped: 1 無, 2 2分割
   double quantity = 1;
   double w1 = 400, h1 = 250;
 };
@@ -42,7 +42,6 @@ class RoundOpeningSheetsTest : public testing::SquareSheetsTest {
         {"INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (?, ?, ?, ?)", {2, "L-40", 40, 1.83}},
         {"INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (?, ?, ?)", {2, "縦補強", "縦"}},
         {"INSERT INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (?, ?)", {3, "ｱﾝｸﾞﾙFG"}},
-        {"INSERT INTO Spec_分割数 (分割数ID, 分割数) VALUES (?, ?)", {6, "無し"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {201, "丸ﾀﾞｸﾄ"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {202, "ﾌﾗﾝｼﾞ"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {203, "ｳﾏ_4本足"}},
@@ -266,7 +265,7 @@ TEST_F(RoundOpeningSheetsTest, FlangeListPagesAfterFortyOneLines) {
 TEST_F(RoundOpeningSheetsTest, RoundSheetOfTenItemsWithEachKindsTexts) {
   Round_Item round{.number1 = "M", .number2 = 1, .allowance = 50, .division = 2};
   Store_Round(round);
-  Round_Item plain{.number2 = 2, .division = 6};                      // 無し and no allowance
+  Round_Item plain{.number2 = 2, .division = 1};                      // 無 and no allowance
   Store_Round(plain);
   Round_Item stand{.shape = 203, .kind = 3, .number2 = 3, .thickness = 0};
   Holes(Store_Round(stand), 1, 4, 0, {0, 0, 0, 0, 0, 0}, 0, 0);

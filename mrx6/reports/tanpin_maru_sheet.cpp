@@ -270,7 +270,8 @@ void Print_Tanpin_MaruFuku(int16_t) {
       if (kind == 1) {
         MF_Maru_Name = t.name;
         const std::string divisions = item[C::Divisions].AsString("");
-        if (divisions != "無し") t.name += " " + divisions;
+        // The shipped division list names an undivided duct "無"; it is not printed after the name.
+        if (divisions != "無") t.name += " " + divisions;
         const double allowance = item[C::Allowance].AsDouble(0);
         if (allowance > 0) t.note1 = "接続シロ" + vb::CStr(allowance);
       } else if (kind == 3) {
