@@ -1,5 +1,7 @@
 #include "mrx6/reports/report_rows.h"
 
+#include <algorithm>
+
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/reports/report_run.h"
@@ -94,11 +96,15 @@ std::string Seal_Places(bool h, bool a, bool r) {
 
 }  // namespace
 
+std::vector<int32_t> Report_Page_Ends;
+
 void Report_CopyRows(double r1, double r2, double r3, double r4, const std::string& sheet_name) {
   if (Row_Number(r1) != 0) {
     Current_Sheet().CopyRows(Template_Sheet(), Row_Number(r1), Row_Number(r2), Row_Number(r3), Row_Number(r4));
+    Report_Page_Ends.push_back(Row_Number(r4));
     return;
   }
+  Report_Page_Ends.clear();
   // The tolerant stretch: a workbook without the sheet gets it from the template; whatever else fails
   // here is passed over, and the row copy below reports what is still wrong.
   try {
@@ -113,6 +119,15 @@ void Report_CopyRows(double r1, double r2, double r3, double r4, const std::stri
   } catch (const sheet::Error&) {
   }
   Current_Sheet().CopyRows(Template_Sheet(), 1, Row_Number(r4), 1, Row_Number(r4));
+  Report_Page_Ends.push_back(Row_Number(r4));
+}
+
+void Report_Print_Pages() {
+  if (!Report_Sheet || Report_Page_Ends.empty()) return;
+  // A body line may stand below the last page laid out (a total); it prints with that page.
+  std::vector<int32_t> ends = Report_Page_Ends;
+  ends.back() = std::max(ends.back(), Report_Sheet->LastRow());
+  Report_Sheet->PrintPages(ends);
 }
 
 void Report_JobHeader(const std::string& kind) {
@@ -145,6 +160,9 @@ void Report_JobHeader(const std::string& kind) {
   b.Close();
 }
 
-void Reset_Report_Rows_State() { Header_Cells = {}; }
+void Reset_Report_Rows_State() {
+  Header_Cells = {};
+  Report_Page_Ends.clear();
+}
 
 }  // namespace mrx6

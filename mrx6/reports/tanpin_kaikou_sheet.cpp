@@ -126,7 +126,10 @@ void Print_Tanpin_Kaikou(int16_t) {
   for (; !rs.Eof(); rs.MoveNext())
     if (rs["日付フラグ"].AsBool(false)) ++flagged;
   const int32_t pages = flagged / 9;
-  if (pages > 0) Report_CopyRows(8, 11, Kaikou_Page_End + 1, Kaikou_Page_End + Kaikou_Page_Rows * pages, Kaikou_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= pages; ++page)
+    Report_CopyRows(8, 11, Kaikou_Page_End + (page - 1) * Kaikou_Page_Rows + 1, Kaikou_Page_End + page * Kaikou_Page_Rows,
+                    Kaikou_Sheet);
 
   Header_Cells = {};
   Header_Cells.Cell_Site = "B2";

@@ -411,8 +411,9 @@ void Print_Tanpin_Kaku(int16_t) {
     if (Kaku_Flag(main, M::Date_Flag)) ++flagged;
   }
   const int32_t further_pages = flagged / 9;
-  if (further_pages > 0)
-    Report_CopyRows(5, 9, Kaku_Page_End + 1, further_pages * Kaku_Page_Rows + Kaku_Page_End, Kaku_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= further_pages; ++page)
+    Report_CopyRows(5, 9, Kaku_Page_End + (page - 1) * Kaku_Page_Rows + 1, Kaku_Page_End + page * Kaku_Page_Rows, Kaku_Sheet);
 
   Report_JobHeader(Kaku_Sheet);
 

@@ -229,6 +229,18 @@ TEST_F(TanpinKakuTest, NoChosenItemLeavesTheFirstPageWithItsHeader) {
   EXPECT_EQ(v["単品図_角!A20.value"], "");
 }
 
+// Each page of the sheet prints on a sheet of paper of its own, as LibreOffice prints it: ten items
+// fill the first page's nine blocks and one of the second; the area list's few lines are one page.
+TEST_F(TanpinKakuTest, EachPagePrintsOnOneSheetOfPaper) {
+  for (int n = 1; n <= 10; ++n) Store(Elbow("P", n));
+  Dates();
+  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 || i == 3 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK);
+  Print_Make(0);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(sheet::testing::PdfPages(Book(), dir), 3);
+}
+
 // The printed S管_R_中直 takes its flange allowances from its own joints and steel sizes, whatever the
 // entry form showed last. Sharp corners with W1 ≥ L2 give R2 = L2 - JA - JB = 500 - 40 (FG 3*40 of end 1)
 // - 18 (共板 of end 2) = 442.

@@ -236,7 +236,9 @@ void Print_Tanpin_MaruFuku(int16_t) {
   for (; !item.Eof(); item.MoveNext())
     if (item["日付フラグ"].AsBool(false)) ++flagged;
   const int32_t pages = flagged / 9;
-  if (pages > 0) Report_CopyRows(5, 9, Maru_Page_End + 1, Maru_Page_End + Maru_Page_Rows * pages, Maru_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= pages; ++page)
+    Report_CopyRows(5, 9, Maru_Page_End + (page - 1) * Maru_Page_Rows + 1, Maru_Page_End + page * Maru_Page_Rows, Maru_Sheet);
 
   Header_Cells = {};
   Header_Cells.Cell_Supplier = "B2";
