@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace sheet {
+class Worksheet;
+}
+
 namespace mrx6 {
 
 // The cells (addresses such as "B3") of the report sheet that receive the job header's fields; an empty
@@ -35,6 +39,10 @@ extern Report_Header_Cells Header_Cells;
 // r1..r2 onto report rows r3..r4, the block repeated when r3..r4 is a whole multiple of it.
 // Each call lays out one page of the sheet: rows 1 to r4 the first, r3 to r4 each further one.
 void Report_CopyRows(double r1, double r2, double r3, double r4, const std::string& sheet);
+
+// A stored date (YYYY-MM-DD, a time possibly following) into the cell as a date shown yyyy/mm/dd; any
+// other text as it stands.
+void Report_Put_Date(sheet::Worksheet& s, const std::string& address, const std::string& stored_date);
 
 // The last row of each page of Report_Sheet so far, as Report_CopyRows laid the pages out.
 extern std::vector<int32_t> Report_Page_Ends;
