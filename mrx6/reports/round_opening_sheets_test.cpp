@@ -318,6 +318,8 @@ TEST_F(RoundOpeningSheetsTest, RoundSheetOfTenItemsWithEachKindsTexts) {
   };
   for (const Cell& c : cells) EXPECT_EQ(v[S + c.cell + ".value"], c.value) << c.cell;
 
+  // The thickness is a number, as on the square sheet.
+  EXPECT_EQ(sheet::Workbook::Open(Book())->Sheet("単品図_丸副").Number("D5"), 0.5);
   auto csv = sheet::testing::CsvOf(Book(), dir);
   EXPECT_EQ(sheet::testing::CsvCell(csv["単品図_丸副"], 11, 4), "7.05");   // 2.35 × 3
   Sheet_Pictures("tanpin_maru");

@@ -298,8 +298,14 @@ void Print_Tanpin_MaruFuku(int16_t) {
     const int32_t r = at.row, c = at.col;
     s.Set(r - 3, c, "'" + number);
     Put(s, r - 3, c + 1, t.material);
+    // The thickness as the square sheet writes it: a number name ("0.5") a number.
     const std::string thickness = item[C::Thickness].AsString("");
-    if (thickness != "なし") Put(s, r - 3, c + 2, thickness);
+    if (thickness != "なし" && !thickness.empty()) {
+      if (thickness.front() == '=' || thickness.front() == '\'')
+        s.SetText(r - 3, c + 2, thickness);
+      else
+        s.Set(r - 3, c + 2, thickness);
+    }
     if (kind == 3) Put(s, r - 2, c, t.steel);
     s.SetNumber(r - 2, c + 1, item[C::Quantity].AsDouble(0));
     if (kind == 3 && t.weight > 0)
