@@ -388,6 +388,33 @@ TEST_F(RoundOpeningSheetsTest, OpeningSheetOfTenOpenings) {
   Sheet_Pictures("tanpin_kaikou");
 }
 
+// Openings on one face print in the order they were entered, whatever order the database keeps.
+TEST_F(RoundOpeningSheetsTest, OpeningsOfOneFacePrintAsEntered) {
+  testing::Square_Item chamber;
+  chamber.shape = "ﾁｬﾝﾊﾞｰ";
+  chamber.number1 = "K";
+  chamber.sizes = {{"W1", 600}, {"H1", 400}, {"L1", 1000}};
+  const double item = Store(chamber);
+  const double widths[] = {300, 100, 250, 200, 150};
+  for (double w : widths) {
+    Opening(item, 2, 1, w, 50);
+    Opening(item, 1, 1, w + 1, 50);
+  }
+  // An index that hands the rows of one face over by size, as the database is free to.
+  Data_Con.Execute("CREATE INDEX 開口_面 ON Data_角_開口 (入力ＩＤ, 開口面, [Ｗ（φ）ｻｲｽﾞ])");
+  Dates();
+  Run(7);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  auto v = sheet::testing::ReadBack(Book());
+  // Face 1's five first (row 11 then 15, three a band), then face 2's.
+  const char* cells[] = {"C11", "G11", "K11", "C15", "G15"};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(cells[k]);
+    EXPECT_EQ(v[std::string("単品図_開口!") + cells[k] + ".value"], "開口サイズ " + vb::CStr(widths[k] + 1) + "×50");
+  }
+  EXPECT_EQ(v["単品図_開口!K15.value"], "開口サイズ 300×50");
+}
+
 TEST_F(RoundOpeningSheetsTest, ChamberEndFaceOriginFollowsItsJoint) {
   struct Case {
     int joint1;

@@ -1,6 +1,7 @@
 // The opening detail sheet 単品図_開口: for every opening marked for printing on a square item of a chosen
 // input date, the face that holds it drawn as the opening form draws it, with the opening's mark and
-// position dimensions, three to a band and nine to a page, in the order of item and face.
+// position dimensions, three to a band and nine to a page, in the order of item and face, the openings of
+// one face in the order they were entered (the order of their rows, as the opening form lists them).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ constexpr const char* Opening_Query =
     "INNER JOIN Spec_工法 AS 工法2 ON 工法2.工法ＩＤ = Data_角_接続口.[2工法ID] "
     "INNER JOIN 印刷_フラグ ON 印刷_フラグ.日付 = Data_角_単体設定.入力日付 "
     "WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ? AND Data_角_開口.印刷ﾌﾗｸﾞ <> 0 "
-    "ORDER BY Data_角_単体設定.入力ＩＤ, Data_角_開口.開口面";
+    "ORDER BY Data_角_単体設定.入力ＩＤ, Data_角_開口.開口面, Data_角_開口.rowid";
 namespace K {
 enum : int { Number1 = 1, Number2 = 2, Face = 4, X = 5, Y = 6, X2 = 7, Y2 = 8, Shape_Id = 9, W = 10, H = 11,
              Joint1 = 16, Joint2 = 17 };
