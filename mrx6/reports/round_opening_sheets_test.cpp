@@ -11,6 +11,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/reports/square_sheets_fixture.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {
@@ -413,6 +414,24 @@ TEST_F(RoundOpeningSheetsTest, OpeningsOfOneFacePrintAsEntered) {
     EXPECT_EQ(v[std::string("単品図_開口!") + cells[k] + ".value"], "開口サイズ " + vb::CStr(widths[k] + 1) + "×50");
   }
   EXPECT_EQ(v["単品図_開口!K15.value"], "開口サイズ 300×50");
+}
+
+// The printed face of a ﾎｯﾊﾟｰR is scaled by the item's own W2 and L1 (W2 1000: by L1 340, at most 1000:
+// 1.7), not by the sizes a sheet printed before left (W2 400, L1 600 would give 2.2).
+TEST_F(RoundOpeningSheetsTest, AnOpeningFaceIsScaledByItsOwnItemsSizes) {
+  testing::Square_Item hopper;
+  hopper.shape = "ﾎｯﾊﾟｰR";
+  hopper.sizes = {{"W1", 600}, {"W2", 1000}, {"L1", 340}, {"F1", 100}, {"F2", 300}, {"C1", 100}, {"C2", 50},
+                  {"C3", 80},  {"C4", 60},   {"C5", 150}, {"C6", 90},  {"R1", 200}, {"R2", 100}, {"R3", 150},
+                  {"R4", 120}, {"SitaR1", 30}, {"SitaR2", 40}, {"SitaR3", 25}, {"SitaR4", 35}};
+  Opening(Store(hopper), 1, 1, 100, 100, 300, 150);
+  Print_Size.fill(0);
+  Print_Size[2] = 400, Print_Size[12] = 600;
+  Dates();
+  Run(7);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(Scale_Factor, 1.7f);
+  EXPECT_EQ(Print_Size[2], 1000);
 }
 
 TEST_F(RoundOpeningSheetsTest, ChamberEndFaceOriginFollowsItsJoint) {

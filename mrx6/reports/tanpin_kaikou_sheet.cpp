@@ -15,6 +15,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/printplus_f.h"
@@ -202,6 +203,10 @@ void Print_Tanpin_Kaikou(int16_t) {
     Print_Setu_Texts[1][2] = vb::Text_False;
     Tenchi_Top[0] = rs["天板UP(1)"].AsDouble(0);
     Tenchi_Bottom[0] = rs["地板UP(1)"].AsDouble(0);
+    // The figure scale of some shapes reads the printed item's sizes (W2 and L1 of ﾎｯﾊﾟｰR): they are
+    // this item's, not those an earlier sheet left.
+    Print_Size.fill(0);
+    for (const Size_Column& c : Size_Row_Columns) Print_Size[static_cast<std::size_t>(c.slot)] = size(std::string(c.name).c_str());
 
     Print_F->Pic1.Cls();
     Kaikou_Men_Index = static_cast<int16_t>(face - 1);
