@@ -441,6 +441,8 @@ void NumSet_Hopper_2Mai() {
 void NumSet_Hopper() {
   NumSet_M& s = Check_Sizes;
   const int16_t g1 = Flange_Margin(1), g2 = Flange_Margin(2);
+  // The opening faces keep openings out of the seams these allowances give.
+  Hago_FGHeight = {g1, g2};
   if (First_Pass_Run()) {
     for (const Hopper_Default& d : kHopperDefaults) {
       if (Shape_Name != d.shape) continue;

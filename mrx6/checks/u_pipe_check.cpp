@@ -126,9 +126,9 @@ Bend_Limits Uji_Bend_Limits(double a, double c_leg, double c_mid, double h_leg, 
   return b;
 }
 
-// A typed radius is too large only when its whole millimetres exceed those of the largest, which is a
-// computed figure with decimals: both sides are compared as whole numbers, as every computed limit is.
-bool Above_Largest(double r, double rmax) { return vb::Int(r) > vb::Int(rmax); }
+// A typed radius above the largest its bend allows (a figure to three decimals) is too large, even by a
+// fraction of a millimetre: the bend would not close with it.
+bool Above_Largest(double r, double rmax) { return r > rmax; }
 
 // A radius of no drawing rule (below 0, or between 0 and 1) typed into its box is refused.
 bool Uji_Radius_Allowed(int sym, double& r, double v) {

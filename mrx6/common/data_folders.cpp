@@ -1,6 +1,8 @@
 #include "mrx6/common/data_folders.h"
 
 #include "platform/files/paths.h"
+#include "platform/text/cp932.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -14,6 +16,18 @@ std::string Tenkai_DBName = "展開Data.mdb";
 std::string DataInf_Field(std::string_view text) {
   const int32_t n = vb::Len(text);
   return std::string(text) + (n < DataInf_Field_Len ? vb::Space(DataInf_Field_Len - n) : std::string());
+}
+
+bool DataInf_Holds(std::string_view folder) {
+  try {
+    return static_cast<int32_t>(vb::ToCP932(folder).size()) <= DataInf_Field_Len;
+  } catch (const vb::RuntimeError&) {  // a character CP932 cannot hold
+    return false;
+  }
+}
+
+std::string DataInf_Too_Long_Text(std::string_view folder) {
+  return "フォルダのパスが200バイトを超えるため選択できません。短いパスのフォルダを選んでください。\r" + std::string(folder);
 }
 
 std::string Default_Data_Folder() { return vb::JoinPath(vb::HomeFolder(), {"Data", "Main"}).string(); }

@@ -28,6 +28,12 @@ extern std::string Tenkai_DBName;  // "展開Data.mdb"
 // whole; the file write decides what fits).
 std::string DataInf_Field(std::string_view text);
 
+// Whether DataInf.txt can hold the folder: CP932 text of at most 200 bytes, the record's field width
+// that Ruza's support report reads too. Another folder is refused when it is chosen, never cut.
+bool DataInf_Holds(std::string_view folder);
+// The message of a chosen folder the record cannot hold.
+std::string DataInf_Too_Long_Text(std::string_view folder);
+
 // <home>/Data/Main and <home>/TenkaiData/Main.
 std::string Default_Data_Folder();
 std::string Default_Tenkai_Folder();

@@ -91,6 +91,11 @@ std::optional<fs::path> Chosen_Folder(const char* preset_folder, const std::stri
     Msg_Show(21);
     return std::nullopt;
   }
+  // The folder becomes the record's; one it cannot hold is refused before anything is switched.
+  if (!DataInf_Holds(folder.string())) {
+    vb::MsgBox(DataInf_Too_Long_Text(folder.string()), vb::vbOKOnly | vb::vbExclamation, "入力エラー");
+    return std::nullopt;
+  }
   return folder;
 }
 

@@ -81,6 +81,41 @@ TEST_F(DBInfTest, ChoosingTheJobDatabase) {
   EXPECT_EQ(datainf_writes, std::vector<int16_t>{1});
 }
 
+// DataInf.txt keeps each folder in a field of 200 bytes: a folder of 200 bytes is taken, one of 201 is
+// refused with its reason before the working database is closed, and the record is not written.
+TEST_F(DBInfTest, AFolderTooLongForTheRecordIsRefused) {
+  const fs::path main_db = fs::path(Data_Folder) / "Data.mdb";
+  const std::string base = (home / "Data").string() + "/";
+  ASSERT_LT(base.size(), 150u);
+  // Folder names of 200 - base and 201 - base characters, split in two where a name would be too long.
+  auto folder_of = [&](std::size_t total) {
+    const std::size_t n = total - base.size() - 1;
+    return fs::path(base + std::string(n / 2, 'a') + "/" + std::string(n - n / 2, 'b'));
+  };
+  const fs::path too_long = folder_of(201), fitting = folder_of(200);
+  ASSERT_EQ(too_long.string().size(), 201u);
+  for (const fs::path& folder : {too_long, fitting}) {
+    fs::create_directories(folder);
+    testing::New_DataMdb(folder / "Data.mdb");
+  }
+  DBInf_F->Show();
+  dialogs.AnswerOpenFile((too_long / "Data.mdb").string());
+  dialogs.Answer(vb::vbOK, DataInf_Too_Long_Text(too_long.string()), "入力エラー");
+  DBInf_F->CB_Select.UserClick();
+  EXPECT_EQ(Data_Con.path(), main_db);
+  EXPECT_TRUE(datainf_writes.empty());
+
+  dialogs.AnswerOpenFile((fitting / "Data.mdb").string());
+  DBInf_F->CB_Select.UserClick();
+  EXPECT_EQ(Data_Con.path(), fitting / "Data.mdb");
+  EXPECT_EQ(datainf_writes, std::vector<int16_t>{1});
+
+  // Full-width characters count two bytes each.
+  EXPECT_TRUE(DataInf_Holds(std::string(190, 'a') + "データ"));   // 196 bytes
+  EXPECT_FALSE(DataInf_Holds(std::string(190, 'a') + "データ設定値"));  // 202 bytes
+  EXPECT_FALSE(DataInf_Holds("/data/\xF0\x9F\x98\x80"));  // a character CP932 cannot hold
+}
+
 // A file under the name that is no database of this system is refused as such; a Data.mdb that another
 // program holds locked is one, and the user is told it did not open rather than that it is no data file.
 TEST_F(DBInfTest, ALockedDatabaseIsReportedNotTakenForAForeignFile) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -177,6 +178,31 @@ TEST_F(ShapeFormTest, APaddleRefusesAnOpeningInItsFGSeam) {
   f.OB_Men[2].UserClick();  // a side plate has no limit
   EXPECT_EQ(Kaikou_Min_Y, 0);
   Type_Row(0, 200, 40, 40, 40);
+  EXPECT_EQ(Kaikou_Fail, 0);
+}
+
+// A hopper's top and bottom plates keep openings out of the FG seam of end 1 as the hopper check
+// allows for it (FGｼﾛ 38 of end 1), not as another item left the seam heights.
+TEST_F(ShapeFormTest, AHopperRefusesAnOpeningInTheSeamItsCheckAllowsFor) {
+  Hago_FGHeight = {7, 7};
+  FG_Siro[1].FG_W = 38;
+  FG_Siro[2].FG_W = 30;
+  Shape("ﾎｯﾊﾟｰ");
+  Target_Form = &Input_F.Instance();
+  Silent_Check = -1;
+  First_Pass = "True";
+  NumSet_Hopper();
+  Silent_Check = 0;
+  EXPECT_EQ(Hago_FGHeight[0], 38);
+  EXPECT_EQ(Hago_FGHeight[1], 30);
+  // Equal heights: the top plate, the face the form opens on, has no offset at end 1.
+  Open({"ﾎｯﾊﾟｰ", [](Item_Size& s) { Hopper(s), s[3] = s[1]; }, 1});
+  EXPECT_EQ(Kaikou_Men_Index, 0);
+  EXPECT_EQ(Kaikou_Min_Y, 38);
+  dialogs.Answer(vb::vbOK, kInSeam, "入力エラー");
+  Type_Row(0, 300, 57, 40, 40);  // lower edge 37
+  EXPECT_EQ(Kaikou_Fail, -1);
+  Type_Row(0, 300, 58, 40, 40);  // lower edge 38, on the seam's edge
   EXPECT_EQ(Kaikou_Fail, 0);
 }
 

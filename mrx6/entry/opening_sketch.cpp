@@ -35,7 +35,6 @@ double Kaikou_Min_Y = 0;
 double Kaikou_Men_HCut = 0;
 double Kaikou_LeftShift = 0, Kaikou_TopShift = 0;
 int16_t Kaikou_Fail = 0;
-std::array<int16_t, 2> Hago_FGHeight{};
 
 namespace {
 
@@ -365,7 +364,6 @@ void Reset_Opening_Sketch_State() {
   Kaikou_Men_HCut = 0;
   Kaikou_LeftShift = Kaikou_TopShift = 0;
   Kaikou_Fail = 0;
-  Hago_FGHeight = {};
   Kaikou_Heisi_Settings = No_Heisi_Settings;
 }
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/checks/pass_state.h"
+
 namespace vb {
 class Form;
 }
@@ -50,8 +52,7 @@ extern double Kaikou_Men_HCut;
 extern double Kaikou_LeftShift, Kaikou_TopShift;
 // −1 when the last filled row Kaikou_Draw checked was refused, 0 when it was accepted.
 extern int16_t Kaikou_Fail;
-// FG seam height of ends 1 and 2 of a paddle (index 0 and 1).
-extern std::array<int16_t, 2> Hago_FGHeight;
+// (Hago_FGHeight, the seam heights the paddle and hopper faces keep clear, stands in pass_state.h.)
 
 // The settings of 閉止板設定 the end-plate faces use. The development settings store owns the table and
 // points this at it when it is installed; until then every value is 0.

@@ -283,13 +283,16 @@ TEST_F(UPipeCheckTest, EveryGuardOnBothSidesOfItsLimit) {
           {"C3 40", nullptr, C3, "40", false, "", 0, &M::C3, 40, "40", 0},
           {"C4 39", nullptr, C4, "39", false, "C4は40以上を入力して下さい", 48, &M::C4, 125, "125", 1},
           {"C4 40", nullptr, C4, "40", false, "", 0, &M::C4, 40, "40", 0},
-          // Radii: at most the largest of their bend (301.777 inner, 501.777 outer at 45° with defaults).
           // Radii: at most the largest of their bend (301.777 inner, 501.777 outer at 45° with defaults),
-          // compared as whole numbers on both sides.
-          {"R1 301.9", nullptr, R1, "301.9", false, "", 0, &M::R1, 301.9, "301.9", 0},
+          // the values compared as they are; a refused radius falls back to the largest's whole millimetres.
+          {"R1 301.777", nullptr, R1, "301.777", false, "", 0, &M::R1, 301.777, "301.777", 0},
+          {"R1 301.778", nullptr, R1, "301.778", false, "内Rが大きすぎます 301.777以下で入力して下さい", 48, &M::R1, 301,
+           "301", 1},
           {"R1 302", nullptr, R1, "302", false, "内Rが大きすぎます 301.777以下で入力して下さい", 48, &M::R1, 301, "301",
            1},
-          {"R2 501.9", nullptr, R2, "501.9", false, "", 0, &M::R2, 501.9, "501.9", 0},
+          {"R2 501.777", nullptr, R2, "501.777", false, "", 0, &M::R2, 501.777, "501.777", 0},
+          {"R2 501.9", nullptr, R2, "501.9", false, "外Rが大きすぎます 501.777以下で入力して下さい", 48, &M::R2, 501,
+           "501", 1},
           {"R2 502", nullptr, R2, "502", false, "外Rが大きすぎます 501.777以下で入力して下さい", 48, &M::R2, 501, "501",
            1},
           {"R3 302", nullptr, R3, "302", false, "内Rが大きすぎます 301.777以下で入力して下さい", 48, &M::R3, 301, "301",

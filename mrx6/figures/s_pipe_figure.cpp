@@ -92,7 +92,11 @@ void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, dou
                 R2, SitaR2, R3, SitaR3, R4, SitaR4, C1, C2, C3, C4, Err, X};
   int16_t JA = 0, JB = 0;
   if (kind == SPipe_Kind::R_Straight) {
-    const auto joint = [](std::size_t k) { return k < Setu_Names.size() ? Setu_Names[k] : std::string(); };
+    // A printed sheet names its item's joints in the print texts; the entry form's are not that item's.
+    const auto joint = [printed](std::size_t k) {
+      if (printed) return Print_Setu_Texts[k][0];
+      return k < Setu_Names.size() ? Setu_Names[k] : std::string();
+    };
     JA = SPipe_Joint_Allowance(joint(0), Setu_Steel_Sizes[0]);
     JB = SPipe_Joint_Allowance(joint(1), Setu_Steel_Sizes[1]);
   }

@@ -30,6 +30,8 @@ TEST_F(ReportListsPdfTest, EveryListOfOneJobIsKeptAsAPdf) {
   fs::copy_file(Book(), named, fs::copy_options::overwrite_existing);
   sheet::testing::LibreOffice(work, {"--convert-to", "pdf", "--outdir", pdf_dir.string(), named.string()});
   EXPECT_TRUE(fs::exists(pdf_dir / "ReportLists.pdf"));
+  // Each of the eight sheets holds one page, and prints on one sheet of paper.
+  EXPECT_EQ(sheet::testing::PdfPages(named, work), 8);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "mrx6/reports/report_rows.h"
 
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/reports/report_run.h"
@@ -53,19 +57,21 @@ constexpr const char* Query_B =
     "WHERE Data_ﾒｲﾝ_設定.ﾃﾞｰﾀＩＤ = ?";
 
 enum class Q { A, B };
-// The header's plain fields in the order they are written, with the marker of a field that is not set.
+// The header's plain fields in the order they are written, with the marker of a field that is not set
+// and whether the field is a date.
 struct Plain_Field {
   std::string Report_Header_Cells::*cell;
   Q query;
   int position;
   const char* unset;
+  bool date = false;
 };
 constexpr Plain_Field Plain_Fields[] = {
     {&Report_Header_Cells::Cell_JobNo, Q::A, 1, "-"},
     {&Report_Header_Cells::Cell_Site, Q::A, 2, "なし"},
     {&Report_Header_Cells::Cell_System, Q::A, 8, "なし"},
-    {&Report_Header_Cells::Cell_Date, Q::A, 4, "なし"},
-    {&Report_Header_Cells::Cell_DueDate, Q::A, 5, "なし"},
+    {&Report_Header_Cells::Cell_Date, Q::A, 4, "なし", true},
+    {&Report_Header_Cells::Cell_DueDate, Q::A, 5, "なし", true},
     {&Report_Header_Cells::Cell_DuePlace, Q::A, 6, "なし"},
     {&Report_Header_Cells::Cell_DueTime, Q::A, 7, "なし"},
     {&Report_Header_Cells::Cell_Orderer, Q::B, 2, "なし"},
@@ -94,11 +100,34 @@ std::string Seal_Places(bool h, bool a, bool r) {
 
 }  // namespace
 
+std::vector<int32_t> Report_Page_Ends;
+
+void Report_Put_Date(sheet::Worksheet& s, const std::string& address, const std::string& stored_date) {
+  // Dates are stored as YYYY-MM-DD, a time of day possibly following; the cell takes the day.
+  int y = 0, m = 0, d = 0;
+  char dash1 = 0, dash2 = 0;
+  std::istringstream in(stored_date.substr(0, 10));
+  in >> y >> dash1 >> m >> dash2 >> d;
+  const std::chrono::year_month_day day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
+                                        std::chrono::day{static_cast<unsigned>(d)}};
+  if (!in || dash1 != '-' || dash2 != '-' || stored_date.size() < 10 || !day.ok()) {
+    // Not a stored date: shown as it stands.
+    s.SetText(address, stored_date);
+    return;
+  }
+  // The spreadsheet counts days from 30 December 1899.
+  constexpr std::chrono::sys_days epoch = std::chrono::year{1899} / std::chrono::December / 30;
+  s.SetNumber(address, static_cast<double>((std::chrono::sys_days{day} - epoch).count()));
+  s.SetNumberFormat(address, "yyyy/mm/dd");
+}
+
 void Report_CopyRows(double r1, double r2, double r3, double r4, const std::string& sheet_name) {
   if (Row_Number(r1) != 0) {
     Current_Sheet().CopyRows(Template_Sheet(), Row_Number(r1), Row_Number(r2), Row_Number(r3), Row_Number(r4));
+    Report_Page_Ends.push_back(Row_Number(r4));
     return;
   }
+  Report_Page_Ends.clear();
   // The tolerant stretch: a workbook without the sheet gets it from the template; whatever else fails
   // here is passed over, and the row copy below reports what is still wrong.
   try {
@@ -113,6 +142,15 @@ void Report_CopyRows(double r1, double r2, double r3, double r4, const std::stri
   } catch (const sheet::Error&) {
   }
   Current_Sheet().CopyRows(Template_Sheet(), 1, Row_Number(r4), 1, Row_Number(r4));
+  Report_Page_Ends.push_back(Row_Number(r4));
+}
+
+void Report_Print_Pages() {
+  if (!Report_Sheet || Report_Page_Ends.empty()) return;
+  // A body line may stand below the last page laid out (a total); it prints with that page.
+  std::vector<int32_t> ends = Report_Page_Ends;
+  ends.back() = std::max(ends.back(), Report_Sheet->LastRow());
+  Report_Sheet->PrintPages(ends);
 }
 
 void Report_JobHeader(const std::string& kind) {
@@ -126,7 +164,10 @@ void Report_JobHeader(const std::string& kind) {
     if (address.empty()) continue;
     const db::Value& v = (f.query == Q::A ? a : b)[f.position].Get();
     if (v.IsNull() || v.AsString() == f.unset) continue;
-    Write_Value(s, address, v);
+    if (f.date)
+      Report_Put_Date(s, address, v.AsString(""));
+    else
+      Write_Value(s, address, v);
   }
   if (!Header_Cells.Cell_SealPlace.empty())
     s.SetText(Header_Cells.Cell_SealPlace, Seal_Places(a[12].AsBool(false), a[13].AsBool(false), a[14].AsBool(false)));
@@ -145,6 +186,9 @@ void Report_JobHeader(const std::string& kind) {
   b.Close();
 }
 
-void Reset_Report_Rows_State() { Header_Cells = {}; }
+void Reset_Report_Rows_State() {
+  Header_Cells = {};
+  Report_Page_Ends.clear();
+}
 
 }  // namespace mrx6

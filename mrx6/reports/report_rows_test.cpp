@@ -119,11 +119,38 @@ TEST_F(ReportRowsTest, TheJobHeaderWritesTheSetFieldsAndTheSupplierOfTheKind) {
   EXPECT_EQ(s.Text("H2"), "養生あり");
   EXPECT_EQ(s.Text("B3"), "山田");
   EXPECT_EQ(s.Text("C3"), "自社");
-  EXPECT_EQ(s.Text("D3"), "2024-05-01");
+  // The date a date cell: 2024-05-01 is day 45413 counted from 30 December 1899 (45292 for 1 January
+  // 2024, then 31 + 29 + 31 + 30 days), shown yyyy/mm/dd.
+  EXPECT_EQ(s.Number("D3"), 45413);
   EXPECT_EQ(s.Text("E3"), "現場");
   EXPECT_EQ(s.Text("F3"), "午前");
   EXPECT_EQ(s.Text("H1"), "FG屋");
   EXPECT_EQ(s.Text("G3"), "錆止め");  // the angle paint, on the flange list only
+  const std::filesystem::path saved = dir / "header.xlsx";
+  Report_Book->Save(saved);
+  EXPECT_EQ(sheet::testing::ReadBack(saved)["ﾌﾗﾝｼﾞﾘｽﾄ!D3.format"], "yyyy/mm/dd");
+}
+
+TEST_F(ReportRowsTest, AStoredDateBecomesADateCellAndOtherTextStaysText) {
+  Use("ﾌﾗﾝｼﾞﾘｽﾄ");
+  Report_CopyRows(0, 0, 1, 4, "ﾌﾗﾝｼﾞﾘｽﾄ");
+  sheet::Worksheet& s = *Report_Sheet;
+  const struct {
+    const char* stored;
+    std::optional<double> day;
+  } cases[] = {
+      {"2024-05-01", 45413},
+      {"2024-05-01 13:45:00", 45413},  // the day alone
+      {"1900-03-01", 61},              // past the spreadsheet's 29 February 1900
+      {"2024-02-30", std::nullopt},    // no such day
+      {"未定", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Report_Put_Date(s, "A1", c.stored);
+    EXPECT_EQ(s.Number("A1"), c.day);
+    if (!c.day) EXPECT_EQ(s.Text("A1"), c.stored);
+  }
 }
 
 TEST_F(ReportRowsTest, SealPlacesAndSuppliersByKind) {

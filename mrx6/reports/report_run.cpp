@@ -207,11 +207,18 @@ void Print_Make(int16_t mode) {
   bool failed = false;
   auto run = [&](const char* sheet_name, const std::function<void()>& procedure) {
     Report_TemplateSheet = Report_TemplateBook->Find(sheet_name);
+    Report_Page_Ends.clear();
     try {
       if (procedure)
         procedure();
       else
         Template_Only(sheet_name);
+    } catch (const helmcam::Error&) {
+      failed = true;
+    }
+    // What the sheet holds, finished or not, prints page by page.
+    try {
+      Report_Print_Pages();
     } catch (const helmcam::Error&) {
       failed = true;
     }

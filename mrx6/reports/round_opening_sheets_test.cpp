@@ -11,6 +11,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/reports/square_sheets_fixture.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "mrx6/shell/startup.h"
 
 namespace mrx6 {
@@ -27,7 +28,7 @@ struct Round_Item {
   int thickness = 1;     // Spec_板厚: 0 なし, 1 0.5
   int angle_size = 1;    // Spec_補強_ｻｲｽﾞ: 1 L-30 (幅 30, 1.45 kg/m), 2 L-40 (幅 40, 1.83 kg/m)
   double allowance = 0;  // 接続ｼﾛ
-  int division = 1;      // Spec_分割数: 1 無, 2 2分割, 6 無し
+  int division = 1;      // Spec_分割数 as shipped: 1 無, 2 2分割
   double quantity = 1;
   double w1 = 400, h1 = 250;
 };
@@ -42,7 +43,6 @@ class RoundOpeningSheetsTest : public testing::SquareSheetsTest {
         {"INSERT INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ, 幅, 重量) VALUES (?, ?, ?, ?)", {2, "L-40", 40, 1.83}},
         {"INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (?, ?, ?)", {2, "縦補強", "縦"}},
         {"INSERT INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (?, ?)", {3, "ｱﾝｸﾞﾙFG"}},
-        {"INSERT INTO Spec_分割数 (分割数ID, 分割数) VALUES (?, ?)", {6, "無し"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {201, "丸ﾀﾞｸﾄ"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {202, "ﾌﾗﾝｼﾞ"}},
         {"INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名) VALUES (?, ?)", {203, "ｳﾏ_4本足"}},
@@ -266,7 +266,7 @@ TEST_F(RoundOpeningSheetsTest, FlangeListPagesAfterFortyOneLines) {
 TEST_F(RoundOpeningSheetsTest, RoundSheetOfTenItemsWithEachKindsTexts) {
   Round_Item round{.number1 = "M", .number2 = 1, .allowance = 50, .division = 2};
   Store_Round(round);
-  Round_Item plain{.number2 = 2, .division = 6};                      // 無し and no allowance
+  Round_Item plain{.number2 = 2, .division = 1};                      // 無 and no allowance
   Store_Round(plain);
   Round_Item stand{.shape = 203, .kind = 3, .number2 = 3, .thickness = 0};
   Holes(Store_Round(stand), 1, 4, 0, {0, 0, 0, 0, 0, 0}, 0, 0);
@@ -319,6 +319,8 @@ TEST_F(RoundOpeningSheetsTest, RoundSheetOfTenItemsWithEachKindsTexts) {
   };
   for (const Cell& c : cells) EXPECT_EQ(v[S + c.cell + ".value"], c.value) << c.cell;
 
+  // The thickness is a number, as on the square sheet.
+  EXPECT_EQ(sheet::Workbook::Open(Book())->Sheet("単品図_丸副").Number("D5"), 0.5);
   auto csv = sheet::testing::CsvOf(Book(), dir);
   EXPECT_EQ(sheet::testing::CsvCell(csv["単品図_丸副"], 11, 4), "7.05");   // 2.35 × 3
   Sheet_Pictures("tanpin_maru");
@@ -385,6 +387,51 @@ TEST_F(RoundOpeningSheetsTest, OpeningSheetOfTenOpenings) {
   };
   for (const Cell& c : cells) EXPECT_EQ(v[S + c.cell + ".value"], c.value) << c.cell;
   Sheet_Pictures("tanpin_kaikou");
+}
+
+// Openings on one face print in the order they were entered, whatever order the database keeps.
+TEST_F(RoundOpeningSheetsTest, OpeningsOfOneFacePrintAsEntered) {
+  testing::Square_Item chamber;
+  chamber.shape = "ﾁｬﾝﾊﾞｰ";
+  chamber.number1 = "K";
+  chamber.sizes = {{"W1", 600}, {"H1", 400}, {"L1", 1000}};
+  const double item = Store(chamber);
+  const double widths[] = {300, 100, 250, 200, 150};
+  for (double w : widths) {
+    Opening(item, 2, 1, w, 50);
+    Opening(item, 1, 1, w + 1, 50);
+  }
+  // An index that hands the rows of one face over by size, as the database is free to.
+  Data_Con.Execute("CREATE INDEX 開口_面 ON Data_角_開口 (入力ＩＤ, 開口面, [Ｗ（φ）ｻｲｽﾞ])");
+  Dates();
+  Run(7);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  auto v = sheet::testing::ReadBack(Book());
+  // Face 1's five first (row 11 then 15, three a band), then face 2's.
+  const char* cells[] = {"C11", "G11", "K11", "C15", "G15"};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(cells[k]);
+    EXPECT_EQ(v[std::string("単品図_開口!") + cells[k] + ".value"], "開口サイズ " + vb::CStr(widths[k] + 1) + "×50");
+  }
+  EXPECT_EQ(v["単品図_開口!K15.value"], "開口サイズ 300×50");
+}
+
+// The printed face of a ﾎｯﾊﾟｰR is scaled by the item's own W2 and L1 (W2 1000: by L1 340, at most 1000:
+// 1.7), not by the sizes a sheet printed before left (W2 400, L1 600 would give 2.2).
+TEST_F(RoundOpeningSheetsTest, AnOpeningFaceIsScaledByItsOwnItemsSizes) {
+  testing::Square_Item hopper;
+  hopper.shape = "ﾎｯﾊﾟｰR";
+  hopper.sizes = {{"W1", 600}, {"W2", 1000}, {"L1", 340}, {"F1", 100}, {"F2", 300}, {"C1", 100}, {"C2", 50},
+                  {"C3", 80},  {"C4", 60},   {"C5", 150}, {"C6", 90},  {"R1", 200}, {"R2", 100}, {"R3", 150},
+                  {"R4", 120}, {"SitaR1", 30}, {"SitaR2", 40}, {"SitaR3", 25}, {"SitaR4", 35}};
+  Opening(Store(hopper), 1, 1, 100, 100, 300, 150);
+  Print_Size.fill(0);
+  Print_Size[2] = 400, Print_Size[12] = 600;
+  Dates();
+  Run(7);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(Scale_Factor, 1.7f);
+  EXPECT_EQ(Print_Size[2], 1000);
 }
 
 TEST_F(RoundOpeningSheetsTest, ChamberEndFaceOriginFollowsItsJoint) {

@@ -35,6 +35,7 @@ struct Square_Item {
   int tate_count = 0, tate_first = 0;
   int joints[4] = {2, 2, 0, 0};     // Spec_工法 ids: 1 共板, 2 FG, 8 ﾄﾞﾝ付共板
   int steel[4] = {0, 0, 0, 0};      // Spec_補強_材質: 0 なし, 1 SS400, 2 SUS
+  int steel_size[4] = {0, 0, 0, 0}; // Spec_補強_ｻｲｽﾞ: 0 none, 101 3*25, 102 3*40
   bool closed[4] = {false, false, false, false};
   int tenchi[4] = {0, 0, 0, 0};     // Spec_天平地平 ids: 4 地上り, 5 地下り
   double tenchi_size[4] = {0, 0, 0, 0};
@@ -68,6 +69,8 @@ class SquareSheetsTest : public ReportsTest {
         {"INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (?, ?, ?)", {1, "四方補強", "四方"}},
         {"INSERT INTO Spec_補強_材質 (補強材質ＩＤ, 材質名) VALUES (?, ?)", {1, "SS400"}},
         {"INSERT INTO Spec_補強_材質 (補強材質ＩＤ, 材質名) VALUES (?, ?)", {2, "SUS"}},
+        {"INSERT OR REPLACE INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ) VALUES (?, ?)", {101, "3*25"}},
+        {"INSERT OR REPLACE INTO Spec_補強_ｻｲｽﾞ (補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ) VALUES (?, ?)", {102, "3*40"}},
     };
     for (const auto& [sql, values] : rows) Data_Con.Execute(sql, values);
     Job_Header(job);
@@ -121,10 +124,12 @@ class SquareSheetsTest : public ReportsTest {
     if (part("Data_角_接続口"))
       Data_Con.Execute(
           "INSERT INTO Data_角_接続口 (入力ＩＤ, [1工法ID], [1鋼材材質ID], [1閉止板], [2工法ID], [2鋼材材質ID], [2閉止板], "
-          "[3工法ID], [3鋼材材質ID], [3閉止板], [4工法ID], [4鋼材材質ID], [4閉止板]) "
-          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+          "[3工法ID], [3鋼材材質ID], [3閉止板], [4工法ID], [4鋼材材質ID], [4閉止板], "
+          "[1鋼材ｻｲｽﾞID], [2鋼材ｻｲｽﾞID], [3鋼材ｻｲｽﾞID], [4鋼材ｻｲｽﾞID]) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
           {id, it.joints[0], it.steel[0], it.closed[0] ? -1 : 0, it.joints[1], it.steel[1], it.closed[1] ? -1 : 0,
-           it.joints[2], it.steel[2], it.closed[2] ? -1 : 0, it.joints[3], it.steel[3], it.closed[3] ? -1 : 0});
+           it.joints[2], it.steel[2], it.closed[2] ? -1 : 0, it.joints[3], it.steel[3], it.closed[3] ? -1 : 0,
+           it.steel_size[0], it.steel_size[1], it.steel_size[2], it.steel_size[3]});
     if (part("Data_角_展開設定"))
       Data_Con.Execute("INSERT INTO Data_角_展開設定 (入力ＩＤ, 定尺板取り) VALUES (?, ?)", {id, it.plate_plan});
     return id;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "mrx6/common/job_db.h"
-#include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/report_rows.h"
 #include "mrx6/reports/report_run.h"
 #include "mrx6/reports/report_text.h"
@@ -51,12 +50,13 @@ struct Summary_Page {
 };
 
 struct Summary_Job_Row {
-  std::array<std::string, 5> texts;  // 物件No, 現場名, 階 with a leading blank; 系統名; 日付
+  std::array<std::string, 5> texts;  // 物件No, 現場名, 階 with a leading blank; 系統名; 日付 as stored
   std::array<double, 7> buckets{};   // by thickness id, 6 for every id above 5; 0 never written
 };
 
 void Summary_Write_Job(sheet::Worksheet& s, int32_t row, const Summary_Job_Row& job) {
-  for (int c = 0; c < 5; ++c) s.SetText(row, c + 1, job.texts[static_cast<std::size_t>(c)]);
+  for (int c = 0; c < 4; ++c) s.SetText(row, c + 1, job.texts[static_cast<std::size_t>(c)]);
+  Report_Put_Date(s, sheet::Address(row, 5), job.texts[4]);
   for (int b = 1; b <= 6; ++b) s.SetNumber(row, b + 5, job.buckets[static_cast<std::size_t>(b)]);
   s.SetFormula(row, 12, "=Sum(F" + std::to_string(row) + ":K" + std::to_string(row) + ")");
 }
@@ -64,7 +64,7 @@ void Summary_Write_Job(sheet::Worksheet& s, int32_t row, const Summary_Job_Row& 
 Summary_Job_Row Summary_Texts_Of(db::Recordset& rs) {
   Summary_Job_Row job;
   job.texts = {" " + rs[1].AsString(""), " " + rs[2].AsString(""), " " + rs[3].AsString(""), rs[4].AsString(""),
-               Print_Date_Shown(rs[5].AsString(""))};
+               rs[5].AsString("")};
   return job;
 }
 

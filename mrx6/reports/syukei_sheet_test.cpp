@@ -53,7 +53,8 @@ TEST_F(SyukeiTest, GoldenSheetOfOneJob) {
   EXPECT_EQ(v[S + "B4.value"], " 東病院");
   EXPECT_EQ(v[S + "C4.value"], " 3F");
   EXPECT_EQ(v[S + "D4.value"], "SA-1");
-  EXPECT_EQ(v[S + "E4.value"], "2024/05/01");
+  EXPECT_EQ(v[S + "E4.value"], "2024-05-01 00:00:00");  // a date cell
+  EXPECT_EQ(v[S + "E4.format"], "yyyy/mm/dd");
   const char* buckets[] = {"4", "0", "2.25", "0", "0", "1.5"};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(v[S + std::string(1, static_cast<char>('F' + c)) + "4.value"], buckets[c]);
   EXPECT_EQ(v[S + "L4.value"], "=SUM(F4:K4)");
@@ -68,6 +69,7 @@ TEST_F(SyukeiTest, GoldenSheetOfOneJob) {
   const auto& rows = csv["総合集計㎡ﾘｽﾄ"];
   EXPECT_EQ(sheet::testing::CsvCell(rows, 4, 12), "7.75");  // 4 + 2.25 + 1.5
   EXPECT_EQ(sheet::testing::CsvCell(rows, 6, 6), "4");
+  EXPECT_EQ(sheet::testing::CsvCell(rows, 4, 5), "2024/05/01");
   EXPECT_EQ(sheet::testing::CsvCell(rows, 6, 12), "7.75");
   Sheet_Pictures("syukei");
 }

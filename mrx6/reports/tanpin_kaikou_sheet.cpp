@@ -1,6 +1,7 @@
 // The opening detail sheet 単品図_開口: for every opening marked for printing on a square item of a chosen
 // input date, the face that holds it drawn as the opening form draws it, with the opening's mark and
-// position dimensions, three to a band and nine to a page, in the order of item and face.
+// position dimensions, three to a band and nine to a page, in the order of item and face, the openings of
+// one face in the order they were entered (the order of their rows, as the opening form lists them).
 #include <cmath>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/item_rows.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/printplus_f.h"
@@ -54,7 +56,7 @@ constexpr const char* Opening_Query =
     "INNER JOIN Spec_工法 AS 工法2 ON 工法2.工法ＩＤ = Data_角_接続口.[2工法ID] "
     "INNER JOIN 印刷_フラグ ON 印刷_フラグ.日付 = Data_角_単体設定.入力日付 "
     "WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ? AND Data_角_開口.印刷ﾌﾗｸﾞ <> 0 "
-    "ORDER BY Data_角_単体設定.入力ＩＤ, Data_角_開口.開口面";
+    "ORDER BY Data_角_単体設定.入力ＩＤ, Data_角_開口.開口面, Data_角_開口.rowid";
 namespace K {
 enum : int { Number1 = 1, Number2 = 2, Face = 4, X = 5, Y = 6, X2 = 7, Y2 = 8, Shape_Id = 9, W = 10, H = 11,
              Joint1 = 16, Joint2 = 17 };
@@ -126,7 +128,10 @@ void Print_Tanpin_Kaikou(int16_t) {
   for (; !rs.Eof(); rs.MoveNext())
     if (rs["日付フラグ"].AsBool(false)) ++flagged;
   const int32_t pages = flagged / 9;
-  if (pages > 0) Report_CopyRows(8, 11, Kaikou_Page_End + 1, Kaikou_Page_End + Kaikou_Page_Rows * pages, Kaikou_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= pages; ++page)
+    Report_CopyRows(8, 11, Kaikou_Page_End + (page - 1) * Kaikou_Page_Rows + 1, Kaikou_Page_End + page * Kaikou_Page_Rows,
+                    Kaikou_Sheet);
 
   Header_Cells = {};
   Header_Cells.Cell_Site = "B2";
@@ -198,6 +203,10 @@ void Print_Tanpin_Kaikou(int16_t) {
     Print_Setu_Texts[1][2] = vb::Text_False;
     Tenchi_Top[0] = rs["天板UP(1)"].AsDouble(0);
     Tenchi_Bottom[0] = rs["地板UP(1)"].AsDouble(0);
+    // The figure scale of some shapes reads the printed item's sizes (W2 and L1 of ﾎｯﾊﾟｰR): they are
+    // this item's, not those an earlier sheet left.
+    Print_Size.fill(0);
+    for (const Size_Column& c : Size_Row_Columns) Print_Size[static_cast<std::size_t>(c.slot)] = size(std::string(c.name).c_str());
 
     Print_F->Pic1.Cls();
     Kaikou_Men_Index = static_cast<int16_t>(face - 1);

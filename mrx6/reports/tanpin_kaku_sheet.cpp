@@ -111,10 +111,12 @@ constexpr const char* Kaku_Size_Query =
     "WHERE Data_角_単体設定.入力ＩＤ = ?";
 
 // One item's ends: for end n (1-4) its joint method, the steel material and the blanking plate at
-// positions 3n - 3, 3n - 2, 3n - 1.
+// positions 3n - 3, 3n - 2, 3n - 1, and its steel size at 11 + n. An end without a steel frame points at
+// no size row, so the sizes are joined left and read as empty.
 constexpr const char* Kaku_Joint_Query =
     "SELECT 工法1.工法名, 材質1.材質名, Data_角_接続口.[1閉止板], 工法2.工法名, 材質2.材質名, Data_角_接続口.[2閉止板], "
-    "工法3.工法名, 材質3.材質名, Data_角_接続口.[3閉止板], 工法4.工法名, 材質4.材質名, Data_角_接続口.[4閉止板] "
+    "工法3.工法名, 材質3.材質名, Data_角_接続口.[3閉止板], 工法4.工法名, 材質4.材質名, Data_角_接続口.[4閉止板], "
+    "ｻｲｽﾞ1.鋼材ｻｲｽﾞ, ｻｲｽﾞ2.鋼材ｻｲｽﾞ, ｻｲｽﾞ3.鋼材ｻｲｽﾞ, ｻｲｽﾞ4.鋼材ｻｲｽﾞ "
     "FROM Data_角_接続口 "
     "INNER JOIN Spec_工法 AS 工法1 ON 工法1.工法ＩＤ = Data_角_接続口.[1工法ID] "
     "INNER JOIN Spec_工法 AS 工法2 ON 工法2.工法ＩＤ = Data_角_接続口.[2工法ID] "
@@ -124,6 +126,10 @@ constexpr const char* Kaku_Joint_Query =
     "INNER JOIN Spec_補強_材質 AS 材質2 ON 材質2.補強材質ＩＤ = Data_角_接続口.[2鋼材材質ID] "
     "INNER JOIN Spec_補強_材質 AS 材質3 ON 材質3.補強材質ＩＤ = Data_角_接続口.[3鋼材材質ID] "
     "INNER JOIN Spec_補強_材質 AS 材質4 ON 材質4.補強材質ＩＤ = Data_角_接続口.[4鋼材材質ID] "
+    "LEFT JOIN Spec_補強_ｻｲｽﾞ AS ｻｲｽﾞ1 ON ｻｲｽﾞ1.補強鋼材ｻｲｽﾞＩＤ = Data_角_接続口.[1鋼材ｻｲｽﾞID] "
+    "LEFT JOIN Spec_補強_ｻｲｽﾞ AS ｻｲｽﾞ2 ON ｻｲｽﾞ2.補強鋼材ｻｲｽﾞＩＤ = Data_角_接続口.[2鋼材ｻｲｽﾞID] "
+    "LEFT JOIN Spec_補強_ｻｲｽﾞ AS ｻｲｽﾞ3 ON ｻｲｽﾞ3.補強鋼材ｻｲｽﾞＩＤ = Data_角_接続口.[3鋼材ｻｲｽﾞID] "
+    "LEFT JOIN Spec_補強_ｻｲｽﾞ AS ｻｲｽﾞ4 ON ｻｲｽﾞ4.補強鋼材ｻｲｽﾞＩＤ = Data_角_接続口.[4鋼材ｻｲｽﾞID] "
     "WHERE Data_角_接続口.入力ＩＤ = ?";
 
 constexpr const char* Kaku_Dev_Query = "SELECT 定尺板取り FROM Data_角_展開設定 WHERE 入力ＩＤ = ?";
@@ -254,6 +260,9 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
                                                         Kaku_Flag(joint, 3 * n - 1) ? "True" : "False"};
     if (n >= 3) Setu_Names[static_cast<std::size_t>(n - 1)] = method;
   }
+  // The sketch takes its flange allowances from the ends' steel sizes: those of the printed item, not
+  // those the entry form showed last.
+  for (int n = 1; n <= 4; ++n) Setu_Steel_Sizes[static_cast<std::size_t>(n - 1)] = Kaku_Text(joint, 11 + n);
 
   for (int n = 1; n <= 4; ++n) {
     const std::string word = size["天地名称" + std::to_string(n)].AsString("");
@@ -402,8 +411,9 @@ void Print_Tanpin_Kaku(int16_t) {
     if (Kaku_Flag(main, M::Date_Flag)) ++flagged;
   }
   const int32_t further_pages = flagged / 9;
-  if (further_pages > 0)
-    Report_CopyRows(5, 9, Kaku_Page_End + 1, further_pages * Kaku_Page_Rows + Kaku_Page_End, Kaku_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= further_pages; ++page)
+    Report_CopyRows(5, 9, Kaku_Page_End + (page - 1) * Kaku_Page_Rows + 1, Kaku_Page_End + page * Kaku_Page_Rows, Kaku_Sheet);
 
   Report_JobHeader(Kaku_Sheet);
 

@@ -4,7 +4,11 @@
 
 #include "mrx6/common/report_state.h"
 #include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/reports/square_sheets_fixture.h"
 
 namespace mrx6 {
@@ -15,6 +19,7 @@ class TanpinKakuTest : public testing::SquareSheetsTest {
   void SetUp() override {
     SquareSheetsTest::SetUp();
     Register_Elbow_Figures();
+    Register_SPipe_Figures();
     Print_Defaults[13] = 1;  // ㎡ by 周長
   }
 
@@ -222,6 +227,39 @@ TEST_F(TanpinKakuTest, NoChosenItemLeavesTheFirstPageWithItsHeader) {
   EXPECT_EQ(v["単品図_角!B5.value"], "");
   EXPECT_EQ(v["単品図_角.pictures"], "");
   EXPECT_EQ(v["単品図_角!A20.value"], "");
+}
+
+// Each page of the sheet prints on a sheet of paper of its own, as LibreOffice prints it: ten items
+// fill the first page's nine blocks and one of the second; the area list's few lines are one page.
+TEST_F(TanpinKakuTest, EachPagePrintsOnOneSheetOfPaper) {
+  for (int n = 1; n <= 10; ++n) Store(Elbow("P", n));
+  Dates();
+  for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = i == 0 || i == 3 ? vb::vbChecked : vb::vbUnchecked;
+  dialogs.Answer(vb::vbOK);
+  Print_Make(0);
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(sheet::testing::PdfPages(Book(), dir), 3);
+}
+
+// The printed S管_R_中直 takes its flange allowances from its own joints and steel sizes, whatever the
+// entry form showed last. Sharp corners with W1 ≥ L2 give R2 = L2 - JA - JB = 500 - 40 (FG 3*40 of end 1)
+// - 18 (共板 of end 2) = 442.
+TEST_F(TanpinKakuTest, AStraightSPipeIsDrawnWithItsOwnSteelSizes) {
+  testing::Square_Item it = Elbow("S", 1);
+  it.shape = "S管_R_中直";
+  it.joints[0] = 2, it.joints[1] = 1;
+  it.steel[0] = 1, it.steel_size[0] = 102;
+  it.sizes = {{"W1", 500}, {"H1", 300}, {"W2", 500}, {"H2", 300}, {"F1", 400}, {"F2", 400},
+              {"L1", 700}, {"L2", 500}, {"S1", 100}, {"S2", 100}};
+  Store(it);
+  // What the entry form left: another item's ends.
+  Setu_Names = {"FG", "FG", "", ""};
+  Setu_Steel_Sizes = {"3*25", "3*25", "", ""};
+  Dates();
+  Run_Square_Sheet();
+  EXPECT_EQ(Last_Message().rfind("印刷完了", 0), 0u) << Last_Message();
+  EXPECT_EQ(Input_Size[17], 442);
+  EXPECT_EQ(Setu_Steel_Sizes[0], "3*40");
 }
 
 }  // namespace

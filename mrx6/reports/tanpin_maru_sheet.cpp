@@ -236,7 +236,9 @@ void Print_Tanpin_MaruFuku(int16_t) {
   for (; !item.Eof(); item.MoveNext())
     if (item["日付フラグ"].AsBool(false)) ++flagged;
   const int32_t pages = flagged / 9;
-  if (pages > 0) Report_CopyRows(5, 9, Maru_Page_End + 1, Maru_Page_End + Maru_Page_Rows * pages, Maru_Sheet);
+  // Each further page repeats the band rows three times.
+  for (int32_t page = 1; page <= pages; ++page)
+    Report_CopyRows(5, 9, Maru_Page_End + (page - 1) * Maru_Page_Rows + 1, Maru_Page_End + page * Maru_Page_Rows, Maru_Sheet);
 
   Header_Cells = {};
   Header_Cells.Cell_Supplier = "B2";
@@ -270,7 +272,8 @@ void Print_Tanpin_MaruFuku(int16_t) {
       if (kind == 1) {
         MF_Maru_Name = t.name;
         const std::string divisions = item[C::Divisions].AsString("");
-        if (divisions != "無し") t.name += " " + divisions;
+        // The shipped division list names an undivided duct "無"; it is not printed after the name.
+        if (divisions != "無") t.name += " " + divisions;
         const double allowance = item[C::Allowance].AsDouble(0);
         if (allowance > 0) t.note1 = "接続シロ" + vb::CStr(allowance);
       } else if (kind == 3) {
@@ -295,8 +298,14 @@ void Print_Tanpin_MaruFuku(int16_t) {
     const int32_t r = at.row, c = at.col;
     s.Set(r - 3, c, "'" + number);
     Put(s, r - 3, c + 1, t.material);
+    // The thickness as the square sheet writes it: a number name ("0.5") a number.
     const std::string thickness = item[C::Thickness].AsString("");
-    if (thickness != "なし") Put(s, r - 3, c + 2, thickness);
+    if (thickness != "なし" && !thickness.empty()) {
+      if (thickness.front() == '=' || thickness.front() == '\'')
+        s.SetText(r - 3, c + 2, thickness);
+      else
+        s.Set(r - 3, c + 2, thickness);
+    }
     if (kind == 3) Put(s, r - 2, c, t.steel);
     s.SetNumber(r - 2, c + 1, item[C::Quantity].AsDouble(0));
     if (kind == 3 && t.weight > 0)

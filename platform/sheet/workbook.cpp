@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <charconv>
 #include <cerrno>
@@ -939,6 +940,87 @@ void Worksheet::AddPicture(const fs::path& png, std::string_view address) {
 
   p.Put(drawing, SerializeDoc(doc));
   p.Put(RelsPathOf(drawing), SerializeDoc(rels));
+}
+
+namespace {
+
+// Paper sizes in points (width, height upright) by the paperSize codes the templates use; an unknown
+// code is taken as A4, the shops' paper.
+struct Paper {
+  int code;
+  double width, height;
+};
+constexpr Paper kPapers[] = {{1, 612, 792}, {5, 612, 1008}, {8, 842, 1191}, {9, 595, 842}, {11, 420, 595}};
+
+// A column width in characters in points, at 96 dots per inch. The width is stored for a 7-pixel digit,
+// but a spreadsheet program lays the column out by the digit of the font it has: where the workbook's
+// font is missing (a PDF made on a Linux host) the substitute is up to a third wider. The fit counts
+// the wider digit, so a page stays whole in either.
+constexpr double kDigitPixels = 9.5;
+double ColumnPoints(double chars) { return std::ceil(chars * kDigitPixels) * 0.75; }
+
+}  // namespace
+
+void Worksheet::PrintPages(const std::vector<int32_t>& page_last_rows) {
+  pugi::xml_node root = part_->Root();
+  pugi::xml_node format = root.child("sheetFormatPr");
+  const double default_height = format.attribute("defaultRowHeight").as_double(15);
+  const double default_width = format.attribute("defaultColWidth").as_double(8.43);
+
+  // The used columns: those of the cells and of the merges.
+  int32_t last_col = 0;
+  for (pugi::xml_node row : root.child("sheetData").children("row"))
+    for (pugi::xml_node c : row.children("c")) last_col = std::max(last_col, CellOf(c).col);
+  for (pugi::xml_node m : root.child("mergeCells").children("mergeCell"))
+    last_col = std::max(last_col, ParseRange(m.attribute("ref").value()).last.col);
+  double width = 0;
+  for (int32_t col = 1; col <= last_col; ++col) {
+    double chars = default_width;
+    for (pugi::xml_node c : root.child("cols").children("col"))
+      if (c.attribute("min").as_int() <= col && col <= c.attribute("max").as_int()) chars = c.attribute("width").as_double(chars);
+    width += ColumnPoints(chars);
+  }
+  double tallest = 0;
+  int32_t first = 1;
+  for (const int32_t last : page_last_rows) {
+    double height = 0;
+    for (int32_t r = first; r <= last; ++r) height += RowHeight(r).value_or(default_height);
+    tallest = std::max(tallest, height);
+    first = last + 1;
+  }
+
+  pugi::xml_node setup = Child(root, "pageSetup", kSheetOrder);
+  Paper paper = kPapers[3];
+  for (const Paper& p : kPapers)
+    if (p.code == setup.attribute("paperSize").as_int(9)) paper = p;
+  const bool landscape = std::string_view(setup.attribute("orientation").value()) == "landscape";
+  const double paper_w = landscape ? paper.height : paper.width, paper_h = landscape ? paper.width : paper.height;
+  pugi::xml_node margins = root.child("pageMargins");
+  const double printable_w = paper_w - 72 * (margins.attribute("left").as_double(0.7) + margins.attribute("right").as_double(0.7));
+  const double printable_h = paper_h - 72 * (margins.attribute("top").as_double(0.75) + margins.attribute("bottom").as_double(0.75));
+  double fit = 100;
+  if (width > 0) fit = std::min(fit, 100 * printable_w / width);
+  if (tallest > 0) fit = std::min(fit, 100 * printable_h / tallest);
+  const int scale = std::clamp(static_cast<int>(std::floor(fit)), 10, 100);
+
+  if (pugi::xml_node pr = root.child("sheetPr").child("pageSetUpPr")) pr.remove_attribute("fitToPage");
+  setup.remove_attribute("fitToWidth");
+  setup.remove_attribute("fitToHeight");
+  SetAttr(setup, "scale", scale);
+
+  while (pugi::xml_node b = root.child("rowBreaks")) root.remove_child(b);
+  if (page_last_rows.size() > 1) {
+    pugi::xml_node breaks = Child(root, "rowBreaks", kSheetOrder);
+    const auto n = static_cast<long long>(page_last_rows.size() - 1);
+    SetAttr(breaks, "count", n);
+    SetAttr(breaks, "manualBreakCount", n);
+    for (std::size_t i = 0; i + 1 < page_last_rows.size(); ++i) {
+      pugi::xml_node brk = breaks.append_child("brk");
+      SetAttr(brk, "id", static_cast<long long>(page_last_rows[i]));
+      SetAttr(brk, "max", 16383LL);
+      SetAttr(brk, "man", "1");
+    }
+  }
 }
 
 void Worksheet::SetActiveCell(std::string_view address) {

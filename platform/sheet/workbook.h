@@ -111,6 +111,11 @@ class Worksheet {
   void AddPicture(const std::filesystem::path& png, std::string_view address);
   // The cell the sheet opens with selected.
   void SetActiveCell(std::string_view address);
+  // Prints each page, given by its last row in ascending order, on a sheet of paper of its own: a manual
+  // break after every page but the last, and one print scale (at most 100 %) at which the tallest page
+  // and the sheet's used columns fit inside the paper's margins. The paper size, orientation and
+  // margins are the sheet's own; a fit to a number of pages is replaced by the scale.
+  void PrintPages(const std::vector<int32_t>& page_last_rows);
 
  private:
   friend class Workbook;

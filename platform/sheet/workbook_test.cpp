@@ -214,6 +214,27 @@ TEST_F(WorkbookTest, AWorkbookResavedByLibreOfficeStillOpensAndKeepsItsOtherShee
   EXPECT_EQ(sheet::testing::CsvCell(csv["式"], 2, 2), "8");
 }
 
+// Sixty rows of 15 points are 900 points, taller than the 734 an upright A4 sheet prints in its margins:
+// as three pages of twenty rows each page is a sheet of paper; as one page the scale shrinks it onto one.
+TEST_F(WorkbookTest, EachPagePrintsOnASheetOfPaperOfItsOwn) {
+  const struct {
+    std::vector<int32_t> pages;
+    int sheets_of_paper;
+  } cases[] = {{{20, 40, 60}, 3}, {{60}, 1}};
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheets_of_paper);
+    auto book = Workbook::Create();
+    sheet::Worksheet& s = book->Sheet("Sheet1");
+    for (int32_t row = 1; row <= 60; ++row)
+      for (int32_t col = 1; col <= 3; ++col) s.SetNumber(row, col, row);
+    s.PrintPages(c.pages);
+    const fs::path file = dir_ / ("pages" + std::to_string(++n) + ".xlsx");
+    book->Save(file);
+    EXPECT_EQ(sheet::testing::PdfPages(file, dir_), c.sheets_of_paper);
+  }
+}
+
 TEST_F(WorkbookTest, AFormulaInACopiedTemplateRowIsRefusedNamingTheCell) {
   auto book = Workbook::Create();
   try {

@@ -55,6 +55,19 @@ inline int LibreOffice(const std::filesystem::path& work, const std::vector<std:
   return vb::RunAndRead("env", all).exit_status;
 }
 
+// The sheets of paper LibreOffice prints the workbook on: its PDF's page count (0 when none was made).
+inline int PdfPages(const std::filesystem::path& file, const std::filesystem::path& work) {
+  const std::filesystem::path out = work / "pdf-pages";
+  std::filesystem::remove_all(out);
+  std::filesystem::create_directories(out);
+  LibreOffice(work, {"--convert-to", "pdf", "--outdir", out.string(), file.string()});
+  const std::filesystem::path pdf = out / (file.stem().string() + ".pdf");
+  if (!std::filesystem::exists(pdf)) return 0;
+  const std::string info = vb::RunAndRead("pdfinfo", {pdf.string()}).output;
+  const auto at = info.find("Pages:");
+  return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
+}
+
 // Every sheet as LibreOffice computes and shows it (formatted values, UTF-8): sheet name -> rows of cells.
 inline std::map<std::string, std::vector<std::vector<std::string>>> CsvOf(const std::filesystem::path& file,
                                                                          const std::filesystem::path& work) {
