@@ -72,7 +72,7 @@ class StartUpScreenTest : public Mrx6ScreenTest {
   }
 };
 
-TEST_F(StartUpScreenTest, AShortDuctDevelopsABoxStartsBlankAndDxfSaysItIsNotThereYet) {
+TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperStartsBlankAndDxfSaysItIsNotThereYet) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -86,14 +86,14 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsABoxStartsBlankAndDxfSaysItIsNotTher
     QWidget& entry = Window(f);
     Activate(entry);
 
-    // The elbow's sketch, then the box: its boxes on a blank picture.
+    // The elbow's sketch, then the hopper, whose sketch is not drawn yet: its boxes on a blank picture.
     Click(Widget<QPushButton>(f.CBb_Erubo));
     EXPECT_GT(Drawn_Since_Cleared(f.Pic1), 0);
     Screenshot(&entry, "startup_elbow_sketch.png");
-    Click(Widget<QPushButton>(f.CBF_Box));
-    EXPECT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
+    Click(Widget<QPushButton>(f.CB_Hopper));
+    EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
     EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
-    Screenshot(&entry, "startup_box_after_elbow.png");
+    Screenshot(&entry, "startup_hopper_after_elbow.png");
 
     // A short duct, 500 x 300, 600 long, joined 共板 at both ends, registered.
     Click(Widget<QPushButton>(f.CB_Tyoku));

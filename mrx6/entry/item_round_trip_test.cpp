@@ -40,7 +40,9 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/figures/branch_figure_registry.h"
 #include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/satellite_figures.h"
+#include "mrx6/figures/straight_figure.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/division_defaults.h"
@@ -394,6 +396,8 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
 // row, the load shows them again, and registering the loaded item again writes the same rows.
 TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) {
   Register_Satellite_Figures();
+  Register_Straight_Figures();
+  Register_Box_Figures();
   auto& f = *Input_F_E;
   f.CB_Tyoku.UserClick();
   f.CBs_Choku[1].UserClick();
@@ -486,6 +490,8 @@ TEST_F(ItemRoundTrip, ATwoWayBranchKeepsItsSizesThroughRegistrationAndReload) {
 // shown again on the form after the item is loaded back.
 TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
   Register_Satellite_Figures();
+  Register_Straight_Figures();
+  Register_Box_Figures();
   Kaikou_F_Install();
   ASSERT_EQ(Kaikou_Form, "Kaikou_F");
   auto& f = *Input_F_E;
@@ -561,6 +567,8 @@ TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
 // origin, and shown again from the same corner after the item is loaded back.
 TEST_F(ItemRoundTrip, OpeningsFromBasePointsAreRegisteredAndShownAgainAsEntered) {
   Register_Satellite_Figures();
+  Register_Straight_Figures();
+  Register_Box_Figures();
   Kaikou_F_Install();
   Kaikou_Form = "Kaikou2_F";
   auto& f = *Input_F_E;

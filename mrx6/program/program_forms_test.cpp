@@ -41,8 +41,8 @@ TEST_F(ProgramTest, TheTransferFormsOutputsThatAreNotBuiltYetSaySoInAMessageBox)
   }
 }
 
-// The elbow draws its sketch; the six-face box, whose sketch is not drawn yet, places its boxes on a
-// blank picture, and none of the elbow's size labels is left standing without its box.
+// The elbow draws its sketch; the hopper, whose sketch is not drawn yet, places its boxes on a blank
+// picture, and none of the elbow's size labels is left standing without its box.
 TEST_F(ProgramTest, AShapeWithoutADrawnSketchDoesNotKeepTheLastShapesSketch) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -52,15 +52,15 @@ TEST_F(ProgramTest, AShapeWithoutADrawnSketchDoesNotKeepTheLastShapesSketch) {
   ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
   ASSERT_GT(Drawn_Since_Cleared(f.Pic1), 0);
 
-  f.CBF_Box.UserClick();
-  ASSERT_EQ(Shape_Name, "6面ﾎﾞｯｸｽ");
+  f.CB_Hopper.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
   EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
   for (int16_t i = 0; i <= 25; ++i) {
     if (f.LabelN[i].Visible) {
       EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();
     }
   }
-  // The box's own boxes are there to be typed into.
+  // The hopper's own boxes are there to be typed into.
   EXPECT_TRUE(f.Size[0].Visible);
   EXPECT_EQ(f.LabelN[0].Caption.get(), "W1");
 }
