@@ -66,10 +66,6 @@ void Elbow_Division_Lengths(std::vector<double> lengths, int16_t joints, bool wh
   DivJoint_Count2 = joints;
 }
 
-bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1; }
-
-bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }
-
 void Elbow_One_Yoko(double length, double height) {
   Input_F->CB_Yoko_Ho.ListIndex = 4;
   Yoko_Hokyo_Su = 1;
@@ -111,19 +107,7 @@ double Elbow_Base_Area(double W1, double H1, double W2, double H2, double F1, do
 }
 
 void Elbow_Show_Area(double base_area, double W1, double H1, double W2, double H2) {
-  Input_F_Form& f = *Input_F;
-  if (Option_Changed == -1 || Size_Entered == -1) {
-    float area = static_cast<float>(base_area * Heibei_Keisu[0]);
-    const double W[2] = {W1, W2}, H[2] = {H1, H2};
-    for (int i = 0; i < 2; ++i)
-      if (f.CK_Mekura[i].Visible && f.CK_Mekura[i].Value == vb::vbChecked)
-        area = static_cast<float>(area + W[i] * H[i] / 1000000);
-    if (Guru_Flag == -1)
-      for (std::size_t i = 0; i < 2 && i < Setu_Names.size(); ++i)
-        if (Setu_Names[i] == Word_Close) area = static_cast<float>(area + W[i] * H[i] / 1000000);
-    Item_Area = area;
-    f.LB_Heibei.Caption = vb::Format(Item_Area, "0.00");
-  }
+  Show_Figure_Area(base_area, Area_End_Faces{W1, H1, W2, H2});
 }
 
 void Elbow_Show_Outer_Length(double outer_length) {

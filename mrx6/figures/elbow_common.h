@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
 
 namespace mrx6 {
 
@@ -35,10 +36,6 @@ Figure_Outputs Elbow_Largest_Sizes(double W1, double H1, double W2, double H2, d
 // the entry form with FG division joints one joint per line (`joints` of them, their widths the
 // lines' lengths, whole millimetres when `whole`, the heights evenly between H1 and H2).
 void Elbow_Division_Lengths(std::vector<double> lengths, int16_t joints, bool whole, double H1, double H2);
-// The job, the item and the job's specification all ask for horizontal reinforcement.
-bool Yoko_Hokyo_Wanted();
-// The job and the item ask for vertical reinforcement.
-bool Tate_Hokyo_Wanted();
 // The single horizontal reinforcement of an elbow with a square outer corner or a lined body, once
 // its mark is drawn: the entry form's kind becomes 三方H抜き補強 and the list holds that one.
 void Elbow_One_Yoko(double length, double height);

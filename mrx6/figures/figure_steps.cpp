@@ -1,11 +1,24 @@
 #include "mrx6/figures/figure_steps.h"
 
+#include <cstddef>
+
+#include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/entry_reset.h"
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -31,6 +44,48 @@ void Store_Figure_Sizes(std::span<const int16_t> slots, std::span<const double> 
 
 void Print_End_Code(int16_t end, double x, double y, double angle, double distance) {
   Print_Text(Print_Setu_Texts[static_cast<std::size_t>(end - 1)][1], x, y, angle, distance);
+}
+
+bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1; }
+
+bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }
+
+namespace {
+
+bool Area_Shown() { return Option_Changed == -1 || Size_Entered == -1; }
+
+float Area_With_Coefficient(double area, int16_t coefficient) {
+  const float kept = static_cast<float>(area);
+  if (coefficient < 0 || static_cast<std::size_t>(coefficient) >= Heibei_Keisu.size()) return kept;
+  return static_cast<float>(static_cast<double>(kept) * Heibei_Keisu[static_cast<std::size_t>(coefficient)]);
+}
+
+void Show_Area_Caption() { Input_F->LB_Heibei.Caption = vb::Format(Item_Area, "0.00"); }
+
+}  // namespace
+
+bool Show_Figure_Area(double area, int16_t coefficient) {
+  if (!Area_Shown()) return false;
+  Item_Area = Area_With_Coefficient(area, coefficient);
+  Show_Area_Caption();
+  return true;
+}
+
+bool Show_Figure_Area(double area, const Area_End_Faces& ends, int16_t coefficient) {
+  if (!Area_Shown()) return false;
+  Input_F_Form& f = *Input_F;
+  float total = Area_With_Coefficient(area, coefficient);
+  const double W[2] = {ends.W1, ends.W2}, H[2] = {ends.H1, ends.H2};
+  const int16_t count = Setu_Count < 2 ? Setu_Count : int16_t{2};
+  for (int16_t i = 0; i < count; ++i)
+    if (f.CK_Mekura[i].Visible && f.CK_Mekura[i].Value == vb::vbChecked)
+      total = static_cast<float>(total + W[i] * H[i] / 1000000);
+  if (Guru_Flag == -1)
+    for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < Setu_Names.size(); ++i)
+      if (Setu_Names[static_cast<std::size_t>(i)] == Word_Close) total = static_cast<float>(total + W[i] * H[i] / 1000000);
+  Item_Area = total;
+  Show_Area_Caption();
+  return true;
 }
 
 }  // namespace mrx6

@@ -31,4 +31,24 @@ void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const double (&valu
 // On a printed sheet, the short joint code of end 1 or 2 (the second text of the end's row).
 void Print_End_Code(int16_t end, double x, double y, double angle, double distance);
 
+// The job, the item and the job's specification all ask for horizontal reinforcement.
+bool Yoko_Hokyo_Wanted();
+// The job and the item ask for vertical reinforcement.
+bool Tate_Hokyo_Wanted();
+
+// The end faces of ends 1 and 2 that the sheet area counts besides the body: a closing plate ticked on
+// the entry form, or the end plate of an end joined ｸﾞﾙ巻き. They are added after the coefficient, since
+// the coefficient allows for the seams of the body only.
+struct Area_End_Faces {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0;
+};
+// The coefficient element a figure's area takes, or none (the hoods).
+inline constexpr int16_t No_Area_Coefficient = -1;
+// The sheet area of the item, in square metres before the coefficient: on a completing run or after an
+// option change it is kept as a Single, multiplied by the coefficient of the given element, the end
+// faces added, and shown in LB_Heibei as "0.00"; otherwise the label keeps its text and Item_Area its
+// value. Returns whether it was shown.
+bool Show_Figure_Area(double area, int16_t coefficient = 0);
+bool Show_Figure_Area(double area, const Area_End_Faces& ends, int16_t coefficient = 0);
+
 }  // namespace mrx6
