@@ -762,9 +762,9 @@ class ItemReinforcement : public ItemRoundTrip {
   // `tate` vertical ones by width and by height; the per-panel counts it keeps for the item record are
   // those two.
   static void Spec_Calls_For_Reinforcement(std::array<int16_t, 2> tate) {
-    YokoHo_Required = -1;
+    Yoko_Hokyo_Need = -1;
     Yoko_Hokyo_Siyo[0] = -1;
-    Tate_Hokyo_Num = tate;
+    TateHo_Num = {tate[0], tate[1]};
     Tate_Hokyo_List = {tate[0], tate[1], 0, 0};
   }
 
@@ -848,7 +848,7 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
 
   // 修正・削除, the first item (second in the list, the newest first). The refresh inside the load gives
   // its sizes their two vertical reinforcements again.
-  Tate_Hokyo_Num = {2, 1};
+  TateHo_Num = {2, 1};
   f.CB_ReDel.UserClick();
   ASSERT_TRUE(DataSelect_F->Visible);
   ASSERT_EQ(DataSelect_F->List_IDs.at(1), id);

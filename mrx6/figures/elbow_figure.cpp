@@ -22,6 +22,7 @@
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -374,7 +375,7 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
   }
   Publish_Tate_Hokyo_Sizes(std::max(s.W1, s.W2), std::max(s.H1, s.H2));
   if (!Tate_Hokyo_Wanted()) return;
-  const int16_t c = Tate_Hokyo_Num[0];
+  const int16_t c = TateHo_Num_Of(0);
   if (c > 0) {
     const bool radii = s.R1 > 0 && s.R2 > 0;
     const double a = s.W1 / 2 + s.R1, b = s.W2 / 2 + s.R1;
@@ -397,7 +398,7 @@ void Place_Reinforcements(const Erubo_Sizes& s, const Erubo_Geometry& g, const S
     Tate_Hokyo_Su = c;
     Tate_Hokyo_Len[0] = total;
   }
-  const int16_t c2 = Tate_Hokyo_Num[1];
+  const int16_t c2 = TateHo_Num_Of(1);
   if (c2 > 0) {
     Tate_Hokyo_Su2 = c2;
     Tate_Hokyo_Len2 = c2 * ((s.W1 + s.F1 - s.R2) + (s.F2 + s.W2 - s.R2) + PI * s.R2 / 2);

@@ -6,6 +6,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_side_view.h"
 #include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -306,10 +307,10 @@ TEST_F(ElbowFigure, PrintedSheetPrintsTheValues) {
 TEST_F(ElbowFigure, SquareCornersAndReinforcement) {
   Job_Hokyo_Yoko = -1;
   Yoko_Hokyo[0] = -1;
-  YokoHo_Required = -1;
+  Yoko_Hokyo_Need = -1;
   Job_Hokyo_Tate = {-1, 0};
   Tate_Hokyo = -1;
-  Tate_Hokyo_Num = {1, 0};
+  TateHo_Num = {1, 0};
   Yoko_Hokyo_Kind = "三方H抜き補強";
   Erubo_Sizes s = Standard();
   s.R1 = s.R2 = 0;

@@ -12,6 +12,7 @@
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -226,8 +227,8 @@ void Draw_Outer_Corner(const Erubo_Side_Geometry& g, bool left, double H1, doubl
 // The height-side vertical reinforcements: from end 1 to the far side of end 2 at the same fractions of
 // the two heights, straight or a quarter ellipse.
 void Draw_Height_Reinforcement(double a0, double H1, double c0, double H2, double F2, double W2) {
-  if (!(Tate_Hokyo_Wanted() && Tate_Hokyo_Num[1] >= 1)) return;
-  const int16_t c2 = Tate_Hokyo_Num[1];
+  if (!(Tate_Hokyo_Wanted() && TateHo_Num_Of(1) >= 1)) return;
+  const int16_t c2 = TateHo_Num_Of(1);
   const double d = c2 + 1, v = F2 + W2;
   for (int16_t i = 1; i <= c2; ++i) {
     const double P = a0 + i * H1 / d, Q = c0 + i * H2 / d;

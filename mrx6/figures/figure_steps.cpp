@@ -46,7 +46,7 @@ void Print_End_Code(int16_t end, double x, double y, double angle, double distan
   Print_Text(Print_Setu_Texts[static_cast<std::size_t>(end - 1)][1], x, y, angle, distance);
 }
 
-bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && YokoHo_Required == -1; }
+bool Yoko_Hokyo_Wanted() { return Job_Hokyo_Yoko == -1 && Yoko_Hokyo[0] == -1 && Yoko_Hokyo_Need == -1; }
 
 bool Tate_Hokyo_Wanted() { return Job_Hokyo_Tate[0] == -1 && Tate_Hokyo == -1; }
 

@@ -13,6 +13,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/figure_dimlines.h"
 
@@ -707,7 +708,7 @@ class SPipeReinforcement : public SPipeFigure {
     SPipeFigure::SetUp();
     Job_Hokyo_Yoko = -1;
     Yoko_Hokyo = {-1, 500};
-    YokoHo_Required = -1;
+    Yoko_Hokyo_Need = -1;
     Yoko_Hokyo_Kind = "四方補強";
   }
   // Bends of 60° whose outer arcs are 1200 and 1100 long; H rising from 300 to 500. The middle line runs

@@ -3,6 +3,7 @@
 
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
@@ -101,7 +102,7 @@ TEST_F(SilencerElbow, DividedRadiusVariantOnTheEntryForm) {
   Bunkatu_Kouhou[0] = 2;
   Job_Hokyo_Yoko = -1;
   Yoko_Hokyo[0] = -1;
-  YokoHo_Required = -1;
+  Yoko_Hokyo_Need = -1;
   SirentE_Sizes s = Defaults();
   s.C3 = s.C4 = 100;
   Run(s);

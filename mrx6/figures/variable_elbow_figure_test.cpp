@@ -8,6 +8,7 @@
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/variable_elbow_figure.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/accessory_list.h"
 
@@ -588,7 +589,7 @@ TEST_F(VariableElbowFigure, EveryJointOfManyPiecesHasItsWidth) {
 TEST_F(VariableElbowFigure, HorizontalReinforcements) {
   Job_Hokyo_Yoko = -1;
   Yoko_Hokyo = {-1, 300};
-  YokoHo_Required = -1;
+  Yoko_Hokyo_Need = -1;
   Yoko_Hokyo_Kind = "四方補強";
   Hokyo_RefLen = 1000;
   KhenEru_Sizes s = Sample();
@@ -635,7 +636,7 @@ TEST_F(VariableElbowFigure, HorizontalReinforcements) {
 TEST_F(VariableElbowFigure, VerticalReinforcements) {
   Job_Hokyo_Tate = {-1, 0};
   Tate_Hokyo = -1;
-  Tate_Hokyo_Num = {1, 2};
+  TateHo_Num = {1, 2};
   Run(Sample());
   // One along the centre line E1c-Kc-E2c in red dots: (100 + C3) + (C4 + D2) = 200 + 2·(400 + 200/√3).
   const double kc = 500 + 200 / r3;

@@ -18,6 +18,7 @@
 #include "mrx6/figures/variable_elbow_drawing.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -146,7 +147,7 @@ void KhenEru_Draw_Tate(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   if (!Tate_Hokyo_Wanted()) return;
   // The sketch may draw long straights short; the lengths take the straights as entered.
   const double long_straights = (s.F1 - g.D1) + (s.F2 - g.D2);
-  const int16_t c = Tate_Hokyo_Num[0];
+  const int16_t c = TateHo_Num_Of(0);
   if (c > 0) {
     Tate_Hokyo_Su = c;
     double total = 0;
@@ -169,7 +170,7 @@ void KhenEru_Draw_Tate(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
     }
     Tate_Hokyo_Len[0] = total;
   }
-  const int16_t c2 = Tate_Hokyo_Num[1];
+  const int16_t c2 = TateHo_Num_Of(1);
   const double outer = g.A2s.y + std::hypot(g.E2o.x - g.A2e.x, g.E2o.y - g.A2e.y) + 2 * s.R2 * PI * s.Sita1 / 360;
   Tate_Hokyo_Len2 = (outer + long_straights) * c2;
 }
@@ -209,7 +210,7 @@ void KhenEru_Draw_Elevation(const KhenEru_Sizes& s, const KhenEru_Geometry& g) {
   Pic_SetuNum(1, ep + v.h1 / 2, 0, 270, 80);
   Setuzoku_Call(Q[5].x, Q[5].y, 180, v.h1, 1);
 
-  const int16_t c2 = Tate_Hokyo_Num[1];
+  const int16_t c2 = TateHo_Num_Of(1);
   if (!Tate_Hokyo_Wanted() || c2 < 1) return;
   for (int16_t k = 1; k <= c2; ++k) {
     const double f = static_cast<double>(k) / (c2 + 1);

@@ -300,6 +300,8 @@ void Bunkatu_Defaults_Set() {
   if (Bunkatu_Su[0] > 1) f.OB_Guide_Nasi.Value = true;
 }
 
+int16_t TateHo_Num_Of(std::size_t panel) { return panel < TateHo_Num.size() ? TateHo_Num[panel] : int16_t{0}; }
+
 void Reset_Division_Defaults_State() {
   Bunkatu_Type = Bunkatu_Type2 = 0;
   Bunkatu_Use = Bunkatu_Use2 = 0;

@@ -3,6 +3,7 @@
 // default kind of horizontal reinforcement, and the presets the job's spec gives once the sizes are
 // complete (division joint kind and counts, reinforcement and guide).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +17,11 @@ extern int16_t Bunkatu_Use, Bunkatu_Use2;
 extern int16_t Yoko_Hokyo_Need;
 // -1 while Yoko_Hokyo_Set chooses in CB_Yoko_Ho.
 extern int16_t YokoHo_Setting;
-// Vertical reinforcements (0, 1 or 2) of each panel that can take them.
+// Vertical reinforcements (0, 1 or 2) of each panel that can take them: the figures draw them, the item
+// records store them.
 extern std::vector<int16_t> TateHo_Num;
+// The count of a panel, 0 for a panel the check did not size.
+int16_t TateHo_Num_Of(std::size_t panel);
 // The straight length last written to TB_Choku_Size.
 extern int32_t Choku_Len;
 

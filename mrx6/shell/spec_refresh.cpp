@@ -35,16 +35,12 @@ void Input_Size_Read() {
   }
 }
 
-int16_t YokoHo_Required = 0;
-std::array<int16_t, 2> Tate_Hokyo_Num{};
 double Hokyo_RefLen = 0;
 std::array<int16_t, 4> Tate_Hokyo_List{};
 std::array<int16_t, 2> Yoko_Hokyo_Siyo{};
 double Yoko_Hokyo_Len = 0;
 
 void Reset_Spec_Refresh_State() {
-  YokoHo_Required = 0;
-  Tate_Hokyo_Num = {};
   Hokyo_RefLen = 0;
   Tate_Hokyo_List = {};
   Yoko_Hokyo_Siyo = {};

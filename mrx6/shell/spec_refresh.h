@@ -28,10 +28,8 @@ void Input_Size_Read();
 
 // ---- What the job-specification check leaves for the figures' next pass and for the item records.
 // The check itself is not built yet, so these keep what the item load (or a test) put in them.
-// -1 when the job's specification calls for horizontal reinforcement at the item's largest size.
-extern int16_t YokoHo_Required;
-// The vertical reinforcements the specification gives by width and by height (0-2 each).
-extern std::array<int16_t, 2> Tate_Hokyo_Num;
+// (Whether the item needs horizontal reinforcement and the vertical reinforcements per panel are the
+// check's Yoko_Hokyo_Need and TateHo_Num, division_defaults.h.)
 // The reference length of the reinforcement rule: the developed length divided by the division count.
 extern double Hokyo_RefLen;
 // The vertical-reinforcement counts 縦補強数1-3; the item load fills them from the stored header row.
