@@ -13,6 +13,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/figures/satellite_figures.h"
+#include "mrx6/figures/straight_figure.h"
 #include "mrx6/shell/division_defaults.h"
 #include "platform/text/vb_string.h"
 
@@ -26,6 +27,7 @@ class SatelliteCheckTest : public testing::CheckTest {
   void SetUp() override {
     CheckTest::SetUp();
     Register_Satellite_Figures();
+    Register_Straight_Figures();
     Teisyaku_Index = -1;
     Input_Size.fill(0);
   }

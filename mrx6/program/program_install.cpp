@@ -11,6 +11,7 @@
 #include "mrx6/figures/fitting_store_figures.h"
 #include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/figures/satellite_figures.h"
+#include "mrx6/figures/straight_figure.h"
 #include "mrx6/figures/wrap_figures.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -29,6 +30,7 @@ void Install_MRX6() {
   Register_Wrap_Figures();
   Register_SPipe_Figures();
   Register_Satellite_Figures();
+  Register_Straight_Figures();
   Register_Fitting_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();
