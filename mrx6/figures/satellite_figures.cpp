@@ -14,7 +14,6 @@ namespace mrx6 {
 namespace {
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 7> kBox = {0, 1, 12, 31, 16, 28, 29};                   // W1 H1 L1 C1 R1 S1 S2
 constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
 constexpr std::array<int16_t, 2> kPlate = {0, 1};                                     // W1 H1
 constexpr std::array<int16_t, 4> kTomoPlate = {0, 1, 31, 32};                         // W1 H1 C1 C2
@@ -39,8 +38,6 @@ void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
 }  // namespace
 
 void Register_Satellite_Figures() {
-  Register_Store("6面ﾎﾞｯｸｽ", kBox);
-  Register_Store("5面ﾎﾞｯｸｽ", kBox);
   Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
   Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
   Register_Store("閉止板FG", kPlate);

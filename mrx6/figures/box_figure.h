@@ -1,0 +1,19 @@
+// The sketch of the closed and open rectangular boxes, 6面ﾎﾞｯｸｽ and 5面ﾎﾞｯｸｽ: a plan of the top face
+// (W1 across, L1 along) and a second view from the side, and the box's sheet area. A printed sheet
+// shows one view only, drawn at fixed proportions with the item's values printed on it: the plan for
+// 6面ﾎﾞｯｸｽ, the side view for 5面ﾎﾞｯｸｽ.
+#pragma once
+
+namespace mrx6 {
+
+// W1 x L1 the top face and H1 the height; for 5面ﾎﾞｯｸｽ R1 the diameter of the round opening in the top
+// plate with its centre S1 from the left and S2 from the lower edge of the plan, and C1 a depth from
+// the open face. The shape is Shape_Name.
+void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2);
+// The side view: on the entry form H1 across and L1 upwards, right of the plan; on a printed sheet L1
+// across and H1 upwards. W1 is not drawn.
+void Byouga_Box_Side(double& W1, double& H1, double& L1, double& C1);
+
+void Register_Box_Figures();
+
+}  // namespace mrx6
