@@ -5,6 +5,7 @@
 #include <span>
 
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/size_slots.h"
@@ -48,11 +49,16 @@ void Register_Satellite_Figures() {
   // These read the size block, which their checks have filled already (the cross pipe's body length
   // is L1 + W2 + L2 of the block).
   for (Routed_Shape shape :
-       {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R"),
-        Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"), Routed_Shape("T管ﾃｰﾊﾟｰR"),
+       {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"), Routed_Shape("T管ﾃｰﾊﾟｰR"),
         Routed_Shape("T管両ﾃｰﾊﾟｰ"), Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-        Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ"), Routed_Shape("変形ﾎﾞｯｸｽ_T"), Routed_Shape("変形ﾎﾞｯｸｽ_山")})
+        Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
     Register_Figure(shape, [](Figure_Args) { Show_Shape_Boxes(); });
+  // The cornered cut plates already have their area label, which reads the size block.
+  for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")})
+    Register_Figure(shape, [](Figure_Args) {
+      Show_Shape_Boxes();
+      KeiKind_Heibei();
+    });
 }
 
 }  // namespace mrx6

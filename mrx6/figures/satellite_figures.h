@@ -5,9 +5,8 @@
 
 namespace mrx6 {
 
-// BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ分割;
-// 閉止板FG, 閉止板共板, 切板_角, 切板_丸, 切板_角角, 切板_角直, 切板_角R; the T and cross pipes, ｶﾞﾗﾘﾁｬﾝﾊﾞｰ,
-// 変形ﾎﾞｯｸｽ_T and 変形ﾎﾞｯｸｽ_山.
+// BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ分割; 閉止板FG, 閉止板共板, 切板_角, 切板_丸; the T and cross
+// pipes, ｶﾞﾗﾘﾁｬﾝﾊﾞｰ; and 切板_角角, 切板_角直, 切板_角R with their area label.
 void Register_Satellite_Figures();
 
 }  // namespace mrx6
