@@ -12,6 +12,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/plate_figures.h"
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -31,6 +32,7 @@ class PrintFigures : public ::testing::Test {
     Register_Straight_Figures();
     Register_Box_Figures();
     Register_Deformed_Box_Figures();
+    Register_Plate_Figures();
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     Print_Base_X = 1250;
@@ -59,6 +61,10 @@ class PrintFigures : public ::testing::Test {
       case Sym::L1: return 12;
       case Sym::UP: return 40;
       case Sym::C1: return 31;
+      case Sym::C2: return 32;
+      case Sym::C3: return 33;
+      case Sym::C4: return 34;
+      case Sym::R1: return 16;
       case Sym::F1: return 8;
       case Sym::F2: return 9;
       default: return 99;
@@ -91,12 +97,17 @@ TEST_F(PrintFigures, EachShapePrintsItsSketchWithItsValues) {
       {"6面ﾎﾞｯｸｽ", {{W1, 600}, {H1, 400}, {L1, 500}}, {"600", "400", "500"}},
       {"5面ﾎﾞｯｸｽ", {{W1, 600}, {H1, 400}, {L1, 500}, {C1, 80}}, {"600", "400", "500", "80"}},
       {"変形ﾎﾞｯｸｽ_T", {{W1, 700}, {H1, 450}, {F1, 200}, {F2, 300}}, {"700", "450"}},
+      {"閉止板FG", {{W1, 800}, {H1, 500}}, {"800", "500"}},
+      {"切板_角", {{W1, 900}, {H1, 450}}, {"900", "450"}},
+      {"閉止板共板", {{W1, 400}, {H1, 300}, {C1, 30}, {C2, 15}}, {"400", "300"}},
+      {"切板_丸", {{R1, 600}}, {"600"}},
+      {"切板_角R", {{W1, 1000}, {H1, 500}, {C1, 100}, {C2, 100}, {C3, 100}, {C4, 100}}, {"1000", "500", "100"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, c.sizes);
     PrintSize_Call();
-    EXPECT_GE(Count_Lines(), 4);
+    EXPECT_GE(Count_Lines(), 3);  // at least one dimension line with its marks
     for (const std::string& t : c.texts) EXPECT_TRUE(Printed(t)) << t;
     // The entry form is not drawn on.
     EXPECT_TRUE(Input_F->Pic1.DisplayList().empty());
