@@ -11,6 +11,7 @@
 #include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/hood_sleeve_figures.h"
 #include "mrx6/figures/plate_figures.h"
 #include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/figures/satellite_figures.h"
@@ -37,6 +38,7 @@ void Install_MRX6() {
   Register_Box_Figures();
   Register_Deformed_Box_Figures();
   Register_Plate_Figures();
+  Register_Hood_Sleeve_Figures();
   Register_Fitting_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();

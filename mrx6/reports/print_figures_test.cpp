@@ -13,6 +13,7 @@
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/plate_figures.h"
+#include "mrx6/figures/hood_sleeve_figures.h"
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -33,6 +34,7 @@ class PrintFigures : public ::testing::Test {
     Register_Box_Figures();
     Register_Deformed_Box_Figures();
     Register_Plate_Figures();
+    Register_Hood_Sleeve_Figures();
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     Print_Base_X = 1250;
@@ -101,6 +103,9 @@ TEST_F(PrintFigures, EachShapePrintsItsSketchWithItsValues) {
       {"切板_角", {{W1, 900}, {H1, 450}}, {"900", "450"}},
       {"閉止板共板", {{W1, 400}, {H1, 300}, {C1, 30}, {C2, 15}}, {"400", "300"}},
       {"切板_丸", {{R1, 600}}, {"600"}},
+      {"ﾌｰﾄﾞ箱形", {{W1, 600}, {H1, 400}, {L1, 1000}}, {"600", "400", "1000"}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {{W1, 400}, {H1, 300}, {L1, 200}}, {"400", "300", "200"}},
+      {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {{W1, 400}, {H1, 300}, {L1, 600}, {C1, 150}}, {"400", "600", "150"}},
       {"切板_角R", {{W1, 1000}, {H1, 500}, {C1, 100}, {C2, 100}, {C3, 100}, {C4, 100}}, {"1000", "500", "100"}},
   };
   for (const Case& c : cases) {
