@@ -259,6 +259,7 @@ TEST_F(StraightFigure, SheetArea) {
       {"short duct, end 1 closed", "短管", 700, 300, 2000, 1.0f, true, "4.21"},   // 4 + 0.21
       {"coefficient 1.1", "短管", 700, 300, 2000, 1.1f, true, "4.61"},            // 4.4 + 0.21
       {"standard length", "定尺", 500, 300, 1820, 1.0f, false, "2.91"},            // 1600 x 1820 = 2.912
+      {"short duct", "短管", 500, 300, 1000, 1.0f, false, "1.60"},                 // 1600 x 1000
       {"chamber", "ﾁｬﾝﾊﾞｰ", 1000, 800, 500, 1.2f, false, "2.16"},                 // 1.8 x 1.2
   };
   for (const Case& c : cases) {
