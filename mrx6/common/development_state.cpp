@@ -22,11 +22,13 @@ std::array<double, 5> RoundMax_Size{};
 int16_t ItaTori6Men_Haze = 0, ItaTori5Men_Haze = 0;
 std::array<int16_t, 2> ItaToriBL_Haze{};
 std::array<double, 2> ItaToriBL_Kaesi{};
+double Tomo_Heishiban_Kind = 0;
 void Reset_Development_Settings_State() {
   RoundMax_Size = {};
   ItaTori6Men_Haze = ItaTori5Men_Haze = 0;
   ItaToriBL_Haze = {};
   ItaToriBL_Kaesi = {};
+  Tomo_Heishiban_Kind = 0;
 }
 
 }  // namespace mrx6

@@ -41,6 +41,10 @@ extern int16_t ItaTori6Men_Haze, ItaTori5Men_Haze;
 extern std::array<int16_t, 2> ItaToriBL_Haze;
 // ＢＬ返しシロ of the same two rows: the fold-return width the BL box checks start from.
 extern std::array<double, 2> ItaToriBL_Kaesi;
+// The corner form of the closing plate with integral flanges (共板閉止板種類 of 閉止板設定): 0 notched
+// corners, 1 diagonally cut corners. The settings store loads it, the settings dialog saves it, the
+// sketch and the development of 閉止板共板 read it.
+extern double Tomo_Heishiban_Kind;
 void Reset_Development_Settings_State();
 
 }  // namespace mrx6

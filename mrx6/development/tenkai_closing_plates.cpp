@@ -70,7 +70,7 @@ void Tenkai_Heishiban(const std::string& name) {
     Outline_Add(WF, 0, 2048);
     Outline_Add(0, -HF, 2048);
     Outline_Add(-WF, 0, 2048);
-  } else if (set.共板閉止板種類 == 0) {
+  } else if (Tomo_Heishiban_Kind == 0) {
     // A cross: the body with a flap K on each side and the corners notched K × K.
     Stream_Put(Outline_List, Outline_Cnt, {4, K, 0});
     Outline_Add(0, K, 0);
@@ -85,7 +85,7 @@ void Tenkai_Heishiban(const std::string& name) {
     Outline_Add(-K, 0, 0);
     Outline_Add(0, -K, 0);
     Outline_Add(-WB, 0, 2048);
-  } else if (set.共板閉止板種類 == 1) {
+  } else if (Tomo_Heishiban_Kind == 1) {
     // The corners chamfered at 45 degrees over 2K.
     Stream_Put(Outline_List, Outline_Cnt, {4, 2 * K, 0});
     Outline_Add(-2 * K, 2 * K, 0);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/development/settings_dialog.h"
 #include "mrx6/development/tenkai_plate_settings.h"
@@ -112,7 +113,7 @@ void 展開形状別詳細設定_F_Form::展開詳細設定_Set(const std::strin
     // A flag that is off leaves the check box as it stands.
     if (h.自動発生フラグ != 0) CK_AutoFLag.Value = vb::vbChecked;
     // A pattern other than A and B has no option: none is chosen and a save keeps the value.
-    const double kind = std::nearbyint(h.共板閉止板種類);  // halves to even
+    const double kind = std::nearbyint(Tomo_Heishiban_Kind);  // halves to even
     if (kind == 0 || kind == 1) {
       OB_Heisi_Kind[static_cast<int>(kind)].Value = true;
     } else {
@@ -122,8 +123,8 @@ void 展開形状別詳細設定_F_Form::展開詳細設定_Set(const std::strin
     for (int i = 0; i < 6; ++i) *heisi[i] = Box_Whole(TB_Heisi[i].Text.get());
     for (int i = 0; i < 8; ++i) *mata[i] = Box_Whole(TB_23Mata[i].Text.get());
     h.自動発生フラグ = CK_AutoFLag.Value != vb::vbUnchecked ? -1 : 0;
-    if (OB_Heisi_Kind[0].Value) h.共板閉止板種類 = 0;
-    if (OB_Heisi_Kind[1].Value) h.共板閉止板種類 = 1;
+    if (OB_Heisi_Kind[0].Value) Tomo_Heishiban_Kind = 0;
+    if (OB_Heisi_Kind[1].Value) Tomo_Heishiban_Kind = 1;
     TenkaiSet_Heishiban("SAVE");
     TenkaiSet_Mata23("SAVE");
   }

@@ -170,7 +170,7 @@ void TenkaiSet_Heishiban(const std::string& mode) {
     w.Dbl("穴（φ）", h.穴φ);
     w.Bool("自動発生フラグ", h.自動発生フラグ);
     w.Dbl("フランジふかしシロ", h.フランジふかしシロ);
-    w.Dbl("共板閉止板種類", h.共板閉止板種類);
+    w.Dbl("共板閉止板種類", Tomo_Heishiban_Kind);
   });
 }
 

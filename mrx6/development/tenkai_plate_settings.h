@@ -138,7 +138,7 @@ struct Heishiban_Rec {
   double 穴φ = 0;              // 穴（φ）
   int16_t 自動発生フラグ = 0;   // -1: bolt holes are cut
   double フランジふかしシロ = 0;
-  double 共板閉止板種類 = 0;     // 0 pattern A, 1 pattern B
+  // 共板閉止板種類 is Tomo_Heishiban_Kind (development_state.h), which the sketch reads too.
 };
 extern Heishiban_Rec Heishiban_Set;
 

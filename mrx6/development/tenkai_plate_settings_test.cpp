@@ -74,7 +74,7 @@ TEST_F(Tenkai_Plate_Test, LoadFillsTheNamedFields) {
   EXPECT_EQ(ItaToriBL_Set[2].短管返しシロ, 206.5);
   EXPECT_EQ(Heishiban_Set.穴φ, 105.5);
   EXPECT_EQ(Heishiban_Set.自動発生フラグ, -1);
-  EXPECT_EQ(Heishiban_Set.共板閉止板種類, 108.5);
+  EXPECT_EQ(Tomo_Heishiban_Kind, 108.5);
   EXPECT_EQ(Mata23_Set.控え寸法16, 108.5);
 }
 

@@ -1,5 +1,6 @@
 #include "mrx6/development/tenkai_settings_install.h"
 
+#include "mrx6/common/development_state.h"
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/purazuma_setup.h"
 #include "mrx6/common/tenkai_store.h"
@@ -44,7 +45,7 @@ void Tenkai_Settings_Install() {
   // The end-plate faces of the opening sketch draw their flanges by the stored end-plate settings.
   Kaikou_Heisi_Settings = [] {
     return Kaikou_Heisi_Values{Heishiban_Set.共板立上シロ, Heishiban_Set.共板返しシロ, Heishiban_Set.フランジふかしシロ,
-                               Heishiban_Set.共板閉止板種類};
+                               Tomo_Heishiban_Kind};
   };
   Marking_Install();
   Marking_Texts_Install();

@@ -19,6 +19,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/hood_sleeve_figures.h"
 
 namespace mrx6 {
 namespace {
@@ -32,6 +33,7 @@ class FittingCheckTest : public testing::CheckTest {
   void SetUp() override {
     CheckTest::SetUp();
     Register_Fitting_Figures();
+    Register_Hood_Sleeve_Figures();
     Input_Size.fill(0);
     FG_Siro = {};
   }

@@ -16,6 +16,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/db/recordset.h"
@@ -111,7 +112,7 @@ double Header_Row_Write(const Header_Write& how) {
   for (int i = 0; i < 3; ++i) rs[30 + i] = Bunkatu_Kouhou[i];
   const bool tate = Tate_Hokyo == -1;
   rs[33] = tate ? static_cast<double>(Tate_Hokyo_Su) : 0.0;
-  for (int k = 1; k <= 3; ++k) rs[33 + k] = tate && Tate_Hokyo_Su >= k ? Tate_Hokyo_List[k - 1] : int16_t{0};
+  for (int k = 1; k <= 3; ++k) rs[33 + k] = tate && Tate_Hokyo_Su >= k ? TateHo_Num_Of(static_cast<std::size_t>(k - 1)) : int16_t{0};
   rs[37] = Yoko_Hokyo_Siyo[0] != 0;
   rs[38] = Koubai_Muki;
   rs[39] = Choku_Size_ID;

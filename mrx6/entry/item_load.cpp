@@ -22,6 +22,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
@@ -288,7 +289,7 @@ void Header_And_Sizes(const Stored_Item& s) {
   Size_Value.fill(0);
   Print_Setu_Texts = {};
   Item_Length.assign(2, 0.0);
-  Tate_Hokyo_List = {};
+  TateHo_Num.clear();
 
   Bunkatu_Kouhou = s.bunkatu_kouhou;
   BL_Bunkatu[0] = s.bl_bunkatu;
@@ -398,7 +399,7 @@ void Restore_Form(const Stored_Item& s) {
     f.OB_Ho_Tate_Ari.Value = true;
     Tate_Hokyo = -1;
     Tate_Hokyo_Su = vb::CInt(s.tate_su);
-    for (int j = 0; j < 3 && j < s.tate_su; ++j) Tate_Hokyo_List[j] = s.tate_list[j];
+    for (int j = 0; j < 3 && j < s.tate_su; ++j) TateHo_Num.push_back(s.tate_list[j]);
   } else {
     f.OB_Ho_Tate_Nasi.Value = true;
   }

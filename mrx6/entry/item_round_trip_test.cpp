@@ -773,7 +773,6 @@ class ItemReinforcement : public ItemRoundTrip {
     Yoko_Hokyo_Need = -1;
     Yoko_Hokyo_Siyo[0] = -1;
     TateHo_Num = {tate[0], tate[1]};
-    Tate_Hokyo_List = {tate[0], tate[1], 0, 0};
   }
 
   // An elbow as a user enters it, with FG ends (L-30 at end 1, L-25 at end 2, both SUS).
@@ -851,7 +850,7 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
   f.OB_Ho_Tate_Ari.UserClick();
   const double other = Register("登録しますか?");
-  ASSERT_EQ(Tate_Hokyo_List, (std::array<int16_t, 4>{1, 0, 0, 0}));
+  ASSERT_EQ(TateHo_Num, (std::vector<int16_t>{1, 0}));
   const std::vector<Rows> both = Snapshot();
 
   // 修正・削除, the first item (second in the list, the newest first). The refresh inside the load gives
@@ -870,7 +869,7 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
   EXPECT_EQ(Tate_Hokyo, -1);
   EXPECT_EQ(Tate_Hokyo_Su, 2);
-  EXPECT_EQ(Tate_Hokyo_List, (std::array<int16_t, 4>{2, 1, 0, 0}));
+  EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{2, 1}));
 
   EXPECT_EQ(Register("修正しますか?"), other);
   Expect_Steel_Rows(Steel_Rows(id), expected);

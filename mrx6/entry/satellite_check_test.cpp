@@ -15,6 +15,8 @@
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/figures/box_figure.h"
+#include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/plate_figures.h"
 #include "mrx6/shell/division_defaults.h"
 #include "platform/text/vb_string.h"
 
@@ -30,6 +32,8 @@ class SatelliteCheckTest : public testing::CheckTest {
     Register_Satellite_Figures();
     Register_Straight_Figures();
     Register_Box_Figures();
+    Register_Deformed_Box_Figures();
+    Register_Plate_Figures();
     Teisyaku_Index = -1;
     Input_Size.fill(0);
   }

@@ -393,8 +393,8 @@ void Shape_Recalc() {
     case Extra::None: break;
     case Extra::BL6_Count: BL6Bun_LastCount = Bunkatu_Su[0]; break;
     case Extra::Koubai_Side:
-      // The slope side sketch of "勾配_短管" is drawn by the straight-duct figures, which are not built
-      // yet; the straight sketch before it is reached through the registry like every other.
+      // The figure registered for "勾配_短管" draws its section right after the plan, as it does for
+      // the input check, so nothing is left to do here.
       break;
     case Extra::Face_Buttons: Face_Buttons(); break;
   }

@@ -328,8 +328,9 @@ TEST_F(ElbowFigure, SquareCornersAndReinforcement) {
   EXPECT_EQ(Tate_Hokyo_Su, 1);
   // (0.5·400 + 0)·π/2 + (250 + 250) = 814.16
   EXPECT_NEAR(Tate_Hokyo_Len[0], 200 * PI / 2 + 500, 1e-9);
-  EXPECT_EQ(Tate_Hokyo_Sizes[0], 400);
-  EXPECT_EQ(Tate_Hokyo_Sizes[1], 300);
+  ASSERT_EQ(TateHo_Len.size(), 2u);
+  EXPECT_EQ(TateHo_Len[0], 400);
+  EXPECT_EQ(TateHo_Len[1], 300);
   EXPECT_EQ(Bunkatu_Enable, 0);
   Write(Input_F->Pic1, "elbow_square_entry");
 }

@@ -6,8 +6,6 @@
 
 namespace mrx6 {
 
-std::array<double, 4> Tate_Hokyo_Sizes{};
-int16_t Tate_Hokyo_SizeCount = 0;
 float Item_Area = 0;
 int16_t DivJoint_Count2 = 0;
 std::vector<double> Div_Lengths;
@@ -28,13 +26,11 @@ void Publish_Figure_Outputs(const Figure_Outputs& out) {
 }
 
 void Publish_Tate_Hokyo_Sizes(double width, double height) {
-  Tate_Hokyo_SizeCount = 2;
-  Tate_Hokyo_Sizes = {width, height, 0, 0};
+  TateHo_Count = 2;
+  TateHo_Len = {width, height};
 }
 
 void Reset_Figure_Outputs_State() {
-  Tate_Hokyo_Sizes = {};
-  Tate_Hokyo_SizeCount = 0;
   Item_Area = 0;
   DivJoint_Count2 = 0;
   Div_Lengths.clear();

@@ -32,13 +32,11 @@ struct Figure_Outputs {
 // seam-check values and the developed length are written only when the sketch gives them (otherwise
 // they stay as the dispatcher set them).
 void Publish_Figure_Outputs(const Figure_Outputs& out);
-// The two governing sizes of the job's vertical-reinforcement rule.
+// The two panels of the job's vertical-reinforcement rule, the width faces and the height faces, with
+// their governing sizes: TateHo_Count and TateHo_Len, which the job-spec check sizes the bars by.
 void Publish_Tate_Hokyo_Sizes(double width, double height);
 
 // ---- Written by the figures.
-// The two governing sizes for the job's vertical-reinforcement rule, and how many are set.
-extern std::array<double, 4> Tate_Hokyo_Sizes;
-extern int16_t Tate_Hokyo_SizeCount;
 // The item's sheet area in square metres.
 extern float Item_Area;
 // A copy of the division-joint count taken after the list is filled.

@@ -20,8 +20,6 @@ namespace {
 constexpr std::array<int16_t, 7> kBoxOpening = {0, 1, 12, 31, 8, 9, 16};                    // W1 H1 L1 C1 F1 F2 R1
 constexpr std::array<int16_t, 11> kBLOpening = {0, 12, 1, 2, 13, 3, 8, 9, 28, 29, 16};      // W1 L1 H1 W2 L2 H2 F1 F2 S1 S2 R1
 constexpr std::array<int16_t, 8> kKakumaru = {0, 1, 12, 16, 8, 9, 31, 32};                  // W1 H1 L1 R1 F1 F2 C1 C2
-constexpr std::array<int16_t, 3> kSleeve = {0, 1, 12};                                      // W1 H1 L1
-constexpr std::array<int16_t, 4> kSleeveFlange = {0, 1, 12, 31};                            // W1 H1 L1 C1
 constexpr std::array<int16_t, 11> kKigu = {0, 1, 12, 2, 3, 31, 32, 33, 34, 35, 36};         // W1 H1 L1 W2 H2 C1-C6
 // W1 H1 W2 H2 W3 H3 F1 F2 L1 L2 S1 S2 C1-C6
 constexpr std::array<int16_t, 18> kKiguFure = {0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 28, 29, 31, 32, 33, 34, 35, 36};
@@ -29,8 +27,6 @@ constexpr std::array<int16_t, 9> kHopper2Mai = {0, 1, 2, 3, 8, 12, 13, 28, 29}; 
 constexpr std::array<int16_t, 12> kHopper = {0, 1, 12, 2, 3, 8, 9, 28, 29, 40, 31, 32};     // W1 H1 L1 W2 H2 F1 F2 S1 S2 UP C1 C2
 // W1 H1 W2 H2 F1 F2 L1 C1-C6 R1-R4 and the bend angles θL θL θR θR
 constexpr std::array<int16_t, 21> kHopperR = {0, 1, 2, 3, 8, 9, 12, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19, 41, 42, 43, 44};
-constexpr std::array<int16_t, 3> kHoodBox = {0, 1, 12};                                     // W1 H1 L1
-constexpr std::array<int16_t, 11> kHoodGable = {0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29};  // W1 H1 L1 C1-C6 S1 S2
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
 // left of the picture, in box order, so that they can be typed into.
@@ -74,8 +70,6 @@ void Register_Fitting_Figures() {
   Register_Fitting_Store("BL5面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
   Register_Fitting_Store("BL6面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
   Register_Fitting_Store("角丸", kKakumaru, nullptr);
-  Register_Fitting_Store("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", kSleeve, nullptr);
-  Register_Fitting_Store("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", kSleeveFlange, nullptr);
   Register_Fitting_Store("器具短管", kKigu, nullptr);
   Register_Fitting_Store("器具短管内ﾋｮｯﾄｺ", kKigu, nullptr);
   Register_Fitting_Store("器具短管ﾌﾚ", kKiguFure, nullptr);
@@ -85,8 +79,6 @@ void Register_Fitting_Figures() {
                              Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")})
     Register_Fitting_Store(shape, kHopper, nullptr);
   Register_Fitting_Store("ﾎｯﾊﾟｰR", kHopperR, nullptr);
-  Register_Fitting_Store("ﾌｰﾄﾞ箱形", kHoodBox, nullptr);
-  Register_Fitting_Store("ﾌｰﾄﾞ山形", kHoodGable, nullptr);
 }
 
 }  // namespace mrx6

@@ -1,5 +1,5 @@
-// The figures of the boxes with an opening, the square-to-round transition, the sleeves, the fixture
-// pipes, the hoppers and the hoods, as far as the size block goes: each stores the sizes its check hands
+// The figures of the boxes with an opening, the square-to-round transition, the fixture pipes and the
+// hoppers, as far as the size block goes: each stores the sizes its check hands
 // over into their item-size slots, so that registration and the development find them; the opening
 // faces also judge whether the round opening keeps its margin. Their sketches are still to come and will
 // replace these registrations.

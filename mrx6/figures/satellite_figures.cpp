@@ -15,9 +15,6 @@ namespace {
 
 // The slot of each size in the order the check hands them over.
 constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
-constexpr std::array<int16_t, 2> kPlate = {0, 1};                                     // W1 H1
-constexpr std::array<int16_t, 4> kTomoPlate = {0, 1, 31, 32};                         // W1 H1 C1 C2
-constexpr std::array<int16_t, 1> kDisc = {16};                                        // R1
 constexpr std::array<int16_t, 8> kGarari = {0, 1, 2, 3, 12, 28, 29, 31};              // W1 H1 W2 H2 L1 S1 S2 C1
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
@@ -40,18 +37,13 @@ void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
 void Register_Satellite_Figures() {
   Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
   Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
-  Register_Store("閉止板FG", kPlate);
-  Register_Store("切板_角", kPlate);
-  Register_Store("閉止板共板", kTomoPlate);
-  Register_Store("切板_丸", kDisc);
   Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari);
   // These read the size block, which their checks have filled already (the cross pipe's body length
   // is L1 + W2 + L2 of the block).
   for (Routed_Shape shape :
-       {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R"),
-        Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"), Routed_Shape("T管ﾃｰﾊﾟｰR"),
+       {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"), Routed_Shape("T管ﾃｰﾊﾟｰR"),
         Routed_Shape("T管両ﾃｰﾊﾟｰ"), Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-        Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ"), Routed_Shape("変形ﾎﾞｯｸｽ_T"), Routed_Shape("変形ﾎﾞｯｸｽ_山")})
+        Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
     Register_Figure(shape, [](Figure_Args) { Show_Shape_Boxes(); });
 }
 

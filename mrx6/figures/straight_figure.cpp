@@ -172,6 +172,8 @@ void Byouga_Tyokkan(double& W, double& H, double& L, double& S) {
   out.Haze_Kind = 0;
   out.Outer_Length = L / (Bunkatu_Su[0] > 1 ? Bunkatu_Su[0] : int16_t{1});
   Publish_Figure_Outputs(out);
+  // The length the job-spec check divides into pieces and spaces the reinforcements along.
+  Bunkatu_Len[0] = L;
 
   Setuzoku_Call(0, 0, 90, W, 1);
   Setuzoku_Call(L, W, 270, W, 2);

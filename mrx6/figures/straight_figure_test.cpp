@@ -7,6 +7,7 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/figures/elbow_test_fixture.h"
 #include "mrx6/figures/straight_figure.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 
@@ -160,6 +161,37 @@ TEST_F(StraightFigure, DividedDuctFillsEveryReinforcementRecord) {
   }
 }
 
+TEST_F(StraightFigure, TheJobSpecCheckSwitchesReinforcementOnForTheNextRun) {
+  // The job: horizontal reinforcement for items above 600 at a pitch of 900; no vertical bar on a face
+  // up to 500, one up to 800, two up to 1200. The entry form has both kinds chosen.
+  Job_Hokyo_Yoko = -1;
+  Job_YokoHokyo = {600, 0, 0};
+  Yoko_Hokyo = {-1, 900};
+  Yoko_Hokyo_Kind = "四方補強";
+  Job_Hokyo_Tate = {-1, 0};
+  Job_TateHokyo_Tei = {500, 800, 1200};
+  Tate_Hokyo = -1;
+  // A check run: the sketch, then the job-spec check on what it left.
+  Run("短管", 700, 300, 2000);
+  EXPECT_EQ(Yoko_Hokyo_Su, 0);
+  Bunkatu_Defaults_Set();
+  EXPECT_EQ(Yoko_Hokyo_Need, -1);    // 700 above 600
+  EXPECT_EQ(YokoHo_Span, 2000);      // one piece of 2000
+  EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{1, 0}));  // the 700 faces take one bar, the 300 faces none
+  // The next run draws and lists them.
+  Input_F->Pic1.Cls();
+  Run("短管", 700, 300, 2000);
+  EXPECT_TRUE(Has_Line(2000.0 / 3, 0, 2000.0 / 3, 700));
+  EXPECT_TRUE(Has_Line(4000.0 / 3, 0, 4000.0 / 3, 700));
+  ASSERT_EQ(Yoko_Hokyo_Su, 2);
+  EXPECT_EQ(Yoko_Hokyo_List[1].W, 700);
+  EXPECT_TRUE(Has_Line(0, 350, 2000, 350));
+  EXPECT_EQ(Tate_Hokyo_Su, 1);
+  EXPECT_EQ(Tate_Hokyo_Len[0], 2000);
+  // Ends 1 and 2, two reinforcements, the vertical bar.
+  EXPECT_EQ(Accessory_Last, 4);
+}
+
 TEST_F(StraightFigure, VerticalReinforcementLines) {
   Job_Hokyo_Tate = {-1, 0};
   Tate_Hokyo = -1;
@@ -227,6 +259,7 @@ TEST_F(StraightFigure, SheetArea) {
       {"short duct, end 1 closed", "短管", 700, 300, 2000, 1.0f, true, "4.21"},   // 4 + 0.21
       {"coefficient 1.1", "短管", 700, 300, 2000, 1.1f, true, "4.61"},            // 4.4 + 0.21
       {"standard length", "定尺", 500, 300, 1820, 1.0f, false, "2.91"},            // 1600 x 1820 = 2.912
+      {"short duct", "短管", 500, 300, 1000, 1.0f, false, "1.60"},                 // 1600 x 1000
       {"chamber", "ﾁｬﾝﾊﾞｰ", 1000, 800, 500, 1.2f, false, "2.16"},                 // 1.8 x 1.2
   };
   for (const Case& c : cases) {

@@ -294,8 +294,9 @@ TEST_F(VariableElbowFigure, InnerShapeOnTheEntryForm) {
   EXPECT_EQ(Leg_MaxSize[1], 400);
   EXPECT_EQ(Haze_CheckLen, 989);
   EXPECT_EQ(Haze_CheckLenKind, 1);
-  EXPECT_EQ(Tate_Hokyo_SizeCount, 2);
-  EXPECT_EQ(Tate_Hokyo_Sizes[1], 300);
+  EXPECT_EQ(TateHo_Count, 2);
+  ASSERT_EQ(TateHo_Len.size(), 2u);
+  EXPECT_EQ(TateHo_Len[1], 300);
   // One FG end (400 x 300) in the accessory list, joint flag 0 for equal ends.
   ASSERT_EQ(Accessory_Last, 0);
   EXPECT_EQ(Accessory_List[0].W, 400);

@@ -8,8 +8,11 @@
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/branch_figure_registry.h"
+#include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/elbow_figure_registry.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/hood_sleeve_figures.h"
+#include "mrx6/figures/plate_figures.h"
 #include "mrx6/figures/s_pipe_figure.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/straight_figure.h"
@@ -33,6 +36,9 @@ void Install_MRX6() {
   Register_Satellite_Figures();
   Register_Straight_Figures();
   Register_Box_Figures();
+  Register_Deformed_Box_Figures();
+  Register_Plate_Figures();
+  Register_Hood_Sleeve_Figures();
   Register_Fitting_Figures();
   // 登録 and 3D描画 of the entry form write through the item records.
   Item_Records_Install();

@@ -224,7 +224,7 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   Size_Value.fill(0);
   Print_Setu_Texts = {};
   Item_Length.assign(2, 0.0);
-  Tate_Hokyo_List = {};
+  TateHo_Num.clear();
 
   for (int k = 0; k < 3; ++k) Bunkatu_Kouhou[k] = main[M::Div_Joints + k].AsInt16(0);
   BL_Bunkatu[0] = main[M::BL_Divisions].AsInt16(0);
@@ -276,7 +276,7 @@ void Kaku_Load_Item(db::Recordset& main, Item_Rows& r) {
   Yoko_Hokyo_Need = 0;
   const double tate_count = Kaku_Number(main, M::Tate_Count);
   Tate_Hokyo_Su = vb::CInt(tate_count);
-  for (int i = 0; i < tate_count && i < 3; ++i) Tate_Hokyo_List[static_cast<std::size_t>(i)] = main[M::Tate_Counts + i].AsInt16(0);
+  for (int i = 0; i < tate_count && i < 3; ++i) TateHo_Num.push_back(main[M::Tate_Counts + i].AsInt16(0));
 }
 
 // The sketch of Print_F's picture placed with its top-left corner on the cell.
@@ -369,7 +369,7 @@ void Write_Block(sheet::Worksheet& s, db::Recordset& main, Item_Rows& r, int32_t
   }
   std::string reinforcement;
   if (Yoko_Hokyo[0] == -1) reinforcement = Kaku_Text(main, M::Yoko_Name) + "あり ";
-  if (Tate_Hokyo == -1) reinforcement += "縦補" + vb::CStr(Tate_Hokyo_List[0]);
+  if (Tate_Hokyo == -1) reinforcement += "縦補" + vb::CStr(TateHo_Num_Of(0));
   if (!reinforcement.empty()) Kaku_Put(s, row + 1, col + 2, reinforcement);
   const std::string seams = Seam_Text(main);
   if (!seams.empty()) Kaku_Put(s, row + 1, col, seams);

@@ -36,13 +36,11 @@ void Input_Size_Read() {
 }
 
 double Hokyo_RefLen = 0;
-std::array<int16_t, 4> Tate_Hokyo_List{};
 std::array<int16_t, 2> Yoko_Hokyo_Siyo{};
 double Yoko_Hokyo_Len = 0;
 
 void Reset_Spec_Refresh_State() {
   Hokyo_RefLen = 0;
-  Tate_Hokyo_List = {};
   Yoko_Hokyo_Siyo = {};
   Yoko_Hokyo_Len = 0;
   Haze_NG = 0;

@@ -32,8 +32,7 @@ void Input_Size_Read();
 // check's Yoko_Hokyo_Need and TateHo_Num, division_defaults.h.)
 // The reference length of the reinforcement rule: the developed length divided by the division count.
 extern double Hokyo_RefLen;
-// The vertical-reinforcement counts 縦補強数1-3; the item load fills them from the stored header row.
-extern std::array<int16_t, 4> Tate_Hokyo_List;
+// (The vertical-reinforcement counts 縦補強数1-3 of the header row are the check's TateHo_Num.)
 // Element 0: -1 when the item's horizontal reinforcement comes from the job's specification; the header
 // row stores it as 横補強仕様ﾌﾗｸﾞ.
 extern std::array<int16_t, 2> Yoko_Hokyo_Siyo;

@@ -1,0 +1,159 @@
+#include "mrx6/figures/hood_sleeve_figures.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The front view stands this far above the plan.
+constexpr double Front_Gap = 500;
+
+void Dim(int symbol, double x1, double y1, double x2, double y2, double a) {
+  Pic_DimLine(Size_Box(symbol), 0, x1, y1, x2, y2, 0, a, 100);
+}
+
+// A hood's start: the plan and the front view govern the scale together.
+void Hood_Start(double W, double H, double L) {
+  Figure_Start(Scale_Base_Of({W + H + Front_Gap, L}));
+  Figure_Origin(0);
+}
+
+// The open lower edge of the front view: a lip of 50 inwards at each wall, an upstand of 50 at its end.
+void Hood_Lips(double F, double L) {
+  Pic_Line(0, F, 50, F, 2);
+  Pic_Line(L - 50, F, L, F, 2);
+  Pic_Line(50, F, 50, F + 50, 2);
+  Pic_Line(L - 50, F, L - 50, F + 50, 2);
+}
+
+// The four walls with 100 for the lip and upstand, and the top; a hood takes no coefficient.
+void Hood_End(double W, double H, double L) {
+  MaxSize_List = {std::max({W, H, L}), 0, 0};
+  Show_Figure_Area((2 * (W + L) * (H + 100) + W * L) / 1000000, No_Area_Coefficient);
+}
+
+void Sleeve(double W, double H, double L, const double* collar) {
+  Figure_Start(Scale_Base_Of({W, L}));
+  Figure_Origin(0);
+  Pic_DimLine(Size_Box(Sym::W1), 1, 0, 0, 0, W, 1, 180, 100);
+  Pic_DimLine(Size_Box(Sym::L1), 0, 0, 0, L, 0, 0, 270, 150);
+  // The collar's line lies between the duct and the L1 line.
+  if (collar) Pic_DimLine(Size_Box(Sym::C1), 0, L - *collar, 0, L, 0, 0, 270, 25);
+  Pic_Line(0, 0, L, 0, 2);
+  Pic_Line(0, W, L, W, 2);
+  Pic_SetuNum(1, 0, W, 90, 100);
+  Pic_SetuNum(2, L, W, 90, 100);
+  if (Print_Mode == vb::Text_True) {
+    Print_End_Code(1, 0, W, 90, 50);
+    Print_End_Code(2, L, W, 90, 50);
+  }
+  if (collar) Bunkatu_Mark_R(L - *collar, 0, 0, 90, W);
+  Setuzoku_Call(0, 0, 90, W, 1);
+  Setuzoku_Call(L, W, 270, W, 2);
+  // The collar is not counted.
+  Show_Figure_Area((W + H) * 2 * L / 1000000, Area_End_Faces{W, H, W, H});
+}
+
+}  // namespace
+
+void Byouga_Hood_Hako(double& W, double& H, double& L) {
+  Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L});
+  Hood_Start(W, H, L);
+  const double F = W + Front_Gap;
+  Dim(Sym::W1, 0, 0, 0, W, 180);
+  Dim(Sym::L1, 0, 0, L, 0, 270);
+  Pic_Line(0, 0, L, 0, 2);
+  Pic_Line(L, 0, L, W, 2);
+  Pic_Line(L, W, 0, W, 2);
+  Pic_Line(0, W, 0, 0, 2);
+  Dim(Sym::H1, 0, F, 0, F + H, 180);
+  Pic_Line(0, F, 0, F + H, 2);
+  Pic_Line(L, F, L, F + H, 2);
+  Pic_Line(0, F + H, L, F + H, 2);
+  Hood_Lips(F, L);
+  Hood_End(W, H, L);
+}
+
+void Byouga_Hood_Yama(double& W, double& H, double& L, double& C1, double& C2, double& C3, double& C4,
+                      double& C5, double& C6, double& S1, double& S2) {
+  Store_Figure_Sizes(std::array<int16_t, 11>{0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29},
+                     {W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
+  Hood_Start(W, H, L);
+  const double F = W + Front_Gap;
+  Dim(Sym::W1, 0, 0, 0, W, 180);
+  Dim(Sym::L1, 0, 0, L, 0, 270);
+  Dim(Sym::C1, 0, W, C1, W, 90);
+  Dim(Sym::C2, C1, W, C1 + C2, W, 90);
+  Dim(Sym::C3, C1 + C2, W, L, W, 90);
+  Dim(Sym::C4, L, W, L, W - C4, 0);
+  Dim(Sym::C5, L, W - C4, L, W - C4 - C5, 0);
+  Dim(Sym::C6, L, 0, L, C6, 0);
+  Pic_Line(0, 0, L, 0, 2);
+  Pic_Line(L, 0, L, W, 2);
+  Pic_Line(L, W, 0, W, 2);
+  Pic_Line(0, W, 0, 0, 2);
+  const double x1 = C1, x2 = C1 + C2, y1 = C6, y2 = C6 + C5;
+  Pic_Line(x1, y1, x2, y1, 2);
+  Pic_Line(x2, y1, x2, y2, 2);
+  Pic_Line(x2, y2, x1, y2, 2);
+  Pic_Line(x1, y2, x1, y1, 2);
+  Pic_Line(0, 0, x1, y1, 2);
+  Pic_Line(0, W, x1, y2, 2);
+  Pic_Line(L, 0, x2, y1, 2);
+  Pic_Line(L, W, x2, y2, 2);
+  Dim(Sym::H1, 0, F, 0, F + H, 180);
+  // The sloped part runs from the top down to the top of the skirt, whatever its box holds.
+  Dim(Sym::S1, L, F + H, L, F + S2, 0);
+  Dim(Sym::S2, L, F, L, F + S2, 0);
+  Pic_Line(0, F, 0, F + S2, 2);
+  Pic_Line(L, F, L, F + S2, 2);
+  Pic_Line(x1, F + H, x2, F + H, 2);
+  Pic_Line(0, F + S2, x1, F + H, 2);
+  Pic_Line(L, F + S2, x2, F + H, 2);
+  Hood_Lips(F, L);
+  Hood_End(W, H, L);
+}
+
+void Byouga_Sleeb(double& W, double& H, double& L) {
+  Store_Figure_Sizes(std::array<int16_t, 3>{0, 1, 12}, {W, H, L});
+  Sleeve(W, H, L, nullptr);
+}
+
+void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
+  Store_Figure_Sizes(std::array<int16_t, 4>{0, 1, 12, 31}, {W, H, L, C1});
+  Sleeve(W, H, L, &C1);
+}
+
+void Register_Hood_Sleeve_Figures() {
+  Register_Figure("ﾌｰﾄﾞ箱形", [](Figure_Args a) {
+    if (a.size() >= 3) Byouga_Hood_Hako(a[0], a[1], a[2]);
+  });
+  Register_Figure("ﾌｰﾄﾞ山形", [](Figure_Args a) {
+    if (a.size() >= 11) Byouga_Hood_Yama(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
+  });
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args a) {
+    if (a.size() >= 3) Byouga_Sleeb(a[0], a[1], a[2]);
+  });
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Figure_Args a) {
+    if (a.size() >= 4) Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
+  });
+}
+
+}  // namespace mrx6

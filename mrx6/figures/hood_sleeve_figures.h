@@ -1,0 +1,19 @@
+// The hoods and the sleeves. A hood (ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形) shows its plan (x along L, y along W) and, 500
+// above it, its front view (y up the height H), both with the inward lip and upstand of its open lower
+// edge. A sleeve (ｽﾘｰﾌﾞ_ﾂﾊﾞ無, ｽﾘｰﾌﾞ_ﾂﾊﾞ付) is a plan like the straight pieces' with two joint ends, the
+// collared one with its collar C1 from end 2.
+#pragma once
+
+namespace mrx6 {
+
+void Byouga_Hood_Hako(double& W, double& H, double& L);
+// The flat top spans C1 to C1 + C2 along L and C6 to C6 + C5 across W; C3 and C4 are what remains to
+// the right end and the rear edge; S2 the skirt height and S1 the sloped height above it.
+void Byouga_Hood_Yama(double& W, double& H, double& L, double& C1, double& C2, double& C3, double& C4,
+                      double& C5, double& C6, double& S1, double& S2);
+void Byouga_Sleeb(double& W, double& H, double& L);
+void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1);
+
+void Register_Hood_Sleeve_Figures();
+
+}  // namespace mrx6
