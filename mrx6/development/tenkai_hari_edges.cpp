@@ -150,8 +150,8 @@ std::vector<Edge> Backwards(const std::vector<Edge>& line1) {
   return r;
 }
 
-[[noreturn]] void No_Case(const std::string& what) {
-  throw Tenkai_Error("The side plate of the beam wrap " + Shape_Name + " cannot be laid out: " + what + ".");
+[[noreturn]] void No_Case([[maybe_unused]] const std::string& what) {
+  throw Tenkai_Error(Tenkai_Msg::Side_Plate_Layout, Shape_Name);
 }
 
 }  // namespace hari_edges_detail
@@ -287,8 +287,8 @@ void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
   const auto& G = m.Hari_Gap;
   const auto& U = m.UKan_Work;
   const double s12 = m.Hari_S12;
-  const auto no_u = [](const std::string& what) {
-    throw Tenkai_Error("The side plate of the U pipe " + Shape_Name + " cannot be laid out: " + what + ".");
+  const auto no_u = []([[maybe_unused]] const std::string& what) {
+    throw Tenkai_Error(Tenkai_Msg::Side_Plate_Layout, Shape_Name);
   };
 
   if (side == 1) {

@@ -22,8 +22,8 @@ namespace hari_ryo_detail {
 const std::string Cut_Corner = "ハゼコーナーカット";
 const std::string Cut_Oblique = "ハゼ勾配斜めカット";
 
-[[noreturn]] void No_Case(const std::string& what) {
-  throw Tenkai_Error("The wrap plate of the beam wrap " + Shape_Name + " cannot be laid out: " + what + ".");
+[[noreturn]] void No_Case([[maybe_unused]] const std::string& what) {
+  throw Tenkai_Error(Tenkai_Msg::Wrap_Plate_Layout, Shape_Name);
 }
 
 double Hyp(double u, double v) { return std::sqrt(u * u + v * v); }
@@ -427,8 +427,7 @@ void Hari_Geometry_Ryo() {
       Hari_Ryo_Edges(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
   } catch (const MathError& e) {
-    throw Tenkai_Error("The panels of the beam wrap " + Shape_Name + " on side " + std::to_string(m.Hari_Side) +
-                       " cannot be triangulated: " + e.what() + ".");
+    throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Shape_Name, m.Hari_Side);
   }
   m.Hari_DevLen1 = m.Hari_Tan[1] + S[1] + m.Hari_RunM + m.Hari_Tan[3] + S[6];
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];

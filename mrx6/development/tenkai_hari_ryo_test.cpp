@@ -388,7 +388,7 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
       Tenkai_Hari(flag);
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.id(), Tenkai_Msg::Wrap_Plate_Layout) << e.what();
     }
   }
 }

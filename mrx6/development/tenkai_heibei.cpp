@@ -48,7 +48,7 @@ double Heibei_Le() { return Heibei_L1() + (FG_Siro[1].FG_W + FG_Siro[2].FG_W) / 
 void Heibei_Add(double Length, double Width, double Angle, const std::string& Kind) {
   if (Heibei_Open == 0) {
     if (Heibei_Index >= Heibei_Plates) {
-      throw Tenkai_Error("A part holds the strip areas of 8 plates; a ninth plate's strips cannot be booked");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Heibei_Plates 8");
     }
     Heibei_Open = -1;
     Heibei_Index += 1;

@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_blbox5.h"
@@ -190,8 +191,7 @@ void Erubo(const Tenkai_Row& row) {
   // The division itself holds for any count; a development keeps at most five parts (the window's five
   // piece buttons, the parts of the hand-over files), so the sixth piece has nowhere to go.
   if (n > Tenkai_Part_Slots - 1) {
-    throw Tenkai_Error("An elbow of " + std::to_string(n) + " pieces cannot be developed: a development holds " +
-                       std::to_string(Tenkai_Part_Slots - 1) + " pieces at most");
+    throw Tenkai_Error(Tenkai_Msg::Erubo_Pieces_Max, n, Tenkai_Part_Slots - 1);
   }
   if (n < 1) {
     Part_Count[0] = n;
@@ -704,13 +704,20 @@ void Tenkai_Call_Item() {
     Part_Count = {0, 0};
     Tenkai_Error_Text = e.what();
     return;
-  } catch (const MathError& e) {
+  } catch (const MathError&) {
+    // A division by zero or a root of a negative deep in the geometry: the sizes do not make the shape.
     Nothing_Stored();
     Part_Count = {0, 0};
-    Tenkai_Error_Text = e.what();
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
     return;
   }
   Run_End();
+}
+
+void Tenkai_Error_Tell() {
+  if (Tenkai_Error_Text.empty()) return;
+  Msg_Text1 = Tenkai_Error_Text;
+  Msg_Show(100);
 }
 
 void Reset_Tenkai_Run_State() {

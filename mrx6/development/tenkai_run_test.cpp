@@ -347,8 +347,8 @@ TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
   const Case cases[] = {
       {"短管", [](Tenkai_Args& a) {
          One_Plate(a);
-         throw Tenkai_Error("too many plates");
-       }, "too many plates"},
+         throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, 6);
+       }, "単品の分割は5つまでです（6）。"},
       {"短管", [](Tenkai_Args& a) {
          One_Plate(a);
          Div_Checked(1, 0);
@@ -448,7 +448,7 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
   calls.clear();
   Bunkatu_Su[0] = 6;
   Run("ｴﾙﾎﾞ");
-  EXPECT_NE(Tenkai_Error_Text.find("6 pieces"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Tenkai_Error_Text, "6分割のｴﾙﾎﾞは展開できません。分割は5までです。");
   EXPECT_TRUE(calls.empty());
 }
 

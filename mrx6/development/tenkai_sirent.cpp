@@ -369,7 +369,7 @@ void Guarded(F&& body) {
   try {
     body();
   } catch (const MathError& e) {
-    throw Tenkai_Error("The " + Tenkai_Shape + " cannot be developed from its sizes: " + e.what());
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }
 }
 
@@ -452,9 +452,8 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
   const double T = s.T, C = s.C3;
   const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
-  const auto fail = [&](const std::string& why) {
-    return Tenkai_Error("Piece " + std::to_string(piece) + " of the divided " + Tenkai_Shape +
-                        " cannot be developed: " + why);
+  const auto fail = [&]([[maybe_unused]] const std::string& why) {
+    return Tenkai_Error(Tenkai_Msg::Sirent_Piece, Tenkai_Shape, piece);
   };
   Sirent_Half h;
   if (s.corner == Sirent_Corner::Round) {
@@ -557,21 +556,18 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
   Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {
-      throw Tenkai_Error("The " + Tenkai_Shape + " has no divided form: its square inner corner leaves piece " +
-                         std::to_string(piece) + " without an inner edge, so its plates would not close");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
     if (piece != 1 && piece != 2) {
-      throw Tenkai_Error("The " + Tenkai_Shape + " is divided in two pieces, not into a piece " + std::to_string(piece));
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Sirent_Piece " + std::to_string(piece));
     }
     if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
-      throw Tenkai_Error("The divided " + Tenkai_Shape + " has no inner radius: a square inner corner leaves piece " +
-                         std::to_string(piece) + " without an inner edge, so its plates would not close");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
     // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
     // when its two legs are equal.
     if (s.C3 != s.C4) {
-      throw Tenkai_Error("The divided " + Tenkai_Shape + " has the outer chord's legs C3 = " + vb::CStr(s.C3) +
-                         " and C4 = " + vb::CStr(s.C4) + ": the division joint needs them equal");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Legs, Tenkai_Shape, s.C3, s.C4);
     }
     Inner_Slots(s);
     const Piece_Values v = Piece_Of(s, piece);

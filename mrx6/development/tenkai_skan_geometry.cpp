@@ -15,8 +15,8 @@ namespace skan_geometry_detail {
 
 double Slot(std::size_t k) { return Tenkai_Size[k]; }
 
-[[noreturn]] void Fail(const std::string& why) {
-  throw Tenkai_Error("The S curve of " + Tenkai_Shape + " cannot be solved: " + why + ".");
+[[noreturn]] void Fail([[maybe_unused]] const std::string& why) {
+  throw Tenkai_Error(Tenkai_Msg::SKan_Curve, Tenkai_Shape);
 }
 
 // An arc that starts along the run and turns towards its centre at (R, 0) from its start.

@@ -321,7 +321,7 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
       Tenkai_SKan(flag, radius);
       ADD_FAILURE() << "no error";
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.id(), Tenkai_Msg::SKan_Curve) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.shape), std::string::npos) << e.what();
     }
   }

@@ -380,7 +380,8 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
       Tenkai_UjiKan();
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.id(), Tenkai_Msg::Side_Plate_Layout) << e.what();
+      EXPECT_NE(std::string(e.what()).find("U字管の側板"), std::string::npos) << e.what();
     }
   }
 }
