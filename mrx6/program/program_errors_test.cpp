@@ -73,6 +73,17 @@ class ProgramErrorsTest : public testing::ShellTest {
 
   // An elbow from 500 x 300 to 500 x 200 with a sharp inner corner and 40 mm straights, as a user types
   // it: its sizes give the development no plate it can lay out.
+  // 登録: the registration says why the item has no plasma area, then asks as always.
+  void Register_Refused_Item(Input_F_Entry& f) {
+    dialogs.Answer(vb::vbOK,
+                   "ｴﾙﾎﾞはこの寸法では展開できません。寸法を見直してください。\r\r"
+                   "プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+                   "展開エラー");
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
+  }
+
   void Enter_Elbow_That_Cannot_Be_Developed(Input_F_Entry& f) {
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("SA\r");
@@ -84,6 +95,17 @@ class ProgramErrorsTest : public testing::ShellTest {
     for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
   }
 };
+
+TEST_F(ProgramErrorsTest, AnItemThatCannotBeDevelopedIsRegisteredWithoutAPlasmaArea) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Enter_Elbow_That_Cannot_Be_Developed(f);
+  Register_Refused_Item(f);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_㎡数").AsInt32(), 1);
+  // Stored as nothing: not a 0 that would read as a plate costing no sheet.
+  EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ㎡数 FROM Data_角_㎡数").IsNull());
+}
 
 constexpr const char* Elbow_Refused = "ｴﾙﾎﾞはこの寸法では展開できません。寸法を見直してください。";
 
@@ -103,9 +125,7 @@ TEST_F(ProgramErrorsTest, TheTransferListsEachRefusedItemWithItsReason) {
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   Enter_Elbow_That_Cannot_Be_Developed(f);
-  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  f.CB_Out.UserClick();
-  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
+  Register_Refused_Item(f);
   f.CB_Cancel.UserClick();
 
   Start_F->CB_Purazuma.UserClick();
