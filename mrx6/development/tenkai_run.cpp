@@ -66,7 +66,7 @@ std::map<std::string, Tenkai_Proc, std::less<>>& Registry() {
   return procs;
 }
 
-// A row whose procedure is not registered yet: the run develops nothing for the item.
+// A row whose procedure is not registered yet: the run develops nothing for the item and says so.
 struct Not_Registered {};
 
 void Call(const char* name, Tenkai_Args& args) {
@@ -696,9 +696,12 @@ void Tenkai_Call_Item() {
   try {
     if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);
   } catch (const Not_Registered&) {
-    // The shape's family is not built yet: as a shape in no row.
+    // The shape's family is not built yet. Stored without a word it would reach the shop as an item with
+    // no plates: until the family lands it is a development error that names the shape.
     Nothing_Stored();
-    Part_Count = {1, 0};
+    Part_Count = {0, 0};
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {Shape_Name});
+    return;
   } catch (const Tenkai_Error& e) {
     Nothing_Stored();
     Part_Count = {0, 0};

@@ -5,8 +5,9 @@
 // of ﾒｯﾂ ends and draws the result.
 //
 // The development procedures belong to the shape families. Each family registers its procedures by the
-// names the table uses (Register_Tenkai), from its own file; a row whose procedure is not registered
-// yet develops nothing, as a shape in no row does: nothing stored, the part selector hidden.
+// names the table uses (Register_Tenkai), from its own file. A row whose procedure is not registered
+// yet is a development error naming the shape ("not developed yet"); a shape in no row develops nothing:
+// nothing stored, the part selector hidden.
 //
 // A development error (Tenkai_Error, MathError) ends the run: no part of the item is stored and the
 // reason is kept in Tenkai_Error_Text for the caller to show; the run itself shows nothing.
