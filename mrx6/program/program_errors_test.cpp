@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -149,6 +150,30 @@ TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
   dialogs.Answer(vb::vbOK, "ﾎｯﾊﾟｰはまだ展開できません。", "展開エラー");
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Part_Count[0], 0);
+}
+
+// The variable elbow's legs must carry the joint of their end: with 共板 ends (an 18 mm flange in a new
+// settings file) an inner leg C1 of 15 is raised to 18, as typed after the joints are chosen.
+TEST_F(ProgramErrorsTest, TheVariableElbowsLegsTakeTheJointOfTheirEnd) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_FErubo.UserClick();
+  f.CB_KhenEru[1].UserClick();
+  ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_内");
+  Type_Sizes(f, {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"C1", "100"}, {"C2", "100"}, {"θ", "60"},
+                 {"R1", "100"}, {"R2", "300"}, {"F1", "100"}, {"F2", "100"}});
+  for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  ASSERT_EQ(FG_Siro[1].FG_W, 18);
+  ASSERT_EQ(f.LabelN[4].Caption.get(), "C1");
+  dialogs.Answer(vb::vbOK, "18以上入力して下さい。", "入力ｴﾗｰ");
+  f.Size[4].Text = "";
+  f.Size[4].Type("15\r");
+  EXPECT_EQ(f.Size[4].Text.get(), "18");
+  // At the joint length itself the leg is taken.
+  f.Size[4].Text = "";
+  f.Size[4].Type("18\r");
+  EXPECT_EQ(f.Size[4].Text.get(), "18");
 }
 
 }  // namespace
