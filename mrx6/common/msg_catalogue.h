@@ -112,7 +112,30 @@ enum class Tenkai_Msg : int16_t {
   Side_Negative,
   Side_Widths_Open,
   Side_No_Bottom,
+  Hari_Collar_Long,
+  Hari_Straights_Long,
+  Hari_Collar_No_Drop,
+  Hari_Skew_No_Collar,
+  Hari_Bottom_No_Drop,
+  Negative_Straight_Or_Drop,
+  Negative_Drop_Radius_Straight,
+  Negative_End_Straight,
+  Negative_Inner_Radius,
+  Negative_Outer_Radius,
+  Hari_Side2_Sharp_90,
+  Hari_Side2_Sharp_Not90,
+  UKan_Inner_Radii,
+  UKan_Middle_Negative,
+  Sirent_Div_Inner_Straight,
+  Sirent_Div_Along_Diagonal,
+  Sirent_Div_Diagonal_Straight,
+  SKan_Run_Too_Long,
+  SKan_No_Offset,
+  SKan_No_Tangent,
 };
+
+// The last development error, for a walk over all of them.
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::SKan_No_Tangent;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

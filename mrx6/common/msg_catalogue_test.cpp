@@ -357,7 +357,7 @@ TEST(TenkaiMsgTest, ADevelopmentErrorReadsInTheInterfacesLanguage) {
 // Every development error has a text in both languages that differ, with every value taken in.
 TEST(TenkaiMsgTest, EveryDevelopmentErrorHasBothTexts) {
   const std::vector<std::string> values{"\x01", "\x02", "\x03", "\x04", "\x05", "\x06", "\x07"};
-  for (int16_t n = 0; n <= static_cast<int16_t>(Tenkai_Msg::Side_No_Bottom); ++n) {
+  for (int16_t n = 0; n <= static_cast<int16_t>(Tenkai_Msg_Last); ++n) {
     SCOPED_TRACE(n);
     const auto id = static_cast<Tenkai_Msg>(n);
     UI_Language = "日本語";

@@ -151,6 +151,46 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The side plate of {1} is {2} wide at end 2 and {3} at end 1: its contour would not close."},
     {Tenkai_Msg::Side_No_Bottom, "{1}（{2}枚目）の側板はこの向きでは底辺が取れず、板が閉じません。",
      "The side plate of {1} (piece {2}) has no bottom edge for its direction: the plate would not close."},
+    {Tenkai_Msg::Hari_Collar_Long, "{1}の接続口{2}側の第1列のカラーが直部より長くなっています。",
+     "The collar of line 1 at end {2} of {1} is longer than its run."},
+    {Tenkai_Msg::Hari_Straights_Long, "{1}の接続口{2}側の第2列の直部の合計が長すぎます。",
+     "The straights of line 2 at end {2} of {1} are longer than their run."},
+    {Tenkai_Msg::Hari_Collar_No_Drop, "{1}の接続口{2}側の第2列にカラーがありますが落ちがありません。",
+     "The collar of line 2 at end {2} of {1} has no drop."},
+    {Tenkai_Msg::Hari_Skew_No_Collar, "{1}は接続口{2}側が斜めで第1列のカラーがないため、面の角が取れません。",
+     "{1}: the skewed end {2} without the collar of line 1 has no panel corners."},
+    {Tenkai_Msg::Hari_Bottom_No_Drop, "{1}の底板にカラーがありますが落ちがありません。",
+     "The bottom plate of {1} has a collar without its drop."},
+    {Tenkai_Msg::Negative_Straight_Or_Drop, "{1}の直部か落ちにマイナスの寸法があります。",
+     "{1} has a straight or a drop below 0."},
+    {Tenkai_Msg::Negative_Drop_Radius_Straight, "{1}の落ち・R・端の直部にマイナスの寸法があります。",
+     "{1} has a drop, a radius or an end straight below 0."},
+    {Tenkai_Msg::Negative_End_Straight, "{1}の端の直部にマイナスの寸法があります。",
+     "{1} has an end straight below 0."},
+    {Tenkai_Msg::Negative_Inner_Radius, "{1}の内側のRにマイナスの寸法があります。",
+     "{1} has an inner radius below 0."},
+    {Tenkai_Msg::Negative_Outer_Radius, "{1}の外側のRにマイナスの寸法があります。",
+     "{1} has an outer radius below 0."},
+    {Tenkai_Msg::Hari_Side2_Sharp_90, "{1}の2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°のため割り付けられません。",
+     "Side 2 of {1} has two edges with both end bends sharp and both side angles 90: it cannot be laid out."},
+    {Tenkai_Msg::Hari_Side2_Sharp_Not90, "{1}の2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°でないため割り付けられません。",
+     "Side 2 of {1} has two edges with both end bends sharp and both side angles other than 90: it cannot be laid out."},
+    {Tenkai_Msg::UKan_Inner_Radii, "{1}の内側の曲げ R1 {2} と R3 {3} の組み合わせでは側板が割り付けられません。",
+     "The inner turn radii R1 {2} and R3 {3} of {1} give no side-plate layout."},
+    {Tenkai_Msg::UKan_Middle_Negative, "{1}は両方の曲げにRがなく、中間の長さがマイナスになります。",
+     "Both turns of {1} have no arc and its middle length is below 0."},
+    {Tenkai_Msg::Sirent_Div_Inner_Straight, "分割した{1}の{2}枚目：分割線が内Rでなく内側の直部にかかります（両脚の幅の差がR1より大きくなっています）。",
+     "Piece {2} of the divided {1}: its division line meets an inner straight, not the inner arc (the legs differ in width by more than R1)."},
+    {Tenkai_Msg::Sirent_Div_Along_Diagonal, "分割した{1}の{2}枚目：分割線が内側の斜辺と重なります。",
+     "Piece {2} of the divided {1}: its division line runs along the inner diagonal."},
+    {Tenkai_Msg::Sirent_Div_Diagonal_Straight, "分割した{1}の{2}枚目：分割線が内側の斜辺でなく直部にかかります。",
+     "Piece {2} of the divided {1}: its division line meets an inner straight, not the inner diagonal."},
+    {Tenkai_Msg::SKan_Run_Too_Long, "{1}の長さ {2} が{3}側のRで曲がれる範囲（{4}）を超えています。",
+     "The run {2} of {1} is longer than side {3}'s arcs can turn ({4})."},
+    {Tenkai_Msg::SKan_No_Offset, "{1}は振れ F1 と F2 をどちらも0以外にしてください。",
+     "{1} needs both offsets F1 and F2 other than 0."},
+    {Tenkai_Msg::SKan_No_Tangent, "{1}の角がRの内側に入り、接線の直部が取れません。寸法を見直してください。",
+     "A corner of {1} lies inside its arc: there is no tangent straight. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {
@@ -160,6 +200,7 @@ consteval bool Rows_In_Enum_Order() {
   return true;
 }
 static_assert(Rows_In_Enum_Order());
+static_assert(std::size(kTenkaiTexts) == static_cast<std::size_t>(Tenkai_Msg_Last) + 1);
 
 }  // namespace
 

@@ -688,7 +688,7 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
     Develop();
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.id(), Tenkai_Msg::Side_Plate_Layout) << e.what();
+    EXPECT_EQ(e.id(), Tenkai_Msg::Hari_Side2_Sharp_Not90) << e.what();
   }
 }
 

@@ -452,9 +452,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
   const double T = s.T, C = s.C3;
   const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
-  const auto fail = [&]([[maybe_unused]] const std::string& why) {
-    return Tenkai_Error(Tenkai_Msg::Sirent_Piece, Tenkai_Shape, piece);
-  };
+  const auto fail = [&](Tenkai_Msg why) { return Tenkai_Error(why, Tenkai_Shape, piece); };
   Sirent_Half h;
   if (s.corner == Sirent_Corner::Round) {
     // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
@@ -469,7 +467,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double t = disc >= 0 ? -wd - std::sqrt(disc) : -1;
     const double xu = fu + t * c, xv = fv - t * sn;
     if (t < 0 || xu > cu || xv < cv) {
-      throw fail("its division line meets an inner straight, not the inner arc (the legs differ in width by more than R1)");
+      throw fail(Tenkai_Msg::Sirent_Div_Inner_Straight);
     }
     h.vd = t;
     h.ar = R;
@@ -488,10 +486,10 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double ru = Qu - fu, rv = Qv - fv;
     const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
-    if (det == 0) throw fail("its division line runs along the inner diagonal");
+    if (det == 0) throw fail(Tenkai_Msg::Sirent_Div_Along_Diagonal);
     const double t = (ru * -ev + eu * rv) / det;
     const double σ = (c * rv + sn * ru) / det;
-    if (t < 0 || σ < 0 || σ > 1) throw fail("its division line meets an inner straight, not the inner diagonal");
+    if (t < 0 || σ < 0 || σ > 1) throw fail(Tenkai_Msg::Sirent_Div_Diagonal_Straight);
     h.vd = t;
     h.hdx = fu + t * c - Qu;
     h.hdy = fv - t * sn - Qv;
