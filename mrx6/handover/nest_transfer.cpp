@@ -193,7 +193,7 @@ int32_t Develop_Selected() {
     std::string names;
     for (std::size_t i = 0; i < NestItem_Skipped.size(); ++i) {
       names += "\n" + NestItem_Skipped[i];
-      if (!NestItem_Skip_Reasons[i].empty()) names += "：" + NestItem_Skip_Reasons[i];
+      if (!NestItem_Skip_Reasons[i].empty()) names += (English() ? ": " : "：") + NestItem_Skip_Reasons[i];
     }
     vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
                           : "次の単品は展開できないため転送しません。") + names,
