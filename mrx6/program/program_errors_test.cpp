@@ -72,8 +72,6 @@ class ProgramErrorsTest : public testing::ShellTest {
     ASSERT_EQ(Figure_Ready, -1);
   }
 
-  // An elbow from 500 x 300 to 500 x 200 with a sharp inner corner and 40 mm straights, as a user types
-  // it: its sizes give the development no plate it can lay out.
   // 登録: the registration says why the item has no plasma area, then asks as always.
   void Register_Refused_Item(Input_F_Entry& f) {
     dialogs.Answer(vb::vbOK,
@@ -85,6 +83,9 @@ class ProgramErrorsTest : public testing::ShellTest {
     ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
   }
 
+  // An elbow from 500 x 300 to 500 x 200 with a sharp inner corner and 40 mm straights, 共板 at both ends,
+  // as a user types it: with a new settings file the cut of its split side plate's corner has no blade
+  // length to be worked out from, and the development stops on that arithmetic.
   void Enter_Elbow_That_Cannot_Be_Developed(Input_F_Entry& f) {
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("SA\r");
