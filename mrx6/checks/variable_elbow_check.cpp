@@ -368,9 +368,10 @@ void NumSet_KhenEru() {
   Khen_Run run;
   run.variant = variant;
   if (First_Pass == vb::Text_True) First_Pass_Defaults(run);
-  // The joint lengths of ends 1 and 2, to the nearest whole number (halves to even).
-  run.Joint_Len1 = vb::CInt(Joint_Rec[1].Len1);
-  run.Joint_Len2 = vb::CInt(Joint_Rec[2].Len1);
+  // The joint lengths of ends 1 and 2, to the nearest whole number (halves to even): the flange margin of
+  // each end's joint method, which the entry form keeps in FG_Siro as it does for every other check.
+  run.Joint_Len1 = vb::CInt(FG_Siro[1].FG_W);
+  run.Joint_Len2 = vb::CInt(FG_Siro[2].FG_W);
 
   Least_30(W1, w.W1);
   Least_30(H1, w.H1);

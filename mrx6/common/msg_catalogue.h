@@ -42,6 +42,102 @@ bool Msg_Silent();
 // No or Abort for the others).
 int Check_MsgBox(std::string_view prompt, int buttons = vb::vbOKOnly, std::string_view title = "入力ｴﾗｰ");
 
+// The development errors. A development that cannot give a flat pattern a shop may cut stops with one of
+// these; its text, in Japanese and English, is one row of the table in msg_tenkai.cpp, row for row in
+// the order below. A text inserts the error's values as {1}, {2}, ... in the order the error gives them.
+enum class Tenkai_Msg : int16_t {
+  Internal,
+  List_Full,
+  Not_Developed_Yet,
+  Shape_No_Row,
+  Sizes_Not_Developable,
+  Beam_Bends,
+  Notch_Pitch,
+  BL5_Pattern6,
+  Collar_Outside_Face,
+  Opening_Across_Joint,
+  BL6_Split_Pieces,
+  BL6_Split_Return,
+  T_Outline_Open,
+  Plate_Taking_None,
+  Corner_Angle,
+  Erubo_Plate_Kind,
+  Plate_Open,
+  Two_Piece_Shape,
+  Two_Piece_Heights,
+  Drop_Arc_Division,
+  Drop_Sizes,
+  Drop_No_Inner_Edge,
+  Drop_Round_Sizes,
+  Drop_Round_Arc,
+  Drop_Legs_Short,
+  Drop_Taper_No_Drop,
+  Flat_Erubo_End_B,
+  Ribs_Max,
+  Arc_Band_Divisions,
+  Arc_Band_None,
+  Arc_No_Sweep,
+  Too_Many_Parts,
+  Panels_Triangulate,
+  Hopper2_Plate1_Open,
+  Hopper2_Plate2_Open,
+  HopperR_Corner,
+  HopperR_Offsets,
+  HopperR_Collar,
+  Collar_Span,
+  Kigutan_Bottom_Band,
+  Kigutan_Open,
+  Erubo_Pieces_Max,
+  Sirent_Square_Inner,
+  Sirent_Legs,
+  Area_No_Value,
+  SKan_Drop_Inner_Corner,
+  SKan_Curve,
+  SKan_Rib_Half,
+  Guru_End_Split,
+  Guru_End_Join,
+  TKan_Top_Open,
+  Side_Pieces,
+  Side_No_End,
+  Split_Side_No_Seam,
+  End_Plate_Straights,
+  Opening_Centre_Cut,
+  Side_Edges_Max,
+  Side_Straights_Long,
+  Rib_Line_No_End,
+  Side_Piece_No_Edge,
+  Side_Negative,
+  Side_Widths_Open,
+  Side_No_Bottom,
+  Hari_Collar_Long,
+  Hari_Straights_Long,
+  Hari_Collar_No_Drop,
+  Hari_Skew_No_Collar,
+  Hari_Bottom_No_Drop,
+  Negative_Straight_Or_Drop,
+  Negative_Drop_Radius_Straight,
+  Negative_End_Straight,
+  Negative_Inner_Radius,
+  Negative_Outer_Radius,
+  Hari_Side2_Sharp_90,
+  Hari_Side2_Sharp_Not90,
+  UKan_Inner_Radii,
+  UKan_Middle_Negative,
+  Sirent_Div_Inner_Straight,
+  Sirent_Div_Along_Diagonal,
+  Sirent_Div_Diagonal_Straight,
+  SKan_Run_Too_Long,
+  SKan_No_Offset,
+  SKan_No_Tangent,
+};
+
+// The last development error, for a walk over all of them.
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::SKan_No_Tangent;
+
+// The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
+// inserted; a placeholder without a value stays empty.
+std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& values);
+
 // The answer and the inserted values back to their state before the first message.
 void Reset_Msg_State();
 

@@ -325,3 +325,55 @@ TEST_F(MsgCatalogueTest, NoBoxWhileChecksRunSilently) {
 
 }  // namespace
 }  // namespace mrx6
+
+namespace mrx6 {
+namespace {
+
+// A development error reads in the interface's language, its values in their places; Japanese until a
+// language is chosen.
+TEST(TenkaiMsgTest, ADevelopmentErrorReadsInTheInterfacesLanguage) {
+  struct Case {
+    const char* language;
+    Tenkai_Msg id;
+    std::vector<std::string> values;
+    const char* text;
+  } cases[] = {
+      {"", Tenkai_Msg::Erubo_Pieces_Max, {"6", "5"}, "6分割のｴﾙﾎﾞは展開できません。分割は5までです。"},
+      {"日本語", Tenkai_Msg::Not_Developed_Yet, {"ﾎｯﾊﾟｰ"}, "ﾎｯﾊﾟｰはまだ展開できません。"},
+      {"英語", Tenkai_Msg::Not_Developed_Yet, {"ﾎｯﾊﾟｰ"}, "ﾎｯﾊﾟｰ is not developed yet."},
+      {"英語", Tenkai_Msg::Hopper2_Plate2_Open, {"300", "320"},
+       "Plate 2 of the two-plate hopper does not close: H1 = 300 differs from H2 = 320."},
+      // A value the text asks for and the caller did not give stays empty.
+      {"日本語", Tenkai_Msg::Hopper2_Plate2_Open, {"300"}, "2枚取りﾎｯﾊﾟｰの板2が閉じません。H1（300）とH2（）をそろえてください。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    UI_Language = c.language;
+    EXPECT_EQ(Tenkai_Msg_Text(c.id, c.values), c.text);
+  }
+  UI_Language.clear();
+}
+
+// Every development error has a text in both languages that differ, with every value taken in.
+TEST(TenkaiMsgTest, EveryDevelopmentErrorHasBothTexts) {
+  const std::vector<std::string> values{"\x01", "\x02", "\x03", "\x04", "\x05", "\x06", "\x07"};
+  for (int16_t n = 0; n <= static_cast<int16_t>(Tenkai_Msg_Last); ++n) {
+    SCOPED_TRACE(n);
+    const auto id = static_cast<Tenkai_Msg>(n);
+    UI_Language = "日本語";
+    const std::string ja = Tenkai_Msg_Text(id, values);
+    UI_Language = "英語";
+    const std::string en = Tenkai_Msg_Text(id, values);
+    EXPECT_FALSE(ja.empty());
+    EXPECT_FALSE(en.empty());
+    EXPECT_NE(ja, en);
+    EXPECT_EQ(ja.find('{'), std::string::npos) << ja;
+    EXPECT_EQ(en.find('{'), std::string::npos) << en;
+    // Both name the same values.
+    for (const std::string& v : values) EXPECT_EQ(ja.find(v) == std::string::npos, en.find(v) == std::string::npos) << ja << " / " << en;
+  }
+  UI_Language.clear();
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -45,6 +45,7 @@ namespace {
 void Redevelop() {
   int16_t mode = 0;
   Tenkai_Call(mode);
+  Tenkai_Error_Tell();
 }
 
 // Lights button `index` of the group after putting buttons first-last back to the button face.

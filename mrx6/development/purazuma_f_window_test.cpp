@@ -298,8 +298,9 @@ TEST_F(Window_Test, TheEndPlateSplitLengthIsBoundedAndShowsTheSecondPiece) {
 // Options that store an index, index + 1 or their own codes; groups whose sides light apart.
 TEST_F(Window_Test, OptionGroupsStoreTheirValuesAndLightThePressedButton) {
   Purazuma_F_Form& w = Open();
-  // A shape whose run leaves the ears as chosen (a straight duct's run takes them off).
-  Shape("額縁");
+  // A shape in no row of the development table: its run develops nothing and leaves the ears as chosen
+  // (a straight duct's run takes them off).
+  Shape("まぼろし");
   for (vb::Frame* f : {&w.F_Gaku, &w.F_Jingasa_Kaku, &w.F_MaruOval, &w.F_Hopper_Haze, &w.F_SetuCut, &w.F_BL6Box,
                        &w.F_Box, &w.F_TumaBun, &w.F_KiguTan_Ita})
     f->Visible = true;

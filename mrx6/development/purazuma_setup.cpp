@@ -17,6 +17,7 @@
 #include "mrx6/development/purazuma_f_window.h"
 #include "mrx6/development/tenkai_joining_seam.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -466,6 +467,8 @@ void Purazuma_Setup_Run() {
   End_Plate_Lengths(f);
   // Last, so that another UI language relabels what was just set.
   Lang_Purazuma_F();
+  // An item that could not be developed leaves an empty drawing: the user is told why.
+  Tenkai_Error_Tell();
 }
 
 }  // namespace mrx6

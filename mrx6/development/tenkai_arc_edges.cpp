@@ -27,7 +27,7 @@ const std::string Arc_Cut_None = "カットなし";
 // The index `need` values fit from in a working list, or the end of the run.
 std::size_t Arc_List_Slot(double count, std::size_t need) {
   if (!(count >= 0) || count != std::floor(count) || count + static_cast<double>(need) > static_cast<double>(Tenkai_List_Size)) {
-    throw Tenkai_Error("A development list is full: an arc or notch edge does not fit at index " + vb::CStr(count));
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Arc_Edge " + vb::CStr(count));
   }
   return static_cast<std::size_t>(count);
 }
@@ -197,7 +197,7 @@ void Notch_Edge(double length, double pitch, double width, double depth, double 
   const double h = l / 2 - p / 2;
   double q = std::floor(Div_Checked(h, p));
   const double p_milli = std::nearbyint(p * 1000);
-  if (p_milli == 0) throw Tenkai_Error("A notch pitch of " + vb::CStr(p) + " mm is too small to lay notches at");
+  if (p_milli == 0) throw Tenkai_Error(Tenkai_Msg::Notch_Pitch, p);
   double r = std::fmod(std::nearbyint(h * 1000), p_milli) / 1000;
   if (r < leastEnd) {
     r += p;

@@ -22,8 +22,7 @@ namespace mrx6 {
 namespace {
 
 void P6_Not_Built() {
-  throw Tenkai_Error("The BL five-face box's development pattern 6 is developed with the variant boxes, "
-                     "which are not built yet");
+  throw Tenkai_Error(Tenkai_Msg::BL5_Pattern6);
 }
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }

@@ -358,9 +358,7 @@ void BL6_Bunri_Collar_Check() {
   // The collar's hole must lie inside the face it stands on: a collar out over the edge has no box face
   // to be fastened to once it is made apart from the box.
   if (z.W2 <= 0 || z.L2 <= 0 || z.H2 <= 0 || z.F1 < 0 || z.W1 - z.W2 - z.F1 < 0 || z.F2 < 0 || z.E < 0) {
-    throw Tenkai_Error("The collar " + vb::CStr(z.W2) + " x " + vb::CStr(z.L2) + " set back " + vb::CStr(z.F1) +
-                       " and " + vb::CStr(z.F2) + " does not lie inside the box face " + vb::CStr(z.W1) + " x " +
-                       vb::CStr(z.L1) + ", so it cannot be made apart from the box");
+    throw Tenkai_Error(Tenkai_Msg::Collar_Outside_Face, z.W2, z.L2, z.F1, z.F2, z.W1, z.L1);
   }
 }
 

@@ -251,7 +251,7 @@ TEST_F(BL6_Box_Test, CollarSeparatedKindsRefuseACollarOverTheEdgeAndOtherValuesD
     Tenkai_BL6Box();
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("400 x 700"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("カラー 400×700"), std::string::npos) << e.what();
   }
   EXPECT_EQ(Groups(Stream(Outline_List, Outline_Cnt)), 0);
   Develop(0);

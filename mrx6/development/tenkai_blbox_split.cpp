@@ -44,9 +44,7 @@ void Openings_Within_Pieces(const std::vector<Piece_Range>& pieces) {
       bool placed = false;
       for (const Piece_Range& p : pieces) placed = placed || Opening_In(e, p.start, p.end);
       if (!placed) {
-        throw Tenkai_Error("Opening " + std::to_string(n + 1) + " of face " + std::to_string(face) + " (" +
-                           e.Keijyou + " at X " + vb::CStr(e.X) + ", W " + vb::CStr(e.W) +
-                           ") crosses a joint between pieces of the split box and would be cut on no piece");
+        throw Tenkai_Error(Tenkai_Msg::Opening_Across_Joint, n + 1, face, e.Keijyou, e.X, e.W);
       }
     }
   }
@@ -166,21 +164,19 @@ void Tenkai_BL6Box_Bunkatu() {
     case 5:
     case 6: scale = 2 * (W1 + H1); break;
     default:
-      throw Tenkai_Error("The split BL six-face box has no development pattern " + std::to_string(BLBox_Itadori));
+      throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, std::string("BL6面ﾎﾞｯｸｽ"), BLBox_Itadori);
   }
   const bool apart = BLBox_Itadori >= 4;
   if (apart) BL6_Bunri_Collar_Check();
   const int16_t pieces = Part_Count[0];
   if (pieces < 2) {
-    throw Tenkai_Error("A split BL six-face box needs at least two pieces: with " + std::to_string(pieces) +
-                       " the far end wall is never developed");
+    throw Tenkai_Error(Tenkai_Msg::BL6_Split_Pieces, pieces);
   }
   // The collar walls at a joint are covered by the next piece's collar on the return margin; a negative
   // margin leaves them no edge at all, and a plate with a wall missing cannot be cut.
   const double R1 = FG_Siro[1].FG_Kaesi;
   if (R1 < 0) {
-    throw Tenkai_Error("The return margin of connection end 1 is " + vb::CStr(R1) +
-                       ": the collar walls at the joints of a split BL six-face box need a margin of 0 or more");
+    throw Tenkai_Error(Tenkai_Msg::BL6_Split_Return, R1);
   }
   std::vector<Piece_Range> ranges;
   for (int16_t i = 1; i <= pieces; ++i) {

@@ -348,10 +348,10 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
     const char* names;  // a word the error names
     double r1 = 5;      // the return margin of the joint
   } cases[] = {
-      {"an opening across the joint at 700", 2, 3, true, "Opening 1 of face 1"},
-      {"one piece has no far end wall", 2, 1, false, "two pieces"},
+      {"an opening across the joint at 700", 2, 3, true, "面1の開口1"},
+      {"one piece has no far end wall", 2, 1, false, "2枚以上"},
       // A negative margin would leave the collar walls of the joint out of the first piece's plates.
-      {"negative return margin", 1, 3, false, "is -2", -2},
+      {"negative return margin", 1, 3, false, "返しシロが -2 です", -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -410,7 +410,7 @@ TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreSleevesWithTheirStretchOfTheHole)
   // A collar out over the box's edge cannot be made apart.
   Box(300, 120, 1700, 700, 700, 600);  // t = 600 - 400 - 300 < 0
   Run(5);
-  EXPECT_NE(Tenkai_Error_Text.find("does not lie inside"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find("カラー 400×1700（控え 300・120）がボックス面 600×2000 に収まらない"), std::string::npos) << Tenkai_Error_Text;
 }
 
 TEST_F(BL6_Split_Test, PiecesForAPersonToLookAt) {

@@ -110,7 +110,7 @@ void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::stri
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
                       std::span<const int16_t> flags, const std::string& join) {
   const std::size_t n = lengths.size();
-  if (n == 0 || flags.size() != n) throw Tenkai_Error("A box side plate needs one fall-prevention flag per face.");
+  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Side_Flags");
   Ochi_CutLen_Set();
   double w = 0, wO = 0, s = 0, sO = 0;
   Box_HazeNuki_Lengths(w, wO, s, sO);
@@ -137,7 +137,7 @@ void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::stri
 void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
                       const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
                       std::span<const int16_t> flags) {
-  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error("A single-face box plate has one face.");
+  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Single_Face");
   const double F = lengths[0];
   double w = 0, wO = 0, s = 0, sO = 0;
   Box_HazeNuki_Lengths(w, wO, s, sO);

@@ -129,7 +129,7 @@ void Kei_Area(double& result, double first, double last) {
   };
   for (double i = first; i <= last; i += 3) {
     if (n == Kei_Area_Points) {
-      throw Tenkai_Error("A plate's net outline has more than 100 steps; its area cannot be taken.");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Box_Net_Steps");
     }
     ++n;
     dx[static_cast<std::size_t>(n)] = at(i + 1);

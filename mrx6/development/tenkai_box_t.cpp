@@ -107,10 +107,7 @@ void T_Closes_Or_Fail() {
   const double across = Slot(33) + Slot(32) + Slot(31) - Slot(12);
   const double up = Slot(29) + Slot(9) - Slot(28) - Slot(8);
   if (std::fabs(across) > 1e-6 || std::fabs(up) > 1e-6) {
-    throw Tenkai_Error("The T outline does not close: the shoulders and the stem come to " +
-                       vb::CStr(Slot(33) + Slot(32) + Slot(31)) + " against the base length " + vb::CStr(Slot(12)) +
-                       ", the two sides rise " + vb::CStr(Slot(29) + Slot(9)) + " and " + vb::CStr(Slot(28) + Slot(8)) +
-                       ".");
+    throw Tenkai_Error(Tenkai_Msg::T_Outline_Open, Tenkai_Shape, Slot(33) + Slot(32) + Slot(31), Slot(12), Slot(29) + Slot(9), Slot(28) + Slot(8));
   }
 }
 
@@ -125,8 +122,7 @@ void Tenkai_HBox_T() {
   const int16_t taking = Box_Itadori;
   // An end plate without its body, or body groups out of step with the plates, cannot be cut.
   if (taking != 1 && taking != 2) {
-    throw Tenkai_Error("The deformed T box's body is taken in one or two plates, not in plate taking " +
-                       std::to_string(taking) + ".");
+    throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, taking);
   }
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();

@@ -51,7 +51,7 @@ double Port_Less_Chamfers(double len) {
 
 const FG_Siro_Rec& End_Siro(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
-    throw Tenkai_Error("A connection edge has no end " + std::to_string(end));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Cut_End " + std::to_string(end));
   }
   return FG_Siro[static_cast<std::size_t>(end)];
 }
@@ -60,8 +60,7 @@ const FG_Siro_Rec& End_Siro(int end) {
 
 double& Setu_V(int c, int k) {
   if (c < 1 || c > 2 || k < 0 || k > 12) {
-    throw Tenkai_Error("A connection edge has no corner value " + std::to_string(k) + " at corner " +
-                       std::to_string(c));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Cut_Corner " + std::to_string(c) + "/" + std::to_string(k));
   }
   return Setu_Cut[13 * static_cast<std::size_t>(c) + static_cast<std::size_t>(k)];
 }
@@ -70,7 +69,7 @@ void Setu_Work_Add(double dx, double dy, double code) { Tenkai_Add(dx, dy, code,
 
 void Setu_Work_End() {
   if (!(Setu_Work_Cnt >= 0) || Setu_Work_Cnt >= static_cast<double>(Setu_Work_Size)) {
-    throw Tenkai_Error("The move list of a connection edge is full at index " + vb::CStr(Setu_Work_Cnt));
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Setu_Work " + vb::CStr(Setu_Work_Cnt));
   }
   Setu_Work[static_cast<std::size_t>(Setu_Work_Cnt)] = 254;
 }
@@ -83,7 +82,7 @@ void Setu_Work_Clear() {
 
 double Setu_HazeCut_Ha1(int row) {
   if (row < 0 || row >= static_cast<int>(HazeCut_Table.size())) {
-    throw Tenkai_Error("There is no seam-cut row " + std::to_string(row));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "HazeCut_Row " + std::to_string(row));
   }
   return HazeCut_Table[static_cast<std::size_t>(row)].勾配カット_ha1;
 }
@@ -274,7 +273,7 @@ void Corner_Values(double angle, double a, double b, int16_t c, double ear, bool
   if (!(std::abs(angle) < 90)) {
     // At a right angle the tab side runs along the seam: the chamfer and the slope have no crossing, and
     // beyond it the corner turns back into the plate. No shop cut exists for such a corner.
-    throw Tenkai_Error("A connection corner of " + vb::CStr(angle) + " degrees cannot be cut");
+    throw Tenkai_Error(Tenkai_Msg::Corner_Angle, angle);
   }
   const double K = Setu_Ha1;
   const double T = Setu_Flange;

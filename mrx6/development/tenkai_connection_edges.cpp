@@ -29,7 +29,7 @@ namespace {
 
 
 void Check_End(int end) {
-  if (end < 0 || end > 4) throw Tenkai_Error("A connection edge has no end " + std::to_string(end));
+  if (end < 0 || end > 4) throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_Edge_End " + std::to_string(end));
 }
 
 // The seam values of a known seam kind; false for any other text, which keeps the previous edge's.
@@ -65,14 +65,13 @@ void Straight_Length(int end) {
 void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
   if (Setu_SiroRec_Open == 0) {
     if (Setu_SiroRec_Cnt + 1 >= Setu_SiroRec_Size) {
-      throw Tenkai_Error("The part has more than " + std::to_string(Setu_SiroRec_Size - 1) +
-                         " runs of end-1 connection edges");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Setu_SiroRec " + std::to_string(Setu_SiroRec_Size - 1));
     }
     Setu_SiroRec_Open = -1;
     ++Setu_SiroRec_Cnt;
   }
   if (Setu_SiroRec_Cnt < 0 || Setu_SiroRec_Cnt >= Setu_SiroRec_Size) {
-    throw Tenkai_Error("There is no end-1 allowance record " + std::to_string(Setu_SiroRec_Cnt));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Setu_SiroRec " + std::to_string(Setu_SiroRec_Cnt));
   }
   auto kept = [](const std::string& cut) { return cut == Setu_Cut_None || cut == Setu_Cut_Port ? Setu_Siro : 0.0; };
   Setu_SiroRec[static_cast<std::size_t>(Setu_SiroRec_Cnt)] = {kept(cut1), kept(cut2)};

@@ -215,8 +215,7 @@ std::array<Mark_Values, 2> Plates() {
       last = m;
     } else {
       // Going on without the plate would hand the shop an elbow without its top or bottom.
-      throw Tenkai_Error("The elbow's " + std::string(top ? "top" : "bottom") + " plate of kind " + kind +
-                         " has no development");
+      throw Tenkai_Error(Tenkai_Msg::Erubo_Plate_Kind, kind);
     }
     if ((top ? S[52] : S[53]) != 0) marks[static_cast<std::size_t>(tenchi - 1)] = last;
   }
@@ -327,9 +326,7 @@ int16_t Guru_Profile(Erubo_Edge_Table& table, bool outer) {
     if (g.len < 0) backwards = true;
   }
   if (backwards || std::abs(sum - side_len) > 1e-6) {
-    throw Tenkai_Error(std::string("The wrap-around side plate's ") + (outer ? "outer" : "inner") +
-                       " side does not close: its segments make " + std::to_string(sum) + " of " +
-                       std::to_string(side_len));
+    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, sum - side_len, 0.0);
   }
   Erubo_Edge_Clear(table);
   for (std::size_t t = 1; t <= 2; ++t)

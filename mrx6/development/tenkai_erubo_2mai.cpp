@@ -61,20 +61,19 @@ void Mai2_Groups() {
 
 void Tenkai_Erubo_2Mai(int16_t piece) {
   if (piece != 1 && piece != 2) {
-    throw Tenkai_Error("A taper elbow in two pieces has pieces 1 and 2, not " + std::to_string(piece));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Erubo_2Mai_Piece " + std::to_string(piece));
   }
   Tenkai_ItemSetup();
   const bool outer = Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ";
   if (!outer && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    throw Tenkai_Error("Only the outer and the double taper elbow are taken in two pieces, not " + Tenkai_Shape);
+    throw Tenkai_Error(Tenkai_Msg::Two_Piece_Shape, Tenkai_Shape);
   }
   const double W1 = Tenkai_Size[0], H1 = Tenkai_Size[1], W2 = Tenkai_Size[2], H2 = Tenkai_Size[3];
   const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], R1 = Tenkai_Size[16];
   // The side plates run straight from the split joint, H1 across, to the piece's end, H2 across: they
   // close only when the two heights are one. The entry check keeps them equal for these shapes.
   if (H1 != H2) {
-    throw Tenkai_Error("A taper elbow in two pieces has side plates of one height: H1 " + vb::CStr(H1) +
-                       " and H2 " + vb::CStr(H2) + " differ");
+    throw Tenkai_Error(Tenkai_Msg::Two_Piece_Heights, H1, H2);
   }
   const double S1 = Tenkai_Size[28], S2 = Tenkai_Size[29], C1 = Tenkai_Size[31], C2 = Tenkai_Size[32];
 

@@ -93,7 +93,7 @@ void Ochi_Division_Set() {
     found = J >= 2 && J % 2 == 0;
   }
   if (!found) {
-    throw Tenkai_Error("The outer arc of the dropping elbow plate finds no even division into arcs");
+    throw Tenkai_Error(Tenkai_Msg::Drop_Arc_Division);
   }
   if (SB > 0) {
     d.offset = d.Last_Is_Pitch ? d.P : d.P - d.last;
@@ -104,8 +104,7 @@ void Ochi_Division_Set() {
     d.N = d.I;
   }
   if (d.N > Ochi_PointMax) {
-    throw Tenkai_Error("The dropping elbow plate needs " + std::to_string(d.N) +
-                       " points along its outer edge; its tables hold " + std::to_string(Ochi_PointMax));
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Ochi_Point " + std::to_string(d.N) + "/" + std::to_string(Ochi_PointMax));
   }
   Ochi_Div = d;
 }
@@ -116,19 +115,18 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   const double InA = Erubo_InStraightA, InB = Erubo_InStraightB, d = Erubo_Drop;
   const double LA = Erubo_LegA, LB = Erubo_LegB;
   if (index < 1 || index > 8) {
-    throw Tenkai_Error("An elbow plate is plate 1 or 2, not " + std::to_string(index));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Ochi_Plate " + std::to_string(index));
   }
   // Sizes the fan cannot be laid with: the driver reaches this plate only with an outer radius, a drop and
   // positive widths, but a plate drawn from anything else would not be one a shop could cut.
   if (!(Ro > 0) || !(Erubo_OutLen > 0) || !(W1 > 0) || !(W2 > 0) || d == 0) {
-    throw Tenkai_Error("The dropping elbow plate needs an outer radius, a drop and widths above 0");
+    throw Tenkai_Error(Tenkai_Msg::Drop_Sizes);
   }
   // The plate drops along its inner edge as along its outer one. A sharp inner corner with no inner
   // straight on either leg is a single point that would have to stand at both ends' heights at once: the
   // end edges cannot span the drop, and the laid-out plate would not close.
   if (apex == Ochi_Apex::Corner && !(InA + InB > 0)) {
-    throw Tenkai_Error("The dropping elbow plate with a sharp inner corner has no inner edge to carry its drop of " +
-                       vb::CStr(d) + ": both inner straights are 0");
+    throw Tenkai_Error(Tenkai_Msg::Drop_No_Inner_Edge, d);
   }
 
   Ochi_Division_Set();
@@ -325,7 +323,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   // ---- Rib ends on the developed outer and inner edge.
   const int16_t ribs = Rib_Ari == -1 ? Erubo_RibCount : int16_t{0};
   if (ribs > Ochi_PointMax) {
-    throw Tenkai_Error("The dropping elbow plate holds 20 rib lines, not " + std::to_string(ribs));
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, 20);
   }
   Ochi_RibOut = {};
   Ochi_RibIn = {};

@@ -257,7 +257,7 @@ TEST_F(Erubo_DropInner_Test, SharpInnerCornerWithoutLegsIsADevelopmentError) {
     Tenkai_Erubo_OchiKakuR(plate, angle, x, y);
     ADD_FAILURE() << "developed";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("drop of 100"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("落ち 100 が取れません"), std::string::npos) << e.what();
   }
   EXPECT_EQ(Outline_Cnt, 0);
 }

@@ -65,10 +65,9 @@ struct RyoR_Fitted_Arc {
   std::size_t first = 0, last = 0;
 };
 
-void RyoR_Point_Room(std::size_t n, const char* edge) {
+void RyoR_Point_Room(std::size_t n, [[maybe_unused]] const char* edge) {
   if (n > RyoR_Point_Max) {
-    throw Tenkai_Error(std::string("A dropping elbow plate divides its ") + edge + " into more than " +
-                       std::to_string(RyoR_Point_Max) + " points");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "RyoR_Point " + std::to_string(RyoR_Point_Max));
   }
 }
 
@@ -120,8 +119,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   const double Qo = Erubo_OutArc, Qi = Erubo_InArc;
   const double D = std::fabs(Erubo_Drop);
   if (Ro <= 0 || Ri <= 0 || W1 <= 0 || W2 <= 0 || Erubo_OutLen <= 0 || Erubo_InLen <= 0 || D == 0) {
-    throw Tenkai_Error("A dropping elbow plate with rounded corners needs both radii, both widths, both edge "
-                       "lengths and a drop above 0");
+    throw Tenkai_Error(Tenkai_Msg::Drop_Round_Sizes);
   }
   // Slopes of the outer and inner edge: a plan path s lies s·tan t below end A, a plan piece of length l
   // is l / cos t long.
@@ -138,8 +136,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     auto acos_w = [&](double w) {
       // A width beyond twice the radius puts the split beyond the arc: no split point.
       if (Ro - w < -Ro) {
-        throw Tenkai_Error("A dropping elbow plate cannot split its outer arc of radius " + std::to_string(Ro) +
-                           " for a width of " + std::to_string(w));
+        throw Tenkai_Error(Tenkai_Msg::Drop_Round_Arc, Ro, w);
       }
       return Acos_Deg(Ro - w, Ro);
     };
@@ -548,7 +545,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   std::array<double, RyoR_Step_Max + 1> sx{}, sy{};
   std::size_t n = 0;
   auto add = [&](double x, double y) {
-    if (++n > RyoR_Step_Max) throw Tenkai_Error("A dropping elbow plate has more than 40 area steps");
+    if (++n > RyoR_Step_Max) throw Tenkai_Error(Tenkai_Msg::List_Full, "RyoR_Step 40");
     sx[n] = x;
     sy[n] = y;
   };

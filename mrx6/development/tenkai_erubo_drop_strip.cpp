@@ -80,8 +80,7 @@ std::vector<Strip_Piece> Strip_Pieces(std::initializer_list<Strip_Piece> all) {
   std::vector<Strip_Piece> kept;
   for (const Strip_Piece& p : all) {
     if (p.dx < -1e-9 || p.dy > 1e-9) {
-      throw Tenkai_Error("The dropping elbow plate has a straight of " + vb::CStr(p.dx + p.dy) +
-                         ": its legs are shorter than its tapers");
+      throw Tenkai_Error(Tenkai_Msg::Drop_Legs_Short, p.dx + p.dy);
     }
     if (std::hypot(p.dx, p.dy) > 1e-9) kept.push_back(p);
   }

@@ -17,7 +17,7 @@ void Tenkai_Erubo_OchiTaperR(int16_t& index, double& outAngle, double& outX, dou
   const std::string mode = Ochi_Fold_Mode(index, Erubo_Drop);
   if (mode.empty()) {
     // A flat plate has no fold to lay the taper about; the driver develops it flat.
-    throw Tenkai_Error("The dropping inner taper plate " + std::to_string(index) + " has no drop to fold by");
+    throw Tenkai_Error(Tenkai_Msg::Drop_Taper_No_Drop, index);
   }
   Tenkai_Erubo_OchiFan(mode == "Ori_A" ? Ochi_Apex::Taper_A : Ochi_Apex::Taper_B, index, outAngle, outX, outY);
 }

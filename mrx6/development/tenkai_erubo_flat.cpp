@@ -141,8 +141,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   // Fail before anything is written: an end B that no rule gives an edge would leave the contour open.
   const Hira_EndB_Kind endB_kind = Hira_EndB_Kind_Get(top, wraps);
   if (endB_kind == Hira_EndB_Kind::None) {
-    throw Tenkai_Error("A flat elbow plate of " + Shape_Name + " has no end-B edge for the direction " + Muki_Tate +
-                       " " + Muki_LR2 + " of piece " + std::to_string(Part_Count[1]));
+    throw Tenkai_Error(Tenkai_Msg::Flat_Erubo_End_B, Shape_Name, Part_Count[1], Muki_Tate, Muki_LR2);
   }
 
   Hira_Joint_Cuts_Set(wraps);

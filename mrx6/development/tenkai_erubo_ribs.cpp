@@ -24,8 +24,7 @@ struct Point {
 
 void Station_Count_Check(int16_t count) {
   if (count > Erubo_RibMax) {
-    throw Tenkai_Error("The elbow's edge is long enough for " + std::to_string(count) +
-                       " rib stations; a plate holds " + std::to_string(Erubo_RibMax) + " at most");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, count, Erubo_RibMax);
   }
 }
 
@@ -48,7 +47,7 @@ struct Inner_Zone {
 void Inner_Stations(int16_t count, double m, const Inner_Zone& z) {
   const Point start{0, Erubo_LegB};
   if (!std::isfinite(z.r) || z.r <= 0) {
-    throw Tenkai_Error("The elbow's inner rib stations have no ratio to the outer edge");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Erubo_Rib_Ratio");
   }
   // The first station faces the outer one at the margin m.
   const double zone = z.zone_end - z.c1;

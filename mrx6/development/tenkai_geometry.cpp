@@ -147,9 +147,7 @@ double Arc_Step_Get(double r) {
     const EnkoBun_Rec& band = EnkoBun_Tbl[static_cast<std::size_t>(row)];
     if (band.最大サイズ >= diameter) {
       if (band.分割数 <= 0) {
-        throw Tenkai_Error("The arc-division band " + std::to_string(row) + " has 分割数 " +
-                           std::to_string(band.分割数) + ": an arc of diameter " + vb::CStr(diameter) +
-                           " cannot be divided");
+        throw Tenkai_Error(Tenkai_Msg::Arc_Band_Divisions, row, band.分割数, diameter);
       }
       return 360.0 / band.分割数;
     }
@@ -167,11 +165,11 @@ void Arc_Divide(double dx, double dy, double /*unused1*/, double /*unused2*/, do
   const double r = Geo_Cut(Sqrt_Checked(dx * dx + dy * dy), 0.00005, 10000);
   double step = Round_Down(Arc_Step_Get(r), -3);
   if (!(step > 0)) {
-    throw Tenkai_Error("No arc-division band covers an arc of diameter " + vb::CStr(2 * r));
+    throw Tenkai_Error(Tenkai_Msg::Arc_Band_None, 2 * r);
   }
   const bool passes_zero = start > end;
   const double sweep = passes_zero ? 360 - start + end : std::abs(start - end);
-  if (!(sweep > 0)) throw Tenkai_Error("An arc from " + vb::CStr(start) + " to " + vb::CStr(end) + " has no sweep");
+  if (!(sweep > 0)) throw Tenkai_Error(Tenkai_Msg::Arc_No_Sweep, start, end);
   if (sweep != 360) {
     // Even steps: the band's step is the largest allowed.
     const double n = Geo_Int(sweep / step + 0.99999);
@@ -186,7 +184,7 @@ void Arc_Divide(double dx, double dy, double /*unused1*/, double /*unused2*/, do
   std::size_t n = 0;
   while (a <= last) {
     if (n == Arc_List_Size) {
-      throw Tenkai_Error("An arc of radius " + vb::CStr(r) + " needs more than 3001 points");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Arc_Points 3001 R" + vb::CStr(r));
     }
     if (last - a < step) a = last;
     const double angle = a < 0 ? a + 360 : a;

@@ -189,7 +189,7 @@ void TenkaiFile_Append() {
     if (!Handover_Files[k].IsOpen()) throw vb::FileError("Hand-over file is not open", Handover_File_Names[k]);
   }
   const int parts = Part_Count[0];
-  if (parts > Handover_Max_Parts) throw Tenkai_Error("An item has at most five parts, not " + std::to_string(parts));
+  if (parts > Handover_Max_Parts) throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, parts);
 
   // Each file starts on its own end mark, or at its first byte when it is empty.
   std::array<Handover_File_Before, Handover_File_Count> before;

@@ -148,7 +148,7 @@ void Tenkai_Hari(int16_t& /*flag*/) {
       Stream_Put(Outline_List, Outline_Cnt, {253});
     }
     if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
-      throw Tenkai_Error("The outline of the beam wrap overruns its list.");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
     }
     Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
     Making_Hari();
@@ -185,7 +185,7 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   }
   // The part's outline ends here; the count stays on the end mark.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
-    throw Tenkai_Error("The outline of the beam wrap overruns its list.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
   Making_Hari();

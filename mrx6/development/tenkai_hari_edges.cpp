@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <sstream>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
@@ -150,8 +149,9 @@ std::vector<Edge> Backwards(const std::vector<Edge>& line1) {
   return r;
 }
 
-[[noreturn]] void No_Case(const std::string& what) {
-  throw Tenkai_Error("The side plate of the beam wrap " + Shape_Name + " cannot be laid out: " + what + ".");
+// Sizes the side plate has no edge layout for, with the reason.
+[[noreturn]] void No_Case(Tenkai_Msg why) {
+  throw Tenkai_Error(why, Shape_Name);
 }
 
 }  // namespace hari_edges_detail
@@ -182,7 +182,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
   const double F1 = m.Hari_S8, F2 = m.Hari_S9, R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
   const bool sq1 = m.Hari_S38 == 90, sq2 = m.Hari_S39 == 90;
   for (double v : {F1, F2, R1, R2, R3, R4, E1, E2}) {
-    if (v < 0) No_Case("a negative drop, radius or end straight matches no edge layout");
+    if (v < 0) No_Case(Tenkai_Msg::Negative_Drop_Radius_Straight);
   }
 
   if (side == 1) {
@@ -242,8 +242,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
     const std::string w1 = we(1), w2 = we(2);
     Put_Side(m, 2, {{a, N, V}, {b, w1, w2}, {c, V, N}}, {{-c, N, V}, {-b, w2, w1}, {-a, V, N}});
   } else {
-    No_Case(std::string("side 2 has two edges with both end bends sharp while its side angles are ") +
-            (sq1 ? "both 90" : "both not 90"));
+    No_Case(sq1 ? Tenkai_Msg::Hari_Side2_Sharp_90 : Tenkai_Msg::Hari_Side2_Sharp_Not90);
   }
 }
 
@@ -261,7 +260,7 @@ void Hari_EdgeTbl_Uchi(int16_t side, int16_t& count1, int16_t& count2) {
   }
   if (side != 2) return;
   const double S1 = m.Hari_Str[1], S2 = m.Hari_Str[2], D = m.Hari_DevLen2;
-  if (S1 < 0 || S2 < 0) No_Case("a negative end straight matches no edge layout");
+  if (S1 < 0 || S2 < 0) No_Case(Tenkai_Msg::Negative_End_Straight);
   const std::string K1 = m.Hari_S8 > 0 ? K : N, K2 = m.Hari_S9 > 0 ? K : N;
   if (S1 == 0 && S2 == 0) {
     count2 = 1;
@@ -287,13 +286,11 @@ void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
   const auto& G = m.Hari_Gap;
   const auto& U = m.UKan_Work;
   const double s12 = m.Hari_S12;
-  const auto no_u = [](const std::string& what) {
-    throw Tenkai_Error("The side plate of the U pipe " + Shape_Name + " cannot be laid out: " + what + ".");
-  };
+  const auto no_u = [](Tenkai_Msg why) { throw Tenkai_Error(why, Shape_Name); };
 
   if (side == 1) {
     const double R1 = m.Hari_S16, R3 = m.Hari_S18, D = m.Hari_DevLen1;
-    if (R1 < 0 || R3 < 0) no_u("a negative radius at the inner edge matches no edge layout");
+    if (R1 < 0 || R3 < 0) no_u(Tenkai_Msg::Negative_Inner_Radius);
     std::vector<Edge> l1, l2;
     if (R1 > 1 && R3 > 1) {
       l1 = {{D, N, N}}, l2 = {{-D, N, N}};
@@ -318,11 +315,9 @@ void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
     } else if (R1 == 1 && R3 == 1 && s12 == 0) {
       l1 = {{U[14], B, V}, {U[11], V, B}}, l2 = {{-U[11], B, V}, {-U[14], V, B}};
     } else if (R1 == 1 && R3 == 1) {
-      no_u("both turns without arc and a negative middle length match no edge layout");
+      no_u(Tenkai_Msg::UKan_Middle_Negative);
     } else {
-      std::ostringstream o;
-      o << "the inner turn radii " << R1 << " and " << R3 << " match no edge layout";
-      no_u(o.str());
+      throw Tenkai_Error(Tenkai_Msg::UKan_Inner_Radii, Shape_Name, R1, R3);
     }
     count1 = static_cast<int16_t>(l1.size());
     m.Hari_PlateOut[1] = count1;
@@ -331,7 +326,7 @@ void UKan_EdgeTbl(int16_t side, int16_t& count1, int16_t& count2) {
   }
   if (side != 2) return;
   const double R2 = m.Hari_S17, R4 = m.Hari_S19, D = m.Hari_DevLen2;
-  if (R2 < 0 || R4 < 0) no_u("a negative radius at the outer edge matches no edge layout");
+  if (R2 < 0 || R4 < 0) no_u(Tenkai_Msg::Negative_Outer_Radius);
   std::vector<Edge> l1, l2;
   if (R2 > 0 && R4 > 0) {
     l1 = {{D, N, N}}, l2 = {{-D, N, N}};

@@ -11,8 +11,8 @@
 namespace mrx6 {
 namespace hari_geometry_detail {
 
-[[noreturn]] void Fail(int side, const std::string& why) {
-  throw Tenkai_Error("The beam wrap's bends on side " + std::to_string(side) + " cannot be formed: " + why + ".");
+[[noreturn]] void Fail(int side, [[maybe_unused]] const std::string& why) {
+  throw Tenkai_Error(Tenkai_Msg::Beam_Bends, Shape_Name, side);
 }
 
 // One side's bends, with an arithmetic fault or a failed solve turned into an error naming the side.

@@ -22,8 +22,10 @@ namespace hari_ryo_detail {
 const std::string Cut_Corner = "ハゼコーナーカット";
 const std::string Cut_Oblique = "ハゼ勾配斜めカット";
 
-[[noreturn]] void No_Case(const std::string& what) {
-  throw Tenkai_Error("The wrap plate of the beam wrap " + Shape_Name + " cannot be laid out: " + what + ".");
+// Sizes the wrap plate has no layout for: the reason, naming the item and the end where it lies.
+[[noreturn]] void No_Case(Tenkai_Msg why, int end = 0) {
+  if (end == 0) throw Tenkai_Error(why, Shape_Name);
+  throw Tenkai_Error(why, Shape_Name, end);
 }
 
 double Hyp(double u, double v) { return std::sqrt(u * u + v * v); }
@@ -181,17 +183,17 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
   const auto aatn = [](double x, double y) { return std::fabs(Atn_Deg(std::fabs(x), std::fabs(y))); };
 
   // Sizes the layouts have no edge for.
-  if (S1 > Ra) No_Case("the collar of line 1 at end 1 is longer than its run");
-  if (S6 > Rb) No_Case("the collar of line 1 at end 2 is longer than its run");
-  if (S4 + S5 > Rb) No_Case("the straights of line 2 at end 2 are longer than their run");
-  if (S3 + S2 > Ra) No_Case("the straights of line 2 at end 1 are longer than their run");
-  if (F2 == 0 && S5 > 0) No_Case("a collar of line 2 at end 2 without its drop");
-  if (F1 == 0 && S2 > 0) No_Case("a collar of line 2 at end 1 without its drop");
+  if (S1 > Ra) No_Case(Tenkai_Msg::Hari_Collar_Long, 1);
+  if (S6 > Rb) No_Case(Tenkai_Msg::Hari_Collar_Long, 2);
+  if (S4 + S5 > Rb) No_Case(Tenkai_Msg::Hari_Straights_Long, 2);
+  if (S3 + S2 > Ra) No_Case(Tenkai_Msg::Hari_Straights_Long, 1);
+  if (F2 == 0 && S5 > 0) No_Case(Tenkai_Msg::Hari_Collar_No_Drop, 2);
+  if (F1 == 0 && S2 > 0) No_Case(Tenkai_Msg::Hari_Collar_No_Drop, 1);
   // A skewed end without the collar of line 1 is not triangulated, yet line 2 would lay its slope there.
-  if (A && F1 > 0 && S1 == 0 && S2 > 0) No_Case("a skewed end 1 without the collar of line 1 has no panel corners");
-  if (B && F2 > 0 && S6 == 0 && S5 > 0) No_Case("a skewed end 2 without the collar of line 1 has no panel corners");
+  if (A && F1 > 0 && S1 == 0 && S2 > 0) No_Case(Tenkai_Msg::Hari_Skew_No_Collar, 1);
+  if (B && F2 > 0 && S6 == 0 && S5 > 0) No_Case(Tenkai_Msg::Hari_Skew_No_Collar, 2);
   for (double v : {S1, S2, S3, S4, S5, S6, F1, F2}) {
-    if (v < 0) No_Case("a negative straight or drop");
+    if (v < 0) No_Case(Tenkai_Msg::Negative_Straight_Or_Drop);
   }
 
   // ---- Edge numbers.
@@ -427,8 +429,7 @@ void Hari_Geometry_Ryo() {
       Hari_Ryo_Edges(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
     }
   } catch (const MathError& e) {
-    throw Tenkai_Error("The panels of the beam wrap " + Shape_Name + " on side " + std::to_string(m.Hari_Side) +
-                       " cannot be triangulated: " + e.what() + ".");
+    throw Tenkai_Error(Tenkai_Msg::Panels_Triangulate, Shape_Name, m.Hari_Side);
   }
   m.Hari_DevLen1 = m.Hari_Tan[1] + S[1] + m.Hari_RunM + m.Hari_Tan[3] + S[6];
   m.Hari_DevLen2 = m.Hari_RunM + m.Hari_Tan[2] + S[2] + S[3] + S[4] + m.Hari_Tan[4] + S[5];
@@ -642,7 +643,7 @@ void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& c
   const auto cut = [&](double o) { return o != 0 ? G : V; };
   const auto atn = [](double x, double y) { return Atn_Deg(x, y); };
   const auto ab = [](double x) { return std::fabs(x); };
-  if ((F1 == 0 && S2 > 0) || (F2 == 0 && S5 > 0)) No_Case("a collar of the bottom plate without its drop");
+  if ((F1 == 0 && S2 > 0) || (F2 == 0 && S5 > 0)) No_Case(Tenkai_Msg::Hari_Bottom_No_Drop);
 
   if (side == 1) {
     const double al1 = atn(a, T[1]), al2 = atn(b, T[3]), g2 = atn(c, T[3]), g1 = atn(d, T[1]);

@@ -375,10 +375,11 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
   struct Case {
     int slot;
     double value;
-    const char* says;
+    Tenkai_Msg says;
+    int end;
   };
-  for (const Case& c : {Case{31, 600, "collar of line 1 at end 1 is longer"}, Case{9, 0, "without its drop"},
-                        Case{31, 0, "skewed end 1 without the collar of line 1"}}) {
+  for (const Case& c : {Case{31, 600, Tenkai_Msg::Hari_Collar_Long, 1}, Case{9, 0, Tenkai_Msg::Hari_Collar_No_Drop, 2},
+                        Case{31, 0, Tenkai_Msg::Hari_Skew_No_Collar, 1}}) {
     SetUp();
     Tenkai_Size[10] = 50;
     Tenkai_Size[static_cast<std::size_t>(c.slot)] = c.value;
@@ -386,9 +387,10 @@ TEST_F(Hari_Ryo_Test, SizesWithoutAnEdgeLayoutAreDevelopmentErrors) {
     int16_t flag = 0;
     try {
       Tenkai_Hari(flag);
-      ADD_FAILURE() << c.says;
+      ADD_FAILURE() << static_cast<int>(c.says);
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.id(), c.says) << e.what();
+      EXPECT_EQ(e.values(), (std::vector<std::string>{Shape_Name, std::to_string(c.end)}));
     }
   }
 }

@@ -677,7 +677,7 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
     Tenkai_Hari(flag);
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("side 1"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("の1側の"), std::string::npos) << e.what();
   }
   // Side 2 of two edges with both end bends sharp while both side angles are not 90 has no layout.
   Curve_Item();
@@ -688,7 +688,7 @@ TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
     Develop();
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("both not 90"), std::string::npos) << e.what();
+    EXPECT_EQ(e.id(), Tenkai_Msg::Hari_Side2_Sharp_Not90) << e.what();
   }
 }
 
@@ -703,7 +703,7 @@ TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
   Tenkai_Size[12] = 315;
   Tenkai_Size[20] = 310;
   Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("side 1"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find("の1側の"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
 }

@@ -4,10 +4,12 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/tenkai_error.h"
 #include "mrx6/development/tenkai_other_settings.h"
 #include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_sizes.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/entry/entry_seams.h"
@@ -48,7 +50,7 @@ double Heibei_Le() { return Heibei_L1() + (FG_Siro[1].FG_W + FG_Siro[2].FG_W) / 
 void Heibei_Add(double Length, double Width, double Angle, const std::string& Kind) {
   if (Heibei_Open == 0) {
     if (Heibei_Index >= Heibei_Plates) {
-      throw Tenkai_Error("A part holds the strip areas of 8 plates; a ninth plate's strips cannot be booked");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Heibei_Plates 8");
     }
     Heibei_Open = -1;
     Heibei_Index += 1;
@@ -202,11 +204,20 @@ void Heibei_Calc_Item() {
     Mekura_End[static_cast<std::size_t>(end)].Joint = input.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
   Plasma_Heibei = 0;
+  Plasma_Heibei_NG = 0;
+  Tenkai_Error_Text.clear();
   try {
     int16_t mode = 0;
     Tenkai_Call(mode);
-  } catch (const Tenkai_Error&) {
-    // The run stored no part of the item; the registration goes on with no plasma area.
+  } catch (const Tenkai_Error& e) {
+    Tenkai_Error_Text = e.what();
+  }
+  if (!Tenkai_Error_Text.empty()) {
+    // The run stored no part of the item: the registration goes on, without a plasma area, and the user
+    // learns why the item has none.
+    Plasma_Heibei_NG = -1;
+    Msg_Text1 = Tenkai_Error_Text;
+    Msg_Show(101);
     return;
   }
   const int parts = std::min<int>(Part_Count[0], Tenkai_Part_Slots - 1);

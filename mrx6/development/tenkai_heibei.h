@@ -57,7 +57,8 @@ void Heibei_KoubaiTankan();
 // The item's plasma area, where the registration's hook Heibei_Calc (entry_seams.h) points: develops the
 // item on the entry form (as its development button does: the first box division, the blanked ends and
 // their joints) through the hook Tenkai_Call and sums the plate areas of every part into Plasma_Heibei,
-// unrounded. A run that ends in a development error leaves 0.
+// unrounded. A run that ends in a development error leaves 0 with Plasma_Heibei_NG -1 (the item is stored
+// without a plasma area) and tells the user the reason (message 101).
 void Heibei_Calc_Item();
 
 void Reset_Tenkai_Heibei_State();

@@ -312,9 +312,11 @@ TEST_F(Tenkai_Heibei_Test, ItemAreaOverAllParts) {
   // 24 · 1.11 + 3 · 0.36 + 8 · 6 = 26.64 + 1.08 + 48.
   EXPECT_NEAR(Plasma_Heibei, 75.72, 1e-9);
 
-  Tenkai_Call = [](int16_t&) { throw Tenkai_Error("no band divides the arc"); };
+  EXPECT_EQ(Plasma_Heibei_NG, 0);
+  Tenkai_Call = [](int16_t&) { throw Tenkai_Error(Tenkai_Msg::Arc_Band_None, 2000); };
   Heibei_Calc(mode);
   EXPECT_EQ(Plasma_Heibei, 0);
+  EXPECT_EQ(Plasma_Heibei_NG, -1);
 }
 
 }  // namespace

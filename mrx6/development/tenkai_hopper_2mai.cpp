@@ -50,13 +50,10 @@ void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
   const double across1 = 2 * s.W1 + s.H1 - (2 * s.W2 + s.H2 + 2 * s.F1);
   const double across2 = s.H1 - s.H2;
   if (std::fabs(across1) > 0.01) {
-    throw Tenkai_Error("Plate 1 of the two-plate hopper does not close: W1 + H1 + W1 = " +
-                       vb::CStr(2 * s.W1 + s.H1) + " at end 1 against W2 + H2 + W2 + 2·F1 = " +
-                       vb::CStr(2 * s.W2 + s.H2 + 2 * s.F1) + " at end 2.");
+    throw Tenkai_Error(Tenkai_Msg::Hopper2_Plate1_Open, 2 * s.W1 + s.H1, 2 * s.W2 + s.H2 + 2 * s.F1);
   }
   if (std::fabs(across2) > 0.01) {
-    throw Tenkai_Error("Plate 2 of the two-plate hopper does not close: H1 = " + vb::CStr(s.H1) +
-                       " differs from H2 = " + vb::CStr(s.H2) + ".");
+    throw Tenkai_Error(Tenkai_Msg::Hopper2_Plate2_Open, s.H1, s.H2);
   }
 }
 

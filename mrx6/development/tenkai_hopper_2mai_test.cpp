@@ -174,7 +174,7 @@ TEST_F(Hopper2Mai_Test, PlatesThatDoNotCloseAreADevelopmentError) {
     Hopper(w1, 300, 300, h2, 100, 600, 0, 0);
     Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
     Tenkai_Call_Item();
-    EXPECT_NE(Tenkai_Error_Text.find("does not close"), std::string::npos) << Tenkai_Error_Text;
+    EXPECT_NE(Tenkai_Error_Text.find("が閉じません"), std::string::npos) << Tenkai_Error_Text;
     EXPECT_EQ(Part_Count[0], 0);
     EXPECT_EQ(Item_Zahyou(1, 0), 0);
   }

@@ -23,7 +23,7 @@ namespace mrx6 {
 namespace hopper_edges {
 
 const FG_Siro_Rec& End_Rec(int end) {
-  if (end < 0 || end > 4) throw Tenkai_Error("A hopper connection edge has no end " + std::to_string(end));
+  if (end < 0 || end > 4) throw Tenkai_Error(Tenkai_Msg::Internal, "Hopper_Edge_End " + std::to_string(end));
   return FG_Siro[static_cast<std::size_t>(end)];
 }
 
@@ -58,7 +58,7 @@ void Corner_Seam(const std::string& seam, int16_t& flag) {
 // The ear setting of the seam row the edge ended on.
 int16_t Ear_Setting() {
   if (Setu_HazeNo < 0 || Setu_HazeNo >= static_cast<int16_t>(Mimi_Set.size())) {
-    throw Tenkai_Error("There is no ear setting for seam row " + std::to_string(Setu_HazeNo));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mimi_Row " + std::to_string(Setu_HazeNo));
   }
   return Mimi_Set[static_cast<std::size_t>(Setu_HazeNo)];
 }

@@ -76,7 +76,7 @@ struct Strip {
       y = d[1];
     }
   }
-  void Place(const Strip_Step& s, const char* plate) {
+  void Place(const Strip_Step& s, [[maybe_unused]] const char* plate) {
     HopR_DevPiece& x = Dev(s.x.side, p, s.x.n);
     const Corner other = s.x.side == 1 ? B(s.b) : A(s.a);
     const HopR_DevPiece& o = Dev(other.side, p, other.n);
@@ -92,9 +92,7 @@ struct Strip {
     try {
       Circle_Cross(r1, ax, ay, r2, bx, by, X, Y, X2, Y2);
     } catch (const MathError&) {
-      throw Tenkai_Error(std::string("The ") + plate + " of " + Shape_Name + " cannot be laid flat: corner " +
-                         (s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n) +
-                         " is no triangle with its true lengths");
+      throw Tenkai_Error(Tenkai_Msg::HopperR_Corner, Shape_Name, std::string(s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n));
     }
     x[7] = X;
     x[8] = Y;
@@ -656,8 +654,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   s.Close = Setu_Kouhou[2] == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
-    throw Tenkai_Error("The offsets of " + Shape_Name + " are below 0 (F1 " + vb::CStr(s.F1) + ", F2 " +
-                       vb::CStr(s.F2) + "): a side cannot be developed");
+    throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Shape_Name, s.F1, s.F2);
   }
 
   // The straight collars of the two ends; another shape keeps the last call's.
@@ -690,8 +687,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
 
   // A run shorter than the collar at end 1 would start the curve inside the collar: no outline closes.
   if (s.C1 < 0 || s.C3 < 0) {
-    throw Tenkai_Error("The hopper body of " + shape + " is handed a straight run at end 1 shorter than its collar (" +
-                       vb::CStr(s.C1 < 0 ? s.C1 : s.C3) + ")");
+    throw Tenkai_Error(Tenkai_Msg::HopperR_Collar, shape, s.C1 < 0 ? s.C1 : s.C3);
   }
 
   // The reverse curves: a side without a straight run at end 1 starts its first arc where the collar ends.

@@ -477,7 +477,7 @@ TEST_F(HopperR_Test, RefusedPlatesStoreNothing) {
   Item("ﾎｯﾊﾟｰR", -F, 3 * F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
   Shape_Name = "ﾎｯﾊﾟｰR";
   Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("below 0"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find("の振れがマイナスです"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
 
   Item("ﾎｯﾊﾟｰR", F, F, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 200);
@@ -488,7 +488,7 @@ TEST_F(HopperR_Test, RefusedPlatesStoreNothing) {
     Tenkai_HopperR_Tri_C1C3(1, W1, W2, F, F, 100, 100, 100, 100);
     ADD_FAILURE() << "a triangle that cannot be formed was placed";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("top plate"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("ﾎｯﾊﾟｰRの角B2が実長で三角形にならず"), std::string::npos) << e.what();
   }
   Develop();
   HopR_Piece2[1][1][0] = 0;

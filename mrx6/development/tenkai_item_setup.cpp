@@ -80,7 +80,7 @@ int16_t Round_Print_Setting(int16_t setting) {
 }  // namespace
 
 double Piece_Thick(int16_t p) {
-  if (p < 0 || p > 3) throw Tenkai_Error("An item has thicknesses for parts 0 to 3; part " + std::to_string(p) + " has none");
+  if (p < 0 || p > 3) throw Tenkai_Error(Tenkai_Msg::Internal, "Part_Thickness " + std::to_string(p));
   return vb::Val(Tenkai_ItaAtsu[static_cast<std::size_t>(p)]);
 }
 
@@ -91,7 +91,7 @@ void Tenkai_ItemSetup() {
       Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Tenkai_Shape);
   if (!shape_id) {
     // Ruza finds a part's shape by this id; a part without one would be handed over as nothing.
-    throw Tenkai_Error("The shape \"" + Tenkai_Shape + "\" has no row in the shape table; it cannot be developed");
+    throw Tenkai_Error(Tenkai_Msg::Shape_No_Row, Tenkai_Shape);
   }
 
   // An item that is not split (part 0) takes part 1's thickness, a branch too.
@@ -162,7 +162,7 @@ namespace {
 void Blank_Groups(Tenkai_List& list, double& count, int16_t n, const char* what) {
   for (int16_t i = 1; i <= n; ++i) {
     if (!(count >= 0) || count + 2 > static_cast<double>(Tenkai_List_Size)) {
-      throw Tenkai_Error(std::string("The ") + what + " of the part are full");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, std::string(what));
     }
     list[static_cast<std::size_t>(count)] = 99.0;
     list[static_cast<std::size_t>(count) + 1] = 253.0;

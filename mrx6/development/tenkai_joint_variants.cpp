@@ -46,7 +46,7 @@ bool Shape_List_C(const std::string& s) {
 
 FG_Siro_Rec& End_Rec(int end) {
   if (end < 0 || end >= static_cast<int>(FG_Siro.size())) {
-    throw Tenkai_Error("A connection edge has no end " + std::to_string(end));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Joint_Edge_End " + std::to_string(end));
   }
   return FG_Siro[static_cast<std::size_t>(end)];
 }
@@ -64,7 +64,7 @@ const std::string& Kouhou_Of(int end) {
 // The ear setting of the edge's seam side.
 int16_t Mimi_Setting() {
   if (Setu_HazeNo < 0 || Setu_HazeNo >= static_cast<int16_t>(Mimi_Set.size())) {
-    throw Tenkai_Error("There is no ear setting for seam row " + std::to_string(Setu_HazeNo));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mimi_Row " + std::to_string(Setu_HazeNo));
   }
   return Mimi_Set[static_cast<std::size_t>(Setu_HazeNo)];
 }

@@ -55,9 +55,7 @@ void No_Ribs() {
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.
 void Profile_Spans_Or_Fail(const KiguTan_Face& f, int face) {
   if (std::fabs(f.lead + f.collar + f.tail - f.width) > 0.01) {
-    throw Tenkai_Error("The inner collar of face " + std::to_string(face) + " of the " + Tenkai_Shape + " spans " +
-                       vb::CStr(f.lead + f.collar + f.tail) + " (lead, collar and tail) on a face " +
-                       vb::CStr(f.width) + " wide: the plate would not close");
+    throw Tenkai_Error(Tenkai_Msg::Collar_Span, Tenkai_Shape, face, f.lead + f.collar + f.tail, f.width);
   }
 }
 
@@ -118,7 +116,7 @@ void Guarded(F&& body) {
   try {
     body();
   } catch (const MathError& e) {
-    throw Tenkai_Error("The " + Tenkai_Shape + " cannot be developed from its sizes: " + e.what());
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }
 }
 
@@ -145,8 +143,7 @@ void KiguTan_4Mai(const std::string& cut) {
   const KiguTan_Faces faces = KiguTan_Faces_Of();
   // A negative band leaves out both side seams and the bottom, so nothing would close the plate.
   if (C1 < 0) {
-    throw Tenkai_Error("The " + Tenkai_Shape + " in four plates has a bottom band of " + vb::CStr(C1) +
-                       ": its plates would have no side edges");
+    throw Tenkai_Error(Tenkai_Msg::Kigutan_Bottom_Band, Tenkai_Shape, C1);
   }
   if (collar) {
     for (int k = 1; k <= 4; ++k) Profile_Spans_Or_Fail(faces.f[k], k);
@@ -417,9 +414,7 @@ void Tenkai_KiguTan_Fure() {
     // The top's span: the connection edge, or the collar profile.
     const double top = collar ? lead + z.W3 + tail : z.W2;
     if (std::fabs(z.Fa + top + z.Fb - z.W1) > 0.01) {
-      throw Tenkai_Error("The " + Tenkai_Shape + " does not close: its top (" + vb::CStr(top) +
-                         ") and offsets (" + vb::CStr(z.Fa) + ", " + vb::CStr(z.Fb) + ") do not make up its bottom (" +
-                         vb::CStr(z.W1) + ")");
+      throw Tenkai_Error(Tenkai_Msg::Kigutan_Open, Tenkai_Shape, top, z.Fa, z.Fb, z.W1);
     }
     const double x0 = z.Fa < 0 ? -z.Fa : 0;
     auto slot = [](int i) -> const std::string& { return Cut_Slots[static_cast<std::size_t>(i)]; };

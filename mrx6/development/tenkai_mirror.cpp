@@ -254,7 +254,7 @@ constexpr std::size_t Reverse_Records_Max = 1000;
 
 bool Is_Mirrored(int k) {
   if (k < 1 || k > Mirror_Pieces) {
-    throw Tenkai_Error("A part holds pieces 1 to 20; piece " + std::to_string(k) + " cannot be mirrored");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Piece " + std::to_string(k));
   }
   return Mirror_List[static_cast<std::size_t>(k)].Mirrored != 0;
 }
@@ -267,13 +267,13 @@ double Piece_Width(int k) {
 // An entry of `n` values at i must lie inside the list.
 void Entry_Fits(int i, int n) {
   if (i + n - 1 > Mirror_Last) {
-    throw Tenkai_Error("An entry runs past the end of a development list at index " + std::to_string(i));
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Mirror_Index " + std::to_string(i));
   }
 }
 
 double& At(std::span<double> list, int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
-    throw Tenkai_Error("A development list has no index " + std::to_string(i));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Index " + std::to_string(i));
   }
   return list[static_cast<std::size_t>(i)];
 }
@@ -301,7 +301,7 @@ void Mirror_Outline() {
   int port_cnt = 0;
   auto note_port = [&](int x_index) {
     if (port_cnt == Mirror_Ports_Max) {
-      throw Tenkai_Error("A mirrored piece holds more than 60 openings and holes");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Mirror_Openings 60");
     }
     ports[static_cast<std::size_t>(port_cnt++)] = x_index;
   };
@@ -503,7 +503,7 @@ double Reversed_Code(double c) {
 // A whole-number index from a Double position.
 int Run_Index(double v) {
   if (!(v >= 0) || v != std::floor(v) || v > Mirror_Last + 1) {
-    throw Tenkai_Error("A run to reverse has no position " + vb::CStr(v));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Reverse_Position " + vb::CStr(v));
   }
   return static_cast<int>(v);
 }
@@ -545,7 +545,7 @@ void Run_Reverse(double start, double end, std::span<double> list) {
   const int stop = Run_Index(end);
   int p = first;
   while (p < stop) {
-    if (cnt == Reverse_Records_Max) throw Tenkai_Error("A run to reverse holds more than 1000 entries");
+    if (cnt == Reverse_Records_Max) throw Tenkai_Error(Tenkai_Msg::List_Full, "Reverse_Records 1000");
     const double c = At(list, p);
     Rec& r = recs[cnt++];
     if (Is_Reversible_Line(c)) {
@@ -555,7 +555,7 @@ void Run_Reverse(double start, double end, std::span<double> list) {
     } else if (c == 6) {
       r = {2, {6, At(list, p + 1) + 0.0000001, 0, 0, 0}};
     } else {
-      throw Tenkai_Error("A run to reverse holds the code " + vb::CStr(c) + " at index " + std::to_string(p));
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Reverse_Code " + vb::CStr(c) + "/" + std::to_string(p));
     }
     p += r.n;
   }

@@ -100,7 +100,7 @@ void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::
   Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_W);
 }
 
-void Tuma_Contour_Check(double start, const std::string& plate) {
+void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {
   double x = 0, y = 0;
   auto i = static_cast<std::size_t>(start) + 3;
   const auto end = static_cast<std::size_t>(Outline_Cnt);
@@ -115,8 +115,7 @@ void Tuma_Contour_Check(double start, const std::string& plate) {
     i += code == 2 || code == 3 ? 5 : 3;
   }
   if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
-    throw Tenkai_Error("The " + plate + " does not close: its contour ends " + vb::CStr(x) + ", " + vb::CStr(y) +
-                       " mm from its start");
+    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, x, y);
   }
 }
 

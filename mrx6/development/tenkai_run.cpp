@@ -8,6 +8,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_blbox5.h"
@@ -65,7 +66,7 @@ std::map<std::string, Tenkai_Proc, std::less<>>& Registry() {
   return procs;
 }
 
-// A row whose procedure is not registered yet: the run develops nothing for the item.
+// A row whose procedure is not registered yet: the run develops nothing for the item and says so.
 struct Not_Registered {};
 
 void Call(const char* name, Tenkai_Args& args) {
@@ -190,8 +191,7 @@ void Erubo(const Tenkai_Row& row) {
   // The division itself holds for any count; a development keeps at most five parts (the window's five
   // piece buttons, the parts of the hand-over files), so the sixth piece has nowhere to go.
   if (n > Tenkai_Part_Slots - 1) {
-    throw Tenkai_Error("An elbow of " + std::to_string(n) + " pieces cannot be developed: a development holds " +
-                       std::to_string(Tenkai_Part_Slots - 1) + " pieces at most");
+    throw Tenkai_Error(Tenkai_Msg::Erubo_Pieces_Max, n, Tenkai_Part_Slots - 1);
   }
   if (n < 1) {
     Part_Count[0] = n;
@@ -696,21 +696,31 @@ void Tenkai_Call_Item() {
   try {
     if (const Tenkai_Row* row = Tenkai_Row_Of(Tenkai_Shape)) Run_Entry(*row);
   } catch (const Not_Registered&) {
-    // The shape's family is not built yet: as a shape in no row.
+    // The shape's family is not built yet. Stored without a word it would reach the shop as an item with
+    // no plates: until the family lands it is a development error that names the shape.
     Nothing_Stored();
-    Part_Count = {1, 0};
+    Part_Count = {0, 0};
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {Shape_Name});
+    return;
   } catch (const Tenkai_Error& e) {
     Nothing_Stored();
     Part_Count = {0, 0};
     Tenkai_Error_Text = e.what();
     return;
-  } catch (const MathError& e) {
+  } catch (const MathError&) {
+    // A division by zero or a root of a negative deep in the geometry: the sizes do not make the shape.
     Nothing_Stored();
     Part_Count = {0, 0};
-    Tenkai_Error_Text = e.what();
+    Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Sizes_Not_Developable, {Tenkai_Shape});
     return;
   }
   Run_End();
+}
+
+void Tenkai_Error_Tell() {
+  if (Tenkai_Error_Text.empty()) return;
+  Msg_Text1 = Tenkai_Error_Text;
+  Msg_Show(100);
 }
 
 void Reset_Tenkai_Run_State() {

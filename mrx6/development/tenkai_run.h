@@ -5,8 +5,9 @@
 // of ﾒｯﾂ ends and draws the result.
 //
 // The development procedures belong to the shape families. Each family registers its procedures by the
-// names the table uses (Register_Tenkai), from its own file; a row whose procedure is not registered
-// yet develops nothing, as a shape in no row does: nothing stored, the part selector hidden.
+// names the table uses (Register_Tenkai), from its own file. A row whose procedure is not registered
+// yet is a development error naming the shape ("not developed yet"); a shape in no row develops nothing:
+// nothing stored, the part selector hidden.
 //
 // A development error (Tenkai_Error, MathError) ends the run: no part of the item is stored and the
 // reason is kept in Tenkai_Error_Text for the caller to show; the run itself shows nothing.
@@ -245,8 +246,12 @@ extern std::array<int16_t, 5> Mimi_End_S, Mimi_End_W;
 // carry a seam, set by the hopper developments; a run clears both at its start.
 extern std::array<int16_t, 3> ShortRun_Flag;
 
-// The reason the last run ended in a development error; empty after a run that ended well.
+// The reason the last run ended in a development error, in the UI language; empty after a run that ended
+// well.
 extern std::string Tenkai_Error_Text;
+// Where the development window shows its drawing: tells the user the reason the last run ended in a
+// development error (message 100); nothing after a run that ended well.
+void Tenkai_Error_Tell();
 
 // The part selector of the development window as the run leaves it: the frame 分割 shown (-1) or hidden
 // (0), the part buttons 1-5 (indexes 0-4; -1 shown), and the joint-cut frame hidden (0) by ears-1 shapes.

@@ -322,13 +322,13 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
   EXPECT_EQ(SetuCut_Visible, 0);
   EXPECT_EQ(BunNum_Visible, 0);
 
-  // 閉止板FG has a row but its family has not registered: as a shape in no row.
+  // 閉止板FG has a row but its family has not registered: nothing stored, and the run says why.
   BunNum_Visible = -1;
   Run("閉止板FG");
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
   EXPECT_EQ(Item_Kind[1][0], 0);
-  EXPECT_EQ(BunNum_Visible, 0);
-  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 0);
+  EXPECT_EQ(Tenkai_Error_Text, "閉止板FGはまだ展開できません。");
   Run("まぼろし");
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
   EXPECT_EQ(Part_Count[0], 1);
@@ -347,8 +347,8 @@ TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
   const Case cases[] = {
       {"短管", [](Tenkai_Args& a) {
          One_Plate(a);
-         throw Tenkai_Error("too many plates");
-       }, "too many plates"},
+         throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, 6);
+       }, "単品の分割は5つまでです（6）。"},
       {"短管", [](Tenkai_Args& a) {
          One_Plate(a);
          Div_Checked(1, 0);
@@ -448,7 +448,7 @@ TEST_F(Tenkai_Run_Test, ADividedElbowGivesItsPieces) {
   calls.clear();
   Bunkatu_Su[0] = 6;
   Run("ｴﾙﾎﾞ");
-  EXPECT_NE(Tenkai_Error_Text.find("6 pieces"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Tenkai_Error_Text, "6分割のｴﾙﾎﾞは展開できません。分割は5までです。");
   EXPECT_TRUE(calls.empty());
 }
 
@@ -459,9 +459,12 @@ TEST_F(Tenkai_Run_Test, ARegisteredItemCarriesItsPlasmaArea) {
   Shape_Name = "定尺";
   Heibei_Calc_Item();
   EXPECT_DOUBLE_EQ(Plasma_Heibei, 0.25);
-  Shape_Name = "閉止板FG";  // not developed yet: 0, without a box
+  // Not developed yet: no plasma area, and the registration's box says why.
+  Shape_Name = "閉止板FG";
+  dialogs.Answer(vb::vbOK, "閉止板FGはまだ展開できません。\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
+                 "展開エラー");
   Heibei_Calc_Item();
-  EXPECT_EQ(Plasma_Heibei, 0);
+  EXPECT_EQ(Plasma_Heibei_NG, -1);
 }
 
 }  // namespace

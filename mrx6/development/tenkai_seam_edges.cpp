@@ -156,7 +156,7 @@ struct Seam_Local_Moves {
   void Add(double x, double y, double code) { Tenkai_Add(x, y, code, list, cnt); }
   void End() {
     if (!(cnt >= 1 && cnt < static_cast<double>(Edge_Move_List_Size))) {
-      throw Tenkai_Error("An edge's move list is full");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Edge_Moves");
     }
     list[static_cast<std::size_t>(cnt)] = 254;
   }
@@ -201,10 +201,10 @@ void Seam_EdgeR_Cuts(double dx, double dy, const std::string& cutStart, const st
 void Edge_Moves_Add(double angle, std::span<const double> moves) {
   double sx = 0, sy = 0, px = 0, py = 0;
   for (std::size_t i = 1;; i += 3) {
-    if (i >= moves.size()) throw Tenkai_Error("An edge's move list has no end mark");
+    if (i >= moves.size()) throw Tenkai_Error(Tenkai_Msg::Internal, "Edge_Moves_End");
     const double code = moves[i];
     if (code == 254) return;
-    if (i + 2 >= moves.size()) throw Tenkai_Error("An edge's move list has no end mark");
+    if (i + 2 >= moves.size()) throw Tenkai_Error(Tenkai_Msg::Internal, "Edge_Moves_End");
     if (code == 1 || code == 1025 || code == 2049 || code == 3073 || code == 4097) {
       sx += moves[i + 1];
       sy += moves[i + 2];

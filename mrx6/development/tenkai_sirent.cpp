@@ -369,7 +369,7 @@ void Guarded(F&& body) {
   try {
     body();
   } catch (const MathError& e) {
-    throw Tenkai_Error("The " + Tenkai_Shape + " cannot be developed from its sizes: " + e.what());
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }
 }
 
@@ -452,10 +452,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
   const double T = s.T, C = s.C3;
   const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
-  const auto fail = [&](const std::string& why) {
-    return Tenkai_Error("Piece " + std::to_string(piece) + " of the divided " + Tenkai_Shape +
-                        " cannot be developed: " + why);
-  };
+  const auto fail = [&](Tenkai_Msg why) { return Tenkai_Error(why, Tenkai_Shape, piece); };
   Sirent_Half h;
   if (s.corner == Sirent_Corner::Round) {
     // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
@@ -470,7 +467,7 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double t = disc >= 0 ? -wd - std::sqrt(disc) : -1;
     const double xu = fu + t * c, xv = fv - t * sn;
     if (t < 0 || xu > cu || xv < cv) {
-      throw fail("its division line meets an inner straight, not the inner arc (the legs differ in width by more than R1)");
+      throw fail(Tenkai_Msg::Sirent_Div_Inner_Straight);
     }
     h.vd = t;
     h.ar = R;
@@ -489,10 +486,10 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double ru = Qu - fu, rv = Qv - fv;
     const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
-    if (det == 0) throw fail("its division line runs along the inner diagonal");
+    if (det == 0) throw fail(Tenkai_Msg::Sirent_Div_Along_Diagonal);
     const double t = (ru * -ev + eu * rv) / det;
     const double σ = (c * rv + sn * ru) / det;
-    if (t < 0 || σ < 0 || σ > 1) throw fail("its division line meets an inner straight, not the inner diagonal");
+    if (t < 0 || σ < 0 || σ > 1) throw fail(Tenkai_Msg::Sirent_Div_Diagonal_Straight);
     h.vd = t;
     h.hdx = fu + t * c - Qu;
     h.hdy = fv - t * sn - Qv;
@@ -557,21 +554,18 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
   Guarded([&] {
     const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
     if (s.corner == Sirent_Corner::Square) {
-      throw Tenkai_Error("The " + Tenkai_Shape + " has no divided form: its square inner corner leaves piece " +
-                         std::to_string(piece) + " without an inner edge, so its plates would not close");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
     if (piece != 1 && piece != 2) {
-      throw Tenkai_Error("The " + Tenkai_Shape + " is divided in two pieces, not into a piece " + std::to_string(piece));
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Sirent_Piece " + std::to_string(piece));
     }
     if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
-      throw Tenkai_Error("The divided " + Tenkai_Shape + " has no inner radius: a square inner corner leaves piece " +
-                         std::to_string(piece) + " without an inner edge, so its plates would not close");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
     // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
     // when its two legs are equal.
     if (s.C3 != s.C4) {
-      throw Tenkai_Error("The divided " + Tenkai_Shape + " has the outer chord's legs C3 = " + vb::CStr(s.C3) +
-                         " and C4 = " + vb::CStr(s.C4) + ": the division joint needs them equal");
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Legs, Tenkai_Shape, s.C3, s.C4);
     }
     Inner_Slots(s);
     const Piece_Values v = Piece_Of(s, piece);

@@ -429,7 +429,7 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   }
   // A division that meets an inner straight (the legs differ by more than the radius), and an outer chord
   // with unequal legs, are not developed.
-  for (const auto& [w2, c4, word] : {std::tuple{500.0, 100.0, "inner straight"}, {300.0, 120.0, "C4 = 120"}}) {
+  for (const auto& [w2, c4, word] : {std::tuple{500.0, 100.0, "分割線が内Rでなく内側の直部にかかります"}, {300.0, 120.0, "C4（120）"}}) {
     Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, c4);
     Tenkai_Size[0] = w2;
     try {
@@ -450,7 +450,7 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   // toolbox's fault ends the run as a development error naming the item.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 1e-9, 0, 0);
   Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒ cannot be developed"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒはこの寸法では展開できません"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);
 }
 

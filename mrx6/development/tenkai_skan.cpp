@@ -197,7 +197,7 @@ void Tenkai_SKan(int16_t& /*flag*/, double& radius) {
   SKan_Side_Plates(ribCount);
   // The part's outline ends here; the count stays on the end mark.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
-    throw Tenkai_Error("The outline of the S pipe overruns its list.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
   Making_SKan();

@@ -34,9 +34,9 @@ double Area_Of(const std::vector<double>& xs, const std::vector<double>& ys) {
   return Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1));
 }
 
-void Store_Area(int16_t plateNo, double area, const char* what) {
+void Store_Area(int16_t plateNo, double area, [[maybe_unused]] const char* what) {
   if (!std::isfinite(area)) {
-    throw Tenkai_Error(std::string("The area of the dropping ") + what + " has no value for these sizes.");
+    throw Tenkai_Error(Tenkai_Msg::Area_No_Value, Tenkai_Shape);
   }
   Plate_Area(plateNo) = area;
 }

@@ -15,11 +15,11 @@ inline const std::string Drop_Seam = "ﾊｾﾞｼﾝｸﾞﾙ";
 // Runs the layout; circles that do not meet, points on one line or any other value without a number end
 // the run naming the plate, so nothing of the item is stored.
 template <class Fn>
-void Guarded(const std::string& what, Fn&& fn) {
+void Guarded([[maybe_unused]] const std::string& what, Fn&& fn) {
   try {
     fn();
   } catch (const MathError& e) {
-    throw Tenkai_Error("The dropping " + what + " cannot be laid out for these sizes: " + e.what());
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }
 }
 inline void Finite_Or_Throw(std::initializer_list<double> values) {

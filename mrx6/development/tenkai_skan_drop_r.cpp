@@ -26,7 +26,7 @@ using Path = std::array<SKan_PathSeg, 7>;
 using Dev = std::array<SKan_DevPt, 7>;
 
 std::size_t At(int k) {
-  if (k < 0 || k > 6) throw Tenkai_Error("A dropping S-pipe plate has no vertex " + std::to_string(k) + ".");
+  if (k < 0 || k > 6) throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Drop_Vertex " + std::to_string(k));
   return static_cast<std::size_t>(k);
 }
 
@@ -72,11 +72,10 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   // A radiused pipe without the first bend of side B or the second of side A turns at an inner corner
   // where its rib layout expects an arc: no pattern rather than a wrong one.
   if (!inner && (!(R1 > 0) || !(R3 > 0))) {
-    throw Tenkai_Error("The dropping " + what + " has no bend " + (R1 > 0 ? "R3" : "R1") +
-                       ": a dropping plate with an inner corner cannot be laid out.");
+    throw Tenkai_Error(Tenkai_Msg::SKan_Drop_Inner_Corner, Tenkai_Shape, std::string(R1 > 0 ? "3" : "1"));
   }
   if (nA < 2 || nB < 2 || nA > 6 || nB > 6) {
-    throw Tenkai_Error("The dropping " + what + " has no side paths to lay out.");
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   }
 
   Path& PA = m.SKan_PathA;
@@ -336,7 +335,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
            seg(iB2, B, m.SKan_ArcB2) / 1e6 + (W2 * T2 + W1 * T1) / 1e6 - seg(iB1, B, m.SKan_ArcB1) / 1e6 -
            seg(iA2, A, m.SKan_ArcA2) / 1e6;
   });
-  if (!std::isfinite(area)) throw Tenkai_Error("The area of the dropping " + what + " has no value.");
+  if (!std::isfinite(area)) throw Tenkai_Error(Tenkai_Msg::Area_No_Value, Tenkai_Shape);
   Plate_Area(plateNo) = area;
 }
 
@@ -355,7 +354,7 @@ void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2,
   const std::vector<SKan_RibSideRec>* from_b = plateNo == 1 ? &m.SKan_RibEnd2A : plateNo == 2 ? &m.SKan_RibEnd2B : nullptr;
   if (from_a != nullptr) {
     if (from_a->size() < n + 1 || from_b->size() < n + 1) {
-      throw Tenkai_Error("The side plates have no rib records for " + std::to_string(count) + " ribs.");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_RibEnd " + std::to_string(count));
     }
     for (std::size_t i = 1; i <= n; ++i) {
       m.SKan_DevRibA[i].Slant = (*from_a)[i].Slant, m.SKan_DevRibA[i].SlantSum = (*from_a)[i].SlantSum;

@@ -15,9 +15,8 @@ namespace skan_geometry_detail {
 
 double Slot(std::size_t k) { return Tenkai_Size[k]; }
 
-[[noreturn]] void Fail(const std::string& why) {
-  throw Tenkai_Error("The S curve of " + Tenkai_Shape + " cannot be solved: " + why + ".");
-}
+// The S curve has no solution for these sizes, for the reason given.
+[[noreturn]] void Fail(Tenkai_Msg why = Tenkai_Msg::SKan_Curve) { throw Tenkai_Error(why, Tenkai_Shape); }
 
 // An arc that starts along the run and turns towards its centre at (R, 0) from its start.
 void Forward_Arc(SKan_Arc& a) {
@@ -40,15 +39,14 @@ void Return_Arc(SKan_Arc& a) {
 double Reverse_Angle(double w, double r, double l, const char* side) {
   const double span = w + 2 * r;
   if (!(span > 0) || std::fabs(l) > span) {
-    Fail(std::string("the run ") + std::to_string(l) + " is longer than side " + side + "'s arcs can turn (" +
-         std::to_string(span) + ")");
+    throw Tenkai_Error(Tenkai_Msg::SKan_Run_Too_Long, Tenkai_Shape, l, side, span);
   }
   return Asin_DegR(w, r, l);
 }
 
 void Solve_R(SKan_Module& m) {
   const double W1 = Slot(0), W2 = Slot(2), F1 = Slot(8), F2 = Slot(9), L = m.SKan_L;
-  if (F1 == 0 || F2 == 0) Fail("an S管_R needs both offsets F1 and F2 other than 0");
+  if (F1 == 0 || F2 == 0) Fail(Tenkai_Msg::SKan_No_Offset);
   const double RB1 = (L * L + F1 * F1 - 2 * W1 * F1) / (4 * F1);
   const double RA2 = (L * L + F2 * F2 - 2 * W2 * F2) / (4 * F2);
   m.SKan_ArcB1.R = RB1;
@@ -89,7 +87,7 @@ void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far,
       double err = 0;
       SBend_Calc(z.F, L, z.r, own.Ang, far.R, far.DX, far.DY, own.DX, own.DY, err);
       m.SKan_Err = err;
-      if (err == -1) Fail(std::string(z.name) + " has neither a common tangent nor a pair of arcs");
+      if (err == -1) Fail();
       far.Ang = std::fabs(own.Ang);
       far.Len = Arc_Len(far.R, far.Ang);
       far.CX = far.R;
@@ -102,7 +100,7 @@ void R_Side(SKan_Module& m, const R_Side_Sizes& z, SKan_Arc& own, SKan_Arc& far,
     kaku = Mul_Sin(z.r, own.Ang / 2);
   } else if (z.r == 0) {
     SBend_CalcTangent(z.w_far, z.F, L, far.R, far.Ang, D.Len, far.DX, far.DY, m.SKan_Err);
-    if (m.SKan_Err == -1) Fail(std::string(z.name) + "'s " + z.point + " lies inside its arc: no tangent straight");
+    if (m.SKan_Err == -1) Fail(Tenkai_Msg::SKan_No_Tangent);
     far.Len = Arc_Len(far.R, far.Ang);
     far.CX = far.R;
     far.CY = 0;
@@ -164,10 +162,10 @@ void Solve_Inner(SKan_Module& m) {
   }
   double tan = 0, half = 0;
   if (!Bend_Tangent(W1, F2, L - m.SKan_S2 - m.SKan_InA1, A1.R, A1.Ang, tan, half)) {
-    Fail("side A's corner lies inside its arc: no tangent straight");
+    Fail(Tenkai_Msg::SKan_No_Tangent);
   }
   if (!Bend_Tangent(W2, F1, L - m.SKan_S1 - m.SKan_InB2, B2.R, B2.Ang, tan, half)) {
-    Fail("side B's corner lies inside its arc: no tangent straight");
+    Fail(Tenkai_Msg::SKan_No_Tangent);
   }
   for (SKan_Arc* a : {&A1, &B2}) {
     a->DX = a->R - Mul_Cos(a->R, a->Ang);
@@ -244,14 +242,14 @@ void SKan_Curve_Solve() {
     } else if (Tenkai_Shape == "S管_ﾀｲｺ") {
       Solve_Drum(m);
     }
-  } catch (const MathError& e) {
-    Fail(e.what());
+  } catch (const MathError&) {
+    Fail();
   }
   const bool finite = Finite(m.SKan_ArcA1) && Finite(m.SKan_ArcA2) && Finite(m.SKan_ArcB1) &&
                       Finite(m.SKan_ArcB2) && Finite(m.SKan_DiagA) && Finite(m.SKan_DiagB) &&
                       std::isfinite(m.SKan_KakuA1 + m.SKan_KakuA2 + m.SKan_KakuB1 + m.SKan_KakuB2 + m.SKan_InA1 +
                                     m.SKan_InB2 + m.SKan_L);
-  if (!finite) Fail("a length or angle has no value for these sizes");
+  if (!finite) Fail();
 }
 
 void SKan_Side_Lengths() {

@@ -60,7 +60,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const bool R_kind = shape == "S管_R" || shape == "S管_R_中直";
   const bool In = shape == "S管_内角", Sq = shape == "S管_両角", Drum = shape == "S管_ﾀｲｺ";
   if (!R_kind && !In && !Sq && !Drum) {
-    throw Tenkai_Error("A flat S-pipe plate cannot be drawn for " + shape + ".");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Plate " + shape);
   }
   const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], R1 = Tenkai_Size[16], R3 = Tenkai_Size[18];
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
@@ -237,7 +237,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   if (Rib_Ari == -1 && R_kind) {
     if (static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) >= m.SKan_RibPos1.size() ||
         static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) >= m.SKan_RibPos2.size()) {
-      throw Tenkai_Error("The S-pipe plate has no rib points for " + std::to_string(ribCount) + " ribs.");
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_RibPos " + std::to_string(ribCount));
     }
     Stream_Put(Rib_List, Rib_Cnt, {99, 4, HS, 0});
     SKan_Zigzag_Ribs(m.SKan_RibPos1, m.SKan_RibPos2, ribCount);
@@ -280,7 +280,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const double poly = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1));
   const double area = poly / 1e6 + Seg(A1) / 1e6 + Seg(B2) / 1e6 + (W1 * T1 + W2 * T2) / 1e6 - Seg(B1) / 1e6 -
                       Seg(A2) / 1e6;
-  if (!std::isfinite(area)) throw Tenkai_Error("The area of the S-pipe plate has no value for these sizes.");
+  if (!std::isfinite(area)) throw Tenkai_Error(Tenkai_Msg::Area_No_Value, Tenkai_Shape);
   Plate_Area(plateNo) = area;
 }
 

@@ -37,7 +37,7 @@ Curve Curve_Of(const SKan_Module& m) {
   const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
   const double halfA2 = c.DA / 2 + c.LA2, halfB2 = c.DB / 2 + c.LB2;
   if (!(halfA1 > 0) || !(halfB2 > 0)) {
-    throw Tenkai_Error("The ribs of " + Tenkai_Shape + " cannot be laid out: a half of the S curve has no length.");
+    throw Tenkai_Error(Tenkai_Msg::SKan_Rib_Half, Tenkai_Shape);
   }
   c.r = halfB1 / halfA1;
   c.s = halfA2 / halfB2;

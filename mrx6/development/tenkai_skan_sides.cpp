@@ -98,7 +98,7 @@ int16_t SKan_Side_Edge(bool soto, int plate) {
     }
   }
   if (segs.empty() || segs.size() > 3) {
-    throw Tenkai_Error("The side plate of " + shape + " has no edge of 1 to 3 segments.");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Side_Segments " + shape);
   }
 
   // Corner angles: 180 - v where the sloped segment meets a flat or an end, v its slope angle.
@@ -152,7 +152,7 @@ void SKan_Side_Plates(int16_t ribCount) {
     Erubo_Edge_Clear(table);
     const int16_t n1 = SKan_Side_Edge(soto, 1);
     const int16_t n2 = SKan_Side_Edge(soto, 2);
-    if (n1 != n2) throw Tenkai_Error("The two edges of an S-pipe side plate have different segment counts.");
+    if (n1 != n2) throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Side_Segments");
     TumaIta_KahenErubo_SKan(n2, Tenkai_Size[3], Tenkai_Size[1], soto ? "Soto" : "Uchi",
                             soto ? m.SKan_SotoLen : m.SKan_UchiLen, soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1,
                             soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2, ribCount, m.Piece_TyokuSun1,

@@ -302,13 +302,13 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
     const char* name;
     const char* shape;
     double f, l1, r1, r3;
-    const char* says;
+    Tenkai_Msg says;
   };
   const Case cases[] = {
-      {"no offset", "S管_R", 0, 1000, 100, 100, "F1 and F2"},
-      {"offsets the other way", "S管_R", -300, 1000, 100, 100, "longer than"},
+      {"no offset", "S管_R", 0, 1000, 100, 100, Tenkai_Msg::SKan_No_Offset},
+      {"offsets the other way", "S管_R", -300, 1000, 100, 100, Tenkai_Msg::SKan_Run_Too_Long},
       // Side B's arc of 300 + 500 about (800, 0) holds the corner (800, 600): no tangent.
-      {"no tangent", "S管_R_中直", 800, 600, 0, 300, "tangent"},
+      {"no tangent", "S管_R_中直", 800, 600, 0, 300, Tenkai_Msg::SKan_No_Tangent},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -321,7 +321,7 @@ TEST_F(SKan_Test, SizesWithoutCurveAreDevelopmentErrors) {
       Tenkai_SKan(flag, radius);
       ADD_FAILURE() << "no error";
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(e.id(), c.says) << e.what();
       EXPECT_NE(std::string(e.what()).find(c.shape), std::string::npos) << e.what();
     }
   }

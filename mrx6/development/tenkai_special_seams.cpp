@@ -109,15 +109,15 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
                     const std::string& cutStart, const std::string& cutEnd, int16_t dir) {
   for (const std::string* cut : {&cutStart, &cutEnd}) {
     if (*cut != Cut_Square && *cut != Cut_None) {
-      throw Tenkai_Error("A curved seam edge is cut only square or not at all, not \"" + *cut + "\".");
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Curved_Seam_Cut " + *cut);
     }
   }
-  if (dir != -1 && dir != 1) throw Tenkai_Error("A curved seam edge walks its chain with -1 or 1.");
+  if (dir != -1 && dir != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Curved_Seam_Dir");
   if (!(N >= 1) || N != std::floor(N) || N > static_cast<double>(Offset_Seg_Size)) {
-    throw Tenkai_Error("A curved seam edge takes 1 to 1001 segments.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Curved_Seam 1001");
   }
   const auto n = static_cast<std::size_t>(N);
-  if (X.size() <= n || Y.size() <= n) throw Tenkai_Error("A curved seam edge's chain is shorter than its count.");
+  if (X.size() <= n || Y.size() <= n) throw Tenkai_Error(Tenkai_Msg::Internal, "Curved_Seam_Chain");
 
   for (const Maru_Seam_Row& r : Maru_Seams) {
     if (r.kind == seamKind) {
@@ -231,7 +231,7 @@ void Haze_Edge_Naikyou(double endNo, double startClass, double endClass, double 
   Setu_Work_Clear();
   const double e = std::nearbyint(endNo);
   if (!(e >= 0 && e < static_cast<double>(FG_Siro.size()))) {
-    throw Tenkai_Error("An inner common-plate edge belongs to connection end 1 to 4.");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "UtiTomo_End");
   }
   const double FG = FG_Siro[static_cast<std::size_t>(e)].FG_W;
   const double KA = FG_Siro[static_cast<std::size_t>(e)].FG_Kaesi;

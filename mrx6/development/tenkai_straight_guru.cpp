@@ -308,7 +308,7 @@ void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double o
     std::size_t i = 0;
     double carry = 0;
     auto add = [&](double v) {
-      if (i >= steps.size() - 1) throw Tenkai_Error("A wrap plate needs more than 20 rib lines");
+      if (i >= steps.size() - 1) throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, 21, 20);
       steps[i++] = v;
     };
     for (const double seg : {seg1, seg2}) {
@@ -324,7 +324,7 @@ void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double o
       }
     }
     Rib_Pitch_Set(seg3);
-    if (Rib_Pitch_Count > 10) throw Tenkai_Error("The last face of a wrap plate needs more than 10 rib lines");
+    if (Rib_Pitch_Count > 10) throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, Rib_Pitch_Count, 10);
     if (Rib_Pitch_Count >= 1) {
       add(carry + Rib_Pitch_Margin);
       for (int16_t n = 1; n < Rib_Pitch_Count; ++n) add(300);
@@ -360,8 +360,7 @@ void Tenkai_Tyokkan_Guru() {
   using namespace straight_guru_detail;
   Tenkai_ItemSetup();
   if (TumaIta_Bunkatu < 0 || TumaIta_Bunkatu > 2) {
-    throw Tenkai_Error("The end-plate split " + std::to_string(TumaIta_Bunkatu) +
-                       " of a wrap-around straight duct is none of 0 (not chosen), 1 (whole) or 2 (split)");
+    throw Tenkai_Error(Tenkai_Msg::Guru_End_Split, TumaIta_Bunkatu);
   }
   const double W = Size_W(), L = Size_L(), a2 = Allowance(2);
   const double d = 2 * L + W;
@@ -380,8 +379,7 @@ void Tenkai_Tyokkan_Guru() {
   if (n == 4) {
     len = d / 2;
     if (Tuma_Set.繋ぎ箇所 != 1 && Tuma_Set.繋ぎ箇所 != 2) {
-      throw Tenkai_Error("The end-plate join " + std::to_string(Tuma_Set.繋ぎ箇所) +
-                         " is neither at a corner (1) nor at the centre (2)");
+      throw Tenkai_Error(Tenkai_Msg::Guru_End_Join, Tuma_Set.繋ぎ箇所);
     }
   }
   TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));

@@ -47,8 +47,7 @@ namespace {
 // The index a count stands for, when `need` values fit from there on; anything else ends the run.
 std::size_t Stream_Slot(double count, std::size_t size, std::size_t need) {
   if (!(count >= 0) || count != std::floor(count) || count + static_cast<double>(need) > static_cast<double>(size)) {
-    throw Tenkai_Error("A development list is full: " + std::to_string(need) + " values do not fit at index " +
-                       vb::CStr(count) + " of " + std::to_string(size));
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "List " + std::to_string(size));
   }
   return static_cast<std::size_t>(count);
 }
@@ -70,7 +69,7 @@ void Stream_Put(std::span<double> list, double& count, std::initializer_list<dou
 
 double& Tenkai_Item_Stream::operator()(int part, int j) {
   if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) {
-    throw Tenkai_Error("An item stream has no position (" + std::to_string(part) + ", " + std::to_string(j) + ")");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Stream " + std::to_string(part) + "/" + std::to_string(j));
   }
   return data_[Item_Slot(part, j)];
 }
@@ -256,7 +255,7 @@ void Store_Ribs(int p) {
       return;
     }
   }
-  throw Tenkai_Error("The rib lines of the part have no end mark");
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Rib_List_End");
 }
 
 }  // namespace
@@ -265,7 +264,7 @@ void Part_Store() {
   if (Part_Count[1] == 0) Part_Count[1] = 1;
   const int p = Part_Count[1];
   if (p < 1 || p >= Tenkai_Part_Slots) {
-    throw Tenkai_Error("An item holds parts 1 to 5; part " + std::to_string(p) + " cannot be stored");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Part " + std::to_string(p));
   }
   Store_Outline(p);
   Heibei_PartTotal();
@@ -308,7 +307,7 @@ void Order_Fill() {
   const int n = Maru_Piece_List[1].Count;
   if (n == 0) return;
   if (n > 15) {
-    throw Tenkai_Error("The round piece list holds 15 pieces; " + std::to_string(n) + " cannot be ordered");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Maru_Pieces " + std::to_string(n));
   }
   double a = 0;
   double b = 0;

@@ -219,9 +219,7 @@ void Body_Closes_Or_Fail(const std::vector<TKan_Edge>& body, const std::string& 
     y += e.dy;
   }
   if (std::fabs(x) > 0.01 || std::fabs(y) > 0.01) {
-    throw Tenkai_Error("The top plate of the " + shape + " does not close: its edges end " + vb::CStr(x) +
-                       " across and " + vb::CStr(y) + " along the run from its start. The widths, branch lengths "
-                       "and offsets do not agree.");
+    throw Tenkai_Error(Tenkai_Msg::TKan_Top_Open, shape, x, y);
   }
 }
 

@@ -409,7 +409,7 @@ TEST_F(TKan_Test, PlateThatDoesNotCloseIsADevelopmentError) {
   Tenkai_Size[2] = 450;  // end 2 narrower with no back offset to take it
   Shape_Name = "T管両R";
   Tenkai_Call_Item();
-  EXPECT_NE(Tenkai_Error_Text.find("does not close"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_NE(Tenkai_Error_Text.find("の天板が閉じません"), std::string::npos) << Tenkai_Error_Text;
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_EQ(Item_Zahyou(1, 0), 0);
 }

@@ -447,8 +447,7 @@ void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge)
   }
   if (!rule) return;
   if (PieceCount < 1 || PieceCount > 3 || Edge < 1 || Edge > 2) {
-    throw Tenkai_Error("A curved side plate has no long edge " + std::to_string(Edge) + " of " +
-                       std::to_string(PieceCount) + " pieces: an edge has one to three pieces");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Long_Edge " + std::to_string(Edge) + "/" + std::to_string(PieceCount));
   }
   rule(PieceCount, Side, Edge);
 }

@@ -62,12 +62,11 @@ void R_Long_Edge(const Erubo_Edge_Table& table, const std::string& Side, int16_t
 
 void R_Check_Tables(int16_t n, int16_t ribs) {
   if (n < 1 || n > 3) {
-    throw Tenkai_Error("An elbow side plate has " + std::to_string(n) + " pieces on a long edge: one to three fit");
+    throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   // The rib places come from the elbow's rib stations, which hold twenty.
   if (ribs > Erubo_RibMax) {
-    throw Tenkai_Error("An elbow side plate has " + std::to_string(ribs) + " ribs: " + std::to_string(Erubo_RibMax) +
-                       " fit");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, ribs, Erubo_RibMax);
   }
 }
 
@@ -135,8 +134,7 @@ void Tuma_Erubo_End2(int16_t kind, const std::string& Side, double Width2, doubl
   } else if (kind == 2) {
     TumaIta_EdgeW_B(Width2, SetuTyoku2, SetuCut_A_Sta, SetuCut_A_End);
   } else {
-    throw Tenkai_Error("The " + Side + " side plate of " + Shape_Name + " piece " + std::to_string(Part_Count[1]) +
-                       " lying " + Muki_Tate + " has no connection end 2: the plate would not close");
+    throw Tenkai_Error(Tenkai_Msg::Side_No_End, Shape_Name, Part_Count[1]);
   }
 }
 
@@ -200,7 +198,7 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   const int16_t n = PieceCount;
   R_Check_Tables(n, RibCount);
   Erubo_Edge_Table* table = TumaR_PieceTable(Side);
-  if (!table) throw Tenkai_Error("An elbow side plate has no side " + Side + ": it is \"Soto\" or \"Uchi\"");
+  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + Side);
   const bool soto = Side == "Soto";
   const double s52 = R_Slot(52), s53 = R_Slot(53);
   const double allowance = soto ? HazeSiro_W : UchiHazeSiro_W;

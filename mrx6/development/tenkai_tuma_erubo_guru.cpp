@@ -76,11 +76,10 @@ const Erubo_Edge_Table& Side_B() { return Erubo_SotoEdge; }
 Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA, int16_t maxA,
                int16_t maxB) {
   if (nA < 1 || nA > maxA || nB < 1 || nB > maxB) {
-    throw Tenkai_Error("The wrap-around side plate cannot be taken with " + std::to_string(nA) +
-                       " inner and " + std::to_string(nB) + " outer segments.");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Guru_Segments " + std::to_string(nA) + "/" + std::to_string(nB));
   }
   if (n < 0 || n > Erubo_RibMax) {
-    throw Tenkai_Error("The wrap-around side plate cannot carry " + std::to_string(n) + " rib lines per side.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Tuma_Guru_Ribs " + std::to_string(n));
   }
   Strip s;
   s.nA = nA, s.nB = nB, s.n = n, s.H = H, s.H2 = H2, s.LB = LB, s.LA = LA;
@@ -127,8 +126,7 @@ void Rib_Points(const Strip& s, int16_t pieces, std::vector<int>& first) {
   const int n = s.n, c = Rib_Pitch_Count > 0 ? Rib_Pitch_Count : 0;
   const int total = 2 * n + c;
   if (total > TumaRib_Max) {
-    throw Tenkai_Error("The wrap-around side plate has more rib lines (" + std::to_string(total) +
-                       ") than its rib table holds.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Tuma_Guru_Ribs " + std::to_string(total));
   }
   // Piece of each stretch and the start of each piece along the strip.
   const int face_piece = pieces == 3 ? 2 : 1;

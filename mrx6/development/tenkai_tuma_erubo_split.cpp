@@ -130,15 +130,13 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
                            double& JointWidth) {
   const int16_t n = PieceCount;
   if (n < 1 || n > 3) {
-    throw Tenkai_Error("A split outer side plate has " + std::to_string(n) +
-                       " pieces on a long edge: one to three fit");
+    throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   if (RibCount > Erubo_RibMax) {
-    throw Tenkai_Error("A split outer side plate has " + std::to_string(RibCount) +
-                       " ribs: " + std::to_string(Erubo_RibMax) + " fit");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCount, Erubo_RibMax);
   }
   Erubo_Edge_Table* table = TumaR_PieceTable(Side);
-  if (!table) throw Tenkai_Error("An elbow side plate has no side " + Side + ": it is \"Soto\" or \"Uchi\"");
+  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + Side);
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
@@ -148,8 +146,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   const bool outerTaper = shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ";
   // A joint with no seam leaves the two pieces open where they should meet.
   if (!(outerTaper || (plainElbow && s17 >= 0))) {
-    throw Tenkai_Error("The split outer side plate of " + shape + " with an outer radius of " + vb::CStr(s17) +
-                       " has no joint seam: its two pieces would not close");
+    throw Tenkai_Error(Tenkai_Msg::Split_Side_No_Seam, shape, s17);
   }
 
   const Tuma_Split_Geometry g =

@@ -300,13 +300,10 @@ Hagoita_Case Hagoita_Case_Now() {
 void Hagoita_Prepare(Hagoita_Args& a) {
   using tuma_hagoita::Slot;
   if (Slot(28) + Slot(29) > Slot(12)) {
-    throw Tenkai_Error("The end plate of " + Shape_Name + " has straight parts of " + vb::CStr(Slot(28)) + " and " +
-                       vb::CStr(Slot(29)) + " that overrun its length " + vb::CStr(Slot(12)) +
-                       ": its sides cannot be drawn and the plate would not close");
+    throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, Slot(28), Slot(29), Slot(12));
   }
   if (Rib_Ari == -1 && Rib_Pitch_Count > HopRib_MaxRib) {
-    throw Tenkai_Error("The end plate of " + Shape_Name + " has " + std::to_string(Rib_Pitch_Count) +
-                       " ribs on a side: " + std::to_string(HopRib_MaxRib) + " fit");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_MaxRib);
   }
   TumaCut_Clear();
   TumaHaze_Hagoita(a.Tyoku1, a.Tyoku2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta,

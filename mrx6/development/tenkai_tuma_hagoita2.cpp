@@ -82,9 +82,7 @@ void Center_Face5(int piece, const Hagoita_Args& a, double h, double haze1) {
     // Turned a quarter on the strip: the opening's width runs along it.
     const double lo = r.X2 - r.W / 2, hi = r.X2 + r.W / 2;
     if (lo < h && hi > h) {
-      throw Tenkai_Error("Opening " + std::to_string(Tuma_KaikouNo + 1) + " of the crossing part of " + Shape_Name +
-                         " lies across the centre cut of its end plate (" + vb::CStr(lo) + " to " + vb::CStr(hi) +
-                         " against " + vb::CStr(h) + "): it cannot be cut from either piece");
+      throw Tenkai_Error(Tenkai_Msg::Opening_Centre_Cut, Shape_Name, Tuma_KaikouNo + 1, lo, hi, h);
     }
     if (piece == 1 && hi <= h) {
       Tuma_KaikouX = haze1 + r.Y2;

@@ -47,17 +47,15 @@ Wrap_Kind Kind_Of(const std::string& shape) {
   if (shape == "ﾊﾘﾏｷ_R") return Wrap_Kind::R;
   if (shape == "ﾊﾘﾏｷ_内角") return Wrap_Kind::UchiKaku;
   if (shape == "ﾊﾘﾏｷ_両角") return Wrap_Kind::RyoKaku;
-  throw Tenkai_Error("A beam-wrap side plate has no rules for " + shape +
-                     ": it is drawn for ﾊﾘﾏｷ_R, ﾊﾘﾏｷ_内角 and ﾊﾘﾏｷ_両角");
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hari_Shape " + shape);
 }
 
-void Check_Plate(int16_t n1, int16_t n2, int16_t plate, const std::string& what) {
+void Check_Plate(int16_t n1, int16_t n2, int16_t plate, [[maybe_unused]] const std::string& what) {
   if (n1 < 0 || n1 > Hari_EdgeMax || n2 < 0 || n2 > Hari_EdgeMax) {
-    throw Tenkai_Error("The " + what + " side plate has " + std::to_string(n1) + " and " + std::to_string(n2) +
-                       " edges on its long sides: at most " + std::to_string(Hari_EdgeMax) + " fit");
+    throw Tenkai_Error(Tenkai_Msg::Side_Edges_Max, Tenkai_Shape, n1, n2, Hari_EdgeMax);
   }
   if (plate != 1 && plate != 2) {
-    throw Tenkai_Error("The " + what + " has no side plate " + std::to_string(plate) + ": its plates are 1 and 2");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hari_Plate " + std::to_string(plate));
   }
 }
 
@@ -157,8 +155,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   Check_Plate(EdgeCnt1, EdgeCnt2, Plate, Tenkai_Shape);
   const std::size_t held = std::min({HariRib1_Pt1.size(), HariRib1_Pt2.size(), HariRib2_Pt1.size(), HariRib2_Pt2.size()});
   if (RibCnt > 0 && static_cast<std::size_t>(RibCnt) >= held) {
-    throw Tenkai_Error("A beam-wrap side plate has " + std::to_string(RibCnt) + " ribs: at most " +
-                       std::to_string(held - 1) + " fit");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCnt, held - 1);
   }
   const bool ryo = kind == Wrap_Kind::RyoKaku;
   const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),

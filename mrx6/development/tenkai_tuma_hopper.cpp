@@ -243,12 +243,11 @@ void Hop_SetuCut_A() {
   if (Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
 }
 
-bool Hop_Taper(const std::string& plate) {
+bool Hop_Taper([[maybe_unused]] const std::string& plate) {
   using namespace tuma_hopper;
   const double sum = Slot(28) + Slot(29);
   if (sum > Slot(12)) {
-    throw Tenkai_Error("The " + plate + " of " + Tenkai_Shape + " has straight parts of " + vb::CStr(sum) +
-                       " longer than the piece of " + vb::CStr(Slot(12)) + ": it has no long edges to close");
+    throw Tenkai_Error(Tenkai_Msg::Side_Straights_Long, Tenkai_Shape, sum, Slot(12));
   }
   return sum < Slot(12);
 }
@@ -375,8 +374,7 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
   Stream_Put(Ori_List, Ori_Cnt, {99});
   if (Rib_Ari == -1) {
     if (Rib_Pitch_Count > HopRib_MaxRib) {
-      throw Tenkai_Error("A hopper side plate has " + std::to_string(Rib_Pitch_Count) + " ribs: " +
-                         std::to_string(HopRib_MaxRib) + " fit");
+      throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, Rib_Pitch_Count, HopRib_MaxRib);
     }
     Stream_Put(Rib_List, Rib_Cnt, {99, 4, start_x, 0});
     for (Tuma_Idx = 1; Tuma_Idx <= Rib_Pitch_Count; ++Tuma_Idx) {
@@ -421,7 +419,7 @@ void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset
                     int16_t EndNo2) {
   using namespace tuma_hopper;
   if (PlateNo != 1 && PlateNo != 2) {
-    throw Tenkai_Error("A hopper has side plates 1 and 2, not " + std::to_string(PlateNo));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(PlateNo));
   }
   const std::string plate = "side plate " + std::to_string(PlateNo);
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);

@@ -41,8 +41,7 @@ void HopR_Rib_Check(int16_t RibCnt) {
   const std::size_t held =
       std::min({HopRRibL_Pt1.size(), HopRRibL_Pt2.size(), HopRRibR_Pt1.size(), HopRRibR_Pt2.size()});
   if (RibCnt > 0 && static_cast<std::size_t>(RibCnt) >= held) {
-    throw Tenkai_Error("A hopper-R side plate has " + std::to_string(RibCnt) + " ribs: the rib ends of " +
-                       std::to_string(held == 0 ? 0 : held - 1) + " are known");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCnt, held == 0 ? 0 : held - 1);
   }
 }
 
@@ -194,7 +193,7 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
   using namespace tuma_hopper_r;
   const bool left = Side == "Hidari";
   if (!left && Side != "Migi") {
-    throw Tenkai_Error("A hopper-R side plate has no side " + Side + ": it is \"Hidari\" or \"Migi\"");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_HopperR_Side " + Side);
   }
   HopR_Rib_Check(RibCnt);
   const double s1 = HopR_Slot(1), s3 = HopR_Slot(3), s52 = HopR_Slot(52), s53 = HopR_Slot(53);

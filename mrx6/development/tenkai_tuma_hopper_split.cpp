@@ -80,7 +80,7 @@ void Area(int16_t part, int16_t PlateNo, double value) {
 
 void Check_Plate(int16_t PlateNo) {
   if (PlateNo != 1 && PlateNo != 2) {
-    throw Tenkai_Error("A hopper has side plates 1 and 2, not " + std::to_string(PlateNo));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(PlateNo));
   }
 }
 

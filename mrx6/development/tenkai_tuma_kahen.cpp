@@ -143,8 +143,7 @@ double Rib_Across(double base, double offset, double y, double angle) {
   const double t = std::tan(angle * PI / 180);
   const double x = offset < 0 ? base + y / t : base - y / t;
   if (!std::isfinite(x)) {
-    throw Tenkai_Error("A rib line of the curved side plate has no end: the edge angle " + std::to_string(angle) +
-                       " gives no slope.");
+    throw Tenkai_Error(Tenkai_Msg::Rib_Line_No_End, angle);
   }
   return x;
 }
@@ -163,9 +162,9 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
                              double TyokuTop, int16_t EndNoBottom, int16_t EndNoTop, int16_t InnerSeam) {
   const int n = PieceCount;
   const bool soto = Side == "Soto";
-  if (!soto && Side != "Uchi") throw Tenkai_Error("A curved side plate has no side \"" + Side + "\".");
+  if (!soto && Side != "Uchi") throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Kahen_Side " + Side);
   if (n < 1 || n > 3) {
-    throw Tenkai_Error("A curved side plate cannot be drawn in " + std::to_string(n) + " pieces per long edge.");
+    throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
   const double s52 = Tenkai_Size[52], s53 = Tenkai_Size[53];
@@ -177,17 +176,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     for (int h = 1; h <= n; ++h) {
       draw[static_cast<std::size_t>(e)][static_cast<std::size_t>(h)] = Piece_Draw(e, soto, h, n);
       if (draw[static_cast<std::size_t>(e)][static_cast<std::size_t>(h)] == Draw::Nothing) {
-        throw Tenkai_Error("Piece " + std::to_string(h) + " of long edge " + std::to_string(e) + " of the " + Side +
-                           " plate of " + Tenkai_Shape + " has no edge to draw (straight-lead flags " +
-                           std::to_string(Tyoku_NoHaze_W[1]) + ", " + std::to_string(Tyoku_NoHaze_W[2]) +
-                           "): the plate would not close.");
+        throw Tenkai_Error(Tenkai_Msg::Side_Piece_No_Edge, Tenkai_Shape, e, h);
       }
     }
   }
   const int K = Bottom_Kind(soto);
   if (K == 0) {
-    throw Tenkai_Error("The " + Side + " plate of piece " + std::to_string(Part_Count[1]) + " of " + Shape_Name +
-                       " has no bottom edge for its direction: the plate would not close.");
+    throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
   const Rib_Source source = (RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
@@ -195,8 +190,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
                                                  : Erubo_RibMax;
   if (source != Rib_Source::None && RibCount > rib_max) {
-    throw Tenkai_Error("The " + Side + " plate of " + Tenkai_Shape + " cannot carry " + std::to_string(RibCount) +
-                       " rib lines.");
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCount, rib_max);
   }
 
   const bool inner = InnerSeam == -1;

@@ -148,11 +148,10 @@ void Empty_Ribs_And_Folds() {
   Stream_Put(Ori_List, Ori_Cnt, {253});
 }
 
-void No_Negative(const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
+void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
   for (const auto& [name, v] : lengths) {
     if (v < 0) {
-      throw Tenkai_Error("The " + plate + " has a negative " + name + " (" + vb::CStr(v) +
-                         "): its long edges would leave the plate open");
+      throw Tenkai_Error(Tenkai_Msg::Side_Negative, Tenkai_Shape, v);
     }
   }
 }
@@ -215,7 +214,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
                   double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise, double NotchStep) {
   const bool left = Side == "Hidari";
   if (!left && Side != "Migi") {
-    throw Tenkai_Error("A flared fixture pipe has no side plate " + Side + ": it is \"Hidari\" or \"Migi\"");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Side " + Side);
   }
   const std::string plate = (left ? "left" : "right") + std::string(" side plate of ") + Tenkai_Shape;
   const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
@@ -380,7 +379,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
 void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
                     double NotchR, double NotchRise, double NotchStep, int16_t PlateNo) {
   if (PlateNo != 1 && PlateNo != 2) {
-    throw Tenkai_Error("A fixture short pipe has no side plate " + std::to_string(PlateNo) + ": it is plate 1 or 2");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Plate " + std::to_string(PlateNo));
   }
   const std::string plate = "side plate " + std::to_string(PlateNo) + " of " + Tenkai_Shape;
   const double s1 = Slot(1), s3 = Slot(3), K = Slot(31);

@@ -416,18 +416,18 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
   };
   const Case cases[] = {
       {"a side the pipe has not", [] {}, [] { TumaIta_KiguTanFure("Soto", T1, 1, 0, 0, 200, 1, NL, NR, 10, Step); },
-       "no side plate Soto"},
+       "Tuma_KiguTan_Side Soto"},
       {"a third straight plate", [] {}, [&] { TumaIta_KiguTan(T1, 1, len, 1, NL, NR, 10, Step, 3); },
-       "no side plate 3"},
+       "Tuma_KiguTan_Plate 3"},
       {"negative free run, straight", [] { Tenkai_Size[31] = -5; },
-       [&] { TumaIta_KiguTan(T1, 1, len, 1, NL, NR, 10, Step, 1); }, "negative seam-free length"},
+       [&] { TumaIta_KiguTan(T1, 1, len, 1, NL, NR, 10, Step, 1); }, "マイナス（-5）"},
       {"negative free run, flared", [] { Tenkai_Size[31] = -5; },
-       [] { TumaIta_KiguTanFure("Hidari", T1, 1, 50, 0, 200, 1, NL, NR, 10, Step); }, "negative seam-free length"},
+       [] { TumaIta_KiguTanFure("Hidari", T1, 1, 50, 0, 200, 1, NL, NR, 10, Step); }, "マイナス（-5）"},
       // A raised top with no profile kind leaves the top open; a profile narrower than the plate too.
       {"raised top without profile", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(T1, 1, len, 3, NL, NR, 10, Step, 1); }, "does not close"},
+       [&] { TumaIta_KiguTan(T1, 1, len, 3, NL, NR, 10, Step, 1); }, "閉じません"},
       {"raised profile too narrow", [] { Raised_Top(); },
-       [&] { TumaIta_KiguTan(T1, 1, len, 1, NL, NR - 10, 10, Step, 1); }, "does not close"},
+       [&] { TumaIta_KiguTan(T1, 1, len, 1, NL, NR - 10, 10, Step, 1); }, "閉じません"},
       // An upright flared plate whose bottom straight is seamed with no free run but shorter than 10: the
       // straight's seam runs through at the bend while the flared part slopes out again.
       {"short seamed bottom straight",
@@ -438,7 +438,7 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
          Tenkai_Size[29] = 100;
          Tenkai_Size[12] = 40 + 60 + 240 + 8;
        },
-       [] { Flared_Plate("Hidari", 10); }, "does not close"},
+       [] { Flared_Plate("Hidari", 10); }, "閉じません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

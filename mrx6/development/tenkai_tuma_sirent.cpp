@@ -128,21 +128,19 @@ void Sirent_Plain_Runs(const std::string& Side, double Plain2, double Plain1, do
   Tb = own ? Plain1 : t;
 }
 
-void Sirent_Check(int16_t n, const std::string& Side, const std::string& plate) {
+void Sirent_Check(int16_t n, const std::string& Side, [[maybe_unused]] const std::string& plate) {
   if (!Sirent_Side_Known(Side)) {
-    throw Tenkai_Error("A silencer elbow plate has no side " + Side + ": it is \"Soto\" or \"Uchi\"");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Sirent_Side " + Side);
   }
   if (n < 1 || n > 3) {
-    throw Tenkai_Error("The " + plate + " of " + Tenkai_Shape + " has " + std::to_string(n) +
-                       " pieces on a long edge: one to three fit");
+    throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
 }
 
 // Both end widths meet across the same body, so a plate whose ends differ does not close.
-void Sirent_Widths_Check(double Wt, double Wb, const std::string& plate) {
+void Sirent_Widths_Check(double Wt, double Wb, [[maybe_unused]] const std::string& plate) {
   if (Wt != Wb) {
-    throw Tenkai_Error("The " + plate + " of " + Tenkai_Shape + " is " + vb::CStr(Wt) + " wide at end 2 and " +
-                       vb::CStr(Wb) + " at end 1: its contour would not close");
+    throw Tenkai_Error(Tenkai_Msg::Side_Widths_Open, Tenkai_Shape, Wt, Wb);
   }
 }
 
@@ -399,8 +397,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   const std::string plate = Sirent_Plate_Name(Side);
   Sirent_Check(n, Side, plate);
   if (PieceNo != 1 && PieceNo != 2) {
-    throw Tenkai_Error("A divided silencer elbow has pieces 1 and 2, not " + vb::CStr(PieceNo) +
-                       ": the plate would be its division flange alone");
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Sirent_Piece " + vb::CStr(PieceNo));
   }
   const bool first = PieceNo == 1;
   const double t = Sirent_Slot(28), Wt = Sirent_Slot(1), P = Sirent_Rise;

@@ -37,7 +37,7 @@ Corner_Row Cross_Row(const std::string& corner) {
   if (corner == "LU") return {&Tuma_Seg_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
   if (corner == "RD") return {&Tuma_Seg_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
   if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s5};
-  throw Tenkai_Error("A cross pipe has no side plate at corner \"" + corner + "\": its corners are LD, LU, RD, RU");
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Cross_Corner " + corner);
 }
 
 Corner_Row TKan_Row(const std::string& corner) {
@@ -45,7 +45,7 @@ Corner_Row TKan_Row(const std::string& corner) {
   if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s1};
   if (corner == "LU") return {&Tuma_Seg_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
   if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
-  throw Tenkai_Error("A T pipe has no side plate at corner \"" + corner + "\": its corners are LD, LU, RZ");
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_T_Corner " + corner);
 }
 
 // Both families draw the same contour; the T pipe's plates beside the branch fold inwards.
@@ -53,11 +53,10 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
                   std::string& CutS1Sta, std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx,
                   const std::string& family) {
   if (n < 0 || n > Tuma_Seg_Max) {
-    throw Tenkai_Error("The " + family + " side plate " + corner + " has " + std::to_string(n) +
-                       " edges on a long side: at most " + std::to_string(Tuma_Seg_Max) + " fit");
+    throw Tenkai_Error(Tenkai_Msg::Side_Edges_Max, Tenkai_Shape, n, n, Tuma_Seg_Max);
   }
   if (AreaIdx < 0 || AreaIdx > 8) {
-    throw Tenkai_Error("The " + family + " side plate " + corner + " has no sheet area " + std::to_string(AreaIdx));
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_TKan_Area " + std::to_string(AreaIdx));
   }
   const Tuma_Seg_Table& t = *r.table;
   auto E = [&](int16_t k, int s) -> const Tuma_Seg& {

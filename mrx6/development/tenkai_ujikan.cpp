@@ -172,7 +172,7 @@ void Develop(Hari_Module& m) {
   }
   // The part's outline ends here; the count stays on the end mark.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
-    throw Tenkai_Error("The outline of the U pipe overruns its list.");
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "UKan_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
   // The marking reads the end-1 straight length only.
@@ -343,7 +343,7 @@ void Tenkai_UjiKan() {
   try {
     ukan_detail::Develop(Hari_M);
   } catch (const MathError& e) {
-    throw Tenkai_Error("The U pipe " + Shape_Name + " cannot be developed: " + e.what() + ".");
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Shape_Name);
   }
 }
 

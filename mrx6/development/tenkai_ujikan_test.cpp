@@ -368,11 +368,12 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
 TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
   struct Case {
     double r1, r3, r2;
-    const char* says;
+    const char* says;  // the reason the user reads
   };
-  for (const Case& c : {Case{0, 1, 200, "inner turn radii 0 and 1"}, Case{1, 0, 200, "inner turn radii 1 and 0"},
-                        Case{-5, 100, 200, "negative radius at the inner edge"},
-                        Case{100, 100, -1, "negative radius at the outer edge"}}) {
+  for (const Case& c : {Case{0, 1, 200, "U字管の内側の曲げ R1 0 と R3 1 の組み合わせでは側板が割り付けられません。"},
+                        Case{1, 0, 200, "U字管の内側の曲げ R1 1 と R3 0 の組み合わせでは側板が割り付けられません。"},
+                        Case{-5, 100, 200, "U字管の内側のRにマイナスの寸法があります。"},
+                        Case{100, 100, -1, "U字管の外側のRにマイナスの寸法があります。"}}) {
     SetUp();
     Tenkai_Size[16] = c.r1, Tenkai_Size[18] = c.r3, Tenkai_Size[17] = c.r2;
     Part_Next();
@@ -380,7 +381,7 @@ TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
       Tenkai_UjiKan();
       ADD_FAILURE() << c.says;
     } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+      EXPECT_EQ(std::string(e.what()), c.says);
     }
   }
 }

@@ -14,8 +14,10 @@
 
 namespace mrx6 {
 
-// ---- Sheet area: the plasma sheet area (㎡) of the current item.
+// ---- Sheet area: the plasma sheet area (㎡) of the current item, and -1 in Plasma_Heibei_NG when the
+// ---- item could not be developed, so that it has none: the item is then stored without one.
 extern double Plasma_Heibei;
+extern int16_t Plasma_Heibei_NG;
 // ---- Openings: -1 while the opening button is enabled for the current shape.
 extern int16_t Kaikou_Enabled;
 

@@ -177,7 +177,9 @@ void Heibei_Row_Save() {
   rs.AddNew();
   rs[0] = Nyuryoku_ID;
   rs[1] = vb::Val(Input_F->LB_Heibei.Caption);
-  rs["ﾌﾟﾗｽﾞﾏ㎡数"] = Plasma_Heibei;
+  // An item that could not be developed has no plasma area: a 0 would read as a plate that costs nothing,
+  // and the area of its sizes before a correction is not the area of these.
+  rs["ﾌﾟﾗｽﾞﾏ㎡数"] = Plasma_Heibei_NG == -1 ? db::Value(db::Null) : db::Value(Plasma_Heibei);
   rs.Update();
   rs.Close();
 }

@@ -258,16 +258,16 @@ TEST_F(VariableElbowCheckTest, ReinforcementDroppedForDifferentWidths) {
 TEST_F(VariableElbowCheckTest, DivisionNeedsEachHalfLongerThanItsJoint) {
   // Half bends of 22.5° around R1 = 300: the tangent part is 300 tan 11.25° = 59.7, the straight parts
   // about 139. Joints of 60 ask for 70 and refuse the division; joints of 0 ask for 10.
-  Joint_Rec[1].Len1 = 60;
-  Joint_Rec[2].Len1 = 60;
+  FG_Siro[1].FG_W = 60;
+  FG_Siro[2].FG_W = 60;
   Choose(kRadius);
   Expect_Box("このｻｲｽﾞでは分割展開できません！", "MRX6");
   Divide(2);
   EXPECT_EQ(Bunkatu_Su[0], 1);
   EXPECT_EQ(Input_F->CB_Bunkatu.ListIndex, 0);
 
-  Joint_Rec[1].Len1 = 0;
-  Joint_Rec[2].Len1 = 0;
+  FG_Siro[1].FG_W = 0;
+  FG_Siro[2].FG_W = 0;
   Divide(2);
   EXPECT_EQ(Bunkatu_Su[0], 2);
 }
@@ -390,8 +390,8 @@ TEST_F(VariableElbowCheckTest, InnerEdgesAtLeastTheirJoints) {
   EXPECT_EQ(Arg(aC1), 15);
   EXPECT_EQ(Shown(C1), "15");
 
-  Joint_Rec[1].Len1 = 40;
-  Joint_Rec[2].Len1 = 40;
+  FG_Siro[1].FG_W = 40;
+  FG_Siro[2].FG_W = 40;
   Choose(kInner);
   Expect_Box("40以上入力して下さい。");
   Enter(C1, "30");
@@ -506,8 +506,8 @@ TEST_F(VariableElbowCheckTest, EveryLegLongerThanItsJointPlus5) {
   // The default inner edges are 300 tan 22.5° = 124.26: joints of 119 pass, 120 (limit 125) fail.
   for (double joint : {119.0, 120.0}) {
     SCOPED_TRACE(joint);
-    Joint_Rec[1].Len1 = joint;
-    Joint_Rec[2].Len1 = joint;
+    FG_Siro[1].FG_W = joint;
+    FG_Siro[2].FG_W = joint;
     if (joint == 120) Expect_Box("形状が成立しません！", "MRX6");
     Choose(kRadius);
     EXPECT_EQ(Next_Size_Index, joint == 120 ? Box_Index(Sita1) : 99);

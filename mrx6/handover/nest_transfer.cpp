@@ -35,6 +35,7 @@
 namespace mrx6 {
 
 std::vector<std::string> NestItem_Skipped;
+std::vector<std::string> NestItem_Skip_Reasons;
 
 namespace {
 
@@ -114,6 +115,8 @@ void NestItem_Marking_Texts(double id) {
 
 bool NestItem_Tenkai(double id) {
   Nyuryoku_ID = id;
+  // An item that cannot even be loaded must not carry the reason of the item before it.
+  Tenkai_Error_Text.clear();
   // A stored item is loaded into the entry form, whatever form opened the hand-over; the opener is
   // the active form again afterwards.
   struct Entry_Form_Scope {
@@ -168,6 +171,7 @@ namespace {
 // stays unset. The number of items developed; a file that cannot be written goes on to the caller.
 int32_t Develop_Selected() {
   NestItem_Skipped.clear();
+  NestItem_Skip_Reasons.clear();
   NestData_Clear();
   Syurui_Table.clear();
   const int32_t last = std::min<int32_t>(Nest_Item_LastKaku, static_cast<int32_t>(Nest_Item_List.size()) - 1);
@@ -179,12 +183,18 @@ int32_t Develop_Selected() {
       ++developed;
     } else {
       NestItem_Skipped.push_back(Item_Name(e.Key));
+      NestItem_Skip_Reasons.push_back(Tenkai_Error_Text);
       e.Selected = 0;
     }
   }
   if (!NestItem_Skipped.empty()) {
+    // Each item with the reason its development gave; an item whose rows could not be loaded was told
+    // by the load and has none.
     std::string names;
-    for (const std::string& n : NestItem_Skipped) names += "\n" + n;
+    for (std::size_t i = 0; i < NestItem_Skipped.size(); ++i) {
+      names += "\n" + NestItem_Skipped[i];
+      if (!NestItem_Skip_Reasons[i].empty()) names += (English() ? ": " : "：") + NestItem_Skip_Reasons[i];
+    }
     vb::MsgBox((English() ? "These items could not be developed and are not handed over:"
                           : "次の単品は展開できないため転送しません。") + names,
                vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
@@ -236,6 +246,9 @@ void Nest_Items_Unflag() {
   }
 }
 
-void Reset_Nest_Transfer_State() { NestItem_Skipped.clear(); }
+void Reset_Nest_Transfer_State() {
+  NestItem_Skipped.clear();
+  NestItem_Skip_Reasons.clear();
+}
 
 }  // namespace mrx6

@@ -30,6 +30,9 @@ void NestItem_Marking_Texts(double id);
 // The items skipped by the last Nest_Items_Handover, each as its item numbers (or its 入力ＩＤ when its
 // row is gone).
 extern std::vector<std::string> NestItem_Skipped;
+// Beside each skipped item, the reason its development gave (Tenkai_Error_Text), empty when its rows
+// could not be loaded (the load tells the user itself).
+extern std::vector<std::string> NestItem_Skip_Reasons;
 
 // Empties the work folder (NestData_Clear) and the per-part shape table, develops every selected square
 // entry of Nest_Item_List in list order, rewrites and hands over the files (Zahyou_Rewrite, which ends in

@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/tenkai_item_setup.h"
 #include "mrx6/development/tenkai_marking_size.h"
 #include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/tenkai_run.h"
 #include "mrx6/development/tenkai_streams.h"
 #include "mrx6/development/tenkai_zahyou_rewrite.h"
 #include "mrx6/entry/item_records_fixture.h"
@@ -126,6 +129,27 @@ TEST_F(NestTransferTest, AnItemWhoseRowsAreGoneIsNamedAndSkipped) {
   EXPECT_TRUE(Flag(ids[0]));
   EXPECT_FALSE(Flag(ids[1]));
   EXPECT_TRUE(Flag(ids[2]));
+}
+
+// In English the list gives each item with the English reason of its development.
+TEST_F(NestTransferTest, ARefusedItemIsListedWithItsReasonInTheInterfacesLanguage) {
+  UI_Language = "英語";
+  const auto develop = Tenkai_Call;
+  Tenkai_Call = [develop](int16_t& mode) {
+    develop(mode);
+    if (Input_F_E->TB_TanpinNbr2.Text == "2") {
+      Part_Count = {0, 0};
+      Tenkai_Error_Text = Tenkai_Msg_Text(Tenkai_Msg::Not_Developed_Yet, {"ﾎｯﾊﾟｰ"});
+    }
+  };
+  Select({true, true, true});
+  dialogs.Answer(vb::vbOK,
+                 "These items could not be developed and are not handed over:\nSA 2: ﾎｯﾊﾟｰ is not developed yet.",
+                 "Transfer");
+  ASSERT_TRUE(Nest_Items_Handover());
+  EXPECT_EQ(NestItem_Skip_Reasons, (std::vector<std::string>{"ﾎｯﾊﾟｰ is not developed yet."}));
+  EXPECT_FALSE(Flag(ids[1]));
+  UI_Language = "日本語";
 }
 
 TEST_F(NestTransferTest, FilesThatDidNotArriveLeaveEveryFlagUnset) {

@@ -1,0 +1,219 @@
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/ui_language.h"
+
+namespace mrx6 {
+
+namespace {
+
+struct Tenkai_Text {
+  Tenkai_Msg id;
+  const char* text_ja;
+  const char* text_en;
+};
+
+// Shop words are the entry form's own (ｴﾙﾎﾞ, ﾎｯﾊﾟｰ, 接続口, 直部, 振れ, 返しシロ). Errors that only a fault of
+// the program can raise share Internal, and the limits of the development lists share List_Full: each
+// names where it arose, for support, since the user can only report them or simplify the item.
+constexpr Tenkai_Text kTenkaiTexts[] = {
+    {Tenkai_Msg::Internal, "展開処理の内部エラーです（{1}）。この単品のデータを添えてサポートへお知らせください。",
+     "Internal development error ({1}). Please send this item's data to support."},
+    {Tenkai_Msg::List_Full, "展開データが上限を超えました（{1}）。開口・リブ・分割の数を減らしてください。",
+     "The development exceeds what it can hold ({1}). Reduce the openings, ribs or divisions."},
+    {Tenkai_Msg::Not_Developed_Yet, "{1}はまだ展開できません。",
+     "{1} is not developed yet."},
+    {Tenkai_Msg::Shape_No_Row, "形状「{1}」が形状マスタにないため展開できません。",
+     "The shape \"{1}\" is not in the shape master, so it cannot be developed."},
+    {Tenkai_Msg::Sizes_Not_Developable, "{1}はこの寸法では展開できません。寸法を見直してください。",
+     "{1} cannot be developed with these sizes. Please check the sizes."},
+    {Tenkai_Msg::Beam_Bends, "{1}の{2}側の曲げがこの寸法では取れません。寸法を見直してください。",
+     "The bends of {1} on side {2} cannot be formed with these sizes. Please check the sizes."},
+    {Tenkai_Msg::Notch_Pitch, "ノッチのピッチ {1} mm が小さすぎます。",
+     "The notch pitch of {1} mm is too small."},
+    {Tenkai_Msg::BL5_Pattern6, "BL5面ﾎﾞｯｸｽの板取り6はまだ展開できません。",
+     "Plate taking 6 of the BL five-face box cannot be developed yet."},
+    {Tenkai_Msg::Collar_Outside_Face, "カラー {1}×{2}（控え {3}・{4}）がボックス面 {5}×{6} に収まらないため、別板にできません。",
+     "The collar {1} x {2} set back {3} and {4} does not fit in the box face {5} x {6}, so it cannot be made as a separate plate."},
+    {Tenkai_Msg::Opening_Across_Joint, "面{2}の開口{1}（{3}、X {4}、W {5}）が分割の継ぎ目にかかり、どの板からも切れません。",
+     "Opening {1} of face {2} ({3} at X {4}, W {5}) crosses a joint between pieces and cannot be cut from any piece."},
+    {Tenkai_Msg::BL6_Split_Pieces, "分割BL6面ﾎﾞｯｸｽは2枚以上に分けてください（{1}枚では奥の面が展開されません）。",
+     "Divide the split BL six-face box into two pieces or more (with {1} the far wall is not developed)."},
+    {Tenkai_Msg::BL6_Split_Return, "接続口1の返しシロが {1} です。分割BL6面ﾎﾞｯｸｽでは返しシロを0以上にしてください。",
+     "The return margin of end 1 is {1}. A split BL six-face box needs a return margin of 0 or more."},
+    {Tenkai_Msg::T_Outline_Open, "{1}の外形が閉じません。肩と脚の合計 {2} が長さ {3} と合わないか、両側の立上り {4} と {5} が違います。寸法を見直してください。",
+     "The outline of {1} does not close: the shoulders and the stem make {2} against the length {3}, and the two sides rise {4} and {5}. Please check the sizes."},
+    {Tenkai_Msg::Plate_Taking_None, "{1}に板取り{2}はありません。板取りを選び直してください。",
+     "{1} has no plate taking {2}. Please choose the plate taking again."},
+    {Tenkai_Msg::Corner_Angle, "接続口の角度 {1}° はカットできません。",
+     "A connection corner of {1} degrees cannot be cut."},
+    {Tenkai_Msg::Erubo_Plate_Kind, "ｴﾙﾎﾞの板「{1}」はまだ展開できません。",
+     "The elbow plate \"{1}\" cannot be developed yet."},
+    {Tenkai_Msg::Plate_Open, "{1}の板が閉じません（外形の終点が始点から {2}, {3} mm ずれます）。寸法を見直してください。",
+     "A plate of {1} does not close (its contour ends {2}, {3} mm from its start). Please check the sizes."},
+    {Tenkai_Msg::Two_Piece_Shape, "2枚取りにできるのは外ﾃｰﾊﾟｰと両ﾃｰﾊﾟｰのｴﾙﾎﾞだけです（{1}）。",
+     "Only the outer and the double taper elbows are taken in two pieces, not {1}."},
+    {Tenkai_Msg::Two_Piece_Heights, "2枚取りのﾃｰﾊﾟｰｴﾙﾎﾞは両側の高さをそろえてください（H1 {1}、H2 {2}）。",
+     "A taper elbow in two pieces needs both heights equal (H1 {1}, H2 {2})."},
+    {Tenkai_Msg::Drop_Arc_Division, "落ちｴﾙﾎﾞの外Rを均等に割れません。寸法を見直してください。",
+     "The outer arc of the dropping elbow cannot be divided evenly. Please check the sizes."},
+    {Tenkai_Msg::Drop_Sizes, "落ちｴﾙﾎﾞの板は外R・落ち・幅を0より大きくしてください。",
+     "A dropping elbow plate needs an outer radius, a drop and widths above 0."},
+    {Tenkai_Msg::Drop_No_Inner_Edge, "内角の落ちｴﾙﾎﾞは内側の直部がどちらも0のため、落ち {1} が取れません。",
+     "The dropping elbow with a sharp inner corner has no inner straight to carry its drop of {1}."},
+    {Tenkai_Msg::Drop_Round_Sizes, "R付きの落ちｴﾙﾎﾞの板は両方のR・幅・辺の長さ・落ちを0より大きくしてください。",
+     "A dropping elbow plate with rounded corners needs both radii, both widths, both edge lengths and a drop above 0."},
+    {Tenkai_Msg::Drop_Round_Arc, "落ちｴﾙﾎﾞの外R {1} を幅 {2} で割れません。",
+     "The outer arc of radius {1} of the dropping elbow cannot be divided for a width of {2}."},
+    {Tenkai_Msg::Drop_Legs_Short, "落ちｴﾙﾎﾞの板の直部が {1} になります。脚がテーパーより短くなっています。",
+     "The dropping elbow plate has a straight of {1}: its legs are shorter than its tapers."},
+    {Tenkai_Msg::Drop_Taper_No_Drop, "落ち内ﾃｰﾊﾟｰの板{1}に落ちがありません。",
+     "The dropping inner taper plate {1} has no drop."},
+    {Tenkai_Msg::Flat_Erubo_End_B, "{1}（{2}枚目）の平板は、向き「{3} {4}」ではB端が取れません。",
+     "The flat plate of {1} (piece {2}) has no end-B edge for the direction {3} {4}."},
+    {Tenkai_Msg::Ribs_Max, "{1}のリブが{2}本になります。入るのは{3}本までです。リブ間隔を見直してください。",
+     "{1} needs {2} ribs; at most {3} fit. Please check the rib pitch."},
+    {Tenkai_Msg::Arc_Band_Divisions, "円弧分割設定の{1}行目は分割数が{2}のため、直径 {3} の円弧を分割できません。円弧分割設定を見直してください。",
+     "Row {1} of the arc-division settings has {2} divisions, so an arc of diameter {3} cannot be divided. Please check the arc-division settings."},
+    {Tenkai_Msg::Arc_Band_None, "直径 {1} の円弧にあう円弧分割設定がありません。円弧分割設定を見直してください。",
+     "No arc-division setting covers an arc of diameter {1}. Please check the arc-division settings."},
+    {Tenkai_Msg::Arc_No_Sweep, "{1}°から{2}°の円弧に角度がありません。寸法を見直してください。",
+     "An arc from {1} to {2} degrees has no sweep. Please check the sizes."},
+    {Tenkai_Msg::Too_Many_Parts, "単品の分割は5つまでです（{1}）。",
+     "An item has at most five parts, not {1}."},
+    {Tenkai_Msg::Panels_Triangulate, "{1}の{2}側の面がこの寸法では取れません。寸法を見直してください。",
+     "The panels of {1} on side {2} cannot be formed with these sizes. Please check the sizes."},
+    {Tenkai_Msg::Hopper2_Plate1_Open, "2枚取りﾎｯﾊﾟｰの板1が閉じません。接続口1の W1＋H1＋W1 = {1} と接続口2の W2＋H2＋W2＋2×F1 = {2} をそろえてください。",
+     "Plate 1 of the two-plate hopper does not close: W1 + H1 + W1 = {1} at end 1 against W2 + H2 + W2 + 2·F1 = {2} at end 2."},
+    {Tenkai_Msg::Hopper2_Plate2_Open, "2枚取りﾎｯﾊﾟｰの板2が閉じません。H1（{1}）とH2（{2}）をそろえてください。",
+     "Plate 2 of the two-plate hopper does not close: H1 = {1} differs from H2 = {2}."},
+    {Tenkai_Msg::HopperR_Corner, "{1}の角{2}が実長で三角形にならず、板を平らに展開できません。寸法を見直してください。",
+     "{1} cannot be laid flat: corner {2} is no triangle with its true lengths. Please check the sizes."},
+    {Tenkai_Msg::HopperR_Offsets, "{1}の振れがマイナスです（F1 {2}、F2 {3}）。側板を展開できません。",
+     "The offsets of {1} are below 0 (F1 {2}, F2 {3}): a side cannot be developed."},
+    {Tenkai_Msg::HopperR_Collar, "{1}の接続口1の直部がカラー（{2}）より短くなっています。",
+     "The straight run at end 1 of {1} is shorter than its collar ({2})."},
+    {Tenkai_Msg::Collar_Span, "{1}の面{2}の内カラーが前・カラー・後で {3} となり、面幅 {4} を超えるため板が閉じません。",
+     "The inner collar of face {2} of {1} spans {3} (lead, collar and tail) on a face {4} wide: the plate would not close."},
+    {Tenkai_Msg::Kigutan_Bottom_Band, "4枚取りの{1}は下の帯が {2} になり、側辺が取れません。",
+     "{1} in four plates has a bottom band of {2}: its plates would have no side edges."},
+    {Tenkai_Msg::Kigutan_Open, "{1}が閉じません。上 {2} と振れ（{3}、{4}）の合計が下 {5} と合いません。",
+     "{1} does not close: its top ({2}) and offsets ({3}, {4}) do not make up its bottom ({5})."},
+    {Tenkai_Msg::Erubo_Pieces_Max, "{1}分割のｴﾙﾎﾞは展開できません。分割は{2}までです。",
+     "An elbow of {1} pieces cannot be developed: {2} pieces at most."},
+    {Tenkai_Msg::Sirent_Square_Inner, "{1}は内角のため分割できません（{2}枚目に内側の辺がなく、板が閉じません）。",
+     "{1} with a square inner corner cannot be divided: piece {2} has no inner edge, so its plates would not close."},
+    {Tenkai_Msg::Sirent_Legs, "分割した{1}は外側の脚 C3（{2}）とC4（{3}）をそろえてください。",
+     "The divided {1} needs the outer legs C3 ({2}) and C4 ({3}) equal."},
+    {Tenkai_Msg::Area_No_Value, "{1}の面積がこの寸法では計算できません。寸法を見直してください。",
+     "The area of {1} cannot be computed with these sizes. Please check the sizes."},
+    {Tenkai_Msg::SKan_Drop_Inner_Corner, "内角の{1}はR{2}がないため展開できません。",
+     "{1} with an inner corner has no bend R{2}, so it cannot be developed."},
+    {Tenkai_Msg::SKan_Curve, "{1}のS字が解けません。寸法を見直してください。",
+     "The S curve of {1} cannot be solved. Please check the sizes."},
+    {Tenkai_Msg::SKan_Rib_Half, "{1}のリブが割り付けられません。S字の片側に長さがありません。",
+     "The ribs of {1} cannot be laid out: one half of the S curve has no length."},
+    {Tenkai_Msg::Guru_End_Split, "ｸﾞﾙ巻き直管のツマ板分割「{1}」は設定にありません。",
+     "The end-plate split {1} of a wrap-around straight duct is not a setting."},
+    {Tenkai_Msg::Guru_End_Join, "ツマ板の繋ぎ位置「{1}」は設定にありません（角か中央）。",
+     "The end-plate join {1} is neither at a corner nor at the centre."},
+    {Tenkai_Msg::TKan_Top_Open, "{1}の天板が閉じません（終点が始点から横 {2}、縦 {3}）。幅・枝の長さ・振れを見直してください。",
+     "The top plate of {1} does not close (its edges end {2} across and {3} along from its start). Please check the widths, branch lengths and offsets."},
+    {Tenkai_Msg::Side_Pieces, "{1}の側板の長辺は1～3枚で取ります（{2}枚）。",
+     "The side plate of {1} is taken in one to three pieces per long edge, not {2}."},
+    {Tenkai_Msg::Side_No_End, "{1}（{2}枚目）の側板に接続口の辺がなく、板が閉じません。",
+     "The side plate of {1} (piece {2}) has no connection edge: the plate would not close."},
+    {Tenkai_Msg::Split_Side_No_Seam, "{1}の外R {2} の分割外側板に継ぎハゼがなく、2枚が閉じません。",
+     "The split outer side plate of {1} with an outer radius of {2} has no joint seam: its two pieces would not close."},
+    {Tenkai_Msg::End_Plate_Straights, "{1}のツマ板の直部 {2} と {3} が長さ {4} を超え、板が閉じません。",
+     "The end plate of {1} has straights of {2} and {3} that overrun its length {4}: the plate would not close."},
+    {Tenkai_Msg::Opening_Centre_Cut, "{1}の交差部の開口{2}がツマ板の中央の切れ目にかかり（{3}～{4}、中央 {5}）、どちらの板からも切れません。",
+     "Opening {2} of the crossing part of {1} lies across the centre cut of its end plate ({3} to {4} against {5}): it cannot be cut from either piece."},
+    {Tenkai_Msg::Side_Edges_Max, "{1}の側板の長辺の辺が多すぎます（{2}・{3}、{4}まで）。",
+     "The side plate of {1} has {2} and {3} edges on its long sides: at most {4} fit."},
+    {Tenkai_Msg::Side_Straights_Long, "{1}の側板の直部 {2} が長さ {3} より長く、長辺が取れません。",
+     "The side plate of {1} has straights of {2}, longer than its length {3}: it has no long edges."},
+    {Tenkai_Msg::Rib_Line_No_End, "曲がり側板のリブ線の端が決まりません（辺の角度 {1}°）。",
+     "A rib line of the curved side plate has no end (edge angle {1} degrees)."},
+    {Tenkai_Msg::Side_Piece_No_Edge, "{1}の側板の長辺{2}の{3}枚目に辺がなく、板が閉じません。",
+     "Piece {3} of long edge {2} of the side plate of {1} has no edge: the plate would not close."},
+    {Tenkai_Msg::Side_Negative, "{1}の側板の寸法がマイナス（{2}）になり、板が閉じません。",
+     "A length of the side plate of {1} is below 0 ({2}): the plate would not close."},
+    {Tenkai_Msg::Side_Widths_Open, "{1}の側板の幅が接続口2で {2}、接続口1で {3} となり、外形が閉じません。",
+     "The side plate of {1} is {2} wide at end 2 and {3} at end 1: its contour would not close."},
+    {Tenkai_Msg::Side_No_Bottom, "{1}（{2}枚目）の側板はこの向きでは底辺が取れず、板が閉じません。",
+     "The side plate of {1} (piece {2}) has no bottom edge for its direction: the plate would not close."},
+    {Tenkai_Msg::Hari_Collar_Long, "{1}の接続口{2}側の第1列のカラーが直部より長くなっています。",
+     "The collar of line 1 at end {2} of {1} is longer than its run."},
+    {Tenkai_Msg::Hari_Straights_Long, "{1}の接続口{2}側の第2列の直部の合計が長すぎます。",
+     "The straights of line 2 at end {2} of {1} are longer than their run."},
+    {Tenkai_Msg::Hari_Collar_No_Drop, "{1}の接続口{2}側の第2列にカラーがありますが落ちがありません。",
+     "The collar of line 2 at end {2} of {1} has no drop."},
+    {Tenkai_Msg::Hari_Skew_No_Collar, "{1}は接続口{2}側が斜めで第1列のカラーがないため、面の角が取れません。",
+     "{1}: the skewed end {2} without the collar of line 1 has no panel corners."},
+    {Tenkai_Msg::Hari_Bottom_No_Drop, "{1}の底板にカラーがありますが落ちがありません。",
+     "The bottom plate of {1} has a collar without its drop."},
+    {Tenkai_Msg::Negative_Straight_Or_Drop, "{1}の直部か落ちにマイナスの寸法があります。",
+     "{1} has a straight or a drop below 0."},
+    {Tenkai_Msg::Negative_Drop_Radius_Straight, "{1}の落ち・R・端の直部にマイナスの寸法があります。",
+     "{1} has a drop, a radius or an end straight below 0."},
+    {Tenkai_Msg::Negative_End_Straight, "{1}の端の直部にマイナスの寸法があります。",
+     "{1} has an end straight below 0."},
+    {Tenkai_Msg::Negative_Inner_Radius, "{1}の内側のRにマイナスの寸法があります。",
+     "{1} has an inner radius below 0."},
+    {Tenkai_Msg::Negative_Outer_Radius, "{1}の外側のRにマイナスの寸法があります。",
+     "{1} has an outer radius below 0."},
+    {Tenkai_Msg::Hari_Side2_Sharp_90, "{1}の2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°のため割り付けられません。",
+     "Side 2 of {1} has two edges with both end bends sharp and both side angles 90: it cannot be laid out."},
+    {Tenkai_Msg::Hari_Side2_Sharp_Not90, "{1}の2側は両端の曲げが角で辺が2つ、側面の角度がどちらも90°でないため割り付けられません。",
+     "Side 2 of {1} has two edges with both end bends sharp and both side angles other than 90: it cannot be laid out."},
+    {Tenkai_Msg::UKan_Inner_Radii, "{1}の内側の曲げ R1 {2} と R3 {3} の組み合わせでは側板が割り付けられません。",
+     "The inner turn radii R1 {2} and R3 {3} of {1} give no side-plate layout."},
+    {Tenkai_Msg::UKan_Middle_Negative, "{1}は両方の曲げにRがなく、中間の長さがマイナスになります。",
+     "Both turns of {1} have no arc and its middle length is below 0."},
+    {Tenkai_Msg::Sirent_Div_Inner_Straight, "分割した{1}の{2}枚目：分割線が内Rでなく内側の直部にかかります（両脚の幅の差がR1より大きくなっています）。",
+     "Piece {2} of the divided {1}: its division line meets an inner straight, not the inner arc (the legs differ in width by more than R1)."},
+    {Tenkai_Msg::Sirent_Div_Along_Diagonal, "分割した{1}の{2}枚目：分割線が内側の斜辺と重なります。",
+     "Piece {2} of the divided {1}: its division line runs along the inner diagonal."},
+    {Tenkai_Msg::Sirent_Div_Diagonal_Straight, "分割した{1}の{2}枚目：分割線が内側の斜辺でなく直部にかかります。",
+     "Piece {2} of the divided {1}: its division line meets an inner straight, not the inner diagonal."},
+    {Tenkai_Msg::SKan_Run_Too_Long, "{1}の長さ {2} が{3}側のRで曲がれる範囲（{4}）を超えています。",
+     "The run {2} of {1} is longer than side {3}'s arcs can turn ({4})."},
+    {Tenkai_Msg::SKan_No_Offset, "{1}は振れ F1 と F2 をどちらも0以外にしてください。",
+     "{1} needs both offsets F1 and F2 other than 0."},
+    {Tenkai_Msg::SKan_No_Tangent, "{1}の角がRの内側に入り、接線の直部が取れません。寸法を見直してください。",
+     "A corner of {1} lies inside its arc: there is no tangent straight. Please check the sizes."},
+};
+
+consteval bool Rows_In_Enum_Order() {
+  for (std::size_t i = 0; i < std::size(kTenkaiTexts); ++i) {
+    if (static_cast<std::size_t>(kTenkaiTexts[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(Rows_In_Enum_Order());
+static_assert(std::size(kTenkaiTexts) == static_cast<std::size_t>(Tenkai_Msg_Last) + 1);
+
+}  // namespace
+
+std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& values) {
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kTenkaiTexts)) return {};
+  const std::string_view text = UI_Language == "英語" ? kTenkaiTexts[row].text_en : kTenkaiTexts[row].text_ja;
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string_view::npos;
+    if (close == std::string_view::npos) {
+      out += text[i];
+      continue;
+    }
+    const std::size_t n = std::stoul(std::string(text.substr(i + 1, close - i - 1)));
+    if (n >= 1 && n <= values.size()) out += values[n - 1];
+    i = close;
+  }
+  return out;
+}
+
+}  // namespace mrx6
