@@ -44,6 +44,24 @@ class Mrx6ScreenTest : public ShellTest {
  protected:
   void Reset_Tested_State() override { Reset_All_State(); }
 
+  // Clicks `button`; every message box it brings up is recorded, shot to `png` (the first one) and
+  // answered with its first button, which is OK or Yes.
+  std::vector<std::string> Click_Answering(QWidget& button, const char* png = nullptr) {
+    std::vector<std::string> boxes;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      if (!box) return;
+      if (png && boxes.empty()) Screenshot(box, png);
+      boxes.push_back(box->text().toStdString());
+      Click(*box->buttons().front());
+    });
+    answering.start();
+    Click(button);
+    answering.stop();
+    return boxes;
+  }
   // Runs MRX6 as main() runs it. Once the main menu is on screen, `user` drives it from the event loop;
   // whatever `user` leaves running is ended after it. Returns the program's exit code.
   int Run_Mrx6(const std::function<void()>& user) {

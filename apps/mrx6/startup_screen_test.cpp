@@ -32,24 +32,6 @@ int Drawn_Since_Cleared(const vb::Picture& picture) {
 
 class StartUpScreenTest : public Mrx6ScreenTest {
  protected:
-  // Clicks `button`; every message box it brings up is recorded, shot to `png` (the first one) and
-  // answered with its first button, which is OK or Yes.
-  std::vector<std::string> Click_Answering(QWidget& button, const char* png = nullptr) {
-    std::vector<std::string> boxes;
-    QTimer answering;
-    answering.setInterval(10);
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-      QMessageBox* box = vb::testing::VisibleMessageBox();
-      if (!box) return;
-      if (png && boxes.empty()) Screenshot(box, png);
-      boxes.push_back(box->text().toStdString());
-      Click(*box->buttons().front());
-    });
-    answering.start();
-    Click(button);
-    answering.stop();
-    return boxes;
-  }
   // The item number, its number and free text, then each size box as the sketch moves on, then the
   // quantity and "+".
   void Type_Item(Input_F_Form& f, const std::vector<std::pair<const char*, const char*>>& sizes) {

@@ -115,7 +115,8 @@ TEST_F(Tenkai_Kinds_Screen_Test, TheSplitBoxDevelopsItsCollarSeparatedPieces) {
     ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ分割");
     Type_Sizes(f, {{"W1", "600"}, {"L1", "2000"}, {"H1", "300"}, {"W2", "400"}, {"L2", "1700"}, {"H2", "100"},
                    {"F1", "80"}, {"F2", "120"}, {"C1", "700"}, {"C2", "700"}, {"R1", "15"}});
-    Click(Widget<QPushButton>(f.CB_Tenkai));
+    // A new installation takes BL boxes the first way, so the first development has nothing to tell.
+    EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Tenkai)), std::vector<std::string>{});
     Purazuma_F_Form& window = *Purazuma_F;
     QWidget& development = Window(window);
     Activate(development);

@@ -78,9 +78,13 @@ void Plate_Starting_Rows(db::Connection& con) {
   Insert_Starting_Row(con, Plate_Rows, "板取設定_角丸", {{"4枚取り種類", 3}});
   for (const char* table : {"ﾂﾏ板_ﾊｺﾞｲﾀ設定", "形状別設定", "閉止板設定", "2股3股設定"}) Zero_Row(con, table);
   // Boxes are closed with button-punch seams (code 1, BP), body and joints alike: with no code the entry
-  // form offers the box no seam and refuses to register it. BL five-face box first, then the BL six-face.
-  for (const char* table : {"板取設定_6面ﾎﾞｯｸｽ", "板取設定_5面ﾎﾞｯｸｽ", "板取設定_BLﾎﾞｯｸｽ", "板取設定_BLﾎﾞｯｸｽ"})
+  // form offers the box no seam and refuses to register it.
+  for (const char* table : {"板取設定_6面ﾎﾞｯｸｽ", "板取設定_5面ﾎﾞｯｸｽ"})
     Insert_Starting_Row(con, Plate_Rows, table, {{"本体ﾊｾﾞ", 1}, {"繋ぎﾊｾﾞ", 1}});
+  // BL five-face box first, then the BL six-face, each taken the first way: there is no way 0, and a box
+  // developed with it is refused.
+  for (int bl = 0; bl < 2; ++bl)
+    Insert_Starting_Row(con, Plate_Rows, "板取設定_BLﾎﾞｯｸｽ", {{"展開ﾊﾟﾀｰﾝ", 1}, {"本体ﾊｾﾞ", 1}, {"繋ぎﾊｾﾞ", 1}});
   for (int i = 0; i < 6; ++i) {
     // Only the sixth BL five-face pattern has a name of its own here; the shop's list fills the rest.
     const char* bl5 = i == 5 ? "4枚取り　特殊" : "";

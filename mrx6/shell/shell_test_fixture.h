@@ -128,7 +128,10 @@ class ShellTest : public vb::FormsTest {
     Exec("UPDATE 仕様_板厚区分 SET 仕様名 = '板厚A', [05t] = 450, [06t] = 750, [08t] = 1500, [10t] = 2.5, [12t] = 3.5 "
          "WHERE rowid = 1");
     Exec("UPDATE 仕様_工法設定 SET 仕様名 = '工法A' WHERE rowid = 1");
-    Exec("UPDATE 仕様_補強設定 SET 仕様名 = '補強A' WHERE rowid = 1");
+    // Horizontal reinforcement above 750 (either pressure) every 1000 along the duct: a shop's set, so that
+    // the job-spec check and the sketches agree on which items take it.
+    Exec("UPDATE 仕様_補強設定 SET 仕様名 = '補強A', [横補強　低圧] = 750, [横補強　高圧] = 750, [横補強　間隔] = 1000 "
+         "WHERE rowid = 1");
     Exec("UPDATE 仕様_ｱﾝｸﾞﾙ設定 SET 仕様名 = 'ｱﾝｸﾞﾙA' WHERE rowid = 1");
     Exec("UPDATE 仕様_その他設定 SET 仕様名 = '標準その他', ﾀﾞｸﾄ長辺 = 1000.5 WHERE ID = 1");
     Exec("UPDATE 仕様_ﾊﾟｯｷﾝ設定 SET 仕様名 = '標準ﾊﾟｯｷﾝ', [共板　材質] = 1, [共板　ｻｲｽﾞ] = 2 WHERE ID = 1");
