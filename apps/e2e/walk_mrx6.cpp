@@ -68,7 +68,7 @@ void Close_Editor(Hands& h, const std::string& form) {
   if (h.Find_Now(form)) h.Check(false, form + " still open after 戻る");
 }
 
-// A new set in one of the spec editors: its name, the values, 仕様追加; the list then names it.
+// A new set in one of the 仕様 editors: its name, the values, 仕様追加; the list then names it.
 void New_Set(Hands& h, const std::string& menu_button, const std::string& form, const std::string& name,
              const std::function<void()>& values, const std::string& shot) {
   h.Click("Set_Start_F." + menu_button);

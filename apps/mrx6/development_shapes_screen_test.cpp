@@ -3,9 +3,7 @@
 // leans off the division), and an inner-cornered S pipe whose bottom plate drops (its sketch has no boxes
 // on this screen yet, so the sizes it would store stand in). Each develops from the form's 展開図 without
 // an error and is drawn; screenshots go to the test output folder.
-#include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,22 +42,6 @@ class DevelopmentShapesScreenTest : public Mrx6ScreenTest {
       Type_Here(value);
       Enter_Here();
     }
-  }
-  // Clicks `button`, answering every message box with its first button; returns their texts.
-  std::vector<std::string> Click_Answering(QWidget& button) {
-    std::vector<std::string> boxes;
-    QTimer answering;
-    answering.setInterval(10);
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-      QMessageBox* box = vb::testing::VisibleMessageBox();
-      if (!box) return;
-      boxes.push_back(box->text().toStdString());
-      Click(*box->buttons().front());
-    });
-    answering.start();
-    Click(button);
-    answering.stop();
-    return boxes;
   }
   // A new job's entry form, where `type` puts the item; 展開図 then opens the development window without
   // a message, and `look` checks what it shows before 戻る closes it.

@@ -411,7 +411,7 @@ void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::s
 }
 
 // The words a new shop starts with in its name lists (仕様_名称 and its English twin), entry i in row i;
-// MRX6 never edits these lists, so a new installation brings them or the job header and the spec-set
+// MRX6 never edits these lists, so a new installation brings them or the job header and the 仕様 set
 // editors would offer nothing to choose. Each list whose choice a job header stores by name also has its
 // master rows (below), under the ids the header and the reports use: ribs and angle paint from 0 (the
 // header stores their list position), the others from 1 beside the row 0 "なし".
