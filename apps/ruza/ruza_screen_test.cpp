@@ -183,6 +183,9 @@ TEST_F(RuzaScreenTest, AnsweringOkToTheFirstStartQuestionShowsTheGlobalThenTheMa
   // Each settings dialog, as it stands on screen, is noted and closed with its OK button; after the second
   // the user closes Ruza.
   std::vector<std::string> shown;
+  // The watch needs the application's event loop: made here, when this test is the process's first, the
+  // timer would otherwise never fire and Ruza would wait on its first dialog.
+  vb::testing::TestApp();
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&shown] {
     if (shown.size() == 2 && QApplication::activeModalWidget() == nullptr && Ruza_Main_On_Screen()) {
