@@ -63,16 +63,23 @@ endfunction()
 # test that starts a program in English sets the language itself.
 set(HELMCAM_TEST_LANGUAGE "HELMCAM_LANG=ja")
 
-# helmcam_library(<target> [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
+# helmcam_library(<target> [RECURSE] [DEPS <targets or libraries>...] [TEST_DEPS <targets>...] [TEST_SHARDS <n>])
 # One static library per folder: every .cpp of the folder except the *_test.cpp files, which make up the
-# folder's one test executable, registered with CTest as <target>_test. A test executable whose tests
+# folder's one test executable, registered with CTest as <target>_test. RECURSE takes the sources of the
+# folder's sub-folders too, for a library laid out by concern and family in sub-folders of its own. A test executable whose tests
 # take long is registered as <n> CTest entries <target>_test.<i>, each running every n-th test (GoogleTest's
 # sharding), so that CTest runs the parts side by side and a larger -j is no slower than a smaller one.
 function(helmcam_library name)
-  cmake_parse_arguments(ARG "" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "RECURSE" "TEST_SHARDS" "DEPS;TEST_DEPS" ${ARGN})
+  if(ARG_RECURSE)
+    set(glob GLOB_RECURSE)
+  else()
+    set(glob GLOB)
+  endif()
+  file(${glob} srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(${glob} tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   list(FILTER srcs EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER srcs EXCLUDE REGEX "/bench/")  # a folder's benchmarks are programs of their own
   if(NOT srcs)
     return()  # a folder whose library has no code yet
   endif()

@@ -33,8 +33,8 @@ fi
 # Files clang cannot read: the dialog of the area settings carries ㎡ in its names (展開㎡設定1_F), which g++
 # takes in an identifier and clang does not. They are named here, not found, so that a new file clang cannot
 # read still fails the run; each skipped file is reported.
-unreadable=(mrx6/development/tenkai_m2_settei_f.cpp mrx6/development/tenkai_m2_settei_f_test.cpp
-            mrx6/development/tenkai_settei_f_handlers.cpp)
+unreadable=(mrx6/development/settings/m2_settei_f.cpp mrx6/development/settings/m2_settei_f_test.cpp
+            mrx6/development/settings/settei_f_handlers.cpp)
 kept=()
 for f in "${files[@]}"; do
   skip=0

@@ -10,8 +10,8 @@
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/tenkai_plate_state.h"
-#include "mrx6/development/tenkai_run.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/picture/picture.h"

@@ -11,9 +11,9 @@
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/reports/reports_state_reset.h"
-#include "mrx6/development/tenkai_db.h"
-#include "mrx6/development/tenkai_joint_settings.h"
-#include "mrx6/development/tenkai_joint_size_form.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/development/settings/joint_settings.h"
+#include "mrx6/development/settings/joint_size_form.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_test_support.h"
 

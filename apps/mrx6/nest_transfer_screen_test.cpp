@@ -19,7 +19,7 @@
 #include "apps/mrx6/child_programs_fixture.h"
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/handover/nest_restore_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "platform/files/paths.h"

@@ -14,7 +14,7 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/reports/reports_state_reset.h"
-#include "mrx6/development/tenkai_settei_f_handlers.h"
+#include "mrx6/development/settings/settei_f_handlers.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"

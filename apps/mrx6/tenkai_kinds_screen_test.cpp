@@ -9,8 +9,8 @@
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
 #include "mrx6/common/development_state.h"
-#include "mrx6/development/tenkai_run.h"
-#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "platform/picture/picture.h"

@@ -18,7 +18,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/shipped_files.h"
-#include "mrx6/development/tenkai_classify.h"
+#include "mrx6/development/core/classify.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/handover/select_nest_f.h"

@@ -1,7 +1,7 @@
 // The per-item development settings row (Data_角_展開設定): the same columns, order, sources and
 // round-shape branches in Data.mdb (TenkaiSetting_Save, after an item's part rows) and in 3DData.mdb
 // (the 3D hand-over). The settings below are the item development values: the item classification
-// (mrx6/development/tenkai_classify.h) sets them from the entry form and the development settings, the
+// (mrx6/development/core/classify.h) sets them from the entry form and the development settings, the
 // item load restores them and the development window edits them; the row writer and the item load sit
 // below the development, so they live here (FG_Siro is in pass_state.h, the straight lengths
 // TyokuSun_W1-W4 in spec_refresh.h).

@@ -1,6 +1,6 @@
 #include "mrx6/handover/handover_install.h"
 
-#include "mrx6/development/tenkai_zahyou_rewrite.h"
+#include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/shell/start_f.h"

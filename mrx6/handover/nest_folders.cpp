@@ -3,9 +3,9 @@
 #include <system_error>
 
 #include "mrx6/common/data_folders.h"
-#include "mrx6/development/tenkai_handover_files.h"
-#include "mrx6/development/tenkai_nest_settings.h"
-#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "platform/files/paths.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_folders.h"
-#include "mrx6/development/tenkai_handover_files.h"
-#include "mrx6/development/tenkai_nest_settings.h"
-#include "mrx6/development/tenkai_streams.h"
-#include "mrx6/development/tenkai_zahyou_rewrite.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/handover/handover_fixture.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/shell/start_f.h"

@@ -13,7 +13,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_nest_settings.h"
+#include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/handover/nest_items.h"

@@ -10,7 +10,7 @@
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
-#include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/settings/db.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/transfer_form_fixture.h"
 #include "platform/text/cp932.h"

@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "mrx6/development/tenkai_item_setup.h"
-#include "mrx6/development/tenkai_nest_settings.h"
-#include "mrx6/development/tenkai_streams.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/handover_state_reset.h"

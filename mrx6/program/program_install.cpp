@@ -1,7 +1,7 @@
 #include "mrx6/program/program_install.h"
 
-#include "mrx6/development/tenkai_item_setup.h"
-#include "mrx6/development/tenkai_settings_install.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/install.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_register.h"

@@ -5,7 +5,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/report_state.h"
-#include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"

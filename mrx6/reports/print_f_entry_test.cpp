@@ -4,7 +4,7 @@
 
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/reports/report_sheet_names.h"
 #include "mrx6/reports/reports_fixture.h"
 #include "mrx6/shell/start_f.h"

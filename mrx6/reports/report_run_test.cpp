@@ -6,7 +6,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/report_rows.h"

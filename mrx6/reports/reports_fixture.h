@@ -14,7 +14,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/tenkai_schema.h"
-#include "mrx6/development/tenkai_db.h"
+#include "mrx6/development/settings/db.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/reports/print_f_entry.h"
 #include "mrx6/reports/report_run.h"

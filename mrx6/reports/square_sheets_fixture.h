@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "mrx6/common/shop_lists_fixture.h"
-#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/reports_fixture.h"
 #include "platform/process/launch.h"

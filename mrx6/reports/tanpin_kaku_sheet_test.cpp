@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/report_state.h"
-#include "mrx6/development/tenkai_other_settings.h"
+#include "mrx6/development/settings/other_settings.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"

@@ -4,7 +4,7 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
-#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/reports/report_cells.h"
 #include "mrx6/reports/report_lists.h"
 #include "mrx6/reports/report_rows.h"

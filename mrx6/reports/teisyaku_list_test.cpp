@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "mrx6/development/tenkai_plate_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/reports/report_lists_fixture.h"
 
 namespace mrx6 {

@@ -1,8 +1,8 @@
-// The S-pipe development's hand-off records (mrx6/development/tenkai_skan_mesh.h) turned into the
+// The S-pipe development's hand-off records (mrx6/development/s_pipe/mesh.h) turned into the
 // hand-over blocks of the S-pipe mesh builders, and the builder the development runs under the 3D command.
 #pragma once
 
-#include "mrx6/development/tenkai_skan_mesh.h"
+#include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/view3d/byouga_data_3d.h"
 
 namespace mrx6 {

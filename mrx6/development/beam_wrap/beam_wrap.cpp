@@ -1,0 +1,201 @@
+#include "mrx6/development/beam_wrap/beam_wrap.h"
+
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/beam_wrap/edges.h"
+#include "mrx6/development/beam_wrap/geometry.h"
+#include "mrx6/development/beam_wrap/plate.h"
+#include "mrx6/development/beam_wrap/ribs.h"
+#include "mrx6/development/beam_wrap/square_corner.h"
+#include "mrx6/development/beam_wrap/state.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/beam_wrap/sides.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6 {
+namespace hari_driver_detail {
+
+bool Wrap(const std::string& n) { return n == "ﾊﾘﾏｷ_R" || n == "ﾊﾘﾏｷ_内角" || n == "ﾊﾘﾏｷ_両角"; }
+
+void Copy_Sizes(Hari_Module& m) {
+  const auto& s = Tenkai_Size;
+  m.Hari_S0 = s[0], m.Hari_S1 = s[1], m.Hari_S2 = s[2], m.Hari_S3 = s[3], m.Hari_S4 = s[4], m.Hari_S5 = s[5];
+  m.Hari_S8 = s[8], m.Hari_S9 = s[9], m.Hari_S10 = s[10], m.Hari_S11 = s[11], m.Hari_S12 = s[12];
+  m.Hari_S13 = s[13], m.Hari_S14 = s[14], m.Hari_S15 = s[15], m.Hari_S16 = s[16], m.Hari_S17 = s[17];
+  m.Hari_S18 = s[18], m.Hari_S19 = s[19], m.Hari_S20 = s[20], m.Hari_S21 = s[21], m.Hari_S22 = s[22];
+  m.Hari_S23 = s[23], m.Hari_S28 = s[28], m.Hari_S29 = s[29], m.Hari_S31 = s[31], m.Hari_S32 = s[32];
+  m.Hari_S33 = s[33], m.Hari_S34 = s[34], m.Hari_S35 = s[35], m.Hari_S36 = s[36], m.Hari_S38 = s[38];
+  m.Hari_S39 = s[39];
+}
+
+void Ends(Hari_Module& m) {
+  if (!Wrap(Shape_Name)) return;
+  m.Hari_SetuAllow1 = TyokuSun_W1;
+  m.Hari_SetuAllow2 = TyokuSun_W2;
+  m.Hari_SetuNo1 = 1;
+  m.Hari_SetuNo2 = 2;
+  m.Hari_SetuDiff1 = TyokuSun_W1 - FG_Siro[1].FG_W;
+  m.Hari_SetuDiff2 = TyokuSun_W2 - FG_Siro[2].FG_W;
+  m.Hari_SetuName1 = FG_Siro[1].Kouhou;
+  m.Hari_SetuName2 = FG_Siro[2].Kouhou;
+}
+
+// A straight at a connection end longer than 0 and shorter than 10 carries no normal seam: the end's
+// corners go without ear, unless the ear setting wants one and the joint is a close common-plate joint.
+void Short_Ends(const Hari_Module& m) {
+  const std::string& t = Tenkai_Shape;
+  const auto short_of = [](double v) { return v > 0 && v < 10; };
+  bool end1 = false, end2 = false;
+  if (t == "ﾊﾘﾏｷ_R") {
+    end1 = m.Hari_Rad[1] == 0 && (short_of(m.Hari_Str[1]) || short_of(m.Hari_EndCut1));
+    end2 = m.Hari_Rad[4] == 0 && (short_of(m.Hari_Str[4]) || short_of(m.Hari_EndCut2));
+  } else if (t == "ﾊﾘﾏｷ_内角") {
+    end1 = short_of(m.Hari_Str[1]);
+    end2 = short_of(m.Hari_Str[2]);
+  } else if (t == "ﾊﾘﾏｷ_両角") {
+    end1 = short_of(m.Hari_Str[2]);
+    end2 = short_of(m.Hari_Str[5]);
+  }
+  struct End {
+    bool applies;
+    const std::string& joint;
+    double diff;
+    std::size_t e;
+  };
+  for (const End& e : {End{end1, m.Hari_SetuName1, m.Hari_SetuDiff1, 1}, End{end2, m.Hari_SetuName2, m.Hari_SetuDiff2, 2}}) {
+    if (!e.applies) continue;
+    const bool close = e.joint == Word_TFD && e.diff < 10;
+    if (Mimi_Set[1] != 2 || close) EndHaze_Off_S[e.e] = -1;
+    if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || close) EndHaze_Off_W[e.e] = -1;
+  }
+}
+
+// Ribs go on a radiused wrap offset on both sides with sloped sides, unless a side has both bends sharp
+// behind an end straight.
+bool Ribbed(const Hari_Module& m) {
+  return Tenkai_Shape == "ﾊﾘﾏｷ_R" && m.Hari_S8 > 0 && m.Hari_S9 > 0 && m.Hari_S38 != 90 && m.Hari_S39 != 90 &&
+         !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
+         !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
+}
+
+// Returns whether ribs were laid out for this item.
+bool Ribs(Hari_Module& m) {
+  m.Hari_RibA.assign(m.Hari_RibA.size(), {});
+  m.Hari_RibB.assign(m.Hari_RibB.size(), {});
+  bool laid = false;
+  if (Rib_Ari == -1 && Ribbed(m)) {
+    Hari_R_Ribs(m.Hari_RibCount);
+    laid = true;
+  }
+  if (Rib_Ari == -1) {
+    for (auto* t : {&m.Hari_RibC, &m.Hari_RibD, &m.Hari_RibE, &m.Hari_RibF}) t->assign(t->size(), {});
+    for (auto* t : {&HariRib1_Pt1, &HariRib1_Pt2, &HariRib2_Pt1, &HariRib2_Pt2}) t->assign(t->size(), {});
+    if (Ribbed(m)) {
+      Hari_R_RibSide(1, m.Hari_RibCount, 0, 0, 0, 0);
+      Hari_R_RibSide(2, m.Hari_RibCount, 0, 0, 0, 0);
+    }
+  }
+  return laid;
+}
+
+}  // namespace hari_driver_detail
+
+void Tenkai_Hari(int16_t& /*flag*/) {
+  using namespace hari_driver_detail;
+  Hari_Module& m = Hari_M;
+  Tenkai_ItemSetup();
+  m.Piece_SetuEnds_Clear2();
+  Copy_Sizes(m);
+  Ends(m);
+  m.Hari_Work_Clear();
+  m.Hari_WrapEdgeTbl = {};
+
+  const std::string& t = Tenkai_Shape;
+  const bool R = t == "ﾊﾘﾏｷ_R", Uchi = t == "ﾊﾘﾏｷ_内角";
+  if (t == "ﾊﾘﾏｷ_両角") {
+    Hari_Geometry_Ryo();
+    Short_Ends(m);
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
+      m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
+      Hari_CutKinds();
+      const auto& o = m.Hari_PlateOut;
+      const std::size_t b = m.Hari_Side == 1 ? 4 : 10;
+      Hari_Plate_Ryo(m.Hari_Side, m.Hari_SideA, m.Hari_SideB, o[b], o[b + 1], o[b + 2], o[b + 3], o[b + 4], o[b + 5]);
+    }
+    // The side plates: the top plate along line 1 of both wrap plates, the bottom plate along line 2.
+    Hari_EdgeTable_Clear();
+    int16_t o[9] = {};
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      Hari_EdgeTbl_Ryo(m.Hari_Side, m.Hari_PlateOut[2], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
+    }
+    for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+      const bool top = m.Hari_Side == 1;
+      const int16_t n = m.Hari_PlateOut[2];
+      TumaIta_Harimaki(top ? n : o[1], top ? n : o[2], m.Hari_S2, m.Hari_S0, m.Hari_Side, top ? o[3] : o[6],
+                       top ? o[4] : o[7], top ? o[5] : o[8], m.Hari_SetuAllow1, m.Hari_SetuAllow2, 0);
+      Stream_Put(Outline_List, Outline_Cnt, {253});
+    }
+    if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
+    }
+    Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
+    Making_Hari();
+    return;
+  }
+  if (R) Hari_Geometry_R();
+  if (Uchi) Hari_Geometry_Uchi();
+  Short_Ends(m);
+  if (R) Hari_Lengths_R();
+  if (Uchi) Hari_Lengths_Uchi();
+  const bool ribs = Ribs(m);
+
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+    m.Hari_SideA = m.Hari_Side == 1 ? m.Hari_S10 : m.Hari_RyoB1;
+    m.Hari_SideB = m.Hari_Side == 1 ? m.Hari_S11 : m.Hari_RyoB2;
+    Hari_CutKinds();
+    if (Shape_Name == "ﾊﾘﾏｷ_R" || Shape_Name == "ﾊﾘﾏｷ_内角") Hari_Plate(m.Hari_Side, m.Hari_RibCount);
+  }
+
+  Hari_EdgeTable_Clear();
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+    if (Shape_Name == "ﾊﾘﾏｷ_R") Hari_EdgeTbl_R(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+    if (Shape_Name == "ﾊﾘﾏｷ_内角") Hari_EdgeTbl_Uchi(m.Hari_Side, m.Hari_PlateOut[2], m.Hari_PlateOut[3]);
+  }
+
+  // A side plate draws ribs only when this item laid them out: the count of an earlier item would point at
+  // emptied tables.
+  const int16_t ribCount = R && ribs ? m.Hari_RibCount : 0;
+  for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
+    const int16_t n = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
+    TumaIta_Harimaki(n, n, m.Hari_S2, m.Hari_S0, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
+                     ribCount);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+  }
+  // The part's outline ends here; the count stays on the end mark.
+  if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Hari_Outline");
+  }
+  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
+  Making_Hari();
+}
+
+void Register_Tenkai_Hari() {
+  Register_Tenkai("Tenkai_Hari", [](Tenkai_Args&) {
+    int16_t flag = 0;
+    Tenkai_Hari(flag);
+  });
+}
+
+}  // namespace mrx6

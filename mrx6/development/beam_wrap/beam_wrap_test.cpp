@@ -1,0 +1,740 @@
+// The radiused and inner-corner beam wraps as their driver develops them: the bend geometry, the cut kinds,
+// the wrap plates and side-plate edges, the short-end flags and the rib layout, checked against values
+// worked out by hand and against the geometry a shop trusts (closed contours, side plates as long as the
+// wrap-plate lines they are seamed to, areas by the shoelace, rib lines ending on both long edges).
+#include "mrx6/development/beam_wrap/beam_wrap.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/beam_wrap/edges.h"
+#include "mrx6/development/beam_wrap/geometry.h"
+#include "mrx6/development/beam_wrap/ribs.h"
+#include "mrx6/development/beam_wrap/state.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/beam_wrap/sides.h"
+
+namespace mrx6 {
+namespace hari_test {
+namespace {
+
+const std::string N = "カットなし", G = "ハゼ勾配カット", Q = "ハゼ直角カット", V = "ハゼVノッチカット", E = "";
+using Pt = std::pair<double, double>;
+
+// A plate's inner shape walked as a shop would measure it: both long lines as drawn (straights, and arcs
+// as R·θ) with their points (arcs sampled every 0.05°), and the shoelace area of the whole walk, which goes
+// round the plate and round the boxes of the joint allowances at both ends.
+struct Plate_Walk {
+  double line1 = 0, line2 = 0, area = 0;
+  std::vector<Pt> pts1, pts2;
+};
+
+Plate_Walk Walk(const std::vector<double>& kei) {
+  Plate_Walk w;
+  std::vector<Pt> all{{kei.at(2), kei.at(3)}};
+  int part = 1;  // 1 line 1, 2 line 2, 3 done
+  w.pts1.push_back(all.back());
+  for (std::size_t i = 4; i < kei.size() && kei[i] != 254;) {
+    const double c = kei[i];
+    const auto [x, y] = all.back();
+    // A move across followed by a line back is the edge of an end; its joint box follows, and line 2
+    // starts at the box's last point, the far corner of the end edge.
+    if (c == 1 && i + 3 < kei.size() && kei[i + 3] == 20) {
+      for (int k = 0; k < 5; ++k, i += 3) all.push_back({all.back().first + kei[i + 1], all.back().second + kei[i + 2]});
+      if (part == 1) w.pts2.push_back(all.back());
+      ++part;
+      continue;
+    }
+    std::vector<Pt> added;
+    const double len = Walk_Stream_Step(kei, i, x, y, 0.05 * PI / 180, added);
+    all.insert(all.end(), added.begin(), added.end());
+    if (part == 1) w.line1 += len, w.pts1.insert(w.pts1.end(), added.begin(), added.end());
+    if (part == 2) w.line2 += len, w.pts2.insert(w.pts2.end(), added.begin(), added.end());
+  }
+  double sum = 0;
+  for (std::size_t k = 0; k + 1 < all.size(); ++k) sum += all[k].first * all[k + 1].second - all[k + 1].first * all[k].second;
+  sum += all.back().first * all.front().second - all.front().first * all.back().second;
+  w.area = std::fabs(sum) / 2;
+  return w;
+}
+
+double Dist_To(const std::vector<Pt>& line, Pt p) {
+  double best = 1e300;
+  for (std::size_t k = 0; k + 1 < line.size(); ++k) {
+    const auto [ax, ay] = line[k];
+    const auto [bx, by] = line[k + 1];
+    const double dx = bx - ax, dy = by - ay, l2 = dx * dx + dy * dy;
+    double t = l2 > 0 ? ((p.first - ax) * dx + (p.second - ay) * dy) / l2 : 0;
+    t = std::max(0.0, std::min(1.0, t));
+    best = std::min(best, std::hypot(ax + t * dx - p.first, ay + t * dy - p.second));
+  }
+  return best;
+}
+
+class Hari_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Reset_Tenkai_Hari_State();
+    TyokuSun_W1 = TyokuSun_W2 = 0;
+    Rib_Ari = 0;
+    Mimi_Set = {0, 1, 1};
+    EndHaze_Off_S = {0, 0, 0};
+    EndHaze_Off_W = {0, 0, 0};
+    Part_Count = {1, 1};
+    Uchi_Item();
+  }
+  static void Base(const std::string& shape) {
+    Shape(shape);
+    Tenkai_Size = {};
+    Tenkai_Size[0] = Tenkai_Size[2] = Tenkai_Size[4] = 400;
+    Tenkai_Size[1] = Tenkai_Size[3] = Tenkai_Size[5] = 200;
+  }
+  // ﾊﾘﾏｷ_内角 with both sides at 90: runs of 500, 300 and 500, offsets 300, radii 100 / 50 / 50 / 100, end
+  // straights 100, no allowances.
+  static void Uchi_Item() {
+    Base("ﾊﾘﾏｷ_内角");
+    auto& s = Tenkai_Size;
+    s[8] = s[9] = s[10] = s[11] = 300;
+    s[12] = s[14] = 500, s[13] = 300;
+    s[16] = 100, s[17] = 50, s[18] = 50, s[19] = 100;
+    s[31] = s[32] = 100;
+    s[38] = s[39] = 90;
+    Sizes_M();
+  }
+  // ﾊﾘﾏｷ_R with S-bends on both sides: offsets 300 over runs of 400 (415 less the joint's 15), radii 100.
+  // tan(θ/2) = 300 / 400 gives θ = 73.740°, sin θ = 0.96, cos θ = 0.28; the outer radius (400 - 96) / 0.96 =
+  // 316.667 travels (228, 304), the inner one of 100 travels (72, 96).
+  static void Curve_Item(double middle = 500) {
+    Base("ﾊﾘﾏｷ_R");
+    auto& s = Tenkai_Size;
+    s[8] = s[9] = s[10] = s[11] = 300;
+    s[12] = s[14] = 415, s[13] = middle;
+    s[16] = s[17] = s[18] = s[19] = 100;
+    s[38] = s[39] = 45;
+    TyokuSun_W1 = TyokuSun_W2 = 15;
+    Sizes_M();
+  }
+  // The same with side 1 square (angle 90), its wrap-plate bend sharp (R2 0) and R1 40: half offset (300 -
+  // 200) / 2 = 50, straights 115 - 15 = 100 and 100, outer radii min(200, 200) + 40 = 240 and min(500, 400 -
+  // 100 - 100) = 200; clearances G1 60, G2 10, G3 50, G4 100, G5 60, G6 10, G7 50, G8 100.
+  static void Square_Item() {
+    Curve_Item();
+    auto& s = Tenkai_Size;
+    s[38] = 90;
+    s[16] = 40, s[17] = 0;
+    s[20] = s[21] = 500;
+    s[31] = 115, s[32] = 100;
+    Sizes_M();
+  }
+
+  // The driver into a fresh part: two wrap plates and two side plates, each a closed contour and each with
+  // its groups; the wrap plates measured as a shop would.
+  void Develop(const std::string& picture = "", double shrink = 1) {
+    Part_Next();
+    int16_t flag = 0;
+    Tenkai_Hari(flag);
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), 4);
+    EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], 254);
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), 4);
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), 4);
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), 4);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    int contours = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] != 99 || s[i + 1] != 4) continue;
+      ++contours;
+      SCOPED_TRACE(contours);
+      const Contour_Walk w = Walk_Contour(s, i + 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.005);
+    }
+    EXPECT_EQ(contours, 4);
+    kei_ = Stream(Kei_List, Kei_Cnt);
+    rib_ = Stream(Rib_List, Rib_Cnt);
+    ori_ = Stream(Ori_List, Ori_Cnt);
+    area_ = {Plate_Area(1), Plate_Area(2)};
+    Shop_Checks();
+    if (!picture.empty()) {
+      Part_Close();
+      View_Scale = shrink * Preview_Scale(Tenkai_Size[0] + Tenkai_Size[8] + Tenkai_Size[10],
+                                          Tenkai_Size[12] + Tenkai_Size[13] + Tenkai_Size[14]);
+      Png(1, picture);
+    }
+  }
+
+  // Group g (1-based) of a list up to and with its end mark.
+  static std::vector<double> Group(const std::vector<double>& list, int g, double end) {
+    int n = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (list[i] != end) continue;
+      if (n == g) return {list.begin() + static_cast<long>(start), list.begin() + static_cast<long>(i) + 1};
+      ++n;
+      start = i + 1;
+    }
+    return {};
+  }
+
+  static double Table_Sum(int side, int line, int count) {
+    double sum = 0;
+    for (int k = 1; k <= count; ++k) sum += Hari_EdgeTbl[side][line][k].length;
+    return sum;
+  }
+
+  // Both wrap plates: the area stored is the walk's with the end boxes; each side plate's lines run the
+  // length of the wrap-plate line they are seamed to (side plate 1 line 1, side plate 2 line 2); every rib
+  // line runs from one long line of the inner shape to the other.
+  void Shop_Checks() {
+    const Hari_Module& m = Hari_M;
+    for (int p = 1; p <= 2; ++p) {
+      SCOPED_TRACE("wrap plate " + std::to_string(p));
+      const Plate_Walk w = Walk(Group(kei_, p, 254));
+      walk_[p - 1] = w;
+      // The arc segments are booked to 5 decimals of a square metre: four of them 2·10⁻⁵ m² at most.
+      EXPECT_NEAR(area_[p - 1], w.area / 1e6, 2.5e-5);
+      EXPECT_NEAR(w.line1, m.Hari_DevLen1, 0.01);
+      EXPECT_NEAR(w.line2, m.Hari_DevLen2, 0.01);
+      for (int l = 1; l <= 2; ++l) {
+        EXPECT_NEAR(Table_Sum(1, l, m.Hari_PlateOut[2]), w.line1, 0.01);
+        EXPECT_NEAR(Table_Sum(2, l, m.Hari_PlateOut[3]), w.line2, 0.01);
+      }
+      const std::vector<double> r = Group(rib_, p, 253);
+      // The rib lines start after the header 99, 4 and the start point.
+      std::size_t i = 0;
+      while (i + 1 < r.size() && !(r[i] == 99 && r[i + 1] == 4)) ++i;
+      if (i + 3 >= r.size()) continue;
+      Pt pen{r[i + 2], r[i + 3]};
+      int lines = 0;
+      for (i += 4; i + 2 < r.size(); i += 3) {
+        const Pt to{pen.first + r[i + 1], pen.second + r[i + 2]};
+        if (r[i] == 10) {
+          ++lines;
+          const double a1 = Dist_To(w.pts1, pen), a2 = Dist_To(w.pts2, pen);
+          const double b1 = Dist_To(w.pts1, to), b2 = Dist_To(w.pts2, to);
+          EXPECT_LT(std::min(std::max(a1, b2), std::max(a2, b1)), 0.01) << "rib " << lines;
+        }
+        pen = to;
+      }
+      ribs_drawn_[p - 1] = lines;
+    }
+  }
+
+  std::vector<double> kei_, rib_, ori_;
+  std::array<double, 2> area_{};
+  std::array<Plate_Walk, 2> walk_{};
+  std::array<int, 2> ribs_drawn_{};
+};
+
+// ---- The wraps worked by hand.
+
+// ﾊﾘﾏｷ_内角, both sides at 90: line 1 rises the end straight 100 and 300 to a quarter arc of 100, crosses the
+// 200 left of the offset, runs the middle 300 and comes back the same way; 1814.159 long. Line 2 is longer by
+// the drops' radii: 1857.080. The area is the elevation 500,000 mm² less the four rounded corners (R² - πR²/4
+// each), with every arc segment booked by its turn: all four bulge outwards.
+TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
+  Develop("hari_uchi_square");
+  const Hari_Module& m = Hari_M;
+  EXPECT_NEAR(m.Hari_DevLen1, 2 * (600 + 50 * PI) + 300, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen1, 1814.159, 1e-3);
+  EXPECT_NEAR(m.Hari_DevLen2, 1857.080, 1e-3);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(m.Hari_Ang[k], 90);
+
+  const double HS = HazeSiro_S;
+  const std::vector<double> line1 = {99, 4, HS, 0, 1, 0, 100, 1, 0, 300, 3, 100, 100, 100, 0, 1, 200, 0, 1, 0, 300,
+                                     1, -200, 0, 3, -100, 100, 0, 100, 1, 0, 300, 1, 0, 100};
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  ASSERT_GE(kei.size(), line1.size());
+  for (std::size_t i = 0; i < line1.size(); ++i) EXPECT_NEAR(kei[i], line1[i], 0.01) << i;
+
+  // Side plate 1: 757.080 N/V, 300 V/V, 757.080 V/N; side plate 2: 100 N/V, 1657.080 V/V, 100 V/N; line 2
+  // of each the same backwards.
+  ASSERT_EQ(m.Hari_PlateOut[2], 3);
+  ASSERT_EQ(m.Hari_PlateOut[3], 3);
+  struct Row {
+    int side;
+    double len[3];
+  };
+  for (const Row& r : {Row{1, {757.080, 300, 757.080}}, Row{2, {100, 1657.080, 100}}}) {
+    const std::string cuts[3][2] = {{N, V}, {V, V}, {V, N}};
+    for (int k = 1; k <= 3; ++k) {
+      const Hari_EdgeRec& a = Hari_EdgeTbl[r.side][1][k];
+      const Hari_EdgeRec& b = Hari_EdgeTbl[r.side][2][k];
+      EXPECT_NEAR(a.dy, r.len[k - 1], 1e-3);
+      EXPECT_NEAR(b.dy, -r.len[3 - k], 1e-3);
+      EXPECT_EQ(a.Cut_S, cuts[k - 1][0]);
+      EXPECT_EQ(a.Cut_E, cuts[k - 1][1]);
+      EXPECT_EQ(b.Cut_S, cuts[k - 1][0]);
+      EXPECT_EQ(b.Cut_E, cuts[k - 1][1]);
+      EXPECT_EQ(a.Ang_S, 180);
+    }
+    EXPECT_NEAR(Hari_EdgeTbl[r.side][1][3].LengthSum, r.len[0] + r.len[1] + r.len[2], 1e-3);
+  }
+
+  // 0.4875 m² of chords, plus 2 · 0.00285 (R 100) and 2 · 0.00071 (R 50) of segments kept to 5 decimals.
+  const double exact = (500000 - 2 * (10000 - PI * 10000 / 4) - 2 * (2500 - PI * 2500 / 4)) / 1e6;
+  EXPECT_NEAR(exact, 0.494635, 1e-6);
+  EXPECT_NEAR(area_[0], 0.4875 + 2 * 0.00285 + 2 * 0.00071, 1e-9);
+  EXPECT_NEAR(area_[0], exact, 2e-5);
+  EXPECT_EQ(area_[1], area_[0]);
+  // No ribs and no folds on an inner-corner wrap: each plate's groups are empty.
+  for (const std::vector<double>* list : {&rib_, &ori_}) {
+    const std::vector<double> g1 = Group(*list, 1, 253);
+    ASSERT_GE(g1.size(), 2u);
+    EXPECT_EQ(std::vector<double>(g1.end() - 2, g1.end()), (std::vector<double>{99, 253}));
+    EXPECT_EQ(Group(*list, 2, 253), (std::vector<double>{99, 253}));
+  }
+}
+
+// ﾊﾘﾏｷ_内角 with sloped sides: the tangent arcs solved per bend, the plate measured as a shop would.
+TEST_F(Hari_Test, InnerCornerWrapSlopedSidesMeasured) {
+  Tenkai_Size[38] = Tenkai_Size[39] = 45;
+  Develop("hari_uchi_sloped");
+  const Hari_Module& m = Hari_M;
+  // Each tangent leaves its arc along the tangent and reaches the offset at the end of the run.
+  const double a = m.Hari_Ang[1] * PI / 180, R = m.Hari_Rad[1];
+  EXPECT_NEAR(m.Hari_Ofs[1] + m.Hari_Tan[1] * std::sin(a), 300, 1e-6);
+  EXPECT_NEAR(m.Hari_Ofs[2] + m.Hari_Tan[1] * std::cos(a), m.Hari_Run1, 1e-6);
+  EXPECT_NEAR(m.Hari_Ofs[1], R - R * std::cos(a), 1e-9);
+}
+
+// ﾊﾘﾏｷ_R with S-bends on both sides (θ 73.740°, outer radius 316.667 travelling (228, 304), inner 100
+// travelling (72, 96)), joints of 15 at both ends: the inner shape element by element.
+TEST_F(Hari_Test, RadiusedWrapWithSBendsByHand) {
+  Curve_Item();
+  Develop("hari_r_curves");
+  const Hari_Module& m = Hari_M;
+  const double S = 304 / 0.96, th = 2 * (90 - std::atan(4.0 / 3) * 180 / PI), HS = HazeSiro_S;
+  EXPECT_NEAR(m.Hari_Ang[2], th, 1e-9);
+  EXPECT_NEAR(m.Hari_Rad2[2], S, 1e-9);
+  EXPECT_NEAR(m.Hari_Ofs[9], 228, 1e-9);
+  EXPECT_NEAR(m.Hari_Ofs[10], 304, 1e-9);
+  // Each line: four arcs of the same angle, two of 316.667 and two of 100, and the middle 500.
+  const double arcs = 2 * (S + 100) * th * PI / 180;
+  EXPECT_NEAR(m.Hari_DevLen1, arcs + 500, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen2, arcs + 500, 1e-9);
+
+  const double c = S * 0.28;  // the outer arc's centre across, seen from its start at side 2
+  const std::vector<double> expected = {
+      99, 4, HS, 0,
+      3, 228, 304, S, 0,            // outer arc of side 1
+      2, 72, 96, -28, 96,           // inner arc of side 1
+      1, 0, 500,                    // the middle
+      2, -72, 96, -100, 0,          // inner arc of side 2
+      3, -228, 304, c, 304,         // outer arc of side 2
+      1, 200, 0, 20, -200, 0, 1, 0, 15, 1, 200, 0, 1, 0, -15,   // end 2 and its joint box
+      2, 72, -96, 100, 0,           // line 2: inner arc at end 2
+      3, 228, -304, -c, -304,
+      1, 0, -500,
+      3, -228, -304, -S, 0,
+      2, -72, -96, 28, -96,
+      1, -200, 0, 20, 200, 0, 1, 0, -15, 1, -200, 0, 1, 0, 15, 254};
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  ASSERT_EQ(kei.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(kei[i], expected[i], 0.01) << i;
+
+  // All radii above 0: one edge per line on both side plates, uncut ends.
+  EXPECT_EQ(m.Hari_PlateOut[2], 1);
+  EXPECT_EQ(m.Hari_PlateOut[3], 1);
+  EXPECT_EQ(Hari_EdgeTbl[2][1][1].Cut_S, N);
+  EXPECT_EQ(Hari_EdgeTbl[2][1][1].Cut_E, N);
+  // The joint boxes: 15 × 200 at each end.
+  EXPECT_NEAR(area_[0] - walk_[0].area / 1e6, 0, 2.5e-5);
+}
+
+// ﾊﾘﾏｷ_R with a square side 1 whose wrap-plate bend is sharp: line 1 climbs the clearance 60, turns the
+// quarter arc of 240, crosses 60 to the sharp corner and rises 100; line 2 comes down 100, turns the quarter
+// of 200, crosses 60, turns the quarter of 40 and drops 60 to end 1, its last straight seamed at end 1.
+TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
+  Square_Item();
+  Develop("hari_r_square");
+  const Hari_Module& m = Hari_M;
+  EXPECT_EQ(m.Hari_Rad2[2], 240);
+  EXPECT_EQ(m.Hari_Rad2[1], 200);
+  EXPECT_EQ(m.Hari_Rad[1], 40);
+  const std::array<double, 9> gaps = {0, 60, 10, 50, 100, 60, 10, 50, 100};
+  for (int k = 1; k <= 8; ++k) EXPECT_EQ(m.Hari_Gap[k], gaps[k]) << k;
+  EXPECT_NEAR(m.Hari_DevLen1a, 220 + 120 * PI, 1e-9);
+  EXPECT_NEAR(m.Hari_Extra1, 220 + 120 * PI, 1e-9);
+
+  const double S = 304 / 0.96, c = S * 0.28, HS = HazeSiro_S;
+  const std::vector<double> expected = {
+      99, 4, HS, 0,
+      1, 0, 60, 3, 240, 240, 240, 0, 1, 60, 0, 1, 0, 100,   // square side 1
+      1, 0, 500,
+      2, -72, 96, -100, 0, 3, -228, 304, c, 304,           // S-bend of side 2
+      1, 200, 0, 20, -200, 0, 1, 0, 15, 1, 200, 0, 1, 0, -15,
+      2, 72, -96, 100, 0, 3, 228, -304, -c, -304,
+      1, 0, -500,
+      1, 0, -100, 3, -200, -200, -200, 0, 1, -60, 0, 2, -40, -40, 0, -40, 1, 0, -60,
+      1, -200, 0, 20, 200, 0, 1, 0, -15, 1, -200, 0, 1, 0, 15, 254};
+  const std::vector<double> kei = Group(kei_, 1, 254);
+  ASSERT_EQ(kei.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(kei[i], expected[i], 0.01) << i;
+
+  // The sharp bend splits side plate 1 at a V notch: 120π + 220 then the rest of the line.
+  ASSERT_EQ(m.Hari_PlateOut[2], 2);
+  EXPECT_NEAR(Hari_EdgeTbl[1][1][1].dy, 220 + 120 * PI, 1e-9);
+  EXPECT_EQ(Hari_EdgeTbl[1][1][1].Cut_E, V);
+  EXPECT_EQ(Hari_EdgeTbl[1][1][2].Cut_S, V);
+  EXPECT_EQ(Hari_EdgeTbl[1][2][1].Cut_S, N);
+  EXPECT_EQ(Hari_EdgeTbl[1][2][1].Cut_E, V);
+}
+
+// Ribs on a long radiused wrap with end straights of 300 (315 less the joint's 15): T = 300 + 4 · 316.667 ·
+// 1.28700 + 5000 + 300 = 7230.2 gives N = Int(24.1 + 0.9) - 1 = 24, more than the 15 the tables once held,
+// from m = 165.1. The first rib lies on both end-1 straights; on edge B the next step runs the rest of the
+// straight and converts the remainder by zone 1's ratio (the inner arc of 100 to the outer of 316.667); the
+// last rib lies on edge B's end-2 straight, which runs on along +y from the end of its last bend. Every rib
+// line crosses the plate from edge to edge and both side plates carry the ribs at their positions.
+TEST_F(Hari_Test, RibsOfALongWrapEndOnBothEdges) {
+  Curve_Item(5000);
+  auto& s = Tenkai_Size;
+  s[28] = s[29] = 315;
+  s[12] = s[14] = 715;
+  Sizes_M();
+  Rib_Ari = -1;
+  Develop("hari_r_ribs", 0.35);
+  const Hari_Module& m = Hari_M;
+  const double S = 304 / 0.96, th = (2 * (90 - std::atan(4.0 / 3) * 180 / PI)) * PI / 180;
+  const double T = 600 + 4 * S * th + 5000, mid = (T - 23 * 300) / 2;
+  EXPECT_EQ(m.Hari_RibCount, 24);
+  EXPECT_EQ(ribs_drawn_[0], 24);
+  EXPECT_EQ(ribs_drawn_[1], 24);
+  EXPECT_NEAR(m.Hari_RibA[1].Pos, mid, 1e-9);
+  EXPECT_NEAR(m.Hari_RibB[1].Y, mid, 1e-9);
+  EXPECT_EQ(m.Hari_RibB[1].X, 200);
+  const double rest = 300 - mid;
+  EXPECT_NEAR(m.Hari_RibB[2].Step, rest + (300 - rest) * 100 / S, 1e-9);
+  EXPECT_NEAR(m.Hari_RibA[2].Step, 300, 1e-9);
+  const Hari_RibRec& last = m.Hari_RibB[24];
+  EXPECT_NEAR(last.X, 200, 1e-9);
+  EXPECT_NEAR(last.Y, 300 + 400 + 5000 + 400 + last.Off, 1e-9);
+  EXPECT_GT(last.Off, 0);
+  // Side plates: edge 1 along x = 0, edge 2 along x = W1, each rib at its Pos, the slant its pitch.
+  for (int k = 1; k <= 24; ++k) {
+    EXPECT_NEAR(HariRib1_Pt1[k].Y, m.Hari_RibA[k].Pos, 1e-9);
+    EXPECT_EQ(HariRib1_Pt1[k].X, 0);
+    EXPECT_EQ(HariRib1_Pt2[k].X, 400);
+    EXPECT_NEAR(HariRib2_Pt2[k].Y, m.Hari_RibB[k].Pos, 1e-9);
+    EXPECT_EQ(m.Hari_RibE[k].Slant, m.Hari_RibE[k].Pitch);
+  }
+}
+
+// ﾊﾘﾏｷ_R with both sides square, the wrap-plate bends sharp and the drop bends of 40: side 2 mirrors side 1,
+// so both lines run 2 · (220 + 120π) + 500 and the sharp bends split side plate 1 into three edges.
+TEST_F(Hari_Test, RadiusedWrapWithBothSidesSquareMeasured) {
+  Square_Item();
+  auto& s = Tenkai_Size;
+  s[39] = 90;
+  s[18] = 0, s[19] = 40;
+  s[22] = s[23] = 500;
+  s[34] = 115, s[33] = 100;
+  Sizes_M();
+  Develop("hari_r_both_square");
+  const Hari_Module& m = Hari_M;
+  EXPECT_NEAR(m.Hari_DevLen1, 2 * (220 + 120 * PI) + 500, 1e-9);
+  EXPECT_NEAR(m.Hari_DevLen2, 2 * (220 + 120 * PI) + 500, 1e-9);
+  EXPECT_EQ(m.Hari_PlateOut[2], 3);
+  EXPECT_EQ(m.Hari_PlateOut[3], 1);
+}
+
+// ﾊﾘﾏｷ_R with sharp bends at the wrap plates (all radii 0, outer radii the whole runs): tangent bends on
+// both sides, measured as a shop would; the tangent angles are cut down to 3 decimals.
+TEST_F(Hari_Test, RadiusedWrapWithSharpBendsMeasured) {
+  Curve_Item();
+  auto& s = Tenkai_Size;
+  for (std::size_t k = 16; k <= 19; ++k) s[k] = 0;
+  for (std::size_t k = 20; k <= 23; ++k) s[k] = 1000;
+  Sizes_M();
+  Develop("hari_r_sharp");
+  const Hari_Module& m = Hari_M;
+  // The arc of 400 from the start, then the tangent to (300, 400): d = 100, D = √(100² + 400²), tangent 100.
+  const double D = std::hypot(100, 400);
+  const double exact = std::atan2(400, 100) * 180 / PI - std::acos(400 / D) * 180 / PI;
+  EXPECT_EQ(m.Hari_Rad2[2], 400);
+  EXPECT_NEAR(m.Hari_Tan[2], 100, 1e-9);
+  EXPECT_LE(m.Hari_Ang2[2], exact);
+  EXPECT_GT(m.Hari_Ang2[2], exact - 0.001);
+  EXPECT_NEAR(m.Hari_Ang2[2] * 1000, std::round(m.Hari_Ang2[2] * 1000), 1e-6);
+  EXPECT_EQ(m.Hari_PlateOut[2], 3);
+}
+
+// The side-plate edges of side 2 of a ﾊﾘﾏｷ_R on a module set by hand: three edges with the end-1 straight too
+// short for the W seam's ear (the long edge squared there); two edges at a square side 1 whose end straight
+// lies within the joint (the base cut); one edge with a sharp bend at end 1 (the base cut there).
+TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
+  struct Case {
+    const char* name;
+    double r1, r4, e1, g5, s38, s31;
+    int16_t mimi, offW1;
+    std::vector<double> len;
+    std::vector<std::string> cuts1, cuts2;  // start and end cut of each edge, line 1 then line 2
+  };
+  const Case cases[] = {
+      {"three edges", 0, 0, 10, 0, 45, 0, 1, -1, {10, 240, 10}, {N, V, Q, V, V, N}, {N, V, V, Q, V, N}},
+      {"square side 1", 0, 0, 0, 5, 90, 10, 1, 0, {5, 200}, {Q, V, V, Q}, {Q, V, V, Q}},
+      {"one edge", 0, 100, 0, 0, 45, 0, 2, 0, {700}, {G, N}, {N, G}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape("ﾊﾘﾏｷ_R");
+    Hari_Module& m = Hari_M;
+    m = Hari_Module{};
+    Mimi_Set[2] = c.mimi;
+    EndHaze_Off_W = {0, c.offW1, 0};
+    m.Hari_S8 = m.Hari_S9 = 300;
+    m.Hari_S16 = c.r1, m.Hari_S19 = c.r4;
+    m.Hari_S17 = m.Hari_S18 = 100;
+    m.Hari_S38 = c.s38, m.Hari_S39 = 45, m.Hari_S31 = c.s31;
+    m.Hari_SetuAllow1 = 15;
+    m.Hari_EndCut1 = m.Hari_EndCut2 = c.e1;
+    m.Hari_Gap[5] = c.g5;
+    m.Hari_Tan[1] = 20, m.Hari_ArcLen[6] = 30, m.Hari_RunM = 100, m.Hari_ArcLen[7] = 40, m.Hari_Tan[4] = 50;
+    m.Hari_Extra2 = 50, m.Hari_DevLen2 = 700;
+    int16_t n1 = 0, n2 = 0;
+    Hari_EdgeTbl_R(2, n1, n2);
+    ASSERT_EQ(n2, static_cast<int16_t>(c.len.size()));
+    EXPECT_EQ(n1, 0);
+    const std::size_t n = c.len.size();
+    for (std::size_t k = 1; k <= n; ++k) {
+      const Hari_EdgeRec& a = Hari_EdgeTbl[2][1][k];
+      const Hari_EdgeRec& b = Hari_EdgeTbl[2][2][k];
+      EXPECT_NEAR(a.dy, c.len[k - 1], 1e-9) << k;
+      EXPECT_NEAR(b.dy, -c.len[n - k], 1e-9) << k;
+      EXPECT_EQ(a.Cut_S, c.cuts1[2 * k - 2]) << k;
+      EXPECT_EQ(a.Cut_E, c.cuts1[2 * k - 1]) << k;
+      EXPECT_EQ(b.Cut_S, c.cuts2[2 * k - 2]) << k;
+      EXPECT_EQ(b.Cut_E, c.cuts2[2 * k - 1]) << k;
+    }
+  }
+}
+
+// ---- The rib layout on a module set by hand.
+
+// Equal bends on both edges (every arc 50 long) make every ratio 1. T = 15 + 50 + 50 + 100 + 50 + 50 + 15 =
+// 330: one rib at 165, on the middle straight of both edges (x = s10 on edge A, x = s1 + s8 on edge B).
+// Every arc 400 long and no straights: T 1600, five ribs 300 apart from 200 on both edges. An outer first
+// bend of 50 with an inner second one of 25 (r2 = 0.5) and a middle of 200: T 400, m 200 lies beyond the
+// first bend (a3 = 50), so edge A starts at 50 + 150 · 0.5 = 125.
+TEST_F(Hari_Test, RibLayoutByHand) {
+  struct Case {
+    const char* name;
+    double ec, arc, inner2, runM;
+    int n;
+    std::vector<double> a_pos, b_pos;
+  };
+  const Case cases[] = {
+      {"T 330", 15, 50, 50, 100, 1, {165}, {165}},
+      {"equal bends", 0, 400, 400, 0, 5, {200, 500, 800, 1100, 1400}, {200, 500, 800, 1100, 1400}},
+      {"m beyond the first bend", 0, 50, 25, 200, 1, {125}, {200}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Curve_Item();
+    Hari_M = Hari_Module{};
+    Hari_Module& m = Hari_M;
+    m.Hari_EndCut1 = m.Hari_EndCut2 = c.ec;
+    m.Hari_Run1 = m.Hari_Run2 = 400;
+    m.Hari_RunM = c.runM;
+    for (int k = 1; k <= 4; ++k) m.Hari_Rad[k] = m.Hari_Rad2[k] = 100;
+    for (int k = 1; k <= 8; ++k) m.Hari_ArcLen[k] = c.arc;
+    m.Hari_ArcLen[2] = c.inner2;
+    int16_t n = 0;
+    Hari_R_Ribs(n);
+    ASSERT_EQ(n, c.n);
+    for (int i = 1; i <= n; ++i) {
+      EXPECT_NEAR(m.Hari_RibA[i].Pos, c.a_pos[i - 1], 1e-9) << i;
+      EXPECT_NEAR(m.Hari_RibB[i].Pos, c.b_pos[i - 1], 1e-9) << i;
+      EXPECT_NEAR(m.Hari_RibA[i].Step, i == 1 ? c.a_pos[0] : 300, 1e-9);
+    }
+    if (std::string(c.name) == "T 330") {
+      EXPECT_EQ(m.Hari_RibA[1].X, 300);
+      EXPECT_EQ(m.Hari_RibA[1].Y, 15 + 400 + 50);
+      EXPECT_EQ(m.Hari_RibB[1].X, 200 + 300);
+    }
+  }
+  // T 329: no rib.
+  Hari_M.Hari_EndCut1 = Hari_M.Hari_EndCut2 = 14.5;
+  Hari_M.Hari_RunM = 100;
+  Hari_M.Hari_ArcLen.fill(50);
+  int16_t n = 5;
+  Hari_R_Ribs(n);
+  EXPECT_EQ(n, 0);
+}
+
+// ﾊﾘﾏｷ_内角 whose first tangent comes out exactly 0 (offset 100 over a run of 100 with R1 100: the point lies
+// on the arc's circle) develops with R1 85: d = -15, D = √(15² + 100²), tangent √(D² - 85²) = √(10225 - 7225).
+TEST_F(Hari_Test, InnerCornerZeroTangentRetriedWithSmallerRadius) {
+  Hari_Module& m = Hari_M;
+  m.Hari_S10 = 100, m.Hari_S12 = 100, m.Hari_S14 = 500, m.Hari_S11 = 300;
+  m.Hari_S16 = 100, m.Hari_S19 = 100;
+  m.Hari_S38 = m.Hari_S39 = 45;
+  Hari_Geometry_Uchi();
+  EXPECT_EQ(m.Hari_Rad[1], 85);
+  EXPECT_NEAR(m.Hari_Tan[1], std::sqrt(10225.0 - 7225.0), 1e-9);
+  EXPECT_EQ(m.Hari_Rad[4], 100);
+}
+
+// ---- Cut kinds and short ends.
+
+TEST_F(Hari_Test, CutKindsByShapeAndSizes) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double s32, rad2, rad1, s28, f1;
+    int16_t mimi;
+    std::array<std::string, 10> k;  // kinds 1-9 (element 0 unused)
+  };
+  const Case cases[] = {
+      {"R, square side, sharp bend, straight 5", "ﾊﾘﾏｷ_R", 5, 0, 100, 0, 300, 1, {E, N, N, N, N, E, N, N, N, N}},
+      {"R, square side, sharp bend, no straight", "ﾊﾘﾏｷ_R", 0, 0, 100, 0, 300, 1, {E, N, N, N, N, E, G, N, N, N}},
+      {"R, sharp end bend, ears 1", "ﾊﾘﾏｷ_R", 5, 100, 0, 0, 300, 1, {E, Q, N, N, N, E, N, N, N, N}},
+      {"R, sharp end bend, ears 2", "ﾊﾘﾏｷ_R", 5, 100, 0, 0, 300, 2, {E, G, N, N, N, E, N, N, N, N}},
+      {"R, sharp end bend behind a straight", "ﾊﾘﾏｷ_R", 5, 100, 0, 30, 300, 1, {E, G, N, N, N, E, N, N, N, N}},
+      {"R, negative radius stops", "ﾊﾘﾏｷ_R", 5, -1, 100, 0, 300, 1, {E, E, N, N, E, E, E, E, E, E}},
+      {"内角, no drop at end 1", "ﾊﾘﾏｷ_内角", 0, 0, 0, 0, 0, 1, {E, N, N, N, Q, E, G, G, Q, E}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape(c.shape);
+    Hari_Module& m = Hari_M;
+    m = Hari_Module{};
+    m.Hari_S38 = 90, m.Hari_S39 = 45;
+    m.Hari_S32 = c.s32, m.Hari_S33 = 100, m.Hari_S29 = 0, m.Hari_S28 = c.s28;
+    m.Hari_S8 = c.f1, m.Hari_S9 = 300;
+    m.Hari_Rad = {0, c.rad1, c.rad2, 100, 100};
+    m.Hari_Str[2] = 0;
+    Mimi_Set[2] = c.mimi;
+    m.Hari_EdgeCut[10] = "old";
+    Hari_CutKinds();
+    for (int k = 1; k <= 9; ++k) {
+      if (k == 5) continue;
+      EXPECT_EQ(m.Hari_EdgeCut[k], c.k[k]) << "kind " << k;
+    }
+    EXPECT_EQ(m.Hari_CutBase(), c.mimi == 1 ? Q : G);
+    EXPECT_EQ(m.Hari_EdgeCut[10], E);
+  }
+}
+
+// A straight of 9.9 at an end raises the short-end flags, one of 10 does not; with ears set on both seams a
+// close common-plate joint (its straight less than 10 past the flange margin) still raises them, another
+// joint keeps the ear.
+TEST_F(Hari_Test, ShortEndFlags) {
+  struct Case {
+    const char* name;
+    double s31;
+    int16_t mimiS, mimiW;
+    bool tfd;
+    int16_t s, w;
+  };
+  const Case cases[] = {
+      {"9.9, no ears", 9.9, 1, 1, false, -1, -1},
+      {"10, no ears", 10, 1, 1, false, 0, 0},
+      {"9.9, ears, FG", 9.9, 2, 3, false, 0, 0},
+      {"9.9, ears, 共板", 9.9, 2, 2, true, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Uchi_Item();
+    Tenkai_Size[31] = c.s31;
+    Mimi_Set = {0, c.mimiS, c.mimiW};
+    FG_Siro[1].Kouhou = c.tfd ? Word_TFD : "FG";
+    EndHaze_Off_S = {0, 0, 0};
+    EndHaze_Off_W = {0, 0, 0};
+    Part_Next();
+    int16_t flag = 0;
+    Tenkai_Hari(flag);
+    EXPECT_EQ(EndHaze_Off_S[1], c.s);
+    EXPECT_EQ(EndHaze_Off_W[1], c.w);
+    EXPECT_EQ(EndHaze_Off_S[2], 0);
+  }
+}
+
+// ---- Failures and the module's clears.
+
+TEST_F(Hari_Test, BendsThatCannotBeFormedAreDevelopmentErrors) {
+  // Side 1's sharp bend with an outer radius of 310 over a run of 300 (315 less the joint's 15) and an
+  // offset of 300: the point lies inside the arc's circle, √(10² + 300²) < 310, so there is no tangent.
+  Curve_Item();
+  Tenkai_Size[17] = 0;
+  Tenkai_Size[12] = 315;
+  Tenkai_Size[20] = 310;
+  Part_Next();
+  int16_t flag = 0;
+  try {
+    Tenkai_Hari(flag);
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("の1側の"), std::string::npos) << e.what();
+  }
+  // Side 2 of two edges with both end bends sharp while both side angles are not 90 has no layout.
+  Curve_Item();
+  Tenkai_Size[16] = Tenkai_Size[19] = 0;
+  Tenkai_Size[21] = Tenkai_Size[22] = 500;
+  Tenkai_Size[28] = 30;
+  try {
+    Develop();
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Hari_Side2_Sharp_Not90) << e.what();
+  }
+}
+
+// Through the development run: the wrap rows develop one part of four plates; a wrap whose bends cannot be
+// formed stores nothing and leaves the reason.
+TEST_F(Hari_Test, TheRunDevelopsWrapsAndStoresNothingOfAFailedOne) {
+  Tenkai_Call_Item();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  Curve_Item();
+  Tenkai_Size[17] = 0;
+  Tenkai_Size[12] = 315;
+  Tenkai_Size[20] = 310;
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("の1側の"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+  EXPECT_EQ(Item_Zahyou(1, 0), 0);
+}
+
+TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
+  Hari_Module& m = Hari_M;
+  m.Hari_SetuAllow1 = 5, m.Hari_SetuName1 = "FG", m.Hari_SetuNo2 = 2;
+  m.Hari_Gap[16] = 1, m.Hari_Pt[64] = 1, m.Hari_DevLen1b = 1, m.Hari_S10 = 7;
+  for (auto& c : m.Hari_EdgeCut) c = "x";
+  Hari_EdgeTbl[2][2][5] = {1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
+  m.Piece_SetuEnds_Clear2();
+  m.Hari_Work_Clear();
+  m.Edge_CutKind_Clear2();
+  Hari_EdgeTable_Clear();
+  EXPECT_EQ(m.Hari_SetuAllow1, 0);
+  EXPECT_EQ(m.Hari_SetuName1, "");
+  EXPECT_EQ(m.Hari_SetuNo2, 0);
+  EXPECT_EQ(m.Hari_Gap[16], 0);
+  EXPECT_EQ(m.Hari_Pt[64], 0);
+  EXPECT_EQ(m.Hari_DevLen1b, 0);
+  EXPECT_EQ(m.Hari_S10, 7);  // the size copies are overwritten, not cleared
+  for (std::size_t k = 1; k <= 13; ++k) EXPECT_EQ(m.Hari_EdgeCut[k], k == 5 ? "x" : "") << k;
+  const Hari_EdgeRec& r = Hari_EdgeTbl[2][2][5];
+  EXPECT_EQ(r.dx, 0);
+  EXPECT_EQ(r.length, 0);
+  EXPECT_EQ(r.Cut_E, "");
+  EXPECT_EQ(r.LengthSum, 0);
+  EXPECT_EQ(r.EndX, 3);
+  EXPECT_EQ(r.EndY, 4);
+}
+
+}  // namespace
+}  // namespace hari_test
+}  // namespace mrx6

@@ -1,0 +1,443 @@
+#include "mrx6/development/beam_wrap/plate.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/beam_wrap/edges.h"
+#include "mrx6/development/beam_wrap/state.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace hari_plate_detail {
+
+const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
+
+// One element of a long edge: a seam edge (x, y) or an arc to (x, y) about (cx, cy), both relative to its
+// start; the corner angles set before it (also when the element itself is left out), whether it is drawn,
+// and whether it stands next to a connection end that may be too short for a seam.
+struct El {
+  bool arc = false;
+  double x = 0, y = 0, cx = 0, cy = 0;
+  std::string cs, ce;
+  std::string turn;
+  double a1 = 0, a2 = 0;
+  double len = -1;
+  bool angles = false;
+  double ea1 = 180, ea2 = 180;
+  bool drawn = true;
+  int end = 0;
+  bool shape_always = false;
+};
+
+using Line = std::vector<El>;
+
+El Edge(double x, double y, const std::string& cs, const std::string& ce) {
+  El e;
+  e.x = x, e.y = y, e.cs = cs, e.ce = ce;
+  return e;
+}
+El Arc(double cx, double cy, double x, double y, const std::string& cs, const std::string& ce, const char* turn,
+       double a1, double a2) {
+  El e;
+  e.arc = true, e.cx = cx, e.cy = cy, e.x = x, e.y = y, e.cs = cs, e.ce = ce, e.turn = turn, e.a1 = a1, e.a2 = a2;
+  return e;
+}
+El& If(El& e, bool drawn) {
+  e.drawn = drawn;
+  return e;
+}
+El& Ang(El& e, double a, double b) {
+  e.angles = true, e.ea1 = a, e.ea2 = b;
+  return e;
+}
+
+struct Ctx {
+  Hari_Module& m;
+  bool sq1, sq2;
+  std::string cc[5];  // the corner cut at each sharp bend 1-4
+};
+
+// ﾊﾘﾏｷ_R, line 1.
+Line R_Line1(Ctx& c) {
+  Hari_Module& m = c.m;
+  const auto &P = m.Hari_Proj, &O = m.Hari_Ofs, &G = m.Hari_Gap;
+  const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &A = m.Hari_Ang, &A2 = m.Hari_Ang2;
+  const auto& E = m.Hari_EdgeCut;
+  const std::string& N = Hari_Cut_None;
+  const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
+  Line l;
+  El e;
+  if (!c.sq1) {
+    e = Edge(0, EC1, N, N), l.push_back(If(e, EC1 > 0));
+    l.push_back(Arc(P[9], P[10], O[9], O[10], E[2], N, "3", 180, 180 - A2[2]));
+    if (m.Hari_S17 > 0) {
+      l.push_back(Arc(-P[3], P[4], O[3], O[4], N, E[6], "2", 360 - A[2], 360));
+    } else if (m.Hari_S17 == 0) {
+      e = Edge(m.Hari_S10 - O[9], m.Hari_Run1 - O[10], N, E[6]);
+      e.len = m.Hari_Tan[2];
+      l.push_back(Ang(e, 180, 180 - A2[2]));
+    }
+  } else {
+    if (EC1 > 0) {
+      l.push_back(Edge(0, G[1] + EC1, N, N));
+    } else if (G[1] > 0) {
+      l.push_back(Edge(0, G[1], N, N));
+    }
+    l.push_back(Arc(Rad2[2], 0, Rad2[2], Rad2[2], N, N, "3", 180, 90));
+    const double ea = m.Hari_S17 != 0 ? 180 : 90;
+    e = Edge(G[2] > 0 ? G[3] + G[2] : G[3], 0, N, c.cc[2]);
+    l.push_back(Ang(If(e, G[2] > 0 || G[3] > 0), 180, ea));
+    if (m.Hari_S17 > 0) l.push_back(Arc(0, Rad[2], Rad[2], Rad[2], N, N, "2", 270, 360));
+    e = Edge(0, G[4], c.cc[2], N);
+    l.push_back(Ang(If(e, G[4] > 0), ea, 180));
+  }
+  // The middle, corner angles by the sharp bends at its ends.
+  const double mid1 = Rad[2] == 0 && !c.sq1 ? 180 - A2[2] : (c.sq1 && m.Hari_Str[2] == 0 ? 90 : 180);
+  const double mid2 = Rad[3] == 0 && !c.sq2 ? 180 - A2[3] : (c.sq2 && m.Hari_Str[3] == 0 ? 90 : 180);
+  e = Edge(0, m.Hari_RunM, E[6], E[7]);
+  l.push_back(Ang(e, mid1, mid2));
+  if (!c.sq2) {
+    if (m.Hari_S18 > 0) {
+      l.push_back(Arc(-P[5], P[6], -O[5], O[6], E[7], N, "2", 0, A[3]));
+    } else if (m.Hari_S18 == 0) {
+      e = Edge(-(m.Hari_S11 - O[15]), m.Hari_Run2 - O[16], E[7], N);
+      e.len = m.Hari_Tan[3];
+      l.push_back(Ang(e, 180 - Round_Down(A2[3], -3), 180));
+    }
+    l.push_back(Arc(P[15], P[16], -O[15], O[16], N, E[3], "3", A2[3] + 180, 180));
+    e = Edge(0, EC2, N, N), l.push_back(If(e, EC2 > 0));
+  } else {
+    const double ea = m.Hari_S18 != 0 ? 180 : 90;
+    e = Edge(0, G[10], N, c.cc[3]);
+    l.push_back(Ang(If(e, G[10] > 0), 180, ea));
+    if (m.Hari_S18 > 0) l.push_back(Arc(-Rad[3], 0, -Rad[3], Rad[3], N, N, "2", 0, 90));
+    e = Edge(G[9] > 0 ? -(G[12] + G[9]) : -G[12], 0, c.cc[3], N);
+    l.push_back(Ang(If(e, G[9] > 0 || G[12] > 0), ea, ea));
+    l.push_back(Arc(0, Rad2[3], -Rad2[3], Rad2[3], N, E[3], "3", 270, 180));
+    if (G[11] > 0) {
+      l.push_back(Edge(0, G[11] + EC2, N, N));
+    } else if (EC2 > 0) {
+      l.push_back(Edge(0, EC2, N, N));
+    }
+  }
+  return l;
+}
+
+// ﾊﾘﾏｷ_R, line 2 from the end-2 corner.
+Line R_Line2(Ctx& c) {
+  Hari_Module& m = c.m;
+  const auto &P = m.Hari_Proj, &O = m.Hari_Ofs, &G = m.Hari_Gap;
+  const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &A = m.Hari_Ang, &A2 = m.Hari_Ang2;
+  const auto& E = m.Hari_EdgeCut;
+  const std::string& N = Hari_Cut_None;
+  const double EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2, F1 = m.Hari_S8, F2 = m.Hari_S9;
+  Line l;
+  El e;
+  if (!c.sq2) {
+    if (F2 > 0 && EC2 > 0) {
+      e = Edge(0, -EC2, N, c.cc[4]);
+      e.end = 2;
+      l.push_back(m.Hari_S19 == 0 ? Ang(e, 180, 180 - A2[4]) : e);
+    }
+    if (F2 > 0 && m.Hari_S19 > 0) {
+      l.push_back(Arc(P[7], P[8], O[7], -O[8], E[4], N, "2", 180, A[4] + 180));
+    } else if (F2 > 0 && m.Hari_S19 == 0) {
+      e = Edge(m.Hari_S9 - O[13], -(m.Hari_Run2 - O[14]), c.cc[4], N);
+      e.len = m.Hari_Tan[4];
+      l.push_back(Ang(e, 180 - A2[4], 180));
+    }
+    if (F2 > 0) l.push_back(Arc(-P[13], -P[14], O[13], -O[14], N, E[8], "3", A2[4], 0));
+    if (F2 == 0) l.push_back(Edge(0, -(m.Hari_Run2 + EC2), E[4], N));
+  } else {
+    const double ea = m.Hari_S19 != 0 ? 180 : 90;
+    if (EC2 > 0) {
+      e = Edge(0, -(G[13] + EC2), N, c.cc[4]);
+      l.push_back(Ang(e, 180, ea));
+    } else {
+      e = Edge(0, -G[13], N, c.cc[4]);
+      e.end = 2;
+      l.push_back(Ang(If(e, G[13] > 0), 180, ea));
+    }
+    if (Rad[4] > 0) l.push_back(Arc(Rad[4], 0, Rad[4], -Rad[4], N, N, "2", 180, 270));
+    e = Edge(G[14] > 0 ? G[15] + G[14] : G[15], 0, c.cc[4], N);
+    l.push_back(Ang(If(e, G[14] > 0 || G[15] > 0), ea, 180));
+    l.push_back(Arc(0, -Rad2[4], Rad2[4], -Rad2[4], N, N, "3", 90, 0));
+    e = Edge(0, -G[16], N, N), l.push_back(If(e, G[16] > 0));
+  }
+  l.push_back(Edge(0, -m.Hari_RunM, E[8], E[9]));
+  if (!c.sq1) {
+    if (F1 > 0) l.push_back(Arc(-P[11], -P[12], -O[11], -O[12], E[9], N, "3", 360 - A2[1], 360));
+    if (F1 > 0 && m.Hari_S16 > 0) {
+      l.push_back(Arc(P[1], -P[2], -O[1], -O[2], N, E[1], "2", 180 - A[1], 180));
+    } else if (F1 > 0 && m.Hari_S16 == 0) {
+      e = Edge(-(m.Hari_S8 - O[11]), -(m.Hari_Run1 - O[12]), N, c.cc[1]);
+      e.len = m.Hari_Tan[1];
+      l.push_back(Ang(e, 180, 180 - A2[1]));
+    }
+    if (F1 > 0 && EC1 > 0) {
+      e = Edge(0, -EC1, c.cc[1], N);
+      e.end = 1;
+      l.push_back(m.Hari_S16 == 0 ? Ang(e, 180 - A2[1], 180) : e);
+    }
+    if (F1 == 0) l.push_back(Edge(0, -(m.Hari_Run1 + EC1), N, E[1]));
+  } else {
+    e = Edge(0, -G[8], N, N), l.push_back(If(e, G[8] > 0));
+    l.push_back(Arc(-Rad2[1], 0, -Rad2[1], -Rad2[1], N, N, "3", 360, 270));
+    const double ea = m.Hari_S16 != 0 ? 180 : 90;
+    e = Edge(G[7] > 0 ? -(G[6] + G[7]) : -G[6], 0, N, c.cc[1]);
+    l.push_back(Ang(If(e, G[7] > 0 || G[6] > 0), 180, ea));
+    if (Rad[1] > 0) l.push_back(Arc(0, -Rad[1], -Rad[1], -Rad[1], N, N, "2", 90, 180));
+    if (G[5] > 0) {
+      e = Edge(0, -(G[5] + EC1), c.cc[1], N);
+      e.end = 1;
+      l.push_back(Ang(e, ea, 180));
+    } else {
+      e = Edge(0, -EC1, c.cc[1], N);
+      l.push_back(Ang(If(e, EC1 > 0), ea, 180));
+    }
+  }
+  return l;
+}
+
+// ﾊﾘﾏｷ_内角, line 1; at a side whose angle is 90 the tangent runs straight across.
+Line Uchi_Line1(Ctx& c) {
+  Hari_Module& m = c.m;
+  const auto &P = m.Hari_Proj, &O = m.Hari_Ofs;
+  const auto &X = m.Hari_RExtra, &A = m.Hari_Ang;
+  const auto& Str = m.Hari_Str;
+  const auto& E = m.Hari_EdgeCut;
+  const std::string& N = Hari_Cut_None;
+  Line l;
+  El e = Edge(0, Str[1], N, N);
+  e.shape_always = true;
+  l.push_back(Ang(If(e, Str[1] > 0), 180, 180));
+  if (c.sq1 && X[1] > 0) l.push_back(Ang(e = Edge(0, X[1], N, N), 180, 180));
+  l.push_back(Arc(P[1], P[2], O[1], O[2], E[2], N, "3", 180, 180 - A[1]));
+  const double b1 = c.sq1 ? 90 : 180 - A[1], b4 = c.sq2 ? 90 : 180 - A[4];
+  e = Edge(m.Hari_S10 - O[1], c.sq1 ? 0 : m.Hari_Run1 - O[2], N, E[6]);
+  e.len = m.Hari_Tan[1];
+  l.push_back(Ang(e, 180, b1));
+  l.push_back(Ang(e = Edge(0, m.Hari_RunM, E[6], E[7]), b1, b4));
+  e = Edge(-(m.Hari_S11 - O[7]), c.sq2 ? 0 : m.Hari_Run2 - O[8], E[7], N);
+  e.len = m.Hari_Tan[4];
+  l.push_back(Ang(e, b4, 180));
+  l.push_back(Arc(P[7], P[8], -O[7], O[8], N, E[3], "3", A[4] + 180, 180));
+  if (c.sq2 && X[4] > 0) l.push_back(Ang(e = Edge(0, X[4], N, N), 180, 180));
+  if (Str[2] > 0) l.push_back(Ang(e = Edge(0, Str[2], N, N), 180, 180));
+  return l;
+}
+
+// ﾊﾘﾏｷ_内角, line 2 from the end-2 corner.
+Line Uchi_Line2(Ctx& c) {
+  Hari_Module& m = c.m;
+  const auto &P = m.Hari_Proj, &O = m.Hari_Ofs;
+  const auto &X = m.Hari_RExtra, &A = m.Hari_Ang;
+  const auto& Str = m.Hari_Str;
+  const auto& E = m.Hari_EdgeCut;
+  const std::string& N = Hari_Cut_None;
+  const double F1 = m.Hari_S8, F2 = m.Hari_S9;
+  const double b3 = c.sq2 ? 90 : 180 - A[3], b2 = c.sq1 ? 90 : 180 - A[2];
+  Line l;
+  El e;
+  if (F2 > 0 && Str[2] > 0) {
+    e = Edge(0, -Str[2], E[4], E[8]);
+    e.end = 2;
+    l.push_back(Ang(e, 180, b3));
+  }
+  if (F2 > 0) {
+    e = Edge(m.Hari_S9 - O[5], c.sq2 ? 0 : -(m.Hari_Run2 - O[6]), E[8], N);
+    e.len = m.Hari_Tan[3];
+    l.push_back(Ang(e, b3, 180));
+    l.push_back(Arc(-P[5], -P[6], O[5], -O[6], N, N, "3", A[3], 0));
+    if (c.sq2 && X[3] > 0) l.push_back(Ang(e = Edge(0, -X[3], N, N), 180, 180));
+  } else if (F2 == 0) {
+    l.push_back(Edge(0, -(m.Hari_Run2 + Str[2]), E[4], N));
+  }
+  l.push_back(Edge(0, -m.Hari_RunM, N, N));
+  if (F1 > 0) {
+    if (c.sq1 && X[2] > 0) l.push_back(Ang(e = Edge(0, -X[2], N, N), 180, 180));
+    l.push_back(Arc(-P[3], -P[4], -O[3], -O[4], N, N, "3", 360 - A[2], 360));
+    e = Edge(-(m.Hari_S8 - O[3]), c.sq1 ? 0 : -(m.Hari_Run1 - O[4]), N, E[9]);
+    e.len = m.Hari_Tan[2];
+    l.push_back(Ang(e, 180, b2));
+    if (Str[1] > 0) {
+      e = Edge(0, -Str[1], E[9], E[1]);
+      e.end = 1;
+      l.push_back(Ang(e, b2, 180));
+    }
+  } else if (F1 == 0) {
+    l.push_back(Edge(0, -(m.Hari_Run1 + Str[1]), N, E[1]));
+  }
+  return l;
+}
+
+void Outline(const Line& l) {
+  for (const El& e : l) {
+    if (e.angles) Edge_Angle1 = e.ea1, Edge_Angle2 = e.ea2;
+    if (!e.drawn) continue;
+    if (e.arc) {
+      Haze_Arc(e.cx, e.cy, e.x, e.y, e.cs, e.ce, e.turn, e.a1, e.a2);
+      continue;
+    }
+    const double len = e.len >= 0 ? e.len : std::hypot(e.x, e.y);
+    if (e.end != 0) {
+      const int16_t flag = EndHaze_Off_S[static_cast<std::size_t>(e.end)];
+      if (flag == 0) {
+        Haze_Edge(e.x, e.y, e.cs, e.ce, Seam_S, len);
+      } else if (flag == -1) {
+        Outline_Add(e.x, e.y, 0);
+      }
+      continue;
+    }
+    Haze_Edge(e.x, e.y, e.cs, e.ce, Seam_S, len);
+  }
+}
+
+// The inner shape's elements and the area polygon's increments both follow every element drawn, the
+// straights next to short ends included.
+bool Shaped(const El& e) { return e.drawn || e.shape_always; }
+
+void Shape(const Line& l) {
+  for (const El& e : l) {
+    if (!Shaped(e)) continue;
+    if (e.arc) {
+      Arc_Edge(e.cx, e.cy, e.x, e.y, e.turn);
+    } else {
+      Kei_Move(e.x, e.y);
+    }
+  }
+}
+
+void Increments(const Line& l, std::vector<double>& X, std::vector<double>& Y) {
+  for (const El& e : l) {
+    if (!Shaped(e)) continue;
+    X.push_back(e.x);
+    Y.push_back(e.y);
+  }
+}
+
+}  // namespace hari_plate_detail
+
+void Hari_Plate(int16_t side, int16_t ribCount) {
+  using namespace hari_plate_detail;
+  Hari_Module& m = Hari_M;
+  const bool R = Shape_Name == "ﾊﾘﾏｷ_R", Uchi = Shape_Name == "ﾊﾘﾏｷ_内角";
+  Ctx c{m, m.Hari_S38 == 90, m.Hari_S39 == 90, {}};
+  auto& E = m.Hari_EdgeCut;
+  const std::string &N = Hari_Cut_None, &S = Hari_Cut_Slope, &Q = Hari_Cut_Square;
+  const double F1 = m.Hari_S8, F2 = m.Hari_S9, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
+
+  // ---- Set-up.
+  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  const double radii[5] = {0, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
+  for (int k = 1; k <= 4; ++k) c.cc[k] = radii[k] > 0 ? N : (radii[k] == 0 ? S : "");
+  if (Tenkai_Shape == "ﾊﾘﾏｷ_R") {
+    E[3] = N;
+    E[4] = !c.sq2 ? (EC2 == 0 && m.Hari_S19 == 0 && F2 != 0 ? S : N) : (EC2 == 0 && m.Hari_Str[4] == 0 ? S : N);
+    E[1] = !c.sq1 ? (EC1 == 0 && m.Hari_S16 == 0 && F1 != 0 ? S : N) : (EC1 == 0 && m.Hari_Str[1] == 0 ? S : N);
+  } else if (Tenkai_Shape == "ﾊﾘﾏｷ_内角") {
+    E[3] = E[2] = N;
+    E[4] = F2 > 0 && m.Hari_Str[2] == 0 ? m.Hari_CutBase() : N;
+    E[1] = F1 > 0 && m.Hari_Str[1] == 0 ? m.Hari_CutBase() : N;
+  }
+  Edge_Angle1 = Edge_Angle2 = 180;
+
+  // ---- Line 1, the end-2 connection edge, line 2, the end-1 connection edge.
+  Line l1, l2;
+  if (R) l1 = R_Line1(c);
+  if (Uchi) l1 = Uchi_Line1(c);
+  Outline(l1);
+  m.Hari_SetuHaze1 = m.Hari_SetuHaze2 = 0;
+  if (R && m.Hari_Rad[4] == 0 && !c.sq2 && EC2 == 0 && std::trunc(m.Hari_Ang2[4]) != 90) {
+    m.Hari_SetuHaze2 = m.Hari_Ang2[4];
+  }
+  if (EndHaze_Off_S[2] == -1) E[4] = Q;
+  Setu_Edge(90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], m.Hari_S3);
+  Edge_Angle1 = Edge_Angle2 = 180;
+  // Line 2 reads the end-2 cut as the connection edge left it.
+  if (R) l2 = R_Line2(c);
+  if (Uchi) l2 = Uchi_Line2(c);
+  Outline(l2);
+  m.Hari_SetuHaze1 = m.Hari_SetuHaze2 = 0;
+  if (R && m.Hari_Rad[1] == 0 && !c.sq1 && EC1 == 0 && std::trunc(m.Hari_Ang2[1]) != 90) {
+    m.Hari_SetuHaze1 = m.Hari_Ang2[1];
+  }
+  if (Uchi && m.Hari_Str[1] == 0) m.Hari_SetuHaze1 = m.Hari_Ang[2];
+  if (EndHaze_Off_S[1] == -1) E[1] = Q;
+  Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], m.Hari_S1);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  // ---- Inner shape: the outline without allowances, with the joint allowance of each end.
+  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, s1 = m.Hari_S1, s3 = m.Hari_S3;
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_S, 0});
+  Shape(l1);
+  Kei_Move(s3, 0);
+  Kei_Line(-s3, 0);
+  Kei_Move(0, A2);
+  Kei_Move(s3, 0);
+  Kei_Move(0, -A2);
+  Shape(l2);
+  Kei_Move(-s1, 0);
+  Kei_Line(s1, 0);
+  Kei_Move(0, -A1);
+  Kei_Move(-s1, 0);
+  Kei_Move(0, A1);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  // ---- Ribs of a ribbed ﾊﾘﾏｷ_R, drawn in alternate directions; no fold lines.
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99});
+  const bool ribbed = Rib_Ari == -1 && Tenkai_Shape == "ﾊﾘﾏｷ_R" && F1 > 0 && F2 > 0 && !c.sq1 && !c.sq2 &&
+                      !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
+                      !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
+  if (ribbed) {
+    Stream_Put(Rib_List, Rib_Cnt, {99, 4, HazeSiro_S, 0});
+    for (int i = 1; i <= ribCount; ++i) {
+      const Hari_RibRec& a = m.Hari_RibA[static_cast<std::size_t>(i)];
+      const Hari_RibRec& b = m.Hari_RibB[static_cast<std::size_t>(i)];
+      const Hari_RibRec& from = i % 2 == 1 ? a : b;
+      const Hari_RibRec& to = i % 2 == 1 ? b : a;
+      Rib_Move(from.DX, from.DY);
+      Rib_Line(to.X - from.X, to.Y - from.Y);
+    }
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+
+  // ---- Area: the polygon of the chords, the segments of the arcs (added where the arc bulges outwards,
+  // taken off where it bulges inwards) and the joint allowances of both ends.
+  std::vector<double> X{0}, Y{0};
+  Increments(l1, X, Y);
+  X.push_back(s3), Y.push_back(0);
+  Increments(l2, X, Y);
+  X.push_back(-s1), Y.push_back(0);
+  const double P = Polygon_Area(Y, X, static_cast<int16_t>(X.size() - 1)) / 1000000;
+  const auto seg = [&](double r, double a, double dx, double dy, bool square) {
+    if (!(r > 0)) return 0.0;
+    if (square) a = 90, dx = dy = r;
+    return Round_Off(Segment_Area(r, a, dx, dy) / 1000000, -5);
+  };
+  const auto& O = m.Hari_Ofs;
+  const auto &Rad = m.Hari_Rad, &Rad2 = m.Hari_Rad2, &Ang = m.Hari_Ang, &Ang2 = m.Hari_Ang2;
+  // The bends of Hari_Rad turn inwards on ﾊﾘﾏｷ_R (turn "2") and outwards on ﾊﾘﾏｷ_内角 (turn "3").
+  const double inner = Uchi ? 1 : -1;
+  const double segs = inner * (seg(Rad[1], Ang[1], O[1], O[2], c.sq1) + seg(Rad[2], Ang[2], O[3], O[4], c.sq1) +
+                               seg(Rad[3], Ang[3], O[5], O[6], c.sq2) + seg(Rad[4], Ang[4], O[7], O[8], c.sq2)) +
+                      seg(Rad2[2], Ang2[2], O[9], O[10], c.sq1) + seg(Rad2[1], Ang2[1], O[11], O[12], c.sq1) +
+                      seg(Rad2[4], Ang2[4], O[13], O[14], c.sq2) + seg(Rad2[3], Ang2[3], O[15], O[16], c.sq2);
+  const double C = (A2 * s3 + A1 * s1) / 1000000;
+  Plate_Area(side) = P + segs + C;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,251 @@
+#include "mrx6/development/bl_box/bl_box5.h"
+
+#include <cstdint>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/bl_box/common.h"
+#include "mrx6/development/box/plates.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/straight/straight.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+namespace {
+
+void P6_Not_Built() {
+  throw Tenkai_Error(Tenkai_Msg::BL5_Pattern6);
+}
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+
+void Plate_Start() { Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0}); }
+
+// The net outline of a rectangle w across and h up from the plate's start.
+void Kei_Rect(double w, double h) {
+  Kei_Move(0, h);
+  Kei_Move(w, 0);
+  Kei_Move(0, -h);
+  Kei_Move(-w, 0);
+}
+
+// A flat side plate `across` wide and `up` high whose three seamed edges meet the folded plate; the open
+// edge along the bottom leaves the fold allowance f unseamed at both side seams. With `strip` the open
+// edge drops by e first and the strip is appended even when e is 0.
+void Side_Plate(int16_t face, double originX, double across, double up, const std::string& seam, double f, double w,
+                double wOverlap, bool strip, double e) {
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(face, originX, 0, 2, 1, 0);
+  Plate_Start();
+  Haze_EdgeR(0, up, bl_box::Corner, bl_box::Corner, seam, up, f, wOverlap);
+  Edge_Flag = 3072;
+  Haze_EdgeR(across, 0, bl_box::Corner, bl_box::Corner, seam, across, w, w);
+  Edge_Flag = 0;
+  Haze_EdgeR(0, -up, bl_box::Corner, bl_box::Corner, seam, up, wOverlap, f);
+  if (strip) Outline_Add(0, -e, 0);
+  Outline_Add(-across, 0, 3072);
+  if (strip) Outline_Add(0, e, 0);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  bl_box::Kei_Open(0);
+  Kei_Rect(across, up);
+  bl_box::Plate_End_Rib();
+}
+
+}  // namespace
+
+std::function<void()> Tenkai_BL5Box_P6 = P6_Not_Built;
+
+void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double e) {
+  double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
+  if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
+  const double H = Slot(1), L = Slot(12), f = Slot(31), Wc = Slot(65);
+  const double shift = -ItaAtsu_Hosei2;
+
+  // Faces 4, 3, 5 folded across the corrected width; the face lengths stay as entered.
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(4, shift, 0, 2, 1, 0);
+  Kaikou_Outline(3, shift, H, 1, 1, -1);
+  Kaikou_Outline(5, shift, H + L, 1, 2, 0);
+  Plate_Start();
+  Haze_EdgeR(0, H, bl_box::Corner, bl_box::VNotch, seamA, H, f, 0);
+  Haze_Edge(0, L, bl_box::VNotch, bl_box::VNotch, seamA, L);
+  Haze_EdgeR(0, H, bl_box::VNotch, bl_box::Corner, seamA, H, 0, f);
+  Outline_Add(Wc, 0, 3072);
+  Haze_EdgeR(0, -H, bl_box::Corner, bl_box::VNotch, seamA, H, f, 0);
+  Haze_Edge(0, -L, bl_box::VNotch, bl_box::VNotch, seamA, L);
+  Haze_EdgeR(0, -H, bl_box::VNotch, bl_box::Corner, seamA, H, 0, f);
+  Outline_Add(-Wc, 0, 3072);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  bl_box::Kei_Open(0);
+  for (double step : {H, L, H}) Kei_Move(0, step);
+  Kei_Move(Wc, 0);
+  for (double step : {H, L, H}) Kei_Move(0, -step);
+  Kei_Move(-Wc, 0);
+  Kei_Line(0, H);
+  Kei_Move(Wc, 0);
+  Kei_Move(0, L);
+  Kei_Move(-Wc, 0);
+  Kei_Line(0, -(H + L));
+  bl_box::Plate_End_Rib();
+
+  // Faces 1 and 2: the double seam takes the second correction, the single the first.
+  const bool dbl = seamB == bl_box::Body_D;
+  const double K = dbl ? Slot(67) : Slot(66);
+  const double I = dbl ? Slot(69) : Slot(68);
+  for (int16_t face : {1, 2}) Side_Plate(face, 0, I, K, seamB, f, w, wOverlap, true, e);
+}
+
+void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double e) {
+  double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
+  Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
+  const double W = Slot(0), H = Slot(1), L = Slot(12), f = Slot(31);
+  const double shift = -ItaAtsu_Hosei2;
+
+  // Faces 1, 3, 2 folded across the length; the extension strips of faces 1 and 2 lie at its two ends.
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(1, shift, 0, 2, 1, 0);
+  Kaikou_Outline(3, shift, H, 2, 1, 0);
+  Kaikou_Outline(2, shift, W + H, 1, 2, 0);
+  Plate_Start();
+  Haze_EdgeR(0, H, bl_box::Corner, bl_box::VNotch, seamA, H, f, 0);
+  Haze_Edge(0, W, bl_box::VNotch, bl_box::VNotch, seamA, W);
+  Haze_EdgeR(0, H, bl_box::VNotch, bl_box::VNotch, seamA, H, 0, f);
+  Outline_Add(0, e, 0);
+  Outline_Add(L, 0, 3072);
+  Outline_Add(0, -e, 0);
+  Haze_EdgeR(0, -H, bl_box::Corner, bl_box::VNotch, seamA, H, f, 0);
+  Haze_Edge(0, -W, bl_box::VNotch, bl_box::VNotch, seamA, W);
+  Haze_EdgeR(0, -H, bl_box::VNotch, bl_box::VNotch, seamA, H, 0, f);
+  Outline_Add(0, -e, 0);
+  Outline_Add(-L, 0, 3072);
+  Outline_Add(0, e, 0);
+  Edge_Flag = 0;
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  bl_box::Kei_Open(0);
+  for (double step : {H, W, H}) Kei_Move(0, step);
+  Kei_Move(L, 0);
+  for (double step : {H, W, H}) Kei_Move(0, -step);
+  Kei_Move(-L, 0);
+  Kei_Line(0, H);
+  Kei_Move(L, 0);
+  Kei_Line(0, W);
+  Kei_Move(-L, 0);
+  Kei_Line(0, -(W + H));
+  bl_box::Plate_End_Rib();
+
+  for (int16_t face : {4, 5}) Side_Plate(face, shift, W, H, seamB, f, w, wOverlap, false, 0);
+}
+
+void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, double e) {
+  double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
+  if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
+  const double W = Slot(0), L = Slot(12), f = Slot(31);
+  const bool singleA = seamA == bl_box::Body_S;
+  const double S = singleA ? Slot(64) : Slot(65);
+  const double R = singleA ? Slot(68) : Slot(69);
+
+  // The closed face on its own plate, seamed all round.
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(3, 0, 0, 2, 1, 0);
+  Plate_Start();
+  Edge_Flag = 0;
+  Haze_EdgeR(0, S, bl_box::Corner, bl_box::Corner, seamA, S, wOverlap, wOverlap);
+  Edge_Flag = 3072;
+  Haze_EdgeR(R, 0, bl_box::Corner, bl_box::Corner, seamA, R, w, w);
+  Edge_Flag = 0;
+  Haze_EdgeR(0, -S, bl_box::Corner, bl_box::Corner, seamA, S, wOverlap, wOverlap);
+  Edge_Flag = 3072;
+  Haze_EdgeR(-R, 0, bl_box::Corner, bl_box::Corner, seamA, R, w, w);
+  Edge_Flag = 0;
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  bl_box::Kei_Open(0);
+  Kei_Rect(R, S);
+  bl_box::Plate_End_Rib();
+
+  // Faces 4 and 5 (W wide, single corner seams), then 1 and 2 (L wide, double corner seams, with the
+  // extension strip and, when the seam to the closed face is the double one, the unseamed lengths).
+  const double K = seamB == bl_box::Body_S ? Slot(66) : Slot(67);
+  double sw = 0, swOverlap = 0, ss = 0, ssOverlap = 0;
+  if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(sw, swOverlap, ss, ssOverlap);
+  struct Side {
+    int16_t face;
+    double width;
+    const std::string& corner_seam;
+    double strip;
+    double w, wOverlap;
+  };
+  const Side sides[] = {{4, W, bl_box::Body_S, 0, 0, 0}, {5, W, bl_box::Body_S, 0, 0, 0}, {1, L, bl_box::Body_D, e, sw, swOverlap},
+                        {2, L, bl_box::Body_D, e, sw, swOverlap}};
+  for (const Side& p : sides) {
+    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Kaikou_Outline(p.face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
+    Plate_Start();
+    Haze_EdgeR(0, K, bl_box::Corner, bl_box::Corner, p.corner_seam, K, f, p.wOverlap);
+    Edge_Flag = 3072;
+    Haze_EdgeR(p.width, 0, bl_box::Corner, bl_box::Corner, seamB, p.width, p.w, p.w);
+    Edge_Flag = 0;
+    Haze_EdgeR(0, -K, bl_box::Corner, bl_box::Corner, p.corner_seam, K, p.wOverlap, f);
+    if (p.strip > 0) Outline_Add(0, -p.strip, 0);
+    Outline_Add(-p.width, 0, 3072);
+    if (p.strip > 0) Outline_Add(0, p.strip, 0);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+    bl_box::Kei_Open(0);
+    Kei_Rect(p.width, K);
+    bl_box::Plate_End_Rib();
+  }
+}
+
+void Tenkai_BL5Box() {
+  Edge_Angle1 = Edge_Angle2 = 180;
+  const double e = Input_Size[16];
+  Ochi_CutLen_Set();
+  Tenkai_ItemSetup();
+  Making_TyokkanBox(0);
+  const int16_t pattern = BLBox_Itadori;
+  Heibei_BL5Box(pattern);
+  switch (pattern) {
+    case 1:
+      Tenkai_BL5Box_U1(bl_box::Body_S, bl_box::Body_D, e);
+      Ori_Blank_Add(3);
+      break;
+    case 2:
+      Tenkai_BL5Box_U1(bl_box::Body_D, bl_box::Body_S, e);
+      Ori_Blank_Add(3);
+      break;
+    case 3:
+      Tenkai_BL5Box_U2(bl_box::Body_S, bl_box::Body_D, e);
+      Ori_Blank_Add(3);
+      break;
+    case 4:
+      Tenkai_BL5Box_Bara(bl_box::Body_S, bl_box::Body_D, e);
+      Ori_Blank_Add(5);
+      break;
+    case 5:
+      Tenkai_BL5Box_Bara(bl_box::Body_D, bl_box::Body_S, e);
+      Ori_Blank_Add(5);
+      break;
+    case 6:
+      Tenkai_BL5Box_P6();
+      Ori_Blank_Add(0);
+      break;
+    default: break;
+  }
+}
+
+void Register_Tenkai_BL5Box() {
+  Register_Tenkai("Tenkai_BL5Box", [](Tenkai_Args&) { Tenkai_BL5Box(); });
+}
+
+void Reset_Tenkai_BL5Box_State() {
+  Tenkai_BL5Box_P6 = P6_Not_Built;
+}
+
+}  // namespace mrx6

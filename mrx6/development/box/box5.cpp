@@ -1,0 +1,210 @@
+#include "mrx6/development/box/box5.h"
+
+#include <array>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/box/plates.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/straight/straight.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+namespace {
+
+double Slot5(std::size_t slot) { return Tenkai_Size[slot]; }
+
+// The side plates by taking, as the six-face box's with faces 2 and 3 the L sides and 4 and 5 the W
+// sides; the body plates of takings 1 and 2 put their rib section at 0, the others at 1.
+constexpr std::array<Box_Side_Plate, 6> Five_Side_Plates{{
+    {1, {Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 2, true, true), Box_Face(Box_Len::W, 4, false, false), Box_Face(Box_Len::L, 3, false, true)}, 4, false, 0},
+    {2, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 2, true, true), Box_Face(Box_Len::W, 4, false, false), Box_Face(Box_Len::L, 3, true, true),
+         Box_Face(Box_Len::Half_W, 0, false, false)}, 5, true, 0},
+    {3, {Box_Face(Box_Len::W, 5, false, false), Box_Face(Box_Len::L, 2, false, true)}, 2, false, 1},
+    {3, {Box_Face(Box_Len::W, 4, false, false), Box_Face(Box_Len::L, 3, false, true)}, 2, false, 1},
+    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 2, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 1},
+    {4, {Box_Face(Box_Len::Half_W, 0, false, false), Box_Face(Box_Len::L, 3, true, true), Box_Face(Box_Len::Half_W, 0, false, false)}, 3, true, 1},
+}};
+constexpr std::array<Box_Single_Plate, 4> Five_Single_Plates{{
+    {2, Box_Len::L, Box_Join_S, false},
+    {3, Box_Len::L, Box_Join_S, false},
+    {4, Box_Len::W, Box_Join_W, true},
+    {5, Box_Len::W, Box_Join_W, true},
+}};
+
+// Taking 5: faces 4, 1 (the top) and 5 folded from one plate W across, its long sides seamed to the L
+// sides, the open edges of faces 4 and 5 plain; then the L sides 2 and 3 on their own.
+void Five_Folded_Plates(double phi, double X, double Y, double a) {
+  const double W = Slot5(0), Hs = Slot5(3), L = Slot5(13);
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(4, 0, 0, 2, 1, 0);
+  Kaikou_Outline(1, 0, Hs, 2, 1, 0);
+  Kaikou_Outline(5, 0, Hs + L, 1, 2, 0);
+  if (phi > 0) Port_Add(Hosei_H / 2 + X, Hs + Y, phi, phi, "丸");
+  const char* V = Haze_Name == Word_SpotWeld ? "ハゼVノッチカット45度" : Box_V_Cut;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Edge_Flag = 0;
+  Edge_Angle1 = Edge_Angle2 = 180;
+  Haze_EdgeR(0, Hs, Box_Slope_Cut, V, Box_Body_W, Hs, a, 0);
+  Haze_Edge(0, L, V, V, Box_Body_W, L);
+  Haze_EdgeR(0, Hs, V, Box_Slope_Cut, Box_Body_W, Hs, 0, a);
+  Outline_Add(W, 0, 3072);
+  Edge_Angle1 = Edge_Angle2 = 270;
+  Haze_EdgeR(0, -Hs, Box_Slope_Cut, V, Box_Body_W, Hs, a, 0);
+  Haze_Edge(0, -L, V, V, Box_Body_W, L);
+  Haze_EdgeR(0, -Hs, V, Box_Slope_Cut, Box_Body_W, Hs, 0, a);
+  Outline_Add(-W, 0, 3072);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Kei_Move(0, Hs);
+  Kei_Move(0, L);
+  Kei_Move(0, Hs);
+  Kei_Move(W, 0);
+  Kei_Move(0, -Hs);
+  Kei_Move(0, -L);
+  Kei_Move(0, -Hs);
+  Kei_Move(-W, 0);
+  // The two folds across the plate.
+  Kei_Line(0, Hs);
+  Kei_Move(W, 0);
+  Kei_Line(0, L);
+  Kei_Move(-W, 0);
+  Kei_Line(0, -(Hs + L));
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Rib_Line_Tyokkan(0, 0, 1);
+
+  const double H = Slot5(1), Lf = Slot5(12);
+  for (int16_t face : {2, 3}) {
+    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Kaikou_Outline(face, 0, 0, 2, 1, 0);
+    Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+    Edge_Flag = 0;
+    Edge_Angle1 = Edge_Angle2 = 180;
+    Haze_EdgeR(0, H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, a, 0);
+    Edge_Flag = 3072;
+    Haze_Edge(Lf, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, Lf);
+    Edge_Flag = 0;
+    Haze_EdgeR(0, -H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, 0, a);
+    Outline_Add(-Lf, 0, 3072);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Box_Kei_Rectangle(Lf, H);
+    Rib_Line_Tyokkan(0, 0, 1);
+  }
+}
+
+}  // namespace
+
+void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
+                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
+                      std::span<const int16_t> flags, const std::string& join) {
+  const std::size_t n = lengths.size();
+  if (n == 0 || flags.size() != n) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Side_Flags");
+  Ochi_CutLen_Set();
+  double w = 0, wO = 0, s = 0, sO = 0;
+  Box_HazeNuki_Lengths(w, wO, s, sO);
+  if (join == Box_Centre_Join) w = wO = s = sO = 0;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Box_Openings_Put(openings);
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+
+  // Up the open edge: a cut-out of depth a on each side of every fold.
+  Edge_Angle1 = Edge_Angle2 = 180;
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool first = i == 0, last = i + 1 == n;
+    Haze_Edge_5Box(0, lengths[i], first ? 0 : 1, last ? 0 : 1, first ? 0 : a, last ? 0 : a,
+                   first ? 2048 : last ? 1024 : 0, lengths[i]);
+  }
+  Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, a, s);
+  Box_Body_Second_Side(lengths, flags, sO, wO);
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Box_Body_Kei(lengths, H);
+}
+
+void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::string& topSeam,
+                      const std::string& bottomSeam, std::span<const Box_Opening> openings, double a,
+                      std::span<const int16_t> flags) {
+  if (lengths.size() != 1 || flags.size() != 1) throw Tenkai_Error(Tenkai_Msg::Internal, "Box5_Single_Face");
+  const double F = lengths[0];
+  double w = 0, wO = 0, s = 0, sO = 0;
+  Box_HazeNuki_Lengths(w, wO, s, sO);
+  if (topSeam == Box_Join_S) {
+    w = s;
+    wO = sO;
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Box_Openings_Put(openings);
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Edge_Angle1 = Edge_Angle2 = 180;
+  Edge_Flag = 2048;
+  Outline_Add(0, F, 2048);
+  Haze_EdgeR_Box(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, a, w);
+  Edge_Angle1 = Edge_Angle2 = 270;
+  // The overlap-avoiding unseamed part with the ear leaves no room for the notch.
+  const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
+  Box_HazeNuki_Edge(notch, F, Box_Slope_Cut, Box_Slope_Cut, "右", 2048, wO, "ハゼ抜き　全部");
+  Edge_Flag = 2048;
+  Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
+  Edge_Flag = 0;
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Box_Kei_Rectangle(H, F);
+  Rib_Line_Tyokkan(0, 0, 1);
+}
+
+void Tenkai_5Box() {
+  Ochi_CutLen_Set();
+  Tenkai_ItemSetup();
+  Making_TyokkanBox(0);
+  const int16_t kind = Box_Itadori;
+  Heibei_5Box(kind);
+  Ori_Blank_Add(kind == 1 || kind == 2 ? 2 : kind >= 3 && kind <= 5 ? 3 : kind == 6 ? 5 : 1);
+  int16_t E = 0;
+  Box_NukiMimi_Check(E);
+
+  const double H = Slot5(1), a = Slot5(31);
+  const double phi = Slot5(16), X = Slot5(28), Y = Slot5(29);
+  if (kind == 5) {
+    Five_Folded_Plates(phi, X, Y, a);
+    return;
+  }
+  // The top plate W × L as an end plate of the six-face box, with the round top opening; its ribs from
+  // the plate's edge.
+  Box_End_Plate(1, Slot5(0), Slot5(12), 0, phi, X, Y);
+
+  for (const Box_Side_Plate& p : Five_Side_Plates) {
+    if (p.kind != kind) continue;
+    std::vector<double> lengths;
+    std::vector<int16_t> flags;
+    std::vector<Box_Opening> openings;
+    Box_Side_Lists(p, E, lengths, flags, openings);
+    Tenkai_5Box_Body(lengths, H, Box_Join_S, Box_Join_W, openings, a, flags, p.centre ? Box_Centre_Join : Box_Corner_Join);
+    Rib_Line_Tyokkan(0, 0, p.rib_x0);
+  }
+  if (kind == 6) {
+    for (const Box_Single_Plate& p : Five_Single_Plates) {
+      const std::array<double, 1> lengths{Box_Side_Len(p.len)};
+      const std::array<int16_t, 1> flags{static_cast<int16_t>(p.flag ? -1 : 0)};
+      const std::array<Box_Opening, 1> openings{{{p.face, 1, 1, 0, -1}}};
+      Tenkai_5Box_Side(lengths, H, p.seam, p.seam, openings, a, flags);
+    }
+  }
+}
+
+void Register_Tenkai_Box5() {
+  Register_Tenkai("Tenkai_5Box", [](Tenkai_Args&) { Tenkai_5Box(); });
+}
+
+}  // namespace mrx6

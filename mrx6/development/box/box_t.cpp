@@ -1,0 +1,164 @@
+#include "mrx6/development/box/box_t.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/box/box6.h"
+#include "mrx6/development/box/plates.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace {
+
+double& Slot(std::size_t s) { return Tenkai_Size[s]; }
+
+// The slot copies, in the order they are made.
+constexpr std::array<std::array<std::size_t, 2>, 11> T_Slot_Copies{{
+    {54, 31}, {55, 32}, {56, 33}, {58, 8}, {59, 9}, {60, 10}, {61, 11}, {62, 28}, {63, 29}, {13, 12}, {2, 0}}};
+
+// The eight edges of a T end plate, round from the start-side base: the slope cuts sit at the two inner
+// corners where a shoulder meets the stem, the edge mark on the two base sides.
+struct T_Edge {
+  const char* start;
+  const char* end;
+  double flag;
+};
+constexpr std::array<T_Edge, 8> T_Edges{{
+    {Box_Corner_Cut, Box_Corner_Cut, 3072},
+    {Box_Corner_Cut, Box_Slope_Cut, 0},
+    {Box_Slope_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Slope_Cut, 0},
+    {Box_Slope_Cut, Box_Corner_Cut, 0},
+    {Box_Corner_Cut, Box_Corner_Cut, 3072},
+    {Box_Corner_Cut, Box_Corner_Cut, 0},
+}};
+
+// A segment of a body plate: the working slot of its length, the face whose openings it carries (0:
+// none) with the reference pair and turn, and its fall-prevention flag with the ear and without.
+struct T_Segment {
+  std::size_t slot;
+  int16_t face, refX, refY, turn;
+  bool flag_ear, flag_no_ear;
+};
+struct T_Body_Plate {
+  int16_t taking;
+  std::array<T_Segment, 8> segments;
+  std::size_t n;
+};
+constexpr T_Segment T_Seg(std::size_t slot, bool ear, bool no_ear) { return {slot, 0, 0, 0, 0, ear, no_ear}; }
+constexpr T_Segment T_Face(std::size_t slot, int16_t face, int16_t rx, int16_t ry, int16_t turn, bool ear, bool no_ear) {
+  return {slot, face, rx, ry, turn, ear, no_ear};
+}
+// One plate from the far-side shoulder over the stem and down round the base; or the base plate and the
+// stem plate.
+constexpr std::array<T_Body_Plate, 3> T_Bodies{{
+    {1,
+     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
+      T_Seg(56, true, true), T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true),
+      T_Face(62, 3, 2, 1, 0, false, true)},
+     8},
+    {2, {T_Face(63, 4, 1, 2, 0, true, true), T_Face(13, 5, 2, 2, -1, true, true), T_Face(62, 3, 2, 1, 0, false, true)}, 3},
+    {2,
+     {T_Seg(54, false, false), T_Seg(58, false, false), T_Face(55, 6, 2, 2, -1, false, false), T_Seg(59, false, false),
+      T_Seg(56, false, true)},
+     5},
+}};
+
+// The T end plate carrying face i; the far-side values lead on plate 2.
+void T_End_Plate(int16_t i) {
+  const bool first = i == 1;
+  const double a1 = Slot(first ? 29 : 28), b1 = Slot(first ? 33 : 31), c1 = Slot(first ? 9 : 8);
+  const double c2 = Slot(first ? 8 : 9), b2 = Slot(first ? 31 : 33), a2 = Slot(first ? 28 : 29);
+  const double d = Slot(32), L = Slot(12);
+  const std::array<std::array<double, 2>, 8> v{{{0, a1}, {b1, 0}, {0, c1}, {d, 0}, {0, -c2}, {b2, 0}, {0, -a2}, {-L, 0}}};
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Kaikou_Outline(i, -ItaAtsu_Hosei2, 0, 2, 1, 0);
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Edge_Angle1 = Edge_Angle2 = 90;
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const T_Edge& e = T_Edges[k];
+    Edge_Flag = e.flag;
+    Haze_Edge(v[k][0], v[k][1], e.start, e.end, Box_Body_S, std::hypot(v[k][0], v[k][1]));
+    Edge_Flag = 0;
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  for (const auto& s : v) Kei_Move(s[0], s[1]);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+}
+
+// The T closes when the base is as long as the two shoulders and the stem and both sides rise as high.
+void T_Closes_Or_Fail() {
+  const double across = Slot(33) + Slot(32) + Slot(31) - Slot(12);
+  const double up = Slot(29) + Slot(9) - Slot(28) - Slot(8);
+  if (std::fabs(across) > 1e-6 || std::fabs(up) > 1e-6) {
+    throw Tenkai_Error(Tenkai_Msg::T_Outline_Open, Tenkai_Shape, Slot(33) + Slot(32) + Slot(31), Slot(12), Slot(29) + Slot(9), Slot(28) + Slot(8));
+  }
+}
+
+}  // namespace
+
+void HBox_Size_Copy() {
+  if (Tenkai_Shape != "変形ﾎﾞｯｸｽ_T") return;
+  for (const auto& c : T_Slot_Copies) Slot(c[0]) = Slot(c[1]);
+}
+
+void Tenkai_HBox_T() {
+  const int16_t taking = Box_Itadori;
+  // An end plate without its body, or body groups out of step with the plates, cannot be cut.
+  if (taking != 1 && taking != 2) {
+    throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, taking);
+  }
+  Ochi_CutLen_Set();
+  Tenkai_ItemSetup();
+  T_Closes_Or_Fail();
+  Making_TyokkanBox(0);
+  Heibei_HBoxT(taking);
+  int16_t E = 0;
+  Box_NukiMimi_Check(E);
+  HBox_Size_Copy();
+
+  T_End_Plate(1);
+  T_End_Plate(2);
+
+  const double H = Slot(1);
+  for (const T_Body_Plate& p : T_Bodies) {
+    if (p.taking != taking) continue;
+    std::vector<double> lengths;
+    std::vector<int16_t> flags;
+    std::vector<Box_Opening> openings;
+    double at = 0;
+    for (std::size_t k = 0; k < p.n; ++k) {
+      const T_Segment& s = p.segments[k];
+      lengths.push_back(Slot(s.slot));
+      flags.push_back((E == -1 ? s.flag_ear : s.flag_no_ear) ? -1 : 0);
+      if (s.face != 0) openings.push_back({s.face, s.refX, s.refY, at, s.turn});
+      at += Slot(s.slot);
+    }
+    Tenkai_6Box_Body(lengths, H, "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ", "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", openings, 0, flags, "ｺ-ﾅｰ繋ぎ");
+  }
+  const int16_t plates = taking == 1 ? 3 : 4;
+  Ori_Blank_Add(plates);
+  Rib_Blank_Add(plates);
+}
+
+void Register_Tenkai_Box_T() {
+  Register_Tenkai("Tenkai_HBox_T", [](Tenkai_Args&) { Tenkai_HBox_T(); });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,22 @@
+// The deformed T box "変形ﾎﾞｯｸｽ_T": a closed box of height H whose two end plates are T-shaped, a base of
+// length L with a narrower stem standing on it, the shoulders beside the stem at heights that may differ
+// on the two sides. The body runs round the T in one plate or in two (the base plate and the stem plate),
+// always joined at corners.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// Develops the T box into the open part. The body is taken in one or two plates (Box_Itadori 1 or 2)
+// and the T must close (the base as long as the shoulders and the stem, both sides as high); anything
+// else is a development error rather than a box whose plates do not fit.
+void Tenkai_HBox_T();
+
+// The working slots the body plates read: 54 = 31, 55 = 32, 56 = 33, 58 = 8, 59 = 9, 60 = 10, 61 = 11,
+// 62 = 28, 63 = 29, 13 = 12 (L), 2 = 0 (W), for the T box only.
+void HBox_Size_Copy();
+
+// Registers the T box with the development run (core/run.h).
+void Register_Tenkai_Box_T();
+
+}  // namespace mrx6

@@ -1,0 +1,100 @@
+#include "mrx6/development/core/joining_seam.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace {
+
+bool Joining_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+struct Seam_Pair {
+  double S = 0, W = 0;
+};
+
+// Centre when the outer radius is above 0, corner at 0; a negative radius keeps the pair.
+void By_Outer_Radius(Seam_Pair& pair, const Seam_Pair& centre, const Seam_Pair& corner) {
+  const double outer_r = Input_Size[17];
+  if (outer_r > 0) pair = centre;
+  else if (outer_r == 0) pair = corner;
+}
+
+}  // namespace
+
+void TunagiHaze_Set(int16_t target) {
+  const Tuma_Rec& s = Tuma_Set;
+  const Seam_Pair centre{s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
+  const Seam_Pair corner{s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.一般繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
+  const Seam_Pair box_centre{s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
+  const Seam_Pair box_corner{s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
+  const Seam_Pair box5_centre{s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_S, s.Box5面繋ぎﾊｾﾞ_ｾﾝﾀｰ_W};
+  const Seam_Pair box5_corner{s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_S, s.Box5面繋ぎﾊｾﾞ_ｺｰﾅｰ_W};
+  Seam_Pair pair = corner;
+  const std::string& shape = Shape_Name;
+  if (Joining_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
+    if (Tenkai_Setu_Names[2] == Word_Close) pair = corner;
+    else By_Outer_Radius(pair, centre, corner);
+  } else if (Joining_Shape_Among(shape, {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "陣笠_角", "陣笠_丸"})) {
+    pair = centre;
+  } else if (Joining_Shape_Among(shape, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
+    pair = corner;
+  } else if (Joining_Shape_Among(shape, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
+    if (TumaIta_Bunkatu == 2) pair = corner;       // 2角
+    else if (TumaIta_Bunkatu == 3) pair = centre;  // 2中
+  } else if (Joining_Shape_Among(shape, {"２又_R-R", "２又_R-S", "３又"})) {
+    By_Outer_Radius(pair, centre, corner);
+  } else if (shape == "5面ﾎﾞｯｸｽ") {
+    if (Box_Itadori == 2 || Box_Itadori == 4) pair = box5_centre;
+    else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5 || Box_Itadori == 6) pair = box5_corner;
+    else pair = {};
+  } else if (Joining_Shape_Among(shape, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
+    if (Box_Itadori == 2 || Box_Itadori == 4) pair = box_centre;
+    else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5) pair = box_corner;
+    else pair = {};
+  } else if (Joining_Shape_Among(shape, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ",
+                               "BL6面ﾎﾞｯｸｽ分割"})) {
+    pair = box_corner;
+  }
+  TunagiHazeSiro_S = TumaHazeSiro_S = pair.S;
+  TunagiHazeSiro_W = TumaHazeSiro_W = pair.W;
+  if (target == 1) {
+    Purazuma_F->TB_Box_TunagiHaze[0].Text = vb::CStr(pair.S);
+    Purazuma_F->TB_Box_TunagiHaze[1].Text = vb::CStr(pair.W);
+  } else if (target == 2) {
+    Purazuma_F->TB_TunagiH_Siro[0].Text = vb::CStr(pair.S);
+    Purazuma_F->TB_TunagiH_Siro[1].Text = vb::CStr(pair.W);
+  }
+}
+
+void Face_Caption_Set() {
+  std::string suffix;
+  if (Part_Count[1] > 0 &&
+      Joining_Shape_Among(Shape_Name, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S", "３又",
+                             "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ",
+                             "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割", "角度ﾎｯﾊﾟｰ",
+                             "２又_R-C", "２又_S-C", "BL6面ﾎﾞｯｸｽ分離"})) {
+    suffix = "    " + vb::CStr(Tenkai_Bun_No) + Cap_Honme;
+  }
+  if (Hanten_Sentaku == -1) Purazuma_F->L_Mode.Caption = Cap_Ura + suffix;
+  else if (Hanten_Sentaku == 0) Purazuma_F->L_Mode.Caption = Cap_Omote + suffix;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,197 @@
+#include "mrx6/development/core/joint_margins.h"
+
+#include <cstddef>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+std::array<double, 5> Metz_Siro{};
+Naikyou_Rec Naikyou_Work;
+
+namespace {
+
+// Where a joint's margins come from.
+enum class Source { Setu, Angle, Metz, None, In_TFD, In_Bend2 };
+
+struct Joint_Row {
+  const std::string* word;
+  int16_t kind;  // the working joint kind the name sets; -1 leaves it as it is
+  Source source;
+};
+
+// The joint names in the order they are tested. ｸﾞﾙ巻き sets kind 0 and gives no margins; 内共板 and
+// 内ﾋｮｯﾄｺ keep the kind of the end before.
+const Joint_Row kJoints[] = {
+    {&Word_TFD, 1, Source::Setu},       {&Word_TFD_FG, 2, Source::Setu},     {&Word_Don_TFD, 3, Source::Setu},
+    {&Word_KD_TFD, 3, Source::Setu},    {&Word_Free_Seam, 4, Source::Setu},  {&Word_FG, 1, Source::Angle},
+    {&Word_Don_FG, 2, Source::Angle},   {&Word_KD_FG, 2, Source::Angle},     {&Word_Com_FG, 3, Source::Angle},
+    {&Word_In_FG, 4, Source::Angle},    {&Word_In_Bend, 5, Source::Angle},   {&Word_Out_Bend, 6, Source::Angle},
+    {&Word_Close, 0, Source::None},     {&Word_Metz, 7, Source::Metz},       {&Word_Op_TFD, 8, Source::Setu},
+    {&Word_In_S, 6, Source::Setu},      {&Word_In_W, 7, Source::Setu},       {&Word_No_Seam, 5, Source::Setu},
+    {&Word_In_TFD, -1, Source::In_TFD}, {&Word_In_Bend2, -1, Source::In_Bend2},
+};
+
+// A cell of a [material][kind][row][column] joint table; 0 outside the table, as only a damaged settings
+// file can ask for.
+template <class Table>
+double Cell(const Table& table, int m, int k, int row, int column) {
+  if (m < 0 || static_cast<std::size_t>(m) >= table.size()) return 0;
+  const auto& kinds = table[static_cast<std::size_t>(m)];
+  if (k < 0 || static_cast<std::size_t>(k) >= kinds.size()) return 0;
+  if (row < 1 || row > 2 || column < 0 || column > 8) return 0;
+  return kinds[static_cast<std::size_t>(k)][static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+// The angle class of end n from the last two characters of its steel-size combo: 25, 30, 40, 50, 65, 75
+// give 1-6; other text keeps the class of the end before.
+void Angle_Class(int n, int16_t& a) {
+  const std::string tail = vb::Right(Input_F->CB_Kuti[static_cast<int16_t>(3 * n - 2)].Text.get(), 2);
+  if (!vb::IsNumeric(tail)) return;
+  const double size = vb::Val(tail);
+  constexpr double kSizes[] = {25, 30, 40, 50, 65, 75};
+  for (int16_t c = 0; c < 6; ++c) {
+    if (size == kSizes[c]) {
+      a = static_cast<int16_t>(c + 1);
+      return;
+    }
+  }
+}
+
+std::array<double*, 5> Straight_Lengths() {
+  return {nullptr, &TyokuSun_W1, &TyokuSun_W2, &TyokuSun_W3, &TyokuSun_W4};
+}
+
+bool Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+struct Group_Row {
+  int16_t group;
+  std::initializer_list<const char*> shapes;
+};
+
+const Group_Row kGroups[] = {
+    {1, {"ｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直",
+         "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角"}},
+    {2, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"}},
+    {3, {"ﾎｯﾊﾟｰ", "角丸", "ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰR", "ﾎｯﾊﾟｰ2枚取り", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
+         "ﾎｯﾊﾟｰ縦分割", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "勾配_ﾎｯﾊﾟｰ", "角度ﾎｯﾊﾟｰ", "器具短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ",
+         "器具短管ﾌﾚ内ﾋｮｯﾄｺ", "短管_管末勾配", "変形短管", "BL6面ﾎﾞｯｸｽ分離"}},
+    {4, {"可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ",
+         "S管_2分割", "S管_3分割"}},
+    {5, {"S管_", "S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直", "S90"}},
+    {6, {"T管", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ"}},
+    {7, {"ｸﾛｽ管", "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ"}},
+    {8, {"ﾊﾘﾏｷ_R", "ﾊﾘﾏｷ_内角", "ﾊﾘﾏｷ_両角", "U字管", "ﾊﾘﾏｷ_分割"}},
+    {9, {"２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-S", "２又_KR-KR", "２又_R-C", "２又_S-C", "Y管"}},
+    {10, {"３又"}},
+};
+
+}  // namespace
+
+int16_t TyokuSun_Group(const std::string& shape) {
+  for (const Group_Row& row : kGroups)
+    if (Shape_Among(shape, row.shapes)) return row.group;
+  return 0;
+}
+
+void Naikyou_Set_Item() {
+  const int m = Zai_TenkaiID;
+  const int t = ItaAtsu_Code;
+  int16_t kind = 0;   // one working joint kind for the whole item
+  int16_t angle = 0;  // one working angle class likewise
+  for (int n = 1; n <= 4; ++n) {
+    const std::string& name = Tenkai_Setu_Names[static_cast<std::size_t>(n)];
+    if (name.empty()) continue;
+    FG_Siro_Rec& end = FG_Siro[static_cast<std::size_t>(n)];
+    end.Kouhou = name;
+    Source source = Source::None;
+    for (const Joint_Row& row : kJoints) {
+      if (name != *row.word) continue;
+      if (row.kind >= 0) kind = row.kind;
+      source = row.source;
+      break;
+    }
+    switch (source) {
+      case Source::Setu:
+        end.FG_W = Cell(Siro_Setu_Ary, m, kind, 1, t);
+        end.FG_Kaesi = Cell(Siro_Setu_Ary, m, kind, 2, t);
+        break;
+      case Source::Metz:
+        end.FG_W = Cell(Siro_Angle_Ary, m, 7, 1, t);
+        Metz_Siro[static_cast<std::size_t>(n)] = Cell(Siro_Angle_Ary, m, 7, 2, t);
+        end.FG_Kaesi = 0;
+        break;
+      case Source::Angle:
+        Angle_Class(n, angle);
+        end.FG_W = Cell(Siro_Angle_Ary, m, kind, 1, angle);
+        end.FG_Kaesi = Cell(Siro_Angle_Ary, m, kind, 2, angle);
+        break;
+      case Source::None:
+        end.FG_W = end.FG_Kaesi = 0;
+        break;
+      case Source::In_TFD:
+        end.FG_W = Naikyou_Work.FG_Siro;
+        end.FG_Kaesi = Naikyou_Work.Kaesi_Siro;
+        break;
+      case Source::In_Bend2:
+        for (FG_Siro_Rec& e : FG_Siro) e.FG_W = e.FG_Kaesi = 0;
+        break;
+    }
+  }
+  if (Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割") FG_Siro[1].FG_W = 0;
+}
+
+void TyokuSun_Set_Item() {
+  std::array<double, 5> table{};
+  const auto lengths = Straight_Lengths();
+  for (std::size_t n = 1; n <= 4; ++n) {
+    const FG_Siro_Rec& end = FG_Siro[n];
+    const std::string& name = Tenkai_Setu_Names[n];
+    if (name == Word_TFD || name == Word_In_TFD) {
+      const int16_t g = TyokuSun_Group(Shape_Name);
+      const int t = ItaAtsu_Code;
+      table[n] = g > 0 && t >= 0 && t <= 8 ? TyokuSun_Ary[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)] : 0;
+    } else if (name == Word_FG || name == Word_Don_FG || name == Word_TFD_FG || name == Word_In_FG ||
+               name == Word_Com_FG || name == Word_Don_TFD || name == Word_Free_Seam || name == Word_KD_TFD ||
+               name == Word_KD_FG) {
+      table[n] = end.FG_W;
+    } else if (name == Word_Metz) {
+      table[n] = end.FG_W + end.FG_Kaesi;
+    }
+  }
+  for (std::size_t n = 1; n <= 4; ++n)
+    if (*lengths[n] == 0) *lengths[n] = table[n];
+  for (std::size_t n = 1; n <= 4; ++n) *lengths[n] = Max_Of(*lengths[n], FG_Siro[n].FG_W);
+  if (Shape_Among(Shape_Name, {"定尺", "短管", "勾配_短管", "器具短管内ﾋｮｯﾄｺ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"})) {
+    TyokuSun_W1 = 0;
+    TyokuSun_W2 = 0;
+  }
+}
+
+void Naikyou_Pattern_Get_Item() {
+  const int16_t p = SetuKuti.内共板設定;
+  Naikyou_Work = p >= 0 && static_cast<std::size_t>(p) < Naikyou_Ary.size() ? Naikyou_Ary[static_cast<std::size_t>(p)]
+                                                                            : Naikyou_Rec{};
+}
+
+void Reset_Tenkai_Joint_Margins_State() {
+  Metz_Siro = {};
+  Naikyou_Work = {};
+}
+
+}  // namespace mrx6

@@ -1,0 +1,376 @@
+#include "mrx6/development/core/joint_variants.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/core/joint_margins.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/core/connection_cuts.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/settings/joint_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6 {
+namespace {
+
+struct Move {
+  double code, dx, dy;
+  bool operator==(const Move&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Move& m) {
+  return os << "(" << m.code << ", " << m.dx << ", " << m.dy << ")";
+}
+
+// The outline entries appended from index `from` on.
+std::vector<Move> Outline_From(double from) {
+  std::vector<Move> out;
+  for (auto i = static_cast<std::size_t>(from); i + 2 < static_cast<std::size_t>(Outline_Cnt) + 1; i += 3) {
+    out.push_back({Outline_List[i], Outline_List[i + 1], Outline_List[i + 2]});
+  }
+  return out;
+}
+
+double Sum_X(const std::vector<Move>& m) {
+  double s = 0;
+  for (const Move& x : m) s += x.dx;
+  return s;
+}
+double Sum_Y(const std::vector<Move>& m) {
+  double s = 0;
+  for (const Move& x : m) s += x.dy;
+  return s;
+}
+
+// One end of an elbow-like plate: single seam of allowance 8 with a slope cut of 4, flange cut 1, no
+// ears; end 1 with flange margin 15, return margin 5 and a straight length of 30; an edge of 300 whose tab
+// points along +y (angle 90: no turn).
+class Joint_Variants_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Development_State();
+    HazeSiro_S = 8;
+    HazeSiro_W = 10;
+    UchiHazeSiro_W = 6;
+    HazeCut_Table[1].勾配カット_ha1 = 4;
+    HazeCut_Table[2].勾配カット_ha1 = 4;
+    FG_Cut = {0, 1, 1};
+    Mimi_Set = {0, 1, 1};
+    FG_Siro[1].FG_W = 15;
+    FG_Siro[1].FG_Kaesi = 5;
+    TyokuSun_W1 = 30;
+    Tenkai_Shape = "エルボ";
+    Shape_Name = "エルボ";
+    SetuKuti.ﾄﾞﾝ付カット幅 = 10;
+    SetuKuti.ドン付キザミHa = 50;
+    SetuKuti.ドン付キザミHb = 10;
+    SetuKuti.ドン付キザミ最低寸法 = 15;
+    SetuKuti.差込ｶｯﾄ_Ha1 = 3;
+    SetuKuti.差込ｶｯﾄ_Ha2 = 2;
+    SetuKuti.ﾊｾﾞ差ミミフラグ = 1;
+    SetuKuti.接続口カット幅 = 30;
+    KeijoBetu_Set.FG0幅 = 20;
+    KeijoBetu_Set.接合部カットH_0 = 8;
+    Edge_Flag = 1024;
+    Outline_Cnt = 1;
+  }
+  void TearDown() override { Reset_Development_State(); }
+
+  std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
+                         const std::string& cut2 = "カットなし", double length = 300) {
+    Tenkai_Setu_Names[1] = joint;
+    const double from = Outline_Cnt;
+    Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, cut1, cut2, length);
+    return Outline_From(from);
+  }
+};
+
+const std::string None = "カットなし";
+const std::string Port = "接続口ｶｯﾄ";
+const std::string Square = "ハゼ直角カット";
+
+TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
+  struct Case {
+    const char* what;
+    std::string joint, cut1, cut2;
+    std::vector<Move> want;
+  };
+  const std::vector<Case> cases = {
+      // 共板: flange 30 - 15 = 15 below the step over the allowance 8, flange margin + return 20 above.
+      {"共板", "共板", None, None,
+       {{1, 0, 15}, {1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}, {1, 0, -15}}},
+      // FG with a square seam cut at both corners, where the seam strips came back to the plate corners:
+      // out 8 to the seam line, the flange 15, the step back over the allowance, the return 5 on top.
+      {"FG seam cut", "FG", Square, Square,
+       {{1, -8, 0}, {1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 300, 0}, {1, 0, -5}, {1, 8, 0}, {1, 0, -15}, {1, -8, 0}}},
+      // ﾐﾐ付共板: the flange 15 carries ears; the allowance 8 stands beside a straight side of 5 + 15
+      // (the cut line misses the seam slope).
+      {"ﾐﾐ付共板", "ﾐﾐ付共板", None, None, {{1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}}},
+      // 内FG on an elbow: tabs of the last seam's allowance (0 here, not written), the flange 15, the 45
+      // degree return 5 × 5, the run 300 - 2 × 5.
+      {"内FG", "内FG", None, None, {{1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}}},
+      {"内FG port cuts", "内FG", Port, Port, {{1, 5, 5}, {1025, 290, 0}, {1, 5, -5}}},
+      // ﾄﾞﾝ付共板: straight 30, allowance 8, butt cut 10 × return 5, run 300 - 2 × 10.
+      {"ﾄﾞﾝ付共板", "ﾄﾞﾝ付共板", None, None,
+       {{1, 0, 30}, {1, 8, 0}, {1, 10, 5}, {3073, 280, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -30}}},
+      // ﾊｾﾞ抜き: notched by the socket cut sizes 2 and 3, run 300 - 2 × (2 + 3).
+      {"ﾊｾﾞ抜き", "ﾊｾﾞ抜き", None, None,
+       {{1, 8, 0}, {1, 0, 15}, {1, 2, 0}, {1, 3, 5}, {3073, 290, 0}, {1, 3, -5}, {1, 2, 0}, {1, 0, -15}, {1, 8, 0}}},
+      // ﾊｾﾞ抜き with a port cut at the start: its first move becomes (FG0幅 / 2, 接合部カットH_0), the run
+      // gives up FG0幅 / 2 and loses its start mark.
+      {"ﾊｾﾞ抜き port start", "ﾊｾﾞ抜き", Port, None,
+       {{4097, 10, 8}, {1, 2, 0}, {1, 3, 5}, {1025, 280, 0}, {1, 3, -5}, {1, 2, 0}, {1, 0, -15}, {1, 8, 0}}},
+      // 差込S: as ﾊｾﾞ抜き without ears and port cuts.
+      {"差込S", "差込S", None, None,
+       {{1, 8, 0}, {1, 0, 15}, {1, 2, 0}, {1, 3, 5}, {3073, 290, 0}, {1, 3, -5}, {1, 2, 0}, {1, 0, -15}, {1, 8, 0}}},
+      // 差込W: not notched, straight sides of flange + return 20.
+      {"差込W", "差込W", None, None, {{1, 8, 0}, {1, 0, 20}, {3073, 300, 0}, {1, 0, -20}, {1, 8, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Outline_Cnt = 1;
+    const std::vector<Move> got = Edge(c.joint, c.cut1, c.cut2);
+    EXPECT_EQ(got, c.want);
+    // Every tab comes back to the plate, except the seamless port cut, whose diagonal (10, 8) stands in
+    // for the flange 15 as the table has it.
+    if (c.cut1 != Port || c.joint != "ﾊｾﾞ抜き") {
+      EXPECT_EQ(Sum_Y(got), 0);
+    }
+    // Along the edge a tab spans the plate edge and, at each uncut corner, the seam allowance beside it
+    // (the outline meets an uncut corner on the seam line, a cut one at the plate corner), so the plate's
+    // contour closes whichever way its corners are cut. 内FG takes the last seam's allowance, 0 here.
+    const double uncut = (c.cut1 == None ? 8.0 : 0.0) + (c.cut2 == None ? 8.0 : 0.0);
+    EXPECT_EQ(Sum_X(got), 300 + (c.joint == "内FG" ? 0 : uncut));
+  }
+}
+
+// Ears on the seam side (full and half): at a square corner (corner value 0) a seam-cut side cannot take
+// the sloped pattern and stands on its step; both steps of an edge rise as high as they come down, so the
+// tab returns to the plate edge whatever the straight length of the end. The slope cut run 10 over the
+// allowance 8 meets the cut line inside the allowance, and the straight 30 differs from the flange 15:
+// a start step of straight + return would stand 15 above the end step.
+TEST_F(Joint_Variants_Test, EaredSquareCornersComeBackToThePlate) {
+  HazeCut_Table[1].勾配カット_ha1 = 10;
+  SetuKuti.Wハゼミミ長さ_半分 = 6;
+  const std::string Slope = "ハゼ勾配カット";
+  struct Case {
+    int16_t mimi;
+    const char* joint;
+    std::string cut1, cut2;
+  };
+  const Case cases[] = {
+      {2, "FG", Slope, Slope},     {2, "FG", Slope, None},       {2, "FG", None, Slope},
+      {2, "FG", Square, Square},   {3, "FG", Square, Square},    {3, "FG", Slope, None},
+      {2, "ﾐﾐ付共板", Slope, Slope}, {2, "ﾐﾐ付共板", None, Slope},  {2, "共板", Slope, Slope},
+      {3, "共板", Square, None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.joint) + " " + c.cut1 + " " + c.cut2 + " ears " + std::to_string(c.mimi));
+    Mimi_Set[1] = c.mimi;
+    Outline_Cnt = 1;
+    const std::vector<Move> got = Edge(c.joint, c.cut1, c.cut2);
+    EXPECT_EQ(Setu_Mimi, -1);
+    EXPECT_EQ(Sum_Y(got), 0);
+    const double uncut = (c.cut1 == None ? 8.0 : 0.0) + (c.cut2 == None ? 8.0 : 0.0);
+    EXPECT_EQ(Sum_X(got), 300 + uncut);
+  }
+  // The FG step by hand: out to the seam line 8, the flange 15, back over the allowance, the return 5.
+  Mimi_Set[1] = 2;
+  Outline_Cnt = 1;
+  EXPECT_EQ(Edge("FG", Slope, Slope),
+            (std::vector<Move>{{1, -8, 0}, {1, 0, 15}, {1, 8, 0}, {1, 0, 5}, {3073, 300, 0}, {1, 0, -5}, {1, 8, 0},
+                               {1, 0, -15}, {1, -8, 0}}));
+}
+
+TEST_F(Joint_Variants_Test, InnerCommonPlatePatterns) {
+  Naikyou_Work.FG_Siro = 10;
+  Naikyou_Work.Kaesi_Siro = 20;
+  Naikyou_Work.Size1 = 3;
+  Naikyou_Work.Size2 = 4;
+  Naikyou_Work.Size3 = 5;
+  Naikyou_Work.Size4 = 6;
+  // Pattern 1: the return 20 folded through (5, 3), (6, 0), (0, 4) and the rest (9, 13); run 300 - 40.
+  SetuKuti.内共板設定 = 1;
+  std::vector<Move> got = Edge("内共板");
+  EXPECT_EQ(got, (std::vector<Move>{{1, 8, 0}, {1, 0, 30}, {1, 5, 3}, {1, 6, 0}, {1, 0, 4}, {1, 9, 13}, {3073, 260, 0},
+                                    {1, 9, -13}, {1, 0, -4}, {1, 6, 0}, {1, 5, -3}, {1, 0, -30}, {1, 8, 0}}));
+  EXPECT_EQ(Sum_X(got), 316);  // the edge and its two allowances
+  // Pattern 2: steps (3, 0), (0, 6), (4, 0), (0, 5); run 300 - 2 × (4 + 3).
+  SetuKuti.内共板設定 = 2;
+  Outline_Cnt = 1;
+  got = Edge("内共板", None, Port);
+  EXPECT_EQ(got, (std::vector<Move>{{1, 8, 0}, {1, 0, 30}, {1, 3, 0}, {1, 0, 6}, {1, 4, 0}, {1, 0, 5}, {2049, 286, 0},
+                                    {1, 0, -5}, {1, 4, 0}, {1, 0, -6}, {1, 3, 0}, {1, 0, -30}}));
+  // Ears: the slope run 30 - 10 - 4 = 16 over half ears of 7.
+  SetuKuti.内共板設定 = 1;
+  Mimi_Set[1] = 3;
+  SetuKuti.Wハゼミミ長さ_半分 = 7;
+  Outline_Cnt = 1;
+  got = Edge("内共板", Square, Square);
+  EXPECT_EQ((std::vector<Move>(got.begin(), got.begin() + 3)), (std::vector<Move>{{1, -7, 4}, {1, 0, 16}, {1, 7, 0}}));
+  // Any other pattern: no moves, but the strip is still booked.
+  SetuKuti.内共板設定 = 3;
+  Outline_Cnt = 1;
+  Heibei_Open = 0;
+  EXPECT_TRUE(Edge("内共板").empty());
+  EXPECT_GT(Heibei_Setu[Heibei_Index], 0);
+}
+
+TEST_F(Joint_Variants_Test, KdNotchRows) {
+  // L 300: half-run h = 150 - 10 - 25 = 115, 2 whole pitches of 50 and 15 over (not below the least 15):
+  // 7 notch positions, end pieces of 15, 6 V notches 10 wide and 5 deep at the pitch 50.
+  int32_t n = 0;
+  double e = 0;
+  Kizami_Layout(300, n, e);
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(e, 15);
+  std::vector<Move> got = Edge("KD共板");
+  std::vector<Move> want = {{1, 0, 30}, {1, 8, 0}, {1, 10, 5}, {2049, 10, 0}, {1, 5, -5}};
+  for (int j = 2; j <= 6; ++j) {
+    want.push_back({1, 5, 5});
+    want.push_back({1, 40, 0});
+    want.push_back({1, 5, -5});
+  }
+  want.insert(want.end(), {{1, 5, 5}, {1025, 10, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -30}});
+  EXPECT_EQ(got, want);
+  EXPECT_EQ(Sum_X(got), 316);
+  // L 80: h = 5, remainder 5 below 15, so no notch: one run of 80 - 2 × 10.
+  Kizami_Layout(80, n, e);
+  EXPECT_EQ(n, 1);
+  EXPECT_EQ(e, 80);
+  // L 40: the half-run is negative; one straight run of what is left, with both marks.
+  Outline_Cnt = 1;
+  got = Edge("KDFG", None, None, 40);
+  EXPECT_EQ(got, (std::vector<Move>{{1, 0, 30}, {1, 8, 0}, {1, 10, 5}, {3073, 20, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -30}}));
+  EXPECT_EQ(Sum_X(got), 56);
+  Outline_Cnt = 1;
+  got = Edge("KDFG", None, Port, 40);
+  EXPECT_EQ(got[3], (Move{2049, 20, 0}));
+}
+
+TEST_F(Joint_Variants_Test, ButtJointsOnStraightDucts) {
+  // On a straight duct the butt cut is a whole millimetre: 10.5 rounds to even 10.
+  Tenkai_Shape = "定尺";
+  SetuKuti.ﾄﾞﾝ付カット幅 = 10.5;
+  std::vector<Move> got = Edge("ﾄﾞﾝ付FG");
+  EXPECT_EQ(got, (std::vector<Move>{{1, 0, 15}, {1, 8, 0}, {1, 10, 5}, {3073, 280, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -15}}));
+  // Port cuts without a return take the depth of the zero-return V notch.
+  FG_Siro[1].FG_Kaesi = 0;
+  HazeCut_Table[1].Vノッチハゼ0_ha2 = 3;
+  SetuKuti.ﾄﾞﾝ付カット幅 = 10;
+  Outline_Cnt = 1;
+  got = Edge("ﾄﾞﾝ付共板", Port, Port);
+  EXPECT_EQ(got, (std::vector<Move>{{1, 10, 3}, {1025, 280, 0}, {1, 10, -3}}));
+}
+
+TEST_F(Joint_Variants_Test, ButtJointEarsAndHalfEars) {
+  // Ears on a butt joint: flange 15 - 4 = 11 above 10; the ear slopes over the allowance by the slope cut.
+  Mimi_Set[1] = 2;
+  std::vector<Move> got = Edge("ﾄﾞﾝ付共板", Square, Square);
+  EXPECT_EQ(got, (std::vector<Move>{{1, -8, 4}, {1, 0, 11}, {1, 8, 0}, {1, 10, 5}, {3073, 280, 0}, {1, 10, -5},
+                                    {1, 8, 0}, {1, 0, -11}, {1, -8, -4}}));
+  EXPECT_EQ(Sum_X(got), 300);
+  Mimi_Set[1] = 3;
+  SetuKuti.Wハゼミミ長さ_半分 = 6;
+  Outline_Cnt = 1;
+  got = Edge("ﾄﾞﾝ付共板", Square, Square);
+  EXPECT_EQ(got.front(), (Move{1, -6, 4}));
+  EXPECT_EQ(got.back(), (Move{1, -6, -4}));
+  // A corner steeper than 30 degrees takes no ears.
+  Tenkai_Setu_Names[1] = "ﾄﾞﾝ付共板";
+  Outline_Cnt = 1;
+  Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 31, 0, Square, Square, 300);
+  EXPECT_EQ(Setu_Mimi, 0);
+}
+
+TEST_F(Joint_Variants_Test, MetzReturnMovesToItsSetBackForTheRun) {
+  FG_Siro[1].FG_Kaesi = -6;
+  std::vector<Move> got = Edge("ﾒｯﾂ");
+  // The set-back -6 leaves a flange of 15 - 6 = 9 and no return above the step.
+  EXPECT_EQ(got, (std::vector<Move>{{1, 0, 9}, {1, 8, 0}, {3073, 300, 0}, {1, 8, 0}, {1, 0, -9}}));
+  EXPECT_EQ(Metz_Siro[1], -6);
+  EXPECT_EQ(FG_Siro[1].FG_Kaesi, 0);
+}
+
+TEST_F(Joint_Variants_Test, TurningCancellingAndRecords) {
+  // An edge pointing along -x (180): each local move (dx, dy) becomes (-dy, dx).
+  Tenkai_Setu_Names[1] = "FG";
+  Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
+  EXPECT_EQ(Outline_From(1), (std::vector<Move>{{1, 0, -8}, {1, -15, 0}, {1, 0, 8}, {1, -5, 0}, {3073, 0, 300},
+                                                {1, 5, 0}, {1, 0, 8}, {1, 15, 0}, {1, 0, -8}}));
+  // A tab that starts straight back up the last outline move (a seam strip's square drop of 8 to the
+  // plate corner, then the tab standing out 8 to the seam line) removes both in Setu_Edge...
+  Outline_Cnt = 1;
+  Outline_Add(0, 8, 0);
+  Setu_Edge(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300);
+  EXPECT_EQ(Outline_From(1).front(), (Move{1, -15, 0}));
+  // ...and keeps both in Setu_Edge_Uchi.
+  Outline_Cnt = 1;
+  Outline_Add(0, 8, 0);
+  Setu_Edge_Uchi(180, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Square, 300, 0, 0);
+  EXPECT_EQ(Outline_From(1)[1], (Move{1, 0, -8}));
+
+  // End-1 records: one per run of moves; the allowance stays where a corner is not seam-cut.
+  Reset_Development_State();
+  SetUp();
+  Tenkai_Setu_Names[1] = "FG";
+  Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, Square, 300);
+  EXPECT_EQ(Setu_SiroRec_Cnt, 1);
+  Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, Square, Port, 300);
+  EXPECT_EQ(Setu_SiroRec_Cnt, 1);
+  EXPECT_EQ(Setu_SiroRec[1].Start, 0);
+  EXPECT_EQ(Setu_SiroRec[1].End, 8);
+  for (int run = 2; run <= 8; ++run) {
+    Kei_Line(0, 0);
+    Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300);
+    EXPECT_EQ(Setu_SiroRec_Cnt, run);
+  }
+  Kei_Line(0, 0);
+  EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300), Tenkai_Error);
+  EXPECT_THROW(Setu_Edge(90, 5, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300), Tenkai_Error);
+}
+
+TEST_F(Joint_Variants_Test, EdgeSetUpAndFaults) {
+  // Inner seams: the inner allowance at the inner corner, the outer one for the seam itself.
+  Tenkai_Setu_Names[1] = "FG";
+  Setu_Edge_Uchi(90, 1, "ﾊｾﾞﾀﾞﾌﾞﾙ", 0, 0, None, None, 300, -1, 0);
+  EXPECT_EQ(Setu_SiroStart, 6);
+  EXPECT_EQ(Setu_SiroEnd, 10);
+  EXPECT_EQ(Setu_Siro, 10);
+  // An unknown seam text keeps the previous edge's seam values.
+  Setu_Edge(90, 1, "?", 0, 0, None, None, 300);
+  EXPECT_EQ(Setu_Siro, 10);
+  EXPECT_EQ(Setu_HazeNo, 2);
+  // The split hoppers switch the ears off for the rest of the run.
+  Mimi_Set = {0, 2, 3};
+  Tenkai_Shape = "ﾎｯﾊﾟｰﾂﾏ分割";
+  Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 0, 0, None, None, 300);
+  EXPECT_EQ(Mimi_Set[1], 1);
+  EXPECT_EQ(Mimi_Set[2], 1);
+  // A seam-cut corner of 90 degrees cannot be cut.
+  Tenkai_Shape = "エルボ";
+  Tenkai_Setu_Names[1] = "共板";
+  EXPECT_THROW(Setu_Edge(90, 1, "ﾊｾﾞｼﾝｸﾞﾙ", 90, 0, Square, Square, 300), Tenkai_Error);
+}
+
+TEST_F(Joint_Variants_Test, StripAreasAreBooked) {
+  // The strip 300 × return 5 = 0.0015 m²; the ears 15 × 2 × 8 = 0.00024 m² on a 共板 end with ears.
+  Mimi_Set[1] = 2;
+  TyokuSun_W1 = 40;  // flange 40 - 15 = 25 carries ears
+  Edge("共板");
+  EXPECT_NEAR(Heibei_Setu[Heibei_Index], 0.0015, 1e-12);
+  EXPECT_NEAR(Heibei_Haze[Heibei_Index], 0.00024, 1e-12);
+}
+
+}  // namespace
+}  // namespace mrx6

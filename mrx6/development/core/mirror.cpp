@@ -1,0 +1,592 @@
+#include "mrx6/development/core/mirror.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+std::array<Mirror_Rec, Mirror_Pieces + 1> Mirror_List{};
+std::function<void(int16_t, double, double)> Marking_Rotate = [](int16_t, double, double) {};
+
+namespace {
+
+// ---- The decision: which pieces of the current part each cut face mirrors.
+
+// Pieces 1-20 as bits.
+using Piece_Set = uint32_t;
+constexpr Piece_Set Pcs(std::initializer_list<int> pieces) {
+  Piece_Set s = 0;
+  for (int p : pieces) s |= Piece_Set{1} << p;
+  return s;
+}
+constexpr Piece_Set None = 0;
+
+// Shapes whose pieces depend on nothing or only on the direction Muki_LR. For an Always row the 左 pair
+// holds. A direction row mirrors nothing when the direction is neither 左 nor 右.
+enum class Mirror_When { Always, By_Direction };
+struct Mirror_Row {
+  std::string_view shape;
+  Mirror_When when;
+  Piece_Set ura_left, omote_left, ura_right, omote_right;
+};
+
+constexpr Piece_Set P1to6 = Pcs({1, 2, 3, 4, 5, 6});
+
+// clang-format off
+constexpr Mirror_Row Mirror_Table[] = {
+    {"定尺",            Mirror_When::Always, None, P1to6, None, None},
+    {"短管",            Mirror_When::Always, None, P1to6, None, None},
+    {"ﾁｬﾝﾊﾞｰ",          Mirror_When::Always, None, P1to6, None, None},
+    {"6面ﾎﾞｯｸｽ",        Mirror_When::Always, None, P1to6, None, None},
+    {"5面ﾎﾞｯｸｽ",        Mirror_When::Always, None, P1to6, None, None},
+    {"BL5面ﾎﾞｯｸｽ",      Mirror_When::Always, None, P1to6, None, None},
+    {"BL6面ﾎﾞｯｸｽ",      Mirror_When::Always, None, P1to6, None, None},
+    {"変形ﾎﾞｯｸｽ_U",     Mirror_When::Always, None, P1to6, None, None},
+    {"変形ﾎﾞｯｸｽ_T",     Mirror_When::Always, None, P1to6, None, None},
+    {"変形ﾎﾞｯｸｽ_L",     Mirror_When::Always, None, P1to6, None, None},
+    {"閉止板FG",        Mirror_When::Always, None, None, None, None},
+    {"閉止板共板",      Mirror_When::Always, None, None, None, None},
+    {"角丸",            Mirror_When::Always, None, None, None, None},
+    {"切板_丸",         Mirror_When::Always, None, None, None, None},
+    {"切板_角",         Mirror_When::Always, None, None, None, None},
+    {"器具短管",        Mirror_When::Always, None, None, None, None},
+    {"器具短管内ﾋｮｯﾄｺ", Mirror_When::Always, None, None, None, None},
+    {"丸FG",            Mirror_When::Always, None, None, None, None},
+    {"内共板面指定",    Mirror_When::Always, None, Pcs({1, 2, 3, 4}), None, None},
+    {"可変ｴﾙﾎﾞ",        Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"可変ｴﾙﾎﾞ_半径",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"可変ｴﾙﾎﾞ_内",     Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"可変ｴﾙﾎﾞ_芯",     Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"可変ｴﾙﾎﾞ_高さ",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"可変ｴﾙﾎﾞ_対角",   Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"勾配角度ｴﾙﾎﾞ_内", Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"勾配角度ｴﾙﾎﾞ_R",  Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"勾配_ｴﾙﾎﾞ",       Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"勾配ｴﾙﾎﾞ立",      Mirror_When::By_Direction, Pcs({1, 3}), Pcs({2, 4}), Pcs({2, 4}), Pcs({1, 3})},
+    {"広角ｴﾙﾎﾞ",        Mirror_When::By_Direction, Pcs({2}), Pcs({1}), Pcs({1}), Pcs({2})},
+    {"広角内角ｴﾙﾎﾞ",    Mirror_When::By_Direction, Pcs({2}), Pcs({1}), Pcs({1}), Pcs({2})},
+    {"S管_R",           Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"S管_ﾀｲｺ",         Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"S管_内角",        Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"S管_両角",        Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"S管_R_中直",      Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"S90",             Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"勾配_S管_R",      Mirror_When::By_Direction, Pcs({2, 3}), Pcs({1, 4}), Pcs({1, 4}), Pcs({2, 3})},
+    {"ﾊﾘﾏｷ_R",          Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
+    {"ﾊﾘﾏｷ_内角",       Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
+    {"ﾊﾘﾏｷ_両角",       Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
+    {"U字管",           Mirror_When::Always, Pcs({1, 3}), Pcs({2, 4}), None, None},
+    {"勾配_ﾎｯﾊﾟｰ",      Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
+    {"角度ﾎｯﾊﾟｰ",       Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
+    {"ﾎｯﾊﾟｰ天地分割",   Mirror_When::Always, Pcs({1, 2, 6}), Pcs({3, 4, 5}), None, None},
+    {"ﾎｯﾊﾟｰﾂﾏ分割",     Mirror_When::Always, Pcs({1, 5, 6}), Pcs({2, 3, 4}), None, None},
+    {"ﾎｯﾊﾟｰ縦分割",     Mirror_When::Always, Pcs({1, 2, 7, 8}), Pcs({3, 4, 5, 6}), None, None},
+    {"片Rﾊｺﾞｲﾀ",        Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"半円ﾊｺﾞｲﾀ",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"T管両R",          Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"T管Rﾃｰﾊﾟｰ",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"T管ﾃｰﾊﾟｰR",       Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"T管両ﾃｰﾊﾟｰ",      Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ｸﾛｽ管両R",        Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ｸﾛｽ管Rﾃｰﾊﾟｰ",     Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ｸﾛｽ管ﾃｰﾊﾟｰR",     Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ｸﾛｽ管両ﾃｰﾊﾟｰ",    Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"短管_管末勾配",   Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"Y管",             Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ﾌｰﾄﾞR",           Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"ﾌｰﾄﾞ角",          Mirror_When::Always, Pcs({1}), Pcs({2}), None, None},
+    {"器具短管ﾌﾚ",      Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
+    {"器具短管ﾌﾚ内ﾋｮｯﾄｺ", Mirror_When::Always, Pcs({1, 4}), Pcs({2, 3}), None, None},
+    {"ﾄﾞﾚﾝRR",          Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
+    {"ﾄﾞﾚﾝR直",         Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
+    {"ﾄﾞﾚﾝ直直",        Mirror_When::By_Direction, Pcs({1}), Pcs({2}), Pcs({2}), Pcs({1})},
+    {"切板_角角",       Mirror_When::Always, Pcs({1}), None, None, None},
+    {"切板_角直",       Mirror_When::Always, Pcs({1}), None, None, None},
+    {"切板_角R",        Mirror_When::Always, Pcs({1}), None, None, None},
+    {"勾配閉止板_共板", Mirror_When::Always, Pcs({1}), None, None, None},
+    {"勾配閉止板_FG",   Mirror_When::Always, Pcs({1}), None, None, None},
+    {"BL6面ﾎﾞｯｸｽ分割",  Mirror_When::Always, P1to6, None, None, None},
+    {"勾配ﾎﾞｯｸｽ",       Mirror_When::Always, Pcs({2}), Pcs({1, 3, 4, 5, 6}), None, None},
+};
+// clang-format on
+
+// A choice between the two faces.
+struct Face_Pair {
+  Piece_Set ura, omote;
+};
+
+// Pieces of a rule that depends on more than the direction; `found` is false for shapes without one.
+Face_Pair Mirror_Special(const std::string& s, bool& found) {
+  found = true;
+  const bool left = Muki_LR == "左";
+  const bool right = Muki_LR == "右";
+  const int16_t division = Bunkatu_Su[0];
+  const int16_t split = TumaIta_Bunkatu;
+  const int16_t part = Part_Count[1];
+  const bool wrapped = Tenkai_Setu_Names[2] == Word_Close;  // joint 2 is ｸﾞﾙ巻き
+  auto by_side = [&](Face_Pair l, Face_Pair r) { return left ? l : right ? r : Face_Pair{None, None}; };
+
+  if (s == "ｴﾙﾎﾞ" || s == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    if (wrapped) {
+      // The wrap-around closes the far end: the outer pieces follow the split of the end plate.
+      const Piece_Set by_split = split == 1   ? Pcs({2, 3})
+                                 : split == 2 ? Pcs({2, 3, 4})
+                                 : split == 3 ? Pcs({2, 3, 4, 5})
+                                              : Pcs({2});
+      return by_side({Pcs({1}), by_split}, {by_split, Pcs({1})});
+    }
+    if (split == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
+    if (split == 2) return by_side({Pcs({1, 3, 4}), Pcs({2, 5})}, {Pcs({2, 5}), Pcs({1, 3, 4})});
+    return {None, None};
+  }
+  if (s == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" || s == "外ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    if (division == 1) {
+      if (split == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
+      if (split == 2) return by_side({Pcs({1, 3, 4}), Pcs({2, 5})}, {Pcs({2, 5}), Pcs({1, 3, 4})});
+    } else if (division == 2) {
+      if (part == 1) return by_side({Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})});
+      if (part == 2) return by_side({Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})});
+    }
+    return {None, None};
+  }
+  if (s == "ﾎｯﾊﾟｰ") {
+    if (division == 1 || (division == 2 && (part == 1 || part == 2))) return {Pcs({1, 4}), Pcs({2, 3})};
+    return {None, Pcs({2, 3})};
+  }
+  if (s == "ﾎｯﾊﾟｰR") return wrapped ? Face_Pair{Pcs({1}), Pcs({2})} : Face_Pair{Pcs({1, 4}), Pcs({2, 3})};
+  if (s == "ﾊｺﾞｲﾀ") {
+    const Piece_Set omote = split == 1                 ? Pcs({2, 3})
+                            : split == 2 || split == 3 ? Pcs({2, 3, 4})
+                            : split == 4               ? Pcs({2, 3, 4, 5})
+                                                       : None;
+    return {Pcs({1}), omote};
+  }
+  if (s == "消音ｴﾙﾎﾞ内Ｒ" || s == "消音ｴﾙﾎﾞ内角" || s == "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ") {
+    if (division == 1) return by_side({Pcs({1}), Pcs({2})}, {Pcs({2}), Pcs({1})});
+    if (division == 2) {
+      const Piece_Set ura_left = part == 1 ? Pcs({1}) : part == 2 ? Pcs({2}) : None;
+      const Piece_Set ura_right = part == 1 ? Pcs({2}) : part == 2 ? Pcs({1}) : None;
+      return by_side({ura_left, Pcs({2})}, {ura_right, Pcs({1})});
+    }
+    return by_side({None, Pcs({2})}, {None, Pcs({1})});
+  }
+  if (s == "抱きフレ") {
+    if (Muki_Tate != "横") return {None, None};
+    return by_side({Pcs({1, 4}), Pcs({2, 3})}, {Pcs({2, 3}), Pcs({1, 4})});
+  }
+  if (s == "S管_2分割" || s == "S管_3分割") {
+    // Each part of a divided S-pipe turns its own way, by the direction of the division (Muki_LR3).
+    struct Part_Faces {
+      Face_Pair left, right;
+    };
+    static constexpr Part_Faces Two[] = {
+        {{Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})}},
+        {{Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})}},
+    };
+    static constexpr Part_Faces Three[] = {
+        {{Pcs({1, 3}), Pcs({2, 4})}, {Pcs({2, 4}), Pcs({1, 3})}},
+        {{Pcs({1, 4}), Pcs({2, 3})}, {Pcs({1, 4}), Pcs({2, 3})}},
+        {{Pcs({2, 4}), Pcs({1, 3})}, {Pcs({1, 3}), Pcs({2, 4})}},
+    };
+    const int parts = s == "S管_2分割" ? 2 : 3;
+    if (part < 1 || part > parts) return {None, None};
+    const Part_Faces& f = (parts == 2 ? Two : Three)[part - 1];
+    if (Muki_LR3 == "左") return f.left;
+    if (Muki_LR3 == "右") return f.right;
+    return {None, None};
+  }
+  if (s == "変形短管") {
+    const Piece_Set ura = split == 1   ? Pcs({1, 4})
+                          : split == 2 ? Pcs({1, 4, 5})
+                          : split == 3 ? Pcs({1, 4, 5, 6})
+                                       : None;
+    return {ura, Pcs({2, 3})};
+  }
+  if (s == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型") {
+    if (Tenkai_Size[31] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
+    if (Tenkai_Size[31] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
+    return {None, None};
+  }
+  found = false;
+  return {None, None};
+}
+
+Piece_Set Mirror_Choice(bool ura) {
+  const std::string& s = Tenkai_Shape;
+  for (const Mirror_Row& row : Mirror_Table) {
+    if (row.shape != s) continue;
+    if (row.when == Mirror_When::Always || Muki_LR == "左") return ura ? row.ura_left : row.omote_left;
+    if (Muki_LR == "右") return ura ? row.ura_right : row.omote_right;
+    return None;
+  }
+  bool found = false;
+  const Face_Pair pair = Mirror_Special(s, found);
+  return ura ? pair.ura : pair.omote;
+}
+
+void Mirror_Flag(Piece_Set pieces) {
+  Mirror_List = {};
+  for (int k = 1; k <= Mirror_Pieces; ++k) {
+    if (pieces & (Piece_Set{1} << k)) Mirror_List[static_cast<std::size_t>(k)].Mirrored = -1;
+  }
+}
+
+// ---- The mirroring itself.
+
+constexpr int Mirror_Last = static_cast<int>(Tenkai_List_Size) - 1;
+constexpr int Mirror_Ports_Max = 60;
+constexpr std::size_t Reverse_Records_Max = 1000;
+
+bool Is_Mirrored(int k) {
+  if (k < 1 || k > Mirror_Pieces) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Piece " + std::to_string(k));
+  }
+  return Mirror_List[static_cast<std::size_t>(k)].Mirrored != 0;
+}
+
+double Piece_Width(int k) {
+  Is_Mirrored(k);
+  return Mirror_List[static_cast<std::size_t>(k)].Width;
+}
+
+// An entry of `n` values at i must lie inside the list.
+void Entry_Fits(int i, int n) {
+  if (i + n - 1 > Mirror_Last) {
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Mirror_Index " + std::to_string(i));
+  }
+}
+
+double& At(std::span<double> list, int i) {
+  if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Mirror_Index " + std::to_string(i));
+  }
+  return list[static_cast<std::size_t>(i)];
+}
+
+// One past the list's last entry that is not 0. The walks below pass over 0 without a change, so they stop
+// there: a part fills a few hundred of the 5,001 entries, and every part was walked to the end four times.
+int Used_End(const Tenkai_List& L) {
+  int end = Mirror_Last + 1;
+  while (end > 0 && L[static_cast<std::size_t>(end) - 1] == 0) --end;
+  return end;
+}
+
+bool Is_Outline_Line(double c) {
+  return c == 1 || c == 257 || c == 513 || c == 1025 || c == 2049 || c == 3073 || c == 4097;
+}
+
+void Negate(double& v) { v = -v; }
+
+void Mirror_Outline() {
+  Tenkai_List& L = Outline_List;
+  int k = 1;
+  double sx = 0, max_x = 0;
+  int px = 0, p3 = 0, p5 = 0;
+  std::array<int, Mirror_Ports_Max> ports{};
+  int port_cnt = 0;
+  auto note_port = [&](int x_index) {
+    if (port_cnt == Mirror_Ports_Max) {
+      throw Tenkai_Error(Tenkai_Msg::List_Full, "Mirror_Openings 60");
+    }
+    ports[static_cast<std::size_t>(port_cnt++)] = x_index;
+  };
+  // An opening's contour is reversed once the next opening or the plate contour begins; its edge marks
+  // go back to its first and last segment.
+  auto reverse_pending = [&](int i) {
+    Run_Reverse(p5, i - 2, L);
+    double& first = At(L, p5);
+    if (first == 1025 || first == 2049) std::swap(first, At(L, i - 3));
+  };
+  auto run_x = [&](double dx) {
+    sx += dx;
+    if (sx > max_x) max_x = sx;
+  };
+  int i = 0;
+  const int end = Used_End(L);
+  while (i < end) {
+    const double c = L[static_cast<std::size_t>(i)];
+    if (c == 98 || c == 6) {
+      i += 2;
+    } else if (c == 5) {
+      Entry_Fits(i, 3);
+      if (Is_Mirrored(k)) {
+        if (p5 > 0) reverse_pending(i);
+        note_port(i + 1);
+        p5 = i + 3;
+      }
+      i += 3;
+    } else if (c == 8) {
+      Entry_Fits(i, 3);
+      if (Is_Mirrored(k)) {
+        note_port(i + 1);
+        p5 = 0;
+      }
+      i += 3;
+    } else if (c == 4) {
+      Entry_Fits(i, 3);
+      if (Is_Mirrored(k)) {
+        if (p5 > 0) reverse_pending(i);
+        sx = 0;
+        max_x = 0;
+        px = i + 1;
+        p3 = i + 3;
+        p5 = 0;
+      }
+      i += 3;
+    } else if (Is_Outline_Line(c)) {
+      Entry_Fits(i, 3);
+      run_x(L[static_cast<std::size_t>(i) + 1]);
+      if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
+      i += 3;
+    } else if (c == 2 || c == 3) {
+      Entry_Fits(i, 5);
+      run_x(L[static_cast<std::size_t>(i) + 1]);
+      i += 5;
+    } else if (c == 253) {
+      if (px > 0) {
+        for (int n = 0; n < port_cnt; ++n) {
+          double& x = L[static_cast<std::size_t>(ports[static_cast<std::size_t>(n)])];
+          x = max_x - x;
+        }
+        port_cnt = 0;
+        L[static_cast<std::size_t>(px)] = max_x - L[static_cast<std::size_t>(px)];
+        Mirror_List[static_cast<std::size_t>(k)].Width = max_x;
+        Run_Reverse(p3, i - 1, L);
+      }
+      k += 1;
+      px = 0;
+      i += 2;  // the next piece's separator goes with it
+    } else {
+      i += 1;
+    }
+  }
+}
+
+// How far a run of lines and arcs moves the pen, from its first entry up to `end`.
+std::pair<double, double> Run_Sum(int start, int end, std::span<double> list) {
+  double x = 0, y = 0;
+  int p = start;
+  while (p < end) {
+    const double c = At(list, p);
+    if (c == 2 || c == 3) {
+      x += At(list, p + 1);
+      y += At(list, p + 2);
+      p += 5;
+    } else if (c == 6) {
+      p += 2;
+    } else {
+      x += At(list, p + 1);
+      y += At(list, p + 2);
+      p += 3;
+    }
+  }
+  return {x, y};
+}
+
+// Returns the number of pieces' start entries met, which the marking pass walks.
+int Mirror_Kei() {
+  Tenkai_List& L = Kei_List;
+  int k = 1;
+  int px = 0, p3 = 0, starts = 0;
+  int i = 0;
+  const int end = Used_End(L);
+  while (i < end) {
+    const double c = L[static_cast<std::size_t>(i)];
+    if (c == 4) {
+      Entry_Fits(i, 3);
+      starts += 1;
+      if (Is_Mirrored(k)) {
+        px = i + 1;
+        p3 = i + 3;
+      }
+      i += 3;
+    } else if (c == 1 || c == 20) {
+      Entry_Fits(i, 3);
+      if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
+      i += 3;
+    } else if (c == 2 || c == 3) {
+      i += 5;
+    } else if (c == 254) {
+      if (px > 0) {
+        // Walked backwards, the lines must start where they used to end: an inner shape is an open path
+        // (corner lines, marks), and starting the reversed path at the old start would draw it beside the
+        // piece. For a path that returns to its start this is the old start placed across the width.
+        const double x0 = L[static_cast<std::size_t>(px)];
+        const double y0 = L[static_cast<std::size_t>(px) + 1];
+        Run_Reverse(p3, i - 1, L);
+        const auto [dx, dy] = Run_Sum(p3, i - 1, L);
+        L[static_cast<std::size_t>(px)] = Piece_Width(k) - x0 - dx;
+        L[static_cast<std::size_t>(px) + 1] = y0 - dy;
+      }
+      k += 1;
+      px = 0;
+      i += 2;
+    } else {
+      i += 1;  // 99 and anything unknown
+    }
+  }
+  return starts;
+}
+
+// Fold and rib lines are mirrored in x, their piece starts placed across the piece width; they are not
+// reversed (a fold has no cutting direction).
+void Mirror_Lines(Tenkai_List& L, std::initializer_list<double> line_codes) {
+  int k = 1;
+  int px = 0;
+  int i = 0;
+  auto is_line = [&](double c) {
+    for (double code : line_codes) {
+      if (c == code) return true;
+    }
+    return false;
+  };
+  const int end = Used_End(L);
+  while (i < end) {
+    const double c = L[static_cast<std::size_t>(i)];
+    if (c == 98) {
+      i += 2;
+    } else if (c == 99) {
+      i += 1;
+      if (i <= Mirror_Last && L[static_cast<std::size_t>(i)] == 99) i += 1;
+      if (i <= Mirror_Last && Is_Mirrored(k) && L[static_cast<std::size_t>(i)] != 253) {
+        Entry_Fits(i, 3);
+        px = i + 1;
+        i += 3;
+      } else {
+        px = 0;
+      }
+    } else if (is_line(c)) {
+      Entry_Fits(i, 3);
+      if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
+      i += 3;
+    } else if (c == 253) {
+      if (px > 0) L[static_cast<std::size_t>(px)] = Piece_Width(k) - L[static_cast<std::size_t>(px)];
+      k += 1;
+      px = 0;
+      i += 1;
+    } else {
+      i += 1;
+    }
+  }
+}
+
+bool Is_Reversible_Line(double c) {
+  return c == 1 || c == 1025 || c == 2049 || c == 3073 || c == 4097 || c == 257 || c == 513 || c == 10 ||
+         c == 20 || c == 30;
+}
+
+// Walking a run backwards turns its first segment into its last: the marks that say "first" and "last"
+// change places.
+double Reversed_Code(double c) {
+  if (c == 1025) return 2049;
+  if (c == 2049) return 1025;
+  if (c == 257) return 513;
+  if (c == 513) return 257;
+  return c;
+}
+
+// A whole-number index from a Double position.
+int Run_Index(double v) {
+  if (!(v >= 0) || v != std::floor(v) || v > Mirror_Last + 1) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Reverse_Position " + vb::CStr(v));
+  }
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+void Mirror_Set() {
+  if (Hanten_Sentaku == -1) {
+    Mirror_Set_Ura();
+  } else if (Hanten_Sentaku == 0) {
+    Mirror_Set_Omote();
+  }
+}
+
+void Mirror_Set_Ura() { Mirror_Flag(Mirror_Choice(true)); }
+void Mirror_Set_Omote() { Mirror_Flag(Mirror_Choice(false)); }
+
+void Part_Mirror() {
+  Mirror_Outline();
+  const int starts = Mirror_Kei();
+  Mirror_Lines(Ori_List, {4, 10, 20, 30});
+  Mirror_Lines(Rib_List, {4, 10});
+  for (int k = 1; k <= starts; ++k) {
+    if (Is_Mirrored(k)) Marking_Rotate(static_cast<int16_t>(k), Piece_Width(k), 0);
+  }
+  Kei_Cnt = 0;
+  Rib_Cnt = 0;
+  Ori_Cnt = 0;
+}
+
+void Run_Reverse(double start, double end, std::span<double> list) {
+  struct Rec {
+    int n;  // values of the entry, code included
+    std::array<double, 5> v;
+  };
+  std::array<Rec, Reverse_Records_Max> recs;
+  std::size_t cnt = 0;
+  const int first = Run_Index(start);
+  const int stop = Run_Index(end);
+  int p = first;
+  while (p < stop) {
+    if (cnt == Reverse_Records_Max) throw Tenkai_Error(Tenkai_Msg::List_Full, "Reverse_Records 1000");
+    const double c = At(list, p);
+    Rec& r = recs[cnt++];
+    if (Is_Reversible_Line(c)) {
+      r = {3, {Reversed_Code(c), At(list, p + 1), At(list, p + 2), 0, 0}};
+    } else if (c == 2 || c == 3) {
+      r = {5, {c, At(list, p + 1), At(list, p + 2), At(list, p + 3), At(list, p + 4)}};
+    } else if (c == 6) {
+      r = {2, {6, At(list, p + 1) + 0.0000001, 0, 0, 0}};
+    } else {
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Reverse_Code " + vb::CStr(c) + "/" + std::to_string(p));
+    }
+    p += r.n;
+  }
+  int w = first;
+  while (cnt > 0) {
+    const Rec& r = recs[--cnt];
+    const double c = r.v[0];
+    if (r.n == 3) {
+      At(list, w) = c;
+      At(list, w + 1) = -r.v[1];
+      At(list, w + 2) = -r.v[2];
+    } else if (r.n == 5) {
+      // The arc mirrored in x and walked from its old end: end (ex, -ey), centre (ex - cx, cy - ey) from
+      // the new start.
+      const double ex = r.v[1], ey = r.v[2], cx = r.v[3], cy = r.v[4];
+      At(list, w) = c;
+      At(list, w + 1) = ex;
+      At(list, w + 2) = -ey;
+      At(list, w + 3) = ex - cx;
+      At(list, w + 4) = cy - ey;
+    } else {
+      At(list, w) = 6;
+      At(list, w + 1) = r.v[1];
+    }
+    w += r.n;
+  }
+}
+
+void Reset_Tenkai_Mirror_State() {
+  Mirror_List = {};
+  Marking_Rotate = [](int16_t, double, double) {};
+}
+
+}  // namespace mrx6

@@ -1,0 +1,224 @@
+#include "mrx6/development/core/openings.h"
+
+#include <cstddef>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+std::array<std::array<Kaikou_Pos_Rec, 10>, 8> Kaikou_PosTable{};
+std::array<Kaikou_Rec, Kaikou_FlatList_Size> Kaikou_FlatList{};
+
+namespace {
+
+bool Is_Face(int16_t face) { return face >= 0 && face < static_cast<int16_t>(Kaikou_List.size()); }
+
+bool Is_Oval(const std::string& kind) { return kind == "ｵｰﾊﾞﾙ" || kind == "ｵｰﾊﾞﾙ縦指定" || kind == "ｵｰﾊﾞﾙ横指定"; }
+
+// One opening of the face list at its centre (x, y) on the plate, after the correction shift.
+void Kaikou_Draw(const Kaikou_Rec& e, double x, double y, int16_t face, int16_t turn) {
+  const double width = turn == -1 ? e.H : e.W;
+  const double height = turn == -1 ? e.W : e.H;
+  Kaikou_PosHosei(x, y, face);
+  if (e.Keijyou == "四角") {
+    Port_Add(x - width / 2, y - height / 2, width, height, "四角");
+  } else if (e.Keijyou == "丸") {
+    // A circle keeps its diameter whichever way its face lies.
+    Port_Add(x, y, e.W, e.W, "丸");
+  } else if (Is_Oval(e.Keijyou)) {
+    Kaikou_Oval(x, y, width, height, e.Keijyou, turn);
+  }
+}
+
+template <typename Pick>
+void Kaikou_Face_Walk(int16_t face, int16_t turn, Pick pick) {
+  if (!Is_Face(face)) return;
+  const auto& row = Kaikou_List[static_cast<std::size_t>(face)];
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    const Kaikou_Rec& e = row[n];
+    if (e.Men != face) continue;
+    double x = 0, y = 0;
+    pick(e, n, x, y);
+    Kaikou_Draw(e, x, y, face, turn);
+  }
+}
+
+bool One_Of(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+}  // namespace
+
+void Kaikou_Outline(int16_t face, double originX, double originY, int16_t refX, int16_t refY, int16_t turn) {
+  Kaikou_Face_Walk(face, turn, [&](const Kaikou_Rec& e, std::size_t, double& x, double& y) {
+    if (turn == -1) {
+      x = originX + (refX == 2 ? e.Y2 : e.Y);
+      y = originY + (refY == 2 ? e.X2 : e.X);
+    } else {
+      x = originX + (refX == 2 ? e.X2 : e.X);
+      y = originY + (refY == 2 ? e.Y2 : e.Y);
+    }
+  });
+}
+
+void Kaikou_Outline_Pos(int16_t face, int16_t /*refX*/, int16_t /*refY*/, int16_t turn) {
+  if (!Is_Face(face)) return;
+  const auto& row = Kaikou_List[static_cast<std::size_t>(face)];
+  const auto& placed = Kaikou_PosTable[static_cast<std::size_t>(face)];
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    if (row[n].Men != face || !placed[n].Placed) continue;
+    Kaikou_Draw(row[n], placed[n].X, placed[n].Y, face, turn);
+  }
+}
+
+void Kaikou_Outline_List(int16_t last) {
+  for (int16_t i = 0; i <= last && i < Kaikou_FlatList_Size; ++i) {
+    const Kaikou_Rec& e = Kaikou_FlatList[static_cast<std::size_t>(i)];
+    if (e.Keijyou == "四角") {
+      Port_Add(e.X - e.W / 2, e.Y - e.H / 2, e.W, e.H, "四角");
+    } else if (e.Keijyou == "丸") {
+      Port_Add(e.X, e.Y, e.W, e.W, "丸");
+    }
+  }
+}
+
+void Kaikou_PosHosei(double& x, double& y, int16_t face) {
+  const std::string& s = Tenkai_Shape;
+  const bool wFace = face == 1 || face == 2;
+  const bool hFace = face == 3 || face == 4;
+  if (s == "定尺" || s == "短管") {
+    const int16_t t = Teisyaku_Itadori;
+    if (t == 3 || t == 4) {
+      if (face >= 0 && face <= 4) x += Hosei_Face[static_cast<std::size_t>(face)] / 2;
+    } else if (t == 0 || t == 1 || t == 2 || t == 5 || t == 6) {
+      if (wFace) x += Hosei_W / 2;
+      if (hFace) x += Hosei_H / 2;
+    }
+    if (Hosei_L != 0) y += Hosei_L / 2;
+  } else if (s == "ﾁｬﾝﾊﾞｰ") {
+    if (wFace) x += Hosei_W / 2;
+    if (hFace) x += Hosei_H / 2;
+    if (Hosei_L != 0) y += Hosei_L / 2;
+  } else if (One_Of(s, {"閉止板共板", "閉止板FG", "切板_角", "切板_角角", "切板_角R", "切板_角直"})) {
+    x += Hosei_PlateW / 2;
+    y += Hosei_PlateH / 2;
+  } else if (s == "切板_丸") {
+    x += Hosei_PlateW / 2;
+    y += Hosei_PlateW / 2;
+  } else if (s == "ﾊｺﾞｲﾀ") {
+    x += (wFace ? Hosei_W : Hosei_H) / 2;
+  } else if (s == "6面ﾎﾞｯｸｽ") {
+    if (wFace) {
+      x += Hosei_W / 2;
+      y += Hosei_W / 2;
+    } else if (face >= 3 && face <= 6) {
+      x += Hosei_H / 2;
+    }
+  } else if (s == "5面ﾎﾞｯｸｽ") {
+    // Plate-taking kind 5 carries the W faces on the sides: faces 2 and 3 are the W faces there.
+    const bool w = Box_Itadori == 5 ? (face == 2 || face == 3) : face == 1;
+    const bool h = Box_Itadori == 5 ? (face == 1 || face == 4 || face == 5) : (face >= 2 && face <= 5);
+    if (w) {
+      x += Hosei_W / 2;
+      y += Hosei_W / 2;
+    } else if (h) {
+      x += Hosei_H / 2;
+    }
+  } else if (One_Of(s, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ"})) {
+    if (wFace) {
+      x += Hosei_W / 2;
+      y += Hosei_W / 2;
+    } else {
+      x += Hosei_H / 2;
+    }
+  } else if (s == "BL5面ﾎﾞｯｸｽ") {
+    const int16_t t = BLBox_Itadori;
+    if (t == 2) {
+      if (wFace) {
+        x += Hosei_W / 2;
+        y += Hosei_W / 2;
+      } else if (face >= 3 && face <= 5) {
+        x += Hosei_H / 2;
+      }
+    } else if (t == 4 || t == 5) {
+      const double own = t == 4 ? Hosei_W : Hosei_H;
+      const double other = t == 4 ? Hosei_H : Hosei_W;
+      if (face == 3) {
+        x += own / 2;
+        y += own / 2;
+      } else if (face == 1 || face == 2 || face == 4 || face == 5) {
+        y += other / 2;
+      }
+    }
+  } else if (s == "BL6面ﾎﾞｯｸｽ") {
+    if (face == 2 && (BLBox_Itadori == 2 || BLBox_Itadori == 3)) {
+      const double a = BLBox_Itadori == 2 ? Hosei_W : Hosei_H;
+      x += a / 2;
+      y += a / 2;
+    }
+  } else if (One_Of(s, {"BL6面ﾎﾞｯｸｽ分割", "勾配閉止板_共板", "勾配閉止板_FG", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) {
+    // Developed from the entered sizes: nothing moves.
+  } else {
+    if (wFace) x += Hosei_W / 2;
+    if (hFace) x += Hosei_H / 2;
+  }
+}
+
+void Arc_Add(double dx, double dy, double cx, double cy, const std::string& code) {
+  Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, code);
+}
+
+void Kaikou_Oval(double x, double y, double width, double height, const std::string& kind, int16_t turn) {
+  Stream_Put(Outline_List, Outline_Cnt, {5, x, y});
+  enum class Form { Horizontal, Vertical, Circle } form = Form::Circle;
+  double d = 0, s = 0;
+  if (kind == "ｵｰﾊﾞﾙ") {
+    if (width > height) {
+      form = Form::Horizontal;
+      d = height;
+      s = width - height;
+    } else if (width < height) {
+      form = Form::Vertical;
+      d = width;
+      s = height - width;
+    }
+  } else if (kind == "ｵｰﾊﾞﾙ縦指定" || kind == "ｵｰﾊﾞﾙ横指定") {
+    // The entered width is the diameter of the round duct the slot stands for: the straight part makes
+    // the slot's circumference that of the circle.
+    const bool upright = kind == "ｵｰﾊﾞﾙ横指定";
+    const bool turned = turn == -1;
+    form = (upright != turned) ? Form::Vertical : Form::Horizontal;
+    d = turned ? width : height;
+    s = turned ? PI * (height - width) / 2 : PI * (width - height) / 2;
+  }
+  const std::size_t mark = static_cast<std::size_t>(Outline_Cnt) - 2;
+  if (form == Form::Horizontal) {
+    Outline_List[mark + 1] += d / 2;
+    Outline_Add(s / 2, 0, 2048);
+    Arc_Add(0, -d, 0, -d / 2, "3");
+    Outline_Add(-s, 0, 0);
+    Arc_Add(0, d, 0, d / 2, "3");
+    Outline_Add(s / 2, 0, 1024);
+  } else if (form == Form::Vertical) {
+    Outline_List[mark] -= d / 2;
+    Outline_Add(0, s / 2, 2048);
+    Arc_Add(d, 0, d / 2, 0, "3");
+    Outline_Add(0, -s, 0);
+    Arc_Add(-d, 0, -d / 2, 0, "3");
+    Outline_Add(0, s / 2, 1024);
+  } else {
+    Circle_Add_D(x, y, height);
+  }
+}
+
+void Reset_Tenkai_Openings_State() {
+  Kaikou_PosTable = {};
+  Kaikou_FlatList = {};
+}
+
+}  // namespace mrx6

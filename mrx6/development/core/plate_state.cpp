@@ -1,0 +1,147 @@
+#include "mrx6/development/core/plate_state.h"
+
+#include <cmath>
+
+#include "mrx6/development/core/error.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+int16_t Tuma_Idx = 0;
+std::array<std::string, 15> TumaCut_Sta, TumaCut_End;
+std::string Tuma_HazeCut;
+double Hop_Tyoku1 = 0, Hop_Tyoku2 = 0;
+double Hop_Len = 0;
+double Hop_FureX1 = 0, Hop_FureX2 = 0;
+double Setu_Ang1 = 0, Setu_Ang2 = 0;
+std::string SetuCut_A_Sta, SetuCut_A_End, SetuCut_B_Sta, SetuCut_B_End;
+double TumaRib_X = 0, TumaRib_Y = 0;
+std::array<TumaRib_Rec, TumaRib_Max + 1> TumaRib_Pt1, TumaRib_Pt2;
+std::array<Tuma_KaikouFace_Rec, 8> Tuma_KaikouFace;
+int16_t Tuma_KaikouNo = 0;
+double Tuma_KaikouX = 0, Tuma_KaikouY = 0;
+std::array<double, 8> Tuma_KaikouOfs{};
+std::array<double, 8> Tuma_KaikouHaze{};
+double Tuma_KaikouPos = 0;
+int16_t Tuma_KaikouSide = 0;
+double Tuma_KaikouRef = 0;
+std::array<std::string, 5> Soto_Cut, Uchi_Cut;
+
+void TumaCut_Clear() {
+  for (int k = 1; k <= 14; ++k) {
+    TumaCut_Sta[k].clear();
+    TumaCut_End[k].clear();
+  }
+}
+
+namespace {
+
+// How the run-out b and the extension x follow each other on the way down to the end and back up.
+enum class Plate_End_Order { B_Then_X, X_Then_B };
+
+void Plate_End_Down(double b, double x, Plate_End_Order order) {
+  if (order == Plate_End_Order::B_Then_X) {
+    Outline_Add(0, -b, 0);
+    if (x > 0) Outline_Add(0, -x, 0);
+  } else {
+    if (x > 0) Outline_Add(0, -x, 0);
+    Outline_Add(0, -b, 0);
+  }
+}
+
+void Plate_End_Up(double b, double x, Plate_End_Order order) {
+  if (order == Plate_End_Order::B_Then_X) {
+    Outline_Add(0, b, 0);
+    if (x > 0) Outline_Add(0, x, 0);
+  } else {
+    if (x > 0) Outline_Add(0, x, 0);
+    Outline_Add(0, b, 0);
+  }
+}
+
+void Plate_End_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double w, double x,
+                    Plate_End_Order down, Plate_End_Order up) {
+  if (cutStart == Tuma_Cut_None) Outline_Add(-w, 0, 0);
+  Plate_End_Down(b, x, down);
+  Outline_Add(-a, 0, 3072);
+  Plate_End_Up(b, x, up);
+  if (cutEnd == Tuma_Cut_None) Outline_Add(-w, 0, 0);
+}
+
+// The double-seam pair goes down b first and comes back up b first only past an uncut end corner.
+void Plate_EdgeW(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
+  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_W, x, Plate_End_Order::B_Then_X,
+                 cutEnd == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B);
+}
+
+// The single-seam pair keeps the run-out next to an uncut corner's allowance on both sides of the end.
+void Plate_Edge(double a, double b, const std::string& cutStart, const std::string& cutEnd, double x) {
+  Plate_End_Edge(a, b, cutStart, cutEnd, HazeSiro_S, x,
+                 cutStart == Tuma_Cut_None ? Plate_End_Order::B_Then_X : Plate_End_Order::X_Then_B,
+                 cutEnd == Tuma_Cut_None ? Plate_End_Order::X_Then_B : Plate_End_Order::B_Then_X);
+}
+
+}  // namespace
+
+void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
+  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_S);
+}
+
+void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
+  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_W);
+}
+
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
+  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_S);
+}
+
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
+  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_W);
+}
+
+void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {
+  double x = 0, y = 0;
+  auto i = static_cast<std::size_t>(start) + 3;
+  const auto end = static_cast<std::size_t>(Outline_Cnt);
+  while (i < end) {
+    const double code = Outline_List[i];
+    if (code == 6) {  // a full circle stays at its point
+      i += 2;
+      continue;
+    }
+    x += Outline_List[i + 1];
+    y += Outline_List[i + 2];
+    i += code == 2 || code == 3 ? 5 : 3;
+  }
+  if (std::fabs(x) > 1e-3 || std::fabs(y) > 1e-3) {
+    throw Tenkai_Error(Tenkai_Msg::Plate_Open, Tenkai_Shape, x, y);
+  }
+}
+
+void Reset_Tenkai_Plate_State() {
+  Tuma_Idx = 0;
+  TumaCut_Clear();
+  Tuma_HazeCut.clear();
+  Hop_Tyoku1 = Hop_Tyoku2 = Hop_Len = Hop_FureX1 = Hop_FureX2 = 0;
+  Setu_Ang1 = Setu_Ang2 = 0;
+  SetuCut_A_Sta.clear();
+  SetuCut_A_End.clear();
+  SetuCut_B_Sta.clear();
+  SetuCut_B_End.clear();
+  TumaRib_X = TumaRib_Y = 0;
+  TumaRib_Pt1.fill({});
+  TumaRib_Pt2.fill({});
+  Tuma_KaikouFace.fill({});
+  Tuma_KaikouNo = 0;
+  Tuma_KaikouX = Tuma_KaikouY = 0;
+  Tuma_KaikouOfs.fill(0);
+  Tuma_KaikouHaze.fill(0);
+  Tuma_KaikouPos = 0;
+  Tuma_KaikouSide = 0;
+  Tuma_KaikouRef = 0;
+  for (auto& s : Soto_Cut) s.clear();
+  for (auto& s : Uchi_Cut) s.clear();
+}
+
+}  // namespace mrx6

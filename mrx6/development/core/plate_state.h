@@ -1,0 +1,150 @@
+// The working state shared by the side-plate and wrap-plate routines (ツマ板): every plate of a rectangular
+// item other than its top and bottom plates. A plate routine sets what it uses before it reads it; nothing
+// is meant to survive from one plate to the next, but nothing is cleared on exit either, so a value a
+// routine forgot to set is the last plate's. Also the four end-edge helpers that draw the end of a plate
+// with its straight run-out and the joined-end extension of a branch.
+//
+// Cut kinds at a corner, compared as exact text: "カットなし" (the seam allowance runs through to the
+// corner), "ハゼ直角カット", "ハゼ勾配カット", "ハゼ勾配斜めカット", "ハゼVノッチカット", "接続口ｶｯﾄ"; an empty
+// kind is a valid value and counts as a cut corner here. Sides of a curved plate: "Soto" (outer, opening
+// face 3, area of plate 3) and "Uchi" (inner, face 4, area of plate 4).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/streams.h"
+
+namespace mrx6 {
+
+// The vocabulary of cut kinds and seam kinds the plates hand to the seam and connection edges.
+inline const std::string Tuma_Cut_None = "カットなし";
+inline const std::string Tuma_Cut_Square = "ハゼ直角カット";
+inline const std::string Tuma_Cut_Slope = "ハゼ勾配カット";
+inline const std::string Tuma_Cut_Skew = "ハゼ勾配斜めカット";
+inline const std::string Tuma_Cut_V = "ハゼVノッチカット";
+inline const std::string Tuma_Seam_Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
+inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
+
+// Loop index shared by the plate routines (pieces, edges, rib lines).
+extern int16_t Tuma_Idx;
+
+// Start and end cut kinds of edge k (1-14) of a hopper or ﾊｺﾞｲﾀ plate, filled by that plate's seam-shape
+// routine and handed in pairs to the seam edges; element 0 is not used.
+extern std::array<std::string, 15> TumaCut_Sta, TumaCut_End;
+inline std::string& TumaCut1_Sta = TumaCut_Sta[1];
+inline std::string& TumaCut2_Sta = TumaCut_Sta[2];
+inline std::string& TumaCut3_Sta = TumaCut_Sta[3];
+inline std::string& TumaCut4_Sta = TumaCut_Sta[4];
+inline std::string& TumaCut5_Sta = TumaCut_Sta[5];
+inline std::string& TumaCut6_Sta = TumaCut_Sta[6];
+inline std::string& TumaCut7_Sta = TumaCut_Sta[7];
+inline std::string& TumaCut8_Sta = TumaCut_Sta[8];
+inline std::string& TumaCut9_Sta = TumaCut_Sta[9];
+inline std::string& TumaCut10_Sta = TumaCut_Sta[10];
+inline std::string& TumaCut11_Sta = TumaCut_Sta[11];
+inline std::string& TumaCut12_Sta = TumaCut_Sta[12];
+inline std::string& TumaCut13_Sta = TumaCut_Sta[13];
+inline std::string& TumaCut14_Sta = TumaCut_Sta[14];
+inline std::string& TumaCut1_End = TumaCut_End[1];
+inline std::string& TumaCut2_End = TumaCut_End[2];
+inline std::string& TumaCut3_End = TumaCut_End[3];
+inline std::string& TumaCut4_End = TumaCut_End[4];
+inline std::string& TumaCut5_End = TumaCut_End[5];
+inline std::string& TumaCut6_End = TumaCut_End[6];
+inline std::string& TumaCut7_End = TumaCut_End[7];
+inline std::string& TumaCut8_End = TumaCut_End[8];
+inline std::string& TumaCut9_End = TumaCut_End[9];
+inline std::string& TumaCut10_End = TumaCut_End[10];
+inline std::string& TumaCut11_End = TumaCut_End[11];
+inline std::string& TumaCut12_End = TumaCut_End[12];
+inline std::string& TumaCut13_End = TumaCut_End[13];
+inline std::string& TumaCut14_End = TumaCut_End[14];
+
+// The seam cut kind of the beam-wrap and U plates.
+extern std::string Tuma_HazeCut;
+
+// Hopper plates: the straight run-outs at side 1 and side 2, the plate length, and the first component
+// of the two slanted edges (minus the side-1 offset, the side-2 offset).
+extern double Hop_Tyoku1, Hop_Tyoku2;
+extern double Hop_Len;
+extern double Hop_FureX1, Hop_FureX2;
+
+// The corner angles handed to a connection-end edge: the direction of the slanted long edge that meets
+// the end at that corner, 0 where the corner is square.
+extern double Setu_Ang1, Setu_Ang2;
+// Start- and end-corner cut kinds of connection-end edges A and B (which end is A is the routine's
+// choice).
+extern std::string SetuCut_A_Sta, SetuCut_A_End, SetuCut_B_Sta, SetuCut_B_End;
+
+// A rib line's end point being worked out (across and along the plate).
+extern double TumaRib_X, TumaRib_Y;
+// Rib-line end points on long edge 1 and long edge 2 of a curved plate, by rib number (1-40: a wrap-around
+// strip carries the ribs of both cheeks and of its closing face): the point and the step from the previous
+// rib's point (rib 1: the point itself).
+struct TumaRib_Rec {
+  double X = 0, Y = 0, dX = 0, dY = 0;
+};
+inline constexpr int TumaRib_Max = 40;
+extern std::array<TumaRib_Rec, TumaRib_Max + 1> TumaRib_Pt1, TumaRib_Pt2;
+
+// Openings of one plate face: the arguments handed to Kaikou_Outline_Pos, by face 0-7 (face number, side
+// code of the first and of the second coordinate, orientation flag).
+struct Tuma_KaikouFace_Rec {
+  int16_t Face = 0, SideX = 0, SideY = 0, Turn = 0;
+};
+extern std::array<Tuma_KaikouFace_Rec, 8> Tuma_KaikouFace;
+extern int16_t Tuma_KaikouNo;               // opening loop index, 0-9
+extern double Tuma_KaikouX, Tuma_KaikouY;   // the opening's place on the plate
+extern std::array<double, 8> Tuma_KaikouOfs;   // by face: added to the second coordinate
+extern std::array<double, 8> Tuma_KaikouHaze;  // by face: seam allowance added to the first coordinate
+extern double Tuma_KaikouPos;   // the opening's place along the plate less the plate's start offset
+extern int16_t Tuma_KaikouSide; // 1 or 2: the side the first coordinate is measured from
+extern double Tuma_KaikouRef;   // the opening's first coordinate from that side
+
+// Corner cut kinds of the curved plates, written by the cut selection and read by the plate routines:
+// cuts 1 and 2 go to connection end 1 (start and end corner), cuts 3 and 4 to connection end 2. For the
+// elbow family cut 1 is where long edge 1 meets end 1, cut 2 where long edge 2 meets end 1, cut 3 where
+// long edge 2 meets end 2, cut 4 where long edge 1 meets end 2. Element 0 is not used.
+extern std::array<std::string, 5> Soto_Cut, Uchi_Cut;
+inline std::string& Soto_Cut1 = Soto_Cut[1];
+inline std::string& Soto_Cut2 = Soto_Cut[2];
+inline std::string& Soto_Cut3 = Soto_Cut[3];
+inline std::string& Soto_Cut4 = Soto_Cut[4];
+inline std::string& Uchi_Cut1 = Uchi_Cut[1];
+inline std::string& Uchi_Cut2 = Uchi_Cut[2];
+inline std::string& Uchi_Cut3 = Uchi_Cut[3];
+inline std::string& Uchi_Cut4 = Uchi_Cut[4];
+
+// The extension of the joined end of a branch piece (抱き合せ部 of the branch settings), single and double.
+inline double& Dakiawase_S = Mata23_Set.抱き合せ部_S;
+inline double& Dakiawase_W = Mata23_Set.抱き合せ部_W;
+
+// The sheet area (m²) of plate n (0-8) of the current part: the kind record's plate areas, not a second
+// array. A plate routine sets its own element.
+inline double& Plate_Area(int n) { return Kind_Now[8 + static_cast<std::size_t>(n)]; }
+
+// Empties the 28 edge cut kinds, so that edges the seam-shape routine leaves alone are drawn as cut
+// corners.
+void TumaCut_Clear();
+
+// The end edge of a plate with its straight run-out b and the branch extension X: from the corner, the
+// seam allowance W when the start corner is uncut "カットなし", down b and X, across the end a (flags 3072,
+// a connection edge of both kinds), up again, and W when the end corner is uncut. X is drawn only when
+// above 0. The double-seam pair (W = HazeSiro_W) serves the joined end of a branch piece, the single pair
+// (W = HazeSiro_S) the elbows; A takes the extension Dakiawase_S, B Dakiawase_W. The pairs differ in the
+// order of the b and X moves.
+void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
+
+// A plate's contour from its start entry (the 4 at index `start` of the outline) to the outline's end
+// must come back to its start point: a contour that stays open by more than a micrometre cannot be cut,
+// so it ends the development with an error naming `plate`.
+void Tuma_Contour_Check(double start, const std::string& plate);
+
+void Reset_Tenkai_Plate_State();
+
+}  // namespace mrx6

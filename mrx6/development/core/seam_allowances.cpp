@@ -1,0 +1,111 @@
+#include "mrx6/development/core/seam_allowances.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/entry/item_load.h"
+
+namespace mrx6 {
+
+double Toridasi_HazeSiro_T = 0, Toridasi_HazeSiro_Y = 0;
+int16_t Maru_SetuCut = 0;
+
+namespace {
+
+bool Seam_Shape_Among(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+// Shapes whose seams run along a bend.
+bool Is_Bent(const std::string& shape) {
+  return Seam_Shape_Among(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "ﾎｯﾊﾟｰR", "可変ｴﾙﾎﾞ", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯",
+                           "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "S管_R",
+                           "S管_ﾀｲｺ", "S管_内角", "S管_R_中直", "S管_2分割", "S管_3分割", "勾配_S管_R", "ﾊﾘﾏｷ_R",
+                           "ﾊﾘﾏｷ_内角", "U字管", "ﾊﾘﾏｷ_分割", "T管両R", "T管Rﾃｰﾊﾟｰ", "T管ﾃｰﾊﾟｰR", "T管両ﾃｰﾊﾟｰ",
+                           "ｸﾛｽ管両R", "ｸﾛｽ管Rﾃｰﾊﾟｰ", "ｸﾛｽ管ﾃｰﾊﾟｰR", "ｸﾛｽ管両ﾃｰﾊﾟｰ", "ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝR直", "ﾄﾞﾚﾝ直直",
+                           "勾配_ｴﾙﾎﾞ", "変形短管", "Y管", "半円ﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ", "S90", "勾配角度ｴﾙﾎﾞ_内",
+                           "勾配角度ｴﾙﾎﾞ_R"});
+}
+
+// One side (1 S, 2 W) of a seam class's row for the item; 0 outside the table.
+double Seam_Cell(int m, int k, int side, int t) {
+  if (m < 0 || static_cast<std::size_t>(m) >= HazeSiro_Table.size()) return 0;
+  if (k < 0 || static_cast<std::size_t>(k) >= HazeSiro_Table[0].size() || t < 0 || t > 8) return 0;
+  return HazeSiro_Table[static_cast<std::size_t>(m)][static_cast<std::size_t>(k)][static_cast<std::size_t>(side)]
+                       [static_cast<std::size_t>(t)];
+}
+
+double Round_Cell(int side, int row, int t) {
+  if (row < 0 || static_cast<std::size_t>(row) >= Maru_HazeSiro[0].size() || t < 0 || t > 8) return 0;
+  return Maru_HazeSiro[static_cast<std::size_t>(side)][static_cast<std::size_t>(row)][static_cast<std::size_t>(t)];
+}
+
+}  // namespace
+
+int16_t Haze_Kind_No(const std::string& seam) {
+  const bool bent = Is_Bent(Shape_Name);
+  struct Row {
+    const std::string* word;
+    int16_t straight, bent;
+  };
+  const Row rows[] = {{&Word_BP, 1, 2},       {&Word_Pittsburgh, 3, 4}, {&Word_SpotWeld, 5, 5},
+                      {&Word_Weld, 6, 6},     {&Word_Seam7, 7, 7},      {&Word_Seam8, 8, 8}};
+  for (const Row& r : rows)
+    if (seam == *r.word) return bent ? r.bent : r.straight;
+  return 0;
+}
+
+void HazeSiro_Set_Item() {
+  const int m = Zai_TenkaiID;
+  const int t = ItaAtsu_Code;
+  int16_t k = Haze_Kind_No(Haze_Name);
+  HazeSiro_S = Seam_Cell(m, k, 1, t);
+  HazeSiro_W = Seam_Cell(m, k, 2, t);
+  k = Haze_Kind_No(UchiHaze_Name);
+  UchiHazeSiro_S = Seam_Cell(m, k, 1, t);
+  UchiHazeSiro_W = Seam_Cell(m, k, 2, t);
+  // Box bodies know the button punch, the Pittsburgh seam and spot welding only.
+  k = Haze_Kind_No(Haze_Name);
+  const int box = k == 1 ? 1 : (k == 3 || k == 4) ? 3 : k == 5 ? 5 : 0;
+  BoxHazeSiro_S = Seam_Cell(m, box, 1, t);
+  BoxHazeSiro_W = Seam_Cell(m, box, 2, t);
+  if (Seam_Shape_Among(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_T", "変形ﾎﾞｯｸｽ_L"})) {
+    BoxHazeSiro_S = HazeSiro_S;
+    BoxHazeSiro_W = HazeSiro_W;
+  }
+  // Round ducts: rows 2m-1 (joint seam) and 2m (joining seam), then the take-off rows 8+2m-1 (T) and
+  // 8+2m (Y) of the single side.
+  const int r = m >= 1 && m <= 4 ? 2 * m - 1 : 0;
+  HazeSiro_S_Org = Round_Cell(1, r, t);
+  HazeSiro_W_Org = Round_Cell(2, r, t);
+  UchiHazeSiro_S_Org = Round_Cell(1, r == 0 ? 0 : r + 1, t);
+  UchiHazeSiro_W_Org = Round_Cell(2, r == 0 ? 0 : r + 1, t);
+  Maru_SetuCut = Maru_Duct.接合部カット;
+  const int take_off = m >= 1 && m <= 4 ? 8 + 2 * m - 1 : 0;
+  Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
+  Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
+  if (Seam_Shape_Among(Shape_Name, {"丸T管", "丸ﾋﾟﾝｷｰ", "丸ｸﾛｽ管", "丸Oｶﾗｰ", "丸Oﾋﾟﾝｷｰ", "丸WOT", "丸H管"})) {
+    Toridasi_HazeSiro = Toridasi_HazeSiro_T;
+  } else if (Seam_Shape_Among(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
+    Toridasi_HazeSiro = Toridasi_HazeSiro_Y;
+  } else if (Shape_Name == "丸RT管") {
+    Toridasi_HazeSiro = Input_Size[38] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
+  }
+}
+
+void Reset_Tenkai_Seam_Allowances_State() {
+  Toridasi_HazeSiro_T = Toridasi_HazeSiro_Y = 0;
+  Maru_SetuCut = 0;
+}
+
+}  // namespace mrx6

@@ -1,0 +1,30 @@
+// The seam allowances of the item on the entry form: how much material its longitudinal seams take on
+// the single (S) and the double (W) side, for the outer seam (Haze_Name), the inner seam (UchiHaze_Name),
+// box bodies and round ducts with their take-off ports. They come from the seam-margin and round-duct
+// settings in memory for the item's material class and thickness class (core/classify.h). The item
+// values themselves are the item's development settings (mrx6/entry/tenkai_setting_row.h).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+// Take-off seam allowances of round T-type and Y-type fittings for the item's material and thickness.
+extern double Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y;
+// The take-off seam allowance of the item is the one its development settings store with it.
+inline double& Toridasi_HazeSiro = Maru_Haze_TY;
+// The item's copy of 接合部カット of 丸ダクト設定.
+extern int16_t Maru_SetuCut;
+
+// The seam class 0-8 of a seam name for the current shape (Shape_Name): BP 1 on straight shapes and 2 on
+// bent ones, 三井 3 and 4, ｽﾎﾟｯﾄ溶接 5, 溶接 6, the empty name 7; any other name 0.
+int16_t Haze_Kind_No(const std::string& seam);
+
+// Every seam allowance of the item afresh from the tables, whichever seam combo changed.
+void HazeSiro_Set_Item();
+
+void Reset_Tenkai_Seam_Allowances_State();
+
+}  // namespace mrx6

@@ -1,0 +1,135 @@
+#include "mrx6/development/core/sizes.h"
+
+#include <string_view>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/core/size_remap.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+std::array<double, 70> Tenkai_Size_CM{};
+std::array<double, 70> Tenkai_Size_M{};
+std::array<int16_t, 5> Setu_Visible{};
+std::array<double, 4> Ita_Atsu{};
+std::string Zai_Name;
+int16_t Haze2_Visible = 0;
+std::string Tanpin_Text;
+
+using remap::Is_Any;
+
+namespace {
+
+constexpr int16_t Sizes_True = -1;
+
+// The shapes whose development reads remapped sizes even in a run that did not ask for the remap.
+bool Remapped_Always(const std::string& shape) {
+  return Is_Any(shape, {"定尺", "短管", "ﾁｬﾝﾊﾞｰ", "勾配_直管", "勾配_短管", "6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ", "ｴﾙﾎﾞ",
+                        "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
+                        "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "BL6面ﾎﾞｯｸｽ分離"});
+}
+
+// Elbows are reported from their far end, the way they are developed.
+bool Reported_Turned(const std::string& shape) {
+  return Is_Any(shape, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角",
+                        "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"});
+}
+
+double Tenkai_Slot(int k) { return Tenkai_Size[static_cast<std::size_t>(k)]; }
+
+void Report_Sizes() {
+  if (Reported_Turned(Shape_Name)) {
+    Report_Now.W1 = Tenkai_Slot(2);
+    Report_Now.W2 = Tenkai_Slot(0);
+    Report_Now.H1 = Tenkai_Slot(3);
+    Report_Now.H2 = Tenkai_Slot(1);
+    return;
+  }
+  Report_Now.W1 = Shape_Name == "切板_丸" ? Tenkai_Slot(16) : Tenkai_Slot(0);
+  Report_Now.W2 = Tenkai_Slot(2);
+  Report_Now.H1 = Tenkai_Slot(1);
+  Report_Now.H2 = Tenkai_Slot(3);
+}
+
+void Unit_Copies() {
+  for (int k : {0, 1, 2, 3, 4, 5, 12, 13, 16}) Tenkai_Size_CM[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 10;
+  if (Shape_Name == "切板_丸") Tenkai_Size_CM[16] = Tenkai_Slot(16);  // a diameter the marking reads as entered
+
+  const auto metres = [](int from, int to) {
+    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k) / 1000;
+  };
+  const auto as_is = [](int from, int to) {
+    for (int k = from; k <= to; ++k) Tenkai_Size_M[static_cast<std::size_t>(k)] = Tenkai_Slot(k);
+  };
+  metres(0, 25);
+  metres(28, 37);
+  metres(40, 40);
+  metres(49, 51);
+  as_is(38, 38);  // angles and counts are not lengths
+  as_is(41, 48);
+}
+
+int16_t Shown(const vb::Control& c) { return c.EffectiveVisible(false) ? Sizes_True : 0; }
+
+}  // namespace
+
+void Tenkai_Size_Set() {
+  Tenkai_Size = Input_Size;
+  Tenkai_Size[52] = Tenchi_Top[0];
+  Tenkai_Size[53] = Tenchi_Bottom[0];
+  if (Part_Count[0] > 1) Remap_Flag = Sizes_True;
+  if (Remap_Flag == Sizes_True) Tenkai_Size_Remap();
+  // These shapes are remapped again even when the run's remap already ran (the straight family then
+  // takes the flange margins off twice, as the developments of those shapes expect).
+  if (Remapped_Always(Tenkai_Shape)) Tenkai_Size_Remap();
+  Report_Sizes();
+  // The marking and the sheet area count the sizes as remapped, before any correction.
+  Unit_Copies();
+  Tenkai_Size_Hosei();
+}
+
+void Setu_Info_Get() {
+  auto& f = *Input_F;
+  for (int16_t end = 1; end <= 4; ++end) {
+    const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)];
+    Setu_Kouhou[static_cast<std::size_t>(end)] = joint.Text;
+    Setu_Visible[static_cast<std::size_t>(end)] = Shown(joint);
+  }
+  for (int16_t i = 0; i <= 2; ++i) Ita_Atsu[static_cast<std::size_t>(i + 1)] = vb::Val(f.CB_Tepp_Size[i].Text);
+  const std::string rib = f.CB_Lib.Text;
+  Rib_Ari = rib == "無" || rib == "Nothing" ? 0 : Sizes_True;
+  Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
+  for (int16_t i = 0; i <= 2; ++i) Tenkai_ItaAtsu[static_cast<std::size_t>(i + 1)] = f.CB_Tepp_Size[i].Text;
+  Zai_Name = f.CB_Tepp_Zai.Text;
+  f.CB_Tenkai.Enabled = true;
+  Haze_Name = vb::RTrim(f.CB_Haze.Text);
+  UchiHaze_Name = vb::RTrim(f.CB_Haze2.Text);
+  Haze2_Visible = Shown(f.CB_Haze2);
+  Tanpin_Text = std::string(f.TB_TanpinNbr1.Text) + " " + std::string(f.TB_TanpinNbr2.Text);
+}
+
+void Reset_Tenkai_Sizes_State() {
+  Tenkai_Size_CM = {};
+  Tenkai_Size_M = {};
+  Setu_Visible = {};
+  Ita_Atsu = {};
+  Zai_Name.clear();
+  Haze2_Visible = 0;
+  Tanpin_Text.clear();
+}
+
+}  // namespace mrx6

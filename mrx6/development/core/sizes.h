@@ -1,0 +1,50 @@
+// The development sizes of a part: every part of a square-duct development works on its own copy of the
+// item's entered sizes, Tenkai_Size (mrx6/common/development_state.h), never on Input_Size.
+// Tenkai_Size_Set rebuilds that copy at the start of every part: it copies the entered block, lets the
+// remap move the sizes of the shape and part into the slots the development reads, writes the part's
+// report sizes, keeps centimetre and metre copies of the remapped sizes for the marking and the sheet
+// area, and last adds the size corrections of the item's seam type and thickness (core/size_hosei.h).
+//
+// Setu_Info_Get is the step before, run by the item classification: it copies the joint texts, plate
+// thicknesses, material, seam kinds, quantity and item number from the entry form into the item values
+// that the classification, the part set-up and the developments read.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace mrx6 {
+
+// The remapped, uncorrected development sizes in centimetres: slots 0-5, 12, 13 and 16 are written
+// (slot 16 unscaled for "切板_丸"); the other slots keep what they held.
+extern std::array<double, 70> Tenkai_Size_CM;
+// The same in metres: slots 0-25, 28-37, 40 and 49-51 divided by 1000, slots 38 and 41-48 (angles and
+// counts) copied as they are; slots 26, 27, 39 and 52-69 keep what they held. The sheet area reads it.
+extern std::array<double, 70> Tenkai_Size_M;
+
+// ---- Item values copied from the entry form by Setu_Info_Get (index 0 of the arrays unused).
+// -1 when the first joint combo of end n is shown (the end has a joint), 0 when hidden.
+extern std::array<int16_t, 5> Setu_Visible;
+// The leading numbers of the three plate-thickness combos (for branches one per piece); their texts go
+// into the item's thickness names Tenkai_ItaAtsu (mrx6/entry/item_load.h).
+extern std::array<double, 4> Ita_Atsu;
+// The material combo's text.
+extern std::string Zai_Name;
+// -1 when the second (inner) seam combo is shown, 0 when hidden.
+extern int16_t Haze2_Visible;
+// The item number: the two item-number boxes joined by one blank.
+extern std::string Tanpin_Text;
+
+// Builds Tenkai_Size, its centimetre and metre copies and the report sizes of the current part, then
+// corrects Tenkai_Size. An item of more than one part sets the run's Remap_Flag (core/run.h). Reads the branch set-backs and the cut width as they stand, so the part set-up
+// sets those first.
+void Tenkai_Size_Set();
+
+// Copies the entry form's joint, thickness, rib, quantity, material, seam and item-number entries into
+// the item values (the joints into Tenkai_Setu_Names, the seams into Haze_Name and UchiHaze_Name) and
+// enables the form's development button.
+void Setu_Info_Get();
+
+void Reset_Tenkai_Sizes_State();
+
+}  // namespace mrx6

@@ -1,0 +1,368 @@
+#include "mrx6/development/core/streams.h"
+
+#include <cmath>
+#include <string>
+
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/mirror.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/startup.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+Tenkai_List Outline_List{};
+double Outline_Cnt = 0;
+Tenkai_List Kei_List{};
+double Kei_Cnt = 0;
+Tenkai_List Rib_List{};
+double Rib_Cnt = 0;
+Tenkai_List Ori_List{};
+double Ori_Cnt = 0;
+
+Tenkai_Kind_Rec Kind_Now{};
+Tenkai_Marking_Rec Marking_Now{};
+Tenkai_Report_Rec Report_Now{};
+Tenkai_Order_Rec Order_Now{};
+
+Tenkai_Item_Stream Item_Zahyou, Item_Kei, Item_Rib, Item_Ori;
+std::array<double, Tenkai_Part_Slots> Item_Zahyou_Last{}, Item_Rib_Last{}, Item_Ori_Last{};
+std::array<Tenkai_Kind_Rec, Tenkai_Part_Slots> Item_Kind{};
+std::array<Tenkai_Marking_Rec, Tenkai_Part_Slots> Item_Marking{};
+std::array<Tenkai_Report_Rec, Tenkai_Part_Slots> Item_Report{};
+std::array<Tenkai_Order_Rec, Tenkai_Part_Slots> Item_Order{};
+
+std::array<int16_t, 2> Part_Count{};
+double Part_Serial = 1;
+std::array<Maru_Piece_Rec, 16> Maru_Piece_List{};
+double Edge_Flag = 0;
+double Edge_Angle1 = 0, Edge_Angle2 = 0;
+double Haze_Siro = 0;
+double Cut_Run_S = 0;
+
+namespace {
+
+// The index a count stands for, when `need` values fit from there on; anything else ends the run.
+std::size_t Stream_Slot(double count, std::size_t size, std::size_t need) {
+  if (!(count >= 0) || count != std::floor(count) || count + static_cast<double>(need) > static_cast<double>(size)) {
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "List " + std::to_string(size));
+  }
+  return static_cast<std::size_t>(count);
+}
+
+bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) == 0; }
+
+// Where value j of a part sits in an item stream: the parts' values interleave, one slot per part.
+std::size_t Item_Slot(int part, int j) {
+  return static_cast<std::size_t>(part) + static_cast<std::size_t>(Tenkai_Part_Slots) * static_cast<std::size_t>(j);
+}
+
+}  // namespace
+
+void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
+  std::size_t i = Stream_Slot(count, list.size(), values.size());
+  for (double v : values) list[i++] = v;
+  count += static_cast<double>(values.size());
+}
+
+double& Tenkai_Item_Stream::operator()(int part, int j) {
+  if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Stream " + std::to_string(part) + "/" + std::to_string(j));
+  }
+  return data_[Item_Slot(part, j)];
+}
+
+double Tenkai_Item_Stream::operator()(int part, int j) const {
+  return const_cast<Tenkai_Item_Stream&>(*this)(part, j);
+}
+
+int Tenkai_Item_Stream::Used_End(int part) const {
+  if (part < 0 || part >= Tenkai_Part_Slots) return 0;
+  int end = static_cast<int>(Tenkai_List_Size);
+  while (end > 0 && data_[Item_Slot(part, end - 1)] == 0) --end;
+  return end;
+}
+
+void Outline_Add(double dx, double dy, double flags) { Stream_Put(Outline_List, Outline_Cnt, {flags + 1, dx, dy}); }
+
+void Outline_Add5(double a, double b, double c, double d, double code) {
+  Stream_Put(Outline_List, Outline_Cnt, {code, a, b, c, d});
+}
+
+void Circle_Add(const double& r) { Stream_Put(Outline_List, Outline_Cnt, {6, r}); }
+
+void Circle_Add_D(const double& /*x*/, const double& /*y*/, const double& d) {
+  Stream_Put(Outline_List, Outline_Cnt, {6, d / 2});
+}
+
+void Port_Add(const double& x, const double& y, const double& h, const double& w, const std::string& kind) {
+  if (w <= 5 && kind == "丸") {
+    Stream_Put(Outline_List, Outline_Cnt, {8, x, y});
+    return;
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {5, x, y});
+  if (kind == "四角") {
+    // The opening is cut from the middle of its left side, so its start lies half the height up.
+    Outline_List[static_cast<std::size_t>(Outline_Cnt) - 1] += w / 2;
+    Outline_Add(0, w / 2, 2048);
+    Outline_Add(h, 0, 0);
+    Outline_Add(0, -w, 0);
+    Outline_Add(-h, 0, 0);
+    Outline_Add(0, w / 2, 1024);
+  } else if (kind == "丸") {
+    Circle_Add_D(x, y, w);
+  }
+}
+
+void Tenkai_Add(double x, double y, double code, std::span<double> list, double& count) {
+  if (Is_Zero_Move(x, y)) return;
+  Stream_Put(list, count, {code, x, y});
+}
+
+void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list, double& count,
+                 const std::string& code) {
+  if (Is_Zero_Move(x, y)) return;
+  Stream_Put(list, count, {vb::Val(code), x, y, c, d});
+}
+
+namespace {
+
+// An inner-shape line ends the runs of outline moves that the connection-edge records and the sheet-area
+// entries collect.
+void Kei_Close_Runs() {
+  if (Setu_SiroRec_Open != 0) Setu_SiroRec_Open = 0;
+  if (Heibei_Open != 0) Heibei_Open = 0;
+}
+
+}  // namespace
+
+void Kei_Move(const double& x, const double& y) {
+  Stream_Put(Kei_List, Kei_Cnt, {1, x, y});
+  Kei_Close_Runs();
+}
+
+void Kei_Line(const double& x, const double& y) {
+  Stream_Put(Kei_List, Kei_Cnt, {20, x, y});
+  Kei_Close_Runs();
+}
+
+void Rib_Move(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {4, x, y}); }
+void Rib_Line(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {10, x, y}); }
+void Ori_Move(const double& x, const double& y) { Stream_Put(Ori_List, Ori_Cnt, {4, x, y}); }
+
+void Ori_Line(const double& x, const double& y, const double& kind) {
+  if (kind == 20000) {
+    Stream_Put(Ori_List, Ori_Cnt, {10, x, y});
+  } else if (kind == 30000) {
+    Stream_Put(Ori_List, Ori_Cnt, {20, x, y});
+  } else if (kind == 40000) {
+    Stream_Put(Ori_List, Ori_Cnt, {30, x, y});
+  } else {
+    // An unknown kind leaves its operands without a code, as the developments have always written it.
+    Stream_Put(Ori_List, Ori_Cnt, {x, y});
+  }
+}
+
+void Part_Next() {
+  Outline_List.fill(0);
+  Kei_List.fill(0);
+  Ori_List.fill(0);
+  Rib_List.fill(0);
+  Outline_Cnt = 0;
+  Kei_Cnt = 0;
+  Ori_Cnt = 0;
+  Rib_Cnt = 0;
+  Tenkai_Item_Seq += 1;
+  Part_Serial += 1;
+  Stream_Put(Outline_List, Outline_Cnt, {98, Tenkai_Item_Seq});
+  Stream_Put(Rib_List, Rib_Cnt, {98, Tenkai_Item_Seq});
+  Stream_Put(Ori_List, Ori_Cnt, {98, Tenkai_Item_Seq});
+}
+
+void Part_Close() {
+  // Whether anybody started this part is read before the end marks: on an empty list the outline's end
+  // mark lands on the header's place.
+  const bool headed = Outline_List[0] > 0;
+  // The end marks sit on the counts, which stay where they are.
+  Outline_List[Stream_Slot(Outline_Cnt, Tenkai_List_Size, 1)] = 254;
+  Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = 254;
+  Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = 254;
+  if (!headed) return;
+  Mirror_Set();
+  Part_Mirror();
+  Part_Store();
+}
+
+namespace {
+
+constexpr int Stream_Last = static_cast<int>(Tenkai_List_Size) - 1;
+
+void Store_Outline(int p) {
+  const int end = static_cast<int>(Stream_Slot(Outline_Cnt, Tenkai_List_Size, 1));
+  int i = 0;
+  while (i <= end) {
+    // Every position is tested, operands too: a plain zero-length segment is left out of the stream.
+    if (i + 2 <= Stream_Last && Outline_List[static_cast<std::size_t>(i)] == 1 &&
+        Outline_List[static_cast<std::size_t>(i) + 1] == 0 && Outline_List[static_cast<std::size_t>(i) + 2] == 0) {
+      i += 3;
+    } else {
+      Item_Zahyou(p, i) = Outline_List[static_cast<std::size_t>(i)];
+      i += 1;
+    }
+  }
+  if (i <= Stream_Last) Item_Zahyou(p, i) = Outline_List[static_cast<std::size_t>(i)];
+  Item_Zahyou_Last[static_cast<std::size_t>(p)] = Outline_Cnt;
+}
+
+void Store_Folds(int p) {
+  if (!(Ori_List[0] > 0)) {
+    Item_Ori(p, 0) = Ori_List[0];
+    Item_Ori_Last[static_cast<std::size_t>(p)] = 0;
+    return;
+  }
+  // A doubled piece separator is written once; the rest of the list, unused tail included, moves up.
+  int s = 0;
+  int d = 0;
+  do {
+    const double v = Ori_List[static_cast<std::size_t>(s)];
+    Item_Ori(p, d) = v;
+    s += (v == 99 && Ori_List[static_cast<std::size_t>(s) + 1] == 99) ? 2 : 1;
+    d += 1;
+  } while (s < Stream_Last);
+  if (s == Stream_Last) {
+    Item_Ori(p, d) = Ori_List[static_cast<std::size_t>(s)];
+    Item_Ori_Last[static_cast<std::size_t>(p)] = d;
+  } else {
+    // A pair on the last two positions leaves nothing further to copy.
+    Item_Ori_Last[static_cast<std::size_t>(p)] = d - 1;
+  }
+}
+
+double Rib_At(int j) { return j <= Stream_Last ? Rib_List[static_cast<std::size_t>(j)] : 0.0; }
+
+void Store_Ribs(int p) {
+  if (!(Rib_List[0] > 0)) {
+    Item_Rib(p, 0) = Rib_List[0];
+    Item_Rib_Last[static_cast<std::size_t>(p)] = 0;
+    return;
+  }
+  for (int j = 0; j <= Stream_Last; ++j) {
+    Item_Rib(p, j) = Rib_List[static_cast<std::size_t>(j)];
+    if (Rib_At(j) == 254 && Rib_At(j + 1) == 0 && Rib_At(j + 2) == 0) {
+      Item_Rib_Last[static_cast<std::size_t>(p)] = j;
+      return;
+    }
+  }
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Rib_List_End");
+}
+
+}  // namespace
+
+void Part_Store() {
+  if (Part_Count[1] == 0) Part_Count[1] = 1;
+  const int p = Part_Count[1];
+  if (p < 1 || p >= Tenkai_Part_Slots) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Part " + std::to_string(p));
+  }
+  Store_Outline(p);
+  Heibei_PartTotal();
+  Item_Kind[static_cast<std::size_t>(p)] = Kind_Now;
+  for (int j = 0; j <= Stream_Last; ++j) Item_Kei(p, j) = Kei_List[static_cast<std::size_t>(j)];
+  Store_Folds(p);
+  Store_Ribs(p);
+  Item_Marking[static_cast<std::size_t>(p)] = Marking_Now;
+  Report_Kind_Set();
+  Item_Report[static_cast<std::size_t>(p)] = Report_Now;
+  Order_Fill();
+  Item_Order[static_cast<std::size_t>(p)] = Order_Now;
+}
+
+void Report_Kind_Set() {
+  double& kind = Report_Now.Ita_Kind;
+  kind = 1;
+  const std::string& s = Tenkai_Shape;
+  if (s == "定尺" || s == "短管") {
+    if (Teisyaku_Itadori == 4) kind = 2;
+    Report_Now.W2 = Report_Now.W1;
+    Report_Now.H2 = Report_Now.H1;
+  } else if (s == "ﾁｬﾝﾊﾞｰ") {
+    Report_Now.W2 = Report_Now.W1;
+    Report_Now.H2 = Report_Now.H1;
+  } else if (s == "閉止板FG" || s == "閉止板共板" || s == "切板_角" || s == "切板_丸" || s == "切板_角角" ||
+             s == "切板_角R" || s == "切板_角直" || s == "勾配閉止板_共板" || s == "勾配閉止板_FG" || s == "陣笠_丸" ||
+             s == "丸ｴﾙﾎﾞ_一筆書き" || s == "丸S管_一筆書き" || s == "丸FG") {
+    kind = 2;
+  } else if (s == "器具短管内ﾋｮｯﾄｺ" || s == "器具短管") {
+    if (Kigu_Itadori == 3) kind = 2;
+  } else if (s == "陣笠_角") {
+    if (Jingasa_Itadori == 0) kind = 2;
+  } else if (s == "角丸") {
+    if (KakuMaru_Set.Itadori == 1) kind = 3;
+  }
+}
+
+void Order_Fill() {
+  const int n = Maru_Piece_List[1].Count;
+  if (n == 0) return;
+  if (n > 15) {
+    throw Tenkai_Error(Tenkai_Msg::List_Full, "Maru_Pieces " + std::to_string(n));
+  }
+  double a = 0;
+  double b = 0;
+  for (int i = 1; i <= n; ++i) {
+    const Maru_Piece_Rec& piece = Maru_Piece_List[static_cast<std::size_t>(i)];
+    a += piece.A;
+    b += piece.B;
+    const std::size_t e = Order_Entry(i);
+    Order_Now[e] = a;
+    Order_Now[e + 1] = b;
+    Order_Now[e + 2] = piece.C;
+    Order_Now[e + 3] = 0;
+    Order_Now[e + 4] = 1.0;
+  }
+}
+
+void Parts_Clear() {
+  Item_Zahyou.Erase();
+  Item_Kei.Erase();
+  Item_Ori.Erase();
+  Item_Rib.Erase();
+  for (std::size_t p = 1; p < Tenkai_Part_Slots; ++p) {
+    Item_Kind[p] = {};
+    Item_Marking[p] = {};
+  }
+}
+
+void Reset_Tenkai_Streams_State() {
+  Outline_List.fill(0);
+  Kei_List.fill(0);
+  Rib_List.fill(0);
+  Ori_List.fill(0);
+  Outline_Cnt = Kei_Cnt = Rib_Cnt = Ori_Cnt = 0;
+  Kind_Now = {};
+  Marking_Now = {};
+  Report_Now = {};
+  Order_Now = {};
+  Item_Zahyou.Erase();
+  Item_Kei.Erase();
+  Item_Rib.Erase();
+  Item_Ori.Erase();
+  Item_Zahyou_Last = {};
+  Item_Rib_Last = {};
+  Item_Ori_Last = {};
+  Item_Kind = {};
+  Item_Marking = {};
+  Item_Report = {};
+  Item_Order = {};
+  Part_Count = {};
+  Part_Serial = 1;
+  Maru_Piece_List = {};
+  Edge_Flag = 0;
+  Edge_Angle1 = Edge_Angle2 = 0;
+  Haze_Siro = 0;
+  Cut_Run_S = 0;
+}
+
+}  // namespace mrx6

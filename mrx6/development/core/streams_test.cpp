@@ -1,0 +1,403 @@
+#include "mrx6/development/core/streams.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/mirror.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/startup.h"
+
+namespace mrx6 {
+namespace {
+
+class Tenkai_Streams_Test : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset_Development_State(); }
+  void TearDown() override { Reset_Development_State(); }
+
+  // The head of a list, count values from index 0.
+  static std::vector<double> Head(const Tenkai_List& list, double count) {
+    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(count)};
+  }
+  static std::vector<double> Stored(const Tenkai_Item_Stream& s, int part, int from, int to) {
+    std::vector<double> v;
+    for (int j = from; j <= to; ++j) v.push_back(s(part, j));
+    return v;
+  }
+  // What the run writes before the first part: every list headed with the running part number.
+  static void Run_Start(double part_no) {
+    Tenkai_Item_Seq = part_no;
+    Outline_List[0] = Rib_List[0] = Ori_List[0] = 98;
+    Outline_List[1] = Rib_List[1] = Ori_List[1] = part_no;
+    Outline_Cnt = Rib_Cnt = Ori_Cnt = 2;
+  }
+};
+
+enum class Which { Outline, Kei, Rib, Ori };
+
+struct Append_Case {
+  const char* name;
+  std::function<void()> append;
+  Which list;
+  std::vector<double> expected;
+};
+
+TEST_F(Tenkai_Streams_Test, EachAppendWritesItsCodeAndOperands) {
+  const std::vector<Append_Case> cases = {
+      {"plain segment", [] { Outline_Add(3, -4, 0); }, Which::Outline, {1, 3, -4}},
+      {"zero segment kept", [] { Outline_Add(0, 0, 0); }, Which::Outline, {1, 0, 0}},
+      {"curve-run first flag", [] { Outline_Add(0, 0, 256); }, Which::Outline, {257, 0, 0}},
+      {"both edge marks", [] { Outline_Add(5, 0, 3072); }, Which::Outline, {3073, 5, 0}},
+      {"seam strip", [] { Outline_Add(0, 12, 4096); }, Which::Outline, {4097, 0, 12}},
+      {"arc", [] { Outline_Add5(-20, 20, -20, 0, 3); }, Which::Outline, {3, -20, 20, -20, 0}},
+      {"circle", [] { Circle_Add(12.5); }, Which::Outline, {6, 12.5}},
+      {"circle by diameter", [] { Circle_Add_D(7, 8, 25); }, Which::Outline, {6, 12.5}},
+      {"round port of 5 is a hole", [] { Port_Add(10, 20, 0, 5, "丸"); }, Which::Outline, {8, 10, 20}},
+      // 5.01 is above the hole size: a port start and a circle of radius 5.01 / 2.
+      {"round port", [] { Port_Add(10, 20, 0, 5.01, "丸"); }, Which::Outline, {5, 10, 20, 6, 2.505}},
+      // h = 60 across, w = 100 high at (10, 20): started half the height up (20 + 50), cut clockwise.
+      {"square port",
+       [] { Port_Add(10, 20, 60, 100, "四角"); },
+       Which::Outline,
+       {5, 10, 70, 2049, 0, 50, 1, 60, 0, 1, 0, -100, 1, -60, 0, 1025, 0, 50}},
+      {"other port kind leaves the start", [] { Port_Add(10, 20, 60, 100, "長円"); }, Which::Outline, {5, 10, 20}},
+      {"Tenkai_Add", [] { Tenkai_Add(0, 5, 4097, Outline_List, Outline_Cnt); }, Which::Outline, {4097, 0, 5}},
+      {"Tenkai_Add skips a zero move", [] { Tenkai_Add(0, -0.0, 1, Outline_List, Outline_Cnt); }, Which::Outline, {}},
+      {"Tenkai_Add5", [] { Tenkai_Add5(3, 4, 1, 2, Outline_List, Outline_Cnt, "3"); }, Which::Outline, {3, 3, 4, 1, 2}},
+      {"Tenkai_Add5 skips a zero move", [] { Tenkai_Add5(0, 0, 1, 2, Outline_List, Outline_Cnt, "2"); }, Which::Outline,
+       {}},
+      {"Kei_Move draws", [] { Kei_Move(3, 4); }, Which::Kei, {1, 3, 4}},
+      {"Kei_Line moves", [] { Kei_Line(3, 4); }, Which::Kei, {20, 3, 4}},
+      {"Rib_Move", [] { Rib_Move(5, 6); }, Which::Rib, {4, 5, 6}},
+      {"Rib_Line", [] { Rib_Line(5, 6); }, Which::Rib, {10, 5, 6}},
+      {"Ori_Move", [] { Ori_Move(5, 6); }, Which::Ori, {4, 5, 6}},
+      {"fold kind 1", [] { Ori_Line(5, 6, 20000); }, Which::Ori, {10, 5, 6}},
+      {"fold kind 2", [] { Ori_Line(5, 6, 30000); }, Which::Ori, {20, 5, 6}},
+      {"fold kind 3", [] { Ori_Line(5, 6, 40000); }, Which::Ori, {30, 5, 6}},
+      {"unknown fold kind", [] { Ori_Line(5, 6, 25000); }, Which::Ori, {5, 6}},
+  };
+  for (const Append_Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset_Development_State();
+    c.append();
+    switch (c.list) {
+      case Which::Outline: EXPECT_EQ(Head(Outline_List, Outline_Cnt), c.expected); break;
+      case Which::Kei: EXPECT_EQ(Head(Kei_List, Kei_Cnt), c.expected); break;
+      case Which::Rib: EXPECT_EQ(Head(Rib_List, Rib_Cnt), c.expected); break;
+      case Which::Ori: EXPECT_EQ(Head(Ori_List, Ori_Cnt), c.expected); break;
+    }
+  }
+}
+
+TEST_F(Tenkai_Streams_Test, InnerShapeAppendsCloseTheOpenRuns) {
+  for (auto append : {&Kei_Move, &Kei_Line}) {
+    Setu_SiroRec_Open = -1;
+    Heibei_Open = -1;
+    append(1, 2);
+    EXPECT_EQ(Setu_SiroRec_Open, 0);
+    EXPECT_EQ(Heibei_Open, 0);
+  }
+  Setu_SiroRec_Open = -1;
+  Rib_Line(1, 2);
+  EXPECT_EQ(Setu_SiroRec_Open, -1);
+}
+
+TEST_F(Tenkai_Streams_Test, AnEdgeIsBuiltInALocalListFromIndexOne) {
+  std::array<double, 100> local{};
+  double count = 1;
+  Tenkai_Add(10, 0, 1, local, count);
+  Tenkai_Add(0, 0, 4097, local, count);
+  Tenkai_Add(0, 15, 4097, local, count);
+  EXPECT_EQ(count, 7);
+  EXPECT_EQ(std::vector<double>(local.begin(), local.begin() + 7), (std::vector<double>{0, 1, 10, 0, 4097, 0, 15}));
+}
+
+TEST_F(Tenkai_Streams_Test, AnOverfullListEndsTheRunAndWritesNothing) {
+  Outline_Cnt = 4999;  // room for two values, not three
+  EXPECT_THROW(Outline_Add(1, 2, 0), Tenkai_Error);
+  EXPECT_EQ(Outline_Cnt, 4999);
+  EXPECT_EQ(Outline_List[4999], 0);
+  Outline_Cnt = 4998;  // the last three places are still free
+  Outline_Add(1, 2, 0);
+  EXPECT_EQ(Outline_List[5000], 2);
+  EXPECT_THROW(Part_Close(), Tenkai_Error);  // no place left for the end mark
+
+  std::array<double, 100> local{};
+  double count = 98;
+  EXPECT_THROW(Tenkai_Add(1, 1, 1, local, count), Tenkai_Error);
+  EXPECT_THROW(Tenkai_Add5(1, 1, 1, 1, local, count, "2"), Tenkai_Error);
+  Kei_Cnt = 5000;
+  EXPECT_THROW(Kei_Move(1, 1), Tenkai_Error);
+  Ori_Cnt = 4999.5;  // a count that is no index
+  EXPECT_THROW(Ori_Move(1, 1), Tenkai_Error);
+}
+
+TEST_F(Tenkai_Streams_Test, PartNextErasesTheListsAndHeadsTheNextPart) {
+  Tenkai_Item_Seq = 4;
+  Part_Serial = 9;
+  Part_Count = {3, 2};
+  Outline_Add(1, 1, 0);
+  Kei_Move(1, 1);
+  Rib_Line(1, 1);
+  Ori_Line(1, 1, 20000);
+  Part_Next();
+  EXPECT_EQ(Tenkai_Item_Seq, 5);
+  EXPECT_EQ(Part_Serial, 10);
+  EXPECT_EQ(Part_Count, (std::array<int16_t, 2>{3, 2}));
+  EXPECT_EQ(Head(Outline_List, 5), (std::vector<double>{98, 5, 0, 0, 0}));
+  EXPECT_EQ(Head(Rib_List, 5), (std::vector<double>{98, 5, 0, 0, 0}));
+  EXPECT_EQ(Head(Ori_List, 5), (std::vector<double>{98, 5, 0, 0, 0}));
+  EXPECT_EQ(Head(Kei_List, 3), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(Outline_Cnt, 2);
+  EXPECT_EQ(Rib_Cnt, 2);
+  EXPECT_EQ(Ori_Cnt, 2);
+  EXPECT_EQ(Kei_Cnt, 0);
+}
+
+// One 100 × 50 plate of a 定尺 cut face up (nothing mirrored), with a zero segment, a doubled fold
+// separator and one rib line, closed and stored as the first part.
+TEST_F(Tenkai_Streams_Test, CloseStoresThePartWithItsEndMarksAndLastIndexes) {
+  Tenkai_Shape = "定尺";
+  Hanten_Sentaku = -1;
+  Teisyaku_Itadori = 4;
+  Run_Start(7);
+  for (double v : {99.0, 4.0, 0.0, 0.0}) Outline_List[static_cast<std::size_t>(Outline_Cnt++)] = v;
+  Outline_Add(100, 0, 0);
+  Outline_Add(0, 0, 0);
+  Outline_Add(0, 50, 0);
+  Outline_Add(-100, 0, 0);
+  Outline_Add(0, -50, 0);
+  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 253;
+  Outline_Cnt += 1;
+
+  for (double v : {99.0, 99.0}) Ori_List[static_cast<std::size_t>(Ori_Cnt++)] = v;
+  Ori_Move(10, 0);
+  Ori_Line(0, 50, 30000);
+  Ori_List[static_cast<std::size_t>(Ori_Cnt++)] = 253;
+
+  Rib_List[static_cast<std::size_t>(Rib_Cnt++)] = 99;
+  Rib_Move(5, 25);
+  Rib_Line(90, 0);
+  Rib_List[static_cast<std::size_t>(Rib_Cnt++)] = 253;
+
+  Kei_List[0] = 99;
+  Kei_Cnt = 1;
+  Kei_Line(0, 0);
+  Kei_Move(0, 50);
+  Kei_List[static_cast<std::size_t>(Kei_Cnt++)] = 254;
+
+  Kind_Now[0] = 99;
+  Kind_Now[9] = 0.5;
+  Kind_Now[38] = 254;
+  Report_Now.W1 = 500;
+  Report_Now.H1 = 300;
+  Report_Now.W2 = 1;
+  Marking_Now.Print[0].Text1 = "A-1";
+  Order_Now[0] = 99;
+  // The sheet area completes plate 2 from its collected seam strip before the kind record is copied.
+  ハゼM2 = -1;
+  Heibei_Haze[2] = 0.25;
+
+  Part_Close();
+
+  EXPECT_EQ(Part_Count[1], 1);
+  // The outline: the zero segment at 9-11 is left out, so its places stay 0; the 254 at 22 is the last index.
+  EXPECT_EQ(Stored(Item_Zahyou, 1, 0, 23), (std::vector<double>{98, 7, 99, 4, 0, 0, 1, 100, 0, 0, 0, 0, 1, 0, 50, 1,
+                                                                 -100, 0, 1, 0, -50, 253, 254, 0}));
+  EXPECT_EQ(Outline_List[9], 1);  // the working list keeps it
+  EXPECT_EQ(Item_Zahyou_Last[1], 22);
+  // The fold lines: the doubled 99 is written once, so the list moves up one place and its last copied
+  // position is 4999.
+  EXPECT_EQ(Stored(Item_Ori, 1, 0, 11), (std::vector<double>{98, 7, 99, 4, 10, 0, 20, 0, 50, 253, 254, 0}));
+  EXPECT_EQ(Item_Ori_Last[1], 4999);
+  EXPECT_EQ(Stored(Item_Rib, 1, 0, 11), (std::vector<double>{98, 7, 99, 4, 5, 25, 10, 90, 0, 253, 254, 0}));
+  EXPECT_EQ(Item_Rib_Last[1], 10);
+  EXPECT_EQ(Stored(Item_Kei, 1, 0, 8), (std::vector<double>{99, 20, 0, 0, 1, 0, 50, 254, 0}));
+  EXPECT_EQ(Item_Kind[1][9], 0.5);
+  EXPECT_EQ(Item_Kind[1][10], 0.25);
+  EXPECT_EQ(Item_Kind[1][38], 254);
+  EXPECT_EQ(Item_Marking[1].Print[0].Text1, "A-1");
+  // 定尺 with plate-taking 4 is kind 2, and its second sizes are its first.
+  EXPECT_EQ(Item_Report[1].Ita_Kind, 2);
+  EXPECT_EQ(Item_Report[1].W2, 500);
+  EXPECT_EQ(Item_Report[1].H2, 300);
+  EXPECT_EQ(Item_Order[1][0], 99);
+  // The close leaves the counts on the end marks; the mirroring pass then sets the others to 0.
+  EXPECT_EQ(Outline_Cnt, 22);
+  EXPECT_EQ(Kei_Cnt, 0);
+  EXPECT_EQ(Rib_Cnt, 0);
+  EXPECT_EQ(Ori_Cnt, 0);
+}
+
+TEST_F(Tenkai_Streams_Test, AFoldListWithoutDoubledSeparatorsEndsAt5000) {
+  Tenkai_Shape = "定尺";
+  Hanten_Sentaku = -1;
+  Run_Start(1);
+  Part_Close();
+  EXPECT_EQ(Item_Ori_Last[1], 5000);
+  EXPECT_EQ(Stored(Item_Ori, 1, 0, 3), (std::vector<double>{98, 1, 254, 0}));
+  EXPECT_EQ(Item_Rib_Last[1], 2);
+  EXPECT_EQ(Item_Zahyou_Last[1], 2);
+}
+
+// The walks of a stored part stop one past its last value that is not 0; a value at the very last
+// index, a -0.0 (equal to 0) and the other parts' values are where a wrong end would show.
+TEST_F(Tenkai_Streams_Test, UsedEndIsOnePastThePartsLastValueThatIsNotZero) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> values;  // (index, value) of part 2
+    int end;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0},
+      {"first only", {{0, 98}}, 1},
+      {"gap of zeros inside", {{0, 98}, {1, 1}, {7, 254}}, 8},
+      {"a trailing -0.0 counts as 0", {{0, 4}, {1, 5}, {2, -0.0}}, 2},
+      {"the last index", {{0, 98}, {5000, 1}}, 5001},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tenkai_Item_Stream st;
+    st(1, 4000) = 7;  // the neighbouring parts, stored interleaved, do not count
+    st(3, 4500) = 7;
+    for (const auto& [j, v] : c.values) st(2, j) = v;
+    EXPECT_EQ(st.Used_End(2), c.end);
+  }
+  Tenkai_Item_Stream st;
+  st(5, 10) = 1;
+  EXPECT_EQ(st.Used_End(5), 11);
+  EXPECT_EQ(st.Used_End(6), 0);
+  EXPECT_EQ(st.Used_End(-1), 0);
+}
+
+TEST_F(Tenkai_Streams_Test, AnUnheadedPartIsClosedButNotStored) {
+  Item_Zahyou(1, 0) = 42;
+  Item_Rib(1, 0) = 42;
+  Rib_Line(1, 1);
+  Part_Close();
+  EXPECT_EQ(Outline_List[0], 254);
+  EXPECT_EQ(Rib_List[3], 254);
+  EXPECT_EQ(Ori_List[0], 254);
+  EXPECT_EQ(Item_Zahyou(1, 0), 42);
+  EXPECT_EQ(Item_Rib(1, 0), 42);
+  EXPECT_EQ(Item_Zahyou_Last[1], 0);
+}
+
+TEST_F(Tenkai_Streams_Test, HeadlessRibAndFoldListsStoreOnlyTheirFirstPlace) {
+  Run_Start(3);
+  Rib_List[0] = Rib_List[1] = 0;
+  Ori_List[0] = Ori_List[1] = 0;
+  Item_Rib(1, 2) = 77;  // past the first place nothing is copied
+  Item_Ori(1, 2) = 77;
+  Part_Close();
+  EXPECT_EQ(Rib_List[2], 254);
+  EXPECT_EQ(Item_Rib(1, 0), 0);
+  EXPECT_EQ(Item_Rib(1, 2), 77);
+  EXPECT_EQ(Item_Rib_Last[1], 0);
+  EXPECT_EQ(Item_Ori(1, 0), 0);
+  EXPECT_EQ(Item_Ori(1, 2), 77);
+  EXPECT_EQ(Item_Ori_Last[1], 0);
+}
+
+TEST_F(Tenkai_Streams_Test, APartOutsideTheFiveSlotsEndsTheRun) {
+  Run_Start(1);
+  Part_Count[1] = 6;
+  EXPECT_THROW(Part_Close(), Tenkai_Error);
+  Part_Count[1] = -1;
+  EXPECT_THROW(Part_Store(), Tenkai_Error);
+}
+
+TEST_F(Tenkai_Streams_Test, ARibListWithoutItsEndMarkEndsTheRun) {
+  Run_Start(1);
+  Rib_List.fill(10);  // no 254 anywhere
+  EXPECT_THROW(Part_Store(), Tenkai_Error);
+}
+
+struct Kind_Case {
+  const char* shape;
+  int16_t teisyaku, kigu, jingasa, kakumaru;
+  double kind;
+};
+
+TEST_F(Tenkai_Streams_Test, ReportKindFollowsTheShapeAndItsPlateTaking) {
+  const std::vector<Kind_Case> cases = {
+      {"定尺", 4, 0, 0, 0, 2},          {"短管", 3, 0, 0, 0, 1},        {"ﾁｬﾝﾊﾞｰ", 4, 0, 0, 0, 1},
+      {"閉止板FG", 0, 0, 0, 0, 2},      {"切板_角R", 0, 0, 0, 0, 2},    {"丸ｴﾙﾎﾞ_一筆書き", 0, 0, 0, 0, 2},
+      {"丸FG", 0, 0, 0, 0, 2},          {"器具短管", 0, 3, 0, 0, 2},    {"器具短管内ﾋｮｯﾄｺ", 0, 2, 0, 0, 1},
+      {"陣笠_角", 0, 0, 0, 0, 2},       {"陣笠_角", 0, 0, 1, 0, 1},     {"角丸", 0, 0, 0, 1, 3},
+      {"角丸", 0, 0, 0, 2, 1},          {"ｴﾙﾎﾞ", 4, 3, 0, 1, 1},
+  };
+  for (const Kind_Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.teisyaku));
+    Reset_Development_State();
+    Tenkai_Shape = c.shape;
+    Teisyaku_Itadori = c.teisyaku;
+    Kigu_Itadori = c.kigu;
+    Jingasa_Itadori = c.jingasa;
+    KakuMaru_Set.Itadori = c.kakumaru;
+    Report_Now = {"現場", "A", 0, 500, 400, 300, 200, 9};
+    Report_Kind_Set();
+    EXPECT_EQ(Report_Now.Ita_Kind, c.kind);
+    const bool same_ends = std::string(c.shape) == "定尺" || std::string(c.shape) == "短管" ||
+                           std::string(c.shape) == "ﾁｬﾝﾊﾞｰ";
+    EXPECT_EQ(Report_Now.W2, same_ends ? 500 : 400);
+    EXPECT_EQ(Report_Now.H2, same_ends ? 300 : 200);
+  }
+}
+
+TEST_F(Tenkai_Streams_Test, OrderEntriesSumTheRoundPieces) {
+  Maru_Piece_List[1] = {"胴", 2, 0, 10, 20, 3};
+  Maru_Piece_List[2] = {"胴", 0, 0, 5, 6, 7};
+  Order_Now[Order_Entry(0)] = 42;
+  Order_Fill();
+  EXPECT_EQ(Order_Now[Order_Entry(0)], 42);
+  EXPECT_EQ(std::vector<double>(Order_Now.begin() + 8, Order_Now.begin() + 18),
+            (std::vector<double>{10, 20, 3, 0, 1, 15, 26, 7, 0, 1}));
+  EXPECT_EQ(Order_Now[Order_Entry(3)], 0);
+
+  Reset_Development_State();
+  Order_Fill();  // no pieces: nothing
+  EXPECT_EQ(Order_Now, Tenkai_Order_Rec{});
+  Maru_Piece_List[1].Count = 16;  // more than the order record holds
+  EXPECT_THROW(Order_Fill(), Tenkai_Error);
+}
+
+TEST_F(Tenkai_Streams_Test, PartsClearErasesStreamsKindsAndMarkingsOnly) {
+  Item_Zahyou(3, 100) = 1;
+  Item_Kei(5, 5000) = 1;
+  Item_Rib(1, 0) = 1;
+  Item_Ori(2, 7) = 1;
+  Item_Kind[2][0] = 99;
+  Item_Marking[4].Mark = 99;
+  Item_Report[2].W1 = 500;
+  Item_Order[2][0] = 99;
+  Item_Zahyou_Last[2] = 30;
+  Parts_Clear();
+  EXPECT_EQ(Item_Zahyou(3, 100), 0);
+  EXPECT_EQ(Item_Kei(5, 5000), 0);
+  EXPECT_EQ(Item_Rib(1, 0), 0);
+  EXPECT_EQ(Item_Ori(2, 7), 0);
+  EXPECT_EQ(Item_Kind[2][0], 0);
+  EXPECT_EQ(Item_Marking[4].Mark, 0);
+  EXPECT_EQ(Item_Report[2].W1, 500);
+  EXPECT_EQ(Item_Order[2][0], 99);
+  EXPECT_EQ(Item_Zahyou_Last[2], 30);
+}
+
+TEST_F(Tenkai_Streams_Test, ItemStreamsRefusePositionsOutsideTheirBounds) {
+  EXPECT_THROW(Item_Zahyou(6, 0), Tenkai_Error);
+  EXPECT_THROW(Item_Zahyou(1, 5001), Tenkai_Error);
+  EXPECT_THROW(Item_Zahyou(-1, 0), Tenkai_Error);
+}
+
+}  // namespace
+}  // namespace mrx6

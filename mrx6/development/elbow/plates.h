@@ -1,0 +1,58 @@
+// The plate routines the elbow driver calls, as the driver sees them: the top and bottom plate of each
+// plate kind, the two-piece taper elbow, the outer and inner side plates taken in one part, the outer side
+// plate split in two, and the wrap-around side plate of an elbow whose end 2 is closed. Each routine is
+// defined in its own file; the elbow module state (elbow/state.h) is their common input.
+//
+// The marking of an elbow piece is a later subsystem's: its builders stand here as hooks that do nothing
+// until it points them (a test may set them to watch the calls).
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace mrx6 {
+
+// ---- Top and bottom plates; index 1 = top plate, 2 = bottom plate (it picks the area element
+// Kind_Now[8 + index]). The dropping kinds also give the developed angle of the end-B connection edge and
+// the middle of that edge, where the plate's marking goes.
+void Tenkai_Erubo_Hira(int16_t& index);                                                          // 平ｴﾙﾎﾞ
+void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, double& outY);    // 落ち両角
+void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, double& outY);       // 落ち両R
+void Tenkai_Erubo_OchiKakuR(int16_t& index, double& outAngle, double& outX, double& outY);      // 落ち内角外R
+void Tenkai_Erubo_OchiTaperR(int16_t& index, double& outAngle, double& outX, double& outY);     // 落ち内ﾃｰﾊﾟｰ外R
+
+// ---- The outer or inner taper elbow developed in two pieces; piece 1 or 2.
+void Tenkai_Erubo_2Mai(int16_t piece);
+
+// ---- Side plates, from the edge profile Erubo_SotoEdge or Erubo_UchiEdge (by side "Soto" or "Uchi") and
+// the rib stations of the elbow module. The caller appends the contour end 253 after TumaIta_Erubo_R;
+// the split plate closes its two contours itself and returns the lateral shift and the joint width that
+// the piece's marking receives.
+void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std::string& Side, double ArcLen,
+                     double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1, double SetuTyoku2,
+                     int16_t EndNo1, int16_t EndNo2);
+void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, const std::string& Side,
+                           double ArcLen, double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1,
+                           double SetuTyoku2, int16_t EndNo1, int16_t EndNo2, double SplitPos, double SplitRest,
+                           double& LatShift, double& JointWidth);
+
+// The wrap-around side plate in one, two or three parts: the inner and outer segment counts, the plate
+// widths, the rib count, the outer and the inner side's length.
+void TumaIta_Erubo_Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
+void TumaIta_Erubo_Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
+void TumaIta_Erubo_Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, double LA);
+
+// ---- Marking hooks.
+// An elbow piece with separate side plates: leg B, outer length, inner length, straight A, straight B,
+// the outer plate's part count, the split plate's two values, the top and bottom plate's angle, then the
+// top plate's x, y and the bottom plate's x, y.
+extern std::function<void(double, double, double, double, double, double, double, double, double, double,
+                          double, double, double, double)>
+    Making_Erubo;
+// An elbow piece with a wrap-around side plate: leg B, outer length, inner length, straight A, straight B,
+// the part count.
+extern std::function<void(double, double, double, double, double, double)> Making_Erubo_Guru;
+// The two-piece taper elbow: the top/bottom, outer and inner plate offsets and three values not read.
+extern std::function<void(double, double, double, double, double, double)> Making_Erubo2Mai;
+
+}  // namespace mrx6

@@ -1,0 +1,476 @@
+// The elbow as the driver develops it: the piece's geometry from the development sizes, the top and
+// bottom plates by their kind, the side plates whole, split or wrapped round a closed end, the marking.
+#include "mrx6/development/elbow/elbow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/settings/joint_settings.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/size_hosei.h"
+
+namespace mrx6 {
+namespace erubo_run_test {
+namespace {
+
+struct Marking_Call {
+  int calls = 0;
+  std::vector<double> args;
+};
+
+// The plate fixture's elbow (legs 450 net, 400 wide, 300 high, straights of 15 at both ends) developed
+// whole by the driver, the marking hooks recording what they are handed.
+class Erubo_Run_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    // The double-seam cuts of the side plates as a shop sets them: V notches 10 wide and 7 deep, slope
+    // runs of 10, skew cuts set back 30 degrees.
+    HazeCut_Rec& w = HazeCut_Table[2];
+    w.Vノッチ_ha1 = 10;
+    w.Vノッチ_ha2 = 7;
+    w.勾配カット_ha1 = w.円弧勾配カット_ha1 = 10;
+    w.勾配斜めカット_控え角度 = 30;
+    HazeCut_Table[1].Vノッチ_ha1 = 10;
+    HazeCut_Table[1].Vノッチ_ha2 = 7;
+    HazeCut_Table[1].勾配斜めカット_控え角度 = 30;
+    Bunkatu_Su = {1, 0};
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
+    TumaIta_Bunkatu = 0;
+    Making_Erubo = [this](double a, double b, double c, double d, double e, double f, double g, double h, double i,
+                          double j, double k, double l, double m, double n) {
+      ++marking_.calls;
+      marking_.args = {a, b, c, d, e, f, g, h, i, j, k, l, m, n};
+    };
+    Making_Erubo_Guru = [this](double a, double b, double c, double d, double e, double f) {
+      ++guru_marking_.calls;
+      guru_marking_.args = {a, b, c, d, e, f};
+    };
+  }
+
+  // Develops the piece into a fresh part, checks that every list has one group per plate and that every
+  // contour closes, stores the part and draws it when a name is given.
+  void Develop(int plates, const std::string& picture = "") {
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(ri, ro, leg);
+    EXPECT_EQ(ri, Erubo_Ri);
+    EXPECT_EQ(ro, Erubo_Ro);
+    EXPECT_EQ(Groups(Outline_List, Outline_Cnt, 253), plates);
+    EXPECT_EQ(Groups(Kei_List, Kei_Cnt, 254), plates);
+    EXPECT_EQ(Groups(Rib_List, Rib_Cnt, 253), plates);
+    EXPECT_EQ(Groups(Ori_List, Ori_Cnt, 253), plates);
+    const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+    int contours = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] != 99) continue;
+      std::size_t at = i + 1;
+      while (at < s.size() && s[at] != 4) at += s[at] == 5 ? 3 : 1;  // past the plate's openings
+      ASSERT_LT(at, s.size());
+      ++contours;
+      SCOPED_TRACE(contours);
+      // A dropping top or bottom plate is a warped plate laid flat from triangles and fitted arcs: it comes
+      // back to its start within the few hundredths those arcs' rounding leaves. Every other plate closes exactly.
+      const bool warped = contours <= 2 && Tenkai_Size[51 + static_cast<std::size_t>(contours)] != 0;
+      const Contour_Walk w = Walk_Contour(s, at);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), warped ? 0.2 : 1e-6);
+    }
+    EXPECT_EQ(contours, plates);
+    for (int n = 1; n <= plates; ++n) EXPECT_GT(Kind_Now[static_cast<std::size_t>(8 + n)], 0) << "area of plate " << n;
+    Part_Close();
+    if (!picture.empty()) Picture(picture);
+  }
+
+  Marking_Call marking_, guru_marking_;
+};
+
+// The side-plate profiles as the separate side plates take them: over a radius one segment with the
+// L-size correction and the side's whole drop; over sharp corners and tapers the straights and the taper
+// line, each with its share of the drop along the developed length. dx is the drop, dy the length.
+TEST_F(Erubo_Run_Test, SidePlateProfilesByCornerKindAndDrop) {
+  struct Seg {
+    double dx_top, dx_bottom, len;
+  };
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32, top, bottom;
+    std::vector<Seg> soto, uchi;
+  };
+  const double q = PI / 2;
+  const double out_r = 600 + 550 * q, in_r = 600 + 150 * q;  // Ri 150, Ro 550: straights of 300
+  const double taper_out = 850 * std::sqrt(2.0);
+  const double taper_in = 450 * std::sqrt(2.0), taper_in2 = 350 * std::sqrt(2.0);
+  const Case cases[] = {
+      {"round, top drop", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, {{-100, 0, 3 + out_r}}, {{-100, 0, 2 + in_r}}},
+      // OutLen 1700 on straights of 850, InLen 900 on 450: the top drop 60 (sign -1) and the bottom -80
+      // (sign -1) shared out by length.
+      {"sharp, both drops", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 60, -80, {{-30, -40, 850}, {-30, -40, 850}},
+       {{-30, -40, 450}, {-30, -40, 450}}},
+      // Outer taper over the whole outer edge of both legs (400 + 465 = 865: 850 net each): one taper line
+      // 850√2 long that takes the bottom's whole drop.
+      {"outer taper", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 865, 0, 40, {{0, 40, taper_out}}, {{0, 40, 2 + in_r}}},
+      // Inner taper straight from end to end: one taper line √(450² + 450²) with the top's whole drop.
+      {"inner taper", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 0, 0, 0, 30, 0, {{-30, 0, 3 + out_r}}, {{-30, 0, taper_in}}},
+      // Straights of 100 before and after the inner taper: three segments sharing the drop by length.
+      {"inner taper with straights", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 0, 50, {{0, 50, 3 + out_r}},
+       {{0, 50 * 100 / (200 + taper_in2), 100}, {0, 50 * taper_in2 / (200 + taper_in2), taper_in2},
+        {0, 50 * 100 / (200 + taper_in2), 100}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape(c.shape);
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    Tenkai_Size[52] = c.top;
+    Tenkai_Size[53] = c.bottom;
+    // The height at end B is what the drops leave of the height at end A.
+    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
+    LSun_Hosei_Out = 3;
+    LSun_Hosei_In = 2;
+    Part_Next();
+    double ri = 0, ro = 0, leg = 0;
+    Tenkai_Erubo(ri, ro, leg);
+    for (const auto& [table, want] : {std::pair{&Erubo_SotoEdge, &c.soto}, std::pair{&Erubo_UchiEdge, &c.uchi}}) {
+      SCOPED_TRACE(table == &Erubo_SotoEdge ? "Soto" : "Uchi");
+      for (std::size_t k = 1; k <= want->size(); ++k) {
+        const Seg& w = (*want)[k - 1];
+        for (std::size_t t = 1; t <= 2; ++t) {
+          const double dx = t == 1 ? w.dx_top : w.dx_bottom;
+          EXPECT_NEAR((*table)[k][t].dx, dx, 1e-9);
+          EXPECT_NEAR((*table)[k][t].dy, w.len, 1e-9);
+          EXPECT_NEAR((*table)[k][t].length, std::hypot(dx, w.len), 1e-9);
+        }
+      }
+      // Nothing beyond the listed segments, where the table has a row beyond them (it holds three).
+      if (want->size() + 1 < table->size()) {
+        EXPECT_EQ((*table)[want->size() + 1][1].dy, 0);
+      }
+    }
+    EXPECT_EQ(Erubo_EdgeSegs, static_cast<int16_t>(c.uchi.size()));
+    Part_Close();
+  }
+}
+
+// Whole or split outer side plate: split by the one-piece length when the item has not chosen; a split
+// length from the window is kept when it fits the plate, else the middle of the plate is taken. The
+// marking gets the part count and the split plate's two values.
+TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
+  const double out_len = 600 + 550 * PI / 2, full = out_len + 30, middle = out_len / 2 + 15;
+  struct Case {
+    const char* name;
+    int16_t chosen;
+    double one_len, split, rest;
+    int16_t split_kind;
+    double want_split;
+  };
+  const Case cases[] = {
+      {"short enough for one part", 0, 3000, 0, 0, 1, middle},
+      {"longer than one part", 0, 1000, 0, 0, 2, middle},
+      {"window split kept", 2, 3000, 500, full - 500, 2, 500},
+      {"rest under 40", 2, 3000, full - 30, 30, 2, middle},
+      {"lengths that do not add up", 2, 3000, 500, 900, 2, middle},
+      {"split past the end", 2, 3000, full, 0, 2, middle},
+      {"whole chosen in the window stays whole", 1, 1000, 0, 0, 1, middle},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shape("ｴﾙﾎﾞ");
+    Tenkai_Size[16] = 150;
+    Tenkai_Size[17] = 550;
+    TumaIta_Bunkatu = c.chosen;
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = c.one_len;
+    Erubo_SotoSplit = c.split;
+    Erubo_SotoSplitRest = c.rest;
+    marking_ = {};
+    Develop(c.split_kind == 1 ? 4 : 5);
+    EXPECT_EQ(TumaIta_Bunkatu, c.split_kind);
+    EXPECT_NEAR(Erubo_SotoSplit, c.want_split, 1e-9);
+    EXPECT_NEAR(Erubo_SotoSplit + Erubo_SotoSplitRest, full, 1e-9);
+    EXPECT_NEAR(Erubo_SotoFull, full, 1e-9);
+    ASSERT_EQ(marking_.calls, 1);
+    EXPECT_EQ(marking_.args[5], c.split_kind == 1 ? 1.0 : 2.0);
+    EXPECT_EQ(marking_.args[0], 450);
+    EXPECT_NEAR(marking_.args[1], out_len, 1e-9);
+    if (c.split_kind == 1) {
+      EXPECT_EQ(marking_.args[6], 0);
+      EXPECT_EQ(marking_.args[7], 0);
+    }
+  }
+}
+
+// Through the development run: one part of four plates, with the radii handed back to the run.
+TEST_F(Erubo_Run_Test, TheRunDevelopsTheElbowAsOnePart) {
+  Lang_Words_Set("日本語");
+  Shape("ｴﾙﾎﾞ");
+  Tenkai_Size[16] = 150;
+  Tenkai_Size[17] = 550;
+  Tenkai_Call_Item();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  int plates = 0;
+  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
+    if (Item_Zahyou(1, i) == 253) ++plates;
+  EXPECT_EQ(plates, 4);
+  for (std::size_t n = 9; n <= 12; ++n) EXPECT_GT(Item_Kind[1][n], 0) << "area of plate " << n - 8;
+  EXPECT_EQ(marking_.calls, 1);
+}
+
+// The taper elbows' dropping plates with no radius on the taper's far side: the top plate drops, the
+// bottom plate lies flat. The driver develops all four plates, both top and bottom close, and the run
+// keeps the one part with the marking of the dropping plate.
+TEST_F(Erubo_Run_Test, TaperElbowsDropWithASharpOrTaperedOuterCorner) {
+  struct Case {
+    const char* shape;
+    double s28, s31, s32;
+  };
+  for (const Case& c : {Case{"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 0, 0}, Case{"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 100, 400, 400}}) {
+    SCOPED_TRACE(c.shape);
+    for (bool run : {false, true}) {
+      Lang_Words_Set("日本語");
+      Shape(c.shape);
+      Tenkai_Size[16] = 1;
+      Tenkai_Size[17] = 0;
+      Tenkai_Size[28] = Tenkai_Size[29] = c.s28;
+      Tenkai_Size[31] = c.s31;
+      Tenkai_Size[32] = c.s32;
+      Tenkai_Size[52] = 100;
+      Tenkai_Size[53] = 0;
+      Tenkai_Size[3] = Tenkai_Size[1] - 100;  // end B is as much lower as the top drops
+      marking_ = {};
+      if (run) {
+        Tenkai_Call_Item();
+        ASSERT_EQ(Tenkai_Error_Text, "");
+        EXPECT_EQ(Part_Count[0], 1);
+        for (std::size_t n = 9; n <= 12; ++n) EXPECT_GT(Item_Kind[1][n], 0) << "area of plate " << n - 8;
+      } else {
+        Develop(4, std::string("erubo_drop_") + (c.s31 > 0 ? "ryo_taper" : "taper_kaku"));
+        // The top plate's marking turns with its developed end B; the flat bottom plate's does not.
+        EXPECT_NE(marking_.args[8], 0);
+        EXPECT_EQ(marking_.args[9], 0);
+      }
+      EXPECT_EQ(marking_.calls, 1);
+    }
+  }
+}
+
+// End 2 closed: no separate side plates and no 253 of the driver's own; one wrap-around strip in one,
+// two or three parts, its profiles flat along both sides; the wrap marking gets the part count.
+TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
+  struct Case {
+    const char* shape;
+    double R1, R2, s31, s32;
+    int16_t chosen;
+    int16_t uchi_segs, soto_segs;
+  };
+  const Case cases[] = {
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 1, 1, 1},
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 2, 1, 1},
+      {"ｴﾙﾎﾞ", 150, 550, 0, 0, 3, 1, 1},
+      {"ｴﾙﾎﾞ", 0, 0, 0, 0, 1, 2, 2},
+      // A taper side takes the segments of its separate side plate, laid flat.
+      {"外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 865, 400, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.chosen));
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Setu_Kouhou[2] = Word_Close;
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    TumaIta_Bunkatu = c.chosen;
+    guru_marking_ = {};
+    Develop(2 + c.chosen);
+    EXPECT_EQ(Erubo_UchiSegsGuru, c.uchi_segs);
+    EXPECT_EQ(Erubo_SotoSegsGuru, c.soto_segs);
+    double in = 0, out = 0;
+    for (std::size_t k = 1; k <= 3; ++k) {
+      in += Erubo_UchiEdge[k][1].dy;
+      out += Erubo_SotoEdge[k][2].dy;
+      EXPECT_EQ(Erubo_UchiEdge[k][1].dx, 0);
+      EXPECT_EQ(Erubo_SotoEdge[k][2].dx, 0);
+    }
+    EXPECT_NEAR(in, Erubo_InLen, 1e-9);
+    EXPECT_NEAR(out, Erubo_OutLen, 1e-9);
+    EXPECT_EQ(marking_.calls, 0);
+    ASSERT_EQ(guru_marking_.calls, 1);
+    EXPECT_EQ(guru_marking_.args[5], c.chosen);
+  }
+}
+
+// A dropping plate with the square or sloped connection-corner cuts the driver gives it comes back to its
+// start: a cut corner's connection tab must not carry the seam allowance past the plate's corner.
+TEST_F(Erubo_Run_Test, DroppingPlatesCloseWithTheDriversCuts) {
+  Shape("ｴﾙﾎﾞ");
+  Tenkai_Size[16] = 150;
+  Tenkai_Size[17] = 550;
+  Tenkai_Size[52] = 100;
+  Tenkai_Size[3] = Tenkai_Size[1] - 100;
+  Part_Next();
+  double ri = 0, ro = 0, leg = 0;
+  Tenkai_Erubo(ri, ro, leg);
+  const std::vector<double> s = Stream(Outline_List, Outline_Cnt);
+  ASSERT_EQ(s[2], 99);  // after the part header (98, n): the top plate
+  ASSERT_EQ(s[3], 4);
+  const Contour_Walk w = Walk_Contour(s, 3);
+  EXPECT_LT(Dist(w.points.front(), w.points.back()), 0.2);
+}
+
+// Every elbow variant the driver develops, each part drawn through the window for a person to look at.
+TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32, top, bottom;
+    int16_t split;
+    bool closed;
+    int plates;
+  };
+  const Case cases[] = {
+      {"erubo_R_flat", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_sharp_flat", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_inner_sharp_flat", "ｴﾙﾎﾞ", 0, 550, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_outer_sharp_flat", "ｴﾙﾎﾞ", 150, 0, 0, 0, 0, 0, 0, 0, 1, false, 4},
+      {"erubo_drop_R", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 100, 0, 1, false, 4},
+      {"erubo_drop_sharp", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 100, 1, false, 4},
+      {"erubo_drop_inner_sharp", "ｴﾙﾎﾞ", 0, 550, 0, 0, 0, 0, 100, -100, 1, false, 4},
+      {"erubo_R_split", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 2, false, 5},
+      {"inner_taper_flat", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 0, 0, 1, false, 4},
+      {"inner_taper_drop", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 115, 0, 0, 100, 0, 1, false, 4},
+      {"outer_taper_flat", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 500, 500, 0, 0, 1, false, 4},
+      {"double_taper_flat", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 115, 115, 500, 500, 0, 0, 1, false, 4},
+      {"erubo_wrap_1", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 1, true, 3},
+      {"erubo_wrap_2", "ｴﾙﾎﾞ", 150, 550, 0, 0, 0, 0, 0, 0, 2, true, 4},
+      {"erubo_wrap_3", "ｴﾙﾎﾞ", 0, 0, 0, 0, 0, 0, 0, 0, 3, true, 5},
+      {"outer_taper_wrap_1", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 500, 500, 0, 0, 1, true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Setu_Kouhou[2] = c.closed ? Word_Close : "FG";
+    Tenkai_Size[16] = c.R1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    Tenkai_Size[52] = c.top;
+    Tenkai_Size[53] = c.bottom;
+    // The height at end B is what the drops leave of the height at end A.
+    Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
+    TumaIta_Bunkatu = c.split;
+    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    Develop(c.plates, std::string("erubo_run_") + c.name);
+  }
+}
+
+
+// Side plates of two pieces, a straight and a taper: the seam is cut at the corners where the taper meets
+// its connection end (square without ears, sloped with full or half ears) and runs through where a straight
+// part reaches the end, on the outer and the inner plate alike. Every plate closes, flat and with a drop of
+// the top plate either way; end B's height is what the drop leaves of end A's.
+TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R1, R2, s28, s29, s31, s32;
+    int soto, uchi;  // the end whose corners are cut: 1 end A (corners 1, 2), 2 end B (3, 4), 0 none
+  };
+  // Legs 450 net, 400 wide, straights 15: an outer taper leg of 865 is the whole outer edge of its leg.
+  const Case cases[] = {
+      {"outer taper meeting end A only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 865, 400, 1, 0},
+      {"outer taper meeting end B only", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", 150, 0, 0, 0, 400, 865, 2, 0},
+      {"inner taper with a straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 115, 0, 0, 0, 0, 2},
+      {"inner taper with a straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 550, 0, 115, 0, 0, 0, 1},
+      {"double taper, both tapers meeting end B", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 1, 0, 115, 0, 400, 865, 2, 2},
+  };
+  SetuKuti.Wハゼミミ長さ_半分 = 5;
+  UchiHazeSiro_W = 6;
+  for (const Case& c : cases) {
+    for (int16_t ears : {1, 2, 3}) {
+      for (double drop : {0.0, 60.0, -60.0}) {
+        // The double taper's dropping plate has no development.
+        if (drop != 0 && std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") continue;
+        SCOPED_TRACE(std::string(c.name) + ", ears " + std::to_string(ears) + ", drop " + std::to_string(drop));
+        Lang_Words_Set("日本語");
+        Shape(c.shape);
+        Mimi_Set = {0, ears, ears};
+        Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
+        Tenkai_Size[16] = c.R1;
+        Tenkai_Size[17] = c.R2;
+        Tenkai_Size[28] = c.s28;
+        Tenkai_Size[29] = c.s29;
+        Tenkai_Size[31] = c.s31;
+        Tenkai_Size[32] = c.s32;
+        Tenkai_Size[52] = drop;
+        Tenkai_Size[3] = Tenkai_Size[1] - drop;
+        TumaIta_Bunkatu = 1;
+        Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+        Develop(4);
+        if (drop != 0) continue;  // a leaning edge takes its lean's cuts
+        const std::string cut = ears == 1 ? "ハゼ直角カット" : "ハゼ勾配カット";
+        for (const auto& [corners, end] : {std::pair{&Soto_Cut, c.soto}, std::pair{&Uchi_Cut, c.uchi}}) {
+          SCOPED_TRACE(corners == &Soto_Cut ? "Soto" : "Uchi");
+          for (int k = 1; k <= 4; ++k) {
+            const bool at_cut_end = (end == 1 && k <= 2) || (end == 2 && k >= 3);
+            EXPECT_EQ((*corners)[static_cast<std::size_t>(k)], at_cut_end ? cut : "カットなし") << "corner " << k;
+          }
+        }
+      }
+    }
+  }
+}
+
+// An inner straight shorter than 10 beside its connection straight of 15 (slot 28 or 29 of 22 leaves 7)
+// has no room for its seam without ears: the inner plate draws it plain, cuts that end square, and the
+// item develops with every plate closed, in three pieces and in two.
+TEST_F(Erubo_Run_Test, InnerTaperWithAShortStraightDevelops) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double R2, s28, s29, s31, s32;
+    int16_t flagA, flagB;
+  };
+  const Case cases[] = {
+      {"short straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 22, 115, 0, 0, -1, 0},
+      {"short straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 115, 22, 0, 0, 0, -1},
+      {"only a short straight at end B", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 0, 22, 0, 0, 0, -1},
+      {"only a short straight at end A", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", 550, 22, 0, 0, 0, -1, 0},
+      {"double taper, short straight at end B", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, 22, 500, 500, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
+    Tenkai_Size[16] = 1;
+    Tenkai_Size[17] = c.R2;
+    Tenkai_Size[28] = c.s28;
+    Tenkai_Size[29] = c.s29;
+    Tenkai_Size[31] = c.s31;
+    Tenkai_Size[32] = c.s32;
+    TumaIta_Bunkatu = 1;
+    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    Develop(4, std::string("erubo_run_short_straight_") + (c.flagA ? "A" : "B") + (c.s28 && c.s29 ? "3" : "2") +
+                   (std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? "_double" : ""));
+    EXPECT_EQ(Corner_RightCut_W[1], c.flagA);
+    EXPECT_EQ(Corner_RightCut_W[2], c.flagB);
+  }
+}
+
+}  // namespace
+}  // namespace erubo_run_test
+}  // namespace mrx6

@@ -1,0 +1,465 @@
+#include "mrx6/development/fixture_pipe/sides.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/fixture_pipe/step_notch.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace tuma_kigutan {
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+
+// The top edge's joint is the raised "内ﾋｮｯﾄｺ" profile instead of a connection edge.
+bool Top_Is_Raised() { return FG_Siro[1].Kouhou == Word_In_Bend2; }
+
+// The cut at a corner of an upright flared piece (no flare on its side), as the straight parts, the
+// offset and the joint decide it.
+enum class Cell {
+  None,                 // "カットなし"
+  Square,               // "ハゼ直角カット"
+  V,                    // "ハゼVノッチカット": a fold between an upright straight part and an offset part
+  Free_Or_Square,       // uncut when the bottom straight part is seamed beyond 10 past its free run, else square
+  Raised_Free_Or_None,  // raised top edge: as Free_Or_Square; connection edge: uncut
+  Raised_Square_Or_None,  // raised top edge: square; connection edge: uncut
+  Raised_Square_Or_Ear,   // raised top edge: square; connection edge: by the ear setting
+};
+struct Cell_Pair {
+  Cell start, end;
+};
+
+// Columns: bottom and top straight parts (S1, S2) both present; S1 only; S2 only; neither. Rows: no offset,
+// offset. The left flared piece runs up (start at the bottom), the right one down (start at the top).
+using Cell_Table = std::array<std::array<Cell_Pair, 4>, 2>;
+constexpr Cell_Table Upright_Left = {{
+    {{{Cell::Free_Or_Square, Cell::None},
+      {Cell::Raised_Free_Or_None, Cell::Raised_Square_Or_None},
+      {Cell::Square, Cell::None},
+      {Cell::Square, Cell::Raised_Square_Or_None}}},
+    {{{Cell::V, Cell::V},
+      {Cell::V, Cell::Raised_Square_Or_Ear},
+      {Cell::Square, Cell::V},
+      {Cell::Square, Cell::Raised_Square_Or_Ear}}},
+}};
+constexpr Cell_Table Upright_Right = {{
+    {{{Cell::None, Cell::Free_Or_Square},
+      {Cell::Raised_Square_Or_None, Cell::Free_Or_Square},
+      {Cell::None, Cell::Square},
+      {Cell::Raised_Square_Or_None, Cell::Square}}},
+    {{{Cell::V, Cell::V},
+      {Cell::Raised_Square_Or_Ear, Cell::V},
+      {Cell::Square, Cell::Square},
+      {Cell::Raised_Square_Or_Ear, Cell::Square}}},
+}};
+
+const std::string& Ear_Cut() { return Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square; }
+
+const std::string& Cell_Cut(Cell c, bool raised, bool free_seamed) {
+  const std::string& free_or_square = free_seamed ? Tuma_Cut_None : Tuma_Cut_Square;
+  switch (c) {
+    case Cell::None: return Tuma_Cut_None;
+    case Cell::Square: return Tuma_Cut_Square;
+    case Cell::V: return Tuma_Cut_V;
+    case Cell::Free_Or_Square: return free_or_square;
+    case Cell::Raised_Free_Or_None: return raised ? free_or_square : Tuma_Cut_None;
+    case Cell::Raised_Square_Or_None: return raised ? Tuma_Cut_Square : Tuma_Cut_None;
+    case Cell::Raised_Square_Or_Ear: return raised ? Tuma_Cut_Square : Ear_Cut();
+  }
+  return Tuma_Cut_None;
+}
+
+std::size_t Straights_Column(double S1, double S2) {
+  if (S1 > 0) return S2 > 0 ? 0 : 1;
+  return S2 > 0 ? 2 : 3;
+}
+
+// A seam edge along v over its own length.
+void Edge(double dx, double dy, const std::string& cutStart, const std::string& cutEnd) {
+  const double len = std::hypot(dx, dy);
+  Haze_Edge(dx, dy, cutStart, cutEnd, Tuma_Seam_Double, len);
+}
+// The same, its main run marked by the edge flag given, which is cleared after.
+void Edge_Marked(double flag, double dx, double dy, const std::string& cutStart, const std::string& cutEnd) {
+  Edge_Flag = flag;
+  Edge(dx, dy, cutStart, cutEnd);
+  Edge_Flag = 0;
+}
+void EdgeR_Marked(double flag, double dx, double dy, const std::string& cutStart, const std::string& cutEnd,
+                  double freeStart, double freeEnd) {
+  Edge_Flag = flag;
+  Haze_EdgeR(dx, dy, cutStart, cutEnd, Tuma_Seam_Double, std::hypot(dx, dy), freeStart, freeEnd);
+  Edge_Flag = 0;
+}
+
+void Angles(double a1, double a2) {
+  Edge_Angle1 = a1;
+  Edge_Angle2 = a2;
+}
+
+// The raised top edge by its profile kind; any other kind draws none. Returns its area in m².
+double Raised_Top(int16_t NotchKind, double W, double Wo, double NotchL, double NotchR, double NotchRise,
+                  double NotchStep) {
+  double area = 0;
+  if (NotchKind == 1) Step_Notch7(W, Wo, NotchL, NotchR, NotchRise, NotchStep, 3072, area);
+  if (NotchKind == 2) Step_Notch20(W, Wo, NotchL, NotchR, NotchRise, NotchStep, 3072, area);
+  return area;
+}
+
+// The inner-shape moves across the top of the body: the connection end's straight, or the raised
+// profile's two slopes with the opening between.
+void Top_Shape(bool raised, double W, double Wo, double SetuTyoku1, double NotchL, double NotchR,
+               double NotchRise) {
+  if (raised) {
+    Kei_Line(NotchL, NotchRise);
+    Kei_Move(Wo, 0);
+    Kei_Line(NotchR, -NotchRise);
+  } else {
+    Kei_Move(0, SetuTyoku1);
+    Kei_Move(W, 0);
+    Kei_Move(0, -SetuTyoku1);
+  }
+}
+// A line across the body at the current height.
+void Cross_Line(double W) {
+  Kei_Move(W, 0);
+  Kei_Line(-W, 0);
+}
+
+void Empty_Ribs_And_Folds() {
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+}
+
+void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
+  for (const auto& [name, v] : lengths) {
+    if (v < 0) {
+      throw Tenkai_Error(Tenkai_Msg::Side_Negative, Tenkai_Shape, v);
+    }
+  }
+}
+
+void Choose_Cuts(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1_End, std::string& TumaCut2_Sta,
+                 std::string& TumaCut2_End, std::string& TumaCut3_Sta, std::string& TumaCut3_End,
+                 std::string& TumaCut4_Sta, std::string& TumaCut4_End, std::string& TumaCut5_Sta,
+                 std::string& TumaCut5_End, std::string& TumaCut6_Sta, std::string& TumaCut6_End) {
+  const double S1 = Slot(28), S2 = Slot(29), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
+  const bool raised = Top_Is_Raised();
+  // Where an upright straight part meets a flared one: the slope of the flare, a fold with an offset.
+  const std::string& junction = Offset != 0 ? Tuma_Cut_V : Tuma_Cut_None;
+  const std::string& top = raised ? Tuma_Cut_Square : Tuma_Cut_None;
+
+  if (S1 > 0) {
+    TumaCut1_Sta = Tuma_Cut_Square;
+    TumaCut1_End = f1 != 0 ? Tuma_Cut_Slope : junction;
+    TumaCut6_Sta = f2 != 0 ? Tuma_Cut_Slope : junction;
+    TumaCut6_End = Tuma_Cut_Square;
+  }
+  if (S2 > 0) {
+    TumaCut3_Sta = f1 != 0 ? Tuma_Cut_Slope : junction;
+    TumaCut3_End = top;
+    TumaCut4_Sta = top;
+    TumaCut4_End = f2 != 0 ? Tuma_Cut_Slope : junction;
+  }
+  if (S1 < 0 || S2 < 0) return;
+
+  // A leaning flared piece: skew where the outline turns inward, slope where it turns outward; where it
+  // meets a connection edge directly, the ear's cut.
+  const bool meets_joint = S2 == 0 && !raised;
+  const bool free_seamed = S1 - K > 10;
+  const std::size_t col = Straights_Column(S1, S2);
+  const std::size_t row = Offset != 0 ? 1 : 0;
+  if (f1 < 0) {
+    TumaCut2_Sta = Tuma_Cut_Skew;
+    TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
+  } else if (f1 > 0) {
+    TumaCut2_Sta = Tuma_Cut_Slope;
+    TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
+  } else {
+    const Cell_Pair& c = Upright_Left[row][col];
+    TumaCut2_Sta = Cell_Cut(c.start, raised, free_seamed);
+    TumaCut2_End = Cell_Cut(c.end, raised, free_seamed);
+  }
+  if (f2 > 0) {
+    TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
+    TumaCut5_End = Tuma_Cut_Skew;
+  } else if (f2 < 0) {
+    TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
+    TumaCut5_End = Tuma_Cut_Slope;
+  } else {
+    const Cell_Pair& c = Upright_Right[row][col];
+    TumaCut5_Sta = Cell_Cut(c.start, raised, free_seamed);
+    TumaCut5_End = Cell_Cut(c.end, raised, free_seamed);
+  }
+}
+
+void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
+                  double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise, double NotchStep) {
+  const bool left = Side == "Hidari";
+  if (!left && Side != "Migi") {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Side " + Side);
+  }
+  const std::string plate = (left ? "left" : "right") + std::string(" side plate of ") + Tenkai_Shape;
+  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
+  No_Negative(plate, {{"bottom straight part", Tyoku1},
+                      {"top straight part", Tyoku2},
+                      {"flared height", FureH},
+                      {"seam-free length", K},
+                      {"bottom straight length", Slot(28)},
+                      {"top straight length", Slot(29)}});
+  const bool raised = Top_Is_Raised();
+  const double Offset = left ? Slot(8) : Slot(9);
+  const double x0 = f1 > 0 ? f1 : 0;
+  // The leans of the two flared parts from the pipe's axis.
+  const double th1 = Vec_Deg(FureH, std::fabs(f1));
+  const double th2 = Vec_Deg(FureH, std::fabs(f2));
+  // A bottom straight part too short for its seam beyond the free run is drawn plain; the flared part
+  // above it then slopes its own seam in at the bend.
+  const bool short_bottom = Tyoku1 - K < 10;
+
+  TumaCut_Clear();
+  TumaHaze_KiguTanFure(Offset, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End,
+                       TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End);
+  Hop_FureX1 = -f1;
+  Hop_FureX2 = f2;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0});
+
+  // Left long edge, upward.
+  if (Tyoku1 > 0) {
+    Angles(180, f1 > 0 ? 180 - th1 : 180);
+    if (K > 0) {
+      if (!short_bottom) {
+        EdgeR_Marked(0, 0, Tyoku1, TumaCut1_Sta, TumaCut1_End, K, 0);
+      } else {
+        Outline_Add(0, Tyoku1, 2048);
+      }
+    } else {
+      EdgeR_Marked(5120, 0, Tyoku1, TumaCut1_Sta, TumaCut1_End, 0, 0);
+    }
+  }
+  Angles(f1 > 0 ? 180 - th1 : 180, f1 < 0 ? 180 - th1 : 180);
+  if (Tyoku1 > 0) {
+    if (short_bottom) TumaCut2_Sta = Tuma_Cut_Slope;
+    Edge(Hop_FureX1, FureH, TumaCut2_Sta, TumaCut2_End);
+  } else {
+    Edge_Marked(5120, Hop_FureX1, FureH, TumaCut2_Sta, TumaCut2_End);
+  }
+  if (Tyoku2 > 10) {
+    Angles(f1 < 0 ? 180 - th1 : 180, 180);
+    Edge(0, Tyoku2, TumaCut3_Sta, TumaCut3_End);
+  } else {
+    Outline_Add(0, Tyoku2, 0);
+  }
+
+  // The top edge's corners: those of the pieces that meet it; a short top straight part drawn plain
+  // keeps its seam allowance running through where nothing leans or offsets beside it.
+  if (Tyoku2 > 10) {
+    SetuCut_A_Sta = TumaCut3_End;
+    SetuCut_A_End = TumaCut4_Sta;
+  } else if (Tyoku2 == 0) {
+    SetuCut_A_Sta = TumaCut2_End;
+    SetuCut_A_End = TumaCut5_Sta;
+  } else {
+    SetuCut_A_Sta = f1 == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
+    SetuCut_A_End = f2 == 0 && Offset == 0 ? Tuma_Cut_None : Tuma_Cut_Square;
+  }
+  double notch_area = 0;
+  if (raised) {
+    notch_area = Raised_Top(NotchKind, s3, s5, NotchL, NotchR, NotchRise, NotchStep);
+  } else {
+    Setu_Ang1 = Tyoku2 == 0 && f1 > 0 ? th1 : 0;
+    Setu_Ang2 = Tyoku2 == 0 && f2 > 0 ? th2 : 0;
+    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s3);
+  }
+
+  // Right long edge, downward.
+  if (Tyoku2 > 10) {
+    Angles(180, f2 > 0 ? 180 - th2 : 180);
+    Edge(0, -Tyoku2, TumaCut4_Sta, TumaCut4_End);
+  } else {
+    Outline_Add(0, -Tyoku2, 0);
+  }
+  Angles(f2 > 0 ? 180 - th2 : 180, f2 < 0 ? 180 - th2 : 180);
+  if (Tyoku1 > 0) {
+    if (short_bottom) TumaCut5_End = Tuma_Cut_Slope;
+    Edge(Hop_FureX2, -FureH, TumaCut5_Sta, TumaCut5_End);
+  } else {
+    Edge_Marked(4096, Hop_FureX2, -FureH, TumaCut5_Sta, TumaCut5_End);
+  }
+  if (Tyoku1 > 0) {
+    Angles(f2 < 0 ? 180 - th2 : 180, 180);
+    if (K > 0) {
+      if (!short_bottom) {
+        EdgeR_Marked(0, 0, -Tyoku1, TumaCut6_Sta, TumaCut6_End, 0, K);
+      } else {
+        Outline_Add(0, -Tyoku1, 1024);
+      }
+    } else {
+      EdgeR_Marked(4096, 0, -Tyoku1, TumaCut6_Sta, TumaCut6_End, 0, 0);
+    }
+  }
+  // The bottom edge, plain; marked as a cut edge where the free runs leave it without seam beside.
+  Outline_Add(-s1, 0, K > 0 ? 3072 : 0);
+  Tuma_Contour_Check(start, plate);
+
+  // Inner shape: the bend lines across the body from the bottom up, the top edge's straight or raised
+  // profile, and back down the right long edge to a line along the bottom.
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  if (Tyoku1 > 0) {
+    if (K > 0) {
+      // A free run longer than the straight part ends with it.
+      Kei_Move(0, std::min(K, Tyoku1));
+      Cross_Line(s1);
+      if (Tyoku1 > K) {
+        Kei_Move(0, Tyoku1 - K);
+        Cross_Line(s1);
+      }
+    } else {
+      Kei_Move(0, Tyoku1);
+      Cross_Line(s1);
+    }
+  }
+  Kei_Move(-f1, FureH);
+  if (Tyoku2 > 0) {
+    Cross_Line(s3);
+    Kei_Move(0, Tyoku2);
+  }
+  Cross_Line(s3);
+  Top_Shape(raised, s3, s5, SetuTyoku1, NotchL, NotchR, NotchRise);
+  if (Tyoku2 > 0) Kei_Move(0, -Tyoku2);
+  Kei_Move(f2, -FureH);
+  if (Tyoku1 > 0) Kei_Move(0, -Tyoku1);
+  Kei_Line(-s1, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  Empty_Ribs_And_Folds();
+
+  // Area: the body's polygon, the connection end's straight (the raised top's too) and the raised profile.
+  std::array<double, 9> dx{}, dy{};  // index 0 is not read
+  int16_t n = 0;
+  auto edge = [&](double x, double y) {
+    ++n;
+    dx[static_cast<std::size_t>(n)] = x;
+    dy[static_cast<std::size_t>(n)] = y;
+  };
+  if (Tyoku1 > 0) edge(0, Tyoku1);
+  edge(-f1, FureH);
+  if (Tyoku2 > 0) edge(0, Tyoku2);
+  edge(s3, 0);
+  if (Tyoku2 > 0) edge(0, -Tyoku2);
+  edge(f2, -FureH);
+  if (Tyoku1 > 0) edge(0, -Tyoku1);
+  edge(-s1, 0);
+  double area = Polygon_Area(dx, dy, n) / 1000000;
+  if (SetuTyoku1 > 0) area += s3 * SetuTyoku1 / 1000000;
+  if (raised) area += notch_area;
+  Plate_Area(left ? 3 : 4) = area;
+}
+
+void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
+                    double NotchR, double NotchRise, double NotchStep, int16_t PlateNo) {
+  if (PlateNo != 1 && PlateNo != 2) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Plate " + std::to_string(PlateNo));
+  }
+  const std::string plate = "side plate " + std::to_string(PlateNo) + " of " + Tenkai_Shape;
+  const double s1 = Slot(1), s3 = Slot(3), K = Slot(31);
+  No_Negative(plate, {{"plate length", PlateLen}, {"seam-free length", K}});
+  const bool raised = Top_Is_Raised();
+  // The long edges' seams run through to a connection edge and stop square at a raised top.
+  const std::string& top = raised ? Tuma_Cut_Square : Tuma_Cut_None;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Angles(180, 180);
+  if (K > 0) {
+    EdgeR_Marked(0, 0, PlateLen, Tuma_Cut_Square, top, K, 0);
+  } else {
+    EdgeR_Marked(5120, 0, PlateLen, Tuma_Cut_Square, top, 0, 0);
+  }
+  double notch_area = 0;
+  if (raised) {
+    notch_area = Raised_Top(NotchKind, s1, s3, NotchL, NotchR, NotchRise, NotchStep);
+  } else {
+    Setu_Ang1 = Setu_Ang2 = 0;
+    Setu_Edge(90, SetuNo1, Tuma_Seam_Double, 0, 0, top, top, s1);
+  }
+  if (K > 0) {
+    EdgeR_Marked(0, 0, -PlateLen, top, Tuma_Cut_Square, 0, K);
+  } else {
+    EdgeR_Marked(4096, 0, -PlateLen, top, Tuma_Cut_Square, 0, 0);
+  }
+  Outline_Add(-s1, 0, K > 0 ? 3072 : 0);
+  Tuma_Contour_Check(start, plate);
+
+  // Inner shape: the end of the free run, the top of the body (twice, as the shop's files have always had
+  // it), the top edge's straight or raised profile, and back down the right long edge.
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  if (K > 0) {
+    Kei_Move(0, K);
+    Cross_Line(s1);
+    Kei_Move(0, PlateLen - K);
+    Cross_Line(s1);
+  } else {
+    Kei_Move(0, PlateLen);
+    Cross_Line(s1);
+  }
+  Cross_Line(s1);
+  Top_Shape(raised, s1, s3, SetuTyoku1, NotchL, NotchR, NotchRise);
+  Kei_Move(0, -PlateLen);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  Empty_Ribs_And_Folds();
+
+  double area = s1 * PlateLen / 1000000;
+  if (SetuTyoku1 > 0) area += s1 * SetuTyoku1 / 1000000;
+  if (raised) area += notch_area;
+  Plate_Area(PlateNo + 2) = area;
+}
+
+}  // namespace tuma_kigutan
+
+void TumaHaze_KiguTanFure(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1_End,
+                          std::string& TumaCut2_Sta, std::string& TumaCut2_End, std::string& TumaCut3_Sta,
+                          std::string& TumaCut3_End, std::string& TumaCut4_Sta, std::string& TumaCut4_End,
+                          std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
+                          std::string& TumaCut6_End) {
+  tuma_kigutan::Choose_Cuts(Offset, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta,
+                            TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta,
+                            TumaCut6_End);
+}
+
+void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
+                         double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise,
+                         double NotchStep) {
+  tuma_kigutan::Flared_Plate(Side, SetuTyoku1, SetuNo1, Tyoku1, Tyoku2, FureH, NotchKind, NotchL, NotchR, NotchRise,
+                             NotchStep);
+}
+
+void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
+                     double NotchR, double NotchRise, double NotchStep, int16_t PlateNo) {
+  tuma_kigutan::Straight_Plate(SetuTyoku1, SetuNo1, PlateLen, NotchKind, NotchL, NotchR, NotchRise, NotchStep,
+                               PlateNo);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,265 @@
+#include "mrx6/development/handover/files.h"
+
+#include <exception>
+#include <system_error>
+#include <vector>
+
+#include "mrx6/common/data_folders.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/files/binary_file.h"
+#include "platform/files/file_error.h"
+#include "platform/files/record_bytes.h"
+#include "platform/files/text_file.h"
+
+namespace mrx6 {
+
+std::function<void()> Marking_SmallSize_Adjust = [] {};
+std::function<void()> Marking_Moji2_Adjust = [] {};
+std::function<void(const std::filesystem::path&)> TenkaiFile_Write_Check;
+
+namespace {
+
+using HF = Handover_File;
+
+std::array<vb::BinaryFile, Handover_File_Count> Handover_Files;
+std::array<std::filesystem::path, Handover_File_Count> Handover_Paths;
+
+constexpr std::size_t Handover_Index(HF f) { return static_cast<std::size_t>(f); }
+
+// Closing follows the kind file first, the CAD copies last.
+constexpr std::array<HF, Handover_File_Count> Handover_Close_Order = {
+    HF::種類, HF::座標, HF::ﾏｰｷﾝｸﾞ, HF::ﾘﾌﾞ線, HF::折線, HF::展開帳票, HF::表示順, HF::座標CAD, HF::種類CAD};
+// Appending: the coordinates and their CAD copy, the kinds and their copy, markings, reports, ribs, folds,
+// display orders.
+constexpr std::array<HF, Handover_File_Count> Handover_Append_Order = {
+    HF::座標, HF::座標CAD, HF::種類, HF::種類CAD, HF::ﾏｰｷﾝｸﾞ, HF::展開帳票, HF::ﾘﾌﾞ線, HF::折線, HF::表示順};
+
+constexpr double Handover_End_Mark = 255.0;
+constexpr int Handover_Max_Parts = Tenkai_Part_Slots - 1;
+
+void Handover_Compute_Paths() {
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    Handover_Paths[k] =
+        Nest_Folder.empty() ? std::filesystem::path() : std::filesystem::path(Nest_Folder) / Handover_File_Names[k];
+  }
+}
+
+// Closing for a failure or a reset: nothing may be raised on the way.
+void Handover_Close_Quietly(vb::BinaryFile& file) {
+  try {
+    file.Close();
+  } catch (const vb::FileError&) {
+  }
+}
+
+void Handover_Open_All() {
+  if (Nest_Folder.empty()) {
+    throw vb::FileError("No work folder for the hand-over files (Nest_Folder is empty)", Handover_File_Names[0]);
+  }
+  std::array<bool, Handover_File_Count> created{};
+  std::size_t k = 0;
+  try {
+    for (; k < Handover_File_Count; ++k) {
+      created[k] = !std::filesystem::exists(Handover_Paths[k]);
+      Handover_Files[k].Open(Handover_Paths[k], vb::FileMode::ReadWrite);
+    }
+  } catch (const vb::FileError&) {
+    for (std::size_t i = 0; i < k; ++i) {
+      Handover_Close_Quietly(Handover_Files[i]);
+      std::error_code ignored;
+      if (created[i]) std::filesystem::remove(Handover_Paths[i], ignored);
+    }
+    throw;
+  }
+}
+
+// ---- The part data of each file, built in memory before any file is touched.
+
+void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last) {
+  for (int j = 0; j <= last; ++j) w.Double(stream(part, j));
+}
+
+// The fold lines as Ruza takes them: a part header (98, n) passes as a pair; a move (4, x, y) passes with
+// the entry after it only when that entry is a fold of kind 2 or 3 (20, 30), else both are dropped. Values
+// are taken one at a time, so an operand equal to 98 or 4 counts as a code.
+void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
+  int j = 0;
+  while (j <= last) {
+    const double v = Item_Ori(part, j);
+    if (v == 98.0) {
+      w.Double(v).Double(Item_Ori(part, j + 1));
+      j += 2;
+    } else if (v == 4.0) {
+      const double kind = Item_Ori(part, j + 3);
+      if (kind == 20.0 || kind == 30.0) {
+        for (int k = 0; k < 6; ++k) w.Double(Item_Ori(part, j + k));
+      }
+      j += 6;
+    } else {
+      w.Double(v);
+      j += 1;
+    }
+  }
+}
+
+void Handover_Doubles(vb::RecordWriter& w, const auto& values) {
+  for (double v : values) w.Double(v);
+}
+
+constexpr int32_t Handover_Text_Bytes = 40;
+
+void Handover_Marking_Entry(vb::RecordWriter& w, const Tenkai_Marking_Entry& e) {
+  w.Text(e.Text1, Handover_Text_Bytes).Text(e.Text2, Handover_Text_Bytes);
+  w.Double(e.X1).Double(e.Y1).Double(e.X2).Double(e.Y2).Double(e.Angle);
+  w.Int16(e.Len1).Int16(e.Len2);
+}
+
+void Handover_Marking_Record(vb::RecordWriter& w, const Tenkai_Marking_Rec& r) {
+  w.Double(r.Mark).Double(r.Part_Total);
+  for (const Tenkai_Marking_Entry& e : r.Print) Handover_Marking_Entry(w, e);
+  for (const Tenkai_Marking_Entry& e : r.Marking) Handover_Marking_Entry(w, e);
+  w.Double(r.End_Mark).Double(r.ﾏｰｷﾝｸﾞ横).Double(r.ﾏｰｷﾝｸﾞ縦).Double(r.印刷表示横).Double(r.印刷表示縦);
+  for (const auto& p : r.Ref_Point) w.Double(p[0]).Double(p[1]);
+  w.Int16(r.ﾏｰｷﾝｸﾞ印字設定);
+}
+
+void Handover_Report_Record(vb::RecordWriter& w, const Tenkai_Report_Rec& r) {
+  w.Text(r.現場名, Handover_Text_Bytes).Text(r.単品番号1, Handover_Text_Bytes);
+  w.Double(r.単品番号2).Double(r.W1).Double(r.W2).Double(r.H1).Double(r.H2).Double(r.Ita_Kind);
+}
+
+std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
+  std::array<vb::RecordWriter, Handover_File_Count> w;
+  const auto P = [](int part) { return static_cast<std::size_t>(part); };
+  for (int p = 1; p <= parts; ++p)
+    Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
+  w[Handover_Index(HF::座標CAD)] = w[Handover_Index(HF::座標)];
+  for (int p = 1; p <= parts; ++p) Handover_Doubles(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
+  w[Handover_Index(HF::種類CAD)] = w[Handover_Index(HF::種類)];
+  Marking_SmallSize_Adjust();
+  Marking_Moji2_Adjust();
+  for (int p = 1; p <= parts; ++p) Handover_Marking_Record(w[Handover_Index(HF::ﾏｰｷﾝｸﾞ)], Item_Marking[P(p)]);
+  for (int p = 1; p <= parts; ++p) Handover_Report_Record(w[Handover_Index(HF::展開帳票)], Item_Report[P(p)]);
+  for (int p = 1; p <= parts; ++p)
+    Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)]);
+  for (int p = 1; p <= parts; ++p) Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)]);
+  for (int p = 1; p <= parts; ++p) Handover_Doubles(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
+  std::array<std::string, Handover_File_Count> data;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) data[k] = w[k].Image();
+  return data;
+}
+
+// What a file held before the append: enough to put it back, since an append only rewrites the end mark
+// and writes past it.
+struct Handover_File_Before {
+  int64_t length = 0;
+  std::string end_mark;  // the last 8 bytes; empty for an empty file
+};
+
+void Handover_Restore(vb::BinaryFile& file, const Handover_File_Before& before) {
+  std::filesystem::resize_file(file.Path(), static_cast<std::uintmax_t>(before.length));
+  if (!before.end_mark.empty()) file.Put(before.end_mark, before.length - 7);
+}
+
+}  // namespace
+
+void TenkaiFile_Open(const std::string& mode) {
+  Handover_Compute_Paths();
+  if (mode == "OPEN") {
+    Handover_Open_All();
+  } else if (mode == "CLOSE") {
+    // Every file is closed even when one fails to; the first failure is raised afterwards.
+    std::exception_ptr failure;
+    for (HF f : Handover_Close_Order) {
+      try {
+        Handover_Files[Handover_Index(f)].Close();
+      } catch (const vb::FileError&) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+
+void TenkaiFile_Append() {
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    if (!Handover_Files[k].IsOpen()) throw vb::FileError("Hand-over file is not open", Handover_File_Names[k]);
+  }
+  const int parts = Part_Count[0];
+  if (parts > Handover_Max_Parts) throw Tenkai_Error(Tenkai_Msg::Too_Many_Parts, parts);
+
+  // Each file starts on its own end mark, or at its first byte when it is empty.
+  std::array<Handover_File_Before, Handover_File_Count> before;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    before[k].length = Handover_Files[k].LOF();
+    if (before[k].length == 0) continue;
+    if (before[k].length < 8)
+      throw vb::FileError("Hand-over file is shorter than its end mark", Handover_Files[k].Path());
+    before[k].end_mark = Handover_Files[k].Get(8, before[k].length - 7);
+  }
+  const std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
+  const std::string end_mark = vb::RecordWriter().Double(Handover_End_Mark).Image();
+
+  std::vector<HF> touched;
+  try {
+    for (HF f : Handover_Append_Order) {
+      vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
+      const int64_t length = before[Handover_Index(f)].length;
+      touched.push_back(f);
+      file.Put(data[Handover_Index(f)], length == 0 ? 1 : length - 7);
+      if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
+      file.Put(end_mark);
+    }
+  } catch (const std::exception& e) {
+    std::string unrestored;
+    for (HF f : touched) {
+      try {
+        Handover_Restore(Handover_Files[Handover_Index(f)], before[Handover_Index(f)]);
+      } catch (const std::exception&) {
+        unrestored += (unrestored.empty() ? "" : ", ") + std::string(Handover_File_Names[Handover_Index(f)]);
+      }
+    }
+    if (!unrestored.empty()) {
+      throw vb::FileError(std::string(e.what()) + "; could not be put back as before: " + unrestored, Nest_Folder);
+    }
+    throw;
+  }
+}
+
+void ItaSize_Save() {
+  const std::filesystem::path path = ItaSize_Dat_Path();
+  vb::RecordWriter w;
+  w.Double(0).Double(0);
+  for (std::size_t row = 1; row < ItaSize_Table.size(); ++row)
+    w.Double(ItaSize_Table[row].X).Double(ItaSize_Table[row].Y);
+
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::filesystem::path fresh = path;
+  fresh += ".new";
+  try {
+    vb::WriteFileBytes(fresh, w.Image());
+    std::filesystem::rename(fresh, path);
+  } catch (const std::filesystem::filesystem_error& e) {
+    std::filesystem::remove(fresh, ignored);
+    throw vb::FileError(std::string("Cannot write file (") + e.code().message() + ")", path);
+  } catch (const vb::FileError&) {
+    std::filesystem::remove(fresh, ignored);
+    throw;
+  }
+}
+
+const std::filesystem::path& TenkaiFile_Path(Handover_File file) { return Handover_Paths[Handover_Index(file)]; }
+
+void Reset_Tenkai_Handover_Files_State() {
+  for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
+  Handover_Paths = {};
+  Marking_SmallSize_Adjust = [] {};
+  Marking_Moji2_Adjust = [] {};
+  TenkaiFile_Write_Check = nullptr;
+}
+
+}  // namespace mrx6

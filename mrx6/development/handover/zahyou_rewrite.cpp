@@ -1,0 +1,314 @@
+#include "mrx6/development/handover/zahyou_rewrite.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/name_lists.h"
+#include "mrx6/development/core/geometry.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/shell/start_f.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
+#include "platform/files/text_file.h"
+
+namespace mrx6 {
+
+std::map<int32_t, std::string> Syurui_Table;
+std::function<void()> NestData_Handover = [] {};
+std::function<void(const std::filesystem::path&)> Zahyou_Write_Check;
+
+namespace zahyou_rewrite_detail {
+
+constexpr std::string_view Copy_Name = "コピー座標.dat";
+constexpr double File_End = 255.0;
+
+// ---- Doubles on file, little-endian.
+
+double Double_At(std::string_view bytes, std::size_t at) {
+  uint64_t bits = 0;
+  for (std::size_t k = 0; k < 8; ++k) bits |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
+  return std::bit_cast<double>(bits);
+}
+void Double_Put(std::string& out, double v) {
+  const auto bits = std::bit_cast<uint64_t>(v);
+  for (int k = 0; k < 8; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
+}
+
+// ---- The entries Ruza knows, by code: the number of operands after the code; -1 for no known entry.
+
+int Operands_Of(double code) {
+  if (code == 4 || code == 5) return 2;
+  if (code == 1 || code == 257 || code == 513 || code == 1025 || code == 2049 || code == 3073 || code == 4097) return 2;
+  if (code == 8) return 2;
+  if (code == 2 || code == 3) return 4;
+  if (code == 6) return 1;
+  return -1;
+}
+bool Is_Start(double code) { return code == 4 || code == 5; }
+bool Is_Arc(double code) { return code == 2 || code == 3; }
+
+// The shapes whose arcs that pass 0 degrees are divided half a turn back.
+bool Half_Turn_Shape(const std::string& name) {
+  return name == "広角ｴﾙﾎﾞ" || name == "広角内角ｴﾙﾎﾞ" || name == "半円ﾊｺﾞｲﾀ";
+}
+
+// Reads the coordinate values one by one; the end of the file ends the reading.
+class Value_Reader {
+ public:
+  explicit Value_Reader(std::string bytes) : bytes_(std::move(bytes)) {}
+  bool Next(double& v) {
+    if (at_ + 8 > bytes_.size()) return false;
+    v = Double_At(bytes_, at_);
+    at_ += 8;
+    return true;
+  }
+
+ private:
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+struct Rewriter {
+  bool va_ziv = false;
+  std::string out;                 // the rewritten file
+  bool first_line_marked = false;  // VA-ZIV: the first plain line after a start already carries 2048
+  bool prev_continues = false;     // the last arc ran on into the next
+
+  // Reads one piece after its 99 up to and including its 253; false when the file ended first.
+  bool Read_Piece(Value_Reader& in, std::vector<double>& piece) {
+    piece.clear();
+    double v = 0;
+    while (in.Next(v)) {
+      if (v == 253) {
+        piece.push_back(v);
+        return true;
+      }
+      const int n = Operands_Of(v);
+      if (n < 0) continue;  // values of no known entry are dropped
+      if (va_ziv) {
+        if (v == 4) {
+          first_line_marked = false;
+        } else if (v == 1 && !first_line_marked) {
+          v = 2049;
+          first_line_marked = true;
+        }
+      }
+      piece.push_back(v);
+      for (int k = 0; k < n; ++k) {
+        double operand = 0;
+        if (!in.Next(operand)) return false;
+        piece.push_back(operand);
+      }
+    }
+    return false;
+  }
+
+  // One arc (code 2 or 3, end (a, b) and centre (c, d) relative to its start) or a full circle (code 6) as
+  // segments appended to `seg`; the number of segments written.
+  std::size_t Arc_Expand(std::vector<double>& seg, double a, double b, double c, double d, double code,
+                         bool next_is_arc) {
+    double from = 0, to = 360;
+    std::string direction = "2";
+    if (code == 3) {
+      from = Line_Angle(c, d, a, b, 3);
+      to = Line_Angle(c, d, 0, 0, 3);
+      direction = "3";
+    } else if (code == 2) {
+      from = Line_Angle(c, d, 0, 0, 2);
+      to = Line_Angle(c, d, a, b, 2);
+      if (to == 0) to = 360;
+    }
+    if (Half_Turn_Shape(Shape_Name) && from > to) from -= 180;
+    Arc_Divide(c, d, 0, 0, from, to, direction);
+    const auto n = static_cast<std::size_t>(Arc_Count) - 1;
+    const bool circle = code == 6;
+    for (std::size_t k = 1; k <= n; ++k) {
+      double mark = 1;
+      if (k == 1) {
+        mark = (!circle && prev_continues) ? 1 : 257;
+      } else if (k == n) {
+        mark = (circle || !next_is_arc) ? 513 : 1;
+      }
+      seg.insert(seg.end(), {mark, Arc_DX[k], Arc_DY[k]});
+    }
+    if (!circle) prev_continues = next_is_arc;
+    return n;
+  }
+
+  // Converts one piece (its values after the 99, ending with 253) and appends it to the file.
+  void Piece_Write(const std::vector<double>& p) {
+    std::vector<double> o;
+    auto at = [&](std::size_t i) { return i < p.size() ? p[i] : 0.0; };
+    bool circle_copied = false;  // the start before a circle copies it whole (最新制御盤)
+    std::size_t last_start = 0;  // output position of the last start entry
+    bool after_start = false;    // the entry before this one was a start entry
+    prev_continues = false;
+    std::size_t i = 0;
+    while (i < p.size()) {
+      const double code = p[i];
+      if (code == 253) {
+        o.push_back(code);
+        break;
+      }
+      if (Is_Start(code)) {
+        circle_copied = false;
+        last_start = o.size();
+        const bool circle_next = at(i + 3) == 6;
+        if (Seigyoban_Kind == 0 && circle_next) {
+          // The cut starts on the circle's rightmost point; the circle below moves it to the leftmost.
+          o.insert(o.end(), {code, at(i + 1) + at(i + 4), at(i + 2)});
+        } else {
+          o.insert(o.end(), {code, at(i + 1), at(i + 2)});
+          if (Seigyoban_Kind == 1 && circle_next) circle_copied = true;
+        }
+        after_start = true;
+        i += 3;
+        continue;
+      }
+      const bool was_after_start = after_start;
+      after_start = false;
+      if (Is_Arc(code)) {
+        const bool next_is_arc = Is_Arc(at(i + 5));
+        const std::size_t first = o.size();
+        const std::size_t n = Arc_Expand(o, at(i + 1), at(i + 2), at(i + 3), at(i + 4), code, next_is_arc);
+        // A lone arc of one segment is a plain line.
+        if (!next_is_arc && n == 1) o[first] = 1;
+        i += 5;
+      } else if (code == 6) {
+        const double r = at(i + 1);
+        if (circle_copied) {
+          o.insert(o.end(), {code, r});
+        } else {
+          const bool small = 2 * r <= 201;
+          const std::size_t first = o.size();
+          if (small) o.insert(o.end(), {10.0, 4.0});
+          const std::size_t seg = o.size();
+          const std::size_t n = Arc_Expand(o, r, 0, -r, 0, 6, false);
+          // Traced the other way round, from the leftmost point: the moves in reverse order, marks in place.
+          for (std::size_t k = 0; k < n / 2; ++k) {
+            std::swap(o[seg + 3 * k + 1], o[seg + 3 * (n - 1 - k) + 1]);
+            std::swap(o[seg + 3 * k + 2], o[seg + 3 * (n - 1 - k) + 2]);
+          }
+          if (small) o.insert(o.end(), {11.0, 0.0});
+          // Only a circle right after its start entry has that start on its rim; the start as read is
+          // then the circle's centre.
+          if (was_after_start) {
+            o[last_start + 1] -= 2 * r;
+            if (o[last_start] == 4) o[first] += 2048;
+          }
+        }
+        i += 2;
+      } else {
+        // A line or a two-operand entry: the code and its two values.
+        o.insert(o.end(), {code, at(i + 1), at(i + 2)});
+        i += 3;
+      }
+    }
+    for (double v : o) Double_Put(out, v);
+  }
+
+  void Run(std::string bytes) {
+    Value_Reader in(std::move(bytes));
+    std::vector<double> piece;
+    double v = 0;
+    bool ended = false;
+    while (in.Next(v)) {
+      if (v == 99) {
+        if (!Read_Piece(in, piece)) break;  // a piece cut off by the end of the file is dropped
+        Double_Put(out, 99);
+        Piece_Write(piece);
+      } else if (v == 253 || v == 254 || v == File_End) {
+        Double_Put(out, v);
+        if (v == File_End) {
+          ended = true;
+          break;
+        }
+      } else if (v == 98) {
+        double n = 0;
+        if (!in.Next(n)) break;
+        Double_Put(out, 98);
+        Double_Put(out, n);
+        const auto found = Syurui_Table.find(static_cast<int32_t>(std::lround(n)));
+        Shape_Name = found != Syurui_Table.end() ? found->second : std::string();
+      }
+    }
+    if (!ended) Double_Put(out, File_End);
+  }
+};
+
+bool Rewrite(bool va_ziv) {
+  if (Seigyoban_Kind != 0 && Seigyoban_Kind != 1) {
+    vb::MsgBox("制御盤の種類が正しくないため、座標データを変換できません。", vb::vbOKOnly);
+    return false;
+  }
+  if (Nest_Folder.empty()) throw vb::FileError("No work folder for the coordinate file", "座標.dat");
+  const std::filesystem::path folder(Nest_Folder);
+  const std::filesystem::path target = folder / "座標.dat";
+  const std::filesystem::path copy = folder / Copy_Name;
+  std::error_code ignored;
+  std::filesystem::remove(copy, ignored);
+
+  Rewriter w;
+  w.va_ziv = va_ziv;
+  w.Run(vb::ReadFileBytes(target));
+  try {
+    vb::WriteFileBytes(copy, w.out);
+    if (Zahyou_Write_Check) Zahyou_Write_Check(copy);
+    std::error_code ec;
+    std::filesystem::rename(copy, target, ec);
+    if (ec) throw vb::FileError("Cannot replace the coordinate file: " + ec.message(), target);
+  } catch (...) {
+    std::filesystem::remove(copy, ignored);
+    throw;
+  }
+  NestData_Handover();
+  return true;
+}
+
+void Kind_Enter(const Tenkai_Kind_Rec& k) {
+  const double id = k[4];
+  const std::string name = (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
+  Syurui_Table[static_cast<int32_t>(std::lround(k[1]))] = name;
+}
+
+}  // namespace zahyou_rewrite_detail
+
+void Syurui_Read() {
+  using namespace zahyou_rewrite_detail;
+  if (Nest_Folder.empty()) return;
+  const std::filesystem::path path = std::filesystem::path(Nest_Folder) / "種類.dat";
+  if (!std::filesystem::exists(path)) return;
+  const std::string bytes = vb::ReadFileBytes(path);
+  for (std::size_t at = 0; at + 8 <= bytes.size(); at += Kind_Rec_Bytes) {
+    if (Double_At(bytes, at) == File_End) break;
+    if (at + Kind_Rec_Bytes > bytes.size()) break;
+    Tenkai_Kind_Rec k{};
+    for (std::size_t f = 0; f < k.size(); ++f) k[f] = Double_At(bytes, at + 8 * f);
+    Kind_Enter(k);
+  }
+}
+
+void Syurui_Item_Fill() {
+  using namespace zahyou_rewrite_detail;
+  const int parts = std::clamp<int>(Part_Count[0], 0, Tenkai_Part_Slots - 1);
+  for (int p = 1; p <= parts; ++p) Kind_Enter(Item_Kind[static_cast<std::size_t>(p)]);
+}
+
+bool Zahyou_Rewrite() { return zahyou_rewrite_detail::Rewrite(false); }
+bool Zahyou_Rewrite_Nest() { return zahyou_rewrite_detail::Rewrite(true); }
+
+void Reset_Tenkai_Zahyou_Rewrite_State() {
+  Syurui_Table.clear();
+  NestData_Handover = [] {};
+  Zahyou_Write_Check = nullptr;
+}
+
+}  // namespace mrx6

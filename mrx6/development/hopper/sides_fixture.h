@@ -1,0 +1,87 @@
+// The hopper side plates of the tests: the shapes fixture's FG ends (flange 15, return 5, no ears) and
+// double seam 10, with a slope-cut run of 5 on both seam rows; the joint allowances of end 1 and end 2
+// are 40 and 50. Helpers set a piece's sizes as the hopper development hands them over and compare
+// streams.
+#pragma once
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/hopper/state.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/hopper/sides.h"
+
+namespace mrx6 {
+
+class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
+ protected:
+  static constexpr double A1 = 40, A2 = 50;  // joint allowances of end 1 and end 2
+
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    Shape("ﾎｯﾊﾟｰ");
+    for (std::size_t row : {1, 2}) HazeCut_Table[row].勾配カット_ha1 = 5;
+    Dakiawase_S = 30;
+    Dakiawase_W = 40;
+    Muki_LR = "左";
+    Rib_Ari = 0;
+    Tyoku_NoHaze_W = {0, 0, 0};
+    Lists_Empty();
+    Kind_Now = {};
+  }
+
+  // A piece w1 wide at end 1 and w3 at end 2 (slot 52 the left flare, slot 53 = w1 + s52 - w3), `len`
+  // long, with straight run-outs t1 and t2 beyond the allowances; offsets s8 and s9.
+  static void Piece(double w1, double s52, double w3, double len, double t1, double t2, double s8 = 0, double s9 = 0) {
+    Tenkai_Size[1] = w1;
+    Tenkai_Size[3] = w3;
+    Tenkai_Size[52] = s52;
+    Tenkai_Size[53] = w1 + s52 - w3;
+    Tenkai_Size[12] = len;
+    Tenkai_Size[28] = t1 + A1;
+    Tenkai_Size[29] = t2 + A2;
+    Tenkai_Size[8] = s8;
+    Tenkai_Size[9] = s9;
+  }
+  // The arguments the hopper development gives plate `no` of the piece.
+  struct Args {
+    double t1, len, t2, offset, slant1, slant2;
+  };
+  static Args Plate_Args(int16_t no) {
+    const double t1 = Tenkai_Size[28] - A1, t2 = Tenkai_Size[29] - A2;
+    const double off = no == 1 ? Tenkai_Size[8] : Tenkai_Size[9];
+    const double axial = Tenkai_Size[12] - t1 - t2 - A1 - A2;
+    const double len = std::hypot(axial, off);
+    return {t1, len, t2, off, std::hypot(len, Tenkai_Size[52]), std::hypot(Tenkai_Size[53], len)};
+  }
+  static void Hopper_Plate(int16_t no) {
+    const Args a = Plate_Args(no);
+    TumaIta_Hopper(a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2);
+  }
+
+  static void Expect_Stream(const Entries& got, const Entries& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-9) << "entry " << i;
+  }
+  // Every contour of the outline (each start entry to its 253) comes back to its start.
+  static int Closed_Contours() {
+    const Entries s = Stream(Outline_List, Outline_Cnt);
+    int closed = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] == 99 && i + 1 < s.size() && s[i + 1] == 4) {
+        EXPECT_TRUE(Walk_Contour(s, i + 1).closed) << "contour at " << i;
+        ++closed;
+      }
+    }
+    return closed;
+  }
+};
+
+}  // namespace mrx6

@@ -1,0 +1,57 @@
+#include "mrx6/development/install.h"
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development/window/purazuma_setup.h"
+#include "mrx6/common/tenkai_store.h"
+#include "mrx6/development/core/classify.h"
+#include "mrx6/development/settings/copy.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/joint_margins.h"
+#include "mrx6/development/marking/marking.h"
+#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/marking/texts.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_allowances.h"
+#include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/item_options.h"
+#include "mrx6/entry/opening_sketch.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/start_f.h"
+
+namespace mrx6 {
+
+void Tenkai_Settings_Install() {
+  TenkaiDB_Open = [](std::string& mode) { Tenkai_Open_Close(mode); };
+  TenkaiDB_Copy = [](const std::string& name) { Tenkai_Folder_Copy(name); };
+  TenkaiSet_Nest = TenkaiSet_Nest_Member;
+  Heibei_Calc = [](int16_t&) { Heibei_Calc_Item(); };
+  Menu_Hooks.ItaSize_Save = ItaSize_Save;
+  Menu_Hooks.Syurui_Read = Syurui_Read;
+  Menu_Hooks.Zahyou_Rewrite_Nest = Zahyou_Rewrite_Nest;
+  Tenkai_Call = [](int16_t&) { Tenkai_Call_Item(); };
+  Kei_Classify = [](int16_t) { Kei_Classify_Item(); };
+  HazeSiro_Set = [](const std::string&) { HazeSiro_Set_Item(); };
+  TyokuSun_Set = TyokuSun_Set_Item;
+  Naikyou_Set = Naikyou_Set_Item;
+  Naikyou_Pattern_Get = Naikyou_Pattern_Get_Item;
+  Purazuma_Setup = [](int16_t&) { Purazuma_Setup_Run(); };
+  // The end-plate faces of the opening sketch draw their flanges by the stored end-plate settings.
+  Kaikou_Heisi_Settings = [] {
+    return Kaikou_Heisi_Values{Heishiban_Set.共板立上シロ, Heishiban_Set.共板返しシロ, Heishiban_Set.フランジふかしシロ,
+                               Tomo_Heishiban_Kind};
+  };
+  Marking_Install();
+  Marking_Texts_Install();
+  Marking_Elbows_Install();
+  展開設定_F_Install();
+  Purazuma_F_Install();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,242 @@
+#include "mrx6/development/marking/elbows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/development/elbow/plates.h"
+#include "mrx6/development/marking/texts_fixture.h"
+
+namespace mrx6 {
+namespace {
+
+// Seam allowances told apart: outer 8, inner 5, top and bottom 7.
+class Marking_Elbows_Test : public Marking_Texts_Test {
+ protected:
+  void SetUp() override {
+    Marking_Texts_Test::SetUp();
+    HazeSiro_S = 7, HazeSiro_W = 8, UchiHazeSiro_W = 5;
+    Muki_LR = "左";
+  }
+  void TearDown() override {
+    Muki_LR.clear();
+    TumaIta_Bunkatu = 0;
+    Marking_Texts_Test::TearDown();
+  }
+  static void Size(int k, double v) { Tenkai_Size[static_cast<std::size_t>(k)] = v; }
+};
+
+const std::string WH = "マーキングW×H", HW = "マーキングH×W", W2H2 = "マーキングW2×H2", H2W2 = "マーキングH2×W2";
+
+// The elbow with separate side plates: end 2 is 400 × 300, S9 20, straight length 50, so the top and
+// bottom texts sit at 400/2 + 20 − 50 = 170 unless the plate is offset.
+TEST_F(Marking_Elbows_Test, ElbowSidesByOffsetAndDirection) {
+  struct Case {
+    const char* what;
+    std::string muki;
+    double s1, s3, s52, count;
+    Marking_Texts expected;
+  };
+  const Marking_Texts top_bottom = {{1, W2H2, "12-T", 170, 0, 0}, {2, W2H2, "12-B", 170, 0, 0}};
+  auto with = [&](Marking_Texts sides) {
+    Marking_Texts all = top_bottom;
+    all.insert(all.end(), sides.begin(), sides.end());
+    return all;
+  };
+  const std::vector<Case> cases = {
+      {"left-hand: right plate first, outer then inner seam", "左", 300, 300, 0, 1,
+       with({{3, H2W2, "12-R", 158, 0, 0}, {4, H2W2, "12-L", 155, 0, 0}})},
+      {"right-hand: left plate first", "右", 300, 300, 0, 1,
+       with({{3, H2W2, "12-L", 158, 0, 0}, {4, H2W2, "12-R", 155, 0, 0}})},
+      {"no direction: number and separator only", "", 300, 300, 0, 1,
+       with({{3, H2W2, "12-", 158, 0, 0}, {4, H2W2, "12-", 155, 0, 0}})},
+      {"negative offset: the top at the development's anchor, the sides in the middle", "左", 300, 300, -30, 1,
+       {{1, W2H2, "12-T", 11, 12, 0},
+        {2, W2H2, "12-B", 170, 0, 0},
+        {3, H2W2, "12-R", 150, 0, 0},
+        {4, H2W2, "12-L", 150, 0, 0}}},
+      {"narrower end 2 without offset: no inner seam", "左", 300, 200, 0, 1,
+       with({{3, H2W2, "12-R", 108, 0, 0}, {4, H2W2, "12-L", 100, 0, 0}})},
+      {"inner plate in two pieces", "左", 300, 300, 0, 2,
+       with({{3, H2W2, "12-R1", 158, 0, 0}, {4, H2W2, "12-R2", 45, 0, 0}, {5, H2W2, "12-L", 155, 0, 0}})},
+      {"a piece count of 3 marks top and bottom only", "左", 300, 300, 0, 3, top_bottom},
+  };
+  Size(2, 400), Size(9, 20);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Muki_LR = c.muki;
+    Size(1, c.s1), Size(3, c.s3), Size(52, c.s52);
+    EXPECT_EQ(Erubo_Texts(0, 0, 0, 50, 0, c.count, 30, 90, 0, 0, 11, 12, 13, 14), c.expected);
+  }
+  // An offset top plate takes the development's anchor and angle; the side plates start past the offset.
+  Muki_LR = "左";
+  Size(1, 300), Size(3, 300), Size(52, 30), Size(53, 0);
+  EXPECT_EQ(Erubo_Texts(0, 0, 0, 50, 0, 1, 0, 0, 15, 25, 11, 12, 13, 14),
+            (Marking_Texts{{1, W2H2, "12-T", 11, 12, 15},
+                           {2, W2H2, "12-B", 170, 0, 25},
+                           {3, H2W2, "12-R", 180, 0, 0},
+                           {4, H2W2, "12-L", 180, 0, 0}}));
+}
+
+TEST_F(Marking_Elbows_Test, WrapAroundSidePlateInOneToThreePieces) {
+  Size(2, 400), Size(9, 20), Size(3, 300);
+  EXPECT_EQ(Erubo3Mai_Texts(600, 50, 3),
+            (Marking_Texts{{1, WH, "12-T", 170, 0, 0},
+                           {2, WH, "12-B", 170, 0, 0},
+                           {3, HW, "12-L", 158, 0, 0},
+                           {4, HW, "12--中", 150, 0, 0},
+                           {5, HW, "12-R", 150, 600, 180}}));
+  Muki_LR = "右";
+  EXPECT_EQ(Erubo3Mai_Texts(600, 50, 2).back(), (Marking_Text{4, HW, "12-L", 150, 600, 180}));
+  EXPECT_EQ(Erubo3Mai_Texts(600, 50, 1).back(), (Marking_Text{3, HW, "12-", 158, 0, 0}));
+}
+
+TEST_F(Marking_Elbows_Test, TwoPieceTaperElbowSwapsTheLettersOfItsSecondPiece) {
+  Size(2, 400), Size(3, 300);
+  struct Case {
+    int16_t piece;
+    std::string third, fourth;
+  };
+  for (const Case& c : std::vector<Case>{{1, "12-R", "12-L"}, {2, "12-L", "12-R"}, {3, "12-", "12-"}}) {
+    SCOPED_TRACE(c.piece);
+    Part_Count = {3, c.piece};
+    EXPECT_EQ(Erubo2Mai_Texts(10, 8, 3),
+              (Marking_Texts{{1, WH, "12-T", 210, 0, 0},
+                             {2, WH, "12-B", 210, 0, 0},
+                             {3, HW, c.third, 158, 0, 0},
+                             {4, HW, c.fourth, 153, 0, 0}}));
+  }
+}
+
+// W 400, H 200: the variable elbow turns its straight length by 90° − S38 (exact at 90°).
+TEST_F(Marking_Elbows_Test, OtherElbowsPipesAndWraps) {
+  Size(0, 400), Size(1, 200);
+  Size(38, 90);
+  EXPECT_EQ(KahenErubo_Texts(10, 20, 0, 100, 0, 0),
+            (Marking_Texts{{1, WH, "12-T", 230, 0, 0},
+                           {2, WH, "12-B", 230, 0, 0},
+                           {3, HW, "12-R", 105, 0, 0},
+                           {4, HW, "12-L", 108, 0, 0}}));
+  Size(38, 0);
+  EXPECT_DOUBLE_EQ(KahenErubo_Texts(10, 20, 0, 100, 0, 0)[0].X, 330);
+
+  // The wide-angle elbow: end plate in two, the rise lifts the top and bottom texts at 180°.
+  Size(38, 180);
+  TumaIta_Bunkatu = 2;
+  EXPECT_EQ(KoukakuErubo_Texts(25), (Marking_Texts{{1, WH, "12-T", 207, 25, 0},
+                                                  {2, WH, "12-B", 207, 25, 0},
+                                                  {3, HW, "12-L 1", 108, 0, 0},
+                                                  {4, HW, "12-L 2", 100, 0, 0},
+                                                  {5, HW, "12-R", 108, 0, 0}}));
+  TumaIta_Bunkatu = 3;
+  EXPECT_EQ(KoukakuErubo_Texts(25).size(), 2u);
+
+  // S pipes: the both-angled one without offset loses the top allowance on the left hand.
+  Tenkai_Shape = "S管_両角";
+  Size(31, 0), Size(52, 10);
+  EXPECT_EQ(SKan_Texts(), (Marking_Texts{{1, WH, "12-T", 200, 0, 0},
+                                         {2, WH, "12-B", 200, 0, 0},
+                                         {3, HW, "12-R", 118, 0, 0},
+                                         {4, HW, "12-L", 118, 0, 0}}));
+  Tenkai_Shape = "S管_R";
+  Muki_LR = "右";
+  Size(52, 0);
+  EXPECT_EQ(SKan_Texts(), (Marking_Texts{{1, WH, "12-T", 207, 0, 0},
+                                         {2, WH, "12-B", 207, 0, 0},
+                                         {3, HW, "12-L", 108, 0, 0},
+                                         {4, HW, "12-R", 108, 0, 0}}));
+  Muki_LR = "";
+  EXPECT_TRUE(SKan_Texts().empty());
+
+  // The both-angled wrap: its right anchor moves by half the overhang S4 − S0 + S10.
+  Tenkai_Shape = "ﾊﾘﾏｷ_両角";
+  Size(0, 300), Size(4, 400), Size(10, 20);
+  EXPECT_EQ(Hari_Texts(), (Marking_Texts{{1, HW, "12-T", 100, 0, 0},
+                                         {2, HW, "12-B", 100, 0, 0},
+                                         {3, WH, "12-L", 218, 0, 0},
+                                         {4, WH, "12-R", 218, 0, 0}}));
+}
+
+// The sloped elbows and S pipe: every anchor from the widths and offsets the development passes.
+TEST_F(Marking_Elbows_Test, SlopedElbowsAndSPipeFromTheirPlateWidths) {
+  Size(0, 400), Size(1, 300), Size(2, 400), Size(3, 300), Size(38, 90);
+  EXPECT_EQ(KoubaiKakudoErubo_Texts(10, 20, 0, 100, 300, 150, 250),
+            (Marking_Texts{{1, WH, "12-T", 180, 0, 0},
+                           {2, WH, "12-B", 230, 0, 0},
+                           {3, HW, "12-R", 125, 0, 0},
+                           {4, HW, "12-L", 75, 0, 0}}));
+
+  struct Case {
+    double g, x3;
+  };
+  for (const Case& c : std::vector<Case>{{0, 158}, {15, 150}, {-15, 185}}) {
+    SCOPED_TRACE(c.g);
+    EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, c.g),
+              (Marking_Texts{{1, W2H2, "12-T", 106, 0, 5},
+                             {2, W2H2, "12-B", 56, 0, 6},
+                             {3, HW, "12-R", c.x3, 0, 0},
+                             {4, HW, "12-L", 155, 0, 0}}));
+  }
+  Size(52, 40);
+  EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, 0)[0],
+            (Marking_Text{1, W2H2, "12-T", 91, 92, 5}));
+  EXPECT_EQ(KoubaiEruboTate_Texts(10, 0, 4, 200, 100, 300, 5, 6, 91, 92, 93, 94, 20, 0)[3].X, 190);
+  Size(52, 0);
+
+  struct Case2 {
+    double g3, g4, s3, x3, x4;
+  };
+  for (const Case2& c : std::vector<Case2>{
+           {0, 0, 300, 158, 130}, {0, 0, 200, 158, 125}, {15, 20, 300, 165, 145}, {-15, -20, 300, 150, 125}}) {
+    SCOPED_TRACE(::testing::Message() << c.g3 << " " << c.g4 << " " << c.s3);
+    Size(3, c.s3);
+    EXPECT_EQ(KoubaiErubo_Texts(10, 0, 0, 0, 4, 0, 200, 0, 300, 0, 250, c.g3, c.g4, 5, 6, 91, 92, 93, 94),
+              (Marking_Texts{{1, W2H2, "12-T", 106, 0, 5},
+                             {2, W2H2, "12-B", 206, 0, 6},
+                             {3, HW, "12-R", c.x3, 0, 0},
+                             {4, HW, "12-L", c.x4, 0, 0}}));
+  }
+
+  EXPECT_EQ(KoubaiSKan_Texts(300, 200, 100), (Marking_Texts{{1, WH, "12-T", 157, 0, 0},
+                                                            {2, WH, "12-B", 157, 0, 0},
+                                                            {3, HW, "12-R", 108, 0, 0},
+                                                            {4, HW, "12-L", 58, 0, 0}}));
+  Muki_LR = "右";
+  Size(52, 10);
+  EXPECT_EQ(KoubaiSKan_Texts(300, 200, 100), (Marking_Texts{{1, WH, "12-T", 207, 0, 0},
+                                                            {2, WH, "12-B", 207, 0, 0},
+                                                            {3, HW, "12-L", 110, 0, 0},
+                                                            {4, HW, "12-R", 60, 0, 0}}));
+}
+
+// The U pipe: c = H/2 + 7 = 107; S31 100, S32 40, u1 −50, u2 300, u3 10.
+TEST_F(Marking_Elbows_Test, UPipeAnchorTurnsWithItsAngle) {
+  Size(0, 400), Size(1, 200), Size(31, 100), Size(32, 40);
+  Size(38, 90);
+  EXPECT_EQ(UjiKan_Texts(-50, 300, 10),
+            (Marking_Texts{{1, HW, "12-T", 30, 153, 0},
+                           {2, HW, "12-B", 30, 153, 0},
+                           {3, WH, "12-L", 208, 0, 0},
+                           {4, WH, "12-R", 208, 0, 0}}));
+  Size(38, 0);
+  const Marking_Texts at0 = UjiKan_Texts(-50, 300, 10);
+  EXPECT_DOUBLE_EQ(at0[0].X, 57);
+  EXPECT_DOUBLE_EQ(at0[0].Y, 170);
+}
+
+// The elbow development's seams store into the part's record once installed.
+TEST_F(Marking_Elbows_Test, SeamsStoreTheElbowsEntries) {
+  Marking_Settings.文字列2 = -1, Marking_Settings.ﾏｰｷﾝｸﾞ印字設定 = 1;
+  Marking_Elbows_Install();
+  Size(2, 400), Size(3, 300), Size(1, 300);
+  Making_Erubo(0, 0, 0, 50, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Marking_Now.Marking[static_cast<std::size_t>(n)].Len2, 4) << n;
+  EXPECT_EQ(Marking_Now.Marking[5].Len2, 0);
+  Making_Erubo = nullptr, Making_Erubo_Guru = nullptr, Making_Erubo2Mai = nullptr;
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -1,0 +1,61 @@
+// A clean development state for the marking-text builders: part label "12", separator "-" and the
+// plate letters T B L R F K Z for 天板 地板 左板 右板 前板 後板 ツマ, part 1 of 1.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/marking/marking.h"
+#include "mrx6/development/marking/size.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+// The size keys of line 1 that the builders name for the side and the top-and-bottom plates.
+inline const std::string Size_Key_WH = "マーキングW×H";
+inline const std::string Size_Key_HW = "マーキングH×W";
+
+inline void Reset_Marking_Texts_Inputs() {
+  Reset_Development_Input_State();
+  Reset_Tenkai_Setting_State();
+  Reset_Tenkai_Nest_Settings_State();
+  Reset_Tenkai_Item_Setup_State();
+  Reset_Tenkai_Connection_Edges_State();
+  Reset_Tenkai_Plate_Settings_State();
+  Reset_Tenkai_Streams_State();
+  Reset_Tenkai_Marking_State();
+  Reset_Tenkai_Marking_Size_State();
+}
+
+class Marking_Texts_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Marking_Texts_Inputs();
+    Marking_ItemText = "12";
+    ItaNo_Hyphen = "-";
+    Marking_PlateText = {"T", "B", "L", "R", "F", "K", "Z"};
+    Part_Count = {1, 1};
+  }
+  void TearDown() override { Reset_Marking_Texts_Inputs(); }
+
+  // The end-1 corner allowance at the start of plates 1 to 3.
+  static void Allowances(double e1, double e2, double e3) {
+    Setu_SiroRec[1].Start = e1;
+    Setu_SiroRec[2].Start = e2;
+    Setu_SiroRec[3].Start = e3;
+  }
+  static void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
+    Tenkai_Size[0] = w;
+    Tenkai_Size[1] = h;
+    Tenkai_Size[2] = w2;
+    Tenkai_Size[3] = h2;
+  }
+};
+
+}  // namespace mrx6

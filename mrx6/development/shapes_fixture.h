@@ -1,0 +1,223 @@
+// The item of the straight-duct, short-pipe, chamber and plate tests, set up by hand as the part set-up
+// and the classification would leave it: a duct W 400 × H 300, 1000 long; single seam 8, double seam 10;
+// both ends FG with a flange of 15 and a return of 5, no ears; the connection cut between two faces of
+// one plate 12 wide and 6 + 5 = 11 deep. A new Data.mdb gives the part set-up its shape table; the
+// development sizes stay as the test sets them (the size step of the set-up is left out). Helpers read
+// the streams back as moves and walk a contour.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/development/development_state_reset.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/settings/joint_settings.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/settings/settings_fixture.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/window/view.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/startup.h"
+#include "platform/picture/picture.h"
+
+namespace mrx6 {
+
+inline constexpr double Shapes_W = 400, Shapes_H = 300, Shapes_L = 1000;
+inline constexpr double Shapes_S = 8, Shapes_D = 10;          // seam allowances
+inline constexpr double Shapes_F = 15, Shapes_K = 5;          // FG flange and return
+inline constexpr double Shapes_CutHalf = 6, Shapes_CutDepth = 11;  // connection cut between faces
+
+class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Settings_Test::SetUp();
+    testing::New_DataMdb(home_ / "Data.mdb");
+    Data_Con.Open(home_ / "Data.mdb");
+    Tenkai_Size_Set_Hook = [] {};
+    vb::Unload(Purazuma_F);
+    HazeSiro_S = Shapes_S;
+    HazeSiro_W = Shapes_D;
+    FG_Cut = {0, 1, 1};
+    Mimi_Set = {0, 1, 1};
+    for (std::size_t e : {1, 2}) {
+      FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
+      Setu_Kouhou[e] = "FG";
+    }
+    KeijoBetu_Set.直管短管接続サイズ_その他 = 2 * Shapes_CutHalf;
+    KeijoBetu_Set.接合部カットH_その他 = Shapes_CutDepth - Shapes_K;
+    Shape("定尺");
+    Sizes(Shapes_W, Shapes_H, Shapes_L);
+    Hanten_Sentaku = 0;
+    Tenkai_Line_Show = -1;
+  }
+  void TearDown() override {
+    vb::Unload(Purazuma_F);
+    Data_Con.Close();
+    Tenkai_Settings_Test::TearDown();
+  }
+
+  static void Shape(const std::string& name) { Tenkai_Shape = Shape_Name = name; }
+  // The development sizes, their metre copy for the base areas and the entered length.
+  static void Sizes(double w, double h, double l) {
+    for (std::size_t s : {0, 2}) Tenkai_Size[s] = w;
+    for (std::size_t s : {1, 3}) Tenkai_Size[s] = h;
+    Tenkai_Size[12] = Input_Size[12] = l;
+    Sizes_M();
+  }
+  static void Sizes_M() {
+    for (std::size_t s = 0; s < Tenkai_Size.size(); ++s) Tenkai_Size_M[s] = Tenkai_Size[s] / 1000;
+  }
+  // Empty lists and strip entries, as a new part starts.
+  static void Lists_Empty() {
+    Outline_Cnt = Kei_Cnt = Rib_Cnt = Ori_Cnt = 0;
+    Heibei_Entries_Clear();
+    Setu_SiroRec_Cnt = 0;
+  }
+
+  static std::vector<double> Stream(const Tenkai_List& list, double count, double from = 0) {
+    return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(count)};
+  }
+
+  // Writes the stored parts of the item as PNGs for a person to look at.
+  static void Png(int16_t parts, const std::string& name) {
+    for (int16_t p = 1; p <= parts; ++p) {
+      Tenkai_Bun_No = p;
+      Tenkai_View_Reset();
+      Tenkai_Byouga();
+      const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+      const auto dir = std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
+                       "development_shapes";
+      std::filesystem::create_directories(dir);
+      vb::WritePng(Purazuma_F->Pic1, (dir / (name + "_" + std::to_string(p) + ".png")).string(), 2);
+    }
+  }
+};
+
+// ---- Hand model of the edges, in the order the outline takes them.
+
+using Entries = std::vector<double>;
+inline void Put(Entries& e, std::initializer_list<double> v) { e.insert(e.end(), v); }
+
+// One FG connection edge over a face `width` wide, tab pointing up (sign +1, drawn left to right) or
+// down (sign -1, right to left). A plate corner stands the flange F, steps over the seam allowance and
+// stands the return K; a corner between two faces is a V cut of half width 6 and depth 11 instead. The
+// run between carries both edge marks (3073) when neither end is cut, else the edge flag of its place in
+// the run (2049 first, 1 middle, 1025 last).
+inline void FG_Edge(Entries& e, double sign, double width, double start_siro, double end_siro, bool start_cut,
+                    bool end_cut, double run_code) {
+  const double s = sign;
+  if (start_cut) {
+    Put(e, {4097, s * Shapes_CutHalf, s * Shapes_CutDepth});
+  } else {
+    Put(e, {1, 0, s * Shapes_F, 1, s * start_siro, 0, 1, 0, s * Shapes_K});
+  }
+  const double run = width - (start_cut ? Shapes_CutHalf : 0) - (end_cut ? Shapes_CutHalf : 0);
+  Put(e, {start_cut || end_cut ? run_code : 3073, s * run, 0});
+  if (end_cut) {
+    Put(e, {4097, s * Shapes_CutHalf, -s * Shapes_CutDepth});
+  } else {
+    Put(e, {1, 0, -s * Shapes_K, 1, s * end_siro, 0, 1, 0, -s * Shapes_F});
+  }
+}
+
+// A contour's corner points from its start entry (4, x, y) to its end (253): lines and arcs by their
+// relative ends, a full circle (6, r) stays at its point.
+struct Contour_Walk {
+  std::vector<std::pair<double, double>> points;
+  bool closed = false;
+};
+inline Contour_Walk Walk_Contour(const std::vector<double>& s, std::size_t at) {
+  Contour_Walk w;
+  double x = s.at(at + 1), y = s.at(at + 2);
+  const double x_0 = x, y_0 = y;
+  w.points.push_back({x, y});
+  std::size_t i = at + 3;
+  while (i < s.size() && s[i] != 253) {
+    const double code = s[i];
+    if (code == 2 || code == 3) {
+      x += s[i + 1];
+      y += s[i + 2];
+      i += 5;
+    } else if (code == 6) {
+      i += 2;
+    } else {
+      x += s[i + 1];
+      y += s[i + 2];
+      i += 3;
+    }
+    w.points.push_back({x, y});
+  }
+  w.closed = std::fabs(x - x_0) < 1e-9 && std::fabs(y - y_0) < 1e-9;
+  return w;
+}
+
+// The contours of an outline stream: each from its start entry (99, 4, x, y), the 99 left off, to its 253.
+inline std::vector<std::vector<double>> Split_Contours(const std::vector<double>& s) {
+  std::vector<std::vector<double>> out;
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] == 99 && s[i + 1] == 4) {
+      std::size_t j = i + 4;
+      while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
+      out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
+      i = j;
+    }
+  }
+  return out;
+}
+
+// Shop check: every contour comes back to its start within 0.01 mm.
+inline void Expect_Contours_Closed(const std::vector<std::vector<double>>& contours) {
+  for (std::size_t c = 0; c < contours.size(); ++c) {
+    const Contour_Walk w = Walk_Contour(contours[c], 0);
+    EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.01) << "contour " << c + 1;
+    EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.01) << "contour " << c + 1;
+  }
+}
+
+// One line (1) or arc (2 counter-clockwise, 3 clockwise) entry of a stream at `i`, from the point (x, y):
+// appends the points it reaches (an arc in steps of `step` radians, then its exact end) and returns its
+// length; `i` moves past the entry.
+inline double Walk_Stream_Step(const std::vector<double>& s, std::size_t& i, double x, double y, double step,
+                               std::vector<std::pair<double, double>>& out) {
+  const double c = s[i];
+  if (c == 2 || c == 3) {
+    const double cx = x + s[i + 3], cy = y + s[i + 4], ex = x + s[i + 1], ey = y + s[i + 2];
+    const double r = std::hypot(x - cx, y - cy);
+    const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
+    double sweep = c == 2 ? a1 - a0 : a0 - a1;
+    while (sweep < 0) sweep += 2 * PI;
+    const double dir = c == 2 ? 1 : -1;
+    for (double t = step; t < sweep; t += step) out.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
+    out.push_back({ex, ey});
+    i += 5;
+    return r * sweep;
+  }
+  out.push_back({x + s[i + 1], y + s[i + 2]});
+  i += 3;
+  return std::hypot(s[i - 2], s[i - 1]);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,606 @@
+#include "mrx6/development/silencer_elbow/silencer_elbow.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/marking/later.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace sirent {
+
+const std::string Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ";
+const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
+
+double Sz(std::size_t k) { return Tenkai_Size[k]; }
+
+// The area polygon of a plate: its corners without seam allowances, as edge increments from the start.
+struct Polygon {
+  std::vector<double> dx{0}, dy{0};
+  void Add(double x, double y) {
+    dx.push_back(x);
+    dy.push_back(y);
+  }
+  double Area() const { return Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000; }
+};
+
+// A contour that does not come back to its start cannot be cut: the development stops naming the item.
+void Closes_Or_Fail(double start, const std::string& plate) { Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape); }
+
+void Table_Fill(Sirent_Piece_Table& t, std::initializer_list<std::pair<double, std::pair<std::string, std::string>>> segs) {
+  Erubo_Edge_Clear(t);
+  std::size_t k = 1;
+  for (const auto& [len, cuts] : segs) {
+    t[k][1] = {0, len, len, cuts.first, cuts.second, 180, 180};
+    t[k][2] = {0, len, len, cuts.second, cuts.first, 180, 180};
+    ++k;
+  }
+}
+
+void No_Ribs() {
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+}
+
+// The inner cut words: slot 0 ends the leg-1 inner edge, slot 1 starts the leg-2 inner edge.
+void Inner_Slots(const Sirent_Sizes& s) {
+  Cut_Slots_Clear();
+  switch (s.corner) {
+    case Sirent_Corner::Round:
+      Cut_Slots[0] = s.g1 > 0 ? Cut_Word_None : Cut_Word_Square;
+      Cut_Slots[1] = s.g2 > 0 ? Cut_Word_None : Cut_Word_Square;
+      break;
+    case Sirent_Corner::Square:
+      Cut_Slots[0] = Cut_Slots[1] = Cut_Word_Slope;
+      break;
+    case Sirent_Corner::Taper:
+      if (s.C1 > 0) Cut_Slots[0] = Cut_Word_Slope;
+      if (s.C1 == 0) Cut_Slots[0] = Cut_Word_Square;
+      if (s.C2 > 0) Cut_Slots[1] = Cut_Word_Slope;
+      if (s.C2 == 0) Cut_Slots[1] = Cut_Word_Square;
+      break;
+  }
+}
+
+// ---- The elbow in one piece: end 2 on the left, end 1 at the bottom, the outer corner top right.
+
+void Plate(const Sirent_Sizes& s, int16_t p) {
+  const double T = s.T, W1 = s.W1, W2 = s.W2, e1 = s.e1, e2 = s.e2, j1 = s.j1, j2 = s.j2;
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, s.y0});
+  Outline_Add(e2, 0, 0);
+  Outline_Add(T, T, 0);
+  Haze_Edge(s.o2, 0, Cut_Word_Square, Cut_Word_Corner, Seam_Single, s.o2);
+  Haze_Edge(0, -s.o1, Cut_Word_Corner, Cut_Word_Square, Seam_Single, s.o1);
+  Outline_Add(-T, -T, 0);
+  Outline_Add(0, -e1, 0);
+  Outline_Add(0, -j1, 0);
+  Outline_Add(-W1, 0, 3072);
+  Outline_Add(0, j1, 0);
+  Outline_Add(0, e1, 0);
+  if (s.corner == Sirent_Corner::Taper) {
+    const double φa = Vec_Deg(s.dy, s.dx), φb = Vec_Deg(s.dx, s.dy);
+    Outline_Add(-s.q1, T, 0);
+    Edge_Angle1 = 180;
+    Edge_Angle2 = 180 - φa;
+    if (s.C1 > 0) Haze_Edge(0, s.C1, Cut_Word_Square, Cut_Slots[0], Seam_Inner, s.C1);
+    Edge_Angle1 = s.C1 > 0 ? 180 - φa : 180;
+    Edge_Angle2 = s.C2 > 0 ? 180 - φb : 180;
+    Haze_Edge(-s.dx, s.dy, Cut_Slots[0], Cut_Slots[1], Seam_Inner, s.d);
+    Edge_Angle1 = 180 - φb;
+    Edge_Angle2 = 180;
+    if (s.C2 > 0) Haze_Edge(-s.C2, 0, Cut_Slots[1], Cut_Word_Square, Seam_Inner, s.C2);
+    Outline_Add(-T, s.q2, 0);
+  } else {
+    Outline_Add(-T, T, 0);
+    if (s.R1 == 0) {
+      Edge_Angle1 = 180;
+      Edge_Angle2 = 90;
+    }
+    if (s.g1 > 0) Haze_Edge(0, s.g1, Cut_Word_Square, Cut_Slots[0], Seam_Inner, s.g1);
+    if (s.R1 > 0) {
+      ArcHaze_Uchi = -1;
+      Haze_Arc(-s.R1, 0, -s.R1, s.R1, Cut_Slots[0], Cut_Slots[1], "2", 0, 90);
+      ArcHaze_Uchi = 0;
+    }
+    if (s.R1 == 0) {
+      Edge_Angle1 = 90;
+      Edge_Angle2 = 180;
+    }
+    if (s.g2 > 0) Haze_Edge(-s.g2, 0, Cut_Slots[1], Cut_Word_Square, Seam_Inner, s.g2);
+    Outline_Add(-T, T, 0);
+  }
+  Outline_Add(-e2, 0, 0);
+  Outline_Add(-j2, 0, 0);
+  Outline_Add(0, W2, 3072);
+  Outline_Add(j2, 0, 0);
+  Closes_Or_Fail(start, "top plate");
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  // The neck and joint lines and the finished edges without seam.
+  const bool taper = s.corner == Sirent_Corner::Taper;
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, s.y0});
+  Kei_Move(0, -W2);
+  Kei_Line(0, W2);
+  Kei_Line(e2, 0);
+  Kei_Move(0, -W2);
+  Kei_Line(0, W2);
+  Kei_Line(T, T);
+  const double across2 = taper ? T + W2 + s.q2 : 2 * T + W2;
+  const double across1 = taper ? T + W1 + s.q1 : 2 * T + W1;
+  Kei_Move(0, -across2);
+  Kei_Line(0, across2);
+  Kei_Move(s.o2, 0);
+  Kei_Move(0, -s.o1);
+  Kei_Move(-across1, 0);
+  Kei_Line(across1, 0);
+  Kei_Line(-T, -T);
+  Kei_Move(-W1, 0);
+  Kei_Line(W1, 0);
+  Kei_Move(0, -e1);
+  Kei_Move(-W1, 0);
+  Kei_Line(W1, 0);
+  Kei_Move(0, -s.A1);
+  Kei_Move(-W1, 0);
+  Kei_Move(0, s.A1);
+  Kei_Line(0, e1);
+  if (taper) {
+    Kei_Line(-s.q1, T);
+    if (s.C1 > 0) Kei_Move(0, s.C1);
+    Kei_Move(-s.dx, s.dy);
+    if (s.C2 > 0) Kei_Move(-s.C2, 0);
+    Kei_Line(-T, s.q2);
+  } else {
+    Kei_Line(-T, T);
+    if (s.g1 > 0) Kei_Move(0, s.g1);
+    if (s.corner == Sirent_Corner::Round && s.R1 > 0) Arc_Edge(-s.R1, 0, -s.R1, s.R1, "2");
+    if (s.g2 > 0) Kei_Move(-s.g2, 0);
+    Kei_Line(-T, T);
+  }
+  Kei_Line(-e2, 0);
+  Kei_Move(0, W2);
+  Kei_Line(0, -W2);
+  Kei_Line(-s.A2, 0);
+  Kei_Move(0, W2);
+  Kei_Line(s.A2, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+  No_Ribs();
+
+  // The area counts the joint allowance B only where connection strips count as plate (接続口㎡).
+  const double a1 = 接続口M2 == -1 ? s.A1 + s.B1 : s.A1;
+  const double a2 = 接続口M2 == -1 ? s.A2 + s.B2 : s.A2;
+  Polygon poly;
+  for (auto [x, y] : {std::pair{e2, 0.0}, {T, T}, {s.o2, 0.0}, {0.0, -s.o1}, {-T, -T}, {0.0, -e1}, {0.0, -a1},
+                      {-W1, 0.0}, {0.0, a1}, {0.0, e1}}) {
+    poly.Add(x, y);
+  }
+  if (taper) {
+    poly.Add(-s.q1, T);
+    if (s.C1 > 0) poly.Add(0, s.C1);
+    poly.Add(-s.dx, s.dy);
+    if (s.C2 > 0) poly.Add(-s.C2, 0);
+    poly.Add(-T, s.q2);
+  } else {
+    poly.Add(-T, T);
+    if (s.g1 > 0) poly.Add(0, s.g1);
+    if (s.R1 > 0) poly.Add(-s.R1, s.R1);
+    if (s.g2 > 0) poly.Add(-s.g2, 0);
+    poly.Add(-T, T);
+  }
+  for (auto [x, y] : {std::pair{-e2, 0.0}, {-a2, 0.0}, {0.0, W2}, {a2, 0.0}}) poly.Add(x, y);
+  // The quarter arc lies inside its chord: the segment between them is no plate.
+  const double segment = s.R1 > 0 ? Round_Off(Segment_Area(s.R1, 90, s.R1, s.R1) / 1000000, -5) : 0;
+  Plate_Area(p) = poly.Area() - segment;
+}
+
+// ---- The divided elbow: the piece's leg upright, its end at the bottom, the outer side on the left,
+// the division at the top right.
+
+struct Piece_Values {
+  double W, e, oc, g, C, q, A, B;
+  std::size_t slot;
+};
+Piece_Values Piece_Of(const Sirent_Sizes& s, int16_t piece) {
+  if (piece == 1) return {s.W2, s.e2, s.oc2, s.g2, s.C2, s.q2, s.A2, s.B2, 1};
+  return {s.W1, s.e1, s.oc1, s.g1, s.C1, s.q1, s.A1, s.B1, 0};
+}
+
+void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& h, int16_t piece, int16_t p) {
+  const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
+  const double T = s.T, A3 = s.A3, B3 = s.B3, S = HazeSiro_S, Ui = UchiHazeSiro_S;
+  const bool tfd = FG_Siro[3].Kouhou == Word_TFD;
+  const bool taper = s.corner == Sirent_Corner::Taper;
+  const std::string& inner_cut = Cut_Slots[v.slot];
+  // The inner edge's start cut: the half arc always starts sloped; the half diagonal of piece 1 sloped at
+  // a 共板 joint and uncut at a stepped one, that of piece 2 square.
+  const std::string& first = !taper ? Cut_Word_Slope
+                             : piece == 1 ? (tfd ? Cut_Word_Slope : Cut_Word_None)
+                                          : Cut_Word_Square;
+  // The half chord ends on its seam line (no cut there), and the flange steps down from it onto the
+  // division line. A stepped flange steps back out onto the inner seam line only for an inner edge without
+  // a start cut; an edge with a cut rises onto its seam line itself, and a second step would leave the
+  // plate open by the inner allowance.
+  const bool inner_step = first == Cut_Word_None;
+  const double port = h.vd;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Outline_Add(0, v.e, 0);
+  Outline_Add(-T, T, 0);
+  Edge_Angle1 = Edge_Angle2 = 180;
+  Haze_Edge(0, v.oc, Cut_Word_Square, Cut_Word_Slope, Seam_Single, v.oc);
+  Haze_Edge(s.hx, s.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
+  if (tfd) {
+    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add((A3 + B3) * c, (A3 + B3) * sn, 0);
+    Outline_Add(port * c, -port * sn, 3072);
+    Outline_Add(-(A3 + B3) * c, -(A3 + B3) * sn, 0);
+  } else {
+    Outline_Add(A3 * c, A3 * sn, 0);
+    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add(B3 * c, B3 * sn, 0);
+    Outline_Add(port * c, -port * sn, 3072);
+    Outline_Add(-B3 * c, -B3 * sn, 0);
+    // Onto the seam line of the inner edge: square off that edge, which is square to the division only
+    // when the legs are equal.
+    if (inner_step) {
+      const double nx = h.hd > 0 ? h.hdy / h.hd : c, ny = h.hd > 0 ? -h.hdx / h.hd : -sn;
+      Outline_Add(Ui * nx, Ui * ny, 0);
+    }
+    Outline_Add(-A3 * c, -A3 * sn, 0);
+  }
+  if (taper) {
+    const double φh = Vec_Deg(h.hdx, h.hdy);
+    if (v.C > 0) {
+      Edge_Angle1 = 180;
+      Edge_Angle2 = 180 - φh;
+    } else {
+      Edge_Angle2 = 180;
+    }
+    Haze_Edge(-h.hdx, -h.hdy, first, inner_cut, Seam_Inner, h.hd);
+    Edge_Angle1 = 180 - φh;
+    Edge_Angle2 = 180;
+    if (v.C > 0) Haze_Edge(0, -v.C, inner_cut, Cut_Word_Square, Seam_Inner, v.C);
+    Outline_Add(-v.q, -T, 0);
+  } else {
+    // The half arc runs from the end of the division joint down to the inner straight, about a centre
+    // level with its lower end.
+    ArcHaze_Uchi = -1;
+    Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, first, inner_cut, "2", 135, 180);
+    ArcHaze_Uchi = 0;
+    if (v.g > 0) Haze_Edge(0, -v.g, inner_cut, Cut_Word_Square, Seam_Inner, v.g);
+    Outline_Add(-T, -T, 0);
+  }
+  Outline_Add(0, -v.e, 0);
+  Outline_Add(0, -(v.A + v.B), 0);
+  Outline_Add(-v.W, 0, 3072);
+  Outline_Add(0, v.A + v.B, 0);
+  Closes_Or_Fail(start, "top plate of piece " + std::to_string(piece));
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Kei_Move(v.W, 0);
+  Kei_Line(-v.W, 0);
+  Kei_Line(0, v.e);
+  Kei_Move(v.W, 0);
+  Kei_Line(-v.W, 0);
+  Kei_Line(-T, T);
+  Kei_Move(0, v.oc);
+  Kei_Move(s.hx, s.hy);
+  Kei_Move(h.vd * c, -h.vd * sn);
+  Kei_Line(-h.vd * c, h.vd * sn);
+  Kei_Move(A3 * c, A3 * sn);
+  Kei_Move(h.vd * c, -h.vd * sn);
+  Kei_Move(-A3 * c, -A3 * sn);
+  if (taper) {
+    Kei_Move(-h.hdx, -h.hdy);
+    if (v.C > 0) Kei_Move(0, -v.C);
+    Kei_Move(-(v.q + v.W + T), 0);
+    Kei_Line(v.q + v.W + T, 0);
+    Kei_Line(-v.q, -T);
+  } else {
+    Arc_Edge(h.adx + h.ar, -h.ady, h.adx, -h.ady, "2");
+    if (v.g > 0) Kei_Move(0, -v.g);
+    Kei_Move(-(2 * T + v.W), 0);
+    Kei_Line(2 * T + v.W, 0);
+    Kei_Line(-T, -T);
+  }
+  Kei_Line(0, -v.e);
+  Kei_Line(0, -v.A);
+  Kei_Move(-v.W, 0);
+  Kei_Line(0, v.A);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+  No_Ribs();
+
+  // A 共板 division joint counts as plate across the division line by A3, and by B3 too with 接続口㎡; a
+  // stepped joint counts its whole flange either way. The steps over the seam allowances lie off the plate
+  // and are left out, so the polygon runs along the plate's corners.
+  const bool strips = 接続口M2 == -1;
+  const double a = strips ? v.A + v.B : v.A;
+  const double a3 = !tfd || strips ? A3 + B3 : A3;
+  Polygon poly;
+  for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {s.hx, s.hy}, {a3 * c, a3 * sn},
+                      {h.vd * c, -h.vd * sn}, {-a3 * c, -a3 * sn}}) {
+    poly.Add(x, y);
+  }
+  if (taper) {
+    poly.Add(-h.hdx, -h.hdy);
+    if (v.C > 0) poly.Add(0, -v.C);
+    poly.Add(-v.q, -T);
+  } else {
+    poly.Add(h.adx, -h.ady);
+    if (v.g > 0) poly.Add(0, -v.g);
+    poly.Add(-T, -T);
+  }
+  for (auto [x, y] : {std::pair{0.0, -v.e}, {0.0, -a}, {-v.W, 0.0}, {0.0, a}}) poly.Add(x, y);
+  const double segment =
+      !taper && s.R1 > 0 ? Round_Off(Segment_Area(h.ar, h.aa, h.adx, h.ady) / 1000000, -5) : 0;
+  Plate_Area(p) = poly.Area() - segment;
+}
+
+// A fault of the toolbox's arithmetic (a degenerate chamfer or arc) ends the run as a development error
+// that names the item, like any other size that cannot be developed.
+template <typename F>
+void Guarded(F&& body) {
+  try {
+    body();
+  } catch (const MathError& e) {
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
+  }
+}
+
+}  // namespace sirent
+
+Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
+  using namespace sirent;
+  Sirent_Sizes s;
+  s.corner = shape == "消音ｴﾙﾎﾞ内Ｒ"    ? Sirent_Corner::Round
+             : shape == "消音ｴﾙﾎﾞ内角" ? Sirent_Corner::Square
+                                         : Sirent_Corner::Taper;
+  // The ends come exchanged: end 2 in the end-1 slots; the chamfer's straights too.
+  s.W2 = Sz(0), s.W1 = Sz(2), s.F2 = Sz(8), s.F1 = Sz(9), s.L2 = Sz(12), s.L1 = Sz(13);
+  s.R1 = s.corner == Sirent_Corner::Round ? Sz(16) : 0;
+  s.T = Sz(28);
+  if (s.corner == Sirent_Corner::Taper) {
+    s.C2 = Sz(31), s.C1 = Sz(32);
+  } else {
+    s.C1 = Sz(31), s.C2 = Sz(32);
+  }
+  s.C3 = Sz(33), s.C4 = Sz(34);
+  s.A1 = FG_Siro[1].FG_W, s.B1 = FG_Siro[1].FG_Kaesi;
+  s.A2 = FG_Siro[2].FG_W, s.B2 = FG_Siro[2].FG_Kaesi;
+  s.A3 = FG_Siro[3].FG_W, s.B3 = FG_Siro[3].FG_Kaesi;
+  const double T = s.T;
+  s.e2 = s.L2 > s.A2 ? s.L2 - s.A2 : 0;
+  s.e1 = s.L1 > s.A1 ? s.L1 - s.A1 : 0;
+  s.j1 = s.A1 + s.B1;
+  s.j2 = s.A2 + s.B2;
+  s.o2 = s.F1 + s.W1 + T - s.L2;
+  s.o1 = s.F2 + s.W2 + T - s.L1;
+  s.y0 = s.W2 + s.F2 + s.e2 + 2 * T;
+  switch (s.corner) {
+    case Sirent_Corner::Round:
+      if (s.R1 > 0) {
+        s.g2 = s.F1 - s.L2 - T > s.R1 ? s.F1 - s.L2 - T - s.R1 : 0;
+        s.g1 = s.F2 - s.L1 - T > s.R1 ? s.F2 - s.L1 - T - s.R1 : 0;
+      }
+      break;
+    case Sirent_Corner::Square:
+      s.g2 = s.F1 - s.L2 - T;
+      s.g1 = s.F2 - s.L1 - T;
+      break;
+    case Sirent_Corner::Taper:
+      s.u2 = s.F1 - s.C2 - s.L2;
+      s.u1 = s.F2 - s.C1 - s.L1;
+      s.θ = Atn_Deg(s.u1, s.u2);
+      if (s.C2 > 0) s.q2 = T;
+      if (s.C2 == 0) s.q2 = Div_Sin(T, 90 - s.θ);
+      if (s.C1 > 0) s.q1 = T;
+      if (s.C1 == 0) s.q1 = Div_Sin(T, s.θ);
+      s.dx = s.u2 - s.q1;
+      s.dy = s.u1 - s.q2;
+      s.d = std::sqrt(s.dx * s.dx + s.dy * s.dy);
+      break;
+  }
+  const double arc = Arc_Len(s.R1, 90);
+  s.li = s.corner == Sirent_Corner::Round    ? s.g1 + arc + s.g2
+         : s.corner == Sirent_Corner::Square ? s.g1 + s.g2
+                                             : s.C2 + s.d + s.C1;
+
+  // The divided form.
+  const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
+  s.oc2 = s.F1 + s.W1 + T - s.L2 - s.C3;
+  s.oc1 = s.F2 + s.W2 + T - s.L1 - s.C4;
+  s.cc = std::sqrt(s.C3 * s.C3 + s.C4 * s.C4);
+  s.hh = s.cc / 2 - s.A3;
+  s.hx = s.hh * c;
+  s.hy = s.hh * sn;
+  return s;
+}
+
+Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
+  // Both pieces are worked in one frame of their own: u across the piece's leg from its outer edge, v
+  // along the leg towards the outer corner, which is the origin. The outer chord runs from (0, -C) at 45
+  // degrees; the division leaves its middle at -45 degrees, along u + v = 0, and the piece lies on the side
+  // u + v < 0. For the elbow with equal legs this is the bisector, and the values below are those of half
+  // the elbow; with unequal legs the same line meets the inner corner off its middle.
+  const bool first = piece == 1;
+  const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
+  const double T = s.T, C = s.C3;
+  const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
+  const auto fail = [&](Tenkai_Msg why) { return Tenkai_Error(why, Tenkai_Shape, piece); };
+  Sirent_Half h;
+  if (s.corner == Sirent_Corner::Round) {
+    // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
+    // A3 off the division, meets it, so the two pieces' arcs and the joint between them make the whole
+    // quarter of radius R1.
+    const double R = s.R1, b = W + 2 * T, bo = Wo + 2 * T;
+    const double fu = s.hh * c, fv = -C + s.hh * sn;
+    const double cu = b + R, cv = -bo - R;
+    const double wu = fu - cu, wv = fv - cv, wd = wu * c - wv * sn;
+    const double disc = wd * wd - (wu * wu + wv * wv - R * R);
+    // A line that misses the circle, or meets it off the quarter, crosses one of the inner straights.
+    const double t = disc >= 0 ? -wd - std::sqrt(disc) : -1;
+    const double xu = fu + t * c, xv = fv - t * sn;
+    if (t < 0 || xu > cu || xv < cv) {
+      throw fail(Tenkai_Msg::Sirent_Div_Inner_Straight);
+    }
+    h.vd = t;
+    h.ar = R;
+    h.adx = b - xu;
+    h.ady = xv - cv;
+    h.aa = std::atan2(xv - cv, cu - xu) * 180 / PI;
+    h.al = Arc_Len(R, h.aa);
+  } else if (s.corner == Sirent_Corner::Taper) {
+    // The diagonal runs from the end of the piece's inner straight Q to that of the other leg Q'; the
+    // fold line, A3 off the division, meets it where the piece's part ends.
+    const double q = first ? s.q2 : s.q1, qo = first ? s.q1 : s.q2;
+    const double Cp = first ? s.C2 : s.C1, Co = first ? s.C1 : s.C2;
+    const double o = first ? s.o2 : s.o1, oo = first ? s.o1 : s.o2;
+    const double Qu = T + W + q, Qv = -o + Cp;
+    const double eu = (oo - Co) - Qu, ev = -(T + Wo + qo) - Qv;
+    const double fu = s.hh * c, fv = -C + s.hh * sn;
+    const double ru = Qu - fu, rv = Qv - fv;
+    const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
+    if (det == 0) throw fail(Tenkai_Msg::Sirent_Div_Along_Diagonal);
+    const double t = (ru * -ev + eu * rv) / det;
+    const double σ = (c * rv + sn * ru) / det;
+    if (t < 0 || σ < 0 || σ > 1) throw fail(Tenkai_Msg::Sirent_Div_Diagonal_Straight);
+    h.vd = t;
+    h.hdx = fu + t * c - Qu;
+    h.hdy = fv - t * sn - Qv;
+    h.hd = std::hypot(h.hdx, h.hdy);
+  }
+  return h;
+}
+
+void Tenkai_SirentE(int16_t& /*piece*/) {
+  using namespace sirent;
+  Tenkai_ItemSetup();
+  Guarded([] {
+    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
+    Inner_Slots(s);
+    Plate(s, 1);
+    Plate(s, 2);
+
+    const std::string &G = Cut_Word_Slope, &V = Cut_Word_V;
+    const double ot = s.o1 + s.o2;
+    Table_Fill(Soto_EdgeTable, {{s.o1, {G, V}}, {s.o2, {V, G}}});
+    int16_t n = 1;
+    switch (s.corner) {
+      case Sirent_Corner::Round:
+        Table_Fill(Uchi_EdgeTable, {{s.li, {G, G}}});
+        break;
+      case Sirent_Corner::Square:
+        Table_Fill(Uchi_EdgeTable, {{s.g1, {G, V}}, {s.g2, {V, G}}});
+        n = 2;
+        break;
+      case Sirent_Corner::Taper:
+        if (s.C1 > 0 && s.C2 > 0) {
+          Table_Fill(Uchi_EdgeTable, {{s.C1, {G, V}}, {s.d, {V, V}}, {s.C2, {V, G}}});
+          n = 3;
+        } else if (s.C1 > 0) {
+          Table_Fill(Uchi_EdgeTable, {{s.C1, {G, V}}, {s.d, {V, G}}});
+          n = 2;
+        } else if (s.C2 > 0) {
+          Table_Fill(Uchi_EdgeTable, {{s.d, {G, V}}, {s.C2, {V, G}}});
+          n = 2;
+        } else {
+          Table_Fill(Uchi_EdgeTable, {{s.d, {G, G}}});
+        }
+        break;
+    }
+    // An item whose side-plate split is not chosen yet takes one piece up to the one-piece length.
+    if (TumaIta_Bunkatu == 0) TumaIta_Bunkatu = ot > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
+    if (TumaIta_Bunkatu == 1) {
+      TumaIta_SirentE(2, s.e2, s.e1, 0, 0, "Soto");
+      Stream_Put(Outline_List, Outline_Cnt, {253});
+    } else if (TumaIta_Bunkatu == 2) {
+      TumaIta_SirentE_SotoBun(2, s.e2, s.e1, 0, 0, "Soto");
+    }
+    TumaIta_SirentE(n, s.e2, s.e1, s.q2, s.q1, "Uchi");
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+  });
+  Making_SirentE();
+}
+
+void Tenkai_SirentE_Bun(int16_t& piece) {
+  using namespace sirent;
+  Tenkai_ItemSetup();
+  Guarded([&] {
+    const Sirent_Sizes s = Sirent_Sizes_Of(Tenkai_Shape);
+    if (s.corner == Sirent_Corner::Square) {
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
+    }
+    if (piece != 1 && piece != 2) {
+      throw Tenkai_Error(Tenkai_Msg::Internal, "Sirent_Piece " + std::to_string(piece));
+    }
+    if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
+    }
+    // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
+    // when its two legs are equal.
+    if (s.C3 != s.C4) {
+      throw Tenkai_Error(Tenkai_Msg::Sirent_Legs, Tenkai_Shape, s.C3, s.C4);
+    }
+    Inner_Slots(s);
+    const Piece_Values v = Piece_Of(s, piece);
+    const Sirent_Half h = Sirent_Half_Of(s, piece);
+    Plate_Bun(s, v, h, piece, 1);
+    Plate_Bun(s, v, h, piece, 2);
+
+    const std::string &G = Cut_Word_Slope, &V = Cut_Word_V, &N = Cut_Word_None;
+    for (Sirent_Piece_Table* t : {&SotoBun1_EdgeTable, &SotoBun2_EdgeTable, &UchiBun1_EdgeTable, &UchiBun2_EdgeTable}) {
+      Erubo_Edge_Clear(*t);
+    }
+    Sirent_Piece_Table& soto = piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable;
+    Sirent_Piece_Table& uchi = piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable;
+    Table_Fill(soto, {{v.oc, {G, V}}, {s.hh, {V, N}}});
+    int16_t n = 1;
+    if (s.corner == Sirent_Corner::Round) {
+      Table_Fill(uchi, {{h.al + v.g, {G, N}}});
+    } else if (v.C > 0) {
+      Table_Fill(uchi, {{v.C, {G, V}}, {h.hd, {V, N}}});
+      n = 2;
+    } else {
+      Table_Fill(uchi, {{h.hd, {G, N}}});
+    }
+    double r = 0, r2 = 0;
+    TumaIta_SirentE_Bun(2, s.e2, s.e1, 0, 0, "Soto", piece, r);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+    TumaIta_SirentE_Bun(n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
+    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round ? h.adx : 0);
+  });
+}
+
+void Register_Tenkai_SirentE() {
+  Register_Tenkai("Tenkai_SirentE", [](Tenkai_Args& a) { Tenkai_SirentE(a.Piece); });
+  Register_Tenkai("Tenkai_SirentE_Bun", [](Tenkai_Args& a) { Tenkai_SirentE_Bun(a.Piece); });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,484 @@
+#include "mrx6/development/silencer_elbow/silencer_elbow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/window/view.h"
+#include "mrx6/sketch/arc_division.h"
+
+namespace mrx6 {
+namespace sirent_test {
+
+constexpr double Pi = std::numbers::pi;
+const std::string N = "カットなし", G = "ハゼ勾配カット", Sq = "ハゼ直角カット", V = "ハゼVノッチカット";
+constexpr double Inner_S = 6;  // the inner single-seam allowance
+constexpr double Seg_Rounding = 5e-6;  // each arc's segment is kept to five decimals of a square metre
+
+// The silencer elbow of the shop check: both ends 300 wide and 200 high, legs F1 = F2 = 600, straights
+// L1 = L2 = 100, lining T = 25; both ends joined with A = 30, B = 10. The development sizes come with the
+// ends exchanged, so end 2 sits in the end-1 slots.
+class SirentE_Test : public Tenkai_Shapes_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    UchiHazeSiro_S = Inner_S;
+    UchiHazeSiro_W = Inner_S;
+    for (std::size_t e = 1; e <= 3; ++e) {
+      FG_Siro[e] = {"FG", 30, 10};
+      Setu_Kouhou[e] = "FG";
+    }
+    接続口M2 = 0;
+    TumaIta_Bunkatu = 1;
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
+    EnkoBun_Tbl[1].最大サイズ = 100000;
+    EnkoBun_Tbl[1].分割数 = 72;
+    Elbow("消音ｴﾙﾎﾞ内角", 0, 0, 0);
+  }
+  // W1, H1, F1, L1 of end 1 go to slots 2, 3, 9, 13; end 2's to 0, 1, 8, 12. The chamfer's C2, C1 to 31, 32.
+  static void Elbow(const std::string& shape, double r1, double c1, double c2, double c3 = 0, double c4 = 0) {
+    Shape(shape);
+    Tenkai_Size = {};
+    Tenkai_Size[0] = Tenkai_Size[2] = 300;
+    Tenkai_Size[1] = Tenkai_Size[3] = 200;
+    Tenkai_Size[8] = Tenkai_Size[9] = 600;
+    Tenkai_Size[12] = Tenkai_Size[13] = 100;
+    Tenkai_Size[16] = r1;
+    Tenkai_Size[28] = 25;
+    Tenkai_Size[31] = c2;
+    Tenkai_Size[32] = c1;
+    Tenkai_Size[33] = c3;
+    Tenkai_Size[34] = c4;
+    Sizes_M();
+  }
+  static void Develop() {
+    Lists_Empty();
+    Kind_Now = {};
+    int16_t piece = 0;
+    Tenkai_SirentE(piece);
+  }
+  static void Develop_Piece(int16_t piece) {
+    Lists_Empty();
+    Kind_Now = {};
+    Tenkai_SirentE_Bun(piece);
+  }
+  static std::vector<std::vector<double>> Contours() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
+  // Shop check: every contour comes back to its start; the top and bottom plates are the same contour.
+  static void Expect_Closed(std::size_t count) {
+    const auto contours = Contours();
+    ASSERT_EQ(contours.size(), count);
+    Expect_Contours_Closed(contours);
+    EXPECT_EQ(contours[0], contours[1]);
+  }
+  static bool Passes(const std::pair<double, double>& p) {
+    const Contour_Walk w = Walk_Contour(Contours().at(0), 0);
+    for (const auto& q : w.points)
+      if (std::fabs(q.first - p.first) < 1e-6 && std::fabs(q.second - p.second) < 1e-6) return true;
+    return false;
+  }
+  struct Seg {
+    double length;
+    std::string start, end;
+  };
+  static void Expect_Table(const Sirent_Piece_Table& t, const std::vector<Seg>& want) {
+    for (std::size_t k = 1; k <= 3; ++k) {
+      SCOPED_TRACE("segment " + std::to_string(k));
+      if (k > want.size()) {
+        EXPECT_EQ(t[k][1].length, 0);
+        continue;
+      }
+      const Seg& w = want[k - 1];
+      for (std::size_t e : {1, 2}) {
+        EXPECT_EQ(t[k][e].dx, 0);
+        EXPECT_NEAR(t[k][e].dy, w.length, 1e-9);
+        EXPECT_NEAR(t[k][e].length, w.length, 1e-9);
+        EXPECT_EQ(t[k][e].Angle_S, 180);
+        EXPECT_EQ(t[k][e].Angle_E, 180);
+      }
+      EXPECT_EQ(t[k][1].Cut_S, w.start);
+      EXPECT_EQ(t[k][1].Cut_E, w.end);
+      EXPECT_EQ(t[k][2].Cut_S, w.end);
+      EXPECT_EQ(t[k][2].Cut_E, w.start);
+    }
+  }
+};
+
+// The square inner corner. e = 100 - 30 = 70, o = 600 + 300 + 25 - 100 = 825, g = 600 - 100 - 25 = 475,
+// y0 = 300 + 600 + 70 + 50 = 1020. The body is the L of 825 × 825 less the inner 475 × 475, the necks
+// trapezoids 300 to 350 over 25, the straights 300 × 70 and the joint parts 300 × A (or A + B).
+TEST_F(SirentE_Test, SquareCornerGoldenAreasAndSideTables) {
+  const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内角");
+  EXPECT_EQ(s.o1, 825);
+  EXPECT_EQ(s.o2, 825);
+  EXPECT_EQ(s.g1, 475);
+  EXPECT_EQ(s.g2, 475);
+  EXPECT_EQ(s.y0, 1020);
+  Develop();
+  EXPECT_EQ(Cut_Slots[0], G);
+  EXPECT_EQ(Cut_Slots[1], G);
+  const Entries head{99, 4, 0, 1020, 1, 70, 0, 1, 25, 25};
+  for (std::size_t i = 0; i < head.size(); ++i) EXPECT_EQ(Outline_List[i], head[i]) << "entry " << i;
+  for (const auto& p : {std::pair{920.0, 1045.0}, {920.0, 220.0}, {570.0, 220.0}, {570.0, 695.0}, {95.0, 695.0},
+                        {-40.0, 720.0}}) {
+    EXPECT_TRUE(Passes(p)) << p.first << ", " << p.second;
+  }
+  const double body = 825.0 * 825 - 475.0 * 475 + 2 * (300.0 + 350) / 2 * 25 + 2 * 300.0 * 70;
+  EXPECT_NEAR(Plate_Area(1), (body + 2 * 300.0 * 30) / 1e6, 1e-12);
+  EXPECT_NEAR(Plate_Area(1), 0.53125, 1e-12);
+  EXPECT_EQ(Plate_Area(2), Plate_Area(1));
+
+  // The inner-shape lines, move by move: the joint and neck lines of end 2, round the outer corner, the
+  // neck and joint lines of end 1, the inner edges without seam.
+  const Entries kei{99, 4, 0, 1020, 1, 0, -300, 20, 0, 300, 20, 70, 0, 1, 0, -300, 20, 0, 300, 20, 25, 25,
+                    1, 0, -350, 20, 0, 350, 1, 825, 0, 1, 0, -825, 1, -350, 0, 20, 350, 0, 20, -25, -25,
+                    1, -300, 0, 20, 300, 0, 1, 0, -70, 1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30,
+                    20, 0, 70, 20, -25, 25, 1, 0, 475, 1, -475, 0, 20, -25, 25, 20, -70, 0, 1, 0, 300,
+                    20, 0, -300, 20, -30, 0, 1, 0, 300, 20, 30, 0, 254};
+  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_EQ(Kei_List[i], kei[i]) << "kei entry " << i;
+
+  // The side plates wrap the plate's seam edges: the outer 825 + 825, the inner 475 + 475.
+  Expect_Table(Soto_EdgeTable, {{825, G, V}, {825, V, G}});
+  Expect_Table(Uchi_EdgeTable, {{475, G, V}, {475, V, G}});
+  Expect_Closed(4);
+
+  // Connection strips counted as plate add B over both ends.
+  接続口M2 = -1;
+  Develop();
+  EXPECT_NEAR(Plate_Area(1), (body + 2 * 300.0 * 40) / 1e6, 1e-12);
+  EXPECT_NEAR(Plate_Area(1), 0.53725, 1e-12);
+}
+
+// The round and the chamfered inner corners against the square one, by hand.
+TEST_F(SirentE_Test, RoundAndChamferCornersByHand) {
+  const double square = 0.53125;
+  {
+    SCOPED_TRACE("R1 = 100");
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0);
+    Develop();
+    // g = 475 - 100 = 375; the fillet adds (1 - π/4)·R1² to the square corner.
+    EXPECT_EQ(Cut_Slots[0], N);
+    EXPECT_EQ(Cut_Slots[1], N);
+    EXPECT_NEAR(Plate_Area(1), square + (1 - Pi / 4) * 100 * 100 / 1e6, Seg_Rounding);
+    // The inner path in the inner-shape lines: up the leg-1 straight 375, the quarter arc about (-100, 0)
+    // to (-100, 100), along the leg-2 straight.
+    const Entries path{20, -25, 25, 1, 0, 375, 2, -100, 100, -100, 0, 1, -375, 0, 20, -25, 25};
+    const Entries kei = Stream(Kei_List, Kei_Cnt);
+    EXPECT_NE(std::search(kei.begin(), kei.end(), path.begin(), path.end()), kei.end());
+    EXPECT_EQ(ArcHaze_Uchi, 0);
+    Expect_Table(Soto_EdgeTable, {{825, G, V}, {825, V, G}});
+    Expect_Table(Uchi_EdgeTable, {{375 + 375 + 50 * Pi, G, G}});
+    Expect_Closed(4);
+  }
+  {
+    SCOPED_TRACE("chamfer without inner straights");
+    Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 0);
+    Develop();
+    // u = 500 on both legs, θ = 45, the necks run q = 25 / sin 45 = 25√2 across; the diagonal starts
+    // k = q - 25 short of the square corner's inner edges, so the plate gains the triangle of legs 475 + k
+    // less the two corners of legs k beyond the necks, plus the two neck slivers k·25/2.
+    const double q = 25 * std::sqrt(2.0), k = q - 25, dd = (500 - q) * std::sqrt(2.0);
+    const double gain = (475 + k) * (475 + k) / 2 - k * k + k * 25;
+    EXPECT_EQ(Cut_Slots[0], Sq);
+    EXPECT_EQ(Cut_Slots[1], Sq);
+    EXPECT_NEAR(Plate_Area(1), square + gain / 1e6, 1e-9);
+    EXPECT_TRUE(Passes({595 - q, 220}));
+    EXPECT_TRUE(Passes({95, 720 - q}));
+    Expect_Table(Uchi_EdgeTable, {{dd, G, G}});
+    Expect_Closed(4);
+  }
+  {
+    SCOPED_TRACE("chamfer with C1 = C2 = 100");
+    Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100);
+    Develop();
+    // The diagonal joins (570, 320) to (470, 695) less... : u = 400, q = T, the diagonal 375 × 375.
+    const double dd = 375 * std::sqrt(2.0);
+    EXPECT_EQ(Cut_Slots[0], G);
+    EXPECT_EQ(Cut_Slots[1], G);
+    EXPECT_NEAR(Plate_Area(1), square + (375.0 * 375 / 2) / 1e6, 1e-9);
+    Expect_Table(Uchi_EdgeTable, {{100, G, V}, {dd, V, V}, {100, V, G}});
+    Expect_Closed(4);
+  }
+}
+
+// The outer side plate is taken whole up to the one-piece length, in two beyond it, and the item keeps
+// the choice.
+TEST_F(SirentE_Test, OuterSidePlateSplitChosenOnce) {
+  for (const auto& [limit, type, contours] : {std::tuple{1650.0, 1, 4u}, {1649.0, 2, 5u}}) {
+    SCOPED_TRACE(limit);
+    TumaIta_Bunkatu = 0;
+    Tuma_Set.ﾂﾏ板長さ_1枚取 = limit;
+    Develop();
+    EXPECT_EQ(TumaIta_Bunkatu, type);
+    Expect_Closed(contours);
+  }
+}
+
+// The divided elbow of the shop check, with C3 = C4 = 100 and R1 = 100. Without a division allowance the
+// half arc is the true 45° of R1, so the two pieces are the whole plate less the corner triangle 100·100/2,
+// halved; the division fold line runs vd = (√2·450 - 100) - 50√2 from the half chord to the arc.
+TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
+  const double vd = std::sqrt(2.0) * 450 - 100 - 50 * std::sqrt(2.0);
+  const double whole = (825.0 * 825 - 475.0 * 475 + 2 * 325.0 * 25 + 2 * 300.0 * 70 + 2 * 300.0 * 30 +
+                        (1 - Pi / 4) * 100 * 100 - 100.0 * 100 / 2);
+  struct Case {
+    const char* name;
+    std::string joint;
+    int16_t m2;
+    double flange;  // the division flange counted as plate, mm²
+  };
+  for (const Case& c : {Case{"共板", Word_TFD, 0, 0}, Case{"共板 with strips", Word_TFD, -1, 10 * vd},
+                        Case{"stepped", "FG", 0, 10 * vd}}) {
+    SCOPED_TRACE(c.name);
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
+    FG_Siro[3] = {c.joint, 0, 10};
+    接続口M2 = c.m2;
+    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
+    EXPECT_NEAR(Sirent_Half_Of(s, 1).vd, vd, 1e-9);
+    EXPECT_NEAR(s.hh, 50 * std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(Sirent_Half_Of(s, 2).al, 25 * Pi, 1e-9);
+    std::vector<std::vector<double>> outline;
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      const double strips = c.m2 == -1 ? 300.0 * 10 : 0;
+      EXPECT_NEAR(Plate_Area(1), (whole / 2 + c.flange + strips) / 1e6, Seg_Rounding);
+      EXPECT_EQ(Plate_Area(2), Plate_Area(1));
+      Expect_Closed(4);
+      outline.push_back(Stream(Outline_List, Outline_Cnt));
+      if (c.m2 == 0 && c.joint == Word_TFD) {
+        // The inner-shape lines: the joint and neck lines, up the outer side to the half chord's end, the
+        // division fold line vd out and back, the half arc by its chord (100·cos 45 - 100, -100·sin 45) about
+        // the centre (100·cos 45, -100·sin 45), the inner straight 375, the line across the neck, the neck,
+        // the straight and the joint part.
+        const double h = vd * std::sqrt(0.5), r = 100 * std::sqrt(0.5);
+        const Entries kei{99, 4, 0, 0, 1, 300, 0, 20, -300, 0, 20, 0, 70, 1, 300, 0, 20, -300, 0, 20, -25, 25,
+                          1, 0, 725, 1, 50, 50, 1, h, -h, 20, -h, h, 1, 0, 0, 1, h, -h, 1, 0, 0,
+                          2, r - 100, -r, r, -r, 1, 0, -375, 1, -350, 0, 20, 350, 0, 20, -25, -25, 20, 0, -70,
+                          20, 0, -30, 1, -300, 0, 20, 0, 30, 254};
+        const Entries got = Stream(Kei_List, Kei_Cnt);
+        ASSERT_GE(got.size(), kei.size());
+        for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(got[i], kei[i], 1e-6) << "kei entry " << i;
+      }
+      // The fold line of the division joint is vd long; the outer plate wraps oc + hh, the inner the
+      // half arc and the inner straight.
+      const Sirent_Piece_Table& soto = piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable;
+      const Sirent_Piece_Table& uchi = piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable;
+      Expect_Table(soto, {{725, G, V}, {50 * std::sqrt(2.0), V, N}});
+      Expect_Table(uchi, {{25 * Pi + 375, G, N}});
+      // Only the piece's own tables hold segments.
+      const Sirent_Piece_Table& other = piece == 1 ? SotoBun2_EdgeTable : SotoBun1_EdgeTable;
+      EXPECT_EQ(other[1][1].length, 0);
+    }
+    EXPECT_EQ(outline[0], outline[1]);
+  }
+}
+
+// With a division allowance A3 = 30 the half chord stops A3 short: hh = √(100² + 100²)/2 - 30; the pieces
+// stay closed and congruent (the same lines and areas; the cut words at the division may differ) for both
+// joint forms.
+TEST_F(SirentE_Test, DividedWithAllowanceAndChamfer) {
+  for (const std::string& joint : {Word_TFD, std::string("FG")}) {
+    for (const char* shape : {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}) {
+      SCOPED_TRACE(joint + " " + shape);
+      Elbow(shape, 100, 100, 100, 100, 100);
+      FG_Siro[3] = {joint, 30, 10};
+      EXPECT_NEAR(Sirent_Sizes_Of(shape).hh, std::sqrt(20000.0) / 2 - 30, 1e-9);
+      std::vector<std::vector<double>> kei;
+      std::vector<double> area;
+      for (int16_t piece : {1, 2}) {
+        Develop_Piece(piece);
+        Expect_Closed(4);
+        kei.push_back(Stream(Kei_List, Kei_Cnt));
+        area.push_back(Plate_Area(1));
+      }
+      EXPECT_EQ(kei[0], kei[1]);
+      EXPECT_EQ(area[0], area[1]);
+    }
+  }
+}
+
+// A divided elbow whose legs differ. The division still runs at 45 degrees from the middle of the outer
+// chord (in plan, outer corner at the origin, leg 2 along -x, leg 1 along -y: the line y = x), and meets
+// the inner corner off its middle, so each piece takes its own share of it. Worked in plan by hand.
+TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
+  const double r2 = std::sqrt(2.0);
+  const auto shoelace = [](const std::vector<std::pair<double, double>>& p) {
+    double a = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const auto& [x1, y1] = p[i];
+      const auto& [x2, y2] = p[(i + 1) % p.size()];
+      a += x1 * y2 - x2 * y1;
+    }
+    return std::fabs(a) / 2;
+  };
+  {
+    SCOPED_TRACE("round corner, end 2 wider: W1 = 300, W2 = 350, R1 = 100");
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
+    Tenkai_Size[0] = 350;  // W2 (the ends come exchanged)
+    FG_Siro[3] = {Word_TFD, 0, 10};
+    // Bodies 350 and 400 wide; the arc's centre (-450, -500). On y = x: (p + 450)² + (p + 500)² = 100²,
+    // with a = p + 475: 2a² + 1250 = 10000, a = √4375, the point (a - 475, a - 475) seen from the centre
+    // at (a - 25, a + 25). Leg 1's straight ends at angle 0 from the centre, leg 2's at 90.
+    const double a = std::sqrt(4375.0);
+    const double ang2 = std::atan2(a + 25, a - 25) * 180 / Pi, ang1 = 90 - ang2;
+    const double vd = r2 * (425 - a);  // from the chord's middle (-50, -50) to the arc
+    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ");
+    const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
+    EXPECT_NEAR(h1.vd, vd, 1e-9);
+    EXPECT_NEAR(h2.vd, vd, 1e-9);
+    EXPECT_NEAR(h1.ar, 100, 1e-9);
+    EXPECT_NEAR(h1.aa, ang1, 1e-9);
+    EXPECT_NEAR(h2.aa, ang2, 1e-9);
+    EXPECT_NEAR(h1.al + h2.al, 50 * Pi, 1e-9);  // the two shares make the quarter arc
+    // Outer edges o - C: 825 - 100 on leg 2, 875 - 100 on leg 1; the inner straights 375 on both.
+    double area = 0;
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      area += Plate_Area(1);
+      const Sirent_Half& h = piece == 1 ? h1 : h2;
+      Expect_Table(piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable,
+                   {{piece == 1 ? 725.0 : 775.0, G, V}, {50 * r2, V, N}});
+      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable, {{h.al + 375, G, N}});
+    }
+    // Together the whole plate less the corner triangle: the L of the bodies 825 × 400 and 875 × 350
+    // overlapping in 350 × 400, the fillet, the necks (W + T)·T, straights W·70 and joint parts W·30.
+    const double whole = 825.0 * 400 + 875.0 * 350 - 350.0 * 400 + (1 - Pi / 4) * 100 * 100 + 325.0 * 25 +
+                         375.0 * 25 + 650.0 * 70 + 650.0 * 30;
+    EXPECT_NEAR(area, (whole - 100.0 * 100 / 2) / 1e6, 2 * Seg_Rounding);
+    // A stepped division joint with its allowance closes both pieces too; each piece's arc stays on the
+    // quarter of R1 and ends on its fold line, 30 off the division: its end lies 30 from the line y = x.
+    FG_Siro[3] = {"FG", 30, 10};
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      const Sirent_Half h = Sirent_Half_Of(Sirent_Sizes_Of("消音ｴﾙﾎﾞ内Ｒ"), piece);
+      EXPECT_NEAR(h.ar, 100, 1e-9);
+      const double ang = (piece == 1 ? 90 - h.aa : h.aa) * Pi / 180;  // from the centre, leg 1's end at 0
+      const double x = -450 + 100 * std::cos(ang), y = -500 + 100 * std::sin(ang);
+      EXPECT_NEAR(std::fabs(x - y) / r2, 30, 1e-9);
+    }
+  }
+  // The chamfer without a straight on leg 1 (C1 = 0, C2 = 100): with F1 = 700 at the entry form's 45
+  // degrees (runs u2 = F1 - C2 - L2 = 500, u1 = F2 - C1 - L1 = 500), and with F1 = 600 (u2 = 400), as a
+  // stored item may hold it. Leg 1's neck is q1 = 25 / sin θ across, so the diagonal runs from
+  // Pb = (-(325 + q1), -825) to Pc = (-(o2 - 100), -350), then C2 to Pd = (-o2, -350), o2 = F1 + 225.
+  for (const double F1 : {700.0, 600.0}) {
+    SCOPED_TRACE("chamfer with C1 = 0, C2 = 100, F1 = " + std::to_string(F1));
+    Elbow("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 100, 100);
+    Tenkai_Size[9] = F1;
+    FG_Siro[3] = {Word_TFD, 0, 10};
+    const double u2 = F1 - 200, u1 = 500, o2 = F1 + 225;
+    const double q1 = 25 * std::hypot(u1, u2) / u1;
+    const std::pair<double, double> Pb{-(325 + q1), -825}, Pc{-(o2 - 100), -350}, Pd{-o2, -350};
+    const double ex = Pc.first - Pb.first, ey = Pc.second - Pb.second, d = std::hypot(ex, ey);
+    const double σ = (Pb.first - Pb.second) / (ey - ex);  // Pb + σ(Pc - Pb) on y = x
+    const std::pair<double, double> X{Pb.first + σ * ex, Pb.second + σ * ey};
+    const Sirent_Sizes s = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    const Sirent_Half h1 = Sirent_Half_Of(s, 1), h2 = Sirent_Half_Of(s, 2);
+    EXPECT_NEAR(h2.hd, σ * d, 1e-9);
+    EXPECT_NEAR(h1.hd, (1 - σ) * d, 1e-9);
+    EXPECT_NEAR(h1.vd, r2 * (-50 - X.first), 1e-9);
+    EXPECT_NEAR(h2.vd, h1.vd, 1e-9);
+    // Each piece's body by its plan corners, with its neck, straight 300 × 70 and joint part 300 × 30.
+    const double rest = 300.0 * 70 + 300.0 * 30;
+    const double body1 = shoelace({{-o2, 0}, {-100, 0}, {-50, -50}, X, Pc, Pd}) + 325.0 * 25;
+    const double body2 = shoelace({{0, -825}, {0, -100}, {-50, -50}, X, Pb}) + (300 + 325 + q1) / 2 * 25;
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      EXPECT_NEAR(Plate_Area(1), ((piece == 1 ? body1 : body2) + rest) / 1e6, 1e-9);
+      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable,
+                   piece == 1 ? std::vector<Seg>{{100, G, V}, {h1.hd, V, N}} : std::vector<Seg>{{h2.hd, G, N}});
+    }
+    // With a division allowance each piece stops at its own fold line, A3 off the division: the diagonal
+    // between the two fold lines is 2·A3 / sin of its angle to the division, the rest is the pieces'.
+    FG_Siro[3] = {"FG", 30, 10};
+    const double sin_a = std::fabs(ex - ey) / r2 / d;  // |e × (1, 1)/√2| / |e|
+    const Sirent_Sizes sa = Sirent_Sizes_Of("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+    EXPECT_NEAR(Sirent_Half_Of(sa, 1).hd + Sirent_Half_Of(sa, 2).hd + 2 * 30 / sin_a, d, 1e-9);
+    for (int16_t piece : {1, 2}) {
+      Develop_Piece(piece);
+      Expect_Closed(4);
+    }
+  }
+}
+
+// Sizes that leave a plate open, and the divided square corner, stop the run with the item named; nothing
+// is stored.
+TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
+  Elbow("消音ｴﾙﾎﾞ内角", 0, 0, 0, 100, 100);
+  try {
+    Develop_Piece(1);
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内角"), std::string::npos) << e.what();
+  }
+  // A division that meets an inner straight (the legs differ by more than the radius), and an outer chord
+  // with unequal legs, are not developed.
+  for (const auto& [w2, c4, word] : {std::tuple{500.0, 100.0, "分割線が内Rでなく内側の直部にかかります"}, {300.0, 120.0, "C4（120）"}}) {
+    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, c4);
+    Tenkai_Size[0] = w2;
+    try {
+      Develop_Piece(1);
+      ADD_FAILURE() << "no error for " << word;
+    } catch (const Tenkai_Error& e) {
+      EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
+    }
+  }
+  // A radius larger than the leg leaves the inner path short.
+  Elbow("消音ｴﾙﾎﾞ内Ｒ", 600, 0, 0);
+  Shape_Name = "消音ｴﾙﾎﾞ内Ｒ";
+  Bunkatu_Su[0] = 1;
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒ"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+  // A radius below the arc's rounding to a ten-thousandth leaves the seam arc nothing to divide by: the
+  // toolbox's fault ends the run as a development error naming the item.
+  Elbow("消音ｴﾙﾎﾞ内Ｒ", 1e-9, 0, 0);
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("消音ｴﾙﾎﾞ内Ｒはこの寸法では展開できません"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+}
+
+// Each corner form through the run, one piece and divided, for a person to look at.
+TEST_F(SirentE_Test, RunPictures) {
+  struct Case {
+    const char* shape;
+    double r1, c1, c2, w2;
+    int16_t div;
+  };
+  for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 0, 300, 1},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 2}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 350, 2},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 300, 2}}) {
+    const std::string name = std::string(c.shape) + "_" + std::to_string(c.div) +
+                              (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "");
+    SCOPED_TRACE(name);
+    Elbow(c.shape, c.r1, c.c1, c.c2, 100, 100);
+    Tenkai_Size[0] = c.w2;
+    Shape_Name = c.shape;
+    Bunkatu_Su[0] = c.div;
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    EXPECT_EQ(Part_Count[0], c.div);
+    View_Scale /= 3;
+    Png(c.div, "sirent_" + name);
+  }
+}
+
+}  // namespace sirent_test
+}  // namespace mrx6

@@ -1,0 +1,38 @@
+#include "mrx6/development/sloped_pipe/sloped_pipe.h"
+
+#include <array>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/straight/plate.h"
+
+namespace mrx6 {
+
+namespace {
+
+// The W plates seam single, the H plates double, on both long edges and their connection edges.
+constexpr std::array<Straight_Plate, 4> Sloped_Plates{{
+    {1, {{{1, 0, "ﾊｾﾞｼﾝｸﾞﾙ"}}}, "ﾊｾﾞｼﾝｸﾞﾙ", "ﾊｾﾞｼﾝｸﾞﾙ", false},
+    {1, {{{2, 2, "ﾊｾﾞｼﾝｸﾞﾙ"}}}, "ﾊｾﾞｼﾝｸﾞﾙ", "ﾊｾﾞｼﾝｸﾞﾙ", false},
+    {1, {{{3, 1, "ﾊｾﾞﾀﾞﾌﾞﾙ"}}}, "ﾊｾﾞﾀﾞﾌﾞﾙ", "ﾊｾﾞﾀﾞﾌﾞﾙ", true},
+    {1, {{{4, 3, "ﾊｾﾞﾀﾞﾌﾞﾙ"}}}, "ﾊｾﾞﾀﾞﾌﾞﾙ", "ﾊｾﾞﾀﾞﾌﾞﾙ", true},
+}};
+
+}  // namespace
+
+void Tenkai_KoubaiTankan() {
+  Tenkai_ItemSetup();
+  Heibei_KoubaiTankan();
+  Ori_Blank_Add(4);
+  // Unlike the straight duct, the ribs are spaced over the corrected length.
+  for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(p, Tenkai_Size[12], Tenkai_Size[12], false);
+  Making_TyokkanBox(0);
+}
+
+void Register_Tenkai_Sloped_Pipe() {
+  Register_Tenkai("Tenkai_KoubaiTankan", [](Tenkai_Args&) { Tenkai_KoubaiTankan(); });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,13 @@
+// The short pipe with a sloped end "勾配_短管": four separate plates, one per face, in the order W1, W2,
+// H1, H2. The slope lives in the prepared sizes and in the connection edges; the plates are laid out as
+// straight plates without openings.
+#pragma once
+
+namespace mrx6 {
+
+void Tenkai_KoubaiTankan();
+
+// Registers the sloped short pipe with the development run (core/run.h).
+void Register_Tenkai_Sloped_Pipe();
+
+}  // namespace mrx6

@@ -1,0 +1,173 @@
+#include "mrx6/development/straight/straight.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/heibei.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/straight/plate.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr const char* Single = "ﾊｾﾞｼﾝｸﾞﾙ";
+constexpr const char* Double = "ﾊｾﾞﾀﾞﾌﾞﾙ";
+
+// Size slots of the faces' widths.
+constexpr int16_t W1 = 0, H1 = 1, W2 = 2, H2 = 3;
+
+// The plates of each plate-taking, in drawing order: faces left to right with their width slot and the
+// seam of their connection edges, the two long seams, and whether the left seam's allowance is the
+// single (S) or the double (W) one.
+struct Straight_Row {
+  int16_t taking;
+  Straight_Plate plate;
+};
+constexpr Straight_Face F(int16_t face, int16_t slot, const char* seam) { return {face, slot, seam}; }
+constexpr std::array<Straight_Row, 9> Straight_Table{{
+    // 4枚: two W plates with single seams, two H plates with double seams.
+    {1, {1, {F(1, W1, Single)}, Single, Single, false}},
+    {1, {1, {F(2, W1, Single)}, Single, Single, false}},
+    {1, {1, {F(3, H1, Double)}, Double, Double, true}},
+    {1, {1, {F(4, H1, Double)}, Double, Double, true}},
+    // L型: W and H faces on each plate, both taking W1 and H1.
+    {2, {2, {F(1, W1, Single), F(3, H1, Double)}, Single, Double, false}},
+    {2, {2, {F(2, W1, Single), F(4, H1, Double)}, Single, Double, false}},
+    // コ型: the U of the H1, W2 and H2 faces, and the flat W1 plate.
+    {3, {3, {F(3, H1, Double), F(2, W2, Double), F(4, H2, Double)}, Double, Double, true}},
+    {3, {1, {F(1, W1, Single)}, Single, Single, false}},
+    // 1枚: the wrap plate of all four faces.
+    {4, {4, {F(1, W1, Single), F(3, H1, Double), F(2, W2, Single), F(4, H2, Double)}, Single, Double, false}},
+}};
+
+// 0 and 1 are both the four-plate taking; 5 and 6 (the ｸﾞﾙ巻き sets) have no row and draw no plate.
+int16_t Straight_Taking(int16_t t) { return t == 0 ? 1 : t; }
+
+}  // namespace
+
+void Rib_Line_Tyokkan(double width, double length, double x0) {
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  if (Rib_Ari == -1) {
+    Rib_Pitch_Set(length);
+    const int16_t n = Rib_Pitch_Count;
+    if (n > 0) {
+      // Straight ducts and short pipes measure their ribs from the plate's lower edge; the others from
+      // the joint line of end 1.
+      if (x0 > 0) {
+        const double y0 = (Shape_Name == "定尺" || Shape_Name == "短管") ? 0 : FG_Siro[1].FG_W;
+        Rib_Move(x0, y0);
+      }
+      Rib_Move(0, Rib_Pitch_Margin);
+      Rib_Line(width, 0);
+      for (int16_t k = 2; k <= n; ++k) {
+        Rib_Move(0, 300);
+        Rib_Line(k % 2 == 1 ? width : -width, 0);
+      }
+    }
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+}
+
+void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLength, bool openings) {
+  const double s1 = FG_Siro[1].FG_W, s2 = FG_Siro[2].FG_W;
+  const double x0 = p.left_double ? HazeSiro_W : HazeSiro_S;
+  const auto n = static_cast<std::size_t>(p.count);
+  auto width = [&](std::size_t i) { return Tenkai_Size[static_cast<std::size_t>(p.faces[i].slot)]; };
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  double x = x0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (openings) Kaikou_Outline(p.faces[i].face, x, 0, 1, 1, -1);
+    x += width(i);
+  }
+  const double total = x - x0;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, s1});
+
+  Edge_Flag = 0;
+  Haze_Edge(0, length, "カットなし", "カットなし", p.left_seam, length);
+  // A run of connection edges over several faces is marked at its two ends; the corners between the
+  // faces of one plate get the connection cut.
+  auto run_flag = [&](std::size_t k) {
+    if (n == 1) return 0.0;
+    return k == 0 ? 2048.0 : (k == n - 1 ? 1024.0 : 0.0);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    Edge_Flag = run_flag(i);
+    Setu_Edge(90, 2, p.faces[i].seam, 0, 0, i == 0 ? "カットなし" : "接続口ｶｯﾄ",
+              i == n - 1 ? "カットなし" : "接続口ｶｯﾄ", width(i));
+  }
+  Edge_Flag = 0;
+  Haze_Edge(0, -length, "カットなし", "カットなし", p.right_seam, length);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = n - 1 - k;
+    Edge_Flag = run_flag(k);
+    Setu_Edge(270, 1, p.faces[i].seam, 0, 0, k == 0 ? "カットなし" : "接続口ｶｯﾄ",
+              k == n - 1 ? "カットなし" : "接続口ｶｯﾄ", width(i));
+  }
+  Edge_Flag = 0;
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+
+  // Inner shape: the plate body, the bends between its faces and the joint lines of the two ends.
+  const double height = s1 + length + s2;
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Kei_Move(0, height);
+  Kei_Move(total, 0);
+  Kei_Move(0, -height);
+  Kei_Move(-total, 0);
+  double at = 0;
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const double step = width(i);
+    Kei_Line(step, 0);
+    Kei_Move(0, height);
+    Kei_Line(0, -height);
+    at += step;
+  }
+  if (s1 > 0) {
+    Kei_Line(-at, s1);
+    Kei_Move(total, 0);
+    Kei_Line(-total, -s1);
+    at = 0;
+  }
+  if (s2 > 0) {
+    Kei_Line(-at, s1 + length);
+    Kei_Move(total, 0);
+    Kei_Line(-total, -(s1 + length));
+  }
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  Rib_Line_Tyokkan(total, ribLength, x0);
+}
+
+void Tenkai_Tyokkan() {
+  Tenkai_ItemSetup();
+  Heibei_Tyokkan();
+  const int16_t taking = Straight_Taking(Teisyaku_Itadori);
+  int16_t plates = 0;
+  for (const Straight_Row& r : Straight_Table)
+    if (r.taking == taking) ++plates;
+  Ori_Blank_Add(plates);
+  // The plates are as long as the corrected duct; the ribs keep the pitch of the entered length.
+  const double length = Tenkai_Size[12];
+  for (const Straight_Row& r : Straight_Table)
+    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[12], true);
+  Making_TyokkanBox(0);
+}
+
+void Register_Tenkai_Straight() {
+  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args&) { Tenkai_Tyokkan(); });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,22 @@
+// Straight ducts "定尺", short pipes "短管" and chambers "ﾁｬﾝﾊﾞｰ" with open ends: the four faces of the
+// duct cut from four, two or one sheet by the item's plate-taking (定尺板取り). Each plate runs up its
+// left long seam, along the end-2 connection edges of its faces, down its right long seam and back along
+// the end-1 connection edges; the openings of its faces, the bend and joint lines of the inner shape and
+// the rib lines come with it. The rib lines of one straight plate serve the closing and cut plates, the
+// sloped short pipe and the box plates too.
+#pragma once
+#include <cstdint>
+
+namespace mrx6 {
+
+// Develops the open straight duct, short pipe or chamber body into the open part.
+void Tenkai_Tyokkan();
+
+// The rib group of one plate of the given width, ribs across a plate length (none when the item has no
+// ribs or the length gives no station), the plate's first face at x0.
+void Rib_Line_Tyokkan(double width, double length, double x0);
+
+// Registers the straight-duct development with the development run (core/run.h).
+void Register_Tenkai_Straight();
+
+}  // namespace mrx6

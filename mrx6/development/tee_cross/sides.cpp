@@ -1,0 +1,155 @@
+#include "mrx6/development/tee_cross/sides.h"
+
+#include <vector>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/connection_edges.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6 {
+
+namespace tuma_tkan {
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+
+// What a corner plate is made of besides its edges: the first connection edge (where long side 1 ends)
+// and the second (where long side 2 ends), each with its end number, width and straight length; the width
+// of the lines across the plate on long side 1 (c) and the width the pen crosses beyond the straight part
+// at the end of long side 1 (u).
+struct Corner_Row {
+  Tuma_Seg_Table* table;
+  int16_t end1;
+  double w1, t1;
+  int16_t end2;
+  double w2, t2;
+  double c, u;
+};
+
+Corner_Row Cross_Row(const std::string& corner) {
+  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5), s7 = Slot(7);
+  if (corner == "LD") return {&Tuma_Seg_LD, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s3, s3};
+  if (corner == "LU") return {&Tuma_Seg_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
+  if (corner == "RD") return {&Tuma_Seg_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
+  if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s5};
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Cross_Corner " + corner);
+}
+
+Corner_Row TKan_Row(const std::string& corner) {
+  const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5);
+  if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s1};
+  if (corner == "LU") return {&Tuma_Seg_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
+  if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_T_Corner " + corner);
+}
+
+// Both families draw the same contour; the T pipe's plates beside the branch fold inwards.
+void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, bool inner, std::string& CutS2End,
+                  std::string& CutS1Sta, std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx,
+                  const std::string& family) {
+  if (n < 0 || n > Tuma_Seg_Max) {
+    throw Tenkai_Error(Tenkai_Msg::Side_Edges_Max, Tenkai_Shape, n, n, Tuma_Seg_Max);
+  }
+  if (AreaIdx < 0 || AreaIdx > 8) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_TKan_Area " + std::to_string(AreaIdx));
+  }
+  const Tuma_Seg_Table& t = *r.table;
+  auto E = [&](int16_t k, int s) -> const Tuma_Seg& {
+    return t[static_cast<std::size_t>(k)][static_cast<std::size_t>(s)];
+  };
+  const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
+
+  Stream_Put(Outline_List, Outline_Cnt, {99});
+  const double start = Outline_Cnt;
+  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  if (n >= 1) {
+    CutS1Sta = E(1, 1).Cut_S;
+    CutS1End = E(n, 1).Cut_E;
+    CutS2Sta = E(n, 2).Cut_S;
+    CutS2End = E(1, 2).Cut_E;
+  }
+  Edge_Angle1 = Edge_Angle2 = 180;
+  Setu_Ang1 = Setu_Ang2 = 0;
+
+  // The connection edges hang on the edge loops: with no edges there are none.
+  auto connection = [&](double angle, int16_t end, const std::string& cut1, const std::string& cut2, double w) {
+    if (inner) {
+      Setu_Edge_Uchi(angle, end, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, cut1, cut2, w, -1, -1);
+    } else {
+      Setu_Edge(angle, end, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, cut1, cut2, w);
+    }
+  };
+  for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
+    const Tuma_Seg& e = E(Tuma_Idx, 1);
+    Haze_Edge(e.dx, e.dy, e.Cut_S, e.Cut_E, seam, e.length);
+    if (Tuma_Idx == n) connection(90, r.end1, CutS1End, CutS2Sta, r.w1);
+  }
+  for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) {
+    const Tuma_Seg& e = E(Tuma_Idx, 2);
+    Haze_Edge(e.dx, -e.dy, e.Cut_S, e.Cut_E, seam, e.length);
+    if (Tuma_Idx == 1) connection(270, r.end2, CutS2End, CutS1Sta, r.w2);
+  }
+  Tuma_Contour_Check(start, family + " side plate " + corner);
+
+  // Shape points: a line across the plate after every edge of long side 1, round the straight part at
+  // its end, down long side 2 and the joint line of the second connection end round its straight part.
+  const double allowance = inner ? UchiHazeSiro_W : HazeSiro_W;
+  Stream_Put(Kei_List, Kei_Cnt, {99, 4, CutS1Sta == Tuma_Cut_None ? allowance : 0, 0});
+  for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
+    Kei_Move(E(Tuma_Idx, 1).dx, E(Tuma_Idx, 1).dy);
+    Kei_Move(r.c, 0);
+    Kei_Line(-r.c, 0);
+  }
+  Kei_Move(0, r.t1);
+  Kei_Move(r.u, 0);
+  Kei_Move(0, -r.t1);
+  for (Tuma_Idx = n; Tuma_Idx >= 1; --Tuma_Idx) Kei_Move(E(Tuma_Idx, 2).dx, -E(Tuma_Idx, 2).dy);
+  Kei_Move(-r.w2, 0);
+  Kei_Line(r.w2, 0);
+  Kei_Move(0, -r.t2);
+  Kei_Move(-r.w2, 0);
+  Kei_Move(0, r.t2);
+  Stream_Put(Kei_List, Kei_Cnt, {254});
+
+  // No rib lines on these plates.
+  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
+  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+
+  // The net plate and both ends' straight parts.
+  std::vector<double> dx(1, 0), dy(1, 0);
+  for (int16_t k = 1; k <= n; ++k) {
+    dx.push_back(E(k, 1).dx);
+    dy.push_back(E(k, 1).dy);
+  }
+  dx.push_back(r.w1);
+  dy.push_back(0);
+  for (int16_t k = n; k >= 1; --k) {
+    dx.push_back(E(k, 2).dx);
+    dy.push_back(-E(k, 2).dy);
+  }
+  dx.push_back(-r.w2);
+  dy.push_back(0);
+  Plate_Area(AreaIdx) = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 +
+                        (r.t1 * r.w1 + r.t2 * r.w2) / 1000000;
+}
+
+}  // namespace tuma_tkan
+
+void TumaIta_Cross(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+                   std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
+  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::Cross_Row(Corner), false, CutS2End, CutS1Sta, CutS1End,
+                          CutS2Sta, AreaIdx, "cross pipe");
+}
+
+void TumaIta_TKan(int16_t EdgeCnt, const std::string& Corner, std::string& CutS2End, std::string& CutS1Sta,
+                  std::string& CutS1End, std::string& CutS2Sta, int16_t AreaIdx) {
+  tuma_tkan::Corner_Plate(EdgeCnt, Corner, tuma_tkan::TKan_Row(Corner), Corner != "RZ", CutS2End, CutS1Sta,
+                          CutS1End, CutS2Sta, AreaIdx, "T pipe");
+}
+
+}  // namespace mrx6

@@ -1,0 +1,474 @@
+#include "mrx6/development/window/purazuma_setup.h"
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+#include <string>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/window/purazuma_f_window.h"
+#include "mrx6/development/core/joining_seam.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/shell/startup.h"
+#include "platform/text/error.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr vb::Color Chosen = Purazuma_Chosen_Color;
+
+bool Among(const std::string& s, std::initializer_list<const char*> names) {
+  for (const char* n : names)
+    if (s == n) return true;
+  return false;
+}
+
+std::string Text_Of(double v) { return vb::CStr(v); }
+
+// A combo holding exactly these entries, entry `index` selected (none when out of the list).
+void Combo_Fill(vb::ComboBox& combo, std::initializer_list<const char*> entries, int index) {
+  combo.Clear();
+  for (const char* e : entries) combo.AddItem(e);
+  combo.ListIndex = static_cast<int16_t>(index >= 0 && index < combo.ListCount() ? index : -1);
+}
+
+// Focus with the whole text selected. A window prepared without being shown (the 3D preparation) gets
+// no focus: there is nothing on screen to type into.
+void Focus_Select(Purazuma_F_Form& f, vb::TextBox& box) {
+  if (!f.Visible || !box.EffectiveVisible()) return;
+  box.SetFocus();
+  box.SelStart = 0;
+  box.SelLength = static_cast<int32_t>(vb::Len(box.Text.get()));
+}
+
+// A control array's Click handler taken away while the preset fills it, and given back after.
+class Click_Off {
+ public:
+  explicit Click_Off(vb::ControlArray<vb::ComboBox>& group) : group_(group), click_(std::move(group.Click)) {
+    group_.Click = nullptr;
+  }
+  ~Click_Off() { group_.Click = std::move(click_); }
+  Click_Off(const Click_Off&) = delete;
+  Click_Off& operator=(const Click_Off&) = delete;
+
+ private:
+  vb::ControlArray<vb::ComboBox>& group_;
+  std::function<void(int16_t)> click_;
+};
+
+// The window with its handlers: the highlights and the Enter chain are the window's own.
+Purazuma_F_Window& Window() {
+  auto* w = dynamic_cast<Purazuma_F_Window*>(&static_cast<Purazuma_F_Form&>(*Purazuma_F));
+  if (w == nullptr) throw vb::RuntimeError("Purazuma_F is set up before its handlers are installed");
+  return *w;
+}
+
+const char* const Two_Way_Branches[] = {"２又_R-R", "２又_R-S", "２又_S-S", "２又_C-C", "２又_KR-KR",
+                                        "２又_KR-S", "２又_R-C", "２又_S-C", "３又"};
+bool Is_Branch(const std::string& s) {
+  for (const char* n : Two_Way_Branches)
+    if (s == n) return true;
+  return false;
+}
+
+double Setup_TyokuSun(int n) {
+  switch (n) {
+    case 1: return TyokuSun_W1;
+    case 2: return TyokuSun_W2;
+    case 3: return TyokuSun_W3;
+    default: return TyokuSun_W4;
+  }
+}
+
+void Box_Frames(Purazuma_F_Window& f) {
+  f.F_Box.Visible = true;
+  for (vb::Frame* fr : {&f.F_6Box, &f.F_5Box, &f.F_BL5Box, &f.F_BL6Box, &f.F_HBox, &f.F_Ubox, &f.F_Lbox})
+    fr->Visible = false;
+  f.F_Box_Tunagi.Visible = true;
+  f.CB_Box_Rakka.Visible = true;
+  const std::string& s = Shape_Name;
+  if (s == "6面ﾎﾞｯｸｽ") {
+    f.F_6Box.Visible = true;
+    f.BoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+  } else if (s == "5面ﾎﾞｯｸｽ") {
+    f.F_5Box.Visible = true;
+    f.BoxKind_5_Select(static_cast<int16_t>(Box_Itadori - 1));
+  } else if (s == "BL5面ﾎﾞｯｸｽ") {
+    f.F_BL5Box.Visible = true;
+    f.BoxKind_BL5_Select(static_cast<int16_t>(BLBox_Itadori - 1));
+    f.CB_Box_Rakka.Visible = false;
+    f.F_Box_Tunagi.Visible = false;
+  } else if (s == "BL6面ﾎﾞｯｸｽ" || s == "BL6面ﾎﾞｯｸｽ分割") {
+    f.F_BL6Box.Visible = true;
+    f.BoxKind_BL6_Select(static_cast<int16_t>(BLBox_Itadori - 1));
+    f.CB_Box_Rakka.Visible = false;
+    f.F_Box_Tunagi.Visible = BLBox_Itadori != 1;
+    if (s == "BL6面ﾎﾞｯｸｽ分割") {
+      f.F_BLBun.Visible = true;
+      f.F_BLBun_Num.Visible = true;
+      f.CB_SelectBun_BL_Select(0);
+    }
+  } else if (s == "BL6面ﾎﾞｯｸｽ分離") {
+    f.F_6Box.Visible = true;
+    f.F_BLSep.Visible = true;
+    f.F_BLBun_Num.Visible = true;
+    f.BoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.CB_SelectBun_BL_Select(0);
+    f.CB_Box_Rakka.Visible = false;
+  } else if (s == "勾配ﾎﾞｯｸｽ") {
+    f.F_KBox_Bun.Visible = true;
+    f.BoxKind_K_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+    f.CB_Box_Rakka.Visible = false;
+  } else if (s == "変形ﾎﾞｯｸｽ_U") {
+    f.F_Ubox.Visible = true;
+    f.UBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.CB_Box_Rakka.Visible = false;
+  } else if (s == "変形ﾎﾞｯｸｽ_L") {
+    f.F_Lbox.Visible = true;
+    f.LBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.CB_Box_Rakka.Visible = false;
+  } else if (s == "変形ﾎﾞｯｸｽ_T") {
+    f.F_HBox.Visible = true;
+    f.HBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+  }
+  if (s == "BL6面ﾎﾞｯｸｽ分割") f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
+  if (s == "BL6面ﾎﾞｯｸｽ分離") f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
+  if (s == "BL6面ﾎﾞｯｸｽ分割" || s == "BL6面ﾎﾞｯｸｽ分離")
+    for (int16_t k = 2; k <= 4; ++k) f.CB_SlectBun_BL[k].Visible = Part_Count[0] >= k + 1;
+  f.TB_Box_Haze[0].Text = Text_Of(BoxHazeSiro_S);
+  f.TB_Box_Haze[1].Text = Text_Of(BoxHazeSiro_W);
+  f.TB_Box_TunagiHaze[0].Text = Text_Of(TunagiHazeSiro_S);
+  f.TB_Box_TunagiHaze[1].Text = Text_Of(TunagiHazeSiro_W);
+  if (Rakka_Haze == -1) {
+    f.CB_Box_Rakka.BackColor = Chosen;
+    f.CB_Box_Rakka.Caption = "落下防止ハゼあり";
+  } else if (Rakka_Haze == 0) {
+    f.CB_Box_Rakka.BackColor = vb::vbButtonFace;
+    f.CB_Box_Rakka.Caption = "落下防止ハゼなし";
+  }
+}
+
+enum class TumaDiv { None, Plain, Two, Three };
+
+TumaDiv End_Plate_Division() {
+  const std::string& s = Shape_Name;
+  const bool wraps = Tenkai_Setu_Names[2] == Word_Close;
+  if (Among(s, {"ﾊｺﾞｲﾀ", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ"})) return TumaDiv::Two;
+  if (s == "ﾎｯﾊﾟｰR") return wraps ? TumaDiv::Two : TumaDiv::None;
+  if (s == "ｴﾙﾎﾞ") return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Three : TumaDiv::Plain;
+  if (Among(s, {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ", "広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"}))
+    return Bunkatu_Su[0] != 1 ? TumaDiv::None : wraps ? TumaDiv::Two : TumaDiv::Plain;
+  if (s == "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型") return TumaDiv::Plain;
+  if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角"}))
+    return Part_Count[1] == 1 ? TumaDiv::Plain : TumaDiv::None;
+  if (Among(s, {"半円ﾊｺﾞｲﾀ", "片Rﾊｺﾞｲﾀ"})) return TumaDiv::Plain;
+  if (s == "短管_管末勾配") return wraps ? TumaDiv::Plain : TumaDiv::None;
+  if (s == "変形短管") return TumaDiv::Three;
+  return TumaDiv::None;
+}
+
+void Round_Frames(Purazuma_F_Window& f) {
+  for (vb::Frame* fr : {&f.F_Maru, &f.F_Maru_Ver2, &f.F_Maru_Ver3, &f.F_Maru_Ver4, &f.F_Maru_ItaBun, &f.F_MaruOval})
+    fr->Visible = false;
+  if (Input_Kind != "角ダクト入力") return;
+  const std::string& t = Tenkai_Shape;
+  f.F_Public.Visible = false;
+  if (Among(t, {"丸T管", "丸Y管", "丸ｸﾛｽ管", "丸ﾋﾟﾝｷｰ", "丸H管"})) {
+    f.F_Maru_Ver2.Visible = true;
+    f.TB_Maru_Haze_TY[0].Text = Text_Of(UchiHazeSiro_S_Org);
+    f.TB_Maru_Haze_TY[1].Text = Text_Of(UchiHazeSiro_W_Org);
+    f.TB_Maru_Haze_TY[2].Text = Text_Of(Maru_Haze_TY);
+    Focus_Select(f, f.TB_Maru_Haze_TY[0]);
+  } else if (Among(t, {"丸RT管", "丸WRTYB管", "丸WOT", "丸Oﾋﾟﾝｷｰ", "丸Oｶﾗｰ", "丸TY管", "丸RTY管"})) {
+    f.F_Maru_Ver3.Visible = true;
+    const double v[5] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org, Maru_Haze_TY};
+    for (int16_t k = 0; k <= 4; ++k) f.TB_Maru_Haze_RT[k].Text = Text_Of(v[k]);
+    Focus_Select(f, f.TB_Maru_Haze_RT[0]);
+  } else if (t != "丸FG") {
+    f.F_Maru.Visible = true;
+    if (t == "丸ｴﾙﾎﾞ_一筆書き") {
+      f.F_Maru_ItaBun.Visible = true;
+      if (Maru_Bun >= 1 && Maru_Bun <= 2) f.OB_Maru_Bun[Maru_Bun - 1].Value = true;
+      f.OB_Maru_Bun[0].Caption = "分割なし";
+      f.OB_Maru_Bun[1].Caption = "分割あり";
+    }
+    const double v[4] = {HazeSiro_S_Org, HazeSiro_W_Org, UchiHazeSiro_S_Org, UchiHazeSiro_W_Org};
+    for (int16_t k = 0; k <= 3; ++k) f.TB_Maru_Haze[k].Text = Text_Of(v[k]);
+    const bool bare = Among(t, {"丸WRE管", "丸短管", "丸両角度短管"});
+    f.TB_Maru_Haze[0].Visible = !bare;
+    f.TB_Maru_Haze[1].Visible = !bare;
+    Focus_Select(f, f.TB_Maru_Haze[bare ? 2 : 0]);
+  }
+}
+
+void End_Plate_Lengths(Purazuma_F_Window& f) {
+  f.F_TumaLong.Visible = false;
+  for (int16_t k = 0; k <= 3; ++k) f.L_Tuma[k].Visible = false;
+  f.L_TumaLong_Size[0].Caption = "";
+  f.L_TumaLong_Size[1].Caption = "";
+  const std::string& t = Tenkai_Shape;
+  if (t == "ｴﾙﾎﾞ") {
+    if (Input_Size[16] > 1) {
+      f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
+      f.L_Tuma[0].Visible = true;
+    }
+    if (Input_Size[17] > 1) {
+      f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
+      f.L_Tuma[1].Visible = true;
+    }
+    if (Input_Size[16] > 1 || Input_Size[17] > 1) f.F_TumaLong.Visible = true;
+  } else if (Among(t, {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"})) {
+    f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
+    f.L_Tuma[2].Visible = true;
+    f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
+    f.L_Tuma[3].Visible = true;
+    f.F_TumaLong.Visible = true;
+  }
+  if (Is_Branch(Shape_Name)) f.F_TumaLong.Visible = false;
+
+  f.F_TumaBun_L.Visible = false;
+  if (t == "ｴﾙﾎﾞ" || t == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
+    const bool branch = Among(Shape_Name, {"２又_R-R", "２又_R-S", "３又"});
+    if (branch || Input_Size[17] > 1) {
+      f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
+      f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));
+      if (!branch) f.F_TumaBun_L.Visible = TumaIta_Bunkatu != 1;
+    }
+  }
+}
+
+}  // namespace
+
+void Purazuma_Setup_Run() {
+  Purazuma_F_Window& f = Window();
+  const std::string& s = Shape_Name;
+  const std::string& t = Tenkai_Shape;
+
+  // Values whatever the shape.
+  for (int16_t n = 0; n <= 3; ++n) f.L_SetuName[n].Caption = Tenkai_Setu_Names[n + 1];
+  f.TB_Haze_Siro[0].Text = Text_Of(HazeSiro_S);
+  f.TB_Haze_Siro[1].Text = Text_Of(HazeSiro_W);
+  f.TB_Haze_Siro[2].Visible = false;
+  f.TB_Haze_Siro[3].Visible = false;
+  if (Haze2_Visible == -1) {
+    f.TB_Haze_Siro[2].Visible = true;
+    f.TB_Haze_Siro[3].Visible = true;
+    f.TB_Haze_Siro[2].Text = Text_Of(UchiHazeSiro_S);
+    f.TB_Haze_Siro[3].Text = Text_Of(UchiHazeSiro_W);
+  }
+  for (int16_t n = 1; n <= 4; ++n) {
+    f.TB_FG_Siro[n - 1].Text = Text_Of(FG_Siro[n].FG_W);
+    f.TB_FG_Kaesi[n - 1].Text = Text_Of(FG_Siro[n].FG_Kaesi);
+    f.TB_FG_TyokuSun[n - 1].Text = Text_Of(Setup_TyokuSun(n));
+  }
+  f.F_TumaBun.Visible = false;
+  if (Teisyaku_Itadori > 4) {
+    f.F_ItaTori.Visible = false;
+    f.F_TumaBun.Visible = true;
+  } else if (Teisyaku_Itadori != 0) {
+    f.F_ItaTori.Visible = true;
+    for (int16_t k = 1; k <= 3; ++k) f.CB_TyokuIta[k].Visible = true;
+    f.TyokuKind_Select(static_cast<int16_t>(Teisyaku_Itadori - 1));
+  } else {
+    f.F_ItaTori.Visible = false;
+    if (s == "短管" || s == "定尺") f.F_TumaBun.Visible = true;
+  }
+  // Ears and flange cuts: the S side's buttons come first in each group, the W side's after them, and
+  // each side keeps its own choice lit. The lists show the item's settings without their selection
+  // handling: it would store the same values and develop again, and every run numbers the parts anew.
+  {
+    const Click_Off mimi_quiet(f.CB_Mimi), cut_quiet(f.CB_FGCut);
+    Combo_Fill(f.CB_Mimi[0], {"ミミなし", "ミミ付"}, Mimi_Set[1] - 1);
+    Combo_Fill(f.CB_Mimi[1], {"ミミなし", "ミミ付", "ミミ半分"}, Mimi_Set[2] - 1);
+    Combo_Fill(f.CB_FGCut[0], {"なし", "あり"}, FG_Cut[1] - 1);
+    Combo_Fill(f.CB_FGCut[1], {"なし", "あり"}, FG_Cut[2] - 1);
+  }
+  f.MimiInf_Select(static_cast<int16_t>(Mimi_Set[1] - 1));
+  f.MimiInf_Select(static_cast<int16_t>(Mimi_Set[2] + 1));
+  f.FGCutInf_Select(static_cast<int16_t>(FG_Cut[1] - 1));
+  f.FGCutInf_Select(static_cast<int16_t>(FG_Cut[2] + 1));
+  f.TB_TunagiH_Siro[0].Text = Text_Of(TumaHazeSiro_S);
+  f.TB_Bunkatu_Siro[0].Text = Text_Of(TumaHazeSiro_S);
+  f.TB_TunagiH_Siro[1].Text = Text_Of(TumaHazeSiro_W);
+  f.TB_Bunkatu_Siro[1].Text = Text_Of(TumaHazeSiro_W);
+  if (Tenkai_Line_Show == -1) {
+    f.CB_TenkaiLine.BackColor = Chosen;
+    f.CB_TenkaiLine.Caption = "展開線表示";
+  } else if (Tenkai_Line_Show == 0) {
+    f.CB_TenkaiLine.BackColor = vb::vbButtonFace;
+    f.CB_TenkaiLine.Caption = "展開線非表示";
+  }
+  for (vb::Frame* fr : {&f.F_Public, &f.F_Box, &f.F_SEruboBun, &f.F_BLBun, &f.F_BLSep, &f.F_BLBun_Num, &f.F_KBox_Bun})
+    fr->Visible = false;
+  f.F_SetuCut.Visible = true;
+
+  // The main frame by shape.
+  if (Among(s, {"6面ﾎﾞｯｸｽ", "5面ﾎﾞｯｸｽ", "BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T",
+                "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離", "勾配ﾎﾞｯｸｽ"})) {
+    Box_Frames(f);
+  } else if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
+    f.F_Public.Visible = true;
+  } else if (Among(s, {"閉止板共板", "閉止板FG", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"})) {
+    // closing and cut plates have no options
+  } else {
+    f.F_Public.Visible = true;
+    if (Among(s, {"短管", "定尺", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "器具短管", "S管_ﾀｲｺ"})) f.F_SetuCut.Visible = false;
+  }
+
+  // End-plate division.
+  f.F_Tuma_BunNum2.Visible = false;
+  f.F_Tuma_BunNum3.Visible = false;
+  switch (End_Plate_Division()) {
+    case TumaDiv::Plain:
+      f.F_TumaBun.Visible = true;
+      f.TumaIta_Bun_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+      break;
+    case TumaDiv::Two:
+      f.F_TumaBun.Visible = true;
+      f.F_Tuma_BunNum2.Visible = true;
+      f.TumaIta_Bun2_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+      break;
+    case TumaDiv::Three:
+      f.F_TumaBun.Visible = true;
+      f.F_Tuma_BunNum3.Visible = true;
+      f.TumaIta_Bun3_Select(static_cast<int16_t>(TumaIta_Bunkatu - 1));
+      break;
+    case TumaDiv::None:
+      break;
+  }
+
+  // Part buttons and branch margins.
+  f.F_BunNum.Visible = false;
+  f.F_23Mata.Visible = false;
+  if (Among(s, {"ﾁｬﾝﾊﾞｰ", "S管_2分割", "S管_3分割", "ﾊﾘﾏｷ_分割", "BL6面ﾎﾞｯｸｽ分割", "BL6面ﾎﾞｯｸｽ分離"})) {
+    f.F_BunNum.Visible = true;
+  } else if (Is_Branch(s) || Among(s, {"90°S管_R", "90°S管_内角", "90°S管_両角"})) {
+    f.F_BunNum.Visible = true;
+    f.F_23Mata.Visible = true;
+    f.L_23Mata_Siro[0].Caption = Text_Of(Mata23_Set.抱き合せ部_S);
+    f.L_23Mata_Siro[1].Caption = Text_Of(Mata23_Set.抱き合せ部_W);
+  } else if (Among(s, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", "消音ｴﾙﾎﾞ内角", "ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割",
+                       "ﾎｯﾊﾟｰ縦分割", "可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯"})) {
+    if (Part_Count[1] > 1) {
+      f.F_BunNum.Visible = true;
+      f.CB_SelectBun_Select(0);
+    }
+  } else if (Among(s, {"ｴﾙﾎﾞ", "内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"})) {
+    if (Bunkatu_Su[0] > 1) f.F_BunNum.Visible = true;
+  }
+
+  // Square-to-round.
+  if (s == "角丸") {
+    f.F_Kakumaru.Visible = true;
+    f.F_Public.Visible = false;
+    const KakuMaru_Set_Type& k = KakuMaru_Set;
+    const double v[7] = {k.Haze_S, k.Haze_W, k.Arc_Haze, k.Nipple_Siro, k.Bore_Minus, k.Nipple_Overlap, k.Nipple_Hosei};
+    for (int16_t j = 0; j <= 6; ++j) f.TB_KakuMaru_Size[j].Text = Text_Of(v[j]);
+    f.KakuMaru_Select(static_cast<int16_t>(k.Itadori - 1));
+    f.TB_Setu_KakuMaru[0].Text = Text_Of(FG_Siro[1].FG_W);
+    f.TB_Setu_KakuMaru[1].Text = Text_Of(FG_Siro[1].FG_Kaesi);
+    f.TB_Setu_KakuMaru[2].Text = Text_Of(TyokuSun_W1);
+    f.L_SetuKakuMaru.Caption = Tenkai_Setu_Names[1];
+  } else {
+    f.F_Kakumaru.Visible = false;
+  }
+
+  // Joint rows.
+  for (int16_t n = 3; n <= 4; ++n) {
+    if (Setu_Visible[n] == -1) {
+      f.L_Kind[n - 1].Visible = true;
+      f.L_SetuName[n - 1].Visible = true;
+      f.TB_FG_Siro[n - 1].Visible = true;
+      f.TB_FG_Kaesi[n - 1].Visible = true;
+    } else if (Setu_Visible[n] == 0) {
+      f.TB_FG_Siro[n - 1].Visible = false;
+      f.TB_FG_Kaesi[n - 1].Visible = false;
+      f.TB_FG_TyokuSun[n - 1].Visible = false;
+    }
+  }
+  for (int16_t n = 1; n <= 4; ++n)
+    f.TB_FG_TyokuSun[n - 1].Visible = Setup_TyokuSun(n) > 0 && Tenkai_Setu_Names[n] == Word_TFD;
+  for (int16_t n = 1; n <= 4; ++n) {
+    const std::string& joint = Tenkai_Setu_Names[n];
+    if (joint == Word_In_TFD || joint == Word_Close) {
+      f.TB_FG_Siro[n - 1].Visible = false;
+      f.TB_FG_Kaesi[n - 1].Visible = false;
+    } else if (joint == Word_Metz) {
+      f.TB_FG_Kaesi[n - 1].Visible = false;
+    }
+  }
+  if (s == "内共板面指定")
+    for (int16_t n = 0; n <= 1; ++n) {
+      f.TB_FG_Siro[n].Visible = false;
+      f.TB_FG_Kaesi[n].Visible = false;
+      f.TB_FG_TyokuSun[n].Visible = false;
+    }
+  if (Part_Count[1] > 1 && !Is_Branch(s)) f.L_Kind[2].Caption = "分①";
+  if (s == "S管_3分割" || s == "ﾊﾘﾏｷ_分割") f.L_Kind[3].Caption = "分②";
+  // The first box to edit along the window's Enter chain, from end 1's flange margin on.
+  if (f.Visible) f.Move_TextBox("FGｼﾛ", 0);
+
+  // Further frames by the shape the development ran under.
+  f.F_Hopper_Haze.Visible = t == "ﾎｯﾊﾟｰ2枚取り";
+  if (t == "ﾎｯﾊﾟｰ2枚取り") f.CB_SelectHopper_Haze_Select(Hopper2Mai_Pattern);
+  f.F_KiguTan_Ita.Visible = t == "器具短管" || t == "器具短管内ﾋｮｯﾄｺ";
+  if (f.F_KiguTan_Ita.Visible) f.CB_KiguTan_Ita_Select(static_cast<int16_t>(Kigu_Itadori - 1));
+  f.F_BunKatu.Visible = false;
+  if (Among(t, {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"})) {
+    f.F_BunKatu.Visible = true;
+    f.Bunkatu_Select(TumaIta_Bunkatu);
+  } else if (t == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型" && Tenkai_Size[31] == 1) {
+    f.F_BunKatu.Visible = true;
+  }
+  Face_Caption_Set();
+  if (Among(t, {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"})) {
+    f.Frame2.Visible = false;
+    Focus_Select(f, f.TB_Haze_Siro[0]);
+  }
+  if (t == "額縁") {
+    f.F_Gaku.Visible = true;
+    f.F_Public.Visible = false;
+    f.CB_Gaku_Ita_Select(Teisyaku_Itadori);
+  } else {
+    f.F_Gaku.Visible = false;
+  }
+  f.F_Jingasa_Kaku.Visible = false;
+  if (t == "陣笠_角" || t == "陣笠_丸") {
+    f.F_Public.Visible = false;
+    f.F_Jingasa.Visible = true;
+    f.TB_Jingasa[0].Text = Text_Of(TunagiHazeSiro_S);
+    f.TB_Jingasa[1].Text = Text_Of(TunagiHazeSiro_W);
+    Focus_Select(f, f.TB_Jingasa[0]);
+    if (t == "陣笠_角") {
+      f.F_Jingasa_Kaku.Visible = true;
+      f.CB_Jingasa_Ita_Select(Jingasa_Itadori);
+    }
+  } else {
+    f.F_Jingasa.Visible = false;
+  }
+  Round_Frames(f);
+  End_Plate_Lengths(f);
+  // Last, so that another UI language relabels what was just set.
+  Lang_Purazuma_F();
+  // An item that could not be developed leaves an empty drawing: the user is told why.
+  Tenkai_Error_Tell();
+}
+
+}  // namespace mrx6
