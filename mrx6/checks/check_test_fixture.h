@@ -7,7 +7,7 @@
 
 #include "mrx6/checks/checks_state_reset.h"
 #include "mrx6/checks/check_boxes.h"
-#include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"

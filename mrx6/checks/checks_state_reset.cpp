@@ -1,15 +1,15 @@
 #include "mrx6/checks/checks_state_reset.h"
 
 #include "mrx6/shell/shell_state_reset.h"
-#include "mrx6/checks/branch_3mata_check.h"
-#include "mrx6/checks/branch_check_frame.h"
-#include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/branch/3mata_check.h"
+#include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
 
 namespace mrx6 {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "mrx6/checks/check_boxes.h"
-#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "mrx6/checks/branch_check_frame.h"
+#include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/check_options.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_routes.h"

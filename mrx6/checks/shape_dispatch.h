@@ -5,7 +5,7 @@
 //
 // Routing: the table in shape_routes.h lists every shape name with the name of its check. A shape
 // family registers its check procedures by those names from its own file (Register_Elbow_Checks in
-// elbow_check.cpp is the pattern) and adds its registrar to the list in Install_Checks; a row whose check
+// elbow/elbow_check.cpp is the pattern) and adds its registrar to the list in Install_Checks; a row whose check
 // is not registered yet runs nothing, as a name in no row does. Figures are registered the same way, by
 // exact shape name, and the checks call them through Call_Figure.
 #pragma once

@@ -7,7 +7,7 @@
 #include "mrx6/checks/check_controls.h"
 #include "mrx6/checks/check_legs.h"
 #include "mrx6/checks/check_options.h"
-#include "mrx6/checks/elbow_work.h"
+#include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_figure_state.h"

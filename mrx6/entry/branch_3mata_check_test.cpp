@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/checks/branch_3mata_check.h"
-#include "mrx6/checks/branch_check_frame.h"
-#include "mrx6/checks/branch_leg_fits.h"
+#include "mrx6/checks/branch/3mata_check.h"
+#include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/branch/leg_fits.h"
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
-#include "mrx6/figures/branch_figure_registry.h"
+#include "mrx6/figures/branch/figure_registry.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/checks/branch_check_frame.h"
-#include "mrx6/checks/branch_checks.h"
+#include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/branch/branch_checks.h"
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/entry/ends_options_fixture.h"
-#include "mrx6/checks/wrap_checks.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/entry_ends_state.h"
-#include "mrx6/figures/s_pipe_2div_figure.h"
+#include "mrx6/figures/s_pipe/2div_figure.h"
 
 namespace mrx6::testing {
 namespace {

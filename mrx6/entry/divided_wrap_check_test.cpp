@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/wrap_check_frame.h"
-#include "mrx6/checks/wrap_checks.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 
 namespace mrx6 {
 namespace {

@@ -1,4 +1,4 @@
-#include "mrx6/checks/elbow_check.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 
 #include <gtest/gtest.h>
 

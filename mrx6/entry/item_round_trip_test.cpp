@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "mrx6/checks/branch_check_frame.h"
+#include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -38,8 +38,8 @@
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/entry/tenkai_setting_row.h"
-#include "mrx6/figures/branch_figure_registry.h"
-#include "mrx6/figures/elbow_figure_registry.h"
+#include "mrx6/figures/branch/figure_registry.h"
+#include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/figures/straight_figure.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

@@ -1,4 +1,4 @@
-#include "mrx6/checks/wrap_checks.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "mrx6/checks/check_test_fixture.h"
-#include "mrx6/checks/wrap_check_frame.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
 
 namespace mrx6 {
 namespace {

@@ -4,7 +4,7 @@
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/deformed_box_figure.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -12,7 +12,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_header_state.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/sketch/figure_test_fixture.h"
 #include "platform/picture/picture.h"

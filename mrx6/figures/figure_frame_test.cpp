@@ -4,7 +4,7 @@
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_option_state.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/sketch/figure_dimlines.h"
 

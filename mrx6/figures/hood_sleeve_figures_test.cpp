@@ -2,7 +2,7 @@
 // collar, the joint ends and the area with closed ends.
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/entry_option_state.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/hood_sleeve_figures.h"
 
 namespace mrx6 {

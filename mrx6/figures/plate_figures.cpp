@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/deformed_box_figure.h"
+#include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/entry_reset.h"

@@ -6,7 +6,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/plate_figures.h"
 
 namespace mrx6 {

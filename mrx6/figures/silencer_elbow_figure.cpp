@@ -14,7 +14,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/division_marks.h"
-#include "mrx6/figures/elbow_common.h"
+#include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"

@@ -1,7 +1,7 @@
 // The silencer elbows' sketch: the lined body worked out from the sizes, and what it draws and stores.
 #include <cmath>
 
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_refresh.h"

@@ -2,7 +2,7 @@
 // entry form and the printed sheet.
 #include <cmath>
 
-#include "mrx6/figures/elbow_test_fixture.h"
+#include "mrx6/figures/elbow/test_fixture.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/figures/taper_elbow_figure.h"
 

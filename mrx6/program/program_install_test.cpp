@@ -11,7 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "mrx6/checks/branch_check_frame.h"
+#include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_satellites.h"

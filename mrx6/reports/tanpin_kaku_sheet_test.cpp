@@ -7,8 +7,8 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
-#include "mrx6/figures/elbow_figure_registry.h"
-#include "mrx6/figures/s_pipe_figure.h"
+#include "mrx6/figures/elbow/figure_registry.h"
+#include "mrx6/figures/s_pipe/s_pipe_figure.h"
 #include "mrx6/reports/square_sheets_fixture.h"
 
 namespace mrx6 {

@@ -1,0 +1,761 @@
+// The input checks of the beam wraps with radiused offsets (ﾊﾘﾏｷ_R) and with inner corners (ﾊﾘﾏｷ_内角), on
+// the frame of beam_wrap/check_frame.h. A wrap runs from end 1 over side 1 (L1) into the middle section (H3,
+// L2) and over side 2 (L3) to end 2; on each side the F face moves by F1 or F2 and the opposite face by
+// D1 = F1 + H1 - H3 or D2 = F2 + H2 - H3. Each check ends by handing its sizes to the shape's figure.
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/forms/controls.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+namespace beam_wrap {
+
+using namespace Sym;
+
+constexpr const char* kFifty = "50以上入力して下さい。";
+
+bool Silent() { return Silent_Check != 0; }
+
+// "Show M": the wraps' messages are all titled "入力ｴﾗｰ" with the OK button alone, and quiet in a silent
+// pass.
+void Show(const std::string& message) { Check_MsgBox(message, vb::vbOKOnly, "入力ｴﾗｰ"); }
+
+// Whether a box of the shape that stands before (or after) the symbol's box was just entered.
+bool Before(int sym) { return Size_Index < Box_Index(sym); }
+bool After(int sym) { return Size_Index > Box_Index(sym); }
+
+// ---- The sizes both wraps read alike.
+
+// W1 and H1: at least 50 unless the pass is silent; an empty W1 box shows W1 again when entered. The
+// wrap keeps one width, so W2 and W3 follow W1.
+void Width_And_First_Height(NumSet_M& s) {
+  Accept_Or_Silent(W1, s.W1, 50, kFifty, Frame_No_Icon);
+  if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
+  s.W2 = s.W3 = s.W1;
+  Accept_Or_Silent(H1, s.H1, 50, kFifty, Frame_No_Icon);
+}
+
+// H2: at least 50; an empty box takes H1, shown with H1 when the box was just entered.
+void Second_Height(NumSet_M& s) {
+  if (Filled(H2)) {
+    Accept_Or_Silent(H2, s.H2, 50, kFifty, Frame_No_Icon);
+  } else {
+    s.H2 = s.H1;
+    if (Entered(H2)) {
+      Box_Show(H1, s.H1);
+      Box_Show(H2, s.H2);
+    }
+  }
+}
+
+// A filled H3 box: at least 50, and below both offset faces (F1 + H1 and F2 + H2), else refused with the
+// lower face less 10.
+void Middle_Height(NumSet_M& s) {
+  const double v = Box_Value(H3);
+  if (v < 50 && !Silent()) {
+    Frame_Refuse(H3, s.H3, kFifty, Frame_No_Icon);
+  } else if (!Silent() && !(v < s.F1 + s.H1 && v < s.F2 + s.H2)) {
+    const double most = Min_Of(s.F1 + s.H1, s.F2 + s.H2) - 10;
+    Frame_Refuse(H3, s.H3, Num_Text(most) + "以下の入力をして下さい。", Frame_No_Icon);
+  } else {
+    s.H3 = v;
+  }
+}
+
+// A negative offset is never kept: the check sets it to 100 in every pass. Its message is the checks'
+// own box, which stays quiet in a silent pass like every other.
+void Negative_Offset(int sym, double& f, const char* message) {
+  Show(message);
+  Box(sym).Text = "100";
+  f = 100;
+  Refuse(sym);
+}
+
+// An offset of 0 where the end is not higher than the middle section leaves the side without a step:
+// the box just entered (the offset, the end height or H3) is refused.
+void Level_Side(int f_sym, int h_sym, double& f, const char* message) {
+  if (Entered(f_sym)) {
+    Show(message);
+    Box(f_sym).Text = "100";
+    f = 100;
+    Refuse(f_sym);
+  } else if (Entered(h_sym)) {
+    Show(message);
+    Box_Clear(h_sym);
+    Refuse(h_sym);
+  } else if (Entered(H3)) {
+    Show(message);
+    Box_Clear(H3);
+    Refuse(H3);
+  }
+}
+
+// The radius and bend angle of each of the two equal arcs of an S-curve that moves a face `offset` over
+// `run`, with the face's height h. A face that does not move, or a radius cut so far down that the
+// arcsine has no angle, has no bend: radius and angle 0.
+void S_Curve_Radius(double run, double offset, double h, double& R, double& ang) {
+  R = 0;
+  ang = 0;
+  if (offset == 0) return;
+  try {
+    const double r = vb::Int(Div_Checked(run * run + offset * offset - 2 * h * offset, 4 * offset));
+    ang = Asin_DegR(h, r, run);
+    R = r;
+  } catch (const MathError&) {
+    R = 0;
+    ang = 0;
+  }
+}
+
+// ---- The radiused wrap.
+
+// The side angle the offsets call for: an S-bend while both offsets fit in the run; right-angle corners
+// where an offset does not fit but leaves room for both flanges and the radii are set, or where the run
+// is no longer than the middle height and both radii are 0.
+void Auto_Side_Angle(double F, double D, double run, double fg, double H3, double ra, double rb, double& sita) {
+  if (F > 0) {
+    if ((F < run && D < run) || 2 * fg + H3 >= F) {
+      sita = 0;
+    } else if (ra > 0 && rb > 0) {
+      sita = 90;
+    } else {
+      sita = run <= H3 && ra == 0 && rb == 0 ? 90 : 0;
+    }
+  } else if (F == 0) {
+    sita = 0;
+  }
+}
+
+// A side angle box of the radiused wrap: only 90 or 0; 90 only where the offset passes the middle
+// height.
+void Side_Angle_Box(int sym, double& sita, double F, double H3, double fg, int fill_key, const char* message) {
+  if (!Filled(sym)) {
+    if (Entered(fill_key)) Box_Show(sym, sita);
+    return;
+  }
+  if (Before(sym)) Box_Show(sym, sita);
+  if (Entered(sym)) {
+    if (Box_Value(sym) != 90) {
+      sita = 0;
+      Box_Show(sym, sita);
+    } else if (F > H3) {
+      sita = 90;
+    } else if (2 * fg + H3 >= F && !Silent()) {
+      Show(message);
+      sita = 0;
+      Box_Show(sym, sita);
+      Refuse(sym);
+    }
+  }
+  if (After(sym)) sita = Box_Value(sym);
+}
+
+// The right-angle split of a side's run: the riser takes the lower of the end and middle heights, the
+// straights share the rest with the end straight at least the flange margin. A riser that fills the run
+// leaves the end straight at the flange margin and the rest (if any) to the inner straight.
+void Right_Angle_Split(double m, double run, double fg, double& c_end, double& c_inner, double& mid) {
+  if (m < run) {
+    c_end = c_inner = (run - m) / 2;
+    mid = m;
+    if (c_end < fg) {
+      c_end = fg;
+      c_inner = run - c_end - mid;
+    }
+  } else {
+    c_end = fg;
+    mid = m;
+    c_inner = run - c_end - mid;
+  }
+  if (c_inner < 0) {
+    c_inner = 0;
+    mid = run - c_end;
+  }
+}
+
+// A straight box of a right-angle side: refused when it leaves less than 100 of the run.
+void Straight_Room(int sym, double& c, double run, const char* message) {
+  if (run - Box_Value(sym) < 100 && !Silent()) Frame_Refuse(sym, c, message, Frame_No_Icon);
+}
+
+// The end straight must hold the flange: set to the margin, the inner straight takes the rest, and the
+// box is marked as the box just entered as well.
+void Flange_Room(int end_sym, int inner_sym, double& c_end, double& c_inner, double run, double mid, double fg,
+                 const char* message) {
+  if (c_end < fg && !Silent()) {
+    Show(message);
+    c_end = fg;
+    c_inner = run - c_end - mid;
+    if (c_inner < 0) c_inner = 0;
+    Box_Show(end_sym, c_end);
+    Box_Show(inner_sym, c_inner);
+    Next_Size_Index = Box_Index(end_sym);
+    Size_Index = Box_Index(end_sym);
+    Input_Error = 1;
+  }
+}
+
+// The radius limit of an S-bend face: the radius of each of the two equal arcs that move it `offset`
+// over `run`.
+double S_Curve_Limit(double run, double offset) {
+  double R = 0, angle = 0, length = 0;
+  Arc_FromWH(run, offset, R, angle, length);
+  return R / 2;
+}
+
+// The limit of a corner radius at right angles: the straight or half the offset beyond the middle
+// height, whichever is smaller, and none below 50.
+double Corner_Limit(double c, double half) {
+  const double m = Min_Of(c, half);
+  return m >= 50 ? m : 0;
+}
+
+// The automatic radii and angles of one side: `ra`, `anga` of the F face (offset F, height h) and `rb`,
+// `angb` of the opposite face (offset D, the middle height H3).
+void Side_Radii(double F, double D, double h, double H3, double run, double half, double fg, double sita,
+                double rmax_a, double rmax_b, double& ra, double& anga, double& rb, double& angb,
+                bool misfit_right_angled) {
+  if (F > 0 && sita == 90) {
+    if (half >= fg) {
+      ra = rmax_a;
+      rb = rmax_b;
+    } else {
+      ra = rb = 0;
+    }
+    anga = angb = 90;
+    return;
+  }
+  if (F == 0) {
+    ra = 0;
+    anga = 0;
+    if (h != H3) {
+      S_Curve_Radius(run, D, H3, rb, angb);
+      if (rb < 50) rb = angb = 0;
+    }
+    return;
+  }
+  if (F < 0) return;
+  if (F >= run || D >= run) {
+    ra = anga = rb = angb = 0;
+    if (misfit_right_angled) {
+      anga = angb = 90;
+      return;
+    }
+  } else {
+    S_Curve_Radius(run, F, h, ra, anga);
+    S_Curve_Radius(run, D, H3, rb, angb);
+  }
+  if (ra < 50 || rb < 50) ra = anga = rb = angb = 0;
+  if (anga == 90) ra = anga = 0;
+  if (angb == 90) rb = angb = 0;
+}
+
+// One radius box of the radiused wrap, with its side run, its face offset, its limit and its angle.
+struct Radius_Box {
+  int sym;
+  int length_sym;   // the L box of its side
+  bool own_fill;    // an empty box is also filled when it is the box just entered
+  double& r;
+  double& angle;
+  double run, offset, limit;
+  const char* name;  // "R1は" ...
+};
+
+void Radius_Box_Pass(const Radius_Box& x) {
+  if (Filled(x.length_sym) && !Filled(x.sym) && (Entered(x.length_sym) || (x.own_fill && Entered(x.sym)))) {
+    Box_Show(x.sym, x.r);
+  }
+  if (!Filled(x.sym)) return;
+  if (Entered(x.sym)) {
+    const double v = Box_Value(x.sym);
+    if (v < 50 && v != 0 && !Silent()) Frame_Refuse(x.sym, x.r, "Rは" + Num_Text(50) + "以上か0で入力して下さい", Frame_No_Icon);
+    if (Box_Value(x.sym) > x.limit && !Silent()) {
+      if (x.limit == 0) {
+        Show("内R取れません！0にします。");
+      } else if (x.limit > 0) {
+        Show(std::string(x.name) + Num_Text(x.limit) + "以下で入力して下さい");
+      }
+      Box_Show(x.sym, x.r);
+      Refuse(x.sym);
+    }
+    x.r = Box_Value(x.sym);
+    if (x.run > x.offset) {
+      if (x.r > 0) Bend_Angle(x.r, x.run, x.offset, x.angle);
+    } else {
+      x.angle = 90;
+    }
+  } else if (Before(x.sym)) {
+    Box_Show(x.sym, x.r);
+  } else if (After(x.sym)) {
+    x.r = Box_Value(x.sym);
+    Bend_Angle(x.r, x.run, x.offset, x.angle);
+  }
+}
+
+// ---- The inner-corner wrap.
+
+// A side angle box of the inner-corner wrap: 90 or else 0. Leaving 90 puts the straight back to 50; at
+// 90 the straight runs to the riser (the side length less the lower of the end and middle heights) when
+// `riser_key` was just entered.
+void Corner_Angle_Box(int sym, double& sita, int c_sym, double& c, double L, double h, double H3, int riser_key,
+                      int empty_key) {
+  if (!Filled(sym)) {
+    sita = 0;
+    if (Entered(empty_key)) Box_Show(sym, sita);
+    return;
+  }
+  if (Box_Value(sym) != 90) {
+    sita = 0;
+    Box_Show(sym, sita);
+    if (Entered(sym)) {
+      c = 50;
+      Box_Show(c_sym, c);
+    }
+  } else {
+    sita = 90;
+    if (Entered(riser_key)) {
+      if (h < L) c = L - Min_Of(h, H3);
+      Box_Show(c_sym, c);
+    }
+  }
+}
+
+// The straight of an inner-corner side: 50 on a side with an offset, 0 on a level one.
+void Default_Straight(int c_sym, double& c, double F) {
+  if (F > 0) {
+    c = 50;
+  } else if (F == 0) {
+    c = 0;
+    Box_Show(c_sym, c);
+  }
+}
+
+// A straight box of an inner-corner side: it must leave 100 of the side; it follows the side's keys.
+void Corner_Straight_Box(int c_sym, double& c, double L, double F, double sita, double h, double H3,
+                         std::initializer_list<int> keys, int l_sym, const char* message) {
+  if (!Filled(c_sym)) {
+    if (Entered(l_sym)) {
+      if (F >= L && L > h) c = L - h;
+      Box_Show(c_sym, c);
+    }
+    return;
+  }
+  if (L - Box_Value(c_sym) < 100 && !Silent()) Frame_Refuse(c_sym, c, message, Frame_No_Icon);
+  if (!Entered(c_sym) && Entered_Any(keys)) {
+    if (F > 0) {
+      c = 50;
+      if (sita == 90 && h < L) c = L - Min_Of(h, H3);
+    } else if (F == 0) {
+      c = 0;
+    }
+    if (F >= 0) Box_Show(c_sym, c);
+  } else {
+    c = Box_Value(c_sym);
+  }
+}
+
+// The automatic radius of an inner corner at an S-side (θ 0): the height while the run passes it, nine
+// tenths of the run for a tall end (`tall`), else the run; a short run of a tall-and-low pair keeps its
+// radius.
+void Corner_Radius_Level(double h, double run, double& r, bool tall, bool keep_when_short) {
+  if (run > h) {
+    r = h;
+  } else if (tall) {
+    r = vb::Int(run * 0.9);
+  } else if (!keep_when_short) {
+    r = run;
+  }
+}
+
+// A radius box of the inner-corner wrap: no larger than the whole part of its limit, at least 50 (which
+// the limit then replaces), and at least 50 on an S-side.
+void Corner_Radius_Tests(int sym, double& r, double rmax, double sita, const char* fifty_message) {
+  if (Box_Value(sym) > rmax && !Silent()) {
+    Show("Rは" + Num_Text(vb::Int(rmax)) + "以下で入力して下さい");
+    Box_Show(sym, vb::Int(rmax));
+    Refuse(sym);
+  }
+  if (Box_Value(sym) < 50 && !Silent()) {
+    Show(std::string(fifty_message) + "\r外角にしたい時は、両角で入力して下さい！");
+    r = vb::Int(rmax);
+    Box_Show(sym, r);
+    Refuse(sym);
+  }
+  if (sita == 0 && !Silent() && Box_Value(sym) < 50) {
+    Show("50以上を入力して下さい");
+    Box_Show(sym, r);
+    Refuse(sym);
+  }
+  if (Entered(sym)) {
+    r = Box_Value(sym);
+  } else {
+    Box_Show(sym, r);
+  }
+}
+
+// The second radius box of an inner-corner side (R2, R3): only on a side with an offset; a level side
+// has no such corner.
+void Corner_Radius_Box(int sym, double& r, double rmax, double sita, double F, int l_sym) {
+  if (F > 0) {
+    if (Filled(l_sym) && !Filled(sym)) {
+      Box_Show(sym, r);
+    } else if (Filled(sym)) {
+      Corner_Radius_Tests(sym, r, rmax, sita, "Rは50以上で入力して下さい");
+    }
+  } else if (F == 0) {
+    r = 0;
+    Box_Show(sym, r);
+  }
+}
+
+}  // namespace beam_wrap
+
+void NumSet_Hari_R() {
+  using namespace beam_wrap;
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == "True") {
+    s.W1 = s.W2 = s.W3 = 500;
+    s.H1 = s.H2 = s.H3 = 200;
+    s.F1 = s.F2 = 150;
+    s.D1 = s.D2 = 150;
+    s.L1 = 350, s.L2 = 250, s.L3 = 350, s.L = 950;
+    s.S1 = s.S2 = 0;
+    S_Curve_Radius(s.L1, s.F1, s.H1, s.R1, s.Ang1);
+    S_Curve_Radius(s.L1, s.D1, s.H3, s.R2, s.Ang2);
+    S_Curve_Radius(s.L3, s.D2, s.H3, s.R3, s.Ang3);
+    S_Curve_Radius(s.L3, s.F2, s.H2, s.R4, s.Ang4);
+  }
+
+  Width_And_First_Height(s);
+  Second_Height(s);
+  if (Filled(H3)) {
+    Middle_Height(s);
+  } else {
+    s.H3 = s.H2;
+    // The middle section stays below the raised face of side 1.
+    if (!(s.F1 + s.H1 > s.H3)) s.H3 = s.F1 + s.H1 - 100;
+    if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
+  }
+
+  if (Filled(F1)) {
+    s.F1 = Box_Value(F1);
+    if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
+  }
+  if (!Silent() && s.F1 == 0 && !(s.H1 > s.H3)) Level_Side(F1, H1, s.F1, "H1かH3のｻｲｽﾞを変更して下さい");
+  if (!Filled(F1)) {
+    if (!(s.F1 + s.H1 > s.H3)) s.F1 = s.H3 - s.H1 + 100;
+    if (Entered(F1)) Box_Show(F1, s.F1);
+  }
+  if (Filled(F2)) {
+    s.F2 = Box_Value(F2);
+    if (s.F2 < 0 && !Silent()) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
+  } else if (Filled(F1)) {
+    s.F2 = s.F1;
+    Box_Show(F2, s.F2);
+  } else {
+    s.F2 = s.F2 + s.H2 > s.H3 ? s.F1 : s.H3 - s.H2 + 100;
+    if (Entered(F1)) Box_Show(F2, s.F2);
+  }
+  if (!Silent() && s.F2 == 0 && !(s.H2 > s.H3)) Level_Side(F2, H2, s.F2, "H2かH3のｻｲｽﾞを変更して下さい");
+  s.D1 = s.F1 + s.H1 - s.H3;
+  s.D2 = s.F2 + s.H2 - s.H3;
+
+  Wrap_Lengths(s);
+
+  // The end straights: none on a side with right-angle corners (the angle of the last pass).
+  if (Filled(S1)) s.S1 = Box_Value(S1);
+  if (Entered(S1) && s.S1 == 0) Box(S1).Text = "0";
+  if (s.Sita1 == 90) {
+    s.S1 = 0;
+    Box_Show(S1, s.S1);
+  }
+  if (Filled(S2)) s.S2 = Box_Value(S2);
+  if (Entered(S2) && s.S2 == 0) Box(S2).Text = "0";
+  if (s.Sita2 == 90) {
+    s.S2 = 0;
+    Box_Show(S2, s.S2);
+  }
+
+  const double FG1 = vb::CInt(FG_Siro[1].FG_W);
+  const double FG2 = vb::CInt(FG_Siro[2].FG_W);
+  const double Run1 = s.L1 - s.S1, Run2 = s.L3 - s.S2;
+  Auto_Side_Angle(s.F1, s.D1, Run1, FG1, s.H3, s.R1, s.R2, s.Sita1);
+  Auto_Side_Angle(s.F2, s.D2, Run2, FG2, s.H3, s.R3, s.R4, s.Sita2);
+
+  // Side 1.
+  Side_Angle_Box(Sita1, s.Sita1, s.F1, s.H3, FG1, L1, "90度できません！　90度にするにはF1を修正して下さい");
+  double Mid1 = 0;
+  if (s.Sita1 != 90) {
+    s.C1 = s.C2 = 0;
+  } else {
+    Right_Angle_Split(Min_Of(s.H1, s.H3), Run1, FG1, s.C1, s.C2, Mid1);
+  }
+  if (s.Sita1 != 90) {
+    if (Entered(W1)) Box_Show(C1, s.C1);
+  } else if (Filled(C1)) {
+    Straight_Room(C1, s.C1, Run1, "C1の値が大きすぎます。");
+    if (Entered(C1)) {
+      s.C1 = Box_Value(C1);
+      Mid1 = Min_Of(s.H1, s.H3);
+      s.C2 = Run1 - Mid1 - s.C1;
+      if (s.C2 < 0) {
+        s.C2 = 0;
+        Mid1 = Run1 - s.C1;
+      }
+      Box_Show(C2, s.C2);
+    } else if (Before(C1)) {
+      Box_Show(C1, s.C1);
+      s.C2 = Run1 - Mid1 - s.C1;
+      Box_Show(C2, s.C2);
+    } else {
+      s.C1 = Box_Value(C1);
+    }
+    Flange_Room(C1, C2, s.C1, s.C2, Run1, Mid1, FG1, "ﾌﾗﾝｼﾞ用の直寸法が取れません！　C1・C2を修正して下さい。");
+  } else if (Entered(Sita1)) {
+    Box_Show(C1, s.C1);
+  }
+  if (s.Sita1 != 90) {
+    s.C2 = 0;
+    Box_Show(C2, s.C2);
+  } else if (Filled(C2)) {
+    Straight_Room(C2, s.C2, Run1, "C2の値が大きすぎます。");
+    if (Entered(C2) || After(C2)) {
+      s.C2 = Box_Value(C2);
+    } else {
+      Box_Show(C2, s.C2);
+    }
+  } else if (Entered(Sita1)) {
+    Box_Show(C2, s.C2);
+  }
+
+  // Side 2.
+  Side_Angle_Box(Sita2, s.Sita2, s.F2, s.H3, FG2, L3, "90度できません！　90度にするにはF2を修正して下さい");
+  double Mid2 = 0;
+  if (s.Sita2 != 90) {
+    s.C3 = 0;
+  } else {
+    Right_Angle_Split(Min_Of(s.H2, s.H3), Run2, FG2, s.C4, s.C3, Mid2);
+  }
+  if (s.Sita2 != 90) {
+    s.C3 = 0;
+    Box_Show(C3, s.C3);
+  } else if (Filled(C3)) {
+    Straight_Room(C3, s.C3, Run2, "C3の値が大きすぎます。");
+    if (Entered(C3)) {
+      s.C3 = Box_Value(C3);
+      Mid2 = Min_Of(s.H2, s.H3);
+      s.C4 = Run2 - Mid2 - s.C3;
+      if (s.C4 < FG2) {
+        s.C4 = FG2;
+        Mid2 = Run2 - s.C3 - s.C4;
+      }
+      Box_Show(C4, s.C4);
+    } else if (Before(C3)) {
+      Box_Show(C3, s.C3);
+      s.C4 = Run2 - Mid2 - s.C3;
+      Box_Show(C4, s.C4);
+    } else {
+      s.C3 = Box_Value(C3);
+    }
+  } else if (Entered(Sita2)) {
+    Box_Show(C3, s.C3);
+  }
+  if (s.Sita2 != 90) {
+    if (Entered(W1)) {
+      s.C4 = 0;
+      Box_Show(C4, s.C4);
+    }
+  } else if (Filled(C4)) {
+    Straight_Room(C4, s.C4, Run2, "C4の値が大きすぎます。");
+    if (Entered(C4) || Before(C4)) {
+      if (Entered(C4)) {
+        s.C4 = Box_Value(C4);
+      } else {
+        Box_Show(C4, s.C4);
+      }
+      Mid2 = Run2 - s.C3 - s.C4;
+    } else {
+      s.C4 = Box_Value(C4);
+    }
+    Flange_Room(C4, C3, s.C4, s.C3, Run2, Mid2, FG2, "ﾌﾗﾝｼﾞ用の直寸法が取れません！　C3・C4を修正して下さい。");
+  } else if (Entered(Sita2)) {
+    Box_Show(C4, s.C4);
+  }
+
+  // Radius limits: an S-bend face by its arc, a right-angle corner by its straight and half the offset.
+  const double Half1 = s.F1 > 0 && s.Sita1 == 90 ? (s.F1 - s.H3) / 2 : 0;
+  const double Half2 = s.F2 > 0 && s.Sita2 == 90 ? (s.F2 - s.H3) / 2 : 0;
+  if (s.Sita1 != 90) {
+    if (s.F1 >= Run1 || s.D1 >= Run1) {
+      s.Rmax1 = s.Rmax2 = 0;
+    } else {
+      if (s.F1 > 0) s.Rmax1 = S_Curve_Limit(Run1, s.F1);
+      s.Rmax2 = S_Curve_Limit(Run1, s.D1);
+    }
+  } else {
+    s.Rmax1 = Corner_Limit(s.C1, Half1);
+    s.Rmax2 = Corner_Limit(s.C2, Half1);
+  }
+  if (s.Sita2 != 90) {
+    if (s.F2 >= Run2 || s.D2 >= Run2) {
+      s.Rmax3 = s.Rmax4 = 0;
+    } else {
+      s.Rmax3 = S_Curve_Limit(Run2, s.D2);
+      if (s.F2 > 0) s.Rmax4 = S_Curve_Limit(Run2, s.F2);
+    }
+  } else {
+    s.Rmax3 = Corner_Limit(s.C3, Half2);
+    s.Rmax4 = Corner_Limit(s.C4, Half2);
+  }
+
+  if (s.L1 > 0) {
+    Side_Radii(s.F1, s.D1, s.H1, s.H3, Run1, Half1, FG1, s.Sita1, s.Rmax1, s.Rmax2, s.R1, s.Ang1, s.R2, s.Ang2,
+               false);
+  }
+  if (s.L3 > 0) {
+    Side_Radii(s.F2, s.D2, s.H2, s.H3, Run2, Half2, FG2, s.Sita2, s.Rmax4, s.Rmax3, s.R4, s.Ang4, s.R3, s.Ang3,
+               true);
+  }
+
+  const Radius_Box boxes[] = {
+      {R1, L1, true, s.R1, s.Ang1, Run1, s.F1, s.Rmax1, "R1は"},
+      {R2, L1, false, s.R2, s.Ang2, Run1, s.D1, s.Rmax2, "R2は"},
+      {R4, L3, false, s.R4, s.Ang4, Run2, s.F2, s.Rmax4, "R4は"},
+      {R3, L3, false, s.R3, s.Ang3, Run2, s.D2, s.Rmax3, "R3は"},
+  };
+  for (const Radius_Box& box : boxes) Radius_Box_Pass(box);
+  for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
+    if (!(*r > 0)) *r = 0;
+
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.D1, s.D2,
+                           s.R1, s.Ang1, s.R2, s.Ang2, s.R3, s.Ang3, s.R4, s.Ang4, s.S1, s.S2, s.Sita1, s.Sita2,
+                           s.C1, s.C2, s.C3, s.C4, static_cast<double>(Input_Error)});
+}
+
+void NumSet_Hari_Uchikaku() {
+  using namespace beam_wrap;
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == "True") {
+    s.W1 = s.W2 = s.W3 = 500;
+    s.H1 = s.H2 = s.H3 = 200;
+    s.F1 = 200, s.F2 = 150;
+    s.D1 = 200, s.D2 = 150;
+    s.L1 = 350, s.L2 = 250, s.L3 = 350, s.L = 950;
+    s.C1 = s.C2 = 50;
+    s.R1 = s.R2 = s.R3 = s.R4 = 200;
+  }
+
+  Width_And_First_Height(s);
+  Second_Height(s);
+  if (Filled(H3)) {
+    Middle_Height(s);
+  } else {
+    s.H3 = s.H2;
+    if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
+  }
+
+  if (Filled(F1)) {
+    s.F1 = Box_Value(F1);
+    if (s.F1 < 0) Negative_Offset(F1, s.F1, "F1はﾏｲﾅｽ値入力できません！");
+  }
+  if (!Silent() && s.F1 == 0 && !(s.H1 > s.H3)) Level_Side(F1, H1, s.F1, "H1かH3のｻｲｽﾞを変更して下さい");
+  if (!Filled(F1) && Entered(F1)) Box_Show(F1, s.F1);
+  if (Filled(F2)) {
+    s.F2 = Box_Value(F2);
+    if (s.F2 < 0) Negative_Offset(F2, s.F2, "F2はﾏｲﾅｽ値入力できません！");
+  } else if (Box_Value(F1) > 0) {
+    s.F2 = s.F1;
+    Box_Show(F2, s.F2);
+  }
+  if (!Silent() && s.F2 == 0 && !(s.H2 > s.H3)) Level_Side(F2, H2, s.F2, "H2かH3のｻｲｽﾞを変更して下さい");
+  s.D1 = s.F1 + s.H1 - s.H3;
+  s.D2 = s.F2 + s.H2 - s.H3;
+
+  Wrap_Lengths(s);
+
+  Corner_Angle_Box(Sita1, s.Sita1, C1, s.C1, s.L1, s.H1, s.H3, L1, F1);
+  Corner_Angle_Box(Sita2, s.Sita2, C2, s.C2, s.L3, s.H2, s.H3, Sita2, F2);
+  Default_Straight(C1, s.C1, s.F1);
+  Default_Straight(C2, s.C2, s.F2);
+  Corner_Straight_Box(C1, s.C1, s.L1, s.F1, s.Sita1, s.H1, s.H3, {F1, L1, L2, L3}, L1, "C1の値が大きすぎます。");
+  Corner_Straight_Box(C2, s.C2, s.L3, s.F2, s.Sita2, s.H2, s.H3, {L3, Sita2, F2}, L3, "C2値が大きすぎます。");
+
+  // The corners use the side less its straight; at right angles a radius stays within the middle height
+  // and the offsets, on an S-side within the run.
+  const double Run1 = s.L1 - s.C1, Run2 = s.L3 - s.C2;
+  double Rmax1 = 0, Rmax2 = 0, Rmax3 = 0, Rmax4 = 0;
+  if (s.Sita1 == 0) {
+    Rmax1 = Rmax2 = Run1;
+  } else if (s.Sita1 == 90) {
+    Rmax1 = Min_Of(s.H3, s.D1);
+    Rmax2 = Min_Of(s.H3, s.F1);
+  }
+  if (s.Sita2 == 0) {
+    Rmax3 = Rmax4 = Run2;
+  } else if (s.Sita2 == 90) {
+    Rmax4 = Min_Of(s.H3, s.D2);
+    Rmax3 = Min_Of(s.H3, s.F2);
+  }
+
+  if (Entered_Any({L1, H1, H3, C1, F1, Sita1})) {
+    if (s.Sita1 == 90) {
+      s.R1 = Min_Of(s.H1, Run1);
+      s.R2 = Min_Of(s.H3, Run1);
+      if (s.R1 > s.D1) s.R1 = s.D1;
+      if (s.R2 > s.F1) s.R2 = s.F1;
+    } else if (s.Sita1 == 0) {
+      Corner_Radius_Level(s.H1, Run1, s.R1, s.H1 >= 350, false);
+      Corner_Radius_Level(s.H3, Run1, s.R2, s.H3 >= 350, false);
+    }
+  }
+  if (Entered_Any({L3, H2, H3, C2, F2, H1, Sita2})) {
+    if (s.Sita2 == 90) {
+      s.R4 = Min_Of(s.H2, Run2);
+      s.R3 = Min_Of(s.H3, Run2);
+      if (s.R4 > s.D2) s.R4 = s.D2;
+      if (s.R3 > s.F2) s.R3 = s.F2;
+    } else if (s.Sita2 == 0) {
+      // A tall second end next to a low first end keeps its radius on a short run.
+      Corner_Radius_Level(s.H2, Run2, s.R4, s.H2 >= 350 && s.H1 >= 350, s.H2 >= 350);
+      Corner_Radius_Level(s.H3, Run2, s.R3, s.H3 >= 350, false);
+    }
+  }
+
+  if (Filled(R1)) {
+    Corner_Radius_Tests(R1, s.R1, Rmax1, s.Sita1, "Rは,50以上で入力して下さい");
+  } else if (Entered(L1)) {
+    Box_Show(R1, s.R1);
+  }
+  Corner_Radius_Box(R2, s.R2, Rmax2, s.Sita1, s.F1, L1);
+  Corner_Radius_Box(R3, s.R3, Rmax3, s.Sita2, s.F2, L3);
+  if (Filled(L3) && !Filled(R4)) {
+    Box_Show(R4, s.R4);
+  } else if (Rmax4 > 0 && Filled(R4)) {
+    Corner_Radius_Tests(R4, s.R4, Rmax4, s.Sita2, "Rは50以上で入力して下さい");
+  }
+  for (double* r : {&s.R1, &s.R2, &s.R3, &s.R4})
+    if (!(*r > 0)) *r = 0;
+
+  Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.D1, s.D2,
+                           s.R1, s.R2, s.R3, s.R4, s.C1, s.C2, s.Sita1, s.Sita2, static_cast<double>(Input_Error)});
+
+  // An inner-corner wrap cannot be converted for the older cutting system.
+  MRX_Reason = "内角 の時 ";
+  MRX_NG = -1;
+}
+
+}  // namespace mrx6

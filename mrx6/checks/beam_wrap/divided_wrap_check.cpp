@@ -1,0 +1,487 @@
+// The input check of the divided beam wrap (ﾊﾘﾏｷ_分割): a first S drops the duct from end 1 to the middle
+// run under the beam, a second S raises it to end 2, and each S is made as two pieces joined in the
+// middle of its slanted leg. The check sets the bend angle, radii and the four straights of each S, either
+// from the split-S calculation or, when the offset is at least the free length (or 90 is typed), as a
+// right-angled S whose leg is two equal straights.
+//
+// Straights of an S are counted from the item's end towards the middle run: 1 at the end, 2 after the
+// end bend, 3 before the middle bend, 4 at the middle run. The inner lengths are kept between passes:
+// first S in C1, C2, C3, C4; second S straight 1 in C7, 2 in C8, 3 in C6, 4 in C5 (the boxes C1, C4, C5
+// and C7 show straights 1 and 4).
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+Split_S Split_S_Calc(double He, double Hm, double W, double F, double L) {
+  Split_S r;
+  double g[12] = {};
+  try {
+    SKan_2Bunkatu_Calc(He, Hm, W, F, L, r.R, r.angle, g[0], g[1], g[2], g[3], g[4], g[5], g[6], g[7], g[8], g[9],
+                       g[10], g[11]);
+  } catch (const MathError&) {
+    // The offset less the middle height and the leg width cancel out: no radius, as any S without one.
+    return Split_S{};
+  }
+  // The calculation gives the straight at the end, the one after the end bend, the one at the middle run
+  // and the one before the middle bend, each inner, centre and outer.
+  constexpr int straight_of_group[4] = {1, 2, 4, 3};
+  for (int k = 0; k < 4; ++k) {
+    const int n = straight_of_group[k];
+    r.inner[n] = g[3 * k];
+    r.centre[n] = g[3 * k + 1];
+    r.outer[n] = g[3 * k + 2];
+  }
+  return r;
+}
+
+double Hari_Bun_Length_Default(double H, double F) {
+  const double f = H < 500 ? 1.3 : H <= 900 ? 1.1 : 0.7;
+  const double length = f * Max_Of(H, F);
+  return length < 350 ? 350 : length;
+}
+
+int16_t Hari_Bun_Joint_Allowance(const std::string& joint, const std::string& steel) {
+  if (joint == Word_FG || joint == Word_In_FG || joint == Word_Com_FG || joint == Word_Don_FG)
+    return vb::CInt(vb::Val(vb::Right(steel, 2)));  // the flange size ends the steel size ("3*25")
+  if (joint == Word_TFD) return 20;
+  if (joint == Word_TFD_FG || joint == Word_Don_TFD) return 38;
+  return 0;
+}
+
+namespace {
+
+using namespace Sym;
+
+constexpr int kOK = Frame_No_Icon;
+constexpr int kWarn = Frame_Exclaim;
+
+double RO3(double x) { return Round_Off(x, -3); }
+double RD3(double x) { return Round_Down(x, -3); }
+
+// One S of the item as the check works on it: which boxes and sizes are its own.
+struct S_Part {
+  int L_box, angle_box, end_box, mid_box;  // end_box/mid_box: the boxes of straights 1 and 4
+  double& L;
+  double& F;
+  double& angle;
+  double& R_end;
+  double& R_mid;
+  double& Rmax_end;
+  double& Rmax_mid;
+  double* inner[5];  // inner straights 1 to 4 (element 0 unused)
+  double He;         // the end's height
+  double Lfree;      // La or Lb
+  double& W;         // Wa or Wb
+  int J;             // joint allowance of the end
+  const char* no_shape;
+  const char* no_right_angle;
+  const char* right_angle_needs;  // the text before the least offset a typed 90 needs
+  const char* end_too_long;
+  const char* mid_too_long;
+};
+
+Split_S Calc(const S_Part& p) { return Split_S_Calc(p.He, Check_Sizes.H3, p.W, p.F, p.Lfree); }
+
+double Least_Offset(const S_Part& p) { return 2.0 * p.J + Check_Sizes.H3 + 40; }
+
+// The free length is used up by the default rule of the S.
+void Length_From_Default(S_Part& p) {
+  const NumSet_M& s = Check_Sizes;
+  p.L = p.L_box == L1 ? Hari_Bun_Length_Default(s.H1, s.F1) : Hari_Bun_Length_Default(s.H2, s.F2);
+  Box_Show(p.L_box, p.L);
+  Refuse(p.L_box);
+}
+
+// The angle of an S before its box is read: 90 when the offset is at least the free length and leaves
+// room for the end's joint, else the calculated one.
+void Angle_Before_Box(S_Part& p) {
+  if (p.angle != 90) {
+    if (p.F >= p.Lfree) {
+      if (Least_Offset(p) > p.F) {
+        Check_MsgBox(p.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
+        Length_From_Default(p);
+      } else {
+        p.angle = 90;
+      }
+    } else {
+      p.angle = Calc(p).angle;
+    }
+  } else if (Least_Offset(p) > p.F) {
+    Check_MsgBox(p.no_right_angle, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
+    Length_From_Default(p);
+    p.angle = Calc(p).angle;
+  }
+}
+
+// The angle box of an S: a typed angle other than 90 gives way to the calculated one.
+void Angle_Box(S_Part& p, std::initializer_list<int> show_keys, int empty_key) {
+  if (!Filled(p.angle_box)) {
+    if (Entered(empty_key)) Box_Show(p.angle_box, p.angle);
+    return;
+  }
+  if (Entered(p.angle_box)) {
+    const double v = Box_Value(p.angle_box);
+    if (v < 90) {
+      p.angle = Calc(p).angle;
+      Box_Show(p.angle_box, p.angle);
+    } else if (v > 90) {
+      if (Silent_Check == 0) {
+        Check_MsgBox("90度以外の角度指定はできません。", vb::vbOKOnly + kWarn, "入力ｴﾗｰ");
+        p.angle = Calc(p).angle;
+        Box_Show(p.angle_box, p.angle);
+        Input_Error = 1;
+      }
+    } else if (Least_Offset(p) > p.F) {
+      Check_MsgBox(p.right_angle_needs + Num_Text(Least_Offset(p)) + "以上で入力して下さい", vb::vbOKOnly + kOK,
+                   "入力ｴﾗｰ");
+      p.angle = Calc(p).angle;
+      Box_Show(p.angle_box, p.angle);
+      Refuse(p.angle_box);
+    } else {
+      p.angle = 90;
+    }
+  } else if (Entered_Any(show_keys)) {
+    Box_Show(p.angle_box, p.angle);
+  } else {
+    p.angle = Box_Value(p.angle_box);
+  }
+}
+
+// The geometry of an S: two equal straights each way at 90 (not on a first pass), else the calculation
+// rounded as the boxes show it. Returns the centre and outer lengths it found. At 90 the first S takes
+// each bend's radius from its own pair of straights, the second S both from the end pair.
+void Geometry(S_Part& p, bool own_pairs, double centre[5], double outer[5]) {
+  const NumSet_M& s = Check_Sizes;
+  if (p.angle == 90 && First_Pass != "True") {
+    *p.inner[1] = *p.inner[4] = (p.Lfree - p.W) / 2;
+    *p.inner[2] = *p.inner[3] = (p.F - s.H3) / 2;
+    p.R_end = Min_Of(*p.inner[1], *p.inner[2]);
+    p.R_mid = own_pairs ? Min_Of(*p.inner[3], *p.inner[4]) : p.R_end;
+    return;
+  }
+  const Split_S c = Calc(p);
+  p.angle = RO3(c.angle);
+  p.R_end = RD3(c.R);
+  p.R_mid = p.R_end;
+  for (int n = 1; n <= 4; ++n) {
+    *p.inner[n] = RD3(c.inner[n]);
+    centre[n] = RD3(c.centre[n]);
+    outer[n] = RD3(c.outer[n]);
+  }
+}
+
+double Rmax_Of(double a, double b, double angle, bool round) {
+  const double r = Div_Tan(Min_Of(a, b), angle / 2);
+  return round ? RO3(r) : RD3(r);
+}
+void Rmax_End(S_Part& p, bool round) { p.Rmax_end = Rmax_Of(*p.inner[1], *p.inner[2], p.angle, round); }
+void Rmax_Mid(S_Part& p, bool round) { p.Rmax_mid = Rmax_Of(*p.inner[3], *p.inner[4], p.angle, round); }
+
+// The box of straight 1 of the first S at 90 degrees: a typed straight that leaves 80 for the leg sets straight 4 too.
+void End_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
+  double& c = *p.inner[1];
+  if (p.angle != 90) {
+    Box_Show(p.end_box, c);
+    return;
+  }
+  if (!Filled(p.end_box)) {
+    if (Entered(p.angle_box)) Box_Show(p.end_box, c);
+    return;
+  }
+  if (Entered_Any(show_keys)) {
+    Box_Show(p.end_box, c);
+  } else if (Entered(p.end_box)) {
+    const double v = Box_Value(p.end_box);
+    // A straight of exactly the free length less 80 is taken, as the box shows it.
+    if (v <= p.Lfree - 80) {
+      c = v;
+      *p.inner[4] = p.Lfree - c - p.W;
+    } else {
+      Frame_Refuse(p.end_box, c, p.end_too_long, kWarn);
+    }
+  } else {
+    c = Box_Value(p.end_box);
+  }
+  p.R_end = Min_Of(*p.inner[1], *p.inner[2]);
+  Rmax_End(p, true);
+}
+
+// The box of straight 4 of the first S at 90 degrees; the leg between the bends is what straights 1 and 4 leave.
+void Mid_Straight_Box(S_Part& p, std::initializer_list<int> show_keys) {
+  double& c = *p.inner[4];
+  if (p.angle != 90) {
+    Box_Show(p.mid_box, c);
+    return;
+  }
+  if (!Filled(p.mid_box)) {
+    if (Entered(p.angle_box)) Box_Show(p.mid_box, c);
+    return;
+  }
+  const double v = Box_Value(p.mid_box);
+  if (Entered_Any(show_keys)) {
+    Box_Show(p.mid_box, c);
+  } else if (Entered(p.mid_box) && v > p.Lfree - 80) {
+    Frame_Refuse(p.mid_box, c, p.mid_too_long, kWarn);
+  } else {
+    c = v;
+  }
+  p.R_mid = Min_Of(*p.inner[3], *p.inner[4]);
+  Rmax_Mid(p, true);
+  p.W = p.Lfree - *p.inner[1] - *p.inner[4];
+}
+
+// A radius box: 0 (a sharp corner), 1 (the largest radius) or at least 50, and at most the bend's
+// largest (with 1 to spare at the end bends of the first S).
+void Radius_Box(int sym, double& R, double Rmax, double spare, std::initializer_list<int> show_keys,
+                std::initializer_list<int> empty_keys) {
+  if (!Filled(sym)) {
+    if (Entered_Any(empty_keys)) Box_Show(sym, R);
+    return;
+  }
+  if (Entered(sym)) {
+    const bool silent = Silent_Check != 0;
+    double v = Box_Value(sym);
+    if (!(v >= 50 || v == 0 || v == 1 || silent)) {
+      Frame_Refuse(sym, R, "Rは50以上を入力して下さい", kOK);
+      v = Box_Value(sym);
+    }
+    if (!silent && vb::Int(v) > vb::Int(Rmax) + spare) {
+      Frame_Replace(sym, R, vb::Int(Rmax), "Rは" + Num_Text(vb::Int(Rmax)) + "以下で入力して下さい", kOK);
+    }
+    R = Box_Value(sym);
+  } else if (Entered_Any(show_keys)) {
+    Box_Show(sym, R);
+  } else {
+    R = Box_Value(sym);
+  }
+}
+
+// The centre and outer lengths of a right-angled S: each straight plus half, and all, of the width
+// across it.
+void Right_Angle_Lengths(const S_Part& p, double He, double centre[5], double outer[5]) {
+  const double across[5] = {0, p.W, He, Check_Sizes.H3, p.W};
+  for (int n = 1; n <= 4; ++n) {
+    centre[n] = *p.inner[n] + across[n] / 2;
+    outer[n] = *p.inner[n] + across[n];
+  }
+}
+
+// A plain height or width box below 50.
+constexpr const char* kFifty = "50以上入力して下さい。";
+
+void Offset_Box(int sym, double& F) {
+  if (Filled(sym)) {
+    const double v = Box_Value(sym);
+    if (v >= 20) {
+      F = v;
+    } else if (Silent_Check == 0) {
+      Frame_Refuse(sym, F, "20以上を入力して下さい。", kOK);
+    }
+  } else if (Entered(sym)) {
+    Box_Show(sym, F);
+  }
+}
+
+// L1 or L3: a positive length is taken, a length of 0 or less ignored, an empty box follows the rule.
+void Length_Box(int sym, double& L, double by_rule, int show_key) {
+  if (Filled(sym)) {
+    if (Box_Value(sym) > 0) L = Box_Value(sym);
+  } else {
+    L = by_rule;
+    if (Entered(show_key)) Box_Show(sym, L);
+  }
+}
+
+// S1 or S2: no straight at the end when the S is at 90 or its end bend is the largest radius.
+void End_Straight_Length(int sym, double& S, double angle, double R_end) {
+  if (Filled(sym)) S = Box_Value(sym);
+  if (Entered(sym) && S == 0) Box(sym).Text = "0";
+  if (angle == 90 || R_end == 1) {
+    S = 0;
+    Box(sym).Text = "0";
+  }
+}
+
+}  // namespace
+
+void NumSet_Hari_Bun() {
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == "True") {
+    s.W1 = 500, s.H1 = 200, s.H2 = 200, s.H3 = 200;
+    s.L1 = 500, s.L2 = 250, s.L3 = 500, s.L = 1250;
+    s.F1 = 200, s.F2 = 400, s.F3 = 200, s.F4 = 400;
+    s.S1 = 0, s.S2 = 0, s.Sita1 = 0, s.Sita2 = 0;
+  }
+  const bool silent = Silent_Check != 0;
+
+  Accept_Or_Silent(W1, s.W1, 50, kFifty, kOK);
+  if (!Filled(W1) && Entered(W1)) Box_Show(W1, s.W1);
+  Accept_Or_Silent(H1, s.H1, 50, kFifty, kOK);
+  if (Filled(H2)) {
+    Accept_Or_Silent(H2, s.H2, 50, kFifty, kOK);
+  } else {
+    s.H2 = s.H1;
+    if (Entered(H2)) {
+      Box_Show(H1, s.H1);
+      Box_Show(H2, s.H2);
+    }
+  }
+  if (Filled(H3)) {
+    // The middle run must stay below both ends' tops, with the offsets of the last pass.
+    const double v = Box_Value(H3);
+    if (v < 50 && !silent) {
+      Frame_Refuse(H3, s.H3, kFifty, kOK);
+    } else if (!(v < s.F1 + s.H1 && v < s.F2 + s.H2) && !silent) {
+      Frame_Refuse(H3, s.H3, Num_Text(Min_Of(s.F1 + s.H1, s.F2 + s.H2) - 10) + "以下の入力をして下さい。", kOK);
+    } else {
+      s.H3 = v;
+    }
+  } else {
+    s.H3 = s.H2;
+    if (Entered(H2) && Box_Value(H2) > 0) Box_Show(H3, s.H3);
+  }
+  Offset_Box(F1, s.F1);
+  Offset_Box(F2, s.F2);
+  s.F3 = s.F1 + s.H1 - s.H3;
+  s.F4 = s.F2 + s.H2 - s.H3;
+
+  Length_Box(L1, s.L1, Hari_Bun_Length_Default(s.H1, s.F1), F2);
+  if (Filled(L2)) {
+    if (Box_Value(L2) > 0) s.L2 = Box_Value(L2);
+  } else {
+    s.L2 = 300;
+    if (Entered(L1)) Box_Show(L2, s.L2);
+  }
+  Length_Box(L3, s.L3, Hari_Bun_Length_Default(s.H2, s.F2), L2);
+  s.L = s.L2 + s.L1 + s.L3;
+
+  End_Straight_Length(S1, s.S1, s.Sita1, s.R1);
+  End_Straight_Length(S2, s.S2, s.Sita2, s.R4);
+
+  double Wa = (s.H1 + s.H3) / 2, Wb = (s.H2 + s.H3) / 2;
+  const double La = s.L1 - s.S1, Lb = s.L3 - s.S2;
+  const std::string& joint1 = Setu_Names.size() > 0 ? Setu_Names[0] : std::string();
+  const std::string& joint2 = Setu_Names.size() > 1 ? Setu_Names[1] : std::string();
+  const int16_t Ja = Hari_Bun_Joint_Allowance(joint1, std::string(Input_F->CB_Kuti[1].Text));
+  const int16_t Jb = Hari_Bun_Joint_Allowance(joint2, std::string(Input_F->CB_Kuti[4].Text));
+
+  S_Part a{L1, Sita1, C1, C4, s.L1, s.F1, s.Sita1, s.R1, s.R2, s.R1max, s.R2max,
+           {nullptr, &s.C1, &s.C2, &s.C3, &s.C4}, s.H1, La, Wa, Ja,
+           "形状成立しません！　L1かF1を修正して下さい", "90度で分割できません！　90度にするにはF1を大きくして下さい。",
+           "90度で分割できません！　F1を", "C1が大きすぎます。C1を修正して下さい。",
+           "C4が大きすぎます。C4を修正して下さい。"};
+  S_Part b{L3, Sita2, C7, C5, s.L3, s.F2, s.Sita2, s.R4, s.R3, s.R4max, s.R3max,
+           {nullptr, &s.C7, &s.C8, &s.C6, &s.C5}, s.H2, Lb, Wb, Jb,
+           "形状成立しません！　L3かF2を修正して下さい", "90度で分割できません！　90度にするにはF2を大きくして下さい。",
+           "90度で分割できません！　F2を", "C7が大きすぎます。C7を修正して下さい。",
+           "C5が大きすぎます。C5を修正して下さい。"};
+  Angle_Before_Box(a);
+  Angle_Before_Box(b);
+
+  // The first S.
+  Angle_Box(a, {H1, H2, H3, F1, F2, L1, L2, L3, S1, S2}, L1);
+  double ca[5] = {}, oa[5] = {}, cb[5] = {}, ob[5] = {};
+  Geometry(a, true, ca, oa);
+  Rmax_End(a, true);
+  Rmax_Mid(a, true);
+  if (!silent && s.C1 < Ja) {
+    Check_MsgBox(a.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
+    Length_From_Default(a);
+  }
+  const std::initializer_list<int> first_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1};
+  End_Straight_Box(a, first_keys);
+  Mid_Straight_Box(a, {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1});
+  const std::initializer_list<int> r_first_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, C1, C4};
+  Radius_Box(R1, s.R1, s.R1max, 1, r_first_keys, {L1, R1});
+  Radius_Box(R2, s.R2, s.R2max, 1, r_first_keys, {L1, R2});
+
+  // The second S.
+  Angle_Box(b, {H1, H2, H3, F1, F2, L1, L2, L3, S1, S2, Sita1, C1, C4, R1, R2}, L3);
+  Geometry(b, false, cb, ob);
+  Rmax_End(b, false);
+  Rmax_Mid(b, false);
+  if (!silent && s.C8 < Jb) {
+    Check_MsgBox(b.no_shape, vb::vbOKOnly + kOK, "入力ｴﾗｰ");
+    Length_From_Default(b);
+  }
+  const std::initializer_list<int> c5_keys = {H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2};
+  // Straight 4 (C5) comes before straight 1 (C7) in the second S's entry order.
+  {
+    double& c = s.C5;
+    if (s.Sita2 != 90) {
+      Box_Show(C5, c);
+    } else if (!Filled(C5)) {
+      if (Entered(Sita2)) Box_Show(C5, c);
+    } else {
+      if (Entered_Any(c5_keys)) {
+        Box_Show(C5, c);
+      } else if (Entered(C5)) {
+        const double v = Box_Value(C5);
+        if (v <= Lb - 80) {
+          c = v;
+          s.C7 = Lb - c - Wb;
+        } else {
+          Frame_Refuse(C5, c, b.mid_too_long, kWarn);
+        }
+      } else {
+        c = Box_Value(C5);
+      }
+      s.R3 = Min_Of(s.C5, s.C6);
+      Rmax_Mid(b, true);
+    }
+  }
+  {
+    double& c = s.C7;
+    if (s.Sita2 != 90) {
+      Box_Show(C7, c);
+    } else if (!Filled(C7)) {
+      if (Entered(Sita2)) Box_Show(C7, c);
+    } else {
+      const double v = Box_Value(C7);
+      if (Entered_Any({H1, H2, H3, L1, L2, L3, F1, F2, S1, S2, Sita1, C1, C4, R1, R2, Sita2, C5})) {
+        Box_Show(C7, c);
+      } else if (Entered(C7) && v > Lb - 80) {
+        Frame_Refuse(C7, c, b.end_too_long, kWarn);
+      } else {
+        c = v;
+      }
+      s.R4 = Min_Of(s.C7, s.C8);
+      Rmax_End(b, true);
+      Wb = Lb - s.C5 - s.C7;
+    }
+  }
+  const std::initializer_list<int> r3_keys = {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7};
+  Radius_Box(R3, s.R3, s.R3max, 0, r3_keys, {L3, R3});
+  Radius_Box(R4, s.R4, s.R4max, 0, {H1, H2, H3, L1, L2, L3, S1, Sita1, S2, F1, F2, R1, R2, Sita2, C5, C7, R3},
+             {L3, R4});
+
+  if (s.Sita1 == 90) Right_Angle_Lengths(a, s.H1, ca, oa);
+  if (s.Sita2 == 90) Right_Angle_Lengths(b, s.H2, cb, ob);
+  for (double* R : {&s.R1, &s.R2, &s.R3, &s.R4})
+    if (!(*R > 0)) *R = 0;
+
+  Call_Figure(Shape_Name,
+              {s.W1,    s.H1,    s.H2,    s.H3,    s.L1,    s.L2,    s.L3,  s.L,   s.F1,  s.F2,  s.F3,  s.F4,  s.S1,
+               s.S2,    s.R1,    s.R2,    s.R3,    s.R4,    s.Sita1, s.Sita2, s.C1, s.C2,  s.C3,  s.C4,  s.C5,  s.C6,
+               s.C7,    s.C8,    La,      Lb,      s.R1max, s.R2max, s.R3max, s.R4max, Wa, Wb,   ca[1], ca[2], ca[3],
+               ca[4],   cb[4],   cb[3],   cb[1],   cb[2],   oa[1],   oa[2],   oa[3], oa[4], ob[4], ob[3], ob[1], ob[2]});
+}
+
+}  // namespace mrx6

@@ -1,0 +1,493 @@
+#include "mrx6/checks/branch/3mata_check.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/branch/leg_fits.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+double C1_Def = 0, C2_Def = 0, C3_Def = 0, C4_Def = 0, R1_Def = 0, R3_Def = 0;
+
+namespace {
+
+using namespace Sym;
+
+// A tangent or straight length cut (not rounded) to three decimals, as the sketch cuts it too.
+double Cut3(double x) { return Round_Down(x, -3); }
+
+// What one run works out for the centre leg: what each bent leg takes from L1 and how high it rises, how
+// far the centre leg must reach to clear the outer arcs, and the bend angles of its two sides.
+struct Run_Values {
+  double Bend1_Rest = 0, Bend2_Rest = 0, Bend1_Rise = 0, Bend2_Rise = 0;
+  double Bend1_Clear = 0, Bend2_Clear = 0, Clear_Need = 0;
+  double Offset_Angle1 = 0, Offset_Angle2 = 0, Offset_Angle3 = 0, Offset_Angle4 = 0;
+};
+
+// A refusal of this check: the plain box, the fallback into the size and its box, the focus on `focus`. Only
+// the angle of the left leg marks the run as failed.
+void Refuse_To(int sym, double& value, double fallback, std::string_view text, int focus, bool sets_error = false) {
+  Branch_Plain_Box(text);
+  value = fallback;
+  Box_Show(sym, value);
+  Next_Size_Index = Box_Index(focus);
+  if (sets_error) Input_Error = 1;
+}
+
+// One limit of a box tested on every run.
+enum class Breaks { Above, Below, Not_Above };
+struct Box_Limit {
+  Breaks breaks;
+  double limit;
+  const char* text;
+  double fallback;
+};
+
+// A box without sources whose limits hold on every run, whichever box was entered: an empty box takes
+// `empty_value` (shown when `trigger` was entered); a filled one is refused by the first limit it breaks.
+void Always_Tested(int sym, double& value, double empty_value, int trigger, std::initializer_list<Box_Limit> limits,
+                   bool sets_error = false) {
+  if (Box_Empty(sym)) {
+    value = empty_value;
+    if (Entered(trigger)) Box_Show(sym, value);
+    return;
+  }
+  const double typed = Box_Value(sym);
+  for (const Box_Limit& l : limits) {
+    const bool broken = l.breaks == Breaks::Above ? typed > l.limit
+                        : l.breaks == Breaks::Below ? typed < l.limit
+                                                    : typed <= l.limit;
+    if (broken) {
+      Refuse_To(sym, value, l.fallback, l.text, sym, sets_error);
+      return;
+    }
+  }
+  value = typed;
+}
+
+// An outlet end's width: as wide as its part of W1 rounded up to 50, plus 100.
+double Outlet_Default(double part) { return Round_UpTo(part, 50) + 100; }
+
+// An outlet end's height: it follows H1; a drop between the ends cannot be made on a square inner corner.
+void Outlet_Height(int sym, double& value, double H1, int trigger, int inner_box, double inner_held) {
+  switch (Branch_Case(sym, false)) {
+    case Box_Case::Empty:
+      value = H1;
+      if (Entered(trigger)) Box_Show(sym, value);
+      break;
+    case Box_Case::Own: {
+      value = Box_Value(sym);
+      if (Filled(inner_box) && inner_held == 0 && value != H1) {
+        Refuse_To(sym, value, H1, "内角の時、落ち付できません。", sym);
+      }
+      break;
+    }
+    default:
+      value = Box_Value(sym);
+      break;
+  }
+}
+
+// ---- The two bent legs run one sequence; a row gives the boxes and texts of each.
+struct Leg_Row {
+  int sita, outlet, c_a, c_b, r_in, r_out;
+  int outlet_end;  // the connection end at the outlet, whose flange the outlet-side straight must take
+  bool keeps_held;  // a short straight is refused as an input error and keeps the value it held
+  const char* c_a_text;
+  const char* c_b_text;
+  const char* short_text;
+  const char* drop_text;
+  std::array<int, 8> inner_sources;  // boxes whose entry sets the inner radius anew (-1 unused)
+  std::array<int, 9> outer_sources;  // the same for the outer radius
+};
+constexpr Leg_Row kLeft = {Sita1, W2, C1, C2, R1, R2, 2, false, "C1は", "C2は",
+                           "外Rが取れません W2・C1・C2のいずれかを変更して下さい",
+                           "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。",
+                           {Sita1, S1, W2, C1, C2, -1, -1, -1},
+                           {Sita1, W1, S1, W2, C1, C2, R1, -1, -1}};
+constexpr Leg_Row kRight = {Sita2, W3, C3, C4, R3, R4, 3, true, "C3は", "C4は",
+                            "外Rが取れません W3・C3・C4のいずれかを変更して下さい",
+                            "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。",
+                            {Sita2, W1, S1, S2, S3, W3, C3, C4},
+                            {Sita2, W1, S1, S2, S3, W3, C3, C4, R3}};
+
+template <std::size_t N>
+bool Entered_In(const std::array<int, N>& syms) {
+  for (int sym : syms)
+    if (sym >= 0 && Entered(sym)) return true;
+  return false;
+}
+
+// The sizes one bent leg works on, by reference into the held sizes.
+struct Leg_Work {
+  double& sita;
+  double& split;   // its part of W1
+  double& outlet;  // the outlet width
+  double& h_out;   // the outlet height
+  double& c_a;
+  double& c_b;
+  double& r_in;
+  double& r_out;
+  double& r_in_max;
+  double& r_out_max;
+  double& leg_a;  // the outer side from end 1 to its corner
+  double& leg_b;  // and from the corner to the outlet
+  double& c_a_def;
+  double& c_b_def;
+  double& r_def;
+  double& rest;
+  double& rise;
+};
+
+// The end-1 side straight of a leg bent by less than 90, by the width of its part of W1.
+double Straight_By_Split(double split) {
+  if (split <= 400) return 125;
+  if (split <= 500) return 150;
+  if (split <= 700) return 175;
+  if (split <= 900) return 225;
+  return 275;
+}
+
+void Straight_Box(const Leg_Row& row, int sym, double& value, double proposal, int trigger, int32_t least,
+                  const char* text) {
+  switch (Branch_Case(sym, Entered(row.sita))) {
+    case Box_Case::Empty:
+      value = proposal;
+      if (Entered(trigger)) Box_Show(sym, value);
+      break;
+    case Box_Case::Derive:
+      value = proposal;
+      Box_Show(sym, value);
+      break;
+    case Box_Case::Own: {
+      const double typed = Box_Value(sym);
+      if (typed >= least) {
+        value = typed;
+      } else if (row.keeps_held) {
+        Branch_Error_Box(text + Num_Text(least) + "以上を入力して下さい");
+        Branch_Refuse(sym, value, false);
+      } else {
+        Refuse_To(sym, value, proposal, text + Num_Text(least) + "以上を入力して下さい", sym);
+      }
+      break;
+    }
+    case Box_Case::Read:
+      value = Box_Value(sym);
+      break;
+  }
+}
+
+void Bent_Leg(const Leg_Row& row, const Leg_Work& v, double H1, int32_t least_a, int32_t least_b) {
+  // The straight lengths of the inner side, each long enough for the flange of its end.
+  if (v.sita == 90) {
+    v.c_a_def = v.outlet <= 300 ? 150 : v.outlet / 2;
+  } else {
+    v.c_a_def = Straight_By_Split(v.split);
+  }
+  Straight_Box(row, row.c_a, v.c_a, v.c_a_def, row.outlet, least_a, row.c_a_text);
+  v.c_b_def = v.sita > 50 ? v.c_a : v.c_a + 200;
+  Straight_Box(row, row.c_b, v.c_b, v.c_b_def, row.c_a, least_b, row.c_b_text);
+
+  // The largest radii the straights allow, and the outer side before and after its corner.
+  const double c = Min_Of(v.c_a, v.c_b);
+  if (v.sita == 90) {
+    v.r_in_max = c;
+    v.leg_a = v.c_a + v.outlet;
+    v.leg_b = v.c_b + v.split;
+    v.r_out_max = Min_Of(v.split, v.outlet) + c;
+  } else {
+    v.r_in_max = Cut3(Div_Tan(c, v.sita / 2));
+    const double a = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.outlet, v.sita) - (v.r_in_max + v.split), 90 - v.sita));
+    const double b = Cut3(Mul_Tan(Div_Cos(v.r_in_max + v.split, v.sita) - (v.r_in_max + v.outlet), 90 - v.sita));
+    if (v.c_a > v.c_b) {
+      v.leg_a = (v.c_a - v.c_b) + a;
+      v.leg_b = b;
+    } else {
+      v.leg_a = a;
+      v.leg_b = (v.c_b - v.c_a) + b;
+    }
+    v.r_out_max = Cut3(Div_Tan(Min_Of(v.leg_a, v.leg_b), v.sita / 2));
+  }
+
+  // An outer side too short for its flange leaves no room for an outer radius: the outlet goes back to its
+  // proposal, once for each short side. The limits above stand until the next run.
+  for (const bool short_side : {v.leg_a < least_a, v.leg_b < least_b}) {
+    if (!short_side) continue;
+    Refuse_To(row.outlet, v.outlet, Outlet_Default(v.split), row.short_text, row.outlet);
+  }
+
+  // The inner radius: the largest one, 50 less at 90 when the outer sides leave less than 50 between them.
+  v.r_def = vb::Int(v.r_in_max);
+  if (v.sita == 90 && (v.c_a + v.outlet) - (v.c_b + v.split) < 50) v.r_def = vb::Int(v.r_in_max) - 50;
+  if (Box_Empty(row.r_in)) {
+    v.r_in = v.r_def;
+    if (Filled(row.c_b)) Box_Show(row.r_in, v.r_in);
+  } else if (Entered(row.r_in)) {
+    const double typed = Box_Value(row.r_in);
+    if (typed > v.r_in_max) {
+      Refuse_To(row.r_in, v.r_in, v.r_def, "内Rが大きすぎます " + Num_Text(v.r_in_max) + "以下で入力して下さい",
+                row.r_in);
+    } else if (typed == 0 && v.sita != 90 && H1 != v.h_out) {
+      Refuse_To(row.r_in, v.r_in, v.r_def, row.drop_text, row.r_in);
+    } else {
+      v.r_in = typed;
+    }
+  } else if (Entered_In(row.inner_sources)) {
+    // A radius follows the new limit; the corner codes 0 (square) and 1 (chamfer) stay.
+    if (v.r_in > 1) v.r_in = v.r_def;
+    Box_Show(row.r_in, v.r_in);
+  } else {
+    v.r_in = Box_Value(row.r_in);
+  }
+
+  // The outer radius: the inner radius plus the leg's width, within the largest.
+  const double narrow = Min_Of(v.outlet, v.split);
+  if (Box_Empty(row.r_out)) {
+    // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+    if (v.r_in + v.split > v.r_out_max || v.r_in == 1) {
+      v.r_out = v.r_out_max;
+    } else if (v.r_in > 1) {
+      v.r_out = v.r_in + v.split;
+    } else if (v.r_in == 0) {
+      v.r_out = narrow;
+    }
+    if (Filled(row.r_in)) Box_Show(row.r_out, v.r_out);
+  } else if (Entered(row.r_out)) {
+    const double typed = Box_Value(row.r_out);
+    if (typed > v.r_out_max) {
+      Refuse_To(row.r_out, v.r_out, vb::Int(v.r_out_max),
+                "外Rが大きすぎます " + Num_Text(v.r_out_max) + "以下で入力して下さい", row.r_out);
+    } else {
+      v.r_out = typed;
+    }
+  } else if (Entered_In(row.outer_sources)) {
+    if (v.r_in + v.split <= v.r_out_max && v.r_out > 1) {
+      if (v.r_in > 1) {
+        v.r_out = v.r_in + narrow;
+      } else if (v.r_in == 0) {
+        v.r_out = narrow;
+      } else if (v.r_in == 1) {
+        v.r_out = v.r_out_max;
+      }
+    } else if (v.r_in + v.split > v.r_out_max && v.r_out > 1) {
+      v.r_out = v.r_out_max;
+    }
+    Box_Show(row.r_out, v.r_out);
+  } else {
+    v.r_out = Box_Value(row.r_out);
+  }
+
+  // What the bend leaves the centre leg: the straight run on the end-1 side beyond the tangent of the outer
+  // arc, and the rise of the bend rounded up to 10.
+  v.rest = Cut3(v.leg_a - Cut3(Mul_Tan(v.r_out, v.sita / 2)));
+  v.rise = vb::Int((std::fabs(v.c_a - v.c_b) + Cut3(Mul_Sin(v.r_in_max + v.outlet, v.sita)) + 9) / 10) * 10;
+}
+
+// How far the centre leg must reach to pass the outer arc of radius `r` that it is set in by `d`: the
+// chord half-length at that depth, plus what the bend takes from L1. An arc too small for that depth (d
+// beyond its diameter) has no such chord; the clearance then stays 0.
+double Arc_Clearance(double r, double d, double rest, double extra) {
+  const double q = r * r - (r - d) * (r - d);
+  if (q < 0) return 0;
+  return std::sqrt(q) + rest + extra;
+}
+
+// The shift of the centre leg's left side that centres end 4 on S2; none below 10.
+double Centred_Shift(const NumSet_M& w) {
+  const double f = w.S2 + (w.W4 - w.S2) / 2 - w.W4;
+  return std::fabs(f) < 10 ? 0 : f;
+}
+
+}  // namespace
+
+void NumSet_3Mata() {
+  NumSet_M& w = Check_Sizes;
+  Run_Values run;
+  if (First_Pass == vb::Text_True) {
+    w.W1 = 900;
+    w.W2 = 400;
+    w.W3 = 400;
+    w.W4 = 450;
+    w.H1 = w.H2 = w.H3 = w.H4 = 300;
+    w.S1 = w.S2 = w.S3 = 300;
+  }
+  const int32_t least1 = Flange_Least(1);
+  const int32_t least2 = Flange_Least(2);
+  const int32_t least3 = Flange_Least(3);
+
+  // The angles, end 1 and its split.
+  const char* const kAngleHigh = "角度は90° 以下にして下さい";
+  const char* const kAngleLow = "角度は0値以下の入力はできません";
+  Always_Tested(Sita1, w.Sita1, 90, Sita2,
+                {{Breaks::Above, 90, kAngleHigh, 90}, {Breaks::Not_Above, 0, kAngleLow, 90}}, true);
+  Always_Tested(Sita2, w.Sita2, 90, Sita2,
+                {{Breaks::Above, 90, kAngleHigh, 90}, {Breaks::Not_Above, 0, kAngleLow, 90}});
+  Always_Tested(W1, w.W1, w.W1, H1,
+                {{Breaks::Below, 30, "W1 30以上を入力して下さい", 900},
+                 {Breaks::Above, 6000, "W1 6000以下を入力して下さい", 900}});
+  Always_Tested(H1, w.H1, w.H1, H1,
+                {{Breaks::Below, 30, "H1 30以上を入力して下さい", 300},
+                 {Breaks::Above, 6000, "H1 6000以下を入力して下さい", 900}});
+
+  const bool h1_entered = Entered(H1);
+  const double third = vb::Int(w.W1 / 3);
+  if (Branch_Size(S1, w.S1, third, h1_entered, Entered(W1), third) == Box_Case::Own) {
+    const double typed = Box_Value(S1);
+    if (typed > w.W1 - 50) {
+      Refuse_To(S1, w.S1, third, "S1は" + Num_Text(w.W1 - 50) + "以下を入力して下さい", S1);
+    } else {
+      w.S1 = typed;
+    }
+  }
+  // S3 follows S1, or what S2 (as it stood) leaves of W1.
+  const double s3_derived = Entered(S2) ? w.W1 - w.S1 - w.S2 : w.S1;
+  if (Branch_Size(S3, w.S3, w.S1, h1_entered, Entered_Any({S1, W1, S2}), s3_derived) == Box_Case::Own) {
+    const double typed = Box_Value(S3);
+    if (typed + w.S1 + 20 > w.W1) {
+      // Too wide for the centre leg: the centre part is the one to look at.
+      Refuse_To(S3, w.S3, w.S1, "S3ｻｲｽﾞが大きすぎます", S2);
+    } else if (typed < 20) {
+      Refuse_To(S3, w.S3, w.S1, "S3 20以上を入力して下さい", S3);
+    } else {
+      w.S3 = typed;
+    }
+  }
+  const double s2_rest = w.W1 - w.S1 - w.S3;
+  if (Branch_Size(S2, w.S2, s2_rest, h1_entered, Entered_Any({W1, S1, S3}), s2_rest) == Box_Case::Own) {
+    const double typed = Box_Value(S2);
+    if (w.S3 + w.S1 + typed > w.W1) {
+      // A wider centre part is taken from the right part, without a word.
+      w.S3 = w.W1 - w.S1 - typed;
+      Box_Show(S3, w.S3);
+      w.S2 = typed;
+    } else if (typed >= 20) {
+      w.S2 = typed;
+    } else {
+      Refuse_To(S2, w.S2, vb::Int((w.W1 - w.S1) / 2), "S2 20以上を入力して下さい", S2);
+    }
+  }
+
+  // End 2 and the left leg.
+  const double w2_default = Outlet_Default(w.S1);
+  Always_Tested(W2, w.W2, w2_default, S1,
+                {{Breaks::Below, 20, "20以上を入力して下さい", w2_default},
+                 {Breaks::Above, 3000, "3000以下を入力して下さい", w2_default}});
+  Outlet_Height(H2, w.H2, w.H1, S1, R1, w.R1);
+  Bent_Leg(kLeft,
+           {w.Sita1, w.S1, w.W2, w.H2, w.C1, w.C2, w.R1, w.R2, Leg_RinMax[1], Leg_RoutMax[1], w.Leg1_Straight,
+            w.Leg2_Straight, C1_Def, C2_Def, R1_Def, run.Bend1_Rest, run.Bend1_Rise},
+           w.H1, least1, least2);
+
+  // End 3 and the right leg.
+  const double w3_default = Outlet_Default(w.S3);
+  Always_Tested(W3, w.W3, w3_default, S3,
+                {{Breaks::Below, 20, "20以上を入力して下さい", w3_default},
+                 {Breaks::Above, 3000, "3000以下を入力して下さい", w3_default}});
+  Outlet_Height(H3, w.H3, w.H1, S3, R3, w.R3);
+  Bent_Leg(kRight,
+           {w.Sita2, w.S3, w.W3, w.H3, w.C3, w.C4, w.R3, w.R4, Leg_RinMax[2], Leg_RoutMax[2], w.Leg3_Straight,
+            w.Leg4_Straight, C3_Def, C4_Def, R3_Def, run.Bend2_Rest, run.Bend2_Rise},
+           w.H1, least1, least3);
+
+  // End 4: as wide as S2, or at least 5 wider so that its sides can shift.
+  const double w4_default = Outlet_Default(w.S2);
+  if (Box_Empty(W4)) {
+    w.W4 = w4_default;
+    if (Entered(S2)) Box_Show(W4, w.W4);
+  } else {
+    const double typed = Box_Value(W4);
+    if (typed < w.S2 + 5 && typed != w.S2) {
+      Refuse_To(W4, w.W4, w4_default, "同径にするか" + Num_Text(w.S2 + 5) + "以上を入力して下さい", W4);
+    } else {
+      w.W4 = typed;
+    }
+  }
+  Always_Tested(H4, w.H4, w.H1, S2,
+                {{Breaks::Below, 20, "20以上を入力して下さい", w.H1},
+                 {Breaks::Above, 3000, "3000以下を入力して下さい", w.H1}});
+
+  // The shifts of end 4's sides; F2 always follows from F1, and a typed F2 moves F1.
+  const double centred = Centred_Shift(w);
+  if (Branch_Size(F1, w.F1, centred, Entered(W4) && Box_Value(W4) > 0, Entered_Any({W1, W4, S1, S2, S3}), centred) ==
+      Box_Case::Own) {
+    const double typed = Box_Value(F1);
+    if (typed != 0 && std::fabs(typed) < 5) {
+      Refuse_To(F1, w.F1, 0, "5以上を入力して下さい！", F1);
+    } else {
+      w.F1 = typed;
+    }
+  }
+  const double f2 = w.F1 + w.W4 - w.S2;
+  if (Branch_Size(F2, w.F2, f2, Entered(W4), Entered_Any({W1, W4, F1, S1, S2, S3}), f2) == Box_Case::Own) {
+    const double typed = Box_Value(F2);
+    if (Silent_Check == 0 && typed != 0 && std::fabs(typed) < 5) {
+      Refuse_To(F2, w.F2, 0, "5以上を入力して下さい！", F2);
+      w.F1 = w.S2 - w.W4;
+    } else {
+      w.F2 = typed;
+      w.F1 = w.F2 + w.S2 - w.W4;
+    }
+    Box_Show(F1, w.F1);
+  }
+
+  // How far the centre leg must reach to clear the outer arcs of both bent legs.
+  if (w.F1 == 0 && w.F2 == 0) {
+    run.Bend1_Clear = Arc_Clearance(w.R2, 50, run.Bend1_Rest, 0);
+    run.Bend2_Clear = Arc_Clearance(w.R4, 50, run.Bend2_Rest, 0);
+  } else {
+    if (w.Leg1_Straight >= least1 && w.Leg2_Straight >= least2) {
+      run.Bend1_Clear = Arc_Clearance(w.R2, std::fabs(w.F1), run.Bend1_Rest, 30);
+    }
+    if (w.Leg3_Straight >= least1 && w.Leg4_Straight >= least3) {
+      run.Bend2_Clear = Arc_Clearance(w.R4, std::fabs(w.F2), run.Bend2_Rest, 30);
+    }
+  }
+  run.Clear_Need = Max_Of(run.Bend1_Clear, run.Bend2_Clear);
+
+  // The offset kind chooses the fit of the centre leg; the outer kind is the inner one seen from the right.
+  const std::string_view kind = Offset_Kind(w.F1, w.F2);
+  if (!kind.empty()) Fure_Kind = std::string(kind);
+  if (kind == "芯ﾌﾚ") {
+    Fit_3Mata_Shin(run.Clear_Need, run.Bend1_Clear, run.Bend2_Clear, run.Bend1_Rise, run.Bend2_Rise, run.Bend1_Rest,
+                   run.Bend2_Rest, run.Offset_Angle1, run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4);
+  } else if (kind == "内ﾌﾚ") {
+    Fit_3Mata_UchiSoto(w.S2, w.W4, w.F1, w.F2, w.Sita1, w.C1, w.C2, w.R2, run.Clear_Need, run.Bend1_Rise,
+                       run.Bend1_Rest, w.L1, w.L2, w.F3, w.F4, w.R5, w.R6, w.R7, w.R8, run.Offset_Angle1,
+                       run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4);
+    w.L3 = w.L2;
+    Box_Show(L3, w.L3);
+  } else if (kind == "外ﾌﾚ") {
+    Fit_3Mata_UchiSoto(w.S2, w.W4, w.F2, w.F1, w.Sita2, w.C3, w.C4, w.R4, run.Clear_Need, run.Bend2_Rise,
+                       run.Bend2_Rest, w.L1, w.L3, w.F4, w.F3, w.R7, w.R8, w.R5, w.R6, run.Offset_Angle3,
+                       run.Offset_Angle4, run.Offset_Angle1, run.Offset_Angle2);
+    w.L2 = w.L3;
+    Box_Show(L3, w.L3);
+  }
+
+  // The sketch, with the sizes in its parameter order.
+  Call_Figure(Shape_Name, {w.S1, w.S2, w.S3, w.W1, w.H1, w.W2, w.H2, w.W3, w.H3, w.W4, w.H4, w.L1, w.L2, w.L3, w.F1,
+                           w.F2, w.F3, w.F4, w.Sita1, w.Sita2, w.R1, w.R2, w.R3, w.R4, w.R5, w.R6, w.R7, w.R8, w.C1,
+                           w.C2, w.C3, w.C4, w.Leg1_Straight, w.Leg2_Straight, w.Leg3_Straight, w.Leg4_Straight,
+                           run.Offset_Angle1, run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4, Leg_RinMax[1],
+                           Leg_RoutMax[1], Leg_RinMax[2], Leg_RoutMax[2], run.Bend1_Rest, run.Bend2_Rest,
+                           static_cast<double>(Input_Error)});
+}
+
+void Reset_Branch_3Mata_State() { C1_Def = C2_Def = C3_Def = C4_Def = R1_Def = R3_Def = 0; }
+
+}  // namespace mrx6

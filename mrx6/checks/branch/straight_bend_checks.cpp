@@ -1,0 +1,388 @@
+// The two-way branches ２又_C-C (two straight legs, each shifted sideways against its part of the inlet)
+// and ２又_KR-KR (two bends of up to 90°, each with two inner straight parts and its radii).
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/branch/branch_checks.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+using namespace Sym;
+
+constexpr char kJointClash[] = "接合部があたる可能性があります！ F2かF1を修正して下さい。";
+
+// A leg length: only a length above 0 is taken; anything else leaves the held one and its box alone.
+void Leg_Length(int sym, double& value, double empty_value, bool fill) {
+  if (Box_Empty(sym)) {
+    value = empty_value;
+    if (fill) Box_Show(sym, value);
+  } else if (Box_Value(sym) > 0) {
+    value = Box_Value(sym);
+  }
+}
+
+// A straight part of a leg (0 when its box is empty, shown when `fill`). Typed into its own box it is 0
+// for a leg without sideways shift and at most `most`, else refused with the bound.
+void Leg_Part(int sym, double& value, bool fill, bool unshifted, double most) {
+  if (Branch_Size(sym, value, 0, fill, false, 0) != Box_Case::Own) return;
+  if (unshifted) {
+    value = 0;
+    Box_Show(sym, value);
+  } else {
+    value = Box_Value(sym);
+  }
+  if (value > most) {
+    Branch_Plain_Box(std::string(Size_Symbol_Name(sym)) + "値が大きすぎます。");
+    value = most;
+    Branch_Refuse(sym, value);
+  }
+}
+
+}  // namespace
+
+void NumSet_2Mata_CC() {
+  NumSet_M& s = Check_Sizes;
+  if (First_Pass == vb::Text_True) {
+    s.W1 = 600;
+    s.H1 = 300;
+    s.W3 = 300;
+    s.L1 = 600;
+  }
+  Branch_Inlet(Split_Rule::A);
+  const bool h1 = Entered(H1);
+  const bool w2 = Entered(W2);
+  const bool w3 = Entered(W3);
+
+  const double w2_value = Round_UpTo(s.S1, 50) + 50;
+  if (Branch_Size(W2, s.W2, w2_value, h1, Entered_Any({W1, S1, S2}), w2_value) == Box_Case::Own)
+    s.W2 = Box_Value(W2);
+  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) s.H2 = Box_Value(H2);
+  const double w3_value = Round_UpTo(s.S2, 50) + 50;
+  if (Branch_Size(W3, s.W3, h1 ? w3_value : s.W3, h1, Entered_Any({W1, S1, S2}), w3_value) == Box_Case::Own)
+    s.W3 = Box_Value(W3);
+  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) s.H3 = Box_Value(H3);
+
+  // The least gap between the legs: the flange of leg 2's outlet (end 3) and 20 more; level ends let
+  // a flange margin below 0 count.
+  const double m = vb::CInt(FG_Siro[3].FG_W);
+  const double clearance = s.L1 == s.L2 ? m + 20 : Max_Of(m, 0) + 20;
+
+  const double f1 = s.S1 - 100 - s.W2;
+  if (Branch_Size(F1, s.F1, f1, w2, Entered_Any({W1, S1, W2, W3}), f1) == Box_Case::Own) s.F1 = Box_Value(F1);
+  s.F3 = s.F1 + s.W2 - s.S1;
+  s.F4 = s.F3 >= 0 ? s.F3 + 100 : 100;
+
+  const double f2 = s.F4 + s.W3 - s.S2;
+  s.F2 = f2;
+  if (Branch_Size(F2, s.F2, f2, w3, Entered(F1), f2) == Box_Case::Own) {
+    const double typed = Box_Value(F2);
+    if (s.W1 + typed - s.F1 - s.W2 - s.W3 >= clearance) {
+      s.F2 = typed;
+    } else {
+      Branch_Plain_Box(kJointClash);
+      s.F2 = f2;
+      Branch_Refuse(F2, s.F2);
+    }
+  }
+  s.F4 = s.F2 + s.S2 - s.W3;
+
+  Leg_Length(L1, s.L1, s.L1, w2);
+  const bool leg1_unshifted = s.F1 == 0 && s.W2 == s.S1;
+  Leg_Part(C1, s.C1, w2, leg1_unshifted, s.L1 - 100);
+  Leg_Part(C2, s.C2, w2, leg1_unshifted, s.L1 - s.C1 - 100);
+  Leg_Length(L2, s.L2, 450, w3);
+  const bool leg2_unshifted = s.F2 == 0 && s.W3 == s.S2;
+  Leg_Part(C3, s.C3, w3, leg2_unshifted, s.L2 - 100);
+  Leg_Part(C4, s.C4, w3, leg2_unshifted, s.L2 - s.C3 - 100);
+
+  // Leg 2 moved out to the least gap when other entries left the legs too close.
+  if (Silent_Check == 0 && s.W1 + s.F2 - s.F1 - s.W2 - s.W3 < clearance) {
+    s.F2 = s.F1 + s.W2 + clearance + s.W3 - s.W1;
+    s.F4 = s.F2 + s.S2 - s.W3;
+    Branch_Plain_Box(kJointClash);
+    Branch_Refuse(F2, s.F2);
+  }
+
+  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.F1, s.F2, s.F3, s.F4,
+                           s.C1, s.C2, s.C3, s.C4});
+  // The MRX system has no such branch.
+  if (Silent_Check == 0) {
+    MRX_Reason = "二又_直_直 の時";
+    MRX_NG = -1;
+  }
+}
+
+namespace {
+
+// The straight default of an inner straight part by split width, for angles below 90.
+struct KR_Straight_Row {
+  double up_to;  // the split width up to which the row holds
+  double value;
+};
+constexpr KR_Straight_Row kKRStraight[] = {
+    {400, 125},
+    {500, 150},
+    {700, 175},
+    {900, 225},
+};
+constexpr double kKRStraightWidest = 275;
+
+double Cut3(double x) { return Round_Down(x, -3); }
+
+// One bend leg of ２又_KR-KR as the check walks it: its symbols and what it is checked against.
+struct KR_Leg {
+  int leg;                       // 1 or 2
+  int S, W, H, Sita, Ca, Cb, Ri, Ro;
+  double& Co1;                   // the outer straight parts, held
+  double& Co2;
+  double margin_co1, margin_co2;  // flange margins of the joints that Co1 and Co2 run to
+  std::initializer_list<int> triggers;
+  const char* change_text;
+  const char* corner_text;
+};
+
+double& Held(int sym) {
+  NumSet_M& s = Check_Sizes;
+  switch (sym) {
+    case S1: return s.S1;
+    case S2: return s.S2;
+    case W2: return s.W2;
+    case W3: return s.W3;
+    case H2: return s.H2;
+    case H3: return s.H3;
+    case Sita1: return s.Sita1;
+    case Sita2: return s.Sita2;
+    case C1: return s.C1;
+    case C2: return s.C2;
+    case C3: return s.C3;
+    case C4: return s.C4;
+    case R1: return s.R1;
+    case R2: return s.R2;
+    case R3: return s.R3;
+    default: return s.R4;
+  }
+}
+
+void KR_Bend_Walk(const KR_Leg& g) {
+  const NumSet_M& s = Check_Sizes;
+  const auto k = static_cast<std::size_t>(g.leg);
+  const double S = Held(g.S);
+  const double sita = Held(g.Sita);
+  const KR_Leg_Limits lim = KR_Leg_Bend(S, Held(g.W), sita, Held(g.Ca), Held(g.Cb));
+  if (lim.valid) {
+    Leg_RinMax[k] = lim.RinMax;
+    g.Co1 = lim.Co1;
+    g.Co2 = lim.Co2;
+    Leg_RoutMax[k] = lim.RoutMax;
+  }
+
+  // The outer straight parts must leave room for their joints' flanges; a wider outlet makes room.
+  if (Silent_Check == 0) {
+    for (double co_margin : {g.Co1 - g.margin_co1, g.Co2 - g.margin_co2}) {
+      if (co_margin < 10) {
+        Branch_Error_Box(std::string("外Rが取れません ") + g.change_text);
+        Held(g.W) = S + 50;
+        Branch_Refuse(g.W, Held(g.W));
+      }
+    }
+  }
+
+  const double rin_max = Leg_RinMax[k];
+  const double rout_max = Leg_RoutMax[k];
+  double& ri = Held(g.Ri);
+  const bool derive = Entered_Any(g.triggers);
+  if (Box_Empty(g.Ri)) {
+    ri = vb::Int(rin_max - 50);
+    if (!Box_Empty(g.Cb)) Box_Show(g.Ri, ri);
+  } else if (derive) {
+    ri = Box_Value(g.Ri);
+    if (ri > 1) ri = vb::Int(rin_max - 50);
+    Box_Show(g.Ri, ri);
+  } else if (Entered_Any({g.Ri, g.Ro})) {
+    ri = Box_Value(g.Ri);
+    if (ri > rin_max) {
+      Branch_Error_Box("内Rが大きすぎます " + Num_Text(rin_max) + "以下で入力して下さい");
+      ri = vb::Int(rin_max);
+      Branch_Refuse(g.Ri, ri);
+    }
+    // An inner corner cannot take a drop between inlet and outlet, except in a right-angle bend.
+    if (sita != 90 && Held(g.H) != s.H1 && ri == 0) {
+      Branch_Error_Box(g.corner_text);
+      ri = vb::Int(rin_max);
+      Branch_Refuse(g.Ri, ri);
+    }
+  } else {
+    ri = Box_Value(g.Ri);
+  }
+
+  double& ro = Held(g.Ro);
+  bool has_d = true;
+  double d = 0;
+  // An inner radius of 1 asks for the largest outer radius, as a leg too wide for the inner one does.
+  if (ri + S > rout_max || ri == 1) {
+    d = rout_max;
+  } else if (ri > 1) {
+    d = ri + S;
+  } else if (ri == 0) {
+    d = S;
+  } else {
+    has_d = false;
+  }
+  if (Box_Empty(g.Ro)) {
+    if (has_d) ro = d;
+    if (!Box_Empty(g.Ri)) Box_Show(g.Ro, ro);
+    return;
+  }
+  if (derive || Entered(g.Ri)) {
+    ro = Box_Value(g.Ro);
+    if (ro > 1 && has_d) ro = d;
+    Box_Show(g.Ro, ro);
+  } else if (Entered(g.Ro)) {
+    ro = Box_Value(g.Ro);
+    if (ro > rout_max) {
+      Branch_Error_Box("外Rが大きすぎます " + Num_Text(rout_max) + "以下で入力して下さい");
+      ro = vb::Int(rout_max);
+      Branch_Refuse(g.Ro, ro);
+    }
+  } else {
+    ro = Box_Value(g.Ro);
+  }
+  if (Entered(g.Ro) && ro == 0) {
+    Branch_Error_Box("0は入力できません");
+    ro = rout_max;
+    Branch_Refuse(g.Ro, ro);
+  }
+}
+
+// The angle typed into its own box: above 90 it becomes 90, at 0 or below 45.
+void KR_Angle(int sym, double& sita) {
+  const double typed = Box_Value(sym);
+  if (typed > 90) {
+    Branch_Error_Box("角度入力エラー 90° 以下にして下さい");
+    sita = 90;
+    Branch_Refuse(sym, sita);
+  } else if (typed <= 0) {
+    Branch_Error_Box("角度入力エラー 0値です再度角度入力して下さい");
+    sita = 45;
+    Branch_Refuse(sym, sita);
+  } else {
+    sita = typed;
+  }
+}
+
+// An outlet height typed into its own box: an inner corner leaves no room for a drop from H1.
+void KR_Drop(int h_sym, double& h, int ri_sym, double ri) {
+  h = Box_Value(h_sym);
+  if (!Box_Empty(ri_sym) && ri == 0 && h != Check_Sizes.H1) {
+    Branch_Plain_Box("内角の時、落ち付できません。");
+    h = Check_Sizes.H1;
+    Branch_Refuse(h_sym, h);
+  }
+}
+
+// An inner straight part typed into its own box: at least 20.
+void KR_Straight(int sym, double& c) {
+  const double typed = Box_Value(sym);
+  if (typed >= 20) {
+    c = typed;
+  } else {
+    Branch_Error_Box(std::string(Size_Symbol_Name(sym)) + "は20以上を入力して下さい");
+    Branch_Refuse(sym, c);
+  }
+}
+
+}  // namespace
+
+double KR_Straight_Default(double S, double sita, double held) {
+  if (sita > 90) return held;
+  if (sita == 90) return S <= 300 ? 150 : S / 2;
+  for (const KR_Straight_Row& row : kKRStraight)
+    if (S <= row.up_to) return row.value;
+  return kKRStraightWidest;
+}
+
+KR_Leg_Limits KR_Leg_Bend(double S, double W, double sita, double Ca, double Cb) {
+  KR_Leg_Limits l;
+  if (sita > 90) return l;
+  l.valid = true;
+  if (sita == 90) {
+    l.RinMax = Min_Of(Ca, Cb);
+    l.Co1 = Ca + W;
+    l.Co2 = Cb + S;
+    l.RoutMax = Min_Of(S, W) + Min_Of(Ca, Cb);
+    return l;
+  }
+  // The inner arc fits the shorter inner straight part; the outer sides lie at r + S and r + W from its
+  // centre, and the outer arc fits the shorter of their straight parts the same way.
+  const double m = Ca > Cb ? Cb : Ca;
+  l.RinMax = Cut3(Div_Tan(m, sita / 2));
+  const double x1 = Cut3(Mul_Tan(Div_Cos(l.RinMax + W, sita) - (l.RinMax + S), 90 - sita));
+  const double x2 = Cut3(Mul_Tan(Div_Cos(l.RinMax + S, sita) - (l.RinMax + W), 90 - sita));
+  if (Ca > Cb) {
+    l.Co1 = (Ca - Cb) + x1;
+    l.Co2 = x2;
+  } else {
+    l.Co1 = x1;
+    l.Co2 = (Cb - Ca) + x2;
+  }
+  l.RoutMax = Cut3(Div_Tan(l.Co1 > l.Co2 ? l.Co2 : l.Co1, sita / 2));
+  return l;
+}
+
+void NumSet_2Mata_KRKR() {
+  NumSet_M& s = Check_Sizes;
+  const double end1 = vb::CInt(FG_Siro[1].FG_W);
+  const double end2 = vb::CInt(FG_Siro[2].FG_W);
+  const double end3 = vb::CInt(FG_Siro[3].FG_W);
+  if (First_Pass == vb::Text_True) {
+    s.W1 = 600;
+    s.H1 = 300;
+  }
+  Branch_Inlet(Split_Rule::A);
+  const bool h1 = Entered(H1);
+
+  if (Branch_Size(W2, s.W2, Round_UpTo(s.S1, 50), h1, false, 0) == Box_Case::Own) s.W2 = Box_Value(W2);
+  if (Branch_Size(H2, s.H2, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H2, s.H2, R1, s.R1);
+  const bool w2 = Entered(W2);
+  if (Branch_Size(Sita1, s.Sita1, 45, w2, false, 0) == Box_Case::Own) KR_Angle(Sita1, s.Sita1);
+  const double c1 = KR_Straight_Default(s.S1, s.Sita1, s.C1);
+  if (Branch_Size(C1, s.C1, c1, w2, Entered_Any({W1, S1, W2}), c1) == Box_Case::Own) KR_Straight(C1, s.C1);
+  if (Branch_Size(C2, s.C2, s.C1, Entered(C1), Entered_Any({W1, S1, W2}), s.C1) == Box_Case::Own)
+    KR_Straight(C2, s.C2);
+  KR_Bend_Walk({1, S1, W2, H2, Sita1, C1, C2, R1, R2, s.C5, s.C6, end1, end2, {Sita1, S1, W2, C1, C2},
+                "W2・C1・C2のいずれかを変更して下さい",
+                "落ちがある時は内角できません！ 内RにするかH1・H2を修正して下さい。"});
+
+  const double w3 = Round_UpTo(s.S2, 50);
+  if (Branch_Size(W3, s.W3, w3, h1, Entered_Any({W1, S2}), w3) == Box_Case::Own) s.W3 = Box_Value(W3);
+  if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) KR_Drop(H3, s.H3, R3, s.R3);
+  const bool w3_entered = Entered(W3);
+  if (Branch_Size(Sita2, s.Sita2, 45, w3_entered, false, 0) == Box_Case::Own) KR_Angle(Sita2, s.Sita2);
+  const double c3 = KR_Straight_Default(s.S2, s.Sita2, s.C3);
+  if (Branch_Size(C3, s.C3, c3, w3_entered, Entered_Any({W1, S2, W3}), c3) == Box_Case::Own) KR_Straight(C3, s.C3);
+  if (Branch_Size(C4, s.C4, s.C3, Entered(C3), false, 0) == Box_Case::Own) KR_Straight(C4, s.C4);
+  KR_Bend_Walk({2, S2, W3, H3, Sita2, C3, C4, R3, R4, s.C7, s.C8, end1, end3, {Sita2, S2, W3, C3, C4},
+                "W3・C3・C4のいずれかを変更して下さい",
+                "落ちがある時は内角できません！ 内RにするかH1・H3を修正して下さい。"});
+
+  Call_Figure(Shape_Name, {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3,
+                           s.R4, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.C8, Leg_RinMax[1], Leg_RoutMax[1],
+                           Leg_RinMax[2], Leg_RoutMax[2], static_cast<double>(Input_Error)});
+}
+
+}  // namespace mrx6

@@ -1,0 +1,227 @@
+#include <array>
+#include <string>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/beam_wrap/beam_wrap_figures.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/beam_wrap/figure_frame.h"
+#include "mrx6/figures/beam_wrap/wrap_figures.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+double Square_Wrap_Area(const Square_Wrap_Sizes& s) {
+  const double P1 = 2 * s.W1 + s.H1 + s.H3, P2 = 2 * (s.W1 + s.H3), P3 = 2 * s.W1 + s.H3 + s.H2;
+  const double A1 = s.C1 == s.L1 && s.C2 + s.C3 == s.L1 ? (s.H1 + s.F1 + s.L1 - s.H1 / 2 - s.H3 / 2) * P1 / 1000000
+                                                         : (s.L1 + s.F1 / 2) * P1 / 1000000;
+  const double A2 = P2 * s.L2 / 1000000;
+  const double A3 = s.C6 == s.L3 && s.C4 + s.C5 == s.L3 ? (s.F2 + s.H2 + s.L3 - s.H2 / 2 - s.H3 / 2) * P3 / 1000000
+                                                         : (s.L3 + s.F2 / 2) * P3 / 1000000;
+  return A1 + A2 + A3;
+}
+
+double Square_Wrap_Plan_Factor(const Square_Wrap_Sizes& s, double limit) {
+  const double m = Max_Of(Max_Of(Max_Of(s.F3 + s.W1, s.F4 + s.W2), s.W3), 0);
+  return m >= limit && m > 0 ? limit / m : 1;
+}
+
+namespace {
+
+constexpr std::array<int16_t, 20> Square_Wrap_Slots = {0, 1, 2, 3, 4, 5, 12, 13, 14, 15,
+                                                       9, 8, 10, 11, 31, 32, 33, 34, 35, 36};
+
+struct Wrap_Dim {
+  int sym;
+  double x1, y1, x2, y2, angle, offset, text;
+  bool drawn;
+  bool zero_box;  // a zero size still shows its box at the row's outer point
+};
+
+void Wrap_Dim_Line(const Wrap_Dim& d) {
+  if (!d.drawn) return;
+  Pic_DimPair(Size_Box(d.sym), 0, d.x1, d.y1, d.x2, d.y2, 99, d.angle, d.offset, d.text);
+}
+
+void Byouga_Hari_Ryoukaku_Side(const Square_Wrap_Sizes& s, const Wrap_Offsets& off) {
+  const bool printed = Print_Mode == vb::Text_True;
+  const float base = Scale_BaseSize;
+  const double limit = printed ? 400 : base <= 300 ? 500 : base <= 400 ? 600 : base <= 1000 ? 700 : 1000;
+  const double k = Square_Wrap_Plan_Factor(s, limit);
+  const double W1 = k * s.W1, W2 = k * s.W2, W3 = k * s.W3, F3 = k * s.F3, F4 = k * s.F4;
+  const double L = s.L, L1 = s.L1, L2 = s.L2, U = off.U, S = off.S;
+  if (printed) {
+    Figure_Origin_X = Print_Base_X + (L < 1000 ? -300 : -500);
+    Figure_Origin_Y = Print_Base_Y - 1600;
+  } else {
+    Figure_Origin_X = Figure_Base_X + 1000;
+    Figure_Origin_Y = Figure_Base_Y - (Input_Size[1] < 400 ? 2700 : 3000);
+  }
+  Pic_DimPair(Size_Box(Sym::W1), 0, 0, F3, 0, F3 + W1, 99, 180, U, S);
+  Pic_DimPair(Size_Box(Sym::W2), 0, L, F4, L, F4 + W2, 99, 0, U, S);
+  Pic_DimPair(Size_Box(Sym::W3), 0, L1 + L2 / 2, 0, L1 + L2 / 2, W3, 99, 0, 0, -3 * S);
+  Pic_DimPair(Size_Box(Sym::F3), 0, 0, 0, 0, F3, 99, 180, U, S);
+  Pic_DimPair(Size_Box(Sym::F4), 0, L, 0, L, F4, 99, 0, U, S);
+  if (printed) {
+    Print_End_Code(1, 0, F3 + W1, 90, 50);
+    Print_End_Code(2, L, W2 + F4, 90, 50);
+  }
+  const double C1 = s.C1, C6 = s.C6, C2 = s.C2, C3 = s.C3, C4 = s.C4, C5 = s.C5;
+  Pic_Line(L1, 0, L1, W3, 1);
+  Pic_Line(L1 + L2, 0, L1 + L2, W3, 1);
+  Pic_Line(0, F3, C1, F3, 2);
+  Pic_Line(C1, F3, L1, 0, 2);
+  Pic_Line(0, F3 + W1, C1, F3 + W1, 2);
+  Pic_Line(C1, F3 + W1, L1, W3, 2);
+  Pic_Line(L1, 0, L1 + L2, 0, 2);
+  Pic_Line(L1, W3, L1 + L2, W3, 2);
+  Pic_Line(L, F4, L - C6, F4, 2);
+  Pic_Line(L - C6, F4, L1 + L2, 0, 2);
+  Pic_Line(L, W2 + F4, L - C6, W2 + F4, 2);
+  Pic_Line(L - C6, W2 + F4, L1 + L2, W3, 2);
+  if (C1 > 0) Pic_Line(C1, F3, C1, F3 + W1, 1);
+  if (C6 > 0) Pic_Line(L - C6, F4, L - C6, W2 + F4, 1);
+  if (s.F3 > 0 && s.F1 > 0) {
+    Pic_Line(L1, 0, L1 - C3, 0, 2);
+    Pic_Line(L1 - C3, 0, C2, F3, 2);
+  }
+  if (s.F3 + s.W1 < s.W3 && s.F1 > 0) {
+    Pic_Line(L1, W3, L1 - C3, W3, 2);
+    Pic_Line(L1 - C3, W3, C2, F3 + W1, 2);
+  }
+  if (s.F4 > 0 && s.F2 > 0) {
+    Pic_Line(L1 + L2, 0, L1 + L2 + C4, 0, 2);
+    Pic_Line(L1 + L2 + C4, 0, L - C5, F4, 2);
+  }
+  if (s.F4 + s.W2 < s.W3 && s.F2 > 0) {
+    Pic_Line(L1 + L2, W3, L1 + L2 + C4, W3, 2);
+    Pic_Line(L1 + L2 + C4, W3, L - C5, W2 + F4, 2);
+  }
+  Setuzoku_Call(0, F3, 90, W1, 1);
+  Setuzoku_Call(L, W2 + F4, 270, W2, 2);
+  Pic_SetuNum(1, 0, W1, 180, 2 * U);
+  Pic_SetuNum(2, L, W1, 0, 2 * U);
+}
+
+void Square_Wrap_Draw(const Square_Wrap_Sizes& s, const Wrap_Offsets& off) {
+  const bool printed = Print_Mode == vb::Text_True;
+  const double U = off.U, S = off.S, end_off = printed ? U : 2 * U;
+  const double L = s.L, L1 = s.L1, L2 = s.L2, F1 = s.F1, F2 = s.F2, H1 = s.H1, H2 = s.H2, H3 = s.H3;
+  const double C1 = s.C1, C2 = s.C2, C3 = s.C3, C4 = s.C4, C5 = s.C5, C6 = s.C6;
+  const Wrap_Dim dims[] = {
+      {Sym::H1, 0, F1, 0, F1 + H1, 180, end_off, S, true, false},
+      {Sym::H2, L, F2, L, F2 + H2, 0, end_off, S, true, false},
+      {Sym::H3, L1 + L2 / 2, 0, L1 + L2 / 2, H3, 0, 0, -5 * S, true, false},
+      {Sym::F1, 0, 0, 0, F1, 180, end_off, S, true, false},
+      {Sym::F2, L, 0, L, F2, 0, end_off, S, true, false},
+      {Sym::L1, -20, 0, L1, 0, 270, 1.8 * U, S, true, false},
+      {Sym::L2, L1, 0, L1 + L2, 0, 270, 1.8 * U, S, true, false},
+      {Sym::L3, L1 + L2, 0, L + 20, 0, 270, 1.8 * U, S, true, false},
+      {Sym::C1, -20, F1 + H1, C1, F1 + H1, 90, U, S, C1 > 0, C1 == 0},
+      {Sym::C6, L + 20, F2 + H2, L - C6, F2 + H2, 90, U, S, C6 > 0, C6 == 0},
+      {Sym::C2, -20, F1, C2, F1, 270, 0.7 * U, S, F1 > 0 && C2 > 0, F1 > 0 && C2 == 0},
+      {Sym::C3, L1 - C3, 0, L1, 0, 270, 0.3 * U, S, F1 > 0, false},
+      {Sym::C4, L1 + L2, 0, L1 + L2 + C4, 0, 270, 0.3 * U, S, F2 > 0, false},
+      {Sym::C5, L - C5, F2, L + 20, F2, 270, 0.7 * U, S, F2 > 0 && C5 > 0, F2 > 0 && C5 == 0},
+  };
+  for (const Wrap_Dim& d : dims) {
+    if (d.zero_box) {
+      // The box of a zero length stands where the line would start, outside the end.
+      const double x = d.sym == Sym::C5 || d.sym == Sym::C6 ? L + 20 : -20;
+      Pic_DimPair(Size_Box(d.sym), 0, x, d.y1, x, d.y1, 99, d.angle, d.offset, d.text);
+    } else {
+      Wrap_Dim_Line(d);
+    }
+  }
+  if (!printed) Wrap_Whole_Length_Text(L, U);
+
+  Pic_Line(L1, 0, L1 + L2, 0, 2);
+  Pic_Line(L1, H3, L1 + L2, H3, 2);
+  if (F1 > 0) {
+    Pic_Line(0, F1, C2, F1, 2);
+    Pic_Line(C2, F1, L1 - C3, 0, 2);
+    Pic_Line(L1 - C3, 0, L1, 0, 2);
+  } else {
+    Pic_Line(0, 0, L1, 0, 2);
+  }
+  if (F2 > 0) {
+    Pic_Line(L1 + L2, 0, L1 + L2 + C4, 0, 2);
+    Pic_Line(L1 + L2 + C4, 0, L - C5, F2, 2);
+    Pic_Line(L - C5, F2, L, F2, 2);
+  } else {
+    Pic_Line(L1 + L2, 0, L, 0, 2);
+  }
+  Pic_Line(0, F1 + H1, C1, F1 + H1, 2);
+  Pic_Line(C1, F1 + H1, L1, H3, 2);
+  Pic_Line(L1 + L2, H3, L - C6, F2 + H2, 2);
+  Pic_Line(L - C6, F2 + H2, L, F2 + H2, 2);
+  if (s.F3 != 0) {
+    if (C1 > 0 && C1 < L1) {
+      if (F1 > 0) Pic_Line(C2, F1, C1, F1 + H1, 1);
+      else Pic_Line(C1, 0, C1, H1, 1);
+    }
+    if (C2 + C3 < L1) {
+      if (F1 > 0) Pic_Line(L1 - C3, 0, L1, H3, 1);
+      else Pic_Line(L1, 0, L1, H3, 1);
+    }
+  }
+  if (s.F4 != 0) {
+    if (C4 + C5 < s.L3) {
+      if (F2 > 0) Pic_Line(L1 + L2 + C4, 0, L1 + L2, H3, 1);
+      else Pic_Line(L1 + L2, 0, L1 + L2, H3, 1);
+    }
+    if (C6 > 0 && C6 < s.L3) {
+      if (F2 > 0) Pic_Line(L - C5, F2, L - C6, F2 + H2, 1);
+      else Pic_Line(L - C6, 0, L - C6, H2, 1);
+    }
+  }
+  Setuzoku_Call(0, F1, 90, H1, 1);
+  Setuzoku_Call(L, F2 + H2, 270, H2, 2);
+  Byouga_Hari_Ryoukaku_Side(s, off);
+}
+
+}  // namespace
+
+void Byouga_Hari_Ryoukaku(double& W1, double& H1, double& W2, double& H2, double& W3, double& H3, double& L1,
+                          double& L2, double& L3, double& L, double& F2, double& F1, double& F3, double& F4,
+                          double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
+                          double& /*Input_Error_Flag*/) {
+  const Square_Wrap_Sizes s{W1, H1, W2, H2, W3, H3, L1, L2, L3, L, F2, F1, F3, F4, C1, C2, C3, C4, C5, C6};
+  Wrap_Figure_Plan plan;
+  plan.slots = Square_Wrap_Slots;
+  plan.values = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L, F2, F1, F3, F4, C1, C2, C3, C4, C5, C6};
+  plan.extents = {H1 + (F1 == 0 ? 200 : F1), H2 + (F2 == 0 ? 200 : F2)};
+  plan.dx = 1000, plan.dy = 350;
+  plan.third_bound = 750;
+  plan.draw = [&](const Wrap_Offsets& off) { Square_Wrap_Draw(s, off); };
+  plan.seam_hint = W1 != W3 || W2 != W3 || F3 != 0 || F4 != 0;
+  plan.largest = {W1, H1, W2, H2, W3, H3};
+  plan.legs = {{W1, H1}, {W2, H2}};
+  plan.ends = {{W1, H1}, {W2, H2}};
+  plan.area = [&] { return Square_Wrap_Area(s); };
+  Wrap_Figure(plan);
+}
+
+void Register_Wrap_Figures() {
+  Register_Figure("U字管", [](Figure_Args a) {
+    if (a.size() < 23) return;
+    Byouga_UjiKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                  a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
+  });
+  Register_Figure("ﾊﾘﾏｷ_両角", [](Figure_Args a) {
+    if (a.size() < 21) return;
+    Byouga_Hari_Ryoukaku(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
+                         a[14], a[15], a[16], a[17], a[18], a[19], a[20]);
+  });
+  Register_Beam_Wrap_Figures();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,39 @@
+#include "mrx6/figures/elbow/figure_registry.h"
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/elbow/elbow_figure.h"
+#include "mrx6/figures/silencer_elbow_figure.h"
+#include "mrx6/figures/taper_elbow_figure.h"
+#include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
+
+namespace mrx6 {
+
+void Register_Elbow_Figures() {
+  // Each figure takes its sizes in its own parameter order; a call with too few sizes draws nothing.
+  Register_Figure("ｴﾙﾎﾞ", [](Figure_Args a) {
+    if (a.size() < 12) return;
+    Byouga_Erubo(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+  });
+  constexpr Routed_Shape Taper[] = {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"};
+  constexpr Routed_Shape Silencer[] = {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
+  constexpr Routed_Shape Variable[] = {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ",
+                                       "可変ｴﾙﾎﾞ_対角"};
+  for (Routed_Shape shape : Taper)
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 12) return;
+      Byouga_EruTeper(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+    });
+  for (Routed_Shape shape : Silencer)
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 14) return;
+      Byouga_SirentE(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]);
+    });
+  for (Routed_Shape shape : Variable)
+    Register_Figure(shape, [](Figure_Args a) {
+      if (a.size() < 23) return;
+      Byouga_KhenEru(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
+                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
+    });
+}
+
+}  // namespace mrx6

@@ -1,0 +1,219 @@
+#include "mrx6/figures/s_pipe/s_pipe_figure.h"
+
+#include <array>
+#include <string>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/elbow/common.h"
+#include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/s_pipe/drawing.h"
+#include "mrx6/figures/s_pipe/2div_figure.h"
+#include "mrx6/figures/s_pipe/split3_figure.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+namespace spipe_figure {
+
+// The size block's slot of each argument but the flag, in argument order.
+constexpr std::array<int16_t, 23> SPipe_Slots = {0,  1,  2,  3,  12, 13, 28, 29, 9,  8,  16, 41,
+                                                 17, 42, 18, 43, 19, 44, 31, 32, 33, 34, 40};
+
+// The 右 sketch is the mirror of the 左 one about the middle of end 1: x becomes F1 + W1 - x, an arc of
+// bend 1 runs from 180 - its sweep to 180 and one of bend 2 from 360 - its sweep to 359.9.
+struct Mirror {
+  bool right = false;
+  double width = 0;
+  double X(double x) const { return right ? width - x : x; }
+};
+
+void Draw_Pieces(const std::vector<SPipe_Piece>& pieces, const Mirror& m, bool flag_hides) {
+  for (const SPipe_Piece& p : pieces) {
+    if (p.hidden_by_flag && flag_hides) continue;
+    if (!p.arc) {
+      Pic_Line(m.X(p.a.x), p.a.y, m.X(p.b.x), p.b.y, p.pen);
+    } else if (!m.right) {
+      Pic_Circle(p.c.x, p.c.y, p.r, p.drawn_start, p.drawn_end, 1, p.pen);
+    } else if (p.bend == 1) {
+      Pic_Circle(m.X(p.c.x), p.c.y, p.r, 180 - p.sweep, 180, 1, p.pen);
+    } else {
+      Pic_Circle(m.X(p.c.x), p.c.y, p.r, 360 - p.sweep, 359.9, 1, p.pen);
+    }
+  }
+}
+
+// Whether the shape-not-constructible flag leaves the bends out: the arcs of the radiused shapes, and
+// the corner lines of S管_両角 in 右; S管_内角 is drawn whole.
+bool Flag_Hides(SPipe_Kind kind, double Err, bool right) {
+  if (Err == 0) return false;
+  if (kind == SPipe_Kind::Square) return right;
+  return kind != SPipe_Kind::Inner;
+}
+
+// The side text of an end's accessory by the slope direction: 2 puts end 1 on the right, 6 on the left,
+// and end 2 on the other side.
+std::string Side_Text(int16_t end) {
+  if (Koubai_Muki == 2) return end == 1 ? "右" : "左";
+  if (Koubai_Muki == 6) return end == 1 ? "左" : "右";
+  return "";
+}
+
+}  // namespace spipe_figure
+
+void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, double& L2, double& S1, double& S2,
+                 double& F2, double& F1, double& R1, double& SitaR1, double& R2, double& SitaR2, double& R3,
+                 double& SitaR3, double& R4, double& SitaR4, double& C1, double& C2, double& C3, double& C4,
+                 double& Err, double& X) {
+  const std::optional<SPipe_Kind> found = SPipe_Kind_Of(Shape_Name);
+  if (!found) return;
+  const SPipe_Kind kind = *found;
+  const bool printed = Print_Mode == vb::Text_True;
+
+  Bunkatu_Enable = 0;
+  YokoHo_Enable = kind == SPipe_Kind::R || kind == SPipe_Kind::R_Straight ? -1 : 0;
+
+  // The bend geometry the check leaves open. The joint allowances come from the item's own joints and
+  // steel sizes, so a stored item is evaluated with its flanges, not with those the entry form shows.
+  SPipe_Sizes s{W1, H1,     W2, H2,     L1, L2,     S1, S2, F2, F1, R1,  SitaR1,
+                R2, SitaR2, R3, SitaR3, R4, SitaR4, C1, C2, C3, C4, Err, X};
+  int16_t JA = 0, JB = 0;
+  if (kind == SPipe_Kind::R_Straight) {
+    // A printed sheet names its item's joints in the print texts; the entry form's are not that item's.
+    const auto joint = [printed](std::size_t k) {
+      if (printed) return Print_Setu_Texts[k][0];
+      return k < Setu_Names.size() ? Setu_Names[k] : std::string();
+    };
+    JA = SPipe_Joint_Allowance(joint(0), Setu_Steel_Sizes[0]);
+    JB = SPipe_Joint_Allowance(joint(1), Setu_Steel_Sizes[1]);
+  }
+  SPipe_Geometry g;
+  g.kind = kind;
+  try {
+    g = SPipe_Compute(s, kind, JA, JB);
+  } catch (const MathError&) {
+    // Sizes that leave no bend draw no outline; the run still stores and publishes what it has.
+    g = SPipe_Geometry{};
+    g.kind = kind;
+  }
+  R2 = s.R2, R4 = s.R4;
+  SitaR1 = s.SitaR1, SitaR2 = s.SitaR2, SitaR3 = s.SitaR3, SitaR4 = s.SitaR4;
+  Err = s.Err;
+  Store_Figure_Sizes(spipe_figure::SPipe_Slots, {W1, H1,     W2, H2,     L1, L2,     S1, S2, F2, F1, R1, SitaR1,
+                                                 R2, SitaR2, R3, SitaR3, R4, SitaR4, C1, C2, C3, C4, X});
+
+  Figure_Start(Scale_Base_Of({F1 + W1, L1}));
+  if (Print_Mode == vb::Text_False) {
+    Figure_Origin_X = Figure_Base_X + 300;
+    Figure_Origin_Y = Figure_Base_Y - 400;
+  } else if (printed) {
+    Figure_Origin(0);
+  }
+  for (std::size_t k = 0; k < 4; ++k) Input_Size[20 + k] = g.corner_heights[k];
+
+  const bool right = Muki_LR == "右";
+  SPipe_Dimensions(s, g, right);
+
+  Tenchi_Clear();
+  // The frames belong to the entry form: a printed sheet leaves them where the entry form has them.
+  if (!printed) SPipe_Tenchi_Frames(s, kind, right);
+  SPipe_Print_End_Texts(s, right);
+  if (H1 != H2) Tenchi_Default(1);
+  Tenchi_Read();
+  Tenchi_Offset(1, 2, H1, H2);
+
+  const spipe_figure::Mirror m{right, F1 + W1};
+  const bool hides = spipe_figure::Flag_Hides(kind, Err, right);
+  spipe_figure::Draw_Pieces(g.wall_A, m, hides);
+  spipe_figure::Draw_Pieces(g.wall_B, m, hides);
+  spipe_figure::Draw_Pieces(g.bend_lines, m, hides);
+  if (right) {
+    Setuzoku_Call(W1, 0, 180, W1, 1);
+    Setuzoku_Call(F2, L1, 0, W2, 2);
+  } else {
+    Setuzoku_Call(F1 + W1, 0, 180, W1, 1);
+    Setuzoku_Call(0, L1, 0, W2, 2);
+  }
+
+  Figure_Outputs out = Elbow_Largest_Sizes(W1, H1, W2, H2, X);
+  // A square-cornered pipe with an end raised or lowered is too short for the seam's minimum.
+  if (kind == SPipe_Kind::Square && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0) && (C1 > 0 || C3 > 0)) {
+    out.Haze_Len = 0;
+    out.Haze_Kind = 2;
+  }
+  Publish_Figure_Outputs(out);
+
+  if (kind == SPipe_Kind::R) SPipe_Length_And_Reinforcement(s, right);
+
+  Elbow_Accessory_Rows rows;
+  rows.rise = X;
+  rows.side1 = spipe_figure::Side_Text(1);
+  rows.side2 = spipe_figure::Side_Text(2);
+  rows.flag = 0;
+  rows.reinforcements = Elbow_Reinforcement_Rows::Yoko;
+  Elbow_Accessories(W1, H1, W2, H2, rows);
+
+  if (!printed) Byouga_SKan_Side(H1, H2, L1, S1, S2, C1, C2, C3, C4);
+
+  const double base = (Tenchi_Values[0] / 2 + Min_Of(F1, F2) / 2 + L1) * (W1 + H1 + W2 + H2) / 1000000;
+  Elbow_Show_Area(static_cast<float>(base), W1, H1, W2, H2);
+}
+
+void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S2*/, double C1, double C2, double C3,
+                      double C4) {
+  Figure_Origin_X = Input_F->Pic1.Width * 0.7;
+  Figure_Origin_Y = Figure_Base_Y - 400;
+  // End 1 spans a to b across, end 2 c to d; the top offset moves the lower of the two.
+  const double T = Tenchi_Top[0];
+  const double a = T >= 0 ? T : 0, b = a + H1;
+  const double c = T >= 0 ? 0 : -T, d = c + H2;
+  double P = 0, Q = 0;
+  if (Shape_Name != "S管_両角") {
+    Pic_Line(a, 0, c, L1, 2);
+    Pic_Line(b, 0, d, L1, 2);
+  } else if (Muki_LR == "右" || Muki_LR == "左") {
+    P = Muki_LR == "右" ? C1 : C2;
+    Q = Muki_LR == "右" ? C4 : C3;
+    Pic_Line(a, 0, a, P, 2);
+    Pic_Line(b, 0, b, P, 2);
+    Pic_Line(c, L1 - Q, c, L1, 2);
+    Pic_Line(d, L1 - Q, d, L1, 2);
+    Pic_Line(a, P, c, L1 - Q, 2);
+    Pic_Line(b, P, d, L1 - Q, 2);
+    Pic_Line(a, P, b, P, 1);
+    Pic_Line(c, L1 - Q, d, L1 - Q, 1);
+  }
+  Pic_TenchiLabel(1, a - 20, P, c - 20, L1 - Q);
+  Pic_SetuNum(1, a + H1 / 2, 0, 270, 80);
+  Pic_SetuNum(2, c + H2 / 2, L1, 90, 80);
+  Setuzoku_Call(b, 0, 180, H1, 1);
+  Setuzoku_Call(c, L1, 0, H2, 2);
+}
+
+void Register_SPipe_Figures() {
+  constexpr Routed_Shape Shapes[] = {"S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ"};
+  for (Routed_Shape shape : Shapes)
+    Register_Figure(shape, [](Figure_Args a) {
+      // A call with too few sizes draws nothing.
+      if (a.size() < 24) return;
+      Byouga_SKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15],
+                  a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23]);
+    });
+  Register_SKan2_Figure();
+  Register_SKan_3Bun_Figure();
+}
+
+}  // namespace mrx6
