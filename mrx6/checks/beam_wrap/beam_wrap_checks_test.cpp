@@ -5,7 +5,7 @@
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/check_state.h"
-#include "mrx6/entry/offset_check_fixture.h"
+#include "mrx6/checks/offset_check_fixture.h"
 
 namespace mrx6 {
 namespace {

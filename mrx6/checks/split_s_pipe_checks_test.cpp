@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "mrx6/entry/offset_check_fixture.h"
+#include "mrx6/checks/offset_check_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -2,7 +2,7 @@
 // with the inlet and split rules and the elbow-leg rules they share.
 #include <gtest/gtest.h>
 
-#include "mrx6/entry/branch_check_fixture.h"
+#include "mrx6/checks/branch/check_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -1,7 +1,7 @@
 // The two-way branches ２又_C-C (two straight legs) and ２又_KR-KR (two bends), driven box by box.
 #include <gtest/gtest.h>
 
-#include "mrx6/entry/branch_check_fixture.h"
+#include "mrx6/checks/branch/check_fixture.h"
 
 namespace mrx6 {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "mrx6/entry/branch_check_fixture.h"
+#include "mrx6/checks/branch/check_fixture.h"
 
 namespace mrx6 {
 namespace {
