@@ -1,6 +1,7 @@
 #include "mrx6/development/elbow/drop_inner.h"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/geometry/triangle.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -240,17 +242,10 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     f.apex_v = -f.yB;
     f.phi0 = alpha;
   }
-  // Developed point at space distance r and fan angle phi: about end A's apex the angle turns from the
-  // direction of end A's outer corner towards +u; about the other apexes from -u towards +v.
-  const auto lay = [&](double r, double phi, double& u, double& v) {
-    if (apex == Ochi_Apex::Taper_A) {
-      u = Mul_Sin(r, phi);
-      v = Mul_Cos(r, phi) - W1;
-    } else {
-      u = f.apex_u - Mul_Cos(r, phi);
-      v = Mul_Sin(r, phi) + f.apex_v;
-    }
-  };
+  // Each point is laid its space distance r from the apex and its slant step from the point before,
+  // clockwise round the apex from end A's outer corner at the origin. The fan angle kept with it, the sum
+  // of the triangles' apex angles, turns from the direction of end A's outer corner towards +u about end
+  // A's apex, from -u towards +v about the other apexes; end B's edge is turned from it.
   Ochi_Dev = {};
   double phi = f.phi0, r_prev = f.r0, u_prev = 0, v_prev = 0, dev_run = 0;
   for (int16_t i = 1; i <= N; ++i) {
@@ -258,7 +253,11 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Ochi_Dev_Rec& q = Ochi_Dev[i];
     phi += Cos_Law_Deg(r_prev, p.r, p.s);
     q.phi = phi;
-    lay(p.r, phi, q.u, q.v);
+    const std::optional<vb::Point2> laid =
+        vb::Lay_Triangle({f.apex_u, f.apex_v}, {u_prev, v_prev}, p.r, p.s, vb::Side::Right);
+    if (!laid) throw MathError("a triangle of the fan cannot be laid");
+    q.u = laid->x;
+    q.v = laid->y;
     q.du = q.u - u_prev;
     q.dv = q.v - v_prev;
     q.len = std::sqrt(q.du * q.du + q.dv * q.dv);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/geometry/triangle.h"
 
 namespace mrx6 {
 
@@ -294,53 +296,47 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     q.z = (PA + q.pos) * tan_o;
   }
 
-  // ---- The three fans. A triangle's apex angle comes from its three true sides.
+  // ---- The three fans, each triangle laid with its three true sides against the last: the new point its
+  // space distance from the apex and its edge piece from the point before.
+  const auto lay = [](RyoR_Edge_Point& q, double apex_x, double apex_y, const RyoR_Edge_Point& before,
+                      double to_apex, double piece, vb::Side side) {
+    const std::optional<vb::Point2> p =
+        vb::Lay_Triangle({apex_x, apex_y}, {before.dev_x, before.dev_y}, to_apex, piece, side);
+    if (!p) throw MathError("a triangle of the fan cannot be laid");
+    q.dev_x = p->x;
+    q.dev_y = p->y;
+  };
   {
-    // About O: A lies at (0, W1).
-    double phi = 0, d_prev = W1;
+    // About O (the origin), from A at (0, W1) clockwise round to S.
     first.p[0].dev_x = 0;
     first.p[0].dev_y = W1;
     for (std::size_t i = 1; i < first.p.size(); ++i) {
       RyoR_Edge_Point& q = first.p[i];
       const double d = RyoR_Dist3(q.x, q.y, q.z, 0, 0, 0);
       const double piece = (q.pos - first.p[i - 1].pos) / cos_o;
-      phi += Cos_Law_Deg(d_prev, d, piece);
-      q.dev_x = d * Sin_Deg(phi);
-      q.dev_y = d * Cos_Deg(phi);
-      d_prev = d;
+      lay(q, 0, 0, first.p[i - 1], d, piece, vb::Side::Right);
     }
   }
   const RyoR_Edge_Point& S = first.p.back();
   {
-    // About S, from the ray towards O round to E.
-    double psi = std::atan(S.dev_y / S.dev_x) * RyoR_Rad;
-    double e_prev = RyoR_Dist3(S.x, S.y, S.z, 0, 0, 0);
+    // About S, from O (inner point 0, at the origin) counter-clockwise round to E.
     for (std::size_t j = 1; j < inner.p.size(); ++j) {
       RyoR_Edge_Point& q = inner.p[j];
       const double e = RyoR_Dist3(q.x, q.y, q.z, S.x, S.y, S.z);
       const double piece = (q.pos - inner.p[j - 1].pos) / cos_i;
-      psi += Cos_Law_Deg(e_prev, e, piece);
-      q.dev_x = S.dev_x - e * Cos_Deg(psi);
-      q.dev_y = S.dev_y - e * Sin_Deg(psi);
-      e_prev = e;
+      lay(q, S.dev_x, S.dev_y, inner.p[j - 1], e, piece, vb::Side::Left);
     }
   }
   const RyoR_Edge_Point& E = inner.p.back();
   second.p[0].dev_x = S.dev_x;
   second.p[0].dev_y = S.dev_y;
   {
-    // About E, from the ray towards S clockwise round to B.
-    const double vx = E.dev_x - S.dev_x, vy = E.dev_y - S.dev_y;
-    double chi = vx > 0 ? 180 + std::atan(vy / vx) * RyoR_Rad : (vx < 0 ? std::atan(vy / vx) * RyoR_Rad : (vy > 0 ? 270 : 90));
-    double g_prev = RyoR_Dist3(S.x, S.y, S.z, E.x, E.y, E.z);
+    // About E, from S clockwise round to B.
     for (std::size_t k = 1; k < second.p.size(); ++k) {
       RyoR_Edge_Point& q = second.p[k];
       const double g = RyoR_Dist3(q.x, q.y, q.z, E.x, E.y, E.z);
       const double piece = (q.pos - second.p[k - 1].pos) / cos_o;
-      chi -= Cos_Law_Deg(g_prev, g, piece);
-      q.dev_x = E.dev_x + g * Cos_Deg(chi);
-      q.dev_y = E.dev_y + g * Sin_Deg(chi);
-      g_prev = g;
+      lay(q, E.dev_x, E.dev_y, second.p[k - 1], g, piece, vb::Side::Right);
     }
   }
   const RyoR_Edge_Point& B = second.p.back();

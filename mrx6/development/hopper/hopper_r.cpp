@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "mrx6/development/hopper/sides_r.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "platform/geometry/triangle.h"
 
 namespace mrx6 {
 
@@ -66,36 +68,25 @@ struct Strip {
   int16_t p;
   bool placed[3][6] = {};
   // A corner's developed point; a start corner, never placed, enters with its plan point.
-  void Point(Corner c, double& x, double& y) const {
+  vb::Point2 Point(Corner c) const {
     const HopR_DevPiece& d = Dev(c.side, p, c.n);
-    if (placed[c.side][c.n]) {
-      x = d[7];
-      y = d[8];
-    } else {
-      x = d[0];
-      y = d[1];
-    }
+    return placed[c.side][c.n] ? vb::Point2{d[7], d[8]} : vb::Point2{d[0], d[1]};
   }
   void Place(const Strip_Step& s, [[maybe_unused]] const char* plate) {
     HopR_DevPiece& x = Dev(s.x.side, p, s.x.n);
     const Corner other = s.x.side == 1 ? B(s.b) : A(s.a);
     const HopR_DevPiece& o = Dev(other.side, p, other.n);
     x[6] = std::sqrt(std::pow(x[0] - o[0], 2) + std::pow(x[1] - o[1], 2) + std::pow(x[4] - o[4], 2));
-    double ax = 0, ay = 0, bx = 0, by = 0;
-    Point(A(s.a), ax, ay);
-    Point(B(s.b), bx, by);
-    // Side 1 on the left, side 2 on the right: the crossing left of the line from the first centre to the
-    // second is the one further along the body.
+    // Side 1 on the left, side 2 on the right: the vertex left of the line from side 1's corner to side
+    // 2's is the one further along the body.
     const double r1 = s.x.side == 1 ? x[5] : x[6];
     const double r2 = s.x.side == 1 ? x[6] : x[5];
-    double X = 0, Y = 0, X2 = 0, Y2 = 0;
-    try {
-      Circle_Cross(r1, ax, ay, r2, bx, by, X, Y, X2, Y2);
-    } catch (const MathError&) {
+    const std::optional<vb::Point2> v = vb::Lay_Triangle(Point(A(s.a)), Point(B(s.b)), r1, r2, vb::Side::Left);
+    if (!v) {
       throw Tenkai_Error(Tenkai_Msg::HopperR_Corner, Shape_Name, std::string(s.x.side == 1 ? "A" : "B") + std::to_string(s.x.n));
     }
-    x[7] = X;
-    x[8] = Y;
+    x[7] = v->x;
+    x[8] = v->y;
     placed[s.x.side][s.x.n] = true;
   }
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "platform/geometry/triangle.h"
 
 namespace mrx6 {
 namespace skan_drop_r_detail {
@@ -44,10 +46,13 @@ void Rises(Path& P, int n, double slope) {
   }
 }
 
-// The circle step of the layout: the first crossing, the point on the left of centre 1 to centre 2.
+// The triangle step of the layout: the new vertex r1 from (x1, y1) and r2 from (x2, y2), on the left of
+// the line from the first to the second. Lengths that make no triangle end the layout.
 void Cross_Point(double r1, double x1, double y1, double r2, double x2, double y2, SKan_DevPt& out) {
-  double x = 0, y = 0;
-  Circle_Cross(r1, x1, y1, r2, x2, y2, out.X, out.Y, x, y);
+  const std::optional<vb::Point2> p = vb::Lay_Triangle({x1, y1}, {x2, y2}, r1, r2, vb::Side::Left);
+  if (!p) throw MathError("the circles of a triangle do not meet");
+  out.X = p->x;
+  out.Y = p->y;
 }
 
 }  // namespace skan_drop_r_detail
