@@ -1,6 +1,6 @@
 // Every state of Ruza reset around each test, a fresh home folder with Ruza's folders and its Temp
-// folder, the settings defaulted with machine 1 current, the group table filled, a scripted dialog host,
-// and a reader whose preview draws on a picture.
+// folder, the settings defaulted with machine 1 current, the layer role names filled, a scripted dialog
+// host, and a reader whose preview draws on a picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class DXFTest : public vb::DialogTest {
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->LoadFromFile();
     MainSetting->SelectMachine(1);
-    InitDXFGroupTable();
+    InitDXFRoleNames();
     picture.SetPictureSize(600 * 15, 400 * 15);
     sink = std::make_unique<T_DrawClass>(&picture, &preview);
     sink->SetViewSize(600, 400);
