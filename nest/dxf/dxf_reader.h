@@ -1,5 +1,5 @@
-// DXF drawings read into a pool of primitive records, and the parts built from them. The format's reader
-// (dxf_format_reader.h) takes the text form of a drawing; what flat cutting parts need of it goes into the
+// DXF drawings read into a pool of primitive records, and the parts built from them. The platform's
+// reader (platform/dxf) takes the text form of a drawing; what flat cutting parts need of it goes into the
 // pool: lines, polylines of straight segments, circles, arcs, one-line texts, blocks reached by INSERT and
 // the layer of each entity. Several files read one after another go into one pool, each shifted clear of
 // the ones before. The part builder (dxf_part_builder.cpp) chains the loose lines and arcs of the pool into
@@ -17,7 +17,7 @@
 #include "nest/draw/draw_class.h"
 #include "nest/shape/geometry.h"
 #include "nest/shape/shape_data.h"
-#include "nest/dxf/dxf_format_reader.h"
+#include "platform/dxf/dxf_reader.h"
 
 namespace vb {
 class ListView;

@@ -52,7 +52,13 @@ class DXFTest : public vb::DialogTest {
     Reset_Nest_Dxf_State();
   }
 
+  // A drawing of the platform's DXF test data.
   static std::filesystem::path Fixture(const std::string& name) {
+    const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "platform" / "dxf" / "testdata" / name;
+  }
+  // A file of Ruza's own DXF test data (the hand-worked files of the writer).
+  static std::filesystem::path RuzaFixture(const std::string& name) {
     const char* source = std::getenv("HELMCAM_SOURCE_DIR");
     return std::filesystem::path(source ? source : ".") / "nest" / "dxf" / "testdata" / name;
   }

@@ -59,7 +59,7 @@ class DXFWriterTest : public testing::DXFTest {
   }
 
   std::string Golden(const std::string& name) const {
-    std::ifstream in(Fixture(name), std::ios::binary);
+    std::ifstream in(RuzaFixture(name), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     std::string crlf;

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/dxf/dxf_cad_view_test_support.h"
+#include "platform/dxf/dxf_reader.h"
+#include "platform/dxf/dxf_recording_sink_test_support.h"
 #include "platform/files/file_error.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
@@ -81,8 +83,8 @@ TEST(DXFWriter, HeaderFromItsSettings) {
 }
 
 // A drawing written to a file is CP932 with CR LF; a CAD program reads it without audit errors, with
-// its layers, entities and the Japanese text as written.
-TEST(DXFWriter, WrittenFileReadsBackInCad) {
+// its layers, entities and the Japanese text as written; the platform's reader reads the same entities.
+TEST(DXFWriter, WrittenFileReadsBackInCadAndInTheReader) {
   const fs::path folder = vb::testing::FreshTestFolder();
   HeaderSettings s;
   s.ExtentsMax = s.LimitsMax = {200, 100};
@@ -120,6 +122,17 @@ TEST(DXFWriter, WrittenFileReadsBackInCad) {
   EXPECT_EQ(cad.entities.at("TEXT")[0].back(), "角板１");
   testing::DrawCadViewPng(cad, folder / "drawing.png", 200, 100);
 
+  testing::RecordingSink read;
+  Reader reader(read);
+  reader.BlockFolder = folder;
+  ASSERT_EQ(reader.ReadFile(file), 0);
+  ASSERT_EQ(read.calls.size(), 5u);
+  EXPECT_EQ(read.calls[0], "LINE CUT (0,0)-(100,0)");
+  EXPECT_EQ(read.calls[1], "CIRCLE CUT (50,25) r12.7");
+  EXPECT_EQ(read.calls[2], "LWPOLYLINE CUT flags 1 (120,0) (160,0) (160,20) (120,20)");
+  EXPECT_EQ(read.calls[3].rfind("TEXT CUT (10,10) ", 0), 0u) << read.calls[3];
+  EXPECT_TRUE(read.calls[3].ends_with(" h8 w1 a0 j0 角板１")) << read.calls[3];
+  EXPECT_EQ(read.calls[4], "END");
 }
 
 // Text lines read as templates are kept: CR LF and LF alike, CP932 made UTF-8; a file that cannot be

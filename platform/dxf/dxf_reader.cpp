@@ -1,4 +1,4 @@
-#include "nest/dxf/dxf_format_reader.h"
+#include "platform/dxf/dxf_reader.h"
 
 #include <algorithm>
 #include <cerrno>
