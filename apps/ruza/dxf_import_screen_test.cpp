@@ -36,7 +36,7 @@ TEST(DXFImportScreenTest, APlateReadFromDXFIsPreviewedAndAddedToThePartList) {
   setenv("HELMCAM_HOME", home.c_str(), 1);
   unsetenv("HELMCAM_HEADLESS");
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
-  const fs::path drawing = fs::path(source ? source : ".") / "nest" / "dxf" / "testdata" / "square_hole.dxf";
+  const fs::path drawing = fs::path(source ? source : ".") / "platform" / "dxf" / "testdata" / "square_hole.dxf";
   Install_Ruza();
 
   vb::testing::TestApp();

@@ -1,6 +1,6 @@
-// DXF drawings read into a pool of primitive records, and the parts built from them. The reader takes
-// the text form of a drawing (a group code line, then its value line) and keeps what flat cutting parts
-// need: lines, polylines of straight segments, circles, arcs, one-line texts, blocks reached by INSERT and
+// DXF drawings read into a pool of primitive records, and the parts built from them. The platform's
+// reader (platform/dxf) takes the text form of a drawing; what flat cutting parts need of it goes into the
+// pool: lines, polylines of straight segments, circles, arcs, one-line texts, blocks reached by INSERT and
 // the layer of each entity. Several files read one after another go into one pool, each shifted clear of
 // the ones before. The part builder (dxf_part_builder.cpp) chains the loose lines and arcs of the pool into
 // outlines, finds which outline lies in which, lists every outermost outline as a part with a numbered
@@ -17,6 +17,7 @@
 #include "nest/draw/draw_class.h"
 #include "nest/shape/geometry.h"
 #include "nest/shape/shape_data.h"
+#include "platform/dxf/dxf_reader.h"
 
 namespace vb {
 class ListView;
@@ -24,28 +25,9 @@ class ListView;
 
 namespace nest {
 
-// What a group code is read into.
-constexpr uint8_t kGroupIgnored = 0x00;
-constexpr uint8_t kGroupInteger = 0x01;
-constexpr uint8_t kGroupDouble = 0x02;
-constexpr uint8_t kGroupXList = 0x04;
-constexpr uint8_t kGroupYList = 0x08;
-constexpr uint8_t kGroupString = 0x10;
-constexpr uint8_t kGroupCommand = 0x90;
-
-constexpr int32_t kGroupCodes = 1072;
-
-struct DXFGroupEntry {
-  uint8_t Kind = kGroupIgnored;
-  // Where the next x or y of a vertex goes (codes 10 and 20 only); counts down to 1.
-  int32_t Countdown = 0;
-  uint16_t Slot = 0;
-};
-
-extern std::array<DXFGroupEntry, kGroupCodes> DXFGroupTable;
-// The names of the three layer roles: cut, mark, not used.
+// The names of the three layer roles: cut, mark, not used, in the user's language.
 extern std::array<std::string, 3> DXFRoleNames;
-void InitDXFGroupTable();
+void InitDXFRoleNames();
 
 // Record kinds of the pool.
 constexpr uint16_t kDXFMove = 1;
@@ -207,18 +189,17 @@ class T_DXFPrimitive {
   std::unique_ptr<T_ShapeDataClass> own_store_;
 };
 
-class T_DXFClass {
+// The import's reader: a drawing read by the platform's reader into the pool.
+class T_DXFClass : private dxf::EntitySink {
  public:
-  using EntityHandler = bool (T_DXFClass::*)();
-
   explicit T_DXFClass(T_DrawClass* sink);
-  ~T_DXFClass();
+  ~T_DXFClass() override;
   T_DXFClass(const T_DXFClass&) = delete;
   T_DXFClass& operator=(const T_DXFClass&) = delete;
 
   void Reset();
+  // 1 when there is no such file or the pool is full, else 0 (also after a read error, which is logged).
   int32_t ReadFile(const std::filesystem::path& path);
-  int32_t ReadGroups();
 
   // The part builder (dxf_part_builder.cpp).
   void BuildParts();
@@ -229,47 +210,27 @@ class T_DXFClass {
 
   T_DXFPrimitive& Pool() { return *pool_; }
 
-  std::vector<std::string>* CurrentList = nullptr;
-  std::vector<std::string> MainList;
-  std::vector<std::string> BlockList;
-  std::vector<std::string> BlockNames;
-  int32_t GroupCode = 0;
-  std::array<int32_t, 4> Integers{};
-  std::array<double, 10> Doubles{};
-  // Vertex coordinates, entries 1.. used; they grow with the vertex count of a polyline.
-  std::vector<double> XList;
-  std::vector<double> YList;
-  std::array<std::string, 8> Strings;
-  EntityHandler Handler = nullptr;
-  int32_t PolylineState = -1;
-  int32_t LineIndex = 0;
-  int32_t SavedLineIndex = 0;
-  bool Stop = false;
   bool PolylineFirstOnly = false;
   bool PolylineHasSegment = false;
-  bool SectionNamePending = false;
-  bool InEntities = false;
   std::vector<std::filesystem::path> FileList;
   std::filesystem::path FileName;
 
-  // Entity handlers and commands.
-  void SelectEntityLayer();
-  bool OnLine();
-  bool OnCircle();
-  bool OnArc();
-  bool OnLWPolyline();
-  bool OnText();
-  bool OnVertex();
-  void OnInsert();
-  void OnBlock();
-  void OnEndBlock();
-  void ReadInsertGroups();
-
  private:
-  void StoreGroup(int32_t code, const std::string& value);
-  void Dispatch(const std::string& command);
-  DPoint Point() const;
+  // The entities of the drawing, made records of the pool on the entity's layer.
+  void SelectEntityLayer(std::string_view layer);
+  bool Line(std::string_view layer, const dxf::Point& from, const dxf::Point& to) override;
+  bool Circle(std::string_view layer, const dxf::Point& centre, double radius) override;
+  bool Arc(std::string_view layer, const dxf::Point& centre, double radius, double start, double end) override;
+  bool LightweightPolyline(std::string_view layer, const std::vector<dxf::Point>& vertices, int32_t flags) override;
+  bool Text(std::string_view layer, const dxf::TextEntity& text) override;
+  bool Vertex(std::string_view layer, const dxf::Point& at, dxf::PolylineStage stage) override;
+  void Insert(std::string_view layer, const dxf::Point& at) override;
+  void EntitiesEnd() override;
+  void Report(const dxf::ReadNotice& notice) override;
+  dxf::Point Shift() const override;
+
   std::unique_ptr<T_DXFPrimitive> pool_;
+  dxf::Reader reader_;
 };
 
 // "xcopy <path> <destination><file name> /i /y" for every file the reader has read.

@@ -1,6 +1,6 @@
 // Every state of Ruza reset around each test, a fresh home folder with Ruza's folders and its Temp
-// folder, the settings defaulted with machine 1 current, the group table filled, a scripted dialog host,
-// and a reader whose preview draws on a picture.
+// folder, the settings defaulted with machine 1 current, the layer role names filled, a scripted dialog
+// host, and a reader whose preview draws on a picture.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ class DXFTest : public vb::DialogTest {
     MainSetting = std::make_unique<T_MainSettingClass>();
     MainSetting->LoadFromFile();
     MainSetting->SelectMachine(1);
-    InitDXFGroupTable();
+    InitDXFRoleNames();
     picture.SetPictureSize(600 * 15, 400 * 15);
     sink = std::make_unique<T_DrawClass>(&picture, &preview);
     sink->SetViewSize(600, 400);
@@ -52,7 +52,13 @@ class DXFTest : public vb::DialogTest {
     Reset_Nest_Dxf_State();
   }
 
+  // A drawing of the platform's DXF test data.
   static std::filesystem::path Fixture(const std::string& name) {
+    const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+    return std::filesystem::path(source ? source : ".") / "platform" / "dxf" / "testdata" / name;
+  }
+  // A file of Ruza's own DXF test data (the hand-worked files of the writer).
+  static std::filesystem::path RuzaFixture(const std::string& name) {
     const char* source = std::getenv("HELMCAM_SOURCE_DIR");
     return std::filesystem::path(source ? source : ".") / "nest" / "dxf" / "testdata" / name;
   }

@@ -11,7 +11,6 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/nest_main.h"
 #include "nest/shell/ruza_folders.h"
-#include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 
 namespace nest {
@@ -31,11 +30,6 @@ namespace mso = main_offset;
 int32_t SettingPen(std::size_t offset) { return MainSetting ? MainSetting->Record().U16(offset) : 0; }
 bool SettingFlag(std::size_t offset) { return MainSetting && MainSetting->Record().Flag(offset); }
 
-std::string Formatted(const char* format, double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, format, v);
-  return b;
-}
 std::string Formatted(const char* format, int32_t v) {
   char b[32];
   std::snprintf(b, sizeof b, format, v);
@@ -43,9 +37,20 @@ std::string Formatted(const char* format, int32_t v) {
 }
 
 DPoint At(ShapeRecord r, int32_t x_offset) { return {r.Double(x_offset), r.Double(x_offset + 8)}; }
+dxf::Point P(const DPoint& p) { return {p.x, p.y}; }
 DPoint operator+(const DPoint& a, const DPoint& b) { return {a.x + b.x, a.y + b.y}; }
 
 }  // namespace
+
+std::vector<std::string> DXFHeaderLines() {
+  dxf::HeaderSettings h;
+  h.ExtentsMax = h.LimitsMax = {5046, 3564};
+  h.LineTypeScale = 6;
+  h.Layers = {"_0-0_", "ADD_LINE"};
+  return dxf::HeaderLines(h);
+}
+
+void WriteDXFHeaderFile(const std::filesystem::path& file) { dxf::WriteTextLines(file, DXFHeaderLines()); }
 
 void T_DXFOutVectorFontDrawClass::MoveTo(double x, double y) { Writer->FontMoveTo(x, y); }
 void T_DXFOutVectorFontDrawClass::LineTo(double dx, double dy) { Writer->FontLineTo(dx, dy); }
@@ -68,6 +73,7 @@ T_DXFOutClass::T_DXFOutClass()
   Handlers[kKindText] = &T_DXFOutClass::OnNothing;
   Handlers[kKindTextV] = &T_DXFOutClass::OnTextV;
   Handlers[kKindPen] = &T_DXFOutClass::OnPen;
+  Output.Layer = "_0-0_";
   for (int32_t i = 0; i < 64; ++i) {
     LineTypeNames.push_back(Formatted("LineType%02d", i));
     LayerNames.push_back(Formatted("Layer%02d", i));
@@ -76,71 +82,27 @@ T_DXFOutClass::T_DXFOutClass()
 
 T_DXFOutClass::~T_DXFOutClass() = default;
 
-// Group pairs: the code right-aligned in three characters, then the value.
-void T_DXFOutClass::Group(int32_t code, std::string_view value) {
-  Output.push_back(Formatted("%3.1d", code));
-  Output.emplace_back(value);
-}
-void T_DXFOutClass::GroupReal(int32_t code, double value) { Group(code, Formatted("%8.8f", value)); }
-void T_DXFOutClass::GroupPen(int32_t pen) { Group(62, Formatted("%5.d", pen)); }
-void T_DXFOutClass::GroupCount(int32_t code, int32_t value) { Group(code, Formatted("%6.d", value)); }
-
-void T_DXFOutClass::EntityHead(std::string_view name, int32_t pen) {
-  Group(0, name);
-  Group(8, "_0-0_");
-  Group(6, "CONTINUOUS");
-  GroupPen(pen);
-}
-
-void T_DXFOutClass::WriteLine(const DPoint& a, const DPoint& b, int32_t pen) {
-  EntityHead("LINE", pen);
-  GroupReal(10, a.x);
-  GroupReal(20, a.y);
-  GroupReal(11, b.x);
-  GroupReal(21, b.y);
-}
+void T_DXFOutClass::WriteLine(const DPoint& a, const DPoint& b, int32_t pen) { Output.Line(P(a), P(b), pen); }
 
 void T_DXFOutClass::WriteClosedBox(const std::array<DPoint, 4>& corners) {
-  EntityHead("LWPOLYLINE", CurrentPen);
-  GroupCount(90, 4);
-  GroupCount(70, 1);
-  for (const DPoint& p : corners) {
-    GroupReal(10, p.x);
-    GroupReal(20, p.y);
-  }
+  Output.ClosedPolyline({P(corners[0]), P(corners[1]), P(corners[2]), P(corners[3])}, CurrentPen);
 }
 
 void T_DXFOutClass::BeginFile(const std::filesystem::path& header) {
-  Output.clear();
+  Output.Clear();
   LoadHeader(header);
   WriteEntitiesStart();
   RowPoint = {0, 0};
 }
 
 void T_DXFOutClass::LoadHeader(const std::filesystem::path& header) {
-  const std::string text = vb::ReadTextFile(header, vb::TextEncoding::CP932);
-  Header.clear();
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    Header.push_back(std::move(line));
-    start = end + 1;
-  }
-  Output.insert(Output.end(), Header.begin(), Header.end());
+  Header = dxf::ReadTextLines(header);
+  Output.AppendLines(Header);
 }
 
-void T_DXFOutClass::WriteEntitiesStart() {
-  Group(0, "SECTION");
-  Group(2, "ENTITIES");
-}
+void T_DXFOutClass::WriteEntitiesStart() { Output.BeginSection("ENTITIES"); }
 
-void T_DXFOutClass::WriteEnd() {
-  Group(0, "ENDSEC");
-  Group(0, "EOF");
-}
+void T_DXFOutClass::WriteEnd() { Output.EndFile(); }
 
 std::filesystem::path T_DXFOutClass::GetDXFFolder() {
   const std::string text = MainSetting ? MainSetting->GetDXFFolderName() : std::string();
@@ -154,9 +116,7 @@ bool T_DXFOutClass::SaveFile(const std::string& file_name) {
   std::error_code ec;
   if (!folder.empty()) std::filesystem::create_directories(folder, ec);
   if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return false;
-  std::string text;
-  for (const std::string& line : Output) text += line + "\r\n";
-  vb::WriteTextFile(folder / file_name, text, vb::TextEncoding::CP932);
+  dxf::WriteTextLines(folder / file_name, Output.Lines());
   return true;
 }
 
@@ -219,21 +179,13 @@ int32_t T_DXFOutClass::OnLineTo(ShapeRecord r) {
 }
 
 int32_t T_DXFOutClass::OnCircle(ShapeRecord r) {
-  EntityHead("CIRCLE", CurrentPen);
-  const DPoint c = PenPoint + At(r, kCircleX);
-  GroupReal(10, c.x);
-  GroupReal(20, c.y);
   // The real radius: a hole of 25.4 mm must come out as 12.7, not as a whole millimetre.
-  GroupReal(40, r.Double(kCircleRadius));
+  Output.Circle(P(PenPoint + At(r, kCircleX)), r.Double(kCircleRadius), CurrentPen);
   return kResultGoOn;
 }
 
 int32_t T_DXFOutClass::OnCircleHere(ShapeRecord r) {
-  EntityHead("CIRCLE", CurrentPen);
-  const DPoint c = Origin + At(r, kCircleX);
-  GroupReal(10, c.x);
-  GroupReal(20, c.y);
-  GroupReal(40, 500.0);
+  Output.Circle(P(Origin + At(r, kCircleX)), 500.0, CurrentPen);
   return kResultGoOn;
 }
 
@@ -254,16 +206,12 @@ int32_t T_DXFOutClass::OnTextV(ShapeRecord r) {
   CurrentPen = SettingPen(mso::DXFPenMarking);
   const double angle = Parts ? Parts.Double(kPartAngle) : 0.0;
   if (SettingFlag(mso::DXFWriteText)) {
-    EntityHead("TEXT", CurrentPen);
     const DPoint p = Origin + RotateVector(At(r, kTextVBaseX), angle);
-    GroupReal(10, p.x);
-    GroupReal(20, p.y);
-    Group(40, Formatted("%d", TruncToInt(r.Double(kTextVHeightFactor) * 16.0)));
     const int32_t bytes = std::min<int32_t>(2 * r.I16(kTextVLength), kTextBytes);
     const std::string cp932(reinterpret_cast<const char*>(r.Bytes() + kTextVChars),
                             static_cast<std::size_t>(std::max(bytes, 0)));
-    Group(1, vb::FromCP932(cp932.substr(0, cp932.find('\0'))));
-    GroupReal(50, angle);
+    Output.Text(P(p), TruncToInt(r.Double(kTextVHeightFactor) * 16.0), vb::FromCP932(cp932.substr(0, cp932.find('\0'))),
+                angle, CurrentPen);
   } else {
     Font->DrawText(r.Bytes(), angle);
   }

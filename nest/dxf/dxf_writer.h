@@ -1,4 +1,4 @@
-// Parts and sheets written as DXF drawings (R12 text) for the shop's CAD. The writer walks each part's
+// Parts and sheets written as DXF drawings (R12 text, through the platform's writer) for the shop's CAD. The writer walks each part's
 // record chain with one handler per record kind and writes one entity per drawn record: lines and steps
 // as LINE, circles as CIRCLE, boxes as closed LWPOLYLINE, marking texts as TEXT or as the strokes of
 // Ruza's vector font. Arcs stay out (their line chains are not written either: only records of the cut,
@@ -19,6 +19,7 @@
 #include "nest/draw/vector_font.h"
 #include "nest/shape/geometry.h"
 #include "nest/shape/shape_record.h"
+#include "platform/dxf/dxf_writer.h"
 
 namespace nest {
 
@@ -26,7 +27,9 @@ class T_DXFOutClass;
 class T_DuctSheetDataClass;
 
 // The header template: HEADER, TABLES (line types, text styles, layers) and an empty BLOCKS section of a
-// DXF R12 drawing, one text line per entry, ending with "ENDSEC".
+// DXF R12 drawing, one text line per entry, ending with "ENDSEC". Its extents and limits are a large
+// sheet-metal table (5046 x 3564 mm), the line-type scale 6 suits millimetre drawings of that size, and its
+// layers are the one the entities use (_0-0_) and the ADD_LINE layer of the shops' CAD templates.
 std::vector<std::string> DXFHeaderLines();
 // Writes the template as DXFHeader.txt is kept: CP932 with CR LF (a FileError when it cannot be written).
 void WriteDXFHeaderFile(const std::filesystem::path& file);
@@ -76,7 +79,7 @@ class T_DXFOutClass {
   void FontMoveTo(double x, double y);
   void FontLineTo(double dx, double dy);
 
-  const std::vector<std::string>& Lines() const { return Output; }
+  const std::vector<std::string>& Lines() const { return Output.Lines(); }
 
   // Record handlers by kind.
   int32_t OnParts(ShapeRecord r);
@@ -95,7 +98,8 @@ class T_DXFOutClass {
 
   std::array<Handler, kLastKind + 1> Handlers{};
   ShapeRecord Cursor;
-  std::vector<std::string> Output;
+  // Every entity on layer _0-0_, line type CONTINUOUS.
+  dxf::Writer Output;
   std::vector<std::string> Header;
   DPoint Origin, PenPoint, RowPoint;
   std::vector<std::string> LineTypeNames;
@@ -108,11 +112,6 @@ class T_DXFOutClass {
   int32_t CurrentPen = 0;
 
  private:
-  void Group(int32_t code, std::string_view value);
-  void GroupReal(int32_t code, double value);
-  void GroupPen(int32_t pen);
-  void GroupCount(int32_t code, int32_t value);
-  void EntityHead(std::string_view name, int32_t pen);
   void WriteLine(const DPoint& a, const DPoint& b, int32_t pen);
   void WriteClosedBox(const std::array<DPoint, 4>& corners);
 };

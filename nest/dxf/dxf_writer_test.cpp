@@ -7,11 +7,11 @@
 #include <map>
 #include <sstream>
 
-#include "nest/dxf/dxf_cad_view_test_support.h"
 #include "nest/dxf/dxf_test_fixture.h"
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"
 #include "nest/shape/part_table.h"
+#include "platform/dxf/dxf_cad_view_test_support.h"
 #include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/picture/picture.h"
@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using testing::CadView;
+using dxf::testing::CadView;
 
 class DXFWriterTest : public testing::DXFTest {
  protected:
@@ -59,7 +59,7 @@ class DXFWriterTest : public testing::DXFTest {
   }
 
   std::string Golden(const std::string& name) const {
-    std::ifstream in(Fixture(name), std::ios::binary);
+    std::ifstream in(RuzaFixture(name), std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     std::string crlf;
@@ -70,9 +70,9 @@ class DXFWriterTest : public testing::DXFTest {
     return vb::ReadFileBytes(header_file) + vb::ToCP932(crlf);
   }
 
-  static CadView ReadWithEzdxf(const fs::path& file) { return testing::ReadWithEzdxf(file); }
+  static CadView ReadWithEzdxf(const fs::path& file) { return dxf::testing::ReadWithEzdxf(file); }
   static void DrawPng(const CadView& v, const std::string& name, double width, double height) {
-    testing::DrawCadViewPng(v, OutputDir() / name, width, height);
+    dxf::testing::DrawCadViewPng(v, OutputDir() / name, width, height);
   }
 
   fs::path header_file;

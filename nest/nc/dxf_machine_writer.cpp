@@ -11,7 +11,7 @@
 #include "nest/shape/geometry.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/ruza_folders.h"
-#include "platform/files/text_file.h"
+#include "platform/dxf/dxf_writer.h"
 #include "platform/text/cp932.h"
 
 namespace nest {
@@ -27,21 +27,10 @@ constexpr int32_t kDXFControlMarking = 4;
 constexpr int32_t kDXFControlRib = 16;
 
 std::vector<std::string> DXFMachineHeaderLines() {
-  std::vector<std::string> lines;
   const std::filesystem::path file = NestFolder / "DXFHeader.txt";
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return lines;
-  const std::string text = vb::ReadTextFile(file, vb::TextEncoding::CP932);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
+  if (!std::filesystem::is_regular_file(file, ec)) return {};
+  return dxf::ReadTextLines(file);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "nest/dxf/dxf_cad_view_test_support.h"
+#include "platform/dxf/dxf_cad_view_test_support.h"
 #include "nest/dxf/dxf_writer.h"
 #include "nest/nc/torvex_test_fixture.h"
 #include "nest/shell/ruza_folders.h"
@@ -77,14 +77,14 @@ TEST_F(DXFMachineWriterTest, TheSheetOfTheNCTestsAsAHandWorkedDrawing) {
 
   // A CAD reader takes it: ezdxf finds the six lines and the circle, and no fault; what it read is drawn
   // for a person to look at.
-  const testing::CadView cad = testing::ReadWithEzdxf(file);
+  const dxf::testing::CadView cad = dxf::testing::ReadWithEzdxf(file);
   EXPECT_EQ(cad.Count("LINE"), 6);
   ASSERT_EQ(cad.Count("CIRCLE"), 1);
   EXPECT_EQ(cad.entities.at("CIRCLE")[0], (std::vector<std::string>{"60.000000", "45.000000", "10.000000", "3"}));
   EXPECT_EQ(cad.info.at("AUDIT"), std::vector<std::string>{"0"});
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   const fs::path png = fs::path(out && *out ? out : ::testing::TempDir()) / "dxf_machine_sheet.png";
-  testing::DrawCadViewPng(cad, png, 150, 100);  // the plate at (10, 20) and its marking, not the whole sheet
+  dxf::testing::DrawCadViewPng(cad, png, 150, 100);  // the plate at (10, 20) and its marking, not the whole sheet
   EXPECT_GT(fs::file_size(png), 0u);
 }
 

@@ -276,7 +276,7 @@ TfrmDXFMain::~TfrmDXFMain() = default;
 TfrmDuctPartsList& TfrmDXFMain::List() { return PartsList != nullptr ? *PartsList : *frmDuctPartsList; }
 
 void TfrmDXFMain::FormCreate() {
-  InitDXFGroupTable();
+  InitDXFRoleNames();
   PreviewStore = std::make_unique<T_ShapeDataClass>();
   PreviewSink = std::make_unique<T_DrawClass>(&PaintBox, PreviewStore.get());
   FitPreviewToPaintBox();

@@ -20,7 +20,7 @@ namespace mso = main_offset;
 
 fs::path DXFFixture(const std::string& name) {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
-  return fs::path(source ? source : ".") / "nest" / "dxf" / "testdata" / name;
+  return fs::path(source ? source : ".") / "platform" / "dxf" / "testdata" / name;
 }
 
 class DXFImportWindowTest : public testing::WindowsTest {

@@ -1,15 +1,12 @@
-// The header template of Ruza's DXF files: a DXF R12 drawing without entities. Its extents and limits
-// are a large sheet-metal table (5046 x 3564 mm), the line-type scale 6 suits millimetre drawings of that
-// size, and the tables define what the entities use (layer _0-0_, line type CONTINUOUS) besides the line
-// types, styles and the ADD_LINE layer that shops' CAD templates expect to find.
+// The header of a DXF R12 drawing without entities. The tables define what shops' CAD templates expect to
+// find: the full set of line types, the text styles, and the layers the caller names.
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 
-#include "nest/dxf/dxf_writer.h"
-#include "platform/files/text_file.h"
+#include "platform/dxf/dxf_writer.h"
 
-namespace nest {
+namespace dxf {
 namespace {
 
 struct LineTypeRow {
@@ -110,7 +107,7 @@ std::string Picture(const LineTypeRow& row) {
 
 }  // namespace
 
-std::vector<std::string> DXFHeaderLines() {
+std::vector<std::string> HeaderLines(const HeaderSettings& settings) {
   HeaderText h;
   h.Pair(0, "SECTION");
   h.Pair(2, "HEADER");
@@ -128,12 +125,12 @@ std::vector<std::string> DXFHeaderLines() {
     h.Real(10, x);
     h.Real(20, y);
   };
-  point("$EXTMIN", 0, 0);
-  point("$EXTMAX", 5046, 3564);
-  point("$LIMMIN", 0, 0);
-  point("$LIMMAX", 5046, 3564);
+  point("$EXTMIN", settings.ExtentsMin.x, settings.ExtentsMin.y);
+  point("$EXTMAX", settings.ExtentsMax.x, settings.ExtentsMax.y);
+  point("$LIMMIN", settings.LimitsMin.x, settings.LimitsMin.y);
+  point("$LIMMAX", settings.LimitsMax.x, settings.LimitsMax.y);
   h.Pair(9, "$LTSCALE");
-  h.Real(40, 6);
+  h.Real(40, settings.LineTypeScale);
   h.Pair(0, "ENDSEC");
 
   h.Pair(0, "SECTION");
@@ -175,8 +172,8 @@ std::vector<std::string> DXFHeaderLines() {
 
   h.Pair(0, "TABLE");
   h.Pair(2, "LAYER");
-  h.Int(70, 2);
-  for (const char* name : {"_0-0_", "ADD_LINE"}) {
+  h.Int(70, static_cast<int>(settings.Layers.size()));
+  for (const std::string& name : settings.Layers) {
     h.Pair(0, "LAYER");
     h.Pair(2, name);
     h.Int(70, 0);
@@ -192,10 +189,4 @@ std::vector<std::string> DXFHeaderLines() {
   return h.lines;
 }
 
-void WriteDXFHeaderFile(const std::filesystem::path& file) {
-  std::string text;
-  for (const std::string& line : DXFHeaderLines()) text += line + "\r\n";
-  vb::WriteTextFile(file, text, vb::TextEncoding::CP932);
-}
-
-}  // namespace nest
+}  // namespace dxf

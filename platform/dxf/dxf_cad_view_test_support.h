@@ -15,7 +15,7 @@
 #include "platform/picture/picture.h"
 #include "platform/process/launch.h"
 
-namespace nest::testing {
+namespace dxf::testing {
 
 struct CadView {
   std::map<std::string, std::vector<std::vector<std::string>>> entities;
@@ -28,7 +28,7 @@ struct CadView {
 
 inline std::filesystem::path EzdxfDumpScript() {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
-  return std::filesystem::path(source ? source : ".") / "nest" / "dxf" / "testdata" / "ezdxf_dump.py";
+  return std::filesystem::path(source ? source : ".") / "platform" / "dxf" / "testdata" / "ezdxf_dump.py";
 }
 
 inline CadView ReadWithEzdxf(const std::filesystem::path& file) {
@@ -82,4 +82,4 @@ inline void DrawCadViewPng(const CadView& v, const std::filesystem::path& png, d
   vb::WritePng(pic, png.string());
 }
 
-}  // namespace nest::testing
+}  // namespace dxf::testing
