@@ -89,7 +89,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   if (BLBox_Itadori == 3) seamA = bl_box::Body_S;
   const std::string& seamH = BLBox_Itadori == 1 ? bl_box::Body_S : bl_box::Join_S;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, A, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
   // Where the collar wall and the box end wall lie in one plane the edges between them turn square
   // corners; the angles stay square until the collar edge on the other side puts them back.
   if (C == 0) Edge_Angle1 = Edge_Angle2 = 90;
@@ -121,9 +121,9 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   Outline_Add(0, -fold, 0);
   Outline_Add(-W2, 0, 3072);
   Outline_Add(0, fold, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, A, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
   const double area_start = Kei_Cnt;
   Kei_Move(0, H2);
   Kei_Move(-A, C);
@@ -140,7 +140,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   Kei_Line(B, C);
   Kei_Move(-W1, 0);
   Kei_Line(A, -(H2 + C));
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 void Tenkai_BL6Box_Bunkatu() {

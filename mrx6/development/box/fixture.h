@@ -63,9 +63,9 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
   }
   static void Part_Open() {
     Lists_Empty();
-    Stream_Put(Outline_List, Outline_Cnt, {98, 1});
-    Stream_Put(Rib_List, Rib_Cnt, {98, 1});
-    Stream_Put(Ori_List, Ori_Cnt, {98, 1});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, 1});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Part_Head, 1});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
   }
 
   // The groups of a list: each from its 99 to its end mark (253, or 254 in the inner-shape lines),

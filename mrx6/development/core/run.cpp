@@ -637,7 +637,7 @@ void Run_Start() {
   Tenkai_Shape = Shape_Name;
   Remap_Flag = 0;
   Tenkai_DrawMode = "描画_通常";
-  Outline_List[0] = Rib_List[0] = Ori_List[0] = 98;
+  Outline_List[0] = Rib_List[0] = Ori_List[0] = Op::Part_Head;
   Outline_List[1] = Rib_List[1] = Ori_List[1] = Tenkai_Item_Seq;
   Outline_Cnt = Rib_Cnt = Ori_Cnt = 2;
   Tenkai_Error_Text.clear();

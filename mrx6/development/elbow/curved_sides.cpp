@@ -205,7 +205,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     }
   };
 
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   int16_t pieces = PieceCount, edge1 = 1, edge2 = 2;
   TumaR_Cut_Select(pieces, Side, edge1);
@@ -292,7 +292,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   } else {
     x0 = start_uncut && (Tenkai_Shape == "S管_ﾀｲｺ" || Tenkai_Shape == "S管_両角") ? W : 0;
   }
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   const auto P1 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][1]; };
   const auto P2 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][2]; };
   for (int h = 1; h <= n; ++h) {
@@ -314,11 +314,11 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   Kei_Move(0, -TyokuBottom);
   Kei_Move(-WidthBottom, 0);
   Kei_Move(0, TyokuBottom);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs, across the plate in a zigzag.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
   if (source == Rib_Source::SKan) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
@@ -351,7 +351,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   }
   if (!ribs.empty()) {
     const double r0 = s52 > 0 ? s52 : (s52 == 0 && start_uncut ? HazeSiro_W : 0);
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, r0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, r0, 0});
     for (std::size_t i = 0; i < ribs.size(); ++i) {
       const TumaRib_Rec& t1 = ribs[i].first;
       const TumaRib_Rec& t2 = ribs[i].second;
@@ -364,8 +364,8 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Sheet area: the plate's polygon, the straight runs beyond both ends, a branch's joined extension.
   std::vector<double> xs{0}, ys{0};

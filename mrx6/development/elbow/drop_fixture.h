@@ -144,7 +144,7 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   static void Kei_Returns() {
     double x = 0, y = 0;
     int16_t j = 0;
-    for (std::size_t i = 4; i < static_cast<std::size_t>(Kei_Cnt) && Kei_List[i] != 254;) {
+    for (std::size_t i = 4; i < static_cast<std::size_t>(Kei_Cnt) && Kei_List[i] != Op::Kei_Piece_End;) {
       const double code = Kei_List[i];
       if (code == 2 || code == 3) {
         EXPECT_NEAR(Kei_List[i + 1], Ochi_Arc[j].chord_x, 0.1) << "arc " << j;
@@ -166,7 +166,7 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   // The count of fold lines of a kind code (10, 20, 30) in the fold list.
   static int Folds(double code) {
     int n = 0;
-    for (std::size_t i = 5; i < static_cast<std::size_t>(Ori_Cnt) && Ori_List[i] != 253; i += 3)
+    for (std::size_t i = 5; i < static_cast<std::size_t>(Ori_Cnt) && Ori_List[i] != Op::Piece_End; i += 3)
       if (Ori_List[i] == code) ++n;
     return n;
   }

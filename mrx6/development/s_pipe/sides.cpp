@@ -157,7 +157,7 @@ void SKan_Side_Plates(int16_t ribCount) {
                             soto ? m.SKan_SotoLen : m.SKan_UchiLen, soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1,
                             soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2, ribCount, m.Piece_TyokuSun1,
                             m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 }
 
