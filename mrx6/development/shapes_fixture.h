@@ -41,6 +41,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -84,7 +85,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   static void Sizes(double w, double h, double l) {
     for (std::size_t s : {0, 2}) Tenkai_Size[s] = w;
     for (std::size_t s : {1, 3}) Tenkai_Size[s] = h;
-    Tenkai_Size[12] = Input_Size[12] = l;
+    Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = l;
     Sizes_M();
   }
   static void Sizes_M() {

@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -205,7 +206,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
 
 void Tenkai_BL5Box() {
   Edge_Angle1 = Edge_Angle2 = 180;
-  const double e = Input_Size[16];
+  const double e = Input_Size[BL5_Slot::Extension];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -225,8 +226,8 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
     if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
     const bool single = seamA == bl_box::Body_S;
-    const double Wc = single ? Tenkai_Size[64] : Tenkai_Size[65];
-    const double Lc = single ? Tenkai_Size[68] : Tenkai_Size[69];
+    const double Wc = single ? Tenkai_Size[BL_Slot::W_C1] : Tenkai_Size[BL_Slot::W_C2];
+    const double Lc = single ? Tenkai_Size[BL_Slot::L_C1] : Tenkai_Size[BL_Slot::L_C2];
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(2, 0, 0, 2, 1, 0);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
@@ -402,7 +403,7 @@ int16_t Tenkai_BL6Box_Bunri(double fold) {
 
 void Tenkai_BL6Box() {
   Angles(180);
-  const double fold = Input_Size[16];
+  const double fold = Input_Size[BL6_Slot::Fold];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -232,7 +233,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   const double H1 = v.H1, H2 = v.H2, W1 = v.W1, t = v.t, w = v.w;
   const Seg_Kind J = Seg_Kind::Joint, K = Seg_Kind::Cover;
   const bool first_piece = side == "左";
-  const double P = first_piece ? Tenkai_Size[31] : Tenkai_Size[32];
+  const double P = first_piece ? Tenkai_Size[Sym::C1] : Tenkai_Size[Sym::C2];
   const double S = first_piece ? v.F2 : v.E;
   const double collar = P - S;  // the collar walls stop the set-back short of the box end
 

@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -47,7 +48,7 @@ bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < fla
 
 }  // namespace
 
-double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[2], Tenkai_Size[13]); }
+double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face]); }
 
 double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
 
@@ -55,7 +56,7 @@ std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
                     std::vector<Box_Opening>& openings) {
-  Box_Side_Lists(p, E, Tenkai_Size[2], Tenkai_Size[13], lengths, flags, openings);
+  Box_Side_Lists(p, E, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face], lengths, flags, openings);
 }
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,

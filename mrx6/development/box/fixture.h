@@ -17,6 +17,7 @@
 #include "mrx6/development/box/plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -56,9 +57,9 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
   // The box sizes as the development copy holds them for the six- and five-face boxes.
   static void Box_Sizes(double w, double l, double h) {
     Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = w;
-    Tenkai_Size[12] = Tenkai_Size[13] = l;
-    Tenkai_Size[1] = Tenkai_Size[3] = h;
+    Tenkai_Size[Sym::W1] = Tenkai_Size[Box_Slot::W_Face] = w;
+    Tenkai_Size[Sym::L1] = Tenkai_Size[Box_Slot::L_Face] = l;
+    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = h;
     Sizes_M();
   }
   static void Part_Open() {

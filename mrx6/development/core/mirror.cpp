@@ -15,6 +15,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -218,8 +219,8 @@ Face_Pair Mirror_Special(const std::string& s, bool& found) {
     return {ura, Pcs({2, 3})};
   }
   if (s == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型") {
-    if (Tenkai_Size[31] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
-    if (Tenkai_Size[31] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
+    if (Tenkai_Size[Sym::C1] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
+    if (Tenkai_Size[Sym::C1] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
     return {None, None};
   }
   found = false;

@@ -20,6 +20,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/elbow/side_cuts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -105,7 +106,7 @@ int Bottom_Kind(bool soto) {
   }
   if (Shape_Name == "２又_S-S") {
     if (p == 1) return pick(2, 3);
-    if (p == 2) return Tenkai_Size[10] >= 0 ? pick(1, 3) : pick(3, 1);
+    if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
     return 0;
   }
   if (Shape_Name == "２又_S-C") {
@@ -167,7 +168,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
-  const double s52 = Tenkai_Size[52], s53 = Tenkai_Size[53];
+  const double s52 = Tenkai_Size[Size_Slot::Tenchi_Top], s53 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
 
   // Everything that decides whether the contour closes is known before the first entry: a plate that
   // would stay open is refused whole.
@@ -221,13 +222,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
-    if (Tenkai_Size[31] == TyokuBottom) {
+    if (Tenkai_Size[Sym::C1] == TyokuBottom) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
       p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
       p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
-    if (Tenkai_Size[32] == TyokuTop) {
+    if (Tenkai_Size[Sym::C2] == TyokuTop) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
       p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
       p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
@@ -331,7 +332,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   } else if (source == Rib_Source::Computed) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (Tenkai_Size[17] > 0 && Tenkai_Size[16] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
+    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
       const auto& pos = soto ? Erubo_RibOut : Erubo_RibIn;
       const bool from_far_end = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
       for (int k = 1; k <= RibCount; ++k) {
@@ -341,7 +342,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt1, k);
-        TumaRib_X = Rib_Across(Tenkai_Size[1], s53, TumaRib_Y, Ang2);
+        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, Ang2);
         TumaRib_Pt2[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt2[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt2, k);

@@ -15,6 +15,7 @@
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/elbow/state.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -50,11 +51,11 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   static void Elbow(const std::string& shape, double legA, double legB, double drop) {
     Shape(shape);
     Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = Drop_W;
-    Tenkai_Size[1] = Tenkai_Size[3] = 150;
-    Tenkai_Size[8] = legB + Drop_Straight;
-    Tenkai_Size[9] = legA + Drop_Straight;
-    Tenkai_Size[17] = Drop_Ro;
+    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = Drop_W;
+    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = 150;
+    Tenkai_Size[Sym::F1] = legB + Drop_Straight;
+    Tenkai_Size[Sym::F2] = legA + Drop_Straight;
+    Tenkai_Size[Sym::R2] = Drop_Ro;
     Erubo_StraightA = Erubo_StraightB = Drop_Straight;
     Erubo_EndNo = {2, 1};
     Erubo_LegA = legA;

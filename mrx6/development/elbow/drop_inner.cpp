@@ -16,6 +16,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -110,7 +111,7 @@ void Ochi_Division_Set() {
 }
 
 void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, double& endX, double& endY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], F = Tenkai_Size[8], R2 = Tenkai_Size[17];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F = Tenkai_Size[Sym::F1], R2 = Tenkai_Size[Sym::R2];
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB, Ro = Erubo_Ro;
   const double InA = Erubo_InStraightA, InB = Erubo_InStraightB, d = Erubo_Drop;
   const double LA = Erubo_LegA, LB = Erubo_LegB;

@@ -26,6 +26,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -112,7 +113,7 @@ void RyoR_Walk_Point(const std::vector<RyoR_Walk_Piece>& pieces, double d, doubl
 }  // namespace
 
 void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double Ro = Erubo_Ro, Ri = Erubo_Ri;
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB;
   const double IA = Erubo_InStraightA, IB = Erubo_InStraightB;
@@ -357,7 +358,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
   // ---- Outline.
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;
@@ -462,7 +463,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Folds: the triangle sides of the three fans, the two main folds O-S and S-E drawn as such.
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB});
   auto fan_lines = [](const RyoR_Edge_Points& e, std::size_t from, std::size_t to, double ax, double ay) {
     for (std::size_t i = from; i < to; ++i) {
       Ori_Line(e.p[i].dev_x - ax, e.p[i].dev_y - ay, 20000.0);

@@ -17,12 +17,13 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, double& outY) {
   const std::string single = "ﾊｾﾞｼﾝｸﾞﾙ", inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double LegA = Erubo_LegA, LegB = Erubo_LegB;
   const double to = Erubo_OutSlope, ti = Erubo_InSlope;
 
@@ -63,7 +64,7 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   const double TAx = -xI, TAy = -W1 - yI;
 
   // The plate's outer corner of end A stands on the seam line of the flat plates' start.
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;

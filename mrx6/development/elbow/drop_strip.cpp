@@ -25,6 +25,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -90,7 +91,7 @@ std::vector<Strip_Piece> Strip_Pieces(std::initializer_list<Strip_Piece> all) {
 }  // namespace
 
 void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double TA = Erubo_TaperLegA, TB = Erubo_TaperLegB;
 
   // Plan pieces: the outer edge straight A, the outer taper (none on an inner taper elbow), straight B;
@@ -135,7 +136,7 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   const double w = std::atan2(Bo.v - Bi.v, Bo.u - Bi.u) * 180 / PI;
   const double Ex = Bi.u - Bo.u, Ey = Bi.v - Bo.v;
 
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;

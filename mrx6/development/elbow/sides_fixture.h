@@ -16,6 +16,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -30,8 +31,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ｴﾙﾎﾞ");
-    Tenkai_Size[16] = 200;
-    Tenkai_Size[17] = 500;
+    Tenkai_Size[Sym::R1] = 200;
+    Tenkai_Size[Sym::R2] = 500;
     UchiHazeSiro_W = Inner;
     Dakiawase_S = 30;
     Dakiawase_W = 40;

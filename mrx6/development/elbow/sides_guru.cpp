@@ -22,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -83,8 +84,8 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
   }
   Strip s;
   s.nA = nA, s.nB = nB, s.n = n, s.H = H, s.H2 = H2, s.LB = LB, s.LA = LA;
-  s.W = Tenkai_Size[0];
-  s.H3 = Tenkai_Size[3];
+  s.W = Tenkai_Size[Sym::W1];
+  s.H3 = Tenkai_Size[Sym::H2];
   s.JA1 = TyokuSun_W1;
   // The joints leave unseamed lengths only when both joint allowances are set.
   if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) HazeNuki_Lengths(s.NW, s.OW, s.NS, s.OS);
@@ -105,7 +106,7 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
 void Rib_Option() {
   if (Rib_Ari != -1) return;
   if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    if (Tenkai_Size[17] == 0) Rib_Ari = 0;
+    if (Tenkai_Size[Sym::R2] == 0) Rib_Ari = 0;
   } else if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     Rib_Ari = 0;
   }

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -68,14 +69,14 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   if (!outer && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Shape, Tenkai_Shape);
   }
-  const double W1 = Tenkai_Size[0], H1 = Tenkai_Size[1], W2 = Tenkai_Size[2], H2 = Tenkai_Size[3];
-  const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], R1 = Tenkai_Size[16];
+  const double W1 = Tenkai_Size[Sym::W1], H1 = Tenkai_Size[Sym::H1], W2 = Tenkai_Size[Sym::W2], H2 = Tenkai_Size[Sym::H2];
+  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], R1 = Tenkai_Size[Sym::R1];
   // The side plates run straight from the split joint, H1 across, to the piece's end, H2 across: they
   // close only when the two heights are one. The entry check keeps them equal for these shapes.
   if (H1 != H2) {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Heights, H1, H2);
   }
-  const double S1 = Tenkai_Size[28], S2 = Tenkai_Size[29], C1 = Tenkai_Size[31], C2 = Tenkai_Size[32];
+  const double S1 = Tenkai_Size[Sym::S1], S2 = Tenkai_Size[Sym::S2], C1 = Tenkai_Size[Sym::C1], C2 = Tenkai_Size[Sym::C2];
 
   // The straights of the piece's own end and of the split joint, which is connection end 3.
   double t1 = 0, t2 = 0, t3 = 0;

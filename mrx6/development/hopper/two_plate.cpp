@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -61,14 +62,14 @@ void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
 
 Hopper2Mai_Sizes Hopper2Mai_Sizes_Of() {
   Hopper2Mai_Sizes s;
-  s.W1 = Tenkai_Size[0];
-  s.H1 = Tenkai_Size[1];
-  s.W2 = Tenkai_Size[2];
-  s.H2 = Tenkai_Size[3];
-  s.F1 = Tenkai_Size[8];
-  s.L1 = Tenkai_Size[12];
-  s.S1 = Tenkai_Size[28];
-  s.S2 = Tenkai_Size[29];
+  s.W1 = Tenkai_Size[Sym::W1];
+  s.H1 = Tenkai_Size[Sym::H1];
+  s.W2 = Tenkai_Size[Sym::W2];
+  s.H2 = Tenkai_Size[Sym::H2];
+  s.F1 = Tenkai_Size[Sym::F1];
+  s.L1 = Tenkai_Size[Sym::L1];
+  s.S1 = Tenkai_Size[Sym::S1];
+  s.S2 = Tenkai_Size[Sym::S2];
   s.St1 = TyokuSun_W1;
   s.St2 = TyokuSun_W2;
   s.C1 = s.S1 > 0 && s.S1 >= s.St1 ? s.S1 - s.St1 : 0;

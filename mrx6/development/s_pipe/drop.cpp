@@ -17,6 +17,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace skan_drop_detail {
@@ -49,7 +50,7 @@ void Store_Area(int16_t plateNo, double area, [[maybe_unused]] const char* what)
 void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = drop, W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], F2 = Tenkai_Size[9], L = m.SKan_L;
+  const double D = drop, W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
   const double KA1 = m.SKan_KakuA1, KA2 = m.SKan_KakuA2, KB1 = m.SKan_KakuB1, KB2 = m.SKan_KakuB2;
   const double DA = m.SKan_DiagA.Len, DB = m.SKan_DiagB.Len, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;
@@ -161,8 +162,8 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
 void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = std::fabs(drop), W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
-  const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], L = m.SKan_L;
+  const double D = std::fabs(drop), W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
   const SKan_Arc &A = m.SKan_ArcA1, &B = m.SKan_ArcB2;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;

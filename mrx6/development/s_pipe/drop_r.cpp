@@ -18,6 +18,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace skan_drop_r_detail {
@@ -57,7 +58,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   using namespace skan_drop_detail;
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], R1 = Tenkai_Size[16], R3 = Tenkai_Size[18];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], R1 = Tenkai_Size[Sym::R1], R3 = Tenkai_Size[Sym::R3];
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
   const auto& E = m.Edge_CutKind;
@@ -345,7 +346,7 @@ void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2,
                        int16_t plateNo) {
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[0];
+  const double W1 = Tenkai_Size[Sym::W1];
   const auto n = static_cast<std::size_t>(std::max<int16_t>(count, 0));
   for (auto* t : {&m.SKan_DevRibA, &m.SKan_DevRibB}) {
     if (t->size() < n + 1) t->resize(n + 1);

@@ -22,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/window/select.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -43,9 +44,9 @@ double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.
 int16_t Open_End() { return End1_Closed() ? 2 : 1; }
 
-double Size_W() { return Tenkai_Size[0]; }
-double Size_H() { return Tenkai_Size[1]; }
-double Size_L() { return Tenkai_Size[12]; }
+double Size_W() { return Tenkai_Size[Sym::W1]; }
+double Size_H() { return Tenkai_Size[Sym::H1]; }
+double Size_L() { return Tenkai_Size[Sym::L1]; }
 
 void D(double dx, double dy) { Kei_Move(dx, dy); }
 void M(double dx, double dy) { Kei_Line(dx, dy); }
@@ -101,7 +102,7 @@ void Cheek_Plate(int16_t face, double x0) {
   if (c1) M(-W, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Rib_Line_Tyokkan(W, Input_Size[12], x0);
+  Rib_Line_Tyokkan(W, Input_Size[Sym::L1], x0);
 }
 
 // The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open

@@ -18,6 +18,7 @@
 #include "mrx6/development/straight/plate.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -160,9 +161,9 @@ void Tenkai_Tyokkan() {
     if (r.taking == taking) ++plates;
   Ori_Blank_Add(plates);
   // The plates are as long as the corrected duct; the ribs keep the pitch of the entered length.
-  const double length = Tenkai_Size[12];
+  const double length = Tenkai_Size[Sym::L1];
   for (const Straight_Row& r : Straight_Table)
-    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[12], true);
+    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[Sym::L1], true);
   Making_TyokkanBox(0);
 }
 
