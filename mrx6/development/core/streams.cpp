@@ -228,7 +228,7 @@ void Store_Folds(int p) {
   do {
     const double v = Ori_List[static_cast<std::size_t>(s)];
     Item_Ori(p, d) = v;
-    s += (v == 99 && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
+    s += (v == Op::Piece_Start && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
   } while (s < Stream_Last);
   if (s == Stream_Last) {
@@ -250,7 +250,7 @@ void Store_Ribs(int p) {
   }
   for (int j = 0; j <= Stream_Last; ++j) {
     Item_Rib(p, j) = Rib_List[static_cast<std::size_t>(j)];
-    if (Rib_At(j) == 254 && Rib_At(j + 1) == 0 && Rib_At(j + 2) == 0) {
+    if (Rib_At(j) == Op::List_End && Rib_At(j + 1) == 0 && Rib_At(j + 2) == 0) {
       Item_Rib_Last[static_cast<std::size_t>(p)] = j;
       return;
     }
