@@ -147,7 +147,7 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
     int16_t j = 0;
     for (std::size_t i = 4; i < static_cast<std::size_t>(Kei_Cnt) && Kei_List[i] != Op::Kei_Piece_End;) {
       const double code = Kei_List[i];
-      if (code == 2 || code == 3) {
+      if (code == Op::Arc_CCW || code == Op::Arc_CW) {
         EXPECT_NEAR(Kei_List[i + 1], Ochi_Arc[j].chord_x, 0.1) << "arc " << j;
         EXPECT_NEAR(Kei_List[i + 2], Ochi_Arc[j].chord_y, 0.1) << "arc " << j;
         x += Ochi_Arc[j].chord_x;

@@ -76,7 +76,7 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     int closed = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && i + 1 < s.size() && s[i + 1] == 4) {
+      if (s[i] == Op::Piece_Start && i + 1 < s.size() && s[i + 1] == Op::Start_Point) {
         EXPECT_TRUE(Walk_Contour(s, i + 1).closed) << "contour at " << i;
         ++closed;
       }

@@ -122,7 +122,7 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     int n = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4 && Walk_Contour(s, i + 1).closed) ++n;
+      if (s[i] == Op::Piece_Start && s[i + 1] == Op::Start_Point && Walk_Contour(s, i + 1).closed) ++n;
     }
     return n;
   }
