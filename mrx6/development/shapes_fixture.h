@@ -41,6 +41,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -84,7 +85,7 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
   static void Sizes(double w, double h, double l) {
     for (std::size_t s : {0, 2}) Tenkai_Size[s] = w;
     for (std::size_t s : {1, 3}) Tenkai_Size[s] = h;
-    Tenkai_Size[12] = Input_Size[12] = l;
+    Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = l;
     Sizes_M();
   }
   static void Sizes_M() {
@@ -155,13 +156,13 @@ inline Contour_Walk Walk_Contour(const std::vector<double>& s, std::size_t at) {
   const double x_0 = x, y_0 = y;
   w.points.push_back({x, y});
   std::size_t i = at + 3;
-  while (i < s.size() && s[i] != 253) {
+  while (i < s.size() && s[i] != Op::Piece_End) {
     const double code = s[i];
-    if (code == 2 || code == 3) {
+    if (code == Op::Arc_CCW || code == Op::Arc_CW) {
       x += s[i + 1];
       y += s[i + 2];
       i += 5;
-    } else if (code == 6) {
+    } else if (code == Op::Circle) {
       i += 2;
     } else {
       x += s[i + 1];
@@ -178,9 +179,9 @@ inline Contour_Walk Walk_Contour(const std::vector<double>& s, std::size_t at) {
 inline std::vector<std::vector<double>> Split_Contours(const std::vector<double>& s) {
   std::vector<std::vector<double>> out;
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] == 99 && s[i + 1] == 4) {
+    if (s[i] == Op::Piece_Start && s[i + 1] == Op::Start_Point) {
       std::size_t j = i + 4;
-      while (j < s.size() && s[j] != 253) j += (s[j] == 2 || s[j] == 3) ? 5 : 3;
+      while (j < s.size() && s[j] != Op::Piece_End) j += (s[j] == Op::Arc_CCW || s[j] == Op::Arc_CW) ? 5 : 3;
       out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
       i = j;
     }
@@ -203,13 +204,13 @@ inline void Expect_Contours_Closed(const std::vector<std::vector<double>>& conto
 inline double Walk_Stream_Step(const std::vector<double>& s, std::size_t& i, double x, double y, double step,
                                std::vector<std::pair<double, double>>& out) {
   const double c = s[i];
-  if (c == 2 || c == 3) {
+  if (c == Op::Arc_CCW || c == Op::Arc_CW) {
     const double cx = x + s[i + 3], cy = y + s[i + 4], ex = x + s[i + 1], ey = y + s[i + 2];
     const double r = std::hypot(x - cx, y - cy);
     const double a0 = std::atan2(y - cy, x - cx), a1 = std::atan2(ey - cy, ex - cx);
-    double sweep = c == 2 ? a1 - a0 : a0 - a1;
+    double sweep = c == Op::Arc_CCW ? a1 - a0 : a0 - a1;
     while (sweep < 0) sweep += 2 * PI;
-    const double dir = c == 2 ? 1 : -1;
+    const double dir = c == Op::Arc_CCW ? 1 : -1;
     for (double t = step; t < sweep; t += step) out.push_back({cx + r * std::cos(a0 + dir * t), cy + r * std::sin(a0 + dir * t)});
     out.push_back({ex, ey});
     i += 5;

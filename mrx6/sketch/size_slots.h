@@ -23,6 +23,35 @@ enum : int {
 };
 }  // namespace Sym
 inline constexpr int Size_Symbol_Count = 41;
+
+// The slots of the item size block past the 41 symbols (slots 41-51 are stored with the item), and the
+// two the development copy adds: the part's top and bottom offset, from Tenchi_Top and Tenchi_Bottom.
+namespace Size_Slot {
+enum : int {
+  SitaR1 = 41, SitaR2, SitaR3, SitaR4, SitaR5, SitaR6, SitaR7, SitaR8,
+  R1_Max, R2_Max, Sin_Fure,
+  Tenchi_Top, Tenchi_Bottom,
+};
+}  // namespace Size_Slot
+
+// Slots that a shape family fills with a quantity of its own, in the development copy or as entered.
+// 6面ﾎﾞｯｸｽ, 5面ﾎﾞｯｸｽ: the face lengths of the side plates across W and along L (the development's size
+// preparation copies W1 and L1 there before it corrects slots 0 and 12).
+namespace Box_Slot {
+enum : int { W_Face = 2, L_Face = 13 };
+}
+// BL5面ﾎﾞｯｸｽ: the strip below the open edge of the L × H sides, as entered in the R1 box.
+namespace BL5_Slot {
+enum : int { Extension = 16 };
+}
+// BL6面ﾎﾞｯｸｽ: the fold margin of the collar's open end, as entered in the R1 box.
+namespace BL6_Slot {
+enum : int { Fold = 16 };
+}
+// BL boxes: W, H and L with the first (_C1) or the second (_C2) of the item's BL size corrections added.
+namespace BL_Slot {
+enum : int { W_C1 = 64, W_C2, H_C1, H_C2, L_C1, L_C2 };
+}
 // The box index that stands for "the shape has no such symbol": the spare box Size(99).
 inline constexpr int16_t Spare_Box = 99;
 

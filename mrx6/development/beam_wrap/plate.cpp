@@ -339,7 +339,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   const double F1 = m.Hari_S8, F2 = m.Hari_S9, EC1 = m.Hari_EndCut1, EC2 = m.Hari_EndCut2;
 
   // ---- Set-up.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   const double radii[5] = {0, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
   for (int k = 1; k <= 4; ++k) c.cc[k] = radii[k] > 0 ? N : (radii[k] == 0 ? S : "");
   if (Tenkai_Shape == "ﾊﾘﾏｷ_R") {
@@ -376,11 +376,11 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   if (Uchi && m.Hari_Str[1] == 0) m.Hari_SetuHaze1 = m.Hari_Ang[2];
   if (EndHaze_Off_S[1] == -1) E[1] = Q;
   Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], m.Hari_S1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the outline without allowances, with the joint allowance of each end.
   const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2, s1 = m.Hari_S1, s3 = m.Hari_S3;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_S, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_S, 0});
   Shape(l1);
   Kei_Move(s3, 0);
   Kei_Line(-s3, 0);
@@ -393,16 +393,16 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   Kei_Move(0, -A1);
   Kei_Move(-s1, 0);
   Kei_Move(0, A1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Ribs of a ribbed ﾊﾘﾏｷ_R, drawn in alternate directions; no fold lines.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   const bool ribbed = Rib_Ari == -1 && Tenkai_Shape == "ﾊﾘﾏｷ_R" && F1 > 0 && F2 > 0 && !c.sq1 && !c.sq2 &&
                       !(m.Hari_S16 == 0 && m.Hari_S17 == 0 && m.Hari_S28 > 0) &&
                       !(m.Hari_S18 == 0 && m.Hari_S19 == 0 && m.Hari_S29 > 0);
   if (ribbed) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, HazeSiro_S, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, HazeSiro_S, 0});
     for (int i = 1; i <= ribCount; ++i) {
       const Hari_RibRec& a = m.Hari_RibA[static_cast<std::size_t>(i)];
       const Hari_RibRec& b = m.Hari_RibB[static_cast<std::size_t>(i)];
@@ -412,8 +412,8 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
       Rib_Line(to.X - from.X, to.Y - from.Y);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the polygon of the chords, the segments of the arcs (added where the arc bulges outwards,
   // taken off where it bulges inwards) and the joint allowances of both ends.

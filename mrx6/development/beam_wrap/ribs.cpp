@@ -8,6 +8,7 @@
 #include "mrx6/development/beam_wrap/state.h"
 #include "mrx6/development/s_pipe/ribs.h"
 #include "mrx6/development/beam_wrap/sides.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace hari_ribs_detail {
@@ -303,7 +304,7 @@ void Hari_R_RibSide(int16_t side, int16_t count, double sign1, double sign2, dou
   std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.Hari_RibD : m.Hari_RibF;
   Size_For(E1, count);
   Size_For(E2, count);
-  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[0]);
+  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::W1]);
   // The side-plate development reads the points of both edges of its plate.
   std::vector<TumaRib_Rec>& P1 = side == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
   std::vector<TumaRib_Rec>& P2 = side == 1 ? HariRib1_Pt2 : HariRib2_Pt2;

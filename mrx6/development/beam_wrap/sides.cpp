@@ -166,9 +166,9 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   // The two-cornered wrap is offset by half its step at end 1.
   const double g = s4 - s0 + s10;
   const double gx = ryo && g > 0 ? g / 2 : 0;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, gx, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, gx, 0});
   std::string cutA1, cutA2, cutB1, cutB2;
   Hari_Corner_Cuts(Plate, Tyoku1, Tyoku2, cutA1, cutA2, cutB1, cutB2);
 
@@ -220,7 +220,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   // Shape points: the lines across the plate where long side 1 bends, the joint lines of both ends round
   // their straight parts.
   const double x0 = gx + (cutA2 == Tuma_Cut_None ? HazeSiro_W : 0);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   // Plate 2 of the two-cornered wrap has no bend line at an end that runs straight on.
   const bool f1 = Plate == 1 || s8 != 0 || s4 - s0 - s10 != 0 || s10 != 0;
   const bool f2 = Plate == 1 || s9 != 0 || s4 - s2 - s11 != 0 || s11 != 0;
@@ -269,13 +269,13 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   Kei_Move(0, -Tyoku1);
   Kei_Move(-Width1, 0);
   Kei_Move(0, Tyoku1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of a round wrap whose both sides are offset and whose ends are not square.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1 && kind == Wrap_Kind::R && s8 > 0 && s9 > 0 && Slot(38) != 90 && Slot(39) != 90) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, cutA2 == Tuma_Cut_None ? HazeSiro_W : 0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, cutA2 == Tuma_Cut_None ? HazeSiro_W : 0, 0});
     const auto& p1 = Plate == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
     const auto& p2 = Plate == 1 ? HariRib1_Pt2 : HariRib2_Pt2;
     for (Tuma_Idx = 1; Tuma_Idx <= RibCnt; ++Tuma_Idx) {
@@ -290,8 +290,8 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   Plate_Area(Plate + 2) = Plate_Net_Area(Plate, EdgeCnt1, EdgeCnt2, Width2, Width1, Tyoku2, Tyoku1);
 }
@@ -302,9 +302,9 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Check_Plate(EdgeCnt1, EdgeCnt2, Plate, "U-pipe");
   auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Edge(Plate, side, k); };
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Tuma_HazeCut = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   // Plate 1 is cut at an end whose corner is formed (slot 16 at end A, 18 at end B set to 1).
   std::string cutA = Tuma_Cut_None, cutB = Tuma_Cut_None;
@@ -327,7 +327,7 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Tuma_Contour_Check(start, "side plate " + std::to_string(Plate) + " of the U-pipe " + Tenkai_Shape);
 
   const double x0 = Plate == 1 && Slot(16) == 1 ? 0 : HazeSiro_W;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt1; ++Tuma_Idx) {
     Kei_Move(E(1, Tuma_Idx).dx, E(1, Tuma_Idx).dy);
     if (Tuma_Idx < EdgeCnt1) Line_Across(WidthB);
@@ -342,11 +342,11 @@ void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double Widt
   Kei_Move(0, -TyokuA);
   Kei_Move(-WidthA, 0);
   Kei_Move(0, TyokuA);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // U-pipe plates carry no ribs.
-  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 
   Plate_Area(Plate + 2) = Plate_Net_Area(Plate, EdgeCnt1, EdgeCnt2, WidthB, WidthA, TyokuB, TyokuA);
 }

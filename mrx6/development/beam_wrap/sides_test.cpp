@@ -75,7 +75,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
   HariRib1_Pt1[2] = {-50, 350, -50, 250};
   HariRib1_Pt2[2] = {Wd - 50, 350, -50, 250};
   TumaIta_Harimaki(3, 3, Wd, Wd, 1, 0, 0, 0, T1, T2, 2);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
   Entries outline{99, 4, 0, 0, 1, 0, 200, 1, -100, 300, 1, 0, 200};
@@ -109,7 +109,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateTwoWithAShortStraightAtEndOne) {
   Edge(2, 2, 1, 0, -500, None, Square);
   Edge(2, 2, 2, 0, -8, Square, Square);
   TumaIta_Harimaki(2, 2, Wd, Wd, 2, 0, 0, 0, T1, T2, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
   Entries outline{99, 4, 0, 0, 1, 0, 8, 4097, -D, 0, 1, 0, 500};
@@ -193,7 +193,7 @@ TEST_F(Tuma_Hari_Test, TwoCorneredWrapStartsHalfItsStepIn) {
   Edge(1, 2, 1, 0, -700, None, None);
   Hari_Edge[1][1][1].Ang_E = 150;
   TumaIta_Harimaki(5, 1, Wd, Wd, 1, 2, 1, 1, T1, T2, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   EXPECT_EQ(Outline_List[2], 100);
   EXPECT_TRUE(Contour().closed);
   EXPECT_EQ(Kei_List[2], 100 + Shapes_D);
@@ -230,7 +230,7 @@ TEST_F(Tuma_Hari_Test, UPipePlateGoldenStreams) {
   Edge(1, 1, 1, 0, 600, Square, None);
   Edge(1, 2, 1, 0, -600, None, Square);
   TumaIta_UKan(1, 1, Wd, Wd, 1, T1, T2, 1, 2);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double D = Shapes_D;
   Entries outline{99, 4, 0, 0, 4097, -D, 0, 1, 0, 600};
@@ -288,7 +288,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Setu_SiroRec_Cnt = 0;
   for (int16_t p : {1, 2}) {
     TumaIta_Harimaki(3, 3, Wd, Wd, p, 0, 0, 0, T1, T2, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();
   Shape("U字管");
@@ -299,7 +299,7 @@ TEST_F(Tuma_Hari_Test, PicturesOfTheWrapAndUPipePlates) {
   Setu_SiroRec_Cnt = 0;
   for (int16_t p : {1, 2}) {
     TumaIta_UKan(3, 3, Wd, Wd, p, T1, T2, 1, 2);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Part_Close();
   View_Scale = Preview_Scale(3 * Wd, 800);

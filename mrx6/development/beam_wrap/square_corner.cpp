@@ -457,7 +457,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   };
 
   // ---- Outline.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   m.Hari_SetuHaze1 = St[6] > 0 ? 0 : 180 - W1(last1).Ang_E;
   m.Hari_SetuHaze2 = St[5] == 0 && F2 > 0 ? 180 - W2(1).Ang_S : 0;
   for (int k = 1; k <= last1; ++k) seam(W1(k));
@@ -491,12 +491,12 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   E[2] = W1(1).Cut_S;
   if (EndHaze_Off_S[1] == -1) E[1] = Hari_Cut_Square, m.Hari_SetuHaze1 = 0;
   Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], s1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape, with the joint allowance beyond each end. The end-2 edge is drawn along its skew in
   // every form, so the shape and the area close through it as the outline does.
   const double c = St[1] > 0 ? HazeSiro_S : 0;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, c, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, c, 0});
   for (int k = 1; k <= last1; ++k) Kei_Move(W1(k).dx, W1(k).dy);
   Kei_Move(ex, ey);
   Kei_Line(-ex, -ey);
@@ -509,11 +509,11 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   Kei_Move(0, -a1);
   Kei_Move(-s1, 0);
   Kei_Move(0, a1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs; the fold lines between the corners of the two long edges, drawn from the plate origin.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, c, 0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_Start, Op::Pen_Move, c, 0});
   struct V2 {
     double x, y;
   };
@@ -590,8 +590,8 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   } else if (S6 == 0 && B) {
     line_by(sub(Ap(mid1), Bp(first2)), 30000);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the polygon of the plate's edges and the joint allowances of both ends.
   std::vector<double> X{0}, Y{0};

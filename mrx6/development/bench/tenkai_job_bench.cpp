@@ -58,6 +58,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/db/quote_ident.h"
@@ -140,9 +141,9 @@ void Entry_Form_For(int i) {
   Accessory_List.clear();
   Accessory_Last = -1;
   Input_Size.fill(0);
-  Input_Size[0] = 200 + (i * 37) % 1300;   // W
-  Input_Size[1] = 150 + (i * 53) % 900;    // H
-  Input_Size[12] = 300 + (i * 71) % 1520;  // L
+  Input_Size[Sym::W1] = 200 + (i * 37) % 1300;   // W
+  Input_Size[Sym::H1] = 150 + (i * 53) % 900;    // H
+  Input_Size[Sym::L1] = 300 + (i * 71) % 1520;  // L
   // The item development values as the classification leaves a galvanised 0.5 duct: seam allowances,
   // flange and return margins of each end, a plate taking in turn.
   HazeSiro_S = HazeSiro_S_Org = 8;

@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -27,7 +28,7 @@ void P6_Not_Built() {
 
 double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 
-void Plate_Start() { Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0}); }
+void Plate_Start() { Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0}); }
 
 // The net outline of a rectangle w across and h up from the plate's start.
 void Kei_Rect(double w, double h) {
@@ -42,7 +43,7 @@ void Kei_Rect(double w, double h) {
 // edge drops by e first and the strip is appended even when e is 0.
 void Side_Plate(int16_t face, double originX, double across, double up, const std::string& seam, double f, double w,
                 double wOverlap, bool strip, double e) {
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(face, originX, 0, 2, 1, 0);
   Plate_Start();
   Haze_EdgeR(0, up, bl_box::Corner, bl_box::Corner, seam, up, f, wOverlap);
@@ -53,7 +54,7 @@ void Side_Plate(int16_t face, double originX, double across, double up, const st
   if (strip) Outline_Add(0, -e, 0);
   Outline_Add(-across, 0, 3072);
   if (strip) Outline_Add(0, e, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   bl_box::Kei_Open(0);
   Kei_Rect(across, up);
   bl_box::Plate_End_Rib();
@@ -70,7 +71,7 @@ void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double
   const double shift = -ItaAtsu_Hosei2;
 
   // Faces 4, 3, 5 folded across the corrected width; the face lengths stay as entered.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(4, shift, 0, 2, 1, 0);
   Kaikou_Outline(3, shift, H, 1, 1, -1);
   Kaikou_Outline(5, shift, H + L, 1, 2, 0);
@@ -83,7 +84,7 @@ void Tenkai_BL5Box_U1(const std::string& seamA, const std::string& seamB, double
   Haze_Edge(0, -L, bl_box::VNotch, bl_box::VNotch, seamA, L);
   Haze_EdgeR(0, -H, bl_box::VNotch, bl_box::Corner, seamA, H, 0, f);
   Outline_Add(-Wc, 0, 3072);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   bl_box::Kei_Open(0);
   for (double step : {H, L, H}) Kei_Move(0, step);
   Kei_Move(Wc, 0);
@@ -110,7 +111,7 @@ void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double
   const double shift = -ItaAtsu_Hosei2;
 
   // Faces 1, 3, 2 folded across the length; the extension strips of faces 1 and 2 lie at its two ends.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(1, shift, 0, 2, 1, 0);
   Kaikou_Outline(3, shift, H, 2, 1, 0);
   Kaikou_Outline(2, shift, W + H, 1, 2, 0);
@@ -128,7 +129,7 @@ void Tenkai_BL5Box_U2(const std::string& seamA, const std::string& seamB, double
   Outline_Add(-L, 0, 3072);
   Outline_Add(0, e, 0);
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   bl_box::Kei_Open(0);
   for (double step : {H, W, H}) Kei_Move(0, step);
   Kei_Move(L, 0);
@@ -153,7 +154,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
   const double R = singleA ? Slot(68) : Slot(69);
 
   // The closed face on its own plate, seamed all round.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(3, 0, 0, 2, 1, 0);
   Plate_Start();
   Edge_Flag = 0;
@@ -165,7 +166,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
   Edge_Flag = 3072;
   Haze_EdgeR(-R, 0, bl_box::Corner, bl_box::Corner, seamA, R, w, w);
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   bl_box::Kei_Open(0);
   Kei_Rect(R, S);
   bl_box::Plate_End_Rib();
@@ -185,7 +186,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
   const Side sides[] = {{4, W, bl_box::Body_S, 0, 0, 0}, {5, W, bl_box::Body_S, 0, 0, 0}, {1, L, bl_box::Body_D, e, sw, swOverlap},
                         {2, L, bl_box::Body_D, e, sw, swOverlap}};
   for (const Side& p : sides) {
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(p.face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
     Plate_Start();
     Haze_EdgeR(0, K, bl_box::Corner, bl_box::Corner, p.corner_seam, K, f, p.wOverlap);
@@ -196,7 +197,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
     if (p.strip > 0) Outline_Add(0, -p.strip, 0);
     Outline_Add(-p.width, 0, 3072);
     if (p.strip > 0) Outline_Add(0, p.strip, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     bl_box::Kei_Open(0);
     Kei_Rect(p.width, K);
     bl_box::Plate_End_Rib();
@@ -205,7 +206,7 @@ void Tenkai_BL5Box_Bara(const std::string& seamA, const std::string& seamB, doub
 
 void Tenkai_BL5Box() {
   Edge_Angle1 = Edge_Angle2 = 180;
-  const double e = Input_Size[16];
+  const double e = Input_Size[BL5_Slot::Extension];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -71,10 +72,10 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
   };
 
   // The wrap plate round the box across its width, the box end of the E side at x = 0.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(1, 0, H2 + w, 2, 1, 0);
   Kaikou_Outline(2, 0, H2 + w + H1, 2, 1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {4, E, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, E, 0});
   Outline_Add(0, H2, 0);
   if (E > 0) {
     bl_box::Plain_Steps(BL_Shoulder_Steps(E, w, -1, +1, true));
@@ -116,7 +117,7 @@ void Tenkai_BL6Box_U(const std::string& seam, double fold) {
   }
   Outline_Add(0, -H2, 0);
   Collar_End_Near(L2, fold);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double first = bl_box::Kei_Open(E);
   Kei_Move(0, H2);
@@ -163,7 +164,7 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
   const End_Row ends[] = {{z.F1, W1 - W2 - z.F1, z.F2}, {W1 - W2 - z.F1, z.F1, z.E}};
   for (int i = 1; i <= 2; ++i) {
     const double A = ends[i - 1].A, B = ends[i - 1].B, C = ends[i - 1].C;
-    Stream_Put(Outline_List, Outline_Cnt, {99, 4, A, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
     if (C == 0) {
       // The collar wall meets the box end wall in one plane: its edges turn square corners.
       Angles(90);
@@ -197,7 +198,7 @@ void Tenkai_BL6Box_End(const std::string& seam, double fold) {
       Haze_Edge(0, -H2, bl_box::Slope, bl_box::Square, bl_box::Cover, H2);
     }
     Collar_End_Near(W2, fold);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
     const double first = bl_box::Kei_Open(A);
     Kei_Move(0, H2);
@@ -225,11 +226,11 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
     if (seamA == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
     const bool single = seamA == bl_box::Body_S;
-    const double Wc = single ? Tenkai_Size[64] : Tenkai_Size[65];
-    const double Lc = single ? Tenkai_Size[68] : Tenkai_Size[69];
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    const double Wc = single ? Tenkai_Size[BL_Slot::W_C1] : Tenkai_Size[BL_Slot::W_C2];
+    const double Lc = single ? Tenkai_Size[BL_Slot::L_C1] : Tenkai_Size[BL_Slot::L_C2];
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(2, 0, 0, 2, 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Haze_EdgeR_Box(0, Wc, bl_box::Corner, bl_box::Corner, seamA, Wc, wOverlap, wOverlap);
     Edge_Flag = 3072;
     Haze_EdgeR_Box(Lc, 0, bl_box::Corner, bl_box::Corner, seamA, Lc, w, w);
@@ -238,7 +239,7 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     Edge_Flag = 3072;
     Haze_EdgeR_Box(-Lc, 0, bl_box::Corner, bl_box::Corner, seamA, Lc, w, w);
     Edge_Flag = 0;
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const double first = bl_box::Kei_Open(0);
     Kei_Move(0, Wc);
     Kei_Move(Lc, 0);
@@ -258,9 +259,9 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     const double m = sides[i - 1].m, P = sides[i - 1].P, Q = sides[i - 1].Q;
     double w = 0, wOverlap = 0, s = 0, sOverlap = 0;
     if (seamB == bl_box::Body_D) Box_HazeNuki_Lengths(w, wOverlap, s, sOverlap);
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     if (i == 1) Kaikou_Outline(1, 0, H2 + z.F1, 2, 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, P, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, P, 0});
     Outline_Add(0, H2, 0);
     if (P > 0) {
       bl_box::Plain_Steps(BL_Shoulder_Steps(P, m, -1, +1, true));
@@ -285,7 +286,7 @@ void Tenkai_BL6Box_Bara(const std::string& seamA, const std::string& seamB, doub
     }
     Outline_Add(0, -H2, 0);
     Collar_End_Near(L2, fold);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
     const double first = bl_box::Kei_Open(P);
     Kei_Move(0, H2);
@@ -323,7 +324,7 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
 
   // Up the joint at a corner, across the open end with its fold margin, down the other side of the
   // joint, and back along the foot face by face with a V notch at each fold.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Haze_Edge(0, H2, bl_box::Slope, bl_box::Slope, bl_box::Join_S, H2);
   Collar_End_Far(G, fold);
   Haze_Edge(0, -H2, bl_box::Slope, bl_box::Slope, bl_box::Join_D, H2);
@@ -332,7 +333,7 @@ void Tenkai_BL6Box_Collar(double fold, int slot) {
     Haze_Edge(-len, 0, k == 3 ? bl_box::Slope : bl_box::VNotch, k == 0 ? bl_box::Slope : bl_box::VNotch,
               bl_box::Body_S, len);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double first = bl_box::Kei_Open(0);
   Kei_Move(0, H2);
@@ -402,7 +403,7 @@ int16_t Tenkai_BL6Box_Bunri(double fold) {
 
 void Tenkai_BL6Box() {
   Angles(180);
-  const double fold = Input_Size[16];
+  const double fold = Input_Size[BL6_Slot::Fold];
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);

@@ -31,7 +31,7 @@ inline void Kei_Steps(const std::vector<std::pair<double, double>>& steps) {
 }
 // The start of a plate's net outline at (x0, 0); its area is walked from the position returned.
 inline double Kei_Open(double x0) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   return Kei_Cnt;
 }
 // The plate's area in its kind-record slot: the net outline drawn since `first`, plus the fold-margin
@@ -43,7 +43,7 @@ inline void Plate_Area(int slot, double first, double strips) {
 }
 // The end of a plate's inner-shape group and its own (empty) rib group.
 inline void Plate_End_Rib() {
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Tyokkan(0, 0, 1);
 }
 

@@ -16,7 +16,7 @@
 namespace mrx6 {
 
 // The first index after a stored part's header (98, n): the running part number n may be any value.
-inline std::size_t Past_Header(const std::vector<double>& s) { return !s.empty() && s[0] == 98 ? 2 : 0; }
+inline std::size_t Past_Header(const std::vector<double>& s) { return !s.empty() && s[0] == Op::Part_Head ? 2 : 0; }
 
 class BL_Box_Test : public Tenkai_Shapes_Test {
  protected:
@@ -33,7 +33,7 @@ class BL_Box_Test : public Tenkai_Shapes_Test {
   static int Groups(const std::vector<double>& s) {
     int n = 0;
     for (std::size_t i = Past_Header(s); i < s.size(); ++i) {
-      if (s[i] == 99) ++n;
+      if (s[i] == Op::Piece_Start) ++n;
     }
     return n;
   }
@@ -45,14 +45,14 @@ inline std::vector<std::size_t> Plate_Starts(const std::vector<double>& s) {
   std::vector<std::size_t> at;
   std::size_t i = Past_Header(s);
   while (i < s.size()) {
-    if (s[i] != 99) {
+    if (s[i] != Op::Piece_Start) {
       ++i;
       continue;
     }
     ++i;
-    while (i < s.size() && s[i] != 4) i += s[i] == 6 ? 2 : 3;
+    while (i < s.size() && s[i] != Op::Start_Point) i += s[i] == Op::Circle ? 2 : 3;
     at.push_back(i);
-    while (i < s.size() && s[i] != 253) i += (s[i] == 2 || s[i] == 3) ? 5 : 3;
+    while (i < s.size() && s[i] != Op::Piece_End) i += (s[i] == Op::Arc_CCW || s[i] == Op::Arc_CW) ? 5 : 3;
   }
   return at;
 }

@@ -19,6 +19,7 @@
 #include "mrx6/development/window/view.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -89,7 +90,7 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   if (BLBox_Itadori == 3) seamA = bl_box::Body_S;
   const std::string& seamH = BLBox_Itadori == 1 ? bl_box::Body_S : bl_box::Join_S;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, A, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
   // Where the collar wall and the box end wall lie in one plane the edges between them turn square
   // corners; the angles stay square until the collar edge on the other side puts them back.
   if (C == 0) Edge_Angle1 = Edge_Angle2 = 90;
@@ -121,9 +122,9 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   Outline_Add(0, -fold, 0);
   Outline_Add(-W2, 0, 3072);
   Outline_Add(0, fold, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, A, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, A, 0});
   const double area_start = Kei_Cnt;
   Kei_Move(0, H2);
   Kei_Move(-A, C);
@@ -140,13 +141,13 @@ void BL6Bun_EndWall(const std::string& seam, double fold, int16_t end) {
   Kei_Line(B, C);
   Kei_Move(-W1, 0);
   Kei_Line(A, -(H2 + C));
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 void Tenkai_BL6Box_Bunkatu() {
   Edge_Angle1 = Edge_Angle2 = 180;
   Ochi_CutLen_Set();
-  const double fold = Input_Size[16];
+  const double fold = Input_Size[BL6_Slot::Fold];
   // The piece set-up makes the development copy of the sizes: the pieces' lengths, the scale and the
   // checks below read it, so it is made before them, not left from the item developed before.
   Part_Count[1] = 1;

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -119,9 +120,9 @@ void Box_End_Seam(double dy, const std::string& seam, double uStart, double uEnd
 
 void Plain(double dx, double dy, double flags = 0) { Outline_Add(dx, dy, flags); }
 
-void Plate_Open(double x0) { Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0}); }
-void Plate_Close() { Stream_Put(Outline_List, Outline_Cnt, {253}); }
-void Kei_End() { Stream_Put(Kei_List, Kei_Cnt, {254}); }
+void Plate_Open(double x0) { Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0}); }
+void Plate_Close() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); }
+void Kei_End() { Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End}); }
 
 // Fold lines across a plate `length` long at each boundary of the girth, from the bottom up: a pen-up
 // move by the part below the boundary, then a line across, back and forth from the left.
@@ -144,7 +145,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
 
   if (a == 1) {
     const double G = 2 * fold + 2 * H2 + t + 2 * H1 + W1 + w;
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline_Range(1, 0, fold + H2 + t, 1, 1, 0, b, b + C3);
     Kaikou_Outline_Range(2, 0, fold + H2 + t + H1, 1, 1, 0, b, b + C3);
     Plate_Open(0);
@@ -170,7 +171,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
 
   // The side plate on the t side, with face 1's openings.
   const double G1 = fold + H2 + t + H1;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline_Range(1, 0, fold + H2 + t, 1, 1, 0, b, b + C3);
   Plate_Open(0);
   Joint_Column({{fold, P}, {H2, P}, Shoulder(t), {H1, J}}, v.R1);
@@ -189,7 +190,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
   Kei_End();
 
   // The W1 plate, with face 2's openings.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + C3);
   Plate_Open(0);
   W1_Joint_End(W1, v.R1);
@@ -207,7 +208,7 @@ void BL6Bun_MiddlePlates(double b, int16_t a, const std::string& s, const std::s
 
   // The side plate on the w side.
   const double G3 = H1 + w + H2 + fold;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Plate_Open(0);
   Joint_Column({{H1, J}, Shoulder(w), {H2, P}, {fold, P}}, v.R1);
   Plain(C3, 0, 3072);
@@ -232,13 +233,13 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   const double H1 = v.H1, H2 = v.H2, W1 = v.W1, t = v.t, w = v.w;
   const Seg_Kind J = Seg_Kind::Joint, K = Seg_Kind::Cover;
   const bool first_piece = side == "左";
-  const double P = first_piece ? Tenkai_Size[31] : Tenkai_Size[32];
+  const double P = first_piece ? Tenkai_Size[Sym::C1] : Tenkai_Size[Sym::C2];
   const double S = first_piece ? v.F2 : v.E;
   const double collar = P - S;  // the collar walls stop the set-back short of the box end
 
   if (a == 1) {
     const double girth_walls = 2 * H1 + W1;
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline_Range(1, 0, H2 + t, 1, 1, 0, b, b + P);
     Kaikou_Outline_Range(2, 0, H2 + t + H1, 1, 1, 0, b, b + P);
     const auto wall = [&](double dy, const std::string& a1, const std::string& a2) {
@@ -355,7 +356,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
 
   if (first_piece) {
     // The side plate on the t side: box end at the left, joint at the right.
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline_Range(1, 0, H2 + t, 1, 1, 0, b, b + P);
     Plate_Open(S);
     Plain(0, H2);
@@ -385,7 +386,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Kei_End();
 
     // The W1 plate.
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + P);
     Plate_Open(0);
     Box_End_Seam(W1, s, v.uD2, v.uD2);
@@ -402,7 +403,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
     Kei_End();
 
     // The side plate on the w side.
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Plate_Open(0);
     Box_End_Seam(H1, bl_box::Join_D, v.uS2, 0);
     if (S > 0) {
@@ -435,7 +436,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   }
 
   // Last piece: joint at the left, box end at the right. The collar walls at this joint stay plain.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline_Range(1, 0, H2 + t, 1, 1, 0, b, b + P);
   Plate_Open(0);
   Plain(0, H2);
@@ -467,7 +468,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   Kei_Line(0, -(H2 + t));
   Kei_End();
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline_Range(2, 0, 0, 1, 1, 0, b, b + P);
   Plate_Open(0);
   W1_Joint_End(W1, v.R1);
@@ -483,7 +484,7 @@ void BL6Bun_EndPlates(double b, int16_t a, const std::string& s, const std::stri
   bl_box::Plate_Area(11, first, 0);
   Kei_End();
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Plate_Open(0);
   Joint_Column({{H1, J}, Shoulder(w)}, v.R1);
   Plain(0, H2);
@@ -526,7 +527,7 @@ void BL6Bun_BunriSleeve(double b, double C, bool boxStart, bool boxEnd, int slot
   const double topLeft = bandLeft ? G : G - W2, topRight = bandRight ? G : G - W2;
   const Seg_Kind J = Seg_Kind::Joint;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline_Range(1, 0, t, 1, 1, 0, b, b + C);
   Kaikou_Outline_Range(2, 0, t + H1, 1, 1, 0, b, b + C);
   Plate_Open(0);

@@ -48,13 +48,13 @@ constexpr std::array<Box_Single_Plate, 4> Five_Single_Plates{{
 // sides, the open edges of faces 4 and 5 plain; then the L sides 2 and 3 on their own.
 void Five_Folded_Plates(double phi, double X, double Y, double a) {
   const double W = Slot5(0), Hs = Slot5(3), L = Slot5(13);
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(4, 0, 0, 2, 1, 0);
   Kaikou_Outline(1, 0, Hs, 2, 1, 0);
   Kaikou_Outline(5, 0, Hs + L, 1, 2, 0);
   if (phi > 0) Port_Add(Hosei_H / 2 + X, Hs + Y, phi, phi, "丸");
   const char* V = Haze_Name == Word_SpotWeld ? "ハゼVノッチカット45度" : Box_V_Cut;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Flag = 0;
   Edge_Angle1 = Edge_Angle2 = 180;
   Haze_EdgeR(0, Hs, Box_Slope_Cut, V, Box_Body_W, Hs, a, 0);
@@ -66,8 +66,8 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
   Haze_Edge(0, -L, V, V, Box_Body_W, L);
   Haze_EdgeR(0, -Hs, V, Box_Slope_Cut, Box_Body_W, Hs, 0, a);
   Outline_Add(-W, 0, 3072);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, Hs);
   Kei_Move(0, L);
   Kei_Move(0, Hs);
@@ -82,14 +82,14 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
   Kei_Line(0, L);
   Kei_Move(-W, 0);
   Kei_Line(0, -(Hs + L));
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Tyokkan(0, 0, 1);
 
   const double H = Slot5(1), Lf = Slot5(12);
   for (int16_t face : {2, 3}) {
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(face, 0, 0, 2, 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Edge_Flag = 0;
     Edge_Angle1 = Edge_Angle2 = 180;
     Haze_EdgeR(0, H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, a, 0);
@@ -98,7 +98,7 @@ void Five_Folded_Plates(double phi, double X, double Y, double a) {
     Edge_Flag = 0;
     Haze_EdgeR(0, -H, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, H, 0, a);
     Outline_Add(-Lf, 0, 3072);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Box_Kei_Rectangle(Lf, H);
     Rib_Line_Tyokkan(0, 0, 1);
   }
@@ -116,9 +116,9 @@ void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::stri
   Box_HazeNuki_Lengths(w, wO, s, sO);
   if (join == Box_Centre_Join) w = wO = s = sO = 0;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
 
   // Up the open edge: a cut-out of depth a on each side of every fold.
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -130,7 +130,7 @@ void Tenkai_5Box_Body(std::span<const double> lengths, double H, const std::stri
   Haze_EdgeR(H, 0, Box_Slope_Cut, Box_Slope_Cut, topSeam, H, a, s);
   Box_Body_Second_Side(lengths, flags, sO, wO);
   Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Box_Body_Kei(lengths, H);
 }
 
@@ -145,9 +145,9 @@ void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::stri
     w = s;
     wO = sO;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
   Edge_Flag = 2048;
   Outline_Add(0, F, 2048);
@@ -159,7 +159,7 @@ void Tenkai_5Box_Side(std::span<const double> lengths, double H, const std::stri
   Edge_Flag = 2048;
   Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, a);
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Box_Kei_Rectangle(H, F);
   Rib_Line_Tyokkan(0, 0, 1);
 }

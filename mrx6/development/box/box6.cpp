@@ -16,6 +16,7 @@
 #include "mrx6/development/straight/straight.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -47,7 +48,7 @@ bool Six_Flag_On(std::span<const int16_t> flags, std::size_t i) { return i < fla
 
 }  // namespace
 
-double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[2], Tenkai_Size[13]); }
+double Box_Side_Len(Box_Len len) { return Box_Side_Len(len, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face]); }
 
 double Box_Side_Len(Box_Len len, double W, double L) { return len == Box_Len::W ? W : len == Box_Len::L ? L : W / 2; }
 
@@ -55,7 +56,7 @@ std::span<const Box_Side_Plate> Box6_Side_Plates() { return Six_Side_Plates; }
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, std::vector<double>& lengths, std::vector<int16_t>& flags,
                     std::vector<Box_Opening>& openings) {
-  Box_Side_Lists(p, E, Tenkai_Size[2], Tenkai_Size[13], lengths, flags, openings);
+  Box_Side_Lists(p, E, Tenkai_Size[Box_Slot::W_Face], Tenkai_Size[Box_Slot::L_Face], lengths, flags, openings);
 }
 
 void Box_Side_Lists(const Box_Side_Plate& p, int16_t E, double W, double L, std::vector<double>& lengths,
@@ -102,7 +103,7 @@ void Box_Body_Kei(std::span<const double> lengths, double H) {
   const std::size_t n = lengths.size();
   double S = 0;
   for (double l : lengths) S += l;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, S);
   Kei_Move(H, 0);
   Kei_Move(0, -S);
@@ -113,7 +114,7 @@ void Box_Body_Kei(std::span<const double> lengths, double H) {
     Kei_Line(-H, 0);
   }
   for (std::size_t i = 0; i + 1 < n; ++i) Kei_Line(0, -lengths[i]);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::string& topSeam,
@@ -126,9 +127,9 @@ void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::stri
   Box_HazeNuki_Lengths(w, wO, s, sO);
   if (join == Box_Centre_Join) w = wO = s = sO = 0;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
 
   // Up the first long side.
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -154,7 +155,7 @@ void Tenkai_6Box_Body(std::span<const double> lengths, double H, const std::stri
 
   Box_Body_Second_Side(lengths, flags, sO, wO);
   Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Box_Body_Kei(lengths, H);
 }
@@ -170,9 +171,9 @@ void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::stri
     w = s;
     wO = sO;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Box_Openings_Put(openings);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   // The overlap-avoiding unseamed part with the ear leaves no room for the notch.
   const int16_t notch = (wO > 0 && Tuma_Set.ﾊｾﾞ抜きミミ == 1) ? 0 : flags[0];
 
@@ -186,14 +187,14 @@ void Tenkai_6Box_Side(std::span<const double> lengths, double H, const std::stri
   Edge_Flag = 2048;
   Haze_EdgeR_Box(-H, 0, Box_Slope_Cut, Box_Slope_Cut, bottomSeam, H, w, w);
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, F);
   Kei_Move(H, 0);
   Kei_Move(0, -F);
   Kei_Move(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Tyokkan(0, 0, 1);
 }
 

@@ -86,9 +86,9 @@ void T_End_Plate(int16_t i) {
   const double d = Slot(32), L = Slot(12);
   const std::array<std::array<double, 2>, 8> v{{{0, a1}, {b1, 0}, {0, c1}, {d, 0}, {0, -c2}, {b2, 0}, {0, -a2}, {-L, 0}}};
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(i, -ItaAtsu_Hosei2, 0, 2, 1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 90;
   for (std::size_t k = 0; k < v.size(); ++k) {
     const T_Edge& e = T_Edges[k];
@@ -96,10 +96,10 @@ void T_End_Plate(int16_t i) {
     Haze_Edge(v[k][0], v[k][1], e.start, e.end, Box_Body_S, std::hypot(v[k][0], v[k][1]));
     Edge_Flag = 0;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   for (const auto& s : v) Kei_Move(s[0], s[1]);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 // The T closes when the base is as long as the two shoulders and the stem and both sides rise as high.

@@ -17,6 +17,7 @@
 #include "mrx6/development/box/plates.h"
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -56,38 +57,38 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
   // The box sizes as the development copy holds them for the six- and five-face boxes.
   static void Box_Sizes(double w, double l, double h) {
     Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = w;
-    Tenkai_Size[12] = Tenkai_Size[13] = l;
-    Tenkai_Size[1] = Tenkai_Size[3] = h;
+    Tenkai_Size[Sym::W1] = Tenkai_Size[Box_Slot::W_Face] = w;
+    Tenkai_Size[Sym::L1] = Tenkai_Size[Box_Slot::L_Face] = l;
+    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = h;
     Sizes_M();
   }
   static void Part_Open() {
     Lists_Empty();
-    Stream_Put(Outline_List, Outline_Cnt, {98, 1});
-    Stream_Put(Rib_List, Rib_Cnt, {98, 1});
-    Stream_Put(Ori_List, Ori_Cnt, {98, 1});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, 1});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Part_Head, 1});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, 1});
   }
 
   // The groups of a list: each from its 99 to its end mark (253, or 254 in the inner-shape lines),
   // walked entry by entry so that no operand is taken for a mark.
   static std::vector<std::vector<double>> Groups(const Tenkai_List& list, double count, bool kei) {
     std::vector<std::vector<double>> groups;
-    const double end_mark = kei ? 254 : 253;
+    const double end_mark = kei ? Op::Kei_Piece_End : Op::Piece_End;
     std::size_t i = 0;
     const auto n = static_cast<std::size_t>(count);
     while (i < n) {
       const double code = list[i];
-      if (code == 98) {
+      if (code == Op::Part_Head) {
         i += 2;
-      } else if (code == 99) {
+      } else if (code == Op::Piece_Start) {
         groups.emplace_back();
-        groups.back().push_back(99);
+        groups.back().push_back(Op::Piece_Start);
         ++i;
-      } else if (code == end_mark || code == 253 || code == 254) {
+      } else if (code == end_mark || code == Op::Piece_End || code == Op::List_End) {
         if (!groups.empty()) groups.back().push_back(code);
         ++i;
       } else {
-        const std::size_t width = (code == 2 || code == 3) ? 5 : code == 6 ? 2 : 3;
+        const std::size_t width = (code == Op::Arc_CCW || code == Op::Arc_CW) ? 5 : code == Op::Circle ? 2 : 3;
         if (!groups.empty()) groups.back().insert(groups.back().end(), list.begin() + static_cast<long>(i),
                                                   list.begin() + static_cast<long>(i + width));
         i += width;
@@ -99,7 +100,7 @@ class Tenkai_Box_Test : public Tenkai_Shapes_Test {
   static std::vector<std::vector<double>> Kei_Plates() { return Groups(Kei_List, Kei_Cnt, true); }
   static std::size_t Group_Count(const Tenkai_List& list, double count) {
     std::size_t k = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) k += list[i] == 99 ? 1 : 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) k += list[i] == Op::Piece_Start ? 1 : 0;
     return k;
   }
 

@@ -139,12 +139,12 @@ void Kei_Area(double& result, double first, double last) {
 }
 
 void Box_Kei_Rectangle(double w, double h) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, h);
   Kei_Move(w, 0);
   Kei_Move(0, -h);
   Kei_Move(-w, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 namespace {
@@ -152,16 +152,16 @@ namespace {
 // The end plate's frame round the port its caller draws after the face's openings.
 template <typename Port>
 void Box_End_Plate_Frame(int16_t face, double W, double L, double rib_x0, Port port) {
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(face, -ItaAtsu_Hosei2, 0, 2, 1, 0);
   port();
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Flag = 5120;
   Haze_Edge(0, L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
   Haze_Edge(W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
   Haze_Edge(0, -L, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, L);
   Haze_Edge(-W, 0, Box_Corner_Cut, Box_Corner_Cut, Box_Body_S, W);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Edge_Flag = 0;
   Box_Kei_Rectangle(W, L);
   Rib_Line_Tyokkan(0, 0, rib_x0);

@@ -231,7 +231,7 @@ TEST_F(Box_Plates_Test, Plate_Area_From_The_Net_Outline) {
   // Position 0-3: 99, 4, 0, 0; the steps from position 4.
   auto put = [](std::initializer_list<double> steps) {
     Kei_Cnt = 0;
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
     for (auto it = steps.begin(); it != steps.end(); it += 2) Kei_Move(*it, *(it + 1));
   };
   double a = 0;

@@ -33,7 +33,7 @@ std::size_t Arc_List_Slot(double count, std::size_t need) {
 }
 
 // The end mark after an edge, which the next append overwrites.
-void Outline_End_Mark() { Outline_List[Arc_List_Slot(Outline_Cnt, 1)] = 254; }
+void Outline_End_Mark() { Outline_List[Arc_List_Slot(Outline_Cnt, 1)] = Op::List_End; }
 
 // An arc radius kept to 4 decimals.
 double Arc_Radius(double cx, double cy) { return std::floor((std::sqrt(cx * cx + cy * cy) + 0.00005) * 10000) / 10000; }
@@ -154,9 +154,9 @@ void Setu_Edge_KakuMaru(double dx, double dy, double startAngle, double endAngle
   if (Edge_Deg < 0) Edge_Deg += 360;
   Edge_Move_List moves{};
   double cnt = 1;
-  Tenkai_Add(Cut_Run_S, h, 4097, moves, cnt);
+  Tenkai_Add(Cut_Run_S, h, Op::Line_Seam, moves, cnt);
   Tenkai_Add(length - Cut_Run_S - Cut_Run_E, 0, code, moves, cnt);
-  Tenkai_Add(Cut_Run_E, -h, 4097, moves, cnt);
+  Tenkai_Add(Cut_Run_E, -h, Op::Line_Seam, moves, cnt);
   moves[static_cast<std::size_t>(cnt)] = 254;
   Edge_Moves_Add(Edge_Deg, moves);
   Heibei_Add(length, h, 0, "接続口");
@@ -165,7 +165,7 @@ void Setu_Edge_KakuMaru(double dx, double dy, double startAngle, double endAngle
 void Haze_Notch(const std::string& side) {
   const HazeCut_Rec& c = HazeCut_Table[2];
   const double a1 = c.落ち防止カット_ha1, a2 = c.落ち防止カット_ha2, a3 = c.落ち防止カット_ha3;
-  auto skip_zero = [](double x, double y) { Tenkai_Add(x, y, 1, Outline_List, Outline_Cnt); };
+  auto skip_zero = [](double x, double y) { Tenkai_Add(x, y, Op::Line, Outline_List, Outline_Cnt); };
   auto keep_zero = [](double x, double y) { Outline_Add(x, y, 0); };
   if (side == "左") {
     skip_zero(-a2, a3 - a1);

@@ -21,6 +21,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -175,7 +176,7 @@ void Kei_Classify_Item() {
   // The joint margins above used the pattern values of the previous fetch.
   Naikyou_Pattern_Get_Item();
   Ears_And_Cuts();
-  const double w1 = Input_Size[0], h1 = Input_Size[1], f1 = Input_Size[8], l1 = Input_Size[12];
+  const double w1 = Input_Size[Sym::W1], h1 = Input_Size[Sym::H1], f1 = Input_Size[Sym::F1], l1 = Input_Size[Sym::L1];
   Duct_Plate_Taking(w1, h1, l1);
   if (Tenkai_Shape == "陣笠_角") Jingasa_Itadori = 0;
   Box_Plate_Taking(w1, h1, l1, f1);

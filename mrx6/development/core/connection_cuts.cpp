@@ -71,7 +71,7 @@ void Setu_Work_End() {
   if (!(Setu_Work_Cnt >= 0) || Setu_Work_Cnt >= static_cast<double>(Setu_Work_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "Setu_Work " + vb::CStr(Setu_Work_Cnt));
   }
-  Setu_Work[static_cast<std::size_t>(Setu_Work_Cnt)] = 254;
+  Setu_Work[static_cast<std::size_t>(Setu_Work_Cnt)] = Op::List_End;
 }
 
 void Setu_Work_Clear() {
@@ -91,7 +91,8 @@ double Setu_Mimi_Long() { return SetuKuti.Wハゼミミ長さ_半分; }
 double Setu_SetuCut_W() { return SetuKuti.接続口カット幅; }
 
 bool Setu_Is_Line_Code(double code) {
-  return code == 1 || code == 1025 || code == 2049 || code == 3073 || code == 4097;
+  return code == Op::Line || code == Op::Line_Mark_End || code == Op::Line_Mark_Start || code == Op::Line_Mark_Both ||
+         code == Op::Line_Seam;
 }
 
 // ---- Side patterns.
@@ -335,7 +336,7 @@ void Cut_Cross_Check(double ax1, double ay1, double ax2, double ay2, double bx1,
 void Moves_Rotate(double angle, std::array<double, 21>& list) {
   std::array<double, 21> turned{};
   double sx = 0, sy = 0, px = 0, py = 0;
-  for (std::size_t i = 1; i + 2 < list.size() && list[i] != 254; i += 3) {
+  for (std::size_t i = 1; i + 2 < list.size() && list[i] != Op::List_End; i += 3) {
     if (!Setu_Is_Line_Code(list[i])) continue;
     turned[i] = list[i];
     sx += list[i + 1];
@@ -354,13 +355,13 @@ void Setu_Cut_Check(double siro, double run, double corner_siro, double angle, c
                     int16_t& flag) {
   if (cut == "ハゼ勾配カット") Cut_Run_S = Setu_HazeCut_Ha1(Setu_HazeNo);
   std::array<double, 21> m{};
-  m[1] = 1;
+  m[1] = Op::Line;
   m[2] = Cut_Run_S;
   m[3] = corner_siro;
-  m[4] = 1;
+  m[4] = Op::Line;
   m[5] = 10;
   m[6] = 0;
-  m[7] = 254;
+  m[7] = Op::List_End;
   Moves_Rotate(angle, m);
   // The turned cut line, mirrored across the corner's upright, against the seam slope at the corner.
   Cut_Cross_Check(0, 0, siro, run, -m[2], m[3], -(m[2] + m[5]), m[3] + m[6], flag);

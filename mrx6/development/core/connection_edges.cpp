@@ -98,7 +98,7 @@ void Setu_Work_Transfer(double angle, bool cancel) {
   if (Setu_Work[1] == 0) return;
   const double turn = angle - 90;
   double sx = 0, sy = 0, px = 0, py = 0;
-  for (std::size_t i = 1; i + 2 < Setu_Work.size() && Setu_Work[i] != 254; i += 3) {
+  for (std::size_t i = 1; i + 2 < Setu_Work.size() && Setu_Work[i] != Op::List_End; i += 3) {
     const double code = Setu_Work[i];
     if (!Setu_Is_Line_Code(code)) continue;
     sx += Setu_Work[i + 1];

@@ -14,6 +14,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -32,7 +33,7 @@ struct Seam_Pair {
 
 // Centre when the outer radius is above 0, corner at 0; a negative radius keeps the pair.
 void By_Outer_Radius(Seam_Pair& pair, const Seam_Pair& centre, const Seam_Pair& corner) {
-  const double outer_r = Input_Size[17];
+  const double outer_r = Input_Size[Sym::R2];
   if (outer_r > 0) pair = centre;
   else if (outer_r == 0) pair = corner;
 }

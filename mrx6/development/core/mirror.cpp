@@ -15,6 +15,7 @@
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -218,8 +219,8 @@ Face_Pair Mirror_Special(const std::string& s, bool& found) {
     return {ura, Pcs({2, 3})};
   }
   if (s == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型") {
-    if (Tenkai_Size[31] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
-    if (Tenkai_Size[31] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
+    if (Tenkai_Size[Sym::C1] == 0) return {Pcs({1, 4}), Pcs({2, 3, 5})};
+    if (Tenkai_Size[Sym::C1] == 1) return {Pcs({1, 5, 6}), Pcs({2, 3, 4, 7, 8})};
     return {None, None};
   }
   found = false;
@@ -287,7 +288,8 @@ int Used_End(const Tenkai_List& L) {
 }
 
 bool Is_Outline_Line(double c) {
-  return c == 1 || c == 257 || c == 513 || c == 1025 || c == 2049 || c == 3073 || c == 4097;
+  return c == Op::Line || c == Op::Line_Curve_First || c == Op::Line_Curve_Last || c == Op::Line_Mark_End ||
+         c == Op::Line_Mark_Start || c == Op::Line_Mark_Both || c == Op::Line_Seam;
 }
 
 void Negate(double& v) { v = -v; }
@@ -310,7 +312,7 @@ void Mirror_Outline() {
   auto reverse_pending = [&](int i) {
     Run_Reverse(p5, i - 2, L);
     double& first = At(L, p5);
-    if (first == 1025 || first == 2049) std::swap(first, At(L, i - 3));
+    if (first == Op::Line_Mark_End || first == Op::Line_Mark_Start) std::swap(first, At(L, i - 3));
   };
   auto run_x = [&](double dx) {
     sx += dx;
@@ -320,9 +322,9 @@ void Mirror_Outline() {
   const int end = Used_End(L);
   while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
-    if (c == 98 || c == 6) {
+    if (c == Op::Part_Head || c == Op::Circle) {
       i += 2;
-    } else if (c == 5) {
+    } else if (c == Op::Opening_Start) {
       Entry_Fits(i, 3);
       if (Is_Mirrored(k)) {
         if (p5 > 0) reverse_pending(i);
@@ -330,14 +332,14 @@ void Mirror_Outline() {
         p5 = i + 3;
       }
       i += 3;
-    } else if (c == 8) {
+    } else if (c == Op::Small_Hole) {
       Entry_Fits(i, 3);
       if (Is_Mirrored(k)) {
         note_port(i + 1);
         p5 = 0;
       }
       i += 3;
-    } else if (c == 4) {
+    } else if (c == Op::Start_Point) {
       Entry_Fits(i, 3);
       if (Is_Mirrored(k)) {
         if (p5 > 0) reverse_pending(i);
@@ -353,11 +355,11 @@ void Mirror_Outline() {
       run_x(L[static_cast<std::size_t>(i) + 1]);
       if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
       i += 3;
-    } else if (c == 2 || c == 3) {
+    } else if (c == Op::Arc_CCW || c == Op::Arc_CW) {
       Entry_Fits(i, 5);
       run_x(L[static_cast<std::size_t>(i) + 1]);
       i += 5;
-    } else if (c == 253) {
+    } else if (c == Op::Piece_End) {
       if (px > 0) {
         for (int n = 0; n < port_cnt; ++n) {
           double& x = L[static_cast<std::size_t>(ports[static_cast<std::size_t>(n)])];
@@ -383,11 +385,11 @@ std::pair<double, double> Run_Sum(int start, int end, std::span<double> list) {
   int p = start;
   while (p < end) {
     const double c = At(list, p);
-    if (c == 2 || c == 3) {
+    if (c == Op::Arc_CCW || c == Op::Arc_CW) {
       x += At(list, p + 1);
       y += At(list, p + 2);
       p += 5;
-    } else if (c == 6) {
+    } else if (c == Op::Circle) {
       p += 2;
     } else {
       x += At(list, p + 1);
@@ -407,7 +409,7 @@ int Mirror_Kei() {
   const int end = Used_End(L);
   while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
-    if (c == 4) {
+    if (c == Op::Start_Point) {
       Entry_Fits(i, 3);
       starts += 1;
       if (Is_Mirrored(k)) {
@@ -415,13 +417,13 @@ int Mirror_Kei() {
         p3 = i + 3;
       }
       i += 3;
-    } else if (c == 1 || c == 20) {
+    } else if (c == Op::Line || c == Op::Kei_Pen_Move) {
       Entry_Fits(i, 3);
       if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
       i += 3;
-    } else if (c == 2 || c == 3) {
+    } else if (c == Op::Arc_CCW || c == Op::Arc_CW) {
       i += 5;
-    } else if (c == 254) {
+    } else if (c == Op::Kei_Piece_End) {
       if (px > 0) {
         // Walked backwards, the lines must start where they used to end: an inner shape is an open path
         // (corner lines, marks), and starting the reversed path at the old start would draw it beside the
@@ -458,12 +460,12 @@ void Mirror_Lines(Tenkai_List& L, std::initializer_list<double> line_codes) {
   const int end = Used_End(L);
   while (i < end) {
     const double c = L[static_cast<std::size_t>(i)];
-    if (c == 98) {
+    if (c == Op::Part_Head) {
       i += 2;
-    } else if (c == 99) {
+    } else if (c == Op::Piece_Start) {
       i += 1;
-      if (i <= Mirror_Last && L[static_cast<std::size_t>(i)] == 99) i += 1;
-      if (i <= Mirror_Last && Is_Mirrored(k) && L[static_cast<std::size_t>(i)] != 253) {
+      if (i <= Mirror_Last && L[static_cast<std::size_t>(i)] == Op::Piece_Start) i += 1;
+      if (i <= Mirror_Last && Is_Mirrored(k) && L[static_cast<std::size_t>(i)] != Op::Piece_End) {
         Entry_Fits(i, 3);
         px = i + 1;
         i += 3;
@@ -474,7 +476,7 @@ void Mirror_Lines(Tenkai_List& L, std::initializer_list<double> line_codes) {
       Entry_Fits(i, 3);
       if (Is_Mirrored(k)) Negate(L[static_cast<std::size_t>(i) + 1]);
       i += 3;
-    } else if (c == 253) {
+    } else if (c == Op::Piece_End) {
       if (px > 0) L[static_cast<std::size_t>(px)] = Piece_Width(k) - L[static_cast<std::size_t>(px)];
       k += 1;
       px = 0;
@@ -486,17 +488,19 @@ void Mirror_Lines(Tenkai_List& L, std::initializer_list<double> line_codes) {
 }
 
 bool Is_Reversible_Line(double c) {
-  return c == 1 || c == 1025 || c == 2049 || c == 3073 || c == 4097 || c == 257 || c == 513 || c == 10 ||
-         c == 20 || c == 30;
+  // 10 and 20 are also the rib line and the inner-shape pen-up move.
+  return c == Op::Line || c == Op::Line_Mark_End || c == Op::Line_Mark_Start || c == Op::Line_Mark_Both ||
+         c == Op::Line_Seam || c == Op::Line_Curve_First || c == Op::Line_Curve_Last || c == Op::Fold_Kind1 ||
+         c == Op::Fold_Kind2 || c == Op::Fold_Kind3;
 }
 
 // Walking a run backwards turns its first segment into its last: the marks that say "first" and "last"
 // change places.
 double Reversed_Code(double c) {
-  if (c == 1025) return 2049;
-  if (c == 2049) return 1025;
-  if (c == 257) return 513;
-  if (c == 513) return 257;
+  if (c == Op::Line_Mark_End) return Op::Line_Mark_Start;
+  if (c == Op::Line_Mark_Start) return Op::Line_Mark_End;
+  if (c == Op::Line_Curve_First) return Op::Line_Curve_Last;
+  if (c == Op::Line_Curve_Last) return Op::Line_Curve_First;
   return c;
 }
 
@@ -524,8 +528,8 @@ void Mirror_Set_Omote() { Mirror_Flag(Mirror_Choice(false)); }
 void Part_Mirror() {
   Mirror_Outline();
   const int starts = Mirror_Kei();
-  Mirror_Lines(Ori_List, {4, 10, 20, 30});
-  Mirror_Lines(Rib_List, {4, 10});
+  Mirror_Lines(Ori_List, {Op::Pen_Move, Op::Fold_Kind1, Op::Fold_Kind2, Op::Fold_Kind3});
+  Mirror_Lines(Rib_List, {Op::Pen_Move, Op::Rib_Line});
   for (int k = 1; k <= starts; ++k) {
     if (Is_Mirrored(k)) Marking_Rotate(static_cast<int16_t>(k), Piece_Width(k), 0);
   }
@@ -550,10 +554,10 @@ void Run_Reverse(double start, double end, std::span<double> list) {
     Rec& r = recs[cnt++];
     if (Is_Reversible_Line(c)) {
       r = {3, {Reversed_Code(c), At(list, p + 1), At(list, p + 2), 0, 0}};
-    } else if (c == 2 || c == 3) {
+    } else if (c == Op::Arc_CCW || c == Op::Arc_CW) {
       r = {5, {c, At(list, p + 1), At(list, p + 2), At(list, p + 3), At(list, p + 4)}};
-    } else if (c == 6) {
-      r = {2, {6, At(list, p + 1) + 0.0000001, 0, 0, 0}};
+    } else if (c == Op::Circle) {
+      r = {2, {Op::Circle, At(list, p + 1) + 0.0000001, 0, 0, 0}};
     } else {
       throw Tenkai_Error(Tenkai_Msg::Internal, "Reverse_Code " + vb::CStr(c) + "/" + std::to_string(p));
     }
@@ -577,7 +581,7 @@ void Run_Reverse(double start, double end, std::span<double> list) {
       At(list, w + 3) = ex - cx;
       At(list, w + 4) = cy - ey;
     } else {
-      At(list, w) = 6;
+      At(list, w) = Op::Circle;
       At(list, w + 1) = r.v[1];
     }
     w += r.n;

@@ -174,7 +174,7 @@ void Arc_Add(double dx, double dy, double cx, double cy, const std::string& code
 }
 
 void Kaikou_Oval(double x, double y, double width, double height, const std::string& kind, int16_t turn) {
-  Stream_Put(Outline_List, Outline_Cnt, {5, x, y});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, x, y});
   enum class Form { Horizontal, Vertical, Circle } form = Form::Circle;
   double d = 0, s = 0;
   if (kind == "ｵｰﾊﾞﾙ") {

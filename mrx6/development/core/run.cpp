@@ -43,6 +43,7 @@
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/arc_division.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -347,7 +348,7 @@ void Branch(const std::string& shape) {
         if (yoko) {
           Centre_Leg(10, 11, Pair_By_Side(Mata_A2, Mata_A3));
         } else if (tate) {
-          if (Input_Size[10] == 0 && Input_Size[11] == 0) {
+          if (Input_Size[Sym::F3] == 0 && Input_Size[Sym::F4] == 0) {
             Centre_Leg(10, 11, {});
           } else {
             // Standing legs hand only the third result; the centre keeps the hopper's name.
@@ -480,7 +481,7 @@ void Run_Entry(const Tenkai_Row& row) {
       Part_Close();
       break;
     case E::HopperR:
-      if (Input_Size[8] == 0 && Input_Size[9] == 0) {
+      if (Input_Size[Sym::F1] == 0 && Input_Size[Sym::F2] == 0) {
         Remap_Flag = -1;
         Part_Count[0] = 1;
         Tenkai_Shape = "ﾎｯﾊﾟｰ";
@@ -637,7 +638,7 @@ void Run_Start() {
   Tenkai_Shape = Shape_Name;
   Remap_Flag = 0;
   Tenkai_DrawMode = "描画_通常";
-  Outline_List[0] = Rib_List[0] = Ori_List[0] = 98;
+  Outline_List[0] = Rib_List[0] = Ori_List[0] = Op::Part_Head;
   Outline_List[1] = Rib_List[1] = Ori_List[1] = Tenkai_Item_Seq;
   Outline_Cnt = Rib_Cnt = Ori_Cnt = 2;
   Tenkai_Error_Text.clear();

@@ -12,6 +12,7 @@
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/entry/item_load.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -99,7 +100,7 @@ void HazeSiro_Set_Item() {
   } else if (Seam_Shape_Among(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
     Toridasi_HazeSiro = Toridasi_HazeSiro_Y;
   } else if (Shape_Name == "丸RT管") {
-    Toridasi_HazeSiro = Input_Size[38] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
+    Toridasi_HazeSiro = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
   }
 }
 

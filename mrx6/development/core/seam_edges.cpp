@@ -203,9 +203,10 @@ void Edge_Moves_Add(double angle, std::span<const double> moves) {
   for (std::size_t i = 1;; i += 3) {
     if (i >= moves.size()) throw Tenkai_Error(Tenkai_Msg::Internal, "Edge_Moves_End");
     const double code = moves[i];
-    if (code == 254) return;
+    if (code == Op::List_End) return;
     if (i + 2 >= moves.size()) throw Tenkai_Error(Tenkai_Msg::Internal, "Edge_Moves_End");
-    if (code == 1 || code == 1025 || code == 2049 || code == 3073 || code == 4097) {
+    if (code == Op::Line || code == Op::Line_Mark_End || code == Op::Line_Mark_Start || code == Op::Line_Mark_Both ||
+        code == Op::Line_Seam) {
       sx += moves[i + 1];
       sy += moves[i + 2];
       double rx = 0, ry = 0;

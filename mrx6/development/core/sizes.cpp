@@ -16,6 +16,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -89,8 +90,8 @@ int16_t Shown(const vb::Control& c) { return c.EffectiveVisible(false) ? Sizes_T
 
 void Tenkai_Size_Set() {
   Tenkai_Size = Input_Size;
-  Tenkai_Size[52] = Tenchi_Top[0];
-  Tenkai_Size[53] = Tenchi_Bottom[0];
+  Tenkai_Size[Size_Slot::Tenchi_Top] = Tenchi_Top[0];
+  Tenkai_Size[Size_Slot::Tenchi_Bottom] = Tenchi_Bottom[0];
   if (Part_Count[0] > 1) Remap_Flag = Sizes_True;
   if (Remap_Flag == Sizes_True) Tenkai_Size_Remap();
   // These shapes are remapped again even when the run's remap already ran (the straight family then

@@ -198,7 +198,7 @@ void Haze_Edge_Maru(std::span<const double> X, std::span<const double> Y, double
     Tenkai_Add(dx, dy, code, Outline_List, Outline_Cnt);
     Heibei_Add(std::sqrt(dx * dx + dy * dy), a, 0, "ハゼ");
   }
-  if (cutEnd != Cut_None) Tenkai_Add(ec.x, ec.y, 4097, Outline_List, Outline_Cnt);
+  if (cutEnd != Cut_None) Tenkai_Add(ec.x, ec.y, Op::Line_Seam, Outline_List, Outline_Cnt);
 }
 
 void Haze_EdgeR_BL(double dx, double dy, const std::string& cutStart, const std::string& cutEnd,

@@ -91,18 +91,18 @@ void Outline_Add5(double a, double b, double c, double d, double code) {
   Stream_Put(Outline_List, Outline_Cnt, {code, a, b, c, d});
 }
 
-void Circle_Add(const double& r) { Stream_Put(Outline_List, Outline_Cnt, {6, r}); }
+void Circle_Add(const double& r) { Stream_Put(Outline_List, Outline_Cnt, {Op::Circle, r}); }
 
 void Circle_Add_D(const double& /*x*/, const double& /*y*/, const double& d) {
-  Stream_Put(Outline_List, Outline_Cnt, {6, d / 2});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Circle, d / 2});
 }
 
 void Port_Add(const double& x, const double& y, const double& h, const double& w, const std::string& kind) {
   if (w <= 5 && kind == "丸") {
-    Stream_Put(Outline_List, Outline_Cnt, {8, x, y});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Small_Hole, x, y});
     return;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {5, x, y});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, x, y});
   if (kind == "四角") {
     // The opening is cut from the middle of its left side, so its start lies half the height up.
     Outline_List[static_cast<std::size_t>(Outline_Cnt) - 1] += w / 2;
@@ -139,26 +139,26 @@ void Kei_Close_Runs() {
 }  // namespace
 
 void Kei_Move(const double& x, const double& y) {
-  Stream_Put(Kei_List, Kei_Cnt, {1, x, y});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Line, x, y});
   Kei_Close_Runs();
 }
 
 void Kei_Line(const double& x, const double& y) {
-  Stream_Put(Kei_List, Kei_Cnt, {20, x, y});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Pen_Move, x, y});
   Kei_Close_Runs();
 }
 
-void Rib_Move(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {4, x, y}); }
-void Rib_Line(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {10, x, y}); }
-void Ori_Move(const double& x, const double& y) { Stream_Put(Ori_List, Ori_Cnt, {4, x, y}); }
+void Rib_Move(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {Op::Pen_Move, x, y}); }
+void Rib_Line(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {Op::Rib_Line, x, y}); }
+void Ori_Move(const double& x, const double& y) { Stream_Put(Ori_List, Ori_Cnt, {Op::Pen_Move, x, y}); }
 
 void Ori_Line(const double& x, const double& y, const double& kind) {
   if (kind == 20000) {
-    Stream_Put(Ori_List, Ori_Cnt, {10, x, y});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Fold_Kind1, x, y});
   } else if (kind == 30000) {
-    Stream_Put(Ori_List, Ori_Cnt, {20, x, y});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Fold_Kind2, x, y});
   } else if (kind == 40000) {
-    Stream_Put(Ori_List, Ori_Cnt, {30, x, y});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Fold_Kind3, x, y});
   } else {
     // An unknown kind leaves its operands without a code, as the developments have always written it.
     Stream_Put(Ori_List, Ori_Cnt, {x, y});
@@ -176,9 +176,9 @@ void Part_Next() {
   Rib_Cnt = 0;
   Tenkai_Item_Seq += 1;
   Part_Serial += 1;
-  Stream_Put(Outline_List, Outline_Cnt, {98, Tenkai_Item_Seq});
-  Stream_Put(Rib_List, Rib_Cnt, {98, Tenkai_Item_Seq});
-  Stream_Put(Ori_List, Ori_Cnt, {98, Tenkai_Item_Seq});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Part_Head, Tenkai_Item_Seq});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Part_Head, Tenkai_Item_Seq});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Part_Head, Tenkai_Item_Seq});
 }
 
 void Part_Close() {
@@ -186,9 +186,9 @@ void Part_Close() {
   // mark lands on the header's place.
   const bool headed = Outline_List[0] > 0;
   // The end marks sit on the counts, which stay where they are.
-  Outline_List[Stream_Slot(Outline_Cnt, Tenkai_List_Size, 1)] = 254;
-  Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = 254;
-  Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = 254;
+  Outline_List[Stream_Slot(Outline_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
+  Rib_List[Stream_Slot(Rib_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
+  Ori_List[Stream_Slot(Ori_Cnt, Tenkai_List_Size, 1)] = Op::List_End;
   if (!headed) return;
   Mirror_Set();
   Part_Mirror();
@@ -204,7 +204,7 @@ void Store_Outline(int p) {
   int i = 0;
   while (i <= end) {
     // Every position is tested, operands too: a plain zero-length segment is left out of the stream.
-    if (i + 2 <= Stream_Last && Outline_List[static_cast<std::size_t>(i)] == 1 &&
+    if (i + 2 <= Stream_Last && Outline_List[static_cast<std::size_t>(i)] == Op::Line &&
         Outline_List[static_cast<std::size_t>(i) + 1] == 0 && Outline_List[static_cast<std::size_t>(i) + 2] == 0) {
       i += 3;
     } else {
@@ -228,7 +228,7 @@ void Store_Folds(int p) {
   do {
     const double v = Ori_List[static_cast<std::size_t>(s)];
     Item_Ori(p, d) = v;
-    s += (v == 99 && Ori_List[static_cast<std::size_t>(s) + 1] == 99) ? 2 : 1;
+    s += (v == Op::Piece_Start && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
   } while (s < Stream_Last);
   if (s == Stream_Last) {
@@ -250,7 +250,7 @@ void Store_Ribs(int p) {
   }
   for (int j = 0; j <= Stream_Last; ++j) {
     Item_Rib(p, j) = Rib_List[static_cast<std::size_t>(j)];
-    if (Rib_At(j) == 254 && Rib_At(j + 1) == 0 && Rib_At(j + 2) == 0) {
+    if (Rib_At(j) == Op::List_End && Rib_At(j + 1) == 0 && Rib_At(j + 2) == 0) {
       Item_Rib_Last[static_cast<std::size_t>(p)] = j;
       return;
     }

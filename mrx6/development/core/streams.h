@@ -32,6 +32,39 @@
 
 namespace mrx6 {
 
+// ---- Op codes, by what the entry means. They are written to the hand-over files that Ruza reads, so
+// their values are fixed. One value may mean one thing in one list and another in the next (4 starts a
+// contour in the outline, moves the pen in the rib and fold lines; 254 ends a piece's inner-shape lines
+// and a part's other lists): each meaning has its own name.
+namespace Op {
+inline constexpr double Line = 1;           // (dx, dy): straight segment; in the outline plus its flags
+// The outline's straight segments with their flags added, as they are stored.
+inline constexpr double Line_Curve_First = 257;  // first segment of a run standing for a curve
+inline constexpr double Line_Curve_Last = 513;   // last segment of such a run
+inline constexpr double Line_Mark_End = 1025;    // segment that ends a marked edge run
+inline constexpr double Line_Mark_Start = 2049;  // segment that starts a marked edge run
+inline constexpr double Line_Mark_Both = 3073;   // both edge marks on one segment
+inline constexpr double Line_Seam = 4097;        // segment of a seam strip (ハゼ)
+inline constexpr double Arc_CCW = 2;        // (dx, dy, cx, cy): arc turning counter-clockwise
+inline constexpr double Arc_CW = 3;         // (dx, dy, cx, cy): arc turning clockwise
+inline constexpr double Start_Point = 4;    // (x, y) absolute: a contour's start (outline), the first point (Kei)
+inline constexpr double Pen_Move = 4;       // (dx, dy): pen-up move of the rib and fold lines
+inline constexpr double Opening_Start = 5;  // (x, y) absolute: start of an opening's contour
+inline constexpr double Circle = 6;         // (r): full circle about the current point
+inline constexpr double Small_Hole = 8;     // (x, y) absolute: round hole of diameter 5 or less
+inline constexpr double Rib_Line = 10;      // (dx, dy): rib line segment
+inline constexpr double Fold_Kind1 = 10;    // (dx, dy): fold segments of kinds 1, 2 and 3
+inline constexpr double Fold_Kind2 = 20;
+inline constexpr double Fold_Kind3 = 30;
+inline constexpr double Kei_Pen_Move = 20;  // (dx, dy): pen-up move of the inner-shape lines
+inline constexpr double Part_Head = 98;     // (n): part header, n the running part number
+inline constexpr double Piece_Start = 99;   // start of one piece (plate)
+inline constexpr double Piece_End = 253;    // end of a piece's contours, rib or fold lines
+inline constexpr double List_End = 254;     // end of a part's outline, rib or fold list
+inline constexpr double Kei_Piece_End = 254;  // end of a piece's inner-shape lines
+inline constexpr double File_End = 255;     // end of a hand-over file, never in a list
+}  // namespace Op
+
 // ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
 
 inline constexpr std::size_t Tenkai_List_Size = 5001;

@@ -20,6 +20,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/elbow/side_cuts.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -105,7 +106,7 @@ int Bottom_Kind(bool soto) {
   }
   if (Shape_Name == "２又_S-S") {
     if (p == 1) return pick(2, 3);
-    if (p == 2) return Tenkai_Size[10] >= 0 ? pick(1, 3) : pick(3, 1);
+    if (p == 2) return Tenkai_Size[Sym::F3] >= 0 ? pick(1, 3) : pick(3, 1);
     return 0;
   }
   if (Shape_Name == "２又_S-C") {
@@ -167,7 +168,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
   Erubo_Edge_Table& table = soto ? Erubo_SotoEdge : Erubo_UchiEdge;
-  const double s52 = Tenkai_Size[52], s53 = Tenkai_Size[53];
+  const double s52 = Tenkai_Size[Size_Slot::Tenchi_Top], s53 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
 
   // Everything that decides whether the contour closes is known before the first entry: a plate that
   // would stay open is refused whole.
@@ -205,7 +206,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     }
   };
 
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   int16_t pieces = PieceCount, edge1 = 1, edge2 = 2;
   TumaR_Cut_Select(pieces, Side, edge1);
@@ -221,13 +222,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
-    if (Tenkai_Size[31] == TyokuBottom) {
+    if (Tenkai_Size[Sym::C1] == TyokuBottom) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
       p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
       p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
-    if (Tenkai_Size[32] == TyokuTop) {
+    if (Tenkai_Size[Sym::C2] == TyokuTop) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
       p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
       p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
@@ -292,7 +293,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   } else {
     x0 = start_uncut && (Tenkai_Shape == "S管_ﾀｲｺ" || Tenkai_Shape == "S管_両角") ? W : 0;
   }
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   const auto P1 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][1]; };
   const auto P2 = [&](int h) -> const Erubo_Edge_Rec& { return table[static_cast<std::size_t>(h)][2]; };
   for (int h = 1; h <= n; ++h) {
@@ -314,11 +315,11 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   Kei_Move(0, -TyokuBottom);
   Kei_Move(-WidthBottom, 0);
   Kei_Move(0, TyokuBottom);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs, across the plate in a zigzag.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   std::vector<std::pair<TumaRib_Rec, TumaRib_Rec>> ribs;
   if (source == Rib_Source::SKan) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
@@ -331,7 +332,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   } else if (source == Rib_Source::Computed) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
-    if (Tenkai_Size[17] > 0 && Tenkai_Size[16] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
+    if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
       const auto& pos = soto ? Erubo_RibOut : Erubo_RibIn;
       const bool from_far_end = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
       for (int k = 1; k <= RibCount; ++k) {
@@ -341,7 +342,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt1, k);
-        TumaRib_X = Rib_Across(Tenkai_Size[1], s53, TumaRib_Y, Ang2);
+        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, Ang2);
         TumaRib_Pt2[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt2[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt2, k);
@@ -351,7 +352,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   }
   if (!ribs.empty()) {
     const double r0 = s52 > 0 ? s52 : (s52 == 0 && start_uncut ? HazeSiro_W : 0);
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, r0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, r0, 0});
     for (std::size_t i = 0; i < ribs.size(); ++i) {
       const TumaRib_Rec& t1 = ribs[i].first;
       const TumaRib_Rec& t2 = ribs[i].second;
@@ -364,8 +365,8 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Sheet area: the plate's polygon, the straight runs beyond both ends, a branch's joined extension.
   std::vector<double> xs{0}, ys{0};

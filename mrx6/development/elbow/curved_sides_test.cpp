@@ -96,7 +96,7 @@ Entries Expected_Outline(double s, const std::vector<Piece_Model>& up, const std
                          bool inner) {
   Outline_Cnt = 0;
   Entries start = {99, 4, 0, 0};
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   const auto put = [](const Entries& e) {
     for (double v : e) Stream_Put(Outline_List, Outline_Cnt, {v});
   };
@@ -457,7 +457,7 @@ TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
         for (std::size_t e : {1, 2}) t[k + 1][e] = {0, c.lengths[k], c.lengths[k], "", "", 180, 180};
       }
       Draw(side, static_cast<int16_t>(c.lengths.size()), 3);
-      Stream_Put(Outline_List, Outline_Cnt, {253});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     }
     Part_Close();
     EXPECT_GT(Item_Zahyou_Last[1], 0);

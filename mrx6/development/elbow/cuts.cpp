@@ -5,6 +5,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/elbow/state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -56,13 +57,13 @@ void Taper_Cuts(double before, double after, std::string& s, std::string& e) {
 }  // namespace
 
 void Erubo_EdgeCut_Set(const std::string& Which) {
-  Erubo_Drop = Which == "Ten" ? Tenkai_Size[52] : Tenkai_Size[53];
+  Erubo_Drop = Which == "Ten" ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
   const bool drop = std::abs(Erubo_Drop) > 0;
   // A dropping plate's connection ends meet the side plates at a slope: cut sloped where the single-seam
   // side takes ears, square where it does not.
   const std::string V = Mimi_Set[1] == 2 ? kSlope : "ハゼ直角カット";
   const std::string end_cut = drop ? V : kNone;
-  const double R1 = Tenkai_Size[16], R2 = Tenkai_Size[17];
+  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
   const bool out_r = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const bool in_r = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ";
 

@@ -15,6 +15,7 @@
 #include "mrx6/development/elbow/drop_inner.h"
 #include "mrx6/development/elbow/state.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -50,11 +51,11 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   static void Elbow(const std::string& shape, double legA, double legB, double drop) {
     Shape(shape);
     Tenkai_Size = {};
-    Tenkai_Size[0] = Tenkai_Size[2] = Drop_W;
-    Tenkai_Size[1] = Tenkai_Size[3] = 150;
-    Tenkai_Size[8] = legB + Drop_Straight;
-    Tenkai_Size[9] = legA + Drop_Straight;
-    Tenkai_Size[17] = Drop_Ro;
+    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = Drop_W;
+    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = 150;
+    Tenkai_Size[Sym::F1] = legB + Drop_Straight;
+    Tenkai_Size[Sym::F2] = legA + Drop_Straight;
+    Tenkai_Size[Sym::R2] = Drop_Ro;
     Erubo_StraightA = Erubo_StraightB = Drop_Straight;
     Erubo_EndNo = {2, 1};
     Erubo_LegA = legA;
@@ -144,9 +145,9 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   static void Kei_Returns() {
     double x = 0, y = 0;
     int16_t j = 0;
-    for (std::size_t i = 4; i < static_cast<std::size_t>(Kei_Cnt) && Kei_List[i] != 254;) {
+    for (std::size_t i = 4; i < static_cast<std::size_t>(Kei_Cnt) && Kei_List[i] != Op::Kei_Piece_End;) {
       const double code = Kei_List[i];
-      if (code == 2 || code == 3) {
+      if (code == Op::Arc_CCW || code == Op::Arc_CW) {
         EXPECT_NEAR(Kei_List[i + 1], Ochi_Arc[j].chord_x, 0.1) << "arc " << j;
         EXPECT_NEAR(Kei_List[i + 2], Ochi_Arc[j].chord_y, 0.1) << "arc " << j;
         x += Ochi_Arc[j].chord_x;
@@ -166,7 +167,7 @@ class Erubo_Drop_Test : public Tenkai_Shapes_Test {
   // The count of fold lines of a kind code (10, 20, 30) in the fold list.
   static int Folds(double code) {
     int n = 0;
-    for (std::size_t i = 5; i < static_cast<std::size_t>(Ori_Cnt) && Ori_List[i] != 253; i += 3)
+    for (std::size_t i = 5; i < static_cast<std::size_t>(Ori_Cnt) && Ori_List[i] != Op::Piece_End; i += 3)
       if (Ori_List[i] == code) ++n;
     return n;
   }

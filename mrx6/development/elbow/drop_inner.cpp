@@ -17,6 +17,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/geometry/triangle.h"
 #include "platform/text/vb_number.h"
 
@@ -112,7 +113,7 @@ void Ochi_Division_Set() {
 }
 
 void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, double& endX, double& endY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], F = Tenkai_Size[8], R2 = Tenkai_Size[17];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F = Tenkai_Size[Sym::F1], R2 = Tenkai_Size[Sym::R2];
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB, Ro = Erubo_Ro;
   const double InA = Erubo_InStraightA, InB = Erubo_InStraightB, d = Erubo_Drop;
   const double LA = Erubo_LegA, LB = Erubo_LegB;
@@ -399,7 +400,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   // ---- Outline: from end A's outer corner along the outer edge, round end B, back along the inner edge
   // and up end A.
   const double y0 = F + W1 + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, y0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180;
   Erubo_ExtA = Erubo_ExtB = 0;
   if (SA > 0) {
@@ -439,12 +440,12 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     Haze_Edge(f.in1_x, f.in1_y, ErCut_InArc_S, ErCut_InArc_E, Ochi_InnerSingle, f.in1_len);
   }
   Setu_Edge_Uchi(180, Erubo_EndNo[0], Ochi_Single, Erubo_ExtA, 0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate without seams, both end lines and both connection strips.
   const double ce = Cos_Deg(e), se = Sin_Deg(e);
   const double SBs = Erubo_StraightB, SAs = Erubo_StraightA;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, y0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   if (SA > 0) {
     for (int16_t i = 1; i <= c1; ++i) Kei_Move(Ochi_Dev[i].du, Ochi_Dev[i].dv);
   }
@@ -469,11 +470,11 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
   Kei_Move(-SAs, 0);
   Kei_Move(0, W1);
   Kei_Move(SAs, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Fold lines from the apex to every outer point; the two beside the end triangles are main folds.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, 0, y0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_Start, Op::Pen_Move, 0, y0});
   if (apex == Ochi_Apex::Corner) {
     Ori_Line(f.ax, f.ay - W1, 30000);
     for (int16_t i = 1; i < N; ++i) {
@@ -499,7 +500,7 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
     }
   }
   if (Rib_Ari == -1 && Ro > 0) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, y0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, y0});
     for (int16_t i = 1; i <= ribs; ++i) {
       const Ochi_RibEnd_Rec &o = Ochi_RibOut[i], &n = Ochi_RibIn[i];
       // Consecutive rib lines start from alternate edges, so the pen never travels back empty.
@@ -512,8 +513,8 @@ void Tenkai_Erubo_OchiFan(Ochi_Apex apex, int16_t& index, double& endAngle, doub
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the polygon of steps and chords, the arcs' segments beyond their chords, the two strips.
   std::array<double, 2 * Ochi_PointMax + 1> ax{}, ay{};

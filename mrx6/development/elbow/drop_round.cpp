@@ -27,6 +27,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/geometry/triangle.h"
 
 namespace mrx6 {
@@ -114,7 +115,7 @@ void RyoR_Walk_Point(const std::vector<RyoR_Walk_Piece>& pieces, double d, doubl
 }  // namespace
 
 void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double Ro = Erubo_Ro, Ri = Erubo_Ri;
   const double SA = Erubo_OutStraightA, SB = Erubo_OutStraightB;
   const double IA = Erubo_InStraightA, IB = Erubo_InStraightB;
@@ -353,8 +354,8 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   for (std::size_t i = inner.tangent2; i >= inner.tangent + 2; i -= 2) arcs_i.push_back(fit(inner, i, i - 1, i - 2));
 
   // ---- Outline.
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, y0});
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;
 
@@ -416,11 +417,11 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
     Haze_Edge(-dx, -dy, RyoR_Cut_None, i == 1 ? ErCut_InA_E : RyoR_Cut_None, RyoR_Seam_Inner, seg_len(dx, dy));
   }
   Setu_Edge_Uchi(180.0, Erubo_EndNo[0], RyoR_Seam_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the developed plate without allowances, the end lines and both connection strips.
   const double sA = Erubo_StraightA, sB = Erubo_StraightB;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, y0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   for (std::size_t i = 1; i <= first.tangent; ++i) {
     double dx, dy;
     step_of(first, i, dx, dy);
@@ -455,10 +456,10 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   Kei_Move(-sA, 0);
   Kei_Move(0, W1);
   Kei_Move(sA, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Folds: the triangle sides of the three fans, the two main folds O-S and S-E drawn as such.
-  Stream_Put(Ori_List, Ori_Cnt, {99, 4, 0, Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB});
   auto fan_lines = [](const RyoR_Edge_Points& e, std::size_t from, std::size_t to, double ax, double ay) {
     for (std::size_t i = from; i < to; ++i) {
       Ori_Line(e.p[i].dev_x - ax, e.p[i].dev_y - ay, 20000.0);
@@ -470,11 +471,11 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
   fan_lines(inner, 1, inner.p.size() - 1, S.dev_x, S.dev_y);
   Ori_Line(E.dev_x - S.dev_x, E.dev_y - S.dev_y, 30000.0);
   fan_lines(second, 1, second.p.size(), E.dev_x, E.dev_y);
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Ribs: each station's plan position along its edge, stretched by the edge's slope, walked along
   // the developed edge; the lines drawn alternately from the outer and from the inner edge.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     std::vector<RyoR_Walk_Piece> outer_walk, inner_walk;
     for (std::size_t i = 1; i <= first.tangent; ++i) {
@@ -514,7 +515,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
       inner_walk.push_back({false, inner.p[i - 1].dev_x, inner.p[i - 1].dev_y, dx, dy, 0, 0, 0, seg_len(dx, dy)});
     }
 
-    Stream_Put(Rib_List, Rib_Cnt, {4, 0, y0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Pen_Move, 0, y0});
     double ox_prev = 0, oy_prev = W1, ix_prev = 0, iy_prev = W1;
     for (int16_t j = 1; j <= Erubo_RibCount; ++j) {
       const auto jj = static_cast<std::size_t>(j);
@@ -534,7 +535,7 @@ void Tenkai_Erubo_OchiRyoR(int16_t& index, double& outAngle, double& outX, doubl
       iy_prev = iy;
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
 
   // ---- Area: the polygon of the developed corners with the arcs as chords, plus the segments of the
   // outer arcs, plus the connection strips, less the segments of the inner arcs.

@@ -17,12 +17,13 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, double& outY) {
   const std::string single = "ﾊｾﾞｼﾝｸﾞﾙ", inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)";
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double LegA = Erubo_LegA, LegB = Erubo_LegB;
   const double to = Erubo_OutSlope, ti = Erubo_InSlope;
 
@@ -63,8 +64,8 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   const double TAx = -xI, TAy = -W1 - yI;
 
   // The plate's outer corner of end A stands on the seam line of the flat plates' start.
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, y0});
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;
   Haze_Edge(SAx, SAy, ErCut_OutA_S, ErCut_OutA_E, single, LA);
@@ -77,12 +78,12 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   Edge_Angle2 = 180.0;
   Haze_Edge(TAx, TAy, ErCut_InA_S, ErCut_InA_E, inner, IA);
   Setu_Edge_Uchi(180.0, Erubo_EndNo[0], single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate's edges, the connection strip of end B square to the developed end line, the
   // end lines, and the strip of end A.
   const double sB = Erubo_StraightB, sA = Erubo_StraightA;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, y0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Kei_Move(SAx, SAy);
   Kei_Move(SBx, SBy);
   Kei_Move(Mul_Sin(sB, w), -Mul_Cos(sB, w));
@@ -97,17 +98,17 @@ void Tenkai_Erubo_OchiRyoKaku(int16_t& index, double& outAngle, double& outX, do
   Kei_Move(sA, 0);
   Kei_Move(0, -W1);
   Kei_Line(0, W1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Folds: the three diagonals from the apex, the first drawn from the outer corner of end A.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, 0, y0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_Start, Op::Pen_Move, 0, y0});
   Ori_Line(xI, yI, 30000.0);
   Ori_Line(Kx - xI, Ky - yI, 30000.0);
   Ori_Move(xI - Kx, yI - Ky);
   Ori_Line(Bx - xI, By - yI, 30000.0);
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   std::array<double, 7> dx{0, SAx, SBx, Ex, TBx, TAx, 0};
   std::array<double, 7> dy{0, SAy, SBy, Ey, TBy, TAy, W1};

@@ -25,6 +25,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -90,7 +91,7 @@ std::vector<Strip_Piece> Strip_Pieces(std::initializer_list<Strip_Piece> all) {
 }  // namespace
 
 void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, double& outY) {
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
   const double TA = Erubo_TaperLegA, TB = Erubo_TaperLegB;
 
   // Plan pieces: the outer edge straight A, the outer taper (none on an inner taper elbow), straight B;
@@ -135,8 +136,8 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   const double w = std::atan2(Bo.v - Bi.v, Bo.u - Bi.u) * 180 / PI;
   const double Ex = Bi.u - Bo.u, Ey = Bi.v - Bo.v;
 
-  const double y0 = W1 + Tenkai_Size[8] + HazeSiro_S - Erubo_StraightB;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, y0});
+  const double y0 = W1 + Tenkai_Size[Sym::F1] + HazeSiro_S - Erubo_StraightB;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   Edge_Angle1 = Edge_Angle2 = 180.0;
   Erubo_ExtA = Erubo_ExtB = 0;
   for (std::size_t k = 0; k < outer.size(); ++k) {
@@ -149,12 +150,12 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
               Space(I[k], I[k + 1]));
   }
   Setu_Edge_Uchi(180.0, Erubo_EndNo[0], Strip_Single, Erubo_ExtA, 0.0, ErCut_EndA_In, ErCut_EndA_Out, W1, -1, 0);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate's edges with the connection strip of end B square to the developed end line,
   // then the strip of end A.
   const double sB = Erubo_StraightB, sA = Erubo_StraightA;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, y0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
   for (std::size_t k = 0; k + 1 < O.size(); ++k) Kei_Move(O[k + 1].u - O[k].u, O[k + 1].v - O[k].v);
   Kei_Move(Mul_Sin(sB, w), -Mul_Cos(sB, w));
   Kei_Move(Ex, Ey);
@@ -167,19 +168,19 @@ void Tenkai_Erubo_OchiStrip(int16_t& index, double& outAngle, double& outX, doub
   Kei_Move(sA, 0);
   Kei_Move(0, -W1);
   Kei_Line(0, W1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Folds: each inner side of a triangle, the pen moving from the end of one to the start of the next.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, 0, y0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_Start, Op::Pen_Move, 0, y0});
   double pu = 0, pv = 0;
   for (const Fold& f : folds) {
     if (O[f.o].u != pu || O[f.o].v != pv) Ori_Move(O[f.o].u - pu, O[f.o].v - pv);
     Ori_Line(I[f.i].u - O[f.o].u, I[f.i].v - O[f.o].v, 30000.0);
     pu = I[f.i].u, pv = I[f.i].v;
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Area: the laid-flat polygon and both connection strips.
   std::vector<double> dx{0}, dy{0};

@@ -291,7 +291,7 @@ void Separate_Side_Plates(double& P1, double& P2) {
   if (TumaIta_Bunkatu == 1) {
     TumaIta_Erubo_R(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
                     Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   } else {
     TumaIta_Erubo_SotoBun(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
                           Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1],
@@ -300,7 +300,7 @@ void Separate_Side_Plates(double& P1, double& P2) {
   Profile_List(Erubo_UchiEdge, Side_Segments(false), Erubo_InSlopeTop, Erubo_InSlopeBot);
   TumaIta_Erubo_R(Erubo_EdgeSegs, S[1], S[3], "Uchi", Erubo_InLen, Erubo_InSlopeTop, Erubo_InSlopeBot,
                   Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // The wrap-around strip runs flat along both sides: each side's profile lies straight, one segment over

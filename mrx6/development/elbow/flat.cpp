@@ -26,6 +26,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -90,7 +91,7 @@ void Hira_Openings_Add(int16_t face, bool top) {
   const bool right = Muki_LR == "右";
   const int16_t ref = (top == !right) ? 1 : 2;
   const bool second_x = top ? right : Muki_LR == "左";
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const auto fi = static_cast<std::size_t>(face);
   for (std::size_t n = 0; n < 10; ++n) {
     const Kaikou_Rec& k = Kaikou_List[fi][n];
@@ -132,8 +133,8 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   const bool wraps = Setu_Kouhou[2] == Word_Close;
   const bool top = index == 1;
   const bool outer_r = Hira_Outer_Is_R(), inner_r = Hira_Inner_Is_R();
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
-  const double R1 = Tenkai_Size[16], R2 = Tenkai_Size[17];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+  const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
   const double TA = Erubo_TaperLegA, TB = Erubo_TaperLegB;
   const double IA = Erubo_InStraightA, IB = Erubo_InStraightB;
   const int16_t endA = Erubo_EndNo[0], endB = Erubo_EndNo[1];
@@ -151,10 +152,10 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   // no seam runs along the start: an inner flange at end 2, an outer taper that starts at end A, or a
   // seam cut at that corner (a dropping plate laid flat), whose strip rises from the corner as the plate
   // lines start there.
-  const double h = W1 + Tenkai_Size[8] - Erubo_StraightB;
+  const double h = W1 + Tenkai_Size[Sym::F1] - Erubo_StraightB;
   const bool on_corner = Setu_Kouhou[2] == Word_In_FG || (!outer_r && Erubo_OutStraightA == 0) ||
                          (!wraps && ErCut_EndA_Out != Hira_Cut_None);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, on_corner ? h : h + HazeSiro_S});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, on_corner ? h : h + HazeSiro_S});
 
   if (outer_r) {
     Edge_Angle1 = Edge_Angle2 = 180;
@@ -184,7 +185,7 @@ void Tenkai_Erubo_Hira(int16_t& index) {
       Haze_Arc(0, -Erubo_Ro, Erubo_Ro, -Erubo_Ro, ErCut_OutArc_S, ErCut_OutArc_E, "3", 90.0, 0.0);
     }
   } else {
-    if (wraps && W1 + Tenkai_Size[8] == Erubo_OutTaperLegB) ErCut_OutArc_E = Hira_Cut_Slope;
+    if (wraps && W1 + Tenkai_Size[Sym::F1] == Erubo_OutTaperLegB) ErCut_OutArc_E = Hira_Cut_Slope;
     Haze_Edge(Erubo_OutTaperLegA, -Erubo_OutTaperLegB, ErCut_OutArc_S, ErCut_OutArc_E, Hira_Seam_Single,
               Erubo_OutTaperLen);
   }
@@ -266,11 +267,11 @@ void Tenkai_Erubo_Hira(int16_t& index) {
     Haze_Edge(0, W1, ErCut_EndA_In, ErCut_EndA_Out, Hira_Seam_Single, W1);
     Edge_Flag = 0;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate without allowances, both end lines and both connection strips.
   const double yk = wraps ? h + HazeSiro_S : h;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, yk});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, yk});
   if (Erubo_OutStraightA > 0) Kei_Move(Erubo_OutStraightA, 0);
   if (outer_r) {
     if (R2 > 0) Arc_Edge(0, -Erubo_Ro, Erubo_Ro, -Erubo_Ro, "3");
@@ -295,14 +296,14 @@ void Tenkai_Erubo_Hira(int16_t& index) {
   Kei_Move(-Erubo_StraightA, 0);
   Kei_Move(0, W1);
   Kei_Move(Erubo_StraightA, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // No folds on a flat plate. The rib lines run across the plate from station to station, drawn
   // alternately from the outer and from the inner edge so the pen never travels back.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1 && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ" && Tenkai_Shape != "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && Erubo_Ro > 0) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, yk});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, yk});
     for (int16_t i = 1; i <= Erubo_RibCount; ++i) {
       const Erubo_Rib_Rec& o = Erubo_RibOut.at(static_cast<std::size_t>(i));
       const Erubo_Rib_Rec& n = Erubo_RibIn.at(static_cast<std::size_t>(i));
@@ -315,8 +316,8 @@ void Tenkai_Erubo_Hira(int16_t& index) {
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Area: the polygon of the plate's corners with the arcs as chords, plus the circular segments of an
   // outer arc, plus the connection strips, less the segment of an inner arc (which the chord cuts off

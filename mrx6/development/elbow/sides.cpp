@@ -217,10 +217,10 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   Tuma_KaikouOfs.fill(0);
   Tuma_KaikouHaze.fill(0);
   Tuma_KaikouFace.fill({});
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (R_Elbow_Shape(Tenkai_Shape)) R_Openings(Side, soto ? 3 : 4, SetuTyoku2);
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   // Long edge 1 and end 1: each corner square where its long edge runs straight, else at the lean.
   Edge_Angle1 = 180 - Vec_Deg(ArcLen, s52);
@@ -248,7 +248,7 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, Tuma_Erubo_StartX(allowance), 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Tuma_Erubo_StartX(allowance), 0});
   const double across = P(n, 1).dx + Width1 + P(n, 2).dx;
   for (int16_t w = 1; w <= n; ++w) {
     Kei_Move(P(w, 1).dx, P(w, 1).dy);
@@ -268,22 +268,22 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   Kei_Move(0, -SetuTyoku2);
   Kei_Move(-Width2, 0);
   Kei_Move(0, SetuTyoku2);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs across the plate, starting where the body starts on the side's own allowance.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
     if (Tuma_Erubo_RibsWanted()) {
       Tuma_Erubo_RibPoints(Side, ArcLen, Ang1, Ang2, RibCount);
-      Stream_Put(Rib_List, Rib_Cnt, {99, 4, Tuma_Erubo_StartX(allowance), 0});
+      Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, Tuma_Erubo_StartX(allowance), 0});
       Tuma_Erubo_RibZigzag(1, RibCount);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // Area: the net outline, the straight of each end and a joined end's extension.
   std::vector<double> dx(1, 0), dy(1, 0);

@@ -16,6 +16,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -30,8 +31,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
   void SetUp() override {
     Tenkai_Shapes_Test::SetUp();
     Shape("ｴﾙﾎﾞ");
-    Tenkai_Size[16] = 200;
-    Tenkai_Size[17] = 500;
+    Tenkai_Size[Sym::R1] = 200;
+    Tenkai_Size[Sym::R2] = 500;
     UchiHazeSiro_W = Inner;
     Dakiawase_S = 30;
     Dakiawase_W = 40;
@@ -59,7 +60,7 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
   }
   static void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
     TumaIta_Erubo_R(n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   static void Expect_Stream(const Entries& got, const Entries& want) {
     ASSERT_EQ(got.size(), want.size());

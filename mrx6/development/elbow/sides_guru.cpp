@@ -22,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -83,8 +84,8 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
   }
   Strip s;
   s.nA = nA, s.nB = nB, s.n = n, s.H = H, s.H2 = H2, s.LB = LB, s.LA = LA;
-  s.W = Tenkai_Size[0];
-  s.H3 = Tenkai_Size[3];
+  s.W = Tenkai_Size[Sym::W1];
+  s.H3 = Tenkai_Size[Sym::H2];
   s.JA1 = TyokuSun_W1;
   // The joints leave unseamed lengths only when both joint allowances are set.
   if (TumaHazeSiro_S != 0 && TumaHazeSiro_W != 0) HazeNuki_Lengths(s.NW, s.OW, s.NS, s.OS);
@@ -105,7 +106,7 @@ Strip Strip_Of(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB
 void Rib_Option() {
   if (Rib_Ari != -1) return;
   if (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
-    if (Tenkai_Size[17] == 0) Rib_Ari = 0;
+    if (Tenkai_Size[Sym::R2] == 0) Rib_Ari = 0;
   } else if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     Rib_Ari = 0;
   }
@@ -257,7 +258,7 @@ void Outer_Piece_Edges(const Strip& s, const std::string& joint_cut, double free
 
 void M(double dx, double dy) { Kei_Move(dx, dy); }
 void L(double dx, double dy) { Kei_Line(dx, dy); }
-void Kei_Start(double x) { Stream_Put(Kei_List, Kei_Cnt, {99, 4, x, 0}); }
+void Kei_Start(double x) { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x, 0}); }
 // Each segment up, with a mark across the strip at its top.
 void Kei_Up_Marked(const Erubo_Edge_Table& side, int count, double H) {
   for (int k = 1; k <= count; ++k) {
@@ -282,17 +283,17 @@ void Kei_Top_End(const Strip& s) { M(0, s.JA1), M(s.H, 0), M(0, -s.JA1); }
 
 // The rib points first..last of a piece across the strip in a zigzag, from x0 at the piece's start.
 void Rib_Group(const Strip& s, int first, int last, double x0) {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0, 0});
     for (int k = first; k <= last; ++k) {
       const TumaRib_Rec& r = TumaRib_Pt1[static_cast<std::size_t>(k)];
       Rib_Move(r.dX, r.dY);
       Rib_Line((k - first) % 2 == 0 ? s.H : -s.H, 0);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 }
 
 // ---- Area.
@@ -314,10 +315,10 @@ void Add_Down(std::vector<std::pair<double, double>>& e, const Erubo_Edge_Table&
 
 // Opens a piece: its start mark, its openings, its start entry; returns where the start entry stands.
 std::size_t Piece_Open(const Strip& s, const std::vector<std::pair<int16_t, std::pair<double, double>>>& faces) {
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   for (const auto& f : faces) Openings(s, f.first, f.second.first, f.second.second);
   const auto at = static_cast<std::size_t>(Outline_Cnt);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
   return at;
 }
@@ -325,7 +326,7 @@ std::size_t Piece_Open(const Strip& s, const std::vector<std::pair<int16_t, std:
 void Piece_Close(std::size_t at, int piece, int area_plate, double area) {
   Tuma_Contour_Check(static_cast<double>(at), "piece " + std::to_string(piece) + " of the wrap-around side plate");
   Plate_Area(area_plate) = area;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // The outer cheek of a side plate split into pieces, once its edges are drawn: its net outline and fold
@@ -339,7 +340,7 @@ void Outer_Cheek_Close(const Strip& s, double H, double H2, std::size_t at, int 
   Kei_Top_End(s);
   Kei_Down(Side_B(), s.nB);
   M(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Group(s, first_rib, last_rib, 0);
 
@@ -379,7 +380,7 @@ void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   M(0, -s.W);
   Kei_Down(Side_A(), s.nA);
   Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
 
@@ -416,7 +417,7 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   M(0, s.W), M(H, 0), M(0, -s.W);
   Kei_Down(Side_A(), s.nA);
   Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
 
@@ -473,7 +474,7 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   }
   Kei_Down(Side_A(), s.nA);
   Kei_Bottom_End(s);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Group(s, first[1], first[2] - 1, HazeSiro_W);
 
@@ -493,7 +494,7 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 
   Kei_Start(0);
   M(0, s.W), M(H, 0), M(0, -s.W), M(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Group(s, first[2], first[3] - 1, 0);
   Piece_Close(at, 2, 4, Polygon_M2({{0, s.W}, {H, 0}, {0, -s.W}, {-H, 0}}) + 2 * TumaHazeSiro_S * H / 1e6);

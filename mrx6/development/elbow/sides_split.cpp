@@ -164,7 +164,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
 
   // ---- The lower piece, from end 2 up to the joint and back.
   const double lowerStart = Outline_Cnt + 1;  // the start entry after the 99
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
   TumaR_Cut_Select(n, Side, 1);
   TumaR_Cut_Select(n, Side, 2);
   const auto& cut = Side == "Soto" ? Soto_Cut : Uchi_Cut;
@@ -203,7 +203,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   Tuma_Contour_Check(lowerStart, "lower piece of the split outer side plate of " + shape);
 
   const double lowerX = Tuma_Erubo_StartX(HazeSiro_W);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, lowerX, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, lowerX, 0});
   if (n == 3) {
     Kei_Move(P(1, 1).dx, P(1, 1).dy);
     Kei_Move(Width1, 0);
@@ -218,12 +218,12 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   Kei_Move(0, -SetuTyoku2);
   Kei_Move(-Width2, 0);
   Kei_Move(0, SetuTyoku2);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // The ribs of the whole plate, divided at the joint: below it the lower piece's, on it none.
   int16_t lowerLast = 0, onJoint = 0;
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (ribs) {
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
@@ -239,11 +239,11 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
         break;
       }
     }
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, lowerX, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, lowerX, 0});
     Tuma_Erubo_RibZigzag(1, lowerLast);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   {
     std::vector<std::pair<double, double>> edges;
@@ -254,11 +254,11 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
     const double seam = s17 > 0 ? centerW * g.W : g.W * TumaHazeSiro_W;
     Plate_Area(3) = Split_Area(edges) + (SetuTyoku2 * Width2 + seam) / 1000000 + Tuma_Erubo_End2Area(kind, Width2);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- The upper piece, from the joint up to end 1 and back.
   const double upperStart = Outline_Cnt + 1;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s52 > 0 ? g.X1b : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? g.X1b : 0, 0});
   Split_Angles_End1(ArcLen);
   if (n == 1) {
     Split_Flagged(fs.after, [&] { Haze_Edge(g.X1b, g.L2, Slope, P(1, 1).Cut_E, D, g.la2); });
@@ -290,7 +290,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
 
   // The upper piece's shape points and ribs start where its body does, as the lower piece's.
   const double upperX = s52 > 0 ? g.X1b : Tuma_Erubo_StartX(HazeSiro_W);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, upperX, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, upperX, 0});
   Kei_Move(g.X1b, g.L2);
   if (n == 3) {
     Kei_Move(Width2, 0);
@@ -305,12 +305,12 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   if (n == 3) Kei_Move(P(3, 2).dx, -P(3, 2).dy);
   Kei_Move(g.X2b, -g.L2);
   Kei_Move(-g.W, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (ribs) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, upperX, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, upperX, 0});
     const int16_t first = static_cast<int16_t>((onJoint > 0 ? onJoint : lowerLast) + 1);
     if (first <= RibCount) {
       // The first rib is reached from the piece's start, the joint's left end on the whole plate.
@@ -322,8 +322,8 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
       Tuma_Erubo_RibZigzag(static_cast<int16_t>(first + 1), RibCount);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   {
     std::vector<std::pair<double, double>> edges{{g.X1b, g.L2}};
@@ -334,7 +334,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
     const double seam = s17 > 0 ? centerS * g.W : g.W * TumaHazeSiro_S;
     Plate_Area(4) = Split_Area(edges) + (SetuTyoku1 * Width1 + seam) / 1000000;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace mrx6

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -50,11 +51,11 @@ struct Mai2_Polygon {
 };
 
 void Mai2_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace
@@ -68,14 +69,14 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   if (!outer && Tenkai_Shape != "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Shape, Tenkai_Shape);
   }
-  const double W1 = Tenkai_Size[0], H1 = Tenkai_Size[1], W2 = Tenkai_Size[2], H2 = Tenkai_Size[3];
-  const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], R1 = Tenkai_Size[16];
+  const double W1 = Tenkai_Size[Sym::W1], H1 = Tenkai_Size[Sym::H1], W2 = Tenkai_Size[Sym::W2], H2 = Tenkai_Size[Sym::H2];
+  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], R1 = Tenkai_Size[Sym::R1];
   // The side plates run straight from the split joint, H1 across, to the piece's end, H2 across: they
   // close only when the two heights are one. The entry check keeps them equal for these shapes.
   if (H1 != H2) {
     throw Tenkai_Error(Tenkai_Msg::Two_Piece_Heights, H1, H2);
   }
-  const double S1 = Tenkai_Size[28], S2 = Tenkai_Size[29], C1 = Tenkai_Size[31], C2 = Tenkai_Size[32];
+  const double S1 = Tenkai_Size[Sym::S1], S2 = Tenkai_Size[Sym::S2], C1 = Tenkai_Size[Sym::C1], C2 = Tenkai_Size[Sym::C2];
 
   // The straights of the piece's own end and of the split joint, which is connection end 3.
   double t1 = 0, t2 = 0, t3 = 0;
@@ -168,7 +169,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   // inner side, across the split joint, down the outer side and back along the end.
   for (int16_t n = 1; n <= 2; ++n) {
     Erubo_TenChi = n;
-    Stream_Put(Outline_List, Outline_Cnt, {99, 4, x0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
     if (outer) {
       Edge_Angle1 = Edge_Angle2 = 180;
       if (Ea > 0) Haze_Edge(0, Ea, Mai2_CutNone, Mai2_CutNone, Mai2_InnerSingle, Ea);
@@ -196,7 +197,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     }
 
     // The plate without seams, the split joint's straight t3 deep and the end's straight Ep deep.
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, xk, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xk, 0});
     if (outer) {
       if (Ea > 0) Kei_Move(0, Ea);
       Arc_Edge(-r, 0, -ax, ay, "2");
@@ -217,7 +218,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(0, -Ep);
     Kei_Move(-We, 0);
     Kei_Move(0, Ep);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
     Mai2_Polygon poly;
@@ -243,7 +244,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
   {
     const std::string c1 = K > 0 ? Mai2_VNotch : SC;
     const std::string c2 = K > 0 ? Mai2_CutNone : SC;
-    Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
     Edge_Angle1 = Edge_Angle2 = 180;
     Haze_Edge(0, O, Mai2_CutNone, c1, Mai2_Double, O);
     if (K > 0) Haze_Edge(0, K, Mai2_VNotch, Mai2_CutNone, Mai2_Double, K);
@@ -252,7 +253,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Haze_Edge(0, -O, c1, Mai2_CutNone, Mai2_Double, O);
     Setu_Edge(270, end_own, Mai2_Double, 0, 0, Mai2_CutNone, Mai2_CutNone, H2);
 
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_W, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     Kei_Move(0, O);
     Kei_Move(H1, 0);
     Kei_Line(-H1, 0);
@@ -271,7 +272,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(0, -Ep);
     Kei_Move(-H1, 0);
     Kei_Move(0, Ep);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
     Mai2_Polygon poly;
@@ -298,7 +299,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
         u7 = u8 = SC;
       }
     }
-    Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
     Edge_Angle1 = Edge_Angle2 = 180;
     if (outer) {
       Haze_Edge(0, Lin, Mai2_CutNone, Mai2_CutNone, Mai2_InnerDouble, Lin);
@@ -317,7 +318,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
 
     x4 = u8 == Mai2_CutNone ? UchiHazeSiro_W : 0;
     const double along = outer ? Lin : Q;
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, x4, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x4, 0});
     if (!outer && P > 0) {
       Kei_Move(0, P);
       Kei_Move(H2, 0);
@@ -336,7 +337,7 @@ void Tenkai_Erubo_2Mai(int16_t piece) {
     Kei_Move(0, -Ep);
     Kei_Move(-H2, 0);
     Kei_Move(0, Ep);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Mai2_Groups();
 
     Mai2_Polygon poly;

@@ -37,19 +37,19 @@ double Sz(std::size_t k) { return Tenkai_Size[k]; }
 bool Collar_End() { return FG_Siro[1].Kouhou == Word_In_Bend2; }
 
 void Plate_Start() {
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
 }
 double Contour_Start() { return Outline_Cnt - 3; }
 void Plate_End(double start, const std::string& plate) {
   Tuma_Contour_Check(start, plate + " of the " + Tenkai_Shape);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.
@@ -69,7 +69,7 @@ void Side_Down(double h, const std::string& cut, const std::string& seam, double
 
 // The band and top lines of the inner shape over a plate `width` wide.
 void Kei_Band_And_Top(double width, double h, double C1) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
     Kei_Move(width, 0);
@@ -177,15 +177,15 @@ void KiguTan_4Mai(const std::string& cut) {
       Kei_Move(0, -A);
     }
     Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     No_Ribs();
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
   TumaIta_KiguTan(A, Setu_No1, plate_h, 1, C5, C4, C2, C6, 1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   TumaIta_KiguTan(A, Setu_No1, plate_h, 1, C4, C5, C3, C6, 2);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 void KiguTan_2Mai(const std::string& cut) {
@@ -237,7 +237,7 @@ void KiguTan_2Mai(const std::string& cut) {
       Kei_Move(W1, 0);
     }
     Kei_Move(0, -h);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     No_Ribs();
     Plate_Area(n) = (h - C1) * (H1 + W1) / 1000000 + (A > 0 ? (H1 + W1) * A / 1000000 : 0) + step_h + step_w;
   }
@@ -299,7 +299,7 @@ void KiguTan_1Mai(const std::string& cut) {
     }
   }
   Kei_Move(0, -h);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   No_Ribs();
   const double girth = 2 * (W1 + H1);
   Plate_Area(1) = girth * (h - C1) / 1000000 + (A > 0 ? girth * A / 1000000 : 0) + steps;
@@ -425,9 +425,9 @@ void Tenkai_KiguTan_Fure() {
       Cut_Slots_Clear();
       KiguTanFure_Cuts(off);
 
-      Stream_Put(Outline_List, Outline_Cnt, {99});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
       const double start = Outline_Cnt;
-      Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
       if (z.S1 > 0) {
         Edge_Angle1 = 180;
         Edge_Angle2 = z.Fa < 0 ? VD1 - 180 : 180;
@@ -508,9 +508,9 @@ void Tenkai_KiguTan_Fure() {
       }
       Outline_Add(-z.W1, 0, z.C1 > 0 ? 3072 : 0);
       Tuma_Contour_Check(start, "plate " + std::to_string(n) + " of the " + Tenkai_Shape);
-      Stream_Put(Outline_List, Outline_Cnt, {253});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-      Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+      Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
       if (z.S1 > 0) {
         if (z.C1 > 0) {
           Kei_Move(0, z.C1);
@@ -548,7 +548,7 @@ void Tenkai_KiguTan_Fure() {
       Kei_Move(z.Fb, -s);
       if (z.S1 > 0) Kei_Move(0, -z.S1);
       Kei_Line(-z.W1, 0);
-      Stream_Put(Kei_List, Kei_Cnt, {254});
+      Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
       No_Ribs();
 
       std::vector<double> dx{0}, dy{0};
@@ -568,9 +568,9 @@ void Tenkai_KiguTan_Fure() {
                       (z.A > 0 ? z.A * z.W2 / 1000000 : 0) + step_area;
     }
     TumaIta_KiguTanFure("Hidari", z.A, Setu_No1, z.S1, z.U, z.s1, 1, z.C6, z.C3, z.C2, z.C4);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     TumaIta_KiguTanFure("Migi", z.A, Setu_No1, z.S1, z.U, z.s2, 2, z.C6, z.C3, z.C5, z.C4);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   });
   Making_KiguTan();
 }

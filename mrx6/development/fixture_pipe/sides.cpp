@@ -142,10 +142,10 @@ void Cross_Line(double W) {
 }
 
 void Empty_Ribs_And_Folds() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_list<std::pair<const char*, double>> lengths) {
@@ -240,9 +240,9 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Hop_FureX1 = -f1;
   Hop_FureX2 = f2;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
 
   // Left long edge, upward.
   if (Tyoku1 > 0) {
@@ -324,7 +324,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
 
   // Inner shape: the bend lines across the body from the bottom up, the top edge's straight or raised
   // profile, and back down the right long edge to a line along the bottom.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   if (Tyoku1 > 0) {
     if (K > 0) {
       // A free run longer than the straight part ends with it.
@@ -350,7 +350,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Kei_Move(f2, -FureH);
   if (Tyoku1 > 0) Kei_Move(0, -Tyoku1);
   Kei_Line(-s1, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Empty_Ribs_And_Folds();
 
@@ -388,9 +388,9 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   // The long edges' seams run through to a connection edge and stop square at a raised top.
   const std::string& top = raised ? Tuma_Cut_Square : Tuma_Cut_None;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Angles(180, 180);
   if (K > 0) {
     EdgeR_Marked(0, 0, PlateLen, Tuma_Cut_Square, top, K, 0);
@@ -414,7 +414,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
 
   // Inner shape: the end of the free run, the top of the body (twice, as the shop's files have always had
   // it), the top edge's straight or raised profile, and back down the right long edge.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (K > 0) {
     Kei_Move(0, K);
     Cross_Line(s1);
@@ -427,7 +427,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   Cross_Line(s1);
   Top_Shape(raised, s1, s3, SetuTyoku1, NotchL, NotchR, NotchRise);
   Kei_Move(0, -PlateLen);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Empty_Ribs_And_Folds();
 

@@ -70,9 +70,9 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   static void Straight_Pipe(double rise1, double rise2) {
     const double len = Tenkai_Size[12] - TyokuSun_W1;
     TumaIta_KiguTan(TyokuSun_W1, 1, len, 1, NL, NR, rise1, Step, 1);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     TumaIta_KiguTan(TyokuSun_W1, 1, len, 1, NL, NR, rise2, Step, 2);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The flared pipe's part of the straight under the top edge beyond the connection end's own straight, and
   // the flared part's length along the pipe.
@@ -89,9 +89,9 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   // The flared pipe's development: left plate with profile 1, right plate with profile 2, each ended by 253.
   static void Flared_Pipe(double riseL, double riseR) {
     Flared_Plate("Hidari", riseL);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Flared_Plate("Migi", riseR);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 
   static void Expect_Stream(const Entries& got, const Entries& want) {
@@ -323,7 +323,7 @@ TEST_F(Tuma_KiguTan_Test, LeaningOffsetPlatesCloseAndMeasureTrue) {
     Lists_Empty();
     Kind_Now = {};
     Flared_Plate(side, 10);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const std::vector<Contour_Walk> plates = Plates();
     ASSERT_EQ(plates.size(), 1u);
     EXPECT_TRUE(plates[0].closed);
@@ -378,7 +378,7 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateEdgeCases) {
     Tenkai_Size[12] = 40 + Top_Straight() + 240 + c.s28;
     Tenkai_Size[8] = c.offset;
     Flared_Plate("Hidari", 10);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Plates().at(0).closed);
     const Entries s = Stream(Outline_List, Outline_Cnt);
     Expect_Stream(Entries(s.begin() + 4, s.begin() + 4 + static_cast<long>(c.first.size())), c.first);

@@ -37,7 +37,6 @@ constexpr std::array<HF, Handover_File_Count> Handover_Close_Order = {
 constexpr std::array<HF, Handover_File_Count> Handover_Append_Order = {
     HF::座標, HF::座標CAD, HF::種類, HF::種類CAD, HF::ﾏｰｷﾝｸﾞ, HF::展開帳票, HF::ﾘﾌﾞ線, HF::折線, HF::表示順};
 
-constexpr double Handover_End_Mark = 255.0;
 constexpr int Handover_Max_Parts = Tenkai_Part_Slots - 1;
 
 void Handover_Compute_Paths() {
@@ -89,12 +88,12 @@ void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
   int j = 0;
   while (j <= last) {
     const double v = Item_Ori(part, j);
-    if (v == 98.0) {
+    if (v == Op::Part_Head) {
       w.Double(v).Double(Item_Ori(part, j + 1));
       j += 2;
-    } else if (v == 4.0) {
+    } else if (v == Op::Pen_Move) {
       const double kind = Item_Ori(part, j + 3);
-      if (kind == 20.0 || kind == 30.0) {
+      if (kind == Op::Fold_Kind2 || kind == Op::Fold_Kind3) {
         for (int k = 0; k < 6; ++k) w.Double(Item_Ori(part, j + k));
       }
       j += 6;
@@ -201,7 +200,7 @@ void TenkaiFile_Append() {
     before[k].end_mark = Handover_Files[k].Get(8, before[k].length - 7);
   }
   const std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
-  const std::string end_mark = vb::RecordWriter().Double(Handover_End_Mark).Image();
+  const std::string end_mark = vb::RecordWriter().Double(Op::File_End).Image();
 
   std::vector<HF> touched;
   try {

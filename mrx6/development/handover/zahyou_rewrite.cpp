@@ -28,7 +28,6 @@ std::function<void(const std::filesystem::path&)> Zahyou_Write_Check;
 namespace zahyou_rewrite_detail {
 
 constexpr std::string_view Copy_Name = "コピー座標.dat";
-constexpr double File_End = 255.0;
 
 // ---- Doubles on file, little-endian.
 
@@ -45,15 +44,17 @@ void Double_Put(std::string& out, double v) {
 // ---- The entries Ruza knows, by code: the number of operands after the code; -1 for no known entry.
 
 int Operands_Of(double code) {
-  if (code == 4 || code == 5) return 2;
-  if (code == 1 || code == 257 || code == 513 || code == 1025 || code == 2049 || code == 3073 || code == 4097) return 2;
-  if (code == 8) return 2;
-  if (code == 2 || code == 3) return 4;
-  if (code == 6) return 1;
+  if (code == Op::Start_Point || code == Op::Opening_Start) return 2;
+  if (code == Op::Line || code == Op::Line_Curve_First || code == Op::Line_Curve_Last || code == Op::Line_Mark_End ||
+      code == Op::Line_Mark_Start || code == Op::Line_Mark_Both || code == Op::Line_Seam)
+    return 2;
+  if (code == Op::Small_Hole) return 2;
+  if (code == Op::Arc_CCW || code == Op::Arc_CW) return 4;
+  if (code == Op::Circle) return 1;
   return -1;
 }
-bool Is_Start(double code) { return code == 4 || code == 5; }
-bool Is_Arc(double code) { return code == 2 || code == 3; }
+bool Is_Start(double code) { return code == Op::Start_Point || code == Op::Opening_Start; }
+bool Is_Arc(double code) { return code == Op::Arc_CCW || code == Op::Arc_CW; }
 
 // The shapes whose arcs that pass 0 degrees are divided half a turn back.
 bool Half_Turn_Shape(const std::string& name) {
@@ -87,17 +88,17 @@ struct Rewriter {
     piece.clear();
     double v = 0;
     while (in.Next(v)) {
-      if (v == 253) {
+      if (v == Op::Piece_End) {
         piece.push_back(v);
         return true;
       }
       const int n = Operands_Of(v);
       if (n < 0) continue;  // values of no known entry are dropped
       if (va_ziv) {
-        if (v == 4) {
+        if (v == Op::Start_Point) {
           first_line_marked = false;
-        } else if (v == 1 && !first_line_marked) {
-          v = 2049;
+        } else if (v == Op::Line && !first_line_marked) {
+          v = Op::Line_Mark_Start;
           first_line_marked = true;
         }
       }
@@ -117,11 +118,11 @@ struct Rewriter {
                          bool next_is_arc) {
     double from = 0, to = 360;
     std::string direction = "2";
-    if (code == 3) {
+    if (code == Op::Arc_CW) {
       from = Line_Angle(c, d, a, b, 3);
       to = Line_Angle(c, d, 0, 0, 3);
       direction = "3";
-    } else if (code == 2) {
+    } else if (code == Op::Arc_CCW) {
       from = Line_Angle(c, d, 0, 0, 2);
       to = Line_Angle(c, d, a, b, 2);
       if (to == 0) to = 360;
@@ -129,13 +130,13 @@ struct Rewriter {
     if (Half_Turn_Shape(Shape_Name) && from > to) from -= 180;
     Arc_Divide(c, d, 0, 0, from, to, direction);
     const auto n = static_cast<std::size_t>(Arc_Count) - 1;
-    const bool circle = code == 6;
+    const bool circle = code == Op::Circle;
     for (std::size_t k = 1; k <= n; ++k) {
-      double mark = 1;
+      double mark = Op::Line;
       if (k == 1) {
-        mark = (!circle && prev_continues) ? 1 : 257;
+        mark = (!circle && prev_continues) ? Op::Line : Op::Line_Curve_First;
       } else if (k == n) {
-        mark = (circle || !next_is_arc) ? 513 : 1;
+        mark = (circle || !next_is_arc) ? Op::Line_Curve_Last : Op::Line;
       }
       seg.insert(seg.end(), {mark, Arc_DX[k], Arc_DY[k]});
     }
@@ -154,14 +155,14 @@ struct Rewriter {
     std::size_t i = 0;
     while (i < p.size()) {
       const double code = p[i];
-      if (code == 253) {
+      if (code == Op::Piece_End) {
         o.push_back(code);
         break;
       }
       if (Is_Start(code)) {
         circle_copied = false;
         last_start = o.size();
-        const bool circle_next = at(i + 3) == 6;
+        const bool circle_next = at(i + 3) == Op::Circle;
         if (Seigyoban_Kind == 0 && circle_next) {
           // The cut starts on the circle's rightmost point; the circle below moves it to the leftmost.
           o.insert(o.end(), {code, at(i + 1) + at(i + 4), at(i + 2)});
@@ -180,9 +181,9 @@ struct Rewriter {
         const std::size_t first = o.size();
         const std::size_t n = Arc_Expand(o, at(i + 1), at(i + 2), at(i + 3), at(i + 4), code, next_is_arc);
         // A lone arc of one segment is a plain line.
-        if (!next_is_arc && n == 1) o[first] = 1;
+        if (!next_is_arc && n == 1) o[first] = Op::Line;
         i += 5;
-      } else if (code == 6) {
+      } else if (code == Op::Circle) {
         const double r = at(i + 1);
         if (circle_copied) {
           o.insert(o.end(), {code, r});
@@ -191,7 +192,7 @@ struct Rewriter {
           const std::size_t first = o.size();
           if (small) o.insert(o.end(), {10.0, 4.0});
           const std::size_t seg = o.size();
-          const std::size_t n = Arc_Expand(o, r, 0, -r, 0, 6, false);
+          const std::size_t n = Arc_Expand(o, r, 0, -r, 0, Op::Circle, false);
           // Traced the other way round, from the leftmost point: the moves in reverse order, marks in place.
           for (std::size_t k = 0; k < n / 2; ++k) {
             std::swap(o[seg + 3 * k + 1], o[seg + 3 * (n - 1 - k) + 1]);
@@ -202,7 +203,7 @@ struct Rewriter {
           // then the circle's centre.
           if (was_after_start) {
             o[last_start + 1] -= 2 * r;
-            if (o[last_start] == 4) o[first] += 2048;
+            if (o[last_start] == Op::Start_Point) o[first] += 2048;
           }
         }
         i += 2;
@@ -221,26 +222,26 @@ struct Rewriter {
     double v = 0;
     bool ended = false;
     while (in.Next(v)) {
-      if (v == 99) {
+      if (v == Op::Piece_Start) {
         if (!Read_Piece(in, piece)) break;  // a piece cut off by the end of the file is dropped
-        Double_Put(out, 99);
+        Double_Put(out, Op::Piece_Start);
         Piece_Write(piece);
-      } else if (v == 253 || v == 254 || v == File_End) {
+      } else if (v == Op::Piece_End || v == Op::List_End || v == Op::File_End) {
         Double_Put(out, v);
-        if (v == File_End) {
+        if (v == Op::File_End) {
           ended = true;
           break;
         }
-      } else if (v == 98) {
+      } else if (v == Op::Part_Head) {
         double n = 0;
         if (!in.Next(n)) break;
-        Double_Put(out, 98);
+        Double_Put(out, Op::Part_Head);
         Double_Put(out, n);
         const auto found = Syurui_Table.find(static_cast<int32_t>(std::lround(n)));
         Shape_Name = found != Syurui_Table.end() ? found->second : std::string();
       }
     }
-    if (!ended) Double_Put(out, File_End);
+    if (!ended) Double_Put(out, Op::File_End);
   }
 };
 
@@ -288,7 +289,7 @@ void Syurui_Read() {
   if (!std::filesystem::exists(path)) return;
   const std::string bytes = vb::ReadFileBytes(path);
   for (std::size_t at = 0; at + 8 <= bytes.size(); at += Kind_Rec_Bytes) {
-    if (Double_At(bytes, at) == File_End) break;
+    if (Double_At(bytes, at) == Op::File_End) break;
     if (at + Kind_Rec_Bytes > bytes.size()) break;
     Tenkai_Kind_Rec k{};
     for (std::size_t f = 0; f < k.size(); ++f) k[f] = Double_At(bytes, at + 8 * f);

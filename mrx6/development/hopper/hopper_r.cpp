@@ -793,9 +793,9 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     const std::vector<Edge> e1 = Side_Edges(s, 1, p, sloped);
     const std::vector<Edge> e2 = Side_Edges(s, 2, p, sloped);
 
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     Kaikou_Outline(p, HazeSiro_S, 0, p, 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, s.F1, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.F1, 0});
     Edge_Angle1 = Edge_Angle2 = 180;
     Outline_Side(e1, 1);
     // The words of the end-2 corners, then of the end-1 corners: each corner's cut comes from the edge
@@ -816,19 +816,19 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     Setu_Cut1 = Slot(r2.first > 0 ? 8 : 10);
     Setu_Cut2 = Slot(r1.first > 0 ? 0 : 2);
     Setu_Edge(270, Setu_No1, Seam_Single, Setu_Angle1, Setu_Angle2, Setu_Cut1, Setu_Cut2, s.W1);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
     Kei_Side(e1, 1);
     Kei_Move(s.W2, 0), Kei_Line(-s.W2, 0), Kei_Move(0, St2), Kei_Move(s.W2, 0), Kei_Move(0, -St2);
     Kei_Side(e2, 2);
     Kei_Move(-s.W1, 0), Kei_Line(s.W1, 0), Kei_Move(0, -St1), Kei_Move(-s.W1, 0), Kei_Move(0, St1);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-    Stream_Put(Rib_List, Rib_Cnt, {99});
-    Stream_Put(Ori_List, Ori_Cnt, {99});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
     if (rib_on) {
-      Stream_Put(Rib_List, Rib_Cnt, {99, 4, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
+      Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, sloped ? s.F1 : HazeSiro_S + s.F1, 0});
       if (sloped) {
         HopR_RibDev1.clear();
         HopR_RibDev2.clear();
@@ -838,8 +838,8 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
         Rib_Lines(HopR_RibFlat1, HopR_RibFlat2, ribs);
       }
     }
-    Stream_Put(Rib_List, Rib_Cnt, {253});
-    Stream_Put(Ori_List, Ori_Cnt, {253});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+    Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
     Plate_Area(p) = Area_Of(s, e1, e2, St1, St2);
   }
 
@@ -849,9 +849,9 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   if (rib_on) Side_Plate_Ribs(ribs, Sz(1), s.Vt, s.Vb, Ls1, Ls2);
   if (!s.Close) {
     TumaIta_HopperR("Hidari", kind, Ls1, St1, St2, Setu_No1, Setu_No2, ribs);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     TumaIta_HopperR("Migi", kind, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Making_HopperR();
     return;
   }
@@ -876,7 +876,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   if (strip != nullptr) {
     strip("0", 0, Ls1, Ls2, St1, St2, Setu_No1, Setu_No2, ribs);
     // Every split closes its pieces but the last; the last is closed here whatever the split.
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Making_HopperR_Guru();
 }

@@ -313,7 +313,7 @@ double Hop_StartX() {
 void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Offset, double up_dx,
                    double down_dx, double start_x, bool taper) {
   const double T1 = Hop_Tyoku1, T2 = Hop_Tyoku2, off = std::fabs(Offset);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, start_x, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, start_x, 0});
   // The end-2 joint-allowance line, then round the allowance to the right-hand corner.
   auto top = [&] {
     Kei_Move(w3, 0);
@@ -365,18 +365,18 @@ void Hop_Kei_Lines(double w1, double w3, double Allow1, double Allow2, double Of
   Kei_Move(0, -Allow1);
   Kei_Move(-w1, 0);
   Kei_Move(0, Allow1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t PlateNo, double start_x) {
   using namespace tuma_hopper;
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     if (Rib_Pitch_Count > HopRib_MaxRib) {
       throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, Rib_Pitch_Count, HopRib_MaxRib);
     }
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, start_x, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, start_x, 0});
     for (Tuma_Idx = 1; Tuma_Idx <= Rib_Pitch_Count; ++Tuma_Idx) {
       const TumaRib_Rec& P = pt1[HopRib_Index(Tuma_Idx, PlateNo)];
       const TumaRib_Rec& Q = pt2[HopRib_Index(Tuma_Idx, PlateNo)];
@@ -389,9 +389,9 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double down_dx, bool taper) {
@@ -431,10 +431,10 @@ void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset
   Hop_SetuCut_A();
   const bool taper = Hop_Taper(plate);
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(PlateNo, Allow1);
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   // End 2 meets the slanted edges directly only where no straight part stands on it.
   if (Hop_Len > 0 && Slot(29) == 0) {

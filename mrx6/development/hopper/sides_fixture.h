@@ -17,6 +17,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/elbow/side_cuts.h"
 #include "mrx6/development/hopper/sides.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -40,26 +41,26 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
   // A piece w1 wide at end 1 and w3 at end 2 (slot 52 the left flare, slot 53 = w1 + s52 - w3), `len`
   // long, with straight run-outs t1 and t2 beyond the allowances; offsets s8 and s9.
   static void Piece(double w1, double s52, double w3, double len, double t1, double t2, double s8 = 0, double s9 = 0) {
-    Tenkai_Size[1] = w1;
-    Tenkai_Size[3] = w3;
-    Tenkai_Size[52] = s52;
-    Tenkai_Size[53] = w1 + s52 - w3;
-    Tenkai_Size[12] = len;
-    Tenkai_Size[28] = t1 + A1;
-    Tenkai_Size[29] = t2 + A2;
-    Tenkai_Size[8] = s8;
-    Tenkai_Size[9] = s9;
+    Tenkai_Size[Sym::H1] = w1;
+    Tenkai_Size[Sym::H2] = w3;
+    Tenkai_Size[Size_Slot::Tenchi_Top] = s52;
+    Tenkai_Size[Size_Slot::Tenchi_Bottom] = w1 + s52 - w3;
+    Tenkai_Size[Sym::L1] = len;
+    Tenkai_Size[Sym::S1] = t1 + A1;
+    Tenkai_Size[Sym::S2] = t2 + A2;
+    Tenkai_Size[Sym::F1] = s8;
+    Tenkai_Size[Sym::F2] = s9;
   }
   // The arguments the hopper development gives plate `no` of the piece.
   struct Args {
     double t1, len, t2, offset, slant1, slant2;
   };
   static Args Plate_Args(int16_t no) {
-    const double t1 = Tenkai_Size[28] - A1, t2 = Tenkai_Size[29] - A2;
-    const double off = no == 1 ? Tenkai_Size[8] : Tenkai_Size[9];
-    const double axial = Tenkai_Size[12] - t1 - t2 - A1 - A2;
+    const double t1 = Tenkai_Size[Sym::S1] - A1, t2 = Tenkai_Size[Sym::S2] - A2;
+    const double off = no == 1 ? Tenkai_Size[Sym::F1] : Tenkai_Size[Sym::F2];
+    const double axial = Tenkai_Size[Sym::L1] - t1 - t2 - A1 - A2;
     const double len = std::hypot(axial, off);
-    return {t1, len, t2, off, std::hypot(len, Tenkai_Size[52]), std::hypot(Tenkai_Size[53], len)};
+    return {t1, len, t2, off, std::hypot(len, Tenkai_Size[Size_Slot::Tenchi_Top]), std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], len)};
   }
   static void Hopper_Plate(int16_t no) {
     const Args a = Plate_Args(no);
@@ -75,7 +76,7 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     int closed = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && i + 1 < s.size() && s[i + 1] == 4) {
+      if (s[i] == Op::Piece_Start && i + 1 < s.size() && s[i + 1] == Op::Start_Point) {
         EXPECT_TRUE(Walk_Contour(s, i + 1).closed) << "contour at " << i;
         ++closed;
       }

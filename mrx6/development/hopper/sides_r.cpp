@@ -134,7 +134,7 @@ struct HopR_Kei {
   double x, y;
 };
 void HopR_Kei_List(double x0, std::initializer_list<HopR_Kei> moves) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (const HopR_Kei& k : moves) {
     if (k.op == 'M') {
       Kei_Move(k.x, k.y);
@@ -142,7 +142,7 @@ void HopR_Kei_List(double x0, std::initializer_list<HopR_Kei> moves) {
       Kei_Line(k.x, k.y);
     }
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 double HopR_Area(std::initializer_list<std::pair<double, double>> edges) {
@@ -157,21 +157,21 @@ double HopR_Area(std::initializer_list<std::pair<double, double>> edges) {
 // A piece of the wrap-around strip: its contour start and corner state, then, once its outline is drawn,
 // its lists and its end.
 double HopR_Piece_Start() {
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
   Setu_Ang1 = Setu_Ang2 = 0;
   return start;
 }
 void HopR_Ribs_Open() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {99, 4, HazeSiro_W, 0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, HazeSiro_W, 0});
 }
 void HopR_Ribs_Close() {
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // Seam-free lengths of the cut edges (NW) and of the long edges beside them (OW): none unless both
@@ -198,9 +198,9 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
   HopR_Rib_Check(RibCnt);
   const double s1 = HopR_Slot(1), s3 = HopR_Slot(3), s52 = HopR_Slot(52), s53 = HopR_Slot(53);
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
 
   // An acute corner takes the slanted slope cut, an obtuse one the square cut at end 1 and the ear
   // setting's cut at end 2; a level edge runs its allowance through both corners.
@@ -247,9 +247,9 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
   HopR_Kei_List(x0, {{'M', -s52, PlateH}, {'M', s3, 0}, {'L', -s3, 0}, {'M', 0, SetuTyoku2}, {'M', s3, 0},
                      {'M', 0, -SetuTyoku2}, {'M', s53, -PlateH}, {'M', -s1, 0}, {'L', s1, 0},
                      {'M', 0, -SetuTyoku1}, {'M', -s1, 0}, {'M', 0, SetuTyoku1}});
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {99, 4, x0, 0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0, 0});
   HopR_Wall_Ribs(left ? HopRRibL_Pt1 : HopRRibR_Pt1, left ? HopRRibL_Pt2 : HopRRibR_Pt2, RibCnt);
   HopR_Ribs_Close();
 
@@ -331,7 +331,7 @@ void TumaIta_HopperR_2Mai_Corner(const std::string& Text, int16_t Number, double
   if (HopR_Ribs_On()) HopR_Wall_Ribs(HopRRibL_Pt1, HopRRibL_Pt2, RibCnt);
   HopR_Ribs_Close();
   Plate_Area(3) = (HopR_Area({{0, HL}, {s1, 0}, {0, -HL}, {-s1, 0}}) + s1 * T1 + s1 * TumaHazeSiro_S) / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Piece 2: the closing face and the right wall, closed across the bottom by the double joining seam.
   start = HopR_Piece_Start();
@@ -389,7 +389,7 @@ void TumaIta_HopperR_2Mai_Center(const std::string& Text, int16_t Number, double
   Plate_Area(3) =
       (HopR_Area({{0, HL}, {0, h}, {s1, 0}, {0, -h}, {0, -HL}, {-s1, 0}}) + s1 * T1 + s1 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S) /
       1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Piece 2: the second half and the right wall.
   start = HopR_Piece_Start();
@@ -437,7 +437,7 @@ void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double Height
   if (HopR_Ribs_On()) HopR_Wall_Ribs(HopRRibL_Pt1, HopRRibL_Pt2, RibCnt);
   HopR_Ribs_Close();
   Plate_Area(3) = (HopR_Area({{0, HL}, {s1, 0}, {0, -HL}, {-s1, 0}}) + s1 * T1 + s1 * TumaHazeSiro_S) / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Piece 2: the closing face, single end-plate seams across both cut edges.
   start = HopR_Piece_Start();
@@ -454,7 +454,7 @@ void TumaIta_HopperR_3Mai(const std::string& Text, int16_t Number, double Height
   }
   HopR_Ribs_Close();
   Plate_Area(4) = (HopR_Area({{0, s2}, {s1, 0}, {0, -s2}, {-s1, 0}}) + s1 * TumaHazeSiro_W) / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Piece 3: the right wall, closed across the bottom by the double joining seam.
   start = HopR_Piece_Start();

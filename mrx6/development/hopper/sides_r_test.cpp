@@ -106,7 +106,7 @@ TEST_F(Tuma_HopperR_Test, SquareSidePlateGoldenStreams) {
   HopRRibL_Pt2[2] = {S1, 400, 0, 200};
   const Entries top = Setu(90, 2, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
   TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 2);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
   Seam(o, +1, H, Uncut, Uncut, 3073);
@@ -225,7 +225,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInOneGoldenStreams) {
   HopRRibR_Pt2[1] = {S1, 150, S1, 150};
   const Entries top = Setu(90, 1, Uncut, Uncut), bottom = Setu(270, 1, Uncut, Uncut);
   TumaIta_HopperR_1Mai("0", 0, HL, HR, T1, 0, 1, 2, 1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, 0};
   Seam(o, +1, HL, Uncut, VCut);
@@ -324,7 +324,7 @@ TEST_F(Tuma_HopperR_Test, WrapAroundStripInPieces) {
     Lists_Empty();
     Kind_Now = {};
     c.draw("0", 0, HL, HR, T1, 0, 1, 2, 1);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     const auto starts = Starts();
     ASSERT_EQ(starts.size(), c.areas.size());
     for (std::size_t a : starts) EXPECT_TRUE(Walk_Contour(Stream(Outline_List, Outline_Cnt), a).closed);
@@ -376,9 +376,9 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
         Tenkai_Size[53] = 60;
         Tenkai_Size[3] = 180;
         TumaIta_HopperR("Hidari", 1, H, T1, T2, 1, 2, 1);
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
         TumaIta_HopperR("Migi", 1, H, T1, T2, 1, 2, 1);
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
         Tenkai_Size[52] = Tenkai_Size[53] = 0;
         Tenkai_Size[3] = S1;
       }};
@@ -387,7 +387,7 @@ TEST_F(Tuma_HopperR_Test, PicturesOfTheHopperRPlates) {
                  TumaIta_HopperR_3Mai}) {
     all.push_back([d] {
       d("0", 0, HL, HR, T1, 0, 1, 2, 1);
-      Stream_Put(Outline_List, Outline_Cnt, {253});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     });
   }
   for (std::size_t p = 0; p < all.size(); ++p) {

@@ -96,7 +96,7 @@ void TumaIta_Hopper_Bun1(double Tyoku1, double PlateLen, double Tyoku2, double O
   Hop_Prepare(Tyoku1, PlateLen, Tyoku2, Offset);
   const bool taper = Hop_Taper(plate);
   const double start = Outline_Cnt + 1;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   if (Hop_Len > 0) {
     Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(std::fabs(Hop_Len), Hop_FureX1);
@@ -146,7 +146,7 @@ void TumaIta_Hopper_Bun2(double Tyoku1, double PlateLen, double Tyoku2, double O
   Hop_Prepare(Tyoku1, PlateLen, Tyoku2, Offset);
   const bool taper = Hop_Taper(plate);
   const double start = Outline_Cnt + 1;
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
 
   Edge_Angle1 = Edge_Angle2 = 180;
   if (Hop_Len > 0) {

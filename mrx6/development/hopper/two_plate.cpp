@@ -19,6 +19,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -42,8 +43,8 @@ void Run_Edge(double dy, const std::string& cut1, const std::string& cut2, const
 }
 
 void Empty_Groups() {
-  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 }
 
 void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
@@ -61,14 +62,14 @@ void Closes_Or_Fail(const Hopper2Mai_Sizes& s) {
 
 Hopper2Mai_Sizes Hopper2Mai_Sizes_Of() {
   Hopper2Mai_Sizes s;
-  s.W1 = Tenkai_Size[0];
-  s.H1 = Tenkai_Size[1];
-  s.W2 = Tenkai_Size[2];
-  s.H2 = Tenkai_Size[3];
-  s.F1 = Tenkai_Size[8];
-  s.L1 = Tenkai_Size[12];
-  s.S1 = Tenkai_Size[28];
-  s.S2 = Tenkai_Size[29];
+  s.W1 = Tenkai_Size[Sym::W1];
+  s.H1 = Tenkai_Size[Sym::H1];
+  s.W2 = Tenkai_Size[Sym::W2];
+  s.H2 = Tenkai_Size[Sym::H2];
+  s.F1 = Tenkai_Size[Sym::F1];
+  s.L1 = Tenkai_Size[Sym::L1];
+  s.S1 = Tenkai_Size[Sym::S1];
+  s.S2 = Tenkai_Size[Sym::S2];
   s.St1 = TyokuSun_W1;
   s.St2 = TyokuSun_W2;
   s.C1 = s.S1 > 0 && s.S1 >= s.St1 ? s.S1 - s.St1 : 0;
@@ -136,7 +137,7 @@ void Tenkai_Hopper_2Mai() {
   const double slope = 180 - dev;
 
   // ---- Plate 1: up the side, across end 2's three faces, down the other side, back across end 1.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, F1 >= 0 ? 0 : std::fabs(F1), 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, F1 >= 0 ? 0 : std::fabs(F1), 0});
   if (C1 > 0) {
     if (F1 > 0) Angles(180, 180);
     if (F1 < 0) Angles(180, slope);
@@ -197,7 +198,7 @@ void Tenkai_Hopper_2Mai() {
   Edge_Flag = 1024;
   Setu_Edge(270, Setu_No1, seamA, Setu_Angle1, Setu_Angle2, J, Setu_Cut2, s.W1);
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Plate 1's inner-shape lines: the side, each face's joint line and collar at end 2 with the two folds,
   // the other side, the faces at end 1.
@@ -207,7 +208,7 @@ void Tenkai_Hopper_2Mai() {
   } else {
     x1 = F1 > 0 ? 0 : F1 < 0 ? std::fabs(F1) : allowA;
   }
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   if (C1 > 0) Kei_Move(0, C1);
   Kei_Move(F1, Lr);
   if (C2 > 0) Kei_Move(0, C2);
@@ -234,7 +235,7 @@ void Tenkai_Hopper_2Mai() {
     Kei_Move(-w, 0);
     Kei_Move(0, s.St1);
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Empty_Groups();
 
   std::vector<double> dx(1, 0), dy(1, 0);
@@ -257,7 +258,7 @@ void Tenkai_Hopper_2Mai() {
   auto end_cut = [&](double c) { return F1 == 0 || c > 0 ? N : corner_cut; };
   const std::string cutA = F1 == 0 ? N : (C1 > 0 ? Cut_Word_V : corner_cut);
   const std::string cutB = F1 == 0 ? N : (C2 > 0 ? Cut_Word_V : corner_cut);
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Angles(180, 180);
   if (C1 > 0) Run_Edge(C1, N, cutA, seamB, 1);
   Haze_Edge(0, Slant, cutA, cutB, seamB, Slant);
@@ -269,11 +270,11 @@ void Tenkai_Hopper_2Mai() {
   if (C1 > 0) Run_Edge(-C1, cutA, N, seamB, 1);
   Setu_Cut1 = Setu_Cut2 = short1 ? Cut_Word_Square : end_cut(C1);
   Setu_Edge(270, Setu_No1, seamB, 0, 0, Setu_Cut1, Setu_Cut2, s.H1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Plate 2's inner-shape lines: the folds where the straight runs meet the sloped part, the joint lines
   // and collars of both ends.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, Setu_Cut1 == N || F1 == 0 ? allowB : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Setu_Cut1 == N || F1 == 0 ? allowB : 0, 0});
   if (C1 > 0) {
     Kei_Move(0, C1);
     Kei_Move(s.H1, 0);
@@ -298,7 +299,7 @@ void Tenkai_Hopper_2Mai() {
   Kei_Move(0, -s.St1);
   Kei_Move(-s.H1, 0);
   Kei_Move(0, s.St1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Empty_Groups();
   Plate_Area(2) = (C1 + Slant + C2) * s.H1 / 1000000 + (s.H2 * s.St2 + s.H1 * s.St1) / 1000000;
 

@@ -10,6 +10,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -94,7 +95,7 @@ void Marking_SizeText(std::string& Text, const std::string& Kind) {
 }
 
 void Marking_SmallSize_Adjust_Item() {
-  const double length = Input_Size[12];
+  const double length = Input_Size[Sym::L1];
   if ((Shape_Name == "ﾊｺﾞｲﾀ" || Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") && length < 100) {
     Small_Size_Hide_Line1(-20.0);
   } else if ((Shape_Name == "定尺" || Shape_Name == "短管") &&

@@ -13,6 +13,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -225,8 +226,8 @@ bool Row_Serves(const Box_Row& row) {
 }  // namespace
 
 Marking_Texts Tyokkan_Box_Texts() {
-  const Box_Sizes s{Tenkai_Size,    Tenkai_Size[0],        Tenkai_Size[1],        Tenkai_Size[2],
-                    Tenkai_Size[3], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
+  const Box_Sizes s{Tenkai_Size,    Tenkai_Size[Sym::W1],        Tenkai_Size[Sym::H1],        Tenkai_Size[Sym::W2],
+                    Tenkai_Size[Sym::H2], Setu_SiroRec[1].Start, Setu_SiroRec[2].Start, Setu_SiroRec[3].Start};
   Marking_Texts texts;
   for (const Box_Row& row : Box_Rows) {
     if (!Row_Serves(row)) continue;

@@ -14,6 +14,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -51,10 +52,10 @@ class Marking_Texts_Test : public ::testing::Test {
     Setu_SiroRec[3].Start = e3;
   }
   static void Sizes(double w, double h, double w2 = 0, double h2 = 0) {
-    Tenkai_Size[0] = w;
-    Tenkai_Size[1] = h;
-    Tenkai_Size[2] = w2;
-    Tenkai_Size[3] = h2;
+    Tenkai_Size[Sym::W1] = w;
+    Tenkai_Size[Sym::H1] = h;
+    Tenkai_Size[Sym::W2] = w2;
+    Tenkai_Size[Sym::H2] = h2;
   }
 };
 

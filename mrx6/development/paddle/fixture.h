@@ -22,6 +22,7 @@
 #include "mrx6/development/elbow/side_cuts.h"
 #include "mrx6/development/paddle/paddle.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -38,10 +39,10 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Shape("ﾊｺﾞｲﾀ");
     for (int s : {1, 3}) Tenkai_Size[static_cast<std::size_t>(s)] = W;
-    Tenkai_Size[2] = Cross;
-    Tenkai_Size[12] = Len;
-    Tenkai_Size[28] = 100;
-    Tenkai_Size[29] = 100;
+    Tenkai_Size[Sym::W2] = Cross;
+    Tenkai_Size[Sym::L1] = Len;
+    Tenkai_Size[Sym::S1] = 100;
+    Tenkai_Size[Sym::S2] = 100;
     TyokuSun_W1 = A1;
     TyokuSun_W2 = A2;
     Tyoku_NoHaze_W = {0, 0, 0};
@@ -60,25 +61,25 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
 
   // Offsets and flares of the sides; slot 3 follows from slot 1 and the flares.
   static void Sides(double f8, double f9, double f52, double f53) {
-    Tenkai_Size[8] = f8;
-    Tenkai_Size[9] = f9;
-    Tenkai_Size[52] = f52;
-    Tenkai_Size[53] = f53;
-    Tenkai_Size[3] = W + f52 - f53;
+    Tenkai_Size[Sym::F1] = f8;
+    Tenkai_Size[Sym::F2] = f9;
+    Tenkai_Size[Size_Slot::Tenchi_Top] = f52;
+    Tenkai_Size[Size_Slot::Tenchi_Bottom] = f53;
+    Tenkai_Size[Sym::H2] = W + f52 - f53;
   }
 
   // The arguments as the hopper development works them out from the slots.
   static Hagoita_Args Args() {
     Hagoita_Args a;
-    a.Tyoku1 = std::max(Tenkai_Size[28] - TyokuSun_W1, 0.0);
-    a.Tyoku2 = std::max(Tenkai_Size[29] - TyokuSun_W2, 0.0);
-    const double lp = Tenkai_Size[12] - a.Tyoku1 - a.Tyoku2 - TyokuSun_W1 - TyokuSun_W2;
-    a.Slope1 = std::hypot(lp, Tenkai_Size[8]);
-    a.Slope2 = std::hypot(lp, Tenkai_Size[9]);
-    a.Edge1A = std::hypot(a.Slope1, Tenkai_Size[52]);
-    a.Edge1B = std::hypot(Tenkai_Size[53], a.Slope1);
-    a.Edge2A = std::hypot(a.Slope2, Tenkai_Size[52]);
-    a.Edge2B = std::hypot(Tenkai_Size[53], a.Slope2);
+    a.Tyoku1 = std::max(Tenkai_Size[Sym::S1] - TyokuSun_W1, 0.0);
+    a.Tyoku2 = std::max(Tenkai_Size[Sym::S2] - TyokuSun_W2, 0.0);
+    const double lp = Tenkai_Size[Sym::L1] - a.Tyoku1 - a.Tyoku2 - TyokuSun_W1 - TyokuSun_W2;
+    a.Slope1 = std::hypot(lp, Tenkai_Size[Sym::F1]);
+    a.Slope2 = std::hypot(lp, Tenkai_Size[Sym::F2]);
+    a.Edge1A = std::hypot(a.Slope1, Tenkai_Size[Size_Slot::Tenchi_Top]);
+    a.Edge1B = std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], a.Slope1);
+    a.Edge2A = std::hypot(a.Slope2, Tenkai_Size[Size_Slot::Tenchi_Top]);
+    a.Edge2B = std::hypot(Tenkai_Size[Size_Slot::Tenchi_Bottom], a.Slope2);
     a.TaperLen = lp;
     a.SetuTyoku1 = TyokuSun_W1;
     a.SetuTyoku2 = TyokuSun_W2;
@@ -121,7 +122,7 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     const Entries s = Stream(Outline_List, Outline_Cnt);
     int n = 0;
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      if (s[i] == 99 && s[i + 1] == 4 && Walk_Contour(s, i + 1).closed) ++n;
+      if (s[i] == Op::Piece_Start && s[i + 1] == Op::Start_Point && Walk_Contour(s, i + 1).closed) ++n;
     }
     return n;
   }

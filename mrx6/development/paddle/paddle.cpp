@@ -700,7 +700,7 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
                  SetuNo1, SetuNo2, MageHosei};
   Hagoita_Prepare(a);
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The openings measure across from the bottom end's start corner, on its allowance when it is uncut.
   Hagoita_Bottom_Cuts(a, false);
   const double haze = SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0;
@@ -736,7 +736,7 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
 
   const double start = Outline_Cnt;
   const double x0 = s52 > 0 ? s52 : 0;
-  Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
   for (int k = 1; k <= 7; ++k) Hagoita_Piece(k, a);
   Hagoita_Top_Edge(a);
   for (int k = 8; k <= 14; ++k) Hagoita_Piece(k, a);
@@ -745,7 +745,7 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
 
   // Fold lines at every bend and both ends, from the bottom end's start corner.
   const double xs = x0 + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, xs, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, xs, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, l2);
   Hagoita_Fold(s3);
@@ -755,12 +755,12 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
   Kei_Move(0, -l2);
   Hagoita_Kei_Side1_Down(a);
   Hagoita_Kei_Bottom(a);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, xs, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, xs, 0});
     Hagoita_Ribs_Side1();
     // The crossing part's own ribs at the 300 pitch, centred on it, reached from side 1's last rib.
     const int16_t n = Hagoita_Cross_RibCount();
@@ -790,9 +790,9 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
     }
     Hagoita_Ribs_Side2(a);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The net strip and its two end-1 joint strips.
   const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);

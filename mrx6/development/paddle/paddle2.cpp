@@ -113,14 +113,14 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   const bool hagoita = Shape_Name == "ﾊｺﾞｲﾀ";
 
   // ---- Piece 1: side 1 and the first half of the crossing part.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a, false);
   if (hagoita) {
     Side1_Openings(a);
     Center_Face5(1, a, h, Start_X_In() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0));
   }
   double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, Start_X_Out(), 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(), 0});
   Hagoita_Piece(1, a);
   Hagoita_Piece(2, a, NoHaze_Slope());
   Hagoita_Piece(3, a);
@@ -137,24 +137,24 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
 
   // The centre cut gets no fold line: the body goes round it with moves only.
   const double x1 = Body_X();
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Kei_Side1_Up(a);
   Kei_Move(0, h);
   Kei_Move(s3, 0);
   Kei_Move(0, -h);
   Hagoita_Kei_Side1_Down(a);
   Hagoita_Kei_Bottom(a);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // The crossing part's ribs at the 300 pitch, split between the halves; an odd middle one would lie on the
   // centre cut and is drawn by neither.
   const int16_t n = Hagoita_Cross_RibCount();
   const double m = (l2 - (n - 1) * 300.0) / 2;
   const int16_t k = n <= 1 ? 0 : static_cast<int16_t>(n % 2 == 0 ? n / 2 : (n - 1) / 2);
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x1, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
     Hagoita_Ribs_Side1();
     const int16_t r = Rib_Pitch_Count;
     const double c = a.Slope1 + Tyoku1 + Tyoku2;
@@ -169,8 +169,8 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
       Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
@@ -183,7 +183,7 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
   st.emplace_back(-s1, 0);
   Plate_Area(3) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253, 99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End, Op::Piece_Start});
 
   // ---- Piece 2: the second half of the crossing part and side 2, from the centre cut.
   if (hagoita) {
@@ -192,7 +192,7 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   }
   const double x0 = Start_X_In();
   start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, x0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x0, 0});
   Hagoita_Angles(4, a);
   Haze_Edge(0, h, Tuma_Cut_Square, TumaCut4_End, Tuma_Seam_Double, h);
   Hagoita_Piece(5, a);
@@ -207,7 +207,7 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   Cut_Edge(-s3, 0, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ ｾﾝﾀｰ繋ぎ", s3);
   Tuma_Contour_Check(start, "second piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   Kei_Move(0, h);
   Hagoita_Fold(s3);
   Hagoita_Kei_Side2_Up(a);
@@ -215,12 +215,12 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   Hagoita_Kei_Side2_Down(a);
   Kei_Move(0, -h);
   Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0, 0});
     // The first line of this half: half a pitch from the cut when the lines pair about it, a whole pitch
     // when the middle one fell on it.
     const double first = n % 2 == 0 ? 150 : 300;
@@ -237,8 +237,8 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
     }
     Hagoita_Ribs_Side2(a);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   st.clear();
   st.emplace_back(0, h + Tyoku2);
@@ -250,7 +250,7 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   st.emplace_back(0, -(h + Tyoku2));
   st.emplace_back(-s3, 0);
   Plate_Area(4) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 Hagoita_Nuki Hagoita_Nuki_Now() {
@@ -276,11 +276,11 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   const int16_t nh = Tyoku_NoHaze_W[1];
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a, false);
   if (Shape_Name == "ﾊｺﾞｲﾀ") Side1_Openings(a);
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, Start_X_Out(), 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, Start_X_Out(), 0});
 
   // Up side 1 to the cut: the slanted or step part runs into the cut when there is no S2.
   Hagoita_Piece(1, a);
@@ -327,19 +327,19 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
 
   // Fold lines: the bends of side 1, the pen crossing to the second long edge at the cut.
   const double x1 = Body_X();
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
   Hagoita_Kei_Bottom(a);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x1, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
     Hagoita_Ribs_Side1();
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   const double d1 = Hagoita_D1(a);
   std::vector<std::pair<double, double>> st;
@@ -352,7 +352,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   if (t1 > 0) st.emplace_back(0, -t1);
   st.emplace_back(-s1, 0);
   Plate_Area(3) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,
@@ -369,7 +369,7 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     Hop_KaikouFaceCnt[0] = 2;
     Tuma_KaikouFace[1] = {5, 2, 2, -1};
@@ -391,7 +391,7 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
   }
   const double x2 = Start_X_In();
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, x2, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x2, 0});
   Hagoita_Angles(4, a);
   if (Tuma_Set.ハゼ抜きパターン == 2) {
     Haze_EdgeR_Box(0, l2, sl, TumaCut4_End, seam, l2, hn.HN2, 0);
@@ -417,7 +417,7 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
   Edge_Flag = 0;
   Tuma_Contour_Check(start, "crossing and side-2 piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x2, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x2, 0});
   Kei_Move(0, l2);
   Hagoita_Fold(s3);
   Hagoita_Kei_Side2_Up(a);
@@ -425,12 +425,12 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
   Hagoita_Kei_Side2_Down(a);
   Kei_Move(0, -l2);
   Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x2, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x2, 0});
     // The crossing part's ribs at the 300 pitch centred on it, then on to the bend.
     const int16_t n = Hagoita_Cross_RibCount();
     const double m = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
@@ -447,8 +447,8 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
     }
     Hagoita_Ribs_Side2(a);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   const double d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
@@ -461,7 +461,7 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
   st.emplace_back(0, -(l2 + Tyoku2));
   st.emplace_back(-s3, 0);
   Plate_Area(4) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_S / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace mrx6

@@ -91,14 +91,14 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Tyoku_NoHaze_W[1] == -1;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a, false);
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(3, 2, 1, 0, SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0, true);
     Place_Face_Rows(a);
   }
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, s52 > 0 ? s52 : 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   // First long edge up: S1, the taper or step, S2; with no S2 the slanted part runs into the cut.
   Hagoita_Piece(1, a);
@@ -134,23 +134,23 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
 
   // Fold lines where the side bends, the joint line of end 1 round its allowance.
   const double x1 = (s52 > 0 ? s52 : 0) + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0);
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x1, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x1, 0});
   Hagoita_Side1_Folds(a, taper, f8, t1, t2, s1, s3, s52, s53);
   Kei_Move(-s1, 0);
   Kei_Line(s1, 0);
   Kei_Move(0, -TyokuSun_W1);
   Kei_Move(-s1, 0);
   Kei_Move(0, TyokuSun_W1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x1, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
     Hagoita_Ribs_Side1();
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // The net side, its end-1 joint strip and the joining seam at the cut.
   const double d1 = Hagoita_D1(a);
@@ -164,13 +164,13 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   if (t1 > 0) steps.emplace_back(0, -t1);
   steps.emplace_back(-s1, 0);
   Plate_Area(3) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // Piece 2: the crossing part between its two cuts.
 void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
   const double s3 = Slot(3), l2 = a.L2();
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     Kaikou_Outline(1, 0, 0, 1, 2, 0);
   } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
@@ -178,7 +178,7 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
     Place_Face_Rows(a);
   }
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   // The corner angles are those piece 1 left.
   auto long_edge = [&](double dy, bool record) {
     if (record) {
@@ -193,18 +193,18 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
   Cut_Edge(-s3, Seam_Tuma_Single, false, s3, hn.HN1);
   Tuma_Contour_Check(start, "crossing piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(0, l2);
   Kei_Move(s3, 0);
   Kei_Move(0, -l2);
   Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of its own at the 300 pitch, centred on the piece.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
     const int16_t n = Hagoita_Cross_RibCount();
     const double margin = n > 0 ? (l2 - (300.0 * n - 300)) / 2 : 0;
     for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
@@ -212,11 +212,11 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
       Rib_Line(Tuma_Idx % 2 == 1 ? s3 : -s3, 0);
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   Plate_Area(4) = Hagoita_Area({{0, l2}, {s3, 0}, {0, -l2}, {-s3, 0}}) + s3 * TumaHazeSiro_S * 2 / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 // Piece 3: side 2 from its cut up to connection end 1.
@@ -225,14 +225,14 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool nh = Tyoku_NoHaze_W[1] == -1;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾊｺﾞｲﾀ") {
     One_Face(4, 1, 2, 0, 0, false);
     Place_Face_Rows(a);
   }
   const double x3 = s52 < 0 ? -s52 : 0;
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, x3, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, x3, 0});
 
   // First long edge up from the cut: S2, the taper or step, S1.
   if (t2 > 0) {
@@ -260,23 +260,23 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Cut_Edge(-s3, Seam_Join, true, s3, hn.HN1W);
   Tuma_Contour_Check(start, "third piece of the end plate of " + Shape_Name);
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x3, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x3, 0});
   Hagoita_Kei_Side2_Up(a);
   Kei_Move(0, TyokuSun_W1);
   Kei_Move(s1, 0);
   Kei_Move(0, -TyokuSun_W1);
   Hagoita_Kei_Side2_Down(a);
   Kei_Move(-s3, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x3, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x3, 0});
     Hagoita_Ribs_Side2(a);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   const double d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> steps;
@@ -289,7 +289,7 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   if (t2 > 0) steps.emplace_back(0, -t2);
   steps.emplace_back(-s3, 0);
   Plate_Area(5) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace tuma_hagoita3

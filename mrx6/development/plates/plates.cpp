@@ -27,8 +27,8 @@ void Plate_Groups_Blank() {
 // Cut face up, the openings are measured from the other side of the plate.
 int16_t Ref_X() { return Hanten_Sentaku == -1 ? 2 : 1; }
 
-void Side(double dx, double dy) { Tenkai_Add(dx, dy, 2049, Outline_List, Outline_Cnt); }
-void Corner(double dx, double dy) { Tenkai_Add(dx, dy, 1, Outline_List, Outline_Cnt); }
+void Side(double dx, double dy) { Tenkai_Add(dx, dy, Op::Line_Mark_Start, Outline_List, Outline_Cnt); }
+void Corner(double dx, double dy) { Tenkai_Add(dx, dy, Op::Line, Outline_List, Outline_Cnt); }
 
 }  // namespace
 
@@ -51,7 +51,7 @@ void Tenkai_Heishiban(const std::string& name) {
   // have no openings.
   const int16_t piece = Part_Count[1];
   const int16_t face = piece == 0 ? 1 : static_cast<int16_t>(piece + 3);
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(face, origin, origin, Ref_X(), 1, 0);
 
   if (tomo && set.自動発生フラグ != 0) {
@@ -65,14 +65,14 @@ void Tenkai_Heishiban(const std::string& name) {
   const double WB = 2 * R + W1, HB = 2 * R + H1;
   if (fg) {
     const double WF = 2 * F + W1, HF = 2 * F + H1;
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Outline_Add(0, HF, 2048);
     Outline_Add(WF, 0, 2048);
     Outline_Add(0, -HF, 2048);
     Outline_Add(-WF, 0, 2048);
   } else if (Tomo_Heishiban_Kind == 0) {
     // A cross: the body with a flap K on each side and the corners notched K × K.
-    Stream_Put(Outline_List, Outline_Cnt, {4, K, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, K, 0});
     Outline_Add(0, K, 0);
     Outline_Add(-K, 0, 0);
     Outline_Add(0, HB, 2048);
@@ -87,7 +87,7 @@ void Tenkai_Heishiban(const std::string& name) {
     Outline_Add(-WB, 0, 2048);
   } else if (Tomo_Heishiban_Kind == 1) {
     // The corners chamfered at 45 degrees over 2K.
-    Stream_Put(Outline_List, Outline_Cnt, {4, 2 * K, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 2 * K, 0});
     Outline_Add(-2 * K, 2 * K, 0);
     Outline_Add(0, HB - 2 * K, 2048);
     Outline_Add(2 * K, 2 * K, 0);
@@ -97,15 +97,15 @@ void Tenkai_Heishiban(const std::string& name) {
     Outline_Add(-2 * K, -2 * K, 0);
     Outline_Add(-(WB - 2 * K), 0, 2048);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The duct end the plate closes.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, origin, origin});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, origin, origin});
   Kei_Move(W1, 0);
   Kei_Move(0, H1);
   Kei_Move(-W1, 0);
   Kei_Move(0, -H1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 }
 
 void Tenkai_Kiriita(const std::string& name) {
@@ -113,22 +113,22 @@ void Tenkai_Kiriita(const std::string& name) {
   Plate_Groups_Blank();
   Making_TyokkanBox(0);
   Heibei_KiriIta(name);
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double W1 = Size(0), H1 = Size(1), D = Size(16);
   if (name == "切板_丸") {
     Kaikou_Outline(1, 0, 0, Ref_X(), 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, D / 2, D / 2});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, D / 2, D / 2});
     Circle_Add(D / 2);
   } else if (name == "切板_角") {
     Kaikou_Outline(1, 0, 0, Ref_X(), 1, 0);
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
     Side(0, H1);
     Side(W1, 0);
     Side(0, -H1);
     Side(-W1, 0);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Stream_Put(Kei_List, Kei_Cnt, {99, 254});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Kei_Piece_End});
 }
 
 void Tenkai_Kiriita_Kakukaku(const std::string& name) {
@@ -136,7 +136,7 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
   Plate_Groups_Blank();
   Making_TyokkanBox(0);
   Heibei_KiriIta(name);
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The corner plates are measured face down whichever face is cut.
   Kaikou_Outline(1, 0, 0, 1, 1, 0);
   const double W1 = Size(0), H1 = Size(1);
@@ -148,7 +148,7 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
     const double a = Size(31), b = Size(32), c = Size(23), d = Size(37);
     const double e = Size(35), f = Size(36), g = Size(34), h = Size(33);
     const bool notch = name == "切板_角角";
-    Stream_Put(Outline_List, Outline_Cnt, {4, b, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, b, 0});
     if (notch) {
       Corner(0, a);
       Corner(-b, 0);
@@ -184,7 +184,7 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
     auto arc = [](double dx, double dy, double cx, double cy) {
       Tenkai_Add5(dx, dy, cx, cy, Outline_List, Outline_Cnt, "3");
     };
-    Stream_Put(Outline_List, Outline_Cnt, {4, r1, 0});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, r1, 0});
     arc(-r1, r1, 0, r1);
     Side(0, H1 - r1 - r2);
     arc(r2, r2, r2, 0);
@@ -194,8 +194,8 @@ void Tenkai_Kiriita_Kakukaku(const std::string& name) {
     arc(-r4, -r4, -r4, 0);
     Side(-(W1 - r1 - r4), 0);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
-  Stream_Put(Kei_List, Kei_Cnt, {99, 254});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Kei_Piece_End});
 }
 
 void Register_Tenkai_Plates() {

@@ -17,6 +17,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace skan_drop_detail {
@@ -49,7 +50,7 @@ void Store_Area(int16_t plateNo, double area, [[maybe_unused]] const char* what)
 void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = drop, W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], F2 = Tenkai_Size[9], L = m.SKan_L;
+  const double D = drop, W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
   const double KA1 = m.SKan_KakuA1, KA2 = m.SKan_KakuA2, KB1 = m.SKan_KakuB1, KB2 = m.SKan_KakuB2;
   const double DA = m.SKan_DiagA.Len, DB = m.SKan_DiagB.Len, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;
@@ -85,7 +86,7 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
   const double VP1 = Vec_Deg(P1y, P1x), VP2 = Vec_Deg(P2y, P2x);
 
   // ---- Outline.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (KA1 > 0) {
     Angles(180, 180);
     Seam(0, KA1, E[1], E[2], KA1);
@@ -108,11 +109,11 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
     Seam(0, -KB1, E[11], E[12], KB1);
   }
   Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 part.
   const double ex = W2 * cp, ey = -W2 * sp;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, HS, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HS, 0});
   if (KA1 > 0) Kei_Move(0, KA1);
   Kei_Move(P1x, P1y);
   if (KA2 > 0) Kei_Move(Q2x, Q2y);
@@ -129,17 +130,17 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
   Kei_Move(0, -T1);
   Kei_Move(-W1, 0);
   Kei_Move(0, T1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs; the folds of the two corner lines (30000) and of the diagonal (20000).
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 99, 4, HS, 0});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_Start, Op::Pen_Move, HS, 0});
   Ori_Move(0, KA1);
   Ori_Line(W1, -dA, 30000);
   Ori_Line(P1x - W1, P1y + dA, 20000);
   Ori_Line(W1 + P2x - P1x, P2y - dA - P1y, 30000);
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the chords as drawn, the end-2 edge tilted with its part, and the end boxes.
   std::vector<double> xs{0}, ys{0};
@@ -161,8 +162,8 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
 void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo) {
   using namespace skan_drop_detail;
   SKan_Module& m = SKan_M;
-  const double D = std::fabs(drop), W1 = Tenkai_Size[0], W2 = Tenkai_Size[2];
-  const double F1 = Tenkai_Size[8], F2 = Tenkai_Size[9], L = m.SKan_L;
+  const double D = std::fabs(drop), W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2];
+  const double F1 = Tenkai_Size[Sym::F1], F2 = Tenkai_Size[Sym::F2], L = m.SKan_L;
   const SKan_Arc &A = m.SKan_ArcA1, &B = m.SKan_ArcB2;
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const auto& E = m.Edge_CutKind;
@@ -203,16 +204,16 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   const double N2x = -T2 * Sin_Deg(phi2), N2y = T2 * Cos_Deg(phi2);
 
   // ---- Outline.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Angles(180, 180);
   Haze_Arc(d.CXa, -d.CYa, d.Ae.x, d.Ae.y, E[3], E[4], "3", d.Sa, d.Anga);
   Setu_Edge(phi2 + 90, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   Haze_Arc(d.CXb, -d.CYb, W1 - d.Be.x, -d.Be.y, E[9], E[10], "3", d.Sb, d.Angb);
   Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances, the box beyond end 2 square to the developed end edge.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Arc_Edge(d.CXa, -d.CYa, d.Ae.x, d.Ae.y, "3");
   Kei_Move(E2x, E2y);
   Kei_Line(-E2x, -E2y);
@@ -225,13 +226,13 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   Kei_Move(0, -T1);
   Kei_Move(-W1, 0);
   Kei_Move(0, T1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs and no folds on the drum plate.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the quadrilateral of the four corners, both arcs' segments bulging out, the end boxes.
   const std::vector<double> xs{0, d.Ae.x, E2x, W1 - d.Be.x, -W1}, ys{0, d.Ae.y, E2y, -d.Be.y, 0};

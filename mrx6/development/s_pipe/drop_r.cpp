@@ -19,6 +19,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/geometry/triangle.h"
 
 namespace mrx6 {
@@ -62,7 +63,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   using namespace skan_drop_detail;
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], R1 = Tenkai_Size[16], R3 = Tenkai_Size[18];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], R1 = Tenkai_Size[Sym::R1], R3 = Tenkai_Size[Sym::R3];
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const double DAL = m.SKan_DiagA.Len, DBL = m.SKan_DiagB.Len;
   const auto& E = m.Edge_CutKind;
@@ -248,7 +249,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   };
 
   // ---- Outline: up side A, across end 2 tilted with the developed end, down side B, across end 1.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   for (std::size_t i = 0; i < sideA.size(); ++i) {
     const Piece& p = sideA[i];
     if (i == 0 && sA0 > 0) Angles(180, 180);
@@ -266,7 +267,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     draw(p, -1);
   }
   Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 edge, the one beyond end 1
   // stays square.
@@ -280,7 +281,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   };
   // An end-1 corner without cut leaves the outline's start on the seam line, the allowance off the plate's
   // corner (the inner-cornered pipe's straight before its arc): the lines start at the corner itself.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, m.Setu_CutKind_1E == K ? HazeSiro_S : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == K ? HazeSiro_S : 0, 0});
   if (sA0 > 0) Angles(180, 180);
   for (const Piece& p : sideA) line(p, 1);
   Kei_Move(Dx, Dy);
@@ -301,22 +302,22 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     side(-W1, 0);
     side(0, T1);
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Ribs across the developed plate, alternately from side A and from side B; no folds.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     const auto n = static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) + 1;
     m.SKan_DevRibA.assign(std::max<std::size_t>(n, 16), {});
     m.SKan_DevRibB.assign(std::max<std::size_t>(n, 16), {});
     SKan_DevRibPoints(drop, ribCount, static_cast<int16_t>(iA1), static_cast<int16_t>(iA2),
                       static_cast<int16_t>(iB1), static_cast<int16_t>(iB2), plateNo);
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, 0, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, 0});
     SKan_Zigzag_Ribs(m.SKan_DevRibA, m.SKan_DevRibB, ribCount);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the developed chords with the end-2 edge as drawn, the outer arcs' segments added, the
   // inner arcs' taken off, the end boxes.
@@ -350,7 +351,7 @@ void SKan_DevRibPoints(double /*drop*/, int16_t count, int16_t iA1, int16_t iA2,
                        int16_t plateNo) {
   using namespace skan_drop_r_detail;
   SKan_Module& m = SKan_M;
-  const double W1 = Tenkai_Size[0];
+  const double W1 = Tenkai_Size[Sym::W1];
   const auto n = static_cast<std::size_t>(std::max<int16_t>(count, 0));
   for (auto* t : {&m.SKan_DevRibA, &m.SKan_DevRibB}) {
     if (t->size() < n + 1) t->resize(n + 1);

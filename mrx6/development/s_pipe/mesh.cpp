@@ -8,6 +8,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -25,8 +26,8 @@ void Head(Mesh3D_SKanHead& h) {
   h.Muki = Muki_LR;
   h.TyokuSun1 = m.Piece_TyokuSun1;
   h.TyokuSun2 = m.Piece_TyokuSun2;
-  h.W1 = Tenkai_Size[0], h.H1 = Tenkai_Size[1], h.W2 = Tenkai_Size[2], h.H2 = Tenkai_Size[3];
-  h.F1 = Tenkai_Size[8], h.F2 = Tenkai_Size[9], h.L1 = Tenkai_Size[12];
+  h.W1 = Tenkai_Size[Sym::W1], h.H1 = Tenkai_Size[Sym::H1], h.W2 = Tenkai_Size[Sym::W2], h.H2 = Tenkai_Size[Sym::H2];
+  h.F1 = Tenkai_Size[Sym::F1], h.F2 = Tenkai_Size[Sym::F2], h.L1 = Tenkai_Size[Sym::L1];
   Mesh_Joint_Head(Setu_Kouhou[1], Setu_Steel_Sizes[0], Setu_Kouhou[2], Setu_Steel_Sizes[1], h.JointKind1,
                   h.JointKind2, h.FlangeW1, h.FlangeW2);
 }
@@ -44,7 +45,7 @@ void Arcs_Rec(Mesh3D_SKanRec& r, bool drum) {
   const SKan_Module& m = SKan_M;
   Head(r.Head);
   r.L = m.SKan_L, r.S1 = m.SKan_S1, r.S2 = m.SKan_S2;
-  r.D1 = Tenkai_Size[52], r.D2 = Tenkai_Size[53];
+  r.D1 = Tenkai_Size[Size_Slot::Tenchi_Top], r.D2 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
   Arc(r.ArcA1, m.SKan_ArcA1);
   if (!drum) {
     Arc(r.ArcB1, m.SKan_ArcB1);
@@ -80,7 +81,7 @@ void SKan_Mesh_HandOff() {
     Mesh3D_SKanInRec& r = Mesh3D_SKanIn;
     Head(r.Head);
     r.L = m.SKan_L, r.S1 = m.SKan_S1, r.S2 = m.SKan_S2;
-    r.D1 = Tenkai_Size[52], r.D2 = Tenkai_Size[53];
+    r.D1 = Tenkai_Size[Size_Slot::Tenchi_Top], r.D2 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
     Arc_In(r.ArcA1, m.SKan_ArcA1, m.SKan_InA1);
     Arc_In(r.ArcB2, m.SKan_ArcB2, m.SKan_InB2);
     Diag(r.DiagA, m.SKan_DiagA);
@@ -94,7 +95,7 @@ void SKan_Mesh_HandOff() {
     Mesh3D_SKanKakuRec& r = Mesh3D_SKanKaku;
     Head(r.Head);
     r.KakuB1 = m.SKan_KakuB1, r.KakuA1 = m.SKan_KakuA1, r.KakuA2 = m.SKan_KakuA2, r.KakuB2 = m.SKan_KakuB2;
-    r.D1 = Tenkai_Size[52], r.D2 = Tenkai_Size[53];
+    r.D1 = Tenkai_Size[Size_Slot::Tenchi_Top], r.D2 = Tenkai_Size[Size_Slot::Tenchi_Bottom];
     Diag(r.DiagA, m.SKan_DiagA);
     Diag(r.DiagB, m.SKan_DiagB);
     r.SotoLen = m.SKan_SotoLen, r.UchiLen = m.SKan_UchiLen;

@@ -17,6 +17,7 @@
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace skan_plate_detail {
@@ -62,7 +63,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   if (!R_kind && !In && !Sq && !Drum) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Plate " + shape);
   }
-  const double W1 = Tenkai_Size[0], W2 = Tenkai_Size[2], R1 = Tenkai_Size[16], R3 = Tenkai_Size[18];
+  const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], R1 = Tenkai_Size[Sym::R1], R3 = Tenkai_Size[Sym::R3];
   const double S1 = m.SKan_S1, S2 = m.SKan_S2, T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
   const SKan_Arc &A1 = m.SKan_ArcA1, &A2 = m.SKan_ArcA2, &B1 = m.SKan_ArcB1, &B2 = m.SKan_ArcB2;
   const SKan_Diag &DA = m.SKan_DiagA, &DB = m.SKan_DiagB;
@@ -74,7 +75,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const std::string& K = No_Cut;
 
   // ---- Outline.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Edge_Angle1 = 180;
   if (R3 > 0 || Drum) {
     Edge_Angle2 = 180;
@@ -179,10 +180,10 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   // End 1.
   if (Short1) m.Setu_CutKind_1S = Square_Cut;
   Setu_Edge(270, m.Piece_EndNo[1], Seam_S, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- The plate's lines without allowances, with the boxes of the end straights beyond both ends.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, m.Setu_CutKind_1E == No_Cut ? HS : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.Setu_CutKind_1E == No_Cut ? HS : 0, 0});
   if (!In && S1 > 0) Kei_Move(0, S1);
   if (R_kind) {
     Arc_Edge(A1.CX, A1.CY, A1.DX, A1.DY, "3");
@@ -229,21 +230,21 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   }
   if (!In && S1 > 0) Kei_Move(0, -S1);
   end_box(W1, T1, -1);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Rib lines, alternately from side A to side B and back; the fold group stays empty.
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1 && R_kind) {
     if (static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) >= m.SKan_RibPos1.size() ||
         static_cast<std::size_t>(std::max<int16_t>(ribCount, 0)) >= m.SKan_RibPos2.size()) {
       throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_RibPos " + std::to_string(ribCount));
     }
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, HS, 0});
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, HS, 0});
     SKan_Zigzag_Ribs(m.SKan_RibPos1, m.SKan_RibPos2, ribCount);
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the polygon of the chords, the outer arcs' segments added, the inner arcs' taken off, the
   // end straights as rectangles.

@@ -10,6 +10,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -33,7 +34,7 @@ Curve Curve_Of(const SKan_Module& m) {
   c.RB1 = m.SKan_ArcB1.R, c.LB1 = m.SKan_ArcB1.Len, c.DXB1 = m.SKan_ArcB1.DX, c.DYB1 = m.SKan_ArcB1.DY;
   c.RB2 = m.SKan_ArcB2.R, c.LB2 = m.SKan_ArcB2.Len, c.TB2 = m.SKan_ArcB2.Ang;
   c.DA = m.SKan_DiagA.Len, c.DB = m.SKan_DiagB.Len;
-  c.W1 = Tenkai_Size[0], c.W2 = Tenkai_Size[2], c.F2 = Tenkai_Size[9];
+  c.W1 = Tenkai_Size[Sym::W1], c.W2 = Tenkai_Size[Sym::W2], c.F2 = Tenkai_Size[Sym::F2];
   const double halfA1 = c.DA / 2 + c.LA1, halfB1 = c.DB / 2 + c.LB1;
   const double halfA2 = c.DA / 2 + c.LA2, halfB2 = c.DB / 2 + c.LB2;
   if (!(halfA1 > 0) || !(halfB2 > 0)) {
@@ -203,7 +204,7 @@ void SKan_Rib_Side(int16_t side, int16_t count, double sign1, double sign2, doub
   std::vector<SKan_RibSideRec>& E2 = side == 1 ? m.SKan_RibEnd1B : m.SKan_RibEnd2B;
   Size_For(E1, count);
   Size_For(E2, count);
-  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[1]);
+  Rib_Side_Edges(R, E1, E2, count, sign1, sign2, slope1, slope2, Tenkai_Size[Sym::H1]);
 }
 
 }  // namespace mrx6

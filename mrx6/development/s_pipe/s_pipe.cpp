@@ -199,7 +199,7 @@ void Tenkai_SKan(int16_t& /*flag*/, double& radius) {
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "SKan_Outline");
   }
-  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
+  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
   Making_SKan();
   SKan_Mesh_HandOff();
 }

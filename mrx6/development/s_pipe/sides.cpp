@@ -15,6 +15,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/elbow/curved_sides.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 namespace skan_sides_detail {
@@ -49,10 +50,10 @@ int16_t SKan_Side_Edge(bool soto, int plate) {
   using namespace skan_sides_detail;
   const SKan_Module& m = SKan_M;
   const std::string& shape = Tenkai_Shape;
-  const double Dp = plate == 1 ? -Tenkai_Size[52] : Tenkai_Size[53];
+  const double Dp = plate == 1 ? -Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
   // The sign of the drop on this edge (Drop_SignNow): -1 for a falling plate-1 edge, +1 for a rising
   // plate-2 edge.
-  const int sign = plate == 1 ? (Tenkai_Size[52] > 0 ? -1 : 1) : (Tenkai_Size[53] > 0 ? 1 : -1);
+  const int sign = plate == 1 ? (Tenkai_Size[Size_Slot::Tenchi_Top] > 0 ? -1 : 1) : (Tenkai_Size[Size_Slot::Tenchi_Bottom] > 0 ? 1 : -1);
   const double G = soto ? (plate == 1 ? m.SKan_DropAngA1 : m.SKan_DropAngA2)
                         : (plate == 1 ? m.SKan_DropAngB1 : m.SKan_DropAngB2);
   const auto prop = [&](double x) { return sign * Div_Tan(x, G); };
@@ -153,11 +154,11 @@ void SKan_Side_Plates(int16_t ribCount) {
     const int16_t n1 = SKan_Side_Edge(soto, 1);
     const int16_t n2 = SKan_Side_Edge(soto, 2);
     if (n1 != n2) throw Tenkai_Error(Tenkai_Msg::Internal, "SKan_Side_Segments");
-    TumaIta_KahenErubo_SKan(n2, Tenkai_Size[3], Tenkai_Size[1], soto ? "Soto" : "Uchi",
+    TumaIta_KahenErubo_SKan(n2, Tenkai_Size[Sym::H2], Tenkai_Size[Sym::H1], soto ? "Soto" : "Uchi",
                             soto ? m.SKan_SotoLen : m.SKan_UchiLen, soto ? m.SKan_DropAngA1 : m.SKan_DropAngB1,
                             soto ? m.SKan_DropAngA2 : m.SKan_DropAngB2, ribCount, m.Piece_TyokuSun1,
                             m.Piece_TyokuSun2, m.Piece_EndNo[1], m.Piece_EndNo[2], 0);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
 }
 

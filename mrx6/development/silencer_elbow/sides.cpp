@@ -155,7 +155,7 @@ const Erubo_Edge_Rec& Sirent_Piece(const Sirent_Piece_Table& t, int h, int e) {
 // The fold and finish lines common to the left side of the one-piece and split plates: from the start
 // entry to the line across the body where the seamed part begins.
 void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, E, t + Neck1});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, t + Neck1});
   Kei_Move(Wb, 0);
   Kei_Line(-Wb, 0);
   Kei_Move(0, Neck1);
@@ -167,10 +167,10 @@ void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
 }
 
 void Sirent_No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // Seam-free lengths of the split outer plate's joint and long edges (single NS and OS, double NW and OW):
@@ -210,9 +210,9 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
 
   Sirent_NeckEar = 20;
   const double E = Sirent_NeckEar;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, t + Neck1});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, t + Neck1});
   Edge_Angle1 = Edge_Angle2 = 180;
   Setu_Ang1 = Setu_Ang2 = 0;
 
@@ -266,7 +266,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
   Kei_Move(0, -FG_Siro[1].FG_W);
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Sirent_No_Ribs();
 
   // The inner plate follows the outer plate's one or two elements.
@@ -292,9 +292,9 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   const double across = 2 * t + Wb;
 
   // Plate 1: the end-1 leg, closed across the top by the single end-plate seam.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, t + Neck1});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, t + Neck1});
   Edge_Angle1 = Edge_Angle2 = 180;
   Setu_Ang1 = Setu_Ang2 = 0;
   Sirent_Polygon poly1;
@@ -331,15 +331,15 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(0, -FG_Siro[1].FG_W);
   Kei_Move(-Wb, 0);
   Kei_Move(0, FG_Siro[1].FG_W);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Sirent_No_Ribs();
   Plate_Area(3) = poly1.Area() + Wb * TumaHazeSiro_S / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Plate 2: the end-2 leg from the same start point, closed across the bottom by the double joining seam.
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, t + Neck1});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, t + Neck1});
   Edge_Angle1 = Edge_Angle2 = 180;
   Setu_Ang1 = Setu_Ang2 = 0;
   Sirent_Polygon poly2;
@@ -384,10 +384,10 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Line(t, -Ta);
   Kei_Move(b2.dx, -b2.dy);
   Kei_Move(-across, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Sirent_No_Ribs();
   Plate_Area(4) = poly2.Area() + Wb * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double Plain2, double Plain1,
@@ -417,9 +417,9 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
 
   EarOut = 20;
   const double E = EarOut;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   // The seam edges keep the corner angles the caller left.
   Sirent_Polygon poly;
   for (auto [x, y] : {std::pair{0.0, N - P}, {E, P}, {-t, 0.0}, {0.0, U}}) Sirent_Move(poly, x, y);
@@ -440,7 +440,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   Sirent_Tab_Area_Bun(poly, -1, W, E, fg);
   Tuma_Contour_Check(start, "piece " + vb::CStr(PieceNo) + " " + plate + " of " + Tenkai_Shape);
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, E, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, E, 0});
   Kei_Move(0, N);
   Kei_Move(W, 0);
   Kei_Line(-W, 0);
@@ -467,7 +467,7 @@ void TumaIta_SirentE_Bun(int16_t PieceCount, double Neck2, double Neck1, double 
   Kei_Move(0, -fg.FG_W);
   Kei_Move(-W, 0);
   Kei_Move(0, fg.FG_W);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Sirent_No_Ribs();
   Plate_Area(Side == "Soto" ? 3 : 4) = poly.Area();
 }

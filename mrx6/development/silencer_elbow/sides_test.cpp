@@ -117,7 +117,7 @@ class Tuma_Sirent_Test : public Tenkai_Shapes_Test {
 // -5 to 345 (20 - 25 to 20 + 300 + 25).
 TEST_F(Tuma_Sirent_Test, OuterPlateInOneGoldenStreams) {
   TumaIta_SirentE(2, Neck2, Neck1, 0, 0, "Soto");
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries o{99, 4, 0, T + Neck1};
   Moves(o, {{0, 35}, {20, 5}, {-25, 0}, {0, 25}});
@@ -358,7 +358,7 @@ TEST_F(Tuma_Sirent_Test, DividedPlateGoldenStreams) {
   Put(o, {3073, -300, 0});
   Moves(o, {{0, 4}, {-20, 0}, {0, 12}});
   Expect_Stream(Stream(Outline_List, Outline_Cnt), o);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Expect_Closed(1);
 
   Expect_Stream(Stream(Kei_List, Kei_Cnt),
@@ -421,22 +421,22 @@ TEST_F(Tuma_Sirent_Test, PicturesOfTheSilencerPlates) {
   const std::vector<std::function<void()>> parts = {
       [] {
         TumaIta_SirentE(2, Neck2, Neck1, 0, 0, "Soto");
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
         TumaIta_SirentE(1, Neck2, Neck1, 0, 0, "Uchi");
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       },
       [] {
         TumaIta_Bunkatu = 2;
         TumaIta_SirentE_SotoBun(2, Neck2, Neck1, 0, 0, "Soto");
         TumaIta_SirentE(1, Neck2, Neck1, 0, 0, "Uchi");
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       },
       [] {
         double ear = 0;
         TumaIta_SirentE_Bun(2, Neck2, Neck1, 0, 0, "Soto", 1, ear);
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
         TumaIta_SirentE_Bun(1, Neck2, Neck1, 0, 0, "Uchi", 1, ear);
-        Stream_Put(Outline_List, Outline_Cnt, {253});
+        Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
       }};
   for (std::size_t p = 0; p < parts.size(); ++p) {
     Part_Count = {static_cast<int16_t>(parts.size()), static_cast<int16_t>(p + 1)};

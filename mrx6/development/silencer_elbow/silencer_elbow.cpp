@@ -58,10 +58,10 @@ void Table_Fill(Sirent_Piece_Table& t, std::initializer_list<std::pair<double, s
 }
 
 void No_Ribs() {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 }
 
 // The inner cut words: slot 0 ends the leg-1 inner edge, slot 1 starts the leg-2 inner edge.
@@ -88,9 +88,9 @@ void Inner_Slots(const Sirent_Sizes& s) {
 
 void Plate(const Sirent_Sizes& s, int16_t p) {
   const double T = s.T, W1 = s.W1, W2 = s.W2, e1 = s.e1, e2 = s.e2, j1 = s.j1, j2 = s.j2;
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, s.y0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, s.y0});
   Outline_Add(e2, 0, 0);
   Outline_Add(T, T, 0);
   Haze_Edge(s.o2, 0, Cut_Word_Square, Cut_Word_Corner, Seam_Single, s.o2);
@@ -138,11 +138,11 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Outline_Add(0, W2, 3072);
   Outline_Add(j2, 0, 0);
   Closes_Or_Fail(start, "top plate");
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // The neck and joint lines and the finished edges without seam.
   const bool taper = s.corner == Sirent_Corner::Taper;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, s.y0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, s.y0});
   Kei_Move(0, -W2);
   Kei_Line(0, W2);
   Kei_Line(e2, 0);
@@ -186,7 +186,7 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
   Kei_Line(-s.A2, 0);
   Kei_Move(0, W2);
   Kei_Line(s.A2, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   No_Ribs();
 
   // The area counts the joint allowance B only where connection strips count as plate (接続口㎡).
@@ -246,9 +246,9 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   const bool inner_step = first == Cut_Word_None;
   const double port = h.vd;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Outline_Add(0, v.e, 0);
   Outline_Add(-T, T, 0);
   Edge_Angle1 = Edge_Angle2 = 180;
@@ -300,9 +300,9 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Outline_Add(-v.W, 0, 3072);
   Outline_Add(0, v.A + v.B, 0);
   Closes_Or_Fail(start, "top plate of piece " + std::to_string(piece));
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Kei_Move(v.W, 0);
   Kei_Line(-v.W, 0);
   Kei_Line(0, v.e);
@@ -333,7 +333,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Kei_Line(0, -v.A);
   Kei_Move(-v.W, 0);
   Kei_Line(0, v.A);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   No_Ribs();
 
   // A 共板 division joint counts as plate across the division line by A3, and by B3 too with 接続口㎡; a
@@ -538,12 +538,12 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
     if (TumaIta_Bunkatu == 0) TumaIta_Bunkatu = ot > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
     if (TumaIta_Bunkatu == 1) {
       TumaIta_SirentE(2, s.e2, s.e1, 0, 0, "Soto");
-      Stream_Put(Outline_List, Outline_Cnt, {253});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     } else if (TumaIta_Bunkatu == 2) {
       TumaIta_SirentE_SotoBun(2, s.e2, s.e1, 0, 0, "Soto");
     }
     TumaIta_SirentE(n, s.e2, s.e1, s.q2, s.q1, "Uchi");
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   });
   Making_SirentE();
 }
@@ -591,9 +591,9 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     }
     double r = 0, r2 = 0;
     TumaIta_SirentE_Bun(2, s.e2, s.e1, 0, 0, "Soto", piece, r);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     TumaIta_SirentE_Bun(n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round ? h.adx : 0);
   });
 }

@@ -7,6 +7,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/straight/plate.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -27,7 +28,7 @@ void Tenkai_KoubaiTankan() {
   Heibei_KoubaiTankan();
   Ori_Blank_Add(4);
   // Unlike the straight duct, the ribs are spaced over the corrected length.
-  for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(p, Tenkai_Size[12], Tenkai_Size[12], false);
+  for (const Straight_Plate& p : Sloped_Plates) Straight_Plate_Draw(p, Tenkai_Size[Sym::L1], Tenkai_Size[Sym::L1], false);
   Making_TyokkanBox(0);
 }
 

@@ -22,6 +22,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/window/select.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -43,9 +44,9 @@ double Allowance(std::size_t e) { return FG_Siro[e].FG_W; }
 // The open end and its allowance.
 int16_t Open_End() { return End1_Closed() ? 2 : 1; }
 
-double Size_W() { return Tenkai_Size[0]; }
-double Size_H() { return Tenkai_Size[1]; }
-double Size_L() { return Tenkai_Size[12]; }
+double Size_W() { return Tenkai_Size[Sym::W1]; }
+double Size_H() { return Tenkai_Size[Sym::H1]; }
+double Size_L() { return Tenkai_Size[Sym::L1]; }
 
 void D(double dx, double dy) { Kei_Move(dx, dy); }
 void M(double dx, double dy) { Kei_Line(dx, dy); }
@@ -72,9 +73,9 @@ void Cheek_Plate(int16_t face, double x0) {
   const char* second_start = c1 ? No_Cut : Corner_Cut;
   const char* second_end = c1 ? Corner_Cut : No_Cut;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Kaikou_Outline(face, x0, 0, 1, 1, -1);
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, a1});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
   Haze_Edge(0, L, first_start, first_end, Guru_Single, L);
   if (!c1) {
     Haze_Edge_Tuma(W, 0, Corner_Cut, Guru_Single, W);
@@ -87,10 +88,10 @@ void Cheek_Plate(int16_t face, double x0) {
   } else {
     Setu_Edge(270, 1, Guru_Single, 0, 0, No_Cut, No_Cut, W);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double T = a1 + L + a2;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   D(0, T), D(W, 0), D(0, -T), D(-W, 0);
   M(0, a1);
   if (a1 > 0) D(W, 0), M(-W, 0);
@@ -99,9 +100,9 @@ void Cheek_Plate(int16_t face, double x0) {
   M(0, -L);
   M(0, -a1);
   if (c1) M(-W, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Rib_Line_Tyokkan(W, Input_Size[12], x0);
+  Rib_Line_Tyokkan(W, Input_Size[Sym::L1], x0);
 }
 
 // The wrap plate in one piece: up face 3, across the closed end, up face 4 (as laid flat), the open
@@ -110,7 +111,7 @@ void Wrap_Whole(double length) {
   const double W = Size_W(), H = Size_H(), L = Size_L();
   const int P = Open_End();
   const double aP = Allowance(static_cast<std::size_t>(P));
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, aP});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, aP});
   Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
   Haze_Edge(0, W, V_Cut, V_Cut, Guru_Double, W);
   Haze_Edge(0, L, V_Cut, No_Cut, Guru_Double, L);
@@ -119,16 +120,16 @@ void Wrap_Whole(double length) {
   Haze_Edge(0, -W, V_Cut, V_Cut, Guru_Double, W);
   Haze_Edge(0, -L, V_Cut, No_Cut, Guru_Double, L);
   Open_Edge(270, P, H);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   const double T = 2 * aP + length;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_W, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
   D(0, T), D(H, 0), D(0, -T), D(-H, 0);
   M(0, aP);
   if (aP > 0) D(H, 0), M(-H, 0);
   M(0, L), D(H, 0), M(0, W), D(-H, 0), M(0, L), D(H, 0);
   M(0, -(2 * L + W)), M(-H, 0), M(0, -aP);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Guru(H, L, W, L, HazeSiro_W);
 }
 
@@ -141,7 +142,7 @@ void Wrap_Corner(int half) {
   Edge_Angle2 = 180;
   if (!End1_Closed()) {
     // Half 1 is face 3 and the closed end, half 2 face 4; both start at the open end 1.
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, a1});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
     if (half == 1) {
       Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
       Haze_EdgeR_Box(0, W, V_Cut, Slope_Cut, Guru_Double, W, 0, UO);
@@ -166,9 +167,9 @@ void Wrap_Corner(int half) {
       }
     }
     Open_Edge(270, 1, H);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_W, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     if (half == 1) {
       D(0, L + a1), D(0, W), D(H, 0), D(0, -W), D(0, -(L + a1)), D(-H, 0);
       M(0, a1);
@@ -184,12 +185,12 @@ void Wrap_Corner(int half) {
       if (a1 > 0) D(H, 0);
       M(-H, 0), M(0, -a1);
     }
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Rib_Line_Guru(H, L, half == 1 ? W : 0, 0, HazeSiro_W);
     return;
   }
   // End 1 closed: half 1 is face 3 alone, half 2 the closed end and face 4; both start at the closed end.
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   if (half == 1) {
     Haze_EdgeR_Box(0, L, Slope_Cut, No_Cut, Guru_Double, L, UO, 0);
     Open_Edge(90, 2, H);
@@ -215,9 +216,9 @@ void Wrap_Corner(int half) {
       Marked([&] { Haze_EdgeR_Box(-H, 0, Slope_Cut, Slope_Cut, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", H, UW, UW); });
     }
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   if (half == 1) {
     D(0, L + a2), D(H, 0), D(0, -(L + a2)), D(-H, 0);
     M(0, L), D(H, 0), M(0, -L), M(-H, 0);
@@ -225,7 +226,7 @@ void Wrap_Corner(int half) {
     D(0, W), D(0, L + a2), D(H, 0), D(0, -(L + a2)), D(0, -W), D(-H, 0);
     M(0, W), D(H, 0), M(0, L), D(-H, 0), M(0, -(L + W));
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   if (half == 1) {
     Rib_Line_Guru(H, L, 0, 0, 0);
   } else {
@@ -239,37 +240,37 @@ void Wrap_Centre(int half) {
   const double W2 = W / 2;
   const char* seam = half == 1 ? "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ" : "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
   if (!End1_Closed()) {
-    Stream_Put(Outline_List, Outline_Cnt, {4, 0, a1});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, a1});
     Haze_Edge(0, L, No_Cut, V_Cut, Guru_Double, L);
     Haze_Edge(0, W2, V_Cut, Corner_Cut, Guru_Double, W2);
     Haze_Edge_Tuma(H, 0, Join_Cut, seam, H);
     Haze_Edge(0, -W2, Corner_Cut, V_Cut, Guru_Double, W2);
     Haze_Edge(0, -L, V_Cut, No_Cut, Guru_Double, L);
     Open_Edge(270, 1, H);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-    Stream_Put(Kei_List, Kei_Cnt, {99, 4, HazeSiro_W, 0});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, HazeSiro_W, 0});
     D(0, L + a1), D(0, W2), D(H, 0), D(0, -W2), D(0, -(L + a1)), D(-H, 0);
     M(0, a1);
     if (a1 > 0) D(H, 0), M(-H, 0);
     M(0, L), D(H, 0), M(0, W2), D(-H, 0), M(0, -L);
-    Stream_Put(Kei_List, Kei_Cnt, {254});
+    Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
     Rib_Line_Guru(H, L, W2, 0, HazeSiro_W);
     return;
   }
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   Haze_Edge(0, W2, Corner_Cut, V_Cut, Guru_Double, W2);
   Haze_Edge(0, L, V_Cut, No_Cut, Guru_Double, L);
   Open_Edge(90, 2, H);
   Haze_Edge(0, -L, No_Cut, V_Cut, Guru_Double, L);
   Haze_Edge(0, -W2, V_Cut, Corner_Cut, Guru_Double, W2);
   Haze_Edge_Tuma(-H, 0, Join_Cut, seam, H);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   D(0, W2), D(0, L + a2), D(H, 0), D(0, -(L + a2)), D(0, -W2), D(-H, 0);
   M(0, W2), D(H, 0), M(0, L), D(-H, 0), M(0, -L);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Line_Guru(H, W2, L, 0, 0);
 }
 
@@ -301,7 +302,7 @@ void HazeNuki_Lengths(double& UW, double& UOW, double& U, double& UO) {
 
 void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double offset) {
   using namespace straight_guru_detail;
-  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     // Increments from one rib to the next; a segment too short for a rib hands its length on.
     std::array<double, 21> steps{};
@@ -340,7 +341,7 @@ void Rib_Line_Guru(double width, double seg1, double seg2, double seg3, double o
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
 }
 
 void Tenkai_Guru_TumaIta(int16_t& plates, double& half, double& length) {
@@ -392,7 +393,7 @@ void Tenkai_Tyokkan_Guru() {
 
   const double HW = HazeSiro_W;
   if (n == 3) {
-    Stream_Put(Outline_List, Outline_Cnt, {99});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
     if (c1) {
       Openings_Put({4, HW, 0, 2, 2});
       Openings_Put({3, HW, a2 + L + W, 1, 1});
@@ -412,7 +413,7 @@ void Tenkai_Tyokkan_Guru() {
                : (c1 ? std::array<Wrap_Openings, 2>{{{3, W / 2 + HW, 0, 1, 1}, {4, W / 2 + HW, 0, 2, 1}}}
                      : std::array<Wrap_Openings, 2>{{{3, HW, 0, 1, 1}, {4, HW, 0, 2, 1}}});
     for (int h = 1; h <= 2; ++h) {
-      Stream_Put(Outline_List, Outline_Cnt, {99});
+      Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
       Openings_Put(halves[static_cast<std::size_t>(h - 1)]);
       int16_t plates = 4;
       double half = h;

@@ -18,6 +18,7 @@
 #include "mrx6/development/straight/plate.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
@@ -59,7 +60,7 @@ int16_t Straight_Taking(int16_t t) { return t == 0 ? 1 : t; }
 }  // namespace
 
 void Rib_Line_Tyokkan(double width, double length, double x0) {
-  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
     Rib_Pitch_Set(length);
     const int16_t n = Rib_Pitch_Count;
@@ -78,7 +79,7 @@ void Rib_Line_Tyokkan(double width, double length, double x0) {
       }
     }
   }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
 }
 
 void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLength, bool openings) {
@@ -87,14 +88,14 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
   const auto n = static_cast<std::size_t>(p.count);
   auto width = [&](std::size_t i) { return Tenkai_Size[static_cast<std::size_t>(p.faces[i].slot)]; };
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   double x = x0;
   for (std::size_t i = 0; i < n; ++i) {
     if (openings) Kaikou_Outline(p.faces[i].face, x, 0, 1, 1, -1);
     x += width(i);
   }
   const double total = x - x0;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, s1});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, s1});
 
   Edge_Flag = 0;
   Haze_Edge(0, length, "カットなし", "カットなし", p.left_seam, length);
@@ -118,11 +119,11 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
               k == n - 1 ? "カットなし" : "接続口ｶｯﾄ", width(i));
   }
   Edge_Flag = 0;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner shape: the plate body, the bends between its faces and the joint lines of the two ends.
   const double height = s1 + length + s2;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   Kei_Move(0, height);
   Kei_Move(total, 0);
   Kei_Move(0, -height);
@@ -146,7 +147,7 @@ void Straight_Plate_Draw(const Straight_Plate& p, double length, double ribLengt
     Kei_Move(total, 0);
     Kei_Line(-total, -(s1 + length));
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Rib_Line_Tyokkan(total, ribLength, x0);
 }
@@ -160,9 +161,9 @@ void Tenkai_Tyokkan() {
     if (r.taking == taking) ++plates;
   Ori_Blank_Add(plates);
   // The plates are as long as the corrected duct; the ribs keep the pitch of the entered length.
-  const double length = Tenkai_Size[12];
+  const double length = Tenkai_Size[Sym::L1];
   for (const Straight_Row& r : Straight_Table)
-    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[12], true);
+    if (r.taking == taking) Straight_Plate_Draw(r.plate, length, Input_Size[Sym::L1], true);
   Making_TyokkanBox(0);
 }
 

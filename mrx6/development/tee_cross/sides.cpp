@@ -64,9 +64,9 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   };
   const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
 
-  Stream_Put(Outline_List, Outline_Cnt, {99});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   const double start = Outline_Cnt;
-  Stream_Put(Outline_List, Outline_Cnt, {4, 0, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
   if (n >= 1) {
     CutS1Sta = E(1, 1).Cut_S;
     CutS1End = E(n, 1).Cut_E;
@@ -99,7 +99,7 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   // Shape points: a line across the plate after every edge of long side 1, round the straight part at
   // its end, down long side 2 and the joint line of the second connection end round its straight part.
   const double allowance = inner ? UchiHazeSiro_W : HazeSiro_W;
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, CutS1Sta == Tuma_Cut_None ? allowance : 0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, CutS1Sta == Tuma_Cut_None ? allowance : 0, 0});
   for (Tuma_Idx = 1; Tuma_Idx <= n; ++Tuma_Idx) {
     Kei_Move(E(Tuma_Idx, 1).dx, E(Tuma_Idx, 1).dy);
     Kei_Move(r.c, 0);
@@ -114,11 +114,11 @@ void Corner_Plate(int16_t n, const std::string& corner, const Corner_Row& r, boo
   Kei_Move(0, -r.t2);
   Kei_Move(-r.w2, 0);
   Kei_Move(0, r.t2);
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // No rib lines on these plates.
-  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 
   // The net plate and both ends' straight parts.
   std::vector<double> dx(1, 0), dy(1, 0);

@@ -77,7 +77,7 @@ TEST_F(Tuma_TKan_Test, CrossCornerGoldenStreams) {
   t[2][2] = {0, 300, 300, Square, None};
   std::string s2e = "x", s1s = "x", s1e = "x", s2s = "x";
   TumaIta_Cross(2, "LD", s2e, s1s, s1e, s2s, 3);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   EXPECT_EQ(s1s, None);
   EXPECT_EQ(s1e, Square);
@@ -114,7 +114,7 @@ TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
   Trapezoid(Tuma_Seg_LD, W[3], W[1]);
   std::string a, b, c, d;
   TumaIta_TKan(1, "LD", a, b, c, d, 3);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   Entries outline{99, 4, 0, 0, 1, 0, L};
   FG_Edge(outline, +1, W[3], Inner, Inner, false, false, 3073);
@@ -158,7 +158,7 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
     } else {
       TumaIta_TKan(1, k.corner, a, b, c, d, area);
     }
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     EXPECT_TRUE(Contour().closed);
     EXPECT_EQ(Outline_List[9], 10 + k.end1);
     EXPECT_EQ(Outline_List[33], -(10 + k.end2));
@@ -202,7 +202,7 @@ TEST_F(Tuma_TKan_Test, PicturesOfTheCornerPlates) {
     } else {
       TumaIta_TKan(1, corner, a, b, c, d, area);
     }
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   };
   Part_Count = {2, 1};
   Part_Next();

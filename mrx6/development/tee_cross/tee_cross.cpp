@@ -138,7 +138,7 @@ void Plate(const TKan_Sizes& s, const std::vector<TKan_Edge>& body, int16_t p) {
   const std::string& corner_seam = s.Cross ? Seam_Single : Seam_Inner;
   // The seam of the two inner corners of a T pipe is an inner seam; the cross pipe's, and the back side's,
   // the ordinary one. Body edges before end 3 of a T and between end 2 and end 1 (the back side) differ.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, s.F1, 0});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s.F1, 0});
   bool back = false;  // past a T pipe's end 2
   for (const TKan_Edge& e : body) {
     const std::string& seam = back ? Seam_Single : corner_seam;
@@ -170,12 +170,12 @@ void Plate(const TKan_Sizes& s, const std::vector<TKan_Edge>& body, int16_t p) {
         break;
     }
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // Inner-shape lines: the body path without allowances, each end's joint line and its collar.
   const bool taper_flush = !s.R_At[1] && s.U1 == 0;
   const double x0 = s.F1 + (taper_flush ? 0 : (s.Cross ? HazeSiro_S : UchiHazeSiro_S));
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, x0, 0});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   for (const TKan_Edge& e : body) {
     if (e.kind == TKan_Edge::Kind::Seam) {
       Kei_Move(e.dx, e.dy);
@@ -192,9 +192,9 @@ void Plate(const TKan_Sizes& s, const std::vector<TKan_Edge>& body, int16_t p) {
       Kei_Move(-e.collar * nx, -e.collar * ny);
     }
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
-  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 
   // Area: the body polygon over the arcs' chords, less the circular segments beyond the chords, plus the
   // collars.
@@ -536,11 +536,11 @@ void Tenkai_TKan() {
   }
   std::string c1, c2, c3, c4;
   TumaIta_TKan(ld, "LD", c1, c2, c3, c4, 3);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   TumaIta_TKan(lu, "LU", c1, c2, c3, c4, 4);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   TumaIta_TKan(rz, "RZ", c1, c2, c3, c4, 5);
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   Making_TKan(c1);
 }
 
@@ -576,7 +576,7 @@ void Tenkai_Cross() {
   for (const auto& c : corners) {
     std::string c1, c2, c3, c4;
     TumaIta_Cross(c.count, c.code, c1, c2, c3, c4, c.plate);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   Making_Cross();
 }

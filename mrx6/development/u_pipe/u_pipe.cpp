@@ -168,13 +168,13 @@ void Develop(Hari_Module& m) {
     m.Hari_PlateOut[1] = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
     TumaIta_UKan(m.Hari_PlateOut[1], m.Hari_PlateOut[1], m.Hari_S0, m.Hari_S0, m.Hari_Side, m.Hari_SetuAllow1,
                  m.Hari_SetuAllow2, m.Hari_SetuNo1, m.Hari_SetuNo2);
-    Stream_Put(Outline_List, Outline_Cnt, {253});
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The part's outline ends here; the count stays on the end mark.
   if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "UKan_Outline");
   }
-  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = 254;
+  Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
   // The marking reads the end-1 straight length only.
   Making_UjiKan(X0, Y0, A1);
 }
@@ -217,7 +217,7 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   const std::string K2 = R2 > 0 ? N : (R2 == 0 ? S : ""), K4 = R4 > 0 ? N : (R4 == 0 ? S : "");
 
   // ---- Outline: the inner edge up to turn 2, end 2, the outer edge round both turns, end 1, turn 1.
-  Stream_Put(Outline_List, Outline_Cnt, {99, 4, std::fabs(x0), std::fabs(y0)});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, std::fabs(x0), std::fabs(y0)});
   if (R3 != 1) {
     Angles(R1 != 1 ? 180 : 180 - Atn(U[13], U[12]), R3 != 0 ? 180 : RD(180 - a2));
     Seam(0, G[9] + s12, T1m, T2m, G[9] + s12);
@@ -264,10 +264,10 @@ void UKan_Plate(double x0, double y0, int16_t side) {
     if (s12 == 0) Angles(180, 180 - Atn(U[13], U[12]) - Atn(U[10], U[9]));
     Seam(U[12], U[13], T1e, T1m, U[14]);
   }
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Inner shape: the plate without its seams, with the box of the joint allowance beyond each end.
-  Stream_Put(Kei_List, Kei_Cnt, {99, 4, R1 != 1 ? std::fabs(x0) + HazeSiro_S : std::fabs(x0), std::fabs(y0)});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, R1 != 1 ? std::fabs(x0) + HazeSiro_S : std::fabs(x0), std::fabs(y0)});
   if (R3 != 1) {
     Kei_Move(0, G[9] + s12);
     if (R3 > 1) Arc_Edge(P[5], P[6], O[5], O[6], "2");
@@ -298,11 +298,11 @@ void UKan_Plate(double x0, double y0, int16_t side) {
   } else {
     Kei_Move(U[12], U[13]);
   }
-  Stream_Put(Kei_List, Kei_Cnt, {254});
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs and no fold lines on a U plate.
-  Stream_Put(Rib_List, Rib_Cnt, {99, 253});
-  Stream_Put(Ori_List, Ori_Cnt, {99, 253});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start, Op::Piece_End});
 
   // ---- Area: the polygon of the chords, the segments of the outer arcs added and of the inner arcs
   // taken off, and the joint allowances of both ends as rectangles.

@@ -26,6 +26,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/picture/picture.h"
@@ -445,7 +446,7 @@ void Purazuma_F_Window::CB_TumaBun_Click(int16_t Index) {
   TunagiHaze_Set(2);
   // The split length is asked only for an elbow split in two with an outer R.
   F_TumaBun_L.Visible =
-      TumaIta_Bunkatu == 2 && (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") && Input_Size[17] != 0;
+      TumaIta_Bunkatu == 2 && (Shape_Name == "ｴﾙﾎﾞ" || Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") && Input_Size[Sym::R2] != 0;
   Redevelop();
 }
 

@@ -24,6 +24,7 @@
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -225,15 +226,15 @@ void End_Plate_Lengths(Purazuma_F_Window& f) {
   f.L_TumaLong_Size[1].Caption = "";
   const std::string& t = Tenkai_Shape;
   if (t == "ｴﾙﾎﾞ") {
-    if (Input_Size[16] > 1) {
+    if (Input_Size[Sym::R1] > 1) {
       f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
       f.L_Tuma[0].Visible = true;
     }
-    if (Input_Size[17] > 1) {
+    if (Input_Size[Sym::R2] > 1) {
       f.L_TumaLong_Size[1].Caption = Text_Of(Round_Off(TumaLong_SotoR, -2));
       f.L_Tuma[1].Visible = true;
     }
-    if (Input_Size[16] > 1 || Input_Size[17] > 1) f.F_TumaLong.Visible = true;
+    if (Input_Size[Sym::R1] > 1 || Input_Size[Sym::R2] > 1) f.F_TumaLong.Visible = true;
   } else if (Among(t, {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"})) {
     f.L_TumaLong_Size[0].Caption = Text_Of(Round_Off(TumaLong_UchiR, -2));
     f.L_Tuma[2].Visible = true;
@@ -246,7 +247,7 @@ void End_Plate_Lengths(Purazuma_F_Window& f) {
   f.F_TumaBun_L.Visible = false;
   if (t == "ｴﾙﾎﾞ" || t == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     const bool branch = Among(Shape_Name, {"２又_R-R", "２又_R-S", "３又"});
-    if (branch || Input_Size[17] > 1) {
+    if (branch || Input_Size[Sym::R2] > 1) {
       f.TB_TumaLong_Num.Text = Text_Of(Round_Off(TumaLong_Split[0], -2));
       f.L_TumaLong_Size[2].Caption = Text_Of(Round_Off(TumaLong_Split[1], -2));
       if (!branch) f.F_TumaBun_L.Visible = TumaIta_Bunkatu != 1;
@@ -434,7 +435,7 @@ void Purazuma_Setup_Run() {
   if (Among(t, {"ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"})) {
     f.F_BunKatu.Visible = true;
     f.Bunkatu_Select(TumaIta_Bunkatu);
-  } else if (t == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型" && Tenkai_Size[31] == 1) {
+  } else if (t == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型" && Tenkai_Size[Sym::C1] == 1) {
     f.F_BunKatu.Visible = true;
   }
   Face_Caption_Set();

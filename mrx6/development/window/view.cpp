@@ -50,7 +50,8 @@ int View_Used_End(const Tenkai_Item_Stream& stream) {
 }
 
 bool View_Is_Outline_Line(double code) {
-  return code == 1 || code == 257 || code == 513 || code == 1025 || code == 2049 || code == 3073 || code == 4097;
+  return code == Op::Line || code == Op::Line_Curve_First || code == Op::Line_Curve_Last || code == Op::Line_Mark_End ||
+         code == Op::Line_Mark_Start || code == Op::Line_Mark_Both || code == Op::Line_Seam;
 }
 
 // The drawing style of a line kind: solid (0) or dotted (2), and its colour.
@@ -233,7 +234,7 @@ void Tenkai_Line(double& dx, double& dy) {
 void Arc_Draw(double ex, double ey, double cx, double cy, double code) {
   const double r = std::floor((Sqrt_Checked(cx * cx + cy * cy) + 0.00005) * 10000) / 10000;
   double start = 0, end = 0;
-  if (code == 3) {
+  if (code == Op::Arc_CW) {
     start = Line_Angle(cx, cy, ex, ey, code);
     end = Line_Angle(cx, cy, 0, 0, code);
     if (start > 0 && end == 0) end = 360;
@@ -244,7 +245,7 @@ void Arc_Draw(double ex, double ey, double cx, double cy, double code) {
     end = Line_Angle(cx, cy, ex, ey, code);
     if (end == 0) end = 360;
   }
-  Arc_Divide(cx, cy, r, 0, start, end, code == 3 ? "3" : "2");
+  Arc_Divide(cx, cy, r, 0, start, end, code == Op::Arc_CW ? "3" : "2");
   const int n = static_cast<int>(Arc_Count);
   for (int k = 1; k < n; ++k) Tenkai_Line(Arc_DX[static_cast<std::size_t>(k)], Arc_DY[static_cast<std::size_t>(k)]);
 }
@@ -284,20 +285,20 @@ void Kei_Draw() {
   View_List("内形状");
   while (i <= View_Last_Index) {
     const double code = View_At(st, i);
-    if (code == 254) {
+    if (code == Op::Kei_Piece_End) {
       i += 1;
       return;
     }
-    if (code == 98) {
+    if (code == Op::Part_Head) {
       i += 2;
-    } else if (code == 4 || code == 1 || code == 20) {
+    } else if (code == Op::Start_Point || code == Op::Line || code == Op::Kei_Pen_Move) {
       const double x = View_At(st, i + 1), y = View_At(st, i + 2);
       const std::string xy = View_Num(x) + "   Y = " + View_Num(y);
-      if (code == 4) {
+      if (code == Op::Start_Point) {
         View_CurX = x * s;
         View_CurY = y * s;
         View_List("空走移動 X = " + xy);
-      } else if (code == 1) {
+      } else if (code == Op::Line) {
         double dx = x * s, dy = y * s;
         Tenkai_Line(dx, dy);
         View_List("直線描画 X = " + xy);
@@ -306,12 +307,12 @@ void Kei_Draw() {
         View_CurY += y * s;
         View_List("移動 X = " + xy);
       }
-      if (code != 4) {
+      if (code != Op::Start_Point) {
         View_Read.kx += x;
         View_Read.ky += y;
       }
       i += 3;
-    } else if (code == 2 || code == 3) {
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
       const double ex = View_At(st, i + 1), ey = View_At(st, i + 2);
       const double cx = View_At(st, i + 3), cy = View_At(st, i + 4);
       Arc_Draw(ex * s, ey * s, cx * s, cy * s, code);
@@ -339,20 +340,20 @@ void View_Layer_Run(const Tenkai_Item_Stream& st, int& i, bool folds, Segment se
   View_CurY = 0;
   while (i <= View_Last_Index) {
     const double code = View_At(st, i);
-    if (code == 253) {
+    if (code == Op::Piece_End) {
       i += 1;
       return;
     }
-    if (code == 98) {
+    if (code == Op::Part_Head) {
       i += 2;
-    } else if (code == 4) {
+    } else if (code == Op::Pen_Move) {
       View_CurX += View_At(st, i + 1) * s;
       View_CurY += View_At(st, i + 2) * s;
       i += 3;
-    } else if (code == 10 || (folds && (code == 20 || code == 30))) {
+    } else if (folds ? code == Op::Fold_Kind1 || code == Op::Fold_Kind2 || code == Op::Fold_Kind3 : code == Op::Rib_Line) {
       segment(code, View_At(st, i + 1) * s, View_At(st, i + 2) * s);
       i += 3;
-    } else if (code == 2 || code == 3) {
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
       Arc_Draw(View_At(st, i + 1) * s, View_At(st, i + 2) * s, View_At(st, i + 3) * s, View_At(st, i + 4) * s, code);
       i += 5;
     } else {
@@ -366,7 +367,7 @@ void View_Layer_Run(const Tenkai_Item_Stream& st, int& i, bool folds, Segment se
 void Ori_Draw() {
   View_Layer_Run(Item_Ori, View_Read.ori, true, [](double code, double dx, double dy) {
     // Codes 10, 20, 30 hold the fold kinds 20000, 30000, 40000.
-    Ori_Line_Draw(dx, dy, 20000 + (code - 10) * 1000);
+    Ori_Line_Draw(dx, dy, 20000 + (code - Op::Fold_Kind1) * 1000);
   });
 }
 
@@ -389,14 +390,14 @@ void Piece_Extents(Piece_Extent_List& ax, Piece_Extent_List& ay) {
   const int end = View_Used_End(st);
   while (i < end) {
     const double code = View_At(st, i);
-    if (code == 98) {
+    if (code == Op::Part_Head) {
       n += 1;
       i += 2;
-    } else if (code == 5 || code == 8) {
+    } else if (code == Op::Opening_Start || code == Op::Small_Hole) {
       i += 3;
-    } else if (code == 6) {
+    } else if (code == Op::Circle) {
       i += 2;
-    } else if (code == 4) {
+    } else if (code == Op::Start_Point) {
       x = View_At(st, i + 1) * s;
       y = View_At(st, i + 2) * s;
       least_x = std::min(0.0, x);
@@ -407,12 +408,12 @@ void Piece_Extents(Piece_Extent_List& ax, Piece_Extent_List& ay) {
       y += View_At(st, i + 2) * s;
       lower();
       i += 3;
-    } else if (code == 2 || code == 3) {
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
       x += View_At(st, i + 1) * s;
       y += View_At(st, i + 2) * s;
       lower();
       i += 5;
-    } else if (code == 253) {
+    } else if (code == Op::Piece_End) {
       // A part of more than 15 pieces keeps the extents of its first 15; the others count as none.
       if (n >= 1 && n < static_cast<int>(ax.size())) {
         ax[static_cast<std::size_t>(n)] = std::abs(least_x);
@@ -470,15 +471,15 @@ void Tenkai_Byouga() {
   const int end = View_Used_End(st);
   while (i < end) {
     const double code = View_At(st, i);
-    if (code == 98) {
+    if (code == Op::Part_Head) {
       View_OriginX = 200 * s + View_OffsetX + ax[1];
       layers_drawn = false;
       i += 2;
-    } else if (code == 5) {
+    } else if (code == Op::Opening_Start) {
       View_CurX = View_At(st, i + 1) * s;
       View_CurY = View_At(st, i + 2) * s;
       i += 3;
-    } else if (code == 4) {
+    } else if (code == Op::Start_Point) {
       const double x = View_At(st, i + 1) * s, y = View_At(st, i + 2) * s;
       View_CurX = x;
       View_CurY = y;
@@ -505,19 +506,19 @@ void Tenkai_Byouga() {
       sy += dy;
       View_List("形状　直線描画 X = " + View_Num(dx) + "   Y = " + View_Num(dy));
       i += 3;
-    } else if (code == 2 || code == 3) {
+    } else if (code == Op::Arc_CCW || code == Op::Arc_CW) {
       const double ex = View_At(st, i + 1), ey = View_At(st, i + 2);
       sx += ex;
       sy += ey;
       Arc_Draw(ex * s, ey * s, View_At(st, i + 3) * s, View_At(st, i + 4) * s, code);
       i += 5;
-    } else if (code == 6) {
+    } else if (code == Op::Circle) {
       Circle_Draw(View_At(st, i + 1) * s);
       i += 2;
-    } else if (code == 8) {
+    } else if (code == Op::Small_Hole) {
       Point_Draw(View_At(st, i + 1) * s, View_At(st, i + 2) * s);
       i += 3;
-    } else if (code == 253) {
+    } else if (code == Op::Piece_End) {
       k += 1;
       View_Next_Origin(k, y0, ax, ay, rows);
       View_List("個別開始");
