@@ -30,6 +30,8 @@
 #include <span>
 #include <string>
 
+#include "formats/handover_files.h"
+
 namespace mrx6 {
 
 // ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
@@ -48,10 +50,10 @@ extern double Ori_Cnt;
 
 // ---- Per-part records, filled by the part set-up and the developments and copied whole at the close.
 
-// Kind record, 39 Doubles: 0 = 99.0, 1 running part number, 2 quantity, 3 入力ＩＤ, 4 shape id, 5 part
-// index, 6 running part counter, 7 material code, 8-16 plate areas (9-16 = plates ① to ⑧, m²), 19 rib
-// flag, 20 cut face (0 ウラ面, 1 オモテ面), 38 = 254.0.
-using Tenkai_Kind_Rec = std::array<double, 39>;
+// Kind record, 39 Doubles as 種類.dat holds them (formats::kind names the values): 0 = 99.0, 1 running
+// part number, 2 quantity, 3 入力ＩＤ, 4 shape id, 5 part index, 6 running part counter, 7 material code,
+// 8-16 plate areas (9-16 = plates ① to ⑧, m²), 19 rib flag, 20 cut face (0 ウラ面, 1 オモテ面), 38 = 254.0.
+using Tenkai_Kind_Rec = formats::Kind_Record;
 
 // Report record (展開帳票): the texts are 40 characters on file.
 struct Tenkai_Report_Rec {
@@ -64,8 +66,8 @@ struct Tenkai_Report_Rec {
 
 // Display-order record (表示順), 130 Doubles: 0 = 99.0, 1 the item's sequence number, 2 its 入力ＩＤ,
 // entries 0-20 of five Doubles from element 3 (Order_Entry gives an entry's first element), 129 = 254.0.
-using Tenkai_Order_Rec = std::array<double, 130>;
-constexpr std::size_t Order_Entry(int entry) { return 3 + 5 * static_cast<std::size_t>(entry); }
+using Tenkai_Order_Rec = formats::Order_Record;
+using formats::Order_Entry;
 
 // One text of a part's marking: two lines of up to 40 characters with their places and angle.
 struct Tenkai_Marking_Entry {
