@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "formats/job_schema.h"
 #include "glimmark/item_reader.h"
 #include "glimmark/part_dispatcher.h"
 #include "glimmark/ui_texts.h"
@@ -535,7 +536,7 @@ void TfrmGlimmark3DMain::StartFromCommandLine() {
     SpinBox_入力ID.Value = *id;
   }
   if (Viewer_Params.size() > 1) AddLog(Viewer_Params[1]);
-  OpenItemDatabase(AppFolder / "3DData.mdb");
+  OpenItemDatabase(AppFolder / formats::Data3D_File_Name);
   if (id) Button_DBからサイズ読み込みClick();
   StatusLabel01.Caption = Ui_Text(kStatusNote);
   Plane_Base.Visible = false;

@@ -2,7 +2,8 @@
 # links only folders before it. Fails on
 #  - an #include "<folder>/..." of a folder later in the line (tests included: a test uses its own
 #    library and earlier ones only);
-#  - a DEPS or TEST_DEPS of a folder's CMakeLists.txt naming the library of a later folder;
+#  - a DEPS or TEST_DEPS of a folder's CMakeLists.txt naming the library of a later folder (platform_text,
+#    nest_exchange, or formats by its folder's name);
 #  - a Qt header, or a header of platform/qt, included anywhere but platform/qt and apps/: the product
 #    code runs headless and in the tests without a display.
 # Usage: cmake -DROOT=<source dir> "-DLAYERS=<folder;folder;...>" -P check_layers.cmake
@@ -50,14 +51,22 @@ foreach(dir IN LISTS dirs)
   endforeach()
   # The libraries a folder links, and its tests link, stand before it too.
   if(EXISTS ${ROOT}/${dir}/CMakeLists.txt)
+    # A library is named for its folder: platform_text for platform/text (nest_exchange, mrx6_common
+    # alike), and a folder that is one library by itself (formats, glimmark) by its own name. Comments
+    # name no dependency.
     file(READ ${ROOT}/${dir}/CMakeLists.txt cmake_text)
-    string(REGEX MATCHALL "(platform|mrx6)_[a-z0-9]+" names "${cmake_text}")
-    list(REMOVE_DUPLICATES names)
-    foreach(name IN LISTS names)
-      string(REGEX REPLACE "^(platform|mrx6)_" "\\1/" lib_dir "${name}")
+    string(REGEX REPLACE "#[^\n]*" "" cmake_text "${cmake_text}")
+    string(REGEX MATCHALL "[A-Za-z0-9_]+" words "${cmake_text}")
+    list(REMOVE_DUPLICATES words)
+    foreach(word IN LISTS words)
+      if(word MATCHES "^(platform|mrx6|nest)_([a-z0-9]+)")
+        set(lib_dir "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+      else()
+        set(lib_dir ${word})
+      endif()
       list(FIND dirs ${lib_dir} at)
       if(at GREATER index)
-        list(APPEND bad "${dir}/CMakeLists.txt: ${name} (${lib_dir} stands after ${dir})")
+        list(APPEND bad "${dir}/CMakeLists.txt: ${word} (${lib_dir} stands after ${dir})")
       endif()
     endforeach()
   endif()

@@ -1,5 +1,7 @@
 #include "mrx6/common/data_folders.h"
 
+#include "formats/handover_files.h"
+#include "formats/job_schema.h"
 #include "platform/files/paths.h"
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
@@ -9,7 +11,7 @@ namespace mrx6 {
 
 DataInf_Type DataInf_Rec;
 std::string Data_Folder;
-std::string Data_DBName = "Data.mdb";
+std::string Data_DBName(formats::Job_Db_File_Name);
 std::string Tenkai_Folder;
 std::string Tenkai_DBName = "展開Data.mdb";
 
@@ -32,7 +34,7 @@ std::string DataInf_Too_Long_Text(std::string_view folder) {
 
 std::string Default_Data_Folder() { return vb::JoinPath(vb::HomeFolder(), {"Data", "Main"}).string(); }
 std::string Default_Tenkai_Folder() { return vb::JoinPath(vb::HomeFolder(), {"TenkaiData", "Main"}).string(); }
-std::filesystem::path ItaSize_Dat_Path() { return vb::HomeFolder() / "板ｻｲｽﾞ.dat"; }
+std::filesystem::path ItaSize_Dat_Path() { return vb::HomeFolder() / formats::ItaSize_File_Name; }
 
 std::string Folder_LastName(std::string_view folder) {
   const int32_t at = vb::InStrRev(folder, "/");
@@ -42,7 +44,7 @@ std::string Folder_LastName(std::string_view folder) {
 void Reset_Data_Folders_State() {
   DataInf_Rec = {};
   Data_Folder.clear();
-  Data_DBName = "Data.mdb";
+  Data_DBName = formats::Job_Db_File_Name;
   Tenkai_Folder.clear();
   Tenkai_DBName = "展開Data.mdb";
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "formats/job_schema.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
@@ -271,7 +272,7 @@ void DBInf_F_Form::CB_Select_Click() {
     Msg_Show(22);
     return;
   }
-  if (*version < DataMdb_Version_Min) {
+  if (*version < formats::Job_Db_Version_Min) {
     Msg_Show(39);
     return;
   }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "formats/job_schema.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -32,7 +33,7 @@ std::function<void(const std::string&)> Show_DBName = [](const std::string&) {};
 
 namespace {
 
-fs::path Data3D_Path() { return vb::HomeFolder() / "3DData.mdb"; }
+fs::path Data3D_Path() { return vb::HomeFolder() / formats::Data3D_File_Name; }
 
 // On a fresh machine the default data folder holds no Data.mdb yet: make it, and 3DData.mdb beside
 // the programs, so the suite starts. A folder the user chose is never filled this way.
@@ -84,7 +85,7 @@ void DB_Upgrade(int16_t version) {
   // The four shapes and the new version stand or fall together; a shape an earlier, interrupted run
   // already stored is not added twice.
   db::Transaction tr(Data_Con);
-  for (const Shape_Row& s : Upgrade28_Shapes) {
+  for (const formats::Shape_Row& s : formats::Upgrade28_Shapes) {
     if (!Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名（角）] WHERE 形状名ID = ?", {s.id}).IsNull()) continue;
     db::Recordset rs;
     rs.OpenTable(Data_Con, "Spec_形状名（角）");
@@ -103,7 +104,7 @@ void DB_Upgrade(int16_t version) {
   db::Recordset ver;
   ver.Open(Data_Con, "SELECT ﾊﾞｰｼﾞｮﾝ番号.Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号;");
   if (ver.Eof()) throw db::Error("ﾊﾞｰｼﾞｮﾝ番号 holds no row");
-  ver["Ver_No"] = static_cast<double>(DataMdb_Version);
+  ver["Ver_No"] = static_cast<double>(formats::Job_Db_Version);
   ver.Update();
   ver.Close();
   tr.Commit();
@@ -129,7 +130,7 @@ void Spec_LoadAll() {
 void DB_OpenClose(std::string_view kind) {
   if (kind == "Open") {
     Data_Con.Close();  // compaction needs the file closed, by this program first of all
-    Data_ConStr = (fs::path(Data_Folder) / "Data.mdb").string();
+    Data_ConStr = (fs::path(Data_Folder) / formats::Job_Db_File_Name).string();
     int16_t version = 0;
     try {
       Default_Databases_Create();
@@ -141,7 +142,7 @@ void DB_OpenClose(std::string_view kind) {
     } catch (const fs::filesystem_error& e) {
       Open_Failed(e.what());
     }
-    if (version < DataMdb_Version_Min) {
+    if (version < formats::Job_Db_Version_Min) {
       Data_Con.Close();
       Msg_Show(39);
       throw Program_End("Data.mdb holds data version " + std::to_string(version) + ", older than 27");

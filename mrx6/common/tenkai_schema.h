@@ -8,9 +8,12 @@
 #include <span>
 #include <vector>
 
-#include "mrx6/common/schema_rows.h"
+#include "formats/schema_rows.h"
 
 namespace mrx6 {
+
+// The schema lists of 展開Data.mdb are written down the way the job database's are.
+namespace schema_rows = formats::schema_rows;
 
 // The data version a new 展開Data.mdb carries and every older accepted one is raised to at its opening.
 inline constexpr int16_t TenkaiMdb_Version = 24;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "formats/job_schema.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/entry/item_rows.h"
 #include "platform/text/vb_number.h"
@@ -393,7 +394,7 @@ TEST_F(ItemRegisterTest, ConsecutiveCopiesTakeTheirOwnNumbersOpeningsAndPlates) 
 }
 
 TEST_F(ItemRegisterTest, ThePartTablesHaveTheColumnsTheWritersAddressByPosition) {
-  const auto& tables = DataMdb_Tables();
+  const auto& tables = formats::Job_Db_Tables(formats::Job_Db_Version);
   auto columns = [&](const std::string& name) {
     for (const auto& t : tables)
       if (t.name == name) return t.columns;

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "formats/job_schema.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/development/handover/files.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -46,8 +47,8 @@ std::filesystem::path Copy_Source(const Handover_Copy_Row& row) {
   if (row.from == Handover_Source::Program) return vb::HomeFolder() / std::string(row.source);
   std::string name(row.source);
   if (name.empty()) {
-    if (Nest_Target == "NEST") name = "種類.dat";
-    else if (Nest_Target == "CAD") name = "種類CAD.dat";
+    if (Nest_Target == "NEST") name = formats::Handover_File_Name(formats::Handover_File::種類);
+    else if (Nest_Target == "CAD") name = formats::Handover_File_Name(formats::Handover_File::種類CAD);
     else return {};
   }
   return std::filesystem::path(Nest_Folder) / name;
@@ -119,14 +120,15 @@ void NestFolder_Make() {
 
 void NestPath_Write(int16_t mode) {
   if (mode == 1) NestPath_Text.clear();
-  Write_Anew(vb::HomeFolder() / "NestPath.dat", Ansi_Bytes(NestPath_Text));
+  Write_Anew(vb::HomeFolder() / formats::NestPath_File_Name, Ansi_Bytes(NestPath_Text));
 }
 
 void DBAddress_Write() {
   // The data folder field is already 200 characters, so the database's name never fits behind it.
-  const std::string text = vb::Left(DataInf_Field(DataInf_Rec.Data_Path) + "\\Data.mdb", DBAddress_Len);
+  const std::string text =
+      vb::Left(DataInf_Field(DataInf_Rec.Data_Path) + "\\" + std::string(formats::Job_Db_File_Name), DBAddress_Len);
   DBAddress_Text = text;
-  Write_Anew(std::filesystem::path(NestPath_Text) / "DBAddress.dat", Ansi_Bytes(DBAddress_Text));
+  Write_Anew(std::filesystem::path(NestPath_Text) / formats::DBAddress_File_Name, Ansi_Bytes(DBAddress_Text));
 }
 
 void NestData_Copy() {

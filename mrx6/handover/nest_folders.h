@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/handover_files.h"
 #include "platform/files/file_error.h"
 
 namespace mrx6 {
@@ -31,7 +32,7 @@ extern int16_t NestFolderNo;
 extern std::string NestPath_Text;
 // The job data folder as it goes into DBAddress.dat: exactly 200 characters.
 extern std::string DBAddress_Text;
-inline constexpr int32_t DBAddress_Len = 200;
+inline constexpr int32_t DBAddress_Len = formats::DBAddress_Length;
 
 // A hand-over that did not reach its folder whole.
 class Handover_Error : public vb::FileError {
@@ -48,17 +49,21 @@ struct Handover_Copy_Row {
   bool required;            // Ruza's reader refuses a hand-over folder without it
 };
 // The copies in the order they run. The kind file is 種類.dat for "NEST" and 種類CAD.dat for "CAD".
-inline constexpr std::array<Handover_Copy_Row, 9> Handover_Copies = {{
-    {Handover_Source::Work, "座標.dat", "座標.dat", true},
-    {Handover_Source::Work, "", "種類.dat", true},
-    {Handover_Source::Work, "ﾏｰｷﾝｸﾞ.dat", "ﾏｰｷﾝｸﾞ.dat", true},
-    {Handover_Source::Work, "ﾘﾌﾞ線.dat", "ﾘﾌﾞ線.dat", true},
-    {Handover_Source::Work, "折線.dat", "折線.dat", false},
-    {Handover_Source::Program, "展開Path.dat", "展開Path.dat", false},
-    {Handover_Source::Work, "展開帳票.dat", "展開帳票.dat", true},
-    {Handover_Source::Work, "表示順.dat", "表示順.dat", true},
-    {Handover_Source::Program, "板ｻｲｽﾞ.dat", "板ｻｲｽﾞ.dat", false},
-}};
+inline constexpr std::array<Handover_Copy_Row, 9> Handover_Copies = [] {
+  using formats::Handover_File;
+  constexpr auto name = formats::Handover_File_Name;
+  return std::array<Handover_Copy_Row, 9>{{
+      {Handover_Source::Work, name(Handover_File::座標), name(Handover_File::座標), true},
+      {Handover_Source::Work, "", name(Handover_File::種類), true},
+      {Handover_Source::Work, name(Handover_File::ﾏｰｷﾝｸﾞ), name(Handover_File::ﾏｰｷﾝｸﾞ), true},
+      {Handover_Source::Work, name(Handover_File::ﾘﾌﾞ線), name(Handover_File::ﾘﾌﾞ線), true},
+      {Handover_Source::Work, name(Handover_File::折線), name(Handover_File::折線), false},
+      {Handover_Source::Program, "展開Path.dat", "展開Path.dat", false},
+      {Handover_Source::Work, name(Handover_File::展開帳票), name(Handover_File::展開帳票), true},
+      {Handover_Source::Work, name(Handover_File::表示順), name(Handover_File::表示順), true},
+      {Handover_Source::Program, formats::ItaSize_File_Name, formats::ItaSize_File_Name, false},
+  }};
+}();
 
 // <home>/NESTData.
 std::filesystem::path NestData_Root();

@@ -3,8 +3,10 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
+#include "formats/handover_files.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_copy.h"
 #include "mrx6/common/form_captions.h"
@@ -459,13 +461,17 @@ void SelectNest_F_Form::展開保存先_Make(int16_t& Flag) {
 }
 
 void SelectNest_F_Form::展開データ_Copy(int16_t) {
-  static constexpr const char* files[] = {"座標.dat", "種類.dat", "ﾏｰｷﾝｸﾞ.dat", "座標CAD.dat", "ﾘﾌﾞ線.dat", "折線.dat"};
+  using formats::Handover_File;
+  static constexpr std::string_view files[] = {
+      formats::Handover_File_Name(Handover_File::座標),   formats::Handover_File_Name(Handover_File::種類),
+      formats::Handover_File_Name(Handover_File::ﾏｰｷﾝｸﾞ), formats::Handover_File_Name(Handover_File::座標CAD),
+      formats::Handover_File_Name(Handover_File::ﾘﾌﾞ線),  formats::Handover_File_Name(Handover_File::折線)};
   const std::filesystem::path home = vb::HomeFolder();
-  for (const char* f : files) {
+  for (std::string_view f : files) {
     std::error_code ec;
     std::filesystem::remove(home / f, ec);
   }
-  for (const char* f : files) {
+  for (std::string_view f : files) {
     std::error_code ec;
     std::filesystem::copy_file(std::filesystem::path(Nest_Folder) / f, home / f,
                                std::filesystem::copy_options::overwrite_existing, ec);

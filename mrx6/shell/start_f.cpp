@@ -1,6 +1,7 @@
 #include "mrx6/shell/spec_menu_form.h"
 #include "mrx6/shell/start_f.h"
 
+#include "formats/handover_files.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
@@ -423,7 +424,7 @@ bool Suite_Program_Start(const std::string& name, const std::vector<std::string>
 }
 
 void NestPath_Reset(int16_t mode) {
-  const auto file = vb::HomeFolder() / "NestPath.dat";
+  const auto file = vb::HomeFolder() / formats::NestPath_File_Name;
   if (vb::File_Exists(file)) vb::Kill(file);
   vb::WriteFileBytes(file, "");
   if (mode == 1) Suite_Program_Start("ruza", {"再起動"});
@@ -450,7 +451,7 @@ void Start_F_Form::CB_Test_Click() {
   Nest_Target = "CAD";
   ItaSize_If_Missing();
   Menu_Hooks.Syurui_Read();
-  if (vb::File_Exists(vb::HomeFolder() / "座標.dat")) {
+  if (vb::File_Exists(vb::HomeFolder() / formats::Handover_File_Name(formats::Handover_File::座標))) {
     Contour_Offset_Mode = 0;
     // Ruza starts only on a rewritten file: one it refused, or could not write, is not cut.
     bool rewritten = false;

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "formats/handover_files.h"
+#include "formats/job_schema.h"
 #include "nest/exchange/parts_list_services.h"
 #include "nest/model/parts_model.h"
 #include "nest/shape/geometry.h"
@@ -34,16 +36,23 @@ constexpr int16_t kDrawnCurvePen = 2183;
 // Numbers stored as doubles are taken toward zero.
 int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
 
-double DoubleAt(const std::string& bytes, std::size_t offset) {
-  double v = 0.0;
-  std::memcpy(&v, bytes.data() + offset, sizeof v);
-  return v;
-}
+using formats::Handover_File;
 
-std::vector<double> Doubles(const std::string& bytes) {
-  std::vector<double> out(bytes.size() / sizeof(double));
-  if (!out.empty()) std::memcpy(out.data(), bytes.data(), out.size() * sizeof(double));
-  return out;
+// A file of the hand-over folder by its name in the hand-over set.
+fs::path HandoverPath(const fs::path& folder, Handover_File file) { return folder / formats::Handover_File_Name(file); }
+
+// Positions of MRX6's item and area tables, counted from 0: the reader takes these fields by position.
+struct ItemColumns {
+  int data_id = formats::Job_Db_Column("Data_角_単体設定", "ﾃﾞｰﾀＩＤ");
+  int seam = formats::Job_Db_Column("Data_角_単体設定", "ﾊｾﾞＩＤ");
+  int part_number = formats::Job_Db_Column("Data_角_単体設定", "単品番号2");
+  int division = formats::Job_Db_Column("Data_角_単体設定", "分割数");
+  int area = formats::Job_Db_Column("Data_角_㎡数", "㎡数");
+  int plasma_area = formats::Job_Db_Column("Data_角_㎡数", "ﾌﾟﾗｽﾞﾏ㎡数");
+};
+const ItemColumns& Columns() {
+  static const ItemColumns columns;
+  return columns;
 }
 
 bool IsCP932Lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
@@ -188,7 +197,7 @@ T_DuctPartsHeaderDataClass* T_DuctDataClass::HeaderAt(int32_t index) const {
 bool T_DuctDataClass::Load(const fs::path& folder) {
   if (folder.empty()) return false;
   HandOverFolder = folder;
-  if (OpenDataBase(folder / "DBAddress.dat")) return true;
+  if (OpenDataBase(folder / formats::DBAddress_File_Name)) return true;
   if (ReadKindFile()) return true;
   if (ReadMarkingFile()) return true;
   if (ReadRibFile()) return true;
@@ -215,7 +224,7 @@ bool T_DuctDataClass::OpenDataBase(const fs::path& db_address_file) {
   folder = vb::Trim(folder);
   // The shop's Windows program names the folder by its drive path; it lies under the home folder here,
   // found the way NestPath.dat's folder is.
-  const fs::path data_mdb = folder.empty() ? fs::path() : MapStoredFolder(folder) / "Data.mdb";
+  const fs::path data_mdb = folder.empty() ? fs::path() : MapStoredFolder(folder) / formats::Job_Db_File_Name;
   if (folder.empty() || !fs::exists(data_mdb)) {
     LogSystemError(6);
     return true;
@@ -254,38 +263,40 @@ DataSet* T_DuctDataClass::FindByInputID(int32_t input_id, DataSet* table) {
 }
 
 bool T_DuctDataClass::ReadKindFile() {
-  const fs::path path = HandOverFolder / "種類.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::種類);
   if (!fs::exists(path)) {
     LogSystemError(7);
     return true;
   }
-  const std::vector<double> v = Doubles(vb::ReadFileBytes(path));
+  const std::string bytes = vb::ReadFileBytes(path);
   HeaderCount = 0;
-  for (std::size_t at = 0; at + kKindRecordDoubles <= v.size() && v[at] != 255.0; at += kKindRecordDoubles) {
+  for (std::size_t at = 0;
+       at + formats::Kind_Record_Bytes <= bytes.size() && formats::Double_At(bytes, at) != formats::End_Mark;
+       at += formats::Kind_Record_Bytes) {
     T_DuctPartsHeaderDataClass* h = Headers != nullptr ? Headers->Add(this) : nullptr;
     if (h == nullptr) {
       LogSystemError(11);
       return true;
     }
     ++HeaderCount;
-    // Double 0 is the record's mark (99.0, or 255.0 at the end); value k of the record is double k.
-    const double* r = v.data() + at;
-    h->DuctPartsNumber = static_cast<uint16_t>(Truncated(r[1]));
-    h->Quantity = static_cast<uint8_t>(Truncated(r[2]));
-    h->DuctID = Truncated(r[3]);
-    h->DuctKindID = static_cast<uint8_t>(Truncated(r[4]));
-    h->PlateNumber = static_cast<uint8_t>(Truncated(r[5]));
-    h->KindFlag1 = static_cast<uint8_t>(Truncated(r[19]));
-    h->Mirror = static_cast<uint8_t>(Truncated(r[20]));
+    namespace kind = formats::kind;
+    const formats::Kind_Record r = formats::Kind_Record_Read(bytes, at);
+    h->DuctPartsNumber = static_cast<uint16_t>(Truncated(r[kind::Part_No]));
+    h->Quantity = static_cast<uint8_t>(Truncated(r[kind::Quantity]));
+    h->DuctID = Truncated(r[kind::Input_ID]);
+    h->DuctKindID = static_cast<uint8_t>(Truncated(r[kind::Shape_ID]));
+    h->PlateNumber = static_cast<uint8_t>(Truncated(r[kind::Part_Index]));
+    h->KindFlag1 = static_cast<uint8_t>(Truncated(r[kind::Rib]));
+    h->Mirror = static_cast<uint8_t>(Truncated(r[kind::Face]));
     if (DataSet* area = GetKakuAreaFields(h->DuctID); area != nullptr) {
-      h->ItemArea = (*area)[1].AsDouble(0);
-      h->ItemPlasmaArea = (*area)[2].AsDouble(0);
+      h->ItemArea = (*area)[Columns().area].AsDouble(0);
+      h->ItemPlasmaArea = (*area)[Columns().plasma_area].AsDouble(0);
       h->PieceCount = 0;
-      for (std::size_t k = 0; k < h->Area.size(); ++k) {
-        h->Area[k] = r[8 + k];
+      for (std::size_t k = 0; k < h->Area.size() && k < kind::Areas; ++k) {
+        h->Area[k] = r[kind::Area + k];
         if (h->Area[k] > 0) ++h->PieceCount;
       }
-      h->SetMaterialThicknessID(static_cast<uint8_t>(Truncated(r[7])));
+      h->SetMaterialThicknessID(static_cast<uint8_t>(Truncated(r[kind::Material])));
     } else {
       h->ItemArea = h->ItemPlasmaArea = 0;
       h->Area.fill(0);
@@ -301,7 +312,7 @@ bool T_DuctDataClass::ReadKindFile() {
 }
 
 bool T_DuctDataClass::ReadMarkingFile() {
-  const fs::path path = HandOverFolder / "ﾏｰｷﾝｸﾞ.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::ﾏｰｷﾝｸﾞ);
   if (!fs::exists(path)) {
     if (T_DuctPartsHeaderDataClass* h = HeaderAt(1); h != nullptr) {
       h->MarkTextWidth = h->MarkTextHeight = h->PrintTextWidth = h->PrintTextHeight = 1.0;
@@ -314,9 +325,9 @@ bool T_DuctDataClass::ReadMarkingFile() {
   }
   const std::string bytes = vb::ReadFileBytes(path);
   int32_t records = 0;
-  for (std::size_t at = 0; at + kMarkingRecordBytes <= bytes.size(); at += kMarkingRecordBytes) {
-    const double start = DoubleAt(bytes, at);
-    if (start == 255.0) break;
+  for (std::size_t at = 0; at + formats::Marking_Record_Bytes <= bytes.size(); at += formats::Marking_Record_Bytes) {
+    const double start = formats::Double_At(bytes, at);
+    if (start == formats::End_Mark) break;
     if (start > 255.0 || start < 0.0) {
       LogSystemError(13);
       return true;
@@ -327,45 +338,41 @@ bool T_DuctDataClass::ReadMarkingFile() {
       return true;
     }
     ++records;
-    auto read_entries = [&](std::size_t from, std::array<MarkingEntry, 9>& entries) {
-      for (std::size_t k = 0; k < entries.size(); ++k) {
-        const std::size_t e = at + from + 124 * k;
+    const formats::Marking_Record record = formats::Marking_Record_Read(bytes, at);
+    auto read_entries = [](const auto& from, std::array<MarkingEntry, 9>& entries) {
+      for (std::size_t k = 0; k < entries.size() && k < from.size(); ++k) {
+        const formats::Marking_Entry& e = from[k];
         MarkingEntry& m = entries[k];
-        uint16_t len1 = 0, len2 = 0;
-        std::memcpy(&len1, bytes.data() + e + 120, 2);
-        std::memcpy(&len2, bytes.data() + e + 122, 2);
-        SetFieldBytes(m.Text1, std::string_view(bytes).substr(e, 40), std::min<std::size_t>(2u * len1, 40));
-        SetFieldBytes(m.Text2, std::string_view(bytes).substr(e + 40, 40), std::min<std::size_t>(2u * len2, 40));
-        m.X1 = DoubleAt(bytes, e + 80);
-        m.Y1 = DoubleAt(bytes, e + 88);
-        m.X2 = DoubleAt(bytes, e + 96);
-        m.Y2 = DoubleAt(bytes, e + 104);
-        m.Angle = NormalizedAngle(DoubleAt(bytes, e + 112));
+        const auto len1 = static_cast<uint16_t>(e.Len1), len2 = static_cast<uint16_t>(e.Len2);
+        SetFieldBytes(m.Text1, e.Text1, std::min<std::size_t>(2u * len1, formats::Text_Bytes));
+        SetFieldBytes(m.Text2, e.Text2, std::min<std::size_t>(2u * len2, formats::Text_Bytes));
+        m.X1 = e.X1;
+        m.Y1 = e.Y1;
+        m.X2 = e.X2;
+        m.Y2 = e.Y2;
+        m.Angle = NormalizedAngle(e.Angle);
         m.Length1 = len1;
         m.Length2 = len2;
       }
     };
-    read_entries(16, h->PrintText);
-    read_entries(1132, h->CutMarkingText);
-    h->MarkTextWidth = DoubleAt(bytes, at + 2256);
-    h->MarkTextHeight = DoubleAt(bytes, at + 2264);
-    h->PrintTextWidth = DoubleAt(bytes, at + 2272);
-    h->PrintTextHeight = DoubleAt(bytes, at + 2280);
-    for (std::size_t k = 0; k < h->Turn.size(); ++k) {
-      h->Turn[k][0] = DoubleAt(bytes, at + 2288 + 16 * k);
-      h->Turn[k][1] = DoubleAt(bytes, at + 2296 + 16 * k);
-    }
-    std::memcpy(&h->MarkingPrintSetting, bytes.data() + at + 2432, 2);
+    read_entries(record.Print, h->PrintText);
+    read_entries(record.Marking, h->CutMarkingText);
+    h->MarkTextWidth = record.ﾏｰｷﾝｸﾞ横;
+    h->MarkTextHeight = record.ﾏｰｷﾝｸﾞ縦;
+    h->PrintTextWidth = record.印刷表示横;
+    h->PrintTextHeight = record.印刷表示縦;
+    for (std::size_t k = 0; k < h->Turn.size() && k < record.Ref_Point.size(); ++k) h->Turn[k] = record.Ref_Point[k];
+    h->MarkingPrintSetting = record.ﾏｰｷﾝｸﾞ印字設定;
   }
   LogMessage(ReadLogLine(15, path, records));
   return false;
 }
 
 bool T_DuctDataClass::ReadRibFile() {
-  const fs::path path = HandOverFolder / "ﾘﾌﾞ線.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::ﾘﾌﾞ線);
   RibData.clear();
   if (!fs::exists(path)) return false;
-  RibData = Doubles(vb::ReadFileBytes(path));
+  RibData = formats::Doubles_Of(vb::ReadFileBytes(path));
   LogMessage(GetWords4(16, 5, 2, 10) + " ( " + path.string() + " )");
   return false;
 }
@@ -393,28 +400,28 @@ void T_DuctDataClass::ReadJobTexts() {
 }
 
 bool T_DuctDataClass::ReadReportFile() {
-  const fs::path path = HandOverFolder / "展開帳票.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::展開帳票);
   if (!fs::exists(path)) return false;
   const std::string bytes = vb::ReadFileBytes(path);
   for (int32_t i = 1; i <= HeaderCount; ++i) {
-    const std::size_t at = static_cast<std::size_t>(i - 1) * kReportRecordBytes;
-    if (at + kReportRecordBytes > bytes.size()) break;
+    const std::size_t at = static_cast<std::size_t>(i - 1) * formats::Report_Record_Bytes;
+    if (at + formats::Report_Record_Bytes > bytes.size()) break;
     T_DuctPartsHeaderDataClass* h = HeaderAt(i);
     if (h == nullptr) break;
-    SetFieldBytes(h->GenbaName, std::string_view(bytes).substr(at, 40), 39);
-    SetFieldBytes(h->KeitouName, std::string_view(bytes).substr(at + 40, 40), 39);
-    h->W1 = static_cast<uint16_t>(Truncated(DoubleAt(bytes, at + 88)));
-    h->W2 = static_cast<uint16_t>(Truncated(DoubleAt(bytes, at + 96)));
-    h->H1 = static_cast<uint16_t>(Truncated(DoubleAt(bytes, at + 104)));
-    h->H2 = static_cast<uint16_t>(Truncated(DoubleAt(bytes, at + 112)));
-    h->NamingKind = static_cast<uint8_t>(Truncated(DoubleAt(bytes, at + 120)));
+    const formats::Report_Record r = formats::Report_Record_Read(bytes, at);
+    SetFieldBytes(h->GenbaName, r.現場名, 39);
+    SetFieldBytes(h->KeitouName, r.単品番号1, 39);
+    h->W1 = static_cast<uint16_t>(Truncated(r.W1));
+    h->W2 = static_cast<uint16_t>(Truncated(r.W2));
+    h->H1 = static_cast<uint16_t>(Truncated(r.H1));
+    h->H2 = static_cast<uint16_t>(Truncated(r.H2));
+    h->NamingKind = static_cast<uint8_t>(Truncated(r.Ita_Kind));
     if (DataSet* item = GetKakuTantaiFields(h->DuctID); item != nullptr) {
       NoJobRow = false;
-      // Positions of MRX6's item table, counted from 0.
-      h->JobID = Truncated((*item)[1].AsDouble(0));
-      h->Haze = static_cast<uint8_t>(Truncated((*item)[11].AsDouble(0)));
-      h->DuctPartsNumber = static_cast<uint16_t>(Truncated((*item)[20].AsDouble(0)));
-      h->DivisionCount = static_cast<uint8_t>(Truncated((*item)[9].AsDouble(0)));
+      h->JobID = Truncated((*item)[Columns().data_id].AsDouble(0));
+      h->Haze = static_cast<uint8_t>(Truncated((*item)[Columns().seam].AsDouble(0)));
+      h->DuctPartsNumber = static_cast<uint16_t>(Truncated((*item)[Columns().part_number].AsDouble(0)));
+      h->DivisionCount = static_cast<uint8_t>(Truncated((*item)[Columns().division].AsDouble(0)));
       if (i == 1) {
         JobID = h->JobID;
         ReadJobTexts();
@@ -442,24 +449,24 @@ bool T_DuctDataClass::ReadReportFile() {
 }
 
 bool T_DuctDataClass::ReadOrderFile() {
-  const fs::path path = HandOverFolder / "表示順.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::表示順);
   if (!fs::exists(path) || NoJobRow) return false;
-  const std::vector<double> v = Doubles(vb::ReadFileBytes(path));
+  const std::vector<double> v = formats::Doubles_Of(vb::ReadFileBytes(path));
   int32_t records = 0;
   std::size_t p = 0;
   while (p < v.size()) {
     const double code = v[p];
-    if (code == 99.0) {
+    if (code == formats::Record_Start_Mark) {
       ++records;
       if (records > 499) {
         LogSystemError(11);
         return true;
       }
-      if (p + kOrderRecordDoubles > v.size()) break;
+      if (p + formats::Order_Record_Doubles > v.size()) break;
       if (T_DuctPartsHeaderDataClass* h = records <= HeaderCount ? HeaderAt(records) : nullptr; h != nullptr) {
         std::size_t last = 0;
         for (std::size_t j = 1; j < h->Order.size(); ++j) {
-          const double* e = v.data() + p + 3 + 5 * j;
+          const double* e = v.data() + p + formats::Order_Entry(static_cast<int>(j));
           PartsOrderEntry& o = h->Order[j];
           o = {};
           if (e[4] == 0) continue;
@@ -473,10 +480,10 @@ bool T_DuctDataClass::ReadOrderFile() {
         if (h->Order[1].Present != 0) h->Order[1].First = 1;
         if (last != 0) h->Order[last].Last = 1;
       }
-      p += kOrderRecordDoubles - 1;  // on the record's closing 254
-    } else if (code == 254.0) {
+      p += formats::order::End;  // on the record's closing 254
+    } else if (code == formats::Record_End_Mark) {
       ++p;
-    } else if (code == 255.0) {
+    } else if (code == formats::End_Mark) {
       break;
     } else {
       LogSystemError(12);
@@ -490,12 +497,12 @@ bool T_DuctDataClass::ReadOrderFile() {
 bool T_DuctDataClass::ReadGeometryFile() {
   PiecesRead = 0;
   RibPosition = 0;
-  const fs::path path = HandOverFolder / "座標.dat";
+  const fs::path path = HandoverPath(HandOverFolder, Handover_File::座標);
   if (!fs::exists(path)) {
     LogSystemError(8);
     return true;
   }
-  std::vector<double> data = Doubles(vb::ReadFileBytes(path));
+  std::vector<double> data = formats::Doubles_Of(vb::ReadFileBytes(path));
   if (RewriteGeometry(data)) return true;
   return BuildParts(data);
 }

@@ -55,11 +55,7 @@ constexpr int32_t kGeoSeamEdge = 0x8;
 constexpr int32_t kGeoSeamPart = 0x10;
 constexpr int32_t kGeoCurveMark = 0x40;
 
-// Record sizes of the hand-over files.
-constexpr std::size_t kKindRecordDoubles = 39;
-constexpr std::size_t kMarkingRecordBytes = 2434;
-constexpr std::size_t kReportRecordBytes = 128;
-constexpr std::size_t kOrderRecordDoubles = 130;
+// The names and record layouts of the hand-over files: formats/handover_files.h.
 // Pieces one hand-over may hold.
 constexpr int32_t kMaxHandOverPieces = 998;
 

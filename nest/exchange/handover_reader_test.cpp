@@ -81,14 +81,14 @@ TEST_F(HandoverErrorsTest, EachBrokenFileStopsTheLoadWithItsCodeAndLeavesNoOpenP
       {"501 plates", [](HandoverReaderTest& t) { t.PutKinds(std::vector<int>(501, 11)); }, 11, 0},
       {"marking record start 300",
        [](HandoverReaderTest& t) {
-         std::string m(kMarkingRecordBytes, '\0');
+         std::string m(formats::Marking_Record_Bytes, '\0');
          const double start = 300;
          std::memcpy(m.data(), &start, 8);
          t.Put("ﾏｰｷﾝｸﾞ.dat", m);
        },
        13, 0},
       {"more marking records than plates",
-       [](HandoverReaderTest& t) { t.Put("ﾏｰｷﾝｸﾞ.dat", std::string(2 * kMarkingRecordBytes, '\0')); }, 14, 0},
+       [](HandoverReaderTest& t) { t.Put("ﾏｰｷﾝｸﾞ.dat", std::string(2 * formats::Marking_Record_Bytes, '\0')); }, 14, 0},
       {"display order starts with 5", [](HandoverReaderTest& t) { t.Put("表示順.dat", Bytes({5.0, 255.0})); }, 12, 0},
       {"no 座標.dat", [](HandoverReaderTest& t) { fs::remove(t.folder / "座標.dat"); }, 8, 0},
       {"unknown element kind", geometry(Joined(kOnePiece, {98, 1, 99, 12, 253})), 10, 0},
@@ -203,7 +203,7 @@ TEST_F(HandoverReaderTest, AHandOverOfOnlyTheEndMarkMakesNoPart) {
 TEST_F(HandoverReaderTest, APlateGetsItsItemAndJobFromDataMdbAndItsPieceIsARectangle) {
   PutJobDatabase({11});
   PutKinds({11});
-  std::string report(kReportRecordBytes, ' ');
+  std::string report(formats::Report_Record_Bytes, ' ');
   const std::string site = vb::ToCP932("北倉庫"), line = vb::ToCP932("SA-1");
   report.replace(0, site.size(), site);
   report.replace(40, line.size(), line);
@@ -251,7 +251,7 @@ TEST_F(HandoverReaderTest, APlateGetsItsItemAndJobFromDataMdbAndItsPieceIsARecta
 TEST_F(HandoverReaderTest, APlateWithoutRowsGetsTheDefaultsAndTheAreaWarning) {
   PutJobDatabase({11});
   PutKinds({12});
-  Put("展開帳票.dat", std::string(kReportRecordBytes, '\0'));
+  Put("展開帳票.dat", std::string(formats::Report_Record_Bytes, '\0'));
   // Not read once the last plate had no item row: its broken start would fail the load.
   Put("表示順.dat", Bytes({5.0}));
   Put("座標.dat", Bytes({255}));
@@ -273,13 +273,13 @@ TEST_F(HandoverReaderTest, APlateWithoutRowsGetsTheDefaultsAndTheAreaWarning) {
 TEST_F(HandoverReaderTest, LongTextsAreCutOnACharacterAndTheDisplayOrderIsTaken) {
   PutJobDatabase({11});
   PutKinds({11});
-  std::string report(kReportRecordBytes, '\0');
+  std::string report(formats::Report_Record_Bytes, '\0');
   std::string site;
   for (int k = 0; k < 20; ++k) site += "倉";
   const std::string site_bytes = vb::ToCP932(site);
   report.replace(0, 40, site_bytes);
   Put("展開帳票.dat", report);
-  std::vector<double> order(kOrderRecordDoubles, 0.0);
+  std::vector<double> order(formats::Order_Record_Doubles, 0.0);
   order[0] = 99;
   order[129] = 254;
   const auto entry = [&](int j, double a, double flag) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "formats/handover_files.h"
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
@@ -89,7 +90,7 @@ class HandoverReaderTest : public ::testing::Test {
     int n = 0;
     for (int id : item_ids) {
       // Double 0 marks the record; double k is its value k. Pieces are numbered from 1.
-      std::vector<double> r(kKindRecordDoubles, 0.0);
+      std::vector<double> r(formats::Kind_Record_Doubles, 0.0);
       r[0] = 99;
       r[1] = ++n;
       r[2] = 2;

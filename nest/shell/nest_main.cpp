@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 
+#include "formats/handover_files.h"
 #include "nest/data/database.h"
 #include "nest/shell/old_setting_convert.h"
 #include "nest/shell/printer_selection.h"
@@ -326,7 +327,7 @@ void TfrmNestMain::StartupIdle() {
 }
 
 bool TfrmNestMain::ReadNestPath() {
-  const std::filesystem::path file = AppFolder / "NestPath.dat";
+  const std::filesystem::path file = AppFolder / formats::NestPath_File_Name;
   if (vb::File_Exists(file)) {
     std::string bytes = vb::ReadFileBytes(file);
     std::string text;
@@ -359,7 +360,7 @@ bool TfrmNestMain::ReadNestPath() {
 }
 
 void TfrmNestMain::WriteNestPath(const std::string& folder) {
-  vb::WriteTextFile(AppFolder / "NestPath.dat", folder + "\r\n", vb::TextEncoding::CP932);
+  vb::WriteTextFile(AppFolder / formats::NestPath_File_Name, folder + "\r\n", vb::TextEncoding::CP932);
 }
 
 void TfrmNestMain::LogBootCommands() {

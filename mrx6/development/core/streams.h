@@ -30,6 +30,8 @@
 #include <span>
 #include <string>
 
+#include "formats/handover_files.h"
+
 namespace mrx6 {
 
 // ---- Op codes, by what the entry means. They are written to the hand-over files that Ruza reads, so
@@ -62,7 +64,7 @@ inline constexpr double Piece_Start = 99;   // start of one piece (plate)
 inline constexpr double Piece_End = 253;    // end of a piece's contours, rib or fold lines
 inline constexpr double List_End = 254;     // end of a part's outline, rib or fold list
 inline constexpr double Kei_Piece_End = 254;  // end of a piece's inner-shape lines
-inline constexpr double File_End = 255;     // end of a hand-over file, never in a list
+inline constexpr double File_End = formats::End_Mark;  // end of a hand-over file, never in a list
 }  // namespace Op
 
 // ---- Working lists of the current part. Each holds indexes 0-5000; its count is the next free index.
@@ -81,10 +83,10 @@ extern double Ori_Cnt;
 
 // ---- Per-part records, filled by the part set-up and the developments and copied whole at the close.
 
-// Kind record, 39 Doubles: 0 = 99.0, 1 running part number, 2 quantity, 3 入力ＩＤ, 4 shape id, 5 part
-// index, 6 running part counter, 7 material code, 8-16 plate areas (9-16 = plates ① to ⑧, m²), 19 rib
-// flag, 20 cut face (0 ウラ面, 1 オモテ面), 38 = 254.0.
-using Tenkai_Kind_Rec = std::array<double, 39>;
+// Kind record, 39 Doubles as 種類.dat holds them (formats::kind names the values): 0 = 99.0, 1 running
+// part number, 2 quantity, 3 入力ＩＤ, 4 shape id, 5 part index, 6 running part counter, 7 material code,
+// 8-16 plate areas (9-16 = plates ① to ⑧, m²), 19 rib flag, 20 cut face (0 ウラ面, 1 オモテ面), 38 = 254.0.
+using Tenkai_Kind_Rec = formats::Kind_Record;
 
 // Report record (展開帳票): the texts are 40 characters on file.
 struct Tenkai_Report_Rec {
@@ -97,8 +99,8 @@ struct Tenkai_Report_Rec {
 
 // Display-order record (表示順), 130 Doubles: 0 = 99.0, 1 the item's sequence number, 2 its 入力ＩＤ,
 // entries 0-20 of five Doubles from element 3 (Order_Entry gives an entry's first element), 129 = 254.0.
-using Tenkai_Order_Rec = std::array<double, 130>;
-constexpr std::size_t Order_Entry(int entry) { return 3 + 5 * static_cast<std::size_t>(entry); }
+using Tenkai_Order_Rec = formats::Order_Record;
+using formats::Order_Entry;
 
 // One text of a part's marking: two lines of up to 40 characters with their places and angle.
 struct Tenkai_Marking_Entry {

@@ -104,30 +104,29 @@ void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
   }
 }
 
-void Handover_Doubles(vb::RecordWriter& w, const auto& values) {
-  for (double v : values) w.Double(v);
+// The item's marking and report records carry their texts in UTF-8; on file they are 40-byte fields.
+formats::Marking_Entry Handover_Marking_Entry(const Tenkai_Marking_Entry& e) {
+  return {formats::Text_Field(e.Text1), formats::Text_Field(e.Text2), e.X1, e.Y1, e.X2, e.Y2, e.Angle, e.Len1, e.Len2};
 }
 
-constexpr int32_t Handover_Text_Bytes = 40;
-
-void Handover_Marking_Entry(vb::RecordWriter& w, const Tenkai_Marking_Entry& e) {
-  w.Text(e.Text1, Handover_Text_Bytes).Text(e.Text2, Handover_Text_Bytes);
-  w.Double(e.X1).Double(e.Y1).Double(e.X2).Double(e.Y2).Double(e.Angle);
-  w.Int16(e.Len1).Int16(e.Len2);
+formats::Marking_Record Handover_Marking_Record(const Tenkai_Marking_Rec& r) {
+  formats::Marking_Record m;
+  m.Mark = r.Mark;
+  m.Part_Total = r.Part_Total;
+  for (std::size_t k = 0; k < m.Print.size(); ++k) m.Print[k] = Handover_Marking_Entry(r.Print[k]);
+  for (std::size_t k = 0; k < m.Marking.size(); ++k) m.Marking[k] = Handover_Marking_Entry(r.Marking[k]);
+  m.End_Mark = r.End_Mark;
+  m.ﾏｰｷﾝｸﾞ横 = r.ﾏｰｷﾝｸﾞ横;
+  m.ﾏｰｷﾝｸﾞ縦 = r.ﾏｰｷﾝｸﾞ縦;
+  m.印刷表示横 = r.印刷表示横;
+  m.印刷表示縦 = r.印刷表示縦;
+  m.Ref_Point = r.Ref_Point;
+  m.ﾏｰｷﾝｸﾞ印字設定 = r.ﾏｰｷﾝｸﾞ印字設定;
+  return m;
 }
 
-void Handover_Marking_Record(vb::RecordWriter& w, const Tenkai_Marking_Rec& r) {
-  w.Double(r.Mark).Double(r.Part_Total);
-  for (const Tenkai_Marking_Entry& e : r.Print) Handover_Marking_Entry(w, e);
-  for (const Tenkai_Marking_Entry& e : r.Marking) Handover_Marking_Entry(w, e);
-  w.Double(r.End_Mark).Double(r.ﾏｰｷﾝｸﾞ横).Double(r.ﾏｰｷﾝｸﾞ縦).Double(r.印刷表示横).Double(r.印刷表示縦);
-  for (const auto& p : r.Ref_Point) w.Double(p[0]).Double(p[1]);
-  w.Int16(r.ﾏｰｷﾝｸﾞ印字設定);
-}
-
-void Handover_Report_Record(vb::RecordWriter& w, const Tenkai_Report_Rec& r) {
-  w.Text(r.現場名, Handover_Text_Bytes).Text(r.単品番号1, Handover_Text_Bytes);
-  w.Double(r.単品番号2).Double(r.W1).Double(r.W2).Double(r.H1).Double(r.H2).Double(r.Ita_Kind);
+formats::Report_Record Handover_Report_Record(const Tenkai_Report_Rec& r) {
+  return {formats::Text_Field(r.現場名), formats::Text_Field(r.単品番号1), r.単品番号2, r.W1, r.W2, r.H1, r.H2, r.Ita_Kind};
 }
 
 std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
@@ -136,16 +135,18 @@ std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
   for (int p = 1; p <= parts; ++p)
     Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
   w[Handover_Index(HF::座標CAD)] = w[Handover_Index(HF::座標)];
-  for (int p = 1; p <= parts; ++p) Handover_Doubles(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
+  for (int p = 1; p <= parts; ++p) formats::Kind_Record_Write(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
   w[Handover_Index(HF::種類CAD)] = w[Handover_Index(HF::種類)];
   Marking_SmallSize_Adjust();
   Marking_Moji2_Adjust();
-  for (int p = 1; p <= parts; ++p) Handover_Marking_Record(w[Handover_Index(HF::ﾏｰｷﾝｸﾞ)], Item_Marking[P(p)]);
-  for (int p = 1; p <= parts; ++p) Handover_Report_Record(w[Handover_Index(HF::展開帳票)], Item_Report[P(p)]);
+  for (int p = 1; p <= parts; ++p)
+    formats::Marking_Record_Write(w[Handover_Index(HF::ﾏｰｷﾝｸﾞ)], Handover_Marking_Record(Item_Marking[P(p)]));
+  for (int p = 1; p <= parts; ++p)
+    formats::Report_Record_Write(w[Handover_Index(HF::展開帳票)], Handover_Report_Record(Item_Report[P(p)]));
   for (int p = 1; p <= parts; ++p)
     Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)]);
   for (int p = 1; p <= parts; ++p) Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)]);
-  for (int p = 1; p <= parts; ++p) Handover_Doubles(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
+  for (int p = 1; p <= parts; ++p) formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
   std::array<std::string, Handover_File_Count> data;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) data[k] = w[k].Image();
   return data;
@@ -195,12 +196,12 @@ void TenkaiFile_Append() {
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
     before[k].length = Handover_Files[k].LOF();
     if (before[k].length == 0) continue;
-    if (before[k].length < 8)
+    if (before[k].length < static_cast<int64_t>(formats::End_Mark_Bytes))
       throw vb::FileError("Hand-over file is shorter than its end mark", Handover_Files[k].Path());
-    before[k].end_mark = Handover_Files[k].Get(8, before[k].length - 7);
+    before[k].end_mark = Handover_Files[k].Get(formats::End_Mark_Bytes, before[k].length - 7);
   }
   const std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
-  const std::string end_mark = vb::RecordWriter().Double(Op::File_End).Image();
+  const std::string end_mark = formats::End_Mark_Image();
 
   std::vector<HF> touched;
   try {
@@ -230,10 +231,11 @@ void TenkaiFile_Append() {
 
 void ItaSize_Save() {
   const std::filesystem::path path = ItaSize_Dat_Path();
+  formats::ItaSize_Record sizes{};
+  for (std::size_t row = 1; row < ItaSize_Table.size() && row < sizes.size(); ++row)
+    sizes[row] = {ItaSize_Table[row].X, ItaSize_Table[row].Y};
   vb::RecordWriter w;
-  w.Double(0).Double(0);
-  for (std::size_t row = 1; row < ItaSize_Table.size(); ++row)
-    w.Double(ItaSize_Table[row].X).Double(ItaSize_Table[row].Y);
+  formats::ItaSize_Record_Write(w, sizes);
 
   std::error_code ignored;
   std::filesystem::remove(path, ignored);

@@ -2,39 +2,28 @@
 // in the work folder Nest_Folder (座標.dat, 座標CAD.dat, 種類.dat, 種類CAD.dat, ﾏｰｷﾝｸﾞ.dat, ﾘﾌﾞ線.dat,
 // 折線.dat, 展開帳票.dat, 表示順.dat) and the sheet sizes 板ｻｲｽﾞ.dat in the home folder.
 //
-// Every file is little-endian: Doubles of 8 bytes, Integers of 2, texts of exactly 40 CP932 bytes cut
-// before a double-byte character that would not fit and padded with blanks. A file holds the parts of every
-// item appended since it was deleted, then one Double 255.0; the next append starts on that end mark. The
-// record files (種類 312 bytes, ﾏｰｷﾝｸﾞ 2434, 展開帳票 128, 表示順 1040 per part) are paired by position
-// on Ruza's side, so an append lands in all nine files or, when any write fails, in none: each file is cut
-// back to its old length and its old end mark put back before the error goes on to the caller.
+// The files and their records are laid out as formats/handover_files.h says, for Ruza reads them by that
+// layout. A file holds the parts of every item appended since it was deleted, then its end mark; the next
+// append starts on that end mark. The record files are paired by position on Ruza's side, so an append
+// lands in all nine files or, when any write fails, in none: each file is cut back to its old length and
+// its old end mark put back before the error goes on to the caller.
 //
 // A caller brackets one item: TenkaiFile_Open("OPEN"), TenkaiFile_Append(), then raises the running part
 // number Tenkai_Item_Seq and Part_Serial by one, TenkaiFile_Open("CLOSE"). The append itself never touches
 // the counters.
 #pragma once
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
+
+#include "formats/handover_files.h"
 
 namespace mrx6 {
 
-// The nine files in the order they are opened.
-enum class Handover_File : int16_t { 座標, 座標CAD, 種類, 種類CAD, ﾏｰｷﾝｸﾞ, ﾘﾌﾞ線, 折線, 展開帳票, 表示順 };
-inline constexpr std::size_t Handover_File_Count = 9;
-inline constexpr std::array<std::string_view, Handover_File_Count> Handover_File_Names = {
-    "座標.dat",  "座標CAD.dat", "種類.dat",     "種類CAD.dat", "ﾏｰｷﾝｸﾞ.dat",
-    "ﾘﾌﾞ線.dat", "折線.dat",    "展開帳票.dat", "表示順.dat"};
-
-// Bytes of one part's record on file.
-inline constexpr std::size_t Kind_Rec_Bytes = 312;
-inline constexpr std::size_t Marking_Rec_Bytes = 2434;
-inline constexpr std::size_t Report_Rec_Bytes = 128;
-inline constexpr std::size_t Order_Rec_Bytes = 1040;
-inline constexpr std::size_t ItaSize_Dat_Bytes = 128;
+// The nine files, their names and record layouts: formats/handover_files.h.
+using formats::Handover_File;
+using formats::Handover_File_Count;
+using formats::Handover_File_Names;
 
 // "OPEN" opens the nine files of Nest_Folder for reading and writing, creating the missing ones and
 // truncating none; "CLOSE" closes them. Every call recomputes the paths from Nest_Folder; any other word

@@ -1,13 +1,13 @@
 #include "mrx6/development/handover/zahyou_rewrite.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "formats/handover_files.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/name_lists.h"
 #include "mrx6/development/core/geometry.h"
@@ -29,17 +29,8 @@ namespace zahyou_rewrite_detail {
 
 constexpr std::string_view Copy_Name = "コピー座標.dat";
 
-// ---- Doubles on file, little-endian.
-
-double Double_At(std::string_view bytes, std::size_t at) {
-  uint64_t bits = 0;
-  for (std::size_t k = 0; k < 8; ++k) bits |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + k])) << (8 * k);
-  return std::bit_cast<double>(bits);
-}
-void Double_Put(std::string& out, double v) {
-  const auto bits = std::bit_cast<uint64_t>(v);
-  for (int k = 0; k < 8; ++k) out += static_cast<char>((bits >> (8 * k)) & 0xFF);
-}
+using formats::Double_At;
+using formats::Double_Put;
 
 // ---- The entries Ruza knows, by code: the number of operands after the code; -1 for no known entry.
 
@@ -250,9 +241,10 @@ bool Rewrite(bool va_ziv) {
     vb::MsgBox("制御盤の種類が正しくないため、座標データを変換できません。", vb::vbOKOnly);
     return false;
   }
-  if (Nest_Folder.empty()) throw vb::FileError("No work folder for the coordinate file", "座標.dat");
+  const std::string_view name = formats::Handover_File_Name(formats::Handover_File::座標);
+  if (Nest_Folder.empty()) throw vb::FileError("No work folder for the coordinate file", name);
   const std::filesystem::path folder(Nest_Folder);
-  const std::filesystem::path target = folder / "座標.dat";
+  const std::filesystem::path target = folder / name;
   const std::filesystem::path copy = folder / Copy_Name;
   std::error_code ignored;
   std::filesystem::remove(copy, ignored);
@@ -275,9 +267,9 @@ bool Rewrite(bool va_ziv) {
 }
 
 void Kind_Enter(const Tenkai_Kind_Rec& k) {
-  const double id = k[4];
+  const double id = k[formats::kind::Shape_ID];
   const std::string name = (id >= 0 && id <= Kei_Name_Max) ? Kei_Name_List[static_cast<std::size_t>(id)] : std::string();
-  Syurui_Table[static_cast<int32_t>(std::lround(k[1]))] = name;
+  Syurui_Table[static_cast<int32_t>(std::lround(k[formats::kind::Part_No]))] = name;
 }
 
 }  // namespace zahyou_rewrite_detail
@@ -285,15 +277,14 @@ void Kind_Enter(const Tenkai_Kind_Rec& k) {
 void Syurui_Read() {
   using namespace zahyou_rewrite_detail;
   if (Nest_Folder.empty()) return;
-  const std::filesystem::path path = std::filesystem::path(Nest_Folder) / "種類.dat";
+  const std::filesystem::path path =
+      std::filesystem::path(Nest_Folder) / formats::Handover_File_Name(formats::Handover_File::種類);
   if (!std::filesystem::exists(path)) return;
   const std::string bytes = vb::ReadFileBytes(path);
-  for (std::size_t at = 0; at + 8 <= bytes.size(); at += Kind_Rec_Bytes) {
+  for (std::size_t at = 0; at + formats::Double_Bytes <= bytes.size(); at += formats::Kind_Record_Bytes) {
     if (Double_At(bytes, at) == Op::File_End) break;
-    if (at + Kind_Rec_Bytes > bytes.size()) break;
-    Tenkai_Kind_Rec k{};
-    for (std::size_t f = 0; f < k.size(); ++f) k[f] = Double_At(bytes, at + 8 * f);
-    Kind_Enter(k);
+    if (at + formats::Kind_Record_Bytes > bytes.size()) break;
+    Kind_Enter(formats::Kind_Record_Read(bytes, at));
   }
 }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "formats/handover_files.h"
+#include "formats/job_schema.h"
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
@@ -46,10 +48,10 @@ fs::path CopySample() {
   for (const auto& entry : fs::directory_iterator(g_sample / "handover")) {
     fs::copy_file(entry.path(), folder / entry.path().filename());
   }
-  fs::copy_file(g_sample / "job" / "Data.mdb", job / "Data.mdb");
+  fs::copy_file(g_sample / "job" / formats::Job_Db_File_Name, job / formats::Job_Db_File_Name);
   std::string address = job.string();
-  address.resize(200, ' ');
-  vb::WriteFileBytes(folder / "DBAddress.dat", address);
+  address.resize(formats::DBAddress_Length, ' ');
+  vb::WriteFileBytes(folder / formats::DBAddress_File_Name, address);
   return folder;
 }
 

@@ -1,7 +1,7 @@
 // The way the databases' tables are written down: a Table row names a table and the column rows after it
 // are its columns, in order. Add_Tables turns a list of rows into the platform's table definitions, so the
 // lists themselves are constant data rather than code that builds them. Shared by the schemas of Data.mdb,
-// 3DData.mdb and 展開Data.mdb.
+// 3DData.mdb (formats/job_schema.h) and 展開Data.mdb (MRX6's own).
 #pragma once
 #include <initializer_list>
 #include <span>
@@ -13,7 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 
-namespace mrx6::schema_rows {
+namespace formats::schema_rows {
 
 using db::ColumnType;
 
@@ -95,4 +95,4 @@ inline void Insert_Starting_Row(db::Connection& con, std::span<const Row> rows, 
   Insert(con, table, columns, marks, values);
 }
 
-}  // namespace mrx6::schema_rows
+}  // namespace formats::schema_rows
