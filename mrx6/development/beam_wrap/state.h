@@ -25,9 +25,6 @@ namespace mrx6 {
 using Hari_EdgeRec = Hari_Edge_Rec;
 // Element (side 1-2, line 1-2, edge 1-5).
 using Hari_EdgeTable = std::array<std::array<std::array<Hari_EdgeRec, Hari_EdgeMax + 1>, 3>, 3>;
-// The side-plate edges are the table the side-plate development reads.
-inline Hari_EdgeTable& Hari_EdgeTbl = Hari_Edge;
-
 // The single edge work record of the edge-table routines: every edge is computed into it and copied into
 // its table, so a field an edge does not set keeps the value of the edge before.
 struct Hari_EdgeWorkRec {

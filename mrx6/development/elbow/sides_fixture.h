@@ -33,8 +33,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[16] = 200;
     Tenkai_Size[17] = 500;
     UchiHazeSiro_W = Inner;
-    Dakiawase_S = 30;
-    Dakiawase_W = 40;
+    Mata23_Set.抱き合せ部_S = 30;
+    Mata23_Set.抱き合せ部_W = 40;
     Muki_LR = "左";
     Muki_Tate = "横";
     Lists_Empty();

@@ -11,7 +11,7 @@
 //   E3 / E12  side 1, S2          E7 / E8   side 2, S1
 //   E4 / E11  crossing part
 //
-// Each piece Ek takes the cut pair TumaCut_Sta[k] / TumaCut_End[k] (core/plate_state.h) at its start and
+// Each piece Ek takes the cut pair TumaCutk_Sta / TumaCutk_End (core/plate_state.h) at its start and
 // end in drawing order. A side tapers when slot 28 + slot 29 < slot 12 and has a sideways step of
 // |slot 8| (side 1) or |slot 9| (side 2) when the sum equals slot 12. A sum above slot 12 leaves the strip
 // without its slanted parts: it cannot close, and the development stops there.

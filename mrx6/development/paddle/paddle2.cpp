@@ -35,7 +35,7 @@ double Start_X_Out() { return Slot(52) > 0 ? Slot(52) : 0; }
 double Body_X() { return Start_X_Out() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0); }
 
 // A slope cut in place of the chosen one when the S1 straights are drawn without seam on a taper.
-const std::string* NoHaze_Slope() { return Taper() && Tyoku_NoHaze_W[1] == -1 ? &Tuma_Cut_Slope : nullptr; }
+const std::string* NoHaze_Slope() { return Taper() && Corner_RightCut_W[1] == -1 ? &Tuma_Cut_Slope : nullptr; }
 
 void Cut_Edge(double dx, double dy, const std::string& seam, double len) {
   Edge_Flag = 3072;
@@ -273,7 +273,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool taper = Taper();
-  const int16_t nh = Tyoku_NoHaze_W[1];
+  const int16_t nh = Corner_RightCut_W[1];
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {99});

@@ -89,7 +89,7 @@ void Cut_Edge(double dx, const std::string& seam, bool record, double length, do
 void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
-  const bool nh = Tyoku_NoHaze_W[1] == -1;
+  const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {99});
   Hagoita_Bottom_Cuts(a, false);
@@ -223,7 +223,7 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
 void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
-  const bool nh = Tyoku_NoHaze_W[1] == -1;
+  const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {99});
   if (Shape_Name == "ﾊｺﾞｲﾀ") {

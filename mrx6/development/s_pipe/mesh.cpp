@@ -27,7 +27,7 @@ void Head(Mesh3D_SKanHead& h) {
   h.TyokuSun2 = m.Piece_TyokuSun2;
   h.W1 = Tenkai_Size[0], h.H1 = Tenkai_Size[1], h.W2 = Tenkai_Size[2], h.H2 = Tenkai_Size[3];
   h.F1 = Tenkai_Size[8], h.F2 = Tenkai_Size[9], h.L1 = Tenkai_Size[12];
-  Mesh_Joint_Head(Setu_Kouhou[1], Setu_Steel_Sizes[0], Setu_Kouhou[2], Setu_Steel_Sizes[1], h.JointKind1,
+  Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
                   h.JointKind2, h.FlangeW1, h.FlangeW2);
 }
 
