@@ -832,4 +832,29 @@ double Hagoita_Area(const std::vector<std::pair<double, double>>& steps) {
   return Polygon_Area(dx, dy, static_cast<int16_t>(steps.size())) / 1000000;
 }
 
+void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+                               double s52, double s53) {
+  Stream_Put(Rib_List, Rib_Cnt, {99});
+  Stream_Put(Ori_List, Ori_Cnt, {99});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x1, 0});
+    Hagoita_Ribs_Side1();
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {253});
+  Stream_Put(Ori_List, Ori_Cnt, {253});
+
+  const double d1 = Hagoita_D1(a);
+  std::vector<std::pair<double, double>> steps;
+  if (t1 > 0) steps.emplace_back(0, t1);
+  steps.emplace_back(-s52, d1);
+  if (t2 > 0) steps.emplace_back(0, t2);
+  steps.emplace_back(s3, 0);
+  if (t2 > 0) steps.emplace_back(0, -t2);
+  steps.emplace_back(s53, -d1);
+  if (t1 > 0) steps.emplace_back(0, -t1);
+  steps.emplace_back(-s1, 0);
+  Plate_Area(3) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {253});
+}
+
 }  // namespace mrx6

@@ -119,5 +119,10 @@ double Hagoita_D1(const Hagoita_Args& a);
 double Hagoita_D2(const Hagoita_Args& a);
 // Polygon_Area of the edge increments (dx, dy) in m².
 double Hagoita_Area(const std::vector<std::pair<double, double>>& steps);
+// The end of the side-1 piece of a strip cut into pieces: the rib and fold lists (side 1's rib lines from
+// x1 across the strip when the plate carries ribs), then plate 3's area, the net side with its end-1
+// joint strip and the joining seam at the cut, and the outline closed.
+void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+                               double s52, double s53);
 
 }  // namespace mrx6

@@ -143,28 +143,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Kei_Move(0, TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {254});
 
-  Stream_Put(Rib_List, Rib_Cnt, {99});
-  Stream_Put(Ori_List, Ori_Cnt, {99});
-  if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {99, 4, x1, 0});
-    Hagoita_Ribs_Side1();
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {253});
-  Stream_Put(Ori_List, Ori_Cnt, {253});
-
-  // The net side, its end-1 joint strip and the joining seam at the cut.
-  const double d1 = Hagoita_D1(a);
-  std::vector<std::pair<double, double>> steps;
-  if (t1 > 0) steps.emplace_back(0, t1);
-  steps.emplace_back(-s52, d1);
-  if (t2 > 0) steps.emplace_back(0, t2);
-  steps.emplace_back(s3, 0);
-  if (t2 > 0) steps.emplace_back(0, -t2);
-  steps.emplace_back(s53, -d1);
-  if (t1 > 0) steps.emplace_back(0, -t1);
-  steps.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {253});
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
 }
 
 // Piece 2: the crossing part between its two cuts.
