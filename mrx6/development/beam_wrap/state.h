@@ -113,6 +113,15 @@ struct Hari_Module {
 };
 extern Hari_Module Hari_M;
 
+// The entered sizes every bend set-up of the wraps and of the U pipe starts from: the straight allowances
+// of connection ends 1 and 2 and the radii of bends 1 to 4 (slots 16-19).
+struct Hari_Bend_Sizes {
+  double A1, A2, R1, R2, R3, R4;
+};
+inline Hari_Bend_Sizes Hari_Bend_Sizes_Of(const Hari_Module& m) {
+  return {m.Hari_SetuAllow1, m.Hari_SetuAllow2, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
+}
+
 void Reset_Tenkai_Hari_State();
 
 }  // namespace mrx6
