@@ -98,7 +98,7 @@ TEST_F(Erubo_Flat_Test, CornerKindsCloseWithTheirAnglesAndAreas) {
     double outTaper, inTaper;  // outer taper legs (both), inner straights before the taper (both)
     double angle1, angle2;     // corner angles left for the inner edge
     double extA, extB;
-    double area, exact;        // m²: the Part's rounding, and the textbook plate
+    double area, exact;        // m²: as the development rounds it, and the textbook plate
   };
   const double d45 = 180 - 45;
   const Case cases[] = {
