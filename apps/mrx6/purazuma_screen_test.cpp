@@ -64,7 +64,7 @@ class Purazuma_Screen_Test : public ::testing::Test {
     FG_Cut = {0, 1, 1};
     for (std::size_t e : {1, 2}) {
       FG_Siro[e] = {"FG", 15, 5};
-      Setu_Kouhou[e] = "FG";
+      Tenkai_Setu_Names[e] = "FG";
     }
     KeijoBetu_Set.直管短管接続サイズ_その他 = 12;
     KeijoBetu_Set.接合部カットH_その他 = 6;

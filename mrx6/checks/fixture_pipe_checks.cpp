@@ -48,6 +48,33 @@ bool Collar_Too_Narrow(int sym, double typed) {
   return true;
 }
 
+// A typed first collar past its lower limit: wider than the side less 50 it is refused (outside a silent
+// run) and set to that, with the opening 10 short of the rest; otherwise it is taken, and when it was just
+// entered the opening becomes the side less the collar and 20 and the second collar the rest, its box
+// rewritten where `show_second`.
+void First_Collar_Typed(const Collar_Side& c, double typed, bool show_second) {
+  NumSet_M& s = Check_Sizes;
+  const double side = s.*c.side_v;
+  double& first = s.*c.first_v;
+  double& open = s.*c.open_v;
+  double& second = s.*c.second_v;
+  if (typed > side - 50 && !Silent_Run()) {
+    Kigu_Refuse(c.first, Num_Text(side - 50) + kAtMost);
+    first = side - 50;
+    open = side - 10 - first;
+    Box_Show(c.first, first);
+    Box_Show(c.open, open);
+  } else {
+    first = typed;
+    if (Entered(c.first)) {
+      open = side - first - 20;
+      second = side - open - first;
+      Box_Show(c.open, open);
+      if (show_second) Box_Show(c.second, second);
+    }
+  }
+}
+
 // One side of the straight pipe's collar: first collar, opening, second collar, in this order.
 void Straight_Collar_Side(const Collar_Side& c) {
   NumSet_M& s = Check_Sizes;
@@ -58,22 +85,7 @@ void Straight_Collar_Side(const Collar_Side& c) {
 
   if (!Box_Empty(c.first)) {
     const double typed = Box_Value(c.first);
-    if (Collar_Too_Narrow(c.first, typed)) {
-    } else if (typed > side - 50 && !Silent_Run()) {
-      Kigu_Refuse(c.first, Num_Text(side - 50) + kAtMost);
-      first = side - 50;
-      open = side - 10 - first;
-      Box_Show(c.first, first);
-      Box_Show(c.open, open);
-    } else {
-      first = typed;
-      if (Entered(c.first)) {
-        open = side - first - 20;
-        second = side - open - first;
-        Box_Show(c.open, open);
-        Box_Show(c.second, second);
-      }
-    }
+    if (!Collar_Too_Narrow(c.first, typed)) First_Collar_Typed(c, typed, true);
   } else if (Box_Value(c.side) > 0) {
     Box_Show(c.first, first);
   }
@@ -136,19 +148,8 @@ void Offset_Collar_Side(const Collar_Side& c, int other_side) {
       Kigu_Refuse(c.first, "10以上の入力して下さい");
       first = 10;
       Box_Show(c.first, first);
-    } else if (typed > side - 50 && !Silent_Run()) {
-      Kigu_Refuse(c.first, Num_Text(side - 50) + kAtMost);
-      first = side - 50;
-      open = side - 10 - first;
-      Box_Show(c.first, first);
-      Box_Show(c.open, open);
     } else {
-      first = typed;
-      if (Entered(c.first)) {
-        open = side - first - 20;
-        second = side - open - first;
-        Box_Show(c.open, open);
-      }
+      First_Collar_Typed(c, typed, false);
     }
   } else if (Entered(c.side)) {
     Box_Show(c.first, first);

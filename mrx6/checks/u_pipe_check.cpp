@@ -206,6 +206,26 @@ void Uji_Outer_Radius(int sym, double& r, double rmax, double r_in, double h_leg
 constexpr const char* kLeftStraight = "L1=0・R3=1・90度・片側内直の時は、内直・内角にして下さい！";
 constexpr const char* kRightStraight = "L1=0・R1=1・90度・片側内直の時は、内直・内角にして下さい！";
 
+// The corner repair of one bend (angle `angle`, largest inner radius `rin_max`, `leg` the height of the
+// leg it turns from) whose outer radius has no room: for each of its two outer straights that came out
+// below 0, the height `sym` across the bend is refused and set back to a size that leaves room. The first
+// bend repairs H3, the second, seen from leg 2, H2.
+void Uji_Outer_Corner(int sym, double& height, const char* text, double out_first, double out_second, double rin_max,
+                      double leg, double angle) {
+  if (out_first < 0) {
+    height = vb::Int(Mul_Cos(rin_max + leg + 10, angle) - rin_max);
+    Frame_Refuse(sym, height, text, kIcon);
+  }
+  if (out_second < 0) {
+    try {
+      height = vb::Int(Div_Cos(rin_max + leg, angle) - rin_max - 5);
+    } catch (const MathError&) {
+      height = 0;
+    }
+    Frame_Refuse(sym, height, text, kIcon);
+  }
+}
+
 }  // namespace
 
 void NumSet_UjiKan() {
@@ -241,21 +261,8 @@ void NumSet_UjiKan() {
   Uji_Second_Straight(C2, C1, s.C2, s.C1, {H1, H2, H3, L1, Sita1, C1}, "C2は40以上を入力して下さい");
   const Bend_Limits left = Uji_Bend_Limits(a, s.C1, s.C2, s.H1, s.H3, false);
   s.R1max = left.Rin_max, s.Outer_C1 = left.Out_a, s.Outer_C2 = left.Out_b, s.R2max = left.Rout_max;
-  {
-    const char* corner = "外Rが取れません H3・C1・C2のいずれかを変更して下さい";
-    if (s.Outer_C1 < 0) {
-      s.H3 = vb::Int(Mul_Cos(s.R1max + s.H1 + 10, a) - s.R1max);
-      Frame_Refuse(H3, s.H3, corner, kIcon);
-    }
-    if (s.Outer_C2 < 0) {
-      try {
-        s.H3 = vb::Int(Div_Cos(s.R1max + s.H1, a) - s.R1max - 5);
-      } catch (const MathError&) {
-        s.H3 = 0;
-      }
-      Frame_Refuse(H3, s.H3, corner, kIcon);
-    }
-  }
+  Uji_Outer_Corner(H3, s.H3, "外Rが取れません H3・C1・C2のいずれかを変更して下さい", s.Outer_C1, s.Outer_C2, s.R1max,
+                   s.H1, a);
   Uji_Inner_Radius(R1, s.R1, s.R1max, s.R3, {Sita1, H1, H3, L1, C1, C2}, kLeftStraight, false);
   if (!Filled(R1) && Filled(C2)) Box_Show(R1, s.R1);
   Uji_Outer_Radius(R2, s.R2, s.R2max, s.R1, s.H1, Min_Of(s.H1, s.H3), {Sita1, H1, H3, C1, C2, R1}, true);
@@ -274,21 +281,8 @@ void NumSet_UjiKan() {
   // The second bend seen from leg 2: its leg straight is C4, its middle straight C3.
   const Bend_Limits right = Uji_Bend_Limits(b, s.C4, s.C3, s.H2, s.H3, true);
   s.R3max = right.Rin_max, s.Outer_C4 = right.Out_a, s.Outer_C3 = right.Out_b, s.R4max = right.Rout_max;
-  {
-    const char* corner = "外Rが取れません H2・C3・C4のいずれかを変更して下さい";
-    if (s.Outer_C3 < 0) {
-      s.H2 = vb::Int(Mul_Cos(s.R3max + s.H3 + 10, b) - s.R3max);
-      Frame_Refuse(H2, s.H2, corner, kIcon);
-    }
-    if (s.Outer_C4 < 0) {
-      try {
-        s.H2 = vb::Int(Div_Cos(s.R3max + s.H3, b) - s.R3max - 5);
-      } catch (const MathError&) {
-        s.H2 = 0;
-      }
-      Frame_Refuse(H2, s.H2, corner, kIcon);
-    }
-  }
+  Uji_Outer_Corner(H2, s.H2, "外Rが取れません H2・C3・C4のいずれかを変更して下さい", s.Outer_C3, s.Outer_C4, s.R3max,
+                   s.H3, b);
   Uji_Inner_Radius(R3, s.R3, s.R3max, s.R1, {Sita1, H1, H3, L1, C1, C2, R1, R2, Sita2, C3, C4}, kRightStraight,
                    true);
   if (!Filled(R3) && Filled(C4)) Box_Show(R3, s.R3);

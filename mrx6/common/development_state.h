@@ -26,10 +26,6 @@ extern std::array<double, 2> TumaLong_Split;
 // The division count the development run develops the item with; the divided BL box check sets it from
 // the entry form's division count.
 extern int16_t Tenkai_Bunkatu_Su;
-// The entry-form reset and the arc division name the split and its lengths so; they are one storage with
-// the item's end-plate division and its piece lengths, which the item is saved with.
-inline int16_t& Tuma_BunSu = TumaIta_Bunkatu;
-inline std::array<double, 2>& Tuma_Split_Len = TumaLong_Split;
 void Reset_Development_Input_State();
 
 // ---- Development settings that the specification presets read (the settings store loads them).

@@ -43,26 +43,26 @@ double Mekura_Size(int16_t end, std::string_view letter) {
 }
 
 void kaku_records::Mekura_Save() {
-  Tepp_Size_ID[1] = Tepp_Size_ID[2] = 0;
-  Haze_ID = Haze2_ID = Siel_ID = Uchibari_ID = Muki_ID = 0;
-  Box_Kouhou_ID = R_Muki_ID = Fure_ID = Choku_Size_ID = 0;
+  Spec_IDs.Tepp_Size_ID[1] = Spec_IDs.Tepp_Size_ID[2] = 0;
+  Spec_IDs.Haze_ID = Spec_IDs.Haze2_ID = Spec_IDs.Siel_ID = Spec_IDs.Uchibari_ID = Spec_IDs.Muki_ID = 0;
+  Spec_IDs.Box_Kouhou_ID = Spec_IDs.R_Muki_ID = Spec_IDs.Fure_ID = Spec_IDs.Choku_Size_ID = 0;
 
   Mekura_List = {};
   for (int16_t e = 0; e < 4; ++e) {
-    const Kuti_ID_Rec& k = Kuti_IDs[e];
+    const Kuti_ID_Rec& k = Spec_IDs.Kuti_IDs[e];
     if (k.Kouhou_ID <= 0) continue;
     Mekura_List[e] = {k.Mekura, k.Kouhou_ID, Mekura_Size(e, "W"), Mekura_Size(e, "H")};
   }
   Input_Size_Clear();
-  for (Kuti_ID_Rec& k : Kuti_IDs) k = {};
+  for (Kuti_ID_Rec& k : Spec_IDs.Kuti_IDs) k = {};
 
   Input_F_Form& f = *Input_F;
   for (const Mekura_Rec& m : Mekura_List) {
     if (m.Mekura != 1) continue;
     // Only the two joint kinds that have a plate shape get a plate: any other would carry the shape id
     // of whatever was registered before it.
-    if (m.Kouhou_ID == 1) Kei_Name_ID = Plate_Shape_Tomo;
-    else if (m.Kouhou_ID == 2) Kei_Name_ID = Plate_Shape_FG;
+    if (m.Kouhou_ID == 1) Spec_IDs.Kei_Name_ID = Plate_Shape_Tomo;
+    else if (m.Kouhou_ID == 2) Spec_IDs.Kei_Name_ID = Plate_Shape_FG;
     else continue;
     Input_Size[0] = m.Mekura_W;
     Input_Size[12] = m.Mekura_H;

@@ -26,7 +26,7 @@ double Mekura_Size(int16_t end, std::string_view letter);
 
 namespace kaku_records {
 // Registers a plate for each blanked end whose joint method is 共板 or FG, in the caller's transaction.
-// Afterwards Spec_IDs, Input_Size and Kuti_IDs describe the last plate, not the parent. (The
+// Afterwards Spec_IDs, Input_Size and Spec_IDs.Kuti_IDs describe the last plate, not the parent. (The
 // entry form's hook of the same name is in entry_seams.h.)
 void Mekura_Save();
 }  // namespace kaku_records

@@ -56,7 +56,7 @@ void CAD_Seams(int16_t& haze, int16_t& haze2) {
   const std::string seam = vb::RTrim(Job_Haze);
   haze = haze2 = seam == Word_BP ? 1 : seam == Word_Pittsburgh ? 2 : 0;
   if (CADLink_HazeNo > 0) {
-    haze = Haze_ID;
+    haze = Spec_IDs.Haze_ID;
     haze2 = CADLink_Haze2No;
   }
 }
@@ -80,33 +80,34 @@ double Header_Row_Write(const Header_Write& how) {
   }
 
   rs[1] = Bukken_ID;
-  rs[2] = Kei_Name_ID;
-  rs[3] = Tepp_Zai_ID;
-  for (int i = 0; i < 3; ++i) rs[4 + i] = Tepp_Size_ID[i];
-  rs[9] = Bunkatu_ID;
+  rs[2] = Spec_IDs.Kei_Name_ID;
+  rs[3] = Spec_IDs.Tepp_Zai_ID;
+  for (int i = 0; i < 3; ++i) rs[4 + i] = Spec_IDs.Tepp_Size_ID[i];
+  rs[9] = Spec_IDs.Bunkatu_ID;
   rs[10] = vb::Val(f.Size[26].Text);
-  int16_t haze = Haze_ID, haze2 = Haze2_ID;
+  int16_t haze = Spec_IDs.Haze_ID, haze2 = Spec_IDs.Haze2_ID;
   if (how.cad) CAD_Seams(haze, haze2);
   rs[11] = haze;
   rs[12] = haze2;
-  rs[13] = Lib_ID;
-  rs[14] = Siel_ID;
-  rs[15] = how.cad ? int16_t(CADLink_UchibariAtsu == 25 ? 1 : CADLink_UchibariAtsu == 50 ? 2 : 0) : Uchibari_ID;
-  rs[16] = how.cad ? CADLink_MukiID : Muki_ID;
+  rs[13] = Spec_IDs.Lib_ID;
+  rs[14] = Spec_IDs.Siel_ID;
+  rs[15] = how.cad ? int16_t(CADLink_UchibariAtsu == 25 ? 1 : CADLink_UchibariAtsu == 50 ? 2 : 0)
+                   : Spec_IDs.Uchibari_ID;
+  rs[16] = how.cad ? CADLink_MukiID : Spec_IDs.Muki_ID;
   rs[17] = vb::Val(f.CBox_Bun.Text);
-  rs[18] = Box_Kouhou_ID;
+  rs[18] = Spec_IDs.Box_Kouhou_ID;
   rs[19] = f.TB_TanpinNbr1.Text.get();
   rs[20] = vb::Val(f.TB_TanpinNbr2.Text);
   rs[22] = Kanren_No;
-  rs[23] = how.cad ? CADLink_RMukiID : R_Muki_ID;
-  rs[24] = how.cad ? CADLink_FureID : Fure_ID;
+  rs[23] = how.cad ? CADLink_RMukiID : Spec_IDs.R_Muki_ID;
+  rs[24] = how.cad ? CADLink_FureID : Spec_IDs.Fure_ID;
   if (!how.rewrite && !how.cad && Auto_Input_ID > 0) rs[25] = Auto_Input_ID;
 
   // Every flag and count is written on every write, so a modification that switches an option off
   // stores it off.
   const bool yoko = f.OB_Ho_Yoko_Ari.Value;
   rs[26] = yoko;
-  rs[27] = yoko ? Yoko_Ho_ID : int16_t{0};
+  rs[27] = yoko ? Spec_IDs.Yoko_Ho_ID : int16_t{0};
   rs[28] = Tate_Hokyo == -1 && f.OB_Ho_Tate_Ari.Value;
   rs[29] = Guide_Ari == -1;
   for (int i = 0; i < 3; ++i) rs[30 + i] = Bunkatu_Kouhou[i];
@@ -115,8 +116,8 @@ double Header_Row_Write(const Header_Write& how) {
   for (int k = 1; k <= 3; ++k) rs[33 + k] = tate && Tate_Hokyo_Su >= k ? TateHo_Num_Of(static_cast<std::size_t>(k - 1)) : int16_t{0};
   rs[37] = Yoko_Hokyo_Siyo[0] != 0;
   rs[38] = Koubai_Muki;
-  rs[39] = Choku_Size_ID;
-  for (int i = 0; i < 3; ++i) rs[41 + i] = Angle_Size_ID[i];
+  rs[39] = Spec_IDs.Choku_Size_ID;
+  for (int i = 0; i < 3; ++i) rs[41 + i] = Spec_IDs.Angle_Size_ID[i];
 
   // Item numbers: the next registration is offered the next number.
   if (!how.for_3d) {

@@ -195,7 +195,7 @@ void Other_Values() {
   Mimi_Set = {0, 9, 9};
   FG_Cut = {0, 9, 9};
   TumaHazeSiro_S = TumaHazeSiro_W = BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 99;
-  Teisyaku_Itadori = Maru_Bun = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = 9;
+  Teisyaku_Itadori = Maru_Bun = Kigu_Itadori = Jingasa_Itadori = Box_ItaTori = BLBox_Itadori = 9;
   Hopper2Mai_Pattern = 9;
   KakuMaru_Set = {99, 99, 99, 9, 99, 0, 99, 99, 99};
 }
@@ -240,7 +240,7 @@ TEST_F(ItemLoadTest, TheWindowsChoicesSurviveRegisterLoadRegister) {
   EXPECT_EQ(FG_Cut[1], 2);
   EXPECT_EQ(FG_Cut[2], 1);
   EXPECT_EQ(TumaIta_Bunkatu, 2);
-  EXPECT_EQ(Tuma_BunSu, 2);  // the window's split setting is the same storage
+  EXPECT_EQ(TumaIta_Bunkatu, 2);  // the window's split setting is the same storage
   EXPECT_EQ(TumaHazeSiro_S, 8.5);
   EXPECT_EQ(TumaHazeSiro_W, 16.5);
   EXPECT_EQ(Rakka_Haze, -1);
@@ -300,7 +300,7 @@ TEST_F(ItemLoadTest, AnItemWithoutASettingsRowGetsItsClassificationDefaults) {
   Other_Values();
   std::vector<double> seen;
   Kei_Classify = [&seen](int16_t) {
-    seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_Itadori), double(TumaIta_Bunkatu),
+    seen = {TyokuSun_W1, FG_Siro[1].FG_W, HazeSiro_S, double(Box_ItaTori), double(TumaIta_Bunkatu),
             double(Mimi_Set[1]), double(KakuMaru_Set.Itadori)};
     TyokuSun_W1 = 25;
     FG_Siro[1].FG_W = 12;

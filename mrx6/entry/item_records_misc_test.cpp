@@ -82,31 +82,32 @@ TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
   Accessory_List[1].Dir = "左";
   Accessory_Last = 2;
   Spec_ID_Resolve();
-  EXPECT_EQ(Haze2_ID, 0);
-  EXPECT_EQ(Kuti_IDs[1].Mekura, 0);
-  EXPECT_EQ(Bunkatu_ID, 2);
-  EXPECT_EQ(Choku_Size_ID, 0);
-  EXPECT_EQ(Muki_ID, 1);  // no direction chosen: 右
+  EXPECT_EQ(Spec_IDs.Haze2_ID, 0);
+  EXPECT_EQ(Spec_IDs.Kuti_IDs[1].Mekura, 0);
+  EXPECT_EQ(Spec_IDs.Bunkatu_ID, 2);
+  EXPECT_EQ(Spec_IDs.Choku_Size_ID, 0);
+  EXPECT_EQ(Spec_IDs.Muki_ID, 1);  // no direction chosen: 右
   const int16_t ss = Id("Spec_補強_材質", "補強材質ＩＤ", "材質名", "SS400");
   const int16_t sus = Id("Spec_補強_材質", "補強材質ＩＤ", "材質名", "SUS304");
-  ASSERT_EQ(Hokyo_IDs.size(), 3u);
+  ASSERT_EQ(Spec_IDs.Hokyo_IDs.size(), 3u);
   // KDFG is stored as ﾄﾞﾝ付FG with the ends' steel material; a reinforcement takes the job's.
-  EXPECT_EQ((std::vector<int16_t>{Hokyo_IDs[0].Hokyo_ID, Hokyo_IDs[0].Kouzai_Size_ID, Hokyo_IDs[0].Kouzai_Zai_ID,
-                                  Hokyo_IDs[0].Hokyo_Muki_ID}),
+  EXPECT_EQ((std::vector<int16_t>{Spec_IDs.Hokyo_IDs[0].Hokyo_ID, Spec_IDs.Hokyo_IDs[0].Kouzai_Size_ID,
+                                  Spec_IDs.Hokyo_IDs[0].Kouzai_Zai_ID, Spec_IDs.Hokyo_IDs[0].Hokyo_Muki_ID}),
             (std::vector<int16_t>{3, 2, ss, 0}));
-  EXPECT_EQ((std::vector<int16_t>{Hokyo_IDs[1].Hokyo_ID, Hokyo_IDs[1].Kouzai_Zai_ID, Hokyo_IDs[1].Hokyo_Muki_ID}),
+  EXPECT_EQ((std::vector<int16_t>{Spec_IDs.Hokyo_IDs[1].Hokyo_ID, Spec_IDs.Hokyo_IDs[1].Kouzai_Zai_ID,
+                                  Spec_IDs.Hokyo_IDs[1].Hokyo_Muki_ID}),
             (std::vector<int16_t>{7, sus, 2}));
-  EXPECT_EQ(Hokyo_IDs[2].Hokyo_ID, 0);  // after the first unnamed entry
+  EXPECT_EQ(Spec_IDs.Hokyo_IDs[2].Hokyo_ID, 0);  // after the first unnamed entry
 
   // While the program drives the form, hidden joint combos are read too.
   f.CB_Kuti[6].Visible = false;
   f.CB_Kuti[6].Text = "共板";
   Auto_Input_ID = 5;
   Spec_ID_Resolve();
-  EXPECT_EQ(Kuti_IDs[2].Kouhou_ID, 1);
+  EXPECT_EQ(Spec_IDs.Kuti_IDs[2].Kouhou_ID, 1);
   Auto_Input_ID = 0;
   Spec_ID_Resolve();
-  EXPECT_EQ(Kuti_IDs[2].Kouhou_ID, 0);
+  EXPECT_EQ(Spec_IDs.Kuti_IDs[2].Kouhou_ID, 0);
 
   f.CB_Haze.Text = "ﾎﾞﾀﾝ";
   EXPECT_THROW(Spec_ID_Resolve(), Item_Record_Error);
@@ -138,8 +139,8 @@ TEST_F(ItemRecordsMiscTest, PlatesOnlyForMappedJointsWithTheEndsSizes) {
 
   // An end blanked with a joint that has no plate shape (ﾄﾞﾝ付共板, id 3) gets no plate.
   Straight_Item();
-  Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
-  Kei_Name_ID = 99;
+  Spec_IDs.Kuti_IDs = {Kuti_ID_Rec{3, 0, 0, 1}, Kuti_ID_Rec{2, 0, 0, 1}, {}, {}};
+  Spec_IDs.Kei_Name_ID = 99;
   Kanren_No = 5;
   kaku_records::Mekura_Save();
   const auto headers = All_Rows("Data_角_単体設定");

@@ -73,7 +73,7 @@ void Setu_Row_Write(db::Connection& con, double id) {
   rs.AddNew();
   rs[0] = id;
   for (int e = 0; e < 4; ++e) {
-    const Kuti_ID_Rec& k = Kuti_IDs[e];
+    const Kuti_ID_Rec& k = Spec_IDs.Kuti_IDs[e];
     rs[Setu_Row_Position(e + 1, 0)] = k.Kouhou_ID;
     rs[Setu_Row_Position(e + 1, 1)] = k.Kouzai_Size_ID;
     rs[Setu_Row_Position(e + 1, 2)] = k.Kouzai_Zai_ID;
@@ -148,11 +148,11 @@ void Hokyo_Rows_Save() {
   db::Recordset rs;
   rs.OpenTable(Data_Con, "Data_角_補強");
   for (int16_t i = 0; i <= Accessory_Last && i < static_cast<int16_t>(Accessory_List.size()) &&
-                      i < static_cast<int16_t>(Hokyo_IDs.size());
+                      i < static_cast<int16_t>(Spec_IDs.Hokyo_IDs.size());
        ++i) {
     const Accessory_Rec& a = Accessory_List[i];
     if (a.Name.empty()) break;
-    const Hokyo_ID_Rec& h = Hokyo_IDs[i];
+    const Hokyo_ID_Rec& h = Spec_IDs.Hokyo_IDs[i];
     rs.AddNew();
     rs[0] = Nyuryoku_ID;
     rs[1] = h.Hokyo_ID;

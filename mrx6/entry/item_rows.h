@@ -4,7 +4,7 @@
 // position, so the column order of these tables (data_schema.cpp) is part of the format; the tables
 // below give the order for the writers and for the item loader that reads the rows back.
 //
-// The Part-named writers write into Data.mdb under Nyuryoku_ID; the *_Write forms take the database and
+// The *_Save writers write into Data.mdb under Nyuryoku_ID; the *_Write forms take the database and
 // the key, so the 3D hand-over writes the same rows into 3DData.mdb. All write inside the caller's
 // transaction and throw on any failure (a failed AddNew included), so nothing lands on another row.
 #pragma once

@@ -122,7 +122,7 @@ void TenkaiSetting_Load(double& id) {
       Take(rs, "繋ぎﾊｾﾞｼﾛ_S_2", TunagiHazeSiro_S);
       Take(rs, "繋ぎﾊｾﾞｼﾛ_W_2", TunagiHazeSiro_W);
     }
-    Take(rs, "ボックス板取種類", [](const db::Field& f) { Box_Itadori = BLBox_Itadori = f.AsInt16(); });
+    Take(rs, "ボックス板取種類", [](const db::Field& f) { Box_ItaTori = BLBox_Itadori = f.AsInt16(); });
     // No square-to-round takes no plate at all: an empty, zero or unreadable kind is one plate.
     KakuMaru_Set.Itadori = 0;
     Take(rs, "角丸板取種類", [](const db::Field& f) {

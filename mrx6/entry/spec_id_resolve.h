@@ -56,25 +56,6 @@ struct Spec_ID_Set {
   std::vector<Hokyo_ID_Rec> Hokyo_IDs;
 };
 extern Spec_ID_Set Spec_IDs;
-// The ids under their own names, as the row writers read them.
-inline int16_t& Kei_Name_ID = Spec_IDs.Kei_Name_ID;
-inline int16_t& Tepp_Zai_ID = Spec_IDs.Tepp_Zai_ID;
-inline std::array<int16_t, 3>& Tepp_Size_ID = Spec_IDs.Tepp_Size_ID;
-inline int16_t& Haze_ID = Spec_IDs.Haze_ID;
-inline int16_t& Haze2_ID = Spec_IDs.Haze2_ID;
-inline int16_t& Lib_ID = Spec_IDs.Lib_ID;
-inline int16_t& Siel_ID = Spec_IDs.Siel_ID;
-inline int16_t& Uchibari_ID = Spec_IDs.Uchibari_ID;
-inline int16_t& Muki_ID = Spec_IDs.Muki_ID;
-inline int16_t& Yoko_Ho_ID = Spec_IDs.Yoko_Ho_ID;
-inline int16_t& Bunkatu_ID = Spec_IDs.Bunkatu_ID;
-inline int16_t& Box_Kouhou_ID = Spec_IDs.Box_Kouhou_ID;
-inline int16_t& R_Muki_ID = Spec_IDs.R_Muki_ID;
-inline int16_t& Fure_ID = Spec_IDs.Fure_ID;
-inline int16_t& Choku_Size_ID = Spec_IDs.Choku_Size_ID;
-inline std::array<int16_t, 3>& Angle_Size_ID = Spec_IDs.Angle_Size_ID;
-inline std::array<Kuti_ID_Rec, 4>& Kuti_IDs = Spec_IDs.Kuti_IDs;
-inline std::vector<Hokyo_ID_Rec>& Hokyo_IDs = Spec_IDs.Hokyo_IDs;
 
 // The id column's value of the row of `table` whose `name_column` equals `name`, through Data_Con. In the
 // English interface the name column of the translated tables is their "_英語" column. A name without its

@@ -71,7 +71,7 @@ void Tenkai_Setting_Write(db::Connection& con, double id) {
   rs["繋ぎﾊｾﾞｼﾛ_S_2"] = TunagiHazeSiro_S;
   rs["繋ぎﾊｾﾞｼﾛ_W_2"] = TunagiHazeSiro_W;
   if (Is_One_Of(Shape_Name, {"5面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "BL6面ﾎﾞｯｸｽ分離"}))
-    rs["ボックス板取種類"] = Box_Itadori;
+    rs["ボックス板取種類"] = Box_ItaTori;
   else if (Is_One_Of(Shape_Name, {"BL5面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分割"}))
     rs["ボックス板取種類"] = BLBox_Itadori;
   rs["角丸板取種類"] = KakuMaru_Set.Itadori;
@@ -115,7 +115,7 @@ void Item_Development_Values_Clear() {
   TumaHazeSiro_S = TumaHazeSiro_W = 0;
   Rakka_Haze = 0;
   BoxHazeSiro_S = BoxHazeSiro_W = TunagiHazeSiro_S = TunagiHazeSiro_W = 0;
-  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = Box_Itadori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
+  Teisyaku_Itadori = Kigu_Itadori = Jingasa_Itadori = Box_ItaTori = BLBox_Itadori = Hopper2Mai_Pattern = 0;
   Maru_Bun = 0;
   KakuMaru_Set = {};
 }

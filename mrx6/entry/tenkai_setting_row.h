@@ -26,8 +26,6 @@ extern double TumaHazeSiro_S, TumaHazeSiro_W;
 extern int16_t Rakka_Haze;
 extern double BoxHazeSiro_S, BoxHazeSiro_W, TunagiHazeSiro_S, TunagiHazeSiro_W;
 extern int16_t Teisyaku_Itadori, Kigu_Itadori, Jingasa_Itadori, BLBox_Itadori, Hopper2Mai_Pattern;
-// The plate taking of boxes is the entry form's Box_ItaTori, which the deformed-box buttons clear.
-inline int16_t& Box_Itadori = Box_ItaTori;
 extern int16_t Maru_Bun;
 extern double Maru_Haze_TY;
 // The shape of the last development run (it can belong to an earlier item).

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_db.h"
@@ -150,7 +151,7 @@ bool NestItem_Tenkai(double id) {
   if (Shape_Name == "器具短管内ﾋｮｯﾄｺ" || Shape_Name == "器具短管ﾌﾚ内ﾋｮｯﾄｺ") {
     Mekura_End[1].Joint = Word_In_Bend2;
   } else if (Shape_Name == "器具短管" || Shape_Name == "器具短管ﾌﾚ") {
-    Mekura_End[1].Joint = Setu_Kouhou[1];
+    Mekura_End[1].Joint = Tenkai_Setu_Names[1];
   }
   {
     Flag_Scope running(Handover_Running, -1);

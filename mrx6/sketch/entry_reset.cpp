@@ -241,8 +241,8 @@ void InputF_Reset() {
   f.F_Setu.Visible = false;
   for (vb::Label& label : f.L_Bunkatu) label.Visible = false;
 
-  Tuma_BunSu = 0;
-  Tuma_Split_Len = {0, 0};
+  TumaIta_Bunkatu = 0;
+  TumaLong_Split = {0, 0};
 
   Next_TanpinNo();
   Sumi_Size_Clear();

@@ -104,8 +104,8 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   First_Pass = "False";
   Next_Size_Index = 4;
   Size_Index = 6;
-  Tuma_BunSu = 3;
-  Tuma_Split_Len = {120, 80};
+  TumaIta_Bunkatu = 3;
+  TumaLong_Split = {120, 80};
   Kaikou_List[2][0].Men = 2;
   Kaikou_Rows.resize(1);
   Kaikou_Rows[0].Men = 3;
@@ -149,9 +149,9 @@ TEST_F(EntryReset, InputFResetClearsTheFormForANewShape) {
   EXPECT_EQ(Size_Index, 0);
   EXPECT_EQ(Size_Last, 7);  // the elbow's slot map
   EXPECT_EQ(f.LabelN[7].Caption.get(), "R2");
-  EXPECT_EQ(Tuma_BunSu, 0);
-  EXPECT_EQ(Tuma_Split_Len[0], 0);
-  EXPECT_EQ(Tuma_Split_Len[1], 0);
+  EXPECT_EQ(TumaIta_Bunkatu, 0);
+  EXPECT_EQ(TumaLong_Split[0], 0);
+  EXPECT_EQ(TumaLong_Split[1], 0);
   EXPECT_EQ(Kaikou_List[2][0].Men, 0);
   ASSERT_EQ(Kaikou_Rows.size(), 10u);
   EXPECT_EQ(Kaikou_Rows[0].Men, 0);

@@ -710,7 +710,8 @@ void TfrmCSV出力::WriteDuctcamFile(bool append, bool report, bool corners) {
   const fs::path file = CsvFolder() / (corners ? "DuctcamTDC.csv" : "Ductcam.csv");
   std::vector<std::string> lines = StartLines(file, append, corners ? kDuctcamTDCHeader : kDuctcamHeader);
   CornerRun run;
-  try {
+  {
+    db::RecordsetGuard closing(*q);
     for (; !q->Eof(); q->MoveNext()) {
       if ((*q)[13].AsString("").empty() || !(*q)[29].AsBool(false)) continue;
       std::string line;
@@ -723,11 +724,7 @@ void TfrmCSV出力::WriteDuctcamFile(bool append, bool report, bool corners) {
       if (corners) line += MakeCornerColumns(*DataBase, *q, run);
       lines.push_back(line);
     }
-  } catch (...) {
-    q->Close();
-    throw;
   }
-  q->Close();
   SaveCsv(file, lines, report);
 }
 
@@ -747,7 +744,8 @@ void TfrmCSV出力::WriteDuctcamCutFile(bool append, bool report) {
   std::vector<std::string> lines = StartLines(file, append, kDuctcamCutHeader);
   DataSet* q = DataBase->GetQuery("SELECT * FROM D_DuctcamCut ORDER BY ID");
   q->Open();
-  try {
+  {
+    db::RecordsetGuard closing(*q);
     for (; !q->Eof(); q->MoveNext()) {
       if ((*q)[4].AsString("").empty()) continue;
       std::string line;
@@ -757,11 +755,7 @@ void TfrmCSV出力::WriteDuctcamCutFile(bool append, bool report) {
       }
       lines.push_back(line);
     }
-  } catch (...) {
-    q->Close();
-    throw;
   }
-  q->Close();
   SaveCsv(file, lines, report);
 }
 

@@ -391,7 +391,8 @@ void Tfrm集計表::PrintSiteReport(bool preview) {
   };
   double group_sheet = 0, group_parts = 0, total_sheet = 0, total_parts = 0;
   bool in_group = false;
-  try {
+  {
+    db::RecordsetGuard closing(*q);
     for (; !q->Eof(); q->MoveNext()) {
       const std::string row_site = (*q)[0].AsString("");
       if (!in_group || row_site != site) {
@@ -412,11 +413,7 @@ void Tfrm集計表::PrintSiteReport(bool preview) {
       total_sheet += sheet;
       total_parts += parts;
     }
-  } catch (...) {
-    q->Close();
-    throw;
   }
-  q->Close();
   SumLine(report, "小　　計", 60, group_sheet, group_parts);
   report.GroupHeader = nullptr;
   SumLine(report, "合　　計", 10, total_sheet, total_parts);
@@ -443,7 +440,8 @@ void Tfrm集計表::PrintMaterialReport(bool preview) {
     r.Text(160, y + 8, 40, "部品㎡", 1);
     r.Rule(y + 14);
   };
-  try {
+  {
+    db::RecordsetGuard closing(*q);
     for (; !q->Eof(); q->MoveNext()) {
       const std::string row_material = (*q)[0].AsString("");
       if (!in_group || row_material != material) {
@@ -463,11 +461,7 @@ void Tfrm集計表::PrintMaterialReport(bool preview) {
       total_sheet += sheet;
       total_parts += parts;
     }
-  } catch (...) {
-    q->Close();
-    throw;
   }
-  q->Close();
   SumLine(report, "小　　計", 60, group_sheet, group_parts);
   SumLine(report, "合　　計", 10, total_sheet, total_parts);
   Deliver(report, preview, "");
@@ -529,7 +523,8 @@ void Tfrm集計表::PrintCutSheet(int32_t folder_number, bool preview) {
   };
   std::string material, thickness;
   bool in_group = false;
-  try {
+  {
+    db::RecordsetGuard closing(*q);
     for (; !q->Eof(); q->MoveNext()) {
       site = (*q)[8].AsString("");
       const std::string row_material = (*q)[2].AsString(""), row_thickness = (*q)[3].AsString("");
@@ -554,11 +549,7 @@ void Tfrm集計表::PrintCutSheet(int32_t folder_number, bool preview) {
         s->length += length;
       }
     }
-  } catch (...) {
-    q->Close();
-    throw;
   }
-  q->Close();
   sum_line("小　　計", group);
   sum_line("合　　計", total);
   Deliver(report, preview, printer);

@@ -468,7 +468,8 @@ void Tfrm保守管理::RebuildAreas() {
   ProgressBar1.Max = static_cast<int32_t>(table->RecordCount());
   ProgressBar1.Position = 0;
   ProgressBar1.Visible = true;
-  try {
+  {
+    db::RecordsetGuard closing(*table);
     db::Transaction tr(base.Connection());
     int32_t row_number = 0;
     for (table->MoveFirst(); !table->Eof(); table->MoveNext()) {
@@ -487,11 +488,7 @@ void Tfrm保守管理::RebuildAreas() {
       table->Update();
     }
     tr.Commit();
-  } catch (...) {
-    table->Close();
-    throw;
   }
-  table->Close();
 }
 
 void Tfrm保守管理::ListView_データ物理削除Click() {

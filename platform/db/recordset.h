@@ -161,4 +161,27 @@ class Recordset {
   std::vector<std::optional<Value>> buffer_;
 };
 
+// Closes a record set when the scope ends, whether the scope is left normally or by an error, so a walk
+// over the rows that may throw needs no catch to give them back:
+//
+//   {
+//     db::RecordsetGuard closing(rs);
+//     for (; !rs.Eof(); rs.MoveNext()) Print_Row(rs);
+//   }  // rs is closed here
+//
+// A record set already closed is left alone, and so is one with an edit still pending, which Close
+// refuses: a guard never throws while an error is on its way out.
+class RecordsetGuard {
+ public:
+  explicit RecordsetGuard(Recordset& rs) : rs_(rs) {}
+  ~RecordsetGuard() {
+    if (rs_.IsOpen() && !rs_.EditPending()) rs_.Close();
+  }
+  RecordsetGuard(const RecordsetGuard&) = delete;
+  RecordsetGuard& operator=(const RecordsetGuard&) = delete;
+
+ private:
+  Recordset& rs_;
+};
+
 }  // namespace db

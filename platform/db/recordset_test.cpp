@@ -315,5 +315,46 @@ TEST_F(RecordsetTest, DeleteWhileWalkingRemovesExactlyTheRowsChosen) {
   EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_角_補強"), Value(0));
 }
 
+TEST_F(RecordsetTest, GuardClosesTheRowsWhenTheScopeEndsNormallyOrByAnError) {
+  Recordset rs;
+  rs.OpenTable(con_, "Data_角_補強");
+  {
+    RecordsetGuard closing(rs);
+    rs.MoveNext();
+  }
+  EXPECT_FALSE(rs.IsOpen()) << "normal end of the scope";
+
+  rs.OpenTable(con_, "Data_角_補強");
+  EXPECT_THROW(
+      {
+        RecordsetGuard closing(rs);
+        rs["no such field"].AsInt32();
+      },
+      Error);
+  EXPECT_FALSE(rs.IsOpen()) << "scope left by the error";
+
+  {
+    RecordsetGuard closing(rs);  // already closed: nothing to do
+  }
+  EXPECT_FALSE(rs.IsOpen());
+}
+
+TEST_F(RecordsetTest, GuardLeavesARecordsetWithAPendingEditOpenAndLetsTheErrorThrough) {
+  Recordset rs;
+  rs.OpenTable(con_, "Data_角_補強");
+  try {
+    RecordsetGuard closing(rs);
+    rs["Wｻｲｽﾞ"] = 150.0;
+    throw Error("the row could not be stored");
+  } catch (const Error& e) {
+    EXPECT_STREQ(e.what(), "the row could not be stored");
+  }
+  EXPECT_TRUE(rs.IsOpen());
+  EXPECT_TRUE(rs.EditPending());
+  rs.CancelUpdate();
+  rs.Close();
+  EXPECT_EQ(WalkIds("Data_角_補強"), (std::vector<int>{30, 10, 20})) << "nothing written";
+}
+
 }  // namespace
 }  // namespace db

@@ -188,6 +188,22 @@ void Branch_Outlet_Box(double s2) {
   Branch_Error_Box("同径にするか" + Num_Text(s2 + 5) + "以上を入力して下さい");
 }
 
+void Branch_Outlet_W3(NumSet_M& s) {
+  using namespace Sym;
+  const bool s2 = Entered(S2);
+  const double w3 = Round_UpTo(s.S2, 50) + 100;
+  if (Branch_Size(W3, s.W3, w3, s2, s2, w3) == Box_Case::Own) {
+    const double typed = Box_Value(W3);
+    if (typed == s.S2 || typed >= s.S2 + 5) {
+      s.W3 = typed;
+    } else {
+      Branch_Outlet_Box(s.S2);
+      s.W3 = s.S2 + 100;
+      Branch_Refuse(W3, s.W3);
+    }
+  }
+}
+
 std::string_view Offset_Kind(double near_side, double far_side) {
   if (near_side <= 0 && far_side >= 0) return "芯ﾌﾚ";
   if (near_side < 0 && far_side < 0) return "内ﾌﾚ";

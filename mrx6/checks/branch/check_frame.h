@@ -87,6 +87,10 @@ void Elbow_Outer_Radius(const Elbow_Leg& leg, double inner, double& outer, bool 
 // "同径にするか" & S2 + 5 & "以上を入力して下さい": the outlet of an offset leg must be as wide as its
 // split part or at least 5 wider.
 void Branch_Outlet_Box(double s2);
+// The outlet W3 of an offset second leg: S2 rounded up to 50, plus 100, while its box is empty (shown
+// when S2 is entered) and whenever S2 is entered; a typed outlet stands when it is as wide as S2 or at
+// least 5 wider, else it is refused and S2 + 100 shown.
+void Branch_Outlet_W3(NumSet_M& s);
 
 // ---- The S-leg fits as the checks of an offset leg reach them: each takes its values in one list in
 // ---- the order the check passes them (by-value sizes first, then the sizes it settles) and writes its

@@ -195,17 +195,7 @@ void NumSet_2Mata_RS() {
   }
   const Elbow_Clearance x = RS_Clearance(s);
 
-  const bool s2 = Entered(S2);
-  if (Branch_Size(W3, s.W3, Round_UpTo(s.S2, 50) + 100, s2, s2, Round_UpTo(s.S2, 50) + 100) == Box_Case::Own) {
-    const double typed = Box_Value(W3);
-    if (typed == s.S2 || typed >= s.S2 + 5) {
-      s.W3 = typed;
-    } else {
-      Branch_Outlet_Box(s.S2);
-      s.W3 = s.S2 + 100;
-      Branch_Refuse(W3, s.W3);
-    }
-  }
+  Branch_Outlet_W3(s);
   if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) s.H3 = Box_Value(H3);
 
   // The near side runs straight when the outlet is less than 20 wider than the split part.

@@ -221,18 +221,7 @@ void NumSet_2Mata_SS() {
   Inlet_And_Leg1_Outlet(s);
   const bool h1 = Entered(H1);
 
-  const bool s2 = Entered(S2);
-  const double w3 = Round_UpTo(s.S2, 50) + 100;
-  if (Branch_Size(W3, s.W3, w3, s2, s2, w3) == Box_Case::Own) {
-    const double typed = Box_Value(W3);
-    if (typed == s.S2 || typed >= s.S2 + 5) {
-      s.W3 = typed;
-    } else {
-      Branch_Outlet_Box(s.S2);
-      s.W3 = s.S2 + 100;
-      Branch_Refuse(W3, s.W3);
-    }
-  }
+  Branch_Outlet_W3(s);
   if (Branch_Size(H3, s.H3, s.H1, h1, false, 0) == Box_Case::Own) s.H3 = Box_Value(H3);
 
   // Half the widening of leg 2, which its near side gives up towards leg 1.

@@ -76,8 +76,8 @@ void Short_Ends(const Hari_Module& m) {
   for (const End& e : {End{end1, m.Hari_SetuName1, m.Hari_SetuDiff1, 1}, End{end2, m.Hari_SetuName2, m.Hari_SetuDiff2, 2}}) {
     if (!e.applies) continue;
     const bool close = e.joint == Word_TFD && e.diff < 10;
-    if (Mimi_Set[1] != 2 || close) EndHaze_Off_S[e.e] = -1;
-    if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || close) EndHaze_Off_W[e.e] = -1;
+    if (Mimi_Set[1] != 2 || close) Corner_RightCut_S[e.e] = -1;
+    if ((Mimi_Set[2] != 2 && Mimi_Set[2] != 3) || close) Corner_RightCut_W[e.e] = -1;
   }
 }
 

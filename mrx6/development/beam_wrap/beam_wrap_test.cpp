@@ -91,8 +91,8 @@ class Hari_Test : public Erubo_Plate_Test {
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
-    EndHaze_Off_S = {0, 0, 0};
-    EndHaze_Off_W = {0, 0, 0};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Part_Count = {1, 1};
     Uchi_Item();
   }
@@ -189,7 +189,7 @@ class Hari_Test : public Erubo_Plate_Test {
 
   static double Table_Sum(int side, int line, int count) {
     double sum = 0;
-    for (int k = 1; k <= count; ++k) sum += Hari_EdgeTbl[side][line][k].length;
+    for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
     return sum;
   }
 
@@ -269,8 +269,8 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
   for (const Row& r : {Row{1, {757.080, 300, 757.080}}, Row{2, {100, 1657.080, 100}}}) {
     const std::string cuts[3][2] = {{N, V}, {V, V}, {V, N}};
     for (int k = 1; k <= 3; ++k) {
-      const Hari_EdgeRec& a = Hari_EdgeTbl[r.side][1][k];
-      const Hari_EdgeRec& b = Hari_EdgeTbl[r.side][2][k];
+      const Hari_EdgeRec& a = Hari_Edge[r.side][1][k];
+      const Hari_EdgeRec& b = Hari_Edge[r.side][2][k];
       EXPECT_NEAR(a.dy, r.len[k - 1], 1e-3);
       EXPECT_NEAR(b.dy, -r.len[3 - k], 1e-3);
       EXPECT_EQ(a.Cut_S, cuts[k - 1][0]);
@@ -279,7 +279,7 @@ TEST_F(Hari_Test, InnerCornerWrapBothSidesSquareByHand) {
       EXPECT_EQ(b.Cut_E, cuts[k - 1][1]);
       EXPECT_EQ(a.Ang_S, 180);
     }
-    EXPECT_NEAR(Hari_EdgeTbl[r.side][1][3].LengthSum, r.len[0] + r.len[1] + r.len[2], 1e-3);
+    EXPECT_NEAR(Hari_Edge[r.side][1][3].LengthSum, r.len[0] + r.len[1] + r.len[2], 1e-3);
   }
 
   // 0.4875 m² of chords, plus 2 · 0.00285 (R 100) and 2 · 0.00071 (R 50) of segments kept to 5 decimals.
@@ -347,8 +347,8 @@ TEST_F(Hari_Test, RadiusedWrapWithSBendsByHand) {
   // All radii above 0: one edge per line on both side plates, uncut ends.
   EXPECT_EQ(m.Hari_PlateOut[2], 1);
   EXPECT_EQ(m.Hari_PlateOut[3], 1);
-  EXPECT_EQ(Hari_EdgeTbl[2][1][1].Cut_S, N);
-  EXPECT_EQ(Hari_EdgeTbl[2][1][1].Cut_E, N);
+  EXPECT_EQ(Hari_Edge[2][1][1].Cut_S, N);
+  EXPECT_EQ(Hari_Edge[2][1][1].Cut_E, N);
   // The joint boxes: 15 × 200 at each end.
   EXPECT_NEAR(area_[0] - walk_[0].area / 1e6, 0, 2.5e-5);
 }
@@ -385,11 +385,11 @@ TEST_F(Hari_Test, RadiusedWrapWithSquareSideByHand) {
 
   // The sharp bend splits side plate 1 at a V notch: 120π + 220 then the rest of the line.
   ASSERT_EQ(m.Hari_PlateOut[2], 2);
-  EXPECT_NEAR(Hari_EdgeTbl[1][1][1].dy, 220 + 120 * PI, 1e-9);
-  EXPECT_EQ(Hari_EdgeTbl[1][1][1].Cut_E, V);
-  EXPECT_EQ(Hari_EdgeTbl[1][1][2].Cut_S, V);
-  EXPECT_EQ(Hari_EdgeTbl[1][2][1].Cut_S, N);
-  EXPECT_EQ(Hari_EdgeTbl[1][2][1].Cut_E, V);
+  EXPECT_NEAR(Hari_Edge[1][1][1].dy, 220 + 120 * PI, 1e-9);
+  EXPECT_EQ(Hari_Edge[1][1][1].Cut_E, V);
+  EXPECT_EQ(Hari_Edge[1][1][2].Cut_S, V);
+  EXPECT_EQ(Hari_Edge[1][2][1].Cut_S, N);
+  EXPECT_EQ(Hari_Edge[1][2][1].Cut_E, V);
 }
 
 // Ribs on a long radiused wrap with end straights of 300 (315 less the joint's 15): T = 300 + 4 · 316.667 ·
@@ -493,7 +493,7 @@ TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
     Hari_Module& m = Hari_M;
     m = Hari_Module{};
     Mimi_Set[2] = c.mimi;
-    EndHaze_Off_W = {0, c.offW1, 0};
+    Corner_RightCut_W = {0, c.offW1, 0};
     m.Hari_S8 = m.Hari_S9 = 300;
     m.Hari_S16 = c.r1, m.Hari_S19 = c.r4;
     m.Hari_S17 = m.Hari_S18 = 100;
@@ -509,8 +509,8 @@ TEST_F(Hari_Test, SidePlateEdgesOfTheDropPlate) {
     EXPECT_EQ(n1, 0);
     const std::size_t n = c.len.size();
     for (std::size_t k = 1; k <= n; ++k) {
-      const Hari_EdgeRec& a = Hari_EdgeTbl[2][1][k];
-      const Hari_EdgeRec& b = Hari_EdgeTbl[2][2][k];
+      const Hari_EdgeRec& a = Hari_Edge[2][1][k];
+      const Hari_EdgeRec& b = Hari_Edge[2][2][k];
       EXPECT_NEAR(a.dy, c.len[k - 1], 1e-9) << k;
       EXPECT_NEAR(b.dy, -c.len[n - k], 1e-9) << k;
       EXPECT_EQ(a.Cut_S, c.cuts1[2 * k - 2]) << k;
@@ -651,14 +651,14 @@ TEST_F(Hari_Test, ShortEndFlags) {
     Tenkai_Size[31] = c.s31;
     Mimi_Set = {0, c.mimiS, c.mimiW};
     FG_Siro[1].Kouhou = c.tfd ? Word_TFD : "FG";
-    EndHaze_Off_S = {0, 0, 0};
-    EndHaze_Off_W = {0, 0, 0};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Part_Next();
     int16_t flag = 0;
     Tenkai_Hari(flag);
-    EXPECT_EQ(EndHaze_Off_S[1], c.s);
-    EXPECT_EQ(EndHaze_Off_W[1], c.w);
-    EXPECT_EQ(EndHaze_Off_S[2], 0);
+    EXPECT_EQ(Corner_RightCut_S[1], c.s);
+    EXPECT_EQ(Corner_RightCut_W[1], c.w);
+    EXPECT_EQ(Corner_RightCut_S[2], 0);
   }
 }
 
@@ -713,7 +713,7 @@ TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
   m.Hari_SetuAllow1 = 5, m.Hari_SetuName1 = "FG", m.Hari_SetuNo2 = 2;
   m.Hari_Gap[16] = 1, m.Hari_Pt[64] = 1, m.Hari_DevLen1b = 1, m.Hari_S10 = 7;
   for (auto& c : m.Hari_EdgeCut) c = "x";
-  Hari_EdgeTbl[2][2][5] = {1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
+  Hari_Edge[2][2][5] = {1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
   m.Piece_SetuEnds_Clear2();
   m.Hari_Work_Clear();
   m.Edge_CutKind_Clear2();
@@ -726,7 +726,7 @@ TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
   EXPECT_EQ(m.Hari_DevLen1b, 0);
   EXPECT_EQ(m.Hari_S10, 7);  // the size copies are overwritten, not cleared
   for (std::size_t k = 1; k <= 13; ++k) EXPECT_EQ(m.Hari_EdgeCut[k], k == 5 ? "x" : "") << k;
-  const Hari_EdgeRec& r = Hari_EdgeTbl[2][2][5];
+  const Hari_EdgeRec& r = Hari_Edge[2][2][5];
   EXPECT_EQ(r.dx, 0);
   EXPECT_EQ(r.length, 0);
   EXPECT_EQ(r.Cut_E, "");

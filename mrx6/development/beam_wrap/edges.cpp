@@ -123,7 +123,8 @@ void Put_Line(Hari_Module& m, int16_t side, int16_t line, const std::vector<Edge
     w.CutEnd = e.e;
     w.AngleStart = w.AngleEnd = 180;
     w.Sum += e.len;
-    Hari_EdgeRec& r = Hari_EdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+    Hari_EdgeRec& r =
+        Hari_Edge[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
     r.dx = w.DX;
     r.dy = w.DY;
     r.length = w.Length;
@@ -214,7 +215,7 @@ void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2) {
   const auto end_cut = [&](double ec, double r, double f) { return ec > 0 || r > 0 || f == 0 ? N : K; };
   // At a notch next to an end too short for the seam's ear, the square cut.
   const auto we = [&](int e) -> std::string {
-    const int16_t flag = EndHaze_Off_W[static_cast<std::size_t>(e)];
+    const int16_t flag = Corner_RightCut_W[static_cast<std::size_t>(e)];
     if (flag == 0) return V;
     if (flag == -1) return Q;
     return m.Hari_EdgeWork.CutStart;

@@ -21,7 +21,7 @@ inline const std::string Hari_Cut_V = "ハゼVノッチカット";
 // empty.
 void Hari_CutKinds();
 
-// The side-plate edges of one side of a ﾊﾘﾏｷ_R (or ﾊﾘﾏｷ_内角) wrap into Hari_EdgeTbl; side 1 writes its
+// The side-plate edges of one side of a ﾊﾘﾏｷ_R (or ﾊﾘﾏｷ_内角) wrap into Hari_Edge; side 1 writes its
 // edge count to count1, side 2 to count2. Sizes that match no case of the table are a development error
 // naming the case.
 void Hari_EdgeTbl_R(int16_t side, int16_t& count1, int16_t& count2);

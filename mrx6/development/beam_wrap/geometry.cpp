@@ -116,9 +116,8 @@ void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double
 void Hari_Geometry_R() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
+  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
-  const double R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
   auto& Ang = m.Hari_Ang;
   auto& Ang2 = m.Hari_Ang2;
   auto& Rad = m.Hari_Rad;
@@ -216,9 +215,8 @@ void Hari_Lengths_R() {
 void Hari_Geometry_Uchi() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
+  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
-  const double R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
   auto& Ang = m.Hari_Ang;
   auto& Rad = m.Hari_Rad;
   auto& O = m.Hari_Ofs;

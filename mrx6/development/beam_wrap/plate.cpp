@@ -292,7 +292,7 @@ void Outline(const Line& l) {
     }
     const double len = e.len >= 0 ? e.len : std::hypot(e.x, e.y);
     if (e.end != 0) {
-      const int16_t flag = EndHaze_Off_S[static_cast<std::size_t>(e.end)];
+      const int16_t flag = Corner_RightCut_S[static_cast<std::size_t>(e.end)];
       if (flag == 0) {
         Haze_Edge(e.x, e.y, e.cs, e.ce, Seam_S, len);
       } else if (flag == -1) {
@@ -362,7 +362,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
   if (R && m.Hari_Rad[4] == 0 && !c.sq2 && EC2 == 0 && std::trunc(m.Hari_Ang2[4]) != 90) {
     m.Hari_SetuHaze2 = m.Hari_Ang2[4];
   }
-  if (EndHaze_Off_S[2] == -1) E[4] = Q;
+  if (Corner_RightCut_S[2] == -1) E[4] = Q;
   Setu_Edge(90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], m.Hari_S3);
   Edge_Angle1 = Edge_Angle2 = 180;
   // Line 2 reads the end-2 cut as the connection edge left it.
@@ -374,7 +374,7 @@ void Hari_Plate(int16_t side, int16_t ribCount) {
     m.Hari_SetuHaze1 = m.Hari_Ang2[1];
   }
   if (Uchi && m.Hari_Str[1] == 0) m.Hari_SetuHaze1 = m.Hari_Ang[2];
-  if (EndHaze_Off_S[1] == -1) E[1] = Q;
+  if (Corner_RightCut_S[1] == -1) E[1] = Q;
   Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], m.Hari_S1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 

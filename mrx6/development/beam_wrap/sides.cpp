@@ -160,7 +160,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   const bool ryo = kind == Wrap_Kind::RyoKaku;
   const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),
                s11 = Slot(11);
-  const int16_t nh1 = Tyoku_NoHaze_W[1], nh2 = Tyoku_NoHaze_W[2];
+  const int16_t nh1 = Corner_RightCut_W[1], nh2 = Corner_RightCut_W[2];
   auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Edge(Plate, side, k); };
 
   // The two-cornered wrap is offset by half its step at end 1.

@@ -29,7 +29,7 @@ class Tuma_Hari_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Shape("ﾊﾘﾏｷ_R");
     Hari_EdgeTable_Clear();
-    Tyoku_NoHaze_W = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Lists_Empty();
     Kind_Now = {};
   }
@@ -102,7 +102,7 @@ TEST_F(Tuma_Hari_Test, RoundWrapPlateOneGoldenStreams) {
 // of long side 1 and the matching last edge of long side 2 are plain moves on the plate line, and both
 // corners of end 1 are square-cut whatever the rules say; end 2 (an arc at its end, slot 19) stays uncut.
 TEST_F(Tuma_Hari_Test, RoundWrapPlateTwoWithAShortStraightAtEndOne) {
-  Tyoku_NoHaze_W = {0, -1, 0};
+  Corner_RightCut_W = {0, -1, 0};
   Tenkai_Size[19] = 100;
   Edge(2, 1, 1, 0, 8, Square, Square);
   Edge(2, 1, 2, 0, 500, Square, None);

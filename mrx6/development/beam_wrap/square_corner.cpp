@@ -463,7 +463,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   for (int k = 1; k <= last1; ++k) seam(W1(k));
   E[3] = W1(last1).Cut_E;
   E[4] = W2(1).Cut_S;
-  if (EndHaze_Off_S[2] == -1) E[4] = Hari_Cut_Square, m.Hari_SetuHaze2 = 0;
+  if (Corner_RightCut_S[2] == -1) E[4] = Hari_Cut_Square, m.Hari_SetuHaze2 = 0;
   Setu_Edge(p + 90, 2, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[3], E[4], s3);
   m.Hari_SetuHaze1 = St[2] == 0 && F1 > 0 ? 180 - W2(last2).Ang_E : 0;
   m.Hari_SetuHaze2 = St[1] > 0 ? 0 : 180 - W1(1).Ang_S;
@@ -471,7 +471,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
     const Hari_EdgeRec& r = W2(k);
     // A collar too short for a seam is a plain line, or left out.
     const auto short_end = [&](int e) {
-      const int16_t flag = EndHaze_Off_S[static_cast<std::size_t>(e)];
+      const int16_t flag = Corner_RightCut_S[static_cast<std::size_t>(e)];
       Edge_Angle1 = r.Ang_S, Edge_Angle2 = r.Ang_E;
       if (flag == 0) {
         seam(r);
@@ -481,7 +481,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
     };
     if (k == 1 && St[5] > 0) {
       short_end(2);
-    } else if (k == last2 && St[2] > 0 && EndHaze_Off_S[1] != 0) {
+    } else if (k == last2 && St[2] > 0 && Corner_RightCut_S[1] != 0) {
       short_end(1);
     } else {
       seam(r);
@@ -489,7 +489,7 @@ void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, in
   }
   E[1] = W2(last2).Cut_E;
   E[2] = W1(1).Cut_S;
-  if (EndHaze_Off_S[1] == -1) E[1] = Hari_Cut_Square, m.Hari_SetuHaze1 = 0;
+  if (Corner_RightCut_S[1] == -1) E[1] = Hari_Cut_Square, m.Hari_SetuHaze1 = 0;
   Setu_Edge(270, 1, Seam_S, m.Hari_SetuHaze1, m.Hari_SetuHaze2, E[1], E[2], s1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
@@ -620,7 +620,8 @@ void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edg
     w.CutStart = e.cs, w.CutEnd = e.ce, w.AngleStart = e.as, w.AngleEnd = e.ae;
     sum += w.Length, x += w.DX, y += w.DY;
     w.Sum = sum;
-    Hari_EdgeRec& r = Hari_EdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+    Hari_EdgeRec& r =
+        Hari_Edge[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
     r.dx = w.DX, r.dy = w.DY, r.length = w.Length, r.LengthSum = sum, r.EndX = x, r.EndY = y;
     r.Cut_S = w.CutStart, r.Cut_E = w.CutEnd, r.Ang_S = w.AngleStart, r.Ang_E = w.AngleEnd;
   }

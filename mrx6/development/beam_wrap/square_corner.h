@@ -30,7 +30,7 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
 void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2);
 
-// The side-plate edges of the square-cornered wrap into Hari_EdgeTbl: side 1 the top plate, seamed to line
+// The side-plate edges of the square-cornered wrap into Hari_Edge: side 1 the top plate, seamed to line
 // 1 of both wrap plates (count1 edges per line, top1 before and top2 after its middle edge, topMid 1); side
 // 2 the bottom plate, seamed to their line 2 (countA and countB edges, bot1, botMid 1, bot2 on line 1).
 // Each edge is skewed by the offset of the wrap plate it follows, so it runs the true length of that edge.

@@ -39,8 +39,8 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     TyokuSun_W1 = TyokuSun_W2 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
-    EndHaze_Off_S = {0, 0, 0};
-    EndHaze_Off_W = {0, 0, 0};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Shape("ﾊﾘﾏｷ_両角");
     // Ends 400 × 200, the middle 400 × 200, drops of 300 over runs of 500 on both sides, the middle run
     // 300; collars of 100 at all four ends and no straights beside the middle: every slope is a 300-400-500
@@ -75,7 +75,7 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     const auto side_line = [&](int side, int line, int n) {
       double sum = 0;
       for (int k = 1; k <= n; ++k) {
-        const Hari_EdgeRec& r = Hari_EdgeTbl[side][line][k];
+        const Hari_EdgeRec& r = Hari_Edge[side][line][k];
         EXPECT_NEAR(r.length, std::hypot(r.dx, r.dy), 1e-9);
         sum += r.length;
       }
@@ -86,8 +86,8 @@ class Hari_Ryo_Test : public Erubo_Plate_Test {
     EXPECT_NEAR(side_line(1, 2, top), wrap_line(1, 1), 1e-6);
     int16_t countA = 0, countB = 0;
     for (int k = 1; k <= 5; ++k) {
-      if (Hari_EdgeTbl[2][1][k].length > 0) countA = static_cast<int16_t>(k);
-      if (Hari_EdgeTbl[2][2][k].length > 0) countB = static_cast<int16_t>(k);
+      if (Hari_Edge[2][1][k].length > 0) countA = static_cast<int16_t>(k);
+      if (Hari_Edge[2][2][k].length > 0) countB = static_cast<int16_t>(k);
     }
     EXPECT_NEAR(side_line(2, 1, countA), wrap_line(2, 2), 1e-6);
     EXPECT_NEAR(side_line(2, 2, countB), wrap_line(1, 2), 1e-6);
@@ -238,8 +238,8 @@ TEST_F(Hari_Ryo_Test, UnskewedPlateWithAllCollarsByHand) {
   for (int side = 1; side <= 2; ++side) {
     for (int k = 1; k <= 5; ++k) {
       SCOPED_TRACE("side plate " + std::to_string(side) + " edge " + std::to_string(k));
-      const Hari_EdgeRec& r1 = Hari_EdgeTbl[side][1][k];
-      const Hari_EdgeRec& r2 = Hari_EdgeTbl[side][2][k];
+      const Hari_EdgeRec& r1 = Hari_Edge[side][1][k];
+      const Hari_EdgeRec& r2 = Hari_Edge[side][2][k];
       EXPECT_EQ(r1.dx, 0);
       EXPECT_NEAR(r1.dy, len[k - 1], 1e-9);
       EXPECT_NEAR(r2.dy, -len[5 - k], 1e-9);

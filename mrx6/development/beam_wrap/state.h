@@ -25,9 +25,6 @@ namespace mrx6 {
 using Hari_EdgeRec = Hari_Edge_Rec;
 // Element (side 1-2, line 1-2, edge 1-5).
 using Hari_EdgeTable = std::array<std::array<std::array<Hari_EdgeRec, Hari_EdgeMax + 1>, 3>, 3>;
-// The side-plate edges are the table the side-plate development reads.
-inline Hari_EdgeTable& Hari_EdgeTbl = Hari_Edge;
-
 // The single edge work record of the edge-table routines: every edge is computed into it and copied into
 // its table, so a field an edge does not set keeps the value of the edge before.
 struct Hari_EdgeWorkRec {
@@ -115,6 +112,15 @@ struct Hari_Module {
   void Edge_CutKind_Clear2();
 };
 extern Hari_Module Hari_M;
+
+// The entered sizes every bend set-up of the wraps and of the U pipe starts from: the straight allowances
+// of connection ends 1 and 2 and the radii of bends 1 to 4 (slots 16-19).
+struct Hari_Bend_Sizes {
+  double A1, A2, R1, R2, R3, R4;
+};
+inline Hari_Bend_Sizes Hari_Bend_Sizes_Of(const Hari_Module& m) {
+  return {m.Hari_SetuAllow1, m.Hari_SetuAllow2, m.Hari_S16, m.Hari_S17, m.Hari_S18, m.Hari_S19};
+}
 
 void Reset_Tenkai_Hari_State();
 

@@ -168,7 +168,7 @@ void Tenkai_5Box() {
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);
-  const int16_t kind = Box_Itadori;
+  const int16_t kind = Box_ItaTori;
   Heibei_5Box(kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 2 : kind >= 3 && kind <= 5 ? 3 : kind == 6 ? 5 : 1);
   int16_t E = 0;

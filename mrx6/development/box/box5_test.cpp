@@ -61,7 +61,7 @@ Entries Body_Plate_WL() {
 }
 
 TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
-  Box_Itadori = 3;
+  Box_ItaTori = 3;
   Tenkai_5Box();
   Entries want{98, 1};
   for (const Entries& p : {Top_Plate(), Body_Plate_WL(), Body_Plate_WL()}) want.insert(want.end(), p.begin(), p.end());
@@ -80,7 +80,7 @@ TEST_F(Box5_Test, Two_Side_Plates_Golden_Streams) {
 // and last 50 unseamed, the open edges plain; then faces 2 and 3, H × L, with the single body seam and
 // corner cuts on three sides, the open edge plain.
 TEST_F(Box5_Test, Folded_Plate_Golden_Streams) {
-  Box_Itadori = 5;
+  Box_ItaTori = 5;
   Tenkai_5Box();
   const Cut sl = Slope_Cut(Box_D), v = V_Cut(Box_D);
   Entries folded{99, 4, 0, 0};
@@ -129,7 +129,7 @@ TEST_F(Box5_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
       SCOPED_TRACE("taking " + std::to_string(c.taking) + (rakka ? " with fall prevention" : ""));
       Part_Open();
       Rakka_Haze = rakka ? -1 : 0;
-      Box_Itadori = c.taking;
+      Box_ItaTori = c.taking;
       Tenkai_5Box();
       const std::size_t n = c.net_areas.size();
       EXPECT_EQ(Group_Count(Outline_List, Outline_Cnt), n);
@@ -174,7 +174,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   for (const Case& c : cases) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
     Part_Open();
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Tenkai_5Box();
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), c.plates.size());
@@ -197,7 +197,7 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   Hosei_H = 6;
   for (int16_t taking : {1, 5}) {
     Part_Open();
-    Box_Itadori = taking;
+    Box_ItaTori = taking;
     Tenkai_5Box();
     const auto g = Plates()[0];
     EXPECT_EQ((std::vector<double>(g.begin() + 1, g.begin() + 4)),
@@ -207,14 +207,14 @@ TEST_F(Box5_Test, Openings_By_Taking_And_The_Round_Top_Opening) {
   Tenkai_Size[16] = 0;
   Kaikou_List_Erase();
   Part_Open();
-  Box_Itadori = 1;
+  Box_ItaTori = 1;
   Tenkai_5Box();
   EXPECT_EQ(Plates()[0][1], 4);
 }
 
 // A spot-welded item cuts the folds of the folded plate at 45 degrees: the notch runs as far as it rises.
 TEST_F(Box5_Test, Spot_Welded_Folded_Plate_Cuts_Its_Folds_At_45_Degrees) {
-  Box_Itadori = 5;
+  Box_ItaTori = 5;
   Haze_Name = Word_SpotWeld;
   Tenkai_5Box();
   const auto g = Plates()[0];
@@ -250,7 +250,7 @@ TEST_F(Box5_Run_Test, Each_Taking_Develops_With_Its_Plate_Areas) {
   Rakka_Haze = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Shape_Name = Tenkai_Shape = "5面ﾎﾞｯｸｽ";
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

@@ -202,7 +202,7 @@ void Tenkai_6Box() {
   Ochi_CutLen_Set();
   Tenkai_ItemSetup();
   Making_TyokkanBox(0);
-  const int16_t kind = Box_Itadori;
+  const int16_t kind = Box_ItaTori;
   Heibei_6Box(kind);
   Ori_Blank_Add(kind == 1 || kind == 2 ? 3 : kind == 3 || kind == 4 ? 4 : kind == 5 ? 6 : 2);
   int16_t E = 0;

@@ -1,5 +1,5 @@
 // The six-face box "6面ﾎﾞｯｸｽ": two end plates W × L and the four sides of height H taken in one, two or
-// four side plates by the item's plate taking (Box_Itadori), joined at a corner or at the middle of a
+// four side plates by the item's plate taking (Box_ItaTori), joined at a corner or at the middle of a
 // face. A side plate runs along y, 0 to H across: its first long side goes up with the double body seam,
 // the top end has the single joining seam, the second long side comes down, the bottom end has the double
 // joining seam. Folds between faces get V notches; a fold marked for fall prevention gets slope cuts and

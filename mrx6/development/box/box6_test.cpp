@@ -55,7 +55,7 @@ Entries Side_Plate_WL() {
 }
 
 TEST_F(Box6_Test, Two_Side_Plates_Corner_Joined_Golden_Streams) {
-  Box_Itadori = 3;
+  Box_ItaTori = 3;
   Tenkai_6Box();
   const Entries end_plate = End_Plate(), side = Side_Plate_WL();
   Entries want{98, 1};
@@ -101,7 +101,7 @@ TEST_F(Box6_Test, Every_Taking_Keeps_Its_Groups_In_Step_And_Closes) {
       SCOPED_TRACE("taking " + std::to_string(c.taking) + (rakka ? " with fall prevention" : ""));
       Part_Open();
       Rakka_Haze = rakka ? -1 : 0;
-      Box_Itadori = c.taking;
+      Box_ItaTori = c.taking;
       Tenkai_6Box();
       const std::size_t n = c.net_areas.size();
       EXPECT_EQ(Group_Count(Outline_List, Outline_Cnt), n);
@@ -147,7 +147,7 @@ TEST_F(Box6_Test, Fall_Prevention_Tabs_By_Taking_And_Ear) {
     Tuma_Set.Boxハゼ抜きパターン = c.ear ? 2 : 1;
     Tuma_Set.ﾊｾﾞ抜きミミ = c.end_plate_ear ? 1 : 0;
     Tuma_Set.ハゼ抜き長さ_重ね回避_W = c.end_plate_ear ? 25 : 0;
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Tenkai_6Box();
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), 2 + c.tabs.size());
@@ -194,7 +194,7 @@ TEST_F(Box6_Test, Openings_Go_To_The_Plate_Of_Their_Face) {
   for (const Case& c : cases) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
     Part_Open();
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Tenkai_6Box();
     const auto plates = Plates();
     ASSERT_EQ(plates.size(), c.plates.size());
@@ -220,7 +220,7 @@ TEST_F(Box6_Test, Centre_Join_Drops_The_Unseamed_Parts) {
   Tuma_Set.ハゼ抜き長さ = 20;
   auto top_end_starts_with_free_piece = [](int16_t taking) {
     Part_Open();
-    Box_Itadori = taking;
+    Box_ItaTori = taking;
     Tenkai_6Box();
     const auto g = Plates()[2];
     // The top end follows the first long side: find its first move along +x.
@@ -269,7 +269,7 @@ TEST_F(Box6_Run_Test, Each_Taking_Develops_With_Its_Plate_Areas) {
   Rakka_Haze = -1;
   for (const Case& c : cases) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Shape_Name = Tenkai_Shape = "6面ﾎﾞｯｸｽ";
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");

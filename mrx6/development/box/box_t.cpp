@@ -119,7 +119,7 @@ void HBox_Size_Copy() {
 }
 
 void Tenkai_HBox_T() {
-  const int16_t taking = Box_Itadori;
+  const int16_t taking = Box_ItaTori;
   // An end plate without its body, or body groups out of step with the plates, cannot be cut.
   if (taking != 1 && taking != 2) {
     throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, taking);

@@ -7,7 +7,7 @@
 
 namespace mrx6 {
 
-// Develops the T box into the open part. The body is taken in one or two plates (Box_Itadori 1 or 2)
+// Develops the T box into the open part. The body is taken in one or two plates (Box_ItaTori 1 or 2)
 // and the T must close (the base as long as the shoulders and the stem, both sides as high); anything
 // else is a development error rather than a box whose plates do not fit.
 void Tenkai_HBox_T();

@@ -72,7 +72,7 @@ void Tab_Up(Entries& e) { Put(e, {1, -6, 16, 1, 0, 4, 1, 6, 0}); }
 void Tab_Down(Entries& e) { Put(e, {1, 6, 0, 1, 0, -4, 1, -6, -16}); }
 
 TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
-  Box_Itadori = 2;
+  Box_ItaTori = 2;
   Rakka_Haze = -1;  // and no ear: every fold of the base plate and the stem plate's end get the tab
   Tenkai_HBox_T();
   const Cut sl = Slope_Cut(Box_D), v = V_Cut(Box_D);
@@ -148,7 +148,7 @@ TEST_F(Box_T_Test, Two_Body_Plates_With_Fall_Prevention_Golden_Streams) {
 // its first shoulder 400; both close, and both are the same T turned over.
 TEST_F(Box_T_Test, Asymmetric_T_Mirrors_Its_Second_End_Plate) {
   T({600, 1000, 300, 200, 300, 400, 100, 400, 500});
-  Box_Itadori = 1;
+  Box_ItaTori = 1;
   Tenkai_HBox_T();
   const auto kei = Kei_Plates();
   ASSERT_EQ(kei.size(), 3U);
@@ -171,7 +171,7 @@ TEST_F(Box_T_Test, One_Body_Plate_Tabs_And_Openings) {
   T({600, 1000, 300, 200, 300, 400, 100, 400, 500});
   for (int16_t f = 1; f <= 6; ++f) Kaikou_List[static_cast<std::size_t>(f)][0] = {f, "丸", 50, 20, 60, 30, 10.0 * f, 0};
   Rakka_Haze = -1;
-  Box_Itadori = 1;
+  Box_ItaTori = 1;
   // Segments up the plate end at 400, 500, 900, 1200, 1400, 1700, 2700, 3200.
   struct Case {
     bool ear;
@@ -222,7 +222,7 @@ TEST_F(Box_T_Test, Takings_And_Sizes_That_Cannot_Close_Are_Development_Errors) {
     SCOPED_TRACE(c.name);
     Part_Open();
     T(c.sizes);
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     EXPECT_THROW(Tenkai_HBox_T(), Tenkai_Error);
   }
 }
@@ -255,14 +255,14 @@ TEST_F(Box_T_Test, Run_Develops_The_T_Box_And_Reports_A_Refused_Taking) {
   // plate (0.25 + 0.3 + 0.4 + 0.25 + 0.3) × 0.2 = 0.3 and the base plate (0.35 + 0.35 + 1) × 0.2 = 0.34.
   for (const Case& c : {Case{1, {0.45, 0.45, 0.64}}, Case{2, {0.45, 0.45, 0.3, 0.34}}}) {
     SCOPED_TRACE("taking " + std::to_string(c.taking));
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Shape_Name = Tenkai_Shape = "変形ﾎﾞｯｸｽ_T";
     Tenkai_Call_Item();
     ASSERT_EQ(Tenkai_Error_Text, "");
     for (std::size_t k = 0; k < c.areas.size(); ++k) EXPECT_NEAR(Item_Kind[1][9 + k], c.areas[k], 1e-9) << "plate " << k + 1;
     Png(1, "box_t_taking" + std::to_string(c.taking));
   }
-  Box_Itadori = 3;
+  Box_ItaTori = 3;
   Tenkai_Call_Item();
   EXPECT_NE(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 0);

@@ -119,21 +119,21 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
   if (Classify_Shape_Among(Shape_Name, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
     const ItaTori6Men_Rec& s = ItaTori6Men_Set;
     if (o <= s.ﾂﾏ板長さ_3枚取) {
-      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 5) Box_Itadori = s.繋ぎ_3枚;
+      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 5) Box_ItaTori = s.繋ぎ_3枚;
     } else if (o <= s.ﾂﾏ板長さ_4枚取) {
-      if (s.繋ぎ_4枚 >= 1 && s.繋ぎ_4枚 <= 3) Box_Itadori = static_cast<int16_t>(s.繋ぎ_4枚 + 2);
+      if (s.繋ぎ_4枚 >= 1 && s.繋ぎ_4枚 <= 3) Box_ItaTori = static_cast<int16_t>(s.繋ぎ_4枚 + 2);
     } else {
-      Box_Itadori = 5;
+      Box_ItaTori = 5;
     }
     Rakka_Haze = s.落ち防止カット;
   } else if (Shape_Name == "5面ﾎﾞｯｸｽ") {
     const ItaTori5Men_Rec& s = ItaTori5Men_Set;
     if (o <= s.ﾂﾏ板長さ_2枚取) {
-      if (s.繋ぎ_2枚 >= 1 && s.繋ぎ_2枚 <= 6) Box_Itadori = s.繋ぎ_2枚;
+      if (s.繋ぎ_2枚 >= 1 && s.繋ぎ_2枚 <= 6) Box_ItaTori = s.繋ぎ_2枚;
     } else if (o <= s.ﾂﾏ板長さ_3枚取) {
-      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 4) Box_Itadori = static_cast<int16_t>(s.繋ぎ_3枚 + 2);
+      if (s.繋ぎ_3枚 >= 1 && s.繋ぎ_3枚 <= 4) Box_ItaTori = static_cast<int16_t>(s.繋ぎ_3枚 + 2);
     } else {
-      Box_Itadori = 6;
+      Box_ItaTori = 6;
     }
     Rakka_Haze = s.落ち防止カット;
   } else if (Shape_Name == "角丸") {
@@ -158,7 +158,7 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
   } else if (Classify_Shape_Among(Shape_Name, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T"})) {
     const double t = Shape_Name == "変形ﾎﾞｯｸｽ_U" ? 2 * l1 + 2 * w1 + 2 * f1 : 2 * l1 + 2 * w1;
     // A plate taking chosen in the development window stays.
-    if (Box_Itadori == 0) Box_Itadori = t > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
+    if (Box_ItaTori == 0) Box_ItaTori = t > Tuma_Set.ﾂﾏ板長さ_1枚取 ? int16_t{2} : int16_t{1};
     Rakka_Haze = 落ち防止カット;
   }
 }

@@ -380,15 +380,15 @@ TEST_F(ClassifyTest, SeamAllowancesBySeamKindAndShapeFamily) {
   Shape_Name = "丸RT管";
   Input_Size[38] = 90;
   HazeSiro_Set("0");
-  EXPECT_EQ(Toridasi_HazeSiro, 1113);
+  EXPECT_EQ(Maru_Haze_TY, 1113);
   Input_Size[38] = 89.9;
   HazeSiro_Set("0");
-  EXPECT_EQ(Toridasi_HazeSiro, 1213);
+  EXPECT_EQ(Maru_Haze_TY, 1213);
   // Another shape leaves the take-off allowance as it was.
   Shape_Name = "丸ｴﾙﾎﾞ";
-  Toridasi_HazeSiro = 5;
+  Maru_Haze_TY = 5;
   HazeSiro_Set("0");
-  EXPECT_EQ(Toridasi_HazeSiro, 5);
+  EXPECT_EQ(Maru_Haze_TY, 5);
 }
 
 TEST_F(ClassifyTest, EarsAndFlangeCutsFollowTheShapeAndTheSeamAllowance) {
@@ -494,19 +494,19 @@ TEST_F(ClassifyTest, BoxesAndTransitionsTakeTheirPlatesByPerimeter) {
     Input_Size[12] = c.l1;
     Input_Size[0] = c.w1;
     Input_Size[8] = c.f1;
-    Box_Itadori = c.before;
+    Box_ItaTori = c.before;
     Rakka_Haze = 7;
     Classify();
-    EXPECT_EQ(Box_Itadori, c.after);
+    EXPECT_EQ(Box_ItaTori, c.after);
     EXPECT_EQ(Rakka_Haze, c.rakka);
   }
   // The deformed-box buttons clear the entry form's plate taking, which is the classification's.
   Entries("変形ﾎﾞｯｸｽ_U", "ZAM", "1.0", "BP");
-  Box_Itadori = 2;
+  Box_ItaTori = 2;
   Box_ItaTori = 0;
   Input_Size[8] = 0;
   Classify();
-  EXPECT_EQ(Box_Itadori, 1);
+  EXPECT_EQ(Box_ItaTori, 1);
   // BL boxes read their row of the BL settings.
   ItaToriBL_Set[1].展開ﾊﾟﾀｰﾝ = 4;
   ItaToriBL_Set[2].展開ﾊﾟﾀｰﾝ = 6;
@@ -583,7 +583,7 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
     Tenkai_Setu_Names[2] = c.end2;
     Input_Size[17] = c.outer_r;
     TumaIta_Bunkatu = c.division;
-    Box_Itadori = c.box;
+    Box_ItaTori = c.box;
     TunagiHaze_Set(0);
     EXPECT_EQ(TunagiHazeSiro_S, c.s);
     EXPECT_EQ(TunagiHazeSiro_W, c.s == 0 ? 0 : c.s + 1);
@@ -597,12 +597,12 @@ TEST_F(ClassifyTest, JoiningSeamPairByShapeJointsAndPlateTaking) {
   Classify();
   EXPECT_EQ(TunagiHazeSiro_S, 1);
   Shape_Name = "6面ﾎﾞｯｸｽ";
-  Box_Itadori = 4;
+  Box_ItaTori = 4;
   TunagiHaze_Set(1);
   EXPECT_EQ(Purazuma_F->TB_Box_TunagiHaze[0].Text.get(), "5");
   EXPECT_EQ(Purazuma_F->TB_Box_TunagiHaze[1].Text.get(), "6");
   Tuma_Set.Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S = 7.5;
-  Box_Itadori = 3;
+  Box_ItaTori = 3;
   TunagiHaze_Set(2);
   EXPECT_EQ(Purazuma_F->TB_TunagiH_Siro[0].Text.get(), "7.5");
   EXPECT_EQ(Purazuma_F->TB_Box_TunagiHaze[0].Text.get(), "5");

@@ -20,7 +20,6 @@
 
 namespace mrx6 {
 
-std::array<std::string, 5>& Setu_Kouhou = Tenkai_Setu_Names;
 std::array<Setu_SiroRec_Type, Setu_SiroRec_Size> Setu_SiroRec{};
 int16_t Setu_SiroRec_Cnt = 0;
 int16_t Setu_SiroRec_Open = 0;

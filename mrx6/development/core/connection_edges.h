@@ -13,9 +13,6 @@ namespace mrx6 {
 
 // ---- Inputs of the item, set up with it before a development run.
 
-// Joint method text of each end 1-4 (element 0 is indexed by end number 0 and holds nothing of use): the
-// item's joint names Tenkai_Setu_Names (mrx6/common/development_state.h) under the development's name.
-extern std::array<std::string, 5>& Setu_Kouhou;
 // The second margin of a ﾒｯﾂ end is Metz_Siro (core/joint_margins.h).
 
 // ---- Corner allowances of the end-1 edges, which the marking of straight ducts and boxes reads: one

@@ -63,12 +63,12 @@ void TunagiHaze_Set(int16_t target) {
   } else if (Joining_Shape_Among(shape, {"２又_R-R", "２又_R-S", "３又"})) {
     By_Outer_Radius(pair, centre, corner);
   } else if (shape == "5面ﾎﾞｯｸｽ") {
-    if (Box_Itadori == 2 || Box_Itadori == 4) pair = box5_centre;
-    else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5 || Box_Itadori == 6) pair = box5_corner;
+    if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box5_centre;
+    else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5 || Box_ItaTori == 6) pair = box5_corner;
     else pair = {};
   } else if (Joining_Shape_Among(shape, {"6面ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ分離"})) {
-    if (Box_Itadori == 2 || Box_Itadori == 4) pair = box_centre;
-    else if (Box_Itadori == 1 || Box_Itadori == 3 || Box_Itadori == 5) pair = box_corner;
+    if (Box_ItaTori == 2 || Box_ItaTori == 4) pair = box_centre;
+    else if (Box_ItaTori == 1 || Box_ItaTori == 3 || Box_ItaTori == 5) pair = box_corner;
     else pair = {};
   } else if (Joining_Shape_Among(shape, {"変形ﾎﾞｯｸｽ_U", "変形ﾎﾞｯｸｽ_L", "変形ﾎﾞｯｸｽ_T", "勾配ﾎﾞｯｸｽ", "BL6面ﾎﾞｯｸｽ",
                                "BL6面ﾎﾞｯｸｽ分割"})) {

@@ -121,8 +121,8 @@ void Kaikou_PosHosei(double& x, double& y, int16_t face) {
     }
   } else if (s == "5面ﾎﾞｯｸｽ") {
     // Plate-taking kind 5 carries the W faces on the sides: faces 2 and 3 are the W faces there.
-    const bool w = Box_Itadori == 5 ? (face == 2 || face == 3) : face == 1;
-    const bool h = Box_Itadori == 5 ? (face == 1 || face == 4 || face == 5) : (face >= 2 && face <= 5);
+    const bool w = Box_ItaTori == 5 ? (face == 2 || face == 3) : face == 1;
+    const bool h = Box_ItaTori == 5 ? (face == 1 || face == 4 || face == 5) : (face >= 2 && face <= 5);
     if (w) {
       x += Hosei_W / 2;
       y += Hosei_W / 2;

@@ -49,7 +49,7 @@ TEST_F(Openings_Test, ShiftByShapeTakingAndFace) {
   Hosei_Face = {0, 1, 3, 5, 7};
   struct Case {
     std::string shape;
-    int16_t taking;  // Teisyaku_Itadori, Box_Itadori or BLBox_Itadori by shape
+    int16_t taking;  // Teisyaku_Itadori, Box_ItaTori or BLBox_Itadori by shape
     int16_t face;
     double dx, dy;
   };
@@ -68,7 +68,7 @@ TEST_F(Openings_Test, ShiftByShapeTakingAndFace) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape + " " + std::to_string(c.taking) + " face " + std::to_string(c.face));
     Tenkai_Shape = c.shape;
-    Teisyaku_Itadori = Box_Itadori = BLBox_Itadori = c.taking;
+    Teisyaku_Itadori = Box_ItaTori = BLBox_Itadori = c.taking;
     double x = 100, y = 200;
     Kaikou_PosHosei(x, y, c.face);
     EXPECT_DOUBLE_EQ(x, 100 + c.dx);

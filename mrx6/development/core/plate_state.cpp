@@ -9,7 +9,10 @@
 namespace mrx6 {
 
 int16_t Tuma_Idx = 0;
-std::array<std::string, 15> TumaCut_Sta, TumaCut_End;
+std::string TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta,
+    TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End, TumaCut7_Sta, TumaCut7_End;
+std::string TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End, TumaCut10_Sta, TumaCut10_End, TumaCut11_Sta,
+    TumaCut11_End, TumaCut12_Sta, TumaCut12_End, TumaCut13_Sta, TumaCut13_End, TumaCut14_Sta, TumaCut14_End;
 std::string Tuma_HazeCut;
 double Hop_Tyoku1 = 0, Hop_Tyoku2 = 0;
 double Hop_Len = 0;
@@ -28,10 +31,37 @@ int16_t Tuma_KaikouSide = 0;
 double Tuma_KaikouRef = 0;
 std::array<std::string, 5> Soto_Cut, Uchi_Cut;
 
+namespace {
+
+// Edge k's start and end cut kinds at element k (element 0 not used).
+std::string* const TumaCut_Sta_By_Edge[15] = {
+    nullptr,        &TumaCut1_Sta,  &TumaCut2_Sta,  &TumaCut3_Sta,  &TumaCut4_Sta,
+    &TumaCut5_Sta,  &TumaCut6_Sta,  &TumaCut7_Sta,  &TumaCut8_Sta,  &TumaCut9_Sta,
+    &TumaCut10_Sta, &TumaCut11_Sta, &TumaCut12_Sta, &TumaCut13_Sta, &TumaCut14_Sta};
+std::string* const TumaCut_End_By_Edge[15] = {
+    nullptr,        &TumaCut1_End,  &TumaCut2_End,  &TumaCut3_End,  &TumaCut4_End,
+    &TumaCut5_End,  &TumaCut6_End,  &TumaCut7_End,  &TumaCut8_End,  &TumaCut9_End,
+    &TumaCut10_End, &TumaCut11_End, &TumaCut12_End, &TumaCut13_End, &TumaCut14_End};
+
+void Check_Edge(int k) {
+  if (k < 1 || k > 14) throw Tenkai_Error(Tenkai_Msg::Internal, "TumaCut edge " + std::to_string(k));
+}
+
+}  // namespace
+
+std::string& TumaCut_Sta_Of(int k) {
+  Check_Edge(k);
+  return *TumaCut_Sta_By_Edge[k];
+}
+std::string& TumaCut_End_Of(int k) {
+  Check_Edge(k);
+  return *TumaCut_End_By_Edge[k];
+}
+
 void TumaCut_Clear() {
   for (int k = 1; k <= 14; ++k) {
-    TumaCut_Sta[k].clear();
-    TumaCut_End[k].clear();
+    TumaCut_Sta_Of(k).clear();
+    TumaCut_End_Of(k).clear();
   }
 }
 
@@ -85,19 +115,19 @@ void Plate_Edge(double a, double b, const std::string& cutStart, const std::stri
 }  // namespace
 
 void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_S);
+  Plate_EdgeW(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_S);
 }
 
 void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_EdgeW(a, b, cutStart, cutEnd, Dakiawase_W);
+  Plate_EdgeW(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W);
 }
 
 void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_S);
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_S);
 }
 
 void TumaIta_Edge_B(double a, double b, const std::string& cutStart, const std::string& cutEnd) {
-  Plate_Edge(a, b, cutStart, cutEnd, Dakiawase_W);
+  Plate_Edge(a, b, cutStart, cutEnd, Mata23_Set.抱き合せ部_W);
 }
 
 void Tuma_Contour_Check(double start, [[maybe_unused]] const std::string& plate) {

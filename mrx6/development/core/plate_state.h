@@ -31,36 +31,15 @@ inline const std::string Tuma_Seam_Inner = "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾ�
 extern int16_t Tuma_Idx;
 
 // Start and end cut kinds of edge k (1-14) of a hopper or ﾊｺﾞｲﾀ plate, filled by that plate's seam-shape
-// routine and handed in pairs to the seam edges; element 0 is not used.
-extern std::array<std::string, 15> TumaCut_Sta, TumaCut_End;
-inline std::string& TumaCut1_Sta = TumaCut_Sta[1];
-inline std::string& TumaCut2_Sta = TumaCut_Sta[2];
-inline std::string& TumaCut3_Sta = TumaCut_Sta[3];
-inline std::string& TumaCut4_Sta = TumaCut_Sta[4];
-inline std::string& TumaCut5_Sta = TumaCut_Sta[5];
-inline std::string& TumaCut6_Sta = TumaCut_Sta[6];
-inline std::string& TumaCut7_Sta = TumaCut_Sta[7];
-inline std::string& TumaCut8_Sta = TumaCut_Sta[8];
-inline std::string& TumaCut9_Sta = TumaCut_Sta[9];
-inline std::string& TumaCut10_Sta = TumaCut_Sta[10];
-inline std::string& TumaCut11_Sta = TumaCut_Sta[11];
-inline std::string& TumaCut12_Sta = TumaCut_Sta[12];
-inline std::string& TumaCut13_Sta = TumaCut_Sta[13];
-inline std::string& TumaCut14_Sta = TumaCut_Sta[14];
-inline std::string& TumaCut1_End = TumaCut_End[1];
-inline std::string& TumaCut2_End = TumaCut_End[2];
-inline std::string& TumaCut3_End = TumaCut_End[3];
-inline std::string& TumaCut4_End = TumaCut_End[4];
-inline std::string& TumaCut5_End = TumaCut_End[5];
-inline std::string& TumaCut6_End = TumaCut_End[6];
-inline std::string& TumaCut7_End = TumaCut_End[7];
-inline std::string& TumaCut8_End = TumaCut_End[8];
-inline std::string& TumaCut9_End = TumaCut_End[9];
-inline std::string& TumaCut10_End = TumaCut_End[10];
-inline std::string& TumaCut11_End = TumaCut_End[11];
-inline std::string& TumaCut12_End = TumaCut_End[12];
-inline std::string& TumaCut13_End = TumaCut_End[13];
-inline std::string& TumaCut14_End = TumaCut_End[14];
+// routine and handed in pairs to the seam edges.
+extern std::string TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta,
+    TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End, TumaCut7_Sta, TumaCut7_End;
+extern std::string TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End, TumaCut10_Sta, TumaCut10_End,
+    TumaCut11_Sta, TumaCut11_End, TumaCut12_Sta, TumaCut12_End, TumaCut13_Sta, TumaCut13_End, TumaCut14_Sta,
+    TumaCut14_End;
+// The start or end cut kind of edge k (1-14) by its number, for the routines that walk the edges.
+std::string& TumaCut_Sta_Of(int k);
+std::string& TumaCut_End_Of(int k);
 
 // The seam cut kind of the beam-wrap and U plates.
 extern std::string Tuma_HazeCut;
@@ -108,18 +87,6 @@ extern double Tuma_KaikouRef;   // the opening's first coordinate from that side
 // elbow family cut 1 is where long edge 1 meets end 1, cut 2 where long edge 2 meets end 1, cut 3 where
 // long edge 2 meets end 2, cut 4 where long edge 1 meets end 2. Element 0 is not used.
 extern std::array<std::string, 5> Soto_Cut, Uchi_Cut;
-inline std::string& Soto_Cut1 = Soto_Cut[1];
-inline std::string& Soto_Cut2 = Soto_Cut[2];
-inline std::string& Soto_Cut3 = Soto_Cut[3];
-inline std::string& Soto_Cut4 = Soto_Cut[4];
-inline std::string& Uchi_Cut1 = Uchi_Cut[1];
-inline std::string& Uchi_Cut2 = Uchi_Cut[2];
-inline std::string& Uchi_Cut3 = Uchi_Cut[3];
-inline std::string& Uchi_Cut4 = Uchi_Cut[4];
-
-// The extension of the joined end of a branch piece (抱き合せ部 of the branch settings), single and double.
-inline double& Dakiawase_S = Mata23_Set.抱き合せ部_S;
-inline double& Dakiawase_W = Mata23_Set.抱き合せ部_W;
 
 // The sheet area (m²) of plate n (0-8) of the current part: the kind record's plate areas, not a second
 // array. A plate routine sets its own element.
@@ -133,8 +100,8 @@ void TumaCut_Clear();
 // seam allowance W when the start corner is uncut "カットなし", down b and X, across the end a (flags 3072,
 // a connection edge of both kinds), up again, and W when the end corner is uncut. X is drawn only when
 // above 0. The double-seam pair (W = HazeSiro_W) serves the joined end of a branch piece, the single pair
-// (W = HazeSiro_S) the elbows; A takes the extension Dakiawase_S, B Dakiawase_W. The pairs differ in the
-// order of the b and X moves.
+// (W = HazeSiro_S) the elbows; A takes the extension Mata23_Set.抱き合せ部_S, B Mata23_Set.抱き合せ部_W.
+// The pairs differ in the order of the b and X moves.
 void TumaIta_EdgeW_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 void TumaIta_EdgeW_B(double a, double b, const std::string& cutStart, const std::string& cutEnd);
 void TumaIta_Edge_A(double a, double b, const std::string& cutStart, const std::string& cutEnd);

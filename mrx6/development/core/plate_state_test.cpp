@@ -25,8 +25,8 @@ class Tenkai_Plate_State_Test : public ::testing::Test {
     Reset_Development_State();
     HazeSiro_S = 8;
     HazeSiro_W = 12;
-    Dakiawase_S = 30;
-    Dakiawase_W = 40;
+    Mata23_Set.抱き合せ部_S = 30;
+    Mata23_Set.抱き合せ部_W = 40;
     Outline_Cnt = 0;
   }
   void TearDown() override { Reset_Development_State(); }
@@ -78,7 +78,7 @@ TEST_F(Tenkai_Plate_State_Test, EndEdgesDrawTheirAllowanceRunOutAndExtensionInTh
 TEST_F(Tenkai_Plate_State_Test, NoExtensionLeavesAPlainRectangularEnd) {
   for (double x : {0.0, -5.0}) {
     SCOPED_TRACE(x);
-    Dakiawase_S = Dakiawase_W = x;
+    Mata23_Set.抱き合せ部_S = Mata23_Set.抱き合せ部_W = x;
     for (auto helper : {TumaIta_EdgeW_A, TumaIta_EdgeW_B, TumaIta_Edge_A, TumaIta_Edge_B}) {
       Outline_Cnt = 0;
       helper(200, 25, Square_Cut, Square_Cut);
@@ -102,15 +102,15 @@ TEST_F(Tenkai_Plate_State_Test, UncutEndTabIsTheEndPlusTwoAllowancesWide) {
 
 TEST_F(Tenkai_Plate_State_Test, TumaCutClearEmptiesAllTwentyEightCutKinds) {
   for (int k = 1; k <= 14; ++k) {
-    TumaCut_Sta[k] = Square_Cut;
-    TumaCut_End[k] = Uncut;
+    TumaCut_Sta_Of(k) = Square_Cut;
+    TumaCut_End_Of(k) = Uncut;
   }
   TumaCut_Clear();
   for (int k = 1; k <= 14; ++k) {
-    EXPECT_EQ(TumaCut_Sta[k], "") << k;
-    EXPECT_EQ(TumaCut_End[k], "") << k;
+    EXPECT_EQ(TumaCut_Sta_Of(k), "") << k;
+    EXPECT_EQ(TumaCut_End_Of(k), "") << k;
   }
-  EXPECT_EQ(&TumaCut14_End, &TumaCut_End[14]);
+  EXPECT_EQ(&TumaCut14_End, &TumaCut_End_Of(14));
 }
 
 // The plate areas are the kind record's elements 8 + n, and the joined-end extensions are the branch

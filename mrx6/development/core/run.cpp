@@ -129,7 +129,7 @@ std::string Other_Side(const std::string& side) {
   return side;
 }
 
-bool Wrap_Around_End() { return Setu_Kouhou[1] == Word_Close || Setu_Kouhou[2] == Word_Close; }
+bool Wrap_Around_End() { return Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close; }
 
 void Straight_Body(const Tenkai_Row& row) {
   Ears_1();
@@ -601,7 +601,7 @@ void Nothing_Stored() {
 
 void Run_End() {
   for (std::size_t end = 1; end <= 4; ++end) {
-    if (Setu_Kouhou[end] == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
+    if (Tenkai_Setu_Names[end] == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
   }
   if (!(Outline_List[0] > 0)) return;
   Tenkai_Byouga();

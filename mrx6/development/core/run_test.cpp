@@ -308,7 +308,7 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
     One_Plate(a);
   });
   Run("短管");
-  Setu_Kouhou[2] = "ｸﾞﾙ巻き";
+  Tenkai_Setu_Names[2] = "ｸﾞﾙ巻き";
   Run("定尺");
   EXPECT_EQ(calls, (std::vector<std::string>{"Tenkai_Tyokkan 短管", "Tenkai_Tyokkan_Guru 定尺"}));
   EXPECT_EQ(Tenkai_Error_Text, "");
@@ -412,7 +412,7 @@ TEST_F(Tenkai_Run_Test, BlankedChamberEndsAddClosingPlates) {
 }
 
 TEST_F(Tenkai_Run_Test, TheRunCopiesTheReturnMarginOfMetzEnds) {
-  Setu_Kouhou[2] = "ﾒｯﾂ";
+  Tenkai_Setu_Names[2] = "ﾒｯﾂ";
   Metz_Siro[2] = 7.5;
   FG_Siro[2].FG_Kaesi = 1;
   FG_Siro[1].FG_Kaesi = 1;

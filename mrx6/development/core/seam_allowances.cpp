@@ -96,11 +96,11 @@ void HazeSiro_Set_Item() {
   Toridasi_HazeSiro_T = Round_Cell(1, take_off, t);
   Toridasi_HazeSiro_Y = Round_Cell(1, take_off == 0 ? 0 : take_off + 1, t);
   if (Seam_Shape_Among(Shape_Name, {"丸T管", "丸ﾋﾟﾝｷｰ", "丸ｸﾛｽ管", "丸Oｶﾗｰ", "丸Oﾋﾟﾝｷｰ", "丸WOT", "丸H管"})) {
-    Toridasi_HazeSiro = Toridasi_HazeSiro_T;
+    Maru_Haze_TY = Toridasi_HazeSiro_T;
   } else if (Seam_Shape_Among(Shape_Name, {"丸Y管", "丸WRTYB管", "丸TY管", "丸RTY管"})) {
-    Toridasi_HazeSiro = Toridasi_HazeSiro_Y;
+    Maru_Haze_TY = Toridasi_HazeSiro_Y;
   } else if (Shape_Name == "丸RT管") {
-    Toridasi_HazeSiro = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
+    Maru_Haze_TY = Input_Size[Sym::Sita1] == 90 ? Toridasi_HazeSiro_T : Toridasi_HazeSiro_Y;
   }
 }
 

@@ -13,8 +13,6 @@ namespace mrx6 {
 
 // Take-off seam allowances of round T-type and Y-type fittings for the item's material and thickness.
 extern double Toridasi_HazeSiro_T, Toridasi_HazeSiro_Y;
-// The take-off seam allowance of the item is the one its development settings store with it.
-inline double& Toridasi_HazeSiro = Maru_Haze_TY;
 // The item's copy of 接合部カット of 丸ダクト設定.
 extern int16_t Maru_SetuCut;
 

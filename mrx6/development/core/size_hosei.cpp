@@ -205,7 +205,7 @@ void Correct(int s, Row row) {
       return;
     case Row::Box5:
       from(Section::Box, 2);
-      if (Box_Itadori == 5) {  // three plates wrapped round
+      if (Box_ItaTori == 5) {  // three plates wrapped round
         Add_To({1, 12}, a);
         Slot(0) += b;
       } else {
@@ -509,7 +509,7 @@ void Tenkai_Size_Hosei() {
     } else if (Koubai_Muki == 4) {
       Slot(3) += Slot(40);
     }
-  } else if (Tenkai_Shape == "5面ﾎﾞｯｸｽ" && Box_Itadori == 5) {
+  } else if (Tenkai_Shape == "5面ﾎﾞｯｸｽ" && Box_ItaTori == 5) {
     Slot(3) = Slot(1);
     Slot(2) = Slot(0);
     Slot(13) = Slot(12);

@@ -107,7 +107,7 @@ void Setu_Info_Get() {
   auto& f = *Input_F;
   for (int16_t end = 1; end <= 4; ++end) {
     const vb::ComboBox& joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)];
-    Setu_Kouhou[static_cast<std::size_t>(end)] = joint.Text;
+    Tenkai_Setu_Names[static_cast<std::size_t>(end)] = joint.Text;
     Setu_Visible[static_cast<std::size_t>(end)] = Shown(joint);
   }
   for (int16_t i = 0; i <= 2; ++i) Ita_Atsu[static_cast<std::size_t>(i + 1)] = vb::Val(f.CB_Tepp_Size[i].Text);

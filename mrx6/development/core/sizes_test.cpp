@@ -106,7 +106,7 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
        {{0, 100 + 51}, {1, 101 + 52}}, 0},
       {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ", "BP", nullptr, {{0, 100 + 11}, {1, 101 + 12}}, 0},
       {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "BP", nullptr, {{0, 100 + 21}, {12, 112 + 21}, {1, 101 + 22}}, 0},
-      {"5面ﾎﾞｯｸｽ wrapped in three plates: ends made equal", "5面ﾎﾞｯｸｽ", "BP", [] { Box_Itadori = 5; },
+      {"5面ﾎﾞｯｸｽ wrapped in three plates: ends made equal", "5面ﾎﾞｯｸｽ", "BP", [] { Box_ItaTori = 5; },
        {{1, 101 + 41}, {12, 112 + 41}, {0, 100 + 42}, {3, 101 + 41}, {2, 100 + 42}, {13, 112 + 41}}, 0},
       {"BL5面ﾎﾞｯｸｽ taken as one: the side slots without correction", "BL5面ﾎﾞｯｸｽ", "BP",
        [] { BLBox_Itadori = 1; }, {{64, 100}, {66, 101}, {68, 112}, {65, 100}, {67, 101}, {69, 112}}, 0},
@@ -152,7 +152,7 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
          Koubai_Muki = 0;
        },
        {{0, 500}, {40, 400}, {1, 101 + 400}}, 0},
-      {"5面ﾎﾞｯｸｽ wrapped, without correction, still has equal ends", "5面ﾎﾞｯｸｽ", "ﾎﾞﾀﾝ", [] { Box_Itadori = 5; },
+      {"5面ﾎﾞｯｸｽ wrapped, without correction, still has equal ends", "5面ﾎﾞｯｸｽ", "ﾎﾞﾀﾝ", [] { Box_ItaTori = 5; },
        {{3, 101}, {2, 100}, {13, 112}}, 0},
   };
   for (const Hosei_Case& c : cases) {
@@ -361,7 +361,7 @@ TEST_F(Tenkai_Sizes_Test, EntryFormIntoTheItemValues) {
   Rib_Ari = -1;
   Setu_Info_Get();
   EXPECT_EQ(Tenkai_Setu_Names[1], "共板");
-  EXPECT_EQ(Setu_Kouhou[2], "ﾊﾞﾝﾄﾞ");
+  EXPECT_EQ(Tenkai_Setu_Names[2], "ﾊﾞﾝﾄﾞ");
   EXPECT_EQ(Setu_Visible, (std::array<int16_t, 5>{0, -1, -1, 0, -1}));
   EXPECT_EQ(Ita_Atsu, (std::array<double, 4>{0, 0.8, 1.2, 0}));
   EXPECT_EQ(Tenkai_ItaAtsu[2], "1.2t");

@@ -59,7 +59,7 @@ Draw Piece_Draw(int edge, bool soto, int h, int n) {
     // A single piece takes the rule of the lead it stands for.
     role = (soto && (g == Group::A || edge == 2)) ? Role::Last : Role::First;
   }
-  const int16_t N1 = Tyoku_NoHaze_W[1], N2 = Tyoku_NoHaze_W[2];
+  const int16_t N1 = Corner_RightCut_W[1], N2 = Corner_RightCut_W[2];
   const auto seam_not_plain = [](Draw d) { return d == Draw::Plain ? Draw::Seam : d; };
   if (soto) {
     switch (role) {
@@ -255,7 +255,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   }
 
   // The top connection end.
-  if (soto && Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+  if (soto && Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
   connection(90, EndNoTop, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, WidthTop);
 
   Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(PlateLen, s53));
@@ -275,7 +275,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
 
   // The bottom edge.
   if (K == 3) {
-    if (!soto && Tyoku_NoHaze_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+    if (!soto && Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
     connection(270, EndNoBottom, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, WidthBottom);
   } else if (K == 1) {
     TumaIta_EdgeW_A(WidthBottom, TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
@@ -381,7 +381,8 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   edge(-sx, -sy);
   const double A1 = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6;
   const double A2 = (TyokuTop * WidthTop + TyokuBottom * WidthBottom) / 1e6;
-  const double A3 = K == 1 ? Dakiawase_S * WidthBottom / 1e6 : K == 2 ? Dakiawase_W * WidthBottom / 1e6 : 0;
+  const double A3 =
+      K == 1 ? Mata23_Set.抱き合せ部_S * WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * WidthBottom / 1e6 : 0;
   Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
 }
 

@@ -4,7 +4,7 @@
 // piece, across the top connection end from left to right, down long edge 2 and back across the bottom
 // edge: a connection end, or the joined end of a branch piece extended by its 抱き合せ part. Every piece
 // carries its own corner angles for the sloped seam cuts; the S-pipe shapes draw a straight lead next to
-// a connection end without seam allowance where Tyoku_NoHaze_W asks for it. The calling development
+// a connection end without seam allowance where Corner_RightCut_W asks for it. The calling development
 // fills the long-edge piece tables (Erubo_SotoEdge, Erubo_UchiEdge) and the rib positions or the S-pipe
 // rib tables, calls the routine with "Soto" and then "Uchi", and ends each contour with 253.
 #pragma once

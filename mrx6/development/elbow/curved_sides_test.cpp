@@ -41,10 +41,10 @@ class Tuma_Kahen_Test : public Tenkai_Shapes_Test {
     HazeCut_Table[2].Vノッチ_ha1 = 6;
     HazeCut_Table[2].勾配カット_ha1 = 4;
     Rib_Ari = 0;
-    Tyoku_NoHaze_W = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Part_Count = {1, 1};
-    Dakiawase_S = 30;
-    Dakiawase_W = 50;
+    Mata23_Set.抱き合せ部_S = 30;
+    Mata23_Set.抱き合せ部_W = 50;
     Lists_Empty();
     Kind_Now = {};
   }
@@ -187,7 +187,7 @@ TEST_F(Tuma_Kahen_Test, StraightLeadsOfTheSPipesGoWithoutSeam) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);
-    Tyoku_NoHaze_W = {0, c.n1, c.n2};
+    Corner_RightCut_W = {0, c.n1, c.n2};
     Erubo_Edge_Table& t = std::string(c.side) == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
     Erubo_Edge_Clear(t);
     for (std::size_t k = 0; k < c.lengths.size(); ++k) {
@@ -346,7 +346,7 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
     Tenkai_Size[16] = c.s16;
     Tenkai_Size[17] = c.s17;
     Rib_Ari = c.rib_ari;
-    Tyoku_NoHaze_W = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Lists_Empty();
     Draw("Soto", 1, 3);
     EXPECT_EQ(Stream(Rib_List, Rib_Cnt), (Entries{99, 253}));
@@ -421,7 +421,7 @@ TEST_F(Tuma_Kahen_Test, PlatesThatWouldStayOpenAreDevelopmentErrors) {
     SCOPED_TRACE(c.name);
     Tenkai_Shape = c.shape;
     Shape_Name = c.item;
-    Tyoku_NoHaze_W = {0, c.n1, c.n2};
+    Corner_RightCut_W = {0, c.n1, c.n2};
     Lists_Empty();
     EXPECT_THROW(TumaIta_KahenErubo_SKan(c.n, Wd, Wd, c.side, 1000, 45, 45, c.ribs, T, T, 1, 2, 0), Tenkai_Error);
     EXPECT_EQ(Outline_Cnt, 0);
@@ -447,7 +447,7 @@ TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);
-    Tyoku_NoHaze_W = {0, c.n1, c.n2};
+    Corner_RightCut_W = {0, c.n1, c.n2};
     Part_Count = {1, 1};
     Part_Next();
     for (const char* side : {"Soto", "Uchi"}) {

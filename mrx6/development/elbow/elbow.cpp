@@ -25,12 +25,11 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
 
 namespace {
-
-const std::array<double, 70>& S = Tenkai_Size;
 
 bool Is_OutTaper(const std::string& shape) { return shape == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ"; }
 bool Is_InTaper(const std::string& shape) { return shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ" || shape == "両ﾃｰﾊﾟｰｴﾙﾎﾞ"; }
@@ -96,24 +95,26 @@ void Short_Straight_Corners() {
 
 void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
   const std::string& shape = Tenkai_Shape;
-  Erubo_LegB = S[8] - Erubo_StraightB;
-  Erubo_LegA = S[9] - Erubo_StraightA;
-  Erubo_TaperLegA = S[28] > Erubo_StraightA ? S[28] - Erubo_StraightA : 0;
-  Erubo_TaperLegB = S[29] > Erubo_StraightB ? S[29] - Erubo_StraightB : 0;
+  Erubo_LegB = Tenkai_Size[Sym::F1] - Erubo_StraightB;
+  Erubo_LegA = Tenkai_Size[Sym::F2] - Erubo_StraightA;
+  Erubo_TaperLegA = Tenkai_Size[Sym::S1] > Erubo_StraightA ? Tenkai_Size[Sym::S1] - Erubo_StraightA : 0;
+  Erubo_TaperLegB = Tenkai_Size[Sym::S2] > Erubo_StraightB ? Tenkai_Size[Sym::S2] - Erubo_StraightB : 0;
   if (Is_OutTaper(shape)) {
     // A taper leg entered as the whole outer edge of its leg includes the connection straight.
-    Erubo_OutTaperLegA = S[2] + S[9] == S[31] ? S[31] - Erubo_StraightA : S[31];
-    Erubo_OutTaperLegB = S[0] + S[8] == S[32] ? S[32] - Erubo_StraightB : S[32];
+    Erubo_OutTaperLegA =
+        Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] == Tenkai_Size[Sym::C1] ? Tenkai_Size[Sym::C1] - Erubo_StraightA : Tenkai_Size[Sym::C1];
+    Erubo_OutTaperLegB =
+        Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] == Tenkai_Size[Sym::C2] ? Tenkai_Size[Sym::C2] - Erubo_StraightB : Tenkai_Size[Sym::C2];
   } else {
     Erubo_OutTaperLegA = Erubo_OutTaperLegB = 0;
   }
   if (Is_InTaper(shape)) Short_Straight_Corners();
 
   const double leg = Min_Of(Erubo_LegB, Erubo_LegA);
-  Erubo_Ri = Min_Of(leg, S[16]);
-  Erubo_Ro = Min_Of(leg + Min_Of(S[0], S[2]), S[17]);
-  Erubo_OutStraightA = S[2] + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
-  Erubo_OutStraightB = S[0] + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
+  Erubo_Ri = Min_Of(leg, Tenkai_Size[Sym::R1]);
+  Erubo_Ro = Min_Of(leg + Min_Of(Tenkai_Size[Sym::W1], Tenkai_Size[Sym::W2]), Tenkai_Size[Sym::R2]);
+  Erubo_OutStraightA = Tenkai_Size[Sym::W2] + Erubo_LegA - Erubo_Ro - Erubo_OutTaperLegA;
+  Erubo_OutStraightB = Tenkai_Size[Sym::W1] + Erubo_LegB - Erubo_Ro - Erubo_OutTaperLegB;
   Erubo_InStraightA = Is_InTaper(shape) ? Erubo_TaperLegA : Erubo_LegA - Erubo_Ri;
   Erubo_InStraightB = Is_InTaper(shape) ? Erubo_TaperLegB : Erubo_LegB - Erubo_Ri;
 
@@ -123,7 +124,7 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
     if (Muki_Tate == "横") {
       LegOut = Erubo_OutStraightB + Erubo_StraightB;
     } else if (Muki_Tate == "立上げ" || Muki_Tate == "立下げ") {
-      LegOut = S[0] + Erubo_LegB + Erubo_StraightB;
+      LegOut = Tenkai_Size[Sym::W1] + Erubo_LegB + Erubo_StraightB;
     }
   } else if (Shape_Name == "３又" || Shape_Name == "２又_KR-S" || Shape_Name == "２又_R-C") {
     LegOut = Erubo_OutStraightB + Erubo_StraightB;
@@ -148,10 +149,10 @@ void Geometry_Set(double& RiOut, double& RoOut, double& LegOut) {
 
   // The drop angles: the edge of a dropping plate climbs its drop over its developed length.
   auto slope = [](double len, double drop) { return drop > 0 ? std::atan(len / drop) * 180 / PI : 0.0; };
-  Erubo_OutSlopeTop = slope(Erubo_OutLen, std::abs(S[52]));
-  Erubo_InSlopeTop = slope(Erubo_InLen, std::abs(S[52]));
-  Erubo_OutSlopeBot = slope(Erubo_OutLen, std::abs(S[53]));
-  Erubo_InSlopeBot = slope(Erubo_InLen, std::abs(S[53]));
+  Erubo_OutSlopeTop = slope(Erubo_OutLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Top]));
+  Erubo_InSlopeTop = slope(Erubo_InLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Top]));
+  Erubo_OutSlopeBot = slope(Erubo_OutLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Bottom]));
+  Erubo_InSlopeBot = slope(Erubo_InLen, std::abs(Tenkai_Size[Size_Slot::Tenchi_Bottom]));
 }
 
 void Ribs_Set() {
@@ -189,12 +190,12 @@ std::array<Mark_Values, 2> Plates() {
   for (int16_t tenchi = 1; tenchi <= 2; ++tenchi) {
     Erubo_TenChi = tenchi;
     const bool top = tenchi == 1;
-    Erubo_Drop = top ? S[52] : S[53];
+    Erubo_Drop = top ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom];
     Erubo_OutSlope = top ? Erubo_OutSlopeTop : Erubo_OutSlopeBot;
     Erubo_InSlope = top ? Erubo_InSlopeTop : Erubo_InSlopeBot;
     Edge_CutKind_Clear();
     Erubo_EdgeCut_Set(top ? "Ten" : "Chi");
-    const std::string kind = Erubo_Plate_Kind(Tenkai_Shape, S[16], S[17], Erubo_Drop);
+    const std::string kind = Erubo_Plate_Kind(Tenkai_Shape, Tenkai_Size[Sym::R1], Tenkai_Size[Sym::R2], Erubo_Drop);
     Mark_Values m;
     if (kind == "平ｴﾙﾎﾞ") {
       Tenkai_Erubo_Hira(Erubo_TenChi);
@@ -217,7 +218,7 @@ std::array<Mark_Values, 2> Plates() {
       // Going on without the plate would hand the shop an elbow without its top or bottom.
       throw Tenkai_Error(Tenkai_Msg::Erubo_Plate_Kind, kind);
     }
-    if ((top ? S[52] : S[53]) != 0) marks[static_cast<std::size_t>(tenchi - 1)] = last;
+    if ((top ? Tenkai_Size[Size_Slot::Tenchi_Top] : Tenkai_Size[Size_Slot::Tenchi_Bottom]) != 0) marks[static_cast<std::size_t>(tenchi - 1)] = last;
   }
   return marks;
 }
@@ -234,22 +235,25 @@ std::vector<Segment> Side_Segments(bool outer) {
   const std::string& shape = Tenkai_Shape;
   if (outer) {
     if (!Is_OutTaper(shape)) {
-      if (S[17] == 0) return {{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
+      if (Tenkai_Size[Sym::R2] == 0) return {{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
       return {{LSun_Hosei_Out + Erubo_OutLen, true}};
     }
-    const bool a_whole = S[2] + S[9] == S[31], b_whole = S[0] + S[8] == S[32];
+    const bool a_whole = Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] == Tenkai_Size[Sym::C1],
+               b_whole = Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] == Tenkai_Size[Sym::C2];
     if (a_whole && b_whole) return {{Erubo_OutTaperLen, true}};
-    if (a_whole && S[0] + S[8] > S[32]) return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
-    if (S[2] + S[9] > S[31] && b_whole) return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
+    if (a_whole && Tenkai_Size[Sym::W1] + Tenkai_Size[Sym::F1] > Tenkai_Size[Sym::C2])
+      return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}};
+    if (Tenkai_Size[Sym::W2] + Tenkai_Size[Sym::F2] > Tenkai_Size[Sym::C1] && b_whole)
+      return {{Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
     return {{Erubo_OutStraightB, false}, {Erubo_OutTaperLen, false}, {Erubo_OutStraightA, false}};
   }
   if (!Is_InTaper(shape)) {
-    if (S[16] == 0) return {{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
+    if (Tenkai_Size[Sym::R1] == 0) return {{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
     return {{LSun_Hosei_In + Erubo_InLen, true}};
   }
-  if (S[28] == 0 && S[29] == 0) return {{Erubo_TaperLen, true}};
-  if (S[28] == 0 && S[29] > 0) return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}};
-  if (S[28] > 0 && S[29] == 0) return {{Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
+  if (Tenkai_Size[Sym::S1] == 0 && Tenkai_Size[Sym::S2] == 0) return {{Erubo_TaperLen, true}};
+  if (Tenkai_Size[Sym::S1] == 0 && Tenkai_Size[Sym::S2] > 0) return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}};
+  if (Tenkai_Size[Sym::S1] > 0 && Tenkai_Size[Sym::S2] == 0) return {{Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
   return {{Erubo_InStraightB, false}, {Erubo_TaperLen, false}, {Erubo_InStraightA, false}};
 }
 
@@ -257,8 +261,8 @@ std::vector<Segment> Side_Segments(bool outer) {
 // segment is its share of the side's drop along the developed length.
 void Profile_List(Erubo_Edge_Table& table, const std::vector<Segment>& segs, double angle_top, double angle_bot) {
   Erubo_Edge_Clear(table);
-  const double drop[3] = {0, -S[52], S[53]};
-  const double sign[3] = {0, S[52] > 0 ? -1.0 : 1.0, S[53] > 0 ? 1.0 : -1.0};
+  const double drop[3] = {0, -Tenkai_Size[Size_Slot::Tenchi_Top], Tenkai_Size[Size_Slot::Tenchi_Bottom]};
+  const double sign[3] = {0, Tenkai_Size[Size_Slot::Tenchi_Top] > 0 ? -1.0 : 1.0, Tenkai_Size[Size_Slot::Tenchi_Bottom] > 0 ? 1.0 : -1.0};
   const double angle[3] = {0, angle_top, angle_bot};
   for (std::size_t t = 1; t <= 2; ++t) {
     for (std::size_t k = 1; k <= segs.size(); ++k) {
@@ -275,31 +279,32 @@ void Separate_Side_Plates(double& P1, double& P2) {
   Erubo_SotoFull = Erubo_OutLen + Erubo_StraightA + Erubo_StraightB;
   Erubo_UchiFull = Erubo_InLen + Erubo_StraightA + Erubo_StraightB;
   auto middle = [] {
-    Erubo_SotoSplit = Erubo_OutLen / 2 + Erubo_StraightA;
-    Erubo_SotoSplitRest = Erubo_SotoFull - Erubo_SotoSplit;
+    TumaLong_Split[0] = Erubo_OutLen / 2 + Erubo_StraightA;
+    TumaLong_Split[1] = Erubo_SotoFull - TumaLong_Split[0];
   };
-  if (Erubo_SotoSplit == 0) middle();
+  if (TumaLong_Split[0] == 0) middle();
   if (Is_SplitBranch(Shape_Name) || TumaIta_Bunkatu == 0) {
     TumaIta_Bunkatu = Erubo_SotoFull > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
   }
   // A split from the window that does not fit this plate (past its end, a rest too short to take a seam,
   // or lengths that do not add up to the plate) gives way to the middle.
-  if (Is_SplitBranch(Shape_Name) || Erubo_SotoSplit >= Erubo_SotoFull || Erubo_SotoSplitRest < 40 ||
-      Erubo_SotoSplit + Erubo_SotoSplitRest != Erubo_SotoFull) {
+  if (Is_SplitBranch(Shape_Name) || TumaLong_Split[0] >= Erubo_SotoFull || TumaLong_Split[1] < 40 ||
+      TumaLong_Split[0] + TumaLong_Split[1] != Erubo_SotoFull) {
     middle();
   }
   if (TumaIta_Bunkatu == 1) {
-    TumaIta_Erubo_R(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
-                    Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
+    TumaIta_Erubo_R(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen, Erubo_OutSlopeTop,
+                    Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
+                    Erubo_EndNo[1]);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   } else {
-    TumaIta_Erubo_SotoBun(Erubo_EdgeSegs, S[1], S[3], "Soto", Erubo_OutLen, Erubo_OutSlopeTop, Erubo_OutSlopeBot,
-                          Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1],
-                          Erubo_SotoSplit, Erubo_SotoSplitRest, P1, P2);
+    TumaIta_Erubo_SotoBun(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen, Erubo_OutSlopeTop,
+                          Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
+                          Erubo_EndNo[1], TumaLong_Split[0], TumaLong_Split[1], P1, P2);
   }
   Profile_List(Erubo_UchiEdge, Side_Segments(false), Erubo_InSlopeTop, Erubo_InSlopeBot);
-  TumaIta_Erubo_R(Erubo_EdgeSegs, S[1], S[3], "Uchi", Erubo_InLen, Erubo_InSlopeTop, Erubo_InSlopeBot,
-                  Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
+  TumaIta_Erubo_R(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Uchi", Erubo_InLen, Erubo_InSlopeTop,
+                  Erubo_InSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
@@ -312,10 +317,10 @@ int16_t Guru_Profile(Erubo_Edge_Table& table, bool outer) {
   if (taper_side) {
     segs = Side_Segments(outer);
   } else if (outer) {
-    segs = S[17] != 0 ? std::vector<Segment>{{Erubo_OutLen, false}}
+    segs = Tenkai_Size[Sym::R2] != 0 ? std::vector<Segment>{{Erubo_OutLen, false}}
                       : std::vector<Segment>{{Erubo_OutStraightB, false}, {Erubo_OutStraightA, false}};
   } else {
-    segs = S[16] != 0 ? std::vector<Segment>{{Erubo_InLen, false}}
+    segs = Tenkai_Size[Sym::R1] != 0 ? std::vector<Segment>{{Erubo_InLen, false}}
                       : std::vector<Segment>{{Erubo_InStraightB, false}, {Erubo_InStraightA, false}};
   }
   const double side_len = outer ? Erubo_OutLen : Erubo_InLen;
@@ -338,9 +343,9 @@ void Guru_Side_Plates() {
   Erubo_UchiSegsGuru = Guru_Profile(Erubo_UchiEdge, false);
   Erubo_SotoSegsGuru = Guru_Profile(Erubo_SotoEdge, true);
   if (TumaIta_Bunkatu == 0) {
-    TumaIta_Bunkatu = Erubo_InLen + Erubo_OutLen + S[0] > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
+    TumaIta_Bunkatu = Erubo_InLen + Erubo_OutLen + Tenkai_Size[Sym::W1] > Tuma_Set.ﾂﾏ板長さ_1枚取 ? 2 : 1;
   }
-  const double h = S[3];
+  const double h = Tenkai_Size[Sym::H2];
   switch (TumaIta_Bunkatu) {
     case 1:
       TumaIta_Erubo_Guru1(Erubo_UchiSegsGuru, Erubo_SotoSegsGuru, h, h, Erubo_RibCount, Erubo_OutLen, Erubo_InLen);
@@ -384,7 +389,7 @@ void Tenkai_Erubo(double& RiOut, double& RoOut, double& LegOut) {
   Erubo_Piece_Geometry(RiOut, RoOut, LegOut);
   const std::array<Mark_Values, 2> marks = Plates();
 
-  const bool guru = Setu_Kouhou[2] == Word_Close;
+  const bool guru = Tenkai_Setu_Names[2] == Word_Close;
   double P1 = 0, P2 = 0;
   if (!guru) {
     Separate_Side_Plates(P1, P2);

@@ -98,7 +98,7 @@ TEST_F(Erubo_Flat_Test, CornerKindsCloseWithTheirAnglesAndAreas) {
     double outTaper, inTaper;  // outer taper legs (both), inner straights before the taper (both)
     double angle1, angle2;     // corner angles left for the inner edge
     double extA, extB;
-    double area, exact;        // m²: the Part's rounding, and the textbook plate
+    double area, exact;        // m²: as the development rounds it, and the textbook plate
   };
   const double d45 = 180 - 45;
   const Case cases[] = {
@@ -199,8 +199,8 @@ TEST_F(Erubo_Flat_Test, EveryCornerKindClosesWithTheCutStepsKinds) {
             Erubo_TaperLen = std::hypot(450 - c.inTaper, 450 - c.inTaper);
           }
           Mimi_Set[1] = ears;
-          Setu_Kouhou[1] = std::string(inner_fg_end) == "1" ? Word_In_FG : "FG";
-          Setu_Kouhou[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
+          Tenkai_Setu_Names[1] = std::string(inner_fg_end) == "1" ? Word_In_FG : "FG";
+          Tenkai_Setu_Names[2] = std::string(inner_fg_end) == "2" ? Word_In_FG : "FG";
           Tenkai_Size[52] = drop;
           Edge_CutKind_Clear();
           Erubo_EdgeCut_Set("Ten");
@@ -281,7 +281,7 @@ TEST_F(Erubo_Flat_Test, UnequalOuterTaperLegs) {
 TEST_F(Erubo_Flat_Test, ClosedSecondEndMakesEndAASeamEdge) {
   Plan_R(150, 550);
   Cuts_None();
-  Setu_Kouhou[2] = Word_Close;
+  Tenkai_Setu_Names[2] = Word_Close;
   TumaIta_Bunkatu = 1;
   Hira(1);
   EXPECT_EQ(ErCut_OutA_S, "ハゼコーナーカット");
@@ -317,7 +317,7 @@ TEST_F(Erubo_Flat_Test, ClosedSecondEndMakesEndAASeamEdge) {
 TEST_F(Erubo_Flat_Test, InnerFlangeEndsSlopeTheirCorners) {
   Plan_R(150, 550);
   Cuts_None();
-  Setu_Kouhou[2] = Word_In_FG;
+  Tenkai_Setu_Names[2] = Word_In_FG;
   Hira(1);
   EXPECT_EQ(Outline_List[3], 850);
   EXPECT_EQ(ErCut_OutA_S, "ハゼ勾配カット");
@@ -328,8 +328,8 @@ TEST_F(Erubo_Flat_Test, InnerFlangeEndsSlopeTheirCorners) {
 
   Lists_Empty();
   Cuts_None();
-  Setu_Kouhou[2] = "FG";
-  Setu_Kouhou[1] = Word_In_FG;
+  Tenkai_Setu_Names[2] = "FG";
+  Tenkai_Setu_Names[1] = Word_In_FG;
   Hira(1);
   EXPECT_EQ(Outline_List[3], 858);
   EXPECT_EQ(ErCut_OutB_E, "ハゼ勾配カット");
@@ -343,8 +343,8 @@ TEST_F(Erubo_Flat_Test, InnerFlangeEndsSlopeTheirCorners) {
 // edge, 400 long and marked as both edge kinds, with the extension of its side (抱き合せ 7 for A, 9 for B)
 // below the straight of 15; the top plate keeps its connection edge.
 TEST_F(Erubo_Flat_Test, BranchPiecesTakeTheEndPlateEdgeOnTheirBottomPlate) {
-  Dakiawase_S = 7;
-  Dakiawase_W = 9;
+  Mata23_Set.抱き合せ部_S = 7;
+  Mata23_Set.抱き合せ部_W = 9;
   struct Case {
     const char* shape;
     const char* tate;

@@ -190,13 +190,13 @@ TEST_F(Erubo_Run_Test, OuterSidePlateWholeOrSplit) {
     Tenkai_Size[17] = 550;
     TumaIta_Bunkatu = c.chosen;
     Tuma_Set.ﾂﾏ板長さ_1枚取 = c.one_len;
-    Erubo_SotoSplit = c.split;
-    Erubo_SotoSplitRest = c.rest;
+    TumaLong_Split[0] = c.split;
+    TumaLong_Split[1] = c.rest;
     marking_ = {};
     Develop(c.split_kind == 1 ? 4 : 5);
     EXPECT_EQ(TumaIta_Bunkatu, c.split_kind);
-    EXPECT_NEAR(Erubo_SotoSplit, c.want_split, 1e-9);
-    EXPECT_NEAR(Erubo_SotoSplit + Erubo_SotoSplitRest, full, 1e-9);
+    EXPECT_NEAR(TumaLong_Split[0], c.want_split, 1e-9);
+    EXPECT_NEAR(TumaLong_Split[0] + TumaLong_Split[1], full, 1e-9);
     EXPECT_NEAR(Erubo_SotoFull, full, 1e-9);
     ASSERT_EQ(marking_.calls, 1);
     EXPECT_EQ(marking_.args[5], c.split_kind == 1 ? 1.0 : 2.0);
@@ -285,7 +285,7 @@ TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
     SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.chosen));
     Lang_Words_Set("日本語");
     Shape(c.shape);
-    Setu_Kouhou[2] = Word_Close;
+    Tenkai_Setu_Names[2] = Word_Close;
     Tenkai_Size[16] = c.R1;
     Tenkai_Size[17] = c.R2;
     Tenkai_Size[31] = c.s31;
@@ -360,7 +360,7 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     SCOPED_TRACE(c.name);
     Lang_Words_Set("日本語");
     Shape(c.shape);
-    Setu_Kouhou[2] = c.closed ? Word_Close : "FG";
+    Tenkai_Setu_Names[2] = c.closed ? Word_Close : "FG";
     Tenkai_Size[16] = c.R1;
     Tenkai_Size[17] = c.R2;
     Tenkai_Size[28] = c.s28;
@@ -372,7 +372,7 @@ TEST_F(Erubo_Run_Test, PicturesOfEveryVariant) {
     // The height at end B is what the drops leave of the height at end A.
     Tenkai_Size[3] = Tenkai_Size[1] - c.top + c.bottom;
     TumaIta_Bunkatu = c.split;
-    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    TumaLong_Split[0] = TumaLong_Split[1] = 0;
     Develop(c.plates, std::string("erubo_run_") + c.name);
   }
 }
@@ -418,7 +418,7 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
         Tenkai_Size[52] = drop;
         Tenkai_Size[3] = Tenkai_Size[1] - drop;
         TumaIta_Bunkatu = 1;
-        Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+        TumaLong_Split[0] = TumaLong_Split[1] = 0;
         Develop(4);
         if (drop != 0) continue;  // a leaning edge takes its lean's cuts
         const std::string cut = ears == 1 ? "ハゼ直角カット" : "ハゼ勾配カット";
@@ -463,7 +463,7 @@ TEST_F(Erubo_Run_Test, InnerTaperWithAShortStraightDevelops) {
     Tenkai_Size[31] = c.s31;
     Tenkai_Size[32] = c.s32;
     TumaIta_Bunkatu = 1;
-    Erubo_SotoSplit = Erubo_SotoSplitRest = 0;
+    TumaLong_Split[0] = TumaLong_Split[1] = 0;
     Develop(4, std::string("erubo_run_short_straight_") + (c.flagA ? "A" : "B") + (c.s28 && c.s29 ? "3" : "2") +
                    (std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ" ? "_double" : ""));
     EXPECT_EQ(Corner_RightCut_W[1], c.flagA);

@@ -13,7 +13,7 @@
 namespace mrx6 {
 
 std::string TumaR_CutA, TumaR_CutB;
-std::array<std::string, 5> TumaR_Cut;
+std::string TumaR_Cut1, TumaR_Cut2, TumaR_Cut3, TumaR_Cut4;
 int16_t TumaR_Idx = 0;
 
 namespace {
@@ -43,13 +43,16 @@ void Cut_Store(const std::string& Side, int16_t Edge) {
 void Cut_Corners_Out(const std::string& Side) {
   std::array<std::string, 5>* out = Side == "Soto" ? &Soto_Cut : Side == "Uchi" ? &Uchi_Cut : nullptr;
   if (!out) return;
-  for (int k = 1; k <= 4; ++k) (*out)[k] = TumaR_Cut[k];
+  (*out)[1] = TumaR_Cut1;
+  (*out)[2] = TumaR_Cut2;
+  (*out)[3] = TumaR_Cut3;
+  (*out)[4] = TumaR_Cut4;
 }
 
 // Corners left from the last plate are not this plate's: a plate's first edge starts them uncut.
 void Cut_Corners_Start(int16_t Edge) {
   if (Edge != 1) return;
-  for (int k = 1; k <= 4; ++k) TumaR_Cut[k] = Tuma_Cut_None;
+  TumaR_Cut1 = TumaR_Cut2 = TumaR_Cut3 = TumaR_Cut4 = Tuma_Cut_None;
 }
 
 // Runs rule over pieces 1 to n (n down to 1 when down), starting each piece uncut and storing it.
@@ -108,11 +111,11 @@ void Cut_Erubo_ShortStraights(int16_t n, const std::string& Side, int16_t Edge) 
   const auto e = static_cast<std::size_t>(Edge);
   // Edge 1 runs from end B up to end A, edge 2 back down: the boundary beside end A's straight is the
   // end of piece n - 1 on edge 1 and its start on edge 2; beside end B's straight the other way round.
-  if (Tyoku_NoHaze_W[1] == -1) {
+  if (Corner_RightCut_W[1] == -1) {
     auto& p = t[static_cast<std::size_t>(n - 1)][e];
     (Edge == 1 ? p.Cut_E : p.Cut_S) = Tuma_Cut_Square;
   }
-  if (Tyoku_NoHaze_W[2] == -1) {
+  if (Corner_RightCut_W[2] == -1) {
     auto& p = t[2][e];
     (Edge == 1 ? p.Cut_S : p.Cut_E) = Tuma_Cut_Square;
   }
@@ -203,8 +206,8 @@ void TumaR_Cut_Erubo(int16_t PieceCount, const std::string& Side, int16_t Edge) 
   // The start and the end corner of an edge leaning by f; a level edge takes its taper test.
   const auto lowEnd = [&](const std::string& level) { return f > 0 ? Cut_PC() : f < 0 ? Tuma_Cut_Skew : level; };
   const auto highEnd = [&](const std::string& level) { return f > 0 ? Tuma_Cut_Skew : f < 0 ? Cut_PC() : level; };
-  const bool inFG1 = Setu_Kouhou[1] == Word_In_FG;
-  const bool inFG2 = Setu_Kouhou[2] == Word_In_FG;
+  const bool inFG1 = Tenkai_Setu_Names[1] == Word_In_FG;
+  const bool inFG2 = Tenkai_Setu_Names[2] == Word_In_FG;
   Cut_Corners_Start(Edge);
   if (Edge == 1) {
     Cut_Each_Piece(n, Side, Edge, false, [&] {
@@ -307,8 +310,8 @@ void TumaR_Cut_SUchikaku(int16_t PieceCount, const std::string& Side, int16_t Ed
 void TumaR_Cut_SRyokaku(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const int16_t n = PieceCount;
   const double f = Cut_Offset(Edge);
-  const bool n1 = Tyoku_NoHaze_W[1] == -1;
-  const bool n2 = Tyoku_NoHaze_W[2] == -1;
+  const bool n1 = Corner_RightCut_W[1] == -1;
+  const bool n2 = Corner_RightCut_W[2] == -1;
   // The middle piece of three: the lean's slope cuts, or square where the straight beside it has no
   // seam, else the cut between pieces.
   const auto middle = [&](bool leanStart, bool squareWhen) {
@@ -372,8 +375,8 @@ void TumaR_Cut_SR(int16_t PieceCount, const std::string& Side, int16_t Edge) {
   const double f = Cut_Offset(Edge);
   const bool c1 = Shape_Name == "S管_R_中直";
   const bool c2 = Tenkai_Shape == "S管_R_中直";
-  const bool n1 = Tyoku_NoHaze_W[1] == -1;
-  const bool n2 = Tyoku_NoHaze_W[2] == -1;
+  const bool n1 = Corner_RightCut_W[1] == -1;
+  const bool n2 = Corner_RightCut_W[2] == -1;
   // The cut between the two bends of the pipe with a middle straight: a slope where that straight has no
   // seam on this side.
   const std::string toSoto = c2 && Side == "Soto" && n2 ? Tuma_Cut_Slope : Cut_Mid(f);
@@ -455,7 +458,7 @@ void TumaR_Cut_Select(int16_t PieceCount, const std::string& Side, int16_t Edge)
 void Reset_Tenkai_Tuma_Cuts_State() {
   TumaR_CutA.clear();
   TumaR_CutB.clear();
-  for (auto& c : TumaR_Cut) c.clear();
+  for (std::string* c : {&TumaR_Cut1, &TumaR_Cut2, &TumaR_Cut3, &TumaR_Cut4}) c->clear();
   TumaR_Idx = 0;
 }
 

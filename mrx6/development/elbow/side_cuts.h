@@ -19,19 +19,10 @@
 namespace mrx6 {
 
 // The cut kinds of the piece being decided (start and end), and of the plate's four corners: corners 1
-// and 2 go to connection end 1, 3 and 4 to connection end 2 (element 0 not used).
+// and 2 go to connection end 1, 3 and 4 to connection end 2.
 extern std::string TumaR_CutA, TumaR_CutB;
-extern std::array<std::string, 5> TumaR_Cut;
-inline std::string& TumaR_Cut1 = TumaR_Cut[1];
-inline std::string& TumaR_Cut2 = TumaR_Cut[2];
-inline std::string& TumaR_Cut3 = TumaR_Cut[3];
-inline std::string& TumaR_Cut4 = TumaR_Cut[4];
+extern std::string TumaR_Cut1, TumaR_Cut2, TumaR_Cut3, TumaR_Cut4;
 extern int16_t TumaR_Idx;
-
-// The straight part at end 1 or 2 of a piece drawn without seam allowance and with square-cut corners
-// at its connection end (-1), else 0: for elbows the short inner straights of the inner taper kinds, one
-// storage with the elbow's square-corner flags of the double-seam plates.
-inline std::array<int16_t, 3>& Tyoku_NoHaze_W = Corner_RightCut_W;
 
 // The side's piece table: "Soto" the outer, "Uchi" the inner; none for another side.
 Erubo_Edge_Table* TumaR_PieceTable(const std::string& Side);

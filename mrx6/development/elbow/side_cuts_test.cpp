@@ -64,7 +64,7 @@ class Tenkai_Tuma_Cuts_Test : public ::testing::Test {
       }
     }
     TumaR_CutA = TumaR_CutB = "stale";
-    for (int k = 1; k <= 4; ++k) TumaR_Cut[k] = "stale";
+    TumaR_Cut1 = TumaR_Cut2 = TumaR_Cut3 = TumaR_Cut4 = "stale";
     TumaR_Cut_Select(c.n, c.side, 1);
     TumaR_Cut_Select(c.n, c.side, 2);
     const Erubo_Edge_Table& t = c.side == "Soto" ? Erubo_SotoEdge : Erubo_UchiEdge;
@@ -192,9 +192,9 @@ TEST_F(Tenkai_Tuma_Cuts_Test, ElbowCutsFollowTheLeanOfEachEdgeAndTheTaperTests) 
 // whatever the lean: end 1 is the start of edge 1 and the end of edge 2.
 TEST_F(Tenkai_Tuma_Cuts_Test, InnerFlangeEndTakesTheSlopeCutAtBothItsCorners) {
   Check({"inner flange at end 1", "ｴﾙﾎﾞ", "Soto", 1, {{52, 40}}, 1, {{Sl, Sk}}, {{N, Sl}}, {Sk, N, Sl, Sl}},
-        [] { Setu_Kouhou[1] = Word_In_FG; });
+        [] { Tenkai_Setu_Names[1] = Word_In_FG; });
   Check({"inner flange at end 2", "ｴﾙﾎﾞ", "Soto", 1, {{52, 40}}, 1, {{Sq, Sl}}, {{Sl, N}}, {Sl, Sl, N, Sq}},
-        [] { Setu_Kouhou[2] = Word_In_FG; });
+        [] { Tenkai_Setu_Names[2] = Word_In_FG; });
 }
 
 TEST_F(Tenkai_Tuma_Cuts_Test, VariableElbowAndSPipeCuts) {
@@ -318,7 +318,7 @@ TEST_F(Tenkai_Tuma_Cuts_Test, SharpSPipeMiddlePieceIsSquareBesideASeamFreeStraig
                    {N, N, N, N}};
   const Case outer{"outer plate", "S管_両角", "Soto", 3, {}, 1, {{N, V}, {V, Sq}, {V, N}}, {{V, N}, {Sq, V}, {N, V}},
                    {N, N, N, N}};
-  for (const Case* c : {&inner, &outer}) Check(*c, [] { Tyoku_NoHaze_W = {0, -1, -1}; });
+  for (const Case* c : {&inner, &outer}) Check(*c, [] { Corner_RightCut_W = {0, -1, -1}; });
 }
 
 // The round S-pipe with a middle straight: a level one-piece plate cuts PC only where the bend beside it
@@ -345,7 +345,7 @@ TEST_F(Tenkai_Tuma_Cuts_Test, RoundSPipeWithMiddleStraight) {
          {{Sl, N}, {N, V}},
          {N, N, N, N}},
         [] {
-          Tyoku_NoHaze_W = {0, 0, -1};
+          Corner_RightCut_W = {0, 0, -1};
         });
 }
 

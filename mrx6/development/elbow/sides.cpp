@@ -38,8 +38,8 @@ bool R_Inner_Taper(const std::string& s) { return s == "内ﾃｰﾊﾟｰｴﾙ
 enum class R_Piece_Draw { Seam, Plain };
 
 R_Piece_Draw R_Taper_Piece(int16_t h, int16_t n) {
-  if (h == 1 && Tyoku_NoHaze_W[2] == -1) return R_Piece_Draw::Plain;
-  if (h == n && n >= 2 && Tyoku_NoHaze_W[1] == -1) return R_Piece_Draw::Plain;
+  if (h == 1 && Corner_RightCut_W[2] == -1) return R_Piece_Draw::Plain;
+  if (h == n && n >= 2 && Corner_RightCut_W[1] == -1) return R_Piece_Draw::Plain;
   return R_Piece_Draw::Seam;
 }
 
@@ -126,7 +126,7 @@ void Tuma_Erubo_End2(int16_t kind, const std::string& Side, double Width2, doubl
     if (Side == "Soto") {
       Setu_Edge(270, EndNo2, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_A_Sta, SetuCut_A_End, Width2);
     } else {
-      if (Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+      if (Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
       Setu_Edge_Uchi(270, EndNo2, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_A_Sta, SetuCut_A_End, Width2, -1, -1);
     }
   } else if (kind == 1) {
@@ -139,8 +139,8 @@ void Tuma_Erubo_End2(int16_t kind, const std::string& Side, double Width2, doubl
 }
 
 double Tuma_Erubo_End2Area(int16_t kind, double Width2) {
-  if (kind == 1) return Dakiawase_S * Width2 / 1000000;
-  if (kind == 2) return Dakiawase_W * Width2 / 1000000;
+  if (kind == 1) return Mata23_Set.抱き合せ部_S * Width2 / 1000000;
+  if (kind == 2) return Mata23_Set.抱き合せ部_W * Width2 / 1000000;
   return 0;
 }
 
@@ -231,7 +231,7 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   if (soto) {
     Setu_Edge(90, EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Width1);
   } else {
-    if (Tyoku_NoHaze_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+    if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
     Setu_Edge_Uchi(90, EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Width1, -1, -1);
   }
 

@@ -15,9 +15,9 @@
 namespace mrx6 {
 
 // The kind of connection end 2 of a curved plate of the current piece: 3 an ordinary connection end, 1
-// and 2 the joined end of a branch piece with the single (Dakiawase_S) or double (Dakiawase_W) extension;
-// 0 when no end 2 is drawn. `split` chooses as the outer plate taken in two pieces does (a ２又_R-C as a
-// ２又_R-S, every rise of a ２又_R-R other than "横" as "立上げ").
+// and 2 the joined end of a branch piece with the single (Mata23_Set.抱き合せ部_S) or double
+// (Mata23_Set.抱き合せ部_W) extension; 0 when no end 2 is drawn. `split` chooses as the outer plate taken
+// in two pieces does (a ２又_R-C as a ２又_R-S, every rise of a ２又_R-R other than "横" as "立上げ").
 int16_t Tuma_Erubo_End2Kind(const std::string& Side, bool split);
 // Draws connection end 2 of that kind across the bottom of the plate, right to left.
 void Tuma_Erubo_End2(int16_t kind, const std::string& Side, double Width2, double SetuTyoku2, int16_t EndNo2);

@@ -34,8 +34,8 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[Sym::R1] = 200;
     Tenkai_Size[Sym::R2] = 500;
     UchiHazeSiro_W = Inner;
-    Dakiawase_S = 30;
-    Dakiawase_W = 40;
+    Mata23_Set.抱き合せ部_S = 30;
+    Mata23_Set.抱き合せ部_W = 40;
     Muki_LR = "左";
     Muki_Tate = "横";
     Lists_Empty();

@@ -30,12 +30,6 @@ namespace mrx6 {
 // the other side plates finds no second set of cut and seam words.
 namespace tuma_guru_detail {
 
-const std::string& V_Cut = Tuma_Cut_V;
-const std::string& No_Cut = Tuma_Cut_None;
-const std::string& Right_Cut = Tuma_Cut_Square;
-const std::string& Slope_Cut = Tuma_Cut_Slope;
-const std::string& Seam_D = Tuma_Seam_Double;
-const std::string& Seam_DU = Tuma_Seam_Inner;
 // The joint seams between the pieces of a split strip.
 const std::string Seam_Tuma_W = "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ";
 const std::string Seam_Tuma_S = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
@@ -231,27 +225,31 @@ void Record_R(double dx, double dy, const std::string& cs, const std::string& ce
 
 // Side A up from end 1: V notches between segments and into the closing face.
 void Inner_Up(const Strip& s) {
-  for (int k = 1; k <= s.nA; ++k) Seam(Up(Side_A(), k), k == 1 ? No_Cut : V_Cut, V_Cut, Seam_D);
+  for (int k = 1; k <= s.nA; ++k)
+    Seam(Up(Side_A(), k), k == 1 ? Tuma_Cut_None : Tuma_Cut_V, Tuma_Cut_V, Tuma_Seam_Double);
 }
 // Side A back down to end 1.
 void Inner_Down(const Strip& s) {
-  for (int k = s.nA; k >= 1; --k) Seam(Down(Side_A(), k), V_Cut, k == 1 ? No_Cut : V_Cut, Seam_D);
+  for (int k = s.nA; k >= 1; --k)
+    Seam(Down(Side_A(), k), Tuma_Cut_V, k == 1 ? Tuma_Cut_None : Tuma_Cut_V, Tuma_Seam_Double);
 }
-void End1_Edge(double angle, double width) { Setu_Edge(angle, 1, Seam_D, 0, 0, No_Cut, No_Cut, width); }
+void End1_Edge(double angle, double width) {
+  Setu_Edge(angle, 1, Tuma_Seam_Double, 0, 0, Tuma_Cut_None, Tuma_Cut_None, width);
+}
 
 // The outer side of a later piece up from its joint and back down to it: its first segment is a record
 // edge that may leave the joint end unseamed, a second segment a plain seam edge.
 void Outer_Piece_Edges(const Strip& s, const std::string& joint_cut, double free, double mark_up,
                        double mark_dn) {
-  const std::string mid = s.nB == 2 ? V_Cut : No_Cut;
+  const std::string mid = s.nB == 2 ? Tuma_Cut_V : Tuma_Cut_None;
   const Seg b1 = Up(Side_B(), 1);
-  Record(b1.dx, b1.dy, joint_cut, mid, Seam_D, b1.len, free, 0, mark_up);
-  if (s.nB == 2) Seam(Up(Side_B(), 2), V_Cut, No_Cut, Seam_D);
+  Record(b1.dx, b1.dy, joint_cut, mid, Tuma_Seam_Double, b1.len, free, 0, mark_up);
+  if (s.nB == 2) Seam(Up(Side_B(), 2), Tuma_Cut_V, Tuma_Cut_None, Tuma_Seam_Double);
   End1_Edge(90, s.H);
   Edge_Angle1 = Edge_Angle2 = 180;
-  if (s.nB == 2) Seam(Down(Side_B(), 2), No_Cut, V_Cut, Seam_D);
+  if (s.nB == 2) Seam(Down(Side_B(), 2), Tuma_Cut_None, Tuma_Cut_V, Tuma_Seam_Double);
   const Seg d1 = Down(Side_B(), 1);
-  Record(d1.dx, d1.dy, mid, joint_cut, Seam_D, d1.len, 0, free, mark_dn);
+  Record(d1.dx, d1.dy, mid, joint_cut, Tuma_Seam_Double, d1.len, 0, free, mark_dn);
 }
 
 // ---- Inner-shape marks. M is a move, L a marking line.
@@ -362,12 +360,14 @@ void Guru1(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   const std::size_t at = Piece_Open(
       s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}, {Face_Outer, {HazeSiro_W, LA + s.W}}});
   Inner_Up(s);
-  Seam({0, s.W, s.W}, V_Cut, V_Cut, Seam_D);
-  for (int k = 1; k <= s.nB; ++k) Seam(Up(Side_B(), k), V_Cut, k == s.nB ? No_Cut : V_Cut, Seam_D);
+  Seam({0, s.W, s.W}, Tuma_Cut_V, Tuma_Cut_V, Tuma_Seam_Double);
+  for (int k = 1; k <= s.nB; ++k)
+    Seam(Up(Side_B(), k), Tuma_Cut_V, k == s.nB ? Tuma_Cut_None : Tuma_Cut_V, Tuma_Seam_Double);
   End1_Edge(90, H);
   Edge_Angle1 = Edge_Angle2 = 180;
-  for (int k = s.nB; k >= 1; --k) Seam(Down(Side_B(), k), k == s.nB ? No_Cut : V_Cut, V_Cut, Seam_D);
-  Seam({0, -s.W, s.W}, V_Cut, V_Cut, Seam_D);
+  for (int k = s.nB; k >= 1; --k)
+    Seam(Down(Side_B(), k), k == s.nB ? Tuma_Cut_None : Tuma_Cut_V, Tuma_Cut_V, Tuma_Seam_Double);
+  Seam({0, -s.W, s.W}, Tuma_Cut_V, Tuma_Cut_V, Tuma_Seam_Double);
   Inner_Down(s);
   End1_Edge(270, H);
 
@@ -406,9 +406,9 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   // Piece 1: the inner cheek and the closing face, cut where the closing face meets the outer cheek.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}, {Face_Closing, {HazeSiro_W, LA}}});
   Inner_Up(s);
-  Record(0, s.W, V_Cut, Right_Cut, Seam_D, s.W, 0, s.OW, s.MW_up);
-  Record(H, 0, Right_Cut, Right_Cut, Seam_Tuma_W, H, s.NW, s.NW, s.MW_cut);
-  Record(0, -s.W, Right_Cut, V_Cut, Seam_D, s.W, s.OW, 0, s.MW_dn);
+  Record(0, s.W, Tuma_Cut_V, Tuma_Cut_Square, Tuma_Seam_Double, s.W, 0, s.OW, s.MW_up);
+  Record(H, 0, Tuma_Cut_Square, Tuma_Cut_Square, Seam_Tuma_W, H, s.NW, s.NW, s.MW_cut);
+  Record(0, -s.W, Tuma_Cut_Square, Tuma_Cut_V, Tuma_Seam_Double, s.W, s.OW, 0, s.MW_dn);
   Inner_Down(s);
   End1_Edge(270, H);
 
@@ -432,8 +432,8 @@ void Guru2(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 
   // Piece 2: the outer cheek, joined to piece 1 by a single seam.
   at = Piece_Open(s, {{Face_Outer, {0, 0}}});
-  Outer_Piece_Edges(s, Slope_Cut, s.OS, s.MS_up, s.MS_dn);
-  Record_R(-s.H3, 0, Right_Cut, Right_Cut, Seam_Tuma_S, s.H3, s.NS, s.NS, s.MS_cut);
+  Outer_Piece_Edges(s, Tuma_Cut_Slope, s.OS, s.MS_up, s.MS_dn);
+  Record_R(-s.H3, 0, Tuma_Cut_Square, Tuma_Cut_Square, Seam_Tuma_S, s.H3, s.NS, s.NS, s.MS_cut);
 
   Outer_Cheek_Close(s, H, H2, at, 2, first[2], first[3] - 1, TumaHazeSiro_S);
 }
@@ -448,23 +448,23 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
   // Piece 1: the inner cheek alone, with inner seams.
   std::size_t at = Piece_Open(s, {{Face_Inner, {0, 0}}});
   if (s.nA == 2) {
-    Seam(Up(Side_A(), 1), No_Cut, V_Cut, Seam_DU);
+    Seam(Up(Side_A(), 1), Tuma_Cut_None, Tuma_Cut_V, Tuma_Seam_Inner);
     const Seg a2 = Up(Side_A(), 2);
-    Record(a2.dx, a2.dy, V_Cut, Right_Cut, Seam_DU, a2.len, 0, s.OW, s.MW_up);
+    Record(a2.dx, a2.dy, Tuma_Cut_V, Tuma_Cut_Square, Tuma_Seam_Inner, a2.len, 0, s.OW, s.MW_up);
   } else {
     const Seg a1 = Up(Side_A(), 1);
-    Record(a1.dx, a1.dy, No_Cut, Right_Cut, Seam_DU, a1.len, 0, s.OW, s.MW_up);
+    Record(a1.dx, a1.dy, Tuma_Cut_None, Tuma_Cut_Square, Tuma_Seam_Inner, a1.len, 0, s.OW, s.MW_up);
   }
-  Record(H, 0, Right_Cut, Right_Cut, Seam_DU, H, s.NW, s.NW, s.MW_cut);
+  Record(H, 0, Tuma_Cut_Square, Tuma_Cut_Square, Tuma_Seam_Inner, H, s.NW, s.NW, s.MW_cut);
   if (s.nA == 2) {
     const Seg a2 = Down(Side_A(), 2);
-    Record(a2.dx, a2.dy, Right_Cut, V_Cut, Seam_DU, a2.len, s.OW, 0, s.MW_dn);
-    Seam(Down(Side_A(), 1), V_Cut, No_Cut, Seam_DU);
+    Record(a2.dx, a2.dy, Tuma_Cut_Square, Tuma_Cut_V, Tuma_Seam_Inner, a2.len, s.OW, 0, s.MW_dn);
+    Seam(Down(Side_A(), 1), Tuma_Cut_V, Tuma_Cut_None, Tuma_Seam_Inner);
   } else {
     const Seg a1 = Down(Side_A(), 1);
-    Record(a1.dx, a1.dy, Right_Cut, No_Cut, Seam_DU, a1.len, s.OW, 0, s.MW_dn);
+    Record(a1.dx, a1.dy, Tuma_Cut_Square, Tuma_Cut_None, Tuma_Seam_Inner, a1.len, s.OW, 0, s.MW_dn);
   }
-  Setu_Edge_Uchi(270, 1, Seam_D, 0, 0, No_Cut, No_Cut, H, -1, -1);
+  Setu_Edge_Uchi(270, 1, Tuma_Seam_Double, 0, 0, Tuma_Cut_None, Tuma_Cut_None, H, -1, -1);
 
   Kei_Start(UchiHazeSiro_W);
   for (int k = 1; k <= s.nA; ++k) {
@@ -487,10 +487,10 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 
   // Piece 2: the closing face, sloped cuts at both corners going up and square cuts coming down.
   at = Piece_Open(s, {{Face_Closing, {0, 0}}});
-  Record(0, s.W, Slope_Cut, Slope_Cut, Seam_D, s.W, s.OS, s.OS, s.MS_side);
-  Record_R(H, 0, Right_Cut, Right_Cut, Seam_Tuma_S, H, s.NS, s.NS, s.MS_cut);
-  Record(0, -s.W, Right_Cut, Right_Cut, Seam_D, s.W, s.OS, s.OS, s.MS_side);
-  Record_R(-H, 0, Right_Cut, Right_Cut, Seam_Tuma_S, H, s.NS, s.NS, s.MS_cut);
+  Record(0, s.W, Tuma_Cut_Slope, Tuma_Cut_Slope, Tuma_Seam_Double, s.W, s.OS, s.OS, s.MS_side);
+  Record_R(H, 0, Tuma_Cut_Square, Tuma_Cut_Square, Seam_Tuma_S, H, s.NS, s.NS, s.MS_cut);
+  Record(0, -s.W, Tuma_Cut_Square, Tuma_Cut_Square, Tuma_Seam_Double, s.W, s.OS, s.OS, s.MS_side);
+  Record_R(-H, 0, Tuma_Cut_Square, Tuma_Cut_Square, Seam_Tuma_S, H, s.NS, s.NS, s.MS_cut);
 
   Kei_Start(0);
   M(0, s.W), M(H, 0), M(0, -s.W), M(-H, 0);
@@ -501,8 +501,8 @@ void Guru3(int16_t nA, int16_t nB, double H, double H2, int16_t n, double LB, do
 
   // Piece 3: the outer cheek, joined to the closing face by a double seam.
   at = Piece_Open(s, {{Face_Outer, {0, 0}}});
-  Outer_Piece_Edges(s, Right_Cut, s.OW, s.MW_dn, s.MW_up);
-  Record(-s.H3, 0, Right_Cut, Right_Cut, Seam_Tuma_W, s.H3, s.NW, s.NW, s.MW_cut);
+  Outer_Piece_Edges(s, Tuma_Cut_Square, s.OW, s.MW_dn, s.MW_up);
+  Record(-s.H3, 0, Tuma_Cut_Square, Tuma_Cut_Square, Seam_Tuma_W, s.H3, s.NW, s.NW, s.MW_cut);
 
   Outer_Cheek_Close(s, H, H2, at, 3, first[3], first[4] - 1, TumaHazeSiro_W);
 }

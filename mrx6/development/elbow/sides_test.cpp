@@ -215,7 +215,7 @@ TEST_F(Tuma_Erubo_Test, InnerTaperPlateWithShortStraightsCloses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
-    Tyoku_NoHaze_W = {0, c.n1, c.n2};
+    Corner_RightCut_W = {0, c.n1, c.n2};
     const auto n = static_cast<int16_t>(c.pieces.size());
     const bool straightA = n == 3 || c.n1 == -1, straightB = n == 3 || c.n2 == -1;
     Tenkai_Size[28] = straightA ? TA + c.pieces.back() : 0;

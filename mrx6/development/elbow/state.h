@@ -62,18 +62,15 @@ extern std::string ErCut_OutA_S, ErCut_OutA_E, ErCut_OutArc_S, ErCut_OutArc_E, E
 extern std::string ErCut_InB_S, ErCut_InB_E, ErCut_InArc_S, ErCut_InArc_E, ErCut_InA_S, ErCut_InA_E;
 extern std::string ErCut_EndA_In, ErCut_EndA_Out, ErCut_EndB_Out, ErCut_EndB_In;
 // -1 when the connection corner of end 1 (index 1 = end A) or 2 (end B) of the single-seam plates (S) or
-// of the double-seam plates (W) is cut square instead of taking an ear; only ever set here.
+// of the double-seam plates (W) is cut square instead of taking an ear, because the straight at that end is
+// too short for the ear. The elbows, S pipes and beam wraps set them; the hopper and ﾊｺﾞｲﾀ plates read
+// the W flags as a straight at that end drawn without seam allowance.
 extern std::array<int16_t, 3> Corner_RightCut_S, Corner_RightCut_W;
 void Corner_RightCut_Clear();
 
 // ---- Side plates.
 // The outer and inner plate lengths with both connection straights.
 extern double Erubo_SotoFull, Erubo_UchiFull;
-// The split of an outer side plate taken in two parts: the first part (as the development window sets it,
-// or the middle when it has none) and the rest. One storage with the item's split lengths.
-inline double& Erubo_SotoSplit = TumaLong_Split[0];
-inline double& Erubo_SotoSplitRest = TumaLong_Split[1];
-
 // The long-edge profile of a side plate: element [k][t] is segment k (1-3, in the order long edge 1 is
 // drawn, from end B towards end A) of plate edge t (1 the top side, 2 the bottom side). In the side
 // plate's own frame the first coordinate runs across the plate, the second along it: dx is the drop over

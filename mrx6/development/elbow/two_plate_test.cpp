@@ -39,7 +39,7 @@ class Erubo_2Mai_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[16] = 100;
     Tenkai_Size[31] = Tenkai_Size[32] = 200;
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = 30;
-    Setu_Kouhou[3] = "FG";
+    Tenkai_Setu_Names[3] = "FG";
     FG_Siro[3] = {"FG", Shapes_F, Shapes_K};
     UchiHazeSiro_S = 6;
     UchiHazeSiro_W = 7;

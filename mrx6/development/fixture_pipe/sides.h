@@ -12,8 +12,8 @@
 // it carries no joint allowance and rises instead as the raised profile of fixture_pipe/step_notch.h over an
 // opening of slot 3 (straight plate) or slot 5 (flared plate).
 //
-// The six long-edge pieces of the flared plate, in drawing order, each with its cut pair TumaCut_Sta[k] /
-// TumaCut_End[k] (core/plate_state.h):
+// The six long-edge pieces of the flared plate, in drawing order, each with its cut pair TumaCutk_Sta /
+// TumaCutk_End (core/plate_state.h):
 //   1 left bottom straight (up)    4 right top straight (down)
 //   2 left flared part (up)        5 right flared part (down)
 //   3 left top straight (up)       6 right bottom straight (down)

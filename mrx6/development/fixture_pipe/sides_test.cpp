@@ -63,7 +63,7 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
             0, -(Shapes_F - 1)});
   }
 
-  static void Raised_Top() { FG_Siro[1].Kouhou = Setu_Kouhou[1] = "内ﾋｮｯﾄｺ"; }
+  static void Raised_Top() { FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "内ﾋｮｯﾄｺ"; }
 
   // The straight pipe's development: plate length slot 12 less the top straight, profile 1 on both plates,
   // each plate ended by 253.
@@ -113,9 +113,9 @@ class Tuma_KiguTan_Test : public Tenkai_Shapes_Test {
   }
   static std::vector<std::string> Cuts() {
     std::vector<std::string> c;
-    for (std::size_t k = 1; k <= 6; ++k) {
-      c.push_back(TumaCut_Sta[k]);
-      c.push_back(TumaCut_End[k]);
+    for (int k = 1; k <= 6; ++k) {
+      c.push_back(TumaCut_Sta_Of(k));
+      c.push_back(TumaCut_End_Of(k));
     }
     return c;
   }
@@ -443,7 +443,7 @@ TEST_F(Tuma_KiguTan_Test, PlatesThatWouldNotCloseAreDevelopmentErrors) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Lists_Empty();
-    FG_Siro[1].Kouhou = Setu_Kouhou[1] = "FG";
+    FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
     Tenkai_Size[31] = 0;
     c.set_up();
     EXPECT_NE(Stop_Reason(c.develop).find(c.reason), std::string::npos) << Stop_Reason(c.develop);
@@ -468,7 +468,7 @@ TEST_F(Tuma_KiguTan_Test, PicturesOfTheFixturePipes) {
     Raised_Top();
     Straight_Pipe(15, 10);
   });
-  FG_Siro[1].Kouhou = Setu_Kouhou[1] = "FG";
+  FG_Siro[1].Kouhou = Tenkai_Setu_Names[1] = "FG";
   Shape("器具短管ﾌﾚ");
   Tenkai_Size[3] = 400;
   Tenkai_Size[52] = 60;

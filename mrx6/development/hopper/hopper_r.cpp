@@ -642,7 +642,7 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
   const double Ang1 = Sz(41), Ang2 = Sz(43);
   s.Vt = Sz(52);
   s.Vb = Sz(53);
-  s.Close = Setu_Kouhou[2] == Word_Close;
+  s.Close = Tenkai_Setu_Names[2] == Word_Close;
   // A side swung inwards has no reverse curve the plates could follow: refuse it rather than leave it out.
   if (s.F1 < 0 || s.F2 < 0) {
     throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Shape_Name, s.F1, s.F2);

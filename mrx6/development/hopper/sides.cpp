@@ -185,8 +185,8 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
     if (offset) {
       take(left_up, TumaCut2_Sta, TumaCut2_End);
     } else {
-      By_NoHaze(Tyoku_NoHaze_W[1], TumaCut2_Sta);
-      By_NoHaze(Tyoku_NoHaze_W[2], TumaCut2_End);
+      By_NoHaze(Corner_RightCut_W[1], TumaCut2_Sta);
+      By_NoHaze(Corner_RightCut_W[2], TumaCut2_End);
     }
   }
   if (RightKind == "右辺_左ﾌﾚ") {
@@ -197,8 +197,8 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
     if (offset) {
       take(right_up, TumaCut5_Sta, TumaCut5_End);
     } else {
-      By_NoHaze(Tyoku_NoHaze_W[2], TumaCut5_Sta);
-      By_NoHaze(Tyoku_NoHaze_W[1], TumaCut5_End);
+      By_NoHaze(Corner_RightCut_W[2], TumaCut5_Sta);
+      By_NoHaze(Corner_RightCut_W[1], TumaCut5_End);
     }
   }
 }
@@ -229,7 +229,7 @@ void Hop_SetuCut_B() {
     SetuCut_B_Sta = TumaCut5_End;
     SetuCut_B_End = TumaCut2_Sta;
   }
-  if (Tyoku_NoHaze_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
+  if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
 }
 
 void Hop_SetuCut_A() {
@@ -240,7 +240,7 @@ void Hop_SetuCut_A() {
     SetuCut_A_Sta = TumaCut2_End;
     SetuCut_A_End = TumaCut5_Sta;
   }
-  if (Tyoku_NoHaze_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
+  if (Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
 }
 
 bool Hop_Taper([[maybe_unused]] const std::string& plate) {
@@ -261,18 +261,18 @@ void Hop_Left_Edge(double Offset, double SlantLen1) {
   if (Slot(28) + Slot(29) < Slot(12)) {
     if (Hop_Tyoku1 > 0) {
       Angles(180, s52 > 0 ? 180 - t1 : 180);
-      Run_Out(Tyoku_NoHaze_W[1], Hop_Tyoku1, TumaCut1_Sta, TumaCut1_End, Hop_Tyoku1);
+      Run_Out(Corner_RightCut_W[1], Hop_Tyoku1, TumaCut1_Sta, TumaCut1_End, Hop_Tyoku1);
     }
     Angles(s52 > 0 ? 180 - t1 : 180, s52 < 0 ? 180 - t1 : 180);
     Seam(Hop_FureX1, Hop_Len, TumaCut2_Sta, TumaCut2_End, SlantLen1);
     if (Hop_Tyoku2 > 0) {
       Angles(s52 < 0 ? 180 - t1 : 180, 180);
-      Run_Out(Tyoku_NoHaze_W[2], Hop_Tyoku2, TumaCut3_Sta, TumaCut3_End, Hop_Tyoku2);
+      Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, TumaCut3_Sta, TumaCut3_End, Hop_Tyoku2);
     }
   } else if (off > 0) {
     Seam(0, Hop_Tyoku1, TumaCut1_Sta, V, Hop_Tyoku1);
     Seam(0, off, V, V, off);
-    Run_Out(Tyoku_NoHaze_W[2], Hop_Tyoku2, V, TumaCut3_End, Hop_Tyoku2);
+    Run_Out(Corner_RightCut_W[2], Hop_Tyoku2, V, TumaCut3_End, Hop_Tyoku2);
   } else {
     Seam(0, Hop_Tyoku1 + Hop_Tyoku2, TumaCut1_Sta, TumaCut3_End, Hop_Tyoku1 + Hop_Tyoku2);
   }
@@ -287,16 +287,16 @@ void Hop_Right_Edge(double Offset, double SlantLen2) {
   if (Slot(28) + Slot(29) < Slot(12)) {
     if (Hop_Tyoku2 > 0) {
       Angles(180, s53 > 0 ? 180 - t2 : 180);
-      Run_Out(Tyoku_NoHaze_W[2], -Hop_Tyoku2, TumaCut4_Sta, TumaCut4_End, Hop_Tyoku2);
+      Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, TumaCut4_End, Hop_Tyoku2);
     }
     Angles(s53 > 0 ? 180 - t2 : 180, s53 < 0 ? 180 - t2 : 180);
     Seam(Hop_FureX2, -Hop_Len, TumaCut5_Sta, TumaCut5_End, SlantLen2);
     if (Hop_Tyoku1 > 0) {
       Angles(s53 < 0 ? 180 - t2 : 180, 180);
-      Run_Out(Tyoku_NoHaze_W[1], -Hop_Tyoku1, TumaCut6_Sta, TumaCut6_End, Hop_Tyoku1);
+      Run_Out(Corner_RightCut_W[1], -Hop_Tyoku1, TumaCut6_Sta, TumaCut6_End, Hop_Tyoku1);
     }
   } else if (off > 0) {
-    Run_Out(Tyoku_NoHaze_W[2], -Hop_Tyoku2, TumaCut4_Sta, V, Hop_Tyoku2);
+    Run_Out(Corner_RightCut_W[2], -Hop_Tyoku2, TumaCut4_Sta, V, Hop_Tyoku2);
     Seam(0, -off, V, V, off);
     Seam(0, -Hop_Tyoku1, V, TumaCut6_End, Hop_Tyoku1);
   } else {
@@ -468,7 +468,8 @@ void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset
 
   const double net = Hop_Net_Area(s1, s3, Offset, Hop_FureX1, Hop_FureX2, taper);
   const double joints = (s1 * Allow1 + s3 * Allow2) / 1000000;
-  const double branch = K == 1 ? s1 * Dakiawase_S / 1000000 : K == 2 ? s1 * Dakiawase_W / 1000000 : 0;
+  const double branch =
+      K == 1 ? s1 * Mata23_Set.抱き合せ部_S / 1000000 : K == 2 ? s1 * Mata23_Set.抱き合せ部_W / 1000000 : 0;
   Plate_Area(Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" ? PlateNo + 4 : PlateNo + 2) = net + joints + branch;
 }
 

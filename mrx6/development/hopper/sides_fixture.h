@@ -29,11 +29,11 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
     Tenkai_Shapes_Test::SetUp();
     Shape("ﾎｯﾊﾟｰ");
     for (std::size_t row : {1, 2}) HazeCut_Table[row].勾配カット_ha1 = 5;
-    Dakiawase_S = 30;
-    Dakiawase_W = 40;
+    Mata23_Set.抱き合せ部_S = 30;
+    Mata23_Set.抱き合せ部_W = 40;
     Muki_LR = "左";
     Rib_Ari = 0;
-    Tyoku_NoHaze_W = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Lists_Empty();
     Kind_Now = {};
   }

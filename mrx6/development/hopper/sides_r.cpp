@@ -256,7 +256,7 @@ void TumaIta_HopperR(const std::string& Side, int16_t Kind, double PlateH, doubl
   // The body, both straights and, on every plate of a branch piece, the joined end's extension.
   double area = HopR_Area({{-s52, PlateH}, {s3, 0}, {s53, -PlateH}, {-s1, 0}}) / 1000000;
   area += (s1 * SetuTyoku1 + s3 * SetuTyoku2) / 1000000;
-  if (Kind == 2 || Kind == 3 || Kind == 4) area += s1 * Dakiawase_S / 1000000;
+  if (Kind == 2 || Kind == 3 || Kind == 4) area += s1 * Mata23_Set.抱き合せ部_S / 1000000;
   Plate_Area(left ? 3 : 4) = area;
 }
 

@@ -43,7 +43,7 @@ class Tuma_HopperR_Test : public Tenkai_Shapes_Test {
     Shape("ﾎｯﾊﾟｰR");
     Tenkai_Size[1] = Tenkai_Size[3] = S1;
     Tenkai_Size[2] = S2;
-    Dakiawase_S = 30;
+    Mata23_Set.抱き合せ部_S = 30;
     FG_Siro[2].FG_W = T2;
     TyokuSun_W1 = T1;
     TyokuSun_W2 = T2;

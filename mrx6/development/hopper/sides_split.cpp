@@ -108,7 +108,7 @@ void TumaIta_Hopper_Bun1(double Tyoku1, double PlateLen, double Tyoku2, double O
   }
   // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
   // and the slanted part starts as the flange leaves it.
-  const bool in_fg = Setu_Kouhou[1] == "内FG";
+  const bool in_fg = Tenkai_Setu_Names[1] == "内FG";
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
     if (Hop_Tyoku1 > 0) {

@@ -105,7 +105,7 @@ TEST_F(Tuma_Hopper_Split_Test, InnerFlangeAtEnd1CutsPart1Square) {
     std::string cut2_sta;
   };
   const Case cases[] = {{50, 60, "ハゼ勾配カット"}, {0, 60, "カットなし"}, {50, 0, "ハゼ直角カット"}};
-  Setu_Kouhou[1] = "内FG";
+  Tenkai_Setu_Names[1] = "内FG";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.s52) + " " + std::to_string(c.t1));
     Lists_Empty();

@@ -57,7 +57,7 @@ TEST(Tuma_Hopper_Cuts, ChooserRules) {
     Tenkai_Size[52] = c.s52;
     Tenkai_Size[53] = c.s53;
     Mimi_Set[2] = c.ears;
-    Tyoku_NoHaze_W = {0, c.nohaze1, c.nohaze2};
+    Corner_RightCut_W = {0, c.nohaze1, c.nohaze2};
     TumaCut_Clear();
     TumaHaze_Hopper(c.offset, c.variant, c.left, c.right, c.t1, c.t2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta,
                     TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End,
@@ -69,7 +69,7 @@ TEST(Tuma_Hopper_Cuts, ChooserRules) {
   }
   Tenkai_Size = {};
   Mimi_Set = {0, 1, 1};
-  Tyoku_NoHaze_W = {0, 0, 0};
+  Corner_RightCut_W = {0, 0, 0};
 }
 
 // A straight piece (slot 28 + slot 29 = slot 12) without offset: one uncut seam edge per side on the

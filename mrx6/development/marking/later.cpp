@@ -57,7 +57,7 @@ std::string Later_Cm_Pair(std::size_t a, std::size_t b) { return Later_Cm(a) + "
 
 // The variant boxes' plates 3 on, numbered, by their plate taking: how many end plates the kind has.
 int16_t Later_Henkei_Last_Plate(bool extra_end_plate) {
-  switch (Box_Itadori) {
+  switch (Box_ItaTori) {
     case 1: return 3;
     case 2: return 4;
     case 3: return extra_end_plate ? 6 : 5;
@@ -285,7 +285,7 @@ Marking_Texts BL6BoxBunri_Texts() {
     int16_t n = 3;
     for (L l : letters) rows.push_back(Later_Own(n++, size, Plate_Label(l), side));
   };
-  switch (Box_Itadori) {
+  switch (Box_ItaTori) {
     case 1:
     case 2: add({L::左板}); break;
     case 3:

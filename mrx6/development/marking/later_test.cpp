@@ -324,7 +324,7 @@ TEST_F(Marking_Later_Test, VariantBoxesNumberTheirPlates) {
   };
   for (const Variant& c : cases) {
     SCOPED_TRACE(c.what);
-    Box_Itadori = c.taking;
+    Box_ItaTori = c.taking;
     Tenkai_Size[16] = c.s16;
     Tenkai_Size[17] = c.s17;
     Marking_Texts expected;
@@ -342,7 +342,7 @@ TEST_F(Marking_Later_Test, BLBoxesWriteTheirSizesInCentimetres) {
   Tenkai_Size[13] = 700;
   auto split = [](int16_t taking, double w) {
     return [taking, w] {
-      Box_Itadori = taking;
+      Box_ItaTori = taking;
       Tenkai_Size[0] = w;
       return BL6BoxBunri_Texts();
     };

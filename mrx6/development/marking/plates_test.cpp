@@ -175,7 +175,7 @@ TEST_F(Marked_Box_Test, ShortDuctAndSixFaceBoxCarryOneTextPerPlate) {
   // The length entered includes both flange margins of 15.
   Run("短管", Box_L + 2 * Shapes_F);
   EXPECT_EQ(Draw_And_Check("short_duct_four_plates"), 4);
-  Box_Itadori = 5;
+  Box_ItaTori = 5;
   Run("6面ﾎﾞｯｸｽ", Box_L);
   EXPECT_EQ(Draw_And_Check("six_face_box_six_plates"), 6);
 }
@@ -200,7 +200,7 @@ class Marked_Elbow_Test : public Erubo_Plate_Test {
 
 TEST_F(Marked_Elbow_Test, ElbowCheeksCarryTheirTexts) {
   Lang_Words_Set("日本語");
-  Setu_Kouhou[2] = "FG";
+  Tenkai_Setu_Names[2] = "FG";
   Tenkai_Size[16] = 150;
   Tenkai_Size[17] = 550;
   // Line 1 shows the sizes in centimetres, which a development run would have worked out.

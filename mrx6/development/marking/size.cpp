@@ -77,7 +77,7 @@ void Small_Size_Hide_Line1(double y) {
 }
 
 bool Small_Size_Wrapped_End(int end) {
-  const std::string& joint = Setu_Kouhou[static_cast<std::size_t>(end)];
+  const std::string& joint = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
   return !joint.empty() && joint == Word_Close;
 }
 

@@ -204,7 +204,7 @@ bool Row_Serves(const Box_Row& row) {
   switch (row.source) {
     case Kind_Source::Any: break;
     case Kind_Source::Teisyaku: kind = Teisyaku_Itadori; break;
-    case Kind_Source::Box: kind = Box_Itadori; break;
+    case Kind_Source::Box: kind = Box_ItaTori; break;
     case Kind_Source::BLBox: kind = BLBox_Itadori; break;
   }
   if (row.source != Kind_Source::Any) {

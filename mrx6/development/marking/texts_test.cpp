@@ -77,7 +77,7 @@ TEST_F(Marking_Texts_Test, StraightDuctsAndBoxesByKind) {
     SCOPED_TRACE(c.what);
     Tenkai_Shape = c.shape;
     Teisyaku_Itadori = c.teisyaku;
-    Box_Itadori = c.box;
+    Box_ItaTori = c.box;
     BLBox_Itadori = c.blbox;
     Sizes(c.w, c.h, c.w2, c.h2);
     Tenkai_Size[12] = 700;
@@ -109,7 +109,7 @@ TEST_F(Marking_Texts_Test, BoxesAlongTheBodyLength) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape + " " + std::to_string(c.box) + "/" + std::to_string(c.blbox));
     Tenkai_Shape = c.shape;
-    Box_Itadori = c.box;
+    Box_ItaTori = c.box;
     BLBox_Itadori = c.blbox;
     EXPECT_EQ(Tyokkan_Box_Texts(), c.expected);
   }

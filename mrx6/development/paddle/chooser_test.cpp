@@ -74,8 +74,8 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
     Tenkai_Size[53] = c.f53;
     Mimi_Set[2] = c.ear;
     TumaIta_Bunkatu = c.split;
-    Tyoku_NoHaze_W[1] = c.nh;
-    for (int k = 1; k <= 14; ++k) TumaCut_Sta[k] = TumaCut_End[k] = "?";
+    Corner_RightCut_W[1] = c.nh;
+    for (int k = 1; k <= 14; ++k) TumaCut_Sta_Of(k) = TumaCut_End_Of(k) = "?";
     TumaHaze_Hagoita(c.t1, c.t2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End,
                      TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End,
                      TumaCut7_Sta, TumaCut7_End, TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End,
@@ -85,8 +85,8 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
     for (int k = 1; k <= 14; ++k) {
       SCOPED_TRACE("E" + std::to_string(k));
       const auto at = 3 * (static_cast<std::size_t>(k) - 1);
-      EXPECT_EQ(TumaCut_Sta[k], Cut_Of(want[at]));
-      EXPECT_EQ(TumaCut_End[k], Cut_Of(want[at + 1]));
+      EXPECT_EQ(TumaCut_Sta_Of(k), Cut_Of(want[at]));
+      EXPECT_EQ(TumaCut_End_Of(k), Cut_Of(want[at + 1]));
     }
   }
 }

@@ -45,7 +45,7 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[Sym::S2] = 100;
     TyokuSun_W1 = A1;
     TyokuSun_W2 = A2;
-    Tyoku_NoHaze_W = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Rib_Ari = 0;
     Rib_Pitch_Count = 0;
     TumaIta_Bunkatu = 1;

@@ -285,7 +285,7 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta, s
   // carries ears (ミミ付, ミミ半分), square otherwise.
   const std::string& ear = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Tuma_Cut_Slope : Tuma_Cut_Square;
   const bool k4 = TumaIta_Bunkatu == 4;
-  Side1_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, k4, Tyoku_NoHaze_W[1]);
+  Side1_Cuts(c, Tyoku1, Tyoku2, taper, step, ear, k4, Corner_RightCut_W[1]);
   Middle_Cuts(c, Tyoku2);
   Side2_Cuts(c, Tyoku1, Tyoku2, taper, step, ear);
 }
@@ -364,7 +364,7 @@ void Seam(double dx, double dy, const std::string& cs, const std::string& ce, do
 // An S1 straight: seamed, a plain move when drawn without seam, nothing for any other flag (the contour
 // check then stops the plate).
 void S1_Piece(double dy, const std::string& cs, const std::string& ce, double length) {
-  const int16_t nh = Tyoku_NoHaze_W[1];
+  const int16_t nh = Corner_RightCut_W[1];
   if (nh == 0) Seam(0, dy, cs, ce, length);
   if (nh == -1) Outline_Add(0, dy, 0);
 }
@@ -375,10 +375,9 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
   using namespace tuma_hagoita;
   const double f8 = std::fabs(Slot(8)), f9 = std::fabs(Slot(9)), f52 = Slot(52), f53 = Slot(53);
   const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;
-  const int16_t nh = Tyoku_NoHaze_W[1];
-  const auto ku = static_cast<std::size_t>(k);
-  const std::string& cs = cutSta ? *cutSta : TumaCut_Sta[ku];
-  const std::string& ce = cutEnd ? *cutEnd : TumaCut_End[ku];
+  const int16_t nh = Corner_RightCut_W[1];
+  const std::string& cs = cutSta ? *cutSta : TumaCut_Sta_Of(k);
+  const std::string& ce = cutEnd ? *cutEnd : TumaCut_End_Of(k);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2, l2 = a.L2();
   Hagoita_Angles(k, a);
   switch (k) {
@@ -437,7 +436,7 @@ void Hagoita_Piece(int k, const Hagoita_Args& a, const std::string* cutSta, cons
 void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset) {
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut14_End : TumaCut13_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut1_Sta : TumaCut2_Sta;
-  if (Tyoku_NoHaze_W[1] == -1) {
+  if (Corner_RightCut_W[1] == -1) {
     SetuCut_B_Sta = SetuCut_B_End =
         !byOffset || std::fabs(tuma_hagoita::Slot(8)) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
   }
@@ -446,7 +445,7 @@ void Hagoita_Bottom_Cuts(const Hagoita_Args& a, bool byOffset) {
 void Hagoita_Top_Cuts(const Hagoita_Args& a) {
   SetuCut_B_Sta = a.Tyoku1 > 0 ? TumaCut7_End : TumaCut6_End;
   SetuCut_B_End = a.Tyoku1 > 0 ? TumaCut8_Sta : TumaCut9_Sta;
-  if (Tyoku_NoHaze_W[1] == -1) {
+  if (Corner_RightCut_W[1] == -1) {
     SetuCut_B_Sta = SetuCut_B_End = std::fabs(tuma_hagoita::Slot(9)) != 0 ? Tuma_Cut_Square : Tuma_Cut_None;
   }
 }
@@ -831,6 +830,31 @@ double Hagoita_Area(const std::vector<std::pair<double, double>>& steps) {
     dy.push_back(y);
   }
   return Polygon_Area(dx, dy, static_cast<int16_t>(steps.size())) / 1000000;
+}
+
+void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+                               double s52, double s53) {
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  if (Rib_Ari == -1) {
+    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
+    Hagoita_Ribs_Side1();
+  }
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+
+  const double d1 = Hagoita_D1(a);
+  std::vector<std::pair<double, double>> steps;
+  if (t1 > 0) steps.emplace_back(0, t1);
+  steps.emplace_back(-s52, d1);
+  if (t2 > 0) steps.emplace_back(0, t2);
+  steps.emplace_back(s3, 0);
+  if (t2 > 0) steps.emplace_back(0, -t2);
+  steps.emplace_back(s53, -d1);
+  if (t1 > 0) steps.emplace_back(0, -t1);
+  steps.emplace_back(-s1, 0);
+  Plate_Area(3) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
 }  // namespace mrx6

@@ -11,7 +11,7 @@
 //   E3 / E12  side 1, S2          E7 / E8   side 2, S1
 //   E4 / E11  crossing part
 //
-// Each piece Ek takes the cut pair TumaCut_Sta[k] / TumaCut_End[k] (core/plate_state.h) at its start and
+// Each piece Ek takes the cut pair TumaCutk_Sta / TumaCutk_End (core/plate_state.h) at its start and
 // end in drawing order. A side tapers when slot 28 + slot 29 < slot 12 and has a sideways step of
 // |slot 8| (side 1) or |slot 9| (side 2) when the sum equals slot 12. A sum above slot 12 leaves the strip
 // without its slanted parts: it cannot close, and the development stops there.
@@ -119,5 +119,10 @@ double Hagoita_D1(const Hagoita_Args& a);
 double Hagoita_D2(const Hagoita_Args& a);
 // Polygon_Area of the edge increments (dx, dy) in m².
 double Hagoita_Area(const std::vector<std::pair<double, double>>& steps);
+// The end of the side-1 piece of a strip cut into pieces: the rib and fold lists (side 1's rib lines from
+// x1 across the strip when the plate carries ribs), then plate 3's area, the net side with its end-1
+// joint strip and the joining seam at the cut, and the outline closed.
+void Hagoita_Side1_Piece_Close(const Hagoita_Args& a, double x1, double t1, double t2, double s1, double s3,
+                               double s52, double s53);
 
 }  // namespace mrx6

@@ -35,7 +35,7 @@ double Start_X_Out() { return Slot(52) > 0 ? Slot(52) : 0; }
 double Body_X() { return Start_X_Out() + (SetuCut_B_End == Tuma_Cut_None ? HazeSiro_W : 0); }
 
 // A slope cut in place of the chosen one when the S1 straights are drawn without seam on a taper.
-const std::string* NoHaze_Slope() { return Taper() && Tyoku_NoHaze_W[1] == -1 ? &Tuma_Cut_Slope : nullptr; }
+const std::string* NoHaze_Slope() { return Taper() && Corner_RightCut_W[1] == -1 ? &Tuma_Cut_Slope : nullptr; }
 
 void Cut_Edge(double dx, double dy, const std::string& seam, double len) {
   Edge_Flag = 3072;
@@ -273,7 +273,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
   const bool taper = Taper();
-  const int16_t nh = Tyoku_NoHaze_W[1];
+  const int16_t nh = Corner_RightCut_W[1];
   const std::string& sl = Tuma_Cut_Slope;
   const std::string& seam = Tuma_Seam_Double;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -332,27 +332,7 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   Hagoita_Kei_Bottom(a);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
-    Hagoita_Ribs_Side1();
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-
-  const double d1 = Hagoita_D1(a);
-  std::vector<std::pair<double, double>> st;
-  if (t1 > 0) st.emplace_back(0, t1);
-  st.emplace_back(-s52, d1);
-  if (t2 > 0) st.emplace_back(0, t2);
-  st.emplace_back(s3, 0);
-  if (t2 > 0) st.emplace_back(0, -t2);
-  st.emplace_back(s53, -d1);
-  if (t1 > 0) st.emplace_back(0, -t1);
-  st.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
 }
 
 void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,

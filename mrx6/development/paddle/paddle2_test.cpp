@@ -161,7 +161,7 @@ TEST_F(Hagoita_Two_Test, CentreJoinedOpeningsGoToTheirHalves) {
 // S1 ends; both pieces still close and their areas add up to the strip's with a centre seam each.
 TEST_F(Hagoita_Two_Test, CentreJoinedTaperWithPlainStraights) {
   Sides(400, 400, 30, 10);
-  Tyoku_NoHaze_W[1] = -1;
+  Corner_RightCut_W[1] = -1;
   for (std::size_t row : {1, 2}) HazeCut_Table[row].勾配カット_ha1 = 1;  // the square end corners lean
   Center();
   EXPECT_EQ(Closed_Contours(), 2);
@@ -335,7 +335,7 @@ TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
          Rib_Pitch_Count = 21;
        },
        false},
-      {"S1 seam flag 1", [] { Tyoku_NoHaze_W[1] = 1; }, true},
+      {"S1 seam flag 1", [] { Corner_RightCut_W[1] = 1; }, true},
   };
   for (const Case& c : cases) {
     for (const Hagoita_Routine& r : {Hagoita_Routine(TumaIta_Hagoita_1Mai),
@@ -346,7 +346,7 @@ TEST_F(Hagoita_Two_Test, StripsThatCannotCloseAreRefused) {
       Tenkai_Size[28] = Tenkai_Size[29] = 100;
       Rib_Ari = 0;
       Rib_Pitch_Count = 0;
-      Tyoku_NoHaze_W = {0, 0, 0};
+      Corner_RightCut_W = {0, 0, 0};
       Sides(0, 0, 0, 0);
       c.set();
       EXPECT_THROW(Strip(r), Tenkai_Error);

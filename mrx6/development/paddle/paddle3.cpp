@@ -89,7 +89,7 @@ void Cut_Edge(double dx, const std::string& seam, bool record, double length, do
 void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), f8 = std::fabs(Slot(8));
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
-  const bool nh = Tyoku_NoHaze_W[1] == -1;
+  const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Hagoita_Bottom_Cuts(a, false);
@@ -143,28 +143,7 @@ void Piece_Side1(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   Kei_Move(0, TyokuSun_W1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (Rib_Ari == -1) {
-    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
-    Hagoita_Ribs_Side1();
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-
-  // The net side, its end-1 joint strip and the joining seam at the cut.
-  const double d1 = Hagoita_D1(a);
-  std::vector<std::pair<double, double>> steps;
-  if (t1 > 0) steps.emplace_back(0, t1);
-  steps.emplace_back(-s52, d1);
-  if (t2 > 0) steps.emplace_back(0, t2);
-  steps.emplace_back(s3, 0);
-  if (t2 > 0) steps.emplace_back(0, -t2);
-  steps.emplace_back(s53, -d1);
-  if (t1 > 0) steps.emplace_back(0, -t1);
-  steps.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(steps) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_W / 1000000;
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+  Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
 }
 
 // Piece 2: the crossing part between its two cuts.
@@ -223,7 +202,7 @@ void Piece_Cross(const Hagoita_Args& a, const Seam_Free& hn) {
 void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);
   const double t1 = a.Tyoku1, t2 = a.Tyoku2;
-  const bool nh = Tyoku_NoHaze_W[1] == -1;
+  const bool nh = Corner_RightCut_W[1] == -1;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (Shape_Name == "ﾊｺﾞｲﾀ") {

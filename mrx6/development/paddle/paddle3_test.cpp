@@ -200,7 +200,7 @@ TEST_F(Hagoita_Three_Test, StepCaseWithShortStraightsAtEndOne) {
   Tenkai_Size[28] = 250;
   Tenkai_Size[29] = 250;
   Sides(20, 20, 0, 0);
-  Tyoku_NoHaze_W = {0, -1, 0};
+  Corner_RightCut_W = {0, -1, 0};
   Three();
   EXPECT_EQ(Closed_Contours(), 3);
   const std::vector<Move> p1 = Moves(1);

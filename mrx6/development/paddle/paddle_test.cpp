@@ -128,7 +128,7 @@ TEST_F(Hagoita_One_Test, StepCaseWithPlainStraights) {
   Tenkai_Size[28] = 250;
   Tenkai_Size[29] = 250;
   Sides(20, 0, 0, 0);
-  Tyoku_NoHaze_W[1] = -1;
+  Corner_RightCut_W[1] = -1;
   One();
   EXPECT_EQ(Closed_Contours(), 1);
   const double t1 = 210, t2 = 220;  // 250 - 40, 250 - 30

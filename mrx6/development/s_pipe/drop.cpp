@@ -97,7 +97,7 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
     Angles(180 - VP1, 180);
     Seam(Q2x, Q2y, E[5], E[6], KA2);
   }
-  Setu_Edge(90 - psi, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  Setu_Edge(90 - psi, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   if (KB2 > 0) {
     Angles(180, 180);
     Seam(-R2x, -R2y, E[7], E[8], KB2);
@@ -108,7 +108,7 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
     Angles(180 - VP2, 180);
     Seam(0, -KB1, E[11], E[12], KB1);
   }
-  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 part.
@@ -207,9 +207,9 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Angles(180, 180);
   Haze_Arc(d.CXa, -d.CYa, d.Ae.x, d.Ae.y, E[3], E[4], "3", d.Sa, d.Anga);
-  Setu_Edge(phi2 + 90, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  Setu_Edge(phi2 + 90, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   Haze_Arc(d.CXb, -d.CYb, W1 - d.Be.x, -d.Be.y, E[9], E[10], "3", d.Sb, d.Angb);
-  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances, the box beyond end 2 square to the developed end edge.

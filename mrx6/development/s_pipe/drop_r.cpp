@@ -259,14 +259,14 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   }
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
   const double s = Dy > 0.001 ? 1 : (Dy < 0 ? -1 : 0);
-  Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   for (std::size_t i = 0; i < sideB.size(); ++i) {
     const Piece& p = sideB[i];
     if (!arcB1 && !p.arc && p.v == &dB) Angles(180, 180 - tB);
     if (!arcB1 && i + 1 == sideB.size() && sB0 > 0) Angles(180 - tB, 180);
     draw(p, -1);
   }
-  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  Setu_Edge(270, m.Piece_EndNo[1], Drop_Seam, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Lines without allowances; the box beyond end 2 turns with the end-2 edge, the one beyond end 1

@@ -276,8 +276,8 @@ void SKan_Side_Lengths() {
     m.SKan_SotoRun = m.SKan_ArcA1.Len;
     m.SKan_UchiRun = m.SKan_ArcB2.Len;
   }
-  Tuma_Len_Soto = m.SKan_SotoLen + m.Piece_TyokuSun1 + m.Piece_TyokuSun2;
-  Tuma_Len_Uchi = m.SKan_UchiLen + m.Piece_TyokuSun1 + m.Piece_TyokuSun2;
+  TumaLong_SotoR = m.SKan_SotoLen + m.Piece_TyokuSun1 + m.Piece_TyokuSun2;
+  TumaLong_UchiR = m.SKan_UchiLen + m.Piece_TyokuSun1 + m.Piece_TyokuSun2;
 }
 
 void SKan_Drop_Angles() {

@@ -18,7 +18,7 @@
 namespace mrx6 {
 
 void SKan_Curve_Solve();
-// SKan_SotoLen / _UchiLen, the runs of the square and drum sides, Tuma_Len_Soto / _Uchi.
+// SKan_SotoLen / _UchiLen, the runs of the square and drum sides, TumaLong_SotoR / _Uchi.
 void SKan_Side_Lengths();
 // The drop angles (and for the radiused variants the slope angles) of plate 1 and plate 2.
 void SKan_Drop_Angles();

@@ -28,7 +28,7 @@ void Head(Mesh3D_SKanHead& h) {
   h.TyokuSun2 = m.Piece_TyokuSun2;
   h.W1 = Tenkai_Size[Sym::W1], h.H1 = Tenkai_Size[Sym::H1], h.W2 = Tenkai_Size[Sym::W2], h.H2 = Tenkai_Size[Sym::H2];
   h.F1 = Tenkai_Size[Sym::F1], h.F2 = Tenkai_Size[Sym::F2], h.L1 = Tenkai_Size[Sym::L1];
-  Mesh_Joint_Head(Setu_Kouhou[1], Setu_Steel_Sizes[0], Setu_Kouhou[2], Setu_Steel_Sizes[1], h.JointKind1,
+  Mesh_Joint_Head(Tenkai_Setu_Names[1], Setu_Steel_Sizes[0], Tenkai_Setu_Names[2], Setu_Steel_Sizes[1], h.JointKind1,
                   h.JointKind2, h.FlangeW1, h.FlangeW2);
 }
 

@@ -70,7 +70,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const double IA1 = m.SKan_InA1, IB2 = m.SKan_InB2;
   const double KA1 = m.SKan_KakuA1, KA2 = m.SKan_KakuA2, KB1 = m.SKan_KakuB1, KB2 = m.SKan_KakuB2;
   const auto& E = m.Edge_CutKind;
-  const bool Short1 = EndHaze_Off_S[1] == -1, Short2 = EndHaze_Off_S[2] == -1;
+  const bool Short1 = Corner_RightCut_S[1] == -1, Short2 = Corner_RightCut_S[2] == -1;
   const double HS = HazeSiro_S;
   const std::string& K = No_Cut;
 
@@ -133,7 +133,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
 
   // End 2.
   if (Short2) m.Setu_CutKind_2S = Square_Cut;
-  Setu_Edge(90, m.Piece_EndNo[2], Seam_S, 0, Setu_EndAng2, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
+  Setu_Edge(90, m.Piece_EndNo[2], Seam_S, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
 
   // Side B, down from end 2.
   if (R_kind) {
@@ -179,7 +179,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
 
   // End 1.
   if (Short1) m.Setu_CutKind_1S = Square_Cut;
-  Setu_Edge(270, m.Piece_EndNo[1], Seam_S, 0, Setu_EndAng1, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
+  Setu_Edge(270, m.Piece_EndNo[1], Seam_S, 0, Erubo_ExtA, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- The plate's lines without allowances, with the boxes of the end straights beyond both ends.

@@ -5,7 +5,7 @@
 // the radiused variants, an empty fold group, and the plate's area.
 //
 // The outline runs up side A from end 1 to end 2, across end 2, down side B and back across end 1. A
-// straight next to an end too short for a seam (EndHaze_Off_S of that end -1) is drawn without seam and
+// straight next to an end too short for a seam (Corner_RightCut_S of that end -1) is drawn without seam and
 // its connection edge cut square.
 #pragma once
 #include <cstdint>

@@ -111,8 +111,8 @@ void Short_Ends(const SKan_Module& m) {
                        End{square_kinds || (t == "S管_R_中直" && Slot(18) == 0),
                            short_of(m.SKan_S2) || short_of(m.SKan_KakuA2), m.Piece_SunDiff2, 2}}) {
     if (!e.examined || !e.is_short) continue;
-    if (!(Mimi_Set[1] == 2 && e.diff >= 10)) EndHaze_Off_S[e.e] = -1;
-    if (!((Mimi_Set[2] == 2 || Mimi_Set[2] == 3) && e.diff >= 10)) EndHaze_Off_W[e.e] = -1;
+    if (!(Mimi_Set[1] == 2 && e.diff >= 10)) Corner_RightCut_S[e.e] = -1;
+    if (!((Mimi_Set[2] == 2 || Mimi_Set[2] == 3) && e.diff >= 10)) Corner_RightCut_W[e.e] = -1;
   }
 }
 

@@ -460,8 +460,8 @@ TEST_F(SKan_Test, FlatRadiusedPipeByShopChecks) {
   const double radius = Develop(4, "skan_r");
   const SKan_Module& m = SKan_M;
   EXPECT_NEAR(radius, 1158.333, 1e-3);
-  EXPECT_NEAR(Tuma_Len_Soto, 1058.960, 1e-3);
-  EXPECT_NEAR(Tuma_Len_Uchi, 1058.960, 1e-3);
+  EXPECT_NEAR(TumaLong_SotoR, 1058.960, 1e-3);
+  EXPECT_NEAR(TumaLong_UchiR, 1058.960, 1e-3);
   EXPECT_NEAR(area_[0], 0.529480, 1e-6);
   EXPECT_NEAR(area_[0], 500 * m.SKan_SotoLen / 1e6, 1e-12);
   EXPECT_NEAR(area_[1], area_[0], 1e-15);
@@ -527,7 +527,7 @@ TEST_F(SKan_Test, GoldenStreamsOfASmallFlatPlate) {
   // plus the end box 300 × 30.
   EXPECT_NEAR(area_[0], (300 * (100 + 2 * 250 * th) + 300 * 30) / 1e6, 1e-9);
   EXPECT_NEAR(Walk_Plan(Group(kei_, 1, 254), 300, 300).area / 1e6, area_[0], 5e-6);
-  EXPECT_NEAR(SKan_M.SKan_SotoLen + 30, Tuma_Len_Soto, 1e-12);
+  EXPECT_NEAR(SKan_M.SKan_SotoLen + 30, TumaLong_SotoR, 1e-12);
 }
 
 // The flat S管_両角 plate: straights of 200 and 100 around diagonals 761.577 long; its polygon by hand is
@@ -673,14 +673,14 @@ TEST_F(SKan_Test, ShortEndFlags) {
     TyokuSun_W1 = 20;
     FG_Siro[1].FG_W = c.fg;
     Mimi_Set[1] = c.mimi_s, Mimi_Set[2] = c.mimi_w;
-    EndHaze_Off_S = EndHaze_Off_W = {0, 0, 0};
+    Corner_RightCut_S = Corner_RightCut_W = {0, 0, 0};
     Part_Next();
     int16_t flag = 0;
     double radius = 0;
     Tenkai_SKan(flag, radius);
-    EXPECT_EQ(EndHaze_Off_S[1], c.want_s);
-    EXPECT_EQ(EndHaze_Off_W[1], c.want_w);
-    EXPECT_EQ(EndHaze_Off_S[2], 0);
+    EXPECT_EQ(Corner_RightCut_S[1], c.want_s);
+    EXPECT_EQ(Corner_RightCut_W[1], c.want_w);
+    EXPECT_EQ(Corner_RightCut_S[2], 0);
   }
 }
 
@@ -1389,8 +1389,8 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   EXPECT_EQ(r.Ang2B, m.SKan_SlopeAngB2);
   // The joint head by the joint words: 内FG with the steel 5*50 an angle flange 50 wide, a 共板 end
   // with the steel 3*40 no flange (kind 1, width 30).
-  Setu_Kouhou[1] = Word_In_FG;
-  Setu_Kouhou[2] = "共板";
+  Tenkai_Setu_Names[1] = Word_In_FG;
+  Tenkai_Setu_Names[2] = "共板";
   Setu_Steel_Sizes[0] = "5*50";
   Setu_Steel_Sizes[1] = "3*40";
   SKan_Mesh_HandOff();
@@ -1398,7 +1398,7 @@ TEST_F(SKan_Test, MeshHandOffFillsTheRecordOfEachVariant) {
   EXPECT_EQ(r.Head.FlangeW1, 50);
   EXPECT_EQ(r.Head.JointKind2, 1);
   EXPECT_EQ(r.Head.FlangeW2, 30);
-  Setu_Kouhou[1] = Setu_Kouhou[2] = "FG";
+  Tenkai_Setu_Names[1] = Tenkai_Setu_Names[2] = "FG";
 
   // The drum: its own record, drop angles in place of slopes, the other arcs and diagonals untouched.
   Item("S管_ﾀｲｺ", 500, 500, 300, 300, 1000);

@@ -152,18 +152,6 @@ struct SKan_Module {
 };
 extern SKan_Module SKan_M;
 
-// The short-end flags of piece ends 1 and 2, shared with the elbows: -1 when the straight at that end is
-// too short for the ear of the single (S) or double (W) seam.
-inline std::array<int16_t, 3>& EndHaze_Off_S = Corner_RightCut_S;
-inline std::array<int16_t, 3>& EndHaze_Off_W = Corner_RightCut_W;
-// The corner values the flat plate hands to the connection edges of piece end 1 and end 2; the elbow's
-// flat plate and taper developments set them, the S pipes only pass them on.
-inline double& Setu_EndAng1 = Erubo_ExtA;
-inline double& Setu_EndAng2 = Erubo_ExtB;
-// The outer and inner side-plate lengths with both end straights, as the development window shows them.
-inline double& Tuma_Len_Soto = TumaLong_SotoR;
-inline double& Tuma_Len_Uchi = TumaLong_UchiR;
-
 // Draws ribs 1..count across an S-pipe plate from their points on side A and side B, turning at each rib
 // so the pen runs zigzag: odd ribs from A to B, even ribs from B to A. Both point tables carry, per rib, its
 // point (X, Y) and the move (DX, DY) from the previous rib's end.

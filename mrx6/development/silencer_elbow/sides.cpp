@@ -166,6 +166,23 @@ void Sirent_Kei_Bottom(double E, double t, double Wb, double Neck1, double Tb) {
   Kei_Line(-(2 * t + Wb), 0);
 }
 
+// The fold and finish lines round the top of the one-piece and split plates alike: up the shoulder to
+// end 2, a line across the neck at its foot and at its top, round end 2's flange allowance and back down
+// the neck and the other shoulder.
+void Sirent_Kei_Top(double t, double Ta, double Wt, double Neck2) {
+  Kei_Line(t, Ta);
+  Kei_Move(Wt, 0);
+  Kei_Line(-Wt, 0);
+  Kei_Move(0, Neck2);
+  Kei_Move(Wt, 0);
+  Kei_Line(-Wt, 0);
+  Kei_Move(0, FG_Siro[2].FG_W);
+  Kei_Move(Wt, 0);
+  Kei_Move(0, -FG_Siro[2].FG_W);
+  Kei_Move(0, -Neck2);
+  Kei_Line(t, -Ta);
+}
+
 void Sirent_No_Ribs() {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
@@ -246,17 +263,7 @@ void TumaIta_SirentE(int16_t PieceCount, double Neck2, double Neck1, double Plai
     Kei_Move(2 * t + Wb, 0);
     Kei_Line(-(2 * t + Wb), 0);
   }
-  Kei_Line(t, Ta);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, Neck2);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, FG_Siro[2].FG_W);
-  Kei_Move(Wt, 0);
-  Kei_Move(0, -FG_Siro[2].FG_W);
-  Kei_Move(0, -Neck2);
-  Kei_Line(t, -Ta);
+  Sirent_Kei_Top(t, Ta, Wt, Neck2);
   for (int h = n; h >= 1; --h) {
     const Erubo_Edge_Rec& q = Sirent_Piece(table, h, 2);
     Kei_Move(q.dx, -q.dy);
@@ -371,17 +378,7 @@ void TumaIta_SirentE_SotoBun(int16_t PieceCount, double Neck2, double Neck1, dou
   Kei_Move(a2.dx, a2.dy);
   Kei_Move(across, 0);
   Kei_Line(-across, 0);
-  Kei_Line(t, Ta);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, Neck2);
-  Kei_Move(Wt, 0);
-  Kei_Line(-Wt, 0);
-  Kei_Move(0, FG_Siro[2].FG_W);
-  Kei_Move(Wt, 0);
-  Kei_Move(0, -FG_Siro[2].FG_W);
-  Kei_Move(0, -Neck2);
-  Kei_Line(t, -Ta);
+  Sirent_Kei_Top(t, Ta, Wt, Neck2);
   Kei_Move(b2.dx, -b2.dy);
   Kei_Move(-across, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});

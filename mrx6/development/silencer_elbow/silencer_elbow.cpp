@@ -509,28 +509,28 @@ void Tenkai_SirentE(int16_t& /*piece*/) {
 
     const std::string &G = Cut_Word_Slope, &V = Cut_Word_V;
     const double ot = s.o1 + s.o2;
-    Table_Fill(Soto_EdgeTable, {{s.o1, {G, V}}, {s.o2, {V, G}}});
+    Table_Fill(SirentE_RPiece_Soto, {{s.o1, {G, V}}, {s.o2, {V, G}}});
     int16_t n = 1;
     switch (s.corner) {
       case Sirent_Corner::Round:
-        Table_Fill(Uchi_EdgeTable, {{s.li, {G, G}}});
+        Table_Fill(SirentE_RPiece_Uchi, {{s.li, {G, G}}});
         break;
       case Sirent_Corner::Square:
-        Table_Fill(Uchi_EdgeTable, {{s.g1, {G, V}}, {s.g2, {V, G}}});
+        Table_Fill(SirentE_RPiece_Uchi, {{s.g1, {G, V}}, {s.g2, {V, G}}});
         n = 2;
         break;
       case Sirent_Corner::Taper:
         if (s.C1 > 0 && s.C2 > 0) {
-          Table_Fill(Uchi_EdgeTable, {{s.C1, {G, V}}, {s.d, {V, V}}, {s.C2, {V, G}}});
+          Table_Fill(SirentE_RPiece_Uchi, {{s.C1, {G, V}}, {s.d, {V, V}}, {s.C2, {V, G}}});
           n = 3;
         } else if (s.C1 > 0) {
-          Table_Fill(Uchi_EdgeTable, {{s.C1, {G, V}}, {s.d, {V, G}}});
+          Table_Fill(SirentE_RPiece_Uchi, {{s.C1, {G, V}}, {s.d, {V, G}}});
           n = 2;
         } else if (s.C2 > 0) {
-          Table_Fill(Uchi_EdgeTable, {{s.d, {G, V}}, {s.C2, {V, G}}});
+          Table_Fill(SirentE_RPiece_Uchi, {{s.d, {G, V}}, {s.C2, {V, G}}});
           n = 2;
         } else {
-          Table_Fill(Uchi_EdgeTable, {{s.d, {G, G}}});
+          Table_Fill(SirentE_RPiece_Uchi, {{s.d, {G, G}}});
         }
         break;
     }
@@ -574,11 +574,12 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     Plate_Bun(s, v, h, piece, 2);
 
     const std::string &G = Cut_Word_Slope, &V = Cut_Word_V, &N = Cut_Word_None;
-    for (Sirent_Piece_Table* t : {&SotoBun1_EdgeTable, &SotoBun2_EdgeTable, &UchiBun1_EdgeTable, &UchiBun2_EdgeTable}) {
+    for (Sirent_Piece_Table* t :
+         {&SirentBun_RPiece_Soto1, &SirentBun_RPiece_Soto2, &SirentBun_RPiece_Uchi1, &SirentBun_RPiece_Uchi2}) {
       Erubo_Edge_Clear(*t);
     }
-    Sirent_Piece_Table& soto = piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable;
-    Sirent_Piece_Table& uchi = piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable;
+    Sirent_Piece_Table& soto = piece == 1 ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2;
+    Sirent_Piece_Table& uchi = piece == 1 ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2;
     Table_Fill(soto, {{v.oc, {G, V}}, {s.hh, {V, N}}});
     int16_t n = 1;
     if (s.corner == Sirent_Corner::Round) {

@@ -20,16 +20,6 @@
 
 namespace mrx6 {
 
-// The seam-edge tables of the side plates: the outer and inner plate of an elbow in one piece, and of each
-// piece of a divided one. Element (segment 1-3, long edge 1 or 2); segments run from end 1 towards end 2
-// (from the piece's end towards the division joint); edge 2 has edge 1's cut words exchanged.
-inline Sirent_Piece_Table& Soto_EdgeTable = SirentE_RPiece_Soto;
-inline Sirent_Piece_Table& Uchi_EdgeTable = SirentE_RPiece_Uchi;
-inline Sirent_Piece_Table& SotoBun1_EdgeTable = SirentBun_RPiece_Soto1;
-inline Sirent_Piece_Table& SotoBun2_EdgeTable = SirentBun_RPiece_Soto2;
-inline Sirent_Piece_Table& UchiBun1_EdgeTable = SirentBun_RPiece_Uchi1;
-inline Sirent_Piece_Table& UchiBun2_EdgeTable = SirentBun_RPiece_Uchi2;
-
 enum class Sirent_Corner : uint8_t { Round, Square, Taper };
 
 // The sizes by the symbols the user entered, and the values derived from them.

@@ -40,7 +40,7 @@ class SirentE_Test : public Tenkai_Shapes_Test {
     UchiHazeSiro_W = Inner_S;
     for (std::size_t e = 1; e <= 3; ++e) {
       FG_Siro[e] = {"FG", 30, 10};
-      Setu_Kouhou[e] = "FG";
+      Tenkai_Setu_Names[e] = "FG";
     }
     接続口M2 = 0;
     TumaIta_Bunkatu = 1;
@@ -151,8 +151,8 @@ TEST_F(SirentE_Test, SquareCornerGoldenAreasAndSideTables) {
   for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_EQ(Kei_List[i], kei[i]) << "kei entry " << i;
 
   // The side plates wrap the plate's seam edges: the outer 825 + 825, the inner 475 + 475.
-  Expect_Table(Soto_EdgeTable, {{825, G, V}, {825, V, G}});
-  Expect_Table(Uchi_EdgeTable, {{475, G, V}, {475, V, G}});
+  Expect_Table(SirentE_RPiece_Soto, {{825, G, V}, {825, V, G}});
+  Expect_Table(SirentE_RPiece_Uchi, {{475, G, V}, {475, V, G}});
   Expect_Closed(4);
 
   // Connection strips counted as plate add B over both ends.
@@ -179,8 +179,8 @@ TEST_F(SirentE_Test, RoundAndChamferCornersByHand) {
     const Entries kei = Stream(Kei_List, Kei_Cnt);
     EXPECT_NE(std::search(kei.begin(), kei.end(), path.begin(), path.end()), kei.end());
     EXPECT_EQ(ArcHaze_Uchi, 0);
-    Expect_Table(Soto_EdgeTable, {{825, G, V}, {825, V, G}});
-    Expect_Table(Uchi_EdgeTable, {{375 + 375 + 50 * Pi, G, G}});
+    Expect_Table(SirentE_RPiece_Soto, {{825, G, V}, {825, V, G}});
+    Expect_Table(SirentE_RPiece_Uchi, {{375 + 375 + 50 * Pi, G, G}});
     Expect_Closed(4);
   }
   {
@@ -197,7 +197,7 @@ TEST_F(SirentE_Test, RoundAndChamferCornersByHand) {
     EXPECT_NEAR(Plate_Area(1), square + gain / 1e6, 1e-9);
     EXPECT_TRUE(Passes({595 - q, 220}));
     EXPECT_TRUE(Passes({95, 720 - q}));
-    Expect_Table(Uchi_EdgeTable, {{dd, G, G}});
+    Expect_Table(SirentE_RPiece_Uchi, {{dd, G, G}});
     Expect_Closed(4);
   }
   {
@@ -209,7 +209,7 @@ TEST_F(SirentE_Test, RoundAndChamferCornersByHand) {
     EXPECT_EQ(Cut_Slots[0], G);
     EXPECT_EQ(Cut_Slots[1], G);
     EXPECT_NEAR(Plate_Area(1), square + (375.0 * 375 / 2) / 1e6, 1e-9);
-    Expect_Table(Uchi_EdgeTable, {{100, G, V}, {dd, V, V}, {100, V, G}});
+    Expect_Table(SirentE_RPiece_Uchi, {{100, G, V}, {dd, V, V}, {100, V, G}});
     Expect_Closed(4);
   }
 }
@@ -274,12 +274,12 @@ TEST_F(SirentE_Test, DividedRoundPiecesCongruentAndAreasByHand) {
       }
       // The fold line of the division joint is vd long; the outer plate wraps oc + hh, the inner the
       // half arc and the inner straight.
-      const Sirent_Piece_Table& soto = piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable;
-      const Sirent_Piece_Table& uchi = piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable;
+      const Sirent_Piece_Table& soto = piece == 1 ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2;
+      const Sirent_Piece_Table& uchi = piece == 1 ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2;
       Expect_Table(soto, {{725, G, V}, {50 * std::sqrt(2.0), V, N}});
       Expect_Table(uchi, {{25 * Pi + 375, G, N}});
       // Only the piece's own tables hold segments.
-      const Sirent_Piece_Table& other = piece == 1 ? SotoBun2_EdgeTable : SotoBun1_EdgeTable;
+      const Sirent_Piece_Table& other = piece == 1 ? SirentBun_RPiece_Soto2 : SirentBun_RPiece_Soto1;
       EXPECT_EQ(other[1][1].length, 0);
     }
     EXPECT_EQ(outline[0], outline[1]);
@@ -350,9 +350,9 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
       Expect_Closed(4);
       area += Plate_Area(1);
       const Sirent_Half& h = piece == 1 ? h1 : h2;
-      Expect_Table(piece == 1 ? SotoBun1_EdgeTable : SotoBun2_EdgeTable,
+      Expect_Table(piece == 1 ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2,
                    {{piece == 1 ? 725.0 : 775.0, G, V}, {50 * r2, V, N}});
-      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable, {{h.al + 375, G, N}});
+      Expect_Table(piece == 1 ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2, {{h.al + 375, G, N}});
     }
     // Together the whole plate less the corner triangle: the L of the bodies 825 × 400 and 875 × 350
     // overlapping in 350 × 400, the fillet, the necks (W + T)·T, straights W·70 and joint parts W·30.
@@ -401,7 +401,7 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
       Develop_Piece(piece);
       Expect_Closed(4);
       EXPECT_NEAR(Plate_Area(1), ((piece == 1 ? body1 : body2) + rest) / 1e6, 1e-9);
-      Expect_Table(piece == 1 ? UchiBun1_EdgeTable : UchiBun2_EdgeTable,
+      Expect_Table(piece == 1 ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2,
                    piece == 1 ? std::vector<Seg>{{100, G, V}, {h1.hd, V, N}} : std::vector<Seg>{{h2.hd, G, N}});
     }
     // With a division allowance each piece stops at its own fold line, A3 off the division: the diagonal

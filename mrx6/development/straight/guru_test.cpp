@@ -35,9 +35,9 @@ class Straight_Guru_Test : public Tenkai_Shapes_Test {
   }
   static void Close_End(std::size_t closed) {
     const std::size_t open = closed == 1 ? 2 : 1;
-    Setu_Kouhou[closed] = Word_Close;
+    Tenkai_Setu_Names[closed] = Word_Close;
     FG_Siro[closed] = {Word_Close, 0, 0};
-    Setu_Kouhou[open] = "FG";
+    Tenkai_Setu_Names[open] = "FG";
     FG_Siro[open] = {"FG", Shapes_F, Shapes_K};
   }
   static void Run() {

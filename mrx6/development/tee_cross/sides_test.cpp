@@ -33,7 +33,7 @@ class Tuma_TKan_Test : public Tenkai_Shapes_Test {
     for (std::size_t e = 1; e <= 4; ++e) {
       Tenkai_Size[2 * e - 1] = W[e];
       FG_Siro[e] = {"FG", Shapes_F, Shapes_K};
-      Setu_Kouhou[e] = "FG";
+      Tenkai_Setu_Names[e] = "FG";
     }
     TyokuSun_W1 = T[1];
     TyokuSun_W2 = T[2];

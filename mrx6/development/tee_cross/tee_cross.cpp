@@ -311,6 +311,23 @@ int16_t Round_Table(Tuma_Seg_Table& t, double R, double first, double second, do
   return Table_Fill(t, {{first, N, V, V, N}, {second, V, N, N, V}});
 }
 
+// What the T and the cross pipe begin with: the item set up, the sizes and the body of the current shape
+// (`what` names the pipe in the error of a body that does not close), the straight lengths of ends 1
+// and 2, the cut slots by `slots`, and the top and bottom plates 1 and 2.
+TKan_Sizes Top_Bottom_Plates(const std::string& what, void (*slots)(const TKan_Sizes&)) {
+  Tenkai_ItemSetup();
+  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Shape);
+  const std::vector<TKan_Edge> body = TKan_Body(s);
+  Body_Closes_Or_Fail(body, what + Tenkai_Shape);
+  Tyoku_Len1 = s.TS1;
+  Tyoku_Len2 = s.TS2;
+  Cut_Slots_Clear();
+  slots(s);
+  Plate(s, body, 1);
+  Plate(s, body, 2);
+  return s;
+}
+
 }  // namespace tkan
 
 TKan_Sizes TKan_Sizes_Of(const std::string& shape) {
@@ -496,16 +513,7 @@ std::vector<TKan_Edge> TKan_Body(const TKan_Sizes& s) {
 
 void Tenkai_TKan() {
   using namespace tkan;
-  Tenkai_ItemSetup();
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Shape);
-  const std::vector<TKan_Edge> body = TKan_Body(s);
-  Body_Closes_Or_Fail(body, "T pipe " + Tenkai_Shape);
-  Tyoku_Len1 = s.TS1;
-  Tyoku_Len2 = s.TS2;
-  Cut_Slots_Clear();
-  TKan_Slots(s);
-  Plate(s, body, 1);
-  Plate(s, body, 2);
+  const TKan_Sizes s = Top_Bottom_Plates("T pipe ", TKan_Slots);
 
   const std::string ES = Ear_Word(1), EW = Ear_Word(2);
   const std::string &N = Cut_Word_None, &V = Cut_Word_V;
@@ -546,16 +554,7 @@ void Tenkai_TKan() {
 
 void Tenkai_Cross() {
   using namespace tkan;
-  Tenkai_ItemSetup();
-  const TKan_Sizes s = TKan_Sizes_Of(Tenkai_Shape);
-  const std::vector<TKan_Edge> body = TKan_Body(s);
-  Body_Closes_Or_Fail(body, "cross pipe " + Tenkai_Shape);
-  Tyoku_Len1 = s.TS1;
-  Tyoku_Len2 = s.TS2;
-  Cut_Slots_Clear();
-  Cross_Slots(s);
-  Plate(s, body, 1);
-  Plate(s, body, 2);
+  const TKan_Sizes s = Top_Bottom_Plates("cross pipe ", Cross_Slots);
 
   const std::string ES = Ear_Word(1);
   const std::string &N = Cut_Word_None, &V = Cut_Word_V;

@@ -71,9 +71,8 @@ void Develop(Hari_Module& m) {
     m.Hari_SetuAllow1 = TyokuSun_W3, m.Hari_SetuAllow2 = TyokuSun_W4;
     m.Hari_SetuNo1 = 3, m.Hari_SetuNo2 = 4;
   }
-  const double A1 = m.Hari_SetuAllow1, A2 = m.Hari_SetuAllow2;
+  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
   const double a1 = m.Hari_S38, a2 = m.Hari_S39;
-  const double R1 = m.Hari_S16, R2 = m.Hari_S17, R3 = m.Hari_S18, R4 = m.Hari_S19;
   auto& S = m.Hari_Str;
   auto& Rad = m.Hari_Rad;
   auto& G = m.Hari_Gap;

@@ -69,8 +69,8 @@ class UKan_Test : public Erubo_Plate_Test {
     TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = 0;
     Rib_Ari = 0;
     Mimi_Set = {0, 1, 1};
-    EndHaze_Off_S = {0, 0, 0};
-    EndHaze_Off_W = {0, 0, 0};
+    Corner_RightCut_S = {0, 0, 0};
+    Corner_RightCut_W = {0, 0, 0};
     Part_Count = {1, 1};
     Hand_Item();
   }
@@ -164,7 +164,7 @@ class UKan_Test : public Erubo_Plate_Test {
   }
   static double Table_Sum(int side, int line, int count) {
     double sum = 0;
-    for (int k = 1; k <= count; ++k) sum += Hari_EdgeTbl[side][line][k].length;
+    for (int k = 1; k <= count; ++k) sum += Hari_Edge[side][line][k].length;
     return sum;
   }
   static void Expect_Stream(const std::vector<double>& got, const std::vector<double>& want) {
@@ -179,7 +179,7 @@ class UKan_Test : public Erubo_Plate_Test {
     double sum = 0;
     for (std::size_t k = 1; k <= edges.size(); ++k) {
       SCOPED_TRACE("side " + std::to_string(side) + " line " + std::to_string(line) + " edge " + std::to_string(k));
-      const Hari_EdgeRec& r = Hari_EdgeTbl[side][line][k];
+      const Hari_EdgeRec& r = Hari_Edge[side][line][k];
       const Edge& e = edges[k - 1];
       sum += e.len;
       EXPECT_EQ(r.dx, 0);

@@ -346,14 +346,14 @@ void Purazuma_F_Window::Bunkatu_Select(int16_t code) {
 
 void Purazuma_F_Window::CB_5Box_Click(int16_t Index) {
   BoxKind_5_Select(Index);
-  Box_Itadori = static_cast<int16_t>(Index + 1);
+  Box_ItaTori = static_cast<int16_t>(Index + 1);
   TunagiHaze_Set(1);
   Redevelop();
 }
 
 void Purazuma_F_Window::CB_6Box_Click(int16_t Index) {
   BoxKind_Select(Index);
-  Box_Itadori = static_cast<int16_t>(Index + 1);
+  Box_ItaTori = static_cast<int16_t>(Index + 1);
   TunagiHaze_Set(1);
   Redevelop();
 }
@@ -382,19 +382,19 @@ void Purazuma_F_Window::CB_KBox_Bun_Click(int16_t Index) {
 
 void Purazuma_F_Window::CB_Hbox_Bun_Click(int16_t Index) {
   HBoxKind_Select(Index);
-  Box_Itadori = Index == 0 ? 1 : 2;
+  Box_ItaTori = Index == 0 ? 1 : 2;
   Redevelop();
 }
 
 void Purazuma_F_Window::CB_Lbox_Bun_Click(int16_t Index) {
   LBoxKind_Select(Index);
-  Box_Itadori = static_cast<int16_t>(Index + 1);
+  Box_ItaTori = static_cast<int16_t>(Index + 1);
   Redevelop();
 }
 
 void Purazuma_F_Window::CB_Ubox_Bun_Click(int16_t Index) {
   UBoxKind_Select(Index);
-  Box_Itadori = static_cast<int16_t>(Index + 1);
+  Box_ItaTori = static_cast<int16_t>(Index + 1);
   Redevelop();
 }
 
@@ -688,7 +688,7 @@ void Purazuma_F_Window::Box_Enter(const std::string& box, int16_t i) {
   } else if (box == "TB_Maru_Haze_RT") {
     Focus_Select(TB_Maru_Haze_RT[i == 4 ? 0 : next]);
   } else if (box == "TB_Maru_Haze_Pinky") {
-    Store_Tenth(TB_Maru_Haze_Pinky[0], Toridasi_HazeSiro);
+    Store_Tenth(TB_Maru_Haze_Pinky[0], Maru_Haze_TY);
     Redevelop();
     Focus_Select(TB_Maru_Haze_Pinky[0]);
   }
@@ -805,20 +805,20 @@ void Purazuma_F_Window::TB_Maru_Haze_LostFocus(int16_t Index) {
 }
 
 void Purazuma_F_Window::TB_Maru_Haze_TY_LostFocus(int16_t Index) {
-  double* fields[3] = {&UchiHazeSiro_S_Org, &UchiHazeSiro_W_Org, &Toridasi_HazeSiro};
+  double* fields[3] = {&UchiHazeSiro_S_Org, &UchiHazeSiro_W_Org, &Maru_Haze_TY};
   if (Index >= 0 && Index <= 2) Store_Tenth(TB_Maru_Haze_TY[Index], *fields[Index]);
   Redevelop();
 }
 
 void Purazuma_F_Window::TB_Maru_Haze_RT_LostFocus(int16_t Index) {
   double* fields[5] = {&HazeSiro_S_Org, &HazeSiro_W_Org, &UchiHazeSiro_S_Org, &UchiHazeSiro_W_Org,
-                       &Toridasi_HazeSiro};
+                       &Maru_Haze_TY};
   if (Index >= 0 && Index <= 4) Store_Tenth(TB_Maru_Haze_RT[Index], *fields[Index]);
   Redevelop();
 }
 
 void Purazuma_F_Window::TB_Maru_Haze_Pinky_LostFocus(int16_t /*Index*/) {
-  Store_Tenth(TB_Maru_Haze_Pinky[0], Toridasi_HazeSiro);
+  Store_Tenth(TB_Maru_Haze_Pinky[0], Maru_Haze_TY);
   Redevelop();
 }
 

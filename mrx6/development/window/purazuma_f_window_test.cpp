@@ -284,7 +284,7 @@ TEST_F(Window_Test, TheEndPlateSplitLengthIsBoundedAndShowsTheSecondPiece) {
   EXPECT_EQ(TumaLong_Split[0], 150);
   EXPECT_DOUBLE_EQ(TumaLong_Split[1], 450.5);
   EXPECT_EQ(w.L_TumaLong_Size[2].Caption.get(), "450.5");
-  EXPECT_EQ(Tuma_Split_Len[0], 150);  // the entry-form reset's name of the same value
+  EXPECT_EQ(TumaLong_Split[0], 150);  // the entry-form reset's name of the same value
   for (const char* edge : {"100", "500"}) {
     Type_And_Leave(w.TB_TumaLong_Num, edge);
     EXPECT_EQ(TumaLong_Split[0], vb::Val(edge));

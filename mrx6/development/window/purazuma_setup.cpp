@@ -107,10 +107,10 @@ void Box_Frames(Purazuma_F_Window& f) {
   const std::string& s = Shape_Name;
   if (s == "6面ﾎﾞｯｸｽ") {
     f.F_6Box.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
   } else if (s == "5面ﾎﾞｯｸｽ") {
     f.F_5Box.Visible = true;
-    f.BoxKind_5_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.BoxKind_5_Select(static_cast<int16_t>(Box_ItaTori - 1));
   } else if (s == "BL5面ﾎﾞｯｸｽ") {
     f.F_BL5Box.Visible = true;
     f.BoxKind_BL5_Select(static_cast<int16_t>(BLBox_Itadori - 1));
@@ -130,7 +130,7 @@ void Box_Frames(Purazuma_F_Window& f) {
     f.F_6Box.Visible = true;
     f.F_BLSep.Visible = true;
     f.F_BLBun_Num.Visible = true;
-    f.BoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.BoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_SelectBun_BL_Select(0);
     f.CB_Box_Rakka.Visible = false;
   } else if (s == "勾配ﾎﾞｯｸｽ") {
@@ -139,15 +139,15 @@ void Box_Frames(Purazuma_F_Window& f) {
     f.CB_Box_Rakka.Visible = false;
   } else if (s == "変形ﾎﾞｯｸｽ_U") {
     f.F_Ubox.Visible = true;
-    f.UBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.UBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_Box_Rakka.Visible = false;
   } else if (s == "変形ﾎﾞｯｸｽ_L") {
     f.F_Lbox.Visible = true;
-    f.LBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.LBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
     f.CB_Box_Rakka.Visible = false;
   } else if (s == "変形ﾎﾞｯｸｽ_T") {
     f.F_HBox.Visible = true;
-    f.HBoxKind_Select(static_cast<int16_t>(Box_Itadori - 1));
+    f.HBoxKind_Select(static_cast<int16_t>(Box_ItaTori - 1));
   }
   if (s == "BL6面ﾎﾞｯｸｽ分割") f.TB_Box_Bun[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);
   if (s == "BL6面ﾎﾞｯｸｽ分離") f.TB_Box_Sep[0].Text = Text_Of(FG_Siro[1].FG_Kaesi);

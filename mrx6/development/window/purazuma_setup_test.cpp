@@ -115,7 +115,7 @@ TEST_F(PurazumaSetupTest, PlatesAndBoxes) {
   EXPECT_EQ(F().CB_SlectBun_BL[0].BackColor.get(), Lit);
   // 6面ﾎﾞｯｸｽ keeps its fall-prevention button, lit with its caption.
   Shape_Name = Tenkai_Shape = "6面ﾎﾞｯｸｽ";
-  Box_Itadori = 3;
+  Box_ItaTori = 3;
   Purazuma_Setup_Run();
   EXPECT_TRUE(Shown(F().F_6Box));
   EXPECT_EQ(F().CB_6Box[2].BackColor.get(), Lit);
