@@ -12,6 +12,7 @@
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/shape_routes.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/development/core/run.h"
 
 namespace mrx6 {
@@ -22,26 +23,9 @@ void Reset_Registries() {
   Reset_Tenkai_Run_State();
 }
 
-bool Developed(std::string_view shape) {
-  const Tenkai_Row* row = Tenkai_Row_Of(shape);
-  if (row == nullptr) return false;
-  return (row->proc != nullptr && Tenkai_Registered(row->proc)) || (row->proc2 != nullptr && Tenkai_Registered(row->proc2));
-}
-
-// What a shape has in the registries as they stand.
-Built Has_Now(std::string_view shape) {
-  uint8_t built = 0;
-  if (Route_Check(shape) != nullptr) built |= static_cast<uint8_t>(Built::C);
-  if (Figure_Registered(shape)) built |= static_cast<uint8_t>(Built::F);
-  if (Developed(shape)) built |= static_cast<uint8_t>(Built::T);
-  return static_cast<Built>(built);
-}
-
-constexpr std::pair<Built, const char*> kParts[] = {{Built::C, "check"}, {Built::F, "figure"}, {Built::T, "development"}};
-
 // The family of the program's catalogue that gives a shape a part, each family installed on its own.
-std::map<std::pair<std::string, Built>, std::string> Owners() {
-  std::map<std::pair<std::string, Built>, std::string> owners;
+testing::Part_Owners Owners() {
+  testing::Part_Owners owners;
   for (const Family& family : MRX6_Catalogue()) {
     Reset_Registries();
     family.install();
@@ -49,34 +33,19 @@ std::map<std::pair<std::string, Built>, std::string> Owners() {
     for (const Route& route : Shape_Routes)
       for (const char* name : route.names)
         if (name != nullptr)
-          for (const auto& [part, word] : kParts)
-            if (Has(Has_Now(name), part)) owners[{name, part}] = family.stem;
+          for (const auto& [part, word] : testing::Built_Parts)
+            if (Has(testing::Has_Now(name), part)) owners[{name, part}] = family.stem;
   }
   return owners;
 }
 
-// The faults of a catalogue against the routing table, one line each: "<family>: <shape> has no <part>"
-// for a part the row promises and the catalogue leaves out (the family that gives it in the program's
-// catalogue named), "<shape> has a <part> its row does not say" for one the row leaves out.
+// The faults of a catalogue against the routing table (Route_Faults), each missing part named with the
+// family that gives it in the program's catalogue.
 std::vector<std::string> Catalogue_Faults(std::span<const Family> catalogue) {
-  const auto owners = Owners();
+  const testing::Part_Owners owners = Owners();
   Reset_Registries();
   Install_Catalogue(catalogue);
-  std::vector<std::string> faults;
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name == nullptr) continue;
-      const Built now = Has_Now(name);
-      for (const auto& [part, word] : kParts) {
-        if (Has(route.built, part) && !Has(now, part)) {
-          const auto owner = owners.find({name, part});
-          faults.push_back((owner == owners.end() ? std::string("no family") : owner->second) + ": " + name + " has no " + word);
-        } else if (!Has(route.built, part) && Has(now, part)) {
-          faults.push_back(std::string(name) + " has a " + word + " its row does not say");
-        }
-      }
-    }
-  }
+  std::vector<std::string> faults = testing::Route_Faults(owners);
   Reset_Registries();
   return faults;
 }
