@@ -240,11 +240,6 @@ std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name) {
   return found->second.sizes;
 }
 
-Figure_Proc Registered_Figure(std::string_view shape_name) {
-  const auto found = S.figures.find(shape_name);
-  return found == S.figures.end() ? Figure_Proc{} : found->second.proc;
-}
-
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
   Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
 }

@@ -57,9 +57,8 @@ inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).
 bool Figure_Registered(std::string_view shape_name);
 // The number of sizes the figure of the shape name reads (Figure_Reads_Any for a recorder), none when no
-// figure is registered; and the procedure itself, empty when none.
+// figure is registered.
 std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name);
-Figure_Proc Registered_Figure(std::string_view shape_name);
 // Runs the figure registered for the shape name with a copy of the sizes. Handed fewer sizes than it
 // reads, it does not run and the user is told (message 102); more are a stored item's extras it does not
 // read. A shape with no figure draws nothing, and once the families are installed a shape whose row says
