@@ -340,18 +340,6 @@ void NumSet_KiriIta() {
   }
 }
 
-void Register_Satellite_Checks() {
-  Register_Check("NumSet_Tyoku", NumSet_Tyoku);
-  Register_Check("NumSet_Box", NumSet_Box);
-  Register_Check("NumSet_BLBox", NumSet_BLBox);
-  Register_Check("NumSet_BLBox_Bun", NumSet_BLBox_Bun);
-  Register_Check("NumSet_KiriIta", NumSet_KiriIta);
-  Register_Check("NumSet_TKan", NumSet_TKan);
-  Register_Check("NumSet_Cross", NumSet_Cross);
-  Register_Check("NumSet_Garari", NumSet_Garari);
-  Register_Check("NumSet_HBox_T", NumSet_HBox_T);
-}
-
 void Reset_Satellite_Checks_State() { BL6Bun_PrevCount = 0; }
 
 }  // namespace mrx6

@@ -34,9 +34,6 @@ void NumSet_Hood();
 // face's edges, else 0; the opening face's figure sets it, the box-with-opening checks read it.
 extern int16_t Kaikou_NG;
 
-// Registers the checks above under their routing names.
-void Register_Fitting_Checks();
-
 void Reset_Fitting_Checks_State();
 
 }  // namespace mrx6

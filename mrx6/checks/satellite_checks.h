@@ -30,9 +30,6 @@ void NumSet_HBox_T();
 // change makes the next run divide the length again.
 extern int16_t BL6Bun_PrevCount;
 
-// Registers the checks above under their routing names.
-void Register_Satellite_Checks();
-
 void Reset_Satellite_Checks_State();
 
 }  // namespace mrx6

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/check_options.h"
+#include "mrx6/checks/family_checks.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/checks/pass_state.h"
@@ -31,21 +34,25 @@
 
 namespace mrx6 {
 
-void Register_Elbow_Checks();
-void Register_Wrap_Checks();
-void Register_Satellite_Checks();
-void Register_Fitting_Checks();
-
 namespace {
 
-// The families whose checks are built; each registers its own procedures.
-constexpr void (*kFamilies[])() = {Register_Elbow_Checks, Register_Wrap_Checks, Register_Satellite_Checks,
-                                   Register_Branch_Checks, Register_Fitting_Checks};
+// The checks of the families built so far, as their installers in the development register them.
+constexpr void (*kFamilies[])() = {
+    Register_Elbow_Checks,  Register_Beam_Wrap_Checks,      Register_U_Pipe_Checks,       Register_S_Pipe_Checks,
+    Register_Branch_Checks, Register_Straight_Checks,       Register_Box_Checks,          Register_BL_Box_Checks,
+    Register_Plates_Checks, Register_Tee_Cross_Checks,      Register_Hopper_Checks,       Register_Fixture_Pipe_Checks,
+    Register_Square_To_Round_Checks, Register_Sleeve_Checks, Register_Hood_Checks};
+
+struct Figure_Entry {
+  std::size_t sizes = Figure_Reads_Any;
+  Figure_Proc proc;
+};
 
 struct Dispatch_State {
   std::map<std::string, Check_Proc, std::less<>> checks;
-  std::map<std::string, Figure_Proc, std::less<>> figures;
+  std::map<std::string, Figure_Entry, std::less<>> figures;
   bool installed = false;
+  bool families_installed = false;
 };
 Dispatch_State S;
 
@@ -53,6 +60,13 @@ bool Starts_With_TKan() { return Shape_Name.rfind("T管", 0) == 0; }
 bool TKan_Sides_Differ() { return Starts_With_TKan() && (Input_Size[10] > 0 || Input_Size[11] > 0); }
 
 constexpr int kNotice = vb::vbOKOnly + vb::vbExclamation;
+
+// A sketch that cannot be drawn is a fault of the program the user must hear of: the item would look
+// drawn and checked with an empty picture.
+void Figure_Error(Figure_Msg id, const std::vector<std::string>& values) {
+  Msg_Text1 = Figure_Msg_Text(id, values);
+  Msg_Show(102);
+}
 
 // What a new shape starts from.
 void First_Pass_Setup() {
@@ -186,13 +200,16 @@ void Install_Checks() {
   S.installed = true;
 }
 
+void Mark_Families_Installed() {
+  S.installed = true;
+  S.families_installed = true;
+}
+
+bool Families_Installed() { return S.families_installed; }
+
 std::string_view Route_Check_Name(std::string_view shape_name) {
-  for (const Route& route : Shape_Routes) {
-    for (const char* name : route.names) {
-      if (name != nullptr && shape_name == name) return route.check;
-    }
-  }
-  return {};
+  const Route* route = Route_Of(shape_name);
+  return route == nullptr ? std::string_view{} : std::string_view(route->check);
 }
 
 Check_Proc Route_Check(std::string_view shape_name) {
@@ -203,15 +220,25 @@ Check_Proc Route_Check(std::string_view shape_name) {
   return found == S.checks.end() ? nullptr : found->second;
 }
 
-void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
+void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc) {
   if (proc) {
-    S.figures[std::string(shape_name.name())] = std::move(proc);
+    S.figures[std::string(shape_name.name())] = Figure_Entry{sizes, std::move(proc)};
   } else {
     S.figures.erase(std::string(shape_name.name()));
   }
 }
 
+void Register_Figure(Routed_Shape shape_name, Figure_Proc proc) {
+  Register_Figure(shape_name, Figure_Reads_Any, std::move(proc));
+}
+
 bool Figure_Registered(std::string_view shape_name) { return S.figures.find(shape_name) != S.figures.end(); }
+
+std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name) {
+  const auto found = S.figures.find(shape_name);
+  if (found == S.figures.end()) return std::nullopt;
+  return found->second.sizes;
+}
 
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes) {
   Call_Figure(shape_name, std::span<const double>(sizes.begin(), sizes.size()));
@@ -219,10 +246,23 @@ void Call_Figure(std::string_view shape_name, std::initializer_list<double> size
 
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes) {
   const auto found = S.figures.find(shape_name);
-  if (found == S.figures.end()) return;
+  if (found == S.figures.end()) {
+    // A shape whose figure is not built yet has nothing to draw; one whose row promises a figure the
+    // start-up did not install is a fault.
+    const Route* route = Route_Of(shape_name);
+    if (S.families_installed && route != nullptr && Has(route->built, Built::F)) {
+      Figure_Error(Figure_Msg::Not_Installed, {std::string(shape_name)});
+    }
+    return;
+  }
+  const std::size_t wanted = found->second.sizes;
+  if (wanted != Figure_Reads_Any && sizes.size() < wanted) {
+    Figure_Error(Figure_Msg::Too_Few_Sizes, {std::string(shape_name), std::to_string(wanted), std::to_string(sizes.size())});
+    return;
+  }
   std::vector<double> args(sizes.begin(), sizes.end());
   // A copy of the procedure: a figure may register figures itself.
-  const Figure_Proc proc = found->second;
+  const Figure_Proc proc = found->second.proc;
   proc(Figure_Args(args));
 }
 

@@ -3,14 +3,18 @@
 // NumSet_Call, which resets the item's working values, sets its square-metre coefficients, runs the one
 // input check that the routing table gives for Shape_Name and then applies the rules of every shape.
 //
-// Routing: the table in shape_routes.h lists every shape name with the name of its check. A shape
-// family registers its check procedures by those names from its own file (Register_Elbow_Checks in
-// elbow/elbow_check.cpp is the pattern) and adds its registrar to the list in Install_Checks; a row whose check
-// is not registered yet runs nothing, as a name in no row does. Figures are registered the same way, by
-// exact shape name, and the checks call them through Call_Figure.
+// Routing: the table in shape_routes.h lists every shape name with the name of its check and what its
+// shapes have (check, figure, development). Each shape family has one installer in the development
+// library (mrx6/development/<family>/install.cpp) that registers the family's checks by those names, its
+// figures by exact shape name and its development procedures; the catalogue
+// (mrx6/development/catalogue.h) lists the installers and the program's start-up runs it. A row whose
+// check is not registered runs nothing, as a name in no row does. The checks call their figures through
+// Call_Figure.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -31,18 +35,34 @@ void Register_Check(Routed_Check check_name, Check_Proc proc);
 std::string_view Route_Check_Name(std::string_view shape_name);
 // The procedure that would run for the shape name: nullptr for a name in no row or a check not built.
 Check_Proc Route_Check(std::string_view shape_name);
-// Registers every family built so far; NumSet_Call does it on its first run, tests may call it.
+// Registers the checks of every family built so far, for the libraries below the development that cannot
+// run the catalogue: NumSet_Call does it on its first run unless the catalogue has installed the families,
+// and their tests may call it. The catalogue's test holds it to the checks the catalogue registers.
 void Install_Checks();
+// Called by the catalogue once every family is installed: the checks are in place (no first-run install)
+// and the figure table is whole, so that a shape whose row promises a figure and finds none is an error.
+void Mark_Families_Installed();
+bool Families_Installed();
 
 // The sizes a check hands its figure, in the figure's parameter order. The figure reads them and writes
 // none back.
 using Figure_Args = std::span<double>;
 using Figure_Proc = std::function<void(Figure_Args)>;
-// Registers the figure of a shape name (exact text); an empty procedure removes it.
+// Registers the figure of a shape name (exact text) with the number of sizes it reads, the number its
+// check hands over; an empty procedure removes it.
+void Register_Figure(Routed_Shape shape_name, std::size_t sizes, Figure_Proc proc);
+// A figure that reads whatever it is handed (a test's recorder in place of the real figure).
 void Register_Figure(Routed_Shape shape_name, Figure_Proc proc);
+inline constexpr std::size_t Figure_Reads_Any = static_cast<std::size_t>(-1);
 // Whether a figure is registered for the shape name (the program's start-up registers them).
 bool Figure_Registered(std::string_view shape_name);
-// Runs the figure registered for the shape name with a copy of the sizes; nothing when none is.
+// The number of sizes the figure of the shape name reads (Figure_Reads_Any for a recorder), none when no
+// figure is registered.
+std::optional<std::size_t> Figure_Arg_Count(std::string_view shape_name);
+// Runs the figure registered for the shape name with a copy of the sizes. Handed fewer sizes than it
+// reads, it does not run and the user is told (message 102); more are a stored item's extras it does not
+// read. A shape with no figure draws nothing, and once the families are installed a shape whose row says
+// it has a figure tells the user so too: an empty sketch without a word would pass for a drawn one.
 void Call_Figure(std::string_view shape_name, std::initializer_list<double> sizes);
 // The same with sizes worked out at run time (the redraw of a printed item builds them from a table).
 void Call_Figure(std::string_view shape_name, std::span<const double> sizes);

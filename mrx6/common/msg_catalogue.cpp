@@ -132,6 +132,7 @@ constexpr Message kMessages[] = {
     {94, Btn::OK, "入力エラー", "サイズ２はサイズ１より小さい値を入力してください。", "Input Error", "Size1 > Size2,please."},
     {100, Btn::OK, "展開エラー", "{Msg_Text1}", "Development error", "{Msg_Text1}"},
     {101, Btn::OK, "展開エラー", "{Msg_Text1}\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。", "Development error", "{Msg_Text1}\r\rThe plasma area cannot be computed, so the item is registered without it."},
+    {102, Btn::OK, "作図エラー", "{Msg_Text1}", "Sketch error", "{Msg_Text1}"},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},

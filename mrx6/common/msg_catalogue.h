@@ -138,6 +138,16 @@ inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::SKan_No_Tangent;
 // inserted; a placeholder without a value stays empty.
 std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& values);
 
+// The sketch errors: a figure the program cannot draw, shown with message 102 in place of an empty sketch.
+// Each is a fault of the program (a family left out of the start-up, a check handing its figure fewer
+// sizes than it reads), so the texts ask for the item to be reported. Texts in msg_tenkai.cpp beside the
+// development errors, inserting {1}, {2}, ... alike.
+enum class Figure_Msg : int16_t {
+  Not_Installed,  // {1} the shape
+  Too_Few_Sizes,  // {1} the shape, {2} the sizes the figure reads, {3} the sizes it was handed
+};
+std::string Figure_Msg_Text(Figure_Msg id, const std::vector<std::string>& values);
+
 // The answer and the inserted values back to their state before the first message.
 void Reset_Msg_State();
 

@@ -9,11 +9,14 @@ namespace mrx6 {
 
 namespace {
 
-struct Tenkai_Text {
-  Tenkai_Msg id;
+// One error's text in both languages.
+template <class Id>
+struct Error_Text {
+  Id id;
   const char* text_ja;
   const char* text_en;
 };
+using Tenkai_Text = Error_Text<Tenkai_Msg>;
 
 // Shop words are the entry form's own (ｴﾙﾎﾞ, ﾎｯﾊﾟｰ, 接続口, 直部, 振れ, 返しシロ). Errors that only a fault of
 // the program can raise share Internal, and the limits of the development lists share List_Full: each
@@ -196,12 +199,15 @@ consteval bool Rows_In_Enum_Order() {
 static_assert(Rows_In_Enum_Order());
 static_assert(std::size(kTenkaiTexts) == static_cast<std::size_t>(Tenkai_Msg_Last) + 1);
 
-}  // namespace
+constexpr Error_Text<Figure_Msg> kFigureTexts[] = {
+    {Figure_Msg::Not_Installed, "{1}の寸法図が組み込まれていないため描けません。サポートへお知らせください。",
+     "The sketch of {1} is not installed, so it cannot be drawn. Please tell support."},
+    {Figure_Msg::Too_Few_Sizes, "{1}の寸法図を描けません（寸法{2}個のところ{3}個しか渡されていません）。この単品のデータを添えてサポートへお知らせください。",
+     "The sketch of {1} cannot be drawn: it reads {2} sizes and was handed {3}. Please send this item's data to support."},
+};
+static_assert(std::size(kFigureTexts) == static_cast<std::size_t>(Figure_Msg::Too_Few_Sizes) + 1);
 
-std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& values) {
-  const auto row = static_cast<std::size_t>(id);
-  if (row >= std::size(kTenkaiTexts)) return {};
-  const std::string_view text = UI_Language == "英語" ? kTenkaiTexts[row].text_en : kTenkaiTexts[row].text_ja;
+std::string Insert_Values(std::string_view text, const std::vector<std::string>& values) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::size_t close = text[i] == '{' ? text.find('}', i) : std::string_view::npos;
@@ -214,6 +220,20 @@ std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& value
     i = close;
   }
   return out;
+}
+
+}  // namespace
+
+std::string Tenkai_Msg_Text(Tenkai_Msg id, const std::vector<std::string>& values) {
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kTenkaiTexts)) return {};
+  return Insert_Values(UI_Language == "英語" ? kTenkaiTexts[row].text_en : kTenkaiTexts[row].text_ja, values);
+}
+
+std::string Figure_Msg_Text(Figure_Msg id, const std::vector<std::string>& values) {
+  const auto row = static_cast<std::size_t>(id);
+  if (row >= std::size(kFigureTexts) || kFigureTexts[row].id != id) return {};
+  return Insert_Values(UI_Language == "英語" ? kFigureTexts[row].text_en : kFigureTexts[row].text_ja, values);
 }
 
 }  // namespace mrx6

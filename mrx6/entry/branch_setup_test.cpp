@@ -2,6 +2,7 @@
 
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
+#include "mrx6/checks/family_checks.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
 
@@ -218,7 +219,7 @@ TEST_F(BranchTest, MouseReleaseOnTheDirectionGoesToTheFirstBoxOrTheQuantity) {
 // pipe, x -> (F1 + W1) - x, the left-hand wall of one becoming the right-hand wall of the other.
 TEST_F(BranchTest, TheDirectionChosenOnTheFormTurnsTheSplitSPipeSketch) {
   auto& f = *Input_F_E;
-  Register_Wrap_Checks();
+  Register_S_Pipe_Checks();
   Register_SKan2_Figure();
   f.CBb_S.UserClick();
   f.CBs_S[5].UserClick();

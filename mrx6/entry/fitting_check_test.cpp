@@ -32,8 +32,13 @@ class FittingCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
     CheckTest::SetUp();
-    Register_Fitting_Figures();
-    Register_Hood_Sleeve_Figures();
+    Register_Box_Opening_Figures();
+    Register_BL_Box_Opening_Figures();
+    Register_Square_To_Round_Figure();
+    Register_Fixture_Pipe_Figures();
+    Register_Hopper_Figures();
+    Register_Hood_Figures();
+    Register_Sleeve_Figures();
     Input_Size.fill(0);
     FG_Siro = {};
   }

@@ -395,7 +395,9 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
 // A short duct entered through its own check: the typed sizes reach the size block and the stored
 // row, the load shows them again, and registering the loaded item again writes the same rows.
 TEST_F(ItemRoundTrip, AShortDuctKeepsItsTypedSizesThroughRegistrationAndReload) {
-  Register_Satellite_Figures();
+  Register_BL_Box_Figures();
+  Register_Garari_Figure();
+  Register_Tee_Cross_Figures();
   Register_Straight_Figures();
   Register_Box_Figures();
   auto& f = *Input_F_E;
@@ -489,7 +491,9 @@ TEST_F(ItemRoundTrip, ATwoWayBranchKeepsItsSizesThroughRegistrationAndReload) {
 // face 1 and one that does not fit, one on face 2, back to face 1, 戻る; registered with the item, and
 // shown again on the form after the item is loaded back.
 TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
-  Register_Satellite_Figures();
+  Register_BL_Box_Figures();
+  Register_Garari_Figure();
+  Register_Tee_Cross_Figures();
   Register_Straight_Figures();
   Register_Box_Figures();
   Kaikou_F_Install();
@@ -566,7 +570,9 @@ TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
 // right corner to its own corner, one at the centre of the face; registered with their base point and
 // origin, and shown again from the same corner after the item is loaded back.
 TEST_F(ItemRoundTrip, OpeningsFromBasePointsAreRegisteredAndShownAgainAsEntered) {
-  Register_Satellite_Figures();
+  Register_BL_Box_Figures();
+  Register_Garari_Figure();
+  Register_Tee_Cross_Figures();
   Register_Straight_Figures();
   Register_Box_Figures();
   Kaikou_F_Install();

@@ -29,7 +29,9 @@ class SatelliteCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
     CheckTest::SetUp();
-    Register_Satellite_Figures();
+    Register_BL_Box_Figures();
+    Register_Garari_Figure();
+    Register_Tee_Cross_Figures();
     Register_Straight_Figures();
     Register_Box_Figures();
     Register_Deformed_Box_Figures();

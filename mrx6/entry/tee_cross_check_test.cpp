@@ -24,7 +24,9 @@ class TeeCrossCheckTest : public testing::CheckTest {
  protected:
   void SetUp() override {
     CheckTest::SetUp();
-    Register_Satellite_Figures();
+    Register_BL_Box_Figures();
+    Register_Garari_Figure();
+    Register_Tee_Cross_Figures();
     Input_Size.fill(0);
   }
   // A shape with its branch options (0 "角・丸", 1 "ﾃｰﾊﾟｰ") and its connection ends' joints; the options

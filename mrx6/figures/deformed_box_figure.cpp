@@ -112,14 +112,14 @@ void KeiKind_Heibei() {
 
 void Register_Deformed_Box_Figures() {
   // The printed sheet redraws the T box alone from the proportions the report put in the size block.
-  Register_Figure("変形ﾎﾞｯｸｽ_T", [](Figure_Args) {
+  Register_Figure("変形ﾎﾞｯｸｽ_T", 0, [](Figure_Args) {
     if (Print_Mode == vb::Text_True) {
       Byouga_HBox_T();
     } else {
       Byouga_HBox();
     }
   });
-  Register_Figure("変形ﾎﾞｯｸｽ_山", [](Figure_Args) { Byouga_HBox(); });
+  Register_Figure("変形ﾎﾞｯｸｽ_山", 0, [](Figure_Args) { Byouga_HBox(); });
 }
 
 }  // namespace mrx6

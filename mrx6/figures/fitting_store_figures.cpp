@@ -36,8 +36,7 @@ void Show_Fitting_Boxes() {
 
 template <std::size_t N>
 void Register_Fitting_Store(Routed_Shape shape, const std::array<int16_t, N>& slots, void (*also)(Figure_Args)) {
-  Register_Figure(shape, [&slots, also](Figure_Args a) {
-    if (a.size() < N) return;
+  Register_Figure(shape, N, [&slots, also](Figure_Args a) {
     Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(a.data(), N));
     if (also != nullptr) also(a);
     Show_Fitting_Boxes();
@@ -64,16 +63,26 @@ bool Opening_Fits(double length, double height, double along, double across, dou
   return !(along - r < 10 || along + r > length - 10 || across + r > height - 10 || across - r < 10);
 }
 
-void Register_Fitting_Figures() {
+void Register_Box_Opening_Figures() {
   Register_Fitting_Store("6面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
   Register_Fitting_Store("5面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
+}
+
+void Register_BL_Box_Opening_Figures() {
   Register_Fitting_Store("BL5面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
   Register_Fitting_Store("BL6面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
-  Register_Fitting_Store("角丸", kKakumaru, nullptr);
+}
+
+void Register_Square_To_Round_Figure() { Register_Fitting_Store("角丸", kKakumaru, nullptr); }
+
+void Register_Fixture_Pipe_Figures() {
   Register_Fitting_Store("器具短管", kKigu, nullptr);
   Register_Fitting_Store("器具短管内ﾋｮｯﾄｺ", kKigu, nullptr);
   Register_Fitting_Store("器具短管ﾌﾚ", kKiguFure, nullptr);
   Register_Fitting_Store("器具短管ﾌﾚ内ﾋｮｯﾄｺ", kKiguFure, nullptr);
+}
+
+void Register_Hopper_Figures() {
   Register_Fitting_Store("ﾎｯﾊﾟｰ2枚取り", kHopper2Mai, nullptr);
   for (Routed_Shape shape : {Routed_Shape("ﾎｯﾊﾟｰ"), Routed_Shape("ﾊｺﾞｲﾀ"), Routed_Shape("勾配_ﾎｯﾊﾟｰ"),
                              Routed_Shape("ﾎｯﾊﾟｰ天地分割"), Routed_Shape("ﾎｯﾊﾟｰﾂﾏ分割"), Routed_Shape("ﾎｯﾊﾟｰ縦分割")})

@@ -7,7 +7,13 @@
 
 namespace mrx6 {
 
-void Register_Fitting_Figures();
+// The fittings' sketches by family: the box openings, the BL box openings, 角丸, the fixture pipes and the
+// hoppers (ﾎｯﾊﾟｰ, ﾊｺﾞｲﾀ, 勾配_ﾎｯﾊﾟｰ, the split hoppers, ﾎｯﾊﾟｰR, ﾎｯﾊﾟｰ2枚取り).
+void Register_Box_Opening_Figures();
+void Register_BL_Box_Opening_Figures();
+void Register_Square_To_Round_Figure();
+void Register_Fixture_Pipe_Figures();
+void Register_Hopper_Figures();
 
 // Whether a round opening of diameter `d` centred `along` on a face of length `length` and `across` on
 // its height `height` keeps 10 from every edge of the face.

@@ -141,18 +141,21 @@ void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1) {
   Sleeve(W, H, L, &C1);
 }
 
-void Register_Hood_Sleeve_Figures() {
-  Register_Figure("ﾌｰﾄﾞ箱形", [](Figure_Args a) {
-    if (a.size() >= 3) Byouga_Hood_Hako(a[0], a[1], a[2]);
+void Register_Hood_Figures() {
+  Register_Figure("ﾌｰﾄﾞ箱形", 3, [](Figure_Args a) {
+    Byouga_Hood_Hako(a[0], a[1], a[2]);
   });
-  Register_Figure("ﾌｰﾄﾞ山形", [](Figure_Args a) {
-    if (a.size() >= 11) Byouga_Hood_Yama(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
+  Register_Figure("ﾌｰﾄﾞ山形", 11, [](Figure_Args a) {
+    Byouga_Hood_Yama(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
   });
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", [](Figure_Args a) {
-    if (a.size() >= 3) Byouga_Sleeb(a[0], a[1], a[2]);
+}
+
+void Register_Sleeve_Figures() {
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ無", 3, [](Figure_Args a) {
+    Byouga_Sleeb(a[0], a[1], a[2]);
   });
-  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", [](Figure_Args a) {
-    if (a.size() >= 4) Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
+  Register_Figure("ｽﾘｰﾌﾞ_ﾂﾊﾞ付", 4, [](Figure_Args a) {
+    Byouga_Sleeb_Tsuba(a[0], a[1], a[2], a[3]);
   });
 }
 

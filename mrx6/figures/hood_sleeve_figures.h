@@ -14,6 +14,7 @@ void Byouga_Hood_Yama(double& W, double& H, double& L, double& C1, double& C2, d
 void Byouga_Sleeb(double& W, double& H, double& L);
 void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1);
 
-void Register_Hood_Sleeve_Figures();
+void Register_Hood_Figures();
+void Register_Sleeve_Figures();
 
 }  // namespace mrx6

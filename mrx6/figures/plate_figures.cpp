@@ -187,17 +187,17 @@ void Byouga_Kiriita_Kakukaku() {
 
 void Register_Plate_Figures() {
   for (Routed_Shape shape : {Routed_Shape("閉止板FG"), Routed_Shape("切板_角")})
-    Register_Figure(shape, [](Figure_Args a) {
-      if (a.size() >= 2) Byouga_Heishiban(a[0], a[1]);
+    Register_Figure(shape, 2, [](Figure_Args a) {
+      Byouga_Heishiban(a[0], a[1]);
     });
-  Register_Figure("閉止板共板", [](Figure_Args a) {
-    if (a.size() >= 4) Byouga_Heishiban_Tomo(a[0], a[1], a[2], a[3]);
+  Register_Figure("閉止板共板", 4, [](Figure_Args a) {
+    Byouga_Heishiban_Tomo(a[0], a[1], a[2], a[3]);
   });
-  Register_Figure("切板_丸", [](Figure_Args a) {
-    if (a.size() >= 1) Byouga_Kiriita_Maru(a[0]);
+  Register_Figure("切板_丸", 1, [](Figure_Args a) {
+    Byouga_Kiriita_Maru(a[0]);
   });
   for (Routed_Shape shape : {Routed_Shape("切板_角角"), Routed_Shape("切板_角直"), Routed_Shape("切板_角R")})
-    Register_Figure(shape, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
+    Register_Figure(shape, 0, [](Figure_Args) { Byouga_Kiriita_Kakukaku(); });
 }
 
 }  // namespace mrx6

@@ -25,8 +25,7 @@ void Show_Shape_Boxes() {
 
 template <std::size_t N>
 void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
-  Register_Figure(shape, [&slots](Figure_Args a) {
-    if (a.size() < N) return;
+  Register_Figure(shape, N, [&slots](Figure_Args a) {
     Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(a.data(), N));
     Show_Shape_Boxes();
   });
@@ -34,17 +33,24 @@ void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
 
 }  // namespace
 
-void Register_Satellite_Figures() {
+// These read the size block, which their checks have filled already (the cross pipe's body length is
+// L1 + W2 + L2 of the block), and take no sizes.
+void Register_BL_Box_Figures() {
   Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
   Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
-  Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari);
-  // These read the size block, which their checks have filled already (the cross pipe's body length
-  // is L1 + W2 + L2 of the block).
-  for (Routed_Shape shape :
-       {Routed_Shape("BL6面ﾎﾞｯｸｽ分割"), Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"), Routed_Shape("T管ﾃｰﾊﾟｰR"),
-        Routed_Shape("T管両ﾃｰﾊﾟｰ"), Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-        Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
-    Register_Figure(shape, [](Figure_Args) { Show_Shape_Boxes(); });
+  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) { Show_Shape_Boxes(); });
+}
+
+void Register_Garari_Figure() { Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari); }
+
+// The cross pipe's check hands over its body length, which the sketch takes from the size block.
+void Register_Tee_Cross_Figures() {
+  for (Routed_Shape shape : {Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"),
+                             Routed_Shape("T管ﾃｰﾊﾟｰR"), Routed_Shape("T管両ﾃｰﾊﾟｰ")})
+    Register_Figure(shape, 0, [](Figure_Args) { Show_Shape_Boxes(); });
+  for (Routed_Shape shape : {Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
+                             Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
+    Register_Figure(shape, 1, [](Figure_Args) { Show_Shape_Boxes(); });
 }
 
 }  // namespace mrx6

@@ -5,7 +5,10 @@
 
 namespace mrx6 {
 
-// BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ分割; the T and cross pipes, ｶﾞﾗﾘﾁｬﾝﾊﾞｰ.
-void Register_Satellite_Figures();
+// The sketches that store their sizes and show the boxes, by family: BL5面ﾎﾞｯｸｽ, BL6面ﾎﾞｯｸｽ and
+// BL6面ﾎﾞｯｸｽ分割; ｶﾞﾗﾘﾁｬﾝﾊﾞｰ (the hoppers' family); the T and cross pipes.
+void Register_BL_Box_Figures();
+void Register_Garari_Figure();
+void Register_Tee_Cross_Figures();
 
 }  // namespace mrx6

@@ -212,14 +212,13 @@ void Byouga_KoubaiTankan_Side() {
 
 void Register_Straight_Figures() {
   auto plan = [](Figure_Args a) {
-    if (a.size() < Straight_Slots.size()) return;
     Byouga_Tyokkan(a[0], a[1], a[2], a[3]);
   };
   for (Routed_Shape shape : {Routed_Shape("定尺"), Routed_Shape("短管"), Routed_Shape("ﾁｬﾝﾊﾞｰ"), Routed_Shape("勾配_直管")})
-    Register_Figure(shape, plan);
-  Register_Figure("勾配_短管", [plan](Figure_Args a) {
+    Register_Figure(shape, Straight_Slots.size(), plan);
+  Register_Figure("勾配_短管", Straight_Slots.size(), [plan](Figure_Args a) {
     plan(a);
-    if (a.size() >= Straight_Slots.size() && !Printed()) Byouga_KoubaiTankan_Side();
+    if (!Printed()) Byouga_KoubaiTankan_Side();
   });
 }
 

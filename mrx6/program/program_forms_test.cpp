@@ -1,15 +1,17 @@
-// What a user meets in the program as its start-up leaves it: the transfer form's outputs that are not
-// built yet, and the sketch when one shape follows another.
+// What a user meets in the program as its start-up leaves it: every shape family installed, the transfer
+// form's outputs that are not built yet, and the sketch when one shape follows another.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -39,6 +41,13 @@ TEST_F(ProgramTest, TheTransferFormsOutputsThatAreNotBuiltYetSaySoInAMessageBox)
     button->UserClick();
     EXPECT_TRUE(form.Visible);
   }
+}
+
+// The start-up installs every family of the catalogue: each shape has the check, figure and development its
+// routing row says, and a sketch the row promises is never silently missing.
+TEST_F(ProgramTest, TheStartUpInstallsEveryShapeFamily) {
+  EXPECT_TRUE(Families_Installed());
+  EXPECT_EQ(testing::Route_Faults(), std::vector<std::string>{});
 }
 
 // The elbow draws its sketch; the hopper, whose sketch is not drawn yet, places its boxes on a blank

@@ -74,8 +74,8 @@ struct Hook_Row {
 #define HOOK(hook, start) Hook_Row{#hook, Start::start, [] { return Held(hook); }}
 
 // Every seam of the libraries below the program: each global hook, each slot of a hook table, and the
-// figure table by one shape of each registrar. The check and development tables fill themselves on first
-// use and are not the start-up's.
+// figure table by one shape of several families. The check and development tables are the catalogue's
+// too; its own test holds every family to the routing table.
 std::vector<Hook_Row> Hooks() {
   return {
       // The main menu and the job.

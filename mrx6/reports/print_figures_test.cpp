@@ -34,7 +34,8 @@ class PrintFigures : public ::testing::Test {
     Register_Box_Figures();
     Register_Deformed_Box_Figures();
     Register_Plate_Figures();
-    Register_Hood_Sleeve_Figures();
+    Register_Hood_Figures();
+    Register_Sleeve_Figures();
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     Print_Base_X = 1250;

@@ -315,14 +315,4 @@ void NumSet_Hari_Ryoukaku() {
                            s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, static_cast<double>(Input_Error)});
 }
 
-void Register_Wrap_Checks() {
-  Register_Check("NumSet_Hari_Ryoukaku", NumSet_Hari_Ryoukaku);
-  Register_Check("NumSet_UjiKan", NumSet_UjiKan);
-  Register_Check("NumSet_Hari_Bun", NumSet_Hari_Bun);
-  Register_Check("NumSet_Hari_R", NumSet_Hari_R);
-  Register_Check("NumSet_Hari_Uchikaku", NumSet_Hari_Uchikaku);
-  Register_Check("NumSet_SKan_2Bun", NumSet_SKan_2Bun);
-  Register_Check("NumSet_SKan_3Bun", NumSet_SKan_3Bun);
-}
-
 }  // namespace mrx6

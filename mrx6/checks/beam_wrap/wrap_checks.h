@@ -41,7 +41,4 @@ void NumSet_SKan_3Bun();
 // The straight beside a bend of the U pipe that its first pass proposes for a height and a bend angle.
 double C_Default(double H, double angle);
 
-// Registers these checks with the dispatcher.
-void Register_Wrap_Checks();
-
 }  // namespace mrx6

@@ -50,11 +50,4 @@ void Set_Work_Defaults(std::span<const Work_Default> defaults) {
 
 void Reset_Erubo_Work_State() { Erubo_Work = Erubo_Work_Values{}; }
 
-void Register_Elbow_Checks() {
-  Register_Check("NumSet_Erubo", NumSet_Erubo);
-  Register_Check("NumSet_EruTeper", NumSet_EruTeper);
-  Register_Check("NumSet_SirentE", NumSet_SirentE);
-  Register_Check("NumSet_KhenEru", NumSet_KhenEru);
-}
-
 }  // namespace mrx6

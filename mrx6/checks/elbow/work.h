@@ -38,7 +38,4 @@ void Set_Work_Defaults(std::span<const Work_Default> defaults);
 
 void Reset_Erubo_Work_State();
 
-// Registers the checks of the elbow family with the dispatcher.
-void Register_Elbow_Checks();
-
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/development/box/box6.h"
 #include "mrx6/development/box/box_t.h"
 #include "mrx6/development/plates/plates.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/elbow/elbow.h"
 #include "mrx6/development/elbow/state.h"
@@ -666,30 +667,9 @@ const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name) {
   return nullptr;
 }
 
-void Install_Tenkai() {
-  Installed = true;
-  // The families' registrars, as they are built.
-  Register_Tenkai_Straight();
-  Register_Tenkai_Straight_Guru();
-  Register_Tenkai_Sloped_Pipe();
-  Register_Tenkai_Plates();
-  Register_Tenkai_Box6();
-  Register_Tenkai_Box5();
-  Register_Tenkai_Erubo_2Mai();
-  Register_Tenkai_BL5Box();
-  Register_Tenkai_BL6Box();
-  Register_Tenkai_BL6Box_Split();
-  Register_Tenkai_Box_T();
-  Register_Tenkai_Erubo();
-  Register_Tenkai_TKan();
-  Register_Tenkai_HopperR();
-  Register_Tenkai_Hopper_2Mai();
-  Register_Tenkai_SKan();
-  Register_Tenkai_Hari();
-  Register_Tenkai_UjiKan();
-  Register_Tenkai_SirentE();
-  Register_Tenkai_KiguTan();
-}
+void Install_Tenkai() { Install_Catalogue(); }
+
+void Mark_Tenkai_Installed() { Installed = true; }
 
 void Tenkai_Call_Item() {
   if (!Installed) Install_Tenkai();

@@ -4,8 +4,9 @@
 // with a part change between them), closes every part, sets the view scale, copies the return margin
 // of ﾒｯﾂ ends and draws the result.
 //
-// The development procedures belong to the shape families. Each family registers its procedures by the
-// names the table uses (Register_Tenkai), from its own file. A row whose procedure is not registered
+// The development procedures belong to the shape families. Each family's installer (the catalogue,
+// mrx6/development/catalogue.h) registers its procedures by the names the table uses (Register_Tenkai).
+// A row whose procedure is not registered
 // yet is a development error naming the shape ("not developed yet"); a shape in no row develops nothing:
 // nothing stored, the part selector hidden.
 //
@@ -224,9 +225,11 @@ bool Tenkai_Registered(std::string_view name);
 // The row of a shape name (exact text), nullptr when none.
 const Tenkai_Row* Tenkai_Row_Of(std::string_view shape_name);
 
-// Registers the procedures of every family built so far; the run does it on its first call after a reset,
-// tests may call it. A family adds its registrar to the list in Install_Tenkai.
+// Installs every family of the catalogue (their checks and figures with their development procedures);
+// the run does it on its first call after a reset unless the catalogue has run, tests may call it.
 void Install_Tenkai();
+// Called by the catalogue once it has installed the families: the run installs nothing on first use.
+void Mark_Tenkai_Installed();
 
 // ---- The run.
 

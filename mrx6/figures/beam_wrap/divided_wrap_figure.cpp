@@ -536,20 +536,17 @@ void Byouga_Hari_Bun(double (&v)[52]) {
 }
 
 void Register_Beam_Wrap_Figures() {
-  Register_Figure("ﾊﾘﾏｷ_分割", [](Figure_Args a) {
-    if (a.size() < 52) return;
+  Register_Figure("ﾊﾘﾏｷ_分割", 52, [](Figure_Args a) {
     double v[52];
     for (std::size_t k = 0; k < 52; ++k) v[k] = a[k];
     Byouga_Hari_Bun(v);
   });
-  Register_Figure("ﾊﾘﾏｷ_R", [](Figure_Args a) {
-    if (a.size() < 31) return;
+  Register_Figure("ﾊﾘﾏｷ_R", 31, [](Figure_Args a) {
     double v[31];
     for (std::size_t k = 0; k < 31; ++k) v[k] = a[k];
     Byouga_Hari_R(v);
   });
-  Register_Figure("ﾊﾘﾏｷ_内角", [](Figure_Args a) {
-    if (a.size() < 23) return;
+  Register_Figure("ﾊﾘﾏｷ_内角", 23, [](Figure_Args a) {
     double v[23];
     for (std::size_t k = 0; k < 23; ++k) v[k] = a[k];
     Byouga_Hari_Uchikaku(v);

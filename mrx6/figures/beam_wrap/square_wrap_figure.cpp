@@ -210,14 +210,15 @@ void Byouga_Hari_Ryoukaku(double& W1, double& H1, double& W2, double& H2, double
   Wrap_Figure(plan);
 }
 
-void Register_Wrap_Figures() {
-  Register_Figure("U字管", [](Figure_Args a) {
-    if (a.size() < 23) return;
+void Register_U_Pipe_Figures() {
+  Register_Figure("U字管", 23, [](Figure_Args a) {
     Byouga_UjiKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
                   a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
   });
-  Register_Figure("ﾊﾘﾏｷ_両角", [](Figure_Args a) {
-    if (a.size() < 21) return;
+}
+
+void Register_Wrap_Figures() {
+  Register_Figure("ﾊﾘﾏｷ_両角", 21, [](Figure_Args a) {
     Byouga_Hari_Ryoukaku(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
                          a[14], a[15], a[16], a[17], a[18], a[19], a[20]);
   });

@@ -439,6 +439,7 @@ TEST_F(WrapFigure, LeavesTheLargestSidesForTheSpecificationCheck) {
 TEST_F(WrapFigure, ChecksReachTheFiguresByShapeName) {
   Reset_Shape_Dispatch_State();
   Register_Wrap_Figures();
+  Register_U_Pipe_Figures();
   Choose("U字管");
   Call_Figure("U字管", {300, 200, 200, 200, 300, 125, 125, 125, 125, 207.843, 207.843, 207.843, 207.843,
                         0, 0, 0, 0, 45, 45, 301.777, 501.777, 301.777, 501.777});

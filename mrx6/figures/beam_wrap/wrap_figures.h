@@ -53,7 +53,9 @@ void Byouga_Hari_Ryoukaku(double& W1, double& H1, double& W2, double& H2, double
                           double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
                           double& Input_Error_Flag);
 
-// Puts both sketches into the dispatcher's figure table under their shape names.
+// Puts the beam wraps' sketches (ﾊﾘﾏｷ_両角 and those of Register_Beam_Wrap_Figures) into the dispatcher's
+// figure table under their shape names; the U pipe's sketch apart, for its own family.
 void Register_Wrap_Figures();
+void Register_U_Pipe_Figures();
 
 }  // namespace mrx6

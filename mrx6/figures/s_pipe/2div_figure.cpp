@@ -545,9 +545,8 @@ void Byouga_SKan_2Bun(const SKan2_Sizes& s) {
 }
 
 void Register_SKan2_Figure() {
-  Register_Figure("S管_2分割", [](Figure_Args a) {
-    // The check hands over 26 sizes; a stored item adds its error flag, which is not read.
-    if (a.size() < 26) return;
+  // The check hands over 26 sizes; a stored item adds its error flag, which is not read.
+  Register_Figure("S管_2分割", 26, [](Figure_Args a) {
     SKan2_Sizes s;
     double* const v[26] = {&s.W1, &s.H1, &s.W2,     &s.H2,     &s.W3, &s.H3,  &s.L1,  &s.L2,  &s.R,
                            &s.R_copy, &s.S1, &s.S2, &s.F1,     &s.F2, &s.R1,  &s.R2,  &s.R1_Max, &s.R2_Max,

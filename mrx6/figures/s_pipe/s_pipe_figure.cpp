@@ -206,9 +206,7 @@ void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S
 void Register_SPipe_Figures() {
   constexpr Routed_Shape Shapes[] = {"S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ"};
   for (Routed_Shape shape : Shapes)
-    Register_Figure(shape, [](Figure_Args a) {
-      // A call with too few sizes draws nothing.
-      if (a.size() < 24) return;
+    Register_Figure(shape, 24, [](Figure_Args a) {
       Byouga_SKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15],
                   a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23]);
     });

@@ -423,7 +423,7 @@ void Byouga_SKan_3Bun(std::span<double> args) {
 }
 
 void Register_SKan_3Bun_Figure() {
-  Register_Figure("S管_3分割", [](Figure_Args a) { Byouga_SKan_3Bun(a); });
+  Register_Figure("S管_3分割", 36, [](Figure_Args a) { Byouga_SKan_3Bun(a); });
 }
 
 }  // namespace mrx6

@@ -1,0 +1,38 @@
+#include "mrx6/development/catalogue.h"
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/development/core/run.h"
+
+namespace mrx6 {
+
+namespace {
+
+constexpr Family kFamilies[] = {
+    {"straight", Install_Straight},
+    {"plates", Install_Plates},
+    {"box", Install_Box},
+    {"bl_box", Install_BL_Box},
+    {"elbow", Install_Elbow},
+    {"s_pipe", Install_S_Pipe},
+    {"beam_wrap", Install_Beam_Wrap},
+    {"u_pipe", Install_U_Pipe},
+    {"hopper", Install_Hopper},
+    {"tee_cross", Install_Tee_Cross},
+    {"fixture_pipe", Install_Fixture_Pipe},
+    {"branch", Install_Branch},
+    {"square_to_round", Install_Square_To_Round},
+    {"sleeve", Install_Sleeve},
+    {"hood", Install_Hood},
+};
+
+}  // namespace
+
+std::span<const Family> MRX6_Catalogue() { return kFamilies; }
+
+void Install_Catalogue(std::span<const Family> families) {
+  for (const Family& family : families) family.install();
+  Mark_Families_Installed();
+  Mark_Tenkai_Installed();
+}
+
+}  // namespace mrx6

@@ -1,0 +1,44 @@
+// The catalogue of shape families: one row per family, its stem (the one English name its folders carry
+// in mrx6/checks, mrx6/figures and mrx6/development) and its installer. An installer registers everything
+// of its family and nothing else registers it: the input checks by the routing table's check names, the
+// sketch figures by shape name with the number of sizes each reads, the development procedures by the
+// development table's names. The program's start-up runs the catalogue once (Install_MRX6); the
+// routing table says what each shape has once it has run, and the catalogue's test holds the two together.
+//
+// The S pipe's 3D mesh hook is not a registration of this kind: the 3D view stands above the development
+// and installs it itself (SKan_Mesh_Install).
+#pragma once
+#include <span>
+
+namespace mrx6 {
+
+struct Family {
+  const char* stem;
+  void (*install)();
+};
+
+// The installers, one per family, each in its family's folder (mrx6/development/<stem>/install.cpp).
+void Install_Straight();         // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces (their development in sloped_pipe/)
+void Install_Plates();           // the closing and cut plates
+void Install_Box();              // the five- and six-face boxes, their openings, the deformed boxes
+void Install_BL_Box();           // the BL boxes and their openings
+void Install_Elbow();            // ｴﾙﾎﾞ, the taper, silencer and variable elbows (silencer development in silencer_elbow/)
+void Install_S_Pipe();           // the S pipes
+void Install_Beam_Wrap();        // the beam wraps
+void Install_U_Pipe();           // U字管
+void Install_Hopper();           // the hoppers, ﾊｺﾞｲﾀ and ｶﾞﾗﾘﾁｬﾝﾊﾞｰ
+void Install_Tee_Cross();        // T管 and ｸﾛｽ管
+void Install_Fixture_Pipe();     // 器具短管 and 器具短管ﾌﾚ
+void Install_Branch();           // the two- and three-way branches (no development yet)
+void Install_Square_To_Round();  // 角丸 (no development yet)
+void Install_Sleeve();           // the sleeves (no development yet)
+void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
+
+// Every family of the program, in the order the start-up installs them.
+std::span<const Family> MRX6_Catalogue();
+
+// Runs the installers of `families`, then tells the dispatcher and the development run that the families
+// are in place (neither installs anything on first use afterwards).
+void Install_Catalogue(std::span<const Family> families = MRX6_Catalogue());
+
+}  // namespace mrx6

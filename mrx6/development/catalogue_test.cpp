@@ -1,0 +1,164 @@
+// The catalogue against the routing table: every shape has, once the catalogue has run, what its row says
+// it has (no more, no less), each figure reads as many sizes as its check hands it, and the checks of
+// Install_Checks are those of the catalogue.
+#include "mrx6/development/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/shape_routes.h"
+#include "mrx6/development/catalogue_fixture.h"
+#include "mrx6/development/core/run.h"
+
+namespace mrx6 {
+namespace {
+
+void Reset_Registries() {
+  Reset_Shape_Dispatch_State();
+  Reset_Tenkai_Run_State();
+}
+
+// The family of the program's catalogue that gives a shape a part, each family installed on its own.
+testing::Part_Owners Owners() {
+  testing::Part_Owners owners;
+  for (const Family& family : MRX6_Catalogue()) {
+    Reset_Registries();
+    family.install();
+    Mark_Families_Installed();
+    for (const Route& route : Shape_Routes)
+      for (const char* name : route.names)
+        if (name != nullptr)
+          for (const auto& [part, word] : testing::Built_Parts)
+            if (Has(testing::Has_Now(name), part)) owners[{name, part}] = family.stem;
+  }
+  return owners;
+}
+
+// The faults of a catalogue against the routing table (Route_Faults), each missing part named with the
+// family that gives it in the program's catalogue.
+std::vector<std::string> Catalogue_Faults(std::span<const Family> catalogue) {
+  const testing::Part_Owners owners = Owners();
+  Reset_Registries();
+  Install_Catalogue(catalogue);
+  std::vector<std::string> faults = testing::Route_Faults(owners);
+  Reset_Registries();
+  return faults;
+}
+
+TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
+  EXPECT_EQ(Catalogue_Faults(MRX6_Catalogue()), std::vector<std::string>{});
+  // Every figure the catalogue registers says how many sizes it reads.
+  Install_Catalogue();
+  for (const Route& route : Shape_Routes)
+    for (const char* name : route.names)
+      if (name != nullptr && Figure_Registered(name)) EXPECT_NE(Figure_Arg_Count(name), Figure_Reads_Any) << name;
+  Reset_Registries();
+  // The stems are the families' folder names, each once.
+  std::map<std::string, int> stems;
+  for (const Family& family : MRX6_Catalogue()) ++stems[family.stem];
+  for (const auto& [stem, count] : stems) EXPECT_EQ(count, 1) << stem;
+}
+
+// A family left out of the catalogue is found and named: the U pipe's check, figure and development
+// are missing, and the divided beam wrap, whose middle piece is a U pipe, has no development either.
+TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {
+  std::vector<Family> without;
+  for (const Family& family : MRX6_Catalogue())
+    if (std::string_view(family.stem) != "u_pipe") without.push_back(family);
+  ASSERT_EQ(without.size() + 1, MRX6_Catalogue().size());
+  EXPECT_EQ(Catalogue_Faults(without), (std::vector<std::string>{"u_pipe: U字管 has no check", "u_pipe: U字管 has no figure",
+                                                                 "u_pipe: U字管 has no development",
+                                                                 "u_pipe: ﾊﾘﾏｷ_分割 has no development"}));
+}
+
+// The libraries below the development install the checks without the catalogue; they must get the same.
+TEST(Catalogue, InstallChecksRegistersTheChecksOfTheCatalogue) {
+  auto routed = [] {
+    std::map<std::string, Check_Proc> checks;
+    for (const Route& route : Shape_Routes) checks[route.check] = Route_Check(route.names[0]);
+    return checks;
+  };
+  Reset_Registries();
+  Install_Checks();
+  const auto alone = routed();
+  Reset_Registries();
+  Install_Catalogue();
+  EXPECT_EQ(routed(), alone);
+  Reset_Registries();
+}
+
+// A shape whose row promises a figure and finds none, and a figure handed too few sizes, tell the user;
+// a shape without a figure yet stays quiet.
+class CatalogueFigureTest : public testing::CheckTest {
+ protected:
+  void SetUp() override {
+    CheckTest::SetUp();
+    Reset_Tenkai_Run_State();
+    Install_Catalogue();
+  }
+  void TearDown() override {
+    Reset_Registries();
+    CheckTest::TearDown();
+  }
+};
+
+TEST_F(CatalogueFigureTest, AFigureThatCannotBeDrawnIsTold) {
+  Expect_Box("S管_Rの寸法図を描けません（寸法24個のところ3個しか渡されていません）。この単品のデータを添えてサポートへお知らせください。", "作図エラー");
+  Call_Figure("S管_R", {1, 2, 3});
+  Register_Figure("U字管", nullptr);
+  Expect_Box("U字管の寸法図が組み込まれていないため描けません。サポートへお知らせください。", "作図エラー");
+  Call_Figure("U字管", {});
+  UI_Language = "英語";
+  Expect_Box("The sketch of U字管 is not installed, so it cannot be drawn. Please tell support.", "Sketch error");
+  Call_Figure("U字管", {});
+  UI_Language = "日本語";
+  // Nothing to draw: no figure is built for these shapes yet.
+  Call_Figure("ﾃｰﾊﾟｰｴﾙﾎﾞ", {});
+  Call_Figure("丸H管", {});
+  EXPECT_EQ(dialogs.Transcript().size(), 3u);
+}
+
+// Each routed shape's check, run on its first pass as its button does, hands its figure as many sizes as
+// the figure reads. The figures are replaced by recorders of the count for the run.
+TEST_F(CatalogueFigureTest, EveryCheckHandsItsFigureTheSizesItReads) {
+  // The open box's figure reads four sizes at least: the printed sheet draws the side view from W1, H1,
+  // L1 and C1 alone, the entry form's check hands the seven of the whole sketch.
+  const std::map<std::string, std::size_t> kReadsFewer = {{"5面ﾎﾞｯｸｽ", 7}};
+  std::map<std::string, std::size_t> registered, handed;
+  for (const Route& route : Shape_Routes) {
+    if (!Has(route.built, Built::CF)) continue;
+    for (const char* name : route.names) {
+      if (name == nullptr) continue;
+      const std::string shape = name;
+      registered[shape] = Figure_Arg_Count(shape).value_or(0);
+      Register_Figure(shape, [&handed, shape](Figure_Args a) { handed.emplace(shape, a.size()); });
+    }
+  }
+  Silent_Check = -1;  // no box of the checks on empty sizes
+  std::vector<std::string> not_reached;
+  for (const auto& [shape, count] : registered) {
+    SCOPED_TRACE(shape);
+    try {
+      Choose(shape);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    const auto got = handed.find(shape);
+    if (got == handed.end()) {
+      not_reached.push_back(shape);
+      continue;
+    }
+    const auto fewer = kReadsFewer.find(shape);
+    EXPECT_EQ(got->second, fewer == kReadsFewer.end() ? count : fewer->second);
+  }
+  Silent_Check = 0;
+  EXPECT_EQ(not_reached, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace mrx6
