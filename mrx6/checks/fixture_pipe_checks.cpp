@@ -140,7 +140,6 @@ void Offset_Collar_Side(const Collar_Side& c, int other_side) {
   const double side = s.*c.side_v;
   double& first = s.*c.first_v;
   double& open = s.*c.open_v;
-  double& second = s.*c.second_v;
 
   if (!Box_Empty(c.first)) {
     const double typed = Box_Value(c.first);
