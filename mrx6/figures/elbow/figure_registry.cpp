@@ -27,8 +27,7 @@ void Register_Elbow_Figures() {
     });
   for (Routed_Shape shape : Variable)
     Register_Figure(shape, 23, [](Figure_Args a) {
-      Byouga_KhenEru(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
-                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
+      Byouga_KhenEru(KhenEru_Sizes::From(a));
     });
 }
 
