@@ -131,11 +131,11 @@ void CC_Outline(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g) {
 }  // namespace
 
 namespace {
-constexpr Size_Order<Branch_CC_Sizes, 18> Branch_CC_Order = {
-    &Branch_CC_Sizes::S1, &Branch_CC_Sizes::S2, &Branch_CC_Sizes::W1, &Branch_CC_Sizes::H1, &Branch_CC_Sizes::W2,
-    &Branch_CC_Sizes::H2, &Branch_CC_Sizes::W3, &Branch_CC_Sizes::H3, &Branch_CC_Sizes::L1, &Branch_CC_Sizes::L2,
-    &Branch_CC_Sizes::F1, &Branch_CC_Sizes::F2, &Branch_CC_Sizes::F3, &Branch_CC_Sizes::F4, &Branch_CC_Sizes::C1,
-    &Branch_CC_Sizes::C2, &Branch_CC_Sizes::C3, &Branch_CC_Sizes::C4};
+constexpr Size_Order<Branch_CC_Sizes, 18> Branch_CC_Order = {&Branch_CC_Sizes::S1, &Branch_CC_Sizes::S2,
+    &Branch_CC_Sizes::W1, &Branch_CC_Sizes::H1, &Branch_CC_Sizes::W2, &Branch_CC_Sizes::H2, &Branch_CC_Sizes::W3,
+    &Branch_CC_Sizes::H3, &Branch_CC_Sizes::L1, &Branch_CC_Sizes::L2, &Branch_CC_Sizes::F1, &Branch_CC_Sizes::F2,
+    &Branch_CC_Sizes::F3, &Branch_CC_Sizes::F4, &Branch_CC_Sizes::C1, &Branch_CC_Sizes::C2, &Branch_CC_Sizes::C3,
+    &Branch_CC_Sizes::C4};
 }  // namespace
 
 Branch_CC_Sizes Branch_CC_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_CC_Order, args); }

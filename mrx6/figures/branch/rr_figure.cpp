@@ -460,10 +460,9 @@ void Offsets(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g) {
 }  // namespace rr_sketch
 
 namespace {
-constexpr Size_Order<Branch_RR_Sizes, 16> Branch_RR_Order = {
-    &Branch_RR_Sizes::S1, &Branch_RR_Sizes::S2, &Branch_RR_Sizes::W1, &Branch_RR_Sizes::H1,
-    &Branch_RR_Sizes::W2, &Branch_RR_Sizes::H2, &Branch_RR_Sizes::W3, &Branch_RR_Sizes::H3,
-    &Branch_RR_Sizes::F1, &Branch_RR_Sizes::F2, &Branch_RR_Sizes::F3, &Branch_RR_Sizes::F4,
+constexpr Size_Order<Branch_RR_Sizes, 16> Branch_RR_Order = {&Branch_RR_Sizes::S1, &Branch_RR_Sizes::S2,
+    &Branch_RR_Sizes::W1, &Branch_RR_Sizes::H1, &Branch_RR_Sizes::W2, &Branch_RR_Sizes::H2, &Branch_RR_Sizes::W3,
+    &Branch_RR_Sizes::H3, &Branch_RR_Sizes::F1, &Branch_RR_Sizes::F2, &Branch_RR_Sizes::F3, &Branch_RR_Sizes::F4,
     &Branch_RR_Sizes::R1, &Branch_RR_Sizes::R2, &Branch_RR_Sizes::R3, &Branch_RR_Sizes::R4};
 }  // namespace
 

@@ -453,15 +453,13 @@ void Leg2_Outline(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
 }  // namespace rs_sketch
 
 namespace {
-constexpr Size_Order<Branch_RS_Sizes, 29> Branch_RS_Order = {
-    &Branch_RS_Sizes::S1,     &Branch_RS_Sizes::S2,      &Branch_RS_Sizes::W1,      &Branch_RS_Sizes::H1,
-    &Branch_RS_Sizes::W2,     &Branch_RS_Sizes::H2,      &Branch_RS_Sizes::W3,      &Branch_RS_Sizes::H3,
-    &Branch_RS_Sizes::L1,     &Branch_RS_Sizes::F1,      &Branch_RS_Sizes::F2,      &Branch_RS_Sizes::F3,
-    &Branch_RS_Sizes::F4,     &Branch_RS_Sizes::R1,      &Branch_RS_Sizes::R2,      &Branch_RS_Sizes::R3,
-    &Branch_RS_Sizes::R4,     &Branch_RS_Sizes::R5,      &Branch_RS_Sizes::R6,      &Branch_RS_Sizes::Split_Length,
-    &Branch_RS_Sizes::C1,     &Branch_RS_Sizes::C2,      &Branch_RS_Sizes::C4,      &Branch_RS_Sizes::C3,
-    &Branch_RS_Sizes::C5,     &Branch_RS_Sizes::Sita_R3, &Branch_RS_Sizes::Sita_R4, &Branch_RS_Sizes::Sita_R5,
-    &Branch_RS_Sizes::Sita_R6};
+constexpr Size_Order<Branch_RS_Sizes, 29> Branch_RS_Order = {&Branch_RS_Sizes::S1, &Branch_RS_Sizes::S2,
+    &Branch_RS_Sizes::W1, &Branch_RS_Sizes::H1, &Branch_RS_Sizes::W2, &Branch_RS_Sizes::H2, &Branch_RS_Sizes::W3,
+    &Branch_RS_Sizes::H3, &Branch_RS_Sizes::L1, &Branch_RS_Sizes::F1, &Branch_RS_Sizes::F2, &Branch_RS_Sizes::F3,
+    &Branch_RS_Sizes::F4, &Branch_RS_Sizes::R1, &Branch_RS_Sizes::R2, &Branch_RS_Sizes::R3, &Branch_RS_Sizes::R4,
+    &Branch_RS_Sizes::R5, &Branch_RS_Sizes::R6, &Branch_RS_Sizes::Split_Length, &Branch_RS_Sizes::C1,
+    &Branch_RS_Sizes::C2, &Branch_RS_Sizes::C4, &Branch_RS_Sizes::C3, &Branch_RS_Sizes::C5, &Branch_RS_Sizes::Sita_R3,
+    &Branch_RS_Sizes::Sita_R4, &Branch_RS_Sizes::Sita_R5, &Branch_RS_Sizes::Sita_R6};
 }  // namespace
 
 Branch_RS_Sizes Branch_RS_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RS_Order, args); }

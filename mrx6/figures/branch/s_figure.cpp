@@ -119,6 +119,16 @@ struct S_Run {
   bool sheet;
 };
 
+// The run of either figure from its sizes: leg 1's arcs are R1-R4 of both.
+template <class Sizes>
+S_Run S_Run_Of(const Sizes& s, double Y2, double Ytop, double Y3_out, double Y3_in, double C4_from) {
+  return {Branch_S_Place(Muki_LR2, s.S1, s.S2, s.W1, s.F1, s.F2, s.F3, s.F4),
+          s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L3, s.F1, s.F2, s.C1, s.C2, s.C3, s.C4, s.C6,
+          {0, s.R[1], s.R[2], s.R[3], s.R[4]},
+          {0, s.Sita[1], s.Sita[2], s.Sita[3], s.Sita[4]},
+          Y2, Ytop, Y3_out, Y3_in, C4_from, Print_Mode == vb::Text_True};
+}
+
 void Leg1_Dimensions(const S_Run& r) {
   const auto& p = r.p;
   Dim(Sym::W1, Dim_Pair, p.A, 0, p.G, 0, 0, 270, {650, -100, 450, -100});
@@ -269,31 +279,7 @@ void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
   Branch_Start(SS_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
   Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
   const double Y2 = s.C1 + s.C6 + s.C2, Y3o = s.C3 + s.R9 + s.C4, Y3i = s.C5 + s.C7 + s.C4;
-  S_Run r{Branch_S_Place(Muki_LR2, s.S1, s.S2, s.W1, s.F1, s.F2, s.F3, s.F4),
-          s.S1,
-          s.S2,
-          s.W1,
-          s.H1,
-          s.W2,
-          s.H2,
-          s.W3,
-          s.H3,
-          s.L3,
-          s.F1,
-          s.F2,
-          s.C1,
-          s.C2,
-          s.C3,
-          s.C4,
-          s.C6,
-          {0, s.R[1], s.R[2], s.R[3], s.R[4]},
-          {0, s.Sita[1], s.Sita[2], s.Sita[3], s.Sita[4]},
-          Y2,
-          Max_Of(Y3i, Y2),
-          Y3o,
-          Y3i,
-          s.C3 + s.R9,
-          Print_Mode == vb::Text_True};
+  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3i, Y2), Y3o, Y3i, s.C3 + s.R9);
   const auto& p = r.p;
   Leg1_Dimensions(r);
   Leg1_Outline(r);
@@ -354,31 +340,7 @@ void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
   const std::array<double, 29> values = s.As_Args();
   Branch_Start(SC_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
   const double Y2 = s.C1 + s.C6 + s.C2, Y3 = s.C3 + s.C5 + s.C4;
-  S_Run r{Branch_S_Place(Muki_LR2, s.S1, s.S2, s.W1, s.F1, s.F2, s.F3, s.F4),
-          s.S1,
-          s.S2,
-          s.W1,
-          s.H1,
-          s.W2,
-          s.H2,
-          s.W3,
-          s.H3,
-          s.L3,
-          s.F1,
-          s.F2,
-          s.C1,
-          s.C2,
-          s.C3,
-          s.C4,
-          s.C6,
-          {0, s.R[1], s.R[2], s.R[3], s.R[4]},
-          {0, s.Sita[1], s.Sita[2], s.Sita[3], s.Sita[4]},
-          Y2,
-          Max_Of(Y3, Y2),
-          Y3,
-          Y3,
-          s.C3 + s.C5,
-          Print_Mode == vb::Text_True};
+  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
   const auto& p = r.p;
   Leg1_Dimensions(r);
   Leg1_Outline(r);
