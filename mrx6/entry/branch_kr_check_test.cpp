@@ -504,12 +504,11 @@ TEST_F(BranchKRCheckTest, TurnedLegCentreFit) {
   Input_Size[11] = 50;
   Set_SizeSlots();
   ASSERT_NE(Box_Index(C5), 99);
-  double l1 = 0, c1 = 0, c2 = 0, run_b = 0, run_a = 0, c5 = 0, ra = 0, sa = 0, rb = 0, sb = 0, a1 = 0, a2 = 0, b1 = 0,
-         b2 = 0;
-  auto fit = [&] {
-    Fit_2Mata_ShinTate(600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120, l1, c1, c2, run_b, run_a, c5,
-                       ra, sa, rb, sb, a1, a2, b1, b2);
-  };
+  Leg_Fit_Tate_Values v{600, 400, 400, 300, 300, -50, 50, 200, 200, 500, 90, 400, 460, 120};
+  double &l1 = v.L1, &c1 = v.C1, &c2 = v.C2, &run_b = v.Run_B, &run_a = v.Run_A, &c5 = v.C5, &ra = v.Radius_A,
+         &sa = v.Straight_A, &rb = v.Radius_B, &sb = v.Straight_B, &a1 = v.Angle_A1, &a2 = v.Angle_A2,
+         &b1 = v.Angle_B1, &b2 = v.Angle_B2;
+  auto fit = [&] { Fit_2Mata_ShinTate(v); };
   Size_Index = Box_Index(W3);
   fit();
   EXPECT_EQ(l1, 760);
@@ -574,9 +573,9 @@ TEST_F(BranchKRCheckTest, OuterFitRadiusOfTwentyOrLessBecomesHundred) {
     Box(C3).Text = "0";
     Box(C4).Text = "0";
     Size_Index = Box_Index(H1);
-    double l1 = 0, c3 = 0, c4 = 0, run_a = 0, run_b = 0, sa = 0, ra = 0, rb = 0, sb = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-    Fit_2Mata_Soto(600, 350, row.side, 300, 300, row.offset, 10, 125, 125, 481, 45, 0, 460, 120, l1, c3, c4, run_a,
-                   run_b, sa, ra, rb, sb, a1, a2, b1, b2);
+    Leg_Fit_Values v{600, 350, row.side, 300, 300, row.offset, 10, 125, 125, 481, 45, 0, 460, 120};
+    Fit_2Mata_Soto(v);
+    const double run_a = v.Run_A, run_b = v.Run_B, sa = v.Result1, ra = v.Result2, a2 = v.Angle_A2;
     EXPECT_EQ(run_a, row.run);
     EXPECT_EQ(run_b, row.run);
     EXPECT_EQ(ra, row.radius);
@@ -597,9 +596,9 @@ TEST_F(BranchKRCheckTest, InnerFitWithoutRoomForSideB) {
   Box(L1).Text = "150";
   Size_Index = Box_Index(L1);
   Expect_Box(kNoRoom);
-  double l1 = 0, c3 = 0, c4 = 0, run_a = 0, run_b = 0, ra = 0, sa = 0, sb = 0, rb = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
-  Fit_2Mata_Uchi(600, 100, 60, 550, 50, -30, -20, 125, 125, 481, 45, 0, 460, 120, l1, c3, c4, run_a, run_b, ra, sa, sb,
-                 rb, a1, a2, b1, b2);
+  Leg_Fit_Values v{600, 100, 60, 550, 50, -30, -20, 125, 125, 481, 45, 0, 460, 120};
+  Fit_2Mata_Uchi(v);
+  const double run_b = v.Run_B, ra = v.Result1;
   EXPECT_EQ(dialogs.Pending(), 0u);
   EXPECT_EQ(Shown(L1), "660");
   EXPECT_EQ(Shown(C3), "120");

@@ -27,6 +27,10 @@ template <std::size_t N>
 void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const double (&values)[N]) {
   Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
 }
+template <std::size_t N>
+void Store_Figure_Sizes(const std::array<int16_t, N>& slots, const std::array<double, N>& values) {
+  Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(values));
+}
 
 // On a printed sheet, the short joint code of end 1 or 2 (the second text of the end's row).
 void Print_End_Code(int16_t end, double x, double y, double angle, double distance);

@@ -10,6 +10,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/division_marks.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -91,44 +92,52 @@ void Byouga_Hood_Hako(double& W, double& H, double& L) {
   Hood_End(W, H, L);
 }
 
-void Byouga_Hood_Yama(double& W, double& H, double& L, double& C1, double& C2, double& C3, double& C4,
-                      double& C5, double& C6, double& S1, double& S2) {
+namespace {
+constexpr Size_Order<Hood_Yama_Sizes, 11> Hood_Yama_Order = {&Hood_Yama_Sizes::W, &Hood_Yama_Sizes::H,
+    &Hood_Yama_Sizes::L, &Hood_Yama_Sizes::C1, &Hood_Yama_Sizes::C2, &Hood_Yama_Sizes::C3, &Hood_Yama_Sizes::C4,
+    &Hood_Yama_Sizes::C5, &Hood_Yama_Sizes::C6, &Hood_Yama_Sizes::S1, &Hood_Yama_Sizes::S2};
+}  // namespace
+
+Hood_Yama_Sizes Hood_Yama_Sizes::From(std::span<const double> args) { return Sizes_From(Hood_Yama_Order, args); }
+std::array<double, 11> Hood_Yama_Sizes::As_Args() const { return Sizes_As_Args(*this, Hood_Yama_Order); }
+
+void Byouga_Hood_Yama(const Hood_Yama_Sizes& s) {
   Store_Figure_Sizes(std::array<int16_t, 11>{0, 1, 12, 31, 32, 33, 34, 35, 36, 28, 29},
-                     {W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
-  Hood_Start(W, H, L);
-  const double F = W + Front_Gap;
-  Dim(Sym::W1, 0, 0, 0, W, 180);
-  Dim(Sym::L1, 0, 0, L, 0, 270);
-  Dim(Sym::C1, 0, W, C1, W, 90);
-  Dim(Sym::C2, C1, W, C1 + C2, W, 90);
-  Dim(Sym::C3, C1 + C2, W, L, W, 90);
-  Dim(Sym::C4, L, W, L, W - C4, 0);
-  Dim(Sym::C5, L, W - C4, L, W - C4 - C5, 0);
-  Dim(Sym::C6, L, 0, L, C6, 0);
-  Pic_Line(0, 0, L, 0, 2);
-  Pic_Line(L, 0, L, W, 2);
-  Pic_Line(L, W, 0, W, 2);
-  Pic_Line(0, W, 0, 0, 2);
-  const double x1 = C1, x2 = C1 + C2, y1 = C6, y2 = C6 + C5;
+                     s.As_Args());
+  Hood_Start(s.W, s.H, s.L);
+  const double F = s.W + Front_Gap;
+  Dim(Sym::W1, 0, 0, 0, s.W, 180);
+  Dim(Sym::L1, 0, 0, s.L, 0, 270);
+  Dim(Sym::C1, 0, s.W, s.C1, s.W, 90);
+  Dim(Sym::C2, s.C1, s.W, s.C1 + s.C2, s.W, 90);
+  Dim(Sym::C3, s.C1 + s.C2, s.W, s.L, s.W, 90);
+  Dim(Sym::C4, s.L, s.W, s.L, s.W - s.C4, 0);
+  Dim(Sym::C5, s.L, s.W - s.C4, s.L, s.W - s.C4 - s.C5, 0);
+  Dim(Sym::C6, s.L, 0, s.L, s.C6, 0);
+  Pic_Line(0, 0, s.L, 0, 2);
+  Pic_Line(s.L, 0, s.L, s.W, 2);
+  Pic_Line(s.L, s.W, 0, s.W, 2);
+  Pic_Line(0, s.W, 0, 0, 2);
+  const double x1 = s.C1, x2 = s.C1 + s.C2, y1 = s.C6, y2 = s.C6 + s.C5;
   Pic_Line(x1, y1, x2, y1, 2);
   Pic_Line(x2, y1, x2, y2, 2);
   Pic_Line(x2, y2, x1, y2, 2);
   Pic_Line(x1, y2, x1, y1, 2);
   Pic_Line(0, 0, x1, y1, 2);
-  Pic_Line(0, W, x1, y2, 2);
-  Pic_Line(L, 0, x2, y1, 2);
-  Pic_Line(L, W, x2, y2, 2);
-  Dim(Sym::H1, 0, F, 0, F + H, 180);
+  Pic_Line(0, s.W, x1, y2, 2);
+  Pic_Line(s.L, 0, x2, y1, 2);
+  Pic_Line(s.L, s.W, x2, y2, 2);
+  Dim(Sym::H1, 0, F, 0, F + s.H, 180);
   // The sloped part runs from the top down to the top of the skirt, whatever its box holds.
-  Dim(Sym::S1, L, F + H, L, F + S2, 0);
-  Dim(Sym::S2, L, F, L, F + S2, 0);
-  Pic_Line(0, F, 0, F + S2, 2);
-  Pic_Line(L, F, L, F + S2, 2);
-  Pic_Line(x1, F + H, x2, F + H, 2);
-  Pic_Line(0, F + S2, x1, F + H, 2);
-  Pic_Line(L, F + S2, x2, F + H, 2);
-  Hood_Lips(F, L);
-  Hood_End(W, H, L);
+  Dim(Sym::S1, s.L, F + s.H, s.L, F + s.S2, 0);
+  Dim(Sym::S2, s.L, F, s.L, F + s.S2, 0);
+  Pic_Line(0, F, 0, F + s.S2, 2);
+  Pic_Line(s.L, F, s.L, F + s.S2, 2);
+  Pic_Line(x1, F + s.H, x2, F + s.H, 2);
+  Pic_Line(0, F + s.S2, x1, F + s.H, 2);
+  Pic_Line(s.L, F + s.S2, x2, F + s.H, 2);
+  Hood_Lips(F, s.L);
+  Hood_End(s.W, s.H, s.L);
 }
 
 void Byouga_Sleeb(double& W, double& H, double& L) {
@@ -146,7 +155,7 @@ void Register_Hood_Figures() {
     Byouga_Hood_Hako(a[0], a[1], a[2]);
   });
   Register_Figure("ﾌｰﾄﾞ山形", 11, [](Figure_Args a) {
-    Byouga_Hood_Yama(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10]);
+    Byouga_Hood_Yama(Hood_Yama_Sizes::From(a));
   });
 }
 

@@ -3,14 +3,21 @@
 // edge. A sleeve (ｽﾘｰﾌﾞ_ﾂﾊﾞ無, ｽﾘｰﾌﾞ_ﾂﾊﾞ付) is a plan like the straight pieces' with two joint ends, the
 // collared one with its collar C1 from end 2.
 #pragma once
+#include <array>
+#include <span>
 
 namespace mrx6 {
 
 void Byouga_Hood_Hako(double& W, double& H, double& L);
 // The flat top spans C1 to C1 + C2 along L and C6 to C6 + C5 across W; C3 and C4 are what remains to
 // the right end and the rear edge; S2 the skirt height and S1 the sloped height above it.
-void Byouga_Hood_Yama(double& W, double& H, double& L, double& C1, double& C2, double& C3, double& C4,
-                      double& C5, double& C6, double& S1, double& S2);
+struct Hood_Yama_Sizes {
+  double W = 0, H = 0, L = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, S1 = 0, S2 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Hood_Yama_Sizes From(std::span<const double> args);
+  std::array<double, 11> As_Args() const;
+};
+void Byouga_Hood_Yama(const Hood_Yama_Sizes& s);
 void Byouga_Sleeb(double& W, double& H, double& L);
 void Byouga_Sleeb_Tsuba(double& W, double& H, double& L, double& C1);
 

@@ -46,7 +46,7 @@ TEST_F(HoodSleeveFigure, BoxHoodViewsAndArea) {
 TEST_F(HoodSleeveFigure, GableHoodWithAFlatTopOverTheWholeLength) {
   Shape("ﾌｰﾄﾞ山形");
   double W = 600, H = 500, L = 2000, C1 = 0, C2 = 2000, C3 = 0, C4 = 200, C5 = 200, C6 = 200, S1 = 300, S2 = 200;
-  Byouga_Hood_Yama(W, H, L, C1, C2, C3, C4, C5, C6, S1, S2);
+  Byouga_Hood_Yama({W, H, L, C1, C2, C3, C4, C5, C6, S1, S2});
   EXPECT_FLOAT_EQ(Scale_BaseSize, 2000);
   EXPECT_EQ(Input_Size[29], 200);
   // The hips run from the outer corners to the flat top's corners at x = 0 and x = L.

@@ -1,4 +1,5 @@
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/silencer_elbow_figure.h"
 
 #include <algorithm>
@@ -181,13 +182,21 @@ void Draw_Body(std::string_view shape, const SirentE_Sizes& s, const SirentE_Geo
 
 }  // namespace
 
-void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R, double& L1,
-                    double& L2, double& T, double& C1, double& C2, double& C3, double& C4) {
-  const SirentE_Sizes s{W1, H1, W2, H2, F1, F2, R, L1, L2, T, C1, C2, C3, C4};
+namespace {
+constexpr Size_Order<SirentE_Sizes, 14> SirentE_Order = {&SirentE_Sizes::W1, &SirentE_Sizes::H1, &SirentE_Sizes::W2,
+    &SirentE_Sizes::H2, &SirentE_Sizes::F1, &SirentE_Sizes::F2, &SirentE_Sizes::R, &SirentE_Sizes::L1,
+    &SirentE_Sizes::L2, &SirentE_Sizes::T, &SirentE_Sizes::C1, &SirentE_Sizes::C2, &SirentE_Sizes::C3,
+    &SirentE_Sizes::C4};
+}  // namespace
+
+SirentE_Sizes SirentE_Sizes::From(std::span<const double> args) { return Sizes_From(SirentE_Order, args); }
+std::array<double, 14> SirentE_Sizes::As_Args() const { return Sizes_As_Args(*this, SirentE_Order); }
+
+void Byouga_SirentE(const SirentE_Sizes& s) {
   const std::string_view shape = Shape_Name;
   const bool printed = Print_Mode == vb::Text_True;
   Bunkatu_Enable = YokoHo_Enable = -1;
-  Store_Figure_Sizes(SirentE_Slots, {W1, H1, W2, H2, F1, F2, R, L1, L2, T, C1, C2, C3, C4});
+  Store_Figure_Sizes(SirentE_Slots, s.As_Args());
   const SirentE_Geometry g = SirentE_Compute(shape, s);
   Figure_Start(g.Scale_Base);
   Figure_Origin(0);
@@ -195,7 +204,7 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
   const bool known = left || right;
   const bool divided = Bunkatu_Su[0] > 1;
   const Elbow_Side pen{right, g.X};
-  const double W = F1 + W1, top = F2 + W2;
+  const double W = s.F1 + s.W1, top = s.F2 + s.W2;
 
   if (known) {
     Draw_Dimensions(s, g, right, shape == Inner_Taper, divided);
@@ -204,15 +213,15 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
   }
   if (divided && known) {
     Bunkatu_Mark_LR(pen.X(g.Div_P.x), g.Div_P.y, pen.X(g.Div_Q.x), g.Div_Q.y, pen.A(45), Bunkatu_Kouhou[0]);
-    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, H1, H2);
+    Elbow_Division_Lengths({g.Div_Length}, static_cast<int16_t>(Bunkatu_Su[0] - 1), true, s.H1, s.H2);
   }
   if (known) {
     if (!right) {
-      Setuzoku_Call(0, F2, 90, W2, 2);
-      Setuzoku_Call(W, 0, 180, W1, 1);
+      Setuzoku_Call(0, s.F2, 90, s.W2, 2);
+      Setuzoku_Call(W, 0, 180, s.W1, 1);
     } else {
-      Setuzoku_Call(g.X, top, 270, W2, 2);
-      Setuzoku_Call(T + W1, 0, 180, W1, 1);
+      Setuzoku_Call(g.X, top, 270, s.W2, 2);
+      Setuzoku_Call(s.T + s.W1, 0, 180, s.W1, 1);
     }
     if (printed) {
       if (!right) {
@@ -224,64 +233,60 @@ void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, 
       }
     }
     if (divided) {
-      Pic_NumLabel(right ? W1 / 2 : F1 + W1 / 2, L1 + 100, 2);
-      Pic_NumLabel(right ? W - L2 - 100 : L2 + 100, F2 + W2 / 2, 1);
+      Pic_NumLabel(right ? s.W1 / 2 : s.F1 + s.W1 / 2, s.L1 + 100, 2);
+      Pic_NumLabel(right ? W - s.L2 - 100 : s.L2 + 100, s.F2 + s.W2 / 2, 1);
     }
   }
 
-  Publish_Figure_Outputs(Elbow_Largest_Sizes(W1, H1, W2, H2));
+  Publish_Figure_Outputs(Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2));
   if (Yoko_Hokyo_Wanted()) {
     if (known) {
-      if (W1 >= W2) Bunkatu_Mark_R(right ? T + W1 / 2 : F1 + W1 / 2, L1, 0, 90, g.Yoko_Length);
-      else Bunkatu_Mark_R(right ? 0 : L2, F2 + W2 / 2, 0, 0, g.Yoko_Length);
+      if (s.W1 >= s.W2) Bunkatu_Mark_R(right ? s.T + s.W1 / 2 : s.F1 + s.W1 / 2, s.L1, 0, 90, g.Yoko_Length);
+      else Bunkatu_Mark_R(right ? 0 : s.L2, s.F2 + s.W2 / 2, 0, 0, g.Yoko_Length);
     }
-    Elbow_One_Yoko(g.Yoko_Length, H2);
+    Elbow_One_Yoko(g.Yoko_Length, s.H2);
   }
 
-  Elbow_Accessories(W1, H1, W2, H2, {0, "", "", 0, Elbow_Reinforcement_Rows::Yoko});
+  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2, {0, "", "", 0, Elbow_Reinforcement_Rows::Yoko});
   if (!printed) {
-    double at = g.at;
-    double w1 = W1, w2 = W2, h1 = H1, f2 = F2, r = R, l1 = L1, t = T, h2 = H2, c1 = C1;
-    Byouga_SirentE_Side(w1, w2, h1, f2, r, l1, t, h2, c1, at);
+    Byouga_SirentE_Side(s, g.at);
   }
-  Elbow_Show_Area(SirentE_Base_Area(s, Uchibari_Atsu), W1, H1, W2, H2);
+  Elbow_Show_Area(SirentE_Base_Area(s, Uchibari_Atsu), s.W1, s.H1, s.W2, s.H2);
 }
 
-void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double& R, double& L1, double& T,
-                         double& H2, double& C1, double& at) {
-  (void)R;
+void Byouga_SirentE_Side(const SirentE_Sizes& s, double at) {
   Figure_Origin_X = Input_F->Pic1.Width * 2.15 / 3;
   Figure_Origin_Y = Figure_Base_Y - 20 - 500;
-  const double Y = W2 + F2 + T, outer = 2 * T + H1;
-  Pic_Line(T, 0, T, L1, 2);
-  Pic_Line(T + H1, 0, T + H1, L1, 2);
-  Pic_Line(0, L1, 0, Y, 2);
-  Pic_Line(outer, L1, outer, Y, 2);
+  const double Y = s.W2 + s.F2 + s.T, outer = 2 * s.T + s.H1;
+  Pic_Line(s.T, 0, s.T, s.L1, 2);
+  Pic_Line(s.T + s.H1, 0, s.T + s.H1, s.L1, 2);
+  Pic_Line(0, s.L1, 0, Y, 2);
+  Pic_Line(outer, s.L1, outer, Y, 2);
   Pic_Line(0, Y, outer, Y, 2);
-  Pic_Line(0, L1, outer, L1, 2);
+  Pic_Line(0, s.L1, outer, s.L1, 2);
   const bool left = Muki_LR == "左", right = Muki_LR == "右";
   if (left || right) {
     const int16_t box = left ? 6 : 2, cross = left ? 6 : 1, hidden = left ? 6 : 2;
-    const double x1 = T, x2 = T + H1, y1 = F2, y2 = F2 + W2;
+    const double x1 = s.T, x2 = s.T + s.H1, y1 = s.F2, y2 = s.F2 + s.W2;
     Pic_Line(x1, y1, x2, y1, box);
     Pic_Line(x2, y1, x2, y2, box);
     Pic_Line(x2, y2, x1, y2, box);
     Pic_Line(x1, y2, x1, y1, box);
     Pic_Line(x1, y1, x2, y2, cross);
     Pic_Line(x2, y1, x1, y2, cross);
-    Pic_Line(0, F2 - at - T, outer, F2 - at - T, hidden);
-    if (Shape_Name == Inner_Taper && C1 > 0) Pic_Line(0, L1 + C1, outer, L1 + C1, hidden);
+    Pic_Line(0, s.F2 - at - s.T, outer, s.F2 - at - s.T, hidden);
+    if (Shape_Name == Inner_Taper && s.C1 > 0) Pic_Line(0, s.L1 + s.C1, outer, s.L1 + s.C1, hidden);
   }
   Pic_TenchiLabel(1, 0, 0, 0, Y);
-  Pic_SetuNum(2, T + H2 / 2, Y, 90, 0);
-  Pic_SetuNum(1, T + H1 / 2, 0, 270, 50);
+  Pic_SetuNum(2, s.T + s.H2 / 2, Y, 90, 0);
+  Pic_SetuNum(1, s.T + s.H1 / 2, 0, 270, 50);
   if (Yoko_Hokyo_Wanted()) {
-    if (W1 >= W2) {
-      Pic_Line(-20, L1, -20, Y + 20, 16);
+    if (s.W1 >= s.W2) {
+      Pic_Line(-20, s.L1, -20, Y + 20, 16);
       Pic_Line(-20, Y + 20, outer + 20, Y + 20, 16);
-      Pic_Line(outer + 20, Y + 20, outer + 20, L1, 16);
+      Pic_Line(outer + 20, Y + 20, outer + 20, s.L1, 16);
     } else {
-      const double m = F2 + W2 / 2;
+      const double m = s.F2 + s.W2 / 2;
       Pic_Line(-20, m, -40, m, 2);
       Pic_Line(-20, m, -20, m - 20, 2);
       Pic_Line(outer + 20, m, outer + 40, m, 2);
@@ -289,7 +294,7 @@ void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double&
       Pic_Line(-20, m, outer + 20, m, 16);
     }
   }
-  Setuzoku_Call(T + H1, 0, 180, H1, 1);
+  Setuzoku_Call(s.T + s.H1, 0, 180, s.H1, 1);
 }
 
 }  // namespace mrx6

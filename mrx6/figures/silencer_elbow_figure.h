@@ -5,6 +5,8 @@
 // y up, end 1 on y = 0, end 2 on x = 0); Byouga_SirentE stores and draws it, mirrored about the casing
 // width X for 右.
 #pragma once
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "mrx6/figures/figure_point.h"
@@ -14,6 +16,9 @@ namespace mrx6 {
 struct SirentE_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R = 0, L1 = 0, L2 = 0, T = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static SirentE_Sizes From(std::span<const double> args);
+  std::array<double, 14> As_Args() const;
 };
 
 using SirentE_Point = Figure_Point;
@@ -35,9 +40,8 @@ SirentE_Geometry SirentE_Compute(std::string_view shape, const SirentE_Sizes& s)
 // The sheet area in square metres before the coefficient and the closing plates, lining t.
 double SirentE_Base_Area(const SirentE_Sizes& s, double t);
 
-void Byouga_SirentE(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R, double& L1,
-                    double& L2, double& T, double& C1, double& C2, double& C3, double& C4);
-void Byouga_SirentE_Side(double& W1, double& W2, double& H1, double& F2, double& R, double& L1, double& T,
-                         double& H2, double& C1, double& at);
+void Byouga_SirentE(const SirentE_Sizes& s);
+// The side view on the entry form; `at` the lining thickness the plan worked out.
+void Byouga_SirentE_Side(const SirentE_Sizes& s, double at);
 
 }  // namespace mrx6

@@ -29,7 +29,7 @@ class SilencerElbow : public testing::ElbowFigureTest {
     Set_SizeSlots();
   }
   void Run(SirentE_Sizes s) {
-    Byouga_SirentE(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R, s.L1, s.L2, s.T, s.C1, s.C2, s.C3, s.C4);
+    Byouga_SirentE(s);
     Plan_Origin(0);
     Figure_Origin(0);
   }

@@ -1,4 +1,5 @@
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/taper_elbow_figure.h"
 
 #include <algorithm>
@@ -220,70 +221,73 @@ void Division(const EruTeper_Sizes& s, const EruTeper_Geometry& g, const Elbow_S
 
 }  // namespace
 
-void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                     double& R2, double& C1, double& C2, double& S1, double& S2) {
-  const EruTeper_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2};
+namespace {
+constexpr Size_Order<EruTeper_Sizes, 12> EruTeper_Order = {&EruTeper_Sizes::W1, &EruTeper_Sizes::H1,
+    &EruTeper_Sizes::W2, &EruTeper_Sizes::H2, &EruTeper_Sizes::F1, &EruTeper_Sizes::F2, &EruTeper_Sizes::R1,
+    &EruTeper_Sizes::R2, &EruTeper_Sizes::C1, &EruTeper_Sizes::C2, &EruTeper_Sizes::S1, &EruTeper_Sizes::S2};
+}  // namespace
+
+EruTeper_Sizes EruTeper_Sizes::From(std::span<const double> args) { return Sizes_From(EruTeper_Order, args); }
+std::array<double, 12> EruTeper_Sizes::As_Args() const { return Sizes_As_Args(*this, EruTeper_Order); }
+
+void Byouga_EruTeper(const EruTeper_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
   const EruTeper_Geometry g = EruTeper_Compute(Shape_Name, s, !printed);
   YokoHo_Enable = TateHo_Enable = 0;
   if (g.known) Bunkatu_Enable = g.Bunkatu_Enable;
-  Store_Figure_Sizes(EruTeper_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2});
+  Store_Figure_Sizes(EruTeper_Slots, s.As_Args());
 
-  if (H1 != H2) Tenchi_Default(1);
+  if (s.H1 != s.H2) Tenchi_Default(1);
   if (!printed) Tenchi_Read();
-  Tenchi_Offset(1, 1, H2, H1);
+  Tenchi_Offset(1, 1, s.H2, s.H1);
   Figure_Start(g.Scale_Base);
   Elbow_Origin(400);
-  const Elbow_Side m{Muki_LR == "右", W1 + F1};
+  const Elbow_Side m{Muki_LR == "右", s.W1 + s.F1};
 
   Draw_Dimensions(s, g, m);
   Draw_Outline_And_Ends(s, g, m);
   Tenchi_Frames_And_Folds(s, m);
 
   if (Guide_Ari == -1) Bunkatu_Mark_Edge(m.X(g.P[2].x), g.P[2].y, m.X(g.Q[2].x), g.Q[2].y);
-  Figure_Outputs out = Elbow_Largest_Sizes(W1, H1, W2, H2);
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2);
   if (g.Haze_Set) out.Inner_Length(g.Haze_Len);
   out.Outer_Length = g.Outer_Length;
   Publish_Figure_Outputs(out);
-  if (!printed && Silent_Check == 0 && Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && R1 == 0 && Bunkatu_Su[0] > 1) {
+  if (!printed && Silent_Check == 0 && Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" && s.R1 == 0 && Bunkatu_Su[0] > 1) {
     vb::MsgBox("内角の時は分割できません！\r両直で入力して下さい", vb::vbExclamation, "入力ｴﾗｰ");
     Bunkatu_Su[0] = 1;
     Input_F->CB_Bunkatu.ListIndex = 0;
   }
 
   Division(s, g, m);
-  Elbow_Accessories(W1, H1, W2, H2);
+  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2);
   if (!printed) {
-    double w1 = W1, w2 = W2, h1 = H1, f1 = F1, f2 = F2, r1 = R1, r2 = R2, h2 = H2, s1 = S1, s2 = S2, c1 = C1,
-           c2 = C2;
-    Byouga_EruTeper_Side(w1, w2, h1, f1, f2, r1, r2, h2, s1, s2, c1, c2);
-    Elbow_Show_Area(Elbow_Base_Area(W1, H1, W2, H2, F1, F2, R2, 0), W1, H1, W2, H2);
+    Byouga_EruTeper_Side(s);
+    Elbow_Show_Area(Elbow_Base_Area(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R2, 0), s.W1, s.H1, s.W2, s.H2);
     Elbow_Show_Outer_Length(g.Label_Length);
   }
 }
 
-void Byouga_EruTeper_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
-                          double& H2, double& S1, double& S2, double& C1, double& C2) {
-  (void)W1, (void)F1, (void)R1, (void)R2, (void)S2, (void)C2;
+void Byouga_EruTeper_Side(const EruTeper_Sizes& s) {
   const bool left = Muki_LR != "右";
   Figure_Origin_X = Input_F->Pic1.Width * 2 / 3;
   Figure_Origin_Y = Figure_Base_Y - (left ? 520 : 400);
   const double t = Tenchi_Top[0], b = Tenchi_Bottom[0];
   const double u = t < 0 ? -t : 0, v = t < 0 ? 0 : t;
-  const double D = F2 + W2, d = (u + H1) - (v + H2);
-  Draw_End2_Face(v, v + H2, F2, W2, left, t, b);
+  const double D = s.F2 + s.W2, d = (u + s.H1) - (v + s.H2);
+  Draw_End2_Face(v, v + s.H2, s.F2, s.W2, left, t, b);
   const double A = t > 0 ? (D > t ? -D / t : D / t) : t < 0 ? (D > 0 ? -D / std::fabs(t) : D / std::fabs(t)) : 0;
   const double B = d != 0 ? (D > std::fabs(d) ? -D / std::fabs(d) : std::fabs(d) / D) : 0;
-  auto edge1 = [&](int16_t pen) { Pic_Line(u, 0, v, F2, pen); };
-  auto edge2 = [&](int16_t pen) { Pic_Line(u + H1, 0, v + H2, F2, pen); };
+  auto edge1 = [&](int16_t pen) { Pic_Line(u, 0, v, s.F2, pen); };
+  auto edge2 = [&](int16_t pen) { Pic_Line(u + s.H1, 0, v + s.H2, s.F2, pen); };
   auto s1_line = [&] {
-    if (S1 > 0) Pic_Line(u, S1, u + H1, S1, left ? 6 : 1);
+    if (s.S1 > 0) Pic_Line(u, s.S1, u + s.H1, s.S1, left ? 6 : 1);
   };
   if (Shape_Name == "外ﾃｰﾊﾟｰｴﾙﾎﾞ" || Shape_Name == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     edge1(2);
     edge2(2);
     s1_line();
-    Pic_Line(0, F2 + W2 - C1, H1, F2 + W2 - C1, left ? 1 : 6);
+    Pic_Line(0, s.F2 + s.W2 - s.C1, s.H1, s.F2 + s.W2 - s.C1, left ? 1 : 6);
   } else if (Shape_Name == "内ﾃｰﾊﾟｰｴﾙﾎﾞ") {
     if (t == 0) {
       edge1(2);
@@ -299,17 +303,17 @@ void Byouga_EruTeper_Side(double& W1, double& W2, double& H1, double& F1, double
       edge2(2);
     } else if (b > 0) {
       edge2(2);
-      if (left) Pic_Circle(v + H2, 0, (v + H2) - (u + H1), 90, 180, B, 2);
+      if (left) Pic_Circle(v + s.H2, 0, (v + s.H2) - (u + s.H1), 90, 180, B, 2);
     } else {
       edge2(left ? 6 : 2);
-      Pic_Circle(v + H2, 0, (u + H1) - (v + H2), 0, 90, B, 2);
+      Pic_Circle(v + s.H2, 0, (u + s.H1) - (v + s.H2), 0, 90, B, 2);
     }
   }
-  if (t >= 0) Pic_TenchiLabel(1, u, 0, u, F2 + W2);
-  else Pic_TenchiLabel(1, v, F2, v, F2 + W2);
-  Pic_SetuNum(2, v + H2 / 2, F2 + W2, 90, 50);
-  Pic_SetuNum(1, u + H1 / 2, 0, 270, 80);
-  Setuzoku_Call(u + H1, 0, 180, H1, 1);
+  if (t >= 0) Pic_TenchiLabel(1, u, 0, u, s.F2 + s.W2);
+  else Pic_TenchiLabel(1, v, s.F2, v, s.F2 + s.W2);
+  Pic_SetuNum(2, v + s.H2 / 2, s.F2 + s.W2, 90, 50);
+  Pic_SetuNum(1, u + s.H1 / 2, 0, 270, 80);
+  Setuzoku_Call(u + s.H1, 0, 180, s.H1, 1);
 }
 
 }  // namespace mrx6

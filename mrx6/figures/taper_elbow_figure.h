@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "mrx6/figures/figure_point.h"
@@ -13,6 +14,9 @@ namespace mrx6 {
 
 struct EruTeper_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R1 = 0, R2 = 0, C1 = 0, C2 = 0, S1 = 0, S2 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static EruTeper_Sizes From(std::span<const double> args);
+  std::array<double, 12> As_Args() const;
 };
 
 enum class Wall_Kind { None, R, Kaku, Taper };
@@ -36,10 +40,8 @@ struct EruTeper_Geometry {
 
 EruTeper_Geometry EruTeper_Compute(std::string_view shape, const EruTeper_Sizes& s, bool entry_form);
 
-void Byouga_EruTeper(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                     double& R2, double& C1, double& C2, double& S1, double& S2);
+void Byouga_EruTeper(const EruTeper_Sizes& s);
 // The side view beside the sketch (entry form only).
-void Byouga_EruTeper_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
-                          double& H2, double& S1, double& S2, double& C1, double& C2);
+void Byouga_EruTeper_Side(const EruTeper_Sizes& s);
 
 }  // namespace mrx6

@@ -26,7 +26,7 @@ class TaperElbow : public testing::ElbowFigureTest {
     Set_SizeSlots();
   }
   void Run(EruTeper_Sizes s) {
-    Byouga_EruTeper(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.C1, s.C2, s.S1, s.S2);
+    Byouga_EruTeper(s);
     Plan_Origin(400);
   }
 };
@@ -196,7 +196,7 @@ TEST_F(TaperElbow, SideViewOfAnInnerTaper) {
   Tenchi_Bottom[0] = 0;
   double W1 = 300, W2 = 300, H1 = 200, F1 = 150, F2 = 150, R1 = 0, R2 = 450, H2 = 100, S1 = 0, S2 = 0, C1 = 0,
          C2 = 0;
-  Byouga_EruTeper_Side(W1, W2, H1, F1, F2, R1, R2, H2, S1, S2, C1, C2);
+  Byouga_EruTeper_Side({W1, H1, W2, H2, F1, F2, R1, R2, C1, C2, S1, S2});
   EXPECT_EQ(Figure_Origin_X, Input_F->Pic1.Width * 2 / 3);
   // t = 100: u = 0, v = 100. The low edge is a quarter ellipse about (100, 0), radius 100, with the
   // aspect −D/t = −450/100; d = (0 + 200) − (100 + 100) = 0 keeps the high edge straight.

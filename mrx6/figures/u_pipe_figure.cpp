@@ -8,6 +8,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/size_block.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/beam_wrap/figure_frame.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"
@@ -235,12 +236,18 @@ void U_Pipe_Draw(const U_Pipe_Sizes& s, const U_Pipe_Geometry& g, const Wrap_Off
 
 }  // namespace
 
-void Byouga_UjiKan(double& W1, double& H1, double& H2, double& H3, double& L1, double& C1, double& C2, double& C3,
-                   double& C4, double& Outer_C1, double& Outer_C2, double& Outer_C3, double& Outer_C4, double& R1,
-                   double& R2, double& R3, double& R4, double& Sita1, double& Sita2, double& R1max, double& R2max,
-                   double& R3max, double& R4max) {
-  const U_Pipe_Sizes s{W1, H1, H2, H3, L1, C1, C2, C3, C4, Outer_C1, Outer_C2, Outer_C3, Outer_C4,
-                       R1, R2, R3, R4, Sita1, Sita2, R1max, R2max, R3max, R4max};
+namespace {
+constexpr Size_Order<U_Pipe_Sizes, 23> U_Pipe_Order = {&U_Pipe_Sizes::W1, &U_Pipe_Sizes::H1, &U_Pipe_Sizes::H2,
+    &U_Pipe_Sizes::H3, &U_Pipe_Sizes::L1, &U_Pipe_Sizes::C1, &U_Pipe_Sizes::C2, &U_Pipe_Sizes::C3, &U_Pipe_Sizes::C4,
+    &U_Pipe_Sizes::Outer_C1, &U_Pipe_Sizes::Outer_C2, &U_Pipe_Sizes::Outer_C3, &U_Pipe_Sizes::Outer_C4,
+    &U_Pipe_Sizes::R1, &U_Pipe_Sizes::R2, &U_Pipe_Sizes::R3, &U_Pipe_Sizes::R4, &U_Pipe_Sizes::Sita1,
+    &U_Pipe_Sizes::Sita2, &U_Pipe_Sizes::R1max, &U_Pipe_Sizes::R2max, &U_Pipe_Sizes::R3max, &U_Pipe_Sizes::R4max};
+}  // namespace
+
+U_Pipe_Sizes U_Pipe_Sizes::From(std::span<const double> args) { return Sizes_From(U_Pipe_Order, args); }
+std::array<double, 23> U_Pipe_Sizes::As_Args() const { return Sizes_As_Args(*this, U_Pipe_Order); }
+
+void Byouga_UjiKan(const U_Pipe_Sizes& s) {
   U_Pipe_Geometry g;
   try {
     g = U_Pipe_Compute(s);
@@ -249,15 +256,15 @@ void Byouga_UjiKan(double& W1, double& H1, double& H2, double& H3, double& L1, d
   }
   Wrap_Figure_Plan plan;
   plan.slots = U_Pipe_Slots;
-  plan.values = {W1, H1, H2, H3, L1, C1, C2, C3, C4, Outer_C1, Outer_C2, Outer_C3, Outer_C4,
-                 R1, R2, R3, R4, Sita1, Sita2, R1max, R2max, R3max, R4max};
-  plan.extents = {H1, H2};
+  const std::array<double, 23> values = s.As_Args();
+  plan.values.assign(values.begin(), values.end());
+  plan.extents = {s.H1, s.H2};
   plan.dx = 2700, plan.dy = 750;
   plan.third_bound = 650;
   plan.draw = [&](const Wrap_Offsets& off) { U_Pipe_Draw(s, g, off); };
-  plan.largest = {W1, H1, W1, H2};
-  plan.legs = {{W1, H1}, {W1, H2}};
-  plan.ends = {{W1, H1}, {W1, H2}};
+  plan.largest = {s.W1, s.H1, s.W1, s.H2};
+  plan.legs = {{s.W1, s.H1}, {s.W1, s.H2}};
+  plan.ends = {{s.W1, s.H1}, {s.W1, s.H2}};
   plan.area = [&] { return U_Pipe_Area(s); };
   Wrap_Figure(plan);
 }

@@ -6,11 +6,12 @@
 //
 // The fits name their boxes by role; which box plays a role depends on the shape (Fit_Roles_Of). The centre,
 // outer and inner fits take one list of 27 values, so a check hands the same list to whichever fit its offset
-// kind selects: 1-14 by value, 15-27 by reference. What arguments 20-23 hold differs per fit; the branch
-// sketch draws them in that order as the first and second arc radius of side A's and of side B's S bend,
-// whose arcs together cover the side's run.
+// kind selects (Leg_Fit_Values): 1-14 read, 15-27 written back. What values 20-23 hold differs per fit; the
+// branch sketch draws them in that order as the first and second arc radius of side A's and of side B's S
+// bend, whose arcs together cover the side's run.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace mrx6 {
@@ -37,39 +38,46 @@ struct Fit_Roles {
 // The roles of ２又_KR-S, ２又_R-S or ２又_S-S; nullptr for any other shape name.
 const Fit_Roles* Fit_Roles_Of(std::string_view shape_name);
 
+// The list of a horizontal leg's fit, member by member in the list's order: 1-14 read, 15-27 written.
+struct Leg_Fit_Values {
+  double W1 = 0, W2 = 0, W3 = 0, S1 = 0, S2 = 0, Offset_A = 0, Offset_B = 0, Reference1 = 0, Reference2 = 0;
+  double Radius = 0, Angle = 0, Offset_Reach = 0, Rise = 0, Leg1_Run = 0;
+  double Branch_Length = 0, Leg_B_Start = 0, End_Straight = 0, Run_A = 0, Run_B = 0;
+  double Result1 = 0, Result2 = 0, Result3 = 0, Result4 = 0;
+  double Angle_A1 = 0, Angle_A2 = 0, Angle_B1 = 0, Angle_B2 = 0;
+  // From a list of at least 27 values; Into writes 15-27 back.
+  static Leg_Fit_Values From(std::span<const double> a);
+  void Into(std::span<double> a) const;
+};
+// The list of the turned leg's fit: 1-14 as above, 15-28 written.
+struct Leg_Fit_Tate_Values {
+  double W1 = 0, W2 = 0, W3 = 0, S1 = 0, S2 = 0, Offset_A = 0, Offset_B = 0, Reference1 = 0, Reference2 = 0;
+  double Radius = 0, Angle = 0, Offset_Reach = 0, Rise = 0, Leg1_Run = 0;
+  double L1 = 0, C1 = 0, C2 = 0, Run_B = 0, Run_A = 0, C5 = 0;
+  double Radius_A = 0, Straight_A = 0, Radius_B = 0, Straight_B = 0;
+  double Angle_A1 = 0, Angle_A2 = 0, Angle_B1 = 0, Angle_B2 = 0;
+  // From a list of at least 28 values; Into writes 15-28 back.
+  static Leg_Fit_Tate_Values From(std::span<const double> a);
+  void Into(std::span<double> a) const;
+};
+
 // The centre offset (芯ﾌﾚ). Results: 18 side A run, 19 side B run, 20 side A radius, 21 side A straight, 22
 // side B radius, 23 side B straight, 24-25 side A angle, 26-27 side B angle. Also warns when a flange of a
 // connection end may hit the other leg.
-void Fit_2Mata_Shin(double W1, double W2, double W3, double S1, double S2, double Offset_A, double Offset_B,
-                    double Reference1, double Reference2, double Radius, double Angle, double Offset_Reach, double Rise,
-                    double Leg1_Run, double& Branch_Length, double& Leg_B_Start, double& End_Straight, double& Run_A,
-                    double& Run_B, double& Result1, double& Result2, double& Result3, double& Result4, double& Angle_A1,
-                    double& Angle_A2, double& Angle_B1, double& Angle_B2);
+void Fit_2Mata_Shin(Leg_Fit_Values& v);
 
 // The outer offset (外ﾌﾚ, both offsets positive). Results: 18 and 19 the common run, 20 side A straight, 21
 // side A radius, 22 side B radius, 23 side B straight, 24-25 and 26-27 the angles.
-void Fit_2Mata_Soto(double W1, double W2, double W3, double S1, double S2, double Offset_A, double Offset_B,
-                    double Reference1, double Reference2, double Radius, double Angle, double Offset_Reach, double Rise,
-                    double Leg1_Run, double& Branch_Length, double& Leg_B_Start, double& End_Straight, double& Run_A,
-                    double& Run_B, double& Result1, double& Result2, double& Result3, double& Result4, double& Angle_A1,
-                    double& Angle_A2, double& Angle_B1, double& Angle_B2);
+void Fit_2Mata_Soto(Leg_Fit_Values& v);
 
 // The inner offset (内ﾌﾚ, both offsets negative). Results: 18 side A run, 19 side B run, 20 side A radius (the
 // radius given), 21 side A straight, 22 side B straight, 23 side B radius, 24-25 and 26-27 the angles.
-void Fit_2Mata_Uchi(double W1, double W2, double W3, double S1, double S2, double Offset_A, double Offset_B,
-                    double Reference1, double Reference2, double Radius, double Angle, double Offset_Reach, double Rise,
-                    double Leg1_Run, double& Branch_Length, double& Leg_B_Start, double& End_Straight, double& Run_A,
-                    double& Run_B, double& Result1, double& Result2, double& Result3, double& Result4, double& Angle_A1,
-                    double& Angle_A2, double& Angle_B1, double& Angle_B2);
+void Fit_2Mata_Uchi(Leg_Fit_Values& v);
 
 // The centre offset of ２又_R-S whose leg turns up or down (boxes W1, S1, S2, W2, W3, L1, F1, F2, C1, C2, C5,
 // R3 and R5 of that shape). Offset_A and Offset_B are its F3 and F4, Reference1 and Reference2 its F1 and F2;
 // W1, W2, W3, S1, Radius and Angle are not read.
-void Fit_2Mata_ShinTate(double W1, double W2, double W3, double S1, double S2, double Offset_A, double Offset_B,
-                        double Reference1, double Reference2, double Radius, double Angle, double Offset_Reach,
-                        double Rise, double Leg1_Run, double& L1, double& C1, double& C2, double& Run_B, double& Run_A,
-                        double& C5, double& Radius_A, double& Straight_A, double& Radius_B, double& Straight_B,
-                        double& Angle_A1, double& Angle_A2, double& Angle_B1, double& Angle_B2);
+void Fit_2Mata_ShinTate(Leg_Fit_Tate_Values& v);
 
 // The straight end an offset side needs beside the straight run of its S bend, for a turned leg of ２又_R-S
 // and for the centre leg of ３又: none below 3500, then 150, 200, 300 up to 4500, 5500, 6500, and 350 above.

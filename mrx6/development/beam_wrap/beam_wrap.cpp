@@ -143,8 +143,8 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool top = m.Hari_Side == 1;
       const int16_t n = m.Hari_PlateOut[2];
-      TumaIta_Harimaki(top ? n : o[1], top ? n : o[2], m.Hari_S2, m.Hari_S0, m.Hari_Side, top ? o[3] : o[6],
-                       top ? o[4] : o[7], top ? o[5] : o[8], m.Hari_SetuAllow1, m.Hari_SetuAllow2, 0);
+      TumaIta_Harimaki({top ? n : o[1], top ? n : o[2], m.Hari_S2, m.Hari_S0, m.Hari_Side, top ? o[3] : o[6],
+                        top ? o[4] : o[7], top ? o[5] : o[8], m.Hari_SetuAllow1, m.Hari_SetuAllow2, 0});
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     }
     if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {
@@ -179,8 +179,8 @@ void Tenkai_Hari(int16_t& /*flag*/) {
   const int16_t ribCount = R && ribs ? m.Hari_RibCount : 0;
   for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
     const int16_t n = m.Hari_PlateOut[m.Hari_Side == 1 ? 2 : 3];
-    TumaIta_Harimaki(n, n, m.Hari_S2, m.Hari_S0, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
-                     ribCount);
+    TumaIta_Harimaki({n, n, m.Hari_S2, m.Hari_S0, m.Hari_Side, 0, 0, 0, m.Hari_SetuAllow1, m.Hari_SetuAllow2,
+                      ribCount});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   // The part's outline ends here; the count stays on the end mark.

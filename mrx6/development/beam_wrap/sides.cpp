@@ -148,20 +148,19 @@ void Hari_Corner_Cuts(int16_t Plate, double Tyoku1, double Tyoku2, std::string& 
   }
 }
 
-void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double Width1, int16_t Plate, int16_t SegA,
-                      int16_t SegB, int16_t /*SegC*/, double Tyoku1, double Tyoku2, int16_t RibCnt) {
+void TumaIta_Harimaki(const Harimaki_Plate_Args& a) {
   using namespace tuma_hari;
   const Wrap_Kind kind = Kind_Of(Tenkai_Shape);
-  Check_Plate(EdgeCnt1, EdgeCnt2, Plate, Tenkai_Shape);
+  Check_Plate(a.EdgeCnt1, a.EdgeCnt2, a.Plate, Tenkai_Shape);
   const std::size_t held = std::min({HariRib1_Pt1.size(), HariRib1_Pt2.size(), HariRib2_Pt1.size(), HariRib2_Pt2.size()});
-  if (RibCnt > 0 && static_cast<std::size_t>(RibCnt) >= held) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCnt, held - 1);
+  if (a.RibCnt > 0 && static_cast<std::size_t>(a.RibCnt) >= held) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCnt, held - 1);
   }
   const bool ryo = kind == Wrap_Kind::RyoKaku;
   const double s0 = Slot(0), s2 = Slot(2), s4 = Slot(4), s8 = Slot(8), s9 = Slot(9), s10 = Slot(10),
                s11 = Slot(11);
   const int16_t nh1 = Corner_RightCut_W[1], nh2 = Corner_RightCut_W[2];
-  auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Edge(Plate, side, k); };
+  auto E = [&](int16_t side, int16_t k) -> const Hari_Edge_Rec& { return Edge(a.Plate, side, k); };
 
   // The two-cornered wrap is offset by half its step at end 1.
   const double g = s4 - s0 + s10;
@@ -170,7 +169,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, gx, 0});
   std::string cutA1, cutA2, cutB1, cutB2;
-  Hari_Corner_Cuts(Plate, Tyoku1, Tyoku2, cutA1, cutA2, cutB1, cutB2);
+  Hari_Corner_Cuts(a.Plate, a.Tyoku1, a.Tyoku2, cutA1, cutA2, cutB1, cutB2);
 
   // A corner of the two-cornered wrap meets its end at the slant of the edge there, unless the end has a
   // straight of its own (Z) or the edge leaves the end square.
@@ -179,9 +178,9 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
     Edge_Angle1 = Edge_Angle2 = 180;
   };
   if (ryo) {
-    const double z2 = Plate == 1 ? Slot(36) : Slot(35);
-    Setu_Ang2 = z2 == 0 && s4 - s2 + s11 > 0 && EdgeCnt1 > 0 ? 180 - E(1, EdgeCnt1).Ang_E : 0;
-    Setu_Ang1 = z2 == 0 && s11 > 0 && EdgeCnt2 > 0 ? 180 - E(2, 1).Ang_S : 0;
+    const double z2 = a.Plate == 1 ? Slot(36) : Slot(35);
+    Setu_Ang2 = z2 == 0 && s4 - s2 + s11 > 0 && a.EdgeCnt1 > 0 ? 180 - E(1, a.EdgeCnt1).Ang_E : 0;
+    Setu_Ang1 = z2 == 0 && s11 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, 1).Ang_S : 0;
   } else {
     square_ends();
   }
@@ -193,7 +192,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
         Edge_Angle1 = e.Ang_S;
         Edge_Angle2 = e.Ang_E;
       }
-      const bool plain = Plate == 2 && ((Tuma_Idx == 1 && nhFirst == -1) || (Tuma_Idx == n && nhLast == -1));
+      const bool plain = a.Plate == 2 && ((Tuma_Idx == 1 && nhFirst == -1) || (Tuma_Idx == n && nhLast == -1));
       if (plain) {
         Outline_Add(e.dx, e.dy, 0);
       } else {
@@ -201,52 +200,52 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
       }
     }
   };
-  long_side(1, EdgeCnt1, nh1, nh2);
-  if (Plate == 2 && nh2 == -1) cutB1 = cutB2 = Tuma_Cut_Square;
-  Setu_Edge(90, 2, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, cutB1, cutB2, Width2);
+  long_side(1, a.EdgeCnt1, nh1, nh2);
+  if (a.Plate == 2 && nh2 == -1) cutB1 = cutB2 = Tuma_Cut_Square;
+  Setu_Edge(90, 2, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, cutB1, cutB2, a.Width2);
 
   if (ryo) {
-    const double z1 = Plate == 1 ? Slot(31) : Slot(32);
-    Setu_Ang2 = z1 == 0 && g > 0 && EdgeCnt1 > 0 ? 180 - E(1, 1).Ang_E : 0;
-    Setu_Ang1 = z1 == 0 && s10 > 0 && EdgeCnt2 > 0 ? 180 - E(2, EdgeCnt2).Ang_S : 0;
+    const double z1 = a.Plate == 1 ? Slot(31) : Slot(32);
+    Setu_Ang2 = z1 == 0 && g > 0 && a.EdgeCnt1 > 0 ? 180 - E(1, 1).Ang_E : 0;
+    Setu_Ang1 = z1 == 0 && s10 > 0 && a.EdgeCnt2 > 0 ? 180 - E(2, a.EdgeCnt2).Ang_S : 0;
   } else {
     square_ends();
   }
-  long_side(2, EdgeCnt2, nh2, nh1);
-  if (Plate == 2 && nh1 == -1) cutA1 = cutA2 = Tuma_Cut_Square;
-  Setu_Edge(270, 1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, cutA1, cutA2, Width1);
-  Tuma_Contour_Check(start, "side plate " + std::to_string(Plate) + " of " + Tenkai_Shape);
+  long_side(2, a.EdgeCnt2, nh2, nh1);
+  if (a.Plate == 2 && nh1 == -1) cutA1 = cutA2 = Tuma_Cut_Square;
+  Setu_Edge(270, 1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, cutA1, cutA2, a.Width1);
+  Tuma_Contour_Check(start, "side plate " + std::to_string(a.Plate) + " of " + Tenkai_Shape);
 
   // Shape points: the lines across the plate where long side 1 bends, the joint lines of both ends round
   // their straight parts.
   const double x0 = gx + (cutA2 == Tuma_Cut_None ? HazeSiro_W : 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, x0, 0});
   // Plate 2 of the two-cornered wrap has no bend line at an end that runs straight on.
-  const bool f1 = Plate == 1 || s8 != 0 || s4 - s0 - s10 != 0 || s10 != 0;
-  const bool f2 = Plate == 1 || s9 != 0 || s4 - s2 - s11 != 0 || s11 != 0;
-  for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt1; ++Tuma_Idx) {
+  const bool f1 = a.Plate == 1 || s8 != 0 || s4 - s0 - s10 != 0 || s10 != 0;
+  const bool f2 = a.Plate == 1 || s9 != 0 || s4 - s2 - s11 != 0 || s11 != 0;
+  for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt1; ++Tuma_Idx) {
     const int16_t k = Tuma_Idx;
     const Hari_Edge_Rec& e = E(1, k);
     if (!ryo) {
       Kei_Move(e.dx, e.dy);
-      if (k < EdgeCnt1) Line_Across(Width2);
-    } else if (EdgeCnt1 == 1) {  // NOLINT(bugprone-branch-clone): a one-edge side ahead of the count tests
+      if (k < a.EdgeCnt1) Line_Across(a.Width2);
+    } else if (a.EdgeCnt1 == 1) {  // NOLINT(bugprone-branch-clone): a one-edge side ahead of the count tests
       Kei_Move(e.dx, e.dy);
-    } else if (k <= SegA - 1) {
+    } else if (k <= a.SegA - 1) {
       Kei_Move(e.dx, e.dy);
       if (f1) Line_Across(s0);
-    } else if (k == SegA) {
+    } else if (k == a.SegA) {
       Kei_Move(e.dx, e.dy);
       if (f1) Line_Across(s4);
-    } else if (k == SegA + SegB) {
+    } else if (k == a.SegA + a.SegB) {
       Kei_Move(e.dx, e.dy);
       if (f2) Line_Across(s4);
-    } else if (k == SegA + SegB + 1) {
+    } else if (k == a.SegA + a.SegB + 1) {
       if (!f2) {
         Kei_Move(e.dx, e.dy);
-      } else if (Plate == 2 && s4 - s2 - s11 == 0 && s9 == 0) {
+      } else if (a.Plate == 2 && s4 - s2 - s11 == 0 && s9 == 0) {
         // The line across end 2's width stands where long side 2 starts, h below the end of this edge.
-        const double h = EdgeCnt2 > 0 ? E(2, 1).dy : 0;
+        const double h = a.EdgeCnt2 > 0 ? E(2, 1).dy : 0;
         Kei_Move(e.dx, e.dy + h);
         Line_Across(s2);
         Kei_Move(0, -h);
@@ -259,16 +258,16 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
       Kei_Move(e.dx, e.dy);
     }
   }
-  Line_Across(Width2);
-  Kei_Move(0, Tyoku2);
-  Kei_Move(Width2, 0);
-  Kei_Move(0, -Tyoku2);
-  for (Tuma_Idx = 1; Tuma_Idx <= EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
-  Kei_Move(-Width1, 0);
-  Kei_Line(Width1, 0);
-  Kei_Move(0, -Tyoku1);
-  Kei_Move(-Width1, 0);
-  Kei_Move(0, Tyoku1);
+  Line_Across(a.Width2);
+  Kei_Move(0, a.Tyoku2);
+  Kei_Move(a.Width2, 0);
+  Kei_Move(0, -a.Tyoku2);
+  for (Tuma_Idx = 1; Tuma_Idx <= a.EdgeCnt2; ++Tuma_Idx) Kei_Move(E(2, Tuma_Idx).dx, E(2, Tuma_Idx).dy);
+  Kei_Move(-a.Width1, 0);
+  Kei_Line(a.Width1, 0);
+  Kei_Move(0, -a.Tyoku1);
+  Kei_Move(-a.Width1, 0);
+  Kei_Move(0, a.Tyoku1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs of a round wrap whose both sides are offset and whose ends are not square.
@@ -276,9 +275,9 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1 && kind == Wrap_Kind::R && s8 > 0 && s9 > 0 && Slot(38) != 90 && Slot(39) != 90) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, cutA2 == Tuma_Cut_None ? HazeSiro_W : 0, 0});
-    const auto& p1 = Plate == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
-    const auto& p2 = Plate == 1 ? HariRib1_Pt2 : HariRib2_Pt2;
-    for (Tuma_Idx = 1; Tuma_Idx <= RibCnt; ++Tuma_Idx) {
+    const auto& p1 = a.Plate == 1 ? HariRib1_Pt1 : HariRib2_Pt1;
+    const auto& p2 = a.Plate == 1 ? HariRib1_Pt2 : HariRib2_Pt2;
+    for (Tuma_Idx = 1; Tuma_Idx <= a.RibCnt; ++Tuma_Idx) {
       const TumaRib_Rec& a = p1[static_cast<std::size_t>(Tuma_Idx)];
       const TumaRib_Rec& b = p2[static_cast<std::size_t>(Tuma_Idx)];
       if (Tuma_Idx % 2 == 1) {
@@ -293,7 +292,7 @@ void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  Plate_Area(Plate + 2) = Plate_Net_Area(Plate, EdgeCnt1, EdgeCnt2, Width2, Width1, Tyoku2, Tyoku1);
+  Plate_Area(a.Plate + 2) = Plate_Net_Area(a.Plate, a.EdgeCnt1, a.EdgeCnt2, a.Width2, a.Width1, a.Tyoku2, a.Tyoku1);
 }
 
 void TumaIta_UKan(int16_t EdgeCnt1, int16_t EdgeCnt2, double WidthB, double WidthA, int16_t Plate, double TyokuA,

@@ -48,8 +48,14 @@ extern std::vector<TumaRib_Rec> HariRib1_Pt1, HariRib1_Pt2, HariRib2_Pt1, HariRi
 // that choose the lines across the plate on long side 1 (SegC is handed over but not read); Tyoku1 and
 // Tyoku2 the straight lengths of ends 1 and 2; RibCnt the ribs of a ﾊﾘﾏｷ_R plate. The area goes to
 // Plate_Area(Plate + 2).
-void TumaIta_Harimaki(int16_t EdgeCnt1, int16_t EdgeCnt2, double Width2, double Width1, int16_t Plate, int16_t SegA,
-                      int16_t SegB, int16_t SegC, double Tyoku1, double Tyoku2, int16_t RibCnt);
+struct Harimaki_Plate_Args {
+  int16_t EdgeCnt1 = 0, EdgeCnt2 = 0;
+  double Width2 = 0, Width1 = 0;
+  int16_t Plate = 1, SegA = 0, SegB = 0, SegC = 0;
+  double Tyoku1 = 0, Tyoku2 = 0;
+  int16_t RibCnt = 0;
+};
+void TumaIta_Harimaki(const Harimaki_Plate_Args& a);
 // The cut kinds at the four connection corners of beam-wrap plate Plate by its shape and sizes, before a
 // short straight part of plate 2 squares an end: CutA1, CutA2 where the end-1 edge starts (long side 2)
 // and ends (long side 1), CutB1, CutB2 where the end-2 edge starts (long side 1) and ends (long side 2).

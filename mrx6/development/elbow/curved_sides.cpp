@@ -158,12 +158,10 @@ void Rib_Step(std::array<TumaRib_Rec, TumaRib_Max + 1>& table, int k) {
 
 }  // namespace
 
-void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBottom, const std::string& Side,
-                             double PlateLen, double Ang1, double Ang2, int16_t RibCount, double TyokuBottom,
-                             double TyokuTop, int16_t EndNoBottom, int16_t EndNoTop, int16_t InnerSeam) {
-  const int n = PieceCount;
-  const bool soto = Side == "Soto";
-  if (!soto && Side != "Uchi") throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Kahen_Side " + Side);
+void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
+  const int n = a.PieceCount;
+  const bool soto = a.Side == "Soto";
+  if (!soto && a.Side != "Uchi") throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Kahen_Side " + a.Side);
   if (n < 1 || n > 3) {
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
@@ -185,16 +183,16 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   if (K == 0) {
     throw Tenkai_Error(Tenkai_Msg::Side_No_Bottom, Shape_Name, Part_Count[1]);
   }
-  const Rib_Source source = (RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
+  const Rib_Source source = (a.RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
   const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
   const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
                                                  : Erubo_RibMax;
-  if (source != Rib_Source::None && RibCount > rib_max) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCount, rib_max);
+  if (source != Rib_Source::None && a.RibCount > rib_max) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
   }
 
-  const bool inner = InnerSeam == -1;
+  const bool inner = a.InnerSeam == -1;
   const std::string& seam = inner ? Tuma_Seam_Inner : Tuma_Seam_Double;
   const double W = inner ? UchiHazeSiro_W : HazeSiro_W;
   const auto connection = [inner](double angle, int16_t end, double a1, double a2, const std::string& c1,
@@ -208,9 +206,9 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
-  int16_t pieces = PieceCount, edge1 = 1, edge2 = 2;
-  TumaR_Cut_Select(pieces, Side, edge1);
-  TumaR_Cut_Select(pieces, Side, edge2);
+  int16_t pieces = a.PieceCount, edge1 = 1, edge2 = 2;
+  TumaR_Cut_Select(pieces, a.Side, edge1);
+  TumaR_Cut_Select(pieces, a.Side, edge2);
   const std::array<std::string, 5>& cuts = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cuts[1];
   SetuCut_B_End = cuts[2];
@@ -222,13 +220,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   if (!soto && Tenkai_Shape == "可変ｴﾙﾎﾞ_内") {
     Erubo_Edge_Rec& p11 = Erubo_UchiEdge[1][1];
     Erubo_Edge_Rec& p12 = Erubo_UchiEdge[1][2];
-    if (Tenkai_Size[Sym::C1] == TyokuBottom) {
+    if (Tenkai_Size[Sym::C1] == a.TyokuBottom) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
       p11.Cut_S = Tuma_Cut_Slope, p11.Cut_E = Tuma_Cut_None;
       p12.Cut_S = Tuma_Cut_None, p12.Cut_E = Tuma_Cut_Slope;
       SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_None;
     }
-    if (Tenkai_Size[Sym::C2] == TyokuTop) {
+    if (Tenkai_Size[Sym::C2] == a.TyokuTop) {
       SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_None;
       p11.Cut_S = Tuma_Cut_None, p11.Cut_E = Tuma_Cut_Slope;
       p12.Cut_S = Tuma_Cut_Slope, p12.Cut_E = Tuma_Cut_None;
@@ -236,8 +234,8 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     }
   }
 
-  Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(PlateLen, s52));
-  Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(PlateLen, s53)) : 0;
+  Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(a.PlateLen, s52));
+  Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(a.PlateLen, s53)) : 0;
 
   // Long edge 1 upwards.
   for (int h = 1; h <= n; ++h) {
@@ -256,10 +254,10 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
 
   // The top connection end.
   if (soto && Corner_RightCut_W[2] == -1) SetuCut_A_Sta = SetuCut_A_End = Tuma_Cut_Square;
-  connection(90, EndNoTop, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, WidthTop);
+  connection(90, a.EndNoTop, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, a.WidthTop);
 
-  Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(PlateLen, s53));
-  Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(PlateLen, s52)) : 0;
+  Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(a.PlateLen, s53));
+  Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(a.PlateLen, s52)) : 0;
 
   // Long edge 2 downwards.
   for (int h = n; h >= 1; --h) {
@@ -276,11 +274,11 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   // The bottom edge.
   if (K == 3) {
     if (!soto && Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
-    connection(270, EndNoBottom, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, WidthBottom);
+    connection(270, a.EndNoBottom, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, a.WidthBottom);
   } else if (K == 1) {
-    TumaIta_EdgeW_A(WidthBottom, TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_A(a.WidthBottom, a.TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
   } else {
-    TumaIta_EdgeW_B(WidthBottom, TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_B(a.WidthBottom, a.TyokuBottom, SetuCut_B_Sta, SetuCut_B_End);
   }
 
   // Fold and finish lines: piece boundaries across the plate and the straight runs beyond both ends.
@@ -299,22 +297,22 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   for (int h = 1; h <= n; ++h) {
     Kei_Move(P1(h).dx, P1(h).dy);
     if (h < n) {
-      const double C = h == 1 ? WidthBottom - P1(1).dx + P2(1).dx : P1(n).dx + WidthTop + P2(n).dx;
+      const double C = h == 1 ? a.WidthBottom - P1(1).dx + P2(1).dx : P1(n).dx + a.WidthTop + P2(n).dx;
       Kei_Move(C, 0);
       Kei_Line(-C, 0);
     }
   }
-  Kei_Move(WidthTop, 0);
-  Kei_Line(-WidthTop, 0);
-  Kei_Move(0, TyokuTop);
-  Kei_Move(WidthTop, 0);
-  Kei_Move(0, -TyokuTop);
+  Kei_Move(a.WidthTop, 0);
+  Kei_Line(-a.WidthTop, 0);
+  Kei_Move(0, a.TyokuTop);
+  Kei_Move(a.WidthTop, 0);
+  Kei_Move(0, -a.TyokuTop);
   for (int h = n; h >= 1; --h) Kei_Move(P2(h).dx, -P2(h).dy);
-  Kei_Move(-WidthBottom, 0);
-  Kei_Line(WidthBottom, 0);
-  Kei_Move(0, -TyokuBottom);
-  Kei_Move(-WidthBottom, 0);
-  Kei_Move(0, TyokuBottom);
+  Kei_Move(-a.WidthBottom, 0);
+  Kei_Line(a.WidthBottom, 0);
+  Kei_Move(0, -a.TyokuBottom);
+  Kei_Move(-a.WidthBottom, 0);
+  Kei_Move(0, a.TyokuBottom);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs, across the plate in a zigzag.
@@ -324,7 +322,7 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
   if (source == Rib_Source::SKan) {
     const auto& T1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
     const auto& T2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
-    for (int i = 1; i <= RibCount; ++i) {
+    for (int i = 1; i <= a.RibCount; ++i) {
       const SKanRib_Rec& a = T1[static_cast<std::size_t>(i)];
       const SKanRib_Rec& b = T2[static_cast<std::size_t>(i)];
       ribs.push_back({{a.X, a.Y, a.dX, a.dY}, {b.X, b.Y, b.dX, b.dY}});
@@ -335,14 +333,14 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
       const auto& pos = soto ? Erubo_RibOut : Erubo_RibIn;
       const bool from_far_end = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
-      for (int k = 1; k <= RibCount; ++k) {
-        const std::size_t far = static_cast<std::size_t>(RibCount) + 1 - static_cast<std::size_t>(k);
-        TumaRib_Y = from_far_end ? PlateLen - pos[far].pos : pos[static_cast<std::size_t>(k)].pos;
-        TumaRib_X = Rib_Across(0, s52, TumaRib_Y, Ang1);
+      for (int k = 1; k <= a.RibCount; ++k) {
+        const std::size_t far = static_cast<std::size_t>(a.RibCount) + 1 - static_cast<std::size_t>(k);
+        TumaRib_Y = from_far_end ? a.PlateLen - pos[far].pos : pos[static_cast<std::size_t>(k)].pos;
+        TumaRib_X = Rib_Across(0, s52, TumaRib_Y, a.Ang1);
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt1, k);
-        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, Ang2);
+        TumaRib_X = Rib_Across(Tenkai_Size[Sym::H1], s53, TumaRib_Y, a.Ang2);
         TumaRib_Pt2[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt2[static_cast<std::size_t>(k)].Y = TumaRib_Y;
         Rib_Step(TumaRib_Pt2, k);
@@ -376,13 +374,13 @@ void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBo
     sx += dx, sy += dy;
   };
   for (int h = 1; h <= n; ++h) edge(P1(h).dx, P1(h).dy);
-  edge(WidthTop, 0);
+  edge(a.WidthTop, 0);
   for (int h = n; h >= 1; --h) edge(P2(h).dx, -P2(h).dy);
   edge(-sx, -sy);
   const double A1 = Polygon_Area(ys, xs, static_cast<int16_t>(xs.size() - 1)) / 1e6;
-  const double A2 = (TyokuTop * WidthTop + TyokuBottom * WidthBottom) / 1e6;
+  const double A2 = (a.TyokuTop * a.WidthTop + a.TyokuBottom * a.WidthBottom) / 1e6;
   const double A3 =
-      K == 1 ? Mata23_Set.抱き合せ部_S * WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * WidthBottom / 1e6 : 0;
+      K == 1 ? Mata23_Set.抱き合せ部_S * a.WidthBottom / 1e6 : K == 2 ? Mata23_Set.抱き合せ部_W * a.WidthBottom / 1e6 : 0;
   Plate_Area(soto ? 3 : 4) = A1 + A2 + A3;
 }
 

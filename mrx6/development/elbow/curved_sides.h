@@ -31,9 +31,16 @@ extern std::vector<SKanRib_Rec> SKanRib_Soto1, SKanRib_Soto2, SKanRib_Uchi1, SKa
 // inner double seams (the inner plate of a variable elbow), else 0. A piece count, side or rib count the
 // tables cannot take, a piece the shape's rules draw no edge for, and a bottom edge the branch rules give
 // no kind for leave no closed plate: each is a development error, raised before anything is drawn.
-void TumaIta_KahenErubo_SKan(int16_t PieceCount, double WidthTop, double WidthBottom, const std::string& Side,
-                             double PlateLen, double Ang1, double Ang2, int16_t RibCount, double TyokuBottom,
-                             double TyokuTop, int16_t EndNoBottom, int16_t EndNoTop, int16_t InnerSeam);
+struct Kahen_Plate_Args {
+  int16_t PieceCount = 1;
+  double WidthTop = 0, WidthBottom = 0;
+  std::string Side;
+  double PlateLen = 0, Ang1 = 0, Ang2 = 0;
+  int16_t RibCount = 0;
+  double TyokuBottom = 0, TyokuTop = 0;
+  int16_t EndNoBottom = 1, EndNoTop = 2, InnerSeam = 0;
+};
+void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a);
 
 void Reset_Tenkai_Tuma_Kahen_State();
 

@@ -293,18 +293,20 @@ void Separate_Side_Plates(double& P1, double& P2) {
     middle();
   }
   if (TumaIta_Bunkatu == 1) {
-    TumaIta_Erubo_R(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen, Erubo_OutSlopeTop,
-                    Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
-                    Erubo_EndNo[1]);
+    TumaIta_Erubo_R({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen,
+                     Erubo_OutSlopeTop, Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB,
+                     Erubo_EndNo[0], Erubo_EndNo[1]});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   } else {
-    TumaIta_Erubo_SotoBun(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen, Erubo_OutSlopeTop,
-                          Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
-                          Erubo_EndNo[1], TumaLong_Split[0], TumaLong_Split[1], P1, P2);
+    TumaIta_Erubo_SotoBun({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Soto", Erubo_OutLen,
+                           Erubo_OutSlopeTop, Erubo_OutSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB,
+                           Erubo_EndNo[0], Erubo_EndNo[1]},
+                          TumaLong_Split[0], TumaLong_Split[1], P1, P2);
   }
   Profile_List(Erubo_UchiEdge, Side_Segments(false), Erubo_InSlopeTop, Erubo_InSlopeBot);
-  TumaIta_Erubo_R(Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Uchi", Erubo_InLen, Erubo_InSlopeTop,
-                  Erubo_InSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0], Erubo_EndNo[1]);
+  TumaIta_Erubo_R({Erubo_EdgeSegs, Tenkai_Size[Sym::H1], Tenkai_Size[Sym::H2], "Uchi", Erubo_InLen, Erubo_InSlopeTop,
+                   Erubo_InSlopeBot, Erubo_RibCount, Erubo_StraightA, Erubo_StraightB, Erubo_EndNo[0],
+                   Erubo_EndNo[1]});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 

@@ -28,13 +28,18 @@ void Tenkai_Erubo_2Mai(int16_t piece);
 // the rib stations of the elbow module. The caller appends the contour end 253 after TumaIta_Erubo_R;
 // the split plate closes its two contours itself and returns the lateral shift and the joint width that
 // the piece's marking receives.
-void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std::string& Side, double ArcLen,
-                     double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1, double SetuTyoku2,
-                     int16_t EndNo1, int16_t EndNo2);
-void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, const std::string& Side,
-                           double ArcLen, double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1,
-                           double SetuTyoku2, int16_t EndNo1, int16_t EndNo2, double SplitPos, double SplitRest,
-                           double& LatShift, double& JointWidth);
+struct Erubo_Side_Args {
+  int16_t PieceCount = 1;
+  double Width1 = 0, Width2 = 0;
+  std::string Side;
+  double ArcLen = 0, Ang1 = 0, Ang2 = 0;
+  int16_t RibCount = 0;
+  double SetuTyoku1 = 0, SetuTyoku2 = 0;
+  int16_t EndNo1 = 1, EndNo2 = 2;
+};
+void TumaIta_Erubo_R(const Erubo_Side_Args& a);
+void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double SplitRest, double& LatShift,
+                           double& JointWidth);
 
 // The wrap-around side plate in one, two or three parts: the inner and outer segment counts, the plate
 // widths, the rib count, the outer and the inner side's length.

@@ -192,21 +192,19 @@ void Tuma_Erubo_RibZigzag(int16_t first, int16_t last) {
   }
 }
 
-void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std::string& Side, double ArcLen,
-                     double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1, double SetuTyoku2, int16_t EndNo1,
-                     int16_t EndNo2) {
-  const int16_t n = PieceCount;
-  R_Check_Tables(n, RibCount);
-  Erubo_Edge_Table* table = TumaR_PieceTable(Side);
-  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + Side);
-  const bool soto = Side == "Soto";
+void TumaIta_Erubo_R(const Erubo_Side_Args& a) {
+  const int16_t n = a.PieceCount;
+  R_Check_Tables(n, a.RibCount);
+  Erubo_Edge_Table* table = TumaR_PieceTable(a.Side);
+  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + a.Side);
+  const bool soto = a.Side == "Soto";
   const double s52 = R_Slot(52), s53 = R_Slot(53);
   const double allowance = soto ? HazeSiro_W : UchiHazeSiro_W;
   Edge_Flag = 0;
 
   // The corner cuts: pair B at end 1, pair A at end 2.
-  TumaR_Cut_Select(n, Side, 1);
-  TumaR_Cut_Select(n, Side, 2);
+  TumaR_Cut_Select(n, a.Side, 1);
+  TumaR_Cut_Select(n, a.Side, 2);
   const auto& cut = soto ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];
@@ -218,30 +216,31 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
   Tuma_KaikouHaze.fill(0);
   Tuma_KaikouFace.fill({});
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (R_Elbow_Shape(Tenkai_Shape)) R_Openings(Side, soto ? 3 : 4, SetuTyoku2);
+  if (R_Elbow_Shape(Tenkai_Shape)) R_Openings(a.Side, soto ? 3 : 4, a.SetuTyoku2);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
   // Long edge 1 and end 1: each corner square where its long edge runs straight, else at the lean.
-  Edge_Angle1 = 180 - Vec_Deg(ArcLen, s52);
-  Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
-  Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s52));
-  Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(ArcLen, s53)) : 0;
-  R_Long_Edge(*table, Side, 1, n);
+  Edge_Angle1 = 180 - Vec_Deg(a.ArcLen, s52);
+  Edge_Angle2 = 180 - Vec_Deg(a.ArcLen, s53);
+  Setu_Ang1 = s52 > 0 ? 0 : std::fabs(Vec_Deg(a.ArcLen, s52));
+  Setu_Ang2 = s53 > 0 ? std::fabs(Vec_Deg(a.ArcLen, s53)) : 0;
+  R_Long_Edge(*table, a.Side, 1, n);
   if (soto) {
-    Setu_Edge(90, EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Width1);
+    Setu_Edge(90, a.EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, a.Width1);
   } else {
     if (Corner_RightCut_W[1] == -1) SetuCut_B_Sta = SetuCut_B_End = Tuma_Cut_Square;
-    Setu_Edge_Uchi(90, EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Width1, -1, -1);
+    Setu_Edge_Uchi(90, a.EndNo1, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, a.Width1, -1,
+                   -1);
   }
 
   // Long edge 2 and end 2.
-  Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(ArcLen, s53);
-  Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(ArcLen, s53));
-  Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(ArcLen, s52)) : 0;
-  R_Long_Edge(*table, Side, 2, n);
-  const int16_t kind = Tuma_Erubo_End2Kind(Side, false);
-  Tuma_Erubo_End2(kind, Side, Width2, SetuTyoku2, EndNo2);
+  Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(a.ArcLen, s53);
+  Setu_Ang2 = s53 > 0 ? 0 : std::fabs(Vec_Deg(a.ArcLen, s53));
+  Setu_Ang1 = s52 > 0 ? std::fabs(Vec_Deg(a.ArcLen, s52)) : 0;
+  R_Long_Edge(*table, a.Side, 2, n);
+  const int16_t kind = Tuma_Erubo_End2Kind(a.Side, false);
+  Tuma_Erubo_End2(kind, a.Side, a.Width2, a.SetuTyoku2, a.EndNo2);
   Tuma_Contour_Check(start, (soto ? "outer" : "inner") + std::string(" side plate of ") + Tenkai_Shape);
 
   // Shape points: the lines between pieces and the joint lines of both ends.
@@ -249,7 +248,7 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, Tuma_Erubo_StartX(allowance), 0});
-  const double across = P(n, 1).dx + Width1 + P(n, 2).dx;
+  const double across = P(n, 1).dx + a.Width1 + P(n, 2).dx;
   for (int16_t w = 1; w <= n; ++w) {
     Kei_Move(P(w, 1).dx, P(w, 1).dy);
     if (w < n) {
@@ -257,17 +256,17 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
       Kei_Line(-across, 0);
     }
   }
-  Kei_Move(Width1, 0);
-  Kei_Line(-Width1, 0);
-  Kei_Move(0, SetuTyoku1);
-  Kei_Move(Width1, 0);
-  Kei_Move(0, -SetuTyoku1);
+  Kei_Move(a.Width1, 0);
+  Kei_Line(-a.Width1, 0);
+  Kei_Move(0, a.SetuTyoku1);
+  Kei_Move(a.Width1, 0);
+  Kei_Move(0, -a.SetuTyoku1);
   for (int16_t h = n; h >= 1; --h) Kei_Move(P(h, 2).dx, -P(h, 2).dy);
-  Kei_Move(-Width2, 0);
-  Kei_Line(Width2, 0);
-  Kei_Move(0, -SetuTyoku2);
-  Kei_Move(-Width2, 0);
-  Kei_Move(0, SetuTyoku2);
+  Kei_Move(-a.Width2, 0);
+  Kei_Line(a.Width2, 0);
+  Kei_Move(0, -a.SetuTyoku2);
+  Kei_Move(-a.Width2, 0);
+  Kei_Move(0, a.SetuTyoku2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // Ribs across the plate, starting where the body starts on the side's own allowance.
@@ -277,9 +276,9 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
     if (Tuma_Erubo_RibsWanted()) {
-      Tuma_Erubo_RibPoints(Side, ArcLen, Ang1, Ang2, RibCount);
+      Tuma_Erubo_RibPoints(a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
       Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, Tuma_Erubo_StartX(allowance), 0});
-      Tuma_Erubo_RibZigzag(1, RibCount);
+      Tuma_Erubo_RibZigzag(1, a.RibCount);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
@@ -291,17 +290,17 @@ void TumaIta_Erubo_R(int16_t PieceCount, double Width1, double Width2, const std
     dx.push_back(P(h, 1).dx);
     dy.push_back(P(h, 1).dy);
   }
-  dx.push_back(Width1);
+  dx.push_back(a.Width1);
   dy.push_back(0);
   for (int16_t h = n; h >= 1; --h) {
     dx.push_back(P(h, 2).dx);
     dy.push_back(-P(h, 2).dy);
   }
-  dx.push_back(-Width2);
+  dx.push_back(-a.Width2);
   dy.push_back(0);
   const double a1 = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000;
-  const double a2 = (SetuTyoku1 * Width1 + SetuTyoku2 * Width2) / 1000000;
-  const double a3 = Tuma_Erubo_End2Area(kind, Width2);
+  const double a2 = (a.SetuTyoku1 * a.Width1 + a.SetuTyoku2 * a.Width2) / 1000000;
+  const double a3 = Tuma_Erubo_End2Area(kind, a.Width2);
   Plate_Area(soto ? 3 : (TumaIta_Bunkatu == 2 ? 5 : 4)) = a1 + a2 + a3;
 }
 

@@ -59,7 +59,7 @@ class Tuma_Erubo_Test : public Tenkai_Shapes_Test {
     t[1][2] = {0, len, len, "", "", 180, 180};
   }
   static void Plate(const std::string& side, int16_t n, int16_t ribs = 0, double w1 = Hgt, double w2 = Hgt) {
-    TumaIta_Erubo_R(n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1);
+    TumaIta_Erubo_R({n, w1, w2, side, L, 0, 0, ribs, TA, TB, 2, 1});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   }
   static void Expect_Stream(const Entries& got, const Entries& want) {

@@ -124,19 +124,17 @@ Tuma_Split_Geometry Tuma_Erubo_Split(int16_t PieceCount, double Width1, double W
   return g;
 }
 
-void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, const std::string& Side, double ArcLen,
-                           double Ang1, double Ang2, int16_t RibCount, double SetuTyoku1, double SetuTyoku2,
-                           int16_t EndNo1, int16_t EndNo2, double SplitPos, double SplitRest, double& LatShift,
+void TumaIta_Erubo_SotoBun(const Erubo_Side_Args& a, double SplitPos, double SplitRest, double& LatShift,
                            double& JointWidth) {
-  const int16_t n = PieceCount;
+  const int16_t n = a.PieceCount;
   if (n < 1 || n > 3) {
     throw Tenkai_Error(Tenkai_Msg::Side_Pieces, Tenkai_Shape, n);
   }
-  if (RibCount > Erubo_RibMax) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, RibCount, Erubo_RibMax);
+  if (a.RibCount > Erubo_RibMax) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, Erubo_RibMax);
   }
-  Erubo_Edge_Table* table = TumaR_PieceTable(Side);
-  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + Side);
+  Erubo_Edge_Table* table = TumaR_PieceTable(a.Side);
+  if (!table) throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Erubo_Side " + a.Side);
   const auto P = [&](int16_t h, int16_t e) -> const Erubo_Edge_Rec& {
     return (*table)[static_cast<std::size_t>(h)][static_cast<std::size_t>(e)];
   };
@@ -150,7 +148,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   }
 
   const Tuma_Split_Geometry g =
-      Tuma_Erubo_Split(n, Width1, Width2, Ang1, Ang2, SetuTyoku1, SetuTyoku2, SplitPos, SplitRest);
+      Tuma_Erubo_Split(n, a.Width1, a.Width2, a.Ang1, a.Ang2, a.SetuTyoku1, a.SetuTyoku2, SplitPos, SplitRest);
   LatShift = g.X1b;
   JointWidth = g.W;
   // Unseamed lengths at the joint (first) and at the long edges' joint ends (second), double and single.
@@ -165,14 +163,14 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   // ---- The lower piece, from end 2 up to the joint and back.
   const double lowerStart = Outline_Cnt + 1;  // the start entry after the 99
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
-  TumaR_Cut_Select(n, Side, 1);
-  TumaR_Cut_Select(n, Side, 2);
-  const auto& cut = Side == "Soto" ? Soto_Cut : Uchi_Cut;
+  TumaR_Cut_Select(n, a.Side, 1);
+  TumaR_Cut_Select(n, a.Side, 2);
+  const auto& cut = a.Side == "Soto" ? Soto_Cut : Uchi_Cut;
   SetuCut_B_Sta = cut[1];
   SetuCut_B_End = cut[2];
   SetuCut_A_Sta = cut[3];
   SetuCut_A_End = cut[4];
-  Split_Angles_End1(ArcLen);
+  Split_Angles_End1(a.ArcLen);
   Edge_Flag = 0;
   if (n == 3) {
     Haze_Edge(P(1, 1).dx, P(1, 1).dy, P(1, 1).Cut_S, P(1, 1).Cut_E, D, P(1, 1).dy);
@@ -189,7 +187,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
       Haze_EdgeR_Box(g.W, 0, Slope, Slope, Split_Seam_Tuma_W, g.W, uw, uw);
     }
   });
-  Split_Angles_End2(ArcLen);
+  Split_Angles_End2(a.ArcLen);
   if (n == 1) {
     Split_Flagged(fw.after, [&] { Haze_Edge(g.X2a, -g.L1, Tuma_Cut_Square, P(1, 2).Cut_E, D, g.lb1); });
   } else if (n == 2) {
@@ -198,26 +196,26 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
     Split_Flagged(fw.after, [&] { Haze_Edge(g.X2a, -g.L1, Slope, P(1, 2).Cut_S, D, g.lb1); });
     Haze_Edge(P(1, 2).dx, -P(1, 2).dy, P(1, 2).Cut_S, P(1, 2).Cut_E, D, P(1, 2).dy);
   }
-  const int16_t kind = Tuma_Erubo_End2Kind(Side, true);
-  Tuma_Erubo_End2(kind, Side, Width2, SetuTyoku2, EndNo2);
+  const int16_t kind = Tuma_Erubo_End2Kind(a.Side, true);
+  Tuma_Erubo_End2(kind, a.Side, a.Width2, a.SetuTyoku2, a.EndNo2);
   Tuma_Contour_Check(lowerStart, "lower piece of the split outer side plate of " + shape);
 
   const double lowerX = Tuma_Erubo_StartX(HazeSiro_W);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, lowerX, 0});
   if (n == 3) {
     Kei_Move(P(1, 1).dx, P(1, 1).dy);
-    Kei_Move(Width1, 0);
-    Kei_Line(-Width1, 0);
+    Kei_Move(a.Width1, 0);
+    Kei_Line(-a.Width1, 0);
   }
   Kei_Move(g.X1a, g.L1);
   Kei_Move(g.W, 0);
   Kei_Move(g.X2a, -g.L1);
   if (n == 3) Kei_Move(P(1, 2).dx, -P(1, 2).dy);
-  Kei_Move(-Width2, 0);
-  Kei_Line(Width2, 0);
-  Kei_Move(0, -SetuTyoku2);
-  Kei_Move(-Width2, 0);
-  Kei_Move(0, SetuTyoku2);
+  Kei_Move(-a.Width2, 0);
+  Kei_Line(a.Width2, 0);
+  Kei_Move(0, -a.SetuTyoku2);
+  Kei_Move(-a.Width2, 0);
+  Kei_Move(0, a.SetuTyoku2);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // The ribs of the whole plate, divided at the joint: below it the lower piece's, on it none.
@@ -227,9 +225,9 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   if (ribs) {
     TumaRib_Pt1.fill({});
     TumaRib_Pt2.fill({});
-    Tuma_Erubo_RibPoints(Side, ArcLen, Ang1, Ang2, RibCount);
+    Tuma_Erubo_RibPoints(a.Side, a.ArcLen, a.Ang1, a.Ang2, a.RibCount);
     const double joint = std::floor(g.L1);
-    for (int16_t k = 1; k <= RibCount; ++k) {
+    for (int16_t k = 1; k <= a.RibCount; ++k) {
       const double y = std::floor(TumaRib_Pt1[static_cast<std::size_t>(k)].Y);
       if (y < joint) {
         lowerLast = k;
@@ -250,16 +248,17 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
     if (n == 3) edges.emplace_back(P(1, 1).dx, P(1, 1).dy);
     edges.insert(edges.end(), {{g.X1a, g.L1}, {g.W, 0}, {g.X2a, -g.L1}});
     if (n == 3) edges.emplace_back(P(1, 2).dx, -P(1, 2).dy);
-    edges.emplace_back(-Width2, 0);
+    edges.emplace_back(-a.Width2, 0);
     const double seam = s17 > 0 ? centerW * g.W : g.W * TumaHazeSiro_W;
-    Plate_Area(3) = Split_Area(edges) + (SetuTyoku2 * Width2 + seam) / 1000000 + Tuma_Erubo_End2Area(kind, Width2);
+    Plate_Area(3) =
+        Split_Area(edges) + (a.SetuTyoku2 * a.Width2 + seam) / 1000000 + Tuma_Erubo_End2Area(kind, a.Width2);
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- The upper piece, from the joint up to end 1 and back.
   const double upperStart = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? g.X1b : 0, 0});
-  Split_Angles_End1(ArcLen);
+  Split_Angles_End1(a.ArcLen);
   if (n == 1) {
     Split_Flagged(fs.after, [&] { Haze_Edge(g.X1b, g.L2, Slope, P(1, 1).Cut_E, D, g.la2); });
   } else if (n == 2) {
@@ -268,7 +267,7 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
     Split_Flagged(fs.after, [&] { Haze_Edge(g.X1b, g.L2, Slope, P(2, 1).Cut_E, D, g.la2); });
     Haze_Edge(P(3, 1).dx, P(3, 1).dy, P(3, 1).Cut_S, P(3, 1).Cut_E, D, P(3, 1).dy);
   }
-  Setu_Edge(90, EndNo1, D, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, Width1);
+  Setu_Edge(90, a.EndNo1, D, Setu_Ang1, Setu_Ang2, SetuCut_B_Sta, SetuCut_B_End, a.Width1);
   if (n == 3) {
     Haze_Edge(P(3, 2).dx, -P(3, 2).dy, P(3, 2).Cut_S, P(3, 2).Cut_E, D, P(3, 2).dy);
     Split_Flagged(fs.before, [&] { Haze_Edge(g.X2b, -g.L2, P(2, 2).Cut_S, Slope, D, g.lb2); });
@@ -293,15 +292,15 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, upperX, 0});
   Kei_Move(g.X1b, g.L2);
   if (n == 3) {
-    Kei_Move(Width2, 0);
-    Kei_Line(-Width2, 0);
+    Kei_Move(a.Width2, 0);
+    Kei_Line(-a.Width2, 0);
     Kei_Move(P(3, 1).dx, P(3, 1).dy);
   }
-  Kei_Move(Width1, 0);
-  Kei_Line(-Width1, 0);
-  Kei_Move(0, SetuTyoku1);
-  Kei_Move(Width1, 0);
-  Kei_Move(0, -SetuTyoku1);
+  Kei_Move(a.Width1, 0);
+  Kei_Line(-a.Width1, 0);
+  Kei_Move(0, a.SetuTyoku1);
+  Kei_Move(a.Width1, 0);
+  Kei_Move(0, -a.SetuTyoku1);
   if (n == 3) Kei_Move(P(3, 2).dx, -P(3, 2).dy);
   Kei_Move(g.X2b, -g.L2);
   Kei_Move(-g.W, 0);
@@ -312,14 +311,14 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   if (ribs) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, upperX, 0});
     const int16_t first = static_cast<int16_t>((onJoint > 0 ? onJoint : lowerLast) + 1);
-    if (first <= RibCount) {
+    if (first <= a.RibCount) {
       // The first rib is reached from the piece's start, the joint's left end on the whole plate.
       const auto k = static_cast<std::size_t>(first);
       const TumaRib_Rec& from = first % 2 == 1 ? TumaRib_Pt1[k] : TumaRib_Pt2[k];
       const TumaRib_Rec& to = first % 2 == 1 ? TumaRib_Pt2[k] : TumaRib_Pt1[k];
       Rib_Move(from.X - g.X1a, from.Y - g.L1);
       Rib_Line(to.X - from.X, to.Y - from.Y);
-      Tuma_Erubo_RibZigzag(static_cast<int16_t>(first + 1), RibCount);
+      Tuma_Erubo_RibZigzag(static_cast<int16_t>(first + 1), a.RibCount);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
@@ -328,11 +327,11 @@ void TumaIta_Erubo_SotoBun(int16_t PieceCount, double Width1, double Width2, con
   {
     std::vector<std::pair<double, double>> edges{{g.X1b, g.L2}};
     if (n == 3) edges.emplace_back(P(3, 1).dx, P(3, 1).dy);
-    edges.emplace_back(Width1, 0);
+    edges.emplace_back(a.Width1, 0);
     if (n == 3) edges.emplace_back(P(3, 2).dx, -P(3, 2).dy);
     edges.insert(edges.end(), {{g.X2b, -g.L2}, {-g.W, 0}});
     const double seam = s17 > 0 ? centerS * g.W : g.W * TumaHazeSiro_S;
-    Plate_Area(4) = Split_Area(edges) + (SetuTyoku1 * Width1 + seam) / 1000000;
+    Plate_Area(4) = Split_Area(edges) + (a.SetuTyoku1 * a.Width1 + seam) / 1000000;
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }

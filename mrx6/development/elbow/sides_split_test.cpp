@@ -52,7 +52,7 @@ class Tuma_Erubo_Split_Test : public Tuma_Erubo_Test {
 
   double shift_ = -1, width_ = -1;
   void Split(int16_t n, double splitPos = TA + 300, double splitRest = 340, int16_t ribs = 0) {
-    TumaIta_Erubo_SotoBun(n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1, splitPos, splitRest, shift_, width_);
+    TumaIta_Erubo_SotoBun({n, Hgt, Hgt, "Soto", L, 0, 0, ribs, TA, TB, 2, 1}, splitPos, splitRest, shift_, width_);
   }
   // The start entries of the two pieces' contours.
   static std::vector<std::size_t> Starts() {
@@ -308,7 +308,7 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
   Erubo_RibOut[1].pos = 100;
   Erubo_RibOut[2].pos = 300;
   Erubo_RibOut[3].pos = 500;
-  TumaIta_Erubo_SotoBun(1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1, Shapes_F + 300, Shapes_F + 300,
+  TumaIta_Erubo_SotoBun({1, Hgt, Hgt, "Soto", L, 0, 0, 3, Shapes_F, Shapes_F, 2, 1}, Shapes_F + 300, Shapes_F + 300,
                         shift_, width_);
   Part_Close();
   Seam_Cuts();
@@ -328,7 +328,7 @@ TEST_F(Tuma_Erubo_Split_Test, PicturesOfSplitOuterPlates) {
     t[1][e] = {0, 400, 400, "", "", 180, 180};
     t[2][e] = {0, 300, 300, "", "", 180, 180};
   }
-  TumaIta_Erubo_SotoBun(2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1, 0, 0, shift_, width_);
+  TumaIta_Erubo_SotoBun({2, Hgt, Hgt, "Soto", 700, 0, 0, 0, Shapes_F, Shapes_F, 2, 1}, 0, 0, shift_, width_);
   Part_Close();
   View_Scale = Preview_Scale(L, L);
   Png(2, "erubo_split_outer_plates");

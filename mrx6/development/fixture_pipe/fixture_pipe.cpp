@@ -182,9 +182,9 @@ void KiguTan_4Mai(const std::string& cut) {
     Plate_Area(n) = h * W1 / 1000000 + (A > 0 ? A * W1 / 1000000 : 0) + step;
   }
   double plate_h = h;
-  TumaIta_KiguTan(A, Setu_No1, plate_h, 1, C5, C4, C2, C6, 1);
+  TumaIta_KiguTan(A, Setu_No1, plate_h, {1, C5, C4, C2, C6}, 1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-  TumaIta_KiguTan(A, Setu_No1, plate_h, 1, C4, C5, C3, C6, 2);
+  TumaIta_KiguTan(A, Setu_No1, plate_h, {1, C4, C5, C3, C6}, 2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
@@ -567,9 +567,9 @@ void Tenkai_KiguTan_Fure() {
       Plate_Area(n) = Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000 +
                       (z.A > 0 ? z.A * z.W2 / 1000000 : 0) + step_area;
     }
-    TumaIta_KiguTanFure("Hidari", z.A, Setu_No1, z.S1, z.U, z.s1, 1, z.C6, z.C3, z.C2, z.C4);
+    TumaIta_KiguTanFure("Hidari", z.A, Setu_No1, z.S1, z.U, z.s1, {1, z.C6, z.C3, z.C2, z.C4});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    TumaIta_KiguTanFure("Migi", z.A, Setu_No1, z.S1, z.U, z.s2, 2, z.C6, z.C3, z.C5, z.C4);
+    TumaIta_KiguTanFure("Migi", z.A, Setu_No1, z.S1, z.U, z.s2, {2, z.C6, z.C3, z.C5, z.C4});
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
   });
   Making_KiguTan();

@@ -113,22 +113,22 @@ void Angles(double a1, double a2) {
 }
 
 // The raised top edge by its profile kind; any other kind draws none. Returns its area in m².
-double Raised_Top(int16_t NotchKind, double W, double Wo, double NotchL, double NotchR, double NotchRise,
-                  double NotchStep) {
+double Raised_Top(const KiguTan_Notch& notch, double W, double Wo) {
   double area = 0;
-  if (NotchKind == 1) Step_Notch7(W, Wo, NotchL, NotchR, NotchRise, NotchStep, 3072, area);
-  if (NotchKind == 2) Step_Notch20(W, Wo, NotchL, NotchR, NotchRise, NotchStep, 3072, area);
+  if (notch.NotchKind == 1)
+    Step_Notch7(W, Wo, notch.NotchL, notch.NotchR, notch.NotchRise, notch.NotchStep, 3072, area);
+  if (notch.NotchKind == 2)
+    Step_Notch20(W, Wo, notch.NotchL, notch.NotchR, notch.NotchRise, notch.NotchStep, 3072, area);
   return area;
 }
 
 // The inner-shape moves across the top of the body: the connection end's straight, or the raised
 // profile's two slopes with the opening between.
-void Top_Shape(bool raised, double W, double Wo, double SetuTyoku1, double NotchL, double NotchR,
-               double NotchRise) {
+void Top_Shape(bool raised, double W, double Wo, double SetuTyoku1, const KiguTan_Notch& notch) {
   if (raised) {
-    Kei_Line(NotchL, NotchRise);
+    Kei_Line(notch.NotchL, notch.NotchRise);
     Kei_Move(Wo, 0);
-    Kei_Line(NotchR, -NotchRise);
+    Kei_Line(notch.NotchR, -notch.NotchRise);
   } else {
     Kei_Move(0, SetuTyoku1);
     Kei_Move(W, 0);
@@ -211,7 +211,7 @@ void Choose_Cuts(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1
 }
 
 void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
-                  double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise, double NotchStep) {
+                  double FureH, const KiguTan_Notch& notch) {
   const bool left = Side == "Hidari";
   if (!left && Side != "Migi") {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Side " + Side);
@@ -285,7 +285,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   }
   double notch_area = 0;
   if (raised) {
-    notch_area = Raised_Top(NotchKind, s3, s5, NotchL, NotchR, NotchRise, NotchStep);
+    notch_area = Raised_Top(notch, s3, s5);
   } else {
     Setu_Ang1 = Tyoku2 == 0 && f1 > 0 ? th1 : 0;
     Setu_Ang2 = Tyoku2 == 0 && f2 > 0 ? th2 : 0;
@@ -345,7 +345,7 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
     Kei_Move(0, Tyoku2);
   }
   Cross_Line(s3);
-  Top_Shape(raised, s3, s5, SetuTyoku1, NotchL, NotchR, NotchRise);
+  Top_Shape(raised, s3, s5, SetuTyoku1, notch);
   if (Tyoku2 > 0) Kei_Move(0, -Tyoku2);
   Kei_Move(f2, -FureH);
   if (Tyoku1 > 0) Kei_Move(0, -Tyoku1);
@@ -376,8 +376,8 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   Plate_Area(left ? 3 : 4) = area;
 }
 
-void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
-                    double NotchR, double NotchRise, double NotchStep, int16_t PlateNo) {
+void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& notch,
+                    int16_t PlateNo) {
   if (PlateNo != 1 && PlateNo != 2) {
     throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_KiguTan_Plate " + std::to_string(PlateNo));
   }
@@ -399,7 +399,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
   }
   double notch_area = 0;
   if (raised) {
-    notch_area = Raised_Top(NotchKind, s1, s3, NotchL, NotchR, NotchRise, NotchStep);
+    notch_area = Raised_Top(notch, s1, s3);
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
     Setu_Edge(90, SetuNo1, Tuma_Seam_Double, 0, 0, top, top, s1);
@@ -425,7 +425,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
     Cross_Line(s1);
   }
   Cross_Line(s1);
-  Top_Shape(raised, s1, s3, SetuTyoku1, NotchL, NotchR, NotchRise);
+  Top_Shape(raised, s1, s3, SetuTyoku1, notch);
   Kei_Move(0, -PlateLen);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
@@ -450,16 +450,13 @@ void TumaHaze_KiguTanFure(double Offset, std::string& TumaCut1_Sta, std::string&
 }
 
 void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
-                         double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise,
-                         double NotchStep) {
-  tuma_kigutan::Flared_Plate(Side, SetuTyoku1, SetuNo1, Tyoku1, Tyoku2, FureH, NotchKind, NotchL, NotchR, NotchRise,
-                             NotchStep);
+                         double FureH, const KiguTan_Notch& Notch) {
+  tuma_kigutan::Flared_Plate(Side, SetuTyoku1, SetuNo1, Tyoku1, Tyoku2, FureH, Notch);
 }
 
-void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
-                     double NotchR, double NotchRise, double NotchStep, int16_t PlateNo) {
-  tuma_kigutan::Straight_Plate(SetuTyoku1, SetuNo1, PlateLen, NotchKind, NotchL, NotchR, NotchRise, NotchStep,
-                               PlateNo);
+void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
+                     int16_t PlateNo) {
+  tuma_kigutan::Straight_Plate(SetuTyoku1, SetuNo1, PlateLen, Notch, PlateNo);
 }
 
 }  // namespace mrx6

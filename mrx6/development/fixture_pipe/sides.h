@@ -37,20 +37,25 @@ void TumaHaze_KiguTanFure(double Offset, std::string& TumaCut1_Sta, std::string&
                           std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
                           std::string& TumaCut6_End);
 
+// The raised profile of a "内ﾋｮｯﾄｺ" top edge: NotchKind 1 or 2 picks it (any other value draws none),
+// NotchL, NotchR, NotchRise and NotchStep size it.
+struct KiguTan_Notch {
+  int16_t NotchKind = 0;
+  double NotchL = 0, NotchR = 0, NotchRise = 0, NotchStep = 0;
+};
+
 // The left ("Hidari") or right ("Migi") side plate of a flared fixture short pipe. SetuTyoku1 and SetuNo1:
 // straight length and number of the connection end at the top; Tyoku1, Tyoku2: the straight parts at the
-// bottom and under the top edge; FureH: the developed height of the flared part; NotchKind 1 or 2 picks
-// the raised profile of a "内ﾋｮｯﾄｺ" top edge (any other value draws none), NotchL, NotchR, NotchRise and
-// NotchStep size it. The area goes to plate 3 (Hidari) or 4 (Migi). A side other than these two, or a
+// bottom and under the top edge; FureH: the developed height of the flared part; Notch the raised profile
+// of the top edge. The area goes to plate 3 (Hidari) or 4 (Migi). A side other than these two, or a
 // negative length, is a development error raised before anything is drawn.
 void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
-                         double FureH, int16_t NotchKind, double NotchL, double NotchR, double NotchRise,
-                         double NotchStep);
+                         double FureH, const KiguTan_Notch& Notch);
 
 // Plate 1 or 2 of a straight fixture short pipe: a rectangle slot 1 wide and PlateLen long under the top
 // edge. The area goes to plate PlateNo + 2. Another plate number, or a negative length, is a development
 // error raised before anything is drawn.
-void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, int16_t NotchKind, double NotchL,
-                     double NotchR, double NotchRise, double NotchStep, int16_t PlateNo);
+void TumaIta_KiguTan(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, const KiguTan_Notch& Notch,
+                     int16_t PlateNo);
 
 }  // namespace mrx6

@@ -414,17 +414,15 @@ double Hop_Net_Area(double w1, double w3, double Offset, double up_dx, double do
   return Polygon_Area(dx, dy, static_cast<int16_t>(dx.size() - 1)) / 1000000;
 }
 
-void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                    double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                    int16_t EndNo2) {
+void TumaIta_Hopper(const Hopper_Plate_Args& a) {
   using namespace tuma_hopper;
-  if (PlateNo != 1 && PlateNo != 2) {
-    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(PlateNo));
+  if (a.PlateNo != 1 && a.PlateNo != 2) {
+    throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Hopper_Plate " + std::to_string(a.PlateNo));
   }
-  const std::string plate = "side plate " + std::to_string(PlateNo);
+  const std::string plate = "side plate " + std::to_string(a.PlateNo);
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53);
-  Hop_Prepare(Tyoku1, PlateLen, Tyoku2, Offset);
-  Hop_TaperLen = Slot(12) - Hop_Tyoku1 - Hop_Tyoku2 - Allow1 - Allow2;
+  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
+  Hop_TaperLen = Slot(12) - Hop_Tyoku1 - Hop_Tyoku2 - a.Allow1 - a.Allow2;
   Hop_Ang1 = Atn_Deg(Hop_TaperLen, std::fabs(Slot(8)));
   Hop_Ang2 = Atn_Deg(Hop_TaperLen, std::fabs(Slot(9)));
   Hop_SetuCut_B();
@@ -432,7 +430,7 @@ void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset
   const bool taper = Hop_Taper(plate);
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(PlateNo, Allow1);
+  if (Shape_Name == "ﾎｯﾊﾟｰ") Openings(a.PlateNo, a.Allow1);
   const double start = Outline_Cnt;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s52 > 0 ? s52 : 0, 0});
 
@@ -443,34 +441,34 @@ void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  Hop_Left_Edge(Offset, SlantLen1);
-  Setu_Edge(90, EndNo2, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s3);
+  Hop_Left_Edge(a.Offset, a.SlantLen1);
+  Setu_Edge(90, a.EndNo2, Tuma_Seam_Double, Setu_Ang1, Setu_Ang2, SetuCut_A_Sta, SetuCut_A_End, s3);
   if (Hop_Len > 0 && Slot(28) == 0) {
     Setu_Ang1 = std::atan(s52 / Hop_Len) * 180 / PI;
     Setu_Ang2 = std::atan(-s53 / Hop_Len) * 180 / PI;
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  Hop_Right_Edge(Offset, SlantLen2);
-  const int16_t K = Bottom_Kind(PlateNo);
+  Hop_Right_Edge(a.Offset, a.SlantLen2);
+  const int16_t K = Bottom_Kind(a.PlateNo);
   if (K == 1) {
-    TumaIta_EdgeW_A(s1, Allow1, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_A(s1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
   } else if (K == 2) {
-    TumaIta_EdgeW_B(s1, Allow1, SetuCut_B_Sta, SetuCut_B_End);
+    TumaIta_EdgeW_B(s1, a.Allow1, SetuCut_B_Sta, SetuCut_B_End);
   } else {
-    Setu_Edge(270, EndNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s1);
+    Setu_Edge(270, a.EndNo1, Tuma_Seam_Double, Setu_Ang2, Setu_Ang1, SetuCut_B_Sta, SetuCut_B_End, s1);
   }
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   const double x = Hop_StartX();
-  Hop_Kei_Lines(s1, s3, Allow1, Allow2, Offset, Hop_FureX1, Hop_FureX2, x, taper);
-  Hop_Ribs_Close(HopRib_Pt1, HopRib_Pt2, PlateNo, x);
+  Hop_Kei_Lines(s1, s3, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, Hop_FureX2, x, taper);
+  Hop_Ribs_Close(HopRib_Pt1, HopRib_Pt2, a.PlateNo, x);
 
-  const double net = Hop_Net_Area(s1, s3, Offset, Hop_FureX1, Hop_FureX2, taper);
-  const double joints = (s1 * Allow1 + s3 * Allow2) / 1000000;
+  const double net = Hop_Net_Area(s1, s3, a.Offset, Hop_FureX1, Hop_FureX2, taper);
+  const double joints = (s1 * a.Allow1 + s3 * a.Allow2) / 1000000;
   const double branch =
       K == 1 ? s1 * Mata23_Set.抱き合せ部_S / 1000000 : K == 2 ? s1 * Mata23_Set.抱き合せ部_W / 1000000 : 0;
-  Plate_Area(Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" ? PlateNo + 4 : PlateNo + 2) = net + joints + branch;
+  Plate_Area(Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" ? a.PlateNo + 4 : a.PlateNo + 2) = net + joints + branch;
 }
 
 void Reset_Tenkai_Tuma_Hopper_State() { Hop_TaperLen = 0; }

@@ -40,14 +40,19 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
                      std::string& TumaCut4_End, std::string& TumaCut5_Sta, std::string& TumaCut5_End,
                      std::string& TumaCut6_Sta, std::string& TumaCut6_End);
 
-// One side plate into the open part. Tyoku1, Tyoku2: straight run-outs at ends 1 and 2 beyond their
+// The arguments of a side plate. Tyoku1, Tyoku2: straight run-outs at ends 1 and 2 beyond their
 // joint allowances; PlateLen: the tapered part's length in the plate's plane; Offset: the plate offset
 // (slot 8 or 9); SlantLen1, SlantLen2: true lengths of the left and right slanted edges; PlateNo 1 or 2;
 // Allow1, Allow2: joint allowances (straight lengths of the ends); EndNo1, EndNo2: connection ends of the
 // bottom and top edges.
-void TumaIta_Hopper(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                    double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                    int16_t EndNo2);
+struct Hopper_Plate_Args {
+  double Tyoku1 = 0, PlateLen = 0, Tyoku2 = 0, Offset = 0, SlantLen1 = 0, SlantLen2 = 0;
+  int16_t PlateNo = 1;
+  double Allow1 = 0, Allow2 = 0;
+  int16_t EndNo1 = 1, EndNo2 = 2;
+};
+// One side plate into the open part.
+void TumaIta_Hopper(const Hopper_Plate_Args& a);
 
 // ---- The steps the split side plates share with the whole plate.
 

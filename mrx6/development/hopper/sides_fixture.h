@@ -64,7 +64,7 @@ class Tuma_Hopper_Test : public Tenkai_Shapes_Test {
   }
   static void Hopper_Plate(int16_t no) {
     const Args a = Plate_Args(no);
-    TumaIta_Hopper(a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2);
+    TumaIta_Hopper({a.t1, a.len, a.t2, a.offset, a.slant1, a.slant2, no, A1, A2, 1, 2});
   }
 
   static void Expect_Stream(const Entries& got, const Entries& want) {

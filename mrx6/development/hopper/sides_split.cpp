@@ -86,14 +86,12 @@ void Check_Plate(int16_t PlateNo) {
 
 }  // namespace tuma_hopper_split
 
-void TumaIta_Hopper_Bun1(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                         double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                         int16_t EndNo2, double Width1, double Width2) {
+void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width2) {
   using namespace tuma_hopper_split;
-  Check_Plate(PlateNo);
-  const std::string plate = "left part of side plate " + std::to_string(PlateNo);
+  Check_Plate(a.PlateNo);
+  const std::string plate = "left part of side plate " + std::to_string(a.PlateNo);
   const double s52 = Slot(52);
-  Hop_Prepare(Tyoku1, PlateLen, Tyoku2, Offset);
+  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
   const bool taper = Hop_Taper(plate);
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, s52 > 0 ? s52 : 0, 0});
@@ -117,33 +115,31 @@ void TumaIta_Hopper_Bun1(double Tyoku1, double PlateLen, double Tyoku2, double O
       TumaCut2_Sta = Tuma_Cut_Square;
     }
   }
-  Hop_Left_Edge(Offset, SlantLen1);
+  Hop_Left_Edge(a.Offset, a.SlantLen1);
   Hop_SetuCut_A();
-  Setu_Edge_Hopper(Width2, 0, 90, EndNo2, Tuma_Seam_Double, Joining, Setu_Ang1, 0, SetuCut_A_Sta, Tuma_Cut_Square,
+  Setu_Edge_Hopper(Width2, 0, 90, a.EndNo2, Tuma_Seam_Double, Joining, Setu_Ang1, 0, SetuCut_A_Sta, Tuma_Cut_Square,
                    Width2);
   Edge_Angle1 = Edge_Angle2 = 180;
   Bottom_Angles();
-  Dividing_Line(-1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SlantLen2, Offset, taper);
+  Dividing_Line(-1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", a.SlantLen2, a.Offset, taper);
   Hop_SetuCut_B();
   if (in_fg) SetuCut_B_End = Tuma_Cut_Square;
-  Setu_Edge_Hopper(-Width1, 0, 270, EndNo1, Joining, Tuma_Seam_Double, 0, Setu_Ang1, Tuma_Cut_Square, SetuCut_B_End,
+  Setu_Edge_Hopper(-Width1, 0, 270, a.EndNo1, Joining, Tuma_Seam_Double, 0, Setu_Ang1, Tuma_Cut_Square, SetuCut_B_End,
                    Width1);
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   const double x = Hop_StartX();
-  Hop_Kei_Lines(Width1, Width2, Allow1, Allow2, Offset, Hop_FureX1, 0, x, taper);
-  Hop_Ribs_Close(HopRibBun1_Pt1, HopRibBun1_Pt2, PlateNo, x);
-  const double net = Hop_Net_Area(Width1, Width2, Offset, Hop_FureX1, 0, taper);
-  Area(1, PlateNo, net + (Width1 * Allow1 + Width2 * Allow2) / 1000000);
+  Hop_Kei_Lines(Width1, Width2, a.Allow1, a.Allow2, a.Offset, Hop_FureX1, 0, x, taper);
+  Hop_Ribs_Close(HopRibBun1_Pt1, HopRibBun1_Pt2, a.PlateNo, x);
+  const double net = Hop_Net_Area(Width1, Width2, a.Offset, Hop_FureX1, 0, taper);
+  Area(1, a.PlateNo, net + (Width1 * a.Allow1 + Width2 * a.Allow2) / 1000000);
 }
 
-void TumaIta_Hopper_Bun2(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                         double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                         int16_t EndNo2, double Width1, double Width2) {
+void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width2) {
   using namespace tuma_hopper_split;
-  Check_Plate(PlateNo);
-  const std::string plate = "right part of side plate " + std::to_string(PlateNo);
-  Hop_Prepare(Tyoku1, PlateLen, Tyoku2, Offset);
+  Check_Plate(a.PlateNo);
+  const std::string plate = "right part of side plate " + std::to_string(a.PlateNo);
+  Hop_Prepare(a.Tyoku1, a.PlateLen, a.Tyoku2, a.Offset);
   const bool taper = Hop_Taper(plate);
   const double start = Outline_Cnt + 1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
@@ -155,22 +151,22 @@ void TumaIta_Hopper_Bun2(double Tyoku1, double PlateLen, double Tyoku2, double O
   } else {
     Setu_Ang1 = Setu_Ang2 = 0;
   }
-  Dividing_Line(+1, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", SlantLen1, Offset, taper);
+  Dividing_Line(+1, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", a.SlantLen1, a.Offset, taper);
   Hop_SetuCut_A();
-  Setu_Edge_Hopper(Width2, 0, 90, EndNo2, Joining, Tuma_Seam_Double, 0, Setu_Ang2, Tuma_Cut_Square, SetuCut_A_End,
+  Setu_Edge_Hopper(Width2, 0, 90, a.EndNo2, Joining, Tuma_Seam_Double, 0, Setu_Ang2, Tuma_Cut_Square, SetuCut_A_End,
                    Width2);
   if (Hop_Len > 0) Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(Hop_Len, std::fabs(Hop_FureX2));
   Bottom_Angles();
-  Hop_Right_Edge(Offset, SlantLen2);
+  Hop_Right_Edge(a.Offset, a.SlantLen2);
   Hop_SetuCut_B();
-  Setu_Edge_Hopper(-Width1, 0, 270, EndNo1, Tuma_Seam_Double, Joining, Setu_Ang2, 0, SetuCut_B_Sta, Tuma_Cut_Square,
+  Setu_Edge_Hopper(-Width1, 0, 270, a.EndNo1, Tuma_Seam_Double, Joining, Setu_Ang2, 0, SetuCut_B_Sta, Tuma_Cut_Square,
                    Width1);
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
-  Hop_Kei_Lines(Width1, Width2, Allow1, Allow2, Offset, 0, Hop_FureX2, 0, taper);
-  Hop_Ribs_Close(HopRibBun2_Pt1, HopRibBun2_Pt2, PlateNo, 0);
-  const double net = Hop_Net_Area(Width1, Width2, Offset, 0, Hop_FureX2, taper);
-  Area(2, PlateNo, net + (Width1 * Allow1 + Width2 * Allow2) / 1000000);
+  Hop_Kei_Lines(Width1, Width2, a.Allow1, a.Allow2, a.Offset, 0, Hop_FureX2, 0, taper);
+  Hop_Ribs_Close(HopRibBun2_Pt1, HopRibBun2_Pt2, a.PlateNo, 0);
+  const double net = Hop_Net_Area(Width1, Width2, a.Offset, 0, Hop_FureX2, taper);
+  Area(2, a.PlateNo, net + (Width1 * a.Allow1 + Width2 * a.Allow2) / 1000000);
 }
 
 }  // namespace mrx6

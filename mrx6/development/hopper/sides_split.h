@@ -8,16 +8,14 @@
 #pragma once
 #include <cstdint>
 
+#include "mrx6/development/hopper/sides.h"
+
 namespace mrx6 {
 
 // The arguments of TumaIta_Hopper, then the part's widths at end 1 and end 2. The caller passes the plate
 // length in place of the slanted length of the long edge the part does not have (SlantLen2 for part 1,
 // SlantLen1 for part 2): the dividing line's seam runs that long.
-void TumaIta_Hopper_Bun1(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                         double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                         int16_t EndNo2, double Width1, double Width2);
-void TumaIta_Hopper_Bun2(double Tyoku1, double PlateLen, double Tyoku2, double Offset, double SlantLen1,
-                         double SlantLen2, int16_t PlateNo, double Allow1, double Allow2, int16_t EndNo1,
-                         int16_t EndNo2, double Width1, double Width2);
+void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width2);
+void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width2);
 
 }  // namespace mrx6

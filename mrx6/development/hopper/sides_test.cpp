@@ -248,9 +248,9 @@ TEST_F(Tuma_Hopper_Test, RibsAlternateAcrossThePlate) {
 TEST_F(Tuma_Hopper_Test, RefusesWhatCannotClose) {
   // Straight parts of 250 + 260 on a piece of 500.
   Piece(300, 0, 300, 500, 210, 210);
-  EXPECT_THROW(TumaIta_Hopper(210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper({210, 0, 210, 0, 0, 0, 1, A1, A2, 1, 2}), Tenkai_Error);
   Piece(300, 0, 300, 500, 200, 210);
-  EXPECT_THROW(TumaIta_Hopper(200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2), Tenkai_Error);
+  EXPECT_THROW(TumaIta_Hopper({200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
 }
 
 // Part 1: a flared taper hopper's two side plates; part 2: an offset taper plate and a straight one.

@@ -26,8 +26,7 @@
 
 namespace mrx6 {
 
-using Hagoita_Routine = std::function<void(double, double, double, double, double, double, double, double, double,
-                                           double, double, int16_t, int16_t, double)>;
+using Hagoita_Routine = std::function<void(const Hagoita_Args&)>;
 
 class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
  protected:
@@ -87,9 +86,9 @@ class Tuma_Hagoita_Test : public Tenkai_Shapes_Test {
     return a;
   }
   static void Strip(const Hagoita_Routine& routine) {
-    const Hagoita_Args a = Args();
-    routine(a.Slope1, a.Slope2, a.Edge1A, a.Edge1B, a.Edge2A, a.Edge2B, a.Tyoku1, a.Tyoku2, a.TaperLen, a.SetuTyoku1,
-            a.SetuTyoku2, 1, 2, a.MageHosei);
+    Hagoita_Args a = Args();
+    a.SetuNo1 = 1, a.SetuNo2 = 2;
+    routine(a);
   }
 
   // One rib across the middle of each side, as the hopper development places them: side 1 (plate 1) from

@@ -691,12 +691,9 @@ void Hagoita_Ribs_Side2(const Hagoita_Args& a) {
   tuma_hagoita::Rib_Zigzag(HopRibRev_Pt1, HopRibRev_Pt2, 2, r);
 }
 
-void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A, double Edge2B,
-                          double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1, double SetuTyoku2,
-                          int16_t SetuNo1, int16_t SetuNo2, double MageHosei) {
+void TumaIta_Hagoita_1Mai(const Hagoita_Args& args) {
   using tuma_hagoita::Slot;
-  Hagoita_Args a{Slope1, Slope2, Edge1A, Edge1B, Edge2A, Edge2B, Tyoku1, Tyoku2, TaperLen, SetuTyoku1, SetuTyoku2,
-                 SetuNo1, SetuNo2, MageHosei};
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2();
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
@@ -706,14 +703,14 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
   const double in52 = s52 < 0 ? -s52 : 0;
   if (Shape_Name == "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ") {
     // The louvre face sits on side 1 where its S2 part begins.
-    Kaikou_Outline(1, in52 + haze, Tyoku1 + a.Slope1, 1, 2, 0);
+    Kaikou_Outline(1, in52 + haze, a.Tyoku1 + a.Slope1, 1, 2, 0);
   } else if (Shape_Name == "ﾊｺﾞｲﾀ") {
     Kaikou_PosTable = {};
     Tuma_KaikouOfs.fill(0);
     Tuma_KaikouHaze.fill(0);
     Tuma_KaikouFace.fill({});
     Hop_KaikouFaceCnt[0] = 3;
-    const double side1 = a.Slope1 + Tyoku1 + Tyoku2;
+    const double side1 = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     Tuma_KaikouFace[1] = {3, 2, 1, 0};
     Tuma_KaikouOfs[1] = 0;
     Tuma_KaikouHaze[1] = haze;
@@ -765,7 +762,7 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
     const int16_t n = Hagoita_Cross_RibCount();
     const double m = n > 0 ? (l2 - (n * 300.0 - 300)) / 2 : l2;
     const int16_t r = Rib_Pitch_Count;
-    const double c = a.Slope1 + Tyoku1 + Tyoku2;
+    const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     double ax = 0, ay = 0;
     if (r % 2 == 0) {
       ay = c - HopRib_Pt1[HopRib_Index(r, 1)].Y;
@@ -796,19 +793,19 @@ void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Ed
   // The net strip and its two end-1 joint strips.
   const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
-  if (Tyoku1 > 0) st.emplace_back(0, Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(-s52, d1);
-  st.emplace_back(0, l2 + 2 * Tyoku2);
+  st.emplace_back(0, l2 + 2 * a.Tyoku2);
   st.emplace_back(s52, d2);
-  if (Tyoku1 > 0) st.emplace_back(0, Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(s1, 0);
-  if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
   st.emplace_back(-s53, -d2);
-  st.emplace_back(0, -(l2 + 2 * Tyoku2));
+  st.emplace_back(0, -(l2 + 2 * a.Tyoku2));
   st.emplace_back(s53, -d1);
-  if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
   st.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(st) + 2 * s1 * SetuTyoku1 / 1000000;
+  Plate_Area(3) = Hagoita_Area(st) + 2 * s1 * a.SetuTyoku1 / 1000000;
 }
 
 int16_t Hagoita_Cross_RibCount() {

@@ -59,9 +59,7 @@ void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta, s
 
 // The strip in one piece: one closed contour with its fold lines, rib lines, openings and its area in
 // plate 3.
-void TumaIta_Hagoita_1Mai(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A, double Edge2B,
-                          double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1, double SetuTyoku2,
-                          int16_t SetuNo1, int16_t SetuNo2, double MageHosei);
+void TumaIta_Hagoita_1Mai(const Hagoita_Args& args);
 
 // ---- Steps the split strips share with the one-piece strip.
 

@@ -102,12 +102,9 @@ void Center_Face5(int piece, const Hagoita_Args& a, double h, double haze1) {
 
 }  // namespace tuma_hagoita2
 
-void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,
-                                 double Edge2B, double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1,
-                                 double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, double MageHosei) {
+void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args) {
   using namespace tuma_hagoita2;
-  Hagoita_Args a{Slope1, Slope2, Edge1A, Edge1B, Edge2A, Edge2B, Tyoku1, Tyoku2, TaperLen, SetuTyoku1, SetuTyoku2,
-                 SetuNo1, SetuNo2, MageHosei};
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
   const double s1 = Slot(1), s3 = Slot(3), s52 = Slot(52), s53 = Slot(53), l2 = a.L2(), h = l2 / 2;
   const bool hagoita = Shape_Name == "ﾊｺﾞｲﾀ";
@@ -157,7 +154,7 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x1, 0});
     Hagoita_Ribs_Side1();
     const int16_t r = Rib_Pitch_Count;
-    const double c = a.Slope1 + Tyoku1 + Tyoku2;
+    const double c = a.Slope1 + a.Tyoku1 + a.Tyoku2;
     const TumaRib_Rec& last = r % 2 == 0 ? HopRib_Pt1[HopRib_Index(r, 1)] : HopRib_Pt2[HopRib_Index(r, 1)];
     const double ax = r % 2 == 0 ? 0 : -s52 - last.X, ay = c - last.Y;
     for (Tuma_Idx = 1; Tuma_Idx <= k; ++Tuma_Idx) {
@@ -174,15 +171,15 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
 
   const double d1 = Hagoita_D1(a), d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
-  if (Tyoku1 > 0) st.emplace_back(0, Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(-s52, d1);
-  st.emplace_back(0, h + Tyoku2);
+  st.emplace_back(0, h + a.Tyoku2);
   st.emplace_back(s3, 0);
-  st.emplace_back(0, -(h + Tyoku2));
+  st.emplace_back(0, -(h + a.Tyoku2));
   st.emplace_back(s53, -d1);
-  if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
   st.emplace_back(-s1, 0);
-  Plate_Area(3) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
+  Plate_Area(3) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_W / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End, Op::Piece_Start});
 
   // ---- Piece 2: the second half of the crossing part and side 2, from the centre cut.
@@ -241,15 +238,15 @@ void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, do
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   st.clear();
-  st.emplace_back(0, h + Tyoku2);
+  st.emplace_back(0, h + a.Tyoku2);
   st.emplace_back(s52, d2);
-  if (Tyoku1 > 0) st.emplace_back(0, Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(s1, 0);
-  if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
   st.emplace_back(-s53, -d2);
-  st.emplace_back(0, -(h + Tyoku2));
+  st.emplace_back(0, -(h + a.Tyoku2));
   st.emplace_back(-s3, 0);
-  Plate_Area(4) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S / 1000000;
+  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * Tuma_Set.一般繋ぎﾊｾﾞ_ｾﾝﾀｰ_S / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
@@ -335,12 +332,9 @@ void Hagoita_Side1_Piece(const Hagoita_Args& a, const Hagoita_Nuki& hn, bool cor
   Hagoita_Side1_Piece_Close(a, x1, t1, t2, s1, s3, s52, s53);
 }
 
-void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,
-                                 double Edge2B, double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1,
-                                 double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, double MageHosei) {
+void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args) {
   using namespace tuma_hagoita2;
-  Hagoita_Args a{Slope1, Slope2, Edge1A, Edge1B, Edge2A, Edge2B, Tyoku1, Tyoku2, TaperLen, SetuTyoku1, SetuTyoku2,
-                 SetuNo1, SetuNo2, MageHosei};
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
   const Hagoita_Nuki hn = Hagoita_Nuki_Now();
   Hagoita_Side1_Piece(a, hn, true);
@@ -432,15 +426,15 @@ void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, do
 
   const double d2 = Hagoita_D2(a);
   std::vector<std::pair<double, double>> st;
-  st.emplace_back(0, l2 + Tyoku2);
+  st.emplace_back(0, l2 + a.Tyoku2);
   st.emplace_back(s52, d2);
-  if (Tyoku1 > 0) st.emplace_back(0, Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, a.Tyoku1);
   st.emplace_back(s1, 0);
-  if (Tyoku1 > 0) st.emplace_back(0, -Tyoku1);
+  if (a.Tyoku1 > 0) st.emplace_back(0, -a.Tyoku1);
   st.emplace_back(-s53, -d2);
-  st.emplace_back(0, -(l2 + Tyoku2));
+  st.emplace_back(0, -(l2 + a.Tyoku2));
   st.emplace_back(-s3, 0);
-  Plate_Area(4) = Hagoita_Area(st) + s1 * SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_S / 1000000;
+  Plate_Area(4) = Hagoita_Area(st) + s1 * a.SetuTyoku1 / 1000000 + s3 * TumaHazeSiro_S / 1000000;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 

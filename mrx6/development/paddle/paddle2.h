@@ -20,13 +20,9 @@
 
 namespace mrx6 {
 
-void TumaIta_Hagoita_2Mai_Center(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,
-                                 double Edge2B, double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1,
-                                 double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, double MageHosei);
+void TumaIta_Hagoita_2Mai_Center(const Hagoita_Args& args);
 
-void TumaIta_Hagoita_2Mai_Corner(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A,
-                                 double Edge2B, double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1,
-                                 double SetuTyoku2, int16_t SetuNo1, int16_t SetuNo2, double MageHosei);
+void TumaIta_Hagoita_2Mai_Corner(const Hagoita_Args& args);
 
 // The seam-free lengths at the joints of a strip cut at its bends: HN1 at both ends of the crossing part's
 // cut edges, HN2 on its long edges at the cuts, HN1W and HN2W the same on the side pieces. Pattern 1 takes

@@ -273,11 +273,8 @@ void Piece_Side2(const Hagoita_Args& a, const Seam_Free& hn, bool taper) {
 
 }  // namespace tuma_hagoita3
 
-void TumaIta_Hagoita_3Mai(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A, double Edge2B,
-                          double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1, double SetuTyoku2,
-                          int16_t SetuNo1, int16_t SetuNo2, double MageHosei) {
-  Hagoita_Args a{Slope1, Slope2, Edge1A, Edge1B, Edge2A, Edge2B, Tyoku1, Tyoku2, TaperLen, SetuTyoku1, SetuTyoku2,
-                 SetuNo1, SetuNo2, MageHosei};
+void TumaIta_Hagoita_3Mai(const Hagoita_Args& args) {
+  Hagoita_Args a = args;  // the taper length is worked out anew into a copy
   Hagoita_Prepare(a);
   const tuma_hagoita3::Seam_Free hn = tuma_hagoita3::Seam_Free_Now();
   const bool taper = Hagoita_Case_Now() == Hagoita_Case::Taper;

@@ -17,8 +17,6 @@
 
 namespace mrx6 {
 
-void TumaIta_Hagoita_3Mai(double Slope1, double Slope2, double Edge1A, double Edge1B, double Edge2A, double Edge2B,
-                          double Tyoku1, double Tyoku2, double TaperLen, double SetuTyoku1, double SetuTyoku2,
-                          int16_t SetuNo1, int16_t SetuNo2, double MageHosei);
+void TumaIta_Hagoita_3Mai(const Hagoita_Args& args);
 
 }  // namespace mrx6

@@ -7,6 +7,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/beam_wrap/beam_wrap_figures.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/beam_wrap/figure_frame.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"
@@ -190,37 +191,44 @@ void Square_Wrap_Draw(const Square_Wrap_Sizes& s, const Wrap_Offsets& off) {
 
 }  // namespace
 
-void Byouga_Hari_Ryoukaku(double& W1, double& H1, double& W2, double& H2, double& W3, double& H3, double& L1,
-                          double& L2, double& L3, double& L, double& F2, double& F1, double& F3, double& F4,
-                          double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
-                          double& /*Input_Error_Flag*/) {
-  const Square_Wrap_Sizes s{W1, H1, W2, H2, W3, H3, L1, L2, L3, L, F2, F1, F3, F4, C1, C2, C3, C4, C5, C6};
+namespace {
+constexpr Size_Order<Square_Wrap_Sizes, 20> Square_Wrap_Order = {&Square_Wrap_Sizes::W1, &Square_Wrap_Sizes::H1,
+    &Square_Wrap_Sizes::W2, &Square_Wrap_Sizes::H2, &Square_Wrap_Sizes::W3, &Square_Wrap_Sizes::H3,
+    &Square_Wrap_Sizes::L1, &Square_Wrap_Sizes::L2, &Square_Wrap_Sizes::L3, &Square_Wrap_Sizes::L,
+    &Square_Wrap_Sizes::F2, &Square_Wrap_Sizes::F1, &Square_Wrap_Sizes::F3, &Square_Wrap_Sizes::F4,
+    &Square_Wrap_Sizes::C1, &Square_Wrap_Sizes::C2, &Square_Wrap_Sizes::C3, &Square_Wrap_Sizes::C4,
+    &Square_Wrap_Sizes::C5, &Square_Wrap_Sizes::C6};
+}  // namespace
+
+Square_Wrap_Sizes Square_Wrap_Sizes::From(std::span<const double> args) { return Sizes_From(Square_Wrap_Order, args); }
+std::array<double, 20> Square_Wrap_Sizes::As_Args() const { return Sizes_As_Args(*this, Square_Wrap_Order); }
+
+void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag*/) {
   Wrap_Figure_Plan plan;
   plan.slots = Square_Wrap_Slots;
-  plan.values = {W1, H1, W2, H2, W3, H3, L1, L2, L3, L, F2, F1, F3, F4, C1, C2, C3, C4, C5, C6};
-  plan.extents = {H1 + (F1 == 0 ? 200 : F1), H2 + (F2 == 0 ? 200 : F2)};
+  const std::array<double, 20> values = s.As_Args();
+  plan.values.assign(values.begin(), values.end());
+  plan.extents = {s.H1 + (s.F1 == 0 ? 200 : s.F1), s.H2 + (s.F2 == 0 ? 200 : s.F2)};
   plan.dx = 1000, plan.dy = 350;
   plan.third_bound = 750;
   plan.draw = [&](const Wrap_Offsets& off) { Square_Wrap_Draw(s, off); };
-  plan.seam_hint = W1 != W3 || W2 != W3 || F3 != 0 || F4 != 0;
-  plan.largest = {W1, H1, W2, H2, W3, H3};
-  plan.legs = {{W1, H1}, {W2, H2}};
-  plan.ends = {{W1, H1}, {W2, H2}};
+  plan.seam_hint = s.W1 != s.W3 || s.W2 != s.W3 || s.F3 != 0 || s.F4 != 0;
+  plan.largest = {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
+  plan.legs = {{s.W1, s.H1}, {s.W2, s.H2}};
+  plan.ends = {{s.W1, s.H1}, {s.W2, s.H2}};
   plan.area = [&] { return Square_Wrap_Area(s); };
   Wrap_Figure(plan);
 }
 
 void Register_U_Pipe_Figures() {
   Register_Figure("U字管", 23, [](Figure_Args a) {
-    Byouga_UjiKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
-                  a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
+    Byouga_UjiKan(U_Pipe_Sizes::From(a));
   });
 }
 
 void Register_Wrap_Figures() {
   Register_Figure("ﾊﾘﾏｷ_両角", 21, [](Figure_Args a) {
-    Byouga_Hari_Ryoukaku(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
-                         a[14], a[15], a[16], a[17], a[18], a[19], a[20]);
+    Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
   });
   Register_Beam_Wrap_Figures();
 }

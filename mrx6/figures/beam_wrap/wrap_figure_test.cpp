@@ -144,14 +144,12 @@ class WrapFigure : public testing::ElbowFigureTest {
   }
   void Run_U(U_Pipe_Sizes s) {
     Choose("U字管");
-    Byouga_UjiKan(s.W1, s.H1, s.H2, s.H3, s.L1, s.C1, s.C2, s.C3, s.C4, s.Outer_C1, s.Outer_C2, s.Outer_C3,
-                  s.Outer_C4, s.R1, s.R2, s.R3, s.R4, s.Sita1, s.Sita2, s.R1max, s.R2max, s.R3max, s.R4max);
+    Byouga_UjiKan(s);
   }
   void Run_Wrap(Square_Wrap_Sizes s) {
     Choose("ﾊﾘﾏｷ_両角");
     double err = 0;
-    Byouga_Hari_Ryoukaku(s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.L, s.F2, s.F1, s.F3, s.F4, s.C1,
-                         s.C2, s.C3, s.C4, s.C5, s.C6, err);
+    Byouga_Hari_Ryoukaku(s, err);
   }
   // The main view's origin on the entry form.
   void Main_Origin(double dx, double dy) {

@@ -1,6 +1,8 @@
 // The sketches of the U pipe (U字管) and of the beam wrap with square corners (ﾊﾘﾏｷ_両角). The U pipe's
 // outline is worked out apart from drawing (U_Pipe_Compute) so that its geometry can be checked alone.
 #pragma once
+#include <array>
+#include <span>
 #include "mrx6/figures/figure_point.h"
 
 namespace mrx6 {
@@ -12,6 +14,9 @@ struct U_Pipe_Sizes {
   double R1 = 0, R2 = 0, R3 = 0, R4 = 0;
   double Sita1 = 0, Sita2 = 0;
   double R1max = 0, R2max = 0, R3max = 0, R4max = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static U_Pipe_Sizes From(std::span<const double> args);
+  std::array<double, 23> As_Args() const;
 };
 
 // How one side of an elbow is drawn: a sharp corner, one straight line (inner side only) or an arc.
@@ -32,26 +37,23 @@ U_Pipe_Geometry U_Pipe_Compute(const U_Pipe_Sizes& s);
 // The sheet area by the centre lines of the three faces, before the thickness coefficient.
 double U_Pipe_Area(const U_Pipe_Sizes& s);
 
-void Byouga_UjiKan(double& W1, double& H1, double& H2, double& H3, double& L1, double& C1, double& C2, double& C3,
-                   double& C4, double& Outer_C1, double& Outer_C2, double& Outer_C3, double& Outer_C4, double& R1,
-                   double& R2, double& R3, double& R4, double& Sita1, double& Sita2, double& R1max, double& R2max,
-                   double& R3max, double& R4max);
+void Byouga_UjiKan(const U_Pipe_Sizes& s);
 
 struct Square_Wrap_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
   double L1 = 0, L2 = 0, L3 = 0, L = 0;
   double F2 = 0, F1 = 0, F3 = 0, F4 = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Square_Wrap_Sizes From(std::span<const double> args);
+  std::array<double, 20> As_Args() const;
 };
 // The sheet area of the three faces, before the thickness coefficient.
 double Square_Wrap_Area(const Square_Wrap_Sizes& s);
 // The factor of the widths in the view from above for a width limit.
 double Square_Wrap_Plan_Factor(const Square_Wrap_Sizes& s, double limit);
 
-void Byouga_Hari_Ryoukaku(double& W1, double& H1, double& W2, double& H2, double& W3, double& H3, double& L1,
-                          double& L2, double& L3, double& L, double& F2, double& F1, double& F3, double& F4,
-                          double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
-                          double& Input_Error_Flag);
+void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& Input_Error_Flag);
 
 // Puts the beam wraps' sketches (ﾊﾘﾏｷ_両角 and those of Register_Beam_Wrap_Figures) into the dispatcher's
 // figure table under their shape names; the U pipe's sketch apart, for its own family.

@@ -17,6 +17,7 @@
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/branch/s_figure.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -536,26 +537,38 @@ void Y3_Sheet_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_Geometry& g, 
 
 }  // namespace
 
-void Byouga_3Mata(double& S1, double& S2, double& S3, double& W1, double& H1, double& W2, double& H2, double& W3,
-                  double& H3, double& W4, double& H4, double& L1, double& L2, double& L3, double& F1, double& F2,
-                  double& F3, double& F4, double& Sita1, double& Sita2, double& R1, double& R2, double& R3,
-                  double& R4, double& R5, double& R6, double& R7, double& R8, double& C1, double& C2, double& C3,
-                  double& C4, double& C5, double& C6, double& C7, double& Cx, double& Alpha1, double& Alpha2,
-                  double& Alpha3, double& Alpha4, double& Rf, double& Rm, double& Rf2, double& Rm2, double& Ma,
-                  double& Mb, double& /*Spare*/) {
-  Fure_Kind = Branch_Fure_Kind(F1, F2, Fure_Kind);
-  const Branch_3Mata_Sizes s{S1, S2, S3, W1, H1, W2, H2, W3, H3, W4, H4, L1, L2, L3, F1, F2, Sita1, Sita2,
-                             R1, R2, R3, R4, R5, R6, R7, R8, C1, C2, C3, C4, C5, C6, C7, Alpha1, Alpha2,
-                             Alpha3, Alpha4, Rf, Rm, Ma, Mb};
+namespace {
+constexpr Size_Order<Branch_3Mata_Sizes, 46> Branch_3Mata_Order = {&Branch_3Mata_Sizes::S1, &Branch_3Mata_Sizes::S2,
+    &Branch_3Mata_Sizes::S3, &Branch_3Mata_Sizes::W1, &Branch_3Mata_Sizes::H1, &Branch_3Mata_Sizes::W2,
+    &Branch_3Mata_Sizes::H2, &Branch_3Mata_Sizes::W3, &Branch_3Mata_Sizes::H3, &Branch_3Mata_Sizes::W4,
+    &Branch_3Mata_Sizes::H4, &Branch_3Mata_Sizes::L1, &Branch_3Mata_Sizes::L2, &Branch_3Mata_Sizes::L3,
+    &Branch_3Mata_Sizes::F1, &Branch_3Mata_Sizes::F2, &Branch_3Mata_Sizes::F3, &Branch_3Mata_Sizes::F4,
+    &Branch_3Mata_Sizes::Sita1, &Branch_3Mata_Sizes::Sita2, &Branch_3Mata_Sizes::R1, &Branch_3Mata_Sizes::R2,
+    &Branch_3Mata_Sizes::R3, &Branch_3Mata_Sizes::R4, &Branch_3Mata_Sizes::R5, &Branch_3Mata_Sizes::R6,
+    &Branch_3Mata_Sizes::R7, &Branch_3Mata_Sizes::R8, &Branch_3Mata_Sizes::C1, &Branch_3Mata_Sizes::C2,
+    &Branch_3Mata_Sizes::C3, &Branch_3Mata_Sizes::C4, &Branch_3Mata_Sizes::C5, &Branch_3Mata_Sizes::C6,
+    &Branch_3Mata_Sizes::C7, &Branch_3Mata_Sizes::Cx, &Branch_3Mata_Sizes::Alpha1, &Branch_3Mata_Sizes::Alpha2,
+    &Branch_3Mata_Sizes::Alpha3, &Branch_3Mata_Sizes::Alpha4, &Branch_3Mata_Sizes::Rf, &Branch_3Mata_Sizes::Rm,
+    &Branch_3Mata_Sizes::Rf2, &Branch_3Mata_Sizes::Rm2, &Branch_3Mata_Sizes::Ma, &Branch_3Mata_Sizes::Mb};
+}  // namespace
+
+Branch_3Mata_Sizes Branch_3Mata_Sizes::From(std::span<const double> args) {
+  return Sizes_From(Branch_3Mata_Order, args);
+}
+std::array<double, 46> Branch_3Mata_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_3Mata_Order); }
+
+void Byouga_3Mata(Branch_3Mata_Sizes& s) {
+  Fure_Kind = Branch_Fure_Kind(s.F1, s.F2, Fure_Kind);
   const std::string kind = Fure_Kind;
   const Branch_3Mata_Geometry g = Branch_3Mata_Compute(s, kind);
-  Rf2 = g.Rf2, Cx = g.Cx, Rm2 = g.Rm2, Ma = g.Ma, Mb = g.Mb, F3 = g.F3, F4 = g.F4;
-  const double values[42] = {S1, S2, S3, W1, H1, W2, H2, W3, H3, W4, H4, L1, L2, L3, F1, F2, F3, F4, Sita1, Sita2, R1,
-                             R2, R3, R4, R5, R6, R7, R8, C1, C2, C3, C4, C5, C6, C7, Cx, Alpha1, Alpha2, Alpha3,
-                             Alpha4, Rf, Rm};
-  const double dx = W1 <= 450 ? 1800 : W1 <= 800 ? 1700 : 1500;
+  s.Rf2 = g.Rf2, s.Cx = g.Cx, s.Rm2 = g.Rm2, s.Ma = g.Ma, s.Mb = g.Mb, s.F3 = g.F3, s.F4 = g.F4;
+  const double values[42] = {s.S1, s.S2, s.S3, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.W4, s.H4, s.L1, s.L2, s.L3, s.F1,
+                             s.F2, s.F3, s.F4, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4, s.R5, s.R6, s.R7, s.R8, s.C1,
+                             s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.Cx, s.Alpha1, s.Alpha2, s.Alpha3, s.Alpha4, s.Rf,
+                             s.Rm};
+  const double dx = s.W1 <= 450 ? 1800 : s.W1 <= 800 ? 1700 : 1500;
   Branch_Start(Y3_Slots, values, dx, -100,
-               {g.Lo[5].y, std::fabs(g.Lo[5].x), g.Cr[4].y, W1, g.Ro[5].y, g.Ro[5].x});
+               {g.Lo[5].y, std::fabs(g.Lo[5].x), g.Cr[4].y, s.W1, g.Ro[5].y, g.Ro[5].x});
   const Branch_Bands band = Branch_Band(Scale_BaseSize, Y3_End_Bands);
   const Y3_Run r{s, g, kind};
   Y3_Dimensions(r, band);
@@ -569,13 +582,13 @@ void Byouga_3Mata(double& S1, double& S2, double& S3, double& W1, double& H1, do
   Y3_Frames(r);
   if (Y3_Sheet()) Y3_Print_Texts(r);
   Y3_Tenchi_Offsets(s);
-  Setuzoku_Call(g.Ri[1].x, g.Ri[1].y, 180, W1, 1);
-  Setuzoku_Call(g.Li[5].x, g.Li[5].y, Sita1, W2, 2);
-  Setuzoku_Call(g.Ro[5].x, g.Ro[5].y, 360 - Sita2, W3, 4);
-  Setuzoku_Call(g.Cl[4].x, g.Cl[4].y, 0, W4, 3);
-  Pic_NumLabel(S1 / 2, 25, 1);
-  Pic_NumLabel(S1 + S2 / 2, 25, 3);
-  Pic_NumLabel(W1 - S3 / 2, 25, 2);
+  Setuzoku_Call(g.Ri[1].x, g.Ri[1].y, 180, s.W1, 1);
+  Setuzoku_Call(g.Li[5].x, g.Li[5].y, s.Sita1, s.W2, 2);
+  Setuzoku_Call(g.Ro[5].x, g.Ro[5].y, 360 - s.Sita2, s.W3, 4);
+  Setuzoku_Call(g.Cl[4].x, g.Cl[4].y, 0, s.W4, 3);
+  Pic_NumLabel(s.S1 / 2, 25, 1);
+  Pic_NumLabel(s.S1 + s.S2 / 2, 25, 3);
+  Pic_NumLabel(s.W1 - s.S3 / 2, 25, 2);
   Y3_Accessories(s);
   Y3_Size_Lists(s);
   Y3_Sheet_Area(s, g, kind);

@@ -5,6 +5,8 @@
 // left side shifting F1 and its right side F2 through an S bend of two arcs each. Model mm, y up: end 1
 // on y = 0 from x = 0 to W1.
 #pragma once
+#include <array>
+#include <span>
 #include <string>
 
 #include "mrx6/figures/figure_point.h"
@@ -21,6 +23,13 @@ struct Branch_3Mata_Sizes {
   double Alpha1 = 0, Alpha2 = 0, Alpha3 = 0, Alpha4 = 0;  // sweeps of the S-bend arcs, degrees
   double Rf = 0, Rm = 0;  // the left leg's fitted inner radius and outer-radius limit from the check
   double Ma = 0, Mb = 0;  // kept when the offset kind is none of the three
+  // Worked out by the figure and written back: the centre leg's offsets, the right leg's outer second
+  // straight, fitted radius and outer-radius limit.
+  double F3 = 0, F4 = 0, Cx = 0, Rf2 = 0, Rm2 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list (a 47th value, a
+  // spare, is not read).
+  static Branch_3Mata_Sizes From(std::span<const double> args);
+  std::array<double, 46> As_Args() const;
 };
 
 // The lengths the sketch works out, and its points.
@@ -43,13 +52,7 @@ double Branch_3Mata_Right_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_G
 double Branch_3Mata_Centre_Area(const Branch_3Mata_Sizes& s, const Branch_3Mata_Geometry& g, const std::string& kind,
                                 double t);
 
-// The figure. It writes back F3, F4, Cx, Rf2, Rm2, Ma and Mb; the last parameter is not read.
-void Byouga_3Mata(double& S1, double& S2, double& S3, double& W1, double& H1, double& W2, double& H2, double& W3,
-                  double& H3, double& W4, double& H4, double& L1, double& L2, double& L3, double& F1, double& F2,
-                  double& F3, double& F4, double& Sita1, double& Sita2, double& R1, double& R2, double& R3,
-                  double& R4, double& R5, double& R6, double& R7, double& R8, double& C1, double& C2, double& C3,
-                  double& C4, double& C5, double& C6, double& C7, double& Cx, double& Alpha1, double& Alpha2,
-                  double& Alpha3, double& Alpha4, double& Rf, double& Rm, double& Rf2, double& Rm2, double& Ma,
-                  double& Mb, double& Spare);
+// The figure. It writes back F3, F4, Cx, Rf2, Rm2, Ma and Mb.
+void Byouga_3Mata(Branch_3Mata_Sizes& s);
 
 }  // namespace mrx6

@@ -91,11 +91,9 @@ class Branch3Mata : public testing::BranchFigureTest {
   }
   static Outs Run(Branch_3Mata_Sizes s) {
     Outs o;
-    double spare = 0;
-    Byouga_3Mata(s.S1, s.S2, s.S3, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.W4, s.H4, s.L1, s.L2, s.L3, s.F1, s.F2, o.F3,
-                 o.F4, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4, s.R5, s.R6, s.R7, s.R8, s.C1, s.C2, s.C3, s.C4, s.C5,
-                 s.C6, s.C7, o.Cx, s.Alpha1, s.Alpha2, s.Alpha3, s.Alpha4, s.Rf, s.Rm, o.Rf2, o.Rm2, o.Ma, o.Mb,
-                 spare);
+    s.F3 = o.F3, s.F4 = o.F4, s.Cx = o.Cx, s.Rf2 = o.Rf2, s.Rm2 = o.Rm2, s.Ma = o.Ma, s.Mb = o.Mb;
+    Byouga_3Mata(s);
+    o.F3 = s.F3, o.F4 = s.F4, o.Cx = s.Cx, o.Rf2 = s.Rf2, o.Rm2 = s.Rm2, o.Ma = s.Ma, o.Mb = s.Mb;
     return o;
   }
   template <class Place>

@@ -5,6 +5,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/branch/frame.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -129,30 +130,38 @@ void CC_Outline(const Branch_CC_Sizes& s, const Branch_CC_Geometry& g) {
 
 }  // namespace
 
-void Byouga_2Mata_CC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& F1, double& F2, double& F3, double& F4,
-                     double& C1, double& C2, double& C3, double& C4) {
-  const Branch_CC_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, F1, F2, F3, F4, C1, C2, C3, C4};
-  const double values[18] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, F1, F2, F3, F4, C1, C2, C3, C4};
+namespace {
+constexpr Size_Order<Branch_CC_Sizes, 18> Branch_CC_Order = {&Branch_CC_Sizes::S1, &Branch_CC_Sizes::S2,
+    &Branch_CC_Sizes::W1, &Branch_CC_Sizes::H1, &Branch_CC_Sizes::W2, &Branch_CC_Sizes::H2, &Branch_CC_Sizes::W3,
+    &Branch_CC_Sizes::H3, &Branch_CC_Sizes::L1, &Branch_CC_Sizes::L2, &Branch_CC_Sizes::F1, &Branch_CC_Sizes::F2,
+    &Branch_CC_Sizes::F3, &Branch_CC_Sizes::F4, &Branch_CC_Sizes::C1, &Branch_CC_Sizes::C2, &Branch_CC_Sizes::C3,
+    &Branch_CC_Sizes::C4};
+}  // namespace
+
+Branch_CC_Sizes Branch_CC_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_CC_Order, args); }
+std::array<double, 18> Branch_CC_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_CC_Order); }
+
+void Byouga_2Mata_CC(const Branch_CC_Sizes& s) {
+  const std::array<double, 18> values = s.As_Args();
   const Branch_CC_Geometry g = Branch_CC_Compute(s);
-  Branch_Start(CC_Slots, values, CC_Dx, CC_Dy, {L1, L2, g.Overall});
+  Branch_Start(CC_Slots, values, CC_Dx, CC_Dy, {s.L1, s.L2, g.Overall});
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, CC_Bands);
   CC_Dimensions(s, g, bd);
 
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   // The frames stand clear of an F line drawn above the legs.
-  const double frame_d = (F1 > 0 || F2 < 0 ? 2.5 : 1.5) * bd.D;
+  const double frame_d = (s.F1 > 0 || s.F2 < 0 ? 2.5 : 1.5) * bd.D;
   const auto& A = g.A;
   const auto& B = g.B;
   Branch_Tenchi(e, {A[4].x, g.Lmax + 20, A[5].x, g.Lmax + 20, 90, frame_d, "左"},
                 {B[4].x, g.Lmax + 20, B[5].x, g.Lmax + 20, 90, frame_d, "右"});
 
   CC_Outline(s, g);
-  Setuzoku_Call(B[8].x, B[8].y, 180, W1, 1);
-  Setuzoku_Call(A[4].x, A[4].y, 0, W2, 2);
-  Setuzoku_Call(B[4].x, B[4].y, 0, W3, 3);
-  Pic_NumLabel(A[1].x + S1 / 2, 35, 1);
-  Pic_NumLabel(B[1].x + S2 / 2, 35, 2);
+  Setuzoku_Call(B[8].x, B[8].y, 180, s.W1, 1);
+  Setuzoku_Call(A[4].x, A[4].y, 0, s.W2, 2);
+  Setuzoku_Call(B[4].x, B[4].y, 0, s.W3, 3);
+  Pic_NumLabel(A[1].x + s.S1 / 2, 35, 1);
+  Pic_NumLabel(B[1].x + s.S2 / 2, 35, 2);
 
   Branch_Size_Lists(e);
   Branch_Accessories(e, false);

@@ -5,6 +5,7 @@
 // point of leg 1.
 #pragma once
 #include <array>
+#include <span>
 
 #include "mrx6/figures/figure_point.h"
 
@@ -13,6 +14,9 @@ namespace mrx6 {
 struct Branch_CC_Sizes {
   double S1 = 0, S2 = 0, W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
   double L1 = 0, L2 = 0, F1 = 0, F2 = 0, F3 = 0, F4 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_CC_Sizes From(std::span<const double> args);
+  std::array<double, 18> As_Args() const;
 };
 
 struct Branch_CC_Geometry {
@@ -32,9 +36,7 @@ Branch_CC_Geometry Branch_CC_Compute(const Branch_CC_Sizes& s);
 double Branch_CC_Leg1_Area(const Branch_CC_Sizes& s, double t1);
 double Branch_CC_Leg2_Area(const Branch_CC_Sizes& s, double t3);
 
-// The figure (parameters by reference, none written back).
-void Byouga_2Mata_CC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& F1, double& F2, double& F3, double& F4,
-                     double& C1, double& C2, double& C3, double& C4);
+// The figure; it writes none of the sizes back.
+void Byouga_2Mata_CC(const Branch_CC_Sizes& s);
 
 }  // namespace mrx6

@@ -34,10 +34,7 @@ class BranchCC : public testing::BranchFigureTest {
     BranchFigureTest::SetUp();
     Use_Shape("２又_C-C");
   }
-  static void Run(Branch_CC_Sizes s) {
-    Byouga_2Mata_CC(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.F1, s.F2, s.F3, s.F4, s.C1, s.C2,
-                    s.C3, s.C4);
-  }
+  static void Run(Branch_CC_Sizes s) { Byouga_2Mata_CC(s); }
   // The printed item's values by box, as the report run reads them back.
   static void Print_Values(const Branch_CC_Sizes& s) {
     const std::pair<int, double> v[] = {{Sym::W1, s.W1}, {Sym::H1, s.H1}, {Sym::S1, s.S1}, {Sym::S2, s.S2},

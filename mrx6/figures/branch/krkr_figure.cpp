@@ -8,6 +8,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
@@ -318,40 +319,44 @@ void Print_Texts(const Branch_KRKR_Sizes& s, const Branch_KRKR_Geometry& g) {
 
 }  // namespace krkr_sketch
 
-void Byouga_2Mata_KRKR(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                       double& H3, double& Sita1, double& Sita2, double& R1, double& R2, double& R3, double& R4,
-                       double& C1, double& C2, double& C3, double& C4, double& C5, double& C6, double& C7,
-                       double& S3, double& R1_Max, double& R2_Max, double& R3_Max, double& R4_Max,
-                       int16_t& /*Input_Error*/) {
+namespace {
+constexpr Size_Order<Branch_KRKR_Sizes, 26> Branch_KRKR_Order = {&Branch_KRKR_Sizes::S1, &Branch_KRKR_Sizes::S2,
+    &Branch_KRKR_Sizes::W1, &Branch_KRKR_Sizes::H1, &Branch_KRKR_Sizes::W2, &Branch_KRKR_Sizes::H2,
+    &Branch_KRKR_Sizes::W3, &Branch_KRKR_Sizes::H3, &Branch_KRKR_Sizes::Sita1, &Branch_KRKR_Sizes::Sita2,
+    &Branch_KRKR_Sizes::R1, &Branch_KRKR_Sizes::R2, &Branch_KRKR_Sizes::R3, &Branch_KRKR_Sizes::R4,
+    &Branch_KRKR_Sizes::C1, &Branch_KRKR_Sizes::C2, &Branch_KRKR_Sizes::C3, &Branch_KRKR_Sizes::C4,
+    &Branch_KRKR_Sizes::C5, &Branch_KRKR_Sizes::C6, &Branch_KRKR_Sizes::C7, &Branch_KRKR_Sizes::S3,
+    &Branch_KRKR_Sizes::R1_Max, &Branch_KRKR_Sizes::R2_Max, &Branch_KRKR_Sizes::R3_Max, &Branch_KRKR_Sizes::R4_Max};
+}  // namespace
+
+Branch_KRKR_Sizes Branch_KRKR_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_KRKR_Order, args); }
+std::array<double, 26> Branch_KRKR_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_KRKR_Order); }
+
+void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& /*Input_Error*/) {
   namespace k = krkr_sketch;
   // S3 goes into the size block as it came, before a printed sheet works it out anew.
-  const double values[24] = {S1, S2, W1, H1, W2, H2, W3, H3, Sita1, Sita2, R1, R2,
-                             R3, R4, C1, C2, C3, C4, C5, C6, C7, S3, R1_Max, R2_Max};
-  Branch_KRKR_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, Sita1, Sita2, R1, R2, R3, R4, C1, C2, C3, C4, C5, C6, C7,
-                      S3, R1_Max, R2_Max, R3_Max, R4_Max};
+  const double values[24] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4,
+                             s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.S3, s.R1_Max, s.R2_Max};
   if (k::Sheet()) {
     Branch_KRKR_Print_Leg2(s);
-    R3_Max = s.R3_Max;
-    S3 = s.S3;
-    R4_Max = s.R4_Max;
   }
   const Branch_KRKR_Geometry g = Branch_KRKR_Compute(s);
   const Branch_KRKR_Leg& L1 = g.leg1;
   const Branch_KRKR_Leg& L2 = g.leg2;
   // Only leg 1's reach governs the scale.
-  Branch_Start(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), W1});
+  Branch_Start(k::KRKR_Slots, values, k::KRKR_Dx, k::KRKR_Dy, {L1.Q[4].y, std::fabs(L1.Q[4].x), s.W1});
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, k::KRKR_Bands);
   const double D = bd.D, T = bd.T;
 
-  k::Dim(Sym::W1, Dim_Pair, L1.P[0], {W1, 0}, 0, 270, 2 * D, T);
-  k::Dim(Sym::W2, Dim_Pair, L1.P[4], L1.Q[4], 1, Sita1 + 90, D, T);
+  k::Dim(Sym::W1, Dim_Pair, L1.P[0], {s.W1, 0}, 0, 270, 2 * D, T);
+  k::Dim(Sym::W2, Dim_Pair, L1.P[4], L1.Q[4], 1, s.Sita1 + 90, D, T);
   k::Dim(Sym::S1, Dim_One, L1.P[0], L1.Q[0], No_Sign, 270, D, T - 10);
   k::Dim(Sym::S2, Dim_One, L2.Q[0], L2.P[0], No_Sign, 270, D, T - 10);
   k::Leg1_Boxes(s, L1, bd);
   k::Leg2_Boxes(s, L2, bd);
 
-  k::Leg_Outline(L1, Sita1, R1, R2, 0, S1, -1);
-  k::Leg_Outline(L2, Sita2, R3, R4, W1, S1, 1);
+  k::Leg_Outline(L1, s.Sita1, s.R1, s.R2, 0, s.S1, -1);
+  k::Leg_Outline(L2, s.Sita2, s.R3, s.R4, s.W1, s.S1, 1);
   k::Labels(s, g);
 
   Tenchi_Clear();
@@ -360,19 +365,19 @@ void Byouga_2Mata_KRKR(double& S1, double& S2, double& W1, double& H1, double& W
   Pic_TenchiFrame(1, L1.P[4].x, L1.P[4].y, L1.Q[4].x, L1.Q[4].y, 90, frame_d, "左");
   Pic_TenchiFrame(3, L2.P[4].x, L2.P[4].y, L2.Q[4].x, L2.Q[4].y, 90, frame_d, "右");
   // An angled leg with a square inner corner takes no top/bottom setting.
-  if (R1 == 0 && Sita1 != 90) Input_F->F_Tenchi[0].Visible = false;
-  if (R3 == 0 && Sita2 < 90) Input_F->F_Tenchi[2].Visible = false;
+  if (s.R1 == 0 && s.Sita1 != 90) Input_F->F_Tenchi[0].Visible = false;
+  if (s.R3 == 0 && s.Sita2 < 90) Input_F->F_Tenchi[2].Visible = false;
 
-  Pic_NumLabel(S1 / 2, 35, 1);
-  Pic_NumLabel((S1 + W1) / 2, 35, 2);
+  Pic_NumLabel(s.S1 / 2, 35, 1);
+  Pic_NumLabel((s.S1 + s.W1) / 2, 35, 2);
   if (k::Sheet()) k::Print_Texts(s, g);
 
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Branch_Tenchi_Offsets(e);
   Branch_Accessories(e, true);
-  Setuzoku_Call(L2.P[0].x, L2.P[0].y, 180, W1, 1);
-  Setuzoku_Call(L1.P[4].x, L1.P[4].y, Sita1, W2, 2);
-  Setuzoku_Call(L2.Q[4].x, L2.Q[4].y, 360 - Sita2, W3, 3);
+  Setuzoku_Call(L2.P[0].x, L2.P[0].y, 180, s.W1, 1);
+  Setuzoku_Call(L1.P[4].x, L1.P[4].y, s.Sita1, s.W2, 2);
+  Setuzoku_Call(L2.Q[4].x, L2.Q[4].y, 360 - s.Sita2, s.W3, 3);
   Branch_Size_Lists(e);
   Branch_Sheet_Area(Branch_KRKR_Leg1_Area(s, g, Tenchi_Values[0]), Branch_KRKR_Leg2_Area(s, g, Tenchi_Values[2]),
                     e, false);

@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "mrx6/figures/figure_point.h"
 
@@ -18,6 +19,9 @@ struct Branch_KRKR_Sizes {
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0;  // inner sides: before and after the corner of each leg
   double C5 = 0, C6 = 0, C7 = 0, S3 = 0;  // heels: leg 1 before and after, leg 2 before and after
   double R1_Max = 0, R2_Max = 0, R3_Max = 0, R4_Max = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_KRKR_Sizes From(std::span<const double> args);
+  std::array<double, 26> As_Args() const;
 };
 
 // One leg: tangent lengths of the inner side and the heel, the straights left of them, and the points
@@ -43,10 +47,6 @@ double Branch_KRKR_Leg1_Area(const Branch_KRKR_Sizes& s, const Branch_KRKR_Geome
 double Branch_KRKR_Leg2_Area(const Branch_KRKR_Sizes& s, const Branch_KRKR_Geometry& g, double t3);
 
 // The figure. On a printed sheet it assigns R3_Max, S3 and R4_Max; it assigns nothing otherwise.
-void Byouga_2Mata_KRKR(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                       double& H3, double& Sita1, double& Sita2, double& R1, double& R2, double& R3, double& R4,
-                       double& C1, double& C2, double& C3, double& C4, double& C5, double& C6, double& C7,
-                       double& S3, double& R1_Max, double& R2_Max, double& R3_Max, double& R4_Max,
-                       int16_t& Input_Error);
+void Byouga_2Mata_KRKR(Branch_KRKR_Sizes& s, int16_t& Input_Error);
 
 }  // namespace mrx6

@@ -49,8 +49,7 @@ class BranchKRKR : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRKR_Sizes& s) {
     int16_t err = 0;
-    Byouga_2Mata_KRKR(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.Sita1, s.Sita2, s.R1, s.R2, s.R3, s.R4,
-                      s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.C7, s.S3, s.R1_Max, s.R2_Max, s.R3_Max, s.R4_Max, err);
+    Byouga_2Mata_KRKR(s, err);
   }
   static void Expect_Point(Figure_Point p, double x, double y, double tol = 1e-9) {
     EXPECT_NEAR(p.x, x, tol);

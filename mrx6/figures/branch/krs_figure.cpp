@@ -13,6 +13,7 @@
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/branch/s_figure.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -403,29 +404,35 @@ void KRS_Leg2_Dimensions(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry& g
 
 }  // namespace
 
-void Byouga_2Mata_KRS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                      double& H3, double& L1, double& F1, double& F2, double& R1, double& R2, double& R3,
-                      double& R4, double& R5, double& R6, double& R1_Max, double& R2_Max, double& Common_Run,
-                      double& C1, double& C2, double& C3, double& C4, double& Leg1_Straight, double& Leg2_Straight,
-                      double& Run_A, double& Run_B, double& Sita, double& Sita_A1, double& Sita_A2,
-                      double& Sita_B1, double& Sita_B2, int16_t& /*Input_Error*/) {
-  const double values[32] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, R1, R2, R3, R4, R5,
-                             R6, R1_Max, R2_Max, C1, C2, C3, C4, Leg1_Straight, Leg2_Straight,
-                             Run_A, Run_B, Sita, Sita_A1, Sita_A2, Sita_B1, Sita_B2};
-  Fure_Kind = Branch_Fure_Kind(F1, F2, Fure_Kind);
-  Branch_KRS_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, R1, R2, R3, R4, R5, R6, R1_Max, R2_Max,
-                     Common_Run, C1, C2, C3, C4, Leg1_Straight, Leg2_Straight, Run_A, Run_B, Sita, Sita_A1,
-                     Sita_A2, Sita_B1, Sita_B2};
-  Branch_KRS_Geometry g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, Common_Run);
+namespace {
+constexpr Size_Order<Branch_KRS_Sizes, 33> Branch_KRS_Order = {&Branch_KRS_Sizes::S1, &Branch_KRS_Sizes::S2,
+    &Branch_KRS_Sizes::W1, &Branch_KRS_Sizes::H1, &Branch_KRS_Sizes::W2, &Branch_KRS_Sizes::H2, &Branch_KRS_Sizes::W3,
+    &Branch_KRS_Sizes::H3, &Branch_KRS_Sizes::L1, &Branch_KRS_Sizes::F1, &Branch_KRS_Sizes::F2, &Branch_KRS_Sizes::R1,
+    &Branch_KRS_Sizes::R2, &Branch_KRS_Sizes::R3, &Branch_KRS_Sizes::R4, &Branch_KRS_Sizes::R5, &Branch_KRS_Sizes::R6,
+    &Branch_KRS_Sizes::R1_Max, &Branch_KRS_Sizes::R2_Max, &Branch_KRS_Sizes::Common_Run, &Branch_KRS_Sizes::C1,
+    &Branch_KRS_Sizes::C2, &Branch_KRS_Sizes::C3, &Branch_KRS_Sizes::C4, &Branch_KRS_Sizes::Leg1_Straight,
+    &Branch_KRS_Sizes::Leg2_Straight, &Branch_KRS_Sizes::Run_A, &Branch_KRS_Sizes::Run_B, &Branch_KRS_Sizes::Sita,
+    &Branch_KRS_Sizes::Sita_A1, &Branch_KRS_Sizes::Sita_A2, &Branch_KRS_Sizes::Sita_B1, &Branch_KRS_Sizes::Sita_B2};
+}  // namespace
+
+Branch_KRS_Sizes Branch_KRS_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_KRS_Order, args); }
+std::array<double, 33> Branch_KRS_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_KRS_Order); }
+
+void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& /*Input_Error*/) {
+  const double values[32] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.R3, s.R4,
+                             s.R5, s.R6, s.R1_Max, s.R2_Max, s.C1, s.C2, s.C3, s.C4, s.Leg1_Straight, s.Leg2_Straight,
+                             s.Run_A, s.Run_B, s.Sita, s.Sita_A1, s.Sita_A2, s.Sita_B1, s.Sita_B2};
+  Fure_Kind = Branch_Fure_Kind(s.F1, s.F2, Fure_Kind);
+  Branch_KRS_Geometry g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, s.Common_Run);
   // The caller's common run stands on the entry form; a printed sheet or a reload works it out anew.
   if (Print_Mode == vb::Text_True || Silent_Check == -1) {
-    Common_Run = s.Common_Run = Branch_KRS_Common_Run(s, g);
-    g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, Common_Run);
+    s.Common_Run = Branch_KRS_Common_Run(s, g);
+    g = Branch_KRS_Compute(s, Muki_LR2, Fure_Kind, s.Common_Run);
   }
-  const double reach = g.d < 0 ? std::fabs(g.Ko3.x) : std::fabs(g.Ki3.x - W1);
-  Branch_Start(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, W1, g.sided ? reach : 0});
+  const double reach = g.d < 0 ? std::fabs(g.Ko3.x) : std::fabs(g.Ki3.x - s.W1);
+  Branch_Start(KRS_Slots, values, KRS_Dx, KRS_Dy, {g.Ko3.y, g.So3.y, s.W1, g.sided ? reach : 0});
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, KRS_Bands);
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   if (g.sided) {
     KRS_Leg1_Dimensions(s, g, bd);
     KRS_Leg1_Outline(s, g);
@@ -444,13 +451,13 @@ void Byouga_2Mata_KRS(double& S1, double& S2, double& W1, double& H1, double& W2
   if (g.sided) {
     const bool left = g.d < 0;
     if (left) {
-      Setuzoku_Call(g.So0.x, g.So0.y, 180, W1, 1);
-      Setuzoku_Call(g.Ki3.x, g.Ki3.y, Sita, W2, 2);
-      Setuzoku_Call(g.Si3.x, g.Si3.y, 0, W3, 3);
+      Setuzoku_Call(g.So0.x, g.So0.y, 180, s.W1, 1);
+      Setuzoku_Call(g.Ki3.x, g.Ki3.y, s.Sita, s.W2, 2);
+      Setuzoku_Call(g.Si3.x, g.Si3.y, 0, s.W3, 3);
     } else {
-      Setuzoku_Call(g.Ki0.x, g.Ki0.y, 180, W1, 1);
-      Setuzoku_Call(g.Ko3.x, g.Ko3.y, 360 - Sita, W2, 2);
-      Setuzoku_Call(g.So3.x, g.So3.y, 0, W3, 3);
+      Setuzoku_Call(g.Ki0.x, g.Ki0.y, 180, s.W1, 1);
+      Setuzoku_Call(g.Ko3.x, g.Ko3.y, 360 - s.Sita, s.W2, 2);
+      Setuzoku_Call(g.So3.x, g.So3.y, 0, s.W3, 3);
     }
   }
   Branch_Size_Lists(e);

@@ -4,7 +4,9 @@
 // side A; F2 on the far side, side B) to end 3. Muki_LR2 "左" puts leg 1 on the left part of W1 bending
 // left, "右" mirrors it. Model mm, y up: end 1 on y = 0 from x = 0 to W1.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ struct Branch_KRS_Sizes {
   double Run_A = 0, Run_B = 0;                  // length along leg 2 of each side's S bend
   double Sita = 0;                              // the branch angle θ
   double Sita_A1 = 0, Sita_A2 = 0, Sita_B1 = 0, Sita_B2 = 0;  // sweeps of the S-bend arcs
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_KRS_Sizes From(std::span<const double> args);
+  std::array<double, 33> As_Args() const;
 };
 
 struct Branch_KRS_Geometry {
@@ -45,11 +50,6 @@ double Branch_KRS_Leg1_Area(const Branch_KRS_Sizes& s, const Branch_KRS_Geometry
 double Branch_KRS_Leg2_Area(const Branch_KRS_Sizes& s, const std::string& kind, double t3);
 
 // The figure. It writes back only the common run, and only on a printed sheet or in a silent run.
-void Byouga_2Mata_KRS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                      double& H3, double& L1, double& F1, double& F2, double& R1, double& R2, double& R3,
-                      double& R4, double& R5, double& R6, double& R1_Max, double& R2_Max, double& Common_Run,
-                      double& C1, double& C2, double& C3, double& C4, double& Leg1_Straight, double& Leg2_Straight,
-                      double& Run_A, double& Run_B, double& Sita, double& Sita_A1, double& Sita_A2,
-                      double& Sita_B1, double& Sita_B2, int16_t& Input_Error);
+void Byouga_2Mata_KRS(Branch_KRS_Sizes& s, int16_t& Input_Error);
 
 }  // namespace mrx6

@@ -59,9 +59,7 @@ class BranchKRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_KRS_Sizes& s) {
     int16_t err = 0;
-    Byouga_2Mata_KRS(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.R3, s.R4, s.R5,
-                     s.R6, s.R1_Max, s.R2_Max, s.Common_Run, s.C1, s.C2, s.C3, s.C4, s.Leg1_Straight,
-                     s.Leg2_Straight, s.Run_A, s.Run_B, s.Sita, s.Sita_A1, s.Sita_A2, s.Sita_B1, s.Sita_B2, err);
+    Byouga_2Mata_KRS(s, err);
   }
   static void Run_Copy(Branch_KRS_Sizes s) { Run(s); }
   static std::string Side_Name() { return Muki_LR2 == "左" ? "left" : "right"; }

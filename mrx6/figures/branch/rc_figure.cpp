@@ -13,6 +13,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -348,18 +349,26 @@ void RC_Fold_Marks(const RC_Run& r) {
 
 }  // namespace
 
-void Byouga_2Mata_RC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3, double& H3,
-                     double& L1, double& F1, double& F2, double& R1, double& R2, double& C1, double& C2, double& C3,
-                     double& C4, double& C5, double& C6, double& Sita, double& Rf, double& Rm) {
-  const double values[23] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, R1,
-                             R2, C1, C2, C3, C4, C5, C6, Sita, Rf, Rm, L1 - C3 - C4};
-  const Branch_RC_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, R1, R2, C1, C2, C3, C4, C5, C6, Sita, Rf, Rm};
+namespace {
+constexpr Size_Order<Branch_RC_Sizes, 22> Branch_RC_Order = {&Branch_RC_Sizes::S1, &Branch_RC_Sizes::S2,
+    &Branch_RC_Sizes::W1, &Branch_RC_Sizes::H1, &Branch_RC_Sizes::W2, &Branch_RC_Sizes::H2, &Branch_RC_Sizes::W3,
+    &Branch_RC_Sizes::H3, &Branch_RC_Sizes::L1, &Branch_RC_Sizes::F1, &Branch_RC_Sizes::F2, &Branch_RC_Sizes::R1,
+    &Branch_RC_Sizes::R2, &Branch_RC_Sizes::C1, &Branch_RC_Sizes::C2, &Branch_RC_Sizes::C3, &Branch_RC_Sizes::C4,
+    &Branch_RC_Sizes::C5, &Branch_RC_Sizes::C6, &Branch_RC_Sizes::Sita, &Branch_RC_Sizes::Rf, &Branch_RC_Sizes::Rm};
+}  // namespace
+
+Branch_RC_Sizes Branch_RC_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RC_Order, args); }
+std::array<double, 22> Branch_RC_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RC_Order); }
+
+void Byouga_2Mata_RC(const Branch_RC_Sizes& s) {
+  const double values[23] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.C1, s.C2,
+                             s.C3, s.C4, s.C5, s.C6, s.Sita, s.Rf, s.Rm, s.L1 - s.C3 - s.C4};
   const Branch_RC_Geometry g = Branch_RC_Compute(s, Muki_LR2);
   const Figure_Point* A = g.A;
   const Figure_Point* B = g.B;
-  Branch_Start(RC_Slots, values, W1 > 200 ? 2000 : 2700, 200,
-               {A[10].y, B[8].y, W1, std::fabs(A[5].x - A[1].x)});
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  Branch_Start(RC_Slots, values, s.W1 > 200 ? 2000 : 2700, 200,
+               {A[10].y, B[8].y, s.W1, std::fabs(A[5].x - A[1].x)});
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   const RC_Run r{s, g, Muki_LR2 == "左", A, B};
   if (g.sided) {
     RC_Dimensions(r);

@@ -4,6 +4,8 @@
 // on the side next to leg A, F2 on the far side). Muki_LR2 "左" turns leg A to the left, "右" mirrors
 // the whole sketch. Model mm, y up: end 1 on y = 0 from x = 0 to W1.
 #pragma once
+#include <array>
+#include <span>
 #include <string_view>
 
 #include "mrx6/figures/figure_point.h"
@@ -17,6 +19,9 @@ struct Branch_RC_Sizes {
   double C5 = 0, C6 = 0;                  // leg A's outer side before and after its corner
   double Sita = 0;
   double Rf = 0, Rm = 0;  // the fitted inner radius and the outer-radius limit the check worked out
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_RC_Sizes From(std::span<const double> args);
+  std::array<double, 22> As_Args() const;
 };
 
 struct Branch_RC_Geometry {
@@ -37,8 +42,6 @@ double Branch_RC_LegA_Area(const Branch_RC_Sizes& s, const Branch_RC_Geometry& g
 double Branch_RC_LegB_Area(const Branch_RC_Sizes& s);
 
 // The figure; it changes none of its arguments.
-void Byouga_2Mata_RC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3, double& H3,
-                     double& L1, double& F1, double& F2, double& R1, double& R2, double& C1, double& C2, double& C3,
-                     double& C4, double& C5, double& C6, double& Sita, double& Rf, double& Rm);
+void Byouga_2Mata_RC(const Branch_RC_Sizes& s);
 
 }  // namespace mrx6

@@ -48,10 +48,7 @@ class BranchRC : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_RC_Sizes s) {
-    Byouga_2Mata_RC(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.R1, s.R2, s.C1, s.C2, s.C3,
-                    s.C4, s.C5, s.C6, s.Sita, s.Rf, s.Rm);
-  }
+  static void Run(Branch_RC_Sizes s) { Byouga_2Mata_RC(s); }
   static int Count_Line(Figure_Point p, Figure_Point q) {
     int n = 0;
     for (const vb::LineOp& l : Lines())

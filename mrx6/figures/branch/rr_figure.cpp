@@ -11,6 +11,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -155,8 +156,10 @@ double Branch_RR_Leg2_Area(const Branch_RR_Sizes& s, std::string_view tate, doub
   return (run + t3 / 2) * (s.W3 + s.S2 + s.H1 + s.H3) / 1000000;
 }
 
-Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, double H1, double Hn, double Fa, double Fb, double Ri,
-                                    double Ro, double Li, double Lo, double D, double T) {
+Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, const Branch_RR_Sizes& s, double Li, double Lo, double D,
+                                    double T) {
+  const double H1 = s.H1, Hn = leg2 ? s.H3 : s.H2, Fa = leg2 ? s.F3 : s.F1, Fb = leg2 ? s.F4 : s.F2;
+  const double Ri = leg2 ? s.R3 : s.R1, Ro = leg2 ? s.R4 : s.R2;
   Elbow_Side_View v;
   v.up = up;
   v.H1 = H1, v.Hn = Hn, v.Ri = Ri, v.Ro = Ro, v.D = D, v.T = T;
@@ -182,20 +185,19 @@ Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, double H1, double Hn, do
   return v;
 }
 
-void Byouga_2Mata_RR_Side(double& H1, double& H2, double& H3, double& F1, double& F2, double& F3, double& F4,
-                          double& R1, double& R2, double& R3, double& R4, double& Li1, double& Lh1, double& Li2,
-                          double& Lh2, double& D, double& T) {
+void Byouga_2Mata_RR_Side(const Branch_RR_Sizes& s, double Li1, double Lh1, double Li2, double Lh2, double D,
+                          double T) {
   const bool leg2 = Muki_LR2 == "左", leg1 = Muki_LR2 == "右";
   if (leg2) Figure_Origin_X = Input_F->Pic1.Width - 3400;
   if (leg1) Figure_Origin_X = Input_F->Pic1.Width - 3000;
   Figure_Origin_Y = Figure_Base_Y - 650;
   if (!leg1 && !leg2) return;
   const bool up = Muki_Tate == "立上げ";
-  const Elbow_Side_View v = leg2 ? Branch_RR_Side_View(up, true, H1, H3, F3, F4, R3, R4, Li2, Lh2, D, T)
-                                 : Branch_RR_Side_View(up, false, H1, H2, F1, F2, R1, R2, Li1, Lh1, D, T);
+  const Elbow_Side_View v =
+      leg2 ? Branch_RR_Side_View(up, true, s, Li2, Lh2, D, T) : Branch_RR_Side_View(up, false, s, Li1, Lh1, D, T);
   Draw_Elbow_Side(v);
-  const double Fb = leg2 ? F4 : F2;
-  Pic_NumLabel(up ? Fb + H1 / 2 : H1 / 2, 35, leg2 ? 7 : 6);
+  const double Fb = leg2 ? s.F4 : s.F2;
+  Pic_NumLabel(up ? Fb + s.H1 / 2 : s.H1 / 2, 35, leg2 ? 7 : 6);
 }
 
 namespace rr_sketch {
@@ -457,13 +459,20 @@ void Offsets(const Branch_RR_Sizes& s, const Branch_RR_Geometry& g) {
 
 }  // namespace rr_sketch
 
-void Byouga_2Mata_RR(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& F1, double& F2, double& F3, double& F4, double& R1, double& R2,
-                     double& R3, double& R4, int16_t& /*Input_Error*/) {
+namespace {
+constexpr Size_Order<Branch_RR_Sizes, 16> Branch_RR_Order = {&Branch_RR_Sizes::S1, &Branch_RR_Sizes::S2,
+    &Branch_RR_Sizes::W1, &Branch_RR_Sizes::H1, &Branch_RR_Sizes::W2, &Branch_RR_Sizes::H2, &Branch_RR_Sizes::W3,
+    &Branch_RR_Sizes::H3, &Branch_RR_Sizes::F1, &Branch_RR_Sizes::F2, &Branch_RR_Sizes::F3, &Branch_RR_Sizes::F4,
+    &Branch_RR_Sizes::R1, &Branch_RR_Sizes::R2, &Branch_RR_Sizes::R3, &Branch_RR_Sizes::R4};
+}  // namespace
+
+Branch_RR_Sizes Branch_RR_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RR_Order, args); }
+std::array<double, 16> Branch_RR_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RR_Order); }
+
+void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& /*Input_Error*/) {
   namespace k = rr_sketch;
-  const double values[16] = {S1, S2, W1, H1, W2, H2, W3, H3, F1, F2, F3, F4, R1, R2, R3, R4};
+  const std::array<double, 16> values = s.As_Args();
   Store_Figure_Sizes(k::RR_Slots, values);
-  const Branch_RR_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, F1, F2, F3, F4, R1, R2, R3, R4};
   Branch_RR_Geometry g = Branch_RR_Compute(s, Muki_Tate, Muki_LR2);
 
   const bool flat = Muki_Tate == "横", turned = k::Turned_Direction(Muki_Tate);
@@ -481,11 +490,11 @@ void Byouga_2Mata_RR(double& S1, double& S2, double& W1, double& H1, double& W2,
   }
   float base = 0;
   if (flat)
-    base = Scale_Base_Of({W1, W2 + F1, F3 + W3});
+    base = Scale_Base_Of({s.W1, s.W2 + s.F1, s.F3 + s.W3});
   else if (turned && Muki_LR2 == "左")
-    base = Scale_Base_Of({W1, W2 + F1, (F3 + H3) / 2});
+    base = Scale_Base_Of({s.W1, s.W2 + s.F1, (s.F3 + s.H3) / 2});
   else if (turned && Muki_LR2 == "右")
-    base = Scale_Base_Of({W1, H2 + F1, (F3 + H3) / 2});
+    base = Scale_Base_Of({s.W1, s.H2 + s.F1, (s.F3 + s.H3) / 2});
   Figure_Start(base);
   Branch_Bands bd;
   if (flat) bd = Branch_Band(Scale_BaseSize, k::RR_Flat_Bands);
@@ -505,12 +514,11 @@ void Byouga_2Mata_RR(double& S1, double& S2, double& W1, double& H1, double& W2,
   Item_Length[0] = heels[0];
   Item_Length[1] = heels[1];
 
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Branch_Accessories(e, true);
   Branch_Size_Lists(e);
   if (turned && !k::Sheet()) {
-    double D = bd.D, T = bd.T;
-    Byouga_2Mata_RR_Side(H1, H2, H3, F1, F2, F3, F4, R1, R2, R3, R4, g.Li1, g.Lh1, g.Li2, g.Lh2, D, T);
+    Byouga_2Mata_RR_Side(s, g.Li1, g.Lh1, g.Li2, g.Lh2, bd.D, bd.T);
   }
   const float a1 = static_cast<float>(Branch_RR_Leg1_Area(s, Tenchi_Values[0]));
   const float a2 = static_cast<float>(Branch_RR_Leg2_Area(s, Muki_Tate, Tenchi_Values[2]));

@@ -9,6 +9,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "mrx6/figures/branch/bent_leg.h"
@@ -19,6 +20,9 @@ namespace mrx6 {
 struct Branch_RR_Sizes {
   double S1 = 0, S2 = 0, W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0;
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0, R1 = 0, R2 = 0, R3 = 0, R4 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_RR_Sizes From(std::span<const double> args);
+  std::array<double, 16> As_Args() const;
 };
 
 struct Branch_RR_Geometry {
@@ -42,14 +46,11 @@ double Branch_RR_Leg1_Area(const Branch_RR_Sizes& s, double t1);
 double Branch_RR_Leg2_Area(const Branch_RR_Sizes& s, std::string_view tate, double t3);
 
 // The side view of the turned leg (leg 2 for Muki_LR2 "左", leg 1 for "右"), in model mm of the view.
-Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, double H1, double Hn, double Fa, double Fb, double Ri,
-                                    double Ro, double Li, double Lo, double D, double T);
+Elbow_Side_View Branch_RR_Side_View(bool up, bool leg2, const Branch_RR_Sizes& s, double Li, double Lo, double D,
+                                    double T);
 
-void Byouga_2Mata_RR(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& F1, double& F2, double& F3, double& F4, double& R1, double& R2,
-                     double& R3, double& R4, int16_t& Input_Error);
-void Byouga_2Mata_RR_Side(double& H1, double& H2, double& H3, double& F1, double& F2, double& F3, double& F4,
-                          double& R1, double& R2, double& R3, double& R4, double& Li1, double& Lh1, double& Li2,
-                          double& Lh2, double& D, double& T);
+void Byouga_2Mata_RR(const Branch_RR_Sizes& s, int16_t& Input_Error);
+// Li1, Lh1, Li2, Lh2: the straights of the inner side and the heel of each leg along the main duct.
+void Byouga_2Mata_RR_Side(const Branch_RR_Sizes& s, double Li1, double Lh1, double Li2, double Lh2, double D, double T);
 
 }  // namespace mrx6

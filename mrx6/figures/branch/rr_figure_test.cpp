@@ -41,8 +41,7 @@ class BranchRR : public testing::BranchFigureTest {
   }
   static void Run(Branch_RR_Sizes s) {
     int16_t err = 0;
-    Byouga_2Mata_RR(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2, s.R3, s.R4,
-                    err);
+    Byouga_2Mata_RR(s, err);
   }
   // After a run with a turned leg the origin is the side view's; the plan's for the readers.
   static void Plan_Origin() {

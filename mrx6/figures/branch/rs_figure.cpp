@@ -13,6 +13,7 @@
 #include "mrx6/figures/branch/frame.h"
 #include "mrx6/figures/branch/s_figure.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
@@ -139,57 +140,54 @@ float Branch_RS_Leg2_Area(const Branch_RS_Sizes& s, const std::string& kind, dou
          end_girth * static_cast<float>(s.C2) / 1000000;
 }
 
-Elbow_Side_View Branch_RS_Side_View(bool up, double H1, double H2, double F1, double F2, double R1, double R2,
-                                    double Li1, double Lh1, double D, double T) {
+Elbow_Side_View Branch_RS_Side_View(bool up, const Branch_RS_Sizes& s, double Li1, double Lh1, double D, double T) {
   Elbow_Side_View v;
   v.up = up;
-  v.H1 = H1, v.Hn = H2, v.Ri = R1, v.Ro = R2, v.D = D, v.T = T;
+  v.H1 = s.H1, v.Hn = s.H2, v.Ri = s.R1, v.Ro = s.R2, v.D = D, v.T = T;
   v.rise_box = Size_Box(Sym::F2);
   v.inner_box = Size_Box(Sym::R1);
   v.heel_box = Size_Box(Sym::R2);
   v.end = 2;
   // Going up the main duct lies at x = F2 .. F2 + H1 and the end plane on x = 0; going down at 0 .. H1
   // with the end plane on H1 + F2.
-  const double xi = up ? F2 : H1, xh = up ? F2 + H1 : 0, xe = up ? 0 : H1 + F2, d = up ? -1 : 1;
+  const double xi = up ? s.F2 : s.H1, xh = up ? s.F2 + s.H1 : 0, xe = up ? 0 : s.H1 + s.F2, d = up ? -1 : 1;
   v.p1 = {xi, 0};
   v.p2 = {xi, Li1};
-  if (R1 > 1) {
-    v.pc = {xi, Li1 + R1};
-    v.p3 = {xi + d * R1, Li1 + R1};
-  } else if (rs_sketch::Square_Or_Diagonal(R1)) {
-    v.pc = {xi, F1};
-    v.p3 = {xe, F1};
+  if (s.R1 > 1) {
+    v.pc = {xi, Li1 + s.R1};
+    v.p3 = {xi + d * s.R1, Li1 + s.R1};
+  } else if (rs_sketch::Square_Or_Diagonal(s.R1)) {
+    v.pc = {xi, s.F1};
+    v.p3 = {xe, s.F1};
   }
   v.p4 = {xe, v.p3.y};
   v.q1 = {xh, 0};
   v.q2 = {xh, Lh1};
-  v.q3 = {xh + d * R2, Lh1 + R2};
-  v.q4 = {xe, Lh1 + R2};
+  v.q3 = {xh + d * s.R2, Lh1 + s.R2};
+  v.q4 = {xe, Lh1 + s.R2};
   return v;
 }
 
-void Byouga_2Mata_RS_Side(double& H1, double& H2, double& /*H3*/, double& F1, double& F2, double& L1, double& R1,
-                          double& R2, double& Li1, double& /*Li1b*/, double& Lh1, double& /*Lh1b*/, double& T,
-                          double& D) {
+void Byouga_2Mata_RS_Side(const Branch_RS_Sizes& s, double Li1, double Lh1, double T, double D) {
   Figure_Origin_X = Input_F->Pic1.Width - 3200;
   Figure_Origin_Y = Figure_Base_Y - 250;
   const bool up = Muki_Tate == "立上げ";
   if (!up && Muki_Tate != "立下げ") return;
-  Draw_Elbow_Side(Branch_RS_Side_View(up, H1, H2, F1, F2, R1, R2, Li1, Lh1, D, T));
+  Draw_Elbow_Side(Branch_RS_Side_View(up, s, Li1, Lh1, D, T));
   // Leg 2 stays in the plane: behind the elbow, its sides moved by its top and bottom offsets, ending
   // in a bar 20 beyond its length that reaches 20 past each side.
-  const double xa = up ? F2 : 0, xb = xa + H1;
-  const double ta = xa - Tenchi_Top[1], tb = xb - Tenchi_Bottom[1], top = L1 + 20;
-  Pic_Line(xa, 0, ta, L1, 6);
-  Pic_Line(ta, L1, ta, top, 6);
-  Pic_Line(xb, 0, tb, L1, 6);
-  Pic_Line(tb, L1, tb, top, 6);
+  const double xa = up ? s.F2 : 0, xb = xa + s.H1;
+  const double ta = xa - Tenchi_Top[1], tb = xb - Tenchi_Bottom[1], top = s.L1 + 20;
+  Pic_Line(xa, 0, ta, s.L1, 6);
+  Pic_Line(ta, s.L1, ta, top, 6);
+  Pic_Line(xb, 0, tb, s.L1, 6);
+  Pic_Line(tb, s.L1, tb, top, 6);
   Pic_Line(ta, top, tb, top, 6);
   Pic_Line(ta, top, ta - 20, top, 6);
   Pic_Line(tb, top, tb + 20, top, 6);
   if (Muki_LR2 == "左" || Muki_LR2 == "右") {
     const double h1 = Input_Size[1];
-    Pic_NumLabel(up ? F2 + h1 / 2 : h1 / 2, 35, 6);
+    Pic_NumLabel(up ? s.F2 + h1 / 2 : h1 / 2, 35, 6);
   }
 }
 
@@ -454,22 +452,30 @@ void Leg2_Outline(const Branch_RS_Sizes& s, const Branch_RS_Geometry& g) {
 
 }  // namespace rs_sketch
 
-void Byouga_2Mata_RS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& F1, double& F2, double& F3, double& F4, double& R1, double& R2,
-                     double& R3, double& R4, double& R5, double& R6, double& Split_Length, double& C1, double& C2,
-                     double& C4, double& C3, double& C5, double& Sita_R3, double& Sita_R4, double& Sita_R5,
-                     double& Sita_R6, int16_t& /*Input_Error*/) {
+namespace {
+constexpr Size_Order<Branch_RS_Sizes, 29> Branch_RS_Order = {&Branch_RS_Sizes::S1, &Branch_RS_Sizes::S2,
+    &Branch_RS_Sizes::W1, &Branch_RS_Sizes::H1, &Branch_RS_Sizes::W2, &Branch_RS_Sizes::H2, &Branch_RS_Sizes::W3,
+    &Branch_RS_Sizes::H3, &Branch_RS_Sizes::L1, &Branch_RS_Sizes::F1, &Branch_RS_Sizes::F2, &Branch_RS_Sizes::F3,
+    &Branch_RS_Sizes::F4, &Branch_RS_Sizes::R1, &Branch_RS_Sizes::R2, &Branch_RS_Sizes::R3, &Branch_RS_Sizes::R4,
+    &Branch_RS_Sizes::R5, &Branch_RS_Sizes::R6, &Branch_RS_Sizes::Split_Length, &Branch_RS_Sizes::C1,
+    &Branch_RS_Sizes::C2, &Branch_RS_Sizes::C4, &Branch_RS_Sizes::C3, &Branch_RS_Sizes::C5, &Branch_RS_Sizes::Sita_R3,
+    &Branch_RS_Sizes::Sita_R4, &Branch_RS_Sizes::Sita_R5, &Branch_RS_Sizes::Sita_R6};
+}  // namespace
+
+Branch_RS_Sizes Branch_RS_Sizes::From(std::span<const double> args) { return Sizes_From(Branch_RS_Order, args); }
+std::array<double, 29> Branch_RS_Sizes::As_Args() const { return Sizes_As_Args(*this, Branch_RS_Order); }
+
+void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& /*Input_Error*/) {
   namespace k = rs_sketch;
-  const double values[28] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, F3, F4, R1,
-                             R2, R3, R4, R5, R6, C1, C2, C4, C3, C5, Sita_R3, Sita_R4, Sita_R5, Sita_R6};
+  const double values[28] = {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2,
+                             s.R3, s.R4, s.R5, s.R6, s.C1, s.C2, s.C4, s.C3, s.C5, s.Sita_R3, s.Sita_R4, s.Sita_R5,
+                             s.Sita_R6};
   Store_Figure_Sizes(k::RS_Slots, values);
-  Fure_Kind = Branch_Fure_Kind(F3, F4, Fure_Kind);
-  Branch_RS_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, F1, F2, F3, F4, R1, R2, R3, R4, R5, R6,
-                    Split_Length, C1, C2, C4, C3, C5, Sita_R3, Sita_R4, Sita_R5, Sita_R6};
+  Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
   Branch_RS_Geometry g = Branch_RS_Compute(s, Muki_Tate, Muki_LR2, Fure_Kind);
   // The check's dividing wall stands on the entry form; a printed sheet or a reload works it out.
   if (k::Sheet() || Silent_Check == -1) {
-    Split_Length = s.Split_Length = Branch_RS_Split_Length(s, g);
+    s.Split_Length = Branch_RS_Split_Length(s, g);
     g = Branch_RS_Compute(s, Muki_Tate, Muki_LR2, Fure_Kind);
   }
 
@@ -481,9 +487,9 @@ void Byouga_2Mata_RS(double& S1, double& S2, double& W1, double& H1, double& W2,
   }
   float base = 0;
   if (g.sided && g.flat)
-    base = Scale_Base_Of({g.b3.y, g.o3.y, W1, std::fabs(g.b3.x)});
+    base = Scale_Base_Of({g.b3.y, g.o3.y, s.W1, std::fabs(g.b3.x)});
   else if (g.sided && g.turned)
-    base = Scale_Base_Of({g.c1.y, g.o3.y, W1, std::fabs(g.c3.x - g.a0.x)});
+    base = Scale_Base_Of({g.c1.y, g.o3.y, s.W1, std::fabs(g.c3.x - g.a0.x)});
   Figure_Start(base);
   const Branch_Bands bd = Branch_Band(Scale_BaseSize, k::RS_Bands);
 
@@ -503,23 +509,22 @@ void Byouga_2Mata_RS(double& S1, double& S2, double& W1, double& H1, double& W2,
     Pic_NumLabel((g.s0.x + g.o0.x) / 2, 35, 2);
   }
 
-  const Branch_Ends e{S1, S2, W1, H1, W2, H2, W3, H3};
+  const Branch_Ends e{s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3};
   Branch_Accessories(e, true);
   if (g.sided) {
-    Setuzoku_Call(W1, 0, 180, W1, 1);
+    Setuzoku_Call(s.W1, 0, 180, s.W1, 1);
     if (g.flat) {
       if (g.left)
-        Setuzoku_Call(g.a4.x, g.a4.y, 90, W2, 2);
+        Setuzoku_Call(g.a4.x, g.a4.y, 90, s.W2, 2);
       else
-        Setuzoku_Call(g.b3.x, g.b3.y, 270, W2, 2);
+        Setuzoku_Call(g.b3.x, g.b3.y, 270, s.W2, 2);
     }
     const Figure_Point end3 = g.left ? g.s3 : g.o3;
-    Setuzoku_Call(end3.x, end3.y, 0, W3, 3);
+    Setuzoku_Call(end3.x, end3.y, 0, s.W3, 3);
   }
   Branch_Size_Lists(e);
   if (g.turned && !k::Sheet()) {
-    double T = bd.T, D = bd.D, Li1 = g.Li1, Li1b = g.Li1b, Lh1 = g.Lh1, Lh1b = g.Lh1b;
-    Byouga_2Mata_RS_Side(H1, H2, H3, F1, F2, L1, R1, R2, Li1, Li1b, Lh1, Lh1b, T, D);
+    Byouga_2Mata_RS_Side(s, g.Li1, g.Lh1, bd.T, bd.D);
   }
   Branch_Sheet_Area(Branch_RS_Leg1_Area(s, Muki_Tate, Tenchi_Values[0]),
                     Branch_RS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]), e, false);

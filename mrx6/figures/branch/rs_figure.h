@@ -6,7 +6,9 @@
 // (S bend R3, R4 after the dividing wall of length Split_Length, or after C1 for an outward offset),
 // its outer side by F4 (S bend R5, R6 after C1). Model mm, y up: end 1 on y = 0 from x = 0 to W1.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ struct Branch_RS_Sizes {
   double Split_Length = 0;  // the dividing wall, from the main end to where leg 2's side along it bends
   double C1 = 0, C2 = 0, C4 = 0, C3 = 0, C5 = 0;
   double Sita_R3 = 0, Sita_R4 = 0, Sita_R5 = 0, Sita_R6 = 0;  // bend angles of the S bends
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_RS_Sizes From(std::span<const double> args);
+  std::array<double, 29> As_Args() const;
 };
 
 struct Branch_RS_Geometry {
@@ -49,16 +54,11 @@ float Branch_RS_Leg1_Area(const Branch_RS_Sizes& s, std::string_view tate, doubl
 float Branch_RS_Leg2_Area(const Branch_RS_Sizes& s, const std::string& kind, double t3);
 
 // The side view of the turned leg 1, in model mm of the view.
-Elbow_Side_View Branch_RS_Side_View(bool up, double H1, double H2, double F1, double F2, double R1, double R2,
-                                    double Li1, double Lh1, double D, double T);
+Elbow_Side_View Branch_RS_Side_View(bool up, const Branch_RS_Sizes& s, double Li1, double Lh1, double D, double T);
 
 // The figure. It writes back Split_Length, and only on a printed sheet or in a silent run.
-void Byouga_2Mata_RS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& F1, double& F2, double& F3, double& F4, double& R1, double& R2,
-                     double& R3, double& R4, double& R5, double& R6, double& Split_Length, double& C1, double& C2,
-                     double& C4, double& C3, double& C5, double& Sita_R3, double& Sita_R4, double& Sita_R5,
-                     double& Sita_R6, int16_t& Input_Error);
-void Byouga_2Mata_RS_Side(double& H1, double& H2, double& H3, double& F1, double& F2, double& L1, double& R1,
-                          double& R2, double& Li1, double& Li1b, double& Lh1, double& Lh1b, double& T, double& D);
+void Byouga_2Mata_RS(Branch_RS_Sizes& s, int16_t& Input_Error);
+// Li1, Lh1: the straights of leg 1's inner side and heel along the main duct.
+void Byouga_2Mata_RS_Side(const Branch_RS_Sizes& s, double Li1, double Lh1, double T, double D);
 
 }  // namespace mrx6

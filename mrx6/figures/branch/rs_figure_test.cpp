@@ -47,9 +47,7 @@ class BranchRS : public testing::BranchFigureTest {
   }
   static void Run(Branch_RS_Sizes& s) {
     int16_t err = 0;
-    Byouga_2Mata_RS(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.F1, s.F2, s.F3, s.F4, s.R1, s.R2, s.R3,
-                    s.R4, s.R5, s.R6, s.Split_Length, s.C1, s.C2, s.C4, s.C3, s.C5, s.Sita_R3, s.Sita_R4, s.Sita_R5,
-                    s.Sita_R6, err);
+    Byouga_2Mata_RS(s, err);
   }
   static void Plan_Origin() {
     Figure_Origin_X = Figure_Base_X + (Muki_Tate == "横" ? 1700 : 200);
@@ -286,8 +284,9 @@ TEST_F(BranchRS, SideViewOfTheTurnedElbowAsDrawn) {
     Direction(tate, "左");
     Input_F->Pic1.Cls();
     double H1 = 400, H2 = 450, H3 = 400, F1 = 700, F2 = 1300, L1 = 1000, R1 = 150, R2 = 650;
-    double Li1 = 550, Li1b = 1150, Lh1 = 500, Lh1b = 1050, T = 50, D = 230;
-    Byouga_2Mata_RS_Side(H1, H2, H3, F1, F2, L1, R1, R2, Li1, Li1b, Lh1, Lh1b, T, D);
+    double Li1 = 550, Lh1 = 500, T = 50, D = 230;
+    const Branch_RS_Sizes sizes{.H1 = H1, .H2 = H2, .H3 = H3, .L1 = L1, .F1 = F1, .F2 = F2, .R1 = R1, .R2 = R2};
+    Byouga_2Mata_RS_Side(sizes, Li1, Lh1, T, D);
     EXPECT_EQ(Figure_Origin_X, Input_F->Pic1.Width - 3200);
     EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 250);
     const bool up = tate == std::string("立上げ");

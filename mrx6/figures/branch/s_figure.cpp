@@ -119,6 +119,16 @@ struct S_Run {
   bool sheet;
 };
 
+// The run of either figure from its sizes: leg 1's arcs are R1-R4 of both.
+template <class Sizes>
+S_Run S_Run_Of(const Sizes& s, double Y2, double Ytop, double Y3_out, double Y3_in, double C4_from) {
+  return {Branch_S_Place(Muki_LR2, s.S1, s.S2, s.W1, s.F1, s.F2, s.F3, s.F4),
+          s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L3, s.F1, s.F2, s.C1, s.C2, s.C3, s.C4, s.C6,
+          {0, s.R[1], s.R[2], s.R[3], s.R[4]},
+          {0, s.Sita[1], s.Sita[2], s.Sita[3], s.Sita[4]},
+          Y2, Ytop, Y3_out, Y3_in, C4_from, Print_Mode == vb::Text_True};
+}
+
 void Leg1_Dimensions(const S_Run& r) {
   const auto& p = r.p;
   Dim(Sym::W1, Dim_Pair, p.A, 0, p.G, 0, 0, 270, {650, -100, 450, -100});
@@ -238,117 +248,123 @@ void Leg_Numbers_Lists(const S_Run& r) {
 
 }  // namespace
 
-void Byouga_2Mata_SS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
-                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C6, double& C7,
-                     double& R9, double& R1, double& R2, double& R3, double& R4, double& R5, double& R6,
-                     double& R7, double& R8, double& SitaR1, double& SitaR2, double& SitaR3, double& SitaR4,
-                     double& SitaR5, double& SitaR6, double& SitaR7, double& SitaR8, double& C5) {
-  const double values[39] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C6,
-                              C7, R9, R1, R2, R3, R4, R5, R6, R7, R8, SitaR1, SitaR2, SitaR3, SitaR4, SitaR5,
-                              SitaR6, SitaR7, SitaR8, C5};
-  Branch_SS_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C6, C7, R9,
-                    {0, R1, R2, R3, R4, R5, R6, R7, R8},
-                    {0, SitaR1, SitaR2, SitaR3, SitaR4, SitaR5, SitaR6, SitaR7, SitaR8}, C5};
-  Branch_Start(SS_Slots, values, S_Dx, S_Dy, {L1, L2, F4 >= 0 ? W1 + F1 + F4 : W1 + F1});
-  Fure_Kind = Branch_Fure_Kind(F3, F4, Fure_Kind);
-  const double Y2 = C1 + C6 + C2, Y3o = C3 + R9 + C4, Y3i = C5 + C7 + C4;
-  S_Run r{Branch_S_Place(Muki_LR2, S1, S2, W1, F1, F2, F3, F4), S1, S2, W1, H1, W2, H2, W3, H3, L3, F1, F2,
-          C1, C2, C3, C4, C6, {0, R1, R2, R3, R4}, {0, SitaR1, SitaR2, SitaR3, SitaR4}, Y2, Max_Of(Y3i, Y2),
-          Y3o, Y3i, C3 + R9, Print_Mode == vb::Text_True};
+// The bend radii and their sweeps sit in the list as R1 .. Rn then θR1 .. θRn, into R[1..n] and Sita[1..n].
+Branch_SS_Sizes Branch_SS_Sizes::From(std::span<const double> a) {
+  Branch_SS_Sizes s{a[0],  a[1],  a[2],  a[3],  a[4],  a[5],  a[6],  a[7],  a[8],  a[9],  a[10],
+                    a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20], a[21]};
+  for (std::size_t k = 1; k <= 8; ++k) s.R[k] = a[21 + k], s.Sita[k] = a[29 + k];
+  s.C5 = a[38];
+  return s;
+}
+std::array<double, 39> Branch_SS_Sizes::As_Args() const {
+  std::array<double, 39> a{S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C6, C7, R9};
+  for (std::size_t k = 1; k <= 8; ++k) a[21 + k] = R[k], a[29 + k] = Sita[k];
+  a[38] = C5;
+  return a;
+}
+Branch_SC_Sizes Branch_SC_Sizes::From(std::span<const double> a) {
+  Branch_SC_Sizes s{a[0],  a[1],  a[2],  a[3],  a[4],  a[5],  a[6],  a[7],  a[8],  a[9], a[10],
+                    a[11], a[12], a[13], a[14], a[15], a[16], a[17], a[18], a[19], a[20]};
+  for (std::size_t k = 1; k <= 4; ++k) s.R[k] = a[20 + k], s.Sita[k] = a[24 + k];
+  return s;
+}
+std::array<double, 29> Branch_SC_Sizes::As_Args() const {
+  std::array<double, 29> a{S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C5, C6};
+  for (std::size_t k = 1; k <= 4; ++k) a[20 + k] = R[k], a[24 + k] = Sita[k];
+  return a;
+}
+
+void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
+  const std::array<double, 39> values = s.As_Args();
+  Branch_Start(SS_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
+  Fure_Kind = Branch_Fure_Kind(s.F3, s.F4, Fure_Kind);
+  const double Y2 = s.C1 + s.C6 + s.C2, Y3o = s.C3 + s.R9 + s.C4, Y3i = s.C5 + s.C7 + s.C4;
+  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3i, Y2), Y3o, Y3i, s.C3 + s.R9);
   const auto& p = r.p;
   Leg1_Dimensions(r);
   Leg1_Outline(r);
   Leg2_Dimensions(r);
   const bool inner_kind = Fure_Kind == "内ﾌﾚ";
-  if (p.sided && !r.sheet && F4 != 0) {
+  if (p.sided && !r.sheet && s.F4 != 0) {
     const double X = p.right ? 100 : Input_F->Pic1.Width - 1100;
     const double t = p.right ? 50 : -50;
     Pic_SizeBoxAbs(Size_Box(Sym::R7), X, inner_kind ? 2000 : 2400);
-    Pic_TextCenter(p.G + t, C5 + 70, "R7");
+    Pic_TextCenter(p.G + t, s.C5 + 70, "R7");
     Pic_SizeBoxAbs(Size_Box(Sym::R8), X, inner_kind ? 2400 : 2000);
-    Pic_TextCenter(p.H + t, C3 + R9 - 70, "R8");
+    Pic_TextCenter(p.H + t, s.C3 + s.R9 - 70, "R8");
   }
 
-  Pic_Line(p.D, 0, p.D, C5, 2);
-  Pic_Line(p.G, 0, p.G, C3, 2);
-  Pic_Line(p.K, C5 + C7, p.K, Y3i, 2);
-  Pic_Line(p.H, C3 + R9, p.H, Y3o, 2);
+  Pic_Line(p.D, 0, p.D, s.C5, 2);
+  Pic_Line(p.G, 0, p.G, s.C3, 2);
+  Pic_Line(p.K, s.C5 + s.C7, p.K, Y3i, 2);
+  Pic_Line(p.H, s.C3 + s.R9, p.H, Y3o, 2);
   Pic_Line(p.D, 0, p.D, Max_Of(Y3i, Y2) + 70, 26);
   Pic_Line(p.G, 0, p.G, Max_Of(Y3o, Y2) + 70, 26);
   if (p.sided) {
     const bool L = !p.right;
-    const double y5 = C5, y6 = C5 + C7, y7 = C3, y8 = C3 + R9;
+    const double y5 = s.C5, y6 = s.C5 + s.C7, y7 = s.C3, y8 = s.C3 + s.R9;
     if (Fure_Kind == "芯ﾌﾚ") {
-      if (F3 != 0) {
-        Bend_Arc(p.D, y5, R5, SitaR5, L ? Up_From_0 : To_180);
-        Bend_Arc(p.K, y6, R6, SitaR6, L ? Up_From_180_1 : To_359_9);
+      if (s.F3 != 0) {
+        Bend_Arc(p.D, y5, s.R[5], s.Sita[5], L ? Up_From_0 : To_180);
+        Bend_Arc(p.K, y6, s.R[6], s.Sita[6], L ? Up_From_180_1 : To_359_9);
       } else {
         Pic_Line(p.D, y5, p.K, y6, 2);
       }
-      if (F4 != 0) {
-        Bend_Arc(p.G, y7, R7, SitaR7, L ? To_180 : Up_From_0);
-        Bend_Arc(p.H, y8, R8, SitaR8, L ? Back_To_359_9 : Up_From_180_1);
+      if (s.F4 != 0) {
+        Bend_Arc(p.G, y7, s.R[7], s.Sita[7], L ? To_180 : Up_From_0);
+        Bend_Arc(p.H, y8, s.R[8], s.Sita[8], L ? Back_To_359_9 : Up_From_180_1);
       } else {
         Pic_Line(p.G, y7, p.H, y8, 2);
       }
     } else if (inner_kind) {
-      Bend_Arc(p.D, y5, R5, SitaR5, L ? Up_From_0 : To_180);
-      Bend_Arc(p.K, y6, R6, SitaR6, L ? Up_From_180_1 : To_359_9);
-      Bend_Arc(p.G, y7, R7, SitaR7, L ? Up_From_0 : To_180);
-      Bend_Arc(p.H, y8, R8, SitaR8, L ? Up_From_180_1 : To_359_9);
+      Bend_Arc(p.D, y5, s.R[5], s.Sita[5], L ? Up_From_0 : To_180);
+      Bend_Arc(p.K, y6, s.R[6], s.Sita[6], L ? Up_From_180_1 : To_359_9);
+      Bend_Arc(p.G, y7, s.R[7], s.Sita[7], L ? Up_From_0 : To_180);
+      Bend_Arc(p.H, y8, s.R[8], s.Sita[8], L ? Up_From_180_1 : To_359_9);
     } else if (Fure_Kind == "外ﾌﾚ") {
-      Bend_Arc(p.D, y5, R5, SitaR5, L ? To_180_1 : Up_From_0);
-      Bend_Arc(p.K, y6, R6, SitaR6, L ? To_359_9 : Up_From_180_1);
-      Bend_Arc(p.G, y7, R7, SitaR7, L ? To_180_1 : Up_From_0);
-      Bend_Arc(p.H, y8, R8, SitaR8, L ? To_359_9 : Up_From_180_1);
+      Bend_Arc(p.D, y5, s.R[5], s.Sita[5], L ? To_180_1 : Up_From_0);
+      Bend_Arc(p.K, y6, s.R[6], s.Sita[6], L ? To_359_9 : Up_From_180_1);
+      Bend_Arc(p.G, y7, s.R[7], s.Sita[7], L ? To_180_1 : Up_From_0);
+      Bend_Arc(p.H, y8, s.R[8], s.Sita[8], L ? To_359_9 : Up_From_180_1);
     }
   }
 
   Ends_Labels_Frames(r);
   Leg_Numbers_Lists(r);
-  Branch_Sheet_Area(Branch_S_Leg1_Area(S1, W2, H1, H2, C1, C2, C6, F1, F2, Tenchi_Values[0]),
-                    Branch_SS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]), {S1, S2, W1, H1, W2, H2, W3, H3}, false);
+  Branch_Sheet_Area(Branch_S_Leg1_Area(s.S1, s.W2, s.H1, s.H2, s.C1, s.C2, s.C6, s.F1, s.F2, Tenchi_Values[0]),
+                    Branch_SS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
+                    {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }
 
-void Byouga_2Mata_SC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
-                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
-                     double& R1, double& R2, double& R3, double& R4, double& SitaR1, double& SitaR2,
-                     double& SitaR3, double& SitaR4) {
-  const double values[29] = {S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4,
-                             C1, C2, C3, C4, C5, C6, R1, R2, R3, R4, SitaR1, SitaR2, SitaR3, SitaR4};
-  const Branch_SC_Sizes s{S1, S2, W1, H1, W2, H2, W3, H3, L1, L2, L3, F1, F2, F3, F4, C1, C2, C3, C4, C5, C6,
-                          {0, R1, R2, R3, R4}, {0, SitaR1, SitaR2, SitaR3, SitaR4}};
-  Branch_Start(SC_Slots, values, S_Dx, S_Dy, {L1, L2, F4 >= 0 ? W1 + F1 + F4 : W1 + F1});
-  const double Y2 = C1 + C6 + C2, Y3 = C3 + C5 + C4;
-  S_Run r{Branch_S_Place(Muki_LR2, S1, S2, W1, F1, F2, F3, F4), S1, S2, W1, H1, W2, H2, W3, H3, L3, F1, F2,
-          C1, C2, C3, C4, C6, {0, R1, R2, R3, R4}, {0, SitaR1, SitaR2, SitaR3, SitaR4}, Y2, Max_Of(Y3, Y2),
-          Y3, Y3, C3 + C5, Print_Mode == vb::Text_True};
+void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
+  const std::array<double, 29> values = s.As_Args();
+  Branch_Start(SC_Slots, values, S_Dx, S_Dy, {s.L1, s.L2, s.F4 >= 0 ? s.W1 + s.F1 + s.F4 : s.W1 + s.F1});
+  const double Y2 = s.C1 + s.C6 + s.C2, Y3 = s.C3 + s.C5 + s.C4;
+  const S_Run r = S_Run_Of(s, Y2, Max_Of(Y3, Y2), Y3, Y3, s.C3 + s.C5);
   const auto& p = r.p;
   Leg1_Dimensions(r);
   Leg1_Outline(r);
   Leg2_Dimensions(r);
   // Leg 2 is straight: its sides before and after the taper, the reference lines, the taper itself.
-  Pic_Line(p.D, 0, p.D, C3, 2);
-  Pic_Line(p.G, 0, p.G, C3, 2);
-  Pic_Line(p.K, C3 + C5, p.K, Y3, 2);
-  Pic_Line(p.H, C3 + C5, p.H, Y3, 2);
+  Pic_Line(p.D, 0, p.D, s.C3, 2);
+  Pic_Line(p.G, 0, p.G, s.C3, 2);
+  Pic_Line(p.K, s.C3 + s.C5, p.K, Y3, 2);
+  Pic_Line(p.H, s.C3 + s.C5, p.H, Y3, 2);
   Pic_Line(p.D, 0, p.D, r.Ytop + 70, 26);
   Pic_Line(p.G, 0, p.G, r.Ytop + 70, 26);
-  Pic_Line(p.D, C3, p.K, C3 + C5, 2);
-  Pic_Line(p.G, C3, p.H, C3 + C5, 2);
+  Pic_Line(p.D, s.C3, p.K, s.C3 + s.C5, 2);
+  Pic_Line(p.G, s.C3, p.H, s.C3 + s.C5, 2);
 
   Ends_Labels_Frames(r);
   // A leg 2 that rises or falls is folded across at both ends of its taper.
   for (auto [offset, pen] : {std::pair{Tenchi_Top[1], int16_t{1}}, std::pair{Tenchi_Bottom[1], int16_t{6}}}) {
     if (offset == 0) continue;
-    if (C3 > 0) Pic_Line(p.D, C3, p.G, C3, pen);
-    if (C4 > 0) Pic_Line(p.K, C3 + C5, p.H, C3 + C5, pen);
+    if (s.C3 > 0) Pic_Line(p.D, s.C3, p.G, s.C3, pen);
+    if (s.C4 > 0) Pic_Line(p.K, s.C3 + s.C5, p.H, s.C3 + s.C5, pen);
   }
   Leg_Numbers_Lists(r);
-  Branch_Sheet_Area(Branch_S_Leg1_Area(S1, W2, H1, H2, C1, C2, C6, F1, F2, Tenchi_Values[0]),
-                    Branch_SC_Leg2_Area(s), {S1, S2, W1, H1, W2, H2, W3, H3}, false);
+  Branch_Sheet_Area(Branch_S_Leg1_Area(s.S1, s.W2, s.H1, s.H2, s.C1, s.C2, s.C6, s.F1, s.F2, Tenchi_Values[0]),
+                    Branch_SC_Leg2_Area(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }
 
 }  // namespace mrx6

@@ -5,6 +5,7 @@
 // other text the positions stay 0 and the parts drawn by side are left out.
 #pragma once
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ struct Branch_SS_Sizes {
   std::array<double, 9> R{};      // R[1] .. R[8]
   std::array<double, 9> Sita{};   // sweep of the arc of R[k]
   double C5 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_SS_Sizes From(std::span<const double> args);
+  std::array<double, 39> As_Args() const;
 };
 
 struct Branch_SC_Sizes {
@@ -34,6 +38,9 @@ struct Branch_SC_Sizes {
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
   std::array<double, 5> R{};     // R[1] .. R[4]
   std::array<double, 5> Sita{};  // sweep of the arc of R[k]
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Branch_SC_Sizes From(std::span<const double> args);
+  std::array<double, 29> As_Args() const;
 };
 
 // The offset kind of a leg from the shifts of its two sides: "芯ﾌﾚ" when a <= 0 and b >= 0, "内ﾌﾚ" when
@@ -47,17 +54,8 @@ double Branch_S_Leg1_Area(double S1, double W2, double H1, double H2, double C1,
 double Branch_SS_Leg2_Area(const Branch_SS_Sizes& s, const std::string& kind, double t3);
 double Branch_SC_Leg2_Area(const Branch_SC_Sizes& s);
 
-// The figures (parameters by reference, none written back).
-void Byouga_2Mata_SS(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
-                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C6, double& C7,
-                     double& R9, double& R1, double& R2, double& R3, double& R4, double& R5, double& R6,
-                     double& R7, double& R8, double& SitaR1, double& SitaR2, double& SitaR3, double& SitaR4,
-                     double& SitaR5, double& SitaR6, double& SitaR7, double& SitaR8, double& C5);
-void Byouga_2Mata_SC(double& S1, double& S2, double& W1, double& H1, double& W2, double& H2, double& W3,
-                     double& H3, double& L1, double& L2, double& L3, double& F1, double& F2, double& F3,
-                     double& F4, double& C1, double& C2, double& C3, double& C4, double& C5, double& C6,
-                     double& R1, double& R2, double& R3, double& R4, double& SitaR1, double& SitaR2,
-                     double& SitaR3, double& SitaR4);
+// The figures; they write none of the sizes back.
+void Byouga_2Mata_SS(const Branch_SS_Sizes& s);
+void Byouga_2Mata_SC(const Branch_SC_Sizes& s);
 
 }  // namespace mrx6

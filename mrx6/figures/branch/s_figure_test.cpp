@@ -49,13 +49,7 @@ class BranchS : public testing::BranchFigureTest {
       for (const std::string* w : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even}) c.AddItem(*w);
     for (vb::ComboBox& c : Input_F->CBox_Tenchi) c.Text = Word_Tenchi_None;
   }
-  static void Run(Branch_SS_Sizes s) {
-    auto& R = s.R;
-    auto& t = s.Sita;
-    Byouga_2Mata_SS(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.F1, s.F2, s.F3, s.F4, s.C1,
-                    s.C2, s.C3, s.C4, s.C6, s.C7, s.R9, R[1], R[2], R[3], R[4], R[5], R[6], R[7], R[8], t[1], t[2],
-                    t[3], t[4], t[5], t[6], t[7], t[8], s.C5);
-  }
+  static void Run(Branch_SS_Sizes s) { Byouga_2Mata_SS(s); }
 };
 
 TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
@@ -85,8 +79,7 @@ TEST_F(BranchS, CopiesTheParametersIntoTheirSlots) {
   // S1 ... F4 as S-S, then C1-C4, C5(35), C6(36), R1-R4, θR1-θR4.
   const int sc[29] = {28, 29, 0, 1, 2, 3, 4, 5, 12, 13, 14, 8, 9, 10, 11, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19,
                       41, 42, 43, 44};
-  Byouga_2Mata_SC(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                  v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28]);
+  Byouga_2Mata_SC(Branch_SC_Sizes::From(v));
   for (int n = 0; n < 29; ++n) {
     SCOPED_TRACE(n + 1);
     EXPECT_EQ(Input_Size[static_cast<std::size_t>(sc[n])], 101 + n);
@@ -322,12 +315,7 @@ class BranchSC : public BranchS {
     BranchS::SetUp();
     Use_Shape("２又_S-C");
   }
-  static void Run(Branch_SC_Sizes s) {
-    auto& R = s.R;
-    auto& t = s.Sita;
-    Byouga_2Mata_SC(s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.L1, s.L2, s.L3, s.F1, s.F2, s.F3, s.F4, s.C1,
-                    s.C2, s.C3, s.C4, s.C5, s.C6, R[1], R[2], R[3], R[4], t[1], t[2], t[3], t[4]);
-  }
+  static void Run(Branch_SC_Sizes s) { Byouga_2Mata_SC(s); }
   static int Count_Line(double x1, double y1, double x2, double y2) {
     int n = 0;
     for (const vb::LineOp& l : Lines())

@@ -19,6 +19,7 @@
 #include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/elbow/side_view.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
@@ -420,9 +421,18 @@ void Fill_Accessories(const Erubo_Sizes& s) {
 
 }  // namespace
 
-void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                  double& R2, double& UP, double& DivA1, double& DivA2, double& R2_Std) {
-  Erubo_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, UP, DivA1, DivA2, R2_Std};
+namespace {
+constexpr Size_Order<Erubo_Sizes, 12> Erubo_Order = {&Erubo_Sizes::W1, &Erubo_Sizes::H1, &Erubo_Sizes::W2,
+    &Erubo_Sizes::H2, &Erubo_Sizes::F1, &Erubo_Sizes::F2, &Erubo_Sizes::R1, &Erubo_Sizes::R2, &Erubo_Sizes::UP,
+    &Erubo_Sizes::DivA1, &Erubo_Sizes::DivA2, &Erubo_Sizes::R2_Std};
+}  // namespace
+
+Erubo_Sizes Erubo_Sizes::From(std::span<const double> args) { return Sizes_From(Erubo_Order, args); }
+std::array<double, 12> Erubo_Sizes::As_Args() const { return Sizes_As_Args(*this, Erubo_Order); }
+
+void Byouga_Erubo(const Erubo_Sizes& sizes) {
+  // The division angles are worked into a copy; the caller's sizes stay as they came.
+  Erubo_Sizes s = sizes;
   const bool printed = Print_Mode == vb::Text_True;
   const int16_t n = std::max<int16_t>(Bunkatu_Su[0], 1);
   const bool radii = s.R1 > 0 && s.R2 > 0;
@@ -434,7 +444,7 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
   YokoHo_Enable = g.YokoHo_Enable;
   TateHo_Enable = g.TateHo_Enable;
   // The sizes for registration, reports and development.
-  Store_Figure_Sizes(Erubo_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, UP, R2_Std});
+  Store_Figure_Sizes(Erubo_Slots, {s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.UP, s.R2_Std});
 
   // Scale, offsets, picture and origin.
   if (!printed) Tenchi_Read();
@@ -449,7 +459,7 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
   } else {
     Tenchi_Clear();
   }
-  if (H2 != H1) Tenchi_Default(1);
+  if (s.H2 != s.H1) Tenchi_Default(1);
 
   if (known_side) {
     Draw_Outline(s, g, side);
@@ -471,7 +481,7 @@ void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, do
   Fill_Accessories(s);
   if (!printed) {
     float angle1 = 0, angle2 = 0;
-    Byouga_Erubo_Side(s.W1, s.W2, s.H1, s.F1, s.F2, s.R1, s.R2, s.H2, angle1, angle2);
+    Byouga_Erubo_Side(s, angle1, angle2);
     Elbow_Show_Area(Erubo_Base_Area(s, Tenchi_Values[0]), s.W1, s.H1, s.W2, s.H2);
     Elbow_Show_Outer_Length(g.Outer_Length);
   }

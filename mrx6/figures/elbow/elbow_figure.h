@@ -4,7 +4,9 @@
 // 左 frame: millimetres, x to the right, y upwards, end 1 on y = 0 and end 2 on x = 0; Byouga_Erubo
 // then stores them for the rest of the system and draws them, mirrored for 右.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace mrx6 {
@@ -13,6 +15,9 @@ struct Erubo_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R1 = 0, R2 = 0, UP = 0;
   double DivA1 = 0, DivA2 = 0;  // stored division angles (read on a printed sheet only)
   double R2_Std = 0;            // the standard outer radius R1 + min(W1, W2)
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static Erubo_Sizes From(std::span<const double> args);
+  std::array<double, 12> As_Args() const;
 };
 
 // One horizontal reinforcement: its angle at the inner centre, its length and its height.
@@ -55,7 +60,6 @@ std::vector<Erubo_Yoko> Erubo_Yoko_Plan(const Erubo_Sizes& s, int16_t pieces, do
 double Erubo_Base_Area(const Erubo_Sizes& s, double tenchi_value);
 
 // The figure (parameters by reference, none written back).
-void Byouga_Erubo(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                  double& R2, double& UP, double& DivA1, double& DivA2, double& R2_Std);
+void Byouga_Erubo(const Erubo_Sizes& s);
 
 }  // namespace mrx6

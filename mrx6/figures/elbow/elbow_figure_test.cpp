@@ -32,7 +32,7 @@ class ElbowFigure : public testing::ElbowFigureTest {
     Set_SizeSlots();
   }
   void Run(Erubo_Sizes s) {
-    Byouga_Erubo(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.UP, s.DivA1, s.DivA2, s.R2_Std);
+    Byouga_Erubo(s);
     Plan_Origin(600);
   }
 };
@@ -337,7 +337,8 @@ TEST_F(ElbowFigure, SquareCornersAndReinforcement) {
 
 TEST_F(ElbowFigure, SideViewHeights) {
   // Outer radius, top offset 100 (end 2 lies 100 higher), H1 300, H2 200, F2 250, W2 400, L = F1 + F2 − R1.
-  Erubo_Side_Geometry g = Erubo_Side_Compute(400, 400, 300, 250, 250, 150, 550, 200, 100, 0);
+  Erubo_Side_Geometry g = Erubo_Side_Compute(
+      {.W1 = 400, .H1 = 300, .W2 = 400, .H2 = 200, .F1 = 250, .F2 = 250, .R1 = 150, .R2 = 550}, 100, 0);
   EXPECT_EQ(g.a0, 0);
   EXPECT_EQ(g.a1, 300);
   EXPECT_EQ(g.b0, 100);
@@ -347,12 +348,14 @@ TEST_F(ElbowFigure, SideViewHeights) {
   EXPECT_FLOAT_EQ(g.angle1, static_cast<float>(90 - std::atan(350.0 / 100) * 180 / PI));
   EXPECT_FLOAT_EQ(g.angle2, 0);      // a1 = b1
   // A height difference larger than F2 + W2 keeps the aspect positive.
-  g = Erubo_Side_Compute(400, 400, 300, 250, 250, 150, 550, 1100, -800, 0);
+  g = Erubo_Side_Compute({.W1 = 400, .H1 = 300, .W2 = 400, .H2 = 1100, .F1 = 250, .F2 = 250, .R1 = 150, .R2 = 550},
+                         -800, 0);
   EXPECT_EQ(g.a0, 800);
   EXPECT_DOUBLE_EQ(g.q2, -650.0 / 800);  // T < 0 always passes it negated
   EXPECT_DOUBLE_EQ(g.q1, 250.0 / 800);
   // Outer corner: the sides cross the near side of end 2 at F2·sin(atan(T / (F1 + F2))).
-  g = Erubo_Side_Compute(400, 400, 300, 250, 250, 150, 0, 300, 100, 0);
+  g = Erubo_Side_Compute({.W1 = 400, .H1 = 300, .W2 = 400, .H2 = 300, .F1 = 250, .F2 = 250, .R1 = 150, .R2 = 0},
+                         100, 0);
   EXPECT_NEAR(g.pL, 250 * std::sin(std::atan(100.0 / 500)), 1e-9);
   EXPECT_NEAR(g.qL, 650 * std::sin(std::atan(100.0 / 1300)), 1e-9);
   EXPECT_EQ(g.pH, 300);  // B = 0
@@ -363,7 +366,7 @@ TEST_F(ElbowFigure, SideViewDrawsTheLegWithItsOffsets) {
   Tenchi_Bottom[0] = 0;
   double W1 = 400, W2 = 400, H1 = 300, F1 = 250, F2 = 250, R1 = 150, R2 = 550, H2 = 200;
   float a1 = -1, a2 = -1;
-  Byouga_Erubo_Side(W1, W2, H1, F1, F2, R1, R2, H2, a1, a2);
+  Byouga_Erubo_Side({.W1 = W1, .H1 = H1, .W2 = W2, .H2 = H2, .F1 = F1, .F2 = F2, .R1 = R1, .R2 = R2}, a1, a2);
   EXPECT_EQ(Figure_Origin_X, Input_F->Pic1.Width * 2 / 3 + 400);
   // Low side, 左, R1 > 0, T > 0: two quarter ellipses centred (b0, 0) = (100, 0), radius 100, 90 → 180°.
   int ellipses = 0;
@@ -383,7 +386,7 @@ TEST_F(ElbowFigure, SideViewDrawsTheLegWithItsOffsets) {
   // A negative R2 leaves the views and the 接合2 label out.
   Input_F->L_SetuNum[1].Visible = false;
   R2 = -1;
-  Byouga_Erubo_Side(W1, W2, H1, F1, F2, R1, R2, H2, a1, a2);
+  Byouga_Erubo_Side({.W1 = W1, .H1 = H1, .W2 = W2, .H2 = H2, .F1 = F1, .F2 = F2, .R1 = R1, .R2 = R2}, a1, a2);
   EXPECT_FALSE(Input_F->L_SetuNum[1].Visible.get());
 }
 

@@ -11,7 +11,7 @@ namespace mrx6 {
 void Register_Elbow_Figures() {
   // Each figure takes its sizes in its own parameter order; the dispatcher refuses a call with fewer.
   Register_Figure("ｴﾙﾎﾞ", 12, [](Figure_Args a) {
-    Byouga_Erubo(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+    Byouga_Erubo(Erubo_Sizes::From(a));
   });
   constexpr Routed_Shape Taper[] = {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", "外ﾃｰﾊﾟｰｴﾙﾎﾞ", "両ﾃｰﾊﾟｰｴﾙﾎﾞ"};
   constexpr Routed_Shape Silencer[] = {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"};
@@ -19,16 +19,15 @@ void Register_Elbow_Figures() {
                                        "可変ｴﾙﾎﾞ_対角"};
   for (Routed_Shape shape : Taper)
     Register_Figure(shape, 12, [](Figure_Args a) {
-      Byouga_EruTeper(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]);
+      Byouga_EruTeper(EruTeper_Sizes::From(a));
     });
   for (Routed_Shape shape : Silencer)
     Register_Figure(shape, 14, [](Figure_Args a) {
-      Byouga_SirentE(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]);
+      Byouga_SirentE(SirentE_Sizes::From(a));
     });
   for (Routed_Shape shape : Variable)
     Register_Figure(shape, 23, [](Figure_Args a) {
-      Byouga_KhenEru(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14],
-                     a[15], a[16], a[17], a[18], a[19], a[20], a[21], a[22]);
+      Byouga_KhenEru(KhenEru_Sizes::From(a));
     });
 }
 

@@ -37,35 +37,33 @@ float Side_Slope(float L, double d) {
 
 }  // namespace
 
-Erubo_Side_Geometry Erubo_Side_Compute(double W1, double W2, double H1, double F1, double F2, double R1,
-                                       double R2, double H2, double T, double B) {
-  (void)W1;
+Erubo_Side_Geometry Erubo_Side_Compute(const Erubo_Sizes& s, double T, double B) {
   Erubo_Side_Geometry g;
-  if (R2 == 0) {
-    const double Lall = F2 + W2 + W1 + F1, Lin = F1 + F2;
+  if (s.R2 == 0) {
+    const double Lall = s.F2 + s.W2 + s.W1 + s.F1, Lin = s.F1 + s.F2;
     g.a0 = 0;
-    g.a1 = H1;
+    g.a1 = s.H1;
     g.b0 = g.c0 = T;
-    g.b1 = g.c1 = T + H2;
-    g.pL = Mul_Sin(F2, Atn_Deg(T, Lin));
-    g.pH = H1 + Mul_Sin(F2, Atn_Deg(B, Lin));
-    g.qL = Mul_Sin(F2 + W2, Atn_Deg(T, Lall));
-    g.qH = H1 + Mul_Sin(F2 + W2, Atn_Deg(B, Lall));
+    g.b1 = g.c1 = T + s.H2;
+    g.pL = Mul_Sin(s.F2, Atn_Deg(T, Lin));
+    g.pH = s.H1 + Mul_Sin(s.F2, Atn_Deg(B, Lin));
+    g.qL = Mul_Sin(s.F2 + s.W2, Atn_Deg(T, Lall));
+    g.qH = s.H1 + Mul_Sin(s.F2 + s.W2, Atn_Deg(B, Lall));
     return g;
   }
   const double Tp = T >= 0 ? T : 0, Tm = T < 0 ? -T : 0;
   g.a0 = Tm;
-  g.a1 = Tm + H1;
+  g.a1 = Tm + s.H1;
   g.b0 = g.c0 = Tp;
-  g.b1 = g.c1 = Tp + H2;
+  g.b1 = g.c1 = Tp + s.H2;
   const double d0 = std::fabs(g.a0 - g.b0), d1 = std::fabs(g.a1 - g.b1);
-  g.q1 = Side_Aspect(F2, d0);
-  g.q2 = Side_Aspect(F2 + W2, d0);
+  g.q1 = Side_Aspect(s.F2, d0);
+  g.q2 = Side_Aspect(s.F2 + s.W2, d0);
   if (T < 0) g.q2 = -std::fabs(g.q2);
-  g.q3 = Side_Aspect(F2, d1);
-  g.q4 = Side_Aspect(F2 + W2, std::fabs(g.a1 - g.c1));
-  if (R2 > 0) {
-    const float L = static_cast<float>(F1 + F2 - R1);
+  g.q3 = Side_Aspect(s.F2, d1);
+  g.q4 = Side_Aspect(s.F2 + s.W2, std::fabs(g.a1 - g.c1));
+  if (s.R2 > 0) {
+    const float L = static_cast<float>(s.F1 + s.F2 - s.R1);
     g.angle1 = Side_Slope(L, g.a0 - g.b0);
     g.angle2 = Side_Slope(L, g.a1 - g.b1);
   }
@@ -260,36 +258,35 @@ void Draw_End_Face(double low, double high, double v1, double v2, bool left, int
   Pic_Line(high, v1, low, v2, pen(6));
 }
 
-void Byouga_Erubo_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
-                       double& H2, float& angle1, float& angle2) {
+void Byouga_Erubo_Side(const Erubo_Sizes& s, float& angle1, float& angle2) {
   Figure_Origin_X = Input_F->Pic1.Width * 2 / 3 + 400;
   Figure_Origin_Y = Figure_Base_Y - 20 - 600;
   const double T = Tenchi_Top[0], B = Tenchi_Bottom[0];
-  const Erubo_Side_Geometry g = Erubo_Side_Compute(W1, W2, H1, F1, F2, R1, R2, H2, T, B);
-  if (R2 > 0) {
+  const Erubo_Side_Geometry g = Erubo_Side_Compute(s, T, B);
+  if (s.R2 > 0) {
     angle1 = g.angle1;
     angle2 = g.angle2;
   }
   const bool left = Muki_LR == "左";
-  if (R2 > 0) {
-    Draw_End2_Face(g.b0, g.b1, F2, W2, left, T, B);
-    Draw_Low_Side(g, left, R1, T, F2, W2);
-    Draw_High_Side(g, left, R1, B, F2, W2);
-  } else if (R2 == 0) {
-    Draw_Outer_Corner(g, left, H1, T, B, F2, W2);
+  if (s.R2 > 0) {
+    Draw_End2_Face(g.b0, g.b1, s.F2, s.W2, left, T, B);
+    Draw_Low_Side(g, left, s.R1, T, s.F2, s.W2);
+    Draw_High_Side(g, left, s.R1, B, s.F2, s.W2);
+  } else if (s.R2 == 0) {
+    Draw_Outer_Corner(g, left, s.H1, T, B, s.F2, s.W2);
   }
-  const double far = F2 + W2;
-  if (R2 > 0) {
+  const double far = s.F2 + s.W2;
+  if (s.R2 > 0) {
     if (T >= 0) Pic_TenchiLabel(1, g.a0, 0, g.a0, far);
-    else Pic_TenchiLabel(1, g.b0, F2, g.b0, far);
-  } else if (R2 == 0) {
+    else Pic_TenchiLabel(1, g.b0, s.F2, g.b0, far);
+  } else if (s.R2 == 0) {
     if (T >= 0) Pic_TenchiLabel(1, 0, 0, 0, far);
     else Pic_TenchiLabel(1, T, far, T, 0);
   }
-  Pic_SetuNum(1, g.a0 + H1 / 2, 0, 270, 80);
-  if (R2 >= 0) Pic_SetuNum(2, (R2 > 0 ? g.c0 : T) + H2 / 2, far, 90, 50);
-  Setuzoku_Call(g.a1, 0, 180, H1, 1);
-  Draw_Height_Reinforcement(g.a0, H1, g.c0, H2, F2, W2);
+  Pic_SetuNum(1, g.a0 + s.H1 / 2, 0, 270, 80);
+  if (s.R2 >= 0) Pic_SetuNum(2, (s.R2 > 0 ? g.c0 : T) + s.H2 / 2, far, 90, 50);
+  Setuzoku_Call(g.a1, 0, 180, s.H1, 1);
+  Draw_Height_Reinforcement(g.a0, s.H1, g.c0, s.H2, s.F2, s.W2);
 }
 
 }  // namespace mrx6

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+#include "mrx6/figures/elbow/elbow_figure.h"
+
 namespace mrx6 {
 
 // The heights of the view for one set of sizes and offsets (T top, B bottom offset of end 1).
@@ -20,8 +22,7 @@ struct Erubo_Side_Geometry {
   float angle1 = 0, angle2 = 0;
 };
 
-Erubo_Side_Geometry Erubo_Side_Compute(double W1, double W2, double H1, double F1, double F2, double R1,
-                                       double R2, double H2, double T, double B);
+Erubo_Side_Geometry Erubo_Side_Compute(const Erubo_Sizes& s, double T, double B);
 
 // The cross-section of end 2 in a side view: the rectangle from the low to the high side across and
 // from the near (F2) to the far side (F2 + W2) along the leg, with both diagonals. 左 shows the hidden
@@ -38,7 +39,6 @@ double Side_Aspect(double h, double d);
 
 // Draws the view with the offsets of end 1 (Tenchi_Top, Tenchi_Bottom element 0), moves the figure
 // origin to the right third of Input_F's picture and writes the two slopes (outer radius only).
-void Byouga_Erubo_Side(double& W1, double& W2, double& H1, double& F1, double& F2, double& R1, double& R2,
-                       double& H2, float& angle1, float& angle2);
+void Byouga_Erubo_Side(const Erubo_Sizes& s, float& angle1, float& angle2);
 
 }  // namespace mrx6

@@ -13,6 +13,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/elbow/common.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/s_pipe/drawing.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
@@ -74,10 +75,18 @@ std::string Side_Text(int16_t end) {
 
 }  // namespace spipe_figure
 
-void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, double& L2, double& S1, double& S2,
-                 double& F2, double& F1, double& R1, double& SitaR1, double& R2, double& SitaR2, double& R3,
-                 double& SitaR3, double& R4, double& SitaR4, double& C1, double& C2, double& C3, double& C4,
-                 double& Err, double& X) {
+namespace {
+constexpr Size_Order<SPipe_Sizes, 24> SPipe_Order = {&SPipe_Sizes::W1, &SPipe_Sizes::H1, &SPipe_Sizes::W2,
+    &SPipe_Sizes::H2, &SPipe_Sizes::L1, &SPipe_Sizes::L2, &SPipe_Sizes::S1, &SPipe_Sizes::S2, &SPipe_Sizes::F2,
+    &SPipe_Sizes::F1, &SPipe_Sizes::R1, &SPipe_Sizes::SitaR1, &SPipe_Sizes::R2, &SPipe_Sizes::SitaR2,
+    &SPipe_Sizes::R3, &SPipe_Sizes::SitaR3, &SPipe_Sizes::R4, &SPipe_Sizes::SitaR4, &SPipe_Sizes::C1,
+    &SPipe_Sizes::C2, &SPipe_Sizes::C3, &SPipe_Sizes::C4, &SPipe_Sizes::Err, &SPipe_Sizes::X};
+}  // namespace
+
+SPipe_Sizes SPipe_Sizes::From(std::span<const double> args) { return Sizes_From(SPipe_Order, args); }
+std::array<double, 24> SPipe_Sizes::As_Args() const { return Sizes_As_Args(*this, SPipe_Order); }
+
+void Byouga_SKan(SPipe_Sizes& s) {
   const std::optional<SPipe_Kind> found = SPipe_Kind_Of(Shape_Name);
   if (!found) return;
   const SPipe_Kind kind = *found;
@@ -88,8 +97,6 @@ void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, dou
 
   // The bend geometry the check leaves open. The joint allowances come from the item's own joints and
   // steel sizes, so a stored item is evaluated with its flanges, not with those the entry form shows.
-  SPipe_Sizes s{W1, H1,     W2, H2,     L1, L2,     S1, S2, F2, F1, R1,  SitaR1,
-                R2, SitaR2, R3, SitaR3, R4, SitaR4, C1, C2, C3, C4, Err, X};
   int16_t JA = 0, JB = 0;
   if (kind == SPipe_Kind::R_Straight) {
     // A printed sheet names its item's joints in the print texts; the entry form's are not that item's.
@@ -109,13 +116,11 @@ void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, dou
     g = SPipe_Geometry{};
     g.kind = kind;
   }
-  R2 = s.R2, R4 = s.R4;
-  SitaR1 = s.SitaR1, SitaR2 = s.SitaR2, SitaR3 = s.SitaR3, SitaR4 = s.SitaR4;
-  Err = s.Err;
-  Store_Figure_Sizes(spipe_figure::SPipe_Slots, {W1, H1,     W2, H2,     L1, L2,     S1, S2, F2, F1, R1, SitaR1,
-                                                 R2, SitaR2, R3, SitaR3, R4, SitaR4, C1, C2, C3, C4, X});
+  Store_Figure_Sizes(spipe_figure::SPipe_Slots, {s.W1, s.H1, s.W2, s.H2, s.L1, s.L2, s.S1, s.S2, s.F2, s.F1, s.R1,
+                                                 s.SitaR1, s.R2, s.SitaR2, s.R3, s.SitaR3, s.R4, s.SitaR4, s.C1, s.C2,
+                                                 s.C3, s.C4, s.X});
 
-  Figure_Start(Scale_Base_Of({F1 + W1, L1}));
+  Figure_Start(Scale_Base_Of({s.F1 + s.W1, s.L1}));
   if (Print_Mode == vb::Text_False) {
     Figure_Origin_X = Figure_Base_X + 300;
     Figure_Origin_Y = Figure_Base_Y - 400;
@@ -131,26 +136,26 @@ void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, dou
   // The frames belong to the entry form: a printed sheet leaves them where the entry form has them.
   if (!printed) SPipe_Tenchi_Frames(s, kind, right);
   SPipe_Print_End_Texts(s, right);
-  if (H1 != H2) Tenchi_Default(1);
+  if (s.H1 != s.H2) Tenchi_Default(1);
   Tenchi_Read();
-  Tenchi_Offset(1, 2, H1, H2);
+  Tenchi_Offset(1, 2, s.H1, s.H2);
 
-  const spipe_figure::Mirror m{right, F1 + W1};
-  const bool hides = spipe_figure::Flag_Hides(kind, Err, right);
+  const spipe_figure::Mirror m{right, s.F1 + s.W1};
+  const bool hides = spipe_figure::Flag_Hides(kind, s.Err, right);
   spipe_figure::Draw_Pieces(g.wall_A, m, hides);
   spipe_figure::Draw_Pieces(g.wall_B, m, hides);
   spipe_figure::Draw_Pieces(g.bend_lines, m, hides);
   if (right) {
-    Setuzoku_Call(W1, 0, 180, W1, 1);
-    Setuzoku_Call(F2, L1, 0, W2, 2);
+    Setuzoku_Call(s.W1, 0, 180, s.W1, 1);
+    Setuzoku_Call(s.F2, s.L1, 0, s.W2, 2);
   } else {
-    Setuzoku_Call(F1 + W1, 0, 180, W1, 1);
-    Setuzoku_Call(0, L1, 0, W2, 2);
+    Setuzoku_Call(s.F1 + s.W1, 0, 180, s.W1, 1);
+    Setuzoku_Call(0, s.L1, 0, s.W2, 2);
   }
 
-  Figure_Outputs out = Elbow_Largest_Sizes(W1, H1, W2, H2, X);
+  Figure_Outputs out = Elbow_Largest_Sizes(s.W1, s.H1, s.W2, s.H2, s.X);
   // A square-cornered pipe with an end raised or lowered is too short for the seam's minimum.
-  if (kind == SPipe_Kind::Square && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0) && (C1 > 0 || C3 > 0)) {
+  if (kind == SPipe_Kind::Square && (Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0) && (s.C1 > 0 || s.C3 > 0)) {
     out.Haze_Len = 0;
     out.Haze_Kind = 2;
   }
@@ -159,17 +164,18 @@ void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, dou
   if (kind == SPipe_Kind::R) SPipe_Length_And_Reinforcement(s, right);
 
   Elbow_Accessory_Rows rows;
-  rows.rise = X;
+  rows.rise = s.X;
   rows.side1 = spipe_figure::Side_Text(1);
   rows.side2 = spipe_figure::Side_Text(2);
   rows.flag = 0;
   rows.reinforcements = Elbow_Reinforcement_Rows::Yoko;
-  Elbow_Accessories(W1, H1, W2, H2, rows);
+  Elbow_Accessories(s.W1, s.H1, s.W2, s.H2, rows);
 
-  if (!printed) Byouga_SKan_Side(H1, H2, L1, S1, S2, C1, C2, C3, C4);
+  if (!printed) Byouga_SKan_Side(s.H1, s.H2, s.L1, s.S1, s.S2, s.C1, s.C2, s.C3, s.C4);
 
-  const double base = (Tenchi_Values[0] / 2 + Min_Of(F1, F2) / 2 + L1) * (W1 + H1 + W2 + H2) / 1000000;
-  Elbow_Show_Area(static_cast<float>(base), W1, H1, W2, H2);
+  const double base =
+      (Tenchi_Values[0] / 2 + Min_Of(s.F1, s.F2) / 2 + s.L1) * (s.W1 + s.H1 + s.W2 + s.H2) / 1000000;
+  Elbow_Show_Area(static_cast<float>(base), s.W1, s.H1, s.W2, s.H2);
 }
 
 void Byouga_SKan_Side(double H1, double H2, double L1, double /*S1*/, double /*S2*/, double C1, double C2, double C3,
@@ -207,8 +213,8 @@ void Register_SPipe_Figures() {
   constexpr Routed_Shape Shapes[] = {"S管_R", "S管_R_中直", "S管_内角", "S管_両角", "S管_ﾀｲｺ"};
   for (Routed_Shape shape : Shapes)
     Register_Figure(shape, 24, [](Figure_Args a) {
-      Byouga_SKan(a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13], a[14], a[15],
-                  a[16], a[17], a[18], a[19], a[20], a[21], a[22], a[23]);
+      SPipe_Sizes s = SPipe_Sizes::From(a);
+      Byouga_SKan(s);
     });
   Register_SKan2_Figure();
   Register_SKan_3Bun_Figure();

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct SPipe_Sizes {
   double R1 = 0, SitaR1 = 0, R2 = 0, SitaR2 = 0, R3 = 0, SitaR3 = 0, R4 = 0, SitaR4 = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0;
   double Err = 0, X = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static SPipe_Sizes From(std::span<const double> args);
+  std::array<double, 24> As_Args() const;
 };
 
 // The joint allowance of a connection end of S管_R_中直: an FG-type end (FG, 内FG, 相FG, ﾄﾞﾝ付FG) its
@@ -88,11 +92,8 @@ SPipe_Lengths SPipe_Arc_Lengths(const SPipe_Sizes& s);
 // spacing that is not positive or for more than two divisions).
 int16_t SPipe_Yoko_Count(const SPipe_Lengths& a, double length, int16_t divisions, double spacing);
 
-// The sketch. It writes the written-back sizes into its arguments, as the size block keeps them.
-void Byouga_SKan(double& W1, double& H1, double& W2, double& H2, double& L1, double& L2, double& S1, double& S2,
-                 double& F2, double& F1, double& R1, double& SitaR1, double& R2, double& SitaR2, double& R3,
-                 double& SitaR3, double& R4, double& SitaR4, double& C1, double& C2, double& C3, double& C4,
-                 double& Err, double& X);
+// The sketch. It writes the written-back sizes into s, as the size block keeps them.
+void Byouga_SKan(SPipe_Sizes& s);
 // The pipe seen from its side, on the entry form: x across the heights, y along the pipe.
 void Byouga_SKan_Side(double H1, double H2, double L1, double S1, double S2, double C1, double C2, double C3,
                       double C4);

@@ -319,8 +319,7 @@ class SPipeFigure : public testing::ElbowFigureTest {
   void Run(const char* shape, SPipe_Sizes& s) {
     Shape_Name = shape;
     Set_SizeSlots();
-    Byouga_SKan(s.W1, s.H1, s.W2, s.H2, s.L1, s.L2, s.S1, s.S2, s.F2, s.F1, s.R1, s.SitaR1, s.R2, s.SitaR2, s.R3,
-                s.SitaR3, s.R4, s.SitaR4, s.C1, s.C2, s.C3, s.C4, s.Err, s.X);
+    Byouga_SKan(s);
   }
   // The plan's origin after a run (the side view moved it on the entry form).
   void Plan_Origin() {

@@ -1,4 +1,5 @@
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/figures/figure_sizes.h"
 #include "mrx6/figures/variable_elbow/variable_elbow_figure.h"
 
 #include <string>
@@ -282,29 +283,34 @@ void KhenEru_Dimensions(std::string_view shape, const KhenEru_Sizes& s, const Kh
   else if (shape == Diagonal_Shape) Diagonal_Dimensions(s, g, printed);
 }
 
-void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                    double& R2, double& Sita1, double& C1, double& C2, double& C3, double& C4, double& C5,
-                    double& C6, double& L1, double& L2, double& R1_Max, double& R2_Max, double& S1, double& S2,
-                    double& S3, double& S4) {
-  const KhenEru_Sizes s{W1, H1, W2, H2, F1, F2, R1, R2, Sita1, C1, C2, C3, C4, C5, C6, L1, L2, R1_Max, R2_Max,
-                        S1, S2, S3, S4};
+namespace {
+constexpr Size_Order<KhenEru_Sizes, 23> KhenEru_Order = {&KhenEru_Sizes::W1, &KhenEru_Sizes::H1, &KhenEru_Sizes::W2,
+    &KhenEru_Sizes::H2, &KhenEru_Sizes::F1, &KhenEru_Sizes::F2, &KhenEru_Sizes::R1, &KhenEru_Sizes::R2,
+    &KhenEru_Sizes::Sita1, &KhenEru_Sizes::C1, &KhenEru_Sizes::C2, &KhenEru_Sizes::C3, &KhenEru_Sizes::C4,
+    &KhenEru_Sizes::C5, &KhenEru_Sizes::C6, &KhenEru_Sizes::L1, &KhenEru_Sizes::L2, &KhenEru_Sizes::R1_Max,
+    &KhenEru_Sizes::R2_Max, &KhenEru_Sizes::S1, &KhenEru_Sizes::S2, &KhenEru_Sizes::S3, &KhenEru_Sizes::S4};
+}  // namespace
+
+KhenEru_Sizes KhenEru_Sizes::From(std::span<const double> args) { return Sizes_From(KhenEru_Order, args); }
+std::array<double, 23> KhenEru_Sizes::As_Args() const { return Sizes_As_Args(*this, KhenEru_Order); }
+
+void Byouga_KhenEru(const KhenEru_Sizes& s) {
   const bool printed = Print_Mode == vb::Text_True;
   const std::string shape = Shape_Name;
   const int16_t pieces = Bunkatu_Su[0];
   // The options the sizes allow.
   Bunkatu_Enable = -1;
-  YokoHo_Enable = pieces > 1 ? 0 : R1 > 0 && R2 > 0 ? -1 : 0;
+  YokoHo_Enable = pieces > 1 ? 0 : s.R1 > 0 && s.R2 > 0 ? -1 : 0;
   TateHo_Enable = -1;
   // The sizes for registration, reports and development.
-  Store_Figure_Sizes(KhenEru_Slots, {W1, H1, W2, H2, F1, F2, R1, R2, Sita1, C1, C2, C3, C4, C5, C6, L1, L2,
-                                     R1_Max, R2_Max, S1, S2, S3, S4});
+  Store_Figure_Sizes(KhenEru_Slots, s.As_Args());
 
   const KhenEru_Geometry g = KhenEru_Compute(shape, Muki_LR, s, pieces);
   Figure_Start(g.Scale_Base);
   if (printed) {
     Figure_Origin(0);
   } else {
-    if (g.left) Figure_Origin_X = Figure_Base_X + (W1 > 200 ? 500 : 1500);
+    if (g.left) Figure_Origin_X = Figure_Base_X + (s.W1 > 200 ? 500 : 1500);
     else if (g.right) Figure_Origin_X = Figure_Base_X - 200;
     Figure_Origin_Y = Figure_Base_Y - 300;
   }
@@ -319,7 +325,7 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
   double outer = g.Lo;
   if (pieces > 1) {
     const KhenEru_Division d = KhenEru_Divide(s, g, pieces);
-    Store_Division(d, Sita1 / 2, pieces, H1, H2);
+    Store_Division(d, s.Sita1 / 2, pieces, s.H1, s.H2);
     KhenEru_Division_Outline(s, g, d);
     outer = d.Lo;
   }
@@ -327,8 +333,8 @@ void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, 
   KhenEru_Draw_Tate(s, g);
   Fill_Accessories(s);
 
-  Elbow_Show_Area(KhenEru_Base_Area(s, Tenchi_Values[0]), W1, H1, W2, H2);
-  if (R2 == 0 && pieces == 1) outer = C5 + C6 + F1 + F2;
+  Elbow_Show_Area(KhenEru_Base_Area(s, Tenchi_Values[0]), s.W1, s.H1, s.W2, s.H2);
+  if (s.R2 == 0 && pieces == 1) outer = s.C5 + s.C6 + s.F1 + s.F2;
   if (shape == Diagonal_Shape) outer = KhenEru_Outer_Length(s);
   Elbow_Show_Outer_Length(outer);
   if (printed) return;

@@ -12,6 +12,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct KhenEru_Sizes {
   double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R1 = 0, R2 = 0, Sita1 = 0;
   double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, L1 = 0, L2 = 0, R1_Max = 0, R2_Max = 0;
   double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
+  // The sizes from the figure's argument list, in its order, and back as that list.
+  static KhenEru_Sizes From(std::span<const double> args);
+  std::array<double, 23> As_Args() const;
 };
 
 using KhenEru_Point = Figure_Point;
@@ -93,9 +97,6 @@ KhenEru_Elevation KhenEru_Elevation_Compute(const KhenEru_Sizes& s, const KhenEr
 double KhenEru_Base_Area(const KhenEru_Sizes& s, double tenchi_value);
 
 // The figure (parameters by reference, none written back).
-void Byouga_KhenEru(double& W1, double& H1, double& W2, double& H2, double& F1, double& F2, double& R1,
-                    double& R2, double& Sita1, double& C1, double& C2, double& C3, double& C4, double& C5,
-                    double& C6, double& L1, double& L2, double& R1_Max, double& R2_Max, double& S1, double& S2,
-                    double& S3, double& S4);
+void Byouga_KhenEru(const KhenEru_Sizes& s);
 
 }  // namespace mrx6

@@ -66,8 +66,7 @@ class VariableElbowFigure : public testing::ElbowFigureTest {
   }
   // Runs the figure, keeps the elevation view's origin and puts back the plan's.
   void Run(KhenEru_Sizes s) {
-    Byouga_KhenEru(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.Sita1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.L1,
-                   s.L2, s.R1_Max, s.R2_Max, s.S1, s.S2, s.S3, s.S4);
+    Byouga_KhenEru(s);
     view_x = Figure_Origin_X, view_y = Figure_Origin_Y;
     if (Print_Mode == "True") {
       Figure_Origin(0);
@@ -322,8 +321,7 @@ TEST_F(VariableElbowFigure, NarrowInnerShapeUsesTheLabelForm) {
   EXPECT_EQ(Input_F->Size[Slot(Sym::C2)].Top.get(), Input_F->Pic1.Height - 2200);
   // W1 = 200 puts the origin 1500 right of the figure base (above 200: 500).
   s.W1 = 200;
-  Byouga_KhenEru(s.W1, s.H1, s.W2, s.H2, s.F1, s.F2, s.R1, s.R2, s.Sita1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.L1,
-                 s.L2, s.R1_Max, s.R2_Max, s.S1, s.S2, s.S3, s.S4);
+  Byouga_KhenEru(s);
   EXPECT_NEAR(view_y, Figure_Base_Y - 300, 1e-9);
   EXPECT_EQ(Setu_Count, 2);
 }
