@@ -269,4 +269,10 @@ void Byouga_UjiKan(const U_Pipe_Sizes& s) {
   Wrap_Figure(plan);
 }
 
+void Register_U_Pipe_Figures() {
+  Register_Figure("U字管", 23, [](Figure_Args a) {
+    Byouga_UjiKan(U_Pipe_Sizes::From(a));
+  });
+}
+
 }  // namespace mrx6

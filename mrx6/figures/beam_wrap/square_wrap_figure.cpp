@@ -220,12 +220,6 @@ void Byouga_Hari_Ryoukaku(const Square_Wrap_Sizes& s, double& /*Input_Error_Flag
   Wrap_Figure(plan);
 }
 
-void Register_U_Pipe_Figures() {
-  Register_Figure("U字管", 23, [](Figure_Args a) {
-    Byouga_UjiKan(U_Pipe_Sizes::From(a));
-  });
-}
-
 void Register_Wrap_Figures() {
   Register_Figure("ﾊﾘﾏｷ_両角", 21, [](Figure_Args a) {
     Byouga_Hari_Ryoukaku(Square_Wrap_Sizes::From(a), a[20]);
