@@ -141,7 +141,14 @@ constexpr const Route* Route_Of(std::string_view shape_name) {
   return nullptr;
 }
 
-constexpr bool Is_Routed_Shape(std::string_view shape_name) { return Route_Of(shape_name) != nullptr; }
+// Asked at compile time: it compares names, not addresses, which a sanitized build cannot compare in a
+// constant expression.
+constexpr bool Is_Routed_Shape(std::string_view shape_name) {
+  for (const Route& route : Shape_Routes)
+    for (const char* name : route.names)
+      if (name != nullptr && shape_name == name) return true;
+  return false;
+}
 
 constexpr bool Is_Routed_Check(std::string_view check_name) {
   for (const Route& route : Shape_Routes)
