@@ -114,7 +114,8 @@ def run_walk():
     env.update({"HELMCAM_HOME": home, "SHOP_WALK_OUT": out})
     env.pop("QT_QPA_PLATFORM", None)
     # The programs MRX6 starts run in folders of their own: the driver is preloaded by its full path.
-    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "env", "LD_PRELOAD=" + os.path.abspath(ARGS.driver),
+    preload = [os.path.abspath(p) for p in (ARGS.preload, ARGS.driver) if p]
+    command = ["xvfb-run", "-a", "-s", "-screen 0 1920x1080x24", "env", "LD_PRELOAD=" + ":".join(preload),
                os.path.abspath(ARGS.mrx6)]
     try:
         proc = subprocess.run(command, env=env, timeout=ARGS.timeout, capture_output=True, text=True)
@@ -345,6 +346,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--mrx6", required=True)
     parser.add_argument("--driver", required=True)
+    parser.add_argument("--preload", default="", help="a library to preload ahead of the driver")
     parser.add_argument("--out", required=True)
     parser.add_argument("--dxf-check", required=True)
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable)
