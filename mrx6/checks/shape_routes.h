@@ -133,22 +133,22 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruHKan", {"丸H管"}, Built::None},
 };
 
-// The row of a shape name (exact text), nullptr when none.
-constexpr const Route* Route_Of(std::string_view shape_name) {
-  for (const Route& route : Shape_Routes)
-    for (const char* name : route.names)
-      if (name != nullptr && shape_name == name) return &route;
-  return nullptr;
+// The index of the row holding a shape name (exact text), -1 when none. An index, not an address: the
+// compile-time check below asks it, and a sanitized build cannot compare addresses in a constant expression.
+constexpr int Route_Index(std::string_view shape_name) {
+  for (std::size_t i = 0; i < std::size(Shape_Routes); ++i)
+    for (const char* name : Shape_Routes[i].names)
+      if (name != nullptr && shape_name == name) return static_cast<int>(i);
+  return -1;
 }
 
-// Asked at compile time: it compares names, not addresses, which a sanitized build cannot compare in a
-// constant expression.
-constexpr bool Is_Routed_Shape(std::string_view shape_name) {
-  for (const Route& route : Shape_Routes)
-    for (const char* name : route.names)
-      if (name != nullptr && shape_name == name) return true;
-  return false;
+// The row of a shape name (exact text), nullptr when none.
+constexpr const Route* Route_Of(std::string_view shape_name) {
+  const int i = Route_Index(shape_name);
+  return i < 0 ? nullptr : &Shape_Routes[i];
 }
+
+constexpr bool Is_Routed_Shape(std::string_view shape_name) { return Route_Index(shape_name) >= 0; }
 
 constexpr bool Is_Routed_Check(std::string_view check_name) {
   for (const Route& route : Shape_Routes)

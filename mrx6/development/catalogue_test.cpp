@@ -54,9 +54,13 @@ TEST(Catalogue, EveryShapeHasWhatItsRowSays) {
   EXPECT_EQ(Catalogue_Faults(MRX6_Catalogue()), std::vector<std::string>{});
   // Every figure the catalogue registers says how many sizes it reads.
   Install_Catalogue();
-  for (const Route& route : Shape_Routes)
-    for (const char* name : route.names)
-      if (name != nullptr && Figure_Registered(name)) EXPECT_NE(Figure_Arg_Count(name), Figure_Reads_Any) << name;
+  for (const Route& route : Shape_Routes) {
+    for (const char* name : route.names) {
+      if (name != nullptr && Figure_Registered(name)) {
+        EXPECT_NE(Figure_Arg_Count(name), Figure_Reads_Any) << name;
+      }
+    }
+  }
   Reset_Registries();
   // The stems are the families' folder names, each once.
   std::map<std::string, int> stems;
