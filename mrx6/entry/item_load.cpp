@@ -336,6 +336,12 @@ void Restore_Form(const Stored_Item& s) {
   if (legs[1] == 0 && Setu_Count == 2) legs[1] = legs[0];
   Leg_MaxSize = legs;
 
+  // The size checks above ran silent and drew nothing, so the largest size and the reinforcement spans
+  // the completion's 仕様 refresh reads would still be those of the shape's default sketch: a stored item
+  // with reinforcement would lose it when a smaller default sketch fell under the 仕様's limit, and a
+  // modification would store it without. The sketch of the stored sizes is drawn first.
+  Shape_Recalc();
+
   int16_t plus = 43;
   f.Size_KeyPress(22, plus);
 
@@ -399,7 +405,8 @@ void Restore_Form(const Stored_Item& s) {
     f.OB_Ho_Tate_Ari.Value = true;
     Tate_Hokyo = -1;
     Tate_Hokyo_Su = vb::CInt(s.tate_su);
-    for (int j = 0; j < 3 && j < s.tate_su; ++j) TateHo_Num.push_back(s.tate_list[j]);
+    // The stored counts replace whatever the check runs of the load computed from the sizes on the form.
+    TateHo_Num.assign(s.tate_list.begin(), s.tate_list.begin() + std::clamp<int>(vb::CInt(s.tate_su), 0, 3));
   } else {
     f.OB_Ho_Tate_Nasi.Value = true;
   }

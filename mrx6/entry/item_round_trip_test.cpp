@@ -763,29 +763,26 @@ class ItemReinforcement : public ItemRoundTrip {
  protected:
   void SetUp() override {
     ItemRoundTrip::SetUp();
-    // The shop's reinforcement set lays horizontal reinforcements at most 300 apart; the job is read
-    // again, as choosing it from the job list does.
-    Exec("UPDATE 仕様_補強設定 SET [横補強　間隔] = 300 WHERE rowid = 1");
-    Spec_LoadAll();
-    ASSERT_TRUE(DataMain_Load());
+    // The shop's reinforcement set (low pressure) calls for horizontal reinforcement on sizes above 350 and
+    // lays it at most 300 apart; a panel takes no vertical reinforcement up to 250, one up to 400 and two
+    // up to 1000.
+    Shop_Reinforcement_Set("[横補強　低圧] = 350, [横補強　間隔] = 300, [縦補強　低圧0本] = 250, "
+                           "[縦補強　低圧1本] = 400, [縦補強　低圧2本] = 1000");
     ASSERT_EQ(Job_Hokyo_Yoko, -1);  // a new job has both kinds of reinforcement ticked
     ASSERT_EQ(Job_Hokyo_Tate[0], -1);
   }
 
-  // What the job-spec refresh leaves when the item's size calls for horizontal reinforcement and for
-  // `tate` vertical ones by width and by height; the per-panel counts it keeps for the item record are
-  // those two.
-  static void Spec_Calls_For_Reinforcement(std::array<int16_t, 2> tate) {
-    Yoko_Hokyo_Need = -1;
-    Yoko_Hokyo_Siyo[0] = -1;
-    TateHo_Num = {tate[0], tate[1]};
+  // The shop edits the job's reinforcement set; the job is read again, as choosing it from the job list does.
+  void Shop_Reinforcement_Set(const std::string& assignments) {
+    Exec("UPDATE 仕様_補強設定 SET " + assignments + " WHERE rowid = 1");
+    Spec_LoadAll();
+    ASSERT_TRUE(DataMain_Load());
   }
 
   // An elbow as a user enters it, with FG ends (L-30 at end 1, L-25 at end 2, both SUS).
-  static void Enter_Elbow(int nbr, const Sizes& sizes, const char* quantity, std::array<int16_t, 2> tate) {
+  static void Enter_Elbow(int nbr, const Sizes& sizes, const char* quantity) {
     auto& f = *Input_F_E;
     f.CBb_Erubo.UserClick();
-    Spec_Calls_For_Reinforcement(tate);
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("EA\r");
     f.TB_TanpinNbr2.Text = "";
@@ -818,16 +815,15 @@ class ItemReinforcement : public ItemRoundTrip {
 // The user takes L型補強 (kind 8 in the shop's master), not the kind the job's 仕様 offers first.
 // Weights, L-30 (flange 30, 1.36 kg/m) and L-25 (25, 1.12 kg/m): a full FG frame is 2·(W + H + 2a), an
 // L型補強 W + H + a, the vertical one (kind 10) its length L.
-// Off while its counts are worked out again: it hands the reinforcement counts to the form by hand, and
-// the job-spec check now computes them itself on every pass (per panel, from the shop's set) and the
-// elbow's panels and lengths differ from the two counts assumed here.
-TEST_F(ItemReinforcement, DISABLED_AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
+// The vertical counts come from the shop's set per panel: the width 500 is above 400 and within 1000, two;
+// the height 300 above 250 and within 400, one. The second elbow's 400 and 200 give one and none.
+TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
   Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (8, 'L型補強', 'L型')");
   auto& f = *Input_F_E;
   Enter_Elbow(1,
               {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"},
                {"R1", "150"}, {"R2", "650"}},
-              "2", {2, 1});
+              "2");
   f.OB_Ho_Yoko_Ari.UserClick();
   f.CB_Yoko_Ho.UserSelect(std::string_view("L型補強"));
   f.OB_Ho_Tate_Ari.UserClick();
@@ -854,7 +850,7 @@ TEST_F(ItemReinforcement, DISABLED_AStoredItemWithReinforcementLoadsAndSavesUnch
   Enter_Elbow(2,
               {{"W1", "400"}, {"H1", "200"}, {"W2", "400"}, {"H2", "200"}, {"F1", "200"}, {"F2", "200"},
                {"R1", "200"}, {"R2", "600"}},
-              "1", {1, 0});
+              "1");
   f.OB_Ho_Yoko_Ari.UserClick();
   f.CB_Yoko_Ho.UserSelect(std::string_view("四方補強"));
   f.OB_Ho_Tate_Ari.UserClick();
@@ -863,8 +859,7 @@ TEST_F(ItemReinforcement, DISABLED_AStoredItemWithReinforcementLoadsAndSavesUnch
   const std::vector<Rows> both = Snapshot();
 
   // 修正・削除, the first item (second in the list, the newest first). The refresh inside the load gives
-  // its sizes their two vertical reinforcements again.
-  TateHo_Num = {2, 1};
+  // its sizes their vertical reinforcements again: two across its width 500, one across its height 300.
   f.CB_ReDel.UserClick();
   ASSERT_TRUE(DataSelect_F->Visible);
   ASSERT_EQ(DataSelect_F->List_IDs.at(1), id);
@@ -907,11 +902,10 @@ TEST_F(ItemReinforcement, DISABLED_AStoredItemWithReinforcementLoadsAndSavesUnch
 // master, weighed as a full frame 2·(W + H + 2a)) and the division and side pieces carry the flag.
 // The user joins the pieces by FG: each division joint i (1 … n − 1) takes two angles of W 500 and
 // H = H1 − (H1 − H2)·i/n.
-// Off while its counts are worked out again: it hands the reinforcement counts to the form by hand, and
-// the job-spec check now computes them itself on every pass (per panel, from the shop's set) and the
-// elbow's panels and lengths differ from the two counts assumed here.
-TEST_F(ItemReinforcement, DISABLED_EachPieceOfADividedElbowCarriesItsOwnReinforcements) {
+// The shop's set takes no vertical reinforcement up to 1000, so the panels of 500 and 300 have none.
+TEST_F(ItemReinforcement, EachPieceOfADividedElbowCarriesItsOwnReinforcements) {
   Exec("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (3, 'ﾊﾞﾗ補強', 'ﾊﾞﾗ')");
+  Shop_Reinforcement_Set("[縦補強　低圧0本] = 1000");
   struct Case {
     const char* division;
     int pieces;
@@ -934,7 +928,7 @@ TEST_F(ItemReinforcement, DISABLED_EachPieceOfADividedElbowCarriesItsOwnReinforc
     Enter_Elbow(++nbr,
                 {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "200"}, {"F1", "600"}, {"F2", "600"},
                  {"R1", "300"}, {"R2", "800"}},
-                "1", {0, 0});
+                "1");
     f.CB_Bunkatu.UserSelect(std::string_view(c.division));
     ASSERT_EQ(Bunkatu_Su[0], c.pieces);
     const char* joint[] = {"FG", "L-30", "SUS"};

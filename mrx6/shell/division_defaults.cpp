@@ -1,4 +1,5 @@
 #include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/spec_refresh.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,10 +272,14 @@ void Bunkatu_Defaults_Set() {
   }
 
   // Horizontal reinforcement.
+  // Yoko_Hokyo_Siyo records that the job's 仕様 requires the reinforcement (the header keeps it as
+  // 横補強仕様ﾌﾗｸﾞ): the item's size is above the 仕様's limit.
   Yoko_Hokyo_Need = 0;
   if (Job_Hokyo_Yoko == -1 && YokoHo_Enable == -1) {
+    Yoko_Hokyo_Siyo[0] = 0;
     if (MaxSize_List[0] > Job_YokoHokyo[0]) {
       Yoko_Hokyo_Need = -1;
+      Yoko_Hokyo_Siyo[0] = -1;
       if (Bunkatu_Su[0] > 0) YokoHo_Span = Bunkatu_Len[0] / Bunkatu_Su[0];
     }
     if (YokoHo_Span > Yoko_Hokyo[1]) f.OB_Ho_Yoko_Ari.Value = true;
