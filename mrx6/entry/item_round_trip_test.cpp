@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
@@ -51,6 +53,8 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/entry_reset.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -890,6 +894,70 @@ TEST_F(ItemReinforcement, AStoredItemWithReinforcementLoadsAndSavesUnchanged) {
     SCOPED_TRACE(kItemTables[t]);
     EXPECT_EQ(again[t], before[t]);
   }
+}
+
+// A short duct long enough for the shop's horizontal spacing and above its size limit, entered with both
+// kinds of reinforcement, gets them from the job's 仕様 alone: nothing is set by hand.
+//
+// 短管 W 700 × H 300 × L 2000 with the spacing 1000: Int(2000 / 1000) = 2 bands at 2000/3 and 4000/3
+// (666.67 and 1333.33), each W 700 × H 300. The width 700 (above 400, within 1000) takes two vertical
+// reinforcements, the height 300 (above 250, within 400) one, each the duct's length on both faces of its
+// side: the one entry is 2 × (2 + 1) × 2000 = 12000 long.
+TEST_F(ItemReinforcement, AShortDuctGetsItsReinforcementFromTheJobSpecification) {
+  Register_Straight_Figures();
+  Shop_Reinforcement_Set("[横補強　間隔] = 1000");
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[1].UserClick();
+  ASSERT_EQ(Shape_Name, "短管");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("EC\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  Type_Sizes({{"W1", "700"}, {"H1", "300"}, {"L1", "2000"}});
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  // The 仕様 chose both; the user only confirms them.
+  EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
+  EXPECT_TRUE(f.OB_Ho_Tate_Ari.Value);
+  f.OB_Ho_Yoko_Ari.UserClick();
+  f.OB_Ho_Tate_Ari.UserClick();
+  EXPECT_EQ(Yoko_Hokyo_Need, -1);
+  EXPECT_EQ(TateHo_Num, (std::vector<int16_t>{2, 1}));
+
+  // Drawn: a band across the width at each third of the length, two vertical lines at W/3 and 2W/3.
+  const auto& ops = Input_F->Pic1.DisplayList();
+  auto drawn = [&ops](double x1, double y1, double x2, double y2) {
+    const double px1 = Figure_Origin_X + Figure_ScaleX(x1), py1 = Figure_Origin_Y - Figure_ScaleY(y1);
+    const double px2 = Figure_Origin_X + Figure_ScaleX(x2), py2 = Figure_Origin_Y - Figure_ScaleY(y2);
+    return std::any_of(ops.begin(), ops.end(), [&](const vb::DrawOp& op) {
+      const auto* l = std::get_if<vb::LineOp>(&op.op);
+      auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
+      return l != nullptr && ((near(l->x1, px1) && near(l->y1, py1) && near(l->x2, px2) && near(l->y2, py2)) ||
+                              (near(l->x1, px2) && near(l->y1, py2) && near(l->x2, px1) && near(l->y2, py1)));
+    });
+  };
+  for (double x : {2000.0 / 3, 4000.0 / 3}) EXPECT_TRUE(drawn(x, 0, x, 700)) << x;
+  for (double y : {700.0 / 3, 1400.0 / 3}) EXPECT_TRUE(drawn(0, y, 2000, y)) << y;
+
+  // FG ends as on the elbows; the bands are 四方補強 (kind 2), weighed as full frames of the largest
+  // end steel L-30, the vertical ones (kind 10) by their length.
+  const char* joints[] = {"FG", "L-30", "SUS", "FG", "L-25", "SUS"};
+  for (int16_t k = 0; k < 6; ++k) Select(f.CB_Kuti[k], joints[k]);
+  const double id = Register("登録しますか?");
+  const Steel_Row band{2, 2, 1, false, 700, 300, 0, 0, 0, 1, 2 * (0.7 + 0.3 + 2 * 0.030) * 1.36};
+  Expect_Steel_Rows(Steel_Rows(id), {
+                                        {1, 2, 2, false, 700, 300, 0, 0, 0, 1, 2 * (0.7 + 0.3 + 2 * 0.030) * 1.36},
+                                        {1, 1, 2, false, 700, 300, 0, 0, 0, 1, 2 * (0.7 + 0.3 + 2 * 0.025) * 1.12},
+                                        band,
+                                        band,
+                                        {10, 2, 1, false, 0, 0, 12000, 0, 0, 1, 12.0 * 1.36},
+                                    });
+  const std::vector<Rows> stored = Snapshot();
+  const std::pair<const char*, double> header[] = {{"横補強ﾌﾗｸﾞ", -1}, {"縦補強ﾌﾗｸﾞ", -1}, {"縦補強数", 3},
+                                                   {"縦補強数1", 2},   {"縦補強数2", 1},   {"横補強仕様ﾌﾗｸﾞ", -1}};
+  for (const auto& [column, value] : header) EXPECT_EQ(Newest(stored, 0, column).AsDouble(), value) << column;
 }
 
 // Horizontal reinforcements of a divided elbow are laid out piece by piece: Int(outer length / n /
