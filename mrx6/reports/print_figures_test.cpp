@@ -3,6 +3,7 @@
 // in place of the entry boxes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
+#include "platform/picture/picture.h"
 
 namespace mrx6 {
 namespace {
@@ -117,6 +119,11 @@ TEST_F(PrintFigures, EachShapePrintsItsSketchWithItsValues) {
     for (const std::string& t : c.texts) EXPECT_TRUE(Printed(t)) << t;
     // The entry form is not drawn on.
     EXPECT_TRUE(Input_F->Pic1.DisplayList().empty());
+    // The printed sketch stays behind as a picture to look at.
+    const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
+    const std::string base = (dir != nullptr && *dir != '\0' ? std::string(dir) : std::string(".")) + "/print-" + c.shape;
+    vb::WriteSvg(Print_F->Pic1, base + ".svg");
+    vb::WritePng(Print_F->Pic1, base + ".png");
   }
 }
 

@@ -60,6 +60,11 @@ class ElbowFigureTest : public FigureTest {
   }
   void TearDown() override {
     EXPECT_TRUE(dialogs.Failures().empty());
+    // What the test drew last, entry form or printed sheet, stays behind as a picture to look at.
+    if (!Target_Picture().DisplayList().empty()) {
+      const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+      Write(Target_Picture(), std::string(info->test_suite_name()) + "." + info->name());
+    }
     Reset_Figures_State();
     FigureTest::TearDown();
   }
