@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -238,6 +240,233 @@ TEST_F(BL6_Box_Test, CollarSeparatedKindsMakeTheClosedBoxAndTheCollarApart) {
     EXPECT_EQ(Groups(Stream(Kei_List, Kei_Cnt)), static_cast<int>(starts.size()));
     EXPECT_EQ(Groups(Stream(Rib_List, Rib_Cnt)), static_cast<int>(starts.size()));
     EXPECT_EQ(Groups(Stream(Ori_List, Ori_Cnt)), static_cast<int>(starts.size()));
+  }
+}
+
+// The box of a collar-separated kind as a shop would lay it out in 3D: the box's corners, the hole the
+// collar stands in on the top face and the collar's rim, and from them the length of every edge.
+struct BL6_Box_3D {
+  struct P {
+    double x, y, z;  // x along the box from its start, y across from the F1 side, z up from face 2
+  };
+  std::vector<double> top, bottom, hole, rim, verticals, collarVerticals;
+  double holeAlong[2], holeAcross[2];  // the hole's distances to the box ends and to the box sides
+  static double Len(const P& a, const P& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+  static std::vector<double> Ring(const std::vector<P>& c) {
+    std::vector<double> l;
+    for (std::size_t k = 0; k < c.size(); ++k) l.push_back(Len(c[k], c[(k + 1) % c.size()]));
+    return l;
+  }
+  BL6_Box_3D(double W1, double H1, double W2, double H2, double F1, double F2, double L1, double L2) {
+    const std::vector<P> t{{0, 0, H1}, {L1, 0, H1}, {L1, W1, H1}, {0, W1, H1}};
+    const std::vector<P> b{{0, 0, 0}, {L1, 0, 0}, {L1, W1, 0}, {0, W1, 0}};
+    const std::vector<P> h{{F2, F1, H1}, {F2 + L2, F1, H1}, {F2 + L2, F1 + W2, H1}, {F2, F1 + W2, H1}};
+    std::vector<P> r = h;
+    for (P& q : r) q.z += H2;
+    top = Ring(t), bottom = Ring(b), hole = Ring(h), rim = Ring(r);
+    for (std::size_t k = 0; k < 4; ++k) verticals.push_back(Len(t[k], b[k])), collarVerticals.push_back(Len(h[k], r[k]));
+    holeAlong[0] = Len({0, 0, 0}, {F2, 0, 0}), holeAlong[1] = Len({F2 + L2, 0, 0}, {L1, 0, 0});
+    holeAcross[0] = Len({0, 0, 0}, {0, F1, 0}), holeAcross[1] = Len({0, F1 + W2, 0}, {0, W1, 0});
+  }
+};
+
+// One plate's net outline and fold lines read back from its inner-shape group: the outline's corners
+// from the start point until the first pen-up step, then each drawn fold as a segment.
+struct Kei_Plate {
+  std::vector<std::pair<double, double>> net;
+  std::vector<std::array<double, 4>> folds;  // x0, y0, x1, y1
+};
+std::vector<Kei_Plate> Kei_Plates(const std::vector<double>& s) {
+  std::vector<Kei_Plate> plates;
+  std::size_t i = Past_Header(s);
+  while (i < s.size()) {
+    if (s[i] != Op::Piece_Start) {
+      ++i;
+      continue;
+    }
+    Kei_Plate p;
+    double x = s[i + 2], y = s[i + 3];
+    p.net.push_back({x, y});
+    bool outline = true;
+    for (i += 4; i < s.size() && s[i] != Op::Kei_Piece_End; i += 3) {
+      const double nx = x + s[i + 1], ny = y + s[i + 2];
+      if (s[i] == Op::Kei_Pen_Move) {
+        outline = false;
+      } else if (outline) {
+        p.net.push_back({nx, ny});
+      } else {
+        p.folds.push_back({x, y, nx, ny});
+      }
+      x = nx, y = ny;
+    }
+    plates.push_back(p);
+  }
+  return plates;
+}
+
+// The plate's edges as a shop measures them: straight runs of the net outline, each cut where a fold
+// line meets it.
+std::vector<double> Edge_Pieces(const Kei_Plate& p) {
+  std::vector<double> pieces;
+  for (std::size_t k = 0; k + 1 < p.net.size(); ++k) {
+    const auto [ax, ay] = p.net[k];
+    const auto [bx, by] = p.net[k + 1];
+    const double len = std::hypot(bx - ax, by - ay);
+    if (len < 1e-9) continue;
+    std::vector<double> cuts{0, len};
+    for (const auto& f : p.folds) {
+      for (const auto& [fx, fy] : {std::pair{f[0], f[1]}, std::pair{f[2], f[3]}}) {
+        const double along = ((fx - ax) * (bx - ax) + (fy - ay) * (by - ay)) / len;
+        const double off = std::fabs((fx - ax) * (by - ay) - (fy - ay) * (bx - ax)) / len;
+        if (off < 1e-9 && along > 1e-9 && along < len - 1e-9) cuts.push_back(along);
+      }
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (std::size_t c = 0; c + 1 < cuts.size(); ++c)
+      if (cuts[c + 1] - cuts[c] > 1e-9) pieces.push_back(cuts[c + 1] - cuts[c]);
+  }
+  return pieces;
+}
+
+// Merges the collinear runs of a net outline, so a side drawn in several steps is one edge.
+std::vector<double> Sides(const Kei_Plate& p) {
+  Kei_Plate bare{p.net, {}};
+  std::vector<double> sides;
+  std::pair<double, double> dir{0, 0};
+  for (std::size_t k = 0; k + 1 < p.net.size(); ++k) {
+    const double dx = p.net[k + 1].first - p.net[k].first, dy = p.net[k + 1].second - p.net[k].second;
+    const double len = std::hypot(dx, dy);
+    if (len < 1e-9) continue;
+    const std::pair<double, double> d{dx / len, dy / len};
+    if (!sides.empty() && std::fabs(d.first - dir.first) < 1e-9 && std::fabs(d.second - dir.second) < 1e-9) {
+      sides.back() += len;
+    } else {
+      sides.push_back(len);
+    }
+    dir = d;
+  }
+  return sides;
+}
+
+std::vector<double> Sorted(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+void Expect_Lengths(const std::vector<double>& got, const std::vector<double>& want) {
+  const std::vector<double> g = Sorted(got), w = Sorted(want);
+  ASSERT_EQ(g.size(), w.size());
+  for (std::size_t k = 0; k < g.size(); ++k) EXPECT_NEAR(g[k], w[k], 1e-9) << k;
+}
+
+// A band of plates wrapped round a ring of 3D edges (the box walls round the top face, the collar round
+// its hole), each plate running `along` its girth (0: x, 1: y) from 0: the plates' girths add up to the
+// ring, every fold across the band lies on a corner of the ring, and every corner is a fold or the joint
+// between two plates, whichever plate the band starts on.
+void Expect_Band_Wraps(const std::vector<Kei_Plate>& plates, int along, const std::vector<double>& ring) {
+  double G = 0;
+  for (double l : ring) G += l;
+  std::vector<double> folds, cuts;
+  double at = 0;
+  for (const Kei_Plate& p : plates) {
+    cuts.push_back(at);
+    double girth = 0;
+    for (const auto& q : p.net) girth = std::max(girth, along == 0 ? q.first : q.second);
+    for (const auto& f : p.folds) {
+      const double a0 = along == 0 ? f[0] : f[1], a1 = along == 0 ? f[2] : f[3];
+      if (std::fabs(a0 - a1) < 1e-9 && a0 > 1e-9 && a0 < girth - 1e-9) folds.push_back(at + a0);
+    }
+    at += girth;
+  }
+  EXPECT_NEAR(at, G, 1e-9) << "the band's girth is the ring's";
+  cuts.insert(cuts.end(), folds.begin(), folds.end());
+  const auto on = [&](const std::vector<double>& set, double v) {
+    for (double c : set) {
+      const double d = std::fmod(std::fabs(c - v), G);
+      if (d < 1e-9 || G - d < 1e-9) return true;
+    }
+    return false;
+  };
+  bool wraps = false;
+  for (double start : cuts) {
+    for (std::size_t first = 0; first < ring.size() && !wraps; ++first) {
+      std::vector<double> corners;
+      double c = start;
+      for (std::size_t k = 0; k < ring.size(); ++k) corners.push_back(c), c += ring[(first + k) % ring.size()];
+      bool ok = true;
+      for (double corner : corners) ok = ok && on(cuts, corner);
+      for (double f : folds) ok = ok && on(corners, f);
+      wraps = wraps || ok;
+    }
+  }
+  EXPECT_TRUE(wraps) << "every fold on a corner of the ring and every corner a fold or a joint";
+}
+
+// The collar-separated kinds checked against the box in 3D: each face plate's edges are the edges of its
+// face, the hole is where the collar stands, the walls fold at the box's vertical corners
+// and stand as high as the box, and the collar's foot goes round the hole, its joint and folds as high as
+// the collar.
+TEST_F(BL6_Box_Test, CollarSeparatedPlatesAreAsLongAsTheBoxEdgesTheyWrap) {
+  const BL6_Box_3D box(600, 300, 400, 100, 80, 120, 1000, 700);
+  for (int16_t pattern : {4, 5, 6}) {
+    SCOPED_TRACE(pattern);
+    Develop(pattern);
+    const std::vector<Kei_Plate> plates = Kei_Plates(Stream(Kei_List, Kei_Cnt));
+    const std::size_t wallPlates = pattern == 6 ? 2 : 1;
+    ASSERT_EQ(plates.size(), 3 + wallPlates);
+
+    // The collar face and face 2: four sides each, the edges of the top and of the bottom face.
+    Expect_Lengths(Sides(plates[0]), box.top);
+    Expect_Lengths(Sides(plates[1]), box.bottom);
+    // The hole in the collar face: its sides the collar's foot, its distances to the plate's sides those
+    // of the collar to the box's ends and sides.
+    const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
+    ASSERT_EQ(outline[1], Op::Opening_Start);
+    // The hole's contour runs from its start to the segment that ends its marked run.
+    double x = outline[2], y = outline[3];
+    double minx = x, maxx = x, miny = y, maxy = y;
+    for (std::size_t i = 4; i < outline.size(); i += 3) {
+      x += outline[i + 1], y += outline[i + 2];
+      minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+      if (outline[i] == Op::Line_Mark_End) break;
+    }
+    EXPECT_NEAR(x, outline[2], 1e-9);
+    EXPECT_NEAR(y, outline[3], 1e-9);
+    Expect_Lengths({maxx - minx, maxy - miny, maxx - minx, maxy - miny}, box.hole);
+    double plateX = 0, plateY = 0;
+    for (const auto& [x, y] : plates[0].net) plateX = std::max(plateX, x), plateY = std::max(plateY, y);
+    Expect_Lengths({minx, plateX - maxx}, {box.holeAlong[0], box.holeAlong[1]});
+    Expect_Lengths({miny, plateY - maxy}, {box.holeAcross[0], box.holeAcross[1]});
+
+    // The walls: across (x) as high as the box; along, round the top face's edges.
+    std::vector<Kei_Plate> walls(plates.begin() + 2, plates.begin() + 2 + static_cast<long>(wallPlates));
+    for (const Kei_Plate& w : walls) {
+      for (const auto& f : w.folds) EXPECT_NEAR(std::hypot(f[2] - f[0], f[3] - f[1]), box.verticals[0], 1e-9);
+      for (double piece : Edge_Pieces(w)) {
+        if (std::fabs(piece - box.verticals[0]) < 1e-9) continue;
+        bool face = false;
+        for (double e : box.top) face = face || std::fabs(piece - e) < 1e-9 || std::fabs(2 * piece - e) < 1e-9;
+        EXPECT_TRUE(face) << piece;
+      }
+    }
+    Expect_Band_Wraps(walls, 1, box.top);
+
+    // The collar: its foot round the hole (along x), its joint and its three folds as high as the collar,
+    // its last fold the rim where the fold margin turns.
+    const Kei_Plate& collar = plates.back();
+    Expect_Band_Wraps({collar}, 0, box.hole);
+    double rim = 0;
+    for (double l : box.rim) rim += l;
+    int high = 0, rims = 0;
+    for (const auto& f : collar.folds) {
+      const double len = std::hypot(f[2] - f[0], f[3] - f[1]);
+      if (std::fabs(len - box.collarVerticals[0]) < 1e-9) ++high;
+      if (std::fabs(len - rim) < 1e-9 && f[1] == f[3]) ++rims;
+    }
+    EXPECT_EQ(high, 3);
+    EXPECT_GE(rims, 1);
+    const std::vector<double> sides = Sides(collar);
+    ASSERT_EQ(sides.size(), 4u);
+    Expect_Lengths(sides, {rim, box.collarVerticals[0], rim, box.collarVerticals[1]});
   }
 }
 
