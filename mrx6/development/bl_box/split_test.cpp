@@ -355,6 +355,8 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
       {"one piece has no far end wall", 2, 1, false, "2枚以上"},
       // A negative margin would leave the collar walls of the joint out of the first piece's plates.
       {"negative return margin", 1, 3, false, "返しシロが -2 です", -2},
+      // The kind buttons set 1 to 6 only; a stored value outside them names the split box.
+      {"no such plate taking", 7, 3, false, "BL6面ﾎﾞｯｸｽ分割に板取り7はありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
