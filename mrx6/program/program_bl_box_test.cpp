@@ -45,11 +45,7 @@ TEST_F(ProgramTest, TheBLSixFaceBoxTakesTheCollarSeparatedKindsChosenInTheDevelo
   f.CBF_Box_Click();
   f.CB_Box[3].UserClick();
   ASSERT_EQ(Shape_Name, "BL6面ﾎﾞｯｸｽ");
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("BX\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("1\r");
-  f.TB_YobiNo.Type("\r");
+  Item_Number("BX", "1");
   // The collar's width and length re-centre its set-backs, so the set-backs are typed after them.
   const std::map<std::string, std::string> typed{{"W1", "600"}, {"H1", "300"}, {"L1", "1000"},
                                                  {"W2", "400"}, {"H2", "100"}, {"L2", "700"}};
