@@ -40,6 +40,16 @@ class ProgramTest : public ShellTest {
     f.CB_Input.UserClick();
     ASSERT_GT(Bukken_ID, 0);
   }
+
+  // The item number typed into the entry form: its letters and its number, no spare number.
+  static void Item_Number(const std::string& letters, const std::string& number) {
+    Input_F_Entry& f = *Input_F_E;
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type(letters + "\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(number + "\r");
+    f.TB_YobiNo.Type("\r");
+  }
 };
 
 }  // namespace mrx6::testing

@@ -85,11 +85,7 @@ TEST_F(ProgramTest, AShortDuctDevelopsFromItsTypedSizesAndReturnAsksOnlyAfterACh
   f.CB_Tyoku.UserClick();
   f.CBs_Choku[1].UserClick();
   ASSERT_EQ(Shape_Name, "短管");
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("SA\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("1\r");
-  f.TB_YobiNo.Type("\r");
+  Item_Number("SA", "1");
   for (const auto& [symbol, value] : {std::pair{"W1", "500"}, std::pair{"H1", "300"}, std::pair{"L1", "600"}}) {
     SCOPED_TRACE(symbol);
     ASSERT_LE(Size_Index, 25);

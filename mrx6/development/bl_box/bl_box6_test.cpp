@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -238,6 +239,75 @@ TEST_F(BL6_Box_Test, CollarSeparatedKindsMakeTheClosedBoxAndTheCollarApart) {
     EXPECT_EQ(Groups(Stream(Kei_List, Kei_Cnt)), static_cast<int>(starts.size()));
     EXPECT_EQ(Groups(Stream(Rib_List, Rib_Cnt)), static_cast<int>(starts.size()));
     EXPECT_EQ(Groups(Stream(Ori_List, Ori_Cnt)), static_cast<int>(starts.size()));
+  }
+}
+
+// The collar-separated kinds checked against the box in 3D: each face plate's edges are the edges of its
+// face, the hole is where the collar stands, the walls fold at the box's vertical corners
+// and stand as high as the box, and the collar's foot goes round the hole, its joint and folds as high as
+// the collar.
+TEST_F(BL6_Box_Test, CollarSeparatedPlatesAreAsLongAsTheBoxEdgesTheyWrap) {
+  const BL6_Box_3D box(600, 300, 400, 100, 80, 120, 1000, 700);
+  for (int16_t pattern : {4, 5, 6}) {
+    SCOPED_TRACE(pattern);
+    Develop(pattern);
+    const std::vector<Kei_Plate> plates = Kei_Plates(Stream(Kei_List, Kei_Cnt));
+    const std::size_t wallPlates = pattern == 6 ? 2 : 1;
+    ASSERT_EQ(plates.size(), 3 + wallPlates);
+
+    // The collar face and face 2: four sides each, the edges of the top and of the bottom face.
+    Expect_Lengths(Sides(plates[0]), box.top);
+    Expect_Lengths(Sides(plates[1]), box.bottom);
+    // The hole in the collar face: its sides the collar's foot, its distances to the plate's sides those
+    // of the collar to the box's ends and sides.
+    const std::vector<double> outline = Stream(Outline_List, Outline_Cnt);
+    ASSERT_EQ(outline[1], Op::Opening_Start);
+    // The hole's contour runs from its start to the segment that ends its marked run.
+    double x = outline[2], y = outline[3];
+    double minx = x, maxx = x, miny = y, maxy = y;
+    for (std::size_t i = 4; i < outline.size(); i += 3) {
+      x += outline[i + 1], y += outline[i + 2];
+      minx = std::min(minx, x), maxx = std::max(maxx, x), miny = std::min(miny, y), maxy = std::max(maxy, y);
+      if (outline[i] == Op::Line_Mark_End) break;
+    }
+    EXPECT_NEAR(x, outline[2], 1e-9);
+    EXPECT_NEAR(y, outline[3], 1e-9);
+    Expect_Lengths({maxx - minx, maxy - miny, maxx - minx, maxy - miny}, box.hole);
+    double plateX = 0, plateY = 0;
+    for (const auto& [x, y] : plates[0].net) plateX = std::max(plateX, x), plateY = std::max(plateY, y);
+    Expect_Lengths({minx, plateX - maxx}, {box.holeAlong[0], box.holeAlong[1]});
+    Expect_Lengths({miny, plateY - maxy}, {box.holeAcross[0], box.holeAcross[1]});
+
+    // The walls: across (x) as high as the box; along, round the top face's edges.
+    std::vector<Kei_Plate> walls(plates.begin() + 2, plates.begin() + 2 + static_cast<long>(wallPlates));
+    for (const Kei_Plate& w : walls) {
+      for (const auto& f : w.folds) EXPECT_NEAR(std::hypot(f[2] - f[0], f[3] - f[1]), box.verticals[0], 1e-9);
+      for (double piece : Edge_Pieces(w)) {
+        if (std::fabs(piece - box.verticals[0]) < 1e-9) continue;
+        bool face = false;
+        for (double e : box.top) face = face || std::fabs(piece - e) < 1e-9 || std::fabs(2 * piece - e) < 1e-9;
+        EXPECT_TRUE(face) << piece;
+      }
+    }
+    Expect_Band_Wraps(walls, 1, box.top);
+
+    // The collar: its foot round the hole (along x), its joint and its three folds as high as the collar,
+    // its last fold the rim where the fold margin turns.
+    const Kei_Plate& collar = plates.back();
+    Expect_Band_Wraps({collar}, 0, box.hole);
+    double rim = 0;
+    for (double l : box.rim) rim += l;
+    int high = 0, rims = 0;
+    for (const auto& f : collar.folds) {
+      const double len = std::hypot(f[2] - f[0], f[3] - f[1]);
+      if (std::fabs(len - box.collarVerticals[0]) < 1e-9) ++high;
+      if (std::fabs(len - rim) < 1e-9 && f[1] == f[3]) ++rims;
+    }
+    EXPECT_EQ(high, 3);
+    EXPECT_GE(rims, 1);
+    const std::vector<double> sides = Sides(collar);
+    ASSERT_EQ(sides.size(), 4u);
+    Expect_Lengths(sides, {rim, box.collarVerticals[0], rim, box.collarVerticals[1]});
   }
 }
 

@@ -165,7 +165,7 @@ void Tenkai_BL6Box_Bunkatu() {
     case 5:
     case 6: scale = 2 * (W1 + H1); break;
     default:
-      throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, std::string("BL6面ﾎﾞｯｸｽ"), BLBox_Itadori);
+      throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, BLBox_Itadori);
   }
   const bool apart = BLBox_Itadori >= 4;
   if (apart) BL6_Bunri_Collar_Check();

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "mrx6/development/bl_box/bl_box6.h"
 #include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/development/box/plates.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/sketch/arc_division.h"
@@ -352,6 +355,8 @@ TEST_F(BL6_Split_Test, DevelopmentErrors) {
       {"one piece has no far end wall", 2, 1, false, "2枚以上"},
       // A negative margin would leave the collar walls of the joint out of the first piece's plates.
       {"negative return margin", 1, 3, false, "返しシロが -2 です", -2},
+      // The kind buttons set 1 to 6 only; a stored value outside them names the split box.
+      {"no such plate taking", 7, 3, false, "BL6面ﾎﾞｯｸｽ分割に板取り7はありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -411,6 +416,49 @@ TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreSleevesWithTheirStretchOfTheHole)
   Box(300, 120, 1700, 700, 700, 600);  // t = 600 - 400 - 300 < 0
   Run(5);
   EXPECT_NE(Tenkai_Error_Text.find("カラー 400×1700（控え 300・120）がボックス面 600×2000 に収まらない"), std::string::npos) << Tenkai_Error_Text;
+}
+
+// The collar-separated pieces checked against the box in 3D: each sleeve folds at the four corners of the
+// box's cross-section and runs its piece's length, the pieces together as long as the box; the band the
+// hole lies in is cut where the collar stands, so the cut-outs add up to the hole; the end walls are the
+// cross-section, the collar goes round the hole.
+TEST_F(BL6_Split_Test, CollarSeparatedPiecesAreAsLongAsTheBoxEdgesTheyWrap) {
+  const BL6_Box_3D box(600, 300, 400, 100, 80, 120, 2000, 1700);
+  const struct {
+    double b, C;
+    bool start, end;
+  } pieces[] = {{0, 700, true, false}, {700, 600, false, false}, {1300, 700, false, true}};
+  double length = 0, cut = 0;
+  for (const auto& p : pieces) {
+    SCOPED_TRACE(p.b);
+    Fresh();
+    BL6Bun_BunriSleeve(p.b, p.C, p.start, p.end, 9);
+    const std::vector<Kei_Plate> plates = Kei_Plates(Stream(Kei_List, Kei_Cnt));
+    ASSERT_EQ(plates.size(), 1u);
+    // A piece wholly along the hole is bridged by the collar over the hole's width.
+    const bool bridged = p.b >= box.holeAlong[0] && p.b + p.C <= box.holeAlong[0] + box.hole[0];
+    Expect_Band_Wraps(plates, 1, box.section, bridged ? box.hole[1] : 0);
+    double C = 0, G = 0;
+    for (const auto& [x, y] : plates[0].net) C = std::max(C, x);
+    for (double l : box.section) G += l;
+    EXPECT_NEAR(C, p.C, 1e-9);
+    for (const auto& f : plates[0].folds) EXPECT_NEAR(std::hypot(f[2] - f[0], f[3] - f[1]), p.C, 1e-9);
+    Contour_Walk net;
+    net.points = plates[0].net;
+    cut += C * G - Contour_Area(net);
+    length += C;
+    EXPECT_TRUE(std::fabs(plates[0].net.back().first - plates[0].net.front().first) < 1e-9 &&
+                std::fabs(plates[0].net.back().second - plates[0].net.front().second) < 1e-9);
+  }
+  EXPECT_NEAR(length, box.top[0], 1e-9) << "the pieces are as long as the box";
+  EXPECT_NEAR(cut, box.hole[0] * box.hole[1], 1e-6) << "the cut-outs are the hole";
+
+  Fresh();
+  Box_End_Plate(-1, 600, 300, 1);
+  Expect_Lengths(Sides(Kei_Plates(Stream(Kei_List, Kei_Cnt)).at(0)), box.section);
+  Fresh();
+  Tenkai_BL6Box_Collar(15, 9);
+  Expect_Band_Wraps(Kei_Plates(Stream(Kei_List, Kei_Cnt)), 0, box.hole);
 }
 
 TEST_F(BL6_Split_Test, PiecesForAPersonToLookAt) {
