@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/figure_state.h"
@@ -170,6 +172,113 @@ TEST_F(ArcDivision, SixPiecesShareTheMiddleAngleEvenly) {
     EXPECT_NEAR(d[Sym::C5], (k == 1 ? 200 : 0) + x, Tol);
     EXPECT_NEAR(d[Sym::C6], (k == 6 ? 100 : 0) + x, Tol);
     EXPECT_EQ(d[52], k == 6 ? -20 : -16);
+  }
+}
+
+// The division rule, worked out by hand for every count from two to twelve on a narrowing elbow (500 to
+// 300 wide, inner radius 800): the first piece takes θ1, the last θ2 and the pieces between share the rest
+// of the right angle evenly. A joint lies where the pieces before it end, and its width is where the ray
+// from the bend's centre at the joint's angle meets the outer edge, taken down to the whole millimetre.
+// The outer edge of the narrowing elbow is the arc of radius W2 + R1 = 1100 about a centre 200 (W1 - W2)
+// along the direction of end 1, so it leaves end 1 at 500 wide. The counts of two to five read as the
+// counts above them do.
+TEST_F(ArcDivision, EveryCountSharesTheMiddleAngleEvenly) {
+  struct Case {
+    int n;
+    double sita1, sita2;
+    std::vector<double> angles;
+  } cases[] = {
+      {2, 30, 60, {30, 60}},
+      {3, 10, 20, {10, 60, 20}},
+      {4, 10, 20, {10, 30, 30, 20}},
+      {5, 10, 20, {10, 20, 20, 20, 20}},
+      {5, 18, 18, {18, 18, 18, 18, 18}},  // as a new five-piece elbow starts: 90 / 5 in both boxes
+      {6, 10, 20, {10, 15, 15, 15, 15, 20}},
+      {8, 10, 20, {10, 10, 10, 10, 10, 10, 10, 20}},
+      {12, 10, 20, {10, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 20}},
+  };
+  const double w1 = 500, w2 = 300, r1 = 800, f1 = 900, f2 = 1000;
+  const double centre = w1 - w2, outer = w2 + r1;
+  auto joint_width = [&](double degrees) {
+    const double a = degrees * M_PI / 180;
+    return std::floor(centre * std::cos(a) + std::sqrt(outer * outer - std::pow(centre * std::sin(a), 2)) - r1);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("pieces " + std::to_string(c.n));
+    Elbow(w1, 400, w2, 400, f1, f2, r1, c.sita1, c.sita2);
+    double at = 0, start = w1, sweep = 0;
+    for (int k = 1; k <= c.n; ++k) {
+      SCOPED_TRACE(k);
+      Arc_Div_Calc(c.n, k);
+      const Item_Size& d = Tenkai_Size;
+      const double phi = c.angles[static_cast<std::size_t>(k - 1)];
+      at += phi;
+      const double end = k == c.n ? w2 : joint_width(at);
+      EXPECT_EQ(d[Sym::Sita1], phi);
+      EXPECT_EQ(d[Sym::W1], start);
+      EXPECT_EQ(d[Sym::W2], end);
+      const double t = r1 * std::tan(phi * M_PI / 360);
+      EXPECT_NEAR(d[Sym::C1], (k == 1 ? f2 - r1 : 0) + t, 1e-9);
+      EXPECT_NEAR(d[Sym::C2], (k == c.n ? f1 - r1 : 0) + t, 1e-9);
+      EXPECT_EQ(d[Sym::R1], r1);
+      sweep += d[Sym::Sita1];
+      start = end;
+    }
+    EXPECT_NEAR(sweep, 90, 1e-9);
+  }
+}
+
+// Six, eight and twelve pieces of an elbow 400 wide with inner radius 800, legs F1 1000 and F2 1100, as a
+// new divided elbow starts (90 / N in both angle boxes), put back together in plan: the inner edge of each
+// piece is its two tangents turned by the piece's angle, and walked piece after piece from the straight
+// leg at end 1 it runs along the inner arc and leaves on the leg at end 2, where the undivided elbow's
+// inner edge leaves. The outer edges do the same on the outer arc of radius 1200, and the pieces' arcs
+// add up to the elbow's quarter arcs. The height falls from 600 to 300 and the top rises by 100 over the
+// pieces, each piece starting where the one before ends.
+TEST_F(ArcDivision, ThePiecesOfALongDivisionCloseOnTheElbow) {
+  const double w = 400, r1 = 800, f1 = 1000, f2 = 1100, h1 = 600, h2 = 300;
+  for (int n : {2, 3, 4, 5, 6, 8, 12}) {
+    SCOPED_TRACE("pieces " + std::to_string(n));
+    Reset_Tenchi_State();
+    Elbow(w, h1, w, h2, f1, f2, r1, 90.0 / n, 90.0 / n);
+    Tenchi_Top[0] = 100;
+    // The walks start on end 1's straight leg, heading along it, the bend's centre at the origin.
+    struct Walk {
+      double x, y, heading = 90;
+      void Go(double len) {
+        x += len * std::cos(heading * M_PI / 180);
+        y += len * std::sin(heading * M_PI / 180);
+      }
+    } in{r1, -(f2 - r1)}, out{w + r1, -(f2 - r1)};
+    double inner_arc = 0, outer_arc = 0, height = h1, top = 0;
+    for (int k = 1; k <= n; ++k) {
+      SCOPED_TRACE(k);
+      Arc_Div_Calc(n, k);
+      const Item_Size& d = Tenkai_Size;
+      const double phi = d[Sym::Sita1];
+      in.Go(d[Sym::C1]);
+      in.heading += phi;
+      in.Go(d[Sym::C2]);
+      out.Go(d[Sym::C5]);
+      out.heading += phi;
+      out.Go(d[Sym::C6]);
+      inner_arc += d[Sym::R1] * phi * M_PI / 180;
+      outer_arc += d[Sym::R2] * phi * M_PI / 180;
+      EXPECT_EQ(d[Sym::W1], w);
+      EXPECT_EQ(d[Sym::W2], w);
+      EXPECT_EQ(d[Sym::H1], height);
+      height = d[Sym::H2];
+      top -= d[52];
+    }
+    EXPECT_NEAR(in.x, -(f1 - r1), 1e-6);
+    EXPECT_NEAR(in.y, r1, 1e-6);
+    EXPECT_NEAR(out.x, -(f1 - r1), 1e-6);
+    EXPECT_NEAR(out.y, w + r1, 1e-6);
+    EXPECT_NEAR(in.heading, 180, 1e-9);
+    EXPECT_NEAR(inner_arc, r1 * M_PI / 2, 1e-6);
+    EXPECT_NEAR(outer_arc, (w + r1) * M_PI / 2, 1e-6);
+    EXPECT_EQ(height, h2);
+    EXPECT_EQ(top, 100);
   }
 }
 

@@ -14,6 +14,8 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/size_hosei.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
 namespace erubo_run_test {
@@ -264,6 +266,88 @@ TEST_F(Erubo_Run_Test, TaperElbowsDropWithASharpOrTaperedOuterCorner) {
   }
 }
 
+// The taper elbows with a dropping plate as entered: the run's own size preparation turns the entered
+// copy end for end and takes the top and bottom offsets of end 1 (negated on the inner taper elbow, as
+// they are on the other elbows; the double taper keeps their sign). Legs 465 to the end lines, 400 wide,
+// straights of 115 before and after the inner taper: with the connection straights of 15 the inner edge
+// runs 100 straight, the taper 350 by 350, 100 straight; the outer edge is sharp (850 by 850), or on the
+// double taper a taper of 500 by 500 (slots 31 and 32) between straights of 350. The plate that does not
+// drop lies as its plan, so its area is the plan's by the shoelace formula plus the two connection strips
+// of 400 by 15, stored to the hundredth; the dropping plate is laid flat from its warped surface, a little
+// larger. Every plate closes.
+TEST_F(Erubo_Run_Test, EnteredTaperElbowsDevelopTheirDroppingPlatesThroughTheRun) {
+  struct Case {
+    const char* shape;
+    double s31, s32;
+    double top_entered, bottom_entered;  // the offsets of end 1 as the entry holds them
+    double top, bottom;                  // the drops the plates get
+  };
+  const Case cases[] = {
+      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, -100, 0, 100, 0},
+      {"内ﾃｰﾊﾟｰｴﾙﾎﾞ", 0, 0, 0, 60, 0, -60},
+      {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 500, 500, 100, 0, 100, 0},
+      {"両ﾃｰﾊﾟｰｴﾙﾎﾞ", 500, 500, 0, -80, 0, -80},
+  };
+  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shape) + " top " + std::to_string(c.top) + " bottom " + std::to_string(c.bottom));
+    Lang_Words_Set("日本語");
+    Shape(c.shape);
+    Input_Size = {};
+    Input_Size[Sym::W1] = Input_Size[Sym::W2] = Erubo_W;
+    Input_Size[Sym::F1] = Input_Size[Sym::F2] = Erubo_Leg + Erubo_Tyoku;
+    Input_Size[Sym::R1] = 1;
+    Input_Size[28] = Input_Size[29] = 115;
+    Input_Size[31] = c.s31;
+    Input_Size[32] = c.s32;
+    // End 2 (end B once turned) is as much lower as the drops take it.
+    Input_Size[Sym::H2] = Shapes_H;
+    Input_Size[Sym::H1] = Shapes_H - c.top + c.bottom;
+    Tenchi_Top[0] = c.top_entered;
+    Tenchi_Bottom[0] = c.bottom_entered;
+    marking_ = {};
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    EXPECT_EQ(Tenkai_Size[52], c.top);
+    EXPECT_EQ(Tenkai_Size[53], c.bottom);
+
+    const std::vector<double> s = [] {
+      std::vector<double> v;
+      for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) v.push_back(Item_Zahyou(1, i));
+      return v;
+    }();
+    int contours = 0;
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      if (s[i] != 99 || s[i + 1] != 4) continue;
+      ++contours;
+      const Contour_Walk w = Walk_Contour(s, i + 1);
+      // The stored outline keeps its coordinates to the millionth.
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-5) << "plate " << contours;
+    }
+    EXPECT_EQ(contours, 4);
+
+    // The plan from end A's outer corner: the outer edge, end B, the inner edge back, end A.
+    const double t = c.s31;
+    const std::vector<std::pair<double, double>> plan = {
+        {0, 0}, {850 - t, 0}, {850, -t}, {850, -850}, {450, -850}, {450, -750}, {100, -400}, {0, -400}};
+    double twice = 0;
+    for (std::size_t k = 0; k < plan.size(); ++k) {
+      const auto& [x0, y0] = plan[k];
+      const auto& [x1, y1] = plan[(k + 1) % plan.size()];
+      twice += x0 * y1 - x1 * y0;
+    }
+    const double flat = (std::fabs(twice) / 2 + 2 * Erubo_W * Erubo_Tyoku) / 1e6;
+    const std::size_t dropping = c.top != 0 ? 9 : 10, level = c.top != 0 ? 10 : 9;
+    EXPECT_NEAR(Item_Kind[1][level], flat, 0.005);
+    EXPECT_GE(Item_Kind[1][dropping], Item_Kind[1][level]);
+    EXPECT_LE(Item_Kind[1][dropping], flat * 1.01 + 0.005);
+    ASSERT_EQ(marking_.calls, 1);
+    // The dropping plate's marking turns with its developed end B.
+    EXPECT_NE(marking_.args[c.top != 0 ? 8 : 9], 0);
+  }
+}
+
 // End 2 closed: no separate side plates and no 253 of the driver's own; one wrap-around strip in one,
 // two or three parts, its profiles flat along both sides; the wrap marking gets the part count.
 TEST_F(Erubo_Run_Test, ClosedEndTakesTheWrapAroundStrip) {
@@ -402,8 +486,6 @@ TEST_F(Erubo_Run_Test, TwoPieceTaperSidePlatesCutWhereTheTaperMeetsTheEnd) {
   for (const Case& c : cases) {
     for (int16_t ears : {1, 2, 3}) {
       for (double drop : {0.0, 60.0, -60.0}) {
-        // The double taper's dropping plate has no development.
-        if (drop != 0 && std::string(c.shape) == "両ﾃｰﾊﾟｰｴﾙﾎﾞ") continue;
         SCOPED_TRACE(std::string(c.name) + ", ears " + std::to_string(ears) + ", drop " + std::to_string(drop));
         Lang_Words_Set("日本語");
         Shape(c.shape);
