@@ -253,15 +253,15 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Outline_Add(-T, T, 0);
   Edge_Angle1 = Edge_Angle2 = 180;
   Haze_Edge(0, v.oc, Cut_Word_Square, Cut_Word_Slope, Seam_Single, v.oc);
-  Haze_Edge(s.hx, s.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
+  Haze_Edge(h.hx, h.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
   if (tfd) {
-    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add(S * h.nx, S * h.ny, 0);
     Outline_Add((A3 + B3) * c, (A3 + B3) * sn, 0);
     Outline_Add(port * c, -port * sn, 3072);
     Outline_Add(-(A3 + B3) * c, -(A3 + B3) * sn, 0);
   } else {
     Outline_Add(A3 * c, A3 * sn, 0);
-    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add(S * h.nx, S * h.ny, 0);
     Outline_Add(B3 * c, B3 * sn, 0);
     Outline_Add(port * c, -port * sn, 3072);
     Outline_Add(-B3 * c, -B3 * sn, 0);
@@ -310,7 +310,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Kei_Line(-v.W, 0);
   Kei_Line(-T, T);
   Kei_Move(0, v.oc);
-  Kei_Move(s.hx, s.hy);
+  Kei_Move(h.hx, h.hy);
   Kei_Move(h.vd * c, -h.vd * sn);
   Kei_Line(-h.vd * c, h.vd * sn);
   Kei_Move(A3 * c, A3 * sn);
@@ -343,7 +343,7 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   const double a = strips ? v.A + v.B : v.A;
   const double a3 = !tfd || strips ? A3 + B3 : A3;
   Polygon poly;
-  for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {s.hx, s.hy}, {a3 * c, a3 * sn},
+  for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {h.hx, h.hy}, {a3 * c, a3 * sn},
                       {h.vd * c, -h.vd * sn}, {-a3 * c, -a3 * sn}}) {
     poly.Add(x, y);
   }
@@ -436,30 +436,44 @@ Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
   s.oc2 = s.F1 + s.W1 + T - s.L2 - s.C3;
   s.oc1 = s.F2 + s.W2 + T - s.L1 - s.C4;
   s.cc = std::sqrt(s.C3 * s.C3 + s.C4 * s.C4);
-  s.hh = s.cc / 2 - s.A3;
-  s.hx = s.hh * c;
-  s.hy = s.hh * sn;
+  // The fold line lies A3 off the division, square to it. A chord with equal legs stands square on the
+  // division and stops A3 short of it; one with unequal legs crosses it aslant and stops A3 / cos of its
+  // lean short, the same on both pieces, since the division halves the chord.
+  const double lean = s.C3 == s.C4 || s.cc == 0 ? 1 : (s.C4 * c + s.C3 * sn) / s.cc;
+  s.hh = s.cc / 2 - s.A3 / lean;
   return s;
 }
 
 Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   // Both pieces are worked in one frame of their own: u across the piece's leg from its outer edge, v
-  // along the leg towards the outer corner, which is the origin. The outer chord runs from (0, -C) at 45
-  // degrees; the division leaves its middle at -45 degrees, along u + v = 0, and the piece lies on the side
-  // u + v < 0. For the elbow with equal legs this is the bisector, and the values below are those of half
-  // the elbow; with unequal legs the same line meets the inner corner off its middle.
+  // along the leg towards the outer corner, which is the origin. The division leaves the middle of the
+  // outer chord at -45 degrees and the piece lies on its side towards the piece's end. For the elbow with
+  // equal legs and an equal chord this is the bisector, and the values below are those of half the elbow;
+  // otherwise the same line meets the inner corner off its middle. The fold line, A3 off the division, runs
+  // from the half chord's end (fu, fv) towards the inner corner.
   const bool first = piece == 1;
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
-  const double T = s.T, C = s.C3;
+  const double T = s.T;
   const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
   const auto fail = [&](Tenkai_Msg why) { return Tenkai_Error(why, Tenkai_Shape, piece); };
   Sirent_Half h;
+  // The chord runs from (0, -kw) on the piece's outer edge to (ko, 0) on the other leg's: kw is C3 for
+  // leg 2, C4 for leg 1. The division through its middle (ko / 2, -kw / 2) is the line u + v = (ko - kw) / 2.
+  const double kw = first ? s.C3 : s.C4, ko = first ? s.C4 : s.C3;
+  const bool square = kw == ko || s.cc == 0;
+  const double du = square ? c : ko / s.cc, dv = square ? sn : kw / s.cc;
+  h.hx = s.hh * du;
+  h.hy = s.hh * dv;
+  // Back from the outer edge of the half chord's seam strip onto the chord: square to the chord, which is
+  // along the division only when the chord's legs are equal.
+  h.nx = dv;
+  h.ny = -du;
+  const double fu = h.hx, fv = -kw + h.hy;
   if (s.corner == Sirent_Corner::Round) {
     // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
     // A3 off the division, meets it, so the two pieces' arcs and the joint between them make the whole
     // quarter of radius R1.
     const double R = s.R1, b = W + 2 * T, bo = Wo + 2 * T;
-    const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double cu = b + R, cv = -bo - R;
     const double wu = fu - cu, wv = fv - cv, wd = wu * c - wv * sn;
     const double disc = wd * wd - (wu * wu + wv * wv - R * R);
@@ -483,7 +497,6 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double o = first ? s.o2 : s.o1, oo = first ? s.o1 : s.o2;
     const double Qu = T + W + q, Qv = -o + Cp;
     const double eu = (oo - Co) - Qu, ev = -(T + Wo + qo) - Qv;
-    const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double ru = Qu - fu, rv = Qv - fv;
     const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
     if (det == 0) throw fail(Tenkai_Msg::Sirent_Div_Along_Diagonal);
@@ -561,11 +574,6 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     }
     if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
       throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
-    }
-    // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
-    // when its two legs are equal.
-    if (s.C3 != s.C4) {
-      throw Tenkai_Error(Tenkai_Msg::Sirent_Legs, Tenkai_Shape, s.C3, s.C4);
     }
     Inner_Slots(s);
     const Piece_Values v = Piece_Of(s, piece);
