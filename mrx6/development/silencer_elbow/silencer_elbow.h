@@ -51,8 +51,13 @@ Sirent_Sizes Sirent_Sizes_Of(const std::string& shape);
 //   vd                   the fold line of the division joint, from the half chord to the inner corner
 //   ar, adx, ady, aa, al the piece's arc (round corner): radius, chord runs, angle, length
 //   hdx, hdy, hd         the piece's part of the diagonal (chamfer): runs and length
+//   lead                 the rest of the other leg's inner straight, where the fold line meets that
+//   middle, tail         whether the piece has a share of the arc or diagonal; its own inner straight
+//                        (the whole of it, or up to the fold line where the fold line meets it)
 struct Sirent_Half {
   double hx = 0, hy = 0, nx = 0, ny = 0;
+  double lead = 0, tail = 0;
+  bool middle = true;
   double vd = 0, ar = 0, adx = 0, ady = 0, aa = 0, al = 0, hdx = 0, hdy = 0, hd = 0;
 };
 // Piece 1 (end 2) or 2 (end 1); sizes whose division cannot be drawn are a development error.

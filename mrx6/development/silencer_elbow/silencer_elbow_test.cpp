@@ -470,22 +470,37 @@ struct Sirent_Plan {
   double Fold_Length(int piece) const { return Dist(Chord_Hit(piece), At(Inner_Hit(piece))); }
   // The piece's inner edges from its fold line to its neck, as the inner side plate wraps them.
   double Inner_Length(int piece) const { return piece == 1 ? Inner_Hit(1) : Length() - Inner_Hit(2); }
-  double Middle_Share(int piece) const { return Inner_Length(piece) - (piece == 1 ? Run2() : Run1()); }
+  // The piece's share of the inner boundary between s = from and s = to.
+  double Share(int piece, double from, double to) const {
+    const double lo = piece == 1 ? 0 : Inner_Hit(2), hi = piece == 1 ? Inner_Hit(1) : Length();
+    return std::max(0.0, std::min(hi, to) - std::max(lo, from));
+  }
+  // The piece's own inner straight, its share of the arc or diagonal, and of the other leg's straight.
+  double Own_Share(int piece) const {
+    return piece == 1 ? Share(1, 0, Run2()) : Share(2, Run2() + Middle(), Length());
+  }
+  double Middle_Share(int piece) const { return Share(piece, Run2(), Run2() + Middle()); }
+  double Other_Share(int piece) const {
+    return piece == 1 ? Share(1, Run2() + Middle(), Length()) : Share(2, 0, Run2());
+  }
   // The piece's plate in plan, m²: the body by its corners (less the sliver between the arc and its
   // chord), the neck trapezoid, the straight, the joint part and the division flange rectangle.
   double Area(int piece, double e, double a, double a3) const {
     std::vector<Pt> p;
-    const Pt X = At(Inner_Hit(piece));
+    const double hit = Inner_Hit(piece);
+    // The corners of the inner boundary on the piece's side of its fold line, from the fold line on.
+    std::vector<Pt> inner;
+    for (double at : {Run2() + Middle(), Run2()}) {
+      if (piece == 1 ? at > 0 && at < hit : at > hit && at < Length()) inner.push_back(At(at));
+    }
     if (piece == 1) {
-      p = {{N2.first, 0}, {-C3, 0}, Chord_Hit(1), X};
-      if (round) p.push_back({Z.first, N2.second});
-      if (!round && C2 > 0) p.push_back(Q2);
+      p = {{N2.first, 0}, {-C3, 0}, Chord_Hit(1), At(hit)};
+      p.insert(p.end(), inner.begin(), inner.end());
       p.push_back(N2);
     } else {
       p = {{0, N1.second}, N1};
-      if (round) p.push_back({N1.first, Z.second});
-      if (!round && C1 > 0) p.push_back(Q1);
-      p.insert(p.end(), {X, Chord_Hit(2), {0, -C4}});
+      p.insert(p.end(), inner.begin(), inner.end());
+      p.insert(p.end(), {At(hit), Chord_Hit(2), {0, -C4}});
     }
     double twice = 0;
     for (std::size_t i = 0; i < p.size(); ++i) {
@@ -568,6 +583,12 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
            Case{"chamfer, all unequal, stepped", Tp.c_str(), 280, 330, 650, 620, 0, 80, 120, 70, 110, "FG", 20, 10, 0},
            Case{"chamfer C1 = 0, chord 120 × 80, 共板", Tp.c_str(), 300, 350, 700, 600, 0, 0, 100, 120, 80, Word_TFD, 15,
                 5, -1},
+           // Legs so unequal that the fold lines pass the corner and meet leg 2's inner straight: piece 1 keeps
+           // only part of that straight, piece 2 takes its rest, the whole corner and its own straight.
+           Case{"round, end 2 far wider", R.c_str(), 300, 500, 600, 600, 100, 0, 0, 100, 100, "FG", 10, 10, 0},
+           Case{"chamfer, end 2 far wider", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, "FG", 5, 10, 0},
+           Case{"chamfer, end 2 far wider, 共板", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, Word_TFD, 0, 10,
+                0},
        }) {
     SCOPED_TRACE(c.name);
     const bool round = std::string(c.shape) == R;
@@ -584,7 +605,7 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
       Expect_Closed(4);
       const bool first = piece == 1;
       const double Cw = first ? c.C3 : c.C4, cc = std::hypot(c.C3, c.C4);
-      const double o = first ? plan.o2 : plan.o1, run = first ? plan.Run2() : plan.Run1();
+      const double o = first ? plan.o2 : plan.o1;
 
       const auto kei = Kei_Moves(Stream(Kei_List, Kei_Cnt));
       ASSERT_GE(kei.size(), 15u);
@@ -605,25 +626,40 @@ TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
       // The chord leaves the outer edge, and the fold line the chord, at their plan angles.
       EXPECT_NEAR(cosine(6, 7), Cw / cc, 1e-9);
       EXPECT_NEAR(cosine(7, 8), (first ? c.C4 - c.C3 : c.C3 - c.C4) / std::sqrt(2.0) / cc, 1e-9);
-      // The inner arc or diagonal share, then the inner straight.
-      if (round) {
-        ASSERT_EQ(kei[13][0], 2);
-        const double r = std::hypot(kei[13][3], kei[13][4]), chord = std::hypot(kei[13][1], kei[13][2]);
+      // The inner edges from the fold line to the neck: the rest of the other leg's straight, the share of
+      // the arc or diagonal, the piece's own straight, each where the piece has it.
+      std::size_t k = 13;
+      if (plan.Other_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Other_Share(piece), 1e-6);
+      }
+      if (plan.Middle_Share(piece) > 0 && round) {
+        ASSERT_EQ(kei[k][0], 2);
+        const double r = std::hypot(kei[k][3], kei[k][4]), chord = std::hypot(kei[k][1], kei[k][2]);
         EXPECT_NEAR(r, c.R1, drawn);
         EXPECT_NEAR(2 * r * std::asin(chord / 2 / r), plan.Middle_Share(piece), drawn);
-      } else {
-        EXPECT_NEAR(len(13), plan.Middle_Share(piece), 1e-6);
+        ++k;
+      } else if (plan.Middle_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Middle_Share(piece), 1e-6);
       }
-      if (run > 0) EXPECT_NEAR(len(14), run, 1e-9);
+      if (plan.Own_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Own_Share(piece), 1e-6);
+      }
+      EXPECT_EQ(kei[k][0], 1);  // on to the line across the neck
 
-      // The side plates wrap the same edges.
+      // The side plates wrap the same edges: the inner plate from the piece's end, bent at each end of
+      // a diagonal, smooth round an arc.
       Expect_Table(first ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2,
                    {{o - Cw, G, V}, {plan.Half_Chord(piece), V, N}});
       const Sirent_Piece_Table& uchi = first ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2;
-      if (round || run == 0) {
+      if (round) {
         Expect_Table(uchi, {{plan.Inner_Length(piece), G, N}});
       } else {
-        Expect_Table(uchi, {{run, G, V}, {plan.Middle_Share(piece), V, N}});
+        std::vector<Seg> runs;
+        for (double l : {plan.Own_Share(piece), plan.Middle_Share(piece), plan.Other_Share(piece)}) {
+          if (l > 0) runs.push_back({l, runs.empty() ? G : V, V});
+        }
+        runs.back().end = N;
+        Expect_Table(uchi, runs);
       }
 
       const double e = 70, a = c.m2 == -1 ? 40 : 30;
@@ -676,14 +712,14 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内角"), std::string::npos) << e.what();
   }
-  // A division that meets an inner straight (the legs differ by more than the radius) is not developed.
+  // A division that passes the inner corner and both its straights leaves the piece no inner edge.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
-  Tenkai_Size[0] = 500;
+  Tenkai_Size[0] = 2000;
   try {
     Develop_Piece(1);
     ADD_FAILURE() << "no error";
   } catch (const Tenkai_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("分割線が内Rでなく内側の直部にかかります"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内Ｒはこの寸法では展開できません"), std::string::npos) << e.what();
   }
   // A radius larger than the leg leaves the inner path short.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 600, 0, 0);
