@@ -1,5 +1,6 @@
 #include "mrx6/development/silencer_elbow/silencer_elbow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -47,7 +48,9 @@ struct Polygon {
 // A contour that does not come back to its start cannot be cut: the development stops naming the item.
 void Closes_Or_Fail(double start, const std::string& plate) { Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape); }
 
-void Table_Fill(Sirent_Piece_Table& t, std::initializer_list<std::pair<double, std::pair<std::string, std::string>>> segs) {
+using Table_Segs = std::vector<std::pair<double, std::pair<std::string, std::string>>>;
+
+void Table_Fill(Sirent_Piece_Table& t, const Table_Segs& segs) {
   Erubo_Edge_Clear(t);
   std::size_t k = 1;
   for (const auto& [len, cuts] : segs) {
@@ -55,6 +58,12 @@ void Table_Fill(Sirent_Piece_Table& t, std::initializer_list<std::pair<double, s
     t[k][2] = {0, len, len, cuts.second, cuts.first, 180, 180};
     ++k;
   }
+}
+
+// The angle between two edges that follow each other, by their directions (180 = straight on).
+double Corner_Angle(double ax, double ay, double bx, double by) {
+  const double turn = std::fabs(Vec_Deg(bx, by) - Vec_Deg(ax, ay));
+  return 180 - std::min(turn, 360 - turn);
 }
 
 void No_Ribs() {
@@ -219,13 +228,14 @@ void Plate(const Sirent_Sizes& s, int16_t p) {
 // ---- The divided elbow: the piece's leg upright, its end at the bottom, the outer side on the left,
 // the division at the top right.
 
+// The piece's inner straight (g or C) comes with its share of the corner (Sirent_Half).
 struct Piece_Values {
-  double W, e, oc, g, C, q, A, B;
+  double W, e, oc, q, A, B;
   std::size_t slot;
 };
 Piece_Values Piece_Of(const Sirent_Sizes& s, int16_t piece) {
-  if (piece == 1) return {s.W2, s.e2, s.oc2, s.g2, s.C2, s.q2, s.A2, s.B2, 1};
-  return {s.W1, s.e1, s.oc1, s.g1, s.C1, s.q1, s.A1, s.B1, 0};
+  if (piece == 1) return {s.W2, s.e2, s.oc2, s.q2, s.A2, s.B2, 1};
+  return {s.W1, s.e1, s.oc1, s.q1, s.A1, s.B1, 0};
 }
 
 void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& h, int16_t piece, int16_t p) {
@@ -253,46 +263,67 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Outline_Add(-T, T, 0);
   Edge_Angle1 = Edge_Angle2 = 180;
   Haze_Edge(0, v.oc, Cut_Word_Square, Cut_Word_Slope, Seam_Single, v.oc);
-  Haze_Edge(s.hx, s.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
+  Haze_Edge(h.hx, h.hy, Cut_Word_Slope, Cut_Word_None, Seam_Single, s.hh);
   if (tfd) {
-    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add(S * h.nx, S * h.ny, 0);
     Outline_Add((A3 + B3) * c, (A3 + B3) * sn, 0);
     Outline_Add(port * c, -port * sn, 3072);
     Outline_Add(-(A3 + B3) * c, -(A3 + B3) * sn, 0);
   } else {
     Outline_Add(A3 * c, A3 * sn, 0);
-    Outline_Add(S * c, -S * sn, 0);
+    Outline_Add(S * h.nx, S * h.ny, 0);
     Outline_Add(B3 * c, B3 * sn, 0);
     Outline_Add(port * c, -port * sn, 3072);
     Outline_Add(-B3 * c, -B3 * sn, 0);
     // Onto the seam line of the inner edge: square off that edge, which is square to the division only
     // when the legs are equal.
     if (inner_step) {
-      const double nx = h.hd > 0 ? h.hdy / h.hd : c, ny = h.hd > 0 ? -h.hdx / h.hd : -sn;
-      Outline_Add(Ui * nx, Ui * ny, 0);
+      // The inner edge's first run: along the other leg's straight, down the diagonal, or down the
+      // piece's own straight; the seam line lies to its left.
+      double ex = 0, ey = -1;
+      if (h.lead > 0) {
+        ex = -1, ey = 0;
+      } else if (h.middle && h.hd > 0) {
+        ex = -h.hdx / h.hd, ey = -h.hdy / h.hd;
+      } else if (h.middle) {
+        ex = -c, ey = -sn;
+      }
+      Outline_Add(-Ui * ey, Ui * ex, 0);
     }
     Outline_Add(-A3 * c, -A3 * sn, 0);
   }
+  // Where the fold line meets the other leg's inner straight, the piece takes the rest of that straight
+  // first; where it meets its own, the piece has only that straight.
   if (taper) {
     const double φh = Vec_Deg(h.hdx, h.hdy);
-    if (v.C > 0) {
+    if (h.lead > 0) {
       Edge_Angle1 = 180;
-      Edge_Angle2 = 180 - φh;
-    } else {
-      Edge_Angle2 = 180;
+      Edge_Angle2 = h.middle ? Corner_Angle(-1, 0, -h.hdx, -h.hdy) : 180;
+      Haze_Edge(-h.lead, 0, first, Cut_Word_Slope, Seam_Inner, h.lead);
     }
-    Haze_Edge(-h.hdx, -h.hdy, first, inner_cut, Seam_Inner, h.hd);
-    Edge_Angle1 = 180 - φh;
+    if (h.middle) {
+      if (h.lead > 0) {
+        Edge_Angle1 = Edge_Angle2;
+      } else if (h.tail > 0) {
+        Edge_Angle1 = 180;
+      }
+      Edge_Angle2 = h.tail > 0 ? 180 - φh : 180;
+      Haze_Edge(-h.hdx, -h.hdy, h.lead > 0 ? Cut_Word_Slope : first, inner_cut, Seam_Inner, h.hd);
+      Edge_Angle1 = 180 - φh;
+    }
     Edge_Angle2 = 180;
-    if (v.C > 0) Haze_Edge(0, -v.C, inner_cut, Cut_Word_Square, Seam_Inner, v.C);
+    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Cut_Word_Square, Seam_Inner, h.tail);
     Outline_Add(-v.q, -T, 0);
   } else {
     // The half arc runs from the end of the division joint down to the inner straight, about a centre
-    // level with its lower end.
-    ArcHaze_Uchi = -1;
-    Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, first, inner_cut, "2", 135, 180);
-    ArcHaze_Uchi = 0;
-    if (v.g > 0) Haze_Edge(0, -v.g, inner_cut, Cut_Word_Square, Seam_Inner, v.g);
+    // level with its lower end; a straight before it runs into it without a cut.
+    if (h.lead > 0) Haze_Edge(-h.lead, 0, first, Cut_Word_None, Seam_Inner, h.lead);
+    if (h.middle) {
+      ArcHaze_Uchi = -1;
+      Haze_Arc(h.adx + h.ar, -h.ady, h.adx, -h.ady, h.lead > 0 ? Cut_Word_None : first, inner_cut, "2", 135, 180);
+      ArcHaze_Uchi = 0;
+    }
+    if (h.tail > 0) Haze_Edge(0, -h.tail, h.middle ? inner_cut : first, Cut_Word_Square, Seam_Inner, h.tail);
     Outline_Add(-T, -T, 0);
   }
   Outline_Add(0, -v.e, 0);
@@ -310,21 +341,22 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   Kei_Line(-v.W, 0);
   Kei_Line(-T, T);
   Kei_Move(0, v.oc);
-  Kei_Move(s.hx, s.hy);
+  Kei_Move(h.hx, h.hy);
   Kei_Move(h.vd * c, -h.vd * sn);
   Kei_Line(-h.vd * c, h.vd * sn);
   Kei_Move(A3 * c, A3 * sn);
   Kei_Move(h.vd * c, -h.vd * sn);
   Kei_Move(-A3 * c, -A3 * sn);
+  if (h.lead > 0) Kei_Move(-h.lead, 0);
   if (taper) {
-    Kei_Move(-h.hdx, -h.hdy);
-    if (v.C > 0) Kei_Move(0, -v.C);
+    if (h.middle) Kei_Move(-h.hdx, -h.hdy);
+    if (h.tail > 0) Kei_Move(0, -h.tail);
     Kei_Move(-(v.q + v.W + T), 0);
     Kei_Line(v.q + v.W + T, 0);
     Kei_Line(-v.q, -T);
   } else {
-    Arc_Edge(h.adx + h.ar, -h.ady, h.adx, -h.ady, "2");
-    if (v.g > 0) Kei_Move(0, -v.g);
+    if (h.middle) Arc_Edge(h.adx + h.ar, -h.ady, h.adx, -h.ady, "2");
+    if (h.tail > 0) Kei_Move(0, -h.tail);
     Kei_Move(-(2 * T + v.W), 0);
     Kei_Line(2 * T + v.W, 0);
     Kei_Line(-T, -T);
@@ -343,22 +375,17 @@ void Plate_Bun(const Sirent_Sizes& s, const Piece_Values& v, const Sirent_Half& 
   const double a = strips ? v.A + v.B : v.A;
   const double a3 = !tfd || strips ? A3 + B3 : A3;
   Polygon poly;
-  for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {s.hx, s.hy}, {a3 * c, a3 * sn},
+  for (auto [x, y] : {std::pair{0.0, v.e}, {-T, T}, {0.0, v.oc}, {h.hx, h.hy}, {a3 * c, a3 * sn},
                       {h.vd * c, -h.vd * sn}, {-a3 * c, -a3 * sn}}) {
     poly.Add(x, y);
   }
-  if (taper) {
-    poly.Add(-h.hdx, -h.hdy);
-    if (v.C > 0) poly.Add(0, -v.C);
-    poly.Add(-v.q, -T);
-  } else {
-    poly.Add(h.adx, -h.ady);
-    if (v.g > 0) poly.Add(0, -v.g);
-    poly.Add(-T, -T);
-  }
+  if (h.lead > 0) poly.Add(-h.lead, 0);
+  if (h.middle) poly.Add(taper ? -h.hdx : h.adx, taper ? -h.hdy : -h.ady);
+  if (h.tail > 0) poly.Add(0, -h.tail);
+  poly.Add(taper ? -v.q : -T, -T);
   for (auto [x, y] : {std::pair{0.0, -v.e}, {0.0, -a}, {-v.W, 0.0}, {0.0, a}}) poly.Add(x, y);
   const double segment =
-      !taper && s.R1 > 0 ? Round_Off(Segment_Area(h.ar, h.aa, h.adx, h.ady) / 1000000, -5) : 0;
+      !taper && h.middle ? Round_Off(Segment_Area(h.ar, h.aa, h.adx, h.ady) / 1000000, -5) : 0;
   Plate_Area(p) = poly.Area() - segment;
 }
 
@@ -436,45 +463,82 @@ Sirent_Sizes Sirent_Sizes_Of(const std::string& shape) {
   s.oc2 = s.F1 + s.W1 + T - s.L2 - s.C3;
   s.oc1 = s.F2 + s.W2 + T - s.L1 - s.C4;
   s.cc = std::sqrt(s.C3 * s.C3 + s.C4 * s.C4);
-  s.hh = s.cc / 2 - s.A3;
-  s.hx = s.hh * c;
-  s.hy = s.hh * sn;
+  // The fold line lies A3 off the division, square to it. A chord with equal legs stands square on the
+  // division and stops A3 short of it; one with unequal legs crosses it aslant and stops A3 / cos of its
+  // lean short, the same on both pieces, since the division halves the chord.
+  const double lean = s.C3 == s.C4 || s.cc == 0 ? 1 : (s.C4 * c + s.C3 * sn) / s.cc;
+  s.hh = s.cc / 2 - s.A3 / lean;
   return s;
 }
 
 Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
   // Both pieces are worked in one frame of their own: u across the piece's leg from its outer edge, v
-  // along the leg towards the outer corner, which is the origin. The outer chord runs from (0, -C) at 45
-  // degrees; the division leaves its middle at -45 degrees, along u + v = 0, and the piece lies on the side
-  // u + v < 0. For the elbow with equal legs this is the bisector, and the values below are those of half
-  // the elbow; with unequal legs the same line meets the inner corner off its middle.
+  // along the leg towards the outer corner, which is the origin. The division leaves the middle of the
+  // outer chord at -45 degrees and the piece lies on its side towards the piece's end. For the elbow with
+  // equal legs and an equal chord this is the bisector, and the values below are those of half the elbow;
+  // otherwise the same line meets the inner corner off its middle. The fold line, A3 off the division, runs
+  // from the half chord's end (fu, fv) towards the inner corner.
   const bool first = piece == 1;
   const double c = Mul_Cos(1, 45), sn = Mul_Sin(1, 45);
-  const double T = s.T, C = s.C3;
+  const double T = s.T;
   const double W = first ? s.W2 : s.W1, Wo = first ? s.W1 : s.W2;
   const auto fail = [&](Tenkai_Msg why) { return Tenkai_Error(why, Tenkai_Shape, piece); };
+  // A division that misses the inner corner and its straights leaves the piece without an inner edge.
+  const Tenkai_Error missed(Tenkai_Msg::Sizes_Not_Developable, Tenkai_Shape);
   Sirent_Half h;
+  // The chord runs from (0, -kw) on the piece's outer edge to (ko, 0) on the other leg's: kw is C3 for
+  // leg 2, C4 for leg 1. The division through its middle (ko / 2, -kw / 2) is the line u + v = (ko - kw) / 2.
+  const double kw = first ? s.C3 : s.C4, ko = first ? s.C4 : s.C3;
+  const bool square = kw == ko || s.cc == 0;
+  const double du = square ? c : ko / s.cc, dv = square ? sn : kw / s.cc;
+  h.hx = s.hh * du;
+  h.hy = s.hh * dv;
+  // Back from the outer edge of the half chord's seam strip onto the chord: square to the chord, which is
+  // along the division only when the chord's legs are equal.
+  h.nx = dv;
+  h.ny = -du;
+  const double fu = h.hx, fv = -kw + h.hy;
   if (s.corner == Sirent_Corner::Round) {
     // The piece's arc is its part of the quarter arc about (b + R1, -bo - R1): it ends where the fold line,
     // A3 off the division, meets it, so the two pieces' arcs and the joint between them make the whole
     // quarter of radius R1.
     const double R = s.R1, b = W + 2 * T, bo = Wo + 2 * T;
-    const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double cu = b + R, cv = -bo - R;
     const double wu = fu - cu, wv = fv - cv, wd = wu * c - wv * sn;
     const double disc = wd * wd - (wu * wu + wv * wv - R * R);
     // A line that misses the circle, or meets it off the quarter, crosses one of the inner straights.
     const double t = disc >= 0 ? -wd - std::sqrt(disc) : -1;
-    const double xu = fu + t * c, xv = fv - t * sn;
-    if (t < 0 || xu > cu || xv < cv) {
-      throw fail(Tenkai_Msg::Sirent_Div_Inner_Straight);
+    double xu = fu + t * c, xv = fv - t * sn;
+    h.tail = first ? s.g2 : s.g1;
+    if (t >= 0 && xu <= cu && xv >= cv) {
+      h.vd = t;
+    } else {
+      // The fold line passes the quarter and meets one of the inner straights, the other leg's (v = -bo,
+      // the piece then takes the whole quarter and the rest of that straight) or its own (u = b).
+      const double o = first ? s.o2 : s.o1, oo = first ? s.o1 : s.o2;
+      const double to = (fv + bo) / sn, tw = (b - fu) / c;
+      const double uo = fu + to * c, vw = fv - tw * sn;
+      const bool on_other = to >= 0 && uo >= cu && uo <= oo, on_own = tw >= 0 && vw <= cv && vw >= -o;
+      if (on_other && (!on_own || to <= tw)) {
+        h.vd = to;
+        h.lead = uo - cu;
+        xu = cu;
+        xv = -bo;
+      } else if (on_own) {
+        h.vd = tw;
+        h.tail = vw + o;
+        h.middle = false;
+      } else {
+        throw missed;
+      }
     }
-    h.vd = t;
-    h.ar = R;
-    h.adx = b - xu;
-    h.ady = xv - cv;
-    h.aa = std::atan2(xv - cv, cu - xu) * 180 / PI;
-    h.al = Arc_Len(R, h.aa);
+    if (h.middle) {
+      h.ar = R;
+      h.adx = b - xu;
+      h.ady = xv - cv;
+      h.aa = std::atan2(xv - cv, cu - xu) * 180 / PI;
+      h.al = Arc_Len(R, h.aa);
+    }
   } else if (s.corner == Sirent_Corner::Taper) {
     // The diagonal runs from the end of the piece's inner straight Q to that of the other leg Q'; the
     // fold line, A3 off the division, meets it where the piece's part ends.
@@ -483,17 +547,34 @@ Sirent_Half Sirent_Half_Of(const Sirent_Sizes& s, int16_t piece) {
     const double o = first ? s.o2 : s.o1, oo = first ? s.o1 : s.o2;
     const double Qu = T + W + q, Qv = -o + Cp;
     const double eu = (oo - Co) - Qu, ev = -(T + Wo + qo) - Qv;
-    const double fu = s.hh * c, fv = -C + s.hh * sn;
     const double ru = Qu - fu, rv = Qv - fv;
     const double det = -c * ev - sn * eu;  // | d  -e | with d = (c, -sn)
     if (det == 0) throw fail(Tenkai_Msg::Sirent_Div_Along_Diagonal);
-    const double t = (ru * -ev + eu * rv) / det;
+    double t = (ru * -ev + eu * rv) / det;
     const double σ = (c * rv + sn * ru) / det;
-    if (t < 0 || σ < 0 || σ > 1) throw fail(Tenkai_Msg::Sirent_Div_Diagonal_Straight);
+    h.tail = Cp;
+    if (σ > 1) {
+      // Past the diagonal's far end: the fold line meets the other leg's straight, and the piece takes
+      // the whole diagonal and the rest of that straight.
+      const double Vo = -(T + Wo + qo);
+      t = (fv - Vo) / sn;
+      h.lead = fu + t * c - (Qu + eu);
+      if (!(Co > 0) || t < 0 || h.lead < 0 || h.lead > Co) throw missed;
+    } else if (σ < 0) {
+      // Short of the diagonal: the fold line meets the piece's own straight, and that is all it has.
+      t = (Qu - fu) / c;
+      h.tail = fv - t * sn + o;
+      h.middle = false;
+      if (!(Cp > 0) || t < 0 || h.tail < 0 || h.tail > Cp) throw missed;
+    } else if (t < 0) {
+      throw missed;
+    }
     h.vd = t;
-    h.hdx = fu + t * c - Qu;
-    h.hdy = fv - t * sn - Qv;
-    h.hd = std::hypot(h.hdx, h.hdy);
+    if (h.middle) {
+      h.hdx = h.lead > 0 ? eu : fu + t * c - Qu;
+      h.hdy = h.lead > 0 ? ev : fv - t * sn - Qv;
+      h.hd = std::hypot(h.hdx, h.hdy);
+    }
   }
   return h;
 }
@@ -562,11 +643,6 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     if (s.corner == Sirent_Corner::Round && !(s.R1 > 0)) {
       throw Tenkai_Error(Tenkai_Msg::Sirent_Square_Inner, Tenkai_Shape, piece);
     }
-    // The division joint stands square on the outer chord, which takes the 45 degrees of the division only
-    // when its two legs are equal.
-    if (s.C3 != s.C4) {
-      throw Tenkai_Error(Tenkai_Msg::Sirent_Legs, Tenkai_Shape, s.C3, s.C4);
-    }
     Inner_Slots(s);
     const Piece_Values v = Piece_Of(s, piece);
     const Sirent_Half h = Sirent_Half_Of(s, piece);
@@ -581,21 +657,26 @@ void Tenkai_SirentE_Bun(int16_t& piece) {
     Sirent_Piece_Table& soto = piece == 1 ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2;
     Sirent_Piece_Table& uchi = piece == 1 ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2;
     Table_Fill(soto, {{v.oc, {G, V}}, {s.hh, {V, N}}});
+    // The inner plate wraps the piece's inner edges from its end to the division: the round corner's run
+    // bends smoothly, the chamfer's bends at each end of the diagonal.
     int16_t n = 1;
     if (s.corner == Sirent_Corner::Round) {
-      Table_Fill(uchi, {{h.al + v.g, {G, N}}});
-    } else if (v.C > 0) {
-      Table_Fill(uchi, {{v.C, {G, V}}, {h.hd, {V, N}}});
-      n = 2;
+      Table_Fill(uchi, {{h.tail + h.al + h.lead, {G, N}}});
     } else {
-      Table_Fill(uchi, {{h.hd, {G, N}}});
+      Table_Segs runs;
+      for (double len : {h.tail, h.middle ? h.hd : 0.0, h.lead}) {
+        if (len > 0) runs.push_back({len, {runs.empty() ? G : V, V}});
+      }
+      if (!runs.empty()) runs.back().second.second = N;
+      Table_Fill(uchi, runs);
+      n = static_cast<int16_t>(runs.size());
     }
     double r = 0, r2 = 0;
     TumaIta_SirentE_Bun(2, s.e2, s.e1, 0, 0, "Soto", piece, r);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     TumaIta_SirentE_Bun(n, s.e2, s.e1, s.q2, s.q1, "Uchi", piece, r2);
     Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round ? h.adx : 0);
+    Making_SirentE_Bun(piece, s.corner == Sirent_Corner::Round && h.middle ? h.adx : 0);
   });
 }
 

@@ -30,26 +30,34 @@ enum class Sirent_Corner : uint8_t { Round, Square, Taper };
 //   u1, u2, θ, q1, q2, dx, dy, d   the chamfer: its runs, slope, the necks at a chamfer without inner
 //            straight, the diagonal's runs and length
 //   li       the inner seam length the inner side plate wraps
-// Divided: oc1, oc2 the outer edges up to the chord, cc the chord, hh (hx, hy) the half chord short of the
-// division joint by A3.
+// Divided: oc1, oc2 the outer edges up to the chord, cc the chord, hh the half chord from its end to the
+// fold line of the division joint (A3 off the division, measured square to it).
 struct Sirent_Sizes {
   Sirent_Corner corner = Sirent_Corner::Square;
   double W1 = 0, W2 = 0, F1 = 0, F2 = 0, L1 = 0, L2 = 0, R1 = 0, T = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0;
   double A1 = 0, B1 = 0, A2 = 0, B2 = 0, A3 = 0, B3 = 0;
   double e1 = 0, e2 = 0, j1 = 0, j2 = 0, o1 = 0, o2 = 0, y0 = 0, g1 = 0, g2 = 0;
   double u1 = 0, u2 = 0, θ = 0, q1 = 0, q2 = 0, dx = 0, dy = 0, d = 0, li = 0;
-  double oc1 = 0, oc2 = 0, cc = 0, hh = 0, hx = 0, hy = 0;
+  double oc1 = 0, oc2 = 0, cc = 0, hh = 0;
 };
 // The sizes of the current item (Tenkai_Size, FG_Siro) for the development shape.
 Sirent_Sizes Sirent_Sizes_Of(const std::string& shape);
 
-// One piece's share of a divided elbow's inner corner. The division runs at 45 degrees through the middle
-// of the outer chord; when the legs differ in width it meets the inner arc or diagonal off its middle, so
-// each piece has its own share.
+// One piece's share of a divided elbow. The division runs at 45 degrees through the middle of the outer
+// chord; when the legs differ in width, or the chord's legs C3 and C4 differ, it meets the inner arc or
+// diagonal off its middle, so each piece has its own share, and the chord crosses it aslant.
+//   hx, hy               the piece's half chord, across and along its leg
+//   nx, ny               the unit step from the half chord's seam line back onto the chord, square to it
 //   vd                   the fold line of the division joint, from the half chord to the inner corner
 //   ar, adx, ady, aa, al the piece's arc (round corner): radius, chord runs, angle, length
 //   hdx, hdy, hd         the piece's part of the diagonal (chamfer): runs and length
+//   lead                 the rest of the other leg's inner straight, where the fold line meets that
+//   middle, tail         whether the piece has a share of the arc or diagonal; its own inner straight
+//                        (the whole of it, or up to the fold line where the fold line meets it)
 struct Sirent_Half {
+  double hx = 0, hy = 0, nx = 0, ny = 0;
+  double lead = 0, tail = 0;
+  bool middle = true;
   double vd = 0, ar = 0, adx = 0, ady = 0, aa = 0, al = 0, hdx = 0, hdy = 0, hd = 0;
 };
 // Piece 1 (end 2) or 2 (end 1); sizes whose division cannot be drawn are a development error.

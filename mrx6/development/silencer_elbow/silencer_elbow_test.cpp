@@ -17,6 +17,8 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/window/view.h"
 #include "mrx6/sketch/arc_division.h"
@@ -417,6 +419,289 @@ TEST_F(SirentE_Test, DividedUnequalLegsShareTheCornerOnGeometry) {
   }
 }
 
+// The divided elbow in plan, worked out here from the entered sizes alone: the outer corner at the origin,
+// leg 2 along -x (its body between y = 0 and y = -(W2 + 2T)), leg 1 along -y (its body between x = 0 and
+// x = -(W1 + 2T)). The outer chord joins E2 = (-C3, 0) to E1 = (0, -C4); the division is the 45-degree
+// line x - y = (C4 - C3) / 2 through its middle, and each piece's fold line lies A3 off it on the piece's
+// side. The inner boundary is walked by arc length from leg 2's neck to leg 1's, and where a fold line
+// meets it is found by halving, so nothing here follows the development's own construction.
+struct Sirent_Plan {
+  using Pt = std::pair<double, double>;
+  bool round = true;
+  double T = 25, W1 = 300, W2 = 300, o1 = 0, o2 = 0, C1 = 0, C2 = 0, C3 = 100, C4 = 100, A3 = 0, R = 0;
+  double q1 = 25, q2 = 25;
+  // The inner boundary as a polyline of straight runs and one arc (round corner: centre Z).
+  Pt N2, Q2, Q1, N1, Z;
+  double b1() const { return W1 + 2 * T; }
+  double b2() const { return W2 + 2 * T; }
+  double Run2() const { return round ? o2 - b1() - R : C2; }
+  double Run1() const { return round ? o1 - b2() - R : C1; }
+  double Middle() const { return round ? R * Pi / 2 : std::hypot(Q1.first - Q2.first, Q1.second - Q2.second); }
+  double Length() const { return Run2() + Middle() + Run1(); }
+  Pt At(double s) const {
+    if (s <= Run2()) return {N2.first + s, N2.second};
+    s -= Run2();
+    if (s <= Middle()) {
+      if (round) return {Z.first + R * std::sin(s / R), Z.second + R * std::cos(s / R)};
+      const double f = s / Middle();
+      return {Q2.first + f * (Q1.first - Q2.first), Q2.second + f * (Q1.second - Q2.second)};
+    }
+    s -= Middle();
+    return {N1.first, N1.second + Run1() - s};
+  }
+  static double H(const Pt& p) { return p.first - p.second; }
+  double Fold(int piece) const { return (C4 - C3) / 2 + (piece == 1 ? -1 : 1) * std::sqrt(2.0) * A3; }
+  // Arc length from leg 2's neck to where the piece's fold line meets the inner boundary (x - y grows
+  // along it).
+  double Inner_Hit(int piece) const {
+    double lo = 0, hi = Length();
+    for (int i = 0; i < 200; ++i) {
+      const double mid = (lo + hi) / 2;
+      (H(At(mid)) < Fold(piece) ? lo : hi) = mid;
+    }
+    return lo;
+  }
+  Pt Chord_Hit(int piece) const {
+    const double τ = (Fold(piece) + C3) / (C3 + C4);
+    return {-C3 + τ * C3, -τ * C4};
+  }
+  static double Dist(const Pt& a, const Pt& b) { return std::hypot(a.first - b.first, a.second - b.second); }
+  double Half_Chord(int piece) const { return Dist(Chord_Hit(piece), piece == 1 ? Pt{-C3, 0} : Pt{0, -C4}); }
+  double Fold_Length(int piece) const { return Dist(Chord_Hit(piece), At(Inner_Hit(piece))); }
+  // The piece's inner edges from its fold line to its neck, as the inner side plate wraps them.
+  double Inner_Length(int piece) const { return piece == 1 ? Inner_Hit(1) : Length() - Inner_Hit(2); }
+  // The piece's share of the inner boundary between s = from and s = to.
+  double Share(int piece, double from, double to) const {
+    const double lo = piece == 1 ? 0 : Inner_Hit(2), hi = piece == 1 ? Inner_Hit(1) : Length();
+    return std::max(0.0, std::min(hi, to) - std::max(lo, from));
+  }
+  // The piece's own inner straight, its share of the arc or diagonal, and of the other leg's straight.
+  double Own_Share(int piece) const {
+    return piece == 1 ? Share(1, 0, Run2()) : Share(2, Run2() + Middle(), Length());
+  }
+  double Middle_Share(int piece) const { return Share(piece, Run2(), Run2() + Middle()); }
+  double Other_Share(int piece) const {
+    return piece == 1 ? Share(1, Run2() + Middle(), Length()) : Share(2, 0, Run2());
+  }
+  // The piece's plate in plan, m²: the body by its corners (less the sliver between the arc and its
+  // chord), the neck trapezoid, the straight, the joint part and the division flange rectangle.
+  double Area(int piece, double e, double a, double a3) const {
+    std::vector<Pt> p;
+    const double hit = Inner_Hit(piece);
+    // The corners of the inner boundary on the piece's side of its fold line, from the fold line on.
+    std::vector<Pt> inner;
+    for (double at : {Run2() + Middle(), Run2()}) {
+      if (piece == 1 ? at > 0 && at < hit : at > hit && at < Length()) inner.push_back(At(at));
+    }
+    if (piece == 1) {
+      p = {{N2.first, 0}, {-C3, 0}, Chord_Hit(1), At(hit)};
+      p.insert(p.end(), inner.begin(), inner.end());
+      p.push_back(N2);
+    } else {
+      p = {{0, N1.second}, N1};
+      p.insert(p.end(), inner.begin(), inner.end());
+      p.insert(p.end(), {At(hit), Chord_Hit(2), {0, -C4}});
+    }
+    double twice = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+      const Pt& u = p[i];
+      const Pt& w = p[(i + 1) % p.size()];
+      twice += u.first * w.second - w.first * u.second;
+    }
+    const double α = round ? Middle_Share(piece) / R : 0;
+    const double sliver = R * R / 2 * (α - std::sin(α));
+    const double W = piece == 1 ? W2 : W1, q = piece == 1 ? q2 : q1;
+    const double rest = (W + W + T + q) / 2 * T + W * e + W * a + a3 * Fold_Length(piece);
+    return (std::fabs(twice) / 2 - sliver + rest) / 1e6;
+  }
+};
+
+// The elbow of the fixture (F = 600, L = 100, T = 25, joints A = 30, B = 10) with its sizes changed as
+// given, in plan.
+Sirent_Plan Plan_Of(bool round, double W1, double W2, double F1, double F2, double R1, double C1, double C2,
+                    double C3, double C4, double A3) {
+  Sirent_Plan p;
+  p.round = round;
+  p.W1 = W1, p.W2 = W2, p.R = R1, p.C1 = C1, p.C2 = C2, p.C3 = C3, p.C4 = C4, p.A3 = A3;
+  const double T = p.T, L = 100;
+  p.o2 = F1 + W1 + T - L;
+  p.o1 = F2 + W2 + T - L;
+  if (round) {
+    p.Z = {-p.b1() - R1, -p.b2() - R1};
+    p.N2 = {-p.o2, -p.b2()};
+    p.N1 = {-p.b1(), -p.o1};
+    return p;
+  }
+  // A chamfer without its straight on a leg meets that leg's neck further in: the lining lies square to
+  // the diagonal, whose slope θ the two runs give.
+  const double u2 = F1 - C2 - L, u1 = F2 - C1 - L, θ = std::atan2(u1, u2);
+  p.q2 = C2 > 0 ? T : T / std::cos(θ);
+  p.q1 = C1 > 0 ? T : T / std::sin(θ);
+  p.N2 = {-p.o2, -(W2 + T + p.q2)};
+  p.Q2 = {-p.o2 + C2, p.N2.second};
+  p.N1 = {-(W1 + T + p.q1), -p.o1};
+  p.Q1 = {p.N1.first, -p.o1 + C1};
+  return p;
+}
+
+// The inner-shape moves of a plate from its start entry: (code, x, y) for moves and lines, arcs as
+// (code, chord x, chord y, centre x, centre y).
+std::vector<std::vector<double>> Kei_Moves(const std::vector<double>& kei) {
+  std::vector<std::vector<double>> out;
+  std::size_t i = 4;
+  while (i < kei.size() && kei[i] != 254) {
+    const std::size_t n = kei[i] == 1 || kei[i] == 20 ? 3 : 5;
+    out.emplace_back(kei.begin() + static_cast<long>(i), kei.begin() + static_cast<long>(i + n));
+    i += n;
+  }
+  return out;
+}
+
+// Divided elbows that are not symmetric: unequal widths, an outer chord with unequal legs, the chamfer
+// with a straight on one leg only. Each piece's plate closes, its developed edges are as long as the plan
+// edges they wrap (the outer straight, the half chord, the fold line, the inner arc or diagonal), its
+// corners turn as in plan, the side plates wrap the same lengths, and the area is the plan's.
+TEST_F(SirentE_Test, DividedAsymmetricPiecesMatchThePlan) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double W1, W2, F1, F2, R1, C1, C2, C3, C4;
+    std::string joint;
+    double A3, B3;
+    int16_t m2;
+  };
+  const std::string R = "消音ｴﾙﾎﾞ内Ｒ", Tp = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
+  for (const Case& c : {
+           Case{"round, end 2 wider, stepped", R.c_str(), 300, 350, 600, 600, 100, 0, 0, 100, 100, "FG", 30, 10, 0},
+           Case{"round, chord 80 × 130, 共板", R.c_str(), 300, 300, 600, 600, 100, 0, 0, 80, 130, Word_TFD, 10, 5, 0},
+           Case{"round, all unequal, 共板 with strips", R.c_str(), 320, 280, 650, 600, 150, 0, 0, 120, 90, Word_TFD, 10,
+                5, -1},
+           Case{"chamfer C1 = 0, C2 = 100 at 45°", Tp.c_str(), 300, 300, 700, 600, 0, 0, 100, 100, 100, Word_TFD, 0,
+                10, 0},
+           Case{"chamfer C1 = 0, C2 = 100, stepped", Tp.c_str(), 300, 300, 600, 600, 0, 0, 100, 100, 100, "FG", 30,
+                10, 0},
+           Case{"chamfer, all unequal, stepped", Tp.c_str(), 280, 330, 650, 620, 0, 80, 120, 70, 110, "FG", 20, 10, 0},
+           Case{"chamfer C1 = 0, chord 120 × 80, 共板", Tp.c_str(), 300, 350, 700, 600, 0, 0, 100, 120, 80, Word_TFD, 15,
+                5, -1},
+           // Legs so unequal that the fold lines pass the corner and meet leg 2's inner straight: piece 1 keeps
+           // only part of that straight, piece 2 takes its rest, the whole corner and its own straight.
+           Case{"round, end 2 far wider", R.c_str(), 300, 500, 600, 600, 100, 0, 0, 100, 100, "FG", 10, 10, 0},
+           Case{"chamfer, end 2 far wider", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, "FG", 5, 10, 0},
+           Case{"chamfer, end 2 far wider, 共板", Tp.c_str(), 300, 760, 600, 600, 0, 100, 100, 100, 100, Word_TFD, 0, 10,
+                0},
+       }) {
+    SCOPED_TRACE(c.name);
+    const bool round = std::string(c.shape) == R;
+    Elbow(c.shape, c.R1, c.C1, c.C2, c.C3, c.C4);
+    Tenkai_Size[0] = c.W2, Tenkai_Size[2] = c.W1, Tenkai_Size[8] = c.F2, Tenkai_Size[9] = c.F1;
+    FG_Siro[3] = {c.joint, c.A3, c.B3};
+    接続口M2 = c.m2;
+    const Sirent_Plan plan = Plan_Of(round, c.W1, c.W2, c.F1, c.F2, c.R1, c.C1, c.C2, c.C3, c.C4, c.A3);
+    // Both pieces' half chords are one length: the division halves the chord.
+    EXPECT_NEAR(plan.Half_Chord(1), plan.Half_Chord(2), 1e-9);
+    for (int16_t piece : {1, 2}) {
+      SCOPED_TRACE("piece " + std::to_string(piece));
+      Develop_Piece(piece);
+      Expect_Closed(4);
+      const bool first = piece == 1;
+      const double Cw = first ? c.C3 : c.C4, cc = std::hypot(c.C3, c.C4);
+      const double o = first ? plan.o2 : plan.o1;
+
+      const auto kei = Kei_Moves(Stream(Kei_List, Kei_Cnt));
+      ASSERT_GE(kei.size(), 15u);
+      const auto len = [&](std::size_t k) { return std::hypot(kei[k][1], kei[k][2]); };
+      const auto cosine = [&](std::size_t a, std::size_t b) {
+        return (kei[a][1] * kei[b][1] + kei[a][2] * kei[b][2]) / len(a) / len(b);
+      };
+      // The plate's base walk comes back to its start (an arc's ends are drawn to a ten-thousandth).
+      const double drawn = round ? 1e-3 : 1e-9;
+      double x = 0, y = 0;
+      for (const auto& m : kei) x += m[1], y += m[2];
+      EXPECT_NEAR(x, 0, drawn);
+      EXPECT_NEAR(y, 0, drawn);
+      // Outer straight up to the chord, half chord, fold line of the division joint.
+      EXPECT_NEAR(len(6), o - Cw, 1e-9);
+      EXPECT_NEAR(len(7), plan.Half_Chord(piece), 1e-9);
+      EXPECT_NEAR(len(8), plan.Fold_Length(piece), 1e-6);
+      // The chord leaves the outer edge, and the fold line the chord, at their plan angles.
+      EXPECT_NEAR(cosine(6, 7), Cw / cc, 1e-9);
+      EXPECT_NEAR(cosine(7, 8), (first ? c.C4 - c.C3 : c.C3 - c.C4) / std::sqrt(2.0) / cc, 1e-9);
+      // The inner edges from the fold line to the neck: the rest of the other leg's straight, the share of
+      // the arc or diagonal, the piece's own straight, each where the piece has it.
+      std::size_t k = 13;
+      if (plan.Other_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Other_Share(piece), 1e-6);
+      }
+      if (plan.Middle_Share(piece) > 0 && round) {
+        ASSERT_EQ(kei[k][0], 2);
+        const double r = std::hypot(kei[k][3], kei[k][4]), chord = std::hypot(kei[k][1], kei[k][2]);
+        EXPECT_NEAR(r, c.R1, drawn);
+        EXPECT_NEAR(2 * r * std::asin(chord / 2 / r), plan.Middle_Share(piece), drawn);
+        ++k;
+      } else if (plan.Middle_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Middle_Share(piece), 1e-6);
+      }
+      if (plan.Own_Share(piece) > 0) {
+        EXPECT_NEAR(len(k++), plan.Own_Share(piece), 1e-6);
+      }
+      EXPECT_EQ(kei[k][0], 1);  // on to the line across the neck
+
+      // The side plates wrap the same edges: the inner plate from the piece's end, bent at each end of
+      // a diagonal, smooth round an arc.
+      Expect_Table(first ? SirentBun_RPiece_Soto1 : SirentBun_RPiece_Soto2,
+                   {{o - Cw, G, V}, {plan.Half_Chord(piece), V, N}});
+      const Sirent_Piece_Table& uchi = first ? SirentBun_RPiece_Uchi1 : SirentBun_RPiece_Uchi2;
+      if (round) {
+        Expect_Table(uchi, {{plan.Inner_Length(piece), G, N}});
+      } else {
+        std::vector<Seg> runs;
+        for (double l : {plan.Own_Share(piece), plan.Middle_Share(piece), plan.Other_Share(piece)}) {
+          if (l > 0) runs.push_back({l, runs.empty() ? G : V, V});
+        }
+        runs.back().end = N;
+        Expect_Table(uchi, runs);
+      }
+
+      const double e = 70, a = c.m2 == -1 ? 40 : 30;
+      const double a3 = c.joint != Word_TFD || c.m2 == -1 ? c.A3 + c.B3 : c.A3;
+      EXPECT_NEAR(Plate_Area(1), plan.Area(piece, e, a, a3), round ? Seg_Rounding : 1e-9);
+    }
+  }
+}
+
+// A divided chamfer elbow as the form stores it (ends not yet exchanged), wider at end 2, without a
+// straight on leg 1 and with an outer chord of 120 × 80, developed by the run with its own size set-up:
+// two parts, every stored contour closed, and each piece's top plate stored with its plan area.
+TEST_F(SirentE_Test, DividedAsymmetricThroughTheRun) {
+  Tenkai_Size_Set_Hook = Tenkai_Size_Set;
+  Shape("消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ");
+  Input_Size = {};
+  Input_Size[0] = 300, Input_Size[1] = 200, Input_Size[2] = 350, Input_Size[3] = 200;  // W1, H1, W2, H2
+  Input_Size[8] = 700, Input_Size[9] = 600, Input_Size[12] = 100, Input_Size[13] = 100;  // F1, F2, L1, L2
+  Input_Size[28] = 25;
+  Input_Size[31] = 0, Input_Size[32] = 100, Input_Size[33] = 120, Input_Size[34] = 80;  // C1 - C4
+  FG_Siro[3] = {Word_TFD, 15, 5};
+  Bunkatu_Su[0] = 2;
+  Tenkai_Call_Item();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 2);
+  const Sirent_Plan plan = Plan_Of(false, 300, 350, 700, 600, 0, 0, 100, 120, 80, 15);
+  for (int p : {1, 2}) {
+    SCOPED_TRACE("part " + std::to_string(p));
+    std::vector<double> stored;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(p)]); ++i) {
+      stored.push_back(Item_Zahyou(p, i));
+    }
+    const auto contours = Split_Contours(stored);
+    EXPECT_EQ(contours.size(), 4u);
+    Expect_Contours_Closed(contours);
+    // Plates 1 and 2, the top and the bottom, are stored to the hundredth of a square metre.
+    const double area = std::round(plan.Area(p, 70, 30, 15) * 100) / 100;
+    EXPECT_NEAR(Item_Kind[static_cast<std::size_t>(p)][9], area, 1e-9);
+    EXPECT_NEAR(Item_Kind[static_cast<std::size_t>(p)][10], area, 1e-9);
+  }
+}
+
 // Sizes that leave a plate open, and the divided square corner, stop the run with the item named; nothing
 // is stored.
 TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
@@ -427,17 +712,14 @@ TEST_F(SirentE_Test, OpenPlatesAreDevelopmentErrors) {
   } catch (const Tenkai_Error& e) {
     EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内角"), std::string::npos) << e.what();
   }
-  // A division that meets an inner straight (the legs differ by more than the radius), and an outer chord
-  // with unequal legs, are not developed.
-  for (const auto& [w2, c4, word] : {std::tuple{500.0, 100.0, "分割線が内Rでなく内側の直部にかかります"}, {300.0, 120.0, "C4（120）"}}) {
-    Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, c4);
-    Tenkai_Size[0] = w2;
-    try {
-      Develop_Piece(1);
-      ADD_FAILURE() << "no error for " << word;
-    } catch (const Tenkai_Error& e) {
-      EXPECT_NE(std::string(e.what()).find(word), std::string::npos) << e.what();
-    }
+  // A division that passes the inner corner and both its straights leaves the piece no inner edge.
+  Elbow("消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 100, 100);
+  Tenkai_Size[0] = 2000;
+  try {
+    Develop_Piece(1);
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("消音ｴﾙﾎﾞ内Ｒはこの寸法では展開できません"), std::string::npos) << e.what();
   }
   // A radius larger than the leg leaves the inner path short.
   Elbow("消音ｴﾙﾎﾞ内Ｒ", 600, 0, 0);
@@ -460,15 +742,17 @@ TEST_F(SirentE_Test, RunPictures) {
     const char* shape;
     double r1, c1, c2, w2;
     int16_t div;
+    double c4 = 100;
   };
   for (const Case& c : {Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 1}, Case{"消音ｴﾙﾎﾞ内角", 0, 0, 0, 300, 1},
                         Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 1}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 2},
                         Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 100, 100, 300, 2}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 350, 2},
-                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 300, 2}}) {
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 300, 2}, Case{"消音ｴﾙﾎﾞ内Ｒ", 100, 0, 0, 300, 2, 160},
+                        Case{"消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ", 0, 0, 100, 350, 2, 60}}) {
     const std::string name = std::string(c.shape) + "_" + std::to_string(c.div) +
-                              (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "");
+                              (c.w2 != 300 || c.c1 != c.c2 ? "_unequal" : "") + (c.c4 != 100 ? "_chord" : "");
     SCOPED_TRACE(name);
-    Elbow(c.shape, c.r1, c.c1, c.c2, 100, 100);
+    Elbow(c.shape, c.r1, c.c1, c.c2, 100, c.c4);
     Tenkai_Size[0] = c.w2;
     Shape_Name = c.shape;
     Bunkatu_Su[0] = c.div;
