@@ -16,6 +16,7 @@
 #include "nest/shell/shell_utilities.h"
 #include "nest/shell/ui_words.h"
 #include "platform/forms/controls.h"
+#include "platform/files/file_error.h"
 #include "platform/forms/grids.h"
 #include "platform/text/error.h"
 
@@ -33,6 +34,14 @@ int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i) 
   const long v = std::strtol(f.c_str(), &end, 10);
   if (f.empty() || end == nullptr || *end != '\0') throw vb::RuntimeError("'" + f + "' is not a valid integer value");
   return static_cast<int32_t>(v);
+}
+
+int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i, const fs::path& file) {
+  try {
+    return ProgramHeaderInt(fields, i);
+  } catch (const vb::RuntimeError& e) {
+    throw vb::FileError(e.what(), file);
+  }
 }
 
 namespace {
@@ -112,8 +121,8 @@ void T_NCDataBrenmore2Class::FillGrid(vb::StringGrid& grid, int16_t name_word, b
 }
 
 void T_NCDataBrenmore2Class::LoadNCFile(vb::StringGrid& grid) {
-  const int32_t width = ProgramHeaderInt(FirstLineFields, 4);
-  const int32_t height = ProgramHeaderInt(FirstLineFields, 5);
+  const int32_t width = ProgramHeaderInt(FirstLineFields, 4, NCFile);
+  const int32_t height = ProgramHeaderInt(FirstLineFields, 5, NCFile);
   TableWidth = width;
   TableHeight = height;
   if (!BindProgramMachine()) return;
