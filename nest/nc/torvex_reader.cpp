@@ -46,6 +46,14 @@ int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i, 
 
 namespace {
 
+// The code number of a G or M word, taken toward zero; a value no code can have (not a number, or beyond
+// a Long: only a damaged program holds one) is -1, which no controller knows.
+int32_t CodeNumber(double value) {
+  const double t = std::trunc(value);
+  if (!(t >= -2147483648.0 && t <= 2147483647.0)) return -1;
+  return static_cast<int32_t>(t);
+}
+
 std::string FieldOr(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
 }
@@ -205,7 +213,7 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
       case 'Y': Read.Y = ReadNumber(line, p) / PulseRateY; break;
       case 'M': {
         Read.M = ReadNumber(line, p);
-        const int32_t m = static_cast<int32_t>(std::trunc(Read.M));
+        const int32_t m = CodeNumber(Read.M);
         ApplyM(m);
         if (m == 20) status |= 2;
         break;
@@ -222,7 +230,7 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
       }
     }
   }
-  if (have_g) ApplyMove(static_cast<int32_t>(std::trunc(Read.G)), Read.X, Read.Y);
+  if (have_g) ApplyMove(CodeNumber(Read.G), Read.X, Read.Y);
   return true;
 }
 
