@@ -54,8 +54,8 @@ printf '%s\n' "${targets[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one {} || ech
 printf '%-16s %10s %10s  %s\n' target runs exec/s result
 for name in "${targets[@]}"; do
   log=$build/logs/$name.log
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
+  rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
   result=clean
   if grep -q "FAILED $name\$" "$build/logs/failed" 2>/dev/null; then
     result="FINDING: $(grep -m1 -E 'ERROR:|SUMMARY:|Test unit written' "$log" || echo see log)"
