@@ -4,7 +4,7 @@
 # few side by side. A target fails on a crash, a sanitizer report, a leak, an input that takes over a
 # second (-timeout=1) or an allocation beyond what the input can ask for (-malloc_limit_mb). What a run
 # finds is left in <build>/findings/<target>/; mend the reader and copy the input into
-# fuzz/<target>/regressions/, which the normal test run replays.
+# fuzzers/<target>/regressions/, which the normal test run replays.
 # Usage: tools/fuzz.sh [seconds per target (60)] [build dir (build/fuzz)] [target...]
 # FUZZ_JOBS: targets run at once (4).
 set -euo pipefail
@@ -39,7 +39,7 @@ mkdir -p "$build/logs"
 rm -f "$build/logs/failed"
 
 run_one() {
-  local name=$1 src=$root/fuzz/$1 work=$build/corpus/$1 findings=$build/findings/$1/
+  local name=$1 src=$root/fuzzers/$1 work=$build/corpus/$1 findings=$build/findings/$1/
   mkdir -p "$work" "$findings" "$src/regressions"
   local dict=()
   [ -f "$src/$name.dict" ] && dict=(-dict="$src/$name.dict")

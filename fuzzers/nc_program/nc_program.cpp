@@ -8,7 +8,7 @@
 #include <ctime>
 #include <memory>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/draw/draw_class.h"
 #include "nest/model/parts_model.h"
 #include "nest/model/sheet_model.h"

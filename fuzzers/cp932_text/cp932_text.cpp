@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 

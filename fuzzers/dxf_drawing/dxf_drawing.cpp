@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz/fuzz_support.h"
-#include "fuzz/dxf_seeds.h"
+#include "fuzzers/fuzz_support.h"
+#include "fuzzers/dxf_seeds.h"
 #include "platform/dxf/dxf_reader.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/model/model_state_reset.h"
 #include "nest/model/parts_model.h"
 #include "nest/shape/shape_data.h"

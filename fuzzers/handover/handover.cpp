@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "formats/handover_files.h"
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"

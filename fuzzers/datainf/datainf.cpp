@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "mrx6/common/common_state_reset.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/shell/datainf.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "fuzz/dxf_seeds.h"
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/dxf_seeds.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/draw/draw_class.h"
 #include "nest/dxf/dxf_reader.h"
 #include "nest/dxf/dxf_state_reset.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/shell/global_setting_form.h"
 #include "nest/shell/shell_state_reset.h"
 #include "nest/shell/ui_words.h"

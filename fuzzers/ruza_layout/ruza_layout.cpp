@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_support.h"
+#include "fuzzers/fuzz_support.h"
 #include "nest/shell/global_setting_form.h"
 #include "nest/shell/layout_file.h"
 #include "nest/shell/shell_state_reset.h"
