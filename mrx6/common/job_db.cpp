@@ -17,6 +17,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
+#include "platform/process/launch.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -45,6 +46,28 @@ void Default_Databases_Create() {
   vb::MkDirs(folder);
   DataMdb_Create(data);
   if (!vb::File_Exists(Data3D_Path())) Data3D_Create(Data3D_Path());
+}
+
+// One MRX6 at a time writes a data folder: a lock (flock) on MRX6.lock in the folder, held from the
+// opening of its Data.mdb to the closing. SQLite's own locking cannot be trusted on a network share with
+// several writers, and the opening compacts the file in place; the lock ends with the process, so a
+// crashed MRX6 never blocks the folder.
+vb::InstanceLock data_folder_lock;
+fs::path data_folder_lock_file;
+
+bool Data_Folder_Lock_Take(const fs::path& folder) {
+  const fs::path file = folder / "MRX6.lock";
+  if (data_folder_lock.Held() && data_folder_lock_file == file) return true;
+  data_folder_lock.Release();
+  data_folder_lock_file.clear();
+  if (!data_folder_lock.Acquire(file)) return false;
+  data_folder_lock_file = file;
+  return true;
+}
+
+void Data_Folder_Lock_Release() {
+  data_folder_lock.Release();
+  data_folder_lock_file.clear();
 }
 
 // Tells the user why Data.mdb cannot be opened and ends the opening.
@@ -132,15 +155,24 @@ void DB_OpenClose(std::string_view kind) {
     Data_Con.Close();  // compaction needs the file closed, by this program first of all
     Data_ConStr = (fs::path(Data_Folder) / formats::Job_Db_File_Name).string();
     int16_t version = 0;
+    bool in_use = false;
     try {
       Default_Databases_Create();
-      Data_Compact(0);
-      Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, db::PasswordSetting());
-      DataDB_VerNo_Get(version);
+      in_use = !Data_Folder_Lock_Take(fs::path(Data_Folder));
+      if (!in_use) {
+        Data_Compact(0);
+        Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, db::PasswordSetting());
+        DataDB_VerNo_Get(version);
+      }
     } catch (const helmcam::Error& e) {
       Open_Failed(e.what());
     } catch (const fs::filesystem_error& e) {
       Open_Failed(e.what());
+    }
+    if (in_use) {
+      Msg_Text1 = Data_Folder;
+      Msg_Show(103);
+      throw Program_End("Another MRX6 is writing the data folder " + Data_Folder);
     }
     if (version < formats::Job_Db_Version_Min) {
       Data_Con.Close();
@@ -158,6 +190,7 @@ void DB_OpenClose(std::string_view kind) {
     Spec_LoadAll();
   } else if (kind == "Close") {
     Data_Con.Close();
+    Data_Folder_Lock_Release();
     Show_DBName("");
   }
 }
@@ -195,6 +228,7 @@ void Last_3D_NyuryokuID() {
 
 void Reset_Job_DB_State() {
   Data_Con.Close();
+  Data_Folder_Lock_Release();
   Data3D_Con.Close();
   Data_ConStr.clear();
   Data3D_Open = 0;

@@ -11,6 +11,7 @@
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
+#include "platform/process/launch.h"
 
 namespace mrx6 {
 namespace {
@@ -168,6 +169,29 @@ TEST_F(JobDbTest, OlderVersionIsRefusedBeforeAnythingIsLoaded) {
     EXPECT_EQ(DataInf_Rec.Data_Path, "");
     fs::remove(file);
   }
+}
+
+TEST_F(JobDbTest, ADataFolderAnotherMrx6IsWritingIsRefusedUntouched) {
+  const fs::path file = MakeDatabase(Data_Folder, 28);
+  const std::string before = vb::ReadFileBytes(file);
+  const fs::path lock = fs::path(Data_Folder) / "MRX6.lock";
+  vb::InstanceLock other;  // the MRX6 that has the folder open
+  ASSERT_TRUE(other.Acquire(lock));
+  dialogs.Answer(vb::vbOK, Data_Folder + "\rこのデータフォルダは他のMRX6が使用中のため開けません。", "データベースエラー");
+  EXPECT_THROW(DB_OpenClose("Open"), Program_End);
+  EXPECT_FALSE(Data_Con.IsOpen());
+  EXPECT_EQ(vb::ReadFileBytes(file), before);  // not even compacted
+  EXPECT_EQ(DataInf_Rec.Data_Path, "");
+
+  // Once the other has closed it, this one opens the folder and holds it until it closes it.
+  other.Release();
+  DB_OpenClose("Open");
+  EXPECT_TRUE(Data_Con.IsOpen());
+  DB_OpenClose("Open");  // opening the same folder again keeps the lock
+  vb::InstanceLock second;
+  EXPECT_FALSE(second.Acquire(lock));
+  DB_OpenClose("Close");
+  EXPECT_TRUE(second.Acquire(lock));
 }
 
 TEST_F(JobDbTest, ShapesAStoppedUpgradeLeftAreNotAddedTwice) {

@@ -133,6 +133,7 @@ constexpr Message kMessages[] = {
     {100, Btn::OK, "展開エラー", "{Msg_Text1}", "Development error", "{Msg_Text1}"},
     {101, Btn::OK, "展開エラー", "{Msg_Text1}\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。", "Development error", "{Msg_Text1}\r\rThe plasma area cannot be computed, so the item is registered without it."},
     {102, Btn::OK, "作図エラー", "{Msg_Text1}", "Sketch error", "{Msg_Text1}"},
+    {103, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダは他のMRX6が使用中のため開けません。", "Database error", "{Msg_Text1}\rAnother MRX6 is using this data folder, so it cannot be opened."},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},

@@ -37,10 +37,30 @@ std::string Ansi_Bytes(const std::string& text) {
   }
 }
 
-// Deletes the file when it is there, then writes it whole.
+// The temporary a file is built in before it takes the file's place: beside it, so the swap is one
+// rename on the same file system.
+std::filesystem::path Temporary_Of(const std::filesystem::path& file) {
+  std::filesystem::path temporary = file;
+  temporary += ".new";
+  return temporary;
+}
+
+// Puts the temporary in the file's place in one step: a reader sees the old file whole or the new one
+// whole, never a part of either, even when MRX6 is killed in between.
+void Swap_In(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+  std::error_code ec;
+  std::filesystem::rename(temporary, file, ec);
+  if (ec) {
+    std::filesystem::remove(temporary, ec);
+    throw vb::FileError("Cannot replace file", file);
+  }
+}
+
+// Writes the file whole under a temporary name, then swaps it in.
 void Write_Anew(const std::filesystem::path& file, std::string_view bytes) {
-  if (vb::File_Exists(file)) vb::Kill(file);
-  vb::WriteFileBytes(file, bytes);
+  const std::filesystem::path temporary = Temporary_Of(file);
+  vb::WriteFileBytes(temporary, bytes);
+  Swap_In(temporary, file);
 }
 
 std::filesystem::path Copy_Source(const Handover_Copy_Row& row) {
@@ -143,12 +163,20 @@ void NestData_Copy() {
       continue;
     }
     bool arrived = false;
+    // Each file is copied under a temporary name and swapped in once its bytes are checked, so the
+    // folder never holds a part of a file.
+    const std::filesystem::path temporary = Temporary_Of(target);
     try {
       if (NestData_Copy_Check) NestData_Copy_Check(source, target);
-      vb::FileCopy(source, target);
-      arrived = vb::File_Exists(target) && vb::ReadFileBytes(target) == vb::ReadFileBytes(source);
+      vb::FileCopy(source, temporary);
+      arrived = vb::File_Exists(temporary) && vb::ReadFileBytes(temporary) == vb::ReadFileBytes(source);
+      if (arrived) Swap_In(temporary, target);
     } catch (const vb::RuntimeError&) {
       arrived = false;  // told below, with every other file that did not arrive
+    }
+    if (!arrived) {
+      std::error_code ignored;  // a temporary that is not there is fine
+      std::filesystem::remove(temporary, ignored);
     }
     if (!arrived) lost += (lost.empty() ? "" : ", ") + source.filename().string();
   }
@@ -158,9 +186,11 @@ void NestData_Copy() {
 void NestData_Handover_Run() {
   NestFolderNo_Next();
   NestFolder_Make();
-  NestPath_Write(0);
   DBAddress_Write();
   NestData_Copy();
+  // NestPath.dat names the new folder only once every file is in it: Ruza, started or killed at any
+  // point before, reads the last whole hand-over.
+  NestPath_Write(0);
 }
 
 void Reset_Nest_Folders_State() {

@@ -73,8 +73,11 @@ std::filesystem::path NestData_Root();
 void NestData_Clear();
 
 // The hand-over proper, behind the development's hook NestData_Handover: NestFolderNo_Next,
-// NestFolder_Make, NestPath_Write(0), DBAddress_Write, NestData_Copy. A folder or file that cannot be made
-// or written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran.
+// NestFolder_Make, DBAddress_Write, NestData_Copy, and NestPath_Write(0) last, once every file is whole
+// in the new folder. Every file is written under a temporary name and swapped in, so a hand-over cut off
+// at any point leaves NestPath.dat naming the last whole one. A folder or file that cannot be made or
+// written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran, and
+// NestPath.dat is left as it was.
 void NestData_Handover_Run();
 
 // Turns the folder number: FolderNo.dat (or memory) + 1, past 100 back to 1, a stored value outside

@@ -173,6 +173,20 @@ TEST_F(NestFoldersTest, FilesThatDoNotArriveAreReportedAfterEveryCopyRan) {
   }
 }
 
+TEST_F(NestFoldersTest, AHandoverWhoseFilesDidNotArriveLeavesRuzaOnTheLastWholeOne) {
+  NestData_Handover_Run();
+  ASSERT_EQ(Bytes(home / "NestPath.dat"), (Root() / "1").string());
+  NestData_Copy_Check = [](const fs::path& source, const fs::path&) {
+    if (source.filename() == "表示順.dat") throw vb::FileError("Cannot copy", source);
+  };
+  EXPECT_THROW(NestData_Handover_Run(), Handover_Error);
+  // The new folder got the other files, but NestPath.dat still names the whole one, and no temporary
+  // is left behind.
+  EXPECT_TRUE(fs::exists(Root() / "2" / "座標.dat"));
+  EXPECT_EQ(Bytes(home / "NestPath.dat"), (Root() / "1").string());
+  for (const auto& entry : fs::directory_iterator(Root() / "2")) EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
 TEST_F(NestFoldersTest, ClearEmptiesTheWorkFolderAndRestartsThePartNumbers) {
   const fs::path a = home / "TenkaiData" / "A";
   Lay_Out(a);

@@ -33,8 +33,13 @@ namespace fs = std::filesystem;
 // steps, an arc's Arc record): walked by the outline's geometry and the joints, never cut.
 constexpr int16_t kDrawnCurvePen = 2183;
 
-// Numbers stored as doubles are taken toward zero.
-int32_t Truncated(double v) { return static_cast<int32_t>(std::trunc(v)); }
+// Numbers stored as doubles are taken toward zero. A value no Long can hold (not a number, or beyond
+// the range: only a damaged file has one) reads as 0, which no field takes for a real count or code.
+int32_t Truncated(double v) {
+  const double t = std::trunc(v);
+  if (!(t >= -2147483648.0 && t <= 2147483647.0)) return 0;
+  return static_cast<int32_t>(t);
+}
 
 using formats::Handover_File;
 

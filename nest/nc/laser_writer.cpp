@@ -187,8 +187,8 @@ int32_t T_NCDataBrenmore4Class::HandleLaserTextV(ShapeRecord r) {
 // ---- the viewer ----
 
 void T_NCDataBrenmore4Class::LoadNCFile(vb::StringGrid& grid) {
-  TableWidth = ProgramHeaderInt(FirstLineFields, 4);
-  TableHeight = ProgramHeaderInt(FirstLineFields, 5);
+  TableWidth = ProgramHeaderInt(FirstLineFields, 4, NCFile);
+  TableHeight = ProgramHeaderInt(FirstLineFields, 5, NCFile);
   if (!BindProgramMachine()) return;
   if (FirstLineFields.size() < 13) return;
   FillGrid(grid, MachineTypeNameWord(kMachineTypeLaser), false, true);

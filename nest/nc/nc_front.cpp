@@ -12,6 +12,7 @@
 #include "nest/shell/main_setting.h"
 #include "nest/shell/message_log.h"
 #include "nest/shell/ui_words.h"
+#include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/grids.h"
@@ -244,7 +245,14 @@ T_NCDataMachineClass* T_NCDataClass::LoadNCFile(const std::string& path, vb::Lis
   list_box.Clear();
   for (const std::string& line : lines) list_box.AddItem(line);
   list_box.AddItem("END");
-  T_NCDataMachineClass* writer = GetWriterForFirstLine(lines.empty() ? std::string_view() : lines.front());
+  T_NCDataMachineClass* writer = nullptr;
+  try {
+    writer = GetWriterForFirstLine(lines.empty() ? std::string_view() : lines.front());
+  } catch (const vb::FileError&) {
+    throw;
+  } catch (const vb::RuntimeError& e) {
+    throw vb::FileError(e.what(), program);  // a machine type that is no number: the user learns the file
+  }
   if (writer == nullptr) return nullptr;
   writer->NCFile = program;
   writer->ViewerListBox = &list_box;

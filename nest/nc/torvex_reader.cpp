@@ -16,6 +16,7 @@
 #include "nest/shell/shell_utilities.h"
 #include "nest/shell/ui_words.h"
 #include "platform/forms/controls.h"
+#include "platform/files/file_error.h"
 #include "platform/forms/grids.h"
 #include "platform/text/error.h"
 
@@ -35,7 +36,23 @@ int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i) 
   return static_cast<int32_t>(v);
 }
 
+int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i, const fs::path& file) {
+  try {
+    return ProgramHeaderInt(fields, i);
+  } catch (const vb::RuntimeError& e) {
+    throw vb::FileError(e.what(), file);
+  }
+}
+
 namespace {
+
+// The code number of a G or M word, taken toward zero; a value no code can have (not a number, or beyond
+// a Long: only a damaged program holds one) is -1, which no controller knows.
+int32_t CodeNumber(double value) {
+  const double t = std::trunc(value);
+  if (!(t >= -2147483648.0 && t <= 2147483647.0)) return -1;
+  return static_cast<int32_t>(t);
+}
 
 std::string FieldOr(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? fields[i] : std::string();
@@ -112,8 +129,8 @@ void T_NCDataBrenmore2Class::FillGrid(vb::StringGrid& grid, int16_t name_word, b
 }
 
 void T_NCDataBrenmore2Class::LoadNCFile(vb::StringGrid& grid) {
-  const int32_t width = ProgramHeaderInt(FirstLineFields, 4);
-  const int32_t height = ProgramHeaderInt(FirstLineFields, 5);
+  const int32_t width = ProgramHeaderInt(FirstLineFields, 4, NCFile);
+  const int32_t height = ProgramHeaderInt(FirstLineFields, 5, NCFile);
   TableWidth = width;
   TableHeight = height;
   if (!BindProgramMachine()) return;
@@ -196,7 +213,7 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
       case 'Y': Read.Y = ReadNumber(line, p) / PulseRateY; break;
       case 'M': {
         Read.M = ReadNumber(line, p);
-        const int32_t m = static_cast<int32_t>(std::trunc(Read.M));
+        const int32_t m = CodeNumber(Read.M);
         ApplyM(m);
         if (m == 20) status |= 2;
         break;
@@ -213,7 +230,7 @@ bool T_NCDataBrenmore2Class::ReadLine(const std::string& line, int32_t& status) 
       }
     }
   }
-  if (have_g) ApplyMove(static_cast<int32_t>(std::trunc(Read.G)), Read.X, Read.Y);
+  if (have_g) ApplyMove(CodeNumber(Read.G), Read.X, Read.Y);
   return true;
 }
 

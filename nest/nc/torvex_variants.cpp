@@ -34,8 +34,8 @@ uint16_t T_NCDataBrenmore3Class::AssignNCNumber(bool /*advance*/, bool bind, boo
 }
 
 void T_NCDataBrenmore3Class::LoadNCFile(vb::StringGrid& grid) {
-  const int32_t width = ProgramHeaderInt(FirstLineFields, 4);
-  const int32_t height = ProgramHeaderInt(FirstLineFields, 5);
+  const int32_t width = ProgramHeaderInt(FirstLineFields, 4, NCFile);
+  const int32_t height = ProgramHeaderInt(FirstLineFields, 5, NCFile);
   TableWidth = width;
   TableHeight = height;
   if (!BindProgramMachine()) return;
@@ -222,8 +222,8 @@ void T_NCDataBrenmore1Class::LoadNCFile(vb::StringGrid& grid) {
   const std::string first = text.substr(0, text.find_first_of("\r\n"));
   FirstLineFields = SplitDelimitedText(first);
   LogWords(93, 2, 10, 0, companion);
-  TableWidth = ProgramHeaderInt(FirstLineFields, 4);
-  TableHeight = ProgramHeaderInt(FirstLineFields, 5);
+  TableWidth = ProgramHeaderInt(FirstLineFields, 4, companion);
+  TableHeight = ProgramHeaderInt(FirstLineFields, 5, companion);
   if (!BindProgramMachine()) return;
   FillGrid(grid, 100, true, false);
 }

@@ -54,6 +54,8 @@ std::string PulseWord(int32_t pulses);
 // The integer of field i of a program's first line as the string-to-integer routine reads it; anything
 // else (a missing field too) is its conversion error.
 int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i);
+// The same of a first line read from `file`: the conversion error is a vb::FileError naming the file.
+int32_t ProgramHeaderInt(const std::vector<std::string>& fields, std::size_t i, const std::filesystem::path& file);
 // The letter of a program by the sheet's thickness index.
 char ProgramLetter(int32_t thickness);
 

@@ -89,6 +89,30 @@ void BinaryFile::Put(std::string_view bytes, int64_t pos) {
   pos_ = at;
 }
 
+// The field's bytes are read first (an error there names the path already); a decoding error of the
+// text is told with the path too, so the user learns which file holds the bad field.
+std::string BinaryFile::GetText(int32_t width, int64_t pos) {
+  std::string image = Get(width, pos);
+  try {
+    return RecordReader(std::move(image)).Text(width);
+  } catch (const FileError&) {
+    throw;
+  } catch (const RuntimeError& e) {
+    throw FileError(e.what(), path_);
+  }
+}
+
+std::string BinaryFile::GetUtf16(int32_t units, int64_t pos) {
+  std::string image = Get(2 * int64_t{units}, pos);
+  try {
+    return RecordReader(std::move(image)).Utf16(units);
+  } catch (const FileError&) {
+    throw;
+  } catch (const RuntimeError& e) {
+    throw FileError(e.what(), path_);
+  }
+}
+
 std::string BinaryFile::Get(int64_t n, int64_t pos) {
   RequireOpen();
   if (pos < 0) throw FileError("Bad file position " + std::to_string(pos), path_);

@@ -54,8 +54,9 @@ class BinaryFile {
   int32_t GetInt32(int64_t pos = 0) { return RecordReader(Get(4, pos)).Int32(); }
   float GetSingle(int64_t pos = 0) { return RecordReader(Get(4, pos)).Single(); }
   double GetDouble(int64_t pos = 0) { return RecordReader(Get(8, pos)).Double(); }
-  std::string GetText(int32_t width, int64_t pos = 0) { return RecordReader(Get(width, pos)).Text(width); }
-  std::string GetUtf16(int32_t units, int64_t pos = 0) { return RecordReader(Get(2 * int64_t{units}, pos)).Utf16(units); }
+  // A text field that is no CP932 (no UTF-16) is a FileError naming the path, as every read error is.
+  std::string GetText(int32_t width, int64_t pos = 0);
+  std::string GetUtf16(int32_t units, int64_t pos = 0);
 
   // Seek(): the 1-based position of the next read or write; Seek(pos) moves there.
   int64_t Seek() const { return pos_ + 1; }

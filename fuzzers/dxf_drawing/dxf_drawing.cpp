@@ -1,0 +1,53 @@
+// DXF drawings through the platform's reader, every entity taken by a sink that keeps nothing: the reader
+// must get through any file, blocks and inserts included, and report a broken pair rather than fail.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "fuzzers/fuzz_support.h"
+#include "fuzzers/dxf_seeds.h"
+#include "platform/dxf/dxf_reader.h"
+
+namespace {
+
+class Counting_Sink : public dxf::EntitySink {
+ public:
+  bool Line(std::string_view, const dxf::Point&, const dxf::Point&) override { return Count(); }
+  bool Circle(std::string_view, const dxf::Point&, double) override { return Count(); }
+  bool Arc(std::string_view, const dxf::Point&, double, double, double) override { return Count(); }
+  bool LightweightPolyline(std::string_view, const std::vector<dxf::Point>& vertices, int32_t) override {
+    Vertices += vertices.size();
+    return Count();
+  }
+  bool Text(std::string_view, const dxf::TextEntity&) override { return Count(); }
+  bool Vertex(std::string_view, const dxf::Point&, dxf::PolylineStage) override { return Count(); }
+  void Insert(std::string_view, const dxf::Point&) override { ++Entities; }
+  void EntitiesEnd() override {}
+  void Report(const dxf::ReadNotice&) override {}
+  std::size_t Entities = 0;
+  std::size_t Vertices = 0;
+
+ private:
+  bool Count() { return ++Entities < 100000; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+  using namespace helmcam::fuzz;
+  const std::filesystem::path file = Put_Input("drawing.dxf", data, size);
+  Read_Or_Named_Error(file, [&] {
+    Counting_Sink sink;
+    dxf::Reader reader(sink);
+    reader.BlockFolder = Work_Folder() / "blocks";
+    std::filesystem::create_directories(reader.BlockFolder);
+    reader.ReadFile(file);
+    // No more vertices than the file has bytes to hold them.
+    if (sink.Vertices > size) std::abort();
+  });
+  return 0;
+}
+
+extern "C" void HelmcamFuzzMakeSeeds(const char* dir) { helmcam::fuzz::Write_DXF_Seeds(dir); }
