@@ -613,7 +613,10 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
     }
     if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
   }
-  // A port cut replaces the corner's first or last move by its diagonal, keeping the move's code.
+  // A port cut replaces the corner's first or last move by its diagonal, keeping the move's code. The edge
+  // alone then does not come back to the plate edge, and must not: a port cut stands only at a bend between
+  // two faces of one plate, where this face's diagonal and the neighbour's make one V notch of FG0幅 and
+  // 接合部カットH_0 (the flange at most) from the tab's top, and the two tabs close together.
   if (cut1 == Setu_Cut_Port && Setu_Work_Cnt >= 4) {
     Setu_Work[2] = fg0 / 2;
     Setu_Work[3] = C0;
