@@ -188,6 +188,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} needs both offsets F1 and F2 other than 0."},
     {Tenkai_Msg::SKan_No_Tangent, "{1}の角がRの内側に入り、接線の直部が取れません。寸法を見直してください。",
      "A corner of {1} lies inside its arc: there is no tangent straight. Please check the sizes."},
+    {Tenkai_Msg::Slope_Cut_Zero, "ハゼカットの勾配カットサイズ（{1}側）が0のため、角度のある接続口の角（{2}°）がカットできません。勾配カットサイズを1以上にしてください。",
+     "The slope cut size of the seam cuts ({1} side) is 0, so a connection corner of {2} degrees cannot be cut. Set the slope cut size to 1 or more."},
 };
 
 consteval bool Rows_In_Enum_Order() {
