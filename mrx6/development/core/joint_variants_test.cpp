@@ -311,6 +311,19 @@ TEST_F(Joint_Variants_Test, ButtJointsOnStraightDucts) {
   Outline_Cnt = 1;
   got = Edge("ﾄﾞﾝ付共板", Port, Port);
   EXPECT_EQ(got, (std::vector<Move>{{1, 10, 3}, {1025, 280, 0}, {1, 10, -3}}));
+  // A fractional butt cut width (10.4, a whole 10): the faces on either side of a bend (port cut between
+  // them) cut their V notch with the same width as their runs give up, so the notch's apex stands on the
+  // bend at 8 + 300 and the two faces span 2 × 300 and the two corner allowances.
+  FG_Siro[1].FG_Kaesi = 5;
+  SetuKuti.ﾄﾞﾝ付カット幅 = 10.4;
+  Outline_Cnt = 1;
+  const std::vector<Move> before = Edge("ﾄﾞﾝ付FG", None, Port);
+  const std::vector<Move> after = Edge("ﾄﾞﾝ付FG", Port, None);
+  EXPECT_EQ(Sum_X(before), 8 + 300);
+  EXPECT_EQ(Sum_Y(before), 15);
+  EXPECT_EQ(Sum_X(before) + Sum_X(after), 600 + 16);
+  EXPECT_EQ(Sum_Y(before) + Sum_Y(after), 0);
+  EXPECT_EQ(before.back(), (Move{1, 10, -5}));
 }
 
 TEST_F(Joint_Variants_Test, ButtJointEarsAndHalfEars) {
