@@ -126,10 +126,12 @@ enum class Tenkai_Msg : int16_t {
   SKan_Run_Too_Long,
   SKan_No_Offset,
   SKan_No_Tangent,
+  Slope_Cut_Zero,
+  Kigutan_Fure_Collar,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::SKan_No_Tangent;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kigutan_Fure_Collar;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -182,6 +182,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} needs both offsets F1 and F2 other than 0."},
     {Tenkai_Msg::SKan_No_Tangent, "{1}の角がRの内側に入り、接線の直部が取れません。寸法を見直してください。",
      "A corner of {1} lies inside its arc: there is no tangent straight. Please check the sizes."},
+    {Tenkai_Msg::Slope_Cut_Zero, "ハゼカットの勾配カットサイズ（{1}側）が0のため、角度のある接続口の角（{2}°）がカットできません。勾配カットサイズを1以上にしてください。",
+     "The slope cut size of the seam cuts ({1} side) is 0, so a connection corner of {2} degrees cannot be cut. Set the slope cut size to 1 or more."},
+    {Tenkai_Msg::Kigutan_Fure_Collar, "{1}は内ﾋｮｯﾄｺで接続できません（カラーの寸法がありません）。内ﾋｮｯﾄｺの振れ付き器具短管は「器具短管ﾌﾚ内ﾋｮｯﾄｺ」で入力してください。",
+     "{1} cannot be joined 内ﾋｮｯﾄｺ (it has no collar sizes). Enter an offset fixture stub with an inner collar as 器具短管ﾌﾚ内ﾋｮｯﾄｺ."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -29,6 +29,12 @@ namespace {
 const std::map<std::string, std::string> kElbowSizes{{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "200"},
                                                      {"F1", "40"},  {"F2", "40"},  {"R1", "0"},   {"R2", "200"}};
 
+// Why the elbow below cannot be developed, as the user reads it: its split side plate is seamed double
+// (the W side) and meets its connection end at a corner of about 6°.
+constexpr const char* Elbow_Refused =
+    "ハゼカットの勾配カットサイズ（W側）が0のため、角度のある接続口の角（6°）がカットできません。"
+    "勾配カットサイズを1以上にしてください。";
+
 class ProgramErrorsTest : public testing::ShellTest {
  protected:
   void Reset_Tested_State() override { Reset_All_State(); }
@@ -75,7 +81,7 @@ class ProgramErrorsTest : public testing::ShellTest {
   // 登録: the registration says why the item has no plasma area, then asks as always.
   void Register_Refused_Item(Input_F_Entry& f) {
     dialogs.Answer(vb::vbOK,
-                   "ｴﾙﾎﾞはこの寸法では展開できません。寸法を見直してください。\r\r"
+                   std::string(Elbow_Refused) + "\r\r"
                    "プラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。",
                    "展開エラー");
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
@@ -84,8 +90,8 @@ class ProgramErrorsTest : public testing::ShellTest {
   }
 
   // An elbow from 500 x 300 to 500 x 200 with a sharp inner corner and 40 mm straights, 共板 at both ends,
-  // as a user types it: with a new settings file the cut of its split side plate's corner has no blade
-  // length to be worked out from, and the development stops on that arithmetic.
+  // as a user types it: with a new settings file the slope cut size of the seams is not set, so the cut of
+  // its split side plate's leaning corner has no slope to be laid against, and the development says so.
   void Enter_Elbow_That_Cannot_Be_Developed(Input_F_Entry& f) {
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("SA\r");
@@ -109,7 +115,6 @@ TEST_F(ProgramErrorsTest, AnItemThatCannotBeDevelopedIsRegisteredWithoutAPlasmaA
   EXPECT_TRUE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ㎡数 FROM Data_角_㎡数").IsNull());
 }
 
-constexpr const char* Elbow_Refused = "ｴﾙﾎﾞはこの寸法では展開できません。寸法を見直してください。";
 
 TEST_F(ProgramErrorsTest, TheDevelopmentWindowSaysWhyAnItemCannotBeDeveloped) {
   New_Job();

@@ -87,6 +87,11 @@ void Side(Hari_Module& m) {
     P[57] = Mul_Cos(O, P[27]);
   } else if (square1) {
     P[54] = 0, P[55] = Rm, P[56] = 0, P[57] = O;
+    // The middle panel square to the end-1 edge; a skewed end 2 lays its panels from these diagonals.
+    P[5] = Root(s5 * s5 + S[3] * S[3]);
+    P[6] = Root(s5 * s5 + (S[3] + Rm) * (S[3] + Rm));
+    P[7] = Root(s5 * s5 + S[4] * S[4]);
+    P[22] = 0;
   }
 
   // ---- The side-2 panels and the end-2 edge.
@@ -143,6 +148,8 @@ void Side(Hari_Module& m) {
     P[64] = P[39];
   } else if (skew2 && S[5] > 0 && S[5] != S[6]) {
     P[64] = P[40];
+  } else if (skew1 && !skew2 && std::fabs(b) == 0 && S[1] < m.Hari_Run1) {
+    P[64] = P[22];  // the unskewed end-2 part turns with the middle panel (Hari_Ryo_Edges)
   } else {
     P[64] = 0;
   }
@@ -375,6 +382,25 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
     Store(m, side, 2, mid2);
   }
 
+  // ---- Skewed at end 1 alone: laid out from the end-1 edge, the end-1 panels leave the middle panel
+  // turned by P[22], and the unskewed part beyond it (the middle and the end-2 panels, square to each other
+  // as on the folded wrap) turns with it as one; the end-2 edge is drawn along that turn (P[64]). Laid
+  // straight instead, the end-2 part would miss the end-1 panels and leave the plate open.
+  if (A && !B && F1 > 0 && S1 > 0 && S1 < Ra) {
+    const double t = P[22];
+    const auto turn = [&](int16_t line, int16_t k) {
+      Hari_EdgeRec& r = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][static_cast<std::size_t>(line)][static_cast<std::size_t>(k)];
+      const double x = r.dx, y = r.dy;
+      r.dx = Mul_Cos(x, t) - Mul_Sin(y, t);
+      r.dy = Mul_Sin(x, t) + Mul_Cos(y, t);
+    };
+    for (int16_t k = mid1; k <= last1; ++k) turn(1, k);
+    for (int16_t k = 1; k <= mid2; ++k) turn(2, k);
+    // The middle meets the end-1 slope of line 1 at the angle the turn takes from it, as with both ends
+    // skewed; the end-2 corners turn with their edges and keep their angles.
+    m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][1][static_cast<std::size_t>(mid1)].Ang_S = th1 - std::fabs(t);
+  }
+
   // ---- End points and running lengths; line 2 starts beyond the end-2 edge as it is drawn, along the
   // skew of end 2.
   auto& L1 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][1];
@@ -438,6 +464,10 @@ void Hari_Geometry_Ryo() {
 void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2) {
   Hari_Module& m = Hari_M;
+  // The triangulation of this side again: the geometry left the last side's in Hari_Pt, and the end-2
+  // edge and the end-2 fold corner of each plate follow its own skew.
+  m.Hari_SideA = sideA, m.Hari_SideB = sideB;
+  hari_ryo_detail::Side(m);
   const std::string Seam_S = "ﾊｾﾞｼﾝｸﾞﾙ";
   const auto& L1 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][1];
   const auto& L2 = m.Hari_WrapEdgeTbl[static_cast<std::size_t>(side)][2];

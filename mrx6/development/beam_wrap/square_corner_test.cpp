@@ -271,7 +271,7 @@ TEST_F(Hari_Ryo_Test, CollarAsLongAsItsRunAndNoCollar) {
   EXPECT_EQ(Hari_M.Hari_PlateOut[6], 4);
 }
 
-// Skewed sides: the beam sits 50 off the wrap at end 1 and 30 at end 2. On each plate every developed edge
+// Skewed sides: the beam sits 50 off the wrap at end 1 and 30 at end 2, or at one end alone. On each plate every developed edge
 // and every diagonal between the corners of its two long edges is as long as the true distance between
 // those corners on the folded wrap.
 TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
@@ -280,7 +280,9 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
     double s10, s11, s33, s34;
   };
   const Case cases[] = {{"both ends skewed", 50, 30, 0, 0}, {"with straights beside the middle", 50, 30, 40, 60},
-                        {"skewed the other way", -40, -20, 40, 60}};
+                        {"skewed the other way", -40, -20, 40, 60}, {"skewed at end 1 alone", 50, 0, 0, 0},
+                        {"skewed at end 1 alone, with straights", 50, 0, 40, 60},
+                        {"skewed at end 2 alone", 0, 30, 40, 60}, {"skewed at end 2 alone, no straights", 0, 30, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -335,22 +337,33 @@ TEST_F(Hari_Ryo_Test, SkewedPanelsHaveTheirTrueLengths) {
   }
 }
 
-// A skew at one end alone leaves both middle edges straight: plate 1 is skewed at end 1 only, plate 2 at
-// end 2 only and takes the square middle values; line 1's middle runs straight up between the angles its
-// slopes left.
-TEST_F(Hari_Ryo_Test, SkewAtEnd1AloneKeepsTheMiddleStraight) {
+// A skew at one end alone (s4 450: plate 1 is skewed at end 1 only, plate 2 at end 2 only), the collar of
+// line 2 at end 1 shorter (80) than that of line 1, so the end-1 panel across them leans. Plate 2 keeps its
+// middle straight up from its level end-1 edge, between the angles its slopes left. Plate 1, laid out from
+// its end-1 edge, finds its middle panel turned by the skewed end-1 panels and turns the unskewed end-2
+// part with it: both middle edges stay parallel, 300 and 300 long, and the end-2 edge square to them.
+TEST_F(Hari_Ryo_Test, SkewAtOneEndAloneTurnsTheSquarePartAsOne) {
   Tenkai_Size[10] = 50;
   Tenkai_Size[4] = 450;
+  Tenkai_Size[32] = 80;
   Sizes_M();
   Develop();
-  for (int side = 1; side <= 2; ++side) {
-    const auto& l1 = Hari_M.Hari_WrapEdgeTbl[side][1];
-    EXPECT_EQ(l1[3].dx, 0) << side;
-    EXPECT_EQ(l1[3].dy, 300) << side;
-    EXPECT_EQ(l1[3].Ang_S, l1[2].Ang_E) << side;
-    EXPECT_EQ(l1[3].Ang_E, l1[4].Ang_S) << side;
-    EXPECT_EQ(Hari_M.Hari_WrapEdgeTbl[side][2][3].dx, 0) << side;
-  }
+  const auto& p2 = Hari_M.Hari_WrapEdgeTbl[2];
+  EXPECT_EQ(p2[1][3].dx, 0);
+  EXPECT_EQ(p2[1][3].dy, 300);
+  EXPECT_EQ(p2[1][3].Ang_S, p2[1][2].Ang_E);
+  EXPECT_EQ(p2[1][3].Ang_E, p2[1][4].Ang_S);
+  EXPECT_EQ(p2[2][3].dx, 0);
+  const auto& p1 = Hari_M.Hari_WrapEdgeTbl[1];
+  const Hari_EdgeRec &m1 = p1[1][3], &m2 = p1[2][3];
+  EXPECT_GT(std::fabs(m1.dx), 0.1);  // turned by about 0.04°: enough to leave the plate 0.14 open if ignored
+  EXPECT_NEAR(std::hypot(m1.dx, m1.dy), 300, 1e-9);
+  EXPECT_NEAR(std::hypot(m2.dx, m2.dy), 300, 1e-9);
+  EXPECT_NEAR(m1.dx * m2.dy - m1.dy * m2.dx, 0, 1e-6);
+  // The end-2 edge as drawn, from the top of line 1 to the start of line 2.
+  const double ex = p1[2][1].EndX - p1[2][1].dx - p1[1][5].EndX, ey = p1[2][1].EndY - p1[2][1].dy - p1[1][5].EndY;
+  EXPECT_NEAR(std::hypot(ex, ey), 200, 1e-6);
+  EXPECT_NEAR(ex * m1.dx + ey * m1.dy, 0, 1e-6);
 }
 
 // Without the collar of line 2 at end 2 the slope of line 2 starts the line, cut at the plate end by the

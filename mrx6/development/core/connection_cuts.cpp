@@ -279,6 +279,10 @@ void Corner_Values(double angle, double a, double b, int16_t c, double ear, bool
   const double K = Setu_Ha1;
   const double T = Setu_Flange;
   const double S = Setu_Siro;
+  // The corner's cut is laid against the seam's slope, which the slope cut size sets. The seam cut
+  // settings never store 0 there (they ask for 1 or more and store 1 for less), so a 0 is a size the shop
+  // has not set: a corner cut on a guessed slope could not be the shop's, and the user is told what to set.
+  if (K == 0) throw Tenkai_Error(Tenkai_Msg::Slope_Cut_Zero, Setu_HazeNo == 2 ? "W" : "S", Round_Off(angle, -1));
   const double t = Deg_Rad(angle);
   const double phi = Deg_Rad(90 - Rad_To_Deg(t));
   const double alpha = std::atan(Div_Checked(ear, K));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
@@ -85,6 +86,32 @@ TEST_F(Connection_Cuts_Test, CornerOfNinetyDegreesOrMoreEndsTheRun) {
   for (double v : Setu_Cut) EXPECT_EQ(v, 0);
   EXPECT_THROW(Setu_V(3, 0), Tenkai_Error);
   EXPECT_THROW(Setu_V(1, 13), Tenkai_Error);
+}
+
+// A seam whose slope cut size was never set (0; the seam cut settings store 1 or more) gives a leaning
+// corner no slope to lay its cut against: the development stops and tells which size to set, for every
+// corner form, where the division by that size used to end it without a word of why.
+TEST_F(Connection_Cuts_Test, LeaningCornerOnAnUnsetSlopeCutSaysWhatToSet) {
+  Setu_Ha1 = 0;
+  Setu_Flange = 20;
+  Setu_Corner_Calc(0, 30, 10, 15, 1);  // a square corner needs no slope
+  for (double v : Setu_Cut) EXPECT_EQ(v, 0);
+  for (const auto& [row, side] : {std::pair<int16_t, std::string>{1, "S"}, {2, "W"}}) {
+    Setu_HazeNo = row;
+    for (bool half : {false, true}) {
+      SCOPED_TRACE(side + (half ? " half ears" : ""));
+      try {
+        half ? Setu_Corner_CalcMimi(20, 30, 10, 15, 1) : Setu_Corner_Calc(20, 30, 10, 15, 1);
+        ADD_FAILURE() << "no error";
+      } catch (const Tenkai_Error& e) {
+        EXPECT_EQ(e.id(), Tenkai_Msg::Slope_Cut_Zero);
+        EXPECT_EQ(e.values(), (std::vector<std::string>{side, "20"}));
+        EXPECT_EQ(std::string(e.what()), "ハゼカットの勾配カットサイズ（" + side +
+                                             "側）が0のため、角度のある接続口の角（20°）がカットできません。"
+                                             "勾配カットサイズを1以上にしてください。");
+      }
+    }
+  }
 }
 
 TEST_F(Connection_Cuts_Test, StepSidesByFlangeCut) {

@@ -88,7 +88,10 @@ double Line_Angle(double x1, double y1, double x2, double y2, double mode) {
 
 void Line_Cross_Angle(double x1, double y1, double a1, double x2, double y2, double a2, double& x, double& y,
                       bool& fail) {
-  if (std::abs(a1 - a2) < 1) {
+  // A line is the same line drawn either way: directions 180 degrees apart, within a degree, are as
+  // parallel as directions within a degree of each other, and their crossing is no point of the plate.
+  const double apart = std::fmod(std::abs(a1 - a2), 180);
+  if (apart < 1 || apart > 179) {
     fail = true;
     return;
   }

@@ -29,7 +29,8 @@ void Rotate_Rad(double cx, double cy, double px, double py, double rad, double& 
 // 0; mode 2 or 3 (an arc's direction) decides the quadrant of some lines, 0 for a plain line.
 double Line_Angle(double x1, double y1, double x2, double y2, double mode);
 // Where line 1 (through (x1, y1) at angle a1) meets line 2 (through (x2, y2) at a2). Lines less than a
-// degree apart set `fail` and write nothing; otherwise x and y are written and `fail` is left as it was.
+// degree from parallel (their angles within a degree of each other or of 180 apart) set `fail` and write
+// nothing; otherwise x and y are written and `fail` is left as it was.
 void Line_Cross_Angle(double x1, double y1, double a1, double x2, double y2, double a2, double& x, double& y,
                       bool& fail);
 // Where the line through points 1-2 meets the line through points 3-4. A line whose points differ by less

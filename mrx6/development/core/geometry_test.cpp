@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/numeric.h"
@@ -130,6 +131,30 @@ TEST_F(Tenkai_Geometry_Test, LineCrossAndItsFallbacks) {
   Line_Cross_Angle(0, 0, 10, 5, 5, 10.5, x, y, fail);
   EXPECT_TRUE(fail);
   EXPECT_EQ(x, 123);  // not written
+  // Directions 180 apart are one line drawn the other way: parallel, with no crossing to write (tan 180°
+  // is not 0 in floating point, so a crossing some 1e17 away would come out).
+  for (const auto& [a1, a2] : {std::pair<double, double>{0, 180}, {10, 190.5}, {200, 20}, {0, 359.5}, {90, 270}}) {
+    SCOPED_TRACE(std::to_string(a1) + " / " + std::to_string(a2));
+    fail = false;
+    x = y = 123;
+    Line_Cross_Angle(0, 0, a1, 5, 5, a2, x, y, fail);
+    EXPECT_TRUE(fail);
+    EXPECT_EQ(x, 123);
+  }
+  // Two parallel lines through points, one drawn each way (200° and 20°): no crossing; Line_Cross keeps
+  // the point of the second line.
+  const double c = std::cos(20 * PI / 180) * 100, s = std::sin(20 * PI / 180) * 100;
+  Line_Cross_Pts(0, 0, -c, -s, 0, 50, c, 50 + s, x, y, fail);
+  EXPECT_TRUE(fail);
+  Line_Cross(0, 0, -c, -s, 0, 50, c, 50 + s, x, y);
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 50);
+  // 178 degrees apart still cross, 2 degrees off parallel.
+  fail = false;
+  Line_Cross_Angle(0, 0, 0, 0, 10, 178, x, y, fail);
+  EXPECT_FALSE(fail);
+  EXPECT_NEAR(y, 0, 1e-9);
+  EXPECT_NEAR(x, 10 / std::tan(2 * PI / 180), 1e-6);
 }
 
 TEST_F(Tenkai_Geometry_Test, ArcStepFromTheFirstCoveringBand) {

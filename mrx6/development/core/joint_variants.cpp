@@ -489,8 +489,10 @@ void Setu_Var_Don(int end, const std::string& cut1, const std::string& cut2, dou
 
 void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string& cut1, const std::string& cut2,
                       const std::string& joint) {
-  const double D = SetuKuti.ﾄﾞﾝ付カット幅;
-  const double Dr = static_cast<double>(vb::CLng(D));  // the straight ducts' butt cut is a whole millimetre
+  // The straight ducts' butt cut is a whole millimetre, at the plate's corners and at the port cuts alike:
+  // the run between gives up the rounded width at each end, and a port cut's diagonal of another width
+  // would stand its V notch off the bend between the faces and widen the plate by the difference.
+  const double Dr = static_cast<double>(vb::CLng(SetuKuti.ﾄﾞﾝ付カット幅));
   // Without a return the port cut takes the depth of the zero-return V notch.
   const double Kp = kaesi == 0 ? HazeCut_Table[1].Vノッチハゼ0_ha2 : kaesi;
   const double c = Main_Run_Code(cut1, cut2);
@@ -499,7 +501,7 @@ void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string&
     Setu_Work_Add(Setu_Siro, 0, 1);
     Setu_Work_Add(Dr, kaesi, 1);
   } else if (cut1 == Setu_Cut_Port) {
-    Setu_Work_Add(D, Kp, 1);
+    Setu_Work_Add(Dr, Kp, 1);
   }
   if (joint == "ﾄﾞﾝ付共板" || joint == "ﾄﾞﾝ付FG") {
     Setu_Work_Add(length - 2 * Dr, 0, c);
@@ -514,7 +516,7 @@ void Setu_Var_DonDuct(double fg, double kaesi, double length, const std::string&
     Setu_Work_Add(Setu_Siro, 0, 1);
     Setu_Work_Add(0, -fg, 1);
   } else if (cut2 == Setu_Cut_Port) {
-    Setu_Work_Add(D, -Kp, 1);
+    Setu_Work_Add(Dr, -Kp, 1);
   }
   Setu_Work_End();
 }
@@ -613,7 +615,10 @@ void Setu_Var_NoSeam(int end, const std::string& cut1, const std::string& cut2, 
     }
     if (cut2 == Setu_Cut_None) Setu_Work_Add(siro2, 0, 1);
   }
-  // A port cut replaces the corner's first or last move by its diagonal, keeping the move's code.
+  // A port cut replaces the corner's first or last move by its diagonal, keeping the move's code. The edge
+  // alone then does not come back to the plate edge, and must not: a port cut stands only at a bend between
+  // two faces of one plate, where this face's diagonal and the neighbour's make one V notch of FG0幅 and
+  // 接合部カットH_0 (the flange at most) from the tab's top, and the two tabs close together.
   if (cut1 == Setu_Cut_Port && Setu_Work_Cnt >= 4) {
     Setu_Work[2] = fg0 / 2;
     Setu_Work[3] = C0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -141,8 +142,8 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
     Outline_Cnt = 1;
     const std::vector<Move> got = Edge(c.joint, c.cut1, c.cut2);
     EXPECT_EQ(got, c.want);
-    // Every tab comes back to the plate, except the seamless port cut, whose diagonal (10, 8) stands in
-    // for the flange 15 as the table has it.
+    // Every tab comes back to the plate, except the seamless port cut: its diagonal (10, 8) is half of the
+    // V notch at a bend, whose other half the neighbouring face's tab cuts (see the next test).
     if (c.cut1 != Port || c.joint != "ﾊｾﾞ抜き") {
       EXPECT_EQ(Sum_Y(got), 0);
     }
@@ -151,6 +152,45 @@ TEST_F(Joint_Variants_Test, EveryVariantWritesItsMoves) {
     // contour closes whichever way its corners are cut. 内FG takes the last seam's allowance, 0 here.
     const double uncut = (c.cut1 == None ? 8.0 : 0.0) + (c.cut2 == None ? 8.0 : 0.0);
     EXPECT_EQ(Sum_X(got), 300 + (c.joint == "内FG" ? 0 : uncut));
+  }
+}
+
+// A seamless end runs over several faces of one plate (a straight duct's plate taking two faces), and the
+// port cut stands only at the bend between two of them: the face before it ends on the notch's falling
+// diagonal, the face after it starts on the rising one. The two faces' tabs close together, and the V
+// notch of FG0幅 stands on the bend at x = 8 + 300, as deep as 接合部カットH_0 (the flange at most).
+TEST_F(Joint_Variants_Test, SeamlessPortCutIsAVNotchAtTheBendThatCloses) {
+  struct Case {
+    const char* what;
+    double ha1, ha2, cut_h, apex_y;
+  };
+  const Case cases[] = {
+      // Notched by 3 and 2: the notch falls 8 from the flange 15 (the return 5 is off before it).
+      {"notched", 3, 2, 8, 15 - 8},
+      // Not notched: the tab stands at flange + return 20 and the notch falls 8 from there.
+      {"not notched", 0, 0, 8, 20 - 8},
+      // A cut depth beyond the flange is the flange: the notch reaches the joint line.
+      {"deep cut", 3, 2, 30, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    SetuKuti.差込ｶｯﾄ_Ha1 = c.ha1;
+    SetuKuti.差込ｶｯﾄ_Ha2 = c.ha2;
+    KeijoBetu_Set.接合部カットH_0 = c.cut_h;
+    Outline_Cnt = 1;
+    const std::vector<Move> before = Edge("ﾊｾﾞ抜き", None, Port);
+    const std::vector<Move> after = Edge("ﾊｾﾞ抜き", Port, None);
+    // The apex: where the first face's tab ends, on the bend.
+    EXPECT_EQ(Sum_X(before), 8 + 300);
+    EXPECT_EQ(Sum_Y(before), c.apex_y);
+    // Both faces together: back on the joint line, the two faces and the two uncut corners' allowances.
+    EXPECT_EQ(Sum_Y(before) + Sum_Y(after), 0);
+    EXPECT_EQ(Sum_X(before) + Sum_X(after), 600 + 16);
+    // The notch's two diagonals: half of FG0幅 20 across, as deep as the cut.
+    const double depth = std::min(c.cut_h, 15.0);
+    EXPECT_EQ(before.back(), (Move{4097, 10, -depth}));
+    EXPECT_EQ(after.front(), (Move{4097, 10, depth}));
   }
 }
 
@@ -271,6 +311,19 @@ TEST_F(Joint_Variants_Test, ButtJointsOnStraightDucts) {
   Outline_Cnt = 1;
   got = Edge("ﾄﾞﾝ付共板", Port, Port);
   EXPECT_EQ(got, (std::vector<Move>{{1, 10, 3}, {1025, 280, 0}, {1, 10, -3}}));
+  // A fractional butt cut width (10.4, a whole 10): the faces on either side of a bend (port cut between
+  // them) cut their V notch with the same width as their runs give up, so the notch's apex stands on the
+  // bend at 8 + 300 and the two faces span 2 × 300 and the two corner allowances.
+  FG_Siro[1].FG_Kaesi = 5;
+  SetuKuti.ﾄﾞﾝ付カット幅 = 10.4;
+  Outline_Cnt = 1;
+  const std::vector<Move> before = Edge("ﾄﾞﾝ付FG", None, Port);
+  const std::vector<Move> after = Edge("ﾄﾞﾝ付FG", Port, None);
+  EXPECT_EQ(Sum_X(before), 8 + 300);
+  EXPECT_EQ(Sum_Y(before), 15);
+  EXPECT_EQ(Sum_X(before) + Sum_X(after), 600 + 16);
+  EXPECT_EQ(Sum_Y(before) + Sum_Y(after), 0);
+  EXPECT_EQ(before.back(), (Move{1, 10, -5}));
 }
 
 TEST_F(Joint_Variants_Test, ButtJointEarsAndHalfEars) {

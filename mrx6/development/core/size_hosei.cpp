@@ -166,8 +166,12 @@ void Correct_Straight(int s) {
   const int p = Teisyaku_Itadori;
   const auto D = [s](int g, int r) { return Hosei_Value(s, Section::Straight, g, r); };
   if (p == 0 || p == 1 || p == 2 || p == 5 || p == 6) {
-    Slot(0) += D(p, 1);
-    Slot(1) += D(p, 2);
+    // The four-plate group serves every taking without a group of its own (none chosen yet, and the
+    // wrap-around takings), as the opening positions read it (SizeHosei_Get): groups 5 and 6 are the
+    // one-piece taking's faces, and a W face's correction must not grow an H face.
+    const int g = p == 2 ? 2 : 1;
+    Slot(0) += D(g, 1);
+    Slot(1) += D(g, 2);
   } else if (p == 3 || p == 4) {
     // The U-shaped and one-piece takings correct each face on its own.
     const int g = p == 3 ? 3 : 5;

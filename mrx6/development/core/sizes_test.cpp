@@ -89,7 +89,9 @@ struct Hosei_Case {
 TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
   const double t45 = 2;  // h = 2 turned through 90 / 2 degrees: 2 · tan 45°
   const std::vector<Hosei_Case> cases = {
-      {"定尺 pattern 0: groups 0 and 7 hold nothing", "定尺", "BP", [] { Teisyaku_Itadori = 0; }, {}, 0},
+      // Takings without a group of their own read the four-plate group, as the openings do.
+      {"定尺 pattern 0 reads the four-plate group", "定尺", "BP", [] { Teisyaku_Itadori = 0; },
+       {{0, 100 + 11}, {1, 101 + 12}}, 0},
       {"定尺 pattern 1, BP", "定尺", "BP", [] { Teisyaku_Itadori = 1; }, {{0, 100 + 11}, {1, 101 + 12}}, 0},
       {"定尺 pattern 1, 三井", "定尺", "三井", [] { Teisyaku_Itadori = 1; }, {{0, 100 + 111}, {1, 101 + 112}}, 0},
       {"定尺 pattern 1, thickness of another class", "定尺", "BP",
@@ -102,8 +104,10 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
        {{0, 100 + 131}, {2, 102 + 132}, {1, 101 + 141}, {3, 103 + 142}}, 0},
       {"短管 pattern 4: the one-piece groups", "短管", "BP", [] { Teisyaku_Itadori = 4; },
        {{0, 100 + 51}, {2, 102 + 52}, {1, 101 + 61}, {3, 103 + 62}}, 0},
-      {"定尺 pattern 5 reads its own group", "定尺", "BP", [] { Teisyaku_Itadori = 5; },
-       {{0, 100 + 51}, {1, 101 + 52}}, 0},
+      {"定尺 pattern 5 (wrap-around) reads the four-plate group", "定尺", "BP", [] { Teisyaku_Itadori = 5; },
+       {{0, 100 + 11}, {1, 101 + 12}}, 0},
+      {"短管 pattern 6 (wrap-around) reads the four-plate group", "短管", "BP", [] { Teisyaku_Itadori = 6; },
+       {{0, 100 + 11}, {1, 101 + 12}}, 0},
       {"ﾁｬﾝﾊﾞｰ", "ﾁｬﾝﾊﾞｰ", "BP", nullptr, {{0, 100 + 11}, {1, 101 + 12}}, 0},
       {"6面ﾎﾞｯｸｽ", "6面ﾎﾞｯｸｽ", "BP", nullptr, {{0, 100 + 21}, {12, 112 + 21}, {1, 101 + 22}}, 0},
       {"5面ﾎﾞｯｸｽ wrapped in three plates: ends made equal", "5面ﾎﾞｯｸｽ", "BP", [] { Box_ItaTori = 5; },
@@ -171,6 +175,12 @@ TEST_F(Tenkai_Sizes_Test, CorrectionsBySectionSeamAndThickness) {
       EXPECT_NEAR(Tenkai_Size[static_cast<std::size_t>(k)], want, 1e-9) << "slot " << k;
     }
     EXPECT_EQ(Hosei_Applied, c.applied);
+    // A straight duct's faces grow by what its openings are moved by half of: the two readings agree.
+    const std::string shape = c.shape;
+    if ((shape == "定尺" || shape == "短管") && Teisyaku_Itadori != 3 && Teisyaku_Itadori != 4) {
+      EXPECT_EQ(Tenkai_Size[0] - before[0], Hosei_W);
+      EXPECT_EQ(Tenkai_Size[1] - before[1], Hosei_H);
+    }
     // The L-size corrections are taken for every seam, by the thickness column.
     EXPECT_EQ(LSun_Hosei_In, Tenkai_ItaAtsu_Code == 6 ? 11.5 : 1.5);
     EXPECT_EQ(LSun_Hosei_Out, Tenkai_ItaAtsu_Code == 6 ? 12.5 : 2.5);

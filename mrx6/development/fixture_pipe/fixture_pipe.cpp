@@ -53,6 +53,8 @@ void No_Ribs() {
 }
 
 // A collar profile that does not span its face leaves the top of the plate short or long of the corner.
+// No share of the difference can be given to the lead or the tail on a guess: both are entered sizes of
+// the collar's place on the face, so the item is refused with the spans the user must make agree.
 void Profile_Spans_Or_Fail(const KiguTan_Face& f, int face) {
   if (std::fabs(f.lead + f.collar + f.tail - f.width) > 0.01) {
     throw Tenkai_Error(Tenkai_Msg::Collar_Span, Tenkai_Shape, face, f.lead + f.collar + f.tail, f.width);
@@ -410,6 +412,9 @@ void Tenkai_KiguTan_Fure() {
     Setu_No1 = 1;
     const bool collar = Collar_End();
     const bool collar_shape = Tenkai_Shape == "器具短管ﾌﾚ内ﾋｮｯﾄｺ";
+    // The collar's lead, tail, rise and step are entered on the collar shape only: the plain offset stub
+    // joined 内ﾋｮｯﾄｺ has no profile to stand on its top, and its plates would not close.
+    if (collar && !collar_shape) throw Tenkai_Error(Tenkai_Msg::Kigutan_Fure_Collar, Tenkai_Shape);
     const double lead = collar_shape ? z.C2 : 0, tail = collar_shape ? z.C5 : 0, step = collar_shape ? z.C4 : 0;
     // The top's span: the connection edge, or the collar profile.
     const double top = collar ? lead + z.W3 + tail : z.W2;

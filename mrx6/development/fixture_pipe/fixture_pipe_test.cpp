@@ -144,10 +144,17 @@ TEST_F(KiguTan_Test, InnerCollarProfiles) {
   Develop(3);
   EXPECT_NEAR(Plate_Area(1), 1400.0 * 120 / 1e6, 1e-12);
 
-  // A profile that does not span its face leaves the plate open: a development error naming the item.
+  // A profile that does not span its face leaves the plate open: a development error naming the item,
+  // the face and both spans. Face 1 (H 300): lead C5 60 + collar 200 + tail C4 50 = 310.
   FG_Siro[1] = {Word_In_Bend2, 20, 0};
   Tenkai_Size[35] = 60;
-  EXPECT_THROW(Develop(3), Tenkai_Error);
+  try {
+    Develop(3);
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Collar_Span);
+    EXPECT_EQ(e.values(), (std::vector<std::string>{"器具短管内ﾋｮｯﾄｺ", "1", "310", "300"}));
+  }
 }
 
 // No plate taking: nothing developed; a four-plate stub with a negative band: a development error.
@@ -215,6 +222,22 @@ TEST_F(KiguTanFure_Test, AreasAndContours) {
   Develop_Fure();
   EXPECT_EQ(Outline_List[2], 30);
   Expect_Closed(4);
+}
+
+// The plain offset stub joined 内ﾋｮｯﾄｺ: the collar's lead, tail, rise and step are the collar shape's sizes,
+// so it has no profile for its top, whatever W3 (here W3 = W2, which still left its plates open by the top's
+// 200): refused, the message naming the shape to enter instead.
+TEST_F(KiguTanFure_Test, PlainStubJoinedWithACollarIsRefusedWithTheShapeToEnter) {
+  FG_Siro[1] = {Word_In_Bend2, 20, 0};
+  Tenkai_Size[4] = 200;
+  try {
+    Develop_Fure();
+    ADD_FAILURE() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Kigutan_Fure_Collar);
+    EXPECT_NE(std::string(e.what()).find("「器具短管ﾌﾚ内ﾋｮｯﾄｺ」で入力してください"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Outline_Cnt, 0);
 }
 
 // The cut words of the twelve slots by the offsets, straights and rise (S square, K sloped, N slanted

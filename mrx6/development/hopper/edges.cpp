@@ -258,8 +258,14 @@ void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, 
   }
   const bool ears = Setu_Mimi == -1;
 
+  // A joining corner is cut plain, as high as the tab its piece stands at the other corner: the butt cut's
+  // return on the straight length, or on the flange where ears stand beside a cut corner. Only a piece
+  // joined at both corners has no such side and stands on the straight length and the return.
+  const auto tab = [&](const std::string& cut) { return R + (cut == Setu_Cut_None || !ears ? Y : F); };
   Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro1;
-  if (flag1 == -1) {
+  if (flag1 == -1 && flag2 != -1) {
+    Setu_Work_Add(0, tab(cut2), 1);
+  } else if (flag1 == -1) {
     Setu_Side_Joint(end, "左", cut1);
   } else {
     if (cut1 == Setu_Cut_None) {
@@ -277,7 +283,9 @@ void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, 
   // Only the ordinary seam's side carries a butt cut.
   Setu_PortLen = length - D;
   Setu_Work_Add(Setu_PortLen, 0, 3073);
-  if (flag2 == -1) {
+  if (flag2 == -1 && flag1 != -1) {
+    Setu_Work_Add(0, -tab(cut1), 1);
+  } else if (flag2 == -1) {
     Setu_Side_Joint(end, "右", cut2);
   } else {
     Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro2;
@@ -337,7 +345,13 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
     if (cut2 == Setu_Cut_None) Setu_Work_Add(SR, 0, 1);
   };
 
-  if (flag1 == -1) {
+  // A joining corner is cut plain, as high as the patterned side stands: the inner common plate's own
+  // return (or its pattern's steps), which need not be the end's 返しｼﾛ. Only a piece joined at both
+  // corners stands on the straight length and the return.
+  const double tab = (ear ? K + Setu_SlopeRun : Y) + (pattern == 1 ? KS : S4 + S3);
+  if (flag1 == -1 && flag2 != -1) {
+    Setu_Work_Add(0, tab, 1);
+  } else if (flag1 == -1) {
     Setu_Side_Joint(end, "左", cut1);
   } else {
     rise();
@@ -357,7 +371,9 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
   Setu_PortLen = pattern == 1 ? length - KS : length - (S2 + S1);
   Setu_Work_Add(Setu_PortLen, 0, 3073);
   Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : SR;
-  if (flag2 == -1) {
+  if (flag2 == -1 && flag1 != -1) {
+    Setu_Work_Add(0, -tab, 1);
+  } else if (flag2 == -1) {
     Setu_Side_Joint(end, "右", cut2);
   } else {
     if (pattern == 1) {

@@ -122,8 +122,9 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
       {"KD共板, joining start", "KD共板", J, S, Square, Square, 1, 300, 90, 0,
        {{1, 0, 35}, {3073, 290, 0}, {1, 10, -5}, {1, 0, -30}}},
       // Ears on a butt joint (flange 15 - 4 = 11 > 10): out the allowance, down 11, back in on the slope.
+      // The tab stands on the flange there, R + F = 20, and the joining start rises those 20.
       {"ﾄﾞﾝ付共板 ears", "ﾄﾞﾝ付共板", J, S, Square, Square, 2, 300, 90, 0,
-       {{1, 0, 35}, {3073, 290, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -11}, {1, -8, -4}}},
+       {{1, 0, 20}, {3073, 290, 0}, {1, 10, -5}, {1, 8, 0}, {1, 0, -11}, {1, -8, -4}}},
       // 内FG goes to the connection edges' own inner-flange form: flange 15, the 45 degree return 5 × 5.
       {"内FG", "内FG", J, S, Square, Square, 1, 300, 90, 0,
        {{1, 0, 15}, {1, 5, 5}, {3073, 290, 0}, {1, 5, -5}, {1, 0, -15}}},
@@ -136,7 +137,12 @@ TEST_F(Hopper_Edges_Test, VariantsWithAJoiningCorner) {
     Reset_Development_State();
     SetUp();
     Mimi_Set = {0, c.ears, c.ears};
-    EXPECT_EQ(Edge(c.joint, c.seam1, c.seam2, c.cut1, c.cut2, c.length, c.angle, c.angle2), c.want);
+    const std::vector<Move> got = Edge(c.joint, c.seam1, c.seam2, c.cut1, c.cut2, c.length, c.angle, c.angle2);
+    EXPECT_EQ(got, c.want);
+    // The tab comes back to the plate edge: the joining side stands as high as the other.
+    double up = 0;
+    for (const Move& m : got) up += c.angle == 270 ? -m.dy : m.dy;
+    EXPECT_EQ(up, 0);
   }
 }
 
@@ -172,6 +178,17 @@ TEST_F(Hopper_Edges_Test, InnerCommonPlatePatterns) {
     // The connection strip 300 × 20 = 0.006 m² is booked whatever the pattern.
     EXPECT_NEAR(Heibei_Setu[Heibei_Index], 0.006, 1e-12);
   }
+  // The end's return (5) differs from the plate's own 返しｼﾛ (20): the joining start still rises to the
+  // patterned side's 30 + 20, so the tab closes; the strip is booked on the end's return, 300 × 5.
+  FG_Siro[1].FG_Kaesi = 5;
+  SetuKuti.内共板設定 = 1;
+  Naikyou_Work.Size3 = 5;
+  Naikyou_Work.Size4 = 6;
+  EXPECT_EQ(Edge("内共板", J, S, Square, None),
+            (std::vector<Move>{{1, 0, 50}, {3073, 280, 0}, {1, 9, -13}, {1, 0, -4}, {1, 6, 0}, {1, 5, -3}, {1, 0, -30},
+                               {1, 8, 0}}));
+  // Joined at both corners: no patterned side to meet, the straight length and the return, 35 each way.
+  EXPECT_EQ(Edge("内共板", J, J, Square, Square), (std::vector<Move>{{1, 0, 35}, {3073, 280, 0}, {1, 0, -35}}));
 }
 
 TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {

@@ -648,7 +648,9 @@ void Tenkai_HopperR(double Rs1Given, double C1Given, const double& Rs2Given, dou
     throw Tenkai_Error(Tenkai_Msg::HopperR_Offsets, Shape_Name, s.F1, s.F2);
   }
 
-  // The straight collars of the two ends; another shape keeps the last call's.
+  // The straight collars of the two ends; another shape keeps the last call's. They are the straight
+  // lengths of the very ends whose connection edges the plate draws (Setu_No1, Setu_No2), which stand
+  // their tabs, ears included, on those same lengths: the plate closes because the two are one value.
   const std::string& shape = Shape_Name;
   const bool branch = shape == "２又_R-S" || shape == "２又_KR-S" || shape == "２又_S-S" || shape == "３又";
   if (shape == "ﾎｯﾊﾟｰR") {

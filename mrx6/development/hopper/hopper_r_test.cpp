@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mrx6/common/entry_ends_state.h"
@@ -422,6 +423,21 @@ TEST_F(HopperR_Test, SlopedBottomPlateCutsAndContour) {
   Develop();
   EXPECT_EQ(Cut_Slots[0], G);
   EXPECT_EQ(Cut_Slots[15], G);
+  // With ears the tabs stand on the straights of their ends: the plate's collars are those very straight
+  // lengths (ﾎｯﾊﾟｰR reads ends 1 and 2, a branch body ends 1 and 3), so every contour still closes when
+  // the two ends' straights differ.
+  for (const auto& [w1, w2, mimi] : {std::tuple<double, double, int16_t>{50, 30, 2}, {30, 60, 2}, {50, 30, 3}}) {
+    SCOPED_TRACE(std::to_string(w1) + " / " + std::to_string(w2) + " ears " + std::to_string(mimi));
+    TyokuSun_W1 = w1, TyokuSun_W2 = w2;
+    Mimi_Set[1] = Mimi_Set[2] = mimi;
+    Develop();
+    EXPECT_EQ(Tyoku_Len1, w1);
+    EXPECT_EQ(Tyoku_Len2, w2);
+    int n = 0;
+    const auto eared = Walks(n);
+    ASSERT_EQ(eared.size(), 4u);
+    for (const auto& w : eared) EXPECT_LT(Gap(w), 0.01);
+  }
 }
 
 // The hopper body of a branch: the elbow before it hands over its first radius and its run at end 1;

@@ -21,7 +21,9 @@ double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
 // What a corner plate is made of besides its edges: the first connection edge (where long side 1 ends)
 // and the second (where long side 2 ends), each with its end number, width and straight length; the width
 // of the lines across the plate on long side 1 (c) and the width the pen crosses beyond the straight part
-// at the end of long side 1 (u).
+// at the end of long side 1 (u). That crossing is the first connection edge itself, so u is its width w1:
+// the inner shape then walks long side 2 from the plate corner where the outline has it, and the joint
+// line at the end of long side 2 lies on the seam of the folded pipe whatever the two ends' widths.
 struct Corner_Row {
   Tuma_Seg_Table* table;
   int16_t end1;
@@ -36,13 +38,13 @@ Corner_Row Cross_Row(const std::string& corner) {
   if (corner == "LD") return {&Tuma_Seg_LD, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s3, s3};
   if (corner == "LU") return {&Tuma_Seg_LU, 4, s7, TyokuSun_W4, 2, s3, TyokuSun_W2, s7, s7};
   if (corner == "RD") return {&Tuma_Seg_RD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s5, s5};
-  if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s5};
+  if (corner == "RU") return {&Tuma_Seg_RU, 4, s7, TyokuSun_W4, 3, s5, TyokuSun_W3, s7, s7};
   throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_Cross_Corner " + corner);
 }
 
 Corner_Row TKan_Row(const std::string& corner) {
   const double s1 = Slot(1), s3 = Slot(3), s5 = Slot(5);
-  if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s1};
+  if (corner == "LD") return {&Tuma_Seg_LD, 3, s5, TyokuSun_W3, 1, s1, TyokuSun_W1, s1, s5};
   if (corner == "LU") return {&Tuma_Seg_LU, 2, s3, TyokuSun_W2, 3, s5, TyokuSun_W3, s5, s3};
   if (corner == "RZ") return {&Tuma_Seg_RZ, 2, s3, TyokuSun_W2, 1, s1, TyokuSun_W1, s1, s3};
   throw Tenkai_Error(Tenkai_Msg::Internal, "Tuma_T_Corner " + corner);

@@ -129,7 +129,7 @@ TEST_F(Tuma_TKan_Test, TPipeCornerFoldsInwardsAndCountsEachStraightOnce) {
 
 // Every corner of both families: which ends its connection edges take (told by the flange, 10 + the end
 // number), the line width across long side 1 (c), the width the pen crosses beyond the straight at the end
-// of long side 1 (u), the straights round both ends, and the area over a trapezoid plate.
+// of long side 1 (u, that end's width), the straights round both ends, and the area over a trapezoid plate.
 TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
   for (std::size_t e = 1; e <= 4; ++e) FG_Siro[e].FG_W = 10 + static_cast<double>(e);
   struct Case {
@@ -141,8 +141,8 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
   };
   const Case cases[] = {
       {true, "LD", &Tuma_Seg_LD, 2, 1, W[2], W[2]}, {true, "LU", &Tuma_Seg_LU, 4, 2, W[4], W[4]},
-      {true, "RD", &Tuma_Seg_RD, 3, 1, W[3], W[3]}, {true, "RU", &Tuma_Seg_RU, 4, 3, W[4], W[3]},
-      {false, "LD", &Tuma_Seg_LD, 3, 1, W[1], W[1]}, {false, "LU", &Tuma_Seg_LU, 2, 3, W[3], W[2]},
+      {true, "RD", &Tuma_Seg_RD, 3, 1, W[3], W[3]}, {true, "RU", &Tuma_Seg_RU, 4, 3, W[4], W[4]},
+      {false, "LD", &Tuma_Seg_LD, 3, 1, W[1], W[3]}, {false, "LU", &Tuma_Seg_LU, 2, 3, W[3], W[2]},
       {false, "RZ", &Tuma_Seg_RZ, 2, 1, W[1], W[2]},
   };
   for (const Case& k : cases) {
@@ -167,6 +167,16 @@ TEST_F(Tuma_TKan_Test, CornerRowsOfBothFamilies) {
     EXPECT_EQ(Kei_List[17], k.u);
     EXPECT_EQ(Kei_List[26], -w2);
     EXPECT_EQ(Kei_List[33], -t2);
+    // The inner shape closes: across the first connection end the pen crosses that end's own width, so
+    // long side 2 and the joint line of the second end lie where the outline has them.
+    EXPECT_EQ(k.u, w1);
+    double kx = 0, ky = 0;
+    for (std::size_t i = 4; i + 2 < Kei_List.size() && Kei_List[i] != 254; i += 3) {
+      kx += Kei_List[i + 1];
+      ky += Kei_List[i + 2];
+    }
+    EXPECT_NEAR(kx, 0, 1e-9);
+    EXPECT_NEAR(ky, 0, 1e-9);
     EXPECT_NEAR(Plate_Area(area), ((w1 + w2) / 2 * L + t1 * w1 + t2 * w2) / 1e6, 1e-12);
   }
 }

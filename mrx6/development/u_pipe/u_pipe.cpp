@@ -174,7 +174,10 @@ void Develop(Hari_Module& m) {
     throw Tenkai_Error(Tenkai_Msg::List_Full, "UKan_Outline");
   }
   Outline_List[static_cast<std::size_t>(Outline_Cnt)] = Op::List_End;
-  // The marking reads the end-1 straight length only.
+  // The marking reads the end-1 straight length only. Both U plates are the one plate above cut twice and
+  // are marked at the same point of their end-1 leg, which the end-1 allowance moves along the leg; the
+  // end-2 allowance shortens the end-2 leg alone and carries no mark, as the hoppers' marks, measured from
+  // end 1, leave the end-2 straight length they are handed unread.
   Making_UjiKan(X0, Y0, A1);
 }
 

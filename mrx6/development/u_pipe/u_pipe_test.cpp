@@ -364,6 +364,32 @@ TEST_F(UKan_Test, DividedWrapMiddleTakesEnds3And4) {
   EXPECT_EQ(m.Hari_Str[4], 105);
 }
 
+// Both U plates are one plate cut twice, and both are marked at the same point of their end-1 leg: the
+// end-1 straight allowance moves that point along the leg, the end-2 allowance (which shortens only the
+// end-2 leg) moves no mark. With the turns of 90° the mark stands at |X0| - (S31 - A1) + 70 across.
+TEST_F(UKan_Test, BothUPlatesAreMarkedOnTheirEnd1Leg) {
+  const auto marks = [] {
+    Part_Next();
+    Tenkai_UjiKan();
+    std::vector<Pt> out;
+    for (int n = 1; n <= 4; ++n) out.push_back({Marking_Now.Marking[n].X1, Marking_Now.Marking[n].Y1});
+    return out;
+  };
+  const std::vector<Pt> plain = marks();
+  EXPECT_EQ(plain[0], plain[1]);
+  TyokuSun_W2 = 20;
+  EXPECT_EQ(marks(), plain);
+  // X0 stays -125 and Y0 -325 with either allowance of 20 (the arcs of 100 and 200 still fit the legs).
+  TyokuSun_W2 = 0, TyokuSun_W1 = 20;
+  const std::vector<Pt> moved = marks();
+  for (int n = 0; n < 2; ++n) {
+    EXPECT_DOUBLE_EQ(moved[n].first, plain[n].first + 20) << n;
+    EXPECT_DOUBLE_EQ(moved[n].second, plain[n].second) << n;
+  }
+  EXPECT_EQ(moved[2], plain[2]);
+  EXPECT_EQ(moved[3], plain[3]);
+}
+
 // Radii that match no side-plate layout are development errors naming the case.
 TEST_F(UKan_Test, RadiiWithoutASidePlateLayoutAreDevelopmentErrors) {
   struct Case {
