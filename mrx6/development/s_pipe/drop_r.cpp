@@ -16,6 +16,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
+#include "mrx6/development/s_pipe/plate.h"
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -248,6 +249,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     }
   };
 
+  const Arcs_Through through;
   // ---- Outline: up side A, across end 2 tilted with the developed end, down side B, across end 1.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   for (std::size_t i = 0; i < sideA.size(); ++i) {

@@ -990,6 +990,48 @@ TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
   }
 }
 
+// Drum plates whose two sides have different radii near 700 (W2 = W1 + F1 - F2), flat and dropping: every
+// arc ends on the point it was laid out to, so each cutting contour comes back onto its start. The flat
+// plate closes to the last bits; a dropping plate's tilted end-2 edge is turned on the connection edge's
+// grid of 0.000001, which is all it may miss by.
+TEST_F(SKan_Test, DrumPlatesOfUnequalRadiiNear700CloseExactly) {
+  Double_Seam_Cut();
+  struct Case {
+    double f1, f2, ra;  // offsets of side B and side A, side A's radius
+    double d1, d2;
+  };
+  const Case cases[] = {
+      {250, 300, 670, 0, 0},   {250, 300, 670, 60, 0},  {370, 300, 700, 0, -45},
+      {350, 400, 712, 60, -45}, {150, 200, 705, 30, 0},  {270, 200, 688, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const double L = std::sqrt(2 * c.ra * c.f2 - c.f2 * c.f2);  // the arc (L² + F²) / 2F of radius ra
+    SCOPED_TRACE(::testing::Message() << "F1 " << c.f1 << " F2 " << c.f2 << " R " << c.ra << " drops " << c.d1
+                                    << ", " << c.d2);
+    Item("S管_ﾀｲｺ", 500, 500 + c.f1 - c.f2, c.f1, c.f2, L);
+    Drops(c.d1, c.d2);
+    Develop(4);
+    EXPECT_NEAR(SKan_M.SKan_ArcA1.R, c.ra, 1e-9);
+    const double rb = (L * L + c.f1 * c.f1) / (2 * c.f1);
+    EXPECT_NEAR(SKan_M.SKan_ArcB2.R, rb, 1e-9);
+    for (int plate = 1; plate <= 2; ++plate) {
+      SCOPED_TRACE(plate);
+      const std::vector<double> g = Group(out_, plate, 253, 2);
+      const Contour_Walk w = Walk_Contour(g, 1);
+      const bool drops = (plate == 1 ? c.d1 : c.d2) != 0;
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), drops ? 1e-6 : 1e-9);
+      // The plate's lines draw side A's arc from end 1 onto its end point as laid out: the plan point (F2,
+      // L) on a flat plate, the developed point on a dropping one (the last one laid out is kept).
+      if (drops && plate == 1 && c.d2 != 0) continue;
+      const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, plate, 254));
+      ASSERT_FALSE(k.empty());
+      const double ex = drops ? SKan_M.SKan_DrumDev.Ae.x : c.f2, ey = drops ? SKan_M.SKan_DrumDev.Ae.y : L;
+      EXPECT_NEAR(k[0].dx, ex, 1e-9);
+      EXPECT_NEAR(k[0].dy, ey, 1e-9);
+    }
+  }
+}
+
 // A drum plate worked out by hand: W1 200 at end 1, W2 120 at end 2, side A offset F2 = 180 and side B
 // F1 = 100 over the run L = 240 (290 less the ends' straights 30 and 20), plate 1 dropping 50.
 // Plan: side A is the arc from (0, 0) tangent to the run through (180, 240): R = (240² + 180²) / 360 =
