@@ -259,8 +259,10 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     if (!arcA2 && i + 1 == sideA.size() && sA2 > 0) Angles(180 - tA, 180);
     draw(p, 1);
   }
+  // The end-2 edge runs along the developed end, however little that rises: an edge squared off a rise
+  // below 0.001 would leave the outline that far from its start.
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
-  const double s = Dy > 0.001 ? 1 : (Dy < 0 ? -1 : 0);
+  const double s = Dy > 0 ? 1 : (Dy < 0 ? -1 : 0);
   Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   for (std::size_t i = 0; i < sideB.size(); ++i) {
     const Piece& p = sideB[i];
@@ -289,7 +291,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   Kei_Move(Dx, Dy);
   Kei_Line(-Dx, -Dy);
   {
-    const double s1 = Dy > 0.001 ? -1 : 1, s2 = Dy < 0 ? -1 : 1;
+    const double s1 = Dy > 0 ? -1 : 1, s2 = Dy < 0 ? -1 : 1;
     const auto side = T2 > 0 ? Kei_Move : Kei_Line;
     side(s1 * Mul_Sin(T2, th), Mul_Cos(T2, th));
     side(Dx, Dy);

@@ -1288,6 +1288,31 @@ TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
   }
 }
 
+// An S管_内角 with a straight of 100 at end 1 only, dropping 50 on plate 1 or 60 on plate 2: its developed end 2
+// rises by less than 0.001 across the plate's 500. The end-2 edge follows that rise rather than lying square,
+// so the outline still comes back onto its start (squared off, it stayed the rise away: 0.0005 and 0.0007).
+TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
+  Double_Seam_Cut();
+  for (const int plate : {1, 2}) {
+    SCOPED_TRACE(plate);
+    Item("S管_内角", 500, 500, 300, 300, 1100);
+    for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
+             {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}}) {
+      Tenkai_Size[k] = v;
+    }
+    Drops(plate == 1 ? 50 : 0, plate == 2 ? 60 : 0);
+    Develop(4);
+    const SKan_Module& m = SKan_M;
+    const SKan_DevPt &a = m.SKan_DevA[static_cast<std::size_t>(m.SKan_PathCntA)],
+                     &b = m.SKan_DevB[static_cast<std::size_t>(m.SKan_PathCntB)];
+    ASSERT_GT(b.Y - a.Y, 0);
+    ASSERT_LT(b.Y - a.Y, 0.001);
+    const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
+    // What is left is the seam and connection edges' own rounding of their slanted moves.
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 2e-5);
+  }
+}
+
 // The small S管_R plate of the flat golden test (W 300, offsets 100 over the run 300, a straight of 100 at
 // end 1 left of the 130 entered past the end's 30, none at end 2, a box of 30 below end 1) dropping 60 on
 // plate 1, worked out by hand.
