@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "platform/text/vb_number.h"
 
@@ -40,10 +40,11 @@ std::pair<double, double> Tangent_Bend(double f, double along, double r) {
   return {angle, r * std::tan(Rad(angle / 2))};
 }
 
-class SPipeCheckTest : public testing::CheckTest {
+// Every figure call of a test must hand over finite sizes (the offset checks' fixture holds to it).
+class SPipeCheckTest : public testing::OffsetCheckTest {
  protected:
   void SetUp() override {
-    CheckTest::SetUp();
+    OffsetCheckTest::SetUp();
     for (const char* name : {kR, kMiddle, kInner, kSquare, kDrum}) {
       const std::string shape = name;
       Register_Figure(shape, [this, shape](Figure_Args args) {
@@ -55,17 +56,12 @@ class SPipeCheckTest : public testing::CheckTest {
   int Last_Icon() { return dialogs.Transcript().back().buttons & 0x70; }
   // A stored item re-evaluated: the form reset, its boxes filled by the program, one silent first pass
   // run as for the last box filled.
-  void Silent_Run(const std::string& shape, const std::vector<std::pair<int, std::string>>& boxes) {
+  void Stored_Item(const std::string& shape, const std::vector<std::pair<int, std::string>>& boxes) {
     Shape_Name = shape;
     for (vb::TextBox& box : Input_F->Size) box.Text = "";
     Set_SizeSlots();
     for (const auto& [sym, text] : boxes) Box(sym).Text = text;
-    First_Pass = "True";
-    Size_Index = Box_Index(boxes.back().first);
-    Next_Size_Index = 99;
-    Silent_Check = -1;
-    NumSet_Call();
-    Silent_Check = 0;
+    Silent_Run(Box_Index(boxes.back().first));
   }
 };
 
@@ -157,7 +153,7 @@ TEST_F(SPipeCheckTest, TheSecondWidthKeepsTheOtherWallOffsetAlsoInASilentRun) {
   EXPECT_EQ(Next_Size_Index, 99);
 
   // Silent: no word, the same correction.
-  Silent_Run(kR, {{W1, "300"}, {H1, "250"}, {F1, "200"}, {W2, "500"}, {H2, "250"}, {L1, "600"}});
+  Stored_Item(kR, {{W1, "300"}, {H1, "250"}, {F1, "200"}, {W2, "500"}, {H2, "250"}, {L1, "600"}});
   EXPECT_EQ(Shown(W2), "490");
   EXPECT_EQ(Arg(aF2), 10);
   EXPECT_TRUE(dialogs.Transcript().size() == 1u);
@@ -191,7 +187,7 @@ TEST_F(SPipeCheckTest, TheLowerBoundsRefuseOnEntryAndAreLiftedInASilentRun) {
   EXPECT_EQ(Arg(aW1), 400);
   EXPECT_EQ(Shown(W1), "400abc");
   // Silent, every lower bound passes.
-  Silent_Run(kR, {{W1, "40"}, {H1, "30"}, {F1, "5"}, {W2, "40"}, {H2, "30"}, {L1, "600"}});
+  Stored_Item(kR, {{W1, "40"}, {H1, "30"}, {F1, "5"}, {W2, "40"}, {H2, "30"}, {L1, "600"}});
   EXPECT_EQ(Arg(aW1), 40);
   EXPECT_EQ(Arg(aH1), 30);
   EXPECT_EQ(Arg(aF1), 5);
@@ -480,6 +476,12 @@ TEST_F(SPipeCheckTest, TheFlatArcPipeTurnsEachWallInOneArc) {
   Enter(S1, "100");
   EXPECT_EQ(Shown(S1), "0");
   EXPECT_EQ(Arg(aS1), 0);
+  // The straights are at least the joint dimensions of the ends, read on every run: 30 + 200 + 20.
+  FG_Siro[1].FG_W = 30;
+  FG_Siro[2].FG_W = 20;
+  Expect_Box("250以上を入力して下さい ");
+  Enter(L1, "240");
+  EXPECT_EQ(Shown(L1), "400");
 }
 
 TEST_F(SPipeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
@@ -487,11 +489,11 @@ TEST_F(SPipeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
   // derived size without a value keeps the last one.
   Choose(kR);
   const double a1 = Arg(aA1);
-  Silent_Run(kR, {{W1, "0"}, {H1, "0"}, {F1, "0"}, {W2, "0"}, {H2, "0"}, {L1, "0"}, {S1, "0"}, {S2, "0"}});
+  Stored_Item(kR, {{W1, "0"}, {H1, "0"}, {F1, "0"}, {W2, "0"}, {H2, "0"}, {L1, "0"}, {S1, "0"}, {S2, "0"}});
   EXPECT_EQ(Arg(aA1), a1);
   Choose(kDrum);
   const double r2 = Arg(aR2);
-  Silent_Run(kDrum, {{W1, "300"}, {H1, "200"}, {F1, "200"}, {W2, "300"}, {L1, "100"}, {S1, "50"},
+  Stored_Item(kDrum, {{W1, "300"}, {H1, "200"}, {F1, "200"}, {W2, "300"}, {L1, "100"}, {S1, "50"},
                      {S2, "50"}, {H2, "200"}});
   EXPECT_EQ(Arg(aL2), 0);
   EXPECT_EQ(Arg(aR2), r2);
@@ -506,8 +508,7 @@ TEST_F(SPipeCheckTest, SilentRunsOverSizesOutsideEveryLimitRaiseNothing) {
       for (int sym = 0; sym < Size_Symbol_Count; ++sym)
         if (Box_Index(sym) != 99) boxes.push_back({sym, text});
       boxes.push_back({F1, "0"});
-      Silent_Run(shape, boxes);
-      for (double v : Last_Figure()) EXPECT_TRUE(std::isfinite(v));
+      Stored_Item(shape, boxes);
     }
   }
   EXPECT_EQ(dialogs.Transcript().size(), 0u);
