@@ -3,6 +3,7 @@
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/checks/fitting_checks.h"
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/silencer_elbow_check.h"
@@ -28,6 +29,7 @@ void Register_Beam_Wrap_Checks() {
 void Register_U_Pipe_Checks() { Register_Check("NumSet_UjiKan", NumSet_UjiKan); }
 
 void Register_S_Pipe_Checks() {
+  Register_Check("NumSet_SKan", NumSet_SKan);
   Register_Check("NumSet_SKan_2Bun", NumSet_SKan_2Bun);
   Register_Check("NumSet_SKan_3Bun", NumSet_SKan_3Bun);
 }

@@ -9,7 +9,7 @@ namespace mrx6 {
 void Register_Elbow_Checks();           // ｴﾙﾎﾞ, the taper, silencer and variable elbows
 void Register_Beam_Wrap_Checks();       // ﾊﾘﾏｷ_R, ﾊﾘﾏｷ_内角, ﾊﾘﾏｷ_両角, ﾊﾘﾏｷ_分割
 void Register_U_Pipe_Checks();          // U字管
-void Register_S_Pipe_Checks();          // the split S pipes
+void Register_S_Pipe_Checks();          // the S pipes, the split ones too
 void Register_Straight_Checks();        // 定尺, 短管, ﾁｬﾝﾊﾞｰ and the sloped straight pieces
 void Register_Box_Checks();             // the five- and six-face boxes, their openings, the deformed T box
 void Register_BL_Box_Checks();          // the BL boxes and their openings

@@ -38,7 +38,7 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
   EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), nullptr);
   EXPECT_NE(Route_Check("両ﾃｰﾊﾟｰｴﾙﾎﾞ"), nullptr);
   // A shape whose family is not built yet runs nothing, like a name in no row.
-  EXPECT_EQ(Route_Check("S管_R"), nullptr);
+  EXPECT_EQ(Route_Check("ﾄﾞﾚﾝRR"), nullptr);
   EXPECT_EQ(Route_Check("unknown"), nullptr);
 }
 
@@ -52,8 +52,8 @@ static_assert(!Is_Routed_Check("NumSet_Nothing") && !Is_Routed_Check("ｴﾙﾎ�
 
 // Which of the stand-in checks below ran last; each test clears it first.
 std::string last_check;
-void First_SKan_Check() { last_check = "first"; }
-void Later_SKan_Check() { last_check = "later"; }
+void First_Doren_Check() { last_check = "first"; }
+void Later_Doren_Check() { last_check = "later"; }
 void Later_Erubo_Check() { last_check = "later elbow"; }
 
 TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
@@ -61,20 +61,20 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   Install_Checks();  // the families built so far first, so that none registers over what follows
   last_check.clear();
   // A family not built yet: its check becomes reachable by every shape of its row.
-  Register_Check("NumSet_SKan", &First_SKan_Check);
-  for (const char* shape : {"S管_両角", "S管_R"}) {
+  Register_Check("NumSet_Doren", &First_Doren_Check);
+  for (const char* shape : {"ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝRR"}) {
     SCOPED_TRACE(shape);
     last_check.clear();
     const Check_Proc routed = Route_Check(shape);
-    ASSERT_EQ(routed, &First_SKan_Check);
+    ASSERT_EQ(routed, &First_Doren_Check);
     routed();
     EXPECT_EQ(last_check, "first");
   }
   // Registered again under the same check name: the later procedure runs, the earlier one no more.
-  Register_Check("NumSet_SKan", &Later_SKan_Check);
+  Register_Check("NumSet_Doren", &Later_Doren_Check);
   last_check.clear();
-  const Check_Proc routed = Route_Check("S管_両角");
-  ASSERT_EQ(routed, &Later_SKan_Check);
+  const Check_Proc routed = Route_Check("ﾄﾞﾚﾝ直直");
+  ASSERT_EQ(routed, &Later_Doren_Check);
   routed();
   EXPECT_EQ(last_check, "later");
   // A built family is replaced the same way.
@@ -84,13 +84,13 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   EXPECT_EQ(Route_Check("ｴﾙﾎﾞ"), &Later_Erubo_Check);
   EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), built);
   Reset_Shape_Dispatch_State();
-  EXPECT_EQ(Route_Check("S管_両角"), nullptr);  // a reset forgets what tests registered
+  EXPECT_EQ(Route_Check("ﾄﾞﾚﾝ直直"), nullptr);  // a reset forgets what tests registered
 }
 
 class DispatchTest : public CheckTest {};
 
 TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
-  Shape_Name = "S管_R";
+  Shape_Name = "ﾄﾞﾚﾝRR";
   First_Pass = "True";
   Option_Changed = -1;
   Input_Error = 1;
