@@ -1,6 +1,8 @@
 // The input checks of the S-pipes made in two and in three pieces (S管_2分割, S管_3分割). Both read their
 // boxes in a fixed order, refuse sizes that cannot be formed, derive the bend radius, angle and the
 // lengths the development cuts, and end with the shape's figure.
+#include "mrx6/checks/split_s_pipe_checks.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -542,6 +544,11 @@ void NumSet_SKan_3Bun() {
                            s.Lm,  s.R1t, s.R2t, s.F1,  s.F2,    s.R1,    s.R2,   s.R3,   s.R4,
                            s.B1,  s.A1,  s.A3,  s.B3,  s.B2,    s.A2,    s.A4,   s.B4,   s.Rmax1,
                            s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.C1, s.C1c, s.C4c, s.C4});
+}
+
+void Register_S_Pipe_Checks() {
+  Register_Check("NumSet_SKan_2Bun", NumSet_SKan_2Bun);
+  Register_Check("NumSet_SKan_3Bun", NumSet_SKan_3Bun);
 }
 
 }  // namespace mrx6
