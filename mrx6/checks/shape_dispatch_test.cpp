@@ -5,6 +5,10 @@
 #include <string>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/elbow/elbow_check.h"
+#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/opening_state.h"
 
@@ -34,7 +38,7 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
     SCOPED_TRACE(c.shape);
     EXPECT_EQ(Route_Check_Name(c.shape), c.check);
   }
-  Install_Checks();
+  Register_Elbow_Checks();
   EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), nullptr);
   EXPECT_NE(Route_Check("両ﾃｰﾊﾟｰｴﾙﾎﾞ"), nullptr);
   // A shape whose family is not built yet runs nothing, like a name in no row.
@@ -58,7 +62,7 @@ void Later_Erubo_Check() { last_check = "later elbow"; }
 
 TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
   Reset_Shape_Dispatch_State();
-  Install_Checks();  // the families built so far first, so that none registers over what follows
+  Register_Elbow_Checks();  // a built family first, so that it registers over nothing that follows
   last_check.clear();
   // A family not built yet: its check becomes reachable by every shape of its row.
   Register_Check("NumSet_Doren", &First_Doren_Check);
@@ -87,7 +91,12 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   EXPECT_EQ(Route_Check("ﾄﾞﾚﾝ直直"), nullptr);  // a reset forgets what tests registered
 }
 
-class DispatchTest : public CheckTest {};
+// The dispatcher with the checks of the families its tests choose shapes of.
+class DispatchTest : public CheckTest {
+ protected:
+  DispatchTest()
+      : CheckTest({Register_Elbow_Checks, Register_Straight_Checks, Register_Hopper_Checks, Register_Tee_Cross_Checks}) {}
+};
 
 TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
   Shape_Name = "ﾄﾞﾚﾝRR";

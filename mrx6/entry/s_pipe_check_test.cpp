@@ -43,6 +43,7 @@ std::pair<double, double> Tangent_Bend(double f, double along, double r) {
 // Every figure call of a test must hand over finite sizes (the offset checks' fixture holds to it).
 class SPipeCheckTest : public testing::OffsetCheckTest {
  protected:
+  SPipeCheckTest() : OffsetCheckTest({Register_S_Pipe_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     for (const char* name : {kR, kMiddle, kInner, kSquare, kDrum}) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
@@ -227,6 +228,12 @@ void NumSet_SKan() {
   Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.S1, w.S2, w.F2, w.F1, w.R1, w.A1,
                            w.R2, w.A2, w.R3, w.A3, w.R4, w.A4, w.C1, w.C2, w.C3, w.C4,
                            static_cast<double>(flag), extra});
+}
+
+void Register_S_Pipe_Checks() {
+  Register_Check("NumSet_SKan", NumSet_SKan);
+  Register_Check("NumSet_SKan_2Bun", NumSet_SKan_2Bun);
+  Register_Check("NumSet_SKan_3Bun", NumSet_SKan_3Bun);
 }
 
 }  // namespace mrx6

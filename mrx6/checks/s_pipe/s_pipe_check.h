@@ -9,6 +9,11 @@
 
 namespace mrx6 {
 
+// Registers the checks of the S pipes, the split ones (S管_2分割, S管_3分割) too, under their routing
+// names. The family's installer in the development calls it, and a test below the development calls it
+// for the family it drives.
+void Register_S_Pipe_Checks();
+
 void NumSet_SKan();
 void NumSet_SKan_R();          // S管_R: two arcs
 void NumSet_SKan_ChuChoku();   // S管_R_中直: given radii with a straight between the bends
