@@ -43,14 +43,4 @@ void Register_BL_Box_Figures() {
 
 void Register_Garari_Figure() { Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari); }
 
-// The cross pipe's check hands over its body length, which the sketch takes from the size block.
-void Register_Tee_Cross_Figures() {
-  for (Routed_Shape shape : {Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("T管ﾃｰﾊﾟｰR"), Routed_Shape("T管両ﾃｰﾊﾟｰ")})
-    Register_Figure(shape, 0, [](Figure_Args) { Show_Shape_Boxes(); });
-  for (Routed_Shape shape : {Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
-    Register_Figure(shape, 1, [](Figure_Args) { Show_Shape_Boxes(); });
-}
-
 }  // namespace mrx6
