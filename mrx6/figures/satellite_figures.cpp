@@ -15,7 +15,6 @@ namespace {
 
 // The slot of each size in the order the check hands them over.
 constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
-constexpr std::array<int16_t, 8> kGarari = {0, 1, 2, 3, 12, 28, 29, 31};              // W1 H1 W2 H2 L1 S1 S2 C1
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
 // left of the picture, in box order, so that they can be typed into.
@@ -40,7 +39,5 @@ void Register_BL_Box_Figures() {
   Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
   Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) { Show_Shape_Boxes(); });
 }
-
-void Register_Garari_Figure() { Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari); }
 
 }  // namespace mrx6
