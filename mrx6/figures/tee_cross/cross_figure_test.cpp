@@ -7,6 +7,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/figures/branch/test_fixture.h"
 #include "mrx6/figures/tee_cross/cross_figure.h"
+#include "mrx6/figures/tee_cross/outline_checks.h"
 
 namespace mrx6 {
 namespace {
@@ -97,35 +98,10 @@ TEST_F(CrossFigure, ArcsAreTangentAndBranchesAsWideAsTheirEnds) {
     Input_Size[11] = 250, Input_Size[6] = 550;  // end 4 wider and lower than end 1
     const Cross_Sizes s = Cross_Sizes_From_Block(1100);
     const Branch_Outline out = Cross_Outline(s, Cross_Corners_Of(shape));
-    int arcs = 0;
-    for (const Branch_Piece& arc : out) {
-      if (!arc.arc) continue;
-      ++arcs;
-      for (double deg : {arc.start, arc.end}) {
-        const double a = deg * PI / 180;
-        const Figure_Point p{arc.c.x + arc.r * std::cos(a), arc.c.y + arc.r * std::sin(a)};
-        bool joined = false;
-        for (const Branch_Piece& line : out) {
-          if (line.arc) continue;
-          for (const Figure_Point& q : {line.a, line.b}) {
-            if (std::hypot(q.x - p.x, q.y - p.y) > 1e-9) continue;
-            joined = true;
-            // The straight is perpendicular to the radius at the join.
-            const double dx = line.b.x - line.a.x, dy = line.b.y - line.a.y;
-            EXPECT_NEAR((dx * std::cos(a) + dy * std::sin(a)) / std::hypot(dx, dy), 0, 1e-9);
-          }
-        }
-        EXPECT_TRUE(joined) << deg;
-      }
-    }
-    EXPECT_EQ(arcs, arcs_drawn);
+    EXPECT_EQ(testing::Expect_Tangent_Arcs(out), arcs_drawn);
     // The branch sides where they reach each branch's end line.
     for (const auto& [y, width] : {std::pair{s.T(), s.W2}, std::pair{0.0, s.W3}}) {
-      std::vector<double> xs;
-      for (const Branch_Piece& line : out)
-        if (!line.arc)
-          for (const Figure_Point& q : {line.a, line.b})
-            if (std::fabs(q.y - y) < 1e-9) xs.push_back(q.x);
+      const std::vector<double> xs = testing::Outline_Points_At(out, y);
       ASSERT_EQ(xs.size(), 2u);
       EXPECT_NEAR(std::fabs(xs[1] - xs[0]), width, 1e-9);
     }

@@ -7,6 +7,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/figures/branch/test_fixture.h"
+#include "mrx6/figures/tee_cross/outline_checks.h"
 #include "mrx6/figures/tee_cross/tee_figure.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
@@ -17,41 +18,6 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
-
-// Every arc of an outline starts and ends on a straight of the outline and leaves it along its
-// direction; every straight end that meets an arc is one of the arc's ends.
-void Expect_Tangent_Arcs(const Branch_Outline& out) {
-  for (const Branch_Piece& arc : out) {
-    if (!arc.arc || !(arc.r > 0)) continue;
-    for (double deg : {arc.start, arc.end}) {
-      const double a = deg * PI / 180;
-      const Figure_Point p{arc.c.x + arc.r * std::cos(a), arc.c.y + arc.r * std::sin(a)};
-      const Figure_Point tangent{-std::sin(a), std::cos(a)};
-      bool joined = false;
-      for (const Branch_Piece& line : out) {
-        if (line.arc) continue;
-        for (const Figure_Point& q : {line.a, line.b}) {
-          if (std::hypot(q.x - p.x, q.y - p.y) > 1e-9) continue;
-          const double dx = line.b.x - line.a.x, dy = line.b.y - line.a.y;
-          // The straight runs along the tangent: their cross product is 0.
-          EXPECT_NEAR((dx * tangent.y - dy * tangent.x) / std::hypot(dx, dy), 0, 1e-9);
-          joined = true;
-        }
-      }
-      EXPECT_TRUE(joined) << "arc about (" << arc.c.x << ", " << arc.c.y << ") at " << deg << "°";
-    }
-  }
-}
-
-// The two sides of the branch where they reach its end line y = T.
-std::vector<double> Branch_Sides_At(const Branch_Outline& out, double T) {
-  std::vector<double> xs;
-  for (const Branch_Piece& p : out)
-    if (!p.arc)
-      for (const Figure_Point& q : {p.a, p.b})
-        if (std::fabs(q.y - T) < 1e-9) xs.push_back(q.x);
-  return xs;
-}
 
 bool Has_Point(const Branch_Outline& out, Figure_Point p) {
   for (const Branch_Piece& piece : out)
@@ -102,8 +68,11 @@ TEST_F(TeeFigure, BothRadiiOnTheEntryForm) {
   EXPECT_TRUE(Has({700, 800}, {700, 600}));
   EXPECT_TRUE(Has({1100, 500}, {800, 500}));
   EXPECT_TRUE(Has({0, 0}, {1100, 0}));
-  // The W3 line 220 above the branch end, from L1 to L1 + W3.
+  // The dimension lines as long as their sizes: W3 220 above the branch end from L1 to L1 + W3, W1
+  // 100 left of end 1, W2 150 right of end 2.
   EXPECT_TRUE(Has({400, 1020}, {700, 1020}));
+  EXPECT_TRUE(Has({-100, 0}, {-100, 500}));
+  EXPECT_TRUE(Has({1250, 0}, {1250, 500}));
   EXPECT_TRUE(Printed("1100 L"));
   for (int symbol : {W1, H1, W2, W3, L1, L2, F1, F2, R1, R2}) EXPECT_TRUE(Box_Shown(symbol)) << symbol;
   // Both ends' lower edges lie on y = 0: no straight end lengths.
@@ -134,6 +103,13 @@ TEST_F(TeeFigure, OffsetEndShowsItsStraightLengths) {
   // The S1 line from -20 to S1 + 20, 75 below y = 0.
   EXPECT_TRUE(Has({-20, -75}, {170, -75}));
   Write(Input_F->Pic1, "tee_offset_entry");
+  // Straight lengths of 0 keep their boxes on show, on lines of no length beyond each end.
+  Tee("T管両R", 200);
+  Draw();
+  EXPECT_TRUE(Box_Shown(S1));
+  EXPECT_TRUE(Box_Shown(S2));
+  EXPECT_TRUE(Has({-20, -75}, {-20, -75}));
+  EXPECT_TRUE(Has({1120, -75}, {1120, -75}));
 }
 
 TEST_F(TeeFigure, OutlineArcsAreTangentAndTheBranchIsW3Wide) {
@@ -147,8 +123,8 @@ TEST_F(TeeFigure, OutlineArcsAreTangentAndTheBranchIsW3Wide) {
     Tee(c.shape, c.F2, c.S1, c.S2);
     const Tee_Sizes s = Tee_Sizes_From_Block();
     const Branch_Outline out = Tee_Outline(s, Tee_Corners_Of(c.shape));
-    Expect_Tangent_Arcs(out);
-    const std::vector<double> sides = Branch_Sides_At(out, s.T());
+    testing::Expect_Tangent_Arcs(out);
+    const std::vector<double> sides = testing::Outline_Points_At(out, s.T());
     ASSERT_EQ(sides.size(), 2u);
     EXPECT_NEAR(std::fabs(sides[1] - sides[0]), s.W3, 1e-9);
     // The lower edge runs from end 1's lower corner to end 2's.
