@@ -87,6 +87,9 @@ TEST_F(TeeFigure, BothRadiiOnTheEntryForm) {
   EXPECT_EQ(Haze_CheckLen, 657);
   EXPECT_EQ(Haze_CheckLenKind, 3);
   EXPECT_TRUE(Input_F->L_SetuNum[2].Visible.get());
+  // 接合 1 stands clear below the H1 label of the W1 × H1 pair.
+  const vb::Label& h1 = Input_F->LabelN[Slot(H1)];
+  EXPECT_GE(Input_F->L_SetuNum[0].Top - h1.Top, h1.Height + 15);
   Write(Input_F->Pic1, "tee_both_r_entry");
 }
 
