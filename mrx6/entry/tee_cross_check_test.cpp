@@ -158,6 +158,8 @@ TEST_F(TeeCrossCheckTest, TeeCornerEntries) {
 
 TEST_F(TeeCrossCheckTest, TeeEndLengthsAndSides) {
   Choose("T管両R");
+  // The sketch shows the end-length boxes once the two ends' lower edges differ: W2 250 puts end 2's 50 up.
+  Type(W2, "250");
   // L3 = 400 + 200 + 200 = 800; S1 at most L3 - S2 - 20 = 780.
   Type(S1, "781", "テーパーは780以下にしてください。もう一度入力してください。");
   EXPECT_EQ(Shown(S1), "");

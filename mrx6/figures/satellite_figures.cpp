@@ -15,7 +15,6 @@ namespace {
 
 // The slot of each size in the order the check hands them over.
 constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
-constexpr std::array<int16_t, 8> kGarari = {0, 1, 2, 3, 12, 28, 29, 31};              // W1 H1 W2 H2 L1 S1 S2 C1
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
 // left of the picture, in box order, so that they can be typed into.
@@ -39,18 +38,6 @@ void Register_BL_Box_Figures() {
   Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
   Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
   Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) { Show_Shape_Boxes(); });
-}
-
-void Register_Garari_Figure() { Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari); }
-
-// The cross pipe's check hands over its body length, which the sketch takes from the size block.
-void Register_Tee_Cross_Figures() {
-  for (Routed_Shape shape : {Routed_Shape("T管"), Routed_Shape("T管両R"), Routed_Shape("T管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("T管ﾃｰﾊﾟｰR"), Routed_Shape("T管両ﾃｰﾊﾟｰ")})
-    Register_Figure(shape, 0, [](Figure_Args) { Show_Shape_Boxes(); });
-  for (Routed_Shape shape : {Routed_Shape("ｸﾛｽ管"), Routed_Shape("ｸﾛｽ管両R"), Routed_Shape("ｸﾛｽ管Rﾃｰﾊﾟｰ"),
-                             Routed_Shape("ｸﾛｽ管ﾃｰﾊﾟｰR"), Routed_Shape("ｸﾛｽ管両ﾃｰﾊﾟｰ")})
-    Register_Figure(shape, 1, [](Figure_Args) { Show_Shape_Boxes(); });
 }
 
 }  // namespace mrx6
