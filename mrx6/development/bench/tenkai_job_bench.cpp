@@ -7,10 +7,15 @@
 //
 // A developer's tool, built with the program and not run by CTest:
 //   build/mrx6/development/tenkai_job_bench [--items=N] [Google Benchmark flags]
-// Counters: items/s (items developed and handed over per second) and bytes (the nine files' size after
-// one job).
+// Counters: items/s (items developed and handed over per second), bytes (the nine files' size after
+// one job), whole_write_ms (the same number of bytes written to one file in one write, timed in the same
+// run) and times_whole_write (one job's time over that).
+// BM_Item_Registration/N registers one item into a job of N items as 登録 does and deletes it again
+// untimed, so the job stays at N: the time is the cost of one registration at that size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +37,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
@@ -242,14 +248,33 @@ void Clear_Handover_Files() {
   }
 }
 
+// Milliseconds to write `bytes` bytes to one new file in one write, the best of three.
+double Whole_Write_Ms(std::uintmax_t bytes) {
+  const std::string block(static_cast<std::size_t>(bytes), 'x');
+  const std::filesystem::path file = Bench_Home / "whole.bin";
+  double best = 0;
+  for (int k = 0; k < 3; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() || std::fclose(out) != 0)
+      throw std::runtime_error("the whole write failed");
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (k == 0 || ms < best) best = ms;
+    std::filesystem::remove(file);
+  }
+  return best;
+}
+
 void BM_Job_Development_And_Handover(benchmark::State& state) {
   std::uintmax_t bytes = 0;
   int64_t parts = 0;
+  double job_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Clear_Handover_Files();
     parts = 0;
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     TenkaiFile_Open("OPEN");
     {
       // The job's reads in one transaction of each database, as a caller developing a whole job may
@@ -264,6 +289,7 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
       job_reads.Commit();
     }
     TenkaiFile_Open("CLOSE");
+    job_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     bytes = Handover_Bytes();
     state.ResumeTiming();
@@ -272,8 +298,74 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(Job_Ids.size());
   state.counters["parts"] = static_cast<double>(parts);
   state.counters["bytes"] = static_cast<double>(bytes);
+  const double whole = Whole_Write_Ms(bytes);
+  state.counters["whole_write_ms"] = whole;
+  state.counters["times_whole_write"] = whole > 0 ? job_ms / static_cast<double>(state.iterations()) / whole : 0;
 }
 BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A job database of `items` items of the generated job in a folder of its own, opened as Data_Con: the
+// first items registered as 登録 does, the rest copies of them row by row under new ids, which is quicker
+// to make and gives the tables the same size.
+void Registration_Job(int items, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  Data_Con.Close();
+  DataMdb_Create(folder / "Data.mdb");
+  Data_Con.Open(folder / "Data.mdb");
+  Masters();
+  Exec("INSERT INTO Data_ﾒｲﾝ_設定 (物件No) VALUES ('BENCH')");
+  Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
+  const int registered = std::min(items, 10);
+  std::vector<double> ids;
+  for (int i = 0; i < registered; ++i) {
+    Entry_Form_For(i);
+    Touroku_Done = 0;
+    kaku_records::DataKaku_Save();
+    ids.push_back(Nyuryoku_ID);
+  }
+  static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
+                                      "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
+  db::Transaction tr(Data_Con);
+  for (int i = registered; i < items; ++i) {
+    const double from = ids[static_cast<std::size_t>(i % registered)];
+    std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
+    std::string cols;
+    for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
+    Exec("INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {from});
+    const double to = static_cast<double>(Data_Con.LastInsertId());
+    for (const char* table : parts) {
+      std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
+      std::string rest;
+      for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
+      Exec(std::string("INSERT INTO ") + table + " SELECT ?" + rest + " FROM " + table + " WHERE " +
+               db::QuoteIdent(columns[0].name) + " = ?",
+           {to, from});
+    }
+  }
+  tr.Commit();
+}
+
+void BM_Item_Registration(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  const std::filesystem::path job_db = std::filesystem::path(Data_Folder) / "Data.mdb";
+  Registration_Job(items, Bench_Home / ("registration-" + std::to_string(items)));
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Entry_Form_For(i++);
+    Touroku_Done = 0;
+    state.ResumeTiming();
+    kaku_records::DataKaku_Save();
+    state.PauseTiming();
+    Data_DeleteItem(Nyuryoku_ID, "角入力");
+    state.ResumeTiming();
+  }
+  const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
+  state.counters["items"] = stored;
+  Data_Con.Close();
+  Data_Con.Open(job_db);
+}
+BENCHMARK(BM_Item_Registration)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace mrx6
