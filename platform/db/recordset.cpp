@@ -216,6 +216,15 @@ void Recordset::MoveNext() {
   ++pos_;
 }
 
+void Recordset::MoveTo(int64_t position) {
+  FinishPendingEdit();
+  if (position < 0 || position >= RecordCount())
+    throw Error("MoveTo: no row at position " + std::to_string(position) + " (the record set has " +
+                std::to_string(RecordCount()) + ")");
+  pos_ = static_cast<std::ptrdiff_t>(position);
+  on_deleted_ = false;
+}
+
 void Recordset::MovePrevious() {
   FinishPendingEdit();
   if (!on_deleted_ && Bof()) throw Error("MovePrevious: the record set is before its first row");

@@ -96,6 +96,8 @@ class Recordset {
   void MoveNext();
   void MoveLast();
   void MovePrevious();
+  // To the row at `position`, counted from 0 in the rows' order.
+  void MoveTo(int64_t position);
   int64_t RecordCount() const;
 
   int FieldCount() const { return static_cast<int>(columns_.size()); }

@@ -194,6 +194,22 @@ TEST_F(RecordsetTest, AddNewReadsTheNewCounterBackAtOnce) {
   EXPECT_EQ(WalkIds("Data_角_単体設定"), (std::vector<int>{1, 3, 4}));
 }
 
+// MoveTo stands on a row by its position in the rows' order, from any position, and refuses a position
+// outside them.
+TEST_F(RecordsetTest, MoveToStandsOnTheRowAtItsPosition) {
+  Recordset rs;
+  rs.OpenTable(con_, "Data_角_補強");
+  rs.MoveTo(2);
+  EXPECT_EQ(rs[0].AsInt32(), 20);
+  rs.MoveTo(0);
+  EXPECT_EQ(rs[0].AsInt32(), 30);
+  rs.MoveNext();
+  EXPECT_EQ(rs[0].AsInt32(), 10);
+  EXPECT_THAT(ErrorOf([&] { rs.MoveTo(3); }), HasSubstr("position 3"));
+  EXPECT_THAT(ErrorOf([&] { rs.MoveTo(-1); }), HasSubstr("position -1"));
+  EXPECT_EQ(rs[0].AsInt32(), 10);  // still where it stood
+}
+
 // Opening to add reads none of the rows already there, yet the new row goes in as AddNew on the whole
 // table would put it: every field by name and position, values converted to the column's type, the
 // counter read back, and the rows before it untouched.
