@@ -308,6 +308,7 @@ BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRe
 // first items registered as 登録 does, the rest copies of them row by row under new ids, which is quicker
 // to make and gives the tables the same size.
 void Registration_Job(int items, const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);  // the benchmark runs more than once while it sizes its rounds
   std::filesystem::create_directories(folder);
   Data_Con.Close();
   DataMdb_Create(folder / "Data.mdb");
@@ -325,22 +326,26 @@ void Registration_Job(int items, const std::filesystem::path& folder) {
   }
   static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
                                       "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
+  // Each table's copy statement: the item row under a new counter, a part row under the new item's id.
+  const std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
+  std::string cols;
+  for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
+  const std::string copy_header =
+      "INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?";
+  std::vector<std::string> copy_parts;
+  for (const char* table : parts) {
+    const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
+    std::string rest;
+    for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
+    copy_parts.push_back(std::string("INSERT INTO ") + table + " SELECT ?" + rest + " FROM " + table + " WHERE " +
+                         db::QuoteIdent(columns[0].name) + " = ?");
+  }
   db::Transaction tr(Data_Con);
   for (int i = registered; i < items; ++i) {
     const double from = ids[static_cast<std::size_t>(i % registered)];
-    std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
-    std::string cols;
-    for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
-    Exec("INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {from});
+    Exec(copy_header, {from});
     const double to = static_cast<double>(Data_Con.LastInsertId());
-    for (const char* table : parts) {
-      std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
-      std::string rest;
-      for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
-      Exec(std::string("INSERT INTO ") + table + " SELECT ?" + rest + " FROM " + table + " WHERE " +
-               db::QuoteIdent(columns[0].name) + " = ?",
-           {to, from});
-    }
+    for (const std::string& copy : copy_parts) Exec(copy, {to, from});
   }
   tr.Commit();
 }
