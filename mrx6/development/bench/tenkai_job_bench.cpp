@@ -1,5 +1,6 @@
 // How long a job takes from the job database to Ruza's hand-over files: a generated job of straight
-// ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records, then
+// ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records (its
+// first 1,000 items; a larger job repeats those as copies of their rows), then
 // each timed round loads every item as the item list does, develops it as the development button does
 // and appends it to the nine hand-over files, raising the running part numbers after each append. The
 // job's reads run in one transaction of each database.
@@ -160,6 +161,44 @@ void Entry_Form_For(int i) {
   Teisyaku_Itadori = static_cast<int16_t>(1 + (i / 3) % 4);
 }
 
+// Appends `count` items to the job as copies of its items, their rows copied table by table under new
+// ids (the items' ids run without a gap, so a copy's id is its original's shifted), doubling the job at
+// each step; the new ids go to the end of `ids`. Quicker than registering them and gives the tables the
+// same size.
+void Copy_Items(std::vector<double>& ids, int count) {
+  static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
+                                      "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
+  if (count <= 0) return;
+  if (ids.empty() || ids.back() - ids.front() + 1 != static_cast<double>(ids.size()))
+    throw std::runtime_error("the job's item ids are not one run");
+  const std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
+  std::string cols;
+  for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
+  db::Transaction tr(Data_Con);
+  while (count > 0) {
+    const double first = ids.front();
+    const double n = std::min<double>(count, static_cast<double>(ids.size()));
+    const double shift = ids.back() + 1 - first;
+    Exec("INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols +
+             " FROM Data_角_単体設定 WHERE 入力ＩＤ BETWEEN ? AND ? ORDER BY 入力ＩＤ",
+         {first, first + n - 1});
+    if (static_cast<double>(Data_Con.LastInsertId()) != first + shift + n - 1)
+      throw std::runtime_error("the copies did not take the ids after the job's");
+    for (const char* table : parts) {
+      const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
+      std::string rest;
+      for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
+      const std::string key = db::QuoteIdent(columns[0].name);
+      Exec(std::string("INSERT INTO ") + table + " SELECT " + key + " + ?" + rest + " FROM " + table + " WHERE " + key +
+               " BETWEEN ? AND ? ORDER BY rowid",
+           {shift, first, first + n - 1});
+    }
+    for (double k = 0; k < n; ++k) ids.push_back(first + shift + k);
+    count -= static_cast<int>(n);
+  }
+  tr.Commit();
+}
+
 void Setup_Job() {
   char dir_template[] = "/tmp/helmcam-job-bench-XXXXXX";
   if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
@@ -196,12 +235,14 @@ void Setup_Job() {
   Size_Entered = -1;
   No_Confirm = -1;
   Silent_Check = -1;
-  for (int i = 0; i < Job_Items; ++i) {
+  // Beyond the first 1,000 the items are copies of those, so that a large job is made in seconds.
+  for (int i = 0; i < std::min(Job_Items, 1000); ++i) {
     Entry_Form_For(i);
     Touroku_Done = 0;
     kaku_records::DataKaku_Save();
     Job_Ids.push_back(Nyuryoku_ID);
   }
+  Copy_Items(Job_Ids, Job_Items - static_cast<int>(Job_Ids.size()));
   Silent_Check = 0;
   const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
   if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
@@ -305,8 +346,7 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
 BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A job database of `items` items of the generated job in a folder of its own, opened as Data_Con: the
-// first items registered as 登録 does, the rest copies of them row by row under new ids, which is quicker
-// to make and gives the tables the same size.
+// first ten registered as 登録 does, the rest copies of them.
 void Registration_Job(int items, const std::filesystem::path& folder) {
   std::filesystem::remove_all(folder);  // the benchmark runs more than once while it sizes its rounds
   std::filesystem::create_directories(folder);
@@ -324,34 +364,12 @@ void Registration_Job(int items, const std::filesystem::path& folder) {
     kaku_records::DataKaku_Save();
     ids.push_back(Nyuryoku_ID);
   }
-  static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
-                                      "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
-  // Each table's copy statement: the item row under a new counter, a part row under the new item's id.
-  const std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
-  std::string cols;
-  for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
-  const std::string copy_header =
-      "INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?";
-  std::vector<std::string> copy_parts;
-  for (const char* table : parts) {
-    const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
-    std::string rest;
-    for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
-    copy_parts.push_back(std::string("INSERT INTO ") + table + " SELECT ?" + rest + " FROM " + table + " WHERE " +
-                         db::QuoteIdent(columns[0].name) + " = ?");
-  }
-  db::Transaction tr(Data_Con);
-  for (int i = registered; i < items; ++i) {
-    const double from = ids[static_cast<std::size_t>(i % registered)];
-    Exec(copy_header, {from});
-    const double to = static_cast<double>(Data_Con.LastInsertId());
-    for (const std::string& copy : copy_parts) Exec(copy, {to, from});
-  }
-  tr.Commit();
+  Copy_Items(ids, items - registered);
 }
 
 void BM_Item_Registration(benchmark::State& state) {
   const int items = static_cast<int>(state.range(0));
+  const double job = Bukken_ID;
   const std::filesystem::path job_db = std::filesystem::path(Data_Folder) / "Data.mdb";
   Registration_Job(items, Bench_Home / ("registration-" + std::to_string(items)));
   int i = 0;
@@ -369,6 +387,7 @@ void BM_Item_Registration(benchmark::State& state) {
   state.counters["items"] = stored;
   Data_Con.Close();
   Data_Con.Open(job_db);
+  Bukken_ID = job;
 }
 BENCHMARK(BM_Item_Registration)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
