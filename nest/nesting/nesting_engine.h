@@ -325,6 +325,11 @@ class T_AutoNestingClass {
   std::vector<uint64_t> SortKeys;
 };
 
+// On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread
+// (Nesting_Ahead_Error) instead of logged. Each call clears the note.
+void Nesting_Run_Ahead(bool ahead);
+bool Nesting_Ahead_Error();
+
 void Reset_Nesting_Engine_State();
 
 }  // namespace nest

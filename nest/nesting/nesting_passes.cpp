@@ -128,6 +128,7 @@ struct Pass_Outcome {
   int32_t length = 0, area = 0;
   int32_t sheets = 0;
   bool limit = false;          // it ran out of nesting sheets
+  bool system_error = false;   // a table of the engine was full
   bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
 };
 
@@ -172,7 +173,9 @@ class PassSpeculation {
       engine.BestLength = INT32_MIN;
       engine.BestArea = INT32_MIN;
       Pass_Outcome o;
+      Nesting_Run_Ahead(true);
       o.unplaced = engine.Pass(p.a, turn_, p.d, p.e, p.f, p.rect_first);
+      o.system_error = Nesting_Ahead_Error();
       o.length = engine.PassLength;
       o.area = engine.PassArea;
       o.sheets = engine.PassSheets;
@@ -284,7 +287,7 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
       changes_state = o.changes_state;
       const bool better = o.unplaced == 0 && (static_cast<int64_t>(o.length) + 5 < BestLength ||
                                               (o.length == BestLength && o.area < BestArea));
-      run_here = o.changes_state || o.limit || o.sheets > FreeSheetSlots() || better;
+      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots() || better;
       if (!run_here) SkipPass(o.unplaced, o.sheets);
     }
     if (run_here) {
