@@ -58,7 +58,6 @@ TEST_F(SpecNameIdTest, IdsBeyond16BitsAndMissingTablesAreErrors) {
   EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 4);  // the table is still there
 }
 
-}  // namespace
 // A name asked again is answered as the master now stands: after a row of it changes, after a row is
 // added ahead of the one found, and after another program changed it, never from an answer kept before.
 TEST_F(SpecNameIdTest, AnAnswerIsNeverOlderThanTheMaster) {
@@ -75,4 +74,5 @@ TEST_F(SpecNameIdTest, AnAnswerIsNeverOlderThanTheMaster) {
   EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "y"), 2);
 }
 
+}  // namespace
 }  // namespace mrx6

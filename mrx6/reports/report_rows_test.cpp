@@ -149,7 +149,9 @@ TEST_F(ReportRowsTest, AStoredDateBecomesADateCellAndOtherTextStaysText) {
     SCOPED_TRACE(c.stored);
     Report_Put_Date(s, "A1", c.stored);
     EXPECT_EQ(s.Number("A1"), c.day);
-    if (!c.day) EXPECT_EQ(s.Text("A1"), c.stored);
+    if (!c.day) {
+      EXPECT_EQ(s.Text("A1"), c.stored);
+    }
   }
 }
 

@@ -71,13 +71,14 @@ void T_AutoNestingClass::RunSameDirection() {
   }
 }
 
-namespace {
-
-// One pass of a method, in the order the method runs them.
+// One pass of a method, in the order the method runs them. Outside the file's unnamed namespace: the
+// engine's friend PassSpeculation holds a list of them.
 struct Pass_Spec {
   int32_t a, d, e, f;
   bool rect_first;
 };
+
+namespace {
 
 // The order of the passes of a method: for each orientation, part order, rectangle size mode and
 // rectangle position mode, the part-first pass and then the rectangle-first one.
