@@ -18,16 +18,6 @@ namespace {
 // The folders a first job needs, below the home folder.
 const char* const kHomeFolders[] = {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"};
 
-// Appends the lines to <home>/Setuplog.txt, each ending in CR LF. False when the log cannot be written.
-bool Append_Log(const fs::path& home, const std::vector<std::string>& lines) {
-  if (lines.empty()) return true;
-  std::ofstream log(home / "Setuplog.txt", std::ios::binary | std::ios::app);
-  if (!log) return false;
-  for (const std::string& line : lines) log << line << "\r\n";
-  log.flush();
-  return static_cast<bool>(log);
-}
-
 // Copies `from` to `to` through a file beside it, so that a copy cut short leaves no half file under the
 // resource's name.
 bool Copy_New_File(const fs::path& from, const fs::path& to) {
@@ -44,6 +34,15 @@ bool Copy_New_File(const fs::path& from, const fs::path& to) {
 }
 
 }  // namespace
+
+bool Append_Setup_Log(const fs::path& home, const std::vector<std::string>& lines) {
+  if (lines.empty()) return true;
+  std::ofstream log(home / "Setuplog.txt", std::ios::binary | std::ios::app);
+  if (!log) return false;
+  for (const std::string& line : lines) log << line << "\r\n";
+  log.flush();
+  return static_cast<bool>(log);
+}
 
 fs::path Home_Folder_Path() {
   if (const char* home = std::getenv("HELMCAM_HOME"); home && *home) return home;
@@ -62,7 +61,7 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
   std::error_code ec;
   auto fail = [&](const std::string& line, const std::string& message) {
     lines.push_back(line);
-    Append_Log(home, lines);
+    Append_Setup_Log(home, lines);
     throw SetupError(message);
   };
 
@@ -100,7 +99,7 @@ void Home_Setup(const fs::path& home, const fs::path& shared) {
     if (ec) fail("NG : Folder Copy : " + copy_line, "The folder " + shared.string() + " cannot be read: " + ec.message());
     if (copied) lines.push_back("OK : Folder Copy : " + copy_line);
   }
-  if (!Append_Log(home, lines)) throw SetupError("The set-up log " + (home / "Setuplog.txt").string() + " cannot be written");
+  if (!Append_Setup_Log(home, lines)) throw SetupError("The set-up log " + (home / "Setuplog.txt").string() + " cannot be written");
 }
 
 void Home_Setup() { Home_Setup(Home_Folder_Path(), Shared_Resources_Folder()); }

@@ -5,6 +5,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/text/error.h"
 
@@ -30,6 +31,9 @@ std::filesystem::path Shared_Resources_Folder();
 // "OK : Folder Copy : <shared> <home>" when files were copied, with CR LF, to <home>/Setuplog.txt; a step
 // that fails appends its NG line instead and throws a SetupError naming the path.
 void Home_Setup(const std::filesystem::path& home, const std::filesystem::path& shared);
+
+// Appends the lines to <home>/Setuplog.txt, each ending in CR LF. False when the log cannot be written.
+bool Append_Setup_Log(const std::filesystem::path& home, const std::vector<std::string>& lines);
 
 // The same for the running program: Home_Folder_Path() and Shared_Resources_Folder().
 void Home_Setup();

@@ -13,6 +13,7 @@
 #include "platform/files/text_file.h"
 #include "platform/process/printers.h"
 #include "platform/process/suite_layout.h"
+#include "setup/home_setup.h"
 #include "setup/program_version.h"
 
 namespace setup {
@@ -21,7 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAcceptanceFile = "License.txt";
+constexpr const char* kAcceptanceFile = "LicenseAccepted.txt";
 constexpr const char* kDesktopEntry = "helmcam-mrx6.desktop";
 // Pixels of the designed layout in twips.
 constexpr double kTw = 15;
@@ -128,6 +129,7 @@ void License_F_Form::Button_印刷Click() {
   Printer.Lines = Text_Lines(Memo02.Text);
   try {
     Printer.Print();
+    Append_Setup_Log(Home, {"OK : Print : " + Printer.PrintedTo + " license.txt"});
   } catch (const helmcam::Error& e) {
     vb::MsgBox(e.what(), vb::vbExclamation);
   }

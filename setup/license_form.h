@@ -41,7 +41,7 @@ inline auto& License_F = vb::DefaultInstance<License_F_Form>("License_F");
 // The licence form's English captions; acts only in English.
 void Lang_License_F();
 
-// The version the user last accepted the agreement for, "" when never (<home>/License.txt).
+// The version the user last accepted the agreement for, "" when never (<home>/LicenseAccepted.txt).
 std::string Accepted_License_Version(const std::filesystem::path& home);
 
 // The XDG desktop folder: XDG_DESKTOP_DIR of $XDG_CONFIG_HOME/user-dirs.dirs (or ~/.config), else

@@ -76,7 +76,7 @@ TEST_F(LicenseFormTest, NextOnlyAfterAgreeingThenStoredForThisVersion) {
   EXPECT_FALSE(vb::Forms::IsLoaded("License_F"));
   // After an upgrade the agreement is asked for again; without a forms host nobody answers it, which
   // is declining.
-  std::ofstream(home / "License.txt") << "3.11.8.0\n";
+  std::ofstream(home / "LicenseAccepted.txt") << "3.11.8.0\n";
   EXPECT_FALSE(License_Check(home, shared / "license.txt", apps));
   EXPECT_EQ(Accepted_License_Version(home), "3.11.8.0");
 }
@@ -125,6 +125,8 @@ TEST_F(LicenseFormTest, PrintingLaysTheShownTextOnPagesCutByCharacters) {
   ASSERT_EQ(printers.jobs.size(), 1u);
   EXPECT_EQ(printers.jobs[0].printer, "office");
   EXPECT_EQ(printers.jobs[0].pdf_bytes.substr(0, 5), "%PDF-");
+  std::ifstream log(home / "Setuplog.txt", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "OK : Print : office license.txt\r\n");
   const auto& pages = f.Printer.Pages;
   // 3 pieces of the long line + 1 empty line + 60 lines = 64 printed lines: 55 on the first page.
   ASSERT_EQ(pages.size(), 2u);
