@@ -8,10 +8,19 @@
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_application.h"
+#include "setup/home_setup.h"
+#include "setup/license_form.h"
 
 namespace mrx6 {
 
 int Run_On_Screen(int& argc, char** argv) {
+  // A home folder that cannot be set up whole is not used at all: the reason names the path.
+  try {
+    setup::Home_Setup();
+  } catch (const setup::SetupError& e) {
+    std::fprintf(stderr, "MRX6: %s\n", e.what());
+    return 1;
+  }
   Install_MRX6();
   // Ruza is started with the arguments MRX6 was started with.
   Mrx6_Args.assign(argv + 1, argv + argc);
@@ -24,6 +33,11 @@ int Run_On_Screen(int& argc, char** argv) {
   };
   bool started = false;
   const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&started] {
+    // The licence agreement on the first start of a version; declining ends the program.
+    if (!setup::License_Check(vb::HomeFolder())) {
+      vb::EndQtApplication();
+      return;
+    }
     Start_F_Form& menu = *Start_F;
     if (!menu.Form_Initialize()) {  // the user has been told why
       vb::EndQtApplication();
