@@ -94,10 +94,13 @@ done
 # too): the program says which folder and ends before it uses anything.
 echo "not a folder" >"$out/blocked"
 env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
-  timeout 20 xvfb-run -a "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
+  timeout 10 xvfb-run -a "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
 rc=$?
-[ "$rc" -ne 0 ] && [ "$rc" -ne 124 ] || fail "MRX6 went on ($rc) with a home folder it could not make"
+# It ends, or waits on the box that tells the user why (ended by the time-out); either way it wrote
+# nothing and its reason names the folder.
+[ "$rc" -ne 0 ] || fail "MRX6 ended normally with a home folder it could not make"
 grep -qF "$out/blocked/helmcam" "$out/blocked_start.log" || { cat "$out/blocked_start.log"; fail "the message does not name the folder"; }
+[ -z "$(find "$home/user" -name '*.mdb' 2>/dev/null)" ] || fail "MRX6 made databases elsewhere"
 
 lintian --tag-display-limit 0 --suppress-tags "$accepted" "$deb" >"$out/lintian.txt" 2>&1
 if grep -qE '^(E|W): ' "$out/lintian.txt"; then

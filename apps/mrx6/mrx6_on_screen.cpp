@@ -1,10 +1,12 @@
 #include "apps/mrx6/mrx6_on_screen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_application.h"
@@ -18,7 +20,15 @@ int Run_On_Screen(int& argc, char** argv) {
   try {
     setup::Home_Setup();
   } catch (const setup::SetupError& e) {
-    std::fprintf(stderr, "MRX6: %s\n", e.what());
+    const std::string reason = e.what();
+    std::fprintf(stderr, "MRX6: %s\n", reason.c_str());
+    // Started from the desktop's menu nobody reads stderr: the reason is shown in a box as well.
+    if (vb::NoDisplayReason().empty()) {
+      vb::RunQtApplication(argc, argv, [&reason] {
+        vb::MsgBox(reason, vb::vbCritical, "MRX6");
+        vb::EndQtApplication();
+      });
+    }
     return 1;
   }
   Install_MRX6();
