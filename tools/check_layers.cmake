@@ -53,9 +53,10 @@ foreach(dir IN LISTS dirs)
   if(EXISTS ${ROOT}/${dir}/CMakeLists.txt)
     # A library is named for its folder: platform_text for platform/text (nest_exchange, mrx6_common
     # alike), and a folder that is one library by itself (formats, glimmark) by its own name. Comments
-    # name no dependency.
+    # and quoted texts (a message naming tools/setup.sh) name no dependency.
     file(READ ${ROOT}/${dir}/CMakeLists.txt cmake_text)
     string(REGEX REPLACE "#[^\n]*" "" cmake_text "${cmake_text}")
+    string(REGEX REPLACE "\"[^\"]*\"" "" cmake_text "${cmake_text}")
     string(REGEX MATCHALL "[A-Za-z0-9_]+" words "${cmake_text}")
     list(REMOVE_DUPLICATES words)
     foreach(word IN LISTS words)

@@ -248,6 +248,16 @@ void Develop_Item(Hands& h, const Item& item) {
 void Walk_Mrx6(Hands& h) {
   const std::string out = Out_Dir();
   QWidget* menu = nullptr;
+  // A fresh home: the licence agreement comes first. The shop reads it, agrees, and wants no icon on
+  // the walk's desktop.
+  h.Step("00-licence", [&] {
+    QWidget* licence = h.Find("License_F", 60);
+    h.Settle(500);
+    h.Shot(licence, "00-licence.png");
+    h.Click("License_F.CheckBox_05_DesktopIcon");
+    h.Click("License_F.RadioButton_02_Yes");
+    h.Click("License_F.Button_Next");
+  });
   h.Step("01-start", [&] {
     menu = h.Find("Start_F", 60);
     h.Settle(1000);

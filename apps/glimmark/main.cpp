@@ -13,6 +13,8 @@
 #include "glimmark/viewer_start.h"
 #include "platform/qt/qt_application.h"
 #include "platform/text/error.h"
+#include "setup/home_setup.h"
+#include "setup/program_version.h"
 
 namespace {
 
@@ -27,9 +29,16 @@ std::string Own_Executable(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (setup::Print_Version_If_Asked(argc, argv, "Glimmark")) return 0;
   const std::vector<std::string> params(argv + 1, argv + argc);
   const std::string executable = Own_Executable(argv[0]);
   try {
+    try {
+      setup::Home_Setup();  // a home folder that cannot be set up whole is not used
+    } catch (const setup::SetupError& e) {
+      std::fprintf(stderr, "Glimmark: %s\n", e.what());
+      return 1;
+    }
     glimmark::Install_Glimmark();
     const char* headless = std::getenv("HELMCAM_HEADLESS");
     if ((headless && *headless) || !vb::NoDisplayReason().empty()) return glimmark::Run_Glimmark_Headless(params, executable);

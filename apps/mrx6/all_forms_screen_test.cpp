@@ -58,6 +58,7 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/teisyaku_form.h"
 #include "platform/qt/qt_layout_check.h"
+#include "setup/license_form.h"
 
 namespace mrx6 {
 namespace {
@@ -89,7 +90,7 @@ bool Beyond_By_Design(const std::string& form, const vb::Control& c) {
 TEST_F(Mrx6ScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
-  const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"mrx6"});
+  const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"mrx6", "setup"});
   const int code = Run_Mrx6([&] {
     Shop_Data();
     Spec_LoadAll();

@@ -1,17 +1,36 @@
 #include "apps/mrx6/mrx6_on_screen.h"
 
 #include <cstdio>
+#include <string>
 
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/forms/runtime.h"
 #include "platform/qt/qt_application.h"
+#include "setup/home_setup.h"
+#include "setup/license_form.h"
 
 namespace mrx6 {
 
 int Run_On_Screen(int& argc, char** argv) {
+  // A home folder that cannot be set up whole is not used at all: the reason names the path.
+  try {
+    setup::Home_Setup();
+  } catch (const setup::SetupError& e) {
+    const std::string reason = e.what();
+    std::fprintf(stderr, "MRX6: %s\n", reason.c_str());
+    // Started from the desktop's menu nobody reads stderr: the reason is shown in a box as well.
+    if (vb::NoDisplayReason().empty()) {
+      vb::RunQtApplication(argc, argv, [&reason] {
+        vb::MsgBox(reason, vb::vbCritical, "MRX6");
+        vb::EndQtApplication();
+      });
+    }
+    return 1;
+  }
   Install_MRX6();
   // Ruza is started with the arguments MRX6 was started with.
   Mrx6_Args.assign(argv + 1, argv + argc);
@@ -24,6 +43,11 @@ int Run_On_Screen(int& argc, char** argv) {
   };
   bool started = false;
   const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [&started] {
+    // The licence agreement on the first start of a version; declining ends the program.
+    if (!setup::License_Check(vb::HomeFolder())) {
+      vb::EndQtApplication();
+      return;
+    }
     Start_F_Form& menu = *Start_F;
     if (!menu.Form_Initialize()) {  // the user has been told why
       vb::EndQtApplication();

@@ -29,6 +29,7 @@
 #include "platform/db/connection.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_test_support.h"
+#include "setup/license_form.h"
 
 namespace mrx6::testing {
 
@@ -68,6 +69,14 @@ class Mrx6ScreenTest : public ShellTest {
     vb::testing::TestApp();
     QObject owner;
     bool user_ran = false;
+    // A fresh home shows the licence agreement first: the user agrees and goes on.
+    vb::testing::WhenReady(
+        &owner, [] { return vb::Forms::IsLoaded("License_F") && setup::License_F->Visible && Host() != nullptr; },
+        [] {
+          setup::License_F->CheckBox_05_DesktopIcon.UserClick();  // no icon on the tester's desktop
+          setup::License_F->RadioButton_02_Yes.UserClick();
+          setup::License_F->Button_Next.UserClick();
+        });
     vb::testing::WhenReady(
         &owner, [] { return vb::Forms::IsLoaded("Start_F") && Start_F->Visible && Host() != nullptr; },
         [&] {

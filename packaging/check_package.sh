@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build folder and checks it as a user's machine would see it: the
+# control fields, the files it holds, lintian, the desktop entries, and the programs started from the
+# package unpacked under a scratch root (dpkg-deb -x; nothing goes into the machine's /usr).
+# Usage: packaging/check_package.sh <build dir> <version> <scratch dir>
+set -uo pipefail
+build=$1
+version=$2
+out=$3
+rm -rf "$out"
+mkdir -p "$out"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Lintian's findings this package accepts, and why:
+#   no-manual-page   the programs are desktop programs started from the menu (and MRX6), with no
+#                    command-line use beyond --version
+accepted=no-manual-page
+
+if ! cmake --build "$build" --target package >"$out/package.log" 2>&1; then
+  cat "$out/package.log"
+  echo "FAIL: the package was not built"
+  exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$build/package/helmcam_${version}_${arch}.deb"
+if [ ! -f "$deb" ]; then
+  ls "$build/package"
+  echo "FAIL: no $deb"
+  exit 1
+fi
+
+info=$(dpkg-deb -I "$deb")
+echo "$info" >"$out/info.txt"
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = helmcam ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+depends=$(field Depends)
+for d in fonts-ipafont-gothic xdg-user-dirs 'libc6 (>=' libqt6widgets6 libsqlite3-0 libcairo2; do
+  case ", $depends" in *", $d"*) ;; *) fail "Depends lacks $d: $depends" ;; esac
+done
+# No maintainer script: only the control file and the checksums.
+control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort | tr '\n' ' ')
+[ "$control" = "control md5sums " ] || fail "control files: $control"
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+echo "$contents" >"$out/contents.txt"
+for f in ./usr/bin/mrx6 ./usr/bin/ruza ./usr/bin/glimmark \
+         ./usr/share/applications/helmcam-mrx6.desktop \
+         ./usr/share/icons/hicolor/scalable/apps/helmcam.svg \
+         ./usr/share/helmcam/license.txt ./usr/share/helmcam/BaseSheet.xlsx "./usr/share/helmcam/bmp/直管開口.jpg" \
+         ./usr/share/doc/helmcam/copyright ./usr/share/doc/helmcam/changelog.gz ./usr/share/doc/helmcam/NOTICES; do
+  grep -qxF "$f" <<<"$contents" || fail "not in the package: $f"
+done
+for f in ./usr/bin/suite_layout_probe ./usr/share/applications/helmcam-ruza.desktop ./usr/share/applications/helmcam-glimmark.desktop; do
+  grep -qxF "$f" <<<"$contents" && fail "in the package, and should not be: $f"
+done
+
+root="$out/root"
+dpkg-deb -x "$deb" "$root"
+for entry in "$root"/usr/share/applications/*.desktop; do
+  desktop-file-validate "$entry" >"$out/validate.txt" 2>&1 || { cat "$out/validate.txt"; fail "desktop-file-validate: $entry"; }
+  grep -q '^Name\[ja\]=' "$entry" || fail "no Name[ja] in $entry"
+done
+grep -qx 'Exec=mrx6' "$root/usr/share/applications/helmcam-mrx6.desktop" || fail "the MRX6 entry does not start mrx6"
+
+for p in MRX6:mrx6 Ruza:ruza Glimmark:glimmark; do
+  name=${p%%:*}
+  program=${p##*:}
+  answer=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --version 2>&1)
+  [ "$answer" = "$name $version" ] || fail "$program --version answered '$answer'"
+done
+
+# The first start on an empty home folder: the home is set up from the unpacked share/helmcam and the
+# licence agreement waits for the user.
+home="$out/home"
+mkdir -p "$home/user"
+env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
+  timeout 20 xvfb-run -a "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
+rc=$?
+[ "$rc" -eq 124 ] || { cat "$out/first_start.log"; fail "the first start ended ($rc) before the user answered the agreement"; }
+log="$home/helmcam/Setuplog.txt"
+share="$root/usr/share/helmcam"
+expected=$(printf 'OK : Folder Crate : %s\r\n' "$home/helmcam" "$home/helmcam/Data/Main" "$home/helmcam/TenkaiData/Main" \
+             "$home/helmcam/NESTData" "$home/helmcam/src/ﾏｽﾀ"; printf 'OK : Folder Copy : %s %s\r\n' "$share" "$home/helmcam")
+[ "$(cat "$log" 2>/dev/null)" = "$expected" ] || { cat -A "$log"; fail "the set-up log is not as expected"; }
+for f in license.txt BaseSheet.xlsx "bmp/直管開口.jpg"; do
+  cmp -s "$share/$f" "$home/helmcam/$f" || fail "not copied home: $f"
+done
+[ -e "$home/helmcam/LicenseAccepted.txt" ] && fail "the agreement was stored without the user's answer"
+
+# A home folder that cannot be made (a file stands where its parent folder should be, which stops root
+# too): the program says which folder and ends before it uses anything.
+echo "not a folder" >"$out/blocked"
+env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
+  timeout 10 xvfb-run -a "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
+rc=$?
+# It ends, or waits on the box that tells the user why (ended by the time-out); either way it wrote
+# nothing and its reason names the folder.
+[ "$rc" -ne 0 ] || fail "MRX6 ended normally with a home folder it could not make"
+grep -qF "$out/blocked/helmcam" "$out/blocked_start.log" || { cat "$out/blocked_start.log"; fail "the message does not name the folder"; }
+[ -z "$(find "$home/user" -name '*.mdb' 2>/dev/null)" ] || fail "MRX6 made databases elsewhere"
+
+lintian --tag-display-limit 0 --suppress-tags "$accepted" "$deb" >"$out/lintian.txt" 2>&1
+if grep -qE '^(E|W): ' "$out/lintian.txt"; then
+  cat "$out/lintian.txt"
+  fail "lintian"
+fi
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package $deb checked"

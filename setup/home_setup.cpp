@@ -1,0 +1,107 @@
+#include "setup/home_setup.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "platform/process/suite_layout.h"
+
+namespace setup {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders a first job needs, below the home folder.
+const char* const kHomeFolders[] = {"Data/Main", "TenkaiData/Main", "NESTData", "src/ﾏｽﾀ"};
+
+// Copies `from` to `to` through a file beside it, so that a copy cut short leaves no half file under the
+// resource's name.
+bool Copy_New_File(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  const fs::path part = to.parent_path() / ("." + to.filename().string() + ".part");
+  fs::copy_file(from, part, fs::copy_options::overwrite_existing, ec);
+  if (!ec) {
+    // Another program that made the file meanwhile keeps its own (link fails on an existing name).
+    if (link(part.c_str(), to.c_str()) != 0 && !fs::exists(to, ec)) ec = std::make_error_code(std::errc::io_error);
+  }
+  std::error_code ignored;
+  fs::remove(part, ignored);
+  return !ec;
+}
+
+}  // namespace
+
+bool Append_Setup_Log(const fs::path& home, const std::vector<std::string>& lines) {
+  if (lines.empty()) return true;
+  std::ofstream log(home / "Setuplog.txt", std::ios::binary | std::ios::app);
+  if (!log) return false;
+  for (const std::string& line : lines) log << line << "\r\n";
+  log.flush();
+  return static_cast<bool>(log);
+}
+
+fs::path Home_Folder_Path() {
+  if (const char* home = std::getenv("HELMCAM_HOME"); home && *home) return home;
+  const char* user = std::getenv("HOME");
+  return fs::path(user && *user ? user : ".") / ".local" / "share" / "helmcam";
+}
+
+fs::path Shared_Resources_Folder() {
+  const fs::path own = vb::Own_Program_Folder();
+  if (own.empty()) return {};
+  return (own / ".." / "share" / "helmcam").lexically_normal();
+}
+
+void Home_Setup(const fs::path& home, const fs::path& shared) {
+  std::vector<std::string> lines;
+  std::error_code ec;
+  auto fail = [&](const std::string& line, const std::string& message) {
+    lines.push_back(line);
+    Append_Setup_Log(home, lines);
+    throw SetupError(message);
+  };
+
+  std::vector<fs::path> folders{home};
+  for (const char* f : kHomeFolders) folders.push_back(home / fs::path(f));
+  for (const fs::path& folder : folders) {
+    if (fs::is_directory(folder, ec)) continue;
+    fs::create_directories(folder, ec);
+    if (ec || !fs::is_directory(folder)) {
+      fail("NG : Folder Crate : " + folder.string(),
+           "The folder " + folder.string() + " cannot be made" + (ec ? ": " + ec.message() : std::string()));
+    }
+    lines.push_back("OK : Folder Crate : " + folder.string());
+  }
+
+  if (!shared.empty() && fs::is_directory(shared, ec)) {
+    const std::string copy_line = shared.string() + " " + home.string();
+    bool copied = false;
+    fs::recursive_directory_iterator walk(shared, ec);
+    for (; !ec && walk != fs::recursive_directory_iterator(); walk.increment(ec)) {
+      const fs::path relative = walk->path().lexically_relative(shared);
+      const fs::path target = home / relative;
+      std::error_code kind;
+      if (walk->is_directory(kind)) {
+        if (!fs::is_directory(target, kind) && !fs::create_directories(target, kind))
+          fail("NG : Folder Copy : " + copy_line, "The folder " + target.string() + " cannot be made");
+        continue;
+      }
+      if (fs::exists(fs::symlink_status(target, kind))) continue;  // the user's own copy stays
+      if (!Copy_New_File(walk->path(), target))
+        fail("NG : Folder Copy : " + copy_line,
+             "The file " + walk->path().string() + " cannot be copied to " + target.string());
+      copied = true;
+    }
+    if (ec) fail("NG : Folder Copy : " + copy_line, "The folder " + shared.string() + " cannot be read: " + ec.message());
+    if (copied) lines.push_back("OK : Folder Copy : " + copy_line);
+  }
+  if (!Append_Setup_Log(home, lines)) throw SetupError("The set-up log " + (home / "Setuplog.txt").string() + " cannot be written");
+}
+
+void Home_Setup() { Home_Setup(Home_Folder_Path(), Shared_Resources_Folder()); }
+
+}  // namespace setup
