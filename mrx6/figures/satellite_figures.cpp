@@ -14,7 +14,6 @@ namespace mrx6 {
 namespace {
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 10> kBLBox = {0, 12, 1, 2, 13, 3, 8, 9, 31, 16};        // W1 L1 H1 W2 L2 H2 F1 F2 C1 R1
 constexpr std::array<int16_t, 8> kGarari = {0, 1, 2, 3, 12, 28, 29, 31};              // W1 H1 W2 H2 L1 S1 S2 C1
 
 // Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
@@ -35,12 +34,6 @@ void Register_Store(Routed_Shape shape, const std::array<int16_t, N>& slots) {
 
 // These read the size block, which their checks have filled already (the cross pipe's body length is
 // L1 + W2 + L2 of the block), and take no sizes.
-void Register_BL_Box_Figures() {
-  Register_Store("BL5面ﾎﾞｯｸｽ", kBLBox);
-  Register_Store("BL6面ﾎﾞｯｸｽ", kBLBox);
-  Register_Figure("BL6面ﾎﾞｯｸｽ分割", 0, [](Figure_Args) { Show_Shape_Boxes(); });
-}
-
 void Register_Garari_Figure() { Register_Store("ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", kGarari); }
 
 // The cross pipe's check hands over its body length, which the sketch takes from the size block.
