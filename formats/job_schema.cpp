@@ -308,6 +308,14 @@ const std::vector<db::TableDef>& Data3D_Tables() {
   return tables;
 }
 
+std::vector<Index_Def> Data3D_Indexes() {
+  std::vector<Index_Def> found;
+  for (const Index_Def& index : Job_Db_Indexes)
+    for (const TableDef& t : Data3D_Tables())
+      if (t.name == index.table) found.push_back(index);
+  return found;
+}
+
 const db::TableDef& Job_Db_Table(std::string_view table) {
   for (const TableDef& t : Job_Db_Tables(Job_Db_Version))
     if (t.name == table) return t;

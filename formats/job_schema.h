@@ -57,6 +57,40 @@ inline constexpr std::string_view Job_Db_Completed_Tables[] = {
 // 3DData.mdb holds the square-item tables of Data.mdb with the same columns.
 const std::vector<db::TableDef>& Data3D_Tables();
 
+// An index of one column. The rows of an item in its part tables are found by the item's key, and the
+// items that name another in 関連No by that number, so saving, loading or deleting one item reads its own
+// rows only, however many items the job holds. A database gets them with its tables, an existing one at
+// its next opening.
+struct Index_Def {
+  std::string_view name;
+  std::string_view table;
+  std::string_view column;
+};
+inline constexpr Index_Def Job_Db_Indexes[] = {
+    {"IX_角_ｻｲｽﾞ_入力ＩＤ", "Data_角_ｻｲｽﾞ", "入力ＩＤ"},
+    {"IX_角_接続口_入力ＩＤ", "Data_角_接続口", "入力ＩＤ"},
+    {"IX_角_補強_入力ＩＤ", "Data_角_補強", "入力ＩＤ"},
+    {"IX_角_天平地平_入力ＩＤ", "Data_角_天平地平", "入力ＩＤ"},
+    {"IX_角_㎡数_入力ＩＤ", "Data_角_㎡数", "入力ＩＤ"},
+    {"IX_角_消耗品関連_入力ID", "Data_角_消耗品関連", "入力ID"},
+    {"IX_角_開口_入力ＩＤ", "Data_角_開口", "入力ＩＤ"},
+    {"IX_角_展開設定_入力ＩＤ", "Data_角_展開設定", "入力ＩＤ"},
+    {"IX_角_単体設定_関連No", "Data_角_単体設定", "関連No"},
+    {"IX_丸副_接続口_丸副入力ID", "Data_丸副_接続口", "丸副入力ID"},
+    {"IX_丸副_ｻｲｽﾞ_丸副入力ID", "Data_丸副_ｻｲｽﾞ", "丸副入力ID"},
+    {"IX_丸副_ｷｬﾝﾊﾞｽ_丸副入力ID", "Data_丸副_ｷｬﾝﾊﾞｽ", "丸副入力ID"},
+    {"IX_丸副_ﾌｰﾄﾞ_丸副入力ID", "Data_丸副_ﾌｰﾄﾞ", "丸副入力ID"},
+    {"IX_丸副_ﾌﾚｷ_丸副入力ID", "Data_丸副_ﾌﾚｷ", "丸副入力ID"},
+    {"IX_丸副_金網_丸副入力ID", "Data_丸副_金網", "丸副入力ID"},
+    {"IX_丸副_ﾌﾗﾝｼﾞ類_丸副入力ID", "Data_丸副_ﾌﾗﾝｼﾞ類", "丸副入力ID"},
+    {"IX_丸副_消耗品関連_入力ID", "Data_丸副_消耗品関連", "入力ID"},
+    {"IX_丸副_補強_入力ID", "Data_丸副_補強", "入力ID"},
+    {"IX_ﾌﾞﾛｯｸ_ｻｲｽﾞ_ﾌﾞﾛｯｸ入力ID", "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "ﾌﾞﾛｯｸ入力ID"},
+    {"IX_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ_ﾌﾞﾛｯｸ入力ID", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "ﾌﾞﾛｯｸ入力ID"},
+};
+// The indexes of the tables of Data3D_Tables (the square part tables'), in the order above.
+std::vector<Index_Def> Data3D_Indexes();
+
 // A table of the current version by name (exact text); throws std::out_of_range for a table it lacks.
 const db::TableDef& Job_Db_Table(std::string_view table);
 // The position of a column in its table of the current version, counted from 0, for the readers that

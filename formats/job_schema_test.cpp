@@ -44,6 +44,22 @@ TEST(JobSchemaTest, TheStepTo28AddsTheFourSquareShapes) {
   EXPECT_TRUE(Job_Db_Step_Shapes(29).empty());
 }
 
+// Every index stands on a column of its table, and every part table of a square item (each but the item
+// row, whose key is its counter) is indexed on the item's key, its first column.
+TEST(JobSchemaTest, IndexesTheItemKeyOfEverySquarePartTable) {
+  for (const Index_Def& index : Job_Db_Indexes)
+    EXPECT_NO_THROW(Job_Db_Column(index.table, index.column)) << index.name;
+  const std::vector<Index_Def> square = Data3D_Indexes();
+  for (const db::TableDef& t : Data3D_Tables()) {
+    if (t.columns[0].type == db::ColumnType::Counter) continue;
+    const bool keyed = std::any_of(square.begin(), square.end(), [&](const Index_Def& i) {
+      return i.table == t.name && i.column == t.columns[0].name;
+    });
+    EXPECT_TRUE(keyed) << t.name;
+  }
+  EXPECT_EQ(square.size(), 9u);  // the eight part tables and the related-item number of the item row
+}
+
 // Ruza's hand-over reader takes these fields of an item row by position.
 TEST(JobSchemaTest, GivesThePositionsTheReadersTakeFieldsBy) {
   struct Case {

@@ -31,14 +31,19 @@ void Begin_Walk() {
   if (program == "glimmark") script = walk::Walk_Glimmark;
   if (!script) return;
   walk::Log(program, "start", program, std::to_string(getpid()));
+  // The program's application object waits, as it goes, for the script to write its end.
+  qAddPostRoutine(walk::Program_Closing);
   std::thread([program, script] {
     walk::Hands hands(program);
     try {
       script(hands);
+    } catch (const walk::Program_Closed&) {
+      // The program closed under the script: the step it closed in is written, and the walk ends here.
     } catch (const std::exception& e) {
       walk::Log(program, "fail", "script", e.what());
     }
     walk::Log(program, "done", program, std::to_string(hands.Failures()));
+    walk::Script_Ended();
   }).detach();
 }
 

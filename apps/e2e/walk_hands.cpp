@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
@@ -36,7 +37,71 @@ std::string Out_Dir() {
   return d ? d : "";
 }
 
-void Post(std::function<void()> f) { QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection); }
+namespace {
+
+// Whether the program has closed, and whether the script has ended; a call of the script waiting for the
+// GUI thread waits on the same lock.
+std::mutex closing_mutex;
+std::condition_variable closing_changed;
+bool closing = false;
+bool script_ended = false;
+
+// How long a closing program waits for its script to write its end: the script's last step only has to
+// notice the close.
+constexpr auto kScriptEndWait = std::chrono::seconds(30);
+
+}  // namespace
+
+void Run_On_Gui(std::function<void()> call) {
+  struct Pending {
+    std::function<void()> call;
+    bool done = false;
+    bool dropped = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  pending->call = std::move(call);
+  std::unique_lock lock(closing_mutex);
+  if (closing) throw Program_Closed();
+  // Posted under the lock: the program cannot start closing, and the application object cannot go, before
+  // the call is in its queue. Once the program closes the queue runs no more; a call left in it is dropped.
+  QMetaObject::invokeMethod(
+      qApp,
+      [pending] {
+        {
+          std::lock_guard guard(closing_mutex);
+          if (pending->dropped || closing) return;
+        }
+        pending->call();
+        std::lock_guard guard(closing_mutex);
+        pending->done = true;
+        closing_changed.notify_all();
+      },
+      Qt::QueuedConnection);
+  closing_changed.wait(lock, [&] { return pending->done || closing; });
+  if (!pending->done) {
+    pending->dropped = true;
+    throw Program_Closed();
+  }
+}
+
+void Post(std::function<void()> f) {
+  std::lock_guard lock(closing_mutex);
+  if (closing) throw Program_Closed();
+  QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+}
+
+void Program_Closing() {
+  std::unique_lock lock(closing_mutex);
+  closing = true;
+  closing_changed.notify_all();
+  closing_changed.wait_for(lock, kScriptEndWait, [] { return script_ended; });
+}
+
+void Script_Ended() {
+  std::lock_guard lock(closing_mutex);
+  script_ended = true;
+  closing_changed.notify_all();
+}
 
 std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<qsizetype>(s.size())); }
@@ -80,12 +145,18 @@ bool Hands::Step(const std::string& name, const std::function<void()>& body) {
   try {
     body();
     Clear_Unexpected_Boxes();
+  } catch (const Program_Closed&) {
+    // The step closed the program (Ruza's close, MRX6's exit), or the program went on its own: the step
+    // ends here and the script with it; a step the walk then never reaches is the checker's to judge.
+    See("closed", "");
+    Log(program_, "end", name, "");
+    throw;
   } catch (const std::exception& e) {
     ok = false;
     Check(false, std::string("stuck: ") + e.what());
-    Dump(name + "-stuck.txt");
     // The next step starts with no message box of this one left open.
     try {
+      Dump(name + "-stuck.txt");
       Clear_Unexpected_Boxes();
     } catch (const std::exception&) {
     }

@@ -25,25 +25,41 @@ struct Stuck : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The program has closed (its main window went, or its exit was chosen): its GUI thread runs nothing more.
+// The step that meets it ends there without a fault and the script stops, as a user's session ends with the
+// program.
+struct Program_Closed : std::runtime_error {
+  Program_Closed() : std::runtime_error("the program has closed") {}
+};
+
 // The folder the walk writes its logs, pictures and markers to.
 std::string Out_Dir();
 
-// Runs `f` on the program's GUI thread and waits for its result. It runs inside whatever event loop is
-// turning there, a modal dialog's included.
+// Runs `call` on the program's GUI thread and waits until it has run, inside whatever event loop is turning
+// there, a modal dialog's included. Throws Program_Closed when the program closes before it runs.
+void Run_On_Gui(std::function<void()> call);
+// Runs `f` on the program's GUI thread and waits for its result (see Run_On_Gui).
 template <class F>
 auto On_Gui(F f) -> std::invoke_result_t<F> {
   using R = std::invoke_result_t<F>;
   if constexpr (std::is_void_v<R>) {
-    QMetaObject::invokeMethod(qApp, f, Qt::BlockingQueuedConnection);
+    Run_On_Gui(f);
   } else {
     R r{};
-    QMetaObject::invokeMethod(qApp, [&] { r = f(); }, Qt::BlockingQueuedConnection);
+    Run_On_Gui([&] { r = f(); });
     return r;
   }
 }
 // Posts `f` to the GUI thread without waiting: an input that may open a modal dialog, whose loop would
-// keep it from returning.
+// keep it from returning. Throws Program_Closed once the program has closed.
 void Post(std::function<void()> f);
+
+// The program's application object is going (called on the GUI thread from its destructor): every wait
+// of the script ends with Program_Closed, and the program waits, a while at most, for the script to write
+// its end, which the programs that started it wait for.
+void Program_Closing();
+// The script has written its end.
+void Script_Ended();
 
 // The log: one JSON object a line in <out>/<program>.log.
 void Log(const std::string& program, const std::string& kind, const std::string& name, const std::string& detail);

@@ -4,8 +4,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QListWidget>
 #include <chrono>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -58,6 +61,38 @@ bool Wait_File(const std::string& path, const std::string& text, double seconds)
     QFile f(Q(path));
     if (f.open(QIODevice::ReadOnly) && f.readAll().contains(Q(text).toUtf8())) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  }
+  return false;
+}
+
+// The process id a program's walk log starts with, empty when it has not started.
+std::string Started_Pid(const std::string& log) {
+  QFile f(Q(log));
+  if (!f.open(QIODevice::ReadOnly)) return "";
+  for (const QByteArray& line : f.readAll().split('\n')) {
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o["kind"].toString() == "start") return Utf8(o["detail"].toString());
+  }
+  return "";
+}
+
+// Whether the process still runs; one that ended and is not yet reaped reads state Z.
+bool Running(const std::string& pid) {
+  std::ifstream stat("/proc/" + pid + "/stat");
+  std::string line;
+  if (pid.empty() || !std::getline(stat, line)) return false;
+  const std::size_t name_end = line.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < line.size() && line[name_end + 2] != 'Z';
+}
+
+// Waits for a started program's walk to write its end; a program that has ended without it (a crash, or
+// a close its walk did not see) is not waited for.
+bool Wait_Walk_End(const std::string& log, double seconds) {
+  const std::string pid = Started_Pid(log);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  while (std::chrono::steady_clock::now() < end) {
+    if (Wait_File(log, "\"kind\":\"done\"", 1)) return true;
+    if (!Running(pid)) return Wait_File(log, "\"kind\":\"done\"", 1);
   }
   return false;
 }
@@ -339,7 +374,7 @@ void Walk_Mrx6(Hands& h) {
 
   h.Step("08-ruza-finished", [&] {
     if (!transferred && !Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 5)) throw Stuck("Ruza was not started");
-    if (!Wait_File(out + "/ruza.log", "\"kind\":\"done\"", 400)) throw Stuck("Ruza's walk did not finish");
+    if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
   });
 
   h.Step("09-report", [&] {

@@ -1,7 +1,10 @@
 // The BL boxes, whole and divided.
+#include "mrx6/checks/bl_box_checks.h"
+
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/satellite_frame.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -230,6 +233,12 @@ void NumSet_BLBox_Bun() {
   BL6Bun_PrevCount = n;
   Sumi_Size_Set();
   Call_Figure(Shape_Name, {});
+}
+
+void Register_BL_Box_Checks() {
+  Register_Check("NumSet_BLBox", NumSet_BLBox);
+  Register_Check("NumSet_BLBox_Bun", NumSet_BLBox_Bun);
+  Register_Check("NumSet_BLBox_Kaikou", NumSet_BLBox_Kaikou);
 }
 
 }  // namespace mrx6

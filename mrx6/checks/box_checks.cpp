@@ -1,9 +1,12 @@
 // The five- and six-face boxes.
+#include "mrx6/checks/box_checks.h"
+
 #include <cmath>
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
 #include "mrx6/checks/check_controls.h"
+#include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/satellite_frame.h"
@@ -111,6 +114,12 @@ void NumSet_Box() {
     Opening_Centre(S2, s.S2, s.L1);
   }
   Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.R1, s.S1, s.S2});
+}
+
+void Register_Box_Checks() {
+  Register_Check("NumSet_Box", NumSet_Box);
+  Register_Check("NumSet_Box_Kaikou", NumSet_Box_Kaikou);
+  Register_Check("NumSet_HBox_T", NumSet_HBox_T);
 }
 
 }  // namespace mrx6

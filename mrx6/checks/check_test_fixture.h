@@ -1,7 +1,9 @@
-// A GoogleTest fixture for the input checks: a fresh entry form, every pass value back to its start,
-// scripted message boxes, the slot map of the chosen shape, a division combo with its six entries and
-// a figure recorder in place of the real figures. Header only, for the test executable.
+// A GoogleTest fixture for the input checks: a fresh entry form, every pass value back to its start, the
+// checks of the families the test drives registered as their installers register them, scripted message
+// boxes, the slot map of the chosen shape, a division combo with its six entries and a figure recorder in
+// place of the real figures. Header only, for the test executable.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -31,8 +33,14 @@ namespace mrx6::testing {
 
 class CheckTest : public vb::FormsTest {
  protected:
+  // A family's check registrar (Register_Elbow_Checks ...).
+  using Family_Checks = void (*)();
+  // The families whose checks the test drives; a test of the dispatcher alone registers none.
+  explicit CheckTest(std::initializer_list<Family_Checks> families = {}) : families_(families) {}
+
   void SetUp() override {
     Reset_Checks_State();
+    for (Family_Checks family : families_) family();
     Shape_Name.clear();  // no shape of an earlier test: a tick or a choice before Choose runs no check
     UI_Language = "日本語";
     Lang_Words_Set("日本語");
@@ -105,6 +113,9 @@ class CheckTest : public vb::FormsTest {
   void Expect_Box(const std::string& text, const std::string& title = "入力ｴﾗｰ") {
     dialogs.Answer(vb::vbOK, text, title);
   }
+
+ private:
+  std::vector<Family_Checks> families_;
 };
 
 }  // namespace mrx6::testing

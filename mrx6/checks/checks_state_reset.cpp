@@ -6,6 +6,7 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/heibei_coeff.h"
+#include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
@@ -21,6 +22,7 @@ void Reset_Checks_State() {
   Reset_Satellite_Checks_State();
   Reset_Shape_Dispatch_State();
   Reset_Check_Sizes_State();
+  Reset_FT_Work_State();
   Reset_Branch_Frame_State();
   Reset_Branch_3Mata_State();
   Reset_Fitting_Checks_State();

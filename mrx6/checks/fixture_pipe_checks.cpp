@@ -1,6 +1,8 @@
 // The short pipes to a fixture: straight (器具短管), offset (器具短管ﾌﾚ) and each with an inner collar
 // (内ﾋｮｯﾄｺ) that narrows the opening. A collared pipe keeps collar + opening + collar equal to the
 // side it stands in, recomputing the neighbour of whatever was just entered.
+#include "mrx6/checks/fixture_pipe_checks.h"
+
 #include <string>
 
 #include "mrx6/checks/fitting_check_frame.h"
@@ -363,6 +365,11 @@ void NumSet_KiguTan_Fure() {
   s.C6 = s.H2 - s.H3 - s.C3;
   Call_Figure(Shape_Name, {s.W1, s.H1, s.W2, s.H2, s.W3, s.H3, s.F1, s.F2, s.L1, s.L2, s.S1, s.S2, s.C1, s.C2,
                            s.C3, s.C4, s.C5, s.C6});
+}
+
+void Register_Fixture_Pipe_Checks() {
+  Register_Check("NumSet_KiguTan", NumSet_KiguTan);
+  Register_Check("NumSet_KiguTan_Fure", NumSet_KiguTan_Fure);
 }
 
 }  // namespace mrx6

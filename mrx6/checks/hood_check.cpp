@@ -2,6 +2,8 @@
 // whose length is divided C1 + C2 + C3, width C4 + C5 + C6 and height S1 + S2. Entering a whole resets
 // its parts to an even division; entering a part derives its partners so that the parts keep adding up
 // to the whole.
+#include "mrx6/checks/hood_check.h"
+
 #include <string>
 
 #include "mrx6/checks/fitting_check_frame.h"
@@ -129,6 +131,10 @@ void NumSet_Hood() {
     if (e.bound != nullptr && !Silent_Run()) Hood_Part_Test(e);
   }
   Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1, s.C2, s.C3, s.C4, s.C5, s.C6, s.S1, s.S2});
+}
+
+void Register_Hood_Checks() {
+  Register_Check("NumSet_Hood", NumSet_Hood);
 }
 
 }  // namespace mrx6

@@ -5,6 +5,8 @@
 // Pressing a split button or undoing the division runs the whole check of the new state, figure
 // included, inside this one; every later step therefore asks Shape_Name and the boxes again rather than
 // remembering them from the start of the run.
+#include "mrx6/checks/hopper_checks.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,6 +15,7 @@
 #include "mrx6/checks/fitting_check_frame.h"
 #include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
@@ -469,6 +472,13 @@ void NumSet_Hopper() {
   }
   if (!Silent_Run()) Hopper_Range_Tests();
   Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.W2, s.H2, s.F1, s.F2, s.S1, s.S2, s.UP, s.C1, s.C2});
+}
+
+void Register_Hopper_Checks() {
+  Register_Check("NumSet_Hopper", NumSet_Hopper);
+  Register_Check("NumSet_HopperR", NumSet_HopperR);
+  Register_Check("NumSet_Hopper_2Mai", NumSet_Hopper_2Mai);
+  Register_Check("NumSet_Garari", NumSet_Garari);
 }
 
 }  // namespace mrx6

@@ -45,6 +45,8 @@ struct Offset_Entry {
 
 class OffsetCheckTest : public CheckTest {
  protected:
+  using CheckTest::CheckTest;
+
   void TearDown() override {
     for (const Figure_Call& call : figures) {
       for (std::size_t i = 0; i < call.sizes.size(); ++i) {

@@ -1,4 +1,6 @@
 // The flat plates: the closing plates and the cut plates.
+#include "mrx6/checks/plates_checks.h"
+
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -133,5 +135,9 @@ void NumSet_KiriIta() {
 }
 
 void Reset_Satellite_Checks_State() { BL6Bun_PrevCount = 0; }
+
+void Register_Plates_Checks() {
+  Register_Check("NumSet_KiriIta", NumSet_KiriIta);
+}
 
 }  // namespace mrx6

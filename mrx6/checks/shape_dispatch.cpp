@@ -8,7 +8,6 @@
 
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/check_options.h"
-#include "mrx6/checks/family_checks.h"
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/checks/shape_routes.h"
 #include "mrx6/checks/pass_state.h"
@@ -36,13 +35,6 @@ namespace mrx6 {
 
 namespace {
 
-// The checks of the families built so far, as their installers in the development register them.
-constexpr void (*kFamilies[])() = {
-    Register_Elbow_Checks,  Register_Beam_Wrap_Checks,      Register_U_Pipe_Checks,       Register_S_Pipe_Checks,
-    Register_Branch_Checks, Register_Straight_Checks,       Register_Box_Checks,          Register_BL_Box_Checks,
-    Register_Plates_Checks, Register_Tee_Cross_Checks,      Register_Hopper_Checks,       Register_Fixture_Pipe_Checks,
-    Register_Square_To_Round_Checks, Register_Sleeve_Checks, Register_Hood_Checks};
-
 struct Figure_Entry {
   std::size_t sizes = Figure_Reads_Any;
   Figure_Proc proc;
@@ -51,7 +43,6 @@ struct Figure_Entry {
 struct Dispatch_State {
   std::map<std::string, Check_Proc, std::less<>> checks;
   std::map<std::string, Figure_Entry, std::less<>> figures;
-  bool installed = false;
   bool families_installed = false;
 };
 Dispatch_State S;
@@ -195,15 +186,7 @@ void Register_Check(Routed_Check check_name, Check_Proc proc) {
   S.checks[std::string(check_name.name())] = proc;
 }
 
-void Install_Checks() {
-  for (auto family : kFamilies) family();
-  S.installed = true;
-}
-
-void Mark_Families_Installed() {
-  S.installed = true;
-  S.families_installed = true;
-}
+void Mark_Families_Installed() { S.families_installed = true; }
 
 bool Families_Installed() { return S.families_installed; }
 
@@ -213,7 +196,6 @@ std::string_view Route_Check_Name(std::string_view shape_name) {
 }
 
 Check_Proc Route_Check(std::string_view shape_name) {
-  if (!S.installed) Install_Checks();
   const std::string_view check = Route_Check_Name(shape_name);
   if (check.empty()) return nullptr;
   const auto found = S.checks.find(check);

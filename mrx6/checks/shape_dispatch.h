@@ -29,18 +29,16 @@ using Check_Proc = void (*)();
 void NumSet_Call();
 
 // Registers the procedure of a check of the routing table (e.g. "NumSet_Erubo"). A later registration of
-// the same check name replaces the earlier one.
+// the same check name replaces the earlier one. Each family's check registrar calls it
+// (Register_Elbow_Checks beside the elbow's check); the program runs them through the catalogue, a test
+// below the development runs those of the families it drives.
 void Register_Check(Routed_Check check_name, Check_Proc proc);
 // The check name the routing table gives for a shape name (exact text), empty when none.
 std::string_view Route_Check_Name(std::string_view shape_name);
-// The procedure that would run for the shape name: nullptr for a name in no row or a check not built.
+// The procedure that would run for the shape name: nullptr for a name in no row or a check not registered.
 Check_Proc Route_Check(std::string_view shape_name);
-// Registers the checks of every family built so far, for the libraries below the development that cannot
-// run the catalogue: NumSet_Call does it on its first run unless the catalogue has installed the families,
-// and their tests may call it. The catalogue's test holds it to the checks the catalogue registers.
-void Install_Checks();
-// Called by the catalogue once every family is installed: the checks are in place (no first-run install)
-// and the figure table is whole, so that a shape whose row promises a figure and finds none is an error.
+// Called by the catalogue once every family is installed: the figure table is whole, so that a shape whose
+// row promises a figure and finds none is an error.
 void Mark_Families_Installed();
 bool Families_Installed();
 

@@ -5,6 +5,10 @@
 #include <string>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/elbow/elbow_check.h"
+#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/opening_state.h"
 
@@ -34,11 +38,11 @@ TEST(ShapeRoutes, EveryNameGoesToItsCheckByExactText) {
     SCOPED_TRACE(c.shape);
     EXPECT_EQ(Route_Check_Name(c.shape), c.check);
   }
-  Install_Checks();
+  Register_Elbow_Checks();
   EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), nullptr);
   EXPECT_NE(Route_Check("両ﾃｰﾊﾟｰｴﾙﾎﾞ"), nullptr);
   // A shape whose family is not built yet runs nothing, like a name in no row.
-  EXPECT_EQ(Route_Check("S管_R"), nullptr);
+  EXPECT_EQ(Route_Check("ﾄﾞﾚﾝRR"), nullptr);
   EXPECT_EQ(Route_Check("unknown"), nullptr);
 }
 
@@ -52,29 +56,29 @@ static_assert(!Is_Routed_Check("NumSet_Nothing") && !Is_Routed_Check("ｴﾙﾎ�
 
 // Which of the stand-in checks below ran last; each test clears it first.
 std::string last_check;
-void First_SKan_Check() { last_check = "first"; }
-void Later_SKan_Check() { last_check = "later"; }
+void First_Doren_Check() { last_check = "first"; }
+void Later_Doren_Check() { last_check = "later"; }
 void Later_Erubo_Check() { last_check = "later elbow"; }
 
 TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt) {
   Reset_Shape_Dispatch_State();
-  Install_Checks();  // the families built so far first, so that none registers over what follows
+  Register_Elbow_Checks();  // a built family first, so that it registers over nothing that follows
   last_check.clear();
   // A family not built yet: its check becomes reachable by every shape of its row.
-  Register_Check("NumSet_SKan", &First_SKan_Check);
-  for (const char* shape : {"S管_両角", "S管_R"}) {
+  Register_Check("NumSet_Doren", &First_Doren_Check);
+  for (const char* shape : {"ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝRR"}) {
     SCOPED_TRACE(shape);
     last_check.clear();
     const Check_Proc routed = Route_Check(shape);
-    ASSERT_EQ(routed, &First_SKan_Check);
+    ASSERT_EQ(routed, &First_Doren_Check);
     routed();
     EXPECT_EQ(last_check, "first");
   }
   // Registered again under the same check name: the later procedure runs, the earlier one no more.
-  Register_Check("NumSet_SKan", &Later_SKan_Check);
+  Register_Check("NumSet_Doren", &Later_Doren_Check);
   last_check.clear();
-  const Check_Proc routed = Route_Check("S管_両角");
-  ASSERT_EQ(routed, &Later_SKan_Check);
+  const Check_Proc routed = Route_Check("ﾄﾞﾚﾝ直直");
+  ASSERT_EQ(routed, &Later_Doren_Check);
   routed();
   EXPECT_EQ(last_check, "later");
   // A built family is replaced the same way.
@@ -84,13 +88,18 @@ TEST(ShapeRoutes, AFamilyRegistersItsCheckByNameAndALaterRegistrationReplacesIt)
   EXPECT_EQ(Route_Check("ｴﾙﾎﾞ"), &Later_Erubo_Check);
   EXPECT_NE(Route_Check("ｴﾙﾎﾞ"), built);
   Reset_Shape_Dispatch_State();
-  EXPECT_EQ(Route_Check("S管_両角"), nullptr);  // a reset forgets what tests registered
+  EXPECT_EQ(Route_Check("ﾄﾞﾚﾝ直直"), nullptr);  // a reset forgets what tests registered
 }
 
-class DispatchTest : public CheckTest {};
+// The dispatcher with the checks of the families its tests choose shapes of.
+class DispatchTest : public CheckTest {
+ protected:
+  DispatchTest()
+      : CheckTest({Register_Elbow_Checks, Register_Straight_Checks, Register_Hopper_Checks, Register_Tee_Cross_Checks}) {}
+};
 
 TEST_F(DispatchTest, AShapeWithoutACheckStillRunsTheWholePass) {
-  Shape_Name = "S管_R";
+  Shape_Name = "ﾄﾞﾚﾝRR";
   First_Pass = "True";
   Option_Changed = -1;
   Input_Error = 1;

@@ -45,7 +45,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_KhenEru", {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, Built::CF},
     {"NumSet_KoukakuErubo", {"広角ｴﾙﾎﾞ"}, Built::None},
     {"NumSet_KoukakuUchikakuErubo", {"広角内角ｴﾙﾎﾞ"}, Built::None},
-    {"NumSet_SKan", {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"}, Built::FT},
+    {"NumSet_SKan", {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"}, Built::CFT},
     {"NumSet_SKan_2Bun", {"S管_2分割"}, Built::CF},
     {"NumSet_SKan_3Bun", {"S管_3分割"}, Built::CF},
     {"NumSet_Doren", {"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}, Built::None},

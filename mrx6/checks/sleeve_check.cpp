@@ -1,4 +1,6 @@
 // The sleeves through a wall.
+#include "mrx6/checks/sleeve_check.h"
+
 #include <string>
 
 #include "mrx6/checks/fitting_check_frame.h"
@@ -46,6 +48,10 @@ void NumSet_Sleeb() {
   } else if (Shape_Name == "ｽﾘｰﾌﾞ_ﾂﾊﾞ付") {
     Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.C1});
   }
+}
+
+void Register_Sleeve_Checks() {
+  Register_Check("NumSet_Sleeb", NumSet_Sleeb);
 }
 
 }  // namespace mrx6

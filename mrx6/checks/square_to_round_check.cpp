@@ -1,4 +1,6 @@
 // The square-to-round transition (角丸).
+#include "mrx6/checks/square_to_round_check.h"
+
 #include <string>
 
 #include "mrx6/checks/fitting_check_frame.h"
@@ -76,6 +78,10 @@ void NumSet_Kakumaru() {
     Refuse(C2);
   }
   Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.R1, s.F1, s.F2, s.C1, s.C2});
+}
+
+void Register_Square_To_Round_Checks() {
+  Register_Check("NumSet_Kakumaru", NumSet_Kakumaru);
 }
 
 }  // namespace mrx6

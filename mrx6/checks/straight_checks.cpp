@@ -1,4 +1,6 @@
 // The straight pieces: 定尺, 短管, 勾配_直管, 勾配_短管, ﾁｬﾝﾊﾞｰ.
+#include "mrx6/checks/straight_checks.h"
+
 #include <cmath>
 #include <string>
 
@@ -108,6 +110,10 @@ void NumSet_Tyoku() {
   if (Figure_Ready == -1) Tyoku_L1_FGMin(s.L1);
   // 勾配_短管 also has a side sketch; its figure draws it after the main one.
   Call_Figure(Shape_Name, {s.W1, s.H1, s.L1, s.UP});
+}
+
+void Register_Straight_Checks() {
+  Register_Check("NumSet_Tyoku", NumSet_Tyoku);
 }
 
 }  // namespace mrx6

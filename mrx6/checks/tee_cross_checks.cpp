@@ -1,6 +1,8 @@
 // The T and cross pipes, the louvre chamber and the T- and mountain-shaped deformed boxes: their sizes
 // are kept in the remembered block Sumi_Size from pass to pass; a later pass reads only the box just
 // entered and then derives the sizes that follow from it.
+#include "mrx6/checks/tee_cross_checks.h"
+
 #include <string>
 #include <vector>
 
@@ -588,6 +590,11 @@ void NumSet_HBox_T() {
     MRX_Reason = "山形";
     MRX_NG = -1;
   }
+}
+
+void Register_Tee_Cross_Checks() {
+  Register_Check("NumSet_TKan", NumSet_TKan);
+  Register_Check("NumSet_Cross", NumSet_Cross);
 }
 
 }  // namespace mrx6

@@ -1,3 +1,5 @@
+#include "mrx6/checks/u_pipe_check.h"
+
 #include <string>
 
 #include "mrx6/checks/check_boxes.h"
@@ -293,6 +295,10 @@ void NumSet_UjiKan() {
   Call_Figure(Shape_Name, {s.W1, s.H1, s.H2, s.H3, s.L1, s.C1, s.C2, s.C3, s.C4, s.Outer_C1, s.Outer_C2,
                            s.Outer_C3, s.Outer_C4, s.R1, s.R2, s.R3, s.R4, s.Sita1, s.Sita2, s.R1max, s.R2max,
                            s.R3max, s.R4max});
+}
+
+void Register_U_Pipe_Checks() {
+  Register_Check("NumSet_UjiKan", NumSet_UjiKan);
 }
 
 }  // namespace mrx6

@@ -21,6 +21,7 @@
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/shipped_files.h"
 #include "mrx6/common/size_block.h"
+#include "mrx6/common/spec_name_id.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
@@ -63,6 +64,7 @@ void Reset_Common_State() {
   Reset_Settings_Tables_State();
   Reset_Shipped_Files_State();
   Reset_Size_Block_State();
+  Reset_Spec_Name_Cache_State();
   Reset_Spec_Tables_State();
   Reset_Tenkai_Store_State();
   Reset_UI_Language_State();

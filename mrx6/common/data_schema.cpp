@@ -13,6 +13,7 @@
 #include "formats/schema_rows.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "platform/db/connection.h"
+#include "platform/db/quote_ident.h"
 #include "platform/files/file_error.h"
 
 namespace mrx6 {
@@ -340,6 +341,13 @@ void DataMdb_Rows(db::Connection& con) {
   Name_Lists_Start(con);
 }
 
+template <typename Indexes>
+void Indexes_Create(db::Connection& con, const Indexes& indexes) {
+  for (const formats::Index_Def& index : indexes)
+    con.Execute("CREATE INDEX IF NOT EXISTS " + db::QuoteIdent(index.name) + " ON " + db::QuoteIdent(index.table) + " (" +
+                db::QuoteIdent(index.column) + ")");
+}
+
 // Builds the database under a temporary name and moves it into place when complete.
 template <typename Fill>
 void Create(const std::filesystem::path& file, const std::vector<TableDef>& tables, Fill fill) {
@@ -366,7 +374,10 @@ void Create(const std::filesystem::path& file, const std::vector<TableDef>& tabl
 }  // namespace
 
 void DataMdb_Create(const std::filesystem::path& file) {
-  Create(file, formats::Job_Db_Tables(formats::Job_Db_Version), DataMdb_Rows);
+  Create(file, formats::Job_Db_Tables(formats::Job_Db_Version), [](db::Connection& con) {
+    Indexes_Create(con, formats::Job_Db_Indexes);
+    DataMdb_Rows(con);
+  });
 }
 
 void DataMdb_Complete(db::Connection& con) {
@@ -385,11 +396,13 @@ void DataMdb_Complete(db::Connection& con) {
         db::AddColumn(con, def.name, column);
   }
   Name_Rows_Zero(con);
+  // A file made before the item tables were indexed gets its indexes here, with the completion.
+  Indexes_Create(con, formats::Job_Db_Indexes);
   tr.Commit();
 }
 
 void Data3D_Create(const std::filesystem::path& file) {
-  Create(file, formats::Data3D_Tables(), [](db::Connection&) {});
+  Create(file, formats::Data3D_Tables(), [](db::Connection& con) { Indexes_Create(con, formats::Data3D_Indexes()); });
 }
 
 namespace {

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "mrx6/common/job_data_fixture.h"
+#include "formats/job_schema.h"
+#include "platform/db/quote_ident.h"
+#include "mrx6/common/job_db.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 
@@ -43,6 +46,28 @@ TEST_F(DataSchemaTest, ANewDatabaseHasTheShippedFormat) {
   std::ostringstream shipped;
   shipped << in.rdbuf();
   EXPECT_EQ(created, shipped.str());
+}
+
+// A job database made before its item tables were indexed gets the indexes when the program opens it,
+// and its rows stay as they were.
+TEST_F(DataSchemaTest, AnOlderDatabaseGetsTheItemIndexesAtItsOpening) {
+  const auto index_count = [] {
+    return Data_Con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX\\_%' ESCAPE '\\'")
+        .AsInt32();
+  };
+  EXPECT_EQ(index_count(), 20);
+  for (const formats::Index_Def& index : formats::Job_Db_Indexes)
+    Data_Con.Execute("DROP INDEX " + db::QuoteIdent(index.name));
+  Data_Con.Execute("INSERT INTO Data_角_ｻｲｽﾞ (入力ＩＤ, W1) VALUES (?, ?)", {41, 500});
+  EXPECT_EQ(index_count(), 0);
+  DB_OpenClose("Open");
+  EXPECT_EQ(index_count(), 20);
+  EXPECT_EQ(Data_Con.Scalar("SELECT W1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {41}).AsDouble(), 500);
+  // The size row of one item is found by the index, not by reading the table.
+  db::Recordset plan;
+  plan.Open(Data_Con, "EXPLAIN QUERY PLAN SELECT W1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {41});
+  ASSERT_FALSE(plan.Eof());
+  EXPECT_NE(plan["detail"].AsString().find("USING INDEX IX_角_ｻｲｽﾞ_入力ＩＤ"), std::string::npos) << plan["detail"].AsString();
 }
 
 // The masters that item rows and their readers name, with the columns the readers address, key first.

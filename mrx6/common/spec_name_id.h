@@ -13,7 +13,12 @@ namespace mrx6 {
 // it stands (the database folds case and width as the original engine did). Ids are 16-bit: an id
 // beyond that range is a db::Error (Overflow), never a wrapped id. A table or column that does not exist is
 // a db::Error.
+// The answers are kept while the job database stays as it was (db::Connection::Stamp): the development
+// of a job asks the same few names for every item, and a change of any row, or the file opened again,
+// forgets them.
 std::optional<int16_t> Spec_NameToID(std::string_view table, std::string_view id_column,
                                      std::string_view name_column, std::string_view name);
+
+void Reset_Spec_Name_Cache_State();
 
 }  // namespace mrx6

@@ -1,6 +1,7 @@
 #include "mrx6/common/spec_name_id.h"
 
 #include "mrx6/common/job_db_test_fixture.h"
+#include "platform/db/connection.h"
 
 namespace mrx6 {
 namespace {
@@ -58,4 +59,20 @@ TEST_F(SpecNameIdTest, IdsBeyond16BitsAndMissingTablesAreErrors) {
 }
 
 }  // namespace
+// A name asked again is answered as the master now stands: after a row of it changes, after a row is
+// added ahead of the one found, and after another program changed it, never from an answer kept before.
+TEST_F(SpecNameIdTest, AnAnswerIsNeverOlderThanTheMaster) {
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 4);
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), 4);
+  Data_Con.Execute("UPDATE Spec_現場名 SET 現場名 = ? WHERE 物件名ID = 4", {"y"});
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "x"), std::nullopt);
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "y"), 4);
+  {
+    db::Connection other;
+    other.Open(Data_Con.path());
+    other.Execute("UPDATE Spec_現場名 SET 現場名 = ? WHERE 物件名ID = 2", {"y"});
+  }
+  EXPECT_EQ(Spec_NameToID("[Spec_現場名]", "物件名ID", "現場名", "y"), 2);
+}
+
 }  // namespace mrx6

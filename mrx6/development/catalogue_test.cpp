@@ -1,6 +1,6 @@
 // The catalogue against the routing table: every shape has, once the catalogue has run, what its row says
-// it has (no more, no less), each figure reads as many sizes as its check hands it, and the checks of
-// Install_Checks are those of the catalogue.
+// it has (no more, no less), each figure reads as many sizes as its check hands it, and the catalogue is
+// the one place the checks are registered from.
 #include "mrx6/development/catalogue.h"
 
 #include <gtest/gtest.h>
@@ -80,19 +80,20 @@ TEST(Catalogue, ACatalogueWithoutAFamilyNamesIt) {
                                                                  "u_pipe: ﾊﾘﾏｷ_分割 has no development"}));
 }
 
-// The libraries below the development install the checks without the catalogue; they must get the same.
-TEST(Catalogue, InstallChecksRegistersTheChecksOfTheCatalogue) {
-  auto routed = [] {
-    std::map<std::string, Check_Proc> checks;
-    for (const Route& route : Shape_Routes) checks[route.check] = Route_Check(route.names[0]);
-    return checks;
-  };
+// The dispatcher registers no check of its own: before the catalogue runs no shape has one, and after the
+// catalogue alone every shape of a row that says it has a check reaches it.
+TEST(Catalogue, TheCatalogueAloneRegistersEveryRoutedCheck) {
   Reset_Registries();
-  Install_Checks();
-  const auto alone = routed();
-  Reset_Registries();
+  std::vector<std::string> before, missing;
+  for (const Route& route : Shape_Routes)
+    for (const char* name : route.names)
+      if (name != nullptr && Route_Check(name) != nullptr) before.push_back(name);
+  EXPECT_EQ(before, std::vector<std::string>{});
   Install_Catalogue();
-  EXPECT_EQ(routed(), alone);
+  for (const Route& route : Shape_Routes)
+    for (const char* name : route.names)
+      if (name != nullptr && Has(route.built, Built::C) && Route_Check(name) == nullptr) missing.push_back(name);
+  EXPECT_EQ(missing, std::vector<std::string>{});
   Reset_Registries();
 }
 

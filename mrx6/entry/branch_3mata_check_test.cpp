@@ -48,6 +48,7 @@ double S_Angle(double f, double a) { return 2 * std::atan(std::fabs(f) / a) * 18
 
 class Branch3MataCheckTest : public testing::CheckTest {
  protected:
+  Branch3MataCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Register_Figure("３又", [this](Figure_Args args) {

@@ -43,6 +43,7 @@ const std::vector<std::pair<int, const char*>> kRCFilled = {
 
 class BranchKRCheckTest : public testing::CheckTest {
  protected:
+  BranchKRCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     for (const char* name : {"２又_KR-S", "２又_R-C"}) {

@@ -2,7 +2,7 @@
 
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/checks/beam_wrap/wrap_checks.h"
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/figures/s_pipe/2div_figure.h"
 

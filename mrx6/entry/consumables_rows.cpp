@@ -153,7 +153,7 @@ void Syoumou_Row_Save() {
 
   const double q = vb::Val(f.Size[26].Text);
   db::Recordset rs;
-  rs.OpenTable(Data_Con, "Data_角_消耗品関連");
+  rs.OpenTableToAdd(Data_Con, "Data_角_消耗品関連");
   rs.AddNew();
   rs["入力ID"] = Nyuryoku_ID;
   rs["数量"] = q;

@@ -11,6 +11,7 @@ using namespace Sym;
 
 class ElbowCheckTest : public testing::CheckTest {
  protected:
+  ElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Choose("ｴﾙﾎﾞ");

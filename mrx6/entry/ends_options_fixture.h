@@ -82,7 +82,6 @@ class EndsOptionsTest : public vb::FormsTest {
 
   // Routes every shape the tests use to the counting check.
   static void Init_Checks() {
-    Install_Checks();
     for (const char* shape : {"短管", "ｴﾙﾎﾞ", "２又_R-S", "２又_R-R", "２又_S-S", "２又_C-C", "２又_KR-KR", "２又_KR-S",
                               "２又_R-C", "２又_S-C", "３又", "勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配角度ｴﾙﾎﾞ_R", "勾配_直管",
                               "ﾄﾞﾚﾝRR", "S管_2分割", "内共板面指定", "ｶﾞﾗﾘﾁｬﾝﾊﾞｰ", "ﾎｯﾊﾟｰ", "可変ｴﾙﾎﾞ_芯",

@@ -4,7 +4,7 @@
 
 #include "mrx6/entry/palette_fixture.h"
 #include "mrx6/checks/elbow/work.h"
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/shell/spec_refresh.h"

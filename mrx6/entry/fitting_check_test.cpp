@@ -13,8 +13,15 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/checks/bl_box_checks.h"
+#include "mrx6/checks/box_checks.h"
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/fixture_pipe_checks.h"
+#include "mrx6/checks/hood_check.h"
+#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/sleeve_check.h"
+#include "mrx6/checks/square_to_round_check.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/entry/input_f_entry.h"
@@ -30,6 +37,9 @@ constexpr const char* kErrorTitle = "入力ｴﾗｰ";
 
 class FittingCheckTest : public testing::CheckTest {
  protected:
+  FittingCheckTest()
+      : CheckTest({Register_Hopper_Checks, Register_Square_To_Round_Checks, Register_Fixture_Pipe_Checks,
+                   Register_Hood_Checks, Register_Sleeve_Checks, Register_Box_Checks, Register_BL_Box_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Register_Box_Opening_Figures();
@@ -444,7 +454,6 @@ class NestedRunTest : public FittingCheckTest {
   void SetUp() override {
     FittingCheckTest::SetUp();
     log.clear();
-    Install_Checks();
     Register_Check("NumSet_Hopper", Logged_Hopper);
     for (const char* name : {"ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割"}) {
       const std::string shape = name;

@@ -75,7 +75,7 @@ double Header_Row_Write(const Header_Write& how) {
     rs.Open(con, "SELECT * FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {Nyuryoku_ID});
     if (rs.Eof()) throw Item_Record_Error("修正する単品 (入力ＩＤ " + vb::CStr(Nyuryoku_ID) + ") がありません");
   } else {
-    rs.OpenTable(con, "Data_角_単体設定");
+    rs.OpenTableToAdd(con, "Data_角_単体設定");
     rs.AddNew();
   }
 

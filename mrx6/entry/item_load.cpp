@@ -2,10 +2,15 @@
 #include "mrx6/entry/item_load.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -201,13 +206,83 @@ void Open_Row(db::Recordset& rs, int n, double id) {
   if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
 }
 
+// The four queries over every item of the current job at once, read when a job's items are loaded one
+// after another (a second load finds the job database as the first left it): a job's development reads
+// each query once instead of once an item. Good while the database keeps its stamp; an item it lacks
+// (another job's, or one stored more than once in a part table) is read by its own queries.
+struct Job_Rows_Ahead {
+  bool built = false;
+  double job = 0;
+  db::DataStamp stamp;
+  std::array<db::Recordset, 4> rows;
+  std::array<std::unordered_map<double, int64_t>, 4> at;  // item id -> row position, -1 when repeated
+
+  void Clear() {
+    built = false;
+    job = 0;
+    stamp = {};
+    for (db::Recordset& rs : rows)
+      if (rs.IsOpen()) rs.Close();
+    for (auto& m : at) m.clear();
+  }
+};
+Job_Rows_Ahead Rows_Ahead;
+// The stamp and job of the load before, to tell a job's loads in a row from a single one.
+std::optional<std::pair<db::DataStamp, double>> Last_Load;
+
+// The column of each query that holds the item id.
+constexpr int Query_Key_Column[4] = {1, 1, 0, 1};
+
+void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
+  Rows_Ahead.Clear();
+  static const std::string job_items = "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?)";
+  for (int n = 0; n < 4; ++n) {
+    const Query_Text& q = Queries[n];
+    const std::string where = n == 2 ? "WHERE Data_角_接続口.入力ＩＤ IN " + job_items
+                                     : std::string("WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ?");
+    db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n)];
+    rs.Open(Data_Con, std::string(q.select) + "\r" + q.from + "\r" + where, {job});
+    auto& at = Rows_Ahead.at[static_cast<std::size_t>(n)];
+    for (int64_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
+      const auto [it, fresh] = at.emplace(rs[Query_Key_Column[n]].AsDouble(0), k);
+      if (!fresh) it->second = -1;
+    }
+  }
+  Rows_Ahead.built = true;
+  Rows_Ahead.job = job;
+  Rows_Ahead.stamp = stamp;
+}
+
+// The row of query n for the item: in the job's rows read ahead when they hold it once, else read into
+// `own` by the item's own query.
+db::Recordset& Item_Row(db::Recordset& own, int n, double id, bool ahead) {
+  if (ahead) {
+    const auto& at = Rows_Ahead.at[static_cast<std::size_t>(n - 1)];
+    if (const auto it = at.find(id); it != at.end() && it->second >= 0) {
+      db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n - 1)];
+      rs.MoveTo(it->second);
+      return rs;
+    }
+  }
+  Open_Row(own, n, id);
+  return own;
+}
+
 Stored_Item Read_Item(double id) {
   Stored_Item s;
-  db::Recordset q1, q2, q3, q4;
-  Open_Row(q1, 1, id);
-  Open_Row(q2, 2, id);
-  Open_Row(q3, 3, id);
-  Open_Row(q4, 4, id);
+  const db::DataStamp stamp = Data_Con.Stamp();
+  const double job = Bukken_ID;
+  bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job;
+  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+    Rows_Ahead_Build(stamp, job);
+    ahead = true;
+  }
+  Last_Load = std::pair{stamp, job};
+  std::array<db::Recordset, 4> own;
+  db::Recordset& q1 = Item_Row(own[0], 1, id, ahead);
+  db::Recordset& q2 = Item_Row(own[1], 2, id, ahead);
+  db::Recordset& q3 = Item_Row(own[2], 3, id, ahead);
+  db::Recordset& q4 = Item_Row(own[3], 4, id, ahead);
 
   s.shape = Need_Text(1, q1[2]);
   s.material = Need_Text(1, q1[4]);
@@ -509,6 +584,8 @@ bool DataKaku_Load(double& id) {
 }
 
 void Reset_Item_Load_State() {
+  Rows_Ahead.Clear();
+  Last_Load.reset();
   Load_Size = {};
   Load_BoxValues.clear();
   Tenkai_ItaAtsu = {};

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -115,6 +118,61 @@ TEST_F(ItemLoadTest, AnElbowLoadedAndRegisteredAgainWritesTheSameRows) {
     for (std::size_t r = 0; r < stored[t].size(); ++r)
       for (std::size_t c = 0; c < stored[t][r].size(); ++c) EXPECT_EQ(again[t][r][c], stored[t][r][c]) << "column " << c;
   }
+}
+
+// A job's items loaded one after another read the job's rows once, ahead of the items; each item comes
+// onto the form exactly as it does when it is loaded alone, an item changed in between is read as it now
+// stands, and an item without its size row is refused in a row as alone.
+TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
+  std::vector<double> ids;
+  for (int i = 0; i < 4; ++i) {
+    Straight_Item(i == 2 ? "3" : "2");
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
+    Input_Size[0] = 400 + 50 * i;
+    Input_Size[1] = 200 + 30 * i;
+    if (i == 3) End(1, "共板", "", "");
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+  }
+  auto& f = *Input_F_E;
+  const auto shown = [&](double id) {
+    Nyuryoku_ID = id;
+    Silent_Check = -1;
+    const bool loaded = DataKaku_Load(Nyuryoku_ID);
+    Silent_Check = 0;
+    std::string text = loaded ? "loaded" : "refused";
+    for (const std::string& v : {Shape_Name, f.TB_TanpinNbr1.Text.get(), f.TB_TanpinNbr2.Text.get(), f.Size[26].Text.get(),
+                                 f.Size[Size_Map[Sym::W1]].Text.get(), f.Size[Size_Map[Sym::H1]].Text.get(),
+                                 f.CB_Kuti[0].Text.get(), f.CB_Kuti[3].Text.get(),
+                                 f.CB_Tepp_Zai.Text.get(), Tenkai_ItaAtsu[1]})
+      text += "|" + v;
+    return text;
+  };
+  std::vector<std::string> alone;
+  for (double id : ids) {
+    Reset_Item_Load_State();  // nothing loaded before: the item's own queries
+    alone.push_back(shown(id));
+  }
+  EXPECT_EQ(alone[1], "loaded|定尺|SA|2|2|450|230|FG|FG|ｶﾞﾙﾊﾞ|0.5");
+  EXPECT_EQ(alone[3].substr(0, alone[3].find("|ｶﾞﾙﾊﾞ")), "loaded|定尺|SA|4|2|550|290|FG|共板");
+  Reset_Item_Load_State();
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1;
+  // Again in a row, with the rows already read: the same.
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(shown(ids[i]), alone[i]) << "item " << i + 1 << ", again";
+
+  Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = 777 WHERE 入力ＩＤ = ?", {ids[2]});
+  EXPECT_EQ(shown(ids[1]), alone[1]);
+  const std::string changed = shown(ids[2]);
+  EXPECT_NE(changed.find("|777|"), std::string::npos) << changed;
+
+  Data_Con.Execute("DELETE FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {ids[0]});
+  EXPECT_EQ(shown(ids[1]), alone[1]);
+  dialogs.Answer(vb::vbOK);  // the load's own refusal
+  EXPECT_EQ(shown(ids[0]).substr(0, 7), "refused");
+  EXPECT_EQ(shown(ids[3]), alone[3]);
 }
 
 // A job database from before some development settings: the item loads all the same. A setting whose

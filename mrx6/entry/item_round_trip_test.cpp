@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "mrx6/checks/branch/check_frame.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/straight_checks.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -75,7 +77,11 @@ class ItemRoundTrip : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Time_Now = [] { return std::string("10:20:30"); };
-    // As the program starts: the figures in the dispatcher's table, 登録 and the list on the records.
+    // As the program starts: the checks of the families entered here and the figures in the dispatcher's
+    // table, 登録 and the list on the records.
+    Register_Elbow_Checks();
+    Register_Straight_Checks();
+    Register_Branch_Checks();
     Register_Elbow_Figures();
     Item_Records_Install();
     Start();
@@ -281,8 +287,7 @@ TEST_F(ItemRoundTrip, EnteredItemsLoadBackAndRegisterAgainUnchanged) {
        std::nullopt,
        {{"定尺板寸法ID", 1}}},
   };
-  // The built families first, so that the stand-in stays in place of the straight-piece check.
-  Install_Checks();
+  // The stand-in in place of the straight-piece check the set-up registered.
   Register_Check(Route_Check_Name("定尺"), &Straight_Boxes_Check);
 
   int n = 0;

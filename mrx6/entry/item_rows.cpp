@@ -36,7 +36,7 @@ struct Tenchi_Values_Row {
 
 void Tenchi_Store(db::Connection& con, double key, const Tenchi_Values_Row& t) {
   db::Recordset rs;
-  rs.OpenTable(con, "Data_角_天平地平");
+  rs.OpenTableToAdd(con, "Data_角_天平地平");
   rs.AddNew();
   rs[0] = key;
   for (int e = 0; e < 4; ++e) {
@@ -58,7 +58,7 @@ void Tenchi_Store(db::Connection& con, double key, const Tenchi_Values_Row& t) {
 
 void Size_Row_Write(db::Connection& con, double id) {
   db::Recordset rs;
-  rs.OpenTable(con, "Data_角_ｻｲｽﾞ");
+  rs.OpenTableToAdd(con, "Data_角_ｻｲｽﾞ");
   rs.AddNew();
   rs[0] = id;
   for (int p = 1; p <= 51; ++p) rs[p] = Input_Size[Size_Row_Columns[p - 1].slot];
@@ -69,7 +69,7 @@ void Size_Row_Write(db::Connection& con, double id) {
 
 void Setu_Row_Write(db::Connection& con, double id) {
   db::Recordset rs;
-  rs.OpenTable(con, "Data_角_接続口");
+  rs.OpenTableToAdd(con, "Data_角_接続口");
   rs.AddNew();
   rs[0] = id;
   for (int e = 0; e < 4; ++e) {
@@ -146,7 +146,7 @@ void Hokyo_Rows_Save() {
   if (Accessory_Last < 0) return;
   const double quantity = vb::Val(Input_F->Size[26].Text);
   db::Recordset rs;
-  rs.OpenTable(Data_Con, "Data_角_補強");
+  rs.OpenTableToAdd(Data_Con, "Data_角_補強");
   for (int16_t i = 0; i <= Accessory_Last && i < static_cast<int16_t>(Accessory_List.size()) &&
                       i < static_cast<int16_t>(Spec_IDs.Hokyo_IDs.size());
        ++i) {
@@ -173,7 +173,7 @@ void Hokyo_Rows_Save() {
 
 void Heibei_Row_Save() {
   db::Recordset rs;
-  rs.OpenTable(Data_Con, "Data_角_㎡数");
+  rs.OpenTableToAdd(Data_Con, "Data_角_㎡数");
   rs.AddNew();
   rs[0] = Nyuryoku_ID;
   rs[1] = vb::Val(Input_F->LB_Heibei.Caption);
@@ -192,7 +192,7 @@ void Kaikou_Rows_Write(db::Connection& con, double id) {
       if (!shape.empty()) k.Keijyou_ID = Item_Spec_ID("[Spec_開口形状]", "開口形状ID", "形状", shape);
     }
   db::Recordset rs;
-  rs.OpenTable(con, "Data_角_開口");
+  rs.OpenTableToAdd(con, "Data_角_開口");
   for (int f = 1; f <= 7; ++f)
     for (const Kaikou_Rec& k : Kaikou_List[f]) {
       if (k.Men <= 0) continue;

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "mrx6/checks/bl_box_checks.h"
+#include "mrx6/checks/box_checks.h"
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/plates_checks.h"
 #include "mrx6/checks/satellite_frame.h"
+#include "mrx6/checks/straight_checks.h"
+#include "mrx6/checks/tee_cross_checks.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_satellites.h"
@@ -27,6 +33,9 @@ using namespace Sym;
 
 class SatelliteCheckTest : public testing::CheckTest {
  protected:
+  SatelliteCheckTest()
+      : CheckTest({Register_Straight_Checks, Register_Box_Checks, Register_BL_Box_Checks, Register_Plates_Checks,
+                   Register_Tee_Cross_Checks, Register_Hopper_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Register_BL_Box_Figures();

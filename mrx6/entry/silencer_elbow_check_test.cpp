@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 
 namespace mrx6 {
 namespace {
@@ -18,6 +19,7 @@ constexpr const char* kTaper = "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ";
 
 class SilencerElbowCheckTest : public testing::CheckTest {
  protected:
+  SilencerElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
   void Divide(int16_t pieces) { Input_F->CB_Bunkatu.ListIndex = static_cast<int16_t>(pieces - 1); }
   void Steel_Sizes(const char* end1, const char* end2) {

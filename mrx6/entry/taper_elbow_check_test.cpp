@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 
 namespace mrx6 {
 namespace {
 
 using namespace Sym;
 
-class TaperElbowCheckTest : public testing::CheckTest {};
+class TaperElbowCheckTest : public testing::CheckTest {
+ protected:
+  TaperElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
+};
 
 TEST_F(TaperElbowCheckTest, FirstPassRadiiFollowTheVariant) {
   // 内: R2 is derived at once, min(150 + 300 - 0, 150 + 300 - 0) = 450, not the held 500.
@@ -132,7 +136,10 @@ struct Wall_Case {
   const char* shown;    // the entered box afterwards
 };
 
-class TaperWallLimitTest : public testing::CheckTest, public ::testing::WithParamInterface<Wall_Case> {};
+class TaperWallLimitTest : public testing::CheckTest, public ::testing::WithParamInterface<Wall_Case> {
+ protected:
+  TaperWallLimitTest() : CheckTest({Register_Elbow_Checks}) {}
+};
 
 TEST_P(TaperWallLimitTest, EnteredBoxIsHeldToItsWall) {
   const Wall_Case& c = GetParam();

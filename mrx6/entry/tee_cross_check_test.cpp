@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/bl_box_checks.h"
+#include "mrx6/checks/box_checks.h"
+#include "mrx6/checks/hopper_checks.h"
 #include "mrx6/checks/satellite_checks.h"
+#include "mrx6/checks/tee_cross_checks.h"
 #include "mrx6/common/entry_satellites.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/figures/satellite_figures.h"
@@ -22,6 +26,8 @@ constexpr const char* kMsg42 = "Rがとれません。もう一度入力して�
 
 class TeeCrossCheckTest : public testing::CheckTest {
  protected:
+  TeeCrossCheckTest()
+      : CheckTest({Register_Tee_Cross_Checks, Register_Hopper_Checks, Register_Box_Checks, Register_BL_Box_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Register_BL_Box_Figures();
@@ -152,6 +158,8 @@ TEST_F(TeeCrossCheckTest, TeeCornerEntries) {
 
 TEST_F(TeeCrossCheckTest, TeeEndLengthsAndSides) {
   Choose("T管両R");
+  // The sketch shows the end-length boxes once the two ends' lower edges differ: W2 250 puts end 2's 50 up.
+  Type(W2, "250");
   // L3 = 400 + 200 + 200 = 800; S1 at most L3 - S2 - 20 = 780.
   Type(S1, "781", "テーパーは780以下にしてください。もう一度入力してください。");
   EXPECT_EQ(Shown(S1), "");

@@ -37,7 +37,7 @@ bool Is_One_Of(const std::string& s, std::initializer_list<const char*> names) {
 
 void Tenkai_Setting_Write(db::Connection& con, double id) {
   db::Recordset rs;
-  rs.OpenTable(con, "Data_角_展開設定");
+  rs.OpenTableToAdd(con, "Data_角_展開設定");
   rs.AddNew();
   rs["入力ID"] = id;
   static const char* const fg[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4"};

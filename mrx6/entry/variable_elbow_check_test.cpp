@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "mrx6/checks/check_test_fixture.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/common/numeric.h"
 
 namespace mrx6 {
@@ -29,6 +30,7 @@ const double kSqrt2 = std::sqrt(2.0);
 
 class VariableElbowCheckTest : public testing::CheckTest {
  protected:
+  VariableElbowCheckTest() : CheckTest({Register_Elbow_Checks}) {}
   double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
   // A stored item re-evaluated silently: its boxes filled, a first pass with no box just entered.
   void Reload(const char* shape, std::initializer_list<std::pair<int, const char*>> boxes) {

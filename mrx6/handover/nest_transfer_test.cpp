@@ -1,6 +1,7 @@
 #include "mrx6/handover/nest_transfer.h"
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/start_f.h"
+#include "platform/text/vb_number.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/shell/startup.h"
 #include "platform/files/text_file.h"
 
@@ -180,6 +184,49 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
   ASSERT_EQ(joints.size(), 2u);
   EXPECT_EQ(joints[0], "器具短管内ﾋｮｯﾄｺ:" + Word_In_Bend2 + ":FG");
   EXPECT_EQ(joints[1], "定尺:FG:FG");
+}
+
+// The job's files come out byte for byte the same whether its items are read ahead, the job's rows at
+// once, or each by its own queries (a write between items makes every load a first one). The stand-in
+// development puts what the load brought onto the form (sizes, quantity, item number) into the kind
+// records, so the files show every item as it was loaded.
+TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEachAlone) {
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = ?, H1 = ? WHERE 入力ＩＤ = ?", {600.0 + 10 * i, 250.0 + 7 * i, ids[i]});
+  const auto develop = Tenkai_Call;
+  const auto hand_over = [&](bool each_alone) {
+    Reset_Item_Load_State();
+    Tenkai_Call = [&, each_alone](int16_t& mode) {
+      develop(mode);
+      auto& f = *Input_F_E;
+      for (int p = 1; p <= Part_Count[0]; ++p) {
+        auto& kind = Item_Kind[static_cast<std::size_t>(p)];
+        kind[5] = vb::Val(f.Size[Size_Map[Sym::W1]].Text);
+        kind[6] = vb::Val(f.Size[Size_Map[Sym::H1]].Text);
+        kind[7] = vb::Val(f.Size[26].Text);
+        kind[8] = vb::Val(f.TB_TanpinNbr2.Text);
+      }
+      if (each_alone) Data_Con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = Ver_No");
+    };
+    Select({true, true, true});
+    EXPECT_TRUE(Nest_Items_Handover());
+    Tenkai_Call = develop;
+    const fs::path folder = home / "NESTData" / std::to_string(each_alone ? 2 : 1);
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+      files[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
+    return files;
+  };
+  const auto ahead = hand_over(false);
+  const auto alone = hand_over(true);
+  EXPECT_EQ(developed.size(), 6u);
+  ASSERT_TRUE(ahead.count("種類.dat"));
+  EXPECT_NE(ahead.at("種類.dat").find(std::string("\0\0\0\0\0\xC0\x82\x40", 8)), std::string::npos);  // W1 600
+  ASSERT_EQ(ahead.size(), alone.size());
+  for (const auto& [name, bytes] : ahead) {
+    ASSERT_TRUE(alone.count(name)) << name;
+    EXPECT_EQ(alone.at(name), bytes) << name;
+  }
 }
 
 TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {

@@ -14,6 +14,30 @@ namespace nest {
 double NestingMargin = 0.0;
 Nesting_Seams NestingSeams;
 
+namespace {
+
+// A pass run ahead on another thread logs nothing: a full table is noted, and the run takes that pass
+// again on its own thread, where the error is logged as ever.
+thread_local bool Running_Ahead = false;
+thread_local bool Ahead_Error = false;
+
+void Nesting_System_Error(int32_t code) {
+  if (Running_Ahead) {
+    Ahead_Error = true;
+    return;
+  }
+  LogSystemError(code);
+}
+
+}  // namespace
+
+void Nesting_Run_Ahead(bool ahead) {
+  Running_Ahead = ahead;
+  Ahead_Error = false;
+}
+
+bool Nesting_Ahead_Error() { return Ahead_Error; }
+
 // --- Nesting copy ---
 
 void T_AntPartsClass::Clear() {
@@ -132,7 +156,7 @@ T_AntPartsClass* T_AntSheetClass::NextParts() {
       return c;
     }
   }
-  LogSystemError(31);
+  Nesting_System_Error(31);
   return nullptr;
 }
 
@@ -155,7 +179,7 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
     }
   }
   if (r == nullptr) {
-    LogSystemError(28);
+    Nesting_System_Error(28);
     return false;
   }
   r->W = static_cast<int16_t>(w);
@@ -409,7 +433,7 @@ T_AntPartsClass* T_AutoNestingClass::AllocParts() {
       return Copies[i].get();
     }
   }
-  LogSystemError(29);
+  Nesting_System_Error(29);
   return nullptr;
 }
 

@@ -234,6 +234,11 @@ class T_AutoNestingClass {
   std::optional<DuctFieldRow> SizeRow, TenchiRow, TantaiRow;
   T_DuctDataClass* DuctData = nullptr;
   uint8_t SheetLimitHit = 0;
+  // Threads the passes of a run share: 0 for every core, 1 to run them one after the other. The sheets
+  // are the same whatever the number.
+  int32_t PassThreads = 0;
+  // Sheets the pass now running has opened.
+  int32_t PassSheets = 0;
 
   T_AutoNestingClass();
   ~T_AutoNestingClass();
@@ -297,6 +302,15 @@ class T_AutoNestingClass {
   void LoadSheetPlacement(T_ShapeDataClass& store);
 
  private:
+  friend class PassSpeculation;
+  // The copies, their groups and the sheet size of `from`, the sheets left empty: a pass on this engine
+  // runs as it would on `from`.
+  void TakePassState(const T_AutoNestingClass& from);
+  // What the pass that follows does first to the copies (orientation `a`).
+  void PassPrologue(int32_t a);
+  // A pass that ran elsewhere and is not taken: the score it had and the sheets it opened.
+  void SkipPass(int32_t unplaced, int32_t sheets);
+  int32_t FreeSheetSlots() const;
   // The part-first and rectangle-first passes differ only in their rounds.
   int32_t Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first);
   bool PlaceWithTurn(int32_t i, int32_t k, bool turn);
@@ -310,6 +324,11 @@ class T_AutoNestingClass {
   int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
 };
+
+// On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread
+// (Nesting_Ahead_Error) instead of logged. Each call clears the note.
+void Nesting_Run_Ahead(bool ahead);
+bool Nesting_Ahead_Error();
 
 void Reset_Nesting_Engine_State();
 

@@ -3,7 +3,12 @@
 // (then by area); the best pass is handed to the sheet list. Nothing is random: the same parts and
 // settings always give the same sheets.
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
 
 #include "nest/model/parts_model.h"
 #include "nest/nesting/nesting_engine.h"
@@ -66,32 +71,241 @@ void T_AutoNestingClass::RunSameDirection() {
   }
 }
 
+namespace {
+
+// One pass of a method, in the order the method runs them.
+struct Pass_Spec {
+  int32_t a, d, e, f;
+  bool rect_first;
+};
+
+// The order of the passes of a method: for each orientation, part order, rectangle size mode and
+// rectangle position mode, the part-first pass and then the rectangle-first one.
+std::vector<Pass_Spec> Method_Passes(bool standard) {
+  std::vector<Pass_Spec> passes;
+  const int32_t orientations = standard ? 3 : 1;
+  for (int32_t a = 0; a < orientations; ++a)
+    for (int32_t d = 0; d <= 4; ++d)
+      for (int32_t e = 0; e <= 4; ++e)
+        for (int32_t f = 0; f <= 4; ++f) {
+          passes.push_back({a, d, e, f, false});
+          passes.push_back({a, d, e, f, true});
+        }
+  return passes;
+}
+
+// Whether two engines' copies start the next pass alike: every field a pass reads before it writes it.
+// Where a copy lies (X, Y, its sheet) is written when it is placed and read only after.
+bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
+  if (x.size() != y.size()) return false;
+  std::unordered_map<const T_AntPartsClass*, std::size_t> xi, yi;
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    xi[x[i].get()] = i;
+    yi[y[i].get()] = i;
+  }
+  auto index = [](const std::unordered_map<const T_AntPartsClass*, std::size_t>& m, const T_AntPartsClass* p) {
+    return p == nullptr ? std::size_t{0} : m.at(p);
+  };
+  for (std::size_t i = 1; i < x.size(); ++i) {
+    const T_AntPartsClass& p = *x[i];
+    const T_AntPartsClass& q = *y[i];
+    if (p.State != q.State || p.Slot != q.Slot || p.W != q.W || p.H != q.H || p.OrigW != q.OrigW ||
+        p.OrigH != q.OrigH || p.AltW != q.AltW || p.AltH != q.AltH || p.CopyNumber != q.CopyNumber ||
+        p.TieCode != q.TieCode || p.RelX != q.RelX || p.RelY != q.RelY || p.Angle != q.Angle ||
+        p.OrigAngle != q.OrigAngle || p.AltAngle != q.AltAngle || p.RelAngle != q.RelAngle || p.Parts != q.Parts ||
+        p.Mirrored != q.Mirrored || p.TieMirror != q.TieMirror || index(xi, p.Next) != index(yi, q.Next) ||
+        index(xi, p.Prev) != index(yi, q.Prev))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// What a pass run on a copy of the engine came to.
+struct Pass_Outcome {
+  int32_t unplaced = 0;
+  int32_t length = 0, area = 0;
+  int32_t sheets = 0;
+  bool limit = false;          // it ran out of nesting sheets
+  bool system_error = false;   // a table of the engine was full
+  bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
+};
+
+// The passes of a method from one of them on, run ahead on the other cores, each on its own copy of the
+// engine as it stood before that pass. The run takes the outcomes in pass order; a pass that changes
+// the copies for the passes after it (a group dissolved), that ran out of sheets or that scores better
+// is run again on the engine itself, so the engine ends exactly as a run of the passes one by one.
+class PassSpeculation {
+ public:
+  PassSpeculation(const T_AutoNestingClass& engine, const std::vector<Pass_Spec>& passes, bool turn,
+                  std::size_t first, int32_t threads)
+      : passes_(passes), turn_(turn), next_(first), outcomes_(passes.size()), ready_(passes.size(), 0) {
+    base_ = std::make_unique<T_AutoNestingClass>();
+    base_->TakePassState(engine);
+    for (int32_t a = 0; a < 3; ++a) {
+      starts_[a] = std::make_unique<T_AutoNestingClass>();
+      starts_[a]->TakePassState(*base_);
+      starts_[a]->PassPrologue(a);
+    }
+    for (int32_t t = 0; t < threads; ++t) engines_.push_back(std::make_unique<T_AutoNestingClass>());
+    for (int32_t t = 0; t < threads; ++t) workers_.emplace_back([this, t] { Work(*engines_[t]); });
+  }
+  PassSpeculation(const PassSpeculation&) = delete;
+  PassSpeculation& operator=(const PassSpeculation&) = delete;
+  ~PassSpeculation() {
+    stop_ = true;
+    for (std::thread& w : workers_) w.join();
+  }
+
+  const Pass_Outcome& Wait(std::size_t k) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [&] { return ready_[k] != 0; });
+    return outcomes_[k];
+  }
+
+ private:
+  void Work(T_AutoNestingClass& engine) {
+    for (std::size_t k = next_++; k < passes_.size() && !stop_; k = next_++) {
+      const Pass_Spec& p = passes_[k];
+      engine.TakePassState(*base_);
+      // No pass scores better than this, so that the copy keeps no best of its own.
+      engine.BestLength = INT32_MIN;
+      engine.BestArea = INT32_MIN;
+      Pass_Outcome o;
+      Nesting_Run_Ahead(true);
+      o.unplaced = engine.Pass(p.a, turn_, p.d, p.e, p.f, p.rect_first);
+      o.system_error = Nesting_Ahead_Error();
+      o.length = engine.PassLength;
+      o.area = engine.PassArea;
+      o.sheets = engine.PassSheets;
+      o.limit = engine.SheetLimitHit != 0;
+      if (k + 1 < passes_.size()) {
+        const int32_t a = passes_[k + 1].a;
+        engine.PassPrologue(a);
+        o.changes_state = !Same_Pass_Start(engine.Copies, starts_[a]->Copies);
+      }
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        outcomes_[k] = o;
+        ready_[k] = 1;
+      }
+      done_.notify_all();
+    }
+  }
+  const std::vector<Pass_Spec>& passes_;
+  const bool turn_;
+  std::atomic<std::size_t> next_;
+  std::atomic<bool> stop_{false};
+  std::unique_ptr<T_AutoNestingClass> base_;
+  std::unique_ptr<T_AutoNestingClass> starts_[3];
+  std::vector<std::unique_ptr<T_AutoNestingClass>> engines_;
+  std::vector<std::thread> workers_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<Pass_Outcome> outcomes_;
+  std::vector<char> ready_;
+};
+
+void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
+  MachineSetting = from.MachineSetting;
+  DuctData = from.DuctData;
+  UsableW = from.UsableW;
+  UsableH = from.UsableH;
+  Material = from.Material;
+  Thickness = from.Thickness;
+  SheetLimitHit = 0;
+  std::unordered_map<const T_AntPartsClass*, T_AntPartsClass*> mine;
+  if (Copies.size() > from.Copies.size()) Copies.resize(from.Copies.size());
+  while (Copies.size() < from.Copies.size()) Copies.push_back(std::make_unique<T_AntPartsClass>());
+  for (std::size_t i = 1; i < from.Copies.size(); ++i) {
+    *Copies[i] = *from.Copies[i];
+    mine[from.Copies[i].get()] = Copies[i].get();
+  }
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    T_AntPartsClass& c = *Copies[i];
+    c.Next = c.Next != nullptr ? mine.at(c.Next) : nullptr;
+    c.Prev = c.Prev != nullptr ? mine.at(c.Prev) : nullptr;
+    c.Sheet = nullptr;
+  }
+  Order = from.Order;
+  OrderCount = from.OrderCount;
+  TieTable.Copies = &Copies;
+  for (std::size_t i = 1; i < Sheets.size(); ++i)
+    if (Sheets[i]->UseState != 0) Sheets[i]->Reset();
+}
+
+void T_AutoNestingClass::PassPrologue(int32_t a) {
+  UnplaceAll();
+  RegroupAll(true);
+  SetOrientationAll(a);
+}
+
+int32_t T_AutoNestingClass::FreeSheetSlots() const {
+  int32_t best = 0;
+  for (std::size_t i = 1; i < Sheets.size(); ++i)
+    if (Sheets[i]->UseState == 2) ++best;
+  return kAntSheetSlots - best;
+}
+
+void T_AutoNestingClass::SkipPass(int32_t unplaced, int32_t sheets) {
+  MinUnplaced = static_cast<uint16_t>(std::min<int32_t>(MinUnplaced, unplaced));
+  // The sheets the pass would have opened here, as NewSheet opens them; they stand empty after it.
+  int32_t taken = 0;
+  for (int32_t i = 1; i <= kAntSheetSlots && taken < sheets; ++i) {
+    if (i >= static_cast<int32_t>(Sheets.size())) {
+      Sheets.push_back(std::make_unique<T_AntSheetClass>());
+      Sheets.back()->Number = static_cast<uint16_t>(i);
+      Sheets.back()->SetSize(UsableW, UsableH);
+      Sheets.back()->Reset();
+      ++SheetsMade;
+      ++taken;
+    } else if (Sheets[i]->UseState == 0) {
+      ++taken;
+    }
+  }
+}
+
 // The passes of one method; nonzero when the run ended early (sheet limit or cancel).
 int32_t T_AutoNestingClass::RunMethod(bool standard) {
   TieAll(0);
   frmProgress->SetSubMax(kProgressPasses);
   int32_t position = 1;
   frmProgress->SetSubPosition(position);
-  const int32_t orientations = standard ? 3 : 1;
-  for (int32_t a = 0; a < orientations; ++a) {
-    for (int32_t d = 0; d <= 4; ++d) {
-      for (int32_t e = 0; e <= 4; ++e) {
-        for (int32_t f = 0; f <= 4; ++f) {
-          PassPartFirst(a, standard, d, e, f);
-          if (SheetLimitHit != 0) return 1;
-          PassRectFirst(a, standard, d, e, f);
-          if (SheetLimitHit != 0) return 1;
-          vb::DoEvents();
-          frmProgress->SetSubPosition(++position);
-          // The pause flag is set only while the stop question is open inside the event processing
-          // above; on one thread it has been answered by the time the run looks again.
-          if (NestingCancel) {
-            UnplaceAll();
-            DeleteLeaders();
-            return 1;
-          }
-        }
-      }
+  const std::vector<Pass_Spec> passes = Method_Passes(standard);
+  const int32_t threads = PassThreads > 0 ? PassThreads : static_cast<int32_t>(std::thread::hardware_concurrency());
+  std::unique_ptr<PassSpeculation> ahead;
+  for (std::size_t k = 0; k < passes.size(); ++k) {
+    const Pass_Spec& p = passes[k];
+    // The first pass ends the groups of part of an item, and the last one leaves the copies to the
+    // standing pass: both run here.
+    bool run_here = true;
+    bool changes_state = false;
+    if (threads > 1 && k > 0 && k + 1 < passes.size()) {
+      if (!ahead) ahead = std::make_unique<PassSpeculation>(*this, passes, standard, k, threads);
+      const Pass_Outcome& o = ahead->Wait(k);
+      changes_state = o.changes_state;
+      const bool better = o.unplaced == 0 && (static_cast<int64_t>(o.length) + 5 < BestLength ||
+                                              (o.length == BestLength && o.area < BestArea));
+      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots() || better;
+      if (!run_here) SkipPass(o.unplaced, o.sheets);
+    }
+    if (run_here) {
+      if (p.rect_first) PassRectFirst(p.a, standard, p.d, p.e, p.f);
+      else PassPartFirst(p.a, standard, p.d, p.e, p.f);
+      if (SheetLimitHit != 0) return 1;
+      if (changes_state) ahead.reset();  // the passes after it start from the copies as it leaves them
+    }
+    if (!p.rect_first) continue;
+    vb::DoEvents();
+    frmProgress->SetSubPosition(++position);
+    // The pause flag is set only while the stop question is open inside the event processing
+    // above; on one thread it has been answered by the time the run looks again.
+    if (NestingCancel) {
+      ahead.reset();
+      UnplaceAll();
+      DeleteLeaders();
+      return 1;
     }
   }
   DeleteLeaders();
@@ -205,6 +419,7 @@ bool T_AutoNestingClass::NewSheet() {
   found->Order = &Order;
   found->UseState = 1;
   CurrentSheet = found;
+  ++PassSheets;
   return false;
 }
 
@@ -250,6 +465,7 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
     }
   }
   PassLength = PassArea = 0;
+  PassSheets = 0;
   bool first_sheet = true;
   while (n > 0) {
     // A new sheet: turns made on the sheet before are undone.

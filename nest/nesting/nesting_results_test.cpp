@@ -161,6 +161,35 @@ TEST_F(ResultsTest, DeliveredSheetsMatchTheReviewedResults) {
   EXPECT_EQ(text, expected.str());
 }
 
+// The passes of a run share the cores; the run still takes the best pass as one thread taking them in
+// turn would, so the sheets are the same, one by one, whatever the number of threads. With the hopper and
+// round-elbow switches on, groups that do not fit come apart during a pass and stay apart for the passes
+// after it, which the threads must follow too.
+TEST_F(ResultsTest, ManyThreadsDeliverTheSheetsOfOne) {
+  auto run = [&](int32_t threads, bool dissolve) {
+    machine.Record().SetFlag(machine_offset::PairHopper, dissolve);
+    machine.Record().SetFlag(machine_offset::PairRoundElbow, dissolve);
+    engine->ResetParts();
+    Rectangles(1, 900, 300, 5);
+    Rectangles(2, 450.5, 450.5, 7);
+    Rectangles(1, 1500, 200, 3);
+    Rectangles(4, 260, 1100, 4);
+    for (int i = 0; i < 3; ++i) ElbowItem();
+    for (int i = 0; i < 4; ++i) RoundItem(5 + i);
+    engine->PassThreads = threads;
+    return RunAndDescribe("threads_" + std::to_string(threads));
+  };
+  for (bool dissolve : {false, true}) {
+    const std::string one = run(1, dissolve);
+    EXPECT_NE(one.find("yield"), std::string::npos);
+    for (int32_t threads : {2, 7}) {
+      const std::string many = run(threads, dissolve);
+      // The texts differ in their headings only.
+      EXPECT_EQ(many.substr(many.find('\n')), one.substr(one.find('\n'))) << threads << " threads, dissolving " << dissolve;
+    }
+  }
+}
+
 TEST_F(ResultsTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) {
   SetSheet(3600, 1830, 10);
   PartSet set;

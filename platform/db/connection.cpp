@@ -1,5 +1,8 @@
 #include "platform/db/connection.h"
 
+#include <atomic>
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "platform/db/sql_names.h"
@@ -54,6 +57,8 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
   db_ = db;
   path_ = path;
   depth_ = 0;
+  static std::atomic<uint64_t> openings{0};
+  opening_ = ++openings;
   names_->Invalidate();
 }
 
@@ -118,6 +123,25 @@ Value Connection::Scalar(std::string_view sql, const std::vector<Value>& params)
   if (!detail::IsEmptyTail(tail)) throw Error("A query is one statement [SQL: " + resolved + "]");
   st.Bind(params);
   return st.Step() ? st.Column(0) : Value();
+}
+
+DataStamp Connection::Stamp() {
+  RequireOpen("Stamp");
+  DataStamp stamp;
+  stamp.opening = opening_;
+  stamp.changes = sqlite3_total_changes64(db_);
+  detail::StatementCache& cache = Statements();  // current with the schema: its version is read here
+  stamp.schema_version = names_->version();
+  static const std::string version_sql = "PRAGMA data_version";
+  std::optional<detail::Statement> st;
+  if (sqlite3_stmt* kept = cache.Find(version_sql)) {
+    st.emplace(db_, kept, version_sql);
+  } else {
+    st.emplace(db_, version_sql);
+    st->KeepIn(cache);
+  }
+  if (st->Step()) stamp.data_version = std::get<int64_t>(st->Column(0).raw());
+  return stamp;
 }
 
 int64_t Connection::LastInsertId() const {

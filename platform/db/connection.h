@@ -45,6 +45,16 @@ enum class OpenMode {
   Create,     // a missing file is created empty
 };
 
+// Where a database's data stands: two stamps of one connection are equal only when nothing has changed
+// between them that a reader could see. A row written through the connection, a commit through another
+// one, a schema change or the file opened again each give a new stamp. What a caller keeps from the
+// file (names looked up, rows read ahead) is good while the stamp stays the same.
+struct DataStamp {
+  uint64_t opening = 0;
+  int64_t changes = 0, data_version = 0, schema_version = 0;
+  bool operator==(const DataStamp&) const = default;
+};
+
 class Connection {
  public:
   Connection();
@@ -67,6 +77,7 @@ class Connection {
   Value Scalar(std::string_view sql, const std::vector<Value>& params = {});
   // The rowid (counter) of the last row inserted through this connection.
   int64_t LastInsertId() const;
+  DataStamp Stamp();
 
   // Transactions nest: the outermost BeginTrans starts one, inner ones open savepoints. Each
   // CommitTrans / RollbackTrans ends the innermost level; rolling back an inner level undoes only
@@ -96,6 +107,7 @@ class Connection {
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
   int depth_ = 0;
+  uint64_t opening_ = 0;
   std::unique_ptr<detail::NameCatalog> names_;
   std::unique_ptr<detail::StatementCache> statements_;
 };

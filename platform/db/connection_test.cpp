@@ -175,6 +175,36 @@ TEST_F(JobDb, TransactionsRollBackWhole) {
   EXPECT_THROW(con_.RollbackTrans(), Error);
 }
 
+// The stamp stays while nothing a reader could see has changed, reads and a rolled-back nothing
+// included, and moves on a row written here, a commit through another connection, a new column and the
+// file opened again.
+TEST_F(JobDb, TheStampMovesWithEveryChangeAReaderCouldSee) {
+  const DataStamp first = con_.Stamp();
+  con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定");
+  EXPECT_EQ(con_.Stamp(), first);
+
+  con_.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 系統ID = 6 WHERE 物件名 = ?", {"ABC"});
+  const DataStamp written = con_.Stamp();
+  EXPECT_FALSE(written == first);
+
+  {
+    Connection other;
+    other.Open(path_);
+    EXPECT_EQ(con_.Stamp(), written);
+    other.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES (?)", {"別"});
+  }
+  const DataStamp theirs = con_.Stamp();
+  EXPECT_FALSE(theirs == written);
+
+  AddColumn(con_, "Data_ﾒｲﾝ_設定", {"備考", ColumnType::Text, 20});
+  const DataStamp altered = con_.Stamp();
+  EXPECT_FALSE(altered == theirs);
+
+  con_.Close();
+  con_.Open(path_);
+  EXPECT_FALSE(con_.Stamp() == altered);
+}
+
 TEST(Connection, OpenModesAndBadFiles) {
   const auto dir = test::FreshDir();
   Connection con;

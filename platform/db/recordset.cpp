@@ -92,6 +92,14 @@ void Recordset::OpenTable(Connection& con, std::string_view table) {
     Prepare(con, cache, "SELECT * FROM " + name, {}, false);
 }
 
+void Recordset::OpenTableToAdd(Connection& con, std::string_view table) {
+  if (IsOpen()) throw Error("Recordset is already open; Close it first");
+  const std::string name = QuoteIdent(con.TableName(table));
+  detail::StatementCache& cache = con.Statements();
+  if (!Prepare(con, cache, "SELECT *, rowid FROM " + name + " WHERE 0", {}, true))
+    throw Error("Rows cannot be added to " + name + ": it has no rowid");
+}
+
 // Runs the query and takes its rows. With `with_rowid` the last column is the rowid of the rows'
 // one table; when that does not hold (or the text does not prepare) it returns false and the caller
 // runs the query as it stands.
@@ -206,6 +214,15 @@ void Recordset::MoveNext() {
   }
   if (Eof()) throw Error("MoveNext: the record set is past its last row");
   ++pos_;
+}
+
+void Recordset::MoveTo(int64_t position) {
+  FinishPendingEdit();
+  if (position < 0 || position >= RecordCount())
+    throw Error("MoveTo: no row at position " + std::to_string(position) + " (the record set has " +
+                std::to_string(RecordCount()) + ")");
+  pos_ = static_cast<std::ptrdiff_t>(position);
+  on_deleted_ = false;
 }
 
 void Recordset::MovePrevious() {

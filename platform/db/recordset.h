@@ -6,6 +6,8 @@
 //   for (; !rs.Eof(); rs.MoveNext()) total += rs["数量"].AsDouble(0);
 //
 //   rs.OpenTable(con, "Data_角_補強");          // every row, in stored order
+//   rs.Close();
+//   rs.OpenTableToAdd(con, "Data_角_補強");     // no rows read: only to add one
 //   rs.AddNew();
 //   rs[0] = item_id;  rs["補強ID"] = 3;  rs.Update();   // rs[0], rs["入力ID"] hold the new row now
 //
@@ -80,6 +82,9 @@ class Recordset {
   void Open(Connection& con, std::string_view sql, const std::vector<Value>& params = {});
   // Every row and column of the table (either spelling of its name), in stored row order.
   void OpenTable(Connection& con, std::string_view table);
+  // The columns of the table with none of its rows, for adding rows: AddNew and Update work as on
+  // OpenTable, but the opening costs the same whatever the table holds.
+  void OpenTableToAdd(Connection& con, std::string_view table);
   // Ends the record set. A pending edit must be stored (Update) or dropped (CancelUpdate) first.
   void Close();
   bool IsOpen() const { return con_ != nullptr; }
@@ -91,6 +96,8 @@ class Recordset {
   void MoveNext();
   void MoveLast();
   void MovePrevious();
+  // To the row at `position`, counted from 0 in the rows' order.
+  void MoveTo(int64_t position);
   int64_t RecordCount() const;
 
   int FieldCount() const { return static_cast<int>(columns_.size()); }

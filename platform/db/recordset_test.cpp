@@ -194,6 +194,52 @@ TEST_F(RecordsetTest, AddNewReadsTheNewCounterBackAtOnce) {
   EXPECT_EQ(WalkIds("Data_角_単体設定"), (std::vector<int>{1, 3, 4}));
 }
 
+// MoveTo stands on a row by its position in the rows' order, from any position, and refuses a position
+// outside them.
+TEST_F(RecordsetTest, MoveToStandsOnTheRowAtItsPosition) {
+  Recordset rs;
+  rs.OpenTable(con_, "Data_角_補強");
+  rs.MoveTo(2);
+  EXPECT_EQ(rs[0].AsInt32(), 20);
+  rs.MoveTo(0);
+  EXPECT_EQ(rs[0].AsInt32(), 30);
+  rs.MoveNext();
+  EXPECT_EQ(rs[0].AsInt32(), 10);
+  EXPECT_THAT(ErrorOf([&] { rs.MoveTo(3); }), HasSubstr("position 3"));
+  EXPECT_THAT(ErrorOf([&] { rs.MoveTo(-1); }), HasSubstr("position -1"));
+  EXPECT_EQ(rs[0].AsInt32(), 10);  // still where it stood
+}
+
+// Opening to add reads none of the rows already there, yet the new row goes in as AddNew on the whole
+// table would put it: every field by name and position, values converted to the column's type, the
+// counter read back, and the rows before it untouched.
+TEST_F(RecordsetTest, OpeningToAddReadsNoRowsAndAddsAsTheWholeTableWould) {
+  Recordset rs;
+  rs.OpenTableToAdd(con_, "DATA_角_補強");
+  EXPECT_EQ(rs.RecordCount(), 0);
+  EXPECT_TRUE(rs.Eof());
+  ASSERT_EQ(rs.FieldCount(), 5);
+  EXPECT_EQ(rs.TableName(), "Data_角_補強");
+  rs.AddNew();
+  rs[0] = 40;
+  rs["補強ＩＤ"] = 2.5;  // an Integer column rounds half to even
+  rs["ﾌﾗｸﾞ"] = true;
+  rs.Update();
+  EXPECT_EQ(rs.RecordCount(), 1);
+  EXPECT_EQ(rs[1].AsInt16(), 2);
+  EXPECT_EQ(rs["ﾌﾗｸﾞ"].AsDouble(), -1);
+  rs.Close();
+  EXPECT_EQ(WalkIds("Data_角_補強"), (std::vector<int>{30, 10, 20, 40}));
+
+  con_.Execute("INSERT INTO Data_角_単体設定 (形状名) VALUES (?)", {"直管"});
+  rs.OpenTableToAdd(con_, "Data_角_単体設定");
+  rs.AddNew();
+  rs["形状名"] = "ﾊﾟﾈﾙ";
+  rs.Update();
+  EXPECT_EQ(rs["入力ID"].AsInt32(), 2);
+  EXPECT_THAT(ErrorOf([&] { Recordset none; none.OpenTableToAdd(con_, "Data_角_無い表"); }), HasSubstr("Data_角_無い表"));
+}
+
 TEST_F(RecordsetTest, EditInPlaceWritesThatRowOnlyWithTheColumnsType) {
   Recordset rs;
   rs.OpenTable(con_, "Data_角_補強");

@@ -1,5 +1,7 @@
 #include "platform/text/cp932.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <iconv.h>
@@ -61,6 +63,9 @@ int32_t CharBytes(char32_t c) { return (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)
 }  // namespace
 
 std::string ToCP932(std::string_view utf8) {
+  // ASCII is the same bytes in both; the many short ASCII fields of a record need no converter.
+  if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return std::string(utf8);
   thread_local Converter conv("CP932", "UTF-8");
   std::string out;
   std::size_t bad = 0;

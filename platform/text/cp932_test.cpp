@@ -29,6 +29,16 @@ TEST(Cp932, MicrosoftTableRoundTrips) {
   }
 }
 
+// Every ASCII character is its own byte, as the Microsoft table reads it back, alone and among others.
+TEST(Cp932, AsciiIsItsOwnBytes) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(ToCP932(ascii), ascii);
+  EXPECT_EQ(FromCP932(ascii), ascii);
+  EXPECT_EQ(ToCP932("W1 500~\\"), "W1 500~\\");
+  EXPECT_EQ(ToCP932("SA-1 ｴ"), std::string("SA-1 \xB4"));
+}
+
 TEST(Cp932, UnmappableTextAndBadBytesAreErrors) {
   try {
     ToCP932("a😀b");

@@ -758,4 +758,11 @@ void NumSet_Hari_Uchikaku() {
   MRX_NG = -1;
 }
 
+void Register_Beam_Wrap_Checks() {
+  Register_Check("NumSet_Hari_R", NumSet_Hari_R);
+  Register_Check("NumSet_Hari_Uchikaku", NumSet_Hari_Uchikaku);
+  Register_Check("NumSet_Hari_Ryoukaku", NumSet_Hari_Ryoukaku);
+  Register_Check("NumSet_Hari_Bun", NumSet_Hari_Bun);
+}
+
 }  // namespace mrx6

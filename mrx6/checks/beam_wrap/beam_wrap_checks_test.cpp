@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/checks/offset_check_fixture.h"
 
@@ -25,6 +26,7 @@ double Asin_Degrees(double ratio) { return std::asin(ratio) * 180 / 3.1415926535
 
 class WrapRTest : public testing::OffsetCheckTest {
  protected:
+  WrapRTest() : OffsetCheckTest({Register_Beam_Wrap_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     FG_Siro[1].FG_W = 25;
@@ -169,6 +171,7 @@ TEST_F(WrapRTest, SilentRunCorrectsOnlyANegativeF1) {
 
 class WrapCornerTest : public testing::OffsetCheckTest {
  protected:
+  WrapCornerTest() : OffsetCheckTest({Register_Beam_Wrap_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     Choose("ﾊﾘﾏｷ_内角");

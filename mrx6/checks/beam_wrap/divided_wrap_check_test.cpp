@@ -17,6 +17,7 @@ using namespace Sym;
 
 class DividedWrapCheckTest : public testing::CheckTest {
  protected:
+  DividedWrapCheckTest() : CheckTest({Register_Beam_Wrap_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Register_Figure("ﾊﾘﾏｷ_分割", [this](Figure_Args args) {

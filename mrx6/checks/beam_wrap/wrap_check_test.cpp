@@ -10,6 +10,7 @@
 
 #include "mrx6/checks/check_test_fixture.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/u_pipe_check.h"
 
 namespace mrx6 {
 namespace {
@@ -18,6 +19,7 @@ using namespace Sym;
 
 class UPipeCheckTest : public testing::CheckTest {
  protected:
+  UPipeCheckTest() : CheckTest({Register_U_Pipe_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Choose("U字管");
@@ -356,6 +358,7 @@ TEST_F(UPipeCheckTest, RefillsFollowTheirKeyBoxes) {
 
 class SquareWrapCheckTest : public testing::CheckTest {
  protected:
+  SquareWrapCheckTest() : CheckTest({Register_Beam_Wrap_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     Choose("ﾊﾘﾏｷ_両角");

@@ -41,4 +41,9 @@ void NumSet_SKan_3Bun();
 // The straight beside a bend of the U pipe that its first pass proposes for a height and a bend angle.
 double C_Default(double H, double angle);
 
+// Registers the checks of the beam wraps: ﾊﾘﾏｷ_R, ﾊﾘﾏｷ_内角, ﾊﾘﾏｷ_両角, ﾊﾘﾏｷ_分割 under their routing names. The
+// family's installer in the development calls it, and a test below the development calls it for the family
+// it drives.
+void Register_Beam_Wrap_Checks();
+
 }  // namespace mrx6

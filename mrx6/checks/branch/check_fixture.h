@@ -20,6 +20,7 @@ namespace mrx6::testing {
 
 class BranchCheckTest : public CheckTest {
  protected:
+  BranchCheckTest() : CheckTest({Register_Branch_Checks}) {}
   void SetUp() override {
     CheckTest::SetUp();
     for (const char* name : {"２又_R-R", "２又_R-S", "２又_S-S", "２又_S-C", "２又_C-C", "２又_KR-KR"}) {

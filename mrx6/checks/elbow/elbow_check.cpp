@@ -10,6 +10,9 @@
 #include "mrx6/checks/elbow/work.h"
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/silencer_elbow_check.h"
+#include "mrx6/checks/taper_elbow_check.h"
+#include "mrx6/checks/variable_elbow/variable_elbow_check.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -195,6 +198,13 @@ void NumSet_Erubo() {
     Refuse(H2);
   }
   Notes_For_Dispatcher();
+}
+
+void Register_Elbow_Checks() {
+  Register_Check("NumSet_Erubo", NumSet_Erubo);
+  Register_Check("NumSet_EruTeper", NumSet_EruTeper);
+  Register_Check("NumSet_SirentE", NumSet_SirentE);
+  Register_Check("NumSet_KhenEru", NumSet_KhenEru);
 }
 
 }  // namespace mrx6

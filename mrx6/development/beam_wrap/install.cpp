@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/beam_wrap/wrap_checks.h"
 #include "mrx6/development/beam_wrap/beam_wrap.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"

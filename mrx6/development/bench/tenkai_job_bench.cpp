@@ -1,5 +1,6 @@
 // How long a job takes from the job database to Ruza's hand-over files: a generated job of straight
-// ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records, then
+// ducts, short pipes and chambers is registered once into a fresh Data.mdb through the item records (its
+// first 1,000 items; a larger job repeats those as copies of their rows), then
 // each timed round loads every item as the item list does, develops it as the development button does
 // and appends it to the nine hand-over files, raising the running part numbers after each append. The
 // job's reads run in one transaction of each database.
@@ -7,10 +8,15 @@
 //
 // A developer's tool, built with the program and not run by CTest:
 //   build/mrx6/development/tenkai_job_bench [--items=N] [Google Benchmark flags]
-// Counters: items/s (items developed and handed over per second) and bytes (the nine files' size after
-// one job).
+// Counters: items/s (items developed and handed over per second), bytes (the nine files' size after
+// one job), whole_write_ms (the same number of bytes written to one file in one write, timed in the same
+// run) and times_whole_write (one job's time over that).
+// BM_Item_Registration/N registers one item into a job of N items as 登録 does and deletes it again
+// untimed, so the job stays at N: the time is the cost of one registration at that size.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +38,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/common/report_state.h"
@@ -154,6 +161,44 @@ void Entry_Form_For(int i) {
   Teisyaku_Itadori = static_cast<int16_t>(1 + (i / 3) % 4);
 }
 
+// Appends `count` items to the job as copies of its items, their rows copied table by table under new
+// ids (the items' ids run without a gap, so a copy's id is its original's shifted), doubling the job at
+// each step; the new ids go to the end of `ids`. Quicker than registering them and gives the tables the
+// same size.
+void Copy_Items(std::vector<double>& ids, int count) {
+  static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
+                                      "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
+  if (count <= 0) return;
+  if (ids.empty() || ids.back() - ids.front() + 1 != static_cast<double>(ids.size()))
+    throw std::runtime_error("the job's item ids are not one run");
+  const std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
+  std::string cols;
+  for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
+  db::Transaction tr(Data_Con);
+  while (count > 0) {
+    const double first = ids.front();
+    const double n = std::min<double>(count, static_cast<double>(ids.size()));
+    const double shift = ids.back() + 1 - first;
+    Exec("INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols +
+             " FROM Data_角_単体設定 WHERE 入力ＩＤ BETWEEN ? AND ? ORDER BY 入力ＩＤ",
+         {first, first + n - 1});
+    if (static_cast<double>(Data_Con.LastInsertId()) != first + shift + n - 1)
+      throw std::runtime_error("the copies did not take the ids after the job's");
+    for (const char* table : parts) {
+      const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
+      std::string rest;
+      for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
+      const std::string key = db::QuoteIdent(columns[0].name);
+      Exec(std::string("INSERT INTO ") + table + " SELECT " + key + " + ?" + rest + " FROM " + table + " WHERE " + key +
+               " BETWEEN ? AND ? ORDER BY rowid",
+           {shift, first, first + n - 1});
+    }
+    for (double k = 0; k < n; ++k) ids.push_back(first + shift + k);
+    count -= static_cast<int>(n);
+  }
+  tr.Commit();
+}
+
 void Setup_Job() {
   char dir_template[] = "/tmp/helmcam-job-bench-XXXXXX";
   if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
@@ -190,12 +235,14 @@ void Setup_Job() {
   Size_Entered = -1;
   No_Confirm = -1;
   Silent_Check = -1;
-  for (int i = 0; i < Job_Items; ++i) {
+  // Beyond the first 1,000 the items are copies of those, so that a large job is made in seconds.
+  for (int i = 0; i < std::min(Job_Items, 1000); ++i) {
     Entry_Form_For(i);
     Touroku_Done = 0;
     kaku_records::DataKaku_Save();
     Job_Ids.push_back(Nyuryoku_ID);
   }
+  Copy_Items(Job_Ids, Job_Items - static_cast<int>(Job_Ids.size()));
   Silent_Check = 0;
   const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
   if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
@@ -242,14 +289,33 @@ void Clear_Handover_Files() {
   }
 }
 
+// Milliseconds to write `bytes` bytes to one new file in one write, the best of three.
+double Whole_Write_Ms(std::uintmax_t bytes) {
+  const std::string block(static_cast<std::size_t>(bytes), 'x');
+  const std::filesystem::path file = Bench_Home / "whole.bin";
+  double best = 0;
+  for (int k = 0; k < 3; ++k) {
+    const auto start = std::chrono::steady_clock::now();
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr || std::fwrite(block.data(), 1, block.size(), out) != block.size() || std::fclose(out) != 0)
+      throw std::runtime_error("the whole write failed");
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (k == 0 || ms < best) best = ms;
+    std::filesystem::remove(file);
+  }
+  return best;
+}
+
 void BM_Job_Development_And_Handover(benchmark::State& state) {
   std::uintmax_t bytes = 0;
   int64_t parts = 0;
+  double job_ms = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Clear_Handover_Files();
     parts = 0;
     state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
     TenkaiFile_Open("OPEN");
     {
       // The job's reads in one transaction of each database, as a caller developing a whole job may
@@ -264,6 +330,7 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
       job_reads.Commit();
     }
     TenkaiFile_Open("CLOSE");
+    job_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     bytes = Handover_Bytes();
     state.ResumeTiming();
@@ -272,8 +339,57 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
   state.counters["items"] = static_cast<double>(Job_Ids.size());
   state.counters["parts"] = static_cast<double>(parts);
   state.counters["bytes"] = static_cast<double>(bytes);
+  const double whole = Whole_Write_Ms(bytes);
+  state.counters["whole_write_ms"] = whole;
+  state.counters["times_whole_write"] = whole > 0 ? job_ms / static_cast<double>(state.iterations()) / whole : 0;
 }
 BENCHMARK(BM_Job_Development_And_Handover)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A job database of `items` items of the generated job in a folder of its own, opened as Data_Con: the
+// first ten registered as 登録 does, the rest copies of them.
+void Registration_Job(int items, const std::filesystem::path& folder) {
+  std::filesystem::remove_all(folder);  // the benchmark runs more than once while it sizes its rounds
+  std::filesystem::create_directories(folder);
+  Data_Con.Close();
+  DataMdb_Create(folder / "Data.mdb");
+  Data_Con.Open(folder / "Data.mdb");
+  Masters();
+  Exec("INSERT INTO Data_ﾒｲﾝ_設定 (物件No) VALUES ('BENCH')");
+  Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
+  const int registered = std::min(items, 10);
+  std::vector<double> ids;
+  for (int i = 0; i < registered; ++i) {
+    Entry_Form_For(i);
+    Touroku_Done = 0;
+    kaku_records::DataKaku_Save();
+    ids.push_back(Nyuryoku_ID);
+  }
+  Copy_Items(ids, items - registered);
+}
+
+void BM_Item_Registration(benchmark::State& state) {
+  const int items = static_cast<int>(state.range(0));
+  const double job = Bukken_ID;
+  const std::filesystem::path job_db = std::filesystem::path(Data_Folder) / "Data.mdb";
+  Registration_Job(items, Bench_Home / ("registration-" + std::to_string(items)));
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Entry_Form_For(i++);
+    Touroku_Done = 0;
+    state.ResumeTiming();
+    kaku_records::DataKaku_Save();
+    state.PauseTiming();
+    Data_DeleteItem(Nyuryoku_ID, "角入力");
+    state.ResumeTiming();
+  }
+  const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
+  state.counters["items"] = stored;
+  Data_Con.Close();
+  Data_Con.Open(job_db);
+  Bukken_ID = job;
+}
+BENCHMARK(BM_Item_Registration)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace mrx6

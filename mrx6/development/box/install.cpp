@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/box_checks.h"
 #include "mrx6/development/box/box5.h"
 #include "mrx6/development/box/box6.h"
 #include "mrx6/development/box/box_t.h"

@@ -19,6 +19,7 @@
 namespace mrx6 {
 
 int16_t ArcHaze_Uchi = 0;
+int16_t Arc_Through = 0;
 
 namespace {
 
@@ -50,6 +51,19 @@ struct Arc_Point {
 };
 Arc_Point Arc_Polar(double r, double angle) { return {Mul_Cos(r, angle), Mul_Sin(r, angle)}; }
 
+// The radius the arc is drawn at: kept to 4 decimals, or as it is for an arc drawn through its points.
+double Drawn_Radius(double cx, double cy) { return Arc_Through == -1 ? std::hypot(cx, cy) : Arc_Radius(cx, cy); }
+
+// The angle of (x, y) about the arc's centre, on the side of 0 or 360 that Line_Angle chose: Line_Angle's
+// own, or for an arc drawn through its points that angle as it is, without Line_Angle's rounding to 3
+// decimals and its snap of a near-axis direction onto the axis, which start or end a large arc up to 0.1
+// off its point.
+double Drawn_Angle(double line_angle, double x, double y) {
+  if (Arc_Through != -1) return line_angle;
+  if (x == 0 && y == 0) return line_angle;
+  return line_angle + std::remainder(std::atan2(y, x) * 180 / PI - line_angle, 360.0);
+}
+
 }  // namespace
 
 void Haze_Arc(const double& cx, const double& cy, const double& ex, const double& ey, const std::string& cutStart,
@@ -61,13 +75,13 @@ void Haze_Arc(const double& cx, const double& cy, const double& ex, const double
     Haze_Siro = HazeSiro_S;
   }
   Haze_Row = 1;
-  const double r = Arc_Radius(cx, cy);
+  const double r = Drawn_Radius(cx, cy);
   const double r2 = Arc_Seam_Radius(r, direction);
   const double d = vb::Val(direction);
   double a1 = startAngle, a2 = endAngle;
   if (Shape_Name != "広角ｴﾙﾎﾞ" && Shape_Name != "広角内角ｴﾙﾎﾞ" && Shape_Name != "半円ﾊｺﾞｲﾀ") {
-    a1 = Line_Angle(cx, cy, 0, 0, d);
-    a2 = Line_Angle(cx, cy, ex, ey, d);
+    a1 = Drawn_Angle(Line_Angle(cx, cy, 0, 0, d), -cx, -cy);
+    a2 = Drawn_Angle(Line_Angle(cx, cy, ex, ey, d), ex - cx, ey - cy);
   }
 
   Cut_Rise_S = Cut_Rise_E = Haze_Siro;
@@ -129,11 +143,11 @@ void Arc_Edge(const double& cx, const double& cy, const double& ex, const double
   Haze_Siro = 0;
   Haze_Row = 1;
   Cut_Rise_S = Cut_Run_S = Cut_Rise_E = Cut_Run_E = 0;
-  const double r = Arc_Radius(cx, cy);
+  const double r = Drawn_Radius(cx, cy);
   const double r2 = Arc_Seam_Radius(r, direction);
   const double d = vb::Val(direction);
-  const double a1 = Line_Angle(cx, cy, 0, 0, d);
-  const double a2 = Line_Angle(cx, cy, ex, ey, d);
+  const double a1 = Drawn_Angle(Line_Angle(cx, cy, 0, 0, d), -cx, -cy);
+  const double a2 = Drawn_Angle(Line_Angle(cx, cy, ex, ey, d), ex - cx, ey - cy);
   const Arc_Point p2 = Arc_Polar(r2, a1);
   const Arc_Point p3 = Arc_Polar(r2, a2);
   std::size_t i = Arc_List_Slot(Kei_Cnt, 5);
@@ -235,6 +249,9 @@ void Notch_Edge(double length, double pitch, double width, double depth, double 
   }
 }
 
-void Reset_Tenkai_Arc_Edges_State() { ArcHaze_Uchi = 0; }
+void Reset_Tenkai_Arc_Edges_State() {
+  ArcHaze_Uchi = 0;
+  Arc_Through = 0;
+}
 
 }  // namespace mrx6

@@ -13,6 +13,13 @@ namespace mrx6 {
 // just before Haze_Arc and back to 0 right after); 0 otherwise.
 extern int16_t ArcHaze_Uchi;
 
+// -1 while a development draws arcs through end points it has laid out itself (the S-pipe plates, whose
+// arcs are solved or rebuilt through developed points): Haze_Arc and Arc_Edge then take the radius as it
+// is and the angles of the given start and end exactly, so each arc ends on the point it was given and the
+// plate's contour closes; 0 otherwise (the radius kept to 4 decimals, the angles to 3, near-axis angles
+// snapped onto the axis).
+extern int16_t Arc_Through;
+
 // An arc from the current point to (ex, ey) about the centre (cx, cy), both relative to the current point,
 // direction "2" counter-clockwise or "3" clockwise, with its seam strip: the start cut's move, the arc on
 // the seam line (the allowance outside the arc for "3", inside for "2") and the end cut's move, then the

@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/elbow/elbow.h"
 #include "mrx6/development/elbow/two_plate.h"

@@ -209,9 +209,9 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
-      file.Put(data[Handover_Index(f)], length == 0 ? 1 : length - 7);
+      // The item's records and the new end mark in one write.
+      file.Put(data[Handover_Index(f)] + end_mark, length == 0 ? 1 : length - 7);
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
-      file.Put(end_mark);
     }
   } catch (const std::exception& e) {
     std::string unrestored;

@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/plates_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/plates/plates.h"
 #include "mrx6/figures/plate_figures.h"

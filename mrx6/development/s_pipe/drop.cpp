@@ -14,6 +14,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
+#include "mrx6/development/s_pipe/plate.h"
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -203,6 +204,7 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   const double phi2 = Atn_Deg(E2y, E2x);
   const double N2x = -T2 * Sin_Deg(phi2), N2y = T2 * Cos_Deg(phi2);
 
+  const Arcs_Through through;
   // ---- Outline.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Angles(180, 180);

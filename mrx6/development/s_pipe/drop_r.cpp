@@ -16,6 +16,7 @@
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/s_pipe/drop.h"
 #include "mrx6/development/s_pipe/drop_detail.h"
+#include "mrx6/development/s_pipe/plate.h"
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -248,6 +249,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     }
   };
 
+  const Arcs_Through through;
   // ---- Outline: up side A, across end 2 tilted with the developed end, down side B, across end 1.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   for (std::size_t i = 0; i < sideA.size(); ++i) {
@@ -257,8 +259,10 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
     if (!arcA2 && i + 1 == sideA.size() && sA2 > 0) Angles(180 - tA, 180);
     draw(p, 1);
   }
+  // The end-2 edge runs along the developed end, however little that rises: an edge squared off a rise
+  // below 0.001 would leave the outline that far from its start.
   const double th = Atn_Deg(std::fabs(Dy), std::fabs(Dx));
-  const double s = Dy > 0.001 ? 1 : (Dy < 0 ? -1 : 0);
+  const double s = Dy > 0 ? 1 : (Dy < 0 ? -1 : 0);
   Setu_Edge(90 + s * th, m.Piece_EndNo[2], Drop_Seam, 0, Erubo_ExtB, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2);
   for (std::size_t i = 0; i < sideB.size(); ++i) {
     const Piece& p = sideB[i];
@@ -287,7 +291,7 @@ void SKan_Plate_OchiR(double drop, double slopeA, double slopeB, int16_t nA, int
   Kei_Move(Dx, Dy);
   Kei_Line(-Dx, -Dy);
   {
-    const double s1 = Dy > 0.001 ? -1 : 1, s2 = Dy < 0 ? -1 : 1;
+    const double s1 = Dy > 0 ? -1 : 1, s2 = Dy < 0 ? -1 : 1;
     const auto side = T2 > 0 ? Kei_Move : Kei_Line;
     side(s1 * Mul_Sin(T2, th), Mul_Cos(T2, th));
     side(Dx, Dy);

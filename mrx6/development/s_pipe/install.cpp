@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/s_pipe/s_pipe.h"
 #include "mrx6/figures/s_pipe/s_pipe_figure.h"

@@ -74,6 +74,7 @@ void SKan_Plate_HiraR(int16_t ribCount, int16_t plateNo) {
   const double HS = HazeSiro_S;
   const std::string& K = No_Cut;
 
+  const Arcs_Through through;
   // ---- Outline.
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0});
   Edge_Angle1 = 180;

@@ -990,6 +990,48 @@ TEST_F(SKan_Test, DroppedDrumPlateByShopChecks) {
   }
 }
 
+// Drum plates whose two sides have different radii near 700 (W2 = W1 + F1 - F2), flat and dropping: every
+// arc ends on the point it was laid out to, so each cutting contour comes back onto its start. The flat
+// plate closes to the last bits; a dropping plate's tilted end-2 edge is turned on the connection edge's
+// grid of 0.000001, which is all it may miss by.
+TEST_F(SKan_Test, DrumPlatesOfUnequalRadiiNear700CloseExactly) {
+  Double_Seam_Cut();
+  struct Case {
+    double f1, f2, ra;  // offsets of side B and side A, side A's radius
+    double d1, d2;
+  };
+  const Case cases[] = {
+      {250, 300, 670, 0, 0},   {250, 300, 670, 60, 0},  {370, 300, 700, 0, -45},
+      {350, 400, 712, 60, -45}, {150, 200, 705, 30, 0},  {270, 200, 688, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const double L = std::sqrt(2 * c.ra * c.f2 - c.f2 * c.f2);  // the arc (L² + F²) / 2F of radius ra
+    SCOPED_TRACE(::testing::Message() << "F1 " << c.f1 << " F2 " << c.f2 << " R " << c.ra << " drops " << c.d1
+                                    << ", " << c.d2);
+    Item("S管_ﾀｲｺ", 500, 500 + c.f1 - c.f2, c.f1, c.f2, L);
+    Drops(c.d1, c.d2);
+    Develop(4);
+    EXPECT_NEAR(SKan_M.SKan_ArcA1.R, c.ra, 1e-9);
+    const double rb = (L * L + c.f1 * c.f1) / (2 * c.f1);
+    EXPECT_NEAR(SKan_M.SKan_ArcB2.R, rb, 1e-9);
+    for (int plate = 1; plate <= 2; ++plate) {
+      SCOPED_TRACE(plate);
+      const std::vector<double> g = Group(out_, plate, 253, 2);
+      const Contour_Walk w = Walk_Contour(g, 1);
+      const bool drops = (plate == 1 ? c.d1 : c.d2) != 0;
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), drops ? 1e-6 : 1e-9);
+      // The plate's lines draw side A's arc from end 1 onto its end point as laid out: the plan point (F2,
+      // L) on a flat plate, the developed point on a dropping one (the last one laid out is kept).
+      if (drops && plate == 1 && c.d2 != 0) continue;
+      const std::vector<Kei_Entry> k = Kei_Entries(Group(kei_, plate, 254));
+      ASSERT_FALSE(k.empty());
+      const double ex = drops ? SKan_M.SKan_DrumDev.Ae.x : c.f2, ey = drops ? SKan_M.SKan_DrumDev.Ae.y : L;
+      EXPECT_NEAR(k[0].dx, ex, 1e-9);
+      EXPECT_NEAR(k[0].dy, ey, 1e-9);
+    }
+  }
+}
+
 // A drum plate worked out by hand: W1 200 at end 1, W2 120 at end 2, side A offset F2 = 180 and side B
 // F1 = 100 over the run L = 240 (290 less the ends' straights 30 and 20), plate 1 dropping 50.
 // Plan: side A is the arc from (0, 0) tangent to the run through (180, 240): R = (240² + 180²) / 360 =
@@ -1176,6 +1218,100 @@ TEST_F(SKan_Test, DroppedRadiusedPlatesByShopChecks) {
   }
 }
 
+
+// A dropping S管_内角 checked against its plate in space, built here from the sizes alone: W 500, offsets 300
+// over 1000, bends of R 200 at 90° with corner straights of 400, no end straights. Side A rises from (0, 0)
+// up the straight of 400 - 200·tan 45° = 200, round the arc about (200, 200) and along its tangent to the
+// square corner at (300, 1000); side B is the same path turned half round about the plate's middle (400,
+// 500). Each side falls evenly along its length by the drop. Every edge the layout lays flat (the straights,
+// the arcs' chords, the diagonals of its triangles) is as long as the edge it stands for in space, the end-2
+// edge is 500 across, and each outline comes back onto its start.
+TEST_F(SKan_Test, DroppingInnerCornerPlateAgainstItsPlateInSpace) {
+  Double_Seam_Cut();
+  for (const double drop : {60.0, -100.0}) {
+    SCOPED_TRACE(drop);
+    Item("S管_内角", 500, 500, 300, 300, 1000);
+    for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
+             {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}}) {
+      Tenkai_Size[k] = v;
+    }
+    Drops(0, drop);
+    Develop(4);
+    // Side A in plan: the tangent point T from the corner P to the circle about C, on the side the arc
+    // reaches turning clockwise from its start (-200, 0) about C.
+    const double r = 200, Cx = 200, Cy = 200, Px = 300, Py = 1000;
+    const double d = std::hypot(Px - Cx, Py - Cy), psi = std::atan2(Py - Cy, Px - Cx), beta = std::acos(r / d);
+    const double phi = psi + beta;  // angle of T about C: the arc sweeps from 180° down to it
+    const double Tx = Cx + r * std::cos(phi), Ty = Cy + r * std::sin(phi);
+    ASSERT_GT((Px - Tx) * std::sin(phi) - (Py - Ty) * std::cos(phi), 0);  // the tangent runs on towards P
+    const double sweep = PI - phi, tan_len = std::sqrt(d * d - r * r);
+    const double side = 200 + r * sweep + tan_len;
+    struct P3 {
+      double x, y, s;  // plan point and length along its side from end 1
+    };
+    const P3 A[] = {{0, 0, 0}, {0, 200, 200}, {Tx, Ty, 200 + r * sweep}, {Px, Py, side}};
+    // Side B from end 1: the half-turn image of side A read backwards.
+    P3 B[4];
+    for (int k = 0; k < 4; ++k) B[k] = {800 - A[3 - k].x, 1000 - A[3 - k].y, side - A[3 - k].s};
+    const double D = std::fabs(drop);
+    const auto space = [&](const P3& p, const P3& q) {
+      return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) +
+                       std::pow(D * (p.s - q.s) / side, 2));
+    };
+    const SKan_Module& m = SKan_M;
+    ASSERT_EQ(m.SKan_PathCntA, 4);
+    ASSERT_EQ(m.SKan_PathCntB, 4);
+    const auto flat = [](const SKan_DevPt& p, const SKan_DevPt& q) { return std::hypot(p.X - q.X, p.Y - q.Y); };
+    const auto& dA = m.SKan_DevA;
+    const auto& dB = m.SKan_DevB;
+    for (std::size_t k = 2; k <= 4; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(flat(dA[k], dA[k - 1]), space(A[k - 1], A[k - 2]), 1e-6);  // side A's piece k
+      EXPECT_NEAR(flat(dB[k], dB[k - 1]), space(B[k - 1], B[k - 2]), 1e-6);  // side B's piece k
+      EXPECT_NEAR(flat(dA[k], dB[k - 1]), space(A[k - 1], B[k - 2]), 1e-6);  // the triangles' diagonals
+      EXPECT_NEAR(flat(dB[k], dA[k]), space(B[k - 1], A[k - 1]), 1e-6);
+    }
+    // The seam edges carry their true lengths: the straights of side A and side B, each its own length
+    // raised by its share of the drop.
+    EXPECT_NEAR(dA[2].Side, std::hypot(200, D * 200 / side), 1e-9);
+    EXPECT_NEAR(dA[4].Side, std::hypot(tan_len, D * tan_len / side), 1e-9);
+    EXPECT_NEAR(dB[2].Side, std::hypot(tan_len, D * tan_len / side), 1e-9);
+    EXPECT_NEAR(dB[4].Side, std::hypot(200, D * 200 / side), 1e-9);
+    // The developed arc is a little longer than the plan's, as the helix in space is: within a
+    // hundredth of √((R·θ)² + rise²).
+    EXPECT_NEAR(dA[3].ArcLen, std::hypot(r * sweep, D * r * sweep / side), 0.01);
+    EXPECT_NEAR(flat(dA[4], dB[4]), 500, 1e-6);
+    for (int plate = 1; plate <= 2; ++plate) {
+      const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
+      EXPECT_LT(Dist(w.points.front(), w.points.back()), 1e-9) << "plate " << plate;
+    }
+  }
+}
+
+// An S管_内角 with a straight of 100 at end 1 only, dropping 50 on plate 1 or 60 on plate 2: its developed end 2
+// rises by less than 0.001 across the plate's 500. The end-2 edge follows that rise rather than lying square,
+// so the outline still comes back onto its start (squared off, it stayed the rise away: 0.0005 and 0.0007).
+TEST_F(SKan_Test, DroppingInnerCornerPlateFollowsAHairlineRiseAtEnd2) {
+  Double_Seam_Cut();
+  for (const int plate : {1, 2}) {
+    SCOPED_TRACE(plate);
+    Item("S管_内角", 500, 500, 300, 300, 1100);
+    for (const auto& [k, v] : std::vector<std::pair<std::size_t, double>>{
+             {17, 200}, {19, 200}, {42, 90}, {44, 90}, {31, 400}, {32, 400}, {28, 100}}) {
+      Tenkai_Size[k] = v;
+    }
+    Drops(plate == 1 ? 50 : 0, plate == 2 ? 60 : 0);
+    Develop(4);
+    const SKan_Module& m = SKan_M;
+    const SKan_DevPt &a = m.SKan_DevA[static_cast<std::size_t>(m.SKan_PathCntA)],
+                     &b = m.SKan_DevB[static_cast<std::size_t>(m.SKan_PathCntB)];
+    ASSERT_GT(b.Y - a.Y, 0);
+    ASSERT_LT(b.Y - a.Y, 0.001);
+    const Contour_Walk w = Walk_Contour(Group(out_, plate, 253, 2), 1);
+    // What is left is the seam and connection edges' own rounding of their slanted moves.
+    EXPECT_LT(Dist(w.points.front(), w.points.back()), 2e-5);
+  }
+}
 
 // The small S管_R plate of the flat golden test (W 300, offsets 100 over the run 300, a straight of 100 at
 // end 1 left of the 130 entered past the end's 30, none at end 2, a box of 30 below end 1) dropping 60 on

@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/square_to_round_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/figures/fitting_store_figures.h"
 

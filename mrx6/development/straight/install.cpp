@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/straight_checks.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/sloped_pipe/sloped_pipe.h"
 #include "mrx6/development/straight/guru.h"

@@ -1,4 +1,4 @@
-#include "mrx6/checks/family_checks.h"
+#include "mrx6/checks/u_pipe_check.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/u_pipe/u_pipe.h"
 #include "mrx6/figures/beam_wrap/wrap_figures.h"

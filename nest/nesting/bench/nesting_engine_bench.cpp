@@ -72,12 +72,14 @@ void BM_AutoNesting(benchmark::State& state) {
         p->CopyNumber = static_cast<int16_t>(p->Placed + 1);
         if (engine.AddParts(p)) break;
         p->PlaceOnSheet();
-        const T_AntPartsClass& c = *engine.CopyAt(engine.CopySlotCount());
         set.piece_area += p->Width * p->Height;
-        set.copy_area += static_cast<double>(c.W) * c.H;
         ++loaded;
       }
     }
+    // The copies as loaded, in whichever slots the loading reused: a later round fills the slots the first
+    // one left free, not new ones at the end.
+    for (int32_t s = 1; s <= engine.CopySlotCount(); ++s)
+      if (const T_AntPartsClass* c = engine.CopyAt(s); !c->IsFree()) set.copy_area += static_cast<double>(c->W) * c->H;
     state.ResumeTiming();
     engine.Run();
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "mrx6/checks/offset_check_fixture.h"
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
 
 namespace mrx6 {
 namespace {
@@ -23,6 +24,7 @@ const Offset_Boxes kTwoPiece = {{W1, "600"}, {H1, "300"}, {W2, "500"}, {H2, "300
 
 class TwoPieceTest : public testing::OffsetCheckTest {
  protected:
+  TwoPieceTest() : OffsetCheckTest({Register_S_Pipe_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     Choose("S管_2分割");
@@ -172,6 +174,7 @@ const Offset_Boxes kThreePiece = {{W1, "600"}, {H1, "500"}, {F1, "400"}, {W2, "5
 
 class ThreePieceTest : public testing::OffsetCheckTest {
  protected:
+  ThreePieceTest() : OffsetCheckTest({Register_S_Pipe_Checks}) {}
   void SetUp() override {
     OffsetCheckTest::SetUp();
     Choose("S管_3分割");

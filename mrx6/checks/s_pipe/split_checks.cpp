@@ -1,6 +1,8 @@
 // The input checks of the S-pipes made in two and in three pieces (S管_2分割, S管_3分割). Both read their
 // boxes in a fixed order, refuse sizes that cannot be formed, derive the bend radius, angle and the
 // lengths the development cuts, and end with the shape's figure.
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -543,5 +545,6 @@ void NumSet_SKan_3Bun() {
                            s.B1,  s.A1,  s.A3,  s.B3,  s.B2,    s.A2,    s.A4,   s.B4,   s.Rmax1,
                            s.Rmax2, s.Sita, s.Sita2, s.Sita3, s.Sita4, s.C1, s.C1c, s.C4c, s.C4});
 }
+
 
 }  // namespace mrx6

@@ -1,0 +1,37 @@
+#include "mrx6/checks/later_shapes/frame.h"
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "platform/dialogs/msgbox.h"
+
+namespace mrx6 {
+
+FT_Num_Set_Values FT_Work;
+
+void Reset_FT_Work_State() { FT_Work = FT_Num_Set_Values{}; }
+
+bool Later_Silent() { return Silent_Check == -1; }
+
+bool Lifted(bool holds) { return holds || Later_Silent(); }
+
+bool Kept(bool holds) { return holds; }
+
+bool Unmarked(bool holds) { return holds; }
+
+void Later_Tell(const std::string& message, std::string_view title, int icon) {
+  Check_MsgBox(message, vb::vbOKOnly + icon, title);
+}
+
+void Later_Refuse(int sym, double shown, const std::string& message, std::string_view title, int icon) {
+  Later_Tell(message, title, icon);
+  Box_Show(sym, shown);
+  Next_Size_Index = Box_Index(sym);
+}
+
+void Empty_Show(int sym, double value, bool trigger) {
+  if (trigger) Box_Show(sym, value);
+}
+
+}  // namespace mrx6

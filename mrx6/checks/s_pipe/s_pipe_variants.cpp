@@ -1,0 +1,338 @@
+// The steps of the S pipes with given radii and a middle straight (S管_R_中直), with inner corners
+// (S管_内角), with square corners (S管_両角) and with flat arcs (S管_ﾀｲｺ).
+#include <string>
+
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/s_pipe/s_pipe_check.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace s_pipe {
+namespace {
+
+// The first-pass defaults of a kind, written only for a new shape whose W1 box is empty (an L2 of 0: the
+// kind has no default for it).
+void Kind_Defaults(double H, double S, double L2, double L1) {
+  if (!(First_Pass == "True" && Box_Empty(W1))) return;
+  FT_Num_Set_Values& w = FT_Work;
+  w.W1 = 300, w.W2 = 300, w.H1 = H, w.H2 = H, w.F1 = 200, w.F2 = 200;
+  w.S1 = S, w.S2 = S, w.L1 = L1;
+  if (L2 > 0) w.L2 = L2;
+}
+
+// ---- S管_R_中直
+
+// An end straight: a drop (H1 ≠ H2) with a radius box of 0 leaves no room for a straight.
+void Middle_Straight(int sym, double& straight, int radius_sym, const char* second_line) {
+  const FT_Num_Set_Values& w = FT_Work;
+  double v = 0;
+  if (!Own_Straight(sym, straight, v)) return;
+  if (Unmarked(Box_Value(radius_sym) != 0 || w.H1 == w.H2 || v <= 0)) {
+    straight = v;
+    return;
+  }
+  straight = 0;
+  Later_Refuse(sym, 0, std::string("R1=0で落ち付の時は、直取れません\r") + second_line, Title, Later_Exclaim);
+}
+
+// The default radius on a side: none when the run is no longer than the wider end or the limit leaves
+// 30 or less; half the width of a wide end, 150, or the limit less 5 when it is below 150.
+double Default_Radius(double run, double wmax, double rlim, double width) {
+  if (!(run > wmax && rlim > 30)) return 0;
+  if (rlim >= 150) return width > 300 ? width / 2 : 150;
+  return vb::Int(rlim - 5);
+}
+
+// A given radius (R1 or R3). The default replaces a typed radius whenever a size it follows from is
+// entered; typed into its own box it is tested: 0 where the pipe drops with a straight, above the
+// limit, and below 0.
+void Given_Radius(int sym, double& r, double rlim, const char* zero_message, bool zero_lifted) {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (Box_Empty(sym)) {
+    if (Box_Value(L1) > 0) Box_Show(sym, r);
+    return;
+  }
+  if (Entered_Any({W1, W2, F1, L1, S1, S2})) {
+    Box_Show(sym, r);
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (!Entered(sym)) {
+    r = v;
+    return;
+  }
+  const bool zero_ok = v != 0 || w.H1 == w.H2 || (w.S1 <= 0 && w.S2 <= 0);
+  if (!(zero_lifted ? Lifted(zero_ok) : Unmarked(zero_ok))) {
+    r = 50;
+    Later_Refuse(sym, r, zero_message, Title, Later_Exclaim);
+  } else if (!Lifted(vb::Int(rlim) >= v || rlim == 0)) {
+    r = vb::Int(rlim);
+    Later_Refuse(sym, r, Num_Text(r) + "以下を入力して下さい！", Title, Later_Exclaim);
+  } else if (!Lifted(v >= 0)) {
+    r = 0;
+    Later_Refuse(sym, r, "ﾏｲﾅｽ値入力できません", Title, Later_No_Icon);
+  } else {
+    r = v;
+  }
+}
+
+double Positive_Or_0(double x) { return x > 0 ? x : 0; }
+
+// ---- S管_内角
+
+// An end straight: what is left of L1 beside it and the other end's straight must be at least 50. An
+// empty box takes `empty_value` and shows it when L1 was just entered.
+void Corner_Straight(int sym, double& straight, double other_end, double empty_value, const char* message) {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (Box_Empty(sym)) {
+    straight = empty_value;
+    Empty_Show(sym, straight, Entered(L1));
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (!Entered(sym) || Unmarked(w.L1 - v - other_end >= 50)) {
+    straight = v;
+  } else {
+    Later_Refuse(sym, straight, message, Title, Later_Exclaim);
+  }
+}
+
+// The bend at one inner corner: the arc of radius r that leaves the straight and reaches f across over
+// the run, its angle, the corner position (the straight plus the tangent length) and the largest outer
+// radius that position allows. Without a tangent the three keep their values.
+void Corner_Bend(double f, double run, double r, double straight, double& angle, double& corner,
+                 double& rmax) {
+  Step_Or_Keep([&] {
+    double theta = angle, tangent = 0, half = 0;
+    double c = corner;
+    if (Bend_Tangent(0, f, run, r, theta, tangent, half)) c = straight + tangent;
+    const double most = Div_Tan(c, theta / 2);
+    angle = theta, corner = c, rmax = most;
+  });
+}
+
+// An outer radius (R2 or R4): at most its largest radius (lifted); an entry in L1, S1 or S2 replaces a
+// typed radius by the default, as an empty box takes it.
+void Outer_Radius(int sym, double& r, double rmax, double rd, const char* name) {
+  if (Box_Empty(sym)) {
+    r = rd;
+    Empty_Show(sym, r, Entered(L1));
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (Entered(sym)) {
+    if (Lifted(v <= rmax)) {
+      r = v;
+    } else {
+      r = vb::Int(rmax) - 1;
+      Later_Refuse(sym, r,
+                   std::string(name) + "ｻｲｽﾞが大きすぎます\r" + Num_Text(vb::Int(rmax)) + "以下にして下さい ",
+                   Title, Later_Exclaim);
+    }
+  } else if (Entered_Any({L1, S1, S2})) {
+    r = rd;
+    Box_Show(sym, r);
+  } else {
+    r = v;
+  }
+}
+
+// ---- S管_両角
+
+// A corner position box: filled with the default while empty once `fill` holds, rewritten with it when
+// one of the boxes it follows was entered, else taken as typed.
+void Corner_Box(int sym, double& c, bool fill, bool replaced) {
+  if (Box_Empty(sym)) {
+    if (fill) Box_Show(sym, c);
+    return;
+  }
+  if (!Entered(sym) && replaced) {
+    Box_Show(sym, c);
+  } else {
+    c = Box_Value(sym);
+  }
+}
+
+// The far corner of a square bend: the near corner plus the tangent length, to the whole millimetre, of
+// the arc that carries the wall f across over the middle length; the arc's radius is the width, or
+// 0.9 of the middle length where the width reaches it. Without a tangent the far corner stays.
+void Square_Corner(double f, double lm, double width, double near_corner, double& far_corner) {
+  const double r = width >= lm ? vb::Int(0.9 * lm) : width;
+  Step_Or_Keep([&] {
+    double theta = 0, tangent = 0, half = 0;
+    if (Bend_Tangent(0, f, lm, r, theta, tangent, half)) far_corner = near_corner + Round_Off(tangent, 0);
+  });
+}
+
+// ---- S管_ﾀｲｺ
+
+// An end straight: none with a drop, and the rest of L1 must still carry the offset.
+void Drum_Straight(int sym, double& straight, double e1, double e2, double fmax, const char* name) {
+  const FT_Num_Set_Values& w = FT_Work;
+  double v = 0;
+  if (!Own_Straight(sym, straight, v)) return;
+  if (sym == S1) e1 = Max_Of(v, w.a1);
+  if (sym == S2) e2 = Max_Of(v, w.a2);
+  std::string message;
+  if (v > 0 && w.H1 != w.H2) {
+    message = std::string("落ち付の時は直寸取れません\r") + name + "を修正して下さい ";
+  } else if (w.L1 - e1 - e2 < fmax) {
+    message = std::string(name) + "が長すぎます！ ";
+  } else {
+    straight = v;
+    return;
+  }
+  straight = 0;
+  Later_Refuse(sym, 0, message, Title, Later_Exclaim);
+}
+
+// One wall as a single arc that starts along the axis, turns by the angle and reaches l2 along and f
+// across: angle 2·atan(f / l2), radius f / (2 sin²(angle / 2)). Without a value both stay.
+void Flat_Arc(double f, double l2, double& angle, double& r) {
+  if (l2 == 0) return;
+  Step_Or_Keep([&] {
+    const double a = 2 * Atn_Deg(f, l2);
+    const double s = Sin_Deg(a / 2);
+    const double radius = Div_Checked(Div_Checked(f, s) / 2, s);
+    angle = a, r = radius;
+  });
+}
+
+}  // namespace
+}  // namespace s_pipe
+
+void NumSet_SKan_ChuChoku() {
+  using namespace s_pipe;
+  FT_Num_Set_Values& w = FT_Work;
+  if (Default_Length(1.3) != Length_Box::Set) w.L1 = Box_Value(L1);  // tested with the run below
+  Middle_Straight(S1, w.S1, R1, "S1かR1を修正して下さい ");
+  Middle_Straight(S2, w.S2, R3, "S2かR1を修正して下さい ");
+
+  // The bends need a run longer than the offset; a shorter one is a 90R S pipe.
+  w.L2 = w.L1 - w.S1 - w.S2;
+  const double e1 = E1(), e2 = E2();
+  const double run = w.L1 - e1 - e2;
+  if (run <= Fmax()) {
+    const std::string message = "L寸はフレ以下を入力できません！S管90Rで入力できます";
+    if (Entered(L1)) {
+      Later_Tell(message, "", Later_No_Icon);
+      w.L1 = w.F1 + 100 + e1 + e2;
+      Box_Show(L1, w.L1);
+      w.L2 = w.L1 - w.S1 - w.S2;
+    } else if (Entered_Any({S1, S2})) {
+      Later_Tell(message, "", Later_No_Icon);
+      w.S1 = 0, w.S2 = 0;
+      Box_Show(S1, 0);
+      Box_Show(S2, 0);
+      w.L2 = w.L1;
+    }
+  }
+
+  // The largest radii the run allows on the W1 side and on the W2 side.
+  const double rlim1 = Positive_Or_0(SBendR(run, w.F1, w.W1));
+  const double rlim3 = Positive_Or_0(w.F1 >= run && w.W1 != w.W2 ? run - (w.W1 + rlim1) : SBendR(run, w.F2, w.W2));
+  const double wmax = Max_Of(w.W1, w.W2);
+  w.R1 = Default_Radius(run, wmax, rlim1, w.W1);
+  w.R3 = Default_Radius(run, wmax, rlim3, w.W2);
+  Given_Radius(R1, w.R1, rlim1, "落ちと直がある時、R1=0の入力できません\rS1・S2・H2を修正して下さい ", true);
+  Given_Radius(R3, w.R3, rlim3, "落ちと直がある時、R3=0の入力できません\rS1・S2・H2を修正して下さい ", false);
+}
+
+void NumSet_SKan_Uchikaku() {
+  using namespace s_pipe;
+  FT_Num_Set_Values& w = FT_Work;
+  Kind_Defaults(200, 50, 0, 500);
+  const double e1 = E1(), e2 = E2();
+  const Length_Box length = Default_Length(1.3);
+  if (length == Length_Box::Own_Entry) {
+    const double v = Box_Value(L1);
+    if (Unmarked(v - e1 - e2 >= 50)) {
+      w.L1 = v;
+    } else {
+      Later_Refuse(L1, w.L1, "L1短すぎます！", Title, Later_Exclaim);
+    }
+  } else if (length == Length_Box::Typed) {
+    w.L1 = Box_Value(L1);
+  }
+  Corner_Straight(S1, w.S1, e2, w.S1, "S1長すぎます。！");
+  Corner_Straight(S2, w.S2, e1, w.S1, "S2長すぎます。！");
+
+  const double run = w.L1 - Max_Of(w.S1, w.a1) - w.S2;
+  w.L2 = w.L1 - w.S1 - w.S2;
+  const double r2d = w.W1 >= w.L2 ? run - 25 : w.W1;
+  const double r4d = w.L2 <= w.W2 ? run - 25 : w.W2;
+  Corner_Bend(w.F2, run, r2d, w.S1, w.A2, w.C1, w.R2max);
+  Corner_Bend(w.F1, run, r4d, w.S2, w.A4, w.C2, w.R4max);
+  Outer_Radius(R2, w.R2, w.R2max, r2d, "R2");
+  Outer_Radius(R4, w.R4, w.R4max, r4d, "R4");
+}
+
+void NumSet_SKan_Ryoukaku() {
+  using namespace s_pipe;
+  FT_Num_Set_Values& w = FT_Work;
+  Kind_Defaults(200, 0, 600, 600);
+  if (!Box_Empty(L1)) {
+    w.L1 = Box_Value(L1);
+  } else if (Entered_Any({W1, W2, F1})) {
+    w.L1 = Within_500_1500(1.3 * Max_Of(w.W1, w.W2));
+  } else {
+    Empty_Show(L1, w.L1, Entered(L1));
+  }
+  w.L2 = w.L1 - w.S1 - w.S2;
+
+  // An entry in a main box puts every corner back to its default; a corner typed survives until then.
+  const bool main = Entered_Any({W1, H1, W2, H2, F1, L1});
+  const double corner = w.L1 >= 600 ? 100 : 50;
+  if (main) w.C1 = corner;
+  if (main || Entered(C1)) w.C3 = corner;
+  Corner_Box(C1, w.C1, !Box_Empty(L1), main);
+  Corner_Box(C3, w.C3, !Box_Empty(C1), main || Entered(C1));
+
+  const double lm = w.L1 - w.C1 - w.C3;
+  const bool near_entered = main || Entered_Any({C1, C3});
+  const bool far_entered = main || Entered_Any({C1, C2, C3});
+  if (near_entered) Square_Corner(w.F2, lm, w.W1, w.C1, w.C2);
+  if (far_entered) Square_Corner(w.F1, lm, w.W2, w.C3, w.C4);
+  Corner_Box(C2, w.C2, !Box_Empty(L1), near_entered);
+  Corner_Box(C4, w.C4, !Box_Empty(L1), far_entered);
+
+  w.A1 = Atn_Deg(w.C2 - w.C1, w.W1);
+  w.A3 = Atn_Deg(w.C4 - w.C3, w.W2);
+  w.A2 = w.A1;
+  w.A4 = w.A3;
+}
+
+void NumSet_SKan_Taiko() {
+  using namespace s_pipe;
+  FT_Num_Set_Values& w = FT_Work;
+  Kind_Defaults(200, 0, 400, 400);
+  const double e1 = E1(), e2 = E2(), fmax = Fmax();
+  const Length_Box length = Default_Length(1.2);
+  if (length == Length_Box::Own_Entry) {
+    const double v = Box_Value(L1);
+    if (Unmarked(v - e1 - e2 >= fmax)) {
+      w.L1 = v;
+    } else {
+      Later_Refuse(L1, w.L1, Num_Text(e1 + w.F1 + e2) + "以上を入力して下さい ", Title, Later_Exclaim);
+    }
+  } else if (length == Length_Box::Typed) {
+    w.L1 = Box_Value(L1);
+  }
+  Drum_Straight(S1, w.S1, e1, e2, fmax, "S1");
+  Drum_Straight(S2, w.S2, e1, e2, fmax, "S2");
+
+  w.L2 = w.L1 - w.S1 - w.S2;
+  Flat_Arc(w.F2, w.L2, w.A2, w.R2);
+  Flat_Arc(w.F1, w.L2, w.A4, w.R4);
+}
+
+}  // namespace mrx6

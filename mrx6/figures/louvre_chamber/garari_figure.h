@@ -1,0 +1,14 @@
+// The louvre chamber ｶﾞﾗﾘﾁｬﾝﾊﾞｰ: from end 1 (W1 × H1) a straight part S1 long, then a sloped part up to
+// end 2 (W2 × H2), whose lower edge stands S2 above end 1's; drawn from the front, with the end view on
+// the square-duct entry form.
+#pragma once
+
+namespace mrx6 {
+
+// The sizes in the order the check and the report hand them over, stored into their slots first.
+void Byouga_Garari(double& W1, double& H1, double& W2, double& H2, double& L, double& S1, double& S2, double& C1);
+// The view from end 2: end 1's face and end 2's box moved across by end 1's top offset, joined corner
+// to corner, hidden edges dashed.
+void Byouga_Garari_Side(double W1, double H1, double W2, double H2, double S2);
+
+}  // namespace mrx6

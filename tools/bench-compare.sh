@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Compares two commits on the three benchmarks of a growing job, in one run on one machine: registering an
+# item into jobs of 10, 1,000 and 10,000 items; developing and handing over a job of 1,000 and of 10,000
+# items (with the time of writing the same bytes whole); and the full automatic nesting of 500 and 2,000
+# plates. Each commit is checked out in a temporary worktree and built with Release (with ccache when
+# present). Both build the benchmark sources of the second commit, laid over the first one's, so that
+# both measure the same work with their own libraries. The binaries then run in turn, round after round,
+# so that a busy moment of the machine falls on both; the figures are the best of the rounds.
+# Usage: tools/bench-compare.sh [before-commit] [after-commit] [rounds]
+#   defaults: main, HEAD, 1 round
+# Environment: BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a new temporary folder,
+#   removed at the end unless given).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+before=${1:-main}
+after=${2:-HEAD}
+rounds=${3:-1}
+jobs=${BUILD_JOBS:-6}
+keep=${MEASURE_DIR:+yes}
+work=${MEASURE_DIR:-$(mktemp -d /tmp/helmcam-bench-compare.XXXXXX)}
+mkdir -p "$work"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$work}
+fi
+bench_dirs=(mrx6/development/bench nest/nesting/bench nest/exchange/bench)
+
+cleanup() {
+  for name in before after; do
+    [ -d "$work/$name-src" ] && git worktree remove --force "$work/$name-src" >/dev/null 2>&1 || true
+  done
+  [ -z "$keep" ] && rm -rf "$work"
+  return 0
+}
+trap cleanup EXIT
+
+after_sha=$(git rev-parse --short "$after")
+build() {
+  local name=$1 commit=$2 sha src
+  sha=$(git rev-parse --short "$commit")
+  echo "== building $name ($sha)"
+  src="$work/$name-src"
+  [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
+  git worktree add --detach "$src" "$sha" >/dev/null
+  for d in "${bench_dirs[@]}"; do
+    rm -rf "${src:?}/$d"
+    git archive "$after_sha" "$d" | tar -x -C "$src"
+  done
+  cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
+    "${launcher[@]}" >/dev/null
+  cmake --build "$work/$name-build" -j "$jobs" --target tenkai_job_bench nesting_engine_bench \
+    >"$work/$name-build.log" || { tail -30 "$work/$name-build.log"; echo "the benchmarks of $name do not build"; exit 1; }
+}
+build before "$before"
+build after "$after"
+
+# One benchmark run as CSV rows "name,real_ms,extra counters..." of the benchmark's own output.
+run() {
+  local name=$1 what=$2
+  local dev="$work/$name-build/mrx6/development/tenkai_job_bench"
+  local nest="$work/$name-build/nest/nesting/nesting_engine_bench"
+  case $what in
+    registration) "$dev" --items=10 --benchmark_filter=BM_Item_Registration --benchmark_min_time=2 --benchmark_format=csv ;;
+    development-1000) "$dev" --items=1000 --benchmark_filter=BM_Job_Development --benchmark_format=csv ;;
+    development-10000) "$dev" --items=10000 --benchmark_filter=BM_Job_Development --benchmark_min_time=0.000001 --benchmark_format=csv ;;
+    nesting-500) "$nest" --copies=500 --benchmark_format=csv ;;
+    nesting-2000) "$nest" --copies=2000 --benchmark_min_time=0.000001 --benchmark_format=csv ;;
+  esac 2>"$work/$name-$what.err" | grep -v '^name,' || { cat "$work/$name-$what.err"; echo "$what of $name failed"; exit 1; }
+}
+
+echo "== machine: $(nproc) cores, load: $(uptime | sed 's/.*load average: //')"
+for ((r = 1; r <= rounds; ++r)); do
+  for what in registration development-1000 development-10000 nesting-500 nesting-2000; do
+    for name in before after; do
+      # Google Benchmark's CSV: name,iterations,real_time,cpu_time,time_unit,bytes_per_second,items_per_second,
+      # label,error_occurred,error_message, then the counters in name order.
+      run "$name" "$what" | while IFS= read -r line; do echo "round $r $name $what: $line"; done
+    done
+  done
+done | tee "$work/results.txt"
+echo "== load after the run: $(uptime | sed 's/.*load average: //')"
