@@ -37,6 +37,7 @@ void Input_F_Entry::Wire_Ends_Options() {
   CB_Yoko_Ho.Click = [this] { CB_Yoko_Ho_Click(); };
   CB_Bunkatu.Click = [this] { CB_Bunkatu_Click(); };
   CB_Bunkatu2.Click = [this] { CB_Bunkatu2_Click(); };
+  CBox_Bun.Click = [this] { CBox_Bun_Click(); };
   TB_BunSita.Click = [this](int16_t i) { TB_BunSita_Click(i); };
   TB_BunSita.LostFocus = [this](int16_t i) { TB_BunSita_LostFocus(i); };
   CB_Lib.Click = [this] { CB_Lib_Click(); };

@@ -51,6 +51,7 @@ class Input_F_Entry : public Input_F_Form {
   void CB_Yoko_Ho_Click();
   void CB_Bunkatu_Click();
   void CB_Bunkatu2_Click();
+  void CBox_Bun_Click();
   void TB_BunSita_Click(int16_t Index);
   void TB_BunSita_LostFocus(int16_t Index);
   void CB_Lib_Click();

@@ -12,6 +12,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
@@ -191,6 +192,13 @@ void Input_F_Entry::CB_Bunkatu_Click() {
   Option_Changed = -1;
   NumSet_Call();
   Focus_Size(*this);
+}
+
+// The BL box's number of parts: its side view draws the division lines, and its round opening must keep
+// clear of them.
+void Input_F_Entry::CBox_Bun_Click() {
+  if (const int16_t n = vb::CInt(vb::Fix(vb::Val(Text_Of(CBox_Bun)))); n > 0) BL_Bunkatu[0] = n;
+  if (Size_Entered == 0) NumSet_Call();
 }
 
 void Input_F_Entry::CB_Bunkatu2_Click() {

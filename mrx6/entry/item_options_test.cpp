@@ -2,6 +2,7 @@
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/entry/ends_options_fixture.h"
 #include "mrx6/entry/item_options.h"
@@ -59,6 +60,21 @@ TEST_F(ItemOptionsTest, DivisionCountSharesTheBendEvenlyAndRerunsTheCheck) {
   checks = 0;
   f.CB_Bunkatu.UserSelect("2分割");
   EXPECT_EQ(checks, 1);
+}
+
+TEST_F(ItemOptionsTest, BLBoxPartCountComesFromItsCombo) {
+  auto& f = *Input_F_E;
+  Fill(f.CBox_Bun, {"1", "2", "3", "4", "5"});
+  Shape_Ready("BL5面ﾎﾞｯｸｽ", 0);
+  BL_Bunkatu = {1, 1};
+  // The frame of the combo stays hidden on this form: a choice made in code reaches the count (while
+  // a completion runs, so no second check starts).
+  Size_Entered = -1;
+  f.CBox_Bun.ListIndex = 2;
+  EXPECT_EQ(BL_Bunkatu[0], 3);
+  f.CBox_Bun.ListIndex = 0;
+  EXPECT_EQ(BL_Bunkatu[0], 1);
+  EXPECT_EQ(BL_Bunkatu[1], 1);  // the joint of the parts is not the combo's
 }
 
 TEST_F(ItemOptionsTest, ElbowDivisionAnglesShowOnlyWithAnOuterRadius) {

@@ -28,6 +28,25 @@ bool Open_Box() { return Shape_Name == "5面ﾎﾞｯｸｽ"; }
 
 }  // namespace
 
+void Box_Plan(double W1, double L1) {
+  Pic_DimLine(Size_Box(Sym::W1), 0, 0, L1, W1, L1, 0, 90, 100);
+  if (Print_Mode != vb::Text_True) {
+    Pic_DimLine(Size_Box(Sym::L1), 0, 0, 0, 0, L1, 0, 180, 100);
+  } else {
+    Pic_DimLineMode(Size_Box(Sym::L1), Size_Box(Sym::H1), 0, 0, 0, L1, 0, 180, 100, 1);
+  }
+  Pic_Line(0, 0, 0, L1, 2);
+  Pic_Line(W1, 0, W1, L1, 2);
+  Pic_Line(0, 0, W1, 0, 2);
+  Pic_Line(0, L1, W1, L1, 2);
+}
+
+double Box_Area(bool open, double W1, double H1, double L1) {
+  // The plates are counted whole: an opening is not deducted.
+  const double top_faces = open ? 1 : 2;
+  return (top_faces * W1 * L1 + 2 * (W1 + L1) * H1) / 1000000;
+}
+
 void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, double& S1, double& S2) {
   Store_Figure_Sizes(Box_Slots, {W1, H1, L1, C1, R1, S1, S2});
   Figure_Start(Scale_Base_Of({W1, L1}));
@@ -35,12 +54,7 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
   const bool printed = Print_Mode == vb::Text_True;
   const bool open = Open_Box();
 
-  Pic_DimLine(Size_Box(Sym::W1), 0, 0, L1, W1, L1, 0, 90, 100);
-  if (!printed) {
-    Pic_DimLine(Size_Box(Sym::L1), 0, 0, 0, 0, L1, 0, 180, 100);
-  } else {
-    Pic_DimLineMode(Size_Box(Sym::L1), Size_Box(Sym::H1), 0, 0, 0, L1, 0, 180, 100, 1);
-  }
+  Box_Plan(W1, L1);
   if (open) {
     Pic_TextAbs(100, 1500, UI_Language == "英語" ? "Top Openingφ" : "天板開口φ");
     Pic_SizeBoxAbs(Size_Box(Sym::R1), 100, 1300);
@@ -49,10 +63,6 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
       Pic_DimLine(Size_Box(Sym::S2), 0, W1, 0, W1, S2, 0, 0, 100);
     }
   }
-  Pic_Line(0, 0, 0, L1, 2);
-  Pic_Line(W1, 0, W1, L1, 2);
-  Pic_Line(0, 0, W1, 0, 2);
-  Pic_Line(0, L1, W1, L1, 2);
   if (open && R1 > 0) Pic_FullCircle(S1, S2, R1 / 2, 2);
 
   // The open box's height is not one of its sides: its largest size is the top face's.
@@ -62,9 +72,7 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
 
   if (!printed) Byouga_Box_Side(W1, H1, L1, C1);
 
-  // The plates are counted whole: the top opening is not deducted.
-  const double top_faces = open ? 1 : 2;
-  Show_Figure_Area((top_faces * W1 * L1 + 2 * (W1 + L1) * H1) / 1000000);
+  Show_Figure_Area(Box_Area(open, W1, H1, L1));
 }
 
 void Byouga_Box_Side(double&, double& H1, double& L1, double& C1) {

@@ -14,6 +14,12 @@ void Byouga_Box(double& W1, double& H1, double& L1, double& C1, double& R1, doub
 // across and H1 upwards. W1 is not drawn.
 void Byouga_Box_Side(double& W1, double& H1, double& L1, double& C1);
 
+// The plan's W1 line above and L1 line at the left (on a printed sheet the pair L1 × H1), and its
+// outline W1 × L1.
+void Box_Plan(double W1, double L1);
+// The sheet area of the closed or open box in square metres before the coefficient.
+double Box_Area(bool open, double W1, double H1, double L1);
+
 void Register_Box_Figures();
 
 }  // namespace mrx6

@@ -4,21 +4,16 @@
 #include <cstdint>
 #include <span>
 
-#include "mrx6/checks/fitting_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/size_slots.h"
-#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
 namespace {
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 7> kBoxOpening = {0, 1, 12, 31, 8, 9, 16};                    // W1 H1 L1 C1 F1 F2 R1
-constexpr std::array<int16_t, 11> kBLOpening = {0, 12, 1, 2, 13, 3, 8, 9, 28, 29, 16};      // W1 L1 H1 W2 L2 H2 F1 F2 S1 S2 R1
 constexpr std::array<int16_t, 8> kKakumaru = {0, 1, 12, 16, 8, 9, 31, 32};                  // W1 H1 L1 R1 F1 F2 C1 C2
 constexpr std::array<int16_t, 11> kKigu = {0, 1, 12, 2, 3, 31, 32, 33, 34, 35, 36};         // W1 H1 L1 W2 H2 C1-C6
 // W1 H1 W2 H2 W3 H3 F1 F2 L1 L2 S1 S2 C1-C6
@@ -43,35 +38,7 @@ void Register_Fitting_Store(Routed_Shape shape, const std::array<int16_t, N>& sl
   });
 }
 
-// The opening face is drawn on the entry form only; there it judges the opening.
-void Box_Opening_Face(Figure_Args a) {
-  if (Print_Mode == vb::Text_True) return;
-  // W1 H1 L1 C1 F1 F2 R1: the opening on the L1 × H1 face, F1 along L1, F2 along H1.
-  Kaikou_NG = Opening_Fits(a[2], a[1], a[4], a[5], a[6]) ? 0 : -1;
-}
-
-void BL_Opening_Face(Figure_Args a) {
-  if (Print_Mode == vb::Text_True) return;
-  // W1 L1 H1 W2 L2 H2 F1 F2 S1 S2 R1: the opening at S1 along L1 and S2 along H1.
-  Kaikou_NG = Opening_Fits(a[1], a[2], a[8], a[9], a[10]) ? 0 : -1;
-}
-
 }  // namespace
-
-bool Opening_Fits(double length, double height, double along, double across, double d) {
-  const double r = d / 2;
-  return !(along - r < 10 || along + r > length - 10 || across + r > height - 10 || across - r < 10);
-}
-
-void Register_Box_Opening_Figures() {
-  Register_Fitting_Store("6面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
-  Register_Fitting_Store("5面ﾎﾞｯｸｽ_開口", kBoxOpening, Box_Opening_Face);
-}
-
-void Register_BL_Box_Opening_Figures() {
-  Register_Fitting_Store("BL5面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
-  Register_Fitting_Store("BL6面ﾎﾞｯｸｽ_開口", kBLOpening, BL_Opening_Face);
-}
 
 void Register_Square_To_Round_Figure() { Register_Fitting_Store("角丸", kKakumaru, nullptr); }
 

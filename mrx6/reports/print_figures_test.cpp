@@ -11,7 +11,10 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/common/opening_state.h"
+#include "mrx6/figures/bl_box/bl_box_figure.h"
 #include "mrx6/figures/box_figure.h"
+#include "mrx6/figures/box_opening/box_opening_figure.h"
 #include "mrx6/figures/deformed_box_figure.h"
 #include "mrx6/figures/plate_figures.h"
 #include "mrx6/figures/hood_sleeve_figures.h"
@@ -34,6 +37,9 @@ class PrintFigures : public ::testing::Test {
     Reset_All_State();
     Register_Straight_Figures();
     Register_Box_Figures();
+    Register_BL_Box_Figures();
+    Register_Box_Opening_Figures();
+    Register_BL_Box_Opening_Figures();
     Register_Deformed_Box_Figures();
     Register_Plate_Figures();
     Register_Hood_Figures();
@@ -63,6 +69,11 @@ class PrintFigures : public ::testing::Test {
     switch (symbol) {
       case Sym::W1: return 0;
       case Sym::H1: return 1;
+      case Sym::W2: return 2;
+      case Sym::H2: return 3;
+      case Sym::L2: return 13;
+      case Sym::S1: return 28;
+      case Sym::S2: return 29;
       case Sym::L1: return 12;
       case Sym::UP: return 40;
       case Sym::C1: return 31;
@@ -110,7 +121,21 @@ TEST_F(PrintFigures, EachShapePrintsItsSketchWithItsValues) {
       {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", {{W1, 400}, {H1, 300}, {L1, 200}}, {"400", "300", "200"}},
       {"ｽﾘｰﾌﾞ_ﾂﾊﾞ付", {{W1, 400}, {H1, 300}, {L1, 600}, {C1, 150}}, {"400", "600", "150"}},
       {"切板_角R", {{W1, 1000}, {H1, 500}, {C1, 100}, {C2, 100}, {C3, 100}, {C4, 100}}, {"1000", "500", "100"}},
+      {"BL5面ﾎﾞｯｸｽ", {{W1, 600}, {H1, 450}, {L1, 2400}, {R1, 15}}, {"600", "450", "2400"}},
+      {"BL6面ﾎﾞｯｸｽ", {{W1, 800}, {H1, 450}, {L1, 2400}, {W2, 300}, {H2, 120}, {L2, 1900}, {F1, 150}, {F2, 250}, {R1, 15}},
+       {"800", "450", "2400", "300", "120", "1900", "150", "250"}},
+      {"BL6面ﾎﾞｯｸｽ分割", {{W1, 800}, {H1, 450}, {L1, 2400}, {W2, 300}, {H2, 120}, {L2, 1900}, {F1, 150}, {F2, 250},
+                          {R1, 15}, {C1, 800}, {C2, 800}},
+       {"800", "450", "2400", "1900", "250"}},
+      {"6面ﾎﾞｯｸｽ_開口", {{W1, 700}, {H1, 650}, {L1, 1800}, {R1, 250}, {F1, 600}, {F2, 300}}, {"700", "650", "1800", "250", "600", "300"}},
+      {"5面ﾎﾞｯｸｽ_開口", {{W1, 700}, {H1, 650}, {L1, 1800}, {C1, 90}, {R1, 250}, {F1, 600}, {F2, 300}}, {"1800", "90", "250"}},
+      {"BL5面ﾎﾞｯｸｽ_開口", {{W1, 600}, {H1, 450}, {L1, 2400}, {R1, 200}, {S1, 900}, {S2, 210}}, {"600", "450"}},
+      {"BL6面ﾎﾞｯｸｽ_開口", {{W1, 800}, {H1, 450}, {L1, 2400}, {W2, 300}, {H2, 120}, {L2, 1900}, {F1, 150}, {F2, 250},
+                           {R1, 200}, {S1, 900}, {S2, 210}},
+       {"2400", "800", "450", "900", "210", "200"}},
   };
+  // A printed sheet does not change the item's openings.
+  Kaikou_List_Erase();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
     Item(c.shape, c.sizes);
@@ -119,6 +144,7 @@ TEST_F(PrintFigures, EachShapePrintsItsSketchWithItsValues) {
     for (const std::string& t : c.texts) EXPECT_TRUE(Printed(t)) << t;
     // The entry form is not drawn on.
     EXPECT_TRUE(Input_F->Pic1.DisplayList().empty());
+    EXPECT_EQ(Kaikou_List[1][0].Men + Kaikou_List[3][0].Men, 0);
     // The printed sketch stays behind as a picture to look at.
     const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
     const std::string base = (dir != nullptr && *dir != '\0' ? std::string(dir) : std::string(".")) + "/print-" + c.shape;
