@@ -31,14 +31,6 @@ using namespace Sym;
 // A tangent or straight length cut (not rounded) to three decimals, as the sketch cuts it too.
 double Cut3(double x) { return Round_Down(x, -3); }
 
-// What one run works out for the centre leg: what each bent leg takes from L1 and how high it rises, how
-// far the centre leg must reach to clear the outer arcs, and the bend angles of its two sides.
-struct Run_Values {
-  double Bend1_Rest = 0, Bend2_Rest = 0, Bend1_Rise = 0, Bend2_Rise = 0;
-  double Bend1_Clear = 0, Bend2_Clear = 0, Clear_Need = 0;
-  double Offset_Angle1 = 0, Offset_Angle2 = 0, Offset_Angle3 = 0, Offset_Angle4 = 0;
-};
-
 // A refusal of this check: the plain box, the fallback into the size and its box, the focus on `focus`. Only
 // the angle of the left leg marks the run as failed.
 void Refuse_To(int sym, double& value, double fallback, std::string_view text, int focus, bool sets_error = false) {
@@ -317,7 +309,7 @@ double Centred_Shift(const NumSet_M& w) {
 
 void NumSet_3Mata() {
   NumSet_M& w = Check_Sizes;
-  Run_Values run;
+  Centre_Leg_Run run;
   if (First_Pass == vb::Text_True) {
     w.W1 = 900;
     w.W2 = 400;
@@ -463,18 +455,45 @@ void NumSet_3Mata() {
   const std::string_view kind = Offset_Kind(w.F1, w.F2);
   if (!kind.empty()) Fure_Kind = std::string(kind);
   if (kind == "芯ﾌﾚ") {
-    Fit_3Mata_Shin(run.Clear_Need, run.Bend1_Clear, run.Bend2_Clear, run.Bend1_Rise, run.Bend2_Rise, run.Bend1_Rest,
-                   run.Bend2_Rest, run.Offset_Angle1, run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4);
+    Fit_3Mata_Shin(run);
   } else if (kind == "内ﾌﾚ") {
-    Fit_3Mata_UchiSoto(w.S2, w.W4, w.F1, w.F2, w.Sita1, w.C1, w.C2, w.R2, run.Clear_Need, run.Bend1_Rise,
-                       run.Bend1_Rest, w.L1, w.L2, w.F3, w.F4, w.R5, w.R6, w.R7, w.R8, run.Offset_Angle1,
-                       run.Offset_Angle2, run.Offset_Angle3, run.Offset_Angle4);
+    // Side A is the left side.
+    Leg_Fit_3Mata_Values v{.S2 = w.S2, .W4 = w.W4, .Offset_A = w.F1, .Offset_B = w.F2, .Angle = w.Sita1,
+                           .Straight1 = w.C1, .Straight2 = w.C2, .Radius = w.R2, .Clear_Need = run.Clear_Need,
+                           .Rise = run.Bend1_Rise, .Rest = run.Bend1_Rest};
+    Fit_3Mata_UchiSoto(v);
+    w.L1 = v.L1;
+    w.L2 = v.Leg_B_Length;
+    w.F3 = v.Run_A;
+    w.F4 = v.Run_B;
+    w.R5 = v.Radius_A;
+    w.R6 = v.Straight_A;
+    w.R7 = v.Straight_B;
+    w.R8 = v.Radius_B;
+    run.Offset_Angle1 = v.Angle_A1;
+    run.Offset_Angle2 = v.Angle_A2;
+    run.Offset_Angle3 = v.Angle_B1;
+    run.Offset_Angle4 = v.Angle_B2;
     w.L3 = w.L2;
     Box_Show(L3, w.L3);
   } else if (kind == "外ﾌﾚ") {
-    Fit_3Mata_UchiSoto(w.S2, w.W4, w.F2, w.F1, w.Sita2, w.C3, w.C4, w.R4, run.Clear_Need, run.Bend2_Rise,
-                       run.Bend2_Rest, w.L1, w.L3, w.F4, w.F3, w.R7, w.R8, w.R5, w.R6, run.Offset_Angle3,
-                       run.Offset_Angle4, run.Offset_Angle1, run.Offset_Angle2);
+    // Side A is the right side.
+    Leg_Fit_3Mata_Values v{.S2 = w.S2, .W4 = w.W4, .Offset_A = w.F2, .Offset_B = w.F1, .Angle = w.Sita2,
+                           .Straight1 = w.C3, .Straight2 = w.C4, .Radius = w.R4, .Clear_Need = run.Clear_Need,
+                           .Rise = run.Bend2_Rise, .Rest = run.Bend2_Rest};
+    Fit_3Mata_UchiSoto(v);
+    w.L1 = v.L1;
+    w.L3 = v.Leg_B_Length;
+    w.F4 = v.Run_A;
+    w.F3 = v.Run_B;
+    w.R7 = v.Radius_A;
+    w.R8 = v.Straight_A;
+    w.R5 = v.Straight_B;
+    w.R6 = v.Radius_B;
+    run.Offset_Angle3 = v.Angle_A1;
+    run.Offset_Angle4 = v.Angle_A2;
+    run.Offset_Angle1 = v.Angle_B1;
+    run.Offset_Angle2 = v.Angle_B2;
     w.L2 = w.L3;
     Box_Show(L3, w.L3);
   }

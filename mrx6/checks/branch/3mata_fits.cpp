@@ -45,20 +45,20 @@ void Refuse_Length(int sym, double& value, double fallback, const char* text) {
 
 }  // namespace
 
-void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, double Bend1_Rise, double Bend2_Rise,
-                    double Bend1_Rest, double Bend2_Rest, double& Offset_Angle1, double& Offset_Angle2,
-                    double& Offset_Angle3, double& Offset_Angle4) {
+void Fit_3Mata_Shin(Centre_Leg_Run& run) {
   NumSet_M& w = Check_Sizes;
   const bool silent = Silent_Check != 0;
+  // A right side without offset takes nothing of its bent leg; the run keeps the bent leg's own rest.
+  double rest2 = run.Bend2_Rest;
 
   // L1 must take the longer of the two bent legs' rises, and leave the centre leg clear of both outer arcs.
-  const double d1 = w.C1 > w.C2 ? Bend1_Rise + (w.C1 - w.C2) + 50 : Bend1_Rise + 150;
-  const double d2 = w.C3 > w.C4 ? Bend2_Rise + (w.C3 - w.C4) + 50 : Bend2_Rise + 150;
+  const double d1 = w.C1 > w.C2 ? run.Bend1_Rise + (w.C1 - w.C2) + 50 : run.Bend1_Rise + 150;
+  const double d2 = w.C3 > w.C4 ? run.Bend2_Rise + (w.C3 - w.C4) + 50 : run.Bend2_Rise + 150;
   const double fallback = Max_Of(d1, d2);
-  const double least = Max_Of(Bend1_Rest, Bend2_Rest);
+  const double least = Max_Of(run.Bend1_Rest, rest2);
   if (Filled(L1)) {
     const double typed = Box_Value(L1);
-    if ((typed > least || silent) && (typed >= Clear_Need || silent)) {
+    if ((typed > least || silent) && (typed >= run.Clear_Need || silent)) {
       w.L1 = typed;
     } else {
       Refuse_Length(L1, w.L1, fallback, kLengthUp);
@@ -69,36 +69,36 @@ void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, d
   }
 
   // First runs and the straight ends they ask for.
-  w.F3 = w.L1 - Bend1_Rest;
-  w.F4 = w.L1 - Bend2_Rest;
+  w.F3 = w.L1 - run.Bend1_Rest;
+  w.F4 = w.L1 - rest2;
   if (w.F1 != 0) {
     w.R5 = w.R2;
-    Side_Bend(w.F3, w.F1, w.R5, w.R6, Offset_Angle2);
+    Side_Bend(w.F3, w.F1, w.R5, w.R6, run.Offset_Angle2);
     w.L2 = End_Straight_Ladder(w.R6);
-    w.F3 = w.L1 - Bend1_Rest - w.L2;
+    w.F3 = w.L1 - run.Bend1_Rest - w.L2;
   } else {
     w.R5 = w.R6 = 0;
-    Offset_Angle2 = 0;
+    run.Offset_Angle2 = 0;
     w.L2 = 0;
-    w.F3 = w.L1 - Bend1_Rest;
+    w.F3 = w.L1 - run.Bend1_Rest;
   }
   if (w.F2 != 0) {
     w.R7 = w.R4;
-    Side_Bend(w.F4, w.F2, w.R7, w.R8, Offset_Angle4);
+    Side_Bend(w.F4, w.F2, w.R7, w.R8, run.Offset_Angle4);
     w.L3 = End_Straight_Ladder(w.R8);
-    w.F4 = w.L1 - Bend2_Rest - w.L3;
+    w.F4 = w.L1 - rest2 - w.L3;
   } else {
     // A right side without offset runs straight from end 1: nothing of the bent leg is taken from it.
     w.R7 = w.R8 = 0;
-    Offset_Angle4 = 0;
+    run.Offset_Angle4 = 0;
     w.L3 = 0;
     w.F4 = w.L1;
-    Bend2_Rest = 0;
+    rest2 = 0;
   }
 
   if (Filled(L2)) {
     const double typed = Box_Value(L2);
-    if (typed <= w.L1 - Bend1_Clear || silent) {
+    if (typed <= w.L1 - run.Bend1_Clear || silent) {
       // A side without offset has no straight end.
       w.L2 = w.F1 == 0 ? 0 : typed;
       if (w.F1 == 0) Box_Show(L2, w.L2);
@@ -113,7 +113,7 @@ void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, d
     if (w.F2 == 0) {
       w.L3 = 0;
       Box_Show(L3, w.L3);
-    } else if (typed <= w.L1 - Bend2_Clear) {
+    } else if (typed <= w.L1 - run.Bend2_Clear) {
       // Unlike L2 this limit holds for a stored item too.
       w.L3 = typed;
     } else {
@@ -123,88 +123,84 @@ void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, d
     Box_Show(L3, w.L3);
   }
 
-  w.F3 = w.L1 - Bend1_Rest - w.L2;
-  w.F4 = w.L1 - Bend2_Rest - w.L3;
+  w.F3 = w.L1 - run.Bend1_Rest - w.L2;
+  w.F4 = w.L1 - rest2 - w.L3;
   if (w.F1 != 0) {
-    Side_Bend(w.F3, w.F1, w.R5, w.R6, Offset_Angle2);
-    Offset_Angle1 = Offset_Angle2;
+    Side_Bend(w.F3, w.F1, w.R5, w.R6, run.Offset_Angle2);
+    run.Offset_Angle1 = run.Offset_Angle2;
   } else {
     w.R5 = w.R6 = 0;
-    Offset_Angle1 = Offset_Angle2 = 0;
+    run.Offset_Angle1 = run.Offset_Angle2 = 0;
   }
   if (w.F2 != 0) {
-    Side_Bend(w.F4, w.F2, w.R7, w.R8, Offset_Angle4);
-    Offset_Angle3 = Offset_Angle4;
+    Side_Bend(w.F4, w.F2, w.R7, w.R8, run.Offset_Angle4);
+    run.Offset_Angle3 = run.Offset_Angle4;
   } else {
     w.R7 = w.R8 = 0;
-    Offset_Angle3 = Offset_Angle4 = 0;
+    run.Offset_Angle3 = run.Offset_Angle4 = 0;
   }
 }
 
-void Fit_3Mata_UchiSoto(double /*S2*/, double W4, double Offset_A, double Offset_B, double /*Angle*/,
-                        double /*Straight1*/, double /*Straight2*/, double Radius, double /*Clear_Need*/, double Rise,
-                        double Rest, double& L1, double& Leg_B_Length, double& Run_A, double& Run_B, double& Radius_A,
-                        double& Straight_A, double& Straight_B, double& Radius_B, double& Angle_A1, double& Angle_A2,
-                        double& Angle_B1, double& Angle_B2) {
+void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v) {
   const bool silent = Silent_Check != 0;
   const int leg_b_box = Fure_Kind == "外ﾌﾚ" ? Sym::L3 : Sym::L2;
-  const double fallback = Rise + 200;
+  const double fallback = v.Rise + 200;
 
   if (Filled(Sym::L1)) {
     const double typed = Box_Value(Sym::L1);
-    if (typed > Rest || silent) {
-      L1 = typed;
+    if (typed > v.Rest || silent) {
+      v.L1 = typed;
     } else {
-      Refuse_Length(Sym::L1, L1, fallback, kLengthUp);
+      Refuse_Length(Sym::L1, v.L1, fallback, kLengthUp);
     }
   } else {
-    L1 = fallback;
-    if (Entered(Sym::W4)) Box_Show(Sym::L1, L1);
+    v.L1 = fallback;
+    if (Entered(Sym::W4)) Box_Show(Sym::L1, v.L1);
   }
 
   // Side A bends over the whole run on the given radius; without a straight run beside its arc the length
   // must grow.
-  Run_A = Run_B = L1 - Rest;
-  Radius_A = Radius;
-  Side_Bend(Run_A, Offset_A, Radius, Straight_A, Angle_A2);
-  if (Straight_A > 10) {
-    Leg_B_Length = 0;
+  v.Run_A = v.Run_B = v.L1 - v.Rest;
+  v.Radius_A = v.Radius;
+  Side_Bend(v.Run_A, v.Offset_A, v.Radius, v.Straight_A, v.Angle_A2);
+  if (v.Straight_A > 10) {
+    v.Leg_B_Length = 0;
   } else if (!silent && Entered(Sym::L1)) {
     Branch_Plain_Box("Rが取れません、L1を修正して下さい。");
-    L1 = fallback;
-    Branch_Refuse(Sym::L1, L1);
+    v.L1 = fallback;
+    Branch_Refuse(Sym::L1, v.L1);
   }
 
   if (Filled(leg_b_box)) {
-    Leg_B_Length = Box_Value(leg_b_box);
+    v.Leg_B_Length = Box_Value(leg_b_box);
   } else {
-    Leg_B_Length = 0;
-    if (Entered(Sym::L1)) Box_Show(leg_b_box, Leg_B_Length);
+    v.Leg_B_Length = 0;
+    if (Entered(Sym::L1)) Box_Show(leg_b_box, v.Leg_B_Length);
   }
-  Run_A = Run_B = L1 - Rest - Leg_B_Length;
+  v.Run_A = v.Run_B = v.L1 - v.Rest - v.Leg_B_Length;
 
   // Side B bends on the S-bend radius of its own run; it needs a straight run of more than 50 beside it.
   if (Entered(Sym::L1) || Entered(leg_b_box)) {
-    Radius_B = SBend_Whole(Run_B, Offset_B, W4);
-    Side_Bend(Run_B, Offset_B, Radius_B, Straight_B, Angle_B1);
-    if (Straight_B <= 50) {
+    v.Radius_B = SBend_Whole(v.Run_B, v.Offset_B, v.W4);
+    Side_Bend(v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B1);
+    if (v.Straight_B <= 50) {
       Branch_Plain_Box("Rがとれません\rL1・L2のいずれかを修正して下さい");
-      L1 = fallback;
-      Leg_B_Length = 0;
-      Box_Show(Sym::L1, L1);
-      Box_Show(leg_b_box, Leg_B_Length);
+      v.L1 = fallback;
+      v.Leg_B_Length = 0;
+      Box_Show(Sym::L1, v.L1);
+      Box_Show(leg_b_box, v.Leg_B_Length);
       Next_Size_Index = Box_Index(Sym::L1);
     }
   }
 
-  Run_A = L1 - Rest - Leg_B_Length;
-  Radius_A = Radius;
-  Side_Bend(Run_A, Offset_A, Radius, Straight_A, Angle_A2);
-  Angle_A1 = Angle_A2;
-  Run_B = Run_A;
-  Radius_B = SBend_Whole(Run_B, Offset_B, W4);
-  Side_Bend(Run_B, Offset_B, Radius_B, Straight_B, Angle_B1);
-  Angle_B2 = Angle_B1;
+  v.Run_A = v.L1 - v.Rest - v.Leg_B_Length;
+  v.Radius_A = v.Radius;
+  Side_Bend(v.Run_A, v.Offset_A, v.Radius, v.Straight_A, v.Angle_A2);
+  v.Angle_A1 = v.Angle_A2;
+  v.Run_B = v.Run_A;
+  v.Radius_B = SBend_Whole(v.Run_B, v.Offset_B, v.W4);
+  Side_Bend(v.Run_B, v.Offset_B, v.Radius_B, v.Straight_B, v.Angle_B1);
+  v.Angle_B2 = v.Angle_B1;
 }
 
 }  // namespace mrx6

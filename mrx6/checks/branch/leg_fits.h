@@ -86,22 +86,32 @@ double End_Straight_Ladder(double straight);
 // ---- The centre leg of the three-way branch ３又 (boxes W4, L1, L2, L3): its length L1, the straight ends L2
 // ---- and L3 of its left and right side, and each side's S bend (runs F3 and F4, R5-R8 and the angles).
 
+// What one run of the ３又 check works out for the centre leg: what each bent leg takes from L1 and how high
+// it rises, how far the centre leg must reach to clear the outer arcs, and the bend angles of its two sides.
+struct Centre_Leg_Run {
+  double Bend1_Rest = 0, Bend2_Rest = 0, Bend1_Rise = 0, Bend2_Rise = 0;
+  double Bend1_Clear = 0, Bend2_Clear = 0, Clear_Need = 0;
+  double Offset_Angle1 = 0, Offset_Angle2 = 0, Offset_Angle3 = 0, Offset_Angle4 = 0;
+};
+
 // The centre offset (芯ﾌﾚ, F1 <= 0 <= F2). Works on the held sizes itself: reads F1, F2, C1-C4 and the outer
 // radii R2, R4 of the two bent legs (each side bends on the outer radius of its neighbour), writes L1-L3, F3,
-// F4 and R5 (left radius), R6 (left straight), R7 (right radius), R8 (right straight). Clear_Need is the least
-// L1, the clearances the most L2 and L3 may leave, the rises the base of L1's default, the rests what the
-// bent legs take from L1 before the runs start.
-void Fit_3Mata_Shin(double Clear_Need, double Bend1_Clear, double Bend2_Clear, double Bend1_Rise, double Bend2_Rise,
-                    double Bend1_Rest, double Bend2_Rest, double& Offset_Angle1, double& Offset_Angle2,
-                    double& Offset_Angle3, double& Offset_Angle4);
+// F4 and R5 (left radius), R6 (left straight), R7 (right radius), R8 (right straight). Of the run,
+// Clear_Need is the least L1, the clearances the most L2 and L3 may leave, the rises the base of L1's
+// default, the rests what the bent legs take from L1 before the runs start; the fit writes the four angles
+// and leaves the rest of the run as it was.
+void Fit_3Mata_Shin(Centre_Leg_Run& run);
 
 // The inner (内ﾌﾚ) and the outer (外ﾌﾚ) offset, both sides shifted the same way. Side A bends on the radius
 // given, side B on the S-bend radius of its own run; the straight end of side B is read from the L2 box for
-// 内ﾌﾚ and from the L3 box for 外ﾌﾚ (Fure_Kind). S2, the angle and the two straights are not read.
-void Fit_3Mata_UchiSoto(double S2, double W4, double Offset_A, double Offset_B, double Angle, double Straight1,
-                        double Straight2, double Radius, double Clear_Need, double Rise, double Rest, double& L1,
-                        double& Leg_B_Length, double& Run_A, double& Run_B, double& Radius_A, double& Straight_A,
-                        double& Straight_B, double& Radius_B, double& Angle_A1, double& Angle_A2, double& Angle_B1,
-                        double& Angle_B2);
+// 内ﾌﾚ and from the L3 box for 外ﾌﾚ (Fure_Kind).
+// S2, the angle, the two straights and Clear_Need are not read; L1 to Angle_B2 are written.
+struct Leg_Fit_3Mata_Values {
+  double S2 = 0, W4 = 0, Offset_A = 0, Offset_B = 0, Angle = 0, Straight1 = 0, Straight2 = 0, Radius = 0;
+  double Clear_Need = 0, Rise = 0, Rest = 0;
+  double L1 = 0, Leg_B_Length = 0, Run_A = 0, Run_B = 0, Radius_A = 0, Straight_A = 0, Straight_B = 0, Radius_B = 0;
+  double Angle_A1 = 0, Angle_A2 = 0, Angle_B1 = 0, Angle_B2 = 0;
+};
+void Fit_3Mata_UchiSoto(Leg_Fit_3Mata_Values& v);
 
 }  // namespace mrx6

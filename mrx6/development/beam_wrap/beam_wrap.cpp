@@ -136,15 +136,18 @@ void Tenkai_Hari(int16_t& /*flag*/) {
     }
     // The side plates: the top plate along line 1 of both wrap plates, the bottom plate along line 2.
     Hari_EdgeTable_Clear();
-    int16_t o[9] = {};
+    // The top plate's edge count per line is the plate's own (Hari_PlateOut(2)).
+    Hari_Ryo_Edge_Counts e{.count1 = m.Hari_PlateOut[2]};
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
-      Hari_EdgeTbl_Ryo(m.Hari_Side, m.Hari_PlateOut[2], o[1], o[2], o[3], o[4], o[5], o[6], o[7], o[8]);
+      Hari_EdgeTbl_Ryo(m.Hari_Side, e);
+      m.Hari_PlateOut[2] = e.count1;
     }
     for (m.Hari_Side = 1; m.Hari_Side <= 2; ++m.Hari_Side) {
       const bool top = m.Hari_Side == 1;
       const int16_t n = m.Hari_PlateOut[2];
-      TumaIta_Harimaki({top ? n : o[1], top ? n : o[2], m.Hari_S2, m.Hari_S0, m.Hari_Side, top ? o[3] : o[6],
-                        top ? o[4] : o[7], top ? o[5] : o[8], m.Hari_SetuAllow1, m.Hari_SetuAllow2, 0});
+      TumaIta_Harimaki({top ? n : e.countA, top ? n : e.countB, m.Hari_S2, m.Hari_S0, m.Hari_Side,
+                        top ? e.top1 : e.bot1, top ? e.topMid : e.botMid, top ? e.top2 : e.bot2, m.Hari_SetuAllow1,
+                        m.Hari_SetuAllow2, 0});
       Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
     }
     if (Outline_Cnt < 0 || Outline_Cnt >= static_cast<double>(Tenkai_List_Size)) {

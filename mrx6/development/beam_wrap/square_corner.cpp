@@ -659,8 +659,7 @@ void Put_Side_Line(int16_t side, int16_t line, const std::vector<Side_Edge>& edg
 
 }  // namespace hari_ryo_detail
 
-void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& countB, int16_t& top1,
-                      int16_t& topMid, int16_t& top2, int16_t& bot1, int16_t& botMid, int16_t& bot2) {
+void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n) {
   using namespace hari_ryo_detail;
   Hari_Module& m = Hari_M;
   m.Hari_CutBase() = Mimi_Set[2] == 2 || Mimi_Set[2] == 3 ? Hari_Cut_Slope : Hari_Cut_Square;
@@ -716,10 +715,10 @@ void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& c
     }
     if (S1 > 0) l2.push_back({0, -S1, cut(d), N, d > 0 ? 180 - ab(g1) : 180, 180});
 
-    top1 = S1 > 0 ? 2 : 1;
-    top2 = S6 > 0 ? 2 : 1;
-    topMid = 1;
-    count1 = static_cast<int16_t>(top1 + 1 + top2);
+    n.top1 = S1 > 0 ? 2 : 1;
+    n.top2 = S6 > 0 ? 2 : 1;
+    n.topMid = 1;
+    n.count1 = static_cast<int16_t>(n.top1 + 1 + n.top2);
     Put_Side_Line(1, 1, l1);
     Put_Side_Line(1, 2, l2);
     return;
@@ -749,7 +748,7 @@ void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& c
     const double t = atn(-a, Ra);
     l1.push_back({-a, Ra, K, G, a > 0 ? 180 - t : 180, a > 0 ? 180 : ab(180 - t)});
   }
-  bot1 = static_cast<int16_t>(l1.size());
+  n.bot1 = static_cast<int16_t>(l1.size());
   l1.push_back({0, S3 + Rm + S4, a != 0 ? G : (F1 > 0 ? V : N), b != 0 ? G : (F2 > 0 ? V : N),
                 a < 0 ? 180 - ab(b1) : 180, b < 0 ? 180 - ab(b2) : 180});
   const std::size_t before2 = l1.size();
@@ -772,8 +771,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& c
     const double t = atn(b, Rb);
     l1.push_back({b, Rb, G, K, b > 0 ? 180 - t : 180, b > 0 ? 180 : ab(180 - t)});
   }
-  bot2 = static_cast<int16_t>(l1.size() - before2);
-  botMid = 1;
+  n.bot2 = static_cast<int16_t>(l1.size() - before2);
+  n.botMid = 1;
   // Line 2 from end 2, along line 2 of the first wrap plate.
   if (c == 0 && F2 == 0) {
     l2.push_back({0, -Rb, N, N, 180, 180});
@@ -818,8 +817,8 @@ void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& c
     const double t = atn(ab(d), Ra);
     l2.push_back({-d, -Ra, G, K, d > 0 ? 180 : 180 - t, d > 0 ? 180 - t : 180});
   }
-  countA = static_cast<int16_t>(l1.size());
-  countB = static_cast<int16_t>(l2.size());
+  n.countA = static_cast<int16_t>(l1.size());
+  n.countB = static_cast<int16_t>(l2.size());
   Put_Side_Line(2, 1, l1);
   Put_Side_Line(2, 2, l2);
 }

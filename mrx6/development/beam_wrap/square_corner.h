@@ -30,11 +30,18 @@ void Hari_Ryo_Edges(int16_t side, double sideA, double sideB, int16_t& first1, i
 void Hari_Plate_Ryo(int16_t side, double sideA, double sideB, int16_t first1, int16_t mid1, int16_t last1,
                     int16_t first2, int16_t mid2, int16_t last2);
 
-// The side-plate edges of the square-cornered wrap into Hari_Edge: side 1 the top plate, seamed to line
-// 1 of both wrap plates (count1 edges per line, top1 before and top2 after its middle edge, topMid 1); side
-// 2 the bottom plate, seamed to their line 2 (countA and countB edges, bot1, botMid 1, bot2 on line 1).
-// Each edge is skewed by the offset of the wrap plate it follows, so it runs the true length of that edge.
-void Hari_EdgeTbl_Ryo(int16_t side, int16_t& count1, int16_t& countA, int16_t& countB, int16_t& top1,
-                      int16_t& topMid, int16_t& top2, int16_t& bot1, int16_t& botMid, int16_t& bot2);
+// The edge counts of the side plates of the square-cornered wrap: the top plate's count1 edges per line,
+// top1 before and top2 after its middle edge, topMid 1; the bottom plate's countA and countB edges (line 1,
+// line 2), bot1, botMid 1 and bot2 on line 1.
+struct Hari_Ryo_Edge_Counts {
+  int16_t count1 = 0, countA = 0, countB = 0;
+  int16_t top1 = 0, topMid = 0, top2 = 0;
+  int16_t bot1 = 0, botMid = 0, bot2 = 0;
+};
+// The side-plate edges of the square-cornered wrap into Hari_Edge: side 1 the top plate, seamed to line 1
+// of both wrap plates (writes count1 and the top counts); side 2 the bottom plate, seamed to their line 2
+// (writes countA, countB and the bottom counts). Each edge is skewed by the offset of the wrap plate it
+// follows, so it runs the true length of that edge.
+void Hari_EdgeTbl_Ryo(int16_t side, Hari_Ryo_Edge_Counts& n);
 
 }  // namespace mrx6

@@ -43,6 +43,18 @@ std::string* const TumaCut_End_By_Edge[15] = {
     &TumaCut5_End,  &TumaCut6_End,  &TumaCut7_End,  &TumaCut8_End,  &TumaCut9_End,
     &TumaCut10_End, &TumaCut11_End, &TumaCut12_End, &TumaCut13_End, &TumaCut14_End};
 
+// The same by member of a Tuma_Cuts.
+constexpr std::string Tuma_Cuts::* Tuma_Cuts_Sta[15] = {
+    nullptr, &Tuma_Cuts::TumaCut1_Sta, &Tuma_Cuts::TumaCut2_Sta, &Tuma_Cuts::TumaCut3_Sta, &Tuma_Cuts::TumaCut4_Sta,
+    &Tuma_Cuts::TumaCut5_Sta, &Tuma_Cuts::TumaCut6_Sta, &Tuma_Cuts::TumaCut7_Sta, &Tuma_Cuts::TumaCut8_Sta,
+    &Tuma_Cuts::TumaCut9_Sta, &Tuma_Cuts::TumaCut10_Sta, &Tuma_Cuts::TumaCut11_Sta, &Tuma_Cuts::TumaCut12_Sta,
+    &Tuma_Cuts::TumaCut13_Sta, &Tuma_Cuts::TumaCut14_Sta};
+constexpr std::string Tuma_Cuts::* Tuma_Cuts_End[15] = {
+    nullptr, &Tuma_Cuts::TumaCut1_End, &Tuma_Cuts::TumaCut2_End, &Tuma_Cuts::TumaCut3_End, &Tuma_Cuts::TumaCut4_End,
+    &Tuma_Cuts::TumaCut5_End, &Tuma_Cuts::TumaCut6_End, &Tuma_Cuts::TumaCut7_End, &Tuma_Cuts::TumaCut8_End,
+    &Tuma_Cuts::TumaCut9_End, &Tuma_Cuts::TumaCut10_End, &Tuma_Cuts::TumaCut11_End, &Tuma_Cuts::TumaCut12_End,
+    &Tuma_Cuts::TumaCut13_End, &Tuma_Cuts::TumaCut14_End};
+
 void Check_Edge(int k) {
   if (k < 1 || k > 14) throw Tenkai_Error(Tenkai_Msg::Internal, "TumaCut edge " + std::to_string(k));
 }
@@ -56,6 +68,22 @@ std::string& TumaCut_Sta_Of(int k) {
 std::string& TumaCut_End_Of(int k) {
   Check_Edge(k);
   return *TumaCut_End_By_Edge[k];
+}
+
+Tuma_Cuts Tuma_Cuts::Now() {
+  Tuma_Cuts c;
+  for (int k = 1; k <= 14; ++k) {
+    c.*Tuma_Cuts_Sta[k] = *TumaCut_Sta_By_Edge[k];
+    c.*Tuma_Cuts_End[k] = *TumaCut_End_By_Edge[k];
+  }
+  return c;
+}
+
+void Tuma_Cuts::Keep() const {
+  for (int k = 1; k <= 14; ++k) {
+    *TumaCut_Sta_By_Edge[k] = this->*Tuma_Cuts_Sta[k];
+    *TumaCut_End_By_Edge[k] = this->*Tuma_Cuts_End[k];
+  }
 }
 
 void TumaCut_Clear() {

@@ -41,6 +41,20 @@ extern std::string TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End, TumaC
 std::string& TumaCut_Sta_Of(int k);
 std::string& TumaCut_End_Of(int k);
 
+// The cut pairs a seam-shape routine (TumaHaze_*) chooses for the long-edge pieces of a plate: piece k
+// starts with TumaCutk_Sta and ends with TumaCutk_End (k 1-14; a plate of six pieces uses 1-6). A routine
+// leaves a pair that no rule covers as it was, so its caller starts from the plate's pairs and hands the
+// chosen ones back to the plate.
+struct Tuma_Cuts {
+  std::string TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta,
+      TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End, TumaCut7_Sta, TumaCut7_End, TumaCut8_Sta,
+      TumaCut8_End, TumaCut9_Sta, TumaCut9_End, TumaCut10_Sta, TumaCut10_End, TumaCut11_Sta, TumaCut11_End,
+      TumaCut12_Sta, TumaCut12_End, TumaCut13_Sta, TumaCut13_End, TumaCut14_Sta, TumaCut14_End;
+  // The plate state's TumaCut1_Sta ... TumaCut14_End, and all 28 back into it.
+  static Tuma_Cuts Now();
+  void Keep() const;
+};
+
 // The seam cut kind of the beam-wrap and U plates.
 extern std::string Tuma_HazeCut;
 

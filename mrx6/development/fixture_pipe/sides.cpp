@@ -156,10 +156,7 @@ void No_Negative([[maybe_unused]] const std::string& plate, std::initializer_lis
   }
 }
 
-void Choose_Cuts(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1_End, std::string& TumaCut2_Sta,
-                 std::string& TumaCut2_End, std::string& TumaCut3_Sta, std::string& TumaCut3_End,
-                 std::string& TumaCut4_Sta, std::string& TumaCut4_End, std::string& TumaCut5_Sta,
-                 std::string& TumaCut5_End, std::string& TumaCut6_Sta, std::string& TumaCut6_End) {
+void Choose_Cuts(double Offset, Tuma_Cuts& cuts) {
   const double S1 = Slot(28), S2 = Slot(29), K = Slot(31), f1 = Slot(52), f2 = Slot(53);
   const bool raised = Top_Is_Raised();
   // Where an upright straight part meets a flared one: the slope of the flare, a fold with an offset.
@@ -167,16 +164,16 @@ void Choose_Cuts(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1
   const std::string& top = raised ? Tuma_Cut_Square : Tuma_Cut_None;
 
   if (S1 > 0) {
-    TumaCut1_Sta = Tuma_Cut_Square;
-    TumaCut1_End = f1 != 0 ? Tuma_Cut_Slope : junction;
-    TumaCut6_Sta = f2 != 0 ? Tuma_Cut_Slope : junction;
-    TumaCut6_End = Tuma_Cut_Square;
+    cuts.TumaCut1_Sta = Tuma_Cut_Square;
+    cuts.TumaCut1_End = f1 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut6_Sta = f2 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut6_End = Tuma_Cut_Square;
   }
   if (S2 > 0) {
-    TumaCut3_Sta = f1 != 0 ? Tuma_Cut_Slope : junction;
-    TumaCut3_End = top;
-    TumaCut4_Sta = top;
-    TumaCut4_End = f2 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut3_Sta = f1 != 0 ? Tuma_Cut_Slope : junction;
+    cuts.TumaCut3_End = top;
+    cuts.TumaCut4_Sta = top;
+    cuts.TumaCut4_End = f2 != 0 ? Tuma_Cut_Slope : junction;
   }
   if (S1 < 0 || S2 < 0) return;
 
@@ -187,26 +184,26 @@ void Choose_Cuts(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1
   const std::size_t col = Straights_Column(S1, S2);
   const std::size_t row = Offset != 0 ? 1 : 0;
   if (f1 < 0) {
-    TumaCut2_Sta = Tuma_Cut_Skew;
-    TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
+    cuts.TumaCut2_Sta = Tuma_Cut_Skew;
+    cuts.TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
   } else if (f1 > 0) {
-    TumaCut2_Sta = Tuma_Cut_Slope;
-    TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
+    cuts.TumaCut2_Sta = Tuma_Cut_Slope;
+    cuts.TumaCut2_End = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
   } else {
     const Cell_Pair& c = Upright_Left[row][col];
-    TumaCut2_Sta = Cell_Cut(c.start, raised, free_seamed);
-    TumaCut2_End = Cell_Cut(c.end, raised, free_seamed);
+    cuts.TumaCut2_Sta = Cell_Cut(c.start, raised, free_seamed);
+    cuts.TumaCut2_End = Cell_Cut(c.end, raised, free_seamed);
   }
   if (f2 > 0) {
-    TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
-    TumaCut5_End = Tuma_Cut_Skew;
+    cuts.TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Slope;
+    cuts.TumaCut5_End = Tuma_Cut_Skew;
   } else if (f2 < 0) {
-    TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
-    TumaCut5_End = Tuma_Cut_Slope;
+    cuts.TumaCut5_Sta = meets_joint ? Ear_Cut() : Tuma_Cut_Skew;
+    cuts.TumaCut5_End = Tuma_Cut_Slope;
   } else {
     const Cell_Pair& c = Upright_Right[row][col];
-    TumaCut5_Sta = Cell_Cut(c.start, raised, free_seamed);
-    TumaCut5_End = Cell_Cut(c.end, raised, free_seamed);
+    cuts.TumaCut5_Sta = Cell_Cut(c.start, raised, free_seamed);
+    cuts.TumaCut5_End = Cell_Cut(c.end, raised, free_seamed);
   }
 }
 
@@ -235,8 +232,9 @@ void Flared_Plate(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, d
   const bool short_bottom = Tyoku1 - K < 10;
 
   TumaCut_Clear();
-  TumaHaze_KiguTanFure(Offset, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End,
-                       TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End);
+  Tuma_Cuts cuts = Tuma_Cuts::Now();
+  TumaHaze_KiguTanFure(Offset, cuts);
+  cuts.Keep();
   Hop_FureX1 = -f1;
   Hop_FureX2 = f2;
 
@@ -439,15 +437,7 @@ void Straight_Plate(double SetuTyoku1, int16_t SetuNo1, const double& PlateLen, 
 
 }  // namespace tuma_kigutan
 
-void TumaHaze_KiguTanFure(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1_End,
-                          std::string& TumaCut2_Sta, std::string& TumaCut2_End, std::string& TumaCut3_Sta,
-                          std::string& TumaCut3_End, std::string& TumaCut4_Sta, std::string& TumaCut4_End,
-                          std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
-                          std::string& TumaCut6_End) {
-  tuma_kigutan::Choose_Cuts(Offset, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta,
-                            TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta,
-                            TumaCut6_End);
-}
+void TumaHaze_KiguTanFure(double Offset, Tuma_Cuts& cuts) { tuma_kigutan::Choose_Cuts(Offset, cuts); }
 
 void TumaIta_KiguTanFure(const std::string& Side, double SetuTyoku1, int16_t SetuNo1, double Tyoku1, double Tyoku2,
                          double FureH, const KiguTan_Notch& Notch) {

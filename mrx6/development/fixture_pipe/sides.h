@@ -25,17 +25,15 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
+
 namespace mrx6 {
 
 // Chooses the cut kinds of the six long-edge pieces of a flared side plate from the straight parts
 // (slots 28, 29), the seam-free length (slot 31), the flares (slots 52, 53), the ear setting, the joint of
 // connection end 1 and whether the plate offsets across the duct (Offset not 0). A pair whose rule does
 // not apply is left as it is (the plate routine clears them first).
-void TumaHaze_KiguTanFure(double Offset, std::string& TumaCut1_Sta, std::string& TumaCut1_End,
-                          std::string& TumaCut2_Sta, std::string& TumaCut2_End, std::string& TumaCut3_Sta,
-                          std::string& TumaCut3_End, std::string& TumaCut4_Sta, std::string& TumaCut4_End,
-                          std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
-                          std::string& TumaCut6_End);
+void TumaHaze_KiguTanFure(double Offset, Tuma_Cuts& cuts);
 
 // The raised profile of a "内ﾋｮｯﾄｺ" top edge: NotchKind 1 or 2 picks it (any other value draws none),
 // NotchL, NotchR, NotchRise and NotchStep size it.

@@ -229,8 +229,9 @@ TEST_F(Tuma_KiguTan_Test, FlaredPlateCutChooser) {
     FG_Siro[1].Kouhou = c.raised ? "内ﾋｮｯﾄｺ" : "FG";
     Mimi_Set[2] = c.ear;
     TumaCut_Clear();
-    TumaHaze_KiguTanFure(c.offset, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End,
-                         TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End);
+    Tuma_Cuts cuts = Tuma_Cuts::Now();
+    TumaHaze_KiguTanFure(c.offset, cuts);
+    cuts.Keep();
     EXPECT_EQ(Cuts(), c.cuts);
   }
 }

@@ -237,10 +237,9 @@ void Setu_Hopper_Std(int end, const std::string& cut1, const std::string& cut2, 
   Pattern_Variant(false, end, cut1, cut2, angle1, angle2, siro1, siro2, flag1, flag2);
 }
 
-void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, double angle1, double angle2,
-                     double length, double siro1, double siro2, int16_t flag1, int16_t flag2,
+void Setu_Hopper_Don(const Hopper_Edge_Args& e, double siro1, double siro2, int16_t flag1, int16_t flag2,
                      const std::string& /*joint*/) {
-  const FG_Siro_Rec& rec = End_Rec(end);
+  const FG_Siro_Rec& rec = End_Rec(e.end);
   const double F = rec.FG_W, R = rec.FG_Kaesi;
   const double K = Setu_Ha1;
   const double D = SetuKuti.ﾄﾞﾝ付カット幅;
@@ -248,7 +247,7 @@ void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, 
   const int16_t E = Ear_Setting();
 
   Setu_Flange = F - K;
-  Setu_Mimi = ((E == 2 || E == 3) && Setu_Flange > 10 && std::abs(angle1) <= 30 && std::abs(angle2) <= 30)
+  Setu_Mimi = ((E == 2 || E == 3) && Setu_Flange > 10 && std::abs(e.angle1) <= 30 && std::abs(e.angle2) <= 30)
                   ? -1
                   : 0;
   if (Setu_Siro > 0) {
@@ -264,11 +263,11 @@ void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, 
   const auto tab = [&](const std::string& cut) { return R + (cut == Setu_Cut_None || !ears ? Y : F); };
   Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro1;
   if (flag1 == -1 && flag2 != -1) {
-    Setu_Work_Add(0, tab(cut2), 1);
+    Setu_Work_Add(0, tab(e.cut2), 1);
   } else if (flag1 == -1) {
-    Setu_Side_Joint(end, "左", cut1);
+    Setu_Side_Joint(e.end, "左", e.cut1);
   } else {
-    if (cut1 == Setu_Cut_None) {
+    if (e.cut1 == Setu_Cut_None) {
       Setu_Work_Add(0, Y, 1);
       Setu_Work_Add(Setu_SiroStart, 0, 1);
     } else if (ears) {
@@ -281,16 +280,16 @@ void Setu_Hopper_Don(int end, const std::string& cut1, const std::string& cut2, 
     Setu_Work_Add(D, R, 1);
   }
   // Only the ordinary seam's side carries a butt cut.
-  Setu_PortLen = length - D;
+  Setu_PortLen = e.length - D;
   Setu_Work_Add(Setu_PortLen, 0, 3073);
   if (flag2 == -1 && flag1 != -1) {
-    Setu_Work_Add(0, -tab(cut1), 1);
+    Setu_Work_Add(0, -tab(e.cut1), 1);
   } else if (flag2 == -1) {
-    Setu_Side_Joint(end, "右", cut2);
+    Setu_Side_Joint(e.end, "右", e.cut2);
   } else {
     Setu_CornerSiro = E == 3 ? Setu_Mimi_Long() : siro2;
     Setu_Work_Add(D, -R, 1);
-    if (cut2 == Setu_Cut_None) {
+    if (e.cut2 == Setu_Cut_None) {
       Setu_Work_Add(siro2, 0, 1);
       Setu_Work_Add(0, -Y, 1);
     } else if (ears) {
@@ -392,22 +391,20 @@ void Setu_Hopper_InTFD(double length, const std::string& cut1, const std::string
   Setu_Work_End();
 }
 
-void Setu_Edge_Hopper(double /*dx*/, double /*dy*/, double angle, int end, const std::string& seam1,
-                      const std::string& seam2, double angle1, double angle2, const std::string& cut1,
-                      const std::string& cut2, double length) {
-  const FG_Siro_Rec& rec = End_Rec(end);
+void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
+  const FG_Siro_Rec& rec = End_Rec(e.end);
   if (Tenkai_Shape == "ﾎｯﾊﾟｰ天地分割" || Tenkai_Shape == "ﾎｯﾊﾟｰﾂﾏ分割" || Tenkai_Shape == "ﾎｯﾊﾟｰ縦分割") {
     // The split hoppers are cut without ears, whatever the item asked.
     Mimi_Set[1] = 1;
     Mimi_Set[2] = 1;
   }
   int16_t flag1 = 0, flag2 = 0;
-  Corner_Seam(seam1, flag1);
+  Corner_Seam(e.seam1, flag1);
   Setu_SiroStart = Setu_Siro;
-  Corner_Seam(seam2, flag2);
+  Corner_Seam(e.seam2, flag2);
   Setu_SiroEnd = Setu_Siro;
 
-  switch (end) {
+  switch (e.end) {
     case 1: Setu_Tyoku = TyokuSun_W1; break;
     case 2: Setu_Tyoku = TyokuSun_W2; break;
     case 3: Setu_Tyoku = TyokuSun_W3; break;
@@ -415,31 +412,31 @@ void Setu_Edge_Hopper(double /*dx*/, double /*dy*/, double angle, int end, const
     default: break;
   }
   Setu_Mimi = 0;
-  if (end == 1) Setu_SiroRec_Write(cut1, cut2);
+  if (e.end == 1) Setu_SiroRec_Write(e.cut1, e.cut2);
   if (Tenkai_Shape == "短管" || Tenkai_Shape == "定尺" || Tenkai_Shape == "BL6面ﾎﾞｯｸｽ分割") Setu_Tyoku = 0;
   Setu_Work_Clear();
-  Setu_Len = length;
+  Setu_Len = e.length;
 
-  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
+  const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(e.end)];
   const double s = Setu_Siro;
   if (k == "内共板") {
-    Setu_Hopper_InTFD(Setu_Len, cut1, cut2, end, flag1, flag2);
+    Setu_Hopper_InTFD(Setu_Len, e.cut1, e.cut2, e.end, flag1, flag2);
   } else if (k == "共板") {
-    Setu_Hopper_TFD(end, cut1, cut2, angle1, angle2, s, s, flag1, flag2);
+    Setu_Hopper_TFD(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);
   } else if (Is_Butt(k)) {
-    Setu_Hopper_Don(end, cut1, cut2, angle1, angle2, length, s, s, flag1, flag2, k);
+    Setu_Hopper_Don(e, s, s, flag1, flag2, k);
   } else if (k == "内FG") {
-    Setu_Var_InFG(end, cut1, cut2);
+    Setu_Var_InFG(e.end, e.cut1, e.cut2);
   } else if (k == "ﾐﾐ付共板") {
-    Setu_Var_Mimi(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo);
+    Setu_Var_Mimi(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo);
   } else if (k == "ﾊｾﾞ抜き" || k == "差込S" || k == "差込W") {
-    Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
+    Setu_Var_NoSeam(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo, k, e.length);
   } else {
-    Setu_Hopper_Std(end, cut1, cut2, angle1, angle2, s, s, flag1, flag2);
+    Setu_Hopper_Std(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);
   }
-  Setu_Work_Transfer(angle, true);
+  Setu_Work_Transfer(e.angle, true);
 
-  Heibei_Add(length, rec.FG_Kaesi, 0, "接続口");
+  Heibei_Add(e.length, rec.FG_Kaesi, 0, "接続口");
   if (Setu_Mimi == -1) Heibei_Add(rec.FG_W, 2 * Setu_Siro, 0, "ハゼ");
 }
 

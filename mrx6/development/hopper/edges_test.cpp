@@ -76,7 +76,8 @@ class Hopper_Edges_Test : public ::testing::Test {
                          double angle = 90, double angle2 = 0) {
     Tenkai_Setu_Names[1] = joint;
     const double from = Outline_Cnt;
-    Setu_Edge_Hopper(0, 0, angle, 1, seam1, seam2, 0, angle2, cut1, cut2, length);
+    Setu_Edge_Hopper({.angle = angle, .end = 1, .seam1 = seam1, .seam2 = seam2, .angle2 = angle2, .cut1 = cut1,
+                      .cut2 = cut2, .length = length});
     return Outline_From(from);
   }
 };
@@ -195,7 +196,8 @@ TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {
   Tenkai_Setu_Names[1] = "FG";
   // Double seam at the start, joining single at the end: the allowance and row are the joining seam's,
   // the slope cut, slope and flange cut stay the double seam's.
-  Setu_Edge_Hopper(0, 0, 90, 1, "ﾊｾﾞﾀﾞﾌﾞﾙ", J, 0, 0, None, Square, 300);
+  Setu_Edge_Hopper(
+      {.angle = 90, .end = 1, .seam1 = "ﾊｾﾞﾀﾞﾌﾞﾙ", .seam2 = J, .cut1 = None, .cut2 = Square, .length = 300});
   EXPECT_EQ(Setu_Siro, 6);
   EXPECT_EQ(Setu_HazeNo, 1);
   EXPECT_EQ(Setu_SiroStart, 10);
@@ -208,7 +210,8 @@ TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {
   EXPECT_EQ(Setu_SiroRec[1].Start, 6);
   EXPECT_EQ(Setu_SiroRec[1].End, 0);
   // The joining double seam and an unknown text at the start.
-  Setu_Edge_Hopper(0, 0, 90, 1, "?", "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", 0, 0, None, Square, 300);
+  Setu_Edge_Hopper(
+      {.angle = 90, .end = 1, .seam1 = "?", .seam2 = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", .cut1 = None, .cut2 = Square, .length = 300});
   EXPECT_EQ(Setu_SiroStart, 6);
   EXPECT_EQ(Setu_Siro, 9);
   EXPECT_EQ(Setu_HazeNo, 2);
@@ -218,10 +221,12 @@ TEST_F(Hopper_Edges_Test, SeamValuesPerCorner) {
   for (const char* shape : {"短管", "定尺", "BL6面ﾎﾞｯｸｽ分割", "勾配_直管"}) {
     SCOPED_TRACE(shape);
     Tenkai_Shape = shape;
-    Setu_Edge_Hopper(0, 0, 90, 1, S, J, 0, 0, None, Square, 300);
+    Setu_Edge_Hopper({.angle = 90, .end = 1, .seam1 = S, .seam2 = J, .cut1 = None, .cut2 = Square, .length = 300});
     EXPECT_EQ(Setu_Tyoku, std::string(shape) == "勾配_直管" ? 30 : 0);
   }
-  EXPECT_THROW(Setu_Edge_Hopper(0, 0, 90, 5, S, J, 0, 0, None, Square, 300), Tenkai_Error);
+  EXPECT_THROW(
+      Setu_Edge_Hopper({.angle = 90, .end = 5, .seam1 = S, .seam2 = J, .cut1 = None, .cut2 = Square, .length = 300}),
+      Tenkai_Error);
 }
 
 TEST_F(Hopper_Edges_Test, SplitHoppersHaveNoEarsAndAreasAreBooked) {

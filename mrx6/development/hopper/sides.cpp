@@ -134,11 +134,7 @@ void Openings(int16_t PlateNo, double Allow1) {
 }  // namespace tuma_hopper
 
 void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
-                     const std::string& RightKind, double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta,
-                     std::string& TumaCut1_End, std::string& TumaCut2_Sta, std::string& TumaCut2_End,
-                     std::string& TumaCut3_Sta, std::string& TumaCut3_End, std::string& TumaCut4_Sta,
-                     std::string& TumaCut4_End, std::string& TumaCut5_Sta, std::string& TumaCut5_End,
-                     std::string& TumaCut6_Sta, std::string& TumaCut6_End) {
+                     const std::string& RightKind, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   using namespace tuma_hopper;
   const std::string& N = Tuma_Cut_None;
   const std::string& K = Tuma_Cut_Slope;
@@ -151,16 +147,16 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
   const bool left_turns = std::fabs(s52) > 0 || (s52 == 0 && offset);
   const bool right_turns = std::fabs(s53) > 0 || (s53 == 0 && offset);
   if (Tyoku1 > 0) {
-    TumaCut1_Sta = N;
-    TumaCut1_End = left_turns ? K : N;
-    TumaCut6_Sta = right_turns ? K : N;
-    TumaCut6_End = N;
+    cuts.TumaCut1_Sta = N;
+    cuts.TumaCut1_End = left_turns ? K : N;
+    cuts.TumaCut6_Sta = right_turns ? K : N;
+    cuts.TumaCut6_End = N;
   }
   if (Tyoku2 > 0) {
-    TumaCut3_Sta = left_turns ? K : N;
-    TumaCut3_End = N;
-    TumaCut4_Sta = N;
-    TumaCut4_End = right_turns ? K : N;
+    cuts.TumaCut3_Sta = left_turns ? K : N;
+    cuts.TumaCut3_End = N;
+    cuts.TumaCut4_Sta = N;
+    cuts.TumaCut4_End = right_turns ? K : N;
   }
 
   const int col = Column(Variant);
@@ -178,27 +174,27 @@ void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::strin
   };
 
   if (LeftKind == "左辺_左ﾌﾚ") {
-    take(left_out, TumaCut2_Sta, TumaCut2_End);
+    take(left_out, cuts.TumaCut2_Sta, cuts.TumaCut2_End);
   } else if (LeftKind == "左辺_右ﾌﾚ") {
-    take(left_in, TumaCut2_Sta, TumaCut2_End);
+    take(left_in, cuts.TumaCut2_Sta, cuts.TumaCut2_End);
   } else if (LeftKind == "左辺_直") {
     if (offset) {
-      take(left_up, TumaCut2_Sta, TumaCut2_End);
+      take(left_up, cuts.TumaCut2_Sta, cuts.TumaCut2_End);
     } else {
-      By_NoHaze(Corner_RightCut_W[1], TumaCut2_Sta);
-      By_NoHaze(Corner_RightCut_W[2], TumaCut2_End);
+      By_NoHaze(Corner_RightCut_W[1], cuts.TumaCut2_Sta);
+      By_NoHaze(Corner_RightCut_W[2], cuts.TumaCut2_End);
     }
   }
   if (RightKind == "右辺_左ﾌﾚ") {
-    take(right_out, TumaCut5_Sta, TumaCut5_End);
+    take(right_out, cuts.TumaCut5_Sta, cuts.TumaCut5_End);
   } else if (RightKind == "右辺_右ﾌﾚ") {
-    take(right_in, TumaCut5_Sta, TumaCut5_End);
+    take(right_in, cuts.TumaCut5_Sta, cuts.TumaCut5_End);
   } else if (RightKind == "右辺_直") {
     if (offset) {
-      take(right_up, TumaCut5_Sta, TumaCut5_End);
+      take(right_up, cuts.TumaCut5_Sta, cuts.TumaCut5_End);
     } else {
-      By_NoHaze(Corner_RightCut_W[2], TumaCut5_Sta);
-      By_NoHaze(Corner_RightCut_W[1], TumaCut5_End);
+      By_NoHaze(Corner_RightCut_W[2], cuts.TumaCut5_Sta);
+      By_NoHaze(Corner_RightCut_W[1], cuts.TumaCut5_End);
     }
   }
 }
@@ -216,9 +212,9 @@ void Hop_Prepare(double Tyoku1, double PlateLen, double Tyoku2, double Offset) {
   Hop_FureX1 = -s52;
   Hop_FureX2 = s53;
   TumaCut_Clear();
-  TumaHaze_Hopper(Offset, variant, left, right, Hop_Tyoku1, Hop_Tyoku2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta,
-                  TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End,
-                  TumaCut6_Sta, TumaCut6_End);
+  Tuma_Cuts cuts = Tuma_Cuts::Now();
+  TumaHaze_Hopper(Offset, variant, left, right, Hop_Tyoku1, Hop_Tyoku2, cuts);
+  cuts.Keep();
 }
 
 void Hop_SetuCut_B() {

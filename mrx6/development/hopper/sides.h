@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/hopper/state.h"
 
 namespace mrx6 {
@@ -32,13 +33,9 @@ extern double Hop_TaperLen;
 // Offset: the plate's offset across the duct (only zero or not matters). Variant: "S1直_S2直",
 // "S1直_S2無", "S1無_S2直" or "S1無_S2無" by the straight run-outs. LeftKind: "左辺_左ﾌﾚ", "左辺_直" or
 // "左辺_右ﾌﾚ"; RightKind: "右辺_左ﾌﾚ", "右辺_直" or "右辺_右ﾌﾚ". Tyoku1, Tyoku2: the straight run-outs.
-// The twelve cut kinds of pieces 1-6 (start, end) are outputs; a pair no rule covers keeps its value.
+// The cut kinds of pieces 1-6 (start, end) are chosen into `cuts`; a pair no rule covers keeps its value.
 void TumaHaze_Hopper(double Offset, const std::string& Variant, const std::string& LeftKind,
-                     const std::string& RightKind, double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta,
-                     std::string& TumaCut1_End, std::string& TumaCut2_Sta, std::string& TumaCut2_End,
-                     std::string& TumaCut3_Sta, std::string& TumaCut3_End, std::string& TumaCut4_Sta,
-                     std::string& TumaCut4_End, std::string& TumaCut5_Sta, std::string& TumaCut5_End,
-                     std::string& TumaCut6_Sta, std::string& TumaCut6_End);
+                     const std::string& RightKind, double Tyoku1, double Tyoku2, Tuma_Cuts& cuts);
 
 // The arguments of a side plate. Tyoku1, Tyoku2: straight run-outs at ends 1 and 2 beyond their
 // joint allowances; PlateLen: the tapered part's length in the plate's plane; Offset: the plate offset

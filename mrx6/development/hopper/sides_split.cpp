@@ -117,15 +117,17 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
   }
   Hop_Left_Edge(a.Offset, a.SlantLen1);
   Hop_SetuCut_A();
-  Setu_Edge_Hopper(Width2, 0, 90, a.EndNo2, Tuma_Seam_Double, Joining, Setu_Ang1, 0, SetuCut_A_Sta, Tuma_Cut_Square,
-                   Width2);
+  Setu_Edge_Hopper({.dx = Width2, .angle = 90, .end = a.EndNo2, .seam1 = Tuma_Seam_Double, .seam2 = Joining,
+                    .angle1 = Setu_Ang1, .angle2 = 0, .cut1 = SetuCut_A_Sta, .cut2 = Tuma_Cut_Square,
+                    .length = Width2});
   Edge_Angle1 = Edge_Angle2 = 180;
   Bottom_Angles();
   Dividing_Line(-1, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", a.SlantLen2, a.Offset, taper);
   Hop_SetuCut_B();
   if (in_fg) SetuCut_B_End = Tuma_Cut_Square;
-  Setu_Edge_Hopper(-Width1, 0, 270, a.EndNo1, Joining, Tuma_Seam_Double, 0, Setu_Ang1, Tuma_Cut_Square, SetuCut_B_End,
-                   Width1);
+  Setu_Edge_Hopper({.dx = -Width1, .angle = 270, .end = a.EndNo1, .seam1 = Joining, .seam2 = Tuma_Seam_Double,
+                    .angle1 = 0, .angle2 = Setu_Ang1, .cut1 = Tuma_Cut_Square, .cut2 = SetuCut_B_End,
+                    .length = Width1});
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   const double x = Hop_StartX();
@@ -153,14 +155,16 @@ void TumaIta_Hopper_Bun2(const Hopper_Plate_Args& a, double Width1, double Width
   }
   Dividing_Line(+1, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", a.SlantLen1, a.Offset, taper);
   Hop_SetuCut_A();
-  Setu_Edge_Hopper(Width2, 0, 90, a.EndNo2, Joining, Tuma_Seam_Double, 0, Setu_Ang2, Tuma_Cut_Square, SetuCut_A_End,
-                   Width2);
+  Setu_Edge_Hopper({.dx = Width2, .angle = 90, .end = a.EndNo2, .seam1 = Joining, .seam2 = Tuma_Seam_Double,
+                    .angle1 = 0, .angle2 = Setu_Ang2, .cut1 = Tuma_Cut_Square, .cut2 = SetuCut_A_End,
+                    .length = Width2});
   if (Hop_Len > 0) Edge_Angle1 = Edge_Angle2 = 180 - Vec_Deg(Hop_Len, std::fabs(Hop_FureX2));
   Bottom_Angles();
   Hop_Right_Edge(a.Offset, a.SlantLen2);
   Hop_SetuCut_B();
-  Setu_Edge_Hopper(-Width1, 0, 270, a.EndNo1, Tuma_Seam_Double, Joining, Setu_Ang2, 0, SetuCut_B_Sta, Tuma_Cut_Square,
-                   Width1);
+  Setu_Edge_Hopper({.dx = -Width1, .angle = 270, .end = a.EndNo1, .seam1 = Tuma_Seam_Double, .seam2 = Joining,
+                    .angle1 = Setu_Ang2, .angle2 = 0, .cut1 = SetuCut_B_Sta, .cut2 = Tuma_Cut_Square,
+                    .length = Width1});
   Tuma_Contour_Check(start, plate + " of " + Tenkai_Shape);
 
   Hop_Kei_Lines(Width1, Width2, a.Allow1, a.Allow2, a.Offset, 0, Hop_FureX2, 0, taper);

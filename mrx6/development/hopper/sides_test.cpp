@@ -59,9 +59,9 @@ TEST(Tuma_Hopper_Cuts, ChooserRules) {
     Mimi_Set[2] = c.ears;
     Corner_RightCut_W = {0, c.nohaze1, c.nohaze2};
     TumaCut_Clear();
-    TumaHaze_Hopper(c.offset, c.variant, c.left, c.right, c.t1, c.t2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta,
-                    TumaCut2_End, TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End,
-                    TumaCut6_Sta, TumaCut6_End);
+    Tuma_Cuts cuts = Tuma_Cuts::Now();
+    TumaHaze_Hopper(c.offset, c.variant, c.left, c.right, c.t1, c.t2, cuts);
+    cuts.Keep();
     const std::vector<std::string> got = {TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End,
                                           TumaCut3_Sta, TumaCut3_End, TumaCut4_Sta, TumaCut4_End,
                                           TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End};

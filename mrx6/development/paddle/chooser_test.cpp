@@ -76,11 +76,9 @@ TEST_F(Hagoita_Chooser_Test, CutKindsOfEveryPiece) {
     TumaIta_Bunkatu = c.split;
     Corner_RightCut_W[1] = c.nh;
     for (int k = 1; k <= 14; ++k) TumaCut_Sta_Of(k) = TumaCut_End_Of(k) = "?";
-    TumaHaze_Hagoita(c.t1, c.t2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta, TumaCut3_End,
-                     TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End,
-                     TumaCut7_Sta, TumaCut7_End, TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End,
-                     TumaCut10_Sta, TumaCut10_End, TumaCut11_Sta, TumaCut11_End, TumaCut12_Sta, TumaCut12_End,
-                     TumaCut13_Sta, TumaCut13_End, TumaCut14_Sta, TumaCut14_End);
+    Tuma_Cuts cuts = Tuma_Cuts::Now();
+    TumaHaze_Hagoita(c.t1, c.t2, cuts);
+    cuts.Keep();
     const std::string want = c.want;
     for (int k = 1; k <= 14; ++k) {
       SCOPED_TRACE("E" + std::to_string(k));

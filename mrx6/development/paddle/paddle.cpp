@@ -262,23 +262,16 @@ void Side2_Cuts(const Cut_Pairs& c, double t1, double t2, bool taper, bool step,
 
 }  // namespace tuma_hagoita
 
-void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta, std::string& TumaCut1_End,
-                      std::string& TumaCut2_Sta, std::string& TumaCut2_End, std::string& TumaCut3_Sta,
-                      std::string& TumaCut3_End, std::string& TumaCut4_Sta, std::string& TumaCut4_End,
-                      std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
-                      std::string& TumaCut6_End, std::string& TumaCut7_Sta, std::string& TumaCut7_End,
-                      std::string& TumaCut8_Sta, std::string& TumaCut8_End, std::string& TumaCut9_Sta,
-                      std::string& TumaCut9_End, std::string& TumaCut10_Sta, std::string& TumaCut10_End,
-                      std::string& TumaCut11_Sta, std::string& TumaCut11_End, std::string& TumaCut12_Sta,
-                      std::string& TumaCut12_End, std::string& TumaCut13_Sta, std::string& TumaCut13_End,
-                      std::string& TumaCut14_Sta, std::string& TumaCut14_End) {
+void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts) {
   using namespace tuma_hagoita;
-  const Cut_Pairs c{{nullptr, &TumaCut1_Sta, &TumaCut2_Sta, &TumaCut3_Sta, &TumaCut4_Sta, &TumaCut5_Sta,
-                     &TumaCut6_Sta, &TumaCut7_Sta, &TumaCut8_Sta, &TumaCut9_Sta, &TumaCut10_Sta, &TumaCut11_Sta,
-                     &TumaCut12_Sta, &TumaCut13_Sta, &TumaCut14_Sta},
-                    {nullptr, &TumaCut1_End, &TumaCut2_End, &TumaCut3_End, &TumaCut4_End, &TumaCut5_End,
-                     &TumaCut6_End, &TumaCut7_End, &TumaCut8_End, &TumaCut9_End, &TumaCut10_End, &TumaCut11_End,
-                     &TumaCut12_End, &TumaCut13_End, &TumaCut14_End}};
+  const Cut_Pairs c{{nullptr, &cuts.TumaCut1_Sta, &cuts.TumaCut2_Sta, &cuts.TumaCut3_Sta, &cuts.TumaCut4_Sta,
+                     &cuts.TumaCut5_Sta, &cuts.TumaCut6_Sta, &cuts.TumaCut7_Sta, &cuts.TumaCut8_Sta,
+                     &cuts.TumaCut9_Sta, &cuts.TumaCut10_Sta, &cuts.TumaCut11_Sta, &cuts.TumaCut12_Sta,
+                     &cuts.TumaCut13_Sta, &cuts.TumaCut14_Sta},
+                    {nullptr, &cuts.TumaCut1_End, &cuts.TumaCut2_End, &cuts.TumaCut3_End, &cuts.TumaCut4_End,
+                     &cuts.TumaCut5_End, &cuts.TumaCut6_End, &cuts.TumaCut7_End, &cuts.TumaCut8_End,
+                     &cuts.TumaCut9_End, &cuts.TumaCut10_End, &cuts.TumaCut11_End, &cuts.TumaCut12_End,
+                     &cuts.TumaCut13_End, &cuts.TumaCut14_End}};
   const double sum = Slot(28) + Slot(29);
   const bool taper = sum < Slot(12), step = sum == Slot(12);
   // A slanted piece that meets a connection end directly is cut along its slope when the double seam
@@ -306,11 +299,9 @@ void Hagoita_Prepare(Hagoita_Args& a) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_MaxRib);
   }
   TumaCut_Clear();
-  TumaHaze_Hagoita(a.Tyoku1, a.Tyoku2, TumaCut1_Sta, TumaCut1_End, TumaCut2_Sta, TumaCut2_End, TumaCut3_Sta,
-                   TumaCut3_End, TumaCut4_Sta, TumaCut4_End, TumaCut5_Sta, TumaCut5_End, TumaCut6_Sta, TumaCut6_End,
-                   TumaCut7_Sta, TumaCut7_End, TumaCut8_Sta, TumaCut8_End, TumaCut9_Sta, TumaCut9_End, TumaCut10_Sta,
-                   TumaCut10_End, TumaCut11_Sta, TumaCut11_End, TumaCut12_Sta, TumaCut12_End, TumaCut13_Sta,
-                   TumaCut13_End, TumaCut14_Sta, TumaCut14_End);
+  Tuma_Cuts cuts = Tuma_Cuts::Now();
+  TumaHaze_Hagoita(a.Tyoku1, a.Tyoku2, cuts);
+  cuts.Keep();
   a.TaperLen = Slot(12) - a.Tyoku1 - a.Tyoku2 - a.SetuTyoku1 - a.SetuTyoku2;
   Hop_Ang1 = Atn_Deg(a.TaperLen, std::fabs(Slot(8)));
   Hop_Ang2 = Atn_Deg(a.TaperLen, std::fabs(Slot(9)));

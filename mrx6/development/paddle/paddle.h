@@ -24,6 +24,8 @@
 #include <utility>
 #include <vector>
 
+#include "mrx6/development/core/plate_state.h"
+
 namespace mrx6 {
 
 // The fourteen arguments every strip routine takes, as the hopper development fills them: the slanted
@@ -46,16 +48,7 @@ struct Hagoita_Args {
 // Chooses the cut kinds of E1-E14 from the straight parts, the offsets and flares (slots 8, 9, 52, 53),
 // slot 29, the ear setting, the split type and the straight parts drawn without seam. A pair whose rule
 // does not apply is left as it was (the callers clear them first, so it stays empty).
-void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, std::string& TumaCut1_Sta, std::string& TumaCut1_End,
-                      std::string& TumaCut2_Sta, std::string& TumaCut2_End, std::string& TumaCut3_Sta,
-                      std::string& TumaCut3_End, std::string& TumaCut4_Sta, std::string& TumaCut4_End,
-                      std::string& TumaCut5_Sta, std::string& TumaCut5_End, std::string& TumaCut6_Sta,
-                      std::string& TumaCut6_End, std::string& TumaCut7_Sta, std::string& TumaCut7_End,
-                      std::string& TumaCut8_Sta, std::string& TumaCut8_End, std::string& TumaCut9_Sta,
-                      std::string& TumaCut9_End, std::string& TumaCut10_Sta, std::string& TumaCut10_End,
-                      std::string& TumaCut11_Sta, std::string& TumaCut11_End, std::string& TumaCut12_Sta,
-                      std::string& TumaCut12_End, std::string& TumaCut13_Sta, std::string& TumaCut13_End,
-                      std::string& TumaCut14_Sta, std::string& TumaCut14_End);
+void TumaHaze_Hagoita(double Tyoku1, double Tyoku2, Tuma_Cuts& cuts);
 
 // The strip in one piece: one closed contour with its fold lines, rib lines, openings and its area in
 // plate 3.

@@ -42,11 +42,20 @@ std::string Branch_Fure_Kind(double a, double b, const std::string& kind) {
   return kind;
 }
 
-double Branch_S_Leg1_Area(double S1, double W2, double H1, double H2, double C1, double C2, double C6, double F1,
-                          double F2, double t1) {
-  return ((S1 + W2 + H1 + H2) * (C6 + Max_Of(F1, F2) / 2 + t1 / 2) + 2 * (S1 + H1) * C1 + 2 * (W2 + H2) * C2) /
+namespace {
+
+// Both shapes size leg 1 alike.
+template <class Sizes>
+double Leg1_Area(const Sizes& s, double t1) {
+  return ((s.S1 + s.W2 + s.H1 + s.H2) * (s.C6 + Max_Of(s.F1, s.F2) / 2 + t1 / 2) + 2 * (s.S1 + s.H1) * s.C1 +
+          2 * (s.W2 + s.H2) * s.C2) /
          1000000;
 }
+
+}  // namespace
+
+double Branch_S_Leg1_Area(const Branch_SS_Sizes& s, double t1) { return Leg1_Area(s, t1); }
+double Branch_S_Leg1_Area(const Branch_SC_Sizes& s, double t1) { return Leg1_Area(s, t1); }
 
 double Branch_SS_Leg2_Area(const Branch_SS_Sizes& s, const std::string& kind, double t3) {
   double run;
@@ -331,7 +340,7 @@ void Byouga_2Mata_SS(const Branch_SS_Sizes& s) {
 
   Ends_Labels_Frames(r);
   Leg_Numbers_Lists(r);
-  Branch_Sheet_Area(Branch_S_Leg1_Area(s.S1, s.W2, s.H1, s.H2, s.C1, s.C2, s.C6, s.F1, s.F2, Tenchi_Values[0]),
+  Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SS_Leg2_Area(s, Fure_Kind, Tenchi_Values[2]),
                     {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }
@@ -363,7 +372,7 @@ void Byouga_2Mata_SC(const Branch_SC_Sizes& s) {
     if (s.C4 > 0) Pic_Line(p.K, s.C3 + s.C5, p.H, s.C3 + s.C5, pen);
   }
   Leg_Numbers_Lists(r);
-  Branch_Sheet_Area(Branch_S_Leg1_Area(s.S1, s.W2, s.H1, s.H2, s.C1, s.C2, s.C6, s.F1, s.F2, Tenchi_Values[0]),
+  Branch_Sheet_Area(Branch_S_Leg1_Area(s, Tenchi_Values[0]),
                     Branch_SC_Leg2_Area(s), {s.S1, s.S2, s.W1, s.H1, s.W2, s.H2, s.W3, s.H3}, false);
 }
 

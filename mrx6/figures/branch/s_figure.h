@@ -49,8 +49,9 @@ std::string Branch_Fure_Kind(double a, double b, const std::string& kind);
 
 // Sheet area of each leg in square metres before the coefficients; t1 and t3 are the entered
 // top/bottom values of frames 1 and 3.
-double Branch_S_Leg1_Area(double S1, double W2, double H1, double H2, double C1, double C2, double C6, double F1,
-                          double F2, double t1);
+// Leg 1 reads S1, W2, H1, H2, C1, C2, C6, F1 and F2 of either shape's sizes.
+double Branch_S_Leg1_Area(const Branch_SS_Sizes& s, double t1);
+double Branch_S_Leg1_Area(const Branch_SC_Sizes& s, double t1);
 double Branch_SS_Leg2_Area(const Branch_SS_Sizes& s, const std::string& kind, double t3);
 double Branch_SC_Leg2_Area(const Branch_SC_Sizes& s);
 

@@ -295,7 +295,9 @@ TEST_F(BranchS, SheetAreaOfEachOffsetKind) {
   Run(odd);
   EXPECT_EQ(std::string(Input_F->LB_Heibei.Caption), "1.05");
   // The top/bottom value entered for leg 1 adds half of it to its length: 1400 x 40 / 2 more.
-  EXPECT_NEAR(Branch_S_Leg1_Area(400, 400, 300, 300, 200, 200, 300, 100, 100, 40) - 1.05, 0.028, 1e-12);
+  const Branch_SS_Sizes leg1{.S1 = 400, .H1 = 300, .W2 = 400, .H2 = 300, .F1 = 100, .F2 = 100, .C1 = 200, .C2 = 200,
+                             .C6 = 300};
+  EXPECT_NEAR(Branch_S_Leg1_Area(leg1, 40) - 1.05, 0.028, 1e-12);
 }
 
 // ２又_S-C: leg 1 as S-S, leg 2 straight with a taper of C5 300 from (D, C3) / (G, C3) to K 350 and H 900.
