@@ -690,6 +690,22 @@ TEST_F(Kakumaru_Test, Refusals_Name_The_Value_And_Write_Nothing) {
   }
 }
 
+// A very flat transition whose round end stands in the corner: the first chord of a fan points where the
+// mark helper has no rule, so no mark of an earlier plate may stand in for it.
+TEST_F(Kakumaru_Test, Mark_Without_A_Rule_Is_Refused_And_Nothing_Stored) {
+  Item({400, 300, 350, 300, 250, 0, 20});
+  ItaToriKakuMaru_Set.折線印字設定 = 1;
+  Allowances(10, 10, 5);
+  KakuMaru_Set.Itadori = 1;
+  Tenkai_Call_Item();
+  EXPECT_NE(Tenkai_Error_Text.find("角丸の円弧の目印が付けられません"), std::string::npos) << Tenkai_Error_Text;
+  EXPECT_EQ(Item_Zahyou_Last[1], 0);
+  // Printed fold lines draw no marks: the same item develops.
+  ItaToriKakuMaru_Set.折線印字設定 = 0;
+  Tenkai_Call_Item();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+}
+
 // ---- Through the program's development run.
 
 TEST_F(Kakumaru_Test, Run_Stores_The_Plates_Or_Nothing) {
