@@ -309,12 +309,23 @@ TEST_F(Kakumaru_Test, Net_Areas_Are_The_True_Length_Triangles) {
 }
 
 // Every outline closes, in both layouts, with and without allowances, marked and ribbed; each joint
-// strip's outer edge runs at its allowance from its seam line.
+// strip's outer edge runs at its allowance from its seam line. Besides the two worked items: flat and
+// steep transitions with the round end off centre, so that the bottom seam leans either way and the
+// seam strips meet the round edge's chords from both sides.
 TEST_F(Kakumaru_Test, Outlines_Close_And_Strips_Stand_At_Their_Allowance) {
-  for (const Item3D& it : {kExample, kOffCentre}) {
+  const Item3D items[] = {kExample,
+                          kOffCentre,
+                          {400, 300, 0, 0, 250, 0, 20},
+                          {1000, 300, 50, 150, 250, 0, 20},
+                          {400, 300, 100, 150, 250, 0, 20},
+                          {400, 300, 0, 150, 250, 0, 100},
+                          {400, 300, 100, 0, 250, 0, 20},
+                          {1000, 300, 400, 300, 250, 0, 900}};
+  for (const Item3D& it : items) {
     for (double print : {0.0, 1.0}) {
       for (double a : {0.0, 10.0}) {
-        SCOPED_TRACE(::testing::Message() << it.W << " print " << print << " allowance " << a);
+        SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " print "
+                                          << print << " allowance " << a);
         Item(it, it.W == 600 ? 30 : 0);
         ItaToriKakuMaru_Set.折線印字設定 = print;
         Allowances(a, a, a / 2);

@@ -147,107 +147,62 @@ double Beta_P10() {
 
 namespace {
 
-double D(double a) { return Div_Cos(展開形状2_M.Sw, a); }
-double DS(double a) { return Div_Cos(展開形状2_M.Ss, a); }
+V2 Unit(V2 d) {
+  const double l = std::hypot(d.x, d.y);
+  return l == 0 ? V2{} : V2{d.x / l, d.y / l};
+}
+V2 Scale(V2 d, double k) { return {d.x * k, d.y * k}; }
 
-// Distance of p from the line through a and b.
-double Off_Line(V2 p, V2 a, V2 b) {
-  const V2 u = b - a;
-  const double l = std::hypot(u.x, u.y);
-  return l == 0 ? std::hypot(p.x - a.x, p.y - a.y) : std::fabs(u.x * (p.y - a.y) - u.y * (p.x - a.x)) / l;
+// The crossing of the line through a1, a2 with the line through b1, b2; lines that do not cross give no
+// strip corner.
+V2 Cross(V2 a1, V2 a2, V2 b1, V2 b2) {
+  V2 r;
+  if (!Line_Intersect(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, 0, r.x, r.y))
+    throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, "角丸");
+  return r;
 }
 
-// The e2 of a last chord of fan 3 pointing left (left = true) or right, for the chord's dy sign.
-std::array<double, 2> E2_Case(bool left, double qdy) {
-  const Tenkai_Keijo2_Module& m = 展開形状2_M;
-  const double E = m.KakuMaru_EnkoHaze_Now, A1 = m.KakuMaru_MidAng[0], g = m.Gamma;
-  const KakuMaru_Row &p4 = P(4), &p5 = P(5);
-  if (left) {
-    if (qdy < 0) {
-      const double d = Div_Sin(E, A1 - g);
-      return {Mul_Sin(d, 90 - A1), Mul_Cos(d, 90 - A1)};
-    }
-    // Along the strip's outer edge (the seam's direction A1) to the allowance line: a step of E along
-    // the chord's normal would leave the corner outside the strip's edge by E·sin(γ − A1).
-    const double d = Div_Cos(E, std::fabs(A1) - g);
-    return {Mul_Cos(d, std::fabs(A1)), Mul_Sin(d, std::fabs(A1))};
-  }
-  if (p5[Y] <= p4[Y]) {
-    const double d = Div_Cos(E, std::fabs(A1) + g);
-    return {Mul_Cos(d, std::fabs(A1)), Mul_Sin(d, std::fabs(A1))};
-  }
-  if (p5[X] > p4[X]) return {-Mul_Cos(E, std::fabs(A1 - 180)), -Mul_Sin(E, std::fabs(A1 - 180))};
-  const double d = Div_Cos(E, std::fabs(A1) - g);
-  return {Mul_Cos(d, std::fabs(A1)), Mul_Sin(d, std::fabs(A1))};
+// A joint strip of width w along the seam line from `foot` (on the rectangular end) to `head` (on the
+// round edge), on the side away from `inside`: its corners where its outer edge meets the side of the
+// rectangular end (from `side_from` through foot), the last net chord (from `chord_from` through head)
+// and, with an arc allowance, the allowance line through `out` along that chord.
+struct Strip_Corners {
+  V2 foot_off, head_off, arc_off;
+};
+Strip_Corners Strip(V2 foot, V2 head, V2 inside, double w, V2 side_from, V2 chord_from, V2 out, double E) {
+  const V2 u = Unit(head - foot);
+  V2 n{-u.y, u.x};
+  if (n.x * (inside.x - foot.x) + n.y * (inside.y - foot.y) > 0) n = -n;
+  const V2 a = foot + Scale(n, w), b = head + Scale(n, w);
+  Strip_Corners c;
+  c.foot_off = Cross(a, b, side_from, foot) - foot;
+  c.head_off = Cross(a, b, chord_from, head) - head;
+  if (E > 0) c.arc_off = Cross(a, b, out, out + (head - chord_from)) - (head + c.head_off);
+  return c;
 }
 
 }  // namespace
 
+// The strip's outer edge runs at the allowance from the seam line: its corners are where that edge meets
+// the side of the rectangular end, the last chord of the round edge and the allowance line.
 void W_Strip_Offsets() {
   Tenkai_Keijo2_Module& m = 展開形状2_M;
-  const double Sw = m.Sw, A1 = m.KakuMaru_MidAng[0];
-  const KakuMaru_Row &p4 = P(4), &p5 = P(5), &q = Q(3, m.KakuMaru_Div);
-  const double A = p5[Ang], B = p5[Red], qdx = q[Sdx], qdy = q[Sdy];
-  const bool low = p5[Y] <= p4[Y], left = p5[X] <= p4[X];
-  if (A <= 90 && low) {
-    const double d = Div_Cos(Sw, A1 + B);
-    m.o1 = {Mul_Sin(d, B), Mul_Cos(d, B)};
-  } else if (A <= 90 && left) {
-    const double d = Div_Cos(Sw, B - A1);
-    m.o1 = {Mul_Sin(d, B), Mul_Cos(d, B)};
-  } else if (A <= 90) {
-    m.o1 = {Mul_Cos(Sw, A1), -Mul_Sin(Sw, A1)};
-  } else if (A <= 180) {
-    const double d = Div_Cos(Sw, B - A1);
-    m.o1 = {-Mul_Sin(d, B), Mul_Cos(d, B)};
-  } else {
-    const double d = Div_Cos(Sw, 90 - A1 + B);
-    m.o1 = {-Mul_Cos(d, B), -Mul_Sin(d, B)};
-  }
-  if (A <= 180) {
-    m.Gamma = std::fabs(Atn_Deg(qdx, qdy));
-    m.Delta = std::fabs(A1);
-  } else {
-    m.Gamma = std::fabs(Atn_Deg(qdy, qdx));
-    m.Delta = std::fabs(90 - A1);
-  }
-  const double g = m.Gamma, dl = m.Delta;
-  if (A > 180) {
-    m.o2[0] = qdx >= 0 ? -Mul_Cos(D(dl + g), g) : -Mul_Cos(D(std::fabs(dl - g)), g);
-    if (qdy >= 0) m.o2[1] = Mul_Sin(D(dl + g), g);
-    else if (dl - g > 90) m.o2[1] = Mul_Sin(D(std::fabs(dl - g)), g);
-    else m.o2[1] = -Mul_Sin(D(std::fabs(dl - g)), g);
-  } else {
-    if (qdx < 0) m.o2[0] = -Mul_Sin(D(g - dl), g);
-    else if (low) m.o2[0] = Mul_Sin(D(dl + g), g);
-    else if (!left) m.o2[0] = Mul_Cos(D(90 - g + dl), 90 - g);
-    else m.o2[0] = Mul_Sin(D(dl - g), g);
-    if (qdy < 0) m.o2[1] = -Mul_Cos(D(g - dl), g);
-    else if (!low && !left) m.o2[1] = Mul_Sin(D(90 - g + dl), 90 - g);
-    else if (!low) m.o2[1] = Mul_Cos(D(dl - g), g);
-    else if (qdx >= 0) m.o2[1] = Mul_Cos(D(dl + g), g);
-    else m.o2[1] = Mul_Cos(D(g - dl), g);
-  }
-  if (m.KakuMaru_EnkoHaze_Now == 0) {
-    m.e2 = {0, 0};
-  } else if (qdx != 0) {
-    m.e2 = E2_Case(qdx < 0, qdy);
-  } else {
-    // A last chord straight up or down has no case of its own: of the two neighbouring cases take the one
-    // that puts the strip's top corner on the allowance line, where the round edge's run begins.
-    const int n = m.KakuMaru_Div;
-    const V2 a = Out(Q(3, n - 1)), b = Out(Q(3, n));
-    const std::array<double, 2> l = E2_Case(true, qdy), r = E2_Case(false, qdy);
-    const V2 top = Pos(p4) + Of(m.o2);
-    m.e2 = Off_Line(top + Of(l), a, b) <= Off_Line(top + Of(r), a, b) ? l : r;
-  }
+  const int n = m.KakuMaru_Div;
+  const KakuMaru_Row& q = Q(3, n);
+  m.Gamma = P(5)[Ang] <= 180 ? std::fabs(Atn_Deg(q[Sdx], q[Sdy])) : std::fabs(Atn_Deg(q[Sdy], q[Sdx]));
+  m.Delta = P(5)[Ang] <= 180 ? std::fabs(m.KakuMaru_MidAng[0]) : std::fabs(90 - m.KakuMaru_MidAng[0]);
+  const Strip_Corners c = Strip(Pos(P(5)), Pos(P(4)), Pos(P(3)), m.Sw, Pos(P(3)), Pos(Q(3, n - 1)), Out(q),
+                                m.KakuMaru_EnkoHaze_Now);
+  m.o1 = {c.foot_off.x, c.foot_off.y};
+  m.o2 = {c.head_off.x, c.head_off.y};
+  m.e2 = {c.arc_off.x, c.arc_off.y};
 }
 
 void W_Seam_Run(bool clip) {
   Tenkai_Keijo2_Module& m = 展開形状2_M;
   const int n = m.KakuMaru_Div;
   const double E = m.KakuMaru_EnkoHaze_Now;
-  const KakuMaru_Row &p3 = P(3), &p4 = P(4), &p5 = P(5);
+  const KakuMaru_Row &p4 = P(4), &p5 = P(5);
   const V2 s_n = Out(Q(3, n));
   if (m.Sw == 0) {
     Add_To(Pos(p4));
@@ -275,14 +230,8 @@ void W_Seam_Run(bool clip) {
     Add_To(E == 0 ? Pos(p4) : s_n);
     return;
   }
-  const V2 d{std::fabs(p5[Sdx]), std::fabs(p5[Sdy])};
-  V2 v;
-  if (p5[Y] <= p4[Y] && (p5[Y] >= p3[Y] || p5[X] <= p4[X])) v = {d.x + o2.x - o1.x + e2.x, d.y + o2.y - o1.y + e2.y};
-  else if (p5[Y] <= p4[Y]) v = {-d.x - o1.x + o2.x + e2.x, d.y + o2.y - o1.y + e2.y};
-  else if (p5[X] <= p4[X]) v = {d.x + o2.x - o1.x + e2.x, -d.y - o1.y + o2.y - e2.y};
-  else v = {-p5[Sdx] + o2.x - o1.x + e2.x, -p5[Sdy] - o1.y + o2.y + e2.y};
   Add(o1);
-  Add(v);
+  Add_To(Pos(p4) + o2 + e2);
   // The round edge's run begins at the first allowance point (or at P4 without an allowance): the
   // strip ends there exactly, whatever way its top corner was reached.
   Add_To(E > 0 ? s_n : Pos(p4));
@@ -290,56 +239,16 @@ void W_Seam_Run(bool clip) {
 
 void S_Strip_Offsets() {
   Tenkai_Keijo2_Module& m = 展開形状2_M;
-  const double Ss = m.Ss, A2 = m.KakuMaru_MidAng[1], E = m.KakuMaru_EnkoHaze_Now;
-  const KakuMaru_Row &p9 = P(9), &p10 = P(10), &q = Q(1, m.KakuMaru_Div);
-  const double A = p10[Ang], B = p10[Red], qdx = q[Sdx], qdy = q[Sdy];
-  m.Gamma_S = A <= 180 ? std::fabs(Atn_Deg(qdx, qdy)) : std::fabs(Atn_Deg(qdy, qdx));
+  const int n = m.KakuMaru_Div;
+  const KakuMaru_Row& q = Q(1, n);
+  const double A = P(10)[Ang], A2 = m.KakuMaru_MidAng[1];
+  m.Gamma_S = A <= 180 ? std::fabs(Atn_Deg(q[Sdx], q[Sdy])) : std::fabs(Atn_Deg(q[Sdy], q[Sdx]));
   m.Delta_S = A <= 180 ? A2 : A <= 270 ? 90 - A2 : 180 - A2;
-  const double g = m.Gamma_S, dl = m.Delta_S;
-  if (A <= 180) {
-    m.o4[0] = qdx >= 0 ? Mul_Sin(DS(g - dl), g) : -Mul_Cos(DS(dl + g), 90 - g);
-    if (qdy >= 0) m.o4[1] = qdx >= 0 ? Mul_Cos(DS(g - dl), g) : Mul_Sin(DS(dl + g), 90 - g);
-    else m.o4[1] = -Mul_Cos(DS(dl + g), g);
-  } else if (A <= 270) {
-    m.o4[0] = qdx >= 0 ? Mul_Cos(DS(dl + g), g) : -Mul_Cos(DS(dl + g), g);
-    m.o4[1] = qdy >= 0 ? Mul_Sin(DS(dl + g), g) : -Mul_Sin(DS(dl + g), g);
-  } else {
-    m.o4[0] = qdx >= 0 ? Mul_Cos(DS(dl + g), g) : -Mul_Cos(DS(std::fabs(dl - g)), g);
-    m.o4[1] = qdy >= 0 ? Mul_Sin(DS(dl + g), g) : -Mul_Sin(DS(std::fabs(dl - g)), g);
-  }
-  if (A <= 90) {
-    const double d = Div_Cos(Ss, A2 + B);
-    m.o3 = {-Mul_Sin(d, B), Mul_Cos(d, B)};
-  } else if (A <= 180) {
-    const double d = Div_Cos(Ss, B - A2);
-    m.o3 = {Mul_Sin(d, B), Mul_Cos(d, B)};
-  } else if (A <= 270) {
-    const double d = Div_Cos(Ss, 90 - A2 + B);
-    m.o3 = {Mul_Cos(d, B), -Mul_Sin(d, B)};
-  } else {
-    m.o3 = {-Mul_Sin(Ss, A2 - 90), -Mul_Cos(Ss, A2 - 90)};
-  }
-  if (E == 0) {
-    m.e4 = {0, 0};
-    return;
-  }
-  const double a = std::fabs(A2);
-  if (qdx >= 0 && qdy >= 0) {
-    const double d = Div_Cos(E, g - A2);
-    m.e4 = {-Mul_Sin(d, 90 - A2), Mul_Cos(d, 90 - A2)};
-  } else if (qdx >= 0) {
-    const double d = Div_Cos(E, 90 - a + g);
-    m.e4 = {-Mul_Cos(d, a), Mul_Sin(d, a)};
-  } else if (qdy >= 0 && p9[Y] >= p10[Y]) {
-    const double d = Div_Cos(E, a + g);
-    m.e4 = {-Mul_Cos(d, a), Mul_Sin(d, a)};
-  } else if (qdy >= 0) {
-    const double d = Div_Cos(E, a - g);
-    m.e4 = {-Mul_Cos(d, a), -Mul_Sin(d, a)};
-  } else {
-    const double d = Div_Cos(E, g - std::fabs(180 - A2));
-    m.e4 = {Mul_Cos(d, std::fabs(90 - A2)), -Mul_Sin(d, std::fabs(90 - A2))};
-  }
+  const Strip_Corners c = Strip(Pos(P(10)), Pos(P(9)), Pos(P(8)), m.Ss, Pos(P(8)), Pos(Q(1, n - 1)), Out(q),
+                                m.KakuMaru_EnkoHaze_Now);
+  m.o3 = {c.foot_off.x, c.foot_off.y};
+  m.o4 = {c.head_off.x, c.head_off.y};
+  m.e4 = {c.arc_off.x, c.arc_off.y};
 }
 
 void S_Seam_Run(double first_flag) {
