@@ -41,12 +41,17 @@ void Allowance_Check(const char* name, double value) {
   if (value < 0) throw Tenkai_Error(Tenkai_Msg::Kakumaru_Negative, kShape, name, value);
 }
 
+// The nipple's overlap allowance: none on 1.6 plate or steel sheet.
+double Nipple_Overlap() {
+  return Tenkai_ItaAtsu[1] == "1.6" || Zai_Name == Word_Steel ? 0 : KakuMaru_Set.Nipple_Overlap;
+}
+
 // The nipple: a strip as long as the round end's circumference and the insertion allowance plus C1 wide,
 // with the overlap line and the V notches at the overlap's end; the top edge notched at the pitch C2.
 // Returns its length.
 double Nipple(int16_t p) {
   const Tenkai_Keijo2_Module& m = 展開形状2_M;
-  const double V = Tenkai_ItaAtsu[1] == "1.6" || Zai_Name == Word_Steel ? 0 : KakuMaru_Set.Nipple_Overlap;
+  const double V = Nipple_Overlap();
   const double Ln = std::floor(((m.KakuMaru_D - KakuMaru_Set.Nipple_Hosei) * PI + V) * 1000) / 1000;
   const double S = KakuMaru_Set.Nipple_Siro;
   const double Wn = S + m.KakuMaru_C1;
@@ -180,7 +185,8 @@ void Tenkai_Kakumaru() {
   m.KakuMaru_F1 = s[Sym::F1];
   m.KakuMaru_F2 = s[Sym::F2];
   if (m.KakuMaru_C1 > 0) {
-    Allowance_Check("ﾆｯﾌﾟﾙ重ねｼﾛ", KakuMaru_Set.Nipple_Overlap);
+    // A negative overlap or pitch would leave the nipple's top edge out and its contour open.
+    Allowance_Check("ﾆｯﾌﾟﾙ重ねｼﾛ", Nipple_Overlap());
     Allowance_Check("C2（NPキザミ幅）", m.KakuMaru_C2);
   }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mrx6/common/ui_language.h"
@@ -698,6 +699,20 @@ TEST_F(Kakumaru_Test, Refusals_Name_The_Value_And_Write_Nothing) {
     }
     EXPECT_EQ(Outline_Cnt, 0);
     EXPECT_EQ(Kind_Now[8], 0);
+  }
+  // A nipple with a negative overlap or notch pitch would lose its top edge: refused the same way.
+  for (const auto& [overlap, pitch, named] : {std::tuple{-1.0, 50.0, "ﾆｯﾌﾟﾙ重ねｼﾛ"}, std::tuple{10.0, -5.0, "C2"}}) {
+    SCOPED_TRACE(named);
+    Item(kExample, 0, 70, pitch);
+    Allowances(0, 0, 0);
+    KakuMaru_Set.Nipple_Overlap = overlap;
+    try {
+      Develop(1);
+      ADD_FAILURE() << "developed";
+    } catch (const Tenkai_Error& err) {
+      EXPECT_EQ(err.id(), Tenkai_Msg::Kakumaru_Negative);
+      EXPECT_NE(std::string(err.what()).find(named), std::string::npos) << err.what();
+    }
   }
 }
 

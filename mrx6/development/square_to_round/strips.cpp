@@ -216,14 +216,8 @@ void W_Seam_Run(bool clip) {
     const double t = Atn_Deg(p10[Y] - p9[Y], p10[X] - p9[X]);
     const V2 sh{-Mul_Cos(3, 90 - t), Mul_Sin(3, 90 - t)};
     const V2 c1 = Pos(p9) + sh, c2 = Pos(p10) + sh;
-    auto cross = [&](V2 a, V2 b) {
-      V2 r;
-      if (!Line_Intersect(a.x, a.y, b.x, b.y, c1.x, c1.y, c2.x, c2.y, 0, r.x, r.y))
-        throw Tenkai_Error(Tenkai_Msg::Sizes_Not_Developable, "角丸");
-      return r;
-    };
-    const V2 i1 = cross(Pos(p4) + o2, Pos(p5) + o1);
-    const V2 i2 = E == 0 ? cross(Pos(p4), Pos(p4) + o2) : cross(Out(Q(3, n - 1)), s_n);
+    const V2 i1 = Cross(Pos(p4) + o2, Pos(p5) + o1, c1, c2);
+    const V2 i2 = E == 0 ? Cross(Pos(p4), Pos(p4) + o2, c1, c2) : Cross(Out(Q(3, n - 1)), s_n, c1, c2);
     Add(o1);
     Add_To(i1);
     Add_To(i2);
@@ -232,8 +226,7 @@ void W_Seam_Run(bool clip) {
   }
   Add(o1);
   Add_To(Pos(p4) + o2 + e2);
-  // The round edge's run begins at the first allowance point (or at P4 without an allowance): the
-  // strip ends there exactly, whatever way its top corner was reached.
+  // Along the allowance line (or the last chord) to where the round edge's run begins.
   Add_To(E > 0 ? s_n : Pos(p4));
 }
 

@@ -54,12 +54,14 @@ void Round_Fan1(bool marked);
 void Sides_To_P5();
 void Sides_From_P10();
 
-// The W strip of the bottom seam P5 - P4: o1, o2 and e2 (Sw > 0), then its outline from P5 to the first
-// point of the round edge. `clip` lets the strip be cut 3 mm beside the S seam where it would reach over
+// The W strip of the bottom seam P5 - P4: o1, o2 and e2 (Sw > 0), the corners where the strip's outer
+// edge meets the side P3 - P5, the last chord of fan 3 and the allowance line; then its outline from P5
+// to the first point of the round edge. `clip` lets the strip be cut 3 mm beside the S seam where it would reach over
 // it (the one-piece layout, where both ends of the cut lie in one plate).
 void W_Strip_Offsets();
 void W_Seam_Run(bool clip);
-// The S strip of the bottom seam P9 - P10: o3, o4 and e4 (Ss > 0), then its outline from the last point
+// The S strip of the bottom seam P9 - P10: o3, o4 and e4 (Ss > 0), built the same way on the side P8 -
+// P10 and the last chord of fan 1; then its outline from the last point
 // of the round edge (and its end mark) to P10; `first_flag` is the flag of its first run when E = 0.
 void S_Strip_Offsets();
 void S_Seam_Run(double first_flag);
