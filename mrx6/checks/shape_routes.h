@@ -74,7 +74,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_HBox_T", {"変形ﾎﾞｯｸｽ_山"}, Built::CF},
     {"NumSet_HBox_U", {"変形ﾎﾞｯｸｽ_U"}, Built::None},
     {"NumSet_HBox_L", {"変形ﾎﾞｯｸｽ_L"}, Built::None},
-    {"NumSet_Kakumaru", {"角丸"}, Built::CF},
+    {"NumSet_Kakumaru", {"角丸"}, Built::CFT},
     {"NumSet_KiriIta", {"閉止板FG", "閉止板共板", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"}, Built::CFT},
     {"NumSet_Sleeb", {"ｽﾘｰﾌﾞ_ﾂﾊﾞ無", "ｽﾘｰﾌﾞ_ﾂﾊﾞ付"}, Built::CF},
     {"NumSet_Hood", {"ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形"}, Built::CF},

@@ -128,10 +128,13 @@ enum class Tenkai_Msg : int16_t {
   SKan_No_Tangent,
   Slope_Cut_Zero,
   Kigutan_Fure_Collar,
+  Kakumaru_Layout,
+  Kakumaru_Negative,
+  Kakumaru_Mark_Side,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kigutan_Fure_Collar;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kakumaru_Mark_Side;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

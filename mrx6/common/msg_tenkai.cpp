@@ -186,6 +186,12 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The slope cut size of the seam cuts ({1} side) is 0, so a connection corner of {2} degrees cannot be cut. Set the slope cut size to 1 or more."},
     {Tenkai_Msg::Kigutan_Fure_Collar, "{1}は内ﾋｮｯﾄｺで接続できません（カラーの寸法がありません）。内ﾋｮｯﾄｺの振れ付き器具短管は「器具短管ﾌﾚ内ﾋｮｯﾄｺ」で入力してください。",
      "{1} cannot be joined 内ﾋｮｯﾄｺ (it has no collar sizes). Enter an offset fixture stub with an inner collar as 器具短管ﾌﾚ内ﾋｮｯﾄｺ."},
+    {Tenkai_Msg::Kakumaru_Layout, "{1}の板取り {2} は1枚取り・2枚取り・4枚取り中・4枚取り角（1～4）のどれでもないため展開できません。",
+     "The plate layout {2} of {1} is none of one piece, two pieces, four pieces cut mid-side, four pieces cut at the corners (1 to 4), so it cannot be developed."},
+    {Tenkai_Msg::Kakumaru_Negative, "{1}の{2}が {3} とマイナスのため展開できません。0以上にしてください。",
+     "{2} of {1} is {3}, below 0, so it cannot be developed. Set it to 0 or more."},
+    {Tenkai_Msg::Kakumaru_Mark_Side, "{1}の円弧の目印が付けられません（弦の向き {2}, {3}）。この単品のデータを添えてサポートへお知らせください。",
+     "The small mark on the round edge of {1} cannot be placed (chord {2}, {3}). Please send this item's data to support."},
 };
 
 consteval bool Rows_In_Enum_Order() {
