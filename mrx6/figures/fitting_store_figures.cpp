@@ -14,7 +14,6 @@ namespace mrx6 {
 namespace {
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 8> kKakumaru = {0, 1, 12, 16, 8, 9, 31, 32};                  // W1 H1 L1 R1 F1 F2 C1 C2
 constexpr std::array<int16_t, 11> kKigu = {0, 1, 12, 2, 3, 31, 32, 33, 34, 35, 36};         // W1 H1 L1 W2 H2 C1-C6
 // W1 H1 W2 H2 W3 H3 F1 F2 L1 L2 S1 S2 C1-C6
 constexpr std::array<int16_t, 18> kKiguFure = {0, 1, 2, 3, 4, 5, 8, 9, 12, 13, 28, 29, 31, 32, 33, 34, 35, 36};
@@ -36,12 +35,11 @@ void Register_Fitting_Store(Routed_Shape shape, const std::array<int16_t, N>& sl
 
 }  // namespace
 
-void Register_Square_To_Round_Figure() { Register_Fitting_Store("角丸", kKakumaru, nullptr); }
-
 void Register_Fixture_Pipe_Figures() {
   Register_Fitting_Store("器具短管", kKigu, nullptr);
   Register_Fitting_Store("器具短管内ﾋｮｯﾄｺ", kKigu, nullptr);
   Register_Fitting_Store("器具短管ﾌﾚ", kKiguFure, nullptr);
   Register_Fitting_Store("器具短管ﾌﾚ内ﾋｮｯﾄｺ", kKiguFure, nullptr);
 }
+
 }  // namespace mrx6
