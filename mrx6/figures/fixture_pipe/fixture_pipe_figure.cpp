@@ -312,9 +312,12 @@ void Byouga_KiguTan_Fure(const KiguFure_Sizes& s) {
   Tenchi_Clear();
   Pic_TenchiFrame(1, P9.x, P9.y, P15.x, P15.y, 270, 0.3 * d, "右");
   Pic_TenchiFrame(2, P12.x, P12.y, Xb + 0.6 * d, Ld + 0.6 * d, 0, 3.5 * d, "右");
-  if (s.H1 != s.H2) Tenchi_Default(1);
-  Tenchi_Read();
-  Tenchi_Offset(1, 2, s.H1, s.H2);
+  // As the hoppers: a printed sheet keeps the stored item's offsets and leaves the entry form's frames.
+  if (!Printed()) {
+    if (s.H1 != s.H2) Tenchi_Default(1);
+    Tenchi_Read();
+    Tenchi_Offset(1, 2, s.H1, s.H2);
+  }
   const double T = Tenchi_Top[0], B = Tenchi_Bottom[0];
 
   if (!Printed()) {

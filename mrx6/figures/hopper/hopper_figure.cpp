@@ -153,9 +153,10 @@ void Tenchi_Frames(const Hopper_Sizes& s, const Hopper_Plan& p, double b) {
   } else {
     Tenchi_Hide();
   }
-  if (s.H1 != s.H2) Tenchi_Default(1);
-  // A printed sheet shows the stored item: the offsets are the report run's, not the entry form's.
+  // A printed sheet shows the stored item: the offsets are the report run's, and the entry form's
+  // frames, which belong to the item being entered, are neither changed nor read.
   if (!Hopper_Printed()) {
+    if (s.H1 != s.H2) Tenchi_Default(1);
     Tenchi_Read();
     Tenchi_Offset(1, 2, s.H1, s.H2);
   }

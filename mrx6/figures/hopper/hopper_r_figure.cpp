@@ -158,9 +158,10 @@ void Byouga_HopperR(const HopperR_Sizes& s) {
     Print_End_Code(2, x[6] + 100, y[6] + 100, 90, 50);
     Print_Text(Print_Tenchi_Texts[1], s.W2 / 2 - 50, y[3], 270, 50);
   }
-  if (s.H1 != s.H2) Tenchi_Default(1);
-  // A printed sheet shows the stored item: its offsets are the report run's, not the entry form's.
+  // A printed sheet shows the stored item: its offsets are the report run's, and the entry form's
+  // frames are neither changed nor read.
   if (!printed) {
+    if (s.H1 != s.H2) Tenchi_Default(1);
     Tenchi_Read();
     Tenchi_Offset(1, 2, s.H1, s.H2);
   }
