@@ -164,7 +164,7 @@ void Byouga_KoubaiHopper_Side(const Hopper_Sizes& s, const Hopper_Plan& p, doubl
   if (P3.y >= P7.y) Pic_TextCenter(P1.x, std::max(P3.y, P4.y) + b, "↓天側");
   else Pic_TextCenter(P7.x, std::max(P7.y, P8.y) + b, "↓天側");
   const bool sided = right_side || left_side;
-  if (texts && sided) {
+  if (texts) {
     const double xL = std::min(P1.x, P5.x), xR = std::max(P2.x, P6.x);
     Pic_DimTextFix(xL, P1.y, xL, P3.y, 180, 200, 180, vb::Str(tL1));
     if (P1.y != P5.y || P3.y != P7.y) Pic_DimTextFix(xL, P5.y, xL, P7.y, 180, 650, 180, vb::Str(tL2));
