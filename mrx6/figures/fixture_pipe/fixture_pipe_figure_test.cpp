@@ -125,5 +125,34 @@ TEST_F(FixturePipeFigure, PrintedSheetsOfBothProcedures) {
   EXPECT_EQ(Input_Size[36], 100);
 }
 
+// Every variant on the entry form and on a printed sheet, as pictures to look at.
+TEST_F(FixturePipeFigure, PicturesOfEveryVariantInBothModes) {
+  KiguFure_Sizes f = Fure(400, 300, 380, 300, 30, -10, 200, 20, 30, 40);
+  f.W3 = 200, f.H3 = 150, f.C2 = 60, f.C3 = 50, f.C4 = 40, f.C5 = 120, f.C6 = 100;
+  for (bool printed : {false, true}) {
+    if (printed) {
+      Print_Mode = "True";
+      Target_Form = &Print_F.Instance();
+    }
+    const std::string mode = printed ? "print" : "entry";
+    for (const char* shape : {"器具短管", "器具短管内ﾋｮｯﾄｺ"}) {
+      Target_Picture().Cls();
+      Shape_Name = shape;
+      Set_SizeSlots();
+      Byouga_KiguTan(400, 300, 600, 200, 150, 50, 100, 100, 80, 70, 30);
+      EXPECT_FALSE(Ops().empty()) << shape;
+      Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
+    }
+    for (const char* shape : {"器具短管ﾌﾚ", "器具短管ﾌﾚ内ﾋｮｯﾄｺ"}) {
+      Target_Picture().Cls();
+      Shape_Name = shape;
+      Set_SizeSlots();
+      Byouga_KiguTan_Fure(f);
+      EXPECT_FALSE(Ops().empty()) << shape;
+      Write(Target_Picture(), std::string("fixture-") + mode + "-" + shape);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace mrx6

@@ -408,5 +408,34 @@ TEST_F(HopperFigure, TwoPlateHopperIgnoresTheOffsetsLeftBehind) {
   EXPECT_EQ(Input_Size[13], 600);
 }
 
+// Every shape's sketch, on the entry form and on a printed sheet, as pictures to look at.
+TEST_F(HopperFigure, PicturesOfEveryShapeInBothModes) {
+  Hopper_Sizes s = Sizes(600, 400, 1000, 400, 300, 100, 100, 100, 100);
+  s.C1 = 250, s.C2 = 120, s.UP = 40;
+  Koubai_Muki = 2;
+  Input_F->Size[Slot(Sym::H2)].Text = "300";
+  const HopperR_Sizes r = Radiused(400, 300, 700, 300, 770, 100, 100);
+  for (bool printed : {false, true}) {
+    if (printed) Printed_Sheet();
+    const std::string mode = printed ? "print" : "entry";
+    for (const char* shape : {"ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "勾配_ﾎｯﾊﾟｰ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}) {
+      Target_Picture().Cls();
+      Run(shape, s);
+      EXPECT_FALSE(Ops().empty()) << shape;
+      Write(Target_Picture(), std::string("hopper-") + mode + "-" + shape);
+    }
+    Target_Picture().Cls();
+    Shape_Name = "ﾎｯﾊﾟｰR";
+    Set_SizeSlots();
+    Byouga_HopperR(r);
+    Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰR");
+    Target_Picture().Cls();
+    Shape_Name = "ﾎｯﾊﾟｰ2枚取り";
+    Set_SizeSlots();
+    Byouga_Hopper_2Mai(500, 300, 400, 300, 0, 1000, 600, 200, 200);
+    Write(Target_Picture(), "hopper-" + mode + "-ﾎｯﾊﾟｰ2枚取り");
+  }
+}
+
 }  // namespace
 }  // namespace mrx6

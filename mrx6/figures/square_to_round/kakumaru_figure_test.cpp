@@ -123,6 +123,12 @@ TEST_F(KakumaruFigure, PrintedSheetShowsThePlanAndOneSideView) {
   EXPECT_TRUE(diameter);
   EXPECT_TRUE(length);
   EXPECT_FLOAT_EQ(Scale_BaseSize, 400);
+  Write(Target_Picture(), "kakumaru-print");
+  // And the entry form's three views of an off-centre end.
+  Print_Mode = "False";
+  Target_Form = &Input_F.Instance();
+  Run(Sizes(400, 300, 300, 200, 330, 200, 70));
+  Write(Target_Picture(), "kakumaru-entry");
 }
 
 }  // namespace
