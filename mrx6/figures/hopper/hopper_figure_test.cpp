@@ -127,10 +127,14 @@ TEST_F(HopperFigure, OutlineClosesAndTheDimensionsStandWhereTheyBelong) {
     EXPECT_DOUBLE_EQ(p.x[1] - p.x[0], 600);
     EXPECT_DOUBLE_EQ(p.x[7] - p.x[6], 400);
     // S2 is 0: its line has no length, at the right edge 20 beyond end 2, 400 picture units out.
-    if (!printed) EXPECT_TRUE(Has_Pic_Line(PX(600) + 400, PY(980), PX(600) + 400, PY(980)));
+    if (!printed) {
+      EXPECT_TRUE(Has_Pic_Line(PX(600) + 400, PY(980), PX(600) + 400, PY(980)));
+    }
     // The S1 line from the joint below end 1 up to the drawn straight part (a printed sheet shows
     // it only with the stored value).
-    if (!printed) EXPECT_TRUE(Has_Pic_Line(PX(600) + 400, PY(-20), PX(600) + 400, PY(20)));
+    if (!printed) {
+      EXPECT_TRUE(Has_Pic_Line(PX(600) + 400, PY(-20), PX(600) + 400, PY(20)));
+    }
     EXPECT_EQ(Input_Size[28], 15);
     EXPECT_EQ(Haze_CheckLen, 1000);
     EXPECT_EQ(Haze_CheckLenKind, 0);
@@ -164,8 +168,12 @@ TEST_F(HopperFigure, SplitShapesPlaceTheirSplitLines) {
     EXPECT_EQ(YokoHo_Enable, 0);
     EXPECT_EQ(Input_Size[31], 250);
     EXPECT_EQ(Input_Size[32], 120);
-    if (c.top) EXPECT_TRUE(Input_F->Size[Slot(Sym::C1)].Visible.get());
-    if (c.side) EXPECT_TRUE(Input_F->Size[Slot(Sym::C2)].Visible.get());
+    if (c.top) {
+      EXPECT_TRUE(Input_F->Size[Slot(Sym::C1)].Visible.get());
+    }
+    if (c.side) {
+      EXPECT_TRUE(Input_F->Size[Slot(Sym::C2)].Visible.get());
+    }
     EXPECT_EQ(Printed("天地板分割"), c.top);
     EXPECT_EQ(Printed("ﾂﾏ板分割"), c.side);
   }
