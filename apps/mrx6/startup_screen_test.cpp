@@ -30,6 +30,16 @@ int Drawn_Since_Cleared(const vb::Picture& picture) {
   return drawn;
 }
 
+// Whether a dot stands at (x, y) on a picture since it was last cleared.
+bool Dot_Since_Cleared(const vb::Picture& picture, double x, double y) {
+  bool dot = false;
+  for (const vb::DrawOp& op : picture.DisplayList()) {
+    if (std::holds_alternative<vb::ClsOp>(op.op)) dot = false;
+    if (const auto* p = std::get_if<vb::PSetOp>(&op.op)) dot = dot || (p->x == x && p->y == y);
+  }
+  return dot;
+}
+
 class StartUpScreenTest : public Mrx6ScreenTest {
  protected:
   // The item number, its number and free text, then each size box as the sketch moves on, then the
@@ -54,7 +64,7 @@ class StartUpScreenTest : public Mrx6ScreenTest {
   }
 };
 
-TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperStartsBlankAndDxfSaysItIsNotThereYet) {
+TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfSaysItIsNotThereYet) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -68,13 +78,15 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperStartsBlankAndDxfSaysItIsNotT
     QWidget& entry = Window(f);
     Activate(entry);
 
-    // The elbow's sketch, then the hopper, whose sketch is not drawn yet: its boxes on a blank picture.
+    // The elbow's sketch, then the hopper's, drawn on the cleared picture.
     Click(Widget<QPushButton>(f.CBb_Erubo));
     EXPECT_GT(Drawn_Since_Cleared(f.Pic1), 0);
+    f.Pic1.PSet(-7, -7);  // a dot on the elbow's sketch, which the hopper's run clears away
     Screenshot(&entry, "startup_elbow_sketch.png");
     Click(Widget<QPushButton>(f.CB_Hopper));
     EXPECT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
-    EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
+    EXPECT_FALSE(Dot_Since_Cleared(f.Pic1, -7, -7));
+    EXPECT_GT(Drawn_Since_Cleared(f.Pic1), 0);
     Screenshot(&entry, "startup_hopper_after_elbow.png");
 
     // A short duct, 500 x 300, 600 long, joined 共板 at both ends, registered.

@@ -27,6 +27,7 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/figures/fitting_store_figures.h"
 #include "mrx6/figures/hood_sleeve_figures.h"
+#include "mrx6/figures/hopper/hopper_figure.h"
 
 namespace mrx6 {
 namespace {

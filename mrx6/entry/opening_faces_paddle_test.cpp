@@ -7,7 +7,13 @@
 
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
+#include "mrx6/checks/hopper_checks.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/check_state.h"
 #include "mrx6/entry/opening_faces.h"
+#include "mrx6/figures/hopper/hopper_figure.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/size_slots.h"
 #include "mrx6/entry/opening_fixture.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -349,6 +355,37 @@ TEST_F(HopperRTest, OutlineArcsAndDimensionBands) {
     EXPECT_TRUE(Has_Segment(Outlines(), {c.W1, 80, c.W1, 170}));      // D–G
     EXPECT_TRUE(Has_Segment(Dim_Lines(), {0, -c.offset, c.W1, -c.offset}));
   }
+}
+
+// The ﾎｯﾊﾟｰR check works out the bends of a new item and its sketch stores them: the face draws the
+// bends the check gave, not values set by hand.
+TEST_F(HopperRTest, TheFaceDrawsTheBendsTheCheckWorkedOut) {
+  Register_Hopper_Checks();
+  Register_Hopper_Figures();
+  Input_Size.fill(0);
+  Target_Form = &Input_F.Instance();
+  for (vb::TextBox& box : Input_F->Size) box.Text = "";
+  First_Pass = "True";
+  Size_Index = 0;
+  Next_Size_Index = 99;
+  Set_SizeSlots();
+  NumSet_Call();
+  Target_Form = &Kaikou_F_E();
+  // The new item: 400 to 700 over 770, each side bending 150 outwards over C5 = C6 = 770.
+  ASSERT_EQ(Input_Size[35], 770);
+  ASSERT_EQ(Input_Size[36], 770);
+  ASSERT_GT(Input_Size[41], 0);
+  Copy();
+  Face(0);
+  const auto arcs = Arcs();
+  ASSERT_EQ(arcs.size(), 4u);
+  EXPECT_NEAR(Deg(*arcs[0].end), Input_Size[41], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[1].end), 180 + Input_Size[42], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[2].start), 180 - Input_Size[43], 1e-9);
+  EXPECT_NEAR(Deg(*arcs[3].start), 359.9 - Input_Size[44], 1e-9);
+  EXPECT_NEAR(arcs[0].radius, Input_Size[16] * K(), 1e-9);
+  // The left side's straight ends at C1 + C5 + C2 = L1.
+  Expect_Segments(Outlines(), {{150, 0, 150, 0}, {550, 0, 550, 0}, {0, 770, 0, 770}, {700, 770, 700, 770}});
 }
 
 TEST_F(HopperRTest, TheOppositePlateExchangesTheSides) {

@@ -1,17 +1,13 @@
-// The figures of the square-to-round transition, the fixture pipes and the hoppers, as far as the size
-// block goes: each stores the sizes its check hands over into their item-size slots, so that
-// registration and the development find them. Their sketches are still to come and will replace these
-// registrations. The boxes with an opening have their sketches (box_opening/box_opening_figure.h).
+// The registrars of the fittings' sketches that have no header of their own in the registry's reach:
+// 角丸 (square_to_round/) and the fixture pipes (fixture_pipe/). The boxes with an opening have theirs in
+// box_opening/box_opening_figure.h, the hoppers in hopper/hopper_figure.h.
 #pragma once
 
 #include "mrx6/figures/box_opening/box_opening_figure.h"
 
 namespace mrx6 {
 
-// The fittings' sketches by family: 角丸, the fixture pipes and the hoppers (ﾎｯﾊﾟｰ, ﾊｺﾞｲﾀ, 勾配_ﾎｯﾊﾟｰ, the
-// split hoppers, ﾎｯﾊﾟｰR, ﾎｯﾊﾟｰ2枚取り).
 void Register_Square_To_Round_Figure();
 void Register_Fixture_Pipe_Figures();
-void Register_Hopper_Figures();
 
 }  // namespace mrx6

@@ -30,6 +30,16 @@ int Drawn_Since_Cleared(const vb::Picture& picture) {
   return drawn;
 }
 
+// Whether a dot stands at (x, y) on a picture since it was last cleared.
+bool Dot_Since_Cleared(const vb::Picture& picture, double x, double y) {
+  bool dot = false;
+  for (const vb::DrawOp& op : picture.DisplayList()) {
+    if (std::holds_alternative<vb::ClsOp>(op.op)) dot = false;
+    if (const auto* p = std::get_if<vb::PSetOp>(&op.op)) dot = dot || (p->x == x && p->y == y);
+  }
+  return dot;
+}
+
 TEST_F(ProgramTest, TheTransferFormsOutputsThatAreNotBuiltYetSaySoInAMessageBox) {
   New_Job();
   Start_F->CB_Purazuma.UserClick();
@@ -50,9 +60,9 @@ TEST_F(ProgramTest, TheStartUpInstallsEveryShapeFamily) {
   EXPECT_EQ(testing::Route_Faults(), std::vector<std::string>{});
 }
 
-// The elbow draws its sketch; the hopper, whose sketch is not drawn yet, places its boxes on a blank
-// picture, and none of the elbow's size labels is left standing without its box.
-TEST_F(ProgramTest, AShapeWithoutADrawnSketchDoesNotKeepTheLastShapesSketch) {
+// The elbow draws its sketch; the hopper clears it and draws its own, and none of the elbow's size
+// labels is left standing without its box.
+TEST_F(ProgramTest, TheNextShapesSketchDoesNotKeepTheLastShapesSketch) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
@@ -60,10 +70,13 @@ TEST_F(ProgramTest, AShapeWithoutADrawnSketchDoesNotKeepTheLastShapesSketch) {
   f.CBb_Erubo.UserClick();
   ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
   ASSERT_GT(Drawn_Since_Cleared(f.Pic1), 0);
+  // A dot left on the elbow's sketch: the hopper's run must clear it away.
+  f.Pic1.PSet(-7, -7);
 
   f.CB_Hopper.UserClick();
   ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
-  EXPECT_EQ(Drawn_Since_Cleared(f.Pic1), 0);
+  EXPECT_FALSE(Dot_Since_Cleared(f.Pic1, -7, -7));
+  EXPECT_GT(Drawn_Since_Cleared(f.Pic1), 0);
   for (int16_t i = 0; i <= 25; ++i) {
     if (f.LabelN[i].Visible) {
       EXPECT_TRUE(f.Size[i].Visible) << f.LabelN[i].Caption.get();

@@ -2,7 +2,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/hopper/hopper_r.h"
 #include "mrx6/development/hopper/two_plate.h"
-#include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/hopper/hopper_figure.h"
 #include "mrx6/figures/satellite_figures.h"
 
 namespace mrx6 {
