@@ -129,11 +129,19 @@ TEST_F(OddFittingCheckTest, WideAngleElbowThatCannotBeMadeFallsBackTo80Degrees) 
   Expect_Args({{wSita, 80}, {wC4, 426.24}});
 }
 
-TEST_F(OddFittingCheckTest, WideAngleElbowAboveStraightThroughKeepsTheLastSides) {
+TEST_F(OddFittingCheckTest, WideAngleElbowsWithAnAngleOnlyASilentRunLetsThrough) {
   // Only a silent run lets such an angle through: the sides of the run before stand.
   Choose(kWide);
   Stored_Item(kWide, {{W1, "400"}, {H1, "200"}, {W2, "600"}, {L1, "300"}, {L2, "300"}, {Sita1, "200"}});
   Expect_Args({{wSita, 200}, {wL1, 300}, {wC1, 259.81}, {wC3, 1183.57}, {wR2, 616.67}});
+  // An angle of 0 gives no sides at all: the shape test falls back to 80 degrees, without a word.
+  const std::size_t said = Said();
+  Stored_Item(kWide, {{W1, "400"}, {H1, "200"}, {W2, "600"}, {L1, "150"}, {L2, "150"}, {Sita1, "0"}});
+  Expect_Args({{wSita, 80}, {wC1, 125.86}, {wR2, 507.97}});
+  Choose(kInner);
+  Stored_Item(kInner, {{W1, "400"}, {H1, "300"}, {W2, "550"}, {C1, "300"}, {C2, "250"}, {Sita1, "0"}});
+  Expect_Args({{iSita, 80}, {iL1, 306.75}, {iC3, 787.95}, {iR2, 400}});
+  EXPECT_EQ(Said(), said);
 }
 
 TEST_F(OddFittingCheckTest, WideAngleElbowBoxes) {
