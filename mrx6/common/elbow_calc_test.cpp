@@ -59,6 +59,10 @@ TEST_F(ElbowCalc, VariableAndWideAngleElbowsShareTheirSequence) {
   KoukakuErubo_Calc(450, 1000, 60, o1, o2);  // z = -100, w < 0
   EXPECT_EQ(o1, 0);
   EXPECT_EQ(o2, 0);
+  // The walls meet beyond the first leg (w = 1230.9 above q = 57.7): no side at all.
+  KoukakuErubo_Calc(100, -500, 30, o1, o2);
+  EXPECT_EQ(o1, 0);
+  EXPECT_EQ(o2, 0);
 }
 
 TEST_F(ElbowCalc, WideAngleElbowSecondCalcDividesTheSmallerLength) {
@@ -85,13 +89,18 @@ TEST_F(ElbowCalc, WideAngleInnerElbowCalcs) {
       {"1", 1, {100, 200, 30}, 400 + 100 * kSqrt3, (400 + 100 * kSqrt3) * 2 / kSqrt3 - 200 / kSqrt3},
       {"1 with p2 = 0", 1, {100, 0, 30}, 0, 0},
       {"1 with p3 = 0", 1, {100, 200, 0}, 0, 0},
+      {"1 with p1 = 0", 1, {0, 200, 30}, 0, 0},
+      {"1 with a negative angle", 1, {100, 200, -30}, 0, 0},
       // s = 400, t = 200 sqrt3, y = 500 / sqrt3; o1 = y + 50; o2 = sqrt(500² + y²) - t + 80.
       {"2", 2, {100, 200, 50, 80, 30}, 500 / kSqrt3 + 50, 1000 / kSqrt3 - 200 * kSqrt3 + 80},
       {"2 with p4 = 0", 2, {100, 200, 50, 0, 30}, 0, 0},
       {"2 with p5 = 0", 2, {100, 200, 50, 80, 0}, 0, 0},
+      {"2 with p3 = 0", 2, {100, 200, 0, 80, 30}, 0, 0},
       // s = 400, z = 250: o1 = 200 sqrt3 - 500 / sqrt3, o2 = 250 / sqrt3.
       {"3", 3, {200, 150, 30}, 200 * kSqrt3 - 500 / kSqrt3, 250 / kSqrt3},
       {"3 with p1 = 0", 3, {0, 150, 30}, 0, 0},
+      {"3 with p2 = 0", 3, {200, 0, 30}, 0, 0},
+      {"3 with a negative angle", 3, {200, 150, -30}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,6 +23,7 @@ constexpr Family kFamilies[] = {
     {"square_to_round", Install_Square_To_Round},
     {"sleeve", Install_Sleeve},
     {"hood", Install_Hood},
+    {"odd_fittings", Install_Odd_Fittings},
 };
 
 }  // namespace
