@@ -2,10 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
-#include "mrx6/checks/shape_dispatch.h"
-#include "mrx6/figures/figure_steps.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -23,22 +20,11 @@ constexpr std::array<int16_t, 12> kHopper = {0, 1, 12, 2, 3, 8, 9, 28, 29, 40, 3
 // W1 H1 W2 H2 F1 F2 L1 C1-C6 R1-R4 and the bend angles θL θL θR θR
 constexpr std::array<int16_t, 21> kHopperR = {0, 1, 2, 3, 8, 9, 12, 31, 32, 33, 34, 35, 36, 16, 17, 18, 19, 41, 42, 43, 44};
 
-// Until the sketch places them on its dimension lines, the shape's boxes stand in one column at the
-// left of the picture, in box order, so that they can be typed into.
+}  // namespace
+
 void Show_Fitting_Boxes() {
   for (int16_t box = 0; box <= Size_Last && box < 27; ++box) Pic_SizeBoxAbs(box, 120, 4800 - 400.0 * box);
 }
-
-template <std::size_t N>
-void Register_Fitting_Store(Routed_Shape shape, const std::array<int16_t, N>& slots, void (*also)(Figure_Args)) {
-  Register_Figure(shape, N, [&slots, also](Figure_Args a) {
-    Store_Figure_Sizes(std::span<const int16_t>(slots), std::span<const double>(a.data(), N));
-    if (also != nullptr) also(a);
-    Show_Fitting_Boxes();
-  });
-}
-
-}  // namespace
 
 void Register_Square_To_Round_Figure() { Register_Fitting_Store("角丸", kKakumaru, nullptr); }
 
