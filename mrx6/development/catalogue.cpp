@@ -23,6 +23,7 @@ constexpr Family kFamilies[] = {
     {"square_to_round", Install_Square_To_Round},
     {"sleeve", Install_Sleeve},
     {"hood", Install_Hood},
+    {"drain_slope", Install_Drain_Slope},
 };
 
 }  // namespace
