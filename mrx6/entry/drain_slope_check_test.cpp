@@ -199,6 +199,13 @@ TEST_F(DrainSlopeCheckTest, TheLegsMeetTheJointsOfTheOtherEnd) {
   EXPECT_EQ(Shown(F2), "72");
   EXPECT_EQ(Arg(dF2), 72);
   EXPECT_EQ(Next_Size_Index, Box_Index(F2));
+  // The new leg leaves C2 (572 − 200 − 250 = 122) within F3 + the joint: the run is laid out again from
+  // the shortest C2 = 0 + 150 + 10, the arc F3 and C1 the rest.
+  EXPECT_EQ(Shown(C2), "160");
+  EXPECT_EQ(Shown(R2), "150");
+  EXPECT_EQ(Shown(C1), "262");
+  EXPECT_EQ(Arg(dC3), 0);
+  Expect_Drain_Run_Closes();
   // With a previous F2 above the minimum, only the refusal.
   Enter(F2, "300");
   Expect_Plain("72以上の入力をして下さい");
@@ -467,6 +474,11 @@ TEST_F(DrainSlopeCheckTest, SilentHoppersBeyondTheirSidesAreCorrectedQuietly) {
   Stored_Item(kHopper, {{W1, "600"}, {H2, "100"}, {L1, "450"}, {L2, "500"}, {L3, "700"}});
   EXPECT_EQ(Arg(hL3), 500);
   Expect_Hopper_Closes();
+  // A W2 shorter than even the automatic L2's difference of 50 has no projection: F2 keeps its value,
+  // the first pass's 100.
+  Stored_Item(kHopper, {{W1, "600"}, {W2, "20"}, {L1, "450"}});
+  EXPECT_EQ(Arg(hL2), 500);
+  EXPECT_EQ(Arg(hF2), 100);
   EXPECT_EQ(dialogs.Transcript().size(), 0u);
 }
 
