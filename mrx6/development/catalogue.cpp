@@ -24,6 +24,7 @@ constexpr Family kFamilies[] = {
     {"sleeve", Install_Sleeve},
     {"hood", Install_Hood},
     {"odd_fittings", Install_Odd_Fittings},
+    {"drain_slope", Install_Drain_Slope},
 };
 
 }  // namespace

@@ -34,4 +34,17 @@ void Empty_Show(int sym, double value, bool trigger) {
   if (trigger) Box_Show(sym, value);
 }
 
+void Later_At_Least(int sym, double& value, double least, bool trigger, std::string_view title) {
+  if (Box_Empty(sym)) {
+    Empty_Show(sym, value, trigger);
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (Lifted(v >= least)) {
+    value = v;
+  } else {
+    Later_Refuse(sym, value, Num_Text(least) + "以上入力して下さい。", title, Later_No_Icon);
+  }
+}
+
 }  // namespace mrx6

@@ -64,6 +64,9 @@ inline constexpr int Later_Exclaim = 48;
 void Later_Refuse(int sym, double shown, const std::string& message, std::string_view title, int icon);
 // A message that corrects without moving the focus.
 void Later_Tell(const std::string& message, std::string_view title, int icon);
+// A size at least `least` (lifted): a lower value is refused with "<least>以上入力して下さい。" under
+// `title`. An empty box keeps the value and shows it when its trigger was just entered.
+void Later_At_Least(int sym, double& value, double least, bool trigger, std::string_view title);
 // An empty box keeps its working value; it shows it only when the box that triggers it was just entered.
 void Empty_Show(int sym, double value, bool trigger);
 

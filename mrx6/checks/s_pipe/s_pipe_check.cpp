@@ -69,21 +69,6 @@ bool Own_Straight(int sym, double& straight, double& v) {
 
 namespace {
 
-// An end size or the offset F1: at least `least` (lifted); an empty box keeps the value and shows it
-// when its trigger was just entered.
-void End_Size(int sym, double& value, double least, bool trigger) {
-  if (Box_Empty(sym)) {
-    Empty_Show(sym, value, trigger);
-    return;
-  }
-  const double v = Box_Value(sym);
-  if (Lifted(v >= least)) {
-    value = v;
-  } else {
-    Later_Refuse(sym, value, Num_Text(least) + "以上入力して下さい。", Title, Later_No_Icon);
-  }
-}
-
 // W2: at least 50 (lifted), and narrower than F1 + W1 so that F2 stays positive (not lifted). An empty
 // box takes W1.
 void Second_Width(FT_Num_Set_Values& w) {
@@ -203,9 +188,9 @@ void NumSet_SKan() {
     w.S1 = 0, w.S2 = 0, w.L1 = 600;
   }
 
-  s_pipe::End_Size(W1, w.W1, 50, Entered(H1));
-  s_pipe::End_Size(H1, w.H1, 50, Entered(H1));
-  s_pipe::End_Size(F1, w.F1, 10, Entered(F1));
+  Later_At_Least(W1, w.W1, 50, Entered(H1), s_pipe::Title);
+  Later_At_Least(H1, w.H1, 50, Entered(H1), s_pipe::Title);
+  Later_At_Least(F1, w.F1, 10, Entered(F1), s_pipe::Title);
   s_pipe::Second_Width(w);
   s_pipe::Second_Height(w);
   w.F2 = w.F1 + w.W1 - w.W2;

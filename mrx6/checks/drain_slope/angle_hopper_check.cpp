@@ -1,0 +1,168 @@
+// The angle hopper (角度ﾎｯﾊﾟｰ): from W1 × H1 to W2 × H2 over the heights L1, L2 and L3, the side W2
+// spanning the height difference L2 − L1 and the side H2 the difference L3 − L2, with the offsets F1 and
+// F2 along W, C1 and C2 along H, and the lengths S1 and S2.
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/drain_slope/drain_slope_checks.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace angle_hopper_check {
+
+using drain_slope::Plain_Refuse;
+
+// A height at least the two joints and 50, in silent runs too; one below it takes `fallback`.
+void Height(int sym, const char* name, double& height, int16_t least, double fallback) {
+  if (Box_Value(sym) < least) {
+    height = fallback;
+    Plain_Refuse(sym, height, std::string(name) + "は、" + std::to_string(least) + "以上入力して下さい！");
+  }
+}
+
+// A side slanted across a height difference is at least as long as the difference: a longer difference
+// leaves the side no projection and the hopper cannot be made, whatever the run.
+bool Spans(double side, double difference) { return std::abs(difference) <= side; }
+
+// The projection of a slanted side across its height difference.
+double Across(double side, double difference) { return Sqrt_Checked(side * side - difference * difference); }
+
+}  // namespace angle_hopper_check
+
+void NumSet_KakudoHopper() {
+  using namespace angle_hopper_check;
+  FT_Num_Set_Values& w = FT_Work;
+  drain_slope::Whole_Joint_Bases();
+  // Summed as the shop's whole numbers are: a sum past their range is an overflow, as the joints are.
+  const int16_t least = vb::CInt(w.a1 + w.a2 + 50);
+  if (First_Pass == "True") {
+    w.W1 = 600, w.H1 = 250, w.W2 = 400, w.H2 = 250, w.F1 = 100, w.F2 = 100, w.S1 = 0, w.S2 = 0;
+  }
+
+  Take_Or_Show(W1, w.W1, Entered(H1));
+  Take_Or_Show(H1, w.H1, Entered(H1));
+
+  const double w2_auto = w.W1 <= 100 ? w.W1 : (w.W1 <= 300 ? w.W1 - 50 : w.W1 - 100);
+  if (Box_Empty(W2)) {
+    w.W2 = w2_auto;
+    Empty_Show(W2, w.W2, Entered(H1));
+  } else if (Entered(W1)) {
+    w.W2 = w2_auto;
+    Box_Show(W2, w.W2);
+  } else {
+    w.W2 = Box_Value(W2);
+  }
+  if (!Box_Empty(H2)) {
+    w.H2 = Box_Value(H2);
+  } else if (Entered(H1)) {
+    w.H2 = w.H1;
+    Box_Show(H2, w.H2);
+  }
+
+  const double widest = Max_Of(w.W1, w.W2);
+  const double l1_auto = widest <= 150 ? 350 : (widest <= 1200 ? 450 : 850);
+  if (Box_Empty(L1)) {
+    w.L1 = l1_auto;
+    Empty_Show(L1, w.L1, Entered(H2));
+  } else {
+    w.L1 = Box_Value(L1);
+    Height(L1, "L1", w.L1, least, l1_auto);
+  }
+
+  const double l2_auto = w.W1 > 100 ? w.L1 + 50 : w.L1 + 30;
+  if (Box_Empty(L2)) {
+    w.L2 = l2_auto;
+    Empty_Show(L2, w.L2, Entered(L1));
+  } else if (Box_Value(L2) < least) {
+    Height(L2, "L2", w.L2, least, l2_auto);
+  } else if (Entered_Any({W1, W2, L1})) {
+    w.L2 = l2_auto;
+    Box_Show(L2, w.L2);
+  } else {
+    w.L2 = Box_Value(L2);
+  }
+  // W2 must reach across L2 − L1, in silent runs too (quietly there).
+  if (!Spans(w.W2, w.L2 - w.L1)) {
+    w.L2 = l2_auto;
+    Plain_Refuse(L2, w.L2, "形状が成立しません！\rW2 か L1・L2 を修正して下さい。");
+  }
+
+  if (Box_Empty(L3)) {
+    w.L3 = w.L2;
+    Empty_Show(L3, w.L3, Entered(L1));
+  } else if (Box_Value(L3) < least) {
+    Height(L3, "L3", w.L3, least, least);
+  } else if (Entered_Any({W1, W2, L1, L2})) {
+    w.L3 = w.L2;
+    Box_Show(L3, w.L3);
+  } else {
+    w.L3 = Box_Value(L3);
+  }
+  // H2 must reach across L3 − L2; the message sends the user to L2.
+  if (!Spans(w.H2, w.L3 - w.L2)) {
+    w.L3 = w.L2;
+    Later_Tell("形状が成立しません！\rh2 か L2・L3 を修正して下さい。", "", Later_No_Icon);
+    Box_Show(L3, w.L3);
+    Next_Size_Index = Box_Index(L2);
+  }
+
+  const double f1_auto = (w.W1 - w.W2) / 2;
+  if (Box_Empty(F1)) {
+    w.F1 = f1_auto;
+    Empty_Show(F1, w.F1, Entered(H1) && Box_Value(W1) > 0);
+  } else if (Entered_Any({W1, W2})) {
+    w.F1 = f1_auto;
+    Box_Show(F1, w.F1);
+  } else {
+    w.F1 = Box_Value(F1);
+  }
+  // A W2 too short even for the automatic L2 still has no projection: F2 stays as it was.
+  Derive_Or_Keep(w.F2, [&] { return w.F1 + Across(w.W2, w.L2 - w.L1) - w.W1; });
+
+  for (auto [sym, length] : {std::pair<int, double*>{S1, &w.S1}, {S2, &w.S2}}) {
+    if (Box_Empty(sym)) *length = 0;
+    Take_Or_Show(sym, *length, Entered(L1));
+  }
+  // A cut at a height where a side ends leaves nothing to develop, in silent runs too.
+  if (w.S1 == w.L1 || w.S1 == w.L2 || w.S1 == w.L3) {
+    w.S1 = w.L1 - 100;
+    Later_Tell("展開出来ません！　S1を変更して下さい", "", Later_No_Icon);
+    Box_Show(S1, w.S1);
+    Next_Size_Index = Box_Index(S2);
+  }
+
+  // The H offsets follow the projection of H2 across L3 − L2 (G); should it have none, they stay as they were.
+  Step_Or_Keep([&] {
+    const double g = Across(w.H2, w.L3 - w.L2);
+    const double c2_auto = -Round_Off((w.H1 - g) / 2, -1);
+    if (Box_Empty(C2)) {
+      w.C2 = c2_auto;
+      Empty_Show(C2, w.C2, Entered(H2));
+    } else if (Entered_Any({H1, H2, L3})) {
+      w.C2 = c2_auto;
+      Box_Show(C2, w.C2);
+    } else {
+      w.C2 = Box_Value(C2);
+    }
+    w.C1 = w.H1 + w.C2 - g;
+  });
+
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1, w.L2, w.L3, w.F1, w.F2, w.S1, w.S2, w.C1, w.C2});
+}
+
+}  // namespace mrx6

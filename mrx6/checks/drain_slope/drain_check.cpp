@@ -1,0 +1,315 @@
+// The drain: a leg F1 down from the end W1 × H1, a leg F2 across to the end W2 (H2 is always H1), met at
+// the radius R1, with the run T = F2 + W2 laid out as the arc R2 and the lengths C1, C2, C3 (ﾄﾞﾚﾝRR and
+// ﾄﾞﾚﾝR直) or as C1 to C4 (ﾄﾞﾚﾝ直直), and an opening of diameter R5 at S1 along the run and S2 high.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/drain_slope/drain_slope_checks.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/bend_geometry.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace drain_slope {
+
+void Whole_Joint_Bases() {
+  FT_Work.a1 = vb::CInt(FG_Siro[1].FG_W);
+  FT_Work.a2 = vb::CInt(FG_Siro[2].FG_W);
+}
+
+std::string Whole_Text(double value) { return std::to_string(static_cast<long long>(value)); }
+
+void Plain_Refuse(int sym, double shown, const std::string& message) {
+  Later_Refuse(sym, shown, message, "", Later_No_Icon);
+}
+
+}  // namespace drain_slope
+
+namespace drain_check {
+
+using drain_slope::Whole_Text;
+using drain_slope::Plain_Refuse;
+
+// A size derived by `rule`: an empty box takes it and shows it when `show` holds; a box holding text
+// takes it (and shows it) when one of `from` was just entered, is tested by `own` when it was entered
+// itself, and otherwise stands as typed.
+template <class Rule, class Own>
+void Derived(int sym, double& value, std::initializer_list<int> from, bool show, Rule rule, Own own) {
+  if (Box_Empty(sym)) {
+    value = rule();
+    Empty_Show(sym, value, show);
+  } else if (Entered_Any(from)) {
+    value = rule();
+    Box_Show(sym, value);
+  } else if (Entered(sym)) {
+    own(Box_Value(sym));
+  } else {
+    value = Box_Value(sym);
+  }
+}
+
+// A leg (F1 or F2): half its end's width, never below 150; typed in its own box at least `least`
+// (kept out quietly in silent runs), and after the box raised to `least` (lifted).
+void Leg(int sym, double& leg, int width_sym, double width, double least, bool show) {
+  const auto half = [](double w) { return w >= 300 ? w / 2 : 150; };
+  const std::string message = Whole_Text(least) + "以上の入力をして下さい";
+  if (Box_Empty(sym)) {
+    leg = half(width);
+    Empty_Show(sym, leg, show);
+  } else if (Entered(width_sym)) {
+    leg = half(Box_Value(width_sym));
+    Box_Show(sym, leg);
+  } else if (Entered(sym) && !Kept(Box_Value(sym) >= least)) {
+    Plain_Refuse(sym, leg, message);
+  } else {
+    leg = Box_Value(sym);
+  }
+  if (!Lifted(leg >= least)) {
+    leg = least;
+    Plain_Refuse(sym, leg, message);
+  }
+}
+
+// The opening's place along the run: within the straight from `from` to `to`, else its middle.
+void Opening_Along(FT_Num_Set_Values& w, double from, double to, std::initializer_list<int> derive_from) {
+  const auto rule = [&] { return w.R5 > 0 ? (from + to) / 2 : 0; };
+  if (!Box_Empty(S1) && Entered(S1)) {
+    const double v = Box_Value(S1);
+    if (w.R5 <= 0) {
+      w.S1 = 0;
+      Box_Show(S1, 0);
+    } else if (!Unmarked(v >= from) || !Kept(v <= to)) {
+      w.S1 = rule();
+      Plain_Refuse(S1, w.S1, "C1内に入力をして下さい！");
+    } else {
+      w.S1 = v;
+    }
+    return;
+  }
+  Derived(S1, w.S1, derive_from, Entered(R5), rule, [](double) {});
+}
+
+// The opening's height: at least 5, half the height when not typed.
+void Opening_Height(FT_Num_Set_Values& w, std::initializer_list<int> derive_from) {
+  const auto rule = [&] { return w.R5 > 0 ? w.H1 / 2 : 0; };
+  if (!Box_Empty(S2) && Entered(S2)) {
+    const double v = Box_Value(S2);
+    if (w.R5 <= 0) {
+      w.S2 = 0;
+      Box_Show(S2, 0);
+    } else if (!Kept(v >= 5)) {
+      Plain_Refuse(S2, w.S2, "5以上の入力をして下さい");
+    } else {
+      w.S2 = v;
+    }
+    return;
+  }
+  Derived(S2, w.S2, derive_from, Entered(R5), rule, [](double) {});
+}
+
+// ﾄﾞﾚﾝRR and ﾄﾞﾚﾝR直: the arc R2, the straights C1 and C2 and the remainder C3 of the run; ﾄﾞﾚﾝR直 adds the
+// second radius R3.
+void Arcs_Run(FT_Num_Set_Values& w, double T) {
+  const bool narrow = w.W2 <= 100;
+  Derived(
+      R2, w.R2, {F3}, Entered(F3),
+      [&] {
+        if (Box_Empty(R2)) return narrow ? 50 : (T > 400 ? w.F3 + 50 : w.F3);
+        return narrow ? 50 : w.F3 + 50;
+      },
+      [&](double v) {
+        if (!Lifted(v < w.W2)) {
+          w.R2 = narrow ? 50 : w.F3;
+          Plain_Refuse(R2, w.R2, "R値が大きすぎます！");
+        } else if (!Unmarked(v >= 50)) {
+          w.R2 = w.F3 + 50;
+          Plain_Refuse(R2, w.R2, "50以上を入力して下さい。！");
+        } else {
+          w.R2 = v;
+        }
+      });
+  Derived(
+      C1, w.C1, {W2, R2}, Entered(W2), [&] { return w.W2 / 2 <= w.R2 ? 0 : w.W2 - w.R2 - 50; },
+      [&](double v) {
+        const double most = T - w.R2 - w.F3 - w.a1 - 10;
+        if (!Unmarked(v <= most)) {
+          w.C1 = most;
+          Plain_Refuse(C1, w.C1, "C1値が長すぎます。短くして下さい！");
+        } else {
+          w.C1 = v;
+        }
+      });
+  const auto c2_rule = [&] { return T - w.R2 - w.C1; };
+  Derived(C2, w.C2, {W2, F2, R2, C1}, Entered(W2), c2_rule, [&](double v) {
+    if (!Unmarked(v - w.a2 - 10 >= w.F3)) {
+      w.C2 = c2_rule();
+      Plain_Refuse(C2, w.C2, "C2値が短すぎます。長くして下さい！");
+    } else if (!Unmarked(v <= c2_rule())) {
+      w.C2 = c2_rule();
+      Plain_Refuse(C2, w.C2, "C2値が長すぎます。短くして下さい！");
+    } else {
+      w.C2 = v;
+    }
+  });
+
+  // A leg, the width, F3 or the arc just changed and C2 no longer clears F3 and the joint: the run is
+  // laid out again from the shortest C2.
+  if (Entered_Any({F1, F2, W2, F3, R2}) && w.C2 - w.a1 - 10 <= w.F3) {
+    w.C2 = w.a2 + w.F3 + 10;
+    w.R2 = w.W2 > 150 ? w.F3 : 50;
+    w.C1 = T - w.C2 - w.R2;
+    Box_Show(C2, w.C2);
+    Box_Show(R2, w.R2);
+    Box_Show(C1, w.C1);
+  }
+  w.C3 = T - w.R2 - w.C1 - w.C2;
+
+  if (Shape_Name == "ﾄﾞﾚﾝR直") {
+    // The second radius fits inside the arc that spans F3 and C2, 15 clear of it; without such an arc
+    // (F3 or C2 of 0) there is nothing to hold it to.
+    bool limited = false;
+    double most = 0;
+    Step_Or_Keep([&] {
+      most = vb::Int(Arc_R(w.F3, w.C2)) - 15;
+      limited = std::isfinite(most);
+    });
+    Derived(R3, w.R3, {W2, F2, C1, C2}, Entered(C2), [&] { return w.R2; }, [&](double v) {
+      if (limited && !Lifted(v <= most)) Plain_Refuse(R3, most - 10, "R値が大きすぎます！");
+      w.R3 = Box_Value(R3);
+    });
+  }
+
+  Opening_Along(w, w.R2, w.C1 + w.R2, {R5, W2, F2, R2, C1, C2});
+  Opening_Height(w, {R5, H1, W2, F2, R2, C1, C2});
+}
+
+// ﾄﾞﾚﾝ直直: the straights C1, C2, C3 and the remainder C4 of the run.
+void Straights_Run(FT_Num_Set_Values& w, double T) {
+  Derived(C1, w.C1, {F2, W2}, Entered(W2), [&] { return T >= 300 ? 100 : 50; }, [&](double v) {
+    if (!Unmarked(v <= w.W2 - 20)) {
+      Plain_Refuse(C1, w.C1, "C1値が大きすぎます。W2以下にして下さい！");
+    } else if (!Unmarked(v >= 0)) {
+      Plain_Refuse(C1, w.C1, "ﾏｲﾅｽ入力できません。！");
+    } else {
+      w.C1 = v;
+    }
+  });
+  Derived(
+      C2, w.C2, {W2, F2, C1}, Entered(W2),
+      [&] {
+        if (w.C1 > 0) return Max_Of(w.W2 - w.C1, 50);
+        return w.C1 == 0 ? w.W2 : w.C2;
+      },
+      [&](double v) {
+        if (!Unmarked(v + w.C1 + 50 <= T)) {
+          Plain_Refuse(C2, w.C2, "C2値が大きすぎます。！");
+        } else if (!Unmarked(v >= 50)) {
+          Plain_Refuse(C2, w.C2, "C2値が小さすぎます。50以上にして下さい！");
+        } else {
+          w.C2 = v;
+        }
+      });
+  Derived(C3, w.C3, {W2, F2, C1, C2}, Entered(W2), [&] { return Max_Of(T - w.C1 - w.C2 - 50, 0); },
+          [&](double v) {
+            if (!Unmarked(v <= T - w.C1 - w.C2)) {
+              Plain_Refuse(C3, w.C3, "C3値が大きすぎます。！");
+            } else if (!Unmarked(v >= 0)) {
+              Plain_Refuse(C3, w.C3, "ﾏｲﾅｽ入力できません。！");
+            } else {
+              w.C3 = v;
+            }
+          });
+  w.C4 = T - w.C1 - w.C2 - w.C3;
+
+  Opening_Along(w, w.C1, w.C1 + w.C2, {R5, W2, F2, C1, C2, C3});
+  Opening_Height(w, {R5, H1, W2, F2, C1, C2, C3});
+}
+
+}  // namespace drain_check
+
+void NumSet_Doren() {
+  using namespace drain_check;
+  FT_Num_Set_Values& w = FT_Work;
+  drain_slope::Whole_Joint_Bases();
+  if (First_Pass == "True") {
+    w.W1 = 500, w.W2 = 500, w.H1 = 400, w.H2 = 400, w.F1 = 250, w.F2 = 250, w.R1 = 250;
+  }
+
+  Take_Or_Show(W1, w.W1, Entered(H1));
+  Take_Or_Show(H1, w.H1, Entered(H1));
+  if (!Box_Empty(W2)) {
+    w.W2 = Box_Value(W2);
+  } else if ((Entered(W1) && Box_Value(W1) > 0) || Entered(W2)) {
+    w.W2 = w.W1;
+    Box_Show(W2, w.W2);
+  }
+  w.H2 = w.H1;
+
+  // The legs are crossed: F1 meets the joint of end 2, F2 that of end 1.
+  Leg(F1, w.F1, W1, w.W1, w.a2 + 12, Entered(W2) && Box_Value(W1) > 0);
+  Leg(F2, w.F2, W2, w.W2, w.a1 + 12, Entered(W2) && Box_Value(W2) > 0);
+
+  const double legs = Min_Of(w.F1, w.F2);
+  const auto r1_rule = [&] {
+    const double half = Min_Of(w.W1, w.W2) / 2;
+    return legs >= 300 && legs > half ? half : legs;
+  };
+  if (Box_Empty(R1)) {
+    w.R1 = r1_rule();
+    Empty_Show(R1, w.R1, Entered(F2));
+  } else if (Entered_Any({W1, W2, F1, F2})) {
+    w.R1 = r1_rule();
+    Box_Show(R1, w.R1);
+  } else {
+    w.R1 = Box_Value(R1);
+  }
+
+  // The run, taken once: the parts below add up to it.
+  const double T = w.F2 + w.W2;
+
+  Derived(F3, w.F3, {W2, F2}, Entered(W2) && Box_Value(W2) > 0,
+          [&] { return T <= 200 ? 70 : (T <= 400 ? 100 : 150); },
+          [&](double v) {
+            if (Kept(v >= 30)) {
+              w.F3 = v;
+            } else {
+              Plain_Refuse(F3, w.F3, "30以上の入力をして下さい");
+            }
+          });
+
+  if (Box_Empty(R5)) {
+    w.R5 = 0;
+    Empty_Show(R5, 0, Entered(C2) && Box_Value(C2) > 0);
+  } else {
+    const double v = Box_Value(R5);
+    if (Entered(R5) && !Kept(v == 0 || v >= 10)) {
+      Plain_Refuse(R5, w.R5, "10φ以上の入力をして下さい");
+    } else {
+      w.R5 = v;
+    }
+  }
+
+  if (Shape_Name == "ﾄﾞﾚﾝ直直") {
+    Straights_Run(w, T);
+  } else {
+    Arcs_Run(w, T);
+  }
+
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.R1, w.R2, w.R3, w.C1, w.C2, w.C3, w.C4,
+                           w.R5, w.S1, w.S2});
+}
+
+}  // namespace mrx6

@@ -1,0 +1,13 @@
+#include "mrx6/checks/drain_slope/drain_slope_checks.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/figures/drain_slope/store_figures.h"
+
+namespace mrx6 {
+
+// These shapes have no development yet: the folder holds the installer alone.
+void Install_Drain_Slope() {
+  Register_Drain_Slope_Checks();
+  Register_Drain_Slope_Figures();
+}
+
+}  // namespace mrx6
