@@ -26,6 +26,8 @@ class RecordWriter {
   RecordWriter& Fill(int32_t n, char fill = '\0');
 
   const std::string& Image() const { return bytes_; }
+  // The image itself, handed over without a copy; the writer is left empty.
+  std::string Take() && { return std::move(bytes_); }
   std::size_t Size() const { return bytes_.size(); }
 
  private:
