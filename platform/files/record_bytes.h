@@ -3,6 +3,7 @@
 // field after field without padding.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@ class RecordWriter {
   RecordWriter& Int32(int32_t v);
   RecordWriter& Single(float v);
   RecordWriter& Double(double v);
+  // The values in order, as Double writes each; a long run goes in one append.
+  RecordWriter& Doubles(std::span<const double> values);
   // The text in CP932, cut to `width` bytes without splitting a double-byte character and padded
   // with `pad` (blank, or NUL where a format asks for it) to exactly `width` bytes.
   RecordWriter& Text(std::string_view utf8, int32_t width, char pad = ' ');

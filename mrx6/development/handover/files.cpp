@@ -78,7 +78,11 @@ void Handover_Open_All() {
 // ---- The part data of each file, built in memory before any file is touched.
 
 void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last) {
-  for (int j = 0; j <= last; ++j) w.Double(stream(part, j));
+  // The part's values stand one in six in the stream: gathered first, they go to the record in one run.
+  static thread_local std::vector<double> values;
+  values.clear();
+  for (int j = 0; j <= last; ++j) values.push_back(stream(part, j));
+  w.Doubles(values);
 }
 
 // The fold lines as Ruza takes them: a part header (98, n) passes as a pair; a move (4, x, y) passes with
