@@ -323,6 +323,12 @@ class T_AutoNestingClass {
   void SortOrder(int32_t d);
   int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
+  // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, and each
+  // slot's key of the sort under way: a list whose keys all stand in the last sort is in that order.
+  std::vector<uint64_t> LastSortKeys;
+  int32_t LastSortMode = -1;
+  std::vector<uint64_t> SlotSortKey;
+  std::vector<uint64_t> SortFound;
 };
 
 // On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread

@@ -333,7 +333,26 @@ void T_AutoNestingClass::SortOrder(int32_t d) {
     }
     SortKeys[k - 1] = key | Order[k];
   }
+  // A pass sorts the copies still waiting again and again as they are placed, mostly with the sizes they
+  // had at the last sort. The keys are distinct (the slot is part of each, and no slot is 0), so when
+  // every key stands in the last sort, that sort's keys taken in their order are this list sorted.
+  if (LastSortMode == d) {
+    if (SlotSortKey.size() < Copies.size()) SlotSortKey.resize(Copies.size(), 0);
+    for (uint64_t key : SortKeys) SlotSortKey[key & 0xFFFF] = key;
+    SortFound.clear();
+    for (uint64_t key : LastSortKeys) {
+      const std::size_t slot = key & 0xFFFF;
+      if (slot < SlotSortKey.size() && SlotSortKey[slot] == key) SortFound.push_back(key);
+    }
+    for (uint64_t key : SortKeys) SlotSortKey[key & 0xFFFF] = 0;
+    if (SortFound.size() == SortKeys.size()) {
+      for (int32_t k = 1; k <= OrderCount; ++k) Order[k] = static_cast<uint16_t>(SortFound[k - 1] & 0xFFFF);
+      return;
+    }
+  }
   std::sort(SortKeys.begin(), SortKeys.end());
+  LastSortKeys = SortKeys;
+  LastSortMode = d;
   for (int32_t k = 1; k <= OrderCount; ++k) Order[k] = static_cast<uint16_t>(SortKeys[k - 1] & 0xFFFF);
 }
 

@@ -15,6 +15,16 @@ std::string Bytes(std::initializer_list<int> values) {
   return s;
 }
 
+// A run of Doubles is the same bytes as each written alone: -2.5 = 0xC004000000000000, -0 keeps its sign
+// bit, 1 = 0x3FF0000000000000.
+TEST(RecordFile, ARunOfDoublesIsEachDoubleInTurn) {
+  RecordWriter w;
+  const double values[] = {-2.5, -0.0, 1.0};
+  w.Int16(7).Doubles(values).Doubles({});
+  EXPECT_EQ(w.Image(), Bytes({0x07, 0x00, 0, 0, 0, 0, 0, 0, 0x04, 0xC0, 0, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0, 0, 0,
+                              0xF0, 0x3F}));
+}
+
 TEST(RecordFile, WrittenAndReadBackByteForByte) {
   const auto path = testing::FreshTestFolder() / "座標.dat";
   RecordWriter w;

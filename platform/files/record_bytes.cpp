@@ -59,6 +59,15 @@ RecordWriter& RecordWriter::Double(double v) {
   AppendLE(bytes_, v);
   return *this;
 }
+RecordWriter& RecordWriter::Doubles(std::span<const double> values) {
+  if constexpr (std::endian::native == std::endian::little) {
+    bytes_.append(reinterpret_cast<const char*>(values.data()), values.size_bytes());
+  } else {
+    bytes_.reserve(bytes_.size() + values.size_bytes());
+    for (double v : values) AppendLE(bytes_, v);
+  }
+  return *this;
+}
 
 RecordWriter& RecordWriter::Text(std::string_view utf8, int32_t width, char pad) {
   bytes_ += ToCP932(PadToBytes(utf8, width, pad));

@@ -3,6 +3,7 @@
 // field after field without padding.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@ class RecordWriter {
   RecordWriter& Int32(int32_t v);
   RecordWriter& Single(float v);
   RecordWriter& Double(double v);
+  // The values in order, as Double writes each; a long run goes in one append.
+  RecordWriter& Doubles(std::span<const double> values);
   // The text in CP932, cut to `width` bytes without splitting a double-byte character and padded
   // with `pad` (blank, or NUL where a format asks for it) to exactly `width` bytes.
   RecordWriter& Text(std::string_view utf8, int32_t width, char pad = ' ');
@@ -26,6 +29,8 @@ class RecordWriter {
   RecordWriter& Fill(int32_t n, char fill = '\0');
 
   const std::string& Image() const { return bytes_; }
+  // The image itself, handed over without a copy; the writer is left empty.
+  std::string Take() && { return std::move(bytes_); }
   std::size_t Size() const { return bytes_.size(); }
 
  private:

@@ -1,5 +1,6 @@
 #include "mrx6/development/core/streams.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -54,9 +55,14 @@ std::size_t Stream_Slot(double count, std::size_t size, std::size_t need) {
 
 bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) == 0; }
 
-// Where value j of a part sits in an item stream: the parts' values interleave, one slot per part.
-std::size_t Item_Slot(int part, int j) {
-  return static_cast<std::size_t>(part) + static_cast<std::size_t>(Tenkai_Part_Slots) * static_cast<std::size_t>(j);
+// +0, the value a list holds where nothing was written; -0 is a value of its own on file.
+bool Is_Blank(double v) { return v == 0 && !std::signbit(v); }
+
+// One past the list's last entry that is not +0.
+int Written_End(const Tenkai_List& list) {
+  int end = static_cast<int>(list.size());
+  while (end > 0 && Is_Blank(list[static_cast<std::size_t>(end) - 1])) --end;
+  return end;
 }
 
 }  // namespace
@@ -67,21 +73,21 @@ void Stream_Put(std::span<double> list, double& count, std::initializer_list<dou
   count += static_cast<double>(values.size());
 }
 
-double& Tenkai_Item_Stream::operator()(int part, int j) {
-  if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) {
-    throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Stream " + std::to_string(part) + "/" + std::to_string(j));
-  }
-  return data_[Item_Slot(part, j)];
+void Tenkai_Item_Stream::Out_Of_Range(int part, int j) {
+  throw Tenkai_Error(Tenkai_Msg::Internal, "Item_Stream " + std::to_string(part) + "/" + std::to_string(j));
 }
 
-double Tenkai_Item_Stream::operator()(int part, int j) const {
-  return const_cast<Tenkai_Item_Stream&>(*this)(part, j);
+void Tenkai_Item_Stream::Erase() {
+  int reach = 0;
+  for (int r : reach_) reach = std::max(reach, r);
+  std::fill_n(data_.begin(), static_cast<std::size_t>(reach) * static_cast<std::size_t>(Tenkai_Part_Slots), 0.0);
+  reach_.fill(0);
 }
 
 int Tenkai_Item_Stream::Used_End(int part) const {
   if (part < 0 || part >= Tenkai_Part_Slots) return 0;
-  int end = static_cast<int>(Tenkai_List_Size);
-  while (end > 0 && data_[Item_Slot(part, end - 1)] == 0) --end;
+  int end = reach_[static_cast<std::size_t>(part)];
+  while (end > 0 && data_[Slot(part, end - 1)] == 0) --end;
   return end;
 }
 
@@ -223,16 +229,27 @@ void Store_Folds(int p) {
     return;
   }
   // A doubled piece separator is written once; the rest of the list, unused tail included, moves up.
+  // Past the list's last value the tail is +0, which moves up one place a step: it is written only
+  // where the part's slot may hold something else.
+  const int written = Written_End(Ori_List);
   int s = 0;
   int d = 0;
   do {
+    if (s >= written) {
+      const int tail = Stream_Last - s;
+      for (int k = 0; k < tail && d + k < Item_Ori.Reach(p); ++k) Item_Ori(p, d + k) = 0;
+      s += tail;
+      d += tail;
+      break;
+    }
     const double v = Ori_List[static_cast<std::size_t>(s)];
     Item_Ori(p, d) = v;
     s += (v == Op::Piece_Start && Ori_List[static_cast<std::size_t>(s) + 1] == Op::Piece_Start) ? 2 : 1;
     d += 1;
   } while (s < Stream_Last);
   if (s == Stream_Last) {
-    Item_Ori(p, d) = Ori_List[static_cast<std::size_t>(s)];
+    const double v = Ori_List[static_cast<std::size_t>(s)];
+    if (!Is_Blank(v) || d < Item_Ori.Reach(p)) Item_Ori(p, d) = v;
     Item_Ori_Last[static_cast<std::size_t>(p)] = d;
   } else {
     // A pair on the last two positions leaves nothing further to copy.
@@ -269,7 +286,9 @@ void Part_Store() {
   Store_Outline(p);
   Heibei_PartTotal();
   Item_Kind[static_cast<std::size_t>(p)] = Kind_Now;
-  for (int j = 0; j <= Stream_Last; ++j) Item_Kei(p, j) = Kei_List[static_cast<std::size_t>(j)];
+  // The inner-shape lines are copied whole; past the last value of the list and of the slot both are +0.
+  const int kei_end = std::max(Written_End(Kei_List), Item_Kei.Reach(p));
+  for (int j = 0; j < kei_end; ++j) Item_Kei(p, j) = Kei_List[static_cast<std::size_t>(j)];
   Store_Folds(p);
   Store_Ribs(p);
   Item_Marking[static_cast<std::size_t>(p)] = Marking_Now;

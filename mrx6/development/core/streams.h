@@ -134,15 +134,34 @@ inline constexpr int Tenkai_Part_Slots = 6;
 // (part, j) at part + 6·j), as the hand-over writers expect. An index outside raises Tenkai_Error.
 class Tenkai_Item_Stream {
  public:
-  double& operator()(int part, int j);
-  double operator()(int part, int j) const;
+  double& operator()(int part, int j) {
+    if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) Out_Of_Range(part, j);
+    int& reach = reach_[static_cast<std::size_t>(part)];
+    if (j >= reach) reach = j + 1;
+    return data_[Slot(part, j)];
+  }
+  double operator()(int part, int j) const {
+    if (part < 0 || part >= Tenkai_Part_Slots || j < 0 || j >= static_cast<int>(Tenkai_List_Size)) Out_Of_Range(part, j);
+    return data_[Slot(part, j)];
+  }
   // One past the part's last entry that is not 0 (0 when the part is empty or outside 0-5). Walks of a
   // stream pass over 0 without a change, so they may stop there instead of walking the empty rest.
   int Used_End(int part) const;
-  void Erase() { data_.fill(0); }
+  // One past the last entry of the part that was ever handed out for writing since the last Erase:
+  // every entry from there on holds +0. A copy into the part may leave such entries as they are when it
+  // would write +0 there.
+  int Reach(int part) const { return part < 0 || part >= Tenkai_Part_Slots ? 0 : reach_[static_cast<std::size_t>(part)]; }
+  // An item develops a few hundred values a part, so only what was written is cleared, not the whole
+  // stream of all six parts.
+  void Erase();
 
  private:
+  static std::size_t Slot(int part, int j) {
+    return static_cast<std::size_t>(part) + static_cast<std::size_t>(Tenkai_Part_Slots) * static_cast<std::size_t>(j);
+  }
+  [[noreturn]] static void Out_Of_Range(int part, int j);
   std::array<double, Tenkai_Part_Slots * Tenkai_List_Size> data_{};
+  std::array<int, Tenkai_Part_Slots> reach_{};
 };
 
 extern Tenkai_Item_Stream Item_Zahyou;  // outlines (座標)

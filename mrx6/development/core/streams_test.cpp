@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -247,6 +248,40 @@ TEST_F(Tenkai_Streams_Test, AFoldListWithoutDoubledSeparatorsEndsAt5000) {
   EXPECT_EQ(Stored(Item_Ori, 1, 0, 3), (std::vector<double>{98, 1, 254, 0}));
   EXPECT_EQ(Item_Rib_Last[1], 2);
   EXPECT_EQ(Item_Zahyou_Last[1], 2);
+}
+
+// A slot stored a second time within an item holds only the later part: the longer inner-shape and
+// fold lists of the first leave nothing behind, and a -0 in the inner-shape lines is copied as it is.
+TEST_F(Tenkai_Streams_Test, ASlotStoredAgainHoldsOnlyTheLaterPart) {
+  Tenkai_Shape = "定尺";
+  Hanten_Sentaku = -1;
+  Run_Start(1);
+  for (std::size_t j = 2; j < 300; ++j) Ori_List[j] = 7;
+  Ori_Cnt = 300;
+  for (std::size_t j = 0; j <= 400; ++j) Kei_List[j] = 5;
+  Kei_Cnt = 401;
+  Part_Close();
+  ASSERT_EQ(Item_Kei(1, 400), 5);
+  ASSERT_EQ(Item_Ori(1, 299), 7);
+
+  Part_Next();
+  Kei_List[0] = 99;
+  Kei_List[40] = -0.0;
+  Kei_Cnt = 41;
+  Part_Close();
+  const Tenkai_Item_Stream& kei = Item_Kei;
+  const Tenkai_Item_Stream& folds = Item_Ori;
+  EXPECT_EQ(kei(1, 0), 99);
+  EXPECT_TRUE(kei(1, 40) == 0 && std::signbit(kei(1, 40)));
+  int kei_left = 0, folds_left = 0;
+  for (int j = 1; j <= 5000; ++j) {
+    if (j != 40) kei_left += kei(1, j) != 0 || std::signbit(kei(1, j));
+    if (j > 2) folds_left += folds(1, j) != 0 || std::signbit(folds(1, j));
+  }
+  EXPECT_EQ(kei_left, 0);
+  EXPECT_EQ(Stored(Item_Ori, 1, 0, 2), (std::vector<double>{98, 2, 254}));
+  EXPECT_EQ(folds_left, 0);
+  EXPECT_EQ(Item_Ori_Last[1], 5000);
 }
 
 // The walks of a stored part stop one past its last value that is not 0; a value at the very last

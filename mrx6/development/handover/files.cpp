@@ -78,23 +78,28 @@ void Handover_Open_All() {
 // ---- The part data of each file, built in memory before any file is touched.
 
 void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last) {
-  for (int j = 0; j <= last; ++j) w.Double(stream(part, j));
+  // The part's values stand one in six in the stream: gathered first, they go to the record in one run.
+  static thread_local std::vector<double> values;
+  values.clear();
+  for (int j = 0; j <= last; ++j) values.push_back(stream(part, j));
+  w.Doubles(values);
 }
 
 // The fold lines as Ruza takes them: a part header (98, n) passes as a pair; a move (4, x, y) passes with
 // the entry after it only when that entry is a fold of kind 2 or 3 (20, 30), else both are dropped. Values
 // are taken one at a time, so an operand equal to 98 or 4 counts as a code.
 void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
+  const Tenkai_Item_Stream& folds = Item_Ori;
   int j = 0;
   while (j <= last) {
-    const double v = Item_Ori(part, j);
+    const double v = folds(part, j);
     if (v == Op::Part_Head) {
-      w.Double(v).Double(Item_Ori(part, j + 1));
+      w.Double(v).Double(folds(part, j + 1));
       j += 2;
     } else if (v == Op::Pen_Move) {
-      const double kind = Item_Ori(part, j + 3);
+      const double kind = folds(part, j + 3);
       if (kind == Op::Fold_Kind2 || kind == Op::Fold_Kind3) {
-        for (int k = 0; k < 6; ++k) w.Double(Item_Ori(part, j + k));
+        for (int k = 0; k < 6; ++k) w.Double(folds(part, j + k));
       }
       j += 6;
     } else {
@@ -148,7 +153,7 @@ std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
   for (int p = 1; p <= parts; ++p) Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)]);
   for (int p = 1; p <= parts; ++p) formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
   std::array<std::string, Handover_File_Count> data;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) data[k] = w[k].Image();
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) data[k] = std::move(w[k]).Take();
   return data;
 }
 
@@ -200,8 +205,10 @@ void TenkaiFile_Append() {
       throw vb::FileError("Hand-over file is shorter than its end mark", Handover_Files[k].Path());
     before[k].end_mark = Handover_Files[k].Get(formats::End_Mark_Bytes, before[k].length - 7);
   }
-  const std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
+  // Each file's records and its new end mark go in one write.
+  std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
   const std::string end_mark = formats::End_Mark_Image();
+  for (std::string& image : data) image += end_mark;
 
   std::vector<HF> touched;
   try {
@@ -209,8 +216,7 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
-      // The item's records and the new end mark in one write.
-      file.Put(data[Handover_Index(f)] + end_mark, length == 0 ? 1 : length - 7);
+      file.Put(data[Handover_Index(f)], length == 0 ? 1 : length - 7);
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
   } catch (const std::exception& e) {
