@@ -146,6 +146,21 @@ class ItemRoundTrip : public ShellTest {
       f.Size[box].Type(std::string(value) + "\r");
     }
   }
+
+  // A 短管 as a user enters it: the shape buttons, the item number and the sizes, completed with quantity 1.
+  static void Enter_Short_Duct(const char* number1, const char* number2,
+                               const std::vector<std::pair<const char*, const char*>>& sizes) {
+    auto& f = *Input_F_E;
+    f.CB_Tyoku.UserClick();
+    f.CBs_Choku[1].UserClick();
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type(std::string(number1) + "\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(std::string(number2) + "\r");
+    f.TB_YobiNo.Type("\r");
+    Type_Sizes(sizes);
+    f.Size[26].Type("1+");
+  }
 };
 
 // The straight duct's own check is not built: this one does what every check does first, it puts the
@@ -508,16 +523,8 @@ TEST_F(ItemRoundTrip, OpeningsOfAShortDuctAreEnteredRegisteredAndShownAgain) {
   Kaikou_F_Install();
   ASSERT_EQ(Kaikou_Form, "Kaikou_F");
   auto& f = *Input_F_E;
-  f.CB_Tyoku.UserClick();
-  f.CBs_Choku[1].UserClick();
+  Enter_Short_Duct("EK", "1", {{"W1", "600"}, {"H1", "250"}, {"L1", "800"}});
   ASSERT_EQ(Shape_Name, "短管");
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("EK\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("1\r");
-  f.TB_YobiNo.Type("\r");
-  Type_Sizes({{"W1", "600"}, {"H1", "250"}, {"L1", "800"}});
-  f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
   Select(f.CB_Kuti[0], "共板");
   Select(f.CB_Kuti[3], "共板");
@@ -587,15 +594,7 @@ TEST_F(ItemRoundTrip, OpeningsFromBasePointsAreRegisteredAndShownAgainAsEntered)
   Kaikou_F_Install();
   Kaikou_Form = "Kaikou2_F";
   auto& f = *Input_F_E;
-  f.CB_Tyoku.UserClick();
-  f.CBs_Choku[1].UserClick();
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("EK\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("2\r");
-  f.TB_YobiNo.Type("\r");
-  Type_Sizes({{"W1", "500"}, {"H1", "250"}, {"L1", "1000"}});
-  f.Size[26].Type("1+");
+  Enter_Short_Duct("EK", "2", {{"W1", "500"}, {"H1", "250"}, {"L1", "1000"}});
   ASSERT_EQ(Figure_Ready, -1);
   Select(f.CB_Kuti[0], "共板");
   Select(f.CB_Kuti[3], "共板");
@@ -912,16 +911,8 @@ TEST_F(ItemReinforcement, AShortDuctGetsItsReinforcementFromTheJobSpecification)
   Register_Straight_Figures();
   Shop_Reinforcement_Set("[横補強　間隔] = 1000");
   auto& f = *Input_F_E;
-  f.CB_Tyoku.UserClick();
-  f.CBs_Choku[1].UserClick();
+  Enter_Short_Duct("EC", "1", {{"W1", "700"}, {"H1", "300"}, {"L1", "2000"}});
   ASSERT_EQ(Shape_Name, "短管");
-  f.TB_TanpinNbr1.Text = "";
-  f.TB_TanpinNbr1.Type("EC\r");
-  f.TB_TanpinNbr2.Text = "";
-  f.TB_TanpinNbr2.Type("1\r");
-  f.TB_YobiNo.Type("\r");
-  Type_Sizes({{"W1", "700"}, {"H1", "300"}, {"L1", "2000"}});
-  f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
   // The 仕様 chose both; the user only confirms them.
   EXPECT_TRUE(f.OB_Ho_Yoko_Ari.Value);
