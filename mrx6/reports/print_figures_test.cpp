@@ -21,6 +21,7 @@
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/reports/print_sheet_fixture.h"
 #include "mrx6/reports/print_size_call.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -31,10 +32,10 @@
 namespace mrx6 {
 namespace {
 
-class PrintFigures : public ::testing::Test {
+class PrintFigures : public testing::PrintSheetTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    PrintSheetTest::SetUp();
     Register_Straight_Figures();
     Register_Box_Figures();
     Register_BL_Box_Figures();
@@ -44,14 +45,7 @@ class PrintFigures : public ::testing::Test {
     Register_Plate_Figures();
     Register_Hood_Figures();
     Register_Sleeve_Figures();
-    Input_F->Pic1.Move(0, 0, 9000, 6500);
-    Print_F->Pic1.Move(0, 0, 6000, 4500);
-    Print_Base_X = 1250;
-    Print_Base_Y = Print_F->Pic1.Height - 1000;
-    Print_Mode = "True";
-    Target_Form = &Print_F.Instance();
   }
-  void TearDown() override { vb::Forms::Reset(); }
 
   // The stored item: its sizes by slot, and the values printed in place of its boxes.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
@@ -85,16 +79,6 @@ class PrintFigures : public ::testing::Test {
       case Sym::F2: return 9;
       default: return 99;
     }
-  }
-  static int Count_Lines() {
-    int n = 0;
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList()) n += std::holds_alternative<vb::LineOp>(op.op);
-    return n;
-  }
-  static bool Printed(const std::string& text) {
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList())
-      if (const auto* t = std::get_if<vb::TextOp>(&op.op); t && t->text.find(text) != std::string::npos) return true;
-    return false;
   }
 };
 

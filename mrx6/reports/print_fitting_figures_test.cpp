@@ -16,6 +16,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/reports/print_sheet_fixture.h"
 #include "mrx6/reports/print_size_call.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -25,22 +26,15 @@
 namespace mrx6 {
 namespace {
 
-class PrintFittingFigures : public ::testing::Test {
+class PrintFittingFigures : public testing::PrintSheetTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    PrintSheetTest::SetUp();
     Install_Hopper();
     Install_Fixture_Pipe();
     Install_Square_To_Round();
-    Input_F->Pic1.Move(0, 0, 9000, 6500);
-    Print_F->Pic1.Move(0, 0, 6000, 4500);
-    Print_Base_X = 1250;
-    Print_Base_Y = Print_F->Pic1.Height - 1000;
-    Print_Mode = "True";
-    Target_Form = &Print_F.Instance();
     Bunkatu_Su[0] = 1;
   }
-  void TearDown() override { vb::Forms::Reset(); }
 
   // The stored item: each size in the slot of its symbol, and its value printed in place of its box.
   void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
@@ -53,16 +47,6 @@ class PrintFittingFigures : public ::testing::Test {
       Size_Value[static_cast<std::size_t>(Size_Map[static_cast<std::size_t>(symbol)])] = v;
     }
     Print_F->Pic1.Cls();
-  }
-  static int Count_Lines() {
-    int n = 0;
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList()) n += std::holds_alternative<vb::LineOp>(op.op);
-    return n;
-  }
-  static bool Printed(const std::string& text) {
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList())
-      if (const auto* t = std::get_if<vb::TextOp>(&op.op); t && t->text.find(text) != std::string::npos) return true;
-    return false;
   }
 };
 

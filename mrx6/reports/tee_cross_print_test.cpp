@@ -15,6 +15,7 @@
 #include "mrx6/figures/satellite_figures.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
+#include "mrx6/reports/print_sheet_fixture.h"
 #include "mrx6/reports/print_size_call.h"
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/sketch/size_slots.h"
@@ -24,22 +25,15 @@
 namespace mrx6 {
 namespace {
 
-class TeeCrossPrint : public ::testing::Test {
+class TeeCrossPrint : public testing::PrintSheetTest {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    PrintSheetTest::SetUp();
     Register_Tee_Cross_Figures();
     Register_Garari_Figure();
-    Input_F->Pic1.Move(0, 0, 9000, 6500);
-    Print_F->Pic1.Move(0, 0, 6000, 4500);
-    Print_Base_X = 1250;
-    Print_Base_Y = Print_F->Pic1.Height - 1000;
-    Print_Mode = "True";
-    Target_Form = &Print_F.Instance();
     for (vb::TextBox& box : Input_F->Size) box.Visible = false;
     for (std::size_t e = 0; e < 4; ++e) Print_Setu_Texts[e] = {"FG", "F" + std::to_string(e + 1), "False"};
   }
-  void TearDown() override { vb::Forms::Reset(); }
 
   // The stored item by slot; every size the shape has a box for is also the value printed for it (the
   // symbols of the size block stand in slot order).
@@ -54,17 +48,6 @@ class TeeCrossPrint : public ::testing::Test {
       if (box != 99) Size_Value[static_cast<std::size_t>(box)] = Print_Size[static_cast<std::size_t>(symbol)];
     }
     Print_F->Pic1.Cls();
-  }
-  template <class T>
-  static int Count() {
-    int n = 0;
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList()) n += std::holds_alternative<T>(op.op);
-    return n;
-  }
-  static bool Printed(const std::string& text) {
-    for (const vb::DrawOp& op : Print_F->Pic1.DisplayList())
-      if (const auto* t = std::get_if<vb::TextOp>(&op.op); t && t->text.find(text) != std::string::npos) return true;
-    return false;
   }
 };
 
