@@ -108,7 +108,7 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
   EXPECT_TRUE(drawn);
 
   // Typed on the screen: the shape chosen from the list, then X, Y, W (and H), each with Enter.
-  auto type_row = [this, &f](int16_t r, const char* shape, const std::vector<const char*>& values) {
+  auto type_row = [this, &f, window](int16_t r, const char* shape, const std::vector<const char*>& values) {
     auto* kei = qobject_cast<QComboBox*>(host->WidgetOf(f.CBox_Kei[r]));
     ASSERT_NE(kei, nullptr);
     kei->setFocus();
@@ -119,8 +119,15 @@ TEST_F(Kaikou_Screen_Test, TwoOpeningsTypedOnFaceOneOfAShortDuct) {
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(item, 0)).center());
     QCoreApplication::processEvents();
     ASSERT_EQ(f.CBox_Kei[r].Text.get(), shape);
+    // The closed list hands the keys back to the window; on a busy machine with no window manager that can
+    // lag behind, so wait for it as a person waits for the list to close.
+    QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), 5000);
+    if (QApplication::activeWindow() != window) QApplication::setActiveWindow(window);
+    kei->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(kei), 5000);
     QTest::keyClick(kei, Qt::Key_Return);
     for (const char* v : values) {
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() != nullptr, 5000);
       QWidget* focus = QApplication::focusWidget();
       ASSERT_NE(focus, nullptr);
       QTest::keyClicks(focus, v);
