@@ -4,8 +4,8 @@
 
 #include <cmath>
 #include <cstddef>
-#include <variant>
 #include <string>
+#include <variant>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/development_state.h"
@@ -149,6 +149,26 @@ TEST_F(LaterOddFigure, PrintedPaddlePrintsTheOuterRadius) {
   // No side view: the origin stays on the printed plan.
   EXPECT_EQ(Figure_Origin_X, Print_Base_X - 280);
   EXPECT_EQ(Figure_Origin_Y, Print_Base_Y - 280);
+  Write(Print_F->Pic1, "paddle_one_corner_printed");
+}
+
+TEST_F(LaterOddFigure, PrintedHalfRoundPaddle) {
+  Use_Print_Form();
+  Shape_Name = "半円ﾊｺﾞｲﾀ";
+  Setu_Count = 1;
+  Set_SizeSlots();
+  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 500;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 200;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 350;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::L2))] = 250;
+  Print_Setu_Texts[0] = {"共板", "T", "False"};
+  Byouga_HanenHagoita({500, 200, 350, 250, 250});
+  EXPECT_TRUE(Printed("外R= 250"));
+  EXPECT_TRUE(Printed(" 350"));
+  EXPECT_TRUE(Printed(" 250"));
+  EXPECT_TRUE(Printed("T"));
+  EXPECT_TRUE(Has_Arc(250, 350, 250, 90, 180));
+  Write(Print_F->Pic1, "paddle_half_round_printed");
 }
 
 // ---- 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型 ----------------------------------------------------------------------------------
@@ -192,7 +212,7 @@ TEST_F(LaterOddFigure, BoxSilencerElbowWithStraightCorners) {
   EXPECT_TRUE(Has_Line(0, 0, 300, 0));
   EXPECT_TRUE(Has_Line(300, 0, 300, 600));
   EXPECT_TRUE(Has_Line(0, 200, 300, 200));
-  Write(Input_F->Pic1, "silencer_box_straight_corners");
+  Write(Input_F->Pic1, "silencer_box");
 }
 
 TEST_F(LaterOddFigure, BoxSilencerElbowCorners) {
@@ -247,6 +267,7 @@ TEST_F(LaterOddFigure, PrintedBoxSilencerElbowPairsW1WithH1) {
   EXPECT_TRUE(Printed("800"));
   EXPECT_FALSE(Printed("R1"));
   EXPECT_EQ(Figure_Origin_X, Print_Base_X - 100);
+  Write(Print_F->Pic1, "silencer_box_printed");
 }
 
 // ---- 短管_管末勾配 -------------------------------------------------------------------------------------
@@ -291,6 +312,28 @@ TEST_F(LaterOddFigure, SlopedEndDuctFreeEndAndStraightEnd) {
   Setu_Names = {"FG", "FG"};
   Byouga_Tankan_KanmatuKoubai({600, 400, 600, 400, 400});
   EXPECT_TRUE(Has_Line(400, 600, 400, 0));
+}
+
+TEST_F(LaterOddFigure, PrintedSlopedEndDuct) {
+  Use_Print_Form();
+  Shape_Name = "短管_管末勾配";
+  Setu_Count = 2;
+  Set_SizeSlots();
+  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 600;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 400;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 500;
+  Size_Value[static_cast<std::size_t>(Slot(Sym::L2))] = 300;
+  Print_Setu_Texts[0] = {"FG", "F", "False"};
+  Print_Setu_Texts[1] = {"共板", "T", "False"};
+  Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300});
+  // The sloped face's length in whole millimetres as the sheet rounds it (up from 0.1).
+  EXPECT_TRUE(Printed("633"));
+  EXPECT_TRUE(Printed(" 500"));
+  EXPECT_TRUE(Printed(" 300"));
+  EXPECT_TRUE(Printed("F"));
+  EXPECT_TRUE(Printed("T"));
+  EXPECT_EQ(Figure_Origin_X, Print_Base_X - 100);
+  Write(Print_F->Pic1, "sloped_end_duct_printed");
 }
 
 TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
