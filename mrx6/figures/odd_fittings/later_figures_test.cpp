@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "mrx6/common/check_state.h"
@@ -32,6 +34,14 @@ class LaterOddFigure : public testing::ElbowFigureTest {
     Setu_Count = ends;
     Set_SizeSlots();
     Input_F->Pic1.Cls();
+  }
+  // A stored item drawn on a printed sheet: its shape, ends and the values of its boxes by symbol.
+  void Printed_Item(const char* name, int16_t ends, std::initializer_list<std::pair<int, double>> values) {
+    Use_Print_Form();
+    Shape_Name = name;
+    Setu_Count = ends;
+    Set_SizeSlots();
+    for (const auto& [sym, value] : values) Size_Value[static_cast<std::size_t>(Slot(sym))] = value;
   }
   // Back on the plan's origin after a run whose side view moved it.
   static void Plan() { Figure_Origin(0); }
@@ -131,13 +141,7 @@ TEST_F(LaterOddFigure, PaddleSideViewDepthIsCapped) {
 }
 
 TEST_F(LaterOddFigure, PrintedPaddlePrintsTheOuterRadius) {
-  Use_Print_Form();
-  Shape_Name = "片Rﾊｺﾞｲﾀ";
-  Setu_Count = 1;
-  Set_SizeSlots();
-  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 500;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 200;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 700;
+  Printed_Item("片Rﾊｺﾞｲﾀ", 1, {{Sym::W1, 500}, {Sym::H1, 200}, {Sym::L1, 700}});
   Print_Setu_Texts[0] = {"FG", "F", "False"};
   Byouga_KataRHagoita({500, 200, 700, 450});
   bool radius = false;
@@ -153,14 +157,7 @@ TEST_F(LaterOddFigure, PrintedPaddlePrintsTheOuterRadius) {
 }
 
 TEST_F(LaterOddFigure, PrintedHalfRoundPaddle) {
-  Use_Print_Form();
-  Shape_Name = "半円ﾊｺﾞｲﾀ";
-  Setu_Count = 1;
-  Set_SizeSlots();
-  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 500;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 200;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 350;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::L2))] = 250;
+  Printed_Item("半円ﾊｺﾞｲﾀ", 1, {{Sym::W1, 500}, {Sym::H1, 200}, {Sym::L1, 350}, {Sym::L2, 250}});
   Print_Setu_Texts[0] = {"共板", "T", "False"};
   Byouga_HanenHagoita({500, 200, 350, 250, 250});
   EXPECT_TRUE(Printed("外R= 250"));
@@ -257,11 +254,7 @@ TEST_F(LaterOddFigure, BoxSilencerElbowWithoutLeftFloor) {
 }
 
 TEST_F(LaterOddFigure, PrintedBoxSilencerElbowPairsW1WithH1) {
-  Use_Print_Form();
-  Shape_Name = "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型";
-  Set_SizeSlots();
-  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 400;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 300;
+  Printed_Item("消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 2, {{Sym::W1, 400}, {Sym::H1, 300}});
   Byouga_SirentE_Box({400, 300, 400, 400, 800, 200, 200, 200, 200, 0, 0, 600});
   EXPECT_TRUE(Printed(" 300"));  // H1 in the pair under the neck
   EXPECT_TRUE(Printed("800"));
@@ -315,14 +308,7 @@ TEST_F(LaterOddFigure, SlopedEndDuctFreeEndAndStraightEnd) {
 }
 
 TEST_F(LaterOddFigure, PrintedSlopedEndDuct) {
-  Use_Print_Form();
-  Shape_Name = "短管_管末勾配";
-  Setu_Count = 2;
-  Set_SizeSlots();
-  Size_Value[static_cast<std::size_t>(Slot(Sym::W1))] = 600;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::H1))] = 400;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::L1))] = 500;
-  Size_Value[static_cast<std::size_t>(Slot(Sym::L2))] = 300;
+  Printed_Item("短管_管末勾配", 2, {{Sym::W1, 600}, {Sym::H1, 400}, {Sym::L1, 500}, {Sym::L2, 300}});
   Print_Setu_Texts[0] = {"FG", "F", "False"};
   Print_Setu_Texts[1] = {"共板", "T", "False"};
   Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300});
@@ -355,8 +341,7 @@ TEST_F(LaterOddFigure, SlopedEndSeamLengthFollowsThisItemsEndTwo) {
   EXPECT_EQ(Haze_CheckLen, 9999);
   EXPECT_EQ(Haze_CheckLenKind, 0);
   // A printed item goes by its stored joint.
-  Use_Print_Form();
-  Set_SizeSlots();
+  Printed_Item("短管_管末勾配", 2, {});
   Print_Setu_Texts[1] = {"共板", "T", "False"};
   Byouga_Tankan_KanmatuKoubai({600, 400, 632.5, 500, 300});
   EXPECT_EQ(Haze_CheckLen, 300);
