@@ -106,30 +106,27 @@ void S90_Work_Values() {
   m.S90_SlopeB_Bot = Atn_Deg(down, m.S90_SideB);
 }
 
+// The two parts of a bend's zone, each taking the half less what lies before (a) or after (b) the arc on
+// the outer side; a part below 30 becomes 30 and the other takes the rest, the first part's rule first.
+static void Zone_Parts(double zone, double a_less, double b_less, double& a, double& b) {
+  a = zone / 2 - a_less;
+  b = zone / 2 - b_less;
+  if (a < 30) {
+    a = 30;
+    b = zone - 30 - b_less - a_less;
+  }
+  if (b < 30) {
+    b = 30;
+    a = zone - 30 - a_less - b_less;
+  }
+}
+
 void S90_Zones() {
   S90_Module& m = S90_M;
   m.S90_Zone1 = m.S90_Arc2 + m.S90_Extra1 + m.S90_Shift1;
-  m.S90_Part1A = m.S90_Zone1 / 2 - m.S90_Extra1;
-  m.S90_Part1B = m.S90_Zone1 / 2 - m.S90_Shift1;
-  if (m.S90_Part1A < 30) {
-    m.S90_Part1A = 30;
-    m.S90_Part1B = m.S90_Zone1 - 30 - m.S90_Shift1 - m.S90_Extra1;
-  }
-  if (m.S90_Part1B < 30) {
-    m.S90_Part1B = 30;
-    m.S90_Part1A = m.S90_Zone1 - 30 - m.S90_Extra1 - m.S90_Shift1;
-  }
+  Zone_Parts(m.S90_Zone1, m.S90_Extra1, m.S90_Shift1, m.S90_Part1A, m.S90_Part1B);
   m.S90_Zone2 = m.S90_Arc4 + m.S90_Extra2 + m.S90_Shift2;
-  m.S90_Part2A = m.S90_Zone2 / 2 - m.S90_Shift2;
-  m.S90_Part2B = m.S90_Zone2 / 2 - m.S90_Extra2;
-  if (m.S90_Part2A < 30) {
-    m.S90_Part2A = 30;
-    m.S90_Part2B = m.S90_Zone2 - 30 - m.S90_Shift2 - m.S90_Extra2;
-  }
-  if (m.S90_Part2B < 30) {
-    m.S90_Part2B = 30;
-    m.S90_Part2A = m.S90_Zone2 - 30 - m.S90_Shift2 - m.S90_Extra2;
-  }
+  Zone_Parts(m.S90_Zone2, m.S90_Shift2, m.S90_Extra2, m.S90_Part2A, m.S90_Part2B);
 }
 
 void S90_Rise_Check() {

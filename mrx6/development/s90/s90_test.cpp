@@ -98,6 +98,14 @@ Kei_Walk Walk(const std::vector<double>& kei) {
   return w;
 }
 
+// The unfolded length of one side: every step of its stretches.
+double Unfolded(std::initializer_list<const S90_Stretch*> stretches) {
+  double sum = 0;
+  for (const S90_Stretch* t : stretches)
+    for (int i = 1; i <= t->N; ++i) sum += t->Fl[static_cast<std::size_t>(i)].Step;
+  return sum;
+}
+
 // The worked example's plan: no radius reduced, no shift, no extra; both sides 1925.3982 long.
 TEST_F(S90_Test, ThePlanOfTheWorkedCrank) {
   Develop();
@@ -147,13 +155,20 @@ TEST_F(S90_Test, RadiusLimitsAndExtras) {
 // two end strips.
 TEST_F(S90_Test, FlatPlateMeasured) {
   Develop();
+  // The inner shape by hand: from one single seam in from the outline's start, side A up (leg 370, the
+  // outer arc of bend 1 about (400, 0), the middle 400, the inner arc of bend 2 about (0, 100), leg 370),
+  // the end-2 line with its flange margin of 15, side B back, the end-1 line and its margin.
   const std::vector<double> kei = Plate(Kei_List, Kei_Cnt, 1, Op::Kei_Piece_End);
-  const std::vector<double> head{99, 4, Shapes_S, 0, 1, 0, 370};
-  ASSERT_GE(kei.size(), head.size());
-  EXPECT_EQ(std::vector<double>(kei.begin(), kei.begin() + 7), head);
-  // Arc of bend 1 on side A: to (400, 400) about (400, 0), clockwise.
-  const double arc[] = {3, 400, 400, 400, 0};
-  for (int i = 0; i < 5; ++i) EXPECT_NEAR(kei.at(static_cast<std::size_t>(7 + i)), arc[i], 1e-9) << i;
+  const std::vector<double> hand{99, 4, Shapes_S, 0,                                     //
+                                 1, 0, 370, 3, 400, 400, 400, 0, 1, 400, 0, 2, 100, 100, 0, 100, 1, 0, 370,
+                                 1, 300, 0, 20, -300, 0, 1, 0, 15, 1, 300, 0, 1, 0, -15,  //
+                                 1, 0, -370, 3, -400, -400, -400, 0, 1, -400, 0, 2, -100, -100, 0, -100, 1, 0, -370,
+                                 1, -300, 0, 20, 300, 0, 1, 0, -15, 1, -300, 0, 1, 0, 15, 254};
+  ASSERT_EQ(kei.size(), hand.size());
+  for (std::size_t i = 0; i < hand.size(); ++i) EXPECT_NEAR(kei[i], hand[i], 1e-9) << i;
+  // No rib or fold line on a flat plate.
+  EXPECT_EQ(Plate(Rib_List, Rib_Cnt, 1, Op::Piece_End), (std::vector<double>{99, 253}));
+  EXPECT_EQ(Plate(Ori_List, Ori_Cnt, 1, Op::Piece_End), (std::vector<double>{99, 253}));
   const Kei_Walk w = Walk(kei);
   ASSERT_EQ(w.runs.size(), 3u);
   EXPECT_NEAR(w.runs[0], S90_M.S90_SideA, 1e-3);
@@ -177,9 +192,12 @@ TEST_F(S90_Test, SidePlateUnderARisingTop) {
   const S90_Module& m = S90_M;
   EXPECT_NEAR(m.S90_SideA_TopHyp, std::hypot(m.S90_SideA, 100), 1e-9);
   EXPECT_NEAR(m.S90_SideA_TopHyp, 1927.9933, 1e-4);
-  const std::vector<double> kei = Plate(Kei_List, Kei_Cnt, 4, Op::Kei_Piece_End);
-  // The top edge starts cut, so the inner shape starts on the corner itself.
-  EXPECT_EQ(std::vector<double>(kei.begin(), kei.begin() + 7), (std::vector<double>{99, 4, 0, 0, 1, -100, m.S90_SideB}));
+  // The side-A plate's inner shape by hand: the top edge starts cut, so it starts on the corner itself; the
+  // top rises 100 over the side's length, end 2 is 400 high, the bottom runs level back to end 1 (300).
+  const std::vector<double> kei = Plate(Kei_List, Kei_Cnt, 3, Op::Kei_Piece_End);
+  const double L = m.S90_SideA;
+  EXPECT_EQ(kei, (std::vector<double>{99, 4, 0, 0, 1, -100, L, 1, 400, 0, 20, -400, 0, 1, 0, 15, 1, 400, 0, 1, 0, -15,
+                                      1, 0, -L, 1, -300, 0, 20, 300, 0, 1, 0, -15, 1, -300, 0, 1, 0, 15, 254}));
   // The last plate's end-1 edge: its corner at the top takes the slope (dT < 0).
   EXPECT_NEAR(m.S90_Corner2, std::atan(100 / m.S90_SideB) * 180 / PI, 1e-9);
   EXPECT_NEAR(m.S90_Corner2, 2.9731, 1e-4);
@@ -225,14 +243,8 @@ TEST_F(S90_Test, WarpedTopPlateUnfolded) {
   EXPECT_EQ((std::vector<int>{m.S90_Div1A, m.S90_Div1B, m.S90_Div2A, m.S90_Div2B, m.S90_DivR1, m.S90_DivR3}),
             (std::vector<int>{6, 6, 6, 6, 12, 12}));
   for (double d : {m.S90_Deg1A, m.S90_Deg1B, m.S90_Deg2A, m.S90_Deg2B, m.S90_DegR1, m.S90_DegR3}) EXPECT_NEAR(d, 7.5, 1e-9);
-  auto steps = [](std::initializer_list<const S90_Stretch*> ts) {
-    double sum = 0;
-    for (const S90_Stretch* t : ts)
-      for (int i = 1; i <= t->N; ++i) sum += t->Fl[static_cast<std::size_t>(i)].Step;
-    return sum;
-  };
-  EXPECT_NEAR(steps({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
-  EXPECT_NEAR(steps({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
+  EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
+  EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
   const S90_FlatPoint &endA = m.S90_A3.Fl[static_cast<std::size_t>(m.S90_A3.N)],
                       &endB = m.S90_B3.Fl[static_cast<std::size_t>(m.S90_B3.N)];
   EXPECT_NEAR(std::hypot(endB.X - endA.X, endB.Y - endA.Y), 300, 1e-9);
@@ -266,6 +278,7 @@ TEST_F(S90_Test, WarpedTopPlateUnfolded) {
   ASSERT_EQ(w.runs.size(), 3u);
   EXPECT_NEAR(w.runs[0], m.S90_SideA_TopHyp, 1);
   EXPECT_NEAR(w.runs[1], m.S90_SideB_TopHyp, 1);
+  EXPECT_NEAR(w.runs[0], 1928.553, 1e-3);
   EXPECT_NEAR(w.end.first, w.start.first, 1e-6);
   EXPECT_NEAR(w.end.second, w.start.second, 1e-6);
   Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
@@ -283,13 +296,8 @@ TEST_F(S90_Test, TopDivisionsWithEveryStraight) {
             (std::vector<int>{10, 10, 10, 10, 20, 20}));
   EXPECT_EQ(m.S90_Extra1, 150);
   EXPECT_EQ(m.S90_Shift1, 50);
-  double a = 0, b = 0;
-  for (const S90_Stretch* t : {&m.S90_A1, &m.S90_A2, &m.S90_A3})
-    for (int i = 1; i <= t->N; ++i) a += t->Fl[static_cast<std::size_t>(i)].Step;
-  for (const S90_Stretch* t : {&m.S90_B1, &m.S90_B2, &m.S90_B3})
-    for (int i = 1; i <= t->N; ++i) b += t->Fl[static_cast<std::size_t>(i)].Step;
-  EXPECT_NEAR(a, m.S90_SideA_TopHyp, 1e-6);
-  EXPECT_NEAR(b, m.S90_SideB_TopHyp, 1e-6);
+  EXPECT_NEAR(Unfolded({&m.S90_A1, &m.S90_A2, &m.S90_A3}), m.S90_SideA_TopHyp, 1e-6);
+  EXPECT_NEAR(Unfolded({&m.S90_B1, &m.S90_B2, &m.S90_B3}), m.S90_SideB_TopHyp, 1e-6);
   Part_Next();
   Tenkai_S90_RisePlate(1, 120);
   EXPECT_EQ(m.S90_AreaN, 52);
