@@ -108,7 +108,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::None},
     {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::None},
     {"NumSet_HenkeiTankan", {"変形短管"}, Built::None},
-    {"NumSet_S90", {"S90"}, Built::None},
+    {"NumSet_S90", {"S90"}, Built::T},
     {"NumSet_UtiTomoMen", {"内共板面指定"}, Built::CF},
     {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Built::None},
     {"NumSet_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}, Built::None},

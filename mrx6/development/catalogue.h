@@ -31,6 +31,7 @@ void Install_Tee_Cross();        // T管 and ｸﾛｽ管
 void Install_Fixture_Pipe();     // 器具短管 and 器具短管ﾌﾚ
 void Install_Branch();           // the two- and three-way branches (no development yet)
 void Install_Square_To_Round();  // 角丸
+void Install_S90();  // S90
 void Install_Sleeve();           // the sleeves (no development yet)
 void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
 void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (no development yet)
