@@ -1,0 +1,11 @@
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/site_fittings/site_fittings_check.h"
+
+namespace mrx6 {
+
+void Register_Site_Fitting_Checks() {
+  Register_Check("NumSet_KoubaiBox", NumSet_KoubaiBox);
+  Register_Check("NumSet_KoubaiHeishiban", NumSet_KoubaiHeishiban);
+}
+
+}  // namespace mrx6

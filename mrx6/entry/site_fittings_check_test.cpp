@@ -1,0 +1,174 @@
+#include "mrx6/checks/site_fittings/site_fittings_check.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/offset_check_fixture.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/entry/input_f_entry.h"
+
+namespace mrx6 {
+namespace site_fittings_check_test {
+namespace {
+
+using namespace Sym;
+using testing::Offset_Boxes;
+
+constexpr const char* kBox = "勾配ﾎﾞｯｸｽ";
+constexpr const char* kPlateFG = "勾配閉止板_FG";
+constexpr const char* kPlateKyo = "勾配閉止板_共板";
+constexpr const char* kHoodR = "ﾌｰﾄﾞR";
+constexpr const char* kHoodK = "ﾌｰﾄﾞ角";
+constexpr const char* kCapRound = "陣笠_丸";
+constexpr const char* kCapSquare = "陣笠_角";
+constexpr const char* kSilencer = "消音短管";
+constexpr const char* kDuct = "変形短管";
+constexpr const char* kS90 = "S90";
+constexpr const char* k90R = "90°S管_R";
+constexpr const char* k90Inner = "90°S管_内角";
+constexpr const char* k90Both = "90°S管_両角";
+constexpr const char* kUBox = "変形ﾎﾞｯｸｽ_U";
+constexpr const char* kLBox = "変形ﾎﾞｯｸｽ_L";
+
+constexpr const char* k30 = "30以上を入力して下さい！";
+constexpr const char* kMinus = "ﾏｲﾅｽ値の入力はできません！";
+
+// The sizes each figure receives, in its argument order.
+enum Hood { hW1, hH1, hL1, hR1, hC1, hC2, hC3, hC4, hF1, hF2 };
+enum Duct { dW1, dH1, dL1, dF1, dC1, dC2, dC3, dC4, dW2, dR1, dR2 };
+enum S90 { sW1, sH1, sW2, sH2, sW3, sF1, sF2, sL1, sL2, sR1, sR2, sR3, sR4 };
+enum UBox { uW1, uH1, uF1, uF2, uF3, uF4, uC1, uC2, uC3, uL1, uR1, uR2 };
+enum LBox { lW1, lH1, lF1, lF2, lC1, lC2, lL1, lR1, lR2 };
+
+class SiteFittingCheckTest : public testing::OffsetCheckTest {
+ protected:
+  SiteFittingCheckTest() : OffsetCheckTest({Register_Site_Fitting_Checks}) {}
+  void SetUp() override {
+    OffsetCheckTest::SetUp();
+    FG_Siro[1].FG_W = 0;
+    FG_Siro[2].FG_W = 0;
+    for (const char* name : {kBox, kPlateFG, kPlateKyo, kHoodR, kHoodK, kCapRound, kCapSquare, kSilencer, kDuct,
+                             kS90, k90R, k90Inner, k90Both, kUBox, kLBox}) {
+      const std::string shape = name;
+      Register_Figure(shape, [this, shape](Figure_Args args) {
+        figures.push_back({shape, std::vector<double>(args.begin(), args.end())});
+      });
+    }
+  }
+  void TearDown() override {
+    for (const Figure_Call& call : figures) Invariants(call);
+    OffsetCheckTest::TearDown();
+  }
+  // What holds after every run, whatever was typed: the deformed duct's length is the sum of its parts,
+  // the L box's flanges share its width, the U box's outer flange is the rest of W1 beside F1 plus F2.
+  static void Invariants(const Figure_Call& call) {
+    const std::vector<double>& a = call.sizes;
+    if (call.shape == kDuct) {
+      EXPECT_DOUBLE_EQ(a[dL1], a[dC1] + a[dC2] + a[dW2] + a[dC3] + a[dC4]);
+    } else if (call.shape == kLBox) {
+      EXPECT_DOUBLE_EQ(a[lF1] + a[lF2], a[lW1]);
+    } else if (call.shape == kUBox) {
+      EXPECT_DOUBLE_EQ(a[uF3], a[uW1] - a[uF1] + a[uF2]);
+      EXPECT_DOUBLE_EQ(a[uF4], a[uW1] - a[uF1]);
+    }
+  }
+  double Arg(int k) { return Last_Figure().at(static_cast<std::size_t>(k)); }
+  void Expect_Args(const std::vector<std::pair<int, double>>& args) {
+    for (const auto& [k, v] : args) EXPECT_DOUBLE_EQ(Arg(k), v) << "argument " << k;
+  }
+  void Expect_Shown(const Offset_Boxes& boxes) {
+    for (const auto& [sym, text] : boxes) EXPECT_EQ(Shown(sym), text) << Size_Symbol_Name(sym);
+  }
+  // A message the next run must show under the program's title.
+  void Says(const std::string& text) { dialogs.Answer(vb::vbOK, text, vb::App_Title()); }
+  std::size_t Said() { return dialogs.Transcript().size(); }
+  // A stored item re-evaluated without a word, as for its last box.
+  void Stored_Item(const std::string& shape, const Offset_Boxes& boxes) {
+    Shape_Name = shape;
+    for (vb::TextBox& box : Input_F->Size) box.Text = "";
+    Set_SizeSlots();
+    Type(boxes);
+    Silent_Run(Box_Index(boxes.back().first));
+  }
+};
+
+// ---- 勾配ﾎﾞｯｸｽ ---------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, SlopedBoxFillsItsBoxesFromTheShortSide) {
+  Choose(kBox);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 350, 380, 0, 400}));
+  Expect_Shown({{W1, ""}, {L1, ""}, {L2, ""}, {C1, ""}, {H1, ""}});
+  Enter(L1, "");
+  // H1 shows too: the W1 box was filled earlier in the same run.
+  Expect_Shown({{W1, "400"}, {L1, "350"}, {L2, "380"}, {C1, "0"}, {H1, "400"}});
+  EXPECT_EQ(Next_Size_Index, 99);
+  // A new short side moves the long side with it; without a short side the long one is 350.
+  Enter(L1, "500");
+  Expect_Shown({{L2, "530"}});
+  Enter(L1, "0");
+  Expect_Shown({{L2, "350"}});
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 0, 350, 0, 400}));
+}
+
+TEST_F(SiteFittingCheckTest, SlopedBoxBoxes) {
+  Run_Cases(kBox, {{W1, "400"}, {L1, "350"}, {L2, "380"}}, {
+      {"L2 equal to L1, although the text says at least", {}, L2, "350", {{"350以上を入力して下さい！"}},
+       {{L2, "380"}}, L2, 0},
+      {"L2 just above L1", {}, L2, "351", {}, {{L2, "351"}}, -1, 0},
+      {"L2 below 30", {}, L2, "29", {{k30}}, {{L2, "380"}}, L2, 0},
+      {"L2 typed and another box entered stands", {{L2, "20"}}, H1, "400", {}, {{L2, "20"}}, -1, 0},
+      {"L1 below 30", {}, L1, "20", {{k30}}, {{L1, "350"}}, L1, 0},
+      {"L1 negative", {}, L1, "-5", {{kMinus}}, {{L1, "350"}}, L1, 0},
+      {"W1 below 30", {}, W1, "29", {{k30}}, {{W1, "400"}}, W1, 0},
+      {"C1 leaves less than 30", {}, C1, "380", {{"370以下を入力して下さい！"}}, {{C1, "0"}}, C1, 0},
+      {"C1 at its most", {}, C1, "370", {}, {{C1, "370"}}, -1, 0},
+      {"C1 below 30", {}, C1, "29", {{k30}}, {{C1, "0"}}, C1, 0},
+      {"C1 tested whichever box is entered", {{C1, "380"}}, H1, "400", {{"370以下を入力して下さい！"}},
+       {{C1, "0"}}, C1, 0},
+      {"H1 below 30", {}, H1, "29", {{k30}}, {{H1, "400"}}, H1, 0},
+  });
+  // Narrowing W1 below C1 + 30 shows the C1 message in that run and in every later one.
+  Choose(kBox);
+  Enter(C1, "300");
+  Says("290以下を入力して下さい！");
+  Enter(W1, "320");
+  Says("290以下を入力して下さい！");
+  Enter(H1, "400");
+  EXPECT_EQ(Arg(3), 300);  // C1 keeps its old value meanwhile
+  EXPECT_EQ(Next_Size_Index, Box_Index(C1));
+  Enter(C1, "290");
+  EXPECT_EQ(Arg(3), 290);
+}
+
+// ---- 勾配閉止板 -------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, SlopedClosingPlateKeepsItsHighSide30AboveUnlessTyped) {
+  for (const char* shape : {kPlateFG, kPlateKyo}) {
+    SCOPED_TRACE(shape);
+    Choose(shape);
+    EXPECT_EQ(Last_Figure(), (std::vector<double>{500, 500, 530}));
+    Enter(H1, "");
+    Expect_Shown({{W1, "500"}, {H1, "500"}, {H2, "530"}});
+    Type({{H2, "700"}});
+    Enter(H1, "600");
+    Expect_Shown({{H2, "630"}});
+    Says(k30);
+    Enter(H2, "20");
+    Expect_Shown({{H2, "630"}});
+    EXPECT_EQ(Next_Size_Index, Box_Index(H2));
+    // A high side below the low one is the shop's to choose.
+    Enter(H2, "100");
+    EXPECT_EQ(Last_Figure(), (std::vector<double>{500, 600, 100}));
+    Enter(W1, "450");
+    Expect_Shown({{H2, "630"}});
+  }
+}
+
+}  // namespace
+}  // namespace site_fittings_check_test
+}  // namespace mrx6
