@@ -169,6 +169,135 @@ TEST_F(SiteFittingCheckTest, SlopedClosingPlateKeepsItsHighSide30AboveUnlessType
   }
 }
 
+// ---- ﾌｰﾄﾞR, ﾌｰﾄﾞ角 --------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, NewHoodsDrawTheirDerivedProfiles) {
+  Choose(kHoodR);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{450, 450, 400, 400, 0, 50, 0, 0, 0, 0}));
+  Choose(kHoodK);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{450, 450, 400, 0, 100, 350, 100, 300, 0, 0}));
+  for (int sym : {W1, H1, L1, C1, C2, C3, F1, F2}) EXPECT_EQ(Shown(sym), "");
+  // Enter in H1 fills W1 and L1; Enter in L1 fills the profile and the seam boxes.
+  Enter(H1, "450");
+  Expect_Shown({{W1, "450"}, {L1, "400"}, {C1, ""}, {F1, "0"}, {F2, "0"}});
+  Enter(L1, "400");
+  Expect_Shown({{C1, "100"}, {C2, "350"}, {C3, "100"}});
+  Choose(kHoodR);
+  Enter(H1, "450");
+  Enter(L1, "400");
+  Expect_Shown({{R1, "400"}, {C2, "50"}});
+}
+
+TEST_F(SiteFittingCheckTest, RadiusedHoodBoxes) {
+  Run_Cases(kHoodR, {{W1, "450"}, {H1, "450"}, {L1, "400"}}, {
+      {"R1 above the smaller of W1 and L1", {}, R1, "500", {{"400以下を入力してください！"}}, {{R1, "400"}}, R1, 0},
+      {"R1 has no lower bound", {}, R1, "-20", {}, {{R1, "-20"}}, -1, 0},
+      {"R1 follows a new L1", {{R1, "100"}}, L1, "300", {}, {{R1, "300"}}, -1, 0},
+      {"C2 above twice W1", {}, C2, "901", {{"C1が大きすぎます！"}}, {{C2, "50"}}, C2, 0},
+      {"C2 at twice W1", {}, C2, "900", {}, {{C2, "900"}}, -1, 0},
+      {"C2 negative", {}, C2, "-1", {{kMinus}}, {{C2, "50"}}, C2, 0},
+      {"C2 follows R1", {{C2, "700"}}, R1, "300", {}, {{C2, "150"}}, -1, 0},
+      {"L1 between 0 and 30", {}, L1, "10", {{k30}}, {{L1, "400"}}, L1, 0},
+      {"L1 negative", {}, L1, "-5", {{kMinus}}, {{L1, "400"}}, L1, 0},
+      {"W1 below 30", {}, W1, "29", {{k30}}, {{W1, "450"}}, W1, 0},
+      {"F2 other than 0 or 1 with a seam", {{F1, "15"}, {F2, "2"}}, H1, "450", {{"0か1しか入力できません！"}},
+       {{F2, "1"}}, F2, 0},
+      {"F2 without a seam is 0", {{F1, "0"}, {F2, "5"}}, H1, "450", {}, {{F2, "0"}}, -1, 0},
+  });
+  Expect_Args({{hF1, 0}, {hF2, 0}});
+  // R1 500 is refused and becomes the limit; the profile follows it.
+  Choose(kHoodR);
+  Type({{W1, "450"}, {H1, "450"}, {L1, "400"}});
+  Says("400以下を入力してください！");
+  Enter(R1, "500");
+  Expect_Args({{hR1, 400}, {hC1, 0}, {hC2, 50}, {hC3, 0}, {hC4, 0}});
+}
+
+TEST_F(SiteFittingCheckTest, RadiusedHoodKeepsAnOverlongRunOutOfStoredItemsQuietly) {
+  Choose(kHoodR);
+  const std::size_t said = Said();
+  Stored_Item(kHoodR, {{W1, "450"}, {H1, "450"}, {L1, "400"}, {R1, "400"}, {F1, "0"}, {F2, "7"}, {C2, "901"}});
+  EXPECT_EQ(Said(), said);
+  EXPECT_EQ(Next_Size_Index, Box_Index(C2));
+  // C2 keeps the value it had; a silent run keeps any F2, whatever F1 is.
+  Expect_Args({{hC2, 50}, {hF2, 7}});
+}
+
+TEST_F(SiteFittingCheckTest, SquareHoodBoxes) {
+  struct Band {
+    const char* l1;
+    double c1;
+  };
+  for (const Band& b : {Band{"50", 0}, Band{"150", 50}, Band{"151", 100}}) {
+    SCOPED_TRACE(b.l1);
+    Choose(kHoodK);
+    Type({{C1, "70"}});
+    Enter(L1, b.l1);
+    EXPECT_EQ(Arg(hC1), b.c1);
+    EXPECT_EQ(Arg(hC4), std::stod(b.l1) - b.c1);
+  }
+  Run_Cases(kHoodK, {{W1, "450"}, {H1, "450"}, {L1, "400"}}, {
+      {"C1 above L1", {}, C1, "401", {{"400以下を入力してください！"}}, {{C1, "100"}}, C1, 0},
+      {"C1 between 0 and 30", {}, C1, "20", {{k30}}, {{C1, "100"}}, C1, 0},
+      {"C1 negative", {}, C1, "-1", {{kMinus}}, {{C1, "100"}}, C1, 0},
+      {"C1 equal to L1: the slope takes the whole width", {{C2, "350"}, {C3, "100"}}, C1, "400", {},
+       {{C2, "450"}, {C3, "0"}}, -1, 0},
+      {"C2 below 20", {}, C2, "0", {{"20以上を入力して下さい！"}}, {{C2, "350"}}, C2, 0},
+      {"C2 above twice W1", {}, C2, "901", {{"900以下を入力してください！"}}, {{C2, "350"}}, C2, 0},
+      {"C2 of 0 in another run drops C1", {{C2, "0"}, {C1, "100"}}, H1, "450", {}, {{C1, "0"}}, -1, 0},
+      {"C3 negative", {}, C3, "-1", {{kMinus}}, {{C3, "100"}}, C3, 0},
+      {"C3 above twice W1", {}, C3, "901", {{"900以下を入力してください！"}}, {{C3, "100"}}, C3, 0},
+      {"C3 follows C2", {{C3, "10"}}, C2, "300", {}, {{C3, "150"}}, -1, 0},
+  });
+  // A C2 of 0 left in its box makes the slope vertical: no C1, the whole projection is C4.
+  Choose(kHoodK);
+  Type({{W1, "450"}, {L1, "400"}, {C1, "100"}, {C2, "0"}, {C3, "450"}});
+  Enter(H1, "450");
+  Expect_Args({{hC1, 0}, {hC2, 0}, {hC3, 450}, {hC4, 400}, {hR1, 0}});
+}
+
+// ---- 陣笠 -------------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, RainCapBoxes) {
+  Choose(kCapSquare);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{500, 200, 500, 0}));
+  Run_Cases(kCapSquare, {{W1, "600"}}, {
+      {"L1 longer than W1 is cut to W1", {}, L1, "700", {{"600以下を入力して下さい！"}}, {{L1, "600"}}, L1, 0},
+      {"L1 equal to W1", {}, L1, "600", {}, {{L1, "600"}}, -1, 0},
+      {"L1 below 20", {{L1, "550"}}, L1, "19", {{"20以上を入力して下さい！"}}, {{L1, "500"}}, L1, 0},
+      {"S1 0: no band", {}, S1, "0", {}, {{S1, "0"}}, -1, 0},
+      {"S1 negative", {}, S1, "-5", {{kMinus}}, {{S1, "0"}}, S1, 0},
+      {"W1 below 30", {}, W1, "29", {{k30}}, {{W1, "500"}}, W1, 0},
+      {"an empty L1 follows W1", {}, H1, "200", {}, {{L1, "600"}, {S1, "0"}}, -1, 0},
+  });
+  // A narrower W1 cuts a typed L1 in the same run, although the L1 box was not the one entered.
+  Choose(kCapSquare);
+  Type({{L1, "500"}});
+  Enter(W1, "500");
+  Says("400以下を入力して下さい！");
+  Enter(W1, "400");
+  Expect_Shown({{L1, "400"}});
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 200, 400, 0}));
+  // The round cap after a square one with a band: no second side, no band.
+  Enter(S1, "50");
+  EXPECT_EQ(Arg(3), 50);
+  Choose(kCapRound);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{500, 200, 0, 0}));
+  Says(k30);
+  Enter(W1, "29");
+  EXPECT_EQ(Shown(W1), "500");
+  Enter(W1, "300");
+  Expect_Shown({{H1, "200"}});
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{300, 200, 0, 0}));
+  // A stored square cap keeps an L1 beyond W1 and sizes below the minimums, without a word.
+  const std::size_t said = Said();
+  Choose(kCapSquare);
+  Stored_Item(kCapSquare, {{W1, "10"}, {L1, "900"}, {H1, "5"}, {S1, "-3"}});
+  EXPECT_EQ(Said(), said);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{10, 5, 900, -3}));
+}
+
 }  // namespace
 }  // namespace site_fittings_check_test
 }  // namespace mrx6

@@ -6,6 +6,8 @@ namespace mrx6 {
 void Register_Site_Fitting_Checks() {
   Register_Check("NumSet_KoubaiBox", NumSet_KoubaiBox);
   Register_Check("NumSet_KoubaiHeishiban", NumSet_KoubaiHeishiban);
+  Register_Check("NumSet_Hood_KakuR", NumSet_Hood_KakuR);
+  Register_Check("NumSet_Jingasa", NumSet_Jingasa);
 }
 
 }  // namespace mrx6

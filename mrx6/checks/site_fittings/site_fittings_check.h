@@ -15,6 +15,8 @@ void Register_Site_Fitting_Checks();
 
 void NumSet_KoubaiBox();        // 勾配ﾎﾞｯｸｽ
 void NumSet_KoubaiHeishiban();  // 勾配閉止板_FG, 勾配閉止板_共板
+void NumSet_Hood_KakuR();       // ﾌｰﾄﾞR, ﾌｰﾄﾞ角
+void NumSet_Jingasa();          // 陣笠_丸, 陣笠_角
 
 namespace site_fittings {
 
