@@ -298,6 +298,121 @@ TEST_F(SiteFittingCheckTest, RainCapBoxes) {
   EXPECT_EQ(Last_Figure(), (std::vector<double>{10, 5, 900, -3}));
 }
 
+// ---- 消音短管 ----------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, SilencerDuctTestsItsLengthAgainstTheEndsOfTheRunBefore) {
+  Choose(kSilencer);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 1000, 50, 50, 25}));
+  Enter(H1, "");
+  Expect_Shown({{W1, "600"}, {H1, "400"}, {L1, "1000"}, {L2, "50"}, {L3, "50"}});
+  Type({{L2, "200"}, {L3, "100"}});
+  Enter(W1, "600");  // the new ends count from the next run on
+  Says("330以上を入力して下さい！");
+  Enter(L1, "329");
+  Expect_Shown({{L1, "330"}});
+  EXPECT_EQ(Next_Size_Index, Box_Index(L1));
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 330, 200, 100, 25}));
+  Next_Size_Index = 99;
+  Enter(L1, "330");
+  EXPECT_EQ(Next_Size_Index, 99);
+  // Only the run after a change of an end length sees it.
+  Type({{L2, "300"}});
+  Enter(L1, "330");
+  EXPECT_EQ(Arg(2), 330);
+  Says("430以上を入力して下さい！");
+  Enter(L1, "330");
+}
+
+TEST_F(SiteFittingCheckTest, SilencerDuctEndsTakeTheirJointsAndTheLiningOfTheForm) {
+  FG_Siro[1].FG_W = 35;
+  FG_Siro[2].FG_W = 40.5;  // a whole number, halves to even: 40
+  Run_Cases(kSilencer, {}, {
+      {"L2 below the joint of end 1", {}, L2, "34", {{"35以上を入力して下さい！"}}, {{L2, "50"}}, L2, 0},
+      {"L2 at the joint", {}, L2, "35", {}, {{L2, "35"}}, -1, 0},
+      {"L3 below the joint of end 2", {}, L3, "39", {{"40以上を入力して下さい！"}}, {{L3, "50"}}, L3, 0},
+      {"W1 below 30", {}, W1, "29", {{k30}}, {{W1, "600"}}, W1, 0},
+  });
+  // A joint above 50: the refused end becomes 50 and is refused again on every Enter.
+  FG_Siro[1].FG_W = 60;
+  Choose(kSilencer);
+  Says("60以上を入力して下さい！");
+  Enter(L2, "55");
+  Expect_Shown({{L2, "50"}});
+  Says("60以上を入力して下さい！");
+  Enter(H1, "400");
+  // The lining option, chosen on the form, reaches the next run.
+  auto& form = *Input_F_E;
+  Says("60以上を入力して下さい！");
+  form.OB_Uchibari[1].Value = true;
+  EXPECT_EQ(Uchibari_Atsu, 50);
+  Enter(L2, "60");
+  EXPECT_EQ(Arg(5), 50);
+}
+
+// ---- 変形短管 ----------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, NewDeformedDuct) {
+  Choose(kDuct);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{350, 600, 700, 100, 200, 100, 100, 200, 100, 0, 0}));
+  Expect_Shown({{R1, "0"}, {R2, "0"}, {W1, ""}, {C1, ""}, {C4, ""}, {F1, ""}});
+  Enter(F1, "100");
+  Expect_Shown({{C1, "200"}, {C2, "100"}, {W2, "100"}, {C3, "100"}, {C4, "200"}});
+}
+
+TEST_F(SiteFittingCheckTest, DeformedDuctBoxes) {
+  FG_Siro[1].FG_W = 30;
+  FG_Siro[2].FG_W = 25;
+  Run_Cases(kDuct, {{F1, "100"}}, {
+      {"a radius beside no offset is at most the seam and the straight",
+       {{C1, "150"}, {C2, "0"}}, R1, "120", {{"100以下を入力して下さい！"}}, {{R1, "100"}}, R1, 0},
+      {"a negative radius beside no offset", {{C1, "150"}, {C2, "0"}}, R1, "-10", {}, {{R1, "-10"}}, -1, 0},
+      {"an offset squares the corner", {{C3, "50"}}, R2, "80", {}, {{R2, "0"}}, -1, 0},
+      {"the far radius", {{C3, "0"}, {C4, "250"}}, R2, "300", {{"100以下を入力して下さい！"}}, {{R2, "100"}}, R2, 0},
+      {"C1 below the joint of end 1", {}, C1, "20", {{"30以上を入力して下さい！"}}, {{C1, "200"}}, C1, 0},
+      {"C1 at the joint", {}, C1, "30", {}, {{C1, "30"}}, -1, 0},
+      {"C1 of 0 beside an offset", {}, C1, "0", {}, {{C1, "0"}}, -1, 0},
+      {"a negative C1", {}, C1, "-5", {}, {{C1, "-5"}}, -1, 0},
+      {"C4 below the joint of end 2", {}, C4, "24", {{"25以上を入力して下さい！"}}, {{C4, "200"}}, C4, 0},
+      {"a negative C2", {}, C2, "-1", {{"0以上を入力して下さい！"}}, {{C2, "100"}}, C2, 0},
+      {"both C1 and C2 of 0", {{C1, "0"}}, C2, "0", {{"C1=0の時は30以上を入力して下さい！"}}, {{C2, "100"}}, C2, 0},
+      {"a negative W2", {}, W2, "-1", {{"0以上を入力して下さい！"}}, {{W2, "100"}}, W2, 0},
+      {"F1 below 10", {}, F1, "9", {{"10以上を入力して下さい！"}}, {{F1, "150"}}, F1, 0},
+  });
+  // C1 of 0 after a run that left C2 at 0 names the joint and 10 more.
+  Choose(kDuct);
+  Enter(C2, "0");
+  EXPECT_EQ(Arg(dC2), 0);
+  Says("C2=0の時は40以上を入力して下さい！");
+  Enter(C1, "0");
+  Expect_Shown({{C1, "200"}});
+  Expect_Args({{dC1, 200}, {dC2, 0}, {dL1, 600}});
+  // The same on the far side: C4 of 0 after C3 of 0 in the same run.
+  Type({{C3, "0"}});
+  Says("C3=0の時は35以上を入力して下さい！");
+  Enter(C4, "0");
+  Expect_Args({{dC3, 0}, {dC4, 200}});
+  // C3 of 0 after a run that left C4 at 0 (taken while C3 was 100).
+  Type({{C3, "100"}});
+  Enter(C4, "0");
+  EXPECT_EQ(Arg(dC4), 0);
+  Says("C4=0の時は 30以上を入力して下さい！");
+  Enter(C3, "0");
+  EXPECT_EQ(Next_Size_Index, Box_Index(C3));
+  Expect_Args({{dC3, 100}, {dC4, 0}});
+}
+
+TEST_F(SiteFittingCheckTest, DeformedDuctPutsBothZeroPartsRightInStoredItems) {
+  Choose(kDuct);
+  const std::size_t said = Said();
+  Stored_Item(kDuct, {{W1, "10"}, {H1, "5"}, {F1, "1"}, {C1, "0"}, {C2, "0"}, {W2, "-7"}, {C3, "0"}, {C4, "0"},
+                      {R1, "999"}, {R2, "999"}});
+  EXPECT_EQ(Said(), said);
+  // C1 sees the C2 of the run before (100) and stands; C2 is put right, and its offset squares R1. C3
+  // sees the C4 of the run before (200) and stands; C4 is put right. The far side has no offset, and the
+  // silent run lets its radius through.
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{10, 5, 293, 1, 0, 100, 0, 200, -7, 0, 999}));
+}
+
 }  // namespace
 }  // namespace site_fittings_check_test
 }  // namespace mrx6

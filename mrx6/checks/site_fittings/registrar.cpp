@@ -8,6 +8,8 @@ void Register_Site_Fitting_Checks() {
   Register_Check("NumSet_KoubaiHeishiban", NumSet_KoubaiHeishiban);
   Register_Check("NumSet_Hood_KakuR", NumSet_Hood_KakuR);
   Register_Check("NumSet_Jingasa", NumSet_Jingasa);
+  Register_Check("NumSet_SirentTankan", NumSet_SirentTankan);
+  Register_Check("NumSet_HenkeiTankan", NumSet_HenkeiTankan);
 }
 
 }  // namespace mrx6

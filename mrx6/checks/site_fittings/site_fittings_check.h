@@ -17,6 +17,8 @@ void NumSet_KoubaiBox();        // 勾配ﾎﾞｯｸｽ
 void NumSet_KoubaiHeishiban();  // 勾配閉止板_FG, 勾配閉止板_共板
 void NumSet_Hood_KakuR();       // ﾌｰﾄﾞR, ﾌｰﾄﾞ角
 void NumSet_Jingasa();          // 陣笠_丸, 陣笠_角
+void NumSet_SirentTankan();     // 消音短管
+void NumSet_HenkeiTankan();     // 変形短管
 
 namespace site_fittings {
 
