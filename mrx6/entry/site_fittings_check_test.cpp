@@ -413,6 +413,109 @@ TEST_F(SiteFittingCheckTest, DeformedDuctPutsBothZeroPartsRightInStoredItems) {
   EXPECT_EQ(Last_Figure(), (std::vector<double>{10, 5, 293, 1, 0, 100, 0, 200, -7, 0, 999}));
 }
 
+// ---- S90, 90°S管 --------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, NewS90AndItsWidth) {
+  Choose(kS90);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{250, 200, 250, 200, 250, 125, 125, 700, 450, 125, 375, 125, 375}));
+  Enter(W1, "400");
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{400, 200, 400, 200, 400, 200, 200, 1000, 600, 200, 600, 200, 600}));
+  Expect_Shown({{H1, "200"}, {H2, "200"}, {W2, ""}, {W3, ""}, {F1, ""}, {L1, ""}, {R1, ""}});
+  EXPECT_EQ(dialogs.Transcript().size(), 0u);
+  // Enter in H1 fills W1 and W2, and H2 follows H1.
+  Type({{H2, "300"}});
+  Enter(H1, "250");
+  Expect_Shown({{W1, "400"}, {W2, "400"}, {H2, "250"}});
+}
+
+TEST_F(SiteFittingCheckTest, S90CrossPieceDefaultsToTheMeanOfTheLegs) {
+  struct Row {
+    const char* w1;
+    const char* w2;
+    const char* w3;
+  };
+  for (const Row& r : {Row{"400", "500", "450"}, Row{"400", "455", "430"}, Row{"455", "455", "455"}}) {
+    SCOPED_TRACE(r.w3);
+    Choose(kS90);
+    Type({{W1, r.w1}, {W3, "999"}});
+    Enter(W2, r.w2);
+    Expect_Shown({{W3, r.w3}});
+  }
+  Run_Cases(kS90, {}, {
+      {"W3 below 30 in its own box", {}, W3, "20", {{k30}}, {{W3, "250"}}, W3, 0},
+      {"W3 of 20 left while another box is entered", {{W3, "20"}}, H1, "200", {}, {{W3, "20"}}, -1, 0},
+      {"W2 below 30 takes W1", {}, W2, "29", {{k30}}, {{W2, "250"}}, W2, 0},
+      {"H2 below 30 takes H1", {}, H2, "29", {{k30}}, {{H2, "200"}}, H2, 0},
+      {"F1 below 20", {}, F1, "19", {{"20以上を入力して下さい！"}}, {{F1, "125"}}, F1, 0},
+      {"L1 below W2 + 40", {}, L1, "289", {{"290以上を入力して下さい！"}}, {{L1, "700"}}, L1, 0},
+      {"L1 at W2 + 40", {}, L1, "290", {}, {{L1, "290"}}, -1, 0},
+      {"R1 below 10", {}, R1, "5", {{"R1は10以上を入力して下さい！"}}, {{R1, "125"}}, R1, 0},
+      {"R1 above its most", {}, R1, "126", {{"125以下を入力して下さい！"}}, {{R1, "125"}}, R1, 0},
+      {"R1 at its most", {}, R1, "125", {}, {{R1, "125"}}, -1, 0},
+      {"R2 above its most", {}, R2, "376", {{"375以下を入力して下さい！"}}, {{R2, "375"}}, R2, 0},
+      {"R2 below 10", {}, R2, "9", {{"R2は10以上を入力して下さい！"}}, {{R2, "375"}}, R2, 0},
+      {"R3 above its most", {}, R3, "126", {{"125以下を入力して下さい！"}}, {{R3, "125"}}, R3, 0},
+      {"R4 below 10", {}, R4, "9", {{"R4は10以上を入力して下さい！"}}, {{R4, "375"}}, R4, 0},
+      {"F1 resets the radii", {{R1, "50"}, {R2, "60"}}, F1, "100", {}, {{R1, "100"}, {R2, "350"}}, -1, 0},
+      {"a shorter run refuses a radius already typed", {{R1, "125"}, {L1, "700"}}, W2, "600",
+       {{"80以下を入力して下さい！"}}, {{R1, "80"}}, R1, 0},
+  });
+}
+
+TEST_F(SiteFittingCheckTest, S90RadiiFollowTheirBendsWhenDerived) {
+  struct Row {
+    const char* name;
+    Offset_Boxes typed;
+    int entered;
+    const char* text;
+  };
+  const Row rows[] = {
+      {"new", {}, W1, "250"},
+      {"narrow cross piece", {{W2, "500"}}, W3, "300"},
+      {"long run", {}, L1, "2000"},
+      {"wide first leg", {{W2, "300"}}, W1, "700"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Choose(kS90);
+    Type(r.typed);
+    Enter(r.entered, r.text);
+    EXPECT_DOUBLE_EQ(Arg(sR2), std::min(Arg(sW1), Arg(sW3)) + Arg(sR1));
+    EXPECT_DOUBLE_EQ(Arg(sR4), std::min(Arg(sW2), Arg(sW3)) + Arg(sR3));
+    EXPECT_DOUBLE_EQ(Arg(sL2), Arg(sL1) - Arg(sW2));
+  }
+}
+
+TEST_F(SiteFittingCheckTest, NinetyDegreeSPipesTakeTheirUnboxedSizesAsS90Does) {
+  Choose(kS90);
+  Enter(W1, "400");
+  const std::vector<double> s90 = Last_Figure();
+  for (const char* shape : {k90R, k90Inner, k90Both}) {
+    SCOPED_TRACE(shape);
+    Choose(shape);
+    EXPECT_EQ(Last_Figure(), (std::vector<double>{250, 200, 250, 200, 250, 125, 125, 700, 450, 125, 375, 125, 375}));
+    const std::size_t said = Said();
+    Enter(W1, "400");
+    EXPECT_EQ(Said(), said);
+    EXPECT_EQ(Last_Figure(), s90);
+    EXPECT_EQ(std::string(Input_F->Size[99].Text), "");
+    // The boxes they have: F1 resets R1 as on S90, and R3 keeps its own limit.
+    Type({{R1, "100"}});
+    Enter(F1, "150");
+    Expect_Shown({{R1, "150"}});
+    // R3's most: the smaller of F2 (200) and what R1 leaves of the run (600 - 150).
+    Says("200以下を入力して下さい！");
+    Enter(R3, "201");
+    Expect_Shown({{R3, "200"}});
+    Expect_Args({{sR3, 200}, {sR4, 600}, {sL1, 950}, {sW2, 400}});
+    // S1 and S2 stay as typed, and no size reads them.
+    Type({{S1, "30"}, {S2, "40"}});
+    Enter(H1, "200");
+    Expect_Shown({{S1, "30"}, {S2, "40"}});
+    EXPECT_EQ(Last_Figure().size(), 13u);
+  }
+}
+
 }  // namespace
 }  // namespace site_fittings_check_test
 }  // namespace mrx6

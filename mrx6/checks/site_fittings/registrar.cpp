@@ -10,6 +10,7 @@ void Register_Site_Fitting_Checks() {
   Register_Check("NumSet_Jingasa", NumSet_Jingasa);
   Register_Check("NumSet_SirentTankan", NumSet_SirentTankan);
   Register_Check("NumSet_HenkeiTankan", NumSet_HenkeiTankan);
+  Register_Check("NumSet_S90", NumSet_S90);
 }
 
 }  // namespace mrx6

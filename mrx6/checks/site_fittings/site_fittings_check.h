@@ -19,6 +19,7 @@ void NumSet_Hood_KakuR();       // ﾌｰﾄﾞR, ﾌｰﾄﾞ角
 void NumSet_Jingasa();          // 陣笠_丸, 陣笠_角
 void NumSet_SirentTankan();     // 消音短管
 void NumSet_HenkeiTankan();     // 変形短管
+void NumSet_S90();              // S90, 90°S管_R, 90°S管_内角, 90°S管_両角
 
 namespace site_fittings {
 
