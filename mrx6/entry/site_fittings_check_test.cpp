@@ -516,6 +516,97 @@ TEST_F(SiteFittingCheckTest, NinetyDegreeSPipesTakeTheirUnboxedSizesAsS90Does) {
   }
 }
 
+// ---- 変形ﾎﾞｯｸｽ_U, 変形ﾎﾞｯｸｽ_L --------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, UBoxBoxes) {
+  Choose(kUBox);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 250, 250, 600, 350, 400, 300, 400, 1100, 0, 0}));
+  for (int sym : {W1, H1, C1, C2, C3, F1, F2, R1, R2}) EXPECT_EQ(Shown(sym), "");
+  Run_Cases(kUBox, {}, {
+      {"R1 at its most", {}, R1, "550", {}, {{R1, "550"}}, -1, 0},
+      {"R1 above its most", {}, R1, "551", {{"550以下を入力して下さい！"}}, {{R1, "550"}}, R1, 0},
+      {"R2 above its most", {}, R2, "551", {{"550以下を入力して下さい！"}}, {{R2, "550"}}, R2, 0},
+      {"a negative radius", {}, R1, "-5", {{"0以上を入力して下さい！"}}, {{R1, "0"}}, R1, 0},
+      {"F1 of a narrow box", {{W1, "150"}}, F1, "145", {{"140以下を入力して下さい！"}}, {{F1, "50"}}, F1, 0},
+      {"F1 below 10", {}, F1, "5", {{"10以上を入力して下さい！"}}, {{F1, "250"}}, F1, 0},
+      {"a new W1 tests the flanges", {{F2, "300"}}, W1, "300", {{"290以下を入力して下さい！"}}, {{F2, "200"}}, F2,
+       0},
+      {"C3 below 30", {}, C3, "29", {{k30}}, {{C3, "400"}}, C3, 0},
+      {"Enter in C3 fills the flanges", {}, C3, "400", {}, {{F1, "250"}, {F2, "250"}, {C2, "300"}}, -1, 0},
+      {"Enter in F2 writes the radii", {}, F2, "100", {}, {{R1, "0"}, {R2, "0"}}, -1, 0},
+  });
+  struct Band {
+    const char* w1;
+    double f;
+  };
+  for (const Band& b : {Band{"45", 35}, Band{"50", 10}, Band{"100", 0}, Band{"150", 50}, Band{"399", 200},
+                        Band{"400", 250}}) {
+    SCOPED_TRACE(b.w1);
+    Choose(kUBox);
+    Enter(W1, b.w1);
+    Expect_Args({{uF1, b.f}, {uF2, b.f}});
+  }
+  // Radii start from 0 on every run: an emptied box gives 0 again.
+  Choose(kUBox);
+  Enter(R1, "100");
+  Box_Clear(R1);
+  Enter(H1, "400");
+  EXPECT_EQ(Arg(uR1), 0);
+}
+
+TEST_F(SiteFittingCheckTest, LBoxFlangesShareItsWidth) {
+  Choose(kLBox);
+  EXPECT_EQ(Last_Figure(), (std::vector<double>{600, 400, 300, 300, 300, 400, 700, 0, 0}));
+  Run_Cases(kLBox, {{W1, "600"}}, {
+      {"F2 fixes F1", {}, F2, "200", {}, {{F1, "400"}}, -1, 0},
+      {"F2 above W1 - 10", {}, F2, "595", {{"590以下を入力して下さい！"}}, {{F2, "300"}}, F2, 0},
+      {"F2 below 10", {}, F2, "5", {{"10以上を入力して下さい！"}}, {{F2, "300"}}, F2, 0},
+      {"F1 fixes F2", {{F2, "200"}, {F1, "400"}}, F1, "250", {}, {{F2, "350"}}, -1, 0},
+      {"F1 above W1 - 10", {{F2, "200"}, {F1, "400"}}, F1, "591", {{"590以下を入力して下さい！"}}, {{F1, "300"}},
+       F1, 0},
+      {"a new W1 keeps F2", {{F2, "200"}}, W1, "800", {}, {{F2, "200"}, {F1, "600"}}, -1, 0},
+      {"R1 above the smaller of F1 and C2", {}, R1, "301", {{"300以下を入力して下さい！"}}, {{R1, "300"}}, R1, 0},
+      {"C1 below 30", {}, C1, "29", {{k30}}, {{C1, "300"}}, C1, 0},
+      {"Enter in C1 fills the sides", {}, C1, "300", {}, {{W1, "600"}, {H1, "400"}, {C2, "400"}}, -1, 0},
+      {"Enter in C2 fills the flanges", {}, C2, "400", {}, {{F2, "300"}, {F1, "300"}}, -1, 0},
+  });
+  Choose(kLBox);
+  Says("590以下を入力して下さい！");
+  Enter(F2, "595");
+  Expect_Args({{lF2, 300}, {lF1, 300}});
+  Choose(kLBox);
+  Enter(W1, "601");
+  Expect_Args({{lF2, 300}, {lF1, 301}});
+  // The upper limit keeps a stored item's flanges in its width too, without a word.
+  const std::size_t said = Said();
+  Stored_Item(kLBox, {{W1, "600"}, {H1, "400"}, {C1, "300"}, {C2, "400"}, {F2, "700"}, {F1, "5"}});
+  EXPECT_EQ(Said(), said);
+  Expect_Args({{lF1, 5}, {lF2, 595}});
+  Stored_Item(kLBox, {{W1, "600"}, {H1, "400"}, {C1, "300"}, {C2, "400"}, {F1, "5"}, {F2, "700"}});
+  Expect_Args({{lF2, 300}, {lF1, 300}});
+}
+
+// ---- every shape --------------------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, StoredItemsOutsideEveryLimitAreReevaluatedWithoutAWord) {
+  for (const char* shape : {kBox, kPlateFG, kPlateKyo, kHoodR, kHoodK, kCapRound, kCapSquare, kSilencer, kDuct,
+                            kS90, k90R, k90Inner, k90Both, kUBox, kLBox}) {
+    for (const char* text : {"-5", "0", "1e6", "abc"}) {
+      SCOPED_TRACE(std::string(shape) + " " + text);
+      Choose(shape);
+      const std::size_t said = Said();
+      const std::size_t drawn = figures.size();
+      Shape_Name = shape;
+      for (vb::TextBox& box : Input_F->Size) box.Text = "";
+      Set_SizeSlots();
+      for (int16_t k = 0; k < 14; ++k) Input_F->Size[k].Text = text;
+      Silent_Run(3);
+      EXPECT_EQ(Said(), said);
+      EXPECT_EQ(figures.size(), drawn + 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace site_fittings_check_test
 }  // namespace mrx6

@@ -11,6 +11,8 @@ void Register_Site_Fitting_Checks() {
   Register_Check("NumSet_SirentTankan", NumSet_SirentTankan);
   Register_Check("NumSet_HenkeiTankan", NumSet_HenkeiTankan);
   Register_Check("NumSet_S90", NumSet_S90);
+  Register_Check("NumSet_HBox_U", NumSet_HBox_U);
+  Register_Check("NumSet_HBox_L", NumSet_HBox_L);
 }
 
 }  // namespace mrx6

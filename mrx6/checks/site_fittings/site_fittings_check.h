@@ -20,6 +20,8 @@ void NumSet_Jingasa();          // 陣笠_丸, 陣笠_角
 void NumSet_SirentTankan();     // 消音短管
 void NumSet_HenkeiTankan();     // 変形短管
 void NumSet_S90();              // S90, 90°S管_R, 90°S管_内角, 90°S管_両角
+void NumSet_HBox_U();           // 変形ﾎﾞｯｸｽ_U
+void NumSet_HBox_L();           // 変形ﾎﾞｯｸｽ_L
 
 namespace site_fittings {
 
