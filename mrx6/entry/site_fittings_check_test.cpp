@@ -10,7 +10,9 @@
 #include "mrx6/checks/later_shapes/frame.h"
 #include "mrx6/checks/offset_check_fixture.h"
 #include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/figures/site_fittings/store_figures.h"
 
 namespace mrx6 {
 namespace site_fittings_check_test {
@@ -605,6 +607,40 @@ TEST_F(SiteFittingCheckTest, StoredItemsOutsideEveryLimitAreReevaluatedWithoutAW
       EXPECT_EQ(figures.size(), drawn + 1);
     }
   }
+}
+
+// ---- the stored sizes ----------------------------------------------------------------------------------
+
+TEST_F(SiteFittingCheckTest, FiguresStoreEachSizeInTheSlotOfItsSymbol) {
+  Register_Site_Fitting_Figures();
+  Choose(kBox);
+  EXPECT_EQ(Input_Size[H1], 400);
+  EXPECT_EQ(Input_Size[L2], 380);
+  Choose(kPlateKyo);
+  EXPECT_EQ(Input_Size[H2], 530);
+  Choose(kHoodK);
+  EXPECT_EQ(Input_Size[C4], 300);
+  EXPECT_EQ(Input_Size[L1], 400);
+  Choose(kCapSquare);
+  EXPECT_EQ(Input_Size[L1], 500);
+  // The silencer duct's lined middle beside its two ends, and the lining in the S1 slot.
+  Choose(kSilencer);
+  EXPECT_EQ(Input_Size[L4], 900);  // L1 1000 - L2 50 - L3 50
+  EXPECT_EQ(Input_Size[S1], 25);
+  Choose(kDuct);
+  EXPECT_EQ(Input_Size[W2], 100);
+  EXPECT_EQ(Input_Size[L1], 700);
+  Choose(k90R);
+  Enter(W1, "400");
+  EXPECT_EQ(Input_Size[W3], 400);
+  EXPECT_EQ(Input_Size[L2], 600);
+  EXPECT_EQ(Input_Size[R4], 600);
+  Choose(kUBox);
+  EXPECT_EQ(Input_Size[F3], 600);
+  EXPECT_EQ(Input_Size[C3], 400);
+  Choose(kLBox);
+  EXPECT_EQ(Input_Size[L1], 700);
+  EXPECT_EQ(Input_Size[F2], 300);
 }
 
 }  // namespace
