@@ -27,6 +27,7 @@ constexpr Family kFamilies[] = {
     {"drain_slope", Install_Drain_Slope},
     {"later_box", Install_Later_Box},
     {"s90", Install_S90},
+    {"site_fittings", Install_Site_Fittings},
 };
 
 }  // namespace
