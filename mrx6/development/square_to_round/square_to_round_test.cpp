@@ -1155,6 +1155,87 @@ TEST_F(Kakumaru_Test, Four_Piece_Markings_And_Nipple) {
     EXPECT_GT(Plate_Area(5), 0);
   }
 }
+
+// The outline codes of the four pieces of the small item (n = 10), worked by hand: each plate's quarter is
+// one curve run (257 … 513); marked plates cut the small mark (two moves) where the first cut meets the
+// round edge and plate 4 the end mark where its second cut leaves it; a strip is three moves, a bare cut
+// one; the half sides carry 1024 (out of the corner) and 2048 (into it), the corner layout's sides 3072.
+TEST_F(Golden, Four_Piece_Outline_Codes_By_Allowance_And_Fold_Print) {
+  auto quarter = [](std::vector<double>& v, bool marked) {
+    if (marked) Put(v, {1, 1});
+    Chords(v, 10, 257, 513);
+  };
+  struct Case {
+    int16_t layout;
+    double print, a;
+    std::vector<std::vector<double>> want;
+  };
+  std::vector<Case> cases;
+  for (double print : {0.0, 1.0}) {
+    for (double a : {0.0, 10.0}) {
+      const bool marked = print == 1;
+      const std::vector<double> cut = a > 0 ? std::vector<double>{1, 1, 1} : std::vector<double>{1};
+      std::vector<std::vector<double>> mid(4);
+      Put(mid[0], Side(2049));
+      Put(mid[0], Side(1025));
+      Put(mid[0], cut);
+      quarter(mid[0], marked && a > 0);  // plate 1 marks only beside a W strip
+      Put(mid[0], cut);
+      Put(mid[1], Side(1025));
+      Put(mid[1], cut);
+      quarter(mid[1], marked);
+      Put(mid[1], cut);
+      Put(mid[1], Side(2049));
+      for (int p = 2; p < 4; ++p) {
+        Put(mid[p], cut);
+        quarter(mid[p], marked);
+        if (p == 3 && marked && a > 0) Put(mid[p], {1, 1});
+        Put(mid[p], cut);
+        Put(mid[p], Side(2049));
+        Put(mid[p], Side(1025));
+      }
+      cases.push_back({3, print, a, mid});
+      // Corner seams: no marks; the first seam's last run into plate 1's round edge opens its curve run.
+      const std::vector<double> first = a > 0 ? std::vector<double>{1, 1, 1} : std::vector<double>{1};
+      std::vector<std::vector<double>> corner(4);
+      Put(corner[0], Side(3073));
+      Put(corner[0], first);
+      if (a > 0) corner[0].back() = 257;
+      quarter(corner[0], false);
+      Put(corner[0], first);
+      for (int p = 1; p < 4; ++p) {
+        Put(corner[p], first);
+        quarter(corner[p], false);
+        Put(corner[p], first);
+        Put(corner[p], Side(3073));
+      }
+      cases.push_back({4, print, a, corner});
+    }
+  }
+  for (Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "layout " << c.layout << " print " << c.print << " allowance " << c.a);
+    for (auto& w : c.want) w.push_back(253);
+    Item(kSmall);
+    ItaToriKakuMaru_Set.折線印字設定 = c.print;
+    Allowances(c.a, c.a, c.a / 2);
+    Develop(c.layout);
+    const std::vector<double> out = Stream(Outline_List, Outline_Cnt);
+    std::size_t at = 0;
+    for (int p = 0; p < 4; ++p) {
+      SCOPED_TRACE(p + 1);
+      ASSERT_LT(at + 4, out.size());
+      EXPECT_EQ(out[at], Op::Piece_Start);
+      const std::vector<double> got = Codes(out, at + 4);
+      EXPECT_EQ(got, c.want[static_cast<std::size_t>(p)]);
+      at += 4 + 3 * (got.size() - 1) + 1;
+    }
+    // Ribs: the two fan boundaries of every plate when printed, else the end of each plate's group alone.
+    const std::vector<double> rib = Stream(Rib_List, Rib_Cnt);
+    EXPECT_EQ(std::count(rib.begin(), rib.end(), 253.0), 4);
+    EXPECT_EQ(std::count(rib.begin(), rib.end(), Op::Rib_Line), c.print == 0 ? 8 : 0);
+    EXPECT_EQ(Rib_Ari, c.print == 0 ? -1 : 0);
+  }
+}
 }  // namespace
 }  // namespace kakumaru_test
 }  // namespace mrx6
