@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -785,7 +786,9 @@ const Item3D kFourItems[] = {kExample,
                              {400, 300, 0, 0, 250, 0, 200},
                              {1000, 300, 50, 150, 250, 0, 300},
                              {400, 300, 100, 150, 250, 0, 60},
-                             {1000, 600, 400, 300, 250, 0, 900}};
+                             {1000, 600, 400, 300, 250, 0, 900},
+                             {400, 300, 350, 150, 250, 0, 60},
+                             {400, 300, 380, 20, 250, 0, 40}};
 
 // Net areas of the middle-seam layout: four pieces that make the one piece, each by its true-length
 // triangles (the halves of layouts 1 and 2 split at the side cuts).
@@ -1235,6 +1238,236 @@ TEST_F(Golden, Four_Piece_Outline_Codes_By_Allowance_And_Fold_Print) {
     EXPECT_EQ(std::count(rib.begin(), rib.end(), Op::Rib_Line), c.print == 0 ? 8 : 0);
     EXPECT_EQ(Rib_Ari, c.print == 0 ? -1 : 0);
   }
+}
+
+// The top cut of the middle-seam layout, worked by hand on the off-centre item (top point at x = F1 = 200,
+// middle of the top side at x = 300): plate 3's W strip meets the top side W / cos β from P12, β the
+// cut's lean from the vertical, atan(100 / P1.y); plate 2 without an S strip steps down by A from the
+// moved-out top point and follows the bare cut P1 → P12.
+TEST_F(Kakumaru_Test, Middle_Seam_Top_Cut_As_Worked_By_Hand) {
+  Item(kOffCentre, 30);
+  Allowances(10, 0, 5);
+  Develop(3);
+  const P2 K1 = At(Pt(1)), K12 = At(Pt(12));
+  ASSERT_NEAR(K1.x, 200, 1e-9);
+  ASSERT_NEAR(K12.x, 300, 1e-9);
+  const double beta = std::atan(100 / K1.y);
+  const auto outlines = Outlines();
+  const std::vector<P2> p3 = Points(outlines[2], K12);
+  EXPECT_NEAR(p3[1].x, 300 - 10 / std::cos(beta), 1e-6);
+  EXPECT_NEAR(p3[1].y, 0, 1e-9);
+  // Plate 2: corner 4, its left half side (three moves), the W strip (three), the quarter (15 chords),
+  // then the top cut.
+  const std::vector<double>& c2 = outlines[1];
+  const std::size_t at = 3 + 3 * (3 + 3 + 15);
+  EXPECT_EQ(std::vector<double>(c2.begin() + static_cast<long>(at), c2.begin() + static_cast<long>(at) + 3),
+            (std::vector<double>{1, 0, -5}));
+  EXPECT_NEAR(c2[at + 4], K12.x - K1.x, 1e-9);
+  EXPECT_NEAR(c2[at + 5], K12.y - K1.y, 1e-9);
+}
+
+// The side cuts' strip corners against the case tables of the strips, row by row: a table picks its row
+// by the lean of the cut and of the round edge's step at the cut's head, then gives the square-end corner
+// and the round-end corner (chord corner plus arc extension). Each function below is written from its
+// table; the items reach the rows named at the end (the row of each case is in the trace). The layout
+// finds the same corners as crossings of the strip's edge with the side, the step and the moved-out step.
+struct Table_Corners {
+  std::string row;
+  P2 foot, head;
+};
+double Dc(double v, double t) { return Div_Cos(v, t); }
+double Ds(double v, double t) { return Div_Sin(v, t); }
+double Mc(double v, double t) { return Mul_Cos(v, t); }
+double Ms(double v, double t) { return Mul_Sin(v, t); }
+double At(double a, double b) { return Atn_Deg(a, b); }
+P2 Add(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
+
+// Plate 1's S strip down the left cut P2 → P11 (δ, ε from the first step of fan 3 and the cut).
+Table_Corners Left_S(double S, double A) {
+  const KakuMaru_Row &q = Fan(3)[1], &p2 = Pt(2), &p11 = Pt(11);
+  const bool right = p11[X] > p2[X];
+  const double d = right ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double e = std::fabs(At(p11[Y] - p2[Y], p11[X] - p2[X])), f = Pt(3)[Red];
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (!right) {
+    row = "P11.x <= P2.x";
+    double k = Dc(S, e - d);
+    c3 = {Ms(k, d), -Mc(k, d)};
+    k = Ds(S, 180 - e - f);
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, e - d), a = {Mc(k, e), Ms(k, e)};
+  } else if (q[Sdy] >= 0) {
+    row = "P11.x > P2.x, step up";
+    double k = Dc(S, 90 - e + d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    k = Dc(S, 90 - e + f);
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, 90 - e + d), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else {
+    row = "P11.x > P2.x, step down";
+    double k = Dc(S, d - (90 - e));
+    c3 = {Mc(k, d), Ms(k, d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Dc(A, d - (90 - e)), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  }
+  return {row, Add(At(p11), c4), Add(Add(At(p2), c3), a)};
+}
+
+// Plate 2's W strip up the left cut P11 → P2 (γ from the last step of fan 4, β the cut).
+Table_Corners Left_W(double W, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &q = Fan(4)[static_cast<std::size_t>(n)], &p2 = Pt(2), &p11 = Pt(11);
+  const bool right = p11[X] > p2[X];
+  const double g = right ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double b = std::fabs(At(p11[Y] - p2[Y], p11[X] - p2[X])), f = Pt(3)[Red];
+  P2 c1, c2, a{0, 0};
+  std::string row;
+  if (!right) {
+    row = "P11.x <= P2.x";
+    double k = Dc(W, b - (90 - f));
+    c1 = {-Ms(k, 90 - f), Mc(k, 90 - f)};
+    k = Dc(W, b - g);
+    c2 = {-Mc(k, 90 - g), Ms(k, 90 - g)};
+    if (A > 0) k = Dc(A, b - g), a = {Mc(k, b), Ms(k, b)};
+  } else if (q[Sdy] >= 0) {
+    row = "P11.x > P2.x, step up";
+    double k = Ds(W, b - f);
+    c1 = {-Mc(k, f), Ms(k, f)};
+    k = Dc(W, 90 - b + g);
+    c2 = {-Mc(k, g), Ms(k, g)};
+    if (A > 0) k = Dc(A, 90 - b + g), a = {-Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else {
+    row = "P11.x > P2.x, step down";
+    double k = Dc(W, f - (90 - b));
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Dc(A, g - (90 - b)), a = {-Ms(k, 90 - b), Mc(k, 90 - b)};
+  }
+  return {row, Add(At(p11), c1), Add(Add(At(p2), c2), a)};
+}
+
+// Plate 3's S strip down the right cut P7 → P13 (δ from the last step of fan 2, ε the cut).
+Table_Corners Right_S(double S, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &q = Fan(2)[static_cast<std::size_t>(n)], &p7 = Pt(7), &p13 = Pt(13);
+  const bool left = p13[X] <= p7[X];
+  const double d = left ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double e = std::fabs(At(p13[Y] - p7[Y], p13[X] - p7[X])), f = Pt(8)[Red];
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (left && q[Sdy] >= 0) {
+    row = "P13.x <= P7.x, step up";
+    double k = Dc(S, 90 - e + d);
+    c3 = {Mc(k, d), Ms(k, d)};
+    k = Dc(S, 90 - e + f);
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Dc(A, 90 - e + d), a = {Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else if (left) {
+    row = "P13.x <= P7.x, step down";
+    double k = Dc(S, d - (90 - e));
+    c3 = {Mc(k, d), -Ms(k, d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, d - (90 - e)), a = {Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else {
+    row = "P13.x > P7.x";
+    double k = Dc(S, e - d);
+    c3 = {Mc(k, 90 - d), Ms(k, 90 - d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Ds(A, 90 - e + d), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  }
+  return {row, Add(At(p13), c4), Add(Add(At(p7), c3), a)};
+}
+
+// Plate 4's W strip up the right cut P13 → P7 (γ from the first step of fan 1, β the cut).
+Table_Corners Right_W(double W, double A) {
+  const KakuMaru_Row &q = Fan(1)[1], &p7 = Pt(7), &p13 = Pt(13);
+  const bool left = p13[X] <= p7[X];
+  const double g = std::fabs(At(q[Sdy], q[Sdx])), b = std::fabs(At(p13[Y] - p7[Y], p13[X] - p7[X]));
+  const double f = Pt(8)[Red];
+  P2 c1, c2, a{0, 0};
+  std::string row;
+  if (left && q[Sdy] >= 0) {
+    row = "P13.x <= P7.x, step up";
+    double k = Dc(W, 90 - b + f);
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, 90 - b + g);
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Dc(A, 90 - b + g), a = {Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else if (left) {
+    row = "P13.x <= P7.x, step down";
+    double k = Dc(W, f - (90 - b));
+    c1 = {-Mc(k, f), Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), Ms(k, g)};
+    if (A > 0) k = Dc(A, g - (90 - b)), a = {Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else {
+    row = "P13.x > P7.x";
+    double k = Dc(W, b - (90 - f));
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Ds(A, (90 - b) + (90 - g)), a = {-Mc(k, b), Ms(k, b)};
+  }
+  return {row, Add(At(p13), c1), Add(Add(At(p7), c2), a)};
+}
+
+TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
+  const Item3D items[] = {kExample, kOffCentre, {400, 300, 0, 0, 250, 0, 200}, {1000, 300, 50, 150, 250, 0, 300},
+                          {400, 300, 100, 150, 250, 0, 60}, {1000, 600, 400, 300, 250, 0, 900},
+                          {400, 300, 350, 150, 250, 0, 60}, {400, 300, 380, 20, 250, 0, 40}};
+  std::set<std::string> rows;
+  for (const Item3D& it : items) {
+    for (double A : {0.0, 5.0}) {
+      SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " A " << A);
+      Item(it, it.W == 600 ? 30 : 0);
+      Allowances(10, 10, A);
+      Develop(3);
+      const auto outlines = Outlines();
+      ASSERT_EQ(outlines.size(), 4u);
+      const std::vector<P2> p1 = Points(outlines[0], At(Pt(11))), p2 = Points(outlines[1], {0, 0}),
+                            p3 = Points(outlines[2], At(Pt(12))), p4 = Points(outlines[3], At(Pt(13)));
+      const std::size_t l1 = p1.size() - 1, l3 = p3.size() - 1;
+      const struct {
+        const char* strip;
+        Table_Corners t;
+        P2 foot, head;
+      } cases[] = {
+          {"plate 1 S, left cut", Left_S(10, A), p1[l1 - 1], p1[l1 - 2]},
+          {"plate 2 W, left cut", Left_W(10, A), p2[4], p2[5]},
+          {"plate 3 S, right cut", Right_S(10, A), p3[l3 - 7], p3[l3 - 8]},
+          {"plate 4 W, right cut", Right_W(10, A), p4[1], p4[2]},
+      };
+      for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.strip << ": " << c.t.row);
+        rows.insert(std::string(c.strip) + ": " + c.t.row);
+        EXPECT_NEAR(Dist(c.foot, c.t.foot), 0, 1e-6);
+        if (it.F1 == 380 && c.strip[6] == '1') {
+          // A flat transition with the round end in the far corner: fan 3's first step leaves P2 leaning
+          // the way the row does not provide for. The row's corner stands at the allowance from the cut
+          // but off the round edge's step (0.78 mm here), so the strip would not meet the plate's edge;
+          // the layout's corner is on both.
+          EXPECT_NEAR(Off_Line(c.t.head, At(Pt(2)), At(Pt(11))), 10, 1e-6);
+          EXPECT_GT(Off_Line(c.t.head, At(Pt(2)), At(Fan(3)[1])), 0.5);
+          if (A == 0) EXPECT_NEAR(Off_Line(c.head, At(Pt(2)), At(Fan(3)[1])), 0, 1e-6);
+          continue;
+        }
+        // With an arc allowance the rows extend the strip to a line A outside the net step and parallel
+        // to it; the moved-out step (each point moved square to its own step) leans from it by a fraction
+        // of a degree, and the layout ends the strip on the moved-out step itself: a few hundredths apart.
+        EXPECT_NEAR(Dist(c.head, c.t.head), 0, A > 0 ? 0.1 : 1e-6);
+      }
+    }
+  }
+  // The rows reached: every row of the four tables whose step at the cut's head leans up or away.
+  EXPECT_EQ(rows, (std::set<std::string>{"plate 1 S, left cut: P11.x <= P2.x", "plate 1 S, left cut: P11.x > P2.x, step up",
+                                         "plate 2 W, left cut: P11.x <= P2.x", "plate 2 W, left cut: P11.x > P2.x, step up",
+                                         "plate 3 S, right cut: P13.x <= P7.x, step up", "plate 3 S, right cut: P13.x > P7.x",
+                                         "plate 4 W, right cut: P13.x <= P7.x, step up", "plate 4 W, right cut: P13.x > P7.x"}));
 }
 }  // namespace
 }  // namespace kakumaru_test
