@@ -1266,7 +1266,7 @@ TEST_F(Kakumaru_Test, Middle_Seam_Top_Cut_As_Worked_By_Hand) {
   EXPECT_NEAR(c2[at + 5], K12.y - K1.y, 1e-9);
 }
 
-// The side cuts' strip corners against the case tables of the strips, row by row: a table picks its row
+// The side and top cuts' strip corners against the case tables of the strips, row by row: a table picks its row
 // by the lean of the cut and of the round edge's step at the cut's head, then gives the square-end corner
 // and the round-end corner (chord corner plus arc extension). Each function below is written from its
 // table; the items reach the rows named at the end (the row of each case is in the trace). The layout
@@ -1416,6 +1416,66 @@ Table_Corners Right_W(double W, double A) {
   return {row, Add(At(p13), c1), Add(Add(At(p7), c2), a)};
 }
 
+// Plate 2's S strip down the top cut P1 → P12 and plate 3's W strip up it (δ, γ from the first steps of
+// fans 4 and 2, ε and β the cut's lean; τ the angle at corner 4 between the top side and the top point).
+Table_Corners Top_S(double S, double A) {
+  const auto& m = 展開形状2_M;
+  const KakuMaru_Row &q = Fan(4)[1], &p1 = Pt(1), &p12 = Pt(12);
+  const double tau = m.KakuMaru_TopAng[0], d = std::fabs(At(q[Sdy], q[Sdx]));
+  const double e = tau >= 90 ? At(p1[Y], p12[X] - p1[X]) : std::fabs(At(p12[X] - p1[X], p1[Y]));
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (tau >= 90) {
+    row = "tau >= 90";
+    const double k = Ds(S, e - d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, 90 - e), 0};
+    if (A > 0) {
+      const double ka = Dc(A, 90 - e + d);
+      a = {-Ms(ka, 90 - e), Mc(ka, 90 - e)};
+    }
+  } else if (p1[X] > p12[X]) {
+    row = "tau < 90, P1.x > P12.x";
+    const double k = Dc(S, e - d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, e), 0};
+    if (A > 0) {
+      const double ka = Ds(A, 90 - e + d);
+      a = {Mc(ka, 90 - e), Ms(ka, 90 - e)};
+    }
+  } else {
+    row = "tau < 90, P1.x <= P12.x";
+    const double k = Dc(S, e + d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, e), 0};
+    if (A > 0) {
+      const double ka = Dc(A, e + d);
+      a = {-Ms(ka, e), Mc(ka, e)};
+    }
+  }
+  return {row, Add(At(p12), c4), Add(Add(At(p1), c3), a)};
+}
+
+Table_Corners Top_W(double W, double A) {
+  const auto& m = 展開形状2_M;
+  const KakuMaru_Row &q = Fan(2)[1], &p1 = Pt(1), &p12 = Pt(12);
+  const double tau = m.KakuMaru_TopAng[0], g = std::fabs(At(q[Sdy], q[Sdx]));
+  const double b = tau >= 90 ? 90 - At(p1[Y], p12[X] - p1[X]) : std::fabs(At(p12[X] - p1[X], p1[Y]));
+  const bool right = p1[X] > p12[X];
+  const std::string row = tau >= 90 ? "tau >= 90" : right ? "tau < 90, P1.x > P12.x" : "tau < 90, P1.x <= P12.x";
+  const double t = tau < 90 && right ? b + g : b - g;
+  const P2 c1{Dc(W, b), 0};
+  const double k = Dc(W, t);
+  const P2 c2{Mc(k, g), Ms(k, g)};
+  P2 a{0, 0};
+  if (A > 0) {
+    const double ka = Dc(A, t);
+    a = {Ms(ka, b), Mc(ka, b)};
+  }
+  const P2 head{p1[X] - c2.x + (right ? a.x : -a.x), p1[Y] - c2.y + a.y};
+  return {row, {p12[X] - c1.x, p12[Y] + c1.y}, head};
+}
+
 TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
   const Item3D items[] = {kExample, kOffCentre, {400, 300, 0, 0, 250, 0, 200}, {1000, 300, 50, 150, 250, 0, 300},
                           {400, 300, 100, 150, 250, 0, 60}, {1000, 600, 400, 300, 250, 0, 900},
@@ -1431,7 +1491,7 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
       ASSERT_EQ(outlines.size(), 4u);
       const std::vector<P2> p1 = Points(outlines[0], At(Pt(11))), p2 = Points(outlines[1], {0, 0}),
                             p3 = Points(outlines[2], At(Pt(12))), p4 = Points(outlines[3], At(Pt(13)));
-      const std::size_t l1 = p1.size() - 1, l3 = p3.size() - 1;
+      const std::size_t l1 = p1.size() - 1, l2 = p2.size() - 1, l3 = p3.size() - 1;
       const struct {
         const char* strip;
         Table_Corners t;
@@ -1441,6 +1501,8 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
           {"plate 2 W, left cut", Left_W(10, A), p2[4], p2[5]},
           {"plate 3 S, right cut", Right_S(10, A), p3[l3 - 7], p3[l3 - 8]},
           {"plate 4 W, right cut", Right_W(10, A), p4[1], p4[2]},
+          {"plate 2 S, top cut", Top_S(10, A), p2[l2 - 4], p2[l2 - 5]},
+          {"plate 3 W, top cut", Top_W(10, A), p3[1], p3[2]},
       };
       for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.strip << ": " << c.t.row);
@@ -1463,11 +1525,16 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
       }
     }
   }
-  // The rows reached: every row of the four tables whose step at the cut's head leans up or away.
+  // The rows reached: every row of the top cut's tables, and every row of the side cuts' tables whose
+  // step at the cut's head leans up or away from the cut.
   EXPECT_EQ(rows, (std::set<std::string>{"plate 1 S, left cut: P11.x <= P2.x", "plate 1 S, left cut: P11.x > P2.x, step up",
                                          "plate 2 W, left cut: P11.x <= P2.x", "plate 2 W, left cut: P11.x > P2.x, step up",
                                          "plate 3 S, right cut: P13.x <= P7.x, step up", "plate 3 S, right cut: P13.x > P7.x",
-                                         "plate 4 W, right cut: P13.x <= P7.x, step up", "plate 4 W, right cut: P13.x > P7.x"}));
+                                         "plate 4 W, right cut: P13.x <= P7.x, step up", "plate 4 W, right cut: P13.x > P7.x",
+                                         "plate 2 S, top cut: tau >= 90", "plate 2 S, top cut: tau < 90, P1.x > P12.x",
+                                         "plate 2 S, top cut: tau < 90, P1.x <= P12.x", "plate 3 W, top cut: tau >= 90",
+                                         "plate 3 W, top cut: tau < 90, P1.x > P12.x",
+                                         "plate 3 W, top cut: tau < 90, P1.x <= P12.x"}));
 }
 }  // namespace
 }  // namespace kakumaru_test
