@@ -1266,7 +1266,7 @@ TEST_F(Kakumaru_Test, Middle_Seam_Top_Cut_As_Worked_By_Hand) {
   EXPECT_NEAR(c2[at + 5], K12.y - K1.y, 1e-9);
 }
 
-// The side and top cuts' strip corners against the case tables of the strips, row by row: a table picks its row
+// The side, top and bottom S strips' corners against the case tables of the strips, row by row: a table picks its row
 // by the lean of the cut and of the round edge's step at the cut's head, then gives the square-end corner
 // and the round-end corner (chord corner plus arc extension). Each function below is written from its
 // table; the items reach the rows named at the end (the row of each case is in the trace). The layout
@@ -1476,6 +1476,67 @@ Table_Corners Top_W(double W, double A) {
   return {row, {p12[X] - c1.x, p12[Y] + c1.y}, head};
 }
 
+// Plate 4's S strip down the bottom cut P9 → P10 (q, φ10 the bottom side's angles at P10, δ the last step
+// of fan 1, ε from σ, the angle at P10).
+Table_Corners Bottom_S(double S, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &r = Fan(1)[static_cast<std::size_t>(n)], &p9 = Pt(9), &p10 = Pt(10);
+  const double q = p10[Ang], f = p10[Red], sg = 展開形状2_M.KakuMaru_MidAng[1];
+  const double d = q <= 180 ? std::fabs(At(r[Sdx], r[Sdy])) : std::fabs(At(r[Sdy], r[Sdx]));
+  const double e = q <= 180 ? sg : q <= 270 ? 90 - sg : 180 - sg;
+  const bool sx = r[Sdx] >= 0, sy = r[Sdy] >= 0;
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (q <= 180 && sx) {
+    row = "c3 q <= 180, step right";
+    c3 = {Ms(Dc(S, d - e), d), sy ? Mc(Dc(S, d - e), d) : -Mc(Dc(S, e + d), d)};
+  } else if (q <= 180) {
+    row = "c3 q <= 180, step left";
+    c3 = {-Mc(Dc(S, e + d), 90 - d), sy ? Ms(Dc(S, e + d), 90 - d) : -Mc(Dc(S, e + d), d)};
+  } else if (q <= 270) {
+    row = "c3 180 < q <= 270";
+    const double k = Dc(S, e + d);
+    c3 = {sx ? Mc(k, d) : -Mc(k, d), sy ? Ms(k, d) : -Ms(k, d)};
+  } else {
+    row = "c3 q > 270";
+    const double k = Dc(S, e + d), k2 = Dc(S, std::fabs(e - d));
+    c3 = {sx ? Mc(k, d) : -Mc(k2, d), sy ? Ms(k, d) : -Ms(k2, d)};
+  }
+  row += sy ? ", up" : ", down";
+  if (q <= 90) {
+    const double k = Dc(S, sg + f);
+    c4 = {-Ms(k, f), Mc(k, f)}, row += "; c4 q <= 90";
+  } else if (q <= 180) {
+    const double k = Dc(S, f - sg);
+    c4 = {Ms(k, f), Mc(k, f)}, row += "; c4 90 < q <= 180";
+  } else if (q <= 270) {
+    const double k = Dc(S, 90 - sg + f);
+    c4 = {Mc(k, f), -Ms(k, f)}, row += "; c4 180 < q <= 270";
+  } else {
+    c4 = {-Ms(S, sg - 90), -Mc(S, sg - 90)}, row += "; c4 q > 270";
+  }
+  if (A > 0) {
+    const double as = std::fabs(sg);
+    if (sx && sy) {
+      const double k = Dc(A, (90 - sg) - (90 - d));
+      a = {-Ms(k, 90 - sg), Mc(k, 90 - sg)}, row += "; a' right, up";
+    } else if (sx) {
+      const double k = Dc(A, 90 - (as - d));
+      a = {-Mc(k, as), Ms(k, as)}, row += "; a' right, down";
+    } else if (sy && p9[Y] >= p10[Y]) {
+      const double k = Dc(A, as + d);
+      a = {-Mc(k, as), Ms(k, as)}, row += "; a' left, up, P9 not below";
+    } else if (sy) {
+      const double k = Dc(A, as - d);
+      a = {-Mc(k, as), -Ms(k, as)}, row += "; a' left, up, P9 below";
+    } else {
+      const double k = Dc(A, d - std::fabs(180 - sg));
+      a = {Mc(k, std::fabs(90 - sg)), -Ms(k, std::fabs(90 - sg))}, row += "; a' left, down";
+    }
+  }
+  return {row, Add(At(p10), c4), Add(Add(At(p9), c3), a)};
+}
+
 TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
   const Item3D items[] = {kExample, kOffCentre, {400, 300, 0, 0, 250, 0, 200}, {1000, 300, 50, 150, 250, 0, 300},
                           {400, 300, 100, 150, 250, 0, 60}, {1000, 600, 400, 300, 250, 0, 900},
@@ -1491,7 +1552,7 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
       ASSERT_EQ(outlines.size(), 4u);
       const std::vector<P2> p1 = Points(outlines[0], At(Pt(11))), p2 = Points(outlines[1], {0, 0}),
                             p3 = Points(outlines[2], At(Pt(12))), p4 = Points(outlines[3], At(Pt(13)));
-      const std::size_t l1 = p1.size() - 1, l2 = p2.size() - 1, l3 = p3.size() - 1;
+      const std::size_t l1 = p1.size() - 1, l2 = p2.size() - 1, l3 = p3.size() - 1, l4 = p4.size() - 1;
       const struct {
         const char* strip;
         Table_Corners t;
@@ -1503,12 +1564,13 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
           {"plate 4 W, right cut", Right_W(10, A), p4[1], p4[2]},
           {"plate 2 S, top cut", Top_S(10, A), p2[l2 - 4], p2[l2 - 5]},
           {"plate 3 W, top cut", Top_W(10, A), p3[1], p3[2]},
+          {"plate 4 S, bottom cut", Bottom_S(10, A), p4[l4 - 7], p4[l4 - 8]},
       };
       for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.strip << ": " << c.t.row);
         rows.insert(std::string(c.strip) + ": " + c.t.row);
         EXPECT_NEAR(Dist(c.foot, c.t.foot), 0, 1e-6);
-        if (it.F1 == 380 && c.strip[6] == '1') {
+        if (it.F1 == 380 && std::string(c.strip) == "plate 1 S, left cut") {
           // A flat transition with the round end in the far corner: fan 3's first step leaves P2 leaning
           // the way the row does not provide for. The row's corner stands at the allowance from the cut
           // but off the round edge's step (0.78 mm here), so the strip would not meet the plate's edge;
@@ -1525,8 +1587,9 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
       }
     }
   }
-  // The rows reached: every row of the top cut's tables, and every row of the side cuts' tables whose
-  // step at the cut's head leans up or away from the cut.
+  // The rows reached: every row of the top cut's tables, every row of the side cuts' tables whose step at
+  // the cut's head leans up or away from the cut, and the bottom S strip's rows for the steps and sides
+  // of these items.
   EXPECT_EQ(rows, (std::set<std::string>{"plate 1 S, left cut: P11.x <= P2.x", "plate 1 S, left cut: P11.x > P2.x, step up",
                                          "plate 2 W, left cut: P11.x <= P2.x", "plate 2 W, left cut: P11.x > P2.x, step up",
                                          "plate 3 S, right cut: P13.x <= P7.x, step up", "plate 3 S, right cut: P13.x > P7.x",
@@ -1534,7 +1597,14 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
                                          "plate 2 S, top cut: tau >= 90", "plate 2 S, top cut: tau < 90, P1.x > P12.x",
                                          "plate 2 S, top cut: tau < 90, P1.x <= P12.x", "plate 3 W, top cut: tau >= 90",
                                          "plate 3 W, top cut: tau < 90, P1.x > P12.x",
-                                         "plate 3 W, top cut: tau < 90, P1.x <= P12.x"}));
+                                         "plate 3 W, top cut: tau < 90, P1.x <= P12.x",
+                                         "plate 4 S, bottom cut: c3 180 < q <= 270, down; c4 180 < q <= 270",
+                                         "plate 4 S, bottom cut: c3 180 < q <= 270, down; c4 180 < q <= 270; a' right, down",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90; a' left, up, P9 below",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90; a' left, up, P9 not below",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step right, up; c4 90 < q <= 180",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step right, up; c4 90 < q <= 180; a' right, up"}));
 }
 }  // namespace
 }  // namespace kakumaru_test
