@@ -1538,11 +1538,8 @@ Table_Corners Bottom_S(double S, double A) {
 }
 
 TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
-  const Item3D items[] = {kExample, kOffCentre, {400, 300, 0, 0, 250, 0, 200}, {1000, 300, 50, 150, 250, 0, 300},
-                          {400, 300, 100, 150, 250, 0, 60}, {1000, 600, 400, 300, 250, 0, 900},
-                          {400, 300, 350, 150, 250, 0, 60}, {400, 300, 380, 20, 250, 0, 40}};
   std::set<std::string> rows;
-  for (const Item3D& it : items) {
+  for (const Item3D& it : kFourItems) {
     for (double A : {0.0, 5.0}) {
       SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " A " << A);
       Item(it, it.W == 600 ? 30 : 0);
