@@ -192,6 +192,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{2} of {1} is {3}, below 0, so it cannot be developed. Set it to 0 or more."},
     {Tenkai_Msg::Kakumaru_Mark_Side, "{1}の円弧の目印が付けられません（弦の向き {2}, {3}）。この単品のデータを添えてサポートへお知らせください。",
      "The small mark on the round edge of {1} cannot be placed (chord {2}, {3}). Please send this item's data to support."},
+    {Tenkai_Msg::Size_Sum_Mismatch, "{1}の{2}が {3} で、{4} の {5} と合わないため外形が閉じません。寸法を見直してください。",
+     "{2} of {1} is {3}, not {4} = {5}, so its outline does not close. Please check the sizes."},
+    {Tenkai_Msg::Size_Below_Zero, "{1}の{2}が {3} で0より小さいため展開できません。{2}を0以上にしてください。",
+     "{2} of {1} is {3}, below 0, so it cannot be developed. Set {2} to 0 or more."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -26,6 +26,7 @@ constexpr Family kFamilies[] = {
     {"odd_fittings", Install_Odd_Fittings},
     {"drain_slope", Install_Drain_Slope},
     {"later_box", Install_Later_Box},
+    {"set5", Install_Set5},
 };
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/set5/sloped_plate.h"
+
+namespace mrx6 {
+
+// The later special shapes whose plates are built: their checks and figures are their families' (the
+// frame collar's in odd_fittings); the others of the set stay unregistered, and the run tells the user
+// they are not developed yet.
+void Install_Set5() {
+  Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
+}
+
+}  // namespace mrx6
