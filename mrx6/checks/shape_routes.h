@@ -102,7 +102,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_KoubaiHeishiban", {"勾配閉止板_FG", "勾配閉止板_共板"}, Built::T},
     {"NumSet_KataRHagoita", {"片Rﾊｺﾞｲﾀ"}, Built::CF},
     {"NumSet_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}, Built::CF},
-    {"NumSet_Gakubuchi", {"額縁"}, Built::CF},
+    {"NumSet_Gakubuchi", {"額縁"}, Built::CFT},
     {"NumSet_YKan", {"Y管"}, Built::CF},
     {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::None},
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::None},

@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/set5/frame_collar.h"
 #include "mrx6/development/set5/sloped_plate.h"
 
 namespace mrx6 {
@@ -8,6 +9,7 @@ namespace mrx6 {
 // frame collar's in odd_fittings); the others of the set stay unregistered, and the run tells the user
 // they are not developed yet.
 void Install_Set5() {
+  Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
   Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
 }
 
