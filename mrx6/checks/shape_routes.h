@@ -41,7 +41,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_Erubo", {"ｴﾙﾎﾞ"}, Built::CFT},
     {"NumSet_SirentE", {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}, Built::CFT},
     {"NumSet_SirentE_Box", {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, Built::CF},
-    {"NumSet_SirentTankan", {"消音短管"}, Built::None},
+    {"NumSet_SirentTankan", {"消音短管"}, Built::T},
     {"NumSet_KhenEru", {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, Built::CF},
     {"NumSet_KoukakuErubo", {"広角ｴﾙﾎﾞ"}, Built::CF},
     {"NumSet_KoukakuUchikakuErubo", {"広角内角ｴﾙﾎﾞ"}, Built::CF},
