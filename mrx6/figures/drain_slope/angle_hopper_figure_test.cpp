@@ -144,6 +144,25 @@ TEST_F(AngleHopperFigure, StraightsDrawnPastTheFlangeMargins) {
   EXPECT_TRUE(Has(q.FL3, q.FL4));
 }
 
+TEST(AngleHopperPlan, EndTiltedAlongTheWidthAloneStopsAMarginShort) {
+  // No straight at end 2, margins 25: sin α = 50 / 500 = 0.1, so ms = 2.5 and mc = 25 × √0.99.
+  const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(Defaults(), 25, 25);
+  const double mc = 25 * std::sqrt(0.99);
+  EXPECT_NEAR(p.ms, 2.5, 1e-12);
+  EXPECT_NEAR(p.mc, mc, 1e-12);
+  EXPECT_NEAR(p.FL3.x, 52.5, 1e-12);  // F1 + ms, as L1 < L2
+  EXPECT_NEAR(p.FL3.y, 450 - 25 - mc, 1e-12);
+  EXPECT_NEAR(p.FR3.y, 500 - 25 - mc, 1e-12);
+  EXPECT_EQ(p.e1, 0);
+  // With a straight at end 2 the body goes up to the heights less the end-1 margin.
+  Kakudo_Hopper_Sizes s = Defaults();
+  s.S2 = 10;
+  const Kakudo_Hopper_Plan q = Kakudo_Hopper_Compute(s, 25, 25);
+  EXPECT_NEAR(q.FL3.x, 50, 1e-12);
+  EXPECT_NEAR(q.FL3.y, 425, 1e-12);
+  EXPECT_EQ(q.e2, 25);  // a straight no longer than the margin is drawn as the margin
+}
+
 TEST_F(AngleHopperFigure, LowerBackCornersAreHiddenAndDotted) {
   const Kakudo_Hopper_Sizes s = Heights(450, 500, 400);
   const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, 0, 0);
@@ -181,6 +200,23 @@ TEST_F(AngleHopperFigure, SideViewShowsTheTrueDepthOfTheTiltedEnd) {
   Front();
   EXPECT_EQ(Style(p.FT1, p.FT2), kSolid);
   Write(Input_F->Pic1, "angle_hopper_side_true_depth");
+}
+
+TEST_F(AngleHopperFigure, TopEndLineStandsOffByTheSizeBand) {
+  // A flat end 2 (L1 = L2 = L3 300) under W1 = s: the W2 × H2 line stands d2 above the top edge.
+  const struct {
+    double s, d2;
+  } cases[] = {{450, 70}, {451, 100}, {600, 100}, {900, 100}, {901, 150}, {2100, 200}, {2101, 250}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s);
+    const Kakudo_Hopper_Sizes s{c.s, 100, c.s - 100, 100, 300, 300, 300, 50, -50, 0, 0, 0, 0};
+    Input_F->Pic1.Cls();
+    Byouga_KakudoHopper(s);
+    EXPECT_FLOAT_EQ(Scale_BaseSize, static_cast<float>(c.s));
+    const Kakudo_Hopper_Plan p = Kakudo_Hopper_Compute(s, 0, 0);
+    Front();
+    EXPECT_TRUE(Has_Line(p.FL4.x, p.FL4.y + c.d2, p.FR4.x, p.FR4.y + c.d2));
+  }
 }
 
 TEST_F(AngleHopperFigure, StoredSizesWithoutATiltedEndDrawNothingAndStay) {

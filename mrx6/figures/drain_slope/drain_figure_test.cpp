@@ -312,6 +312,27 @@ TEST_F(DrainFigure, FloorViewKeepsItsDepthAndHoleReadable) {
   EXPECT_FALSE(Printed("700"));
 }
 
+TEST_F(DrainFigure, DistancesAndFloorDepthFollowTheSizeBands) {
+  // L1 = 250 + W1 + 150 is the governing size (L2 = 100 + 250 stays below it); the F3 line stands K
+  // left of end 1, and a deep drain's floor view is Hmax deep.
+  const struct {
+    double s, K, Hmax;
+  } cases[] = {{450, 70, 200},    {451, 100, 200},   {500, 100, 200},   {501, 100, 450},
+               {600, 100, 450},   {601, 100, 500},   {900, 100, 500},   {901, 150, 600},
+               {1500, 150, 600},  {1501, 200, 1000}, {2100, 200, 1000}, {2101, 250, 1300}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.s);
+    Shape("ﾄﾞﾚﾝRR", "左");
+    Doren_Sizes s = RR_Defaults();
+    s.W1 = c.s - 400, s.W2 = 100, s.H1 = s.H2 = 5000;
+    Byouga_Doren(s);
+    Main(true);
+    EXPECT_TRUE(Has_Line(-c.K, 150, -c.K, 0));
+    Floor(true);
+    EXPECT_TRUE(Has_Line(0, c.Hmax, 350, c.Hmax));
+  }
+}
+
 TEST_F(DrainFigure, InnerSideAsDiagonalOrSquare) {
   Shape("ﾄﾞﾚﾝRR", "左");
   Doren_Sizes s = RR_Defaults();

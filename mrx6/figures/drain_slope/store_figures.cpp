@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "mrx6/common/figure_state.h"
 #include "mrx6/figures/fitting_store_figures.h"
 
 namespace mrx6 {
