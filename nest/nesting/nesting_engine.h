@@ -332,8 +332,9 @@ class T_AutoNestingClass {
   void SortOrder(int32_t d);
   int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
-  // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, and each
-  // slot's key of the sort under way: a list whose keys all stand in the last sort is in that order.
+  // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, or of the
+  // last list found in it, and each slot's key of the sort under way: a list whose keys all stand in
+  // the last sort is in that order.
   std::vector<uint64_t> LastSortKeys;
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;

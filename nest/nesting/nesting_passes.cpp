@@ -380,6 +380,10 @@ void T_AutoNestingClass::SortOrder(int32_t d) {
     for (uint64_t key : SortKeys) SlotSortKey[key & 0xFFFF] = 0;
     if (SortFound.size() == SortKeys.size()) {
       for (int32_t k = 1; k <= OrderCount; ++k) Order[k] = static_cast<uint16_t>(SortFound[k - 1] & 0xFFFF);
+      // The keys found are this list sorted, as good a last sort as the whole one and no longer than
+      // the list: the lists that follow, the copies still waiting, are looked up in it and not in every
+      // key the pass began with.
+      LastSortKeys.swap(SortFound);
       return;
     }
   }
