@@ -131,10 +131,13 @@ enum class Tenkai_Msg : int16_t {
   Kakumaru_Layout,
   Kakumaru_Negative,
   Kakumaru_Mark_Side,
+  Kahen_Plate_Kind,
+  Kahen_Inner_No_Straight,
+  Kahen_Two_Pieces,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kakumaru_Mark_Side;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kahen_Two_Pieces;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.
