@@ -18,9 +18,9 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/elbow/state.h"
 #include "mrx6/development/marking/elbows.h"
 #include "mrx6/development/s_pipe/state.h"
-#include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -36,16 +36,6 @@ enum Slot : int {
   DropTop = Size_Slot::Tenchi_Top, DropBot = Size_Slot::Tenchi_Bottom,
 };
 double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
-
-double TyokuSun(int16_t end) {
-  switch (end) {
-    case 1: return TyokuSun_W1;
-    case 2: return TyokuSun_W2;
-    case 3: return TyokuSun_W3;
-    case 4: return TyokuSun_W4;
-    default: return 0;
-  }
-}
 
 // A straight cut down to hundredths, as the shop measures it (12.349 is 12.34, -0.001 is -0.01).
 double Cut2(double v) { return std::floor(v * 100) / 100; }
@@ -109,8 +99,8 @@ void Kakudo_Piece_Ends() {
   if (a == 0) return;
   m.Piece_EndNo[1] = a;
   m.Piece_EndNo[2] = b;
-  m.Piece_TyokuSun1 = TyokuSun(a);
-  m.Piece_TyokuSun2 = TyokuSun(b);
+  m.Piece_TyokuSun1 = End_TyokuSun(a);
+  m.Piece_TyokuSun2 = End_TyokuSun(b);
 }
 
 void Kakudo_Plan() {

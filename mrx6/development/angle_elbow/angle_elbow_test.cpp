@@ -152,15 +152,15 @@ TEST_F(Kakudo_Worked_Test, TheRibsOfTheWorkedPiece) {
   for (std::size_t k = 1; k <= 3; ++k) {
     SCOPED_TRACE("rib " + std::to_string(k));
     const Kakudo_Rib_Rec &o = m.Kakudo_RibOut[k], &i = m.Kakudo_RibIn[k];
-    EXPECT_NEAR(o.x, out[k - 1][0], 5e-4);
-    EXPECT_NEAR(o.y, out[k - 1][1], 5e-4);
-    EXPECT_NEAR(i.x, in[k - 1][0], 5e-4);
-    EXPECT_NEAR(i.y, in[k - 1][1], 5e-4);
-    EXPECT_NEAR(o.pos, 162.689 + 300.0 * static_cast<double>(k - 1), 5e-4);
-    EXPECT_NEAR(i.pos, pos[k - 1], 5e-3);
+    EXPECT_NEAR(o.X, out[k - 1][0], 5e-4);
+    EXPECT_NEAR(o.Y, out[k - 1][1], 5e-4);
+    EXPECT_NEAR(i.X, in[k - 1][0], 5e-4);
+    EXPECT_NEAR(i.Y, in[k - 1][1], 5e-4);
+    EXPECT_NEAR(o.Pos, 162.689 + 300.0 * static_cast<double>(k - 1), 5e-4);
+    EXPECT_NEAR(i.Pos, pos[k - 1], 5e-3);
     // Both arcs about (−200, 69.99): each rib is radial and R2 − R1 long.
-    EXPECT_NEAR(std::hypot(o.x - i.x, o.y - i.y), 300, 1e-6);
-    EXPECT_NEAR((o.x + 200) * (i.y - 69.99) - (o.y - 69.99) * (i.x + 200), 0, 1e-6);
+    EXPECT_NEAR(std::hypot(o.X - i.X, o.Y - i.Y), 300, 1e-6);
+    EXPECT_NEAR((o.X + 200) * (i.Y - 69.99) - (o.Y - 69.99) * (i.X + 200), 0, 1e-6);
   }
   // The plate draws them zigzag from the inner end of rib 1, after its own group head and the rib run's.
   const std::vector<double> ribs = Stream(Rib_List, Rib_Cnt);
@@ -170,10 +170,10 @@ TEST_F(Kakudo_Worked_Test, TheRibsOfTheWorkedPiece) {
   EXPECT_EQ(ribs[4], 4);
   const Moves r = Entries_Of(ribs, 7, 253);
   ASSERT_EQ(r.size(), 6u);
-  EXPECT_NEAR(r[0][1], m.Kakudo_RibIn[1].x, 1e-9);
-  EXPECT_NEAR(r[1][1], m.Kakudo_RibOut[1].x - m.Kakudo_RibIn[1].x, 1e-9);
-  EXPECT_NEAR(r[2][1], m.Kakudo_RibOut[2].x - m.Kakudo_RibOut[1].x, 1e-9);
-  EXPECT_NEAR(r[3][1], m.Kakudo_RibIn[2].x - m.Kakudo_RibOut[2].x, 1e-9);
+  EXPECT_NEAR(r[0][1], m.Kakudo_RibIn[1].X, 1e-9);
+  EXPECT_NEAR(r[1][1], m.Kakudo_RibOut[1].X - m.Kakudo_RibIn[1].X, 1e-9);
+  EXPECT_NEAR(r[2][1], m.Kakudo_RibOut[2].X - m.Kakudo_RibOut[1].X, 1e-9);
+  EXPECT_NEAR(r[3][1], m.Kakudo_RibIn[2].X - m.Kakudo_RibOut[2].X, 1e-9);
   // The side plates place their ribs at the same distances: the outer one at the outer positions, the
   // inner one at the inner positions.
   const std::vector<Moves> groups = Rib_Groups(ribs);
@@ -184,7 +184,7 @@ TEST_F(Kakudo_Worked_Test, TheRibsOfTheWorkedPiece) {
     std::size_t k = 0;
     for (const std::vector<double>& e : groups[side]) {
       y += e[2];
-      if (e[0] == Op::Rib_Line) EXPECT_NEAR(y, list[++k].pos, 1e-9) << "side " << side << " rib " << k;
+      if (e[0] == Op::Rib_Line) EXPECT_NEAR(y, list[++k].Pos, 1e-9) << "side " << side << " rib " << k;
     }
     EXPECT_EQ(k, 3u);
   }

@@ -114,18 +114,8 @@ void TenChiIta_HiraKahen(int16_t& tenchi) {
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x0 + (chamfer ? 0 : UchiHazeSiro_S), 0});
     // Only ribs with both ends placed are drawn.
     const std::size_t held = std::min(m.Kakudo_RibOut.size(), m.Kakudo_RibIn.size()) - 1;
-    const std::size_t n = std::min(held, static_cast<std::size_t>(std::max<int16_t>(m.Kakudo_RibCount, 0)));
-    for (std::size_t i = 1; i <= n; ++i) {
-      const Kakudo_Rib_Rec& o = m.Kakudo_RibOut[i];
-      const Kakudo_Rib_Rec& in = m.Kakudo_RibIn[i];
-      if (i % 2 == 1) {
-        Rib_Move(in.dx, in.dy);
-        Rib_Line(o.x - in.x, o.y - in.y);
-      } else {
-        Rib_Move(o.dx, o.dy);
-        Rib_Line(in.x - o.x, in.y - o.y);
-      }
-    }
+    const int16_t n = static_cast<int16_t>(std::min<std::size_t>(held, static_cast<std::size_t>(std::max<int16_t>(m.Kakudo_RibCount, 0))));
+    SKan_Zigzag_Ribs(m.Kakudo_RibIn, m.Kakudo_RibOut, n);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});

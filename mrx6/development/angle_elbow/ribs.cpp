@@ -21,8 +21,8 @@ constexpr double Pitch = 300;
 // Each point's move from the previous point of its list (rib 1: the point itself).
 void Steps(std::vector<Kakudo_Rib_Rec>& list) {
   for (std::size_t k = 1; k < list.size(); ++k) {
-    list[k].dx = list[k].x - (k == 1 ? 0 : list[k - 1].x);
-    list[k].dy = list[k].y - (k == 1 ? 0 : list[k - 1].y);
+    list[k].DX = list[k].X - (k == 1 ? 0 : list[k - 1].X);
+    list[k].DY = list[k].Y - (k == 1 ? 0 : list[k - 1].Y);
   }
 }
 
@@ -30,17 +30,17 @@ void Steps(std::vector<Kakudo_Rib_Rec>& list) {
 // straight.
 Kakudo_Rib_Rec Outer_Point(const SKan_Module& m, double s, double W1, double th) {
   Kakudo_Rib_Rec r;
-  r.pos = s;
+  r.Pos = s;
   if (s <= m.Kakudo_OutStr1) {
-    r.x = W1, r.y = s;
+    r.X = W1, r.Y = s;
   } else if (s - m.Kakudo_OutStr1 <= m.Kakudo_OutArc) {
     const double phi = Arc_Deg(s - m.Kakudo_OutStr1, m.Kakudo_OutR);
-    r.x = W1 - (m.Kakudo_OutR - Mul_Cos(m.Kakudo_OutR, phi));
-    r.y = m.Kakudo_OutStr1 + Mul_Sin(m.Kakudo_OutR, phi);
+    r.X = W1 - (m.Kakudo_OutR - Mul_Cos(m.Kakudo_OutR, phi));
+    r.Y = m.Kakudo_OutStr1 + Mul_Sin(m.Kakudo_OutR, phi);
   } else {
     const double t = s - m.Kakudo_OutStr1 - m.Kakudo_OutArc;
-    r.x = W1 - m.Kakudo_OutArcX - Mul_Sin(t, th);
-    r.y = m.Kakudo_OutStr1 + m.Kakudo_OutArcY + Mul_Cos(t, th);
+    r.X = W1 - m.Kakudo_OutArcX - Mul_Sin(t, th);
+    r.Y = m.Kakudo_OutStr1 + m.Kakudo_OutArcY + Mul_Cos(t, th);
   }
   return r;
 }
@@ -50,11 +50,11 @@ Kakudo_Rib_Rec Outer_Point(const SKan_Module& m, double s, double W1, double th)
 // corner, then along the second straight).
 Kakudo_Rib_Rec End_Zone(const SKan_Module& m, const Kakudo_Rib_Rec& out, double th) {
   Kakudo_Rib_Rec r;
-  r.x = out.x - m.Kakudo_End2X;
-  r.y = out.y - m.Kakudo_End2Y;
+  r.X = out.X - m.Kakudo_End2X;
+  r.Y = out.Y - m.Kakudo_End2Y;
   const double cx = -m.Kakudo_InArcX, cy = m.Kakudo_InStr1 + m.Kakudo_InArcY;
-  const double along = -(r.x - cx) * Sin_Deg(th) + (r.y - cy) * Cos_Deg(th);
-  r.pos = m.Kakudo_InStr1 + (m.Kakudo_InR > 1 ? m.Kakudo_InArc : 0) + along;
+  const double along = -(r.X - cx) * Sin_Deg(th) + (r.Y - cy) * Cos_Deg(th);
+  r.Pos = m.Kakudo_InStr1 + (m.Kakudo_InR > 1 ? m.Kakudo_InArc : 0) + along;
   return r;
 }
 
@@ -67,14 +67,14 @@ void Inner_Round(SKan_Module& m, double th) {
   const double arc_end = m.Kakudo_OutLen - m.Kakudo_OutStr2;
   int16_t d = 0, e = 0;
   for (int16_t k = 1; k <= n; ++k) {
-    const double p = m.Kakudo_RibOut[static_cast<std::size_t>(k)].pos;
+    const double p = m.Kakudo_RibOut[static_cast<std::size_t>(k)].Pos;
     if (p <= i1) d = k;
     if (p <= arc_end) e = k;
   }
   if (e < d) e = d;
   // The angle of an outer point seen from the inner arc's centre (-R, InStr1), over the whole turn, so a
   // bend past 90 degrees keeps its quadrant.
-  const auto angle_of = [&](const Kakudo_Rib_Rec& o) { return Vec_Deg(o.x + R, o.y - i1); };
+  const auto angle_of = [&](const Kakudo_Rib_Rec& o) { return Vec_Deg(o.X + R, o.Y - i1); };
   const double a1 = e > d ? angle_of(m.Kakudo_RibOut[static_cast<std::size_t>(d + 1)]) : 0;
   const double a2 = e > d ? angle_of(m.Kakudo_RibOut[static_cast<std::size_t>(e)]) : 0;
   const double step = e - d - 1 > 0 ? (a2 - a1) / (e - d - 1) : 0;
@@ -82,12 +82,12 @@ void Inner_Round(SKan_Module& m, double th) {
     const Kakudo_Rib_Rec& o = m.Kakudo_RibOut[static_cast<std::size_t>(k)];
     Kakudo_Rib_Rec& r = m.Kakudo_RibIn[static_cast<std::size_t>(k)];
     if (k <= d) {
-      r.x = 0, r.y = o.y, r.pos = o.y;
+      r.X = 0, r.Y = o.Y, r.Pos = o.Y;
     } else if (k <= e) {
       const double a = k == e ? a2 : a1 + (k - d - 1) * step;
-      r.x = Mul_Cos(R, a) - R;
-      r.y = Mul_Sin(R, a) + i1;
-      r.pos = i1 + Arc_Len(R, a);
+      r.X = Mul_Cos(R, a) - R;
+      r.Y = Mul_Sin(R, a) + i1;
+      r.Pos = i1 + Arc_Len(R, a);
     } else {
       r = End_Zone(m, o, th);
     }
@@ -98,11 +98,11 @@ void Inner_Round(SKan_Module& m, double th) {
 void Inner_Chamfer(SKan_Module& m) {
   const double beta = Atn_Deg(m.Kakudo_DiagY, m.Kakudo_DiagX);
   for (std::size_t k = 1; k <= static_cast<std::size_t>(m.Kakudo_RibCount); ++k) {
-    const double dist = std::fabs(m.Kakudo_RibOut[k].pos) * m.Kakudo_DiagLen / m.Kakudo_OutLen;
+    const double dist = std::fabs(m.Kakudo_RibOut[k].Pos) * m.Kakudo_DiagLen / m.Kakudo_OutLen;
     Kakudo_Rib_Rec& r = m.Kakudo_RibIn[k];
-    r.x = -Mul_Cos(dist, beta);
-    r.y = Mul_Sin(dist, beta);
-    r.pos = dist;
+    r.X = -Mul_Cos(dist, beta);
+    r.Y = Mul_Sin(dist, beta);
+    r.Pos = dist;
   }
 }
 
@@ -118,18 +118,18 @@ void Inner_Sharp(SKan_Module& m, double th) {
   for (int16_t k = 1; k <= n; ++k) {
     const Kakudo_Rib_Rec& o = m.Kakudo_RibOut[static_cast<std::size_t>(k)];
     Kakudo_Rib_Rec& r = m.Kakudo_RibIn[static_cast<std::size_t>(k)];
-    const double p = std::fabs(o.pos);
+    const double p = std::fabs(o.Pos);
     if (p <= T1) {
-      r.x = 0, r.y = o.y, r.pos = o.y;
+      r.X = 0, r.Y = o.Y, r.Pos = o.Y;
     } else if (p <= m.Kakudo_OutLen - T2) {
-      const double along = T1 + std::fabs(o.pos - T1) * ratio;
+      const double along = T1 + std::fabs(o.Pos - T1) * ratio;
       if (along <= corner) {
-        r.x = 0, r.y = along;
+        r.X = 0, r.Y = along;
       } else {
         const double u = along - corner;
-        r.x = -Mul_Sin(u, th), r.y = corner + Mul_Cos(u, th);
+        r.X = -Mul_Sin(u, th), r.Y = corner + Mul_Cos(u, th);
       }
-      r.pos = along;
+      r.Pos = along;
     } else {
       r = End_Zone(m, o, th);
     }

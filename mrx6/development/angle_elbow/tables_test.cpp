@@ -287,12 +287,12 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
       EXPECT_NEAR(Plate_Area(1), (ann + rect + 2 * Kakudo_T * 300) / 1e6, 2e-5);
       for (std::size_t k = 1; k < m.Kakudo_RibIn.size(); ++k) {
         const Kakudo_Rib_Rec &o = m.Kakudo_RibOut[k], &i = m.Kakudo_RibIn[k];
-        const double s = o.pos - m.Kakudo_OutStr1;
+        const double s = o.Pos - m.Kakudo_OutStr1;
         if (s <= 0 || s >= m.Kakudo_OutArc) continue;
         SCOPED_TRACE("rib " + std::to_string(k));
-        EXPECT_NEAR(std::hypot(o.x - i.x, o.y - i.y), 300, 0.02);
+        EXPECT_NEAR(std::hypot(o.X - i.X, o.Y - i.Y), 300, 0.02);
         const double cx = -m.Kakudo_InR, cy = m.Kakudo_InStr1;
-        EXPECT_NEAR((o.x - cx) * (i.y - cy) - (o.y - cy) * (i.x - cx), 0, 1e-6 * 300 * 300);
+        EXPECT_NEAR((o.X - cx) * (i.Y - cy) - (o.Y - cy) * (i.X - cx), 0, 1e-6 * 300 * 300);
       }
     }
     // Every inner rib point lies on the inner side at its position.
@@ -300,8 +300,8 @@ TEST_F(Kakudo_Test, PiecesAsAShopChecksThem) {
       ASSERT_EQ(m.Kakudo_RibIn.size(), static_cast<std::size_t>(m.Kakudo_RibCount) + 1);
       for (std::size_t k = 1; k < m.Kakudo_RibIn.size(); ++k) {
         const Kakudo_Rib_Rec& i = m.Kakudo_RibIn[k];
-        EXPECT_GE(i.pos, 0);
-        EXPECT_LE(i.pos, m.Kakudo_InLen + 1e-6);
+        EXPECT_GE(i.Pos, 0);
+        EXPECT_LE(i.Pos, m.Kakudo_InLen + 1e-6);
       }
     }
   }

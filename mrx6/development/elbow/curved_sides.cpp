@@ -337,7 +337,7 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
     if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
       const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
-      const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].pos; };
+      const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
       const bool from_far_end = elbow_ribs;
       const int count = elbow_ribs ? a.RibCount : std::min<int>(a.RibCount, static_cast<int>(kakudo.size()) - 1);
       for (int k = 1; k <= count; ++k) {

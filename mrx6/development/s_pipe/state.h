@@ -80,7 +80,7 @@ struct SKan_DrumDevRec {
 
 // One rib end of an angle-elbow plate.
 struct Kakudo_Rib_Rec {
-  double x = 0, y = 0, dx = 0, dy = 0, pos = 0;
+  double X = 0, Y = 0, DX = 0, DY = 0, Pos = 0;
 };
 
 struct SKan_Module {
