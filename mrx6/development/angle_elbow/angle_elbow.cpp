@@ -179,7 +179,15 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
   in_r = m.Kakudo_InR;
   out_r = m.Kakudo_OutR;
   out_str1 = m.Kakudo_OutStr1;
-  if (Rib_Ari == -1) Kakudo_Rib_Set();
+  // An item without ribs keeps none of the last item's.
+  if (Rib_Ari == -1) {
+    Kakudo_Rib_Set();
+  } else {
+    m.Kakudo_RibCount = 0;
+    m.Kakudo_RibMargin = 0;
+    m.Kakudo_RibOut.assign(1, {});
+    m.Kakudo_RibIn.assign(1, {});
+  }
 
   // Both plates' kinds are known before either is drawn: a plate the radii and its drop give no kind
   // would leave the piece without it (or, for the bottom plate, drawn as the top one).
