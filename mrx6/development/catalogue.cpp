@@ -26,6 +26,8 @@ constexpr Family kFamilies[] = {
     {"odd_fittings", Install_Odd_Fittings},
     {"drain_slope", Install_Drain_Slope},
     {"later_box", Install_Later_Box},
+    {"s90", Install_S90},
+    {"site_fittings", Install_Site_Fittings},
     {"angle_elbow", Install_Angle_Elbow},
 };
 
