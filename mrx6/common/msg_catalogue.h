@@ -134,10 +134,12 @@ enum class Tenkai_Msg : int16_t {
   S90_Rise_Straights,
   S90_Rise_Radius,
   S90_Rise_Arc,
+  Size_Sum_Mismatch,
+  Size_Below_Zero,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::S90_Rise_Arc;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Size_Below_Zero;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.
