@@ -192,6 +192,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{2} of {1} is {3}, below 0, so it cannot be developed. Set it to 0 or more."},
     {Tenkai_Msg::Kakumaru_Mark_Side, "{1}の円弧の目印が付けられません（弦の向き {2}, {3}）。この単品のデータを添えてサポートへお知らせください。",
      "The small mark on the round edge of {1} cannot be placed (chord {2}, {3}). Please send this item's data to support."},
+    {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
+     "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {
