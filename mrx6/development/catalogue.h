@@ -35,6 +35,7 @@ void Install_Sleeve();           // the sleeves (no development yet)
 void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no development yet)
 void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (no development yet)
 void Install_Drain_Slope();      // the drains, sloped elbows, 勾配_S管_R and 角度ﾎｯﾊﾟｰ (no development yet)
+void Install_Variant_Box();      // the variant boxes: 変形ﾎﾞｯｸｽ_U (development only)
 
 // Every family of the program, in the order the start-up installs them.
 std::span<const Family> MRX6_Catalogue();
