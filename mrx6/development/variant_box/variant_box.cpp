@@ -325,6 +325,35 @@ int16_t Split_Bottom_Table() {
   return 6;
 }
 
+// The far ends of the two plates of a bottom split at its middle, which the plate takings give apart: the
+// start end of the plate that runs down to the middle with its joining term, the overlap-avoiding length
+// and the top end of the plate that starts there.
+struct Split_Ends {
+  Edge right_bottom;
+  double right_tunagi;
+  double left_nk;
+  Edge left_top;
+};
+
+// Plate `plate` from the C3/F3 corner down the right column to the middle of the bottom (segments 6 to
+// last), and the next from the middle up to the W1/C1 corner. The joint in the middle is a single joining
+// seam against a double one, neither unseamed.
+void Split_Bottom_Plates(int16_t plate, int16_t last, const Split_Ends& e) {
+  const Box_Unit_Data& u = Box_Unit;
+  Band_Plate_Write({plate, 6, last,
+                    [] {
+                      Face_Openings(3, Face_F3, 1, 2, 0, 0);
+                      Bottom_Half_Openings(true, Bottom_Start_From_F3());
+                    },
+                    Right_Half_Sides(u.Nuki_Kasane_W), Top_Join(Form::Plain), e.right_bottom, e.right_tunagi});
+  Band_Plate_Write({static_cast<int16_t>(plate + 1), static_cast<int16_t>(last + 1), u.Tuma_Cnt,
+                    [&] {
+                      Bottom_Half_Openings(false, -u.U_HalfL_R2);
+                      Face_Openings(5, Face_W1, 2, 1, W1_Start_From_Middle(), 0);
+                    },
+                    Left_Half_Sides(e.left_nk), e.left_top, Bottom_Join(Form::Plain), Tunagi_Both()});
+}
+
 // ---- Face plates.
 
 // The U profile of face p as its contour runs from the top-left corner, clockwise: plate 1 is the mirror
@@ -554,19 +583,7 @@ void Tenkai_HBoxU_Tuma34R() {
   const Box_Unit_Data& u = Box_Unit;
   const int16_t N = Split_Bottom_Table();
   Top_Plate();
-  // The joint in the middle of the bottom is seamed to its ends.
-  Band_Plate_Write({4, 6, N,
-                    [] {
-                      Face_Openings(3, Face_F3, 1, 2, 0, 0);
-                      Bottom_Half_Openings(true, Bottom_Start_From_F3());
-                    },
-                    Right_Half_Sides(u.Nuki_Kasane_W), Top_Join(Form::Plain), Bottom_Join(), Tunagi_Both()});
-  Band_Plate_Write({5, static_cast<int16_t>(N + 1), u.Tuma_Cnt,
-                    [&] {
-                      Bottom_Half_Openings(false, -u.U_HalfL_R2);
-                      Face_Openings(5, Face_W1, 2, 1, W1_Start_From_Middle(), 0);
-                    },
-                    Left_Half_Sides(u.Nuki_Kasane_S), Top_Join(), Bottom_Join(Form::Plain), Tunagi_Both()});
+  Split_Bottom_Plates(4, N, {Bottom_Join(), Tunagi_Both(), u.Nuki_Kasane_S, Top_Join()});
 }
 
 void Tenkai_HBoxU_Tuma34() {
@@ -599,22 +616,8 @@ void Tenkai_HBoxU_Tuma56R() {
   const Box_Unit_Data& u = Box_Unit;
   const int16_t last6 = Split_Bottom_Table();
   Top_Plates_Apart();
-  // The joint in the middle of the bottom: a single joining seam on plate 6 against a double on plate 7,
-  // neither unseamed.
-  Band_Plate_Write({6, 6, last6,
-                    [] {
-                      Face_Openings(3, Face_F3, 1, 2, 0, 0);
-                      Bottom_Half_Openings(true, Bottom_Start_From_F3());
-                    },
-                    Right_Half_Sides(u.Nuki_Kasane_W), End_Edge(u.BoxTunagiHaze_S, Form::Plain, 0),
-                    End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), TunagiHazeSiro_S * u.Box_H1 / 1000000});
-  Band_Plate_Write({7, static_cast<int16_t>(last6 + 1), u.Tuma_Cnt,
-                    [&] {
-                      Bottom_Half_Openings(false, -u.U_HalfL_R2);
-                      Face_Openings(5, Face_W1, 2, 1, W1_Start_From_Middle(), 0);
-                    },
-                    Left_Half_Sides(u.Nuki_Kasane_W), End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W),
-                    End_Edge(u.BoxTunagiHaze_W, Form::Plain, 0), Tunagi_Both()});
+  Split_Bottom_Plates(6, last6, {End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), TunagiHazeSiro_S * u.Box_H1 / 1000000,
+                                 u.Nuki_Kasane_W, End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W)});
 }
 
 void Tenkai_HBoxU_Tuma56() {
