@@ -184,6 +184,15 @@ void Bottom_Half_Openings(bool right_half, double offset) {
   placed = {};
 }
 
+// Ends the plate's inner shape; the plates of the box have no rib or fold lines, so their groups stay empty.
+void Plate_Lists_End() {
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+}
+
 void Area_Add(double dx, double dy) {
   Box_Unit_Data& u = Box_Unit;
   ++u.Area_Cnt;
@@ -229,11 +238,7 @@ void Band_Plate_Write(const Band_Plate& bp) {
   Kei_Move(H, 0);
   for (std::size_t i = n; i-- > 0;) Kei_Move(0, -len(segs[i]));
   Kei_Move(-H, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Plate_Lists_End();
 
   u.Area_Cnt = 0;
   for (std::size_t i = 0; i < n; ++i) Area_Add(0, len(segs[i]));
@@ -433,11 +438,7 @@ void Face_Plate(int16_t p) {
   Face_Kei(-f.Bot, 0);
   if (f.Ra > 0) Arc_Edge(0, f.Ra, -f.Ra, f.Ra, "3");
   Face_Kei(0, f.Ha);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  Plate_Lists_End();
 
   // The contour with its corner arcs replaced by chords, plus the two circular segments.
   u.Area_Cnt = 0;
