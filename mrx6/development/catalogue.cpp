@@ -26,6 +26,7 @@ constexpr Family kFamilies[] = {
     {"odd_fittings", Install_Odd_Fittings},
     {"drain_slope", Install_Drain_Slope},
     {"variant_box", Install_Variant_Box},
+    {"later_box", Install_Later_Box},
 };
 
 }  // namespace

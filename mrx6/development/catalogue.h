@@ -36,6 +36,7 @@ void Install_Hood();             // ﾌｰﾄﾞ箱形, ﾌｰﾄﾞ山形 (no d
 void Install_Odd_Fittings();     // the wide-angle elbows, paddles, 消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型, 短管_管末勾配, 額縁, Y管 (no development yet)
 void Install_Drain_Slope();      // the drains, sloped elbows, 勾配_S管_R and 角度ﾎｯﾊﾟｰ (no development yet)
 void Install_Variant_Box();      // the variant boxes: 変形ﾎﾞｯｸｽ_U (development only)
+void Install_Later_Box();        // BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型, 内共板面指定 (no development yet)
 
 // Every family of the program, in the order the start-up installs them.
 std::span<const Family> MRX6_Catalogue();
