@@ -427,31 +427,31 @@ void Face_Plate(int16_t p) {
   Face_Edge(0, f.Ha, u.Face_Cut_A, Cut_Corner, S, f.Ha);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
+  // The net contour, a quarter arc by its chord (dx, dy) and its centre (cx, cy) from its start: drawn as
+  // the inner shape, and as the chord polygon of the area, to which the two circular segments are added.
+  struct Step {
+    double dx, dy, cx, cy;
+    bool arc;
+  };
+  std::vector<Step> steps{{f.Ca, 0, 0, 0, false}, {0, -f.Fa, 0, 0, false}, {f.Cb, 0, 0, 0, false},
+                          {0, f.Fb, 0, 0, false}, {f.Cc, 0, 0, 0, false}, {0, -f.Hb, 0, 0, false}};
+  if (f.Rb > 0) steps.push_back({-f.Rb, -f.Rb, -f.Rb, 0, true});
+  steps.push_back({-f.Bot, 0, 0, 0, false});
+  if (f.Ra > 0) steps.push_back({-f.Ra, f.Ra, 0, f.Ra, true});
+  steps.push_back({0, f.Ha, 0, 0, false});
+
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, f.Y0});
-  Face_Kei(f.Ca, 0);
-  Face_Kei(0, -f.Fa);
-  Face_Kei(f.Cb, 0);
-  Face_Kei(0, f.Fb);
-  Face_Kei(f.Cc, 0);
-  Face_Kei(0, -f.Hb);
-  if (f.Rb > 0) Arc_Edge(-f.Rb, 0, -f.Rb, -f.Rb, "3");
-  Face_Kei(-f.Bot, 0);
-  if (f.Ra > 0) Arc_Edge(0, f.Ra, -f.Ra, f.Ra, "3");
-  Face_Kei(0, f.Ha);
+  for (const Step& st : steps) {
+    if (st.arc) {
+      Arc_Edge(st.cx, st.cy, st.dx, st.dy, "3");
+    } else {
+      Face_Kei(st.dx, st.dy);
+    }
+  }
   Plate_Lists_End();
 
-  // The contour with its corner arcs replaced by chords, plus the two circular segments.
   u.Area_Cnt = 0;
-  Area_Add(f.Ca, 0);
-  Area_Add(0, -f.Fa);
-  Area_Add(f.Cb, 0);
-  Area_Add(0, f.Fb);
-  Area_Add(f.Cc, 0);
-  Area_Add(0, -f.Hb);
-  if (f.Rb > 0) Area_Add(-f.Rb, -f.Rb);
-  Area_Add(-f.Bot, 0);
-  if (f.Ra > 0) Area_Add(-f.Ra, f.Ra);
-  Area_Add(0, f.Ha);
+  for (const Step& st : steps) Area_Add(st.dx, st.dy);
   u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
   u.Area_SegA = Corner_Segment(f.Ra);
   u.Area_SegB = Corner_Segment(f.Rb);
