@@ -131,6 +131,9 @@ enum class Tenkai_Msg : int16_t {
   Kakumaru_Layout,
   Kakumaru_Negative,
   Kakumaru_Mark_Side,
+  S90_Rise_Straights,
+  S90_Rise_Radius,
+  S90_Rise_Arc,
   Box_Radius_Negative,
 };
 

@@ -192,6 +192,12 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{2} of {1} is {3}, below 0, so it cannot be developed. Set it to 0 or more."},
     {Tenkai_Msg::Kakumaru_Mark_Side, "{1}の円弧の目印が付けられません（弦の向き {2}, {3}）。この単品のデータを添えてサポートへお知らせください。",
      "The small mark on the round edge of {1} cannot be placed (chord {2}, {3}). Please send this item's data to support."},
+    {Tenkai_Msg::S90_Rise_Straights, "{1}の脚{2}の内側と外側の直線（{3} と {4}）が合わないため、勾配のある天地板を展開できません。寸法を見直してください。",
+     "The inner and outer straights of leg {2} of {1} ({3} and {4}) do not match, so its rising top or bottom plate cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::S90_Rise_Radius, "{1}の曲がり{2}の外側のR {3} が内側のR＋幅 {4} より大きいため、勾配のある天地板を展開できません。寸法を見直してください。",
+     "The outer radius {3} of bend {2} of {1} is larger than its inner radius plus the width, {4}, so its rising top or bottom plate cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::S90_Rise_Arc, "{1}の曲がり{2}の外側の円弧が {3} と30以下のため、勾配のある天地板を展開できません。Rを大きくしてください。",
+     "The outer arc of bend {2} of {1} is {3}, 30 or less, so its rising top or bottom plate cannot be developed. Please take a larger radius."},
     {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
      "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
 };
