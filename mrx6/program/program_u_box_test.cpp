@@ -21,13 +21,6 @@ namespace {
 
 using testing::ProgramTest;
 
-int Stored_Plates() {
-  int n = 0;
-  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
-    if (Item_Zahyou(1, i) == 253) ++n;
-  return n;
-}
-
 // The shop's worked box: columns 800 and 700 high with tops of 300, a valley 400 wide and 300 deep on
 // the left, 200 on the right, square bottom corners, 300 deep. The two faces and the band: one plate
 // round the profile, the top of the box and the rest, the top with one plate per straight side, or the
@@ -43,12 +36,7 @@ TEST_F(ProgramTest, TheUBoxTakesItsBandByTheDevelopmentWindowsButtons) {
   const std::map<std::string, std::string> typed{{"W1", "800"}, {"H1", "300"}, {"F1", "300"}, {"F2", "200"},
                                                  {"C1", "300"}, {"C2", "400"}, {"C3", "300"}, {"R1", "0"},
                                                  {"R2", "0"}};
-  while (Size_Index <= 25) {
-    const std::string symbol = f.LabelN[Size_Index].Caption.get();
-    const auto it = typed.find(symbol);
-    f.Size[Size_Index].Text = it == typed.end() ? f.Size[Size_Index].Text.get() : "";
-    f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
-  }
+  Sizes_Typed(typed);
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
