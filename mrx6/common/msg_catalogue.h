@@ -134,6 +134,8 @@ enum class Tenkai_Msg : int16_t {
   S90_Rise_Straights,
   S90_Rise_Radius,
   S90_Rise_Arc,
+  Size_Sum_Mismatch,
+  Size_Below_Zero,
   Box_Radius_Negative,
 };
 

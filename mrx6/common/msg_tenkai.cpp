@@ -198,6 +198,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The outer radius {3} of bend {2} of {1} is larger than its inner radius plus the width, {4}, so its rising top or bottom plate cannot be developed. Please check the sizes."},
     {Tenkai_Msg::S90_Rise_Arc, "{1}の曲がり{2}の外側の円弧が {3} と30以下のため、勾配のある天地板を展開できません。Rを大きくしてください。",
      "The outer arc of bend {2} of {1} is {3}, 30 or less, so its rising top or bottom plate cannot be developed. Please take a larger radius."},
+    {Tenkai_Msg::Size_Sum_Mismatch, "{1}の{2}が {3} で、{4} の {5} と合わないため外形が閉じません。寸法を見直してください。",
+     "{2} of {1} is {3}, not {4} = {5}, so its outline does not close. Please check the sizes."},
+    {Tenkai_Msg::Size_Below_Zero, "{1}の{2}が {3} で0より小さいため展開できません。{2}を0以上にしてください。",
+     "{2} of {1} is {3}, below 0, so it cannot be developed. Set {2} to 0 or more."},
     {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
      "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
 };
