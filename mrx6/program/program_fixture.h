@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_header_state.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/input_f_entry.h"
