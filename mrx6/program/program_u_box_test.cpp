@@ -37,17 +37,7 @@ TEST_F(ProgramTest, TheUBoxTakesItsBandByTheDevelopmentWindowsButtons) {
                                                  {"C1", "300"}, {"C2", "400"}, {"C3", "300"}, {"R1", "0"},
                                                  {"R2", "0"}};
   Sizes_Typed(typed);
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  f.CB_Out.UserClick();
-  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
-  f.CB_ReDel.UserClick();
-  DataSelect_F->CB_Load.UserClick();
-  ASSERT_TRUE(f.CB_Tenkai.Enabled);
-
-  f.CB_Tenkai.UserClick();
-  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  ASSERT_NO_FATAL_FAILURE(Registered_And_Developed());
   Purazuma_F_Form& w = *Purazuma_F;
   ASSERT_TRUE(w.F_Ubox.Visible);
   ASSERT_EQ(Tenkai_Error_Text, "");
