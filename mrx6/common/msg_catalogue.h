@@ -139,10 +139,11 @@ enum class Tenkai_Msg : int16_t {
   Kahen_Plate_Kind,
   Kahen_Inner_No_Straight,
   Kahen_Two_Pieces,
+  Box_Radius_Negative,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kahen_Two_Pieces;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Box_Radius_Negative;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

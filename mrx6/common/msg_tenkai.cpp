@@ -208,6 +208,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has a sharp inner corner and no inner straight: its inner side plate has no edge. Please check the sizes."},
     {Tenkai_Msg::Kahen_Two_Pieces, "{1}は2分割の寸法が決まっていないため、2分割では展開できません。",
      "{1} cannot be developed in two pieces: the sizes of its pieces are not defined."},
+    {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
+     "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {
