@@ -252,6 +252,21 @@ TEST_F(SlopedFigure, PrintedElbowSheet) {
   EXPECT_TRUE(Printed("ﾂﾏ板勾配 天板Wｻｲｽﾞ内R側 30UP"));
 }
 
+TEST_F(SlopedFigure, ElbowWithoutAHandStillPublishes) {
+  Shape("勾配_ｴﾙﾎﾞ", "", 0);
+  Input_F->PBox_Incline.Visible = false;
+  Byouga_EruboK(kElbow);
+  // No plan: no arc, no box, no arrow; the sizes, lists, seam and area as for a hand.
+  Figure_Origin(0);
+  EXPECT_EQ(Arc(0, 0, 525), nullptr);
+  EXPECT_FALSE(Input_F->PBox_Incline.Visible.get());
+  EXPECT_FALSE(Input_F->Size[Slot(Sym::W1)].Visible.get());
+  EXPECT_EQ(Input_Size[Sym::F2], 175);
+  EXPECT_EQ(Haze_CheckLen, 275);
+  EXPECT_EQ(Leg_MaxSize[1], 350);
+  EXPECT_EQ(Input_F->LB_Heibei.Caption.get(), "0.79");
+}
+
 // ---- End views of the sloped elbows ---------------------------------------------------------------
 
 TEST_F(SlopedFigure, ElbowEndViewHeights) {
