@@ -28,6 +28,10 @@ int16_t FG_HolePitch = 0;
 std::string Ami_Kouhou, Ami_Hokyo, Kyan_Spec;
 std::string Blk_Scale_Axis;
 std::string Kouhou_Name;
+int16_t Set_Siro = 0;
+std::array<int16_t, 2> Bun_Count{};
+double End_Bead = 0, End_Siro = 0, End_Length = 0;
+double MaruPz_MinS = 0;
 
 void Reset_Entry_Figure_State() {
   Shape_Name.clear();
@@ -51,6 +55,10 @@ void Reset_Entry_Figure_State() {
   Kyan_Spec.clear();
   Blk_Scale_Axis.clear();
   Kouhou_Name.clear();
+  Set_Siro = 0;
+  Bun_Count = {};
+  End_Bead = End_Siro = End_Length = 0;
+  MaruPz_MinS = 0;
 }
 
 // Shape values of the entry form.
