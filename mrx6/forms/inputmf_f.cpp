@@ -32,6 +32,7 @@ InputMF_F_Form::InputMF_F_Form() {
   L_BName.Move(7900, 160, 4000, 300);
   L_BCode.Move(7900, 500, 2000, 300);
   LB_Keitou[1].Move(10000, 500, 2000, 300);
+  LB_Keitou[0].Visible = false;  // the square form's heading; unused here
 
   // Kind buttons, left of the sketch.
   F_Maru_Pz.Caption = "丸ﾀﾞｸﾄ－ﾌﾟﾗｽﾞﾏ切断";
@@ -106,7 +107,7 @@ InputMF_F_Form::InputMF_F_Form() {
   L_Kg[1].Move(13000, 160, 1200, 300);
 
   // The sketch and what stands on it.
-  Pic1.Move(2700, 1700, 12500, 8300);
+  Pic1.Move(2700, 1700, 12500, 7800);
   Pic1.BackColor = vb::vbWhite;
   for (vb::TextBox& box : Size) box.Width = 615;
   for (vb::Label& sign : Fugou) sign.Caption = "×";
@@ -120,48 +121,48 @@ InputMF_F_Form::InputMF_F_Form() {
   L_Set_Siro.Move(9000, 900, 800, 300);
   TB_Set_Siro.Move(9850, 870, 700, 300);
   F_FG_Ana.Caption = "穴";
-  F_FG_Ana.Move(200, 7500, 1500, 700);
+  F_FG_Ana.Move(200, 6800, 1500, 700);
   OB_Ana[0].Caption = "有";
   OB_Ana[1].Caption = "無";
   for (int16_t k = 0; k <= 1; ++k) OB_Ana[k].Move(120 + k * 650, 300, 600, 300);
   F_FG_Number.Caption = "形状設定";
-  F_FG_Number.Move(200, 7500, 3000, 700);
+  F_FG_Number.Move(200, 6800, 3000, 700);
   Caption_All(CBs_Number, std::array{"Ⅰ", "Ⅱ", "Ⅲ", "Ｌ型", "Ⅳ"});
   for (int16_t k = 0; k <= 4; ++k) CBs_Number[k].Move(100 + k * 570, 260, 550, 350);
   F_Ana_Size.Caption = "穴ｻｲｽﾞ設定";
-  F_Ana_Size.Move(3200, 7200, 2200, 900);
+  F_Ana_Size.Move(3200, 6500, 2200, 900);
   LB_Ana1.Move(120, 280, 700, 250);
   CB_Ana_Size[0].Move(850, 250, 1200, 300);
   LB_Ana2.Move(120, 580, 700, 250);
   CB_Ana_Size[1].Move(850, 550, 1200, 300);
   F_Ana_Point.Caption = "穴位置設定";
-  F_Ana_Point.Move(1700, 7340, 2400, 900);
+  F_Ana_Point.Move(1700, 6640, 2400, 900);
   for (int16_t k = 0; k <= 1; ++k) CB_Ana_Point[k].Move(120, 250 + k * 300, 2100, 300);
   L_Ana_Pich.Caption = "穴ﾋﾟｯﾁ";
-  L_Ana_Pich.Move(4300, 7600, 800, 300);
-  TB_Ana_Pich.Move(5150, 7570, 700, 300);
+  L_Ana_Pich.Move(4300, 6900, 800, 300);
+  TB_Ana_Pich.Move(5150, 6870, 700, 300);
   F_Ana_Basyo.Caption = "ﾎﾞﾙﾄ穴場所";
-  F_Ana_Basyo.Move(5400, 7390, 1400, 700);
+  F_Ana_Basyo.Move(5400, 6690, 1400, 700);
   CB_Ana_Basyo.Move(120, 280, 1150, 300);
   F_Ana_Kazu.Caption = "ﾎﾞﾙﾄ穴数";
-  F_Ana_Kazu.Move(1700, 7500, 1400, 700);
+  F_Ana_Kazu.Move(1700, 6800, 1400, 700);
   CB_Ana_Kazu.Move(120, 280, 1150, 300);
   F_Sukima.Caption = "隙間";
-  F_Sukima.Move(200, 7500, 2000, 700);
+  F_Sukima.Move(200, 6800, 2000, 700);
   Caption_All(CB_Sukima, std::array{"3分用", "4分用"});
   for (int16_t k = 0; k <= 1; ++k) CB_Sukima[k].Move(100 + k * 920, 260, 900, 350);
   F_Asi_Kazu.Caption = "足数";
-  F_Asi_Kazu.Move(200, 7500, 2000, 700);
+  F_Asi_Kazu.Move(200, 6800, 2000, 700);
   Caption_All(CBs_Asi, std::array{"２本", "４本"});
   for (int16_t k = 0; k <= 1; ++k) CBs_Asi[k].Move(100 + k * 920, 260, 900, 350);
   F_Hood.Caption = "ﾌｰﾄﾞ設定";
-  F_Hood.Move(200, 7200, 6400, 700);
+  F_Hood.Move(200, 6500, 6400, 700);
   CB_Hood_Kata.Move(120, 280, 1500, 300);
   CB_Hood_Kuchi.Move(1700, 280, 800, 300);
   CB_Hood_Siage.Move(2600, 280, 1500, 300);
   CB_Hood_Bun.Move(4200, 280, 1200, 300);
   F_Ami.Caption = "金網設定";
-  F_Ami.Move(200, 6100, 7600, 1000);
+  F_Ami.Move(200, 5400, 7600, 1000);
   const std::array<vb::Frame*, 4> ami_frames = {&F_Ami_Zai, &F_Ami_Kata, &F_Ami_Kouhou, &F_Ami_Ho};
   const std::array<double, 4> ami_widths = {1300, 2200, 1300, 2500};
   double ami_left = 100;
@@ -182,7 +183,7 @@ InputMF_F_Form::InputMF_F_Form() {
   for (int16_t k = 0; k <= 1; ++k) OB_Ami_Kouhou[k].Move(80 + k * 600, 300, 580, 300);
   for (int16_t k = 0; k <= 3; ++k) OB_Ami_Ho[k].Move(80 + k * 600, 300, 580, 300);
   F_Kyan.Caption = "ｷｬﾝﾊﾞｽ設定";
-  F_Kyan.Move(200, 6900, 6400, 1200);
+  F_Kyan.Move(200, 6200, 6400, 1200);
   CB_Kyan_Zai.Move(120, 280, 2000, 300);
   CB_Kyan_Spec.Move(2200, 280, 900, 300);
   LB_Kuti[0].Caption = "①";
@@ -192,7 +193,7 @@ InputMF_F_Form::InputMF_F_Form() {
     CB_Kuti[k].Move(3580 + k * 1550, 280, 1250, 300);
   }
   F_Fureki_Set.Caption = "ﾌﾚｷ設定";
-  F_Fureki_Set.Move(200, 7300, 4600, 900);
+  F_Fureki_Set.Move(200, 6600, 4600, 900);
   CB_Fureki_Zai.Move(120, 350, 2900, 300);
   CB_Fureki_L.Move(3150, 350, 1300, 300);
   F_KakuMaru.Caption = "形状設定";
@@ -202,7 +203,18 @@ InputMF_F_Form::InputMF_F_Form() {
   LB_Name.Caption = "３分用";
   LB_Name.Move(4800, 1000, 1200, 300);
   LB_Label.Caption = "※Ｗ１・Ｈ１はﾀﾞｸﾄｻｲｽﾞ";
-  LB_Label.Move(6000, 7900, 3000, 300);
+  LB_Label.Move(6000, 7200, 3000, 300);
+  for (vb::TextBox& box : Size) box.Height = 300;
+  for (vb::Label& label : LabelN) label.Move(0, 0, 400, 250);
+  for (vb::Label& sign : Fugou) sign.Move(0, 0, 200, 250);
+  for (vb::Control* c : Kind_Controls()) c->Visible = false;
+}
+
+std::vector<vb::Control*> InputMF_F_Form::Kind_Controls() {
+  return {&F_Teppan,   &F_Angle,     &F_Maru_Bun,  &F_Maru_Kouhou, &F_Maru_Kisei_Kouhou, &L_Set_Siro, &TB_Set_Siro,
+          &F_FG_Ana,   &F_FG_Number, &F_Ana_Size,  &F_Ana_Point,   &F_Sukima,            &F_Asi_Kazu, &F_Ana_Kazu,
+          &F_Ana_Basyo, &F_Hood,     &F_Ami,       &F_Kyan,        &L_Ana_Pich,          &TB_Ana_Pich, &F_Fureki_Set,
+          &Label10[0], &Label10[1],  &LB_Name,     &LB_Label,      &F_KakuMaru};
 }
 
 }  // namespace mrx6

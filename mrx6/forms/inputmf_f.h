@@ -3,6 +3,8 @@
 // option frames each kind shows. The figure layer moves its size boxes onto the sketch, clears and resets
 // them and labels them by the slot map; the secondary-material entry attaches the handlers.
 #pragma once
+#include <vector>
+
 #include "platform/forms/form.h"
 
 namespace mrx6 {
@@ -10,6 +12,9 @@ namespace mrx6 {
 class InputMF_F_Form : public vb::Form {
  public:
   InputMF_F_Form();
+
+  // The controls only some kinds show; hidden until a kind button shows its own.
+  std::vector<vb::Control*> Kind_Controls();
 
   // Job header.
   vb::Label L_BName{this, "L_BName"};  // 現場名
