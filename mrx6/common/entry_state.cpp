@@ -91,7 +91,6 @@ int16_t Tailot = 0;
 int16_t Joint_Rule_NG = 0;
 int16_t Uchibari_Atsu = 25;
 std::array<double, 2> Div_Angle_List{};
-std::string MF_Shape_Name;
 void Reset_Entry_Option_State() {
   Size_Entered = 0;
   Input_Kind.clear();
@@ -104,7 +103,6 @@ void Reset_Entry_Option_State() {
   Joint_Rule_NG = 0;
   Uchibari_Atsu = 25;
   Div_Angle_List = {};
-  MF_Shape_Name.clear();
 }
 
 void Reset_Entry_Shape_State() {
