@@ -18,6 +18,7 @@
 #include "mrx6/sketch/figure_scale.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -137,6 +138,13 @@ std::string_view MF_Sketch_Name() {
   if (!MF_FG_Name.empty()) return MF_Sketch_Of(MF_Group::FG, MF_FG_Name);
   if (!MF_Hood_Name.empty()) return MF_Sketch_Of(MF_Group::Hoka, MF_Hood_Name);
   return {};
+}
+
+void Register_MF_Sketch(std::string_view sketch, void (*proc)()) {
+  bool known = false;
+  for (const MF_Sketch_Row& row : MF_Sketch_Table) known = known || sketch == row.sketch;
+  if (!known) throw vb::RuntimeError("no kind of the round form is drawn by the sketch " + std::string(sketch));
+  Register_Figure(sketch, 0, [proc](Figure_Args) { proc(); });
 }
 
 vb::TextBox* MF_Entered_Box() {

@@ -26,6 +26,11 @@ void Byouga_Maru_Call();
 // such as "丸_S" stands in two groups); empty when no row of the dispatch table holds the kind.
 std::string_view MF_Sketch_Name();
 
+// Registers the sketch procedure of that name (a name of the dispatch table: Byouga_Maru_Choku,
+// Byouga_MaruPz_S, ...), as each family's installer does from the sketch's own file; a name the table
+// does not hold is a RuntimeError, since nothing would ever draw it.
+void Register_MF_Sketch(std::string_view sketch, void (*proc)());
+
 // The size box just entered on the round form, for a sketch that checks only that box; nullptr while a
 // printed sheet is drawn, since a sheet's figure must not read the entry form.
 vb::TextBox* MF_Entered_Box();

@@ -126,12 +126,7 @@ void InputMF_F_Entry::InputMF_Clear_M() {
   MF_Hood_Name.clear();
   MF_Maru_Name.clear();
   MF_Kisei_Name.clear();
-  for (vb::Control* c : std::initializer_list<vb::Control*>{
-           &F_Teppan, &F_Angle, &F_Maru_Bun, &F_Maru_Kouhou, &F_Maru_Kisei_Kouhou, &L_Set_Siro, &TB_Set_Siro,
-           &F_FG_Ana, &F_FG_Number, &F_Ana_Size, &F_Ana_Point, &F_Sukima, &F_Asi_Kazu, &F_Ana_Kazu, &F_Ana_Basyo,
-           &F_Hood, &F_Ami, &F_Kyan, &L_Ana_Pich, &TB_Ana_Pich, &F_Fureki_Set, &Label10[0], &Label10[1], &LB_Name,
-           &LB_Label, &F_KakuMaru})
-    c->Visible = false;
+  for (vb::Control* c : Kind_Controls()) c->Visible = false;
 }
 
 bool InputMF_F_Entry::TanpinNo_Missing() {
@@ -299,6 +294,16 @@ void InputMF_F_Entry::CB_FG_Click(int16_t Index) {
     c.Left = left;
     c.Visible = true;
   };
+  // The hole sizes of a leg and its plate, and the bolt holes, of the stand and the duct leg.
+  auto leg_holes = [&] {
+    place(F_Ana_Size, H - F_Ana_Size.Height - 180, F_Asi_Kazu.Width + 200);
+    LB_Ana1.Caption = "足";
+    LB_Ana2.Caption = "平板";
+    MF_Choose(CB_Ana_Size[0], 0);
+    MF_Choose(CB_Ana_Size[1], 1);
+    place(F_Ana_Kazu, H - 2000, 4500);
+    MF_Choose(CB_Ana_Kazu, 0);
+  };
   switch (Index) {
     case 0:
       MF_FG_Name = "FG_穴無";
@@ -342,13 +347,7 @@ void InputMF_F_Entry::CB_FG_Click(int16_t Index) {
     case 7:
       MF_FG_Name = "ｳﾏ_2本足";
       place(F_Asi_Kazu, H - 800, 200);
-      place(F_Ana_Size, H - F_Ana_Size.Height - 180, F_Asi_Kazu.Width + 200);
-      LB_Ana1.Caption = "足";
-      LB_Ana2.Caption = "平板";
-      MF_Choose(CB_Ana_Size[0], 0);
-      MF_Choose(CB_Ana_Size[1], 1);
-      place(F_Ana_Kazu, H - 2000, 4500);
-      MF_Choose(CB_Ana_Kazu, 0);
+      leg_holes();
       LB_Name.Caption = "足２本";
       LB_Name.Visible = true;
       // Placed for the four-leg stand; the two-leg stand keeps it hidden.
@@ -358,13 +357,7 @@ void InputMF_F_Entry::CB_FG_Click(int16_t Index) {
       break;
     case 8:
       MF_FG_Name = "ﾀﾞｸﾄ足";
-      place(F_Ana_Size, H - F_Ana_Size.Height - 180, F_Asi_Kazu.Width + 200);
-      LB_Ana1.Caption = "足";
-      LB_Ana2.Caption = "平板";
-      MF_Choose(CB_Ana_Size[0], 0);
-      MF_Choose(CB_Ana_Size[1], 1);
-      place(F_Ana_Kazu, H - 2000, 4500);
-      MF_Choose(CB_Ana_Kazu, 0);
+      leg_holes();
       break;
     case 9:
       MF_FG_Name = "共板ﾌﾗﾝｼﾞ";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -29,11 +30,13 @@
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/figure_controls.h"
 #include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/files/paths.h"
 #include "platform/picture/picture.h"
 #include "platform/process/printers.h"
+#include "platform/text/error.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -642,6 +645,17 @@ TEST_F(DispatcherTest, AKindWithNoSketchDrawsNothingAndStillReadsBack) {
   EXPECT_EQ(MF_Sketch_Name(), "Byouga_MaruPz_S");
 }
 
+void Plain_Sketch() { Pic_Line(0, 0, 100, 0, 2); }
+
+TEST_F(DispatcherTest, ASketchIsRegisteredByItsProcedureName) {
+  Register_MF_Sketch("Byouga_Maru_Cap", Plain_Sketch);
+  F().CB_Maru_Kisei[12].UserClick();  // ｷｬｯﾌﾟ
+  bool line = false;
+  for (const vb::DrawOp& op : F().Pic1.DisplayList()) line = line || std::holds_alternative<vb::LineOp>(op.op);
+  EXPECT_TRUE(line);
+  EXPECT_THROW(Register_MF_Sketch("Byouga_Maru_Nothing", Plain_Sketch), vb::RuntimeError);
+}
+
 TEST_F(DispatcherTest, AFittingEndSplitsItsBandArcAt360) {
   auto& f = F();
   Target_Form = &f;
@@ -724,8 +738,9 @@ TEST_F(InputMFTest, PrintingKeepsOnePageOfThePictureWhenNoPrinterTakesIt) {
   ASSERT_EQ(std::sscanf(info.c_str() + at, "Page size: %lf x %lf", &w, &h), 2) << info;
   EXPECT_NEAR(w, f.Pic1.PictureWidth() / 20, 1);
   EXPECT_NEAR(h, f.Pic1.PictureHeight() / 20, 1);
-  // The sketch as a person sees it, under the build folder.
-  vb::WritePng(f.Pic1, (std::filesystem::current_path() / "inputmf_square_flange.png").string());
+  // The sketch as a person sees it, in the tests' output folder.
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  vb::WritePng(f.Pic1, (out && *out ? std::string(out) : std::string(".")) + "/inputmf_square_flange.png");
 }
 
 TEST_F(InputMFTest, APrintThatCannotBeWrittenIsReported) {
