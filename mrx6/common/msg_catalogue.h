@@ -136,10 +136,14 @@ enum class Tenkai_Msg : int16_t {
   S90_Rise_Arc,
   Size_Sum_Mismatch,
   Size_Below_Zero,
+  Kahen_Plate_Kind,
+  Kahen_Inner_No_Straight,
+  Kahen_Two_Pieces,
+  Box_Radius_Negative,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Size_Below_Zero;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Box_Radius_Negative;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

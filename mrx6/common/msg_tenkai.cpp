@@ -202,6 +202,14 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{2} of {1} is {3}, not {4} = {5}, so its outline does not close. Please check the sizes."},
     {Tenkai_Msg::Size_Below_Zero, "{1}の{2}が {3} で0より小さいため展開できません。{2}を0以上にしてください。",
      "{2} of {1} is {3}, below 0, so it cannot be developed. Set {2} to 0 or more."},
+    {Tenkai_Msg::Kahen_Plate_Kind, "{1}の天板・地板は内R {2}、外R {3}、落ち {4} の組み合わせでは展開できません。寸法を見直してください。",
+     "The top and bottom plates of {1} cannot be developed with inner radius {2}, outer radius {3} and drop {4}. Please check the sizes."},
+    {Tenkai_Msg::Kahen_Inner_No_Straight, "{1}は内角で内側の直部がどちらも0のため、内側の側板が取れません。寸法を見直してください。",
+     "{1} has a sharp inner corner and no inner straight: its inner side plate has no edge. Please check the sizes."},
+    {Tenkai_Msg::Kahen_Two_Pieces, "{1}は2分割の寸法が決まっていないため、2分割では展開できません。",
+     "{1} cannot be developed in two pieces: the sizes of its pieces are not defined."},
+    {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
+     "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {
