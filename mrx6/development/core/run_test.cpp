@@ -253,9 +253,10 @@ TEST_F(Tenkai_Run_Test, BlankGroupsAndRibPitch) {
     EXPECT_EQ(Rib_Pitch_Count, c.n);
     EXPECT_DOUBLE_EQ(Rib_Pitch_Margin, c.margin);
   }
-  // From 33,300.003 the span (n - 1)·300 = 33,000 passes a 16-bit count: a development error, where the
-  // margin would otherwise stay that of the length before.
-  EXPECT_THROW(Rib_Pitch_Set(33300.003), Tenkai_Error);
+  // Past 33,300.003 (in doubles 33,300.003 itself still counts 110) the span (n - 1)·300 = 33,000 passes a
+  // 16-bit count: a development error, where the margin would otherwise stay that of the length before.
+  EXPECT_NO_THROW(Rib_Pitch_Set(33300.003));
+  EXPECT_THROW(Rib_Pitch_Set(33300.004), Tenkai_Error);
 }
 
 // ---- Routing.

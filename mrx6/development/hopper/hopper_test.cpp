@@ -10,6 +10,7 @@
 
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
@@ -21,6 +22,8 @@
 #include "mrx6/development/hopper/plate_split.h"
 #include "mrx6/development/hopper/state.h"
 #include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/tenchi_offsets.h"
@@ -316,6 +319,70 @@ TEST_F(Hopper_Run_Test, TheHagoitaEndPlateIsSplitByItsLength) {
     Closed_Contours(1);
     if (c.chosen == 0) Png(1, "hagoita_" + std::to_string(c.want));
   }
+}
+
+// The plate cases beside the worked one, each closing and with its net area by hand: a hopper without
+// sloped part (S1 + S2 = L1: each side steps 100 between two straights of 470), a widening hopper (end 1
+// 400, end 2 600: side 1 leans outward, its sloped piece ends on the skew cut), and straights no longer
+// than the joints (no straight parts, the sloped part 1000 - 2·30 long).
+TEST_F(Hopper_Run_Test, EveryPlateCaseCloses) {
+  struct Case {
+    const char* name;
+    double w1, w2, s1, s2, top, h2, area;
+    const char* cut4;  // the cut where side 1's sloped piece meets end 2 (or its step)
+  };
+  const double slant_940 = std::sqrt(940.0 * 940 + 50 * 50);
+  const Case cases[] = {
+      {"stepped", 600, 400, 500, 500, 0, 300, (600 * 470 + 400 * 470 + A * 1000) / 1e6, "ハゼ勾配カット"},
+      {"widening", 400, 600, S, S, T, H2, (500 * Slant1 + 70 * 1000 + A * 1000) / 1e6, "ハゼ勾配斜めカット"},
+      {"no_straights", 600, 400, A, A, T, H2, (500 * slant_940 + A * 1000) / 1e6, "ハゼ直角カット"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Item("ﾎｯﾊﾟｰ", c.s1, c.s2, L1, c.w2);
+    Input_Size[Sym::W1] = c.w1;
+    Input_Size[Sym::H2] = c.h2;
+    Tenchi_Top[0] = c.top;
+    Develop();
+    EXPECT_EQ(Closed_Contours(1), 4u);
+    const Hopper_Module& m = Hop_M;
+    if (std::string(c.name) == "stepped") {
+      EXPECT_EQ(m.Hop_SlopeLen, 0);
+      // Ribs at 170 and 470 run across at their height; the one at 770 lies past the step, 100 in on
+      // both sides: as long as end 2 is wide.
+      const std::vector<double> ribs = Block(Stored(Item_Rib, 1), 2, Op::Piece_End);
+      ASSERT_EQ(ribs.size(), 4u + 3 * 6 + 1);
+      EXPECT_EQ(ribs[8], 600);
+      EXPECT_EQ(ribs[14], -600);
+      EXPECT_EQ(ribs[20], 400);
+    }
+    if (std::string(c.name) == "no_straights") {
+      EXPECT_EQ(m.Hop_Straight1, 0);
+      EXPECT_EQ(m.Edge_CutKind[1], "");
+      EXPECT_EQ(m.Edge_CutKind[12], "");
+    }
+    EXPECT_EQ(m.Edge_CutKind[4], c.cut4);
+    EXPECT_NEAR(Plate_Again(1), c.area, 1e-9);
+    Png(1, std::string("hopper_") + c.name);
+  }
+}
+
+// ﾊｺﾞｲﾀ on a BP seam with a box correction of 4: the size set-up widens the item by 4 and lengthens its
+// end-2 straight and its length by half of it; the end plate takes the half back off the end-2 straight,
+// so its sloped part keeps its length.
+TEST_F(Hopper_Run_Test, TheHagoitaEndPlateTakesHalfTheBoxCorrectionBack) {
+  // The seam and the thickness class (0.8 mm) as the item's preparation leaves them.
+  Haze_Name = "BP";
+  Tenkai_ItaAtsu_Code = 3;
+  SizeHosei_Box[1][1][1][3] = 4;
+  Item("ﾊｺﾞｲﾀ", 0, 470, 700);
+  Develop();
+  const Hopper_Module& m = Hop_M;
+  ASSERT_EQ(Tenkai_Size[Sym::W1], W1 + 4);
+  EXPECT_EQ(Tenkai_Size[Sym::S2], 472);
+  EXPECT_EQ(m.Hop_Straight2, 472 - 2 - A);
+  EXPECT_EQ(m.Hop_SlopeLen, 702 - 442 - 2 * A);
+  Closed_Contours(1);
 }
 
 // ｶﾞﾗﾘﾁｬﾝﾊﾞｰ develops as ﾊｺﾞｲﾀ; a ﾎｯﾊﾟｰR without radii as ﾎｯﾊﾟｰ, with the hopper's ends 1 and 2 (without
