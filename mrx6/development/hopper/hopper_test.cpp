@@ -11,9 +11,11 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/mirror.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/elbow/state.h"
@@ -26,6 +28,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/arc_division.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -383,6 +386,30 @@ TEST_F(Hopper_Run_Test, TheHagoitaEndPlateTakesHalfTheBoxCorrectionBack) {
   EXPECT_EQ(m.Hop_Straight2, 472 - 2 - A);
   EXPECT_EQ(m.Hop_SlopeLen, 702 - 442 - 2 * A);
   Closed_Contours(1);
+}
+
+// Openings of faces 1 and 2 go onto the top and bottom plate: an axial place on the sloped part is
+// stretched onto the slanted plate (600 from end 1: 70 + 500·801.561/800 up the top plate), one past it
+// runs on one for one (950: 70 + 800 + 50 up the bottom plate); across, the plate starts past the seam
+// allowance of its uncut end-1 corner, and the bottom plate takes the second horizontal place.
+TEST_F(Hopper_Run_Test, OpeningsFollowTheSlantedPlate) {
+  EnkoBun_Tbl[1].最大サイズ = 100000;  // one arc-division band for the round openings
+  EnkoBun_Tbl[1].分割数 = 72;
+  Kaikou_List[1][0] = {1, "丸", 300, 600, 250, 0, 100, 100, 1, 1, 1};
+  Kaikou_List[2][0] = {2, "丸", 300, 950, 250, 0, 80, 80, 1, 1, 1};
+  Develop();
+  const std::vector<double> s = Stored(Item_Zahyou, 1, Item_Zahyou_Last[1]);
+  std::vector<std::pair<double, double>> marks;
+  for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+    if (s[i] == Op::Piece_Start && s[i + 1] == Op::Opening_Start) marks.push_back({s[i + 2], s[i + 3]});
+  }
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_NEAR(marks[0].first, Shapes_S + 300, 1e-9);
+  EXPECT_NEAR(marks[0].second, 70 + 500 * Slant1 / 800, 1e-9);
+  // The bottom plate is stored mirrored for the cut face: back in its own frame first.
+  const Mirror_Rec& mirror = Mirror_List[2];
+  EXPECT_NEAR(mirror.Mirrored == -1 ? mirror.Width - marks[1].first : marks[1].first, Shapes_S + 250, 1e-9);
+  EXPECT_NEAR(marks[1].second, 920, 1e-9);
 }
 
 // ｶﾞﾗﾘﾁｬﾝﾊﾞｰ develops as ﾊｺﾞｲﾀ; a ﾎｯﾊﾟｰR without radii as ﾎｯﾊﾟｰ, with the hopper's ends 1 and 2 (without
