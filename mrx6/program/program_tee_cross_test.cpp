@@ -9,6 +9,8 @@
 #include "mrx6/checks/heibei_coeff.h"
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/program/program_fixture.h"
