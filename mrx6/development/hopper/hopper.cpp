@@ -173,7 +173,7 @@ void Closing_Check() {
   if (S1 + S2 > L1) throw Tenkai_Error(Tenkai_Msg::Hopper_Straights_Long, Tenkai_Shape, S1, S2, L1);
   const double W1 = Sz(Sym::W1), W2 = Sz(Sym::W2);
   if (std::fabs((W1 - W2) - (m.Hop_FureL + m.Hop_FureR)) > 1e-6) {
-    throw Tenkai_Error(Tenkai_Msg::Hopper_Widths_Open, Tenkai_Shape, "天板・地板", W1, W2, Sz(Sym::F1), Sz(Sym::F2));
+    throw Tenkai_Error(Tenkai_Msg::Hopper_Widths_Open, Tenkai_Shape, W1, W2, Sz(Sym::F1), Sz(Sym::F2));
   }
 }
 
