@@ -25,6 +25,10 @@ constexpr Family kFamilies[] = {
     {"hood", Install_Hood},
     {"odd_fittings", Install_Odd_Fittings},
     {"drain_slope", Install_Drain_Slope},
+    {"later_box", Install_Later_Box},
+    {"s90", Install_S90},
+    {"site_fittings", Install_Site_Fittings},
+    {"set5", Install_Set5},
 };
 
 }  // namespace

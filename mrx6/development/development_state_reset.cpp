@@ -46,6 +46,8 @@
 #include "mrx6/development/elbow/curved_sides.h"
 #include "mrx6/development/silencer_elbow/sides.h"
 #include "mrx6/development/core/shape3_state.h"
+#include "mrx6/development/s90/state.h"
+#include "mrx6/development/set5/frame.h"
 #include "mrx6/development/square_to_round/state.h"
 #include "mrx6/development/tee_cross/sides.h"
 #include "mrx6/development/window/view.h"
@@ -72,7 +74,9 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Sirent_State();
   Reset_Tenkai_Tuma_Hari_State();
   Reset_Tenkai_Shape3_State();
+  Reset_Dev5_State();
   Reset_Tenkai_Keijo2_State();
+  Reset_Tenkai_S90_State();
   Reset_Tenkai_HopperR_State();
   Reset_Tenkai_Hopper_Piece_State();
   Reset_Tenkai_Tuma_HopperR_State();

@@ -34,7 +34,10 @@ void Empty_Show(int sym, double value, bool trigger) {
   if (trigger) Box_Show(sym, value);
 }
 
-void Later_At_Least(int sym, double& value, double least, bool trigger, std::string_view title) {
+namespace {
+
+void At_Least_Titled(int sym, double& value, double least, const std::string& message, bool trigger,
+                     std::string_view title) {
   if (Box_Empty(sym)) {
     Empty_Show(sym, value, trigger);
     return;
@@ -43,8 +46,22 @@ void Later_At_Least(int sym, double& value, double least, bool trigger, std::str
   if (Lifted(v >= least)) {
     value = v;
   } else {
-    Later_Refuse(sym, value, Num_Text(least) + "以上入力して下さい。", title, Later_No_Icon);
+    Later_Refuse(sym, value, message, title, Later_No_Icon);
   }
+}
+
+}  // namespace
+
+void Later_At_Least(int sym, double& value, double least, bool trigger, std::string_view title) {
+  At_Least_Titled(sym, value, least, Num_Text(least) + "以上入力して下さい。", trigger, title);
+}
+
+void Later_Refuse_Plain(int sym, double shown, const std::string& message) {
+  Later_Refuse(sym, shown, message, "", Later_No_Icon);
+}
+
+void Later_Least(int sym, double& value, double least, const std::string& message, bool trigger) {
+  At_Least_Titled(sym, value, least, message, trigger, "");
 }
 
 }  // namespace mrx6

@@ -67,6 +67,11 @@ void Later_Tell(const std::string& message, std::string_view title, int icon);
 // A size at least `least` (lifted): a lower value is refused with "<least>以上入力して下さい。" under
 // `title`. An empty box keeps the value and shows it when its trigger was just entered.
 void Later_At_Least(int sym, double& value, double least, bool trigger, std::string_view title);
+// A refusal under the program's own title and without an icon, as most of the later shapes' are.
+void Later_Refuse_Plain(int sym, double shown, const std::string& message);
+// A size at least `least` (lifted) whose lower value is refused with `message` under the program's own
+// title; an empty box as for Later_At_Least.
+void Later_Least(int sym, double& value, double least, const std::string& message, bool trigger);
 // An empty box keeps its working value; it shows it only when the box that triggers it was just entered.
 void Empty_Show(int sym, double value, bool trigger);
 

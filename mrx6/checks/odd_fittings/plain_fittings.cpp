@@ -25,25 +25,14 @@ using namespace Sym;
 namespace odd_fittings {
 
 void At_Least(int sym, double& value, double least, const std::string& message, bool refill) {
-  if (Box_Empty(sym)) {
-    Empty_Show(sym, value, refill);
-    return;
-  }
-  const double v = Box_Value(sym);
-  if (Lifted(v >= least)) {
-    value = v;
-  } else {
-    Refuse_Entry(sym, value, message);
-  }
+  Later_Least(sym, value, least, message, refill);
 }
 
 double Joint_Base(int end) { return vb::CInt(FG_Siro[end].FG_W); }
 
 bool First() { return First_Pass == "True"; }
 
-void Refuse_Entry(int sym, double shown, const std::string& message) {
-  Later_Refuse(sym, shown, message, "", Later_No_Icon);
-}
+void Refuse_Entry(int sym, double shown, const std::string& message) { Later_Refuse_Plain(sym, shown, message); }
 
 void Follow(int sym, double& value, double to) {
   value = to;

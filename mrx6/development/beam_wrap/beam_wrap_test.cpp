@@ -735,6 +735,33 @@ TEST_F(Hari_Test, ClearsEmptyWhatTheyOwn) {
   EXPECT_EQ(r.EndY, 4);
 }
 
+// The edge table's reset walks the records in use only: plates, sides and edges from 1. A record at index
+// 0 of any of them keeps what it holds, and every cleared record keeps its end point (the third and
+// fourth Doubles).
+TEST_F(Hari_Test, EdgeTableResetLeavesIndexZeroAndTheEndPoints) {
+  const Hari_Edge_Rec full{1, 2, 3, 4, 5, "a", "b", 6, 7, 8};
+  Hari_Edge[0][1][1] = full;
+  Hari_Edge[1][0][1] = full;
+  Hari_Edge[1][1][0] = full;
+  Hari_Edge[1][1][1] = full;
+  Hari_Edge[2][1][5] = full;
+  Hari_EdgeTable_Clear();
+  for (const Hari_Edge_Rec* r : {&Hari_Edge[0][1][1], &Hari_Edge[1][0][1], &Hari_Edge[1][1][0]}) {
+    EXPECT_EQ(r->dx, 1);
+    EXPECT_EQ(r->Cut_E, "b");
+    EXPECT_EQ(r->LengthSum, 8);
+  }
+  for (const Hari_Edge_Rec* r : {&Hari_Edge[1][1][1], &Hari_Edge[2][1][5]}) {
+    EXPECT_EQ(r->dx, 0);
+    EXPECT_EQ(r->length, 0);
+    EXPECT_EQ(r->Cut_E, "");
+    EXPECT_EQ(r->LengthSum, 0);
+    EXPECT_EQ(r->EndX, 3);
+    EXPECT_EQ(r->EndY, 4);
+  }
+  Hari_Edge = {};
+}
+
 }  // namespace
 }  // namespace hari_test
 }  // namespace mrx6

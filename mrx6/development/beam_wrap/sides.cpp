@@ -21,9 +21,11 @@ std::vector<TumaRib_Rec> HariRib1_Pt1(Hari_RibMax + 1), HariRib1_Pt2(Hari_RibMax
     HariRib2_Pt2(Hari_RibMax + 1);
 
 void Hari_EdgeTable_Clear() {
-  for (auto& plate : Hari_Edge) {
-    for (auto& side : plate) {
-      for (Hari_Edge_Rec& e : side) {
+  // The records in use: plates 1-2, sides 1-2, edges 1-5; index 0 of each is never written or read.
+  for (std::size_t plate = 1; plate <= 2; ++plate) {
+    for (std::size_t side = 1; side <= 2; ++side) {
+      for (std::size_t k = 1; k <= static_cast<std::size_t>(Hari_EdgeMax); ++k) {
+        Hari_Edge_Rec& e = Hari_Edge[plate][side][k];
         const double x = e.EndX, y = e.EndY;
         e = {};
         e.EndX = x;

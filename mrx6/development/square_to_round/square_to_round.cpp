@@ -168,8 +168,6 @@ void Tenkai_Kakumaru() {
   // A layout the window does not offer would develop no plate and put the nipple's area into another
   // field of the part record.
   if (layout < 1 || layout > 4) throw Tenkai_Error(Tenkai_Msg::Kakumaru_Layout, kShape, layout);
-  if (layout == 3) throw Tenkai_Error(Tenkai_Msg::Not_Developed_Yet, "角丸（4枚取り中）");
-  if (layout == 4) throw Tenkai_Error(Tenkai_Msg::Not_Developed_Yet, "角丸（4枚取り角）");
   Allowance_Check("繋ぎﾊｾﾞ_W", KakuMaru_Set.Haze_W);
   Allowance_Check("繋ぎﾊｾﾞ_S", KakuMaru_Set.Haze_S);
   Allowance_Check("円弧ﾊｾﾞ", KakuMaru_Set.Arc_Haze);
@@ -203,8 +201,12 @@ void Tenkai_Kakumaru() {
   m.KakuMaru_EnkoHaze_Now = KakuMaru_Set.Arc_Haze;
 
   KakuMaru_Geometry(KakuMaru_Set.Arc_Haze, m.KakuMaru_Out1, m.KakuMaru_Out2);
-  if (layout == 1) Kakumaru_1Mai();
-  else Kakumaru_2Mai();
+  switch (layout) {
+    case 1: Kakumaru_1Mai(); break;
+    case 2: Kakumaru_2Mai(); break;
+    case 3: Kakumaru_4MaiNaka(); break;
+    default: Kakumaru_4MaiKado(); break;
+  }
 
   const int16_t p = layout == 1 ? 2 : layout == 2 ? 3 : 5;
   double Ln = 0;

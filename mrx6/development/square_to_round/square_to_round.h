@@ -8,7 +8,7 @@ namespace mrx6 {
 
 // Develops the current 角丸 item: its sizes into the work values of 展開形状2_M, the division of the
 // round end, the triangulation, the layout of KakuMaru_Set.Itadori, the nipple when C1 > 0 and the
-// markings. A layout outside 1-4, a layout that is not built yet and a negative allowance are refused
+// markings. A layout outside 1-4 and a negative allowance are refused
 // with a development error before anything is written.
 void Tenkai_Kakumaru();
 

@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/geometry.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/marking/marking.h"
@@ -22,6 +25,7 @@
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/square_to_round/geometry.h"
 #include "mrx6/development/square_to_round/state.h"
+#include "mrx6/development/square_to_round/strips.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/forms/input_f.h"
 #include "platform/text/vb_string.h"
@@ -679,8 +683,10 @@ TEST_F(Kakumaru_Test, Refusals_Name_The_Value_And_Write_Nothing) {
   const Case cases[] = {
       {0, 0, 0, 0, Tenkai_Msg::Kakumaru_Layout, "0"},
       {5, 0, 0, 0, Tenkai_Msg::Kakumaru_Layout, "5"},
-      {3, 0, 0, 0, Tenkai_Msg::Not_Developed_Yet, "4枚取り中"},
-      {4, 0, 0, 0, Tenkai_Msg::Not_Developed_Yet, "4枚取り角"},
+      {3, -1, 0, 0, Tenkai_Msg::Kakumaru_Negative, "繋ぎﾊｾﾞ_W"},
+      {4, 0, -2, 0, Tenkai_Msg::Kakumaru_Negative, "繋ぎﾊｾﾞ_S"},
+      {3, 0, 0, -0.5, Tenkai_Msg::Kakumaru_Negative, "円弧ﾊｾﾞ"},
+      {4, 0, 0, -0.5, Tenkai_Msg::Kakumaru_Negative, "円弧ﾊｾﾞ"},
       {1, -1, 0, 0, Tenkai_Msg::Kakumaru_Negative, "繋ぎﾊｾﾞ_W"},
       {2, 0, -2, 0, Tenkai_Msg::Kakumaru_Negative, "繋ぎﾊｾﾞ_S"},
       {1, 0, 0, -0.5, Tenkai_Msg::Kakumaru_Negative, "円弧ﾊｾﾞ"},
@@ -738,7 +744,7 @@ TEST_F(Kakumaru_Test, Run_Stores_The_Plates_Or_Nothing) {
   Item(kOffCentre, 30, 70, 50);
   Allowances(10, 10, 5);
   KakuMaru_Set.Nipple_Siro = 10;
-  for (int16_t layout : {1, 2}) {
+  for (int16_t layout : {1, 2, 3, 4}) {
     SCOPED_TRACE(layout);
     KakuMaru_Set.Itadori = layout;
     Tenkai_Call_Item();
@@ -746,7 +752,7 @@ TEST_F(Kakumaru_Test, Run_Stores_The_Plates_Or_Nothing) {
     std::vector<double> stored;
     for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) stored.push_back(Item_Zahyou(1, i));
     const auto contours = Split_Contours(stored);
-    EXPECT_EQ(contours.size(), static_cast<std::size_t>(layout + 1));
+    EXPECT_EQ(contours.size(), static_cast<std::size_t>(layout <= 2 ? layout + 1 : 5));
     Expect_Contours_Closed(contours);
     for (int16_t print : {0, 1}) {
       ItaToriKakuMaru_Set.折線印字設定 = print;
@@ -761,6 +767,842 @@ TEST_F(Kakumaru_Test, Run_Stores_The_Plates_Or_Nothing) {
   EXPECT_EQ(Item_Zahyou_Last[1], 0);
 }
 
+
+// ---- Four pieces.
+
+// Which side of the line a - b a point lies on: +1 left, -1 right.
+int Side_Of(P2 p, P2 a, P2 b) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) > 0 ? 1 : -1; }
+P2 Out_Of(const KakuMaru_Row& r) { return {r[Ox], r[Oy]}; }
+P2 Top_Out() {
+  const auto& m = 展開形状2_M;
+  return {m.KakuMaru_TopPt[0], m.KakuMaru_TopPt[1] + m.KakuMaru_EnkoHaze_Now};
+}
+P2 Fan_Pt(int f, int k) { return At(Fan(f)[static_cast<std::size_t>(k)]); }
+P2 Fan_Out(int f, int k) { return Out_Of(Fan(f)[static_cast<std::size_t>(k)]); }
+
+// The items of the four-piece tests: the two worked items and transitions that lean the cuts either way.
+const Item3D kFourItems[] = {kExample,
+                             kOffCentre,
+                             {400, 300, 0, 0, 250, 0, 200},
+                             {1000, 300, 50, 150, 250, 0, 300},
+                             {400, 300, 100, 150, 250, 0, 60},
+                             {1000, 600, 400, 300, 250, 0, 900},
+                             {400, 300, 350, 150, 250, 0, 60},
+                             {400, 300, 380, 20, 250, 0, 40}};
+
+// Net areas of the middle-seam layout: four pieces that make the one piece, each by its true-length
+// triangles (the halves of layouts 1 and 2 split at the side cuts).
+TEST_F(Kakumaru_Test, Middle_Seam_Areas_Are_The_Quarters) {
+  Item(kExample);
+  Allowances(10, 10, 5);
+  Develop(3);
+  for (int16_t p = 1; p <= 4; ++p) EXPECT_NEAR(Plate_Area(p), 0.089821, 1e-6) << p;
+  Item(kOffCentre, 30);
+  Develop(3);
+  const double want[] = {0.107167, 0.113253, 0.130611, 0.123349};
+  double sum = 0;
+  for (int16_t p = 1; p <= 4; ++p) {
+    EXPECT_NEAR(Plate_Area(p), want[p - 1], 1e-6) << p;
+    sum += Plate_Area(p);
+  }
+  const auto [l, r] = kOffCentre.Halves(展開形状2_M.KakuMaru_Div);
+  EXPECT_NEAR(Plate_Area(1) + Plate_Area(2), l, 1e-9);
+  EXPECT_NEAR(Plate_Area(3) + Plate_Area(4), r, 1e-9);
+  EXPECT_NEAR(sum, 0.474381, 1e-6);
+}
+
+// What a plater checks on every piece of the middle-seam layout: each outline closes, the two half sides
+// of the rectangular end are the piece's (W/2 and H/2), each strip's corners stand at its allowance from
+// the cut on the far side from the piece (so the neighbour's strip on the same cut lies on the other
+// side), the round-end corner lies on the moved-out round edge's chord, and every fold line ends at the
+// piece's corner.
+TEST_F(Kakumaru_Test, Middle_Seam_Pieces_Close_And_Their_Strips_Stand_Beside_The_Cuts) {
+  struct Allow {
+    double w, s, a;
+  };
+  for (const Item3D& it : kFourItems) {
+    for (double print : {0.0, 1.0}) {
+      for (const Allow al : {Allow{0, 0, 0}, Allow{10, 10, 5}, Allow{10, 10, 0}, Allow{0, 10, 5}, Allow{10, 0, 5}}) {
+        SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " print " << print
+                                          << " W " << al.w << " S " << al.s << " A " << al.a);
+        Item(it, it.W == 600 ? 30 : 0);
+        ItaToriKakuMaru_Set.折線印字設定 = print;
+        Allowances(al.w, al.s, al.a);
+        Develop(3);
+        const auto outlines = Outlines();
+        ASSERT_EQ(outlines.size(), 4u);
+        Expect_Contours_Closed(outlines);
+        const int n = 展開形状2_M.KakuMaru_Div;
+        const double W = it.W, H = it.H;
+        const P2 O{0, 0}, K2 = At(Pt(2)), K3 = At(Pt(3)), K4 = At(Pt(4)), K5 = At(Pt(5)), K7 = At(Pt(7)),
+                 K8 = At(Pt(8)), K9 = At(Pt(9)), K10 = At(Pt(10)), K11 = At(Pt(11)), K12 = At(Pt(12)),
+                 K13 = At(Pt(13)), K1 = At(Pt(1)), K6{W, 0};
+        // Per piece: its start vertex, its corner, the half sides' far points, its first cut (foot, head,
+        // first allowance point of the round edge, the allowance chord there) and its second cut likewise.
+        struct Cut {
+          P2 foot, head, ca, cb;
+          double w;
+        };
+        struct Piece {
+          P2 start, corner;
+          Cut first, second;
+        };
+        const double A = al.a;
+        const Piece pieces[] = {
+            {K11, K3, {K5, K4, A > 0 ? Fan_Out(3, n - 1) : Fan_Pt(3, n - 1), A > 0 ? Fan_Out(3, n) : K4, al.w},
+             {K11, K2, A > 0 ? Fan_Out(4, n) : K2, A > 0 ? Fan_Out(3, 1) : Fan_Pt(3, 1), al.s}},
+            {O, O, {K11, K2, A > 0 ? Fan_Out(4, n - 1) : Fan_Pt(4, n - 1), A > 0 ? Fan_Out(4, n) : K2, al.w},
+             {K12, K1, A > 0 ? Top_Out() : K1, A > 0 ? Fan_Out(4, 1) : Fan_Pt(4, 1), al.s}},
+            {K12, K6, {K12, K1, A > 0 ? Top_Out() : K1, A > 0 ? Fan_Out(2, 1) : Fan_Pt(2, 1), al.w},
+             {K13, K7, A > 0 ? Fan_Out(2, n - 1) : Fan_Pt(2, n - 1), A > 0 ? Fan_Out(2, n) : K7, al.s}},
+            {K13, K8, {K13, K7, A > 0 ? Fan_Out(2, n) : K7, A > 0 ? Fan_Out(1, 1) : Fan_Pt(1, 1), al.w},
+             {K10, K9, A > 0 ? Fan_Out(1, n - 1) : Fan_Pt(1, n - 1), A > 0 ? Fan_Out(1, n) : K9, al.s}},
+        };
+        for (int pc = 0; pc < 4; ++pc) {
+          SCOPED_TRACE(pc + 1);
+          const Piece& q = pieces[pc];
+          const std::vector<P2> p = Points(outlines[static_cast<std::size_t>(pc)], q.start);
+          const std::size_t last = p.size() - 1;
+          // The strip points: after the half sides (piece 1), after one half side (piece 2), at the start
+          // (pieces 3 and 4); the second cut's two corners before its foot, which is followed by the half
+          // sides left (none, one or two, three moves each).
+          const std::size_t up = pc == 0 ? 6 : pc == 1 ? 3 : 0;
+          const std::size_t down_foot = last - (pc == 0 ? 0 : pc == 1 ? 3 : 6);
+          EXPECT_NEAR(Dist(p[up], q.first.foot), 0, 1e-5);
+          EXPECT_NEAR(Dist(p[down_foot], q.second.foot), 0, 1e-5);
+          // The rectangular end: the piece's two half sides, into its corner and out of it.
+          const std::size_t s0 = pc == 0 ? 0 : pc == 1 ? last - 3 : last - 6, s1 = pc == 0 ? 3 : pc == 1 ? 0 : last - 3;
+          const std::size_t s2 = pc == 0 ? 6 : pc == 1 ? 3 : last;
+          EXPECT_NEAR(Dist(p[s1], q.corner), 0, 1e-5);
+          EXPECT_NEAR(Dist(p[pc == 1 ? last - 3 : s0], p[pc == 1 ? last : s1]) + Dist(p[s1], p[s2]), W / 2 + H / 2, 1e-5);
+          const Cut* cuts[] = {&q.first, &q.second};
+          for (int c = 0; c < 2; ++c) {
+            const Cut& cut = *cuts[c];
+            if (cut.w == 0) continue;
+            const P2 foot_corner = c == 0 ? p[up + 1] : p[down_foot - 1];
+            const P2 head_corner = c == 0 ? p[up + 2] : p[down_foot - 2];
+            for (const P2 x : {foot_corner, head_corner}) {
+              EXPECT_NEAR(Off_Line(x, cut.foot, cut.head), cut.w, 1e-5) << "cut " << c + 1;
+              EXPECT_EQ(Side_Of(x, cut.foot, cut.head), -Side_Of(q.corner, cut.foot, cut.head)) << "cut " << c + 1;
+            }
+            EXPECT_NEAR(Off_Line(head_corner, cut.ca, cut.cb), 0, 1e-5) << "cut " << c + 1;
+          }
+        }
+        // Fold lines: every one ends at its piece's corner.
+        const std::vector<double> ori = Stream(Ori_List, Ori_Cnt);
+        const P2 corners[] = {K3, O, K6, K8}, starts[] = {K11, O, K12, K13};
+        std::size_t i = 0;
+        for (int pc = 0; pc < 4; ++pc) {
+          ASSERT_EQ(ori[i], Op::Piece_Start);
+          P2 pen = starts[pc];
+          for (i += 4; ori[i] != Op::Piece_End; i += 3) {
+            const P2 next{pen.x + ori[i + 1], pen.y + ori[i + 2]};
+            if (ori[i] == Op::Fold_Kind1) {
+              EXPECT_NEAR(std::min(Dist(pen, corners[pc]), Dist(next, corners[pc])), 0, 1e-6) << "piece " << pc + 1;
+            }
+            pen = next;
+          }
+          ++i;
+        }
+        // Ribs: the two fan boundaries of each piece when the fold lines are printed, else the end alone.
+        const std::vector<double> rib = Stream(Rib_List, Rib_Cnt);
+        EXPECT_EQ(std::count(rib.begin(), rib.end(), Op::Piece_End), 4);
+        EXPECT_EQ(rib.size(), print == 0 ? 4u * (4 + 9 + 1) : 4u);
+        EXPECT_EQ(Rib_Ari, print == 0 ? -1 : 0);
+      }
+    }
+  }
+}
+
+// The corner-seam layout of the worked example: P10 is corner 3 laid from corner 1 along the bottom W side,
+// as far from the bottom point as corner 3 is (the true length corner 3 - bottom point, 374.166); P11 is
+// the left point laid again from P10 and P9.
+TEST_F(Kakumaru_Test, Corner_Seam_Points_Of_The_Worked_Example) {
+  Item(kExample);
+  Develop(4);
+  const auto& m = 展開形状2_M;
+  const P2 p10{m.KakuMaru_Corner10X, m.KakuMaru_Corner10Y}, p11{m.KakuMaru_Corner11[0], m.KakuMaru_Corner11[1]};
+  EXPECT_NEAR(p10.x, 758.084, 5e-4);
+  EXPECT_NEAR(p10.y, 658.322, 5e-4);
+  EXPECT_NEAR(Dist(p10, At(Pt(8))), 400, 1e-9);
+  EXPECT_NEAR(Dist(p10, At(Pt(9))), 374.166, 5e-4);
+  EXPECT_NEAR(Dist(p10, At(Pt(9))), kExample.Len(kExample.Corner(3), kExample.Round(3, 15, 15)), 1e-6);
+  EXPECT_NEAR(Dist(p11, p10), 374.166, 5e-4);
+  EXPECT_NEAR(Dist(p11, At(Pt(9))), Dist(At(Pt(2)), At(Pt(4))), 1e-9);
+  // No allowances: the four pieces are the one piece cut at the corners.
+  Allowances(0, 0, 0);
+  Develop(4);
+  double sum = 0;
+  for (int16_t p = 1; p <= 4; ++p) sum += Plate_Area(p);
+  EXPECT_NEAR(sum, 0.359285, 1e-6);
+  const auto [l, r] = kExample.Halves(15);
+  EXPECT_NEAR(sum, l + r, 1e-9);
+}
+
+// Two circles that do not meet rebuild no triangle: the geometry raises, and the run stores nothing.
+TEST_F(Kakumaru_Test, Corner_Seam_Without_A_Triangle_Raises) {
+  Item(kExample);
+  Develop(4);
+  auto& m = 展開形状2_M;
+  m.KakuMaru_Pt[9][X] = 5000;  // the bottom point far off: |P3 - P2| and |P4 - P2| no longer span P10 - P9
+  m.KakuMaru_Pt[9][Y] = 5000;
+  EXPECT_THROW(kakumaru::Corner_Points(), MathError);
+}
+
+// What a plater checks on every piece of the corner-seam layout: each outline closes; each seam's cut
+// points are where its allowance line meets the lines the seam is cut by; both stand at the allowance
+// from the seam on the far side from the piece, so the neighbour's allowance on the same seam lies on the
+// other side; the piece's side of the rectangular end is W or H; areas of the bare pieces make the whole.
+TEST_F(Kakumaru_Test, Corner_Seam_Pieces_Close_And_Their_Allowances_Stand_Beside_The_Seams) {
+  struct Allow {
+    double w, s, a;
+  };
+  for (const Item3D& it : kFourItems) {
+    for (const Allow al : {Allow{0, 0, 0}, Allow{10, 10, 5}, Allow{10, 10, 0}, Allow{0, 10, 5}, Allow{10, 0, 5}}) {
+      SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " W " << al.w
+                                        << " S " << al.s << " A " << al.a);
+      Item(it, it.W == 600 ? 30 : 0);
+      Allowances(al.w, al.s, al.a);
+      Develop(4);
+      const auto outlines = Outlines();
+      ASSERT_EQ(outlines.size(), 4u);
+      Expect_Contours_Closed(outlines);
+      const auto& m = 展開形状2_M;
+      const int n = m.KakuMaru_Div;
+      const double W = it.W, H = it.H, A = al.a;
+      const P2 O{0, 0}, K1 = At(Pt(1)), K2 = At(Pt(2)), K3 = At(Pt(3)), K4 = At(Pt(4)), K5 = At(Pt(5)),
+               K6{W, 0}, K7 = At(Pt(7)), K8 = At(Pt(8)), K9 = At(Pt(9)), P10{m.KakuMaru_Corner10X, m.KakuMaru_Corner10Y},
+               P11{m.KakuMaru_Corner11[0], m.KakuMaru_Corner11[1]};
+      struct Seam {
+        P2 e1, e2, c, d, r1, r2, inside;
+        double w;
+      };
+      struct Piece {
+        P2 start, side_end;
+        double side;
+        Seam first, second;
+      };
+      const Piece pieces[] = {
+          {O, K3, H, {K3, K4, K5, K3, Fan_Out(3, n), Fan_Out(3, n - 1), K2, al.s}, {O, K2, O, K1, Fan_Out(4, n), Fan_Out(3, 1), K3, al.w}},
+          {O, K6, W, {O, K2, O, K3, Fan_Out(4, n), Fan_Out(4, n - 1), K1, al.s}, {K6, K1, K7, K6, Fan_Out(2, 1), Fan_Out(2, 2), O, al.w}},
+          {K6, K8, H, {K6, K1, O, K6, Fan_Out(2, 1), Fan_Out(2, 2), K7, al.s}, {K8, K7, K8, K9, Fan_Out(2, n), Fan_Out(2, n - 1), K6, al.w}},
+          {K8, P10, W, {K8, K7, K6, K8, Fan_Out(1, 1), Fan_Out(2, n), K9, al.s}, {P10, K9, P10, P11, Fan_Out(1, n), Fan_Out(1, n - 1), K8, al.w}},
+      };
+      double sum = 0;
+      for (int pc = 0; pc < 4; ++pc) {
+        SCOPED_TRACE(pc + 1);
+        const Piece& q = pieces[pc];
+        const std::vector<P2> p = Points(outlines[static_cast<std::size_t>(pc)], q.start);
+        const std::size_t last = p.size() - 1;
+        // The side of the rectangular end: piece 1 first (three moves), the others last.
+        EXPECT_NEAR(Dist(q.start, q.side_end), q.side, 1e-6);
+        const std::size_t up = pc == 0 ? 3 : 0, down_end = pc == 0 ? last : last - 3;
+        EXPECT_NEAR(Dist(p[up], pc == 0 ? K3 : q.start), 0, 1e-5);
+        EXPECT_NEAR(Dist(p[down_end], pc == 0 ? O : q.side_end), 0, 1e-5);
+        const Seam* seams[] = {&q.first, &q.second};
+        for (int c = 0; c < 2; ++c) {
+          const Seam& s = *seams[c];
+          if (s.w == 0) continue;
+          const P2 cq = c == 0 ? p[up + 1] : p[down_end - 1], cr = c == 0 ? p[up + 2] : p[down_end - 2];
+          for (const P2 x : {cq, cr}) {
+            EXPECT_NEAR(Off_Line(x, s.e1, s.e2), s.w, 1e-5) << "seam " << c + 1;
+            EXPECT_EQ(Side_Of(x, s.e1, s.e2), -Side_Of(s.inside, s.e1, s.e2)) << "seam " << c + 1;
+          }
+          EXPECT_NEAR(Off_Line(cq, s.c, s.d), 0, 1e-5) << "seam " << c + 1;
+          if (!(pc == 1 && c == 1 && A == 0 && s.w == 0)) EXPECT_NEAR(Off_Line(cr, s.r1, s.r2), 0, 1e-5) << "seam " << c + 1;
+        }
+        sum += Plate_Area(static_cast<int16_t>(pc + 1));
+      }
+      if (al.w == 0 && al.s == 0 && A == 0) {
+        const auto [l, r] = it.Halves(n);
+        EXPECT_NEAR(sum, l + r, 1e-9);
+      }
+    }
+  }
+}
+
+// A large transition whose pattern passes 3000 mm: every cut point is the true crossing of its two lines.
+// Line_Cross on the pattern's own coordinates gives up beyond 3000 and answers the cut line's first point;
+// taken about that point, as the layout takes it, the crossing is found.
+TEST_F(Kakumaru_Test, Corner_Seam_Cuts_Of_A_Large_Item_Are_True_Crossings) {
+  const Item3D big{2800, 1200, 1400, 600, 1000, 0, 1000};
+  Item(big);
+  Allowances(10, 10, 5);
+  Develop(4);
+  Expect_Contours_Closed(Outlines());
+  const auto& m = 展開形状2_M;
+  const int n = m.KakuMaru_Div;
+  ASSERT_GT(Pt(8)[X], 3000);
+  // Plate 3's second seam P8 - P7, cut by the line P8 - P9 beyond 3000 in x.
+  const P2 K7 = At(Pt(7)), K8 = At(Pt(8)), K9 = At(Pt(9));
+  const kakumaru::V2 v = kakumaru::Seam_Shift(3, 2, 10);
+  const P2 a1{K8.x + v.x, K8.y + v.y}, a2{K7.x + v.x, K7.y + v.y};
+  const kakumaru::V2 cq = kakumaru::Seam_Cut({a1.x, a1.y}, {a2.x, a2.y}, {K8.x, K8.y}, {K9.x, K9.y});
+  EXPECT_NEAR(Off_Line({cq.x, cq.y}, a1, a2), 0, 1e-5);
+  EXPECT_NEAR(Off_Line({cq.x, cq.y}, K8, K9), 0, 1e-5);
+  double x = 0, y = 0;
+  Line_Cross(a1.x, a1.y, a2.x, a2.y, K8.x, K8.y, K9.x, K9.y, x, y);
+  EXPECT_EQ(x, K8.x) << "Line_Cross found the crossing beyond 3000 after all";
+  EXPECT_EQ(y, K8.y);
+  // And in the outline: plate 3's strip corners stand at the allowance from its seam.
+  const std::vector<P2> p = Points(Outlines()[2], {big.W, 0});
+  const std::size_t last = p.size() - 1;
+  EXPECT_NEAR(Off_Line(p[last - 4], K8, K7), 10, 1e-5);
+  EXPECT_NEAR(Off_Line(p[last - 5], K8, K7), 10, 1e-5);
+  EXPECT_NEAR(Off_Line(p[last - 4], K8, K9), 0, 1e-5);
+  EXPECT_NEAR(Off_Line(p[last - 5], Fan_Out(2, n), Fan_Out(2, n - 1)), 0, 1e-5);
+}
+
+// The allowance shift of each seam, one case per row of its table, worked by hand: a seam leaning 30°
+// (|dy| / |dx| = tan 30°) with the width 10 shifts by σ = 10·sin 30° = 5 and κ = 10·cos 30° = 8.660.
+TEST_F(Kakumaru_Test, Corner_Seam_Shift_By_Its_Table) {
+  Item(kExample);
+  Develop(4);
+  auto& m = 展開形状2_M;
+  const double dx = 10 * std::sqrt(3.0), dy = 10, s = 5, k = 5 * std::sqrt(3.0);
+  auto Set = [&](int row, P2 p) {
+    m.KakuMaru_Pt[static_cast<std::size_t>(row)][X] = p.x;
+    m.KakuMaru_Pt[static_cast<std::size_t>(row)][Y] = p.y;
+  };
+  struct Row {
+    const char* what;
+    int plate, seam;
+    std::vector<std::pair<int, P2>> pts;  // key points set for the row (10 is P10)
+    P2 want;
+  };
+  const Row rows[] = {
+      // Plate 1, first: θ = Atn(P4.y - P3.y, P4.x - P3.x).
+      {"1/1 θ > 0, P3 above P4: (σ, -κ)", 1, 1, {{3, {dx, dy}}, {4, {0, 0}}}, {s, -k}},
+      {"1/1 θ > 0, P3 not above P4: (-σ, κ)", 1, 1, {{3, {0, 0}}, {4, {dx, dy}}}, {-s, k}},
+      // (σ, κ) here would put the allowance on the piece itself, into the fan (a seam leaning up to the left,
+      // as on a round end in the corner): the shift turns to the far side.
+      {"1/1 θ < 0: (-σ, -κ)", 1, 1, {{3, {0, 0}}, {4, {dx, -dy}}}, {-s, -k}},
+      // Plate 1, second: θ = Atn(P2.y, P2.x).
+      {"1/2 θ > 0, P2.y ≥ 0: (σ, -κ)", 1, 2, {{2, {dx, dy}}}, {s, -k}},
+      {"1/2 θ > 0, P2.y < 0: (-σ, κ)", 1, 2, {{2, {-dx, -dy}}}, {-s, k}},
+      {"1/2 θ < 0: (σ, κ)", 1, 2, {{2, {-dx, dy}}}, {s, k}},
+      // Plate 2, first: the same seam O - P2.
+      {"2/1 θ > 0, P2.y ≥ 0: (-σ, κ)", 2, 1, {{2, {dx, dy}}}, {-s, k}},
+      {"2/1 θ > 0, P2.y < 0: (-σ, -κ)", 2, 1, {{2, {-dx, -dy}}}, {-s, -k}},
+      {"2/1 θ < 0: (-σ, -κ)", 2, 1, {{2, {-dx, dy}}}, {-s, -k}},
+      // Plate 2, second: θ = Atn(P1.y - P6.y, P6.x - P1.x), P6 = (W, 0) = (400, 0).
+      {"2/2 θ > 0: (σ, κ)", 2, 2, {{1, {400 - dx, dy}}}, {s, k}},
+      {"2/2 θ < 0: (σ, -κ)", 2, 2, {{1, {400 + dx, dy}}}, {s, -k}},
+      {"2/2 θ = 0, P1 above P6: (W, 0)", 2, 2, {{1, {400, dy}}}, {10, 0}},
+      // Plate 3, first: the same seam P6 - P1.
+      {"3/1 θ > 0: (-σ, -κ)", 3, 1, {{1, {400 - dx, dy}}}, {-s, -k}},
+      {"3/1 θ < 0: (-σ, κ)", 3, 1, {{1, {400 + dx, dy}}}, {-s, k}},
+      {"3/1 θ = 0: (-S, 0)", 3, 1, {{1, {400, dy}}, {7, {500, 5}}}, {-10, 0}},
+      // Plate 3, second: θ = Atn(P8.y - P7.y, P7.x - P8.x).
+      {"3/2 θ > 0: (σ, κ)", 3, 2, {{8, {0, dy}}, {7, {dx, 0}}}, {s, k}},
+      {"3/2 θ < 0, P7 right of P8: (σ, -κ)", 3, 2, {{8, {0, 0}}, {7, {dx, dy}}}, {s, -k}},
+      {"3/2 θ < 0, P7 not right of P8: (-σ, κ)", 3, 2, {{8, {dx, dy}}, {7, {0, 0}}}, {-s, k}},
+      // Plate 4, first: θ = Atn(P7.y - P8.y, P8.x - P7.x).
+      {"4/1 θ > 0: (-σ, -κ)", 4, 1, {{8, {dx, 0}}, {7, {0, dy}}}, {-s, -k}},
+      {"4/1 θ < 0, P8 not left of P7: (σ, -κ)", 4, 1, {{8, {dx, dy}}, {7, {0, 0}}}, {s, -k}},
+      {"4/1 θ < 0, P8 left of P7: (-σ, κ)", 4, 1, {{8, {0, 0}}, {7, {dx, dy}}}, {-s, k}},
+      // Plate 4, second: θ = Atn(P9.y - P10.y, P10.x - P9.x).
+      {"4/2 θ > 0, P9 not right of P10: (σ, κ)", 4, 2, {{10, {dx, 0}}, {9, {0, dy}}}, {s, k}},
+      {"4/2 θ > 0, P9 right of P10: (-σ, -κ)", 4, 2, {{10, {0, dy}}, {9, {dx, 0}}}, {-s, -k}},
+      {"4/2 θ < 0, P9 not above P10: (-σ, κ)", 4, 2, {{10, {dx, dy}}, {9, {0, 0}}}, {-s, k}},
+      {"4/2 θ < 0, P9 above P10: (σ, -κ)", 4, 2, {{10, {0, 0}}, {9, {dx, dy}}}, {s, -k}},
+  };
+  const KakuMaru_Keys keep = m.KakuMaru_Pt;
+  const double c10x = m.KakuMaru_Corner10X, c10y = m.KakuMaru_Corner10Y;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    m.KakuMaru_Pt = keep;
+    m.KakuMaru_Corner10X = c10x;
+    m.KakuMaru_Corner10Y = c10y;
+    for (const auto& [row, p] : r.pts) {
+      if (row == 10) {
+        m.KakuMaru_Corner10X = p.x;
+        m.KakuMaru_Corner10Y = p.y;
+      } else {
+        Set(row, p);
+      }
+    }
+    const kakumaru::V2 v = kakumaru::Seam_Shift(r.plate, r.seam, 10);
+    EXPECT_NEAR(v.x, r.want.x, 1e-9);
+    EXPECT_NEAR(v.y, r.want.y, 1e-9);
+  }
+  // Seams along an axis, which no row covers (Atn_Deg's 0 for a vertical seam too): square to the seam on
+  // the far side from the plate. Plate 1's second seam straight up from corner 4 with corner 3 to its
+  // left: (10, 0); plate 4's first seam straight up from corner 1 with the bottom point to its right:
+  // (-10, 0).
+  m.KakuMaru_Pt = keep;
+  Set(2, {0, 300});
+  Set(3, {-300, 200});
+  kakumaru::V2 v = kakumaru::Seam_Shift(1, 2, 10);
+  EXPECT_NEAR(v.x, 10, 1e-12);
+  EXPECT_NEAR(v.y, 0, 1e-12);
+  m.KakuMaru_Pt = keep;
+  Set(8, {700, 200});
+  Set(7, {700, 500});
+  Set(9, {900, 400});
+  v = kakumaru::Seam_Shift(4, 1, 10);
+  EXPECT_NEAR(v.x, -10, 1e-12);
+  EXPECT_NEAR(v.y, 0, 1e-12);
+}
+
+// The markings of both four-piece layouts go to entries 1 to 4 with the piece suffixes, the nipple's to 5.
+TEST_F(Kakumaru_Test, Four_Piece_Markings_And_Nipple) {
+  Item(kExample, 0, 70, 50);
+  KakuMaru_Set.Nipple_Siro = 10;
+  for (int16_t layout : {3, 4}) {
+    SCOPED_TRACE(layout);
+    Develop(layout);
+    ASSERT_EQ(Outlines().size(), 5u);
+    for (int e = 1; e <= 4; ++e) EXPECT_EQ(Line2(e), vb::ToWide(Marking_ItemText + "-" + std::to_string(e)));
+    EXPECT_EQ(Line2(5), vb::ToWide(Marking_ItemText + " N"));
+    EXPECT_GT(Plate_Area(5), 0);
+  }
+}
+
+// The outline codes of the four pieces of the small item (n = 10), worked by hand: each plate's quarter is
+// one curve run (257 … 513); marked plates cut the small mark (two moves) where the first cut meets the
+// round edge and plate 4 the end mark where its second cut leaves it; a strip is three moves, a bare cut
+// one; the half sides carry 1024 (out of the corner) and 2048 (into it), the corner layout's sides 3072.
+TEST_F(Golden, Four_Piece_Outline_Codes_By_Allowance_And_Fold_Print) {
+  auto quarter = [](std::vector<double>& v, bool marked) {
+    if (marked) Put(v, {1, 1});
+    Chords(v, 10, 257, 513);
+  };
+  struct Case {
+    int16_t layout;
+    double print, a;
+    std::vector<std::vector<double>> want;
+  };
+  std::vector<Case> cases;
+  for (double print : {0.0, 1.0}) {
+    for (double a : {0.0, 10.0}) {
+      const bool marked = print == 1;
+      const std::vector<double> cut = a > 0 ? std::vector<double>{1, 1, 1} : std::vector<double>{1};
+      std::vector<std::vector<double>> mid(4);
+      Put(mid[0], Side(2049));
+      Put(mid[0], Side(1025));
+      Put(mid[0], cut);
+      quarter(mid[0], marked && a > 0);  // plate 1 marks only beside a W strip
+      Put(mid[0], cut);
+      Put(mid[1], Side(1025));
+      Put(mid[1], cut);
+      quarter(mid[1], marked);
+      Put(mid[1], cut);
+      Put(mid[1], Side(2049));
+      for (int p = 2; p < 4; ++p) {
+        Put(mid[p], cut);
+        quarter(mid[p], marked);
+        if (p == 3 && marked && a > 0) Put(mid[p], {1, 1});
+        Put(mid[p], cut);
+        Put(mid[p], Side(2049));
+        Put(mid[p], Side(1025));
+      }
+      cases.push_back({3, print, a, mid});
+      // Corner seams: no marks; the first seam's last run into plate 1's round edge opens its curve run.
+      const std::vector<double> first = a > 0 ? std::vector<double>{1, 1, 1} : std::vector<double>{1};
+      std::vector<std::vector<double>> corner(4);
+      Put(corner[0], Side(3073));
+      Put(corner[0], first);
+      if (a > 0) corner[0].back() = 257;
+      quarter(corner[0], false);
+      Put(corner[0], first);
+      for (int p = 1; p < 4; ++p) {
+        Put(corner[p], first);
+        quarter(corner[p], false);
+        Put(corner[p], first);
+        Put(corner[p], Side(3073));
+      }
+      cases.push_back({4, print, a, corner});
+    }
+  }
+  for (Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "layout " << c.layout << " print " << c.print << " allowance " << c.a);
+    for (auto& w : c.want) w.push_back(253);
+    Item(kSmall);
+    ItaToriKakuMaru_Set.折線印字設定 = c.print;
+    Allowances(c.a, c.a, c.a / 2);
+    Develop(c.layout);
+    const std::vector<double> out = Stream(Outline_List, Outline_Cnt);
+    std::size_t at = 0;
+    for (int p = 0; p < 4; ++p) {
+      SCOPED_TRACE(p + 1);
+      ASSERT_LT(at + 4, out.size());
+      EXPECT_EQ(out[at], Op::Piece_Start);
+      const std::vector<double> got = Codes(out, at + 4);
+      EXPECT_EQ(got, c.want[static_cast<std::size_t>(p)]);
+      at += 4 + 3 * (got.size() - 1) + 1;
+    }
+    // Ribs: the two fan boundaries of every plate when printed, else the end of each plate's group alone.
+    const std::vector<double> rib = Stream(Rib_List, Rib_Cnt);
+    EXPECT_EQ(std::count(rib.begin(), rib.end(), 253.0), 4);
+    EXPECT_EQ(std::count(rib.begin(), rib.end(), Op::Rib_Line), c.print == 0 ? 8 : 0);
+    EXPECT_EQ(Rib_Ari, c.print == 0 ? -1 : 0);
+  }
+}
+
+// The top cut of the middle-seam layout, worked by hand on the off-centre item (top point at x = F1 = 200,
+// middle of the top side at x = 300): plate 3's W strip meets the top side W / cos β from P12, β the
+// cut's lean from the vertical, atan(100 / P1.y); plate 2 without an S strip steps down by A from the
+// moved-out top point and follows the bare cut P1 → P12.
+TEST_F(Kakumaru_Test, Middle_Seam_Top_Cut_As_Worked_By_Hand) {
+  Item(kOffCentre, 30);
+  Allowances(10, 0, 5);
+  Develop(3);
+  const P2 K1 = At(Pt(1)), K12 = At(Pt(12));
+  ASSERT_NEAR(K1.x, 200, 1e-9);
+  ASSERT_NEAR(K12.x, 300, 1e-9);
+  const double beta = std::atan(100 / K1.y);
+  const auto outlines = Outlines();
+  const std::vector<P2> p3 = Points(outlines[2], K12);
+  EXPECT_NEAR(p3[1].x, 300 - 10 / std::cos(beta), 1e-6);
+  EXPECT_NEAR(p3[1].y, 0, 1e-9);
+  // Plate 2: corner 4, its left half side (three moves), the W strip (three), the quarter (15 chords),
+  // then the top cut.
+  const std::vector<double>& c2 = outlines[1];
+  const std::size_t at = 3 + 3 * (3 + 3 + 15);
+  EXPECT_EQ(std::vector<double>(c2.begin() + static_cast<long>(at), c2.begin() + static_cast<long>(at) + 3),
+            (std::vector<double>{1, 0, -5}));
+  EXPECT_NEAR(c2[at + 4], K12.x - K1.x, 1e-9);
+  EXPECT_NEAR(c2[at + 5], K12.y - K1.y, 1e-9);
+}
+
+// The side, top and bottom S strips' corners against the case tables of the strips, row by row: a table picks its row
+// by the lean of the cut and of the round edge's step at the cut's head, then gives the square-end corner
+// and the round-end corner (chord corner plus arc extension). Each function below is written from its
+// table; the items reach the rows named at the end (the row of each case is in the trace). The layout
+// finds the same corners as crossings of the strip's edge with the side, the step and the moved-out step.
+struct Table_Corners {
+  std::string row;
+  P2 foot, head;
+};
+double Dc(double v, double t) { return Div_Cos(v, t); }
+double Ds(double v, double t) { return Div_Sin(v, t); }
+double Mc(double v, double t) { return Mul_Cos(v, t); }
+double Ms(double v, double t) { return Mul_Sin(v, t); }
+double At(double a, double b) { return Atn_Deg(a, b); }
+P2 Add(P2 a, P2 b) { return {a.x + b.x, a.y + b.y}; }
+
+// Plate 1's S strip down the left cut P2 → P11 (δ, ε from the first step of fan 3 and the cut).
+Table_Corners Left_S(double S, double A) {
+  const KakuMaru_Row &q = Fan(3)[1], &p2 = Pt(2), &p11 = Pt(11);
+  const bool right = p11[X] > p2[X];
+  const double d = right ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double e = std::fabs(At(p11[Y] - p2[Y], p11[X] - p2[X])), f = Pt(3)[Red];
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (!right) {
+    row = "P11.x <= P2.x";
+    double k = Dc(S, e - d);
+    c3 = {Ms(k, d), -Mc(k, d)};
+    k = Ds(S, 180 - e - f);
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, e - d), a = {Mc(k, e), Ms(k, e)};
+  } else if (q[Sdy] >= 0) {
+    row = "P11.x > P2.x, step up";
+    double k = Dc(S, 90 - e + d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    k = Dc(S, 90 - e + f);
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, 90 - e + d), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else {
+    row = "P11.x > P2.x, step down";
+    double k = Dc(S, d - (90 - e));
+    c3 = {Mc(k, d), Ms(k, d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Dc(A, d - (90 - e)), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  }
+  return {row, Add(At(p11), c4), Add(Add(At(p2), c3), a)};
+}
+
+// Plate 2's W strip up the left cut P11 → P2 (γ from the last step of fan 4, β the cut).
+Table_Corners Left_W(double W, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &q = Fan(4)[static_cast<std::size_t>(n)], &p2 = Pt(2), &p11 = Pt(11);
+  const bool right = p11[X] > p2[X];
+  const double g = right ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double b = std::fabs(At(p11[Y] - p2[Y], p11[X] - p2[X])), f = Pt(3)[Red];
+  P2 c1, c2, a{0, 0};
+  std::string row;
+  if (!right) {
+    row = "P11.x <= P2.x";
+    double k = Dc(W, b - (90 - f));
+    c1 = {-Ms(k, 90 - f), Mc(k, 90 - f)};
+    k = Dc(W, b - g);
+    c2 = {-Mc(k, 90 - g), Ms(k, 90 - g)};
+    if (A > 0) k = Dc(A, b - g), a = {Mc(k, b), Ms(k, b)};
+  } else if (q[Sdy] >= 0) {
+    row = "P11.x > P2.x, step up";
+    double k = Ds(W, b - f);
+    c1 = {-Mc(k, f), Ms(k, f)};
+    k = Dc(W, 90 - b + g);
+    c2 = {-Mc(k, g), Ms(k, g)};
+    if (A > 0) k = Dc(A, 90 - b + g), a = {-Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else {
+    row = "P11.x > P2.x, step down";
+    double k = Dc(W, f - (90 - b));
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Dc(A, g - (90 - b)), a = {-Ms(k, 90 - b), Mc(k, 90 - b)};
+  }
+  return {row, Add(At(p11), c1), Add(Add(At(p2), c2), a)};
+}
+
+// Plate 3's S strip down the right cut P7 → P13 (δ from the last step of fan 2, ε the cut).
+Table_Corners Right_S(double S, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &q = Fan(2)[static_cast<std::size_t>(n)], &p7 = Pt(7), &p13 = Pt(13);
+  const bool left = p13[X] <= p7[X];
+  const double d = left ? std::fabs(At(q[Sdy], q[Sdx])) : std::fabs(At(q[Sdx], q[Sdy]));
+  const double e = std::fabs(At(p13[Y] - p7[Y], p13[X] - p7[X])), f = Pt(8)[Red];
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (left && q[Sdy] >= 0) {
+    row = "P13.x <= P7.x, step up";
+    double k = Dc(S, 90 - e + d);
+    c3 = {Mc(k, d), Ms(k, d)};
+    k = Dc(S, 90 - e + f);
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Dc(A, 90 - e + d), a = {Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else if (left) {
+    row = "P13.x <= P7.x, step down";
+    double k = Dc(S, d - (90 - e));
+    c3 = {Mc(k, d), -Ms(k, d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), -Ms(k, f)};
+    if (A > 0) k = Dc(A, d - (90 - e)), a = {Ms(k, 90 - e), Mc(k, 90 - e)};
+  } else {
+    row = "P13.x > P7.x";
+    double k = Dc(S, e - d);
+    c3 = {Mc(k, 90 - d), Ms(k, 90 - d)};
+    k = Dc(S, f - (90 - e));
+    c4 = {Mc(k, f), Ms(k, f)};
+    if (A > 0) k = Ds(A, 90 - e + d), a = {-Ms(k, 90 - e), Mc(k, 90 - e)};
+  }
+  return {row, Add(At(p13), c4), Add(Add(At(p7), c3), a)};
+}
+
+// Plate 4's W strip up the right cut P13 → P7 (γ from the first step of fan 1, β the cut).
+Table_Corners Right_W(double W, double A) {
+  const KakuMaru_Row &q = Fan(1)[1], &p7 = Pt(7), &p13 = Pt(13);
+  const bool left = p13[X] <= p7[X];
+  const double g = std::fabs(At(q[Sdy], q[Sdx])), b = std::fabs(At(p13[Y] - p7[Y], p13[X] - p7[X]));
+  const double f = Pt(8)[Red];
+  P2 c1, c2, a{0, 0};
+  std::string row;
+  if (left && q[Sdy] >= 0) {
+    row = "P13.x <= P7.x, step up";
+    double k = Dc(W, 90 - b + f);
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, 90 - b + g);
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Dc(A, 90 - b + g), a = {Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else if (left) {
+    row = "P13.x <= P7.x, step down";
+    double k = Dc(W, f - (90 - b));
+    c1 = {-Mc(k, f), Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), Ms(k, g)};
+    if (A > 0) k = Dc(A, g - (90 - b)), a = {Ms(k, 90 - b), Mc(k, 90 - b)};
+  } else {
+    row = "P13.x > P7.x";
+    double k = Dc(W, b - (90 - f));
+    c1 = {-Mc(k, f), -Ms(k, f)};
+    k = Dc(W, g - (90 - b));
+    c2 = {-Mc(k, g), -Ms(k, g)};
+    if (A > 0) k = Ds(A, (90 - b) + (90 - g)), a = {-Mc(k, b), Ms(k, b)};
+  }
+  return {row, Add(At(p13), c1), Add(Add(At(p7), c2), a)};
+}
+
+// Plate 2's S strip down the top cut P1 → P12 and plate 3's W strip up it (δ, γ from the first steps of
+// fans 4 and 2, ε and β the cut's lean; τ the angle at corner 4 between the top side and the top point).
+Table_Corners Top_S(double S, double A) {
+  const auto& m = 展開形状2_M;
+  const KakuMaru_Row &q = Fan(4)[1], &p1 = Pt(1), &p12 = Pt(12);
+  const double tau = m.KakuMaru_TopAng[0], d = std::fabs(At(q[Sdy], q[Sdx]));
+  const double e = tau >= 90 ? At(p1[Y], p12[X] - p1[X]) : std::fabs(At(p12[X] - p1[X], p1[Y]));
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (tau >= 90) {
+    row = "tau >= 90";
+    const double k = Ds(S, e - d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, 90 - e), 0};
+    if (A > 0) {
+      const double ka = Dc(A, 90 - e + d);
+      a = {-Ms(ka, 90 - e), Mc(ka, 90 - e)};
+    }
+  } else if (p1[X] > p12[X]) {
+    row = "tau < 90, P1.x > P12.x";
+    const double k = Dc(S, e - d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, e), 0};
+    if (A > 0) {
+      const double ka = Ds(A, 90 - e + d);
+      a = {Mc(ka, 90 - e), Ms(ka, 90 - e)};
+    }
+  } else {
+    row = "tau < 90, P1.x <= P12.x";
+    const double k = Dc(S, e + d);
+    c3 = {Mc(k, d), -Ms(k, d)};
+    c4 = {Dc(S, e), 0};
+    if (A > 0) {
+      const double ka = Dc(A, e + d);
+      a = {-Ms(ka, e), Mc(ka, e)};
+    }
+  }
+  return {row, Add(At(p12), c4), Add(Add(At(p1), c3), a)};
+}
+
+Table_Corners Top_W(double W, double A) {
+  const auto& m = 展開形状2_M;
+  const KakuMaru_Row &q = Fan(2)[1], &p1 = Pt(1), &p12 = Pt(12);
+  const double tau = m.KakuMaru_TopAng[0], g = std::fabs(At(q[Sdy], q[Sdx]));
+  const double b = tau >= 90 ? 90 - At(p1[Y], p12[X] - p1[X]) : std::fabs(At(p12[X] - p1[X], p1[Y]));
+  const bool right = p1[X] > p12[X];
+  const std::string row = tau >= 90 ? "tau >= 90" : right ? "tau < 90, P1.x > P12.x" : "tau < 90, P1.x <= P12.x";
+  const double t = tau < 90 && right ? b + g : b - g;
+  const P2 c1{Dc(W, b), 0};
+  const double k = Dc(W, t);
+  const P2 c2{Mc(k, g), Ms(k, g)};
+  P2 a{0, 0};
+  if (A > 0) {
+    const double ka = Dc(A, t);
+    a = {Ms(ka, b), Mc(ka, b)};
+  }
+  const P2 head{p1[X] - c2.x + (right ? a.x : -a.x), p1[Y] - c2.y + a.y};
+  return {row, {p12[X] - c1.x, p12[Y] + c1.y}, head};
+}
+
+// Plate 4's S strip down the bottom cut P9 → P10 (q, φ10 the bottom side's angles at P10, δ the last step
+// of fan 1, ε from σ, the angle at P10).
+Table_Corners Bottom_S(double S, double A) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const KakuMaru_Row &r = Fan(1)[static_cast<std::size_t>(n)], &p9 = Pt(9), &p10 = Pt(10);
+  const double q = p10[Ang], f = p10[Red], sg = 展開形状2_M.KakuMaru_MidAng[1];
+  const double d = q <= 180 ? std::fabs(At(r[Sdx], r[Sdy])) : std::fabs(At(r[Sdy], r[Sdx]));
+  const double e = q <= 180 ? sg : q <= 270 ? 90 - sg : 180 - sg;
+  const bool sx = r[Sdx] >= 0, sy = r[Sdy] >= 0;
+  P2 c3, c4, a{0, 0};
+  std::string row;
+  if (q <= 180 && sx) {
+    row = "c3 q <= 180, step right";
+    c3 = {Ms(Dc(S, d - e), d), sy ? Mc(Dc(S, d - e), d) : -Mc(Dc(S, e + d), d)};
+  } else if (q <= 180) {
+    row = "c3 q <= 180, step left";
+    c3 = {-Mc(Dc(S, e + d), 90 - d), sy ? Ms(Dc(S, e + d), 90 - d) : -Mc(Dc(S, e + d), d)};
+  } else if (q <= 270) {
+    row = "c3 180 < q <= 270";
+    const double k = Dc(S, e + d);
+    c3 = {sx ? Mc(k, d) : -Mc(k, d), sy ? Ms(k, d) : -Ms(k, d)};
+  } else {
+    row = "c3 q > 270";
+    const double k = Dc(S, e + d), k2 = Dc(S, std::fabs(e - d));
+    c3 = {sx ? Mc(k, d) : -Mc(k2, d), sy ? Ms(k, d) : -Ms(k2, d)};
+  }
+  row += sy ? ", up" : ", down";
+  if (q <= 90) {
+    const double k = Dc(S, sg + f);
+    c4 = {-Ms(k, f), Mc(k, f)}, row += "; c4 q <= 90";
+  } else if (q <= 180) {
+    const double k = Dc(S, f - sg);
+    c4 = {Ms(k, f), Mc(k, f)}, row += "; c4 90 < q <= 180";
+  } else if (q <= 270) {
+    const double k = Dc(S, 90 - sg + f);
+    c4 = {Mc(k, f), -Ms(k, f)}, row += "; c4 180 < q <= 270";
+  } else {
+    c4 = {-Ms(S, sg - 90), -Mc(S, sg - 90)}, row += "; c4 q > 270";
+  }
+  if (A > 0) {
+    const double as = std::fabs(sg);
+    if (sx && sy) {
+      const double k = Dc(A, (90 - sg) - (90 - d));
+      a = {-Ms(k, 90 - sg), Mc(k, 90 - sg)}, row += "; a' right, up";
+    } else if (sx) {
+      const double k = Dc(A, 90 - (as - d));
+      a = {-Mc(k, as), Ms(k, as)}, row += "; a' right, down";
+    } else if (sy && p9[Y] >= p10[Y]) {
+      const double k = Dc(A, as + d);
+      a = {-Mc(k, as), Ms(k, as)}, row += "; a' left, up, P9 not below";
+    } else if (sy) {
+      const double k = Dc(A, as - d);
+      a = {-Mc(k, as), -Ms(k, as)}, row += "; a' left, up, P9 below";
+    } else {
+      const double k = Dc(A, d - std::fabs(180 - sg));
+      a = {Mc(k, std::fabs(90 - sg)), -Ms(k, std::fabs(90 - sg))}, row += "; a' left, down";
+    }
+  }
+  return {row, Add(At(p10), c4), Add(Add(At(p9), c3), a)};
+}
+
+TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
+  std::set<std::string> rows;
+  for (const Item3D& it : kFourItems) {
+    for (double A : {0.0, 5.0}) {
+      SCOPED_TRACE(::testing::Message() << it.W << " " << it.F1 << "/" << it.F2 << " h " << it.h << " A " << A);
+      Item(it, it.W == 600 ? 30 : 0);
+      Allowances(10, 10, A);
+      Develop(3);
+      const auto outlines = Outlines();
+      ASSERT_EQ(outlines.size(), 4u);
+      const std::vector<P2> p1 = Points(outlines[0], At(Pt(11))), p2 = Points(outlines[1], {0, 0}),
+                            p3 = Points(outlines[2], At(Pt(12))), p4 = Points(outlines[3], At(Pt(13)));
+      const std::size_t l1 = p1.size() - 1, l2 = p2.size() - 1, l3 = p3.size() - 1, l4 = p4.size() - 1;
+      const struct {
+        const char* strip;
+        Table_Corners t;
+        P2 foot, head;
+      } cases[] = {
+          {"plate 1 S, left cut", Left_S(10, A), p1[l1 - 1], p1[l1 - 2]},
+          {"plate 2 W, left cut", Left_W(10, A), p2[4], p2[5]},
+          {"plate 3 S, right cut", Right_S(10, A), p3[l3 - 7], p3[l3 - 8]},
+          {"plate 4 W, right cut", Right_W(10, A), p4[1], p4[2]},
+          {"plate 2 S, top cut", Top_S(10, A), p2[l2 - 4], p2[l2 - 5]},
+          {"plate 3 W, top cut", Top_W(10, A), p3[1], p3[2]},
+          {"plate 4 S, bottom cut", Bottom_S(10, A), p4[l4 - 7], p4[l4 - 8]},
+      };
+      for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.strip << ": " << c.t.row);
+        rows.insert(std::string(c.strip) + ": " + c.t.row);
+        EXPECT_NEAR(Dist(c.foot, c.t.foot), 0, 1e-6);
+        if (it.F1 == 380 && std::string(c.strip) == "plate 1 S, left cut") {
+          // A flat transition with the round end in the far corner: fan 3's first step leaves P2 leaning
+          // the way the row does not provide for. The row's corner stands at the allowance from the cut
+          // but off the round edge's step (0.78 mm here), so the strip would not meet the plate's edge;
+          // the layout's corner is on both.
+          EXPECT_NEAR(Off_Line(c.t.head, At(Pt(2)), At(Pt(11))), 10, 1e-6);
+          EXPECT_GT(Off_Line(c.t.head, At(Pt(2)), At(Fan(3)[1])), 0.5);
+          if (A == 0) EXPECT_NEAR(Off_Line(c.head, At(Pt(2)), At(Fan(3)[1])), 0, 1e-6);
+          continue;
+        }
+        // With an arc allowance the rows extend the strip to a line A outside the net step and parallel
+        // to it; the moved-out step (each point moved square to its own step) leans from it by a fraction
+        // of a degree, and the layout ends the strip on the moved-out step itself: a few hundredths apart.
+        EXPECT_NEAR(Dist(c.head, c.t.head), 0, A > 0 ? 0.1 : 1e-6);
+      }
+    }
+  }
+  // The rows reached: every row of the top cut's tables, every row of the side cuts' tables whose step at
+  // the cut's head leans up or away from the cut, and the bottom S strip's rows for the steps and sides
+  // of these items.
+  EXPECT_EQ(rows, (std::set<std::string>{"plate 1 S, left cut: P11.x <= P2.x", "plate 1 S, left cut: P11.x > P2.x, step up",
+                                         "plate 2 W, left cut: P11.x <= P2.x", "plate 2 W, left cut: P11.x > P2.x, step up",
+                                         "plate 3 S, right cut: P13.x <= P7.x, step up", "plate 3 S, right cut: P13.x > P7.x",
+                                         "plate 4 W, right cut: P13.x <= P7.x, step up", "plate 4 W, right cut: P13.x > P7.x",
+                                         "plate 2 S, top cut: tau >= 90", "plate 2 S, top cut: tau < 90, P1.x > P12.x",
+                                         "plate 2 S, top cut: tau < 90, P1.x <= P12.x", "plate 3 W, top cut: tau >= 90",
+                                         "plate 3 W, top cut: tau < 90, P1.x > P12.x",
+                                         "plate 3 W, top cut: tau < 90, P1.x <= P12.x",
+                                         "plate 4 S, bottom cut: c3 180 < q <= 270, down; c4 180 < q <= 270",
+                                         "plate 4 S, bottom cut: c3 180 < q <= 270, down; c4 180 < q <= 270; a' right, down",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90; a' left, up, P9 below",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step left, up; c4 q <= 90; a' left, up, P9 not below",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step right, up; c4 90 < q <= 180",
+                                         "plate 4 S, bottom cut: c3 q <= 180, step right, up; c4 90 < q <= 180; a' right, up"}));
+}
 }  // namespace
 }  // namespace kakumaru_test
 }  // namespace mrx6

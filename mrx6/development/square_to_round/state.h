@@ -55,9 +55,11 @@ struct Tenkai_Keijo2_Module {
 
   // ---- Written by the layouts and read by the run for the markings.
   double KakuMaru_Piece2Shift = 0;
+  double KakuMaru_Start1X = 0, KakuMaru_Start1Y = 0;
   double KakuMaru_Start2X = 0, KakuMaru_Start2Y = 0, KakuMaru_Start3X = 0, KakuMaru_Start3Y = 0;
   double KakuMaru_Start4X = 0, KakuMaru_Start4Y = 0, KakuMaru_Piece4Ang = 0;
   double KakuMaru_Corner10X = 0, KakuMaru_Corner10Y = 0;
+  std::array<double, 2> KakuMaru_Corner11{};  // the far end of the corner line at P10 (corner seams)
 
   // ---- Seam strips of the layouts: offsets (x, y) and their angles, the joint allowances copied at the
   // start, the vectors of the last small mark and the corner angles of the side in hand.

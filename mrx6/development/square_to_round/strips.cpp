@@ -153,8 +153,8 @@ V2 Unit(V2 d) {
 }
 V2 Scale(V2 d, double k) { return {d.x * k, d.y * k}; }
 
-// The crossing of the line through a1, a2 with the line through b1, b2; lines that do not cross give no
-// strip corner.
+}  // namespace
+
 V2 Cross(V2 a1, V2 a2, V2 b1, V2 b2) {
   V2 r;
   if (!Line_Intersect(a1.x, a1.y, a2.x, a2.y, b1.x, b1.y, b2.x, b2.y, 0, r.x, r.y))
@@ -162,14 +162,8 @@ V2 Cross(V2 a1, V2 a2, V2 b1, V2 b2) {
   return r;
 }
 
-// A joint strip of width w along the seam line from `foot` (on the rectangular end) to `head` (on the
-// round edge), on the side away from `inside`: its corners where its outer edge meets the side of the
-// rectangular end (from `side_from` through foot), the last net chord (from `chord_from` through head)
-// and, with an arc allowance, the allowance line through `out` along that chord.
-struct Strip_Corners {
-  V2 foot_off, head_off, arc_off;
-};
-Strip_Corners Strip(V2 foot, V2 head, V2 inside, double w, V2 side_from, V2 chord_from, V2 out, double E) {
+Strip_Corners Strip(V2 foot, V2 head, V2 inside, double w, V2 side_from, V2 chord_from, V2 out_a, V2 out_b,
+                    double E) {
   const V2 u = Unit(head - foot);
   V2 n{-u.y, u.x};
   if (n.x * (inside.x - foot.x) + n.y * (inside.y - foot.y) > 0) n = -n;
@@ -177,11 +171,9 @@ Strip_Corners Strip(V2 foot, V2 head, V2 inside, double w, V2 side_from, V2 chor
   Strip_Corners c;
   c.foot_off = Cross(a, b, side_from, foot) - foot;
   c.head_off = Cross(a, b, chord_from, head) - head;
-  if (E > 0) c.arc_off = Cross(a, b, out, out + (head - chord_from)) - (head + c.head_off);
+  if (E > 0) c.arc_off = Cross(a, b, out_a, out_b) - (head + c.head_off);
   return c;
 }
-
-}  // namespace
 
 // The strip's outer edge runs at the allowance from the seam line: its corners are where that edge meets
 // the side of the rectangular end, the last chord of the round edge and the allowance line.
@@ -192,7 +184,7 @@ void W_Strip_Offsets() {
   m.Gamma = P(5)[Ang] <= 180 ? std::fabs(Atn_Deg(q[Sdx], q[Sdy])) : std::fabs(Atn_Deg(q[Sdy], q[Sdx]));
   m.Delta = P(5)[Ang] <= 180 ? std::fabs(m.KakuMaru_MidAng[0]) : std::fabs(90 - m.KakuMaru_MidAng[0]);
   const Strip_Corners c = Strip(Pos(P(5)), Pos(P(4)), Pos(P(3)), m.Sw, Pos(P(3)), Pos(Q(3, n - 1)), Out(q),
-                                m.KakuMaru_EnkoHaze_Now);
+                                Out(q) + Pos(P(4)) - Pos(Q(3, n - 1)), m.KakuMaru_EnkoHaze_Now);
   m.o1 = {c.foot_off.x, c.foot_off.y};
   m.o2 = {c.head_off.x, c.head_off.y};
   m.e2 = {c.arc_off.x, c.arc_off.y};
@@ -238,7 +230,7 @@ void S_Strip_Offsets() {
   m.Gamma_S = A <= 180 ? std::fabs(Atn_Deg(q[Sdx], q[Sdy])) : std::fabs(Atn_Deg(q[Sdy], q[Sdx]));
   m.Delta_S = A <= 180 ? A2 : A <= 270 ? 90 - A2 : 180 - A2;
   const Strip_Corners c = Strip(Pos(P(10)), Pos(P(9)), Pos(P(8)), m.Ss, Pos(P(8)), Pos(Q(1, n - 1)), Out(q),
-                                m.KakuMaru_EnkoHaze_Now);
+                                Out(q) + Pos(P(9)) - Pos(Q(1, n - 1)), m.KakuMaru_EnkoHaze_Now);
   m.o3 = {c.foot_off.x, c.foot_off.y};
   m.o4 = {c.head_off.x, c.head_off.y};
   m.e4 = {c.arc_off.x, c.arc_off.y};
@@ -298,13 +290,28 @@ void Net_Plate::Right_Half() {
   Edge(Pos(P(6)) - Pos(P(8)), true);
 }
 
-namespace {
 void Fold(V2 d) { Ori_Line(d.x, d.y, 20000); }
 void Spoke(V2 d) {
   Fold(d);
   Ori_Move(-d.x, -d.y);
 }
-}  // namespace
+
+void Round_Quarter(int fan, bool backwards, int mark) {
+  const int n = 展開形状2_M.KakuMaru_Div;
+  const int first = backwards ? n : 1, last = backwards ? 1 : n;
+  for (int k = first;; k += backwards ? -1 : 1) {
+    const KakuMaru_Row& q = Q(fan, k);
+    const V2 c = backwards ? -Chord(q) : Chord(q);
+    if (k == first && mark > 0) {
+      Mark(mark, q[Cdx], q[Cdy], q[Ang]);
+      Mark_Head();
+      Add(c + Of(展開形状2_M.m3), 256);
+    } else {
+      Add(c, k == first ? 256 : k == last ? 512 : 0);
+    }
+    if (k == last) break;
+  }
+}
 
 void Folds_Left() {
   const Tenkai_Keijo2_Module& m = 展開形状2_M;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/square_to_round/state.h"
 
 namespace mrx6::kakumaru {
@@ -50,9 +51,33 @@ void Round_Fan2(bool marked, bool run_start);
 // Fan 1 and, on a marked plate with an S allowance, the end mark at P9 whose m3 the S seam run takes over.
 void Round_Fan1(bool marked);
 
+// One fan's quarter of the round edge as allowance chords, one curve run (first chord 256, last 512); with
+// `mark` (the Mark_Points helper, 0 for none) the small mark is cut where the run begins.
+void Round_Quarter(int fan, bool backwards, int mark);
+
 // The sides of the rectangular end from corner 4 down to P5, and from P10 up to corner 2.
 void Sides_To_P5();
 void Sides_From_P10();
+
+// The head of a plate's contour in a list: a further closed contour starting at (x, y).
+inline void Header(Tenkai_List& list, double& count, double x, double y) {
+  Stream_Put(list, count, {Op::Piece_Start, Op::Start_Point, x, y});
+}
+
+// The crossing of the line through a1, a2 with the line through b1, b2; lines that do not cross give no
+// strip corner and stop the run.
+V2 Cross(V2 a1, V2 a2, V2 b1, V2 b2);
+
+// A joint strip of width w along the seam line from `foot` (on the rectangular end) to `head` (on the
+// round edge), on the side away from `inside`: its corners where its outer edge meets the side of the
+// rectangular end (from `side_from` through foot), the net chord of the round edge at the head (from
+// `chord_from` through head) and, with an arc allowance E, the allowance line through out_a and out_b.
+// The offsets are from foot, from head and from the chord corner.
+struct Strip_Corners {
+  V2 foot_off, head_off, arc_off;
+};
+Strip_Corners Strip(V2 foot, V2 head, V2 inside, double w, V2 side_from, V2 chord_from, V2 out_a, V2 out_b,
+                    double E);
 
 // The W strip of the bottom seam P5 - P4: o1, o2 and e2 (Sw > 0), the corners where the strip's outer
 // edge meets the side P3 - P5, the last chord of fan 3 and the allowance line; then its outline from P5
@@ -94,12 +119,26 @@ struct Net_Plate {
 // P9: the triangulation's lines, each once (the fan spokes drawn out from the corner and back).
 void Folds_Left();
 void Folds_Right();
+// A fold line, and a fan spoke drawn out from its corner and back.
+void Fold(V2 d);
+void Spoke(V2 d);
 // Rib lines along a zig-zag of points.
 void Ribs(std::initializer_list<V2> pts);
+
+// The four-piece layout with corner seams: P10, the bottom W side's far end laid from corner 1, and P11,
+// the far end of the corner line at P10 (circles that do not meet raise MathError).
+void Corner_Points();
+// The shift of the allowance line of a plate's seam (1 first, 2 second) of width w: square to the seam,
+// on the far side from the plate.
+V2 Seam_Shift(int plate, int seam, double w);
+// The crossing of the allowance line a1 - a2 with the line c - d, by Line_Cross taken about c.
+V2 Seam_Cut(V2 a1, V2 a2, V2 c, V2 d);
 
 }  // namespace mrx6::kakumaru
 
 namespace mrx6 {
 void Kakumaru_1Mai();
 void Kakumaru_2Mai();
+void Kakumaru_4MaiNaka();
+void Kakumaru_4MaiKado();
 }  // namespace mrx6

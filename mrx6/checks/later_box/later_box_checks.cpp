@@ -1,0 +1,243 @@
+#include "mrx6/checks/later_box/later_box_checks.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace {
+
+constexpr const char* At_Least_Words = "以上を入力して下さい！";
+constexpr const char* At_Most_Words = "以下を入力して下さい！";
+constexpr const char* Square_Offset = "H側にフレがある時は角形状は入力できません！";
+
+std::string At_Least(double bound) { return Num_Text(bound) + At_Least_Words; }
+std::string At_Most(double bound) { return Num_Text(bound) + At_Most_Words; }
+
+bool First() { return First_Pass == "True"; }
+
+// A refusal under the program's own title; the box shows `shown` and gets the focus.
+void Tell(int sym, double shown, const std::string& message) { Later_Refuse(sym, shown, message, "", Later_No_Icon); }
+
+// The rules of a box: the message of the first rule the typed value breaks, or empty when it keeps them.
+using Box_Rules = std::function<std::string(double)>;
+
+// The refill of a box that is never refilled.
+constexpr int No_Refill = -1;
+
+// The reading of one box. An empty box keeps the value (the caller has set any default it has) and shows
+// it when the box it follows, `refill`, was just entered. A typed value is tested by `rules` unless the
+// run is silent; a broken rule is told, the value falls back to `fallback` and the box shows it. The
+// value taken is returned through `value`; whether the box held text is returned.
+bool Read(int sym, double& value, int refill, const Box_Rules& rules, double fallback) {
+  if (Box_Empty(sym)) {
+    Empty_Show(sym, value, refill != No_Refill && Entered(refill));
+    return false;
+  }
+  const double v = Box_Value(sym);
+  const std::string broken = Later_Silent() ? std::string() : rules(v);
+  if (broken.empty()) {
+    value = v;
+  } else {
+    value = fallback;
+    Tell(sym, value, broken);
+  }
+  return true;
+}
+// A box whose refusal keeps the value as it was.
+bool Read(int sym, double& value, int refill, const Box_Rules& rules) { return Read(sym, value, refill, rules, value); }
+
+Box_Rules Least(double bound) {
+  return [bound](double v) { return v >= bound ? std::string() : At_Least(bound); };
+}
+Box_Rules Any() {
+  return [](double) { return std::string(); };
+}
+
+// The short pipe of the separated BL box, as long as the box less 50, 100 or 200 by the box's length.
+double Bunri_L2_Default(double L1) { return L1 <= 150 ? L1 - 50 : L1 <= 300 ? L1 - 100 : L1 - 200; }
+
+// One of the separated BL box's option numbers: a given value for an empty box, a typed value within
+// its rule rewritten as the whole number it is taken as.
+void Bunri_Option(int sym, double& value, double empty_value, int refill, const Box_Rules& rules,
+                  double (*whole)(double)) {
+  if (Box_Empty(sym)) value = empty_value;
+  if (Read(sym, value, refill, rules, empty_value)) {
+    value = whole(value);
+    if (!Later_Silent()) Box_Show(sym, value);
+  }
+}
+
+}  // namespace
+
+void NumSet_BL6Box_Bunri() {
+  FT_Num_Set_Values& w = FT_Work;
+  if (First()) {
+    w.W1 = 300, w.H1 = 500, w.W2 = 100, w.H2 = 200, w.L1 = 1200, w.C1 = 70, w.R4 = 0;
+    w.R1 = ItaToriBL_Kaesi[1];
+  }
+  Read(W1, w.W1, H1, Least(30));
+  Read(H1, w.H1, W2, Least(30));
+  Read(W2, w.W2, H1, Least(20));
+  // The short pipe stands in the middle of the width unless its offset is typed.
+  const double f1_centred = Round_Off((w.W1 - w.W2) / 2, 0);
+  if (Box_Empty(F1)) w.F1 = f1_centred;
+  Read(F1, w.F1, W2, [&](double v) {
+    if (v < 10) return At_Least(10);
+    if (v > w.W1 - w.W2 - 10) return At_Most(w.W1 - w.W2 - 10);
+    return std::string();
+  }, f1_centred);
+  Read(H2, w.H2, W2, Least(30));
+  Read(L1, w.L1, L2, Least(100));
+  const double l2_default = Bunri_L2_Default(w.L1);
+  w.L2 = l2_default;
+  Read(L2, w.L2, L1, [&](double v) { return v <= w.L1 - 20 ? std::string() : At_Most(w.L1 - 20); }, l2_default);
+  const double f2_default = Round_Off((w.L1 - w.L2) / 2, 0);
+  w.F2 = f2_default;
+  Read(F2, w.F2, L2, [&](double v) {
+    if (v > w.L1 - w.L2 - 10) return At_Most(w.L1 - w.L2 - 10);
+    if (v < 10) return At_Least(10);
+    return std::string();
+  }, f2_default);
+  const Box_Rules under_h2 = [&](double v) {
+    if (v < 0) return At_Least(0);
+    if (v > w.H2 - 10) return At_Most(w.H2 - 10);
+    return std::string();
+  };
+  Read(C1, w.C1, F2, under_h2);
+  Read(R1, w.R1, C1, under_h2);
+  Bunri_Option(R2, w.R2, 3, C1, [](double v) { return v >= 1 && v <= 3 ? std::string() : "1･2･3しか入力出来ません！"; },
+               vb::Int);
+  Bunri_Option(R3, w.R3, 2, C1, [](double v) {
+    return v == 1 || v == 2 || v == 4 ? std::string() : "1･2･4しか入力出来ません！";
+  }, vb::Int);
+  // The opening correction keeps its whole millimetres towards zero: −9.5 is −9, inside the ±10 it is
+  // allowed, where rounding down would give −10, the value the rule refuses.
+  Bunri_Option(R4, w.R4, 0, R3, [](double v) {
+    return std::fabs(v) < 10 ? std::string() : "開口補正値は、+-10未満を入力して下さい！";
+  }, vb::Fix);
+  w.F3 = w.W1 - w.W2 - w.F1;
+  w.F4 = w.L1 - w.L2 - w.F2;
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.F4, w.L1, w.L2, w.C1, w.R1, w.R2, w.R3, w.R4});
+}
+
+namespace {
+
+// The second section of the louvre chamber narrower than the first by 20, 50, 100 or 150.
+double Garari_W2_Default(double W1) {
+  return W1 <= 100 ? W1 - 20 : W1 <= 200 ? W1 - 50 : W1 <= 300 ? W1 - 100 : W1 - 150;
+}
+
+// A chamber without a transition is square in form; the second section may then not be offset in
+// height. This holds in silent runs too.
+void Square_Form_Rule(FT_Num_Set_Values& w, bool offset) {
+  if (w.S1 + w.S2 == w.L1 && offset) {
+    w.S2 = 0;
+    Tell(S2, w.S2, Square_Offset);
+  }
+}
+
+}  // namespace
+
+void NumSet_Garari_Box() {
+  FT_Num_Set_Values& w = FT_Work;
+  if (First()) w.W1 = 800, w.H1 = 1000, w.L1 = 500, w.S1 = 100, w.S2 = 0;
+  Read(W1, w.W1, H1, Least(30));
+  Read(H1, w.H1, W2, Least(30));
+  const double w2_default = Garari_W2_Default(w.W1);
+  w.W2 = w2_default;
+  w.H2 = w.H1;
+  Read(W2, w.W2, H1, Least(30), w2_default);
+  Read(H2, w.H2, W2, Least(30), w.H1);
+  w.F1 = w.W1 - w.W2;
+  Read(F1, w.F1, W2, Any());
+  w.F2 = w.F1 + w.W2 - w.W1;
+  Read(L1, w.L1, W2, Least(50));
+  Read(S1, w.S1, L1, [&](double v) {
+    if (v > w.L1 - 10) return At_Most(w.L1 - 10);
+    if (v < 0) return At_Least(0);
+    return std::string();
+  });
+  Read(S2, w.S2, L1, [&](double v) {
+    if (v > w.L1 - w.S1) return At_Most(w.L1 - w.S1);
+    if (v < 0) return At_Least(0);
+    return std::string();
+  });
+  Square_Form_Rule(w, w.H1 != w.H2);
+  w.L2 = w.L1 - w.S1 - w.S2;
+  w.F3 = (w.H1 - w.H2) / 2;
+  Read(F3, w.F3, W2, Any());
+  w.F4 = w.F3 + w.H2 - w.H1;
+  Square_Form_Rule(w, w.F3 != 0 || w.F4 != 0);
+  // The transition follows S2 when the rule has just cleared it, so the sketch of this run has it.
+  w.L2 = w.L1 - w.S1 - w.S2;
+  // The plate division is 0 or 1 whatever the run, silent or not.
+  w.C1 = 0;
+  if (!Box_Empty(C1)) {
+    const double v = Box_Value(C1);
+    if (v == 0 || v == 1) {
+      w.C1 = v;
+    } else {
+      Tell(C1, w.C1, "0か1しか入力できません！");
+    }
+  } else {
+    Empty_Show(C1, w.C1, Entered(L1));
+  }
+  const double low = Min_Of(w.H1, w.H2);
+  if (w.C1 != 1) {
+    w.C2 = 0;
+    Box_Show(C2, 0);
+  } else {
+    w.C2 = low / 2;
+    if (Entered(C1)) Box_Show(C2, w.C2);
+  }
+  const double c2_default = w.C2;
+  Read(C2, w.C2, L1, [&](double v) {
+    if (!(w.C1 > 0)) return std::string();
+    if (v > low - 10) return At_Most(low - 10);
+    if (v < 10) return At_Least(10);
+    return std::string();
+  }, c2_default);
+  Call_Figure(Shape_Name,
+              {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.F3, w.F4, w.L1, w.L2, w.S1, w.S2, w.C1, w.C2});
+}
+
+void NumSet_UtiTomoMen() {
+  FT_Num_Set_Values& w = FT_Work;
+  // The duct must take both ends' flanges and 10 between them.
+  const double least = vb::CInt(FG_Siro[1].FG_W) + vb::CInt(FG_Siro[2].FG_W) + 10;
+  if (First()) {
+    w.W1 = w.W2 = 250, w.H1 = w.H2 = 200;
+    // A new item starts at its shortest length, not at whatever length another shape left behind.
+    w.L1 = least;
+  }
+  // Empty boxes keep their values and are never refilled here.
+  Read(W1, w.W1, No_Refill, Least(30));
+  Read(H1, w.H1, No_Refill, Least(30));
+  w.W2 = w.W1;
+  w.H2 = w.H1;
+  Read(L1, w.L1, No_Refill, Least(least), least);
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.L1});
+}
+
+void Register_Later_Box_Checks() {
+  Register_Check("NumSet_BL6Box_Bunri", NumSet_BL6Box_Bunri);
+  Register_Check("NumSet_Garari_Box", NumSet_Garari_Box);
+  Register_Check("NumSet_UtiTomoMen", NumSet_UtiTomoMen);
+}
+
+}  // namespace mrx6

@@ -1,0 +1,116 @@
+// The 90-degree S pipe (S90 and the three 90°S管 names): two legs W1 and W2 joined by a cross piece W3,
+// H1 and H2 high, with the straights F1 and F2 at the ends, the offset L1 and its run L2 = L1 - W2, and
+// the inner and outer radii R1, R2 of the first bend and R3, R4 of the second. Every test is lifted in
+// silent runs.
+//
+// The 90°S管 names show only W1, H1, F1, S1, S2, R1 and R3. A size without a box of its own reads as empty
+// here and is never written: it takes its default on every run, so no size reads what another wrote in
+// the spare box. S1 and S2 are not sizes of this pipe; the check reads neither and the item keeps neither.
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/checks/site_fittings/site_fittings_check.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace {
+
+using namespace site_fittings;
+
+constexpr int16_t kNoBox = 99;
+
+bool Own_Box(int sym) { return Box_Index(sym) != kNoBox; }
+bool Empty(int sym) { return !Own_Box(sym) || Box_Empty(sym); }
+bool Was_Entered(int sym) { return Own_Box(sym) && Entered(sym); }
+bool Any_Entered(std::initializer_list<int> syms) {
+  for (int sym : syms)
+    if (Was_Entered(sym)) return true;
+  return false;
+}
+void Show(int sym, double value, bool when) {
+  if (when && Own_Box(sym)) Box_Show(sym, value);
+}
+
+// A size of the pipe: an empty box takes `fallback` (shown when `refill` holds); a filled one is set to
+// `fallback` and shown when one of `follows` was just entered, else is refused (the size set to
+// `fallback`) when it is below `least` and, with `own_only`, its own box was entered.
+void Size_Or(int sym, double& value, double fallback, bool refill, std::initializer_list<int> follows,
+             double least, const std::string& message, bool own_only) {
+  if (Empty(sym)) {
+    value = fallback;
+    Show(sym, value, refill);
+  } else if (Any_Entered(follows)) {
+    value = fallback;
+    Show(sym, value, true);
+  } else if ((!own_only || Was_Entered(sym)) && !Lifted(Box_Value(sym) >= least)) {
+    value = fallback;
+    Later_Refuse_Plain(sym, value, message);
+  } else {
+    value = Box_Value(sym);
+  }
+}
+
+// A radius: its default when its box is empty (shown when L1 was just entered) or when a size it follows
+// was entered; otherwise at most `most` (else `most`) and at least 10 (else the default).
+void Radius(int sym, double& value, double fallback, double most, std::initializer_list<int> follows,
+            const char* name) {
+  if (Empty(sym)) {
+    value = fallback;
+    Show(sym, value, Was_Entered(L1));
+  } else if (Any_Entered(follows)) {
+    value = fallback;
+    Show(sym, value, true);
+  } else if (!Lifted(Box_Value(sym) <= most)) {
+    value = most;
+    Later_Refuse_Plain(sym, value, Num_Text(most) + "以下を入力して下さい！");
+  } else if (!Lifted(Box_Value(sym) >= 10)) {
+    value = fallback;
+    Later_Refuse_Plain(sym, value, std::string(name) + "は10以上を入力して下さい！");
+  } else {
+    value = Box_Value(sym);
+  }
+}
+
+}  // namespace
+
+void NumSet_S90() {
+  FT_Num_Set_Values& w = FT_Work;
+  if (First()) w.W1 = 250, w.W2 = 250, w.W3 = 250, w.H1 = 200, w.H2 = 200;
+  Size_Or(W1, w.W1, w.W1, Was_Entered(H1), {}, 30, kAtLeast30, false);
+  Size_Or(H1, w.H1, w.H1, Own_Box(W1) && Positive(W1), {}, 30, kAtLeast30, false);
+  Size_Or(W2, w.W2, w.W1, Was_Entered(H1), {}, 30, kAtLeast30, false);
+  Size_Or(H2, w.H2, w.H1, Own_Box(H1) && Positive(H1), {H1}, 30, kAtLeast30, true);
+  // The cross piece takes the legs' width, or their mean to the nearest 10 when they differ.
+  const double d3 = w.W1 == w.W2 ? w.W1 : Round_Off(std::abs(w.W1 + w.W2) / 2, 1);
+  Size_Or(W3, w.W3, d3, Was_Entered(W2), {W1, W2}, 30, kAtLeast30, true);
+  Size_Or(F1, w.F1, Round_Off(w.W1 / 2, 0), Was_Entered(W2), {}, 20, "20以上を入力して下さい！", false);
+  Size_Or(F2, w.F2, Round_Off(w.W2 / 2, 0), Was_Entered(W2), {}, 20, "20以上を入力して下さい！", false);
+  const double l1 = w.F1 + w.W2 + w.F2 + 200;
+  Size_Or(L1, w.L1, l1, Was_Entered(L1), {}, w.W2 + 40, Num_Text(w.W2 + 40) + "以上を入力して下さい！", false);
+  w.L2 = w.L1 - w.W2;
+  // Each bend's inner radius takes its straight and half the run; the outer one adds the narrower width.
+  w.R1max = Min_Of(w.F1, w.L2 - 20);
+  Radius(R1, w.R1, Min_Of(w.F1, Round_Off(w.L2 / 2, 0)), w.R1max, {W1, W3, F1, L1}, "R1");
+  const double across1 = Min_Of(w.W1, w.W3);
+  w.R2max = across1 + w.R1max;
+  Radius(R2, w.R2, across1 + w.R1, w.R2max, {W1, W3, F1, L1, R1}, "R2");
+  w.R3max = Min_Of(w.F2, w.L2 - w.R1);
+  Radius(R3, w.R3, w.R3max, w.R3max, {W2, W3, F2, L1}, "R3");
+  const double across2 = Min_Of(w.W2, w.W3);
+  w.R4max = across2 + w.R3max;
+  Radius(R4, w.R4, across2 + w.R3, w.R4max, {W2, W3, F2, L1, R3}, "R4");
+  Call_Figure(Shape_Name,
+              {w.W1, w.H1, w.W2, w.H2, w.W3, w.F1, w.F2, w.L1, w.L2, w.R1, w.R2, w.R3, w.R4});
+}
+
+}  // namespace mrx6

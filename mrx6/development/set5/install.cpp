@@ -1,0 +1,18 @@
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/set5/frame_collar.h"
+#include "mrx6/development/set5/silencer_duct.h"
+#include "mrx6/development/set5/sloped_plate.h"
+
+namespace mrx6 {
+
+// The later special shapes whose plates are built: their checks and figures are their families' (the
+// frame collar's in odd_fittings); the others of the set stay unregistered, and the run tells the user
+// they are not developed yet.
+void Install_Set5() {
+  Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
+  Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args&) { Tenkai_SirentTankan(); });
+  Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
+}
+
+}  // namespace mrx6

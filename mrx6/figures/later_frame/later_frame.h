@@ -1,0 +1,79 @@
+// The frame the sketches of the later shapes (the paddles, the box-type silencer elbow, the short duct with
+// a sloped end and the shapes that follow them) share: the sizes stored, the scale's governing size, the
+// picture cleared, the origin, the drawing, the largest sizes for the job-specification refresh, the flange
+// angles of the FG-type ends, the small second view on the entry form, the sheet area and the outer length.
+// Where a sketch leaves out or changes a step, its row in Later_Frame_Rows says so; the sketch gives the
+// frame its values and its drawing and the frame takes the steps in their order.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/figures/figure_steps.h"
+
+namespace mrx6 {
+
+// What one later sketch does of the frame's steps.
+struct Later_Frame_Steps {
+  bool end_list = true;  // the governing side of each end for the joint-method preselection
+  // The ends whose FG-type joint gets a flange-angle entry: none, end 1 only or every end of the shape.
+  enum class Ends : uint8_t { None, First, All };
+  Ends accessories = Ends::All;
+  // The second view on the entry form, drawn this far below the figure base (picture units); 0 = none.
+  double second_view_drop = 0;
+  int16_t area_coefficient = No_Area_Coefficient;  // the thickness combo whose coefficient the area takes
+  bool outer_length = false;                       // the sketch shows a developed outer length
+};
+
+struct Later_Frame_Row {
+  std::string_view figure;
+  Later_Frame_Steps steps;
+};
+
+// One row per sketch procedure.
+inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
+    {"Byouga_KataRHagoita", {true, Later_Frame_Steps::Ends::First, 500, No_Area_Coefficient, true}},
+    {"Byouga_HanenHagoita", {true, Later_Frame_Steps::Ends::First, 500, No_Area_Coefficient, true}},
+    {"Byouga_SirentE_Box", {false, Later_Frame_Steps::Ends::None, 700, 2, false}},
+    {"Byouga_Tankan_KanmatuKoubai", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+};
+
+// The row of a sketch procedure; a name without a row takes every step as the frame has it.
+Later_Frame_Steps Later_Frame_Steps_Of(std::string_view figure);
+
+// The width and height of a connection end.
+struct Later_End {
+  double W = 0, H = 0;
+};
+
+// What a sketch hands the frame for one run.
+struct Later_Figure {
+  std::string_view figure;          // the procedure's name, the key of its row
+  std::span<const int16_t> slots;   // the size-block slot of each value
+  std::span<const double> values;   // the sizes and the derived values the shape publishes
+  float scale_base = 0;             // the largest of the sizes the scale goes by
+  std::vector<double> sides;        // the sides whose largest picks the plate thickness
+  std::vector<Later_End> ends;      // per connection end, its W and H
+  std::function<void()> draw;       // the sketch itself, on the origin the frame has set
+  std::function<void()> second_view;  // the second view, on its own origin (entry form only)
+  double area = 0;                  // the sheet area in square metres, before the coefficient
+  double outer_length = 0;          // the developed outer length, mm
+};
+
+// A difference of two sizes the drawing needs: what the first leaves over the second, 0 when nothing.
+inline double Later_Left(double size, double taken) { return size > taken ? size - taken : 0; }
+
+// Takes the frame's steps for one run of a sketch.
+void Later_Figure_Run(const Later_Figure& f);
+
+// The outer length label: the whole millimetres once the entry is complete, otherwise empty.
+void Later_Show_Outer_Length(double length);
+
+// The joint method of connection end k (0-based) of the item being drawn: the printed item's stored
+// joint on a printed sheet, the entry form's (or the reloaded item's) otherwise.
+std::string_view Later_End_Joint(int16_t k);
+
+}  // namespace mrx6

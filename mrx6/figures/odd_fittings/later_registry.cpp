@@ -1,0 +1,13 @@
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/odd_fittings/later_figures.h"
+
+namespace mrx6 {
+
+void Register_Later_Odd_Figures() {
+  Register_Figure("片Rﾊｺﾞｲﾀ", 4, [](Figure_Args a) { Byouga_KataRHagoita(KataR_Hagoita_Sizes::From(a)); });
+  Register_Figure("半円ﾊｺﾞｲﾀ", 5, [](Figure_Args a) { Byouga_HanenHagoita(Hanen_Hagoita_Sizes::From(a)); });
+  Register_Figure("消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", 12, [](Figure_Args a) { Byouga_SirentE_Box(SirentE_Box_Sizes::From(a)); });
+  Register_Figure("短管_管末勾配", 5, [](Figure_Args a) { Byouga_Tankan_KanmatuKoubai(Tankan_Kanmatu_Sizes::From(a)); });
+}
+
+}  // namespace mrx6
