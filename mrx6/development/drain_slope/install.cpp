@@ -1,5 +1,7 @@
 #include "mrx6/checks/drain_slope/drain_slope_checks.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/figures/drain_slope/angle_hopper_figure.h"
+#include "mrx6/figures/drain_slope/drain_figure.h"
 #include "mrx6/figures/drain_slope/store_figures.h"
 
 namespace mrx6 {
@@ -8,6 +10,8 @@ namespace mrx6 {
 void Install_Drain_Slope() {
   Register_Drain_Slope_Checks();
   Register_Drain_Slope_Figures();
+  Register_Drain_Figures();
+  Register_Angle_Hopper_Figure();
 }
 
 }  // namespace mrx6

@@ -1,5 +1,4 @@
-// The figures of the drains, the sloped elbows, the sloped S pipe and the angle hopper, as far as the size
-// block goes: each stores the sizes its check hands over into their item-size slots, so that
+// The figures of the sloped elbows and the sloped S pipe, as far as the size block goes: each stores the sizes its check hands over into their item-size slots, so that
 // registration, the print redraw and the development find them. Their sketches are still to come and
 // will replace these registrations.
 #pragma once

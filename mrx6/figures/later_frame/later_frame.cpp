@@ -70,7 +70,11 @@ void Later_Figure_Run(const Later_Figure& f) {
   Bunkatu_Enable = YokoHo_Enable = TateHo_Enable = 0;
   Store_Figure_Sizes(f.slots, f.values);
   Figure_Start(f.scale_base);
-  Figure_Origin(0);
+  if (f.origin) {
+    f.origin();
+  } else {
+    Figure_Origin(0);
+  }
   if (f.draw) f.draw();
   Largest_Sizes(f, steps);
   End_Accessories(f, steps.accessories);

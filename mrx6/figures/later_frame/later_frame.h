@@ -39,6 +39,8 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_HanenHagoita", {true, Later_Frame_Steps::Ends::First, 500, No_Area_Coefficient, true}},
     {"Byouga_SirentE_Box", {false, Later_Frame_Steps::Ends::None, 700, 2, false}},
     {"Byouga_Tankan_KanmatuKoubai", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+    {"Byouga_Doren", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+    {"Byouga_KakudoHopper", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
 };
 
 // The row of a sketch procedure; a name without a row takes every step as the frame has it.
@@ -57,6 +59,7 @@ struct Later_Figure {
   float scale_base = 0;             // the largest of the sizes the scale goes by
   std::vector<double> sides;        // the sides whose largest picks the plate thickness
   std::vector<Later_End> ends;      // per connection end, its W and H
+  std::function<void()> origin;     // where the sketch sets its own origin, in place of Figure_Origin
   std::function<void()> draw;       // the sketch itself, on the origin the frame has set
   std::function<void()> second_view;  // the second view, on its own origin (entry form only)
   double area = 0;                  // the sheet area in square metres, before the coefficient
