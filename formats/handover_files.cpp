@@ -42,7 +42,7 @@ Marking_Entry Entry_Read(vb::RecordReader& r) {
 
 template <std::size_t N>
 void Doubles_Write(vb::RecordWriter& w, const std::array<double, N>& values) {
-  for (double v : values) w.Double(v);
+  w.Doubles(values);
 }
 
 template <std::size_t N>

@@ -29,6 +29,7 @@ constexpr Family kFamilies[] = {
     {"s90", Install_S90},
     {"site_fittings", Install_Site_Fittings},
     {"set5", Install_Set5},
+    {"angle_elbow", Install_Angle_Elbow},
 };
 
 }  // namespace

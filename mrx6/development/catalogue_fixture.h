@@ -15,11 +15,16 @@
 
 namespace mrx6::testing {
 
-// A shape is developed when its development row names a registered procedure.
+// A shape is developed when its development row names a registered procedure; a row whose every
+// development runs both of its procedures (the divided wrap's elbow ends and U pipe, the three-piece S
+// pipe's bends and hopper) needs both.
 inline bool Developed(std::string_view shape) {
   const Tenkai_Row* row = Tenkai_Row_Of(shape);
   if (row == nullptr) return false;
-  return (row->proc != nullptr && Tenkai_Registered(row->proc)) || (row->proc2 != nullptr && Tenkai_Registered(row->proc2));
+  const bool p1 = row->proc != nullptr && Tenkai_Registered(row->proc);
+  const bool p2 = row->proc2 != nullptr && Tenkai_Registered(row->proc2);
+  if (row->entry == Tenkai_Entry::Hari_Div || row->entry == Tenkai_Entry::SKan_3) return p1 && p2;
+  return p1 || p2;
 }
 
 inline Built Has_Now(std::string_view shape) {

@@ -23,18 +23,39 @@ void Reset_Registries() {
   Reset_Tenkai_Run_State();
 }
 
-// The family of the program's catalogue that gives a shape a part, each family installed on its own.
+// The family of the program's catalogue that gives a shape a part, each family installed on its own; a
+// part that needs two families (the pieces of a divided shape) is the first family's without which the
+// rest of the catalogue lacks it.
 testing::Part_Owners Owners() {
   testing::Part_Owners owners;
+  const auto each_part = [](const auto& fn) {
+    for (const Route& route : Shape_Routes)
+      for (const char* name : route.names)
+        if (name != nullptr)
+          for (const auto& [part, word] : testing::Built_Parts) fn(std::string(name), part);
+  };
   for (const Family& family : MRX6_Catalogue()) {
     Reset_Registries();
     family.install();
     Mark_Families_Installed();
-    for (const Route& route : Shape_Routes)
-      for (const char* name : route.names)
-        if (name != nullptr)
-          for (const auto& [part, word] : testing::Built_Parts)
-            if (Has(testing::Has_Now(name), part)) owners[{name, part}] = family.stem;
+    each_part([&](const std::string& name, Built part) {
+      if (Has(testing::Has_Now(name), part)) owners[{name, part}] = family.stem;
+    });
+  }
+  std::map<std::pair<std::string, Built>, bool> whole;
+  Reset_Registries();
+  Install_Catalogue();
+  each_part([&](const std::string& name, Built part) { whole[{name, part}] = Has(testing::Has_Now(name), part); });
+  for (const Family& family : MRX6_Catalogue()) {
+    std::vector<Family> rest;
+    for (const Family& f : MRX6_Catalogue())
+      if (std::string_view(f.stem) != family.stem) rest.push_back(f);
+    Reset_Registries();
+    for (const Family& f : rest) f.install();
+    Mark_Families_Installed();
+    each_part([&](const std::string& name, Built part) {
+      if (whole[{name, part}] && !Has(testing::Has_Now(name), part)) owners.emplace(std::pair{name, part}, family.stem);
+    });
   }
   return owners;
 }

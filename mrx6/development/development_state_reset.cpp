@@ -53,6 +53,7 @@
 #include "mrx6/development/window/view.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/entry_state_reset.h"
+#include "mrx6/development/angle_elbow/mesh.h"
 
 namespace mrx6 {
 
@@ -67,6 +68,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Hopper_State();
   Reset_Tenkai_SKan_State();
   Reset_Tenkai_SKan_Mesh_State();
+  Reset_Tenkai_Kakudo_Mesh_State();
   Reset_Tenkai_Hari_State();
   Reset_Tenkai_Tuma_Hopper_State();
   Reset_Tenkai_Tuma_Cuts_State();

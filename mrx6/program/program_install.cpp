@@ -10,6 +10,7 @@
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
+#include "mrx6/view3d/khen_eru_mesh_install.h"
 #include "mrx6/view3d/skan_mesh_install.h"
 
 namespace mrx6 {
@@ -30,6 +31,8 @@ void Install_MRX6() {
   Tenkai_Item_Setup_Install();
   // The S-pipe development hands its solved curve to the mesh builders under the 3D command.
   SKan_Mesh_Install();
+  // The angle elbows hand their plan to the variable-elbow mesh builders alike.
+  KhenEru_Mesh_Install();
   // The transfer to Ruza, and the fabrication outputs of the transfer form as they stand until their
   // library is built.
   Handover_Install();

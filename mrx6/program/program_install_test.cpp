@@ -27,6 +27,7 @@
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/core/mirror.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/angle_elbow/mesh.h"
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
@@ -144,6 +145,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Marking_Moji2_Adjust, Installed),
       HOOK(Tenkai_BL5Box_P6, Ready),
       HOOK(SKan_Mesh_Builder, Installed),
+      HOOK(KhenEru_Mesh_Builder, Installed),
       HOOK(TenkaiFile_Write_Check, Test_Only),
       HOOK(Zahyou_Write_Check, Test_Only),
       // The hand-over.

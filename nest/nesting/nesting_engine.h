@@ -36,6 +36,7 @@ void StableBubbleSort(std::vector<uint16_t>& list, int32_t count, Less less) {
 
 class T_DuctDataClass;
 class T_DuctPartsDataClass;
+struct Pass_Result;
 class T_MachineSettingClass;
 class T_ShapeDataClass;
 class T_AntSheetClass;
@@ -313,6 +314,14 @@ class T_AutoNestingClass {
   int32_t FreeSheetSlots() const;
   // The part-first and rectangle-first passes differ only in their rounds.
   int32_t Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first);
+  // A pass without its score: `scored` false when it ran out of sheets, and Evaluate is not to follow.
+  int32_t PassRounds(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first, bool& scored);
+  // The pass just run, before Evaluate, taken out of this engine (its sheets replaced by empty ones);
+  // nullptr when a copy lies on a sheet the pass did not open.
+  std::unique_ptr<Pass_Result> TakePassResult();
+  // Makes this engine stand as if it had run the pass of `r` itself, its score taken; false, with
+  // nothing changed, when the pass does not fit this engine.
+  bool AdoptPass(Pass_Result& r, int32_t unplaced);
   bool PlaceWithTurn(int32_t i, int32_t k, bool turn);
   bool PairAllowed(const T_AntPartsClass& a) const;
   bool ReadItemRows(const T_AntPartsClass& a, bool size, bool tenchi, bool tantai);
@@ -323,8 +332,9 @@ class T_AutoNestingClass {
   void SortOrder(int32_t d);
   int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
-  // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, and each
-  // slot's key of the sort under way: a list whose keys all stand in the last sort is in that order.
+  // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, or of the
+  // last list found in it, and each slot's key of the sort under way: a list whose keys all stand in
+  // the last sort is in that order.
   std::vector<uint64_t> LastSortKeys;
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;

@@ -123,6 +123,22 @@ bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
 
 }  // namespace
 
+// A pass as another engine left it, before its score was taken: its copies (links as slot numbers, a
+// sheet as its place among the pass's sheets, 0 for none), its sheets in the order it opened them, the
+// order list and its totals. The run takes it as the pass it would have run itself.
+struct Pass_Result {
+  struct Links {
+    std::size_t next = 0, prev = 0, sheet = 0;
+  };
+  std::vector<T_AntPartsClass> copies;  // index 0 unused
+  std::vector<Links> links;
+  std::vector<std::unique_ptr<T_AntSheetClass>> sheets;
+  std::size_t current = 0;  // the sheet the pass opened last, as a place in `sheets`
+  std::vector<uint16_t> order;
+  uint16_t order_count = 0;
+  int32_t length = 0, area = 0, sheet_count = 0;
+};
+
 // What a pass run on a copy of the engine came to.
 struct Pass_Outcome {
   int32_t unplaced = 0;
@@ -131,17 +147,22 @@ struct Pass_Outcome {
   bool limit = false;          // it ran out of nesting sheets
   bool system_error = false;   // a table of the engine was full
   bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
+  // The pass itself, kept when it might score better than the run's best: the run takes it as it
+  // stands instead of running it again.
+  std::unique_ptr<Pass_Result> result;
 };
 
 // The passes of a method from one of them on, run ahead on the other cores, each on its own copy of the
 // engine as it stood before that pass. The run takes the outcomes in pass order; a pass that changes
-// the copies for the passes after it (a group dissolved), that ran out of sheets or that scores better
-// is run again on the engine itself, so the engine ends exactly as a run of the passes one by one.
+// the copies for the passes after it (a group dissolved) or that ran out of sheets is run again on the
+// engine itself, and one that scores better is taken over whole, its sheets in the slots the engine
+// would have opened, so the engine ends exactly as a run of the passes one by one.
 class PassSpeculation {
  public:
   PassSpeculation(const T_AutoNestingClass& engine, const std::vector<Pass_Spec>& passes, bool turn,
                   std::size_t first, int32_t threads)
       : passes_(passes), turn_(turn), next_(first), outcomes_(passes.size()), ready_(passes.size(), 0) {
+    best_length_ = engine.BestLength;
     base_ = std::make_unique<T_AutoNestingClass>();
     base_->TakePassState(engine);
     for (int32_t a = 0; a < 3; ++a) {
@@ -159,11 +180,15 @@ class PassSpeculation {
     for (std::thread& w : workers_) w.join();
   }
 
-  const Pass_Outcome& Wait(std::size_t k) {
+  // The outcome of pass k once it is there; no worker touches it after.
+  Pass_Outcome& Wait(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return ready_[k] != 0; });
     return outcomes_[k];
   }
+  // The run's best length now: a pass longer than it can never score better later, the best only
+  // shrinking, and is not kept whole.
+  void Best(int32_t length) { best_length_ = length; }
 
  private:
   void Work(T_AutoNestingClass& engine) {
@@ -175,12 +200,16 @@ class PassSpeculation {
       engine.BestArea = INT32_MIN;
       Pass_Outcome o;
       Nesting_Run_Ahead(true);
-      o.unplaced = engine.Pass(p.a, turn_, p.d, p.e, p.f, p.rect_first);
+      bool scored = false;
+      o.unplaced = engine.PassRounds(p.a, turn_, p.d, p.e, p.f, p.rect_first, scored);
       o.system_error = Nesting_Ahead_Error();
       o.length = engine.PassLength;
       o.area = engine.PassArea;
       o.sheets = engine.PassSheets;
       o.limit = engine.SheetLimitHit != 0;
+      if (scored && o.unplaced == 0 && !o.limit && !o.system_error && o.length <= best_length_)
+        o.result = engine.TakePassResult();
+      if (scored) engine.Evaluate(o.unplaced);
       if (k + 1 < passes_.size()) {
         const int32_t a = passes_[k + 1].a;
         engine.PassPrologue(a);
@@ -188,7 +217,7 @@ class PassSpeculation {
       }
       {
         std::lock_guard<std::mutex> lock(mutex_);
-        outcomes_[k] = o;
+        outcomes_[k] = std::move(o);
         ready_[k] = 1;
       }
       done_.notify_all();
@@ -198,6 +227,7 @@ class PassSpeculation {
   const bool turn_;
   std::atomic<std::size_t> next_;
   std::atomic<bool> stop_{false};
+  std::atomic<int32_t> best_length_{INT32_MAX};
   std::unique_ptr<T_AutoNestingClass> base_;
   std::unique_ptr<T_AutoNestingClass> starts_[3];
   std::vector<std::unique_ptr<T_AutoNestingClass>> engines_;
@@ -284,12 +314,14 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
     bool changes_state = false;
     if (threads > 1 && k > 0 && k + 1 < passes.size()) {
       if (!ahead) ahead = std::make_unique<PassSpeculation>(*this, passes, standard, k, threads);
-      const Pass_Outcome& o = ahead->Wait(k);
+      Pass_Outcome& o = ahead->Wait(k);
       changes_state = o.changes_state;
       const bool better = o.unplaced == 0 && (static_cast<int64_t>(o.length) + 5 < BestLength ||
                                               (o.length == BestLength && o.area < BestArea));
-      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots() || better;
-      if (!run_here) SkipPass(o.unplaced, o.sheets);
+      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots();
+      if (!run_here && !better) SkipPass(o.unplaced, o.sheets);
+      if (!run_here && better) run_here = !(o.result && AdoptPass(*o.result, o.unplaced));
+      o.result.reset();
     }
     if (run_here) {
       if (p.rect_first) PassRectFirst(p.a, standard, p.d, p.e, p.f);
@@ -297,6 +329,7 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
       if (SheetLimitHit != 0) return 1;
       if (changes_state) ahead.reset();  // the passes after it start from the copies as it leaves them
     }
+    if (ahead) ahead->Best(BestLength);
     if (!p.rect_first) continue;
     vb::DoEvents();
     frmProgress->SetSubPosition(++position);
@@ -347,6 +380,10 @@ void T_AutoNestingClass::SortOrder(int32_t d) {
     for (uint64_t key : SortKeys) SlotSortKey[key & 0xFFFF] = 0;
     if (SortFound.size() == SortKeys.size()) {
       for (int32_t k = 1; k <= OrderCount; ++k) Order[k] = static_cast<uint16_t>(SortFound[k - 1] & 0xFFFF);
+      // The keys found are this list sorted, as good a last sort as the whole one and no longer than
+      // the list: the lists that follow, the copies still waiting, are looked up in it and not in every
+      // key the pass began with.
+      LastSortKeys.swap(SortFound);
       return;
     }
   }
@@ -470,6 +507,15 @@ int32_t T_AutoNestingClass::PassRectFirst(int32_t a, bool turn, int32_t d, int32
 
 // One pass; a = -1 is the standing pass: copies stand upright, no groups and no dissolving.
 int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first) {
+  bool scored = false;
+  const int32_t n = PassRounds(a, turn, d, e, f, rect_first, scored);
+  if (scored) Evaluate(n);
+  return n;
+}
+
+int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first,
+                                       bool& scored) {
+  scored = false;
   const bool standing = a < 0;
   int32_t n = 0;
   if (!standing) {
@@ -556,8 +602,93 @@ int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int
     if (!standing) PlaceGroups();
   }
   if (!standing) ReleaseLeaders();
-  Evaluate(n);
+  scored = true;
   return n;
+}
+
+std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
+  // Every copy on a sheet lies on one the pass opened (the sheets in use by it, in slot order, which
+  // is the order it opened them in, all the others standing empty before it); anything else is left
+  // for the run to do again.
+  std::unordered_map<const T_AntSheetClass*, std::size_t> sheet_place;
+  for (std::size_t i = 1; i < Sheets.size(); ++i)
+    if (Sheets[i]->UseState == 1) sheet_place.emplace(Sheets[i].get(), sheet_place.size() + 1);
+  if (static_cast<int32_t>(sheet_place.size()) != PassSheets) return nullptr;
+  if (PassSheets > 0 && sheet_place.count(CurrentSheet) == 0) return nullptr;
+  std::unordered_map<const T_AntPartsClass*, std::size_t> slot;
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    slot.emplace(Copies[i].get(), i);
+    const T_AntSheetClass* on = Copies[i]->Sheet;
+    if (on != nullptr && sheet_place.count(on) == 0) return nullptr;
+  }
+  auto r = std::make_unique<Pass_Result>();
+  r->copies.resize(Copies.size());
+  r->links.resize(Copies.size());
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    const T_AntPartsClass& c = *Copies[i];
+    r->copies[i] = c;
+    r->links[i] = {c.Next != nullptr ? slot.at(c.Next) : 0, c.Prev != nullptr ? slot.at(c.Prev) : 0,
+                   c.Sheet != nullptr ? sheet_place.at(c.Sheet) : 0};
+  }
+  if (PassSheets > 0) r->current = sheet_place.at(CurrentSheet);
+  for (std::size_t i = 1; i < Sheets.size(); ++i) {
+    if (Sheets[i]->UseState != 1) continue;
+    r->sheets.push_back(std::move(Sheets[i]));
+    Sheets[i] = std::make_unique<T_AntSheetClass>();
+    Sheets[i]->Number = static_cast<uint16_t>(i);
+    Sheets[i]->SetSize(UsableW, UsableH);
+  }
+  r->order = Order;
+  r->order_count = OrderCount;
+  r->length = PassLength;
+  r->area = PassArea;
+  r->sheet_count = PassSheets;
+  return r;
+}
+
+bool T_AutoNestingClass::AdoptPass(Pass_Result& r, int32_t unplaced) {
+  if (r.copies.size() != Copies.size()) return false;
+  // The slots the pass would have opened here, as NewSheet opens them: the free ones from the first on,
+  // new ones past the end.
+  std::vector<std::size_t> slots;
+  for (std::size_t i = 1; i <= static_cast<std::size_t>(kAntSheetSlots) && slots.size() < r.sheets.size(); ++i)
+    if (i >= Sheets.size() || Sheets[i]->UseState == 0) slots.push_back(i);
+  if (slots.size() < r.sheets.size()) return false;
+  std::vector<T_AntSheetClass*> mine;
+  for (std::size_t j = 0; j < slots.size(); ++j) {
+    const std::size_t i = slots[j];
+    if (i >= Sheets.size()) {
+      Sheets.push_back(std::make_unique<T_AntSheetClass>());
+      ++SheetsMade;
+    }
+    // The engine's own sheet takes the pass's: the copies and the best result know a sheet by its
+    // object, so that stays the one a run on this engine would have used.
+    T_AntSheetClass& s = *Sheets[i];
+    s = std::move(*r.sheets[j]);
+    s.Number = static_cast<uint16_t>(i);
+    s.Copies = &Copies;
+    s.Order = &Order;
+    for (std::unique_ptr<T_AntWorkClass>& rect : s.Rects)
+      if (rect) rect->Sheet = &s;
+    mine.push_back(&s);
+  }
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    T_AntPartsClass& c = *Copies[i];
+    const Pass_Result::Links& l = r.links[i];
+    c = r.copies[i];
+    c.Next = l.next != 0 ? Copies[l.next].get() : nullptr;
+    c.Prev = l.prev != 0 ? Copies[l.prev].get() : nullptr;
+    c.Sheet = l.sheet != 0 ? mine[l.sheet - 1] : nullptr;
+  }
+  if (r.current != 0) CurrentSheet = mine[r.current - 1];
+  Order = r.order;
+  OrderCount = r.order_count;
+  PassLength = r.length;
+  PassArea = r.area;
+  PassSheets = r.sheet_count;
+  SheetLimitHit = 0;
+  Evaluate(unplaced);
+  return true;
 }
 
 void T_AutoNestingClass::RunStanding() {

@@ -1,5 +1,6 @@
 #include "platform/files/record_bytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -70,6 +71,13 @@ RecordWriter& RecordWriter::Doubles(std::span<const double> values) {
 }
 
 RecordWriter& RecordWriter::Text(std::string_view utf8, int32_t width, char pad) {
+  // ASCII is one byte a character in both encodings: cut and padded as it stands.
+  if (width >= 0 && std::all_of(utf8.begin(), utf8.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    const std::size_t used = std::min(utf8.size(), static_cast<std::size_t>(width));
+    bytes_.append(utf8.substr(0, used));
+    bytes_.append(static_cast<std::size_t>(width) - used, pad);
+    return *this;
+  }
   bytes_ += ToCP932(PadToBytes(utf8, width, pad));
   return *this;
 }

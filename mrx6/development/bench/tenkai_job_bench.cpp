@@ -259,15 +259,17 @@ void Develop_And_Hand_Over(double id) {
   }
   Silent_Check = 0;
   if (!loaded) throw std::runtime_error("item " + std::to_string(id) + " did not load");
-  // As the development button: the first part, each end blanked or not with its joint.
+  // As the development button: the first part, each end blanked or not with its joint; developed as
+  // the Ruza hand-over develops it.
   Input_F_Entry& f = *Input_F_E;
   Tenkai_Bun_No = 1;
-  Handover_Running = 0;
   for (int16_t end = 1; end <= 4; ++end) {
     Mekura_End[end].Blanked = f.CK_Mekura[static_cast<int16_t>(end - 1)].Value == vb::vbChecked;
     Mekura_End[end].Joint = f.CB_Kuti[static_cast<int16_t>((end - 1) * 3)].Text;
   }
+  Handover_Running = -1;
   Tenkai_Call_Item();
+  Handover_Running = 0;
   if (!Tenkai_Error_Text.empty()) throw std::runtime_error(Shape_Name + ": " + Tenkai_Error_Text);
   if (Part_Count[0] < 1) throw std::runtime_error(Shape_Name + " developed no part");
   TenkaiFile_Append();

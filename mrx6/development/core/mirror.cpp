@@ -281,11 +281,7 @@ double& At(std::span<double> list, int i) {
 
 // One past the list's last entry that is not 0. The walks below pass over 0 without a change, so they stop
 // there: a part fills a few hundred of the 5,001 entries, and every part was walked to the end four times.
-int Used_End(const Tenkai_List& L) {
-  int end = Mirror_Last + 1;
-  while (end > 0 && L[static_cast<std::size_t>(end) - 1] == 0) --end;
-  return end;
-}
+int Used_End(const Tenkai_List& L) { return List_Used_End(std::span<const double>(L).first(Mirror_Last + 1)); }
 
 bool Is_Outline_Line(double c) {
   return c == Op::Line || c == Op::Line_Curve_First || c == Op::Line_Curve_Last || c == Op::Line_Mark_End ||

@@ -605,7 +605,9 @@ void Run_End() {
     if (Tenkai_Setu_Names[end] == Word_Metz) FG_Siro[end].FG_Kaesi = Metz_Siro[end];
   }
   if (!(Outline_List[0] > 0)) return;
-  Tenkai_Byouga();
+  // The Ruza hand-over develops item after item with no one watching the development window: it is
+  // drawn again when it is opened.
+  if (Handover_Running != -1) Tenkai_Byouga();
   if (Part_Count[0] >= 2) {
     BunNum_Visible = -1;
     SlectBun_Visible[2] = Part_Count[0] > 2 ? -1 : 0;

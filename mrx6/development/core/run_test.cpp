@@ -341,6 +341,35 @@ TEST_F(Tenkai_Run_Test, ARegisteredShapeDevelopsAndAnUnregisteredOneStoresNothin
   EXPECT_EQ(Part_Count[0], 1);
 }
 
+TEST_F(Tenkai_Run_Test, TheRuzaHandOverStoresAsTheButtonDoesWithoutDrawingTheWindow) {
+  Input_Size[0] = 500;
+  Input_Size[12] = 1820;
+  Register_Tenkai("Tenkai_Tyokkan", [](Tenkai_Args& a) { One_Plate(a); });
+  // The stored part as the button's run leaves it.
+  auto stored = [] {
+    std::vector<double> values;
+    for (int j = 0; j <= Item_Zahyou_Last[1]; ++j) values.push_back(Item_Zahyou(1, j));
+    values.insert(values.end(), Item_Kind[1].begin(), Item_Kind[1].end());
+    return values;
+  };
+  Run("短管");
+  const std::vector<double> outline = stored();
+  ASSERT_GT(Item_Zahyou_Last[1], 0);
+  EXPECT_FALSE(Purazuma_F->Pic1.DisplayList().empty());
+  EXPECT_FALSE(Purazuma_F->List1.Items().empty());
+
+  Purazuma_F->Pic1.Cls();
+  Purazuma_F->List1.Clear();
+  const std::size_t cleared = Purazuma_F->Pic1.DisplayList().size();
+  Handover_Running = -1;
+  Run("短管");
+  Handover_Running = 0;
+  EXPECT_EQ(stored(), outline);
+  EXPECT_EQ(Part_Count[0], 1);
+  EXPECT_EQ(Purazuma_F->Pic1.DisplayList().size(), cleared);
+  EXPECT_TRUE(Purazuma_F->List1.Items().empty());
+}
+
 TEST_F(Tenkai_Run_Test, ADevelopmentErrorStoresNothingAndKeepsTheReason) {
   Register_Tenkai("Tenkai_Tyokkan", One_Plate);
   Run("定尺");

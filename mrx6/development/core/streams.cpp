@@ -1,7 +1,9 @@
 #include "mrx6/development/core/streams.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "mrx6/development/core/connection_edges.h"
@@ -58,14 +60,26 @@ bool Is_Zero_Move(double x, double y) { return std::abs(x) == 0 && std::abs(y) =
 // +0, the value a list holds where nothing was written; -0 is a value of its own on file.
 bool Is_Blank(double v) { return v == 0 && !std::signbit(v); }
 
-// One past the list's last entry that is not +0.
-int Written_End(const Tenkai_List& list) {
-  int end = static_cast<int>(list.size());
-  while (end > 0 && Is_Blank(list[static_cast<std::size_t>(end) - 1])) --end;
-  return end;
+int Written_End(const Tenkai_List& list) { return List_Written_End(list); }
+
+// One past the last entry whose bits, masked by `mask`, are not all 0: +0 is no bits at all, -0 the
+// sign bit alone.
+int List_End(std::span<const double> list, uint64_t mask) {
+  auto bits = [&](std::size_t i) { return std::bit_cast<uint64_t>(list[i]) & mask; };
+  std::size_t end = list.size();
+  for (; end >= 8; end -= 8) {
+    uint64_t any = 0;
+    for (std::size_t k = end - 8; k < end; ++k) any |= bits(k);
+    if (any != 0) break;
+  }
+  while (end > 0 && bits(end - 1) == 0) --end;
+  return static_cast<int>(end);
 }
 
 }  // namespace
+
+int List_Written_End(std::span<const double> list) { return List_End(list, ~uint64_t{0}); }
+int List_Used_End(std::span<const double> list) { return List_End(list, ~(uint64_t{1} << 63)); }
 
 void Stream_Put(std::span<double> list, double& count, std::initializer_list<double> values) {
   std::size_t i = Stream_Slot(count, list.size(), values.size());

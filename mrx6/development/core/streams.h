@@ -209,6 +209,12 @@ extern double Edge_Angle1, Edge_Angle2;
 extern double Haze_Siro;
 extern double Cut_Run_S;
 
+// One past the list's last entry that is not +0 (List_Written_End), or not 0 of either sign
+// (List_Used_End). A working list holds a few hundred values of its 5,001: the empty rest is passed
+// over eight at a time.
+int List_Written_End(std::span<const double> list);
+int List_Used_End(std::span<const double> list);
+
 // ---- Appends. Each writes at its list's count and raises the count by the values written.
 
 // The values as they stand at list(count), count + their number: the codes and operands that have no

@@ -314,6 +314,32 @@ TEST_F(Tenkai_Streams_Test, UsedEndIsOnePastThePartsLastValueThatIsNotZero) {
   EXPECT_EQ(st.Used_End(-1), 0);
 }
 
+TEST_F(Tenkai_Streams_Test, AListEndsAfterItsLastValueAndOnlyTheUsedEndPassesOverMinusZero) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, double>> values;
+    int written, used;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0, 0},
+      {"first only", {{0, 98}}, 1, 1},
+      {"the last of a block of eight", {{7, 1}}, 8, 8},
+      {"the first of the next block", {{8, 1}}, 9, 9},
+      {"a gap of zeros inside", {{0, 98}, {3, 0}, {20, 254}}, 21, 21},
+      {"a trailing -0.0", {{0, 4}, {1, 5}, {2, -0.0}}, 3, 2},
+      {"-0.0 alone, far on", {{4000, -0.0}}, 4001, 0},
+      {"the last place", {{0, 98}, {5000, 1}}, 5001, 5001},
+      {"the last place -0.0", {{4993, 1}, {5000, -0.0}}, 5001, 4994},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tenkai_List list{};
+    for (const auto& [j, v] : c.values) list[static_cast<std::size_t>(j)] = v;
+    EXPECT_EQ(List_Written_End(list), c.written);
+    EXPECT_EQ(List_Used_End(list), c.used);
+  }
+}
+
 TEST_F(Tenkai_Streams_Test, AnUnheadedPartIsClosedButNotStored) {
   Item_Zahyou(1, 0) = 42;
   Item_Rib(1, 0) = 42;

@@ -19,6 +19,7 @@
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/s_pipe/state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -186,8 +187,12 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
   const Rib_Source source = (a.RibCount > 0 && Rib_Ari == -1) ? Rib_Source_Of() : Rib_Source::None;
   const std::vector<SKanRib_Rec>& rib1 = soto ? SKanRib_Soto1 : SKanRib_Uchi1;
   const std::vector<SKanRib_Rec>& rib2 = soto ? SKanRib_Soto2 : SKanRib_Uchi2;
+  // The elbow's own pieces read its rib stations; the angle-elbow pieces read the angle elbow's rib
+  // lists, which are as long as its rib count, and draw as many ribs as the plate's point table takes.
+  const bool elbow_ribs = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
   const int rib_max = source == Rib_Source::SKan ? static_cast<int>(std::min(rib1.size(), rib2.size())) - 1
-                                                 : Erubo_RibMax;
+                      : elbow_ribs               ? Erubo_RibMax
+                                                 : TumaRib_Max;
   if (source != Rib_Source::None && a.RibCount > rib_max) {
     throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, a.RibCount, rib_max);
   }
@@ -331,11 +336,13 @@ void TumaIta_KahenErubo_SKan(const Kahen_Plate_Args& a) {
     for (TumaRib_Rec& r : TumaRib_Pt1) r = {};
     for (TumaRib_Rec& r : TumaRib_Pt2) r = {};
     if (Tenkai_Size[Sym::R2] > 0 && Tenkai_Size[Sym::R1] >= 0 && Shape_Name != "ﾊﾘﾏｷ_分割") {
-      const auto& pos = soto ? Erubo_RibOut : Erubo_RibIn;
-      const bool from_far_end = Tenkai_Shape == "ｴﾙﾎﾞ" || Tenkai_Shape == "内ﾃｰﾊﾟｰｴﾙﾎﾞ";
-      for (int k = 1; k <= a.RibCount; ++k) {
+      const auto& kakudo = soto ? SKan_M.Kakudo_RibOut : SKan_M.Kakudo_RibIn;
+      const auto pos = [&](std::size_t k) { return elbow_ribs ? (soto ? Erubo_RibOut : Erubo_RibIn)[k].pos : kakudo[k].Pos; };
+      const bool from_far_end = elbow_ribs;
+      const int count = elbow_ribs ? a.RibCount : std::min<int>(a.RibCount, static_cast<int>(kakudo.size()) - 1);
+      for (int k = 1; k <= count; ++k) {
         const std::size_t far = static_cast<std::size_t>(a.RibCount) + 1 - static_cast<std::size_t>(k);
-        TumaRib_Y = from_far_end ? a.PlateLen - pos[far].pos : pos[static_cast<std::size_t>(k)].pos;
+        TumaRib_Y = from_far_end ? a.PlateLen - pos(far) : pos(static_cast<std::size_t>(k));
         TumaRib_X = Rib_Across(0, s52, TumaRib_Y, a.Ang1);
         TumaRib_Pt1[static_cast<std::size_t>(k)].X = TumaRib_X;
         TumaRib_Pt1[static_cast<std::size_t>(k)].Y = TumaRib_Y;

@@ -18,6 +18,7 @@
 #include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/elbow/side_cuts.h"
+#include "mrx6/development/s_pipe/state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6 {
@@ -126,7 +127,8 @@ Entries Expected_Outline(double s, const std::vector<Piece_Model>& up, const std
 TEST_F(Tuma_Kahen_Test, AOnePiecePlatesStreams) {
   Pieces(Erubo_SotoEdge, {1000});
   Rib_Ari = -1;
-  for (std::size_t k = 1; k <= 3; ++k) Erubo_RibOut[k].pos = 300.0 * static_cast<double>(k) - 100;
+  SKan_M.Kakudo_RibOut.resize(4);
+  for (std::size_t k = 1; k <= 3; ++k) SKan_M.Kakudo_RibOut[k].Pos = 300.0 * static_cast<double>(k) - 100;
   const Entries out = Expected_Outline(D, {{'S', 1000, N, N}}, {{'S', 1000, N, N}}, N, N, N, N, false);
   Lists_Empty();
   Draw("Soto", 1, 3);
@@ -361,7 +363,8 @@ TEST_F(Tuma_Kahen_Test, RibLinesComeFromTheirShapesSource) {
   Tenkai_Size[52] = 40;
   Tenkai_Size[53] = -30;
   Rib_Ari = -1;
-  Erubo_RibOut[1].pos = 200;
+  SKan_M.Kakudo_RibOut.resize(2);
+  SKan_M.Kakudo_RibOut[1].Pos = 200;
   Lists_Empty();
   TumaIta_KahenErubo_SKan({1, 370, Wd, "Soto", 1000, 60, 60, 1, T, T, 1, 2, 0});
   const double lean = 200 / std::tan(60 * PI / 180);
@@ -444,6 +447,9 @@ TEST_F(Tuma_Kahen_Test, PicturesOfTheFamilies) {
   };
   Rib_Ari = -1;
   for (std::size_t k = 1; k <= 3; ++k) Erubo_RibOut[k].pos = Erubo_RibIn[k].pos = 250.0 * static_cast<double>(k);
+  SKan_M.Kakudo_RibOut.resize(4);
+  SKan_M.Kakudo_RibIn.resize(4);
+  for (std::size_t k = 1; k <= 3; ++k) SKan_M.Kakudo_RibOut[k].Pos = SKan_M.Kakudo_RibIn[k].Pos = 250.0 * static_cast<double>(k);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Shape(c.shape);

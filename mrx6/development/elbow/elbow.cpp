@@ -38,15 +38,6 @@ bool Is_SplitBranch(const std::string& name) {
   return name == "２又_R-R" || name == "２又_R-S" || name == "３又";
 }
 
-double TyokuSun(int16_t end) {
-  switch (end) {
-    case 1: return TyokuSun_W1;
-    case 2: return TyokuSun_W2;
-    case 3: return TyokuSun_W3;
-    case 4: return TyokuSun_W4;
-    default: return 0;
-  }
-}
 
 // The connection ends of the piece: end A is where the top and bottom plates begin.
 void Piece_Ends_Set() {
@@ -64,8 +55,8 @@ void Piece_Ends_Set() {
   };
   for (const End_Row& r : rows) {
     if (Shape_Name != r.shape || (r.piece != 0 && r.piece != Part_Count[1])) continue;
-    Erubo_StraightA = TyokuSun(r.a);
-    Erubo_StraightB = TyokuSun(r.b);
+    Erubo_StraightA = End_TyokuSun(r.a);
+    Erubo_StraightB = End_TyokuSun(r.b);
     Erubo_EndNo = {r.a, r.b};
     Erubo_StraightNetA = Erubo_StraightA - FG_Siro[static_cast<std::size_t>(r.a)].FG_W;
     Erubo_StraightNetB = Erubo_StraightB - FG_Siro[static_cast<std::size_t>(r.b)].FG_W;

@@ -1,6 +1,7 @@
 #include "mrx6/development/elbow/state.h"
 
 #include "mrx6/development/elbow/plates.h"
+#include "mrx6/shell/spec_refresh.h"
 
 namespace mrx6 {
 
@@ -52,6 +53,16 @@ void Corner_RightCut_Clear() {
 }
 
 void Erubo_Edge_Clear(Erubo_Edge_Table& table) { table = Erubo_Edge_Table{}; }
+
+double End_TyokuSun(int16_t end) {
+  switch (end) {
+    case 1: return TyokuSun_W1;
+    case 2: return TyokuSun_W2;
+    case 3: return TyokuSun_W3;
+    case 4: return TyokuSun_W4;
+    default: return 0;
+  }
+}
 
 void Piece_SetuEnds_Clear() {
   Erubo_StraightA = 0;

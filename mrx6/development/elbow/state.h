@@ -92,6 +92,8 @@ extern double Arc3_Cx, Arc3_Cy, Arc3_R, Arc3_ChordX, Arc3_ChordY, Arc3_Angle, Ar
 
 // Empties the piece's two connection ends (straights, end numbers, net straights, joint texts).
 void Piece_SetuEnds_Clear();
+// The straight (connection) length of the item's connection end 1-4 (TyokuSun_W1..W4); 0 for another.
+double End_TyokuSun(int16_t end);
 // Empties the twelve edge cut kinds ErCut_OutA_S to ErCut_InA_E (not the four connection corners).
 void Edge_CutKind_Clear();
 

@@ -1,5 +1,6 @@
 #include "mrx6/development/handover/files.h"
 
+#include <cmath>
 #include <exception>
 #include <system_error>
 #include <vector>
@@ -77,36 +78,57 @@ void Handover_Open_All() {
 
 // ---- The part data of each file, built in memory before any file is touched.
 
+// The number of whole positions from j to last; 0 when j is past it.
+int Handover_Count_To(int j, double last) {
+  return last < j ? 0 : static_cast<int>(std::floor(last)) - j + 1;
+}
+
+// Whether positions from `j` to `last` of the part all hold +0 and lie within the stream: nothing was
+// ever written there since the stream was erased.
+bool Handover_Zero_From(const Tenkai_Item_Stream& stream, int part, int j, double last) {
+  return j >= stream.Reach(part) && last < static_cast<double>(Tenkai_List_Size);
+}
+
 void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last) {
-  // The part's values stand one in six in the stream: gathered first, they go to the record in one run.
+  // The part's values stand one in six in the stream: gathered first, they go to the record in one run;
+  // the part's unwritten rest, +0 every one, as zero bytes.
   static thread_local std::vector<double> values;
   values.clear();
-  for (int j = 0; j <= last; ++j) values.push_back(stream(part, j));
+  int j = 0;
+  for (; j <= last && !Handover_Zero_From(stream, part, j, last); ++j) values.push_back(stream(part, j));
   w.Doubles(values);
+  w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
 }
 
 // The fold lines as Ruza takes them: a part header (98, n) passes as a pair; a move (4, x, y) passes with
 // the entry after it only when that entry is a fold of kind 2 or 3 (20, 30), else both are dropped. Values
-// are taken one at a time, so an operand equal to 98 or 4 counts as a code.
+// are taken one at a time, so an operand equal to 98 or 4 counts as a code. The list runs to near its
+// end whatever the part holds: the values that pass are gathered and go to the record in one run, and
+// the unwritten rest, +0 values that pass one by one, as zero bytes.
 void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
   const Tenkai_Item_Stream& folds = Item_Ori;
+  static thread_local std::vector<double> values;
+  values.clear();
   int j = 0;
-  while (j <= last) {
+  while (j <= last && !Handover_Zero_From(folds, part, j, last)) {
     const double v = folds(part, j);
     if (v == Op::Part_Head) {
-      w.Double(v).Double(folds(part, j + 1));
+      values.push_back(v);
+      values.push_back(folds(part, j + 1));
       j += 2;
     } else if (v == Op::Pen_Move) {
       const double kind = folds(part, j + 3);
       if (kind == Op::Fold_Kind2 || kind == Op::Fold_Kind3) {
-        for (int k = 0; k < 6; ++k) w.Double(folds(part, j + k));
+        for (int k = 0; k < 6; ++k) values.push_back(folds(part, j + k));
       }
       j += 6;
     } else {
-      w.Double(v);
+      values.push_back(v);
       j += 1;
     }
   }
+  w.Doubles(values);
+  w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
 }
 
 // The item's marking and report records carry their texts in UTF-8; on file they are 40-byte fields.

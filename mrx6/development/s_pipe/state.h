@@ -78,6 +78,11 @@ struct SKan_DrumDevRec {
   double CXb = 0, CYb = 0, Rb = 0, Angb = 0, Sb = 0, LenB = 0;
 };
 
+// One rib end of an angle-elbow plate.
+struct Kakudo_Rib_Rec {
+  double X = 0, Y = 0, DX = 0, DY = 0, Pos = 0;
+};
+
 struct SKan_Module {
   // ---- Piece ends (Piece_SetuEnds_Clear): the straight length of the item's connection end that forms
   // end 1 / end 2 of the S piece, the ends' numbers (elements 1, 2), that length less the end's flange
@@ -142,6 +147,41 @@ struct SKan_Module {
 
   // The rib loop counter the S-pipe routines share.
   int16_t SKan_RibIdx = 0;
+
+  // ---- The angle elbow (Tenkai_KahenErubo) shares the piece ends and the cut kinds above: end 1 and end
+  // 2 of the bent piece, the twelve edge cuts of its top or bottom plate in outline order (inner straight
+  // at end 1, inner arc, inner straight at end 2, outer straight at end 2, outer arc, outer straight at end
+  // 1) and the corners of its two connection edges. Its plan frame: the first connection edge on the x
+  // axis from the inner corner (0, 0) to the outer corner (W1, 0), the plate running up +y and turning
+  // towards -x by the angle, the second straight along (-sin, cos).
+  double Kakudo_AddTyoku1 = 0, Kakudo_AddTyoku2 = 0;
+  double Kakudo_InLeg1 = 0, Kakudo_CenLeg1 = 0, Kakudo_OutLeg1 = 0;
+  double Kakudo_InLeg2 = 0, Kakudo_CenLeg2 = 0, Kakudo_OutLeg2 = 0;
+  double Kakudo_InTan = 0, Kakudo_OutTan = 0, Kakudo_InTanUse = 0, Kakudo_OutTanUse = 0;
+  double Kakudo_InR = 0, Kakudo_OutR = 0, Kakudo_InArc = 0, Kakudo_OutArc = 0;
+  double Kakudo_InStr1 = 0, Kakudo_InStr2 = 0, Kakudo_OutStr1 = 0, Kakudo_OutStr2 = 0;
+  double Kakudo_DiagX = 0, Kakudo_DiagY = 0, Kakudo_DiagLen = 0;
+  double Kakudo_OutLen = 0, Kakudo_InLen = 0;
+  double Kakudo_End2X = 0, Kakudo_End2Y = 0, Kakudo_OutRX = 0, Kakudo_OutRY = 0;
+  double Kakudo_Tyoku2X = 0, Kakudo_Tyoku2Y = 0, Kakudo_InArcX = 0, Kakudo_InArcY = 0;
+  double Kakudo_InStr2X = 0, Kakudo_InStr2Y = 0, Kakudo_OutStr2X = 0, Kakudo_OutStr2Y = 0;
+  double Kakudo_OutArcX = 0, Kakudo_OutArcY = 0;
+  // Slopes (degrees) of the developed outer and inner side under the top and the bottom plate's drop.
+  double Kakudo_OutSlopeTop = 0, Kakudo_InSlopeTop = 0, Kakudo_OutSlopeBot = 0, Kakudo_InSlopeBot = 0;
+  // The plate or side-plate edge being built: its drop and slopes, 1 top / 2 bottom.
+  double Kakudo_Drop = 0, Kakudo_OutSlope = 0, Kakudo_InSlope = 0;
+  double Kakudo_DropTop = 0, Kakudo_DropBot = 0;
+  int16_t Kakudo_DropSignTop = 0, Kakudo_DropSignBot = 0, Kakudo_DropSign = 0;
+  int16_t Kakudo_TenChi = 0;
+  // Corner angles the flat plate hands to its connection edges.
+  double Kakudo_End1Deg = 0, Kakudo_End2Deg = 0;
+  // Ribs: the count and margin along the outer side, and per rib k (element k, element 0 empty) its end
+  // on the outer and on the inner side of the top plate: the point, the move from the previous rib's
+  // point (rib 1: the point) and its distance along the developed side from end 1. Sized by the count.
+  int16_t Kakudo_RibCount = 0;
+  double Kakudo_RibMargin = 0;
+  std::vector<Kakudo_Rib_Rec> Kakudo_RibOut = std::vector<Kakudo_Rib_Rec>(1);
+  std::vector<Kakudo_Rib_Rec> Kakudo_RibIn = std::vector<Kakudo_Rib_Rec>(1);
 
   // Zeroes the piece ends and empties their joint texts.
   void Piece_SetuEnds_Clear();

@@ -1,0 +1,220 @@
+#include "mrx6/development/angle_elbow/angle_elbow.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/angle_elbow/cuts.h"
+#include "mrx6/development/angle_elbow/flat.h"
+#include "mrx6/development/angle_elbow/mesh.h"
+#include "mrx6/development/angle_elbow/ribs.h"
+#include "mrx6/development/angle_elbow/sides.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/elbow/state.h"
+#include "mrx6/development/marking/elbows.h"
+#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace kakudo_driver_detail {
+
+// The development slots of the piece by what they mean to an angle elbow.
+enum Slot : int {
+  W1 = Sym::W1, H1 = Sym::H1, W2 = Sym::W2, H2 = Sym::H2,
+  Straight1 = Sym::F1, Straight2 = Sym::F2,  // straights entered at end 1 and end 2
+  R1 = Sym::R1, R2 = Sym::R2,                // inner radius (1 a chamfer, 0 a sharp corner), outer radius
+  InLeg1 = Sym::C1, InLeg2 = Sym::C2, CenLeg1 = Sym::C3, CenLeg2 = Sym::C4, OutLeg1 = Sym::C5, OutLeg2 = Sym::C6,
+  Angle = Sym::Sita1,
+  DropTop = Size_Slot::Tenchi_Top, DropBot = Size_Slot::Tenchi_Bottom,
+};
+double S(int slot) { return Tenkai_Size[static_cast<std::size_t>(slot)]; }
+
+// A straight cut down to hundredths, as the shop measures it (12.349 is 12.34, -0.001 is -0.01).
+double Cut2(double v) { return std::floor(v * 100) / 100; }
+
+// The legs of one end and the straight the entry adds beyond its joint: an entered straight at least as
+// long as the joint's keeps the legs and adds the rest; none, or a shorter one, takes the joint off the
+// legs. A negative straight makes no elbow.
+void End_Legs(double entered, double tyoku, double in, double cen, double out, double& add, double& in_leg,
+              double& cen_leg, double& out_leg) {
+  if (entered > 0 && entered >= tyoku) {
+    in_leg = in, cen_leg = cen, out_leg = out;
+    add = entered - tyoku;
+  } else if (entered >= 0) {
+    in_leg = in - tyoku, cen_leg = cen - tyoku, out_leg = out - tyoku;
+    add = 0;
+  } else {
+    throw Tenkai_Error(Tenkai_Msg::Negative_End_Straight, Shape_Name);
+  }
+}
+
+double Slope(double len, double drop) { return std::fabs(drop) > 0 ? Atn_Deg(len, std::fabs(drop)) : 0; }
+
+bool Is_Variable(const std::string& n) {
+  return n == "可変ｴﾙﾎﾞ" || n == "可変ｴﾙﾎﾞ_半径" || n == "可変ｴﾙﾎﾞ_内" || n == "可変ｴﾙﾎﾞ_芯";
+}
+
+}  // namespace kakudo_driver_detail
+
+void Kakudo_Piece_Ends() {
+  using namespace kakudo_driver_detail;
+  SKan_Module& m = SKan_M;
+  const std::string& name = Shape_Name;
+  const int16_t n = Part_Count[1], N = Bunkatu_Su[0];
+  int16_t a = 0, b = 0;
+  const auto pick = [&](int16_t e1, int16_t e2) { a = e1, b = e2; };
+  if (Is_Variable(name)) {
+    if (N == 1) pick(1, 2);
+    else if (N > 1 && n == 1) pick(1, 3);
+    else if (N > 1 && n == 2) pick(3, 2);
+  } else if (name == "可変ｴﾙﾎﾞ_高さ" || name == "可変ｴﾙﾎﾞ_対角") {
+    pick(1, 2);
+  } else if (name == "２又_R-R" || name == "２又_KR-KR") {
+    if (n == 1) pick(1, 2);
+    else if (n == 2) pick(1, 3);
+  } else if (name == "３又") {
+    if (n == 1) pick(1, 2);
+    else if (n == 2) pick(1, 4);
+  } else if (name == "２又_R-S" || name == "２又_KR-S" || name == "２又_R-C") {
+    pick(1, 2);
+  } else if (name == "S管_2分割") {
+    if (n == 1) pick(1, 3);
+    else if (n == 2) pick(3, 2);
+  } else if (name == "S管_3分割" || name == "ﾊﾘﾏｷ_分割") {
+    if (n == 1) pick(1, 3);
+    else if (n == 3) pick(4, 2);
+  } else if (name == "ｴﾙﾎﾞ") {
+    if (n == 1) pick(1, 3);
+    else if (n == N) pick(3, 2);
+    else pick(3, 3);
+  }
+  if (a == 0) return;
+  m.Piece_EndNo[1] = a;
+  m.Piece_EndNo[2] = b;
+  m.Piece_TyokuSun1 = End_TyokuSun(a);
+  m.Piece_TyokuSun2 = End_TyokuSun(b);
+}
+
+void Kakudo_Plan() {
+  using namespace kakudo_driver_detail;
+  SKan_Module& m = SKan_M;
+  const double th = S(Angle), half = th / 2;
+  End_Legs(S(Straight1), m.Piece_TyokuSun1, S(InLeg1), S(CenLeg1), S(OutLeg1), m.Kakudo_AddTyoku1, m.Kakudo_InLeg1,
+           m.Kakudo_CenLeg1, m.Kakudo_OutLeg1);
+  End_Legs(S(Straight2), m.Piece_TyokuSun2, S(InLeg2), S(CenLeg2), S(OutLeg2), m.Kakudo_AddTyoku2, m.Kakudo_InLeg2,
+           m.Kakudo_CenLeg2, m.Kakudo_OutLeg2);
+  // A radius whose tangent does not fit on the shorter leg shrinks to the leg.
+  m.Kakudo_InTan = Mul_Tan(S(R1), half);
+  m.Kakudo_OutTan = Mul_Tan(S(R2), half);
+  m.Kakudo_InTanUse = Min_Of(Min_Of(m.Kakudo_InLeg1, m.Kakudo_InLeg2), m.Kakudo_InTan);
+  m.Kakudo_OutTanUse = Min_Of(Min_Of(m.Kakudo_OutLeg1, m.Kakudo_OutLeg2), m.Kakudo_OutTan);
+  m.Kakudo_InR = Div_Tan(m.Kakudo_InTanUse, half);
+  m.Kakudo_OutR = Div_Tan(m.Kakudo_OutTanUse, half);
+  m.Kakudo_InArc = Arc_Len(m.Kakudo_InR, th);
+  m.Kakudo_OutArc = Arc_Len(m.Kakudo_OutR, th);
+  m.Kakudo_InStr1 = Cut2(m.Kakudo_InLeg1 - m.Kakudo_InTanUse) + m.Kakudo_AddTyoku1;
+  m.Kakudo_InStr2 = Cut2(m.Kakudo_InLeg2 - m.Kakudo_InTanUse) + m.Kakudo_AddTyoku2;
+  m.Kakudo_OutStr1 = Cut2(m.Kakudo_OutLeg1 - m.Kakudo_OutTanUse) + m.Kakudo_AddTyoku1;
+  m.Kakudo_OutStr2 = Cut2(m.Kakudo_OutLeg2 - m.Kakudo_OutTanUse) + m.Kakudo_AddTyoku2;
+  m.Kakudo_DiagX = Mul_Cos(m.Kakudo_InLeg2, 90 - th);
+  m.Kakudo_DiagY = Mul_Sin(m.Kakudo_InLeg2, 90 - th) + m.Kakudo_InLeg1;
+  m.Kakudo_DiagLen = std::sqrt(m.Kakudo_DiagX * m.Kakudo_DiagX + m.Kakudo_DiagY * m.Kakudo_DiagY);
+  if (S(R1) == 1) {
+    m.Kakudo_InLen = m.Kakudo_DiagLen;
+  } else if (S(R1) == 0) {
+    m.Kakudo_InLen = m.Kakudo_InStr1 + m.Kakudo_InStr2;
+  } else {
+    m.Kakudo_InLen = m.Kakudo_InStr1 + m.Kakudo_InArc + m.Kakudo_InStr2;
+  }
+  m.Kakudo_OutLen = m.Kakudo_OutStr1 + m.Kakudo_OutArc + m.Kakudo_OutStr2;
+  m.Kakudo_End2X = Mul_Cos(S(W2), th);
+  m.Kakudo_End2Y = Mul_Sin(S(W2), th);
+  m.Kakudo_OutRX = Mul_Cos(m.Kakudo_OutR, th);
+  m.Kakudo_OutRY = Mul_Sin(m.Kakudo_OutR, th);
+  m.Kakudo_Tyoku2X = Mul_Sin(m.Piece_TyokuSun2, th);
+  m.Kakudo_Tyoku2Y = Mul_Cos(m.Piece_TyokuSun2, th);
+  m.Kakudo_InArcX = m.Kakudo_InR - Mul_Cos(m.Kakudo_InR, th);
+  m.Kakudo_InArcY = Mul_Sin(m.Kakudo_InR, th);
+  m.Kakudo_InStr2X = Mul_Sin(m.Kakudo_InStr2, th);
+  m.Kakudo_InStr2Y = Mul_Cos(m.Kakudo_InStr2, th);
+  m.Kakudo_OutStr2X = Mul_Sin(m.Kakudo_OutStr2, th);
+  m.Kakudo_OutStr2Y = Mul_Cos(m.Kakudo_OutStr2, th);
+  m.Kakudo_OutArcX = m.Kakudo_OutR - Mul_Cos(m.Kakudo_OutR, th);
+  m.Kakudo_OutArcY = Mul_Sin(m.Kakudo_OutR, th);
+  m.Kakudo_OutSlopeTop = Slope(m.Kakudo_OutLen, S(DropTop));
+  m.Kakudo_InSlopeTop = Slope(m.Kakudo_InLen, S(DropTop));
+  m.Kakudo_OutSlopeBot = Slope(m.Kakudo_OutLen, S(DropBot));
+  m.Kakudo_InSlopeBot = Slope(m.Kakudo_InLen, S(DropBot));
+}
+
+std::string Kakudo_Plate_Kind(double drop) {
+  using namespace kakudo_driver_detail;
+  const double r1 = S(R1), r2 = S(R2);
+  const bool drops = std::fabs(drop) > 0;
+  if (r1 > 1 && r2 > 0) return drops ? "落ち両R角度ｴﾙﾎﾞ" : "平角度ｴﾙﾎﾞ";
+  if (r1 == 1 && r2 > 0) return drops ? "落ち内直外R角度ｴﾙﾎﾞ" : "平角度ｴﾙﾎﾞ";
+  // A sharp corner on either side, or both, lies flat only: no drop plate is made for it.
+  const bool flat_only = (r1 == 0 && r2 > 0) || (r1 > 0 && r2 == 0) || (r1 == 0 && r2 == 0);
+  if (flat_only && !drops) return "平角度ｴﾙﾎﾞ";
+  return "";
+}
+
+void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
+  using namespace kakudo_driver_detail;
+  SKan_Module& m = SKan_M;
+  // Plain "可変ｴﾙﾎﾞ" has no sizes for its pieces: each would be the whole elbow.
+  if (Shape_Name == "可変ｴﾙﾎﾞ" && Bunkatu_Su[0] == 2) throw Tenkai_Error(Tenkai_Msg::Kahen_Two_Pieces, Shape_Name);
+  Tenkai_ItemSetup();
+  m.Piece_SetuEnds_Clear();
+  Kakudo_Piece_Ends();
+  Kakudo_Plan();
+  in_r = m.Kakudo_InR;
+  out_r = m.Kakudo_OutR;
+  out_str1 = m.Kakudo_OutStr1;
+  // An item without ribs keeps none of the last item's.
+  if (Rib_Ari == -1) {
+    Kakudo_Rib_Set();
+  } else {
+    m.Kakudo_RibCount = 0;
+    m.Kakudo_RibMargin = 0;
+    m.Kakudo_RibOut.assign(1, {});
+    m.Kakudo_RibIn.assign(1, {});
+  }
+
+  // Both plates' kinds are known before either is drawn: a plate the radii and its drop give no kind
+  // would leave the piece without it (or, for the bottom plate, drawn as the top one).
+  for (int16_t tc = 1; tc <= 2; ++tc) {
+    const double drop = S(tc == 1 ? DropTop : DropBot);
+    const std::string kind = Kakudo_Plate_Kind(drop);
+    if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Shape_Name, S(R1), S(R2), drop);
+    if (kind != "平角度ｴﾙﾎﾞ") throw Tenkai_Error(Tenkai_Msg::Erubo_Plate_Kind, kind);
+  }
+  for (m.Kakudo_TenChi = 1; m.Kakudo_TenChi <= 2; ++m.Kakudo_TenChi) {
+    const bool top = m.Kakudo_TenChi == 1;
+    m.Kakudo_Drop = S(top ? DropTop : DropBot);
+    m.Kakudo_OutSlope = top ? m.Kakudo_OutSlopeTop : m.Kakudo_OutSlopeBot;
+    m.Kakudo_InSlope = top ? m.Kakudo_InSlopeTop : m.Kakudo_InSlopeBot;
+    m.Edge_CutKind_Clear();
+    Edge_CutKind_Set(top ? "Ten" : "Chi");
+    int16_t tc = m.Kakudo_TenChi;
+    TenChiIta_HiraKahen(tc);
+  }
+  Kakudo_Side_Plates();
+  Making_KahenErubo(m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1],
+                    m.Piece_EndNo[2]);
+  Kakudo_Mesh_HandOff();
+}
+
+void Register_Tenkai_KahenErubo() {
+  Register_Tenkai("Tenkai_KahenErubo", [](Tenkai_Args& a) { Tenkai_KahenErubo(a.V[0], a.V[1], a.V[2]); });
+}
+
+}  // namespace mrx6

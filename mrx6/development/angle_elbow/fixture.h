@@ -1,0 +1,59 @@
+// An angle-elbow piece set up by hand as the part set-up leaves it: the elbow plates' seams and cuts
+// (elbow/plate_fixture.h), a variable elbow by radius not divided, both joint straights 30, sides 300
+// high, no ribs. A piece is given by its angle, width, the legs of the inner side as entered (to where
+// the inner side lines meet, joint straights included) and its radii; the outer legs follow from the
+// width, so the four side lines are those of a true elbow.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/angle_elbow/angle_elbow.h"
+#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/settings/seam_settings.h"
+
+namespace mrx6 {
+
+inline constexpr double Kakudo_T = 30, Kakudo_H = 300;
+
+class Kakudo_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Reset_Tenkai_SKan_State();
+    Shape("可変ｴﾙﾎﾞ_半径");
+    Bunkatu_Su = {1, 0};
+    Part_Count = {1, 1};
+    TyokuSun_W1 = TyokuSun_W2 = TyokuSun_W3 = TyokuSun_W4 = Kakudo_T;
+    Rib_Ari = 0;
+    Muki_LR = "左";
+    // The side plates' double seams slope-cut by a run of 10, as a shop sets them.
+    HazeCut_Table[2].勾配カット_ha1 = 10;
+  }
+  static void Piece(double angle, double w, double in1, double in2, double r1, double r2) {
+    Tenkai_Size = {};
+    Tenkai_Size[Sym::W1] = Tenkai_Size[Sym::W2] = w;
+    Tenkai_Size[Sym::H1] = Tenkai_Size[Sym::H2] = Kakudo_H;
+    Tenkai_Size[Sym::R1] = r1;
+    Tenkai_Size[Sym::R2] = r2;
+    const double t = std::tan(angle / 2 * PI / 180);
+    Tenkai_Size[Sym::C1] = in1, Tenkai_Size[Sym::C2] = in2;
+    Tenkai_Size[Sym::C3] = in1 + w / 2 * t, Tenkai_Size[Sym::C4] = in2 + w / 2 * t;
+    Tenkai_Size[Sym::C5] = in1 + w * t, Tenkai_Size[Sym::C6] = in2 + w * t;
+    Tenkai_Size[Sym::Sita1] = angle;
+  }
+  // The whole piece into a fresh part.
+  static void Develop() {
+    Lists_Empty();
+    Part_Next();
+    double a = 0, b = 0, c = 0;
+    Tenkai_KahenErubo(a, b, c);
+  }
+};
+
+}  // namespace mrx6

@@ -1,0 +1,10 @@
+#include "mrx6/development/angle_elbow/angle_elbow.h"
+#include "mrx6/development/catalogue.h"
+
+namespace mrx6 {
+
+// The angle elbow's checks and figures are the elbow family's (the variable elbows) and the S pipes'
+// (the divided S pipes); it brings the development that their bent pieces share.
+void Install_Angle_Elbow() { Register_Tenkai_KahenErubo(); }
+
+}  // namespace mrx6

@@ -1,0 +1,115 @@
+// The angle elbow as the program develops it: the families' installers and the part set-up of the
+// start-up, the entered sizes in, the development run, the parts stored; pictures of the four plates of
+// each kind of piece for a person to look at.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_ends_state.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/elbow/plate_fixture.h"
+#include "mrx6/development/s_pipe/state.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/entry/item_inputs.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+
+namespace mrx6 {
+namespace kakudo_run_test {
+
+// The elbow plates' seams, the families and the size set-up installed as the start-up installs them.
+class Kakudo_Run_Test : public Erubo_Plate_Test {
+ protected:
+  void SetUp() override {
+    Erubo_Plate_Test::SetUp();
+    Install_Catalogue();
+    Tenkai_Item_Setup_Install();
+    HazeCut_Table[2].勾配カット_ha1 = 10;
+    Rib_Ari = -1;
+    Muki_LR = Muki_LR2 = Muki_LR3 = "左";
+    Bunkatu_Su = {1, 0};
+    Tenchi_Top[0] = Tenchi_Bottom[0] = 0;
+  }
+  // One bend as the check leaves it: W × 300 at both ends, the inner legs, the centre and outer legs by
+  // the width, into the slots given (inner 1, inner 2, centre 1, centre 2, outer 1, outer 2).
+  static void Bend(double angle, double w, double in1, double in2, const std::array<int, 6>& slots) {
+    const double t = std::tan(angle / 2 * PI / 180);
+    const double v[6] = {in1, in2, in1 + w / 2 * t, in2 + w / 2 * t, in1 + w * t, in2 + w * t};
+    for (std::size_t k = 0; k < 6; ++k) Input_Size[static_cast<std::size_t>(slots[k])] = v[k];
+  }
+  static std::vector<double> Stored_Outline(int p) {
+    std::vector<double> s;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[static_cast<std::size_t>(p)]); ++i) s.push_back(Item_Zahyou(p, i));
+    return s;
+  }
+  static void Expect_Part(int p) {
+    SCOPED_TRACE("part " + std::to_string(p));
+    const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(p));
+    ASSERT_EQ(contours.size(), 4u);
+    for (const std::vector<double>& k : contours) {
+      const Contour_Walk w = Walk_Contour(k, 0);
+      EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.02);
+      EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.02);
+    }
+    for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[static_cast<std::size_t>(p)][k], 0) << "plate area " << k - 8;
+  }
+};
+
+// Each kind of piece, one part of four plates, each closed; drawn for a person to look at.
+TEST_F(Kakudo_Run_Test, EachKindOfPieceIsDevelopedIntoFourPlates) {
+  struct Case {
+    const char* name;
+    double r1, r2;
+  };
+  for (const Case& c : std::vector<Case>{{"radius", 200, 500}, {"chamfer", 1, 500}, {"sharp_inner", 0, 500},
+                                         {"sharp_outer", 200, 0}, {"sharp_both", 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 300;
+    Input_Size[1] = Input_Size[3] = 300;
+    Input_Size[16] = c.r1, Input_Size[17] = c.r2, Input_Size[38] = 60;
+    Bend(60, 300, 500, 600, {31, 32, 33, 34, 35, 36});
+    Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    Expect_Part(1);
+    Png(1, std::string("kakudo_") + c.name);
+  }
+}
+
+// In two pieces each piece is one elbow between its ends (1, 3) and (3, 2), the drops halved; plain
+// "可変ｴﾙﾎﾞ" has no piece sizes and says so, storing nothing.
+TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
+  Input_Size = {};
+  Input_Size[0] = Input_Size[2] = Input_Size[4] = 300;
+  Input_Size[1] = Input_Size[3] = Input_Size[5] = 300;
+  Input_Size[16] = 200, Input_Size[17] = 500, Input_Size[18] = Input_Size[19] = 500, Input_Size[39] = 45;
+  Bend(45, 300, 400, 400, {41, 42, 33, 34, 45, 46});
+  Bend(45, 300, 400, 400, {43, 44, 33, 34, 47, 48});
+  Bunkatu_Su = {2, 0};
+  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ_半径";
+  Tenkai_Call_Item();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  ASSERT_EQ(Part_Count[0], 2);
+  Expect_Part(1);
+  Expect_Part(2);
+  EXPECT_EQ(SKan_M.Piece_EndNo[1], 3);
+  EXPECT_EQ(SKan_M.Piece_EndNo[2], 2);
+  Png(2, "kakudo_two_pieces");
+
+  Shape_Name = Tenkai_Shape = "可変ｴﾙﾎﾞ";
+  Tenkai_Call_Item();
+  EXPECT_EQ(Part_Count[0], 0);
+  EXPECT_NE(Tenkai_Error_Text.find("可変ｴﾙﾎﾞ"), std::string::npos);
+  EXPECT_NE(Tenkai_Error_Text.find("2分割"), std::string::npos);
+}
+
+}  // namespace kakudo_run_test
+}  // namespace mrx6

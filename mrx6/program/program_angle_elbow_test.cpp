@@ -1,0 +1,93 @@
+// The variable elbow as a user enters it in the program: the kind chosen on the elbow palette, the sizes
+// typed with Enter, developed into its four plates and shown in the 3D viewer from the mesh its
+// development writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/program/program_fixture.h"
+
+namespace mrx6 {
+namespace angle_elbow_program_test {
+namespace {
+
+using testing::ProgramTest;
+
+class AngleElbowProgramTest : public ProgramTest {
+ protected:
+  // A 可変ｴﾙﾎﾞ_半径 of 60°, 400 × 300 at both ends, inner radius 200 and outer 600, 共板 at both ends:
+  // every size box the check asks for typed, the rest taken as the check offers them.
+  void Enter_Variable_Elbow(Input_F_Entry& f) {
+    f.CB_FErubo.UserClick();
+    f.CB_KhenEru[0].UserClick();
+    ASSERT_EQ(Shape_Name, "可変ｴﾙﾎﾞ_半径");
+    Item_Number("KE", "1");
+    const std::map<std::string, std::string> typed{{"W1", "400"}, {"H1", "300"}, {"W2", "400"}, {"H2", "300"},
+                                                   {"R1", "200"}, {"R2", "600"}, {"θ", "60"}};
+    while (Size_Index <= 25) {
+      const std::string symbol = f.LabelN[Size_Index].Caption.get();
+      const auto it = typed.find(symbol);
+      if (it != typed.end()) f.Size[Size_Index].Text = "";
+      const int16_t before = Size_Index;
+      f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
+      ASSERT_NE(Size_Index, before) << symbol << " was refused";
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  }
+};
+
+TEST_F(AngleElbowProgramTest, AnEnteredVariableElbowIsDevelopedAndReachesThe3DViewer) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  Enter_Variable_Elbow(f);
+  ASSERT_EQ(Input_Size[38], 60);
+
+  std::vector<std::vector<std::string>> viewer;
+  Viewer_Start = [&viewer](const std::vector<std::string>& args) {
+    viewer.push_back(args);
+    return true;
+  };
+  f.CB_3D.UserClick();
+  ASSERT_TRUE(std::filesystem::exists(Mesh3D_File()));
+  std::ifstream in(Mesh3D_File(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str().rfind("[3DData]", 0), 0u);
+  // End 1 a plain joint 30 wide: kind 1, 400 × 300.
+  EXPECT_NE(text.str().find("Joint1 =  1, 1, 30, 400, 300"), std::string::npos);
+  ASSERT_EQ(viewer.size(), 1u);
+  ASSERT_EQ(viewer[0].size(), 2u);
+  EXPECT_EQ(viewer[0][1], "1");
+  EXPECT_EQ(Mesh3D_Mode, 0);
+
+  // The development window shows the same piece.
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  // The top, bottom, outer and inner plate, each an outline of its own.
+  int plates = 0;
+  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) {
+    if (Item_Zahyou(1, i) == Op::Piece_End) ++plates;
+  }
+  EXPECT_EQ(plates, 4);
+}
+
+}  // namespace
+}  // namespace angle_elbow_program_test
+}  // namespace mrx6
