@@ -72,7 +72,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_BLBox_Kaikou", {"BL5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口"}, Built::CF},
     {"NumSet_HBox_T", {"変形ﾎﾞｯｸｽ_T"}, Built::CFT},
     {"NumSet_HBox_T", {"変形ﾎﾞｯｸｽ_山"}, Built::CF},
-    {"NumSet_HBox_U", {"変形ﾎﾞｯｸｽ_U"}, Built::CF},
+    {"NumSet_HBox_U", {"変形ﾎﾞｯｸｽ_U"}, Built::CFT},
     {"NumSet_HBox_L", {"変形ﾎﾞｯｸｽ_L"}, Built::CF},
     {"NumSet_Kakumaru", {"角丸"}, Built::CFT},
     {"NumSet_KiriIta", {"閉止板FG", "閉止板共板", "切板_角", "切板_丸", "切板_角角", "切板_角R", "切板_角直"}, Built::CFT},

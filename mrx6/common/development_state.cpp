@@ -23,12 +23,14 @@ int16_t ItaTori6Men_Haze = 0, ItaTori5Men_Haze = 0;
 std::array<int16_t, 2> ItaToriBL_Haze{};
 std::array<double, 2> ItaToriBL_Kaesi{};
 double Tomo_Heishiban_Kind = 0;
+double Heishi_TachiSiro = 0, Heishi_KaeshiSiro = 0, Heishi_FlangeFukashi = 0;
 void Reset_Development_Settings_State() {
   RoundMax_Size = {};
   ItaTori6Men_Haze = ItaTori5Men_Haze = 0;
   ItaToriBL_Haze = {};
   ItaToriBL_Kaesi = {};
   Tomo_Heishiban_Kind = 0;
+  Heishi_TachiSiro = Heishi_KaeshiSiro = Heishi_FlangeFukashi = 0;
 }
 
 }  // namespace mrx6

@@ -41,6 +41,10 @@ extern std::array<double, 2> ItaToriBL_Kaesi;
 // corners, 1 diagonally cut corners. The settings store loads it, the settings dialog saves it, the
 // sketch and the development of 閉止板共板 read it.
 extern double Tomo_Heishiban_Kind;
+// The flange allowances of 閉止板設定 as the sketches of the sloped closing plates read them: the rise
+// (共板立上シロ) and the return (共板返しシロ) of the integral flange, and the enlargement for a flange
+// (フランジふかしシロ). The settings store keeps them equal to the table's row each time it loads or saves it.
+extern double Heishi_TachiSiro, Heishi_KaeshiSiro, Heishi_FlangeFukashi;
 void Reset_Development_Settings_State();
 
 }  // namespace mrx6

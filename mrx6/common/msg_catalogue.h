@@ -139,6 +139,7 @@ enum class Tenkai_Msg : int16_t {
   Kahen_Plate_Kind,
   Kahen_Inner_No_Straight,
   Kahen_Two_Pieces,
+  Box_Radius_Negative,
   Hopper_Straights_Long,
   Hopper_Widths_Open,
   Rib_Pitch_Long,

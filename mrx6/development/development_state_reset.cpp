@@ -52,6 +52,7 @@
 #include "mrx6/development/tee_cross/sides.h"
 #include "mrx6/development/window/view.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/development/angle_elbow/mesh.h"
 
@@ -111,6 +112,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();
   Reset_Purazuma_F_Window_State();
+  Reset_Box_Unit_State();
 }
 
 }  // namespace mrx6

@@ -172,6 +172,10 @@ void TenkaiSet_Heishiban(const std::string& mode) {
     w.Dbl("フランジふかしシロ", h.フランジふかしシロ);
     w.Dbl("共板閉止板種類", Tomo_Heishiban_Kind);
   });
+  // The sketches cannot reach the settings record: they read these copies.
+  Heishi_TachiSiro = Heishiban_Set.共板立上シロ;
+  Heishi_KaeshiSiro = Heishiban_Set.共板返しシロ;
+  Heishi_FlangeFukashi = Heishiban_Set.フランジふかしシロ;
 }
 
 void TenkaiSet_Mata23(const std::string& mode) {

@@ -76,6 +76,10 @@ TEST_F(Tenkai_Plate_Test, LoadFillsTheNamedFields) {
   EXPECT_EQ(Heishiban_Set.自動発生フラグ, -1);
   EXPECT_EQ(Tomo_Heishiban_Kind, 108.5);
   EXPECT_EQ(Mata23_Set.控え寸法16, 108.5);
+  // The sloped closing plates' sketches read the flange allowances from their copies.
+  EXPECT_EQ(Heishi_TachiSiro, 101.5);
+  EXPECT_EQ(Heishi_KaeshiSiro, 102.5);
+  EXPECT_EQ(Heishi_FlangeFukashi, 107.5);
 }
 
 TEST_F(Tenkai_Plate_Test, OtherModeWordsLeaveTableAndMemoryAlone) {

@@ -6,11 +6,13 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "platform/text/vb_number.h"
@@ -79,11 +81,15 @@ void Later_Figure_Run(const Later_Figure& f) {
   Largest_Sizes(f, steps);
   End_Accessories(f, steps.accessories);
   if (steps.second_view_drop != 0 && f.second_view && Print_Mode == vb::Text_False) {
-    Figure_Origin_X = Figure_Base_X + 6000;
+    Figure_Origin_X = Figure_Base_X + steps.second_view_across;
     Figure_Origin_Y = Figure_Base_Y - steps.second_view_drop;
     f.second_view();
   }
-  Show_Figure_Area(f.area, steps.area_coefficient);
+  if (!steps.area_label_only) {
+    Show_Figure_Area(f.area, steps.area_coefficient);
+  } else if (Option_Changed == -1 || Size_Entered == -1) {
+    Input_F->LB_Heibei.Caption = vb::Format(f.area, "0.00");
+  }
   if (steps.outer_length) Later_Show_Outer_Length(f.outer_length);
 }
 

@@ -26,6 +26,10 @@ struct Later_Frame_Steps {
   double second_view_drop = 0;
   int16_t area_coefficient = No_Area_Coefficient;  // the thickness combo whose coefficient the area takes
   bool outer_length = false;                       // the sketch shows a developed outer length
+  double second_view_across = 6000;  // how far right of the figure base the second view stands
+  // The area is shown in the label as worked out, in double precision, and the item's area is left as it
+  // was (the hoods).
+  bool area_label_only = false;
 };
 
 struct Later_Frame_Row {
@@ -41,6 +45,13 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_Tankan_KanmatuKoubai", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
     {"Byouga_Doren", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
     {"Byouga_KakudoHopper", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+    {"Byouga_Gakubuchi", {false, Later_Frame_Steps::Ends::None, 500, No_Area_Coefficient, false, 5000}},
+    {"Byouga_KoubaiBox", {false, Later_Frame_Steps::Ends::None, 200, No_Area_Coefficient, false, 5000}},
+    {"Byouga_YKan", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+    {"Byouga_Hood_KakuR", {true, Later_Frame_Steps::Ends::First, 1000, No_Area_Coefficient, false, 5400, true}},
+    {"Byouga_Jingasa", {false, Later_Frame_Steps::Ends::None, 300, No_Area_Coefficient, false, 5000}},
+    {"Byouga_SirentTankan", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
+    {"Byouga_KoubaiHeishiban", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
 };
 
 // The row of a sketch procedure; a name without a row takes every step as the frame has it.

@@ -3,20 +3,14 @@
 #include <array>
 #include <cstdint>
 
-#include "mrx6/common/figure_state.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/site_fittings/site_figures.h"
 
 namespace mrx6 {
 
 namespace {
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 5> kSlopedBox = {0, 12, 13, 31, 1};  // W1 L1 L2 C1 H1
-constexpr std::array<int16_t, 3> kClosingPlate = {0, 1, 3};        // W1 H1 H2
-// W1 H1 L1 R1 C1 C2 C3 C4 F1 F2
-constexpr std::array<int16_t, 10> kHood = {0, 1, 12, 16, 31, 32, 33, 34, 8, 9};
-constexpr std::array<int16_t, 4> kRainCap = {0, 1, 12, 28};                  // W1 H1 L1 S1
-constexpr std::array<int16_t, 6> kSilencer = {0, 1, 12, 13, 14, 28};         // W1 H1 L1 L2 L3 t (as S1)
 // W1 H1 L1 F1 C1 C2 C3 C4 W2 R1 R2
 constexpr std::array<int16_t, 11> kDeformedDuct = {0, 1, 12, 8, 31, 32, 33, 34, 2, 16, 17};
 // W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4
@@ -26,20 +20,10 @@ constexpr std::array<int16_t, 12> kUBox = {0, 1, 8, 9, 10, 11, 31, 32, 33, 12, 1
 // W1 H1 F1 F2 C1 C2 L1 R1 R2
 constexpr std::array<int16_t, 9> kLBox = {0, 1, 8, 9, 31, 32, 12, 16, 17};
 
-// The silencer duct's lined middle: what the two end lengths leave of L1.
-void Silencer_Middle(Figure_Args a) { Input_Size[15] = a[2] - a[3] - a[4]; }
-
 }  // namespace
 
 void Register_Site_Fitting_Figures() {
-  Register_Store_Figure("勾配ﾎﾞｯｸｽ", kSlopedBox, nullptr);
-  Register_Store_Figure("勾配閉止板_FG", kClosingPlate, nullptr);
-  Register_Store_Figure("勾配閉止板_共板", kClosingPlate, nullptr);
-  Register_Store_Figure("ﾌｰﾄﾞR", kHood, nullptr);
-  Register_Store_Figure("ﾌｰﾄﾞ角", kHood, nullptr);
-  Register_Store_Figure("陣笠_丸", kRainCap, nullptr);
-  Register_Store_Figure("陣笠_角", kRainCap, nullptr);
-  Register_Store_Figure("消音短管", kSilencer, Silencer_Middle);
+  Register_Site_Sketches();
   Register_Store_Figure("変形短管", kDeformedDuct, nullptr);
   for (Routed_Shape shape : {Routed_Shape("S90"), Routed_Shape("90°S管_R"), Routed_Shape("90°S管_内角"),
                              Routed_Shape("90°S管_両角")})

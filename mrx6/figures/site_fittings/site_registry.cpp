@@ -1,0 +1,22 @@
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/site_fittings/site_figures.h"
+
+namespace mrx6 {
+
+void Register_Site_Sketches() {
+  Register_Figure("勾配ﾎﾞｯｸｽ", 5, [](Figure_Args a) { Byouga_KoubaiBox(KoubaiBox_Sizes::From(a)); });
+  for (Routed_Shape shape : {Routed_Shape("勾配閉止板_FG"), Routed_Shape("勾配閉止板_共板")})
+    Register_Figure(shape, 3, [](Figure_Args a) { Byouga_KoubaiHeishiban({a[0], a[1], a[2]}); });
+  for (Routed_Shape shape : {Routed_Shape("ﾌｰﾄﾞR"), Routed_Shape("ﾌｰﾄﾞ角")})
+    Register_Figure(shape, 10, [](Figure_Args a) { Byouga_Hood_KakuR(Hood_Sizes::From(a)); });
+  for (Routed_Shape shape : {Routed_Shape("陣笠_丸"), Routed_Shape("陣笠_角")})
+    Register_Figure(shape, 4, [](Figure_Args a) { Byouga_Jingasa(Jingasa_Sizes::From(a)); });
+  Register_Figure("消音短管", 6, [](Figure_Args a) { Byouga_SirentTankan(SirentTankan_Sizes::From(a)); });
+}
+
+void Register_Collar_YPipe_Figures() {
+  Register_Figure("額縁", 12, [](Figure_Args a) { Byouga_Gakubuchi(Gakubuchi_Sizes::From(a)); });
+  Register_Figure("Y管", 19, [](Figure_Args a) { Byouga_YKan(YKan_Sizes::From(a)); });
+}
+
+}  // namespace mrx6
