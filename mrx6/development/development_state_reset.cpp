@@ -17,6 +17,7 @@
 #include "mrx6/development/beam_wrap/state.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/hopper/hopper_r.h"
+#include "mrx6/development/hopper/piece.h"
 #include "mrx6/development/hopper/state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
@@ -80,6 +81,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Keijo2_State();
   Reset_Tenkai_S90_State();
   Reset_Tenkai_HopperR_State();
+  Reset_Tenkai_Hopper_Piece_State();
   Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
