@@ -8,6 +8,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/bend_geometry.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/arc3.h"
 #include "mrx6/development/core/arc_edges.h"
@@ -55,6 +56,16 @@ struct Side_Plan {
   }
 };
 
+// What the plate kinds differ in: the chamfer in place of the inner run, the heights of the outer side
+// (Hp0 + rate × path length), of O and of E, the true lengths of the two connection edges and the
+// chamfer's true length and cut.
+struct Drop_Form {
+  bool Chamfer = false;
+  double Hp0 = 0, Out_Rate = 0, In_Rate = 0, Ho = 0, He = 0;
+  double End1 = 0, End2 = 0, Li3 = 0;
+  std::string Chamfer_Cut;
+};
+
 int16_t Outer_Base(double h) {
   if (h <= 500) return 4;
   if (h <= 9999) return 8;
@@ -69,9 +80,10 @@ int16_t Inner_Base(double len) {
 }
 
 // The 3D points of a run from its plan positions: the side, the offset of the run's start along the side,
-// the side's slope and plan length, the apex in space.
-void Run_Points(Kakudo_Drop_Run& run, const Side_Plan& side, double offset, double slope, double drop,
-                double side_len, double ax, double ay, double az) {
+// the side's slope, the height of a point at a path length of the side, the apex in space.
+template <class Height>
+void Run_Points(Kakudo_Drop_Run& run, const Side_Plan& side, double offset, double slope, Height z_at, double ax,
+                double ay, double az) {
   const std::vector<double> pos = Kakudo_Drop_Positions(run);
   run.P.assign(pos.size() + 1, {});
   run.Arcs.assign(pos.size() + 1, {});
@@ -81,12 +93,11 @@ void Run_Points(Kakudo_Drop_Run& run, const Side_Plan& side, double offset, doub
     q.Pos = pos[j - 1];
     const double p = offset + q.Pos;
     side.At(p, q.X, q.Y, q.Phi);
-    q.Z = std::fabs(drop) > 0 ? Div_Tan(p, slope) : 0;
+    q.Z = z_at(p);
     q.Step = Div_Sin(q.Pos - prev, slope);
     prev = q.Pos;
     q.D = std::sqrt((q.X - ax) * (q.X - ax) + (q.Y - ay) * (q.Y - ay) + (q.Z - az) * (q.Z - az));
   }
-  (void)side_len;
 }
 
 // The segments of a laid-out run from its start point.
@@ -208,7 +219,7 @@ std::vector<double> Kakudo_Drop_Positions(const Kakudo_Drop_Run& run) {
     if (run.E > 0) {
       const int m = static_cast<int>(std::floor(run.E / w));
       for (int j = 1; j <= m; ++j) {
-        const double q = run.A + run.C / 2 + j * w;
+        const double q = (run.Tail_From_Start ? run.A : run.A + run.C / 2) + j * w;
         if (q > ac + eps && q < L - eps) p.push_back(q);
       }
       p.push_back(L);
@@ -251,21 +262,25 @@ void Kakudo_Drop_Divide(Kakudo_Drop_Run& run, int16_t base, bool short_arc) {
   }
 }
 
-void TenChiIta_OchiRyouR(int16_t& tenchi) {
-  using namespace kakudo_drop_detail;
+namespace kakudo_drop_detail {
+
+void Drop_Plate(int16_t tenchi, const Drop_Form& f) {
   SKan_Module& m = SKan_M;
   Kakudo_Drop_Layout& L = Kakudo_DropW;
   L = {};
   const double W1 = Tenkai_Size[Sym::W1], W2 = Tenkai_Size[Sym::W2], th = Tenkai_Size[Sym::Sita1];
   const double R1 = Tenkai_Size[Sym::R1], R2 = Tenkai_Size[Sym::R2];
-  const double drop = std::fabs(m.Kakudo_Drop), ao = m.Kakudo_OutSlope, ai = m.Kakudo_InSlope;
+  const double ao = m.Kakudo_OutSlope, ai = m.Kakudo_InSlope;
+  const bool chamfer = f.Chamfer;
 
   // ---- Runs: the outer side halved at M (moved 10 off a tangent point closer than 10 to it).
   L.H = m.Kakudo_OutLen / 2;
   L.H1 = L.H2 = L.H;
-  if (L.H - m.Kakudo_OutStr1 > 0 && L.H - m.Kakudo_OutStr1 < 10) L.H1 = L.H + 10, L.H2 = L.H - 10;
-  if (L.H - m.Kakudo_OutStr2 > 0 && L.H - m.Kakudo_OutStr2 < 10) L.H1 = L.H - 10, L.H2 = L.H + 10;
-  const int16_t base_out = Outer_Base(L.H), base_in = Inner_Base(m.Kakudo_InLen);
+  if (!chamfer) {
+    if (L.H - m.Kakudo_OutStr1 > 0 && L.H - m.Kakudo_OutStr1 < 10) L.H1 = L.H + 10, L.H2 = L.H - 10;
+    if (L.H - m.Kakudo_OutStr2 > 0 && L.H - m.Kakudo_OutStr2 < 10) L.H1 = L.H - 10, L.H2 = L.H + 10;
+  }
+  const int16_t base_out = Outer_Base(L.H), base_in = chamfer ? int16_t{1} : Inner_Base(m.Kakudo_InLen);
   if (base_out == 0 || base_in == 0) {
     throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Too_Long, Shape_Name, m.Kakudo_OutLen, m.Kakudo_InLen);
   }
@@ -284,8 +299,10 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
   B.C = m.Kakudo_InLen - B.A - B.E;
   Kakudo_Drop_Divide(A, base_out, true);
   Kakudo_Drop_Divide(C, base_out, true);
-  Kakudo_Drop_Divide(B, base_in, false);
-  for (Kakudo_Drop_Run* r : {&A, &B, &C}) {
+  // The second half of a chamfered plate places its points past a short arc from the half's start.
+  C.Tail_From_Start = chamfer;
+  if (!chamfer) Kakudo_Drop_Divide(B, base_in, false);
+  for (Kakudo_Drop_Run* r : chamfer ? std::vector<Kakudo_Drop_Run*>{&A, &C} : std::vector<Kakudo_Drop_Run*>{&A, &B, &C}) {
     r->Tangent = 0;
     if (r->C > 0 && r->A > 0) {
       for (double p : Kakudo_Drop_Positions(*r)) {
@@ -295,19 +312,23 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     }
   }
 
-  // ---- Points in space.
+  // ---- Points in space: the outer side by its height model, O and E at theirs.
   const Side_Plan outer{W1, m.Kakudo_OutStr1, m.Kakudo_OutR, m.Kakudo_OutArc, th};
   const Side_Plan inner{0, m.Kakudo_InStr1, m.Kakudo_InR, m.Kakudo_InArc, th};
-  Run_Points(A, outer, 0, ao, drop, m.Kakudo_OutLen, 0, 0, 0);
+  const auto z_out = [&](double p) { return f.Hp0 + f.Out_Rate * p; };
+  Run_Points(A, outer, 0, ao, z_out, 0, 0, f.Ho);
   const Kakudo_Drop_Point Mp = A.P.back();
   double ex = 0, ey = 0, ephi = 0;
-  inner.At(m.Kakudo_InLen, ex, ey, ephi);
-  Run_Points(B, inner, 0, ai, drop, m.Kakudo_InLen, Mp.X, Mp.Y, Mp.Z);
-  Run_Points(C, outer, L.H1, ao, drop, m.Kakudo_OutLen, ex, ey, drop);
+  if (chamfer) ex = -m.Kakudo_DiagX, ey = m.Kakudo_DiagY;
+  else inner.At(m.Kakudo_InLen, ex, ey, ephi);
+  if (!chamfer) {
+    Run_Points(B, inner, 0, ai, [&](double p) { return f.Ho + f.In_Rate * p; }, Mp.X, Mp.Y, Mp.Z);
+  }
+  Run_Points(C, outer, L.H1, ao, z_out, ex, ey, f.He);
 
   // ---- Laid flat: run A fanned from O, turning counter-clockwise from the end-1 edge O-P0.
-  A.P[0].FX = W1, A.P[0].FY = 0;
-  double psi = 0, d_prev = W1;
+  A.P[0].FX = f.End1, A.P[0].FY = 0;
+  double psi = 0, d_prev = f.End1;
   for (std::size_t j = 1; j < A.P.size(); ++j) {
     Kakudo_Drop_Point& q = A.P[j];
     psi += Cos_Law_Deg(d_prev, q.D, q.Step);
@@ -315,18 +336,36 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     d_prev = q.D;
   }
   Run_Segments(A);
-  // Run B fanned from M, turning clockwise from the ray M-O.
   const double mx = A.P.back().FX, my = A.P.back().FY;
-  B.P[0].FX = 0, B.P[0].FY = 0;
-  psi = Atn_Deg(mx, my);
-  d_prev = A.P.back().D;
-  for (std::size_t j = 1; j < B.P.size(); ++j) {
-    Kakudo_Drop_Point& q = B.P[j];
-    psi += Cos_Law_Deg(d_prev, q.D, q.Step);
-    q.FX = mx - Mul_Sin(q.D, psi), q.FY = my - Mul_Cos(q.D, psi);
-    d_prev = q.D;
+  if (chamfer) {
+    // The middle triangle O-M-E: E' at the chamfer's true length from O', at |ME| from M', left of O'-M'.
+    const double me = std::sqrt((Mp.X - ex) * (Mp.X - ex) + (Mp.Y - ey) * (Mp.Y - ey) + (Mp.Z - f.He) * (Mp.Z - f.He));
+    double xa = 0, ya = 0, xb = 0, yb = 0;
+    try {
+      Circle_Cross(f.Li3, 0, 0, me, mx, my, xa, ya, xb, yb);
+    } catch (const MathError&) {
+      throw Tenkai_Error(Tenkai_Msg::Koubai_Chamfer_Short, Shape_Name, f.Li3);
+    }
+    B.P.assign(2, {});
+    B.Arcs.assign(2, {});
+    B.Length = m.Kakudo_InLen;
+    Kakudo_Drop_Point& e = B.P[1];
+    e.Pos = m.Kakudo_InLen, e.X = ex, e.Y = ey, e.Z = f.He, e.D = me, e.Step = f.Li3;
+    e.FX = xa, e.FY = ya;
+    Run_Segments(B);
+  } else {
+    // Run B fanned from M, turning clockwise from the ray M-O.
+    B.P[0].FX = 0, B.P[0].FY = 0;
+    psi = Atn_Deg(mx, my);
+    d_prev = A.P.back().D;
+    for (std::size_t j = 1; j < B.P.size(); ++j) {
+      Kakudo_Drop_Point& q = B.P[j];
+      psi += Cos_Law_Deg(d_prev, q.D, q.Step);
+      q.FX = mx - Mul_Sin(q.D, psi), q.FY = my - Mul_Cos(q.D, psi);
+      d_prev = q.D;
+    }
+    Run_Segments(B);
   }
-  Run_Segments(B);
   // Run C fanned from E, turning counter-clockwise from the ray E-M.
   const double efx = B.P.back().FX, efy = B.P.back().FY;
   C.P[0].FX = mx, C.P[0].FY = my;
@@ -340,7 +379,7 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
   }
   Run_Segments(C);
   Run_Arcs(A, false);
-  Run_Arcs(B, true);
+  if (!chamfer) Run_Arcs(B, true);
   Run_Arcs(C, false);
 
   // ---- Rib ends on the flat sides, at their developed positions.
@@ -353,7 +392,8 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     std::vector<Side_Element> out_side, in_side;
     Run_Elements(A, false, out_side);
     Run_Elements(C, false, out_side);
-    Run_Elements(B, true, in_side);
+    if (chamfer) in_side.push_back({false, 0, 0, B.P[1].FX, B.P[1].FY, B.P[1].Len, 0, 0, 0});
+    else Run_Elements(B, true, in_side);
     for (std::size_t i = 1; i <= static_cast<std::size_t>(nrib); ++i) {
       Kakudo_Drop_Rib &o = L.Rib_Out[i], &n = L.Rib_In[i];
       o.Pos = Div_Sin(m.Kakudo_RibOut[i].Pos, ao);
@@ -388,8 +428,12 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
       Haze_Edge(q.DX, q.DY, j == from ? s : No_Cut, j == to ? e : No_Cut, Seam_Inner, q.Len);
     }
   };
-  if (m.Kakudo_InStr1 > 0) inner_straight(1, a_end, c[1], c[2]);
-  if (R1 > 0) {
+  if (chamfer) {
+    Haze_Edge(B.P[1].DX, B.P[1].DY, f.Chamfer_Cut, f.Chamfer_Cut, Seam_Inner, f.Li3);
+  } else if (m.Kakudo_InStr1 > 0) {
+    inner_straight(1, a_end, c[1], c[2]);
+  }
+  if (R1 > 0 && !chamfer) {
     for (std::size_t i = 0; i < in_arcs.size(); ++i) {
       const Kakudo_Drop_Arc& r = B.Arcs[static_cast<std::size_t>(in_arcs[i])];
       ArcHaze_Uchi = -1;
@@ -398,14 +442,14 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
       ArcHaze_Uchi = 0;
     }
   }
-  if (m.Kakudo_InStr2 > 0) inner_straight(arc_end + 1, B.P.size() - 1, c[5], c[6]);
+  if (m.Kakudo_InStr2 > 0 && !chamfer) inner_straight(arc_end + 1, B.P.size() - 1, c[5], c[6]);
 
   // End 2 from E' to F'; its tab points away from the plate, square to the edge.
   const double vx = C.P.back().FX - efx, vy = C.P.back().FY - efy;
   double a = Atn_Deg(vy, vx);
   if (vx < 0) a += 180;  // an edge turned past the y axis (an elbow of more than 90 degrees)
-  Setu_Edge_Uchi(a + 90, m.Piece_EndNo[2], Seam_Single, 0, m.Kakudo_End2Deg, m.Setu_CutKind_2S, m.Setu_CutKind_2E, W2,
-                 -1, 0);
+  Setu_Edge_Uchi(a + 90, m.Piece_EndNo[2], Seam_Single, 0, m.Kakudo_End2Deg, m.Setu_CutKind_2S, m.Setu_CutKind_2E,
+                 f.End2, -1, 0);
 
   // The outer side backwards from F' to P0: its elements in walk order, each seam edge meeting M cut with
   // the V notch where the two fold lines of M meet.
@@ -446,22 +490,24 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     if (e.Arc) Haze_Arc(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, cs, ce, "3", 0, 0);
     else Haze_Edge(e.DX, e.DY, cs, ce, Seam_Single, e.Len);
   }
-  Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, m.Kakudo_End1Deg, 0, m.Setu_CutKind_1S, m.Setu_CutKind_1E, W1, 0,
-                 -1);
+  Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, m.Kakudo_End1Deg, 0, m.Setu_CutKind_1S, m.Setu_CutKind_1E,
+                 f.End1, 0, -1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
   // ---- Shape lines: the plate's edges without allowances, and the straight runs beyond both ends.
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, L.X0, 0});
-  if (m.Kakudo_InStr1 > 0) {
+  if (chamfer) {
+    Kei_Move(B.P[1].DX, B.P[1].DY);
+  } else if (m.Kakudo_InStr1 > 0) {
     for (std::size_t j = 1; j <= a_end; ++j) Kei_Move(B.P[j].DX, B.P[j].DY);
   }
-  if (R1 > 0) {
+  if (R1 > 0 && !chamfer) {
     for (int16_t k : in_arcs) {
       const Kakudo_Drop_Arc& r = B.Arcs[static_cast<std::size_t>(k)];
       Arc_Edge(r.CX, -r.CY, r.ChordX, r.ChordY, "2");
     }
   }
-  if (m.Kakudo_InStr2 > 0) {
+  if (m.Kakudo_InStr2 > 0 && !chamfer) {
     for (std::size_t j = arc_end + 1; j < B.P.size(); ++j) Kei_Move(B.P[j].DX, B.P[j].DY);
   }
   const double T1 = m.Piece_TyokuSun1, T2 = m.Piece_TyokuSun2;
@@ -475,10 +521,10 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     if (e.Arc) Arc_Edge(e.R->CX, -e.R->CY, e.R->ChordX, e.R->ChordY, "3");
     else Kei_Move(e.DX, e.DY);
   }
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
+  Kei_Move(-f.End1, 0);
+  Kei_Line(f.End1, 0);
   Kei_Move(0, -T1);
-  Kei_Move(-W1, 0);
+  Kei_Move(-f.End1, 0);
   Kei_Move(0, T1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
@@ -498,9 +544,16 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     }
   };
   fan(A, 0, 0, true);
-  fan(B, mx, my, true);
+  if (chamfer) {
+    Ori_Line(efx - mx, efy - my, 30000);
+  } else {
+    fan(B, mx, my, true);
+  }
   fan(C, efx, efy, false);
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+  // The chamfered plate's fold group carries an end mark before its close (the later groups of the part
+  // are read on past it).
+  if (chamfer) Stream_Put(Ori_List, Ori_Cnt, {Op::List_End});
+  if (!chamfer) Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Rib lines: zigzag from rib to rib across the plate.
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
@@ -509,14 +562,16 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     SKan_Zigzag_Ribs(L.Rib_In, L.Rib_Out, nrib);
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  if (chamfer) Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
   // ---- Area: the contour with its arcs as chords, the outer arcs' segments added, the inner ones taken
   // off, and the straight runs of both joints.
   std::vector<double> dx{0}, dy{0};
   const auto edge = [&](double x, double y) { dx.push_back(x), dy.push_back(y); };
-  for (std::size_t j = 1; j <= a_end && m.Kakudo_InStr1 > 0; ++j) edge(B.P[j].DX, B.P[j].DY);
+  if (chamfer) edge(B.P[1].DX, B.P[1].DY);
+  for (std::size_t j = 1; j <= a_end && m.Kakudo_InStr1 > 0 && !chamfer; ++j) edge(B.P[j].DX, B.P[j].DY);
   for (int16_t k : in_arcs) edge(B.Arcs[static_cast<std::size_t>(k)].ChordX, B.Arcs[static_cast<std::size_t>(k)].ChordY);
-  if (m.Kakudo_InStr2 > 0) {
+  if (m.Kakudo_InStr2 > 0 && !chamfer) {
     for (std::size_t j = arc_end + 1; j < B.P.size(); ++j) edge(B.P[j].DX, B.P[j].DY);
   }
   edge(vx, vy);
@@ -525,7 +580,7 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     edge(e.DX, e.DY);
     if (e.Arc) outer_seg += Segment_Area(e.R->R, e.R->Deg, e.R->ChordX, e.R->ChordY);
   }
-  edge(-W1, 0);
+  edge(-f.End1, 0);
   for (int16_t k : in_arcs) {
     const Kakudo_Drop_Arc& r = B.Arcs[static_cast<std::size_t>(k)];
     inner_seg += Segment_Area(r.R, r.Deg, r.ChordX, r.ChordY);
@@ -538,12 +593,42 @@ void TenChiIta_OchiRyouR(int16_t& tenchi) {
     for (const Kakudo_Drop_Run* r : {&C, &A}) {
       for (std::size_t j = r->P.size() - 1; j >= 1; --j) px.push_back(-r->P[j].DX), py.push_back(-r->P[j].DY);
     }
-    px.push_back(-W1), py.push_back(0);
+    px.push_back(-f.End1), py.push_back(0);
     L.Point_Polygon = Polygon_Area(py, px, static_cast<int16_t>(px.size() - 1));
   }
   const double outer_area = R2 > 0 ? Round_Off(outer_seg / 1e6, -5) : 0;
-  const double inner_area = R1 > 0 ? Round_Off(inner_seg / 1e6, -5) : 0;
+  const double inner_area = R1 > 0 && !chamfer ? Round_Off(inner_seg / 1e6, -5) : 0;
   Plate_Area(tenchi) = outer_area + L.Chord_Polygon / 1e6 + (T1 * W1 + W2 * T2) / 1e6 - inner_area;
+}
+
+}  // namespace kakudo_drop_detail
+
+void TenChiIta_OchiRyouR(int16_t& tenchi) {
+  using namespace kakudo_drop_detail;
+  const SKan_Module& m = SKan_M;
+  // Depth below end 1 along each side: O and P0 at 0, E at the whole drop.
+  Drop_Form f;
+  const double d = std::fabs(m.Kakudo_Drop);
+  f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
+  f.In_Rate = m.Kakudo_InLen > 0 ? d / m.Kakudo_InLen : 0;
+  f.He = d;
+  f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
+  Drop_Plate(tenchi, f);
+}
+
+void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int16_t tenchi) {
+  using namespace kakudo_drop_detail;
+  const SKan_Module& m = SKan_M;
+  (void)diag_x, (void)diag_y, (void)diag_len;
+  Drop_Form f;
+  const double d = std::fabs(m.Kakudo_Drop);
+  f.Chamfer = true;
+  f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
+  f.He = d;
+  f.Li3 = std::hypot(m.Kakudo_InLen, d);
+  f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
+  f.Chamfer_Cut = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? "ハゼ勾配カット" : "ハゼ直角カット";
+  Drop_Plate(tenchi, f);
 }
 
 }  // namespace mrx6

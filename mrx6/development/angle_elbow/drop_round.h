@@ -38,6 +38,7 @@ struct Kakudo_Drop_Run {
   double Length = 0, A = 0, C = 0, E = 0, W = 0;
   int16_t N = 0, Base = 0, Tangent = 0, Arc_Points = 0;
   bool Short_Arc = false;
+  bool Tail_From_Start = false;  // past a short arc, the straight's points count from the run's start
   std::vector<Kakudo_Drop_Point> P;
   std::vector<int16_t> Arc_At;            // the point indices of the fitted arcs, in the order fitted
   std::vector<Kakudo_Drop_Arc> Arcs;      // by point index (sized with P)
@@ -72,5 +73,11 @@ std::vector<double> Kakudo_Drop_Positions(const Kakudo_Drop_Run& run);
 // areas it fills). The caller has set the plan, the plate's drop and slopes and its cut kinds. Half an
 // outer side or an inner side longer than 9,999 has no division: a development error.
 void TenChiIta_OchiRyouR(int16_t& tenchi);
+
+// The same for a plate whose inner side is one straight chamfer from O to E (落ち内直外R角度ｴﾙﾎﾞ): the
+// outer side in two fans, from O and from E, joined by the middle triangle O-M-E; the chamfer takes the
+// cut of the item's single-seam ear setting at both ends. The chamfer's plan vector and length are the
+// plan's; they are passed as the shop's routine takes them.
+void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int16_t tenchi);
 
 }  // namespace mrx6

@@ -167,18 +167,23 @@ TEST(Kakudo_Drop_Division, AnArcPartGetsAnEvenNumberOfPoints) {
 TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
   struct Case {
     const char* name;
-    double angle, in1, in2, drop;
+    double angle, in1, in2, r1, drop;
   };
+  const double t45 = 30 + 200 * std::tan(22.5 * PI / 180);
   const std::vector<Case> cases = {
-      {"worked piece, drop 100", 90, 300, 300, 100},
-      {"worked piece, drop -100", 90, 300, 300, -100},
-      {"45 degrees with straights", 45, 400, 500, 150},
-      {"45 degrees without inner straights", 45, 30 + 200 * std::tan(22.5 * PI / 180), 30 + 200 * std::tan(22.5 * PI / 180), 80},
-      {"90 degrees without inner straights", 90, 230, 230, -60},
+      {"worked piece, drop 100", 90, 300, 300, 200, 100},
+      {"worked piece, drop -100", 90, 300, 300, 200, -100},
+      {"45 degrees with straights", 45, 400, 500, 200, 150},
+      {"45 degrees without inner straights", 45, t45, t45, 200, 80},
+      {"90 degrees without inner straights", 90, 230, 230, 200, -60},
+      {"chamfer, 90 degrees", 90, 300, 300, 1, 100},
+      {"chamfer, 45 degrees, rising", 45, 400, 500, 1, -150},
+      {"chamfer, 90 degrees, no outer straights", 90, 230, 230, 1, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Piece(c.angle, 300, c.in1, c.in2, 200, 500);
+    const bool chamfer = c.r1 == 1;
+    Piece(c.angle, 300, c.in1, c.in2, c.r1, 500);
     // Both plates drop alike, so the side plates keep their heights.
     Tenkai_Size[Size_Slot::Tenchi_Top] = c.drop;
     Tenkai_Size[Size_Slot::Tenchi_Bottom] = c.drop;
@@ -203,7 +208,14 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
     };
     const double W1 = Tenkai_Size[Sym::W1];
     check(L.Run_A, 0, 0, 0, 0, 0, W1, 0, 0, W1, 0);
-    check(L.Run_B, M.X, M.Y, M.Z, M.FX, M.FY, 0, 0, 0, 0, 0);
+    if (chamfer) {
+      // The middle triangle: O'E' the chamfer's true length, M'E' the true |ME|.
+      EXPECT_NEAR(Flat(0, 0, E.FX, E.FY), std::hypot(m.Kakudo_DiagLen, d), 1e-6);
+      EXPECT_NEAR(Flat(M.FX, M.FY, E.FX, E.FY), Dist3(M, -m.Kakudo_DiagX, m.Kakudo_DiagY, d), 1e-6);
+      fans += Heron(Flat(0, 0, E.FX, E.FY), Flat(M.FX, M.FY, E.FX, E.FY), Flat(0, 0, M.FX, M.FY));
+    } else {
+      check(L.Run_B, M.X, M.Y, M.Z, M.FX, M.FY, 0, 0, 0, 0, 0);
+    }
     check(L.Run_C, E.X, E.Y, E.Z, E.FX, E.FY, M.X, M.Y, M.Z, M.FX, M.FY);
     // The three fans tile the polygon of all flat points (the contour with a chord for every step).
     double poly = 0;
@@ -221,7 +233,9 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
     // The flat sides are the developed sides; the ends keep their widths.
     EXPECT_NEAR(L.Run_A.P.back().Cum + L.Run_C.P.back().Cum, std::hypot(m.Kakudo_OutLen, d), 1e-6);
     EXPECT_NEAR(L.Run_B.P.back().Cum, std::hypot(m.Kakudo_InLen, d), 1e-6);
-    EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
+    EXPECT_NEAR(L.Point_Polygon, fans, 1e-4);
+    EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), Dist3(F, E.X, E.Y, E.Z), 1e-6);
+    if (!chamfer) EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
     // The net plate closes; the outline, whose seam strips meet at the small turns between steps
     // without a cut, within a tenth.
     const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
