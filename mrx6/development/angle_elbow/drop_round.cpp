@@ -56,16 +56,6 @@ struct Side_Plan {
   }
 };
 
-// What the plate kinds differ in: the chamfer in place of the inner run, the heights of the outer side
-// (Hp0 + rate × path length), of O and of E, the true lengths of the two connection edges and the
-// chamfer's true length and cut.
-struct Drop_Form {
-  bool Chamfer = false;
-  double Hp0 = 0, Out_Rate = 0, In_Rate = 0, Ho = 0, He = 0;
-  double End1 = 0, End2 = 0, Li3 = 0;
-  std::string Chamfer_Cut;
-};
-
 int16_t Outer_Base(double h) {
   if (h <= 500) return 4;
   if (h <= 9999) return 8;
@@ -262,9 +252,8 @@ void Kakudo_Drop_Divide(Kakudo_Drop_Run& run, int16_t base, bool short_arc) {
   }
 }
 
-namespace kakudo_drop_detail {
-
-void Drop_Plate(int16_t tenchi, const Drop_Form& f) {
+void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
+  using namespace kakudo_drop_detail;
   SKan_Module& m = SKan_M;
   Kakudo_Drop_Layout& L = Kakudo_DropW;
   L = {};
@@ -601,26 +590,24 @@ void Drop_Plate(int16_t tenchi, const Drop_Form& f) {
   Plate_Area(tenchi) = outer_area + L.Chord_Polygon / 1e6 + (T1 * W1 + W2 * T2) / 1e6 - inner_area;
 }
 
-}  // namespace kakudo_drop_detail
-
 void TenChiIta_OchiRyouR(int16_t& tenchi) {
   using namespace kakudo_drop_detail;
   const SKan_Module& m = SKan_M;
   // Depth below end 1 along each side: O and P0 at 0, E at the whole drop.
-  Drop_Form f;
+  Kakudo_Drop_Form f;
   const double d = std::fabs(m.Kakudo_Drop);
   f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
   f.In_Rate = m.Kakudo_InLen > 0 ? d / m.Kakudo_InLen : 0;
   f.He = d;
   f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
-  Drop_Plate(tenchi, f);
+  Kakudo_Drop_Plate(tenchi, f);
 }
 
 void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int16_t tenchi) {
   using namespace kakudo_drop_detail;
   const SKan_Module& m = SKan_M;
   (void)diag_x, (void)diag_y, (void)diag_len;
-  Drop_Form f;
+  Kakudo_Drop_Form f;
   const double d = std::fabs(m.Kakudo_Drop);
   f.Chamfer = true;
   f.Out_Rate = m.Kakudo_OutLen > 0 ? d / m.Kakudo_OutLen : 0;
@@ -628,7 +615,7 @@ void TenChiIta_OchiUchiChoku(double diag_x, double diag_y, double diag_len, int1
   f.Li3 = std::hypot(m.Kakudo_InLen, d);
   f.End1 = Tenkai_Size[Sym::W1], f.End2 = Tenkai_Size[Sym::W2];
   f.Chamfer_Cut = Mimi_Set[1] == 2 || Mimi_Set[1] == 3 ? "ハゼ勾配カット" : "ハゼ直角カット";
-  Drop_Plate(tenchi, f);
+  Kakudo_Drop_Plate(tenchi, f);
 }
 
 }  // namespace mrx6

@@ -11,6 +11,7 @@
 // Flat frame: O at (0, 0), P0 at (W1, 0); the contour places O at (|E'x| + 50, 0) on the sheet.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace mrx6 {
@@ -68,6 +69,18 @@ extern Kakudo_Drop_Layout Kakudo_DropW;
 void Kakudo_Drop_Divide(Kakudo_Drop_Run& run, int16_t base, bool short_arc);
 // The plan positions of the run's points along the run (from its start, excluded, to its end).
 std::vector<double> Kakudo_Drop_Positions(const Kakudo_Drop_Run& run);
+
+// What the plate kinds differ in: the chamfer in place of the inner run, the heights of the outer side
+// (Hp0 + rate × path length from P0), of the inner side (from O), of O and of E, the true lengths of the
+// two connection edges (End1 is also the first fan's side O-P0) and the chamfer's true length and cut.
+struct Kakudo_Drop_Form {
+  bool Chamfer = false;
+  double Hp0 = 0, Out_Rate = 0, In_Rate = 0, Ho = 0, He = 0;
+  double End1 = 0, End2 = 0, Li3 = 0;
+  std::string Chamfer_Cut;
+};
+// Lays out and writes one plate of the form into the current part, its area into element `tenchi`.
+void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f);
 
 // Lays out and writes the plate: tenchi 1 the top plate, 2 the bottom plate (the element of the plate
 // areas it fills). The caller has set the plan, the plate's drop and slopes and its cut kinds. Half an
