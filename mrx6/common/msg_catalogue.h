@@ -143,10 +143,15 @@ enum class Tenkai_Msg : int16_t {
   Hopper_Straights_Long,
   Hopper_Widths_Open,
   Rib_Pitch_Long,
+  Kakudo_Drop_Too_Long,
+  Koubai_Slope_Code,
+  Koubai_Inner_Radius,
+  Koubai_Top_Plate_R,
+  Koubai_Chamfer_Short,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Rib_Pitch_Long;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Chamfer_Short;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -216,6 +216,16 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The widths W1 {2} and W2 {3} of {1} differ by other than its offsets F1 {4} and F2 {5} together: its top and bottom plates would not close. Please check the sizes."},
     {Tenkai_Msg::Rib_Pitch_Long, "{1}の長さ {2} にはリブが{3}本となり、リブ間隔が数えられません。",
      "The length {2} of {1} needs {3} ribs: more than the rib pitch can count."},
+    {Tenkai_Msg::Kakudo_Drop_Too_Long, "{1}の落ちのある天板・地板は外側の長さ {2}、内側の長さ {3} が長すぎるため分割できません（外側は19998、内側は9999まで）。",
+     "The dropping top or bottom plate of {1} cannot be divided: its outer side is {2} and its inner side {3} long (at most 19998 and 9999)."},
+    {Tenkai_Msg::Koubai_Slope_Code, "{1}の勾配方向 {2} では展開できません。勾配方向を右上・右・右下・左下・左・左上から選んでください。",
+     "{1} cannot be developed with the slope direction {2}. Choose up-right, right, down-right, down-left, left or up-left."},
+    {Tenkai_Msg::Koubai_Inner_Radius, "{1}の内R {2} では天板が展開できません。内Rは1（内直）か1より大きい値にしてください。",
+     "The top plate of {1} cannot be developed with the inner radius {2}. Set the inner radius to 1 (straight inner side) or above 1."},
+    {Tenkai_Msg::Koubai_Top_Plate_R, "{1}の内R・外Rのある天板（KoubaiErubo_PlateR）はまだ展開できません。",
+     "The top plate of {1} with an inner and an outer radius (KoubaiErubo_PlateR) cannot be developed yet."},
+    {Tenkai_Msg::Koubai_Chamfer_Short, "{1}の天板は内側の直線 {2} が短く、中間の三角形が取れないため展開できません。寸法を見直してください。",
+     "The top plate of {1} cannot be developed: its straight inner side {2} is too short to close the middle triangle. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/angle_elbow/cuts.h"
+#include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/angle_elbow/flat.h"
 #include "mrx6/development/angle_elbow/mesh.h"
 #include "mrx6/development/angle_elbow/ribs.h"
@@ -195,7 +196,6 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
     const double drop = S(tc == 1 ? DropTop : DropBot);
     const std::string kind = Kakudo_Plate_Kind(drop);
     if (kind.empty()) throw Tenkai_Error(Tenkai_Msg::Kahen_Plate_Kind, Shape_Name, S(R1), S(R2), drop);
-    if (kind != "平角度ｴﾙﾎﾞ") throw Tenkai_Error(Tenkai_Msg::Erubo_Plate_Kind, kind);
   }
   for (m.Kakudo_TenChi = 1; m.Kakudo_TenChi <= 2; ++m.Kakudo_TenChi) {
     const bool top = m.Kakudo_TenChi == 1;
@@ -205,7 +205,10 @@ void Tenkai_KahenErubo(double& in_r, double& out_r, double& out_str1) {
     m.Edge_CutKind_Clear();
     Edge_CutKind_Set(top ? "Ten" : "Chi");
     int16_t tc = m.Kakudo_TenChi;
-    TenChiIta_HiraKahen(tc);
+    const std::string kind = Kakudo_Plate_Kind(m.Kakudo_Drop);
+    if (kind == "落ち両R角度ｴﾙﾎﾞ") TenChiIta_OchiRyouR(tc);
+    else if (kind == "落ち内直外R角度ｴﾙﾎﾞ") TenChiIta_OchiUchiChoku(m.Kakudo_DiagX, m.Kakudo_DiagY, m.Kakudo_DiagLen, tc);
+    else TenChiIta_HiraKahen(tc);
   }
   Kakudo_Side_Plates();
   Making_KahenErubo(m.Kakudo_InArcX, m.Kakudo_InStr2X, m.Piece_TyokuSun1, m.Piece_TyokuSun2, m.Piece_EndNo[1],

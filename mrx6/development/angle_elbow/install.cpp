@@ -1,10 +1,15 @@
 #include "mrx6/development/angle_elbow/angle_elbow.h"
+#include "mrx6/development/angle_elbow/sloped.h"
 #include "mrx6/development/catalogue.h"
 
 namespace mrx6 {
 
 // The angle elbow's checks and figures are the elbow family's (the variable elbows) and the S pipes'
-// (the divided S pipes); it brings the development that their bent pieces share.
-void Install_Angle_Elbow() { Register_Tenkai_KahenErubo(); }
+// (the divided S pipes); it brings the development that their bent pieces share, and the sloped angle
+// elbow's.
+void Install_Angle_Elbow() {
+  Register_Tenkai_KahenErubo();
+  Register_Tenkai_KoubaiErubo();
+}
 
 }  // namespace mrx6

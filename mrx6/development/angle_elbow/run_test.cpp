@@ -14,6 +14,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/elbow/plate_fixture.h"
 #include "mrx6/development/s_pipe/state.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -109,6 +110,46 @@ TEST_F(Kakudo_Run_Test, ATwoPieceVariableElbowDevelopsEachPiece) {
   EXPECT_EQ(Part_Count[0], 0);
   EXPECT_NE(Tenkai_Error_Text.find("可変ｴﾙﾎﾞ"), std::string::npos);
   EXPECT_NE(Tenkai_Error_Text.find("2分割"), std::string::npos);
+}
+
+// Elbows whose plates drop, both kinds, and a sloped elbow, as the program develops them: four plates in
+// one part; the chamfered plates' fold groups, each carrying an end mark before its close, are all
+// stored, so the second plate's fold lines are kept. Drawn for a person to look at.
+TEST_F(Kakudo_Run_Test, DroppingAndSlopedElbowsAreDevelopedIntoFourPlates) {
+  struct Case {
+    const char* name;
+    const char* shape;
+    double r1;
+    double drop;
+  };
+  for (const Case& c : std::vector<Case>{{"kakudo_drop_radius", "可変ｴﾙﾎﾞ_半径", 200, 100},
+                                         {"kakudo_drop_chamfer", "可変ｴﾙﾎﾞ_半径", 1, 100},
+                                         {"koubai_kakudo_chamfer", "勾配角度ｴﾙﾎﾞ_内", 1, 0}}) {
+    SCOPED_TRACE(c.name);
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 300;
+    Input_Size[1] = Input_Size[3] = 300;
+    Input_Size[16] = c.r1, Input_Size[17] = 500, Input_Size[38] = 90, Input_Size[40] = 100;
+    Bend(90, 300, 300, 300, {31, 32, 33, 34, 35, 36});
+    Tenchi_Top[0] = Tenchi_Bottom[0] = c.drop;
+    Koubai_Muki = 2;
+    Shape_Name = Tenkai_Shape = c.shape;
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
+    ASSERT_EQ(contours.size(), 4u);
+    for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
+    // The strong fold lines: O-M and M-E of each dropping plate.
+    int strong = 0;
+    for (int i = 0; i <= static_cast<int>(Item_Ori_Last[1]);) {
+      const double v = Item_Ori(1, i);
+      if (v == Op::Fold_Kind2) ++strong;
+      i += v == Op::Part_Head ? 2 : v == Op::Pen_Move || v == Op::Fold_Kind1 || v == Op::Fold_Kind2 || v == Op::Fold_Kind3 ? 3 : 1;
+    }
+    EXPECT_EQ(strong, c.drop != 0 ? 4 : 2);
+    Png(1, c.name);
+  }
 }
 
 }  // namespace kakudo_run_test

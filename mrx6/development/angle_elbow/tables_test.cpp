@@ -130,7 +130,7 @@ TEST_F(Kakudo_Test, TheCutKindsOfThePlatesSeamEnds) {
 }
 
 // Radii and drops that make no plate, and sizes that leave a side plate without an edge, end the run
-// with the reason; the two drop plates are not developed yet and say so.
+// with the reason.
 TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
   struct Case {
     const char* name;
@@ -142,8 +142,6 @@ TEST_F(Kakudo_Test, SizesThatMakeNoPlateAreDevelopmentErrors) {
       {"bottom drop with a sharp outer corner", 200, 0, 0, -20, 0, 300, 300, Tenkai_Msg::Kahen_Plate_Kind},
       {"inner radius between 0 and 1", 0.5, 500, 0, 0, 0, 300, 300, Tenkai_Msg::Kahen_Plate_Kind},
       {"negative inner radius", -5, 500, 0, 0, 0, 300, 300, Tenkai_Msg::Kahen_Plate_Kind},
-      {"drop with both radii", 200, 500, 20, 0, 0, 300, 300, Tenkai_Msg::Erubo_Plate_Kind},
-      {"drop with the chamfer", 1, 500, 0, 20, 0, 300, 300, Tenkai_Msg::Erubo_Plate_Kind},
       {"negative straight at end 1", 200, 500, 0, 0, -10, 300, 300, Tenkai_Msg::Negative_End_Straight},
       {"sharp inner corner without inner straights", 0, 500, 0, 0, 0, 30, 30, Tenkai_Msg::Kahen_Inner_No_Straight},
   };

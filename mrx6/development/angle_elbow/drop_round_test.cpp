@@ -1,0 +1,314 @@
+// The dropping plate with both sides radiused, checked as a shop checks a triangulated layout: every
+// flat triangle has its true sides, the flat outer edge is as long as the developed top edge of the outer
+// side plate it is seamed to, the ends keep their widths, the fan triangles fill the chord polygon.
+#include "mrx6/development/angle_elbow/drop_round.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/angle_elbow/fixture.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/shapes_fixture.h"
+
+namespace mrx6 {
+namespace kakudo_drop_test {
+
+double Dist3(const Kakudo_Drop_Point& a, double x, double y, double z) {
+  return std::sqrt((a.X - x) * (a.X - x) + (a.Y - y) * (a.Y - y) + (a.Z - z) * (a.Z - z));
+}
+double Flat(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double Heron(double a, double b, double c) {
+  const double s = (a + b + c) / 2;
+  return std::sqrt(std::max(0.0, s * (s - a) * (s - b) * (s - c)));
+}
+
+std::vector<double> Positions(const Kakudo_Drop_Run& r) {
+  std::vector<double> p;
+  for (std::size_t j = 1; j < r.P.size(); ++j) p.push_back(r.P[j].Pos);
+  return p;
+}
+void Expect_Positions(const Kakudo_Drop_Run& r, const std::vector<double>& want) {
+  const std::vector<double> got = Positions(r);
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 5e-4) << i;
+}
+
+class Kakudo_Drop_Test : public Kakudo_Test {
+ protected:
+  // The worked piece (90°, W 300, R1 200, R2 500, all four straights 69.99) with its top plate dropping.
+  static void Worked(double top) {
+    Piece(90, 300, 300, 300, 200, 500);
+    Tenkai_Size[Size_Slot::Tenchi_Top] = top;
+  }
+  // The top plate's net outline (its shape lines up to the end-1 strip) comes back to O.
+  void Expect_Net_Closed() {
+    const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
+    ASSERT_GE(kei.size(), 4u);
+    double x = kei[2], y = kei[3];
+    const double x0 = x, y0 = y;
+    std::size_t i = 4;
+    while (i < kei.size() && kei[i] != 254) {
+      x += kei[i + 1], y += kei[i + 2];
+      i += (kei[i] == 2 || kei[i] == 3) ? 5 : 3;
+    }
+    EXPECT_NEAR(x, x0, 1e-6);
+    EXPECT_NEAR(y, y0, 1e-6);
+  }
+};
+
+// The worked piece with a top drop of 100: half the outer side 462.689, the inner side 454.139.
+TEST_F(Kakudo_Drop_Test, TheWorkedPieceLaidFlat) {
+  Worked(100);
+  Develop();
+  const Kakudo_Drop_Layout& L = Kakudo_DropW;
+  EXPECT_NEAR(L.H, 462.689, 5e-4);
+  EXPECT_EQ(L.Run_A.N, 4);
+  EXPECT_NEAR(L.Run_A.W, 115.672, 5e-4);
+  Expect_Positions(L.Run_A, {69.99, 115.672, 231.345, 347.017, 462.689});
+  EXPECT_EQ(L.Run_B.N, 8);
+  EXPECT_NEAR(L.Run_B.W, 56.767, 5e-4);
+  EXPECT_EQ(L.Run_B.P.size(), 11u);
+  Expect_Positions(L.Run_C, {115.672, 231.345, 347.017, 392.699, 462.689});
+  const Kakudo_Drop_Point &M = L.Run_A.P.back(), &E = L.Run_B.P.back(), &F = L.Run_C.P.back();
+  EXPECT_NEAR(M.FX, 152.559, 5e-4);
+  EXPECT_NEAR(M.FY, 426.841, 5e-4);
+  EXPECT_NEAR(E.FX, -277.412, 5e-4);
+  EXPECT_NEAR(E.FY, 283.340, 5e-4);
+  EXPECT_NEAR(F.FX, -271.069, 5e-4);
+  EXPECT_NEAR(F.FY, 583.273, 5e-4);
+  EXPECT_NEAR(L.X0, 327.412, 5e-4);
+  EXPECT_NEAR(L.Point_Polygon, 209153.50, 5e-3);
+  // The area's polygon takes each fitted arc's chord: the triangles under the outer pairs off, those
+  // over the inner pairs on.
+  double pairs = 0;
+  for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_B, &L.Run_C}) {
+    for (int16_t k : r->Arc_At) {
+      const std::size_t i = static_cast<std::size_t>(k);
+      // Inner arcs through k - 1, k, k + 1; outer ones through k - 2, k - 1, k.
+      const bool in = r == &L.Run_B;
+      const std::size_t a = in ? i - 1 : i - 2, mid = in ? i : i - 1, end = in ? i + 1 : i;
+      const Kakudo_Drop_Point &p = r->P[a], &q = r->P[mid], &t = r->P[end];
+      const double tri = Heron(Flat(p.FX, p.FY, q.FX, q.FY), Flat(q.FX, q.FY, t.FX, t.FY), Flat(p.FX, p.FY, t.FX, t.FY));
+      pairs += r == &L.Run_B ? tri : -tri;
+    }
+  }
+  EXPECT_NEAR(L.Chord_Polygon, 209153.50 + pairs, 5e-3);
+  // The sheet area: that polygon, the outer arcs' segments on, the inner ones off, the joints' straights.
+  double seg_out = 0, seg_in = 0;
+  for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_B, &L.Run_C}) {
+    for (int16_t k : r->Arc_At) {
+      const Kakudo_Drop_Arc& c = r->Arcs[static_cast<std::size_t>(k)];
+      const double seg = c.R * c.R * (c.Deg * PI / 180 - std::sin(c.Deg * PI / 180)) / 2;
+      (r == &L.Run_B ? seg_in : seg_out) += seg;
+    }
+  }
+  EXPECT_NEAR(Plate_Area(1), (L.Chord_Polygon + seg_out - seg_in + 2 * 30 * 300) / 1e6, 2e-5);
+  // The outer chords are the developed top edge of the outer side plate, √(925.378² + 100²); the inner
+  // chords that of the inner one.
+  double outer = 0, inner = 0, outer_arcs = 0, inner_arcs = 0;
+  for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_C}) {
+    outer += r->P.back().Cum;
+    for (int16_t k : r->Arc_At) outer_arcs += r->Arcs[static_cast<std::size_t>(k)].Len;
+  }
+  inner = L.Run_B.P.back().Cum;
+  EXPECT_NEAR(outer, 930.766, 5e-4);
+  EXPECT_NEAR(inner, 465.019, 5e-4);
+  // Drawn with its fitted arcs the outer edge runs 1.585 past the side plate (the inner 0.892): the arcs
+  // are fitted through steps measured along the developed edge, not along the chords between them.
+  for (int16_t k : L.Run_B.Arc_At) inner_arcs += L.Run_B.Arcs[static_cast<std::size_t>(k)].Len;
+  double outer_straight = 0, inner_straight = 0;
+  for (const Kakudo_Drop_Run* r : {&L.Run_A, &L.Run_C}) {
+    for (std::size_t j = 1; j < r->P.size(); ++j) {
+      const bool on_arc = static_cast<int16_t>(j) > r->Tangent && static_cast<int16_t>(j) <= r->Tangent + r->Arc_Points;
+      if (!on_arc) outer_straight += r->P[j].Len;
+    }
+  }
+  for (std::size_t j = 1; j < L.Run_B.P.size(); ++j) {
+    const bool on_arc = static_cast<int16_t>(j) > L.Run_B.Tangent && static_cast<int16_t>(j) <= L.Run_B.Tangent + L.Run_B.Arc_Points;
+    if (!on_arc) inner_straight += L.Run_B.P[j].Len;
+  }
+  EXPECT_NEAR(outer_straight + outer_arcs - 930.766, 1.585, 5e-3);
+  EXPECT_NEAR(inner_straight + inner_arcs - 465.019, 0.892, 5e-3);
+}
+
+// The count search: the first count from the base whose step leaves an even number of arc points.
+TEST(Kakudo_Drop_Division, AnArcPartGetsAnEvenNumberOfPoints) {
+  Kakudo_Drop_Run r;
+  r.Length = 400, r.A = 150, r.C = 250, r.E = 0;
+  Kakudo_Drop_Divide(r, 4, true);
+  EXPECT_EQ(r.N, 5);
+  EXPECT_EQ(r.W, 80);
+  EXPECT_EQ(r.Arc_Points, 4);
+  const std::vector<double> p = Kakudo_Drop_Positions(r);
+  const std::vector<double> want = {80, 150, 160, 240, 320, 400};
+  ASSERT_EQ(p.size(), want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(p[i], want[i], 1e-9);
+  // An arc no longer than one step gets its middle and its end, on the outer runs only.
+  Kakudo_Drop_Run s;
+  s.Length = 400, s.A = 320, s.C = 60, s.E = 20;
+  Kakudo_Drop_Divide(s, 4, true);
+  EXPECT_TRUE(s.Short_Arc);
+  EXPECT_EQ(s.N, 4);
+  const std::vector<double> q = Kakudo_Drop_Positions(s);
+  const std::vector<double> want_s = {100, 200, 300, 320, 350, 380, 400};
+  ASSERT_EQ(q.size(), want_s.size());
+  for (std::size_t i = 0; i < want_s.size(); ++i) EXPECT_NEAR(q[i], want_s[i], 1e-9);
+  Kakudo_Drop_Divide(s, 4, false);
+  EXPECT_FALSE(s.Short_Arc);
+  EXPECT_EQ(s.Arc_Points % 2, 0);
+}
+
+// Every drop plate of these cases passes the shop's checks.
+TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
+  struct Case {
+    const char* name;
+    double angle, in1, in2, r1, drop;
+  };
+  const double t45 = 30 + 200 * std::tan(22.5 * PI / 180);
+  const std::vector<Case> cases = {
+      {"worked piece, drop 100", 90, 300, 300, 200, 100},
+      {"worked piece, drop -100", 90, 300, 300, 200, -100},
+      {"45 degrees with straights", 45, 400, 500, 200, 150},
+      {"45 degrees without inner straights", 45, t45, t45, 200, 80},
+      {"90 degrees without inner straights", 90, 230, 230, 200, -60},
+      {"chamfer, 90 degrees", 90, 300, 300, 1, 100},
+      {"chamfer, 45 degrees, rising", 45, 400, 500, 1, -150},
+      {"chamfer, 90 degrees, no outer straights", 90, 230, 230, 1, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool chamfer = c.r1 == 1;
+    Piece(c.angle, 300, c.in1, c.in2, c.r1, 500);
+    // Both plates drop alike, so the side plates keep their heights.
+    Tenkai_Size[Size_Slot::Tenchi_Top] = c.drop;
+    Tenkai_Size[Size_Slot::Tenchi_Bottom] = c.drop;
+    Develop();
+    const SKan_Module& m = SKan_M;
+    const Kakudo_Drop_Layout& L = Kakudo_DropW;
+    const double d = std::fabs(c.drop);
+    const Kakudo_Drop_Point &M = L.Run_A.P.back(), &E = L.Run_B.P.back(), &F = L.Run_C.P.back();
+    double fans = 0;
+    // Each triangle: apex, previous point, point.
+    const auto check = [&](const Kakudo_Drop_Run& r, double ax, double ay, double az, double fx, double fy,
+                           double px, double py, double pz, double pfx, double pfy) {
+      for (std::size_t j = 1; j < r.P.size(); ++j) {
+        const Kakudo_Drop_Point& q = r.P[j];
+        const double qx = j == 1 ? px : r.P[j - 1].X, qy = j == 1 ? py : r.P[j - 1].Y, qz = j == 1 ? pz : r.P[j - 1].Z;
+        const double qfx = j == 1 ? pfx : r.P[j - 1].FX, qfy = j == 1 ? pfy : r.P[j - 1].FY;
+        EXPECT_NEAR(Flat(fx, fy, q.FX, q.FY), Dist3(q, ax, ay, az), 1e-6);
+        EXPECT_NEAR(Flat(fx, fy, qfx, qfy), std::sqrt((qx - ax) * (qx - ax) + (qy - ay) * (qy - ay) + (qz - az) * (qz - az)), 1e-6);
+        EXPECT_NEAR(Flat(qfx, qfy, q.FX, q.FY), q.Step, 1e-6);
+        fans += Heron(Flat(fx, fy, q.FX, q.FY), Flat(fx, fy, qfx, qfy), Flat(qfx, qfy, q.FX, q.FY));
+      }
+    };
+    const double W1 = Tenkai_Size[Sym::W1];
+    check(L.Run_A, 0, 0, 0, 0, 0, W1, 0, 0, W1, 0);
+    if (chamfer) {
+      // The middle triangle: O'E' the chamfer's true length, M'E' the true |ME|.
+      EXPECT_NEAR(Flat(0, 0, E.FX, E.FY), std::hypot(m.Kakudo_DiagLen, d), 1e-6);
+      EXPECT_NEAR(Flat(M.FX, M.FY, E.FX, E.FY), Dist3(M, -m.Kakudo_DiagX, m.Kakudo_DiagY, d), 1e-6);
+      fans += Heron(Flat(0, 0, E.FX, E.FY), Flat(M.FX, M.FY, E.FX, E.FY), Flat(0, 0, M.FX, M.FY));
+    } else {
+      check(L.Run_B, M.X, M.Y, M.Z, M.FX, M.FY, 0, 0, 0, 0, 0);
+    }
+    check(L.Run_C, E.X, E.Y, E.Z, E.FX, E.FY, M.X, M.Y, M.Z, M.FX, M.FY);
+    // The three fans tile the polygon of all flat points (the contour with a chord for every step).
+    double poly = 0;
+    std::vector<std::pair<double, double>> pts = {{0, 0}};
+    for (std::size_t j = 1; j < L.Run_B.P.size(); ++j) pts.push_back({L.Run_B.P[j].FX, L.Run_B.P[j].FY});
+    for (std::size_t j = L.Run_C.P.size() - 1; j >= 1; --j) pts.push_back({L.Run_C.P[j].FX, L.Run_C.P[j].FY});
+    for (std::size_t j = L.Run_A.P.size() - 1; j >= 1; --j) pts.push_back({L.Run_A.P[j].FX, L.Run_A.P[j].FY});
+    pts.push_back({W1, 0});
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+      const auto& a = pts[i];
+      const auto& b = pts[(i + 1) % pts.size()];
+      poly += a.first * b.second - b.first * a.second;
+    }
+    EXPECT_NEAR(std::fabs(poly) / 2, fans, 1e-4);
+    // The flat sides are the developed sides; the ends keep their widths.
+    EXPECT_NEAR(L.Run_A.P.back().Cum + L.Run_C.P.back().Cum, std::hypot(m.Kakudo_OutLen, d), 1e-6);
+    EXPECT_NEAR(L.Run_B.P.back().Cum, std::hypot(m.Kakudo_InLen, d), 1e-6);
+    EXPECT_NEAR(L.Point_Polygon, fans, 1e-4);
+    EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), Dist3(F, E.X, E.Y, E.Z), 1e-6);
+    if (!chamfer) EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
+    // The net plate closes; the outline, whose seam strips meet at the small turns between steps
+    // without a cut, within a tenth.
+    const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
+    ASSERT_EQ(contours.size(), 4u);
+    for (const std::vector<double>& k : contours) {
+      const Contour_Walk w = Walk_Contour(k, 0);
+      EXPECT_NEAR(w.points.back().first, w.points.front().first, 0.1);
+      EXPECT_NEAR(w.points.back().second, w.points.front().second, 0.1);
+    }
+    Expect_Net_Closed();
+  }
+}
+
+// A drop of -d gives the plate of d; the top plate (element 1) and the bottom (element 2) alike.
+TEST_F(Kakudo_Drop_Test, ARiseGivesThePlateOfTheSameDrop) {
+  Worked(100);
+  Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+  Develop();
+  const std::vector<double> down = Stream(Outline_List, Outline_Cnt);
+  const double area = Plate_Area(1);
+  Worked(-100);
+  Tenkai_Size[Size_Slot::Tenchi_Bottom] = -100;
+  Develop();
+  const std::vector<double> up = Stream(Outline_List, Outline_Cnt);
+  const std::vector<std::vector<double>> a = Split_Contours(down), b = Split_Contours(up);
+  ASSERT_EQ(a.size(), 4u);
+  ASSERT_EQ(b.size(), 4u);
+  ASSERT_EQ(a[0].size(), b[0].size());
+  for (std::size_t i = 0; i < a[0].size(); ++i) EXPECT_NEAR(a[0][i], b[0][i], 1e-9) << i;
+  EXPECT_NEAR(Plate_Area(1), area, 1e-12);
+  EXPECT_NEAR(Plate_Area(2), area, 1e-12);
+}
+
+// The fold lines of the worked piece's top plate, drop 100, with both radii and with the chamfer, as
+// drop_golden.py lays them out on its own: every ray of the three fans (the chamfered plate: two fans
+// and the middle triangle) from its apex and back.
+TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
+  // radius, 114 values
+  const std::vector<double> golden_radius = {
+      99, 99, 4, 327.411603395, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.908516991, 116.298084609,
+      4, -297.908516991, -116.298084609, 10, 273.990839288, 230.158827793, 4, -273.990839288, -230.158827793, 10,
+      224.657357777, 335.527379777, 4, -224.657357777, -335.527379777, 20, 152.559288609, 426.841083938, 10,
+      -153.47437627, -368.720939023, 4, 153.47437627, 368.720939023, 10, -153.687523761, -355.183259955, 4,
+      153.687523761, 355.183259955, 10, -159.117927718, -310.927190384, 4, 159.117927718, 310.927190384, 10,
+      -179.773234855, -256.593527546, 4, 179.773234855, 256.593527546, 10, -214.362611319, -209.8777522, 4,
+      214.362611319, 209.8777522, 10, -260.336704418, -174.30850433, 4, 260.336704418, 174.30850433, 10,
+      -314.221557745, -152.50916461, 4, 314.221557745, 152.50916461, 10, -358.35293434, -146.144372325, 4,
+      358.35293434, 146.144372325, 10, -371.883081817, -145.64507717, 4, 371.883081817, 145.64507717, 20,
+      -429.970892004, -143.501496533, 10, 340.201795258, 217.513883433, 4, -340.201795258, -217.513883433, 10,
+      235.899733665, 269.063898881, 4, -235.899733665, -269.063898881, 10, 122.570072233, 295.38332108, 4,
+      -122.570072233, -295.38332108, 10, 76.723940078, 298.444705186, 4, -76.723940078, -298.444705186, 253};
+  // chamfer, 61 values
+  const std::vector<double> golden_chamfer = {
+      99, 99, 4, 326.772369514, 0, 10, 300, 70.397478893, 4, -300, -70.397478893, 10, 297.908516991, 116.298084609,
+      4, -297.908516991, -116.298084609, 10, 273.990839288, 230.158827793, 4, -273.990839288, -230.158827793, 10,
+      224.657357777, 335.527379777, 4, -224.657357777, -335.527379777, 20, 152.559288609, 426.841083938, 20,
+      -429.331658123, -145.421369856, 10, 339.230999929, 219.029762979, 4, -339.230999929, -219.029762979, 10,
+      234.698423638, 270.11072459, 4, -234.698423638, -270.11072459, 10, 121.251675581, 295.920790468, 4,
+      -121.251675581, -295.920790468, 10, 75.392253582, 298.776192382, 4, -75.392253582, -298.776192382, 254, 253};
+  for (const double r1 : {200.0, 1.0}) {
+    SCOPED_TRACE(r1);
+    Worked(100);
+    Tenkai_Size[Sym::R1] = r1;
+    Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Develop();
+    const std::vector<double>& want = r1 == 1 ? golden_chamfer : golden_radius;
+    const std::vector<double> ori = Stream(Ori_List, Ori_Cnt);
+    std::size_t at = 0;
+    while (at < ori.size() && ori[at] != Op::Piece_Start) ++at;
+    ASSERT_LE(at + want.size(), ori.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(ori[at + i], want[i], 1e-6) << i;
+  }
+}
+
+}  // namespace kakudo_drop_test
+}  // namespace mrx6
