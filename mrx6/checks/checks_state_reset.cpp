@@ -11,6 +11,7 @@
 #include "mrx6/checks/satellite_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/round/round_values.h"
 
 namespace mrx6 {
 
@@ -26,6 +27,7 @@ void Reset_Checks_State() {
   Reset_Branch_Frame_State();
   Reset_Branch_3Mata_State();
   Reset_Fitting_Checks_State();
+  Reset_Round_Check_State();
 }
 
 }  // namespace mrx6

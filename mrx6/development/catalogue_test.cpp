@@ -143,9 +143,8 @@ TEST_F(CatalogueFigureTest, AFigureThatCannotBeDrawnIsTold) {
   Expect_Box("The sketch of U字管 is not installed, so it cannot be drawn. Please tell support.", "Sketch error");
   Call_Figure("U字管", {});
   UI_Language = "日本語";
-  // Nothing to draw: no figure is built for these shapes yet.
+  // Nothing to draw: no figure is built for this shape yet.
   Call_Figure("ﾃｰﾊﾟｰｴﾙﾎﾞ", {});
-  Call_Figure("丸H管", {});
   EXPECT_EQ(dialogs.Transcript().size(), 3u);
 }
 

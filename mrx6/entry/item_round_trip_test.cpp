@@ -16,6 +16,7 @@
 #include "mrx6/checks/branch/check_frame.h"
 #include "mrx6/checks/elbow/elbow_check.h"
 #include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/round/round_checks.h"
 #include "mrx6/checks/shape_dispatch.h"
 #include "mrx6/checks/straight_checks.h"
 #include "mrx6/common/entry_ends_state.h"
@@ -46,6 +47,7 @@
 #include "mrx6/figures/elbow/figure_registry.h"
 #include "mrx6/figures/box_figure.h"
 #include "mrx6/figures/satellite_figures.h"
+#include "mrx6/figures/round/store_figures.h"
 #include "mrx6/figures/straight_figure.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/shell/bukken_form.h"
@@ -59,6 +61,7 @@
 #include "mrx6/sketch/figure_scale.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace mrx6::testing {
 namespace {
@@ -1014,5 +1017,66 @@ TEST_F(ItemReinforcement, EachPieceOfADividedElbowCarriesItsOwnReinforcements) {
     Expect_Steel_Rows(Steel_Rows(id), expected);
   }
 }
+
+// A round short pipe as a user enters it: the round short-pipe button and its first kind, the sizes typed
+// box after box with Enter, a refused angle that takes the focus back, 登録, and the list's load, which
+// re-runs the check silently on the same boxes and shows no box.
+TEST_F(ItemRoundTrip, ARoundShortPipeIsCheckedRegisteredAndLoadedBackSilently) {
+  // As the round family's installer registers them.
+  Register_Round_Checks();
+  Register_Round_Figures();
+  auto& f = *Input_F_E;
+  f.CB_Select_Input.UserClick();  // the round palette
+  ASSERT_TRUE(f.F_Maru.Visible);
+  f.CB_Maru_Nipple[0].UserClick();
+  f.CB_Maru_Nipple_Kei[0].UserClick();
+  ASSERT_EQ(Shape_Name, "丸短管");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("MT\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  ASSERT_EQ(Size_Index, 0);
+  const auto type = [&f](const char* value) {
+    const int16_t box = Size_Index;
+    f.Size[box].Text = "";
+    f.Size[box].Type(std::string(value) + "\r");
+  };
+  type("200");
+  ASSERT_EQ(Size_Index, 1);
+  EXPECT_EQ(std::string(f.Size[2].Text), "90");
+  type("150");
+  dialogs.Answer(vb::vbOK, "15°～ 90°内で入力して下さい！", vb::App_Title());
+  type("10");
+  ASSERT_EQ(Size_Index, 2);  // the refused angle has the focus again, corrected
+  EXPECT_EQ(std::string(f.Size[2].Text), "90");
+  type("60");
+  type("8");
+  EXPECT_EQ(std::string(f.Size[4].Text), "15");
+  type("15");
+  const std::vector<std::string> typed = {"200", "150", "60", "8", "15"};
+  for (int16_t k = 0; k < 5; ++k) EXPECT_EQ(std::string(f.Size[k].Text), typed[static_cast<std::size_t>(k)]) << k;
+  // 200 / tan 60 = 115.47: the long side is 150 + 115.
+  const std::vector<double> sizes = {Input_Size[0], Input_Size[12], Input_Size[13], Input_Size[38], Input_Size[31], Input_Size[32]};
+  EXPECT_EQ(sizes, (std::vector<double>{200, 150, 265, 60, 8, 15}));
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> stored = Snapshot();
+  EXPECT_EQ(Newest(stored, 1, "W1").AsDouble(), 200);
+  EXPECT_EQ(Newest(stored, 1, "L1").AsDouble(), 150);
+  EXPECT_EQ(Newest(stored, 1, "L2").AsDouble(), 265);
+  const std::size_t shown = dialogs.Transcript().size();
+
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, "丸短管");
+  EXPECT_EQ(dialogs.Transcript().size(), shown);
+  for (int16_t k = 0; k < 5; ++k) EXPECT_EQ(std::string(f.Size[k].Text), typed[static_cast<std::size_t>(k)]) << k;
+  const std::vector<double> again = {Input_Size[0], Input_Size[12], Input_Size[13], Input_Size[38], Input_Size[31], Input_Size[32]};
+  EXPECT_EQ(again, sizes);
+}
+
 }  // namespace
 }  // namespace mrx6::testing

@@ -1,0 +1,123 @@
+#include "mrx6/checks/round/frame.h"
+
+#include <string>
+
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/msg_catalogue.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+// A symbol the record has no field for lands in a spare, as its box lands in the spare box 99.
+double Spare_Field = 0;
+
+void Walk_Box(const Maru_Row& row) {
+  const int sym = row.sym;
+  double& field = Maru_Of(sym);
+  if (Box_Empty(sym)) {
+    if (row.empty.sets) field = row.empty.value();
+    if (row.empty.show.Holds()) Box_Show(sym, field);
+    return;
+  }
+  for (int by : row.redefault_by) {
+    if (by >= 0 && Entered(by)) {
+      Maru_Set_Show(sym, row.redefault());
+      return;
+    }
+  }
+  const double v = Box_Value(sym);
+  if (row.only_if_entered && !Entered(sym)) {
+    field = v;
+    return;
+  }
+  if (row.typed != nullptr) {
+    row.typed(row, v);
+    return;
+  }
+  Maru_Tests(row, v);
+}
+
+}  // namespace
+
+bool Maru_When::Holds() const {
+  switch (cond) {
+    case Maru_Cond::Never: return false;
+    case Maru_Cond::Entered: return Entered(box);
+    case Maru_Cond::Not_Empty: return !Box_Empty(box);
+    case Maru_Cond::Above_0: return Box_Value(box) > 0;
+  }
+  return false;
+}
+
+std::string Maru_Message::Text() const {
+  std::string text = head;
+  if (numbered) text += vb::CStr(number());
+  return text + tail;
+}
+
+bool Maru_Silent() { return Silent_Check == -1; }
+
+double& Maru_Of(int sym) {
+  double* field = Maru_Field(sym);
+  return field != nullptr ? *field : Spare_Field;
+}
+
+void Maru_Refuse(int sym, const std::string& message, double after) {
+  // Check_MsgBox stays quiet while items are re-evaluated without the user: a refusal made also then
+  // corrects the value without opening a box inside an item load or an import.
+  Check_MsgBox(message, vb::vbOKOnly, "");
+  Maru_Set_Show(sym, after);
+  Next_Size_Index = Box_Index(sym);
+}
+
+void Maru_Set_Show(int sym, double value) {
+  Maru_Of(sym) = value;
+  Box_Show(sym, value);
+}
+
+void Maru_Tests(const Maru_Row& row, double v) {
+  for (const Maru_Test& test : row.tests) {
+    if (test.accepted == nullptr || test.accepted(v)) continue;
+    if (Maru_Silent() && !test.silent_too) continue;  // lifted while silent: the value passes this test
+    // The message is composed before the correction: its number names the limit the value failed.
+    Maru_Refuse(row.sym, test.message.Text(), test.after());
+    return;
+  }
+  Maru_Of(row.sym) = v;
+}
+
+void Maru_Run(std::span<const Maru_Row> rows, void (*first_pass_also)()) {
+  if (First_Pass == vb::Text_True) {
+    for (const Maru_Row& row : rows)
+      if (row.first.set) Maru_Of(row.sym) = row.first.value;
+    if (first_pass_also != nullptr) first_pass_also();
+  }
+  for (const Maru_Row& row : rows) {
+    if (row.own != nullptr) {
+      row.own();
+    } else {
+      Walk_Box(row);
+    }
+    if (row.then != nullptr) row.then();
+  }
+}
+
+namespace Maru_Rule {
+
+double W1_Less_50_Above_125() { return Maru_Value.W1 > 125 ? Maru_Value.W1 - 50 : Maru_Value.W1 - 25; }
+
+double W1_Up_To_100_Then_Less_50() {
+  if (Maru_Value.W1 < 100) return Maru_Value.W1;
+  if (Maru_Value.W1 <= 125) return 100;
+  return Maru_Value.W1 - 50;
+}
+
+}  // namespace Maru_Rule
+
+}  // namespace mrx6

@@ -1,0 +1,15 @@
+#include "mrx6/checks/round/round_checks.h"
+#include "mrx6/checks/shape_dispatch.h"
+
+namespace mrx6 {
+
+void Register_Round_Checks() {
+  Register_Check("NumSet_MaruTankan", NumSet_MaruTankan);
+  Register_Check("NumSet_MaruFG", NumSet_MaruFG);
+  Register_Check("NumSet_MaruOPinky", NumSet_MaruOPinky);
+  Register_Check("NumSet_MaruOCollar", NumSet_MaruOCollar);
+  Register_Check("NumSet_MaruRyoKakudoTankan", NumSet_MaruRyoKakudoTankan);
+  Register_Check("NumSet_MaruHKan", NumSet_MaruHKan);
+}
+
+}  // namespace mrx6
