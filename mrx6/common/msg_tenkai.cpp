@@ -210,6 +210,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed in two pieces: the sizes of its pieces are not defined."},
     {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
      "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::Maru_Pieces_Range, "{1}のﾋﾟｰｽ数 {2} では展開できません。ﾋﾟｰｽ数は1から8までです。",
+     "{1} cannot be developed with {2} pieces. A round elbow has 1 to 8 pieces."},
+    {Tenkai_Msg::Maru_No_Layout, "{1}は{2}が {3} のため板取りが決まらず、展開できません。{2}を見直してください。",
+     "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
 };
 
 consteval bool Rows_In_Enum_Order() {
