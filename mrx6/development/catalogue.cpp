@@ -31,6 +31,7 @@ constexpr Family kFamilies[] = {
     {"site_fittings", Install_Site_Fittings},
     {"set5", Install_Set5},
     {"angle_elbow", Install_Angle_Elbow},
+    {"round", Install_Round},
 };
 
 }  // namespace
