@@ -50,6 +50,16 @@ class Maru_Test : public Tenkai_Shapes_Test {
   static void Allowances(double hs, double hw, double us, double uw) {
     HazeSiro_S_Org = hs, HazeSiro_W_Org = hw, UchiHazeSiro_S_Org = us, UchiHazeSiro_W_Org = uw;
   }
+  // The shop's strip cuts (V 4 wide and 2 deep, corners 3 on the left and 5 on the right) and centre
+  // notch (10 wide on each side, 3 deep), with the strip pattern kp and the centre-cut pattern cp.
+  static void Cuts(int16_t kp, int16_t cp) {
+    Maru_Cut = {};
+    Maru_Cut.重ねシロハゼカットパターン = kp;
+    Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
+    Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
+    Maru_Cut.センターカットパターン = cp;
+    Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+  }
   // The round-elbow figure's slots of an elbow D with throat radius R1 bent by θ in P pieces.
   static void Elbow(double D, double R1, double theta, double P, double S1, double S2) {
     const double a = theta / (2 * (P - 1));
@@ -350,6 +360,7 @@ TEST_F(Maru_Test, StripCutsNotchesAndMarkingLinesPieceByPiece) {
   Worked(3, 120, 160, 25, 27);
   const double G = 150 * PI, s = G / 4, h = 300 * std::tan(11.25 * Deg);
   const double r1 = Height(300, 45, 11.25), ch = 10 * r1 / s;
+  const double Lc = 150 * std::tan(11.25 * Deg);  // the centre line of a gore without a throat radius
   struct Case {
     std::string label, shape;
     double us, uw;
@@ -393,16 +404,23 @@ TEST_F(Maru_Test, StripCutsNotchesAndMarkingLinesPieceByPiece) {
       {"both lines, inner-outer B first, right strip only", Naigai, 0, 11, 0, 0, 2, 1, true, 0,
        {4, 0, 0, 4, G, 0, 10, 0, 8 + 120 + 25, 4, G, 160 - 120, 10, 0, -(8 + 160 + 25)}},
       {"heel-seam middle of inner-outer B", Naigai, 9, 11, 0, 0, 0, 3, false, 0, {4, 0, 0, 3073, 0, H2s, 1, 9, 0}},
+      {"V cut, outer seam middle", Soto, 9, 11, 1, 0, 0, 2, false, 0, {4, 0, 0, 3073, 0, H2s, 1, 5, 0, 1, 4, -2, 1, 0, 2}},
+      {"corner cut, side seam first", Yoko, 9, 11, 2, 0, 0, 1, false, 0, {4, 0, 3, 3073, 0, Lc + 33 - 6, 1, 9, 3}},
+      {"corner cut, inner-outer B throat middle", Naigai, 9, 11, 2, 0, 0, 2, false, 11,
+       {1, 11, -5, 3073, 0, -(H2 - 10), 1, -11, -5}},
+      {"centre notch, inner-outer B first (dip)", Naigai, 9, 11, 0, 1, 0, 1, false, 6,
+       {513, s - 10, -r1 + ch, 1, 10, -3, 1, 10, 3, 257, s - 10, r1 - ch}},
+      {"centre notch, inner-outer B heel middle, lower edge", Naigai, 9, 11, 0, 1, 0, 3, false, 19,
+       {513, -(s - 10), r1 - ch, 1, -10, 3, 1, -10, -3, 257, -(s - 10), -r1 + ch}},
+      {"joint line, outer seam, right strip", Soto, 0, 11, 0, 0, 3, 1, true, 0, {4, 0, 0, 4, 2 * G, 0, 10, 0, 193, 253}},
+      {"both lines, side seam first", Yoko, 9, 11, 0, 0, 2, 1, true, 0,
+       {4, 9, 0, 10, 0, Lc + 33, 4, G / 2, 160 - Lc, 10, 0, -(Lc + 33 + 160 - Lc), 4, 3 * G / 2, 0, 10, 0, Lc + 33}},
+      {"centre line, inner-outer B heel middle", Naigai, 9, 11, 0, 0, 1, 3, true, 0, {4, 9, 0, 4, G, h, 10, 0, 7 + 8 + 240}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     Allowances(7, 8, c.us, c.uw);
-    Maru_Cut = {};
-    Maru_Cut.重ねシロハゼカットパターン = c.kp;
-    Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-    Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
-    Maru_Cut.センターカットパターン = c.cp;
-    Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+    Cuts(c.kp, c.cp);
     Maru_Marking_Mode = c.ms;
     Tenkai_Size[Sym::C1] = c.shape == Naigai ? 4 : 3;
     Develop(c.shape);
@@ -465,12 +483,7 @@ TEST_F(Maru_Test, EveryPieceClosesSpansTheGirthAndMeetsItsNeighbour) {
             EnkoBun_Tbl[4].丸ダクト分割数 = arcs;
             Elbow(300, 450, 90, P, 50, 60);
             Allowances(7, 8, 9, 11);
-            Maru_Cut = {};
-            Maru_Cut.重ねシロハゼカットパターン = kp;
-            Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-            Maru_Cut.重ねシロコーナーカットS_W = Maru_Cut.重ねシロコーナーカットW_W = 3;
-            Maru_Cut.センターカットパターン = cp;
-            Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+            Cuts(kp, cp);
             Maru_Duct.丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ = arr.pattern;
             Develop(arr.shape);
             const std::vector<Mvs> pieces = Pieces();
@@ -613,10 +626,7 @@ class Maru_Run_Test : public Maru_Test {
 
 TEST_F(Maru_Run_Test, ASevenPieceElbowFillsTheOutlineUpToItsLimit) {
   Allowances(7, 8, 9, 11);
-  Maru_Cut.重ねシロハゼカットパターン = 1;
-  Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-  Maru_Cut.センターカットパターン = 1;
-  Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+  Cuts(1, 1);
   Entered(7);
   Shape(Uchi);
   EnkoBun_Tbl[4].丸ダクト分割数 = 124;  // 72·62 + 410 = 4874 values
@@ -657,10 +667,7 @@ TEST_F(Maru_Run_Test, RefusedItemsStoreNothingAndKeepTheReason) {
 // Pictures for a person: each arrangement with V-cut strips, centre notches and both marking lines.
 TEST_F(Maru_Run_Test, PicturesOfEachArrangement) {
   Allowances(7, 8, 9, 11);
-  Maru_Cut.重ねシロハゼカットパターン = 1;
-  Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-  Maru_Cut.センターカットパターン = 1;
-  Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+  Cuts(1, 1);
   Maru_Marking_Mode = 2;
   EnkoBun_Tbl[4].丸ダクト分割数 = 32;
   const std::pair<std::string, const char*> shapes[] = {
