@@ -79,7 +79,7 @@ Moves Peak_Or_Dip(bool peak, bool notch) {
 Moves Side_Upper(bool notch) {
   const Maru_Module& m = Maru_M;
   const int n = Rows();
-  const int q = static_cast<int>(Whole(m.N4));
+  const int q = vb::CInt(m.N4);
   Moves out;
   for (int i = q + 1; i <= n; ++i) out.push_back({A(i).GirthStep, A(i).HeightStep, i == q + 1 ? Curve_First : 0});
   const std::size_t heel = out.size();
@@ -104,7 +104,7 @@ Moves Side_Upper(bool notch) {
 Moves Side_Lower(bool notch) {
   const Maru_Module& m = Maru_M;
   const int n = Rows();
-  const int q = static_cast<int>(Whole(m.N4));
+  const int q = vb::CInt(m.N4);
   Moves out;
   for (int i = q; i >= 1; --i)
     out.push_back({-A(i).GirthStep, A(i).HeightStep, i == q ? Curve_First : (i == 1 ? Curve_Last : 0)});
@@ -466,7 +466,7 @@ void Lay_Out(const Arrangement& arr) {
   if (arr.beta_from_B) m.Beta = std::fabs(m.Beta);
   m.cw = m.CVW;
   m.ch = Mul_Tan(m.cw, m.Beta);
-  const int P = static_cast<int>(Whole(m.P));
+  const int16_t P = vb::CInt(m.P);
   for (int k = 1; k <= P; ++k) {
     const Piece_Plan p = arr.plan(k, P);
     const Kind kind = Kind_Of(k, P);
@@ -475,7 +475,7 @@ void Lay_Out(const Arrangement& arr) {
     Piece_Marking(p);
     Kind_Now[static_cast<std::size_t>(8 + k)] = Piece_Area(p, kind);
     Maru_Piece_Rec& rec = Maru_Piece_List[static_cast<std::size_t>(k)];
-    rec = {arr.ShapeName, static_cast<int16_t>(P), static_cast<int16_t>(k), 0, p.OffsetY, 0};
+    rec = {arr.ShapeName, P, static_cast<int16_t>(k), 0, p.OffsetY, 0};
   }
 }
 
@@ -502,7 +502,11 @@ double Maru_BunkatuSu(const double& D) {
 
 void Maru_CutTables_Build(double gamma) {
   Maru_Module& m = Maru_M;
-  const auto n = static_cast<std::size_t>(maru_m::Whole(m.n));
+  // A gore's cut alone writes three values a division: a division beyond a list's size cannot be laid
+  // out, and the tables are not made for it.
+  if (!(m.n >= 1)) throw Tenkai_Error(Tenkai_Msg::Internal, "Maru_CutTable " + vb::CStr(m.n));
+  if (!(m.n <= static_cast<double>(Tenkai_List_Size))) throw Tenkai_Error(Tenkai_Msg::List_Full, "Maru_CutTable " + vb::CStr(m.n));
+  const auto n = static_cast<std::size_t>(vb::CInt(m.n));
   m.Maru_CutTable_A.assign(n + 1, {});
   m.Maru_CutTable_B.assign(n + 1, {});
   double phi = 0;

@@ -650,6 +650,7 @@ TEST_F(Maru_Run_Test, RefusedItemsStoreNothingAndKeepTheReason) {
       {"no division", 0, 4, 0, Uchi, "円弧分割設定の4行目は分割数が0のため"},
       {"nine pieces", 8, 9, 0, Uchi, "丸ｴﾙﾎﾞ_内繋ぎのﾋﾟｰｽ数 9 では展開できません"},
       {"pattern 2", 8, 4, 2, Naigai, "丸ｴﾙﾎﾞ_内外繋ぎは丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝが 2 のため"},
+      {"a division past the lists", 1e6, 4, 0, Uchi, "展開データが上限を超えました"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
