@@ -111,7 +111,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_HenkeiTankan", {"変形短管"}, Built::CF},
     {"NumSet_S90", {"S90"}, Built::CFT},
     {"NumSet_UtiTomoMen", {"内共板面指定"}, Built::CF},
-    {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Built::F},
+    {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Built::FT},
     {"NumSet_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}, Built::F},
     {"NumSet_MaruRKan", {"丸R管"}, Built::F},
     {"NumSet_MaruTKan", {"丸T管"}, Built::F},

@@ -148,10 +148,12 @@ enum class Tenkai_Msg : int16_t {
   Koubai_Inner_Radius,
   Koubai_Top_Plate_R,
   Koubai_Chamfer_Short,
+  Maru_Pieces_Range,
+  Maru_No_Layout,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Chamfer_Short;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_No_Layout;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -226,6 +226,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The top plate of {1} with an inner and an outer radius (KoubaiErubo_PlateR) cannot be developed yet."},
     {Tenkai_Msg::Koubai_Chamfer_Short, "{1}の天板は内側の直線 {2} が短く、中間の三角形が取れないため展開できません。寸法を見直してください。",
      "The top plate of {1} cannot be developed: its straight inner side {2} is too short to close the middle triangle. Please check the sizes."},
+    {Tenkai_Msg::Maru_Pieces_Range, "{1}のﾋﾟｰｽ数 {2} では展開できません。ﾋﾟｰｽ数は1から8までです。",
+     "{1} cannot be developed with {2} pieces. A round elbow has 1 to 8 pieces."},
+    {Tenkai_Msg::Maru_No_Layout, "{1}は{2}が {3} のため板取りが決まらず、展開できません。{2}を見直してください。",
+     "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -41,7 +41,7 @@ void Install_Later_Box();        // BL6面ﾎﾞｯｸｽ分離, ｶﾞﾗﾘﾁ
 void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the hoods R/角, 陣笠, 消音短管, 変形短管, S90/90°S管, 変形ﾎﾞｯｸｽ_U/L (checks; S90 developed in s90/, 消音短管 and 勾配閉止板 in set5/, 変形ﾎﾞｯｸｽ_U in variant_box/)
 void Install_Set5();             // the developments of the later special shapes (額縁, 消音短管, 勾配閉止板)
 void Install_Angle_Elbow();      // the bent pieces of the variable elbows, divided elbows, S pipes, wraps and branch legs
-void Install_Round();            // the round (丸) ducts (no development yet)
+void Install_Round();            // the round (丸) ducts: checks, size stores and the round elbow developed
 
 // Every family of the program, in the order the start-up installs them.
 std::span<const Family> MRX6_Catalogue();

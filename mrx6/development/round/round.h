@@ -1,0 +1,93 @@
+// The round (spiral-duct) developments (展開形状_Maru_M): the arc-division rule every round development
+// divides its circumference by, the frame the round entries share (the sizes of the item, the division,
+// the two halves of the end-cut curve and the shop's round-duct cut settings), and the segmented round
+// elbow (丸ｴﾙﾎﾞ) in its seam arrangements.
+//
+// A round duct is developed by parallel lines: the circumference is divided into N equal arcs and the
+// cut curve of a gore end is walked from division to division. Table A is the rising half of that curve
+// (throat to heel), table B the falling half (heel to throat); their rows are the relative moves the
+// layouts write. Every entry overwrites the whole frame before it lays anything out, so nothing of an
+// earlier item reaches the next one.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace mrx6 {
+
+// One row of a cut table: the angle round the duct from the throat, the developed distance from the
+// throat line and the rise of the cut curve there, and the move from the previous row.
+struct Maru_CutRow {
+  double Angle = 0;
+  double Girth = 0;
+  double Height = 0;
+  double GirthStep = 0;
+  double HeightStep = 0;
+};
+
+// The module data of the round developments, in one place with one reset.
+struct Maru_Module {
+  // The item's sizes as the round figure stores them.
+  double D = 0;       // diameter
+  double R1 = 0;      // throat bend radius; the heel lies at R1 + D
+  double S1 = 0, S2 = 0;  // straight lengths at the first and the last end
+  double P = 0;       // piece count (ﾋﾟｰｽ)
+  double Theta = 0;   // bend angle
+  double Alpha = 0;   // gore cut angle θ / (2·(P − 1))
+  double Lt = 0, Lt2 = 0;  // half and whole throat length of a middle piece
+  double Lh = 0, Lh2 = 0;  // half and whole heel length of a middle piece
+  // The division and what follows from it.
+  double N = 0;     // arcs of the circumference, a multiple of 4
+  double n = 0;     // arcs of the half circumference: rows 1..n of the cut tables
+  double N4 = 0;    // quarter count: the table row at 90°
+  double G = 0;     // half girth π·D / 2
+  double s = 0;     // girth of one arc
+  double dPhi = 0;  // angle of one arc
+  double Lc = 0, Lc2 = 0;  // half and whole centre-line length of a middle piece (the elbow only)
+  // Rows 0..n, sized from the division of the item.
+  std::vector<Maru_CutRow> Maru_CutTable_A, Maru_CutTable_B;
+  // The settings as the entry copies them.
+  double HS = 0, HW = 0;  // seam allowance on the lower and on the upper cut edge of a piece
+  double US = 0, UW = 0;  // width of the seam strip on the left and on the right long edge
+  double KW = 0;          // cut width of the item's plate thickness
+  double Fixed8 = 0;      // the fixed length of the one-stroke layouts
+  int16_t KP = 0;         // corner treatment of the seam strips: 1 V cut, 2 corner cut, other none
+  double VW = 0, VH = 0;  // the strip V cut
+  double CSW = 0, CWW = 0;  // corner-cut size of the left and of the right strip
+  double CP = 0;            // 1.0: a V notch at the centre of every cut curve
+  double CVW = 0, CVH = 0;  // that notch
+  double RVW = 0, RVH = 0;  // the V cut of the R-pipe seam strips
+  // The centre notch as the layout forms it at its start: the slope of the cut next to the middle of
+  // the girth, the notch's half width and the rise of the slope over it.
+  double Beta = 0, cw = 0, ch = 0;
+};
+extern Maru_Module Maru_M;
+
+// The division count of the circumference of a round duct of diameter D: the 丸ダクト分割数 of the
+// arc-division row of D's band, raised to a multiple of 4. A row with 0 or less cannot divide a circle:
+// Tenkai_Error naming the row.
+double Maru_BunkatuSu(const double& D);
+
+// The round elbow's sizes, division, cut tables (cut angle α) and settings, as the entry forms them.
+// A piece count outside 1-8 (rounded, halves to even) has no place in the part's areas or piece list:
+// Tenkai_Error.
+void Maru_Erubo_Frame();
+// Both cut tables for the cut angle gamma from the frame's D, n and dPhi.
+void Maru_CutTables_Build(double gamma);
+
+// The development of the five 丸ｴﾙﾎﾞ shapes: the frame, the layout of the shape and its settings, the
+// marking of its pieces. A shape and setting without a layout is a development error naming the setting.
+void Tenkai_MaruErubo();
+
+// The layouts; each reads the frame and writes every piece of the elbow into the current part.
+void MaruErubo_UchiTunagi();
+void MaruErubo_SotoTunagi();
+void MaruErubo_YokoTunagi();
+void MaruErubo_UchiSoto_A();
+void MaruErubo_UchiSoto_B();
+
+void Register_Tenkai_MaruErubo();
+
+void Reset_Tenkai_Maru_State();
+
+}  // namespace mrx6
