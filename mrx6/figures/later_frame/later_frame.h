@@ -55,6 +55,7 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_HenkeiTankan", {true, Later_Frame_Steps::Ends::All, 500, 0, false, 4900}},
     {"Byouga_HBox_U", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},
     {"Byouga_HBox_L", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},
+    {"Byouga_S90", {true, Later_Frame_Steps::Ends::All, 500, 0, false, 5100, true}},
     {"Byouga_BL6Box_Bunri", {true, Later_Frame_Steps::Ends::First, 0, No_Area_Coefficient, false}},
     {"Byouga_Garari_Box", {true, Later_Frame_Steps::Ends::First, 0, 0, false, 6000, true}},
     {"Byouga_UtiTomoMen", {true, Later_Frame_Steps::Ends::All, 0, 0, false, 6000, true}},

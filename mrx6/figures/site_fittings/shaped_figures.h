@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "mrx6/figures/figure_point.h"
 
@@ -62,10 +63,32 @@ HBox_Faces HBoxL_Area(const HBoxL_Sizes& s);
 // How deep the side view draws the box: true up to a length of 800, then 800 up to 1200, then 1000.
 double HBox_Side_Depth(double H1, double L1);
 
+// The 90° S pipes in plan: end 1 W1 × H1, F1 up to the cross leg W3 wide, which runs the offset L1 across
+// to end 2 W2 × H2, F2 beyond it; bend 1 radii R1 (inside) and R2 (outside), bend 2 R3 and R4. L2 is only
+// stored.
+struct S90_Sizes {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, F1 = 0, F2 = 0, L1 = 0, L2 = 0, R1 = 0, R2 = 0, R3 = 0, R4 = 0;
+  static S90_Sizes From(std::span<const double> args);
+  std::array<double, 13> As_Args() const;
+  double Length() const { return W3 + F1 + F2; }  // H, end 1 to end 2
+  double Width() const { return L1 + W1; }        // B, across both legs
+};
+// The plan points P1-P12 (index 0 = P1) for the S offset to the right ("右"), mirrored to B - x to the
+// left ("左"); all (0, 0) for any other direction.
+std::array<Figure_Point, 12> S90_Points(const S90_Sizes& s, std::string_view direction);
+// The side view's fit: the governing length the view must keep within, and the factor it is drawn at.
+double S90_Side_Limit(float scale_base);
+double S90_Side_Factor(const S90_Sizes& s, float scale_base, double top, double bottom);
+// The sheet area in m² before the coefficient: the run along the pipe's middle, with half of end 1's
+// top/bottom amount, times the half girths of both ends.
+double S90_Area(const S90_Sizes& s, double end1_amount);
+
+void Byouga_S90(const S90_Sizes& s);
 void Byouga_HenkeiTankan(const HenkeiTankan_Sizes& s);
 void Byouga_HBox_U(const HBoxU_Sizes& s);
 void Byouga_HBox_L(const HBoxL_Sizes& s);
 
 void Register_Shaped_Site_Sketches();
+void Register_S90_Sketch();
 
 }  // namespace mrx6
