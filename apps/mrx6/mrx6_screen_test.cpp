@@ -4,11 +4,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <string>
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/forms/inputmf_f.h"
 #include "platform/db/password_setting.h"
 
 namespace mrx6 {
@@ -266,6 +268,41 @@ TEST_F(Mrx6ScreenTest, AnElbowIsTypedIntoItsSketchAndRegistered) {
           << symbol;
     }
     Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// 副資材入力 opens the secondary-material form; a square flange is chosen and its sizes typed on the sketch.
+TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Spec_LoadAll();
+    Create_Job(menu);
+
+    Click(Widget<QPushButton>(menu.CB_MFINput));
+    InputMF_F_Form& f = *InputMF_F;
+    QWidget& window = Window(f);
+    Activate(window);
+    EXPECT_EQ(window.windowTitle(), QString("副資材入力"));
+    Click(Widget<QLineEdit>(f.TB_TanpinNbr1));
+    Select_All_Here();
+    Type_Here("FA");
+    Enter_Here();
+    Select_All_Here();
+    Type_Here("1");
+    auto& flange = Widget<QPushButton>(f.CB_FG[0]);
+    EXPECT_EQ(flange.text(), QString("角ＦＧ"));
+    Click(flange);
+    ASSERT_EQ(MF_FG_Name, "FG_穴無");
+    EXPECT_TRUE(Host()->WidgetOf(f.F_FG_Ana)->isVisible());
+    EXPECT_FALSE(Host()->WidgetOf(f.F_Hood)->isVisible());
+    Click(Widget<QRadioButton>(f.OB_Ana[0]));
+    EXPECT_EQ(MF_FG_Name, "FG_穴有");
+    Expect_Laid_Out(f, window);
+    QCoreApplication::processEvents();
+    Screenshot(&window, "mrx6_inputmf_f_square_flange.png");
   });
   EXPECT_EQ(code, 0);
 }

@@ -33,6 +33,14 @@ extern std::string Ami_Kouhou, Ami_Hokyo, Kyan_Spec;
 extern std::string Blk_Scale_Axis;
 // The one joint method of the current block item.
 extern std::string Kouhou_Name;
+// The secondary-material form's option values that its sketches read: the plasma-cut fittings'
+// connection allowance 接続ｼﾛ (as typed, rounded), the division count in element 0 (1 for 無, 2 to 6),
+// the fitting ends' band width, spigot length and their sum (10, 60, 70 after a round kind button or on
+// a printed sheet), and the least straight length of a plasma-cut reducer (10).
+extern int16_t Set_Siro;
+extern std::array<int16_t, 2> Bun_Count;
+extern double End_Bead, End_Siro, End_Length;
+extern double MaruPz_MinS;
 // Back to the state before the entry forms are first used.
 void Reset_Entry_Figure_State();
 

@@ -33,8 +33,6 @@ extern int16_t Uchibari_Atsu;
 // The first and the last division angle of a divided elbow, as the division combo and its angle boxes set
 // them.
 extern std::array<double, 2> Div_Angle_List;
-// The kind of the item on the round and secondary-material form ("ｷｬﾝﾊﾞｽ", "金網", ...).
-extern std::string MF_Shape_Name;
 void Reset_Entry_Option_State();
 
 }  // namespace mrx6

@@ -28,6 +28,10 @@ int16_t FG_HolePitch = 0;
 std::string Ami_Kouhou, Ami_Hokyo, Kyan_Spec;
 std::string Blk_Scale_Axis;
 std::string Kouhou_Name;
+int16_t Set_Siro = 0;
+std::array<int16_t, 2> Bun_Count{};
+double End_Bead = 0, End_Siro = 0, End_Length = 0;
+double MaruPz_MinS = 0;
 
 void Reset_Entry_Figure_State() {
   Shape_Name.clear();
@@ -51,6 +55,10 @@ void Reset_Entry_Figure_State() {
   Kyan_Spec.clear();
   Blk_Scale_Axis.clear();
   Kouhou_Name.clear();
+  Set_Siro = 0;
+  Bun_Count = {};
+  End_Bead = End_Siro = End_Length = 0;
+  MaruPz_MinS = 0;
 }
 
 // Shape values of the entry form.
@@ -83,7 +91,6 @@ int16_t Tailot = 0;
 int16_t Joint_Rule_NG = 0;
 int16_t Uchibari_Atsu = 25;
 std::array<double, 2> Div_Angle_List{};
-std::string MF_Shape_Name;
 void Reset_Entry_Option_State() {
   Size_Entered = 0;
   Input_Kind.clear();
@@ -96,7 +103,6 @@ void Reset_Entry_Option_State() {
   Joint_Rule_NG = 0;
   Uchibari_Atsu = 25;
   Div_Angle_List = {};
-  MF_Shape_Name.clear();
 }
 
 void Reset_Entry_Shape_State() {

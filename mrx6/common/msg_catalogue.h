@@ -139,10 +139,14 @@ enum class Tenkai_Msg : int16_t {
   Kahen_Plate_Kind,
   Kahen_Inner_No_Straight,
   Kahen_Two_Pieces,
+  Box_Radius_Negative,
+  Hopper_Straights_Long,
+  Hopper_Widths_Open,
+  Rib_Pitch_Long,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Kahen_Two_Pieces;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Rib_Pitch_Long;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

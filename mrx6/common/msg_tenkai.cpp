@@ -208,6 +208,14 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has a sharp inner corner and no inner straight: its inner side plate has no edge. Please check the sizes."},
     {Tenkai_Msg::Kahen_Two_Pieces, "{1}は2分割の寸法が決まっていないため、2分割では展開できません。",
      "{1} cannot be developed in two pieces: the sizes of its pieces are not defined."},
+    {Tenkai_Msg::Box_Radius_Negative, "{1}の角の半径{2}がサイズ補正（{3}）で {4} とマイナスになるため、ツマ板が展開できません。寸法を見直してください。",
+     "The corner radius {2} of {1} comes to {4} after the size correction of {3}, below 0, so its band cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::Hopper_Straights_Long, "{1}の直部 S1 {2} と S2 {3} の合計が長さ L1 {4} を超え、天板・地板と側板が閉じません。寸法を見直してください。",
+     "The straights S1 {2} and S2 {3} of {1} add up to more than its length L1 {4}: its plates would not close. Please check the sizes."},
+    {Tenkai_Msg::Hopper_Widths_Open, "{1}の幅 W1 {2} と W2 {3} の差が振れ F1 {4} と F2 {5} の和と合わず、天板・地板が閉じません。寸法を見直してください。",
+     "The widths W1 {2} and W2 {3} of {1} differ by other than its offsets F1 {4} and F2 {5} together: its top and bottom plates would not close. Please check the sizes."},
+    {Tenkai_Msg::Rib_Pitch_Long, "{1}の長さ {2} にはリブが{3}本となり、リブ間隔が数えられません。",
+     "The length {2} of {1} needs {3} ribs: more than the rib pitch can count."},
 };
 
 consteval bool Rows_In_Enum_Order() {

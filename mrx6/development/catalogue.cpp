@@ -25,6 +25,7 @@ constexpr Family kFamilies[] = {
     {"hood", Install_Hood},
     {"odd_fittings", Install_Odd_Fittings},
     {"drain_slope", Install_Drain_Slope},
+    {"variant_box", Install_Variant_Box},
     {"later_box", Install_Later_Box},
     {"s90", Install_S90},
     {"site_fittings", Install_Site_Fittings},

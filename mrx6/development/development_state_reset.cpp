@@ -17,6 +17,7 @@
 #include "mrx6/development/beam_wrap/state.h"
 #include "mrx6/development/core/heibei.h"
 #include "mrx6/development/hopper/hopper_r.h"
+#include "mrx6/development/hopper/piece.h"
 #include "mrx6/development/hopper/state.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/joint_margins.h"
@@ -51,6 +52,7 @@
 #include "mrx6/development/tee_cross/sides.h"
 #include "mrx6/development/window/view.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/entry_state_reset.h"
 #include "mrx6/development/angle_elbow/mesh.h"
 
@@ -79,6 +81,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Keijo2_State();
   Reset_Tenkai_S90_State();
   Reset_Tenkai_HopperR_State();
+  Reset_Tenkai_Hopper_Piece_State();
   Reset_Tenkai_Tuma_HopperR_State();
   Reset_Tenkai_Nest_Settings_State();
   Reset_Tenkai_Round_Settings_State();
@@ -109,6 +112,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Openings_State();
   Reset_Tenkai_Zahyou_Rewrite_State();
   Reset_Purazuma_F_Window_State();
+  Reset_Box_Unit_State();
 }
 
 }  // namespace mrx6

@@ -10,6 +10,8 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/mf_weight.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
 #include "mrx6/entry/renzoku_form.h"
@@ -36,6 +38,8 @@ void Reset_Entry_State() {
   Reset_Shape_Recalc_State();
   Reset_Spec_ID_State();
   Reset_Tenkai_Setting_State();
+  Reset_InputMF_Entry_State();
+  Reset_MF_Weight_State();
 }
 
 }  // namespace mrx6

@@ -25,14 +25,6 @@ namespace {
 
 using testing::ProgramTest;
 
-// The plates of stored part 1: one end mark (253) closes each plate's outline.
-int Stored_Plates() {
-  int n = 0;
-  for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
-    if (Item_Zahyou(1, i) == 253) ++n;
-  return n;
-}
-
 // A box 600 wide, 300 high, 1000 long with a collar 400 × 100 × 700, set back 80 across and 120 along,
 // fold margin 15. 短管分離型 makes the box and the collar apart: the collar face and the opposite face
 // 600 × 1000 each, the walls 300 high round 2 × (600 + 1000) in one plate (センター繋ぎ, コーナー繋ぎ) or two
@@ -50,14 +42,7 @@ TEST_F(ProgramTest, TheBLSixFaceBoxTakesTheCollarSeparatedKindsChosenInTheDevelo
   const std::map<std::string, std::string> typed{{"W1", "600"}, {"H1", "300"}, {"L1", "1000"},
                                                  {"W2", "400"}, {"H2", "100"}, {"L2", "700"}};
   const std::map<std::string, std::string> after{{"F1", "80"}, {"F2", "120"}, {"R1", "15"}};
-  std::map<std::string, int> boxes;
-  while (Size_Index <= 25) {
-    const std::string symbol = f.LabelN[Size_Index].Caption.get();
-    boxes[symbol] = Size_Index;
-    const auto it = typed.find(symbol);
-    f.Size[Size_Index].Text = it == typed.end() ? f.Size[Size_Index].Text.get() : "";
-    f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
-  }
+  std::map<std::string, int> boxes = Sizes_Typed(typed);
   for (const auto& [symbol, value] : after) {
     SCOPED_TRACE(symbol);
     ASSERT_EQ(boxes.count(symbol), 1u);
@@ -65,17 +50,7 @@ TEST_F(ProgramTest, TheBLSixFaceBoxTakesTheCollarSeparatedKindsChosenInTheDevelo
     f.Size[Size_Index].Text = "";
     f.Size[Size_Index].Type(value + "\r");
   }
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
-  f.CB_Out.UserClick();
-  ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
-  f.CB_ReDel.UserClick();
-  DataSelect_F->CB_Load.UserClick();
-  ASSERT_TRUE(f.CB_Tenkai.Enabled);
-
-  f.CB_Tenkai.UserClick();
-  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  ASSERT_NO_FATAL_FAILURE(Registered_And_Developed());
   Purazuma_F_Form& w = *Purazuma_F;
   ASSERT_TRUE(w.F_BL6Box.Visible);
   const struct {

@@ -145,15 +145,16 @@ TEST_F(ProgramErrorsTest, TheTransferListsEachRefusedItemWithItsReason) {
   EXPECT_FALSE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false));
 }
 
-// The hopper's family is not built yet: the development window names it instead of drawing nothing.
+// The drain's family is not built yet: the development window names it instead of drawing nothing.
 TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
-  f.CB_Hopper.UserClick();
-  ASSERT_EQ(Shape_Name, "ﾎｯﾊﾟｰ");
-  Type_Sizes(f, {{"W1", "600"}, {"H1", "400"}, {"W2", "400"}, {"H2", "300"}, {"F1", "100"}, {"F2", "50"}, {"L1", "500"}, {"S1", "50"}, {"S2", "50"}, {"L2", "400"}});
-  dialogs.Answer(vb::vbOK, "ﾎｯﾊﾟｰはまだ展開できません。", "展開エラー");
+  f.CBb_Doren.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾄﾞﾚﾝRR");
+  Type_Sizes(f, {{"W1", "500"}, {"H1", "400"}, {"W2", "500"}, {"F1", "250"}, {"F2", "250"}, {"R1", "250"},
+                 {"F3", "150"}, {"R2", "200"}, {"C1", "250"}, {"C2", "300"}, {"R5", "0"}, {"S1", "0"}, {"S2", "0"}});
+  dialogs.Answer(vb::vbOK, "ﾄﾞﾚﾝRRはまだ展開できません。", "展開エラー");
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Part_Count[0], 0);
 }

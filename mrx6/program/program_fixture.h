@@ -4,9 +4,15 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/program_install.h"
 #include "mrx6/reports/reports_state_reset.h"
@@ -49,6 +55,45 @@ class ProgramTest : public ShellTest {
     f.TB_TanpinNbr2.Text = "";
     f.TB_TanpinNbr2.Type(number + "\r");
     f.TB_YobiNo.Type("\r");
+  }
+
+  // The size boxes walked with Enter from the one the form chose, each box whose caption names a typed
+  // symbol cleared and typed, the others kept; the boxes by their symbols.
+  static std::map<std::string, int> Sizes_Typed(const std::map<std::string, std::string>& typed) {
+    Input_F_Entry& f = *Input_F_E;
+    std::map<std::string, int> boxes;
+    while (Size_Index <= 25) {
+      const std::string symbol = f.LabelN[Size_Index].Caption.get();
+      boxes[symbol] = Size_Index;
+      const auto it = typed.find(symbol);
+      f.Size[Size_Index].Text = it == typed.end() ? f.Size[Size_Index].Text.get() : "";
+      f.Size[Size_Index].Type((it == typed.end() ? std::string() : it->second) + "\r");
+    }
+    return boxes;
+  }
+
+  // One piece completed with "+", registered, loaded back from the item list and opened in the
+  // development window with 展開図.
+  void Registered_And_Developed() {
+    Input_F_Entry& f = *Input_F_E;
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    f.CB_Out.UserClick();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 1);
+    f.CB_ReDel.UserClick();
+    DataSelect_F->CB_Load.UserClick();
+    ASSERT_TRUE(f.CB_Tenkai.Enabled);
+    f.CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  }
+
+  // The plates of stored part 1 of the item developed last: one end mark (253) closes each plate's outline.
+  static int Stored_Plates() {
+    int n = 0;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i)
+      if (Item_Zahyou(1, i) == 253) ++n;
+    return n;
   }
 };
 

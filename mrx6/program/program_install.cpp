@@ -5,6 +5,7 @@
 #include "mrx6/development/install.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/kaikou_f_entry.h"
 #include "mrx6/handover/handover_install.h"
@@ -19,6 +20,8 @@ void Install_MRX6() {
   // The entry form is built with the entry's procedures attached; its 3D button starts the viewer.
   Input_F_Install();
   Entry_Seams_Install();
+  // The secondary-material form likewise, with the main menu's two services of it.
+  InputMF_F_Install();
   // Every shape family: its checks, its figures (they stand above the checks that call them) and its
   // development procedures, one installer per family.
   Install_Catalogue();

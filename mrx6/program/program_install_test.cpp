@@ -30,6 +30,7 @@
 #include "mrx6/development/angle_elbow/mesh.h"
 #include "mrx6/development/s_pipe/mesh.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_options.h"
@@ -90,8 +91,8 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Menu_Hooks.InputF_Syoki_Set, Installed),
       HOOK(Menu_Hooks.InputF_Call, Installed),
       HOOK(Menu_Hooks.InputF_Select_Input_Kind, Installed),
-      HOOK(Menu_Hooks.InputMF_Clear_M, Ready),
-      HOOK(Menu_Hooks.InputMF_Initialise, Ready),
+      HOOK(Menu_Hooks.InputMF_Clear_M, Installed),
+      HOOK(Menu_Hooks.InputMF_Initialise, Installed),
       HOOK(Menu_Hooks.Blk_SizeBox_Reset, Ready),
       HOOK(Menu_Hooks.Blk_Initialise, Ready),
       HOOK(Menu_Hooks.Print_Flag_Init, Installed),
@@ -119,6 +120,8 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Mekura_Save, Installed),
       HOOK(Data3D_Save, Installed),
       HOOK(DataSelect_Make_List, Installed),
+      HOOK(DataMF_Save, Ready),
+      HOOK(Make_ListMF, Ready),
       HOOK(Kaikou_Call, Installed),
       HOOK(Kaikou_Heisi_Settings, Installed),
       HOOK(Viewer_Start, Installed),

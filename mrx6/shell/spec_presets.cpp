@@ -233,7 +233,7 @@ void Siyo_Apply_Input() {
 
 void Siyo_Apply_MF() {
   auto& f = *InputMF_F;
-  if (MF_Shape_Name == "ｷｬﾝﾊﾞｽ") {
+  if (MF_Hood_Name == "ｷｬﾝﾊﾞｽ") {
     const int16_t band = Spec_Band(MaxSize_List[0], Job_ItaThick);
     if (band >= 0) {
       const int code = Job_Kouhou_Tei[static_cast<std::size_t>(band)];
@@ -241,7 +241,7 @@ void Siyo_Apply_MF() {
       Select_Entry(f.CB_Kuti[1], code - 1);
     }
   }
-  if (MF_Shape_Name == "ｷｬﾝﾊﾞｽ" || MF_Shape_Name == "金網")
+  if (MF_Hood_Name == "ｷｬﾝﾊﾞｽ" || MF_Hood_Name == "金網")
     Select_Steel_Size(f.CB_Angle_Size, EndSize_List[0], std::span<const int16_t>(Job_Angle_Size).first(4));
 }
 

@@ -271,17 +271,17 @@ TEST_F(SpecPresetsTest, CanvasAndWireMeshOnTheRoundForm) {
   MaxSize_List = {800, 0, 0};  // thickness band 2: code 3
   EndSize_List = {1200, 0, 0, 0};  // steel band 3: class 4
 
-  MF_Shape_Name = "ｷｬﾝﾊﾞｽ_丸";
+  MF_Hood_Name = "ｷｬﾝﾊﾞｽ_丸";
   Siyo_Apply_MF();
   EXPECT_EQ(f.CB_Kuti[0].ListIndex, -1);
   EXPECT_EQ(f.CB_Angle_Size.ListIndex, -1);
 
-  MF_Shape_Name = "金網";
+  MF_Hood_Name = "金網";
   Siyo_Apply_MF();
   EXPECT_EQ(f.CB_Kuti[0].ListIndex, -1);
   EXPECT_EQ(f.CB_Angle_Size.ListIndex, 3);
 
-  MF_Shape_Name = "ｷｬﾝﾊﾞｽ";
+  MF_Hood_Name = "ｷｬﾝﾊﾞｽ";
   EndSize_List = {1800, 0, 0, 0};  // above the fourth limit: the fifth does not count here
   Siyo_Apply_MF();
   EXPECT_EQ(f.CB_Kuti[0].ListIndex, 2);

@@ -93,12 +93,17 @@ PrinterHost& Printers() {
 
 void SetPrinterHost(PrinterHost* host) { installed = host; }
 
-std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer) {
+std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer,
+                       const fs::path& kept_as) {
   PrinterHost& host = Printers();
   std::string target = printer.empty() ? host.DefaultPrinter() : printer;
   const std::vector<std::string> known = host.Printers();
   if (target.empty() || std::find(known.begin(), known.end(), target) == known.end()) {
-    const fs::path kept = HomeFolder() / (FileNameOf(title) + ".pdf");
+    const fs::path kept = kept_as.empty() ? HomeFolder() / (FileNameOf(title) + ".pdf") : kept_as;
+    if (!kept_as.empty() && kept.has_parent_path()) {
+      std::error_code ec;
+      fs::create_directories(kept.parent_path(), ec);  // a folder that cannot be made fails the write below
+    }
     WritePdf(pages, kept.string());
     return kept.string();
   }

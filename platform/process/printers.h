@@ -71,7 +71,9 @@ std::string ParseDefaultPrinter(std::string_view lpstat_d);
 
 // Prints `pages` as one job named `title`: to `printer` (empty: the default printer) when the host has
 // it, the PDF written to a temporary file and removed after sending; with no such printer the PDF is kept
-// as <home folder>/<title>.pdf. Returns the printer used, or the kept file's path.
-std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer = {});
+// as <home folder>/<title>.pdf, or at `kept_as` when that is given (its folder is made). Returns the
+// printer used, or the kept file's path.
+std::string PrintPages(const std::vector<const Picture*>& pages, const std::string& title, const std::string& printer = {},
+                       const std::filesystem::path& kept_as = {});
 
 }  // namespace vb

@@ -23,7 +23,7 @@ namespace {
 using namespace site_fittings;
 
 // An end length of the silencer duct: at least the joint of its end (lifted); a shorter one is set to 50.
-void End_Length(int sym, double& value, double joint) {
+void End_Length_Set(int sym, double& value, double joint) {
   if (Box_Empty(sym)) {
     Empty_Show(sym, value, Entered(H1));
   } else if (Lifted(Box_Value(sym) >= joint)) {
@@ -92,8 +92,8 @@ void NumSet_SirentTankan() {
     w.L1 = least;
     Later_Refuse_Plain(L1, w.L1, Num_Text(least) + "以上を入力して下さい！");
   }
-  End_Length(L2, w.L2, w.a1);
-  End_Length(L3, w.L3, w.a2);
+  End_Length_Set(L2, w.L2, w.a1);
+  End_Length_Set(L3, w.L3, w.a2);
   w.t = Uchibari_Atsu;
   Call_Figure(Shape_Name, {w.W1, w.H1, w.L1, w.L2, w.L3, w.t});
 }

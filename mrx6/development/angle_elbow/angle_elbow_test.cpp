@@ -184,7 +184,9 @@ TEST_F(Kakudo_Worked_Test, TheRibsOfTheWorkedPiece) {
     std::size_t k = 0;
     for (const std::vector<double>& e : groups[side]) {
       y += e[2];
-      if (e[0] == Op::Rib_Line) EXPECT_NEAR(y, list[++k].Pos, 1e-9) << "side " << side << " rib " << k;
+      if (e[0] == Op::Rib_Line) {
+        EXPECT_NEAR(y, list[++k].Pos, 1e-9) << "side " << side << " rib " << k;
+      }
     }
     EXPECT_EQ(k, 3u);
   }

@@ -45,7 +45,8 @@ void Ori_Blank_Add(int16_t count);
 void Rib_Blank_Add(int16_t count);
 
 // Rib stations of a plate length at the fixed pitch 300: the count Int(length / 300 + 0.99999) - 1 into
-// Rib_Pitch_Count and the centring margin (length - (n·300 - 300)) / 2 into Rib_Pitch_Margin.
+// Rib_Pitch_Count and the centring margin (length - (n·300 - 300)) / 2 into Rib_Pitch_Margin. A length of
+// 33,300.003 mm or more, whose span (n - 1)·300 passes a 16-bit count, is a development error.
 extern int16_t Rib_Pitch_Count;
 extern double Rib_Pitch_Margin;
 void Rib_Pitch_Set(const double& length);

@@ -243,13 +243,20 @@ TEST_F(Tenkai_Run_Test, BlankGroupsAndRibPitch) {
     double margin;
   };
   // n = Int(L/300 + 0.99999) - 1, margin (L - (300n - 300)) / 2.
-  const Case cases[] = {{1820, 6, (1820 - 1500) / 2.0}, {900, 2, (900 - 300) / 2.0}, {300, 0, 300}, {0, -1, 300}};
+  // A length less than 0.003 over a multiple of 300 counts as that multiple (600.002: one rib at 300.001).
+  const Case cases[] = {{1820, 6, (1820 - 1500) / 2.0}, {900, 2, (900 - 300) / 2.0}, {300, 0, 300}, {0, -1, 300},
+                        {1000, 3, 200},    {601, 2, 150.5},  {600.002, 1, 300.001}, {600, 1, 300},
+                        {33300, 110, 300}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.length);
     Rib_Pitch_Set(c.length);
     EXPECT_EQ(Rib_Pitch_Count, c.n);
     EXPECT_DOUBLE_EQ(Rib_Pitch_Margin, c.margin);
   }
+  // Past 33,300.003 (in doubles 33,300.003 itself still counts 110) the span (n - 1)·300 = 33,000 passes a
+  // 16-bit count: a development error, where the margin would otherwise stay that of the length before.
+  EXPECT_NO_THROW(Rib_Pitch_Set(33300.003));
+  EXPECT_THROW(Rib_Pitch_Set(33300.004), Tenkai_Error);
 }
 
 // ---- Routing.

@@ -543,7 +543,7 @@ TEST_F(HopperR_Test, WrapAroundSplitChosenByLength) {
 }
 
 // Through the development run: the "ﾎｯﾊﾟｰR" row develops one part of four plates, and with both offsets 0
-// it hands the item to the plain hopper, which develops nothing until it is built. Pictures of flat and
+// it hands the item to the plain hopper, which develops it without the R development. Pictures of flat and
 // sloped plates with ribs and of a wrap-around item for a person to look at.
 TEST_F(HopperR_Test, RunHandOverAndPictures) {
   Item("ﾎｯﾊﾟｰR", 0, 0, Straight_Run, Straight_Run, Straight_Run, Straight_Run, 0);
@@ -551,7 +551,8 @@ TEST_F(HopperR_Test, RunHandOverAndPictures) {
   Input_Size[2] = W1;
   Shape_Name = "ﾎｯﾊﾟｰR";
   Tenkai_Call_Item();
-  EXPECT_EQ(Item_Zahyou(1, 0), 0);
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Item_Zahyou(1, 0), 98);
   EXPECT_EQ(HopR_Plan1[5][9], 0);
 
   struct Case {

@@ -1,5 +1,6 @@
 #include "mrx6/checks/hopper_checks.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/hopper/hopper.h"
 #include "mrx6/development/hopper/hopper_r.h"
 #include "mrx6/development/hopper/two_plate.h"
 #include "mrx6/figures/hopper/hopper_figure.h"
@@ -12,6 +13,7 @@ void Install_Hopper() {
   Register_Hopper_Checks();
   Register_Hopper_Figures();
   Register_Garari_Figure();
+  Register_Tenkai_Hopper();
   Register_Tenkai_HopperR();
   Register_Tenkai_Hopper_2Mai();
 }

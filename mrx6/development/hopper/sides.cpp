@@ -369,8 +369,8 @@ void Hop_Ribs_Close(const HopRib_Table& pt1, const HopRib_Table& pt2, int16_t Pl
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   if (Rib_Ari == -1) {
-    if (Rib_Pitch_Count > HopRib_MaxRib) {
-      throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, Rib_Pitch_Count, HopRib_MaxRib);
+    if (Rib_Pitch_Count > HopRib_Ribs()) {
+      throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Tenkai_Shape, Rib_Pitch_Count, HopRib_Ribs());
     }
     Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, start_x, 0});
     for (Tuma_Idx = 1; Tuma_Idx <= Rib_Pitch_Count; ++Tuma_Idx) {

@@ -295,8 +295,8 @@ void Hagoita_Prepare(Hagoita_Args& a) {
   if (Slot(28) + Slot(29) > Slot(12)) {
     throw Tenkai_Error(Tenkai_Msg::End_Plate_Straights, Shape_Name, Slot(28), Slot(29), Slot(12));
   }
-  if (Rib_Ari == -1 && Rib_Pitch_Count > HopRib_MaxRib) {
-    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_MaxRib);
+  if (Rib_Ari == -1 && Rib_Pitch_Count > HopRib_Ribs()) {
+    throw Tenkai_Error(Tenkai_Msg::Ribs_Max, Shape_Name, Rib_Pitch_Count, HopRib_Ribs());
   }
   TumaCut_Clear();
   Tuma_Cuts cuts = Tuma_Cuts::Now();

@@ -15,6 +15,8 @@
 #pragma once
 #include <cstdint>
 
+#include "mrx6/development/paddle/paddle.h"
+
 namespace mrx6 {
 
 void TumaIta_Hagoita_3Mai(const Hagoita_Args& args);

@@ -7,6 +7,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 
 namespace mrx6::skan_drop_detail {
 

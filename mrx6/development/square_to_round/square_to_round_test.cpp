@@ -1009,7 +1009,9 @@ TEST_F(Kakumaru_Test, Corner_Seam_Pieces_Close_And_Their_Allowances_Stand_Beside
             EXPECT_EQ(Side_Of(x, s.e1, s.e2), -Side_Of(s.inside, s.e1, s.e2)) << "seam " << c + 1;
           }
           EXPECT_NEAR(Off_Line(cq, s.c, s.d), 0, 1e-5) << "seam " << c + 1;
-          if (!(pc == 1 && c == 1 && A == 0 && s.w == 0)) EXPECT_NEAR(Off_Line(cr, s.r1, s.r2), 0, 1e-5) << "seam " << c + 1;
+          if (!(pc == 1 && c == 1 && A == 0 && s.w == 0)) {
+            EXPECT_NEAR(Off_Line(cr, s.r1, s.r2), 0, 1e-5) << "seam " << c + 1;
+          }
         }
         sum += Plate_Area(static_cast<int16_t>(pc + 1));
       }
@@ -1574,7 +1576,9 @@ TEST_F(Kakumaru_Test, Middle_Seam_Side_Strips_By_Their_Tables) {
           // the layout's corner is on both.
           EXPECT_NEAR(Off_Line(c.t.head, At(Pt(2)), At(Pt(11))), 10, 1e-6);
           EXPECT_GT(Off_Line(c.t.head, At(Pt(2)), At(Fan(3)[1])), 0.5);
-          if (A == 0) EXPECT_NEAR(Off_Line(c.head, At(Pt(2)), At(Fan(3)[1])), 0, 1e-6);
+          if (A == 0) {
+            EXPECT_NEAR(Off_Line(c.head, At(Pt(2)), At(Fan(3)[1])), 0, 1e-6);
+          }
           continue;
         }
         // With an arc allowance the rows extend the strip to a line A outside the net step and parallel

@@ -563,5 +563,35 @@ TEST_F(Window_Test, EnglishCaptionsFollowTheVisibleFramesAndTheToggles) {
   EXPECT_EQ(w.CB_TumaBun2[0].Caption.get(), "1");  // never named
 }
 
+// The U box's band buttons: the kind stored is the index + 1 and the band follows, one plate round the
+// profile, the top of the box and the rest, the top and one plate a straight side, or six plates; a new
+// item takes the kind its band length asks for.
+TEST_F(Window_Test, UBoxBandButtonsStoreTheirKindAndRedevelop) {
+  Shape("変形ﾎﾞｯｸｽ_U");
+  Tenkai_Size = {};
+  const std::pair<int, double> sizes[] = {{Sym::W1, 800}, {Sym::H1, 300}, {Sym::F1, 300}, {Sym::F2, 200},
+                                          {Sym::F3, 700}, {Sym::F4, 500}, {Sym::L1, 1000}, {Sym::C1, 300},
+                                          {Sym::C2, 400}, {Sym::C3, 300}};
+  for (const auto& [slot, v] : sizes) Tenkai_Size[static_cast<std::size_t>(slot)] = v;
+  TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
+  TumaHago_Set.ﾂﾏ板長さ_2枚取 = 6000;
+  Box_ItaTori = 0;
+  Purazuma_F_Form& w = Open();
+  EXPECT_TRUE(w.F_Ubox.Visible);
+  EXPECT_EQ(Box_ItaTori, 2);  // 4000 round the profile
+  EXPECT_EQ(Pieces(), 4);
+  const struct {
+    int16_t button;
+    int pieces;  // the two faces and the band's plates
+  } cases[] = {{3, 8}, {0, 3}, {2, 6}, {1, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    w.CB_Ubox_Bun[c.button].UserClick();
+    EXPECT_EQ(Box_ItaTori, c.button + 1);
+    EXPECT_EQ(Pieces(), c.pieces);
+    for (int16_t k = 0; k <= 3; ++k) EXPECT_EQ(Lit(w.CB_Ubox_Bun[k]), k == c.button) << k;
+  }
+}
+
 }  // namespace purazuma_window_test
 }  // namespace mrx6

@@ -52,6 +52,8 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_Jingasa", {false, Later_Frame_Steps::Ends::None, 300, No_Area_Coefficient, false, 5000}},
     {"Byouga_SirentTankan", {true, Later_Frame_Steps::Ends::All, 0, 0, false}},
     {"Byouga_KoubaiHeishiban", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
+    {"Byouga_EruboK", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
+    {"Byouga_KoubaiSKan", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
     {"Byouga_HenkeiTankan", {true, Later_Frame_Steps::Ends::All, 500, 0, false, 4900}},
     {"Byouga_HBox_U", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},
     {"Byouga_HBox_L", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},

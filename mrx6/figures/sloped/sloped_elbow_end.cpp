@@ -1,0 +1,531 @@
+// The two small end views of the sloped elbows on the entry form. View 1 looks along end 1 (its face
+// with both diagonals, end 2 edge-on as a vertical line) below the plan; view 2 looks along end 2,
+// turned so that heights run to the right, beside the plan. Heights are reduced to a view limit and the
+// edges between the ends drawn as quarter ellipses, hidden ones dotted; the texts give the true sizes.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/common/report_state.h"
+#include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/sloped/sloped_figures.h"
+#include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/end_symbols.h"
+#include "mrx6/sketch/figure_dimlines.h"
+#include "mrx6/sketch/figure_origin.h"
+#include "mrx6/sketch/figure_primitives.h"
+#include "mrx6/sketch/figure_scale.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+namespace {
+
+using P_ = Figure_Point;
+
+void Line(P_ a, P_ b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+
+// A quarter ellipse about c with semi-axes rx across and ry up, from angle `from` to `to`: drawn as a
+// circle of the larger semi-axis squeezed by the aspect ry / rx. An ellipse flat in one direction is
+// the straight line between its ends.
+void Quarter(P_ c, double rx, double ry, double from, double to, int16_t pen) {
+  if (rx <= 0 || ry <= 0) {
+    if (rx <= 0 && ry <= 0) return;
+    Line({c.x + rx * Cos_Deg(from), c.y + ry * Sin_Deg(from)}, {c.x + rx * Cos_Deg(to), c.y + ry * Sin_Deg(to)},
+         pen);
+    return;
+  }
+  Pic_Circle(c.x, c.y, std::max(rx, ry), from, to, ry / rx, pen);
+}
+
+// The reduced sizes of one run of a view and the true heights the texts give.
+struct Reduced {
+  double k = 1, h1 = 0, h2 = 0, t = 0, b = 0, up = 0;
+  double TT = 0, TB = 0;
+};
+
+// Heights reduced to the view limit, to 3 decimals; end 1 level with end 2 at the top but not at the
+// bottom shows the difference of the heights as its bottom offset.
+Reduced Reduce(const Sloped_Elbow_Sizes& s, double limit) {
+  Reduced r;
+  r.TT = Tenchi_Top[0];
+  r.TB = Tenchi_Bottom[0];
+  double E;
+  if (r.TT < 0 && r.TB < 0) {
+    E = std::fabs(r.TT) + s.H1 + s.UP;
+  } else if (r.TT >= 0 && r.TB >= 0) {
+    E = r.TB + s.H1 + s.UP;
+  } else {
+    E = std::max(s.H1, s.H2) + s.UP;
+  }
+  if (E > limit) r.k = limit / E;
+  r.h1 = Round_Off(r.k * s.H1, -3);
+  r.h2 = Round_Off(r.k * s.H2, -3);
+  r.t = Round_Off(r.k * r.TT, -3);
+  r.b = Round_Off(r.k * r.TB, -3);
+  r.up = Round_Off(r.k * s.UP, -3);
+  if (r.t == 0 && r.b != 0) r.b = r.TB < 0 ? -std::fabs(r.h1 - r.h2) : std::fabs(r.h1 - r.h2);
+  return r;
+}
+
+// The heights of end 1 and end 2 on their outer and inner sides, as the raised sides give them.
+struct Heights {
+  double o1 = 0, i1 = 0, o2 = 0, i2 = 0;
+};
+Heights Side_Heights(int16_t code, double h1, double h2, double up) {
+  switch (code) {
+    case 0: return {h1 + up, h1, h2 + up, h2};
+    case 1: return {h1, h1 + up, h2, h2 + up};
+    case 2: return {h1, h1, h2 + up, h2};
+    case 3: return {h1, h1, h2, h2 + up};
+    case 4: return {h1, h1 + up, h2, h2};
+    case 5: return {h1 + up, h1, h2, h2};
+    default: return {};
+  }
+}
+
+bool Texts_Shown() {
+  return Print_Mode == vb::Text_True || !Input_F->Size[Size_Box(Sym::R2)].Text.get().empty();
+}
+
+// Whole heights and widths written with the sign position the shop's sheets use (" 230").
+std::string Whole(double v) { return vb::Str(vb::Int(v)); }
+
+// The hand's arcs of view 1: 右 has end 2 on the right and every arc mirrored.
+struct View1_Hand {
+  bool right = false;
+  double dx(double d) const { return right ? -d : d; }
+  void Arc(P_ c, double rx, double ry, double from, double to, int16_t pen) const {
+    if (right) {
+      const double f = 180 - to, t = 180 - from;
+      Quarter(c, rx, ry, f < 0 ? f + 360 : f, f < 0 ? t + 360 : t, pen);
+    } else {
+      Quarter(c, rx, ry, from, to, pen);
+    }
+  }
+  // The arc about c that joins a and b, its semi-axes their distances apart.
+  void Join(P_ c, P_ a, P_ b, double from, double to, int16_t pen) const {
+    Arc(c, std::fabs(a.x - b.x), std::fabs(a.y - b.y), from, to, pen);
+  }
+};
+
+void View1_Origin() {
+  if (Muki_LR == "左") {
+    Figure_Origin_X = Figure_Base_X + 400;
+  } else if (Muki_LR == "右") {
+    Figure_Origin_X = Figure_Base_X;
+  } else {
+    return;
+  }
+  Figure_Origin_Y = Figure_Base_Y + 1000;
+}
+
+void View2_Origin() {
+  Figure_Origin_X = Figure_Base_X + 6000;
+  Figure_Origin_Y = Figure_Base_Y - 2200;
+}
+
+// View 2's edges run from a face corner F to a point E of end 1's line, about (F.x, 0): up from the left
+// when E lies left of F, from the right when it lies right, a straight line when they line up.
+void Edge2(P_ F, P_ E, int16_t pen) {
+  if (E.x == F.x) {
+    Line(E, F, pen);
+  } else if (E.x < F.x) {
+    Quarter({F.x, 0}, F.x - E.x, std::fabs(F.y), 90, 180, pen);
+  } else {
+    Quarter({F.x, 0}, E.x - F.x, std::fabs(F.y), 0, 90, pen);
+  }
+}
+// The same edge forced over the given angles.
+void Edge2_At(P_ F, P_ E, double from, double to, int16_t pen) {
+  Quarter({F.x, 0}, std::fabs(E.x - F.x), std::fabs(F.y), from, to, pen);
+}
+// A hidden edge that starts 20 below end 1's line, so that it reads apart from that line.
+void Edge2_Below(P_ F, P_ E, bool arc, int16_t pen) {
+  const P_ start{E.x, -20};
+  if (!arc || E.x == F.x) {
+    Line(start, F, pen);
+    return;
+  }
+  const double rx = std::fabs(E.x - F.x), ry = std::fabs(F.y);
+  const double aspect = ry / rx;
+  const double r = std::max(rx, ry) + 20;
+  const double from = E.x < F.x ? 90 : 0, to = E.x < F.x ? 180 : 90;
+  Pic_Circle(F.x, -20, r, from, to, aspect, pen);
+}
+
+}  // namespace
+
+double Sloped_View_Limit(double b, bool upright) {
+  if (b <= 300) return 250;
+  if (b <= 450) return 350;
+  if (upright && b <= 600) return 450;
+  if (b <= 900) return upright ? 500 : 450;
+  if (b <= 1500) return 750;
+  if (b <= 2100) return 1000;
+  // The largest elbows come back to the middle band, as the shop's views always had them.
+  return 450;
+}
+
+void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
+  const Reduced r = Reduce(s, Sloped_View_Limit(Scale_BaseSize, false));
+  const int16_t code = Koubai_Muki;
+  const Heights H = Side_Heights(code, s.H1, s.H2, s.UP);
+  const Heights h = Side_Heights(code, r.h1, r.h2, r.up);
+  const bool left = Muki_LR == "左", right = Muki_LR == "右";
+  const double TG = lay.Text_Gap, DO = lay.Dim_Offset;
+
+  // View 1.
+  View1_Origin();
+  std::array<P_, 8> P{};
+  const double y0 = r.TB < 0 ? std::fabs(r.b) : 0;
+  if (left || right) {
+    const double xi = right ? s.W1 : s.F1, xo = right ? 0 : s.F1 + s.W1, x2 = right ? s.W1 + s.F1 : 0;
+    P[1] = {xi, r.b + y0};
+    P[2] = {xo, r.b + y0};
+    P[3] = {xi, P[1].y + h.i1};
+    P[4] = {xo, P[2].y + h.o1};
+    P[5] = {x2, y0};
+    P[6] = {x2, y0 + h.i2};
+    P[7] = {x2, y0 + h.o2};
+  }
+  for (auto [a, b] : {std::pair{1, 2}, {1, 3}, {2, 4}, {3, 4}, {1, 4}, {3, 2}}) Line(P[a], P[b], 2);
+  if (left || right) {
+    const View1_Hand m{right};
+    // Bottom edge.
+    if (P[5].y == P[1].y) {
+      Line(P[1], P[5], 2);
+    } else if (P[5].y > P[1].y) {
+      m.Join({P[5].x, P[1].y}, P[1], P[5], 0, 90, 2);
+    } else {
+      m.Join({P[5].x, P[1].y}, P[5], P[1], 270, 360, 2);
+      m.Join({P[5].x, P[2].y}, P[5], P[2], 270, 360, 2);
+    }
+    // Inner top edge.
+    if (P[6].y == P[3].y) {
+      Line(P[3], P[6], 2);
+    } else if (P[6].y > P[3].y) {
+      m.Join({P[6].x, P[3].y}, P[3], P[6], 0, 90, 2);
+    } else {
+      m.Join({P[6].x, P[3].y}, P[3], P[6], 270, 360, 2);
+    }
+    // Outer top edge: dotted where the inner side stands in front of it.
+    const P_ beyond{P[7].x - m.dx(20), P[7].y};
+    if (r.t == 0) {
+      if (P[7].y < P[6].y && P[4].y < P[3].y) {
+        Line(beyond, P[4], 6);
+      } else if (P[7].y < P[6].y) {
+        Line(beyond, P[3], 6);
+        Line(P[4], {P[3].x - m.dx(20), P[3].y + r.up / 2}, 2);
+      } else if (P[4].y > P[3].y) {
+        Line(P[7], P[4], 2);
+      } else if (P[4].y == P[3].y) {
+        m.Join({P[7].x, P[4].y}, P[4], P[7], 0, 90, 2);
+      } else {
+        Line(P[7], P[4], 6);
+      }
+    } else if (r.t < 0) {
+      if (P[7].y < P[6].y) {
+        const double run = std::fabs(P[4].x - P[7].x);
+        const double rx = run + 20, ry = run > 0 ? rx * std::fabs(P[7].y - P[4].y) / run : 0;
+        m.Arc({P[7].x - m.dx(20), P[4].y}, rx, ry, 0, 90, 6);
+      } else if (P[7].y > P[4].y) {
+        m.Join({P[7].x, P[4].y}, P[4], P[7], 0, 90, 2);
+      } else if (P[7].y == P[4].y) {
+        Line(P[7], P[4], 2);
+      }
+    } else {
+      if (P[7].y <= P[6].y) {
+        m.Arc({P[7].x - m.dx(20), P[4].y}, std::fabs(P[4].x - P[7].x) + 20, std::fabs(P[4].y - P[7].y), 270, 360, 6);
+      } else if (P[7].y < P[4].y) {
+        m.Join({P[7].x, P[4].y}, P[4], P[7], 270, 360, 6);
+      } else if (P[7].y == P[4].y) {
+        Line(P[7], P[4], 2);
+      }
+    }
+    // End 2 seen edge-on: its inner height, and its outer height where that stands higher.
+    if (left) {
+      Setuzoku_Call(P[5].x, P[5].y, 90, h.i2, 2);
+      if (P[6].y < P[7].y) Setuzoku_Call(P[5].x, P[5].y, 90, h.o2, 2);
+    } else {
+      Setuzoku_Call(P[6].x, P[6].y, 270, h.i2, 2);
+      if (P[6].y < P[7].y) Setuzoku_Call(P[7].x, P[7].y, 270, h.o2, 2);
+    }
+  }
+  Pic_TextCenter(P[6].x + DO, std::max({P[3].y, P[4].y, P[6].y, P[7].y}) + DO, "↓天側");
+  if (Texts_Shown() && (left || right)) {
+    const double a2 = left ? 180 : 0, a1 = left ? 0 : 180;
+    const auto end2 = [&] {
+      if (P[6].y != P[7].y) Pic_DimTextFix(P[5].x, P[5].y, P[7].x, P[7].y, a2, 750, 180, vb::CStr(H.o2));
+      Pic_DimTextFix(P[5].x, P[5].y, P[6].x, P[6].y, a2, 300, 180, vb::CStr(H.i2));
+    };
+    const auto end1 = [&] {
+      if (P[3].y != P[4].y) Pic_DimTextFix(P[2].x, P[2].y, P[4].x, P[4].y, a1, 650, 200, vb::CStr(H.o1));
+      Pic_DimTextFix(P[2].x, P[2].y, P[2].x, P[3].y, a1, 200, 200, vb::CStr(H.i1));
+    };
+    if (left) {
+      end2();
+      end1();
+    } else {
+      end1();
+      end2();
+    }
+  }
+
+  // View 2: x the height, y across end 2.
+  View2_Origin();
+  std::array<P_, 8> Q{};
+  const double x0 = r.TT > 0 ? r.t : 0;
+  Q[1] = {x0 + h.o2, s.F2 + s.W2};
+  Q[2] = {Q[1].x, s.F2};
+  Q[3] = {x0, s.F2 + s.W2};
+  Q[4] = {Q[2].x - h.i2, s.F2};
+  Q[5] = {Q[2].x - r.b, 0};
+  Q[6] = {Q[5].x - h.i1, 0};
+  Q[7] = {Q[5].x - h.o1, 0};
+  if (left || right) {
+    // Face of end 2; 左 sees the far side of it, so the edges behind are dotted.
+    const auto pen = [&](int16_t pen_left) { return right ? int16_t{2} : pen_left; };
+    Line(Q[3], Q[1], 2);
+    Line(Q[4], Q[2], pen(6));
+    Line(Q[1], Q[2], pen(r.b >= 0 ? 2 : 6));
+    int16_t bottom = r.t > 0 ? 6 : 2;
+    if (r.t == 0) bottom = Q[4].x == Q[3].x || Q[7].x < Q[6].x ? 6 : 2;
+    Line(Q[3], Q[4], pen(bottom));
+    Line(Q[4], Q[1], pen(6));
+    Line(Q[3], Q[2], pen(6));
+    // Top edges.
+    if (r.b == 0) {
+      Line(Q[2], Q[5], 2);
+    } else if (r.b > 0) {
+      Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
+      Edge2_At(Q[2], Q[5], 90, 180, 2);
+    } else {
+      Edge2_At(Q[1], Q[5], 0, 90, 2);
+      Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
+    }
+    // Bottom edges: the outer one from Q7 to Q3, the inner one from Q6 to Q4.
+    const double o = Q[7].x, i = Q[6].x, c3 = Q[3].x, c4 = Q[4].x;
+    const auto outer_arc = [&](int16_t p) { Edge2(Q[3], Q[7], p); };
+    const auto outer_line = [&](int16_t p) { Line(Q[7], Q[3], p); };
+    const auto inner_arc = [&](int16_t p) { Edge2(Q[4], Q[6], p); };
+    const auto inner_line = [&](int16_t p) { Line(Q[6], Q[4], p); };
+    const auto inner_below = [&](bool arc, int16_t p) { Edge2_Below(Q[4], Q[6], arc, p); };
+    if (o < i) {
+      if (o < c3) {
+        outer_arc(2);
+        if (left) inner_below(c4 != i, 6);
+        else if (c4 != i) inner_arc(2);
+        else inner_below(false, 2);
+      } else if (o == c3) {
+        outer_line(2);
+        inner_below(false, left ? 6 : 2);
+      } else {
+        outer_arc(left ? 2 : 6);
+        if (left) inner_below(true, 6);
+        else inner_arc(2);
+      }
+    } else if (o > i) {
+      if (o < c3) {
+        outer_arc(left ? 2 : 6);
+        inner_arc(left ? 6 : 2);
+      } else if (o == c3) {
+        outer_line(left ? 2 : 6);
+        if (c4 < c3) inner_line(2);
+        else if (c4 == c3) inner_arc(2);
+      } else {
+        outer_arc(left ? 2 : 6);
+        if (left) {
+          if (i == c4) inner_line(2);
+          else inner_arc(2);
+        } else if (i > c4) {
+          inner_arc(2);
+        } else if (i == c4) {
+          inner_line(2);
+        }
+      }
+    } else if (c3 != c4) {
+      if (o < c3) {
+        outer_arc(2);
+        if (c3 > c4) {
+          if (left) {
+            if (c4 != i) inner_arc(6);
+            else inner_line(2);
+          } else if (c4 > i) {
+            inner_arc(2);
+          } else if (c4 == i) {
+            inner_line(6);
+          }
+        } else if (i < c4) {
+          inner_arc(left ? 6 : 2);
+        } else if (i == c4) {
+          inner_line(left ? 6 : 2);
+        }
+      } else {
+        // 右 sees end 1's outer point beyond the face corner: dotted, unless both lie level.
+        const int16_t outer_pen = left || (o == c3 && c3 < c4) ? 2 : 6;
+        if (o == c3) outer_line(outer_pen);
+        else outer_arc(outer_pen);
+        if (c3 > c4) {
+          Edge2_At(Q[4], Q[6], 0, 90, 2);
+        } else if (i > c4) {
+          if (left) inner_arc(2);
+          else Edge2_At(Q[4], Q[6], 0, 90, 2);
+        } else if (i == c4) {
+          inner_line(2);
+        } else if (right) {
+          Edge2_At(Q[4], Q[6], 90, 180, 2);
+        }
+      }
+    }
+    // End 1 seen edge-on.
+    Setuzoku_Call(Q[5].x, Q[5].y, 180, h.o1, 1);
+    if (right || Q[6].x < Q[7].x) Setuzoku_Call(Q[5].x, Q[5].y, 180, h.i1, 1);
+  }
+  Pic_TextCenter(std::min({Q[3].x, Q[4].x, Q[7].x}) - 8 * TG, (Q[3].y - Q[7].y) / 2, "天側→");
+  if (Texts_Shown()) {
+    Pic_DimTextFix(Q[5].x, Q[5].y, Q[7].x, Q[7].y, 270, 380, 180, vb::CStr(H.o1));
+    if (Q[6].x != Q[7].x) Pic_DimTextFix(Q[5].x, Q[5].y, Q[6].x, Q[6].y, 270, 650, 180, vb::CStr(H.i1));
+    Pic_TextCenter(Q[2].x - h.i2 / 2, Q[2].y - TG, Whole(H.i2));
+    Pic_TextCenter(Q[1].x - h.o2 / 2, Q[1].y + 2.5 * TG, Whole(H.o2));
+  }
+  Pic_SetuNum(1, std::min(Q[6].x, Q[7].x), Q[7].y, 180, DO);
+  Pic_SetuNum(2, std::min(Q[3].x, Q[4].x), Q[3].y, 180, DO);
+}
+
+void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
+  Reduced r = Reduce(s, Sloped_View_Limit(Scale_BaseSize, true));
+  // The widened plates keep their width: UP is never reduced here.
+  r.up = s.UP;
+  const int16_t code = Koubai_Muki;
+  const bool left = Muki_LR == "左", right = Muki_LR == "右";
+  const bool known = code >= 0 && code <= 3;
+  const double TG = lay.Text_Gap, DO = lay.Dim_Offset, UP = s.UP;
+  // The true widths of the two edges of each end's face.
+  double TA = 0, TC = 0, TB = 0, TD = 0;
+  switch (code) {
+    case 0: TA = s.W1, TC = s.W1, TB = s.W2 + UP, TD = s.W2; break;
+    case 1: TA = s.W1, TC = s.W1, TB = s.W2, TD = s.W2 + UP; break;
+    case 2: TA = s.W1 + UP, TC = s.W1, TB = s.W2 + UP, TD = s.W2; break;
+    case 3: TA = s.W1, TC = s.W1 + UP, TB = s.W2, TD = s.W2 + UP; break;
+    default: break;
+  }
+
+  // View 1.
+  View1_Origin();
+  std::array<P_, 7> P{};
+  const double y0 = r.TB < 0 ? std::fabs(r.b) : 0;
+  const double x2 = right ? s.W1 + s.F1 : 0;
+  if (known) {
+    const double xi = right ? s.W1 : s.F1, dir = right ? -1 : 1;
+    P[1] = {xi, r.b + y0};
+    P[2] = {P[1].x + dir * TA, P[1].y};
+    P[3] = {P[1].x, P[1].y + r.h1};
+    P[4] = {P[1].x + dir * TC, P[2].y + r.h1};
+  }
+  P[5] = {x2, y0};
+  P[6] = {x2, y0 + r.h2};
+  for (auto [a, b] : {std::pair{1, 2}, {1, 3}, {2, 4}, {3, 4}, {1, 4}, {3, 2}}) Line(P[a], P[b], 2);
+  if (left || right) {
+    const View1_Hand m{right};
+    if (P[5].y == P[1].y) {
+      Line(P[1], P[5], 2);
+    } else if (P[5].y > P[1].y) {
+      m.Join({P[5].x, P[1].y}, P[1], P[5], 0, 90, 2);
+      m.Join({P[5].x, P[1].y}, P[2], P[5], 0, 90, 6);
+    } else {
+      m.Join({P[5].x, P[1].y}, P[5], P[1], 270, 360, 2);
+      m.Join({P[5].x, P[2].y}, P[5], P[2], 270, 360, 2);
+    }
+    if (P[6].y == P[3].y) {
+      Line(P[3], P[6], 2);
+    } else if (P[6].y > P[3].y) {
+      m.Join({P[6].x, P[3].y}, P[3], P[6], 0, 90, 2);
+    } else {
+      m.Join({P[6].x, P[3].y}, P[3], P[6], 270, 360, 2);
+    }
+    if (P[6].y > P[4].y) {
+      m.Join({P[6].x, P[4].y}, P[4], P[6], 0, 90, 2);
+    } else if (P[6].y < P[4].y) {
+      m.Join({P[6].x, P[4].y}, P[4], P[6], 270, 360, 6);
+    }
+    if (left) Setuzoku_Call(P[5].x, P[5].y, 90, r.h2, 2);
+    else Setuzoku_Call(P[6].x, P[6].y, 270, r.h2, 2);
+    Pic_TextCenter(P[6].x + m.dx(DO), std::max({P[3].y, P[4].y, P[6].y}) + DO, "↓天側");
+    if (Texts_Shown()) {
+      Pic_TextCenter((P[1].x + P[2].x) / 2, P[1].y - 0.5 * TG, Whole(TA));
+      Pic_TextCenter((P[3].x + P[4].x) / 2, P[3].y + 2.5 * TG, Whole(TC));
+    }
+  }
+
+  // View 2.
+  View2_Origin();
+  std::array<P_, 7> Q{};
+  const double x0 = r.TT > 0 ? r.t : 0;
+  if (known) {
+    Q[1] = {x0 + r.h2, s.F2 + TB};
+    Q[2] = {x0 + r.h2, s.F2};
+    Q[3] = {x0, s.F2 + TD};
+    Q[4] = {x0, s.F2};
+  }
+  Q[5] = {Q[2].x - r.b, 0};
+  Q[6] = {Q[5].x - r.h1, 0};
+  if (left || right) {
+    const auto pen = [&](int16_t pen_left) { return right ? int16_t{2} : pen_left; };
+    Line(Q[3], Q[1], 2);
+    Line(Q[4], Q[2], pen(6));
+    Line(Q[1], Q[2], pen(r.b >= 0 ? 2 : 6));
+    Line(Q[3], Q[4], pen(r.t < 0 ? 2 : 6));
+    Line(Q[4], Q[1], pen(6));
+    Line(Q[3], Q[2], pen(6));
+    if (r.b == 0) {
+      Line(Q[2], Q[5], 2);
+    } else if (r.b > 0) {
+      Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
+      Edge2_At(Q[2], Q[5], 90, 180, 2);
+    } else {
+      Edge2_At(Q[1], Q[5], 0, 90, 2);
+      Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
+    }
+    // End 1 has a single bottom point, so both bottom edges start from Q6.
+    if (r.t == 0) {
+      Line(Q[3], Q[6], 2);
+    } else if (r.t > 0) {
+      Edge2_At(Q[3], Q[6], 90, 180, 2);
+      Edge2_At(Q[4], Q[6], 90, 180, right ? 2 : 6);
+    } else {
+      Edge2_At(Q[3], Q[6], 0, 90, right ? 6 : 2);
+      Edge2_At(Q[4], Q[6], 0, 90, 2);
+    }
+    Setuzoku_Call(Q[5].x, Q[5].y, 180, r.h1, 1);
+  }
+  // The slope arrow stands below the middle of end 1's line, with the box of UP under it.
+  const P_ A{Q[6].x + r.h1 / 2, 100};
+  vb::PictureBox& incline = Input_F->PBox_Incline;
+  incline.Visible = true;
+  incline.Left = static_cast<float>(Figure_Origin_X + Figure_ScaleX(A.x));
+  incline.Top = static_cast<float>(Figure_Origin_Y + Figure_ScaleY(100));
+  Pic_SizeBox(Size_Box(Sym::UP), A.x, 100 - 1.7 * DO, "下");
+  const double mark = lay.Mark_Radius;
+  if (code == 0 || code == 2) Pic_FullCircle(Q[1].x, Q[1].y, mark, 12);
+  if (code == 1 || code == 3) Pic_FullCircle(Q[3].x, Q[3].y, mark, 12);
+  if (code == 2) Pic_FullCircle(Q[5].x, -20, mark, 12);
+  if (code == 3) Pic_FullCircle(Q[6].x, -20, mark, 12);
+  Pic_TextCenter(-8 * TG, Q[3].y / 2, "天側→");
+  if (Texts_Shown()) {
+    const double half = (Q[3].y - Q[4].y) / 2;
+    Pic_TextCenter(Q[1].x + 1.5 * TG, Q[1].y - half, Whole(TB));
+    Pic_TextCenter(Q[3].x - 2.5 * TG, Q[3].y - half, Whole(TD));
+  }
+}
+
+}  // namespace mrx6

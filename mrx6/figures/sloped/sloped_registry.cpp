@@ -1,0 +1,21 @@
+#include <algorithm>
+#include <array>
+
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/figures/sloped/sloped_figures.h"
+
+namespace mrx6 {
+
+void Register_Sloped_Figures() {
+  for (Routed_Shape shape : {Routed_Shape("勾配_ｴﾙﾎﾞ"), Routed_Shape("勾配ｴﾙﾎﾞ立")})
+    Register_Figure(shape, 9, [](Figure_Args a) { Byouga_EruboK(Sloped_Elbow_Sizes::From(a)); });
+  Register_Figure("勾配_S管_R", 15, [](Figure_Args a) {
+    Sloped_SPipe_Sizes s = Sloped_SPipe_Sizes::From(a);
+    Byouga_KoubaiSKan(s);
+    // The recomputed outer radii go back to the caller, as the size block keeps them.
+    const std::array<double, 15> back = s.As_Args();
+    std::copy(back.begin(), back.end(), a.begin());
+  });
+}
+
+}  // namespace mrx6
