@@ -54,6 +54,13 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_KoubaiHeishiban", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
     {"Byouga_EruboK", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
     {"Byouga_KoubaiSKan", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
+    {"Byouga_HenkeiTankan", {true, Later_Frame_Steps::Ends::All, 500, 0, false, 4900}},
+    {"Byouga_HBox_U", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},
+    {"Byouga_HBox_L", {false, Later_Frame_Steps::Ends::None, 100, 0, false, 5450}},
+    {"Byouga_S90", {true, Later_Frame_Steps::Ends::All, 500, 0, false, 5100, true}},
+    {"Byouga_BL6Box_Bunri", {true, Later_Frame_Steps::Ends::First, 0, No_Area_Coefficient, false}},
+    {"Byouga_Garari_Box", {true, Later_Frame_Steps::Ends::First, 0, 0, false, 6000, true}},
+    {"Byouga_UtiTomoMen", {true, Later_Frame_Steps::Ends::All, 0, 0, false, 6000, true}},
 };
 
 // The row of a sketch procedure; a name without a row takes every step as the frame has it.

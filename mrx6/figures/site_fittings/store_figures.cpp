@@ -1,35 +1,14 @@
 #include "mrx6/figures/site_fittings/store_figures.h"
 
-#include <array>
-#include <cstdint>
-
-#include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/site_fittings/shaped_figures.h"
 #include "mrx6/figures/site_fittings/site_figures.h"
 
 namespace mrx6 {
 
-namespace {
-
-// The slot of each size in the order the check hands them over.
-// W1 H1 L1 F1 C1 C2 C3 C4 W2 R1 R2
-constexpr std::array<int16_t, 11> kDeformedDuct = {0, 1, 12, 8, 31, 32, 33, 34, 2, 16, 17};
-// W1 H1 W2 H2 W3 F1 F2 L1 L2 R1 R2 R3 R4
-constexpr std::array<int16_t, 13> kS90 = {0, 1, 2, 3, 4, 8, 9, 12, 13, 16, 17, 18, 19};
-// W1 H1 F1 F2 F3 F4 C1 C2 C3 L1 R1 R2
-constexpr std::array<int16_t, 12> kUBox = {0, 1, 8, 9, 10, 11, 31, 32, 33, 12, 16, 17};
-// W1 H1 F1 F2 C1 C2 L1 R1 R2
-constexpr std::array<int16_t, 9> kLBox = {0, 1, 8, 9, 31, 32, 12, 16, 17};
-
-}  // namespace
-
 void Register_Site_Fitting_Figures() {
   Register_Site_Sketches();
-  Register_Store_Figure("変形短管", kDeformedDuct, nullptr);
-  for (Routed_Shape shape : {Routed_Shape("S90"), Routed_Shape("90°S管_R"), Routed_Shape("90°S管_内角"),
-                             Routed_Shape("90°S管_両角")})
-    Register_Store_Figure(shape, kS90, nullptr);
-  Register_Store_Figure("変形ﾎﾞｯｸｽ_U", kUBox, nullptr);
-  Register_Store_Figure("変形ﾎﾞｯｸｽ_L", kLBox, nullptr);
+  Register_Shaped_Site_Sketches();
+  Register_S90_Sketch();
 }
 
 }  // namespace mrx6

@@ -1,7 +1,7 @@
-// The figures of the fittings made to site sizes. 勾配ﾎﾞｯｸｽ, 勾配閉止板_FG, 勾配閉止板_共板, ﾌｰﾄﾞR, ﾌｰﾄﾞ角, 陣笠_丸,
-// 陣笠_角 and 消音短管 are drawn (site_figures.h). 変形短管, S90, the three 90°S管 names, 変形ﾎﾞｯｸｽ_U and
-// 変形ﾎﾞｯｸｽ_L go as far as the size block: each stores the sizes its check hands over in their item-size
-// slots, so that registration and the development find them, until its sketch replaces the registration.
+// The figures of the fittings made to site sizes in the dispatcher's table: 勾配ﾎﾞｯｸｽ, 勾配閉止板_FG,
+// 勾配閉止板_共板, ﾌｰﾄﾞR, ﾌｰﾄﾞ角, 陣笠_丸, 陣笠_角 and 消音短管 (site_figures.h), 変形短管, 変形ﾎﾞｯｸｽ_U,
+// 変形ﾎﾞｯｸｽ_L, S90 and the three 90°S管 names (shaped_figures.h). Each draws its sketch and stores the sizes
+// its check hands over in their item-size slots, so that registration and the development find them.
 #pragma once
 
 namespace mrx6 {
