@@ -4,8 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <variant>
 
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -18,6 +20,7 @@
 #include "mrx6/reports/reports_state_reset.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
+#include "platform/picture/picture.h"
 
 namespace mrx6::testing {
 
@@ -96,5 +99,13 @@ class ProgramTest : public ShellTest {
     return n;
   }
 };
+
+// The arcs a picture holds: each circle drawn from a start angle.
+inline std::size_t Picture_Arcs(const vb::Picture& pic) {
+  std::size_t n = 0;
+  for (const vb::DrawOp& op : pic.DisplayList())
+    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) n += c->start ? 1 : 0;
+  return n;
+}
 
 }  // namespace mrx6::testing

@@ -16,14 +16,8 @@
 namespace mrx6 {
 namespace {
 
+using testing::Picture_Arcs;
 using testing::ProgramTest;
-
-std::size_t Arcs(const vb::Picture& pic) {
-  std::size_t n = 0;
-  for (const vb::DrawOp& op : pic.DisplayList())
-    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) n += c->start ? 1 : 0;
-  return n;
-}
 
 TEST_F(ProgramTest, TheSlopedElbowButtonDrawsThePlanAndItsEndViews) {
   New_Job();
@@ -36,7 +30,7 @@ TEST_F(ProgramTest, TheSlopedElbowButtonDrawsThePlanAndItsEndViews) {
   // The seam round the inner wall, π·175/2 with no straights.
   EXPECT_EQ(Haze_CheckLen, 275);
   EXPECT_EQ(Haze_CheckLenKind, 1);
-  EXPECT_GE(Arcs(f.Pic1), 2u);
+  EXPECT_GE(Picture_Arcs(f.Pic1), 2u);
   EXPECT_TRUE(f.PBox_Incline.Visible.get());
   // The end views leave the origin at the view along end 2.
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 6000);
@@ -59,7 +53,7 @@ TEST_F(ProgramTest, TheSlopedSPipeButtonSolvesBothWalls) {
   EXPECT_EQ(Input_Size[41], Input_Size[44]);
   EXPECT_EQ(Input_Size[42], Input_Size[43]);
   EXPECT_NEAR(Input_Size[41], Input_Size[42], 1e-9);
-  EXPECT_GE(Arcs(f.Pic1), 4u);
+  EXPECT_GE(Picture_Arcs(f.Pic1), 4u);
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 6000);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 1200);
 }

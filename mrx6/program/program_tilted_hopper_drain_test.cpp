@@ -16,14 +16,8 @@
 namespace mrx6 {
 namespace {
 
+using testing::Picture_Arcs;
 using testing::ProgramTest;
-
-std::size_t Arcs(const vb::Picture& pic) {
-  std::size_t n = 0;
-  for (const vb::DrawOp& op : pic.DisplayList())
-    if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) n += c->start ? 1 : 0;
-  return n;
-}
 
 // ﾄﾞﾚﾝRR from its button: the check's defaults give the reverse curve of radius 187.5 over the rise 150
 // and the run 300, which reaches the size block while the check keeps its own R3.
@@ -40,7 +34,7 @@ TEST_F(ProgramTest, TheDrainButtonDrawsTheReverseCurveDrain) {
   EXPECT_EQ(Haze_CheckLen, 393);
   EXPECT_EQ(Haze_CheckLenKind, 1);
   // The inner corner, R2 and the two arcs of the reverse curve.
-  EXPECT_EQ(Arcs(f.Pic1), 4u);
+  EXPECT_EQ(Picture_Arcs(f.Pic1), 4u);
   EXPECT_TRUE(f.Size[Size_Map[20]].Visible.get());  // R5 beside the floor view
 }
 
