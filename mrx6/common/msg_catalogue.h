@@ -140,10 +140,11 @@ enum class Tenkai_Msg : int16_t {
   Kahen_Inner_No_Straight,
   Kahen_Two_Pieces,
   Box_Radius_Negative,
+  Naikyou_Body_None,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Box_Radius_Negative;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Naikyou_Body_None;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.
