@@ -11,6 +11,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/variant_box/variant_box.h"
 #include "mrx6/entry/item_load.h"
@@ -204,6 +205,28 @@ TEST_F(L_Box_Test, UnseamedLengthsOutsideThePatternsAreNone) {
   Tuma_Set.Boxハゼ抜きパターン = 4;
   Develop();
   EXPECT_EQ(Box_Unit.Nuki_W, 0);
+}
+
+// The band takes the box correction off again: the outer radius shrinks by half of it, and one that
+// goes below 0 is a development error naming it; the inner radius grows.
+TEST_F(L_Box_Test, AnOuterRadiusBelowHalfTheCorrectionIsADevelopmentError) {
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  L_Sizes s = Worked;
+  s.R2 = 1;
+  Sizes(s);
+  Box_ItaTori = 1;
+  try {
+    Develop();
+    FAIL() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
+    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_L", "R2", "4", "-1"}));
+  }
+  Sizes(Worked);
+  Develop();
+  EXPECT_EQ(Box_Unit.Box_R1, 102);
+  EXPECT_EQ(Box_Unit.Box_R2, 198);
+  EXPECT_EQ(Box_Unit.Box_W1, 796);
 }
 
 TEST_F(L_Box_Test, BoxesForAPersonToLookAt) {
