@@ -133,6 +133,25 @@ TEST_F(L_Box_Test, SidePlatesAsHandDrawn) {
                                            0, -300, 1, -800, 0, 3, -200, 200, 0, 200, 1, 0, 600, 253}));
 }
 
+// Two plates with a square outer corner: the lower plate is L1 then W1 with one fold between.
+TEST_F(L_Box_Test, TwoPlateLowerBandAsHandDrawn) {
+  BoxHazeSiro_S = BoxHazeSiro_W = HazeSiro_S = HazeSiro_W = 0;
+  HazeCut_Table = {};
+  L_Sizes s = Worked;
+  s.R2 = 0;
+  Sizes(s);
+  Box_ItaTori = 2;
+  Develop();
+  const auto out = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 0, 800, 3073, 300, 0, 1, 0, -800, 1, 0, -1000, 3073,
+                                         -300, 0, 253}));
+  const auto kei = Blocks(Stream(Kei_List, Kei_Cnt), 254);
+  EXPECT_EQ(kei[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 300, 0, 20, -300, 0, 1, 0, 800, 1, 300, 0, 1, 0, -800,
+                                         1, 0, -1000, 1, -300, 0, 254}));
+  EXPECT_NEAR(Kind_Now[12], 300 * 1800 / 1e6, 1e-12);
+}
+
 TEST_F(L_Box_Test, ShopChecksOverRadiiAndPlateTakings) {
   for (const auto& [r1, r2] : std::vector<std::pair<double, double>>{{0, 0}, {100, 0}, {0, 200}, {100, 200}}) {
     for (int16_t kind = 1; kind <= 4; ++kind) {
