@@ -150,10 +150,11 @@ enum class Tenkai_Msg : int16_t {
   Koubai_Chamfer_Short,
   Maru_Pieces_Range,
   Maru_No_Layout,
+  Naikyou_Body_None,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_No_Layout;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Naikyou_Body_None;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

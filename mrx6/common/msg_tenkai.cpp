@@ -230,6 +230,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed with {2} pieces. A round elbow has 1 to 8 pieces."},
     {Tenkai_Msg::Maru_No_Layout, "{1}は{2}が {3} のため板取りが決まらず、展開できません。{2}を見直してください。",
      "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
+    {Tenkai_Msg::Naikyou_Body_None, "{1}の直寸法（{2}、{3}）が長さ{4}以上のため、本体が残らず展開できません。寸法を見直してください。",
+     "The straight lengths ({2}, {3}) of {1} take up its whole length {4}, so no body is left to develop. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {

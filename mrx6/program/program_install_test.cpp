@@ -146,7 +146,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Marking_Rotate, Installed),
       HOOK(Marking_SmallSize_Adjust, Installed),
       HOOK(Marking_Moji2_Adjust, Installed),
-      HOOK(Tenkai_BL5Box_P6, Ready),
+      HOOK(Tenkai_BL5Box_P6, Installed),
       HOOK(SKan_Mesh_Builder, Installed),
       HOOK(KhenEru_Mesh_Builder, Installed),
       HOOK(TenkaiFile_Write_Check, Test_Only),

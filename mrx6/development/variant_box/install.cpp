@@ -1,8 +1,13 @@
+#include "mrx6/development/bl_box/bl_box5.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/variant_box/variant_box.h"
 
 namespace mrx6 {
 
-void Install_Variant_Box() { Register_Tenkai_Variant_Box(); }
+void Install_Variant_Box() {
+  Register_Tenkai_Variant_Box();
+  // The BL five-face box hands its four-plate taking to the variant boxes.
+  Tenkai_BL5Box_P6 = Tenkai_BL5Box_4Mai;
+}
 
 }  // namespace mrx6

@@ -677,8 +677,374 @@ void Tenkai_HBox_U() {
   Making_HenkeiBoxU();
 }
 
+// ---- The L box: two L-shaped faces and the band round the L profile.
+
+namespace hbox_l {
+
+using namespace hbox_u;
+
+// The opening faces of the band: the C1 top, the F2 end, the bottom and the W1 side; the inner sides
+// carry none.
+constexpr int16_t Face_C1 = 6, Face_F2 = 4, Face_L1 = 5, Face_W1 = 3;
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+
+void Size_Copy() {
+  Box_Unit_Data& u = Box_Unit;
+  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_L1 = Slot(12), u.Box_F1 = Slot(8), u.Box_F2 = Slot(9);
+  u.Box_C1 = Slot(31), u.Box_C2 = Slot(32), u.Box_R1 = Slot(16), u.Box_R2 = Slot(17);
+  u.BoxHontaiHaze_S = Box_Body_S;
+  u.BoxHontaiHaze_W = Box_Body_W;
+  u.BoxTunagiHaze_S = Box_Join_S;
+  u.BoxTunagiHaze_W = Box_Join_W;
+}
+
+// The straight parts next to the rounded corners (F1s, C2s beside the inner corner, W1s and L1s beside
+// the outer), and the quarter arcs.
+struct Straights {
+  double F1s, C2s, W1s, L1s;
+};
+Straights Profile_Values() {
+  Box_Unit_Data& u = Box_Unit;
+  u.Arc_R1 = Arc_Len(u.Box_R1, 90);
+  u.Arc_R2 = Arc_Len(u.Box_R2, 90);
+  u.U_W1R1 = u.Box_W1 - u.Box_R2;
+  u.U_Bottom = u.Box_L1 - u.Box_R2;
+  u.L_F1R1 = u.Box_F1 - u.Box_R1;
+  u.L_C2R1 = u.Box_C2 - u.Box_R1;
+  return {u.L_F1R1, u.L_C2R1, u.U_W1R1, u.U_Bottom};
+}
+
+// The cuts at the two ends of a rounded corner: none where a straight part goes on, a slope cut where
+// the arc meets the next side directly; a square corner is slope-cut on both sides.
+std::pair<const char*, const char*> Corner_Cuts(double r, double first, double second, bool angles) {
+  if (r > 0) {
+    const char* a = first > 0 ? Cut_None : Cut_Slope;
+    const char* b = second > 0 ? Cut_None : Cut_Slope;
+    if (angles && (first <= 0 || second <= 0)) Edge_Angle1 = Edge_Angle2 = 180;
+    return {a, b};
+  }
+  if (angles) Edge_Angle1 = Edge_Angle2 = 90;
+  return {Cut_Slope, Cut_Slope};
+}
+
+// The C1 and F2 edges, which the band meets at its plate ends: under five-plate taking a double body
+// seam unseamed at both ends, else the single seam with corner cuts.
+void End_Side(double dx, double dy, double len) {
+  const Box_Unit_Data& u = Box_Unit;
+  Edge_Flag = 3072;
+  if (Box_ItaTori == 4) {
+    Haze_EdgeR(dx, dy, Cut_Slope, Cut_Slope, u.BoxHontaiHaze_W, len, u.Nuki_W, u.Nuki_W);
+  } else {
+    Haze_Edge(dx, dy, Cut_Corner, Cut_Corner, u.BoxHontaiHaze_S, len);
+  }
+  Edge_Flag = 0;
+}
+
+struct Face_Step {
+  double dx, dy, cx, cy;
+  bool arc;
+  const char* dir;
+};
+
+// Side plate p: 1 the profile mirrored from the foot's end (0, F2), 2 as drawn from the top-left
+// corner (0, W1).
+void Side_Plate(int16_t p) {
+  Box_Unit_Data& u = Box_Unit;
+  u.Face_Loop = p;
+  const Straights s = Profile_Values();
+  const double R1 = u.Box_R1, R2 = u.Box_R2, C1 = u.Box_C1, F2 = u.Box_F2;
+  const std::string& S = u.BoxHontaiHaze_S;
+  const double y0 = p == 1 ? F2 : u.Box_W1;
+  std::vector<Face_Step> steps;
+  const auto straight = [&](double dx, double dy, double len, const char* cs, const char* ce) {
+    if (!(len > 0)) return;
+    Haze_Edge(dx, dy, cs, ce, S, len);
+    steps.push_back({dx, dy, 0, 0, false, nullptr});
+  };
+  const auto arc = [&](double r, double cx, double cy, double dx, double dy, const char* cs, const char* ce,
+                       const char* dir, double a0, double a1) {
+    if (!(r > 0)) return;
+    Haze_Arc(cx, cy, dx, dy, cs, ce, dir, a0, a1);
+    steps.push_back({dx, dy, cx, cy, true, dir});
+  };
+
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  Kaikou_Outline(p, -2 * ItaAtsu_Hosei2, 0, 2, 1, 0);
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, y0});
+  if (p == 1) {
+    const auto [a, b] = Corner_Cuts(R1, s.C2s, s.F1s, true);
+    u.Face_Cut_A = a, u.Face_Cut_B = b;
+    straight(s.C2s, 0, s.C2s, Cut_Corner, a);
+    arc(R1, 0, R1, R1, R1, a, b, "2", 270, 360);
+    straight(0, s.F1s, s.F1s, b, Cut_Corner);
+    Edge_Angle1 = Edge_Angle2 = 180;
+    End_Side(C1, 0, C1);
+    steps.push_back({C1, 0, 0, 0, false, nullptr});
+    const auto [c, d] = Corner_Cuts(R2, s.W1s, s.L1s, false);
+    straight(0, -s.W1s, s.W1s, Cut_Corner, c);
+    arc(R2, -R2, 0, -R2, -R2, c, d, "3", 360, 270);
+    straight(-s.L1s, 0, s.L1s, d, Cut_Corner);
+    End_Side(0, F2, F2);
+    steps.push_back({0, F2, 0, 0, false, nullptr});
+  } else {
+    Edge_Angle1 = Edge_Angle2 = 180;
+    End_Side(C1, 0, C1);
+    steps.push_back({C1, 0, 0, 0, false, nullptr});
+    const auto [a, b] = Corner_Cuts(R1, s.F1s, s.C2s, true);
+    u.Face_Cut_A = a, u.Face_Cut_B = b;
+    straight(0, -s.F1s, s.F1s, Cut_Corner, a);
+    arc(R1, R1, 0, R1, -R1, a, b, "2", 180, 270);
+    straight(s.C2s, 0, s.C2s, b, Cut_Corner);
+    if (Box_ItaTori == 4) Edge_Angle1 = Edge_Angle2 = 180;
+    End_Side(0, -F2, F2);
+    steps.push_back({0, -F2, 0, 0, false, nullptr});
+    const auto [c, d] = Corner_Cuts(R2, s.L1s, s.W1s, false);
+    straight(-s.L1s, 0, s.L1s, Cut_Corner, c);
+    arc(R2, 0, R2, -R2, R2, c, d, "3", 270, 180);
+    straight(0, s.W1s, s.W1s, d, Cut_Corner);
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
+  for (const Face_Step& st : steps) {
+    if (st.arc) {
+      Arc_Edge(st.cx, st.cy, st.dx, st.dy, st.dir);
+    } else {
+      Kei_Move(st.dx, st.dy);
+    }
+  }
+  Plate_Lists_End();
+
+  u.Area_Cnt = 0;
+  u.Area_X = {};
+  u.Area_Y = {};
+  for (const Face_Step& st : steps) Area_Add(st.dx, st.dy);
+  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
+  u.Area_SegA = Corner_Segment(R1);
+  u.Area_SegB = Corner_Segment(R2);
+  // The inner fillet takes its segment off the chord polygon; the rounded outer corner adds its own.
+  Plate_Area(p) = u.Area_Poly - u.Area_SegA + u.Area_SegB;
+}
+
+// The band follows the profile as entered: the set-up's correction comes off W1, C1, F2 and L1, and the
+// corner radii move by half of it (the inner one grows, the outer one shrinks). A radius taken below 0
+// leaves no band to cut.
+void Box_Correction() {
+  Box_Unit_Data& u = Box_Unit;
+  u.Haze_Type = 0;
+  if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
+  if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
+  const int t = Tenkai_ItaAtsu_Code;
+  const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
+  u.Box_Hosei1 = u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][1][1][column];
+  const double c = u.Box_Hosei1;
+  for (double* v : {&u.Box_W1, &u.Box_C1, &u.Box_F2, &u.Box_L1}) *v -= c;
+  if (u.Box_R1 > 0) u.Box_R1 += c / 2;
+  if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
+  const std::pair<const char*, double> radii[] = {{"R1", u.Box_R1}, {"R2", u.Box_R2}};
+  for (const auto& [name, r] : radii)
+    if (r < 0) throw Tenkai_Error(Tenkai_Msg::Box_Radius_Negative, Tenkai_Shape, name, c, r);
+}
+
+// The band's segments from the top-left corner: C1 first, W1 last; a rounded corner joins its two sides
+// into one segment.
+void Band_Table() {
+  Box_Unit_Data& u = Box_Unit;
+  const Straights s = Profile_Values();
+  u.Tuma_Len = {};
+  u.Tuma_Pos = {};
+  u.Tuma_Cnt = 0;
+  Tuma_Add(u.Box_C1);
+  if (u.Box_R1 > 0) {
+    Tuma_Add(s.F1s + u.Arc_R1 + s.C2s);
+  } else {
+    Tuma_Add(u.Box_F1);
+    Tuma_Add(u.Box_C2);
+  }
+  Tuma_Add(u.Box_F2);
+  u.Tuma_F2Idx = u.Tuma_Cnt;
+  if (u.Box_R2 > 0) {
+    Tuma_Add(s.L1s + u.Arc_R2 + s.W1s);
+  } else {
+    Tuma_Add(u.Box_L1);
+    Tuma_Add(u.Box_W1);
+  }
+  u.Tuma_Total = s.F1s + u.Box_C1 + u.Arc_R1 + s.C2s + u.Box_F2 + s.L1s + u.Arc_R2 + s.W1s;
+}
+
+int16_t F2_Index() { return static_cast<int16_t>(Box_Unit.Tuma_F2Idx); }
+
+// Where the F2 end's openings start on the first band plate: after C1, the inner side and the arc.
+double F2_Start() {
+  const Box_Unit_Data& u = Box_Unit;
+  return u.L_F1R1 + u.Box_C1 + u.Arc_R1 + u.L_C2R1;
+}
+
+void Upper_Openings() {
+  Face_Openings(1, Face_C1, 2, 2, 0, -1);
+  Face_Openings(2, Face_F2, 1, 2, F2_Start(), 0);
+}
+
+// The plate of the top, the inner sides and the F2 end (segments 1 to the F2 segment).
+Band_Plate Upper_Plate(Side_Rule side, bool with_lower) {
+  const Box_Unit_Data& u = Box_Unit;
+  const int16_t last = with_lower ? u.Tuma_Cnt : F2_Index();
+  return {3, 1, last,
+          [with_lower] {
+            Upper_Openings();
+            if (!with_lower) return;
+            const Box_Unit_Data& v = Box_Unit;
+            const double bottom = v.Box_F2 + F2_Start();
+            Face_Openings(3, Face_L1, 2, 2, bottom, -1);
+            Face_Openings(4, Face_W1, 2, 1, v.U_Bottom + bottom + v.Arc_R2, 0);
+          },
+          std::move(side), Top_Join(), Bottom_Join(), Tunagi_Both()};
+}
+
+}  // namespace hbox_l
+
+void Tenkai_HBoxL_Band1() {
+  using namespace hbox_u;
+  Band_Plate_Write(hbox_l::Upper_Plate(End_Sides(true, nullptr, Box_Unit.Nuki_Kasane_W, Box_Unit.Nuki_Kasane_S), true));
+}
+
+void Tenkai_HBoxL_Band2() {
+  using namespace hbox_u;
+  const Box_Unit_Data& u = Box_Unit;
+  const auto sides = [] { return End_Sides(true, nullptr, Box_Unit.Nuki_Kasane_W, Box_Unit.Nuki_Kasane_S); };
+  Band_Plate_Write(hbox_l::Upper_Plate(sides(), false));
+  Band_Plate_Write({4, static_cast<int16_t>(hbox_l::F2_Index() + 1), u.Tuma_Cnt,
+                    [] {
+                      const Box_Unit_Data& v = Box_Unit;
+                      Face_Openings(3, hbox_l::Face_L1, 2, 2, 0, -1);
+                      Face_Openings(4, hbox_l::Face_W1, 2, 1, v.U_Bottom + v.Arc_R2, 0);
+                    },
+                    sides(), Top_Join(), Bottom_Join(), Tunagi_Both()});
+}
+
+void Tenkai_HBoxL_Band3() {
+  using namespace hbox_u;
+  const Box_Unit_Data& u = Box_Unit;
+  const auto sides = [] { return End_Sides(false, Cut_Slope, Box_Unit.Nuki_Kasane_W, Box_Unit.Nuki_Kasane_S); };
+  Band_Plate_Write(hbox_l::Upper_Plate(sides(), false));
+  const int16_t l1 = static_cast<int16_t>(hbox_l::F2_Index() + 1);
+  Band_Plate_Write({4, l1, l1, [] { Face_Openings(3, hbox_l::Face_L1, 2, 2, 0, -1); }, sides(), Top_Join(), Bottom_Join(),
+                    Tunagi_Both()});
+  Band_Plate_Write({5, u.Tuma_Cnt, u.Tuma_Cnt, [] { Face_Openings(4, hbox_l::Face_W1, 2, 1, 0, 0); }, sides(), Top_Join(),
+                    Bottom_Join(), Tunagi_Both()});
+}
+
+void Tenkai_HBoxL_Band3R() {
+  using namespace hbox_u;
+  Box_Unit_Data& u = Box_Unit;
+  const double kw = u.Nuki_Kasane_W, ks = u.Nuki_Kasane_S;
+  Band_Plate_Write(hbox_l::Upper_Plate(End_Sides(false, Cut_Slope, kw, ks), false));
+  // The rounded bottom corner is cut at the middle of its segment: each half plate is one segment of
+  // Half_Run, the joint between them seamed plainly and left whole on the sides.
+  const auto table = u.Tuma_Len;
+  const int16_t last = u.Tuma_Cnt;
+  const double half = u.Tuma_Len[static_cast<std::size_t>(last)] / 2;
+  u.Tuma_Len[static_cast<std::size_t>(last)] = half;
+  Band_Plate_Write({4, last, last, [] { Face_Openings(3, hbox_l::Face_L1, 2, 2, 0, -1); }, End_Sides(false, Cut_Slope, kw, 0),
+                    Top_Join(Form::Plain), Bottom_Join(), Tunagi_Both()});
+  Band_Plate_Write({5, last, last, [half] { Face_Openings(4, hbox_l::Face_W1, 2, 1, half - Box_Unit.U_W1R1, 0); },
+                    End_Sides(false, Cut_Slope, 0, ks), Top_Join(), Bottom_Join(Form::Plain), Tunagi_Both()});
+  u.Tuma_Len = table;
+}
+
+// Kind 4, five plates: the C1 face, the inner faces, the F2 face on plates of their own, and the run
+// round the outer corner in two. The two face plates are seamed plainly with corner cuts all round;
+// both carry the joining strips of the inner-face plate, the double joining seam twice.
+namespace hbox_l {
+
+Band_Plate Face_Band_Plate(int16_t p, int16_t k, std::function<void()> openings) {
+  const Box_Unit_Data& u = Box_Unit;
+  const Edge plain{Cut_Corner, Cut_Corner, u.BoxHontaiHaze_S};
+  return {p, k, k, std::move(openings), [plain](int16_t, bool, bool, bool) { return plain; }, plain, plain,
+          2 * TunagiHazeSiro_W * u.Box_H1 / 1000000};
+}
+
+void Five_Plates_Upper() {
+  const Box_Unit_Data& u = Box_Unit;
+  Band_Plate_Write(Face_Band_Plate(3, 1, [] { Face_Openings(1, Face_C1, 2, 2, 0, -1); }));
+  Band_Plate_Write({4, 2, static_cast<int16_t>(F2_Index() - 1), nullptr,
+                    End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_W), End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W),
+                    End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), 2 * TunagiHazeSiro_W * u.Box_H1 / 1000000});
+  Band_Plate_Write(Face_Band_Plate(5, F2_Index(), [] { Face_Openings(2, Face_F2, 1, 2, 0, 0); }));
+}
+
+}  // namespace hbox_l
+
+void Tenkai_HBoxL_Band4R() {
+  using namespace hbox_u;
+  Box_Unit_Data& u = Box_Unit;
+  hbox_l::Five_Plates_Upper();
+  const double kw = u.Nuki_Kasane_W;
+  const int16_t k = static_cast<int16_t>(hbox_l::F2_Index() + 1);
+  const auto table = u.Tuma_Len;
+  const double half = (u.Arc_R2 + u.U_W1R1 + u.U_Bottom) / 2;
+  u.Tuma_Len[static_cast<std::size_t>(k)] = half;
+  Band_Plate_Write({6, k, k, [] { Face_Openings(3, hbox_l::Face_L1, 2, 2, 0, -1); }, End_Sides(false, Cut_Slope, kw, 0),
+                    Edge{Cut_Slope, Cut_Slope, u.BoxTunagiHaze_S}, End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), Tunagi_Both()});
+  Band_Plate_Write({7, k, k, [half] { Face_Openings(4, hbox_l::Face_W1, 2, 1, half - Box_Unit.U_W1R1, 0); },
+                    End_Sides(false, Cut_Slope, 0, kw), End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W),
+                    Edge{Cut_Slope, Cut_Slope, u.BoxTunagiHaze_W}, Tunagi_Both()});
+  u.Tuma_Len = table;
+}
+
+void Tenkai_HBoxL_Band4() {
+  using namespace hbox_u;
+  const Box_Unit_Data& u = Box_Unit;
+  hbox_l::Five_Plates_Upper();
+  const int16_t k = static_cast<int16_t>(hbox_l::F2_Index() + 1);
+  Band_Plate_Write({6, k, k, [] { Face_Openings(3, hbox_l::Face_L1, 2, 2, 0, -1); },
+                    End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_S), Top_Join(),
+                    End_Edge(u.BoxHontaiHaze_W, Form::RB, u.Nuki_W), Tunagi_Both()});
+  Band_Plate_Write({7, static_cast<int16_t>(k + 1), static_cast<int16_t>(k + 1),
+                    [] { Face_Openings(4, hbox_l::Face_W1, 2, 1, 0, 0); },
+                    End_Sides(false, Cut_Slope, u.Nuki_Kasane_W, u.Nuki_Kasane_W), End_Edge(u.BoxHontaiHaze_W, Form::R, u.Nuki_W),
+                    Bottom_Join(), Tunagi_Both()});
+}
+
+void Tenkai_HBox_L() {
+  if (Box_ItaTori < 0 || Box_ItaTori > 4) throw Tenkai_Error(Tenkai_Msg::Plate_Taking_None, Tenkai_Shape, Box_ItaTori);
+  Reset_Box_Unit_State();
+  Tenkai_ItemSetup();
+  hbox_l::Size_Copy();
+  hbox_u::Nuki_Set();
+  hbox_l::Side_Plate(1);
+  hbox_l::Side_Plate(2);
+  hbox_l::Box_Correction();
+  hbox_l::Band_Table();
+  hbox_u::Plate_Taking_Choose();
+  const bool rounded = Box_Unit.Box_R2 > 0;
+  switch (Box_ItaTori) {
+    case 1: Tenkai_HBoxL_Band1(); break;
+    case 2: Tenkai_HBoxL_Band2(); break;
+    case 3:
+      if (rounded) {
+        Tenkai_HBoxL_Band3R();
+      } else {
+        Tenkai_HBoxL_Band3();
+      }
+      break;
+    case 4:
+      if (rounded) {
+        Tenkai_HBoxL_Band4R();
+      } else {
+        Tenkai_HBoxL_Band4();
+      }
+      break;
+    default: break;
+  }
+  Making_HenkeiBoxL();
+}
+
 void Register_Tenkai_Variant_Box() {
   Register_Tenkai("Tenkai_HBox_U", [](Tenkai_Args&) { Tenkai_HBox_U(); });
+  Register_Tenkai("Tenkai_HBox_L", [](Tenkai_Args&) { Tenkai_HBox_L(); });
+  Register_Tenkai("Tenkai_Naikyou_Men", [](Tenkai_Args&) { Tenkai_UtiTomoMen(); });
 }
 
 }  // namespace mrx6

@@ -28,6 +28,9 @@ struct Kaikou_Face_Rec {
 struct Box_Unit_Data {
   // Size copies of the development sizes; the band takes the box size correction off some of them.
   double Box_W1 = 0, Box_H1 = 0, Box_L1 = 0;
+  // The duct with chosen inner-flange faces: the end-2 sizes, the straight parts of its two ends and the
+  // body between them.
+  double Box_W2 = 0, Box_H2 = 0, Box_Choku1 = 0, Box_Choku2 = 0, Box_BodyLen = 0;
   double Box_F1 = 0, Box_F2 = 0, Box_F3 = 0, Box_F4 = 0;
   double Box_R1 = 0, Box_R2 = 0;
   double Box_C1 = 0, Box_C2 = 0, Box_C3 = 0;
@@ -41,6 +44,8 @@ struct Box_Unit_Data {
   // Profile values after the correction.
   double U_W1R1 = 0, U_F3R2 = 0, U_Bottom = 0, U_HalfL = 0, U_HalfL_R1 = 0, U_HalfL_R2 = 0;
   double Arc_R1 = 0, Arc_R2 = 0;
+  // The L box: the straight parts of F1 and C2 beside its inner corner.
+  double L_F1R1 = 0, L_C2R1 = 0;
   // The band segments round the profile from index 1, the band length at the end of each, their number
   // and the whole band.
   std::array<double, 11> Tuma_Len{}, Tuma_Pos{};
@@ -72,6 +77,30 @@ void Tenkai_HBoxU_Tuma34R();
 void Tenkai_HBoxU_Tuma34();
 void Tenkai_HBoxU_Tuma56R();
 void Tenkai_HBoxU_Tuma56();
+
+// Develops the L box "変形ﾎﾞｯｸｽ_L" into the open part: side plates 1 (the profile mirrored) and 2, the band
+// from plate 3 on in one, two, three or five plates (Box_ItaTori 1-4, 0 chosen by the band length and
+// stored back), the marking. A plate taking other than 0-4 and a corner radius that the size correction
+// leaves below 0 are development errors.
+void Tenkai_HBox_L();
+
+// The band routines of the L box, called by Tenkai_HBox_L alone: one plate, two, three with a square or
+// a rounded outer corner, five likewise.
+void Tenkai_HBoxL_Band1();
+void Tenkai_HBoxL_Band2();
+void Tenkai_HBoxL_Band3();
+void Tenkai_HBoxL_Band3R();
+void Tenkai_HBoxL_Band4R();
+void Tenkai_HBoxL_Band4();
+
+// The BL five-face box "BL5面ﾎﾞｯｸｽ" taken in four plates (its plate taking 6): the long side and top
+// folded in one plate, the other long side, the two ends; their bare areas and their marking.
+void Tenkai_BL5Box_4Mai();
+
+// The straight duct "内共板面指定" whose faces are each finished 共板 or as an inner flange at each end:
+// plates 天, 地, 左, 右 with their ribs, areas and marking. Straight parts that leave no body between them
+// are a development error.
+void Tenkai_UtiTomoMen();
 
 // Registers the variant boxes with the development run (core/run.h).
 void Register_Tenkai_Variant_Box();

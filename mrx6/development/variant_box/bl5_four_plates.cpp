@@ -1,0 +1,202 @@
+// The BL five-face box taken in four plates ("４枚取り" "特殊"): the long side of face 2 and the top
+// (face 3) in one plate folded between them, the other long side (face 1), and the two ends (faces 4 and
+// 5). The sides take the extension strip R1 below H1, and the bottom R1 + C1 of each side edge stays
+// without seam so that the box stands open at its foot.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/openings.h"
+#include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/marking/later.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/variant_box/variant_box.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace {
+
+constexpr const char* Slope = "ハゼ勾配カット";
+constexpr const char* VNotch = "ハゼVノッチカット";
+constexpr const char* Corner = "ハゼコーナーカット";
+
+double Slot(int s) { return Tenkai_Size[static_cast<std::size_t>(s)]; }
+
+int16_t Pattern() { return Tuma_Set.Box5面ハゼ抜きパターン; }
+
+// The unseamed lengths by the five-face box pattern. A pattern other than 1 and 2 leaves every end
+// seamed, so nothing of an earlier development's lengths reaches these plates.
+void Nuki_Set() {
+  Box_Unit_Data& u = Box_Unit;
+  u.Nuki_W = u.Nuki_S = u.Nuki_Kasane_W = u.Nuki_Kasane_S = 0;
+  if (TumaHazeSiro_W == 0 || TumaHazeSiro_S == 0) return;
+  const int16_t p = Pattern();
+  if (p != 1 && p != 2) return;
+  u.Nuki_W = Tuma_Set.ハゼ抜き長さ_W;
+  u.Nuki_S = Tuma_Set.ハゼ抜き長さ;
+  if (p == 2) {
+    u.Nuki_Kasane_W = Tuma_Set.ハゼ抜き長さ_重ね回避_W;
+    u.Nuki_Kasane_S = Tuma_Set.ハゼ抜き長さ_重ね回避;
+  }
+}
+
+// A box seam edge whose unseamed ends may carry an ear: `ears` names them (10 the end, 11 both).
+void Box_Edge(double dx, double dy, const char* cs, const char* ce, const std::string& seam, double len, double a,
+              double b, int16_t ears) {
+  Box_Edge_Sel = ears;
+  Haze_EdgeR_Box(dx, dy, cs, ce, seam, len, a, b);
+}
+
+void Plate_Open(std::initializer_list<std::array<double, 5>> faces) {
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  int16_t idx = 0;
+  for (const auto& f : faces) {
+    Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces[static_cast<std::size_t>(++idx)];
+    r = {static_cast<int16_t>(f[0]), static_cast<int16_t>(f[1]), static_cast<int16_t>(f[2]), f[3],
+         static_cast<int16_t>(f[4])};
+    Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
+  Edge_Angle1 = Edge_Angle2 = 180;
+}
+
+// The plate's end marks, its inner shape opened at the origin, and after the shape its empty rib and
+// fold groups.
+void Outline_Close() { Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End}); }
+void Kei_Open() { Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, 0}); }
+void Kei_Close() {
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
+  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
+  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+}
+
+// The bare rectangle w × h of the plate's net outline into plate p's area.
+void Rect_Area(int16_t p, double w, double h) {
+  Box_Unit_Data& u = Box_Unit;
+  u.Area_X = {};
+  u.Area_Y = {};
+  u.Area_Cnt = 4;
+  u.Area_Y[1] = h, u.Area_X[2] = w, u.Area_Y[3] = -h, u.Area_X[4] = -w;
+  u.Area_Poly = Polygon_Area(u.Area_X, u.Area_Y, u.Area_Cnt) / 1000000;
+  Plate_Area(p) = u.Area_Poly;
+}
+
+// The lines across a side plate at the strip's top (R1) and, when the foot is given, at R1 + C1.
+void Side_Lines(double L1, double R1, double C1) {
+  Kei_Move(0, R1);
+  Kei_Move(L1, 0);
+  Kei_Line(-L1, 0);
+  if (C1 > 0) {
+    Kei_Move(0, C1);
+    Kei_Move(L1, 0);
+    Kei_Line(-L1, 0);
+  }
+}
+
+}  // namespace
+
+void Tenkai_BL5Box_4Mai() {
+  Box_Unit_Data& u = Box_Unit;
+  u.Box_W1 = Slot(0), u.Box_H1 = Slot(1), u.Box_L1 = Slot(12), u.Box_C1 = Slot(31), u.Box_R1 = Slot(16);
+  u.BoxHontaiHaze_S = "ﾎﾞｯｸｽ本体ﾊｾﾞｼﾝｸﾞﾙ";
+  u.BoxHontaiHaze_W = "ﾎﾞｯｸｽ本体ﾊｾﾞﾀﾞﾌﾞﾙ";
+  u.BoxTunagiHaze_S = "ﾎﾞｯｸｽ繋ぎﾊｾﾞｼﾝｸﾞﾙ";
+  u.BoxTunagiHaze_W = "ﾎﾞｯｸｽ繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
+  Nuki_Set();
+  const double W1 = u.Box_W1, H1 = u.Box_H1, L1 = u.Box_L1, C1 = u.Box_C1, R1 = u.Box_R1;
+  const double side = R1 + H1, foot = R1 + C1;
+  const bool pB = Pattern() == 2, pAB = Pattern() == 1 || Pattern() == 2;
+  const std::string& D = u.BoxHontaiHaze_W;
+  const std::string& S = u.BoxHontaiHaze_S;
+
+  // Plate 1: face 2 and the top, folded at R1 + H1.
+  Plate_Open({{2, 2, 1, R1, 0}, {3, 1, 2, R1 + H1, 0}});
+  Haze_EdgeR(0, side, Slope, VNotch, D, side, foot, 0);
+  if (pB) Box_Edge(0, W1, VNotch, Slope, D, W1, 0, u.Nuki_Kasane_W, 10);
+  else Haze_Edge(0, W1, VNotch, Slope, D, W1);
+  Edge_Flag = 3072;
+  if (pAB) Box_Edge(L1, 0, Slope, Slope, D, L1, u.Nuki_W, u.Nuki_W, 11);
+  else Haze_Edge(L1, 0, Slope, Slope, D, L1);
+  Edge_Flag = 0;
+  if (pB) Box_Edge(0, -W1, Slope, VNotch, D, W1, u.Nuki_Kasane_W, 0, 11);
+  else Haze_Edge(0, -W1, Slope, VNotch, D, W1);
+  Haze_EdgeR(0, -side, VNotch, Slope, D, side, 0, foot);
+  Outline_Add(-L1, 0, 3072);
+  Outline_Close();
+  Kei_Open();
+  Side_Lines(L1, R1, C1);
+  Kei_Move(0, H1 - C1);
+  Kei_Move(L1, 0);
+  Kei_Line(-L1, 0);
+  Kei_Move(0, W1);
+  Kei_Move(L1, 0);
+  Kei_Move(0, -W1);
+  Kei_Move(0, -side);
+  Kei_Move(-L1, 0);
+  Kei_Close();
+  Rect_Area(1, L1, side + W1);
+
+  // Plate 2: face 1.
+  Plate_Open({{1, 2, 1, R1, 0}});
+  Haze_EdgeR(0, side, Slope, Corner, S, side, foot, 0);
+  Edge_Flag = 3072;
+  Haze_Edge(L1, 0, Corner, Corner, S, L1);
+  Edge_Flag = 0;
+  Haze_EdgeR(0, -side, Corner, Slope, S, side, 0, foot);
+  Outline_Add(-L1, 0, 3072);
+  Outline_Close();
+  Kei_Open();
+  Side_Lines(L1, R1, C1);
+  Kei_Move(0, H1 - C1);
+  Kei_Move(L1, 0);
+  Kei_Move(0, -side);
+  Kei_Move(-L1, 0);
+  Kei_Close();
+  Rect_Area(2, L1, side);
+
+  // Plates 3 and 4: the ends, one double and one single side edge each, in mirror order.
+  for (int16_t k = 1; k <= 2; ++k) {
+    const bool first = k == 1;
+    const double up = H1 - C1;
+    Plate_Open({{first ? 4.0 : 5.0, 2, 1, 0, 0}});
+    if (C1 > 0) Outline_Add(0, C1, 0);
+    const std::string& rise = first ? D : S;
+    const std::string& fall = first ? S : D;
+    if (!pB) Haze_Edge(0, up, Slope, Slope, rise, up);
+    else if (first) Box_Edge(0, up, Slope, Slope, rise, up, 0, u.Nuki_Kasane_S, 11);
+    else Haze_EdgeR(0, up, Slope, Slope, rise, up, 0, u.Nuki_Kasane_S);
+    Edge_Flag = 3072;
+    if (pAB) Haze_EdgeR(W1, 0, Slope, Slope, S, W1, u.Nuki_S, u.Nuki_S);
+    else Haze_Edge(W1, 0, Slope, Slope, S, W1);
+    Edge_Flag = 0;
+    if (!pB) Haze_Edge(0, -up, Slope, Slope, fall, up);
+    else if (first) Haze_EdgeR(0, -up, Slope, Slope, fall, up, u.Nuki_Kasane_S, 0);
+    else Box_Edge(0, -up, Slope, Slope, fall, up, u.Nuki_Kasane_S, 0, 11);
+    if (C1 > 0) Outline_Add(0, -C1, 0);
+    Outline_Add(-W1, 0, 3072);
+    Outline_Close();
+    Kei_Open();
+    Kei_Move(0, C1);
+    Kei_Move(W1, 0);
+    Kei_Line(-W1, 0);
+    Kei_Move(0, up);
+    Kei_Move(W1, 0);
+    Kei_Move(0, -H1);
+    Kei_Move(-W1, 0);
+    Kei_Close();
+    Rect_Area(static_cast<int16_t>(2 + k), W1, H1);
+  }
+  Box_Edge_Sel = 0;
+  Making_BL5Box();
+}
+
+}  // namespace mrx6

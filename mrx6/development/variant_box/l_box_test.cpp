@@ -1,0 +1,265 @@
+// The L box: side plates that are the L profile, and a band as long as the profile's perimeter.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "mrx6/development/box/fixture.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/development/variant_box/variant_box.h"
+#include "mrx6/entry/item_load.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace l_box_tests {
+
+constexpr double Pi = std::numbers::pi;
+
+// The L profile as entered: outer side W1 = F1 + F2, bottom L1 = C1 + C2, inner corner R1, outer R2.
+struct L_Sizes {
+  double W1, F1, F2, L1, C1, C2, R1, R2, H1;
+  // The upright leg and the foot, less the outer corner the radius rounds off, plus the inner fillet.
+  double Area() const { return W1 * C1 + F2 * C2 - (1 - Pi / 4) * R2 * R2 + (1 - Pi / 4) * R1 * R1; }
+  double Perimeter() const { return C1 + F1 + C2 + F2 + L1 + W1 - (2 - Pi / 2) * (R1 + R2); }
+};
+constexpr L_Sizes Worked{800, 500, 300, 1000, 400, 600, 100, 200, 300};
+
+class L_Box_Test : public Tenkai_Box_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Box_Test::SetUp();
+    Shape("変形ﾎﾞｯｸｽ_L");
+    TunagiHazeSiro_S = TunagiHazeSiro_W = TumaHazeSiro_S = TumaHazeSiro_W = 0;
+    TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
+    TumaHago_Set.ﾂﾏ板長さ_2枚取 = 6000;
+    Box_ItaTori = 0;
+    Sizes(Worked);
+  }
+  static void Sizes(const L_Sizes& s) {
+    Tenkai_Size = {};
+    Tenkai_Size[0] = s.W1, Tenkai_Size[1] = s.H1, Tenkai_Size[8] = s.F1, Tenkai_Size[9] = s.F2;
+    Tenkai_Size[12] = s.L1, Tenkai_Size[16] = s.R1, Tenkai_Size[17] = s.R2, Tenkai_Size[31] = s.C1;
+    Tenkai_Size[32] = s.C2;
+    Sizes_M();
+  }
+  static void Develop() {
+    Lists_Empty();
+    Kind_Now = {};
+    Tenkai_HBox_L();
+  }
+  // The plates' blocks of a list, each ended by `end`.
+  static std::vector<std::vector<double>> Blocks(const std::vector<double>& s, double end) {
+    std::vector<std::vector<double>> out;
+    std::vector<double> cur;
+    for (double v : s) {
+      cur.push_back(v);
+      if (v == end) {
+        out.push_back(cur);
+        cur.clear();
+      }
+    }
+    return out;
+  }
+  // The y of each drawn line across a band plate (a fold between two segments) in its inner shape.
+  static std::vector<double> Folds(const std::vector<double>& kei, double H) {
+    std::vector<double> at;
+    double y = 0;
+    for (std::size_t i = 4; i + 2 < kei.size(); i += 3) {
+      if (kei[i] == 1 && kei[i + 1] == H && kei[i + 3] == 20) at.push_back(y);
+      y += kei[i + 2];
+    }
+    return at;
+  }
+};
+
+TEST_F(L_Box_Test, TheWorkedBox) {
+  Box_ItaTori = 3;
+  Develop();
+  const Box_Unit_Data& u = Box_Unit;
+  EXPECT_EQ(u.Tuma_Cnt, 4);
+  EXPECT_EQ(u.Tuma_F2Idx, 3);
+  EXPECT_NEAR(u.Tuma_Len[1], 400, 1e-4);
+  EXPECT_NEAR(u.Tuma_Len[2], 1057.0796, 1e-4);
+  EXPECT_NEAR(u.Tuma_Len[3], 300, 1e-4);
+  EXPECT_NEAR(u.Tuma_Len[4], 1714.1593, 1e-4);
+  EXPECT_NEAR(u.Tuma_Total, 3471.2389, 1e-4);
+  // Chord polygon 485,000 mm², less the inner segment 0.00285, plus the outer 0.01142.
+  EXPECT_NEAR(u.Area_SegA, 0.00285, 1e-12);
+  EXPECT_NEAR(u.Area_SegB, 0.01142, 1e-12);
+  EXPECT_NEAR(Kind_Now[9], 0.49357, 1e-9);
+  EXPECT_NEAR(Kind_Now[10], 0.49357, 1e-9);
+  EXPECT_NEAR(Kind_Now[9], Worked.Area() / 1e6, 1e-5);
+  // Kind 3 with a rounded outer corner: the upper plate, and the run round the corner in two halves.
+  EXPECT_NEAR(Kind_Now[11], 1757.0796 * 300 / 1e6, 1e-7);
+  EXPECT_NEAR(Kind_Now[12], 857.0796 * 300 / 1e6, 1e-7);
+  EXPECT_NEAR(Kind_Now[13], 857.0796 * 300 / 1e6, 1e-7);
+  EXPECT_EQ(Box_Unit.Kaikou_Faces[4].Face, 3);
+  EXPECT_NEAR(Box_Unit.Kaikou_Faces[4].Offset, 257.0796, 1e-4);
+}
+
+TEST_F(L_Box_Test, SidePlatesAsHandDrawn) {
+  // Square corners: plate 1 from the foot's end (0, F2) along C2, up F1, across C1, down W1, back L1, up
+  // F2; plate 2 from the top-left corner along C1, down F1, along C2, down F2, back L1, up W1.
+  BoxHazeSiro_S = BoxHazeSiro_W = HazeSiro_S = HazeSiro_W = 0;
+  HazeCut_Table = {};
+  L_Sizes s = Worked;
+  s.R1 = s.R2 = 0;
+  Sizes(s);
+  Box_ItaTori = 1;
+  Develop();
+  const auto out = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  ASSERT_GE(out.size(), 3u);
+  EXPECT_EQ(out[0], (std::vector<double>{99, 4, 0, 300, 1, 600, 0, 1, 0, 500, 3073, 400, 0, 1, 0, -800, 1, -1000, 0, 3073,
+                                         0, 300, 253}));
+  EXPECT_EQ(out[1], (std::vector<double>{99, 4, 0, 800, 3073, 400, 0, 1, 0, -500, 1, 600, 0, 3073, 0, -300, 1, -1000, 0,
+                                         1, 0, 800, 253}));
+  EXPECT_NEAR(Kind_Now[9], 0.5, 1e-12);
+  EXPECT_NEAR(Kind_Now[10], 0.5, 1e-12);
+
+  // Both corners rounded: each arc between its straight parts, the inner one counter-clockwise.
+  Sizes(Worked);
+  Develop();
+  const auto round = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  EXPECT_EQ(round[0], (std::vector<double>{99, 4, 0, 300, 1, 500, 0, 2, 100, 100, 0, 100, 1, 0, 400, 3073, 400, 0, 1, 0,
+                                           -600, 3, -200, -200, -200, 0, 1, -800, 0, 3073, 0, 300, 253}));
+  EXPECT_EQ(round[1], (std::vector<double>{99, 4, 0, 800, 3073, 400, 0, 1, 0, -400, 2, 100, -100, 100, 0, 1, 500, 0, 3073,
+                                           0, -300, 1, -800, 0, 3, -200, 200, 0, 200, 1, 0, 600, 253}));
+}
+
+// Two plates with a square outer corner: the lower plate is L1 then W1 with one fold between.
+TEST_F(L_Box_Test, TwoPlateLowerBandAsHandDrawn) {
+  BoxHazeSiro_S = BoxHazeSiro_W = HazeSiro_S = HazeSiro_W = 0;
+  HazeCut_Table = {};
+  L_Sizes s = Worked;
+  s.R2 = 0;
+  Sizes(s);
+  Box_ItaTori = 2;
+  Develop();
+  const auto out = Blocks(Stream(Outline_List, Outline_Cnt), 253);
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 0, 800, 3073, 300, 0, 1, 0, -800, 1, 0, -1000, 3073,
+                                         -300, 0, 253}));
+  const auto kei = Blocks(Stream(Kei_List, Kei_Cnt), 254);
+  EXPECT_EQ(kei[3], (std::vector<double>{99, 4, 0, 0, 1, 0, 1000, 1, 300, 0, 20, -300, 0, 1, 0, 800, 1, 300, 0, 1, 0, -800,
+                                         1, 0, -1000, 1, -300, 0, 254}));
+  EXPECT_NEAR(Kind_Now[12], 300 * 1800 / 1e6, 1e-12);
+}
+
+TEST_F(L_Box_Test, ShopChecksOverRadiiAndPlateTakings) {
+  for (const auto& [r1, r2] : std::vector<std::pair<double, double>>{{0, 0}, {100, 0}, {0, 200}, {100, 200}}) {
+    for (int16_t kind = 1; kind <= 4; ++kind) {
+      for (int16_t pattern : {0, 1, 2}) {
+        SCOPED_TRACE(::testing::Message() << "R1 " << r1 << " R2 " << r2 << " kind " << kind << " pattern " << pattern);
+        L_Sizes s = Worked;
+        s.R1 = r1, s.R2 = r2;
+        Sizes(s);
+        Tuma_Set.Boxハゼ抜きパターン = pattern;
+        Box_ItaTori = kind;
+        Develop();
+        Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
+        EXPECT_NEAR(Kind_Now[9], Kind_Now[10], 1e-12);
+        EXPECT_NEAR(Kind_Now[9], s.Area() / 1e6, 1e-5);
+        // With no joining strips each band plate's area is H1 × its length; the lengths add up to the
+        // perimeter.
+        const int plates = kind == 4 ? 5 : kind;
+        double run = 0;
+        for (int p = 3; p < 3 + plates; ++p) run += Kind_Now[static_cast<std::size_t>(8 + p)] * 1e6 / s.H1;
+        EXPECT_NEAR(Box_Unit.Tuma_Total, s.Perimeter(), 1e-6);
+        EXPECT_NEAR(run, s.Perimeter(), 1e-6);
+        EXPECT_EQ(Kind_Now[static_cast<std::size_t>(11 + plates)], 0);
+        // Folds across the one-plate band at the running sums of its segments.
+        if (kind == 1) {
+          const auto kei = Blocks(Stream(Kei_List, Kei_Cnt), 254);
+          std::vector<double> sums;
+          double y = 0;
+          for (int k = 1; k < Box_Unit.Tuma_Cnt; ++k) sums.push_back(y += Box_Unit.Tuma_Len[static_cast<std::size_t>(k)]);
+          const std::vector<double> got = Folds(kei[2], s.H1);
+          ASSERT_EQ(got.size(), sums.size());
+          for (std::size_t i = 0; i < sums.size(); ++i) EXPECT_NEAR(got[i], sums[i], 1e-9);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(L_Box_Test, PlateTakingChosenByTheBandAndErrors) {
+  Box_ItaTori = 0;
+  TumaHago_Set.ﾂﾏ板長さ_1枚取 = 3000;
+  Develop();
+  EXPECT_EQ(Box_ItaTori, 2);  // 3471 is longer than one plate takes
+  Box_ItaTori = 5;
+  EXPECT_THROW(Develop(), Tenkai_Error);
+}
+
+// Five plates: the two face plates (C1, F2) carry the inner-face plate's joining strips, two double
+// joining seams, not a value left by an earlier plate.
+TEST_F(L_Box_Test, FivePlatesStripsOnTheFacePlates) {
+  TunagiHazeSiro_S = 7;
+  TunagiHazeSiro_W = 12;
+  Box_ItaTori = 4;
+  for (double r2 : {0.0, 200.0}) {
+    L_Sizes s = Worked;
+    s.R2 = r2;
+    Sizes(s);
+    Develop();
+    EXPECT_NEAR(Kind_Now[11], (400 * 300 + 2 * 12 * 300) / 1e6, 1e-12);
+    EXPECT_NEAR(Kind_Now[13], (300 * 300 + 2 * 12 * 300) / 1e6, 1e-12);
+  }
+}
+
+TEST_F(L_Box_Test, UnseamedLengthsOutsideThePatternsAreNone) {
+  Tuma_Set.ハゼ抜き長さ_W = 25;
+  TumaHazeSiro_S = TumaHazeSiro_W = 5;
+  Tuma_Set.Boxハゼ抜きパターン = 1;
+  Box_ItaTori = 4;
+  Develop();
+  EXPECT_EQ(Box_Unit.Nuki_W, 25);
+  Tuma_Set.Boxハゼ抜きパターン = 4;
+  Develop();
+  EXPECT_EQ(Box_Unit.Nuki_W, 0);
+}
+
+// The band takes the box correction off again: the outer radius shrinks by half of it, and one that
+// goes below 0 is a development error naming it; the inner radius grows.
+TEST_F(L_Box_Test, AnOuterRadiusBelowHalfTheCorrectionIsADevelopmentError) {
+  SizeHosei_Box[1][1][1][Tenkai_ItaAtsu_Code] = 4;
+  L_Sizes s = Worked;
+  s.R2 = 1;
+  Sizes(s);
+  Box_ItaTori = 1;
+  try {
+    Develop();
+    FAIL() << "no error";
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(e.id(), Tenkai_Msg::Box_Radius_Negative);
+    EXPECT_EQ(e.values(), (std::vector<std::string>{"変形ﾎﾞｯｸｽ_L", "R2", "4", "-1"}));
+  }
+  Sizes(Worked);
+  Develop();
+  EXPECT_EQ(Box_Unit.Box_R1, 102);
+  EXPECT_EQ(Box_Unit.Box_R2, 198);
+  EXPECT_EQ(Box_Unit.Box_W1, 796);
+}
+
+TEST_F(L_Box_Test, BoxesForAPersonToLookAt) {
+  Shape_Name = "変形ﾎﾞｯｸｽ_L";
+  // One arc-division band for the corner arcs the part's close divides.
+  EnkoBun_Tbl[1].最大サイズ = 100000;
+  EnkoBun_Tbl[1].分割数 = 72;
+  for (int16_t kind : {1, 3, 4}) {
+    Box_ItaTori = kind;
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    Png(1, "l_box_kind" + std::to_string(kind));
+  }
+}
+
+}  // namespace l_box_tests
+}  // namespace mrx6
