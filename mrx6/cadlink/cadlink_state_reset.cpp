@@ -1,0 +1,15 @@
+#include "mrx6/cadlink/cadlink_state_reset.h"
+
+#include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_table.h"
+#include "mrx6/reports/reports_state_reset.h"
+
+namespace mrx6 {
+
+void Reset_CADLink_State() {
+  Reset_Reports_State();
+  Reset_LinkTable_State();
+  Reset_CADEWA_Load_State();
+}
+
+}  // namespace mrx6
