@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/common/datacopy_form.h"
 #include "mrx6/common/dbinf_form.h"
 #include "mrx6/development/settings/duct_size_settei_f.h"

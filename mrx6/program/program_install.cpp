@@ -1,5 +1,6 @@
 #include "mrx6/program/program_install.h"
 
+#include "mrx6/cadlink/cadlink_install.h"
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/install.h"
@@ -42,6 +43,8 @@ void Install_MRX6() {
   SelectNest_Install();
   // The main menu's report button fills and shows the report menu with its procedures.
   Print_F_Install();
+  // The main menu's CADLink button opens the CAD-link source window.
+  CADLink_Install();
 }
 
 }  // namespace mrx6

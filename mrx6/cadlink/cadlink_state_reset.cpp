@@ -1,0 +1,18 @@
+#include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/link_table.h"
+#include "mrx6/reports/reports_state_reset.h"
+
+namespace mrx6 {
+
+// The CAD-link library's state as the program starts with it, the libraries below it first. The program's
+// Reset_All_State stands in the report library, below this one, so the CAD-link tests call this one.
+void Reset_CADLink_State();
+void Reset_CADLink_State() {
+  Reset_Reports_State();
+  Reset_LinkTable_State();
+  Reset_CADEWA_Load_State();
+  Reset_CADLink_Soft_State();
+}
+
+}  // namespace mrx6
