@@ -235,7 +235,9 @@ TEST_F(Kakudo_Drop_Test, EveryFlatTriangleHasItsTrueSides) {
     EXPECT_NEAR(L.Run_B.P.back().Cum, std::hypot(m.Kakudo_InLen, d), 1e-6);
     EXPECT_NEAR(L.Point_Polygon, fans, 1e-4);
     EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), Dist3(F, E.X, E.Y, E.Z), 1e-6);
-    if (!chamfer) EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
+    if (!chamfer) {
+      EXPECT_NEAR(Flat(E.FX, E.FY, F.FX, F.FY), 300, 1e-6);
+    }
     // The net plate closes; the outline, whose seam strips meet at the small turns between steps
     // without a cut, within a tenth.
     const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));

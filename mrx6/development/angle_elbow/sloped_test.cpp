@@ -102,7 +102,9 @@ TEST_F(Koubai_Test, TheChamferedElbowSlopedLeft) {
     EXPECT_NEAR(std::hypot(q.FX, q.FY), std::sqrt(q.X * q.X + q.Y * q.Y + 100 * 100), 1e-6);
     const double px = j == 1 ? 300 : p.X, py = j == 1 ? 0 : p.Y;
     EXPECT_NEAR(std::hypot(q.FX - p.FX, q.FY - p.FY), q.Step, 1e-6);
-    if (static_cast<int16_t>(j) <= L.Run_A.Tangent) EXPECT_NEAR(q.Step, std::hypot(q.X - px, q.Y - py), 1e-6);
+    if (static_cast<int16_t>(j) <= L.Run_A.Tangent) {
+      EXPECT_NEAR(q.Step, std::hypot(q.X - px, q.Y - py), 1e-6);
+    }
   }
   const std::vector<std::vector<double>> contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
   ASSERT_EQ(contours.size(), 4u);

@@ -263,7 +263,7 @@ void S_Pipe(const std::string& side) {
   Call("Tenkai_SKan");
 }
 
-// Part 2 of "２又_S-S" and "２又_KR-S": by the offset kind, the centre leg or an S pipe to one side.
+// The second part of "２又_S-S" and "２又_KR-S": by the offset kind, the centre leg or an S pipe to one side.
 void S_Second_Leg(std::size_t s1, std::size_t s2, const std::array<double, 4>& centre) {
   if (Fure_Kind == "芯ﾌﾚ") {
     Centre_Leg(s1, s2, centre);

@@ -253,7 +253,7 @@ TEST_F(Tuma_Hopper_Test, RefusesWhatCannotClose) {
   EXPECT_THROW(TumaIta_Hopper({200, 0, 210, 0, 0, 0, 3, A1, A2, 1, 2}), Tenkai_Error);
 }
 
-// Part 1: a flared taper hopper's two side plates; part 2: an offset taper plate and a straight one.
+// First a flared taper hopper's two side plates, then an offset taper plate and a straight one.
 TEST_F(Tuma_Hopper_Test, PicturesOfHopperSidePlates) {
   Parts_Clear();
   Part_Count = {2, 1};

@@ -126,7 +126,7 @@ TEST_F(Frame_Collar_Test, SteppedMitresOfTheSideMembers) {
   Develop(Tenkai_Gakubuchi);
   const std::vector<Plate_Read> plates = Plates();
   for (const Plate_Read& p : plates) EXPECT_TRUE(Closes(p));
-  // The left member: up the mitre 80 along and 90 across, the step 20 along and 10 across.
+  // The left member: up the mitre 80 along and 90 across, then 20 along and 10 across where it steps out.
   EXPECT_EQ(Moves(plates[2].moves.begin(), plates[2].moves.begin() + 2), (Moves{{1, 80, 90}, {1, 20, 10}}));
 }
 
