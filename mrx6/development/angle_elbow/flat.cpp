@@ -100,11 +100,7 @@ void TenChiIta_HiraKahen(int16_t& tenchi) {
   if (R2 > 0) Arc_Edge(-m.Kakudo_OutRX, -m.Kakudo_OutRY, m.Kakudo_OutArcX, -m.Kakudo_OutArcY, "3");
   if (m.Kakudo_OutStr1 > 0) Kei_Move(0, -m.Kakudo_OutStr1);
   const double T1 = m.Piece_TyokuSun1;
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -T1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, T1);
+  Kei_End_Box(W1, -1, 0, T1, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Rib lines across the plate, the pen zigzagging from rib to rib; the plate has no fold lines.

@@ -168,6 +168,16 @@ void Kei_Line(const double& x, const double& y) {
   Kei_Close_Runs();
 }
 
+void Kei_End_Box(double width, double ux, double uy, double margin, double nx, double ny) {
+  // + 0.0 keeps a zero step a plain zero, as the lists have always held it.
+  const double ex = width * ux + 0.0, ey = width * uy + 0.0, mx = margin * nx + 0.0, my = margin * ny + 0.0;
+  Kei_Move(ex, ey);
+  Kei_Line(-ex + 0.0, -ey + 0.0);
+  Kei_Move(mx, my);
+  Kei_Move(ex, ey);
+  Kei_Move(-mx + 0.0, -my + 0.0);
+}
+
 void Rib_Move(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {Op::Pen_Move, x, y}); }
 void Rib_Line(const double& x, const double& y) { Stream_Put(Rib_List, Rib_Cnt, {Op::Rib_Line, x, y}); }
 void Ori_Move(const double& x, const double& y) { Stream_Put(Ori_List, Ori_Cnt, {Op::Pen_Move, x, y}); }

@@ -242,6 +242,10 @@ void Tenkai_Add5(double x, double y, double c, double d, std::span<double> list,
 // close the open corner-allowance record and the open sheet-area entry.
 void Kei_Move(const double& x, const double& y);
 void Kei_Line(const double& x, const double& y);
+// The inner-shape lines beyond a connection end `width` long along the unit step (ux, uy): the end line,
+// back without drawing, out by the flange margin along (nx, ny), the parallel line, and back to the end
+// line, so the pen ends where the end line ends.
+void Kei_End_Box(double width, double ux, double uy, double margin, double nx, double ny);
 // (4, x, y) and (10, x, y) to Rib_List.
 void Rib_Move(const double& x, const double& y);
 void Rib_Line(const double& x, const double& y);

@@ -348,12 +348,7 @@ void Tenkai_S90_RisePlate(double plate, double /*rise*/) {
   if (m.S90_Mid > 0) kei(fl(m.S90_B1, m.S90_B1_Mid), -1);
   Arcs_Inner(m.S90_Fit_B1, "2");
   if (m.S90_Leg1In > 0) kei(fl(m.S90_B1, m.S90_B1_Leg), -1);
-  const double m1 = FG_Siro[1].FG_W;
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -m1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, m1);
+  Kei_End_Box(W1, -1, 0, FG_Siro[1].FG_W, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- Fold lines across the plate in a zigzag: from the end-1 corner of side B through the middles of the

@@ -45,15 +45,6 @@ void Plate_Lists_Start(double kei_x) {
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, kei_x, 0});
   Edge_Angle1 = Edge_Angle2 = 180;
 }
-// The inner-shape lines beyond a connection end of `width` along (ux, uy): the end line, back without
-// drawing, out by the flange margin, the parallel line, and back to the end line.
-void Kei_End_Box(double width, double ux, double uy, double margin, double nx, double ny) {
-  Kei_Move(width * ux, width * uy);
-  Kei_Line(-width * ux, -width * uy);
-  Kei_Move(margin * nx, margin * ny);
-  Kei_Move(width * ux, width * uy);
-  Kei_Move(-margin * nx, -margin * ny);
-}
 
 }  // namespace
 

@@ -126,11 +126,7 @@ void SKan_Plate_OchiKaku(double drop, int16_t plateNo) {
   if (KB2 > 0) Kei_Move(-R2x, -R2y);
   Kei_Move(-P2x, -P2y);
   if (KB1 > 0) Kei_Move(0, -KB1);
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -T1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, T1);
+  Kei_End_Box(W1, -1, 0, T1, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs; the folds of the two corner lines (30000) and of the diagonal (20000).
@@ -223,11 +219,7 @@ void SKan_Plate_OchiTaiko(double drop, double angA, double angB, int16_t plateNo
   Kei_Move(E2x, E2y);
   Kei_Move(-N2x, -N2y);
   Arc_Edge(d.CXb, -d.CYb, W1 - d.Be.x, -d.Be.y, "3");
-  Kei_Move(-W1, 0);
-  Kei_Line(W1, 0);
-  Kei_Move(0, -T1);
-  Kei_Move(-W1, 0);
-  Kei_Move(0, T1);
+  Kei_End_Box(W1, -1, 0, T1, 0, -1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   // ---- No ribs and no folds on the drum plate.

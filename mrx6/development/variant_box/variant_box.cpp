@@ -36,6 +36,18 @@ Box_Unit_Data Box_Unit;
 
 void Reset_Box_Unit_State() { Box_Unit = {}; }
 
+// The box correction of the item's seam (BP or 三井; none for another seam) at its plate thickness, as the
+// item set-up added it to the sizes: kept in the unit as the seam kind and the value.
+static double Box_Hosei_Set(Box_Unit_Data& u) {
+  u.Haze_Type = 0;
+  if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
+  if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
+  const int t = Tenkai_ItaAtsu_Code;
+  const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
+  u.Box_Hosei1 = u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][1][1][column];
+  return u.Box_Hosei1;
+}
+
 namespace hbox_u {
 
 constexpr const char* Cut_None = "カットなし";
@@ -501,13 +513,7 @@ void Nuki_Set() {
 // entered. A radius the correction takes below 0 leaves no band to cut.
 void Box_Correction() {
   Box_Unit_Data& u = Box_Unit;
-  u.Haze_Type = 0;
-  if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
-  if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
-  const int t = Tenkai_ItaAtsu_Code;
-  const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
-  u.Box_Hosei1 = u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][1][1][column];
-  const double c = u.Box_Hosei1;
+  const double c = Box_Hosei_Set(u);
   for (double* v : {&u.Box_W1, &u.Box_C1, &u.Box_C3, &u.Box_F3, &u.Box_F4, &u.Box_L1}) *v -= c;
   u.Box_C2 += c;
   if (u.Box_R1 > 0) u.Box_R1 -= c / 2;
@@ -832,13 +838,7 @@ void Side_Plate(int16_t p) {
 // leaves no band to cut.
 void Box_Correction() {
   Box_Unit_Data& u = Box_Unit;
-  u.Haze_Type = 0;
-  if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
-  if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
-  const int t = Tenkai_ItaAtsu_Code;
-  const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
-  u.Box_Hosei1 = u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][1][1][column];
-  const double c = u.Box_Hosei1;
+  const double c = Box_Hosei_Set(u);
   for (double* v : {&u.Box_W1, &u.Box_C1, &u.Box_F2, &u.Box_L1}) *v -= c;
   if (u.Box_R1 > 0) u.Box_R1 += c / 2;
   if (u.Box_R2 > 0) u.Box_R2 -= c / 2;
