@@ -127,18 +127,7 @@ void NumSet_KoubaiErubo() {
   } else {
     w.H1 = Box_Value(H1);
   }
-  if (!Box_Empty(W2)) {
-    w.W2 = Box_Value(W2);
-  } else if ((Entered(W1) && !Box_Empty(W1) && Box_Value(W1) > 0) || Entered(W2)) {
-    w.W2 = w.W1;
-    Box_Show(W2, w.W2);
-  }
-  if (Box_Empty(H2)) {
-    w.H2 = w.H1;
-    Empty_Show(H2, w.H2, Entered(H1));
-  } else {
-    w.H2 = Box_Value(H2);
-  }
+  Later_Second_End(w);
   if (Box_Empty(Sita1)) {
     Empty_Show(Sita1, w.Sita, Entered(H1));
   } else {
