@@ -8,7 +8,7 @@
 
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/development/settings/hazesiro_settei_f.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/seam_settings.h"

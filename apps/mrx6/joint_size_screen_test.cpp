@@ -10,7 +10,7 @@
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/joint_settings.h"
 #include "mrx6/development/settings/joint_size_form.h"

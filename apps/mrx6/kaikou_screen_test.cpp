@@ -33,7 +33,7 @@
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/program/program_install.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"

@@ -11,7 +11,7 @@
 #include "mrx6/development/settings/marking_settei_f.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/settings/nest_settings.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_test_support.h"
 

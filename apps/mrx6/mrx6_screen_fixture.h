@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_on_screen.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"

@@ -18,7 +18,7 @@
 #include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_install.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/development/window/purazuma_f_window.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"

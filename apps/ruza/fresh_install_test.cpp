@@ -26,7 +26,7 @@
 #include "mrx6/program/program_install.h"
 #include "mrx6/reports/print_dates.h"
 #include "mrx6/reports/report_run.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
 #include "nest/exchange/exchange_state_reset.h"

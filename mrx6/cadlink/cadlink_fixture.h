@@ -6,15 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/cadlink/cadlink_state_reset.h"
 #include "mrx6/cadlink/link_table.h"
 #include "platform/db/recordset.h"
 #include "platform/files/test_folder.h"
 #include "platform/forms/forms_fixture.h"
-
-namespace mrx6 {
-// Defined with the library's module resets (cadlink_state_reset.cpp).
-void Reset_CADLink_State();
-}  // namespace mrx6
 
 namespace mrx6::testing {
 

@@ -1,12 +1,14 @@
 #include "mrx6/cadlink/cadlink_install.h"
 
+#include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 
 namespace mrx6 {
 
 void CADLink_Install() {
-  // The window's default instance registers its name when first reached.
+  // The windows' default instances register their names when first reached.
   (void)CADLink_SOFT_F;
+  (void)CADLinkInf_F;
 }
 
 }  // namespace mrx6

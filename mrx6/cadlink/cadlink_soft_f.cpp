@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/form_captions.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -69,7 +70,7 @@ CADLink_SOFT_F_Form::CADLink_SOFT_F_Form() {
   CB_Revit.Click = [this] { CB_Revit_Click(); };
   CB_Rebro.Click = [this] { CB_Rebro_Click(); };
   CB_CSV.Click = [this] { CB_CSV_Click(); };
-  CB_Inf_Chg.Click = [] { Call(CADLink_Hooks.Settings_Show); };
+  CB_Inf_Chg.Click = [] { CADLinkInf_F->Show(); };
   CB_Exit.Click = [this] { vb::Unload(*this); };
 }
 

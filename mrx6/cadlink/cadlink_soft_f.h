@@ -19,7 +19,7 @@ struct CADLink_Hooks_Type {
   std::function<void()> XML_Read;          // Revit
   std::function<void()> Rebro_Run;         // unpack, read, clean up
   std::function<void()> CSVLink_Read;
-  std::function<void()> Settings_Show;     // CADLinkInf_F, modeless
+  std::function<void()> SelectList_Rebuild;  // CADLink_F.SelectList_Make after the settings changed
 };
 extern CADLink_Hooks_Type CADLink_Hooks;
 

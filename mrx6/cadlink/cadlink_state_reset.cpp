@@ -1,3 +1,5 @@
+#include "mrx6/cadlink/cadlink_state_reset.h"
+
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/link_table.h"
@@ -5,9 +7,6 @@
 
 namespace mrx6 {
 
-// The CAD-link library's state as the program starts with it, the libraries below it first. The program's
-// Reset_All_State stands in the report library, below this one, so the CAD-link tests call this one.
-void Reset_CADLink_State();
 void Reset_CADLink_State() {
   Reset_Reports_State();
   Reset_LinkTable_State();

@@ -17,7 +17,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/program_install.h"
-#include "mrx6/reports/reports_state_reset.h"
+#include "mrx6/program/program_state_reset.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
 #include "platform/picture/picture.h"

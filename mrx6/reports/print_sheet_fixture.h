@@ -18,7 +18,7 @@ namespace mrx6::testing {
 class PrintSheetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Reports_State();
     Input_F->Pic1.Move(0, 0, 9000, 6500);
     Print_F->Pic1.Move(0, 0, 6000, 4500);
     Print_Base_X = 1250;

@@ -21,7 +21,7 @@ namespace {
 class Redraw_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
+    Reset_Reports_State();
     Print_Size.fill(0);
     Size_Value.fill(0);
     Size_Map.fill(Spare_Box);

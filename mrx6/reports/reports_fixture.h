@@ -28,7 +28,7 @@ namespace mrx6::testing {
 
 class ReportsTest : public JobDataTest {
  protected:
-  void Reset_Tested_State() override { Reset_All_State(); }
+  void Reset_Tested_State() override { Reset_Reports_State(); }
 
   void SetUp() override {
     JobDataTest::SetUp();

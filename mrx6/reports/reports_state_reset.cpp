@@ -18,6 +18,4 @@ void Reset_Reports_State() {
   Reset_Syukei_Sheet_State();
 }
 
-void Reset_All_State() { Reset_Reports_State(); }
-
 }  // namespace mrx6

@@ -6,7 +6,4 @@ namespace mrx6 {
 
 void Reset_Reports_State();
 
-// Every library of the main program, bottom up: what each test starts from.
-void Reset_All_State();
-
 }  // namespace mrx6

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/angle_elbow/fixture.h"
+#include "mrx6/development/core/arc_edges.h"
+#include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/plate_state.h"
+#include "mrx6/development/core/seam_edges.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/shapes_fixture.h"
 
@@ -309,6 +315,218 @@ TEST_F(Kakudo_Drop_Test, TheFoldLinesOfBothKindsAsWorkedOutByHand) {
     while (at < ori.size() && ori[at] != Op::Piece_Start) ++at;
     ASSERT_LE(at + want.size(), ori.size());
     for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(ori[at + i], want[i], 1e-6) << i;
+  }
+}
+
+// The top plate of the worked piece, drop 100, ribs on, with both radii and with the chamfer, as
+// drop_golden.py writes it from the layout it works out on its own: the outline as the seam and
+// connection edges that draw it (replayed here into a fresh part), the shape lines, the rib points and
+// the rib lines, the sheet area. The piece has all four straights, so the seam ends that meet a
+// connection edge take the square cut of the ear setting "ミミなし" and the other group ends are uncut;
+// the two seam edges that meet at M (an arc either side) carry the fold-line V notch there.
+TEST_F(Kakudo_Drop_Test, OutlineShapeAndRibLinesOfBothKindsAsWorkedOutByHand) {
+  const std::string Seam_Inner = "ﾊｾﾞｼﾝｸﾞﾙ(内ﾊｾﾞ)", Seam_Single = "ﾊｾﾞｼﾝｸﾞﾙ", No_Cut = "カットなし";
+  const std::string Fold_V = "ハゼ折り線Vノッチカット", End_Cut = "ハゼ直角カット", Chamfer_Cut = End_Cut;
+  std::array<std::string, 13> c;
+  c.fill(No_Cut);
+  c[1] = c[6] = c[7] = c[12] = End_Cut;
+  const SKan_Module& m = SKan_M;
+  // Both radii: the inner side in two straight steps, three arcs and two steps; the outer side from F.
+    const std::vector<double> kei_radius = {
+        99, 4, 327.411603395, 0, 1, -0.915087661, 58.120144915, 1, -0.213147491, 13.537679068, 2, -26.085711094,
+        98.589732409, -213.446047404, -3.729517141, 2, -80.563469563, 82.285023216, -186.117891394, -101.642485043, 2,
+        -98.016229922, 28.164132005, -106.257301178, -185.155368264, 1, -13.530147477, 0.499295154, 1, -58.087810187,
+        2.143580637, 1, 6.342194209, 299.932953462, 20, -6.342194209, -299.932953462, 1, -29.993295346, 0.634219421, 1,
+        6.342194209, 299.932953462, 1, 29.993295346, -0.634219421, 1, 70.381745869, -1.488248277, 3, 159.175793587,
+        -29.380806305, -10.572803656, -503.152186521, 3, 194.071158339, -125.562402348, -170.540754697, -476.351251494,
+        3, 121.431550678, -196.682256145, -358.418583765, -357.114523122, 3, 26.009160712, -159.7613489,
+        -477.254093016, -159.69482671, 1, 0, -70.397478893, 1, -300, 0, 20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30,
+        254};
+    const auto outline_radius = [&] {
+      Haze_Edge(-0.915087661, 58.120144915, c[1], No_Cut, Seam_Inner, 58.127348385);
+      Haze_Edge(-0.213147491, 13.537679068, No_Cut, c[2], Seam_Inner, 13.539356942);
+      ArcHaze_Uchi = -1;
+      Haze_Arc(-213.446047404, -3.729517141, -26.085711094, 98.589732409, c[3], No_Cut, "2", 0, 0);
+      ArcHaze_Uchi = 0;
+      ArcHaze_Uchi = -1;
+      Haze_Arc(-186.117891394, -101.642485043, -80.563469563, 82.285023216, No_Cut, No_Cut, "2", 0, 0);
+      ArcHaze_Uchi = 0;
+      ArcHaze_Uchi = -1;
+      Haze_Arc(-106.257301178, -185.155368264, -98.016229922, 28.164132005, No_Cut, c[4], "2", 0, 0);
+      ArcHaze_Uchi = 0;
+      Haze_Edge(-13.530147477, 0.499295154, c[5], No_Cut, Seam_Inner, 13.539356942);
+      Haze_Edge(-58.087810187, 2.143580637, No_Cut, c[6], Seam_Inner, 58.127348385);
+      Setu_Edge_Uchi(178.788639887, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
+      Haze_Edge(70.381745869, -1.488248277, c[7], c[8], Seam_Single, 70.397478893);
+      Haze_Arc(-10.572803656, -503.152186521, 159.175793587, -29.380806305, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Arc(-170.540754697, -476.351251494, 194.071158339, -125.562402348, No_Cut, Fold_V, "3", 0, 0);
+      Haze_Arc(-358.418583765, -357.114523122, 121.431550678, -196.682256145, Fold_V, No_Cut, "3", 0, 0);
+      Haze_Arc(-477.254093016, -159.69482671, 26.009160712, -159.7613489, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Edge(0, -70.397478893, No_Cut, c[12], Seam_Single, 70.397478893);
+      Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, 0, 0, End_Cut, End_Cut, 300, 0, -1);
+    };
+    const std::vector<double> rib_radius = {
+        99, 99, 4, 327.411603395, 0, 4, -5.155011494, 109.361305265, 10, 296.554844217, 53.743604061, 4,
+        -138.281709588, 263.174420333, 10, -214.609727698, -209.635047688, 4, -105.82123626, 59.036051621, 10,
+        60.680722646, 295.218789051, 253};
+    const std::vector<double> rib_out_radius = {
+        291.399832724, 163.104909326, 153.118123135, 426.279329659, -106.632118177, 570.899122643};
+    const std::vector<double> rib_in_radius = {
+        -5.155011494, 109.361305265, -61.491604562, 216.64428197, -167.312840823, 275.680333592};
+  // The chamfer: one seam edge from O to E.
+    const std::vector<double> kei_chamfer = {
+        99, 4, 326.772369514, 0, 1, -276.772369514, 281.419714081, 1, 5.004532302, 299.948253631, 20, -5.004532302,
+        -299.948253631, 1, -29.995825207, 0.500469912, 1, 5.004532302, 299.948253631, 1, 29.995825207, -0.500469912, 1,
+        70.38772128, -1.172061249, 3, 159.306170056, -28.665467792, -8.312401971, -503.19427743, 3, 194.633234486,
+        -124.689354734, -168.399187504, -477.112454795, 3, 121.431550678, -196.682256145, -358.418583765,
+        -357.114523122, 3, 26.009160712, -159.7613489, -477.254093016, -159.69482671, 1, 0, -70.397478893, 1, -300, 0,
+        20, 300, 0, 1, 0, -30, 1, -300, 0, 1, 0, 30, 254};
+    const auto outline_chamfer = [&] {
+      Haze_Edge(-276.772369514, 281.419714081, Chamfer_Cut, Chamfer_Cut, Seam_Inner, 394.71508712);
+      Setu_Edge_Uchi(179.044128535, m.Piece_EndNo[2], Seam_Single, 0, 0, End_Cut, End_Cut, 300, -1, 0);
+      Haze_Edge(70.38772128, -1.172061249, c[7], c[8], Seam_Single, 70.397478893);
+      Haze_Arc(-8.312401971, -503.19427743, 159.306170056, -28.665467792, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Arc(-168.399187504, -477.112454795, 194.633234486, -124.689354734, No_Cut, Fold_V, "3", 0, 0);
+      Haze_Arc(-358.418583765, -357.114523122, 121.431550678, -196.682256145, Fold_V, No_Cut, "3", 0, 0);
+      Haze_Arc(-477.254093016, -159.69482671, 26.009160712, -159.7613489, No_Cut, No_Cut, "3", 0, 0);
+      Haze_Edge(0, -70.397478893, No_Cut, c[12], Seam_Single, 70.397478893);
+      Setu_Edge_Uchi(270, m.Piece_EndNo[1], Seam_Single, 0, 0, End_Cut, End_Cut, 300, 0, -1);
+    };
+    const std::vector<double> rib_chamfer = {
+        99, 99, 4, 326.772369514, 0, 4, -48.658855824, 49.47589717, 10, 340.058688548, 113.629012156, 4,
+        -138.281709588, 263.174420333, 10, -291.504307893, -285.569472618, 4, -89.727328933, 91.23395987, 10,
+        120.836892545, 337.789545377, 253};
+    const std::vector<double> rib_out_chamfer = {
+        291.399832724, 163.104909326, 153.118123135, 426.279329659, -107.276621145, 569.733362288};
+    const std::vector<double> rib_in_chamfer = {
+        -48.658855824, 49.47589717, -138.386184757, 140.709857041, -228.11351369, 231.943816911};
+  struct Case {
+    double r1;
+    const std::vector<double>&kei, &rib, &rib_out, &rib_in;
+    std::function<void()> outline;
+    double area;
+  };
+  const std::vector<Case> cases = {
+      {200, kei_radius, rib_radius, rib_out_radius, rib_in_radius, outline_radius, 0.228369526},
+      {1, kei_chamfer, rib_chamfer, rib_out_chamfer, rib_in_chamfer, outline_chamfer, 0.256800410},
+  };
+  const auto expect_at = [](const std::vector<double>& got, const std::vector<double>& want, const char* what) {
+    std::size_t at = 0;
+    while (at < got.size() && got[at] != Op::Piece_Start) ++at;
+    ASSERT_LE(at + want.size(), got.size()) << what;
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[at + i], want[i], 1e-6) << what << " " << i;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.r1);
+    Worked(100);
+    Tenkai_Size[Sym::R1] = k.r1;
+    Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Rib_Ari = -1;
+    Develop();
+    const std::vector<double> outline = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
+    expect_at(Stream(Kei_List, Kei_Cnt), k.kei, "shape lines");
+    expect_at(Stream(Rib_List, Rib_Cnt), k.rib, "rib lines");
+    EXPECT_NEAR(Plate_Area(1), k.area, 1e-9);
+    // Both plates drop alike: the layout left is the bottom plate's, the same as the top plate's.
+    const Kakudo_Drop_Layout& L = Kakudo_DropW;
+    ASSERT_EQ(L.Rib_Out.size(), 4u);
+    ASSERT_EQ(L.Rib_In.size(), 4u);
+    for (std::size_t i = 1; i <= 3; ++i) {
+      EXPECT_NEAR(L.Rib_Out[i].X, k.rib_out[2 * i - 2], 1e-6) << i;
+      EXPECT_NEAR(L.Rib_Out[i].Y, k.rib_out[2 * i - 1], 1e-6) << i;
+      EXPECT_NEAR(L.Rib_In[i].X, k.rib_in[2 * i - 2], 1e-6) << i;
+      EXPECT_NEAR(L.Rib_In[i].Y, k.rib_in[2 * i - 1], 1e-6) << i;
+    }
+    // The same edges drawn by hand into a fresh part, through the points they were laid out to.
+    Lists_Empty();
+    Part_Next();
+    const int16_t through = Arc_Through;
+    Arc_Through = -1;
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, k.kei[2], 0});
+    Edge_Angle1 = Edge_Angle2 = 90;
+    k.outline();
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+    Arc_Through = through;
+    const std::vector<double> want = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
+    ASSERT_EQ(outline.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(outline[i], want[i], 1e-6) << i;
+  }
+}
+
+// Where M lies on a straight, the two seam edges that meet there still carry the fold-line V notch at M
+// and no other outer edge does: M on the outer straight of end 2 (a long second leg) and of end 1, for
+// both plate kinds. The outer side is drawn here from the plate's own layout with the cut kinds that
+// drop_golden.py gives each element by the plate kinds' tables, from F back to P0 (S the square end cut,
+// V the notch, N uncut), and must stand whole within the developed outline.
+TEST_F(Kakudo_Drop_Test, TheVNotchAtMOnAStraight) {
+  struct Case {
+    const char* name;
+    double in1, in2, r1;
+    std::vector<std::string> cuts;
+  };
+  const std::vector<Case> cases = {
+      {"radius, M on the end-2 straight", 300, 1500, 200,
+       {"SN", "NN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NS"}},
+      {"radius, M on the end-1 straight", 1500, 300, 200,
+       {"SN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NN", "NS"}},
+      {"chamfer, M on the end-2 straight", 300, 1500, 1,
+       {"SN", "NN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NS"}},
+      {"chamfer, M on the end-1 straight", 1500, 300, 1,
+       {"SN", "NN", "NN", "NN", "NN", "NN", "NV", "VN", "NN", "NN", "NN", "NN", "NN", "NN", "NS"}},
+  };
+  const std::string Single = "ﾊｾﾞｼﾝｸﾞﾙ";
+  const auto cut = [](char k) -> std::string {
+    return k == 'S' ? "ハゼ直角カット" : k == 'V' ? "ハゼ折り線Vノッチカット" : "カットなし";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Piece(90, 300, c.in1, c.in2, c.r1, 500);
+    Tenkai_Size[Size_Slot::Tenchi_Top] = Tenkai_Size[Size_Slot::Tenchi_Bottom] = 100;
+    Develop();
+    const std::vector<double> outline = Split_Contours(Stream(Outline_List, Outline_Cnt)).at(0);
+    const Kakudo_Drop_Layout& L = Kakudo_DropW;
+    Lists_Empty();
+    const int16_t through = Arc_Through;
+    Arc_Through = -1;
+    Edge_Angle1 = Edge_Angle2 = 90;
+    std::size_t e = 0;
+    const auto next = [&](std::string& s, std::string& t) {
+      ASSERT_LT(e, c.cuts.size());
+      s = cut(c.cuts[e][0]), t = cut(c.cuts[e][1]);
+      ++e;
+    };
+    for (const Kakudo_Drop_Run* r : {&L.Run_C, &L.Run_A}) {
+      const std::size_t n = r->P.size() - 1, ta = static_cast<std::size_t>(r->Tangent);
+      const std::size_t ae = r->Arc_Points >= 2 ? ta + static_cast<std::size_t>(r->Arc_Points) : 0;
+      std::string s, t;
+      for (std::size_t j = n; j > ae; --j) {
+        next(s, t);
+        Haze_Edge(-r->P[j].DX, -r->P[j].DY, s, t, Single, r->P[j].Len);
+      }
+      if (ae == 0) continue;
+      std::vector<int16_t> arcs = r->Arc_At;
+      std::sort(arcs.rbegin(), arcs.rend());
+      for (int16_t k : arcs) {
+        const Kakudo_Drop_Arc& a = r->Arcs[static_cast<std::size_t>(k)];
+        next(s, t);
+        Haze_Arc(a.CX, -a.CY, a.ChordX, a.ChordY, s, t, "3", 0, 0);
+      }
+      for (std::size_t j = ta; j >= 1; --j) {
+        next(s, t);
+        Haze_Edge(-r->P[j].DX, -r->P[j].DY, s, t, Single, r->P[j].Len);
+      }
+    }
+    Arc_Through = through;
+    EXPECT_EQ(e, c.cuts.size());
+    const std::vector<double> side = Stream(Outline_List, Outline_Cnt);
+    ASSERT_GT(side.size(), 0u);
+    bool found = false;
+    for (std::size_t at = 0; !found && at + side.size() <= outline.size(); ++at) {
+      std::size_t i = 0;
+      while (i < side.size() && std::fabs(outline[at + i] - side[i]) < 1e-6) ++i;
+      found = i == side.size();
+    }
+    EXPECT_TRUE(found);
   }
 }
 

@@ -261,5 +261,159 @@ TEST_F(L_Box_Test, BoxesForAPersonToLookAt) {
   }
 }
 
+// ---- Golden streams by hand, with the fixture's seams (box body 8 and 10, joining 6 and 12; slope runs
+// of 1, V notches 8 wide and 3 short, corner cuts 5 and 2) and unseamed lengths 20 single, 25 double,
+// 30 and 35 overlap-avoiding. Both end-plate allowances are set, so the patterns take them.
+class L_Box_Golden_Test : public L_Box_Test {
+ protected:
+  void SetUp() override {
+    L_Box_Test::SetUp();
+    TunagiHazeSiro_S = Join_S;
+    TunagiHazeSiro_W = Join_D;
+    TumaHazeSiro_S = 5;
+    TumaHazeSiro_W = 7;
+    Tuma_Set.ハゼ抜き長さ = 20;
+    Tuma_Set.ハゼ抜き長さ_W = 25;
+    Tuma_Set.ハゼ抜き長さ_重ね回避 = 30;
+    Tuma_Set.ハゼ抜き長さ_重ね回避_W = 35;
+    Tuma_Set.Boxﾊｾﾞ抜きミミ = 0;
+  }
+  // The outline keeps each turned running sum of an edge's moves to 6 decimals: a step of the band's arc
+  // lengths lands within a micrometre of its exact value.
+  static void Expect_Near(const std::vector<double>& got, const Entries& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 1e-6) << i;
+  }
+  // A plate's inner shape: up its segments with a line across at each fold, across, down, back.
+  static Entries Band_Kei(const std::vector<double>& segments, double H) {
+    Entries e{99, 4, 0, 0};
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      Put(e, {1, 0, segments[k]});
+      if (k + 1 < segments.size()) Put(e, {1, H, 0, 20, -H, 0});
+    }
+    Put(e, {1, H, 0});
+    for (std::size_t k = segments.size(); k-- > 0;) Put(e, {1, 0, -segments[k]});
+    Put(e, {1, -H, 0, 254});
+    return e;
+  }
+};
+
+// Two plates, square outer corner, pattern A: the upper plate C1, F1 + R1 + C2 in one, F2; the lower L1
+// and W1. The sides are plain double body seams, square-cut at the plate's ends (the slope run and the
+// whole allowance), V-notched at the folds (4 along, 10 - 3 up); only the joining seams across the ends
+// are unseamed at both ends, 20 on the single top seam and 25 on the double bottom one.
+TEST_F(L_Box_Golden_Test, TwoPlateBandPatternA) {
+  L_Sizes s = Worked;
+  s.R2 = 0;
+  Sizes(s);
+  Box_ItaTori = 2;
+  Tuma_Set.Boxハゼ抜きパターン = 1;
+  Develop();
+  const auto plates = Plates();
+  const auto keis = Kei_Plates();
+  ASSERT_EQ(plates.size(), 4u);
+  const double inner = 400 + 50 * Pi + 500;
+  const Cut sq = Slope_Cut(Box_D), v = V_Cut(Box_D);
+  const auto top = [](Entries& e) {
+    Turned(e, 0, {{1, 20, 0}, {4097, 1, Join_S}, {3073, 300 - 2 - 40, 0}, {4097, 1, -Join_S}, {1, 20, 0}});
+  };
+  const auto bottom = [](Entries& e) {
+    Turned(e, 180, {{1, 25, 0}, {4097, 1, Join_D}, {3073, 300 - 2 - 50, 0}, {4097, 1, -Join_D}, {1, 25, 0}});
+  };
+  Entries upper{99, 4, 0, 0};
+  Strip(upper, 90, 400, sq, v, 1);
+  Strip(upper, 90, inner, v, v, 1);
+  Strip(upper, 90, 300, v, sq, 1);
+  top(upper);
+  Strip(upper, 270, 300, sq, v, 1);
+  Strip(upper, 270, inner, v, v, 1);
+  Strip(upper, 270, 400, v, sq, 1);
+  bottom(upper);
+  Put(upper, {253});
+  Expect_Near(plates[2], upper);
+  Entries lower{99, 4, 0, 0};
+  Strip(lower, 90, 1000, sq, v, 1);
+  Strip(lower, 90, 800, v, sq, 1);
+  top(lower);
+  Strip(lower, 270, 800, sq, v, 1);
+  Strip(lower, 270, 1000, v, sq, 1);
+  bottom(lower);
+  Put(lower, {253});
+  Expect_Near(plates[3], lower);
+  Expect_Near(keis[2], Band_Kei({400, inner, 300}, 300));
+  Expect_Near(keis[3], Band_Kei({1000, 800}, 300));
+  // Each plate its length by H1 and both joining strips (6 + 12) by H1.
+  EXPECT_NEAR(Kind_Now[11], (300 * (700 + inner) + 18 * 300) / 1e6, 1e-12);
+  EXPECT_NEAR(Kind_Now[12], (300 * 1800 + 18 * 300) / 1e6, 1e-12);
+}
+
+// Five plates, both corners rounded, pattern B: the C1 and F2 faces with corner cuts all round; the inner
+// faces in one piece with 35 unseamed at both ends of each side; the run round R2 in two halves of
+// (800 + 100π + 600) / 2, each side 35 unseamed at its plate corner and none at the joint, which is a
+// plain single (plate 4) against double (plate 5) joining seam; the other ends 25 unseamed.
+TEST_F(L_Box_Golden_Test, FivePlateBandRoundedPatternB) {
+  Box_ItaTori = 4;
+  Tuma_Set.Boxハゼ抜きパターン = 2;
+  Develop();
+  const auto plates = Plates();
+  const auto keis = Kei_Plates();
+  ASSERT_EQ(plates.size(), 7u);
+  const double inner = 400 + 50 * Pi + 500, half = (800 + 100 * Pi + 600) / 2;
+  const auto face = [](double len) {
+    Entries e{99, 4, 0, 0};
+    Corner_Edge(e, 90, len, Box_S, 1);
+    Corner_Edge(e, 0, 300, Box_S, 3073);
+    Corner_Edge(e, 270, len, Box_S, 1);
+    Corner_Edge(e, 180, 300, Box_S, 3073);
+    Put(e, {253});
+    return e;
+  };
+  // A double body seam of `len`, slope-cut, with `a` unseamed at its start and `b` at its end.
+  const auto body = [](Entries& e, int deg, double len, double a, double b, double code) {
+    std::vector<Local_Move> m;
+    if (a > 0) m.push_back({1, a, 0});
+    m.push_back({4097, 1, Box_D});
+    m.push_back({code, len - 2 - a - b, 0});
+    m.push_back({4097, 1, -Box_D});
+    if (b > 0) m.push_back({1, b, 0});
+    Turned(e, deg, m);
+  };
+  Expect_Near(plates[2], face(400));
+  Entries faces{99, 4, 0, 0};
+  body(faces, 90, inner, 35, 35, 1);
+  body(faces, 0, 300, 25, 25, 3073);
+  body(faces, 270, inner, 35, 35, 1);
+  body(faces, 180, 300, 25, 25, 3073);
+  Put(faces, {253});
+  Expect_Near(plates[3], faces);
+  Expect_Near(plates[4], face(300));
+  Entries first{99, 4, 0, 0};
+  body(first, 90, half, 35, 0, 1);
+  Strip(first, 0, 300, Slope_Cut(Join_S), Slope_Cut(Join_S), 3073);
+  body(first, 270, half, 0, 35, 1);
+  body(first, 180, 300, 25, 25, 3073);
+  Put(first, {253});
+  Expect_Near(plates[5], first);
+  Entries second{99, 4, 0, 0};
+  body(second, 90, half, 0, 35, 1);
+  body(second, 0, 300, 25, 25, 3073);
+  body(second, 270, half, 35, 0, 1);
+  Strip(second, 180, 300, Slope_Cut(Join_D), Slope_Cut(Join_D), 3073);
+  Put(second, {253});
+  Expect_Near(plates[6], second);
+  // The W1 side's openings on plate 5 count from where its straight part begins.
+  EXPECT_EQ(Box_Unit.Kaikou_Faces[4].Face, 3);
+  EXPECT_NEAR(Box_Unit.Kaikou_Faces[4].Offset, half - 600, 1e-9);
+  const std::vector<double> lengths{400, inner, 300, half, half};
+  for (std::size_t p = 0; p < lengths.size(); ++p) Expect_Near(keis[2 + p], Band_Kei({lengths[p]}, 300));
+  // The three face plates carry the inner faces' two double strips, the halves one of each.
+  const double faces_strips = 2 * 12 * 300 / 1e6, halves_strips = 18 * 300 / 1e6;
+  EXPECT_NEAR(Kind_Now[11], 400 * 300 / 1e6 + faces_strips, 1e-12);
+  EXPECT_NEAR(Kind_Now[12], inner * 300 / 1e6 + faces_strips, 1e-12);
+  EXPECT_NEAR(Kind_Now[13], 300 * 300 / 1e6 + faces_strips, 1e-12);
+  EXPECT_NEAR(Kind_Now[14], half * 300 / 1e6 + halves_strips, 1e-12);
+  EXPECT_NEAR(Kind_Now[15], half * 300 / 1e6 + halves_strips, 1e-12);
+}
+
 }  // namespace l_box_tests
 }  // namespace mrx6
