@@ -146,7 +146,7 @@ enum class Tenkai_Msg : int16_t {
   Kakudo_Drop_Too_Long,
   Koubai_Slope_Code,
   Koubai_Inner_Radius,
-  Koubai_Top_Plate_R,
+  Kakudo_Drop_Points_Full,
   Koubai_Chamfer_Short,
   Maru_Pieces_Range,
   Maru_No_Layout,
