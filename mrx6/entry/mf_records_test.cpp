@@ -12,6 +12,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/dataselectmf_f.h"
@@ -342,6 +343,62 @@ TEST_F(MFRecordsTest, AReloadedItemIsStoredAgainAsItWas) {
   // The hood came back with its shape in the combo, and the ready-made end with its angle by name.
   EXPECT_EQ(Data_Con.Scalar("SELECT C3ｱﾝｸﾞﾙｻｲｽﾞ FROM Data_丸副_接続口").AsInt32(), 4);
   EXPECT_EQ(Data_Con.Scalar("SELECT C3工法 FROM Data_丸副_接続口").AsInt32(), 3);
+}
+
+// The consumables of each group by the first rule that applies to the kind; totals are per item times the
+// quantity, and a kind without consumables writes no row. Counts come from the new database's tables
+// (screws and bolts every 150 mm, clips every 200, rivets every 65).
+TEST_F(MFRecordsTest, EachKindCountsItsConsumables) {
+  auto& f = F();
+  const double tape_300 = PI * 300 * 2 / 1000;
+  struct Case {
+    const char* name;
+    std::function<void()> kind;
+    std::map<const char*, const char*> sizes;
+    std::function<void()> options;
+    std::map<const char*, double> expected;  // empty: no row
+  };
+  const Case cases[] = {
+      // Ends N and S take tape and screws, sized by C1 for every end; the FG end none.
+      {"tee", [&] { f.CB_Maru_Kisei[4].UserClick(); }, {{"C1", "300"}, {"C3", "200"}},
+       [&] {
+         f.CB_Kisei_Kouhou[1].ListIndex = 1;
+         f.CB_Kisei_Kouhou[2].ListIndex = 2;
+       },
+       {{"ﾃｰﾌﾟ", 2 * tape_300}, {"ﾃｰﾌﾟ合計数", 6 * tape_300}, {"ﾋﾞｽ", 4}, {"ﾋﾞｽ合計数", 12}, {"M8ﾎﾞﾙﾄﾅｯﾄ", 0}}},
+      {"straight pipe", [&] { f.CB_Maru_Kisei[0].UserClick(); }, {{"C1", "300"}, {"L1", "1000"}}, [] {}, {}},
+      {"collar", [&] { f.CB_Maru_Kisei[13].UserClick(); }, {{"C1", "300"}}, [] {}, {{"ﾃｰﾌﾟ", tape_300}, {"ﾋﾞｽ", 2}}},
+      {"silencer flexible", [&] { f.CB_Fureki[1].UserClick(); }, {{"C1", "250"}}, [] {},
+       {{"ﾌﾚｷﾊﾞﾝﾄﾞ", 250}, {"ﾌﾚｷﾊﾞﾝﾄﾞ合計数", 750}, {"ﾃｰﾌﾟ", 0}}},
+      {"slide stop", [&] { f.CB_FG[5].UserClick(); }, {{"L1", "500"}}, [] {},
+       {{"M8ﾎﾞﾙﾄﾅｯﾄ", 2}, {"M8ﾎﾞﾙﾄﾅｯﾄ合計数", 6}, {"3/8ﾎﾞﾙﾄﾅｯﾄ", 2}, {"3/8ﾎﾞﾙﾄﾅｯﾄ合計数", 6}}},
+      {"bracket 4", [&] {
+         f.CB_FG[1].UserClick();
+         f.CBs_Number[4].UserClick();
+       },
+       {}, [] {}, {}},
+      // 共板 then ﾄﾞﾝ付共板: fixed bolts, corners counted once for both joints (4 and 4 more), and the
+      // clips, hex pieces, rivets and flange size of the ﾄﾞﾝ付共板 end.
+      {"canvas 共板 / ﾄﾞﾝ付共板", [&] { f.CB_FG[41].UserClick(); }, {{"W1", "500"}, {"H1", "300"}, {"L1", "150"}},
+       [&] {
+         f.CB_Kuti[0].ListIndex = 0;
+         f.CB_Kuti[1].ListIndex = 4;
+       },
+       {{"M8ﾎﾞﾙﾄﾅｯﾄ", 4}, {"共板ｺｰﾅｰ", 8}, {"ｸﾘｯﾌﾟ", 5}, {"ﾍｸｽ", 4}, {"ﾘﾍﾞｯﾄ", 13}, {"共板FG（W)", 500}, {"共板FG（H)", 300}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.kind();
+    Fill_And_Plus("3");
+    for (const auto& [symbol, value] : c.sizes) Enter(symbol, value);
+    c.options();
+    Register();
+    const double id = Last_ID();
+    ASSERT_EQ(Count("Data_丸副_単体設定", "丸副入力ID", id), 1);
+    EXPECT_EQ(Count("Data_丸副_消耗品関連", "入力ID", id), c.expected.empty() ? 0 : 1);
+    for (const auto& [column, value] : c.expected)
+      EXPECT_NEAR(Value("Data_丸副_消耗品関連", column, id, "入力ID"), value, 1e-9) << column;
+  }
 }
 
 // Number 2 goes up to 999: at 999 the item is stored and the box stays; a modification warns one
