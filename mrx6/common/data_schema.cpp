@@ -97,7 +97,7 @@ constexpr Master_Row Seam_Rows[] = {
 // 3 相FG and 4 切放 are the canvas joints' methods beside 共板, FG and the ﾄﾞﾝ付 ones.
 constexpr Master_Row Joint_Rows[] = {
     {0, "なし", ""},           {1, "共板", "TFD"},        {2, "FG", "FG"},           {3, "相FG", "Com FG"},
-    {4, "切放", "Free Seam"},  {5, "内FG", "In FG"},
+    {4, "切放", "Free seam"},  {5, "内FG", "In FG"},
     {6, "内共板", "In TFD"},   {8, "ﾄﾞﾝ付共板", "Don TFD"}, {9, "ﾄﾞﾝ付FG", "Don FG"},   {15, "ﾊｾﾞ抜き", "No Seam"},
     {16, "差込S", "In S"},     {17, "差込W", "In W"},     {18, "ﾐﾐ付共板", "Op TFD"}, {19, "KD共板", "KD TFD"},
     {20, "KDFG", "KD FG"},
