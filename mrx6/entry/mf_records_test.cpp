@@ -554,6 +554,22 @@ TEST_F(MFRecordsTest, TheListDeletesAndRefusesAnIncompleteItem) {
   EXPECT_TRUE(list.Visible.get());
 }
 
+// The list has no fixed number of lines: the item of the 1,002nd line is the job's first one.
+TEST_F(MFRecordsTest, TheListHoldsEveryItemOfTheJob) {
+  {
+    db::Transaction tr(Data_Con);
+    for (int n = 1; n <= 1002; ++n)
+      Data_Con.Execute("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 単品No1, 単品No2, 数量) VALUES (?, 1, 'SA', ?, 1)",
+                       {Bukken_ID, n});
+    tr.Commit();
+  }
+  auto& list = DataSelectMF_F_E();
+  list.Make_ListMF();
+  ASSERT_EQ(list.List_Data.ListCount(), 1002);
+  EXPECT_EQ(list.List_IDs.back(), Data_Con.Scalar("SELECT MIN(丸副入力ID) FROM Data_丸副_単体設定").AsDouble());
+  EXPECT_EQ(list.List_Data.List(1001).rfind("SA\t   1\t", 0), 0u);
+}
+
 TEST_F(MFRecordsTest, TheListsEnglishCaptions) {
   UI_Language = "英語";
   Lang_DataSelectMF_F();
