@@ -345,7 +345,10 @@ void Restore_Form(const MF_Stored& s) {
 
   switch (s.group) {
     case 1:
-      if (f.TB_Set_Siro.Visible) f.TB_Set_Siro.Text = s.set_siro;
+      if (f.TB_Set_Siro.Visible) {
+        f.TB_Set_Siro.Text = s.set_siro;
+        Set_Siro = vb::CInt(vb::Val(s.set_siro));  // as the box's keys keep it for the sketch
+      }
       if (f.F_Maru_Bun.Visible) Put(f.CB_Maru_Bun, s.bun);
       break;
     case 2:

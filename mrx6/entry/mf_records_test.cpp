@@ -254,6 +254,12 @@ TEST_F(MFRecordsTest, AReloadedItemIsStoredAgainAsItWas) {
   const auto none = [] {};
   const Case cases[] = {
       {"plasma tee", [&] { f.CB_Maru[2].UserClick(); }, none, "丸_T|||"},
+      {"plasma elbow in three with its own allowance", [&] { f.CB_Maru[0].UserClick(); },
+       [&] {
+         f.TB_Set_Siro.Text = "50";
+         f.CB_Maru_Bun.ListIndex = 1;
+       },
+       "丸_ｴﾙﾎﾞ|||"},
       {"ready-made tee with an FG end", [&] { f.CB_Maru_Kisei[4].UserClick(); },
        [&] {
          f.CB_Kisei_Kouhou[2].ListIndex = 2;
@@ -343,6 +349,9 @@ TEST_F(MFRecordsTest, AReloadedItemIsStoredAgainAsItWas) {
   // The hood came back with its shape in the combo, and the ready-made end with its angle by name.
   EXPECT_EQ(Data_Con.Scalar("SELECT C3ｱﾝｸﾞﾙｻｲｽﾞ FROM Data_丸副_接続口").AsInt32(), 4);
   EXPECT_EQ(Data_Con.Scalar("SELECT C3工法 FROM Data_丸副_接続口").AsInt32(), 3);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 接続ｼﾛ FROM Data_丸副_単体設定 WHERE 丸副名ID = 4").AsDouble(), 50);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 分割数ID FROM Data_丸副_単体設定 WHERE 丸副名ID = 4").AsInt32(), 3);
+  EXPECT_EQ(Data_Con.Scalar("SELECT 丸副名ID FROM Data_丸副_単体設定 WHERE 形状種類 = 4 AND 丸副名ID = 54").AsInt32(), 54);
 }
 
 // The consumables of each group by the first rule that applies to the kind; totals are per item times the
