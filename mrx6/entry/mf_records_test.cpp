@@ -450,11 +450,24 @@ TEST_F(MFRecordsTest, CancelOrAFailedTableWritesNothing) {
   EXPECT_EQ(Count("Data_丸副_単体設定"), 0);
   EXPECT_EQ(f.TB_TanpinNbr2.Text.get(), "1");
 
-  for (const char* table : {"Data_丸副_単体設定", "Data_丸副_ｻｲｽﾞ", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_補強", "Data_丸副_消耗品関連"}) {
+  const auto kind = [&](vb::CommandButton& button) {
+    return [&] {
+      button.UserClick();
+      Fill_And_Plus();
+    };
+  };
+  const std::pair<const char*, std::function<void()>> tables[] = {
+      {"Data_丸副_単体設定", canvas},           {"Data_丸副_ｻｲｽﾞ", canvas},
+      {"Data_丸副_ｷｬﾝﾊﾞｽ", canvas},             {"Data_丸副_補強", canvas},
+      {"Data_丸副_消耗品関連", canvas},         {"Data_丸副_接続口", kind(f.CB_Maru_Kisei[4])},
+      {"Data_丸副_ﾌﾚｷ", kind(f.CB_Fureki[0])}, {"Data_丸副_ﾌｰﾄﾞ", kind(f.CB_FG[21])},
+      {"Data_丸副_金網", kind(f.CB_FG[31])},   {"Data_丸副_ﾌﾗﾝｼﾞ類", kind(f.CB_FG[0])},
+  };
+  for (const auto& [table, set_up] : tables) {
     SCOPED_TRACE(table);
     Data_Con.Execute(std::string("CREATE TRIGGER injected BEFORE INSERT ON ") + table +
                      " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
-    canvas();
+    set_up();
     dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
     dialogs.Answer(vb::vbOK, std::nullopt, "登録エラー");
     f.CB_Out.UserClick();
