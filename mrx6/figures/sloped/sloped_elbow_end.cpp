@@ -300,15 +300,7 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
     Line(Q[3], Q[4], pen(r.t < 0 ? 2 : 6));
     Line(Q[4], Q[1], pen(6));
     Line(Q[3], Q[2], pen(6));
-    if (r.b == 0) {
-      Line(Q[2], Q[5], 2);
-    } else if (r.b > 0) {
-      Sloped_Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
-      Sloped_Edge2_At(Q[2], Q[5], 90, 180, 2);
-    } else {
-      Sloped_Edge2_At(Q[1], Q[5], 0, 90, 2);
-      Sloped_Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
-    }
+    Sloped_Top_Edges(Q[1], Q[2], Q[5], r.b, right);
     // End 1 has a single bottom point, so both bottom edges start from Q6.
     if (r.t == 0) {
       Line(Q[3], Q[6], 2);

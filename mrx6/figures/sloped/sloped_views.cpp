@@ -93,6 +93,18 @@ void Sloped_Edge2_At(P_ F, P_ E, double from, double to, int16_t pen) {
   Sloped_Quarter({F.x, 0}, std::fabs(E.x - F.x), std::fabs(F.y), from, to, pen);
 }
 
+void Sloped_Top_Edges(P_ Q1, P_ Q2, P_ Q5, double b, bool right) {
+  if (b == 0) {
+    Line(Q2, Q5, 2);
+  } else if (b > 0) {
+    Sloped_Edge2_At(Q1, Q5, 90, 180, right ? 6 : 2);
+    Sloped_Edge2_At(Q2, Q5, 90, 180, 2);
+  } else {
+    Sloped_Edge2_At(Q1, Q5, 0, 90, 2);
+    Sloped_Edge2_At(Q2, Q5, 0, 90, right ? 2 : 6);
+  }
+}
+
 bool Sloped_Texts_Shown() {
   return Print_Mode == vb::Text_True || !Input_F->Size[Size_Box(Sym::R2)].Text.get().empty();
 }
@@ -114,15 +126,7 @@ void Sloped_Side_View(const std::array<P_, 8>& Q, const Sloped_Heights& H, const
     Line(Q[4], Q[1], pen(6));
     Line(Q[3], Q[2], pen(6));
     // Top edges.
-    if (r.b == 0) {
-      Line(Q[2], Q[5], 2);
-    } else if (r.b > 0) {
-      Sloped_Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
-      Sloped_Edge2_At(Q[2], Q[5], 90, 180, 2);
-    } else {
-      Sloped_Edge2_At(Q[1], Q[5], 0, 90, 2);
-      Sloped_Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
-    }
+    Sloped_Top_Edges(Q[1], Q[2], Q[5], r.b, right);
     // Bottom edges: the outer one from Q7 to Q3, the inner one from Q6 to Q4.
     const double o = Q[7].x, i = Q[6].x, c3 = Q[3].x, c4 = Q[4].x;
     const auto outer_arc = [&](int16_t p) { Edge2(Q[3], Q[7], p); };

@@ -33,6 +33,11 @@ void Sloped_Quarter(Figure_Point c, double rx, double ry, double from, double to
 // given angles.
 void Sloped_Edge2_At(Figure_Point F, Figure_Point E, double from, double to, int16_t pen);
 
+// The top edges of the view along end 2, from end 2's top corners Q1 (outer) and Q2 (inner) down to
+// end 1's top Q5 by the drop b: a line for none, else a quarter ellipse from each corner; 左 sees the
+// edge that lies behind dotted.
+void Sloped_Top_Edges(Figure_Point Q1, Figure_Point Q2, Figure_Point Q5, double b, bool right);
+
 // The heights are written beside the views once the R2 box holds a value, and on a printed sheet.
 bool Sloped_Texts_Shown();
 // A whole height or width with the sign position the shop's sheets use (" 230").
