@@ -3,6 +3,7 @@
 // from, and on a printed sheet the angle, the end-2 size and the radii at fixed places.
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -177,6 +178,18 @@ struct Wide_Sketch {
   }
 };
 
+// The sketch of either elbow from its outline, the inner side ending at point `inner_end` (its end
+// straight starting at the point before).
+template <class Geometry>
+Wide_Sketch Wide_Sketch_Of(const Geometry& g, double q, double H1, double F1, double F2, std::size_t inner_end) {
+  Wide_Sketch k;
+  k.right = g.right, k.q = q, k.H1 = H1, k.F1 = F1, k.F2 = F2, k.end = g.end;
+  k.lay = Wide_Layout_Of(Scale_BaseSize);
+  k.I1 = g.I[1], k.O1 = g.O[1], k.O5 = g.O[5], k.O6 = g.O[6], k.Q = g.Q, k.E = g.E;
+  k.inner_seam = g.I[inner_end - 1], k.inner_end = g.I[inner_end];
+  return k;
+}
+
 // Tangent length of an arc of radius r over the turn q: by the tangent below 90 degrees, by the
 // cotangent of the supplement from 90 on, none from 180 on.
 double Wide_Tangent(double r, double q) {
@@ -327,11 +340,7 @@ void Byouga_KoukakuErubo(const KS& s) {
   f.draw = [&] {
     const auto& I = g.I;
     const auto& O = g.O;
-    Wide_Sketch k;
-    k.right = g.right, k.q = q, k.H1 = s.H1, k.F1 = s.F1, k.F2 = s.F2, k.end = g.end;
-    k.lay = Wide_Layout_Of(Scale_BaseSize);
-    k.I1 = I[1], k.O1 = O[1], k.O5 = O[5], k.O6 = O[6], k.Q = g.Q, k.E = g.E;
-    k.inner_seam = I[5], k.inner_end = I[6];
+    const Wide_Sketch k = Wide_Sketch_Of(g, q, s.H1, s.F1, s.F2, 6);
     k.W1_Dimension();
     if (printed)
       k.Printed_Texts("外R=" + vb::Str(vb::Int(s.R2)), 2800, "内R=" + vb::Str(vb::Int(s.R1)));
@@ -476,11 +485,7 @@ void Byouga_KoukakuUchikakuErubo(const US& s) {
   f.draw = [&] {
     const auto& I = g.I;
     const auto& O = g.O;
-    Wide_Sketch k;
-    k.right = g.right, k.q = q, k.H1 = s.H1, k.F1 = s.F1, k.F2 = s.F2, k.end = g.end;
-    k.lay = Wide_Layout_Of(Scale_BaseSize);
-    k.I1 = I[1], k.O1 = O[1], k.O5 = O[5], k.O6 = O[6], k.Q = g.Q, k.E = g.E;
-    k.inner_seam = I[4], k.inner_end = I[5];
+    Wide_Sketch k = Wide_Sketch_Of(g, q, s.H1, s.F1, s.F2, 5);
     k.square_right_w2 = true;
     k.W1_Dimension();
     if (printed) k.Printed_Texts("外R=" + vb::Str(vb::Int(s.R2)), 2700, "");

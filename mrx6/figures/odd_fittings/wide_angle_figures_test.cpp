@@ -12,6 +12,7 @@
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/elbow_calc.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
@@ -327,7 +328,33 @@ TEST_F(WideAngleFigure, NoBendToDraw) {
 }
 
 TEST_F(WideAngleFigure, PicturesOfBothHands) {
-  Input_F->Size[Slot(Sym::F3)].Text = "50";
+  // 広角ｴﾙﾎﾞ at 120 degrees with the tangents as the check takes them from the legs, and 広角内角ｴﾙﾎﾞ at
+  // 60 degrees with the legs and outer sides that close its outline.
+  Koukaku_Sizes wide = kRight;
+  wide.Sita = 120;
+  double k1 = 0, k2 = 0;
+  KoukakuErubo_Calc2(wide.W1, wide.L1, wide.W2, wide.L2, 120, k1, k2, wide.C4, wide.C3, wide.R2);
+  KoukakuErubo_Calc2(0, wide.L1, 0, wide.L2, 120, k1, k2, wide.C2, wide.C1, wide.R1);
+  Uchikaku_Sizes inner = kInnerRight;
+  const double c = std::cos(kPi / 3), sn = std::sin(kPi / 3);
+  inner.Sita = 60;
+  inner.L1 = (inner.C2 + inner.C1 * c) / sn;
+  inner.L2 = (inner.C1 + inner.C2 * c) / sn;
+  inner.C3 = inner.C1 + (inner.W2 - inner.W1 * c) / sn;
+  inner.C4 = inner.C2 + (inner.W1 - inner.W2 * c) / sn;
+  const Uchikaku_Geometry closed = Uchikaku_Compute(inner, "左", false);
+  EXPECT_NEAR(Dist(closed.I[4], closed.P), inner.L2, 1e-9);  // the line across leg 2 reaches P
+  for (const char* hand : {"左", "右"}) {
+    const std::string h = std::string(hand) == "左" ? "_L" : "_R";
+    Elbow("広角ｴﾙﾎﾞ", hand);
+    Input_F->Size[Slot(Sym::F3)].Text = "50";
+    Byouga_KoukakuErubo(wide);
+    Write(Input_F->Pic1, "wide_angle_elbow_120" + h);
+    Elbow("広角内角ｴﾙﾎﾞ", hand);
+    Input_F->Size[Slot(Sym::F3)].Text = "50";
+    Byouga_KoukakuUchikakuErubo(inner);
+    Write(Input_F->Pic1, "wide_angle_inner_elbow_60" + h);
+  }
   for (const char* hand : {"左", "右"}) {
     const std::string h = std::string(hand) == "左" ? "_L" : "_R";
     Elbow("広角ｴﾙﾎﾞ", hand);
