@@ -225,6 +225,14 @@ double Wide_Area(double W1, double H1, double W2, double H2, double F1, double F
   return 2 * (W2 + H2) * F2 / 1e6 + 2 * (W1 + H1) * F1 / 1e6 + legs * (W1 + W2 + H1 + H2) / 1e6;
 }
 
+// Each end's governing side for its joint method; end 2 compares its width with the height and lists
+// the opening's width.
+void Wide_End_List(double W1, double H1, double W2, double H2, const Wide_End& end) {
+  Leg_MaxSize = {};
+  Leg_MaxSize[0] = W1 >= H1 ? W1 : H1;
+  Leg_MaxSize[1] = W2 >= H2 ? end.W : H2;
+}
+
 }  // namespace
 
 KS KS::From(std::span<const double> args) { return Sizes_From(Koukaku_Order, args); }
@@ -398,10 +406,7 @@ void Byouga_KoukakuErubo(const KS& s) {
   f.area = Koukaku_Area(s);
   f.outer_length = Koukaku_Outer_Length(s, g);
   Later_Figure_Run(f);
-  // End 2's governing side compares its width with the height and lists the opening's width.
-  Leg_MaxSize = {};
-  Leg_MaxSize[0] = s.W1 >= s.H1 ? s.W1 : s.H1;
-  Leg_MaxSize[1] = s.W2 >= s.H2 ? g.end.W : s.H2;
+  Wide_End_List(s.W1, s.H1, s.W2, s.H2, g.end);
 }
 
 // ---- 広角内角ｴﾙﾎﾞ --------------------------------------------------------------------------------------
@@ -529,9 +534,7 @@ void Byouga_KoukakuUchikakuErubo(const US& s) {
   f.area = Uchikaku_Area(s);
   f.outer_length = Uchikaku_Outer_Length(s, g);
   Later_Figure_Run(f);
-  Leg_MaxSize = {};
-  Leg_MaxSize[0] = s.W1 >= s.H1 ? s.W1 : s.H1;
-  Leg_MaxSize[1] = s.W2 >= s.H2 ? g.end.W : s.H2;
+  Wide_End_List(s.W1, s.H1, s.W2, s.H2, g.end);
 }
 
 void Register_Wide_Angle_Figures() {
