@@ -99,7 +99,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_HopperR", {"ﾎｯﾊﾟｰR"}, Built::CFT},
     {"NumSet_Hopper_2Mai", {"ﾎｯﾊﾟｰ2枚取り"}, Built::CFT},
     {"NumSet_KoubaiSKan", {"勾配_S管_R"}, Built::CF},
-    {"NumSet_KoubaiErubo", {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_内"}, Built::CT},
+    {"NumSet_KoubaiErubo", {"勾配角度ｴﾙﾎﾞ_R", "勾配角度ｴﾙﾎﾞ_内"}, Built::CFT},
     {"NumSet_KoubaiHeishiban", {"勾配閉止板_FG", "勾配閉止板_共板"}, Built::CFT},
     {"NumSet_KataRHagoita", {"片Rﾊｺﾞｲﾀ"}, Built::CF},
     {"NumSet_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}, Built::CF},
