@@ -1054,6 +1054,7 @@ void Register_Tenkai_Variant_Box() {
   Register_Tenkai("Tenkai_Naikyou_Men", [](Tenkai_Args&) { Tenkai_UtiTomoMen(); });
   Register_Tenkai("Tenkai_BL6Box_Bunri1", [](Tenkai_Args&) { Tenkai_BL6Box_Bunri1(); });
   Register_Tenkai("Tenkai_BL6Box_Bunri2", [](Tenkai_Args&) { Tenkai_BL6Bunri_Tankan(); });
+  Register_Tenkai("Tenkai_GarariBox", [](Tenkai_Args&) { Tenkai_Garari_Box(); });
 }
 
 }  // namespace mrx6

@@ -165,6 +165,16 @@ void Tenkai_BL6Bunri_Tankan1();
 void Tenkai_BL6Bunri_Tankan2();
 void Tenkai_BL6Bunri_Tankan4();
 
+// The box-type louvre chamber "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型": top and bottom, the two sides whole or split in an
+// upper and a lower piece (板分割 C1 1), the front plate at end 2 whole or in two pieces, their areas and
+// marking. A seam-omission pattern other than 1 and 2 leaves every end seamed.
+void Tenkai_Garari_Box();
+void Garari_Cut_Clear();
+// The side plates, called by Tenkai_Garari_Box after it has set the side in hand (the argument, the side
+// number, is not read).
+void Garari_Side_Plate(double side);
+void Garari_Side_Plate_Div(double side);
+
 // Registers the variant boxes with the development run (core/run.h).
 void Register_Tenkai_Variant_Box();
 
