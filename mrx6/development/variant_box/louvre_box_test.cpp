@@ -163,6 +163,15 @@ TEST_F(Louvre_Box_Test, SplitSidePiecesAndFront) {
     const double whole = (170 * 300 + (300 + 500) / 2.0 * q + 100 * 500 + 30 * 300) / 1e6;
     EXPECT_NEAR(Kind_Now[9 + side] + Kind_Now[10 + side], whole, 1e-12);
   }
+  // The left side's pieces move by move up to their end-1 edges (no allowances, so no unseamed parts):
+  // the upper piece up D1, the slope across F3, S2, its end-2 part of 100 and down the division edge; the
+  // lower piece up the division edge, its end-2 part of 400, down S2, the slope back across F4 and D1.
+  const double q = std::hypot(300, 700), run = q + 170 + 100;
+  const std::vector<std::vector<double>> out = Outlines();
+  const std::vector<double> upper{4, 0, 0, 1, 0, 170, 1, 100, q, 1, 0, 100, 3073, 100, 0, 1, 0, -run};
+  const std::vector<double> lower{4, 0, 0, 1, 0, run, 3073, 400, 0, 1, 0, -100, 1, -300, -q, 1, 0, -170};
+  for (std::size_t i = 0; i < upper.size(); ++i) EXPECT_NEAR(out[2][i], upper[i], 1e-6) << i;
+  for (std::size_t i = 0; i < lower.size(); ++i) EXPECT_NEAR(out[3][i], lower[i], 1e-6) << i;
   // The front in two pieces: the lower one (face 4) 400 high, the upper (face 1) 100.
   EXPECT_NEAR(Kind_Now[15], 0.6 * 0.4, 1e-12);
   EXPECT_NEAR(Kind_Now[16], 0.6 * 0.1, 1e-12);
