@@ -11,7 +11,9 @@
 
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/bl_box/fixture.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/elbow/state.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -207,7 +209,10 @@ TEST_F(Louvre_Box_Test, CutKindsByTiltAndStraights) {
   no_d1.S1 = 30;
   Louvre no_s2;
   no_s2.S2 = 0;
+  Louvre step;
+  step.H2 = 300, step.F3 = 0, step.S1 = 600, step.S2 = 400;  // no sloped part, offset F1 100 / F2 300
   const Case cases[] = {
+      {"step", step, {CN, G, G, G, G, Co, Co, G, G, G, G, CN}, {CN, Vn, Vn, Vn, Vn, Co, Co, Vn, Vn, Vn, Vn, CN}},
       {"tilted", tilted, {CN, G, G, G, G, Co, Co, G, G, G, G, CN}, {CN, G, G, G, G, Co, Co, G, G, G, G, CN}},
       {"straight", straight, {CN, CN, CN, CN, CN, Co, Co, CN, CN, CN, CN, CN},
        {CN, CN, CN, CN, CN, Co, Co, CN, CN, CN, CN, CN}},
@@ -230,6 +235,33 @@ TEST_F(Louvre_Box_Test, CutKindsByTiltAndStraights) {
     EXPECT_EQ(Box_Unit.Setu_Cut2, d1 ? CN : G);
     Expect_Contours_Closed(Outlines());
   }
+}
+
+// A BP item takes the five-face box corrections: the first widens the top and bottom at both ends and
+// the front, the second heightens the sides; the front's height takes the first. Afterwards the sizes
+// are the item's again.
+TEST_F(Louvre_Box_Test, TheBoxCorrectionsWidenThePlatesTheyBelongTo) {
+  Haze_Name = "BP";
+  SizeHosei_Box[1][2][1][Tenkai_ItaAtsu_Code] = 4;
+  SizeHosei_Box[1][2][2][Tenkai_ItaAtsu_Code] = 2;
+  Develop(Louvre{});
+  const auto plate = [](double w1, double w2, double q) {
+    return (170 * w1 + (w1 + w2) / 2 * q + 100 * w2 + 30 * w1) / 1e6;
+  };
+  EXPECT_NEAR(Kind_Now[9], plate(404, 604, std::hypot(100, 700)), 1e-12);
+  EXPECT_NEAR(Kind_Now[10], plate(404, 604, std::hypot(300, 700)), 1e-12);
+  EXPECT_NEAR(Kind_Now[11], plate(302, 502, std::hypot(300, 700)), 1e-12);
+  EXPECT_NEAR(Kind_Now[12], plate(302, 502, std::hypot(100, 700)), 1e-12);
+  EXPECT_NEAR(Kind_Now[13], 0.604 * 0.504, 1e-12);
+  const Box_Unit_Data& u = Box_Unit;
+  EXPECT_EQ(u.Box_W1, 400);
+  EXPECT_EQ(u.Box_W2, 600);
+  EXPECT_EQ(u.Box_H1, 300);
+  EXPECT_EQ(u.Box_H2, 500);
+  // Another seam takes none, whatever an earlier item took.
+  Haze_Name = "ｽﾎﾟｯﾄ溶接";
+  Develop(Louvre{});
+  EXPECT_NEAR(Kind_Now[13], 0.3, 1e-12);
 }
 
 // S1 + S2 = L1: no sloped part, the width offset becomes a step across the top and bottom (F2 on the
