@@ -1,7 +1,7 @@
 // The separated BL six-face box "BL6面ﾎﾞｯｸｽ分離": a closed box W1 × L1 × H1 whose short pipe W2 × L2 × H2
-// is made on its own and set into a cut-out of the second end plate. Part 1 is the box: its two end
+// is made on its own and set into a cut-out of the second end plate. The first part is the box: its two end
 // plates and the body round its four sides, cut into one, two or four plates by the box plate taking;
-// part 2 is the short pipe in one, two or four plates, its foot folded onto the box through the fold
+// the second part is the short pipe in one, two or four plates, its foot folded onto the box through the fold
 // allowance 折りシロ.
 #include <array>
 #include <cstddef>
@@ -72,7 +72,7 @@ double Rect_Area(double w, double h) {
   return u.Area_Poly;
 }
 
-// ---- Part 1: the end plates.
+// ---- The box part: the end plates.
 
 // End plate k (1 the plate opposite the pipe, with the item's face-2 openings; 2 the plate with the
 // cut-out for the pipe), L1 along x and W1 up, with the body seam all round.
@@ -113,7 +113,7 @@ void End_Plate(int16_t k) {
   Plate_Area(k) = u.Area_Poly;
 }
 
-// ---- Part 1: the body plates.
+// ---- The box part: the body plates.
 
 // When a seam edge takes its record form: never, under patterns 1 and 2, or under pattern 2 only.
 enum class SF { None, AB, B };
@@ -261,7 +261,7 @@ void Body_Kind4_Second() {
   Split_Face_Openings(1, u.Box_L1 / 2, false, -u.Box_L1 / 2);
 }
 
-// ---- Part 2: the short pipe.
+// ---- The pipe part: the short pipe.
 
 // The pipe develops with the allowances of its own seam: the item's are set aside for the drawing of its
 // plates and given back after them, even when a plate stops the run, so that the item's development
@@ -344,7 +344,7 @@ void Pipe_Plate(int16_t p, const char* left, const char* right, const std::vecto
 
 }  // namespace
 
-// ---- Part 1.
+// ---- The box part.
 
 void Tenkai_BL6Bunri_Body1() {
   const Box_Unit_Data& u = Box_Unit;
@@ -418,7 +418,7 @@ void Tenkai_BL6Box_Bunri1() {
   Making_BL6BoxBunri();
 }
 
-// ---- Part 2.
+// ---- The pipe part.
 
 void Tenkai_BL6Bunri_Tankan1() {
   const Box_Unit_Data& u = Box_Unit;

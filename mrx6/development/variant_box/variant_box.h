@@ -147,7 +147,7 @@ double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row);
 // is a development error rather than an opening lost from the box.
 void Split_Face_Openings(int16_t face, double joint, bool first, double offset);
 
-// The separated BL six-face box "BL6面ﾎﾞｯｸｽ分離", developed in two parts. Part 1: the two end plates, the
+// The separated BL six-face box "BL6面ﾎﾞｯｸｽ分離", developed in two parts. The box part: the two end plates, the
 // second with the cut-out the short pipe stands in, the body round the four sides by the box plate taking
 // (Box_ItaTori 1-5; another leaves the end plates alone) and the marking. The body of kind 4 cuts its
 // face-1 openings from the plate that holds each; one across the cut is a development error.
@@ -157,7 +157,7 @@ void Tenkai_BL6Bunri_Body2();
 void Tenkai_BL6Bunri_Body3();
 void Tenkai_BL6Bunri_Body4();
 void Tenkai_BL6Bunri_Body5();
-// Part 2: the short pipe in one, two or four plates (短管板取; another value is a development error), its
+// The pipe part: the short pipe in one, two or four plates (短管板取; another value is a development error), its
 // seams with the allowances of its own seam (短管ﾊｾﾞ) for the item's material, the item's own seam
 // allowances left as they were.
 void Tenkai_BL6Bunri_Tankan();
