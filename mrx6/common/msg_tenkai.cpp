@@ -232,6 +232,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
     {Tenkai_Msg::Naikyou_Body_None, "{1}の直寸法（{2}、{3}）が長さ{4}以上のため、本体が残らず展開できません。寸法を見直してください。",
      "The straight lengths ({2}, {3}) of {1} take up its whole length {4}, so no body is left to develop. Please check the sizes."},
+    {Tenkai_Msg::Tankan_Itadori_None, "{1}の短管板取 {2} は1、2、4のいずれでもないため、短管を展開できません。短管板取を見直してください。",
+     "The short-pipe plate taking {2} of {1} is not 1, 2 or 4, so the short pipe cannot be developed. Please check it."},
 };
 
 consteval bool Rows_In_Enum_Order() {
