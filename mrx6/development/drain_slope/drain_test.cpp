@@ -13,6 +13,7 @@
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/error.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
@@ -232,6 +233,49 @@ TEST_F(Drain_Test, ReverseCurveDrainOfTheShop) {
     }
 }
 
+// The inner-shape lines of the worked ﾄﾞﾚﾝRR, worked by hand: the net profile from the foot of the inner
+// wall (F1, 0) with the joint boxes of both ends (50 deep), and each wrap's net strip with its end boxes.
+TEST_F(Drain_Test, ReverseCurveDrainLinesWorkedByHand) {
+  Develop(RR);
+  const std::vector<double> side = {
+      99, 4, 450, 0,
+      1, 0, 400,                                // b'
+      2, -100, 100, -100, 0,                    // the inner corner, R 100 about (350, 400)
+      1, -300, 0,                               // a'
+      1, 0, 250, 20, 0, -250, 1, -50, 0, 1, 0, 250, 1, 50, 0,  // end 2: its line and joint box
+      1, 750, 0,                                // t
+      3, 50, -50, 0, -50,                       // the top corner R 50
+      1, 0, -370,                               // C1
+      3, -50, -150, -250, 0,                    // the first arc, R 250 about (600, 330)
+      2, -50, -150, 200, -150,                  // the second arc, about (1000, 30)
+      1, 0, -30,                                // E1
+      1, -300, 0, 20, 300, 0, 1, 0, -50, 1, -300, 0, 1, 0, 50,  // end 1
+      254};
+  const auto strip = [](double x0, double L) {
+    return std::vector<double>{99, 4, x0, 0, 1, 0, L,
+                               1, 200, 0, 20, -200, 0, 1, 0, 50, 1, 200, 0, 1, 0, -50,
+                               1, 0, -L,
+                               1, -200, 0, 20, 200, 0, 1, 0, -50, 1, -200, 0, 1, 0, 50, 254};
+  };
+  // Li = 400 + 50π + 300; Lo = 25π + 750 + two arcs of 250 turning φ (cos φ = 0.8) + C1 370 + E1 30.
+  const double Li = 700 + 50 * PI, Lo = 25 * PI + 750 + 2 * 250 * std::atan2(3.0, 4.0) + 400;
+  std::vector<double> expect = side;
+  expect.insert(expect.end(), side.begin(), side.end());
+  const std::vector<double> in = strip(Uchi_W, Li), out = strip(10, Lo);
+  expect.insert(expect.end(), in.begin(), in.end());
+  expect.insert(expect.end(), out.begin(), out.end());
+  const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
+  ASSERT_EQ(kei.size(), expect.size());
+  for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], expect[i], 1e-9) << "at " << i;
+  // The marking: the side plates at W1 / 2 + their start x, the wraps at H1 / 2 + their net offsets.
+  EXPECT_EQ(Marking_Now.Marking[1].X1, 150 + 450);
+  EXPECT_EQ(Marking_Now.Marking[3].X1, 100 + Uchi_W);
+  EXPECT_EQ(Marking_Now.Marking[4].X1, 100 + 10);
+  // The part's outline ends with 254 after the last plate, the count left on it for the run's close.
+  EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt)], Op::List_End);
+  EXPECT_EQ(Outline_List[static_cast<std::size_t>(Outline_Cnt) - 1], Op::Piece_End);
+}
+
 TEST_F(Drain_Test, StraightDrainOfTheShop) {
   Develop(Tyoku);
   EXPECT_NEAR(Plate_Area(1), 0.412, 1e-9);
@@ -419,6 +463,16 @@ TEST_F(Drain_Test, SizesWithoutABendStoreNothing) {
   Tenkai_Call_Item();
   EXPECT_EQ(Tenkai_Error_Text, "ﾄﾞﾚﾝR直はこの寸法では展開できません。寸法を見直してください。");
   EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+}
+
+// A part whose outline has no room left for the drain's plates ends the development, never writing past
+// the list.
+TEST_F(Drain_Test, AFullOutlineEndsTheDevelopment) {
+  Item(RR);
+  Lists_Empty();
+  Outline_Cnt = 4990;
+  EXPECT_THROW(Tenkai_Doren_R(), Tenkai_Error);
+  EXPECT_LE(Outline_Cnt, 5001);
 }
 
 TEST_F(Drain_Test, PicturesOfTheThreeDrains) {
