@@ -233,9 +233,10 @@ TEST_F(Drain_Test, ReverseCurveDrainOfTheShop) {
     }
 }
 
-// The inner-shape lines of the worked ﾄﾞﾚﾝRR, worked by hand: the net profile from the foot of the inner
-// wall (F1, 0) with the joint boxes of both ends (50 deep), and each wrap's net strip with its end boxes.
-TEST_F(Drain_Test, ReverseCurveDrainLinesWorkedByHand) {
+// The streams of the worked ﾄﾞﾚﾝRR, worked by hand: the inner-shape lines (the net profile from the foot
+// of the inner wall (F1, 0) with the joint boxes of both ends, 50 deep, and each wrap's net strip with its
+// end boxes) and the outlines.
+TEST_F(Drain_Test, ReverseCurveDrainStreamsWorkedByHand) {
   Develop(RR);
   const std::vector<double> side = {
       99, 4, 450, 0,
@@ -267,6 +268,47 @@ TEST_F(Drain_Test, ReverseCurveDrainLinesWorkedByHand) {
   const std::vector<double> kei = Stream(Kei_List, Kei_Cnt);
   ASSERT_EQ(kei.size(), expect.size());
   for (std::size_t i = 0; i < kei.size(); ++i) EXPECT_NEAR(kei[i], expect[i], 1e-9) << "at " << i;
+
+  // The outlines, on the seam lines: single seams 8 off the net profile (the inner corner's 5), double
+  // seams 10 (the inner wrap's 6). An FG end stands its flange 15, steps over the corner's allowance and
+  // stands its return 5, the run between marked as a connection edge (3073).
+  const auto fg = [](double ux, double uy, double width, double s1, double s2) {
+    // Along the edge's direction (ux, uy); the flange stands out along (-uy, ux).
+    const double nx = -uy, ny = ux;
+    return std::vector<double>{1, 15 * nx, 15 * ny, 1, s1 * ux, s1 * uy, 1, 5 * nx, 5 * ny,
+                               3073, width * ux, width * uy,
+                               1, -5 * nx, -5 * ny, 1, s2 * ux, s2 * uy, 1, -15 * nx, -15 * ny};
+  };
+  const auto cat = [](std::vector<double> a, const std::vector<double>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  std::vector<double> side_cut = {99, 4, 445, 0, 1, 0, 400, 2, -95, 95, -95, 0, 1, -300, 0};
+  side_cut = cat(side_cut, fg(0, 1, 250, 5, 8));  // end 2, its start corner on the inner seam
+  side_cut = cat(side_cut, {1, 750, 0, 3, 58, -58, 0, -58, 1, 0, -370,
+                            3, -50 * 1.032, -150 * 1.032, -258, 0,           // R 250 + 8
+                            2, -50 * 0.968, -150 * 0.968, 242 * 0.8, -242 * 0.6,  // R 250 − 8
+                            1, 0, -30});
+  side_cut = cat(side_cut, fg(-1, 0, 300, 8, 5));  // end 1, its end corner on the inner seam
+  side_cut.push_back(253);
+  const auto strip_cut = [&](double seam, double L) {
+    std::vector<double> s = {99, 4, 0, 0, 1, 0, L};
+    s = cat(s, fg(1, 0, 200, seam, seam));
+    s = cat(s, {1, 0, -L});
+    s = cat(s, fg(-1, 0, 200, seam, seam));
+    s.push_back(253);
+    return s;
+  };
+  std::vector<double> cut = cat(cat(side_cut, side_cut), strip_cut(Uchi_W, Li));
+  // The outer wrap's hole before its start: its centre S2 = 100 in from the net edge at x 10.
+  cut = cat(cut, {99, 5, 110, 30 + 2 * 250 * std::atan2(3.0, 4.0) + 20, 6, 25});
+  const std::vector<double> outer = strip_cut(10, Lo);
+  cut.insert(cut.end(), outer.begin() + 1, outer.end());
+  const std::vector<double> got = Stream(Outline_List, Outline_Cnt, 2);
+  ASSERT_EQ(got.size(), cut.size());
+  // Seam edges are turned onto the outline with six decimals.
+  for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], cut[i], 1e-6) << "at " << i;
+
   // The marking: the side plates at W1 / 2 + their start x, the wraps at H1 / 2 + their net offsets.
   EXPECT_EQ(Marking_Now.Marking[1].X1, 150 + 450);
   EXPECT_EQ(Marking_Now.Marking[3].X1, 100 + Uchi_W);
