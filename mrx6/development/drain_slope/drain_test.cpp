@@ -187,7 +187,8 @@ Profile Split_Side(const Plate_Lines& kei) {
   Profile p;
   if (pens.size() != 2) return p;
   p.inner.assign(kei.steps.begin(), kei.steps.begin() + static_cast<long>(pens[0] - 1));
-  p.outer.assign(kei.steps.begin() + static_cast<long>(pens[0] + 4), kei.steps.begin() + static_cast<long>(pens[1] - 1));
+  p.outer.assign(kei.steps.begin() + static_cast<long>(pens[0] + 4),
+                 kei.steps.begin() + static_cast<long>(pens[1] - 1));
   p.net = p.inner;
   p.net.push_back(kei.steps[pens[0] - 1]);
   p.net.insert(p.net.end(), p.outer.begin(), p.outer.end());
@@ -480,6 +481,8 @@ TEST_F(Drain_Test, EveryDrainSetsWhatItReads) {
   d.R3 = 200, d.C3 = 55, d.C1 = 395;
   Item(d);
   stored();
+  Shape("勾配_ﾎｯﾊﾟｰ");
+  Tenkai_Call_Item();
   Mimi_Set = {0, 2, 2};
   Item(Tyoku);
   EXPECT_EQ(stored(), fresh);
@@ -520,7 +523,8 @@ TEST_F(Drain_Test, AFullOutlineEndsTheDevelopment) {
 TEST_F(Drain_Test, PicturesOfTheThreeDrains) {
   Drain_Item rc{"ﾄﾞﾚﾝR直"};
   rc.R3 = 200, rc.C3 = 55, rc.C1 = 395;
-  for (const auto& [item, name] : {std::pair{RR, "drain_rr"}, std::pair{rc, "drain_r_straight"}, std::pair{Tyoku, "drain_straight"}}) {
+  for (const auto& [item, name] :
+       {std::pair{RR, "drain_rr"}, std::pair{rc, "drain_r_straight"}, std::pair{Tyoku, "drain_straight"}}) {
     SCOPED_TRACE(name);
     Item(item);
     Tenkai_Call_Item();
