@@ -48,7 +48,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_SKan", {"S管_R", "S管_内角", "S管_両角", "S管_ﾀｲｺ", "S管_R_中直"}, Built::CFT},
     {"NumSet_SKan_2Bun", {"S管_2分割"}, Built::CFT},
     {"NumSet_SKan_3Bun", {"S管_3分割"}, Built::CFT},
-    {"NumSet_Doren", {"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}, Built::CF},
+    {"NumSet_Doren", {"ﾄﾞﾚﾝRR", "ﾄﾞﾚﾝ直直", "ﾄﾞﾚﾝR直"}, Built::CFT},
     {"NumSet_S90", {"90°S管_R", "90°S管_内角", "90°S管_両角"}, Built::CF},
     {"NumSet_Hari_R", {"ﾊﾘﾏｷ_R"}, Built::CFT},
     {"NumSet_Hari_Uchikaku", {"ﾊﾘﾏｷ_内角"}, Built::CFT},
