@@ -232,6 +232,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
     {Tenkai_Msg::Naikyou_Body_None, "{1}の直寸法（{2}、{3}）が長さ{4}以上のため、本体が残らず展開できません。寸法を見直してください。",
      "The straight lengths ({2}, {3}) of {1} take up its whole length {4}, so no body is left to develop. Please check the sizes."},
+    {Tenkai_Msg::Jingasa_Seams_Fit, "{1}の繋ぎハゼ（S側 {2}、W側 {3}）が展開の隙間に収まりません（ハゼの端が板の外に出るか、両側のハゼが重なります）。繋ぎハゼを狭くしてください。",
+     "The joining seams of {1} (S side {2}, W side {3}) do not fit in the gap of the development: a seam end lies outside the plate or the two seams overlap. Please make the joining seams narrower."},
 };
 
 consteval bool Rows_In_Enum_Order() {
