@@ -107,7 +107,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_YKan", {"Y管"}, Built::CF},
     {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::CF},
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::CF},
-    {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::CF},
+    {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::CFT},
     {"NumSet_HenkeiTankan", {"変形短管"}, Built::CF},
     {"NumSet_S90", {"S90"}, Built::CFT},
     {"NumSet_UtiTomoMen", {"内共板面指定"}, Built::CFT},
