@@ -162,8 +162,11 @@ void Ahead_Build(const db::DataStamp& stamp, double job) {
                   "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?)",
                   {job});
   Ahead.places = Places_Of(Ahead.rows);
+  const std::string key = Ahead.rows["入力ID"].Name();
+  int key_place = 0;
+  while (Ahead.rows.FieldName(key_place) != key) ++key_place;
   for (int64_t k = 0; !Ahead.rows.Eof(); Ahead.rows.MoveNext(), ++k) {
-    const auto [it, fresh] = Ahead.at.emplace(Ahead.rows["入力ID"].AsDouble(0), k);
+    const auto [it, fresh] = Ahead.at.emplace(Ahead.rows[key_place].AsDouble(0), k);
     if (!fresh) it->second = -1;
   }
   Ahead.built = true;
