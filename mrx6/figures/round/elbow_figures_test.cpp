@@ -256,12 +256,15 @@ TEST_F(RoundElbowFigure, CountsTheListsCannotHoldDrawNoGores) {
 
 TEST_F(RoundElbowFigure, StoredSizesOutsideTheCheckStayFinite) {
   for (const std::vector<double>& a : {std::vector<double>{200, 100, 200, 60, 60, 180, 2},
-                                       std::vector<double>{0, 0, 0, 0, 0, 0, 4}, std::vector<double>{-50, -10, 0, -5, 0, 10, 7}}) {
+                                       std::vector<double>{0, 0, 0, 0, 0, 0, 4}, std::vector<double>{-50, -10, 0, -5, 0, 10, 7},
+                                       std::vector<double>{200, 100, 200, 60, 60, 0, 3}}) {
     Erubo(a);
     Expect_All_Finite();
   }
   for (const std::vector<double>& a : {std::vector<double>{200, 300, 100, 200, 60, 60, 100, 7},
-                                       std::vector<double>{0, 0, 0, 0, 0, 0, 0, 4}, std::vector<double>{100, 150, 10, 0, 0, 0, 18, 3}}) {
+                                       std::vector<double>{0, 0, 0, 0, 0, 0, 0, 4}, std::vector<double>{100, 150, 10, 0, 0, 0, 18, 3},
+                                       std::vector<double>{200, 150, 100, 200, 60, 60, 0, 3},
+                                       std::vector<double>{200, 150, 100, 200, 60, 60, 180, 7}}) {
     Ikei(a);
     Expect_All_Finite();
   }
