@@ -148,7 +148,7 @@ TEST_F(RoundBranchTest, WyeMainPipeLengthsMakeRoomForTheBranchSpan) {
   Fill({{Sita1, "45"}, {W1, "250"}});
   Enter(W2, "150");
   EXPECT_EQ(Shown(L1), "513");  // span 213 + 300
-  EXPECT_EQ(Stored({L1, L2, L3, L4}), (std::vector<double>{513, 150, 150, 213}));
+  EXPECT_EQ(Stored(kYKan), (std::vector<double>{45, 250, 150, 513, 150, 150, 213, 110, 125}));
   Expect_Refusal("233以上を入力して下さい！");
   Enter(L1, "200");
   EXPECT_EQ(Shown(L1), "233");
@@ -453,6 +453,13 @@ TEST_F(RoundBranchTest, BentTeeRefusalsNameTheirLimitsAfterTheBoxName) {
     EXPECT_EQ(Shown(c.sym), vb::CStr(c.after));
     Expect_Focus(c.sym);
   }
+  // The branch of the same run is worked out from the W1 after the refusal: the crossing by default
+  // 353.55 / 2 + 200 − 125 / tan 45°, rounded up.
+  Typed_TY_First_Pass();
+  Expect_Refusal("W1は75以上を入力して下さい！");
+  Enter(W1, "74");
+  EXPECT_EQ(Shown(F1), "252");
+  Expect_Focus(W1);
   // The bounds themselves are accepted.
   struct Bound {
     int sym;
