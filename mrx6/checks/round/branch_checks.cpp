@@ -35,6 +35,11 @@ double W1_Less_1() { return M.W1 - 1; }
 double W1_Less_3() { return M.W1 - 3; }
 double W1_Less_25() { return M.W1 - 25; }
 
+double Half_W2() { return M.W2 / 2; }
+double W1_Less_Half_W2() { return M.W1 - M.W2 / 2; }
+double Half_W3() { return M.W3 / 2; }
+double W1_Less_Half_W3() { return M.W1 - M.W3 / 2; }
+
 // Position of a branch axis across the main pipe, measured from its side: the whole branch within W1.
 constexpr Maru_Test Offset_Low(bool (*ok)(double), Maru_Amount limit) {
   return {ok, Says(limit, "以上を入力して下さい！"), Half_W1};
@@ -42,10 +47,6 @@ constexpr Maru_Test Offset_Low(bool (*ok)(double), Maru_Amount limit) {
 constexpr Maru_Test Offset_High(bool (*ok)(double), Maru_Amount limit) {
   return {ok, Says(limit, "以下を入力して下さい！"), Half_W1};
 }
-double Half_W2() { return M.W2 / 2; }
-double W1_Less_Half_W2() { return M.W1 - M.W2 / 2; }
-double Half_W3() { return M.W3 / 2; }
-double W1_Less_Half_W3() { return M.W1 - M.W3 / 2; }
 constexpr Maru_Test Offset_W2_Low = Offset_Low([](double v) { return v >= M.W2 / 2; }, Half_W2);
 constexpr Maru_Test Offset_W2_High = Offset_High([](double v) { return v <= M.W1 - M.W2 / 2; }, W1_Less_Half_W2);
 constexpr Maru_Test Offset_W3_Low = Offset_Low([](double v) { return v >= M.W3 / 2; }, Half_W3);
