@@ -43,4 +43,9 @@ struct DataSelectMF_Row {
 };
 std::string DataSelectMF_Line(const DataSelectMF_Row& row);
 
+// Fills an item list from a query of the current job whose columns stand as the lists' (job, id, item
+// number 1, item number 2, name, material, thickness, quantity, date, time): one line and one id per
+// row, in query order. False when the query gives no row.
+bool Item_List_Fill(const char* query, vb::ListBox& list, std::vector<double>& ids, double& count);
+
 }  // namespace mrx6
