@@ -56,13 +56,13 @@ TEST_F(DataSchemaTest, AnOlderDatabaseGetsTheItemIndexesAtItsOpening) {
     return Data_Con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX\\_%' ESCAPE '\\'")
         .AsInt32();
   };
-  EXPECT_EQ(index_count(), 20);
+  EXPECT_EQ(index_count(), 21);
   for (const formats::Index_Def& index : formats::Job_Db_Indexes)
     Data_Con.Execute("DROP INDEX " + db::QuoteIdent(index.name));
   Data_Con.Execute("INSERT INTO Data_角_ｻｲｽﾞ (入力ＩＤ, W1) VALUES (?, ?)", {41, 500});
   EXPECT_EQ(index_count(), 0);
   DB_OpenClose("Open");
-  EXPECT_EQ(index_count(), 20);
+  EXPECT_EQ(index_count(), 21);
   EXPECT_EQ(Data_Con.Scalar("SELECT W1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {41}).AsDouble(), 500);
   // The size row of one item is found by the index, not by reading the table.
   db::Recordset plan;

@@ -4,7 +4,9 @@
 // block list that deletes a block with its items.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/checks/elbow/elbow_check.h"
@@ -353,6 +355,42 @@ TEST_F(BlockRecords, TheNumberAdvancesToItsLimitAndUnusedSizesAreZero) {
     EXPECT_EQ(Shape_Name, "角ﾌﾞﾛｯｸ_直管");
     Data_DeleteItem(Block_ID(), "ﾌﾞﾛｯｸ入力");
   }
+}
+
+// 登録 refuses a block without its numbers, with numbers the job has already, or with a name its
+// master lacks; nothing is written and the form keeps its number.
+TEST_F(BlockRecords, ARefusedBlockWritesNothing) {
+  Block_Entry(4, {"500", "300", "1210"});
+  Pieces({Short(400)});
+  Register();
+  ASSERT_EQ(Count("Data_ﾌﾞﾛｯｸ_単体設定"), 1);
+  const struct {
+    const char* name;
+    const char* nbr1;
+    const char* nbr2;
+    const char* material;
+    std::vector<std::pair<const char*, const char*>> told;  // prompt (empty: any), title
+  } cases[] = {
+      {"number 1 empty", "", "13", "SUS", {{" 単品番号1が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ"}}},
+      {"number 2 zero", "SA", "0", "SUS", {{" 単品番号2が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ"}}},
+      {"numbers taken", "SA", "12", "SUS", {{"同じ系統番号があります。\r登録出来ません！", "登録ﾁｪｯｸ"}}},
+      {"material without its row", "SA", "13", "ﾁﾀﾝ", {{"登録しますか?", "確認"}, {"", "登録エラー"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& b = *Input_Blk_K_F;
+    b.TB_TanpinNbr1.Text = c.nbr1;
+    b.TB_TanpinNbr2.Text = c.nbr2;
+    b.CB_Tepp_Zai.Text = c.material;
+    Figure_Ready = -1;
+    for (const auto& [prompt, title] : c.told)
+      dialogs.Answer(vb::vbOK, *prompt ? std::optional<std::string>(prompt) : std::nullopt, std::string(title));
+    b.CB_Out.UserClick();
+    EXPECT_EQ(Count("Data_ﾌﾞﾛｯｸ_単体設定"), 1);
+    EXPECT_EQ(Count("Data_角_単体設定"), 1);
+    EXPECT_EQ(b.TB_TanpinNbr2.Text.get(), c.nbr2);
+  }
+  EXPECT_NE(dialogs.Transcript().back().prompt.find("ﾁﾀﾝ"), std::string::npos) << dialogs.Transcript().back().prompt;
 }
 
 // A standard duct whose length is none of the job's standard lengths is registered with its own length.

@@ -60,17 +60,7 @@ void DataSelectBK_F_Entry::Make_ListBK() {
 void DataSelectBK_F_Entry::CB_Load_Click() {}
 
 void DataSelectBK_F_Entry::CB_Del_Click() {
-  const int16_t line = List_Data.ListIndex;
-  if (line < 0 || line >= static_cast<int16_t>(List_IDs.size())) {
-    Msg_Show(6);
-    return;
-  }
-  Msg_Show(2);
-  Del_Answer = Msg_Answer;
-  if (Del_Answer == 1 || Del_Answer == 6) {
-    Data_DeleteItem(List_IDs[static_cast<std::size_t>(line)], Kind_Block);
-    Make_ListBK();
-  }
+  if (Item_List_Delete(List_Data, List_IDs, Kind_Block, Del_Answer)) Make_ListBK();
 }
 
 void DataSelectBK_F_Entry::CB_Exit_Click() { vb::Unload(*this); }

@@ -104,18 +104,21 @@ void DataSelectMF_F_Entry::CB_Load_Click() {
   if (DataMF_Load(Nyuryoku_ID)) vb::Unload(*this);
 }
 
-void DataSelectMF_F_Entry::CB_Del_Click() {
-  const int16_t line = List_Data.ListIndex;
-  if (line < 0 || line >= static_cast<int16_t>(List_IDs.size())) {
+bool Item_List_Delete(vb::ListBox& list, const std::vector<double>& ids, std::string_view mode, int16_t& answer) {
+  const int16_t line = list.ListIndex;
+  if (line < 0 || line >= static_cast<int16_t>(ids.size())) {
     Msg_Show(6);
-    return;
+    return false;
   }
   Msg_Show(2);
-  Del_Answer = Msg_Answer;
-  if (Del_Answer == 1 || Del_Answer == 6) {
-    Data_DeleteItem(List_IDs[static_cast<std::size_t>(line)], Kind_MaruFuku);
-    Make_ListMF();
-  }
+  answer = Msg_Answer;
+  if (answer != 1 && answer != 6) return false;
+  Data_DeleteItem(ids[static_cast<std::size_t>(line)], mode);
+  return true;
+}
+
+void DataSelectMF_F_Entry::CB_Del_Click() {
+  if (Item_List_Delete(List_Data, List_IDs, Kind_MaruFuku, Del_Answer)) Make_ListMF();
 }
 
 void DataSelectMF_F_Entry::CB_Exit_Click() { vb::Unload(*this); }
