@@ -161,15 +161,16 @@ std::array<std::vector<Pt>, 3> Fans(const Plate_Run& folds) {
 
 // Shop check of a part's outlines: the flat plates and strips close within 0.01 mm. A folded plate's seam
 // line follows its developed edges as offsets of each segment and fitted arc, which meet with the small
-// turns of the developed curve between them: it closes within 0.1 mm, its net edge (the inner-shape
-// lines) within 1e-4 mm, the end-1 edge laid at its stated length.
-void Expect_Part_Closed(const std::vector<bool>& folded) {
+// turns of the developed curve between them, and its corners are cut square: it closes within 0.2 mm,
+// below a cut's width; its net edge (the inner-shape lines) within 1e-4 mm, the end-1 edge laid at its
+// stated length.
+void Expect_Part_Closed(const std::vector<bool>& folded, double folded_tol = 0.2) {
   const std::vector<double> outline(Outline_List.begin(), Outline_List.begin() + static_cast<long>(Outline_Cnt));
   const auto contours = Split_Contours(outline);
   ASSERT_EQ(contours.size(), folded.size());
   for (std::size_t c = 0; c < contours.size(); ++c) {
     const Contour_Walk w = Walk_Contour(contours[c], 0);
-    const double tol = folded[c] ? 0.1 : 0.01;
+    const double tol = folded[c] ? folded_tol : 0.01;
     EXPECT_NEAR(w.points.back().first, w.points.front().first, tol) << "contour " << c + 1;
     EXPECT_NEAR(w.points.back().second, w.points.front().second, tol) << "contour " << c + 1;
   }
@@ -561,6 +562,64 @@ TEST_F(Sloped_Elbow_Test, FoldedPlateOutline) {
   EXPECT_EQ(ori[2], Op::Piece_Start);
   EXPECT_EQ(ori[3], Op::Piece_Start);
   EXPECT_EQ(ori[4], Op::Start_Point);
+}
+
+// Over the slope codes of both shapes, rising top and bottom plates (H2 230 so the heights close round
+// the elbow), joint straights, a bend without straights and legs so unequal that the split moves: every
+// outline closes, every folded plate's end-1 edge closes its outline at its stated length and its developed
+// outer edge is as long as the plan length over its rise.
+TEST_F(Sloped_Elbow_Test, FoldedPlatesCloseOverTheShapes) {
+  struct Case {
+    std::string name;
+    Elbow_Item d;
+    double tyoku = 0;
+    double seam_tol = 0.2;
+  };
+  std::vector<Case> cases;
+  for (int16_t code = 0; code <= 5; ++code) {
+    Elbow_Item d;
+    d.H2 = 230, d.top = -30, d.code = code;
+    cases.push_back({"code " + std::to_string(code), d});
+    if (code <= 3) {
+      d.shape = "勾配ｴﾙﾎﾞ立";
+      cases.push_back({"side-sloped, code " + std::to_string(code), d});
+    }
+  }
+  Elbow_Item round_bend;  // R1 = F1 = F2 and R2 = W + F: no straight on either edge
+  round_bend.H2 = 230, round_bend.top = -30, round_bend.R1 = 600, round_bend.R2 = 900;
+  cases.push_back({"no straights", round_bend});
+  // The end-2 leg 1500 long: halfway along the outer edge lies on its straight, beyond the inner-edge
+  // line of leg B; the split moves to half the width from that line.
+  Elbow_Item moved;
+  moved.H2 = 230, moved.top = -30, moved.F1 = 1500;
+  // Its half A keeps a single arc of two unequal divisions, and the seam line meets the neighbouring
+  // edges with larger turns: it closes within 1 mm.
+  cases.push_back({"moved split", moved, 0, 1.0});
+  cases.push_back({"joint straights 50", Elbow_Item{}, 50});
+  cases.back().d.H2 = 230, cases.back().d.top = -30;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TyokuSun_W1 = TyokuSun_W2 = c.tyoku;
+    std::array<Koubai_Erubo, 3> plate;
+    for (int16_t k : {1, 2}) plate[static_cast<std::size_t>(k)] = Values(c.d, k);
+    ASSERT_NO_THROW(Develop(c.d));
+    Expect_Part_Closed({true, true, false, false}, c.seam_tol);
+    const auto folds = Plates(Ori_List, Ori_Cnt, Op::Piece_End);
+    ASSERT_EQ(folds.size(), 2u);
+    for (std::size_t k : {1, 2}) {
+      const Koubai_Erubo& e = plate[k];
+      const auto f = Fans(folds[k - 1]);
+      EXPECT_NEAR(std::hypot(f[2].back().x, f[2].back().y), e.Hashi_Len1, 1e-4) << "plate " << k;
+      const double d0 = !e.Tate && k == 1 && e.Muki <= 3 ? e.Hashi_Len2 : (e.Tate ? e.Tate_WA[k] : e.W2);
+      Pt prev{0, d0};
+      double outer = 0;
+      for (const Pt& q : f[0]) outer += Dist(q, prev), prev = q;
+      prev = {-f[1].back().x, -f[1].back().y};
+      for (const Pt& q : f[2]) outer += Dist(q, prev), prev = q;
+      const double rise = k == 1 ? e.Koubai_Soto1 : e.Rise2;
+      EXPECT_NEAR(outer, std::hypot(e.Soto_Len, rise), 1e-6) << "plate " << k;
+    }
+  }
 }
 
 // ---- The flat plate and the side strips.
