@@ -26,6 +26,7 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/zigzag.h"
 #include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/settings/seam_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
@@ -550,9 +551,21 @@ TEST_F(Sloped_Elbow_Test, FoldedTopPlateOfTheWorkedItem) {
 
 // The seams of the folded plate: one closed loop with the fold notch only on both sides of P_s.
 TEST_F(Sloped_Elbow_Test, FoldedPlateOutline) {
+  // The single seams' fold-line notch, 4 wide and 2 deep, as the seam-cut settings give it.
+  HazeCut_Table[1].折線Ｖノッチ_ha1 = 4;
+  HazeCut_Table[1].折線Ｖノッチ_ha2 = 2;
   Develop({});
   Expect_Part_Closed({true, true, false, false});
   const auto contours = Split_Contours(Stream(Outline_List, Outline_Cnt));
+  // The top plate's seam ends are all uncut but for the fold-line notch on both sides of P_s: the
+  // outline's cut faces (seam flag 4096) are the notches' two, each side of the split, at the end of an
+  // arc and at the start of the next.
+  std::vector<std::size_t> cut_faces;
+  for (std::size_t i = 3; i < contours[0].size(); i += contours[0][i] == Op::Arc_CCW || contours[0][i] == Op::Arc_CW ? 5 : 3)
+    if (contours[0][i] >= 4097) cut_faces.push_back(i);
+  ASSERT_EQ(cut_faces.size(), 2u);
+  EXPECT_EQ(contours[0][cut_faces[0] - 5], Op::Arc_CW);
+  EXPECT_EQ(contours[0][cut_faces[1] + 3], Op::Arc_CW);
   // The outline starts a seam allowance above the outer corner of end A.
   EXPECT_DOUBLE_EQ(contours[0][2], 900 + Shapes_S);
   // The rib lines hold only their markers; the fold lines start with the plate start twice.
