@@ -153,10 +153,14 @@ enum class Tenkai_Msg : int16_t {
   Naikyou_Body_None,
   Tankan_Itadori_None,
   Jingasa_Seams_Fit,
+  Koubai_Erubo_Slope_Code,
+  Koubai_Erubo_Outer_Straight,
+  Koubai_Erubo_Inner_Straight,
+  Koubai_Erubo_Radius_Zero,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Jingasa_Seams_Fit;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Erubo_Radius_Zero;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -236,6 +236,14 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The short-pipe plate taking {2} of {1} is not 1, 2 or 4, so the short pipe cannot be developed. Please check it."},
     {Tenkai_Msg::Jingasa_Seams_Fit, "{1}の繋ぎハゼ（S側 {2}、W側 {3}）が展開の隙間に収まりません（ハゼの端が板の外に出るか、両側のハゼが重なります）。繋ぎハゼを狭くしてください。",
      "The joining seams of {1} (S side {2}, W side {3}) do not fit in the gap of the development: a seam end lies outside the plate or the two seams overlap. Please make the joining seams narrower."},
+    {Tenkai_Msg::Koubai_Erubo_Slope_Code, "{1}の勾配方向 {2} では展開できません。勾配方向を選び直してください。",
+     "{1} cannot be developed with the slope direction {2}. Please choose the slope direction again."},
+    {Tenkai_Msg::Koubai_Erubo_Outer_Straight, "{1}の接合{2}側の外側の直線が {3} となるため展開できません。R2と寸法を見直してください。",
+     "{1} cannot be developed: the outer straight at end {2} would be {3}. Please check R2 and the sizes."},
+    {Tenkai_Msg::Koubai_Erubo_Inner_Straight, "{1}の接合{2}側の内側の直線が {3} となるため展開できません。R1と寸法を見直してください。",
+     "{1} cannot be developed: the inner straight at end {2} would be {3}. Please check R1 and the sizes."},
+    {Tenkai_Msg::Koubai_Erubo_Radius_Zero, "{1}の勾配の付いた天板・地板は{2}が0のため展開できません。{2}を見直してください。",
+     "The rising top or bottom plate of {1} cannot be developed with {2} of 0. Please check {2}."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -1,6 +1,8 @@
 #include "mrx6/development/drain_slope/frame.h"
 
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
@@ -11,6 +13,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -107,19 +110,60 @@ void Strip_Side(const Strip_Plate& s, double sign) {
   }
 }
 
+// A side as a chain, drawn from end 1 (the left side, up) or from end 2 (the right side, down).
+void Strip_Run_Draw(const Strip_Plate& s, const Strip_Run& run, bool down) {
+  const std::size_t n = run.Steps.size();
+  if (n == 1) {
+    const double sign = down ? -1 : 1;
+    const auto [dx, dy] = run.Steps[0];
+    Haze_Edge(sign * dx, sign * dy, run.Cut_Start, run.Cut_End, s.Seam, std::hypot(dx, dy));
+    return;
+  }
+  // The run walks its arrays from the last entry down (the left side) or from the first up, reversed.
+  std::vector<double> X(n + 1), Y(n + 1);
+  for (std::size_t i = 1; i <= n; ++i) {
+    X[i] = run.Steps[n - i].first;
+    Y[i] = run.Steps[n - i].second;
+  }
+  Haze_Edge_Maru(X, Y, static_cast<double>(n), s.Seam, run.Cut_Start, run.Cut_End, down ? 1 : -1);
+}
+
+// The sheet area of a strip with chain sides: the polygon round its outline.
+double Strip_Run_Area(const Strip_Plate& s) {
+  std::vector<double> dx{0}, dy{0};
+  const auto add = [&](double x, double y) {
+    dx.push_back(x);
+    dy.push_back(y);
+  };
+  for (const auto& [x, y] : s.Left.Steps) add(x, y);
+  add(s.End2.Width * Cos_Deg(s.End2_Angle), s.End2.Width * Sin_Deg(s.End2_Angle));
+  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) add(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
+  add(-s.End1.Width, 0);
+  const auto n = static_cast<int16_t>(dx.size() - 1);
+  return Polygon_Area(dy, dx, n) / 1000000;
+}
+
 }  // namespace
 
 double Strip_Write(const Strip_Plate& s) {
+  const bool chains = !s.Left.Steps.empty();
   double length = 0;
   for (const Strip_Segment& g : s.Segments) length += g.Length;
+  for (const auto& [x, y] : s.Left.Steps) length += std::hypot(x, y);
   const double w1 = s.End1.Width, w2 = s.End2.Width;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Strip_Openings(s);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Strip_Side(s, 1);
-  Strip_End_Edge(s.End2, 90);
-  Strip_Side(s, -1);
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Start_X, 0});
+  if (chains) {
+    Strip_Run_Draw(s, s.Left, false);
+    Strip_End_Edge(s.End2, 90 + s.End2_Angle);
+    Strip_Run_Draw(s, s.Right, true);
+  } else {
+    Strip_Side(s, 1);
+    Strip_End_Edge(s.End2, 90);
+    Strip_Side(s, -1);
+  }
   Strip_End_Edge(s.End1, 270);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, s.Offset_X, 0});
@@ -132,12 +176,16 @@ double Strip_Write(const Strip_Plate& s) {
       Kei_Line(-w1, 0);
     }
   }
-  Kei_Move(w2, 0);
-  Kei_Line(-w2, 0);
-  Kei_Move(0, s.End2.Tyoku);
-  Kei_Move(w2, 0);
-  Kei_Move(0, -s.End2.Tyoku);
+  for (const auto& [x, y] : s.Left.Steps) Kei_Move(x, y);
+  // End 2 and its joint box, the box standing off the edge square to it.
+  const double ux = chains ? Cos_Deg(s.End2_Angle) : 1, uy = chains ? Sin_Deg(s.End2_Angle) : 0;
+  Kei_Move(w2 * ux, w2 * uy);
+  Kei_Line(-w2 * ux, -w2 * uy);
+  Kei_Move(-s.End2.Tyoku * uy, s.End2.Tyoku * ux);
+  Kei_Move(w2 * ux, w2 * uy);
+  Kei_Move(s.End2.Tyoku * uy, -s.End2.Tyoku * ux);
   for (std::size_t k = n; k-- > 0;) Kei_Move(0, -s.Segments[k].Length);
+  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) Kei_Move(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
   Kei_Move(-w1, 0);
   Kei_Line(w1, 0);
   Kei_Move(0, -s.End1.Tyoku);
@@ -148,7 +196,8 @@ double Strip_Write(const Strip_Plate& s) {
   Ori_Blank_Add(1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Plate_Area(s.Plate) = length * w1 / 1000000 + (s.End2.Tyoku * w2 + s.End1.Tyoku * w1) / 1000000;
+  const double net = chains ? Strip_Run_Area(s) : length * w1 / 1000000;
+  Plate_Area(s.Plate) = net + (s.End2.Tyoku * w2 + s.End1.Tyoku * w1) / 1000000;
   return length;
 }
 
