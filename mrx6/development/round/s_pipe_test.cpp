@@ -13,6 +13,7 @@
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/marking/round.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -230,6 +231,47 @@ TEST_F(Maru_SKan_Test, APieceCountWithoutKindsIsRefusedByIt) {
       }
       EXPECT_EQ(Outline_Cnt, 0);
     }
+  }
+}
+
+TEST_F(Maru_SKan_Test, TheCentreNotchAndTheCentreLinesFollowEachPiecesCuts) {
+  // Five pieces: piece 2's upper cut has the form BA; the notch shortens B row n and A row 1 by CVW
+  // along the heel slope with the signs of the form AB, so the cut still spans 2G and returns level.
+  Pipe(200, 300, 900, 300, 300, 60, 5);
+  Maru_Cut.センターカットパターン = 1;
+  Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
+  Maru_Marking_Mode = 1;
+  Marking_Clear();
+  Develop(SKan);
+  const Hand t(200, 8, 11.25);
+  const double ch = 10 * t.a[4] / t.s;  // tan of the heel slope times CVW
+  const auto contours = Split_Contours(Outline());
+  const std::vector<double>& c = contours.at(1);
+  // (4, 0, 0), left edge, left strip, then the cut: B rows 1..3, the shortened B row 4, the V, A row 1...
+  const std::size_t cut = 3 + 2 * 3;
+  Expect_Entries(c, {257, t.s, t.b[1], 1, t.s, t.b[2], 1, t.s, t.b[3], 513, t.s - 10, t.b[4] - ch, 1, 10, -3, 1, 10, 3,
+                     257, t.s - 10, t.a[1] + ch},
+                 cut);
+  double dx = 0, dy = 0;
+  for (std::size_t i = cut; i < cut + 3 * 10; i += 3) dx += c[i + 1], dy += c[i + 2];
+  EXPECT_NEAR(dx, 2 * t.G, 1e-9);
+  EXPECT_NEAR(dy, 0, 1e-9);
+  Expect_Contours_Closed(contours);
+  // Centre lines on the middle of the girth, between the two cuts: the middle piece (BA both ends)
+  // from −h_n to Hl − h_n, end piece P drawn down from its straight end to its cut's middle.
+  const Entries rib = Stream(Rib_List, Rib_Cnt);
+  const double Hl3 = Maru_M.SK.M + 15, Hl5 = Maru_M.SK.E2h + 7;
+  const std::size_t per = 5 + 6 + 1;
+  Expect_Entries(rib, {99, 99, 4, 9, 0, 4, t.G, -t.h, 10, 0, Hl3, 253}, 2 * per);
+  Expect_Entries(rib, {99, 99, 4, 9, 0, 4, t.G, Hl5, 10, 0, t.h - Hl5, 253}, 4 * per);
+  // The marking gets the seam strip plus half the girth and the heel height of the cut.
+  const Tenkai_Marking_Rec made = Marking_Now;
+  Marking_Clear();
+  Making_MaruSKan(9 + t.G, t.h);
+  ASSERT_EQ(made.Marking.size(), Marking_Now.Marking.size());
+  for (std::size_t e = 0; e < made.Marking.size(); ++e) {
+    EXPECT_EQ(made.Marking[e].Text2, Marking_Now.Marking[e].Text2) << e;
+    EXPECT_NEAR(made.Marking[e].Y1, Marking_Now.Marking[e].Y1, 1e-9) << e;
   }
 }
 
