@@ -119,7 +119,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruYKan", {"丸Y管"}, Built::CF},
     {"NumSet_MaruCross", {"丸ｸﾛｽ管"}, Built::CF},
     {"NumSet_MaruRTKan", {"丸RT管"}, Built::CF},
-    {"NumSet_MaruSKan", {"丸S管", "丸S管_一筆書き"}, Built::CF},
+    {"NumSet_MaruSKan", {"丸S管", "丸S管_一筆書き"}, Built::CFT},
     {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}, Built::CF},
     {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CF},
     {"NumSet_MaruFG", {"丸FG"}, Built::CFT},
