@@ -2,6 +2,7 @@
 
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/daitec_inf_f.h"
 
 namespace mrx6 {
 
@@ -9,6 +10,8 @@ void CADLink_Install() {
   // The windows' default instances register their names when first reached.
   (void)CADLink_SOFT_F;
   (void)CADLinkInf_F;
+  (void)DAITEC_Inf_F;
+  CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
 }
 
 }  // namespace mrx6
