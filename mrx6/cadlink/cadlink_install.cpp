@@ -2,6 +2,7 @@
 
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 
 namespace mrx6 {
@@ -11,6 +12,7 @@ void CADLink_Install() {
   (void)CADLink_SOFT_F;
   (void)CADLinkInf_F;
   (void)DAITEC_Inf_F;
+  CADLink_Hooks.CSVLink_Read = [] { CSVLink_Read(); };
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
 }
 
