@@ -174,7 +174,14 @@ std::optional<CSVLink_Mapping> Map_Line(const std::vector<std::string>& given) {
   map.seam = at(8);
   map.method1 = at(10);
   map.method2 = at(12);
-  for (int j = 0; j < SetteiCSV_Shape_Columns && 13 + j < rs.FieldCount(); ++j) map.places[j] = at(13 + j);
+  // Only the places from 4 on hold positions; a place that holds no number gives no dimension.
+  for (int j = 4; j < SetteiCSV_Shape_Columns && 13 + j < rs.FieldCount(); ++j) {
+    try {
+      map.places[j] = at(13 + j);
+    } catch (const helmcam::Error&) {
+      map.places[j] = 0;
+    }
+  }
   return map;
 }
 
