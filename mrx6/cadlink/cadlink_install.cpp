@@ -4,6 +4,7 @@
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/powersp_read.h"
 
 namespace mrx6 {
 
@@ -13,6 +14,7 @@ void CADLink_Install() {
   (void)CADLinkInf_F;
   (void)DAITEC_Inf_F;
   CADLink_Hooks.CSVLink_Read = [] { CSVLink_Read(); };
+  CADLink_Hooks.PowerSP_Read = [] { PowerSP_Read(); };
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
 }
 
