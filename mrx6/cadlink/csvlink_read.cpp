@@ -1,4 +1,5 @@
 #include "mrx6/cadlink/csvlink_read.h"
+#include "mrx6/cadlink/link_lines.h"
 
 #include <cmath>
 
@@ -17,19 +18,6 @@
 namespace mrx6 {
 
 namespace {
-
-std::vector<std::string_view> Raw_Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 double Number(const std::string& text) {
   if (text.empty() || !vb::IsNumeric(text)) return 0;
@@ -67,7 +55,7 @@ std::optional<std::vector<std::string>> CSVLink_Split(std::string_view line) {
 
 std::vector<CSVLink_Line> CSVLink_Lines(std::string_view bytes) {
   if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  const std::vector<std::string_view> raw = Raw_Lines(bytes);
+  const std::vector<std::string_view> raw = Link_File_Lines(bytes);
   std::vector<CSVLink_Line> out;
   for (size_t i = 1; i < raw.size() && !raw[i].empty(); ++i) {
     CSVLink_Line l;

@@ -1,4 +1,5 @@
 #include "mrx6/cadlink/tfas_read.h"
+#include "mrx6/cadlink/link_lines.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,19 +36,6 @@ double Lead(std::string_view text) {
   } catch (const helmcam::Error&) {
     return 0;
   }
-}
-
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
 }
 
 // A line of Japanese text; bytes that are no CP932 give nullopt-like false.
@@ -389,7 +377,7 @@ std::vector<Tfas_Row> Tfas_Divide(const Tfas_Row& member, const Tfas_Division& d
 
 Tfas_Result Tfas_Parse(std::string_view bytes, const Tfas_Division& division) {
   Tfas_Result out;
-  const std::vector<std::string_view> lines = Lines(bytes);
+  const std::vector<std::string_view> lines = Link_File_Lines(bytes);
   double auto_number = 1;
   auto line_at = [&](size_t i) -> std::string_view { return i < lines.size() ? lines[i] : std::string_view(); };
   for (size_t first = 1; first < lines.size(); first += Block_Lines) {
