@@ -38,7 +38,7 @@ double Lead(std::string_view text) {
   }
 }
 
-// A line of Japanese text; bytes that are no CP932 give nullopt-like false.
+// A line of Japanese text; false (and empty text) for bytes that are no CP932.
 bool Text_Of(std::string_view line, std::string& out) {
   try {
     out = vb::FromCP932(line);
