@@ -33,7 +33,7 @@ void Closed_Piece(double overhang, int16_t pen) {
   const double J = Sketch_J(), D = N.D1;
   Sketch_Plan plan;
   plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
-  plan.Hatched(P{0, 0}, P{3 * J, D}, 1);
+  plan.Filled_Box(P{0, 0}, P{3 * J, D}, 1);
   plan.Line(P{3 * J, -overhang}, P{3 * J, D + overhang}, pen);
   plan.Line(P{0, D / 2}, P{3 * J, D / 2}, Pen_Centre);
   Draw_Sketch_Plan(plan);
@@ -141,7 +141,7 @@ void Byouga_Maru_Neck() {
   plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
   plan.Fitting_End(P{J, 0}, 90, D, "上");
   plan.Fitting_End(P{2 * J, 0}, 90, D, "上");
-  plan.Hatched(P{2 * J, 0}, P{2 * J + 20, D}, 2);
+  plan.Filled_Box(P{2 * J, 0}, P{2 * J + 20, D}, 2);
   plan.Line(P{J, D / 2}, P{J + S, D / 2}, Pen_Centre);
   Draw_Sketch_Plan(plan);
 }
@@ -209,8 +209,8 @@ void Byouga_Maru_Fureki2() {
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
   plan.Dimension(Sym::C1, P{0, 25}, P{0, D + 25}, 180, 100);
-  plan.Hatched(P{0, 25}, P{25, D + 25}, 1);
-  plan.Hatched(P{L - 25, 25}, P{L, D + 25}, 1);
+  plan.Filled_Box(P{0, 25}, P{25, D + 25}, 1);
+  plan.Filled_Box(P{L - 25, 25}, P{L, D + 25}, 1);
   plan.Arc(P{40, 25}, 15, 180, 270, Pen_Body);
   plan.Arc(P{40, D + 25}, 15, 90, 180, Pen_Body);
   plan.Arc(P{L - 40, D + 25}, 15, 0, 90, Pen_Body);

@@ -21,13 +21,13 @@ void Pipe_Dimensions(Sketch_Plan& plan) {
   plan.Dimension(Sym::L1, P{0, 0}, P{N.L, 0}, 270, 100);
 }
 
-// The sleeve and 丸_1.6: a plate hatched with upward diagonals over the whole pipe.
-void Hatched_Pipe(double length) {
-  if (Sketch_First_Pass()) N.D1 = 200, N.L = length;
+// The sleeve and 丸_1.6: a plate hatched with upward diagonals over the whole pipe, D 200 by L 400.
+Sketch_Plan Hatched_Pipe() {
+  if (Sketch_First_Pass()) N.D1 = 200, N.L = 400;
   Sketch_Plan plan;
   Pipe_Dimensions(plan);
-  plan.Hatched(P{0, 0}, P{N.L, N.D1}, 4);
-  return Draw_Sketch_Plan(plan);
+  plan.Filled_Box(P{0, 0}, P{N.L, N.D1}, 4);
+  return plan;
 }
 
 void Elbow(double theta, int seams) {
@@ -49,8 +49,8 @@ void Elbow(double theta, int seams) {
   Draw_Sketch_Plan(plan);
 }
 
-// The main pipe and branch of the tees from their nominal dimensions; `right_end` says how the
-// right-hand end is drawn.
+// How the right-hand end of a tee or cross is drawn: a fitting end, a thick line standing for one, or a
+// cone to a reduced end with its fitting end.
 enum class Right_End { Fitting, Thick, Reduced };
 
 void Tee(Right_End right) {
@@ -145,8 +145,8 @@ void Byouga_Maru_Choku() {
   const double D = N.D1, L = N.L;
   Sketch_Plan plan;
   Pipe_Dimensions(plan);
-  plan.Path({P{0, 0}, P{L, 0}}, Pen_Body);
-  plan.Path({P{0, D}, P{L, D}}, Pen_Body);
+  plan.Line(P{0, 0}, P{L, 0}, Pen_Body);
+  plan.Line(P{0, D}, P{L, D}, Pen_Body);
   plan.Line(P{0, 0}, P{0, D}, Pen_Body);
   plan.Line(P{L, 0}, P{L, D}, Pen_Body);
   plan.Line(P{0, D / 2}, P{L, D / 2}, Pen_Centre);
@@ -156,20 +156,17 @@ void Byouga_Maru_Choku() {
 }
 
 void Byouga_Maru_Sleeve() {
-  if (Sketch_First_Pass()) N.D1 = 200, N.L = 400;
+  Sketch_Plan plan = Hatched_Pipe();
   const double D = N.D1;
-  Sketch_Plan plan;
-  Pipe_Dimensions(plan);
-  plan.Hatched(P{0, 0}, P{N.L, D}, 4);
   // The two stops at the left end, below and above.
-  plan.Path({P{0, -10}, P{0, -30}}, Pen_Body);
-  plan.Path({P{0, -10}, P{20, -10}}, Pen_Body);
-  plan.Path({P{0, D + 10}, P{0, D + 30}}, Pen_Body);
-  plan.Path({P{0, D + 10}, P{20, D + 10}}, Pen_Body);
+  plan.Line(P{0, -10}, P{0, -30}, Pen_Body);
+  plan.Line(P{0, -10}, P{20, -10}, Pen_Body);
+  plan.Line(P{0, D + 10}, P{0, D + 30}, Pen_Body);
+  plan.Line(P{0, D + 10}, P{20, D + 10}, Pen_Body);
   Draw_Sketch_Plan(plan);
 }
 
-void Byouga_Maru_Jikkan() { Hatched_Pipe(400); }
+void Byouga_Maru_Jikkan() { Draw_Sketch_Plan(Hatched_Pipe()); }
 
 void Byouga_Maru_E90() { Elbow(90, MF_Kisei_Name == "丸_90" ? 4 : 0); }
 void Byouga_Maru_E45() { Elbow(45, MF_Kisei_Name == "丸_45" ? 3 : 0); }

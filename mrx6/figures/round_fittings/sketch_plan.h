@@ -64,7 +64,7 @@ struct Sketch_Plan {
   void Arc(Sketch_Point centre, double radius, double start, double end, int16_t pen) {
     strokes.push_back({true, centre, centre, radius, start, end, pen});
   }
-  void Hatched(Sketch_Point p, Sketch_Point q, int16_t fill_style) { plates.push_back({p, q, fill_style}); }
+  void Filled_Box(Sketch_Point p, Sketch_Point q, int16_t fill_style) { plates.push_back({p, q, fill_style}); }
   void Size_Box(int slot, Sketch_Point p, const char* code) { boxes.push_back({slot, p, code}); }
 };
 
