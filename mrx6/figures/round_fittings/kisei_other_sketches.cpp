@@ -17,14 +17,20 @@ namespace {
 using P = Sketch_Point;
 Maru_Sketch_State& N = Maru_Sketch;
 
-// The nipple, neck and ﾋﾟﾝｷｰ draw their own spigot of 100 whatever was drawn before.
-void Long_Spigot() {
-  End_Siro = 100;
-  End_Length = End_Bead + 100;
-}
-
 void Short_Piece_Defaults() {
   if (Sketch_First_Pass()) N.D1 = 250;
+}
+
+// The nipple, neck and ﾋﾟﾝｷｰ draw their own spigot of 100 whatever was drawn before: their diameter and
+// their first fitting end.
+Sketch_Plan Long_Spigot_Piece() {
+  End_Siro = 100;
+  End_Length = End_Bead + 100;
+  Short_Piece_Defaults();
+  Sketch_Plan plan;
+  plan.Dimension(Sym::C1, P{0, 0}, P{0, N.D1}, 180, 100);
+  plan.Fitting_End(P{Sketch_J(), 0}, 90, N.D1, "上");
+  return plan;
 }
 
 // The cap and the collar: an open box 3J long closed by a line at the right.
@@ -120,12 +126,8 @@ void Maru_Y_Points(double J) {
 }
 
 void Byouga_Maru_Nipple() {
-  Long_Spigot();
-  Short_Piece_Defaults();
+  Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
-  Sketch_Plan plan;
-  plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
-  plan.Fitting_End(P{J, 0}, 90, D, "上");
   plan.Line(P{J, 0}, P{J + S, 0}, Pen_Body);
   plan.Line(P{J, D}, P{J + S, D}, Pen_Body);
   plan.Line(P{J + S, 0}, P{J + S, D}, Pen_Body);
@@ -134,12 +136,8 @@ void Byouga_Maru_Nipple() {
 }
 
 void Byouga_Maru_Neck() {
-  Long_Spigot();
-  Short_Piece_Defaults();
+  Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
-  Sketch_Plan plan;
-  plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
-  plan.Fitting_End(P{J, 0}, 90, D, "上");
   plan.Fitting_End(P{2 * J, 0}, 90, D, "上");
   plan.Filled_Box(P{2 * J, 0}, P{2 * J + 20, D}, 2);
   plan.Line(P{J, D / 2}, P{J + S, D / 2}, Pen_Centre);
@@ -150,14 +148,10 @@ void Byouga_Maru_Cap() { Closed_Piece(25, Pen_Thick); }
 void Byouga_Maru_Collar() { Closed_Piece(20, Pen_Body); }
 
 void Byouga_Maru_Pinky() {
-  Long_Spigot();
-  Short_Piece_Defaults();
+  Sketch_Plan plan = Long_Spigot_Piece();
   const double J = Sketch_J(), S = Sketch_Siro(), D = N.D1;
   const P tip{J + 1.75 * S, D / 2};
-  Sketch_Plan plan;
-  plan.Dimension(Sym::C1, P{0, 0}, P{0, D}, 180, 100);
   plan.Dimension(Sym::C2, P{J + S, 0}, P{J + S, D}, 0, 200);
-  plan.Fitting_End(P{J, 0}, 90, D, "上");
   plan.Line(P{J, 0}, P{J + S, 0}, Pen_Body);
   plan.Line(P{J, D}, P{J + S, D}, Pen_Body);
   plan.Line(P{J + S, 0}, tip, Pen_Body);
@@ -181,10 +175,7 @@ void Byouga_Maru_S() {
   plan.Dimension(Sym::L1, P{J, 0}, P{x3, 0}, 270, 100);
   plan.Fitting_End(P{J, 0}, 90, D, "上");
   plan.Fitting_End(P{x3, F}, 90, D, "下");
-  plan.Path({P{J, 0}, P{x1, 0}, P{x2, F}, P{x3, F}}, Pen_Body);
-  plan.Path({P{J, D}, P{x1, D}, P{x2, F + D}, P{x3, F + D}}, Pen_Body);
-  plan.Line(P{x1, 0}, P{x1, D}, Pen_Body);
-  plan.Line(P{x2, F}, P{x2, F + D}, Pen_Body);
+  plan.Straight_Slope_Straight(J, x1, x2, x3, D, F, D);
   plan.Path({P{J, D / 2}, P{x1, D / 2}, P{x2, F + D / 2}, P{x3, F + D / 2}}, Pen_Centre);
   Draw_Sketch_Plan(plan);
 }

@@ -180,10 +180,7 @@ void Byouga_Maru_Reducer() {
   plan.Dimension(Sym::C2, P{2 * J + a + L + b, low}, P{2 * J + a + L + b, low + D2}, 0, 50);
   plan.Fitting_End(P{J, 0}, 90, D1, "上");
   plan.Fitting_End(P{x3, low}, 90, D2, "下");
-  plan.Path({P{J, 0}, P{x1, 0}, P{x2, low}, P{x3, low}}, Pen_Body);
-  plan.Path({P{J, D1}, P{x1, D1}, P{x2, low + D2}, P{x3, low + D2}}, Pen_Body);
-  plan.Line(P{x1, 0}, P{x1, D1}, Pen_Body);
-  plan.Line(P{x2, low}, P{x2, low + D2}, Pen_Body);
+  plan.Straight_Slope_Straight(J, x1, x2, x3, D1, low, D2);
   plan.Line(P{J, D1 / 2}, P{x3, D1 / 2}, Pen_Centre);
   Draw_Sketch_Plan(plan);
 }

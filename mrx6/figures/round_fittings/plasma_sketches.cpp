@@ -231,10 +231,7 @@ void Byouga_MaruPz_Reducer() {
   plan.Dimension(Sym::S2, P{x2, 0}, P{E, 0}, 270, 100);
   plan.Fitting_End(P{J, 0}, 90, C1, "上");
   plan.Fitting_End(P{E, e}, 90, C2, "下");
-  plan.Path({P{J, 0}, P{x1, 0}, P{x2, e}, P{E, e}}, Pen_Body);
-  plan.Path({P{J, C1}, P{x1, C1}, P{x2, e + C2}, P{E, e + C2}}, Pen_Body);
-  plan.Line(P{x1, 0}, P{x1, C1}, Pen_Body);
-  plan.Line(P{x2, e}, P{x2, e + C2}, Pen_Body);
+  plan.Straight_Slope_Straight(J, x1, x2, E, C1, e, C2);
   plan.Line(P{J, C1 / 2}, P{E, C1 / 2}, Pen_Centre);
   Draw_Sketch_Plan(plan);
 }

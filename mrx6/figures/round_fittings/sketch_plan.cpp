@@ -27,6 +27,14 @@ void Sketch_Plan::Path(std::initializer_list<Sketch_Point> points, int16_t pen) 
   }
 }
 
+void Sketch_Plan::Straight_Slope_Straight(double x0, double x1, double x2, double x3, double near, double far_low,
+                                          double far) {
+  Path({{x0, 0}, {x1, 0}, {x2, far_low}, {x3, far_low}}, Pen_Body);
+  Path({{x0, near}, {x1, near}, {x2, far_low + far}, {x3, far_low + far}}, Pen_Body);
+  Line({x1, 0}, {x1, near}, Pen_Body);
+  Line({x2, far_low}, {x2, far_low + far}, Pen_Body);
+}
+
 void Draw_Sketch_Plan(const Sketch_Plan& plan) {
   // The plates are drawn with the stored scale, which the primitives otherwise set only as they draw; a
   // printed sheet may leave every dimension line out before them.

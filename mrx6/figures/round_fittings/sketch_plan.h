@@ -64,6 +64,10 @@ struct Sketch_Plan {
   void Arc(Sketch_Point centre, double radius, double start, double end, int16_t pen) {
     strokes.push_back({true, centre, centre, radius, start, end, pen});
   }
+  // A body of three parts along x: straight from x0 to x1, sloping or tapering to x2, straight to x3. The
+  // near end spans y 0 to `near`, the far end `far_low` to `far_low + far`; the joint lines stand at x1
+  // and x2.
+  void Straight_Slope_Straight(double x0, double x1, double x2, double x3, double near, double far_low, double far);
   void Filled_Box(Sketch_Point p, Sketch_Point q, int16_t fill_style) { plates.push_back({p, q, fill_style}); }
   void Size_Box(int slot, Sketch_Point p, const char* code) { boxes.push_back({slot, p, code}); }
 };
