@@ -248,7 +248,9 @@ constexpr Row Round_Block_Item_Rows[] = {
     Dbl0("ｸﾘｯﾌﾟ合計数"), Dbl0("ﾍｸｽ"), Dbl0("ﾍｸｽ合計数"), Int0("共板ｺｰﾅｰ"), Dbl0("共板ｺｰﾅｰ合計数"), Dbl0("ﾘﾍﾞｯﾄ"),
     Dbl0("ﾘﾍﾞｯﾄ合計数"), Dbl0("共板FG（W)"), Dbl0("共板FG（H)"), Dbl0("ﾃｰﾌﾟ"), Dbl0("ﾃｰﾌﾟ合計数"), Dbl0("ﾋﾞｽ"),
     Dbl0("ﾋﾞｽ合計数"), Dbl0("ﾌﾚｷﾊﾞﾝﾄﾞ"), Dbl0("ﾌﾚｷﾊﾞﾝﾄﾞ合計数"),
-    Table("Data_丸副_補強"), Lng("入力ID"),
+    // The angle-steel frames of a canvas joint or a flanged net, at most two per item.
+    Table("Data_丸副_補強"), Lng("入力ID"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), Dbl0("Wｻｲｽﾞ"),
+    Dbl0("Hｻｲｽﾞ"), Dbl0("枚数"), Dbl0("重量"),
     Table("Data_ﾌﾞﾛｯｸ_単体設定"), Counter("ﾌﾞﾛｯｸ入力ID"), Lng("ﾃﾞｰﾀID"), Int0("ﾌﾞﾛｯｸ名ID"), Txt("単品No1"),
     Dbl("単品No2"), Int0("ﾊｾﾞID"), Int0("材質ID"), Int0("板厚ID"), Dbl0("数量"), Int0("ﾘﾌﾞID"), Date("入力日付"),
     Date("入力時間"),

@@ -15,6 +15,7 @@
 #include "mrx6/program/program_install.h"
 #include "mrx6/program/program_state_reset.h"
 #include "mrx6/development/settings/settei_f_handlers.h"
+#include "mrx6/development/settings/hoon_f_handlers.h"
 #include "platform/files/test_folder.h"
 #include "platform/qt/qt_forms_host.h"
 #include "platform/qt/qt_test_support.h"
@@ -72,7 +73,7 @@ TEST_F(Tenkai_Hub_Screen_Test, TheHubShowsEveryFrameAndButtonAndOpensADialogBesi
     EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->FullName() << " is cut off";
     shown.emplace_back(c, w);
   }
-  EXPECT_EQ(shown.size(), 7u + 21u + 20u + 1u);  // frames, framed buttons, descriptions, 戻る
+  EXPECT_EQ(shown.size(), 8u + 22u + 20u + 1u);  // frames, framed buttons, descriptions, 戻る
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
       if (shown[i].second->parentWidget() != shown[j].second->parentWidget()) continue;
@@ -88,6 +89,43 @@ TEST_F(Tenkai_Hub_Screen_Test, TheHubShowsEveryFrameAndButtonAndOpensADialogBesi
   QTest::mouseClick(button, Qt::LeftButton);
   EXPECT_TRUE(vb::Forms::IsLoaded("展開ハゼシロ設定_F"));
   EXPECT_TRUE(window->isVisible());
+}
+
+// 保温設定 opens the insulation form beside the hub; Enter in its last box goes round to the first, "*"
+// back again, each with its text selected; screenshots of both for a person to look at.
+TEST_F(Tenkai_Hub_Screen_Test, TheInsulationFormOpensFromTheHubAndMovesRoundItsBoxes) {
+  展開設定_F_Form& hub = *展開設定_F;
+  hub.Show();
+  QWidget* window = host->WindowOf(hub);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto* button = qobject_cast<QPushButton*>(host->WidgetOf(hub.CB_Hoon));
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), QString("保温設定"));
+  QTest::mouseClick(button, Qt::LeftButton);
+  ASSERT_TRUE(vb::Forms::IsLoaded("Hoon_F"));
+  Hoon_F_Form& f = *Hoon_F;
+  QWidget* form = host->WindowOf(f);
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+  EXPECT_EQ(form->windowTitle(), QString("保温設定"));
+  EXPECT_TRUE(window->isVisible());
+  for (const vb::Control* c : f.Controls()) {
+    QWidget* w = host->WidgetOf(*c);
+    if (!w || !w->isVisible()) continue;
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << c->FullName() << " is cut off";
+  }
+  f.TB_Hoon[21].SetFocus();
+  f.TB_Hoon[21].PressKey(13);
+  EXPECT_TRUE(f.TB_Hoon[0].HasFocus());
+  QCoreApplication::processEvents();
+  Screenshot(form, "hoon_f_enter_21_to_0.png");
+  f.TB_Hoon[0].PressKey('*');
+  EXPECT_TRUE(f.TB_Hoon[21].HasFocus());
+  EXPECT_EQ(f.TB_Hoon[0].Text.get(), "Text1");
+  QCoreApplication::processEvents();
+  Screenshot(form, "hoon_f_star_0_to_21.png");
+  Screenshot(window, "tenkai_hub_with_hoon.png");
 }
 
 }  // namespace

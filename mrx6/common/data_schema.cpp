@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/quote_ident.h"
 #include "platform/files/file_error.h"
+#include "platform/text/text_fold.h"
 
 namespace mrx6 {
 namespace {
@@ -93,8 +94,10 @@ constexpr Master_Row Seam_Rows[] = {
 };
 
 // Joint methods whose ids the transfers and the update tool fix; 15-20 came with later data versions.
+// 3 相FG and 4 切放 are the canvas joints' methods beside 共板, FG and the ﾄﾞﾝ付 ones.
 constexpr Master_Row Joint_Rows[] = {
-    {0, "なし", ""},           {1, "共板", "TFD"},        {2, "FG", "FG"},           {5, "内FG", "In FG"},
+    {0, "なし", ""},           {1, "共板", "TFD"},        {2, "FG", "FG"},           {3, "相FG", "Com FG"},
+    {4, "切放", "Free seam"},  {5, "内FG", "In FG"},
     {6, "内共板", "In TFD"},   {8, "ﾄﾞﾝ付共板", "Don TFD"}, {9, "ﾄﾞﾝ付FG", "Don FG"},   {15, "ﾊｾﾞ抜き", "No Seam"},
     {16, "差込S", "In S"},     {17, "差込W", "In W"},     {18, "ﾐﾐ付共板", "Op TFD"}, {19, "KD共板", "KD TFD"},
     {20, "KDFG", "KD FG"},
@@ -134,6 +137,40 @@ constexpr const char* Undeveloped_Shapes[] = {
     "ﾌｰﾄﾞ箱形", "ﾌｰﾄﾞ山形", "空欄", "勾配_直管", "勾配_ｴﾙﾎ", "6面ﾎﾞｯｸｽ_開口", "5面ﾎﾞｯｸｽ_開口", "BL6面ﾎﾞｯｸｽ_開口",
     "BL5面ﾎﾞｯｸｽ_開口", "TW_CAD", "消音ｴﾙﾎﾞ_内無", "２又_KR_H", "丸S管R", "丸ﾈｯｸ", "丸ﾈｯｸ板付",
 };
+
+// The kinds of round fittings and secondary materials by id, as the take-off transfer knows them; the
+// plasma-cut and the ready-made fittings of one name share their row (形状種類 tells them apart).
+constexpr const char* MF_Shape_Names[] = {
+    "丸_直",      "丸_1.6",     "丸_ｽﾘｰﾌﾞ",   "丸_ｴﾙﾎﾞ",   "丸_45",      "丸_90",       "丸_45ﾌﾟﾚｽ", "丸_90ﾌﾟﾚｽ",
+    "丸_ﾚｼﾞｭｰｻｰ", "丸_S",       "丸_T",       "丸_RT",      "丸_TM",      "丸_Y",        "丸_RY",      "丸_TY",
+    "丸_RTY",     "丸_ｸﾛｽ",     "丸_ｸﾛｽM",    "丸_Rｸﾛｽ",    "丸_WY",      "丸_ｷｬｯﾌﾟ",    "丸_ﾆｯﾌﾟﾙ",   "丸_ｶﾗｰ",
+    "丸_ﾈｯｸ",     "丸_ﾋﾟﾝｷｰ",   "ﾌﾚｷ一般",    "ﾌﾚｷ消音",    "FG_穴有",    "FG_穴無",     "共板ﾌﾗﾝｼﾞ",  "合角FG1",
+    "合角FG2",    "合角FG3",    "合角FG4",    "合丸FG_穴有", "合丸FG_穴無", "ﾌﾞﾗｹｯﾄ1",    "ﾌﾞﾗｹｯﾄ2",    "ﾌﾞﾗｹｯﾄ3",
+    "L型",        "ﾀﾞｸﾄ足",     "ﾌﾚ止め",     "ｽﾞﾘ止め",    "Wｱﾝｸﾞﾙ3分",  "Wｱﾝｸﾞﾙ4分",   "ｳﾏ_2本足",   "ｳﾏ_4本足",
+    "金網_ｸﾘﾝﾌﾟ", "金網_防虫",  "金網_防鳥",  "ｷｬﾝﾊﾞｽ",     "ﾌｰﾄﾞ箱形",   "ﾌｰﾄﾞ山形",    "ﾌｰﾄﾞ囲い",   "ﾌｰﾄﾞ二重_下面ｽﾛｯﾄﾙ",
+    "ﾌｰﾄﾞ二重_側面ｽﾛｯﾄﾙ", "金網", "ﾌﾞﾗｹｯﾄ4",
+};
+static_assert(std::size(MF_Shape_Names) == 59);
+
+// The fixed choices of the secondary-material form, under the ids its rows store. The end methods of a
+// ready-made fitting are listed N, S, FG, so a method's list position is its id - 1; row 0 "なし" is
+// what an unchosen end and the item rows of other kinds point to.
+constexpr Master_Row MF_Method_Rows[] = {{0, "なし", ""}, {1, "N", ""}, {2, "S", ""}, {3, "FG", ""}};
+constexpr Master_Row MF_Canvas_Material_Rows[] = {
+    {0, "なし", ""},   {1, "ﾅｲﾛﾝﾀｰﾎﾟﾘﾝ", ""}, {2, "ｻｰﾓｸﾛｽｼﾙﾊﾞ", ""}, {3, "AS-110", ""},
+    {4, "AS-123", ""}, {5, "AS-132", ""},     {6, "AS-800", ""},
+};
+constexpr Master_Row MF_Canvas_Spec_Rows[] = {{0, "なし", ""}, {1, "S", ""}, {2, "W", ""}, {3, "WP1", ""}, {4, "WP2", ""}};
+constexpr Master_Row MF_Hood_Finish_Rows[] = {{0, "なし", ""}, {1, "片面研磨", ""}, {2, "両面研磨", ""}, {3, "ﾍｱｰﾗｲﾝ", ""}};
+// Both choices of a net, its material and its mesh, are rows of one table.
+constexpr Master_Row MF_Net_Material_Rows[] = {
+    {0, "なし", ""}, {1, "SUS", ""}, {2, "鉄", ""}, {3, "ｸﾘﾝﾌﾟ", ""}, {4, "防虫", ""}, {5, "防鳥", ""},
+};
+// As the option captions read them, full-width digits; the loader compares them width-insensitively.
+constexpr Master_Row MF_Net_Frame_Rows[] = {{0, "なし", ""}, {1, "縦-１", ""}, {2, "縦-２", ""}, {3, "十字", ""}};
+// Hole sizes and hole positions of the flange-type items.
+constexpr Master_Row MF_Hole_Rows[] = {{0, "なし", ""}, {1, "10φ", ""}, {2, "16φ", ""}, {3, "ｾﾝﾀｰ", ""}, {4, "芯振分", ""}};
+constexpr Master_Row MF_Flexible_Rows[] = {{0, "なし", ""}};
 
 void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::string_view english, bool tenkai) {
   Insert(con, "Spec_形状名（角）", "形状名ID, 形状名, 単品図ＩＤ, ﾘｽﾄＩＤ, 展開ﾌﾗｸﾞ, 形状名_英語", "?, ?, 0, 0, ?, ?",
@@ -311,6 +348,16 @@ void DataMdb_Rows(db::Connection& con) {
   rows("Spec_内貼", "内貼ID, 内貼名称", Lining_Rows);
   rows("Spec_二又ｴﾙﾎﾞ向き", "二又ｴﾙﾎﾞ向きID, 二又ｴﾙﾎﾞ向き", Branch_Elbow_Rows);
   rows("Spec_開口形状", "開口形状ID, 形状", Opening_Rows);
+  for (int16_t id = 1; id <= static_cast<int16_t>(std::size(MF_Shape_Names)); ++id)
+    Insert(con, "Spec_形状名（丸副）", "形状名ID, 形状名, 単品図ＩＤ, ﾘｽﾄＩＤ", "?, ?, 0, 0", {id, MF_Shape_Names[id - 1]});
+  rows("Spec_丸工法", "丸工法ID, 工法名", MF_Method_Rows);
+  rows("Spec_ｷｬﾝﾊﾞｽ材質", "ｷｬﾝﾊﾞｽ材質ID, 材質名", MF_Canvas_Material_Rows);
+  rows("Spec_ｷｬﾝﾊﾞｽ仕様", "ｷｬﾝﾊﾞｽ仕様ID, 仕様名", MF_Canvas_Spec_Rows);
+  rows("Spec_ﾌｰﾄﾞ仕上", "ﾌｰﾄﾞ仕上ID, 仕上名", MF_Hood_Finish_Rows);
+  rows("Spec_金網材質", "金網材質ID, 金網材質名", MF_Net_Material_Rows);
+  rows("Spec_金網補強形状", "補強形状ID, 種類", MF_Net_Frame_Rows);
+  rows("Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID, ｻｲｽﾞ", MF_Hole_Rows);
+  rows("Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID, ﾌﾚｷ種類名", MF_Flexible_Rows);
 
   // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was
   // chosen. The first reinforcement kind is also the take-off's "なし". (Ribs are numbered from 0 by
@@ -380,10 +427,34 @@ void DataMdb_Create(const std::filesystem::path& file) {
   });
 }
 
-void DataMdb_Complete(db::Connection& con) {
+bool Table_In_Order(db::Connection& con, std::string_view table) {
+  const db::TableDef& def = formats::Job_Db_Table(table);
+  const std::vector<db::ColumnInfo> stored = db::Columns(con, table);
+  if (stored.size() > def.columns.size()) return false;
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    if (vb::FoldForCompare(stored[i].name) != vb::FoldForCompare(def.columns[i].name)) return false;
+  return true;
+}
+
+std::vector<std::string> DataMdb_Complete(db::Connection& con) {
   // The tables a job database made before the reports came may lack; columns only ever go at the end.
   db::Transaction tr(con);
+  std::vector<std::string> kept;
+  // The round item tables of the first builds: the item row with 単品No1 where 形状種類 belongs, whose
+  // rows are written by position, so appending would put every value one column off. An empty one is
+  // made afresh; one that holds items is left as it is and named to the caller, since which column
+  // holds what in its rows cannot be told.
   for (const db::TableDef& def : formats::Job_Db_Tables(formats::Job_Db_Version)) {
+    if (def.name.rfind("Data_丸副_", 0) != 0 || !db::TableExists(con, def.name) || Table_In_Order(con, def.name)) continue;
+    if (con.Scalar("SELECT COUNT(*) FROM " + db::QuoteIdent(def.name)).AsInt32() > 0) {
+      kept.push_back(def.name);
+      continue;
+    }
+    con.Execute("DROP TABLE " + db::QuoteIdent(def.name));
+    db::CreateTable(con, def);
+  }
+  for (const db::TableDef& def : formats::Job_Db_Tables(formats::Job_Db_Version)) {
+    if (std::find(kept.begin(), kept.end(), def.name) != kept.end()) continue;
     if (std::find(std::begin(formats::Job_Db_Completed_Tables), std::end(formats::Job_Db_Completed_Tables), def.name) ==
         std::end(formats::Job_Db_Completed_Tables))
       continue;
@@ -399,6 +470,7 @@ void DataMdb_Complete(db::Connection& con) {
   // A file made before the item tables were indexed gets its indexes here, with the completion.
   Indexes_Create(con, formats::Job_Db_Indexes);
   tr.Commit();
+  return kept;
 }
 
 void Data3D_Create(const std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include "mrx6/common/job_db.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
 namespace {
@@ -218,6 +219,107 @@ TEST_F(DataSchemaTest, AnItemThatChoseNothingStillJoinsEveryMaster) {
       "JOIN Spec_ﾊﾟｯｷﾝ種類 ON Spec_ﾊﾟｯｷﾝ種類.ﾊﾟｯｷﾝ種類ＩＤ = s.ﾊﾟｯｷﾝ材質ID "
       "JOIN Spec_ﾊﾟｯｷﾝｻｲｽﾞ ON Spec_ﾊﾟｯｷﾝｻｲｽﾞ.ﾊﾟｯｷﾝｻｲｽﾞＩＤ = s.ﾊﾟｯｷﾝｻｲｽﾞID";
   EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM (" + sql + ")").AsInt32(), 1);
+}
+
+// The round item rows are written and read by column position (the loader takes the size row by its
+// place after twelve other columns), so each table keeps its columns in this order.
+TEST_F(DataSchemaTest, TheRoundItemTablesKeepTheirColumnOrder) {
+  const std::vector<std::pair<const char*, std::vector<std::string>>> tables = {
+      {"Data_丸副_単体設定",
+       {"丸副入力ID", "ﾃﾞｰﾀID", "丸副名ID", "形状種類", "単品No1", "単品No2", "鉄板材質", "鉄板寸度", "ｱﾝｸﾞﾙ材質",
+        "ｱﾝｸﾞﾙｻｲｽﾞ", "接続ｼﾛ", "分割数ID", "数量", "ﾌﾟﾗｽﾞﾏ変換設定ﾌﾗｸﾞ", "ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ", "ﾌﾗﾝｼﾞ数量", "入力日付",
+        "入力時間"}},
+      {"Data_丸副_ｻｲｽﾞ", {"丸副入力ID", "W1", "H1", "L1", "W2", "H2", "L2", "W3", "H3", "L3", "C1", "C2",
+                         "C3", "C4", "C5", "C6", "F1", "F2", "S1", "S2", "Sita", "R1"}},
+      {"Data_丸副_接続口",
+       {"丸副入力ID", "C1工法", "C1ｱﾝｸﾞﾙ材質", "C1ｱﾝｸﾞﾙｻｲｽﾞ", "C2工法", "C2ｱﾝｸﾞﾙ材質", "C2ｱﾝｸﾞﾙｻｲｽﾞ", "C3工法",
+        "C3ｱﾝｸﾞﾙ材質", "C3ｱﾝｸﾞﾙｻｲｽﾞ", "C4工法", "C4ｱﾝｸﾞﾙ材質", "C4ｱﾝｸﾞﾙｻｲｽﾞ"}},
+      {"Data_丸副_ﾌﾚｷ", {"丸副入力ID", "ﾌﾚｷ種類ID", "長さ"}},
+      {"Data_丸副_ﾌｰﾄﾞ", {"丸副入力ID", "ﾌｰﾄﾞ仕上ID", "取出し数", "分割数ID"}},
+      {"Data_丸副_ｷｬﾝﾊﾞｽ", {"丸副入力ID", "ｷｬﾝﾊﾞｽ材質ID", "ｷｬﾝﾊﾞｽ仕様ID", "接合設定1ID", "接合設定2ID"}},
+      {"Data_丸副_金網", {"丸副入力ID", "材質1ID", "材質2ID", "工法ID", "補強形状ID"}},
+      {"Data_丸副_ﾌﾗﾝｼﾞ類",
+       {"丸副入力ID", "ﾎﾞﾙﾄ穴", "ﾘﾍﾞｯﾄ穴", "ﾎﾞﾙﾄ穴数", "穴ｻｲｽﾞ（W1)", "穴ｻｲｽﾞ（H1）", "穴ｻｲｽﾞ(足）", "穴ｻｲｽﾞ（平板）",
+        "穴位置設定W1", "穴位置設定H1", "穴ﾋﾟｯﾁ", "重量", "ﾎﾞﾙﾄ穴場所"}},
+      {"Data_丸副_補強", {"入力ID", "補強ID", "鋼材ｻｲｽﾞID", "鋼材材質ID", "Wｻｲｽﾞ", "Hｻｲｽﾞ", "枚数", "重量"}},
+      {"Data_丸副_消耗品関連",
+       {"入力ID", "数量", "M8ﾎﾞﾙﾄﾅｯﾄ", "M8ﾎﾞﾙﾄﾅｯﾄ合計数", "3/8ﾎﾞﾙﾄﾅｯﾄ", "3/8ﾎﾞﾙﾄﾅｯﾄ合計数", "ｸﾘｯﾌﾟ", "ｸﾘｯﾌﾟ合計数",
+        "ﾍｸｽ", "ﾍｸｽ合計数", "共板ｺｰﾅｰ", "共板ｺｰﾅｰ合計数", "ﾘﾍﾞｯﾄ", "ﾘﾍﾞｯﾄ合計数", "共板FG（W)", "共板FG（H)", "ﾃｰﾌﾟ",
+        "ﾃｰﾌﾟ合計数", "ﾋﾞｽ", "ﾋﾞｽ合計数", "ﾌﾚｷﾊﾞﾝﾄﾞ", "ﾌﾚｷﾊﾞﾝﾄﾞ合計数"}},
+  };
+  for (const auto& [table, expected] : tables) {
+    SCOPED_TRACE(table);
+    std::vector<std::string> names;
+    for (const db::ColumnInfo& c : db::Columns(Data_Con, table)) names.push_back(c.name);
+    EXPECT_EQ(names, expected);
+  }
+}
+
+// The kinds of the secondary-material form and its fixed choices are found under the ids the item rows,
+// the loader's joins and the take-off transfer use.
+TEST_F(DataSchemaTest, TheRoundMastersHoldTheFormsChoices) {
+  EXPECT_EQ(Count("Spec_形状名（丸副）"), 59);
+  const struct {
+    const char* table;
+    const char* id;
+    const char* name_col;
+    const char* name;
+    int id_value;
+  } rows[] = {
+      {"Spec_形状名（丸副）", "形状名ID", "形状名", "丸_直", 1},   {"Spec_形状名（丸副）", "形状名ID", "形状名", "丸_T", 11},
+      {"Spec_形状名（丸副）", "形状名ID", "形状名", "ｷｬﾝﾊﾞｽ", 52}, {"Spec_形状名（丸副）", "形状名ID", "形状名", "金網", 58},
+      {"Spec_形状名（丸副）", "形状名ID", "形状名", "ﾌﾞﾗｹｯﾄ4", 59},
+      {"Spec_丸工法", "丸工法ID", "工法名", "なし", 0},            {"Spec_丸工法", "丸工法ID", "工法名", "N", 1},
+      {"Spec_丸工法", "丸工法ID", "工法名", "S", 2},               {"Spec_丸工法", "丸工法ID", "工法名", "FG", 3},
+      {"Spec_工法", "工法ＩＤ", "工法名", "相FG", 3},              {"Spec_工法", "工法ＩＤ", "工法名", "切放", 4},
+      {"Spec_ｷｬﾝﾊﾞｽ材質", "ｷｬﾝﾊﾞｽ材質ID", "材質名", "AS-800", 6}, {"Spec_ｷｬﾝﾊﾞｽ仕様", "ｷｬﾝﾊﾞｽ仕様ID", "仕様名", "WP2", 4},
+      {"Spec_ﾌｰﾄﾞ仕上", "ﾌｰﾄﾞ仕上ID", "仕上名", "ﾍｱｰﾗｲﾝ", 3},     {"Spec_金網材質", "金網材質ID", "金網材質名", "鉄", 2},
+      {"Spec_金網材質", "金網材質ID", "金網材質名", "防鳥", 5},    {"Spec_金網補強形状", "補強形状ID", "種類", "縦-２", 2},
+      {"Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID", "ｻｲｽﾞ", "16φ", 2},        {"Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID", "ｻｲｽﾞ", "芯振分", 4},
+      {"Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID", "ﾌﾚｷ種類名", "なし", 0},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.table) + " " + r.name);
+    const db::Value v = Data_Con.Scalar(std::string("SELECT [") + r.id + "] FROM [" + r.table + "] WHERE [" +
+                                            r.name_col + "] = ?",
+                                        {r.name});
+    ASSERT_FALSE(v.IsNull());
+    EXPECT_EQ(v.AsInt16(), r.id_value);
+  }
+}
+
+// A Data.mdb of the first builds has the item row's columns in another order (単品No1 where 形状種類
+// belongs) and a bare frame table. Empty, both are made afresh at the opening; holding items, the
+// table is left as it is, the user is told, and registration refuses to write into it.
+TEST_F(DataSchemaTest, AnEarlyRoundItemTableIsRebuiltWhenEmptyAndKeptWhenItHoldsItems) {
+  const auto early = [] {
+    Data_Con.Execute("DROP TABLE Data_丸副_単体設定");
+    Data_Con.Execute("DROP TABLE Data_丸副_補強");
+    Data_Con.Execute(
+        "CREATE TABLE Data_丸副_単体設定 (丸副入力ID INTEGER PRIMARY KEY AUTOINCREMENT, ﾃﾞｰﾀID INTEGER, 丸副名ID INTEGER, "
+        "単品No1 TEXT, 単品No2 DOUBLE)");
+    Data_Con.Execute("CREATE TABLE Data_丸副_補強 (入力ID INTEGER)");
+  };
+  const auto column = [](const char* table, int at) { return db::Columns(Data_Con, table).at(at).name; };
+
+  early();
+  DB_OpenClose("Open");
+  EXPECT_EQ(column("Data_丸副_単体設定", 3), "形状種類");
+  EXPECT_EQ(column("Data_丸副_単体設定", 17), "入力時間");
+  EXPECT_EQ(column("Data_丸副_補強", 7), "重量");
+  EXPECT_TRUE(Table_In_Order(Data_Con, "Data_丸副_単体設定"));
+
+  early();
+  Data_Con.Execute("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 単品No1, 単品No2) VALUES (1, 11, 'SA', 4)");
+  dialogs.Answer(vb::vbOK,
+                 "Data_丸副_単体設定 は古い列の並びのままデータが入っているため、組み替えていません。\nこの表の単品は登録できません。",
+                 "データベースエラー");
+  DB_OpenClose("Open");
+  EXPECT_EQ(column("Data_丸副_単体設定", 3), "単品No1");
+  EXPECT_EQ(Data_Con.Scalar("SELECT 単品No1 FROM Data_丸副_単体設定").AsString(), "SA");
+  EXPECT_FALSE(Table_In_Order(Data_Con, "Data_丸副_単体設定"));
+  // The bare frame table holds nothing: it is rebuilt all the same.
+  EXPECT_EQ(column("Data_丸副_補強", 1), "補強ID");
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ void DB_OpenClose(std::string_view kind) {
     Data_ConStr = (fs::path(Data_Folder) / formats::Job_Db_File_Name).string();
     int16_t version = 0;
     bool in_use = false;
+    std::vector<std::string> kept;
     try {
       Default_Databases_Create();
       in_use = !Data_Folder_Lock_Take(fs::path(Data_Folder));
@@ -181,10 +182,15 @@ void DB_OpenClose(std::string_view kind) {
     }
     try {
       DB_Upgrade(version);
-      DataMdb_Complete(Data_Con);
+      kept = DataMdb_Complete(Data_Con);
     } catch (const db::Error& e) {
       Open_Failed(e.what());
     }
+    // The program goes on: the square items and everything else are whole; only these tables' items
+    // cannot be written until the file is put right (registration refuses them).
+    for (const std::string& table : kept)
+      vb::MsgBox(table + " は古い列の並びのままデータが入っているため、組み替えていません。\nこの表の単品は登録できません。",
+                 vb::vbOKOnly + vb::vbExclamation, "データベースエラー");
     Show_DBName(Folder_LastName(Data_Folder));
     DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
     Spec_LoadAll();

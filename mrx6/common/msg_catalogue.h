@@ -146,15 +146,17 @@ enum class Tenkai_Msg : int16_t {
   Kakudo_Drop_Too_Long,
   Koubai_Slope_Code,
   Koubai_Inner_Radius,
-  Koubai_Top_Plate_R,
+  Kakudo_Drop_Points_Full,
   Koubai_Chamfer_Short,
   Maru_Pieces_Range,
   Maru_No_Layout,
   Naikyou_Body_None,
+  Tankan_Itadori_None,
+  Jingasa_Seams_Fit,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Naikyou_Body_None;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Jingasa_Seams_Fit;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

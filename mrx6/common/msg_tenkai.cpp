@@ -222,8 +222,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed with the slope direction {2}. Choose up-right, right, down-right, down-left, left or up-left."},
     {Tenkai_Msg::Koubai_Inner_Radius, "{1}の内R {2} では天板が展開できません。内Rは1（内直）か1より大きい値にしてください。",
      "The top plate of {1} cannot be developed with the inner radius {2}. Set the inner radius to 1 (straight inner side) or above 1."},
-    {Tenkai_Msg::Koubai_Top_Plate_R, "{1}の内R・外Rのある天板（KoubaiErubo_PlateR）はまだ展開できません。",
-     "The top plate of {1} with an inner and an outer radius (KoubaiErubo_PlateR) cannot be developed yet."},
+    {Tenkai_Msg::Kakudo_Drop_Points_Full, "{1}の天板・地板は一辺の分割点が {2} 点となり、25点を超えるため展開できません。寸法を見直してください。",
+     "The top or bottom plate of {1} would need {2} division points on one side, more than 25, so it cannot be developed. Please check the sizes."},
     {Tenkai_Msg::Koubai_Chamfer_Short, "{1}の天板は内側の直線 {2} が短く、中間の三角形が取れないため展開できません。寸法を見直してください。",
      "The top plate of {1} cannot be developed: its straight inner side {2} is too short to close the middle triangle. Please check the sizes."},
     {Tenkai_Msg::Maru_Pieces_Range, "{1}のﾋﾟｰｽ数 {2} では展開できません。ﾋﾟｰｽ数は1から8までです。",
@@ -232,6 +232,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has no layout for {2} {3}, so it cannot be developed. Please check {2}."},
     {Tenkai_Msg::Naikyou_Body_None, "{1}の直寸法（{2}、{3}）が長さ{4}以上のため、本体が残らず展開できません。寸法を見直してください。",
      "The straight lengths ({2}, {3}) of {1} take up its whole length {4}, so no body is left to develop. Please check the sizes."},
+    {Tenkai_Msg::Tankan_Itadori_None, "{1}の短管板取 {2} は1、2、4のいずれでもないため、短管を展開できません。短管板取を見直してください。",
+     "The short-pipe plate taking {2} of {1} is not 1, 2 or 4, so the short pipe cannot be developed. Please check it."},
+    {Tenkai_Msg::Jingasa_Seams_Fit, "{1}の繋ぎハゼ（S側 {2}、W側 {3}）が展開の隙間に収まりません（ハゼの端が板の外に出るか、両側のハゼが重なります）。繋ぎハゼを狭くしてください。",
+     "The joining seams of {1} (S side {2}, W side {3}) do not fit in the gap of the development: a seam end lies outside the plate or the two seams overlap. Please make the joining seams narrower."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -17,6 +17,7 @@
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_allowances.h"
+#include "mrx6/development/settings/hoon_f_handlers.h"
 #include "mrx6/development/settings/settei_f_handlers.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
@@ -51,6 +52,7 @@ void Tenkai_Settings_Install() {
   Marking_Texts_Install();
   Marking_Elbows_Install();
   展開設定_F_Install();
+  Hoon_F_Install();
   Purazuma_F_Install();
 }
 

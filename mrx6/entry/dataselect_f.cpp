@@ -73,19 +73,17 @@ bool Is_Round(const std::string& shape) {
   return false;
 }
 
-// A number of the list: thousands separators, no decimals, right-aligned in five characters. A longer
-// number is shown whole: cutting its leading digits would show another quantity.
-std::string Number_Text(double v) {
-  const std::string text = vb::Format(v, "##,##0");
-  const auto len = static_cast<int32_t>(vb::Len(text));
-  return len >= 5 ? text : std::string(static_cast<std::size_t>(5 - len), ' ') + text;
-}
-
 // A text padded with blanks or cut to n bytes of the Japanese code page (a full-width character counts
 // two); a double-byte character that would be split at the cut is left out.
 std::string Pad(const std::string& text, int32_t n) { return vb::PadToBytes(text, n); }
 
 }  // namespace
+
+std::string Number_Text(double v) {
+  const std::string text = vb::Format(v, "##,##0");
+  const auto len = static_cast<int32_t>(vb::Len(text));
+  return len >= 5 ? text : std::string(static_cast<std::size_t>(5 - len), ' ') + text;
+}
 
 std::string DataSelect_Query(double job_id) {
   const std::string where = std::string(List_Where) + vb::CStr(job_id) + "))";

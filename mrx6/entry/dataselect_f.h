@@ -42,6 +42,10 @@ inline auto& DataSelect_F = vb::DefaultInstance<DataSelect_F_Form>("DataSelect_F
 // The English captions of the list form when UI_Language is "英語"; nothing otherwise.
 void Lang_DataSelect_F();
 
+// A number of the item lists: thousands separators, no decimals, right-aligned in five characters. A
+// longer number is shown whole: cutting its leading digits would show another quantity.
+std::string Number_Text(double v);
+
 // The list's SQL for the current UI language and job.
 std::string DataSelect_Query(double job_id);
 // One list line from the row values (the number texts right-aligned in five characters, longer ones

@@ -11,6 +11,7 @@
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/inputmf_f_entry.h"
+#include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/mf_weight.h"
 #include "mrx6/entry/opening_faces.h"
 #include "mrx6/entry/opening_sketch.h"
@@ -40,6 +41,7 @@ void Reset_Entry_State() {
   Reset_Tenkai_Setting_State();
   Reset_InputMF_Entry_State();
   Reset_MF_Weight_State();
+  Reset_MF_Rows_State();
 }
 
 }  // namespace mrx6

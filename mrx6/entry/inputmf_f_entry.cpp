@@ -67,6 +67,18 @@ const MF_Base_Row* MF_Base_Of(const MF_Base_Row (&rows)[N], const std::string& k
 
 }  // namespace
 
+int16_t MF_MaruPz_Index(const std::string& kind) {
+  for (int16_t i = 0; i < static_cast<int16_t>(std::size(MF_MaruPz_Kinds)); ++i)
+    if (kind == MF_MaruPz_Kinds[i]) return i;
+  return -1;
+}
+
+int16_t MF_Kisei_Index(const std::string& kind) {
+  for (int16_t i = 0; i < static_cast<int16_t>(std::size(MF_Kisei_Kinds)); ++i)
+    if (kind == MF_Kisei_Kinds[i].kind) return i;
+  return -1;
+}
+
 void MF_Choose(vb::ListControl& list, int16_t index) {
   if (index < 0 || index >= list.ListCount()) return;
   if (list.ListIndex == index)

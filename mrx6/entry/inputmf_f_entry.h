@@ -118,6 +118,11 @@ class InputMF_F_Entry : public InputMF_F_Form {
 // left unchosen: a specification with fewer entries must not stop a kind button.
 void MF_Choose(vb::ListControl& list, int16_t index);
 
+// The button index of a plasma-cut kind (CB_Maru) or a ready-made kind (CB_Maru_Kisei); -1 for a name
+// no button selects.
+int16_t MF_MaruPz_Index(const std::string& kind);
+int16_t MF_Kisei_Index(const std::string& kind);
+
 // The form as this class: a RuntimeError when it was built before InputMF_F_Install ran.
 InputMF_F_Entry& InputMF_F_E();
 

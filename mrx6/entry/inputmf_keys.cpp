@@ -13,6 +13,7 @@
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/mf_weight.h"
+#include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/size_slots.h"
@@ -197,7 +198,12 @@ void InputMF_F_Entry::FG_Kg(int16_t) {
   const std::string size = vb::RTrim(CB_Angle_Size.Text.get());
   FG_AngleSize_ID =
       size.empty() ? 0 : Spec_NameToID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", size).value_or(0);
-  const double w = FG_Kg_Calc(MF_FG_Name);
+  double w = 0;
+  try {
+    w = FG_Kg_Calc(MF_FG_Name);
+  } catch (const Item_Record_Error&) {
+    w = 0;  // no angle row: no weight is better than a plate-only one
+  }
   const bool shown = w != 0;
   L_Kg[0].Visible = shown;
   L_Kg[1].Visible = shown;

@@ -21,6 +21,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_rows.h"
+#include "mrx6/entry/mf_register.h"
 #include "mrx6/entry/renzoku_form.h"
 #include "mrx6/entry/shape_recalc.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -266,6 +267,8 @@ void Item_Records_Install() {
   Item_List_Install();
   // Shape recomputation: the language module and the item load reach it through its hook
   Shape_Recalc = [] { kaku_records::Shape_Recalc(); };
+  // The round and secondary items of InputMF_F: registration and their list
+  MF_Records_Install();
 }
 
 void Reset_Item_Register_State() {

@@ -1,14 +1,18 @@
 #include "mrx6/entry/mf_weight.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
@@ -16,25 +20,42 @@ int16_t FG_AngleSize_ID = 0;
 
 namespace {
 
-// The number in the size box that holds slot k, in metres.
-double MF_Slot_Metres(int k) {
-  const int16_t box = Size_Map[static_cast<std::size_t>(k)];
-  InputMF_F_Form& f = *InputMF_F;
-  if (!f.Size.Exists(box)) return 0;
-  return vb::Val(f.Size[box].Text.get()) / 1000;
-}
+double MF_Slot_Metres(int k) { return MF_Slot_Value(k) / 1000; }
+
+// The kinds whose weight is worked out from their angle steel.
+constexpr std::string_view Angle_Kinds[] = {
+    "FG_穴有", "FG_穴無", "合角FG1", "合角FG2", "合角FG3", "合角FG4", "合丸FG_穴有", "合丸FG_穴無", "ﾌﾞﾗｹｯﾄ1", "ﾌﾞﾗｹｯﾄ2",
+    "ﾌﾞﾗｹｯﾄ3", "ﾌﾞﾗｹｯﾄ4", "L型", "ｽﾞﾘ止め", "ﾀﾞｸﾄ足", "ﾌﾚ止め", "ｳﾏ_2本足", "Wｱﾝｸﾞﾙ3分", "Wｱﾝｸﾞﾙ4分", "ｳﾏ_4本足",
+};
 
 }  // namespace
 
+double MF_Slot_Value(int k) {
+  if (k < 0 || k >= static_cast<int>(Size_Map.size())) return 0;
+  const int16_t box = Size_Map[static_cast<std::size_t>(k)];
+  InputMF_F_Form& f = *InputMF_F;
+  if (!f.Size.Exists(box)) return 0;
+  return vb::Val(f.Size[box].Text.get());
+}
+
 double FG_Kg_Calc(const std::string& kind) {
   double width = 0, g = 0;
+  bool found = false;
   db::Recordset rs;
   rs.Open(Data_Con, "SELECT 幅, 重量 FROM Spec_補強_ｻｲｽﾞ WHERE 補強鋼材ｻｲｽﾞＩＤ = ?", {FG_AngleSize_ID});
   if (!rs.Eof()) {
+    found = FG_AngleSize_ID > 0;
     width = rs["幅"].AsDouble(0);
     g = rs["重量"].AsDouble(0);
   }
   rs.Close();
+  // Without its angle the weight would be a plate's only, a wrong order for the steel.
+  if (!found && std::find(std::begin(Angle_Kinds), std::end(Angle_Kinds), kind) != std::end(Angle_Kinds)) {
+    const std::string size = vb::RTrim(InputMF_F->CB_Angle_Size.Text.get());
+    throw Item_Record_Error(size.empty() ? std::string("アングルサイズが選ばれていないため ") + kind + " の重量が出せません"
+                                         : "アングルサイズ「" + size + "」が Spec_補強_ｻｲｽﾞ にないため " + kind +
+                                               " の重量が出せません");
+  }
   const double r = (width + FG_Hosei) / 1000;
   const double P = Siyo_At(Siyo_Sonota_Ary, 1).鋼板重量;
   const double W = MF_Slot_Metres(Size_Symbol_Index("W1"));

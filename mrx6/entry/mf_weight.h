@@ -12,9 +12,13 @@ extern int16_t FG_AngleSize_ID;
 
 // Kilograms of steel of one item of the kind, the sizes read from InputMF_F's boxes through the slot
 // map (W1, H1, W2, L1, L2 in mm), with the width and weight per metre of angle size FG_AngleSize_ID, the
-// flange correction FG_Hosei and 鋼板重量 of the first other-settings row. An angle size with no row in
-// Spec_補強_ｻｲｽﾞ counts as width 0 and 0 kg/m, so only the plate parts weigh; any other kind weighs 0.
+// flange correction FG_Hosei and 鋼板重量 of the first other-settings row; any other kind weighs 0. A
+// kind weighed by its angle whose angle size is not chosen or has no row in Spec_補強_ｻｲｽﾞ is an
+// Item_Record_Error naming the size: the weight would miss its steel.
 double FG_Kg_Calc(const std::string& kind);
+
+// The number in the size box of InputMF_F that holds slot k (Size_Map), 0 for an empty box.
+double MF_Slot_Value(int k);
 
 void Reset_MF_Weight_State();
 

@@ -38,6 +38,7 @@ constexpr Hub_Button Hub_Buttons[] = {
     {&F::Frame7, &F::CB_SizeHosei, "Ｗ寸法補正値設定", 17, "ダクト形状・ハゼ形状別補正値", 0, 0},
     {&F::Frame7, &F::CB_LSunHosei, "Ｌ寸法補正値設定", 18, "内R・外R寸補正値", 0, 1},
     {&F::Frame9, &F::Command3, "丸ダクト設定", 19, "板厚・各ﾊｾﾞｻｲｽﾞ設定", 0, 0},
+    {&F::F_Hoon, &F::CB_Hoon, "保温設定", -1, "", 0, 0},
 };
 
 struct Hub_Frame {
@@ -54,6 +55,7 @@ constexpr Hub_Frame Hub_Frames[] = {
     {&F::Frame4, "形状別サイズ設定", 2880, 5000, 1, 2},
     {&F::Frame6, "ネスティング設定", 5640, 120, 2, 4},
     {&F::Frame5, "板取設定", 5640, 5000, 1, 3},
+    {&F::F_Hoon, "保温設定", 120, 6960, 1, 1},
 };
 
 // Twips: a slot is 2640 wide and 1100 high, its button 120 in from the slot's left, inside a frame whose

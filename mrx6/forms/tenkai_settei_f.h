@@ -40,6 +40,8 @@ class 展開設定_F_Form : public vb::Form {
   vb::CommandButton CB_LSunHosei{Frame7, "CB_LSunHosei"};
   vb::Frame Frame9{this, "Frame9"};  // 丸ダクト設定
   vb::CommandButton Command3{Frame9, "Command3"};
+  vb::Frame F_Hoon{this, "F_Hoon"};  // 保温設定
+  vb::CommandButton CB_Hoon{F_Hoon, "CB_Hoon"};
   // The description under each button, in the order of the hub's buttons above (CB_Rib has none).
   vb::ControlArray<vb::Label> L_Size{this, "L_Size", {vb::Range(0, 19)}};
   vb::CommandButton CB_Exit{this, "CB_Exit"};  // 戻る

@@ -145,16 +145,20 @@ TEST_F(ProgramErrorsTest, TheTransferListsEachRefusedItemWithItsReason) {
   EXPECT_FALSE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false));
 }
 
-// The drain's family is not built yet: the development window names it instead of drawing nothing.
+// The angle hopper's development is not built yet: the development window names it instead of drawing
+// nothing.
 TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
-  f.CBb_Doren.UserClick();
-  ASSERT_EQ(Shape_Name, "ﾄﾞﾚﾝRR");
-  Type_Sizes(f, {{"W1", "500"}, {"H1", "400"}, {"W2", "500"}, {"F1", "250"}, {"F2", "250"}, {"R1", "250"},
-                 {"F3", "150"}, {"R2", "200"}, {"C1", "250"}, {"C2", "300"}, {"R5", "0"}, {"S1", "0"}, {"S2", "0"}});
-  dialogs.Answer(vb::vbOK, "ﾄﾞﾚﾝRRはまだ展開できません。", "展開エラー");
+  f.CB_Hopper_Click();
+  f.CB_HopHago[4].UserClick();
+  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
+  // Every size as the check proposes it.
+  while (Size_Index <= 25) f.Size[Size_Index].Type("\r");
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  dialogs.Answer(vb::vbOK, "角度ﾎｯﾊﾟｰはまだ展開できません。", "展開エラー");
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Part_Count[0], 0);
 }

@@ -106,18 +106,7 @@ void NumSet_EruboK() {
   } else {
     w.H1 = Box_Value(H1);
   }
-  if (!Box_Empty(W2)) {
-    w.W2 = Box_Value(W2);
-  } else if ((Entered(W1) && Box_Value(W1) > 0) || Entered(W2)) {
-    w.W2 = w.W1;
-    Box_Show(W2, w.W2);
-  }
-  if (Box_Empty(H2)) {
-    w.H2 = w.H1;
-    Empty_Show(H2, w.H2, Entered(H1));
-  } else {
-    w.H2 = Box_Value(H2);
-  }
+  Later_Second_End(w);
 
   Leg(F1, "F1を", w.F1, w.W1, m1);
   Leg(F2, "F2を", w.F2, w.W2, m2);

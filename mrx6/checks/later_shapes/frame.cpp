@@ -4,6 +4,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/dialogs/msgbox.h"
 
 namespace mrx6 {
@@ -32,6 +33,21 @@ void Later_Refuse(int sym, double shown, const std::string& message, std::string
 
 void Empty_Show(int sym, double value, bool trigger) {
   if (trigger) Box_Show(sym, value);
+}
+
+void Later_Second_End(FT_Num_Set_Values& w) {
+  if (!Box_Empty(Sym::W2)) {
+    w.W2 = Box_Value(Sym::W2);
+  } else if ((Entered(Sym::W1) && Box_Value(Sym::W1) > 0) || Entered(Sym::W2)) {
+    w.W2 = w.W1;
+    Box_Show(Sym::W2, w.W2);
+  }
+  if (Box_Empty(Sym::H2)) {
+    w.H2 = w.H1;
+    Empty_Show(Sym::H2, w.H2, Entered(Sym::H1));
+  } else {
+    w.H2 = Box_Value(Sym::H2);
+  }
 }
 
 namespace {

@@ -75,6 +75,11 @@ void Later_Least(int sym, double& value, double least, const std::string& messag
 // An empty box keeps its working value; it shows it only when the box that triggers it was just entered.
 void Empty_Show(int sym, double value, bool trigger);
 
+// The second end's width and height as the sloped elbows read them: a typed box gives its value; an
+// empty W2 box takes W1 when a positive W1 or W2 itself was just entered, and shows it; an empty H2 box
+// takes H1 and shows it when H1 was entered.
+void Later_Second_End(FT_Num_Set_Values& w);
+
 // A derived size computed by `derive`: a step without a value (a division by zero, an arcsine of a
 // ratio beyond 1, which a silent run's lifted limits let through) leaves the size as it was.
 template <class Derive>

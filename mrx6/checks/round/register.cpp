@@ -10,6 +10,10 @@ void Register_Round_Checks() {
   Register_Check("NumSet_MaruOCollar", NumSet_MaruOCollar);
   Register_Check("NumSet_MaruRyoKakudoTankan", NumSet_MaruRyoKakudoTankan);
   Register_Check("NumSet_MaruHKan", NumSet_MaruHKan);
+  Register_Check("NumSet_MaruErubo", NumSet_MaruErubo);
+  Register_Check("NumSet_MaruIkeiErubo", NumSet_MaruIkeiErubo);
+  Register_Check("NumSet_MaruSKan", NumSet_MaruSKan);
+  Register_Check("NumSet_MaruIkeiSKan", NumSet_MaruIkeiSKan);
 }
 
 }  // namespace mrx6

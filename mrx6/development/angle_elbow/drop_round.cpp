@@ -265,7 +265,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   // ---- Runs: the outer side halved at M (moved 10 off a tangent point closer than 10 to it).
   L.H = m.Kakudo_OutLen / 2;
   L.H1 = L.H2 = L.H;
-  if (!chamfer) {
+  if (!chamfer && f.M_Off_Tangent) {
     if (L.H - m.Kakudo_OutStr1 > 0 && L.H - m.Kakudo_OutStr1 < 10) L.H1 = L.H + 10, L.H2 = L.H - 10;
     if (L.H - m.Kakudo_OutStr2 > 0 && L.H - m.Kakudo_OutStr2 < 10) L.H1 = L.H - 10, L.H2 = L.H + 10;
   }
@@ -289,8 +289,14 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   Kakudo_Drop_Divide(A, base_out, true);
   Kakudo_Drop_Divide(C, base_out, true);
   // The second half of a chamfered plate places its points past a short arc from the half's start.
-  C.Tail_From_Start = chamfer;
+  C.Tail_From_Start = chamfer || f.Tail_From_Start2;
   if (!chamfer) Kakudo_Drop_Divide(B, base_in, false);
+  for (const Kakudo_Drop_Run* r : {&A, &B, &C}) {
+    const std::size_t points = chamfer && r == &B ? 1 : Kakudo_Drop_Positions(*r).size();
+    if (points > Kakudo_Drop_Max_Points) {
+      throw Tenkai_Error(Tenkai_Msg::Kakudo_Drop_Points_Full, Shape_Name, static_cast<double>(points));
+    }
+  }
   for (Kakudo_Drop_Run* r : chamfer ? std::vector<Kakudo_Drop_Run*>{&A, &C} : std::vector<Kakudo_Drop_Run*>{&A, &B, &C}) {
     r->Tangent = 0;
     if (r->C > 0 && r->A > 0) {
@@ -437,6 +443,7 @@ void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f) {
   const double vx = C.P.back().FX - efx, vy = C.P.back().FY - efy;
   double a = Atn_Deg(vy, vx);
   if (vx < 0) a += 180;  // an edge turned past the y axis (an elbow of more than 90 degrees)
+  else if (vx == 0) a = vy < 0 ? 270 : 90;
   Setu_Edge_Uchi(a + 90, m.Piece_EndNo[2], Seam_Single, 0, m.Kakudo_End2Deg, m.Setu_CutKind_2S, m.Setu_CutKind_2E,
                  f.End2, -1, 0);
 

@@ -10,6 +10,7 @@
 //
 // Flat frame: O at (0, 0), P0 at (W1, 0); the contour places O at (|E'x| + 50, 0) on the sheet.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ struct Kakudo_Drop_Run {
   std::vector<Kakudo_Drop_Arc> Arcs;      // by point index (sized with P)
 };
 
+// The most points a run holds, its start not counted.
+inline constexpr std::size_t Kakudo_Drop_Max_Points = 25;
+
 // A rib end laid flat: its point, the move from the previous rib's point on the same side (rib 1: from O)
 // and its developed position along the side.
 struct Kakudo_Drop_Rib {
@@ -78,8 +82,16 @@ struct Kakudo_Drop_Form {
   double Hp0 = 0, Out_Rate = 0, In_Rate = 0, Ho = 0, He = 0;
   double End1 = 0, End2 = 0, Li3 = 0;
   std::string Chamfer_Cut;
+  // The variable elbow's plate moves M 10 off a tangent point closer than 10 to it; the sloped plate
+  // halves the outer side exactly.
+  bool M_Off_Tangent = true;
+  // Past a short arc, the second outer run's points count from the run's start (the chamfered plate
+  // always does), else from the arc's middle.
+  bool Tail_From_Start2 = false;
 };
-// Lays out and writes one plate of the form into the current part, its area into element `tenchi`.
+// Lays out and writes one plate of the form into the current part, its area into element `tenchi`. A
+// run of more than 25 points (the shop's lists hold no more) is a development error before anything is
+// written.
 void Kakudo_Drop_Plate(int16_t tenchi, const Kakudo_Drop_Form& f);
 
 // Lays out and writes the plate: tenchi 1 the top plate, 2 the bottom plate (the element of the plate

@@ -152,5 +152,52 @@ TEST_F(Kakudo_Run_Test, DroppingAndSlopedElbowsAreDevelopedIntoFourPlates) {
   }
 }
 
+// The sloped angle elbow with both radii as the program develops it from the sizes its figure stores:
+// W 400, θ 60, L 300, R1 150, R2 550, H 200; flat, with the outer end-2 corner raised 30 (左 code 1) and
+// with the inner side raised 30 (左 code 6). Four closed plates, the warped top plate with its fold and
+// rib lines; drawn for a person to look at.
+TEST_F(Kakudo_Run_Test, SlopedElbowsWithBothRadiiAreDevelopedIntoFourPlates) {
+  struct Case {
+    const char* name;
+    double up;
+    int16_t code;
+  };
+  for (const Case& c : std::vector<Case>{{"koubai_kakudo_r_flat", 0, 1}, {"koubai_kakudo_r_corner", 30, 1},
+                                         {"koubai_kakudo_r_side", 30, 6}}) {
+    SCOPED_TRACE(c.name);
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 400;
+    Input_Size[1] = Input_Size[3] = 200;
+    Input_Size[12] = Input_Size[13] = 300;
+    Input_Size[16] = 150, Input_Size[17] = 550, Input_Size[38] = 60, Input_Size[40] = c.up;
+    // The corner offsets the check derives from L 300 and W 400 at 60°: 300·tan 30° inside, 700·tan 30°
+    // outside, 500·tan 30° on the centre line; the radius limits 300 and 700.
+    const double t = std::tan(30 * PI / 180);
+    Input_Size[31] = Input_Size[32] = 300 * t;
+    Input_Size[33] = Input_Size[34] = 500 * t;
+    Input_Size[35] = Input_Size[36] = 700 * t;
+    Input_Size[49] = 300, Input_Size[50] = 700;
+    Koubai_Muki = c.code;
+    Shape_Name = Tenkai_Shape = "勾配角度ｴﾙﾎﾞ_R";
+    Tenkai_Call_Item();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    ASSERT_EQ(Part_Count[0], 1);
+    // The top plate's outline within 0.2, its seam strips meeting at the small turns of the fitted arcs;
+    // the other plates within 0.02.
+    const std::vector<std::vector<double>> contours = Split_Contours(Stored_Outline(1));
+    ASSERT_EQ(contours.size(), 4u);
+    for (std::size_t k = 0; k < contours.size(); ++k) {
+      const Contour_Walk w = Walk_Contour(contours[k], 0);
+      EXPECT_NEAR(w.points.back().first, w.points.front().first, k == 0 ? 0.2 : 0.02) << "plate " << k + 1;
+      EXPECT_NEAR(w.points.back().second, w.points.front().second, k == 0 ? 0.2 : 0.02) << "plate " << k + 1;
+    }
+    for (std::size_t k = 9; k <= 12; ++k) EXPECT_GT(Item_Kind[1][k], 0) << "plate area " << k - 8;
+    int ribs = 0;
+    for (int i = 0; i <= static_cast<int>(Item_Rib_Last[1]); ++i) ribs += Item_Rib(1, i) == Op::Rib_Line;
+    EXPECT_GT(ribs, 0);
+    Png(1, c.name);
+  }
+}
+
 }  // namespace kakudo_run_test
 }  // namespace mrx6

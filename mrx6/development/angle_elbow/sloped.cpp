@@ -12,6 +12,7 @@
 #include "mrx6/development/angle_elbow/angle_elbow.h"
 #include "mrx6/development/angle_elbow/drop_round.h"
 #include "mrx6/development/angle_elbow/flat.h"
+#include "mrx6/development/angle_elbow/ribs.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
@@ -158,6 +159,51 @@ void TenIta_KoubaiUchiChoku(int16_t& plate) {
   Kakudo_Drop_Plate(plate, f);
 }
 
+void KoubaiErubo_PlateR(int16_t& plate) {
+  using namespace koubai_detail;
+  SKan_Module& m = SKan_M;
+  const Koubai_Values& k = Koubai_M;
+  // Each straight of the plate is cut sloped where it meets a plate corner; where it is missing, its arc
+  // takes the sloped cut at that corner. A straight below 0 keeps what it had.
+  auto& c = m.Edge_CutKind;
+  struct Straight_Cuts {
+    int first;          // its first entry of Edge_CutKind
+    double len;         // its length
+    bool corner_first;  // the plate corner comes first in the outline
+  };
+  const Straight_Cuts rows[] = {
+      {1, m.Kakudo_InStr1, true},
+      {4, m.Kakudo_InStr2, false},
+      {7, m.Kakudo_OutStr2, true},
+      {10, m.Kakudo_OutStr1, false},
+  };
+  for (const Straight_Cuts& r : rows) {
+    auto e = c.begin() + r.first;
+    if (r.len > 0) {
+      e[0] = r.corner_first ? Slope_Cut : No_Cut, e[1] = No_Cut, e[2] = r.corner_first ? No_Cut : Slope_Cut;
+    } else if (r.len == 0) {
+      e[0] = r.corner_first ? "" : Slope_Cut, e[1] = "", e[2] = r.corner_first ? Slope_Cut : "";
+    }
+  }
+  m.Setu_CutKind_1S = m.Kakudo_OutStr1 > 0 ? c[12] : c[10];
+  m.Setu_CutKind_1E = m.Kakudo_InStr1 > 0 ? c[1] : c[3];
+  m.Setu_CutKind_2S = m.Kakudo_InStr2 > 0 ? c[6] : c[4];
+  m.Setu_CutKind_2E = m.Kakudo_OutStr2 > 0 ? c[7] : c[9];
+  // Both edges fall evenly along their plan length from their end-1 corners. The end-1 edge O-P0 in space
+  // is as long as the connection edge on the slope, so the first fan starts on it and the outline closes.
+  Kakudo_Drop_Form f;
+  f.Hp0 = k.HgtOut1;
+  f.Out_Rate = m.Kakudo_OutLen > 0 ? -k.DropOut / m.Kakudo_OutLen : 0;
+  f.Ho = k.HgtIn1;
+  f.In_Rate = m.Kakudo_InLen > 0 ? -k.DropIn / m.Kakudo_InLen : 0;
+  f.He = k.HgtIn1 - k.DropIn;
+  f.End1 = k.EndLen1;
+  f.End2 = k.EndLen2;
+  f.M_Off_Tangent = false;
+  f.Tail_From_Start2 = true;
+  Kakudo_Drop_Plate(plate, f);
+}
+
 void TenChiIta_HiraKoubai(int16_t& tenchi) {
   using namespace koubai_detail;
   SKan_Module& m = SKan_M;
@@ -211,11 +257,16 @@ void Tenkai_KoubaiErubo() {
   // below 1 has an inner length either.
   if (!(R1 == 1 || R1 > 1)) throw Tenkai_Error(Tenkai_Msg::Koubai_Inner_Radius, Shape_Name, R1);
   Kakudo_Plan();
-  m.Kakudo_RibCount = 0;
-  m.Kakudo_RibOut.assign(1, {});
-  m.Kakudo_RibIn.assign(1, {});
+  // The warped top plate with both radii carries the item's ribs; the chamfered one draws none, and no
+  // plate sees the last item's.
+  if (R1 > 1 && Rib_Ari == -1) {
+    Kakudo_Rib_Set();
+  } else {
+    m.Kakudo_RibCount = 0;
+    m.Kakudo_RibOut.assign(1, {});
+    m.Kakudo_RibIn.assign(1, {});
+  }
   Koubai_Heights();
-  if (R1 > 1) throw Tenkai_Error(Tenkai_Msg::Koubai_Top_Plate_R, Shape_Name);
   const double d = S(Size_Slot::Tenchi_Top), b = S(Size_Slot::Tenchi_Bottom);
   m.Kakudo_OutSlopeTop = Slope(m.Kakudo_OutLen, k.SotoDrop);
   m.Kakudo_InSlopeTop = Slope(m.Kakudo_InLen, k.UchiDrop);
@@ -228,7 +279,8 @@ void Tenkai_KoubaiErubo() {
   k.DropIn = k.UchiDrop, k.DropOut = k.SotoDrop;
   m.Kakudo_OutSlope = m.Kakudo_OutSlopeTop, m.Kakudo_InSlope = m.Kakudo_InSlopeTop;
   int16_t tc = 1;
-  TenIta_KoubaiUchiChoku(tc);
+  if (R1 > 1) KoubaiErubo_PlateR(tc);
+  else TenIta_KoubaiUchiChoku(tc);
   // Bottom plate, on the cut kinds the top plate left.
   m.Kakudo_TenChi = 2;
   m.Kakudo_Drop = k.DropIn = k.DropOut = b;

@@ -26,6 +26,9 @@ void Koubai_Heights();
 // The top plate with the straight inner side (inner radius 1), warped by its corner heights; the
 // element of the plate areas it fills.
 void TenIta_KoubaiUchiChoku(int16_t& plate);
+// The top plate with both radii (inner radius above 1), warped by its corner heights and laid out in
+// three fans from true lengths; it sets the plate's cut kinds, which a dropping bottom plate then uses.
+void KoubaiErubo_PlateR(int16_t& plate);
 // The flat bottom plate of a sloped elbow, with its own cut kinds and no ribs.
 void TenChiIta_HiraKoubai(int16_t& tenchi);
 

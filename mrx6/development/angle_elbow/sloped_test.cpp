@@ -139,7 +139,7 @@ TEST_F(Koubai_Test, TheTopPlateClosesForEveryDirection) {
   }
 }
 
-// Codes without heights, inner radii without a top plate and the two-radius top plate end the run.
+// Codes without heights and inner radii without a top plate end the run.
 TEST_F(Koubai_Test, SizesWithoutATopPlateAreDevelopmentErrors) {
   struct Case {
     const char* name;
@@ -153,7 +153,6 @@ TEST_F(Koubai_Test, SizesWithoutATopPlateAreDevelopmentErrors) {
       {"code 9", 9, 1, Tenkai_Msg::Koubai_Slope_Code},
       {"sharp inner corner", 2, 0, Tenkai_Msg::Koubai_Inner_Radius},
       {"inner radius below 1", 2, 0.5, Tenkai_Msg::Koubai_Inner_Radius},
-      {"two radii", 2, 200, Tenkai_Msg::Koubai_Top_Plate_R},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -66,6 +66,8 @@ int16_t Haze_Kind_No(const std::string& seam) {
   return 0;
 }
 
+double HazeSiro_Of(int16_t k, int side) { return Seam_Cell(Zai_TenkaiID, k, side, ItaAtsu_Code); }
+
 void HazeSiro_Set_Item() {
   const int m = Zai_TenkaiID;
   const int t = ItaAtsu_Code;

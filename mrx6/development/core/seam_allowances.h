@@ -20,6 +20,10 @@ extern int16_t Maru_SetuCut;
 // bent ones, 三井 3 and 4, ｽﾎﾟｯﾄ溶接 5, 溶接 6, the empty name 7; any other name 0.
 int16_t Haze_Kind_No(const std::string& seam);
 
+// The seam allowance of seam class k (Haze_Kind_No) on side 1 (S) or 2 (W) for the item's material and
+// thickness; 0 outside the table.
+double HazeSiro_Of(int16_t k, int side);
+
 // Every seam allowance of the item afresh from the tables, whichever seam combo changed.
 void HazeSiro_Set_Item();
 

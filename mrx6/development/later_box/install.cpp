@@ -4,7 +4,7 @@
 
 namespace mrx6 {
 
-// These boxes have no development yet: the folder holds the installer alone.
+// The checks and figures of these boxes; their developments share the variant boxes' unit (variant_box/).
 void Install_Later_Box() {
   Register_Later_Box_Checks();
   Register_Later_Box_Figures();

@@ -1,6 +1,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/set5/frame_collar.h"
+#include "mrx6/development/set5/rain_caps.h"
 #include "mrx6/development/set5/silencer_duct.h"
 #include "mrx6/development/set5/sloped_plate.h"
 
@@ -13,6 +14,8 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
   Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args&) { Tenkai_SirentTankan(); });
   Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
+  Register_Tenkai("Tenkai_Jingasa_Maru", [](Tenkai_Args&) { Tenkai_JingasaMaru(); });
+  Register_Tenkai("Tenkai_Jingasa_Kaku", [](Tenkai_Args&) { Tenkai_JingasaKaku(); });
 }
 
 }  // namespace mrx6

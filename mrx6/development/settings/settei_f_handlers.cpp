@@ -10,6 +10,7 @@
 #include "mrx6/development/settings/box_form.h"
 #include "mrx6/development/settings/enko_bun_form.h"
 #include "mrx6/development/settings/heishiban_form.h"
+#include "mrx6/development/settings/hoon_f_handlers.h"
 #include "mrx6/development/settings/itatori_form.h"
 #include "mrx6/development/settings/ita_size_form.h"
 #include "mrx6/development/settings/joint_cut_form.h"
@@ -54,6 +55,7 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_LSunHosei, [] { 展開L寸サイズ設定_F->Show(); }},
     {&F::CB_Rib, [] { 展開リブ設定_F->Show(); }},
     {&F::CB_MarkingInf, [] { 展開マーキング設定_F->Show(); }},
+    {&F::CB_Hoon, [] { Hoon_F->Show(); }},
 };
 
 }  // namespace

@@ -38,14 +38,36 @@ void Reset_Box_Unit_State() { Box_Unit = {}; }
 
 // The box correction of the item's seam (BP or 三井; none for another seam) at its plate thickness, as the
 // item set-up added it to the sizes: kept in the unit as the seam kind and the value.
-static double Box_Hosei_Set(Box_Unit_Data& u) {
+double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row) {
   u.Haze_Type = 0;
   if (!Haze_Name.empty() && Haze_Name == Word_BP) u.Haze_Type = 1;
   if (!Haze_Name.empty() && Haze_Name == Word_Pittsburgh) u.Haze_Type = 2;
   const int t = Tenkai_ItaAtsu_Code;
   const std::size_t column = t >= 1 && t <= 8 ? static_cast<std::size_t>(t) : 0;
-  u.Box_Hosei1 = u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][1][1][column];
+  return u.Haze_Type == 0 ? 0 : SizeHosei_Box[static_cast<std::size_t>(u.Haze_Type)][group][row][column];
+}
+
+double Box_Hosei_Set(Box_Unit_Data& u) {
+  u.Box_Hosei1 = Box_Hosei_Set(u, 1, 1);
   return u.Box_Hosei1;
+}
+
+void Split_Face_Openings(int16_t face, double joint, bool first, double offset) {
+  auto& placed = Kaikou_PosTable[static_cast<std::size_t>(face)];
+  placed = {};
+  const auto& row = Kaikou_List[static_cast<std::size_t>(face)];
+  for (std::size_t n = 0; n < row.size(); ++n) {
+    const Kaikou_Rec& e = row[n];
+    if (e.Men != face) continue;
+    const double lo = e.X2 - e.W / 2, hi = e.X2 + e.W / 2;
+    if (lo < joint && hi > joint) {
+      throw Tenkai_Error(Tenkai_Msg::Opening_Across_Joint, static_cast<int>(n + 1), static_cast<int>(face), e.Keijyou,
+                         e.X2, e.W);
+    }
+    if ((hi <= joint) == first) placed[n] = Kaikou_Pos_Rec(e.Y2, offset + e.X2);
+  }
+  Kaikou_Outline_Pos(face, 2, 2, -1);
+  placed = {};
 }
 
 namespace hbox_u {
@@ -171,29 +193,12 @@ void Face_Openings(int16_t idx, int16_t face, int16_t refX, int16_t refY, double
   Kaikou_Outline(r.Face, 0.0, r.Offset, r.RefX, r.RefY, r.Turn);
 }
 
-// The bottom's openings on one half of a bottom split at its middle: each is cut from the plate that
-// holds it, measured along the band from the start of the bottom's straight part (its X from reference
-// edge 2); `offset` is where that start lies on the plate. An opening across the joint belongs to neither
-// plate and is a development error rather than an opening lost from the box.
+// The bottom's openings on one half of a bottom split at its middle, measured along the band from the
+// start of the bottom's straight part (its X from reference edge 2); `offset` is where that start lies
+// on the plate.
 void Bottom_Half_Openings(bool right_half, double offset) {
-  const double joint = Box_Unit.U_HalfL_R2;
-  Kaikou_Face_Rec& r = Box_Unit.Kaikou_Faces[4];
-  r = {Face_Bottom, 2, 2, offset, -1};
-  auto& placed = Kaikou_PosTable[Face_Bottom];
-  placed = {};
-  const auto& row = Kaikou_List[Face_Bottom];
-  for (std::size_t n = 0; n < row.size(); ++n) {
-    const Kaikou_Rec& e = row[n];
-    if (e.Men != Face_Bottom) continue;
-    const double lo = e.X2 - e.W / 2, hi = e.X2 + e.W / 2;
-    if (lo < joint && hi > joint) {
-      throw Tenkai_Error(Tenkai_Msg::Opening_Across_Joint, static_cast<int>(n + 1), static_cast<int>(Face_Bottom),
-                         e.Keijyou, e.X2, e.W);
-    }
-    if ((hi <= joint) == right_half) placed[n] = Kaikou_Pos_Rec(e.Y2, offset + e.X2);
-  }
-  Kaikou_Outline_Pos(Face_Bottom, r.RefX, r.RefY, r.Turn);
-  placed = {};
+  Box_Unit.Kaikou_Faces[4] = {Face_Bottom, 2, 2, offset, -1};
+  Split_Face_Openings(Face_Bottom, Box_Unit.U_HalfL_R2, right_half, offset);
 }
 
 // Ends the plate's inner shape; the plates of the box have no rib or fold lines, so their groups stay empty.
@@ -618,6 +623,8 @@ void Top_Plates_Apart() {
 }
 
 }  // namespace hbox_u
+
+void Box_Nuki_Set() { hbox_u::Nuki_Set(); }
 
 void Tenkai_HBoxU_Tuma56R() {
   const Box_Unit_Data& u = Box_Unit;
@@ -1045,6 +1052,9 @@ void Register_Tenkai_Variant_Box() {
   Register_Tenkai("Tenkai_HBox_U", [](Tenkai_Args&) { Tenkai_HBox_U(); });
   Register_Tenkai("Tenkai_HBox_L", [](Tenkai_Args&) { Tenkai_HBox_L(); });
   Register_Tenkai("Tenkai_Naikyou_Men", [](Tenkai_Args&) { Tenkai_UtiTomoMen(); });
+  Register_Tenkai("Tenkai_BL6Box_Bunri1", [](Tenkai_Args&) { Tenkai_BL6Box_Bunri1(); });
+  Register_Tenkai("Tenkai_BL6Box_Bunri2", [](Tenkai_Args&) { Tenkai_BL6Bunri_Tankan(); });
+  Register_Tenkai("Tenkai_GarariBox", [](Tenkai_Args&) { Tenkai_Garari_Box(); });
 }
 
 }  // namespace mrx6

@@ -9,6 +9,7 @@
 // nothing of an earlier item.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -61,6 +62,34 @@ struct Box_Unit_Data {
   std::array<double, 51> Area_X{}, Area_Y{};
   int16_t Area_Cnt = 0;
   double Area_Poly = 0, Area_SegA = 0, Area_SegB = 0, Area_Tunagi = 0;
+
+  // The separated BL box: the short pipe's sides and its options (R1 折りシロ, R2 短管ﾊｾﾞ, R3 短管板取,
+  // R4 短管開口補正), half the opening correction, the joining-seam allowances the body plates count in
+  // their areas and those strip terms, the opening face of the body, and the pipe's own seam allowances
+  // by its seam (the item's stay as they are).
+  double Box_L2 = 0, Box_R3 = 0, Box_R4 = 0, Kaikou_Half = 0;
+  double Box_TunagiSiro_S = 0, Box_TunagiSiro_W = 0, Area_TunagiS = 0, Area_TunagiW = 0;
+  std::array<Kaikou_Face_Rec, 9> Kaikou_Faces_BL{};
+  double Tankan_HazeSiro_S = 0, Tankan_HazeSiro_W = 0;
+  // Connection end 1 of a plate: its end number, the corner values and cut kinds of its edge.
+  int16_t Box_EndNo1 = 0;
+  double Setu_Angle1 = 0, Setu_Angle2 = 0;
+  std::string Setu_Cut1, Setu_Cut2;
+
+  // The louvre chamber box: its straight parts S1, S2; the net straight and joint of end 1; the cut kinds
+  // at the ends of the six long edges of the plate in hand (1-12, in outline order); the straight parts
+  // beyond the joint (D1) and at end 2, the offsets of the edges, the run of the sloped part, the offsets
+  // of the plate in hand and its sloped edges; the heights of the split side pieces (end 1 upper/lower,
+  // end 2 upper/lower); the plate counter and the joint strip of the plate.
+  double Box_S1 = 0, Box_S2 = 0;
+  double Garari_ChokuNet = 0;
+  std::string Garari_Joint1;
+  std::array<std::string, 13> Garari_Cut{};
+  double Garari_Straight1 = 0, Garari_Straight2 = 0;
+  double Garari_OffF1 = 0, Garari_OffF2 = 0, Garari_OffF3 = 0, Garari_OffF4 = 0;
+  double Garari_Run = 0, Garari_SideOff = 0, Garari_FaceOff = 0, Garari_SlantA = 0, Garari_SlantB = 0;
+  double Garari_Div1A = 0, Garari_Div1B = 0, Garari_Div2A = 0, Garari_Div2B = 0;
+  double Garari_PlateNo = 0, Garari_JointArea = 0;
 };
 extern Box_Unit_Data Box_Unit;
 
@@ -101,6 +130,50 @@ void Tenkai_BL5Box_4Mai();
 // plates 天, 地, 左, 右 with their ribs, areas and marking. Straight parts that leave no body between them
 // are a development error.
 void Tenkai_UtiTomoMen();
+
+// The unseamed lengths of the box seams by Boxハゼ抜きパターン: patterns 1 and 2 unseam the plate ends,
+// pattern 2 also the overlap-avoiding lengths; another pattern or an end-plate allowance of 0 leaves none.
+void Box_Nuki_Set();
+// The box size correction (first row of the six-face box rows) of the item's seam family (BP, 三井; none
+// for another seam) at its thickness into u.Haze_Type and u.Box_Hosei1; returns it.
+double Box_Hosei_Set(Box_Unit_Data& u);
+// The same for a row of the box groups (1 six-face, 2 five-face, 3 BL; row 1 or 2), setting u.Haze_Type
+// only.
+double Box_Hosei_Set(Box_Unit_Data& u, std::size_t group, std::size_t row);
+
+// The openings of `face` on one part of a face cut across at `joint` (along the face, from where the face
+// begins): each is cut from the part that holds it (first: the part before the joint), its centre laid
+// turned a quarter at (its Y2, offset + its X2). An opening across the joint belongs to neither part and
+// is a development error rather than an opening lost from the box.
+void Split_Face_Openings(int16_t face, double joint, bool first, double offset);
+
+// The separated BL six-face box "BL6面ﾎﾞｯｸｽ分離", developed in two parts. The box part: the two end plates, the
+// second with the cut-out the short pipe stands in, the body round the four sides by the box plate taking
+// (Box_ItaTori 1-5; another leaves the end plates alone) and the marking. The body of kind 4 cuts its
+// face-1 openings from the plate that holds each; one across the cut is a development error.
+void Tenkai_BL6Box_Bunri1();
+void Tenkai_BL6Bunri_Body1();
+void Tenkai_BL6Bunri_Body2();
+void Tenkai_BL6Bunri_Body3();
+void Tenkai_BL6Bunri_Body4();
+void Tenkai_BL6Bunri_Body5();
+// The pipe part: the short pipe in one, two or four plates (短管板取; another value is a development error), its
+// seams with the allowances of its own seam (短管ﾊｾﾞ) for the item's material, the item's own seam
+// allowances left as they were.
+void Tenkai_BL6Bunri_Tankan();
+void Tenkai_BL6Bunri_Tankan1();
+void Tenkai_BL6Bunri_Tankan2();
+void Tenkai_BL6Bunri_Tankan4();
+
+// The box-type louvre chamber "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型": top and bottom, the two sides whole or split in an
+// upper and a lower piece (板分割 C1 1), the front plate at end 2 whole or in two pieces, their areas and
+// marking. A seam-omission pattern other than 1 and 2 leaves every end seamed.
+void Tenkai_Garari_Box();
+void Garari_Cut_Clear();
+// The side plates, called by Tenkai_Garari_Box after it has set the side in hand (the argument, the side
+// number, is not read).
+void Garari_Side_Plate(double side);
+void Garari_Side_Plate_Div(double side);
 
 // Registers the variant boxes with the development run (core/run.h).
 void Register_Tenkai_Variant_Box();

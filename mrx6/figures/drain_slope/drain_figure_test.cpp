@@ -133,6 +133,49 @@ TEST(DrainCurves, ArcAndStraightTangentReachThePoint) {
   }
 }
 
+// The bends of both drain forms, worked by hand: RR's quarter chord over the cosine of the chord's
+// angle; RC's bearing of the end point from the centre less arccos(R / L), the straight √(L² − R²).
+TEST(DrainCurves, SolverTable) {
+  {
+    SCOPED_TRACE("RR 400, 300");
+    double R = 0, angle = 0, rise = 0, offset = 0;
+    Doren_RR_Calc(400, 300, R, angle, rise, offset);
+    EXPECT_NEAR(R, 156.25, 1e-9);  // 125 / cos 36.8699°
+    EXPECT_NEAR(angle, 106.2602047, 1e-6);
+    EXPECT_NEAR(rise, 150, 1e-9);
+    EXPECT_NEAR(offset, 200, 1e-9);
+  }
+  {
+    SCOPED_TRACE("RR 400, 0");
+    double R = 0, angle = 0, rise = 0, offset = 0;
+    Doren_RR_Calc(400, 0, R, angle, rise, offset);
+    EXPECT_EQ(R, 100);
+    EXPECT_EQ(angle, 180);
+    EXPECT_EQ(rise, 0);
+    EXPECT_EQ(offset, 200);
+  }
+  const struct {
+    double x, y, R, angle, rise, offset, straight;
+  } cases[] = {
+      {200, 300, 150, 39.0132, 94.4250, 33.4499, 264.5751},
+      {100, 300, 200, 20.7966, 71.0102, 13.0306, 244.9490},
+      // R equal to the run: the end point straight above the centre, bearing 90°, less arccos(200 / 300).
+      {200, 300, 200, 41.8103, 133.3333, 50.9288, 223.6068},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.R * 1000 + c.x);
+    double rise = 0, offset = 0, angle = 0, straight = 0;
+    Doren_RC_Calc(c.x, c.y, c.R, rise, offset, angle, straight);
+    EXPECT_NEAR(angle, c.angle, 1e-4);
+    EXPECT_NEAR(rise, c.rise, 1e-4);
+    EXPECT_NEAR(offset, c.offset, 1e-4);
+    EXPECT_NEAR(straight, c.straight, 1e-4);
+    // The tangent from the centre (R, 0) to (x, y) is √(L² − R²) long.
+    const double L2 = (c.R - c.x) * (c.R - c.x) + c.y * c.y;
+    EXPECT_NEAR(straight, std::sqrt(L2 - c.R * c.R), 1e-9);
+  }
+}
+
 TEST_F(DrainFigure, ReverseCurveDrainFromTheDefaults) {
   Shape("ﾄﾞﾚﾝRR", "左");
   Doren_Sizes s = RR_Defaults();

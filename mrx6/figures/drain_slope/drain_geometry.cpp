@@ -6,36 +6,26 @@
 
 namespace mrx6 {
 
-void Doren_RR_Calc(double a, double b, double& R, double& Sita, double& O, double& M) {
-  const double t = Atn_Deg(b, a);
-  Sita = 2 * (90 - t);
-  const double quarter_chord = std::sqrt(a * a + b * b) / 4;
-  R = t == 0 ? quarter_chord : quarter_chord / Cos_Deg(t);
-  O = Mul_Sin(R, Sita);
-  M = R - Mul_Cos(R, Sita);
+void Doren_RR_Calc(double x, double y, double& R, double& angle, double& rise, double& offset) {
+  const double quarter_chord = std::sqrt(x * x + y * y) / 4;
+  const double chord_angle = Atn_Deg(y, x);
+  angle = (90 - chord_angle) * 2;
+  R = Div_Cos(quarter_chord, chord_angle);
+  rise = Mul_Sin(R, angle);
+  offset = R - Mul_Cos(R, angle);
 }
 
-void Doren_RC_Calc(double a, double b, double R, double& O, double& M, double& Sita, double& S) {
-  const double d = R - a;
-  const double q = std::sqrt(b * b + d * d);
-  const double t = Atn_Deg(b, std::fabs(d));
-  // The tangent from the point touches the arc only when the point lies outside it; a point inside (or on
-  // the centre) keeps the turn a degree past the bearing, as the shop's figures always drew it.
-  double u = 0;
-  if (q == 0) {
-    u = -1;
-  } else {
-    const double c = R / q;
-    if (c > 1) {
-      u = -1;
-    } else if (c != 1 && c != -1) {
-      u = std::acos(c < -1 ? -1 : c) * 180 / PI;
-    }
-  }
-  Sita = d >= 0 ? t - u : 180 - t - u;
-  O = Mul_Sin(R, Sita);
-  M = R - Mul_Cos(R, Sita);
-  S = std::sqrt((a - M) * (a - M) + (b - O) * (b - O));
+void Doren_RC_Calc(double x, double y, double R, double& rise, double& offset, double& angle, double& straight) {
+  const double d = R - x;
+  const double L = std::sqrt(d * d + y * y);
+  // The arctangent helper gives 0 for a zero divisor; the end point is then straight above the centre,
+  // a bearing of 90°, and taking 0 would turn the arc backwards.
+  const double a1 = d == 0 ? 90 : Atn_Deg(y, std::fabs(d));
+  const double a2 = Acos_Deg(R, L);
+  angle = (d < 0 ? 180 - a1 : a1) - a2;
+  rise = Mul_Sin(R, angle);
+  offset = R - Mul_Cos(R, angle);
+  straight = std::sqrt((x - offset) * (x - offset) + (y - rise) * (y - rise));
 }
 
 }  // namespace mrx6

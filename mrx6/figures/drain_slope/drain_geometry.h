@@ -1,17 +1,19 @@
-// The curves of a drain's pocket, shared by its sketch and its flat pattern: the reverse curve of two
-// equal arcs that carries the pocket floor up to the lower wall, and the single arc that leaves the floor
-// and turns until a straight tangent reaches a given point. Angles in degrees, lengths in millimetres.
+// The curves of a drain's pocket, shared by its sketch and its flat pattern. Both work in the plane of the
+// side plate: the bend starts at the origin heading along +y, its first arc turns towards +x about the
+// centre (R, 0), and the bend ends at (x, y), x the run and y the rise. Angles in degrees, lengths in
+// millimetres.
 #pragma once
 
 namespace mrx6 {
 
-// Two equal arcs between parallel tangents a apart, running b along them: the radius R of both, the angle
-// θ each turns, the run O and the rise M of one arc. With a or b of 0 the arcs turn 180°.
-void Doren_RR_Calc(double a, double b, double& R, double& Sita, double& O, double& M);
+// Two equal arcs turning opposite ways, the inflection at the middle of the chord (ﾄﾞﾚﾝRR): the radius R
+// of both, the angle each turns, and one arc's rise R·sin(angle) and offset R − R·cos(angle), half of y
+// and half of x. With x or y of 0 the arcs turn 180°.
+void Doren_RR_Calc(double x, double y, double& R, double& angle, double& rise, double& offset);
 
-// An arc of radius R leaving a floor level and turning up until its tangent passes through the point b
-// along and a up from the arc's start: the arc's run O, its rise M, its angle θ and the straight tangent
-// length S from the arc's end to that point.
-void Doren_RC_Calc(double a, double b, double R, double& O, double& M, double& Sita, double& S);
+// An arc of radius R followed by a straight tangent to (x, y) (ﾄﾞﾚﾝR直): the arc's rise and offset, its
+// angle and the straight's length. A radius equal to the run puts the end point straight above the centre:
+// the arc turns 90° less the tangent's angle. An end point on the centre has no tangent: MathError.
+void Doren_RC_Calc(double x, double y, double R, double& rise, double& offset, double& angle, double& straight);
 
 }  // namespace mrx6

@@ -61,6 +61,9 @@ inline constexpr Later_Frame_Row Later_Frame_Rows[] = {
     {"Byouga_BL6Box_Bunri", {true, Later_Frame_Steps::Ends::First, 0, No_Area_Coefficient, false}},
     {"Byouga_Garari_Box", {true, Later_Frame_Steps::Ends::First, 0, 0, false, 6000, true}},
     {"Byouga_UtiTomoMen", {true, Later_Frame_Steps::Ends::All, 0, 0, false, 6000, true}},
+    {"Byouga_KoubaiErubo", {false, Later_Frame_Steps::Ends::None, 0, 0, false}},
+    {"Byouga_KoukakuErubo", {false, Later_Frame_Steps::Ends::All, 0, 0, true}},
+    {"Byouga_KoukakuUchikakuErubo", {false, Later_Frame_Steps::Ends::All, 0, 0, true}},
 };
 
 // The row of a sketch procedure; a name without a row takes every step as the frame has it.

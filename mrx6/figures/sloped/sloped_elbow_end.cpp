@@ -15,6 +15,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/sloped/sloped_figures.h"
+#include "mrx6/figures/sloped/sloped_views.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/end_symbols.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -34,53 +35,8 @@ using P_ = Figure_Point;
 
 void Line(P_ a, P_ b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
-// A quarter ellipse about c with semi-axes rx across and ry up, from angle `from` to `to`: drawn as a
-// circle of the larger semi-axis squeezed by the aspect ry / rx. An ellipse flat in one direction is
-// the straight line between its ends.
-void Quarter(P_ c, double rx, double ry, double from, double to, int16_t pen) {
-  if (rx <= 0 || ry <= 0) {
-    if (rx <= 0 && ry <= 0) return;
-    Line({c.x + rx * Cos_Deg(from), c.y + ry * Sin_Deg(from)}, {c.x + rx * Cos_Deg(to), c.y + ry * Sin_Deg(to)},
-         pen);
-    return;
-  }
-  Pic_Circle(c.x, c.y, std::max(rx, ry), from, to, ry / rx, pen);
-}
-
-// The reduced sizes of one run of a view and the true heights the texts give.
-struct Reduced {
-  double k = 1, h1 = 0, h2 = 0, t = 0, b = 0, up = 0;
-  double TT = 0, TB = 0;
-};
-
-// Heights reduced to the view limit, to 3 decimals; end 1 level with end 2 at the top but not at the
-// bottom shows the difference of the heights as its bottom offset.
-Reduced Reduce(const Sloped_Elbow_Sizes& s, double limit) {
-  Reduced r;
-  r.TT = Tenchi_Top[0];
-  r.TB = Tenchi_Bottom[0];
-  double E;
-  if (r.TT < 0 && r.TB < 0) {
-    E = std::fabs(r.TT) + s.H1 + s.UP;
-  } else if (r.TT >= 0 && r.TB >= 0) {
-    E = r.TB + s.H1 + s.UP;
-  } else {
-    E = std::max(s.H1, s.H2) + s.UP;
-  }
-  if (E > limit) r.k = limit / E;
-  r.h1 = Round_Off(r.k * s.H1, -3);
-  r.h2 = Round_Off(r.k * s.H2, -3);
-  r.t = Round_Off(r.k * r.TT, -3);
-  r.b = Round_Off(r.k * r.TB, -3);
-  r.up = Round_Off(r.k * s.UP, -3);
-  if (r.t == 0 && r.b != 0) r.b = r.TB < 0 ? -std::fabs(r.h1 - r.h2) : std::fabs(r.h1 - r.h2);
-  return r;
-}
-
 // The heights of end 1 and end 2 on their outer and inner sides, as the raised sides give them.
-struct Heights {
-  double o1 = 0, i1 = 0, o2 = 0, i2 = 0;
-};
+using Heights = Sloped_Heights;
 Heights Side_Heights(int16_t code, double h1, double h2, double up) {
   switch (code) {
     case 0: return {h1 + up, h1, h2 + up, h2};
@@ -93,13 +49,6 @@ Heights Side_Heights(int16_t code, double h1, double h2, double up) {
   }
 }
 
-bool Texts_Shown() {
-  return Print_Mode == vb::Text_True || !Input_F->Size[Size_Box(Sym::R2)].Text.get().empty();
-}
-
-// Whole heights and widths written with the sign position the shop's sheets use (" 230").
-std::string Whole(double v) { return vb::Str(vb::Int(v)); }
-
 // The hand's arcs of view 1: 右 has end 2 on the right and every arc mirrored.
 struct View1_Hand {
   bool right = false;
@@ -107,9 +56,9 @@ struct View1_Hand {
   void Arc(P_ c, double rx, double ry, double from, double to, int16_t pen) const {
     if (right) {
       const double f = 180 - to, t = 180 - from;
-      Quarter(c, rx, ry, f < 0 ? f + 360 : f, f < 0 ? t + 360 : t, pen);
+      Sloped_Quarter(c, rx, ry, f < 0 ? f + 360 : f, f < 0 ? t + 360 : t, pen);
     } else {
-      Quarter(c, rx, ry, from, to, pen);
+      Sloped_Quarter(c, rx, ry, from, to, pen);
     }
   }
   // The arc about c that joins a and b, its semi-axes their distances apart.
@@ -134,35 +83,6 @@ void View2_Origin() {
   Figure_Origin_Y = Figure_Base_Y - 2200;
 }
 
-// View 2's edges run from a face corner F to a point E of end 1's line, about (F.x, 0): up from the left
-// when E lies left of F, from the right when it lies right, a straight line when they line up.
-void Edge2(P_ F, P_ E, int16_t pen) {
-  if (E.x == F.x) {
-    Line(E, F, pen);
-  } else if (E.x < F.x) {
-    Quarter({F.x, 0}, F.x - E.x, std::fabs(F.y), 90, 180, pen);
-  } else {
-    Quarter({F.x, 0}, E.x - F.x, std::fabs(F.y), 0, 90, pen);
-  }
-}
-// The same edge forced over the given angles.
-void Edge2_At(P_ F, P_ E, double from, double to, int16_t pen) {
-  Quarter({F.x, 0}, std::fabs(E.x - F.x), std::fabs(F.y), from, to, pen);
-}
-// A hidden edge that starts 20 below end 1's line, so that it reads apart from that line.
-void Edge2_Below(P_ F, P_ E, bool arc, int16_t pen) {
-  const P_ start{E.x, -20};
-  if (!arc || E.x == F.x) {
-    Line(start, F, pen);
-    return;
-  }
-  const double rx = std::fabs(E.x - F.x), ry = std::fabs(F.y);
-  const double aspect = ry / rx;
-  const double r = std::max(rx, ry) + 20;
-  const double from = E.x < F.x ? 90 : 0, to = E.x < F.x ? 180 : 90;
-  Pic_Circle(F.x, -20, r, from, to, aspect, pen);
-}
-
 }  // namespace
 
 double Sloped_View_Limit(double b, bool upright) {
@@ -177,7 +97,7 @@ double Sloped_View_Limit(double b, bool upright) {
 }
 
 void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
-  const Reduced r = Reduce(s, Sloped_View_Limit(Scale_BaseSize, false));
+  const Sloped_Reduced r = Sloped_Reduce(s.H1, s.H2, s.UP, Sloped_View_Limit(Scale_BaseSize, false));
   const int16_t code = Koubai_Muki;
   const Heights H = Side_Heights(code, s.H1, s.H2, s.UP);
   const Heights h = Side_Heights(code, r.h1, r.h2, r.up);
@@ -262,7 +182,7 @@ void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
     }
   }
   Pic_TextCenter(P[6].x + DO, std::max({P[3].y, P[4].y, P[6].y, P[7].y}) + DO, "↓天側");
-  if (Texts_Shown() && (left || right)) {
+  if (Sloped_Texts_Shown() && (left || right)) {
     const double a2 = left ? 180 : 0, a1 = left ? 0 : 180;
     const auto end2 = [&] {
       if (P[6].y != P[7].y) Pic_DimTextFix(P[5].x, P[5].y, P[7].x, P[7].y, a2, 750, 180, vb::CStr(H.o2));
@@ -292,118 +212,11 @@ void Byouga_EruboK_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
   Q[5] = {Q[2].x - r.b, 0};
   Q[6] = {Q[5].x - h.i1, 0};
   Q[7] = {Q[5].x - h.o1, 0};
-  if (left || right) {
-    // Face of end 2; 左 sees the far side of it, so the edges behind are dotted.
-    const auto pen = [&](int16_t pen_left) { return right ? int16_t{2} : pen_left; };
-    Line(Q[3], Q[1], 2);
-    Line(Q[4], Q[2], pen(6));
-    Line(Q[1], Q[2], pen(r.b >= 0 ? 2 : 6));
-    int16_t bottom = r.t > 0 ? 6 : 2;
-    if (r.t == 0) bottom = Q[4].x == Q[3].x || Q[7].x < Q[6].x ? 6 : 2;
-    Line(Q[3], Q[4], pen(bottom));
-    Line(Q[4], Q[1], pen(6));
-    Line(Q[3], Q[2], pen(6));
-    // Top edges.
-    if (r.b == 0) {
-      Line(Q[2], Q[5], 2);
-    } else if (r.b > 0) {
-      Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
-      Edge2_At(Q[2], Q[5], 90, 180, 2);
-    } else {
-      Edge2_At(Q[1], Q[5], 0, 90, 2);
-      Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
-    }
-    // Bottom edges: the outer one from Q7 to Q3, the inner one from Q6 to Q4.
-    const double o = Q[7].x, i = Q[6].x, c3 = Q[3].x, c4 = Q[4].x;
-    const auto outer_arc = [&](int16_t p) { Edge2(Q[3], Q[7], p); };
-    const auto outer_line = [&](int16_t p) { Line(Q[7], Q[3], p); };
-    const auto inner_arc = [&](int16_t p) { Edge2(Q[4], Q[6], p); };
-    const auto inner_line = [&](int16_t p) { Line(Q[6], Q[4], p); };
-    const auto inner_below = [&](bool arc, int16_t p) { Edge2_Below(Q[4], Q[6], arc, p); };
-    if (o < i) {
-      if (o < c3) {
-        outer_arc(2);
-        if (left) inner_below(c4 != i, 6);
-        else if (c4 != i) inner_arc(2);
-        else inner_below(false, 2);
-      } else if (o == c3) {
-        outer_line(2);
-        inner_below(false, left ? 6 : 2);
-      } else {
-        outer_arc(left ? 2 : 6);
-        if (left) inner_below(true, 6);
-        else inner_arc(2);
-      }
-    } else if (o > i) {
-      if (o < c3) {
-        outer_arc(left ? 2 : 6);
-        inner_arc(left ? 6 : 2);
-      } else if (o == c3) {
-        outer_line(left ? 2 : 6);
-        if (c4 < c3) inner_line(2);
-        else if (c4 == c3) inner_arc(2);
-      } else {
-        outer_arc(left ? 2 : 6);
-        if (left) {
-          if (i == c4) inner_line(2);
-          else inner_arc(2);
-        } else if (i > c4) {
-          inner_arc(2);
-        } else if (i == c4) {
-          inner_line(2);
-        }
-      }
-    } else if (c3 != c4) {
-      if (o < c3) {
-        outer_arc(2);
-        if (c3 > c4) {
-          if (left) {
-            if (c4 != i) inner_arc(6);
-            else inner_line(2);
-          } else if (c4 > i) {
-            inner_arc(2);
-          } else if (c4 == i) {
-            inner_line(6);
-          }
-        } else if (i < c4) {
-          inner_arc(left ? 6 : 2);
-        } else if (i == c4) {
-          inner_line(left ? 6 : 2);
-        }
-      } else {
-        // 右 sees end 1's outer point beyond the face corner: dotted, unless both lie level.
-        const int16_t outer_pen = left || (o == c3 && c3 < c4) ? 2 : 6;
-        if (o == c3) outer_line(outer_pen);
-        else outer_arc(outer_pen);
-        if (c3 > c4) {
-          Edge2_At(Q[4], Q[6], 0, 90, 2);
-        } else if (i > c4) {
-          if (left) inner_arc(2);
-          else Edge2_At(Q[4], Q[6], 0, 90, 2);
-        } else if (i == c4) {
-          inner_line(2);
-        } else if (right) {
-          Edge2_At(Q[4], Q[6], 90, 180, 2);
-        }
-      }
-    }
-    // End 1 seen edge-on.
-    Setuzoku_Call(Q[5].x, Q[5].y, 180, h.o1, 1);
-    if (right || Q[6].x < Q[7].x) Setuzoku_Call(Q[5].x, Q[5].y, 180, h.i1, 1);
-  }
-  Pic_TextCenter(std::min({Q[3].x, Q[4].x, Q[7].x}) - 8 * TG, (Q[3].y - Q[7].y) / 2, "天側→");
-  if (Texts_Shown()) {
-    Pic_DimTextFix(Q[5].x, Q[5].y, Q[7].x, Q[7].y, 270, 380, 180, vb::CStr(H.o1));
-    if (Q[6].x != Q[7].x) Pic_DimTextFix(Q[5].x, Q[5].y, Q[6].x, Q[6].y, 270, 650, 180, vb::CStr(H.i1));
-    Pic_TextCenter(Q[2].x - h.i2 / 2, Q[2].y - TG, Whole(H.i2));
-    Pic_TextCenter(Q[1].x - h.o2 / 2, Q[1].y + 2.5 * TG, Whole(H.o2));
-  }
-  Pic_SetuNum(1, std::min(Q[6].x, Q[7].x), Q[7].y, 180, DO);
-  Pic_SetuNum(2, std::min(Q[3].x, Q[4].x), Q[3].y, 180, DO);
+  Sloped_Side_View(Q, H, h, r, TG, DO);
 }
 
 void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay) {
-  Reduced r = Reduce(s, Sloped_View_Limit(Scale_BaseSize, true));
+  Sloped_Reduced r = Sloped_Reduce(s.H1, s.H2, s.UP, Sloped_View_Limit(Scale_BaseSize, true));
   // The widened plates keep their width: UP is never reduced here.
   r.up = s.UP;
   const int16_t code = Koubai_Muki;
@@ -461,9 +274,9 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
     if (left) Setuzoku_Call(P[5].x, P[5].y, 90, r.h2, 2);
     else Setuzoku_Call(P[6].x, P[6].y, 270, r.h2, 2);
     Pic_TextCenter(P[6].x + m.dx(DO), std::max({P[3].y, P[4].y, P[6].y}) + DO, "↓天側");
-    if (Texts_Shown()) {
-      Pic_TextCenter((P[1].x + P[2].x) / 2, P[1].y - 0.5 * TG, Whole(TA));
-      Pic_TextCenter((P[3].x + P[4].x) / 2, P[3].y + 2.5 * TG, Whole(TC));
+    if (Sloped_Texts_Shown()) {
+      Pic_TextCenter((P[1].x + P[2].x) / 2, P[1].y - 0.5 * TG, Sloped_Whole(TA));
+      Pic_TextCenter((P[3].x + P[4].x) / 2, P[3].y + 2.5 * TG, Sloped_Whole(TC));
     }
   }
 
@@ -487,24 +300,16 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
     Line(Q[3], Q[4], pen(r.t < 0 ? 2 : 6));
     Line(Q[4], Q[1], pen(6));
     Line(Q[3], Q[2], pen(6));
-    if (r.b == 0) {
-      Line(Q[2], Q[5], 2);
-    } else if (r.b > 0) {
-      Edge2_At(Q[1], Q[5], 90, 180, right ? 6 : 2);
-      Edge2_At(Q[2], Q[5], 90, 180, 2);
-    } else {
-      Edge2_At(Q[1], Q[5], 0, 90, 2);
-      Edge2_At(Q[2], Q[5], 0, 90, right ? 2 : 6);
-    }
+    Sloped_Top_Edges(Q[1], Q[2], Q[5], r.b, right);
     // End 1 has a single bottom point, so both bottom edges start from Q6.
     if (r.t == 0) {
       Line(Q[3], Q[6], 2);
     } else if (r.t > 0) {
-      Edge2_At(Q[3], Q[6], 90, 180, 2);
-      Edge2_At(Q[4], Q[6], 90, 180, right ? 2 : 6);
+      Sloped_Edge2_At(Q[3], Q[6], 90, 180, 2);
+      Sloped_Edge2_At(Q[4], Q[6], 90, 180, right ? 2 : 6);
     } else {
-      Edge2_At(Q[3], Q[6], 0, 90, right ? 6 : 2);
-      Edge2_At(Q[4], Q[6], 0, 90, 2);
+      Sloped_Edge2_At(Q[3], Q[6], 0, 90, right ? 6 : 2);
+      Sloped_Edge2_At(Q[4], Q[6], 0, 90, 2);
     }
     Setuzoku_Call(Q[5].x, Q[5].y, 180, r.h1, 1);
   }
@@ -521,10 +326,10 @@ void Byouga_EruboKTate_End(const Sloped_Elbow_Sizes& s, const Sloped_Layout& lay
   if (code == 2) Pic_FullCircle(Q[5].x, -20, mark, 12);
   if (code == 3) Pic_FullCircle(Q[6].x, -20, mark, 12);
   Pic_TextCenter(-8 * TG, Q[3].y / 2, "天側→");
-  if (Texts_Shown()) {
+  if (Sloped_Texts_Shown()) {
     const double half = (Q[3].y - Q[4].y) / 2;
-    Pic_TextCenter(Q[1].x + 1.5 * TG, Q[1].y - half, Whole(TB));
-    Pic_TextCenter(Q[3].x - 2.5 * TG, Q[3].y - half, Whole(TD));
+    Pic_TextCenter(Q[1].x + 1.5 * TG, Q[1].y - half, Sloped_Whole(TB));
+    Pic_TextCenter(Q[3].x - 2.5 * TG, Q[3].y - half, Sloped_Whole(TD));
   }
 }
 

@@ -1,6 +1,7 @@
-// The sketches of the sloped elbows (勾配_ｴﾙﾎﾞ, 勾配ｴﾙﾎﾞ立) and the sloped S pipe (勾配_S管_R), with the
-// small end views the entry form shows beside them. The plan alone hides which plate is warped: the end
-// views and the ○ marks are what the shop reads for it.
+// The sketches of the sloped elbows (勾配_ｴﾙﾎﾞ, 勾配ｴﾙﾎﾞ立), the sloped S pipe (勾配_S管_R) and the sloped
+// angle elbows (勾配角度ｴﾙﾎﾞ_内, 勾配角度ｴﾙﾎﾞ_R), with the small end views the entry form shows beside them
+// (the two share their view along end 2: sloped_views.h). The plan alone hides which plate is warped:
+// the end views and the ○ marks are what the shop reads for it.
 //
 // The elbow's plan is worked out apart from drawing by Sloped_Elbow_Compute, in the frame of its hand:
 // 左 puts end 1 on the X axis and end 2 on the Y axis with the bend's outer side to the upper right, 右
@@ -8,6 +9,7 @@
 // on the X axis from (0, 0) to (W1, 0) and end 2 at y = L1 from F2 to F2 + W2; 左 is its mirror image.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -38,7 +40,8 @@ struct Sloped_Elbow_Geometry {
 };
 Sloped_Elbow_Geometry Sloped_Elbow_Compute(const Sloped_Elbow_Sizes& s, bool right, bool upright, int16_t code);
 
-// The layout lengths of the elbow sketch by the scale's governing size, also handed to its end views.
+// The layout lengths of the elbow sketch by the scale's governing size, also handed to its end views; the
+// sloped angle elbow's text distance, offset and mark radius have the same bands.
 struct Sloped_Layout {
   double Text_Gap = 0, Dim_Offset = 0, Mark_Radius = 0;
 };
@@ -92,7 +95,51 @@ void Byouga_KoubaiSKan(Sloped_SPipe_Sizes& s);
 // End 1's face with its sloped top and the side view along the run, beside the plan on the entry form.
 void Byouga_KoubaiSKan_End(const Sloped_SPipe_Sizes& s, double M, double lift);
 
-// Puts the three sketches into the dispatcher's table under their shape names.
+// The twenty sizes of a sloped angle elbow (勾配角度ｴﾙﾎﾞ_内, 勾配角度ｴﾙﾎﾞ_R) in the check's order: the
+// ends, their straights, the radii, the turn, the inner legs C1, C2 to the inner corner, the legs' area
+// values C3, C4, the outer legs C5, C6, the legs L1, L2, the largest radii the legs allow and the rise.
+struct Sloped_Angle_Elbow_Sizes {
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, F1 = 0, F2 = 0, R1 = 0, R2 = 0, Sita = 0;
+  double C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0, L1 = 0, L2 = 0, R1_Max = 0, R2_Max = 0, UP = 0;
+  static Sloped_Angle_Elbow_Sizes From(std::span<const double> args);
+  std::array<double, 20> As_Args() const;
+};
+
+// The plan of a sloped angle elbow: end 1 on the X axis from (0, 0) to (W1, 0), leg 1 running up, leg 2
+// along e. X[1..12], Y[1..12] are P1-P6 (the inner side) and P7-P12 (the outer side); P1-P7 is end 1
+// and P6-P12 end 2. 右 turns towards +x with the inner side at x = W1, 左 is its mirror image about
+// x = W1/2; any other hand leaves every point at 0. t1, t2 are the tangent lengths of the inner and
+// outer arc, a1/a2 and b1/b2 the inner and outer straights of the legs (0 up to 0.1); K is the inner
+// corner point, K2 the end of C2; d is 20 along leg 2.
+struct Sloped_Angle_Elbow_Geometry {
+  bool right = false, hand = false;
+  double t1 = 0, t2 = 0, a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+  Figure_Point e, d, K, K2;
+  std::array<double, 13> X{}, Y{};
+  Figure_Point P(int k) const { return {X[static_cast<std::size_t>(k)], Y[static_cast<std::size_t>(k)]}; }
+};
+Sloped_Angle_Elbow_Geometry Sloped_Angle_Elbow_Compute(const Sloped_Angle_Elbow_Sizes& s, std::string_view hand);
+
+// The seam the job specification's seam rule checks: round the inner arc and along the inner straights.
+int16_t Sloped_Angle_Elbow_Seam(const Sloped_Angle_Elbow_Sizes& s, const Sloped_Angle_Elbow_Geometry& g);
+// The sheet area in square metres before the coefficient; `offset` is end 1's top/bottom amount.
+double Sloped_Angle_Elbow_Area(const Sloped_Angle_Elbow_Sizes& s, double offset);
+
+// The corners of a sloped angle elbow whose height the slope direction raises by UP, as the plan's ○
+// marks and the end views show them: end 1 and/or end 2 of the right-hand side (the inner side for 右,
+// the outer side for 左) or of the left-hand side. 上 and 下, and any other code, raise none.
+struct Sloped_Raised_Corners {
+  bool right_side = false, end1 = false, end2 = false;
+};
+Sloped_Raised_Corners Sloped_Angle_Raised(int16_t code);
+
+void Byouga_KoubaiErubo(const Sloped_Angle_Elbow_Sizes& s);
+// The front view along leg 1 and the side view with the heights to the right, below the plan on the
+// entry form only; X and Y are the plan's points.
+void Byouga_KoubaiErubo_End(double W1, double W2, const std::array<double, 13>& X, const std::array<double, 13>& Y,
+                            double H1, double H2, double UP);
+
+// Puts the four sketches into the dispatcher's table under their shape names.
 void Register_Sloped_Figures();
 
 }  // namespace mrx6

@@ -1,0 +1,245 @@
+// The sloped angle elbow joins end 1 (W1 × H1) to end 2 (W2 × H2) with a bend of θ, straights F1 and F2
+// at the ends, the inner radius R1 (0 an inner corner, 1 a straight inner side) and the outer radius R2;
+// UP raises the marked H. Only the θ, F1 and F2 tests are lifted in silent runs: every other test, the W
+// range rule included, corrects a stored item too.
+#include "mrx6/checks/angle_elbow/sloped_angle_elbow_check.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <string>
+
+#include "mrx6/checks/beam_wrap/check_frame.h"
+#include "mrx6/checks/check_boxes.h"
+#include "mrx6/checks/later_shapes/frame.h"
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/numeric.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tenchi_offsets.h"
+#include "platform/text/vb_number.h"
+
+namespace mrx6 {
+
+using namespace Sym;
+
+namespace sloped_angle_elbow {
+
+constexpr const char* kTitle = "入力ｴﾗｰ";
+
+void Refuse_Titled(int sym, double shown, const std::string& message) {
+  Later_Refuse(sym, shown, message, kTitle, Later_No_Icon);
+}
+
+// A placing length (C1, C2 or L1, L2): its own box takes a value of 50 or more; one of the `rewrite`
+// boxes entered sets it back to the derived value; an empty box takes the derived value and shows it when
+// H2 was entered.
+void Placing(int sym, double& value, double derived, std::initializer_list<int> rewrite) {
+  if (Box_Empty(sym)) {
+    value = derived;
+    Empty_Show(sym, value, Entered(H2));
+  } else if (Entered_Any(rewrite)) {
+    value = derived;
+    Box_Show(sym, value);
+  } else if (Entered(sym)) {
+    const double v = Box_Value(sym);
+    if (Unmarked(v >= 50)) {
+      value = v;
+    } else {
+      value = derived;
+      Refuse_Titled(sym, value, "50以上入力して下さい。");
+    }
+  } else {
+    value = Box_Value(sym);
+  }
+}
+
+// A straight at an end: none typed in its own box while the inner side is straight (R1 1 as the last run
+// left it).
+void End_Straight(int sym, double& value) {
+  if (Box_Empty(sym)) {
+    value = 0;
+    Empty_Show(sym, value, Entered(H2));
+    return;
+  }
+  const double v = Box_Value(sym);
+  if (Entered(sym) && !Lifted(!(v > 0 && FT_Work.R1 == 1))) {
+    value = 0;
+    Later_Refuse_Plain(sym, value, "内直の時は入力できません！");
+  } else {
+    value = v;
+  }
+}
+
+// The largest radius whose tangents fit both corner offsets, when both clear their joint bases.
+double R_Limit(double a, double b, bool whole) {
+  const FT_Num_Set_Values& w = FT_Work;
+  if (!(a > w.a1 && b > w.a2)) return 0;
+  const double r = Div_Tan(Min_Of(a, b), w.Sita / 2);
+  return whole ? Round_Down(r, 0) : r;
+}
+
+// The outer radius that goes with the inner one, within the outer limit.
+double R2_Default() {
+  const FT_Num_Set_Values& w = FT_Work;
+  const double lim = w.R_Outer_Limit;
+  if (w.R1 > 1) return w.R1 + w.W1 <= lim ? w.R1 + w.W1 : lim;
+  if (w.R1 == 0) return Min_Of(w.W1, w.W2) <= lim ? Min_Of(w.W1, w.W2) : lim;
+  if (w.R1 == 1) return lim;
+  return w.R2;
+}
+
+// The run of W1 or W2 that leaves both outer corner offsets above 20, for the end entered.
+void Range_Rule() {
+  FT_Num_Set_Values& w = FT_Work;
+  const bool w1 = Entered(W1), w2 = Entered(W2);
+  if (!(w1 || w2) || !(w.C5 <= 20 || w.C6 <= 20)) return;
+  // The bounds divide by cos θ: an angle a stored item carries past the lifted θ test has none.
+  if (!(w.Sita > 0 && w.Sita < 90)) return;
+  const double t = std::tan(w.Sita * PI / 180), c = Cos_Deg(w.Sita);
+  const double near_l = w1 ? w.L1 : w.L2, far_l = w1 ? w.L2 : w.L1, far_w = w1 ? w.W2 : w.W1;
+  const double low = std::floor((far_l + far_w + 20 * t) * c - near_l) + 1;
+  const double high = std::floor((far_l + far_w) / c - 20 * t - near_l);
+  const std::string msg = std::string(w1 ? "W1 を" : "W2 を ") + Num_Text(low) + " ～ " + Num_Text(high) +
+                          "の範囲で入力するか、" + "\r" + "角度を入力するか修正して下さい！";
+  (w1 ? w.W1 : w.W2) = low;
+  Later_Refuse_Plain(w1 ? W1 : W2, low, msg);
+}
+
+}  // namespace sloped_angle_elbow
+
+using namespace sloped_angle_elbow;
+
+void NumSet_KoubaiErubo() {
+  FT_Num_Set_Values& w = FT_Work;
+  const bool by_corner = Shape_Name == "勾配角度ｴﾙﾎﾞ_内";
+  if (First_Pass == "True") w.W1 = 350, w.W2 = 350, w.Sita = 45, w.UP = 30;
+  w.a1 = vb::CInt(FG_Siro[1].FG_W);
+  w.a2 = vb::CInt(FG_Siro[2].FG_W);
+
+  // ---- The common boxes.
+  Take_Or_Show(W1, w.W1, Entered(H1));
+  if (Box_Empty(H1)) {
+    w.H1 = w.W1 <= 300 ? 150 : w.W1 <= 1500 ? Round_UpTo(w.W1 / 2, 50) : 1000;
+    Empty_Show(H1, w.H1, Entered(H1));
+  } else {
+    w.H1 = Box_Value(H1);
+  }
+  Later_Second_End(w);
+  if (Box_Empty(Sita1)) {
+    Empty_Show(Sita1, w.Sita, Entered(H1));
+  } else {
+    const double v = Box_Value(Sita1);
+    if (!Entered(Sita1)) {
+      w.Sita = v;
+    } else if (!Lifted(v >= 2)) {
+      w.Sita = 45;
+      Later_Refuse_Plain(Sita1, w.Sita, "2以上を入力して下さい！");
+    } else if (!Lifted(v < 90)) {
+      w.Sita = 45;
+      Later_Refuse_Plain(Sita1, w.Sita, "90未満を入力して下さい！");
+    } else {
+      w.Sita = v;
+    }
+  }
+  End_Straight(F1, w.F1);
+  End_Straight(F2, w.F2);
+
+  // ---- The bend's placing lengths and the inner radius, by the variant.
+  const double th = w.Sita;
+  const bool drop = Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0;
+  std::initializer_list<int> re_radius = by_corner ? std::initializer_list<int>{W1, W2, C1, C2, Sita1}
+                                                   : std::initializer_list<int>{W1, W2, L1, L2, Sita1};
+  const int radius_trigger = by_corner ? C2 : L1;
+  if (by_corner) {
+    Placing(C1, w.C1, Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, th / 2), 0), {W1});
+    Placing(C2, w.C2, w.C1, {W1});
+    w.L1 = Div_Tan(Div_Cos(w.C2, th) + w.C1, th);
+    w.L2 = Div_Tan(Div_Cos(w.C1, th) + w.C2, th);
+  } else {
+    Placing(L1, w.L1, Max_Of(w.W1, w.W2) <= 600 ? 300 : w.W1 / 2, {W1, W2});
+    Placing(L2, w.L2, w.L1, {W1, W2, L1});
+    w.C1 = Div_Tan(Div_Cos(w.L2, th) - w.L1, th);
+    w.C2 = Div_Tan(Div_Cos(w.L1, th) - w.L2, th);
+  }
+  w.C3 = Div_Tan(Div_Cos(w.W2 / 2 + w.L2, th) - (w.W1 / 2 + w.L1), th);
+  w.C4 = Div_Tan(Div_Cos(w.W1 / 2 + w.L1, th) - (w.W2 / 2 + w.L2), th);
+  w.C5 = Div_Tan(Div_Cos(w.L2 + w.W2, th) - (w.L1 + w.W1), th);
+  w.C6 = Div_Tan(Div_Cos(w.L1 + w.W1, th) - (w.L2 + w.W2), th);
+  w.R_Inner_Limit = R_Limit(w.C1, w.C2, by_corner);
+
+  if (Box_Empty(R1)) {
+    w.R1 = w.R_Inner_Limit;
+    Empty_Show(R1, w.R1, Entered(radius_trigger));
+  } else if (Entered_Any(re_radius)) {
+    w.R1 = w.R_Inner_Limit;
+    Box_Show(R1, w.R1);
+  } else if (Entered(R1)) {
+    const double v = Box_Value(R1);
+    if (by_corner) {
+      const double lim = w.R_Inner_Limit;
+      std::string msg;
+      if (!Unmarked(v != 0)) msg = "内角はできません！";
+      else if (!Unmarked(v >= 5 || v == 1)) msg = "内Rは5以上を入力してください！";
+      else if (!Unmarked(v <= lim)) msg = "内Rは" + Num_Text(lim) + "以下を入力してください！";
+      w.R1 = msg.empty() ? v : lim;
+      if (!msg.empty()) Later_Refuse_Plain(R1, w.R1, msg);
+    } else {
+      if (!Unmarked(!(v == 0 && drop))) Refuse_Titled(R1, w.R1, "落ちがある時は、内角できません！");
+      else if (!Unmarked(v >= 5 || v == 1)) Refuse_Titled(R1, w.R1, "内Rは5以上を入力してください！");
+      else w.R1 = v;
+    }
+  } else {
+    w.R1 = Box_Value(R1);
+  }
+
+  // ---- The outer radius.
+  w.R_Outer_Limit = R_Limit(w.C5, w.C6, by_corner);
+  w.R2 = R2_Default();
+  if (Box_Empty(R2)) {
+    Empty_Show(R2, w.R2, Entered(radius_trigger));
+  } else if (Entered_Any(re_radius)) {
+    Box_Show(R2, w.R2);
+  } else if (Entered(R2)) {
+    const double v = Box_Value(R2);
+    if (by_corner) {
+      if (!Unmarked(v != 0)) {
+        Later_Refuse_Plain(R2, w.R2, "外角はできません！");
+      } else if (!Unmarked(v >= 5)) {
+        Later_Refuse_Plain(R2, w.R2, "5以上を入力してください！");
+      } else if (!Unmarked(v <= w.R_Outer_Limit)) {
+        w.R2 = w.R_Outer_Limit;
+        Later_Refuse_Plain(R2, w.R2, "外Rは" + Num_Text(w.R_Outer_Limit) + "以下を入力してください！");
+      } else {
+        w.R2 = v;
+      }
+    } else {
+      if (!Unmarked(!(v == 0 && drop))) Refuse_Titled(R2, w.R2, "落ちがある時は、外角できません！");
+      else if (!Unmarked(v >= 5)) Refuse_Titled(R2, w.R2, "5以上を入力してください！");
+      else w.R2 = v;
+    }
+  } else {
+    w.R2 = Box_Value(R2);
+  }
+
+  Range_Rule();
+
+  // ---- The rise, tested on every run whichever box was entered.
+  if (Box_Empty(UP)) {
+    Empty_Show(UP, w.UP, Entered(H2));
+  } else {
+    const double v = Box_Value(UP);
+    if (!Unmarked(std::fabs(v) >= 5)) Later_Refuse_Plain(UP, w.UP, "UPは、 5以上の入力をして下さい！");
+    else if (!Unmarked(std::fabs(v) <= 100)) Later_Refuse_Plain(UP, w.UP, "UPは、 100以下の入力をして下さい！");
+    else w.UP = v;
+  }
+
+  Call_Figure(Shape_Name, {w.W1, w.H1, w.W2, w.H2, w.F1, w.F2, w.R1, w.R2, w.Sita, w.C1, w.C2, w.C3, w.C4, w.C5,
+                           w.C6, w.L1, w.L2, w.R_Inner_Limit, w.R_Outer_Limit, w.UP});
+}
+
+void Register_Angle_Elbow_Checks() { Register_Check("NumSet_KoubaiErubo", NumSet_KoubaiErubo); }
+
+}  // namespace mrx6
