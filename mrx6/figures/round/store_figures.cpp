@@ -14,6 +14,7 @@
 #include "mrx6/figures/fitting_store_figures.h"
 #include "mrx6/figures/round/collar_figure.h"
 #include "mrx6/figures/round/elbow_figures.h"
+#include "mrx6/figures/round/h_pipe_figure.h"
 #include "mrx6/figures/round/s_pipe_figures.h"
 #include "mrx6/figures/round/straight_figures.h"
 #include "mrx6/sketch/size_slots.h"
@@ -40,7 +41,6 @@ constexpr std::array<int16_t, 14> kWOT = {W1, W2, W3, F1, F2, S1, S2, C1, C2, C3
 constexpr std::array<int16_t, 8> kOPinky = {W1, W2, F1, S1, C1, C2, C3, C4};
 constexpr std::array<int16_t, 12> kTYKan = {Sita1, W1, W2, F1, F2, F3, F4, C1, C2, C3, L1, R1};
 constexpr std::array<int16_t, 15> kRTYKan = {Sita1, W1, W2, W3, F1, F2, F3, F4, C1, C2, C3, L1, L2, L3, R1};
-constexpr std::array<int16_t, 17> kHKan = {W1, W2, W3, W4, L1, L2, L3, L4, C1, C2, C3, C4, C5, C6, S1, S2, S3};
 
 bool Is_Diameter(int16_t slot) { return slot == W1 || slot == W2 || slot == W3 || slot == W4; }
 
@@ -74,6 +74,7 @@ void Register_Round_Figures() {
   Register_Round_Straight_Figures();
   Register_Round_S_Figures();
   Register_Round_Collar_Figure();
+  Register_Round_H_Figure();
   Register_Round_Store("丸R管", kRKan, Listed::Diameters);
   Register_Round_Store("丸T管", kTKan, Listed::Diameters);
   Register_Round_Store("丸Y管", kYKan, Listed::Diameters, YKan_Branch_Run);
@@ -86,7 +87,6 @@ void Register_Round_Figures() {
   Register_Round_Store("丸Oﾋﾟﾝｷｰ", kOPinky, Listed::Diameters);
   Register_Round_Store("丸TY管", kTYKan, Listed::Diameters);
   Register_Round_Store("丸RTY管", kRTYKan, Listed::Diameters);
-  Register_Round_Store("丸H管", kHKan, Listed::Diameters);
 }
 
 }  // namespace mrx6
