@@ -81,8 +81,7 @@ void Byouga_MaruOCollar(Figure_Args a) {
     Pic_Line(Ml - 20, h + Co, Ml + D + 20, h + Co, Centre_Pen);
     Pic_DimPairFix(Size_Box(C4), 0, E2.x, E2.y, Ml, E2.y, 0, 90, 300, -100);
     Pic_DimPairFix(Size_Box(C5), 0, E3.x, E3.y, Wp - Mr, E3.y, 0, 90, 300, -100);
-    const auto c5 = static_cast<std::size_t>(Size_Box(C5));
-    if (Input_F->Size.Exists(static_cast<int>(c5)) && !Input_F->Size[c5].Text.get().empty()) {
+    if (Round_Box_Has_Text(C5)) {
       Pic_DimTextFix(E4.x, E4.y, E3.x, E3.y, 0, 300, 250, vb::CStr(Hp));
       Pic_DimTextFix(E1.x, E1.y, E4.x, E4.y, 270, 300, -100, vb::CStr(Wp));
     }

@@ -29,12 +29,6 @@ constexpr std::array<int16_t, 17> kHKanSlots = {W1, W2, W3, W4, L1, L2, L3, L4, 
 // A piece the development keeps (switch exactly 1) is drawn solid, any other dotted.
 int16_t Piece_Pen(double sw) { return sw == 1 ? Outline_Pen : Hidden_Pen; }
 
-// The numeric value of an entry box's text; a size without a box reads 0.
-double Entry_Box_Value(int symbol) {
-  const int i = Size_Box(symbol);
-  return Input_F->Size.Exists(i) ? vb::Val(Input_F->Size[static_cast<std::size_t>(i)].Text.get()) : 0;
-}
-
 struct Pt {
   double x = 0, y = 0;
 };
@@ -81,7 +75,7 @@ void Byouga_MaruHKan(Figure_Args a) {
   const double x10 = p[10].x;
 
   if (!printed) {
-    const bool c1_typed = Entry_Box_Value(C1) > 0, w3_typed = Entry_Box_Value(W3) > 0;
+    const bool c1_typed = Round_Box_Value(C1) > 0, w3_typed = Round_Box_Value(W3) > 0;
     Dim(W1, {0, yt}, {Wl, yt}, 90, 450, -100);
     Dim(L3, {Wl, yt}, {xR, yt}, 90, 450, 300);
     if (c1_typed) Text_Dim(p[1], p[3], 180, 1200, 200, Ll);
@@ -230,7 +224,7 @@ void Byouga_MaruHKan(Figure_Args a) {
     Pic_Line(-r1 - 30, yC, r1 + 30, yC, Centre_Pen);
     Pic_Line(0, Wb > 0 ? yb - 30 : D - 30, 0, yC + r3 + Cla + 30, Centre_Pen);
     if (Wb > 0) Dim(L4, {r1, yb}, {r1, yC - r4}, 0, 200, 50);
-    if (Entry_Box_Value(W3) > 0) Text_Dim({r1, yC + r4}, {r1, yC - r4}, 0, 200, 200, Wc);
+    if (Round_Box_Value(W3) > 0) Text_Dim({r1, yC + r4}, {r1, yC - r4}, 0, 200, 200, Wc);
   }
 
   const double area = PI * Wr * Lr / 1000000 + PI * Wl * Ll / 1000000 + PI * Wc * Lc / 1000000 + PI * Wb * Lb / 1000000;

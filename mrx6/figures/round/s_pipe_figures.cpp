@@ -30,11 +30,6 @@ constexpr int16_t Outline_Pen = 2, Tangent_Pen = 22, Centre_Pen = 25, Hidden_Pen
 constexpr std::array<int16_t, 10> kSKanSlots = {W1, F1, L1, L2, L3, L4, S1, S2, C1, Sita1};
 constexpr std::array<int16_t, 12> kIkeiSKanSlots = {W1, W2, F1, F2, L1, L2, L3, L4, S1, S2, C1, Sita1};
 
-bool Entry_Box_Has_Text(int symbol) {
-  const auto i = static_cast<std::size_t>(Size_Box(symbol));
-  return Input_F->Size.Exists(static_cast<int>(i)) && !Input_F->Size[i].Text.get().empty();
-}
-
 int Pieces_Of(double pieces) { return pieces == 3 ? 3 : pieces == 5 ? 5 : pieces == 7 ? 7 : 0; }
 
 // What both offsets draw the same way around their own leg heights.
@@ -59,7 +54,7 @@ void Leg_Dimensions(const S_Side& s) {
   Pic_DimPairFix(Size_Box(L1), 0, s.S1, s.Y1, s.S1 + s.L1, s.Y1, 0, 90, 1100, -100);
   Pic_DimPairFix(Size_Box(L2), 0, s.S1, s.Y1, s.S1 + s.L2, s.Y1, 0, 90, 600, -100);
   Pic_DimPairFix(Size_Box(L3), 0, s.S1 + s.L1 - s.L3, s.Y1, s.S1 + s.L1, s.Y1, 0, 90, 600, -100);
-  if (Entry_Box_Has_Text(L2))
+  if (Round_Box_Has_Text(L2))
     Pic_DimTextFix(s.S1 + s.L2, s.Y1, s.S1 + s.L1 - s.L3, s.Y1, 90, 600, 250, vb::CStr(Round_Off(s.L4, 0)));
   Pic_DimPairFix(Size_Box(S1), 0, 0, 0, s.S1, 0, 0, 270, 300, -100);
   Pic_DimPairFix(Size_Box(S2), 0, s.S1 + s.L1, 0, s.S1 + s.L1 + s.S2, 0, 0, 270, 300, -100);
@@ -74,7 +69,7 @@ void Printed_Angle_And_Pieces(const S_Side& s) {
 void Entry_Angle_And_Pieces(const S_Side& s, double pieces_y, double angle_y) {
   Pic_TextAbs(300, pieces_y, Cap_Pieces);
   Pic_SizeBoxAbs(Size_Box(C1), 100, pieces_y - 200);
-  if (Entry_Box_Has_Text(F1)) {
+  if (Round_Box_Has_Text(F1)) {
     Pic_TextAbs(200, angle_y, Cap_Angle);
     Pic_TextAbs(220, angle_y - 200, vb::CStr(Round_Off(s.theta, -1)));
   }
@@ -88,10 +83,10 @@ void Side_View(const S_Side& s, const S_Outline& o) {
     Draw_Outline(o, pieces);
     const int n = o.Count;
     const int f0 = pieces == 3 ? n - 2 : n - 1, f1 = pieces == 3 ? n - 1 : n - 2;
-    if (Entry_Box_Has_Text(L2))
+    if (Round_Box_Has_Text(L2))
       Pic_DimTextFix(o.X[f0], o.Y[f0], o.X[f1], o.Y[f1], 270, 200, -60, vb::CStr(Round_Off(s.First, 0)));
     const int l0 = pieces == 3 ? 4 : pieces + 2, l1 = pieces == 3 ? 5 : pieces + 1;
-    if (Entry_Box_Has_Text(L3))
+    if (Round_Box_Has_Text(L3))
       Pic_DimTextFix(o.X[l0], o.Y[l0], o.X[l1], o.Y[l1], 90, 200, 0, vb::CStr(Round_Off(s.Last, 0)));
   }
   const double v1 = s.S1 + s.L2, v2 = s.S1 + s.L1 - s.L3;

@@ -31,12 +31,6 @@ constexpr std::array<int16_t, 6> kTankanSlots = {W1, L1, L2, Sita1, C1, C2};
 constexpr std::array<int16_t, 10> kRyoKakudoSlots = {W1, L1, L2, L3, L4, Sita1, Sita2, C1, C2, C3};
 constexpr std::array<int16_t, 6> kFGSlots = {W1, W2, W3, C1, C2, C3};
 
-// Whether the entry form's box of a size holds text; a size without a box holds none.
-bool Entry_Box_Has_Text(int symbol) {
-  const auto i = static_cast<std::size_t>(Size_Box(symbol));
-  return Input_F->Size.Exists(static_cast<int>(i)) && !Input_F->Size[i].Text.get().empty();
-}
-
 double Picture_Width() { return Input_F->Pic1.Width; }
 
 // The small end view beside the side view: the pipe's circle with a gap of 3° where the seam is, and
@@ -70,7 +64,7 @@ void Byouga_MaruTankan(Figure_Args a) {
   const bool printed = Round_Printed();
 
   Pic_DimPairFix(Size_Box(L1), 0, 0, 0, Ls, 0, 0, 270, 300, -100);
-  if (Entry_Box_Has_Text(W1)) Pic_DimTextFix(0, D, Ll, D, 90, 300, -50, vb::CStr(Ll));
+  if (Round_Box_Has_Text(W1)) Pic_DimTextFix(0, D, Ll, D, 90, 300, -50, vb::CStr(Ll));
   if (!printed) {
     Pic_DimPairFix(Size_Box(W1), 0, 0, 0, 0, D, 0, 180, 300, 100);
     Pic_TextAbs(250, 1500, Cap_Angle);
@@ -118,7 +112,7 @@ void Byouga_MaruRyoKakudoTankan(Figure_Args a) {
   const std::string long_side = vb::CStr(Round_Off(Llong, 0));
 
   Pic_DimPairFix(Size_Box(L1), 0, P1.x, P1.y, P6.x, P6.y, 0, 270, 300, -100);
-  if (Entry_Box_Has_Text(L1)) Pic_DimTextFix(P2.x, P2.y, P5.x, P5.y, 90, 300, -50, long_side);
+  if (Round_Box_Has_Text(L1)) Pic_DimTextFix(P2.x, P2.y, P5.x, P5.y, 90, 300, -50, long_side);
   if (!printed) {
     Pic_DimPairFix(Size_Box(W1), 0, P2.x, P2.y, 0, 0, 0, 180, 400, 100);
     Pic_TextAbs(250, 2200, "左角度");
