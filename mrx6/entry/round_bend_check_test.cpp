@@ -25,6 +25,23 @@ class RoundBendTest : public RoundCheckTest {
   static double Tan_Deg(double a) { return std::tan(a * M_PI / 180); }
   // No message box opened in the test so far (an unscripted one fails the test where it opens).
   void Expect_No_Box() { EXPECT_TRUE(dialogs.Transcript().empty()); }
+  // W2 typed with W1 standing in its box: each refused with its message, the box and focus corrected.
+  struct W2_Case {
+    const char* w1;
+    const char* w2;
+    const char* message;
+    const char* after;
+  };
+  void W2_Refusals(std::initializer_list<W2_Case> cases) {
+    for (const W2_Case& c : cases) {
+      SCOPED_TRACE(c.w2);
+      Box(W1).Text = c.w1;
+      Expect_Refusal(c.message);
+      Enter(W2, c.w2);
+      EXPECT_EQ(Shown(W2), c.after);
+      Expect_Focus(W2);
+    }
+  }
 };
 
 // ---- The elbows --------------------------------------------------------------------------------------
@@ -227,22 +244,9 @@ TEST_F(RoundBendTest, ShortPiecesPassWithoutAWordWhenTheDiameterOrRadiusWasEnter
 TEST_F(RoundBendTest, TheReducingElbowTestsW2AgainstW1) {
   Choose("丸異径ｴﾙﾎﾞ");
   Enter(W1, "200");
-  struct Case {
-    const char* w1;
-    const char* w2;
-    const char* message;
-    const char* after;
-  };
-  for (const Case& c : {Case{"200", "250", "199以下を入力して下さい！", "150"},
-                        Case{"200", "90", "100以上を入力して下さい！", "150"},
-                        Case{"120", "40", "50以上を入力して下さい！", "50"}}) {
-    SCOPED_TRACE(c.w2);
-    Box(W1).Text = c.w1;
-    Expect_Refusal(c.message);
-    Enter(W2, c.w2);
-    EXPECT_EQ(Shown(W2), c.after);
-    Expect_Focus(W2);
-  }
+  W2_Refusals({{"200", "250", "199以下を入力して下さい！", "150"},
+               {"200", "90", "100以上を入力して下さい！", "150"},
+               {"120", "40", "50以上を入力して下さい！", "50"}});
 }
 
 TEST_F(RoundBendTest, TheReducingElbowsPieceCountFollowsTheAngleAndTheDiameter) {
@@ -389,22 +393,9 @@ TEST_F(RoundBendTest, PieceCountsOfTheSPipes) {
 TEST_F(RoundBendTest, TheReducingSPipesSecondDiameterAndOffset) {
   Choose("丸異径S管");
   EXPECT_EQ(Stored({W1, W2, F2}), (std::vector<double>{200, 150, 25}));
-  struct Case {
-    const char* w1;
-    const char* w2;
-    const char* message;
-    const char* after;
-  };
-  for (const Case& c : {Case{"200", "210", "200 以下を入力して下さい！", "150"},
-                        Case{"80", "90", "80 以下を入力して下さい！", "80"},
-                        Case{"200", "15", "20以上を入力して下さい！", "150"}}) {
-    SCOPED_TRACE(c.w2);
-    Box(W1).Text = c.w1;
-    Expect_Refusal(c.message);
-    Enter(W2, c.w2);
-    EXPECT_EQ(Shown(W2), c.after);
-    Expect_Focus(W2);
-  }
+  W2_Refusals({{"200", "210", "200 以下を入力して下さい！", "150"},
+               {"80", "90", "80 以下を入力して下さい！", "80"},
+               {"200", "15", "20以上を入力して下さい！", "150"}});
   // A new W1 works F2 out anew over what its box held, and tests the W2 standing in its box.
   Fill({{W2, "150"}, {F2, "40"}});
   Enter(W1, "200");
