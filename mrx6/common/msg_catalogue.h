@@ -152,10 +152,11 @@ enum class Tenkai_Msg : int16_t {
   Maru_No_Layout,
   Naikyou_Body_None,
   Tankan_Itadori_None,
+  Tuma_Pieces,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Tankan_Itadori_None;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Tuma_Pieces;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

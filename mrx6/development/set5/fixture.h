@@ -100,7 +100,8 @@ inline std::vector<Plate_Read> Plates() {
       x += Outline_List[i + 1];
       y += Outline_List[i + 2];
       p.points.push_back({x, y});
-      i += 3;
+      // An arc (2 or 3: its end, then its centre) takes two more values than a move.
+      i += Outline_List[i] == 2 || Outline_List[i] == 3 ? 5 : 3;
     }
     out.push_back(p);
   }
