@@ -53,6 +53,14 @@ class Set5_Test : public Tenkai_Shapes_Test {
     entry();
   }
 
+  // The item developed by the run and drawn in the development view as the run scaled it, written as a
+  // PNG.
+  void Picture(const std::string& name) {
+    Run();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    Png(1, name);
+  }
+
   // Everything the run stored for part 1: outline, inner shape, rib and fold lines, kind record.
   static std::vector<double> Stored_Part() {
     std::vector<double> s;

@@ -38,7 +38,7 @@ TEST_F(Hood_Test, RadiusedHood) {
   const std::vector<Path_Read> paths = Paths();
   EXPECT_NEAR(paths[0].drawn[0] + paths[0].drawn[1] + paths[0].drawn[2], 400 + 100 * M_PI, 1e-6);
   EXPECT_NEAR(paths[2].drawn[0], 400 + 100 * M_PI, 1e-9);
-  Png(1, "hood_radiused");
+  Picture("hood_radiused");
 }
 
 // A 20 hem with 45° ends along an underside falling 100 over 300: its moves are 20·(n + d), (t0 − 40)·d
@@ -70,7 +70,7 @@ TEST_F(Hood_Test, HemAlongASlopingUnderside) {
     hem |= w[i][1] == 20 && w[i][2] == 20 && w[i + 1][0] == 3073 && w[i + 1][1] == 360 && w[i + 2][2] == -20;
   EXPECT_TRUE(hem);
   EXPECT_NEAR(Kind_Now[11], (Dev5.TumaLen + 20) * 400 / 1e6, 1e-9);
-  Png(1, "hood_hem");
+  Picture("hood_hem");
 }
 
 // The square hood: top 100, a chamfer of 200 across and 150 down (250 long), the front 350. The side is
@@ -88,7 +88,7 @@ TEST_F(Hood_Test, SquareHood) {
   EXPECT_NEAR(wrap.drawn[0], 100, 1e-9);
   EXPECT_NEAR(wrap.drawn[2], 250, 1e-9);
   EXPECT_NEAR(wrap.drawn[4], 350, 1e-9);
-  Png(1, "hood_square");
+  Picture("hood_square");
 }
 
 // ﾌｰﾄﾞR with R1 0: a square corner, developed as a square hood's (top and front meeting with corner cuts,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/entry_ends_state.h"
@@ -56,7 +57,7 @@ TEST_F(Paddle_Test, OneCornerPaddleInOnePiece) {
   EXPECT_NEAR(paths[2].drawn[0], 600, 1e-9);
   EXPECT_NEAR(paths[2].drawn[1], 200, 1e-9);  // the fold at the square corner
   EXPECT_NEAR(paths[2].drawn[2], second, 1e-9);
-  Png(1, "paddle_one_corner");
+  Picture("paddle_one_corner");
 }
 
 // Taken in one piece only up to 900 the strip comes in two at the square corner; with end-plate
@@ -82,7 +83,7 @@ TEST_F(Paddle_Test, OneCornerPaddleInTwoPieces) {
     for (const auto& m : plates[k].moves) marked |= m[0] == 3073 && std::fabs(m[2]) < 1e-9 && m[1] != 0;
     EXPECT_TRUE(marked) << k;
   }
-  Png(1, "paddle_one_corner_two_pieces");
+  Picture("paddle_one_corner_two_pieces");
 }
 
 // A radius of 0 (stored sizes the check never saw) develops a square corner instead of dividing by it.
@@ -117,14 +118,43 @@ TEST_F(Paddle_Test, HalfRoundPaddle) {
   const std::vector<Path_Read> paths = Paths();
   EXPECT_NEAR(paths[0].drawn[0] + paths[0].drawn[1] + paths[0].drawn[2], strip, 1e-6);
   EXPECT_NEAR(paths[2].drawn[0], strip, 1e-9);
-  Png(1, "paddle_half_round");
+  Picture("paddle_half_round");
   // In two halves: each half strip 864.159 long, the far one ending at end 1 again.
   TumaIta_Bunkatu = 2;
   Develop(Tenkai_HanenHagoita);
   ASSERT_EQ(Plates().size(), 4u);
   for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
   EXPECT_NEAR(Paths()[3].drawn[0], strip / 2, 1e-9);
-  Png(1, "paddle_half_round_two");
+  Picture("paddle_half_round_two");
+}
+
+// Every strip shape develops through the program's run, and a second run writes the same streams.
+TEST_F(Paddle_Test, EveryStripShapeDevelopsTheSameTwice) {
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<int, double>> sizes;
+  };
+  const std::vector<Case> cases = {
+      {"片Rﾊｺﾞｲﾀ", {{Sym::W1, 400}, {Sym::H1, 200}, {Sym::L1, 600}, {Sym::R1, 150}}},
+      {"半円ﾊｺﾞｲﾀ", {{Sym::W1, 400}, {Sym::H1, 200}, {Sym::L1, 300}, {Sym::L2, 500}, {Sym::R1, 200}}},
+      {"ﾌｰﾄﾞR", {{Sym::W1, 500}, {Sym::H1, 400}, {Sym::L1, 300}, {Sym::R1, 200}, {Sym::C1, 100}, {Sym::C2, 300}}},
+      {"ﾌｰﾄﾞ角", {{Sym::W1, 500}, {Sym::H1, 400}, {Sym::L1, 300}, {Sym::C1, 100}, {Sym::C2, 150}, {Sym::C3, 350},
+                 {Sym::C4, 200}}},
+      {"広角内角ｴﾙﾎﾞ", {{Sym::W1, 300}, {Sym::W2, 300}, {Sym::H1, 200}, {Sym::H2, 200}, {Sym::F1, 100},
+                     {Sym::F2, 100}, {Sym::F3, 100}, {Sym::C1, 200}, {Sym::C2, 200}, {Sym::C3, 500},
+                     {Sym::C4, 500}, {Sym::Sita1, 90}, {Sym::R2, 800}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Shape(c.shape);
+    Input_Size = {};
+    for (const auto& [slot, value] : c.sizes) Input_Size[static_cast<std::size_t>(slot)] = value;
+    Run();
+    const std::vector<double> first = Stored_Part();
+    ASSERT_GT(first.size(), 40u);
+    Run();
+    EXPECT_EQ(Stored_Part(), first);
+  }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(Wide_Elbow_Test, CheeksAndWrapsFollowTheTurn) {
       EXPECT_NEAR(p.jumps_x, 0, 1e-3);
       EXPECT_NEAR(p.jumps_y, 0, 1e-3);
     }
-    Png(1, "wide_elbow_" + std::to_string(static_cast<int>(c.sita)));
+    Picture("wide_elbow_" + std::to_string(static_cast<int>(c.sita)));
   }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Wide_Elbow_Test, OuterWrapInTwoHalves) {
   // The near half ends in the centre seam: no joint box drawn beyond it.
   const std::vector<Path_Read> paths = Paths();
   EXPECT_NEAR(paths[2].drawn[0] + paths[3].drawn[0], 250 * M_PI + 200, 1e-6);
-  Png(1, "wide_elbow_two_halves");
+  Picture("wide_elbow_two_halves");
   Tuma_Set.ﾂﾏ板長さ_1枚取 = 5000;
   Develop(Tenkai_KoukakuErubo);
   EXPECT_EQ(Plates().size(), 5u);
@@ -171,7 +171,25 @@ TEST_F(Wide_Elbow_Test, InnerCornerElbow) {
   EXPECT_NEAR(Dev5.Rad[2], 400, 1e-9);
   EXPECT_NEAR(Dev5.TumaLen1, 200 * M_PI + 2 * 100 + 2 * 100, 1e-6);
   for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
-  Png(1, "wide_inner_corner_elbow");
+  Picture("wide_inner_corner_elbow");
+}
+
+// Joint straights of 150 longer than the straights of 100 beyond the arcs: the joint takes the whole
+// straight and 50 of each tangent, so the arcs start at the joint (radii 150 and 450 about one centre)
+// and the duct keeps its length from each end to the tangent point, 150 + 450 = 100 + 500.
+TEST_F(Wide_Elbow_Test, JointStraightLongerThanTheExtension) {
+  TyokuSun_W1 = TyokuSun_W2 = 150;
+  Elbow("広角ｴﾙﾎﾞ", 90, 500);
+  Develop(Tenkai_KoukakuErubo);
+  EXPECT_EQ(Dev5.Ext[1], 0);
+  EXPECT_EQ(Dev5.Ext[2], 0);
+  EXPECT_EQ(Dev5.Ext[3], 0);
+  EXPECT_NEAR(Dev5.Rad[1], 150, 1e-9);
+  EXPECT_NEAR(Dev5.Rad[2], 450, 1e-9);
+  EXPECT_NEAR(Kind_Now[9], (M_PI * (450 * 450 - 150 * 150) / 4 + 2 * 150 * 300) / 1e6, 1e-9);
+  EXPECT_NEAR(Dev5.TumaLen1, 225 * M_PI, 1e-9);
+  EXPECT_NEAR(Kind_Now[11], (225 * M_PI * 200 + 2 * 150 * 200) / 1e6, 1e-9);
+  for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
 }
 
 // Developing the item again writes the same streams.
