@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -126,6 +127,46 @@ TEST_F(Paddle_Test, HalfRoundPaddle) {
   for (const Plate_Read& p : Plates()) EXPECT_TRUE(Closes(p));
   EXPECT_NEAR(Paths()[3].drawn[0], strip / 2, 1e-9);
   Picture("paddle_half_round_two");
+}
+
+// The unseamed lengths of the two-piece strip by ハゼ抜きパターン: 1 leaves the joint's ends unseamed, 2 also
+// the long sides beside the joint; the stored values 3 and 4 mean none, as does an end-plate allowance of 0.
+TEST_F(Paddle_Test, UnseamedLengthsByPattern) {
+  Tuma_Set.ﾂﾏ板長さ_1枚取 = 900;
+  Tuma_Set.ハゼ抜き長さ_W = 5, Tuma_Set.ハゼ抜き長さ = 4;
+  Tuma_Set.ハゼ抜き長さ_重ね回避_W = 3, Tuma_Set.ハゼ抜き長さ_重ね回避 = 2;
+  KataR(150);
+  auto strips = [](int16_t pattern, double tuma_s) {
+    Tuma_Set.ハゼ抜きパターン = pattern;
+    TumaHazeSiro_W = 12, TumaHazeSiro_S = tuma_s;
+    TumaIta_Bunkatu = 2;
+    Develop(Tenkai_KataRHagoita);
+    const std::vector<Plate_Read> plates = Plates();
+    EXPECT_EQ(plates.size(), 4u);
+    for (const Plate_Read& p : plates) EXPECT_TRUE(Closes(p));
+    return std::vector<std::vector<std::array<double, 3>>>{plates[2].moves, plates[3].moves};
+  };
+  const auto none = strips(0, 7);
+  EXPECT_EQ(strips(3, 7), none);
+  EXPECT_EQ(strips(4, 7), none);
+  const auto joint_only = strips(1, 7);
+  const auto with_sides = strips(2, 7);
+  EXPECT_NE(joint_only, none);
+  EXPECT_NE(with_sides, joint_only);
+  // Where piece 1 first differs: pattern 1 from none only at the joint (its run marked 3073), pattern 2
+  // from pattern 1 already on the long side before it.
+  auto first_change = [](const std::vector<std::array<double, 3>>& a, const std::vector<std::array<double, 3>>& b) {
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    return i;
+  };
+  std::size_t joint = 0;
+  while (joint < none[0].size() && none[0][joint][0] != 3073) ++joint;
+  ASSERT_LT(joint, none[0].size());
+  EXPECT_GE(first_change(joint_only[0], none[0]) + 3, joint);
+  EXPECT_LT(first_change(with_sides[0], joint_only[0]), joint - 1);
+  // Without a single end-plate allowance nothing is left unseamed.
+  EXPECT_EQ(strips(2, 0), strips(0, 0));
 }
 
 // Every strip shape develops through the program's run, and a second run writes the same streams.
