@@ -152,6 +152,7 @@ enum class Tenkai_Msg : int16_t {
   Maru_No_Layout,
   Naikyou_Body_None,
   Tankan_Itadori_None,
+  Jingasa_Seams_Fit,
   Tuma_Pieces,
 };
 

@@ -234,6 +234,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The straight lengths ({2}, {3}) of {1} take up its whole length {4}, so no body is left to develop. Please check the sizes."},
     {Tenkai_Msg::Tankan_Itadori_None, "{1}の短管板取 {2} は1、2、4のいずれでもないため、短管を展開できません。短管板取を見直してください。",
      "The short-pipe plate taking {2} of {1} is not 1, 2 or 4, so the short pipe cannot be developed. Please check it."},
+    {Tenkai_Msg::Jingasa_Seams_Fit, "{1}の繋ぎハゼ（S側 {2}、W側 {3}）が展開の隙間に収まりません（ハゼの端が板の外に出るか、両側のハゼが重なります）。繋ぎハゼを狭くしてください。",
+     "The joining seams of {1} (S side {2}, W side {3}) do not fit in the gap of the development: a seam end lies outside the plate or the two seams overlap. Please make the joining seams narrower."},
     {Tenkai_Msg::Tuma_Pieces, "{1}のﾂﾏ板分割 {2} は0、1、2のいずれでもないため、側板を展開できません。ﾂﾏ板分割を見直してください。",
      "The end-plate division {2} of {1} is not 0, 1 or 2, so its side strip cannot be developed. Please check it."},
 };

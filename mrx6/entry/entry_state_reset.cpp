@@ -9,6 +9,7 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_options.h"
+#include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/item_register.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/mf_rows.h"
@@ -32,6 +33,7 @@ void Reset_Entry_State() {
   Reset_Item_Inputs_State();
   Reset_Item_Load_State();
   Reset_Item_Options_State();
+  Reset_Item_Settings_Load_State();
   Reset_Item_Register_State();
   Reset_Opening_Faces_State();
   Reset_Opening_Sketch_State();

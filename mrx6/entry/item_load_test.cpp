@@ -175,6 +175,47 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
   EXPECT_EQ(shown(ids[3]), alone[3]);
 }
 
+// A job's settings rows loaded one after another are read once, ahead of the items; each item gets the
+// settings it gets when loaded alone: an item without a row is classified afresh, an item with two rows
+// takes its first, and a row changed in between is read as it now stands.
+TEST_F(ItemLoadTest, SettingsLoadedInARowAreEachItemsOwn) {
+  std::vector<double> ids;
+  for (int i = 0; i < 4; ++i) {
+    Straight_Item();
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    ids.push_back(Nyuryoku_ID);
+    Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾊｾﾞｼﾛ_S = ?, FGｼﾛ_W1 = ?, 定尺板取り = ? WHERE 入力ID = ?",
+                     {10 + i, 20 + i, i + 1, Nyuryoku_ID});
+  }
+  Data_Con.Execute("DELETE FROM Data_角_展開設定 WHERE 入力ID = ?", {ids[1]});
+  // A second row of item 3 after its own: the load takes the first.
+  Data_Con.Execute("INSERT INTO Data_角_展開設定 (入力ID, ﾊｾﾞｼﾛ_S, FGｼﾛ_W1, 定尺板取り) VALUES (?, 91, 92, 3)", {ids[2]});
+  const auto classify = Kei_Classify;
+  Kei_Classify = [](int16_t) { HazeSiro_S = 5; };
+  const auto loaded = [](double id) {
+    HazeSiro_S = FG_Siro[1].FG_W = -1;
+    Teisyaku_Itadori = -1;
+    TenkaiSetting_Load(id);
+    return std::vector<double>{HazeSiro_S, FG_Siro[1].FG_W, static_cast<double>(Teisyaku_Itadori), HazeSiro_S_Org};
+  };
+  const std::vector<std::vector<double>> alone = {{10, 20, 1, 10}, {5, 0, 0, 5}, {12, 22, 3, 12}, {13, 23, 4, 13}};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    Reset_Item_Settings_Load_State();  // nothing loaded before: the item's own query
+    EXPECT_EQ(loaded(ids[i]), alone[i]) << "item " << i + 1 << " alone";
+  }
+  for (int round = 0; round < 2; ++round)
+    for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(loaded(ids[i]), alone[i]) << "item " << i + 1 << ", round " << round;
+
+  Data_Con.Execute("UPDATE Data_角_展開設定 SET ﾊｾﾞｼﾛ_S = 44 WHERE 入力ID = ?", {ids[3]});
+  EXPECT_EQ(loaded(ids[0]), alone[0]);
+  EXPECT_EQ(loaded(ids[3]), (std::vector<double>{44, 23, 4, 44}));
+  Kei_Classify = classify;
+}
+
 // A job database from before some development settings: the item loads all the same. A setting whose
 // column is missing, or whose stored value is no number, keeps its value; the columns that are there
 // are read.

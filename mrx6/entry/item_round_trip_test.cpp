@@ -1078,5 +1078,54 @@ TEST_F(ItemRoundTrip, ARoundShortPipeIsCheckedRegisteredAndLoadedBackSilently) {
   EXPECT_EQ(again, sizes);
 }
 
+// A segmented round elbow as a user enters it: the round elbow button and its first kind, the sizes typed
+// box after box, 登録, and the list's load, whose silent re-run draws the same sketch again.
+TEST_F(ItemRoundTrip, ARoundElbowIsRegisteredAndLoadedBackWithTheSameSketch) {
+  Register_Round_Checks();
+  Register_Round_Figures();
+  auto& f = *Input_F_E;
+  f.CB_Select_Input.UserClick();
+  f.CB_Maru_Erubo[0].UserClick();
+  f.CB_Maru_Erubo_Kei[0].UserClick();
+  ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
+  f.TB_TanpinNbr1.Text = "";
+  f.TB_TanpinNbr1.Type("ME\r");
+  f.TB_TanpinNbr2.Text = "";
+  f.TB_TanpinNbr2.Type("1\r");
+  f.TB_YobiNo.Type("\r");
+  ASSERT_EQ(Size_Index, 0);
+  for (const char* value : {"250", "125", "80", "50", "90", "5"}) {
+    const int16_t box = Size_Index;
+    ASSERT_LE(box, 25);
+    f.Size[box].Text = "";
+    f.Size[box].Type(std::string(value) + "\r");
+  }
+  // The gores the development cuts: 125 · tan 11.25° and (125 + 250) · tan 11.25°.
+  EXPECT_NEAR(Input_Size[Sym::L1], 125 * std::tan(11.25 * M_PI / 180), 1e-9);
+  EXPECT_NEAR(Input_Size[Sym::L4], 2 * 375 * std::tan(11.25 * M_PI / 180), 1e-9);
+  EXPECT_EQ(Input_Size[Sym::Sita2], 11.25);
+  using Line = std::array<double, 4>;
+  const auto lines = [&f] {
+    std::vector<Line> out;
+    for (const vb::DrawOp& op : f.Pic1.DisplayList())
+      if (const auto* l = std::get_if<vb::LineOp>(&op.op)) out.push_back({l->x1, l->y1, l->x2, l->y2});
+    return out;
+  };
+  const std::vector<Line> drawn = lines();
+  ASSERT_GT(drawn.size(), 20u);
+  f.Size[26].Text = "";
+  f.Size[26].Type("1+");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<Rows> stored = Snapshot();
+  EXPECT_EQ(Newest(stored, 1, "W1").AsDouble(), 250);
+
+  Input_F->Pic1.Cls();
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(Shape_Name, "丸ｴﾙﾎﾞ_内繋ぎ");
+  EXPECT_EQ(lines(), drawn);
+}
+
 }  // namespace
 }  // namespace mrx6::testing

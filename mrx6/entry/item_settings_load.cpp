@@ -1,11 +1,17 @@
 #include "mrx6/entry/item_settings_load.h"
 
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/entry/tenkai_setting_row.h"
@@ -19,25 +25,6 @@ namespace {
 
 // The opening shapes by 開口形状ID 1-5.
 constexpr const char* Kaikou_Shapes[] = {"四角", "丸", "ｵｰﾊﾞﾙ", "ｵｰﾊﾞﾙ横指定", "ｵｰﾊﾞﾙ縦指定"};
-
-// Reads one column into a setting. Each column stands alone: a database without it (an older one), an
-// empty value or a value that does not convert leaves the setting as it was, and the next column is read.
-void Take(db::Recordset& rs, const char* column, const std::function<void(const db::Field&)>& set) {
-  if (!rs.HasField(column)) return;
-  const db::Field f = rs[column];
-  if (f.IsNull()) return;
-  try {
-    set(f);
-  } catch (const db::Error&) {
-    // the stored value is no value of the setting's kind
-  }
-}
-void Take(db::Recordset& rs, const char* column, double& v) {
-  Take(rs, column, [&v](const db::Field& f) { v = f.AsDouble(); });
-}
-void Take(db::Recordset& rs, const char* column, int16_t& v) {
-  Take(rs, column, [&v](const db::Field& f) { v = f.AsInt16(); });
-}
 
 }  // namespace
 
@@ -77,65 +64,202 @@ void Kaikou_Load(double& id) {
   }
 }
 
+namespace {
+
+// The columns of a settings row the load reads, and their names.
+enum Setting_Column : int {
+  C_FG_W1, C_FG_W2, C_FG_W3, C_FG_W4, C_Back_W1, C_Back_W2, C_Back_W3, C_Back_W4,
+  C_Haze_S, C_Haze_W, C_UchiHaze_S, C_UchiHaze_W, C_Mimi_S, C_Mimi_W, C_FGCut_S, C_FGCut_W,
+  C_TumaBun, C_TumaHaze_S, C_TumaHaze_W, C_Rakka, C_BoxHaze_S, C_BoxHaze_W, C_Tunagi_S, C_Tunagi_W,
+  C_Tyoku_W1, C_Tyoku_W2, C_Tyoku_W3, C_Tyoku_W4, C_Teisyaku, C_Kigu,
+  C_BoxHaze_S2, C_BoxHaze_W2, C_Tunagi_S2, C_Tunagi_W2, C_BoxItatori,
+  C_KakuMaru_Itatori, C_KakuMaru_S, C_KakuMaru_W, C_KakuMaru_Arc, C_KakuMaru_Nipple, C_KakuMaru_Bore,
+  C_KakuMaru_Overlap, C_KakuMaru_Hosei, C_Hopper2Mai,
+  Setting_Column_Count
+};
+constexpr const char* Setting_Column_Names[Setting_Column_Count] = {
+    "FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4", "FG返しｼﾛ_W1", "FG返しｼﾛ_W2", "FG返しｼﾛ_W3", "FG返しｼﾛ_W4",
+    "ﾊｾﾞｼﾛ_S", "ﾊｾﾞｼﾛ_W", "内ﾊｾﾞｼﾛ_S", "内ﾊｾﾞｼﾛ_W", "ﾐﾐ設定_S", "ﾐﾐ設定_W", "FGｶｯﾄ_S", "FGｶｯﾄ_W",
+    "ﾂﾏ板分割数", "ﾂﾏ板ﾊｾﾞｼﾛ_S", "ﾂﾏ板ﾊｾﾞｼﾛ_W", "落下防止ﾊｾﾞ", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_S", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W", "繋ぎﾊｾﾞｼﾛ_S", "繋ぎﾊｾﾞｼﾛ_W",
+    "直寸法_W1", "直寸法_W2", "直寸法_W3", "直寸法_W4", "定尺板取り", "器具短管板取種類",
+    "ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2", "繋ぎﾊｾﾞｼﾛ_S_2", "繋ぎﾊｾﾞｼﾛ_W_2", "ボックス板取種類",
+    "角丸板取種類", "角丸ﾊｾﾞｼﾛ_S", "角丸ﾊｾﾞｼﾛ_W", "角丸円弧ﾊｾﾞ", "角丸ﾆｯﾌﾟﾙｼﾛ", "角丸口径ﾏｲﾅｽ寸法",
+    "角丸ﾆｯﾌﾟﾙ重ねｼﾛ", "角丸ﾆｯﾌﾟﾙ補正", "ホッパー2枚取パターン",
+};
+
+// Where each column stands in a record set of settings rows, -1 for a column the database lacks (an
+// older one): the names are matched once per record set, not once per item.
+using Column_Places = std::array<int, Setting_Column_Count>;
+Column_Places Places_Of(db::Recordset& rs) {
+  Column_Places places{};
+  for (int c = 0; c < Setting_Column_Count; ++c) {
+    places[static_cast<std::size_t>(c)] = -1;
+    if (!rs.HasField(Setting_Column_Names[c])) continue;
+    const std::string stored = rs[Setting_Column_Names[c]].Name();
+    for (int i = 0; i < rs.FieldCount(); ++i)
+      if (rs.FieldName(i) == stored) {
+        places[static_cast<std::size_t>(c)] = i;
+        break;
+      }
+  }
+  return places;
+}
+
+// The current row of a record set of settings rows, its columns found by place.
+struct Setting_Row {
+  db::Recordset& rs;
+  const Column_Places& places;
+};
+
+// Reads one column into a setting. Each column stands alone: a database without it (an older one), an
+// empty value or a value that does not convert leaves the setting as it was, and the next column is read.
+void Take(const Setting_Row& row, Setting_Column column, const std::function<void(const db::Field&)>& set) {
+  const int place = row.places[static_cast<std::size_t>(column)];
+  if (place < 0) return;
+  const db::Field f = row.rs[place];
+  if (f.IsNull()) return;
+  try {
+    set(f);
+  } catch (const db::Error&) {
+    // the stored value is no value of the setting's kind
+  }
+}
+void Take(const Setting_Row& row, Setting_Column column, double& v) {
+  Take(row, column, [&v](const db::Field& f) { v = f.AsDouble(); });
+}
+void Take(const Setting_Row& row, Setting_Column column, int16_t& v) {
+  Take(row, column, [&v](const db::Field& f) { v = f.AsInt16(); });
+}
+
+// The settings rows of every item of the current job at once, read when a job's items are loaded one
+// after another (a second load finds the job database as the first left it): a job's development reads
+// the table once instead of once an item. Good while the database keeps its stamp; an item it lacks
+// (another job's, one without a row or one with more than one) is read by its own query.
+struct Settings_Ahead {
+  bool built = false;
+  double job = 0;
+  db::DataStamp stamp;
+  db::Recordset rows;
+  Column_Places places{};
+  std::unordered_map<double, int64_t> at;  // item id -> row position, -1 when repeated
+
+  void Clear() {
+    built = false;
+    job = 0;
+    stamp = {};
+    if (rows.IsOpen()) rows.Close();
+    at.clear();
+  }
+};
+Settings_Ahead Ahead;
+// The stamp and job of the load before, to tell a job's loads in a row from a single one.
+std::optional<std::pair<db::DataStamp, double>> Last_Load;
+
+void Ahead_Build(const db::DataStamp& stamp, double job) {
+  Ahead.Clear();
+  Ahead.rows.Open(Data_Con,
+                  "SELECT * FROM Data_角_展開設定 WHERE 入力ID IN "
+                  "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?)",
+                  {job});
+  Ahead.places = Places_Of(Ahead.rows);
+  const std::string key = Ahead.rows["入力ID"].Name();
+  int key_place = 0;
+  while (Ahead.rows.FieldName(key_place) != key) ++key_place;
+  for (int64_t k = 0; !Ahead.rows.Eof(); Ahead.rows.MoveNext(), ++k) {
+    const auto [it, fresh] = Ahead.at.emplace(Ahead.rows[key_place].AsDouble(0), k);
+    if (!fresh) it->second = -1;
+  }
+  Ahead.built = true;
+  Ahead.job = job;
+  Ahead.stamp = stamp;
+}
+
+void Apply_Settings(const Setting_Row& rs) {
+  for (int n = 1; n <= 4; ++n) Take(rs, static_cast<Setting_Column>(C_FG_W1 + n - 1), FG_Siro[n].FG_W);
+  for (int n = 1; n <= 4; ++n) Take(rs, static_cast<Setting_Column>(C_Back_W1 + n - 1), FG_Siro[n].FG_Kaesi);
+  Take(rs, C_Haze_S, HazeSiro_S);
+  Take(rs, C_Haze_W, HazeSiro_W);
+  Take(rs, C_UchiHaze_S, UchiHazeSiro_S);
+  Take(rs, C_UchiHaze_W, UchiHazeSiro_W);
+  Take(rs, C_Mimi_S, Mimi_Set[1]);
+  Take(rs, C_Mimi_W, Mimi_Set[2]);
+  Take(rs, C_FGCut_S, FG_Cut[1]);
+  Take(rs, C_FGCut_W, FG_Cut[2]);
+  Take(rs, C_TumaBun, TumaIta_Bunkatu);
+  Take(rs, C_TumaHaze_S, TumaHazeSiro_S);
+  Take(rs, C_TumaHaze_W, TumaHazeSiro_W);
+  Take(rs, C_Rakka, [](const db::Field& f) { Rakka_Haze = f.AsBool() ? -1 : 0; });
+  Take(rs, C_BoxHaze_S, BoxHazeSiro_S);
+  Take(rs, C_BoxHaze_W, BoxHazeSiro_W);
+  Take(rs, C_Tunagi_S, TunagiHazeSiro_S);
+  Take(rs, C_Tunagi_W, TunagiHazeSiro_W);
+  Take(rs, C_Tyoku_W1, TyokuSun_W1);
+  Take(rs, C_Tyoku_W2, TyokuSun_W2);
+  Take(rs, C_Tyoku_W3, TyokuSun_W3);
+  Take(rs, C_Tyoku_W4, TyokuSun_W4);
+  // The column holds the plate division of the one-stroke round elbow as well: both read it.
+  Take(rs, C_Teisyaku, [](const db::Field& f) { Teisyaku_Itadori = Maru_Bun = f.AsInt16(); });
+  Take(rs, C_Kigu, [](const db::Field& f) { Kigu_Itadori = Jingasa_Itadori = f.AsInt16(); });
+  // The second copies of the box and joining seam allowances win when the database has them.
+  bool second = false;
+  Take(rs, C_BoxHaze_S2, [&second](const db::Field&) { second = true; });
+  if (second) {
+    Take(rs, C_BoxHaze_S2, BoxHazeSiro_S);
+    Take(rs, C_BoxHaze_W2, BoxHazeSiro_W);
+    Take(rs, C_Tunagi_S2, TunagiHazeSiro_S);
+    Take(rs, C_Tunagi_W2, TunagiHazeSiro_W);
+  }
+  Take(rs, C_BoxItatori, [](const db::Field& f) { Box_ItaTori = BLBox_Itadori = f.AsInt16(); });
+  // No square-to-round takes no plate at all: an empty, zero or unreadable kind is one plate.
+  KakuMaru_Set.Itadori = 0;
+  Take(rs, C_KakuMaru_Itatori, [](const db::Field& f) {
+    if (vb::Val(f.AsString()) != 0) KakuMaru_Set.Itadori = f.AsInt16();
+  });
+  Take(rs, C_KakuMaru_S, KakuMaru_Set.Haze_S);
+  Take(rs, C_KakuMaru_W, KakuMaru_Set.Haze_W);
+  Take(rs, C_KakuMaru_Arc, KakuMaru_Set.Arc_Haze);
+  Take(rs, C_KakuMaru_Nipple, KakuMaru_Set.Nipple_Siro);
+  Take(rs, C_KakuMaru_Bore, KakuMaru_Set.Bore_Minus);
+  Take(rs, C_KakuMaru_Overlap, KakuMaru_Set.Nipple_Overlap);
+  Take(rs, C_KakuMaru_Hosei, KakuMaru_Set.Nipple_Hosei);
+  Take(rs, C_Hopper2Mai, Hopper2Mai_Pattern);
+}
+
+}  // namespace
+
 void TenkaiSetting_Load(double& id) {
-  db::Recordset rs;
-  rs.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
-  if (rs.Eof()) {
+  const db::DataStamp stamp = Data_Con.Stamp();
+  const double job = Bukken_ID;
+  bool ahead = Ahead.built && Ahead.stamp == stamp && Ahead.job == job;
+  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+    Ahead_Build(stamp, job);
+    ahead = true;
+  }
+  Last_Load = std::pair{stamp, job};
+  // The item's row: in the job's rows read ahead when they hold it once, else read by its own query.
+  db::Recordset own;
+  Column_Places own_places{};
+  std::optional<Setting_Row> found;
+  if (ahead) {
+    if (const auto it = Ahead.at.find(id); it != Ahead.at.end() && it->second >= 0) {
+      Ahead.rows.MoveTo(it->second);
+      found.emplace(Setting_Row{Ahead.rows, Ahead.places});
+    }
+  }
+  if (!found) {
+    own.Open(Data_Con, "SELECT * FROM Data_角_展開設定 WHERE 入力ID = ?", {id});
+    if (!own.Eof()) {
+      own_places = Places_Of(own);
+      found.emplace(Setting_Row{own, own_places});
+    }
+  }
+  if (!found) {
     // An item stored without its settings row (or whose row was lost) must not be developed with the
     // previous item's margins and plate takings: it is classified afresh from what the form now shows.
     Item_Development_Values_Clear();
     if (Kei_Classify) Kei_Classify(0);
   } else {
-    static const char* const fg[] = {"FGｼﾛ_W1", "FGｼﾛ_W2", "FGｼﾛ_W3", "FGｼﾛ_W4"};
-    static const char* const back[] = {"FG返しｼﾛ_W1", "FG返しｼﾛ_W2", "FG返しｼﾛ_W3", "FG返しｼﾛ_W4"};
-    for (int n = 1; n <= 4; ++n) Take(rs, fg[n - 1], FG_Siro[n].FG_W);
-    for (int n = 1; n <= 4; ++n) Take(rs, back[n - 1], FG_Siro[n].FG_Kaesi);
-    Take(rs, "ﾊｾﾞｼﾛ_S", HazeSiro_S);
-    Take(rs, "ﾊｾﾞｼﾛ_W", HazeSiro_W);
-    Take(rs, "内ﾊｾﾞｼﾛ_S", UchiHazeSiro_S);
-    Take(rs, "内ﾊｾﾞｼﾛ_W", UchiHazeSiro_W);
-    Take(rs, "ﾐﾐ設定_S", Mimi_Set[1]);
-    Take(rs, "ﾐﾐ設定_W", Mimi_Set[2]);
-    Take(rs, "FGｶｯﾄ_S", FG_Cut[1]);
-    Take(rs, "FGｶｯﾄ_W", FG_Cut[2]);
-    Take(rs, "ﾂﾏ板分割数", TumaIta_Bunkatu);
-    Take(rs, "ﾂﾏ板ﾊｾﾞｼﾛ_S", TumaHazeSiro_S);
-    Take(rs, "ﾂﾏ板ﾊｾﾞｼﾛ_W", TumaHazeSiro_W);
-    Take(rs, "落下防止ﾊｾﾞ", [](const db::Field& f) { Rakka_Haze = f.AsBool() ? -1 : 0; });
-    Take(rs, "ﾎﾞｯｸｽﾊｾﾞｼﾛ_S", BoxHazeSiro_S);
-    Take(rs, "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W", BoxHazeSiro_W);
-    Take(rs, "繋ぎﾊｾﾞｼﾛ_S", TunagiHazeSiro_S);
-    Take(rs, "繋ぎﾊｾﾞｼﾛ_W", TunagiHazeSiro_W);
-    Take(rs, "直寸法_W1", TyokuSun_W1);
-    Take(rs, "直寸法_W2", TyokuSun_W2);
-    Take(rs, "直寸法_W3", TyokuSun_W3);
-    Take(rs, "直寸法_W4", TyokuSun_W4);
-    // The column holds the plate division of the one-stroke round elbow as well: both read it.
-    Take(rs, "定尺板取り", [](const db::Field& f) { Teisyaku_Itadori = Maru_Bun = f.AsInt16(); });
-    Take(rs, "器具短管板取種類", [](const db::Field& f) { Kigu_Itadori = Jingasa_Itadori = f.AsInt16(); });
-    // The second copies of the box and joining seam allowances win when the database has them.
-    bool second = false;
-    Take(rs, "ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", [&second](const db::Field&) { second = true; });
-    if (second) {
-      Take(rs, "ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", BoxHazeSiro_S);
-      Take(rs, "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2", BoxHazeSiro_W);
-      Take(rs, "繋ぎﾊｾﾞｼﾛ_S_2", TunagiHazeSiro_S);
-      Take(rs, "繋ぎﾊｾﾞｼﾛ_W_2", TunagiHazeSiro_W);
-    }
-    Take(rs, "ボックス板取種類", [](const db::Field& f) { Box_ItaTori = BLBox_Itadori = f.AsInt16(); });
-    // No square-to-round takes no plate at all: an empty, zero or unreadable kind is one plate.
-    KakuMaru_Set.Itadori = 0;
-    Take(rs, "角丸板取種類", [](const db::Field& f) {
-      if (vb::Val(f.AsString()) != 0) KakuMaru_Set.Itadori = f.AsInt16();
-    });
-    Take(rs, "角丸ﾊｾﾞｼﾛ_S", KakuMaru_Set.Haze_S);
-    Take(rs, "角丸ﾊｾﾞｼﾛ_W", KakuMaru_Set.Haze_W);
-    Take(rs, "角丸円弧ﾊｾﾞ", KakuMaru_Set.Arc_Haze);
-    Take(rs, "角丸ﾆｯﾌﾟﾙｼﾛ", KakuMaru_Set.Nipple_Siro);
-    Take(rs, "角丸口径ﾏｲﾅｽ寸法", KakuMaru_Set.Bore_Minus);
-    Take(rs, "角丸ﾆｯﾌﾟﾙ重ねｼﾛ", KakuMaru_Set.Nipple_Overlap);
-    Take(rs, "角丸ﾆｯﾌﾟﾙ補正", KakuMaru_Set.Nipple_Hosei);
-    Take(rs, "ホッパー2枚取パターン", Hopper2Mai_Pattern);
+    Apply_Settings(*found);
   }
   if (KakuMaru_Set.Itadori == 0) KakuMaru_Set.Itadori = 1;
   HazeSiro_S_Org = HazeSiro_S;
@@ -143,7 +267,12 @@ void TenkaiSetting_Load(double& id) {
   UchiHazeSiro_S_Org = UchiHazeSiro_S;
   UchiHazeSiro_W_Org = UchiHazeSiro_W;
   if (Shape_Name == "丸T管" || Shape_Name == "丸Y管") Maru_Haze_TY = HazeSiro_S;
-  else if (!rs.Eof()) Take(rs, "FG返しｼﾛ_W4", Maru_Haze_TY);
+  else if (found) Take(*found, C_Back_W4, Maru_Haze_TY);
+}
+
+void Reset_Item_Settings_Load_State() {
+  Ahead.Clear();
+  Last_Load.reset();
 }
 
 }  // namespace mrx6

@@ -10,7 +10,10 @@ void Kaikou_Load(double& id);
 // The development settings of the item's row, column by column; a column the job database lacks (or
 // an empty one) leaves its setting as it was. An item without a row gets the values the classification
 // (Kei_Classify) gives the item the form now shows, from cleared settings. The round seam values are
-// kept apart afterwards; a square-to-round plate taking of 0 is one plate.
+// kept apart afterwards; a square-to-round plate taking of 0 is one plate. Loads of a job's items one
+// after another read the settings rows of the whole job once, while the job database keeps its stamp.
 void TenkaiSetting_Load(double& id);
+
+void Reset_Item_Settings_Load_State();
 
 }  // namespace mrx6

@@ -115,7 +115,7 @@ constexpr Redraw_Case Redraw_Table[] = {
   /* 65 */ {{"変形短管"}, Prep::None, false, "Byouga_HenkeiTankan", "0 1 12 8 31 32 33 34 2 16 17"},
   /* 66 */ {{"S90"}, Prep::None, false, "Byouga_S90", "0 1 2 3 4 8 9 12 13 16 17 18 19"},
   /* 67 */ {{"内共板面指定"}, Prep::None, false, "Byouga_UtiTomoMen", "0 1 2 3 12"},
-  /* 68 */ {{"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ"}, Prep::None, false, "Byouga_MaruErubo",
+  /* 68 */ {{"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Prep::None, false, "Byouga_MaruErubo",
             "0 16 17 28 29 38 31"},
   /* 69 */ {{"丸異径ｴﾙﾎﾞ"}, Prep::None, false, "Byouga_MaruIkeiErubo", "0 2 16 17 28 29 38 31"},
   /* 70 */ {{"丸R管"}, Prep::None, false, "Byouga_MaruRKan", "0 2 28 29 12 8 9 10 11 16 17 31"},

@@ -92,6 +92,9 @@ TEST_F(Redraw_Test, ArgumentsInTheFiguresParameterOrder) {
   EXPECT_EQ(Redraw("丸FG"), (std::vector<double>{350, 450, 400, 1031, 1032, 1033}));
   // 6面ﾎﾞｯｸｽ: fixed values whatever its sizes.
   EXPECT_EQ(Redraw("6面ﾎﾞｯｸｽ"), (std::vector<double>{1000, 1000, 1000, 200, 0, 0, 0}));
+  // The round elbows, all five seam layouts: D, Ri, Rc, S1, S2, θ, N from slots 0 16 17 28 29 38 31.
+  for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
+    EXPECT_EQ(Redraw(name), (std::vector<double>{1000, 1016, 1017, 1028, 1029, 1038, 1031})) << name;
 }
 
 TEST_F(Redraw_Test, BoxRuleReadsThePrintedC1AndL1) {

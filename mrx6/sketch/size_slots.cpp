@@ -355,15 +355,20 @@ void Label_Size_Boxes() {
   vb::Form& form = Target();
   vb::ControlArrayBase* labels = form.Array("LabelN");
   vb::ControlArrayBase* boxes = form.Array("Size");
+  // The arrays are found by name once, their elements by index.
   auto label_at = [&](int index) -> vb::Label& {
-    if (labels == nullptr || !labels->Exists(index)) index = Spare_Box;
-    return form.ControlAs<vb::Label>("LabelN", index);
+    if (labels == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);  // names what is missing
+    vb::Control* label = labels->Find(index);
+    if (label == nullptr) return form.ControlAs<vb::Label>("LabelN", Spare_Box);
+    auto* as_label = dynamic_cast<vb::Label*>(label);
+    return as_label != nullptr ? *as_label : form.ControlAs<vb::Label>("LabelN", index);
   };
   for (int k = 0; k < Size_Symbol_Count; ++k) label_at(Size_Map[k]).Caption = Size_Symbol_Caption(k);
   for (int i = 0; i <= Size_Last; ++i) {
     if (labels == nullptr || boxes == nullptr || !labels->Exists(i) || !boxes->Exists(i)) continue;
-    const bool angle = form.ControlAs<vb::Label>("LabelN", i).Caption == "θ";
-    form.ControlAs<vb::TextBox>("Size", i).Width = angle ? 900 : 615;
+    const bool angle = label_at(i).Caption == "θ";
+    auto* box = dynamic_cast<vb::TextBox*>(boxes->Find(i));
+    (box != nullptr ? *box : form.ControlAs<vb::TextBox>("Size", i)).Width = angle ? 900 : 615;
   }
 }
 

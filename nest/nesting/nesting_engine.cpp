@@ -297,6 +297,11 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
     case 4: StableBubbleSort(List, n, by_x), StableBubbleSort(List, n, by_y); break;
     default: break;
   }
+  if (ListRects.size() < static_cast<std::size_t>(n) + 1) ListRects.resize(static_cast<std::size_t>(n) + 1);
+  for (int32_t i = 1; i <= n; ++i) {
+    const T_AntWorkClass& r = *Rects[List[i]];
+    ListRects[static_cast<std::size_t>(i)] = {r.W, r.H, (r.State & 1) != 0};
+  }
   return n;
 }
 

@@ -146,6 +146,13 @@ class T_AntSheetClass {
   int32_t ListSizeMode = -1, ListPositionMode = -1;
   // The largest width and height among the listed rectangles.
   int16_t ListMaxW = 0, ListMaxH = 0;
+  // Beside each listed rectangle (same index as List), its size and whether a copy may go into it as
+  // the list was collected: what a pass asks of every rectangle for every copy, kept side by side.
+  struct Listed_Rect {
+    int16_t W = 0, H = 0;
+    bool Open = false;
+  };
+  std::vector<Listed_Rect> ListRects;
 
   T_AntSheetClass();
 
@@ -339,6 +346,14 @@ class T_AutoNestingClass {
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;
   std::vector<uint64_t> SortFound;
+  // The copies of the order list (same index) as a rectangle-first round starts: their sizes and
+  // whether they still wait, the one placed in the round marked at once. Only a placed copy changes
+  // within a round, so the round reads these rather than each copy again for every rectangle.
+  struct Round_Copy {
+    int16_t W = 0, H = 0;
+    bool Waiting = false;
+  };
+  std::vector<Round_Copy> RoundCopies;
 };
 
 // On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread

@@ -550,11 +550,15 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
           T_AntPartsClass& c = *Copies[Order[k]];
           if (!c.IsWaiting()) continue;
           const int32_t count = sheet.CollectFreeRects(e, f);
+          const int16_t w = c.W, h = c.H;
           // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
-          const bool may_fit = (c.W <= sheet.ListMaxW && c.H <= sheet.ListMaxH) ||
-                               (turn && c.H <= sheet.ListMaxW && c.W <= sheet.ListMaxH);
+          const bool may_fit = (w <= sheet.ListMaxW && h <= sheet.ListMaxH) ||
+                               (turn && h <= sheet.ListMaxW && w <= sheet.ListMaxH);
+          // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
+          // it lies or turned, is the one PlaceWithTurn places it in.
           for (int32_t i = 1; may_fit && i <= count; ++i) {
-            if (PlaceWithTurn(i, k, turn)) {
+            const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
+            if (r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn)) {
               --n;
               ++placed;
               break;
@@ -563,17 +567,25 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
         }
       } else {
         const int32_t count = sheet.CollectFreeRects(e, f);
+        if (RoundCopies.size() < static_cast<std::size_t>(n) + 1) RoundCopies.resize(static_cast<std::size_t>(n) + 1);
         // No copy fits a rectangle narrower or lower than the smallest side of every copy waiting.
         int32_t smallest = INT32_MAX;
         for (int32_t k = 1; k <= n; ++k) {
           const T_AntPartsClass& c = *Copies[Order[k]];
+          RoundCopies[static_cast<std::size_t>(k)] = {c.W, c.H, c.IsWaiting()};
           if (c.IsWaiting()) smallest = std::min<int32_t>(smallest, std::min(c.W, c.H));
         }
         for (int32_t i = 1; i <= count; ++i) {
+          // A rectangle changes only when a copy is placed, and the search for it ends there.
           const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
           if (std::min(r.W, r.H) < smallest) continue;
+          if ((r.State & 1) == 0) continue;  // no copy goes into it
+          const int16_t rw = r.W, rh = r.H;
           for (int32_t k = 1; k <= n; ++k) {
-            if (Copies[Order[k]]->IsWaiting() && PlaceWithTurn(i, k, turn)) {
+            const Round_Copy& c = RoundCopies[static_cast<std::size_t>(k)];
+            if (!c.Waiting || !((rw >= c.W && rh >= c.H) || (turn && rw >= c.H && rh >= c.W))) continue;
+            if (PlaceWithTurn(i, k, turn)) {
+              RoundCopies[static_cast<std::size_t>(k)].Waiting = false;
               --n;
               ++placed;
               break;

@@ -19,7 +19,9 @@
 // stops early and sets no error flag: every check ends with its sketch, drawn from the corrected values.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -88,6 +90,18 @@ struct Maru_Default {
 };
 constexpr Maru_Default Default(double v) { return {true, v}; }
 
+// The boxes whose entry re-defaults a box: up to six, the rest of the list unused.
+struct Maru_Boxes {
+  std::array<int, 6> boxes = {-1, -1, -1, -1, -1, -1};
+  constexpr Maru_Boxes() = default;
+  constexpr Maru_Boxes(std::initializer_list<int> list) {  // NOLINT: a list of boxes reads as itself
+    std::size_t i = 0;
+    for (int box : list) boxes[i++] = box;
+  }
+  constexpr const int* begin() const { return boxes.data(); }
+  constexpr const int* end() const { return boxes.data() + boxes.size(); }
+};
+
 struct Maru_Row;
 using Maru_Typed = void (*)(const Maru_Row& row, double v);
 
@@ -96,9 +110,9 @@ struct Maru_Row {
   Maru_Default first{};
   Maru_Empty empty{};
   // The boxes whose entry re-defaults this one, and the value it then takes.
-  std::array<int, 2> redefault_by = {-1, -1};
+  Maru_Boxes redefault_by{};
   Maru_Amount redefault{};
-  std::array<Maru_Test, 2> tests{};
+  std::array<Maru_Test, 3> tests{};
   bool only_if_entered = false;
   // A box whose typed value follows a rule of its own (limits tied to other boxes, a zero that switches a
   // part off): it replaces the tests of a box holding text.

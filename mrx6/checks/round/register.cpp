@@ -14,6 +14,13 @@ void Register_Round_Checks() {
   Register_Check("NumSet_MaruIkeiErubo", NumSet_MaruIkeiErubo);
   Register_Check("NumSet_MaruSKan", NumSet_MaruSKan);
   Register_Check("NumSet_MaruIkeiSKan", NumSet_MaruIkeiSKan);
+  Register_Check("NumSet_MaruTKan", NumSet_MaruTKan);
+  Register_Check("NumSet_MaruYKan", NumSet_MaruYKan);
+  Register_Check("NumSet_MaruPinky", NumSet_MaruPinky);
+  Register_Check("NumSet_MaruCross", NumSet_MaruCross);
+  Register_Check("NumSet_MaruRTKan", NumSet_MaruRTKan);
+  Register_Check("NumSet_MaruTYKan", NumSet_MaruTYKan);
+  Register_Check("NumSet_MaruRTYKan", NumSet_MaruRTYKan);
 }
 
 }  // namespace mrx6

@@ -23,8 +23,9 @@ struct Kaikou_Pos_Rec {
   Kaikou_Pos_Rec(double x, double y) : X(x), Y(y), Placed(true) {}
 };
 extern std::array<std::array<Kaikou_Pos_Rec, 10>, 8> Kaikou_PosTable;
-// A flat list of openings (entries 0-150) for the round multi-port development; kind, X, Y, W and H.
-inline constexpr int Kaikou_FlatList_Size = 151;
+// A flat list of openings for the round developments; kind, X, Y, W and H. Entries 0-151: a flange ring
+// of the 150 bolt holes its entry admits puts its inner circle into entry 151.
+inline constexpr int Kaikou_FlatList_Size = 152;
 extern std::array<Kaikou_Rec, Kaikou_FlatList_Size> Kaikou_FlatList;
 
 // Every opening of the face (1-7; any other face has none) at the face origin on the plate. refX and

@@ -9,6 +9,7 @@ void Install_Round() {
   Register_Round_Checks();
   Register_Round_Figures();
   Register_Tenkai_MaruErubo();
+  Register_Tenkai_Maru_Straight();
 }
 
 }  // namespace mrx6

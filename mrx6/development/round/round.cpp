@@ -563,18 +563,23 @@ void Maru_Erubo_Frame() {
   Maru_CutTables_Build(m.Alpha);
   m.HS = HazeSiro_S_Org;
   m.HW = HazeSiro_W_Org;
-  m.US = UchiHazeSiro_S_Org;
-  m.UW = UchiHazeSiro_W_Org;
   m.KW = Maru_CutWidth;
   m.Fixed8 = 8.0;
+  Maru_Strip_Settings_Copy();
+  m.CP = Maru_Cut.センターカットパターン;
+  m.CVW = Maru_Cut.センターカットVカット_W;
+  m.CVH = Maru_Cut.センターカットVカット_H;
+}
+
+void Maru_Strip_Settings_Copy() {
+  Maru_Module& m = Maru_M;
+  m.US = UchiHazeSiro_S_Org;
+  m.UW = UchiHazeSiro_W_Org;
   m.KP = Maru_Cut.重ねシロハゼカットパターン;
   m.VW = Maru_Cut.重ねシロVカット_W;
   m.VH = Maru_Cut.重ねシロVカット_H;
   m.CSW = Maru_Cut.重ねシロコーナーカットS_W;
   m.CWW = Maru_Cut.重ねシロコーナーカットW_W;
-  m.CP = Maru_Cut.センターカットパターン;
-  m.CVW = Maru_Cut.センターカットVカット_W;
-  m.CVH = Maru_Cut.センターカットVカット_H;
   m.RVW = Maru_RCut[1].Vカット_W;
   m.RVH = Maru_RCut[1].Vカット_H;
 }

@@ -25,6 +25,15 @@ struct Maru_CutRow {
   double HeightStep = 0;
 };
 
+// The flange ring's sizes: inner, outer and bolt-circle diameter, divisions, bolt holes and their
+// diameter, the radii, and the allowance c the outer cut edge lies outside Do (a sector's inner edge
+// inside D).
+struct Maru_Flange {
+  double D = 0, Do = 0, Dp = 0, Nd = 0, Nh = 0, dh = 0;
+  double r = 0, R = 0, rp = 0;
+  double c = 0.5;
+};
+
 // The module data of the round developments, in one place with one reset.
 struct Maru_Module {
   // The item's sizes as the round figure stores them.
@@ -60,6 +69,7 @@ struct Maru_Module {
   // The centre notch as the layout forms it at its start: the slope of the cut next to the middle of
   // the girth, the notch's half width and the rise of the slope over it.
   double Beta = 0, cw = 0, ch = 0;
+  Maru_Flange FG;
 };
 extern Maru_Module Maru_M;
 
@@ -74,6 +84,9 @@ double Maru_BunkatuSu(const double& D);
 void Maru_Erubo_Frame();
 // Both cut tables for the cut angle gamma from the frame's D, n and dPhi.
 void Maru_CutTables_Build(double gamma);
+// The seam-strip settings of the round developments into the frame: the strips' widths, their corner
+// treatment with its V-cut and corner-cut sizes, and the R-pipe strips' V cut.
+void Maru_Strip_Settings_Copy();
 
 // The development of the five 丸ｴﾙﾎﾞ shapes: the frame, the layout of the shape and its settings, the
 // marking of its pieces. A shape and setting without a layout is a development error naming the setting.
@@ -87,6 +100,17 @@ void MaruErubo_UchiSoto_A();
 void MaruErubo_UchiSoto_B();
 
 void Register_Tenkai_MaruErubo();
+
+// The straight round pieces: 丸短管 (one end angled, the other optionally notched), 丸両角度短管 (both ends
+// angled, the seam on the short or the long side) and the flange ring 丸FG (whole with its bolt holes, or
+// in two or four sectors). A joint position or a division the layouts do not know is a development error
+// naming it.
+void Tenkai_MaruTankan();
+void Tenkai_MaruRyoKakudoTankan();
+void Tenkai_MaruFG();
+void MaruFG_Ring();
+void MaruFG_Bunkatu();
+void Register_Tenkai_Maru_Straight();
 
 void Reset_Tenkai_Maru_State();
 

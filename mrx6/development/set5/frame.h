@@ -59,8 +59,6 @@ struct Dev5_State {
   // extensions; element 0 unused).
   std::array<double, 5> Len{}, Rad{}, Seg{};
   std::array<double, 4> Ext{};
-  // The rain-cap seam box of the development window left last: 0 the single-seam box, 1 the double.
-  int16_t JingasaBox = 0;
 };
 extern Dev5_State Dev5;
 

@@ -3,6 +3,7 @@
 #include "mrx6/development/set5/frame_collar.h"
 #include "mrx6/development/set5/hood.h"
 #include "mrx6/development/set5/paddle.h"
+#include "mrx6/development/set5/rain_caps.h"
 #include "mrx6/development/set5/silencer_duct.h"
 #include "mrx6/development/set5/sloped_plate.h"
 #include "mrx6/development/set5/wide_elbow.h"
@@ -16,6 +17,8 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_Gakubuchi", [](Tenkai_Args&) { Tenkai_Gakubuchi(); });
   Register_Tenkai("Tenkai_SirentTankan", [](Tenkai_Args&) { Tenkai_SirentTankan(); });
   Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
+  Register_Tenkai("Tenkai_Jingasa_Maru", [](Tenkai_Args&) { Tenkai_JingasaMaru(); });
+  Register_Tenkai("Tenkai_Jingasa_Kaku", [](Tenkai_Args&) { Tenkai_JingasaKaku(); });
   Register_Tenkai("Tenkai_KoukakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuErubo(); });
   Register_Tenkai("Tenkai_KoukakuNaikakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuUchikakuErubo(); });
   Register_Tenkai("Tenkai_KataRHagoita", [](Tenkai_Args&) { Tenkai_KataRHagoita(); });

@@ -1,6 +1,8 @@
 #include "mrx6/development/settings/db.h"
 
 #include <filesystem>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "mrx6/common/data_folders.h"
@@ -138,9 +140,28 @@ void Open() {
 // A table name as the callers write it, with or without Jet's brackets, quoted for SQL.
 std::string Table_Ident(std::string_view table) { return db::QuoteIdent(db::StripJetBrackets(table)); }
 
+// The look-ups answered since 展開Data.mdb last changed, by table, columns and key: the development of
+// every item asks the same few (its material class, its codes) again and again.
+struct Lookup_Cache {
+  db::DataStamp stamp;
+  std::unordered_map<std::string, db::Value> values;
+};
+Lookup_Cache Lookups;
+
 db::Value Lookup(std::string_view table, std::string_view value_column, std::string_view key_column,
                  const db::Value& key) {
   try {
+    const db::DataStamp stamp = Tenkai_Con.Stamp();
+    if (!(stamp == Lookups.stamp)) {
+      Lookups.values.clear();
+      Lookups.stamp = stamp;
+    }
+    // A key of text and one of number are asked apart: the column's affinity may tell them apart.
+    std::string kept_key;
+    for (std::string_view part : {table, value_column, key_column}) (kept_key += part) += '\x1f';
+    kept_key += static_cast<char>('0' + static_cast<int>(key.type()));
+    kept_key += key.AsString("");
+    if (const auto kept = Lookups.values.find(kept_key); kept != Lookups.values.end()) return kept->second;
     const std::string t = Table_Ident(table);
     db::Recordset rs;
     rs.Open(Tenkai_Con,
@@ -149,6 +170,7 @@ db::Value Lookup(std::string_view table, std::string_view value_column, std::str
             {key});
     db::Value v = rs.Eof() ? db::Value() : rs[0].Get();
     rs.Close();
+    Lookups.values.emplace(std::move(kept_key), v);
     return v;
   } catch (const db::Error&) {
     return {};  // a query that fails finds nothing, as no row does
@@ -235,6 +257,7 @@ db::Value TenkaiDB_Lookup_Num(std::string_view table, std::string_view value_col
 
 void Reset_Tenkai_DB_State() {
   Tenkai_Con.Close();
+  Lookups = {};
   Tenkai_ConStr.clear();
   Zai_Names = {"", "亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"};
   Tenkai_FolderName.clear();

@@ -248,6 +248,31 @@ TEST_F(Tenkai_DB_Test, LookupsBindTheirKeysAndFindNothingAsNull) {
   EXPECT_TRUE(TenkaiDB_Lookup("[材質（ﾀﾞｸﾄ）]", "ﾀﾞｸﾄ材質ID]", "材質名", "SUS").IsNull());
 }
 
+// A look-up asked again answers as the file now stands: a row changed here or by another program in
+// between is seen, and a closed file finds nothing.
+TEST_F(Tenkai_DB_Test, LookupsAskedAgainSeeTheFileAsItNowStands) {
+  Run("Open");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (15, 4, 11)");
+  const auto settings_of = [](int16_t material) {
+    return TenkaiDB_Lookup_Num("[設定_材質別ｺｰﾄﾞ]", "展開設定ID", "材質ID", material);
+  };
+  EXPECT_EQ(settings_of(15).AsInt16(), 4);
+  EXPECT_EQ(settings_of(15).AsInt16(), 4);
+  EXPECT_TRUE(settings_of(16).IsNull());
+  Tenkai_Con.Execute("UPDATE 設定_材質別ｺｰﾄﾞ SET 展開設定ID = 6 WHERE 材質ID = 15");
+  Tenkai_Con.Execute("INSERT INTO 設定_材質別ｺｰﾄﾞ (材質ID, 展開設定ID, 材質・板厚ID) VALUES (16, 2, 12)");
+  EXPECT_EQ(settings_of(15).AsInt16(), 6);
+  EXPECT_EQ(settings_of(16).AsInt16(), 2);
+  {
+    db::Connection other;
+    other.Open(Tenkai_Con.path());
+    other.Execute("UPDATE 設定_材質別ｺｰﾄﾞ SET 展開設定ID = 8 WHERE 材質ID = 16");
+  }
+  EXPECT_EQ(settings_of(16).AsInt16(), 8);
+  Tenkai_Con.Close();
+  EXPECT_TRUE(settings_of(15).IsNull());
+}
+
 TEST_F(Tenkai_DB_Test, TheMaterialCodeIsTheColumnOfTheExactThickness) {
   Run("Open");
   Tenkai_Con.Execute(

@@ -70,10 +70,6 @@ class Louvre_Box_Test : public BL_Box_Test {
   static std::string C(int n) { return Box_Unit.Garari_Cut[static_cast<std::size_t>(n)]; }
 };
 
-double Len(const std::pair<double, double>& a, const std::pair<double, double>& b) {
-  return std::hypot(b.first - a.first, b.second - a.second);
-}
-
 // Each sloped seam is as long on both plates it joins as the 3D edge √(R² + Fw² + Fh²); every outline
 // closes; the areas are the plates' net outlines and joint strips; the front's edges are the end-2 edges.
 TEST_F(Louvre_Box_Test, SlopedSeamsMatchOnBothPlatesAndTheAreasAreTheOutlines) {

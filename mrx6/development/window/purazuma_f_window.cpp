@@ -766,7 +766,13 @@ void Purazuma_F_Window::TB_Box_TunagiHaze_LostFocus(int16_t Index) {
 }
 
 void Purazuma_F_Window::TB_Jingasa_LostFocus(int16_t Index) {
-  (Index == 0 ? TunagiHazeSiro_S : TunagiHazeSiro_W) = Val_Of(TB_Jingasa[Index]);
+  double& width = Index == 0 ? TunagiHazeSiro_S : TunagiHazeSiro_W;
+  // A seam has no negative width: the box goes back to the width it had, and nothing is developed again.
+  if (Val_Of(TB_Jingasa[Index]) < 0) {
+    TB_Jingasa[Index].Text = vb::CStr(width);
+    return;
+  }
+  width = Val_Of(TB_Jingasa[Index]);
   Jingasa_EditSide = Index;
   Redevelop();
 }

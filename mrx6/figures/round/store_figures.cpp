@@ -12,6 +12,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/round/elbow_figures.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -23,8 +24,6 @@ using namespace Sym;
 constexpr int16_t Aux = Size_Slot::SitaR1;
 
 // The slot of each size in the order the check hands them over.
-constexpr std::array<int16_t, 7> kErubo = {W1, R1, R2, S1, S2, Sita1, C1};
-constexpr std::array<int16_t, 8> kIkeiErubo = {W1, W2, R1, R2, S1, S2, Sita1, C1};
 constexpr std::array<int16_t, 12> kRKan = {W1, W2, S1, S2, L1, F1, F2, F3, F4, R1, R2, C1};
 constexpr std::array<int16_t, 7> kTKan = {W1, W2, L1, L2, L3, F1, F2};
 constexpr std::array<int16_t, 6> kTankan = {W1, L1, L2, Sita1, C1, C2};
@@ -74,9 +73,7 @@ void YKan_Branch_Run(Figure_Args a) { Input_Size[F3] = Div_Tan(a[2], a[0]); }
 }  // namespace
 
 void Register_Round_Figures() {
-  for (const char* name : {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"})
-    Register_Round_Store(std::string_view(name), kErubo, Listed::Diameters);
-  Register_Round_Store("丸異径ｴﾙﾎﾞ", kIkeiErubo, Listed::Diameters);
+  Register_Round_Elbow_Figures();
   Register_Round_Store("丸R管", kRKan, Listed::Diameters);
   Register_Round_Store("丸T管", kTKan, Listed::Diameters);
   Register_Round_Store("丸短管", kTankan, Listed::Diameters);
