@@ -88,6 +88,7 @@ inline constexpr Index_Def Job_Db_Indexes[] = {
     {"IX_丸副_補強_入力ID", "Data_丸副_補強", "入力ID"},
     {"IX_ﾌﾞﾛｯｸ_ｻｲｽﾞ_ﾌﾞﾛｯｸ入力ID", "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "ﾌﾞﾛｯｸ入力ID"},
     {"IX_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ_ﾌﾞﾛｯｸ入力ID", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "ﾌﾞﾛｯｸ入力ID"},
+    {"IX_角_単体設定_ﾌﾞﾛｯｸID", "Data_角_単体設定", "ﾌﾞﾛｯｸID"},
 };
 // The indexes of the tables of Data3D_Tables (the square part tables'), in the order above.
 std::vector<Index_Def> Data3D_Indexes();

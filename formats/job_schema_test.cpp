@@ -57,7 +57,8 @@ TEST(JobSchemaTest, IndexesTheItemKeyOfEverySquarePartTable) {
     });
     EXPECT_TRUE(keyed) << t.name;
   }
-  EXPECT_EQ(square.size(), 9u);  // the eight part tables and the related-item number of the item row
+  // the eight part tables, the related-item number and the block of the item row
+  EXPECT_EQ(square.size(), 10u);
 }
 
 // Ruza's hand-over reader takes these fields of an item row by position.

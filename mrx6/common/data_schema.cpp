@@ -172,6 +172,12 @@ constexpr Master_Row MF_Net_Frame_Rows[] = {{0, "なし", ""}, {1, "縦-１", ""
 constexpr Master_Row MF_Hole_Rows[] = {{0, "なし", ""}, {1, "10φ", ""}, {2, "16φ", ""}, {3, "ｾﾝﾀｰ", ""}, {4, "芯振分", ""}};
 constexpr Master_Row MF_Flexible_Rows[] = {{0, "なし", ""}};
 
+// The block kinds, numbered in the order of the block form's kind buttons.
+constexpr Master_Row Block_Name_Rows[] = {
+    {1, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1", ""}, {2, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", ""}, {3, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3", ""},
+    {4, "角ﾌﾞﾛｯｸ_S管", ""},   {5, "角ﾌﾞﾛｯｸ_直管", ""},
+};
+
 void Shape_Insert(db::Connection& con, int16_t id, std::string_view name, std::string_view english, bool tenkai) {
   Insert(con, "Spec_形状名（角）", "形状名ID, 形状名, 単品図ＩＤ, ﾘｽﾄＩＤ, 展開ﾌﾗｸﾞ, 形状名_英語", "?, ?, 0, 0, ?, ?",
          {id, name, tenkai, english});
@@ -358,6 +364,7 @@ void DataMdb_Rows(db::Connection& con) {
   rows("Spec_金網補強形状", "補強形状ID, 種類", MF_Net_Frame_Rows);
   rows("Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID, ｻｲｽﾞ", MF_Hole_Rows);
   rows("Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID, ﾌﾚｷ種類名", MF_Flexible_Rows);
+  rows("Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID, ﾌﾞﾛｯｸ名称", Block_Name_Rows);
 
   // Row 0 of the masters whose names are the shop's own data: what an item points to when nothing was
   // chosen. The first reinforcement kind is also the take-off's "なし". (Ribs are numbered from 0 by
@@ -379,7 +386,9 @@ void DataMdb_Rows(db::Connection& con) {
   for (const Starting_Material& m : Starting_Materials)
     Insert(con, "Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名, 材質名_英語", "?, ?, ?", {m.id, m.name, m.english});
   for (auto [table, columns] : {std::pair{"Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ, 材質名"}, {"Spec_ｼｰﾙ", "ｼｰﾙＩＤ, ｼｰﾙ名称"}, {"Spec_補強_材質", "補強材質ＩＤ, 材質名"},
-                                {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ"}, {"Spec_二又ﾌﾚ設定", "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称"}})
+                                {"Spec_補強_ｻｲｽﾞ", "補強鋼材ｻｲｽﾞＩＤ, 鋼材ｻｲｽﾞ"}, {"Spec_二又ﾌﾚ設定", "二又ﾌﾚ設定ID, 二又ﾌﾚ設定名称"},
+                                {"Spec_ﾌﾟﾗｽﾞﾏ_直板寸法", "直管ｻｲｽﾞ・板寸法ID, 板寸法名称"}, {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", "短管最小寸法ID, ｻｲｽﾞ"},
+                                {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", "ﾀﾞｸﾄ伸び設定ID, 長さ"}})
     Insert(con, table, columns, "0, ?", {"なし"});
   Insert(con, "Spec_補強名称", "補強ID, 補強名, 転送名称", "0, ?, ?", {"なし", "なし"});
   // A job without a gasket looks up its empty gasket names.
@@ -440,12 +449,13 @@ std::vector<std::string> DataMdb_Complete(db::Connection& con) {
   // The tables a job database made before the reports came may lack; columns only ever go at the end.
   db::Transaction tr(con);
   std::vector<std::string> kept;
-  // The round item tables of the first builds: the item row with 単品No1 where 形状種類 belongs, whose
-  // rows are written by position, so appending would put every value one column off. An empty one is
+  // The round and block item tables of the first builds: the item rows with 単品No1 where 形状種類 (round)
+  // or ﾌﾞﾛｯｸ名ID (block) belongs, whose rows are written by position, so appending would put every value one column off. An empty one is
   // made afresh; one that holds items is left as it is and named to the caller, since which column
   // holds what in its rows cannot be told.
   for (const db::TableDef& def : formats::Job_Db_Tables(formats::Job_Db_Version)) {
-    if (def.name.rfind("Data_丸副_", 0) != 0 || !db::TableExists(con, def.name) || Table_In_Order(con, def.name)) continue;
+    const bool by_position = def.name.rfind("Data_丸副_", 0) == 0 || def.name.rfind("Data_ﾌﾞﾛｯｸ_", 0) == 0;
+    if (!by_position || !db::TableExists(con, def.name) || Table_In_Order(con, def.name)) continue;
     if (con.Scalar("SELECT COUNT(*) FROM " + db::QuoteIdent(def.name)).AsInt32() > 0) {
       kept.push_back(def.name);
       continue;

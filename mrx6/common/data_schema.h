@@ -23,7 +23,7 @@ inline constexpr int Spec_Heibei_Rows = 13;  // 仕様_㎡係数
 void DataMdb_Create(const std::filesystem::path& file);
 // Adds to an open Data.mdb the tables and columns of the report's date choice and of the round and block
 // item rows that a database made by an earlier version lacks (new columns at the end of their tables).
-// A round item table whose columns stand in another order is made afresh when it is empty; the names
+// A round or block item table whose columns stand in another order is made afresh when it is empty; the names
 // of those that hold rows are returned, and such a table is left untouched.
 std::vector<std::string> DataMdb_Complete(db::Connection& con);
 // Whether the table's columns, as far as it has them, stand in the order of the current version.

@@ -56,13 +56,13 @@ TEST_F(DataSchemaTest, AnOlderDatabaseGetsTheItemIndexesAtItsOpening) {
     return Data_Con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' AND name LIKE 'IX\\_%' ESCAPE '\\'")
         .AsInt32();
   };
-  EXPECT_EQ(index_count(), 20);
+  EXPECT_EQ(index_count(), 21);
   for (const formats::Index_Def& index : formats::Job_Db_Indexes)
     Data_Con.Execute("DROP INDEX " + db::QuoteIdent(index.name));
   Data_Con.Execute("INSERT INTO Data_角_ｻｲｽﾞ (入力ＩＤ, W1) VALUES (?, ?)", {41, 500});
   EXPECT_EQ(index_count(), 0);
   DB_OpenClose("Open");
-  EXPECT_EQ(index_count(), 20);
+  EXPECT_EQ(index_count(), 21);
   EXPECT_EQ(Data_Con.Scalar("SELECT W1 FROM Data_角_ｻｲｽﾞ WHERE 入力ＩＤ = ?", {41}).AsDouble(), 500);
   // The size row of one item is found by the index, not by reading the table.
   db::Recordset plan;
@@ -246,6 +246,14 @@ TEST_F(DataSchemaTest, TheRoundItemTablesKeepTheirColumnOrder) {
        {"入力ID", "数量", "M8ﾎﾞﾙﾄﾅｯﾄ", "M8ﾎﾞﾙﾄﾅｯﾄ合計数", "3/8ﾎﾞﾙﾄﾅｯﾄ", "3/8ﾎﾞﾙﾄﾅｯﾄ合計数", "ｸﾘｯﾌﾟ", "ｸﾘｯﾌﾟ合計数",
         "ﾍｸｽ", "ﾍｸｽ合計数", "共板ｺｰﾅｰ", "共板ｺｰﾅｰ合計数", "ﾘﾍﾞｯﾄ", "ﾘﾍﾞｯﾄ合計数", "共板FG（W)", "共板FG（H)", "ﾃｰﾌﾟ",
         "ﾃｰﾌﾟ合計数", "ﾋﾞｽ", "ﾋﾞｽ合計数", "ﾌﾚｷﾊﾞﾝﾄﾞ", "ﾌﾚｷﾊﾞﾝﾄﾞ合計数"}},
+      // The block rows are written by position too.
+      {"Data_ﾌﾞﾛｯｸ_単体設定",
+       {"ﾌﾞﾛｯｸ入力ID", "ﾃﾞｰﾀID", "ﾌﾞﾛｯｸ名ID", "単品No1", "単品No2", "ﾊｾﾞID", "材質ID", "板厚ID", "数量", "ﾘﾌﾞID",
+        "入力日付", "入力時間"}},
+      {"Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", {"ﾌﾞﾛｯｸ入力ID", "W1", "H1", "R1", "F1", "F2", "F3", "Sita"}},
+      {"Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ",
+       {"ﾌﾞﾛｯｸ入力ID", "直管ｻｲｽﾞ・板寸法ID", "直管ｻｲｽﾞ・ｻｲｽﾞ", "短管最小寸法ID", "ﾀﾞｸﾄ伸び設定ID", "接合設定工法ID",
+        "接合設定ｻｲｽﾞID", "接合設定材質ID"}},
   };
   for (const auto& [table, expected] : tables) {
     SCOPED_TRACE(table);
@@ -259,6 +267,7 @@ TEST_F(DataSchemaTest, TheRoundItemTablesKeepTheirColumnOrder) {
 // the loader's joins and the take-off transfer use.
 TEST_F(DataSchemaTest, TheRoundMastersHoldTheFormsChoices) {
   EXPECT_EQ(Count("Spec_形状名（丸副）"), 59);
+  EXPECT_EQ(Count("Spec_形状名（ﾌﾞﾛｯｸ）"), 5);
   const struct {
     const char* table;
     const char* id;
@@ -277,6 +286,14 @@ TEST_F(DataSchemaTest, TheRoundMastersHoldTheFormsChoices) {
       {"Spec_金網材質", "金網材質ID", "金網材質名", "防鳥", 5},    {"Spec_金網補強形状", "補強形状ID", "種類", "縦-２", 2},
       {"Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID", "ｻｲｽﾞ", "16φ", 2},        {"Spec_穴ｻｲｽﾞ設定", "穴ｻｲｽﾞID", "ｻｲｽﾞ", "芯振分", 4},
       {"Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類ID", "ﾌﾚｷ種類名", "なし", 0},
+      // The block kinds in the order of the block form's kind buttons, and the cutting settings' row 0.
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1", 1},
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3", 3},
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", "角ﾌﾞﾛｯｸ_S管", 4},
+      {"Spec_形状名（ﾌﾞﾛｯｸ）", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", "角ﾌﾞﾛｯｸ_直管", 5},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_直板寸法", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", "なし", 0},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", "短管最小寸法ID", "ｻｲｽﾞ", "なし", 0},
+      {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", "ﾀﾞｸﾄ伸び設定ID", "長さ", "なし", 0},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(std::string(r.table) + " " + r.name);
@@ -320,6 +337,32 @@ TEST_F(DataSchemaTest, AnEarlyRoundItemTableIsRebuiltWhenEmptyAndKeptWhenItHolds
   EXPECT_FALSE(Table_In_Order(Data_Con, "Data_丸副_単体設定"));
   // The bare frame table holds nothing: it is rebuilt all the same.
   EXPECT_EQ(column("Data_丸副_補強", 1), "補強ID");
+}
+
+// The block row of the first builds had 単品No1 where ﾌﾞﾛｯｸ名ID belongs, the rest appended at its end:
+// the same rebuild as the round item row.
+TEST_F(DataSchemaTest, AnEarlyBlockTableIsRebuiltWhenEmptyAndKeptWhenItHoldsItems) {
+  const auto early = [] {
+    Data_Con.Execute("DROP TABLE Data_ﾌﾞﾛｯｸ_単体設定");
+    Data_Con.Execute(
+        "CREATE TABLE Data_ﾌﾞﾛｯｸ_単体設定 (ﾌﾞﾛｯｸ入力ID INTEGER PRIMARY KEY AUTOINCREMENT, ﾃﾞｰﾀID INTEGER, 単品No1 TEXT, "
+        "単品No2 DOUBLE, ﾌﾞﾛｯｸ名ID INTEGER)");
+  };
+  const auto column = [](int at) { return db::Columns(Data_Con, "Data_ﾌﾞﾛｯｸ_単体設定").at(at).name; };
+
+  early();
+  DB_OpenClose("Open");
+  EXPECT_EQ(column(2), "ﾌﾞﾛｯｸ名ID");
+  EXPECT_EQ(column(11), "入力時間");
+
+  early();
+  Data_Con.Execute("INSERT INTO Data_ﾌﾞﾛｯｸ_単体設定 (ﾃﾞｰﾀID, 単品No1, 単品No2, ﾌﾞﾛｯｸ名ID) VALUES (1, 'SA', 4, 5)");
+  dialogs.Answer(vb::vbOK,
+                 "Data_ﾌﾞﾛｯｸ_単体設定 は古い列の並びのままデータが入っているため、組み替えていません。\nこの表の単品は登録できません。",
+                 "データベースエラー");
+  DB_OpenClose("Open");
+  EXPECT_EQ(column(2), "単品No1");
+  EXPECT_FALSE(Table_In_Order(Data_Con, "Data_ﾌﾞﾛｯｸ_単体設定"));
 }
 
 }  // namespace

@@ -153,6 +153,10 @@ enum class Tenkai_Msg : int16_t {
   Naikyou_Body_None,
   Tankan_Itadori_None,
   Jingasa_Seams_Fit,
+  Koubai_Erubo_Slope_Code,
+  Koubai_Erubo_Outer_Straight,
+  Koubai_Erubo_Inner_Straight,
+  Koubai_Erubo_Radius_Zero,
   Tuma_Pieces,
 };
 

@@ -60,12 +60,12 @@ DataSelectMF_F_Entry::DataSelectMF_F_Entry() {
 
 void DataSelectMF_F_Entry::Form_Load() { Apply_Captions(*this, kDataSelectMF_F_English); }
 
-void DataSelectMF_F_Entry::Make_ListMF() {
+bool Item_List_Fill(const char* query, vb::ListBox& list, std::vector<double>& ids, double& count) {
   db::Recordset rs;
-  rs.Open(Data_Con, List_Query, {Bukken_ID});
-  List_Count = 0;
-  List_Data.Clear();
-  List_IDs.clear();
+  rs.Open(Data_Con, query, {Bukken_ID});
+  count = 0;
+  list.Clear();
+  ids.clear();
   for (; !rs.Eof(); rs.MoveNext()) {
     DataSelectMF_Row row;
     row.nbr1 = rs[2].AsString("");
@@ -76,12 +76,16 @@ void DataSelectMF_F_Entry::Make_ListMF() {
     row.quantity = rs[7].AsDouble(0);
     row.date = rs[8].AsString("");
     row.time = rs[9].AsString("");
-    List_Data.AddItem(DataSelectMF_Line(row));
-    List_IDs.push_back(rs[1].AsDouble());
-    List_Count += 1;
+    list.AddItem(DataSelectMF_Line(row));
+    ids.push_back(rs[1].AsDouble());
+    count += 1;
   }
   rs.Close();
-  if (List_Data.ListCount() == 0) {
+  return list.ListCount() > 0;
+}
+
+void DataSelectMF_F_Entry::Make_ListMF() {
+  if (!Item_List_Fill(List_Query, List_Data, List_IDs, List_Count)) {
     Msg_Show(6);
     return;
   }
@@ -100,18 +104,21 @@ void DataSelectMF_F_Entry::CB_Load_Click() {
   if (DataMF_Load(Nyuryoku_ID)) vb::Unload(*this);
 }
 
-void DataSelectMF_F_Entry::CB_Del_Click() {
-  const int16_t line = List_Data.ListIndex;
-  if (line < 0 || line >= static_cast<int16_t>(List_IDs.size())) {
+bool Item_List_Delete(vb::ListBox& list, const std::vector<double>& ids, std::string_view mode, int16_t& answer) {
+  const int16_t line = list.ListIndex;
+  if (line < 0 || line >= static_cast<int16_t>(ids.size())) {
     Msg_Show(6);
-    return;
+    return false;
   }
   Msg_Show(2);
-  Del_Answer = Msg_Answer;
-  if (Del_Answer == 1 || Del_Answer == 6) {
-    Data_DeleteItem(List_IDs[static_cast<std::size_t>(line)], Kind_MaruFuku);
-    Make_ListMF();
-  }
+  answer = Msg_Answer;
+  if (answer != 1 && answer != 6) return false;
+  Data_DeleteItem(ids[static_cast<std::size_t>(line)], mode);
+  return true;
+}
+
+void DataSelectMF_F_Entry::CB_Del_Click() {
+  if (Item_List_Delete(List_Data, List_IDs, Kind_MaruFuku, Del_Answer)) Make_ListMF();
 }
 
 void DataSelectMF_F_Entry::CB_Exit_Click() { vb::Unload(*this); }

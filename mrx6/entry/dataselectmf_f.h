@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mrx6/forms/dataselectmf_f.h"
@@ -42,5 +43,13 @@ struct DataSelectMF_Row {
   double quantity = 0;
 };
 std::string DataSelectMF_Line(const DataSelectMF_Row& row);
+
+// Fills an item list from a query of the current job whose columns stand as the lists' (job, id, item
+// number 1, item number 2, name, material, thickness, quantity, date, time): one line and one id per
+// row, in query order. False when the query gives no row.
+bool Item_List_Fill(const char* query, vb::ListBox& list, std::vector<double>& ids, double& count);
+// 削除 of an item list: message 6 when no line is chosen; otherwise message 2, its answer kept in `answer`,
+// and on OK (1 or Yes 6) the chosen line's item deleted in `mode` (Data_DeleteItem). True when deleted.
+bool Item_List_Delete(vb::ListBox& list, const std::vector<double>& ids, std::string_view mode, int16_t& answer);
 
 }  // namespace mrx6

@@ -1,6 +1,7 @@
 #include "mrx6/entry/entry_state_reset.h"
 
 #include "mrx6/figures/figures_state_reset.h"
+#include "mrx6/entry/block_records.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/entry_seams.h"
@@ -44,6 +45,7 @@ void Reset_Entry_State() {
   Reset_InputMF_Entry_State();
   Reset_MF_Weight_State();
   Reset_MF_Rows_State();
+  Reset_Block_Records_State();
 }
 
 }  // namespace mrx6

@@ -13,6 +13,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/entry/block_records.h"
 #include "mrx6/entry/closing_plates.h"
 #include "mrx6/entry/consumables_rows.h"
 #include "mrx6/entry/dataselect_f.h"  // item list
@@ -269,6 +270,8 @@ void Item_Records_Install() {
   Shape_Recalc = [] { kaku_records::Shape_Recalc(); };
   // The round and secondary items of InputMF_F: registration and their list
   MF_Records_Install();
+  // The blocks of Input_Blk_K_F: registration with their pieces, and their list
+  Block_Records_Install();
 }
 
 void Reset_Item_Register_State() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/checks/hopper_checks.h"

@@ -2,11 +2,8 @@
 
 namespace mrx6 {
 
-DataSelectMF_F_Form::DataSelectMF_F_Form() {
-  Caption = "副資材データ　修正・削除";
-  Width = 12000;
-  Height = 7200;
-  // The headings in the order of the list's columns.
+void Item_List_Lay_Out(vb::ControlArray<vb::Label>& headings, vb::ListBox& list, vb::CommandButton& load,
+                       vb::CommandButton& del, vb::CommandButton& exit) {
   struct Head {
     int16_t index;
     const char* caption;
@@ -15,16 +12,23 @@ DataSelectMF_F_Form::DataSelectMF_F_Form() {
   static const Head heads[] = {{3, "単品番号1", 120},  {4, "単品番号2", 1200}, {0, "形状名", 2400}, {7, "材質", 5400},
                                {6, "板厚", 6600},      {5, "数量", 7800},      {8, "登録・修正日付", 9000}};
   for (const Head& h : heads) {
-    Label1[h.index].Caption = h.caption;
-    Label1[h.index].Move(h.left, 120, 1200, 255);
+    headings[h.index].Caption = h.caption;
+    headings[h.index].Move(h.left, 120, 1200, 255);
   }
-  List_Data.Move(120, 420, 11640, 5400);
+  list.Move(120, 420, 11640, 5400);
+  load.Move(6480, 6000, 1695, 495);
+  del.Move(8280, 6000, 1695, 495);
+  exit.Move(10080, 6000, 1695, 495);
+}
+
+DataSelectMF_F_Form::DataSelectMF_F_Form() {
+  Caption = "副資材データ　修正・削除";
+  Width = 12000;
+  Height = 7200;
+  Item_List_Lay_Out(Label1, List_Data, CB_Load, CB_Del, CB_Exit);
   CB_Load.Caption = "選　択";
-  CB_Load.Move(6480, 6000, 1695, 495);
   CB_Del.Caption = "削　除";
-  CB_Del.Move(8280, 6000, 1695, 495);
   CB_Exit.Caption = "戻　る";
-  CB_Exit.Move(10080, 6000, 1695, 495);
 }
 
 }  // namespace mrx6

@@ -19,6 +19,11 @@ class DataSelectMF_F_Form : public vb::Form {
   vb::ControlArray<vb::Label> Label1{this, "Label1", {0, vb::Range(3, 8)}};
 };
 
+// The layout the item lists share: the headings 3, 4, 0, 7, 6, 5, 8 in the order of the list's columns,
+// the list, and the three buttons at the foot (select, delete, return) with their captions.
+void Item_List_Lay_Out(vb::ControlArray<vb::Label>& headings, vb::ListBox& list, vb::CommandButton& load,
+                       vb::CommandButton& del, vb::CommandButton& exit);
+
 inline auto& DataSelectMF_F = vb::DefaultInstance<DataSelectMF_F_Form>("DataSelectMF_F");
 
 }  // namespace mrx6

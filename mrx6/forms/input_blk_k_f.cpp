@@ -12,6 +12,8 @@ Input_Blk_K_F_Form::Input_Blk_K_F_Form() {
   F_Choku_Size.Caption = "直管サイズ";
   F_Tankan_Size.Caption = "短管最小Ｌ寸法";
   F_Nobi.Caption = "ﾀﾞｸﾄ伸び設定";
+  CB_Out.Caption = "登録";
+  CB_ReDel.Caption = "リスト表示・削除";
 }
 
 }  // namespace mrx6

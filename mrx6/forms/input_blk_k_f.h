@@ -40,6 +40,9 @@ class Input_Blk_K_F_Form : public vb::Form {
   vb::ComboBox CB_Tankan_Size{F_Tankan_Size, "CB_Tankan_Size"};
   vb::Frame F_Nobi{this, "F_Nobi"};                         // "ﾀﾞｸﾄ伸び設定"
   vb::ComboBox CB_Nobi{F_Nobi, "CB_Nobi"};
+
+  vb::CommandButton CB_Out{this, "CB_Out"};      // "登録": registers the block and its pieces
+  vb::CommandButton CB_ReDel{this, "CB_ReDel"};  // "リスト表示・削除": the job's blocks, to delete
 };
 
 inline auto& Input_Blk_K_F = vb::DefaultInstance<Input_Blk_K_F_Form>("Input_Blk_K_F");

@@ -88,8 +88,10 @@ double Piece_Thick(int16_t p) {
 void Tenkai_ItemSetup() {
   const int16_t piece = Part_Count[1];
 
-  const std::optional<int16_t> shape_id =
-      Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Tenkai_Shape);
+  std::optional<int16_t> shape_id = Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Tenkai_Shape);
+  // The shape master spells the top-sloped elbow 勾配_ｴﾙﾎ (its row 58, without the voiced mark).
+  if (!shape_id && Tenkai_Shape == "勾配_ｴﾙﾎﾞ")
+    shape_id = Spec_NameToID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", "勾配_ｴﾙﾎ");
   if (!shape_id) {
     // Ruza finds a part's shape by this id; a part without one would be handed over as nothing.
     throw Tenkai_Error(Tenkai_Msg::Shape_No_Row, Tenkai_Shape);

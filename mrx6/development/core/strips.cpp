@@ -1,13 +1,17 @@
 #include "mrx6/development/core/strips.h"
 
+#include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/numeric.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/openings.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
+#include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 
 namespace mrx6 {
@@ -79,19 +83,60 @@ void Strip_Side(const Strip_Plate& s, double sign) {
   }
 }
 
-// The inner-shape line across an end: a connection end draws the edge, steps back and draws the box of
-// its joint straight; any other end only the edge.
-void Strip_End_Lines(const Strip_End& e, double sign) {
-  const double w = e.Width;
-  if (e.Kind != Strip_End_Kind::Connection) {
-    Kei_Move(sign * w, 0);
+// A side as a chain, drawn from end 1 (the left side, up) or from end 2 (the right side, down).
+void Strip_Run_Draw(const Strip_Plate& s, const Strip_Run& run, bool down) {
+  const std::size_t n = run.Steps.size();
+  if (n == 1) {
+    const double sign = down ? -1 : 1;
+    const auto [dx, dy] = run.Steps[0];
+    Haze_Edge(sign * dx, sign * dy, run.Cut_Start, run.Cut_End, s.Seam, std::hypot(dx, dy));
     return;
   }
-  Kei_Move(sign * w, 0);
-  Kei_Line(-sign * w, 0);
-  Kei_Move(0, sign * e.Tyoku);
-  Kei_Move(sign * w, 0);
-  Kei_Move(0, -sign * e.Tyoku);
+  // The run walks its arrays from the last entry down (the left side) or from the first up, reversed.
+  std::vector<double> X(n + 1), Y(n + 1);
+  for (std::size_t i = 1; i <= n; ++i) {
+    X[i] = run.Steps[n - i].first;
+    Y[i] = run.Steps[n - i].second;
+  }
+  Haze_Edge_Maru(X, Y, static_cast<double>(n), s.Seam, run.Cut_Start, run.Cut_End, down ? 1 : -1);
+}
+
+// The sheet area of a strip with chain sides: the polygon round its outline.
+double Strip_Run_Area(const Strip_Plate& s) {
+  std::vector<double> dx{0}, dy{0};
+  const auto add = [&](double x, double y) {
+    dx.push_back(x);
+    dy.push_back(y);
+  };
+  for (const auto& [x, y] : s.Left.Steps) add(x, y);
+  add(s.End2.Width * Cos_Deg(s.End2_Angle), s.End2.Width * Sin_Deg(s.End2_Angle));
+  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) add(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
+  add(-s.End1.Width, 0);
+  const auto n = static_cast<int16_t>(dx.size() - 1);
+  return Polygon_Area(dy, dx, n) / 1000000;
+}
+
+// The inner-shape lines across end 2, along (ux, uy): a connection end draws the edge, steps back and
+// draws the box of its joint straight, standing off the edge square to it; any other end only the edge.
+void Strip_End2_Lines(const Strip_End& e, double ux, double uy) {
+  const double w = e.Width;
+  Kei_Move(w * ux, w * uy);
+  if (e.Kind != Strip_End_Kind::Connection) return;
+  Kei_Line(-w * ux, -w * uy);
+  Kei_Move(-e.Tyoku * uy, e.Tyoku * ux);
+  Kei_Move(w * ux, w * uy);
+  Kei_Move(e.Tyoku * uy, -e.Tyoku * ux);
+}
+
+// The same across end 1, back along -x.
+void Strip_End1_Lines(const Strip_End& e) {
+  const double w = e.Width;
+  Kei_Move(-w, 0);
+  if (e.Kind != Strip_End_Kind::Connection) return;
+  Kei_Line(w, 0);
+  Kei_Move(0, -e.Tyoku);
+  Kei_Move(-w, 0);
+  Kei_Move(0, e.Tyoku);
 }
 
 double Strip_End_Area(const Strip_End& e) {
@@ -102,16 +147,24 @@ double Strip_End_Area(const Strip_End& e) {
 }  // namespace
 
 double Strip_Write(const Strip_Plate& s) {
+  const bool chains = !s.Left.Steps.empty();
   double length = 0;
   for (const Strip_Segment& g : s.Segments) length += g.Length;
+  for (const auto& [x, y] : s.Left.Steps) length += std::hypot(x, y);
   const double w1 = s.End1.Width;
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   Strip_Openings(s);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, 0});
-  Strip_Side(s, 1);
-  Strip_End_Edge(s.End2, 90);
-  Strip_Side(s, -1);
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Start_X, 0});
+  if (chains) {
+    Strip_Run_Draw(s, s.Left, false);
+    Strip_End_Edge(s.End2, 90 + s.End2_Angle);
+    Strip_Run_Draw(s, s.Right, true);
+  } else {
+    Strip_Side(s, 1);
+    Strip_End_Edge(s.End2, 90);
+    Strip_Side(s, -1);
+  }
   Strip_End_Edge(s.End1, 270);
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, s.Offset_X, 0});
@@ -124,15 +177,18 @@ double Strip_Write(const Strip_Plate& s) {
       Kei_Line(-w1, 0);
     }
   }
-  Strip_End_Lines(s.End2, 1);
+  for (const auto& [x, y] : s.Left.Steps) Kei_Move(x, y);
+  Strip_End2_Lines(s.End2, chains ? Cos_Deg(s.End2_Angle) : 1, chains ? Sin_Deg(s.End2_Angle) : 0);
   for (std::size_t k = n; k-- > 0;) Kei_Move(0, -s.Segments[k].Length);
-  Strip_End_Lines(s.End1, -1);
+  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) Kei_Move(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
+  Strip_End1_Lines(s.End1);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   Rib_Blank_Add(1);
   Ori_Blank_Add(1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  Plate_Area(s.Plate) = length * w1 / 1000000 + (Strip_End_Area(s.End2) + Strip_End_Area(s.End1)) / 1000000;
+  const double net = chains ? Strip_Run_Area(s) : length * w1 / 1000000;
+  Plate_Area(s.Plate) = net + (Strip_End_Area(s.End2) + Strip_End_Area(s.End1)) / 1000000;
   return length;
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/opening_state.h"
@@ -56,6 +57,15 @@ struct Strip_End {
 // every segment but the last.
 enum class Strip_Folds : uint8_t { After_First, After_Each };
 
+// A long side developed as a chain rather than straight up the y axis (the side plates of the sloped
+// elbows): its increments from end 1 to end 2 and the cuts where it is drawn from and to (the left side
+// from end 1, the right side from end 2). One increment is one seam edge with any cut kinds; more are one
+// mitred seam run, square-cut ("ハゼ直角カット") or uncut at its two ends.
+struct Strip_Run {
+  std::vector<std::pair<double, double>> Steps;
+  std::string Cut_Start, Cut_End;
+};
+
 struct Strip_Plate {
   int16_t Plate = 0;  // its number: the sheet area goes to Kind_Now[8 + Plate]
   std::vector<Strip_Segment> Segments;  // from end 1
@@ -71,12 +81,19 @@ struct Strip_Plate {
   double Face_X = 0, Face_Y = 0;
   int16_t Face_Ref = 1;
   bool Box_Sides = false;  // the long sides as box record edges with the segments' unseamed lengths
+  // Sides as chains: when Left has steps, both sides are drawn from Left and Right in place of the
+  // segments, end 2 lies along End2_Angle (degrees from +x), the outline starts at (Start_X, 0) and the
+  // sheet area is the outline's polygon plus the joint strips.
+  Strip_Run Left, Right;
+  double End2_Angle = 0;
+  double Start_X = 0;
 };
 
-// Writes the strip into the open part: 99, its openings, (4, 0, 0), the left side up, end 2, the right
-// side down, end 1, 253; the inner-shape lines of the net strip with the fold lines and the joint boxes,
-// 254; empty rib and fold groups; and its area, the developed length times the width of end 1 plus the
-// joint strips and what the ends add. Returns the developed length.
+// Writes the strip into the open part: 99, its openings, (4, Start_X, 0), the left side up, end 2, the
+// right side down, end 1, 253; the inner-shape lines of the net strip with the fold lines and the joint
+// boxes, 254; empty rib and fold groups; and its area, the developed length times the width of end 1 (the
+// outline's polygon for sides as chains) plus the joint strips and what the ends add. Returns the
+// developed length (of the left side).
 double Strip_Write(const Strip_Plate& strip);
 
 }  // namespace mrx6

@@ -489,7 +489,7 @@ TEST_F(Drain_Test, EveryDrainSetsWhatItReads) {
 }
 
 TEST_F(Drain_Test, SlopedShapesAreNotDevelopedYet) {
-  for (const char* shape : {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立", "勾配_ﾎｯﾊﾟｰ", "勾配_S管_R", "角度ﾎｯﾊﾟｰ"}) {
+  for (const char* shape : {"勾配_ﾎｯﾊﾟｰ", "勾配_S管_R", "角度ﾎｯﾊﾟｰ"}) {
     SCOPED_TRACE(shape);
     Item(RR);
     Shape(shape);

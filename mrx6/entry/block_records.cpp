@@ -1,0 +1,391 @@
+#include "mrx6/entry/block_records.h"
+
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mrx6/checks/pass_state.h"
+#include "mrx6/checks/shape_dispatch.h"
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/data_schema.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/entry_satellites.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/job_header_state.h"
+#include "mrx6/common/spec_name_id.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/dataselectbk_f.h"
+#include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/item_register.h"
+#include "mrx6/entry/shape_reselect.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/job_header.h"
+#include "mrx6/shell/spec_apply.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/block_sketch.h"
+#include "mrx6/sketch/size_slots.h"
+#include "mrx6/sketch/tanpin_no.h"
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/text/vb_number.h"
+#include "platform/text/vb_string.h"
+
+namespace mrx6 {
+
+BK_Spec_ID_Set BK_Spec_IDs;
+
+namespace {
+
+constexpr std::string_view Block_Tables[] = {"Data_ﾌﾞﾛｯｸ_単体設定", "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ"};
+
+// The block rows are written by position; a table a first build left in another layout is refused
+// rather than filled one column off.
+void Tables_In_Order() {
+  for (std::string_view table : Block_Tables)
+    if (!Table_In_Order(Data_Con, table))
+      throw Item_Record_Error(std::string(table) + " の列の並びが古いため登録できません");
+}
+
+// The id of a name on the block form; 0 for an empty text, which no table is asked about.
+int16_t BK_ID(std::string_view table, std::string_view id_column, std::string_view name_column, const std::string& text) {
+  const std::string name = vb::RTrim(text);
+  return name.empty() ? int16_t{0} : Item_Spec_ID(table, id_column, name_column, name);
+}
+
+// The cutting settings' masters hold no more than the shop has put in them; a length from the shop's
+// name lists without its row is stored as 0 (its value goes with the row as a number all the same).
+int16_t BK_Plasma_ID(std::string_view table, std::string_view id_column, std::string_view name_column,
+                     const std::string& text) {
+  const std::string name = vb::RTrim(text);
+  if (name.empty()) return 0;
+  return Spec_NameToID(table, id_column, name_column, name).value_or(int16_t{0});
+}
+
+double Box_Value(int16_t box) {
+  auto& f = *Input_Blk_K_F;
+  return f.Size.Exists(box) ? vb::Val(f.Size[box].Text.get()) : 0.0;
+}
+double Slot_Box_Value(std::string_view symbol) {
+  return Box_Value(Size_Map[static_cast<std::size_t>(Size_Symbol_Index(symbol))]);
+}
+
+// A piece's nine sizes by their size slots, in the order the conversion types them.
+struct Piece_Slot {
+  int16_t slot;
+  double Blk_Piece_Rec::*value;
+};
+constexpr Piece_Slot Piece_Slots[] = {
+    {0, &Blk_Piece_Rec::W1},  {1, &Blk_Piece_Rec::H1}, {12, &Blk_Piece_Rec::L1},
+    {13, &Blk_Piece_Rec::L2}, {16, &Blk_Piece_Rec::R1}, {17, &Blk_Piece_Rec::R2},
+    {8, &Blk_Piece_Rec::F1},  {9, &Blk_Piece_Rec::F2},  {38, &Blk_Piece_Rec::Sita1},
+};
+
+int16_t Map_Of(int16_t slot) { return Size_Map[static_cast<std::size_t>(slot)]; }
+
+// What the block registration changes on the forms and in the shared values before it knows the rows
+// are stored; put back when the block is rolled back.
+struct BK_Snapshot {
+  std::string blk_nbr2, f_nbr1, f_nbr2;
+  double nyuryoku_id = 0, auto_input_id = 0;
+
+  void Take() {
+    blk_nbr2 = Input_Blk_K_F->TB_TanpinNbr2.Text;
+    f_nbr1 = Input_F->TB_TanpinNbr1.Text;
+    f_nbr2 = Input_F->TB_TanpinNbr2.Text;
+    nyuryoku_id = Nyuryoku_ID;
+    auto_input_id = Auto_Input_ID;
+  }
+  void Restore() const {
+    Input_Blk_K_F->TB_TanpinNbr2.Text = blk_nbr2;
+    Input_F->TB_TanpinNbr1.Text = f_nbr1;
+    Input_F->TB_TanpinNbr2.Text = f_nbr2;
+    Nyuryoku_ID = nyuryoku_id;
+    Auto_Input_ID = auto_input_id;
+  }
+};
+
+// The block form is the active entry form again when the conversion ends, however it ends.
+struct Back_To_Block_Form {
+  ~Back_To_Block_Form() {
+    Silent_Check = 0;
+    Target_Form = &Input_Blk_K_F.Instance();
+    Input_Form_Name = "Input_Blk_K_F";
+  }
+};
+
+// The standard length whose 共板 or FG length (by the joint) is the piece's length; -1 for none.
+int16_t Standard_Length_Of(double length, const std::string& joint) {
+  for (int16_t e = 0; e < static_cast<int16_t>(Teisyaku_List.size()); ++e) {
+    const Teisyaku_Type& t = Teisyaku_List[static_cast<std::size_t>(e)];
+    if ((length == t.Kyo && joint == Word_Kind_TFD) || (length == t.FG && joint == Word_Kind_FG)) return e;
+  }
+  return -1;
+}
+
+void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::string& angle_size,
+                   const std::string& angle_zai, const std::string& lib) {
+  Input_F_Entry& f = *Input_F_E;
+  Input_Blk_K_F_Form& b = *Input_Blk_K_F;
+  Silent_Check = -1;
+  Shape_Name = p.Kind;
+  Setu_Names.assign(2, b.CB_Kouhou.Text.get());
+  f.TB_TanpinNbr1.Text = p.Piece_No1;
+  f.TB_TanpinNbr2.Text = vb::CStr(p.Piece_No2);
+  Shape_Reselect();
+
+  // The piece's sizes into the boxes its shape has; every slot reaches the size block.
+  std::vector<double> box_values(static_cast<std::size_t>(std::max<int16_t>(Size_Last, 0)) + 1, 0.0);
+  const auto box_at = [&](int16_t slot) -> double* {
+    const int16_t box = Map_Of(slot);
+    return box >= 0 && box < static_cast<int16_t>(box_values.size()) ? &box_values[static_cast<std::size_t>(box)] : nullptr;
+  };
+  for (const Piece_Slot& s : Piece_Slots)
+    if (double* v = box_at(s.slot)) *v = p.*s.value;
+  for (const Piece_Slot& s : Piece_Slots) Input_Size[static_cast<std::size_t>(s.slot)] = p.*s.value;
+  if (p.Kind == "ｴﾙﾎﾞ" || p.Kind == "可変ｴﾙﾎﾞ_半径") {
+    // The second end takes the first end's W and H.
+    Input_Size[2] = Input_Size[0];
+    Input_Size[3] = Input_Size[1];
+    if (double* v = box_at(2)) *v = box_at(0) ? *box_at(0) : 0.0;
+    if (double* v = box_at(3)) *v = box_at(1) ? *box_at(1) : 0.0;
+  } else if (p.Kind == "定尺" || p.Kind == "短管") {
+    Sumi_Size.W1 = Input_Size[0];
+    Sumi_Size.H1 = Input_Size[1];
+    Sumi_Size.L1 = Input_Size[12];
+  }
+  for (int16_t i = 0; i <= Size_Last; ++i) {
+    f.Size[i].Text = vb::CStr(box_values[static_cast<std::size_t>(i)]);
+    Size_Index = i;
+    NumSet_Call();
+  }
+  f.Size[26].Text = vb::CStr(p.Suryo);
+  Figure_Ready = -1;
+  Siyo_Refresh();
+  if (p.Kind == "定尺") {
+    if (Item_Length.empty()) Item_Length.resize(1);
+    Item_Length[0] = p.L1;
+  }
+  Setu_Names.assign(2, joint);
+  Silent_Check = 0;
+  NumSet_Call();
+  int16_t key = 43;
+  f.Size_KeyPress(0, key);
+
+  // A standard duct takes the standard length of its length; a length the job's table lacks keeps the
+  // piece's own length with no standard length chosen.
+  int16_t standard = -1;
+  if (p.Kind == "定尺") {
+    standard = Standard_Length_Of(p.L1, joint);
+    if (standard >= 0) {
+      Teisyaku_Index = standard;
+      f.TB_Choku_Size.Text = vb::CStr(p.L1);
+      f.CB_Choku_Size.Text = Teisyaku_Names[static_cast<std::size_t>(standard)];
+      f.CB_Kuti[0].ListIndex = b.CB_Kouhou.ListIndex;
+      Choku_Size_Set();
+    } else {
+      f.CB_Choku_Size.Text = "";
+      f.CB_Kuti[0].ListIndex = b.CB_Kouhou.ListIndex;
+      f.TB_Choku_Size.Text = vb::CStr(p.L1);
+    }
+    Option_Changed = -1;
+    Size_Entered = -1;
+    NumSet_Call();
+  }
+
+  // Plate and joints as the block form has them.
+  f.CB_Tepp_Zai.Text = b.CB_Tepp_Zai.Text.get();
+  f.CB_Tepp_Size[0].ListIndex = b.CB_Tepp_Size.ListIndex;
+  f.CB_Kuti[0].Text = joint;
+  f.CB_Kuti[3].Text = joint;
+  Setu_Names.assign(2, joint);
+  f.CB_Kuti[1].Text = angle_size;
+  f.CB_Kuti[4].Text = angle_size;
+  f.CB_Kuti[2].Text = angle_zai;
+  f.CB_Kuti[5].Text = angle_zai;
+  Angle_Zai = angle_zai;
+  f.CB_Lib.Text = lib;
+  if (joint == Word_Kind_TFD) f.CB_Yoko_Ho.Text = "Wﾊﾞﾗ補強";
+  else if (joint == Word_Kind_FG) f.CB_Yoko_Ho.Text = "四方補強";
+  if (p.Kind == "定尺") {
+    f.CB_Choku_Size.Text = b.CB_Choku_Size.Text.get();
+    Input_Size[12] = standard >= 0 ? vb::Val(b.TB_Choku_Size.Text.get()) : p.L1;
+  }
+  if (p.Kind == "ｴﾙﾎﾞ") Blk_Elbow_Division();
+
+  if (Kei_Classify) Kei_Classify(0);
+  Touroku_Done = -1;
+  int16_t mode = 0;
+  DataKaku_Save(mode);
+  if (Touroku_Done == 0)
+    throw Item_Record_Error("単品 " + p.Piece_No1 + " " + vb::CStr(p.Piece_No2) + " (" + p.Kind +
+                            ") が登録されなかったため、ﾌﾞﾛｯｸは書き込まれていません");
+}
+
+}  // namespace
+
+void DataBK_Spec_IDs() {
+  Input_Blk_K_F_Form& f = *Input_Blk_K_F;
+  BK_Spec_ID_Set& s = BK_Spec_IDs;
+  s.Blk_Name_ID = Item_Spec_ID("[Spec_形状名(ﾌﾞﾛｯｸ）]", "ﾌﾞﾛｯｸ名ID", "ﾌﾞﾛｯｸ名称", vb::RTrim(Shape_Name));
+  s.Tepp_Zai_ID = BK_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", f.CB_Tepp_Zai.Text);
+  s.Tepp_Size_ID = BK_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size.Text);
+  s.Haze_ID = BK_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", f.CB_Haze.Text);
+  s.Lib_ID = BK_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", f.CB_Lib.Text);
+  s.Choku_Size_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_直板寸法]", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", f.CB_Choku_Size.Text);
+  s.Tankan_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法]", "短管最小寸法ID", "ｻｲｽﾞ", f.CB_Tankan_Size.Text);
+  s.Nobi_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定]", "ﾀﾞｸﾄ伸び設定ID", "長さ", f.CB_Nobi.Text);
+  s.Kouhou_ID = BK_ID("[Spec_工法]", "工法ＩＤ", "工法名", f.CB_Kouhou.Text);
+  s.Angle_Size_ID = BK_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", f.CB_Angle_Size.Text);
+  s.Angle_Zai_ID = BK_ID("[Spec_補強_材質]", "補強材質ID", "材質名", f.CB_Angle_Zai.Text);
+}
+
+void DataBK_Tantai_Save() {
+  Input_Blk_K_F_Form& f = *Input_Blk_K_F;
+  const BK_Spec_ID_Set& s = BK_Spec_IDs;
+  db::Recordset rs;
+  rs.OpenTableToAdd(Data_Con, "Data_ﾌﾞﾛｯｸ_単体設定");
+  rs.AddNew();
+  rs[2] = s.Blk_Name_ID;
+  rs[6] = s.Tepp_Zai_ID;
+  rs[7] = s.Tepp_Size_ID;
+  rs[5] = s.Haze_ID;
+  rs[9] = s.Lib_ID;
+  rs[1] = Bukken_ID;
+  rs[8] = Box_Value(13);
+  rs[3] = f.TB_TanpinNbr1.Text.get();
+  const double nbr2 = vb::Val(f.TB_TanpinNbr2.Text.get());
+  rs[4] = nbr2;
+  // The next block gets the next number, up to the three digits the box takes.
+  if (nbr2 <= 998)
+    f.TB_TanpinNbr2.Text = vb::CStr(nbr2 + 1);
+  else
+    vb::MsgBox("999までしか数字は取れません", vb::vbOKOnly, "ERR");
+  rs["入力日付"] = Date_Today();
+  rs["入力時間"] = Time_Now();
+  rs.Update();
+  Nyuryoku_ID = rs[0].AsDouble();
+  rs.Close();
+}
+
+void DataBK_Size_Save() {
+  db::Recordset rs;
+  rs.OpenTableToAdd(Data_Con, "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ");
+  rs.AddNew();
+  rs[0] = Nyuryoku_ID;
+  static constexpr std::string_view symbols[] = {"W1", "H1", "R1", "F1", "F2", "F3", "Sita1"};
+  for (int p = 1; p <= 7; ++p) rs[p] = Slot_Box_Value(symbols[p - 1]);
+  rs.Update();
+  rs.Close();
+}
+
+void DataBK_Plasma_Save() {
+  const BK_Spec_ID_Set& s = BK_Spec_IDs;
+  db::Recordset rs;
+  rs.OpenTableToAdd(Data_Con, "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ");
+  rs.AddNew();
+  rs[0] = Nyuryoku_ID;
+  rs[1] = s.Choku_Size_ID;
+  rs[3] = s.Tankan_ID;
+  rs[4] = s.Nobi_ID;
+  rs[5] = s.Kouhou_ID;
+  rs[6] = s.Angle_Size_ID;
+  rs[7] = s.Angle_Zai_ID;
+  rs[2] = vb::Val(Input_Blk_K_F->TB_Choku_Size.Text.get());
+  rs.Update();
+  rs.Close();
+}
+
+void Blk_To_Kaku() {
+  Input_Blk_K_F_Form& b = *Input_Blk_K_F;
+  Back_To_Block_Form back;
+  Target_Form = &Input_F.Instance();
+  Input_Form_Name = "Input_F";
+  const std::string joint = b.CB_Kouhou.Text, angle_size = b.CB_Angle_Size.Text, angle_zai = b.CB_Angle_Zai.Text,
+                    lib = b.CB_Lib.Text;
+  Auto_Input_ID = Nyuryoku_ID;
+  Input_F->Show();
+  // An item loaded earlier for modification is no business of the block: every piece is a new item.
+  Input_F->CB_Out.Caption = Cap_Touroku;
+  const int16_t count = Blk_Piece_Count;
+  for (int16_t p = 1; p <= count && p < static_cast<int16_t>(Blk_Piece_List.size()); ++p)
+    Piece_To_Kaku(Blk_Piece_List[static_cast<std::size_t>(p)], joint, angle_size, angle_zai, lib);
+}
+
+void Blk_Elbow_Division() {
+  const int16_t n = Input_F->CB_Bunkatu.ListIndex;
+  if (n >= 1) Input_Size[38] = Input_Size[39] = 90.0 / (n + 1);
+}
+
+void Blk_Kind_Repress() {
+  int16_t index = 0;
+  for (int16_t k = 0; k < static_cast<int16_t>(std::size(Blk_Kind_Names)); ++k)
+    if (Shape_Name == Blk_Kind_Names[k]) index = k;
+  CB_Blk_K_Click(index);
+}
+
+void DataBK_Save() {
+  if (vb::MsgBox("登録しますか?", vb::vbOKCancel, "確認") != vb::vbOK) return;
+  const std::string kind = Shape_Name;
+  BK_Snapshot before;
+  before.Take();
+  try {
+    Tables_In_Order();
+    DataBK_Spec_IDs();
+    db::Transaction tr(Data_Con);
+    DataBK_Tantai_Save();
+    DataBK_Size_Save();
+    DataBK_Plasma_Save();
+    Input_F->OB_Ho_Yoko_Ari.Value = false;
+    Yoko_Hokyo[0] = 0;
+    Blk_To_Kaku();
+    tr.Commit();
+  } catch (const helmcam::Error& e) {
+    before.Restore();
+    Shape_Name = kind;
+    Input_F->Hide();
+    Item_Record_Failed("ﾌﾞﾛｯｸ登録", e);
+    return;
+  }
+  Shape_Name = kind;
+  Blk_Kind_Repress();
+  Input_F->Hide();
+}
+
+void Blk_CB_Out_Click() {
+  Input_Blk_K_F_Form& f = *Input_Blk_K_F;
+  const auto refuse = [](const std::string& text, const char* title) {
+    vb::MsgBox(text, vb::vbOKOnly + vb::vbCritical, title);
+  };
+  if (Figure_Ready == 0) return refuse(std::string(" ＋ キー") + "\r" + "が入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
+  if (f.TB_TanpinNbr1.Text.get().empty()) return refuse(" 単品番号1が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
+  const double nbr2 = vb::Val(f.TB_TanpinNbr2.Text.get());
+  if (nbr2 == 0) return refuse(" 単品番号2が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
+  if (Check_TanpinNo_Blk(f.TB_TanpinNbr1.Text.get(), nbr2))
+    return refuse(std::string("同じ系統番号があります。") + "\r" + "登録出来ません！", "登録ﾁｪｯｸ");
+  DataBK_Save();
+}
+
+Input_Blk_K_F_Records::Input_Blk_K_F_Records() {
+  CB_Out.Click = [] { Blk_CB_Out_Click(); };
+  CB_ReDel.Click = [] { DataSelectBK_F_E().Make_ListBK(); };
+}
+
+void Block_Records_Install() {
+  DataSelectBK_F.Build_As<DataSelectBK_F_Entry>();
+  Input_Blk_K_F.Build_As<Input_Blk_K_F_Records>();
+}
+
+void Reset_Block_Records_State() { BK_Spec_IDs = {}; }
+
+}  // namespace mrx6
