@@ -1,4 +1,5 @@
 #include "mrx6/cadlink/cadewa_read.h"
+#include "mrx6/cadlink/link_lines.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -266,20 +267,6 @@ void Opening_Conv(CADEWA_Member& m) {
   }
 }
 
-// The lines of the file: CR LF, LF or CR end a line; a last line without an ending still counts.
-std::vector<std::string_view> Lines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
-
 std::string Line_Note(int32_t line) { return "\r(" + std::to_string(line) + "行目)"; }
 
 }  // namespace
@@ -357,7 +344,7 @@ std::string CADEWA_Check(const CADEWA_Member& m, int32_t end1_file_code) {
 
 CADEWA_Result CADEWA_Read(std::string_view bytes, bool pl3) {
   CADEWA_Result result;
-  const std::vector<std::string_view> lines = Lines(bytes);
+  const std::vector<std::string_view> lines = Link_File_Lines(bytes);
   const int32_t count = static_cast<int32_t>(lines.size());
   int32_t at = 6;  // lines 1 to 6 are the file's head
   const int32_t per_member = pl3 ? 4 : 2;

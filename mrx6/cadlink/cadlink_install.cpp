@@ -2,6 +2,9 @@
 
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csvlink_read.h"
+#include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/powersp_read.h"
 
 namespace mrx6 {
 
@@ -9,6 +12,10 @@ void CADLink_Install() {
   // The windows' default instances register their names when first reached.
   (void)CADLink_SOFT_F;
   (void)CADLinkInf_F;
+  (void)DAITEC_Inf_F;
+  CADLink_Hooks.CSVLink_Read = [] { CSVLink_Read(); };
+  CADLink_Hooks.PowerSP_Read = [] { PowerSP_Read(); };
+  CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
 }
 
 }  // namespace mrx6

@@ -3,6 +3,8 @@
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/cadlink/settei_csv.h"
+#include "mrx6/cadlink/tfas_load.h"
 #include "mrx6/reports/reports_state_reset.h"
 
 namespace mrx6 {
@@ -12,6 +14,8 @@ void Reset_CADLink_State() {
   Reset_LinkTable_State();
   Reset_CADEWA_Load_State();
   Reset_CADLink_Soft_State();
+  Reset_Tfas_Load_State();
+  Reset_SetteiCSV_State();
 }
 
 }  // namespace mrx6

@@ -21,6 +21,7 @@ int16_t Kaikou_On = 0;
 double Print_Base_X = 0, Print_Base_Y = 0;
 std::array<double, 70> Print_Size{};
 std::array<double, 100> Size_Value{};
+double Print_Angle = 0;
 std::array<std::array<std::string, 3>, 5> Print_Setu_Texts;
 
 void Reset_Report_Figure_State() {
@@ -29,6 +30,7 @@ void Reset_Report_Figure_State() {
   Print_Base_X = Print_Base_Y = 0;
   Print_Size.fill(0);
   Size_Value.fill(0);
+  Print_Angle = 0;
   Print_Setu_Texts = {};
 }
 

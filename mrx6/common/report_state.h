@@ -30,6 +30,8 @@ extern int16_t Kaikou_On;
 extern double Print_Base_X, Print_Base_Y;
 // The stored sizes of the item whose single-item sheet is drawn, one per item size slot.
 extern std::array<double, 70> Print_Size;
+// The angle of the printed item (its θ), which a printed plasma-cut elbow is drawn with.
+extern double Print_Angle;
 // The printed item's dimension values by entry-box slot (0-99), as the slot map places them.
 extern std::array<double, 100> Size_Value;
 // Per end of the printed item (rows 0-4): joint-method name, its converted form, blanking flag text.

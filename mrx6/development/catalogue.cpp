@@ -32,6 +32,7 @@ constexpr Family kFamilies[] = {
     {"set5", Install_Set5},
     {"angle_elbow", Install_Angle_Elbow},
     {"round", Install_Round},
+    {"round_fittings", Install_Round_Fittings},
 };
 
 }  // namespace

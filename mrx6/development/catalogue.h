@@ -42,6 +42,7 @@ void Install_Site_Fittings();    // 勾配ﾎﾞｯｸｽ, 勾配閉止板, the 
 void Install_Set5();             // the developments of the later special shapes (額縁, 消音短管, 勾配閉止板)
 void Install_Angle_Elbow();      // the bent pieces of the variable elbows, divided elbows, S pipes, wraps and branch legs
 void Install_Round();            // the round (丸) ducts: checks, size stores and the round elbow developed
+void Install_Round_Fittings();   // the sketches of the round fittings and flexible ducts of the secondary-material form
 
 // Every family of the program, in the order the start-up installs them.
 std::span<const Family> MRX6_Catalogue();

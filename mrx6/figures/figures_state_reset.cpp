@@ -2,12 +2,14 @@
 
 #include "mrx6/checks/checks_state_reset.h"
 #include "mrx6/figures/figure_outputs.h"
+#include "mrx6/figures/round_fittings/sketch_state.h"
 
 namespace mrx6 {
 
 void Reset_Figures_State() {
   Reset_Checks_State();
   Reset_Figure_Outputs_State();
+  Reset_Maru_Sketch_State();
 }
 
 }  // namespace mrx6

@@ -288,6 +288,7 @@ void Print_Tanpin_MaruFuku(int16_t) {
       incomplete.push_back(number + " (" + e.what() + ")");
     }
     Load_Sizes(item);
+    Print_Angle = Print_Size[Sym::Sita1];
     Print_Setu_Texts[0][2] = vb::Text_False;
     Print_Setu_Texts[1][2] = vb::Text_False;
 

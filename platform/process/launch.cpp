@@ -64,6 +64,11 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
 }
 
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args) {
+  return RunAndRead(program, args, std::filesystem::path());
+}
+
+RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& output_file) {
   const std::string path = program.string();
   if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
   std::vector<char*> argv;
@@ -81,9 +86,19 @@ RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std
 
   int pipe_fd[2];
   if (pipe2(pipe_fd, O_CLOEXEC) != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(errno), path);
+  int file_fd = -1;
+  if (!output_file.empty()) {
+    file_fd = open(output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file_fd < 0) {
+      const int err = errno;
+      close(pipe_fd[0]);
+      close(pipe_fd[1]);
+      throw LaunchError("Cannot write " + output_file.string() + ": " + std::strerror(err), path);
+    }
+  }
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipe_fd[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, file_fd >= 0 ? file_fd : pipe_fd[1], STDOUT_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   pid_t pid = 0;
   const int rc = path.find('/') == std::string::npos
@@ -91,6 +106,7 @@ RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std
                      : posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   close(pipe_fd[1]);
+  if (file_fd >= 0) close(file_fd);
   if (rc != 0) {
     close(pipe_fd[0]);
     throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);

@@ -54,6 +54,11 @@ struct RunOutput {
 // The program runs in the "C" locale, so tools that print fixed texts print them in English. A failure to
 // start is a LaunchError.
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args = {});
+// The same with the standard output written to `output_file` (made anew) instead of memory, for a tool
+// whose output may be larger than is wise to hold; the result's output stays empty. A file that cannot be
+// made is a LaunchError.
+RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& output_file);
 
 // One running copy of a program per user: a lock (flock) on a file, held while this object lives. The
 // lock ends with the process, so a crashed copy never blocks the next start. The holder writes its

@@ -32,6 +32,16 @@ TEST(Launch, PassesArgumentsLiterallyAndStartsInTheFolder) {
             std::filesystem::canonical(dir).string() + "\n[a b]\n[x;rm -rf /]\n[$HOME]\n[再起動]\n[]\n");
 }
 
+// The output can go to a file instead of memory; standard error is dropped either way.
+TEST(Launch, RunAndReadCanWriteTheOutputToAFile) {
+  const auto dir = vb::testing::FreshTestFolder();
+  const vb::RunOutput run = vb::RunAndRead("sh", {"-c", "printf 'a,\"b\"\\n'; echo lost >&2; exit 4"}, dir / "out.csv");
+  EXPECT_EQ(run.exit_status, 4);
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(Slurp(dir / "out.csv"), "a,\"b\"\n");
+  EXPECT_THROW(vb::RunAndRead("sh", {"-c", "true"}, dir / "no" / "such" / "out.csv"), vb::LaunchError);
+}
+
 TEST(Launch, ReportsTheExitStatusWhenWaiting) {
   EXPECT_EQ(vb::Launch("sh", {"-c", "exit 3"}, {.working_folder = {}, .window = vb::WindowStyle::Normal, .wait = true}), 3);  // found on PATH
 }

@@ -21,6 +21,10 @@ void Register_Round_Checks() {
   Register_Check("NumSet_MaruRTKan", NumSet_MaruRTKan);
   Register_Check("NumSet_MaruTYKan", NumSet_MaruTYKan);
   Register_Check("NumSet_MaruRTYKan", NumSet_MaruRTYKan);
+  Register_Check("NumSet_MaruRKan", NumSet_MaruRKan);
+  Register_Check("NumSet_MaruWRTYB", NumSet_MaruWRTYB);
+  Register_Check("NumSet_MaruWRE", NumSet_MaruWRE);
+  Register_Check("NumSet_MaruWOT", NumSet_MaruWOT);
 }
 
 }  // namespace mrx6

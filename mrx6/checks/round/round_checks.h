@@ -24,6 +24,10 @@ void NumSet_MaruCross();            // 丸ｸﾛｽ管
 void NumSet_MaruRTKan();            // 丸RT管
 void NumSet_MaruTYKan();            // 丸TY管
 void NumSet_MaruRTYKan();           // 丸RTY管
+void NumSet_MaruRKan();             // 丸R管
+void NumSet_MaruWRTYB();            // 丸WRTYB管
+void NumSet_MaruWRE();              // 丸WRE管
+void NumSet_MaruWOT();              // 丸WOT
 
 // The length a branch of diameter W at the angle θ (degrees) to the main pipe covers along it, rounded up
 // unless the excess is under 0.1: Int(W / sin θ + 0.9); W itself at θ 0, 0 at W 0. Where the hole is cut

@@ -10,6 +10,7 @@ void Install_Round() {
   Register_Round_Figures();
   Register_Tenkai_MaruErubo();
   Register_Tenkai_Maru_Straight();
+  Register_Tenkai_MaruSKan();
 }
 
 }  // namespace mrx6

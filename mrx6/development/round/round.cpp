@@ -53,7 +53,11 @@ Move Forward(const Maru_CutRow& r) { return {r.GirthStep, r.HeightStep, 0}; }
 // rows) falls to the throat at the middle: a piece whose seam is on the heel. With the centre notch the
 // two moves beside the middle are shortened by cw along their own slope and a V of width 2·cw and depth
 // CVH points into the piece between them, so that each half is a curve run of its own.
-enum class Curve : uint8_t { Straight, Peak, Dip, Side };
+// The S pipe's two bends turn opposite ways, so its cuts are named by their shape at the strip edges:
+// AB (A rows, then B rows) lowest there and highest at the middle, BA the other way round. Its lower
+// cuts run right to left in the same table order with the rises kept, and the centre notch shortens
+// both moves beside the middle with the same signs whatever the form.
+enum class Curve : uint8_t { Straight, Peak, Dip, Side, AB, BA };
 
 Moves Peak_Or_Dip(bool peak, bool notch) {
   const Maru_Module& m = Maru_M;
@@ -122,12 +126,37 @@ Moves Side_Lower(bool notch) {
   return out;
 }
 
-Moves Upper(Curve c, bool notch) { return c == Curve::Side ? Side_Upper(notch) : Peak_Or_Dip(c == Curve::Peak, notch); }
+Moves S_Form(bool ab, bool lower, bool notch) {
+  const Maru_Module& m = Maru_M;
+  const int n = Rows();
+  const double sg = lower ? -1 : 1;
+  Moves out;
+  for (int i = 1; i <= n; ++i) out.push_back({sg * (ab ? A(i) : B(i)).GirthStep, (ab ? A(i) : B(i)).HeightStep, 0});
+  for (int j = 1; j <= n; ++j) out.push_back({sg * (ab ? B(j) : A(j)).GirthStep, (ab ? B(j) : A(j)).HeightStep, 0});
+  out.front().flags = Curve_First;
+  out.back().flags = Curve_Last;
+  if (notch) {
+    const Maru_CutRow& last = ab ? A(n) : B(n);
+    const Maru_CutRow& first = ab ? B(1) : A(1);
+    Move& in = out[static_cast<std::size_t>(n - 1)];
+    Move& back = out[static_cast<std::size_t>(n)];
+    in = {sg * (last.GirthStep - m.cw), last.HeightStep - m.ch, Curve_Last};
+    back = {sg * (first.GirthStep - m.cw), first.HeightStep + m.ch, Curve_First};
+    out.insert(out.begin() + n, {Move{sg * m.cw, -sg * m.CVH, 0}, Move{sg * m.cw, sg * m.CVH, 0}});
+  }
+  return out;
+}
+
+Moves Upper(Curve c, bool notch) {
+  if (c == Curve::AB || c == Curve::BA) return S_Form(c == Curve::AB, false, notch);
+  return c == Curve::Side ? Side_Upper(notch) : Peak_Or_Dip(c == Curve::Peak, notch);
+}
 
 // The lower cut: the upper cut of its kind turned half a turn (every move negated, its flags kept), the
 // side-seam cut its own way.
 Moves Lower(Curve c, bool notch) {
   if (c == Curve::Side) return Side_Lower(notch);
+  if (c == Curve::AB || c == Curve::BA) return S_Form(c == Curve::AB, true, notch);
   Moves out = Peak_Or_Dip(c == Curve::Peak, notch);
   for (Move& mv : out) mv = {-mv.dx, -mv.dy, mv.flags};
   return out;
@@ -144,6 +173,12 @@ struct Piece_Plan {
   double yb = 0, Lm = 0;   // foot of the centre line and its drawn length
   double tm = 0, tm_back = 0, bm = 0;  // top of the left joint line to the centre line's top (and back), its foot to the right one's
   double OffsetY = 0;
+  // The S pipe's pieces: the centre line's top, drawn downward on the last piece; the piece's kind (0
+  // for the elbows), the foot of its body on the strip edges and the body's length there.
+  double yt = 0;
+  bool centre_down = false;
+  int s_kind = 0;
+  double y0 = 0, Ln = 0;
 };
 
 struct Arrangement {
@@ -160,6 +195,7 @@ double Heel_Height() { return A(Rows()).Height; }
 // The centre line as its two ends give it: drawn from yb to yt, the moves between lines from the same ends.
 void Ends(Piece_Plan& p, double yb, double yt) {
   p.yb = yb;
+  p.yt = yt;
   p.Lm = yt - yb;
   p.tm = yt - p.Hl;
   p.tm_back = -p.tm;
@@ -284,6 +320,66 @@ Piece_Plan Plan_Alternating(int k, int P, bool first_on_throat) {
 Piece_Plan Plan_Naigai_A(int k, int P) { return Plan_Alternating(k, P, true); }
 Piece_Plan Plan_Naigai_B(int k, int P) { return Plan_Alternating(k, P, false); }
 
+// The S pipe's pieces, seam alternating between the throat of the first bend (odd pieces) and its heel
+// (even pieces). A gore of either bend shows the heel or the throat of its own bend at the seam; the
+// middle piece, whose cuts belong to different bends, is as long on every line.
+enum SKind : int { End1 = 1, Heel_Gore, Throat_Gore, Middle, EndP };
+
+SKind SKan_Kind(int k, int P) {
+  if (k == 1) return End1;
+  if (k == P) return EndP;
+  if (2 * k == P + 1) return Middle;
+  // Counted from the nearer end, the second piece shows the heel at its seam, the third the throat.
+  const int from_end = k < (P + 1) / 2 ? k : P + 1 - k;
+  return from_end == 2 ? (k < (P + 1) / 2 ? Heel_Gore : Throat_Gore) : (k < (P + 1) / 2 ? Throat_Gore : Heel_Gore);
+}
+
+Piece_Plan Plan_SKan(int k, int P) {
+  const Maru_Module& m = Maru_M;
+  const Maru_SKan_Sizes& sk = m.SK;
+  const double h = Heel_Height();
+  Piece_Plan p;
+  p.xc = p.xr = m.G;
+  p.s_kind = SKan_Kind(k, P);
+  switch (p.s_kind) {
+    case End1:
+      p.Hl = m.HW + sk.E1t, p.upper = Curve::AB, p.y0 = 0, p.Ln = sk.E1t;
+      Ends(p, 0, p.Hl + h);
+      break;
+    case Heel_Gore:
+      p.Hl = m.Lh2 + m.HS + m.HW, p.upper = Curve::BA, p.lower = Curve::AB, p.y0 = m.HS, p.Ln = m.Lh2;
+      Ends(p, h, p.Hl - h);
+      break;
+    case Throat_Gore:
+      p.Hl = m.Lt2 + m.HS + m.HW, p.upper = Curve::AB, p.lower = Curve::BA, p.y0 = m.HS, p.Ln = m.Lt2;
+      Ends(p, -h, p.Hl + h);
+      break;
+    case Middle: {
+      const bool ab = P != 5;
+      p.Hl = sk.M + m.HS + (P == 3 ? m.HS : m.HW), p.upper = p.lower = ab ? Curve::AB : Curve::BA;
+      p.y0 = m.HS, p.Ln = sk.M;
+      if (ab) Ends(p, h, p.Hl + h); else Ends(p, -h, p.Hl - h);
+      break;
+    }
+    default:  // EndP: on three pieces the two end pieces are alike, HW at the joint
+      p.y0 = P == 3 ? m.HW : m.HS, p.Hl = sk.E2h + p.y0, p.lower = Curve::AB, p.Ln = sk.E2h;
+      Ends(p, h, p.Hl);
+      p.centre_down = true;
+      break;
+  }
+  // From the lowest point of the piece before to this one's, the facing cuts 7 apart.
+  if (k > 1) {
+    switch (SKan_Kind(k - 1, P)) {
+      case End1: p.OffsetY = m.HW + sk.E1t + 7; break;
+      case Middle: p.OffsetY = sk.M + m.HS + m.HW + 7; break;
+      case Heel_Gore: p.OffsetY = m.Lh2 + m.HS + m.HW + 7 - h; break;
+      default: p.OffsetY = m.Lt2 + m.HS + m.HW + 7 + h; break;
+    }
+  }
+  return p;
+}
+
+constexpr Arrangement kSKan{"丸S管", false, Plan_SKan};
 constexpr Arrangement kUchi{"丸ｴﾙﾎﾞ_内繋ぎ", false, Plan_Uchi};
 constexpr Arrangement kSoto{"丸ｴﾙﾎﾞ_外繋ぎ", true, Plan_Soto};
 constexpr Arrangement kYoko{"丸ｴﾙﾎﾞ_横繋ぎ", false, Plan_Yoko};
@@ -349,11 +445,46 @@ void Piece_Outline(const Piece_Plan& p) {
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 }
 
+// The S pipe's body from the foot of its strip edges; an end piece shows the line where its straight
+// extension meets the bend.
+void SKan_Inner(const Piece_Plan& p) {
+  const Maru_Module& m = Maru_M;
+  const double G2 = 2 * m.G;
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.US, p.y0});
+  auto curve = [](const Moves& moves) {
+    for (const Move& mv : moves) Kei_Move(mv.dx, mv.dy);
+  };
+  if (p.s_kind == End1) {
+    Kei_Line(0, m.S1);
+    Kei_Move(G2, 0);
+    Kei_Line(-G2, -m.S1);
+    Kei_Move(0, p.Ln);
+    curve(Upper(p.upper, false));
+    Kei_Move(0, -p.Ln);
+    Kei_Move(-G2, 0);
+  } else if (p.s_kind == EndP) {
+    Kei_Move(0, p.Ln);
+    Kei_Line(0, -m.S2);
+    Kei_Move(G2, 0);
+    Kei_Line(-G2, m.S2);
+    Kei_Move(G2, 0);
+    Kei_Move(0, -p.Ln);
+    curve(Lower(p.lower, false));
+  } else {
+    Kei_Move(0, p.Ln);
+    curve(Upper(p.upper, false));
+    Kei_Move(0, -p.Ln);
+    curve(Lower(p.lower, false));
+  }
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+}
+
 // The body without allowances, strips or notches; a first or last piece shows the bend line between its
 // straight end and its gore.
 void Piece_Inner(const Piece_Plan& p, Kind kind) {
   const Maru_Module& m = Maru_M;
   const double G2 = 2 * m.G;
+  if (p.s_kind != 0) return SKan_Inner(p);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, m.US, kind == Kind::First ? 0 : m.HS});
   auto curve = [](const Moves& moves) {
     for (const Move& mv : moves) Kei_Move(mv.dx, mv.dy);
@@ -399,9 +530,17 @@ void Piece_Marking(const Piece_Plan& p) {
   const bool both = m.US > 0 && m.UW > 0, left = m.US > 0 && m.UW == 0, right = m.US == 0 && m.UW > 0,
              none = m.US == 0 && m.UW == 0;
   const int16_t ms = Maru_Marking_Mode;
-  if (ms == 1 || (ms == 2 && none)) {
+  if ((ms == 1 || (ms == 2 && none)) && p.centre_down) {
+    Rib_Move(p.xc, p.yt);
+    Rib_Line(0, p.yb - p.yt);
+  } else if (ms == 1 || (ms == 2 && none)) {
     Rib_Move(p.xc, p.yb);
     Rib_Line(0, p.Lm);
+  } else if (ms == 2 && right && p.centre_down) {
+    Rib_Move(p.xc, p.yt);
+    Rib_Line(0, p.yb - p.yt);
+    Rib_Move(p.xr, -p.yb);
+    Rib_Line(0, p.Hl);
   } else if (ms == 2 && (both || left)) {
     Rib_Line(0, p.Hl);
     Rib_Move(p.xc, p.tm);
@@ -439,6 +578,26 @@ double Piece_Area(const Piece_Plan& p, Kind kind) {
     for (const Move& mv : moves) put(mv.dx, mv.dy);
   };
   put(0, p.Hl);
+  if (p.s_kind != 0) {
+    // The S pipe takes its strips into the end moves of each cut.
+    auto folded = [&](Moves c, double first, double last) {
+      c.front().dx += first;
+      c.back().dx += last;
+      curve(c);
+    };
+    if (kind == Kind::Last) {
+      put(G2 + m.UW + m.US, 0);
+    } else {
+      folded(Upper(p.upper, false), m.US, m.UW);
+    }
+    put(0, -p.Hl);
+    if (kind == Kind::First) {
+      put(-(G2 + m.UW + m.US), 0);
+    } else {
+      folded(Lower(p.lower, false), -m.UW, -m.US);
+    }
+    return Polygon_Area(dy, dx, vb::CInt(static_cast<double>(dx.size() - 1))) / 1000000;
+  }
   if (kind == Kind::Last) {
     put(G2 + m.UW + m.US, 0);
   } else {
@@ -552,15 +711,25 @@ void Maru_Erubo_Frame() {
   // Each piece stores its area in the part's plate values 1-8 and its place in the piece list.
   const double pieces = maru_m::Whole(m.P);
   if (!(pieces >= 1 && pieces <= 8)) throw Tenkai_Error(Tenkai_Msg::Maru_Pieces_Range, Tenkai_Shape, m.P);
+  Maru_Division();
+  m.Lc = Mul_Tan(m.D / 2 + m.R1, m.Alpha);
+  m.Lc2 = 2 * m.Lc;
+  Maru_CutTables_Build(m.Alpha);
+  Maru_Cut_Settings_Copy();
+}
+
+void Maru_Division() {
+  Maru_Module& m = Maru_M;
   m.N = Maru_BunkatuSu(m.D);
   m.n = m.N / 2;
   m.N4 = m.n / 2;
   m.G = PI * m.D / 2;
   m.s = m.G / m.n;
   m.dPhi = 180 / m.n;
-  m.Lc = Mul_Tan(m.D / 2 + m.R1, m.Alpha);
-  m.Lc2 = 2 * m.Lc;
-  Maru_CutTables_Build(m.Alpha);
+}
+
+void Maru_Cut_Settings_Copy() {
+  Maru_Module& m = Maru_M;
   m.HS = HazeSiro_S_Org;
   m.HW = HazeSiro_W_Org;
   m.KW = Maru_CutWidth;
@@ -589,6 +758,7 @@ void MaruErubo_SotoTunagi() { maru_m::Lay_Out(maru_m::kSoto); }
 void MaruErubo_YokoTunagi() { maru_m::Lay_Out(maru_m::kYoko); }
 void MaruErubo_UchiSoto_A() { maru_m::Lay_Out(maru_m::kNaigaiA); }
 void MaruErubo_UchiSoto_B() { maru_m::Lay_Out(maru_m::kNaigaiB); }
+void MaruSKan_UchiSoto() { maru_m::Lay_Out(maru_m::kSKan); }
 
 namespace maru_m {
 
@@ -596,11 +766,6 @@ namespace maru_m {
 // would take for developed and find without a plate.
 [[noreturn]] void No_Layout(const std::string& setting, double value) {
   throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, setting, value);
-}
-
-// The one-stroke layouts are not built yet: the item is refused by the layout's name.
-[[noreturn]] void Hitofude_Not_Built(const char* layout) {
-  throw Tenkai_Error(Tenkai_Msg::Not_Developed_Yet, Tenkai_Shape + "（" + layout + "）");
 }
 
 }  // namespace maru_m
@@ -647,11 +812,16 @@ void Tenkai_MaruErubo() {
     if (Maru_Bun != 1 && Maru_Bun != 2) maru_m::No_Layout("板分割", Maru_Bun);
     const bool one = Maru_Bun == 1;
     if ((pattern == 0 && odd) || pattern == 1.0) {
-      maru_m::Hitofude_Not_Built(one ? "MaruErubo_Hitofude_1A" : "MaruErubo_Hitofude_2A");
+      one ? MaruErubo_Hitofude_1A() : MaruErubo_Hitofude_2A();
     } else if (pattern == 0 && even) {
-      maru_m::Hitofude_Not_Built(one ? "MaruErubo_Hitofude_1B" : "MaruErubo_Hitofude_2B");
+      one ? MaruErubo_Hitofude_1B() : MaruErubo_Hitofude_2B();
     } else {
       maru_m::No_Layout("丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", pattern);
+    }
+    if (one) {
+      Making_MaruErubo(x);
+    } else {
+      Making_MaruErubo_Ippitu2(x);
     }
   } else {
     maru_m::No_Layout("形状", 0);

@@ -34,6 +34,17 @@ struct Maru_Flange {
   double c = 0.5;
 };
 
+// The round S pipe's sizes as entered and the side lengths of its pieces (finished lengths, without seam
+// allowances): the end pieces at the throat (t) and heel (h) side of their own bend, the middle piece M.
+struct Maru_SKan_Sizes {
+  double H = 0;             // offset between the axes of the two straight ends
+  double L = 0;             // overall length along the end axes
+  double L1 = 0, L2 = 0;    // pipe end to the axes' intersection at the first and at the second bend
+  double L3 = 0;            // axial distance between the two intersections
+  double X1 = 0, X2 = 0;    // the parts of L1 and L2 that the bends do not use
+  double E1t = 0, E1h = 0, E2t = 0, E2h = 0, M = 0;
+};
+
 // The module data of the round developments, in one place with one reset.
 struct Maru_Module {
   // The item's sizes as the round figure stores them.
@@ -70,6 +81,7 @@ struct Maru_Module {
   // the girth, the notch's half width and the rise of the slope over it.
   double Beta = 0, cw = 0, ch = 0;
   Maru_Flange FG;
+  Maru_SKan_Sizes SK;
 };
 extern Maru_Module Maru_M;
 
@@ -82,6 +94,10 @@ double Maru_BunkatuSu(const double& D);
 // A piece count outside 1-8 (rounded, halves to even) has no place in the part's areas or piece list:
 // Tenkai_Error.
 void Maru_Erubo_Frame();
+// The division of the frame's D: N, n, the quarter count, G, the arc's girth and angle.
+void Maru_Division();
+// The seam allowances, cut width, the one-stroke run-out, the strips' and the centre notch's settings.
+void Maru_Cut_Settings_Copy();
 // Both cut tables for the cut angle gamma from the frame's D, n and dPhi.
 void Maru_CutTables_Build(double gamma);
 // The seam-strip settings of the round developments into the frame: the strips' widths, their corner
@@ -111,6 +127,21 @@ void Tenkai_MaruFG();
 void MaruFG_Ring();
 void MaruFG_Bunkatu();
 void Register_Tenkai_Maru_Straight();
+
+// The round S pipe 丸S管 (each piece its own outline, the seam alternating between the two sides) and
+// 丸S管_一筆書き (all pieces on one strip parted by shared cut strokes). A piece count other than 3, 5
+// or 7 has no piece kinds: a development error naming it.
+void Tenkai_MaruSKan();
+void MaruSKan_UchiSoto();
+void MaruSKan_Hitofude();
+void Register_Tenkai_MaruSKan();
+
+// The one-stroke layouts of the round elbow: one strip throat first (1A) or heel first (1B), or the same
+// split at 180° into two half-girth plates (2A, 2B).
+void MaruErubo_Hitofude_1A();
+void MaruErubo_Hitofude_1B();
+void MaruErubo_Hitofude_2A();
+void MaruErubo_Hitofude_2B();
 
 void Reset_Tenkai_Maru_State();
 

@@ -258,8 +258,7 @@ TEST_F(Maru_Test, ASettingWithoutALayoutIsRefusedByItsName) {
       {Naigai, 0.5, 0, Tenkai_Msg::Maru_No_Layout, "丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ"},
       {Hitofude, 0, 0, Tenkai_Msg::Maru_No_Layout, "板分割"},
       {Hitofude, 2, 1, Tenkai_Msg::Maru_No_Layout, "丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ"},
-      {Hitofude, 0, 1, Tenkai_Msg::Not_Developed_Yet, "丸ｴﾙﾎﾞ_一筆書き（MaruErubo_Hitofude_1A）"},
-      {Hitofude, 1.0, 2, Tenkai_Msg::Not_Developed_Yet, "丸ｴﾙﾎﾞ_一筆書き（MaruErubo_Hitofude_2A）"},
+      {Hitofude, 1.0, 3, Tenkai_Msg::Maru_No_Layout, "板分割"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape + " " + std::to_string(c.pattern) + " " + std::to_string(c.ita_bun));
@@ -274,15 +273,6 @@ TEST_F(Maru_Test, ASettingWithoutALayoutIsRefusedByItsName) {
       EXPECT_EQ(e.values().at(c.id == Tenkai_Msg::Maru_No_Layout ? 1 : 0), c.named);
     }
     EXPECT_EQ(Tenkai_DrawMode, "描画_通常");
-  }
-  Maru_Bun = 1;
-  Maru_Duct.丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ = 0;
-  Elbow(300, 450, 90, 4, 50, 50);
-  try {
-    Develop(Hitofude);
-    ADD_FAILURE();
-  } catch (const Tenkai_Error& e) {
-    EXPECT_EQ(e.values().at(0), "丸ｴﾙﾎﾞ_一筆書き（MaruErubo_Hitofude_1B）");
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/figure_outputs.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -29,6 +31,16 @@ void Round_Figure_Finish(std::initializer_list<double> diameters, double area, i
 }
 
 bool Round_Printed() { return Print_Mode == vb::Text_True; }
+
+bool Round_Box_Has_Text(int symbol) {
+  const int i = Size_Box(symbol);
+  return Input_F->Size.Exists(i) && !Input_F->Size[static_cast<std::size_t>(i)].Text.get().empty();
+}
+
+double Round_Box_Value(int symbol) {
+  const int i = Size_Box(symbol);
+  return Input_F->Size.Exists(i) ? vb::Val(Input_F->Size[static_cast<std::size_t>(i)].Text.get()) : 0;
+}
 
 Round_Elbow_Band Round_Elbow_Band_Of(float B) {
   if (B <= 260) return {35, 15, 20};

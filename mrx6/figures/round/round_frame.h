@@ -49,6 +49,11 @@ std::string Round_Diameter_Text(double d);
 std::string Round_Angle_Text(const std::string& caption, double angle);
 std::string Round_Pieces_Text(double pieces);
 
+// What the entry form's box of a size holds, read in every mode: whether it holds text, and its value
+// as a number. A size the shape gives no box holds none.
+bool Round_Box_Has_Text(int symbol);
+double Round_Box_Value(int symbol);
+
 // A square root that takes a negative argument as 0: a stored item that never passed its check can
 // bring sizes whose circles do not meet, and the sketch must still draw with finite numbers.
 double Root0(double x);

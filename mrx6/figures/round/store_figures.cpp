@@ -12,7 +12,11 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/fitting_store_figures.h"
+#include "mrx6/figures/round/collar_figure.h"
 #include "mrx6/figures/round/elbow_figures.h"
+#include "mrx6/figures/round/h_pipe_figure.h"
+#include "mrx6/figures/round/s_pipe_figures.h"
+#include "mrx6/figures/round/straight_figures.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -26,24 +30,17 @@ constexpr int16_t Aux = Size_Slot::SitaR1;
 // The slot of each size in the order the check hands them over.
 constexpr std::array<int16_t, 12> kRKan = {W1, W2, S1, S2, L1, F1, F2, F3, F4, R1, R2, C1};
 constexpr std::array<int16_t, 7> kTKan = {W1, W2, L1, L2, L3, F1, F2};
-constexpr std::array<int16_t, 6> kTankan = {W1, L1, L2, Sita1, C1, C2};
 constexpr std::array<int16_t, 9> kYKan = {Sita1, W1, W2, L1, L2, L3, L4, F1, F2};
 constexpr std::array<int16_t, 16> kCross = {Sita1, Sita2, W1, W2, W3, L1, C1, C2, C3, C4, C5, C6, F1, F2, F3, F4};
 constexpr std::array<int16_t, 16> kRTKan = {Sita1, W1, W2, W3, L1, L2, L3, C1, C2, C3, F1, F2, F3, F4, S1, S2};
-constexpr std::array<int16_t, 10> kSKan = {W1, F1, L1, L2, L3, L4, S1, S2, C1, Sita1};
-constexpr std::array<int16_t, 12> kIkeiSKan = {W1, W2, F1, F2, L1, L2, L3, L4, S1, S2, C1, Sita1};
 constexpr std::array<int16_t, 10> kPinky = {Sita1, W1, W2, L1, C1, C2, C3, C4, F1, F2};
-constexpr std::array<int16_t, 6> kFG = {W1, W2, W3, C1, C2, C3};
 constexpr std::array<int16_t, 22> kWRTYB = {Sita1, Sita2, W1, W2, W3, W4, L1, L2, S1, S2, C1,
                                             C2,    C3,    C4, C5, C6, F1, F2, F3, F4, R1, Aux};
 constexpr std::array<int16_t, 15> kWRE = {W1, W2, W3, Sita1, F1, F2, F3, Aux, C1, C2, C3, C4, C5, C6, C7};
 constexpr std::array<int16_t, 14> kWOT = {W1, W2, W3, F1, F2, S1, S2, C1, C2, C3, C4, C5, C6, L1};
 constexpr std::array<int16_t, 8> kOPinky = {W1, W2, F1, S1, C1, C2, C3, C4};
-constexpr std::array<int16_t, 10> kOCollar = {W1, F1, S1, C1, C2, C3, C4, C5, L1, L2};
 constexpr std::array<int16_t, 12> kTYKan = {Sita1, W1, W2, F1, F2, F3, F4, C1, C2, C3, L1, R1};
 constexpr std::array<int16_t, 15> kRTYKan = {Sita1, W1, W2, W3, F1, F2, F3, F4, C1, C2, C3, L1, L2, L3, R1};
-constexpr std::array<int16_t, 10> kRyoKakudo = {W1, L1, L2, L3, L4, Sita1, Sita2, C1, C2, C3};
-constexpr std::array<int16_t, 17> kHKan = {W1, W2, W3, W4, L1, L2, L3, L4, C1, C2, C3, C4, C5, C6, S1, S2, S3};
 
 bool Is_Diameter(int16_t slot) { return slot == W1 || slot == W2 || slot == W3 || slot == W4; }
 
@@ -74,26 +71,22 @@ void YKan_Branch_Run(Figure_Args a) { Input_Size[F3] = Div_Tan(a[2], a[0]); }
 
 void Register_Round_Figures() {
   Register_Round_Elbow_Figures();
+  Register_Round_Straight_Figures();
+  Register_Round_S_Figures();
+  Register_Round_Collar_Figure();
+  Register_Round_H_Figure();
   Register_Round_Store("丸R管", kRKan, Listed::Diameters);
   Register_Round_Store("丸T管", kTKan, Listed::Diameters);
-  Register_Round_Store("丸短管", kTankan, Listed::Diameters);
   Register_Round_Store("丸Y管", kYKan, Listed::Diameters, YKan_Branch_Run);
   Register_Round_Store("丸ｸﾛｽ管", kCross, Listed::Diameters);
   Register_Round_Store("丸RT管", kRTKan, Listed::Diameters);
-  Register_Round_Store("丸S管", kSKan, Listed::Diameters);
-  Register_Round_Store("丸S管_一筆書き", kSKan, Listed::Diameters);
   Register_Round_Store("丸ﾋﾟﾝｷｰ", kPinky, Listed::Diameters);
-  Register_Round_Store("丸異径S管", kIkeiSKan, Listed::Diameters);
-  Register_Round_Store("丸FG", kFG, Listed::Inner);
   Register_Round_Store("丸WRTYB管", kWRTYB, Listed::Diameters);
   Register_Round_Store("丸WRE管", kWRE, Listed::Diameters);
   Register_Round_Store("丸WOT", kWOT, Listed::Diameters);
   Register_Round_Store("丸Oﾋﾟﾝｷｰ", kOPinky, Listed::Diameters);
-  Register_Round_Store("丸Oｶﾗｰ", kOCollar, Listed::Diameters);
   Register_Round_Store("丸TY管", kTYKan, Listed::Diameters);
   Register_Round_Store("丸RTY管", kRTYKan, Listed::Diameters);
-  Register_Round_Store("丸両角度短管", kRyoKakudo, Listed::Diameters);
-  Register_Round_Store("丸H管", kHKan, Listed::Diameters);
 }
 
 }  // namespace mrx6

@@ -1,0 +1,10 @@
+#include "mrx6/development/catalogue.h"
+#include "mrx6/figures/round_fittings/round_fittings.h"
+
+namespace mrx6 {
+
+// The round fittings of the secondary-material form have sketches only: their items are registered
+// and listed by the secondary-material records, and the shop orders or cuts them without a development.
+void Install_Round_Fittings() { Register_Round_Fitting_Sketches(); }
+
+}  // namespace mrx6
