@@ -244,6 +244,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed: the inner straight at end {2} would be {3}. Please check R1 and the sizes."},
     {Tenkai_Msg::Koubai_Erubo_Radius_Zero, "{1}の勾配の付いた天板・地板は{2}が0のため展開できません。{2}を見直してください。",
      "The rising top or bottom plate of {1} cannot be developed with {2} of 0. Please check {2}."},
+    {Tenkai_Msg::Tuma_Pieces, "{1}のﾂﾏ板分割 {2} は0、1、2のいずれでもないため、側板を展開できません。ﾂﾏ板分割を見直してください。",
+     "The end-plate division {2} of {1} is not 0, 1 or 2, so its side strip cannot be developed. Please check it."},
 };
 
 consteval bool Rows_In_Enum_Order() {

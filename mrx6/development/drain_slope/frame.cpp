@@ -1,8 +1,6 @@
 #include "mrx6/development/drain_slope/frame.h"
 
-#include <cmath>
 #include <cstddef>
-#include <vector>
 
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
@@ -13,7 +11,6 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/seam_edges.h"
-#include "mrx6/development/core/special_seams.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
@@ -71,134 +68,6 @@ double Dev4_Polygon_Area(std::span<const std::pair<double, double>> increments) 
 
 double Dev4_Segment_Area(double radius, double angle, double chord_dx, double chord_dy) {
   return Round_Off(Segment_Area(radius, angle, chord_dx, chord_dy) / 1000000, -5);
-}
-
-namespace {
-
-void Strip_Openings(const Strip_Plate& s) {
-  for (const Kaikou_Rec& o : s.Openings) {
-    const double x = s.Offset_X + o.X;
-    if (o.Keijyou == "丸") {
-      Port_Add(x, o.Y, o.W, o.W, "丸");
-    } else if (o.Keijyou == "四角") {
-      Port_Add(x - o.W / 2, o.Y - o.H / 2, o.W, o.H, "四角");
-    }
-  }
-}
-
-void Strip_End_Edge(const Strip_End& e, double direction) {
-  if (e.Inner) {
-    Setu_Edge_Uchi(direction, e.End, e.Corner_Seam, 0, 0, e.Cut1, e.Cut2, e.Width, e.Inner1, e.Inner2);
-  } else {
-    Setu_Edge(direction, e.End, e.Corner_Seam, 0, 0, e.Cut1, e.Cut2, e.Width);
-  }
-}
-
-// One long side: the seam edges up (sign 1, from end 1) or down (sign -1, from end 2).
-void Strip_Side(const Strip_Plate& s, double sign) {
-  const std::size_t n = s.Segments.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t i = sign > 0 ? k : n - 1 - k;
-    const Strip_Segment& g = s.Segments[i];
-    if (i == 0 && s.Plain_First) {
-      Outline_Add(0, sign * g.Length, 0);
-    } else if (sign > 0) {
-      Haze_Edge(0, g.Length, g.Cut_A, g.Cut_B, s.Seam, g.Length);
-    } else {
-      Haze_Edge(0, -g.Length, g.Cut_B, g.Cut_A, s.Seam, g.Length);
-    }
-  }
-}
-
-// A side as a chain, drawn from end 1 (the left side, up) or from end 2 (the right side, down).
-void Strip_Run_Draw(const Strip_Plate& s, const Strip_Run& run, bool down) {
-  const std::size_t n = run.Steps.size();
-  if (n == 1) {
-    const double sign = down ? -1 : 1;
-    const auto [dx, dy] = run.Steps[0];
-    Haze_Edge(sign * dx, sign * dy, run.Cut_Start, run.Cut_End, s.Seam, std::hypot(dx, dy));
-    return;
-  }
-  // The run walks its arrays from the last entry down (the left side) or from the first up, reversed.
-  std::vector<double> X(n + 1), Y(n + 1);
-  for (std::size_t i = 1; i <= n; ++i) {
-    X[i] = run.Steps[n - i].first;
-    Y[i] = run.Steps[n - i].second;
-  }
-  Haze_Edge_Maru(X, Y, static_cast<double>(n), s.Seam, run.Cut_Start, run.Cut_End, down ? 1 : -1);
-}
-
-// The sheet area of a strip with chain sides: the polygon round its outline.
-double Strip_Run_Area(const Strip_Plate& s) {
-  std::vector<double> dx{0}, dy{0};
-  const auto add = [&](double x, double y) {
-    dx.push_back(x);
-    dy.push_back(y);
-  };
-  for (const auto& [x, y] : s.Left.Steps) add(x, y);
-  add(s.End2.Width * Cos_Deg(s.End2_Angle), s.End2.Width * Sin_Deg(s.End2_Angle));
-  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) add(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
-  add(-s.End1.Width, 0);
-  const auto n = static_cast<int16_t>(dx.size() - 1);
-  return Polygon_Area(dy, dx, n) / 1000000;
-}
-
-}  // namespace
-
-double Strip_Write(const Strip_Plate& s) {
-  const bool chains = !s.Left.Steps.empty();
-  double length = 0;
-  for (const Strip_Segment& g : s.Segments) length += g.Length;
-  for (const auto& [x, y] : s.Left.Steps) length += std::hypot(x, y);
-  const double w1 = s.End1.Width, w2 = s.End2.Width;
-
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
-  Strip_Openings(s);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, s.Start_X, 0});
-  if (chains) {
-    Strip_Run_Draw(s, s.Left, false);
-    Strip_End_Edge(s.End2, 90 + s.End2_Angle);
-    Strip_Run_Draw(s, s.Right, true);
-  } else {
-    Strip_Side(s, 1);
-    Strip_End_Edge(s.End2, 90);
-    Strip_Side(s, -1);
-  }
-  Strip_End_Edge(s.End1, 270);
-
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, s.Offset_X, 0});
-  const std::size_t n = s.Segments.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    Kei_Move(0, s.Segments[i].Length);
-    const bool fold = s.Folds == Strip_Folds::After_Each ? i + 1 < n : i == 0 && n > 1;
-    if (fold) {
-      Kei_Move(w1, 0);
-      Kei_Line(-w1, 0);
-    }
-  }
-  for (const auto& [x, y] : s.Left.Steps) Kei_Move(x, y);
-  // End 2 and its joint box, the box standing off the edge square to it.
-  const double ux = chains ? Cos_Deg(s.End2_Angle) : 1, uy = chains ? Sin_Deg(s.End2_Angle) : 0;
-  Kei_Move(w2 * ux, w2 * uy);
-  Kei_Line(-w2 * ux, -w2 * uy);
-  Kei_Move(-s.End2.Tyoku * uy, s.End2.Tyoku * ux);
-  Kei_Move(w2 * ux, w2 * uy);
-  Kei_Move(s.End2.Tyoku * uy, -s.End2.Tyoku * ux);
-  for (std::size_t k = n; k-- > 0;) Kei_Move(0, -s.Segments[k].Length);
-  for (std::size_t k = s.Right.Steps.size(); k-- > 0;) Kei_Move(-s.Right.Steps[k].first, -s.Right.Steps[k].second);
-  Kei_Move(-w1, 0);
-  Kei_Line(w1, 0);
-  Kei_Move(0, -s.End1.Tyoku);
-  Kei_Move(-w1, 0);
-  Kei_Move(0, s.End1.Tyoku);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-  Rib_Blank_Add(1);
-  Ori_Blank_Add(1);
-  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
-
-  const double net = chains ? Strip_Run_Area(s) : length * w1 / 1000000;
-  Plate_Area(s.Plate) = net + (s.End2.Tyoku * w2 + s.End1.Tyoku * w1) / 1000000;
-  return length;
 }
 
 void Reset_Dev4_State() { Dev4 = Dev4_State{}; }

@@ -1,7 +1,7 @@
 // What the developments of the drains, the sloped elbows, the sloped hopper, the sloped S pipe and the
 // angle hopper share: one block of working state with one reset, the start every entry makes, the ear-off
-// rule of the short straights beside a joint, the sheet area of a profile plate and the seamed strip that
-// wraps a plate's wall.
+// rule of the short straights beside a joint and the sheet area of a profile plate; their wrap strips are
+// the shared seamed strip (core/strips.h).
 //
 // Each item is one part: the entry writes all its plates into the part the run has opened, each framed by
 // its own 99 and 253, ends the outline with 254 after its last plate and calls its marking builder. The
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "mrx6/common/opening_state.h"
+#include "mrx6/development/core/strips.h"
 
 namespace mrx6 {
 
@@ -63,62 +64,6 @@ void Dev4_Mimi_Off(int end, double E);
 // and a circular segment of the outline (radius, centre angle, chord), rounded to five decimals.
 double Dev4_Polygon_Area(std::span<const std::pair<double, double>> increments);
 double Dev4_Segment_Area(double radius, double angle, double chord_dx, double chord_dy);
-
-// ---- The seamed strip: a wrap plate whose long sides follow a developed wall from connection end 1 to
-// end 2 as straight segments, both sides seamed, a connection edge across each end.
-
-struct Strip_Segment {
-  double Length = 0;
-  std::string Cut_A;  // at its end-1 side
-  std::string Cut_B;  // at its end-2 side
-};
-
-struct Strip_End {
-  int16_t End = 0;     // connection-end number
-  double Width = 0;    // the edge's length across the strip
-  double Tyoku = 0;    // the joint straight beyond the edge (its box of inner-shape lines and its area)
-  std::string Cut1, Cut2;  // corner cuts at the edge's start and end
-  bool Inner = false;  // the corners may be inner seams: Setu_Edge_Uchi with the two flags
-  int16_t Inner1 = 0, Inner2 = 0;
-  std::string Corner_Seam = "ﾊｾﾞﾀﾞﾌﾞﾙ";  // the seam kind of its corners
-};
-
-// Where the fold lines across the strip go: after the first segment when there are more, or after
-// every segment but the last.
-enum class Strip_Folds : uint8_t { After_First, After_Each };
-
-// A long side developed as a chain rather than straight up the y axis (the side plates of the sloped
-// elbows): its increments from end 1 to end 2 and the cuts where it is drawn from and to (the left side
-// from end 1, the right side from end 2). One increment is one seam edge with any cut kinds; more are one
-// mitred seam run, square-cut ("ハゼ直角カット") or uncut at its two ends.
-struct Strip_Run {
-  std::vector<std::pair<double, double>> Steps;
-  std::string Cut_Start, Cut_End;
-};
-
-struct Strip_Plate {
-  int16_t Plate = 0;  // its number: the sheet area goes to Kind_Now[8 + Plate]
-  std::vector<Strip_Segment> Segments;  // from end 1
-  std::string Seam;  // the seam kind of the long sides
-  Strip_End End1, End2;
-  bool Plain_First = false;  // the first segment's sides without seam (its ear dropped)
-  Strip_Folds Folds = Strip_Folds::After_First;
-  std::vector<Kaikou_Rec> Openings;  // cut before the start entry, X and Y from the strip's net corner
-  double Offset_X = 0;  // the x of the net corner, where the inner-shape lines start
-  // Sides as chains: when Left has steps, both sides are drawn from Left and Right in place of the
-  // segments, end 2 lies along End2_Angle (degrees from +x), the outline starts at (Start_X, 0) and the
-  // sheet area is the outline's polygon plus the joint strips.
-  Strip_Run Left, Right;
-  double End2_Angle = 0;
-  double Start_X = 0;
-};
-
-// Writes the strip into the open part: 99, its openings, (4, Start_X, 0), the left side up, end 2, the
-// right side down, end 1, 253; the inner-shape lines of the net strip with the fold lines and the joint
-// boxes, 254; empty rib and fold groups; and its area, the developed length times the width of end 1 (the
-// outline's polygon for sides as chains) plus the joint strips. Returns the developed length (of the
-// left side).
-double Strip_Write(const Strip_Plate& strip);
 
 void Reset_Dev4_State();
 

@@ -53,6 +53,14 @@ class Set5_Test : public Tenkai_Shapes_Test {
     entry();
   }
 
+  // The item developed by the run and drawn in the development view as the run scaled it, written as a
+  // PNG.
+  void Picture(const std::string& name) {
+    Run();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    Png(1, name);
+  }
+
   // Everything the run stored for part 1: outline, inner shape, rib and fold lines, kind record.
   static std::vector<double> Stored_Part() {
     std::vector<double> s;
@@ -100,7 +108,8 @@ inline std::vector<Plate_Read> Plates() {
       x += Outline_List[i + 1];
       y += Outline_List[i + 2];
       p.points.push_back({x, y});
-      i += 3;
+      // An arc (2 or 3: its end, then its centre) takes two more values than a move.
+      i += Outline_List[i] == 2 || Outline_List[i] == 3 ? 5 : 3;
     }
     out.push_back(p);
   }

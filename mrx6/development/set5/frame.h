@@ -46,6 +46,8 @@ struct Dev5_State {
   std::array<std::string, 14> EdgeCutS{}, EdgeCutE{};
   // Seam-end cut kinds of the wide-angle elbows.
   std::string MimiCutS, MimiCutW;
+  // Corner cuts at the start and the end of a paddle plate's connection edge.
+  std::string SetuCutS, SetuCutE;
   // Straight lengths and end numbers of connection ends 1-3.
   double TyokuSun1 = 0, TyokuSun2 = 0, TyokuSun3 = 0;
   int16_t EndNo1 = 0, EndNo2 = 0, EndNo3 = 0;

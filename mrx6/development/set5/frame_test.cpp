@@ -23,7 +23,10 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
   const std::vector<std::string> shapes = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型",
                                            "短管_管末勾配", "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角", "陣笠_丸",
                                            "陣笠_角", "消音短管", "勾配閉止板_FG", "勾配閉止板_共板", "変形短管"};
-  const std::vector<std::string> built = {"額縁", "消音短管", "勾配閉止板_FG", "勾配閉止板_共板", "陣笠_丸", "陣笠_角"};
+  const std::vector<std::string> built = {"額縁",     "消音短管",   "勾配閉止板_FG", "勾配閉止板_共板", "陣笠_丸",
+                                          "陣笠_角", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ",   "ﾌｰﾄﾞR",          "ﾌｰﾄﾞ角"};
+  // Built, but these sizes give them no turn angle: the run reports the sizes.
+  const std::vector<std::string> no_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"};
   Heishiban_Set.共板立上シロ = 30;
   Heishiban_Set.共板返しシロ = 10;
   Teisyaku_Itadori = 0;
@@ -42,6 +45,9 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
     if (std::find(built.begin(), built.end(), shape) != built.end()) {
       EXPECT_EQ(Tenkai_Error_Text, "");
       EXPECT_EQ(Part_Count[0], 1);
+    } else if (std::find(no_turn.begin(), no_turn.end(), shape) != no_turn.end()) {
+      EXPECT_EQ(Tenkai_Error_Text, shape + "はこの寸法では展開できません。寸法を見直してください。");
+      EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
     } else {
       EXPECT_EQ(Tenkai_Error_Text, shape + "はまだ展開できません。");
       EXPECT_EQ(Part_Count[0], 0);

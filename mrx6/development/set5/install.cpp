@@ -1,9 +1,12 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/set5/frame_collar.h"
+#include "mrx6/development/set5/hood.h"
+#include "mrx6/development/set5/paddle.h"
 #include "mrx6/development/set5/rain_caps.h"
 #include "mrx6/development/set5/silencer_duct.h"
 #include "mrx6/development/set5/sloped_plate.h"
+#include "mrx6/development/set5/wide_elbow.h"
 
 namespace mrx6 {
 
@@ -16,6 +19,11 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_KoubaiHeishiban", [](Tenkai_Args&) { Tenkai_KoubaiHeishiban(); });
   Register_Tenkai("Tenkai_Jingasa_Maru", [](Tenkai_Args&) { Tenkai_JingasaMaru(); });
   Register_Tenkai("Tenkai_Jingasa_Kaku", [](Tenkai_Args&) { Tenkai_JingasaKaku(); });
+  Register_Tenkai("Tenkai_KoukakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuErubo(); });
+  Register_Tenkai("Tenkai_KoukakuNaikakuErubo", [](Tenkai_Args&) { Tenkai_KoukakuUchikakuErubo(); });
+  Register_Tenkai("Tenkai_KataRHagoita", [](Tenkai_Args&) { Tenkai_KataRHagoita(); });
+  Register_Tenkai("Tenkai_HanenHagoita", [](Tenkai_Args&) { Tenkai_HanenHagoita(); });
+  Register_Tenkai("Tenkai_Food", [](Tenkai_Args&) { Tenkai_Hood_KakuR(); });
 }
 
 }  // namespace mrx6

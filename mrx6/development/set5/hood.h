@@ -1,0 +1,10 @@
+// The hoods ﾌｰﾄﾞR (a radiused front corner) and ﾌｰﾄﾞ角 (a chamfer): two side plates with the hood's
+// profile and one wrap plate over the top and down the front, with an optional hem along the open
+// underside.
+#pragma once
+
+namespace mrx6 {
+
+void Tenkai_Hood_KakuR();
+
+}  // namespace mrx6

@@ -1,0 +1,15 @@
+// The paddles: 片Rﾊｺﾞｲﾀ (one far corner rounded) and 半円ﾊｺﾞｲﾀ (the far end rounded at both corners), each a
+// top and a bottom plate and the side strip that runs round them from the connection end and back.
+#pragma once
+
+namespace mrx6 {
+
+void Tenkai_KataRHagoita();
+void Tenkai_HanenHagoita();
+
+// The 片R side strip in one or two pieces: a the straight left side, b the far side round the corner
+// and down the right side.
+void KataRHagoita_Tuma1(double a, double b);
+void KataRHagoita_Tuma2(double a, double b);
+
+}  // namespace mrx6
