@@ -150,8 +150,10 @@ void NumSet_KoubaiErubo() {
   // ---- The bend's placing lengths and the inner radius, by the variant.
   const double th = w.Sita;
   const bool drop = Tenchi_Top[0] != 0 || Tenchi_Bottom[0] != 0;
-  std::initializer_list<int> re_radius = by_corner ? std::initializer_list<int>{W1, W2, C1, C2, Sita1}
-                                                   : std::initializer_list<int>{W1, W2, L1, L2, Sita1};
+  // Named lists, so that their boxes live as long as the list chosen from them.
+  const std::initializer_list<int> corner_boxes = {W1, W2, C1, C2, Sita1};
+  const std::initializer_list<int> straight_boxes = {W1, W2, L1, L2, Sita1};
+  const std::initializer_list<int>& re_radius = by_corner ? corner_boxes : straight_boxes;
   const int radius_trigger = by_corner ? C2 : L1;
   if (by_corner) {
     Placing(C1, w.C1, Round_Up(Mul_Tan(w.W1 > 600 ? w.W1 / 2 : 300, th / 2), 0), {W1});
