@@ -195,7 +195,7 @@ class Koubai_Plate_Test : public Kakudo_Test {
 };
 
 // The worked plate, 左 code 1 (the outer end-2 corner 30 up), by hand: straights 56.60, Lo 689.159 (Lh
-// 344.579, step 86.145), Li 270.280 (step 45.047).
+// 344.579, 86.145 a division), Li 270.280 (45.047 a division).
 TEST_F(Koubai_Plate_Test, TheWorkedPlateByHand) {
   Worked(30, "左", 1);
   Develop();
