@@ -18,13 +18,14 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/drain_slope/frame.h"
+#include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/shapes_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-constexpr double Uchi_S = 5, Uchi_W = 6;  // inner seam allowances, single and double
+constexpr double Uchi_S = testing::Set4_Uchi_S, Uchi_W = testing::Set4_Uchi_W;
 
 // A drain item as entered (slots by symbol), the joint straights 50 at both ends.
 struct Drain_Item {
@@ -38,20 +39,9 @@ constexpr Drain_Item RR{"ﾄﾞﾚﾝRR"};
 // The worked ﾄﾞﾚﾝ直直: square inner corner, slopes of 100 × 100 and 100 × 150, E1 30.
 constexpr Drain_Item Tyoku{"ﾄﾞﾚﾝ直直", 300, 200, 250, 450, 550, 100, 0, 0, 0, 0, 50, 100, 470, 150, 80, 300, 100};
 
-class Drain_Test : public Tenkai_Shapes_Test {
+class Drain_Test : public testing::Set4_Test {
  protected:
-  void SetUp() override {
-    Tenkai_Shapes_Test::SetUp();
-    Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
-    UchiHazeSiro_S = Uchi_S;
-    UchiHazeSiro_W = Uchi_W;
-    TyokuSun_W1 = TyokuSun_W2 = 50;
-    Mimi_Set = {0, 2, 2};
-    // One arc-division band, as the settings store loads it, for the arcs the run draws.
-    EnkoBun_Tbl[1].最大サイズ = 100000;
-    EnkoBun_Tbl[1].分割数 = 72;
-  }
+  void SetUp() override { Set4_SetUp(50); }
 
   static void Item(const Drain_Item& d) {
     Shape(d.shape);

@@ -24,6 +24,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/drain_slope/frame.h"
+#include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/drain_slope/zigzag.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/settings/seam_settings.h"
@@ -33,7 +34,7 @@
 namespace mrx6 {
 namespace {
 
-constexpr double Uchi_S = 5, Uchi_W = 6;
+constexpr double Uchi_S = testing::Set4_Uchi_S, Uchi_W = testing::Set4_Uchi_W;
 
 // The item as entered: W1 = W2 300, H1 300, H2 200, F1 = F2 600, R1 100, R2 400, UP 50; the bottom
 // plate rises 100 (the bottom offset of end 1 is -100), the top plate not at all.
@@ -44,19 +45,9 @@ struct Elbow_Item {
   int16_t code = 0;
 };
 
-class Sloped_Elbow_Test : public Tenkai_Shapes_Test {
+class Sloped_Elbow_Test : public testing::Set4_Test {
  protected:
-  void SetUp() override {
-    Tenkai_Shapes_Test::SetUp();
-    Lang_Words_Set("日本語");
-    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
-    UchiHazeSiro_S = Uchi_S;
-    UchiHazeSiro_W = Uchi_W;
-    TyokuSun_W1 = TyokuSun_W2 = 0;
-    Mimi_Set = {0, 2, 2};
-    EnkoBun_Tbl[1].最大サイズ = 100000;
-    EnkoBun_Tbl[1].分割数 = 72;
-  }
+  void SetUp() override { Set4_SetUp(0); }
 
   static void Item(const Elbow_Item& d) {
     Shape(d.shape);

@@ -1,0 +1,33 @@
+// The set-4 developments' test start: the shapes fixture with the run's size hook as the program installs it,
+// Japanese words, the inner seam allowances 5 (single) and 6 (double), ears on both joint ends, one
+// arc-division band for the arcs the run draws, and the joint straight each family's tests choose. Header
+// only, for the development library's tests.
+#pragma once
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/sizes.h"
+#include "mrx6/development/settings/other_settings.h"
+#include "mrx6/development/shapes_fixture.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/shell/spec_refresh.h"
+
+namespace mrx6::testing {
+
+inline constexpr double Set4_Uchi_S = 5, Set4_Uchi_W = 6;  // inner seam allowances, single and double
+
+class Set4_Test : public Tenkai_Shapes_Test {
+ protected:
+  void Set4_SetUp(double joint_straight) {
+    Tenkai_Shapes_Test::SetUp();
+    Lang_Words_Set("日本語");
+    Tenkai_Size_Set_Hook = Tenkai_Size_Set;
+    UchiHazeSiro_S = Set4_Uchi_S;
+    UchiHazeSiro_W = Set4_Uchi_W;
+    TyokuSun_W1 = TyokuSun_W2 = joint_straight;
+    Mimi_Set = {0, 2, 2};
+    // One arc-division band, as the settings store loads it.
+    EnkoBun_Tbl[1].最大サイズ = 100000;
+    EnkoBun_Tbl[1].分割数 = 72;
+  }
+};
+
+}  // namespace mrx6::testing
