@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -115,16 +116,30 @@ TEST_F(DataSchemaTest, ANewDatabaseHoldsTheMastersWithTheirColumnsInOrder) {
   }
 }
 
+// A master row's id as registration looks it up: by its name in its name column.
+struct Master_Id {
+  const char* table;
+  const char* id;
+  const char* name_col;
+  const char* name;
+  int id_value;
+};
+
+void Expect_Master_Ids(std::span<const Master_Id> rows) {
+  for (const Master_Id& r : rows) {
+    SCOPED_TRACE(std::string(r.table) + " " + r.name);
+    const db::Value v = Data_Con.Scalar(std::string("SELECT [") + r.id + "] FROM [" + r.table + "] WHERE [" +
+                                            r.name_col + "] = ?",
+                                        {r.name});
+    ASSERT_FALSE(v.IsNull());
+    EXPECT_EQ(v.AsInt16(), r.id_value);
+  }
+}
+
 // The ids that stored items, transfers and the update tool rely on, looked up by name as registration
 // does.
 TEST_F(DataSchemaTest, FixedMasterRowsHaveTheirIds) {
-  const struct {
-    const char* table;
-    const char* id;
-    const char* name_col;
-    const char* name;
-    int id_value;
-  } rows[] = {
+  const Master_Id rows[] = {
       {"Spec_板厚", "板厚ＩＤ", "板厚名", "0.5", 1},
       {"Spec_板厚", "板厚ＩＤ", "板厚名", "1.6", 7},
       {"Spec_ﾊｾﾞ", "ﾊｾﾞID", "ﾊｾﾞ種類", "BP", 1},
@@ -146,14 +161,7 @@ TEST_F(DataSchemaTest, FixedMasterRowsHaveTheirIds) {
       {"Spec_開口形状", "開口形状ID", "形状", "丸", 2},
       {"Spec_開口形状", "開口形状ID", "形状", "ｵｰﾊﾞﾙ縦指定", 5},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(r.table) + " " + r.name);
-    const db::Value v = Data_Con.Scalar(std::string("SELECT [") + r.id + "] FROM [" + r.table + "] WHERE [" +
-                                            r.name_col + "] = ?",
-                                        {r.name});
-    ASSERT_FALSE(v.IsNull());
-    EXPECT_EQ(v.AsInt16(), r.id_value);
-  }
+  Expect_Master_Ids(rows);
   // Thin and thick plates are told apart by their class.
   EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 5").AsString(), "1.2以下");
   EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 6").AsString(), "1.5以上");
@@ -268,13 +276,7 @@ TEST_F(DataSchemaTest, TheRoundItemTablesKeepTheirColumnOrder) {
 TEST_F(DataSchemaTest, TheRoundMastersHoldTheFormsChoices) {
   EXPECT_EQ(Count("Spec_形状名（丸副）"), 59);
   EXPECT_EQ(Count("Spec_形状名（ﾌﾞﾛｯｸ）"), 5);
-  const struct {
-    const char* table;
-    const char* id;
-    const char* name_col;
-    const char* name;
-    int id_value;
-  } rows[] = {
+  const Master_Id rows[] = {
       {"Spec_形状名（丸副）", "形状名ID", "形状名", "丸_直", 1},   {"Spec_形状名（丸副）", "形状名ID", "形状名", "丸_T", 11},
       {"Spec_形状名（丸副）", "形状名ID", "形状名", "ｷｬﾝﾊﾞｽ", 52}, {"Spec_形状名（丸副）", "形状名ID", "形状名", "金網", 58},
       {"Spec_形状名（丸副）", "形状名ID", "形状名", "ﾌﾞﾗｹｯﾄ4", 59},
@@ -295,14 +297,7 @@ TEST_F(DataSchemaTest, TheRoundMastersHoldTheFormsChoices) {
       {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", "短管最小寸法ID", "ｻｲｽﾞ", "なし", 0},
       {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", "ﾀﾞｸﾄ伸び設定ID", "長さ", "なし", 0},
   };
-  for (const auto& r : rows) {
-    SCOPED_TRACE(std::string(r.table) + " " + r.name);
-    const db::Value v = Data_Con.Scalar(std::string("SELECT [") + r.id + "] FROM [" + r.table + "] WHERE [" +
-                                            r.name_col + "] = ?",
-                                        {r.name});
-    ASSERT_FALSE(v.IsNull());
-    EXPECT_EQ(v.AsInt16(), r.id_value);
-  }
+  Expect_Master_Ids(rows);
 }
 
 // A Data.mdb of the first builds has the item row's columns in another order (単品No1 where 形状種類
