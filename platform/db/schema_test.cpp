@@ -140,6 +140,15 @@ TEST(Schema, ViewsResolveNamesAndReadLikeTables) {
   EXPECT_EQ(rs["順番"].AsDouble(), 1.0);
   rs.Close();
 
+  // While a table under the view is gone (dropped to be made afresh), other statements still resolve.
+  con.Execute("DROP TABLE 拾い転送_選択物件");
+  EXPECT_NO_THROW(con.Execute("INSERT INTO [Spec_形状名(角）] (形状名ＩＤ, 形状名) VALUES (3, 'x')"));
+  EXPECT_TRUE(ViewExists(con, "拾い転送_クエリー"));
+  EXPECT_THROW(con.Scalar("SELECT COUNT(*) FROM 拾い転送_クエリー"), Error);
+  CreateTable(con, {"拾い転送_選択物件", {{"選択物件ID", ColumnType::Double}, {"順番", ColumnType::Double}}});
+  con.Execute("INSERT INTO 拾い転送_選択物件 VALUES (3, 2)");
+  EXPECT_EQ(con.Scalar("SELECT [spec_形状名.形状名] FROM 拾い転送_ｸｴﾘｰ"), Value("x"));
+
   EXPECT_THAT(ErrorOf([&] { CreateView(con, "拾い転送_ｸｴﾘｰ", "SELECT 1"); }), HasSubstr("拾い転送_ｸｴﾘｰ"));
   EXPECT_THROW(CreateView(con, "拾い転送_選択物件", "SELECT 1"), Error);
   DropView(con, "拾い転送_ｸｴﾘｰ");
