@@ -240,7 +240,7 @@ constexpr Row Round_Block_Item_Rows[] = {
     Int0("穴位置設定H1"), Dbl0("穴ﾋﾟｯﾁ"), Dbl0("重量"), Txt("ﾎﾞﾙﾄ穴場所"),
     // The flange list's scratch table: one row per steel frame of a secondary item, emptied and refilled
     // by every run of the list.
-    Table("Data_丸副_集計"), Int0("補強ID"), Int0("鋼材ｻｲｽﾞID"), Int0("鋼材材質ID"), Dbl0("W"), Dbl0("H"), Dbl0("数量"),
+    Table("Data_丸副_集計"), Lng0("補強ID"), Lng0("鋼材ｻｲｽﾞID"), Lng0("鋼材材質ID"), Lng0("W"), Lng0("H"), Lng0("数量"),
     Dbl0("重量"),
     // These two carry the round item's key under the name 入力ID.
     Table("Data_丸副_消耗品関連"), Lng("入力ID"), Dbl0("数量"),
@@ -271,6 +271,38 @@ constexpr Row Print_Date_Rows[] = {
     YesNo("日付フラグ"), YesNo("印刷フラグ"),
 };
 
+// The take-off transfer's tables: its working table, keyed by the running number of its rows, with every
+// other column but the date allowed empty (相ＦＧ came last, with a later data version); the conversion
+// tables from MRX6's ids and names to the words of the take-off; the chosen jobs and items; then the
+// tables of its 共板/FG rows and of its quantities by area class.
+constexpr Row Takeoff_Rows[] = {
+    Table("拾い転送_Base"),
+    Txt("見積選択"), Required(Key("通し番号", ColumnType::Double)), Dbl("入力ＩＤ"), Txt("形状名"), Txt("拾い形状名"), Txt("形状分類名"),
+    Txt("入力分類"), Txt("材質分岐"), Lng("複数登録"), Dbl("㎡数"), Dbl("プラズマ㎡数"), Dbl("Kg数"), Txt("材質"), Dbl("数量"), Dbl("計算数量"),
+    Txt("現場名"), Txt("階"), Txt("単品番号"), Txt("系統"), Txt("板厚"), Txt("板厚基準"), Txt("工法"), Dbl("サイズ1"), Dbl("サイズ2"),
+    Dbl("サイズ3"), Dbl("サイズ4"), Txt("内貼"), Txt("リブ種類"), Txt("ハゼ種類"), Dbl("FG"), Dbl("SUSFG"), Dbl("亜鉛FG"), Dbl("補強"),
+    Dbl("SUS補強"), Dbl("亜鉛補強"), Dbl("縦補強"), Dbl("SUS縦補強"), Dbl("亜鉛縦補強"), Dbl("タイロット"), Dbl("ボックスペンキ㎡"),
+    Dbl("ボックスペンキ㎡（プラズマ）"), Required(Date("日付")), Lng("開口数"), Txt("数量表示"), Dbl("排煙ダクトシール㎡"), Dbl("排煙ダクトシール㎡(プラズマ)"),
+    Dbl("ダクトシール㎡"), Dbl("ダクトシール㎡（プラズマ）"), Dbl("特殊ダクトシール㎡"), Dbl("特殊ダクトシール㎡（プラズマ）"), Dbl("三井ハゼ㎡"), Dbl("三井ハゼ㎡（プラズマ）"),
+    Dbl("リブ㎡"), Dbl("リブ㎡（プラズマ）"), Txt("高所_表示"), Txt("防振_表示"), Txt("仕上_表示"), Txt("材質_表示"), Txt("板厚_表示"), Txt("工法_表示"),
+    Txt("はぜ_表示"), Txt("内貼_表示"), Txt("リブ_表示"), Txt("寸度_表示"), Txt("面積_表示"), Txt("工法分類_表示"),
+    Dbl("相ＦＧ"),
+    Table("拾い転送_キャンバス変換"), Dbl("ｷｬﾝﾊﾞｽ材質ID"), Txt("材質名"), Txt("変換名称"),
+    Table("拾い転送_フレキ変換"), Dbl("ﾌﾚｷ種類ID"), Txt("ﾌﾚｷ名称"), Txt("変換名称"),
+    Table("拾い転送_形状名称変換"), Dbl("形状名ＩＤ"), Txt("形状名"), Txt("変更形状名"), Txt("形状分類名"), Txt("サイズ表示"),
+    Txt("数量表示"),
+    Table("拾い転送_形状名称変換_副資材"), Dbl("形状名ＩＤ"), Txt("形状名"), Txt("変更形状名"), Txt("形状分類名"),
+    Lng("複数登録"), Txt("材質分岐"), Txt("サイズ表示"), Txt("数量表示"),
+    Table("拾い転送_系統変換"), Dbl("ＩＤ"), Txt("系統名"), Txt("拾い系統名"), Txt("板厚基準"),
+    Table("拾い転送_工法変換"), Dbl("工法ＩＤ"), Txt("工法名"), Txt("拾い工法名"),
+    Table("拾い転送_材質変換"), Dbl("材質名ＩＤ"), Txt("ＭＲＸ６材質"), Txt("拾い材質"),
+    Table("拾い転送_選択形状"), Dbl("入力ID"),
+    Table("拾い転送_選択物件"), Dbl("選択物件ID"), Dbl("順番"),
+    Table("Data_拾いＩＤ"), Dbl("入力ＩＤ"),
+    Table("拾い転送_共板FG"), Dbl("入力ＩＤ"), Txt("階"), Txt("系統"), Dbl("サイズW"), Dbl("サイズH"), Dbl("数量"), Dbl("m数"),
+    Table("拾い転送_㎡別数量"), Txt("系統"), Txt("階"), Txt("㎡分類"), Lng("数量"),
+};
+
 std::vector<TableDef> BuildDataMdb() {
   std::vector<TableDef> t;
   Add_Tables(t, Version_Shape_Rows);
@@ -282,6 +314,7 @@ std::vector<TableDef> BuildDataMdb() {
   Add_Tables(t, Square_Item_Rows);
   Add_Tables(t, Round_Block_Item_Rows);
   Add_Tables(t, Print_Date_Rows);
+  Add_Tables(t, Takeoff_Rows);
   return t;
 }
 

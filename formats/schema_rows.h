@@ -24,6 +24,7 @@ struct Row {
   bool key = false;    // a key column whose values the program gives (shape ids, fixed spec positions)
   bool zero = false;   // reads 0 where a writer left it
   bool table = false;  // starts a table
+  bool required = false;  // refuses rows that leave it empty
 };
 
 inline constexpr Row Table(const char* name) { return {name, ColumnType::Other, 0, false, false, true}; }
@@ -39,6 +40,10 @@ inline constexpr Row Key(const char* name, ColumnType type) { return {name, type
 inline constexpr Row Id(const char* name) { return Key(name, ColumnType::Integer); }
 // Number columns of the item tables read 0 where a writer left them (as the original engine's number
 // columns did): an unassigned id then names the "no setting" row of its master table.
+inline constexpr Row Required(Row r) {
+  r.required = true;
+  return r;
+}
 inline constexpr Row Int0(const char* name) { return {name, ColumnType::Integer, 0, false, true}; }
 inline constexpr Row Lng0(const char* name) { return {name, ColumnType::Long, 0, false, true}; }
 inline constexpr Row Dbl0(const char* name) { return {name, ColumnType::Double, 0, false, true}; }
@@ -52,6 +57,7 @@ inline void Add_Tables(std::vector<db::TableDef>& tables, std::span<const Row> r
     db::ColumnDef c(r.name, r.type, r.size);
     if (r.key) c.Key();
     if (r.zero) c.Default(0);
+    if (r.required) c.Required();
     tables.back().columns.push_back(std::move(c));
   }
 }

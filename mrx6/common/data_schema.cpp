@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "formats/schema_rows.h"
+#include "mrx6/common/takeoff_schema.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "platform/db/connection.h"
 #include "platform/db/quote_ident.h"
@@ -433,6 +434,8 @@ void DataMdb_Create(const std::filesystem::path& file) {
   Create(file, formats::Job_Db_Tables(formats::Job_Db_Version), [](db::Connection& con) {
     Indexes_Create(con, formats::Job_Db_Indexes);
     DataMdb_Rows(con);
+    // The take-off's conversion rows and stored queries, in the state of the current data version.
+    Takeoff_Objects_Complete(con);
   });
 }
 
@@ -481,6 +484,14 @@ std::vector<std::string> DataMdb_Complete(db::Connection& con) {
   Indexes_Create(con, formats::Job_Db_Indexes);
   tr.Commit();
   return kept;
+}
+
+std::string_view Square_Shape_Name(int id) {
+  return id >= 0 && id < static_cast<int>(std::size(Shape_Names)) ? Shape_Names[id] : "";
+}
+
+std::string_view Secondary_Shape_Name(int id) {
+  return id >= 1 && id <= static_cast<int>(std::size(MF_Shape_Names)) ? MF_Shape_Names[id - 1] : "";
 }
 
 void Data3D_Create(const std::filesystem::path& file) {

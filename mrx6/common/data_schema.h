@@ -29,5 +29,9 @@ std::vector<std::string> DataMdb_Complete(db::Connection& con);
 // Whether the table's columns, as far as it has them, stand in the order of the current version.
 bool Table_In_Order(db::Connection& con, std::string_view table);
 void Data3D_Create(const std::filesystem::path& file);
+// The names of the square shapes 0-146 (45 is the unused "空欄") and of the round and secondary shapes
+// 1-59 by id, as a new Data.mdb lists them; "" outside.
+std::string_view Square_Shape_Name(int id);
+std::string_view Secondary_Shape_Name(int id);
 
 }  // namespace mrx6

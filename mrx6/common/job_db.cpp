@@ -10,6 +10,7 @@
 #include "mrx6/common/name_lists.h"
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/common/takeoff_schema.h"
 #include "platform/db/compact.h"
 #include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
@@ -183,6 +184,8 @@ void DB_OpenClose(std::string_view kind) {
     try {
       DB_Upgrade(version);
       kept = DataMdb_Complete(Data_Con);
+      // A file made before the take-off's objects came gets them whole, or stays as it was.
+      Takeoff_Objects_Complete(Data_Con);
     } catch (const db::Error& e) {
       Open_Failed(e.what());
     }

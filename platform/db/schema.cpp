@@ -64,6 +64,7 @@ std::string DeclaredType(const ColumnDef& c) {
     case ColumnType::Other:
       throw Error("Column " + c.name + ": no declaration for a column of type Other");
   }
+  if (c.required) decl += " NOT NULL";
   if (c.default_value) decl += " DEFAULT " + NumberText(*c.default_value);
   return decl;
 }
@@ -175,6 +176,41 @@ void CreateTable(Connection& con, const TableDef& def) {
   }
   sql += ")";
   RunDdl(con, sql);
+}
+
+namespace {
+
+// The stored name of the view that `name` names in either width or case, or "" when there is none.
+std::string StoredViewName(Connection& con, std::string_view name) {
+  if (!con.IsOpen()) throw Error("Views: the database connection is not open");
+  const std::string folded = vb::FoldForCompare(name);
+  std::string found;
+  detail::Statement st(con.native_handle(), "SELECT name FROM sqlite_master WHERE type = 'view' ORDER BY rowid");
+  while (st.Step()) {
+    std::string stored = st.Column(0).AsString();
+    if (stored == name) return stored;
+    if (found.empty() && vb::FoldForCompare(stored) == folded) found = std::move(stored);
+  }
+  return found;
+}
+
+}  // namespace
+
+void CreateView(Connection& con, std::string_view name, std::string_view select_sql) {
+  if (name.empty()) throw Error("CreateView: the view has no name");
+  if (TableExists(con, name)) throw Error("CreateView: a table or view " + std::string(name) + " already exists");
+  while (!select_sql.empty() && (select_sql.back() == ';' || select_sql.back() == ' ' || select_sql.back() == '\n' ||
+                                 select_sql.back() == '\r' || select_sql.back() == '\t'))
+    select_sql.remove_suffix(1);
+  RunDdl(con, "CREATE VIEW " + QuoteIdent(name) + " AS " + con.ResolveNames(select_sql));
+}
+
+bool ViewExists(Connection& con, std::string_view name) { return !StoredViewName(con, name).empty(); }
+
+void DropView(Connection& con, std::string_view name) {
+  const std::string stored = StoredViewName(con, name);
+  if (stored.empty()) throw Error("DropView: there is no view " + std::string(name));
+  RunDdl(con, "DROP VIEW " + QuoteIdent(stored));
 }
 
 void AddColumn(Connection& con, std::string_view table, const ColumnDef& column) {

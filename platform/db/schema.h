@@ -46,11 +46,17 @@ struct ColumnDef {
     default_value = v;
     return *this;
   }
+  // Refuses rows that leave the column empty (Null).
+  ColumnDef& Required() {
+    required = true;
+    return *this;
+  }
 
   std::string name;
   ColumnType type;
   int size;  // characters, for Text (0 = 255)
   bool primary_key = false;
+  bool required = false;
   std::optional<double> default_value;
 };
 
@@ -81,6 +87,15 @@ void CreateTable(Connection& con, const TableDef& def);
 // Appends a column at the end of the table. A Counter or a key column cannot be added to an existing
 // table; a column of that name in either spelling is an Error.
 void AddColumn(Connection& con, std::string_view table, const ColumnDef& column);
+
+// Stored queries (views). CreateView stores `select_sql` under `name` with its table and column names
+// resolved to their stored spellings first, as Execute resolves them, so the text may write a name in
+// either width or case; a trailing ";" is dropped. A table or view of that name in either spelling is an
+// Error. Views are read like tables (Columns, a Recordset), but Tables() does not list them.
+void CreateView(Connection& con, std::string_view name, std::string_view select_sql);
+bool ViewExists(Connection& con, std::string_view name);
+// Drops the view of that name in either spelling; an Error when there is none.
+void DropView(Connection& con, std::string_view name);
 
 // The declaration the layer writes for a column type ("SMALLINT", "TEXT(50) COLLATE JET", ...).
 std::string DeclaredType(const ColumnDef& column);

@@ -91,5 +91,70 @@ TEST(Schema, AddColumnAppendsWithDefaultsForExistingRows) {
               HasSubstr("拾い転送_設定X"));
 }
 
+TEST(Schema, RequiredColumnsAndKeysRefuseEmptyValues) {
+  Connection con;
+  con.Open(test::FreshDir() / "Data.mdb", OpenMode::Create);
+  CreateTable(con, {"拾い転送_Base",
+                    {ColumnDef{"通し番号", ColumnType::Double}.Key().Required(),
+                     ColumnDef{"日付", ColumnType::DateTime}.Required(),
+                     {"形状名", ColumnType::Text, 50}}});
+  con.Execute("INSERT INTO 拾い転送_Base (通し番号, 日付) VALUES (1, '2026-12-20')");
+  EXPECT_THROW(con.Execute("INSERT INTO 拾い転送_Base (通し番号, 形状名) VALUES (2, 'x')"), Error);     // no date
+  EXPECT_THROW(con.Execute("INSERT INTO 拾い転送_Base (日付) VALUES ('2026-12-20')"), Error);           // no number
+  EXPECT_THROW(con.Execute("INSERT INTO 拾い転送_Base (通し番号, 日付) VALUES (1, '2026-12-21')"), Error);  // twice
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM 拾い転送_Base"), Value(1));
+}
+
+// A stored query: its text may name tables and columns in either width, and it is read like a table.
+TEST(Schema, ViewsResolveNamesAndReadLikeTables) {
+  Connection con;
+  con.Open(test::FreshDir() / "Data.mdb", OpenMode::Create);
+  CreateTable(con, {"Spec_形状名（角）", {{"形状名ID", ColumnType::Integer}, {"形状名", ColumnType::Text, 50}}});
+  CreateTable(con, {"拾い転送_選択物件", {{"選択物件ID", ColumnType::Double}, {"順番", ColumnType::Double}}});
+  con.Execute("INSERT INTO [Spec_形状名（角）] VALUES (1, '定尺'), (2, '短管')");
+  con.Execute("INSERT INTO 拾い転送_選択物件 VALUES (2, 1)");
+  CreateView(con, "拾い転送_クエリー",
+             "SELECT [Spec_形状名(角）].形状名ＩＤ, [Spec_形状名(角）].形状名 AS [Spec_形状名.形状名], 拾い転送_選択物件.順番 "
+             "FROM [Spec_形状名(角）] INNER JOIN 拾い転送_選択物件 ON 拾い転送_選択物件.選択物件ＩＤ = [Spec_形状名(角）].形状名ID;\n");
+
+  EXPECT_TRUE(ViewExists(con, "拾い転送_ｸｴﾘｰ"));
+  EXPECT_FALSE(ViewExists(con, "拾い転送_選択物件"));  // a table is no view
+  EXPECT_EQ(Tables(con), (std::vector<std::string>{"Spec_形状名（角）", "拾い転送_選択物件"}));
+  const std::vector<ColumnInfo> cols = Columns(con, "拾い転送_ｸｴﾘｰ");
+  ASSERT_EQ(cols.size(), 3u);
+  EXPECT_EQ(cols[0].name, "形状名ID");  // the stored spelling
+  EXPECT_EQ(cols[1].name, "Spec_形状名.形状名");
+  EXPECT_EQ(cols[2].name, "順番");
+  EXPECT_TRUE(ColumnExists(con, "拾い転送_クエリー", "形状名ＩＤ"));
+
+  Recordset rs;
+  rs.Open(con, "SELECT * FROM 拾い転送_ｸｴﾘｰ");
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(rs["形状名ＩＤ"].AsInt16(), 2);
+  EXPECT_EQ(rs[1].AsString(), "短管");
+  EXPECT_EQ(rs["spec_形状名.形状名"].AsString(), "短管");
+  rs.MoveNext();
+  EXPECT_TRUE(rs.Eof());
+  rs.Close();
+  rs.OpenTable(con, "拾い転送_クエリー");
+  EXPECT_EQ(rs["順番"].AsDouble(), 1.0);
+  rs.Close();
+
+  // While a table under the view is gone (dropped to be made afresh), other statements still resolve.
+  con.Execute("DROP TABLE 拾い転送_選択物件");
+  EXPECT_NO_THROW(con.Execute("INSERT INTO [Spec_形状名(角）] (形状名ＩＤ, 形状名) VALUES (3, 'x')"));
+  EXPECT_TRUE(ViewExists(con, "拾い転送_クエリー"));
+  EXPECT_THROW(con.Scalar("SELECT COUNT(*) FROM 拾い転送_クエリー"), Error);
+  CreateTable(con, {"拾い転送_選択物件", {{"選択物件ID", ColumnType::Double}, {"順番", ColumnType::Double}}});
+  con.Execute("INSERT INTO 拾い転送_選択物件 VALUES (3, 2)");
+  EXPECT_EQ(con.Scalar("SELECT [spec_形状名.形状名] FROM 拾い転送_ｸｴﾘｰ"), Value("x"));
+
+  EXPECT_THAT(ErrorOf([&] { CreateView(con, "拾い転送_ｸｴﾘｰ", "SELECT 1"); }), HasSubstr("拾い転送_ｸｴﾘｰ"));
+  EXPECT_THROW(CreateView(con, "拾い転送_選択物件", "SELECT 1"), Error);
+  DropView(con, "拾い転送_ｸｴﾘｰ");
+  EXPECT_FALSE(ViewExists(con, "拾い転送_クエリー"));
+  EXPECT_THAT(ErrorOf([&] { DropView(con, "拾い転送_クエリー"); }), HasSubstr("拾い転送_クエリー"));
+}
+
 }  // namespace
 }  // namespace db

@@ -139,16 +139,24 @@ void NameCatalog::Refresh(sqlite3* db) {
   tables_.clear();
   by_fold_.clear();
   Statement list(db,
-                 "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
+                 "SELECT name, type FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' "
                  "ESCAPE '\\' ORDER BY rowid");
   while (list.Step()) {
     TableNames t;
     t.name = list.Column(0).AsString();
-    Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-    cols.Bind({t.name});
-    while (cols.Step()) {
-      t.columns.push_back(cols.Column(0).AsString());
-      t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
+    try {
+      Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+      cols.Bind({t.name});
+      while (cols.Step()) {
+        t.columns.push_back(cols.Column(0).AsString());
+        t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
+      }
+    } catch (const Error&) {
+      // A view over a table that is gone (dropped to be made afresh, say) has no columns to read until
+      // the table is back; its name still resolves, and using it reports the missing table.
+      if (list.Column(1).AsString() != "view") throw;
+      t.columns.clear();
+      t.by_fold.clear();
     }
     by_fold_[vb::FoldForCompare(t.name)].push_back(tables_.size());
     tables_.push_back(std::move(t));
