@@ -320,8 +320,11 @@ TEST_F(SteelSketchTest, RangeChecksOfTheEnteredSizes) {
        {"L2+L3がL1を超えています！", "C1がL1を超えています！", "C2がL1を超えています！"}},
       {Group::FG, "ｳﾏ_2本足", {{Sym::W1, "400"}, {Sym::C1, "200"}}, Sym::C2, "200", {"C1+C2がW1を超えています！"}},
       {Group::FG, "ｳﾏ_2本足", {{Sym::W1, "400"}}, Sym::W2, "400", {"W2がW1を超えています！"}},
-      // The four-leg stand has no C1 and C2 to check, only its foot plates.
+      // The four-leg stand has no C1 and C2 to check, only its foot plates: a width of 0 fails both checks
+      // of the two-leg stand but only the foot plates' of the four-leg one.
       {Group::FG, "ｳﾏ_4本足", {{Sym::W1, "400"}}, Sym::W2, "400", {"W2がW1を超えています！"}},
+      {Group::FG, "ｳﾏ_2本足", {{Sym::W2, "0"}}, Sym::W1, "0", {"C1+C2がW1を超えています！", "W2がW1を超えています！"}},
+      {Group::FG, "ｳﾏ_4本足", {{Sym::W2, "0"}}, Sym::W1, "0", {"W2がW1を超えています！"}},
       {Group::FG, "ﾀﾞｸﾄ足", {{Sym::L1, "250"}, {Sym::C1, "100"}}, Sym::C2, "150", {"C1+C2がL1を超えています！"}},
       {Group::FG, "Wｱﾝｸﾞﾙ3分", {}, Sym::L1, "0", {}},
       // The gable hood: equality passes, one more fails.
