@@ -86,9 +86,7 @@ TEST_F(RoundSketchTest, EachSketchDrawsItsListsByPen) {
     SCOPED_TRACE(row.kind);
     On_Form();
     Choose(row.group, row.kind);
-    EXPECT_EQ(Count_Lines(1), row.thin);
-    EXPECT_EQ(Count_Lines(2), row.body);
-    EXPECT_EQ(Count_Lines(3), row.thick);
+    Expect_Pen_Counts(row.thin, row.body, row.thick);
     EXPECT_EQ(Count_Lines(6), row.centre);
     EXPECT_EQ(Count_Arcs(), row.arcs);
     EXPECT_EQ(static_cast<int>(Plates().size()), row.plates);

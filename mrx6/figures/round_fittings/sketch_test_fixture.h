@@ -163,6 +163,12 @@ class RoundSketchTest : public ::testing::Test {
     for (const Model_Line& l : Lines()) n += l.pen == pen;
     return n;
   }
+  // The lines drawn in pens 1, 2 and 3.
+  static void Expect_Pen_Counts(int thin, int body, int thick) {
+    EXPECT_EQ(Count_Lines(1), thin);
+    EXPECT_EQ(Count_Lines(2), body);
+    EXPECT_EQ(Count_Lines(3), thick);
+  }
   static int Count_Arcs() {
     int n = 0;
     for (const vb::DrawOp& op : Target_Picture().DisplayList()) n += std::holds_alternative<vb::CircleOp>(op.op);

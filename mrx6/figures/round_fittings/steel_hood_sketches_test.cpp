@@ -115,9 +115,7 @@ TEST_F(SteelSketchTest, EachSketchDrawsItsElementsByPen) {
     SCOPED_TRACE(row.kind);
     On_Form();
     Choose(row.group, row.kind);
-    EXPECT_EQ(Count_Lines(1), row.thin);
-    EXPECT_EQ(Count_Lines(2), row.body);
-    EXPECT_EQ(Count_Lines(3), row.thick);
+    Expect_Pen_Counts(row.thin, row.body, row.thick);
     EXPECT_EQ(Count_Lines(6) - Count_Strokes(), row.centre);
     EXPECT_EQ(Count_Strokes(), row.strokes);
     EXPECT_EQ(static_cast<int>(Circles().size()), row.circles);
