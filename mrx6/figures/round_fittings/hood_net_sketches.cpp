@@ -2,7 +2,7 @@
 // plan and a front view; the gable hood adds its top face, hip lines and slopes, completes the part sizes
 // from the whole ones for the box just confirmed and checks that the parts fit. The net shows its frame
 // and holes by joint method and its reinforcement bars; the canvas its split lines and the joint symbols
-// of its two ends. Net and canvas hand their largest side to the specification presets.
+// of its two ends. Net and canvas hand their largest side to the 仕様 presets (plate thickness by size).
 #include <algorithm>
 #include <array>
 
