@@ -305,8 +305,23 @@ void Restore_Hood_Shape(InputMF_F_Entry& f, const std::string& kind) {
   Byouga_Maru_Call();
 }
 
+// Silent_Check for the time of a scope, given back as it was.
+class Silent_Scope {
+ public:
+  Silent_Scope() : kept_(Silent_Check) { Silent_Check = -1; }
+  ~Silent_Scope() { Silent_Check = kept_; }
+  Silent_Scope(const Silent_Scope&) = delete;
+  Silent_Scope& operator=(const Silent_Scope&) = delete;
+
+ private:
+  int16_t kept_;
+};
+
 void Restore_Form(const MF_Stored& s) {
   InputMF_F_Entry& f = InputMF_F_E();
+  // The form is driven as a user would drive it, but silently: the steel items' and hoods' checks show
+  // nothing and the gable hood completes no part, so the stored sizes come back as they were stored.
+  const Silent_Scope silent;
   // The numbers first: the group buttons refuse to set a kind up while either box is empty.
   f.TB_TanpinNbr1.Text = s.nbr1;
   f.TB_TanpinNbr2.Text = s.nbr2;

@@ -1,5 +1,6 @@
-// The sketches of the round fittings and flexible ducts of the secondary-material form, each under its
-// own procedure name, which the round form's dispatcher (Byouga_Maru_Call) runs for the current kind.
+// The sketches of the secondary-material form (round fittings, flexible ducts, steel items, hoods, nets
+// and canvases), each under its own procedure name, which the round form's dispatcher (Byouga_Maru_Call)
+// runs for the current kind.
 #pragma once
 
 namespace mrx6 {
@@ -37,6 +38,20 @@ void Byouga_MaruPz_T();
 void Byouga_MaruPz_Y();
 void Byouga_MaruPz_Reducer();
 void Byouga_MaruPz_Nipple();
+// The flange-type items: flanges, brackets, stops, W angles, stands and the duct leg.
+void Byouga_Maru_KakuFG();
+void Byouga_Maru_KyoitaFG();
+void Byouga_Maru_AimaruFG();
+void Byouga_Maru_Bracket();
+void Byouga_Maru_FureDome();
+void Byouga_Maru_ZuriDome();
+void Byouga_Maru_WAngle();
+void Byouga_Maru_Uma();
+void Byouga_Maru_DuctAsi();
+// The hoods, the wire net and the canvas.
+void Byouga_Maru_Hood();
+void Byouga_Maru_Kanaami();
+void Byouga_Maru_Canvas();
 
 // The Y-branch points of Maru_Sketch from its nominal dimensions and the fitting-end length J.
 void Maru_Y_Points(double J);

@@ -18,6 +18,7 @@
 #include "mrx6/figures/figures_state_reset.h"
 #include "mrx6/figures/round_fittings/round_fittings.h"
 #include "mrx6/figures/round_fittings/sketch_state.h"
+#include "mrx6/figures/round_fittings/sketch_test_fixture.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/sketch/figure_controls.h"
@@ -33,154 +34,9 @@
 namespace mrx6 {
 namespace {
 
-std::string Output(const std::string& name) {
-  const char* dir = std::getenv("HELMCAM_TEST_OUTPUT");
-  return (dir && *dir ? std::string(dir) : std::string(".")) + "/" + name;
-}
-
-enum class Group { Pz, Kisei };
-
-struct Model_Line {
-  double x1, y1, x2, y2;
-  int pen;
-};
-
-class RoundSketchTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Reset_Figures_State();
-    Register_Round_Fitting_Sketches();
-    InputMF_F->Pic1.Move(0, 0, 12000, 8000);
-    Print_F->Pic1.Move(0, 0, 6000, 4500);
-    SizeBox_Dims = {800, 300, 400, 300, 200, 250};
-    Figure_Base_X = 0;
-    Figure_Base_Y = InputMF_F->Pic1.ScaleHeight() - 2000;
-    Print_Base_X = 1250;
-    Print_Base_Y = Print_F->Pic1.Height - 1000;
-    Bun_Count[0] = 1;
-    On_Form();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(dialogs.Failures().empty());
-    EXPECT_EQ(dialogs.Pending(), 0u);
-    if (!Target_Picture().DisplayList().empty()) {
-      const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-      Write(std::string(info->test_suite_name()) + "." + info->name());
-    }
-    Reset_Figures_State();
-    vb::Forms::Reset();
-  }
-
-  static void Write(const std::string& name) {
-    std::string file = name;
-    for (char& c : file)
-      if (c == '/') c = '_';
-    vb::WriteSvg(Target_Picture(), Output(file + ".svg"));
-    vb::WritePng(Target_Picture(), Output(file + ".png"));
-  }
-
-  static void On_Form() {
-    Print_Mode = vb::Text_False;
-    Target_Form = &InputMF_F.Instance();
-  }
-  static void On_Sheet() {
-    Print_Mode = vb::Text_True;
-    Target_Form = &Print_F.Instance();
-    Print_F->Pic1.Cls();
-  }
-
-  // A kind chosen as its button chooses it: the group's variable, the slot map, the fitting ends of a
-  // round kind button, the first pass, the boxes emptied; then the first draw.
-  static void Choose(Group group, const std::string& kind) {
-    MF_Maru_Name.clear();
-    MF_Kisei_Name.clear();
-    MF_FG_Name.clear();
-    MF_Hood_Name.clear();
-    (group == Group::Pz ? MF_Maru_Name : MF_Kisei_Name) = kind;
-    Set_SizeSlots();
-    End_Bead = 10, End_Siro = 60, End_Length = 70;
-    Set_Siro = 60;
-    for (vb::TextBox& box : InputMF_F->Size) box.Text = "";
-    First_Pass = vb::Text_True;
-    Next_Size_Index = 99;
-    Size_Index = 0;
-    Byouga_Maru_Call();
-  }
-  // A printed figure of the kind as the single-item sheet draws it, with the stored values by box.
-  static void Print(Group group, const std::string& kind, std::vector<std::pair<int, double>> values = {}) {
-    MF_Maru_Name.clear();
-    MF_Kisei_Name.clear();
-    (group == Group::Pz ? MF_Maru_Name : MF_Kisei_Name) = kind;
-    Set_SizeSlots();
-    Size_Value.fill(0);
-    for (auto [slot, v] : values) Size_Value[static_cast<std::size_t>(Box(slot))] = v;
-    On_Sheet();
-    First_Pass = vb::Text_True;
-    Byouga_Maru_Call();
-  }
-  static int16_t Box(int slot) { return Size_Map[static_cast<std::size_t>(slot)]; }
-  static vb::TextBox& Box_Of(int slot) { return InputMF_F->Size[Box(slot)]; }
-  // Types a size into the slot's box and presses Enter: the box is the one just entered and the sketch
-  // is drawn again.
-  static void Enter(int slot, const std::string& text) {
-    Box_Of(slot).Text = text;
-    Size_Index = Box(slot);
-    Next_Size_Index = 99;
-    Byouga_Maru_Call();
-  }
-
-  static double S() { return static_cast<double>(Scale_Factor); }
-  static double MX(double X) { return (X - Figure_Origin_X) / S(); }
-  static double MY(double Y) { return (Figure_Origin_Y - Y) / S(); }
-  // The pen of a drawn line or arc on the entry form: 1 to 3 by width, 6 dotted, 21 the grey dimensions.
-  static int Pen_Of(const vb::DrawOp& op, vb::Color color) {
-    if (color == vb::RGB(150, 150, 150)) return 21;
-    if (op.state.DrawStyle == 2) return 6;
-    return static_cast<int>(op.state.DrawWidth);
-  }
-  static std::vector<Model_Line> Lines() {
-    std::vector<Model_Line> out;
-    for (const vb::DrawOp& op : Target_Picture().DisplayList())
-      if (const auto* l = std::get_if<vb::LineOp>(&op.op))
-        out.push_back({MX(l->x1), MY(l->y1), MX(l->x2), MY(l->y2), Pen_Of(op, l->color)});
-    return out;
-  }
-  static int Count_Lines(int pen) {
-    int n = 0;
-    for (const Model_Line& l : Lines()) n += l.pen == pen;
-    return n;
-  }
-  static int Count_Arcs() {
-    int n = 0;
-    for (const vb::DrawOp& op : Target_Picture().DisplayList()) n += std::holds_alternative<vb::CircleOp>(op.op);
-    return n;
-  }
-  static std::vector<vb::BoxOp> Plates() {
-    std::vector<vb::BoxOp> out;
-    for (const vb::DrawOp& op : Target_Picture().DisplayList())
-      if (const auto* b = std::get_if<vb::BoxOp>(&op.op)) out.push_back(*b);
-    return out;
-  }
-  static int Shown_Boxes() {
-    int n = 0;
-    for (int16_t i = 0; i <= 12; ++i) n += InputMF_F->Size[i].Visible ? 1 : 0;
-    return n;
-  }
-  // A line of the pen between the two model points, either way round.
-  static bool Has_Line(double x1, double y1, double x2, double y2, int pen) {
-    const auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-    for (const Model_Line& l : Lines()) {
-      if (l.pen != pen) continue;
-      if ((near(l.x1, x1) && near(l.y1, y1) && near(l.x2, x2) && near(l.y2, y2)) ||
-          (near(l.x1, x2) && near(l.y1, y2) && near(l.x2, x1) && near(l.y2, y1)))
-        return true;
-    }
-    return false;
-  }
-
-  vb::ScriptedDialogHost dialogs;
-  vb::ScopedDialogHost guard{dialogs};
-};
+using testing::Group;
+using testing::Model_Line;
+using testing::RoundSketchTest;
 
 // What each sketch draws on the entry form with the kind buttons' fitting ends (J 70). Every fitting end
 // is five body lines and a centre line, with two band arcs (three when its end line is turned past 90°).
@@ -230,9 +86,7 @@ TEST_F(RoundSketchTest, EachSketchDrawsItsListsByPen) {
     SCOPED_TRACE(row.kind);
     On_Form();
     Choose(row.group, row.kind);
-    EXPECT_EQ(Count_Lines(1), row.thin);
-    EXPECT_EQ(Count_Lines(2), row.body);
-    EXPECT_EQ(Count_Lines(3), row.thick);
+    Expect_Pen_Counts(row.thin, row.body, row.thick);
     EXPECT_EQ(Count_Lines(6), row.centre);
     EXPECT_EQ(Count_Arcs(), row.arcs);
     EXPECT_EQ(static_cast<int>(Plates().size()), row.plates);

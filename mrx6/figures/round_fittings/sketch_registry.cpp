@@ -24,6 +24,12 @@ void Register_Round_Fitting_Sketches() {
       {"Byouga_MaruPz_Erubo", Byouga_MaruPz_Erubo},   {"Byouga_MaruPz_S", Byouga_MaruPz_S},
       {"Byouga_MaruPz_T", Byouga_MaruPz_T},           {"Byouga_MaruPz_Y", Byouga_MaruPz_Y},
       {"Byouga_MaruPz_Reducer", Byouga_MaruPz_Reducer}, {"Byouga_MaruPz_Nipple", Byouga_MaruPz_Nipple},
+      {"Byouga_Maru_KakuFG", Byouga_Maru_KakuFG},     {"Byouga_Maru_KyoitaFG", Byouga_Maru_KyoitaFG},
+      {"Byouga_Maru_AimaruFG", Byouga_Maru_AimaruFG}, {"Byouga_Maru_Bracket", Byouga_Maru_Bracket},
+      {"Byouga_Maru_FureDome", Byouga_Maru_FureDome}, {"Byouga_Maru_ZuriDome", Byouga_Maru_ZuriDome},
+      {"Byouga_Maru_WAngle", Byouga_Maru_WAngle},     {"Byouga_Maru_Uma", Byouga_Maru_Uma},
+      {"Byouga_Maru_DuctAsi", Byouga_Maru_DuctAsi},   {"Byouga_Maru_Hood", Byouga_Maru_Hood},
+      {"Byouga_Maru_Kanaami", Byouga_Maru_Kanaami},   {"Byouga_Maru_Canvas", Byouga_Maru_Canvas},
   };
   for (const Row& row : Rows) Register_MF_Sketch(row.name, row.proc);
 }

@@ -30,6 +30,9 @@ struct Maru_Sketch_State {
   // The plasma-cut tee and Y branch: the branch feet (A, B), the corners of its end (C, D) and where its
   // axis meets the main axis.
   Sketch_Point A, B, C, Dc, Mt;
+  // The steel items, hoods, nets and canvases, by dimension symbol (one variable per symbol for all of
+  // them; L1, S2 and the oblique drawing angle Theta are the members above).
+  double W1 = 0, H1 = 0, W2 = 0, H2 = 0, W3 = 0, H3 = 0, L2 = 0, L3 = 0, C1 = 0, C2 = 0, C4 = 0, C5 = 0, C6 = 0;
 };
 
 extern Maru_Sketch_State Maru_Sketch;
