@@ -104,7 +104,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_KataRHagoita", {"片Rﾊｺﾞｲﾀ"}, Built::CFT},
     {"NumSet_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}, Built::CFT},
     {"NumSet_Gakubuchi", {"額縁"}, Built::CFT},
-    {"NumSet_YKan", {"Y管"}, Built::CF},
+    {"NumSet_YKan", {"Y管"}, Built::CFT},
     {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::CF},
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::CFT},
     {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::CFT},
