@@ -108,7 +108,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::CF},
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::CFT},
     {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::CFT},
-    {"NumSet_HenkeiTankan", {"変形短管"}, Built::CF},
+    {"NumSet_HenkeiTankan", {"変形短管"}, Built::CFT},
     {"NumSet_S90", {"S90"}, Built::CFT},
     {"NumSet_UtiTomoMen", {"内共板面指定"}, Built::CFT},
     {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Built::CFT},
