@@ -210,6 +210,53 @@ TEST_F(Deformed_Duct_Test, WallInPieces) {
   Picture("deformed_duct_three_pieces");
 }
 
+// A developed straight under 10 is a plain move on the front plates and on both long edges of the wall,
+// whose corners at that end are square-cut and whose inner lines then start at the plate's edge.
+TEST_F(Deformed_Duct_Test, ShortStraightIsPlain) {
+  Duct({.C1 = 55});
+  Develop(Tenkai_HenkeiTankan);
+  const std::vector<Plate_Read> plates = Plates();
+  const auto count = [](const Plate_Read& p, double dy) {
+    return std::count_if(p.moves.begin(), p.moves.end(), [&](const auto& m) { return m[0] == 1 && m[1] == 0 && m[2] == dy; });
+  };
+  EXPECT_EQ(count(plates[0], -5), 1);
+  EXPECT_EQ(count(plates[3], 5), 1);
+  EXPECT_EQ(count(plates[3], -5), 1);
+  EXPECT_EQ(Kei_Plates()[3].x0, 0);
+  EXPECT_EQ(Kei_Plates()[2].x0, HazeSiro_W);
+  Wall_Wraps_The_Step({3});
+}
+
+// The openings of the front plates and the flat wall: across from X (face 1) or X2 (faces 2 and 3) past
+// the seam allowance, along from Y less the joint straight of end 1; a face's walk stops at its first
+// opening without a base point.
+TEST_F(Deformed_Duct_Test, OpeningPlaces) {
+  const auto hole = [](std::size_t face, std::size_t slot, int16_t base) {
+    Kaikou_Rec& o = Kaikou_List[face][slot];
+    o.Men = static_cast<int16_t>(face), o.Keijyou = "丸", o.W = 40, o.Keijyou_ID = 2, o.Kijyun = base;
+    o.X = 60, o.X2 = 90, o.Y = 300;
+  };
+  hole(1, 0, 1);
+  hole(2, 0, 1);
+  hole(3, 0, 1);
+  hole(3, 1, 0);
+  hole(3, 2, 1);  // after the blank row: not cut
+  Duct({});
+  Develop(Tenkai_HenkeiTankan);
+  const std::vector<Plate_Read> plates = Plates();
+  struct Want {
+    std::size_t plate;
+    double x, y;
+  } wants[] = {{0, HazeSiro_S + 60, 250}, {1, HazeSiro_S + 90, 250}, {2, HazeSiro_W + 90, 250}};
+  for (const Want& w : wants) {
+    SCOPED_TRACE(w.plate);
+    ASSERT_EQ(plates[w.plate].before.size(), 5u);
+    EXPECT_NEAR(plates[w.plate].before[1], w.x, 1e-9);
+    EXPECT_NEAR(plates[w.plate].before[2], w.y, 1e-9);
+  }
+  EXPECT_TRUE(plates[3].before.empty());
+}
+
 // The piece count: 0 becomes 1 up to ﾂﾏ板長さ　1枚取 (a wall exactly that long is one piece) and 2 beyond,
 // and is kept; a count the wall cannot take stops the development with the count named.
 TEST_F(Deformed_Duct_Test, PieceCount) {
