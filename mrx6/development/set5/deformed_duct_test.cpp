@@ -120,6 +120,9 @@ TEST_F(Deformed_Duct_Test, StepKinds) {
       // No straight at end 1: the step F1, the offset part, the slant, the straight at end 2; the plate
       // 300 × 600 with the step 100 × 400 and one slant triangle.
       {"step off the joint", {.C1 = 50, .C2 = 0}, {100, 400, kSlant, 100}, 0.255},
+      // Fillets as large as the step and the straight: only the arcs, 300 × 600 and the step 100 × 400.
+      {"fillets fill the step", {.R1 = 100, .R2 = 100, .C2 = 0, .C3 = 0}, {50 * M_PI, 400, 50 * M_PI},
+       (300 * 600 + 100 * 400 + 2 * 10000 * k + 2 * 50 * 300) / 1e6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,6 +138,35 @@ TEST_F(Deformed_Duct_Test, StepKinds) {
   Picture("deformed_duct_rounded");
   Duct(cases[2].s);
   Picture("deformed_duct_step_off_joint");
+}
+
+// The cut kinds of the stepped outline by the kind of each end, end 2 mirroring end 1: 1S 1E 2S 2E and
+// 5E 5S 4E 4S.
+TEST_F(Deformed_Duct_Test, CutKindsByEnd) {
+  const std::string n = "カットなし", s = "ハゼ勾配カット", e;
+  struct Case {
+    const char* name;
+    H_Sizes size;
+    std::vector<std::string> cuts;
+  } cases[] = {
+      {"slant", {}, {n, s, s, s}},
+      {"square step", {.C1 = 200, .C2 = 0, .C3 = 0, .C4 = 200}, {n, s, s, s}},
+      {"fillet short of the step", {.R1 = 50, .R2 = 50, .C2 = 0, .C3 = 0}, {n, n, n, e}},
+      {"fillet filling the step", {.R1 = 100, .R2 = 100, .C2 = 0, .C3 = 0}, {n, s, e, e}},
+      {"no straight", {.C1 = 30, .C4 = 30}, {e, e, s, s}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Duct(c.size);
+    Develop(Tenkai_HenkeiTankan);
+    const auto& S = Dev5.EdgeCutS;
+    const auto& E = Dev5.EdgeCutE;
+    EXPECT_EQ(std::vector<std::string>({S[1], E[1], S[2], E[2]}), c.cuts);
+    EXPECT_EQ(std::vector<std::string>({E[5], S[5], E[4], S[4]}), c.cuts);
+    EXPECT_EQ(S[3], s);
+    EXPECT_EQ(E[3], s);
+    Wall_Wraps_The_Step({3});
+  }
 }
 
 // The step straight off the joint: its segment is slope-cut at the connection end and notched at the
