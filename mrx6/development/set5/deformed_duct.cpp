@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "mrx6/checks/pass_state.h"
-#include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
