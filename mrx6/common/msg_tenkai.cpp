@@ -246,6 +246,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The rising top or bottom plate of {1} cannot be developed with {2} of 0. Please check {2}."},
     {Tenkai_Msg::Tuma_Pieces, "{1}のﾂﾏ板分割 {2} は0、1、2のいずれでもないため、側板を展開できません。ﾂﾏ板分割を見直してください。",
      "The end-plate division {2} of {1} is not 0, 1 or 2, so its side strip cannot be developed. Please check it."},
+    {Tenkai_Msg::Tuma_Pieces_Three, "{1}のﾂﾏ板分割 {2} は0、1、2、3のいずれでもないため、段付きの側板を展開できません。ﾂﾏ板分割を見直してください。",
+     "The end-plate division {2} of {1} is not 0, 1, 2 or 3, so its stepped wall cannot be developed. Please check it."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -24,7 +24,8 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
                                            "短管_管末勾配", "額縁", "Y管", "勾配ﾎﾞｯｸｽ", "ﾌｰﾄﾞR", "ﾌｰﾄﾞ角", "陣笠_丸",
                                            "陣笠_角", "消音短管", "勾配閉止板_FG", "勾配閉止板_共板", "変形短管"};
   const std::vector<std::string> built = {"額縁",     "消音短管",   "勾配閉止板_FG", "勾配閉止板_共板", "陣笠_丸",
-                                          "陣笠_角", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ",   "ﾌｰﾄﾞR",          "ﾌｰﾄﾞ角"};
+                                          "陣笠_角", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ",   "ﾌｰﾄﾞR",          "ﾌｰﾄﾞ角",
+                                          "Y管",      "変形短管"};
   // Built, but these sizes give them no turn angle: the run reports the sizes.
   const std::vector<std::string> no_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"};
   Heishiban_Set.共板立上シロ = 30;

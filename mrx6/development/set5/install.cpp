@@ -1,5 +1,6 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/set5/deformed_duct.h"
 #include "mrx6/development/set5/frame_collar.h"
 #include "mrx6/development/set5/hood.h"
 #include "mrx6/development/set5/paddle.h"
@@ -7,6 +8,7 @@
 #include "mrx6/development/set5/silencer_duct.h"
 #include "mrx6/development/set5/sloped_plate.h"
 #include "mrx6/development/set5/wide_elbow.h"
+#include "mrx6/development/set5/y_pipe.h"
 
 namespace mrx6 {
 
@@ -24,6 +26,8 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_KataRHagoita", [](Tenkai_Args&) { Tenkai_KataRHagoita(); });
   Register_Tenkai("Tenkai_HanenHagoita", [](Tenkai_Args&) { Tenkai_HanenHagoita(); });
   Register_Tenkai("Tenkai_Food", [](Tenkai_Args&) { Tenkai_Hood_KakuR(); });
+  Register_Tenkai("Tenkai_YKan", [](Tenkai_Args&) { Tenkai_YKan(); });
+  Register_Tenkai("Tenkai_HenkeiTankan", [](Tenkai_Args&) { Tenkai_HenkeiTankan(); });
 }
 
 }  // namespace mrx6
