@@ -112,7 +112,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_S90", {"S90"}, Built::CFT},
     {"NumSet_UtiTomoMen", {"内共板面指定"}, Built::CFT},
     {"NumSet_MaruErubo", {"丸ｴﾙﾎﾞ_内繋ぎ", "丸ｴﾙﾎﾞ_内外繋ぎ", "丸ｴﾙﾎﾞ_一筆書き", "丸ｴﾙﾎﾞ_外繋ぎ", "丸ｴﾙﾎﾞ_横繋ぎ"}, Built::CFT},
-    {"NumSet_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}, Built::CF},
+    {"NumSet_MaruIkeiErubo", {"丸異径ｴﾙﾎﾞ"}, Built::CFT},
     {"NumSet_MaruRKan", {"丸R管"}, Built::CF},
     {"NumSet_MaruTKan", {"丸T管"}, Built::CF},
     {"NumSet_MaruTankan", {"丸短管"}, Built::CFT},
