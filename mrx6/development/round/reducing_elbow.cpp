@@ -22,6 +22,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/piece_parts.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/window/view.h"
@@ -35,24 +36,13 @@ namespace mrx6 {
 // meet the other round files'.
 namespace maru_ikei {
 
+using namespace maru_pieces;
+
 constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
 int Rows() { return static_cast<int>(std::nearbyint(Maru_M.n)); }
 int Pieces() { return static_cast<int>(std::nearbyint(Maru_M.P)); }
 
-struct Pt {
-  double x = 0, y = 0;
-};
-Pt operator+(Pt a, Pt b) { return {a.x + b.x, a.y + b.y}; }
-Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
-Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
-// The mirror image in the left half of the band.
-Pt Mir(Pt a) { return {-a.x, a.y}; }
-
-void Finite(double v) {
-  // A value that is not a number would reach the cut streams; the sizes make no elbow then.
-  if (!std::isfinite(v)) throw MathError("Overflow");
-}
 
 // ---- The entry's tables.
 
@@ -177,8 +167,6 @@ void Settings_Copy() {
 
 // ---- The end pieces.
 
-void Out(Pt d, double flags = 0) { Outline_Add(d.x, d.y, flags); }
-void Out(double dx, double dy, double flags = 0) { Outline_Add(dx, dy, flags); }
 
 // The cut table of a cylinder D at cut angle τ over its half girth: the rises dz(1..n) from the throat.
 // Also the notch's slope, half width and rise, which stay in the frame like every round layout's.
@@ -200,10 +188,6 @@ std::vector<double> Rises(double D, double tau, double e_step) {
   return dz;
 }
 
-struct Move {
-  double dx = 0, dy = 0, flags = 0;
-};
-using Moves = std::vector<Move>;
 
 // The cut curve of piece 1 from the throat at the left edge over the heel to the throat at the right
 // edge, rising then falling; with the centre notch the steps beside the heel stop cw short on their own
@@ -244,34 +228,6 @@ Moves Plain_Curve(const std::vector<double>& dz, double e_step, double sx, doubl
   return c;
 }
 
-enum class Strips : uint8_t { None, Left, Right, Both, Other };
-Strips Strips_Of() {
-  const Maru_Module& m = Maru_M;
-  if (m.US > 0 && m.UW > 0) return Strips::Both;
-  if (m.US > 0 && m.UW == 0) return Strips::Left;
-  if (m.US == 0 && m.UW > 0) return Strips::Right;
-  if (m.US == 0 && m.UW == 0) return Strips::None;
-  return Strips::Other;  // a negative strip: no seam line fits it
-}
-
-void Rib_Start(double x, double y, bool set_rib_flag) {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (set_rib_flag) Rib_Ari = -1;
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, x, y});
-}
-void Rib_End() {
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-}
-
-double Area_Of(const Moves& increments) {
-  std::vector<double> dx{0}, dy{0};
-  for (const Move& mv : increments) dx.push_back(mv.dx), dy.push_back(mv.dy);
-  return Polygon_Area(dy, dx, static_cast<int16_t>(increments.size())) / 1000000;
-}
-
-void Store_Area(int16_t i, double area) { Kind_Now[static_cast<std::size_t>(8 + i)] = area; }
 
 // The seam strips and the straight end of an end piece or an even last piece: up the left strip edge H,
 // the top (the straight end, or `top` moves for piece 1's cut), down the right strip edge, then `bottom`
