@@ -121,7 +121,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruRTKan", {"丸RT管"}, Built::CF},
     {"NumSet_MaruSKan", {"丸S管", "丸S管_一筆書き"}, Built::CFT},
     {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}, Built::CF},
-    {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CF},
+    {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CFT},
     {"NumSet_MaruFG", {"丸FG"}, Built::CFT},
     {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CF},
     {"NumSet_MaruWRE", {"丸WRE管"}, Built::CF},

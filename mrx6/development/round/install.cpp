@@ -12,6 +12,7 @@ void Install_Round() {
   Register_Tenkai_Maru_Straight();
   Register_Tenkai_MaruSKan();
   Register_Tenkai_MaruIkeiErubo();
+  Register_Tenkai_MaruIkeiSKan();
 }
 
 }  // namespace mrx6

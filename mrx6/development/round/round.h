@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mrx6/development/round/reducing_elbow.h"
+#include "mrx6/development/round/reducing_s_pipe.h"
 
 namespace mrx6 {
 
@@ -85,6 +86,7 @@ struct Maru_Module {
   Maru_Flange FG;
   Maru_SKan_Sizes SK;
   Maru_IkeiErubo_Tables IE;
+  Maru_IkeiSKan_Tables IS;
 };
 extern Maru_Module Maru_M;
 
