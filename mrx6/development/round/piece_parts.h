@@ -29,6 +29,19 @@ inline Pt Unit(Pt a, Pt b) {
   return {(b.x - a.x) / d, (b.y - a.y) / d};
 }
 
+// The division of a piece that joins two diameters: N from the inlet diameter D1 for both ends, so that
+// their generators pair up at the same angles; the half girths and arc steps of both.
+inline void Two_Diameter_Division(double D1, double D2, double& G1, double& G2, double& s1, double& s2) {
+  Maru_Module& m = Maru_M;
+  m.N = Maru_BunkatuSu(D1);
+  m.n = m.N / 2;
+  G1 = m.G = PI * D1 / 2;
+  G2 = PI * D2 / 2;
+  s1 = m.s = G1 / m.n;
+  s2 = G2 / m.n;
+  m.dPhi = 180 / m.n;
+}
+
 inline void Finite(double v) {
   // A value that is not a number would reach the cut streams; the sizes make no piece then.
   if (!std::isfinite(v)) throw MathError("Overflow");
@@ -51,6 +64,18 @@ inline Strips Strips_Of() {
   if (m.US == 0 && m.UW > 0) return Strips::Right;
   if (m.US == 0 && m.UW == 0) return Strips::None;
   return Strips::Other;
+}
+
+// The seam lines alone (the marking setting 3), from the lower end of the left one: both edges of the
+// band `width` wide where a strip hangs, each `length` long.
+inline void Seam_Rib_Lines(Strips s, double width, double length) {
+  if (s == Strips::Both) {
+    Rib_Line(0, length), Rib_Move(width, 0), Rib_Line(0, -length);
+  } else if (s == Strips::Left) {
+    Rib_Line(0, length);
+  } else if (s == Strips::Right) {
+    Rib_Move(width, 0), Rib_Line(0, length);
+  }
 }
 
 // A piece's rib and fold-line headers and its rib start; the first pieces of a part also mark that the

@@ -154,16 +154,6 @@ void Joint_Points() {
   }
 }
 
-void Settings_Copy() {
-  Maru_Module& m = Maru_M;
-  Maru_IkeiErubo_Tables& e = m.IE;
-  Maru_Cut_Settings_Copy();
-  e.PSU = Maru_RCut[1].カットパターン;
-  e.PSD = Maru_RCut[2].カットパターン;
-  e.PWU = Maru_RCut[3].カットパターン;
-  e.PWD = Maru_RCut[4].カットパターン;
-  e.Maru_CornerCutClass = e.D1 > Maru_RCut[1].上限サイズ[1] ? 2 : 1;
-}
 
 // ---- The end pieces.
 
@@ -290,6 +280,7 @@ void Cylinder_Outline(double x0, double H, double Hg, const Moves* top, const Mo
 }  // namespace maru_ikei
 
 using namespace maru_ikei;
+using maru_pieces::Two_Diameter_Division;
 
 void MaruIkeiErubo_Layout1(double D, double Lt, double Lh, int16_t i) {
   const Maru_Module& m = Maru_M;
@@ -321,12 +312,8 @@ void MaruIkeiErubo_Layout1(double D, double Lt, double Lh, int16_t i) {
     Rib_Line(0, Ae + Lt), Rib_Move(Hg, Lh - Lt), Rib_Line(0, -(Ae + Lh));
   } else if (M == 2 && s == Strips::Both) {
     Rib_Line(0, Ae + Lt), Rib_Move(Hg, Lh - Lt), Rib_Line(0, -(Ae + Lh)), Rib_Move(Hg, 0), Rib_Line(0, Ae + Lt);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * Hg, 0), Rib_Line(0, Ae + Lt);
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, Ae + Lt);
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, Ae + Lt), Rib_Move(2 * Hg, 0), Rib_Line(0, -(Ae + Lt));
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * Hg, Ae + Lt);
   }
   Rib_End();
 
@@ -369,12 +356,8 @@ void MaruIkeiErubo_Layout2(double D, double Lt, double Lh, int16_t i) {
     Rib_Line(0, HW + Lt), Rib_Move(Hg, 0), Rib_Line(0, -Lh);
   } else if (M == 2 && s == Strips::Both) {
     Rib_Line(0, HW + Lt), Rib_Move(Hg, 0), Rib_Line(0, -Lh), Rib_Move(Hg, Lh - Lt - HW), Rib_Line(0, HW + Lt);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * Hg, 0), Rib_Line(0, HW + Lt);
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, HW + Lt);
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, HW + Lt), Rib_Move(2 * Hg, 0), Rib_Line(0, -(HW + Lt));
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * Hg, HW + Lt);
   }
   Rib_End();
 
@@ -417,12 +400,8 @@ void MaruIkeiErubo_Layout3(double D, double Lt, double Lh, int16_t i) {
     Rib_Line(0, HW + Lh), Rib_Move(Hg, 0), Rib_Line(0, -(HW + Lt));
   } else if (M == 2 && s == Strips::Right) {
     Rib_Move(Hg, Lh - Lt), Rib_Line(0, HW + Lt), Rib_Move(Hg, 0), Rib_Line(0, -(HW + Lh));
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, HW + Lh), Rib_Move(2 * Hg, 0), Rib_Line(0, -(HW + Lh));
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, HW + Lh);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * Hg, 0), Rib_Line(0, HW + Lh);
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * Hg, HW + Lh);
   }
   Rib_End();
 
@@ -558,11 +537,8 @@ void Layout_Middle(int16_t i, bool odd) {
   const Pt e1{Cos_Deg(psi1), Sin_Deg(psi1)}, e2{Cos_Deg(psi2), Sin_Deg(psi2)};
   const Pt g = as >= 0 ? Pt{Cos_Deg(as), -Sin_Deg(as)} : Pt{-Cos_Deg(as), Sin_Deg(as)};
   const Pt K1 = E1s + m.UW * e1, K2 = E2s + m.UW * e2, K3 = E1s + m.US * e1, K4 = E2s + m.US * e2;
-  const int16_t c = t.Maru_CornerCutClass;
-  const double CSU = Maru_RCut[1].コーナーカットW[static_cast<std::size_t>(c)];
-  const double CSD = Maru_RCut[2].コーナーカットW[static_cast<std::size_t>(c)];
-  const double CWU = Maru_RCut[3].コーナーカットW[static_cast<std::size_t>(c)];
-  const double CWD = Maru_RCut[4].コーナーカットW[static_cast<std::size_t>(c)];
+  const Maru_RCorners& rc = t.RC;
+  const double CSU = rc.CSU, CSD = rc.CSD, CWU = rc.CWU, CWD = rc.CWD;
   const Pt C_SU = K3 + CSU * g, C_SD = K4 - CSD * g, C_WU = K1 + CWU * g, C_WD = K2 - CWD * g;
   const Pt Au = E1s + m.VW * e1, Bu = E1s + m.VH * g, Ad = E2s + m.VW * e2, Bd = E2s - m.VH * g;
   const MaruIkei_DevEdge& centre_seg = ed[static_cast<std::size_t>(pl.K(1))];
@@ -575,13 +551,13 @@ void Layout_Middle(int16_t i, bool odd) {
   auto edge = [&](int j) -> const MaruIkei_DevEdge& { return ed[static_cast<std::size_t>(pl.K(j))]; };
 
   // ---- Outline.
-  const Pt S = us && t.PSD == 2 ? C_SD : K4;
+  const Pt S = us && rc.PSD == 2 ? C_SD : K4;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, x0 - S.x, S.y});
   if (us) {
-    seg(Mir(t.PSD == 2 ? C_SD : K4), Mir(t.PSU == 2 ? C_SU : K3), Long_Edge);
-    if (t.PSU == 1) {
+    seg(Mir(rc.PSD == 2 ? C_SD : K4), Mir(rc.PSU == 2 ? C_SU : K3), Long_Edge);
+    if (rc.PSU == 1) {
       seg(Mir(K3), Mir(Au)), seg(Mir(Au), Mir(Bu)), seg(Mir(Bu), Mir(E1s));
-    } else if (t.PSU == 2) {
+    } else if (rc.PSU == 2) {
       seg(Mir(C_SU), Mir(E1s));
     } else {
       seg(Mir(K3), Mir(E1s));
@@ -606,17 +582,17 @@ void Layout_Middle(int16_t i, bool odd) {
     }
   }
   if (uw) {
-    if (t.PWU == 1) {
+    if (rc.PWU == 1) {
       seg(E1s, Bu), seg(Bu, Au), seg(Au, K1);
-    } else if (t.PWU == 2) {
+    } else if (rc.PWU == 2) {
       seg(E1s, C_WU);
     } else {
       seg(E1s, K1);
     }
-    seg(t.PWU == 2 ? C_WU : K1, t.PWD == 2 ? C_WD : K2, Long_Edge);
-    if (t.PWD == 1) {
+    seg(rc.PWU == 2 ? C_WU : K1, rc.PWD == 2 ? C_WD : K2, Long_Edge);
+    if (rc.PWD == 1) {
       seg(K2, Ad), seg(Ad, Bd), seg(Bd, E2s);
-    } else if (t.PWD == 2) {
+    } else if (rc.PWD == 2) {
       seg(C_WD, E2s);
     } else {
       seg(K2, E2s);
@@ -641,9 +617,9 @@ void Layout_Middle(int16_t i, bool odd) {
     }
   }
   if (us) {
-    if (t.PSD == 1) {
+    if (rc.PSD == 1) {
       seg(Mir(E2s), Mir(Bd)), seg(Mir(Bd), Mir(Ad)), seg(Mir(Ad), Mir(K4));
-    } else if (t.PSD == 2) {
+    } else if (rc.PSD == 2) {
       seg(Mir(E2s), Mir(C_SD));
     } else {
       seg(Mir(E2s), Mir(K4));
@@ -733,18 +709,13 @@ void Tenkai_MaruIkeiErubo() {
 
   e.r1 = e.D1 / 2;
   e.r2 = e.D2 / 2;
-  m.N = Maru_BunkatuSu(e.D1);  // one division for both diameters, so the generators pair up
-  m.n = m.N / 2;
-  e.G1 = m.G = PI * e.D1 / 2;
-  e.G2 = PI * e.D2 / 2;
-  e.s1 = m.s = e.G1 / m.n;
-  e.s2 = e.G2 / m.n;
-  m.dPhi = 180 / m.n;
+  Two_Diameter_Division(e.D1, e.D2, e.G1, e.G2, e.s1, e.s2);
 
   maru_ikei::Joint_Tables();
   maru_ikei::End_Values();
   maru_ikei::Joint_Points();
-  maru_ikei::Settings_Copy();
+  Maru_Cut_Settings_Copy();
+  e.RC = Maru_RCorners_Copy(e.D1);
   Tenkai_DrawMode = "描画_上";
 
   for (int k = 1; k <= P; ++k) {
@@ -762,6 +733,21 @@ void Tenkai_MaruIkeiErubo() {
     }
     Making_MaruIkeiErubo(i, k == P ? e.G2 : e.G1);
   }
+}
+
+Maru_RCorners Maru_RCorners_Copy(double D1) {
+  Maru_RCorners c;
+  c.PSU = Maru_RCut[1].カットパターン;
+  c.PSD = Maru_RCut[2].カットパターン;
+  c.PWU = Maru_RCut[3].カットパターン;
+  c.PWD = Maru_RCut[4].カットパターン;
+  c.Maru_CornerCutClass = D1 > Maru_RCut[1].上限サイズ[1] ? 2 : 1;
+  const auto row = static_cast<std::size_t>(c.Maru_CornerCutClass);
+  c.CSU = Maru_RCut[1].コーナーカットW[row];
+  c.CSD = Maru_RCut[2].コーナーカットW[row];
+  c.CWU = Maru_RCut[3].コーナーカットW[row];
+  c.CWD = Maru_RCut[4].コーナーカットW[row];
+  return c;
 }
 
 void Register_Tenkai_MaruIkeiErubo() {

@@ -35,6 +35,17 @@ struct MaruIkei_DevEdge {
   double DX1 = 0, DY1 = 0, X1 = 0, Y1 = 0, DX2 = 0, DY2 = 0, X2 = 0, Y2 = 0;
 };
 
+// The R-pipe strip corners of a triangulated round piece, as the entry copies them: the treatment of
+// each corner (S側上, S側下, W側上, W側下: 1 V cut, 2 corner cut, other none), the size row of the
+// corner-cut lengths (2 when the inlet diameter is above the row-1 limit of S側上, else 1) and the
+// lengths of that row.
+struct Maru_RCorners {
+  int16_t PSU = 0, PSD = 0, PWU = 0, PWD = 0;
+  int16_t Maru_CornerCutClass = 1;
+  double CSU = 0, CSD = 0, CWU = 0, CWD = 0;
+};
+Maru_RCorners Maru_RCorners_Copy(double D1);
+
 inline constexpr int MaruIkei_Max_Joints = 7;  // joints 1 to 6 of a seven-piece elbow; index 0 unused
 using MaruIkei_JointTable = std::array<double, MaruIkei_Max_Joints>;
 
@@ -53,10 +64,7 @@ struct Maru_IkeiErubo_Tables {
   // The end pieces: throat and heel length of piece 1 and of piece P, and their cut angles.
   double MaruIkei_Lt1 = 0, MaruIkei_Lh1 = 0, MaruIkei_LtP = 0, MaruIkei_LhP = 0;
   double MaruIkei_Tau1 = 0, MaruIkei_TauP = 0;
-  // The R-pipe strip corners of the middle pieces (S側上, S側下, W側上, W側下) and the size row of their
-  // corner-cut lengths: 2 above the row-1 limit of S側上, else 1.
-  int16_t PSU = 0, PSD = 0, PWU = 0, PWD = 0;
-  int16_t Maru_CornerCutClass = 1;
+  Maru_RCorners RC;  // the strip corners of the middle pieces
   // The middle piece being developed: its generators and its developed edges, rows 0..n.
   std::vector<MaruIkei_TriRow> MaruIkei_TriLen;
   std::vector<MaruIkei_DevPt> MaruIkei_OddUpper, MaruIkei_OddLower, MaruIkei_EvenUpper, MaruIkei_EvenLower;

@@ -18,20 +18,15 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/round/reducing_fixture.h"
 
 namespace mrx6 {
 namespace maru_ikei_test {
 namespace {
 
-constexpr double Deg = PI / 180;
+using namespace reducing_test;
 const std::string Ikei = "丸異径ｴﾙﾎﾞ";
-using Entries = std::vector<double>;
 
-struct Pt2 {
-  double x, y;
-};
-double Dist(Pt2 a, Pt2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
 double Dist3(const MaruIkei_JointPt& a, const MaruIkei_JointPt& b) {
   return std::sqrt((a.X - b.X) * (a.X - b.X) + (a.Y - b.Y) * (a.Y - b.Y) + (a.Z - b.Z) * (a.Z - b.Z));
 }
@@ -41,36 +36,11 @@ double Ellipse(double a, double b) {
   return PI * (a + b) * (1 + 3 * h / (10 + std::sqrt(4 - 3 * h)));
 }
 
-class Ikei_Test : public Tenkai_Shapes_Test {
+class Ikei_Test : public Reducing_Test {
  protected:
   void SetUp() override {
-    Tenkai_Shapes_Test::SetUp();
-    for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 60;
-    Maru_Cut = {};
-    Maru_RCut = {};
-    Maru_Marking_Mode = 0;
-    Allowances(0, 0, 0, 0);
+    Reducing_Test::SetUp();
     Shape(Ikei);
-  }
-  static void Allowances(double hs, double hw, double us, double uw) {
-    HazeSiro_S_Org = hs, HazeSiro_W_Org = hw, UchiHazeSiro_S_Org = us, UchiHazeSiro_W_Org = uw;
-  }
-  // The shop's strip cuts (V 4 wide, 2 deep; corners 3 left, 5 right) and centre notch (10 each side,
-  // 3 deep); the R-pipe corners of the middle pieces by side, their lengths 3/4/5/6 in size row 1 and
-  // 6/7/8/9 in row 2.
-  static void Cuts(int16_t kp, int16_t cp, int16_t su = 0, int16_t sd = 0, int16_t wu = 0, int16_t wd = 0) {
-    Maru_Cut = {};
-    Maru_Cut.重ねシロハゼカットパターン = kp;
-    Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-    Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
-    Maru_Cut.センターカットパターン = cp;
-    Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
-    const int16_t pattern[] = {0, su, sd, wu, wd};
-    for (std::size_t s = 1; s <= 4; ++s) {
-      Maru_RCut[s].カットパターン = pattern[s];
-      Maru_RCut[s].コーナーカットW = {0, static_cast<int16_t>(2 + s), static_cast<int16_t>(5 + s)};
-      Maru_RCut[s].上限サイズ = {0, 350, 99999};
-    }
   }
   // The reducing-elbow figure's slots.
   static void Elbow(double D1, double D2, double R1, double S1, double S2, double theta, double P) {
@@ -79,60 +49,11 @@ class Ikei_Test : public Tenkai_Shapes_Test {
     Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2, Tenkai_Size[Sym::C1] = P, Tenkai_Size[Sym::Sita1] = theta;
   }
   static void Develop() {
-    Lists_Empty();
-    Maru_Piece_List = {};
-    Kind_Now = {};
+    Lists_Clear();
     Tenkai_MaruIkeiErubo();
-  }
-  static std::vector<Entries> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
-  // The pieces of a list written as 99, (99,) 4 x y, triples, end: each from its 4 to its end marker.
-  static std::vector<Entries> Blocks(const Tenkai_List& list, double count, double end) {
-    std::vector<Entries> out;
-    const Entries s = Stream(list, count);
-    for (std::size_t i = 0; i + 3 < s.size(); ++i) {
-      if (s[i] != Op::Piece_Start || s[i + 1] != 4) continue;
-      std::size_t j = i + 4;
-      while (j < s.size() && s[j] != end) j += 3;
-      out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
-      i = j;
-    }
-    return out;
   }
   static const Maru_IkeiErubo_Tables& IE() { return Maru_M.IE; }
 };
-
-void Expect_Entries(const Entries& got, const Entries& want, double tol = 1e-9) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], tol) << "entry " << i;
-}
-
-// The rises of a cylinder D cut at τ over n arcs of half its girth, worked by hand (index 1..n).
-std::vector<double> Rises(double D, double tau, int n) {
-  std::vector<double> dz(static_cast<std::size_t>(n) + 1, 0);
-  for (int k = 1; k <= n; ++k)
-    dz[k] = D / 2 * (std::cos((k - 1) * 180.0 / n * Deg) - std::cos(k * 180.0 / n * Deg)) * std::tan(tau * Deg);
-  return dz;
-}
-
-// The lengths of the curve runs of a contour, each from its first (257) to its last (513) move.
-std::vector<double> Runs(const Entries& c) {
-  std::vector<double> runs;
-  double len = 0;
-  for (std::size_t i = 3; i + 2 < c.size(); i += 3) {
-    if (c[i] == Op::Line_Curve_First) len = 0;
-    len += std::hypot(c[i + 1], c[i + 2]);
-    if (c[i] == Op::Line_Curve_Last) runs.push_back(len);
-  }
-  return runs;
-}
-
-double Shoelace(const Entries& c) {
-  const Contour_Walk w = Walk_Contour(c, 0);
-  double a = 0;
-  for (std::size_t i = 0; i + 1 < w.points.size(); ++i)
-    a += w.points[i].first * w.points[i + 1].second - w.points[i + 1].first * w.points[i].second;
-  return std::fabs(a) / 2;
-}
 
 // ---- The end pieces, entry by entry.
 
@@ -214,6 +135,37 @@ TEST_F(Ikei_Test, TheEvenLastPieceGivesTheHandStreamsInBothForms) {
           257, -e, dz[1], 1, -e, dz[2], 1, -e, dz[3], 513, -(e - 10), dz[4] - ch, 1, -10, 3, 1, -10, -3,
           257, -(e - 10), -(dz[4] - ch), 1, -e, -dz[3], 1, -e, -dz[2], 513, -e, -dz[1], 1, -9, 3, 253};
   Expect_Entries(Outlines().at(3), want);
+}
+
+// The marking lines by setting and strips, on piece 1 and on the cone gore 2: the seam lines are the net
+// seam lines (on the gore its seam generator, as long as its true length), a strip of negative width
+// fits no case.
+TEST_F(Ikei_Test, MarkingLinesFollowTheSettingAndTheStrips) {
+  Elbow(400, 300, 150, 100, 120, 90, 4);
+  struct Case {
+    int16_t M;
+    double us, uw;
+    std::size_t lines;  // drawn rib lines on each piece
+  } cases[] = {{3, 9, 11, 2}, {3, 9, 0, 1}, {3, 0, 11, 1}, {3, 0, 0, 0}, {1, -2, 11, 1}, {2, -2, 11, 0}, {0, 9, 11, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.M << " " << c.us << " " << c.uw);
+    Maru_Marking_Mode = c.M;
+    Allowances(7, 8, c.us, c.uw);
+    Develop();
+    const std::vector<Entries> ribs = Blocks(Rib_List, Rib_Cnt, Op::Piece_End);
+    ASSERT_EQ(ribs.size(), 4u);
+    for (std::size_t i : {0, 1}) {
+      std::vector<double> lengths;
+      for (std::size_t k = 3; k + 2 < ribs[i].size(); k += 3)
+        if (ribs[i][k] == Op::Rib_Line) lengths.push_back(std::hypot(ribs[i][k + 1], ribs[i][k + 2]));
+      ASSERT_EQ(lengths.size(), c.lines) << i;
+      if (c.M != 3) continue;
+      // Piece 2's seam generator, as the even gore's tables keep it (the generator table holds piece 3).
+      const MaruIkei_DevPt &u = IE().MaruIkei_EvenUpper[30], &l = IE().MaruIkei_EvenLower[30];
+      const double seam = i == 0 ? 7 + IE().MaruIkei_Lt1 : std::hypot(u.X - l.X, u.Y - l.Y);
+      for (double drawn : lengths) EXPECT_NEAR(drawn, seam, 1e-9) << i;
+    }
+  }
 }
 
 // ---- Against the plain elbow.
@@ -397,20 +349,7 @@ TEST_F(Ikei_Test, EveryOutlineClosesForEveryCornerTreatment) {
   for (const Real_Case& c : kReal) {
     SCOPED_TRACE(c.label);
     Elbow(c.D1, c.D2, c.R1, c.S1, c.S2, c.theta, c.P);
-    for (int combo = 0; combo < 81 + 2; ++combo) {
-      SCOPED_TRACE(combo);
-      const auto pick = [&](int d) { return static_cast<int16_t>(combo / d % 3); };
-      Cuts(pick(1), static_cast<int16_t>(combo / 3 % 2), pick(1), pick(3), pick(9), pick(27));
-      Allowances(7, 8, combo == 81 ? 0 : 9, combo == 82 ? 0 : 11);
-      Develop();
-      for (const Entries& piece : Outlines()) {
-        const Contour_Walk w = Walk_Contour(piece, 0);
-        EXPECT_NEAR(w.points.back().first, w.points.front().first, 1e-9);
-        EXPECT_NEAR(w.points.back().second, w.points.front().second, 1e-9);
-      }
-      for (const Entries& list : {Stream(Outline_List, Outline_Cnt), Stream(Kei_List, Kei_Cnt), Stream(Rib_List, Rib_Cnt)})
-        for (double v : list) ASSERT_TRUE(std::isfinite(v));
-    }
+    Expect_Closed_For_Every_Corner(Develop);
     // The area polygons close: with plain corners, no notch and no strips on the middle pieces, each is
     // its outline.
     Cuts(0, 0);
@@ -434,7 +373,7 @@ TEST_F(Ikei_Test, CornerCutsTakeTheSizeRowAndRunIntoTheStrip) {
     Allowances(7, 8, 9, 11);
     Cuts(0, 0);
     Develop();
-    EXPECT_EQ(IE().Maru_CornerCutClass, c.row);
+    EXPECT_EQ(IE().RC.Maru_CornerCutClass, c.row);
     const Entries plain = Outlines().at(1);
     Cuts(0, 0, 0, 2);  // S側下 cut: the outline of piece 2 starts at the cut point
     Develop();

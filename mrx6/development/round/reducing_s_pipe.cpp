@@ -189,21 +189,6 @@ void MaruIkeiSKan_Triangulate() {
 
 namespace maru_ikeis {
 
-void Settings_Copy() {
-  Maru_Module& m = Maru_M;
-  Maru_IkeiSKan_Tables& t = m.IS;
-  Maru_Cut_Settings_Copy();
-  t.PSU = Maru_RCut[1].カットパターン;
-  t.PSD = Maru_RCut[2].カットパターン;
-  t.PWU = Maru_RCut[3].カットパターン;
-  t.PWD = Maru_RCut[4].カットパターン;
-  t.Maru_CornerCutClass = t.D1 > Maru_RCut[1].上限サイズ[1] ? 2 : 1;
-  const auto c = static_cast<std::size_t>(t.Maru_CornerCutClass);
-  t.CSU = Maru_RCut[1].コーナーカットW[c];
-  t.CSD = Maru_RCut[2].コーナーカットW[c];
-  t.CWU = Maru_RCut[3].コーナーカットW[c];
-  t.CWD = Maru_RCut[4].コーナーカットW[c];
-}
 
 // ---- The cylinders: end pieces and full gores.
 
@@ -354,12 +339,8 @@ void MaruIkeiSKan_Layout2(int16_t piece) {
     Rib_Line(0, T), Rib_Move(G, c), Rib_Line(0, -C);
   } else if (M == 2 && s == Strips::Right) {
     Rib_Move(G, 0), Rib_Line(0, C), Rib_Move(G, -c), Rib_Line(0, -T);
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, T), Rib_Move(2 * G, 0), Rib_Line(0, -T);
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, T);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * G, 0), Rib_Line(0, T);
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * G, T);
   }
   Rib_End();
 
@@ -403,12 +384,8 @@ void MaruIkeiSKan_Layout3(int16_t piece) {
     Rib_Line(0, T), Rib_Move(G, 0), Rib_Line(0, -C);
   } else if (M == 2 && s == Strips::Right) {
     Rib_Move(G, c), Rib_Line(0, C), Rib_Move(G, 0), Rib_Line(0, -T);
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, T), Rib_Move(2 * G, 0), Rib_Line(0, -T);
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, T);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * G, 0), Rib_Line(0, T);
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * G, T);
   }
   Rib_End();
 
@@ -460,12 +437,8 @@ void Gore(int16_t piece, bool d1) {
     Rib_Line(0, seam), Rib_Move(G, -rise), Rib_Line(0, -centre);
   } else if (M == 2 && s == Strips::Both) {
     Rib_Line(0, seam), Rib_Move(G, -rise), Rib_Line(0, -centre), Rib_Move(G, -rise), Rib_Line(0, seam);
-  } else if (M == 3 && s == Strips::Right) {
-    Rib_Move(2 * G, 0), Rib_Line(0, seam);
-  } else if (M == 3 && s == Strips::Left) {
-    Rib_Line(0, seam);
-  } else if (M == 3 && s == Strips::Both) {
-    Rib_Line(0, seam), Rib_Move(2 * G, 0), Rib_Line(0, -seam);
+  } else if (M == 3) {
+    Seam_Rib_Lines(s, 2 * G, seam);
   }
   Rib_End();
 
@@ -494,7 +467,7 @@ Pt Crossing(Pt a, Pt b, Pt c, Pt d) {
 // One half of the middle piece: its net edges, the edges moved out by HS along every generator line, the
 // strip line, the strip corners and the corner-cut and V-cut points.
 struct Half {
-  std::vector<IkeiS_DevPt>*p1, *p2, *x1, *x2;  // net D1, D2 edge; extended D1, D2 edge
+  std::vector<IkeiS_DevPt>*p1 = nullptr, *p2 = nullptr, *x1 = nullptr, *x2 = nullptr;  // net D1, D2; extended D1, D2
   double strip = 0;                          // strip width
   Pt u0;                                     // line 0 upward, from its D1 end to its D2 end
   Pt K1, K2, uK1, uK2;                       // strip corners at the D1 and D2 edge, offsets from the edges
@@ -557,35 +530,56 @@ void Half_Build(Half& h, double c_d1, double c_d2) {
   for (const Pt& p : {h.K1, h.K2, h.C1, h.C2, h.P1, h.Q1}) Finite(p.x), Finite(p.y);
 }
 
+void Seg(Pt a, Pt b, double flags = 0) { Out(b - a, flags); }
+
+// The first step of a cut edge leaving a strip corner K: from the corner-cut point C, or out to the V
+// cut's point V1 on the edge produced, in to V2 on line 0 and out to the edge's end E0, or straight from
+// K along the edge's first segment (the step less K's offset uK from E0).
+void Leave_Corner(bool strip, int16_t pattern, Pt K, Pt C, Pt V1, Pt V2, Pt E0, Pt step, Pt uK) {
+  if (strip && pattern == 2) {
+    Seg(C, E0), Out(step, Curve_First);
+  } else if (strip && pattern == 1) {
+    Seg(K, V1), Seg(V1, V2), Seg(V2, E0), Out(step, Curve_First);
+  } else {
+    Out(step - uK, Curve_First);
+  }
+}
+// The last step of a cut edge reaching a strip corner: the same ways back.
+void Reach_Corner(bool strip, int16_t pattern, Pt K, Pt C, Pt V1, Pt V2, Pt E0, Pt back, Pt uK) {
+  if (strip && pattern == 2) {
+    Out(back, Curve_Last), Seg(E0, C);
+  } else if (strip && pattern == 1) {
+    Out(back, Curve_Last), Seg(E0, V2), Seg(V2, V1), Seg(V1, K);
+  } else {
+    Out(back + uK, Curve_Last);
+  }
+}
+
 }  // namespace maru_ikeis
 
 void MaruIkeiSKan_Layout1(int16_t piece) {
   Maru_Module& m = Maru_M;
   Maru_IkeiSKan_Tables& t = m.IS;
   const int n = Rows();
-  Half L{&t.IkeiS_DevL1, &t.IkeiS_DevL2, &t.IkeiS_ExtL1, &t.IkeiS_ExtL2, m.US};
-  Half R{&t.IkeiS_DevR1, &t.IkeiS_DevR2, &t.IkeiS_ExtR1, &t.IkeiS_ExtR2, m.UW};
-  Half_Build(L, t.CSD, t.CSU);
-  Half_Build(R, t.CWD, t.CWU);
+  Half L, R;
+  L.p1 = &t.IkeiS_DevL1, L.p2 = &t.IkeiS_DevL2, L.x1 = &t.IkeiS_ExtL1, L.x2 = &t.IkeiS_ExtL2, L.strip = m.US;
+  R.p1 = &t.IkeiS_DevR1, R.p2 = &t.IkeiS_DevR2, R.x1 = &t.IkeiS_ExtR1, R.x2 = &t.IkeiS_ExtR2, R.strip = m.UW;
+  Half_Build(L, t.RC.CSD, t.RC.CSU);
+  Half_Build(R, t.RC.CWD, t.RC.CWU);
   const auto &EL1 = t.IkeiS_ExtL1, &EL2 = t.IkeiS_ExtL2, &ER1 = t.IkeiS_ExtR1, &ER2 = t.IkeiS_ExtR2;
   const auto &L1 = t.IkeiS_DevL1, &L2 = t.IkeiS_DevL2, &R1 = t.IkeiS_DevR1, &R2 = t.IkeiS_DevR2;
   const double G1 = t.G1;
   const bool us = m.US > 0, uw = m.UW > 0, notch = m.CP == 1.0;
-  auto seg = [](Pt a, Pt b, double flags = 0) { Out(b - a, flags); };
   auto d = [](const IkeiS_DevPt& r) { return Pt{r.DX, r.DY}; };
 
   // ---- Outline: up the left strip, the D2 edge left to right, down the right strip, the D1 edge back.
-  const Pt S = us && t.PSD == 2 ? L.C1 : L.K1;
+  const Pt S = us && t.RC.PSD == 2 ? L.C1 : L.K1;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, G1 + S.x, S.y});
-  seg(S, us && t.PSU == 2 ? L.C2 : L.K2, Long_Edge);
+  Seg(S, us && t.RC.PSU == 2 ? L.C2 : L.K2, Long_Edge);
   for (int i = 1; i <= n; ++i) {
     const Pt st = d(EL2[At(i)]);
-    if (i == 1 && us && t.PSU == 2) {
-      seg(L.C2, P_Of(EL2[0])), Out(st, Curve_First);
-    } else if (i == 1 && us && t.PSU == 1) {
-      seg(L.K2, L.P1), seg(L.P1, L.P2), seg(L.P2, P_Of(EL2[0])), Out(st, Curve_First);
-    } else if (i == 1) {
-      Out(st - L.uK2, Curve_First);
+    if (i == 1) {
+      Leave_Corner(us, t.RC.PSU, L.K2, L.C2, L.P1, L.P2, P_Of(EL2[0]), st, L.uK2);
     } else if (i == n && notch) {
       Out(st.x - m.CVW, st.y - L.t2, Curve_Last), Out(m.CVW, L.t2 - m.CVH);
     } else {
@@ -596,25 +590,17 @@ void MaruIkeiSKan_Layout1(int16_t piece) {
     const Pt st = d(ER2[At(i)]);
     if (i == n && notch) {
       Out(m.CVW, m.CVH + R.t2), Out(-(m.CVW + st.x), -(R.t2 + st.y), Curve_First);
-    } else if (i == 1 && uw && t.PWU == 2) {
-      Out(-1 * st, Curve_Last), seg(P_Of(ER2[0]), R.C2);
-    } else if (i == 1 && uw && t.PWU == 1) {
-      Out(-1 * st, Curve_Last), seg(P_Of(ER2[0]), R.P2), seg(R.P2, R.P1), seg(R.P1, R.K2);
     } else if (i == 1) {
-      Out(-1 * st + R.uK2, Curve_Last);
+      Reach_Corner(uw, t.RC.PWU, R.K2, R.C2, R.P1, R.P2, P_Of(ER2[0]), -1 * st, R.uK2);
     } else {
       Out(-1 * st);
     }
   }
-  seg(uw && t.PWU == 2 ? R.C2 : R.K2, uw && t.PWD == 2 ? R.C1 : R.K1, Long_Edge);
+  Seg(uw && t.RC.PWU == 2 ? R.C2 : R.K2, uw && t.RC.PWD == 2 ? R.C1 : R.K1, Long_Edge);
   for (int i = 1; i <= n; ++i) {
     const Pt st = d(ER1[At(i)]);
-    if (i == 1 && uw && t.PWD == 2) {
-      seg(R.C1, P_Of(ER1[0])), Out(st, Curve_First);
-    } else if (i == 1 && uw && t.PWD == 1) {
-      seg(R.K1, R.Q1), seg(R.Q1, R.Q2), seg(R.Q2, P_Of(ER1[0])), Out(st, Curve_First);
-    } else if (i == 1) {
-      Out(st - R.uK1, Curve_First);
+    if (i == 1) {
+      Leave_Corner(uw, t.RC.PWD, R.K1, R.C1, R.Q1, R.Q2, P_Of(ER1[0]), st, R.uK1);
     } else if (i == n && notch) {
       Out(m.CVW + st.x, R.t1 + st.y, Curve_Last), Out(-m.CVW, -(R.t1 - m.CVH));
     } else {
@@ -625,12 +611,8 @@ void MaruIkeiSKan_Layout1(int16_t piece) {
     const Pt st = d(EL1[At(i)]);
     if (i == n && notch) {
       Out(-m.CVW, -(m.CVH + L.t1)), Out(-(st.x - m.CVW), -(st.y - L.t1), Curve_First);
-    } else if (i == 1 && us && t.PSD == 2) {
-      Out(-1 * st, Curve_Last), seg(P_Of(EL1[0]), L.C1);
-    } else if (i == 1 && us && t.PSD == 1) {
-      Out(-1 * st, Curve_Last), seg(P_Of(EL1[0]), L.Q2), seg(L.Q2, L.Q1), seg(L.Q1, L.K1);
     } else if (i == 1) {
-      Out(-1 * st + L.uK1, Curve_Last);
+      Reach_Corner(us, t.RC.PSD, L.K1, L.C1, L.Q1, L.Q2, P_Of(EL1[0]), -1 * st, L.uK1);
     } else {
       Out(-1 * st);
     }
@@ -698,18 +680,13 @@ void Tenkai_MaruIkeiSKan() {
   // and develop nothing.
   if (m.P != 3 && m.P != 5) throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, "ﾋﾟｰｽ数", m.P);
   const int P = static_cast<int>(m.P);
-  m.N = Maru_BunkatuSu(t.D1);  // one division for both diameters, so the generators pair up
-  m.n = m.N / 2;
-  t.G1 = m.G = PI * t.D1 / 2;
-  t.G2 = PI * t.D2 / 2;
-  t.s1 = m.s = t.G1 / m.n;
-  t.s2 = t.G2 / m.n;
-  m.dPhi = 180 / m.n;
+  Two_Diameter_Division(t.D1, t.D2, t.G1, t.G2, t.s1, t.s2);
   maru_ikeis::Pipe_Tables();
   maru_ikeis::End_Curves(P);
   maru_ikeis::True_Lengths();
   MaruIkeiSKan_Triangulate();
-  maru_ikeis::Settings_Copy();
+  Maru_Cut_Settings_Copy();
+  t.RC = Maru_RCorners_Copy(t.D1);
 
   Tenkai_DrawMode = "描画_上";
   if (P == 3) {

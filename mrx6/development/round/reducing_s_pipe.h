@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "mrx6/development/round/reducing_elbow.h"
+
 namespace mrx6 {
 
 // A side-view point of the middle piece's end curves.
@@ -36,11 +38,7 @@ struct Maru_IkeiSKan_Tables {
   // True lengths: generator line i of each half, the diagonals from line i + 1's D1 end to line i's D2
   // end, and the edge steps between lines i and i + 1 (rows 0..n − 1 for the last three pairs).
   std::vector<double> gL, gR, kL, kR, e1, e2;
-  // The R-pipe strip corners of the middle piece (S側上, S側下, W側上, W側下), the size row of their
-  // corner cuts and the lengths of that row.
-  int16_t PSU = 0, PSD = 0, PWU = 0, PWD = 0;
-  int16_t Maru_CornerCutClass = 1;
-  double CSU = 0, CSD = 0, CWU = 0, CWD = 0;
+  Maru_RCorners RC;  // the strip corners of the middle piece
 };
 
 // The development of 丸異径S管. A piece count other than 3 and 5 has no pieces: a development error

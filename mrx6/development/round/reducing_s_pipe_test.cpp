@@ -18,54 +18,22 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
-#include "mrx6/development/shapes_fixture.h"
+#include "mrx6/development/round/reducing_fixture.h"
 
 namespace mrx6 {
 namespace maru_ikeis_test {
 namespace {
 
-constexpr double Deg = PI / 180;
+using namespace reducing_test;
 const std::string IkeiS = "丸異径S管";
-using Entries = std::vector<double>;
 
-struct Pt2 {
-  double x, y;
-};
-double Dist(Pt2 a, Pt2 b) { return std::hypot(b.x - a.x, b.y - a.y); }
-// Signed distance of p from the line through a and b (positive on its left going from a to b).
-double Side(Pt2 a, Pt2 b, Pt2 p) { return ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / Dist(a, b); }
 Pt2 P(const IkeiS_DevPt& d) { return {d.X, d.Y}; }
 
-class IkeiS_Test : public Tenkai_Shapes_Test {
+class IkeiS_Test : public Reducing_Test {
  protected:
   void SetUp() override {
-    Tenkai_Shapes_Test::SetUp();
-    for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 60;
-    Maru_Cut = {};
-    Maru_RCut = {};
-    Maru_Marking_Mode = 0;
-    Allowances(0, 0, 0, 0);
+    Reducing_Test::SetUp();
     Shape(IkeiS);
-  }
-  static void Allowances(double hs, double hw, double us, double uw) {
-    HazeSiro_S_Org = hs, HazeSiro_W_Org = hw, UchiHazeSiro_S_Org = us, UchiHazeSiro_W_Org = uw;
-  }
-  // Strip cuts V 4 × 2, corners 3 and 5; centre notch 10 × 3; the R-pipe strips' V cut 6 × 2 and, by
-  // side, their corner patterns and lengths (3/4/5/6 in size row 1, 6/7/8/9 in row 2, row 1 up to 1000).
-  static void Cuts(int16_t kp, int16_t cp, int16_t su = 0, int16_t sd = 0, int16_t wu = 0, int16_t wd = 0) {
-    Maru_Cut = {};
-    Maru_Cut.重ねシロハゼカットパターン = kp;
-    Maru_Cut.重ねシロVカット_W = 4, Maru_Cut.重ねシロVカット_H = 2;
-    Maru_Cut.重ねシロコーナーカットS_W = 3, Maru_Cut.重ねシロコーナーカットW_W = 5;
-    Maru_Cut.センターカットパターン = cp;
-    Maru_Cut.センターカットVカット_W = 10, Maru_Cut.センターカットVカット_H = 3;
-    const int16_t pattern[] = {0, su, sd, wu, wd};
-    for (std::size_t s = 1; s <= 4; ++s) {
-      Maru_RCut[s].カットパターン = pattern[s];
-      Maru_RCut[s].Vカット_W = 6, Maru_RCut[s].Vカット_H = 2;
-      Maru_RCut[s].コーナーカットW = {0, static_cast<int16_t>(2 + s), static_cast<int16_t>(5 + s)};
-      Maru_RCut[s].上限サイズ = {0, 1000, 99999};
-    }
   }
   // The figure's slots of a reducing S pipe, its derived sizes worked as the figure forms them.
   static void Pipe(double D1, double D2, double H, double e, double L, double L1, double L2, double S, double P) {
@@ -83,58 +51,11 @@ class IkeiS_Test : public Tenkai_Shapes_Test {
   // The input form's defaults for D1 200.
   static void Defaults(double e = 25, double P = 3) { Pipe(200, 150, 200, e, 400, 125, 125, 60, P); }
   static void Develop() {
-    Lists_Empty();
-    Maru_Piece_List = {};
-    Kind_Now = {};
+    Lists_Clear();
     Tenkai_MaruIkeiSKan();
-  }
-  static std::vector<Entries> Outlines() { return Split_Contours(Stream(Outline_List, Outline_Cnt)); }
-  static std::vector<Entries> Blocks(const Tenkai_List& list, double count, double end) {
-    std::vector<Entries> out;
-    const Entries s = Stream(list, count);
-    for (std::size_t i = 0; i + 3 < s.size(); ++i) {
-      if (s[i] != Op::Piece_Start || s[i + 1] != 4) continue;
-      std::size_t j = i + 4;
-      while (j < s.size() && s[j] != end) j += 3;
-      out.emplace_back(s.begin() + static_cast<long>(i + 1), s.begin() + static_cast<long>(j + 1));
-      i = j;
-    }
-    return out;
   }
   static const Maru_IkeiSKan_Tables& IS() { return Maru_M.IS; }
 };
-
-void Expect_Entries(const Entries& got, const Entries& want, double tol = 1e-9) {
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], tol) << "entry " << i;
-}
-
-// Cut steps of diameter D at α over n arcs, by hand (index 1..n).
-std::vector<double> Steps(double D, double alpha, int n) {
-  std::vector<double> dc(static_cast<std::size_t>(n) + 1, 0);
-  for (int k = 1; k <= n; ++k)
-    dc[k] = D / 2 * (std::cos((k - 1) * 180.0 / n * Deg) - std::cos(k * 180.0 / n * Deg)) * std::tan(alpha * Deg);
-  return dc;
-}
-
-std::vector<double> Runs(const Entries& c) {
-  std::vector<double> runs;
-  double len = 0;
-  for (std::size_t i = 3; i + 2 < c.size(); i += 3) {
-    if (c[i] == Op::Line_Curve_First) len = 0;
-    len += std::hypot(c[i + 1], c[i + 2]);
-    if (c[i] == Op::Line_Curve_Last) runs.push_back(len);
-  }
-  return runs;
-}
-
-double Shoelace(const Entries& c) {
-  const Contour_Walk w = Walk_Contour(c, 0);
-  double a = 0;
-  for (std::size_t i = 0; i + 1 < w.points.size(); ++i)
-    a += w.points[i].first * w.points[i + 1].second - w.points[i + 1].first * w.points[i].second;
-  return std::fabs(a) / 2;
-}
 
 // ---- The default pipe.
 
@@ -182,7 +103,7 @@ TEST_F(IkeiS_Test, TheEndPiecesGiveTheHandStreams) {
   Develop();
   const double a = IS().Alpha;
   const double G1 = 100 * PI, G2 = 75 * PI, s1 = G1 / 4, s2 = G2 / 4, h1 = 8 + 135, h3 = 8 + 222.5;
-  const std::vector<double> d1 = Steps(200, a, 4), d2 = Steps(150, a, 4);
+  const std::vector<double> d1 = Rises(200, a, 4), d2 = Rises(150, a, 4);
   const double ch1 = 10 * d1[4] / s1, ch2 = 10 * d2[4] / s2;
   Expect_Entries(Outlines().at(0),
                  {4, 0, 0, 3073, 0, h1, 1, 5, 0, 1, 4, -2, 1, 0, 2, 257, s1, d1[1], 1, s1, d1[2], 1, s1, d1[3],
@@ -224,7 +145,7 @@ TEST_F(IkeiS_Test, TheFullGoreGivesTheHandStream) {
   Develop();
   const Maru_IkeiSKan_Tables& t = IS();
   const double G1 = 100 * PI, s1 = G1 / 4, E = 2 * t.Lh1 + 7 + 8;
-  const std::vector<double> d = Steps(200, t.Alpha, 4);
+  const std::vector<double> d = Rises(200, t.Alpha, 4);
   // Its seam on the outer side of the first bend: both cuts bulge towards each other at the centre.
   Expect_Entries(Outlines().at(1),
                  {4, 0, 3, 3073, 0, E - 6, 1, 9, 3, 257, s1, -d[4], 1, s1, -d[3], 1, s1, -d[2], 1, s1, -d[1],
@@ -303,20 +224,7 @@ TEST_F(IkeiS_Test, EveryOutlineClosesForEveryCornerTreatment) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.label);
     Defaults(c.e, c.P);
-    for (int combo = 0; combo < 81 + 2; ++combo) {
-      SCOPED_TRACE(combo);
-      const auto pick = [&](int d) { return static_cast<int16_t>(combo / d % 3); };
-      Cuts(pick(1), static_cast<int16_t>(combo / 3 % 2), pick(1), pick(3), pick(9), pick(27));
-      Allowances(7, 8, combo == 81 ? 0 : 9, combo == 82 ? 0 : 11);
-      Develop();
-      for (const Entries& piece : Outlines()) {
-        const Contour_Walk w = Walk_Contour(piece, 0);
-        EXPECT_NEAR(w.points.back().first, w.points.front().first, 1e-9);
-        EXPECT_NEAR(w.points.back().second, w.points.front().second, 1e-9);
-      }
-      for (const Entries& list : {Stream(Outline_List, Outline_Cnt), Stream(Kei_List, Kei_Cnt), Stream(Rib_List, Rib_Cnt)})
-        for (double v : list) ASSERT_TRUE(std::isfinite(v));
-    }
+    Expect_Closed_For_Every_Corner(Develop);
   }
 }
 
@@ -354,7 +262,9 @@ TEST_F(IkeiS_Test, StripCornersLieOnTheStripLineAndTheExtendedEdge) {
     // The extended edges lie HS beyond the net ones along line 0.
     EXPECT_NEAR(Dist(P(t.IkeiS_ExtL2[0]), P(L2[0])), 7, 1e-9);
     EXPECT_NEAR(Side(P(L1[0]), P(L2[0]), P(t.IkeiS_ExtL2[0])), 0, 1e-9);
-    if (c.D1 == 2000) EXPECT_GT(K1R.x, 3000);  // where a crossing once gave way to the strip's end
+    if (c.D1 == 2000) {
+      EXPECT_GT(K1R.x, 3000);  // where a crossing once gave way to the strip's end
+    }
   }
 }
 
