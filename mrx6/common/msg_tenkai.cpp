@@ -248,6 +248,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The end-plate division {2} of {1} is not 0, 1 or 2, so its side strip cannot be developed. Please check it."},
     {Tenkai_Msg::Tuma_Pieces_Three, "{1}のﾂﾏ板分割 {2} は0、1、2、3のいずれでもないため、段付きの側板を展開できません。ﾂﾏ板分割を見直してください。",
      "The end-plate division {2} of {1} is not 0, 1, 2 or 3, so its stepped wall cannot be developed. Please check it."},
+    {Tenkai_Msg::Maru_Ikei_Pieces_Angle, "{1}はﾋﾟｰｽ数 {2}、角度 {3} では継ぎ目が決まらず展開できません。角度90未満はﾋﾟｰｽ数3、90以上は3から7にしてください。",
+     "{1} cannot be developed with {2} pieces at a bend of {3}: its joints are not defined. Below 90 it takes 3 pieces, from 90 up 3 to 7."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -11,6 +11,8 @@ void Install_Round() {
   Register_Tenkai_MaruErubo();
   Register_Tenkai_Maru_Straight();
   Register_Tenkai_MaruSKan();
+  Register_Tenkai_MaruIkeiErubo();
+  Register_Tenkai_MaruIkeiSKan();
 }
 
 }  // namespace mrx6

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/round/reducing_elbow.h"
+#include "mrx6/development/round/reducing_s_pipe.h"
+
 namespace mrx6 {
 
 // One row of a cut table: the angle round the duct from the throat, the developed distance from the
@@ -82,6 +85,8 @@ struct Maru_Module {
   double Beta = 0, cw = 0, ch = 0;
   Maru_Flange FG;
   Maru_SKan_Sizes SK;
+  Maru_IkeiErubo_Tables IE;
+  Maru_IkeiSKan_Tables IS;
 };
 extern Maru_Module Maru_M;
 
