@@ -1,4 +1,4 @@
-// The round branch checks draw their sketches: each shape chosen on the entry form runs its check's first
+// The round branch, collar and multi-port checks draw their sketches: each shape chosen on the entry form runs its check's first
 // pass and the installed sketch draws the side view and the end view beside it, with the sheet area of the
 // defaults.
 #include <gtest/gtest.h>
@@ -34,6 +34,11 @@ TEST_F(RoundBranchSketch, EachBranchShapeDrawsItsSketchWithTheCheckDefaults) {
       // π 350 · 760 + (408 / cos 45° + 164) π 250
       {"丸TY管", 5700, -200, "1.42"},
       {"丸RTY管", 5700, -200, ""},
+      {"丸ﾋﾟﾝｷｰ", 5700, 0, ""},
+      {"丸Oﾋﾟﾝｷｰ", 5700, 0, ""},
+      {"丸WOT", 5700, -900, ""},
+      {"丸WRE管", 5700, 300, ""},
+      {"丸WRTYB管", 5700, -1200, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);

@@ -1,4 +1,4 @@
-// The single-item sheets of the round branch fittings on a straight main pipe: the redraw hands each
+// The single-item sheets of the round branch fittings, collars and multi-port fittings: the redraw hands each
 // installed sketch its print argument list from the stored slots, and the sketch draws its outline and
 // curves on the print form with the stored values, diameters and angles printed in place of the boxes.
 #include <gtest/gtest.h>
@@ -83,6 +83,30 @@ TEST_F(PrintRoundBranchFigures, EachShapePrintsItsSketchWithItsValues) {
         {C2, 282.843}, {C3, 283.579}, {L1, 800}, {L2, 200}, {L3, 110}, {R1, 200}},
        {"角度", " 45°", "350φ", "250φ", "200φ", "234", "110"},
        {}},
+      {"丸ﾋﾟﾝｷｰ",
+       {{Sita1, 90}, {W1, 250}, {W2, 200}, {L1, 340}, {C1, 70}, {C2, 70}, {C3, 50}, {C4, 200}, {F1, 110}, {F2, 125}},
+       {"上側角度", " 90°", "250φ", " 110", "340"},
+       {"θ"}},
+      {"丸Oﾋﾟﾝｷｰ",
+       {{W1, 250}, {W2, 200}, {F1, 150}, {S1, 110}, {C1, 100}, {C2, 100}, {C3, 100}, {C4, 50}},
+       {" 250", " 200", " 150", " 50"},
+       {}},
+      {"丸WOT",
+       {{W1, 300}, {W2, 250}, {W3, 250}, {F1, 150}, {F2, 150}, {S1, 110}, {S2, 110}, {C1, 125}, {C2, 100},
+        {C3, 125}, {C4, 150}, {C5, 100}, {C6, 100}, {L1, 600}},
+       {" 300", " 600", "125"},
+       {}},
+      {"丸WRE管",
+       {{W1, 200}, {W2, 200}, {W3, 200}, {Sita1, 45}, {F1, 300}, {F2, 250}, {F3, 250}, {41, 67.5}, {C1, 141.421},
+        {C2, 10}, {C3, 10}, {C4, 10}, {C5, 10}, {C6, 10}, {C7, 10}},
+       {"角度", " 45°", "300", "250"},
+       {"A_W1ﾊｾﾞ"}},
+      {"丸WRTYB管",
+       {{Sita1, 45}, {Sita2, 45}, {W1, 350}, {W2, 200}, {W3, 150}, {W4, 150}, {L1, 450}, {L2, 456.193}, {S1, 110},
+        {S2, 110}, {C1, 133}, {C2, 133}, {C3, 184.336}, {C4, 138.872}, {C5, 184.336}, {C6, 138.872}, {F1, 150},
+        {F2, 150}, {F3, 175}, {F4, 175}, {R1, 1}, {41, 9.4623}},
+       {"上側角度", "下側角度", " 45°", "350φ", "200φ", "450", "133"},
+       {"W3角度"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);

@@ -11,6 +11,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -27,15 +28,7 @@ constexpr int16_t Mark_Pen = 1, Outline_Pen = 2, Centre_Pen = 25, Hidden_Pen = 2
 constexpr std::array<int16_t, 12> kTYKanSlots = {Sita1, W1, W2, F1, F2, F3, F4, C1, C2, C3, L1, R1};
 constexpr std::array<int16_t, 15> kRTYKanSlots = {Sita1, W1, W2, W3, F1, F2, F3, F4, C1, C2, C3, L1, L2, L3, R1};
 
-using Pt = Round_Pt;
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
-Pt Along(Pt p, double length, double angle) { return {p.x + Mul_Cos(length, angle), p.y + Mul_Sin(length, angle)}; }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
-  Pic_DimPairFix(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
-}
-void Text_Dim(Pt a, Pt b, double angle, double offset, double distance, const std::string& text) {
-  Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, text);
-}
+using namespace branch_drawing;
 std::string Length_Text(double v) { return vb::CStr(Round_Off(v, 0)); }
 
 // The sizes of both shapes; 丸TY管 has no reducer (L2 = L3 = 0) and its branch is W2.

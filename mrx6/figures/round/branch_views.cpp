@@ -5,6 +5,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/figure_primitives.h"
 
@@ -12,9 +13,10 @@ namespace mrx6 {
 
 namespace {
 
+using branch_drawing::Line;
+
 constexpr int16_t Outline_Pen = 2, Centre_Pen = 25;
 
-void Line(Round_Pt a, Round_Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
 
 }  // namespace
 
@@ -41,6 +43,10 @@ void Draw_Round_Branch_Curve(const Round_Branch_Curve& c, double F, double r1, R
     const Round_Pt to = k + 1 == last && F < r1 ? far_foot : c.Points[k + 1];
     Line(c.Points[k], to, Outline_Pen);
   }
+}
+
+void Draw_Round_Branch_Curve(const Round_Branch_Curve& c) {
+  for (std::size_t k = 0; k + 1 < c.Points.size(); ++k) Line(c.Points[k], c.Points[k + 1], Outline_Pen);
 }
 
 double Round_Station_Across(double F, double r, const Round_Station& s) { return F - Mul_Sin(r, s.Phi); }

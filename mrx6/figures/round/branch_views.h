@@ -34,6 +34,8 @@ Round_Branch_Curve Round_Branch_Curve_Of(double foot, double r, double F, double
 // (bottom) line at the foot's far end, which the sketch dimensions as the rounded span: the last segment
 // then ends there instead of at station 13.
 void Draw_Round_Branch_Curve(const Round_Branch_Curve& c, double F, double r1, Round_Pt far_foot);
+// All 12 segments from the foot to station 13, for a branch whose far foot the sketch does not dimension.
+void Draw_Round_Branch_Curve(const Round_Branch_Curve& c);
 
 // The across position of station k's generator in the end view: F − r·sin φ.
 double Round_Station_Across(double F, double r, const Round_Station& s);

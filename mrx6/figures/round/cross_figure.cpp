@@ -10,6 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -26,15 +27,8 @@ constexpr int16_t Mark_Pen = 1, Outline_Pen = 2, Centre_Pen = 25, Hidden_Pen = 2
 constexpr std::array<int16_t, 16> kCrossSlots = {Sita1, Sita2, W1, W2, W3, L1, C1, C2,
                                                  C3,    C4,    C5, C6, F1, F2, F3, F4};
 
-using Pt = Round_Pt;
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
+using namespace branch_drawing;
 Pt Plus(Pt p, double length, Pt dir) { return {p.x + length * dir.x, p.y + length * dir.y}; }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
-  Pic_DimPairFix(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
-}
-void Scaled_Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
-  Pic_DimPair(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
-}
 void Text_Dim(Pt a, Pt b, double angle, double offset, double distance, double value) {
   Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, vb::CStr(vb::Int(value)));
 }

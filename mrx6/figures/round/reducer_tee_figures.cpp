@@ -10,6 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/figures/figure_steps.h"
 #include "mrx6/figures/round/branch_views.h"
+#include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/figure_dimlines.h"
@@ -27,14 +28,7 @@ constexpr int16_t Outline_Pen = 2, Centre_Pen = 25, Faint_Pen = 22;
 constexpr std::array<int16_t, 12> kRKanSlots = {W1, W2, S1, S2, L1, F1, F2, F3, F4, R1, R2, C1};
 constexpr std::array<int16_t, 7> kTKanSlots = {W1, W2, L1, L2, L3, F1, F2};
 
-using Pt = Round_Pt;
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
-  Pic_DimPairFix(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
-}
-void Text_Dim(Pt a, Pt b, double angle, double offset, double distance, const std::string& text) {
-  Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, text);
-}
+using namespace branch_drawing;
 
 }  // namespace
 

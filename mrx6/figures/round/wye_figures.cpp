@@ -10,6 +10,7 @@
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/figures/figure_steps.h"
+#include "mrx6/figures/round/branch_drawing.h"
 #include "mrx6/figures/round/round_frame.h"
 #include "mrx6/sketch/figure_dimlines.h"
 #include "mrx6/sketch/figure_primitives.h"
@@ -26,25 +27,13 @@ constexpr int16_t Mark_Pen = 1, Outline_Pen = 2, Centre_Pen = 25, Hidden_Pen = 2
 constexpr std::array<int16_t, 10> kYKanSlots = {Sita1, W1, W2, L1, L2, L3, L4, F1, F2, F3};
 constexpr std::array<int16_t, 16> kRTKanSlots = {Sita1, W1, W2, W3, L1, L2, L3, C1, C2, C3, F1, F2, F3, F4, S1, S2};
 
-using Pt = Round_Pt;
-void Line(Pt a, Pt b, int16_t pen) { Pic_Line(a.x, a.y, b.x, b.y, pen); }
-void Dim(int sym, Pt a, Pt b, double angle, double offset, double distance) {
-  Pic_DimPairFix(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, offset, distance);
-}
+using namespace branch_drawing;
 // A dimension along the leaning branch, its offset in model units by the size class.
 void Scaled_Dim(int sym, Pt a, Pt b, double angle, const Round_Branch_Band& band) {
   Pic_DimPair(Size_Box(sym), 0, a.x, a.y, b.x, b.y, 0, angle, band.Offset, band.Distance);
 }
-void Text_Dim(Pt a, Pt b, double angle, double offset, double distance, const std::string& text) {
-  Pic_DimTextFix(a.x, a.y, b.x, b.y, angle, offset, distance, text);
-}
-std::string Whole(double v) { return vb::CStr(vb::Int(v)); }
 
-Pt Along(Pt p, double length, double angle) { return {p.x + Mul_Cos(length, angle), p.y + Mul_Sin(length, angle)}; }
 // Square to the branch, away from the far end: (−sin θ, cos θ).
-Pt Across(Pt p, double length, double angle) {
-  return {p.x - Mul_Sin(length, angle), p.y + Mul_Cos(length, angle)};
-}
 
 // The branch's feet and the two lines that bound its length dimension, across the branch from the far
 // foot and along its end.
