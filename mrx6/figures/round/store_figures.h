@@ -1,8 +1,7 @@
-// The figures of the round (丸) ducts. The elbows are drawn (round/elbow_figures.h); the others, as far as
-// the size block goes: each stores the sizes its check hands over into their item-size slots, so that
-// registration, the print redraw and the development find them, lists the largest diameter for the plate
-// thickness and leaves the division and the reinforcements off, as a round item takes none. Their
-// sketches are still to come and will replace these registrations under the same names.
+// The figures of the round (丸) ducts, each drawn from its own file here and registered under its shape
+// names: each stores the sizes its check hands over into their item-size slots, so that registration, the
+// print redraw and the development find them, lists the largest diameter for the plate thickness, leaves the
+// division and the reinforcements off, as a round item takes none, and draws its sketch.
 #pragma once
 
 namespace mrx6 {
