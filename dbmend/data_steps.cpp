@@ -1,0 +1,496 @@
+#include "dbmend/data_steps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "formats/job_schema.h"
+#include "mrx6/common/takeoff_schema.h"
+#include "platform/db/quote_ident.h"
+#include "platform/db/recordset.h"
+
+namespace dbmend {
+namespace {
+
+using db::ColumnDef;
+using db::ColumnType;
+
+ColumnDef Text50(const char* name) { return {name, ColumnType::Text, 50}; }
+ColumnDef Dbl(const char* name) { return {name, ColumnType::Double}; }
+ColumnDef Lng(const char* name) { return {name, ColumnType::Long}; }
+
+std::string Q(std::string_view name) { return db::QuoteIdent(name); }
+
+// The rowids of a table in its stored order: "row n" of a step is element n - 1.
+std::vector<int64_t> Rowids(Step_Db& db, std::string_view table) {
+  std::vector<int64_t> ids;
+  db::Recordset rs;
+  rs.Open(db.con(), "SELECT rowid FROM " + Q(db.con().TableName(table)) + " ORDER BY rowid");
+  for (; !rs.Eof(); rs.MoveNext()) ids.push_back(static_cast<int64_t>(rs[0].AsDouble()));
+  return ids;
+}
+
+// Writes `value` into `column` of row `n` (from 1) when the table has that row.
+void Set_Row(Step_Db& db, std::string_view table, std::string_view column, std::size_t n, const db::Value& value,
+             const std::vector<int64_t>& rows) {
+  if (n == 0 || n > rows.size()) return;
+  db.Execute("UPDATE " + Q(db.con().TableName(table)) + " SET [" + std::string(column) + "] = ? WHERE rowid = ?",
+             {value, rows[n - 1]});
+}
+
+bool Has_Row(Step_Db& db, std::string_view table, std::string_view key, int key_value) {
+  return !db.con()
+              .Scalar("SELECT 1 FROM " + Q(db.con().TableName(table)) + " WHERE [" + std::string(key) + "] = ?",
+                      {key_value})
+              .IsNull();
+}
+
+// A square shape as the update steps add it: no picture, no list, developable; with its English name where
+// the step gives one.
+struct Shape {
+  int16_t id;
+  const char* name;
+  const char* english = nullptr;
+};
+void Add_Shapes(Step_Db& db, std::initializer_list<Shape> shapes) {
+  for (const Shape& s : shapes) {
+    if (Has_Row(db, "Spec_形状名（角）", "形状名ID", s.id)) continue;
+    if (s.english)
+      db.Execute("INSERT INTO [Spec_形状名（角）] (形状名ID, 形状名, 単品図ID, ﾘｽﾄID, 展開ﾌﾗｸﾞ, 形状名_英語) VALUES (?, ?, 0, 0, 1, ?)",
+                 {s.id, s.name, s.english});
+    else
+      db.Execute("INSERT INTO [Spec_形状名（角）] (形状名ID, 形状名, 単品図ID, ﾘｽﾄID, 展開ﾌﾗｸﾞ) VALUES (?, ?, 0, 0, 1)",
+                 {s.id, s.name});
+  }
+}
+
+// Joint methods by id, given as text as the original wrote them.
+void Add_Methods(Step_Db& db, std::initializer_list<std::pair<int, const char*>> methods) {
+  for (const auto& [id, name] : methods)
+    if (!Has_Row(db, "Spec_工法", "工法ID", id))
+      db.Execute("INSERT INTO Spec_工法 (工法ID, 工法名) VALUES (?, ?)", {std::to_string(id), name});
+}
+
+void Data_Up_02(Step_Db& db) {
+  for (const char* c : {"ネスティングフラグ", "切断フラグ", "組み立てフラグ", "取り付けフラグ"})
+    db.Add_Column("Data_角_単体設定", {c, ColumnType::YesNo});
+  // The joint-method list: made, and its two entries written, when its first entry cannot be read.
+  const bool had = db::ColumnExists(db.con(), "仕様_名称", "工法");
+  const std::vector<int64_t> rows = Rowids(db, "仕様_名称");
+  if (had && !rows.empty() &&
+      !db.con().Scalar("SELECT 工法 FROM 仕様_名称 WHERE rowid = ?", {rows[0]}).IsNull())
+    return;
+  db.Add_Column("仕様_名称", Text50("工法"));
+  Set_Row(db, "仕様_名称", "工法", 1, "共板", rows);
+  Set_Row(db, "仕様_名称", "工法", 2, "FG", rows);
+}
+
+void Data_Up_03(Step_Db& db) {
+  Add_Methods(db, {{15, "ﾊｾﾞ抜き"}, {16, "差込S"}, {17, "差込W"}, {18, "ﾐﾐ付共板"}});
+  const std::vector<int64_t> rows = Rowids(db, "仕様_名称");
+  if (rows.empty() || db.con().Scalar("SELECT 工法 FROM 仕様_名称 WHERE rowid = ?", {rows[0]}).AsString("") != "なし")
+    return;
+  Set_Row(db, "仕様_名称", "工法", 1, "共板", rows);
+  Set_Row(db, "仕様_名称", "工法", 2, "FG", rows);
+  Set_Row(db, "仕様_名称", "工法", 3, " ", rows);
+}
+
+void Data_Up_04(Step_Db& db) { Add_Shapes(db, {{119, "丸ｴﾙﾎﾞ_外繋ぎ"}, {120, "丸ｴﾙﾎﾞ_分割"}}); }
+void Data_Up_05(Step_Db& db) {
+  Add_Shapes(db, {{121, "丸S管_一筆書き"}, {122, "丸ﾋﾟﾝｷｰ"}, {123, "丸異径S管"}, {124, "丸WRE管"}, {125, "丸WRE90°管"},
+                  {126, "丸RTB管"}, {127, "丸WRTB管"}, {128, "額縁"}});
+}
+void Data_Up_06(Step_Db& db) {
+  Add_Shapes(db, {{129, "丸FG"}, {130, "２又_R-C"}, {131, "Y管"}, {132, "分割分岐"}, {133, "ﾀﾞｷ短管"}});
+}
+void Data_Up_07(Step_Db& db) {
+  Add_Shapes(db, {{134, "２又_S-C"}, {135, "ﾌｰﾄﾞ角"}, {136, "ﾌｰﾄﾞR"}, {137, "陣笠_角"}, {138, "陣笠_丸"},
+                  {139, "丸ｺﾆｶﾙT管"}, {140, "切板_三角"}});
+}
+void Data_Up_08(Step_Db& db) { Add_Shapes(db, {{141, "勾配ﾎﾞｯｸｽ"}}); }
+void Data_Up_09(Step_Db& db) {
+  Add_Shapes(db, {{142, "勾配角度ｴﾙﾎﾞ_R"}, {143, "勾配角度ｴﾙﾎﾞ_内"}, {144, "勾配閉止板"}});
+}
+void Data_Up_10(Step_Db& db) { Add_Methods(db, {{19, "KD共板"}, {20, "KDFG"}}); }
+void Data_Up_11(Step_Db& db) {
+  if (!Has_Row(db, "Spec_形状名（丸副）", "形状名ID", 59))
+    db.Execute("INSERT INTO [Spec_形状名（丸副）] (形状名ID, 形状名, 単品図ID, ﾘｽﾄID) VALUES (59, 'ﾌﾞﾗｹｯﾄ4', 0, 0)");
+}
+// The original tested for exactly 144 rows, its stand-in for "145 and 146 are missing".
+void Data_Up_12(Step_Db& db) { Add_Shapes(db, {{145, "勾配閉止板_共板"}, {146, "勾配閉止板_FG"}}); }
+
+void Data_Up_13(Step_Db& db) {
+  db.Call("the take-off objects", [](db::Connection& con) { mrx6::Data_Up_13(con); });
+}
+
+// The transfer names of the reinforcement kinds by position, the fifth as "なし" when `fifth_none`.
+void Hokyo_Names(Step_Db& db, bool fifth_none) {
+  const std::vector<int64_t> rows = Rowids(db, "Spec_補強名称");
+  for (std::size_t p = 0; p < rows.size(); ++p)
+    Set_Row(db, "Spec_補強名称", "転送名称", p + 1,
+            fifth_none && p == 4 ? std::string_view("なし") : mrx6::Takeoff_Hokyo_Name(static_cast<int>(p)), rows);
+}
+
+void Data_Up_14_Step(Step_Db& db) { Hokyo_Names(db, false); }
+
+void Data_Up_15(Step_Db& db) {
+  const std::vector<int64_t> rows = Rowids(db, "Spec_補強名称");
+  Set_Row(db, "Spec_補強名称", "転送名称", 5, "なし", rows);
+  db.Create_Table(formats::Job_Db_Table("拾い転送_共板FG"));
+  // The settings table and its one row: completed when the table is there without them.
+  db.Create_Table({"拾い転送_設定", {Dbl("転送㎡"), Dbl("㎡制限")}});
+  if (db.con().Scalar("SELECT COUNT(*) FROM 拾い転送_設定").AsInt32() == 0)
+    db.Execute("INSERT INTO 拾い転送_設定 (転送㎡, ㎡制限) VALUES (1, 1)");
+}
+
+void Data_Up_16(Step_Db& db) {
+  db.Add_Column("Data_ﾒｲﾝ_設定", Text50("伝票番号"));
+  db.Create_Table({"MRX6設定", {Dbl("表示項目追加")}});
+  if (db.con().Scalar("SELECT COUNT(*) FROM MRX6設定").AsInt32() == 0)
+    db.Execute("INSERT INTO MRX6設定 (表示項目追加) VALUES (0)");
+}
+
+void Data_Up_17(Step_Db& db) {
+  for (const char* c : {"ﾎﾞｯｸｽﾊｾﾞｼﾛ_S_2", "ﾎﾞｯｸｽﾊｾﾞｼﾛ_W_2", "繋ぎﾊｾﾞｼﾛ_S_2", "繋ぎﾊｾﾞｼﾛ_W_2"})
+    db.Add_Column("Data_角_展開設定", Dbl(c));
+  for (const char* c : {"基準点", "開口基点"}) db.Add_Column("Data_角_開口", Dbl(c));
+  Add_Shapes(db, {{147, "丸WRTYB管"}, {148, "丸RB管"}, {149, "丸WOT"}, {150, "丸Oﾋﾟﾝｷｰ"}, {151, "丸Oｶﾗｰ"}, {152, "S90"},
+                  {153, "変形短管"}});
+}
+
+void Step_18(Step_Db& db) {
+  Eng_Name_Set(db);
+  Add_Shapes(db, {{154, "丸TY管", "SP TY"}, {155, "丸RTY管", "SP RTY"}});
+}
+void Data_Up_19(Step_Db& db) { Add_Shapes(db, {{156, "丸両角度短管", "SP Short Angle"}, {157, "丸H管", "SP H"}}); }
+
+// The first row whose `key` is `id` gets `value` in `column`.
+void Set_First_Keyed(Step_Db& db, std::string_view table, std::string_view key, int id, std::string_view column,
+                     std::string_view value) {
+  const std::string t = Q(db.con().TableName(table));
+  db.Execute("UPDATE " + t + " SET [" + std::string(column) + "] = ? WHERE rowid = (SELECT rowid FROM " + t + " WHERE [" +
+                 std::string(key) + "] = ? ORDER BY rowid LIMIT 1)",
+             {value, id});
+}
+
+void Data_Up_20(Step_Db& db) {
+  db.Create_Table({"Data_丸副_集計", {Lng("補強ID"), Lng("鋼材ｻｲｽﾞID"), Lng("鋼材材質ID"), Lng("W"), Lng("H"), Lng("数量"),
+                                     Dbl("重量")}});
+  db.Create_Table({"拾い転送_㎡別数量", {Text50("系統"), Text50("階"), Text50("㎡分類"), Lng("数量")}});
+  Set_First_Keyed(db, "拾い転送_形状名称変換_副資材", "形状名ID", 30, "変更形状名", "ＦＧ");
+  Set_First_Keyed(db, "Spec_補強名称", "補強ID", 4, "転送名称", "ＦＧ");
+  db.Add_Column("拾い転送_設定", Dbl("1㎡以下の追加"));
+  const std::vector<int64_t> rows = Rowids(db, "拾い転送_設定");
+  if (rows.empty()) throw db::Error("拾い転送_設定 holds no row for 1㎡以下の追加");
+  Set_Row(db, "拾い転送_設定", "1㎡以下の追加", 1, 0, rows);
+}
+
+// A setting of the first row of 仕様_その他設定; a file without one cannot take it.
+void Sonota_First_Row(Step_Db& db, const char* column, double value) {
+  db.Add_Column("仕様_その他設定", Dbl(column));
+  const std::vector<int64_t> rows = Rowids(db, "仕様_その他設定");
+  if (rows.empty()) throw db::Error(std::string("仕様_その他設定 holds no row for ") + column);
+  Set_Row(db, "仕様_その他設定", column, 1, value, rows);
+}
+
+void Data_Up_21(Step_Db& db) { Sonota_First_Row(db, "鋼板重量", 35.32); }
+
+void Data_Up_22(Step_Db& db) {
+  Sonota_First_Row(db, "ＦＧ補正値", 0);
+  db.Add_Column("拾い転送_Base", Dbl("相ＦＧ"));
+  for (const mrx6::Takeoff_Rename& r : mrx6::Takeoff_Secondary_Renames())
+    db.Execute("UPDATE 拾い転送_形状名称変換_副資材 SET 変更形状名 = ? WHERE 形状名ID = ?", {r.name, r.id});
+  db.Execute("UPDATE Spec_補強名称 SET 転送名称 = '相ＦＧ' WHERE 補強ID = 4");
+  db.Create_View(mrx6::Takeoff_Totals_Add_Query, mrx6::Takeoff_Query_Text(mrx6::Takeoff_Totals_Add_Query));
+}
+
+void Data_Up_23(Step_Db& db) {
+  for (const auto& [id, name] : {std::pair{3, "ｵｰﾊﾞﾙ"}, {4, "ｵｰﾊﾞﾙφ横"}, {5, "ｵｰﾊﾞﾙφ縦"}})
+    if (!Has_Row(db, "Spec_開口形状", "開口形状ID", id))
+      db.Execute("INSERT INTO Spec_開口形状 (開口形状ID, 形状) VALUES (?, ?)", {id, name});
+}
+
+void Data_Up_24(Step_Db& db) {
+  const std::vector<int64_t> rows = Rowids(db, "Spec_開口形状");
+  if (rows.size() < 5) throw db::Error("Spec_開口形状 holds " + std::to_string(rows.size()) + " rows, fewer than five");
+  Set_Row(db, "Spec_開口形状", "形状", 1, "四角", rows);
+  Set_Row(db, "Spec_開口形状", "形状", 4, "ｵｰﾊﾞﾙ横指定", rows);
+  Set_Row(db, "Spec_開口形状", "形状", 5, "ｵｰﾊﾞﾙ縦指定", rows);
+}
+
+void Data_Up_25(Step_Db& db) {
+  Add_Shapes(db, {{158, "BL6面ﾎﾞｯｸｽ分離", "BL 6BoxSeparate"}, {159, "ｴﾙﾎﾞ横繋ぎ", "SP Elbow　Side"}});
+}
+
+void Data_Up_26(Step_Db& db) {
+  Set_First_Keyed(db, "Spec_形状名（角）", "形状名ID", 159, "形状名", "丸ｴﾙﾎﾞ_横繋ぎ");
+  Add_Shapes(db, {{160, "ｶﾞﾗﾘﾁｬﾝﾊﾞｰﾎﾞｯｸｽ型", "Louver Box"}});
+  for (const mrx6::Takeoff_Shape_Row& r : mrx6::Takeoff_Later_Shape_Rows())
+    if (!Has_Row(db, "拾い転送_形状名称変換", "形状名ＩＤ", r.id))
+      db.Execute("INSERT INTO 拾い転送_形状名称変換 (形状名ＩＤ, 形状名, 変更形状名, 形状分類名, サイズ表示, 数量表示) "
+                 "VALUES (?, ?, ?, ?, ?, ?)",
+                 {r.id, r.name, r.takeoff, r.kind, r.size_text, r.quantity_text});
+}
+
+void Step_15(Step_Db& db) {
+  Data_Up_15(db);
+  Data_Up_15_2(db);
+}
+
+const std::vector<Data_Step> Steps = {
+    {2, {"Data_Up_02"}, Data_Up_02},
+    {3, {"Data_Up_03"}, Data_Up_03},
+    {4, {"Data_Up_04"}, Data_Up_04},
+    {5, {"Data_Up_05"}, Data_Up_05},
+    {6, {"Data_Up_06"}, Data_Up_06},
+    {7, {"Data_Up_07"}, Data_Up_07},
+    {8, {"Data_Up_08"}, Data_Up_08},
+    {9, {"Data_Up_09"}, Data_Up_09},
+    {10, {"Data_Up_10"}, Data_Up_10},
+    {11, {"Data_Up_11"}, Data_Up_11},
+    {12, {"Data_Up_12"}, Data_Up_12},
+    {13, {"Data_Up_13"}, Data_Up_13},
+    {14, {"Data_Up_14"}, Data_Up_14_Step},
+    {15, {"Data_Up_15", "Data_Up_15_2"}, Step_15},
+    {16, {"Data_Up_16"}, Data_Up_16},
+    {17, {"Data_Up_17"}, Data_Up_17},
+    {18, {"Eng_Name_Set", "Data_Up_18"}, Step_18},
+    {19, {"Data_Up_19"}, Data_Up_19},
+    {20, {"Data_Up_20"}, Data_Up_20},
+    {21, {"Data_Up_21"}, Data_Up_21},
+    {22, {"Data_Up_22"}, Data_Up_22},
+    {23, {"Data_Up_23"}, Data_Up_23},
+    {24, {"Data_Up_24"}, Data_Up_24},
+    {25, {"Data_Up_25"}, Data_Up_25},
+    {26, {"Data_Up_26"}, Data_Up_26},
+};
+
+// The English names of the square shapes by 形状名ID (45 is no shape); 4 ends in an ideographic space.
+constexpr std::pair<int16_t, const char*> English_Names[] = {
+    {0, ""},
+    {1, "Standard"},
+    {2, "Short"},
+    {3, "Elbow"},
+    {4, "Elbow In T　"},
+    {5, "Elbow Out T"},
+    {6, "Elbow Both T"},
+    {7, "Angle E In"},
+    {8, "Angle E Radius"},
+    {9, "Angle E Core"},
+    {10, "S R"},
+    {11, "S In Angle"},
+    {12, "S Both Angle"},
+    {13, "S Taiko"},
+    {14, "S 90 R"},
+    {15, "S 90 In Angle"},
+    {16, "S 90 Both Angle"},
+    {17, "WS Both Angle"},
+    {18, "WS R"},
+    {19, "WS In Angle"},
+    {20, "Forked R-S"},
+    {21, "Forked R-R"},
+    {22, "Forked S-S"},
+    {23, "Forked C-C"},
+    {24, "Three"},
+    {25, "5Box"},
+    {26, "BL 5Box"},
+    {27, "6Box"},
+    {28, "BL 6Box"},
+    {29, "Variety Box L"},
+    {30, "Variety Box U"},
+    {31, "Variety Box T"},
+    {32, "Variety Box Y"},
+    {33, "Square to Round"},
+    {34, "Closure FG"},
+    {35, "Closure TFD"},
+    {36, "Closure Circle"},
+    {37, "Cut plate Angle"},
+    {38, "Cut plate Circle"},
+    {39, "Sleeb Have"},
+    {40, "Sleeb Nothing"},
+    {41, "Nothing"},
+    {42, "Nothing"},
+    {43, "Hopper"},
+    {44, "Hago"},
+    {46, "T RR"},
+    {47, "T RT"},
+    {48, "T TR"},
+    {49, "T TT"},
+    {50, "Cross RR"},
+    {51, "Cross RT"},
+    {52, "Cross TR"},
+    {53, "Cross TT"},
+    {54, "Chamber"},
+    {55, "Louver"},
+    {56, "Gradient Straight"},
+    {57, "Gradient Straight"},
+    {58, "Gradient Elbow"},
+    {59, "Gradient S"},
+    {60, "Gradient Hopper"},
+    {61, "Silent E In R"},
+    {62, "Silent E In A"},
+    {63, "Silent E In T"},
+    {64, "Nothing"},
+    {65, "Nothing"},
+    {66, "Nothing"},
+    {67, "Nothing"},
+    {68, "S R St"},
+    {69, "Nothing"},
+    {70, "Forked KR KR"},
+    {71, "Forked KR S"},
+    {72, "Hopper R"},
+    {73, "Hopper 2 Plate"},
+    {74, "Instrument"},
+    {75, "Instrument Swing"},
+    {76, "Instrument In bend2"},
+    {77, "Instrument In bend2"},
+    {78, "S 2 division"},
+    {79, "S 3 division"},
+    {80, "Angle E Height"},
+    {81, "WS U"},
+    {82, "WS division"},
+    {83, "Drain RR"},
+    {84, "Drain TT"},
+    {85, "Drain RT"},
+    {86, "Wide angle Elbow"},
+    {87, "Angle E Diagonal"},
+    {88, "Angle Hopper"},
+    {89, "Silent E In No"},
+    {90, "Silent Short"},
+    {91, "Gradient Elbow Up"},
+    {92, "Forked KR-H"},
+    {93, "Cut plate AA"},
+    {94, "Cut plate AR"},
+    {95, "Cut plate AT"},
+    {96, "Hopper S division"},
+    {97, "Hopper W division"},
+    {98, "Hopper Length division"},
+    {99, "BL 6Box division"},
+    {100, "Wide In angle Elbow"},
+    {101, "Hago R"},
+    {102, "Half Hago"},
+    {103, "Silent E Box type"},
+    {104, "SP Elbow In Connect"},
+    {105, "SP Elbow Both Connect"},
+    {106, "SP Elbow One Line"},
+    {107, "SP Different E"},
+    {108, "Short End Gradient"},
+    {109, "SP R"},
+    {110, "SP T"},
+    {111, "SP RT"},
+    {112, "SP Y"},
+    {113, "SP S"},
+    {114, "SP S R"},
+    {115, "SP Cross"},
+    {116, "SP Neck"},
+    {117, "SP Neck Plate"},
+    {118, "SP Short"},
+    {119, "SP Elbow Out Connect"},
+    {120, "SP Elbow division"},
+    {121, "SP S One Line"},
+    {122, "SP Pinky"},
+    {123, "SP Different S"},
+    {124, "SP WRE"},
+    {125, "SP WRE 90"},
+    {126, "SP RTB"},
+    {127, "SP WRTB"},
+    {128, "Gakubuchi"},
+    {129, "SP FG"},
+    {130, "Forked R C"},
+    {131, "Y"},
+    {132, "division"},
+    {133, ""},
+    {134, "Forked S C"},
+    {135, "Hood Angle"},
+    {136, "Hood R"},
+    {137, "Jingasa Angle"},
+    {138, "Jingasa Circle"},
+    {139, "SP T 2"},
+    {140, "Cut Plate Triangle"},
+    {141, "Gradient Box"},
+    {142, "Gradient Angle E R"},
+    {143, "Gradient Angle E In"},
+    {144, "Gradient Closure"},
+    {145, "Gradient Closure TDC"},
+    {146, "Gradient Closure FG"},
+    {147, "SP WRTYB"},
+    {148, "SP RB"},
+    {149, "SP WOT"},
+    {150, "SP OPinky"},
+    {151, "SP OCollar"},
+    {152, "SP S90"},
+    {153, "Variety Short"},
+};
+
+}  // namespace
+
+void Step_Db::Count(std::string_view what) {
+  ++changes_;
+  if (fail_at_ > 0 && changes_ == fail_at_)
+    throw db::Error("the change failed (" + std::string(what) + ")");
+}
+
+int64_t Step_Db::Execute(std::string_view sql, const std::vector<db::Value>& params) {
+  Count(sql);
+  return con_.Execute(sql, params);
+}
+
+void Step_Db::Add_Column(std::string_view table, const db::ColumnDef& column) {
+  if (db::ColumnExists(con_, table, column.name)) return;
+  Count(column.name);
+  db::AddColumn(con_, table, column);
+}
+
+void Step_Db::Create_Table(const db::TableDef& def) {
+  if (db::TableExists(con_, def.name)) {
+    for (const db::ColumnDef& c : def.columns) Add_Column(def.name, c);
+    return;
+  }
+  Count(def.name);
+  db::CreateTable(con_, def);
+}
+
+void Step_Db::Create_View(std::string_view name, const std::string& select_sql) {
+  if (db::ViewExists(con_, name)) return;
+  Count(name);
+  db::CreateView(con_, name, select_sql);
+}
+
+void Step_Db::Call(std::string_view what, const std::function<void(db::Connection&)>& change) {
+  Count(what);
+  change(con_);
+}
+
+std::span<const Data_Step> Data_Steps() { return Steps; }
+
+std::vector<std::string> Data_Procedures(int16_t stored) {
+  std::vector<std::string> names;
+  for (const Data_Step& s : Steps)
+    if (stored <= s.k)
+      for (std::string_view p : s.procedures) names.emplace_back(p);
+  return names;
+}
+
+void Data_Up_14(Step_Db& db) {
+  Hokyo_Names(db, true);
+  db.Execute("UPDATE Spec_補強名称 SET 転送名称 = '相ＦＧ' WHERE 補強ID = 4");
+}
+
+void Data_Up_15_2(Step_Db& db) {
+  const auto rename = [&](std::string_view table, std::string_view column,
+                          std::initializer_list<std::pair<std::size_t, const char*>> names) {
+    const std::vector<int64_t> rows = Rowids(db, table);
+    for (const auto& [n, name] : names) Set_Row(db, table, column, n, name, rows);
+  };
+  rename("Spec_ﾌﾚｷ種類名", "ﾌﾚｷ種類名", {{11, "HH214"}, {12, "HH24ACNN"}, {15, "HH214端末なし"}, {16, "HH24ACNN端末なし"}});
+  rename("仕様_名称", "ﾌﾚｷ種類2", {{3, "HH214"}, {4, "HH24ACNN"}});
+  rename("拾い転送_ﾌﾚｷ変換", "ﾌﾚｷ名称", {{11, "HH214"}, {12, "HH24ACNN"}, {15, "HH214端末なし"}, {16, "HH24ACNN端末なし"}});
+}
+
+void Eng_Name_Set(Step_Db& db) {
+  db.Add_Column("Spec_形状名（角）", Text50("形状名_英語"));
+  for (const auto& [id, name] : English_Names)
+    db.Execute("UPDATE [Spec_形状名（角）] SET 形状名_英語 = ? WHERE 形状名ID = ? AND (形状名_英語 IS NULL OR 形状名_英語 = '')",
+               {name, id});
+}
+
+}  // namespace dbmend

@@ -1,0 +1,73 @@
+#include "dbmend/data_update.h"
+
+#include <system_error>
+
+#include "dbmend/data_steps.h"
+#include "platform/db/db_error.h"
+#include "platform/files/paths.h"
+#include "platform/process/launch.h"
+
+namespace dbmend {
+
+namespace fs = std::filesystem;
+
+fs::path Backup_Path(const fs::path& file, int16_t version) {
+  const std::string base = file.filename().string() + ".v" + std::to_string(version);
+  fs::path path = file.parent_path() / (base + ".bak");
+  for (int n = 2; fs::exists(path); ++n) path = file.parent_path() / (base + "." + std::to_string(n) + ".bak");
+  return path;
+}
+
+bool MRX6_Running() {
+  const fs::path lock = vb::HomeFolder() / "MRX6.lock";
+  if (!fs::exists(lock)) return false;
+  vb::InstanceLock probe;
+  if (!probe.Acquire(lock)) return true;
+  probe.Release();
+  return false;
+}
+
+Update_Result DataDB_Update(db::Connection& con, const fs::path& file, int16_t stored, const Update_Watch& watch) {
+  Update_Result result;
+  result.version = stored;
+  if (stored >= Data_Ver_New) {
+    result.ok = true;
+    return result;
+  }
+  if (MRX6_Running()) {
+    result.message = "MRX6 を終了してから実行してください。";
+    return result;
+  }
+  // The file as it was, to go back to: written whole before anything changes, or nothing runs.
+  const fs::path backup = Backup_Path(file, stored);
+  try {
+    con.Execute("VACUUM INTO ?", {backup.string()});
+  } catch (const db::Error& e) {
+    std::error_code ec;
+    fs::remove(backup, ec);
+    result.message = "バックアップを作成できません: " + std::string(e.what());
+    return result;
+  }
+  result.backup = backup;
+  for (const Data_Step& step : Data_Steps()) {
+    if (stored > step.k) continue;
+    try {
+      db::Transaction tr(con);
+      Step_Db db(con);
+      if (watch.before_step) watch.before_step(step.k, db);
+      step.run(db);
+      con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(step.k + 1)});
+      tr.Commit();
+    } catch (const std::exception& e) {
+      result.failed_step = step.k;
+      result.message = e.what();
+      return result;
+    }
+    result.version = static_cast<int16_t>(step.k + 1);
+    if (watch.after_step) watch.after_step(step.k);
+  }
+  result.ok = true;
+  return result;
+}
+
+}  // namespace dbmend

@@ -1,0 +1,40 @@
+// Brings an open Data.mdb up to the newest data version, safely: a copy of the file is made before the first
+// step writes, each step runs with the raised version in one transaction, and a step that fails is rolled
+// back whole, the steps before it staying done. A rerun goes on from the step that failed.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/db/connection.h"
+
+namespace dbmend {
+
+struct Update_Result {
+  bool ok = false;
+  int16_t version = 0;      // the data version the file holds afterwards
+  int16_t failed_step = 0;  // the step that failed, 0 when none did
+  std::string message;      // why it failed
+  std::filesystem::path backup;  // the copy made before the first step; empty when none was needed
+};
+
+// Hooks for the tests of the update: a step about to run (with the changes it may make), and a step done.
+struct Update_Watch {
+  std::function<void(int16_t k, class Step_Db&)> before_step;
+  std::function<void(int16_t k)> after_step;
+};
+
+// The copy of `file` made before an update from `version`: Data.mdb.v<version>.bak beside it, or
+// Data.mdb.v<version>.<n>.bak when that name is taken.
+std::filesystem::path Backup_Path(const std::filesystem::path& file, int16_t version);
+
+// True while MRX6 runs for this home folder (it holds its single-instance lock).
+bool MRX6_Running();
+
+// Runs the steps whose gate `stored` passes on `con` (the open file `file`). A file at the newest version
+// or above runs nothing and is never lowered. Refused when MRX6 runs or the copy cannot be made.
+Update_Result DataDB_Update(db::Connection& con, const std::filesystem::path& file, int16_t stored,
+                            const Update_Watch& watch = {});
+
+}  // namespace dbmend
