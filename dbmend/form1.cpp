@@ -101,8 +101,9 @@ Form1_Form::Form1_Form() {
   for (int i : {0, 1}) {
     Frame1[i].Caption = frames[i];
     Frame1[i].BackColor = vb::RGB(192, 255, 255);
-    Label1[i].Caption = "バージョン";
-    Label1[i].Move(840, 1560, 1095, 255);
+    // The designed widths (1095, 2415 and 2655) held these texts in the original's narrow font; ours is
+    // wider, so the labels are widened to show them whole.
+    Label1[i].Move(840, 1560, 1200, 255);
   }
   Place(Frame1[0], 360, 480, 4095, 3855);
   Place(Frame1[1], 4680, 480, 4095, 3855);
@@ -114,15 +115,16 @@ Form1_Form::Form1_Form() {
   CB_TenkaiDB.Caption = "データベース選択";
   Place(CB_TenkaiDB, 360, 600, 1935, 615);
   Place(L_Ver[0], 2280, 1560, 1095, 255);
-  Place(L_Ver[2], 840, 2160, 2415, 255);
+  Place(L_Ver[2], 840, 2160, 3000, 255);
   Place(L_Ver[1], 2520, 1560, 1095, 255);
-  Place(L_Ver[3], 840, 2160, 2655, 255);
+  Place(L_Ver[3], 840, 2160, 3000, 255);
   for (vb::ControlArray<vb::Label>* labels : {&Label1, &L_Ver})
     for (int16_t i : labels->Indexes()) {
       (*labels)[i].FontName = "ＭＳ Ｐ明朝";
       (*labels)[i].FontSize = 11.25;
       (*labels)[i].BackColor = vb::RGB(192, 255, 255);
     }
+  for (int i : {0, 1}) Label1[i].Caption = "バージョン";
   CB_DB_Up.Caption = "Dbmend";
   Place(CB_DB_Up, 2280, 3000, 1455, 615);
   CB_DB_Up.Visible = false;
