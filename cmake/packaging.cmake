@@ -29,7 +29,7 @@ install(FILES ${helmcam_changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT
 
 # Menu entries: MRX6, and Dbmend once it is built. Ruza and Glimmark are started by MRX6 and have none.
 set(helmcam_entries helmcam-mrx6)
-if(TARGET dbmend OR TARGET dbmend_app)
+if(TARGET dbmend_app)
   list(APPEND helmcam_entries helmcam-dbmend)
 endif()
 foreach(entry IN LISTS helmcam_entries)

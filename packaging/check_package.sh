@@ -46,8 +46,8 @@ control=$(dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 echo "$contents" >"$out/contents.txt"
-for f in ./usr/bin/mrx6 ./usr/bin/ruza ./usr/bin/glimmark \
-         ./usr/share/applications/helmcam-mrx6.desktop \
+for f in ./usr/bin/mrx6 ./usr/bin/ruza ./usr/bin/glimmark ./usr/bin/dbmend \
+         ./usr/share/applications/helmcam-mrx6.desktop ./usr/share/applications/helmcam-dbmend.desktop \
          ./usr/share/icons/hicolor/scalable/apps/helmcam.svg \
          ./usr/share/helmcam/license.txt ./usr/share/helmcam/BaseSheet.xlsx "./usr/share/helmcam/bmp/直管開口.jpg" \
          ./usr/share/doc/helmcam/copyright ./usr/share/doc/helmcam/changelog.gz ./usr/share/doc/helmcam/NOTICES; do
@@ -64,8 +64,9 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   grep -q '^Name\[ja\]=' "$entry" || fail "no Name[ja] in $entry"
 done
 grep -qx 'Exec=mrx6' "$root/usr/share/applications/helmcam-mrx6.desktop" || fail "the MRX6 entry does not start mrx6"
+grep -qx 'Exec=dbmend' "$root/usr/share/applications/helmcam-dbmend.desktop" || fail "the Dbmend entry does not start dbmend"
 
-for p in MRX6:mrx6 Ruza:ruza Glimmark:glimmark; do
+for p in MRX6:mrx6 Ruza:ruza Glimmark:glimmark Dbmend:dbmend; do
   name=${p%%:*}
   program=${p##*:}
   answer=$(env -i PATH=/usr/bin:/bin "$root/usr/bin/$program" --version 2>&1)

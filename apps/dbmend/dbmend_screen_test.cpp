@@ -1,0 +1,72 @@
+// Dbmend's window on a screen: a version-13 job database chosen (the file dialog and the messages answered
+// by a script) and brought to the newest version. The window is saved before and after, at its designed
+// size and widened so that the service controls show.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+
+#include "dbmend/form1.h"
+#include "dbmend/old_files_fixture.h"
+#include "mrx6/common/new_databases_fixture.h"
+#include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/dialogs/scripted_dialog_host.h"
+#include "platform/files/test_folder.h"
+#include "platform/qt/qt_caption_fit.h"
+#include "platform/qt/qt_test_support.h"
+
+namespace dbmend {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DbmendScreenTest : public vb::testing::QtHostTest {};
+
+TEST_F(DbmendScreenTest, AVersion13FileIsChosenAndUpdatedOnScreen) {
+  const fs::path dir = vb::testing::FreshTestFolder();
+  fs::create_directories(dir / "home");
+  setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
+  const fs::path file = dir / "job" / "Data.mdb";
+  fs::create_directories(file.parent_path());
+  mrx6::testing::New_DataMdb(file);
+  {
+    db::Connection con;
+    con.Open(file);
+    testing::Back_To_Version(con, 13);
+  }
+  vb::ScriptedDialogHost dialogs;
+  vb::ScopedDialogHost scripted(dialogs);
+  Reset_Dbmend_State();
+  Form1_Form& f = *Form1;
+  f.Show();
+  QCoreApplication::processEvents();
+  QWidget* window = host_->WindowOf(f);
+  vb::testing::Screenshot(window, "dbmend_start.png");
+
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_DataDB.Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 13");
+  EXPECT_EQ(vb::testing::Cut_Off(*host_, f), std::vector<std::string>{});
+  vb::testing::Screenshot(window, "dbmend_version13.png");
+
+  dialogs.Answer(vb::vbOK, "Ver 27 に更新しました。\n更新前のファイル: Data.mdb.v13.bak", "Dbmend");
+  f.CB_DB_Up.Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 27");
+  EXPECT_FALSE(f.CB_DB_Up.Visible.get());
+  vb::testing::Screenshot(window, "dbmend_updated.png");
+  // Widened, the reinforcement list and the service buttons come into view.
+  f.Width = 17500;
+  QCoreApplication::processEvents();
+  vb::testing::Screenshot(window, "dbmend_widened.png");
+  vb::Unload(f);
+  Reset_Dbmend_State();
+  unsetenv("HELMCAM_HOME");
+}
+
+}  // namespace
+}  // namespace dbmend

@@ -1,0 +1,138 @@
+#include "dbmend/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "dbmend/old_files_fixture.h"
+#include "mrx6/common/data_folders.h"
+#include "mrx6/common/new_databases_fixture.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/files/test_folder.h"
+#include "platform/forms/forms_fixture.h"
+
+namespace dbmend {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Form1Test : public vb::FormsTest {
+ protected:
+  void SetUp() override {
+    FormsTest::SetUp();
+    dir = vb::testing::FreshTestFolder();
+    fs::create_directories(dir / "home");
+    setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
+    Reset_Dbmend_State();
+    Form1->Show();
+  }
+  void TearDown() override {
+    Reset_Dbmend_State();
+    FormsTest::TearDown();
+    unsetenv("HELMCAM_HOME");
+  }
+  // A Data.mdb of data version `v` in a folder of its own.
+  fs::path Data_At(int v, const std::string& folder = "job") {
+    const fs::path file = dir / folder / "Data.mdb";
+    fs::create_directories(file.parent_path());
+    fs::remove(file);
+    mrx6::testing::New_DataMdb(file);
+    db::Connection con;
+    con.Open(file);
+    testing::Back_To_Version(con, v);
+    return file;
+  }
+  int Stored(const fs::path& file) {
+    db::Connection con;
+    con.Open(file);
+    return con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsInt32();
+  }
+  fs::path dir;
+};
+
+TEST_F(Form1Test, OpensWithNothingChosenAndTheNewestVersions) {
+  Form1_Form& f = *Form1;
+  EXPECT_EQ(f.Caption.get(), "Dbmend");
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), "未選択");
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), "未選択");
+  EXPECT_EQ(f.L_Ver[2].Caption.get(), "最新　            Ver 27");
+  EXPECT_EQ(f.L_Ver[3].Caption.get(), "最新　            Ver 22");
+  EXPECT_FALSE(f.CB_DB_Up.Visible.get());
+  EXPECT_FALSE(f.CB_TenkaiDB_Up.Visible.get());
+  EXPECT_EQ(f.L_Ver[3].Container.get(), &f.Frame1[1]);
+  EXPECT_EQ(f.CB_DataDB.Container.get(), &f.Frame1[0]);
+  EXPECT_GT(f.Command5.Left.get(), f.ScaleWidth.get());  // a service button beyond the designed width
+}
+
+// A cancelled choice and a file of another name are refused and change nothing.
+TEST_F(Form1Test, AChoiceOfNoFileOrAnotherFileIsRefused) {
+  Form1_Form& f = *Form1;
+  dialogs.AnswerOpenFile(std::nullopt);
+  dialogs.Answer(vb::vbOK, "ファイルが選択されていません", "選択エラー");
+  f.CB_DataDB.Click();
+  const fs::path file = Data_At(13);
+  const fs::path other = file.parent_path() / "data.mdb";
+  fs::copy_file(file, other);
+  dialogs.AnswerOpenFile(other.string());
+  dialogs.Answer(vb::vbOK, "選択されたファイルはMRXデータファイルではありません", "選択エラー");
+  f.CB_DataDB.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), "未選択");
+  EXPECT_FALSE(DataDB_Con.IsOpen());
+  // The dialog starts at the default data folder's Data.mdb.
+  EXPECT_EQ(dialogs.Transcript().front().request.initial_folder, mrx6::Default_Data_Folder());
+  EXPECT_EQ(dialogs.Transcript().front().request.file_name, "Data.mdb");
+  EXPECT_EQ(dialogs.Transcript().front().request.filter, "ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)|*.mdb");
+}
+
+// A version-13 file: its version shown, the update offered and run, the window telling the new version and
+// the copy it made.
+TEST_F(Form1Test, AnOldFileIsChosenAndUpdated) {
+  Form1_Form& f = *Form1;
+  const fs::path file = Data_At(13);
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_DataDB.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 13");
+  EXPECT_TRUE(f.CB_DB_Up.Visible.get());
+  EXPECT_FALSE(f.Command1.Visible.get());  // the reinforcement list comes with version 15
+  dialogs.Answer(vb::vbOK, "Ver 27 に更新しました。\n更新前のファイル: Data.mdb.v13.bak", "Dbmend");
+  f.CB_DB_Up.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 27");
+  EXPECT_FALSE(f.CB_DB_Up.Visible.get());
+  DataDB_Con.Close();
+  EXPECT_EQ(Stored(file), 27);
+  EXPECT_TRUE(fs::exists(file.parent_path() / "Data.mdb.v13.bak"));
+}
+
+// A file at the newest version or above offers no update; from version 15 the reinforcement kinds are
+// listed with their transfer names, every one of them.
+TEST_F(Form1Test, ACurrentFileOffersNoUpdateAndListsTheReinforcementKinds) {
+  Form1_Form& f = *Form1;
+  const fs::path file = Data_At(28);
+  {
+    db::Connection con;
+    con.Open(file);
+    con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = 28");
+    con.Execute("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'ＦＧ補強', 'FG'), (2, ?, '補強')",
+                {std::string("長い名前の補強材十六文字あいうえ")});
+  }
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_DataDB.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 28");
+  EXPECT_FALSE(f.CB_DB_Up.Visible.get());
+  EXPECT_TRUE(f.Command1.Visible.get());
+  ASSERT_EQ(f.List1.ListCount(), 3);
+  EXPECT_EQ(f.List1.List(0), "なし             \tなし");
+  EXPECT_EQ(f.List1.List(1), "ＦＧ補強           \tFG");
+  EXPECT_EQ(f.List1.List(2), "長い名前の補強材十六文字あいうえ\t補強");
+}
+
+TEST_F(Form1Test, TheServiceButtonsNeedAChosenFile) {
+  dialogs.Answer(vb::vbOK, "Data.mdb が選択されていません", "選択エラー");
+  Form1->Command5.Click();
+}
+
+}  // namespace
+}  // namespace dbmend
