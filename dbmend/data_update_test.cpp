@@ -123,6 +123,32 @@ TEST_F(DataUpdateTest, AnOldFileIsBroughtToTheNewestVersion) {
                              mrx6::Takeoff_Totals_Query, mrx6::Takeoff_Totals_Add_Query})
     EXPECT_TRUE(db::ViewExists(con, q)) << q;
   EXPECT_EQ(db::Columns(con, "拾い転送_Base").back().name, "相ＦＧ");
+  // The take-off's tables, rows and stored queries are those of a new file.
+  const auto takeoff = [](db::Connection& c) {
+    std::string text;
+    db::Recordset rs;
+    rs.Open(c, "SELECT name, sql FROM sqlite_master WHERE name LIKE '拾い転送%' OR name = 'Data_拾いＩＤ' ORDER BY name");
+    std::vector<std::string> tables;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      text += rs["name"].AsString() + ": " + rs["sql"].AsString("") + "\n";
+      tables.push_back(rs["name"].AsString());
+    }
+    for (const std::string& t : tables) {
+      db::Recordset rows;
+      rows.Open(c, "SELECT * FROM " + db::QuoteIdent(t));
+      for (; !rows.Eof(); rows.MoveNext()) {
+        for (int i = 0; i < rows.FieldCount(); ++i) text += rows[i].AsString("(null)") + "|";
+        text += "\n";
+      }
+    }
+    return text;
+  };
+  const fs::path fresh_file = dir / "fresh" / "Data.mdb";
+  fs::create_directories(fresh_file.parent_path());
+  mrx6::testing::New_DataMdb(fresh_file);
+  db::Connection fresh;
+  fresh.Open(fresh_file);
+  EXPECT_EQ(takeoff(con), takeoff(fresh));
 
   // Nothing is left to do: a second run from 27 changes nothing and makes no copy.
   const std::string after = Dump(con);
