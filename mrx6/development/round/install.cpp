@@ -13,6 +13,7 @@ void Install_Round() {
   Register_Tenkai_MaruSKan();
   Register_Tenkai_MaruIkeiErubo();
   Register_Tenkai_MaruIkeiSKan();
+  Register_Tenkai_Maru_Branches();
 }
 
 }  // namespace mrx6
