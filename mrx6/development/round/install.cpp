@@ -14,6 +14,7 @@ void Install_Round() {
   Register_Tenkai_MaruIkeiErubo();
   Register_Tenkai_MaruIkeiSKan();
   Register_Tenkai_Maru_Branches();
+  Register_Tenkai_MaruRKan();
 }
 
 }  // namespace mrx6

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "mrx6/development/round/branch_tables.h"
+#include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
 
@@ -91,6 +92,8 @@ struct Maru_Module {
   // The branch fittings' values and intersection tables.
   Maru_Branch_Values BR;
   Maru_Kousa_Tables Kousa;
+  // The reducer's inputs and tables.
+  Maru_Rejyu RJ;
 };
 extern Maru_Module Maru_M;
 
@@ -160,5 +163,11 @@ void Tenkai_MaruTKan();
 void Tenkai_MaruYKan();
 void Tenkai_MaruCross();
 void Register_Tenkai_Maru_Branches();
+
+// The RT pipe of joint pattern A (main pipe with its hole, reducer, branch, outlet) and the round reducer
+// 丸R管 (body in one or two sheets, and its end collars).
+void Tenkai_MaruRTKan();
+void Tenkai_MaruRKan();
+void Register_Tenkai_MaruRKan();
 
 }  // namespace mrx6

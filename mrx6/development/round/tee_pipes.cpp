@@ -21,8 +21,10 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/round.h"
 #include "mrx6/development/round/branch_tables.h"
+#include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/window/view.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
@@ -93,8 +95,9 @@ void Hole_Mirrored(const Maru_Quarters<Ana_Row>& a, std::size_t n) {
 }
 
 // The main pipe after its holes: the outer contour of length L and girth G1 with its seam strips and
-// their corners, the body rectangle, the seam fold lines, and the sheet area.
-double Main_Pipe(double L, double G1) {
+// their corners, the body rectangle (Lb long: the sheet without a joint allowance at its end), the seam
+// fold lines, and the sheet area.
+double Main_Pipe(double L, double Lb, double G1) {
   const Maru_Module& m = Maru_M;
   const double S1 = m.US, S2 = m.UW, VW = m.VW, VH = m.VH, CS = m.CSW, CW = m.CWW;
   const int16_t CP = m.KP;
@@ -131,9 +134,9 @@ double Main_Pipe(double L, double G1) {
 
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S1});
   Kei_Move(0, G1);
-  Kei_Move(L, 0);
+  Kei_Move(Lb, 0);
   Kei_Move(0, -G1);
-  Kei_Move(-L, 0);
+  Kei_Move(-Lb, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
 
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
@@ -141,14 +144,14 @@ double Main_Pipe(double L, double G1) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S1});
   if (Marking_Lines()) {
     if (S1 > 0 && S2 > 0) {
-      Rib_Line(L, 0);
+      Rib_Line(Lb, 0);
       Rib_Move(0, G1);
-      Rib_Line(-L, 0);
+      Rib_Line(-Lb, 0);
     } else if (S1 > 0 && S2 == 0) {
-      Rib_Line(L, 0);
+      Rib_Line(Lb, 0);
     } else if (S1 == 0 && S2 > 0) {
       Rib_Move(0, G1);
-      Rib_Line(L, 0);
+      Rib_Line(Lb, 0);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
@@ -283,7 +286,7 @@ void Tee_Or_Wye(double L, double L1, double alpha, double k, bool wye) {
   const std::size_t n = Rows(d.Q);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Opening_Start, x0, y0});
   Hole_Forward(Tables().Ana_Tbl, n);
-  Kind_Now[9] = Main_Pipe(L, v.Maru_Girth1);
+  Kind_Now[9] = Main_Pipe(L, L, v.Maru_Girth1);
   Kind_Now[10] = Branch_Piece(Tables().Eda_Tbl, n, v.Maru_Girth2, d.pitch);
 }
 
@@ -396,16 +399,69 @@ void Tenkai_MaruCross() {
   Hole_Forward(tb.Cross_AnaU, Q2);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, X2, Y2});
   Hole_Mirrored(tb.Cross_AnaL, Q3);
-  Kind_Now[9] = Main_Pipe(v.Maru_L, v.Maru_Girth1);
+  Kind_Now[9] = Main_Pipe(v.Maru_L, v.Maru_L, v.Maru_Girth1);
   Kind_Now[10] = Branch_Piece(tb.Cross_EdaU, Q2, v.Maru_Girth2, v.Maru_Pitch2);
   Kind_Now[11] = Branch_Piece(tb.Cross_EdaL, Q3, v.Maru_Girth3, v.Maru_Pitch3);
   Making_MaruCross(v.Maru_Girth1, v.Maru_Girth2, v.Maru_Girth3);
+}
+
+void Tenkai_MaruRTKan() {
+  using namespace maru_tee;
+  Start();
+  Tenkai_DrawMode = "描画_任意上左";
+  Draw_Count = 2;
+  Maru_Branch_Values& v = V();
+  const auto& t = Tenkai_Size;
+  v.Maru_D1 = t[Sym::W1], v.Maru_D2 = t[Sym::W2], v.Maru_D3 = t[Sym::W3];
+  v.Maru_H = t[Sym::F1], v.Maru_Pos = t[Sym::F2];
+  const double E10 = t[Sym::F3], E11 = t[Sym::F4];
+  const double L1 = v.Maru_L1 = t[Sym::L1], L2 = v.Maru_L2 = t[Sym::L2], L3 = v.Maru_L = t[Sym::L3];
+  const double S = v.Maru_P1 = t[Sym::C1];
+  const double theta = v.Maru_EdaKakudo = t[Sym::Sita1];
+  const double R1 = v.Maru_R1 = v.Maru_D1 / 2, R3 = v.Maru_R3 = v.Maru_D3 / 2;
+  v.Maru_R2 = v.Maru_D2 / 2;
+  const double G1 = v.Maru_Girth1 = PI * v.Maru_D1, G2 = v.Maru_Girth2 = PI * v.Maru_D2;
+  const double G3 = v.Maru_Girth3 = PI * v.Maru_D3;
+  v.Maru_Bunkatu3 = Maru_BunkatuSu(v.Maru_D3);
+  v.Maru_Quarter3 = vb::CInt(v.Maru_Bunkatu3 / 4);
+  v.Maru_Pitch3 = G3 / v.Maru_Bunkatu3;
+  v.Maru_AngStep3 = 360 / v.Maru_Bunkatu3;
+  // The joint allowances A and B: R・RTﾊｾﾞ形式 1 exchanges those of the main pipe and of the reducer's
+  // large end; any other value keeps the rule of 0, never the last development's.
+  const double A = HazeSiro_S_Org, B = HazeSiro_W_Org;
+  const bool exchanged = Maru_Duct.R_RTﾊｾﾞ形式 == 1;
+  const double Jm = exchanged ? B : A, Jr = exchanged ? A : B, Js = A, Jd = B;
+  const double k = (theta == 90 ? Maru_Duct.T管開口補正ｻｲｽﾞ : Maru_Duct.Y管開口補正ｻｲｽﾞ) / 2;
+  const double e = v.Maru_KaikouHosei1 = Enlargement(k, R3, R1, v.Maru_Pos);
+  Maru_KousaTable(R1, R3 + e, v.Maru_H, v.Maru_Pos, theta, v.Maru_Quarter3, v.Maru_AngStep3);
+  Maru_KousaTable2(R1, R3, v.Maru_H, v.Maru_Pos, theta, v.Maru_Quarter3, v.Maru_AngStep3);
+
+  const double off = v.Maru_Pos - R1;
+  double phi = 180;
+  if (off > 0) phi = 90 + Acos_Deg(off, R1);
+  if (off < 0) phi = 270 - Acos_Deg(std::fabs(off), R1);
+  double x0 = S - e;
+  if (off != 0) x0 -= Div_Tan(R1 - Sqrt_Checked(R1 * R1 - off * off), theta);
+  const std::size_t M = Rows(v.Maru_Quarter3);
+
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Opening_Start, x0, Maru_M.US + Arc_Len(R1, phi)});
+  Hole_Forward(Tables().Ana_Tbl, M);
+  Kind_Now[9] = Main_Pipe(Jm + L1, L1, G1);
+  Maru_Rejyu& rj = Maru_M.RJ;
+  Rejyu_Settings(rj, v.Maru_D1, v.Maru_D2, L2, R1 - E10, R1 - E11);
+  rj.Jr = Jr, rj.Js = Js;
+  Rejyu_Build(rj);
+  Kind_Now[10] = Rejyu_Piece(rj);
+  Kind_Now[11] = Branch_Piece(Tables().Eda_Tbl, M, G3, v.Maru_Pitch3);
+  if (L3 > 0) Kind_Now[12] = Outlet_Piece(G2, L3, Jd, Maru_M.US, Maru_M.UW, false);
+  Making_MaruRTKan(0, G1, G2, G3, Rejyu_Mark_X(rj));
 }
 
 void Register_Tenkai_Maru_Branches() {
   Register_Tenkai("Tenkai_MaruTKan", [](Tenkai_Args&) { Tenkai_MaruTKan(); });
   Register_Tenkai("Tenkai_MaruYKan", [](Tenkai_Args&) { Tenkai_MaruYKan(); });
   Register_Tenkai("Tenkai_MaruCross", [](Tenkai_Args&) { Tenkai_MaruCross(); });
+  Register_Tenkai("Tenkai_MaruRTKan", [](Tenkai_Args&) { Tenkai_MaruRTKan(); });
 }
 
 }  // namespace mrx6
