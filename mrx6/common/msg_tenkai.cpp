@@ -250,6 +250,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The end-plate division {2} of {1} is not 0, 1, 2 or 3, so its stepped wall cannot be developed. Please check it."},
     {Tenkai_Msg::Maru_Ikei_Pieces_Angle, "{1}はﾋﾟｰｽ数 {2}、角度 {3} では継ぎ目が決まらず展開できません。角度90未満はﾋﾟｰｽ数3、90以上は3から7にしてください。",
      "{1} cannot be developed with {2} pieces at a bend of {3}: its joints are not defined. Below 90 it takes 3 pieces, from 90 up 3 to 7."},
+    {Tenkai_Msg::Maru_Branch_Outside, "{1}の枝管（径 {2}、位置 {3}）が主管（径 {4}）からはみ出すため展開できません。寸法を見直してください。",
+     "The branch of {1} (diameter {2} at {3}) reaches outside the main pipe (diameter {4}), so it cannot be developed. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -581,6 +581,9 @@ void Run_Entry(const Tenkai_Row& row) {
         Call(row.proc);
       } else if (pattern == 1) {
         Call(row.proc2);
+      } else {
+        // Any other value chooses no joint pattern: closed empty, the part would pass for developed.
+        throw Tenkai_Error(Tenkai_Msg::Maru_No_Layout, Tenkai_Shape, "丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定", pattern);
       }
       Scale_Set(row.scale);
       Part_Close();

@@ -56,7 +56,8 @@ void Round_Marks_Store(const Round_Marks& marks) {
 int Round_Gore_Count() { return static_cast<int>(std::nearbyint(S(31))); }
 
 Round_Marks MaruRKan_Marks(double a, double b, double c) {
-  const bool one = S(31) == 1;
+  // Only 2 takes the body from two half sheets: any other value is marked as the one sheet it develops.
+  const bool one = S(31) != 2;
   return Round_Number({Round_At(one ? c : c - 100, -20), Round_If(!one, 100, -20), Round_If(S(28) > 0, a / 2, -30),
                        Round_If(S(29) > 0, b / 2, -30)});
 }

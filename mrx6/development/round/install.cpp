@@ -13,6 +13,8 @@ void Install_Round() {
   Register_Tenkai_MaruSKan();
   Register_Tenkai_MaruIkeiErubo();
   Register_Tenkai_MaruIkeiSKan();
+  Register_Tenkai_Maru_Branches();
+  Register_Tenkai_MaruRKan();
 }
 
 }  // namespace mrx6

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/round/branch_tables.h"
+#include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
 
@@ -87,6 +89,11 @@ struct Maru_Module {
   Maru_SKan_Sizes SK;
   Maru_IkeiErubo_Tables IE;
   Maru_IkeiSKan_Tables IS;
+  // The branch fittings' values and intersection tables.
+  Maru_Branch_Values BR;
+  Maru_Kousa_Tables Kousa;
+  // The reducer's inputs and tables.
+  Maru_Rejyu RJ;
 };
 extern Maru_Module Maru_M;
 
@@ -149,5 +156,18 @@ void MaruErubo_Hitofude_2A();
 void MaruErubo_Hitofude_2B();
 
 void Reset_Tenkai_Maru_State();
+
+// The round T, Y and cross pipes of joint pattern A: the main pipe with its branch holes and each branch
+// with its cut end, written into the one part the run opened.
+void Tenkai_MaruTKan();
+void Tenkai_MaruYKan();
+void Tenkai_MaruCross();
+void Register_Tenkai_Maru_Branches();
+
+// The RT pipe of joint pattern A (main pipe with its hole, reducer, branch, outlet) and the round reducer
+// 丸R管 (body in one or two sheets, and its end collars).
+void Tenkai_MaruRTKan();
+void Tenkai_MaruRKan();
+void Register_Tenkai_MaruRKan();
 
 }  // namespace mrx6
