@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ class ItemLoadTest : public ItemRecordsTest {
     Renban_Mode = 0;
     Reset_Item_Load_State();
     ItemRecordsTest::TearDown();
+  }
+  // Registers a straight duct numbered `number`, as `vary` leaves the form after the fixture's; its id.
+  double Register_Straight(int number, const char* quantity = "2", const std::function<void()>& vary = {}) {
+    Straight_Item(quantity);
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(number);
+    if (vary) vary();
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    return Nyuryoku_ID;
   }
   // Opens the item list and loads its first (newest) line.
   void Load_Newest() {
@@ -194,21 +206,14 @@ std::vector<std::vector<db::Value>> Query_Rows(const std::string& sql, const std
 // engine's nested texts give, value for value and column for column, for items that differ in their
 // ends, thicknesses, top/bottom settings and quantity.
 TEST_F(ItemLoadTest, TheChainedQueriesGiveTheEngineTextsRows) {
-  std::vector<double> ids;
-  for (int i = 0; i < 3; ++i) {
-    Straight_Item(i == 1 ? "4" : "2");
-    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
-    if (i == 1) End(1, "共板", "", "");
-    if (i == 2) {
-      Input_F_E->CB_Tepp_Size[1].Text = "0.6";
-      Tenchi_Top = {0, 0, 0, 0};
-    }
-    Input_F_E->CB_Out.Caption = Cap_Touroku;
-    Nyuryoku_ID = 0;
-    dialogs.Answer(vb::vbOK, "登録しますか?");
-    Register();
-    ids.push_back(Nyuryoku_ID);
-  }
+  const std::vector<double> ids = {
+      Register_Straight(1),
+      Register_Straight(2, "4", [] { End(1, "共板", "", ""); }),
+      Register_Straight(3, "2", [] {
+        Input_F_E->CB_Tepp_Size[1].Text = "0.6";
+        Tenchi_Top = {0, 0, 0, 0};
+      }),
+  };
   for (double id : ids) {
     for (int n = 1; n <= 4; ++n) {
       SCOPED_TRACE("item " + vb::CStr(id) + ", query " + std::to_string(n));
@@ -223,16 +228,7 @@ TEST_F(ItemLoadTest, TheChainedQueriesGiveTheEngineTextsRows) {
 // item whose end row is stored twice comes back with the ends of the row the engine's text puts first,
 // alone and in a row; an item refused for an empty value names the column as the engine's text names it.
 TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReadsIt) {
-  std::vector<double> ids;
-  for (int i = 0; i < 2; ++i) {
-    Straight_Item();
-    Input_F_E->TB_TanpinNbr2.Text = std::to_string(i + 1);
-    Input_F_E->CB_Out.Caption = Cap_Touroku;
-    Nyuryoku_ID = 0;
-    dialogs.Answer(vb::vbOK, "登録しますか?");
-    Register();
-    ids.push_back(Nyuryoku_ID);
-  }
+  const std::vector<double> ids = {Register_Straight(1), Register_Straight(2)};
   // A second end row for item 2 with 共板 at end 1.
   Data_Con.Execute("INSERT INTO Data_角_接続口 SELECT * FROM Data_角_接続口 WHERE 入力ＩＤ = ?", {ids[1]});
   Data_Con.Execute("UPDATE Data_角_接続口 SET [1工法ID] = 1 WHERE rowid = (SELECT MAX(rowid) FROM Data_角_接続口)");
