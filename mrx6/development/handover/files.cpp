@@ -27,6 +27,9 @@ using HF = Handover_File;
 
 std::array<vb::BinaryFile, Handover_File_Count> Handover_Files;
 std::array<std::filesystem::path, Handover_File_Count> Handover_Paths;
+// The images of the last append, kept while the files are open: the next item's images are built in
+// their storage instead of in fresh memory that grows (and is copied) as each image grows.
+std::array<std::string, Handover_File_Count> Handover_Images;
 
 constexpr std::size_t Handover_Index(HF f) { return static_cast<std::size_t>(f); }
 
@@ -166,6 +169,7 @@ constexpr HF Handover_Image_Of(HF f) {
 // take the images they copy.
 std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
   std::array<vb::RecordWriter, Handover_File_Count> w;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) w[k] = vb::RecordWriter(std::move(Handover_Images[k]));
   const auto P = [](int part) { return static_cast<std::size_t>(part); };
   for (int p = 1; p <= parts; ++p)
     Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
@@ -210,6 +214,7 @@ void TenkaiFile_Open(const std::string& mode) {
   if (mode == "OPEN") {
     Handover_Open_All();
   } else if (mode == "CLOSE") {
+    Handover_Images = {};
     // Every file is closed even when one fails to; the first failure is raised afterwards.
     std::exception_ptr failure;
     for (HF f : Handover_Close_Order) {
@@ -240,7 +245,12 @@ void TenkaiFile_Append() {
     before[k].end_mark = Handover_Files[k].Get(formats::End_Mark_Bytes, before[k].length - 7);
   }
   // Each file's records and its new end mark go in one write.
-  const std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
+  std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
+  // Whatever happens to the writes, the images' storage serves the next append.
+  struct Keep_Images {
+    std::array<std::string, Handover_File_Count>& data;
+    ~Keep_Images() { Handover_Images = std::move(data); }
+  } keep{data};
 
   std::vector<HF> touched;
   try {
@@ -296,6 +306,7 @@ const std::filesystem::path& TenkaiFile_Path(Handover_File file) { return Handov
 void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
+  Handover_Images = {};
   Marking_SmallSize_Adjust = [] {};
   Marking_Moji2_Adjust = [] {};
   TenkaiFile_Write_Check = nullptr;
