@@ -136,6 +136,49 @@ constexpr Query_Text Queries[4] = {
      "WHERE (((Data_角_単体設定.入力ＩＤ)="},
 };
 
+// The same four queries with their inner joins one after another instead of nested in parentheses: the
+// same columns in the same order and the same rows. SQLite prepares every parenthesised join as a
+// sub-select of its own, which made preparing the sizes query alone cost more than reading a whole job's
+// rows; the chain prepares in a fraction of that. Where a column name repeats, the nested form numbers
+// the repeats and the chain does not, and with more than one row per item the two may put another row
+// first: whatever these texts cannot answer alone is read again through the engine's own texts, so the
+// user is told what those tell.
+constexpr const char* Chained_From[4] = {
+    "FROM Data_角_単体設定 INNER JOIN [Spec_形状名(角）] ON [Spec_形状名(角）].形状名ＩＤ = Data_角_単体設定.形状名ID "
+    "INNER JOIN Spec_ﾀﾞｸﾄ材質 ON Spec_ﾀﾞｸﾄ材質.ﾀﾞｸﾄ材質ＩＤ = Data_角_単体設定.ﾀﾞｸﾄ材質ＩＤ "
+    "INNER JOIN Spec_ﾊｾﾞ ON Spec_ﾊｾﾞ.ﾊｾﾞID = Data_角_単体設定.ﾊｾﾞＩＤ "
+    "INNER JOIN Spec_ﾘﾌﾞ ON Spec_ﾘﾌﾞ.ﾘﾌﾞＩＤ = Data_角_単体設定.ﾘﾌﾞＩＤ "
+    "INNER JOIN Spec_ｼｰﾙ ON Spec_ｼｰﾙ.ｼｰﾙＩＤ = Data_角_単体設定.ｼｰﾙＩＤ "
+    "INNER JOIN Spec_内貼 ON Spec_内貼.内貼ＩＤ = Data_角_単体設定.内貼ID "
+    "INNER JOIN Spec_補強名称 ON Spec_補強名称.補強ID = Data_角_単体設定.横補強名称 "
+    "INNER JOIN Spec_ﾊｾﾞ AS Spec_ﾊｾﾞ_1 ON Spec_ﾊｾﾞ_1.ﾊｾﾞID = Data_角_単体設定.内ﾊｾﾞID "
+    "INNER JOIN Data_角_㎡数 ON Data_角_単体設定.入力ＩＤ = Data_角_㎡数.入力ＩＤ",
+    "FROM Data_角_単体設定 INNER JOIN Data_角_ｻｲｽﾞ ON [Data_角_単体設定].[入力ＩＤ]=[Data_角_ｻｲｽﾞ].[入力ＩＤ] "
+    "INNER JOIN Data_角_天平地平 ON [Data_角_単体設定].[入力ＩＤ]=[Data_角_天平地平].[入力ＩＤ] "
+    "INNER JOIN Spec_天平地平 ON [Spec_天平地平].[天地ＩＤ]=[Data_角_天平地平].[天平地平（W1)] "
+    "INNER JOIN Spec_天平地平 AS Spec_天平地平_1 ON Spec_天平地平_1.天地ＩＤ=[Data_角_天平地平].[天平地平（W2)] "
+    "INNER JOIN Spec_天平地平 AS Spec_天平地平_2 ON Spec_天平地平_2.天地ＩＤ=[Data_角_天平地平].[天平地平（W3)] "
+    "INNER JOIN Spec_天平地平 AS Spec_天平地平_3 ON Spec_天平地平_3.天地ＩＤ=[Data_角_天平地平].[天平地平（W4)] "
+    "INNER JOIN Spec_板厚 ON [Spec_板厚].[板厚ＩＤ]=[Data_角_単体設定].[板厚ＩＤ1] "
+    "INNER JOIN Spec_板厚 AS Spec_板厚_1 ON Spec_板厚_1.板厚ＩＤ=[Data_角_単体設定].[板厚ＩＤ2] "
+    "INNER JOIN Spec_板厚 AS Spec_板厚_2 ON Spec_板厚_2.板厚ＩＤ=[Data_角_単体設定].[板厚ＩＤ3]",
+    "FROM Data_角_接続口 INNER JOIN Spec_工法 ON Spec_工法.工法ＩＤ = Data_角_接続口.[1工法ID] "
+    "INNER JOIN Spec_工法 AS Spec_工法_1 ON Spec_工法_1.工法ＩＤ = Data_角_接続口.[2工法ID] "
+    "INNER JOIN Spec_工法 AS Spec_工法_2 ON Spec_工法_2.工法ＩＤ = Data_角_接続口.[3工法ID] "
+    "INNER JOIN Spec_工法 AS Spec_工法_3 ON Spec_工法_3.工法ＩＤ = Data_角_接続口.[4工法ID]",
+    "FROM Data_角_単体設定 INNER JOIN Spec_向き ON Spec_向き.向きID = Data_角_単体設定.向きID "
+    "INNER JOIN Spec_二又ｴﾙﾎﾞ向き ON Spec_二又ｴﾙﾎﾞ向き.二又ｴﾙﾎﾞ向きID = Data_角_単体設定.二又ｴﾙﾎﾞ向きID "
+    "INNER JOIN Spec_二又ﾌﾚ設定 ON Spec_二又ﾌﾚ設定.二又ﾌﾚ設定ID = Data_角_単体設定.二又ﾌﾚ設定ID "
+    "INNER JOIN Spec_定尺板寸法 ON Spec_定尺板寸法.定尺板寸法ＩＤ = Data_角_単体設定.定尺板寸法ID "
+    "INNER JOIN Spec_工法 ON Spec_工法.工法ＩＤ = Data_角_単体設定.BL分割接続工法",
+};
+
+// Reading through the chained texts met what only the engine's own texts may answer.
+class Read_As_Written : public helmcam::Error {
+ public:
+  using helmcam::Error::Error;
+};
+
 // Why an item cannot be loaded: a query without its row, or a value the load needs that is Null.
 class Incomplete_Item : public helmcam::Error {
  public:
@@ -199,10 +242,16 @@ struct Stored_Item {
 };
 
 // The query of Kaku_Load_Query with the id bound rather than written in: one text per query for every
-// item, so a job's loads prepare each query once.
-void Open_Row(db::Recordset& rs, int n, double id) {
+// item, so a job's loads prepare each query once. Chained, a query must give the item one row, the only
+// row the engine's own text can put first.
+std::string Bound_Query(int n, bool chained) {
   const Query_Text& q = Queries[n - 1];
-  rs.Open(Data_Con, std::string(q.select) + "\r" + q.from + "\r" + q.where + "?));", {id});
+  return std::string(q.select) + "\r" + (chained ? Chained_From[n - 1] : q.from) + "\r" + q.where + "?));";
+}
+
+void Open_Row(db::Recordset& rs, int n, double id, bool chained) {
+  rs.Open(Data_Con, Bound_Query(n, chained), {id});
+  if (chained && rs.RecordCount() > 1) throw Read_As_Written("query " + std::to_string(n) + " has more than one row");
   if (rs.Eof()) throw Incomplete_Item("query " + std::to_string(n) + " has no row");
 }
 
@@ -241,7 +290,7 @@ void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
     const std::string where = n == 2 ? "WHERE Data_角_接続口.入力ＩＤ IN " + job_items
                                      : std::string("WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ?");
     db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n)];
-    rs.Open(Data_Con, std::string(q.select) + "\r" + q.from + "\r" + where, {job});
+    rs.Open(Data_Con, std::string(q.select) + "\r" + Chained_From[n] + "\r" + where, {job});
     auto& at = Rows_Ahead.at[static_cast<std::size_t>(n)];
     for (int64_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
       const auto [it, fresh] = at.emplace(rs[Query_Key_Column[n]].AsDouble(0), k);
@@ -264,26 +313,13 @@ db::Recordset& Item_Row(db::Recordset& own, int n, double id, bool ahead) {
       return rs;
     }
   }
-  Open_Row(own, n, id);
+  Open_Row(own, n, id, true);
   return own;
 }
 
-Stored_Item Read_Item(double id) {
+// Everything the load takes from the item's row of each query.
+Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, db::Recordset& q4) {
   Stored_Item s;
-  const db::DataStamp stamp = Data_Con.Stamp();
-  const double job = Bukken_ID;
-  bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job;
-  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
-    Rows_Ahead_Build(stamp, job);
-    ahead = true;
-  }
-  Last_Load = std::pair{stamp, job};
-  std::array<db::Recordset, 4> own;
-  db::Recordset& q1 = Item_Row(own[0], 1, id, ahead);
-  db::Recordset& q2 = Item_Row(own[1], 2, id, ahead);
-  db::Recordset& q3 = Item_Row(own[2], 3, id, ahead);
-  db::Recordset& q4 = Item_Row(own[3], 4, id, ahead);
-
   s.shape = Need_Text(1, q1[2]);
   s.material = Need_Text(1, q1[4]);
   s.bunkatu = Need_Int(1, q1[5]);
@@ -335,6 +371,32 @@ Stored_Item Read_Item(double id) {
   if (s.shape == "定尺") s.choku = Need_Text(4, q4[9]);
   s.r_muki_id = q4[11].AsDouble(0);  // 二又ｴﾙﾎﾞ向きID
   return s;
+}
+
+// The item through the chained texts: from the job's rows read ahead when a load came before in the same
+// job and database state, else by its own queries.
+Stored_Item Read_Item(double id) {
+  const db::DataStamp stamp = Data_Con.Stamp();
+  const double job = Bukken_ID;
+  bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job;
+  if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
+    Rows_Ahead_Build(stamp, job);
+    ahead = true;
+  }
+  Last_Load = std::pair{stamp, job};
+  std::array<db::Recordset, 4> own;
+  db::Recordset& q1 = Item_Row(own[0], 1, id, ahead);
+  db::Recordset& q2 = Item_Row(own[1], 2, id, ahead);
+  db::Recordset& q3 = Item_Row(own[2], 3, id, ahead);
+  db::Recordset& q4 = Item_Row(own[3], 4, id, ahead);
+  return Take_Item(q1, q2, q3, q4);
+}
+
+// The item by its own queries in the engine's spelling.
+Stored_Item Read_Item_As_Written(double id) {
+  std::array<db::Recordset, 4> q;
+  for (int n = 1; n <= 4; ++n) Open_Row(q[static_cast<std::size_t>(n - 1)], n, id, false);
+  return Take_Item(q[0], q[1], q[2], q[3]);
 }
 
 // A number as a box shows it: general format, no leading blank.
@@ -565,10 +627,18 @@ std::string Kaku_Load_Query(int n, double id) {
   return std::string(q.select) + "\r" + q.from + "\r" + q.where + vb::CStr(id) + "));";
 }
 
+std::string Kaku_Chained_Query(int n) { return Bound_Query(n, true); }
+
 bool DataKaku_Load(double& id) {
   Stored_Item stored;
   try {
-    stored = Read_Item(id);
+    try {
+      stored = Read_Item(id);
+    } catch (const helmcam::Error&) {
+      // An incomplete item, a database that cannot be read, or rows the chained texts leave in doubt: the
+      // engine's own texts say which, in their words.
+      stored = Read_Item_As_Written(id);
+    }
   } catch (const Incomplete_Item& e) {
     // An item whose rows are incomplete is refused before anything on the form changes. A database
     // that cannot be read is no incomplete item: its error goes on up to be shown as it is.

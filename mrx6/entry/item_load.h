@@ -61,6 +61,9 @@ int16_t ItaAtsu_Code_Of(std::string_view name);
 // Query n (1 header, 2 sizes, 3 ends, 4 options) of the item: SELECT, FROM and WHERE joined by a
 // carriage return, the id as a decimal number, "));".
 std::string Kaku_Load_Query(int n, double id);
+// The same query as the load runs it: its joins chained rather than nested, the id bound as the one
+// parameter. The same columns and rows as Kaku_Load_Query.
+std::string Kaku_Chained_Query(int n);
 
 // Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
 // the item's rows are incomplete: the message saying so has been shown and nothing has changed.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/db/recordset.h"
+#include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
 namespace {
@@ -38,6 +41,17 @@ class ItemLoadTest : public ItemRecordsTest {
     Renban_Mode = 0;
     Reset_Item_Load_State();
     ItemRecordsTest::TearDown();
+  }
+  // Registers a straight duct numbered `number`, as `vary` leaves the form after the fixture's; its id.
+  double Register_Straight(int number, const char* quantity = "2", const std::function<void()>& vary = {}) {
+    Straight_Item(quantity);
+    Input_F_E->TB_TanpinNbr2.Text = std::to_string(number);
+    if (vary) vary();
+    Input_F_E->CB_Out.Caption = Cap_Touroku;
+    Nyuryoku_ID = 0;
+    dialogs.Answer(vb::vbOK, "登録しますか?");
+    Register();
+    return Nyuryoku_ID;
   }
   // Opens the item list and loads its first (newest) line.
   void Load_Newest() {
@@ -173,6 +187,84 @@ TEST_F(ItemLoadTest, ItemsLoadedInARowComeBackAsEachAlone) {
   dialogs.Answer(vb::vbOK);  // the load's own refusal
   EXPECT_EQ(shown(ids[0]).substr(0, 7), "refused");
   EXPECT_EQ(shown(ids[3]), alone[3]);
+}
+
+// Every value of every row of a query, with its column's name, for comparing two texts of it.
+std::vector<std::vector<db::Value>> Query_Rows(const std::string& sql, const std::vector<db::Value>& params = {}) {
+  db::Recordset rs;
+  rs.Open(Data_Con, sql, params);
+  std::vector<std::vector<db::Value>> rows;
+  for (; !rs.Eof(); rs.MoveNext()) {
+    std::vector<db::Value> row;
+    for (int i = 0; i < rs.FieldCount(); ++i) row.push_back(rs[i].Get());
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+// The load reads an item through its four queries with their joins chained; they give the rows the
+// engine's nested texts give, value for value and column for column, for items that differ in their
+// ends, thicknesses, top/bottom settings and quantity.
+TEST_F(ItemLoadTest, TheChainedQueriesGiveTheEngineTextsRows) {
+  const std::vector<double> ids = {
+      Register_Straight(1),
+      Register_Straight(2, "4", [] { End(1, "共板", "", ""); }),
+      Register_Straight(3, "2", [] {
+        Input_F_E->CB_Tepp_Size[1].Text = "0.6";
+        Tenchi_Top = {0, 0, 0, 0};
+      }),
+  };
+  for (double id : ids) {
+    for (int n = 1; n <= 4; ++n) {
+      SCOPED_TRACE("item " + vb::CStr(id) + ", query " + std::to_string(n));
+      const auto engine = Query_Rows(Kaku_Load_Query(n, id));
+      ASSERT_EQ(engine.size(), 1u);
+      EXPECT_EQ(Query_Rows(Kaku_Chained_Query(n), {id}), engine);
+    }
+  }
+}
+
+// Where the chained and the nested texts may part, the load reads what the engine's own texts read: an
+// item whose end row is stored twice comes back with the ends of the row the engine's text puts first,
+// alone and in a row; an item refused for an empty value names the column as the engine's text names it.
+TEST_F(ItemLoadTest, WhatTheChainedQueriesLeaveInDoubtIsReadAsTheEngineTextReadsIt) {
+  const std::vector<double> ids = {Register_Straight(1), Register_Straight(2)};
+  // A second end row for item 2 with 共板 at end 1.
+  Data_Con.Execute("INSERT INTO Data_角_接続口 SELECT * FROM Data_角_接続口 WHERE 入力ＩＤ = ?", {ids[1]});
+  Data_Con.Execute("UPDATE Data_角_接続口 SET [1工法ID] = 1 WHERE rowid = (SELECT MAX(rowid) FROM Data_角_接続口)");
+  const auto engine_ends = Query_Rows(Kaku_Load_Query(3, ids[1]));
+  ASSERT_EQ(engine_ends.size(), 2u);
+  const std::string first_joint = engine_ends[0][1].AsString();
+  for (const bool in_a_row : {false, true}) {
+    SCOPED_TRACE(in_a_row ? "in a row" : "alone");
+    Reset_Item_Load_State();
+    Silent_Check = -1;
+    if (in_a_row) {
+      Nyuryoku_ID = ids[0];
+      ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+    }
+    Nyuryoku_ID = ids[1];
+    ASSERT_TRUE(DataKaku_Load(Nyuryoku_ID));
+    Silent_Check = 0;
+    EXPECT_EQ(Input_F_E->CB_Kuti[0].Text.get(), first_joint);
+  }
+
+  // Thickness 1 of both items without a name: the first value query 2 needs.
+  Data_Con.Execute("UPDATE Spec_板厚 SET 板厚名 = NULL WHERE 板厚名 = '0.5'");
+  db::Recordset engine;
+  engine.Open(Data_Con, Kaku_Load_Query(2, ids[0]));
+  ASSERT_FALSE(engine.Eof());
+  const std::string column = engine[3].Name();
+  engine.Close();
+  Reset_Item_Load_State();
+  dialogs.Answer(vb::vbOK, std::nullopt, "データ選択エラー");
+  Silent_Check = -1;
+  Nyuryoku_ID = ids[0];
+  EXPECT_FALSE(DataKaku_Load(Nyuryoku_ID));
+  Silent_Check = 0;
+  ASSERT_EQ(dialogs.Transcript().size(), 3u);  // the two confirmations, then the refusal
+  EXPECT_NE(dialogs.Transcript().back().prompt.find("query 2: " + column + " is empty"), std::string::npos)
+      << dialogs.Transcript().back().prompt;
 }
 
 // A job's settings rows loaded one after another are read once, ahead of the items; each item gets the

@@ -19,18 +19,34 @@ double Number_Value(const db::Value& v) {
   return v.type() == db::Value::Type::Text ? vb::Val(v.AsString()) : v.AsDouble();
 }
 
+// The last preset read, good while the job database keeps its stamp: a job's development resets the
+// entry form for every item it loads, and the job's newest item stays the same throughout.
+struct Preset_Kept {
+  bool kept = false;
+  db::DataStamp stamp;
+  const char* sql = nullptr;
+  double job = 0;
+  std::optional<TanpinNo_Pair> pair;
+};
+Preset_Kept Last_Preset;
+
 // Number 1 and number 2 + 1 of the first row of the query, or nothing when there is no row or either
 // value is missing. The queries ask for that one row only: the entry form's reset runs this for every item
 // loaded, and a job's other items are no business of it.
-std::optional<TanpinNo_Pair> First_Row_Next(const std::string& sql, const char* nbr1_column,
-                                            const char* nbr2_column) {
+std::optional<TanpinNo_Pair> First_Row_Next(const char* sql, const char* nbr1_column, const char* nbr2_column) {
+  const db::DataStamp stamp = Data_Con.Stamp();
+  Preset_Kept& k = Last_Preset;
+  if (k.kept && k.sql == sql && k.job == Bukken_ID && k.stamp == stamp) return k.pair;
+  std::optional<TanpinNo_Pair> pair;
   db::Recordset rs;
   rs.Open(Data_Con, sql, {Bukken_ID});
-  if (rs.Eof()) return std::nullopt;
-  const db::Value nbr1 = rs[nbr1_column].Get();
-  const db::Value nbr2 = rs[nbr2_column].Get();
-  if (nbr1.IsNull() || nbr2.IsNull()) return std::nullopt;
-  return TanpinNo_Pair{nbr1.AsString(), vb::CStr(Number_Value(nbr2) + 1)};
+  if (!rs.Eof()) {
+    const db::Value nbr1 = rs[nbr1_column].Get();
+    const db::Value nbr2 = rs[nbr2_column].Get();
+    if (!nbr1.IsNull() && !nbr2.IsNull()) pair = TanpinNo_Pair{nbr1.AsString(), vb::CStr(Number_Value(nbr2) + 1)};
+  }
+  k = {true, stamp, sql, Bukken_ID, pair};
+  return pair;
 }
 
 TanpinNo_Pair Or_Job_Default(std::optional<TanpinNo_Pair> pair) {
@@ -81,7 +97,10 @@ void Next_TanpinNo_Kaku() {
 
 std::function<void()> Next_TanpinNo = Next_TanpinNo_Kaku;
 
-void Reset_TanpinNo_State() { Next_TanpinNo = Next_TanpinNo_Kaku; }
+void Reset_TanpinNo_State() {
+  Next_TanpinNo = Next_TanpinNo_Kaku;
+  Last_Preset = {};
+}
 
 void Next_TanpinNo_Blk() { Put_Boxes(*Input_Blk_K_F, TanpinNo_Preset_Blk()); }
 

@@ -4,6 +4,7 @@
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/tanpin_no.h"
+#include "platform/db/connection.h"
 
 namespace mrx6 {
 namespace {
@@ -45,6 +46,29 @@ TEST_F(TanpinNoTest, SquarePresetFallsBackToTheJobsSystem) {
   Data_Con.Execute("UPDATE Data_角_単体設定 SET 単品番号2 = NULL WHERE ﾌﾞﾛｯｸID = 0");
   Next_TanpinNo();
   EXPECT_EQ(Boxes(), Pair("OA", "1"));
+}
+
+// The preset is asked again for every item a job's development loads; it follows the current job and a
+// change another program commits to the file as well as the connection's own writes.
+TEST_F(TanpinNoTest, SquarePresetFollowsTheJobAndAnotherProgramsChange) {
+  Kaku(job, 0, 0, "SA", "12");
+  const double other_job = Job();
+  Kaku(other_job, 0, 0, "XX", "40");
+  Next_TanpinNo();
+  EXPECT_EQ(Boxes(), Pair("SA", "13"));
+  Bukken_ID = other_job;
+  Next_TanpinNo();
+  EXPECT_EQ(Boxes(), Pair("XX", "41"));
+  {
+    db::Connection another;
+    another.Open(Data_Con.path());
+    another.Execute("UPDATE Data_角_単体設定 SET 単品番号2 = 50 WHERE ﾃﾞｰﾀＩＤ = ?", {other_job});
+  }
+  Next_TanpinNo();
+  EXPECT_EQ(Boxes(), Pair("XX", "51"));
+  Bukken_ID = job;
+  Next_TanpinNo();
+  EXPECT_EQ(Boxes(), Pair("SA", "13"));
 }
 
 TEST_F(TanpinNoTest, SquarePresetLeavesTheBoxesWhileTheSystemDrivesTheForm) {

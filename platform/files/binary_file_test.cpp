@@ -25,6 +25,16 @@ TEST(RecordFile, ARunOfDoublesIsEachDoubleInTurn) {
                               0xF0, 0x3F}));
 }
 
+// A writer handed a taken image's storage starts empty: the next image holds only its own bytes.
+TEST(RecordFile, AWriterOnAnImagesStorageStartsEmpty) {
+  RecordWriter first;
+  first.Fill(64, 'x');
+  RecordWriter next(std::move(first).Take());
+  EXPECT_EQ(next.Size(), 0u);
+  next.Int16(7);
+  EXPECT_EQ(next.Image(), Bytes({0x07, 0x00}));
+}
+
 TEST(RecordFile, WrittenAndReadBackByteForByte) {
   const auto path = testing::FreshTestFolder() / "座標.dat";
   RecordWriter w;

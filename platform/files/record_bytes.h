@@ -12,6 +12,10 @@ namespace vb {
 
 class RecordWriter {
  public:
+  RecordWriter() = default;
+  // An empty writer on the storage of `buffer` (its bytes are dropped): a caller building one image after
+  // another hands each taken image back and the next one grows into the room it left.
+  explicit RecordWriter(std::string buffer) : bytes_(std::move(buffer)) { bytes_.clear(); }
   RecordWriter& Int16(int16_t v);
   RecordWriter& Int32(int32_t v);
   RecordWriter& Single(float v);

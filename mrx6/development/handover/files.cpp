@@ -27,6 +27,9 @@ using HF = Handover_File;
 
 std::array<vb::BinaryFile, Handover_File_Count> Handover_Files;
 std::array<std::filesystem::path, Handover_File_Count> Handover_Paths;
+// The images of the last append, kept while the files are open: the next item's images are built in
+// their storage instead of in fresh memory that grows (and is copied) as each image grows.
+std::array<std::string, Handover_File_Count> Handover_Images;
 
 constexpr std::size_t Handover_Index(HF f) { return static_cast<std::size_t>(f); }
 
@@ -156,14 +159,21 @@ formats::Report_Record Handover_Report_Record(const Tenkai_Report_Rec& r) {
   return {formats::Text_Field(r.現場名), formats::Text_Field(r.単品番号1), r.単品番号2, r.W1, r.W2, r.H1, r.H2, r.Ita_Kind};
 }
 
+// The file whose image a file takes: the CAD copies take the image of the file they copy, every other
+// file its own.
+constexpr HF Handover_Image_Of(HF f) {
+  return f == HF::座標CAD ? HF::座標 : f == HF::種類CAD ? HF::種類 : f;
+}
+
+// Each file's records followed by the new end mark; the CAD copies' images are left empty, their files
+// take the images they copy.
 std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
   std::array<vb::RecordWriter, Handover_File_Count> w;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) w[k] = vb::RecordWriter(std::move(Handover_Images[k]));
   const auto P = [](int part) { return static_cast<std::size_t>(part); };
   for (int p = 1; p <= parts; ++p)
     Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
-  w[Handover_Index(HF::座標CAD)] = w[Handover_Index(HF::座標)];
   for (int p = 1; p <= parts; ++p) formats::Kind_Record_Write(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
-  w[Handover_Index(HF::種類CAD)] = w[Handover_Index(HF::種類)];
   Marking_SmallSize_Adjust();
   Marking_Moji2_Adjust();
   for (int p = 1; p <= parts; ++p)
@@ -174,8 +184,14 @@ std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
     Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)]);
   for (int p = 1; p <= parts; ++p) Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)]);
   for (int p = 1; p <= parts; ++p) formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
+  const std::string end_mark = formats::End_Mark_Image();
   std::array<std::string, Handover_File_Count> data;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k) data[k] = std::move(w[k]).Take();
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const auto f = static_cast<HF>(k);
+    if (Handover_Image_Of(f) != f) continue;
+    w[k].Bytes(end_mark);
+    data[k] = std::move(w[k]).Take();
+  }
   return data;
 }
 
@@ -198,6 +214,7 @@ void TenkaiFile_Open(const std::string& mode) {
   if (mode == "OPEN") {
     Handover_Open_All();
   } else if (mode == "CLOSE") {
+    Handover_Images = {};
     // Every file is closed even when one fails to; the first failure is raised afterwards.
     std::exception_ptr failure;
     for (HF f : Handover_Close_Order) {
@@ -229,8 +246,11 @@ void TenkaiFile_Append() {
   }
   // Each file's records and its new end mark go in one write.
   std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
-  const std::string end_mark = formats::End_Mark_Image();
-  for (std::string& image : data) image += end_mark;
+  // Whatever happens to the writes, the images' storage serves the next append.
+  struct Keep_Images {
+    std::array<std::string, Handover_File_Count>& data;
+    ~Keep_Images() { Handover_Images = std::move(data); }
+  } keep{data};
 
   std::vector<HF> touched;
   try {
@@ -238,7 +258,7 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
-      file.Put(data[Handover_Index(f)], length == 0 ? 1 : length - 7);
+      file.Put(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 1 : length - 7);
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
   } catch (const std::exception& e) {
@@ -286,6 +306,7 @@ const std::filesystem::path& TenkaiFile_Path(Handover_File file) { return Handov
 void Reset_Tenkai_Handover_Files_State() {
   for (vb::BinaryFile& f : Handover_Files) Handover_Close_Quietly(f);
   Handover_Paths = {};
+  Handover_Images = {};
   Marking_SmallSize_Adjust = [] {};
   Marking_Moji2_Adjust = [] {};
   TenkaiFile_Write_Check = nullptr;
