@@ -62,7 +62,9 @@ run() {
   local nest="$work/$name-build/nest/nesting/nesting_engine_bench"
   case $what in
     registration) "$dev" --items=10 --benchmark_filter=BM_Item_Registration --benchmark_min_time=2 --benchmark_format=csv ;;
-    development-1000) "$dev" --items=1000 --benchmark_filter=BM_Job_Development --benchmark_format=csv ;;
+    # Rounds enough that both commits report warm rounds, whatever the load: a round longer than the
+    # default half second would otherwise be reported alone, cold, on one side only.
+    development-1000) "$dev" --items=1000 --benchmark_filter=BM_Job_Development --benchmark_min_time=3 --benchmark_format=csv ;;
     development-10000) "$dev" --items=10000 --benchmark_filter=BM_Job_Development --benchmark_min_time=0.000001 --benchmark_format=csv ;;
     nesting-500) "$nest" --copies=500 --benchmark_format=csv ;;
     nesting-2000) "$nest" --copies=2000 --benchmark_min_time=0.000001 --benchmark_format=csv ;;
