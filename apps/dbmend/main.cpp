@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "dbmend/dbmend_state_reset.h"
 #include "dbmend/form1.h"
 #include "platform/qt/qt_application.h"
 #include "platform/text/error.h"
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const vb::QtRunResult run = vb::RunQtApplication(argc, argv, [] { dbmend::Form1->Show(); });
-  dbmend::Reset_Dbmend_State();
+  dbmend::Reset_All_State();
   if (!run.error.empty()) std::fprintf(stderr, "Dbmend: %s\n", run.error.c_str());
   return run.exit_code;
 }

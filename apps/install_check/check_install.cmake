@@ -20,7 +20,7 @@ foreach(component "" install_check)
 endforeach()
 
 set(failures "")
-foreach(file ${BINDIR}/mrx6 ${BINDIR}/ruza ${BINDIR}/glimmark ${SHAREDIR}/BaseSheet.xlsx
+foreach(file ${BINDIR}/mrx6 ${BINDIR}/ruza ${BINDIR}/glimmark ${BINDIR}/dbmend ${SHAREDIR}/BaseSheet.xlsx
              "${SHAREDIR}/bmp/直管開口.jpg" "${SHAREDIR}/bmp/6面ﾎﾞｯｸｽ開口.jpg" ${DOCDIR}/NOTICES)
   if(NOT EXISTS ${prefix}/${file} OR IS_DIRECTORY ${prefix}/${file})
     list(APPEND failures "not installed: ${file}")
@@ -35,11 +35,11 @@ foreach(f IN LISTS pictures_folder)
 endforeach()
 file(GLOB programs RELATIVE ${prefix}/${BINDIR} ${prefix}/${BINDIR}/*)
 list(SORT programs)
-if(NOT programs STREQUAL "glimmark;mrx6;ruza;suite_layout_probe")
+if(NOT programs STREQUAL "dbmend;glimmark;mrx6;ruza;suite_layout_probe")
   list(APPEND failures "programs installed: ${programs}")
 endif()
 # Every library the programs need is found outside the build tree.
-foreach(p mrx6 ruza glimmark)
+foreach(p mrx6 ruza glimmark dbmend)
   execute_process(COMMAND ldd ${prefix}/${BINDIR}/${p} OUTPUT_VARIABLE libs RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR libs MATCHES "not found" OR libs MATCHES "${BUILD}")
     list(APPEND failures "${p} does not find its libraries:\n${libs}")
