@@ -40,7 +40,7 @@ struct Route {
 inline constexpr Route Shape_Routes[] = {
     {"NumSet_Erubo", {"ｴﾙﾎﾞ"}, Built::CFT},
     {"NumSet_SirentE", {"消音ｴﾙﾎﾞ内Ｒ", "消音ｴﾙﾎﾞ内角", "消音ｴﾙﾎﾞ_内ﾃｰﾊﾟｰ"}, Built::CFT},
-    {"NumSet_SirentE_Box", {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, Built::CF},
+    {"NumSet_SirentE_Box", {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型"}, Built::CFT},
     {"NumSet_SirentTankan", {"消音短管"}, Built::CFT},
     {"NumSet_KhenEru", {"可変ｴﾙﾎﾞ_半径", "可変ｴﾙﾎﾞ_内", "可変ｴﾙﾎﾞ_芯", "可変ｴﾙﾎﾞ_高さ", "可変ｴﾙﾎﾞ_対角"}, Built::CFT},
     {"NumSet_KoukakuErubo", {"広角ｴﾙﾎﾞ"}, Built::CFT},
