@@ -91,7 +91,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_Tyoku", {"定尺", "短管"}, Built::CFT},
     {"NumSet_Tyoku", {"勾配_直管"}, Built::CF},
     {"NumSet_Tyoku", {"勾配_短管", "ﾁｬﾝﾊﾞｰ"}, Built::CFT},
-    {"NumSet_Tankan_KanmatuKoubai", {"短管_管末勾配"}, Built::CF},
+    {"NumSet_Tankan_KanmatuKoubai", {"短管_管末勾配"}, Built::CFT},
     {"NumSet_EruboK", {"勾配_ｴﾙﾎﾞ", "勾配ｴﾙﾎﾞ立"}, Built::CFT},
     {"NumSet_Hopper", {"勾配_ﾎｯﾊﾟｰ"}, Built::CF},
     {"NumSet_Hopper", {"ﾎｯﾊﾟｰ", "ﾊｺﾞｲﾀ", "ﾎｯﾊﾟｰ天地分割", "ﾎｯﾊﾟｰﾂﾏ分割", "ﾎｯﾊﾟｰ縦分割"}, Built::CFT},

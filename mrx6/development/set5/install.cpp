@@ -10,6 +10,7 @@
 #include "mrx6/development/set5/wide_elbow.h"
 #include "mrx6/development/set5/y_pipe.h"
 #include "mrx6/development/set5/silencer_box.h"
+#include "mrx6/development/set5/sloped_end_duct.h"
 
 namespace mrx6 {
 
@@ -30,6 +31,7 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_YKan", [](Tenkai_Args&) { Tenkai_YKan(); });
   Register_Tenkai("Tenkai_HenkeiTankan", [](Tenkai_Args&) { Tenkai_HenkeiTankan(); });
   Register_Tenkai("Tenkai_SirentE_Box", [](Tenkai_Args&) { Tenkai_SirentE_Box(); });
+  Register_Tenkai("Tenkai_Tankan_Kanmatsu", [](Tenkai_Args&) { Tenkai_Tankan_KanmatuKoubai(); });
 }
 
 }  // namespace mrx6
