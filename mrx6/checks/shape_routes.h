@@ -105,7 +105,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_HanenHagoita", {"半円ﾊｺﾞｲﾀ"}, Built::CFT},
     {"NumSet_Gakubuchi", {"額縁"}, Built::CFT},
     {"NumSet_YKan", {"Y管"}, Built::CFT},
-    {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::CF},
+    {"NumSet_KoubaiBox", {"勾配ﾎﾞｯｸｽ"}, Built::CFT},
     {"NumSet_Hood_KakuR", {"ﾌｰﾄﾞ角", "ﾌｰﾄﾞR"}, Built::CFT},
     {"NumSet_Jingasa", {"陣笠_丸", "陣笠_角"}, Built::CFT},
     {"NumSet_HenkeiTankan", {"変形短管"}, Built::CFT},
