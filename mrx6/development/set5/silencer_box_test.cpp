@@ -293,15 +293,5 @@ TEST_F(Silencer_Box_Test, NoNotchIsADevelopmentError) {
   EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
 }
 
-TEST_F(Silencer_Box_Test, RunDevelopsTheSameTwice) {
-  Worked();
-  Run();
-  ASSERT_EQ(Tenkai_Error_Text, "");
-  const std::vector<double> first = Stored_Part();
-  ASSERT_GT(first.size(), 40u);
-  Run();
-  EXPECT_EQ(Stored_Part(), first);
-}
-
 }  // namespace
 }  // namespace mrx6::set5_test

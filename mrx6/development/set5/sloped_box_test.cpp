@@ -287,14 +287,32 @@ TEST_F(Sloped_Box_Test, UnseamedSidesAtDoubleJoints) {
   EXPECT_EQ(plates(3)[2].moves, none[2].moves);
 }
 
-TEST_F(Sloped_Box_Test, RunDevelopsTheSameTwice) {
-  Box();
-  Run();
-  ASSERT_EQ(Tenkai_Error_Text, "");
-  const std::vector<double> first = Stored_Part();
-  ASSERT_GT(first.size(), 40u);
-  Run();
-  EXPECT_EQ(Stored_Part(), first);
+// Each band shape develops through the program's run, and a second run writes the same streams.
+TEST_F(Sloped_Box_Test, EveryBandShapeDevelopsTheSameTwice) {
+  struct Case {
+    const char* shape;
+    std::vector<std::pair<int, double>> sizes;
+  };
+  const std::vector<Case> cases = {
+      {"勾配ﾎﾞｯｸｽ", {{Sym::W1, 600}, {Sym::H1, 300}, {Sym::L1, 200}, {Sym::L2, 500}, {Sym::C1, 100}}},
+      {"消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", {{Sym::W1, 400}, {Sym::W2, 300}, {Sym::W3, 300}, {Sym::W4, 800}, {Sym::H1, 250},
+                           {Sym::L1, 500}, {Sym::F1, 200}, {Sym::F2, 200}, {Sym::F3, 200}, {Sym::F4, 200},
+                           {Sym::R1, 100}, {Sym::C1, 100}, {Sym::C2, 100}}},
+      {"短管_管末勾配", {{Sym::W1, 500}, {Sym::H1, 300}, {Sym::L1, 900}, {Sym::L2, 400}}},
+  };
+  Tuma_Set.ﾂﾏ板長さ_1枚取 = 3000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    TumaIta_Bunkatu = 0;
+    Item(c.shape, {});
+    for (const auto& [slot, value] : c.sizes) Input_Size[static_cast<std::size_t>(slot)] = value;
+    Run();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    const std::vector<double> first = Stored_Part();
+    ASSERT_GT(first.size(), 40u);
+    Run();
+    EXPECT_EQ(Stored_Part(), first);
+  }
 }
 
 }  // namespace

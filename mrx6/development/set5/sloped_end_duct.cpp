@@ -46,6 +46,19 @@ Strip_End SD_Connection(int16_t end, double tyoku, const std::string& cut) {
   return e;
 }
 
+// A joint seam across a face, flagged as both connection marks, unseamed `free` at either end; `depth` the
+// end-plate allowance it adds to the sheet.
+Strip_End SD_Joint(Strip_End_Kind kind, const std::string& seam, double free, double depth) {
+  Strip_End e;
+  e.Kind = kind;
+  e.Width = Dev5.Dims.H1;
+  e.Cut1 = e.Cut2 = SD_Slope;
+  e.Seam = seam;
+  e.Free = free;
+  e.Depth = depth;
+  return e;
+}
+
 Strip_Plate SD_Strip(int16_t plate) {
   Edge_Angle1 = Edge_Angle2 = 180;
   Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
@@ -152,19 +165,14 @@ void Tankan_KanmatuKoubai_Maki1() {
 void Tankan_KanmatuKoubai_Maki2() {
   double u1 = 0, uw = 0, uk = 0;
   SD_Unseamed(u1, uw, uk);
-  const double x = Dev5.TyokuSun1, h1 = Dev5.Dims.H1;
+  const double x = Dev5.TyokuSun1;
 
   // Plate 3: the long face, its far end the joining double seam.
   Strip_Plate p3 = SD_Strip(3);
   p3.Offset_X = HazeSiro_W;
   p3.Box_Sides = true;
   p3.Segments = {{SD_A(), SD_None, SD_Slope, 0, uk}};
-  p3.End2.Kind = Strip_End_Kind::Joint_Box;
-  p3.End2.Width = h1;
-  p3.End2.Cut1 = p3.End2.Cut2 = SD_Slope;
-  p3.End2.Seam = "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ";
-  p3.End2.Free = uw;
-  p3.End2.Depth = TumaHazeSiro_W;
+  p3.End2 = SD_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", uw, TumaHazeSiro_W);
   p3.End1 = SD_Connection(Dev5.EndNo1, x, SD_None);
   Strip_Write(p3);
 
@@ -172,12 +180,7 @@ void Tankan_KanmatuKoubai_Maki2() {
   Strip_Plate p4 = SD_Strip(4);
   p4.Segments = {{SD_S(), SD_Slope, SD_V}, {SD_B(), SD_V, SD_None}};
   p4.End2 = SD_Connection(Dev5.EndNo1, x, SD_None);
-  p4.End1.Kind = Strip_End_Kind::Joint;
-  p4.End1.Width = h1;
-  p4.End1.Cut1 = p4.End1.Cut2 = SD_Slope;
-  p4.End1.Seam = "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ";
-  p4.End1.Free = u1;
-  p4.End1.Depth = TumaHazeSiro_S;
+  p4.End1 = SD_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", u1, TumaHazeSiro_S);
   Strip_Write(p4);
 }
 

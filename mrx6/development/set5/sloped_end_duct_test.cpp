@@ -143,15 +143,5 @@ TEST_F(Sloped_End_Duct_Test, AnyOtherCountWrapsInTwo) {
   EXPECT_EQ(Plates().size(), 4u);
 }
 
-TEST_F(Sloped_End_Duct_Test, RunDevelopsTheSameTwice) {
-  Duct();
-  Run();
-  ASSERT_EQ(Tenkai_Error_Text, "");
-  const std::vector<double> first = Stored_Part();
-  ASSERT_GT(first.size(), 40u);
-  Run();
-  EXPECT_EQ(Stored_Part(), first);
-}
-
 }  // namespace
 }  // namespace mrx6::set5_test
