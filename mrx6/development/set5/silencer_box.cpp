@@ -11,6 +11,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/band.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/set5/wide_elbow.h"
@@ -119,27 +120,6 @@ Strip_Segment SB_Section(double length, const std::string& cut_a, const std::str
   return g;
 }
 
-Strip_End SB_Joint(Strip_End_Kind kind, const std::string& seam, double free, double depth) {
-  Strip_End e;
-  e.Kind = kind;
-  e.Width = Dev5.Dims.H1;
-  e.Cut1 = e.Cut2 = SB_Square;
-  e.Seam = seam;
-  e.Free = free;
-  e.Depth = depth;
-  return e;
-}
-
-Strip_Plate SB_Strip(int16_t plate) {
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
-  Strip_Plate s;
-  s.Plate = plate;
-  s.Seam = SB_Dbl;
-  s.Folds = Strip_Folds::After_Each;
-  return s;
-}
-
 }  // namespace
 
 SirentE_Box_Cuts SirentE_Box_Notch_Cuts(double along, double r, double first, double second) {
@@ -196,7 +176,7 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   double j = 0, e = 0;
   SB_Unseamed(j, e);
   const double s_mark = TumaHazeSiro_S, w_mark = TumaHazeSiro_W;
-  Strip_Plate s = SB_Strip(3);
+  Strip_Plate s = Band_Strip(3, SB_Dbl);
   Strip_Segment top = SB_Section(d.W4, SB_Square, SB_V);
   top.Side = Strip_Side_Kind::Record;
   top.Free_A = e;
@@ -216,8 +196,8 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   left.Flag_Up = SB_Mark(w_mark, 4096), left.Flag_Down = SB_Mark(w_mark, 5120);
   s.Segments.push_back(left);
   // The far joint seams to the near one.
-  s.End2 = SB_Joint(Strip_End_Kind::Joint_Box, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", j, TumaHazeSiro_W);
-  s.End1 = SB_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", j, TumaHazeSiro_S);
+  s.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
+  s.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
   const int16_t rh = SB_Opening_Ref();
   const double right = d.F3 > 0 ? d.W3 + g2 : d.F1 + d.W2;
   if (rh != 0) {
@@ -238,7 +218,7 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
 
   // Plate 3: the top and the right-hand part, its joints single end-plate seams.
   const double s_mark = TumaHazeSiro_S;
-  Strip_Plate p3 = SB_Strip(3);
+  Strip_Plate p3 = Band_Strip(3, SB_Dbl);
   Strip_Segment top = SB_Section(d.W4, SB_Square, SB_V);
   top.Flag_Up = SB_Mark(s_mark, 5120), top.Flag_Down = SB_Mark(s_mark, 4096);
   p3.Segments.push_back(top);
@@ -246,14 +226,14 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
   Strip_Segment right = SB_Section(d.F3 > 0 ? g2 : d.F1 + d.W2, SB_V, SB_Square);
   right.Flag_Up = SB_Mark(s_mark, 4096), right.Flag_Down = SB_Mark(s_mark, 5120);
   p3.Segments.push_back(right);
-  p3.End2 = SB_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", j, TumaHazeSiro_S);
+  p3.End2 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
   p3.End1 = p3.End2;
   if (rh != 0) p3.Face_Openings = [=] { Kaikou_Outline(3, 0, d.W4, rh, 1, 0); };
   Strip_Write(p3);
 
   // Plate 4: the bottom and the left-hand part, its joints the joining double seams that take plate 3's.
   const double w_mark = TumaHazeSiro_W;
-  Strip_Plate p4 = SB_Strip(4);
+  Strip_Plate p4 = Band_Strip(4, SB_Dbl);
   Strip_Segment bottom = SB_Section(d.W1, SB_Square, SB_V);
   bottom.Side = Strip_Side_Kind::Record_Box;
   bottom.Free_A = e;
@@ -265,7 +245,7 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
   left.Free_B = e;
   left.Flag_Up = SB_Mark(w_mark, 4096), left.Flag_Down = SB_Mark(w_mark, 5120);
   p4.Segments.push_back(left);
-  p4.End2 = SB_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", j, TumaHazeSiro_W);
+  p4.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
   p4.End1 = p4.End2;
   if (rh != 0) {
     p4.Face_Openings = [=] {

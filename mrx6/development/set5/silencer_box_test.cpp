@@ -46,14 +46,6 @@ class Silencer_Box_Test : public Set5_Test {
                                {Sym::R1, 100}, {Sym::C1, 100}, {Sym::C2, 100}});
   }
   static double Sum(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-  // A strip's sections from its inner shape: up each section, across, back (the last across is the far
-  // joint), then down and across the near joint.
-  static std::vector<double> Sections(const Path_Read& p) {
-    std::vector<double> s;
-    const std::size_t m = (p.drawn.size() - 1) / 3;
-    for (std::size_t i = 0; i < m; ++i) s.push_back(p.drawn[2 * i]);
-    return s;
-  }
   static int Count_Code(const Plate_Read& p, double code) {
     return static_cast<int>(std::count_if(p.moves.begin(), p.moves.end(), [&](const auto& m) { return m[0] == code; }));
   }
@@ -114,7 +106,7 @@ TEST_F(Silencer_Box_Test, WorkedElbowInOnePiece) {
   EXPECT_NEAR(Dev5.TumaLen, Sum(paths[0].drawn), 1e-9);
   EXPECT_EQ(TumaIta_Bunkatu, 1);
   // The strip's folds fall where the outline turns: top, right side, chamfer, bottom, fillet, left side.
-  const std::vector<double> sections = Sections(paths[2]);
+  const std::vector<double> sections = Band_Sections(paths[2]);
   const std::vector<double> faces = {800, 300, kG2, 400, kG1, 300};
   ASSERT_EQ(sections.size(), faces.size());
   for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_NEAR(sections[i], faces[i], 1e-9) << i;
@@ -141,8 +133,8 @@ TEST_F(Silencer_Box_Test, WorkedElbowInTwoPieces) {
   const double p3 = 800 + 300 + kG2, p4 = 400 + kG1 + 300;
   EXPECT_NEAR(p3, 1382.843, 1e-3);
   EXPECT_NEAR(p4, 1057.080, 1e-3);
-  EXPECT_NEAR(Sum(Sections(paths[2])), p3, 1e-9);
-  EXPECT_NEAR(Sum(Sections(paths[3])), p4, 1e-9);
+  EXPECT_NEAR(Sum(Band_Sections(paths[2])), p3, 1e-9);
+  EXPECT_NEAR(Sum(Band_Sections(paths[3])), p4, 1e-9);
   EXPECT_NEAR(Kind_Now[11], (p3 * 250 + 2 * 250 * 10) / 1e6, 1e-9);
   EXPECT_NEAR(Kind_Now[12], (p4 * 250 + 2 * 250 * 15) / 1e6, 1e-9);
   EXPECT_NEAR(Kind_Now[11], 0.350711, 1e-6);
@@ -167,7 +159,7 @@ TEST_F(Silencer_Box_Test, CorrectionWidensThePlatesNotTheStrip) {
   const double plate = 804 * 504 - 200 * 200 / 2.0 - (200 * 200 - (100 * 100 - M_PI * 100 * 100 / 4));
   EXPECT_NEAR(Kind_Now[9], plate / 1e6, 1e-9);
   EXPECT_NEAR(Dev5.TumaLen, kStrip, 1e-9);
-  EXPECT_NEAR(Sum(Sections(Paths()[2])), kStrip, 1e-9);
+  EXPECT_NEAR(Sum(Band_Sections(Paths()[2])), kStrip, 1e-9);
 }
 
 // An absent notch: its side runs the full height, in the plates and as one section of the strip, and the
@@ -196,7 +188,7 @@ TEST_F(Silencer_Box_Test, AbsentNotchRunsTheFullSide) {
     EXPECT_NEAR(paths[0].jumps_x, 0, 1e-9);
     EXPECT_NEAR(paths[0].jumps_y, 0, 1e-9);
     EXPECT_NEAR(Kind_Now[9], (800 * 500 - 200 * 200 / 2.0) / 1e6, 1e-9);
-    const std::vector<double> s = Sections(paths[2]);
+    const std::vector<double> s = Band_Sections(paths[2]);
     ASSERT_EQ(s.size(), k.sections.size());
     for (std::size_t i = 0; i < s.size(); ++i) EXPECT_NEAR(s[i], k.sections[i], 1e-9) << i;
     EXPECT_NEAR(Sum(s), Sum(paths[0].drawn), 1e-9);

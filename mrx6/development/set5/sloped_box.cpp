@@ -13,6 +13,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/band.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -64,14 +65,8 @@ KB_Unseamed KB_Unseamed_Get() {
 }
 
 Strip_End KB_Joint(bool dbl, const KB_Unseamed& u) {
-  Strip_End e;
-  e.Kind = dbl ? Strip_End_Kind::Joint_Box : Strip_End_Kind::Joint;
-  e.Width = Dev5.Dims.H1;
-  e.Cut1 = e.Cut2 = KB_Slope;
-  e.Seam = dbl ? Dev5_KBoxTunagiW : Dev5_KBoxTunagiS;
-  e.Free = dbl ? u.nw : u.n;
-  e.Depth = dbl ? TunagiHazeSiro_W : TunagiHazeSiro_S;
-  return e;
+  return dbl ? Band_Joint(Strip_End_Kind::Joint_Box, Dev5_KBoxTunagiW, KB_Slope, u.nw, TunagiHazeSiro_W)
+             : Band_Joint(Strip_End_Kind::Joint, Dev5_KBoxTunagiS, KB_Slope, u.n, TunagiHazeSiro_S);
 }
 
 // One body plate: its faces bottom to top (the flat top only where there is one), the joint seams at its
@@ -79,12 +74,7 @@ Strip_End KB_Joint(bool dbl, const KB_Unseamed& u) {
 void KB_Body_Plate(int16_t k, const std::vector<KB_Face>& faces, bool top_double, bool bottom_double,
                    int16_t kase) {
   const KB_Unseamed u = KB_Unseamed_Get();
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
-  Strip_Plate s;
-  s.Plate = static_cast<int16_t>(2 + k);
-  s.Seam = Dev5_KBoxHontaiW;
-  s.Folds = Strip_Folds::After_Each;
+  Strip_Plate s = Band_Strip(static_cast<int16_t>(2 + k), Dev5_KBoxHontaiW);
   for (KB_Face f : faces) {
     if (f == KB_Face::Flat && Dev5.Dims.C1 == 0) continue;
     Strip_Segment g;

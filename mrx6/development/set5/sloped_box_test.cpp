@@ -45,14 +45,6 @@ class Sloped_Box_Test : public Set5_Test {
     Item("勾配ﾎﾞｯｸｽ", {{Sym::W1, 600}, {Sym::H1, 300}, {Sym::L1, l1}, {Sym::L2, 500}, {Sym::C1, c1}});
   }
   static double Sum(const std::vector<double>& v) { return std::accumulate(v.begin(), v.end(), 0.0); }
-  // A body plate's faces from its inner shape: up each face and across the fold (the last across is the
-  // top joint), then down and across the bottom joint.
-  static std::vector<double> Faces(const Path_Read& p) {
-    std::vector<double> s;
-    const std::size_t m = (p.drawn.size() - 1) / 3;
-    for (std::size_t i = 0; i < m; ++i) s.push_back(p.drawn[2 * i]);
-    return s;
-  }
   // The centres of the circles cut before the plate's start: (5, x, y) and the radius.
   static std::vector<std::pair<double, double>> Centres(const Plate_Read& p) {
     std::vector<std::pair<double, double>> c;
@@ -95,7 +87,7 @@ TEST_F(Sloped_Box_Test, WorkedBoxInOnePlate) {
   EXPECT_NEAR(kGirth, 1983.095, 1e-3);
   EXPECT_NEAR(Sum(paths[0].drawn), kGirth, 1e-9);
   EXPECT_EQ(TumaIta_Bunkatu, 1);
-  const std::vector<double> faces = Faces(paths[2]);
+  const std::vector<double> faces = Band_Sections(paths[2]);
   const std::vector<double> expected = {200, kSlope, 100, 500, 600};
   ASSERT_EQ(faces.size(), expected.size());
   for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_NEAR(faces[i], expected[i], 1e-9);
@@ -143,7 +135,7 @@ TEST_F(Sloped_Box_Test, BodyPlatesByPattern) {
     double wrapped = 0;
     for (std::size_t k = 0; k < c.plates.size(); ++k) {
       SCOPED_TRACE(k);
-      const std::vector<double> faces = Faces(paths[2 + k]);
+      const std::vector<double> faces = Band_Sections(paths[2 + k]);
       ASSERT_EQ(faces.size(), c.plates[k].faces.size());
       for (std::size_t i = 0; i < faces.size(); ++i) EXPECT_NEAR(faces[i], c.plates[k].faces[i], 1e-9) << i;
       EXPECT_NEAR(Kind_Now[11 + k], (Sum(faces) + c.plates[k].joints) * 300 / 1e6, 1e-9);
@@ -253,7 +245,7 @@ TEST_F(Sloped_Box_Test, EnteredZerosWithACorrection) {
   EXPECT_NEAR(Kind_Now[9], 604.0 * 504 / 2 / 1e6, 1e-9);
   // The prepared slope: run 604 − 2, rise 504 − 4.
   EXPECT_NEAR(Dev5_KBoxSlope, std::hypot(602.0, 500.0), 1e-9);
-  const std::vector<double> faces = Faces(Paths()[2]);
+  const std::vector<double> faces = Band_Sections(Paths()[2]);
   ASSERT_EQ(faces.size(), 3u);
   EXPECT_NEAR(faces[0], 600, 1e-9);
   EXPECT_NEAR(faces[1], Dev5_KBoxSlope, 1e-9);

@@ -10,6 +10,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/strips.h"
 #include "mrx6/development/marking/later.h"
+#include "mrx6/development/set5/band.h"
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/set5/profile.h"
 #include "mrx6/development/settings/plate_settings.h"
@@ -44,29 +45,6 @@ Strip_End SD_Connection(int16_t end, double tyoku, const std::string& cut) {
   e.Tyoku = tyoku;
   e.Cut1 = e.Cut2 = cut;
   return e;
-}
-
-// A joint seam across a face, flagged as both connection marks, unseamed `free` at either end; `depth` the
-// end-plate allowance it adds to the sheet.
-Strip_End SD_Joint(Strip_End_Kind kind, const std::string& seam, double free, double depth) {
-  Strip_End e;
-  e.Kind = kind;
-  e.Width = Dev5.Dims.H1;
-  e.Cut1 = e.Cut2 = SD_Slope;
-  e.Seam = seam;
-  e.Free = free;
-  e.Depth = depth;
-  return e;
-}
-
-Strip_Plate SD_Strip(int16_t plate) {
-  Edge_Angle1 = Edge_Angle2 = 180;
-  Dev5.SetuAngle1 = Dev5.SetuAngle2 = 0;
-  Strip_Plate s;
-  s.Plate = plate;
-  s.Seam = SD_Dbl;
-  s.Folds = Strip_Folds::After_Each;
-  return s;
 }
 
 // The unseamed lengths of the two-piece wrap: u1 across the single joint, uw across the double one, uk
@@ -137,7 +115,7 @@ void Tankan_KanmatuKoubai_TenchiIta() {
   for (Dev5.Loop = 1; Dev5.Loop <= 2; ++Dev5.Loop) {
     const bool first = Dev5.Loop == 1;
     const double len = first ? SD_A() : SD_B();
-    Strip_Plate s = SD_Strip(static_cast<int16_t>(2 + Dev5.Loop));
+    Strip_Plate s = Band_Strip(static_cast<int16_t>(2 + Dev5.Loop), SD_Dbl);
     // The short face is seamed inside (内ﾊｾﾞ), its connection corners too.
     s.Seam = first ? SD_Dbl : "ﾊｾﾞﾀﾞﾌﾞﾙ(内ﾊｾﾞ)";
     s.Offset_X = first ? HazeSiro_W : UchiHazeSiro_W;
@@ -153,7 +131,7 @@ void Tankan_KanmatuKoubai_TenchiIta() {
 
 void Tankan_KanmatuKoubai_Maki1() {
   const double x = Dev5.TyokuSun1;
-  Strip_Plate s = SD_Strip(3);
+  Strip_Plate s = Band_Strip(3, SD_Dbl);
   s.Offset_X = HazeSiro_W;
   s.Segments = {{SD_A(), SD_None, SD_V}, {SD_S(), SD_V, SD_V}, {SD_B(), SD_V, SD_None}};
   // The wrap starts and ends at end 1: both ends are its connection edge, each with its joint straight.
@@ -168,19 +146,19 @@ void Tankan_KanmatuKoubai_Maki2() {
   const double x = Dev5.TyokuSun1;
 
   // Plate 3: the long face, its far end the joining double seam.
-  Strip_Plate p3 = SD_Strip(3);
+  Strip_Plate p3 = Band_Strip(3, SD_Dbl);
   p3.Offset_X = HazeSiro_W;
   p3.Box_Sides = true;
   p3.Segments = {{SD_A(), SD_None, SD_Slope, 0, uk}};
-  p3.End2 = SD_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", uw, TumaHazeSiro_W);
+  p3.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", SD_Slope, uw, TumaHazeSiro_W);
   p3.End1 = SD_Connection(Dev5.EndNo1, x, SD_None);
   Strip_Write(p3);
 
   // Plate 4: the closing face and the short face, from the single joint seam to end 1.
-  Strip_Plate p4 = SD_Strip(4);
+  Strip_Plate p4 = Band_Strip(4, SD_Dbl);
   p4.Segments = {{SD_S(), SD_Slope, SD_V}, {SD_B(), SD_V, SD_None}};
   p4.End2 = SD_Connection(Dev5.EndNo1, x, SD_None);
-  p4.End1 = SD_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", u1, TumaHazeSiro_S);
+  p4.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SD_Slope, u1, TumaHazeSiro_S);
   Strip_Write(p4);
 }
 
