@@ -120,6 +120,17 @@ Strip_Segment SB_Section(double length, const std::string& cut_a, const std::str
   return g;
 }
 
+// The left-hand part's last section, up to the joint corner: the left side above the first notch, or the
+// full left side; its long edges box record edges that leave e unseamed at the joint.
+Strip_Segment SB_Left_Side(double e) {
+  const Dev5_Dims_Rec& d = Dev5.Dims;
+  Strip_Segment g = SB_Section(d.F2 > 0 ? d.W2 : d.F4 + d.W3, SB_V, SB_Square);
+  g.Side = Strip_Side_Kind::Record_Box;
+  g.Free_B = e;
+  g.Flag_Up = SB_Mark(TumaHazeSiro_W, 4096), g.Flag_Down = SB_Mark(TumaHazeSiro_W, 5120);
+  return g;
+}
+
 }  // namespace
 
 SirentE_Box_Cuts SirentE_Box_Notch_Cuts(double along, double r, double first, double second) {
@@ -175,7 +186,7 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   const Dev5_Dims_Rec& d = Dev5.Dims;
   double j = 0, e = 0;
   SB_Unseamed(j, e);
-  const double s_mark = TumaHazeSiro_S, w_mark = TumaHazeSiro_W;
+  const double s_mark = TumaHazeSiro_S;
   Strip_Plate s = Band_Strip(3, SB_Dbl);
   Strip_Segment top = SB_Section(d.W4, SB_Square, SB_V);
   top.Side = Strip_Side_Kind::Record;
@@ -190,11 +201,7 @@ void SirentE_Box_Tuma1(double /*total*/, double g1, double g2) {
   }
   s.Segments.push_back(SB_Section(d.W1, SB_V, SB_V));
   if (d.F2 > 0) s.Segments.push_back(SB_Section(g1, SB_V, SB_V));
-  Strip_Segment left = SB_Section(d.F2 > 0 ? d.W2 : d.F4 + d.W3, SB_V, SB_Square);
-  left.Side = Strip_Side_Kind::Record_Box;
-  left.Free_B = e;
-  left.Flag_Up = SB_Mark(w_mark, 4096), left.Flag_Down = SB_Mark(w_mark, 5120);
-  s.Segments.push_back(left);
+  s.Segments.push_back(SB_Left_Side(e));
   // The far joint seams to the near one.
   s.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "ﾊｾﾞﾂﾏ板ﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
   s.End1 = Band_Joint(Strip_End_Kind::Joint, "ﾊｾﾞﾂﾏ板ｼﾝｸﾞﾙ", SB_Square, j, TumaHazeSiro_S);
@@ -240,11 +247,7 @@ void SirentE_Box_Tuma2(double /*total*/, double g1, double g2) {
   bottom.Flag_Up = SB_Mark(w_mark, 5120), bottom.Flag_Down = SB_Mark(w_mark, 4096);
   p4.Segments.push_back(bottom);
   if (d.F2 > 0) p4.Segments.push_back(SB_Section(g1, SB_V, SB_V));
-  Strip_Segment left = SB_Section(d.F2 > 0 ? d.W2 : d.F4 + d.W3, SB_V, SB_Square);
-  left.Side = Strip_Side_Kind::Record_Box;
-  left.Free_B = e;
-  left.Flag_Up = SB_Mark(w_mark, 4096), left.Flag_Down = SB_Mark(w_mark, 5120);
-  p4.Segments.push_back(left);
+  p4.Segments.push_back(SB_Left_Side(e));
   p4.End2 = Band_Joint(Strip_End_Kind::Joint_Box, "繋ぎﾊｾﾞﾀﾞﾌﾞﾙ", SB_Square, j, TumaHazeSiro_W);
   p4.End1 = p4.End2;
   if (rh != 0) {
