@@ -161,10 +161,12 @@ enum class Tenkai_Msg : int16_t {
   Tuma_Pieces_Three,
   Maru_Ikei_Pieces_Angle,
   Maru_Branch_Outside,
+  Box_Body_Pattern,
+  Notches_None,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_Branch_Outside;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Notches_None;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

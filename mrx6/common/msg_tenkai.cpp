@@ -252,6 +252,10 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed with {2} pieces at a bend of {3}: its joints are not defined. Below 90 it takes 3 pieces, from 90 up 3 to 7."},
     {Tenkai_Msg::Maru_Branch_Outside, "{1}の枝管（径 {2}、位置 {3}）が主管（径 {4}）からはみ出すため展開できません。寸法を見直してください。",
      "The branch of {1} (diameter {2} at {3}) reaches outside the main pipe (diameter {4}), so it cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::Box_Body_Pattern, "{1}の本体の分割 {2} は1、2A、2B、4のいずれでもないため、本体を展開できません。分割を選び直してください。",
+     "The body division {2} of {1} is not 1, 2A, 2B or 4, so its body cannot be developed. Please choose the division again."},
+    {Tenkai_Msg::Notches_None, "{1}はF2 {2}、F3 {3} でどちらの切欠きもないため、側板の長さが決まらず展開できません。F2かF3を見直してください。",
+     "{1} has no notch with F2 {2} and F3 {3}, so its side strip has no length and it cannot be developed. Please check F2 and F3."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -50,6 +50,7 @@
 #include "mrx6/development/set5/frame.h"
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/set5/rain_caps.h"
+#include "mrx6/development/set5/sloped_box.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/square_to_round/state.h"
 #include "mrx6/development/tee_cross/sides.h"
@@ -81,6 +82,7 @@ void Reset_Development_State() {
   Reset_Tenkai_Tuma_Hari_State();
   Reset_Tenkai_Shape3_State();
   Reset_Dev5_State();
+  Reset_Sloped_Box_State();
   Reset_Dev4_State();
   Reset_Rain_Caps_State();
   Reset_Tenkai_Maru_State();

@@ -28,6 +28,7 @@ void Strip_Openings(const Strip_Plate& s) {
     }
   }
   if (s.Face > 0) Kaikou_Outline(s.Face, s.Face_X, s.Face_Y, s.Face_Ref, 1, 0);
+  if (s.Face_Openings) s.Face_Openings();
 }
 
 // An end across the strip: end 2 runs along +x (direction 90), end 1 along -x (270).
@@ -69,17 +70,30 @@ void Strip_Side(const Strip_Plate& s, double sign) {
     const Strip_Segment& g = s.Segments[i];
     if (i == 0 && s.Plain_First) {
       Outline_Add(0, sign * g.Length, 0);
-    } else if (s.Box_Sides) {
-      if (sign > 0) {
-        Haze_EdgeR_Box(0, g.Length, g.Cut_A, g.Cut_B, s.Seam, g.Length, g.Free_A, g.Free_B);
-      } else {
-        Haze_EdgeR_Box(0, -g.Length, g.Cut_B, g.Cut_A, s.Seam, g.Length, g.Free_B, g.Free_A);
-      }
-    } else if (sign > 0) {
-      Haze_Edge(0, g.Length, g.Cut_A, g.Cut_B, s.Seam, g.Length);
-    } else {
-      Haze_Edge(0, -g.Length, g.Cut_B, g.Cut_A, s.Seam, g.Length);
+      continue;
     }
+    Strip_Side_Kind kind = g.Side;
+    if (kind == Strip_Side_Kind::Strip) kind = s.Box_Sides ? Strip_Side_Kind::Record_Box : Strip_Side_Kind::Seam;
+    const bool up = sign > 0;
+    const double flag = up ? g.Flag_Up : g.Flag_Down;
+    if (flag != 0) Edge_Flag = flag;
+    const double dy = sign * g.Length;
+    const std::string& cut_s = up ? g.Cut_A : g.Cut_B;
+    const std::string& cut_e = up ? g.Cut_B : g.Cut_A;
+    const double free_s = up ? g.Free_A : g.Free_B;
+    const double free_e = up ? g.Free_B : g.Free_A;
+    switch (kind) {
+      case Strip_Side_Kind::Record:
+        Haze_EdgeR(0, dy, cut_s, cut_e, s.Seam, g.Length, free_s, free_e);
+        break;
+      case Strip_Side_Kind::Record_Box:
+        Haze_EdgeR_Box(0, dy, cut_s, cut_e, s.Seam, g.Length, free_s, free_e);
+        break;
+      default:
+        Haze_Edge(0, dy, cut_s, cut_e, s.Seam, g.Length);
+        break;
+    }
+    if (flag != 0) Edge_Flag = 0;
   }
 }
 

@@ -8,6 +8,7 @@
 // (a hem). Fields added for the later shapes default to what the drains write.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,12 +17,21 @@
 
 namespace mrx6 {
 
+// The primitive a segment's side edges are drawn with: the strip's rule (box record edges when the strip
+// has Box_Sides, else plain seam edges), or for this segment alone a plain seam edge (Haze_Edge), a record
+// edge (Haze_EdgeR) or a box record edge (Haze_EdgeR_Box) with its unseamed lengths.
+enum class Strip_Side_Kind : uint8_t { Strip, Seam, Record, Record_Box };
+
 struct Strip_Segment {
   double Length = 0;
   std::string Cut_A;  // at its end-1 side
   std::string Cut_B;  // at its end-2 side
   // Lengths left unseamed at the end-1 and end-2 side (the sides are then box record edges).
   double Free_A = 0, Free_B = 0;
+  Strip_Side_Kind Side = Strip_Side_Kind::Strip;
+  // The edge marks of its side edge going up (left side) and coming down (right side): 5120 on an edge
+  // that leaves a joint corner, 4096 on one that arrives at it; 0 none. A mark is taken off after its edge.
+  double Flag_Up = 0, Flag_Down = 0;
 };
 
 // What closes an end of the strip.
@@ -87,6 +97,9 @@ struct Strip_Plate {
   Strip_Run Left, Right;
   double End2_Angle = 0;
   double Start_X = 0;
+  // Openings the strip's owner places itself (several faces, or centres worked out along the strip),
+  // cut after the ones above and before the start entry.
+  std::function<void()> Face_Openings;
 };
 
 // Writes the strip into the open part: 99, its openings, (4, Start_X, 0), the left side up, end 2, the

@@ -25,7 +25,7 @@ TEST_F(Frame_Test, EveryShapeOfTheSetIsRouted) {
                                            "陣笠_角", "消音短管", "勾配閉止板_FG", "勾配閉止板_共板", "変形短管"};
   const std::vector<std::string> built = {"額縁",     "消音短管",   "勾配閉止板_FG", "勾配閉止板_共板", "陣笠_丸",
                                           "陣笠_角", "片Rﾊｺﾞｲﾀ", "半円ﾊｺﾞｲﾀ",   "ﾌｰﾄﾞR",          "ﾌｰﾄﾞ角",
-                                          "Y管",      "変形短管"};
+                                          "Y管",      "変形短管", "消音ｴﾙﾎﾞ_ﾎﾞｯｸｽ型", "勾配ﾎﾞｯｸｽ", "短管_管末勾配"};
   // Built, but these sizes give them no turn angle: the run reports the sizes.
   const std::vector<std::string> no_turn = {"広角ｴﾙﾎﾞ", "広角内角ｴﾙﾎﾞ"};
   Heishiban_Set.共板立上シロ = 30;

@@ -9,6 +9,9 @@
 #include "mrx6/development/set5/sloped_plate.h"
 #include "mrx6/development/set5/wide_elbow.h"
 #include "mrx6/development/set5/y_pipe.h"
+#include "mrx6/development/set5/silencer_box.h"
+#include "mrx6/development/set5/sloped_box.h"
+#include "mrx6/development/set5/sloped_end_duct.h"
 
 namespace mrx6 {
 
@@ -28,6 +31,9 @@ void Install_Set5() {
   Register_Tenkai("Tenkai_Food", [](Tenkai_Args&) { Tenkai_Hood_KakuR(); });
   Register_Tenkai("Tenkai_YKan", [](Tenkai_Args&) { Tenkai_YKan(); });
   Register_Tenkai("Tenkai_HenkeiTankan", [](Tenkai_Args&) { Tenkai_HenkeiTankan(); });
+  Register_Tenkai("Tenkai_SirentE_Box", [](Tenkai_Args&) { Tenkai_SirentE_Box(); });
+  Register_Tenkai("Tenkai_Tankan_Kanmatsu", [](Tenkai_Args&) { Tenkai_Tankan_KanmatuKoubai(); });
+  Register_Tenkai("Tenkai_KoubaiBox", [](Tenkai_Args&) { Tenkai_KoubaiBox(); });
 }
 
 }  // namespace mrx6

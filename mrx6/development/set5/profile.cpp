@@ -82,7 +82,9 @@ double Profile_Write(const Profile_Plate& plate) {
       case Profile_Kind::Seam:
         Edge_Angle1 = e.Angle1;
         Edge_Angle2 = e.Angle2;
+        if (e.Flag != 0) Edge_Flag = e.Flag;
         Haze_Edge(e.dx, e.dy, e.Cut_S, e.Cut_E, e.Seam, e.Length);
+        if (e.Flag != 0) Edge_Flag = 0;
         Edge_Angle1 = Edge_Angle2 = 180;
         break;
       case Profile_Kind::Arc:

@@ -52,6 +52,9 @@ struct Profile_Edge {
   double Tx = 0, Ty = 0;
   // Plain moves with their flags (a hem along an open edge).
   std::vector<Strip_Move> Moves;
+  // Seam edges: the edge marks of the seam's main run (3072 an edge the cutting route treats as a
+  // connection edge), taken off after the edge; 0 none.
+  double Flag = 0;
 };
 
 // A straight seam edge.

@@ -59,4 +59,13 @@ inline std::vector<Path_Read> Paths() {
   return out;
 }
 
+// The sections of a band drawn with a fold after every section but the last: up each section and across,
+// back (the last across is the far end), then down section by section and across the near end.
+inline std::vector<double> Band_Sections(const Path_Read& p) {
+  std::vector<double> s;
+  const std::size_t m = (p.drawn.size() - 1) / 3;
+  for (std::size_t i = 0; i < m; ++i) s.push_back(p.drawn[2 * i]);
+  return s;
+}
+
 }  // namespace mrx6::set5_test
