@@ -1,0 +1,15 @@
+#include "mrx6/transfers/transfers_state_reset.h"
+
+#include "mrx6/cadlink/cadlink_state_reset.h"
+#include "mrx6/transfers/transfer_settings.h"
+#include "mrx6/transfers/transfer_state.h"
+
+namespace mrx6 {
+
+void Reset_Transfers_State() {
+  Reset_CADLink_State();
+  mrx4::Reset_Transfer_Settings_State();
+  mrx4::Reset_Transfer_State();
+}
+
+}  // namespace mrx6
