@@ -1,6 +1,7 @@
 #include "mrx6/transfers/transfers_state_reset.h"
 
 #include "mrx6/cadlink/cadlink_state_reset.h"
+#include "mrx6/transfers/hole_file.h"
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/transfer_settings.h"
 #include "mrx6/transfers/transfer_state.h"
@@ -12,6 +13,7 @@ void Reset_Transfers_State() {
   mrx4::Reset_Transfer_Settings_State();
   mrx4::Reset_Transfer_State();
   mrx4::Reset_MRX4_Records_State();
+  mrx4::Reset_Hole_File_State();
 }
 
 }  // namespace mrx6
