@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mrx6/shell/spec_lists.h"
+#include "platform/dxf/dxf_writer.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/file_error.h"
@@ -62,21 +63,10 @@ void Save_Binary(std::span<const int16_t> record, const fs::path& file) {
   vb::BinaryFile(file, vb::FileMode::ReadWrite).Put(w.Image(), 1);
 }
 
-// The lines of a text settings file without their CR LF; a missing file is a TransSetting_Missing.
+// The lines of a text settings file (CP932, CR LF like a DXF file); a missing file is a TransSetting_Missing.
 std::vector<std::string> Setting_Lines(const fs::path& file, const char* name) {
   if (!vb::File_Exists(file)) throw TransSetting_Missing(std::string(name) + " がありません: " + file.string());
-  const std::string text = vb::ReadTextFile(file, vb::TextEncoding::CP932);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
+  return dxf::ReadTextLines(file);
 }
 
 [[noreturn]] void Missing_Setting(const fs::path& file, const char* name) {
