@@ -11,6 +11,7 @@
 #include "nest/shell/message_log.h"
 #include "nest/shell/ruza_folders.h"
 #include "nest/shell/shell_utilities.h"
+#include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
 #include "platform/picture/bmp_file.h"
 #include "platform/text/error.h"
@@ -180,8 +181,8 @@ bool T_NCDataBrenmore2Class::WriteSetupEnt(const fs::path& folder) {
   const fs::path path = folder / "Setup.Ent";
   for (int32_t i = 1; i <= 5; ++i) {
     const SheetEntry entry = MachineSetting->GetSheet(1, i);
-    const auto width = IeeeToMbf(static_cast<float>(entry.Width));
-    const auto height = IeeeToMbf(static_cast<float>(entry.Height));
+    const auto width = vb::IeeeToMbf(static_cast<float>(entry.Width));
+    const auto height = vb::IeeeToMbf(static_cast<float>(entry.Height));
     std::copy(width.begin(), width.end(), SetupEnt.begin() + static_cast<std::ptrdiff_t>(SetupEntWidthOffset(i)));
     std::copy(height.begin(), height.end(), SetupEnt.begin() + static_cast<std::ptrdiff_t>(SetupEntHeightOffset(i)));
   }

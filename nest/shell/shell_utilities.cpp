@@ -141,17 +141,6 @@ void ClearMemoryRange(char* from, char* to) {
   if (from < to) std::memset(from, 0, static_cast<std::size_t>(to - from));
 }
 
-std::array<uint8_t, 4> IeeeToMbf(float value) {
-  const auto ieee = std::bit_cast<std::array<uint8_t, 4>>(value);
-  static_assert(std::endian::native == std::endian::little, "the byte numbering below is little-endian");
-  const uint8_t sign = ieee[3] & 0x80;
-  int exponent = (ieee[3] & 0x7F) * 2 + (ieee[2] >> 7);
-  // MBF's bias is two higher; zero and the denormals keep exponent 0, which MBF reads as zero.
-  if (exponent > 0) exponent += 2;
-  if (exponent > 255) return {0xFF, 0xFF, static_cast<uint8_t>(sign | 0x7F), 0xFF};
-  return {ieee[0], ieee[1], static_cast<uint8_t>(sign | (ieee[2] & 0x7F)), static_cast<uint8_t>(exponent)};
-}
-
 int32_t T_FindWindowClass::RunBatch(std::vector<std::string>* log) {
   int32_t result = 0;
   for (const FileStep& step : lines_) {

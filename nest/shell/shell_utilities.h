@@ -53,9 +53,6 @@ int32_t StrToIntDef0(std::string_view text);
 void AnsiToBuffer(std::span<char> buffer, std::string_view ansi_text);
 // Zeroes the bytes from `from` up to, not including, `to`.
 void ClearMemoryRange(char* from, char* to);
-// The 4 bytes (least significant first) of the value as a Microsoft Binary Format single, which the
-// NC machines' set-up file holds.
-std::array<uint8_t, 4> IeeeToMbf(float value);
 
 // The suite's version ("3.11.9.0"); with `version_only` not set, the product name (none), a blank and
 // the version.

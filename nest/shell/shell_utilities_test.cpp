@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include <cfloat>
-#include <cmath>
 #include <fstream>
-#include <limits>
 #include <map>
 
 #include "platform/dialogs/scripted_dialog_host.h"
@@ -26,36 +23,6 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(IeeeToMbfTest, ExponentMovesUpByTwoAndTheSignIntoTheThirdByte) {
-  using Bytes = std::array<uint8_t, 4>;
-  const struct {
-    const char* what;
-    float value;
-    Bytes mbf;
-  } cases[] = {
-      {"zero", 0.0F, {0x00, 0x00, 0x00, 0x00}},
-      {"minus zero keeps its sign bit", -0.0F, {0x00, 0x00, 0x80, 0x00}},
-      {"one: 3F800000", 1.0F, {0x00, 0x00, 0x00, 0x81}},
-      {"minus one", -1.0F, {0x00, 0x00, 0x80, 0x81}},
-      {"one half: exponent 126 -> 128", 0.5F, {0x00, 0x00, 0x00, 0x80}},
-      // 10 = 41200000: exponent 130 -> 132, mantissa byte 20.
-      {"ten", 10.0F, {0x00, 0x00, 0x20, 0x84}},
-      // 1234.5 = 449A5000: exponent 137 -> 139 (8B), mantissa bytes 00 50 1A.
-      {"1234.5", 1234.5F, {0x00, 0x50, 0x1A, 0x8B}},
-      {"smallest denormal stays exponent 0", std::numeric_limits<float>::denorm_min(), {0x01, 0x00, 0x00, 0x00}},
-      // 2^126 = 7E800000: exponent 253 -> 255, the largest that fits.
-      {"exponent 253", std::ldexp(1.0F, 126), {0x00, 0x00, 0x00, 0xFF}},
-      {"exponent 254 (FLT_MAX)", FLT_MAX, {0xFF, 0xFF, 0x7F, 0xFF}},
-      {"exponent 254 negative", -FLT_MAX, {0xFF, 0xFF, 0xFF, 0xFF}},
-      {"infinity", std::numeric_limits<float>::infinity(), {0xFF, 0xFF, 0x7F, 0xFF}},
-      {"minus infinity", -std::numeric_limits<float>::infinity(), {0xFF, 0xFF, 0xFF, 0xFF}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(IeeeToMbf(c.value), c.mbf);
-  }
 }
 
 TEST(ShellTextTest, WholeNumbersFullWidthAndPathParts) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
 #include "platform/files/file_error.h"
 #include "platform/files/test_folder.h"
 #include "platform/files/text_file.h"
@@ -161,6 +165,44 @@ TEST(RecordBytes, TextFields) {
   EXPECT_EQ(RecordWriter().Utf16("a", 2, u' ').Image(), Bytes({'a', 0, ' ', 0}));
   EXPECT_EQ(FromUtf16LE(ToUtf16LE("ｴ①😀")), "ｴ①😀");
   EXPECT_THROW(RecordWriter().Text("😀", 4), RuntimeError);
+}
+
+TEST(IeeeToMbfTest, ExponentMovesUpByTwoAndTheSignIntoTheThirdByte) {
+  using Bytes = std::array<uint8_t, 4>;
+  const struct {
+    const char* what;
+    float value;
+    Bytes mbf;
+  } cases[] = {
+      {"zero", 0.0F, {0x00, 0x00, 0x00, 0x00}},
+      {"minus zero keeps its sign bit", -0.0F, {0x00, 0x00, 0x80, 0x00}},
+      {"one: 3F800000", 1.0F, {0x00, 0x00, 0x00, 0x81}},
+      {"minus one", -1.0F, {0x00, 0x00, 0x80, 0x81}},
+      {"one half: exponent 126 -> 128", 0.5F, {0x00, 0x00, 0x00, 0x80}},
+      // 10 = 41200000: exponent 130 -> 132, mantissa byte 20.
+      {"ten", 10.0F, {0x00, 0x00, 0x20, 0x84}},
+      // 1234.5 = 449A5000: exponent 137 -> 139 (8B), mantissa bytes 00 50 1A.
+      {"1234.5", 1234.5F, {0x00, 0x50, 0x1A, 0x8B}},
+      {"smallest denormal stays exponent 0", std::numeric_limits<float>::denorm_min(), {0x01, 0x00, 0x00, 0x00}},
+      // 2^126 = 7E800000: exponent 253 -> 255, the largest that fits.
+      {"exponent 253", std::ldexp(1.0F, 126), {0x00, 0x00, 0x00, 0xFF}},
+      {"exponent 254 (FLT_MAX)", FLT_MAX, {0xFF, 0xFF, 0x7F, 0xFF}},
+      {"exponent 254 negative", -FLT_MAX, {0xFF, 0xFF, 0xFF, 0xFF}},
+      {"infinity", std::numeric_limits<float>::infinity(), {0xFF, 0xFF, 0x7F, 0xFF}},
+      {"minus infinity", -std::numeric_limits<float>::infinity(), {0xFF, 0xFF, 0xFF, 0xFF}},
+      // 22.5 = 41B40000: exponent 131 -> 133, the mantissa's top bits 34 below the cleared sign.
+      {"22.5", 22.5F, {0x00, 0x00, 0x34, 0x85}},
+      // 90 = 42B40000: exponent 133 -> 135.
+      {"90", 90.0F, {0x00, 0x00, 0x34, 0x87}},
+      // 3.0E38 = 7F61B1E6: exponent 254, beyond MBF's range.
+      {"3.0E38", 3.0E38F, {0xFF, 0xFF, 0x7F, 0xFF}},
+      // 1/3 = 3EAAAAAB: the low mantissa bytes pass as they are, no rounding.
+      {"one third keeps its mantissa", 1.0F / 3.0F, {0xAB, 0xAA, 0x2A, 0x7F}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(IeeeToMbf(c.value), c.mbf);
+  }
 }
 
 }  // namespace

@@ -180,4 +180,14 @@ std::string FromUtf16LE(std::string_view bytes) {
   return out;
 }
 
+std::array<uint8_t, 4> IeeeToMbf(float value) {
+  const auto ieee = std::bit_cast<std::array<uint8_t, 4>>(value);
+  static_assert(std::endian::native == std::endian::little, "the byte numbering below is little-endian");
+  const uint8_t sign = ieee[3] & 0x80;
+  int exponent = (ieee[3] & 0x7F) * 2 + (ieee[2] >> 7);
+  if (exponent > 0) exponent += 2;
+  if (exponent > 255) return {0xFF, 0xFF, static_cast<uint8_t>(sign | 0x7F), 0xFF};
+  return {ieee[0], ieee[1], static_cast<uint8_t>(sign | (ieee[2] & 0x7F)), static_cast<uint8_t>(exponent)};
+}
+
 }  // namespace vb

@@ -2,6 +2,7 @@
 // little-endian 16/32-bit integers, Single, Double, fixed-width CP932 text and UTF-16LE text slots,
 // field after field without padding.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -67,6 +68,13 @@ class RecordReader {
 
 // The value of a fixed text field: the text before the first NUL, without trailing blanks.
 std::string FieldText(std::string_view text);
+
+// The 4 bytes (least significant first) of the value as a Microsoft Binary Format single, the float of
+// the older programs' files (the NC machines' set-up file, the MRX4 item records): the exponent moves up
+// by two into byte 3 and the sign into the top bit of byte 2; the mantissa passes unrounded; zero and the
+// denormals keep exponent 0, which MBF reads as zero; what no longer fits becomes the largest MBF
+// magnitude with the value's sign.
+std::array<uint8_t, 4> IeeeToMbf(float value);
 
 // UTF-8 <-> UTF-16LE bytes (surrogate pairs for characters beyond U+FFFF).
 std::string ToUtf16LE(std::string_view utf8);
