@@ -33,5 +33,7 @@ void Data3D_Create(const std::filesystem::path& file);
 // 1-59 by id, as a new Data.mdb lists them; "" outside.
 std::string_view Square_Shape_Name(int id);
 std::string_view Secondary_Shape_Name(int id);
+// The English name of square shape 0-153 ("" for 0, 45 and 133, and outside).
+std::string_view Square_Shape_English(int id);
 
 }  // namespace mrx6

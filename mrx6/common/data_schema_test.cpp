@@ -194,6 +194,23 @@ TEST_F(DataSchemaTest, TranslatedMastersCarryTheirEnglishNames) {
   }
 }
 
+// The English interface lists shapes by their English names: a new database carries them for every shape.
+TEST_F(DataSchemaTest, EveryShapeHasItsEnglishName) {
+  const struct {
+    int id;
+    const char* english;
+  } shapes[] = {{1, "Standard"},       {4, "Elbow In T　"},  {44, "Hago"},         {46, "T RR"},
+                {133, ""},             {146, "Gradient Closure FG"}, {147, "SP WRTYB"}, {153, "Variety Short"},
+                {159, "SP Elbow　Side"}, {160, "Louver Box"}};
+  for (const auto& s : shapes)
+    EXPECT_EQ(Data_Con.Scalar("SELECT 形状名_英語 FROM [Spec_形状名（角）] WHERE 形状名ID = ?", {s.id}).AsString("(null)"),
+              s.english)
+        << s.id;
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM [Spec_形状名（角）] WHERE 形状名ID BETWEEN 1 AND 132 AND 形状名ID <> 45 AND 形状名_英語 = ''")
+                .AsInt32(),
+            0);
+}
+
 // An item that chose nothing holds 0 in its id columns; the item loader and the lists join every
 // master with inner joins, so the item must still come back through all of them.
 TEST_F(DataSchemaTest, AnItemThatChoseNothingStillJoinsEveryMaster) {
