@@ -7,11 +7,11 @@
 #include <system_error>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_mapping_db.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
 #include "mrx6/cadlink/rebro_checks.h"
 #include "mrx6/development/settings/nest_settings.h"
-#include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
@@ -49,16 +49,6 @@ struct Zip_File_Close {
 bool Is_Link_Entry(std::string_view name) {
   const size_t slash = name.find_last_of("/\\");
   return (slash == std::string_view::npos ? name : name.substr(slash + 1)) == Rebro_Entry_Name;
-}
-
-// The leading number of a text; one too large for a double reads 0.
-double Rebro_Lead(const std::string& text) {
-  try {
-    const double v = vb::Val(text);
-    return std::isfinite(v) ? v : 0;
-  } catch (const helmcam::Error&) {
-    return 0;
-  }
 }
 
 double Rebro_Number(const std::string& text) {
@@ -125,7 +115,7 @@ void Read_Member(const std::vector<pugi::xml_node>& groups, const Rebro_Lookups&
   if (!(d.Buzai_Code > 0)) return;
 
   const std::vector<pugi::xml_node> g3 = children(3);
-  for (int k = 0; k < N; ++k) d.Param[static_cast<size_t>(k + 1)] = Rebro_Lead(value(g3, static_cast<size_t>(k)));
+  for (int k = 0; k < N; ++k) d.Param[static_cast<size_t>(k + 1)] = Link_Lead_Number(value(g3, static_cast<size_t>(k)));
   if (groups.size() == 5) {
     const std::vector<pugi::xml_node> g4 = children(4);
     for (size_t j = 0; j < g4.size() && j < d.Kaikou.size(); ++j) {
@@ -213,30 +203,12 @@ std::optional<int16_t> Rebro_Id_Of(const char* sql, double key) try {
   return std::nullopt;
 }
 
-void Rebro_Create_If_Missing() {
-  const std::filesystem::path file = Rebro_LinkDB_Path();
-  if (vb::File_Exists(file)) return;
-  const std::filesystem::path temp = file.parent_path() / (file.filename().string() + ".new");
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
-  try {
-    db::Connection con;
-    con.Open(temp, db::OpenMode::Create);
-    for (const db::TableDef& def : Rebro_LinkDB_Defs()) db::CreateTable(con, def);
-    con.Close();
-    std::filesystem::rename(temp, file);
-  } catch (...) {
-    std::filesystem::remove(temp, ec);
-    throw;
-  }
-}
-
 void Rebro_Write(const Rebro_Data_Type& d, double row_no) {
   std::vector<std::pair<std::string, db::Value>> c = {
       {"ID", row_no},
       {"Buzai_Code", d.Buzai_Code},
       {"Keitou_Name", d.Keitou_Name},
-      {"Keitou_No", Rebro_Lead(d.Keitou_No)},
+      {"Keitou_No", Link_Lead_Number(d.Keitou_No)},
       {"Board_Thickness", d.Board_Thickness},
       {"Windward_Shape_Fg1", d.End_Method[1]},
       {"Windward_Shape_Fg2", d.End_Method[2]},
@@ -422,13 +394,7 @@ std::vector<db::TableDef> Rebro_LinkDB_Defs() {
 
 void Rebro_LinkDB_OpenClose(const std::string& mode) {
   if (mode == "Open") {
-    Rebro_LinkDB_Con.Close();
-    try {
-      Rebro_Create_If_Missing();
-      Rebro_LinkDB_Con.Open(Rebro_LinkDB_Path(), db::OpenMode::MustExist, db::PasswordSetting());
-    } catch (const std::exception&) {
-      Rebro_LinkDB_Con.Close();
-    }
+    Link_MappingDB_Open(Rebro_LinkDB_Con, Rebro_LinkDB_Path(), Rebro_LinkDB_Defs());
   } else if (mode == "Close") {
     Rebro_LinkDB_Con.Close();
   }

@@ -82,6 +82,7 @@ class RebroTest : public testing::CADLinkTest {
     Shape(200, 70002, 3, 0, {{RD_WA, 1}, {RD_HA, 2}, {RD_La, 3}});
     Shape(301, 99950301, 7, 2, {{RD_WA, 1}, {RD_HA, 2}, {RD_WB, 3}, {RD_HB, 4}, {RD_Lx, 5}, {RD_Ly, 6}, {RD_La, 7}});
     Shape(120, 30001, 3, 2, {{RD_WA, 120}});
+    Shape(206, 99950103, 5, 0, {{RD_WA, 1}, {RD_WB, 2}, {RD_Lx, 3}, {RD_La, 4}, {RD_HA, 5}, {RD_HB, 5}});
     Rebro_LinkDB_Con.Execute("INSERT INTO Rebro_工法名 VALUES (1, '共板', 1), (2, 'FG', 2), (4, '共板', 4)");
     Rebro_LinkDB_Con.Execute("INSERT INTO Rebro_材質 VALUES (1, '亜鉛鉄板', 3), (2, 'ステンレス', 5)");
     Rebro_LinkDB_OpenClose("Close");
@@ -213,6 +214,22 @@ TEST_F(RebroTest, openings_are_left_out_without_the_openings_setting_or_a_fifth_
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].at("Open_hole_Info_B01").AsDouble(), 320);
   EXPECT_TRUE(rows[1].at("Open_hole_Info_A01").IsNull());
+  // A hopper with side plates: Rebro face 1 is face 1 and moved by the overall offset (Lx -50 turned to 50
+  // as WA >= WB: width 400, first offset 50); face 2 has no face of its own and stays where it is.
+  Run(Archive(Xml(Parts({{"SA", "3"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"), {"206", "", ""},
+                         {"400", "300", "-50", "800", "300"}},
+                        {{"1", "-", "1", "0", "0", "100", "50", "200", "100"},
+                         {"2", "-", "1", "0", "0", "100", "50", "200", "100"}},
+                        true))));
+  rows = Rows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].at("Buzai_Code").AsDouble(), 99950103);
+  EXPECT_EQ(rows[0].at("Lx").AsDouble(), 50);
+  EXPECT_EQ(rows[0].at("Open_hole_Size_A01").AsDouble(), 1);
+  EXPECT_EQ(rows[0].at("Open_hole_Size_B01").AsDouble(), 150);
+  EXPECT_EQ(rows[0].at("Open_hole_Size_A02").AsDouble(), 0);
+  EXPECT_EQ(rows[0].at("Open_hole_Size_B02").AsDouble(), 100);
+  Reset_Rebro_Geometry_State();
   CADLink_Settings.CAD設定3 = 1;
   Run(Archive(Xml(member)));
   rows = Rows();

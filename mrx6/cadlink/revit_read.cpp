@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_mapping_db.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
 #include "mrx6/common/numeric.h"
-#include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
@@ -28,39 +28,11 @@ using db::ColumnType;
 // A member that cannot be read as its layout says: written with member code 0 and listed.
 struct XML_Member_Error {};
 
-// The leading number of a text; one too large for a double reads 0.
-double XML_Lead(const std::string& text) {
-  try {
-    const double v = vb::Val(text);
-    return std::isfinite(v) ? v : 0;
-  } catch (const helmcam::Error&) {
-    return 0;
-  }
-}
-
 std::string XML_First_Word(const std::string& text) {
   const size_t b = text.find_first_not_of(" \t\r\n　");
   if (b == std::string::npos) return {};
   const size_t e = text.find_first_of(" \t\r\n", b);
   return text.substr(b, e == std::string::npos ? std::string::npos : e - b);
-}
-
-void XML_LinkDB_Create() {
-  const std::filesystem::path file = XML_LinkDB_Path();
-  if (vb::File_Exists(file)) return;
-  const std::filesystem::path temp = file.parent_path() / (file.filename().string() + ".new");
-  std::error_code ec;
-  std::filesystem::remove(temp, ec);
-  try {
-    db::Connection con;
-    con.Open(temp, db::OpenMode::Create);
-    for (const db::TableDef& def : XML_LinkDB_Defs()) db::CreateTable(con, def);
-    con.Close();
-    std::filesystem::rename(temp, file);
-  } catch (...) {
-    std::filesystem::remove(temp, ec);
-    throw;
-  }
 }
 
 // The lookups of the run; a database that fails to answer refuses the member like a missing row.
@@ -135,10 +107,10 @@ void XML_Read_Member(const std::vector<pugi::xml_node>& child, const XML_Lookups
   }
   if (m.code <= 0) return;
   const size_t N = static_cast<size_t>(map.N);
-  for (size_t i = 1; i <= N; ++i) m.value[i] = XML_Lead(text(5 + i));
+  for (size_t i = 1; i <= N; ++i) m.value[i] = Link_Lead_Number(text(5 + i));
   size_t p = 7 + N;
   while (p < child.size() && Link_Xml_LocalName(child[p]) == "itemOpening") ++p;
-  m.thickness = XML_Lead(text(p));
+  m.thickness = Link_Lead_Number(text(p));
   m.material = text(p + 1);
   for (size_t j = 1; j <= static_cast<size_t>(map.C); ++j) m.conn[j] = XML_First_Word(text(p + 1 + j));
   XML_Size_Adjust(m, map);
@@ -158,7 +130,7 @@ void XML_Write_Member(const XML_Member_Type& m, const XML_ShapeMap_Type& map, do
       {"ID", row},
       {"Buzai_Code", m.code},
       {"Keitou_Name", m.kei_name},
-      {"Keitou_No", XML_Lead(m.kei_no)},
+      {"Keitou_No", Link_Lead_Number(m.kei_no)},
       {"Board_Thickness", m.thickness},
       {"Windward_Shape_Fg1", m.method[1]},
       {"Windward_Shape_Fg2", m.method[2]},
@@ -343,13 +315,7 @@ std::vector<db::TableDef> XML_LinkDB_Defs() {
 
 void XML_LinkDB_OpenClose(const std::string& mode) {
   if (mode == "Open") {
-    XML_LinkDB_Con.Close();
-    try {
-      XML_LinkDB_Create();
-      XML_LinkDB_Con.Open(XML_LinkDB_Path(), db::OpenMode::MustExist, db::PasswordSetting());
-    } catch (const std::exception&) {
-      XML_LinkDB_Con.Close();
-    }
+    Link_MappingDB_Open(XML_LinkDB_Con, XML_LinkDB_Path(), XML_LinkDB_Defs());
   } else if (mode == "Close") {
     XML_LinkDB_Con.Close();
   }
