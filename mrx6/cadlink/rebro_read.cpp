@@ -174,31 +174,13 @@ std::optional<Rebro_ShapeRow> Rebro_Shape_Row(double id) try {
   db::Recordset rs;
   rs.Open(Rebro_LinkDB_Con, "SELECT Rebro_ID, Rebro形状名, * FROM Rebro_形状名 WHERE Rebro_ID = ?", {db::Value(id)});
   if (rs.Eof()) return std::nullopt;
-  auto at = [&](int i) {
-    if (i >= rs.FieldCount()) return -1.0;
-    try {
-      return rs[i].Get().AsDouble(0);
-    } catch (const helmcam::Error&) {
-      return -1.0;
-    }
-  };
+  auto at = [&](int i) { return Link_MappingDB_Number(rs, i); };
   Rebro_ShapeRow row;
   row.code = at(5);
   row.N = at(6);
   row.End_Count = at(7);
   for (int s = 0; s < RD_Count; ++s) row.slot[s] = at(9 + s);
   return row;
-} catch (const std::exception&) {
-  return std::nullopt;
-}
-
-std::optional<int16_t> Rebro_Id_Of(const char* sql, double key) try {
-  db::Recordset rs;
-  rs.Open(Rebro_LinkDB_Con, sql, {db::Value(key)});
-  if (rs.Eof()) return std::nullopt;
-  const double v = rs[0].Get().AsDouble(0);
-  if (!std::isfinite(v) || v < -32768 || v > 32767) return std::nullopt;
-  return static_cast<int16_t>(std::nearbyint(v));
 } catch (const std::exception&) {
   return std::nullopt;
 }
@@ -405,23 +387,8 @@ void Rebro_Read() {
   CADLink_RebroFlag = "Rebro";
   // Everything that can fail with the file is done before LINKBUZAI is touched, so the rows of the last
   // import stay when the archive cannot be read.
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(CADLink_FileName, ec);
-  if (ec) {
-    vb::MsgBox("リンクファイルがありません。", vb::vbOKOnly, Rebro_Title);
-    return;
-  }
-  if (size > Rebro_Max_Archive_Bytes) {
-    vb::MsgBox("リンクファイルが大きすぎます。", vb::vbOKOnly, Rebro_Title);
-    return;
-  }
   std::string archive, xml, error;
-  try {
-    archive = vb::ReadFileBytes(CADLink_FileName);
-  } catch (const std::exception&) {
-    vb::MsgBox("リンクファイルを読めません。", vb::vbOKOnly, Rebro_Title);
-    return;
-  }
+  if (!Link_Load_File(CADLink_FileName, Rebro_Max_Archive_Bytes, "リンクファイル", Rebro_Title, archive)) return;
   if (!Rebro_Archive_Entry(archive, Rebro_ZipPassword(), xml, error)) {
     vb::MsgBox(error, vb::vbOKOnly, Rebro_Title);
     return;
@@ -450,8 +417,8 @@ void Rebro_Read() {
   CADLink_ErrClear();
   const Rebro_Lookups lookups{
       Rebro_Shape_Row,
-      [](double id) { return Rebro_Id_Of("SELECT 工法ID FROM Rebro_工法名 WHERE Rebro_ID = ?", id); },
-      [](double id) { return Rebro_Id_Of("SELECT 材質ID FROM Rebro_材質 WHERE RebroID = ?", id); }};
+      [](double id) { return Link_MappingDB_Id(Rebro_LinkDB_Con, "SELECT 工法ID FROM Rebro_工法名 WHERE Rebro_ID = ?", id); },
+      [](double id) { return Link_MappingDB_Id(Rebro_LinkDB_Con, "SELECT 材質ID FROM Rebro_材質 WHERE RebroID = ?", id); }};
   double row_no = 1;
   for (const pugi::xml_node& node : Link_Xml_Children(root)) {
     if (Link_Xml_LocalName(node) != "Parts") continue;
@@ -466,9 +433,6 @@ void Rebro_Read() {
   if (!CADLink_ErrList.empty() && CADLink_ShowErrList) CADLink_ShowErrList();
 }
 
-void Reset_Rebro_Read_State() {
-  Rebro_LinkDB_Con.Close();
-  Reset_Rebro_Geometry_State();
-}
+void Reset_Rebro_Read_State() { Rebro_LinkDB_Con.Close(); }
 
 }  // namespace mrx6

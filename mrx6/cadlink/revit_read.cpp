@@ -40,31 +40,13 @@ std::optional<XML_ShapeRow> XML_Shape_Row(double id) try {
   db::Recordset rs;
   rs.Open(XML_LinkDB_Con, "SELECT CSVID, * FROM CSV_形状名 WHERE CSVID = ?", {db::Value(id)});
   if (rs.Eof()) return std::nullopt;
-  auto at = [&](int i) {
-    if (i >= rs.FieldCount()) return -1.0;
-    try {
-      return rs[i].Get().AsDouble(0);
-    } catch (const helmcam::Error&) {
-      return -1.0;  // a text where a number belongs
-    }
-  };
+  auto at = [&](int i) { return Link_MappingDB_Number(rs, i); };
   XML_ShapeRow row;
   row.code = at(4);
   row.N = at(5);
   row.C = at(6);
   for (int s = 0; s < XS_Count; ++s) row.slot[s] = at(8 + s);
   return row;
-} catch (const std::exception&) {
-  return std::nullopt;
-}
-
-std::optional<int16_t> XML_Id_Of(const char* sql, const std::string& key) try {
-  db::Recordset rs;
-  rs.Open(XML_LinkDB_Con, sql, {db::Value(key)});
-  if (rs.Eof()) return std::nullopt;
-  const double v = rs[0].Get().AsDouble(0);
-  if (!std::isfinite(v) || v < -32768 || v > 32767) return std::nullopt;
-  return static_cast<int16_t>(std::nearbyint(v));
 } catch (const std::exception&) {
   return std::nullopt;
 }
@@ -168,22 +150,7 @@ constexpr std::uintmax_t XML_Max_File_Bytes = 512u << 20;
 
 bool XML_Load_File(pugi::xml_document& doc) {
   std::string bytes;
-  std::error_code ec;
-  const std::uintmax_t size = std::filesystem::file_size(CADLink_FileName, ec);
-  if (ec) {
-    vb::MsgBox("XMLファイルがありません。", vb::vbOKOnly, "ファイル選択エラー");
-    return false;
-  }
-  if (size > XML_Max_File_Bytes) {
-    vb::MsgBox("XMLファイルが大きすぎます。", vb::vbOKOnly, "ファイル選択エラー");
-    return false;
-  }
-  try {
-    bytes = vb::ReadFileBytes(CADLink_FileName);
-  } catch (const std::exception&) {
-    vb::MsgBox("XMLファイルを読めません。", vb::vbOKOnly, "ファイル選択エラー");
-    return false;
-  }
+  if (!Link_Load_File(CADLink_FileName, XML_Max_File_Bytes, "XMLファイル", "ファイル選択エラー", bytes)) return false;
   std::string error;
   if (!Link_Xml_Parse(bytes, doc, error)) {
     vb::MsgBox("XMLファイルの形式が正しくありません。" + error, vb::vbOKOnly, "ファイル選択エラー");
@@ -346,8 +313,8 @@ void XML_Read() {
   CADLink_ErrClear();
   const XML_Lookups lookups{
       XML_Shape_Row,
-      [](const std::string& name) { return XML_Id_Of("SELECT 工法ID FROM CSV_工法名 WHERE CSV_工法名 = ?", name); },
-      [](const std::string& text) { return XML_Id_Of("SELECT 材質ID FROM XML_材質 WHERE XML材質 = ?", text); }};
+      [](const std::string& name) { return Link_MappingDB_Id(XML_LinkDB_Con, "SELECT 工法ID FROM CSV_工法名 WHERE CSV_工法名 = ?", name); },
+      [](const std::string& text) { return Link_MappingDB_Id(XML_LinkDB_Con, "SELECT 材質ID FROM XML_材質 WHERE XML材質 = ?", text); }};
   double row = 1;
   for (pugi::xml_node node = list.first_child(); node; node = node.next_sibling()) {
     if (node.type() != pugi::node_element) continue;
