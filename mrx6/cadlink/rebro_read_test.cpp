@@ -113,21 +113,6 @@ class RebroTest : public testing::CADLinkTest {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n  <Header v=\"1\"/>\n" + members + "</root>\n";
   }
 
-  static std::vector<std::map<std::string, db::Value>> Rows() {
-    const db::TableDef def = LinkBuzai_Def();
-    std::vector<std::map<std::string, db::Value>> out;
-    for (const auto& r : LinkRows()) {
-      std::map<std::string, db::Value> m;
-      for (size_t i = 0; i < r.size(); ++i) m[def.columns[i].name] = r[i];
-      out.push_back(std::move(m));
-    }
-    return out;
-  }
-  static void Existing_Row() {
-    LinkBuzai_OpenClose("OPEN");
-    LinkBuzai_AddValues({{"ID", 9}, {"Buzai_Code", 30001}});
-    LinkBuzai_OpenClose("CLOSE");
-  }
 };
 
 TEST_F(RebroTest, six_members_give_their_rows) {
@@ -155,7 +140,7 @@ TEST_F(RebroTest, six_members_give_their_rows) {
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(CADLink_Soft, "Revit");
   EXPECT_EQ(CADLink_RebroFlag, "Rebro");
-  const auto rows = Rows();
+  const auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 6u);
   auto N = [&](size_t r, const std::string& c) { return rows[r].at(c).AsDouble(-12345); };
   auto S = [&](size_t r, const std::string& c) { return rows[r].at(c).AsString(); };
@@ -195,7 +180,7 @@ TEST_F(RebroTest, six_members_give_their_rows) {
   // Traditional encryption reads alike; a second run starts at ID 1.
   Run(Archive(Xml(Parts({{"SD", "7"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"), {"1", "", ""}, {"1", "2", "3"}})),
               ZIP_EM_TRAD_PKWARE));
-  const auto again = Rows();
+  const auto again = LinkRowsByName();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].at("ID").AsDouble(), 1);
   EXPECT_EQ(again[0].at("Keitou_No").AsDouble(), 7);
@@ -210,7 +195,7 @@ TEST_F(RebroTest, openings_are_left_out_without_the_openings_setting_or_a_fifth_
                           "<g><Hole>" + V("2") + V("-") + V("1") + V("0") + V("0") + V("0") + V("0") + V("9") + V("9") +
                           "</Hole></g><g/></Parts>\n";
   Run(Archive(Xml(member + six)));
-  auto rows = Rows();
+  auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].at("Open_hole_Info_B01").AsDouble(), 320);
   EXPECT_TRUE(rows[1].at("Open_hole_Info_A01").IsNull());
@@ -221,7 +206,7 @@ TEST_F(RebroTest, openings_are_left_out_without_the_openings_setting_or_a_fifth_
                         {{"1", "-", "1", "0", "0", "100", "50", "200", "100"},
                          {"2", "-", "1", "0", "0", "100", "50", "200", "100"}},
                         true))));
-  rows = Rows();
+  rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("Buzai_Code").AsDouble(), 99950103);
   EXPECT_EQ(rows[0].at("Lx").AsDouble(), 50);
@@ -232,13 +217,13 @@ TEST_F(RebroTest, openings_are_left_out_without_the_openings_setting_or_a_fifth_
   Reset_Rebro_Geometry_State();
   CADLink_Settings.CAD設定3 = 1;
   Run(Archive(Xml(member)));
-  rows = Rows();
+  rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_TRUE(rows[0].at("Open_hole_Info_A01").IsNull());
 }
 
 TEST_F(RebroTest, a_bad_archive_leaves_the_table_and_says_why) {
-  Existing_Row();
+  One_Earlier_Row();
   const std::string good = Xml(Parts({{"SA", "1"}, Spec("1", {"1", "2", "0", "0"}, "0.8", "2"), {"1", "", ""}, {"1", "2", "3"}}));
   const std::filesystem::path dir = home_ / "in";
   std::filesystem::create_directories(dir / "sub");
@@ -274,15 +259,15 @@ TEST_F(RebroTest, a_bad_archive_leaves_the_table_and_says_why) {
   for (const auto& [file, message] : cases) {
     dialogs.Answer(vb::vbOK, message, "Rebroリンクエラー");
     Run(file);
-    EXPECT_EQ(Rows().size(), 1u) << message;
+    EXPECT_EQ(LinkRowsByName().size(), 1u) << message;
   }
   EXPECT_FALSE(std::filesystem::exists(home_ / "x.xml"));
   EXPECT_FALSE(std::filesystem::exists(dir / "x.xml"));
   // The link file in a folder of the archive is found all the same.
   Make_Zip(missing, {{"export/RebroLinkToBrenmore.xml", good}}, kPassword, ZIP_EM_AES_256);
   Run(missing);
-  EXPECT_EQ(Rows().size(), 1u);
-  EXPECT_EQ(Rows()[0].at("ID").AsDouble(), 1);
+  EXPECT_EQ(LinkRowsByName().size(), 1u);
+  EXPECT_EQ(LinkRowsByName()[0].at("ID").AsDouble(), 1);
 }
 
 TEST_F(RebroTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
@@ -297,7 +282,7 @@ TEST_F(RebroTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
       Parts({{"SA", "7"}, spec, {"1", "", ""}, {"1", "2"}}) +                      // too few values
       Parts({{"SA", "8"}, spec, {"1", "", ""}, {"12.5mm", "ab", "3"}}));
   Run(Archive(xml));
-  const auto rows = Rows();
+  const auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 8u);
   for (size_t i = 0; i < 7; ++i) EXPECT_EQ(rows[i].at("Buzai_Code").AsDouble(), 0) << i;
   EXPECT_EQ(rows[1].at("Keitou_No").AsDouble(), 2);
@@ -323,7 +308,7 @@ TEST_F(RebroTest, the_button_reads_an_archive_named_like_a_shop_folder_and_delet
   for (const std::filesystem::path& f : {file, short_name}) {
     dialogs.AnswerOpenFile(f.string());
     CADLink_SOFT_F->CB_Rebro.Click();
-    EXPECT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(LinkRowsByName().size(), 1u);
   }
   EXPECT_TRUE(std::filesystem::exists(data / "Main" / "Data.mdb"));
   EXPECT_TRUE(std::filesystem::exists(file));

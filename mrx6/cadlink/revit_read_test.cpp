@@ -171,23 +171,6 @@ class RevitTest : public testing::CADLinkTest {
     XML_Read();
   }
 
-  // The rows of LINKBUZAI, each by column name.
-  static std::vector<std::map<std::string, db::Value>> Rows() {
-    const db::TableDef def = LinkBuzai_Def();
-    std::vector<std::map<std::string, db::Value>> out;
-    for (const auto& r : LinkRows()) {
-      std::map<std::string, db::Value> m;
-      for (size_t i = 0; i < r.size(); ++i) m[def.columns[i].name] = r[i];
-      out.push_back(std::move(m));
-    }
-    return out;
-  }
-
-  static void Existing_Row() {
-    LinkBuzai_OpenClose("OPEN");
-    LinkBuzai_AddValues({{"ID", 9}, {"Buzai_Code", 30001}});
-    LinkBuzai_OpenClose("CLOSE");
-  }
 };
 
 TEST_F(RevitTest, five_members_give_their_rows) {
@@ -203,7 +186,7 @@ TEST_F(RevitTest, five_members_give_their_rows) {
   EXPECT_TRUE(dialogs.Transcript().empty());
   EXPECT_EQ(CADLink_Soft, "Revit");
   EXPECT_EQ(CADLink_RebroFlag, "");
-  const auto rows = Rows();
+  const auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 5u);
   auto N = [&](size_t r, const char* c) { return rows[r].at(c).AsDouble(-12345); };
   // A straight duct: openings passed over, connections by their first word, HB shares HA's slot.
@@ -241,7 +224,7 @@ TEST_F(RevitTest, five_members_give_their_rows) {
   // A second run starts at ID 1 and replaces the rows.
   Run("<informations>" + Item({"30", "-", "SC", "7", "-", "右", "1", "2", "3", "-", "0.5", "GI", "FG", "FG"}) +
       "</informations>");
-  const auto again = Rows();
+  const auto again = LinkRowsByName();
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0].at("ID").AsDouble(), 1);
   EXPECT_EQ(again[0].at("Keitou_No").AsDouble(), 7);
@@ -249,7 +232,7 @@ TEST_F(RevitTest, five_members_give_their_rows) {
 }
 
 TEST_F(RevitTest, a_file_that_cannot_be_read_leaves_the_table_and_says_why) {
-  Existing_Row();
+  One_Earlier_Row();
   struct Case {
     std::string xml, message;
   } cases[] = {
@@ -261,12 +244,12 @@ TEST_F(RevitTest, a_file_that_cannot_be_read_leaves_the_table_and_says_why) {
     Run(c.xml);
     ASSERT_FALSE(dialogs.Transcript().empty());
     EXPECT_EQ(dialogs.Transcript().back().prompt.rfind(c.message, 0), 0u) << dialogs.Transcript().back().prompt;
-    EXPECT_EQ(Rows().size(), 1u) << c.xml;
+    EXPECT_EQ(LinkRowsByName().size(), 1u) << c.xml;
   }
   CADLink_FileName = (home_ / "missing.xml").string();
   dialogs.Answer(vb::vbOK, "XMLファイルがありません。", "ファイル選択エラー");
   XML_Read();
-  EXPECT_EQ(Rows().size(), 1u);
+  EXPECT_EQ(LinkRowsByName().size(), 1u);
   EXPECT_EQ(CADLink_Soft, "Revit");
 }
 
@@ -281,7 +264,7 @@ TEST_F(RevitTest, members_that_do_not_fit_their_layout_are_refused_one_by_one) {
       Item({"7", "-", "A", "7", "-", "右"}) +                                                        // code -1
       Item({"30", "-", "A", "8", "-", "右", "400", "300", "1000", "-", "0.8", "GI", "FG", "FG"}) +
       "  <informations/>\n</informations>");
-  const auto rows = Rows();
+  const auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 9u);
   const double codes[] = {0, 0, 0, 0, 0, 0, -1, 30001, 0};
   for (size_t i = 0; i < 9; ++i) EXPECT_EQ(rows[i].at("Buzai_Code").AsDouble(), codes[i]) << i;
@@ -298,7 +281,7 @@ TEST_F(RevitTest, entities_are_neither_expanded_nor_fetched) {
   std::ofstream(secret) << "SECRET";
   Run("<?xml version=\"1.0\"?>\n<!DOCTYPE informations [\n  <!ENTITY e \"EXPANDED\">\n  <!ENTITY x SYSTEM \"file://" +
       secret.string() + "\">\n]>\n<informations>" + Item({"99", "-", "&e;", "&x;", "-", "右"}) + "</informations>");
-  const auto rows = Rows();
+  const auto rows = LinkRowsByName();
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].at("Keitou_Name").AsString(), "&e;");
   ASSERT_EQ(CADLink_ErrList.size(), 1u);
