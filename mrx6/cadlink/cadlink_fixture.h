@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,25 @@ class CADLinkTest : public vb::FormsTest {
     }
     rs.Close();
     return rows;
+  }
+
+  // The same rows, each by column name.
+  static std::vector<std::map<std::string, db::Value>> LinkRowsByName() {
+    const db::TableDef def = LinkBuzai_Def();
+    std::vector<std::map<std::string, db::Value>> out;
+    for (const auto& r : LinkRows()) {
+      std::map<std::string, db::Value> m;
+      for (size_t i = 0; i < r.size() && i < def.columns.size(); ++i) m[def.columns[i].name] = r[i];
+      out.push_back(std::move(m));
+    }
+    return out;
+  }
+
+  // LINKBUZAI holding one row of an earlier import (ID 9), for runs that must leave it as it was.
+  static void One_Earlier_Row() {
+    LinkBuzai_OpenClose("OPEN");
+    LinkBuzai_AddValues({{"ID", 9}, {"Buzai_Code", 30001}});
+    LinkBuzai_OpenClose("CLOSE");
   }
 
   std::filesystem::path home_;

@@ -5,6 +5,8 @@
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/powersp_read.h"
+#include "mrx6/cadlink/rebro_read.h"
+#include "mrx6/cadlink/revit_read.h"
 
 namespace mrx6 {
 
@@ -15,6 +17,8 @@ void CADLink_Install() {
   (void)DAITEC_Inf_F;
   CADLink_Hooks.CSVLink_Read = [] { CSVLink_Read(); };
   CADLink_Hooks.PowerSP_Read = [] { PowerSP_Read(); };
+  CADLink_Hooks.XML_Read = [] { XML_Read(); };
+  CADLink_Hooks.Rebro_Run = [] { Rebro_Read(); };
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
 }
 

@@ -3,6 +3,9 @@
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/cadlink/rebro_geometry.h"
+#include "mrx6/cadlink/rebro_read.h"
+#include "mrx6/cadlink/revit_read.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/cadlink/tfas_load.h"
 #include "mrx6/reports/reports_state_reset.h"
@@ -16,6 +19,9 @@ void Reset_CADLink_State() {
   Reset_CADLink_Soft_State();
   Reset_Tfas_Load_State();
   Reset_SetteiCSV_State();
+  Reset_Revit_Read_State();
+  Reset_Rebro_Read_State();
+  Reset_Rebro_Geometry_State();
 }
 
 }  // namespace mrx6

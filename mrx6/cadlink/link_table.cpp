@@ -21,6 +21,7 @@ std::array<double, 5> Fure_Fg{}, Fure_Size{}, Agari_Fg{}, Agari_Size{};
 std::array<LinkOpening, 15> CADEWA_Openings{};
 std::array<LinkOpening, 11> DAITEC_Kaikou{};
 std::string CADLink_Soft;
+std::string CADLink_RebroFlag;
 int32_t LinkBuzai_NextID = 0;
 int16_t KeitouNo_Warned = 0;
 std::vector<std::string> CADLink_ErrList;
@@ -246,6 +247,14 @@ void LinkBuzai_AddRow() {
   ++LinkBuzai_NextID;
 }
 
+void LinkBuzai_AddValues(const std::vector<std::pair<std::string, db::Value>>& columns) {
+  if (!LinkBuzai_NewRows) throw helmcam::Error("LINKBUZAI is not open for new rows");
+  db::Recordset& rs = *LinkBuzai_NewRows;
+  rs.AddNew();
+  for (const auto& [name, value] : columns) rs[name] = value;
+  rs.Update();
+}
+
 void Reset_LinkTable_State() {
   LinkBuzai_NewRows.reset();
   BuzaiDB_Con.Close();
@@ -256,6 +265,7 @@ void Reset_LinkTable_State() {
   CADEWA_Openings = {};
   DAITEC_Kaikou = {};
   CADLink_Soft.clear();
+  CADLink_RebroFlag.clear();
   LinkBuzai_NextID = 0;
   KeitouNo_Warned = 0;
   CADLink_ErrClear();

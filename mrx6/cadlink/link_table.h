@@ -81,6 +81,7 @@ extern std::array<LinkOpening, 11> DAITEC_Kaikou;    // 1-10
 
 // ---- Run-wide values.
 extern std::string CADLink_Soft;     // "CADEWA", "DAITEC" or "Revit": where the rows now in LINKBUZAI came from
+extern std::string CADLink_RebroFlag;  // "Rebro" after the Rebro reader, "" after the Revit reader
 extern int32_t LinkBuzai_NextID;     // ID of the next row
 extern int16_t KeitouNo_Warned;      // -1 once this run's system-number warning was shown
 // The not-transferred and warning texts of the last reader run, listed by the error list window.
@@ -96,6 +97,8 @@ void CADLink_ErrClear();
 void LinkBuzai_OpenClose(const std::string& mode);
 // Writes the current member record as one row, then counts LinkBuzai_NextID up.
 void LinkBuzai_AddRow();
+// Adds one row of the run with only the given columns set (by name); every other column stays empty.
+void LinkBuzai_AddValues(const std::vector<std::pair<std::string, db::Value>>& columns);
 
 void Reset_LinkTable_State();
 
