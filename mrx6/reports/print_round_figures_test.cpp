@@ -15,7 +15,7 @@
 #include "mrx6/development/catalogue.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/forms/print_f.h"
-#include "mrx6/reports/print_sheet_fixture.h"
+#include "mrx6/reports/print_round_fixture.h"
 #include "mrx6/reports/print_size_call.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/forms/forms.h"
@@ -24,25 +24,7 @@
 namespace mrx6 {
 namespace {
 
-class PrintRoundFigures : public testing::PrintSheetTest {
- protected:
-  void SetUp() override {
-    PrintSheetTest::SetUp();
-    Install_Round();
-  }
-  void Item(const char* shape, const std::vector<std::pair<int, double>>& sizes) {
-    Shape_Name = shape;
-    Set_SizeSlots();
-    Print_Size.fill(0);
-    Size_Value.fill(0);
-    for (const auto& [symbol, v] : sizes) {
-      Print_Size[static_cast<std::size_t>(symbol)] = v;
-      const int16_t box = Size_Map[static_cast<std::size_t>(symbol)];
-      if (box != 99) Size_Value[static_cast<std::size_t>(box)] = v;
-    }
-    Print_F->Pic1.Cls();
-  }
-};
+using PrintRoundFigures = testing::PrintRoundSheetTest;
 
 TEST_F(PrintRoundFigures, EachShapePrintsItsSketchWithItsValues) {
   using namespace Sym;
