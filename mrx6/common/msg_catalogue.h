@@ -161,10 +161,11 @@ enum class Tenkai_Msg : int16_t {
   Tuma_Pieces_Three,
   Maru_Ikei_Pieces_Angle,
   Maru_Branch_Outside,
+  Koubai_Plate_Not_Laid,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_Branch_Outside;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Plate_Not_Laid;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -252,6 +252,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed with {2} pieces at a bend of {3}: its joints are not defined. Below 90 it takes 3 pieces, from 90 up 3 to 7."},
     {Tenkai_Msg::Maru_Branch_Outside, "{1}の枝管（径 {2}、位置 {3}）が主管（径 {4}）からはみ出すため展開できません。寸法を見直してください。",
      "The branch of {1} (diameter {2} at {3}) reaches outside the main pipe (diameter {4}), so it cannot be developed. Please check the sizes."},
+    {Tenkai_Msg::Koubai_Plate_Not_Laid, "{1}の{2}枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。",
+     "Plate {2} of {1} cannot be developed: its true lengths do not close its triangles. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {
