@@ -232,21 +232,21 @@ TEST_F(Angle_Hopper_Test, EveryPlateAgainstTheHopperInSpace) {
 }
 
 TEST_F(Angle_Hopper_Test, RefusedItemsStoreNothing) {
-  Angle_Item low_s1, low_s2, short_w2;
+  Angle_Item low_s1, low_s2, short_w2, short_h2;
   low_s1.S1 = -5;
   low_s2.S2 = -1;
   short_w2.W2 = 120;  // shorter than the rise 140 along it
+  short_h2.H2 = 90;   // shorter than the rise 96 along it
   const std::pair<Angle_Item, std::string> cases[] = {
       {low_s1, "角度ﾎｯﾊﾟｰのS1が -5 で0より小さいため展開できません。S1を0以上にしてください。"},
       {low_s2, "角度ﾎｯﾊﾟｰのS2が -1 で0より小さいため展開できません。S2を0以上にしてください。"},
       {short_w2, "角度ﾎｯﾊﾟｰの1枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。"},
+      {short_h2, "角度ﾎｯﾊﾟｰの3枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。"},
   };
   for (const auto& [item, error] : cases) {
     SCOPED_TRACE(error);
     Item(item);
-    Tenkai_Call_Item();
-    EXPECT_EQ(Tenkai_Error_Text, error);
-    EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+    Expect_Refused(error);
   }
 }
 

@@ -1,9 +1,15 @@
 // The set-4 developments' test start: the shapes fixture with the run's size hook as the program installs it,
 // Japanese words, the inner seam allowances 5 (single) and 6 (double), ears on both joint ends, one
-// arc-division band for the arcs the run draws, and the joint straight each family's tests choose. Header
-// only, for the development library's tests.
+// arc-division band for the arcs the run draws, and the joint straight each family's tests choose; a check
+// that the run refuses an item. Header only, for the development library's tests.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/development/settings/other_settings.h"
 #include "mrx6/development/shapes_fixture.h"
@@ -27,6 +33,12 @@ class Set4_Test : public Tenkai_Shapes_Test {
     // One arc-division band, as the settings store loads it.
     EnkoBun_Tbl[1].最大サイズ = 100000;
     EnkoBun_Tbl[1].分割数 = 72;
+  }
+  // The run stops on the item set up with the development error `error` and stores nothing of it.
+  static void Expect_Refused(const std::string& error) {
+    Tenkai_Call_Item();
+    EXPECT_EQ(Tenkai_Error_Text, error);
+    EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
   }
 };
 

@@ -172,12 +172,14 @@ Slope_Plate Slope_Scheme_Write(const Slope_Scheme& s) {
   p.q2 = s.E1 > 0 ? c[0] : c[2];
   if (s.F1 == -1) p.q1 = p.q2 = Tuma_Cut_Square;
   p.end2_x = s.ex, p.end2_y = s.ey, p.end2_direction = s.end2_direction, p.end2_length = s.w2;
-  p.end2_angle1 = s.L.u > 0 ? s.L.tau : 0;
-  p.end2_angle2 = s.R.u > 0 ? s.R.tau : 0;
+  // A connection edge meets a sloped side at the side's angle; where a straight stands between them the
+  // corner is square.
+  p.end2_angle1 = s.E2 == 0 && s.L.u > 0 ? s.L.tau : 0;
+  p.end2_angle2 = s.E2 == 0 && s.R.u > 0 ? s.R.tau : 0;
   p.joint2_x = s.jx, p.joint2_y = s.jy;
   p.w1 = s.w1;
-  p.end1_angle1 = s.R.u < 0 ? s.R.tau : 0;
-  p.end1_angle2 = s.L.u < 0 ? s.L.tau : 0;
+  p.end1_angle1 = s.E1 == 0 && s.R.u < 0 ? s.R.tau : 0;
+  p.end1_angle2 = s.E1 == 0 && s.L.u < 0 ? s.L.tau : 0;
   p.start_x = s.L.u < 0 ? std::fabs(s.L.u) : 0;
   p.kei_start_x = s.L.u < 0 ? std::fabs(s.L.u) : p.q2 == None ? s.Z : 0;
   Slope_Plate_Write(p);

@@ -175,6 +175,9 @@ TEST_F(Sloped_Hopper_Test, StraightsAndDroppedEars) {
   EXPECT_EQ(top.left[2].cut_s, "ハゼ勾配カット");
   EXPECT_EQ(top.left[2].cut_e, "カットなし");
   EXPECT_EQ(top.q3, "カットなし");
+  // The end edges meet the straights square: no side angles.
+  EXPECT_EQ(top.end2_angle1, 0);
+  EXPECT_EQ(top.end2_angle2, 0);
   // The end-2 straights stand square to the end-2 edge, E2 long.
   const double dot = top.left[2].dx * top.end2_x + top.left[2].dy * top.end2_y;
   EXPECT_NEAR(dot, 0, 1e-9);
@@ -260,9 +263,7 @@ TEST_F(Sloped_Hopper_Test, RefusedItemsStoreNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Item(c.item);
-    Tenkai_Call_Item();
-    EXPECT_EQ(Tenkai_Error_Text, c.error);
-    EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+    Expect_Refused(c.error);
   }
 }
 

@@ -323,12 +323,13 @@ void KoubaiSKan_HiraIta(Koubai_SKan& s, const std::array<std::string, 5>& q) {
   }
   for (std::size_t t = 2; t < A.size(); ++t) {
     SKan_Wall_Rec& r = A[t];
-    if (r.kind == SKan_Seg::Arc1) r.r = s.gA1, r.a = s.aA1, r.gx = s.gA1, r.gy = 0;
+    // The solver's own chord of the first arc, on the radius it bent the wall with.
+    if (r.kind == SKan_Seg::Arc1) r.dX = s.cxA1, r.dY = s.cyA1, r.r = s.gA1, r.a = s.aA1, r.gx = s.gA1, r.gy = 0;
     if (r.kind == SKan_Seg::Arc2) r.r = s.R3, r.a = s.aA2, r.gx = s.cxA2 - s.R3, r.gy = s.cyA2;
   }
   for (std::size_t t = 2; t < B.size(); ++t) {
     SKan_Wall_Rec& r = B[t];
-    if (r.kind == SKan_Seg::Arc2) r.r = s.gB2, r.a = s.aB2, r.gx = -s.gB2, r.gy = 0;
+    if (r.kind == SKan_Seg::Arc2) r.dX = s.cxB2, r.dY = s.cyB2, r.r = s.gB2, r.a = s.aB2, r.gx = -s.gB2, r.gy = 0;
     if (r.kind == SKan_Seg::Arc1) r.r = s.R1, r.a = s.aB1, r.gx = s.R1 - s.cxB1, r.gy = -s.cyB1;
   }
   Slope_Plate p;

@@ -13,12 +13,14 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/plate_state.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
@@ -360,13 +362,74 @@ TEST_F(Sloped_SPipe_Test, WrapPlatesAndTheFlatBottom) {
   }
 }
 
+// The flat bottom plate's shape points, worked by hand. Both radii: each wall turns 30 degrees (the S of
+// radius sum 500 over the offset 500 and the run 1000 has 2 tan θ = sec θ), wall A on 400 and 100 with the
+// tangent 750 / cos 30, wall B on 100 and 400. A sharp bend 2 (R3 = 0): wall A's arc of 400 about
+// (400, 0) meets the tangent to (500, 1000) where 100 cos θ + 400 = 1000 sin θ, that is
+// sin θ = (800000 + √34000000000) / 2020000; the tangent is √(1004.98756² − 400²) = √850000; wall B's
+// arcs 100 and 300 turn by the same angle, its tangent (1000 − 400 sin θ) / cos θ.
+TEST_F(Sloped_SPipe_Test, FlatBottomShapePointsWorkedByHand) {
+  const double c30 = std::sqrt(3.0) / 2, t30 = 750 / c30;
+  const double s = (800000 + std::sqrt(34000000000.0)) / 2020000, c = std::sqrt(1 - s * s);
+  const double T = std::sqrt(850000.0), tB = (1000 - 400 * s) / c;
+  using E = std::vector<double>;
+  const E radii{99, 4, 8, 0,
+                3, 400 * (1 - c30), 200, 400, 0,
+                1, t30 / 2, 750,
+                2, 100 * (1 - c30), 50, 100 * (1 - c30) - 100, 50,
+                1, 300, 0, 20, -300, 0,
+                20, 0, 0, 20, 300, 0, 20, 0, 0,
+                3, -400 * (1 - c30), -200, -400, 0,
+                1, -t30 / 2, -750,
+                2, -100 * (1 - c30), -50, 100 * c30, -50,
+                1, -300, 0, 20, 300, 0,
+                20, 0, 0, 20, -300, 0, 20, 0, 0,
+                254};
+  const E sharp{99, 4, 8, 0,
+                3, 400 * (1 - c), 400 * s, 400, 0,
+                1, T * s, T * c,
+                1, 300, 0, 20, -300, 0,
+                20, 0, 0, 20, 300, 0, 20, 0, 0,
+                3, -300 * (1 - c), -300 * s, -300, 0,
+                1, -tB * s, -tB * c,
+                2, -100 * (1 - c), -100 * s, 100 * c, -100 * s,
+                1, -300, 0, 20, 300, 0,
+                20, 0, 0, 20, -300, 0, 20, 0, 0,
+                254};
+  for (const auto& [name, item, expected] : {std::tuple{"both radii", Radii, radii}, std::tuple{"sharp bend 2", Sharp(), sharp}}) {
+    SCOPED_TRACE(name);
+    SPipe_Item d = item;
+    d.bottom = 0, d.H1 = 350;
+    Koubai_SKan k = Values(d);
+    const auto q = KoubaiSKan_CutKind(k.E1, k.E2, k.R1, k.R3, 0);
+    Lists_Empty();
+    struct Through {
+      Through() { Arc_Through = -1; }
+      ~Through() { Arc_Through = 0; }
+    } through;
+    KoubaiSKan_HiraIta(k, q);
+    const auto got = Stream(Kei_List, Kei_Cnt);
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], expected[i], 1e-6) << i;
+  }
+}
+
 TEST_F(Sloped_SPipe_Test, RefusedItemsStoreNothing) {
   SPipe_Item inside = Sharp();
   inside.R2 = 5000;  // wall A's end lies inside its first arc's circle: no tangent reaches it
-  Item(inside);
-  Tenkai_Call_Item();
-  EXPECT_EQ(Tenkai_Error_Text, "勾配_S管_Rの3枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。");
-  EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
+  SPipe_Item on_arc = Sharp();
+  // Wall A's end lies on its first arc's circle ((500 - 1250)² + 1000² = 1250²): the wall is one arc, two
+  // records short of wall B's arc, tangent and arc, and the laying order cannot reach all its points.
+  on_arc.R2 = 1250;
+  const std::pair<SPipe_Item, std::string> cases[] = {
+      {inside, "勾配_S管_Rの3枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。"},
+      {on_arc, "勾配_S管_Rの1枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。"},
+  };
+  for (const auto& [item, error] : cases) {
+    SCOPED_TRACE(error);
+    Item(item);
+    Expect_Refused(error);
+  }
 }
 
 TEST_F(Sloped_SPipe_Test, PicturesThroughTheDevelopmentView) {
