@@ -257,7 +257,6 @@ TEST_F(Angle_Hopper_Test, PictureThroughTheDevelopmentView) {
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_GT(Item_Zahyou.Used_End(1), 0);
-  for (const double shown = View_Scale; View_Scale > shown * 0.4;) Tenkai_Zoom(1);
   Png(1, "angle_hopper");
 }
 

@@ -181,7 +181,9 @@ Slope_Plate Slope_Scheme_Write(const Slope_Scheme& s) {
   p.end1_angle1 = s.E1 == 0 && s.R.u < 0 ? s.R.tau : 0;
   p.end1_angle2 = s.E1 == 0 && s.L.u < 0 ? s.L.tau : 0;
   p.start_x = s.L.u < 0 ? std::fabs(s.L.u) : 0;
-  p.kei_start_x = s.L.u < 0 ? std::fabs(s.L.u) : p.q2 == None ? s.Z : 0;
+  // The outline starts on the seam line where the end-1 corner is not cut, on the plate's corner where it
+  // is: the shape points start that far in, past a turned-in left side.
+  p.kei_start_x = (s.L.u < 0 ? std::fabs(s.L.u) : 0) + (p.q2 == None ? s.Z : 0);
   Slope_Plate_Write(p);
   return p;
 }

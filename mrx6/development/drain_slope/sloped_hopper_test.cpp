@@ -171,6 +171,10 @@ TEST_F(Sloped_Hopper_Test, StraightsAndDroppedEars) {
   EXPECT_FALSE(top.left[2].plain);
   EXPECT_EQ(top.q1, "ハゼ直角カット");
   EXPECT_EQ(top.q2, "ハゼ直角カット");
+  // Side plate 2 turns in from x 50; its end-1 corner is cut square, so the outline and the shape points
+  // start on the plate's corner.
+  EXPECT_EQ(h.Plates[4].start_x, 50);
+  EXPECT_EQ(h.Plates[4].kei_start_x, 50);
   // The junctions of a bending side are slope cuts; the end-2 straight meets its corner uncut.
   EXPECT_EQ(top.left[2].cut_s, "ハゼ勾配カット");
   EXPECT_EQ(top.left[2].cut_e, "カットなし");
@@ -244,6 +248,14 @@ TEST_F(Sloped_Hopper_Test, EveryDirectionAgainstTheHopperInSpace) {
         EXPECT_NEAR(Len(sp[8], sp[0]), 0, 1e-6);
       }
       Expect_Contours_Closed(Split_Contours(Stream(Outline_List, Outline_Cnt)));
+      if (code == 1 && !widening) {
+        // Side plate 2's top falls 40 and rises UP 50 towards end 2: it turns in from x 10. Its end-1
+        // straight's corner is not cut, so the outline starts on the seam line there and the shape points a
+        // seam allowance further in.
+        EXPECT_NEAR(h.Plates[4].start_x, 10, 1e-9);
+        EXPECT_EQ(h.Plates[4].q2, "カットなし");
+        EXPECT_NEAR(h.Plates[4].kei_start_x, 10 + Shapes_D, 1e-9);
+      }
     }
   }
 }
@@ -275,7 +287,6 @@ TEST_F(Sloped_Hopper_Test, PictureThroughTheDevelopmentView) {
   Tenkai_Call_Item();
   ASSERT_EQ(Tenkai_Error_Text, "");
   EXPECT_GT(Item_Zahyou.Used_End(1), 0);
-  for (const double shown = View_Scale; View_Scale > shown * 0.4;) Tenkai_Zoom(1);
   Png(1, "sloped_hopper");
 }
 
