@@ -1,6 +1,6 @@
 // The sloped elbow, the sloped S pipe and the sloped hopper as a user draws them in the program: the shape
 // buttons run the check and the sketch with its end views, and the size block keeps what the sketch worked
-// out; the S pipe and the hopper then develop.
+// out; the S pipe and the hoppers then develop.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -88,7 +88,17 @@ TEST_F(ProgramTest, TheSlopedSPipeDevelopsIntoItsFourPlates) {
   Expect_Four_Plates([](Input_F_Entry& f) { f.CBb_S_K_Click(); }, "勾配_S管_R", "");
 }
 
-// With straights of 100 at both ends, which its end edges meet square.
+// The hoppers with straights of 100 at both ends, which their end edges meet square.
+TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
+  New_Job();
+  Expect_Four_Plates(
+      [](Input_F_Entry& f) {
+        f.CB_Hopper_Click();
+        f.CB_HopHago[4].UserClick();
+      },
+      "角度ﾎｯﾊﾟｰ", "100");
+}
+
 TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
   New_Job();
   Expect_Four_Plates([](Input_F_Entry& f) { f.CB_Hopper_K_Click(); }, "勾配_ﾎｯﾊﾟｰ", "100");

@@ -1,5 +1,5 @@
-// The drains and the angle hopper as a user draws and develops them in the program: the shape buttons of
-// the entry form run the check and the sketch, whose picture and size block the rest of the program reads.
+// The drains and the angle hopper as a user draws them in the program: the shape buttons of the entry
+// form run the check and the sketch, whose picture and size block the rest of the program reads.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -64,31 +64,6 @@ TEST_F(ProgramTest, TheDrainDevelopsIntoItsFourPlates) {
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   // Plates 1-4 have their areas, a fifth none.
-  for (int p = 1; p <= 4; ++p) EXPECT_GT(Item_Kind[1][static_cast<std::size_t>(8 + p)], 0) << p;
-  EXPECT_EQ(Item_Kind[1][13], 0);
-}
-
-// The angle hopper with straights of 100 at both ends and every other size as the check proposes it
-// develops from the entry form into one part of its four plates.
-TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
-  New_Job();
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  f.CB_Hopper_Click();
-  f.CB_HopHago[4].UserClick();
-  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
-  // Straight strips beyond the joints at the bottom and the top, so that the joint edges meet them square.
-  while (Size_Index <= 25) {
-    const std::string symbol = f.LabelN[Size_Index].Caption.get();
-    const bool straight = symbol == "S1" || symbol == "S2";
-    if (straight) f.Size[Size_Index].Text = "";
-    f.Size[Size_Index].Type(straight ? "100\r" : "\r");
-  }
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  f.CB_Tenkai.UserClick();
-  EXPECT_EQ(Tenkai_Error_Text, "");
-  EXPECT_EQ(Part_Count[0], 1);
   for (int p = 1; p <= 4; ++p) EXPECT_GT(Item_Kind[1][static_cast<std::size_t>(8 + p)], 0) << p;
   EXPECT_EQ(Item_Kind[1][13], 0);
 }

@@ -38,6 +38,21 @@ void CC(double x1, double y1, double r1, double x2, double y2, double r2, double
   }
 }
 
+// A plate on its bottom edge from (0, 0) to (B, 0) laid by two triangles: its left and right edges, its
+// top and the diagonal from the lower top corner (the left one when left_low) to the far bottom corner.
+// The right top corner comes back as a vector from the bottom-right corner.
+void Lay_Plate(double B, double top, double left, double right, double diagonal, bool left_low, double& Lx,
+               double& Ly, double& Rx, double& Ry, int plate) {
+  if (left_low) {
+    CC(0, 0, left, B, 0, diagonal, Lx, Ly, plate);
+    CC(Lx, Ly, top, B, 0, right, Rx, Ry, plate);
+  } else {
+    CC(0, 0, diagonal, B, 0, right, Rx, Ry, plate);
+    CC(0, 0, left, Rx, Ry, top, Lx, Ly, plate);
+  }
+  Rx -= B;
+}
+
 // A straight strip beyond a joint: the part of S beyond the joint's straight E, 0 when S does not pass it.
 double Strip_Beyond(double S, double E) { return S > E ? S - E : 0; }
 
@@ -104,43 +119,24 @@ Kakudo_Hopper Kakudo_Hopper_Values() {
     k.dR = Len3(H1 - yF, hH[2], x[2]), k.dL = Len3(H1 - yF, hH[1], x[1]);
   }
 
-  // The flat corners, each plate on its bottom edge from (0, 0); the diagonal from the lower top corner.
+  // The flat corners, each plate on its bottom edge from (0, 0); the diagonal from the lower top corner. A
+  // top level along the plate needs no triangles: its corners stand straight above their shifts.
   auto& Tx = k.Tx;
   auto& Ty = k.Ty;
-  if (L1 < L2) {
-    CC(0, 0, k.e[1], W1, 0, k.dF, Tx[1], Ty[1], 1);
-    CC(Tx[1], Ty[1], k.W2, W1, 0, k.e[2], Tx[2], Ty[2], 1);
-    CC(0, 0, k.e[4], W1, 0, k.dB, Tx[4], Ty[4], 2);
-    CC(Tx[4], Ty[4], k.W2, W1, 0, k.e[3], Tx[3], Ty[3], 2);
-  } else if (L1 > L2) {
-    CC(0, 0, k.dF, W1, 0, k.e[2], Tx[2], Ty[2], 1);
-    CC(0, 0, k.e[1], Tx[2], Ty[2], k.W2, Tx[1], Ty[1], 1);
-    CC(0, 0, k.dB, W1, 0, k.e[3], Tx[3], Ty[3], 2);
-    CC(0, 0, k.e[4], Tx[3], Ty[3], k.W2, Tx[4], Ty[4], 2);
-  }
+  auto& Px = k.Px;
+  auto& Py = k.Py;
   if (L1 != L2) {
-    Tx[2] -= W1, Tx[3] -= W1;
+    Lay_Plate(W1, k.W2, k.e[1], k.e[2], k.dF, L1 < L2, Tx[1], Ty[1], Tx[2], Ty[2], 1);
+    Lay_Plate(W1, k.W2, k.e[4], k.e[3], k.dB, L1 < L2, Tx[4], Ty[4], Tx[3], Ty[3], 2);
   } else {
     Tx[1] = x[1], Ty[1] = std::hypot(yF, hW[1]);
     Tx[2] = x[2], Ty[2] = std::hypot(yF, hW[2]);
     Tx[4] = x[4], Ty[4] = std::hypot(yB, hW[4]);
     Tx[3] = x[3], Ty[3] = std::hypot(yB, hW[3]);
   }
-  auto& Px = k.Px;
-  auto& Py = k.Py;
-  if (L2 < L3) {
-    CC(0, 0, k.f[2], H1, 0, k.dR, Px[2], Py[2], 4);
-    CC(Px[2], Py[2], k.H2, H1, 0, k.f[3], Px[3], Py[3], 4);
-    CC(0, 0, k.f[1], H1, 0, k.dL, Px[1], Py[1], 3);
-    CC(Px[1], Py[1], k.H2, H1, 0, k.f[4], Px[4], Py[4], 3);
-  } else if (L2 > L3) {
-    CC(0, 0, k.dR, H1, 0, k.f[3], Px[3], Py[3], 4);
-    CC(0, 0, k.f[2], Px[3], Py[3], k.H2, Px[2], Py[2], 4);
-    CC(0, 0, k.dL, H1, 0, k.f[4], Px[4], Py[4], 3);
-    CC(0, 0, k.f[1], Px[4], Py[4], k.H2, Px[1], Py[1], 3);
-  }
   if (L2 != L3) {
-    Px[4] -= H1, Px[3] -= H1;
+    Lay_Plate(H1, k.H2, k.f[2], k.f[3], k.dR, L2 < L3, Px[2], Py[2], Px[3], Py[3], 4);
+    Lay_Plate(H1, k.H2, k.f[1], k.f[4], k.dL, L2 < L3, Px[1], Py[1], Px[4], Py[4], 3);
   } else {
     Px[1] = yF, Py[1] = std::hypot(x[1], hH[1]);
     Px[4] = yB, Py[4] = std::hypot(x[1], hH[1]);

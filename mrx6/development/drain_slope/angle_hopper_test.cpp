@@ -19,7 +19,6 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
-#include "mrx6/development/window/view.h"
 
 namespace mrx6 {
 namespace {
@@ -254,10 +253,7 @@ TEST_F(Angle_Hopper_Test, PictureThroughTheDevelopmentView) {
   Angle_Item d;
   d.S1 = 50, d.S2 = 80;
   Item(d);
-  Tenkai_Call_Item();
-  ASSERT_EQ(Tenkai_Error_Text, "");
-  EXPECT_GT(Item_Zahyou.Used_End(1), 0);
-  Png(1, "angle_hopper");
+  Picture("angle_hopper", false);
 }
 
 }  // namespace

@@ -35,6 +35,23 @@ struct Raise {
 constexpr Raise Raises[] = {{1, true, false, true},  {2, true, true, true},  {3, true, true, false},
                             {5, false, true, false}, {6, false, true, true}, {7, false, false, true}};
 
+// What the scheme takes alike for every plate: its area index, the seam of its kind with the default cut,
+// the allowance and the ear-off flags of that seam, the straights and the joint straights.
+Slope_Scheme Scheme_Of(const Koubai_Hopper& h, int16_t index, bool single) {
+  Slope_Scheme sc;
+  sc.area_index = index;
+  sc.seam = single ? Seam_Single : Seam_Double;
+  sc.C = single ? Dev4.HazeCut_S : Dev4.HazeCut_W;
+  sc.Z = single ? HazeSiro_S : HazeSiro_W;
+  const auto& off = single ? Dev4.Mimi_Off_S : Dev4.Mimi_Off_W;
+  sc.F1 = off[1], sc.F2 = off[2];
+  sc.E1 = h.E1, sc.E2 = h.E2;
+  sc.T1 = h.T1, sc.T2 = h.T2;
+  // The flat plates' end-2 straights run along the plate, their joint straight beyond them.
+  sc.e2y = h.E2, sc.jy = h.T2;
+  return sc;
+}
+
 }  // namespace
 
 Koubai_Hopper Koubai_Hopper_Values() {
@@ -108,18 +125,11 @@ void KoubaiHopper_TenIta(Koubai_Hopper& h, double& result) {
   const double sx = Mul_Sin(h.E2, -h.theta), sy = Mul_Cos(h.E2, std::fabs(h.theta));
   X[5] = X[6] + sx, Y[5] = Y[6] + sy, X[4] = X[3] + sx, Y[4] = Y[3] + sy;
 
-  Slope_Scheme sc;
-  sc.area_index = 1;
-  sc.seam = Seam_Single;
-  sc.C = Dev4.HazeCut_S;
-  sc.Z = HazeSiro_S;
-  sc.F1 = Dev4.Mimi_Off_S[1], sc.F2 = Dev4.Mimi_Off_S[2];
-  sc.E1 = h.E1, sc.E2 = h.E2;
+  Slope_Scheme sc = Scheme_Of(h, 1, true);
   sc.e2x = X[4] - X[3], sc.e2y = Y[4] - Y[3];
   sc.w1 = h.A1, sc.w2 = h.A2;
   sc.ex = X[5] - X[4], sc.ey = Y[5] - Y[4];
   sc.end2_direction = h.theta + 90;
-  sc.T1 = h.T1, sc.T2 = h.T2;
   sc.jx = Mul_Sin(h.T2, -h.theta), sc.jy = Mul_Cos(h.T2, std::fabs(h.theta));
   const double lx = X[3] - X[2], ly = Y[3] - Y[2], rx = X[7] - X[6], ry = Y[7] - Y[6];
   sc.L = {h.G1, h.o1, lx, ly, h.B1, Vec_Deg(std::fabs(ly), std::fabs(lx))};
@@ -130,18 +140,9 @@ void KoubaiHopper_TenIta(Koubai_Hopper& h, double& result) {
 
 void KoubaiHopper_ChiIta(Koubai_Hopper& h) {
   Dev4.HazeCut_S = Mimi_Set[1] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
-  Slope_Scheme sc;
-  sc.area_index = 2;
-  sc.seam = Seam_Single;
-  sc.C = Dev4.HazeCut_S;
-  sc.Z = HazeSiro_S;
-  sc.F1 = Dev4.Mimi_Off_S[1], sc.F2 = Dev4.Mimi_Off_S[2];
-  sc.E1 = h.E1, sc.E2 = h.E2;
-  sc.e2x = 0, sc.e2y = h.E2;
+  Slope_Scheme sc = Scheme_Of(h, 2, true);
   sc.w1 = h.W1, sc.w2 = h.W2;
-  sc.ex = h.W2, sc.ey = 0;
-  sc.T1 = h.T1, sc.T2 = h.T2;
-  sc.jx = 0, sc.jy = h.T2;
+  sc.ex = h.W2;
   sc.L = {h.G1, h.Bot, h.G1, h.Lbot, Hyp(h.G1, h.Lbot), Vec_Deg(h.Lbot, std::fabs(h.G1))};
   sc.R = {h.G2, h.Bot, h.G2, -h.Lbot, Hyp(h.G2, h.Lbot), Vec_Deg(h.Lbot, std::fabs(h.G2))};
   h.Plates[2] = Slope_Scheme_Write(sc);
@@ -152,37 +153,32 @@ void KoubaiHopper_TumaIta(Koubai_Hopper& h, int n, double q, double p, double& t
   top_offset = -top_offset;
   const double on = top_offset, b = bottom_offset;
   Dev4.HazeCut_W = Mimi_Set[2] == 2 ? Tuma_Cut_Slope : Tuma_Cut_Square;
-  Slope_Scheme sc;
-  sc.area_index = static_cast<int16_t>(n + 2);
-  sc.seam = Seam_Double;
-  sc.C = Dev4.HazeCut_W;
-  sc.Z = HazeSiro_W;
-  sc.F1 = Dev4.Mimi_Off_W[1], sc.F2 = Dev4.Mimi_Off_W[2];
-  sc.E1 = h.E1, sc.E2 = h.E2;
-  sc.e2x = 0, sc.e2y = h.E2;
+  Slope_Scheme sc = Scheme_Of(h, static_cast<int16_t>(n + 2), false);
   sc.w1 = p, sc.w2 = q;
-  sc.ex = q, sc.ey = 0;
-  sc.T1 = h.T1, sc.T2 = h.T2;
-  sc.jx = 0, sc.jy = h.T2;
+  sc.ex = q;
   sc.L = {on, offset, on, plan, Hyp(on, plan), Vec_Deg(plan, std::fabs(on))};
   sc.R = {b, offset, b, -plan, Hyp(b, plan), Vec_Deg(plan, std::fabs(b))};
   h.Plates[static_cast<std::size_t>(n + 2)] = Slope_Scheme_Write(sc);
 }
 
-void Tenkai_KoubaiHopper() {
-  Dev4_Start();
-  Piece_SetuEnds_Clear();
+Koubai_Hopper KoubaiHopper_Plates() {
   Koubai_Hopper h = Koubai_Hopper_Values();
-  double g1 = 0;
-  KoubaiHopper_TenIta(h, g1);
+  KoubaiHopper_TenIta(h, h.Top_Result);
   KoubaiHopper_ChiIta(h);
   KoubaiHopper_TumaIta(h, 1, h.h12, h.h11, h.o1, h.Bot, h.P1, h.G1);
   KoubaiHopper_TumaIta(h, 2, h.h22, h.h21, h.o2, h.Bot, h.P2, h.G2);
+  return h;
+}
+
+void Tenkai_KoubaiHopper() {
+  Dev4_Start();
+  Piece_SetuEnds_Clear();
+  const Koubai_Hopper h = KoubaiHopper_Plates();
   // The part's end mark takes one place of the outline and leaves the count on it for the run's close.
   double at = Outline_Cnt;
   Stream_Put(Outline_List, at, {Op::List_End});
   // The side plates left their top offsets negated: the marking reads them so.
-  Making_KoubaiHopper(h.A1, g1, h.h11, h.h21, h.o1, h.o2, h.T1);
+  Making_KoubaiHopper(h.A1, h.Top_Result, h.h11, h.h21, h.o1, h.o2, h.T1);
 }
 
 void Register_Tenkai_KoubaiHopper() {

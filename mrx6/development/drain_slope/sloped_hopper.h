@@ -22,6 +22,7 @@ struct Koubai_Hopper {
   // The top plate's corners P1 … P8 (element 0 unused), its end-2 angle and diagonal.
   std::array<double, 9> Px{}, Py{};
   double theta = 0, d = 0;
+  double Top_Result = 0;  // what the top plate hands the marking (G1)
   // The plates as written, by area index 1-4, for whoever checks them.
   std::array<Slope_Plate, 5> Plates{};
 };
@@ -36,6 +37,9 @@ void KoubaiHopper_ChiIta(Koubai_Hopper& h);
 // its plan length and its offset.
 void KoubaiHopper_TumaIta(Koubai_Hopper& h, int n, double q, double p, double& top_offset, double bottom_offset,
                           double plan, double offset);
+
+// The values and the four plates, in order, into the open part (after the entry's start).
+Koubai_Hopper KoubaiHopper_Plates();
 
 void Tenkai_KoubaiHopper();
 void Register_Tenkai_KoubaiHopper();

@@ -22,7 +22,6 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
-#include "mrx6/development/window/view.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -59,13 +58,7 @@ class Sloped_Hopper_Test : public testing::Set4_Test {
     Lists_Empty();
     Kind_Now = {};
     Dev4_Start();
-    Koubai_Hopper h = Koubai_Hopper_Values();
-    double g1 = 0;
-    KoubaiHopper_TenIta(h, g1);
-    KoubaiHopper_ChiIta(h);
-    KoubaiHopper_TumaIta(h, 1, h.h12, h.h11, h.o1, h.Bot, h.P1, h.G1);
-    KoubaiHopper_TumaIta(h, 2, h.h22, h.h21, h.o2, h.Bot, h.P2, h.G2);
-    return h;
+    return KoubaiHopper_Plates();
   }
 };
 
@@ -284,10 +277,7 @@ TEST_F(Sloped_Hopper_Test, PictureThroughTheDevelopmentView) {
   d.S1 = 50, d.S2 = 50;
   d.L1 = 600;
   Item(d);
-  Tenkai_Call_Item();
-  ASSERT_EQ(Tenkai_Error_Text, "");
-  EXPECT_GT(Item_Zahyou.Used_End(1), 0);
-  Png(1, "sloped_hopper");
+  Picture("sloped_hopper", false);
 }
 
 }  // namespace

@@ -40,6 +40,51 @@ void Add(std::vector<SKan_Wall_Rec>& wall, SKan_Seg kind, double dx, double dy, 
   wall.push_back(r);
 }
 
+// What one wall's solvers give: the pivot arc's angle and chord, the other arc's angle and chord (the
+// offsets of its end), the tangent between them with its plan vector, both arc lengths, the radius the
+// other arc is drawn on and that arc's radius as the wall table takes it (replaced by the one-radius
+// solver).
+struct Wall_Out {
+  double &a_pivot, &a_other, &pcx, &pcy, &ocx, &ocy, &t, &tx, &ty, &l_pivot, &l_other, &g_other, &rho_other;
+};
+
+// A wall bent about its pivot arc (radius `pivot`) and an arc of radius `other` turning back, joined by
+// their tangent, offset F over the run Lm; when the two-radius solution fails, one radius bends both arcs
+// without a tangent. A wall without its pivot arc is one arc (rho_other) and its tangent to the far end. A
+// wall neither solver can bend leaves its plates without points to lay: a development error naming its
+// wrap plate.
+void Solve_Wall(double pivot, double other, double h, double spare1, double spare2, double F, double Lm,
+                double spare_t, int plate, const Wall_Out& w) {
+  const auto unsolved = [plate](double flag) {
+    if (flag == -1) throw Tenkai_Error(Tenkai_Msg::Koubai_Plate_Not_Laid, Tenkai_Shape, plate);
+  };
+  double flag = 0;
+  if (pivot > 0) {
+    SBend_Calc2R(spare1, spare2, Lm, pivot, other, h, w.a_pivot, w.pcx, w.pcy, w.t, w.tx, w.ty, w.ocx, w.ocy, flag);
+    if (flag != -1) {
+      w.a_other = Atn_Deg(w.ocy, other - w.ocx);
+      w.l_other = Arc_Len(other, w.a_other);
+      w.l_pivot = Arc_Len(pivot, w.a_pivot);
+      w.g_other = other;
+    } else {
+      flag = 0;
+      SBend_Calc(F, Lm, pivot, w.a_pivot, w.rho_other, w.ocx, w.ocy, w.pcx, w.pcy, flag);
+      unsolved(flag);
+      w.a_other = w.a_pivot;
+      w.l_other = Arc_Len(w.rho_other, w.a_other);
+      w.l_pivot = Arc_Len(pivot, w.a_pivot);
+      w.t = w.tx = w.ty = 0;
+      w.g_other = w.rho_other;
+    }
+  } else {
+    SBend_CalcTangent(spare_t, F, Lm, w.rho_other, w.a_other, w.t, w.ocx, w.ocy, flag);
+    unsolved(flag);
+    w.l_other = Arc_Len(w.rho_other, w.a_other);
+    w.tx = F - w.ocx, w.ty = Lm - w.ocy;
+    w.g_other = w.rho_other;
+  }
+}
+
 }  // namespace
 
 Koubai_SKan Koubai_SKan_Values() {
@@ -60,61 +105,12 @@ Koubai_SKan Koubai_SKan_Values() {
   if (R3 == 0 && W1 >= Lm) s.rA1 = Lm - s.T1 - s.T2;
   if (R1 == 0 && W2 >= Lm) s.rB2 = Lm - s.T1 - s.T2;
   const double hA = s.R2 - (F2 - R3), hB = R1 + W1 - (F2 - R3);
-  // A wall neither solver can bend leaves its plates without points to lay.
-  const auto unsolved = [](double flag, int plate) {
-    if (flag == -1) throw Tenkai_Error(Tenkai_Msg::Koubai_Plate_Not_Laid, Tenkai_Shape, plate);
-  };
-
-  double flag = 0;
-  if (R3 > 0) {
-    SBend_Calc2R(W2, F2, Lm, R3, R1 + W1, hA, s.aA2, s.cxA2, s.cyA2, s.tA, s.txA, s.tyA, s.cxA1, s.cyA1, flag);
-    if (flag != -1) {
-      s.aA1 = Atn_Deg(s.cyA1, (R1 + W1) - s.cxA1);
-      s.lA1 = Arc_Len(R1 + W1, s.aA1);
-      s.lA2 = Arc_Len(R3, s.aA2);
-      s.gA1 = R1 + W1;
-    } else {
-      flag = 0;
-      SBend_Calc(F2, Lm, R3, s.aA2, s.rA1, s.cxA1, s.cyA1, s.cxA2, s.cyA2, flag);
-      unsolved(flag, 3);
-      s.aA1 = s.aA2;
-      s.lA1 = Arc_Len(s.rA1, s.aA1);
-      s.lA2 = Arc_Len(R3, s.aA2);
-      s.tA = s.txA = s.tyA = 0;
-      s.gA1 = s.rA1;
-    }
-  } else {
-    SBend_CalcTangent(W1, F2, Lm, s.rA1, s.aA1, s.tA, s.cxA1, s.cyA1, flag);
-    unsolved(flag, 3);
-    s.lA1 = Arc_Len(s.rA1, s.aA1);
-    s.txA = F2 - s.cxA1, s.tyA = Lm - s.cyA1;
-    s.gA1 = s.rA1;
-  }
-  flag = 0;
-  if (R1 > 0) {
-    SBend_Calc2R(W1, F1, Lm, R1, W2 + R3, hB, s.aB1, s.cxB1, s.cyB1, s.tB, s.txB, s.tyB, s.cxB2, s.cyB2, flag);
-    if (flag != -1) {
-      s.aB2 = Atn_Deg(s.cyB2, (W2 + R3) - s.cxB2);
-      s.lB2 = Arc_Len(W2 + R3, s.aB2);
-      s.lB1 = Arc_Len(R1, s.aB1);
-      s.gB2 = W2 + R3;
-    } else {
-      flag = 0;
-      SBend_Calc(F1, Lm, R1, s.aB1, s.rB2, s.cxB2, s.cyB2, s.cxB1, s.cyB1, flag);
-      unsolved(flag, 4);
-      s.aB2 = s.aB1;
-      s.lB2 = Arc_Len(s.rB2, s.aB2);
-      s.lB1 = Arc_Len(R1, s.aB1);
-      s.tB = s.txB = s.tyB = 0;
-      s.gB2 = s.rB2;
-    }
-  } else {
-    SBend_CalcTangent(W2, F1, Lm, s.rB2, s.aB2, s.tB, s.cxB2, s.cyB2, flag);
-    unsolved(flag, 4);
-    s.lB2 = Arc_Len(s.rB2, s.aB2);
-    s.txB = F1 - s.cxB2, s.tyB = Lm - s.cyB2;
-    s.gB2 = s.rB2;
-  }
+  // Wall A is bent about its second arc R3 (the first on the radius R1 + W1), wall B about its first arc R1
+  // (the second on W2 + R3).
+  Solve_Wall(R3, R1 + W1, hA, W2, F2, F2, Lm, W1, 3,
+             {s.aA2, s.aA1, s.cxA2, s.cyA2, s.cxA1, s.cyA1, s.tA, s.txA, s.tyA, s.lA2, s.lA1, s.gA1, s.rA1});
+  Solve_Wall(R1, W2 + R3, hB, W1, F1, F1, Lm, W2, 4,
+             {s.aB1, s.aB2, s.cxB1, s.cyB1, s.cxB2, s.cyB2, s.tB, s.txB, s.tyB, s.lB1, s.lB2, s.gB2, s.rB2});
   s.LA = s.lA2 + s.lA1 + s.E1 + s.E2 + s.tA;
   s.LB = s.lB1 + s.lB2 + s.E1 + s.E2 + s.tB;
 

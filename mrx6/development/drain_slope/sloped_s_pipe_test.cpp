@@ -27,7 +27,6 @@
 #include "mrx6/development/drain_slope/frame.h"
 #include "mrx6/development/drain_slope/set4_fixture.h"
 #include "mrx6/development/settings/seam_settings.h"
-#include "mrx6/development/window/view.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 
 namespace mrx6 {
@@ -436,11 +435,7 @@ TEST_F(Sloped_SPipe_Test, PicturesThroughTheDevelopmentView) {
   for (const auto& [name, d] : {std::pair{"sloped_s_pipe", Radii}, std::pair{"sloped_s_pipe_sharp", Sharp()}}) {
     SCOPED_TRACE(name);
     Item(d);
-    Tenkai_Call_Item();
-    ASSERT_EQ(Tenkai_Error_Text, "");
-    EXPECT_GT(Item_Zahyou.Used_End(1), 0);
-    for (const double shown = View_Scale; View_Scale > shown * 0.4;) Tenkai_Zoom(1);
-    Png(1, name);
+    Picture(name, true);
   }
 }
 
