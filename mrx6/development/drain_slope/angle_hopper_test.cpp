@@ -136,8 +136,10 @@ TEST_F(Angle_Hopper_Test, WorkedItem) {
   for (int n = 1; n <= 4; ++n) EXPECT_NEAR(Plate_Area(n), areas[n - 1], 1e-6) << "plate " << n;
 }
 
-// The cut kinds of one plate by the lean and depth of its side edges.
+// The cut kinds of one plate by the lean and depth of its side edges; a seam end that takes the default
+// cut takes the slope cut whatever the ear setting (here without ears).
 TEST_F(Angle_Hopper_Test, CutKindsByLeanAndDepth) {
+  Mimi_Set = {0, 1, 1};
   Kakudo_Hopper k = Values({});
   Kakudo_Plate_Args a;
   a.B = 600, a.T = 500, a.PLx = 60, a.PLy = 310, a.PRx = -60, a.PRy = 450, a.Vx = 480, a.Vy = 140, a.a = 16;
@@ -169,6 +171,7 @@ TEST_F(Angle_Hopper_Test, CutKindsByLeanAndDepth) {
     Kakudo_Plate_Run(k, a, corner);
     for (std::size_t i = 0; i < 12; ++i) EXPECT_EQ(Dev4.Edge_Cut4[i], c.cuts[i]) << i;
     EXPECT_EQ(corner, c.Xb > 0 ? c.cuts[0] : c.cuts[2]);
+    EXPECT_EQ(Dev4.HazeCut_S, S);
   }
 }
 
