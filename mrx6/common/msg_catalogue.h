@@ -163,10 +163,11 @@ enum class Tenkai_Msg : int16_t {
   Maru_Branch_Outside,
   Box_Body_Pattern,
   Notches_None,
+  Koubai_Plate_Not_Laid,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Notches_None;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Plate_Not_Laid;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

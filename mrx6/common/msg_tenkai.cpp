@@ -256,6 +256,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "The body division {2} of {1} is not 1, 2A, 2B or 4, so its body cannot be developed. Please choose the division again."},
     {Tenkai_Msg::Notches_None, "{1}はF2 {2}、F3 {3} でどちらの切欠きもないため、側板の長さが決まらず展開できません。F2かF3を見直してください。",
      "{1} has no notch with F2 {2} and F3 {3}, so its side strip has no length and it cannot be developed. Please check F2 and F3."},
+    {Tenkai_Msg::Koubai_Plate_Not_Laid, "{1}の{2}枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。",
+     "Plate {2} of {1} cannot be developed: its true lengths do not close its triangles. Please check the sizes."},
 };
 
 consteval bool Rows_In_Enum_Order() {

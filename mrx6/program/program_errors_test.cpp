@@ -145,24 +145,6 @@ TEST_F(ProgramErrorsTest, TheTransferListsEachRefusedItemWithItsReason) {
   EXPECT_FALSE(Data_Con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定").AsBool(false));
 }
 
-// The angle hopper's development is not built yet: the development window names it instead of drawing
-// nothing.
-TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
-  New_Job();
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  f.CB_Hopper_Click();
-  f.CB_HopHago[4].UserClick();
-  ASSERT_EQ(Shape_Name, "角度ﾎｯﾊﾟｰ");
-  // Every size as the check proposes it.
-  while (Size_Index <= 25) f.Size[Size_Index].Type("\r");
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "角度ﾎｯﾊﾟｰはまだ展開できません。", "展開エラー");
-  f.CB_Tenkai.UserClick();
-  EXPECT_EQ(Part_Count[0], 0);
-}
-
 // The variable elbow's legs must carry the joint of their end: with 共板 ends (an 18 mm flange in a new
 // settings file) an inner leg C1 of 15 is raised to 18, as typed after the joints are chosen.
 TEST_F(ProgramErrorsTest, TheVariableElbowsLegsTakeTheJointOfTheirEnd) {

@@ -1,13 +1,17 @@
-// The sloped elbow and the sloped S pipe as a user draws them in the program: the shape buttons run the
-// check and the sketch with its end views, and the size block keeps what the sketch worked out.
+// The sloped elbow, the sloped S pipe and the sloped hopper as a user draws them in the program: the shape
+// buttons run the check and the sketch with its end views, and the size block keeps what the sketch worked
+// out; the S pipe and the hoppers then develop.
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 #include <variant>
 
 #include "mrx6/common/check_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/sketch/figure_origin.h"
 #include "mrx6/sketch/size_slots.h"
@@ -56,6 +60,48 @@ TEST_F(ProgramTest, TheSlopedSPipeButtonSolvesBothWalls) {
   EXPECT_GE(Picture_Arcs(f.Pic1), 4u);
   EXPECT_EQ(Figure_Origin_X, Figure_Base_X + 6000);
   EXPECT_EQ(Figure_Origin_Y, Figure_Base_Y - 1200);
+}
+
+// A sloped shape from its button in a new job, typed through with the straights given (every other size
+// as the check proposes it), developed from the entry form: one part of its four plates.
+void Expect_Four_Plates(void (*button)(Input_F_Entry&), const std::string& shape, const std::string& straights) {
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  button(f);
+  ASSERT_EQ(Shape_Name, shape);
+  while (Size_Index <= 25) {
+    const std::string symbol = f.LabelN[Size_Index].Caption.get();
+    const bool straight = !straights.empty() && (symbol == "S1" || symbol == "S2");
+    if (straight) f.Size[Size_Index].Text = "";
+    f.Size[Size_Index].Type((straight ? straights : std::string()) + "\r");
+  }
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  f.CB_Tenkai.UserClick();
+  EXPECT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Part_Count[0], 1);
+  for (int p = 1; p <= 4; ++p) EXPECT_GT(Item_Kind[1][static_cast<std::size_t>(8 + p)], 0) << p;
+}
+
+TEST_F(ProgramTest, TheSlopedSPipeDevelopsIntoItsFourPlates) {
+  New_Job();
+  Expect_Four_Plates([](Input_F_Entry& f) { f.CBb_S_K_Click(); }, "勾配_S管_R", "");
+}
+
+// The hoppers with straights of 100 at both ends, which their end edges meet square.
+TEST_F(ProgramTest, TheAngleHopperDevelopsIntoItsFourPlates) {
+  New_Job();
+  Expect_Four_Plates(
+      [](Input_F_Entry& f) {
+        f.CB_Hopper_Click();
+        f.CB_HopHago[4].UserClick();
+      },
+      "角度ﾎｯﾊﾟｰ", "100");
+}
+
+TEST_F(ProgramTest, TheSlopedHopperDevelopsIntoItsFourPlates) {
+  New_Job();
+  Expect_Four_Plates([](Input_F_Entry& f) { f.CB_Hopper_K_Click(); }, "勾配_ﾎｯﾊﾟｰ", "100");
 }
 
 }  // namespace

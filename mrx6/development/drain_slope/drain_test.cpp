@@ -465,7 +465,7 @@ TEST_F(Drain_Test, EveryDrainSetsWhatItReads) {
   Item(Tyoku);
   const std::vector<double> fresh = stored();
   ASSERT_FALSE(fresh.empty());
-  // An R直 with its ears dropped and its cut kinds in every slot, and a sloped hopper that is not developed.
+  // An R直 with its ears dropped and its cut kinds in every slot, and a sloped hopper.
   Mimi_Set = {0, 1, 1};
   Drain_Item d{"ﾄﾞﾚﾝR直"};
   d.R3 = 200, d.C3 = 55, d.C1 = 395;
@@ -476,17 +476,6 @@ TEST_F(Drain_Test, EveryDrainSetsWhatItReads) {
   Mimi_Set = {0, 2, 2};
   Item(Tyoku);
   EXPECT_EQ(stored(), fresh);
-}
-
-TEST_F(Drain_Test, SlopedShapesAreNotDevelopedYet) {
-  for (const char* shape : {"勾配_ﾎｯﾊﾟｰ", "勾配_S管_R", "角度ﾎｯﾊﾟｰ"}) {
-    SCOPED_TRACE(shape);
-    Item(RR);
-    Shape(shape);
-    Tenkai_Call_Item();
-    EXPECT_EQ(Tenkai_Error_Text, std::string(shape) + "はまだ展開できません。");
-    EXPECT_EQ(Item_Zahyou.Used_End(1), 0);
-  }
 }
 
 // Sizes whose geometry has no value end as a development error, with nothing stored.
