@@ -25,9 +25,6 @@ const std::vector<std::string> Takeoff_Tables = {
 const std::vector<std::string> Takeoff_Views = {"拾い転送_クエリー", "拾い転送_副資材", "拾い転送_データ転記",
                                                 "拾い転送_データ転記_追加", "拾い転送_データ転記Add"};
 
-int Count(std::string_view table) {
-  return Data_Con.Scalar("SELECT COUNT(*) FROM " + db::QuoteIdent(table)).AsInt32();
-}
 std::string Text(const std::string& sql, const std::vector<db::Value>& params = {}) {
   return Data_Con.Scalar(sql, params).AsString("(null)");
 }
