@@ -118,9 +118,9 @@ TEST_F(Deformed_Duct_Test, StepKinds) {
       {"rounded", {.R1 = 50, .R2 = 50, .C1 = 200, .C2 = 0, .C3 = 0, .C4 = 200}, {round, 400, round},
        0.28 + 2 * 2500 * k / 1e6},
       // No straight at end 1: the step F1, the offset part, the slant, the straight at end 2; the plate
-      // 300 × 600 with the step 100 × 400 and one slant triangle.
+      // 300 × 600 with the offset of 100 × 400 and one slant triangle.
       {"step off the joint", {.C1 = 50, .C2 = 0}, {100, 400, kSlant, 100}, 0.255},
-      // Fillets as large as the step and the straight: only the arcs, 300 × 600 and the step 100 × 400.
+      // Fillets as large as the step and the straight: only the arcs, 300 × 600 and the offset of 100 × 400.
       {"fillets fill the step", {.R1 = 100, .R2 = 100, .C2 = 0, .C3 = 0}, {50 * M_PI, 400, 50 * M_PI},
        (300 * 600 + 100 * 400 + 2 * 10000 * k + 2 * 50 * 300) / 1e6},
   };
@@ -310,7 +310,7 @@ TEST_F(Deformed_Duct_Test, PieceCount) {
 }
 
 // With no joint straights the plates add up to the duct's surface: two W1 plates of 300 × 900 and the
-// step 100 × 400 with its two triangles, the flat wall 200 × 900, the stepped wall 200 × 982.843.
+// offset of 100 × 400 with its two triangles, the flat wall 200 × 900, the stepped wall 200 × 982.843.
 TEST_F(Deformed_Duct_Test, PlatesAddUpToTheSurface) {
   TyokuSun_W1 = TyokuSun_W2 = 0;
   Duct({});
