@@ -123,15 +123,9 @@ void Data_Up_13(Step_Db& db) {
   db.Call("the take-off objects", [](db::Connection& con) { mrx6::Data_Up_13(con); });
 }
 
-// The transfer names of the reinforcement kinds by position, the fifth as "なし" when `fifth_none`.
-void Hokyo_Names(Step_Db& db, bool fifth_none) {
-  const std::vector<int64_t> rows = Rowids(db, "Spec_補強名称");
-  for (std::size_t p = 0; p < rows.size(); ++p)
-    Set_Row(db, "Spec_補強名称", "転送名称", p + 1,
-            fifth_none && p == 4 ? std::string_view("なし") : mrx6::Takeoff_Hokyo_Name(static_cast<int>(p)), rows);
+void Data_Up_14_Step(Step_Db& db) {
+  db.Call("the transfer names", [](db::Connection& con) { mrx6::Takeoff_Hokyo_Names(con, false); });
 }
-
-void Data_Up_14_Step(Step_Db& db) { Hokyo_Names(db, false); }
 
 void Data_Up_15(Step_Db& db) {
   const std::vector<int64_t> rows = Rowids(db, "Spec_補強名称");
@@ -316,8 +310,7 @@ std::vector<std::string> Data_Procedures(int16_t stored) {
 }
 
 void Data_Up_14(Step_Db& db) {
-  Hokyo_Names(db, true);
-  db.Execute("UPDATE Spec_補強名称 SET 転送名称 = '相ＦＧ' WHERE 補強ID = 4");
+  db.Call("the transfer names", [](db::Connection& con) { mrx6::Takeoff_Hokyo_Names(con, true); });
 }
 
 void Data_Up_15_2(Step_Db& db) {

@@ -228,19 +228,6 @@ void Conversion_Rows(db::Connection& con, Filled& filled, std::vector<std::strin
               r.quantity_text});
 }
 
-// Gives every reinforcement kind its transfer name by its place in the table's stored order.
-void Hokyo_Names(db::Connection& con) {
-  std::vector<int64_t> rowids;
-  {
-    db::Recordset rs;
-    rs.Open(con, "SELECT rowid FROM Spec_補強名称 ORDER BY rowid");
-    for (; !rs.Eof(); rs.MoveNext()) rowids.push_back(static_cast<int64_t>(rs[0].AsDouble()));
-  }
-  for (std::size_t p = 0; p < rowids.size(); ++p)
-    con.Execute("UPDATE Spec_補強名称 SET 転送名称 = ? WHERE rowid = ?",
-                {Takeoff_Hokyo_Name(static_cast<int>(p)), rowids[p]});
-}
-
 std::vector<std::string> First_Objects(db::Connection& con, Filled& filled) {
   std::vector<std::string> found;
   for (std::string_view name : First_Tables) {
@@ -260,7 +247,7 @@ std::vector<std::string> First_Objects(db::Connection& con, Filled& filled) {
     found.push_back("Spec_補強名称.転送名称");
   } else {
     db::AddColumn(con, "Spec_補強名称", {"転送名称", db::ColumnType::Text, 50});
-    Hokyo_Names(con);
+    Takeoff_Hokyo_Names(con, false);
     filled.hokyo = true;
   }
   Conversion_Rows(con, filled, found);
@@ -285,6 +272,22 @@ std::string Takeoff_Query_Text(std::string_view query) {
   throw std::out_of_range("no take-off query " + std::string(query));
 }
 
+void Takeoff_Hokyo_Names(db::Connection& con, bool current) {
+  std::vector<int64_t> rowids;
+  {
+    db::Recordset rs;
+    rs.Open(con, "SELECT rowid FROM Spec_補強名称 ORDER BY rowid");
+    for (; !rs.Eof(); rs.MoveNext()) rowids.push_back(static_cast<int64_t>(rs[0].AsDouble()));
+  }
+  for (std::size_t p = 0; p < rowids.size(); ++p) {
+    // The fifth kind was renamed "なし" later.
+    const std::string_view name = current && p == 4 ? "なし" : Takeoff_Hokyo_Name(static_cast<int>(p));
+    con.Execute("UPDATE Spec_補強名称 SET 転送名称 = ? WHERE rowid = ?", {name, rowids[p]});
+  }
+  // Kind 4 is the take-off's 相ＦＧ, wherever it stands.
+  if (current) con.Execute("UPDATE Spec_補強名称 SET 転送名称 = '相ＦＧ' WHERE 補強ID = 4");
+}
+
 std::vector<std::string> Data_Up_13(db::Connection& con) {
   Filled filled;
   return First_Objects(con, filled);
@@ -306,12 +309,7 @@ std::vector<std::string> Takeoff_Objects_Complete(db::Connection& con) {
   if (filled.secondary)
     for (const Takeoff_Rename& r : Takeoff_Secondary_Renames())
       con.Execute("UPDATE 拾い転送_形状名称変換_副資材 SET 変更形状名 = ? WHERE 形状名ＩＤ = ?", {r.name, r.id});
-  if (filled.hokyo) {
-    // The fifth kind was renamed "なし" later; kind 4 is the take-off's 相ＦＧ.
-    con.Execute("UPDATE Spec_補強名称 SET 転送名称 = 'なし' WHERE rowid = (SELECT rowid FROM Spec_補強名称 "
-                "ORDER BY rowid LIMIT 1 OFFSET 4)");
-    con.Execute("UPDATE Spec_補強名称 SET 転送名称 = '相ＦＧ' WHERE 補強ID = 4");
-  }
+  if (filled.hokyo) Takeoff_Hokyo_Names(con, true);
 
   for (std::string_view name : Later_Tables) {
     if (db::TableExists(con, name))

@@ -76,6 +76,11 @@ std::span<const Takeoff_Rename> Takeoff_Secondary_Renames();
 // a file first gets it.
 std::string_view Takeoff_Hokyo_Name(int position);
 
+// Gives every reinforcement kind of Spec_補強名称 its transfer name by its place in the stored order: as a
+// file first gets them, or (`current`) as the current data version has them, the fifth kind "なし" and kind 4
+// "相ＦＧ".
+void Takeoff_Hokyo_Names(db::Connection& con, bool current);
+
 // The text 材質分岐 holds: the original engine wrote its Booleans into this text column as "-1"/"0", and the
 // take-off reads it back as a flag.
 std::string_view Takeoff_Flag_Text(bool flag);
