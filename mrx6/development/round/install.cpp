@@ -15,6 +15,7 @@ void Install_Round() {
   Register_Tenkai_MaruIkeiSKan();
   Register_Tenkai_Maru_Branches();
   Register_Tenkai_MaruRKan();
+  Register_Tenkai_MaruWRE();
 }
 
 }  // namespace mrx6

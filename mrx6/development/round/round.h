@@ -17,6 +17,7 @@
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
+#include "mrx6/development/round/wre.h"
 
 namespace mrx6 {
 
@@ -94,6 +95,8 @@ struct Maru_Module {
   Maru_Kousa_Tables Kousa;
   // The reducer's inputs and tables.
   Maru_Rejyu RJ;
+  // The breeches piece's tables.
+  Maru_Wre WRE;
 };
 extern Maru_Module Maru_M;
 
