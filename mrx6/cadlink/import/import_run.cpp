@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
@@ -47,13 +48,21 @@ double Signed(db::Recordset& rs, std::string_view column) {
   return v && *v != 0 && std::isfinite(*v) ? *v : 0;
 }
 
-// Whether the list entry of the row is chosen: the entry that carries the row's key.
-bool Chosen(int64_t key) {
-  CADLink_F_Form& f = *CADLink_F;
-  for (std::size_t i = 0; i < CADLink_RowText.size(); ++i)
-    if (CADLink_RowText[i].Key == key)
-      return static_cast<int16_t>(i) < f.List_Data.ListCount() && f.List_Data.Selected(static_cast<int16_t>(i));
-  return false;
+// The list entry of each row, by the row's key: rows and entries are matched by key, so a row the list
+// does not show is never taken for another's entry.
+std::unordered_map<int64_t, int16_t> Entries_By_Key() {
+  std::unordered_map<int64_t, int16_t> entries;
+  for (std::size_t i = 0; i < CADLink_RowText.size() && i <= 32767; ++i)
+    entries.emplace(CADLink_RowText[i].Key, static_cast<int16_t>(i));
+  return entries;
+}
+
+// Whether the list entry of the row is chosen.
+bool Chosen(const std::unordered_map<int64_t, int16_t>& entries, int64_t key) {
+  const auto it = entries.find(key);
+  if (it == entries.end()) return false;
+  const vb::ListBox& list = CADLink_F->List_Data;
+  return it->second < list.ListCount() && list.Selected(it->second);
 }
 
 void Read_Member(db::Recordset& rs) {
@@ -200,8 +209,9 @@ void CADLink_Main() {
     f.InputF_Call(hidden);
     vb::Screen.MousePointer = vb::vbHourglass;
 
+    const std::unordered_map<int64_t, int16_t> entries = Entries_By_Key();
     for (; !The_Run_Rows.Eof(); The_Run_Rows.MoveNext())
-      if (Chosen(LinkBuzai_RowKey(The_Run_Rows))) Import_Row(The_Run_Rows);
+      if (Chosen(entries, LinkBuzai_RowKey(The_Run_Rows))) Import_Row(The_Run_Rows);
   } catch (...) {
     End_Of_Run();
     throw;
