@@ -197,12 +197,18 @@ void Inp_Erubo_BunPiece_18() {
 
 // ---- Codes 12, 13 and 14.
 
-void Inp_UchiKakuErubo_12() {
+// The head of both inner-corner writers: the inner seam 1 at 12, the rib at 14; the end kinds.
+Inp_Rec UchiKaku_Head() {
   Inp_Rec rec = Kaku_Rec_Start("12", "12内角エルボ");
   Flag(rec, 12, Col_Is("内ﾊｾﾞID", 1));
   Flag(rec, 13, true);
   Flag(rec, 14, Col_Not("ﾘﾌﾞＩＤ", 0));
   Inp_SetuKind_Set();
+  return rec;
+}
+
+void Inp_UchiKakuErubo_12() {
+  Inp_Rec rec = UchiKaku_Head();
   const char letter = Elbow_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
@@ -230,11 +236,7 @@ void Inp_UchiKakuErubo_12() {
 // The variable-angle elbow lists end 1 first in its normal orientation, and takes its letter from the
 // pair as it stands.
 void Inp_KahenUchiKaku_12() {
-  Inp_Rec rec = Kaku_Rec_Start("12", "12内角エルボ");
-  Flag(rec, 12, Col_Is("内ﾊｾﾞID", 1));
-  Flag(rec, 13, true);
-  Flag(rec, 14, Col_Not("ﾘﾌﾞＩＤ", 0));
-  Inp_SetuKind_Set();
+  Inp_Rec rec = UchiKaku_Head();
   const char letter = Elbow_Letter(End_Pair());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
