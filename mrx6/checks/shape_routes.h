@@ -120,7 +120,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruCross", {"丸ｸﾛｽ管"}, Built::CFT},
     {"NumSet_MaruRTKan", {"丸RT管"}, Built::CFT},
     {"NumSet_MaruSKan", {"丸S管", "丸S管_一筆書き"}, Built::CFT},
-    {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}, Built::CF},
+    {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}, Built::CFT},
     {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CFT},
     {"NumSet_MaruFG", {"丸FG"}, Built::CFT},
     {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CF},
