@@ -22,6 +22,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/dataselectbk_f.h"
 #include "mrx6/entry/entry_state_reset.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_register.h"
@@ -61,6 +62,7 @@ class BlockRecords : public ShellTest {
     Register_Elbow_Figures();
     Register_Straight_Figures();
     Item_Records_Install();
+    Input_Blk_K_F_Install();
     Start();
     Shop_Data();
     Shop_Item_Lists();
@@ -90,10 +92,10 @@ class BlockRecords : public ShellTest {
   static void Block_Entry(int16_t kind, const std::vector<const char*>& sizes, const char* joint = "共板") {
     Start_F->CB_Blk_K_Input.UserClick();
     auto& b = *Input_Blk_K_F;
-    CB_Blk_K_Click(kind);
-    Siyo_Set();
     b.TB_TanpinNbr1.Text = "SA";
     b.TB_TanpinNbr2.Text = "12";
+    CB_Blk_K_Click(kind);
+    Siyo_Set();
     for (std::size_t i = 0; i < sizes.size(); ++i) b.Size[static_cast<int16_t>(i)].Text = sizes[i];
     b.Size[13].Text = "2";
     Siyo_Refresh();
