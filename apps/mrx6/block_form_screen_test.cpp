@@ -52,7 +52,7 @@ TEST_F(Mrx6ScreenTest, TheBlockFormOpensFromTheMenuAndTakesAKind) {
     Screenshot(&window, "block_form_straight_kind.png");
 
     EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Out)),
-              std::vector<std::string>{" ＋ キー\rが入力されていない為登録出来ません！"});
+              std::vector<std::string>{" ＋ キー\nが入力されていない為登録出来ません！"});  // the screen breaks the line at CR
     EXPECT_EQ(Click_Answering(Widget<QPushButton>(f.CB_Cancel)), std::vector<std::string>{});
     EXPECT_FALSE(vb::Forms::IsLoaded("Input_Blk_K_F"));
     Window(menu).close();
