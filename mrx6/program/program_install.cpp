@@ -5,6 +5,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/install.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_register.h"
@@ -24,6 +25,8 @@ void Install_MRX6() {
   Entry_Seams_Install();
   // The secondary-material form likewise, with the main menu's two services of it.
   InputMF_F_Install();
+  // The block form likewise.
+  Input_Blk_K_F_Install();
   // Every shape family: its checks, its figures (they stand above the checks that call them) and its
   // development procedures, one installer per family.
   Install_Catalogue();
