@@ -1,5 +1,6 @@
 #include "mrx6/cadlink/cadlink_install.h"
 
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
@@ -7,6 +8,7 @@
 #include "mrx6/cadlink/powersp_read.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/revit_read.h"
+#include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
 
@@ -20,6 +22,8 @@ void CADLink_Install() {
   CADLink_Hooks.XML_Read = [] { XML_Read(); };
   CADLink_Hooks.Rebro_Run = [] { Rebro_Read(); };
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
+  // The main menu's CAD変換 opens the batch correction of the current job's square items.
+  Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
 }
 
 }  // namespace mrx6
