@@ -186,8 +186,8 @@ std::array<std::vector<std::string>, 4> Change_Methods_Of(std::string_view shape
 
 CADLinkChange_F_Form::CADLinkChange_F_Form() {
   Caption = "Form1";
-  Move(0, 0, 19440, 9000);
-  ScaleWidth = 19320;
+  Move(0, 0, 19800, 9000);
+  ScaleWidth = 19680;
   ScaleHeight = 8580;
 
   // The edit row under the list, each box under its heading.
@@ -200,14 +200,14 @@ CADLinkChange_F_Form::CADLinkChange_F_Form() {
       {"Ｈ１", 5540, 720},       {"数量", 6320, 600},       {"板厚1", 6980, 900},  {"板厚2", 7940, 900},
       {"板厚3", 8900, 900},      {"材質", 9860, 1500},      {"W1工法", 11420, 1200}, {"W2工法", 12680, 1200},
       {"W3工法", 13940, 1200},   {"W4工法", 15200, 1200},   {"ハゼS", 16460, 700}, {"ハゼW", 17220, 700},
-      {"内ハゼS", 17980, 660},   {"内ハゼW", 18700, 600},
+      {"内ハゼS", 17980, 780},   {"内ハゼW", 18820, 780},
   };
   for (int16_t i = 0; i < 18; ++i) {
     Label1[i].Caption = columns[i].heading;
     Label1[i].Move(columns[i].left, 120, columns[i].width, 255);
   }
-  List_Data.Move(120, 420, 19080, 4800);
-  List_DataSel.Move(120, 420, 19080, 4800);
+  List_Data.Move(120, 420, 19440, 4800);
+  List_DataSel.Move(120, 420, 19440, 4800);
   List_DataSel.MultiSelect = 1;
   List_DataSel.Visible = false;
 
