@@ -1,6 +1,7 @@
 #include "mrx6/cadlink/cadlink_install.h"
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
@@ -11,6 +12,7 @@
 #include "mrx6/cadlink/powersp_read.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/revit_read.h"
+#include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
 
@@ -36,6 +38,8 @@ void CADLink_Install() {
   CADLink_Hooks.ErrList_Visible = [] { return CADLinkERR_F.IsLoaded() && CADLinkERR_F->Visible.get(); };
   CADLink_ShowErrList = [] { CADLinkERR_F->Show(vb::vbModeless); };
   SizeConv_Install();
+  // The main menu's CAD変換 opens the batch correction of the current job's square items.
+  Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
 }
 
 }  // namespace mrx6

@@ -41,8 +41,7 @@ void Install_MRX6() {
   SKan_Mesh_Install();
   // The angle elbows hand their plan to the variable-elbow mesh builders alike.
   KhenEru_Mesh_Install();
-  // The transfer to Ruza, and the fabrication outputs of the transfer form as they stand until their
-  // library is built.
+  // The transfer to Ruza, and the fabrication outputs of the transfer form (DXF drawing, line data).
   Handover_Install();
   SelectNest_Install();
   // The main menu's report button fills and shows the report menu with its procedures.
