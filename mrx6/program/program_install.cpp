@@ -12,6 +12,7 @@
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
+#include "mrx6/transfers/job_select.h"
 #include "mrx6/view3d/khen_eru_mesh_install.h"
 #include "mrx6/view3d/skan_mesh_install.h"
 
@@ -45,6 +46,8 @@ void Install_MRX6() {
   Print_F_Install();
   // The main menu's CADLink button opens the CAD-link source window.
   CADLink_Install();
+  // トヴァン転送 of the main menu and 物件㎡一覧 of the report menu open the date-range job selection.
+  Job_Select_Install();
 }
 
 }  // namespace mrx6
