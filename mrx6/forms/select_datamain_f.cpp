@@ -2,6 +2,15 @@
 
 namespace mrx6 {
 
+void CKOnOFF_Lay_Out(vb::Frame& frame, vb::ControlArray<vb::CommandButton>& buttons, double left, double top) {
+  frame.Caption = "転送データ一括選択";
+  frame.Move(left, top, 2055, 855);
+  buttons[0].Caption = "ON";
+  buttons[0].Move(120, 300, 855, 375);
+  buttons[1].Caption = "OFF";
+  buttons[1].Move(1080, 300, 855, 375);
+}
+
 Select_DataMain_Form::Select_DataMain_Form() {
   Caption = "物件一括選択";
   Move(0, 0, 12600, 8400);
@@ -32,12 +41,7 @@ Select_DataMain_Form::Select_DataMain_Form() {
   CB_ReList.Caption = "リスト更新";
   CB_ReList.Move(6240, 480, 1395, 495);
 
-  Frame2.Caption = "転送データ一括選択";
-  Frame2.Move(8040, 120, 2055, 855);
-  CB_CKOnOFF[0].Caption = "ON";
-  CB_CKOnOFF[0].Move(120, 300, 855, 375);
-  CB_CKOnOFF[1].Caption = "OFF";
-  CB_CKOnOFF[1].Move(1080, 300, 855, 375);
+  CKOnOFF_Lay_Out(Frame2, CB_CKOnOFF, 8040, 120);
 
   F_Print_Total.Caption = "表示㎡選択";
   F_Print_Total.Move(10200, 120, 2175, 855);

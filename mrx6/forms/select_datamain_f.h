@@ -36,6 +36,10 @@ class Select_DataMain_Form : public vb::Form {
   vb::CommandButton CB_Exit{this, "CB_Exit"};      // 戻　る
 };
 
+// The frame 転送データ一括選択 with its buttons ON (0) and OFF (1) at (left, top), as both take-off forms
+// carry it.
+void CKOnOFF_Lay_Out(vb::Frame& frame, vb::ControlArray<vb::CommandButton>& buttons, double left, double top);
+
 inline auto& Select_DataMain = vb::DefaultInstance<Select_DataMain_Form>("Select_DataMain");
 
 }  // namespace mrx6

@@ -1,5 +1,7 @@
 #include "mrx6/forms/tovan_f.h"
 
+#include "mrx6/forms/select_datamain_f.h"
+
 namespace mrx6 {
 
 Tovan_F_Form::Tovan_F_Form() {
@@ -13,12 +15,7 @@ Tovan_F_Form::Tovan_F_Form() {
   OB_M2[1].Caption = "プラズマ";
   OB_M2[1].Move(1080, 360, 1095, 255);
 
-  Frame2.Caption = "転送データ一括選択";
-  Frame2.Move(2520, 120, 2055, 855);
-  CB_CKOnOFF[0].Caption = "ON";
-  CB_CKOnOFF[0].Move(120, 300, 855, 375);
-  CB_CKOnOFF[1].Caption = "OFF";
-  CB_CKOnOFF[1].Move(1080, 300, 855, 375);
+  CKOnOFF_Lay_Out(Frame2, CB_CKOnOFF, 2520, 120);
 
   Frame3.Caption = "角ダクト㎡設定";
   Frame3.Move(4680, 120, 2655, 855);
@@ -48,10 +45,10 @@ Tovan_F_Form::Tovan_F_Form() {
   Label_List.Caption = "トヴァン転送ファイル選択";
   Label_List.Move(120, 1800, 2655, 255);
   static const char* const headings[] = {"現場名", "系統名", "単品番号", "階", "形状名称", "板厚", "工法 ", "日付", "数量"};
-  static const double heading_left[] = {240, 3480, 4680, 6000, 6720, 9840, 10920, 12360, 13560};
+  static const double heading_left[] = {240, 3480, 4680, 6000, 6720, 9840, 10920, 12240, 13200};
   for (int16_t i = 0; i < 9; ++i) {
     Label1[i].Caption = headings[i];
-    Label1[i].Move(heading_left[i], 2100, 1095, 255);
+    Label1[i].Move(heading_left[i], 2100, 900, 255);
   }
   List_Data.MultiSelect = 1;
   List_Data.Move(120, 2400, 14040, 5160);

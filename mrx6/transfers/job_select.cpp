@@ -48,6 +48,13 @@ std::string Iso_Date(double y, double m, double d) {
   return buf;
 }
 
+// The box emptied and given the numbers first to last, showing `shown`.
+void Number_Box(vb::ComboBox& box, int first, int last, int shown) {
+  box.Clear();
+  for (int n = first; n <= last; ++n) box.AddItem(std::to_string(n));
+  box.Text = std::to_string(shown);
+}
+
 bool Leap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 // Whether "Y/M/D" names a day of the calendar.
@@ -101,18 +108,12 @@ void Select_DataMain_Entry::フォーム_各種変更() {
 }
 
 void Select_DataMain_Entry::日付_Set_Y(int16_t side) {
-  vb::ComboBox& box = CBox_Year[side];
-  box.Clear();
-  for (int y = 2012; y <= 2030; ++y) box.AddItem(std::to_string(y));
-  box.Text = std::to_string(Today().y);
+  Number_Box(CBox_Year[side], 2012, 2030, Today().y);
   日付_Set_D(side);
 }
 
 void Select_DataMain_Entry::日付_Set_M(int16_t side) {
-  vb::ComboBox& box = CBox_Month[side];
-  box.Clear();
-  for (int m = 1; m <= 12; ++m) box.AddItem(std::to_string(m));
-  box.Text = std::to_string(Today().m);
+  Number_Box(CBox_Month[side], 1, 12, Today().m);
   日付_Set_D(side);
 }
 

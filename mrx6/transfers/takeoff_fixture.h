@@ -2,6 +2,9 @@
 // as the update tool leaves them, the program's installer of the job selection, and helpers that write
 // the shop's jobs, items and master rows the take-off reads. Header only, for the transfer tests.
 #pragma once
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/transfers/job_select.h"
+#include "mrx6/transfers/takeoff_build.h"
 #include "mrx6/transfers/transfers_state_reset.h"
 #include "platform/db/recordset.h"
 
@@ -82,6 +86,22 @@ class TakeoffTest : public JobDataTest {
     auto r = std::make_unique<Row>();
     r->rs.Open(Data_Con, "SELECT * FROM 拾い転送_Base WHERE 入力ＩＤ = ?", {input_id});
     return r;
+  }
+  // The build as the form's load runs it; it must succeed without a word to the user.
+  void Build() {
+    const std::size_t shown = dialogs.Transcript().size();
+    ASSERT_TRUE(Takeoff_Make_Rows());
+    ASSERT_EQ(dialogs.Transcript().size(), shown);
+  }
+  // サイズ1 to サイズ4 of the row (positions 22 to 25): the values given, empty where none is.
+  static void Expect_Sizes(Row& r, const std::array<std::optional<double>, 4>& sizes) {
+    for (int k = 0; k < 4; ++k) {
+      const db::Value v = r[22 + k].Get();
+      if (sizes[static_cast<std::size_t>(k)])
+        EXPECT_EQ(v.AsDouble(-1), *sizes[static_cast<std::size_t>(k)]) << "サイズ" << k + 1;
+      else
+        EXPECT_TRUE(v.IsNull()) << "サイズ" << k + 1;
+    }
   }
   static int64_t Base_Rows() { return Data_Con.Scalar("SELECT COUNT(*) FROM 拾い転送_Base").AsInt32(); }
 };

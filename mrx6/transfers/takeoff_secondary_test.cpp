@@ -61,11 +61,6 @@ class TakeoffSecondaryTest : public testing::TakeoffTest {
   static void Set(const std::string& table, const std::string& column, const db::Value& v, double id) {
     Exec("UPDATE " + table + " SET " + column + " = ? WHERE 丸副入力ID = ?", {v, id});
   }
-  void Build() {
-    const std::size_t shown = dialogs.Transcript().size();
-    ASSERT_TRUE(Takeoff_Make_Rows());
-    ASSERT_EQ(dialogs.Transcript().size(), shown);
-  }
   static std::unique_ptr<Row> Of(double id) { return Base_Row(id + 10000); }
 
   double job = 0;
@@ -308,13 +303,7 @@ TEST_F(TakeoffSecondaryTest, SizesAndComputedQuantities) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].pattern);
     auto r = Of(ids[i]);
-    for (int k = 0; k < 4; ++k) {
-      const db::Value v = (*r)[22 + k].Get();
-      if (cases[i].sizes[static_cast<std::size_t>(k)])
-        EXPECT_EQ(v.AsDouble(-1), *cases[i].sizes[static_cast<std::size_t>(k)]) << "サイズ" << k + 1;
-      else
-        EXPECT_TRUE(v.IsNull()) << "サイズ" << k + 1;
-    }
+    Expect_Sizes(*r, cases[i].sizes);
   }
   EXPECT_EQ(Of(early)->rs["計算数量"].AsDouble(-1), 0);
   auto f = Of(flex);

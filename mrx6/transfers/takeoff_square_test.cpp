@@ -88,11 +88,6 @@ class TakeoffSquareTest : public testing::TakeoffTest {
     Exec("INSERT INTO Data_角_補強 (入力ＩＤ, 補強ID, 鋼材材質ID, 重量) VALUES (?, ?, ?, ?)", {id, kind, material, kg});
   }
   // The build as the form's load runs it; it must succeed.
-  void Build() {
-    const std::size_t shown = dialogs.Transcript().size();
-    ASSERT_TRUE(Takeoff_Make_Rows());
-    ASSERT_EQ(dialogs.Transcript().size(), shown);
-  }
   static std::vector<std::vector<db::Value>> Kyoita_Rows(double id) {
     db::Recordset rs;
     rs.Open(Data_Con, "SELECT サイズW, サイズH, 数量, m数, 階, 系統 FROM 拾い転送_共板FG WHERE 入力ＩＤ = ? ORDER BY rowid", {id});
@@ -390,13 +385,7 @@ TEST_F(TakeoffSquareTest, SizesByPatternAndFlagsByName) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].pattern);
     auto r = Base_Row(ids[i]);
-    for (int k = 0; k < 4; ++k) {
-      const db::Value v = (*r)[22 + k].Get();
-      if (cases[i].sizes[static_cast<std::size_t>(k)])
-        EXPECT_EQ(v.AsDouble(-1), *cases[i].sizes[static_cast<std::size_t>(k)]) << "サイズ" << k + 1;
-      else
-        EXPECT_TRUE(v.IsNull()) << "サイズ" << k + 1;
-    }
+    Expect_Sizes(*r, cases[i].sizes);
   }
   const char* columns[] = {"高所_表示", "防振_表示", "仕上_表示", "材質_表示", "板厚_表示", "工法_表示",
                            "はぜ_表示", "内貼_表示", "リブ_表示", "寸度_表示", "面積_表示", "工法分類_表示"};
