@@ -14,6 +14,7 @@
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
 #include "mrx6/transfers/writers/catalogue.h"
+#include "mrx6/transfers/job_select.h"
 #include "mrx6/view3d/khen_eru_mesh_install.h"
 #include "mrx6/view3d/skan_mesh_install.h"
 
@@ -50,6 +51,8 @@ void Install_MRX6() {
   CADLink_Install();
   // The MRX4 transfer writes each item through the record writer of its shape.
   mrx4::Install_MRX4_Writers();
+  // トヴァン転送 of the main menu and 物件㎡一覧 of the report menu open the date-range job selection.
+  Job_Select_Install();
 }
 
 }  // namespace mrx6

@@ -172,7 +172,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Report_Sheet_Procs.Report_ShoumouList, Installed),
       HOOK(Report_Sheet_Procs.Report_ShoumouMaruList, Installed),
       HOOK(Report_Sheet_Procs.Report_TotalM2, Installed),
-      HOOK(Select_DataMain_Show, Ready),
+      HOOK(Select_DataMain_Show, Installed),
       // The figure table, one shape of each registrar.
       Hook_Row{"elbow figures", Start::Installed, [] { return Figure("ｴﾙﾎﾞ"); }},
       Hook_Row{"branch figures", Start::Installed, [] { return Figure("２又_C-C"); }},
