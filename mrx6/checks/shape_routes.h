@@ -131,7 +131,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruTYKan", {"丸TY管"}, Built::CFT},
     {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CFT},
     {"NumSet_MaruRyoKakudoTankan", {"丸両角度短管"}, Built::CFT},
-    {"NumSet_MaruHKan", {"丸H管"}, Built::CF},
+    {"NumSet_MaruHKan", {"丸H管"}, Built::CFT},
 };
 
 // The index of the row holding a shape name (exact text), -1 when none. An index, not an address: the
