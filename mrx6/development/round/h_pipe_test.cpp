@@ -217,6 +217,14 @@ TEST_F(Maru_HKan_Test, WhichPipesAreDevelopedAndWhereTheirAreasGo) {
   EXPECT_EQ(w3[8 + 3][1], 0);
   EXPECT_NEAR(w3[8 + 3][2], -PI * 200, 1e-9);
   EXPECT_EQ(Marking_Now.Marking[3].Text2, std::string(40, '\0'));
+  // W3 as wide as W1: at 90° the hole reaches exactly a quarter of W1's girth either side of its middle.
+  EnkoBun_Tbl[5].丸ダクト分割数 = 8;
+  p = Pipes{};
+  p.W3 = 400;
+  Develop(p);
+  EXPECT_EQ(Maru_M.HK.HKan_Ana_Tbl[1][2].beta, 90);
+  EXPECT_NEAR(Maru_M.HK.HKan_Ana_Tbl[1][2].s, PI * 400 / 4, 1e-12);
+  Expect_Closed(Outline());
   // Every corner pattern closes every figure.
   for (int16_t cp : {1, 2}) {
     SCOPED_TRACE(cp);
