@@ -164,10 +164,11 @@ enum class Tenkai_Msg : int16_t {
   Box_Body_Pattern,
   Notches_None,
   Koubai_Plate_Not_Laid,
+  Maru_TY_Bend_Long,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Koubai_Plate_Not_Laid;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_TY_Bend_Long;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

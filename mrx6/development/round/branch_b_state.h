@@ -91,6 +91,8 @@ struct Maru2_State {
   // copies for its two branches, and the last row of each piece (Maru2_Cnt1-4 the single branch, 5-8 and
   // 9-12 the cross pipe's).
   Maru_Quarters<EdaOfs_Row> EdaOfs, Eda2Ofs, Eda3Ofs;
+  // The same for the saddle line of the TY fittings' stub (their counts in Maru2_Cnt 1-4).
+  Maru_Quarters<EdaOfs_Row> TYEdaOfs;
   std::array<int16_t, 13> Maru2_Cnt{};
 
   // The increments of the last branch plate's outline and its area in m².
