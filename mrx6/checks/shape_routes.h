@@ -129,7 +129,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CF},
     {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}, Built::CF},
     {"NumSet_MaruTYKan", {"丸TY管"}, Built::CFT},
-    {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CF},
+    {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CFT},
     {"NumSet_MaruRyoKakudoTankan", {"丸両角度短管"}, Built::CFT},
     {"NumSet_MaruHKan", {"丸H管"}, Built::CF},
 };

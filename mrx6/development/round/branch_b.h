@@ -33,9 +33,9 @@ void Maru2_Bend_Fields(double r2);
 void Maru2_Allowances();
 // The strip cuts of the round cut settings.
 void Maru2_Cut_Copies();
-// The opening correction of the TY's inclined branch: half of Y管開口補正ｻｲｽﾞ, none when the widened
-// branch would pass the main pipe's radius.
-void Maru2_HoleCorr_TY();
+// The opening correction of the TY's inclined branch of radius r: half of Y管開口補正ｻｲｽﾞ, none when the
+// widened branch would pass the main pipe's radius.
+void Maru2_HoleCorr_TY(double r);
 // The reducing TY's seam allowances by R・RTﾊｾﾞ形式 (1 one way round, any other value the other), its R-pipe
 // corner cuts by size class and the girth per division of the main pipe.
 void Maru2_RTY_Fields();
@@ -95,6 +95,11 @@ void Maru2_CrossPlate1();
 void Maru2_CrossPlate2_Haze();
 void Maru2_CrossPlate2();
 
+// ---- The reducing TY's cone (plate 5, area 5) and collar (plate 6, area 6).
+
+void Maru2_RTY_Cone();
+void Maru2_RTY_Collar();
+
 // ---- The entries.
 
 // 丸ﾋﾟﾝｷｰ: the saddle pad with the collar's opening (when C1, C2 and C3 are all given) and the collar.
@@ -103,6 +108,9 @@ void Tenkai_MaruPinky_B();
 // stub on the saddle line. A stub or outlet that the bend leaves shorter than nothing is a development
 // error naming F2, F4 and R1.
 void Tenkai_MaruTYKan_B();
+// 丸RTY管: the TY's four plates with the branch W3 and the main plate reaching over the cone by its joint
+// allowance, the reducer cone W1 to W2, and the collar W2 when L3 is above 0.
+void Tenkai_MaruRTYKan_B();
 
 void Register_Tenkai_Maru_Branches_B();
 

@@ -52,11 +52,12 @@ struct Frame {
   int16_t M = 0;
 };
 
-Frame Frame_Of() {
+// The frame of the branch's plates; the reducing TY's branch is W3.
+Frame Frame_Of(bool w3) {
   const Maru2_State& m = Maru_M.Maru2;
   Frame f;
   f.n = static_cast<std::size_t>(vb::CInt(m.Maru2_DivQuarter));
-  f.p = m.Maru2_Pitch2, f.A1 = m.Maru2_Circ1, f.A2 = m.Maru2_Circ2;
+  f.p = w3 ? m.Maru2_Pitch3 : m.Maru2_Pitch2, f.A1 = m.Maru2_Circ1, f.A2 = w3 ? m.Maru2_Circ3 : m.Maru2_Circ2;
   f.S = m.Maru2_UchiHazeS, f.W = m.Maru2_UchiHazeW, f.Hs = m.Maru2_HazeS, f.Hw = m.Maru2_HazeW;
   f.CP = m.Maru2_CutPattern;
   f.VW = m.Maru2_VCutW, f.VH = m.Maru2_VCutH, f.CS = m.Maru2_CornerCutS, f.CW = m.Maru2_CornerCutW;
@@ -84,10 +85,12 @@ void Notch(const std::vector<Ana_Row>& h, int16_t mid, int16_t last) {
   }
 }
 
-void Main_Plate(const Frame& f) {
+// The main plate; `over` lengthens the seam edges after the opening (and the sheet) by the allowance with
+// which a reducing TY's main pipe overlaps its cone.
+void Main_Plate(const Frame& f, double over) {
   const Maru2_State& m = Maru_M.Maru2;
   const double S = f.S, W = f.W, A1 = f.A1, L1 = m.Maru2_L1;
-  const double L1s = m.Maru2_SideLen1, L2s = m.Maru2_SideLen2;
+  const double L1s = m.Maru2_SideLen1, L2s = m.Maru2_SideLen2 + over;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S > 0 && f.CP == 2 ? S : 0});
   if (f.CP == 1) {
     if (S > 0) Out({{0, S - f.VW}, {f.VH, f.VW}, {-f.VH, 0}});
@@ -147,16 +150,17 @@ void Main_Plate(const Frame& f) {
     // The joint lines run along both seam lines and leave the opening out.
     const double d1 = m.Kaikou_Half1.front().H - m.Kaikou_Half1.back().H;
     const double d2 = m.Kaikou_Half2.front().H - m.Kaikou_Half2.back().H;
+    const double L2r = m.Maru2_SideLen2;
     if (S > 0) {
-      Rib_Line(L1s, 0), Rib_Move(d2, 0), Rib_Line(L2s, 0);
-      if (W > 0) Rib_Move(0, A1), Rib_Line(-L2s, 0), Rib_Move(d1, 0), Rib_Line(-L1s, 0);
+      Rib_Line(L1s, 0), Rib_Move(d2, 0), Rib_Line(L2r, 0);
+      if (W > 0) Rib_Move(0, A1), Rib_Line(-L2r, 0), Rib_Move(d1, 0), Rib_Line(-L1s, 0);
     } else if (W > 0) {
-      Rib_Move(0, A1), Rib_Line(L1s, 0), Rib_Move(-d1, 0), Rib_Line(L2s, 0);
+      Rib_Move(0, A1), Rib_Line(L1s, 0), Rib_Move(-d1, 0), Rib_Line(L2r, 0);
     }
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-  Kind_Now[9] = (S + A1 + W) * L1 / 1000000;
+  Kind_Now[9] = (S + A1 + W) * (L1 + over) / 1000000;
 }
 
 // The S end of a branch piece h high, upwards, and the W end downwards, by the strip cuts.
@@ -333,44 +337,58 @@ void Gore_Plate(const Frame& f) {
   Kind_Now[11] = Area(a);
 }
 
-}  // namespace maru2_ty_entry
-
-void Tenkai_MaruTYKan_B() {
-  using namespace maru2_ty_entry;
+// Both TY entries: the state, the branch tables, the opening and the branch's four plates; the reducing
+// TY (`rty`) has its branch W3, divides by the smaller of W2 and W3 and overlaps its cone.
+void Develop(bool rty) {
   Maru2_Begin();
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   Maru2_Copy_Sizes();
   Maru2_State& m = Maru_M.Maru2;
-  Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2));
-  Maru2_Bend_Fields(m.Maru2_Rad2);
+  Maru2_Derive(Maru_BunkatuSu(rty ? Min_Of(m.Maru2_W2, m.Maru2_W3) : m.Maru2_W2));
+  const double r = rty ? m.Maru2_Rad3 : m.Maru2_Rad2, pitch = rty ? m.Maru2_Pitch3 : m.Maru2_Pitch2;
+  const double girth = rty ? m.Maru2_Circ3 : m.Maru2_Circ2;
+  Maru2_Bend_Fields(r);
   // A bend too large for its stub or its outlet would leave the straight part of the branch shorter than
   // nothing and the plates would cross themselves.
   if (m.Maru2_StubLenIn < 0 || m.Maru2_Straight < 0)
     throw Tenkai_Error(Tenkai_Msg::Maru_TY_Bend_Long, Tenkai_Shape, m.Maru2_F2, m.Maru2_F4, m.Maru2_R1);
   Maru2_Allowances();
   Maru2_Cut_Copies();
-  Maru2_HoleCorr_TY();
+  if (rty) Maru2_RTY_Fields();
+  Maru2_HoleCorr_TY(r);
 
-  const double R = m.Maru2_Rad1, r = m.Maru2_Rad2, n = m.Maru2_DivQuarter;
+  const double R = m.Maru2_Rad1, n = m.Maru2_DivQuarter;
   Maru_KousaTable(R, r + m.Maru2_HoleCorrY, m.Maru2_StubLenIn, R, m.Maru2_Sita1, n, m.Maru2_StepAng);
-  Maru2_TYKousaTable(R, r, m.Maru2_StubLenIn, R, m.Maru2_Sita1, n, m.Maru2_StepAng, m.Maru2_BendQuarter,
-                     m.Maru2_Pitch2, m.Maru2_HazeS2, m.Maru2_Cnt[1], m.Maru2_Cnt[2], m.Maru2_Cnt[3], m.Maru2_Cnt[4]);
+  Maru2_TYKousaTable(R, r, m.Maru2_StubLenIn, R, m.Maru2_Sita1, n, m.Maru2_StepAng, m.Maru2_BendQuarter, pitch,
+                     m.Maru2_HazeS2, m.Maru2_Cnt[1], m.Maru2_Cnt[2], m.Maru2_Cnt[3], m.Maru2_Cnt[4]);
   m.Maru2_Offset = 0;
   m.Maru2_OffsetAng = Asin_Deg(0, R);
   m.Maru2_OffsetArc = Arc_Len(R, m.Maru2_OffsetAng);
   Maru2_KaikouSet();
 
-  const Frame f = Frame_Of();
-  Main_Plate(f);
+  const Frame f = Frame_Of(rty);
+  Main_Plate(f, rty ? m.Maru2_SeamC1 : 0);
   Outlet_Plate(f);
   Gore_Plate(f);
   if (m.Maru2_HazeS2 > 0) {
-    Maru2_TYStubPlate_Haze(m.Maru2_Pitch2, m.Maru2_Circ2);
+    Maru2_TYStubPlate_Haze(pitch, girth);
   } else {
-    Maru2_TYStubPlate(m.Maru2_Pitch2, m.Maru2_Circ2);
+    Maru2_TYStubPlate(pitch, girth);
   }
-  Making_MaruTYKan(0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, f.g);
+  if (!rty) {
+    Making_MaruTYKan(0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, f.g);
+    return;
+  }
+  Maru2_RTY_Cone();
+  if (m.Maru2_L3 > 0) Maru2_RTY_Collar();
+  Making_MaruRTYKan(0, m.Maru2_Circ1 / 2, m.Maru2_Circ2 / 2, m.Maru2_Circ3 / 2, f.g,
+                    std::fabs(m.Cone.Edge1L[static_cast<std::size_t>(vb::CInt(m.Maru2_DivHalf))].x));
 }
+
+}  // namespace maru2_ty_entry
+
+void Tenkai_MaruTYKan_B() { maru2_ty_entry::Develop(false); }
+void Tenkai_MaruRTYKan_B() { maru2_ty_entry::Develop(true); }
 
 }  // namespace mrx6
