@@ -33,9 +33,9 @@ void Maru2_Bend_Fields(double r2);
 void Maru2_Allowances();
 // The strip cuts of the round cut settings.
 void Maru2_Cut_Copies();
-// The opening correction of the TY's inclined branch: half of Y管開口補正ｻｲｽﾞ, none when the widened
-// branch would pass the main pipe's radius.
-void Maru2_HoleCorr_TY();
+// The opening correction of the TY's inclined branch of radius r: half of Y管開口補正ｻｲｽﾞ, none when the
+// widened branch would pass the main pipe's radius.
+void Maru2_HoleCorr_TY(double r);
 // The reducing TY's seam allowances by R・RTﾊｾﾞ形式 (1 one way round, any other value the other), its R-pipe
 // corner cuts by size class and the girth per division of the main pipe.
 void Maru2_RTY_Fields();
@@ -62,6 +62,8 @@ void Maru2_BranchCutTable(double R, double r, double F1, double F2, double theta
 // last rows into count[1..4] in the pieces' order.
 void Maru2_Allowance_Line(const Maru_Quarters<Eda_Row>& e, double h, Maru_Quarters<EdaOfs_Row>& ofs,
                           std::array<int16_t, 5>& count);
+// The direction from the y axis of a step (dx, dy) of a saddle line: atan(dx / dy), a level step 90.
+double Maru2_Step_Alpha(double dx, double dy);
 // The point at distance d from (x0, y0) on the upper side of a step whose direction makes `angle` with
 // the y axis.
 void Maru2_SlopePoint(double d, double x0, double y0, double angle, double& outX, double& outY);
@@ -70,6 +72,19 @@ void Maru2_SlopePoint(double d, double x0, double y0, double angle, double& outX
 // order: three curve runs, Q1, Q2 with Q3, and Q4; a quarter of one row takes its first-row flag where it
 // has one.
 double Maru2_Quarter_Flag(std::size_t q, std::size_t r, std::size_t last);
+
+// ---- The TY fittings' branch.
+
+// The depth tables and the stub quarters of the TY branch (radius r, axis at F across the main pipe of
+// radius R, at θ, the stub L0 long where the quarters start, gore ends cut at q, girth p a division), and
+// the saddle line offset by the joint allowance d into TYEdaOfs; the pieces' last rows into cnt1, cnt2,
+// cnt4 and cnt3 (the fourth piece's to the third argument).
+void Maru2_TYKousaTable(double R, double r, double L0, double F, double theta, double n, double step, double q,
+                        double p, double d, int16_t& cnt1, int16_t& cnt2, int16_t& cnt3, int16_t& cnt4);
+// The stub plate of the TY fittings with the joint allowance line (_Haze) or on the true saddle line;
+// its area into Kind_Now_Area(4).
+void Maru2_TYStubPlate_Haze(double pitch, double girth);
+void Maru2_TYStubPlate(double pitch, double girth);
 
 // ---- The branch plates: with the joint allowance line (_Haze) or along the true saddle line.
 
@@ -80,10 +95,22 @@ void Maru2_CrossPlate1();
 void Maru2_CrossPlate2_Haze();
 void Maru2_CrossPlate2();
 
+// ---- The reducing TY's cone (plate 5, area 5) and collar (plate 6, area 6).
+
+void Maru2_RTY_Cone();
+void Maru2_RTY_Collar();
+
 // ---- The entries.
 
 // 丸ﾋﾟﾝｷｰ: the saddle pad with the collar's opening (when C1, C2 and C3 are all given) and the collar.
 void Tenkai_MaruPinky_B();
+// 丸TY管: the main plate with the opening cut open to both seam edges, the outlet, the middle gore and the
+// stub on the saddle line. A stub or outlet that the bend leaves shorter than nothing is a development
+// error naming F2, F4 and R1.
+void Tenkai_MaruTYKan_B();
+// 丸RTY管: the TY's four plates with the branch W3 and the main plate reaching over the cone by its joint
+// allowance, the reducer cone W1 to W2, and the collar W2 when L3 is above 0.
+void Tenkai_MaruRTYKan_B();
 
 void Register_Tenkai_Maru_Branches_B();
 

@@ -23,13 +23,6 @@ struct Pt {
   double x = 0, y = 0;
 };
 
-// The direction of a step from the y axis. A level step (no rise) has its normal straight up: 90, where
-// the plain arctangent of a zero rise would lay the band sideways at the curve's own height.
-double Step_Alpha(double dx, double dy) {
-  if (dy == 0 && dx != 0) return dx > 0 ? 90 : -90;
-  return Atn_Deg(dx, dy);
-}
-
 Pt Offset(double h, const Eda_Row& r, double alpha) {
   Pt p;
   Maru2_SlopePoint(h, r.X, r.Len, alpha, p.x, p.y);
@@ -56,6 +49,13 @@ struct Piece {
 };
 
 }  // namespace maru2_cut
+
+// A level step (no rise) has its normal straight up: 90, where the plain arctangent of a zero rise would
+// lay the band sideways at the curve's own height.
+double Maru2_Step_Alpha(double dx, double dy) {
+  if (dy == 0 && dx != 0) return dx > 0 ? 90 : -90;
+  return Atn_Deg(dx, dy);
+}
 
 void Maru2_SlopePoint(double d, double x0, double y0, double angle, double& outX, double& outY) {
   const double a = std::fabs(angle);
@@ -131,7 +131,7 @@ void Maru2_BranchCutTable(double R, double r, double F1, double F2, double theta
       q[i].X = q[i - 1].X + pitch;
       q[i].DX = q[i].X - q[i - 1].X;
       q[i].DLen = q[i].Len - q[i - 1].Len;
-      q[i].Alpha = Step_Alpha(q[i].DX, q[i].DLen);
+      q[i].Alpha = Maru2_Step_Alpha(q[i].DX, q[i].DLen);
     }
   }
   std::array<int16_t, 5> c{};

@@ -169,10 +169,10 @@ void Maru2_Cut_Copies() {
   }
 }
 
-void Maru2_HoleCorr_TY() {
+void Maru2_HoleCorr_TY(double r) {
   Maru2_State& m = Maru_M.Maru2;
   const double h = Maru_Duct.Y管開口補正ｻｲｽﾞ / 2;
-  m.Maru2_HoleCorrY = h + m.Maru2_Rad2 > m.Maru2_Rad1 ? 0 : h;
+  m.Maru2_HoleCorrY = h + r > m.Maru2_Rad1 ? 0 : h;
 }
 
 void Maru2_RTY_Fields() {

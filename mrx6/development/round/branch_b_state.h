@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "mrx6/development/round/branch_tables.h"
+#include "mrx6/development/round/cone.h"
 
 namespace mrx6 {
 
@@ -91,7 +92,12 @@ struct Maru2_State {
   // copies for its two branches, and the last row of each piece (Maru2_Cnt1-4 the single branch, 5-8 and
   // 9-12 the cross pipe's).
   Maru_Quarters<EdaOfs_Row> EdaOfs, Eda2Ofs, Eda3Ofs;
+  // The same for the saddle line of the TY fittings' stub (their counts in Maru2_Cnt 1-4).
+  Maru_Quarters<EdaOfs_Row> TYEdaOfs;
   std::array<int16_t, 13> Maru2_Cnt{};
+
+  // The reducing TY's cone, developed by triangulation.
+  Maru_Cone_Tables Cone;
 
   // The increments of the last branch plate's outline and its area in m².
   std::vector<double> Maru2_AreaX, Maru2_AreaY;

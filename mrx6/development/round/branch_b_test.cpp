@@ -47,7 +47,7 @@ TEST_F(Maru2_Test, TheTYCorrectionIsDroppedWhenTheWidenedBranchPassesTheMainRadi
     M() = {};
     Maru2_Copy_Sizes();
     Maru2_Derive(24);
-    Maru2_HoleCorr_TY();
+    Maru2_HoleCorr_TY(M().Maru2_Rad2);
     EXPECT_EQ(M().Maru2_HoleCorrY, want);
   }
   // A count of 24: 12 to the half, 6 to the quarter, 15° a division.

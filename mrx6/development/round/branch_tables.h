@@ -38,6 +38,9 @@ struct Eda_Row {
 // total Len + Shift.
 struct TY_Eda_Row {
   double Base = 0, Drop = 0, Len = 0, DLen = 0, Shift = 0, DShift = 0, Total = 0;
+  // Joint pattern B's stub plate: the saddle point's girth position X (its height is Len), the step to it
+  // (DX, DY) and the step's direction Alpha.
+  double X = 0, DX = 0, DY = 0, Alpha = 0;
 };
 
 template <class Row>

@@ -83,6 +83,8 @@ void Tenkai_MaruPinky_B() {
 
 void Register_Tenkai_Maru_Branches_B() {
   Register_Tenkai("Tenkai_MaruPinky_B", [](Tenkai_Args&) { Tenkai_MaruPinky_B(); });
+  Register_Tenkai("Tenkai_MaruTYKan_B", [](Tenkai_Args&) { Tenkai_MaruTYKan_B(); });
+  Register_Tenkai("Tenkai_MaruRTYKan_B", [](Tenkai_Args&) { Tenkai_MaruRTYKan_B(); });
 }
 
 }  // namespace mrx6

@@ -291,7 +291,7 @@ TEST_F(Maru_Pinky_B_Test, WithoutAPadTheCollarIsThePartAloneAndCarriesThePlainMa
   EXPECT_GT(Kind_Now[10], 0);
   EXPECT_NEAR(Marking_Now.Marking[1].X1, PI * 100, 1e-12);
   EXPECT_EQ(Marking_Now.Marking[1].Y1, -10);
-  EXPECT_EQ(Marking_Now.Marking[2].Len2, 0);
+  EXPECT_EQ(Marking_Now.Marking[2].X1, 0);
 }
 
 TEST_F(Maru_Pinky_B_Test, ADivisionFinerThanSixtyRowsAQuarterStillDevelops) {
