@@ -5,6 +5,7 @@
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/import/size_conv.h"
@@ -36,6 +37,8 @@ void CADLink_Install() {
   CADLink_Hooks.ErrList_Visible = [] { return CADLinkERR_F.IsLoaded() && CADLinkERR_F->Visible.get(); };
   CADLink_ShowErrList = [] { CADLinkERR_F->Show(vb::vbModeless); };
   SizeConv_Install();
+  // The filling of the entry form with each imported member.
+  CADLink_Fill_Install();
 }
 
 }  // namespace mrx6
