@@ -5,6 +5,7 @@
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/fill/cadlink_ck_f.h"
 #include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
@@ -29,6 +30,7 @@ void CADLink_Install() {
   // list; the settings window's 修　正 rebuilds the list with the new settings.
   (void)CADLink_F;
   (void)CADLinkERR_F;
+  (void)CADLink_CK_F;
   CADLink_Hooks.SelectList_Make = [] {
     CADLink_F->SelectList_Make();
     CADLink_F->Show(vb::vbModeless);

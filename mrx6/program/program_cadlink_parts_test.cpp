@@ -15,6 +15,9 @@
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
+#include "mrx6/cadlink/link_table.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/shell/job_header.h"
 
 namespace mrx6 {
 namespace {
@@ -197,6 +200,41 @@ TEST_F(CADLinkPartsTest, JointsAndThickness) {
   t1.ListIndex = 0;
   CADLink_TeppSizeSet();
   EXPECT_EQ(t1.ListIndex.get(), 0);
+}
+
+// W1 = W2 = 600, R1 150, F1 100, F2 50, largest side 600, pitch 250: Int(600 / 250) + 1 = 3 pieces of 30°.
+TEST_F(CADLinkPartsTest, ElbowDivision) {
+  Input_F_Entry& f = *Input_F_E;
+  Member(10011);
+  Link_Member.Keitou_Name = "E";
+  Link_Member.Keitou_No = 1;
+  CADLink_ShapeSelect();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  Job_Length[3] = 250;
+  const auto divide = [&](double r1, const std::string& joint) {
+    Input_Size = {};
+    Input_Size[0] = Input_Size[2] = 600;
+    Input_Size[16] = r1;
+    Input_Size[8] = 100;
+    Input_Size[9] = 50;
+    MaxSize_List = {600, 0, 0};
+    Bunkatu_Su[0] = 1;
+    f.CB_Kuti[0].Text = joint;
+    CADLink_ElbowDivision();
+  };
+  divide(150, Word_TFD);
+  EXPECT_EQ(Bunkatu_Su[0], 3);
+  EXPECT_EQ(Input_Size[38], 30);
+  EXPECT_EQ(Input_Size[39], 30);  // 90 - 2 x 30
+  EXPECT_EQ(f.CB_Bunkatu.ListIndex.get(), 2);
+  EXPECT_EQ(f.CB_Kuti[6].Text.get(), Word_TFD);
+  divide(300, Word_TFD);  // R1 - max(F1, F2) = 200: no division
+  EXPECT_EQ(Bunkatu_Su[0], 1);
+  EXPECT_TRUE(CADLink_ErrList.empty());
+  // End 1 neither 共板 nor FG: no pitch, one piece and a warning.
+  divide(150, "");
+  EXPECT_EQ(Bunkatu_Su[0], 1);
+  EXPECT_EQ(CADLink_ErrList, std::vector<std::string>{"警告　エルボ分割  E  1"});
 }
 
 }  // namespace

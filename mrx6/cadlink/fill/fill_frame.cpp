@@ -123,10 +123,12 @@ int16_t Box_Of(int symbol) {
   return Size_Map[static_cast<std::size_t>(symbol)];
 }
 
+}  // namespace
+
 // An ordinary elbow of equal widths whose radius is small against its straight legs is made of pieces by
 // the job's pitch. A pitch of 0 (end 1 neither 共板 nor FG, or a job without one) divides nothing: the
 // elbow stays one piece and the list says so.
-void Elbow_Division() {
+void CADLink_ElbowDivision() {
   Input_F_Entry& f = Form();
   const std::string joint = f.CB_Kuti[0].Text;
   double pitch = 0;
@@ -144,7 +146,7 @@ void Elbow_Division() {
     CADLink_ErrAdd_Member("警告　エルボ分割");
     return;
   }
-  const double pieces = std::floor(MaxSize_List.empty() ? 0 : MaxSize_List[0] / pitch) + 1;
+  const double pieces = std::floor(MaxSize_List[0] / pitch) + 1;
   if (!(pieces >= 1 && pieces <= 32767)) {
     Bunkatu_Su[0] = 1;
     CADLink_ErrAdd_Member("警告　エルボ分割");
@@ -162,8 +164,6 @@ void Elbow_Division() {
     f.CB_Kuti[8].Text = f.CB_Kuti[2].Text.get();
   }
 }
-
-}  // namespace
 
 void Box_Set(int symbol, double v) { Form().Size[Box_Of(symbol)].Text = Box_Text(v); }
 
@@ -249,7 +249,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
     Link_Size_ToLoad();
     Shape_Recalc();
   }
-  if (CADLink_Settings.CAD設定2 == 1 && Shape_Name == "ｴﾙﾎﾞ") Elbow_Division();
+  if (CADLink_Settings.CAD設定2 == 1 && Shape_Name == "ｴﾙﾎﾞ") CADLink_ElbowDivision();
   CADLink_TeppSizeSet();
   if (Link_Member.Zai > 0) CADLink_ZaiSet(Link_Member.Zai);
   CADLink_Haze2No = 0;

@@ -14,6 +14,9 @@ void Link_Size_ToLoad();
 // The item's size block back into Link_Size.
 void Link_Size_FromInput();
 
+// An ordinary elbow of equal widths divided into pieces by the job's pitch (fill_frame.cpp).
+void CADLink_ElbowDivision();
+
 // ---- Openings (openings.cpp).
 void CADLink_KaikouSet();
 // The same for the cut plate made of a closing plate (member code 77778): positions moved by 14.
