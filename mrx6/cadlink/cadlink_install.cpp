@@ -6,6 +6,8 @@
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/fill/cadlink_ck_f.h"
+#include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/import/size_conv.h"
@@ -30,6 +32,7 @@ void CADLink_Install() {
   // list; the settings window's 修　正 rebuilds the list with the new settings.
   (void)CADLink_F;
   (void)CADLinkERR_F;
+  (void)CADLink_CK_F;
   CADLink_Hooks.SelectList_Make = [] {
     CADLink_F->SelectList_Make();
     CADLink_F->Show(vb::vbModeless);
@@ -40,6 +43,8 @@ void CADLink_Install() {
   SizeConv_Install();
   // The main menu's CAD変換 opens the batch correction of the current job's square items.
   Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
+  // The filling of the entry form with each imported member.
+  CADLink_Fill_Install();
 }
 
 }  // namespace mrx6

@@ -2,6 +2,7 @@
 
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/import_run.h"
 #include "mrx6/cadlink/import/link_member.h"
@@ -28,6 +29,7 @@ void Reset_CADLink_State() {
   Reset_Link_Member_State();
   Reset_CADLink_F_State();
   Reset_Import_Run_State();
+  Reset_Fill_Frame_State();
 }
 
 }  // namespace mrx6

@@ -37,7 +37,7 @@ class CADLinkImportTest : public testing::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    CADLink_InputSet = [this] {
+    CADLink_Fill = [this] {
       seen.push_back({Link_Member, Link_Hole, CADLink_Running, Input_F.IsLoaded(),
                       Input_F.IsLoaded() && Input_F->Visible.get(), CADLink_F->CB_Start.Enabled.get(),
                       CADLink_F->CB_Exit.Enabled.get(), vb::Screen.MousePointer});
@@ -175,7 +175,7 @@ TEST_F(CADLinkImportTest, RevitStraightDuctsOfAStandardLength) {
 // As the program stands, without a filling: every chosen member is listed as not transferable, the error
 // list shows them, and its OK only closes it.
 TEST_F(CADLinkImportTest, WithoutAFillingEveryMemberIsListed) {
-  CADLink_InputSet = nullptr;
+  CADLink_Fill = nullptr;
   New_Job();
   Read_Members({{{"Buzai_Code", 10104}, {"Keitou_Name", "SA"}, {"Keitou_No", 7}},
                 {{"Buzai_Code", 12345}},
@@ -206,7 +206,7 @@ TEST_F(CADLinkImportTest, NoJobNoRun) {
 TEST_F(CADLinkImportTest, AFailedRunRestoresTheForms) {
   New_Job();
   Read_Members({{{"Buzai_Code", 30001}}, {{"Buzai_Code", 30001}}});
-  CADLink_InputSet = [] { throw helmcam::Error("the entry form failed"); };
+  CADLink_Fill = [] { throw helmcam::Error("the entry form failed"); };
   EXPECT_THROW(CADLink_F->CB_Start.UserClick(), helmcam::Error);
   EXPECT_EQ(CADLink_Running, 0);
   EXPECT_EQ(vb::Screen.MousePointer, vb::vbDefault);
@@ -223,7 +223,7 @@ TEST_F(CADLinkImportTest, AngleSizesOfTheFlangedEnds) {
   Job_Angle_Kubun = {1, 2, 3, 4, 25};
   Job_Angle_Zai = "SS400";
   for (int i = 1; i <= 5; ++i) Siyo_Name_List[4][static_cast<std::size_t>(i)] = "L-" + std::to_string(i);
-  CADLink_InputSet = [] {
+  CADLink_Fill = [] {
     Link_Member.Keitou_Name = "SA";
     Link_Member.Keitou_No = 1;
     Link_Member.Windward_Shape_Fg1 = 1;

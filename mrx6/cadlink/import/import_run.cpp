@@ -139,8 +139,8 @@ void Import_Row(db::Recordset& rs) {
   }
   Read_Holes(rs);
   if (CADLink_Soft != "Revit") CADLink_KaikouMen();
-  if (CADLink_InputSet) {
-    CADLink_InputSet();
+  if (CADLink_Fill) {
+    CADLink_Fill();
   } else {
     int16_t filled = 0;
     CADLink_TransCheck(filled);
@@ -157,7 +157,7 @@ void End_Of_Run() {
 }  // namespace
 
 db::Recordset& LinkBuzai_RS = The_Run_Rows;
-std::function<void()> CADLink_InputSet;
+std::function<void()> CADLink_Fill;
 
 void LinkBuzai_Open_Rows(db::Recordset& rs, db::Connection& con) {
   rs.Open(con, std::string("SELECT rowid AS ") + Link_RowKey + ", * FROM LINKBUZAI ORDER BY rowid");
@@ -280,7 +280,7 @@ void CADLink_KutiSizeSet() {
 void Reset_Import_Run_State() {
   if (The_Run_Rows.IsOpen() && !The_Run_Rows.EditPending()) The_Run_Rows.Close();
   Next_Running_No = 1;
-  CADLink_InputSet = nullptr;
+  CADLink_Fill = nullptr;
 }
 
 }  // namespace mrx6

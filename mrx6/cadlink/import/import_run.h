@@ -24,7 +24,7 @@ extern db::Recordset& LinkBuzai_RS;
 
 // The filling of the entry form with the member being imported, its transfer check and 登録. Pointed by
 // the filling's installer; without it no member is filled, and each is listed as not transferable.
-extern std::function<void()> CADLink_InputSet;
+extern std::function<void()> CADLink_Fill;
 
 // 転送開始's run, with CADLink_Running already -1: no job, or no BUZAI.MDB, ends it with the message.
 void CADLink_Start();

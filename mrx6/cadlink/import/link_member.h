@@ -83,10 +83,12 @@ struct CADLink_Teisyaku_Pair {
 };
 extern std::array<CADLink_Teisyaku_Pair, 3> CADLink_Teisyaku;
 
-// One line of the seam check list of the run: thirteen texts and the second-seam flag.
+// One line of the seam check list of the run: item numbers 1 and 2, shape, joints of ends 1 and 2,
+// thickness, seam and its allowances S and W, the second seam and its allowances, the material (Texts
+// 0-12), and the quantity.
 struct CADLink_Check_Rec {
   std::array<std::string, 13> Texts;
-  int16_t Haze2 = 0;
+  int16_t Num = 0;
 };
 // The seam check list of the last run and its count (entries 0 to count - 1).
 extern std::vector<CADLink_Check_Rec> CADLink_CheckList;
