@@ -3,6 +3,7 @@
 #include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csv_forms.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/powersp_read.h"
@@ -24,6 +25,9 @@ void CADLink_Install() {
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
   // The main menu's CAD変換 opens the batch correction of the current job's square items.
   Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
+  // The main menu's CSV button loads the CSV lists' settings; the menu then opens CSV_Main_F.
+  (void)CSV_Main_F;
+  Menu_Hooks.CSV_Start = [] { CSV_Start(); };
 }
 
 }  // namespace mrx6
