@@ -2,6 +2,7 @@
 
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csv_select.h"
 #include "mrx6/cadlink/csv_settings.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/rebro_geometry.h"
@@ -21,6 +22,7 @@ void Reset_CADLink_State() {
   Reset_Tfas_Load_State();
   Reset_SetteiCSV_State();
   Reset_CSV_Settings_State();
+  Reset_CSV_Select_State();
   Reset_Revit_Read_State();
   Reset_Rebro_Read_State();
   Reset_Rebro_Geometry_State();

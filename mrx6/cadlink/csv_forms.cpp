@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "mrx6/cadlink/csv_select.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/common/form_captions.h"
 #include "platform/dialogs/msgbox.h"
@@ -56,12 +57,18 @@ CSV_Main_F_Form::CSV_Main_F_Form() {
   Load = [] { Lang_CSV_Main_F(); };
   CB_CSV_Ita_Inf.Click = [] { CSV_Ita_Inf_F->Show(vb::vbModeless); };
   CB_CSV_Sheet_Inf.Click = [] { CSV_Sheet_Inf->Show(vb::vbModeless); };
-  // The selection forms stand beside this menu; they are reached by name.
-  CB_Select.Click = [] {
-    if (vb::Forms::Exists("Select_CSV_Ita_F")) vb::Forms::Get("Select_CSV_Ita_F").Show(vb::vbModeless);
-  };
+  CB_Select.Click = [] { Select_CSV_Ita_F->Show(vb::vbModeless); };
   CB_Sheet.Click = [] {
-    if (vb::Forms::Exists("Select_CSV_Sheet_F")) vb::Forms::Get("Select_CSV_Sheet_F").Show(vb::vbModeless);
+    // Ruza's database is opened before the form: one that is missing or will not open is named, and
+    // the form is not shown.
+    try {
+      NestDB_OpenClose("Open");
+    } catch (const helmcam::Error& e) {
+      vb::MsgBox("Ruza.mdbを開けません。\r" + NestDB_Path().string() + "\r" + e.what(), vb::vbOKOnly + vb::vbCritical,
+                 "ファイルエラー");
+      return;
+    }
+    Select_CSV_Sheet_F->Show(vb::vbModeless);
   };
   CB_Exit.Click = [this] { vb::Unload(*this); };
 }

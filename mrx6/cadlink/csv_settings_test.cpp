@@ -20,6 +20,7 @@
 #include "platform/text/cp932.h"
 
 namespace mrx6 {
+namespace csv_settings_test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -196,4 +197,5 @@ TEST_F(CSVSettingsTest, AFailedSaveKeepsTheSettings) {
 }
 
 }  // namespace
+}  // namespace csv_settings_test
 }  // namespace mrx6
