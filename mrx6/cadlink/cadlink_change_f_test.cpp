@@ -19,6 +19,7 @@
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
+namespace cadlink_change_f_test {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -234,4 +235,5 @@ TEST_F(CADLinkChangeTest, AJobWithoutSquareItemsShowsMessage6AndNoForm) {
 }
 
 }  // namespace
+}  // namespace cadlink_change_f_test
 }  // namespace mrx6

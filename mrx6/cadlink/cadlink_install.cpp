@@ -4,6 +4,7 @@
 #include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csv_forms.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/fill/cadlink_ck_f.h"
@@ -45,6 +46,9 @@ void CADLink_Install() {
   Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
   // The filling of the entry form with each imported member.
   CADLink_Fill_Install();
+  // The main menu's CSV button loads the CSV lists' settings; the menu then opens CSV_Main_F.
+  (void)CSV_Main_F;
+  Menu_Hooks.CSV_Start = [] { CSV_Start(); };
 }
 
 }  // namespace mrx6

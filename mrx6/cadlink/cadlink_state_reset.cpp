@@ -6,6 +6,8 @@
 #include "mrx6/cadlink/import/cadlink_f.h"
 #include "mrx6/cadlink/import/import_run.h"
 #include "mrx6/cadlink/import/link_member.h"
+#include "mrx6/cadlink/csv_select.h"
+#include "mrx6/cadlink/csv_settings.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/rebro_geometry.h"
 #include "mrx6/cadlink/rebro_read.h"
@@ -23,6 +25,8 @@ void Reset_CADLink_State() {
   Reset_CADLink_Soft_State();
   Reset_Tfas_Load_State();
   Reset_SetteiCSV_State();
+  Reset_CSV_Settings_State();
+  Reset_CSV_Select_State();
   Reset_Revit_Read_State();
   Reset_Rebro_Read_State();
   Reset_Rebro_Geometry_State();
