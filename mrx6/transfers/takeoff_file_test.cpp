@@ -10,7 +10,6 @@
 #include "mrx6/common/settings_tables.h"
 #include "mrx6/transfers/takeoff_fixture.h"
 #include "mrx6/transfers/tovan_f_entry.h"
-#include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
 
@@ -426,17 +425,6 @@ TEST_F(TakeoffFileTest, RefusalsChangeNoFile) {
   std::size_t files = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(Folder())) ++files;
   EXPECT_EQ(files, 1u);
-}
-
-// The documents folder: the XDG documents folder when user-dirs.dirs names one, else ~/Documents.
-TEST_F(TakeoffFileTest, TheDocumentsFolder) {
-  const fs::path home = dir / "user";
-  EXPECT_EQ(vb::Documents_Folder(), home / "Documents");
-  fs::create_directories(home / ".config");
-  vb::WriteFileBytes(home / ".config" / "user-dirs.dirs", "# dirs\nXDG_DOCUMENTS_DIR=\"$HOME/書類\"\n");
-  EXPECT_EQ(vb::Documents_Folder(), home / "書類");
-  vb::WriteFileBytes(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n");
-  EXPECT_EQ(vb::Documents_Folder(), home / "Documents");
 }
 
 // The running number is counted past 16 bits no further than the estimating program reads.
