@@ -28,9 +28,11 @@ struct Ana_Row {
   double H = 0, S = 0, DH = 0, DS = 0, Seg = 0, SegSum = 0;
 };
 // One branch generator: Base (branch height and inclination term), Drop (Gap / sin α), Len = Base + Drop
-// and DLen, the change from the previous row (row 0: Len itself).
+// and DLen, the change from the previous row (row 0: Len itself). Joint pattern B also keeps the girth
+// position X, the girth step DX and the step's direction Alpha from the generator (atan DX / DLen).
 struct Eda_Row {
   double Base = 0, Drop = 0, Len = 0, DLen = 0;
+  double X = 0, DX = 0, Alpha = 0;
 };
 // A TY branch generator: as Eda_Row, and the end shift TY_Shift0 + w·tan β with its change and the
 // total Len + Shift.

@@ -1,5 +1,6 @@
 #include "mrx6/checks/round/round_checks.h"
 #include "mrx6/development/catalogue.h"
+#include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/figures/round/store_figures.h"
 
@@ -15,6 +16,8 @@ void Install_Round() {
   Register_Tenkai_MaruIkeiSKan();
   Register_Tenkai_Maru_Branches();
   Register_Tenkai_MaruRKan();
+  Register_Tenkai_MaruWRE();
+  Register_Tenkai_Maru_Branches_B();
 }
 
 }  // namespace mrx6

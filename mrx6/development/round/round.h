@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/development/round/branch_b_state.h"
 #include "mrx6/development/round/branch_tables.h"
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
+#include "mrx6/development/round/wre.h"
 
 namespace mrx6 {
 
@@ -92,8 +94,12 @@ struct Maru_Module {
   // The branch fittings' values and intersection tables.
   Maru_Branch_Values BR;
   Maru_Kousa_Tables Kousa;
+  // The branch fittings of joint pattern B.
+  Maru2_State Maru2;
   // The reducer's inputs and tables.
   Maru_Rejyu RJ;
+  // The breeches piece's tables.
+  Maru_Wre WRE;
 };
 extern Maru_Module Maru_M;
 

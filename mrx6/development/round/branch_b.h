@@ -1,0 +1,90 @@
+// The round branch fittings in branch-joint pattern B: the main plate is rolled with its seam on the
+// crown line on the branch side, so an opening that reaches the seam line is cut open into the two seam
+// edges; the branch is one wrapped plate whose end is the saddle line, with the joint allowance folded
+// over it. The routines below work on the pattern-B state (Maru_M.Maru2, branch_b_state.h) that each
+// entry fills at its start, and on the round unit's intersection tables (Maru_M.Kousa).
+//
+// The opening in the main pipe and the saddle of the branch are the same curve seen from the two pipes:
+// if they were not, the joint would leak or the branch be re-cut by hand.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "mrx6/development/round/branch_b_state.h"
+#include "mrx6/development/round/branch_tables.h"
+
+namespace mrx6 {
+
+// ---- The state, filled by an entry in this order.
+
+// The part set-up (ribbed) and a clean state: the pattern-B state and the round unit's branch tables
+// emptied.
+void Maru2_Begin();
+// The sizes of Tenkai_Size that the current shape (Shape_Name) has.
+void Maru2_Copy_Sizes();
+// The division N of the branch (N3 of the second branch of 丸ｸﾛｽ管 and 丸RT管, else 0) and what follows
+// from it. A division of no steps is a development error.
+void Maru2_Derive(double N, double N3 = 0);
+// The three-gore bend of the TY fittings with r2 the branch's radius.
+void Maru2_Bend_Fields(double r2);
+// The item's seam allowances. A negative strip or allowance would leave rows out of the branch plate and
+// open its outline: a development error naming the setting.
+void Maru2_Allowances();
+// The strip cuts of the round cut settings.
+void Maru2_Cut_Copies();
+// The opening correction of the TY's inclined branch: half of Y管開口補正ｻｲｽﾞ, none when the widened
+// branch would pass the main pipe's radius.
+void Maru2_HoleCorr_TY();
+// The reducing TY's seam allowances by R・RTﾊｾﾞ形式 (1 one way round, any other value the other), its R-pipe
+// corner cuts by size class and the girth per division of the main pipe.
+void Maru2_RTY_Fields();
+
+// ---- The opening on the main plate.
+
+// Decides from the branch offset whether the opening straddles the seam line or lies inside the plate,
+// and fills the half lists, their counts and middle rows, the straight seam edges and the opening's start
+// point. Reads Ana_Tbl (filled for the widened branch just before) and the offset fields.
+void Maru2_KaikouSet();
+// The same for the first branch of 丸ｸﾛｽ管, from its copies of the opening quarters (Cross_AnaU).
+void Maru2_KaikouSet_Cross();
+
+// ---- The branch plate's cut curve and the joint allowance line.
+
+// The depth tables and cut-curve quarters of a branch of radius r at F2 across a main pipe of radius R,
+// at θb to the main axis, F1 long to the crown; and the outer edge of a joint allowance `allowance` wide
+// into EdaOfs, its pieces' last rows into count1, count2, count4 and count3 (the fourth piece's to the
+// third argument).
+void Maru2_BranchCutTable(double R, double r, double F1, double F2, double theta_b, double n, double step,
+                          double pitch, double allowance, int16_t& count1, int16_t& count2, int16_t& count3,
+                          int16_t& count4);
+// The allowance line of the cut-curve quarters `e` (rows 0..n each) at distance h into `ofs`, its pieces'
+// last rows into count[1..4] in the pieces' order.
+void Maru2_Allowance_Line(const Maru_Quarters<Eda_Row>& e, double h, Maru_Quarters<EdaOfs_Row>& ofs,
+                          std::array<int16_t, 5>& count);
+// The point at distance d from (x0, y0) on the upper side of a step whose direction makes `angle` with
+// the y axis.
+void Maru2_SlopePoint(double d, double x0, double y0, double angle, double& outX, double& outY);
+
+// The curve flag of row r (1..last) of quarter q of a saddle line or opening walked in the quarters'
+// order: three curve runs, Q1, Q2 with Q3, and Q4; a quarter of one row takes its first-row flag where it
+// has one.
+double Maru2_Quarter_Flag(std::size_t q, std::size_t r, std::size_t last);
+
+// ---- The branch plates: with the joint allowance line (_Haze) or along the true saddle line.
+
+void Maru2_BranchPlate_Haze(double a);
+void Maru2_BranchPlate(double a);
+void Maru2_CrossPlate1_Haze();
+void Maru2_CrossPlate1();
+void Maru2_CrossPlate2_Haze();
+void Maru2_CrossPlate2();
+
+// ---- The entries.
+
+// 丸ﾋﾟﾝｷｰ: the saddle pad with the collar's opening (when C1, C2 and C3 are all given) and the collar.
+void Tenkai_MaruPinky_B();
+
+void Register_Tenkai_Maru_Branches_B();
+
+}  // namespace mrx6

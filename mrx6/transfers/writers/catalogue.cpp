@@ -1,0 +1,13 @@
+#include "mrx6/transfers/writers/catalogue.h"
+
+#include "mrx6/transfers/writers/elbow.h"
+#include "mrx6/transfers/writers/short_pipe.h"
+
+namespace mrx6::mrx4 {
+
+void Install_MRX4_Writers() {
+  Register_Short_Pipe_Writers();
+  Register_Elbow_Writers();
+}
+
+}  // namespace mrx6::mrx4
