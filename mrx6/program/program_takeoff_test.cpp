@@ -24,11 +24,19 @@ TEST_F(ProgramTakeoffTest, TheMainMenuOpensTheJobSelectionForTheTakeoff) {
   ASSERT_EQ(f.List_Data.ListCount(), 1);
   EXPECT_EQ(f.List_Data.List(0).substr(0, 5), "A-001");
   f.List_Data.SetSelected(0, true);
+  // The take-off form opens for the job, which has no items yet.
+  dialogs.Answer(vb::vbOK, std::nullopt, "物件選択エラー");
   f.CB_Select.UserClick();
   EXPECT_EQ(Select_BukkenIDs, std::vector<double>{Bukken_ID});
   EXPECT_EQ(Select_GenbaName, "第一工場増築工事");
   EXPECT_FALSE(Select_DataMain.IsLoaded());
-  EXPECT_TRUE(Tovan_F.IsLoaded());
+  ASSERT_TRUE(Tovan_F.IsLoaded());
+  EXPECT_EQ(Tovan_F->TB_FileName.Text.get(), "第一工場増築工事");
+  // 戻る: back to the job selection of the take-off, which lists the job again.
+  Tovan_F->CB_Exit.UserClick();
+  EXPECT_FALSE(Tovan_F.IsLoaded());
+  EXPECT_TRUE(Select_DataMain.IsLoaded());
+  EXPECT_EQ(Select_DataMain->CB_Select.Caption.get(), "選　択");
 }
 
 TEST_F(ProgramTakeoffTest, TheReportMenuOpensTheJobSelectionForTheSummary) {

@@ -11,6 +11,7 @@
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/transfers/tovan_f_entry.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/vb_number.h"
@@ -257,6 +258,7 @@ void Select_DataMain_Entry::CB_Exit_Click() { vb::Unload(*this); }
 
 void Job_Select_Install() {
   Select_DataMain.Build_As<Select_DataMain_Entry>();
+  Tovan_F_Install();
   Select_DataMain_Show = [] { Select_DataMain->Show(); };
 }
 

@@ -47,7 +47,8 @@ class Select_DataMain_Entry : public Select_DataMain_Form {
   void Make_List(int16_t filter, bool counted_only);
 };
 
-// Builds Select_DataMain with its procedures and points the print form's 物件㎡一覧 at it.
+// Builds Select_DataMain and Tovan_F with their procedures and points the print form's 物件㎡一覧 at the
+// job selection.
 void Job_Select_Install();
 
 }  // namespace mrx6

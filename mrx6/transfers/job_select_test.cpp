@@ -175,6 +175,8 @@ TEST_F(JobSelectTest, TheChoiceKeepsListOrderAndTheFirstSiteName) {
   ASSERT_EQ(f.Job_IDs, (std::vector<double>{4, 3, 2, 1}));
   f.List_Data.SetSelected(3, true);
   f.List_Data.SetSelected(1, true);
+  // The take-off form opens for the jobs, which have no items: its list is empty.
+  dialogs.Answer(vb::vbOK, std::nullopt, "物件選択エラー");
   f.CB_Select.UserClick();
   EXPECT_EQ(Select_BukkenIDs, (std::vector<double>{3, 1}));
   // Row 1 is job 3, whose site name is empty: the name of row 3's job 1.
