@@ -22,15 +22,6 @@ namespace {
 // The pi the split end pieces past end 1 are measured with, as MRX4 has always received them.
 constexpr double Pi_7 = 3.141592;
 
-// The end letter of an elbow from a pair of end kinds.
-char Elbow_Letter(const std::string& pair) {
-  if (pair == "11") return 't';
-  if (pair == "22") return 'a';
-  if (pair == "21") return 'h';
-  if (pair == "12") return 'H';
-  return 't';
-}
-
 // Both ends butt-joined or of kind 2 with a butt joint at end 1: MRX4 takes the elbow the other way round.
 bool Swapped(char letter) {
   const std::string s = std::string(1, letter) + Int_Text(Inp_Koho[1]);
@@ -72,7 +63,7 @@ void Inp_Erubo_11() {
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
   Inp_TumaBun_Set();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
   const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};  // a is written first, at 20
@@ -129,7 +120,7 @@ Inp_Rec Inp_BunPiece_Head() {
   Flag(rec, 14, Col_Is("内ﾊｾﾞID", 2));
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
-  End_Letter(rec, Elbow_Letter(End_Pair()));
+  End_Letter(rec, Pair_Letter(End_Pair()));
   return rec;
 }
 
@@ -209,7 +200,7 @@ Inp_Rec UchiKaku_Head() {
 
 void Inp_UchiKakuErubo_12() {
   Inp_Rec rec = UchiKaku_Head();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
   const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};
@@ -237,7 +228,7 @@ void Inp_UchiKakuErubo_12() {
 // pair as it stands.
 void Inp_KahenUchiKaku_12() {
   Inp_Rec rec = UchiKaku_Head();
-  const char letter = Elbow_Letter(End_Pair());
+  const char letter = Pair_Letter(End_Pair());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
   const Elbow_End a{swapped ? "2" : "1"}, b{swapped ? "1" : "2"};
@@ -268,7 +259,7 @@ void Inp_SotoKakuErubo_13() {
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
   Inp_TumaBun_Set();
-  End_Letter(rec, Elbow_Letter(End_Pair_Reversed()));
+  End_Letter(rec, Pair_Letter(End_Pair_Reversed()));
   const Elbow_End one{"1"}, two{"2"};
   const int16_t at16 = Elbow_Straight(one, Inp_ChokuSun[2]);
   const int16_t at18 = Elbow_Straight(two, Inp_ChokuSun[1]);
@@ -308,7 +299,7 @@ void Inp_UchiSotoKakuErubo_14() {
   Flag(rec, 12, Col_Is("内ﾊｾﾞID", 1));
   Flag(rec, 13, true);
   Inp_SetuKind_Set();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
   const bool swapped = Swapped(letter);
   const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};

@@ -116,6 +116,13 @@ void Openings_Put(int16_t reversal) {
 std::string End_Pair() { return Int_Text(Inp_SetuKind[1]) + Int_Text(Inp_SetuKind[2]); }
 std::string End_Pair_Reversed() { return Int_Text(Inp_SetuKind[2]) + Int_Text(Inp_SetuKind[1]); }
 
+char Pair_Letter(const std::string& pair) {
+  if (pair == "22") return 'a';
+  if (pair == "21") return 'h';
+  if (pair == "12") return 'H';
+  return 't';
+}
+
 int16_t End_Siro(int16_t e) { return Inp_EndSiro_Get(e).value_or(0); }
 
 int16_t Port_Siro() {

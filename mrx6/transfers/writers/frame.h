@@ -81,6 +81,9 @@ void Openings_Put(int16_t reversal);
 // The text of Inp_SetuKind(1) followed by that of (2) ("11", "25"), and the reversed pair.
 std::string End_Pair();
 std::string End_Pair_Reversed();
+// The end letter that elbows and beam wraps take from a pair: "11" t, "22" a, "21" h, "12" H, any
+// other t.
+char Pair_Letter(const std::string& pair);
 // The end allowance of end e (1-4) by its joint method; no value counts 0.
 int16_t End_Siro(int16_t e);
 // The ドン付 port setting when end 1 or 2 is joined by method 8 or 9, else 0.
