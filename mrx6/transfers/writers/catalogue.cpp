@@ -1,5 +1,6 @@
 #include "mrx6/transfers/writers/catalogue.h"
 
+#include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/short_pipe.h"
 
@@ -8,6 +9,7 @@ namespace mrx6::mrx4 {
 void Install_MRX4_Writers() {
   Register_Short_Pipe_Writers();
   Register_Elbow_Writers();
+  Register_Beam_Wrap_Writers();
 }
 
 }  // namespace mrx6::mrx4
