@@ -69,6 +69,8 @@ double Col(const char* column) {
   return *v;
 }
 
+double Col(const std::string& column) { return Col(column.c_str()); }
+
 bool Col_Is(const char* column, double value) {
   const std::optional<double> v = Col_Value(column);
   return v && *v == value;
@@ -115,6 +117,11 @@ void Openings_Put(int16_t reversal) {
 
 std::string End_Pair() { return Int_Text(Inp_SetuKind[1]) + Int_Text(Inp_SetuKind[2]); }
 std::string End_Pair_Reversed() { return Int_Text(Inp_SetuKind[2]) + Int_Text(Inp_SetuKind[1]); }
+
+bool Butt_Swapped(char letter, int end) {
+  const std::string s = std::string(1, letter) + Int_Text(Inp_Koho.at(static_cast<std::size_t>(end)));
+  return s == "a8" || s == "a9";
+}
 
 char Pair_Letter(const std::string& pair) {
   if (pair == "22") return 'a';

@@ -55,6 +55,7 @@ void Body_Put(Inp_Rec& rec, std::initializer_list<Body_Field> rows);
 // ---- The current item row (Tensou_Kaku_Rs).
 // A number column; Null stops the run naming the column.
 double Col(const char* column);
+double Col(const std::string& column);
 // Comparisons of a number column with a value; a Null column makes every comparison false.
 bool Col_Is(const char* column, double value);
 bool Col_Not(const char* column, double value);
@@ -78,6 +79,18 @@ void End_Letter(Inp_Rec& rec, char letter);
 void Openings_Put(int16_t reversal);
 
 // ---- Derived values.
+// The columns of end 1 or 2 of the item, for the layouts that list either end first.
+struct Item_End {
+  int e = 1;
+  std::string W() const { return "W" + std::to_string(e); }
+  std::string H() const { return "H" + std::to_string(e); }
+  std::string F() const { return "F" + std::to_string(e); }
+  std::string C() const { return "C" + std::to_string(e); }
+  std::string S() const { return "S" + std::to_string(e); }
+};
+// MRX4 takes a fitting the other way round when its letter is "a" (both ends of kind 2) and end `end`
+// is a butt joint: the letter followed by the text of Inp_Koho(end) is "a8" or "a9".
+bool Butt_Swapped(char letter, int end);
 // The text of Inp_SetuKind(1) followed by that of (2) ("11", "25"), and the reversed pair.
 std::string End_Pair();
 std::string End_Pair_Reversed();
