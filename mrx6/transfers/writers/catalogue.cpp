@@ -3,6 +3,7 @@
 #include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/short_pipe.h"
+#include "mrx6/transfers/writers/taper_elbow.h"
 
 namespace mrx6::mrx4 {
 
@@ -10,6 +11,7 @@ void Install_MRX4_Writers() {
   Register_Short_Pipe_Writers();
   Register_Elbow_Writers();
   Register_Beam_Wrap_Writers();
+  Register_Taper_Elbow_Writers();
 }
 
 }  // namespace mrx6::mrx4
