@@ -22,14 +22,6 @@ namespace {
 // The pi the split end pieces past end 1 are measured with, as MRX4 has always received them.
 constexpr double Pi_7 = 3.141592;
 
-// The rise of the plates at offset 28 or 44: the bottom plate's for 向きID 1, else the top plate's,
-// negative; the other way round when the elbow is written swapped.
-double Elbow_Rise(bool swapped) {
-  const bool up = Col_Is("向きID", 1);
-  if (!swapped) return up ? Col("地板UP（1）") : -Col("天板UP（1）");
-  return up ? Col("天板UP（1）") : -Col("地板UP（1）");
-}
-
 // The larger of a straight part F − R1 and a straight length of the settings.
 int16_t Elbow_Straight(const Item_End& end, int16_t setting) {
   return Inp_LargerI2(Int16_Of(Col(end.F()) - Col("R1"), (end.F() + " − R1").c_str()), setting);
@@ -70,7 +62,7 @@ void Inp_Erubo_11() {
                     I16(22, a.H(), Height_Of(a.H().c_str())),
                     I16(24, b.W(), Width_Of(b.W().c_str())),
                     I16(26, b.H(), Height_Of(b.H().c_str())),
-                    I16(28, "UP", Elbow_Rise(swapped)),
+                    I16(28, "UP", Plate_Rise(swapped)),
                     I16(30, a.F(), Col(a.F()) - at18),
                     I16(32, b.F(), Col(b.F()) - at16),
                     I16(34, "端シロ", End_Siro(a.e)),
@@ -136,7 +128,7 @@ void Inp_Erubo_Bun_18() {
   Inp_Rec rec = Inp_BunPiece_Head();
   const double quantity = Col("分割数") * Col("数量");
   ListEnt_Quantity(quantity);
-  Bun_Body(rec, Inp_ChokuSun[1], Inp_ChokuSun[2], Elbow_Rise(false), PI, quantity);
+  Bun_Body(rec, Inp_ChokuSun[1], Inp_ChokuSun[2], Plate_Rise(false), PI, quantity);
   Inp_Rec_Put(rec);
 }
 
@@ -201,7 +193,7 @@ void Inp_UchiKakuErubo_12() {
                     I16(38, "接続口シロ", Port_Siro()),
                     I16(40, "数量", Col("数量")),
                     I16(42, b.H(), Height_Of(b.H().c_str())),
-                    I16(44, "UP", Elbow_Rise(swapped)),
+                    I16(44, "UP", Plate_Rise(swapped)),
                     Nul(46, 42),
                 });
   Inp_Rec_Put(rec);

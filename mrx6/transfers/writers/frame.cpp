@@ -118,6 +118,12 @@ void Openings_Put(int16_t reversal) {
 std::string End_Pair() { return Int_Text(Inp_SetuKind[1]) + Int_Text(Inp_SetuKind[2]); }
 std::string End_Pair_Reversed() { return Int_Text(Inp_SetuKind[2]) + Int_Text(Inp_SetuKind[1]); }
 
+double Plate_Rise(bool swapped) {
+  const bool up = Col_Is("向きID", 1);
+  if (!swapped) return up ? Col("地板UP（1）") : -Col("天板UP（1）");
+  return up ? Col("天板UP（1）") : -Col("地板UP（1）");
+}
+
 bool Butt_Swapped(char letter, int end) {
   const std::string s = std::string(1, letter) + Int_Text(Inp_Koho.at(static_cast<std::size_t>(end)));
   return s == "a8" || s == "a9";

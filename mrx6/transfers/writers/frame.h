@@ -87,7 +87,11 @@ struct Item_End {
   std::string F() const { return "F" + std::to_string(e); }
   std::string C() const { return "C" + std::to_string(e); }
   std::string S() const { return "S" + std::to_string(e); }
+  std::string L() const { return "L" + std::to_string(e); }
 };
+// The rise of the plates: the bottom plate's for 向きID 1, else the top plate's, negative (a Null
+// 向きID included); the other way round when the fitting is written swapped.
+double Plate_Rise(bool swapped);
 // MRX4 takes a fitting the other way round when its letter is "a" (both ends of kind 2) and end `end`
 // is a butt joint: the letter followed by the text of Inp_Koho(end) is "a8" or "a9".
 bool Butt_Swapped(char letter, int end);
