@@ -1,5 +1,6 @@
 #include "mrx6/transfers/writers/catalogue.h"
 
+#include "mrx6/transfers/writers/angle_elbow.h"
 #include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/short_pipe.h"
@@ -12,6 +13,7 @@ void Install_MRX4_Writers() {
   Register_Elbow_Writers();
   Register_Beam_Wrap_Writers();
   Register_Taper_Elbow_Writers();
+  Register_Angle_Elbow_Writers();
 }
 
 }  // namespace mrx6::mrx4
