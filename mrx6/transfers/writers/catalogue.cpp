@@ -6,6 +6,7 @@
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
 #include "mrx6/transfers/writers/taper_elbow.h"
+#include "mrx6/transfers/writers/tee_pipe.h"
 
 namespace mrx6::mrx4 {
 
@@ -16,6 +17,7 @@ void Install_MRX4_Writers() {
   Register_Taper_Elbow_Writers();
   Register_Angle_Elbow_Writers();
   Register_S_Curve_Writers();
+  Register_Tee_Pipe_Writers();
 }
 
 }  // namespace mrx6::mrx4

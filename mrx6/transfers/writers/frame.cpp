@@ -81,6 +81,11 @@ bool Col_Not(const char* column, double value) {
   return v && *v != value;
 }
 
+bool Col_Above(const char* column, double value) {
+  const std::optional<double> v = Col_Value(column);
+  return v && *v > value;
+}
+
 int32_t Long_Of(double value, const char* what) {
   try {
     return vb::CLng(value);

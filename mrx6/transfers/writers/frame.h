@@ -59,6 +59,7 @@ double Col(const std::string& column);
 // Comparisons of a number column with a value; a Null column makes every comparison false.
 bool Col_Is(const char* column, double value);
 bool Col_Not(const char* column, double value);
+bool Col_Above(const char* column, double value);
 // The decimal text of a column converted to a whole number (as "2" for 分割数 2).
 std::string Col_Int_Text(const char* column);
 // A value compared as a 32-bit integer: rounded once, halves to even; beyond 32 bits stops the run.
