@@ -22,43 +22,9 @@ namespace {
 // The pi the split end pieces past end 1 are measured with, as MRX4 has always received them.
 constexpr double Pi_7 = 3.141592;
 
-// The end letter of an elbow from a pair of end kinds.
-char Elbow_Letter(const std::string& pair) {
-  if (pair == "11") return 't';
-  if (pair == "22") return 'a';
-  if (pair == "21") return 'h';
-  if (pair == "12") return 'H';
-  return 't';
-}
-
-// Both ends butt-joined or of kind 2 with a butt joint at end 1: MRX4 takes the elbow the other way round.
-bool Swapped(char letter) {
-  const std::string s = std::string(1, letter) + Int_Text(Inp_Koho[1]);
-  return s == "a8" || s == "a9";
-}
-
-// The columns of one end ("1" or "2") as a layout names them.
-struct Elbow_End {
-  std::string n;
-  std::string W() const { return "W" + n; }
-  std::string H() const { return "H" + n; }
-  std::string F() const { return "F" + n; }
-  std::string C() const { return "C" + n; }
-  int16_t e() const { return n == "1" ? int16_t{1} : int16_t{2}; }
-};
-double Col_Of(const std::string& column) { return Col(column.c_str()); }
-
-// The rise of the plates at offset 28 or 44: the bottom plate's for 向きID 1, else the top plate's,
-// negative; the other way round when the elbow is written swapped.
-double Elbow_Rise(bool swapped) {
-  const bool up = Col_Is("向きID", 1);
-  if (!swapped) return up ? Col("地板UP（1）") : -Col("天板UP（1）");
-  return up ? Col("天板UP（1）") : -Col("地板UP（1）");
-}
-
 // The larger of a straight part F − R1 and a straight length of the settings.
-int16_t Elbow_Straight(const Elbow_End& end, int16_t setting) {
-  return Inp_LargerI2(Int16_Of(Col_Of(end.F()) - Col("R1"), (end.F() + " − R1").c_str()), setting);
+int16_t Elbow_Straight(const Item_End& end, int16_t setting) {
+  return Inp_LargerI2(Int16_Of(Col(end.F()) - Col("R1"), (end.F() + " − R1").c_str()), setting);
 }
 
 // The split method of the curved part: "a" through an angle, "t" through a straight.
@@ -72,12 +38,12 @@ void Inp_Erubo_11() {
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
   Inp_TumaBun_Set();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
-  const bool swapped = Swapped(letter);
-  const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};  // a is written first, at 20
-  const int16_t at16 = Elbow_Straight(b, Inp_ChokuSun[a.e()]);
-  const int16_t at18 = Elbow_Straight(a, Inp_ChokuSun[b.e()]);
+  const bool swapped = Butt_Swapped(letter, 1);
+  const Item_End a{swapped ? 1 : 2}, b{swapped ? 2 : 1};  // a is written first, at 20
+  const int16_t at16 = Elbow_Straight(b, Inp_ChokuSun[a.e]);
+  const int16_t at18 = Elbow_Straight(a, Inp_ChokuSun[b.e]);
   const int16_t at54 = Long_Of(std::min(Col("W1"), Col("W2")) + Col("R1"), "W + R1") > Col("R2") ? Int16_Of(Col("R2"), "R2") : 0;
   // The outer plate of a one-piece curve without a radius of its own is cut in two when longer than the
   // split size. Its curve is taken as R2 × π / 4, as MRX4 has always been sent it.
@@ -96,11 +62,11 @@ void Inp_Erubo_11() {
                     I16(22, a.H(), Height_Of(a.H().c_str())),
                     I16(24, b.W(), Width_Of(b.W().c_str())),
                     I16(26, b.H(), Height_Of(b.H().c_str())),
-                    I16(28, "UP", Elbow_Rise(swapped)),
-                    I16(30, a.F(), Col_Of(a.F()) - at18),
-                    I16(32, b.F(), Col_Of(b.F()) - at16),
-                    I16(34, "端シロ", End_Siro(a.e())),
-                    I16(36, "端シロ", End_Siro(b.e())),
+                    I16(28, "UP", Plate_Rise(swapped)),
+                    I16(30, a.F(), Col(a.F()) - at18),
+                    I16(32, b.F(), Col(b.F()) - at16),
+                    I16(34, "端シロ", End_Siro(a.e)),
+                    I16(36, "端シロ", End_Siro(b.e)),
                     I16(38, "接続口シロ", Port_Siro()),
                     I16(40, "数量", Col("数量")),
                     Txt(42, 2, outer_two ? "2" : "1"),
@@ -129,7 +95,7 @@ Inp_Rec Inp_BunPiece_Head() {
   Flag(rec, 14, Col_Is("内ﾊｾﾞID", 2));
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
-  End_Letter(rec, Elbow_Letter(End_Pair()));
+  End_Letter(rec, Pair_Letter(End_Pair()));
   return rec;
 }
 
@@ -162,7 +128,7 @@ void Inp_Erubo_Bun_18() {
   Inp_Rec rec = Inp_BunPiece_Head();
   const double quantity = Col("分割数") * Col("数量");
   ListEnt_Quantity(quantity);
-  Bun_Body(rec, Inp_ChokuSun[1], Inp_ChokuSun[2], Elbow_Rise(false), PI, quantity);
+  Bun_Body(rec, Inp_ChokuSun[1], Inp_ChokuSun[2], Plate_Rise(false), PI, quantity);
   Inp_Rec_Put(rec);
 }
 
@@ -209,25 +175,25 @@ Inp_Rec UchiKaku_Head() {
 
 void Inp_UchiKakuErubo_12() {
   Inp_Rec rec = UchiKaku_Head();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
-  const bool swapped = Swapped(letter);
-  const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};
+  const bool swapped = Butt_Swapped(letter, 1);
+  const Item_End a{swapped ? 1 : 2}, b{swapped ? 2 : 1};
   Body_Put(rec, {
                     Nul(16, 4),
                     I16(20, a.W(), Width_Of(a.W().c_str())),
                     I16(22, a.H(), Height_Of(a.H().c_str())),
                     I16(24, b.W(), Width_Of(b.W().c_str())),
-                    I16(26, a.F(), Col_Of(a.F())),
-                    I16(28, b.F(), Col_Of(b.F())),
+                    I16(26, a.F(), Col(a.F())),
+                    I16(28, b.F(), Col(b.F())),
                     I16(30, "R2", Col("R2")),
                     I16(32, "角度", 90),
-                    I16(34, "端シロ", End_Siro(a.e())),
-                    I16(36, "端シロ", End_Siro(b.e())),
+                    I16(34, "端シロ", End_Siro(a.e)),
+                    I16(36, "端シロ", End_Siro(b.e)),
                     I16(38, "接続口シロ", Port_Siro()),
                     I16(40, "数量", Col("数量")),
                     I16(42, b.H(), Height_Of(b.H().c_str())),
-                    I16(44, "UP", Elbow_Rise(swapped)),
+                    I16(44, "UP", Plate_Rise(swapped)),
                     Nul(46, 42),
                 });
   Inp_Rec_Put(rec);
@@ -237,21 +203,21 @@ void Inp_UchiKakuErubo_12() {
 // pair as it stands.
 void Inp_KahenUchiKaku_12() {
   Inp_Rec rec = UchiKaku_Head();
-  const char letter = Elbow_Letter(End_Pair());
+  const char letter = Pair_Letter(End_Pair());
   End_Letter(rec, letter);
-  const bool swapped = Swapped(letter);
-  const Elbow_End a{swapped ? "2" : "1"}, b{swapped ? "1" : "2"};
+  const bool swapped = Butt_Swapped(letter, 1);
+  const Item_End a{swapped ? 2 : 1}, b{swapped ? 1 : 2};
   Body_Put(rec, {
                     Nul(16, 4),
                     I16(20, a.W(), Width_Of(a.W().c_str())),
                     I16(22, a.H(), Height_Of(a.H().c_str())),
                     I16(24, b.W(), Width_Of(b.W().c_str())),
-                    I16(26, b.C() + " + " + b.F(), Col_Of(b.C()) + Col_Of(b.F())),
-                    I16(28, a.C() + " + " + a.F(), Col_Of(a.C()) + Col_Of(a.F())),
+                    I16(26, b.C() + " + " + b.F(), Col(b.C()) + Col(b.F())),
+                    I16(28, a.C() + " + " + a.F(), Col(a.C()) + Col(a.F())),
                     I16(30, "R2", Col("R2")),
                     I16(32, "Sita1", Col("Sita1")),
-                    I16(34, "端シロ", End_Siro(a.e())),
-                    I16(36, "端シロ", End_Siro(b.e())),
+                    I16(34, "端シロ", End_Siro(a.e)),
+                    I16(36, "端シロ", End_Siro(b.e)),
                     I16(38, "接続口シロ", Port_Siro()),
                     I16(40, "数量", Col("数量")),
                     I16(42, b.H(), Height_Of(b.H().c_str())),
@@ -268,8 +234,8 @@ void Inp_SotoKakuErubo_13() {
   Inp_SetuKind_Set();
   Inp_ChokuSun_Set();
   Inp_TumaBun_Set();
-  End_Letter(rec, Elbow_Letter(End_Pair_Reversed()));
-  const Elbow_End one{"1"}, two{"2"};
+  End_Letter(rec, Pair_Letter(End_Pair_Reversed()));
+  const Item_End one{1}, two{2};
   const int16_t at16 = Elbow_Straight(one, Inp_ChokuSun[2]);
   const int16_t at18 = Elbow_Straight(two, Inp_ChokuSun[1]);
   bool outer_two = false;
@@ -308,17 +274,17 @@ void Inp_UchiSotoKakuErubo_14() {
   Flag(rec, 12, Col_Is("内ﾊｾﾞID", 1));
   Flag(rec, 13, true);
   Inp_SetuKind_Set();
-  const char letter = Elbow_Letter(End_Pair_Reversed());
+  const char letter = Pair_Letter(End_Pair_Reversed());
   End_Letter(rec, letter);
-  const bool swapped = Swapped(letter);
-  const Elbow_End a{swapped ? "1" : "2"}, b{swapped ? "2" : "1"};
+  const bool swapped = Butt_Swapped(letter, 1);
+  const Item_End a{swapped ? 1 : 2}, b{swapped ? 2 : 1};
   Body_Put(rec, {
                     Nul(16, 4),
                     I16(20, a.W(), Width_Of(a.W().c_str())),
                     I16(22, a.H(), Height_Of(a.H().c_str())),
                     I16(24, b.W(), Width_Of(b.W().c_str())),
-                    I16(26, a.F(), Col_Of(a.F())),
-                    I16(28, b.F(), Col_Of(b.F())),
+                    I16(26, a.F(), Col(a.F())),
+                    I16(28, b.F(), Col(b.F())),
                     Nul(30, 8),
                     I16(38, "数量", Col("数量")),
                     I16(40, "接続口シロ", Port_Siro()),

@@ -356,26 +356,21 @@ TEST_F(ElbowTest, ASplitElbowStartingAtRecord149EndsAt151) {
 TEST_F(ElbowTest, TheSelectorTriesTheJointFirstThenTheRadiiThenThePieces) {
   const struct {
     Columns columns;
-    const char* code;  // nullptr: no record (the joint elbows are written elsewhere)
+    const char* code;
   } cases[] = {
       {{{"R1", 0}, {"分割数", 5}}, "12"},
       {{{"R2", 0}, {"分割数", 5}}, "13"},
       {{{"R1", 0}, {"R2", 0}, {"分割数", 5}}, "14"},
       {{{"分割数", 5}, {"F1", 100}, {"F2", 100}}, "18"},
-      {{{"1工法ID", 13}, {"R1", 0}}, nullptr},
+      {{{"1工法ID", 13}, {"R1", 0}}, "A1"},
+      {{{"1工法ID", 13}}, "27"},
   };
   for (const auto& c : cases) {
     Data_Con.Execute("DELETE FROM Data_角_単体設定");
     Elbow(c.columns);
     const std::string inp = Run();
-    if (c.code == nullptr) {
-      EXPECT_TRUE(inp.empty());
-      ASSERT_EQ(result.skipped.size(), 1U);
-      EXPECT_EQ(result.skipped[0].writer, "Inp_UchiKakuErubo_A1");
-    } else {
-      ASSERT_EQ(inp.size(), 256U) << c.code;
-      EXPECT_EQ(inp.substr(8, 2), c.code);
-    }
+    ASSERT_EQ(inp.size(), 256U) << c.code;
+    EXPECT_EQ(inp.substr(8, 2), c.code);
   }
 }
 

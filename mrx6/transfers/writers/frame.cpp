@@ -69,6 +69,8 @@ double Col(const char* column) {
   return *v;
 }
 
+double Col(const std::string& column) { return Col(column.c_str()); }
+
 bool Col_Is(const char* column, double value) {
   const std::optional<double> v = Col_Value(column);
   return v && *v == value;
@@ -77,6 +79,11 @@ bool Col_Is(const char* column, double value) {
 bool Col_Not(const char* column, double value) {
   const std::optional<double> v = Col_Value(column);
   return v && *v != value;
+}
+
+bool Col_Above(const char* column, double value) {
+  const std::optional<double> v = Col_Value(column);
+  return v && *v > value;
 }
 
 int32_t Long_Of(double value, const char* what) {
@@ -115,6 +122,24 @@ void Openings_Put(int16_t reversal) {
 
 std::string End_Pair() { return Int_Text(Inp_SetuKind[1]) + Int_Text(Inp_SetuKind[2]); }
 std::string End_Pair_Reversed() { return Int_Text(Inp_SetuKind[2]) + Int_Text(Inp_SetuKind[1]); }
+
+double Plate_Rise(bool swapped) {
+  const bool up = Col_Is("向きID", 1);
+  if (!swapped) return up ? Col("地板UP（1）") : -Col("天板UP（1）");
+  return up ? Col("天板UP（1）") : -Col("地板UP（1）");
+}
+
+bool Butt_Swapped(char letter, int end) {
+  const std::string s = std::string(1, letter) + Int_Text(Inp_Koho.at(static_cast<std::size_t>(end)));
+  return s == "a8" || s == "a9";
+}
+
+char Pair_Letter(const std::string& pair) {
+  if (pair == "22") return 'a';
+  if (pair == "21") return 'h';
+  if (pair == "12") return 'H';
+  return 't';
+}
 
 int16_t End_Siro(int16_t e) { return Inp_EndSiro_Get(e).value_or(0); }
 

@@ -55,9 +55,11 @@ void Body_Put(Inp_Rec& rec, std::initializer_list<Body_Field> rows);
 // ---- The current item row (Tensou_Kaku_Rs).
 // A number column; Null stops the run naming the column.
 double Col(const char* column);
+double Col(const std::string& column);
 // Comparisons of a number column with a value; a Null column makes every comparison false.
 bool Col_Is(const char* column, double value);
 bool Col_Not(const char* column, double value);
+bool Col_Above(const char* column, double value);
 // The decimal text of a column converted to a whole number (as "2" for 分割数 2).
 std::string Col_Int_Text(const char* column);
 // A value compared as a 32-bit integer: rounded once, halves to even; beyond 32 bits stops the run.
@@ -78,9 +80,28 @@ void End_Letter(Inp_Rec& rec, char letter);
 void Openings_Put(int16_t reversal);
 
 // ---- Derived values.
+// The columns of end 1 or 2 of the item, for the layouts that list either end first.
+struct Item_End {
+  int e = 1;
+  std::string W() const { return "W" + std::to_string(e); }
+  std::string H() const { return "H" + std::to_string(e); }
+  std::string F() const { return "F" + std::to_string(e); }
+  std::string C() const { return "C" + std::to_string(e); }
+  std::string S() const { return "S" + std::to_string(e); }
+  std::string L() const { return "L" + std::to_string(e); }
+};
+// The rise of the plates: the bottom plate's for 向きID 1, else the top plate's, negative (a Null
+// 向きID included); the other way round when the fitting is written swapped.
+double Plate_Rise(bool swapped);
+// MRX4 takes a fitting the other way round when its letter is "a" (both ends of kind 2) and end `end`
+// is a butt joint: the letter followed by the text of Inp_Koho(end) is "a8" or "a9".
+bool Butt_Swapped(char letter, int end);
 // The text of Inp_SetuKind(1) followed by that of (2) ("11", "25"), and the reversed pair.
 std::string End_Pair();
 std::string End_Pair_Reversed();
+// The end letter that elbows and beam wraps take from a pair: "11" t, "22" a, "21" h, "12" H, any
+// other t.
+char Pair_Letter(const std::string& pair);
 // The end allowance of end e (1-4) by its joint method; no value counts 0.
 int16_t End_Siro(int16_t e);
 // The ドン付 port setting when end 1 or 2 is joined by method 8 or 9, else 0.
