@@ -263,6 +263,26 @@ TEST_F(CSVSelectTest, CSVSheetFromRuzasDatabase) {
   EXPECT_FALSE(NestDB_Con.IsOpen());
 }
 
+// More jobs than the list holds: 3,001 lines and message 3; an empty list gives message 1.
+TEST_F(CSVSelectTest, TheListHolds3001LinesAndSaysSo) {
+  {
+    db::Transaction tr(Data_Con);
+    for (int i = 0; i < 3000; ++i)
+      Data_Con.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件No, 物件名ID, 客先名ID, 系統ID, 仕様ID, 発注者ID, ﾘﾌﾞID, 日付) "
+                       "SELECT 'J', 物件名ID, 客先名ID, 系統ID, 仕様ID, 発注者ID, ﾘﾌﾞID, 日付 FROM Data_ﾒｲﾝ_設定 WHERE ﾃﾞｰﾀＩＤ = ?",
+                       {job1});
+    tr.Commit();
+  }
+  Start_F->CB_CSV.UserClick();
+  // The catalogue's message 3 names the job list's own limit; the CSV list shows it past 3,000 lines.
+  dialogs.Answer(vb::vbOK, std::nullopt, "物件件数注意");
+  CSV_Main_F->CB_Select.UserClick();
+  CSV_Select_Form& f = *Select_CSV_Ita_F;
+  EXPECT_EQ(f.List_Data.ListCount(), 3001);
+  // Newest first: 3,000 copies, then job 2; job 1, the oldest, is the 3,002nd and not listed.
+  EXPECT_EQ(f.Line_IDs.back(), job2);
+}
+
 // Without Ruza.mdb the sheet form is not shown and the user is told which file is missing.
 TEST_F(CSVSelectTest, AMissingRuzaDatabaseIsNamed) {
   Start_F->CB_CSV.UserClick();

@@ -55,8 +55,10 @@ void DXF_Name_F_Form::CB_DXF_Make_Click() {
     return;
   }
   DXF_FileName = name;
+  // The transfer form is reached before the request is set: loading it clears the request.
+  SelectNest_F_Form& transfer = *SelectNest_F;
   Nest_DXF_Flag = -1;
-  SelectNest_F->CB_Send_Click();
+  transfer.CB_Send_Click();
   // The request never outlives its run, also when the run stopped at one of its checks.
   Nest_DXF_Flag = 0;
   vb::Unload(*this);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/cadlink/cadlink_change_f.h"
+#include "mrx6/cadlink/csv_forms.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -43,7 +44,7 @@ bool Dot_Since_Cleared(const vb::Picture& picture, double x, double y) {
 }
 
 // The start-up points the transfer form's outputs and the menu's CAD変換: DXF転送 opens the name form,
-// 直管ラインデータ作成 and CAD変換 find no item in a new job and say so.
+// 直管ラインデータ作成 and CAD変換 find no item in a new job and say so; CSV opens the CSV menu.
 TEST_F(ProgramTest, TheTransferFormsOutputsAndTheBatchCorrectionAreThere) {
   New_Job();
   Start_F->CB_Purazuma.UserClick();
@@ -58,6 +59,9 @@ TEST_F(ProgramTest, TheTransferFormsOutputsAndTheBatchCorrectionAreThere) {
   dialogs.Answer(vb::vbOK, "入力データがありません", "データ選択エラー");
   Start_F->Command2.UserClick();
   EXPECT_FALSE(CADLinkChange_F->Visible);
+  // The menu's CSV button loads the CSV settings and opens the CSV menu.
+  Start_F->CB_CSV.UserClick();
+  EXPECT_TRUE(CSV_Main_F->Visible);
 }
 
 // The start-up installs every family of the catalogue: each shape has the check, figure and development its
