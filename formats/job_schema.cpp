@@ -303,6 +303,13 @@ constexpr Row Takeoff_Rows[] = {
     Table("拾い転送_㎡別数量"), Txt("系統"), Txt("階"), Txt("㎡分類"), Lng("数量"),
 };
 
+// The work table of the straight-duct line data, emptied and filled on every run.
+constexpr Row Line_Data_Rows[] = {
+    Table("直管データ_転送"), Txt("現場名"), Txt("単品番号1"), Txt("単品番号2"), Dbl("W"), Dbl("H"), Dbl("L"),
+    Dbl("板厚"), Dbl("工法_S"), Dbl("工法_E"), Dbl("工法_分類"), Dbl("ハゼ種類"), Dbl("板取り"), Dbl("数量"),
+    Dbl("材質"), Dbl("㎡数"), Dbl("ハゼS"), Dbl("ハゼW"),
+};
+
 std::vector<TableDef> BuildDataMdb() {
   std::vector<TableDef> t;
   Add_Tables(t, Version_Shape_Rows);
@@ -315,6 +322,7 @@ std::vector<TableDef> BuildDataMdb() {
   Add_Tables(t, Round_Block_Item_Rows);
   Add_Tables(t, Print_Date_Rows);
   Add_Tables(t, Takeoff_Rows);
+  Add_Tables(t, Line_Data_Rows);
   return t;
 }
 

@@ -53,7 +53,7 @@ inline constexpr std::string_view Job_Db_Completed_Tables[] = {
     "Data_丸副_単体設定", "Data_丸副_接続口", "Data_丸副_ｻｲｽﾞ", "Data_丸副_ﾌﾚｷ", "Data_丸副_ｷｬﾝﾊﾞｽ",
     "Data_丸副_ﾌｰﾄﾞ", "Data_丸副_金網", "Data_丸副_ﾌﾗﾝｼﾞ類", "Data_丸副_集計", "Data_丸副_消耗品関連",
     "Data_ﾌﾞﾛｯｸ_単体設定", "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ", "印刷_日付", "印刷_フラグ",
-    "Data_丸副_補強"};
+    "Data_丸副_補強", "直管データ_転送"};
 
 // 3DData.mdb holds the square-item tables of Data.mdb with the same columns.
 const std::vector<db::TableDef>& Data3D_Tables();

@@ -66,9 +66,8 @@ namespace {
 
 using testing::Mrx6ScreenTest;
 
-// Forms not laid out yet: the entry form of blocks, which so far holds only the controls the figures and
-// the checks address. It leaves this list once it is laid out.
-const std::set<std::string> kNotLaidOut = {"Input_Blk_K_F"};
+// Forms not laid out yet (none now); a form leaves this list once it is laid out.
+const std::set<std::string> kNotLaidOut = {};
 // Picture holders the reports draw on; they are never shown.
 const std::set<std::string> kNeverShown = {"PrintBK_F", "PrintPlus_F"};
 // Controls a sizable window's design places beyond its first inner area, shown when the user widens it:

@@ -1,7 +1,8 @@
 // MRX6 on a screen with nothing but its own start-up behind it: a short duct typed, registered, loaded
 // for correction and developed shows its plates, and 戻る asks nothing while no setting changed; a box
-// chosen after an elbow starts from a blank sketch; the transfer form's DXF output, not built yet, says
-// so. Screenshots go to the test output folder.
+// chosen after an elbow starts from a blank sketch; the transfer form's DXF転送 names a drawing and
+// hands the duct over into it; the menu's CAD変換 lists it for correction. Screenshots go to the test
+// output folder.
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -10,10 +11,14 @@
 #include <vector>
 
 #include "apps/mrx6/mrx6_screen_fixture.h"
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "platform/files/paths.h"
+#include "platform/files/text_file.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -64,7 +69,7 @@ class StartUpScreenTest : public Mrx6ScreenTest {
   }
 };
 
-TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfSaysItIsNotThereYet) {
+TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfDrawsTheDuct) {
   const int code = Run_Mrx6([&] {
     Start_F_Form& menu = *Start_F;
     Activate(Window(menu));
@@ -116,14 +121,33 @@ TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfSaysItIsN
     EXPECT_FALSE(vb::Forms::IsLoaded("Purazuma_F"));
     entry.close();
 
-    // The transfer form's DXF output.
+    // The transfer form's DXF転送: the name form, then the hand-over into the drawing in place of Ruza.
     Activate(Window(menu));
     Click(Widget<QPushButton>(menu.CB_Purazuma));
     SelectNest_F_Form& transfer = *SelectNest_F;
     Activate(Window(transfer));
-    EXPECT_EQ(Click_Answering(Widget<QPushButton>(transfer.CB_DXF), "startup_dxf_not_built.png"),
-              std::vector<std::string>{"この出力はまだ使えません。"});
+    Click(Widget<QPushButton>(transfer.CB_DXF));
+    DXF_Name_F_Form& name = *DXF_Name_F;
+    QWidget& name_window = Window(name);
+    EXPECT_EQ(name.TB_DXF_Name.Text.get(), "DXFLink");
+    Screenshot(&name_window, "startup_dxf_name.png");
+    const std::vector<std::string> told = Click_Answering(Widget<QPushButton>(name.CB_DXF_Make));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "DXF出力終了");
+    EXPECT_FALSE(vb::Forms::IsLoaded("DXF_Name_F"));
+    const std::string drawing = vb::ReadFileBytes(vb::HomeFolder() / "DXF" / "DXFLink.dxf");
+    EXPECT_NE(drawing.find("\r\nLINE\r\n"), std::string::npos);
+    EXPECT_TRUE(drawing.ends_with("  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
     EXPECT_TRUE(transfer.Visible);
+
+    // The menu's CAD変換 lists the duct for correction.
+    Activate(Window(menu));
+    Click(Widget<QPushButton>(menu.Command2));
+    CADLinkChange_F_Form& correction = *CADLinkChange_F;
+    QWidget& correction_window = Window(correction);
+    EXPECT_EQ(correction.List_Data.ListCount(), 1);
+    EXPECT_EQ(correction.L_Name[2].Caption.get(), "短管");
+    Screenshot(&correction_window, "startup_cad_conversion.png");
     Window(menu).close();
   });
   EXPECT_EQ(code, 0);

@@ -1,12 +1,21 @@
 #include "mrx6/cadlink/cadlink_install.h"
 
+#include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/cadlink/cadlink_inf_f.h"
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/csv_forms.h"
 #include "mrx6/cadlink/csvlink_read.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/fill/cadlink_ck_f.h"
+#include "mrx6/cadlink/fill/fill_frame.h"
+#include "mrx6/cadlink/import/cadlink_f.h"
+#include "mrx6/cadlink/import/cadlinkerr_f.h"
+#include "mrx6/cadlink/import/size_conv.h"
 #include "mrx6/cadlink/powersp_read.h"
 #include "mrx6/cadlink/rebro_read.h"
 #include "mrx6/cadlink/revit_read.h"
+#include "mrx6/shell/start_f.h"
 
 namespace mrx6 {
 
@@ -20,6 +29,26 @@ void CADLink_Install() {
   CADLink_Hooks.XML_Read = [] { XML_Read(); };
   CADLink_Hooks.Rebro_Run = [] { Rebro_Read(); };
   CADLink_Hooks.DAITEC_Show = [] { DAITEC_Inf_F->Show(vb::vbModeless); };
+  // The readers lead on to the list of the members read, and show what they could not read in the error
+  // list; the settings window's 修　正 rebuilds the list with the new settings.
+  (void)CADLink_F;
+  (void)CADLinkERR_F;
+  (void)CADLink_CK_F;
+  CADLink_Hooks.SelectList_Make = [] {
+    CADLink_F->SelectList_Make();
+    CADLink_F->Show(vb::vbModeless);
+  };
+  CADLink_Hooks.SelectList_Rebuild = [] { CADLink_F->SelectList_Make(); };
+  CADLink_Hooks.ErrList_Visible = [] { return CADLinkERR_F.IsLoaded() && CADLinkERR_F->Visible.get(); };
+  CADLink_ShowErrList = [] { CADLinkERR_F->Show(vb::vbModeless); };
+  SizeConv_Install();
+  // The main menu's CAD変換 opens the batch correction of the current job's square items.
+  Menu_Hooks.CADLinkChange_Make_List = [](int16_t) { CADLinkChange_F->Make_List(0); };
+  // The filling of the entry form with each imported member.
+  CADLink_Fill_Install();
+  // The main menu's CSV button loads the CSV lists' settings; the menu then opens CSV_Main_F.
+  (void)CSV_Main_F;
+  Menu_Hooks.CSV_Start = [] { CSV_Start(); };
 }
 
 }  // namespace mrx6

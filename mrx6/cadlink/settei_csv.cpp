@@ -3,6 +3,7 @@
 #include <system_error>
 #include <vector>
 
+#include "mrx6/cadlink/csv_settings.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/password_setting.h"
@@ -58,6 +59,7 @@ void Create_If_Missing() {
     con.Open(temp, db::OpenMode::Create);
     for (const db::TableDef& def : SetteiCSV_Defs()) db::CreateTable(con, def);
     Copy_Joint_Methods(con);
+    CSV_Default_Rows(con);
     con.Close();
     std::filesystem::rename(temp, file);
   } catch (...) {

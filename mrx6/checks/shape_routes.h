@@ -124,14 +124,14 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CFT},
     {"NumSet_MaruFG", {"丸FG"}, Built::CFT},
     {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CF},
-    {"NumSet_MaruWRE", {"丸WRE管"}, Built::CF},
+    {"NumSet_MaruWRE", {"丸WRE管"}, Built::CFT},
     {"NumSet_MaruWOT", {"丸WOT"}, Built::CF},
     {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CF},
     {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}, Built::CF},
     {"NumSet_MaruTYKan", {"丸TY管"}, Built::CFT},
     {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CFT},
     {"NumSet_MaruRyoKakudoTankan", {"丸両角度短管"}, Built::CFT},
-    {"NumSet_MaruHKan", {"丸H管"}, Built::CF},
+    {"NumSet_MaruHKan", {"丸H管"}, Built::CFT},
 };
 
 // The index of the row holding a shape name (exact text), -1 when none. An index, not an address: the

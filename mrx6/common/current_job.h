@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace mrx6 {
 
@@ -17,6 +18,12 @@ extern std::string Job_Keitou;
 extern std::string Tanpin_Prefix;
 // Non-zero while the system drives Input_F itself (a block turned into square items, a CAD-link import).
 extern double Auto_Input_ID;
+// The jobs chosen in the date-range job selection, their ﾃﾞｰﾀＩＤ in the order of the list; as many as the
+// user chose. The take-off transfer and the job ㎡ summary read them.
+extern std::vector<double> Select_BukkenIDs;
+// The site name of the first chosen job that has one; empty when none has. The take-off offers it as
+// its file name.
+extern std::string Select_GenbaName;
 
 // The main menu's site-name label L_BName: shows the text given. Does nothing until the main menu
 // points it at its label.

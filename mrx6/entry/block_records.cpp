@@ -362,29 +362,7 @@ void DataBK_Save() {
   Input_F->Hide();
 }
 
-void Blk_CB_Out_Click() {
-  Input_Blk_K_F_Form& f = *Input_Blk_K_F;
-  const auto refuse = [](const std::string& text, const char* title) {
-    vb::MsgBox(text, vb::vbOKOnly + vb::vbCritical, title);
-  };
-  if (Figure_Ready == 0) return refuse(std::string(" ＋ キー") + "\r" + "が入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
-  if (f.TB_TanpinNbr1.Text.get().empty()) return refuse(" 単品番号1が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
-  const double nbr2 = vb::Val(f.TB_TanpinNbr2.Text.get());
-  if (nbr2 == 0) return refuse(" 単品番号2が正常に入力されていない為登録出来ません！", "入力ﾁｪｯｸ");
-  if (Check_TanpinNo_Blk(f.TB_TanpinNbr1.Text.get(), nbr2))
-    return refuse(std::string("同じ系統番号があります。") + "\r" + "登録出来ません！", "登録ﾁｪｯｸ");
-  DataBK_Save();
-}
-
-Input_Blk_K_F_Records::Input_Blk_K_F_Records() {
-  CB_Out.Click = [] { Blk_CB_Out_Click(); };
-  CB_ReDel.Click = [] { DataSelectBK_F_E().Make_ListBK(); };
-}
-
-void Block_Records_Install() {
-  DataSelectBK_F.Build_As<DataSelectBK_F_Entry>();
-  Input_Blk_K_F.Build_As<Input_Blk_K_F_Records>();
-}
+void Block_Records_Install() { DataSelectBK_F.Build_As<DataSelectBK_F_Entry>(); }
 
 void Reset_Block_Records_State() { BK_Spec_IDs = {}; }
 

@@ -4,8 +4,8 @@
 // transaction on Data_Con: a piece that is not stored, or any failure, rolls the whole block back, puts
 // the block form's number back and tells the user which piece failed, so a run is never half cut.
 //
-// The block form's 登録 and リスト表示・削除 reach these through Block_Records_Install, which the item
-// records' installer runs once at start-up.
+// The block form's 登録 (after its own checks) and リスト表示・削除 reach these; Block_Records_Install,
+// which the item records' installer runs once at start-up, builds the block list.
 #pragma once
 #include <cstdint>
 
@@ -43,18 +43,8 @@ void Blk_Elbow_Division();
 // Presses the block form's kind button of Shape_Name (an unknown name presses button 0).
 void Blk_Kind_Repress();
 
-// The block form's 登録: the entry complete, both item numbers given and not yet taken in the job,
-// then DataBK_Save.
-void Blk_CB_Out_Click();
-
-// Input_Blk_K_F with the block records' procedures on 登録 (Blk_CB_Out_Click) and リスト表示・削除
-// (the block list's Make_ListBK).
-class Input_Blk_K_F_Records : public Input_Blk_K_F_Form {
- public:
-  Input_Blk_K_F_Records();
-};
-
-// Builds the block form and the block list as their classes above, from now on.
+// Builds the block list as its class, from now on (the block form's 登録 and リスト表示・削除 are the
+// block entry's, input_blk_k_f_entry.h).
 void Block_Records_Install();
 
 void Reset_Block_Records_State();

@@ -22,6 +22,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/dataselectbk_f.h"
 #include "mrx6/entry/entry_state_reset.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_register.h"
@@ -61,6 +62,7 @@ class BlockRecords : public ShellTest {
     Register_Elbow_Figures();
     Register_Straight_Figures();
     Item_Records_Install();
+    Input_Blk_K_F_Install();
     Start();
     Shop_Data();
     Shop_Item_Lists();
@@ -88,14 +90,21 @@ class BlockRecords : public ShellTest {
   // ブロック角 入力 of the menu, a kind button, the block's sizes (box by box) and quantity, then the
   // settings the "+" key's spec refresh chooses, with the joint, angle and rib taken as given.
   static void Block_Entry(int16_t kind, const std::vector<const char*>& sizes, const char* joint = "共板") {
+    Block_Start(kind, sizes);
+    Block_Settings(joint);
+  }
+  static void Block_Start(int16_t kind, const std::vector<const char*>& sizes) {
     Start_F->CB_Blk_K_Input.UserClick();
     auto& b = *Input_Blk_K_F;
-    CB_Blk_K_Click(kind);
-    Siyo_Set();
     b.TB_TanpinNbr1.Text = "SA";
     b.TB_TanpinNbr2.Text = "12";
+    CB_Blk_K_Click(kind);
+    Siyo_Set();
     for (std::size_t i = 0; i < sizes.size(); ++i) b.Size[static_cast<int16_t>(i)].Text = sizes[i];
     b.Size[13].Text = "2";
+  }
+  static void Block_Settings(const char* joint) {
+    auto& b = *Input_Blk_K_F;
     Siyo_Refresh();
     b.CB_Kouhou.UserSelect(std::string_view(joint));
     Choku_Size_Set();  // the joint's straight length, as the block form's joint combo takes it
@@ -170,6 +179,8 @@ TEST_F(BlockRecords, ABlockIsStoredWithItsPiecesAsSquareItems) {
   // 角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1: W1 box 0, H1 1, R1 2, F1 3, F2 4.
   Block_Entry(0, {"500", "300", "150", "1500", "1200"});
   Pieces({Short(400), Standard(1210), Elbow()});
+  // The thickness the refresh chose; after 登録 the block form sets the kind up afresh.
+  const std::string chosen = Input_Blk_K_F->CB_Tepp_Size.Text;
   Register();
 
   const double id = Block_ID();
@@ -178,7 +189,7 @@ TEST_F(BlockRecords, ABlockIsStoredWithItsPiecesAsSquareItems) {
   // thickness the refresh chose, 8 quantity, 9 rib ﾘﾌﾞ有 1.
   const Row item = Only_Row("SELECT * FROM Data_ﾌﾞﾛｯｸ_単体設定");
   const int16_t thickness =
-      Data_Con.Scalar("SELECT 板厚ＩＤ FROM Spec_板厚 WHERE 板厚名 = ?", {Input_Blk_K_F->CB_Tepp_Size.Text.get()}).AsInt16();
+      Data_Con.Scalar("SELECT 板厚ＩＤ FROM Spec_板厚 WHERE 板厚名 = ?", {chosen}).AsInt16();
   EXPECT_GT(thickness, 0);
   EXPECT_EQ(item.at(1).AsDouble(), Bukken_ID);
   EXPECT_EQ(item.at(2).AsDouble(), 1);
@@ -379,6 +390,8 @@ TEST_F(BlockRecords, ARefusedBlockWritesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     auto& b = *Input_Blk_K_F;
+    // 登録 set the kind up afresh: the settings again, as the + key gives them.
+    Block_Settings("共板");
     b.TB_TanpinNbr1.Text = c.nbr1;
     b.TB_TanpinNbr2.Text = c.nbr2;
     b.CB_Tepp_Zai.Text = c.material;
@@ -407,16 +420,16 @@ TEST_F(BlockRecords, AStandardDuctOfAnotherLengthKeepsItsOwnLength) {
 TEST_F(BlockRecords, TheBlockListDeletesABlockWithItsItems) {
   Block_Entry(4, {"500", "300", "1210"});
   Pieces({Short(400), Standard(1210)});
+  const std::string t1 = Input_Blk_K_F->CB_Tepp_Size.Text;
   Register();
   const double first = Block_ID();
-  const std::string t1 = Input_Blk_K_F->CB_Tepp_Size.Text;
   Data_Con.Execute("UPDATE Data_ﾌﾞﾛｯｸ_単体設定 SET 入力日付 = '2026/12/20', 材質ID = 0");
   Block_Entry(0, {"500", "300", "150", "1500", "1200"});
   Input_Blk_K_F->TB_TanpinNbr2.Text = "7";
   Pieces({Elbow()});
+  const std::string t2 = Input_Blk_K_F->CB_Tepp_Size.Text;
   Register();
   const double second = Block_ID();
-  const std::string t2 = Input_Blk_K_F->CB_Tepp_Size.Text;
   Data_Con.Execute("UPDATE Data_ﾌﾞﾛｯｸ_単体設定 SET 入力日付 = '2026/12/21' WHERE ﾌﾞﾛｯｸ入力ID = ?", {second});
   // A hand-entered item: the block's first piece, untied.
   Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾞﾛｯｸID = 0 WHERE 入力ＩＤ = (SELECT MIN(入力ＩＤ) FROM Data_角_単体設定)");

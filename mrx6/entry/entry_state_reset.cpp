@@ -12,6 +12,7 @@
 #include "mrx6/entry/item_options.h"
 #include "mrx6/entry/item_settings_load.h"
 #include "mrx6/entry/item_register.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/mf_rows.h"
 #include "mrx6/entry/mf_weight.h"
@@ -46,6 +47,7 @@ void Reset_Entry_State() {
   Reset_MF_Weight_State();
   Reset_MF_Rows_State();
   Reset_Block_Records_State();
+  Reset_Input_Blk_K_F_Entry_State();
 }
 
 }  // namespace mrx6

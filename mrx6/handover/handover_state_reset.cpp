@@ -1,10 +1,12 @@
 #include "mrx6/handover/handover_state_reset.h"
 
 #include "mrx6/development/development_state_reset.h"
+#include "mrx6/handover/dxf_output.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/nest_transfer.h"
 #include "mrx6/handover/select_nest_f.h"
+#include "mrx6/handover/tline_output.h"
 
 namespace mrx6 {
 
@@ -14,6 +16,8 @@ void Reset_Handover_State() {
   Reset_Nest_Items_State();
   Reset_Nest_Transfer_State();
   Reset_SelectNest_State();
+  Reset_DXF_Output_State();
+  Reset_TLine_State();
 }
 
 }  // namespace mrx6

@@ -18,9 +18,12 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/forms/tenkai_settei_f.h"
+#include "mrx6/handover/dxf_name_f.h"
+#include "mrx6/handover/dxf_output.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/handover/nest_restore_f.h"
 #include "mrx6/handover/nest_transfer.h"
+#include "mrx6/handover/tline_output.h"
 #include "mrx6/shell/start_f.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -105,11 +108,6 @@ struct Ita_Group {
   int16_t first_id, last_id;
 };
 constexpr std::array<Ita_Group, 3> Ita_Groups = {{{1, 3}, {4, 5}, {6, 8}}};
-
-// An output of the fabrication library, pressed before that library is part of the program.
-void Fabrication_Unavailable(const vb::CommandButton& button) {
-  vb::MsgBox(Fabrication_Unavailable_Text(), vb::vbOKOnly + vb::vbInformation, button.Caption.get());
-}
 
 std::string Ansi_Or_Utf8(const std::string& text) {
   try {
@@ -628,17 +626,10 @@ void SelectNest_F_Form::CB_Exit_Click() {
   vb::Unload(*this);
 }
 
-std::string Fabrication_Unavailable_Text() {
-  return UI_Language == "英語" ? "This output cannot be used yet." : "この出力はまだ使えません。";
-}
-
 void SelectNest_Install() {
-  Fabrication_Hooks.DXF_Name_Show = [] { Fabrication_Unavailable(SelectNest_F->CB_DXF); };
-  Fabrication_Hooks.DXF_Output = [](int16_t) {
-    Nest_DXF_Flag = 0;
-    Fabrication_Unavailable(SelectNest_F->CB_DXF);
-  };
-  Fabrication_Hooks.TLine_Output = [](int16_t) { Fabrication_Unavailable(SelectNest_F->Command1); };
+  Fabrication_Hooks.DXF_Name_Show = [] { DXF_Name_F->Show(vb::vbModeless); };
+  Fabrication_Hooks.DXF_Output = [](int16_t) { DXF_Output(); };
+  Fabrication_Hooks.TLine_Output = [](int16_t) { TLine_Output(); };
 }
 
 void Reset_SelectNest_State() {

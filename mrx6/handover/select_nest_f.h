@@ -128,9 +128,8 @@ extern int16_t Nest_DXF_Flag;
 // The command-line arguments MRX6 was started with; Ruza is started with the same.
 extern std::vector<std::string> Mrx6_Args;
 
-// The fabrication outputs that the form's DXF and line-data buttons reach. They stand in a library not
-// built yet: until it points them, each tells the user in a message box that its output cannot be used
-// yet (Fabrication_Unavailable_Text) and does nothing else.
+// The fabrication outputs that the form's DXF and line-data buttons reach, and the DXF drawing that
+// ends a hand-over made for it (dxf_output.h, tline_output.h).
 struct Fabrication_Services {
   std::function<void()> DXF_Name_Show;        // DXF_Name_F, modeless: its 作成 runs CB_Send_Click
   std::function<void(int16_t)> DXF_Output;    // the DXF drawing of the work folder's 座標.dat
@@ -139,8 +138,6 @@ struct Fabrication_Services {
 extern Fabrication_Services Fabrication_Hooks;
 // Fabrication_Hooks as the program starts: the program's start-up and the reset both call it.
 void SelectNest_Install();
-// The message of an output that is not there yet, in the UI language.
-std::string Fabrication_Unavailable_Text();
 
 // The row text of one item: each field padded or cut to its width in CP932 bytes, joined by TABs.
 struct Nest_Row_Fields {

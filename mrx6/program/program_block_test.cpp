@@ -28,10 +28,10 @@ TEST_F(ProgramBlockTest, ABlockBecomesSquareItemsAndGoesWithThem) {
   Start_F->CB_Blk_K_Input.UserClick();
   auto& b = *Input_Blk_K_F;
   ASSERT_TRUE(b.Visible);
-  CB_Blk_K_Click(4);  // 角ﾌﾞﾛｯｸ_直管
-  Siyo_Set();
   b.TB_TanpinNbr1.Text = "SA";
   b.TB_TanpinNbr2.Text = "3";
+  CB_Blk_K_Click(4);  // 角ﾌﾞﾛｯｸ_直管
+  Siyo_Set();
   b.Size[0].Text = "500";
   b.Size[1].Text = "300";
   b.Size[2].Text = "1610";

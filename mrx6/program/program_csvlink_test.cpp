@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
+#include "mrx6/cadlink/import/cadlink_f.h"
+#include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -63,7 +65,7 @@ class CSVLinkProgramTest : public ProgramTest {
     vb::WriteFileBytes(file, vb::ToCP932(text));
     Start_F->CB_CADLink.UserClick();
     dialogs.AnswerOpenFile(file.string());
-    dialogs.Answer(vb::vbOK, message, title);
+    if (!message.empty()) dialogs.Answer(vb::vbOK, message, title);
     CADLink_SOFT_F->CB_CSV.UserClick();
   }
 };
@@ -94,7 +96,12 @@ TEST_F(CSVLinkProgramTest, TheGoldenFileGivesItsRows) {
       "20,,EA,4,GI0.8,ピッツ,TF,,,,TF" + pad + ",,abc\r\n"
       "\r\n"
       "20,,EA,5,GI0.8,ピッツ,TF,,,,TF\r\n",
-      "CADデータの転送終了", "確認");
+      "", "");
+  // The line that could not be read is shown in the error list; its OK leads on to the members read.
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  CADLinkERR_F->CB_OK.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(CADLink_F->L_Max_Num.Caption.get(), "総本数 4 本");
   const auto rows = Rows("ID, Buzai_Code, Keitou_Name, Keitou_No, Board_Thickness, Zai, Haze, Windward_Shape_Fg1, "
                          "Windward_Shape_Fg2, WA, HA, La, Lx, Ly, Ro, ra, Buzai_Agari_Fg1, Buzai_Agari_Size1, Num");
   ASSERT_EQ(rows.size(), 4u);

@@ -1,11 +1,12 @@
 // What a user meets in the program as its start-up leaves it: every shape family installed, the transfer
-// form's outputs that are not built yet, and the sketch when one shape follows another.
+// form's fabrication outputs and the menu's batch correction, and the sketch when one shape follows another.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "mrx6/cadlink/cadlink_change_f.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
@@ -14,6 +15,7 @@
 #include "mrx6/development/catalogue_fixture.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/forms/purazuma_f.h"
+#include "mrx6/handover/dxf_name_f.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "platform/picture/picture.h"
@@ -40,17 +42,22 @@ bool Dot_Since_Cleared(const vb::Picture& picture, double x, double y) {
   return dot;
 }
 
-TEST_F(ProgramTest, TheTransferFormsOutputsThatAreNotBuiltYetSaySoInAMessageBox) {
+// The start-up points the transfer form's outputs and the menu's CAD変換: DXF転送 opens the name form,
+// 直管ラインデータ作成 and CAD変換 find no item in a new job and say so.
+TEST_F(ProgramTest, TheTransferFormsOutputsAndTheBatchCorrectionAreThere) {
   New_Job();
   Start_F->CB_Purazuma.UserClick();
   SelectNest_F_Form& form = *SelectNest_F;
   ASSERT_TRUE(form.Visible);
-  for (vb::CommandButton* button : {&form.CB_DXF, &form.Command1}) {
-    SCOPED_TRACE(button->Caption.get());
-    dialogs.Answer(vb::vbOK, "この出力はまだ使えません。", button->Caption.get());
-    button->UserClick();
-    EXPECT_TRUE(form.Visible);
-  }
+  form.CB_DXF.UserClick();
+  EXPECT_TRUE(DXF_Name_F->Visible);
+  EXPECT_EQ(DXF_Name_F->TB_DXF_Name.Text.get(), "DXFLink");
+  dialogs.Answer(vb::vbOK, "定尺のデータがありません。", "確認");
+  form.Command1.UserClick();
+  EXPECT_TRUE(form.Visible);
+  dialogs.Answer(vb::vbOK, "入力データがありません", "データ選択エラー");
+  Start_F->Command2.UserClick();
+  EXPECT_FALSE(CADLinkChange_F->Visible);
 }
 
 // The start-up installs every family of the catalogue: each shape has the check, figure and development its

@@ -5,6 +5,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/install.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/entry/input_blk_k_f_entry.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_register.h"
@@ -12,6 +13,8 @@
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/select_nest_f.h"
 #include "mrx6/reports/print_f_entry.h"
+#include "mrx6/transfers/writers/catalogue.h"
+#include "mrx6/transfers/job_select.h"
 #include "mrx6/view3d/khen_eru_mesh_install.h"
 #include "mrx6/view3d/skan_mesh_install.h"
 
@@ -23,6 +26,8 @@ void Install_MRX6() {
   Entry_Seams_Install();
   // The secondary-material form likewise, with the main menu's two services of it.
   InputMF_F_Install();
+  // The block form likewise.
+  Input_Blk_K_F_Install();
   // Every shape family: its checks, its figures (they stand above the checks that call them) and its
   // development procedures, one installer per family.
   Install_Catalogue();
@@ -37,14 +42,17 @@ void Install_MRX6() {
   SKan_Mesh_Install();
   // The angle elbows hand their plan to the variable-elbow mesh builders alike.
   KhenEru_Mesh_Install();
-  // The transfer to Ruza, and the fabrication outputs of the transfer form as they stand until their
-  // library is built.
+  // The transfer to Ruza, and the fabrication outputs of the transfer form (DXF drawing, line data).
   Handover_Install();
   SelectNest_Install();
   // The main menu's report button fills and shows the report menu with its procedures.
   Print_F_Install();
   // The main menu's CADLink button opens the CAD-link source window.
   CADLink_Install();
+  // The MRX4 transfer writes each item through the record writer of its shape.
+  mrx4::Install_MRX4_Writers();
+  // トヴァン転送 of the main menu and 物件㎡一覧 of the report menu open the date-range job selection.
+  Job_Select_Install();
 }
 
 }  // namespace mrx6

@@ -43,6 +43,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/sketch/tanpin_no.h"
+#include "mrx6/transfers/transfer_run.h"
 
 namespace mrx6 {
 namespace {
@@ -60,6 +61,7 @@ std::string Held(R (*hook)(A...)) {
   return hook ? "function " + std::to_string(reinterpret_cast<std::uintptr_t>(hook)) : "";
 }
 std::string Figure(const char* shape) { return Figure_Registered(shape) ? "figure" : ""; }
+std::string MRX4_Writer(const char* name) { return mrx4::Find_MRX4_Writer(name) != nullptr ? "writer" : ""; }
 
 enum class Start {
   Installed,  // empty or a stand-in until the start-up points it: the start-up must change it
@@ -170,7 +172,7 @@ std::vector<Hook_Row> Hooks() {
       HOOK(Report_Sheet_Procs.Report_ShoumouList, Installed),
       HOOK(Report_Sheet_Procs.Report_ShoumouMaruList, Installed),
       HOOK(Report_Sheet_Procs.Report_TotalM2, Installed),
-      HOOK(Select_DataMain_Show, Ready),
+      HOOK(Select_DataMain_Show, Installed),
       // The figure table, one shape of each registrar.
       Hook_Row{"elbow figures", Start::Installed, [] { return Figure("ｴﾙﾎﾞ"); }},
       Hook_Row{"branch figures", Start::Installed, [] { return Figure("２又_C-C"); }},
@@ -178,6 +180,9 @@ std::vector<Hook_Row> Hooks() {
       Hook_Row{"S-pipe figures", Start::Installed, [] { return Figure("S管_R"); }},
       Hook_Row{"straight and box figures", Start::Installed, [] { return Figure("6面ﾎﾞｯｸｽ"); }},
       Hook_Row{"fitting figures", Start::Installed, [] { return Figure("角丸"); }},
+      // The MRX4 record writers, one writer of each family.
+      Hook_Row{"short-pipe records", Start::Installed, [] { return MRX4_Writer("Inp_Tankan_71"); }},
+      Hook_Row{"elbow records", Start::Installed, [] { return MRX4_Writer("Inp_Erubo_11"); }},
   };
 }
 

@@ -4,6 +4,8 @@
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/import/cadlink_f.h"
+#include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/start_f.h"
@@ -96,9 +98,13 @@ TEST_F(TfasProgramTest, TheWindowOpensWithDivisionOnAndHidesTheSizesWhenOff) {
 
 TEST_F(TfasProgramTest, TheGoldenFileGivesItsRowsFromIDFour) {
   DAITEC_Inf_F_Form& f = Opened();
-  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
   f.CB_DataMade.UserClick();
-  EXPECT_FALSE(DAITEC_Inf_F.IsLoaded());
+  // The refused member is shown in the error list; its OK leads on to the list of the members read.
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  CADLinkERR_F->CB_OK.UserClick();
+  EXPECT_FALSE(DAITEC_Inf_F->Visible);
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(CADLink_F->L_Max_Num.Caption.get(), "総本数 5 本");
   const std::vector<Row> rows = Link_Rows();
   ASSERT_EQ(rows.size(), 5u);
   // The elbow: Lx 600 − 150, Ly 500 − 150, Ri the smaller; windward line given, so 9999.
@@ -133,8 +139,8 @@ TEST_F(TfasProgramTest, TheGoldenFileGivesItsRowsFromIDFour) {
 TEST_F(TfasProgramTest, DivisionOffWritesTheWholeDuctWithItsOpening) {
   DAITEC_Inf_F_Form& f = Opened();
   f.OB_TanBun[1].UserClick();
-  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
   f.CB_DataMade.UserClick();
+  EXPECT_TRUE(CADLinkERR_F.IsLoaded());
   const std::vector<Row> rows = Link_Rows();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[1].code, 30001);
@@ -144,7 +150,6 @@ TEST_F(TfasProgramTest, DivisionOffWritesTheWholeDuctWithItsOpening) {
 
 TEST_F(TfasProgramTest, ASizeThatCannotCutIsRefusedAndTheRowsStay) {
   DAITEC_Inf_F_Form& f = Opened();
-  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
   f.CB_DataMade.UserClick();
   ASSERT_EQ(Link_Rows().size(), 5u);
   DAITEC_Inf_F->Show();

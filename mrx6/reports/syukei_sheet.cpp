@@ -12,8 +12,6 @@
 
 namespace mrx6 {
 
-std::array<double, 10001> Select_BukkenIDs{};
-
 namespace {
 
 constexpr const char* Summary_Sheet_Name = "総合集計㎡ﾘｽﾄ";
@@ -123,6 +121,7 @@ void Print_Syukei(int16_t mode) {
   Report_TemplateSheet = nullptr;
 }
 
-void Reset_Syukei_Sheet_State() { Select_BukkenIDs.fill(0); }
+// The chosen jobs belong to the current-job state; the sheet keeps none of its own.
+void Reset_Syukei_Sheet_State() {}
 
 }  // namespace mrx6

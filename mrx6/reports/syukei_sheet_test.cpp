@@ -25,8 +25,7 @@ class SyukeiTest : public testing::SquareSheetsTest {
     return Store(it, of_job);
   }
   void Choose(const std::vector<double>& ids) {
-    Select_BukkenIDs.fill(0);
-    for (std::size_t i = 0; i < ids.size(); ++i) Select_BukkenIDs[i] = ids[i];
+    Select_BukkenIDs = ids;
   }
   void Run(int16_t mode) {
     for (int16_t i = 0; i <= 11; ++i) Print_F->CBox_Print[i].Value = vb::vbUnchecked;
@@ -117,9 +116,9 @@ TEST_F(SyukeiTest, EveryChosenJobIsSummedAndNoItemGivesTheEmptyList) {
   // 3,001 chosen ids that hold no job, then one that does: it is summed.
   const double other = New_Job(2);
   Item(other, 1, 2, 2.5);
-  Select_BukkenIDs.fill(0);
-  for (int i = 0; i <= 3000; ++i) Select_BukkenIDs[static_cast<std::size_t>(i)] = 900000 + i;
-  Select_BukkenIDs[3001] = other;
+  Select_BukkenIDs.clear();
+  for (int i = 0; i <= 3000; ++i) Select_BukkenIDs.push_back(900000 + i);
+  Select_BukkenIDs.push_back(other);
   Run(0);
   auto book = Open_Book();
   const sheet::Worksheet& s = book->Sheet("総合集計㎡ﾘｽﾄ");

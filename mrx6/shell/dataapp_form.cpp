@@ -18,6 +18,11 @@ namespace mrx6 {
 
 std::string StrCut_M(std::string_view text, int32_t width) { return vb::PadToBytes(text, width); }
 
+std::string Job_Line_Head(const std::array<std::string, 8>& t, const std::string& spec) {
+  return StrCut_M(t[2], 15) + "\t" + vb::Space(12) + StrCut_M(t[6], 30) + "\t" + vb::Space(5) + StrCut_M(t[3], 6) +
+         "\t" + StrCut_M(t[4], 8) + "\t" + vb::Space(5) + StrCut_M(t[5], 10) + "\t" + vb::Space(5) + spec;
+}
+
 namespace {
 
 // The job's names are joined from the left, so a job whose site, system or client row is missing (a
@@ -29,12 +34,6 @@ constexpr const char* kJobNames =
     "LEFT JOIN Spec_客先名 AS C ON C.客先名ID = M.客先名ID "
     "LEFT JOIN 仕様_総合設定 AS S ON S.ID = M.仕様ID ";
 constexpr const char* kJobColumns = "SELECT M.ﾃﾞｰﾀＩＤ, M.物件No, G.現場名, M.階, K.系統名, M.日付, C.客先名, S.仕様名, M.伝票番号";
-
-// Pieces 1-11 of a list line: number, site, floor, system, date, spec-set name.
-std::string Line_Head(const std::array<std::string, 8>& t, const std::string& spec) {
-  return StrCut_M(t[2], 15) + "\t" + vb::Space(12) + StrCut_M(t[6], 30) + "\t" + vb::Space(5) + StrCut_M(t[3], 6) +
-         "\t" + StrCut_M(t[4], 8) + "\t" + vb::Space(5) + StrCut_M(t[5], 10) + "\t" + vb::Space(5) + spec;
-}
 
 // The voucher cell: its first 12 characters, or "-" when there is none.
 std::string Voucher_Cell(const std::string& stored) {
@@ -132,7 +131,7 @@ void Job_List_Form::Make_List(bool fuku) {
       t[7] = Voucher_Cell(rs[8].AsString(""));
       line = StrCut_M(t[7], 15) + "\t";
     }
-    line += Line_Head(t, rs[7].AsString(""));
+    line += Job_Line_Head(t, rs[7].AsString(""));
     if (!fuku) line += "\t" + vb::Space(5) + vb::CStr(rs[9].AsDouble(0));
     Row_IDs.push_back(rs[0].AsDouble());
     Row_Texts.push_back(std::move(t));

@@ -19,6 +19,10 @@ namespace mrx6 {
 // The text cut or blank-padded to exactly `width` CP932 bytes; a double-byte character that the cut
 // would split is left out and one blank takes its place.
 std::string StrCut_M(std::string_view text, int32_t width);
+// The job columns that the job lists share, from the texts of a job row (see Job_List_Form::Row_Texts):
+// number, the site's first 12 characters, floor, system and date, each fitted with its tab and blanks,
+// then the spec-set name.
+std::string Job_Line_Head(const std::array<std::string, 8>& t, const std::string& spec);
 
 class Job_List_Form : public vb::Form {
  public:

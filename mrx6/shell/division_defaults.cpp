@@ -23,6 +23,7 @@
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_presets.h"
+#include "mrx6/sketch/block_sketch.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -180,7 +181,13 @@ void Choku_Size_Set() {
     box = &Input_Blk_K_F->TB_Choku_Size;
     if (own_index) box->Text = vb::CStr(length_of(Input_Blk_K_F->CB_Kouhou.ListIndex == 0));
   }
-  if (box && own_index) Choku_Len = vb::CLng(vb::Val(box->Text));
+  // The block's standard piece is its own division length; Choku_Len is the entry form's.
+  if (box && own_index) {
+    if (Input_Form_Name == "Input_Blk_K_F")
+      Blk_ChokuSize = vb::CLng(vb::Val(box->Text));
+    else
+      Choku_Len = vb::CLng(vb::Val(box->Text));
+  }
   if (box && Shape_Name == "定尺") Sumi_Size.L1 = vb::Val(box->Text);
 }
 

@@ -24,7 +24,6 @@ namespace mrx6 {
 
 double R_Min = 0;
 int16_t Haze_Conv_L = 0;
-std::string Kouhou_Kind;
 int16_t Teisyaku_Index = 0;
 
 namespace {
@@ -168,7 +167,7 @@ void Siyo_Set_Blk() {
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
   f.CB_Kouhou.AddItem(Word_TFD);
   f.CB_Kouhou.AddItem(Word_FG);
-  Kouhou_Kind = Word_Kind_TFD;
+  Kouhou_Name = Word_Kind_TFD;
   Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
   Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
   Choku_List_Set();
@@ -229,7 +228,6 @@ void Choku_List_Set() {
 void Reset_Spec_Apply_State() {
   R_Min = 0;
   Haze_Conv_L = 0;
-  Kouhou_Kind.clear();
   Teisyaku_Index = 0;
 }
 

@@ -17,8 +17,6 @@ extern double R_Min;
 // 三井ﾊｾﾞ変換L of the job's other settings: pieces shorter than this are offered the 三井 seam in place
 // of BP (Input_F).
 extern int16_t Haze_Conv_L;
-// Joint-method kind of the block and round forms: Word_Kind_TFD, Word_Kind_FG or Word_Kind_Insert.
-extern std::string Kouhou_Kind;
 // Which entry (0-5) of Teisyaku_List the standard-length combo shows; the straight length is taken from
 // it when the joint of end 1 (or the block's method) is chosen.
 extern int16_t Teisyaku_Index;

@@ -175,7 +175,7 @@ TEST_F(ApplyTest, BlockFormListsAndInputFJointsFollowTheShape) {
   EXPECT_EQ(b.CB_Tepp_Size.Items(), (Words{"0.5", "0.6", "0.8", "1.0", "1.2", "1.6"}));
   EXPECT_EQ(b.CB_Angle_Size.ListCount(), 5);
   EXPECT_EQ(b.CB_Kouhou.Items(), (Words{"共板", "FG"}));
-  EXPECT_EQ(Kouhou_Kind, "共板");
+  EXPECT_EQ(Kouhou_Name, "共板");
   EXPECT_EQ(b.CB_Choku_Size.Items(), (Words{"3尺", "4尺", "6尺", "ﾌﾟﾗｽﾞﾏ"}));
   EXPECT_EQ(b.CB_Nobi.Items(), (Words{"10", "20", "0", "0", "0", "0", "0", "0"}));
   EXPECT_EQ(b.CB_Tankan_Size.ListCount(), 19);

@@ -79,11 +79,6 @@ void SizeList_Set() {
 
 void Master_Path_Set() { Master_Path = (std::filesystem::path(Data_Folder) / "ﾏｽﾀ" / "").string(); }
 
-void Input_Size_Clear() {
-  for (int k = 0; k <= 51; ++k)
-    if (k != 39 && k != 40) Input_Size[static_cast<std::size_t>(k)] = 0.0;
-}
-
 void ItaThick_Rec_Clear() {
   ItaThick_Rec.Name = Blanks(20);
   ItaThick_Rec.Value = {};

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <string>
 
+#include "mrx6/common/input_size_clear.h"
+
 namespace vb {
 class ListControl;
 }
@@ -37,8 +39,7 @@ void SizeList_Set();
 extern std::string Master_Path;
 void Master_Path_Set();
 
-// Slots 0-38 and 41-51 of Input_Size to 0; slots 39, 40 and 52-69 keep their values.
-void Input_Size_Clear();
+// (Input_Size_Clear, which the block sketch's dispatch runs too: input_size_clear.h.)
 
 // ---- Edit records of spec editors. Texts are blank-padded to their width in characters.
 

@@ -17,13 +17,13 @@
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
+#include "mrx6/sketch/block_sketch.h"
 #include "platform/forms/forms.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
 
-int32_t Blk_Tankan_Len = 0;
 int16_t Blk_Nobi = 0;
 int16_t Blk_Refresh_Busy = 0;
 
@@ -264,7 +264,7 @@ void Siyo_Apply_Blk() {
   Choku_Size_Set();
   f.CB_Choku_Size.Enabled = true;
   f.CB_Tankan_Size.Text = vb::CStr(Job_Length[0]);
-  Blk_Tankan_Len = vb::CLng(vb::Val(f.CB_Tankan_Size.Text));
+  Blk_TankanMin = vb::CLng(vb::Val(f.CB_Tankan_Size.Text));
   f.CB_Nobi.Text = vb::CStr(Job_Length[5]);
   Blk_Nobi = vb::CInt(vb::Val(f.CB_Nobi.Text));
   f.CB_Haze.Text = Job_Haze;
@@ -273,7 +273,6 @@ void Siyo_Apply_Blk() {
 }
 
 void Reset_Spec_Presets_State() {
-  Blk_Tankan_Len = 0;
   Blk_Nobi = 0;
   Blk_Refresh_Busy = 0;
 }

@@ -38,9 +38,9 @@ void ItaAtsu_Maru_Set(const std::array<double, 5>& limits);
 // any other shape or code.
 void Box_Haze_Word(std::string& text);
 
-// Written by Siyo_Apply_Blk for the block pieces: the short-pipe length and duct extension shown,
-// and -1 while it runs (the block form's material handler then only presets the thickness).
-extern int32_t Blk_Tankan_Len;
+// Written by Siyo_Apply_Blk (and the block sheet) for the block's division: the duct extension per
+// piece (the short-pipe minimum is Blk_TankanMin, block_sketch.h); and -1 while it runs (the block
+// form's handlers then do not redraw).
 extern int16_t Blk_Nobi;
 extern int16_t Blk_Refresh_Busy;
 

@@ -15,6 +15,7 @@
 #include "mrx6/shell/angle_editor_form.h"
 #include "mrx6/shell/joint_lists.h"
 #include "mrx6/shell/spec_master_fixture.h"
+#include "mrx6/sketch/block_sketch.h"
 
 namespace mrx6 {
 namespace {
@@ -310,10 +311,12 @@ TEST_F(SpecPresetsTest, BlockFormPresets) {
   EXPECT_EQ(Bunkatu_Kouhou[0], 2);
   EXPECT_EQ(f.CB_Angle_Size.Text, "L40");
   EXPECT_EQ(f.TB_Choku_Size.Text, "1760");
-  EXPECT_EQ(Choku_Len, 1760);
+  // The block's own standard length; the entry form's straight length is left alone.
+  EXPECT_EQ(Blk_ChokuSize, 1760);
+  EXPECT_EQ(Choku_Len, 0);
   EXPECT_TRUE(f.CB_Choku_Size.Enabled);
   EXPECT_EQ(f.CB_Tankan_Size.Text, "150");
-  EXPECT_EQ(Blk_Tankan_Len, 150);
+  EXPECT_EQ(Blk_TankanMin, 150);
   EXPECT_EQ(Blk_Nobi, 3);
   EXPECT_EQ(busy_in_handler, -1);
   EXPECT_EQ(Blk_Refresh_Busy, 0);

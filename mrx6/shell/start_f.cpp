@@ -6,6 +6,7 @@
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/dbinf_form.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/form_captions.h"
@@ -74,6 +75,7 @@ constexpr Caption_Row kStart_F_English[] = {
     Cap("CB_TWCAD", "Start VA-ZIV"),
     Cap("CB_Test", "VA-ZIV NEST transfer"),
     Cap("CB_Tovan", "Tovan transfer"),
+    Cap("Command2", "CAD conversion"),
 };
 
 Menu_Services Default_Menu_Hooks() {
@@ -93,6 +95,7 @@ Menu_Services Default_Menu_Hooks() {
   h.NestData_Clear = [] {};
   h.Nest_List_Select = [](int16_t) {};
   h.CSV_Start = [] {};
+  h.CADLinkChange_Make_List = [](int16_t) {};
   return h;
 }
 
@@ -174,6 +177,8 @@ Start_F_Form::Start_F_Form() {
       {&CB_Exit, "終　       了", 2280, 8160, 6255},
       {&CB_TenkaiInf, "展開切断設定", 9240, 8160, 1935},
       {&CB_DXF, "　DXF NEST", 11640, 8160, 2535},
+      // Given the free place below 展開切断設定 in the middle column.
+      {&Command2, "CAD変換", 9240, 9120, 1935},
   };
   for (const Button& b : buttons) {
     b.button->Caption = b.caption;
@@ -236,6 +241,7 @@ Start_F_Form::Start_F_Form() {
   CB_DBInf.Click = [this] { CB_DBInf_Click(); };
   CB_Set.Click = [this] { CB_Set_Click(); };
   CB_TenkaiInf.Click = [this] { CB_TenkaiInf_Click(); };
+  Command2.Click = [this] { Command2_Click(); };
   QueryUnload = [this](int16_t& Cancel, int16_t UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
 
   // The job database layer and the deletions show the job and the data folder here.
@@ -486,6 +492,12 @@ void Start_F_Form::CB_CADLink_Click() { Show_If_There("CADLink_SOFT_F"); }
 void Start_F_Form::CB_CSV_Click() {
   Menu_Hooks.CSV_Start();
   if (SetteiCSV_Opened == -1) Show_If_There("CSV_Main_F");
+}
+
+void Start_F_Form::Command2_Click() {
+  // The sloped-duct entry in progress on the entry form ends here, as at a registration.
+  Koubai_New_Entry = 0;
+  Menu_Hooks.CADLinkChange_Make_List(0);
 }
 
 void Start_F_Form::CB_DBInf_Click() { DBInf_F->Show(); }

@@ -55,6 +55,7 @@ class Start_F_Form : public vb::Form {
   vb::CommandButton CB_Exit{this, "CB_Exit"};
   vb::CommandButton CB_TenkaiInf{this, "CB_TenkaiInf"};
   vb::CommandButton CB_DXF{this, "CB_DXF"};
+  vb::CommandButton Command2{this, "Command2"};  // CAD変換
 
   // The start-up sequence (startup.cpp). True when the menu is to be shown; false when the program must
   // end at once (a copy already running, a job database that cannot be opened), the user told why.
@@ -86,6 +87,7 @@ class Start_F_Form : public vb::Form {
   void CB_DBInf_Click();
   void CB_Set_Click();
   void CB_TenkaiInf_Click();
+  void Command2_Click();
 };
 
 inline auto& Start_F = vb::DefaultInstance<Start_F_Form>("Start_F");
@@ -127,6 +129,7 @@ struct Menu_Services {
   std::function<void()> NestData_Clear;
   std::function<void(int16_t)> Nest_List_Select;                   // SelectNest_F.Nest_List_Select
   std::function<void()> CSV_Start;
+  std::function<void(int16_t)> CADLinkChange_Make_List;          // CADLinkChange_F.Make_List
 };
 extern Menu_Services Menu_Hooks;
 

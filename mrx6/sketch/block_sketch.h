@@ -1,24 +1,68 @@
-// The sketch of a block item (角ﾌﾞﾛｯｸ_直管, _ｴﾙﾎﾞ1-3, _S管) and the block settings it reads. The block
-// figures register themselves by kind name; Byouga_Blk_Call draws the one of Shape_Name on Target_Form's
-// picture, and a kind without a registered figure leaves the picture as it is.
+// The sketch of a block item (角ﾌﾞﾛｯｸ_直管, _ｴﾙﾎﾞ1-3, _S管), the block values the block sketches share
+// with the block form and the block sheet, and the frame of every block drawing: Byouga_Blk_Call resets
+// the picture and the block values and draws the figure registered under Shape_Name on Target_Form's
+// picture (a kind without a registered figure draws nothing); Blk_Number_Place puts one piece number
+// beside the sketch.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/picture/picture.h"
+
 namespace mrx6 {
 
-// The straight-duct plate size and the shortest short duct of the current block; the block form and
-// the block single-item sheet set them (the duct elongation is Blk_Nobi).
+// The division lengths of the current block: the length of one standard piece and the shortest short
+// piece, in mm. The block form (its straight-size and short-pipe combos, the spec refresh) and the block
+// single-item sheet set them; the sketches divide by them (the duct extension per piece is Blk_Nobi).
 extern int32_t Blk_ChokuSize;
 extern int32_t Blk_TankanMin;
 
+// What the block form tells its sketches: -1 once the + key accepted the entry (the sketch then divides
+// and numbers the block); 1 for a standard plate size, 0 for ﾌﾟﾗｽﾞﾏ; -1 while ﾌﾟﾗｽﾞﾏ (a typed length).
+extern int16_t Blk_Entry_Done;
+extern int16_t Choku_Fixed;
+extern int16_t Choku_Free;
+// -1 when the last check of a block sketch found a size error; 登録 refuses while it stands.
+extern int16_t Size_Check_Error;
+// The plate material the + key confirmed.
+extern std::string Kei_Material;
+
+// The values of one block drawing, reset at its start: the piece numbers placed so far (the index of
+// the next number), the straight length, short remainder and standard-piece count of each straight run,
+// and the drawn lengths of the straight block.
+extern int16_t Blk_Number_Count;
+extern std::array<float, 3> Blk_Seg_Length, Blk_Short_L, Blk_Drawn_L;
+extern std::array<int16_t, 3> Blk_Seg_Count;
+
+// The block form's colours: the box with the focus, the other boxes, the quantity box before it is
+// reached.
+inline constexpr vb::Color Blk_Box_Current = vb::RGB(75, 235, 240);
+inline constexpr vb::Color Blk_Box_Grey = vb::RGB(224, 224, 224);
+inline constexpr vb::Color Blk_Box_White = vb::RGB(255, 255, 255);
+
 // Registers the figure of a block kind (exact text); an empty procedure removes it.
 void Register_Blk_Figure(std::string_view kind, std::function<void()> figure);
-// Draws the sketch of the block kind in Shape_Name.
+// Draws the current block: on the block form it first clears the picture, the piece numbers, the
+// short-piece frames and the item size block; then the block values are reset, the origin and the scale
+// axis set by kind (the straight block 1000 higher on screen; a printed sheet at its own origin), the
+// figure of Shape_Name drawn, and First_Pass ends.
 void Byouga_Blk_Call();
+// The block form's picture cleared, size boxes 0-12 and labels 0-11 hidden at their resting place.
+void Blk_Pic_Clear();
+// The piece numbers of the block form hidden.
+void Blk_Number_Hide();
+// Size boxes 0-12 hidden, emptied and grey, the quantity box emptied and white; a new first pass; the
+// slot map of the current kind; box 0 current.
+void Blk_SizeBox_Reset();
+// The number of piece n (label n + 1) at the model point (x, y), moved 400 picture units by the position
+// ("上", "下", "左", "右", "上左"; any other text: on the point): the label shown there on the block
+// form, or its text printed on Target_Form's picture while Print_Mode is "True". Numbers past the 40th
+// are counted but not shown.
+void Blk_Number_Place(double& x, double& y, const std::string& position, int16_t n);
 
 // One piece of the current block: the ordinary square item it becomes. The block form's division of the
 // block fills the list; the block registration turns every piece into a square item of the job.

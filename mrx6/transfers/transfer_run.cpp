@@ -341,7 +341,8 @@ MRX4_Run_Result MRX変換_Main() {
       const int16_t first = Inp_RecNo;
       const char* writer = MRX変換_Kaku_Writer();
       const double id = Tensou_Kaku_Rs["入力ＩＤ"].AsDouble(0);
-      if (!Call(writer)) result.skipped.push_back({false, id, Inp_Shape, writer != nullptr ? writer : ""});
+      // A writer that finds no record to write leaves the item listed as not written too.
+      if (!Call(writer) || Inp_RecNo == first) result.skipped.push_back({false, id, Inp_Shape, writer != nullptr ? writer : ""});
       if (Inp_RecNo > first) result.kaku_ids.push_back(id);
     }
     for (; Tensou_Maru_Rs.IsOpen() && !Tensou_Maru_Rs.Eof() && Inp_RecNo <= MRX4_Last_Start; Tensou_Maru_Rs.MoveNext()) {
@@ -351,7 +352,7 @@ MRX4_Run_Result MRX変換_Main() {
       const int16_t first = Inp_RecNo;
       const char* writer = MRX変換_Maru_Writer();
       const double id = Tensou_Maru_Rs["丸副入力ID"].AsDouble(0);
-      if (!Call(writer)) result.skipped.push_back({true, id, Inp_Shape, writer != nullptr ? writer : ""});
+      if (!Call(writer) || Inp_RecNo == first) result.skipped.push_back({true, id, Inp_Shape, writer != nullptr ? writer : ""});
       if (Inp_RecNo > first) result.maru_ids.push_back(id);
     }
     Inp_File_Close();

@@ -59,7 +59,7 @@ struct MRX4_Run_Result {
   bool ok = false;                  // every file written and copied; false after a message
   std::vector<double> kaku_ids;     // 入力ＩＤ of the square items that took records
   std::vector<double> maru_ids;     // 丸副入力ID of the round items that took records
-  std::vector<MRX4_Skipped> skipped;  // items whose row names no writer or one not registered
+  std::vector<MRX4_Skipped> skipped;  // items whose row names no writer, one not registered, or one that wrote no record
 };
 // The run from the current rows of Tensou_Kaku_Rs and Tensou_Maru_Rs. A value an item's record cannot
 // carry stops the run with a message naming the item and the value; nothing is copied then.

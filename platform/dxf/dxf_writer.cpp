@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/files/text_file.h"
+#include "platform/text/vb_number.h"
 
 namespace dxf {
 namespace {
@@ -24,7 +25,9 @@ void Writer::Group(int32_t code, std::string_view value) {
   lines_.push_back(Formatted("%3.1d", code));
   lines_.emplace_back(value);
 }
-void Writer::GroupReal(int32_t code, double value) { Group(code, Formatted("%8.8f", value)); }
+void Writer::GroupReal(int32_t code, double value) {
+  Group(code, Reals == RealStyle::BasicStr ? vb::Str(value) + " " : Formatted("%8.8f", value));
+}
 void Writer::GroupColour(int32_t colour) { Group(62, Formatted("%5.d", colour)); }
 void Writer::GroupCount(int32_t code, int32_t value) { Group(code, Formatted("%6.d", value)); }
 

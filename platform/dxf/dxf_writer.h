@@ -19,7 +19,7 @@ class Writer {
  public:
   // A group pair: the code right-aligned in three characters, then the value.
   void Group(int32_t code, std::string_view value);
-  // A real value with eight decimals ("12.70000000").
+  // A real value in the writer's number style (Reals).
   void GroupReal(int32_t code, double value);
   // The colour number (group 62) right-aligned in five characters.
   void GroupColour(int32_t colour);
@@ -47,6 +47,11 @@ class Writer {
   // What every entity is drawn on and with.
   std::string Layer = "0";
   std::string LineType = "CONTINUOUS";
+
+  // How reals are written: eight decimals ("12.70000000", Ruza's drawings), or as Basic's Str prints a
+  // number followed by one blank (" 250 ", "-12.5 ", " .5 ", MRX6's cut-path drawing).
+  enum class RealStyle { Fixed8, BasicStr };
+  RealStyle Reals = RealStyle::Fixed8;
 
  private:
   std::vector<std::string> lines_;

@@ -48,6 +48,21 @@ TEST(DXFWriter, EntitiesAsGroupPairs) {
   EXPECT_EQ(w.Lines(), (Lines{"  0", "SECTION", "  2", "ENTITIES", "  0", "ENDSEC", "  0", "EOF"}));
 }
 
+// The Basic number style: Str's shortest form (a blank before a value that is not negative, no zero
+// before the point, at most 15 digits) and one blank after it; code and colour lines stay as they are.
+TEST(DXFWriter, RealsInTheBasicStyle) {
+  Writer w;
+  w.Reals = Writer::RealStyle::BasicStr;
+  w.Layer = "Cut";
+  w.Line({250, -12.5}, {0.5, 1.0 / 3}, 7);
+  EXPECT_EQ(w.Lines(), (Lines{"  0", "LINE", "  8", "Cut", "  6", "CONTINUOUS", " 62", "    7", " 10", " 250 ", " 20",
+                              "-12.5 ", " 11", " .5 ", " 21", " .333333333333333 "}));
+  w.Clear();
+  w.Circle({-0.25, 0}, 3, 7);
+  EXPECT_EQ(w.Lines(), (Lines{"  0", "CIRCLE", "  8", "Cut", "  6", "CONTINUOUS", " 62", "    7", " 10", "-.25 ", " 20",
+                              " 0 ", " 40", " 3 "}));
+}
+
 // The header: R12, CP932 texts, the extents, limits and line-type scale given, the 51 line types with
 // their dash patterns, the two text styles and the layers given, then an empty BLOCKS section.
 TEST(DXFWriter, HeaderFromItsSettings) {

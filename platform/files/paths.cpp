@@ -1,6 +1,8 @@
 #include "platform/files/paths.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -17,7 +19,37 @@ fs::path UserHome() {
   throw RuntimeError("The user's home folder is unknown: set HOME or HELMCAM_HOME");
 }
 
+// The folder of an XDG_..._DIR line of user-dirs.dirs ("$HOME/..." or an absolute path, in double quotes);
+// empty when the line names none.
+fs::path Xdg_Dir_Value(std::string value, const fs::path& home) {
+  const auto first = value.find('"'), last = value.rfind('"');
+  if (first == std::string::npos || last <= first) return {};
+  value = value.substr(first + 1, last - first - 1);
+  while (value.size() > 1 && value.back() == '/') value.pop_back();
+  if (value.rfind("$HOME", 0) == 0) {
+    const fs::path rest = fs::path(value.substr(5)).relative_path();
+    return rest.empty() ? home : home / rest;
+  }
+  if (value.empty() || value.front() != '/') return {};
+  return value;
+}
+
 }  // namespace
+
+fs::path Documents_Folder() {
+  const fs::path home = UserHome();
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const fs::path dirs = (config != nullptr && *config == '/' ? fs::path(config) : home / ".config") / "user-dirs.dirs";
+  std::ifstream in(dirs);
+  for (std::string line; std::getline(in, line);) {
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    if (line.rfind(key, 0) != 0) continue;
+    const fs::path folder = Xdg_Dir_Value(line.substr(key.size()), home);
+    // A folder the same as home means the user has none of its own.
+    if (!folder.empty() && folder.lexically_normal() != home.lexically_normal()) return folder;
+  }
+  return home / "Documents";
+}
 
 fs::path HomeFolder() {
   fs::path home;

@@ -11,6 +11,10 @@ namespace vb {
 // else ~/.local/share/helmcam. Created, with its parents, when missing; a FileError when that fails.
 std::filesystem::path HomeFolder();
 
+// The user's documents folder: the XDG documents folder that the user's user-dirs.dirs names (under
+// $XDG_CONFIG_HOME, else ~/.config), else ~/Documents. Not created; it may not exist.
+std::filesystem::path Documents_Folder();
+
 // `base` followed by each part in turn ("Data", "Main" -> base/Data/Main).
 std::filesystem::path JoinPath(const std::filesystem::path& base, std::initializer_list<std::string_view> parts);
 

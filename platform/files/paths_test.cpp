@@ -32,6 +32,23 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// The XDG documents folder when user-dirs.dirs names one, else ~/Documents; "$HOME" alone names none.
+TEST(Paths, DocumentsFolderFromTheUserDirectories) {
+  const auto home = testing::FreshTestFolder();
+  ScopedEnv env_home("HOME", home.c_str());
+  ScopedEnv env_config("XDG_CONFIG_HOME", nullptr);
+  EXPECT_EQ(Documents_Folder(), home / "Documents");
+  fs::create_directories(home / ".config");
+  WriteFileBytes(home / ".config" / "user-dirs.dirs", "# dirs\nXDG_DOCUMENTS_DIR=\"$HOME/書類\"\n");
+  EXPECT_EQ(Documents_Folder(), home / "書類");
+  WriteFileBytes(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"/data/docs/\"\n");
+  EXPECT_EQ(Documents_Folder(), fs::path("/data/docs"));
+  WriteFileBytes(home / ".config" / "user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n");
+  EXPECT_EQ(Documents_Folder(), home / "Documents");
+  ScopedEnv env_other("XDG_CONFIG_HOME", (home / "other").c_str());
+  EXPECT_EQ(Documents_Folder(), home / "Documents");
+}
+
 TEST(Paths, HomeFolderFromEnvironmentCreatedOnDemand) {
   const auto dir = testing::FreshTestFolder();
   {

@@ -155,9 +155,9 @@ void XorShape(cairo_surface_t* image, const scene::Shape& shape) {
 }
 
 void DrawText(cairo_t* cr, const scene::Text& t) {
-  // The toy text API goes through fontconfig; the Japanese Gothic face covers kana, kanji and the
-  // unit signs, whatever FontName the original asked for.
-  cairo_select_font_face(cr, scene::kJapaneseFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  // The toy text API goes through fontconfig; the Japanese faces cover kana, kanji and the unit signs:
+  // Mincho where the original asked for a Mincho font, Gothic for every other FontName.
+  cairo_select_font_face(cr, scene::FaceOf(t.font), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, t.size_px);
   SetRgb(cr, t.rgb);
   cairo_move_to(cr, t.x, t.baseline);

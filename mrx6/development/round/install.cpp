@@ -16,7 +16,10 @@ void Install_Round() {
   Register_Tenkai_MaruIkeiSKan();
   Register_Tenkai_Maru_Branches();
   Register_Tenkai_MaruRKan();
+  Register_Tenkai_MaruWRE();
   Register_Tenkai_Maru_Branches_B();
+  Register_Tenkai_Maru_TY();
+  Register_Tenkai_MaruHKan();
 }
 
 }  // namespace mrx6

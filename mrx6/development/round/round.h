@@ -18,6 +18,8 @@
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
+#include "mrx6/development/round/wre.h"
+#include "mrx6/development/round/ty_pipes.h"
 
 namespace mrx6 {
 
@@ -97,6 +99,11 @@ struct Maru_Module {
   Maru2_State Maru2;
   // The reducer's inputs and tables.
   Maru_Rejyu RJ;
+  // The breeches piece's tables.
+  Maru_Wre WRE;
+  // The TY branch's bend and the H pipe's tables.
+  Maru_TY_Values TY;
+  Maru_HKan_Values HK;
 };
 extern Maru_Module Maru_M;
 
@@ -172,5 +179,17 @@ void Register_Tenkai_Maru_Branches();
 void Tenkai_MaruRTKan();
 void Tenkai_MaruRKan();
 void Register_Tenkai_MaruRKan();
+
+// The TY pipe (main pipe, outlet, gore and foot of the upright bend), the RTY pipe (the RT pipe's main
+// pipe, the TY branch, the reducer and its outlet) and the take-off collar with its hole plate, in joint
+// pattern A; the H pipe (two parallel pipes, the pipe joining them and its branch). A seam strip below
+// zero is a development error naming it; so are H-pipe pipes that do not meet (a pipe wider than the
+// one it joins).
+void Tenkai_MaruTYKan();
+void Tenkai_MaruRTYKan();
+void Tenkai_MaruPinky();
+void Tenkai_MaruHKan();
+void Register_Tenkai_Maru_TY();
+void Register_Tenkai_MaruHKan();
 
 }  // namespace mrx6

@@ -20,6 +20,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/branch_parts.h"
 #include "mrx6/development/round/branch_tables.h"
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/round.h"
@@ -32,8 +33,6 @@
 namespace mrx6 {
 
 namespace maru_tee {
-
-constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
 
 Maru_Branch_Values& V() { return Maru_M.BR; }
 Maru_Kousa_Tables& Tables() { return Maru_M.Kousa; }
@@ -94,10 +93,8 @@ void Hole_Mirrored(const Maru_Quarters<Ana_Row>& a, std::size_t n) {
   }
 }
 
-// The main pipe after its holes: the outer contour of length L and girth G1 with its seam strips and
-// their corners, the body rectangle (Lb long: the sheet without a joint allowance at its end), the seam
-// fold lines, and the sheet area.
-double Main_Pipe(double L, double Lb, double G1) {
+// The main pipe's outer contour of length L and girth G1 with its seam strips and their corners.
+void Main_Contour(double L, double G1) {
   const Maru_Module& m = Maru_M;
   const double S1 = m.US, S2 = m.UW, VW = m.VW, VH = m.VH, CS = m.CSW, CW = m.CWW;
   const int16_t CP = m.KP;
@@ -131,14 +128,10 @@ double Main_Pipe(double L, double Lb, double G1) {
     Outline_Add(-L, 0, Long_Edge);
   }
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
+}
 
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S1});
-  Kei_Move(0, G1);
-  Kei_Move(Lb, 0);
-  Kei_Move(0, -G1);
-  Kei_Move(-Lb, 0);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
-
+void Main_Ribs(double Lb, double G1) {
+  const double S1 = Maru_M.US, S2 = Maru_M.UW;
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S1});
@@ -156,6 +149,20 @@ double Main_Pipe(double L, double Lb, double G1) {
   }
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
+}
+
+// The main pipe after its holes: the outer contour, the body rectangle (Lb long: the sheet without a
+// joint allowance at its end), the seam fold lines, and the sheet area.
+double Main_Pipe(double L, double Lb, double G1) {
+  const double S1 = Maru_M.US, S2 = Maru_M.UW;
+  Main_Contour(L, G1);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, S1});
+  Kei_Move(0, G1);
+  Kei_Move(Lb, 0);
+  Kei_Move(0, -G1);
+  Kei_Move(-Lb, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  Main_Ribs(Lb, G1);
   // The sheet the main pipe is cut from: holes and corner cuts are not taken off.
   return (S1 + G1 + S2) * L / 1000000;
 }

@@ -1,0 +1,23 @@
+#include "mrx6/transfers/writers/catalogue.h"
+
+#include "mrx6/transfers/writers/angle_elbow.h"
+#include "mrx6/transfers/writers/beam_wrap.h"
+#include "mrx6/transfers/writers/elbow.h"
+#include "mrx6/transfers/writers/s_curve.h"
+#include "mrx6/transfers/writers/short_pipe.h"
+#include "mrx6/transfers/writers/taper_elbow.h"
+#include "mrx6/transfers/writers/tee_pipe.h"
+
+namespace mrx6::mrx4 {
+
+void Install_MRX4_Writers() {
+  Register_Short_Pipe_Writers();
+  Register_Elbow_Writers();
+  Register_Beam_Wrap_Writers();
+  Register_Taper_Elbow_Writers();
+  Register_Angle_Elbow_Writers();
+  Register_S_Curve_Writers();
+  Register_Tee_Pipe_Writers();
+}
+
+}  // namespace mrx6::mrx4
