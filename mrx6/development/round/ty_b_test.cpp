@@ -279,6 +279,84 @@ TEST_F(Maru_TY_B_Test, TheCentreAndJointLinesFollowTheMarkingSetting) {
   }
 }
 
+TEST_F(Maru_TY_B_Test, TheBranchPlatesOutlinesMoveByMove) {
+  // Plain strips S 13, W 17, joint allowances Hs 7, Hw 9, no centre notch. The gore cut and the saddle from
+  // the bend and the cylinders: G(ψ) = r·(1 + cos ψ)·tan q + GI, Lst(ψ) = L0 + r·(1 − cos ψ) / tan θ +
+  // (R − √(R² − (r·sin ψ)²)) / sin θ, ψ = 6° a row.
+  UchiHazeSiro_S_Org = 13, UchiHazeSiro_W_Org = 17;
+  HazeSiro_S_Org = 7, HazeSiro_W_Org = 9;
+  Develop();
+  const double s45 = std::sin(45 * Deg), tan_q = std::tan(11.25 * Deg), GI = 125 * tan_q, GO = 375 * tan_q;
+  const double L0 = 400 / std::cos(45 * Deg) - 175 / s45 - 250 * std::tan(22.5 * Deg) - 125;
+  const double p = PI * 250 / 60, A2 = PI * 250, SO = 300 - 250 * std::tan(22.5 * Deg) + GO;
+  auto G = [&](double psi) { return 125 * (1 + std::cos(psi * Deg)) * tan_q + GI; };
+  auto Lst = [&](double psi) {
+    const double y = 125 * std::sin(psi * Deg);
+    return L0 + 125 * (1 - std::cos(psi * Deg)) / std::tan(45 * Deg) + (175 - std::sqrt(175.0 * 175 - y * y)) / s45;
+  };
+  auto c5 = [&](int k) { return G(6.0 * k) - G(6.0 * (k - 1)); };  // k = 1..60 round the girth
+  auto put = [](Entries& e, std::initializer_list<double> v) { e.insert(e.end(), v); };
+  const auto plates = Plates(Stream(Outline_List, Outline_Cnt));
+  ASSERT_EQ(plates.size(), 4u);
+  auto flat = [](const Contour& c) {
+    Entries e{c.x, c.y};
+    for (const auto& m : c.moves) e.insert(e.end(), {m[0], m[1], m[2]});
+    return e;
+  };
+
+  // The outlet: up the S seam h2 = Hw + SO, the cut line, down the W seam, back along the free end.
+  const double h2 = 9 + SO;
+  Entries outlet{0, 0};
+  put(outlet, {3073, 0, h2, 1, 13, 0});
+  for (int k = 1; k <= 60; ++k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    const double f = (q == 1 || q == 3) && i == 1 ? 256 : (q == 2 || q == 4) && i == 15 ? 512 : 0;
+    put(outlet, {f + 1, p, c5(k)});
+  }
+  put(outlet, {1, 17, 0, 3073, 0, -h2, 1, -17, 0, 1, -(13 + A2), 0});
+  // The middle gore: H3 = Hs + 2·GI + Hw at its seam on the inner generator, the upper cut from there
+  // round to the outer generator and back, the lower one mirrored.
+  const double H3 = 7 + 2 * GI + 9;
+  Entries gore{0, 0};
+  put(gore, {3073, 0, H3, 1, 13, 0});
+  // Q2 back (ψ 180 → 90), Q1 back (90 → 0), Q1, Q2: the step of row i of a quarter is c5 at its k.
+  std::vector<std::array<double, 2>> up;
+  for (int i = 15; i >= 1; --i) up.push_back({i == 15 ? 256.0 : 0.0, -c5(15 + i)});
+  for (int i = 15; i >= 1; --i) up.push_back({i == 1 ? 512.0 : 0.0, -c5(i)});
+  for (int i = 1; i <= 15; ++i) up.push_back({i == 1 ? 256.0 : 0.0, c5(i)});
+  for (int i = 1; i <= 15; ++i) up.push_back({i == 15 ? 512.0 : 0.0, c5(15 + i)});
+  for (const auto& u : up) put(gore, {u[0] + 1, p, u[1]});
+  put(gore, {1, 17, 0, 3073, 0, -H3, 1, -17, 0});
+  for (const auto& u : up) put(gore, {u[0] + 1, -p, -u[1]});
+  put(gore, {1, -13, 0});
+  // The stub: H = Ht + h0 + Hs at its seam, the saddle's steps, down the W seam, the gore cut back.
+  const double h0 = Lst(0) + G(0), H = 0 + h0 + 7;
+  Entries stub{0, 0};
+  put(stub, {3073, 0, H, 1, 13, 0});
+  for (int k = 1; k <= 60; ++k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    double f = 0;
+    if (i == 1 && (q == 2 || q == 4)) f = 256;
+    else if (i == 15 && q != 2) f = 512;
+    put(stub, {f + 1, p, Lst(6.0 * k) - Lst(6.0 * (k - 1))});
+  }
+  put(stub, {1, 17, 0, 3073, 0, -H, 1, -17, 0});
+  for (int k = 60; k >= 1; --k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    const double f = (q == 4 || q == 2) && i == 15 ? 256 : (q == 3 || q == 1) && i == 1 ? 512 : 0;
+    put(stub, {f + 1, -p, c5(k)});
+  }
+  put(stub, {1, -13, 0});
+
+  const Entries* want[] = {&outlet, &gore, &stub};
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k + 2);
+    const Entries got = flat(plates[k + 1][0]);
+    ASSERT_EQ(got.size(), want[k]->size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], (*want[k])[i], 1e-9) << i;
+  }
+}
+
 TEST_F(Maru_TY_B_Test, ABendTooLargeForItsStubOrOutletIsRefused) {
   Item(150);  // the stub from the crown to the bend is shorter than the bend's tangent
   Shape("丸TY管");
