@@ -168,6 +168,27 @@ TEST_F(Maru_TY_B_Test, ThePlatesMeetOnTheirCutLinesAndCloseAtTheirGirths) {
     EXPECT_NEAR(plates[2][0].moves[0][2] + (cp == 2 ? 6 : 0), 7 + 49.728 + 9, 5e-4);
     EXPECT_NEAR(Kind_Now[9], (13 + PI * 350 + 17) * 1000 / 1e6, 1e-12);
     for (std::size_t k = 10; k <= 12; ++k) EXPECT_GT(Kind_Now[k], 0);
+    // The middle gore's net shape: 2·GI at its seam, 2·GO at the outer generator half way round, and its
+    // two cut lines as long as each other.
+    const Entries kei = Stream(Kei_List, Kei_Cnt);
+    std::vector<Entries> kb;
+    for (std::size_t i = 0; i < kei.size(); ++i) {
+      if (kei[i] == 99) kb.emplace_back();
+      kb.back().push_back(kei[i]);
+    }
+    ASSERT_EQ(kb.size(), 4u);
+    const Entries& gore = kb[2];
+    EXPECT_NEAR(gore[6], 49.728, 5e-4);
+    double rise = 0, up_len = 0, low_len = 0;
+    for (std::size_t k = 0; k < 60; ++k) {
+      const double dx = gore[7 + 3 * k + 1], dy = gore[7 + 3 * k + 2];
+      if (k < 30) rise += dy;
+      up_len += std::hypot(dx, dy);
+      const std::size_t j = 7 + 3 * 60 + 3 + 3 * k;
+      low_len += std::hypot(gore[j + 1], gore[j + 2]);
+    }
+    EXPECT_NEAR(gore[6] + 2 * rise, 149.184, 5e-4);  // the lower line falls as far as the upper one rises
+    EXPECT_NEAR(up_len, low_len, 1e-9);
   }
 }
 
@@ -204,6 +225,136 @@ TEST_F(Maru_TY_B_Test, TheSaddleAndTheOpeningAreAsLongAsTheJointCurvesInSpace) {
   }
   EXPECT_NEAR(Kind_Now[12], 0.235518, 5e-7);
   EXPECT_NEAR(Kind_Now[12] * 1e6, area, area * 1e-4);
+}
+
+TEST_F(Maru_TY_B_Test, TheCentreAndJointLinesFollowTheMarkingSetting) {
+  UchiHazeSiro_S_Org = 13, UchiHazeSiro_W_Org = 17;
+  HazeSiro_S_Org = 7, HazeSiro_W_Org = 9;
+  // The heights the lines stand on: the outlet at its seam Hw + SO, the gore Hs + 2·GI + Hw, the stub h0 at
+  // its seam (the shortest stub and the outer half gore) and hc opposite (the longest stub, the inner one).
+  const double tan_q = std::tan(11.25 * Deg), GI = 125 * tan_q, GO = 375 * tan_q, g = GO - GI;
+  const double SO = 300 - 250 * std::tan(22.5 * Deg) + GO, h2 = 9 + SO, H3 = 7 + 2 * GI + 9;
+  const double s45 = std::sin(45 * Deg);
+  const double L0 = 400 / std::cos(45 * Deg) - 175 / s45 - 250 * std::tan(22.5 * Deg) - 125;
+  const double A2 = PI * 250, E = 270 / s45;
+  const double h0 = L0 + GO, hc = L0 + 250 / std::tan(45 * Deg) + GI;
+  const double C1 = 475 - 125 / s45, C3 = 1000 - C1 - 250 / s45;
+  const double L1s = C1 - 10 / s45, L2s = C3 - 10 / s45;
+  struct Case {
+    int16_t M;
+    Entries main, outlet, gore, stub;
+  } cases[] = {
+      {1, {}, {4, A2 / 2, h2 - g, 10, 0, -(h2 - g)}, {4, A2 / 2, H3 + g, 10, 0, -(H3 + 2 * g)},
+       {4, A2 / 2, hc + g, 10, 0, -hc}},
+      {2, {10, L1s, 0, 4, E, 0, 10, L2s, 0, 4, 0, PI * 350, 10, -L2s, 0, 4, -E, 0, 10, -L1s, 0},
+       {10, 0, h2, 4, A2 / 2, -g, 10, 0, -(h2 - g), 4, A2 / 2, 0, 10, 0, h2},
+       {10, 0, H3, 4, A2 / 2, g, 10, 0, -(H3 + 2 * g), 4, A2 / 2, g, 10, 0, H3},
+       {10, 0, h0, 4, A2 / 2, g + hc - h0, 10, 0, -hc, 4, A2 / 2, -g, 10, 0, h0}},
+      {3, {10, L1s, 0, 4, E, 0, 10, L2s, 0, 4, 0, PI * 350, 10, -L2s, 0, 4, -E, 0, 10, -L1s, 0},
+       {10, 0, h2, 4, A2, 0, 10, 0, -h2}, {10, 0, H3, 4, A2, 0, 10, 0, -H3}, {10, 0, h0, 4, A2, 0, 10, 0, -h0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.M);
+    Maru_Marking_Mode = c.M;
+    Develop();
+    // The rib blocks, each 99, 99, its start and its strokes up to 253.
+    const Entries rib = Stream(Rib_List, Rib_Cnt);
+    std::vector<Entries> blocks;
+    for (std::size_t i = 0; i + 1 < rib.size(); ++i) {
+      if (rib[i] == 99 && rib[i + 1] == 99) {
+        std::size_t j = i + 5;
+        Entries b;
+        while (rib[j] != 253) b.push_back(rib[j++]);
+        blocks.push_back(b);
+        i = j;
+      }
+    }
+    ASSERT_EQ(blocks.size(), 4u);
+    const Entries* want[] = {&c.main, &c.outlet, &c.gore, &c.stub};
+    for (std::size_t p = 0; p < 4; ++p) {
+      SCOPED_TRACE(p + 1);
+      ASSERT_EQ(blocks[p].size(), want[p]->size());
+      for (std::size_t i = 0; i < blocks[p].size(); ++i) EXPECT_NEAR(blocks[p][i], (*want[p])[i], 1e-9) << i;
+    }
+  }
+}
+
+TEST_F(Maru_TY_B_Test, TheBranchPlatesOutlinesMoveByMove) {
+  // Plain strips S 13, W 17, joint allowances Hs 7, Hw 9, no centre notch. The gore cut and the saddle from
+  // the bend and the cylinders: G(ψ) = r·(1 + cos ψ)·tan q + GI, Lst(ψ) = L0 + r·(1 − cos ψ) / tan θ +
+  // (R − √(R² − (r·sin ψ)²)) / sin θ, ψ = 6° a row.
+  UchiHazeSiro_S_Org = 13, UchiHazeSiro_W_Org = 17;
+  HazeSiro_S_Org = 7, HazeSiro_W_Org = 9;
+  Develop();
+  const double s45 = std::sin(45 * Deg), tan_q = std::tan(11.25 * Deg), GI = 125 * tan_q, GO = 375 * tan_q;
+  const double L0 = 400 / std::cos(45 * Deg) - 175 / s45 - 250 * std::tan(22.5 * Deg) - 125;
+  const double p = PI * 250 / 60, A2 = PI * 250, SO = 300 - 250 * std::tan(22.5 * Deg) + GO;
+  auto G = [&](double psi) { return 125 * (1 + std::cos(psi * Deg)) * tan_q + GI; };
+  auto Lst = [&](double psi) {
+    const double y = 125 * std::sin(psi * Deg);
+    return L0 + 125 * (1 - std::cos(psi * Deg)) / std::tan(45 * Deg) + (175 - std::sqrt(175.0 * 175 - y * y)) / s45;
+  };
+  auto c5 = [&](int k) { return G(6.0 * k) - G(6.0 * (k - 1)); };  // k = 1..60 round the girth
+  auto put = [](Entries& e, std::initializer_list<double> v) { e.insert(e.end(), v); };
+  const auto plates = Plates(Stream(Outline_List, Outline_Cnt));
+  ASSERT_EQ(plates.size(), 4u);
+  auto flat = [](const Contour& c) {
+    Entries e{c.x, c.y};
+    for (const auto& m : c.moves) e.insert(e.end(), {m[0], m[1], m[2]});
+    return e;
+  };
+
+  // The outlet: up the S seam h2 = Hw + SO, the cut line, down the W seam, back along the free end.
+  const double h2 = 9 + SO;
+  Entries outlet{0, 0};
+  put(outlet, {3073, 0, h2, 1, 13, 0});
+  for (int k = 1; k <= 60; ++k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    const double f = (q == 1 || q == 3) && i == 1 ? 256 : (q == 2 || q == 4) && i == 15 ? 512 : 0;
+    put(outlet, {f + 1, p, c5(k)});
+  }
+  put(outlet, {1, 17, 0, 3073, 0, -h2, 1, -17, 0, 1, -(13 + A2), 0});
+  // The middle gore: H3 = Hs + 2·GI + Hw at its seam on the inner generator, the upper cut from there
+  // round to the outer generator and back, the lower one mirrored.
+  const double H3 = 7 + 2 * GI + 9;
+  Entries gore{0, 0};
+  put(gore, {3073, 0, H3, 1, 13, 0});
+  // Q2 back (ψ 180 → 90), Q1 back (90 → 0), Q1, Q2: the step of row i of a quarter is c5 at its k.
+  std::vector<std::array<double, 2>> up;
+  for (int i = 15; i >= 1; --i) up.push_back({i == 15 ? 256.0 : 0.0, -c5(15 + i)});
+  for (int i = 15; i >= 1; --i) up.push_back({i == 1 ? 512.0 : 0.0, -c5(i)});
+  for (int i = 1; i <= 15; ++i) up.push_back({i == 1 ? 256.0 : 0.0, c5(i)});
+  for (int i = 1; i <= 15; ++i) up.push_back({i == 15 ? 512.0 : 0.0, c5(15 + i)});
+  for (const auto& u : up) put(gore, {u[0] + 1, p, u[1]});
+  put(gore, {1, 17, 0, 3073, 0, -H3, 1, -17, 0});
+  for (const auto& u : up) put(gore, {u[0] + 1, -p, -u[1]});
+  put(gore, {1, -13, 0});
+  // The stub: H = Ht + h0 + Hs at its seam, the saddle's steps, down the W seam, the gore cut back.
+  const double h0 = Lst(0) + G(0), H = 0 + h0 + 7;
+  Entries stub{0, 0};
+  put(stub, {3073, 0, H, 1, 13, 0});
+  for (int k = 1; k <= 60; ++k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    double f = 0;
+    if (i == 1 && (q == 2 || q == 4)) f = 256;
+    else if (i == 15 && q != 2) f = 512;
+    put(stub, {f + 1, p, Lst(6.0 * k) - Lst(6.0 * (k - 1))});
+  }
+  put(stub, {1, 17, 0, 3073, 0, -H, 1, -17, 0});
+  for (int k = 60; k >= 1; --k) {
+    const int q = (k - 1) / 15 + 1, i = (k - 1) % 15 + 1;
+    const double f = (q == 4 || q == 2) && i == 15 ? 256 : (q == 3 || q == 1) && i == 1 ? 512 : 0;
+    put(stub, {f + 1, -p, c5(k)});
+  }
+  put(stub, {1, -13, 0});
+
+  const Entries* want[] = {&outlet, &gore, &stub};
+  for (std::size_t k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k + 2);
+    const Entries got = flat(plates[k + 1][0]);
+    ASSERT_EQ(got.size(), want[k]->size());
+    for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], (*want[k])[i], 1e-9) << i;
+  }
 }
 
 TEST_F(Maru_TY_B_Test, ABendTooLargeForItsStubOrOutletIsRefused) {
