@@ -17,6 +17,7 @@
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
+#include "mrx6/development/round/wot.h"
 #include "mrx6/development/round/wre.h"
 
 namespace mrx6 {
@@ -97,6 +98,8 @@ struct Maru_Module {
   Maru_Rejyu RJ;
   // The breeches piece's tables.
   Maru_Wre WRE;
+  // The oval fittings' working values and tables.
+  Maru_Oval OV;
 };
 extern Maru_Module Maru_M;
 

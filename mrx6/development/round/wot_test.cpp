@@ -1,0 +1,260 @@
+// 丸WOT's tables and plates against the values worked out from its sizes, and against a model of the shoe
+// in space (the outlet circle, the generators upright over the toe and leaning by the heel angle over the
+// heel, the foot on the main duct): the collar's foot is as long as the opening it seats on and as the
+// foot curve in space, its outlet edge as long as the outlet, its generators as long as in space.
+#include "mrx6/development/round/wot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/round/reducing_fixture.h"
+#include "mrx6/development/round/round.h"
+#include "mrx6/development/settings/round_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+
+namespace mrx6 {
+namespace maru_wot_test {
+namespace {
+
+using namespace reducing_test;
+
+class Wot_Test : public Reducing_Test {
+ protected:
+  void SetUp() override {
+    Reducing_Test::SetUp();
+    Shape("丸WOT");
+    Maru_Duct = {};
+    Maru_Haze_TY = 0;
+  }
+  // The shop's example: W1 400 × L1 1500, port 1 W2 200 standing 100 with a heel of 60 at 200, port 2 W3
+  // 150 standing 80 with a heel of 40 at 800, 510 left behind it.
+  static void Item(double W2 = 200, double W3 = 150, double S1 = 0, double S2 = 0) {
+    Tenkai_Size = {};
+    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::L1] = 1500;
+    Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::C1] = 200, Tenkai_Size[Sym::C2] = 60;
+    Tenkai_Size[Sym::W3] = W3, Tenkai_Size[Sym::F2] = 80, Tenkai_Size[Sym::C4] = 800, Tenkai_Size[Sym::C5] = 40;
+    Tenkai_Size[Sym::C6] = 510, Tenkai_Size[Sym::S1] = S1, Tenkai_Size[Sym::S2] = S2;
+  }
+  static const Maru_Oval& S() { return Maru_M.OV; }
+  static void Plates() {
+    Lists_Clear();
+    MaruWOT_Tables();
+    MaruWOT_Main_Plate();
+  }
+};
+
+// Every contour of a stream, the openings (5 x y) as well as the outlines (4 x y), each ended by 253.
+std::vector<Entries> Contours(const Entries& s) {
+  std::vector<Entries> out;
+  for (std::size_t i = 0; i + 2 < s.size();) {
+    if (s[i] != Op::Start_Point && s[i] != Op::Opening_Start) {
+      i += s[i] == Op::Piece_Start || s[i] == Op::Piece_End ? 1 : 3;
+      continue;
+    }
+    Entries c{s[i], s[i + 1], s[i + 2]};
+    std::size_t j = i + 3;
+    for (; j + 2 < s.size() && s[j] != Op::Piece_End && s[j] != Op::Opening_Start && s[j] != Op::Start_Point; j += 3)
+      c.insert(c.end(), {s[j], s[j + 1], s[j + 2]});
+    c.push_back(Op::Piece_End);
+    out.push_back(c);
+    i = j;
+  }
+  return out;
+}
+
+// Half the length of a closed curve of points, both halves alike.
+double Half_Length(const std::vector<Oval_Pt>& a, const std::vector<Oval_Pt>& b) {
+  double l = 0;
+  for (std::size_t i = 1; i < a.size(); ++i) l += a[i].Len;
+  for (std::size_t i = 1; i < b.size(); ++i) l += b[i].Len;
+  return l;
+}
+
+// The foot curve of a shoe in space, by many points: outlet point at angle t round from the toe, its
+// generator upright over the toe half and leaning by the heel angle over the heel half, down to the main
+// duct of radius R whose crest lies F below the outlet.
+double Foot_Curve(double r, double R, double F, double heel_angle) {
+  const int n = 200000;
+  double len = 0, px = 0, py = 0, pz = 0;
+  for (int k = 0; k <= n; ++k) {
+    const double t = PI * k / n;
+    const double x0 = r - r * std::cos(t), y = r * std::sin(t);
+    const double z = F + R - std::sqrt(R * R - y * y);
+    const double x = t <= PI / 2 ? x0 : x0 + z * std::tan(heel_angle * Deg);
+    // The side, where the heel begins, is a straight step from the upright generator to the leaning one.
+    if (k > 0) len += std::sqrt((x - px) * (x - px) + (y - py) * (y - py) + (z - pz) * (z - pz));
+    px = x, py = y, pz = z;
+  }
+  return 2 * len;
+}
+
+TEST_F(Wot_Test, AnglesOpeningsAndTheMainPlateOfTheShopsExample) {
+  Allowances(0, 0, 13, 17);
+  Item();
+  Plates();
+  const Maru_Oval& s = S();
+  EXPECT_EQ(s.N, 60);
+  EXPECT_NEAR(s.Alpha1, 30.964, 5e-4);
+  EXPECT_NEAR(s.Alpha2, 26.565, 5e-4);
+  const Entries out = Stream(Outline_List, Outline_Cnt);
+  ASSERT_GE(out.size(), 4u);
+  EXPECT_EQ(out[0], Op::Piece_Start);
+  EXPECT_EQ(out[1], Op::Opening_Start);
+  EXPECT_NEAR(out[2], 200, 1e-12);
+  EXPECT_NEAR(out[3], 13 + 628.319, 5e-4);
+  // Port 1's opening: 2·100 + 100·tan α1 = 260 along the duct, 200·asin 0.5 = 104.720 to each side.
+  double dx = 0, wide = 0;
+  for (std::size_t L = 1; L <= 31; ++L) dx += s.Oval_Hole1[L].DX, wide = std::max(wide, s.Oval_Hole1[L].Y);
+  EXPECT_NEAR(dx, 260, 1e-9);
+  EXPECT_NEAR(wide, 104.720, 5e-4);
+  EXPECT_NEAR(s.Oval_Hole1[31].Y, 0, 1e-5);
+  // Port 2's half-notches: 200·asin 0.375 = 76.879 deep, 150 + 80·tan α2 = 190 long.
+  double dx2 = 0, deep = 0;
+  for (std::size_t L = 1; L <= 31; ++L) dx2 += s.Oval_Hole2[L].DX, deep = std::max(deep, s.Oval_Hole2[L].Y);
+  EXPECT_NEAR(dx2, 190, 1e-9);
+  EXPECT_NEAR(deep, 76.879, 5e-4);
+  // The plate: every contour closes, each seam edge is 800 + 190 + 510 = L1, the value of slot 1.
+  Expect_Closed(Contours(out));
+  EXPECT_NEAR(Kind_Now[9], (PI * 400 + 30) * 1500 / 1e6, 1e-12);
+  EXPECT_NEAR(Kind_Now[9], 1.929956, 5e-7);
+  EXPECT_EQ(s.Plate_Area_Idx, 2);
+}
+
+TEST_F(Wot_Test, TheCollarsFootIsAsLongAsItsOpeningAndTheFootInSpace) {
+  Item(200, 0);
+  Lists_Clear();
+  MaruWOT_Tables();
+  const Maru_Oval& s = S();
+  const Oval_Set& A = s.OvalA;
+  const double foot = 2 * Half_Length(A.Up1, A.Up2);
+  double hole = 0;
+  for (std::size_t L = 1; L <= 31; ++L) hole += 2 * std::hypot(s.Oval_Hole1[L].DX, s.Oval_Hole1[L].DY);
+  const double space = Foot_Curve(100, 200, 100, s.Alpha1);
+  EXPECT_NEAR(hole, 771.184, 5e-3);
+  EXPECT_NEAR(space, 771.472, 5e-3);
+  EXPECT_NEAR(foot, 771.295, 5e-3);  // the heel's foot steps taken between the foot points in space
+  EXPECT_NEAR(foot / hole, 1, 1e-3);
+  EXPECT_NEAR(foot / space, 1, 1e-3);
+  // The outlet edge is π·W2; every developed generator as long as in space.
+  EXPECT_NEAR(2 * Half_Length(A.Lo1, A.Lo2), 628.319, 5e-4);
+  for (std::size_t M = 0; M <= 15; ++M) {
+    SCOPED_TRACE(M);
+    const Oval_GenPt& g = s.Oval_Gen1[16 + M];
+    EXPECT_NEAR(std::hypot(A.Up2[M].X - A.Lo2[M].X, A.Up2[M].Y - A.Lo2[M].Y), g.GLen, 1e-6);
+    // The generator in space: from the outlet point at 90° + 6°·M down by its depth, leaning by α1.
+    const double t = (90 + 6.0 * static_cast<double>(M)) * Deg, y = 100 * std::sin(t);
+    const double z = 100 + 200 - std::sqrt(200 * 200 - y * y);
+    EXPECT_NEAR(g.GLen, z / std::cos(s.Alpha1 * Deg), 1e-9);
+  }
+}
+
+TEST_F(Wot_Test, MainPlateEdgesForEachCornerTreatment) {
+  for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
+  for (int16_t P : {0, 1, 2}) {
+    for (const auto& [S, W] : {std::pair{13.0, 17.0}, {0.0, 17.0}, {13.0, 0.0}, {0.0, 0.0}}) {
+      for (double W3 : {150.0, 0.0}) {
+        SCOPED_TRACE(std::to_string(P) + " " + std::to_string(S) + " " + std::to_string(W) + " " + std::to_string(W3));
+        Allowances(0, 0, S, W);
+        Cuts(P, 0);
+        Item(200, W3);
+        Plates();
+        const std::vector<Entries> c = Contours(Stream(Outline_List, Outline_Cnt));
+        Expect_Closed(c);
+        Expect_Finite();
+        // The outer contour spans L1 along the duct and S + π·W1 + W round it.
+        const Contour_Walk w = Walk_Contour(c.back(), 0);
+        double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+        for (const auto& [x, y] : w.points) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        EXPECT_NEAR(x1 - x0, 1500, 1e-9);
+        EXPECT_NEAR(y1 - y0, S + PI * 400 + W, 1e-9);
+        EXPECT_NEAR(Kind_Now[9], (PI * 400 + S + W) * 1500 / 1e6, 1e-12);
+      }
+    }
+  }
+}
+
+TEST_F(Wot_Test, MainPlateStreamByHandWithoutPorts) {
+  Allowances(0, 0, 13, 17);
+  Maru_Marking_Mode = 2;
+  const double G = PI * 400;
+  struct Case {
+    int16_t P;
+    Entries want;
+  } cases[] = {
+      {0, {99, 4, 0, 0, 1, 0, 13, 3073, 0, G, 1, 0, 17, 1, 1500, 0, 1, 0, -17, 3073, 0, -G, 1, 0, -13, 1, -1500, 0, 253}},
+      {1, {99, 4, 0, 0, 1, 0, 13 - 4, 1, 2, 4, 1, -2, 0, 3073, 0, G, 1, 2, 0, 1, -2, 4, 1, 0, 17 - 4, 1, 1500, 0,
+           1, 0, -(17 - 4), 1, -2, -4, 1, 2, 0, 3073, 0, -G, 1, -2, 0, 1, 2, -4, 1, 0, -(13 - 4), 1, -1500, 0, 253}},
+      {2, {99, 4, 0, 13, 3073, 0, G, 1, 5, 17, 1, 1500 - 10, 0, 1, 5, -17, 3073, 0, -G, 1, -3, -13, 1, -(1500 - 6), 0,
+           1, -3, 13, 253}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.P);
+    Cuts(c.P, 0);  // V cut 4 wide, 2 deep; corner cuts 3 (S) and 5 (W)
+    Item(0, 0);
+    Plates();
+    Expect_Entries(Stream(Outline_List, Outline_Cnt), c.want);
+    Expect_Entries(Stream(Kei_List, Kei_Cnt), {99, 4, 0, 13, 1, 0, G, 1, 1500, 0, 1, 0, -G, 1, -1500, 0, 254});
+    Expect_Entries(Stream(Rib_List, Rib_Cnt), {99, 99, 4, 0, 0, 4, 0, 13, 10, 1500, 0, 4, 0, G, 10, -1500, 0, 253});
+    Expect_Entries(Stream(Ori_List, Ori_Cnt), {99, 253});
+  }
+}
+
+TEST_F(Wot_Test, StubPlatesTheirAreasAndAStubWithoutItsPort) {
+  Allowances(5, 7, 13, 17);
+  Cuts(2, 0);
+  Item(200, 150, 100, 60);
+  Plates();
+  MaruWOT_Stub(1);
+  MaruWOT_Stub(2);
+  // The stub's own height is its length and the joint allowance JW = 7.
+  EXPECT_NEAR(Kind_Now[10], (PI * 200 + 30) * (100 + 7) / 1e6, 1e-12);
+  EXPECT_NEAR(Kind_Now[11], (PI * 150 + 30) * (60 + 7) / 1e6, 1e-12);
+  EXPECT_EQ(S().Plate_Area_Idx, 4);
+  const std::vector<Entries> c = Contours(Stream(Outline_List, Outline_Cnt));
+  Expect_Closed(c);
+  // A stub length on a port of no diameter makes no plate.
+  Item(200, 0, 100, 60);
+  Plates();
+  MaruWOT_Stub(1);
+  MaruWOT_Stub(2);
+  EXPECT_EQ(S().Plate_Area_Idx, 3);
+  EXPECT_EQ(Kind_Now[11], 0);
+}
+
+TEST_F(Wot_Test, RefusedSizesAndSettingsSayWhy) {
+  Item();
+  EnkoBun_Tbl[4].丸ダクト分割数 = 0;  // W2 200 lies in band 4
+  EXPECT_THROW(MaruWOT_Tables(), Tenkai_Error);
+  EnkoBun_Tbl[4].丸ダクト分割数 = 60;
+  Allowances(0, 0, -1, 17);
+  try {
+    MaruWOT_Tables();
+    ADD_FAILURE();
+  } catch (const Tenkai_Error& e) {
+    EXPECT_EQ(std::string(e.what()).find("丸WOTの内ﾊｾﾞｼﾛ_Sが -1 とマイナスのため"), 0u) << e.what();
+  }
+  Allowances(0, 0, 13, 17);
+  Item(500, 150);  // a port wider than the main duct
+  EXPECT_THROW(MaruWOT_Tables(), Tenkai_Error);
+}
+
+TEST_F(Wot_Test, AFineDivisionSizesItsTables) {
+  EnkoBun_Tbl[4].丸ダクト分割数 = 400;  // N4 + 1 = 101 rows, N2 + 1 = 201
+  Allowances(0, 0, 13, 17);
+  Item();
+  Plates();
+  EXPECT_EQ(S().OvalA.Up1.size(), 102u);
+  EXPECT_EQ(S().Oval_Hole1.size(), 202u);
+  Expect_Closed(Contours(Stream(Outline_List, Outline_Cnt)));
+  EXPECT_NEAR(2 * Half_Length(S().OvalA.Lo1, S().OvalA.Lo2), PI * 200, 1e-9);
+}
+
+}  // namespace
+}  // namespace maru_wot_test
+}  // namespace mrx6
