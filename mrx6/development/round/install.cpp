@@ -16,6 +16,7 @@ void Install_Round() {
   Register_Tenkai_Maru_Branches();
   Register_Tenkai_MaruRKan();
   Register_Tenkai_MaruWRE();
+  Register_Tenkai_MaruWOT();
 }
 
 }  // namespace mrx6

@@ -204,6 +204,50 @@ void Out(double dx, double dy, double flags = 0) { Outline_Add(dx, dy, flags); }
 
 }  // namespace maru_wot
 
+void Oval_Settings_Copy() {
+  using namespace maru_wot;
+  Maru_Oval& s = St();
+  s.Oval_JointS = HazeSiro_S_Org, s.Oval_JointW = HazeSiro_W_Org;
+  s.Maru_UchiHazeSiro_S = UchiHazeSiro_S_Org, s.Maru_UchiHazeSiro_W = UchiHazeSiro_W_Org;
+  s.Oval_TakeoffSeam = Maru_Haze_TY;
+  Not_Negative("内ﾊｾﾞｼﾛ_S", s.Maru_UchiHazeSiro_S);
+  Not_Negative("内ﾊｾﾞｼﾛ_W", s.Maru_UchiHazeSiro_W);
+  Not_Negative("ﾊｾﾞｼﾛ_S", s.Oval_JointS);
+  Not_Negative("ﾊｾﾞｼﾛ_W", s.Oval_JointW);
+  Not_Negative("取出口ﾊｾﾞ", s.Oval_TakeoffSeam);
+  s.Kasane_CutPat = Maru_Cut.重ねシロハゼカットパターン;
+  s.Kasane_VCutW = Maru_Cut.重ねシロVカット_W, s.Kasane_VCutH = Maru_Cut.重ねシロVカット_H;
+  s.Kasane_CornerS_W = Maru_Cut.重ねシロコーナーカットS_W, s.Kasane_CornerW_W = Maru_Cut.重ねシロコーナーカットW_W;
+  s.Maru_CutPat_SU = Maru_RCut[1].カットパターン, s.Maru_CutPat_SD = Maru_RCut[2].カットパターン;
+  s.Maru_CutPat_WU = Maru_RCut[3].カットパターン, s.Maru_CutPat_WD = Maru_RCut[4].カットパターン;
+  s.Maru_VCut_W = Maru_RCut[1].Vカット_W, s.Maru_VCut_H = Maru_RCut[1].Vカット_H;
+  const double limit = Maru_RCut[1].上限サイズ[1];
+  s.Port_SizeRow1 = s.W2 > limit ? 2 : 1;
+  s.Port_SizeRow2 = s.W3 > limit ? 2 : 1;
+}
+
+void Oval_Port_Tables(int k) {
+  using namespace maru_wot;
+  const Maru_Oval& s = St();
+  const auto n2 = static_cast<std::size_t>(vb::CInt(s.Oval_Div2)), n4 = static_cast<std::size_t>(vb::CInt(s.Oval_Div));
+  const double d = k == 1 ? s.W2 : s.W3, R = s.W1 / 2;
+  const double rc = d / 2 + (k == 1 ? s.H1 : s.H2);
+  Generators(k, Saddle_Of(d / 2, R, n2, n4, s.Maru_DegStep));
+  Flat_Half(k);
+  Opening(k, Saddle_Of(rc, R, n2, n4, s.Maru_DegStep));
+}
+
+void Oval_Port_Contour(double x, double y, const std::vector<Oval_HolePt>& O) {
+  using namespace maru_wot;
+  const Maru_Oval& s = St();
+  const auto n2 = static_cast<std::size_t>(vb::CInt(s.Oval_Div2)), n4 = static_cast<std::size_t>(vb::CInt(s.Oval_Div));
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, x, y});
+  for (std::size_t L = 1; L <= n2 + 1; ++L)
+    Out(O[L].DX, O[L].DY, L == 1 || L == n4 + 2 ? Curve_First : L == n4 ? Curve_Last : 0);
+  for (std::size_t L = n2 + 1; L >= 1; --L)
+    Out(-O[L].DX, O[L].DY, L == n4 + 2 || L == 1 ? Curve_Last : L == n4 ? Curve_First : 0);
+}
+
 void MaruWOT_Tables() {
   using namespace maru_wot;
   Maru_Oval& s = St();
@@ -233,35 +277,12 @@ void MaruWOT_Tables() {
   s.H1 = half + s.W2 / 2 > R ? 0 : half;
   s.H2 = half + s.W3 / 2 > R ? 0 : half;
   // 4. The settings.
-  s.Oval_JointS = HazeSiro_S_Org, s.Oval_JointW = HazeSiro_W_Org;
-  s.Maru_UchiHazeSiro_S = UchiHazeSiro_S_Org, s.Maru_UchiHazeSiro_W = UchiHazeSiro_W_Org;
-  s.Oval_TakeoffSeam = Maru_Haze_TY;
-  Not_Negative("内ﾊｾﾞｼﾛ_S", s.Maru_UchiHazeSiro_S);
-  Not_Negative("内ﾊｾﾞｼﾛ_W", s.Maru_UchiHazeSiro_W);
-  Not_Negative("ﾊｾﾞｼﾛ_S", s.Oval_JointS);
-  Not_Negative("ﾊｾﾞｼﾛ_W", s.Oval_JointW);
-  Not_Negative("取出口ﾊｾﾞ", s.Oval_TakeoffSeam);
-  s.Kasane_CutPat = Maru_Cut.重ねシロハゼカットパターン;
-  s.Kasane_VCutW = Maru_Cut.重ねシロVカット_W, s.Kasane_VCutH = Maru_Cut.重ねシロVカット_H;
-  s.Kasane_CornerS_W = Maru_Cut.重ねシロコーナーカットS_W, s.Kasane_CornerW_W = Maru_Cut.重ねシロコーナーカットW_W;
-  s.Maru_CutPat_SU = Maru_RCut[1].カットパターン, s.Maru_CutPat_SD = Maru_RCut[2].カットパターン;
-  s.Maru_CutPat_WU = Maru_RCut[3].カットパターン, s.Maru_CutPat_WD = Maru_RCut[4].カットパターン;
-  s.Maru_VCut_W = Maru_RCut[1].Vカット_W, s.Maru_VCut_H = Maru_RCut[1].Vカット_H;
-  const double limit = Maru_RCut[1].上限サイズ[1];
-  s.Port_SizeRow1 = s.W2 > limit ? 2 : 1;
-  s.Port_SizeRow2 = s.W3 > limit ? 2 : 1;
+  Oval_Settings_Copy();
   Tenkai_DrawMode = "描画_任意上左";
   Draw_Count = 2;
   // 5-11. The tables of each port present, sized from the division.
-  const auto n2 = static_cast<std::size_t>(vb::CInt(s.Oval_Div2)), n4 = static_cast<std::size_t>(vb::CInt(s.Oval_Div));
-  for (int k : {1, 2}) {
-    const double d = k == 1 ? s.W2 : s.W3;
-    if (!(d > 0)) continue;
-    const double rc = d / 2 + (k == 1 ? s.H1 : s.H2);
-    Generators(k, Saddle_Of(d / 2, R, n2, n4, s.Maru_DegStep));
-    Flat_Half(k);
-    Opening(k, Saddle_Of(rc, R, n2, n4, s.Maru_DegStep));
-  }
+  for (int k : {1, 2})
+    if ((k == 1 ? s.W2 : s.W3) > 0) Oval_Port_Tables(k);
 }
 
 void MaruWOT_Main_Plate() {
@@ -276,14 +297,7 @@ void MaruWOT_Main_Plate() {
 
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   // The opening of port 1 in the middle of the girth: one half on each side of its crest line.
-  if (s.W2 > 0) {
-    Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, s.C1 - s.H1, S + s.Maru_HalfGirth});
-    const auto& O = s.Oval_Hole1;
-    for (std::size_t L = 1; L <= n2 + 1; ++L)
-      Out(O[L].DX, O[L].DY, L == 1 || L == n4 + 2 ? Curve_First : L == n4 ? Curve_Last : 0);
-    for (std::size_t L = n2 + 1; L >= 1; --L)
-      Out(-O[L].DX, O[L].DY, L == n4 + 2 || L == 1 ? Curve_Last : L == n4 ? Curve_First : 0);
-  }
+  if (s.W2 > 0) Oval_Port_Contour(s.C1 - s.H1, S + s.Maru_HalfGirth, s.Oval_Hole1);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, P == 2 && S > 0 ? S : 0});
   // The start end, upwards.
   if (S > 0) {

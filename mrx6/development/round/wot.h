@@ -36,8 +36,8 @@ struct Oval_Set {
 // The working values and tables of the oval fittings, rebuilt on every run; they live in the round
 // unit's frame (Maru_M.OV) and are reset with it.
 struct Maru_Oval {
-  // 丸WOT's sizes.
-  double W1 = 0, L1 = 0, W2 = 0, W3 = 0, F1 = 0, F2 = 0, S1 = 0, S2 = 0, C1 = 0, C2 = 0, C4 = 0, C5 = 0, C6 = 0;
+  // The item's sizes.
+  double W1 = 0, L1 = 0, W2 = 0, W3 = 0, F1 = 0, F2 = 0, S1 = 0, S2 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
   double N = 0;
   double Oval_Div = 0, Oval_Div2 = 0;
   double Maru_HalfGirth = 0, Port_HalfGirth1 = 0, Port_HalfGirth2 = 0;
@@ -64,9 +64,31 @@ struct Maru_Oval {
 // division the arc settings cannot give, a negative allowance or strip, a port wider than the main duct
 // and a heel whose triangles do not close are development errors naming them; nothing is stored.
 void MaruWOT_Tables();
+// The shared steps of the oval fittings: the settings copies, the generator, flat-half and opening
+// tables of port k (1 or 2) from its diameter, height, heel angle and opening correction, and a port's
+// opening as an inner contour from its toe at (x, y), one half each side of its centre line.
+void Oval_Settings_Copy();
+void Oval_Port_Tables(int k);
+void Oval_Port_Contour(double x, double y, const std::vector<Oval_HolePt>& hole);
 // The main plate with the opening of port 1 and the half-notches of port 2; its area into slot 1.
 void MaruWOT_Main_Plate();
 // The stub plate of port k (1 or 2), when its length and its port are there; its area into the next slot.
 void MaruWOT_Stub(int k);
+
+// The oval part of a port from its table set: in one plate, the half development twice (mirrored with
+// the S-side allowance at its far end, as it stands with the W-side allowance), or in two plates, one
+// half each with its allowance at both ends. Each plate's area goes into the next slot. A seam corner
+// whose lines run parallel is a development error naming the plate.
+void Oval_Part_One_Plate(const Oval_Set& set, int16_t size_row);
+void Oval_Part_Two_Plates(const Oval_Set& set, double G, int16_t size_row);
+void Tenkai_OvalPart1A();
+void Tenkai_OvalPart1B();
+void Tenkai_OvalPart2A();
+void Tenkai_OvalPart2B();
+
+// The development entry of 丸WOT: the main plate, the oval parts of both ports by オーバル板取りパターン, the
+// stubs, and the marking of every plate in that order.
+void Tenkai_MaruWOT();
+void Register_Tenkai_MaruWOT();
 
 }  // namespace mrx6

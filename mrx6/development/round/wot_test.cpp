@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "mrx6/common/numeric.h"
+#include "mrx6/development/catalogue.h"
 #include "mrx6/development/core/error.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/run.h"
 #include "mrx6/development/round/reducing_fixture.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
@@ -253,6 +256,155 @@ TEST_F(Wot_Test, AFineDivisionSizesItsTables) {
   EXPECT_EQ(S().Oval_Hole1.size(), 202u);
   Expect_Closed(Contours(Stream(Outline_List, Outline_Cnt)));
   EXPECT_NEAR(2 * Half_Length(S().OvalA.Lo1, S().OvalA.Lo2), PI * 200, 1e-9);
+}
+
+// ---- The oval parts.
+
+class Oval_Part_Test : public Wot_Test {
+ protected:
+  // Port 1 alone on N 16 (N4 4), the tables of the shop's example.
+  static void Tables(double W3 = 0) {
+    for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
+    Item(200, W3);
+    Lists_Clear();
+    MaruWOT_Tables();
+    Maru_M.OV.Plate_Area_Idx = 1;
+  }
+  static Entries Codes(const Entries& contour) {
+    Entries c;
+    for (std::size_t i = 3; i + 2 < contour.size(); i += 3) c.push_back(contour[i]);
+    return c;
+  }
+};
+
+TEST_F(Oval_Part_Test, EveryCornerTreatmentClosesAndKeepsTheArea) {
+  Allowances(0, 0, 13, 17);
+  for (int two = 0; two < 2; ++two) {
+    double area = -1;
+    for (int combo = 0; combo < 81; ++combo) {
+      SCOPED_TRACE(std::to_string(two) + " " + std::to_string(combo));
+      const auto pick = [&](int d) { return static_cast<int16_t>(combo / d % 3); };
+      Cuts(0, 0, pick(1), pick(3), pick(9), pick(27));
+      Tables();
+      two ? Tenkai_OvalPart2A() : Tenkai_OvalPart1A();
+      const std::vector<Entries> c = Contours(Stream(Outline_List, Outline_Cnt));
+      ASSERT_EQ(c.size(), two ? 2u : 1u);
+      Expect_Closed(c);
+      Expect_Finite();
+      const double a = Kind_Now[9] + Kind_Now[10];
+      if (area < 0) area = a;
+      EXPECT_NEAR(a, area, 1e-12);  // the cuts do not enter the area
+    }
+  }
+}
+
+TEST_F(Oval_Part_Test, TwoPlatesAreTheOnePlateAndTheirZeroEndStrips) {
+  Allowances(0, 0, 13, 17);
+  Tables();
+  Tenkai_OvalPart1A();
+  const double one = Kind_Now[9];
+  Tables();
+  Tenkai_OvalPart2A();
+  const Oval_Set& A = S().OvalA;
+  const double V = A.Up1[0].CY - A.Lo1[0].CY;
+  EXPECT_NEAR(Kind_Now[9] + Kind_Now[10], one + (13 + 17) * V / 1e6, 1e-9);
+  EXPECT_EQ(S().Plate_Area_Idx, 3);
+  // Without strips the one plate is the two halves of the net development with their joint allowances.
+  Allowances(0, 0, 0, 0);
+  Tables();
+  Tenkai_OvalPart1A();
+  const double bare = Kind_Now[9];
+  Tables();
+  Tenkai_OvalPart2A();
+  EXPECT_NEAR(Kind_Now[9] + Kind_Now[10], bare, 1e-9);
+  EXPECT_NEAR(Kind_Now[9], Kind_Now[10], 1e-9);  // mirror images
+}
+
+TEST_F(Oval_Part_Test, EqualSetsGiveEqualPlates) {
+  Allowances(0, 0, 13, 17);
+  Cuts(0, 0, 1, 2, 2, 1);
+  for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 16;
+  Item(200, 200);
+  Tenkai_Size[Sym::F2] = 100, Tenkai_Size[Sym::C5] = 60;
+  for (int two = 0; two < 2; ++two) {
+    Lists_Clear();
+    MaruWOT_Tables();
+    two ? Tenkai_OvalPart2A() : Tenkai_OvalPart1A();
+    const Entries a = Stream(Outline_List, Outline_Cnt);
+    Lists_Clear();
+    two ? Tenkai_OvalPart2B() : Tenkai_OvalPart1B();
+    Expect_Entries(Stream(Outline_List, Outline_Cnt), a, 1e-9);
+  }
+}
+
+TEST_F(Oval_Part_Test, SeamCornersAndTheOnePlateCodes) {
+  Allowances(0, 0, 13, 17);
+  Cuts(0, 0, 1, 2, 2, 1);  // S側上 V cut, S側下 corner cut, W側上 corner cut, W側下 V cut
+  Tables();
+  Tenkai_OvalPart1A();
+  const std::vector<Entries> c = Contours(Stream(Outline_List, Outline_Cnt));
+  ASSERT_EQ(c.size(), 1u);
+  // N 4: S seam (from its corner cut), the V cut, the upper edge S half (4 + 5 moves), W half (5 + 4),
+  // the corner cut, W seam, the V cut, the lower edges (4, one across, 4), the S側下 cut.
+  const Entries want = {3073, 1, 1, 1,          // S seam from the S側下 cut end, the S側上 V cut
+                        257, 1, 1, 513,         // S half, heel section N..1
+                        1, 257, 1, 1, 513,      // S half, toe section N + 1..1 (point N + 1 flag 0)
+                        257, 1, 1, 513, 1,      // W half, toe section 1..N + 1
+                        257, 1, 1, 513,         // W half, heel section 1..N
+                        1, 3073, 1, 1, 1,       // W側上 corner cut, W seam, W側下 V cut
+                        257, 1, 1, 513, 1,      // lower edge W half, across both toe sections
+                        257, 1, 1, 513, 1};     // lower edge S half, the S側下 corner cut
+  Expect_Entries(Codes(c[0]), want, 0);
+  // The rib list begins 99, 99, 4; the fold list holds 99 and 253 only.
+  const Entries rib = Stream(Rib_List, Rib_Cnt), ori = Stream(Ori_List, Ori_Cnt);
+  Expect_Entries(Entries(rib.begin(), rib.begin() + 3), {99, 99, 4}, 0);
+  Expect_Entries(ori, {99, 253}, 0);
+}
+
+// ---- As the program develops it.
+
+class Wot_Run_Test : public Wot_Test {
+ protected:
+  void SetUp() override {
+    Wot_Test::SetUp();
+    Install_Catalogue();
+    Tenkai_Item_Setup_Install();
+  }
+  static void Run() {
+    Input_Size = Tenkai_Size;
+    Shape("丸WOT");
+    Tenkai_Call_Item();
+  }
+};
+
+TEST_F(Wot_Run_Test, PlatesByPlateTakingWithTheirMarks) {
+  Allowances(5, 7, 13, 17);
+  Cuts(1, 0, 1, 2, 2, 1);
+  Maru_Marking_Mode = 2;
+  struct Case {
+    int16_t pattern;
+    double W3, S2;
+    int plates, marks;
+    const char* png;
+  } cases[] = {
+      {1, 150, 60, 1 + 1 + 1 + 2, 5, "maru_wot_1"},
+      {2, 150, 60, 1 + 2 + 2 + 2, 7, "maru_wot_2"},
+      {2, 0, 60, 1 + 2 + 1, 4, nullptr},  // a stub length on the missing port 2: no stub, no mark
+      {3, 150, 0, 1 + 1, -1, nullptr},    // no layout for the oval parts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    Maru_Cut.オーバル板取りパターン = c.pattern;
+    Item(200, c.W3, 100, c.S2);
+    Run();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(Item_Kind[1][static_cast<std::size_t>(8 + k)] > 0, k <= c.plates) << k;
+    const Tenkai_Marking_Rec& mk = Item_Marking[1];
+    for (int k = 1; k <= 8 && c.marks >= 0; ++k)
+      EXPECT_EQ(mk.Marking[static_cast<std::size_t>(k)].X1 != 0 || mk.Marking[static_cast<std::size_t>(k)].Y1 != 0, k <= c.marks) << k;
+    EXPECT_EQ(Tenkai_DrawMode, "描画_任意上左");
+    if (c.png != nullptr) Png(1, c.png);
+  }
 }
 
 }  // namespace
