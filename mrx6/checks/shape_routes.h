@@ -126,7 +126,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CF},
     {"NumSet_MaruWRE", {"丸WRE管"}, Built::CFT},
     {"NumSet_MaruWOT", {"丸WOT"}, Built::CFT},
-    {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CF},
+    {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CFT},
     {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}, Built::CF},
     {"NumSet_MaruTYKan", {"丸TY管"}, Built::CF},
     {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CF},

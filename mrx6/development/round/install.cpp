@@ -17,6 +17,7 @@ void Install_Round() {
   Register_Tenkai_MaruRKan();
   Register_Tenkai_MaruWRE();
   Register_Tenkai_MaruWOT();
+  Register_Tenkai_MaruOPinky();
 }
 
 }  // namespace mrx6

@@ -36,7 +36,7 @@ struct Oval_Set {
 // The working values and tables of the oval fittings, rebuilt on every run; they live in the round
 // unit's frame (Maru_M.OV) and are reset with it.
 struct Maru_Oval {
-  // The item's sizes.
+  // The item's sizes (丸WOT's; 丸Oﾋﾟﾝｷｰ uses W1, W2, F1, S1 and C1-C4 by its own meanings).
   double W1 = 0, L1 = 0, W2 = 0, W3 = 0, F1 = 0, F2 = 0, S1 = 0, S2 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
   double N = 0;
   double Oval_Div = 0, Oval_Div2 = 0;
@@ -90,5 +90,10 @@ void Tenkai_OvalPart2B();
 // stubs, and the marking of every plate in that order.
 void Tenkai_MaruWOT();
 void Register_Tenkai_MaruWOT();
+
+// The development entry of 丸Oﾋﾟﾝｷｰ: the saddle plate with its oval port, the collar by オーバル板取りパターン,
+// the stub, and their marking. An item without its port (W2 0 or less) is a development error naming W2.
+void Tenkai_MaruOPinky();
+void Register_Tenkai_MaruOPinky();
 
 }  // namespace mrx6

@@ -407,6 +407,111 @@ TEST_F(Wot_Run_Test, PlatesByPlateTakingWithTheirMarks) {
   }
 }
 
+// ---- 丸Oﾋﾟﾝｷｰ.
+
+class Pinky_Test : public Wot_Run_Test {
+ protected:
+  // W1 400, W2 200 standing 100 with a heel of 60; the saddle 50 before, 50 behind and 40 beside the port.
+  static void Pinky(double W2 = 200, double S1 = 0) {
+    Tenkai_Size = {};
+    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::S1] = S1;
+    Tenkai_Size[Sym::C1] = 50, Tenkai_Size[Sym::C2] = 60, Tenkai_Size[Sym::C3] = 50, Tenkai_Size[Sym::C4] = 40;
+  }
+  // The entry as the run calls it, the part set-up taking the sizes from the item.
+  static void Develop() {
+    Lists_Clear();
+    Input_Size = Tenkai_Size;
+    Tenkai_MaruOPinky();
+  }
+  static void Run() {
+    Input_Size = Tenkai_Size;
+    Shape("丸Oﾋﾟﾝｷｰ");
+    Tenkai_Call_Item();
+  }
+};
+
+TEST_F(Pinky_Test, TheSaddlePlateAndItsPort) {
+  Shape("丸Oﾋﾟﾝｷｰ");
+  Maru_Cut.オーバル板取りパターン = 1;
+  struct Case {
+    double T, Y, Wd, Ls, area;
+  } cases[] = {
+      {0, 104.720, 289.440, 360, 0.104198},  // 200·asin 0.5; 2·104.720 + 80; 200 + 50 + 60 + 50
+      {10, 110.543, 301.086, 370, 0.111402},  // the port widened by 5 a side: 200·asin(105 / 200)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.T);
+    Maru_Duct.T管開口補正ｻｲｽﾞ = c.T;
+    Pinky();
+    Develop();
+    const Maru_Oval& s = S();
+    EXPECT_NEAR(s.Alpha1, 30.964, 5e-4);
+    EXPECT_NEAR(s.H1, c.T / 2, 1e-12);
+    EXPECT_NEAR(s.Oval_Hole1[15].Y, c.Y, 5e-4);
+    double dx = 0;
+    for (std::size_t L = 1; L <= 31; ++L) dx += s.Oval_Hole1[L].DX;
+    EXPECT_NEAR(dx, 200 + c.T + 60, 1e-9);
+    const Entries out = Stream(Outline_List, Outline_Cnt);
+    EXPECT_EQ(out[1], Op::Opening_Start);
+    EXPECT_NEAR(out[2], 50, 1e-12);
+    EXPECT_NEAR(out[3], c.Wd / 2, 5e-4);
+    EXPECT_NEAR(Kind_Now[9], c.area, 5e-7);
+    const std::vector<Entries> k = Contours(out);
+    ASSERT_EQ(k.size(), 3u);  // the port, the saddle plate, the collar in one plate
+    Expect_Closed(k);
+    EXPECT_NEAR(k[1][5], c.Wd, 5e-4);
+    EXPECT_NEAR(k[1][7], c.Ls, 1e-9);
+    EXPECT_EQ(Rib_Ari, 0);
+  }
+  // The collar's foot is the port's perimeter to 0.1 %, its outlet edge π·W2.
+  Maru_Duct.T管開口補正ｻｲｽﾞ = 0;
+  Pinky();
+  Develop();
+  const Maru_Oval& s = S();
+  double hole = 0;
+  for (std::size_t L = 1; L <= 31; ++L) hole += 2 * std::hypot(s.Oval_Hole1[L].DX, s.Oval_Hole1[L].DY);
+  EXPECT_NEAR(hole, 771.184, 5e-3);
+  EXPECT_NEAR(2 * Half_Length(s.OvalA.Up1, s.OvalA.Up2) / hole, 1, 1e-3);
+  EXPECT_NEAR(2 * Half_Length(s.OvalA.Lo1, s.OvalA.Lo2), 628.319, 5e-4);
+}
+
+TEST_F(Pinky_Test, TheStubAndThePlateTaking) {
+  Shape("丸Oﾋﾟﾝｷｰ");
+  Allowances(0, 11, 13, 17);
+  Maru_Marking_Mode = 0;
+  for (int16_t pattern : {1, 2, 3}) {
+    SCOPED_TRACE(pattern);
+    Maru_Cut.オーバル板取りパターン = pattern;
+    Pinky(200, 110);
+    Develop();
+    const int slot = pattern == 1 ? 11 : pattern == 2 ? 12 : 10;
+    EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], (PI * 200 + 30) * (110 + 11) / 1e6, 1e-12);
+    EXPECT_NEAR(Kind_Now[static_cast<std::size_t>(slot)], 0.079657, 5e-7);
+    // Without marking lines the stub draws none.
+    const std::vector<Entries> ribs = Blocks(Rib_List, Rib_Cnt, Op::Piece_End);
+    EXPECT_EQ(ribs.back().size(), 4u);
+  }
+}
+
+TEST_F(Pinky_Test, ThroughTheRunAndWithoutItsPort) {
+  Allowances(5, 11, 13, 17);
+  Cuts(1, 0, 1, 2, 2, 1);
+  Maru_Marking_Mode = 2;
+  for (int16_t pattern : {1, 2}) {
+    SCOPED_TRACE(pattern);
+    Maru_Cut.オーバル板取りパターン = pattern;
+    Pinky(200, 110);
+    Run();
+    ASSERT_EQ(Tenkai_Error_Text, "");
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(Item_Kind[1][static_cast<std::size_t>(8 + k)] > 0, k <= 2 + pattern) << k;
+    Png(1, pattern == 1 ? "maru_o_pinky_1" : "maru_o_pinky_2");
+  }
+  Pinky(0, 110);
+  Run();
+  EXPECT_EQ(Tenkai_Error_Text.find("丸OﾋﾟﾝｷｰはW2が 0 のため"), 0u) << Tenkai_Error_Text;
+  EXPECT_EQ(Part_Count[0], 0);
+}
+
 }  // namespace
 }  // namespace maru_wot_test
 }  // namespace mrx6
