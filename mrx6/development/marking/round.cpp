@@ -157,9 +157,10 @@ Round_Marks MaruWRE_Marks(double a, double b, double c, double d, double e) {
 Round_Marks MaruWOT_Marks(double a, double b, double c, double d, double e, double f, double g, double h, double l,
                           double m, double o) {
   const bool two = Oval_Two_Sheets();
+  // A stub is cut only on a port that is there.
   return Round_Number({Round_At(S(12) / 2, a / 2 - 50), Round_If(S(2) > 0, d, e), Round_If(S(2) > 0 && two, h, l),
-                       Round_If(S(4) > 0, f, g), Round_If(S(4) > 0 && two, m, o), Round_If(S(28) > 0, b / 2, -20),
-                       Round_If(S(29) > 0, c / 2, -20)});
+                       Round_If(S(4) > 0, f, g), Round_If(S(4) > 0 && two, m, o),
+                       Round_If(S(28) > 0 && S(2) > 0, b / 2, -20), Round_If(S(29) > 0 && S(4) > 0, c / 2, -20)});
 }
 
 Round_Marks MaruOPinky_Marks(double a, double b, double c, double d, double e, double f) {

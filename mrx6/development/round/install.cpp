@@ -20,6 +20,8 @@ void Install_Round() {
   Register_Tenkai_Maru_Branches_B();
   Register_Tenkai_Maru_TY();
   Register_Tenkai_MaruHKan();
+  Register_Tenkai_MaruWOT();
+  Register_Tenkai_MaruOPinky();
 }
 
 }  // namespace mrx6

@@ -18,6 +18,7 @@
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/reducing_elbow.h"
 #include "mrx6/development/round/reducing_s_pipe.h"
+#include "mrx6/development/round/wot.h"
 #include "mrx6/development/round/wre.h"
 #include "mrx6/development/round/ty_pipes.h"
 
@@ -104,6 +105,8 @@ struct Maru_Module {
   // The TY branch's bend and the H pipe's tables.
   Maru_TY_Values TY;
   Maru_HKan_Values HK;
+  // The oval fittings' working values and tables.
+  Maru_Oval OV;
 };
 extern Maru_Module Maru_M;
 
