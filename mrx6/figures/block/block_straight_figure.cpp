@@ -8,6 +8,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/block/block_division.h"
+#include "mrx6/figures/block/block_s_figure.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/sketch/block_sketch.h"
@@ -128,7 +129,10 @@ void Byouga_Blk_Choku() {
   if (Blk_Entry_Done == -1) Divide_And_Number();
 }
 
-void Register_Block_Figures() { Register_Blk_Figure("角ﾌﾞﾛｯｸ_直管", Byouga_Blk_Choku); }
+void Register_Block_Figures() {
+  Register_Blk_Figure("角ﾌﾞﾛｯｸ_直管", Byouga_Blk_Choku);
+  Register_Blk_Figure("角ﾌﾞﾛｯｸ_S管", Byouga_Blk_SKan);
+}
 
 void Reset_Block_Straight_State() { D = {}; }
 
