@@ -2,6 +2,7 @@
 
 #include "mrx6/checks/checks_state_reset.h"
 #include "mrx6/figures/block/block_division.h"
+#include "mrx6/figures/block/block_elbow_figure.h"
 #include "mrx6/figures/block/block_s_figure.h"
 #include "mrx6/figures/block/block_straight_figure.h"
 #include "mrx6/figures/figure_outputs.h"
@@ -16,6 +17,7 @@ void Reset_Figures_State() {
   Reset_Block_Division_State();
   Reset_Block_Straight_State();
   Reset_Block_SKan_State();
+  Reset_Block_Elbow_State();
 }
 
 }  // namespace mrx6

@@ -8,6 +8,7 @@
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/figures/block/block_division.h"
+#include "mrx6/figures/block/block_elbow_figure.h"
 #include "mrx6/figures/block/block_s_figure.h"
 #include "mrx6/figures/division_marks.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -132,6 +133,9 @@ void Byouga_Blk_Choku() {
 void Register_Block_Figures() {
   Register_Blk_Figure("角ﾌﾞﾛｯｸ_直管", Byouga_Blk_Choku);
   Register_Blk_Figure("角ﾌﾞﾛｯｸ_S管", Byouga_Blk_SKan);
+  Register_Blk_Figure("角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1", Byouga_Blk_Erubo1);
+  Register_Blk_Figure("角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", Byouga_Blk_Erubo2);
+  Register_Blk_Figure("角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3", Byouga_Blk_Erubo3);
 }
 
 void Reset_Block_Straight_State() { D = {}; }
