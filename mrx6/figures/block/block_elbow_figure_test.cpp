@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/report_state.h"
 #include "mrx6/figures/block/block_division.h"
 #include "mrx6/figures/block/block_straight_figure.h"
 #include "mrx6/figures/figures_state_reset.h"
@@ -173,6 +176,44 @@ TEST_F(BlockElbowTest, WidthGivesTheRadiusAndTheEnteredLegIsChecked) {
   Kind("角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3");
   Typed({"600", "500", "300", "3000", "1000", "600"}, 5, false);
   EXPECT_EQ(Blk_Scale_Axis, "縮尺_横");  // F1 + 2·W1 = 4200 > c + W1 = 1600
+}
+
+// On a report sheet the stored sizes are drawn, always divided and numbered as printed text, with no
+// check and the piece list left as it was.
+TEST_F(BlockElbowTest, AReportDrawsTheStoredBlockDividedWithoutTouchingTheList) {
+  Shape_Name = "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2";
+  Set_SizeSlots();
+  Blk_Piece_Count = 0;
+  Use_Print_Form();
+  Print_Size[0] = 600;
+  Print_Size[1] = 400;
+  Print_Size[8] = 100;  // an F1 below its least leg: no message on a report
+  Print_Size[9] = 2300;
+  Print_Size[10] = 800;
+  Print_Size[16] = 300;
+  Size_Index = 3;
+  Byouga_Blk_Call();
+  Print_Size[8] = 3000;
+  Byouga_Blk_Call();
+  std::vector<std::string> printed;
+  for (const vb::TextOp& t : All<vb::TextOp>()) printed.push_back(t.text);
+  for (const char* n : {"1", "2", "3", "4", "5"})
+    EXPECT_NE(std::find(printed.begin(), printed.end(), n), printed.end()) << n;
+  EXPECT_EQ(Blk_Number_Count, 5);
+  EXPECT_EQ(Blk_Piece_Count, 0);
+  EXPECT_EQ(Size_Check_Error, 0);
+  Print_Mode = "False";
+}
+
+// Sizes with no extent (a negative width) give no scale to draw by: nothing is drawn.
+TEST_F(BlockElbowTest, NoExtentDrawsNothing) {
+  Kind("角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1");
+  auto& f = *Input_Blk_K_F;
+  f.Size[0].Text = "-2000";
+  Size_Index = 0;
+  Byouga_Blk_Call();
+  EXPECT_EQ(Scale_BaseSize, 0);
+  for (const vb::DrawOp& op : f.Pic1.DisplayList()) EXPECT_TRUE(std::holds_alternative<vb::ClsOp>(op.op));
 }
 
 }  // namespace
