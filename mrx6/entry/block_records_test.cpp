@@ -14,6 +14,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_header_state.h"
@@ -102,6 +103,8 @@ class BlockRecords : public ShellTest {
     Siyo_Set();
     for (std::size_t i = 0; i < sizes.size(); ++i) b.Size[static_cast<int16_t>(i)].Text = sizes[i];
     b.Size[13].Text = "2";
+    // The quantity was entered last: a redraw keeps the radius typed after the width.
+    Size_Index = 13;
   }
   static void Block_Settings(const char* joint) {
     auto& b = *Input_Blk_K_F;

@@ -16,6 +16,7 @@
 #include "mrx6/entry/block_records.h"
 #include "mrx6/entry/dataselectbk_f.h"
 #include "mrx6/entry/entry_seams.h"
+#include "mrx6/figures/block/block_straight_figure.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/shell/spec_apply.h"
@@ -481,6 +482,7 @@ void Input_Blk_K_F_Install() {
   Menu_Hooks.Blk_SizeBox_Reset = Blk_SizeBox_Reset;
   Menu_Hooks.Blk_Initialise = [] { Input_Blk_K_F_E().initialise(); };
   CB_Blk_K_Click = [](int16_t index) { Input_Blk_K_F_E().CB_Blk_K_Click(index); };
+  Register_Block_Figures();
 }
 
 void Reset_Input_Blk_K_F_Entry_State() { Garari_Kuti_Defaults = {}; }

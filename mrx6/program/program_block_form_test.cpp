@@ -23,6 +23,7 @@
 #include "mrx6/entry/block_piece_list.h"
 #include "mrx6/entry/entry_seams.h"
 #include "mrx6/entry/input_blk_k_f_entry.h"
+#include "mrx6/figures/block/block_straight_figure.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/job_header.h"
@@ -468,6 +469,41 @@ TEST_F(ProgramBlockFormTest, TheSpecificationCheckListsEveryMissingEntry) {
   f.CB_Nobi.Text = "0";
   f.CB_Err_Check_BLK(flag);
   EXPECT_EQ(flag, 0);
+}
+
+// A straight block typed on the program's own sketch: its boxes on the dimension lines, the + key, the
+// 共板 length of 4尺 (1210) and a short-pipe minimum of 300: 3900 = 3 · 1210 + 270, the rest under the
+// minimum shares the third standard piece, 1480, in two of 740.
+TEST_F(ProgramBlockFormTest, AStraightBlockIsDividedOnItsSketch) {
+  Register_Block_Figures();  // the program's sketch in place of the stand-in
+  auto& f = F();
+  Numbers("A1", "5");
+  f.CB_Blk_K[4].UserClick();
+  ASSERT_TRUE(f.Size[0].Visible);
+  f.Size[0].Type("600\r");
+  f.Size[1].Type("400\r");
+  f.Size[2].Type("3900\r");
+  f.Size[13].Type("1+");
+  f.CB_Kouhou.UserSelect("共板");
+  f.CB_Tankan_Size.Text = "";
+  f.CB_Tankan_Size.Type("300\r");
+  ASSERT_EQ(Blk_ChokuSize, 1210);
+  ASSERT_EQ(Blk_Piece_Count, 4);
+  const char* kinds[] = {"定尺", "定尺", "短管", "短管"};
+  const double lengths[] = {1210, 1210, 740, 740};
+  for (int16_t i = 1; i <= 4; ++i) {
+    EXPECT_EQ(Blk_Piece_List[static_cast<std::size_t>(i)].Kind, kinds[i - 1]);
+    EXPECT_EQ(Blk_Piece_List[static_cast<std::size_t>(i)].L1, lengths[i - 1]);
+    EXPECT_EQ(Blk_Piece_List[static_cast<std::size_t>(i)].Piece_No1, "A15b");
+    EXPECT_TRUE(f.LB_Number[static_cast<int16_t>(i - 1)].Visible);
+  }
+  EXPECT_TRUE(f.F_Tankan[0].Visible);
+  EXPECT_EQ(f.LB_Tan_L[0].Caption.get(), "740");
+  EXPECT_EQ(f.LB_TanNbr[1].Caption.get(), "3");
+  EXPECT_EQ(f.LB_Tan_L[2].Caption.get(), "740");
+  EXPECT_EQ(f.LB_TanNbr[2].Caption.get(), "4");
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  vb::WritePng(f.Pic1, (out && *out ? std::string(out) : std::string(".")) + "/block_straight_divided.png");
 }
 
 // A piece number beside its point: the model point scaled with halves to even, moved 400 by its
