@@ -69,6 +69,23 @@ void Variable_Elbow_Rules(SizeConv_Work& w) {
   if (code == 10103) s.Ri = 1;
 }
 
+// The silencer elbows: the legs change places, the straight parts and the lining thickness.
+void Silencer_Rules(SizeConv_Work& w) {
+  Link_Size_Type& s = w.S();
+  s.HB = s.HA;
+  w.Pos_Read("Lx", s.Ly);
+  w.Pos_Read("Ly", s.Lx);
+  w.Pos_Read("NA", s.La);
+  w.Pos_Read("Nb", s.Lb);
+  w.Pos_Read("TW", s.TW);
+  w.Pos_Read("no", s.no);
+  s.NA = s.TW;
+  if (w.Code() == 10007) {
+    const double a = s.Ly - s.La, b = s.Lx - s.Lb;
+    s.Ri = (a < b ? a : b) - s.NA;
+  }
+}
+
 }  // namespace
 
 void Buzai_ElbowR(double code, double v1, double v2, double v3, double v4, double& inner, double& outer) {
@@ -112,6 +129,7 @@ void Buzai_SKanArc(Link_Size_Type& s) {
 void Elbow_Conv_Install() {
   SizeConv_Register(2, Elbow_Rules);
   SizeConv_Register(3, Variable_Elbow_Rules);
+  SizeConv_Register(9, Silencer_Rules);
 }
 
 }  // namespace mrx6

@@ -21,7 +21,7 @@ void Buzai_TangentLen(double w, double b, double c, double d, double& total, dou
 // The arcs of an S bend from its offsets: Ro and A2 from (Lb, Ly), R4 and A4 from (Lb, Lx).
 void Buzai_SKanArc(Link_Size_Type& s);
 
-// Registers the elbow and variable-elbow rows of the conversion (bend_procs.cpp), and the S-pipe and
+// Registers the elbow, variable-elbow and silencer-elbow rows of the conversion (bend_procs.cpp), and the S-pipe and
 // wrap rows (spipe_conv.cpp).
 void Elbow_Conv_Install();
 void SPipe_Conv_Install();

@@ -129,5 +129,19 @@ TEST_F(BendTest, VariableElbows) {
   EXPECT_TRUE(refused);
 }
 
+TEST_F(BendTest, SilencerElbows) {
+  // Legs change places: Ly 800, Lx 600; La 100, Lb 150, NA = TW 50; Ri = min(800 - 100, 600 - 150) - 50.
+  const Link_Size_Type s =
+      Convert(10007, {{"Lx", 800}, {"Ly", 600}, {"NA", 100}, {"Nb", 150}, {"TW", 50}, {"HA", 300}, {"Ri", 120}});
+  EXPECT_EQ(s.Ly, 800);
+  EXPECT_EQ(s.Lx, 600);
+  EXPECT_EQ(s.La, 100);
+  EXPECT_EQ(s.Lb, 150);
+  EXPECT_EQ(s.NA, 50);
+  EXPECT_EQ(s.HB, 300);
+  EXPECT_EQ(s.Ri, 400);
+  EXPECT_EQ(Convert(10013, {{"Lx", 800}, {"Ly", 600}, {"NA", 100}, {"Nb", 150}, {"TW", 50}, {"Ri", 120}}).Ri, 120);
+}
+
 }  // namespace
 }  // namespace mrx6
