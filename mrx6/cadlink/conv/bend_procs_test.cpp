@@ -5,27 +5,18 @@
 
 #include <cmath>
 
-#include "mrx6/cadlink/cadlink_fixture.h"
-#include "mrx6/cadlink/import/link_member.h"
+#include "mrx6/cadlink/conv/conv_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class BendTest : public testing::CADLinkTest {
+class BendTest : public testing::ConvTest {
  protected:
-  void SetUp() override {
-    CADLinkTest::SetUp();
-    SizeConv_Install();
-    Link_MinR = 100;
-    Link_MinR_Branch = 50;
-  }
   static Link_Size_Type Convert(double code, std::initializer_list<std::pair<const char*, double>> columns,
                                 bool* refused = nullptr) {
     Link_Member_Type m;
     m.CADLink_BuzaiCode = code;
-    Link_Row row;
-    for (const auto& [c, v] : columns) row.Set(c, v);
-    const SizeConv_Result r = Buzai_SizeConv(m, row, 0);
+    const SizeConv_Result r = ConvTest::Convert(m, columns);
     if (refused) *refused = r.Refused;
     return r.Member.Link_Size;
   }

@@ -4,26 +4,16 @@
 
 #include <cmath>
 
-#include "mrx6/cadlink/cadlink_fixture.h"
 #include "mrx6/cadlink/conv/bend_procs.h"
-#include "mrx6/cadlink/import/link_member.h"
+#include "mrx6/cadlink/conv/conv_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-class SPipeConvTest : public testing::CADLinkTest {
+class SPipeConvTest : public testing::ConvTest {
  protected:
-  void SetUp() override {
-    CADLinkTest::SetUp();
-    SizeConv_Install();
-    Link_MinR = 100;
-    Link_MinR_Branch = 50;
-  }
-  static SizeConv_Result Convert(const Link_Member_Type& m, std::initializer_list<std::pair<const char*, double>> columns,
-                                 int16_t dir = 7) {
-    Link_Row row;
-    for (const auto& [c, v] : columns) row.Set(c, v);
-    return Buzai_SizeConv(m, row, dir);
+  static SizeConv_Result Convert(const Link_Member_Type& m, std::initializer_list<std::pair<const char*, double>> columns) {
+    return ConvTest::Convert(m, columns, 7);  // 7: the direction an earlier member left
   }
   static Link_Member_Type Member(double code, double g1 = 0, double f1 = 0) {
     Link_Member_Type m;
