@@ -69,6 +69,84 @@ void Variable_Elbow_Rules(SizeConv_Work& w) {
   if (code == 10103) s.Ri = 1;
 }
 
+// The tangent rule of the variable-angle elbows: which lines a group works out.
+struct Tangent_Lines {
+  bool l12, l34, t12, t3, t4, snap;
+};
+void Tangent_Rule(Link_Size_Type& s, const Tangent_Lines& lines) {
+  // The angle's cosine, tangent and half tangent divide every line: 0°, 90° and 180° give no elbow.
+  const double c = W::Defined(Cos_Deg(s.ra));
+  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  const double h = W::Defined(std::tan(s.ra / 2 / 180 * PI));
+  if (lines.l12) {
+    s.L1 = W::Div(W::Div(s.Lb, c) - s.La, t);
+    s.L2 = W::Div(W::Div(s.La, c) - s.Lb, t);
+  }
+  if (lines.l34) {
+    s.L3 = W::Div(W::Div(s.WB / 2 + s.Lb, c) - (s.WA / 2 + s.La), t);
+    s.L4 = W::Div(W::Div(s.WA / 2 + s.La, c) - (s.WB / 2 + s.Lb), t);
+  }
+  if (lines.t12) {
+    s.T1 = W::Div(W::Div(s.Lb + s.WB, c) - (s.La + s.WA), t);
+    s.T2 = W::Div(W::Div(s.La + s.WA, c) - (s.Lb + s.WB), t);
+  }
+  const auto finish = [&](double v) { return lines.snap ? Round_Snap(Fifteen_Digits(v)) : Fifteen_Digits(v); };
+  if (lines.t3) s.T3 = finish(W::Div(s.L1 >= s.L2 ? s.L2 : s.L1, h));
+  if (lines.t4) s.T4 = finish(W::Div(s.T1 >= s.T2 ? s.T2 : s.T1, h));
+}
+
+// The variable-angle elbows measured at their centre line (the legs from Lx and Ly) and the one given by
+// its bend radius (99910001).
+void Variable_Angle_Rules(SizeConv_Work& w) {
+  Link_Size_Type& s = w.S();
+  const double code = w.Code();
+  if (code == 99910001) {
+    s.La = s.Lb = s.Ro;
+    s.Ld = s.Ri;
+    s.Ri = s.Ro;
+    Tangent_Rule(s, {true, true, true, true, true, true});
+    s.Ro = s.Ri + s.WA > s.T4 ? s.T4 : s.Ri + s.WA;
+    s.Ri = s.Ld;
+    return;
+  }
+  s.L3 = s.L4 = s.Lx = s.Ly = 0;
+  w.Pos_Read("Lx", s.L3);
+  w.Pos_Read("Ly", s.L4);
+  // An empty angle column keeps the first step's angle.
+  w.Plain_Read("ra", s.ra);
+  const double c = W::Defined(Cos_Deg(s.ra));
+  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  s.La = W::Div(s.L3 + W::Div(s.L4, c), t) - s.WA / 2;
+  s.Lb = W::Div(s.L4 + W::Div(s.L3, c), t) - s.WB / 2;
+  Tangent_Rule(s, {true, false, true, true, false, false});
+  s.Ri = s.T3;
+  Tangent_Rule(s, {false, false, false, false, true, false});
+  s.Ro = s.Ri + s.WA > s.T4 ? s.T4 : s.Ri + s.WA;
+  if (code == 10010302) s.Ro = 0;
+  if (code == 10010502) s.Ri = 0;
+  if (code == 10010602) s.Ri = s.Ro = 0;
+  if (code == 10010902) s.Ri = 1;
+  if (code == 10011102) {
+    s.Ri = 1;
+    s.Ro = 0;
+  }
+}
+
+// The variable elbow measured at its inner line (99950210), in the second column reading.
+void Variable_Inner_Rules(SizeConv_Work& w) {
+  Link_Size_Type& s = w.S();
+  s.Lx = s.Ly = 0;
+  w.Pos_Read("Lx", s.L1);
+  w.Pos_Read("Ly", s.L2);
+  const double c = W::Defined(Cos_Deg(s.ra));
+  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  s.La = W::Div(s.L1 + W::Div(s.L2, c), t);
+  s.Lb = W::Div(s.L2 + W::Div(s.L1, c), t);
+  Tangent_Rule(s, {false, true, true, true, true, false});
+  s.Ri = s.T3;
+  s.Ro = s.T4;
+}
+
 // The silencer elbows: the legs change places, the straight parts and the lining thickness.
 void Silencer_Rules(SizeConv_Work& w) {
   Link_Size_Type& s = w.S();
@@ -130,6 +208,8 @@ void Elbow_Conv_Install() {
   SizeConv_Register(2, Elbow_Rules);
   SizeConv_Register(3, Variable_Elbow_Rules);
   SizeConv_Register(9, Silencer_Rules);
+  SizeConv_Register(21, Variable_Angle_Rules);
+  SizeConv2_Register(1, Variable_Inner_Rules);
 }
 
 }  // namespace mrx6

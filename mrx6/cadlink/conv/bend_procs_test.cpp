@@ -120,6 +120,39 @@ TEST_F(BendTest, VariableElbows) {
   EXPECT_TRUE(refused);
 }
 
+TEST_F(BendTest, VariableAngleElbows) {
+  // Centre-line legs 500 and 500, widths 300, 45°: La = Lb = (500 + 500 / cos 45°) / tan 45° - 150.
+  const double la = 500 + 500 / std::cos(PI / 4) - 150;
+  Link_Size_Type s = Convert(10010102, {{"Lx", 500}, {"Ly", 500}, {"WA", 300}, {"WB", 300}, {"ra", 45}});
+  EXPECT_NEAR(s.La, la, 1e-9);
+  EXPECT_NEAR(s.Lb, la, 1e-9);
+  EXPECT_EQ(s.L3, 500);
+  // L1 = L2 = La (√2 - 1) and tan 22.5° = √2 - 1, so Ri = La; T1 = T2 = (La + 300)(√2 - 1), so T4 = La + 300,
+  // which Ri + WA does not exceed: Ro = La + 300.
+  EXPECT_NEAR(s.Ri, la, 1e-9);
+  EXPECT_NEAR(s.Ro, la + 300, 1e-9);
+  EXPECT_EQ(Convert(10010902, {{"Lx", 500}, {"Ly", 500}, {"WA", 300}, {"WB", 300}, {"ra", 45}}).Ri, 1);
+  s = Convert(10011102, {{"Lx", 500}, {"Ly", 500}, {"WA", 300}, {"WB", 300}, {"ra", 45}});
+  EXPECT_EQ(s.Ri, 1);
+  EXPECT_EQ(s.Ro, 0);
+  // By its bend radius: the first step's inner radius comes back, the legs are the bend radius.
+  s = Convert(99910001, {{"Ri", 150}, {"Ro", 400}, {"WA", 300}, {"WB", 300}, {"ra", 45}});
+  EXPECT_EQ(s.Ri, 150);
+  EXPECT_EQ(s.Ld, 150);
+  EXPECT_EQ(s.La, 400);
+  EXPECT_EQ(s.Lb, 400);
+  // At the inner line, with no first leg: T3 = min(0, L2) / tan 22.5° = 0.
+  s = Convert(99950210, {{"Ly", 300}, {"WA", 300}, {"WB", 300}, {"ra", 45}});
+  EXPECT_EQ(s.L1, 0);
+  EXPECT_EQ(s.Ri, 0);
+  // 90° or no angle: refused.
+  bool refused = false;
+  Convert(10010102, {{"Lx", 500}, {"Ly", 500}, {"WA", 300}, {"WB", 300}, {"ra", 90}}, &refused);
+  EXPECT_TRUE(refused);
+  Convert(99950210, {{"Ly", 300}, {"WA", 300}, {"WB", 300}}, &refused);
+  EXPECT_TRUE(refused);
+}
+
 TEST_F(BendTest, SilencerElbows) {
   // Legs change places: Ly 800, Lx 600; La 100, Lb 150, NA = TW 50; Ri = min(800 - 100, 600 - 150) - 50.
   const Link_Size_Type s =
