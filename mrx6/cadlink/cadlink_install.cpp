@@ -36,11 +36,11 @@ void CADLink_Install() {
     CADLink_F->Show(vb::vbModeless);
   };
   CADLink_Hooks.SelectList_Rebuild = [] { CADLink_F->SelectList_Make(); };
-  // The filling of the entry form with each imported member.
-  CADLink_Fill_Install();
   CADLink_Hooks.ErrList_Visible = [] { return CADLinkERR_F.IsLoaded() && CADLinkERR_F->Visible.get(); };
   CADLink_ShowErrList = [] { CADLinkERR_F->Show(vb::vbModeless); };
   SizeConv_Install();
+  // The filling of the entry form with each imported member.
+  CADLink_Fill_Install();
 }
 
 }  // namespace mrx6
