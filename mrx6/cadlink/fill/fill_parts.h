@@ -39,7 +39,8 @@ void CADLink_HazeSet(int16_t haze, int16_t flag);
 void CADLink_ZaiSet(int16_t zai);
 void CADLink_CheckListAdd(int16_t flag);
 
-// ---- The plain families (plain_families.cpp): registers their filling groups and conversion rows.
+// ---- The plain families (plain_families.cpp): their filling groups, and their conversion rows.
 void Fill_Plain_Install();
+void Plain_Conv_Install();
 
 }  // namespace mrx6

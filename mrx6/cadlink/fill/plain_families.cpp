@@ -248,6 +248,9 @@ void Fill_Plain_Install() {
   Fill_Register(10, Chamber);
   Fill_Register(11, Closing_Plate);
   Fill_Register(17, Hopper_Side_Plates);
+}
+
+void Plain_Conv_Install() {
   SizeConv_Register(12, Conv_Hopper_Side_Plates);
   SizeConv_Register(14, Conv_Box);
 }

@@ -6,6 +6,8 @@
 #include <span>
 #include <variant>
 
+#include "mrx6/cadlink/conv/bend_procs.h"
+#include "mrx6/cadlink/fill/fill_parts.h"
 #include "mrx6/cadlink/import/member_codes.h"
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
@@ -174,7 +176,11 @@ SizeConv_Rule SizeConv_Registered(int16_t row) {
   return row >= 1 && row < static_cast<int16_t>(Family_Rules.size()) ? Family_Rules[static_cast<std::size_t>(row)] : nullptr;
 }
 // Row 1 (straight ducts and hoppers) keeps the first step's values: it has no rules to register.
-void SizeConv_Install() {}
+void SizeConv_Install() {
+  Plain_Conv_Install();
+  Elbow_Conv_Install();
+  SPipe_Conv_Install();
+}
 int16_t SizeConv_Row_Of(double code) { return Row_Of(kFamilies, code); }
 int16_t SizeConv2_Row_Of(double code) { return Row_Of(kSecondReading, code); }
 

@@ -69,10 +69,14 @@ TEST(SizeConv, RightAngleVariableElbowIsAnElbow) {
   EXPECT_EQ(SizeConv_Row_Of(10011), 2);   // the elbow rules then run
   Link_Row bent = row;
   bent.Set("ra", 89.5);
+  SizeConv_Install();
   const SizeConv_Result v = Buzai_SizeConv(Member(10001), bent, 0);
   EXPECT_EQ(v.Member.CADLink_BuzaiCode, 10001);
-  EXPECT_EQ(v.Member.Link_Size.Lx, 0);
   EXPECT_EQ(SizeConv_Row_Of(10001), 3);
+  // The variable-elbow rules ran: the legs from La and Lb, both radii Ri.
+  EXPECT_EQ(v.Member.Link_Size.Lx, 200);
+  EXPECT_EQ(v.Member.Link_Size.Ly, 100);
+  EXPECT_EQ(v.Member.Link_Size.La, 150);
 }
 
 TEST(SizeConv, FamilySelection) {
