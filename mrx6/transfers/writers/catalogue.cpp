@@ -2,6 +2,7 @@
 
 #include "mrx6/transfers/writers/angle_elbow.h"
 #include "mrx6/transfers/writers/beam_wrap.h"
+#include "mrx6/transfers/writers/box.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
@@ -18,6 +19,7 @@ void Install_MRX4_Writers() {
   Register_Angle_Elbow_Writers();
   Register_S_Curve_Writers();
   Register_Tee_Pipe_Writers();
+  Register_Box_Writers();
 }
 
 }  // namespace mrx6::mrx4
