@@ -4,6 +4,7 @@
 #include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/box.h"
 #include "mrx6/transfers/writers/elbow.h"
+#include "mrx6/transfers/writers/parts.h"
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
 #include "mrx6/transfers/writers/taper_elbow.h"
@@ -20,6 +21,7 @@ void Install_MRX4_Writers() {
   Register_S_Curve_Writers();
   Register_Tee_Pipe_Writers();
   Register_Box_Writers();
+  Register_Parts_Writers();
 }
 
 }  // namespace mrx6::mrx4
