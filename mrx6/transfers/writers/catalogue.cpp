@@ -7,6 +7,7 @@
 #include "mrx6/transfers/writers/parts.h"
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
+#include "mrx6/transfers/writers/sleeve_hopper.h"
 #include "mrx6/transfers/writers/taper_elbow.h"
 #include "mrx6/transfers/writers/tee_pipe.h"
 
@@ -22,6 +23,7 @@ void Install_MRX4_Writers() {
   Register_Tee_Pipe_Writers();
   Register_Box_Writers();
   Register_Parts_Writers();
+  Register_Sleeve_Hopper_Writers();
 }
 
 }  // namespace mrx6::mrx4
