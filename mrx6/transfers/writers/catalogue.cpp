@@ -5,6 +5,7 @@
 #include "mrx6/transfers/writers/box.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/parts.h"
+#include "mrx6/transfers/writers/round.h"
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
 #include "mrx6/transfers/writers/sleeve_hopper.h"
@@ -24,6 +25,7 @@ void Install_MRX4_Writers() {
   Register_Box_Writers();
   Register_Parts_Writers();
   Register_Sleeve_Hopper_Writers();
+  Register_Round_Writers();
 }
 
 }  // namespace mrx6::mrx4
