@@ -8,6 +8,7 @@
 #include "mrx6/transfers/writers/round.h"
 #include "mrx6/transfers/writers/s_curve.h"
 #include "mrx6/transfers/writers/short_pipe.h"
+#include "mrx6/transfers/writers/silencer_elbow.h"
 #include "mrx6/transfers/writers/sleeve_hopper.h"
 #include "mrx6/transfers/writers/taper_elbow.h"
 #include "mrx6/transfers/writers/tee_pipe.h"
@@ -26,6 +27,7 @@ void Install_MRX4_Writers() {
   Register_Parts_Writers();
   Register_Sleeve_Hopper_Writers();
   Register_Round_Writers();
+  Register_Silencer_Elbow_Writers();
 }
 
 }  // namespace mrx6::mrx4
