@@ -10,6 +10,7 @@
 #include "mrx6/transfers/writers/short_pipe.h"
 #include "mrx6/transfers/writers/silencer_elbow.h"
 #include "mrx6/transfers/writers/sleeve_hopper.h"
+#include "mrx6/transfers/writers/sloped.h"
 #include "mrx6/transfers/writers/taper_elbow.h"
 #include "mrx6/transfers/writers/tee_pipe.h"
 
@@ -28,6 +29,7 @@ void Install_MRX4_Writers() {
   Register_Sleeve_Hopper_Writers();
   Register_Round_Writers();
   Register_Silencer_Elbow_Writers();
+  Register_Sloped_Writers();
 }
 
 }  // namespace mrx6::mrx4
