@@ -3,6 +3,7 @@
 #include "mrx6/transfers/writers/angle_elbow.h"
 #include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/box.h"
+#include "mrx6/transfers/writers/cross_chamber.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/parts.h"
 #include "mrx6/transfers/writers/round.h"
@@ -30,6 +31,7 @@ void Install_MRX4_Writers() {
   Register_Round_Writers();
   Register_Silencer_Elbow_Writers();
   Register_Sloped_Writers();
+  Register_Cross_Chamber_Writers();
 }
 
 }  // namespace mrx6::mrx4
