@@ -5,6 +5,7 @@
 #include "mrx6/transfers/writers/box.h"
 #include "mrx6/transfers/writers/cross_chamber.h"
 #include "mrx6/transfers/writers/elbow.h"
+#include "mrx6/transfers/writers/outlet.h"
 #include "mrx6/transfers/writers/parts.h"
 #include "mrx6/transfers/writers/round.h"
 #include "mrx6/transfers/writers/s_curve.h"
@@ -32,6 +33,7 @@ void Install_MRX4_Writers() {
   Register_Silencer_Elbow_Writers();
   Register_Sloped_Writers();
   Register_Cross_Chamber_Writers();
+  Register_Outlet_Writers();
 }
 
 }  // namespace mrx6::mrx4
