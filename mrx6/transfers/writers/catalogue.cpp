@@ -3,6 +3,7 @@
 #include "mrx6/transfers/writers/angle_elbow.h"
 #include "mrx6/transfers/writers/beam_wrap.h"
 #include "mrx6/transfers/writers/box.h"
+#include "mrx6/transfers/writers/branch.h"
 #include "mrx6/transfers/writers/cross_chamber.h"
 #include "mrx6/transfers/writers/elbow.h"
 #include "mrx6/transfers/writers/outlet.h"
@@ -34,6 +35,7 @@ void Install_MRX4_Writers() {
   Register_Sloped_Writers();
   Register_Cross_Chamber_Writers();
   Register_Outlet_Writers();
+  Register_Branch_Writers();
 }
 
 }  // namespace mrx6::mrx4
