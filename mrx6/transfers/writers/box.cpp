@@ -139,19 +139,18 @@ void Inp_Linear_81() {
   Box_End(rec);
 }
 
-// The deformed boxes: sizes as entered, 1000 and 1000 whatever the seam, two plates.
-Inp_Rec Deformed_Start(const char* code, const char* label) {
+// The deformed boxes: sizes as entered, 1000 and 1000 whatever the seam, two plates. They differ in the
+// width at 20 and in the legs from 70 on.
+enum class Deformed { U, L, T };
+
+void Deformed_Box(const char* code, const char* label, Deformed shape) {
   Inp_Rec rec = Kaku_Rec_Start(code, label);
   Flag(rec, 12, Col_Is("ﾊｾﾞＩＤ", 1));
   End_Letter(rec, '1');
-  return rec;
-}
-
-void Inp_UBox_C3() {
-  Inp_Rec rec = Deformed_Start("C3", "C3Ｕ ボックス");
+  const bool l_shape = shape == Deformed::L;
   Body_Put(rec, {
                     Nul(16, 4),
-                    I16(20, "W1", Col("W1")),
+                    shape == Deformed::T ? I16(20, "W1 − F1", Col("W1") - Col("F1")) : I16(20, "W1", Col("W1")),
                     I16(22, "L1", Col("L1")),
                     I16(24, "H1", Col("H1")),
                     Nul(26, 12),
@@ -164,64 +163,18 @@ void Inp_UBox_C3() {
                     Chr2(50, Two_Blanks),
                     Chr2(52, Two_Blanks),
                     Nul(54, 16),
-                    I16(70, "C1", Col("C1")),
-                    I16(72, "F1", Col("F1")),
-                    I16(74, "C2", Col("C2")),
-                    I16(76, "F1", Col("F1")),  // F1 again, as MRX4 reads it
+                    l_shape ? I16(70, "F1", Col("F1")) : I16(70, "C1", Col("C1")),
+                    l_shape ? I16(72, "C2", Col("C2")) : I16(72, "F1", Col("F1")),
+                    l_shape ? Nul(74, 2) : I16(74, "C2", Col("C2")),
+                    l_shape ? Nul(76, 2) : I16(76, "F1", Col("F1")),  // F1 again, as MRX4 reads it
                     Nul(78, 10),
                 });
   Box_End(rec);
 }
 
-void Inp_LBox_C2() {
-  Inp_Rec rec = Deformed_Start("C2", "C2Ｌ ボックス");
-  Body_Put(rec, {
-                    Nul(16, 4),
-                    I16(20, "W1", Col("W1")),
-                    I16(22, "L1", Col("L1")),
-                    I16(24, "H1", Col("H1")),
-                    Nul(26, 12),
-                    I16(38, "1000", 1000),
-                    I16(40, "1000", 1000),
-                    Txt(42, 2, "2"),
-                    I16(44, "数量", Col("数量")),
-                    Chr2(46, Two_Blanks),
-                    Chr2(48, Two_Blanks),
-                    Chr2(50, Two_Blanks),
-                    Chr2(52, Two_Blanks),
-                    Nul(54, 16),
-                    I16(70, "F1", Col("F1")),
-                    I16(72, "C2", Col("C2")),
-                    Nul(74, 14),
-                });
-  Box_End(rec);
-}
-
-void Inp_TBox_C4() {
-  Inp_Rec rec = Deformed_Start("C4", "C4Ｔ ボックス");
-  Body_Put(rec, {
-                    Nul(16, 4),
-                    I16(20, "W1 − F1", Col("W1") - Col("F1")),
-                    I16(22, "L1", Col("L1")),
-                    I16(24, "H1", Col("H1")),
-                    Nul(26, 12),
-                    I16(38, "1000", 1000),
-                    I16(40, "1000", 1000),
-                    Txt(42, 2, "2"),
-                    I16(44, "数量", Col("数量")),
-                    Chr2(46, Two_Blanks),
-                    Chr2(48, Two_Blanks),
-                    Chr2(50, Two_Blanks),
-                    Chr2(52, Two_Blanks),
-                    Nul(54, 16),
-                    I16(70, "C1", Col("C1")),
-                    I16(72, "F1", Col("F1")),
-                    I16(74, "C2", Col("C2")),
-                    I16(76, "F1", Col("F1")),
-                    Nul(78, 10),
-                });
-  Box_End(rec);
-}
+void Inp_UBox_C3() { Deformed_Box("C3", "C3Ｕ ボックス", Deformed::U); }
+void Inp_LBox_C2() { Deformed_Box("C2", "C2Ｌ ボックス", Deformed::L); }
+void Inp_TBox_C4() { Deformed_Box("C4", "C4Ｔ ボックス", Deformed::T); }
 
 }  // namespace
 
