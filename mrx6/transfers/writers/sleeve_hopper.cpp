@@ -75,12 +75,12 @@ void Inp_SleeveHopper_31() {
 }
 
 // The hopper's letter by its end kinds, and whether it is written from end 2.
-struct Hopper_Row {
+struct Hopper_Letter_Row {
   const char* pair;
   char letter;
   bool reversed;
 };
-constexpr Hopper_Row Hopper_Rows[] = {
+constexpr Hopper_Letter_Row Hopper_Letter_Rows[] = {
     {"11", 't', false}, {"22", 'a', false}, {"21", 'h', false}, {"12", 'H', false}, {"66", 'T', false},
     {"26", 'n', false}, {"62", 'n', true},  {"16", 'N', true},  {"61", 'N', false},
 };
@@ -101,8 +101,8 @@ void Inp_Hopper_31() {
   Inp_ChokuSun_Set();
   Inp_SpotSiro_Set();
   const std::string pair = End_Pair();
-  Hopper_Row row{nullptr, 't', false};
-  for (const Hopper_Row& r : Hopper_Rows)
+  Hopper_Letter_Row row{nullptr, 't', false};
+  for (const Hopper_Letter_Row& r : Hopper_Letter_Rows)
     if (pair == r.pair) {
       row = r;
       break;
