@@ -258,8 +258,8 @@ std::vector<std::string> Differences(db::Connection& updated, db::Connection& fr
 }
 
 // A file brought up from version v holds in the touched tables what a new file holds, but for the cells
-// the steps leave empty in the rows after the first (a new file holds 0 there) and the named size
-// corrections after the rows MRX6 walks.
+// the steps leave empty in the rows after the first (a new file holds 0 there), the named size
+// corrections after the rows MRX6 walks and the end-plate joint columns.
 TEST_F(TenkaiUpdateTest, AnUpdatedFileHoldsWhatANewOneHolds) {
   const fs::path fresh_file = dir / "fresh" / "展開Data.mdb";
   fs::create_directories(fresh_file.parent_path());
@@ -283,6 +283,11 @@ TEST_F(TenkaiUpdateTest, AnUpdatedFileHoldsWhatANewOneHolds) {
     if (v <= 8)
       for (const char* c : {"R・RTﾊｾﾞ形式", "T管開口補正ｻｲｽﾞ", "Y管開口補正ｻｲｽﾞ"}) later(c);
     for (const char* c : {"丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", "丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", "丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定"}) later(c);
+    // The end-plate joint columns MRX6 does not keep are not in a new file.
+    if (v <= 19)
+      for (const char* c : {"その他ｺｰﾅｰ繋ぎ", "その他ｾﾝﾀｰ繋ぎ", "6面ボックスｺｰﾅｰ繋ぎ", "6面ボックスｾﾝﾀｰ繋ぎ",
+                            "5面ボックスｺｰﾅｰ繋ぎ", "5面ボックスｾﾝﾀｰ繋ぎ"})
+        expected.push_back(std::string("ﾂﾏ板設定.") + c + ": only updated");
     // A new file holds the 24 rows MRX6 walks; the named rows after them come with the update alone.
     if (v <= 17)
       for (const char* t : {"ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"})

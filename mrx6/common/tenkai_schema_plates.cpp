@@ -19,8 +19,6 @@ constexpr Row Plate_Rows[] = {
     Dbl("ﾊｾﾞ抜きミミ高さ_W"), Dbl("ﾊｾﾞ抜きミミ高さHB"), Dbl("ﾊｾﾞ抜きミミ高さHB_W"),
     Dbl("5面Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_S"), Dbl("5面Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_W"), Dbl("5面Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S"),
     Dbl("5面Box繋ぎﾊｾﾞ_ｺｰﾅｰ_W"), Int("5面Boxハゼ抜きパターン"), Int("5面Boxﾊｾﾞ抜きミミ"),
-    Dbl("その他ｺｰﾅｰ繋ぎ"), Dbl("その他ｾﾝﾀｰ繋ぎ"), Dbl("6面ボックスｺｰﾅｰ繋ぎ"), Dbl("6面ボックスｾﾝﾀｰ繋ぎ"),
-    Dbl("5面ボックスｺｰﾅｰ繋ぎ"), Dbl("5面ボックスｾﾝﾀｰ繋ぎ"),
 
     Table("ﾂﾏ板_ﾊｺﾞｲﾀ設定"),
     Dbl("ﾂﾏ板長さ　1枚取"), Dbl("ﾂﾏ板長さ　2枚取"), Int("2枚取 繋ぎ種類"),
@@ -75,8 +73,7 @@ void Plate_Starting_Rows(db::Connection& con) {
   // Seam cut-outs of the W side 20 long (12 where they avoid an overlap), their ears 15 high.
   Insert_Starting_Row(con, Plate_Rows, "ﾂﾏ板設定",
                       {{"ハゼ抜き長さ_W", 20}, {"ハゼ抜き長さ(重ね回避)_W", 12}, {"ﾊｾﾞ抜きミミ高さ_W", 15},
-                       {"ﾊｾﾞ抜きミミ高さHB", 15}, {"ﾊｾﾞ抜きミミ高さHB_W", 15}, {"その他ｾﾝﾀｰ繋ぎ", 2},
-                       {"6面ボックスｾﾝﾀｰ繋ぎ", 2}, {"5面ボックスｾﾝﾀｰ繋ぎ", 2}});
+                       {"ﾊｾﾞ抜きミミ高さHB", 15}, {"ﾊｾﾞ抜きミミ高さHB_W", 15}});
   // Square-to-round pieces taken in four plates are taken the third way.
   Insert_Starting_Row(con, Plate_Rows, "板取設定_角丸", {{"4枚取り種類", 3}});
   for (const char* table : {"ﾂﾏ板_ﾊｺﾞｲﾀ設定", "形状別設定", "閉止板設定", "2股3股設定"}) Zero_Row(con, table);
