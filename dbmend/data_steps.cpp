@@ -15,20 +15,9 @@ namespace {
 using db::ColumnDef;
 using db::ColumnType;
 
-ColumnDef Text50(const char* name) { return {name, ColumnType::Text, 50}; }
-ColumnDef Dbl(const char* name) { return {name, ColumnType::Double}; }
-ColumnDef Lng(const char* name) { return {name, ColumnType::Long}; }
+using namespace columns;
 
 std::string Q(std::string_view name) { return db::QuoteIdent(name); }
-
-// The rowids of a table in its stored order: "row n" of a step is element n - 1.
-std::vector<int64_t> Rowids(Step_Db& db, std::string_view table) {
-  std::vector<int64_t> ids;
-  db::Recordset rs;
-  rs.Open(db.con(), "SELECT rowid FROM " + Q(db.con().TableName(table)) + " ORDER BY rowid");
-  for (; !rs.Eof(); rs.MoveNext()) ids.push_back(static_cast<int64_t>(rs[0].AsDouble()));
-  return ids;
-}
 
 // Writes `value` into `column` of row `n` (from 1) when the table has that row.
 void Set_Row(Step_Db& db, std::string_view table, std::string_view column, std::size_t n, const db::Value& value,
@@ -299,15 +288,25 @@ void Step_Db::Call(std::string_view what, const std::function<void(db::Connectio
   change(con_);
 }
 
+std::vector<int64_t> Rowids(Step_Db& db, std::string_view table) {
+  std::vector<int64_t> ids;
+  db::Recordset rs;
+  rs.Open(db.con(), "SELECT rowid FROM " + Q(db.con().TableName(table)) + " ORDER BY rowid");
+  for (; !rs.Eof(); rs.MoveNext()) ids.push_back(static_cast<int64_t>(rs[0].AsDouble()));
+  return ids;
+}
+
 std::span<const Data_Step> Data_Steps() { return Steps; }
 
-std::vector<std::string> Data_Procedures(int16_t stored) {
+std::vector<std::string> Procedures(std::span<const Data_Step> steps, int16_t stored) {
   std::vector<std::string> names;
-  for (const Data_Step& s : Steps)
+  for (const Data_Step& s : steps)
     if (stored <= s.k)
       for (std::string_view p : s.procedures) names.emplace_back(p);
   return names;
 }
+
+std::vector<std::string> Data_Procedures(int16_t stored) { return Procedures(Steps, stored); }
 
 void Data_Up_14(Step_Db& db) {
   db.Call("the transfer names", [](db::Connection& con) { mrx6::Takeoff_Hokyo_Names(con, true); });

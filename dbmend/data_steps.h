@@ -45,6 +45,14 @@ class Step_Db {
   int fail_at_ = 0;
 };
 
+// The kinds of column the steps add.
+namespace columns {
+inline db::ColumnDef Text50(const char* name) { return {name, db::ColumnType::Text, 50}; }
+inline db::ColumnDef Dbl(const char* name) { return {name, db::ColumnType::Double}; }
+inline db::ColumnDef Lng(const char* name) { return {name, db::ColumnType::Long}; }
+inline db::ColumnDef Int(const char* name) { return {name, db::ColumnType::Integer}; }
+}  // namespace columns
+
 // One update step: the procedures the window's update runs for it, in order, when the stored version is at
 // most `k`.
 struct Data_Step {
@@ -53,6 +61,12 @@ struct Data_Step {
   void (*run)(Step_Db&);
 };
 std::span<const Data_Step> Data_Steps();
+
+// The procedures that `steps` run for a file at `stored`, in order.
+std::vector<std::string> Procedures(std::span<const Data_Step> steps, int16_t stored);
+
+// The rowids of a table in its stored order: "row n" of a step is element n - 1.
+std::vector<int64_t> Rowids(Step_Db& db, std::string_view table);
 
 // The newest data version this tool brings a Data.mdb to.
 inline constexpr int16_t Data_Ver_New = 27;

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "dbmend/data_steps.h"
+#include "dbmend/tenkai_steps.h"
 #include "platform/db/db_error.h"
 #include "platform/files/paths.h"
 #include "platform/process/launch.h"
@@ -28,9 +29,18 @@ bool MRX6_Running() {
 }
 
 Update_Result DataDB_Update(db::Connection& con, const fs::path& file, int16_t stored, const Update_Watch& watch) {
+  return Run_Update(con, file, stored, Data_Ver_New, Data_Steps(), watch);
+}
+
+Update_Result TenkaiDB_Update(db::Connection& con, const fs::path& file, int16_t stored, const Update_Watch& watch) {
+  return Run_Update(con, file, stored, Tenkai_Ver_New, Tenkai_Steps(), watch);
+}
+
+Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stored, int16_t newest,
+                         std::span<const Data_Step> steps, const Update_Watch& watch) {
   Update_Result result;
   result.version = stored;
-  if (stored >= Data_Ver_New) {
+  if (stored >= newest) {
     result.ok = true;
     return result;
   }
@@ -49,7 +59,7 @@ Update_Result DataDB_Update(db::Connection& con, const fs::path& file, int16_t s
     return result;
   }
   result.backup = backup;
-  for (const Data_Step& step : Data_Steps()) {
+  for (const Data_Step& step : steps) {
     if (stored > step.k) continue;
     try {
       db::Transaction tr(con);

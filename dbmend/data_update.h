@@ -1,10 +1,11 @@
-// Brings an open Data.mdb up to the newest data version, safely: a copy of the file is made before the first
+// Brings an open Data.mdb or 展開Data.mdb up to the newest data version, safely: a copy of the file is made before the first
 // step writes, each step runs with the raised version in one transaction, and a step that fails is rolled
 // back whole, the steps before it staying done. A rerun goes on from the step that failed.
 #pragma once
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/db/connection.h"
@@ -25,8 +26,8 @@ struct Update_Watch {
   std::function<void(int16_t k)> after_step;
 };
 
-// The copy of `file` made before an update from `version`: Data.mdb.v<version>.bak beside it, or
-// Data.mdb.v<version>.<n>.bak when that name is taken.
+// The copy of `file` made before an update from `version`: <file>.v<version>.bak beside it, or
+// <file>.v<version>.<n>.bak when that name is taken.
 std::filesystem::path Backup_Path(const std::filesystem::path& file, int16_t version);
 
 // True while MRX6 runs for this home folder (it holds its single-instance lock).
@@ -36,5 +37,14 @@ bool MRX6_Running();
 // or above runs nothing and is never lowered. Refused when MRX6 runs or the copy cannot be made.
 Update_Result DataDB_Update(db::Connection& con, const std::filesystem::path& file, int16_t stored,
                             const Update_Watch& watch = {});
+// The same for a 展開Data.mdb, up to 22.
+Update_Result TenkaiDB_Update(db::Connection& con, const std::filesystem::path& file, int16_t stored,
+                              const Update_Watch& watch = {});
+
+struct Data_Step;
+// Runs the steps of `steps` whose gate `stored` passes, each raising the version to its number + 1, and
+// leaves a file at `newest` or above as it is.
+Update_Result Run_Update(db::Connection& con, const std::filesystem::path& file, int16_t stored, int16_t newest,
+                         std::span<const Data_Step> steps, const Update_Watch& watch);
 
 }  // namespace dbmend

@@ -4,6 +4,7 @@
 
 #include "dbmend/data_steps.h"
 #include "dbmend/data_update.h"
+#include "dbmend/tenkai_steps.h"
 #include "mrx6/common/data_folders.h"
 #include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
@@ -144,6 +145,7 @@ Form1_Form::Form1_Form() {
   CB_DataDB.Click = [this] { CB_DataDB_Click(); };
   CB_TenkaiDB.Click = [this] { CB_TenkaiDB_Click(); };
   CB_DB_Up.Click = [this] { CB_DB_Up_Click(); };
+  CB_TenkaiDB_Up.Click = [this] { CB_TenkaiDB_Up_Click(); };
   Command1.Click = [this] { Command1_Click(); };
   Command4.Click = [this] { Command4_Click(); };
   Command5.Click = [this] { Command5_Click(); };
@@ -153,7 +155,7 @@ void Form1_Form::Form_Load() {
   L_Ver[0].Caption = Not_Chosen;
   L_Ver[1].Caption = Not_Chosen;
   DataDB_Ver_New = Data_Ver_New;
-  TenkaiDB_Ver_New = 22;
+  TenkaiDB_Ver_New = Tenkai_Ver_New;
   // 最新, one ideographic space and twelve blanks before the version.
   const std::string newest = "最新　            Ver ";
   L_Ver[2].Caption = newest + vb::CStr(DataDB_Ver_New);
@@ -161,6 +163,7 @@ void Form1_Form::Form_Load() {
 }
 
 fs::path DataDB_Path() { return fs::path(DataDB_Folder) / "Data.mdb"; }
+fs::path TenkaiDB_Path() { return fs::path(TenkaiDB_Folder) / "展開Data.mdb"; }
 
 void DataDB_Ver_Get() {
   DataDB_Ver = Stored_Version(DataDB_Con);
@@ -218,8 +221,9 @@ void Form1_Form::CB_TenkaiDB_Click() {
   const std::string chosen = Choose(mrx6::Default_Tenkai_Folder(), "展開Data.mdb");
   if (chosen.empty()) return;
   TenkaiDB_Folder = fs::path(chosen).parent_path().string();
-  if (!Open(TenkaiDB_Con, fs::path(TenkaiDB_Folder) / "展開Data.mdb")) {
+  if (!Open(TenkaiDB_Con, TenkaiDB_Path())) {
     L_Ver[1].Caption = Not_Chosen;
+    CB_TenkaiDB_Up.Visible = false;
     return;
   }
   try {
@@ -227,24 +231,40 @@ void Form1_Form::CB_TenkaiDB_Click() {
   } catch (const helmcam::Error& e) {
     TenkaiDB_Con.Close();
     L_Ver[1].Caption = Not_Chosen;
+    CB_TenkaiDB_Up.Visible = false;
     vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+    return;
   }
-  // The update of a 展開Data.mdb is not offered yet: its button stays hidden.
+  // A file at the newest version or above (MRX6 raises its files further) gets no update.
+  CB_TenkaiDB_Up.Visible = TenkaiDB_Ver < TenkaiDB_Ver_New;
 }
 
-void Form1_Form::CB_DB_Up_Click() {
-  const Update_Result r = DataDB_Update(DataDB_Con, DataDB_Path(), vb::CInt(DataDB_Ver));
-  DataDB_Ver = r.version;
-  L_Ver[0].Caption = " Ver " + vb::CStr(DataDB_Ver);
+namespace {
+
+// Shows how an update ended: the version the file now holds, and why it stopped or where the copy is.
+void Show_Update(const Update_Result& r, double& version, vb::Label& label, vb::CommandButton& button) {
+  version = r.version;
+  label.Caption = " Ver " + vb::CStr(version);
   if (!r.ok) {
     const std::string where = r.failed_step ? "ステップ " + std::to_string(r.failed_step) + " で更新を止めました。\n" : "";
     vb::MsgBox(where + r.message, vb::vbOKOnly + vb::vbExclamation, "Dbmend");
     return;
   }
-  CB_DB_Up.Visible = false;
-  std::string done = "Ver " + vb::CStr(DataDB_Ver) + " に更新しました。";
+  button.Visible = false;
+  std::string done = "Ver " + vb::CStr(version) + " に更新しました。";
   if (!r.backup.empty()) done += "\n更新前のファイル: " + r.backup.filename().string();
   vb::MsgBox(done, vb::vbOKOnly + vb::vbInformation, "Dbmend");
+}
+
+}  // namespace
+
+void Form1_Form::CB_DB_Up_Click() {
+  Show_Update(DataDB_Update(DataDB_Con, DataDB_Path(), vb::CInt(DataDB_Ver)), DataDB_Ver, L_Ver[0], CB_DB_Up);
+}
+
+void Form1_Form::CB_TenkaiDB_Up_Click() {
+  Show_Update(TenkaiDB_Update(TenkaiDB_Con, TenkaiDB_Path(), vb::CInt(TenkaiDB_Ver)), TenkaiDB_Ver, L_Ver[1],
+              CB_TenkaiDB_Up);
 }
 
 void Form1_Form::Command1_Click() {

@@ -1,6 +1,6 @@
 // Form1 (Dbmend): the one window of the database update tool. The user chooses a job database (Data.mdb)
 // and, beside it, a development-settings database (展開Data.mdb), sees the data version each holds beside
-// the newest this build knows, and brings the job database up to date with one button. Three service
+// the newest this build knows, and brings each up to date with one button. Three service
 // buttons beyond the window's designed width run one procedure each on the chosen Data.mdb.
 #pragma once
 #include <cstdint>
@@ -45,6 +45,7 @@ class Form1_Form : public vb::Form {
   void CB_DataDB_Click();
   void CB_TenkaiDB_Click();
   void CB_DB_Up_Click();
+  void CB_TenkaiDB_Up_Click();
   void Command1_Click();
   void Command4_Click();
   void Command5_Click();
@@ -54,6 +55,7 @@ inline auto& Form1 = vb::DefaultInstance<Form1_Form>("Form1");
 
 // The path of the chosen Data.mdb.
 std::filesystem::path DataDB_Path();
+std::filesystem::path TenkaiDB_Path();
 // Reads the stored version of the open Data.mdb into DataDB_Ver and shows it.
 void DataDB_Ver_Get();
 void TenkaiDB_Ver_Get();

@@ -9,6 +9,7 @@
 #include "dbmend/old_files_fixture.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/tenkai_schema.h"
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
@@ -127,6 +128,60 @@ TEST_F(Form1Test, ACurrentFileOffersNoUpdateAndListsTheReinforcementKinds) {
   EXPECT_EQ(f.List1.List(0), "なし             \tなし");
   EXPECT_EQ(f.List1.List(1), "ＦＧ補強           \tFG");
   EXPECT_EQ(f.List1.List(2), "長い名前の補強材十六文字あいうえ\t補強");
+}
+
+// A 展開Data.mdb: one of version 3 is offered the update and comes out at 22 with a copy of itself; one
+// that MRX6 has raised to 24 gets no button.
+TEST_F(Form1Test, AnOldDevelopmentSettingsFileIsChosenAndUpdated) {
+  Form1_Form& f = *Form1;
+  const fs::path file = dir / "settings" / "展開Data.mdb";
+  fs::create_directories(file.parent_path());
+  mrx6::TenkaiMdb_Create(file);
+  {
+    db::Connection con;
+    con.Open(file);
+    testing::Tenkai_Back_To_Version(con, 3);
+  }
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_TenkaiDB.Click();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 3");
+  EXPECT_TRUE(f.CB_TenkaiDB_Up.Visible.get());
+  EXPECT_EQ(TenkaiDB_Folder, file.parent_path().string());
+  EXPECT_EQ(dialogs.Transcript().front().request.file_name, "展開Data.mdb");
+  dialogs.Answer(vb::vbOK, "Ver 22 に更新しました。\n更新前のファイル: 展開Data.mdb.v3.bak", "Dbmend");
+  f.CB_TenkaiDB_Up.Click();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 22");
+  EXPECT_FALSE(f.CB_TenkaiDB_Up.Visible.get());
+  TenkaiDB_Con.Close();
+  EXPECT_EQ(Stored(file), 22);
+
+  fs::remove(file);
+  mrx6::TenkaiMdb_Create(file);
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_TenkaiDB.Click();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 24");
+  EXPECT_FALSE(f.CB_TenkaiDB_Up.Visible.get());
+}
+
+// An update that stops tells the step and why; the version shown is the one the file keeps.
+TEST_F(Form1Test, AStoppedUpdateNamesTheStepAndTheTable) {
+  Form1_Form& f = *Form1;
+  const fs::path file = dir / "settings" / "展開Data.mdb";
+  fs::create_directories(file.parent_path());
+  mrx6::TenkaiMdb_Create(file);
+  {
+    db::Connection con;
+    con.Open(file);
+    testing::Tenkai_Back_To_Version(con, 20);
+    con.Execute("DELETE FROM 設定_Box板取形状 WHERE rowid > 5");
+  }
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_TenkaiDB.Click();
+  dialogs.Answer(vb::vbOK, "ステップ 21 で更新を止めました。\n設定_Box板取形状 は 5 行しかありません。行 6 がないため更新できません。",
+                 "Dbmend");
+  f.CB_TenkaiDB_Up.Click();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 21");
+  EXPECT_TRUE(f.CB_TenkaiDB_Up.Visible.get());
 }
 
 TEST_F(Form1Test, TheServiceButtonsNeedAChosenFile) {

@@ -1,7 +1,8 @@
-// Job databases of earlier data versions for the update tool's tests: a new Data.mdb with what the later
-// update steps add taken out again, and a dump of everything a reader could see in a file. Header only,
+// Job and development-settings databases of earlier data versions for the update tool's tests: a new file
+// with what the later update steps add taken out again, and a dump of everything a reader could see in a file. Header only,
 // for test executables.
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,71 @@ inline void Back_To_Version(db::Connection& con, int v) {
     for (const char* c : {"ネスティングフラグ", "切断フラグ", "組み立てフラグ", "取り付けフラグ"}) drop_column("Data_角_単体設定", c);
     drop_column("仕様_名称", "工法");
   }
+  con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(v)});
+}
+
+// Takes a new 展開Data.mdb back to what a file of data version `v` (1 to 21) holds: what the update steps
+// v ... 21 add is taken out again, latest first. A value a step overwrites is set to one it does not write.
+inline void Tenkai_Back_To_Version(db::Connection& con, int v) {
+  const auto exec = [&](const std::string& sql) { con.Execute(sql); };
+  const auto drop_columns = [&](const char* table, std::initializer_list<const char*> columns) {
+    for (const char* c : columns)
+      if (db::ColumnExists(con, table, c))
+        exec("ALTER TABLE " + db::QuoteIdent(con.TableName(table)) + " DROP COLUMN " + db::QuoteIdent(c));
+  };
+  const auto nth_rowid = [&](const char* table, int n) {
+    return con.Scalar("SELECT rowid FROM " + db::QuoteIdent(table) + " ORDER BY rowid LIMIT 1 OFFSET ?", {n - 1});
+  };
+  if (v <= 21) {
+    drop_columns("丸ダクト設定", {"丸ｴﾙﾎﾞ板取りﾊﾟﾀｰﾝ", "丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定", "丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定"});
+    con.Execute("UPDATE 設定_Box板取形状 SET BL5面Box = '' WHERE rowid = ?", {nth_rowid("設定_Box板取形状", 6)});
+  }
+  if (v <= 20) drop_columns("丸ダクトカット設定", {"オーバル板取りパターン", "オーバル開口補正"});
+  if (v <= 19) {
+    exec("DROP TABLE 丸ダクトカット設定");
+    drop_columns("ﾂﾏ板設定", {"その他ｺｰﾅｰ繋ぎ", "その他ｾﾝﾀｰ繋ぎ", "6面ボックスｺｰﾅｰ繋ぎ", "6面ボックスｾﾝﾀｰ繋ぎ",
+                             "5面ボックスｺｰﾅｰ繋ぎ", "5面ボックスｾﾝﾀｰ繋ぎ"});
+  }
+  if (v <= 18) {
+    con.Execute("UPDATE 設定_材質別ｺｰﾄﾞ SET [材質・板厚ID] = 1 WHERE rowid = ?", {nth_rowid("設定_材質別ｺｰﾄﾞ", 9)});
+    exec("DELETE FROM 設定_材質板厚ｺｰﾄﾞ WHERE 材質名ID = 7");
+  }
+  if (v <= 17)
+    for (const char* t : {"ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"})
+      exec("DELETE FROM " + db::QuoteIdent(t) + " WHERE ID BETWEEN 25 AND 47");
+  if (v <= 16) drop_columns("設定_CADLink", {"定尺変換", "共板1", "共板2", "共板3", "共板4", "FG1", "FG2", "FG3", "FG4"});
+  if (v <= 15) {
+    drop_columns("設定_NEST", {"定尺外しフラグ", "初期形状向き"});
+    drop_columns("印刷初期値", {"表示㎡"});
+    drop_columns("設定_円弧分割数", {"丸ダクト分割数"});
+  }
+  if (v <= 14) {
+    drop_columns("形状別設定", {"FG0幅", "接合部カットH_共板", "接合部カットH_その他", "接合部カットH_0"});
+    drop_columns("接続口基本設定", {"ドン付キザミHa", "ドン付キザミHb", "ドン付キザミ最低寸法"});
+  }
+  if (v <= 13)
+    drop_columns("ﾂﾏ板設定", {"5面Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_S", "5面Box繋ぎﾊｾﾞ_ｾﾝﾀｰ_W", "5面Box繋ぎﾊｾﾞ_ｺｰﾅｰ_S",
+                             "5面Box繋ぎﾊｾﾞ_ｺｰﾅｰ_W", "5面Boxハゼ抜きパターン", "5面Boxﾊｾﾞ抜きミミ"});
+  if (v <= 12) exec("UPDATE 設定_材質板厚ｺｰﾄﾞ SET [05] = 0, [06] = 0, [08] = 0, [10] = 0, [12] = 0, [15] = 0, [16] = 0, [23] = 0");
+  if (v <= 10) exec("DELETE FROM 設定_直管板取形状 WHERE 板取り形状 LIKE 'グル巻き%'");
+  if (v <= 9) {
+    drop_columns("板取設定_角丸", {"4枚取り種類", "折線印字設定"});
+    drop_columns("設定_NEST", {"制御盤種類"});
+    drop_columns("ﾂﾏ板設定", {"ハゼ抜き長さ_W", "ハゼ抜き長さ(重ね回避)_W", "ﾊｾﾞ抜きミミ高さ_W", "ﾊｾﾞ抜きミミ高さHB",
+                             "ﾊｾﾞ抜きミミ高さHB_W"});
+  }
+  if (v <= 8) drop_columns("丸ダクト設定", {"T管開口補正ｻｲｽﾞ", "Y管開口補正ｻｲｽﾞ", "R・RTﾊｾﾞ形式"});
+  if (v <= 7) drop_columns("接続口基本設定", {"差込ｶｯﾄ_Ha1", "差込ｶｯﾄ_Ha2", "ﾊｾﾞ差ミミフラグ"});
+  if (v <= 6) exec("DELETE FROM 丸ダクト設定 WHERE ﾊｾﾞ種類 = '取出し口ﾊｾﾞ'");
+  if (v <= 5) drop_columns("丸ダクト設定", {"切幅05t", "切幅06t", "切幅08t", "切幅10t", "切幅12t", "切幅16t", "重ねシロ線"});
+  if (v <= 4)
+    for (const char* zai : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"})
+      exec(std::string("DELETE FROM ｼﾛ_接合種類別設定_") + zai +
+           " WHERE 接続口形状 IN ('ﾊｾﾞ抜き', '差込S', '差込W', 'ﾐﾐ付共板')");
+  if (v <= 3) exec("DROP TABLE 丸ダクト設定");
+  if (v <= 2)
+    for (const char* zai : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"})
+      exec(std::string("DELETE FROM ｼﾛ_ｱﾝｸﾞﾙ別設定_") + zai + " WHERE 接続口形状 = 'ﾒｯﾂ'");
   con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(v)});
 }
 

@@ -1,5 +1,5 @@
-// Dbmend's window on a screen: a version-13 job database chosen (the file dialog and the messages answered
-// by a script) and brought to the newest version. The window is saved before and after, at its designed
+// Dbmend's window on a screen: a version-13 job database and a version-3 development-settings database
+// chosen (the file dialog and the messages answered by a script) and brought to the newest version. The window is saved before and after, at its designed
 // size and widened so that the service controls show.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "dbmend/form1.h"
 #include "dbmend/old_files_fixture.h"
 #include "mrx6/common/new_databases_fixture.h"
+#include "mrx6/common/tenkai_schema.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/dialogs/scripted_dialog_host.h"
@@ -65,6 +66,52 @@ TEST_F(DbmendScreenTest, AVersion13FileIsChosenAndUpdatedOnScreen) {
   vb::testing::Screenshot(window, "dbmend_widened.png");
   vb::Unload(f);
   Reset_Dbmend_State();
+  unsetenv("HELMCAM_HOME");
+}
+
+// A version-3 development-settings database chosen beside it and brought to 22.
+TEST_F(DbmendScreenTest, AVersion3DevelopmentSettingsFileIsChosenAndUpdatedOnScreen) {
+  const fs::path dir = vb::testing::FreshTestFolder();
+  fs::create_directories(dir / "home");
+  setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
+  const fs::path file = dir / "settings" / "展開Data.mdb";
+  fs::create_directories(file.parent_path());
+  mrx6::TenkaiMdb_Create(file);
+  {
+    db::Connection con;
+    con.Open(file);
+    testing::Tenkai_Back_To_Version(con, 3);
+  }
+  vb::ScriptedDialogHost dialogs;
+  vb::ScopedDialogHost scripted(dialogs);
+  Reset_Dbmend_State();
+  Form1_Form& f = *Form1;
+  f.Show();
+  QCoreApplication::processEvents();
+  QWidget* window = host_->WindowOf(f);
+
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_TenkaiDB.Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 3");
+  EXPECT_TRUE(f.CB_TenkaiDB_Up.Visible.get());
+  EXPECT_EQ(vb::testing::Cut_Off(*host_, f), std::vector<std::string>{});
+  vb::testing::Screenshot(window, "dbmend_tenkai_version3.png");
+
+  dialogs.Answer(vb::vbOK, "Ver 22 に更新しました。\n更新前のファイル: 展開Data.mdb.v3.bak", "Dbmend");
+  f.CB_TenkaiDB_Up.Click();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 22");
+  EXPECT_FALSE(f.CB_TenkaiDB_Up.Visible.get());
+  vb::testing::Screenshot(window, "dbmend_tenkai_updated.png");
+  vb::Unload(f);
+  Reset_Dbmend_State();
+  {
+    db::Connection con;
+    con.Open(file);
+    EXPECT_EQ(con.Scalar("SELECT Ver_No FROM ﾊﾞｰｼﾞｮﾝ番号").AsInt32(), 22);
+    EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM 丸ダクト設定").AsInt32(), 24);
+  }
   unsetenv("HELMCAM_HOME");
 }
 

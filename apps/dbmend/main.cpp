@@ -1,6 +1,6 @@
 // Dbmend, the database update tool: one window in which the user chooses a job database (Data.mdb) and a
-// development-settings database (展開Data.mdb), sees their data versions and brings the job database up
-// to the newest one. It needs a screen.
+// development-settings database (展開Data.mdb), sees their data versions and brings each up to the newest
+// one. It needs a screen.
 #include <cstdio>
 #include <string>
 

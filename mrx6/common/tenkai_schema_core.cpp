@@ -19,7 +19,7 @@ constexpr Row Core_Rows[] = {
     Table("材質（ﾀﾞｸﾄ）"), Int("ﾀﾞｸﾄ材質ID"), Txt("材質名"),
     Table("設定_材質別ｺｰﾄﾞ"), Int("材質ID"), Int("展開設定ID"), Int("材質・板厚ID"),
     Table("設定_材質板厚ｺｰﾄﾞ"), Int("材質名ID"), Int("05"), Int("06"), Int("08"), Int("10"), Int("12"), Int("15"),
-    Int("16"), Int("23"),
+    Int("16"), Int("23"), Txt("材質名"),
 };
 
 // The plate-kind codes Ruza reads, by material-and-thickness id 1-7: the tens are Ruza's material
@@ -36,8 +36,10 @@ void Core_Starting_Rows(db::Connection& con) {
   for (int16_t id = 1; id <= static_cast<int16_t>(std::size(Code_Tens)); ++id) {
     std::vector<db::Value> row{id};
     for (int16_t k = 1; k <= 8; ++k) row.emplace_back(static_cast<int16_t>(Code_Tens[id - 1] + k));
-    Insert(con, "設定_材質板厚ｺｰﾄﾞ", "材質名ID, [05], [06], [08], [10], [12], [15], [16], [23]",
-           "?, ?, ?, ?, ?, ?, ?, ?, ?", row);
+    // Only the material added last carries its name; the first six rows are known by their id alone.
+    row.emplace_back(id == 7 ? db::Value("ｽｰﾊﾟｰﾀﾞｲﾏ") : db::Value(nullptr));
+    Insert(con, "設定_材質板厚ｺｰﾄﾞ", "材質名ID, [05], [06], [08], [10], [12], [15], [16], [23], 材質名",
+           "?, ?, ?, ?, ?, ?, ?, ?, ?, ?", row);
   }
 }
 

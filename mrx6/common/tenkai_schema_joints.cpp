@@ -19,8 +19,9 @@ constexpr const char* Joint_Thickness_Columns[] = {"05t", "06t", "08t", "10t", "
 // Angle sizes 25, 30, 40, 50, 65, 75 (S1) and two spare columns.
 constexpr const char* Joint_Angle_Columns[] = {"25", "30", "40", "50", "65", "S1", "S2", "S3"};
 
-// 8 tables of 8 columns, the straight lengths (8 columns), 接続口基本設定 (16) and 内共板詳細設定 (7).
-constexpr std::size_t Joint_Row_Count = 8 * 9 + 9 + 17 + 8;
+// 8 tables of 8 columns and the two naming columns, the straight lengths (8 columns), 接続口基本設定 (16)
+// and 内共板詳細設定 (7).
+constexpr std::size_t Joint_Row_Count = 8 * 11 + 9 + 17 + 8;
 
 constexpr std::array<Row, Joint_Row_Count> Joint_Rows = [] {
   std::array<Row, Joint_Row_Count> r{};
@@ -28,10 +29,14 @@ constexpr std::array<Row, Joint_Row_Count> Joint_Rows = [] {
   for (const char* t : Joint_Kind_Tables) {
     r[n++] = Table(t);
     for (const char* c : Joint_Thickness_Columns) r[n++] = Dbl(c);
+    r[n++] = Txt("接続口形状");
+    r[n++] = Txt("ｼﾛ");
   }
   for (const char* t : Joint_Angle_Tables) {
     r[n++] = Table(t);
     for (const char* c : Joint_Angle_Columns) r[n++] = Dbl(c);
+    r[n++] = Txt("接続口形状");
+    r[n++] = Txt("ｼﾛ");
   }
   r[n++] = Table("接合部形状別直寸法設定");
   for (const char* c : Joint_Thickness_Columns) r[n++] = Dbl(c);
@@ -56,21 +61,27 @@ void Zero_Rows(db::Connection& con, std::string_view table, int rows) {
 // Flange and return margins in mm of the joint kinds 共板, 共板FG, ﾄﾞﾝ付共板, 切放, ﾊｾﾞ抜き, 差込S, 差込W,
 // ﾐﾐ付共板, the same for every thickness. The three common-plate kinds fold the flange of the common plate
 // with ears; a cut-off end takes nothing.
+constexpr const char* Joint_Kind_Names[8] = {"共板", "共板FG", "ﾄﾞﾝ付共板", "切放", "ﾊｾﾞ抜き", "差込S", "差込W", "ﾐﾐ付共板"};
 constexpr double Joint_Kind_Margins[8][2] = {{18, 45}, {18, 45}, {18, 45}, {0, 0},
                                              {50, 0},  {20, 20}, {20, 0},  {18, 45}};
 // Flange and return margins of the angle joints FG, ﾄﾞﾝ付FG, 相FG, 内FG, 内曲げ, 外曲げ in every angle size;
 // ﾒｯﾂ, whose columns are the thickness, keeps its flange for the five sizes and its set-back (negative)
 // beside it, and nothing in the spare columns.
+constexpr const char* Angle_Names[7] = {"FG", "ﾄﾞﾝ付FG", "相FG", "内FG", "内曲げ", "外曲げ", "ﾒｯﾂ"};
 constexpr double Angle_Margins[6][2] = {{15, 5}, {15, 5}, {15, 5}, {15, 5}, {15, 0}, {15, 0}};
 
-// One row of a margin table: `margin` in its first `used` columns, 0 in the rest.
+// The two margins of each kind, by the names the rows are told apart by (the row order is what the program
+// reads; the names let the database update tool find a kind's rows).
+constexpr const char* Margin_Names[2] = {"ﾌﾗﾝｼﾞｼﾛ", "返しｼﾛ"};
+
+// One row of a margin table: the kind and margin names, `margin` in its first `used` columns, 0 in the rest.
 void Margin_Row(db::Connection& con, const char* table, std::span<const char* const> columns, std::size_t used,
-                double margin) {
-  std::string names, marks;
-  std::vector<db::Value> values;
+                double margin, const char* kind, std::size_t side) {
+  std::string names = "[接続口形状], [ｼﾛ]", marks = "?, ?";
+  std::vector<db::Value> values{kind, Margin_Names[side]};
   for (std::size_t k = 0; k < columns.size(); ++k) {
-    names += std::string(names.empty() ? "" : ", ") + "[" + columns[k] + "]";
-    marks += marks.empty() ? "?" : ", ?";
+    names += std::string(", [") + columns[k] + "]";
+    marks += ", ?";
     values.emplace_back(k < used ? margin : 0.0);
   }
   Insert(con, table, names, marks, values);
@@ -78,13 +89,15 @@ void Margin_Row(db::Connection& con, const char* table, std::span<const char* co
 
 void Joint_Starting_Rows(db::Connection& con) {
   for (const char* t : Joint_Kind_Tables)
-    for (const auto& kind : Joint_Kind_Margins)
-      for (double margin : kind) Margin_Row(con, t, Joint_Thickness_Columns, 8, margin);
+    for (std::size_t k = 0; k < 8; ++k)
+      for (std::size_t side = 0; side < 2; ++side)
+        Margin_Row(con, t, Joint_Thickness_Columns, 8, Joint_Kind_Margins[k][side], Joint_Kind_Names[k], side);
   for (const char* t : Joint_Angle_Tables) {
-    for (const auto& kind : Angle_Margins)
-      for (double margin : kind) Margin_Row(con, t, Joint_Angle_Columns, 6, margin);  // 25 to 75
-    Margin_Row(con, t, Joint_Angle_Columns, 5, 30);
-    Margin_Row(con, t, Joint_Angle_Columns, 5, -5);
+    for (std::size_t k = 0; k < 6; ++k)
+      for (std::size_t side = 0; side < 2; ++side)  // 25 to 75
+        Margin_Row(con, t, Joint_Angle_Columns, 6, Angle_Margins[k][side], Angle_Names[k], side);
+    Margin_Row(con, t, Joint_Angle_Columns, 5, 30, Angle_Names[6], 0);
+    Margin_Row(con, t, Joint_Angle_Columns, 5, -5, Angle_Names[6], 1);
   }
   Zero_Rows(con, "接合部形状別直寸法設定", 10);
   // The choices start at their first option (no ear, no slope cut, pattern A); a 0 would tick none. The

@@ -46,8 +46,10 @@ constexpr Row Seam_Rows[] = {
 
     Table("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP"),
     Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Int("ID"), Txt("ﾀﾞｸﾄ形状"), Txt("板取"), Txt("ﾊｾﾞ形状"),
     Table("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"),
     Dbl("05t"), Dbl("06t"), Dbl("08t"), Dbl("10t"), Dbl("12t"), Dbl("16t"), Dbl("S1"), Dbl("S2"),
+    Int("ID"), Txt("ﾀﾞｸﾄ形状"), Txt("板取"), Txt("ﾊｾﾞ形状"),
 
     Table("板厚別寸法補正"), Dbl("補正値"), Dbl("補正値（開口）"),
 
@@ -78,8 +80,12 @@ void Seam_Starting_Rows(db::Connection& con) {
   // S side, W side, then the row whose fold-line notch column holds the zero-seam cut flag (0: cut).
   Seam_Zero_Rows(con, "ﾊｾﾞｶｯﾄ設定", 3);
 
-  Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", 24);
-  Seam_Zero_Rows(con, "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", 24);
+  // The 24 rows the program walks carry no id or names of their own; the database update tool adds named
+  // rows after them, by id.
+  for (const char* table : {"ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ"})
+    for (int i = 0; i < 24; ++i)
+      Insert_Starting_Row(con, Seam_Rows, table,
+                          {{"ID", nullptr}, {"ﾀﾞｸﾄ形状", nullptr}, {"板取", nullptr}, {"ﾊｾﾞ形状", nullptr}});
   Seam_Zero_Rows(con, "板厚別寸法補正", 7);
   Seam_Zero_Rows(con, "L寸ｻｲｽﾞの補正値", 2);
 }

@@ -31,6 +31,10 @@ TEST_F(Tenkai_Joint_Settings_Test, JointSizesGoByPositionIntoTheirMaterialKindRo
   EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_鋼板", "S1", 2).AsDouble(), -4126.5);
   // ﾒｯﾂ (kind 7, rows 13-14) of 0.5 mm is column 25.
   EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_亜鉛鉄板", "25", 14).AsDouble(), -1721.5);
+  // The names the rows are told apart by are not the store's: saving keeps them.
+  EXPECT_EQ(Stored("ｼﾛ_接合種類別設定_SUS", "接続口形状", 14).AsString() + Stored("ｼﾛ_接合種類別設定_SUS", "ｼﾛ", 14).AsString(),
+            "差込W返しｼﾛ");
+  EXPECT_EQ(Stored("ｼﾛ_ｱﾝｸﾞﾙ別設定_亜鉛鉄板", "接続口形状", 13).AsString(), "ﾒｯﾂ");
   for (std::string zai : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"}) {
     EXPECT_EQ(Rows("ｼﾛ_接合種類別設定_" + zai).size(), 16u);
     EXPECT_EQ(Rows("ｼﾛ_ｱﾝｸﾞﾙ別設定_" + zai).size(), 14u);

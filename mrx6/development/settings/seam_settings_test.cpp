@@ -108,6 +108,7 @@ TEST_F(Seam_Settings_Test, DuctSizeCorrectionsWalkBothTablesInStoredGroupOrder) 
   EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "05t", 8).AsDouble(), 142.1);
   EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "S1", 24).AsDouble(), 162.7);
   EXPECT_DOUBLE_EQ(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "06t", 19).AsDouble(), 141.2);  // 器具短管 S
+  EXPECT_TRUE(Stored("ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP", "ID", 19).IsNull());  // not the store's column
   Reset_Tenkai_Seam_Settings_State();
   TenkaiSet_SizeHosei("LOAD");
   EXPECT_EQ(SizeHosei_Tyokkan, tyokkan);
