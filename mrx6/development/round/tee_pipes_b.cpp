@@ -1,4 +1,4 @@
-// The round T pipe (丸T管) and Y pipe (丸Y管) in joint pattern B: the main pipe rolled with its seam on the
+// The round T pipe (丸T管), Y pipe (丸Y管) and cross pipe (丸ｸﾛｽ管) in joint pattern B: the main pipe rolled with its seam on the
 // crown line on the branch side, so a hole that reaches the seam line is cut open into the two long edges
 // of the flat main pipe, down through the seam strips to their folds; a hole wholly to one side of the seam
 // line is cut inside the sheet as in pattern A. The branch is the pattern-B branch plate, its joint edge
@@ -208,9 +208,90 @@ void Tenkai_MaruYKan_B() {
   Making_MaruYKan(m.Maru2_Circ1, m.Maru2_Circ2);
 }
 
+void Tenkai_MaruCross_B() {
+  using namespace maru2_tee;
+  Maru2_Begin();
+  Maru2_Copy_Sizes();
+  Maru2_State& m = Maru_M.Maru2;
+  Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2), Maru_BunkatuSu(m.Maru2_W3));
+  Maru2_Allowances();
+  Maru2_Cut_Copies();
+  Maru_Strip_Settings_Copy();
+  Maru_M.BR.Maru_MarkingSet = Maru_Marking_Mode;
+  const double R = m.Maru2_Rad1, r2 = m.Maru2_Rad2, r3 = m.Maru2_Rad3, D1 = m.Maru2_W1;
+  const double A1 = m.Maru2_Sita1, A2 = m.Maru2_Sita2, C1 = m.Maru2_F3, C2 = m.Maru2_F4;
+  auto k_of = [](double angle) { return (angle == 90.0 ? Maru_Duct.T管開口補正ｻｲｽﾞ : Maru_Duct.Y管開口補正ｻｲｽﾞ) / 2; };
+  const double k1 = k_of(A1), k2 = k_of(A2);
+  const double e1 = m.Maru2_HoleCorrX1 = maru_tee::Enlargement(k1, r2, R, C1);
+  // The lower branch's hole is enlarged only where it stays clear of both sides of the main pipe.
+  const double e2 = m.Maru2_HoleCorrX2 = r3 + k2 <= R && C2 - (r3 + k2) > 0 && C2 + (r3 + k2) < D1 ? k2 : 0;
+  const double Q2 = m.Maru2_DivQuarter, Q3 = m.Maru2_DivQuarter3;
+  Maru_Kousa_Tables& tb = Maru_M.Kousa;
+  // The routines fill one set of shared tables per call: each branch's are kept before the next call.
+  auto empty = [&tb] { tb.Kousa_Tbl = {}, tb.Ana_Tbl = {}, tb.Eda_Tbl = {}; };
+  Maru_KousaTable(R, r2 + e1, m.Maru2_F1, C1, A1, Q2, m.Maru2_StepAng);
+  tb.Cross_AnaU = tb.Ana_Tbl;
+  empty();
+  Maru_KousaTable(R, r3 + e2, m.Maru2_F2, C2, A2, Q3, m.Maru2_StepAng3);
+  tb.Cross_AnaL = tb.Ana_Tbl;
+  empty();
+  auto& c = m.Maru2_Cnt;
+  Maru2_BranchCutTable(R, r2, m.Maru2_F1, C1, A1, Q2, m.Maru2_StepAng, m.Maru2_Pitch2, m.Maru2_HazeS2, c[5], c[6], c[7],
+                       c[8]);
+  tb.Cross_EdaU = tb.Eda_Tbl;
+  m.Eda2Ofs = m.EdaOfs;
+  empty();
+  Maru2_BranchCutTable(R, r3, m.Maru2_F2, C2, A2, Q3, m.Maru2_StepAng3, m.Maru2_Pitch3, m.Maru2_HazeS2, c[9], c[10],
+                       c[11], c[12]);
+  tb.Cross_EdaL = tb.Eda_Tbl;
+  m.Eda3Ofs = m.EdaOfs;
+
+  m.Maru2_Offset = C1 - R;
+  m.Maru2_OffsetAng = Asin_Deg(m.Maru2_Offset, R);
+  m.Maru2_OffsetArc = Arc_Len(R, m.Maru2_OffsetAng);
+  Maru2_KaikouSet_Cross();
+  // The lower branch on the far side of the main pipe, half a girth round from the seam on the crown.
+  const double o2 = C2 - R;
+  const double th2 = 180 + (o2 > 0 ? Asin_Deg(std::fabs(o2), R) : o2 < 0 ? -Asin_Deg(std::fabs(o2), R) : 0);
+  const double X2 = o2 == 0 ? m.Maru2_C2 - e2 : (m.Maru2_C2 - e2) - Div_Tan(R - Sqrt_Checked(R * R - o2 * o2), A2);
+  const double HS1 = Maru_M.US, HS2 = Maru_M.UW, G1 = m.Maru2_Circ1, L = m.Maru2_L1;
+  const double Y2 = HS1 + Arc_Len(R, th2);
+
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
+  if (m.Maru2_HoleInner == 1) {
+    Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, m.Maru2_HoleX, m.Maru2_HoleY + HS1});
+    maru_tee::Hole_Forward(tb.Cross_AnaU, maru_tee::Rows(Q2));
+  }
+  Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, X2, Y2});
+  maru_tee::Hole_Mirrored(tb.Cross_AnaL, maru_tee::Rows(Q3));
+  if (m.Maru2_HoleInner == 1) {
+    maru_tee::Main_Contour(L, G1);
+  } else {
+    Open_Contour(G1);
+  }
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, HS1});
+  Kei_Move(0, G1), Kei_Move(L, 0), Kei_Move(0, -G1), Kei_Move(-L, 0);
+  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  if (m.Maru2_HoleInner == 1) {
+    maru_tee::Main_Ribs(L, G1);
+  } else {
+    Open_Ribs(G1);
+  }
+  Kind_Now[9] = (HS1 + G1 + HS2) * L / 1000000;
+  if (m.Maru2_HazeS2 > 0) {
+    Maru2_CrossPlate1_Haze();
+    Maru2_CrossPlate2_Haze();
+  } else {
+    Maru2_CrossPlate1();
+    Maru2_CrossPlate2();
+  }
+  Making_MaruCross(G1, m.Maru2_Circ2, m.Maru2_Circ3);
+}
+
 void Register_Tenkai_Maru_Tee_B() {
   Register_Tenkai("Tenkai_MaruTKan_B", [](Tenkai_Args&) { Tenkai_MaruTKan_B(); });
   Register_Tenkai("Tenkai_MaruYKan_B", [](Tenkai_Args&) { Tenkai_MaruYKan_B(); });
+  Register_Tenkai("Tenkai_MaruCross_B", [](Tenkai_Args&) { Tenkai_MaruCross_B(); });
 }
 
 }  // namespace mrx6

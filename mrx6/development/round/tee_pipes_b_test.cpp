@@ -176,6 +176,45 @@ TEST_F(Maru_Tee_B_Test, TheWyesEnlargementKeepsTheHoleWithinTheMainPipe) {
   }
 }
 
+// The cross pipe: the upper branch's hole cut open at the crown, the lower branch's hole half a girth round
+// from the seam; the lower branch is enlarged only where it stays clear of both sides of the main pipe.
+TEST_F(Maru_Tee_B_Test, ACrossCutsItsUpperHoleOpenAndItsLowerOneOppositeIt) {
+  auto cross = [](double C1, double C2, double D3) {
+    Tenkai_Size = {};
+    Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = D3, Tenkai_Size[Sym::L1] = 1200;
+    Tenkai_Size[Sym::C1] = 300, Tenkai_Size[Sym::C2] = 700, Tenkai_Size[Sym::C3] = 700;
+    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 100, Tenkai_Size[Sym::F3] = C1, Tenkai_Size[Sym::F4] = C2;
+    Tenkai_Size[Sym::Sita1] = 90, Tenkai_Size[Sym::Sita2] = 90;
+  };
+  Maru_Duct.T管開口補正ｻｲｽﾞ = 10;
+  cross(200, 200, 200);
+  Develop("丸ｸﾛｽ管", Tenkai_MaruCross_B);
+  const Maru2_State& m = Maru_M.Maru2;
+  EXPECT_EQ(m.Maru2_HoleInner, 0);
+  std::vector<Figure> f = Outline();
+  ASSERT_EQ(f.size(), 3u);
+  Expect_Closed(f);
+  // The lower hole (the only one inside the sheet) from C2 less its enlargement, half the girth round.
+  ASSERT_EQ(f[0][0].code, Op::Opening_Start);
+  EXPECT_NEAR(f[0][0].x, 700 - 5, 1e-9);
+  EXPECT_NEAR(f[0][0].y, 10 + PI * 200, 1e-9);
+  EXPECT_EQ(m.Maru2_HoleCorrX1, 5);
+  EXPECT_EQ(m.Maru2_HoleCorrX2, 5);
+  for (std::size_t k = 9; k <= 11; ++k) EXPECT_GT(Kind_Now[k], 0) << k;
+  // Both branches touching the main pipe's side once enlarged: the upper is enlarged, the lower not.
+  cross(105, 105, 200);
+  Develop("丸ｸﾛｽ管", Tenkai_MaruCross_B);
+  EXPECT_EQ(m.Maru2_HoleCorrX1, 5);
+  EXPECT_EQ(m.Maru2_HoleCorrX2, 0);
+  // An upper branch clear of the seam line: its hole closed inside the sheet too.
+  cross(300, 200, 150);
+  Develop("丸ｸﾛｽ管", Tenkai_MaruCross_B);
+  EXPECT_EQ(m.Maru2_HoleInner, 1);
+  f = Outline();
+  ASSERT_EQ(f[0].size(), 3u);
+  Expect_Closed(f);
+}
+
 class Maru_Tee_B_Run_Test : public Maru_Tee_B_Test {
  protected:
   void SetUp() override {
@@ -190,8 +229,9 @@ class Maru_Tee_B_Run_Test : public Maru_Tee_B_Test {
   }
 };
 
-// The pattern setting B makes the program develop the T and the Y by pattern B; pictures for a person.
-TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeAndTheWye) {
+// The pattern setting B makes the program develop the T, the Y and the cross by pattern B; pictures for a
+// person.
+TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeTheWyeAndTheCross) {
   Cuts(1);
   Maru_Marking_Mode = 2;
   Tee(200);
@@ -204,6 +244,15 @@ TEST_F(Maru_Tee_B_Run_Test, PatternBDevelopsTheTeeAndTheWye) {
   Run("丸Y管");
   ASSERT_EQ(Tenkai_Error_Text, "");
   Png(1, "maru_y_kan_b");
+  Tenkai_Size = {};
+  Tenkai_Size[Sym::W1] = 400, Tenkai_Size[Sym::W2] = 200, Tenkai_Size[Sym::W3] = 150, Tenkai_Size[Sym::L1] = 1200;
+  Tenkai_Size[Sym::C1] = 300, Tenkai_Size[Sym::C2] = 700, Tenkai_Size[Sym::C3] = 700;
+  Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 80, Tenkai_Size[Sym::F3] = 200, Tenkai_Size[Sym::F4] = 230;
+  Tenkai_Size[Sym::Sita1] = 90, Tenkai_Size[Sym::Sita2] = 60;
+  Run("丸ｸﾛｽ管");
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_GT(Item_Kind[1][11], 0);
+  Png(1, "maru_cross_b");
 }
 
 }  // namespace
