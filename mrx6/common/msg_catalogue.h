@@ -164,7 +164,6 @@ enum class Tenkai_Msg : int16_t {
   Box_Body_Pattern,
   Notches_None,
   Koubai_Plate_Not_Laid,
-  Maru_Seam_Negative,
   Maru_HKan_Sizes,
   Maru_TY_Bend_Long,
 };

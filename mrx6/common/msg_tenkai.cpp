@@ -258,8 +258,6 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} has no notch with F2 {2} and F3 {3}, so its side strip has no length and it cannot be developed. Please check F2 and F3."},
     {Tenkai_Msg::Koubai_Plate_Not_Laid, "{1}の{2}枚目の板は寸法どおりの実長で三角形が閉じないため展開できません。寸法を見直してください。",
      "Plate {2} of {1} cannot be developed: its true lengths do not close its triangles. Please check the sizes."},
-    {Tenkai_Msg::Maru_Seam_Negative, "{1}の{2}が {3} と負のため、ハゼが折れず外形が閉じないので展開できません。{2}を0以上にしてください。",
-     "{1} cannot be developed with {2} at {3}: below zero no seam strip folds and the outline stays open. Set {2} to 0 or more."},
     {Tenkai_Msg::Maru_HKan_Sizes, "{1}の{2} {3} が{4} {5} より大きく、管どうしが交わらないため展開できません。寸法を見直してください。",
      "{1} cannot be developed: {2} {3} is larger than {4} {5}, so the pipes do not meet. Please check the sizes."},
     {Tenkai_Msg::Maru_TY_Bend_Long, "{1}はF2 {2}、F4 {3}に対して曲げ半径R1 {4}が大きく、枝管の直部がマイナスになるため展開できません。寸法を見直してください。",

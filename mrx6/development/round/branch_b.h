@@ -111,6 +111,12 @@ void Tenkai_MaruTYKan_B();
 // 丸RTY管: the TY's four plates with the branch W3 and the main plate reaching over the cone by its joint
 // allowance, the reducer cone W1 to W2, and the collar W2 when L3 is above 0.
 void Tenkai_MaruRTYKan_B();
+// 丸T管 and 丸Y管: the main pipe with the hole cut open into its long edges, or inside, and the branch plate.
+void Tenkai_MaruTKan_B();
+void Tenkai_MaruYKan_B();
+// 丸ｸﾛｽ管: the upper hole cut open or inside, the lower hole on the far side, both branch plates.
+void Tenkai_MaruCross_B();
+void Register_Tenkai_Maru_Tee_B();
 
 void Register_Tenkai_Maru_Branches_B();
 

@@ -25,6 +25,8 @@ double Enlargement(double k, double r, double R, double P);
 // The curve flags of a quarter walked forward (rows 1..n).
 double Forward_Flag(std::size_t q, std::size_t i, std::size_t n);
 void Hole_Forward(const Maru_Quarters<Ana_Row>& a, std::size_t n);
+// The hole of a branch on the far side: the quarters in reverse order, mirrored along the main axis.
+void Hole_Mirrored(const Maru_Quarters<Ana_Row>& a, std::size_t n);
 // The main pipe's outer contour, L long and G1 round, from its start entry to the figure's end.
 void Main_Contour(double L, double G1);
 // The seam fold lines along the body Lb long where a strip hangs.

@@ -18,6 +18,7 @@ void Install_Round() {
   Register_Tenkai_MaruRKan();
   Register_Tenkai_MaruWRE();
   Register_Tenkai_Maru_Branches_B();
+  Register_Tenkai_Maru_Tee_B();
   Register_Tenkai_Maru_TY();
   Register_Tenkai_MaruHKan();
   Register_Tenkai_MaruWOT();

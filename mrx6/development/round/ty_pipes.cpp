@@ -94,7 +94,7 @@ void Straight_End(double s1, double G) {
 }
 
 void Allowance_Not_Negative(const char* name, double value) {
-  if (value < 0) throw Tenkai_Error(Tenkai_Msg::Maru_Seam_Negative, Tenkai_Shape, name, value);
+  if (value < 0) throw Tenkai_Error(Tenkai_Msg::Kakumaru_Negative, Tenkai_Shape, name, value);
 }
 
 }  // namespace maru_strips
@@ -109,8 +109,8 @@ using maru_tee::Curve_Last;
 
 // The strip widths of every piece: a negative one would leave a corner of the outline open.
 void Strips_Checked() {
-  maru_strips::Allowance_Not_Negative("繋ぎﾊｾﾞｼﾛ S", Maru_M.US);
-  maru_strips::Allowance_Not_Negative("繋ぎﾊｾﾞｼﾛ W", Maru_M.UW);
+  maru_strips::Allowance_Not_Negative("内ﾊｾﾞｼﾛ_S", Maru_M.US);
+  maru_strips::Allowance_Not_Negative("内ﾊｾﾞｼﾛ_W", Maru_M.UW);
 }
 
 // The centre notch's settings, read by the bend pieces.

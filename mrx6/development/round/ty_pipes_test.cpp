@@ -474,9 +474,9 @@ TEST_F(Maru_TY_Run_Test, ANegativeSeamStripIsRefusedNamingIt) {
     double s1, s2;
     std::string reason;
   } cases[] = {
-      {"丸TY管", -2, 10, "丸TY管の繋ぎﾊｾﾞｼﾛ Sが -2 と負のため"},
-      {"丸RTY管", 10, -3, "丸RTY管の繋ぎﾊｾﾞｼﾛ Wが -3 と負のため"},
-      {"丸ﾋﾟﾝｷｰ", -1, 0, "丸ﾋﾟﾝｷｰの繋ぎﾊｾﾞｼﾛ Sが -1 と負のため"},
+      {"丸TY管", -2, 10, "丸TY管の内ﾊｾﾞｼﾛ_Sが -2 とマイナスのため"},
+      {"丸RTY管", 10, -3, "丸RTY管の内ﾊｾﾞｼﾛ_Wが -3 とマイナスのため"},
+      {"丸ﾋﾟﾝｷｰ", -1, 0, "丸ﾋﾟﾝｷｰの内ﾊｾﾞｼﾛ_Sが -1 とマイナスのため"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shape);
