@@ -9,10 +9,15 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/forms/mrx4_select_f.h"
+#include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/transfers/mrx4_select.h"
+#include "mrx6/transfers/mrx4_settings.h"
+#include "mrx6/transfers/transfer_settings.h"
+#include "platform/files/binary_file.h"
+#include "platform/picture/picture.h"
 #include "mrx6/transfers/transfer_state.h"
 #include "platform/files/text_file.h"
 
@@ -302,6 +307,187 @@ TEST_F(ProgramMRX4Test, TheMRX4MenuProgramStartsAfterTheTransferWhenSet) {
   const std::string started = vb::ReadTextFile(record, vb::TextEncoding::Utf8);
   EXPECT_EQ(started, fs::canonical(mrx4).string() + "\n" + (mrx4 / "menu.exe").string() + " /max\n");
   EXPECT_TRUE(dialogs.Failures().empty());
+}
+
+}  // namespace
+}  // namespace mrx6
+
+namespace mrx6 {
+namespace {
+
+// The settings dialogs reached as the user reaches them: 転 送 設 定 of the transfer form, then the hub.
+class ProgramMRX4SettingsTest : public ProgramMRX4Test {
+ protected:
+  void SetUp() override {
+    ProgramMRX4Test::SetUp();
+    Square(1, 2);
+    Send();
+    frmMRX変換->cmd変換設定.UserClick();
+    ASSERT_TRUE(frm各種設定.IsLoaded());
+    ASSERT_FALSE(frmMRX変換->Enabled);
+  }
+  std::string File(const char* name) const { return vb::ReadFileBytes(home / "src" / "ﾏｽﾀ" / name); }
+  static int At(const std::string& bytes, std::size_t offset) {
+    return static_cast<int16_t>(static_cast<uint8_t>(bytes.at(offset)) | (static_cast<uint8_t>(bytes.at(offset + 1)) << 8));
+  }
+  static void Typed(Sunpou_Settei_Form& f, int box, const std::string& keys) {
+    f.txtサイズ[box].Text = "";
+    f.txtサイズ[box].Type(keys);
+  }
+};
+
+TEST_F(ProgramMRX4SettingsTest, TheEndPlateDialogFiltersKeysFillsOnEnterAndStoresOnlyAWholeRecord) {
+  frm各種設定->cmdツマ板分割設定.UserClick();
+  ASSERT_TRUE(frmツマ板分割設定.IsLoaded());
+  Sunpou_Settei_Form& f = *frmツマ板分割設定;
+  EXPECT_FALSE(frm各種設定->Enabled);
+  for (int i = 0; i < 23; ++i) EXPECT_EQ(f.txtサイズ[i].Text.get(), "0") << i;  // no file yet
+  EXPECT_EQ(f.ActiveControl(), &f.txtサイズ[0]);
+  EXPECT_EQ(f.txtサイズ[0].MaxLength.get(), 4);
+  EXPECT_EQ(f.txtサイズ[5].MaxLength.get(), 2);
+  EXPECT_EQ(f.txtサイズ[13].MaxLength.get(), 1);
+
+  // Plate counts take only 1, 2 and 4; an empty one left by Enter becomes "1", another box "0".
+  Typed(f, 12, "03");
+  EXPECT_EQ(f.txtサイズ[12].Text.get(), "");
+  f.txtサイズ[12].Type("\r");
+  EXPECT_EQ(f.txtサイズ[12].Text.get(), "1");
+  EXPECT_EQ(f.ActiveControl(), &f.txtサイズ[13]);
+  Typed(f, 13, "4");
+  EXPECT_EQ(f.txtサイズ[13].Text.get(), "4");
+  Typed(f, 5, "a7\r");
+  EXPECT_EQ(f.txtサイズ[5].Text.get(), "7");
+  Typed(f, 6, "\r");
+  EXPECT_EQ(f.txtサイズ[6].Text.get(), "0");
+  Typed(f, 22, "\r");
+  EXPECT_EQ(f.ActiveControl(), &f.txtサイズ[0]);  // Enter in the last box wraps
+
+  // Two empty boxes: one message each; 角丸 limits equal: the two-line message; nothing stored.
+  f.txtサイズ[1].Text = "";
+  f.txtサイズ[2].Text = "";
+  for (int i = 0; i < 2; ++i) dialogs.Answer(vb::vbOK, "空白をすべて埋めて下さい！", "入力ｴﾗｰ");
+  dialogs.Answer(vb::vbOK, "角丸　２枚取りの数値\r１枚取りより大きい数値を入力してください！", "入力ｴﾗｰ");
+  f.cmd登録.UserClick();
+  EXPECT_FALSE(fs::exists(home / "src" / "ﾏｽﾀ" / "ツマ板分割.txt"));
+  EXPECT_EQ(f.ActiveControl(), &f.txtサイズ[20]);
+
+  Typed(f, 1, "1200");
+  Typed(f, 2, "0");
+  Typed(f, 19, "900");
+  Typed(f, 20, "1800");
+  f.cmd登録.UserClick();
+  const std::string bytes = File("ツマ板分割.txt");
+  ASSERT_EQ(bytes.size(), 46U);
+  const struct {
+    std::size_t offset;
+    int value;
+  } cells[] = {{2, 1200}, {10, 7}, {24, 1}, {26, 4}, {38, 900}, {40, 1800}, {44, 0}};
+  for (const auto& c : cells) EXPECT_EQ(At(bytes, c.offset), c.value) << c.offset;
+  f.cmd戻る.UserClick();
+  EXPECT_TRUE(frm各種設定->Enabled);
+  EXPECT_TRUE(dialogs.Failures().empty());
+}
+
+TEST_F(ProgramMRX4SettingsTest, TheStraightLengthRulesHoldOnEnterAndOnRegistration) {
+  frm各種設定->cmd形状別直寸法設定.UserClick();
+  Sunpou_Settei_Form& f = *frm形状別直寸法設定;
+  EXPECT_EQ(f.txtサイズ[4].BackColor.get(), vb::RGB(255, 192, 192));
+  EXPECT_EQ(f.txtサイズ[6].BackColor.get(), vb::RGB(192, 192, 192));
+  dialogs.Answer(vb::vbOK, "基準外の数値です！");
+  Typed(f, 4, "25\r");
+  EXPECT_EQ(f.txtサイズ[4].Text.get(), "40");
+  EXPECT_EQ(f.ActiveControl(), &f.txtサイズ[4]);
+  dialogs.Answer(vb::vbOK, "ハリマキは　０固定値です！");
+  Typed(f, 6, "5\r");
+  EXPECT_EQ(f.txtサイズ[6].Text.get(), "0");
+  Typed(f, 1, "0\r");
+  EXPECT_EQ(f.txtサイズ[1].Text.get(), "0");
+
+  // 25 typed into box 4 and registered without Enter: refused with the same message and corrected.
+  Typed(f, 4, "25");
+  dialogs.Answer(vb::vbOK, "基準外の数値です！");
+  f.cmd登録.UserClick();
+  EXPECT_FALSE(fs::exists(home / "src" / "ﾏｽﾀ" / "形状別直寸法.txt"));
+  EXPECT_EQ(f.txtサイズ[4].Text.get(), "40");
+  Typed(f, 20, "15");
+  f.cmd登録.UserClick();
+  const std::string bytes = File("形状別直寸法.txt");
+  ASSERT_EQ(bytes.size(), 42U);
+  EXPECT_EQ(At(bytes, 8), 40);
+  EXPECT_EQ(At(bytes, 40), 15);
+  EXPECT_TRUE(dialogs.Failures().empty());
+}
+
+TEST_F(ProgramMRX4SettingsTest, EachDialogStoresItsBoxesAtTheirPlacesInTheRecord) {
+  struct Case {
+    vb::CommandButton frm各種設定_Form::*button;
+    vb::FormHandleBase* dialog;
+    const char* file;
+    int box;
+    const char* typed;
+    std::size_t offset;
+    int value;
+  } cases[] = {
+      {&frm各種設定_Form::cmdダクト補正設定, &frmダクト補正設定, "ダクト補正.txt", 9, "-12", 42, -12},  // (2, 3)
+      {&frm各種設定_Form::cmdダクト補正設定, &frmダクト補正設定, "ダクト補正.txt", 69, "5", 138, 5},    // (10, 7)
+      {&frm各種設定_Form::cmd閉止板フカシ設定, &frm閉止板フカシ設定, "閉止板フカシ.txt", 1, "8", 6, 8},    // (1, 2)
+      {&frm各種設定_Form::cmd閉止板フカシ設定, &frm閉止板フカシ設定, "閉止板フカシ.txt", 7, "9", 2, 9},    // (2, 1)
+      {&frm各種設定_Form::cmd閉止板フカシ設定, &frm閉止板フカシ設定, "閉止板フカシ.txt", 14, "11", 4, 11}, // (3, 1)
+      {&frm各種設定_Form::cmd接続口寸法設定, &frm接続口寸法設定, "接続口寸法.txt", 3, "-5", 6, -5},
+      {&frm各種設定_Form::cmd返しシロ設定, &frm返しシロ設定, "返しシロ.txt", 2, "15", 4, 15},
+      {&frm各種設定_Form::cmd直管短管設定, &frm直管短管設定, "直管短管.txt", 0, "1500", 2, 1500},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.box));
+    ((*frm各種設定).*c.button).UserClick();
+    auto& f = dynamic_cast<Sunpou_Settei_Form&>(*c.dialog->Peek());
+    Typed(f, c.box, c.typed);
+    f.cmd登録.UserClick();
+    EXPECT_EQ(At(File(c.file), c.offset), c.value);
+    f.cmd戻る.UserClick();
+  }
+  // 直管短管: the check box sets 切断 at once; Enter keeps the focus in the only box.
+  frm各種設定->cmd直管短管設定.UserClick();
+  Sunpou_Settei_Form& t = *frm直管短管設定;
+  t.txtサイズ[0].Type("\r");
+  EXPECT_EQ(t.ActiveControl(), &t.txtサイズ[0]);
+  t.chk切断.UserClick();
+  EXPECT_EQ(mrx4::Tyokkan_Rec.Plasma_Cut, 1);
+  // 返しシロ with one empty box: the message once, nothing stored.
+  t.cmd戻る.UserClick();
+  frm各種設定->cmd返しシロ設定.UserClick();
+  Sunpou_Settei_Form& k = *frm返しシロ設定;
+  Typed(k, 2, "99");
+  k.txtサイズ[1].Text = "";
+  dialogs.Answer(vb::vbOK, "空白をすべて埋めて下さい！", "入力ｴﾗｰ");
+  k.cmd登録.UserClick();
+  EXPECT_EQ(At(File("返しシロ.txt"), 4), 15);
+  EXPECT_TRUE(dialogs.Failures().empty());
+}
+
+TEST_F(ProgramMRX4SettingsTest, TheFolderDialogsShowTheStoredFolderAndStoreTheChosenOne) {
+  Folders(home / "gone", home / "gone", 1);
+  frm各種設定->cmdファイル保存.UserClick();
+  ASSERT_TRUE(frmファイル保存設定.IsLoaded());
+  Folder_Settei_Form& f = *frmファイル保存設定;
+  EXPECT_EQ(f.txtText1.Text.get(), "");
+  EXPECT_FALSE(frm各種設定->Enabled);
+  f.dirDir1.Path = target.string();
+  EXPECT_EQ(f.txtText1.Text.get(), target.string());
+  f.cmd戻る.UserClick();
+  EXPECT_TRUE(frm各種設定->Enabled);
+  EXPECT_EQ(vb::ReadTextFile(home / "src" / "ﾏｽﾀ" / "ファイル保存.txt", vb::TextEncoding::CP932), target.string() + "\r\n");
+
+  frm各種設定->cmdMRX保存.UserClick();
+  Folder_Settei_Form& m = *frmMRX保存設定;
+  EXPECT_EQ(m.txtText1.Text.get(), "");
+  EXPECT_EQ(m.chk起動確認.Value.get(), vb::vbUnchecked);
+  m.dirDir1.Path = target.string();
+  m.chk起動確認.UserClick();
+  m.cmd戻る.UserClick();
+  EXPECT_EQ(vb::ReadTextFile(home / "src" / "ﾏｽﾀ" / "MRX保存.txt", vb::TextEncoding::CP932), "\"" + target.string() + "\"\r\n1\r\n");
+  frm各種設定->cmd戻る.UserClick();
+  EXPECT_TRUE(frmMRX変換->Enabled);
 }
 
 }  // namespace

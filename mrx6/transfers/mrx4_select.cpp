@@ -5,11 +5,13 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/forms/tenkai_settei_f.h"
 #include "mrx6/shell/dataapp_form.h"
 #include "mrx6/shell/spec_lists.h"
 #include "mrx6/shell/start_f.h"
+#include "mrx6/transfers/mrx4_settings.h"
 #include "mrx6/transfers/transfer_settings.h"
 #include "mrx6/transfers/transfer_state.h"
 #include "platform/db/connection.h"
@@ -261,7 +263,7 @@ void frmMRX変換_Entry::cmd変換開始_Click() {
 }
 
 void frmMRX変換_Entry::cmd変換設定_Click() {
-  if (vb::Forms::Exists("frm各種設定")) vb::Forms::Get("frm各種設定").Show();
+  frm各種設定->Show();
 }
 
 void frmMRX変換_Entry::cmd戻る_Click() {
@@ -306,6 +308,7 @@ void MRX4_Select_Install() {
   SelectPurazuma_F.Build_As<SelectPurazuma_F_Entry>();
   SelectCheck_F.Build_As<SelectCheck_F_Entry>();
   frmMRX変換.Build_As<frmMRX変換_Entry>();
+  MRX4_Settings_Install();
   Menu_Hooks.MRX4_Select = [](int16_t n) { static_cast<SelectPurazuma_F_Entry&>(*SelectPurazuma_F).SelectList_Make(n); };
 }
 
