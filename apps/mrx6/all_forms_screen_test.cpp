@@ -42,6 +42,8 @@
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/forms/kaikou2_f.h"
 #include "mrx6/forms/kaikou_f.h"
+#include "mrx6/forms/mrx4_select_f.h"
+#include "mrx6/forms/mrx4_settings_f.h"
 #include "mrx6/forms/print_f.h"
 #include "mrx6/forms/printplus_f.h"
 #include "mrx6/forms/purazuma_f.h"

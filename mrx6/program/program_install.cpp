@@ -15,6 +15,7 @@
 #include "mrx6/reports/print_f_entry.h"
 #include "mrx6/transfers/writers/catalogue.h"
 #include "mrx6/transfers/job_select.h"
+#include "mrx6/transfers/mrx4_select.h"
 #include "mrx6/view3d/khen_eru_mesh_install.h"
 #include "mrx6/view3d/skan_mesh_install.h"
 
@@ -51,6 +52,8 @@ void Install_MRX6() {
   CADLink_Install();
   // The MRX4 transfer writes each item through the record writer of its shape.
   mrx4::Install_MRX4_Writers();
+  // The main menu's MRX4転送 lists the transfer groups of the job; the transfer form runs them.
+  MRX4_Select_Install();
   // トヴァン転送 of the main menu and 物件㎡一覧 of the report menu open the date-range job selection.
   Job_Select_Install();
 }

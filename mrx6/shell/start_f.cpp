@@ -76,6 +76,7 @@ constexpr Caption_Row kStart_F_English[] = {
     Cap("CB_Test", "VA-ZIV NEST transfer"),
     Cap("CB_Tovan", "Tovan transfer"),
     Cap("Command2", "CAD conversion"),
+    Cap("CB_MRX4", "MRX4 transfer"),
 };
 
 Menu_Services Default_Menu_Hooks() {
@@ -96,6 +97,7 @@ Menu_Services Default_Menu_Hooks() {
   h.Nest_List_Select = [](int16_t) {};
   h.CSV_Start = [] {};
   h.CADLinkChange_Make_List = [](int16_t) {};
+  h.MRX4_Select = [](int16_t) {};
   return h;
 }
 
@@ -179,6 +181,8 @@ Start_F_Form::Start_F_Form() {
       {&CB_DXF, "　DXF NEST", 11640, 8160, 2535},
       // Given the free place below 展開切断設定 in the middle column.
       {&Command2, "CAD変換", 9240, 9120, 1935},
+      // The MRX4 transfer has no button of its own in the design: the free place below 終了.
+      {&CB_MRX4, "MRX4転送", 2280, 9120, 6255},
   };
   for (const Button& b : buttons) {
     b.button->Caption = b.caption;
@@ -241,6 +245,7 @@ Start_F_Form::Start_F_Form() {
   CB_DBInf.Click = [this] { CB_DBInf_Click(); };
   CB_Set.Click = [this] { CB_Set_Click(); };
   CB_TenkaiInf.Click = [this] { CB_TenkaiInf_Click(); };
+  CB_MRX4.Click = [this] { CB_MRX4_Click(); };
   Command2.Click = [this] { Command2_Click(); };
   QueryUnload = [this](int16_t& Cancel, int16_t UnloadMode) { Form_QueryUnload(Cancel, UnloadMode); };
 
@@ -485,6 +490,11 @@ void Start_F_Form::CB_DXF_Click() { NestPath_Reset(1); }
 void Start_F_Form::CB_Tovan_Click() {
   Select_Main_Mode = "トヴァン";
   Show_If_There("Select_DataMain");
+}
+
+void Start_F_Form::CB_MRX4_Click() {
+  if (!Job_Required()) return;
+  Menu_Hooks.MRX4_Select(0);
 }
 
 void Start_F_Form::CB_CADLink_Click() { Show_If_There("CADLink_SOFT_F"); }

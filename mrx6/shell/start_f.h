@@ -56,6 +56,7 @@ class Start_F_Form : public vb::Form {
   vb::CommandButton CB_TenkaiInf{this, "CB_TenkaiInf"};
   vb::CommandButton CB_DXF{this, "CB_DXF"};
   vb::CommandButton Command2{this, "Command2"};  // CAD変換
+  vb::CommandButton CB_MRX4{this, "CB_MRX4"};    // MRX4転送
 
   // The start-up sequence (startup.cpp). True when the menu is to be shown; false when the program must
   // end at once (a copy already running, a job database that cannot be opened), the user told why.
@@ -87,6 +88,7 @@ class Start_F_Form : public vb::Form {
   void CB_DBInf_Click();
   void CB_Set_Click();
   void CB_TenkaiInf_Click();
+  void CB_MRX4_Click();
   void Command2_Click();
 };
 
@@ -130,6 +132,7 @@ struct Menu_Services {
   std::function<void(int16_t)> Nest_List_Select;                   // SelectNest_F.Nest_List_Select
   std::function<void()> CSV_Start;
   std::function<void(int16_t)> CADLinkChange_Make_List;          // CADLinkChange_F.Make_List
+  std::function<void(int16_t)> MRX4_Select;                      // SelectPurazuma_F.SelectList_Make
 };
 extern Menu_Services Menu_Hooks;
 
