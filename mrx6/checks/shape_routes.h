@@ -127,7 +127,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruWRE", {"丸WRE管"}, Built::CFT},
     {"NumSet_MaruWOT", {"丸WOT"}, Built::CFT},
     {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CFT},
-    {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}, Built::CF},
+    {"NumSet_MaruOCollar", {"丸Oｶﾗｰ"}, Built::CFT},
     {"NumSet_MaruTYKan", {"丸TY管"}, Built::CFT},
     {"NumSet_MaruRTYKan", {"丸RTY管"}, Built::CFT},
     {"NumSet_MaruRyoKakudoTankan", {"丸両角度短管"}, Built::CFT},

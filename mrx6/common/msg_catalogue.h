@@ -166,10 +166,11 @@ enum class Tenkai_Msg : int16_t {
   Koubai_Plate_Not_Laid,
   Maru_HKan_Sizes,
   Maru_TY_Bend_Long,
+  Maru_Flange_Margin,
 };
 
 // The last development error, for a walk over all of them.
-inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_TY_Bend_Long;
+inline constexpr Tenkai_Msg Tenkai_Msg_Last = Tenkai_Msg::Maru_Flange_Margin;
 
 // The text of development error `id` in UI_Language (Japanese until a language is chosen), with `values`
 // inserted; a placeholder without a value stays empty.

@@ -262,6 +262,8 @@ constexpr Tenkai_Text kTenkaiTexts[] = {
      "{1} cannot be developed: {2} {3} is larger than {4} {5}, so the pipes do not meet. Please check the sizes."},
     {Tenkai_Msg::Maru_TY_Bend_Long, "{1}はF2 {2}、F4 {3}に対して曲げ半径R1 {4}が大きく、枝管の直部がマイナスになるため展開できません。寸法を見直してください。",
      "{1} cannot be developed: with F2 {2} and F4 {3} the bend radius R1 {4} leaves a straight part of the branch shorter than nothing. Please check the sizes."},
+    {Tenkai_Msg::Maru_Flange_Margin, "{1}のフランジ板の開口がC2 {2}とT管開口補正ｻｲｽﾞ {3}では板の縁にかかるため展開できません。C2をT管開口補正ｻｲｽﾞの半分より大きくしてください。",
+     "The opening of the flange plate of {1} reaches the plate's edge with C2 {2} and opening correction {3}, so it cannot be developed. Make C2 larger than half the correction."},
 };
 
 consteval bool Rows_In_Enum_Order() {

@@ -127,22 +127,22 @@ TEST_F(ProgramErrorsTest, TheDevelopmentWindowSaysWhyAnItemCannotBeDeveloped) {
   EXPECT_EQ(Part_Count[0], 0);
 }
 
-// A shape whose development is not built yet (the round collar of an oval port): the development window
+// A shape whose development is not built yet (丸WRTYB管): the development window
 // names it instead of drawing nothing.
 TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   f.Select_Input_Kind("丸ダクト入力");
-  f.CB_Maru_Ocollar[0].UserClick();
-  ASSERT_EQ(Shape_Name, "丸Oｶﾗｰ");
+  f.CB_Maru_WRTYB[0].UserClick();
+  ASSERT_EQ(Shape_Name, "丸WRTYB管");
   // Every size as the check proposes it.
   for (int n = 0; n < 40 && Size_Index <= 25; ++n) f.Size[Size_Index].Type("\r");
   // The completion (+) already tries the development, which says so a first time.
-  dialogs.Answer(vb::vbOK, "丸Oｶﾗｰはまだ展開できません。", "展開エラー");
+  dialogs.Answer(vb::vbOK, "丸WRTYB管はまだ展開できません。", "展開エラー");
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "丸Oｶﾗｰはまだ展開できません。", "展開エラー");
+  dialogs.Answer(vb::vbOK, "丸WRTYB管はまだ展開できません。", "展開エラー");
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Part_Count[0], 0);
 }

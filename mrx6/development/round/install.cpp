@@ -23,6 +23,7 @@ void Install_Round() {
   Register_Tenkai_MaruHKan();
   Register_Tenkai_MaruWOT();
   Register_Tenkai_MaruOPinky();
+  Register_Tenkai_MaruOCollar();
 }
 
 }  // namespace mrx6

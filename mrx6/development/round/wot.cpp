@@ -379,11 +379,17 @@ void MaruWOT_Main_Plate() {
 }
 
 void MaruWOT_Stub(int k) {
-  using namespace maru_wot;
-  Maru_Oval& s = St();
+  Maru_Oval& s = maru_wot::St();
   const double len = k == 1 ? s.S1 : s.S2, d = k == 1 ? s.W2 : s.W3;
   // A stub on a port of no diameter would be a plate of strips only.
   if (!(len > 0) || !(d > 0)) return;
+  Kind_Now[static_cast<std::size_t>(8 + s.Plate_Area_Idx)] = Oval_Round_Pipe(len, d);
+  ++s.Plate_Area_Idx;
+}
+
+double Oval_Round_Pipe(double len, double d) {
+  using namespace maru_wot;
+  const Maru_Oval& s = St();
   const double S = s.Maru_UchiHazeSiro_S, W = s.Maru_UchiHazeSiro_W, JW = s.Oval_JointW, G = PI * d;
   const int16_t P = s.Kasane_CutPat;
   const double VW = s.Kasane_VCutW, VH = s.Kasane_VCutH, KS = s.Kasane_CornerS_W, KW = s.Kasane_CornerW_W;
@@ -437,9 +443,8 @@ void MaruWOT_Stub(int k) {
   Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
   Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
 
-  // The plate's own height: the stub and its joint allowance.
-  Kind_Now[static_cast<std::size_t>(8 + s.Plate_Area_Idx)] = (G + S + W) * H / 1000000;
-  ++s.Plate_Area_Idx;
+  // The plate's own height: the pipe and its joint allowance.
+  return (G + S + W) * H / 1000000;
 }
 
 }  // namespace mrx6

@@ -36,8 +36,8 @@ struct Oval_Set {
 // The working values and tables of the oval fittings, rebuilt on every run; they live in the round
 // unit's frame (Maru_M.OV) and are reset with it.
 struct Maru_Oval {
-  // The item's sizes (丸WOT's; 丸Oﾋﾟﾝｷｰ uses W1, W2, F1, S1 and C1-C4 by its own meanings).
-  double W1 = 0, L1 = 0, W2 = 0, W3 = 0, F1 = 0, F2 = 0, S1 = 0, S2 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
+  // The item's sizes (丸WOT's; 丸Oﾋﾟﾝｷｰ and 丸Oｶﾗｰ use them by their own meanings).
+  double W1 = 0, L1 = 0, L2 = 0, W2 = 0, W3 = 0, F1 = 0, F2 = 0, S1 = 0, S2 = 0, C1 = 0, C2 = 0, C3 = 0, C4 = 0, C5 = 0, C6 = 0;
   double N = 0;
   double Oval_Div = 0, Oval_Div2 = 0;
   double Maru_HalfGirth = 0, Port_HalfGirth1 = 0, Port_HalfGirth2 = 0;
@@ -74,6 +74,10 @@ void Oval_Port_Contour(double x, double y, const std::vector<Oval_HolePt>& hole)
 void MaruWOT_Main_Plate();
 // The stub plate of port k (1 or 2), when its length and its port are there; its area into the next slot.
 void MaruWOT_Stub(int k);
+// A straight round pipe of length len and diameter d rolled from one plate, with the seam allowances on
+// its sides and the joint allowance on the end it is seamed to; seam lines by the marking setting (2 or
+// 3). Returns its area in square metres, the plate's own height counted.
+double Oval_Round_Pipe(double len, double d);
 
 // The oval part of a port from its table set: in one plate, the half development twice (mirrored with
 // the S-side allowance at its far end, as it stands with the W-side allowance), or in two plates, one
@@ -95,5 +99,12 @@ void Register_Tenkai_MaruWOT();
 // the stub, and their marking. An item without its port (W2 0 or less) is a development error naming W2.
 void Tenkai_MaruOPinky();
 void Register_Tenkai_MaruOPinky();
+
+// The development entry of 丸Oｶﾗｰ: the flange plate with its oval opening, the collar from the round end
+// to the oval end by オーバル板取りパターン, the straight pipe, and their marking. A division of one step per
+// quarter, an oval without straight sides, a collar whose triangles do not close and an opening that
+// reaches the flange plate's edge are development errors naming them.
+void Tenkai_MaruOCollar();
+void Register_Tenkai_MaruOCollar();
 
 }  // namespace mrx6
