@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/fill/fill_frame.h"
@@ -14,8 +15,12 @@
 #include "mrx6/cadlink/import/link_member.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/check_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "platform/picture/picture.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/program_fixture.h"
+#include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/size_slots.h"
 
 namespace mrx6 {
@@ -33,6 +38,7 @@ struct Filled {
   std::array<double, 52> slots{};
   bool lining_50 = false, lining_25 = false;
   std::string seam2;
+  int16_t dir = 0;
   Link_Size_Type size;
 };
 
@@ -73,12 +79,24 @@ class CADLinkBendsTest : public testing::ProgramTest {
       f.lining_25 = Input_F_E->OB_Uchibari[0].Value.get();
       f.seam2 = Input_F_E->CB_Haze2.Text.get();
       f.size = Link_Size;
+      f.dir = Link_Member.CADLink_DirFlag;
       seen.push_back(f);
     };
     if (all_taken) dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
     Import(rows);
   }
 
+  static std::vector<std::vector<db::Value>> Rows(const char* columns) {
+    db::Recordset rs;
+    rs.Open(Data_Con, std::string("SELECT ") + columns + " FROM Data_角_ｻｲｽﾞ ORDER BY 入力ＩＤ");
+    std::vector<std::vector<db::Value>> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+      std::vector<db::Value> r;
+      for (int i = 0; i < rs.FieldCount(); ++i) r.push_back(rs[i].Get());
+      out.push_back(r);
+    }
+    return out;
+  }
   static int Items() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(); }
 
   std::vector<Filled> seen;
@@ -86,6 +104,12 @@ class CADLinkBendsTest : public testing::ProgramTest {
 
 Row Member(double code, const Row& sizes) {
   Row r{{"Buzai_Code", code}, {"Keitou_Name", "SA"}, {"Keitou_No", 1}, {"Windward_Shape_Fg1", 4}, {"Windward_Shape_Fg2", 4}};
+  r.insert(r.end(), sizes.begin(), sizes.end());
+  return r;
+}
+// The same with its own number, for members that are registered side by side.
+Row Member(double code, int number, const Row& sizes) {
+  Row r{{"Buzai_Code", code}, {"Keitou_Name", "SA"}, {"Keitou_No", number}, {"Windward_Shape_Fg1", 4}, {"Windward_Shape_Fg2", 4}};
   r.insert(r.end(), sizes.begin(), sizes.end());
   return r;
 }
@@ -212,6 +236,96 @@ TEST_F(CADLinkBendsTest, SPipesAndWraps) {
   EXPECT_EQ(w.boxes[L2], 500);
   EXPECT_EQ(w.boxes[L3], 200);
   EXPECT_EQ(w.boxes[W1], 400);  // widths and heights change places on a wrap
+}
+
+TEST_F(CADLinkBendsTest, EightDigitMembers) {
+  Families({
+      // √((400 − 100)² + (400 − 100)²) = 424.26, plus 100 + 100 → 624.
+      Member(10010901, {{"WA", 300}, {"WB", 300}, {"HA", 250}, {"HB", 250}, {"Lx", 400}, {"Ly", 400}, {"NA", 100}, {"Nb", 100}}),
+      // The straight ends become the corner lengths; S1 and S2 hold nothing.
+      Member(99910103, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1500}, {"NA", 150}, {"Nb", 200},
+                        {"Lx", 100}}),
+      // The direction flag from the first offset kind.
+      Member(99950201, {{"WA", 300}, {"WB", 300}, {"HA", 250}, {"HB", 250}, {"Lx", 400}, {"Ly", 400}, {"Ri", 150},
+                        {"Buzai_Fure_Fg1", 2}}),
+      // A kind beyond a 16-bit flag: refused.
+      Member(99950201, {{"WA", 300}, {"WB", 300}, {"HA", 250}, {"HB", 250}, {"Lx", 400}, {"Ly", 400}, {"Ri", 150},
+                        {"Buzai_Fure_Fg1", 40000}}),
+      // A long elbow keeps its true length past 16 bits: π·150/2 + (300 − 150) + (40000 − 150) = 40235.62.
+      Member(10006, {{"WA", 300}, {"WB", 300}, {"HA", 250}, {"HB", 250}, {"Lx", 40000}, {"Ly", 300}, {"Ri", 150}}),
+      // The wrap's first bend angle goes to slots 41 and 42.
+      Member(10020201, {{"Lx", 200}, {"Ly", 150}, {"WA", 300}, {"WB", 300}, {"WC", 400}, {"La", 1000}, {"Lc", 800},
+                        {"NA", 100}, {"Nb", 100}}),
+  });
+  ASSERT_EQ(seen.size(), 6u);
+  EXPECT_EQ(seen[0].filled, -1);
+  EXPECT_EQ(seen[0].check_len, 624);
+  const Filled& c = seen[1];
+  EXPECT_EQ(c.filled, -1);
+  EXPECT_EQ(c.slots[31], 150);
+  EXPECT_EQ(c.slots[32], 150);
+  EXPECT_EQ(c.slots[33], 200);
+  EXPECT_EQ(c.slots[34], 200);
+  EXPECT_EQ(c.slots[28], 0);
+  EXPECT_EQ(c.slots[29], 0);
+  EXPECT_EQ(c.size.NA, 0);
+  EXPECT_EQ(c.slots[13], 1500);
+  EXPECT_EQ(seen[2].filled, -1);
+  EXPECT_EQ(seen[2].dir, 2);
+  EXPECT_EQ(seen[3].filled, 0);  // not taken: the transfer check lists it as not transferable
+  EXPECT_EQ(seen[4].check_len, 40236);
+  const Filled& w = seen[5];
+  EXPECT_EQ(w.filled, -1);
+  EXPECT_EQ(w.slots[41], w.size.A2);
+  EXPECT_EQ(w.slots[42], w.size.A2);
+  EXPECT_EQ(w.slots[43], w.size.A3);
+  EXPECT_EQ(w.slots[16], 1237.5);  // the second bend's inner radius
+  EXPECT_EQ(w.slots[18], 462.5);   // R3: the first bend's
+  EXPECT_EQ(w.slots[22], w.size.R7);
+}
+
+// Through the program's own filling: the members registered as items of the job and their sketches.
+TEST_F(CADLinkBendsTest, RegisteredThroughTheListWindow) {
+  CADLink_Settings.CAD設定2 = 1;
+  Job_Length[3] = 250;
+  const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
+  const std::string dir = out && *out ? out : ".";
+  int n = 0;
+  CADLink_Fill = [&] {
+    CADLink_InputSet();
+    if (Input_F.IsLoaded()) vb::WritePng(Input_F->Pic1, dir + "/cadlink_bend_" + std::to_string(++n) + ".png");
+  };
+  Import({
+      Member(10006, 1, {{"WA", 600}, {"WB", 600}, {"HA", 300}, {"HB", 300}, {"Lx", 100}, {"Ly", 50}, {"Ri", 150}, {"Ro", 750}}),
+      Member(10001, 2, {{"WA", 300}, {"WB", 300}, {"HA", 250}, {"HB", 250}, {"La", 100}, {"Lb", 100}, {"Ri", 200}, {"ra", 45}}),
+      Member(20001, 3, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100},
+                     {"Buzai_Fure_Fg1", 1}, {"Buzai_Fure_Size1", 150}}),
+      // No offset: refused by the conversion, listed with its number.
+      Member(20001, 4, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100}}),
+      Member(20003, 5, {{"WA", 300}, {"WB", 300}, {"WC", 300}, {"HA", 400}, {"HB", 400}, {"HC", 400}, {"LX1", 300},
+                     {"NC", 500}, {"LX2", 200}, {"Buzai_Fure_Size1", 100}, {"Buzai_Fure_Size2", 100}}),
+  });
+  EXPECT_EQ(CADLink_ErrList, std::vector<std::string>{"不可　転送不可  SA  4"});
+  ASSERT_EQ(Items(), 4);
+  ASSERT_EQ(CADLink_CheckList.size(), 4u);
+  EXPECT_EQ(CADLink_CheckList[0].Texts[2], "ｴﾙﾎﾞ");
+  EXPECT_EQ(CADLink_CheckList[1].Texts[2], "可変ｴﾙﾎﾞ_半径");
+  EXPECT_EQ(CADLink_CheckList[2].Texts[2], "S管_R");
+  const auto rows = Rows("W1, W2, F1, F2, R1, R2, L1, L2, L4, Sita1");
+  ASSERT_EQ(rows.size(), 4u);
+  // The elbow: legs exchanged; the largest side 600 over the pitch 250 gives Int(2.4) + 1 = 3 pieces of 30°.
+  EXPECT_EQ(rows[0], (std::vector<db::Value>{600.0, 600.0, 50.0, 100.0, 150.0, 750.0, 0.0, 0.0, 0.0, 30.0}));
+  // The variable elbow: its straight boxes show Ri; T4 = T1 / tan 22.5° = (500·√2 − 500) / 0.4142 = 500,
+  // so Ro = min(500, 200 + 300).
+  EXPECT_EQ(rows[1], (std::vector<db::Value>{300.0, 300.0, 100.0, 100.0, 200.0, 500.0, 200.0, 200.0, 0.0, 45.0}));
+  // The S-pipe: Ri = (150² + 800² − 2·400·150) / 600, the middle 1000 − 100 − 100.
+  EXPECT_EQ(rows[2][2], db::Value(150.0));
+  EXPECT_NEAR(rows[2][4].AsDouble(), 904.17, 0.01);
+  EXPECT_EQ(rows[2][6], db::Value(1000.0));
+  EXPECT_EQ(rows[2][7], db::Value(800.0));
+  // The wrap on its side: W1 from the CAD's HA, its straight parts 300, 500, 200 and their sum 1000.
+  EXPECT_EQ(rows[3], (std::vector<db::Value>{400.0, 400.0, 100.0, 100.0, 0.0, 0.0, 300.0, 500.0, 1000.0, 0.0}));
+  EXPECT_EQ(n, 4);  // a sketch of each registered member
 }
 
 }  // namespace
