@@ -256,8 +256,15 @@ TEST_F(CADLinkBendsTest, EightDigitMembers) {
       // The wrap's first bend angle goes to slots 41 and 42.
       Member(10020201, {{"Lx", 200}, {"Ly", 150}, {"WA", 300}, {"WB", 300}, {"WC", 400}, {"La", 1000}, {"Lc", 800},
                         {"NA", 100}, {"Nb", 100}}),
+      // The S-pipe with a straight middle is taken without an offset only.
+      Member(10020101, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100}}),
+      Member(10020101, {{"WA", 400}, {"WB", 400}, {"HA", 300}, {"HB", 300}, {"La", 1000}, {"NA", 100}, {"Nb", 100},
+                        {"Lx", 50}}),
   });
-  ASSERT_EQ(seen.size(), 6u);
+  ASSERT_EQ(seen.size(), 8u);
+  EXPECT_EQ(seen[6].filled, -1);
+  EXPECT_EQ(seen[6].slots[13], 0);
+  EXPECT_EQ(seen[7].filled, 0);
   EXPECT_EQ(seen[0].filled, -1);
   EXPECT_EQ(seen[0].check_len, 624);
   const Filled& c = seen[1];
