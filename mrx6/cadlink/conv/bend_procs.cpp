@@ -22,6 +22,13 @@ double Fifteen_Digits(double v) {
   return std::strtod(text, nullptr);
 }
 
+// The tangent of an elbow's angle. At 0° and 180° it is 0 and at 90° it has none, though the sums in
+// floating point only come near: no elbow is made at those angles.
+double Bend_Tan(double ra) {
+  if (std::fmod(ra, 90) == 0) throw SizeConv_Undefined("No elbow at a right or a straight angle");
+  return W::Defined(std::tan(ra / 180 * PI));
+}
+
 void Elbow_Rules(SizeConv_Work& w) {
   Link_Size_Type& s = w.S();
   const double c = w.Code();
@@ -53,7 +60,7 @@ void Variable_Elbow_Rules(SizeConv_Work& w) {
   // The angle's cosine, tangent and half tangent divide every length: 0°, and 90° for the codes that keep
   // their variable form, give no elbow.
   const double c = W::Defined(Cos_Deg(s.ra));
-  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  const double t = Bend_Tan(s.ra);
   s.L1 = W::Div(W::Div(s.Lb, c) - s.La, t);
   s.L2 = W::Div(W::Div(s.La, c) - s.Lb, t);
   s.L3 = W::Div(W::Div(s.WB / 2 + s.Lb, c) - (s.WA / 2 + s.La), t);
@@ -76,7 +83,7 @@ struct Tangent_Lines {
 void Tangent_Rule(Link_Size_Type& s, const Tangent_Lines& lines) {
   // The angle's cosine, tangent and half tangent divide every line: 0°, 90° and 180° give no elbow.
   const double c = W::Defined(Cos_Deg(s.ra));
-  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  const double t = Bend_Tan(s.ra);
   const double h = W::Defined(std::tan(s.ra / 2 / 180 * PI));
   if (lines.l12) {
     s.L1 = W::Div(W::Div(s.Lb, c) - s.La, t);
@@ -115,7 +122,7 @@ void Variable_Angle_Rules(SizeConv_Work& w) {
   // An empty angle column keeps the first step's angle.
   w.Plain_Read("ra", s.ra);
   const double c = W::Defined(Cos_Deg(s.ra));
-  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  const double t = Bend_Tan(s.ra);
   s.La = W::Div(s.L3 + W::Div(s.L4, c), t) - s.WA / 2;
   s.Lb = W::Div(s.L4 + W::Div(s.L3, c), t) - s.WB / 2;
   Tangent_Rule(s, {true, false, true, true, false, false});
@@ -132,20 +139,23 @@ void Variable_Angle_Rules(SizeConv_Work& w) {
   }
 }
 
-// The variable elbow measured at its inner line (99950210), in the second column reading.
-void Variable_Inner_Rules(SizeConv_Work& w) {
+// The variable elbow measured at its inner line: its two legs from the columns named.
+void Inner_Legs_Rules(SizeConv_Work& w, const char* first, const char* second) {
   Link_Size_Type& s = w.S();
   s.Lx = s.Ly = 0;
-  w.Pos_Read("Lx", s.L1);
-  w.Pos_Read("Ly", s.L2);
+  w.Pos_Read(first, s.L1);
+  w.Pos_Read(second, s.L2);
   const double c = W::Defined(Cos_Deg(s.ra));
-  const double t = W::Defined(std::tan(s.ra / 180 * PI));
+  const double t = Bend_Tan(s.ra);
   s.La = W::Div(s.L1 + W::Div(s.L2, c), t);
   s.Lb = W::Div(s.L2 + W::Div(s.L1, c), t);
   Tangent_Rule(s, {false, true, true, true, true, false});
   s.Ri = s.T3;
   s.Ro = s.T4;
 }
+
+// 99950210, in the second column reading, gives its legs in Lx and Ly.
+void Variable_Inner_Rules(SizeConv_Work& w) { Inner_Legs_Rules(w, "Lx", "Ly"); }
 
 // The silencer elbows: the legs change places, the straight parts and the lining thickness.
 void Silencer_Rules(SizeConv_Work& w) {
@@ -165,6 +175,25 @@ void Silencer_Rules(SizeConv_Work& w) {
 }
 
 }  // namespace
+
+void Later_Elbow_Rules(SizeConv_Work& w) {
+  Link_Size_Type& s = w.S();
+  const double code = w.Code();
+  if (code == 10099) {
+    Inner_Legs_Rules(w, "L1", "L2");
+    return;
+  }
+  // The silencer elbows of the later codes keep their legs where the CAD gives them.
+  s.HB = s.HA;
+  w.Pos_Read("Lx", s.Lx);
+  w.Pos_Read("Ly", s.Ly);
+  w.Pos_Read("NA", s.La);
+  w.Pos_Read("Nb", s.Lb);
+  w.Pos_Read("TW", s.TW);
+  w.Pos_Read("no", s.no);
+  s.NA = s.TW;
+  if (code == 10010701) s.Ri = Min_Of(s.Lx - s.Lb, s.Ly - s.La) - s.NA;
+}
 
 void Buzai_ElbowR(double code, double v1, double v2, double v3, double v4, double& inner, double& outer) {
   const double m = Max_Of(Min_Of(v3, v4), Min_Of(v1, v2) / 2);

@@ -21,6 +21,14 @@ void Buzai_TangentLen(double w, double b, double c, double d, double& total, dou
 // The arcs of an S bend from its offsets: Ro and A2 from (Lb, Ly), R4 and A4 from (Lb, Lx).
 void Buzai_SKanArc(Link_Size_Type& s);
 
+// The two bends of an S-pipe with an inner corner from its widths, length, straight ends and offsets:
+// the straight lengths l1, l2, the radii ro, r4 and the bend angles a2, a4. A bend that does not form is
+// undefined (SizeConv_Undefined).
+void Buzai_SKanTangent(double wa, double wb, double la, double na, double nb, double lx, double ly, double& l1,
+                       double& ro, double& l2, double& r4, double& a2, double& a4);
+// The later elbow codes: the inner variable-angle elbow 10099 and the silencer elbows 10010701, 10011301.
+void Later_Elbow_Rules(SizeConv_Work& w);
+
 // Registers the elbow, variable-elbow and silencer-elbow rows of the conversion (bend_procs.cpp), and the S-pipe and
 // wrap rows (spipe_conv.cpp).
 void Elbow_Conv_Install();

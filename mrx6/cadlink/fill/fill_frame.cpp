@@ -281,6 +281,8 @@ void CADLink_InputSet_Tail(int16_t& filled) {
 void CADLink_Fill_Install() {
   CADLink_Fill = [] { CADLink_InputSet(); };
   Fill_Plain_Install();
+  Fill_Elbow_Install();
+  Fill_SPipe_Install();
 }
 
 void Reset_Fill_Frame_State() { Link_ClosureName.clear(); }

@@ -43,4 +43,15 @@ void CADLink_CheckListAdd(int16_t flag);
 void Fill_Plain_Install();
 void Plain_Conv_Install();
 
+// ---- The elbows and silencer elbows (elbow_fill.cpp), the S-pipes and wraps (spipe_fill.cpp): their
+// filling groups.
+void Fill_Elbow_Install();
+void Fill_SPipe_Install();
+// The radii of a wrap's four bends into slots 16-23 and their angles into 41-48 (spipe_fill.cpp).
+struct Link_Size_Type;
+// The direction flag of the 9999-series members from their first offset kind, rounded half to even; a
+// kind beyond a 16-bit flag sets nothing and gives false: the member is refused (elbow_fill.cpp).
+bool Direction_From_Offset_Kind();
+void Wrap_Bend_Slots(const Link_Size_Type& s);
+
 }  // namespace mrx6
