@@ -83,6 +83,8 @@ void MaruWrtyb_State();
 // The branch tables of every branch that is there (diameter above 0), the W4 opening on both end lines
 // and the end lines round it. A branch that does not meet the cone is a development error.
 void MaruWrtyb_Branch_Tables();
+// The cone as one sheet into the part's streams, its area into the part's first area entry.
+void Tenkai_MaruWRTYB_1Mai();
 // The cone routine's inputs from the state.
 Maru_Cone_Input MaruWrtyb_Cone_Input();
 

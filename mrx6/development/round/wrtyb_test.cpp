@@ -236,6 +236,37 @@ TEST_F(Wrtyb_Test, OpeningPointsLieOnTheWidenedBranch) {
   }
 }
 
+// ---- The cone in one sheet.
+
+// Every corner treatment at each of the four corners, one strip left off on either side, with both
+// branches and with neither: every contour closes and every value is a number.
+TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
+  for (const bool branches : {true, false}) {
+    SCOPED_TRACE(branches);
+    Expect_Closed_For_Every_Corner([&] {
+      Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0);
+      MaruWrtyb_State();
+      Lists_Clear();
+      Tenkai_MaruWRTYB_1Mai();
+    });
+  }
+}
+
+// The sheet's area is the fan's, π·(r1 + r2)·slant, less the segments its chords cut off the W1 arc
+// (s³ / 12ρ each, s the pitch) and plus those of the W2 arc: W1 500, W2 300, L 200 without allowances,
+// 60 steps. The triangulated W1 points lie up to 0.02 off their circle: 0.02·π·500 mm² = 3e-5 m².
+TEST_F(Wrtyb_Test, OneSheetAreaIsTheFrustumsSurface) {
+  Item(500, 300, 200);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_1Mai();
+  const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 2.5 * slant, rho2 = 1.5 * slant;
+  const double s1 = PI * 500 / 60, s2 = PI * 300 / 60;
+  const double want = PI * 400 * slant - 60 * std::pow(s1, 3) / (12 * rho1) + 60 * std::pow(s2, 3) / (12 * rho2);
+  EXPECT_NEAR(Kind_Now[9], want / 1e6, 4e-5);
+  EXPECT_EQ(S().Maru_AreaCount, 1);
+}
+
 }  // namespace
 }  // namespace maru_wrtyb_test
 }  // namespace mrx6
