@@ -5,6 +5,7 @@
 #include "mrx6/cadlink/csv_select.h"
 #include "mrx6/cadlink/settei_csv.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"

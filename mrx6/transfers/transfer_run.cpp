@@ -341,8 +341,15 @@ MRX4_Run_Result MRX変換_Main() {
       const int16_t first = Inp_RecNo;
       const char* writer = MRX変換_Kaku_Writer();
       const double id = Tensou_Kaku_Rs["入力ＩＤ"].AsDouble(0);
-      // A writer that finds no record to write leaves the item listed as not written too.
-      if (!Call(writer) || Inp_RecNo == first) result.skipped.push_back({false, id, Inp_Shape, writer != nullptr ? writer : ""});
+      // A writer that finds no record to write, or refuses the item, leaves it listed as not written.
+      std::string refused;
+      bool called = false;
+      try {
+        called = Call(writer);
+      } catch (const Item_Refused& e) {
+        refused = e.what();
+      }
+      if (!called || Inp_RecNo == first) result.skipped.push_back({false, id, Inp_Shape, writer != nullptr ? writer : "", refused});
       if (Inp_RecNo > first) result.kaku_ids.push_back(id);
     }
     for (; Tensou_Maru_Rs.IsOpen() && !Tensou_Maru_Rs.Eof() && Inp_RecNo <= MRX4_Last_Start; Tensou_Maru_Rs.MoveNext()) {
@@ -352,7 +359,7 @@ MRX4_Run_Result MRX変換_Main() {
       const int16_t first = Inp_RecNo;
       const char* writer = MRX変換_Maru_Writer();
       const double id = Tensou_Maru_Rs["丸副入力ID"].AsDouble(0);
-      if (!Call(writer) || Inp_RecNo == first) result.skipped.push_back({true, id, Inp_Shape, writer != nullptr ? writer : ""});
+      if (!Call(writer) || Inp_RecNo == first) result.skipped.push_back({true, id, Inp_Shape, writer != nullptr ? writer : "", ""});
       if (Inp_RecNo > first) result.maru_ids.push_back(id);
     }
     Inp_File_Close();

@@ -54,6 +54,7 @@ struct MRX4_Skipped {
   double id = 0;
   std::string shape;
   std::string writer;  // the writer the row names, empty when it names none
+  std::string reason;  // why the writer refused the item, empty when it was not refused
 };
 struct MRX4_Run_Result {
   bool ok = false;                  // every file written and copied; false after a message

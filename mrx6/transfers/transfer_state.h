@@ -22,6 +22,12 @@ class Transfer_Stop : public helmcam::Error {
  public:
   using helmcam::Error::Error;
 };
+// A value that only the current item cannot be sent with (a closing plate of a thickness MRX4 has no
+// code for): the item gets no record and is listed with the reason, and the run goes on.
+class Item_Refused : public helmcam::Error {
+ public:
+  using helmcam::Error::Error;
+};
 
 // ---- The transfer group, set by the selection form.
 extern int16_t Tensou_Zai_ID;          // ﾀﾞｸﾄ材質ＩＤ of the group

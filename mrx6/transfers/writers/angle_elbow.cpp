@@ -21,7 +21,7 @@ double Leg_Value(Leg leg, const Item_End& end) {
   if (leg == Leg::L_Of_End) return Col(end.L());
   const double c = Col("C" + std::to_string(leg == Leg::C_Beyond ? end.e + 2 : end.e));
   const double f = Col(end.F());
-  const int16_t straight = Inp_ChokuSun[static_cast<std::size_t>(end.e)];
+  const int16_t straight = Straight_Of(end);
   return f >= straight ? c : c + f - straight;
 }
 
@@ -37,9 +37,7 @@ void Angle_Elbow(const char* code, const char* label, Leg leg) {
   // These elbows turn round by a butt joint at end 2.
   const bool swapped = Butt_Swapped(letter, 2);
   const Item_End a{swapped ? 2 : 1}, b{swapped ? 1 : 2};  // a is written first, at 20
-  auto larger = [](const Item_End& end) {
-    return Inp_LargerI2(Int16_Of(Col(end.F()), end.F().c_str()), Inp_ChokuSun[static_cast<std::size_t>(end.e)]);
-  };
+  auto larger = [](const Item_End& end) { return Larger_Col(end.F(), Straight_Of(end)); };
   Body_Put(rec, {
                     I16(16, a.F(), larger(a)),
                     I16(18, b.F(), larger(b)),

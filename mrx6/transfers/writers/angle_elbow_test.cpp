@@ -12,7 +12,6 @@
 namespace mrx6::mrx4 {
 namespace {
 
-using Columns = std::vector<std::pair<const char*, db::Value>>;
 
 // The shop's settings of these tests: 0.6t (板厚ＩＤ 2) widths +2 and heights +1 (その他); the elbow's
 // 共板 straight 50; the FG straight of 0.6t 5; the ドン付 port 12.

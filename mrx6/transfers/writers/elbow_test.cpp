@@ -12,7 +12,6 @@
 namespace mrx6::mrx4 {
 namespace {
 
-using Columns = std::vector<std::pair<const char*, db::Value>>;
 
 // The shop's settings of these tests: the elbow's 共板 straight 40; its end-plate split size 1113 with
 // joints 11 and 12; 0.6t (板厚ＩＤ 2) widths −1 and heights +2 (その他); the FG straight of 0.6t 5; the

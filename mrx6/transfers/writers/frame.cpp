@@ -123,6 +123,12 @@ void Openings_Put(int16_t reversal) {
 std::string End_Pair() { return Int_Text(Inp_SetuKind[1]) + Int_Text(Inp_SetuKind[2]); }
 std::string End_Pair_Reversed() { return Int_Text(Inp_SetuKind[2]) + Int_Text(Inp_SetuKind[1]); }
 
+int16_t Straight_Of(const Item_End& end) { return Inp_ChokuSun.at(static_cast<std::size_t>(end.e)); }
+
+int16_t Larger_Col(const std::string& column, int16_t setting) {
+  return Inp_LargerI2(Int16_Of(Col(column), column.c_str()), setting);
+}
+
 double Plate_Rise(bool swapped) {
   const bool up = Col_Is("向きID", 1);
   if (!swapped) return up ? Col("地板UP（1）") : -Col("天板UP（1）");

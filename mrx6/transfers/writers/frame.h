@@ -90,6 +90,10 @@ struct Item_End {
   std::string S() const { return "S" + std::to_string(e); }
   std::string L() const { return "L" + std::to_string(e); }
 };
+// The straight length of the end, as Inp_ChokuSun_Set left it.
+int16_t Straight_Of(const Item_End& end);
+// The larger of a column converted to 16 bits and a straight length (of the settings or of an end).
+int16_t Larger_Col(const std::string& column, int16_t setting);
 // The rise of the plates: the bottom plate's for 向きID 1, else the top plate's, negative (a Null
 // 向きID included); the other way round when the fitting is written swapped.
 double Plate_Rise(bool swapped);

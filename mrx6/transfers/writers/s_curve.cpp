@@ -13,11 +13,6 @@ namespace mrx6::mrx4 {
 
 namespace {
 
-// The larger of an S column and the straight length of its end.
-int16_t S_Or_Straight(const Item_End& end) {
-  return Inp_LargerI2(Int16_Of(Col(end.S()), end.S().c_str()), Inp_ChokuSun[static_cast<std::size_t>(end.e)]);
-}
-
 // The offset at 30: F of the first-listed end for 向きID 0, else F of the other end, negative.
 double Offset_Of(const Item_End& first, const Item_End& other) {
   return Col_Is("向きID", 0) ? Col(first.F()) : -Col(other.F());
@@ -38,7 +33,8 @@ void Inp_SCurve_41() {
   End_Letter(rec, letter);
   const bool reversed = Butt_Swapped(letter, 2);
   const Item_End a{reversed ? 2 : 1}, b{reversed ? 1 : 2};  // a is written first
-  const int16_t at16 = S_Or_Straight(a), at18 = S_Or_Straight(b);
+  const int16_t at16 = Larger_Col(a.S(), Straight_Of(a));
+  const int16_t at18 = Larger_Col(b.S(), Straight_Of(b));
   // Split joints through an angle are "a" with −2 here, the other way round from the elbow's.
   const bool by_angle = Col_Is("分割工法1", 2);
   Body_Put(rec, {
@@ -69,7 +65,7 @@ void Inp_SCurve_41() {
 // The largest of 0, the end's allowance or straight, its S and its R column, each column taken rounded
 // only when it is above what stands.
 int16_t Crank_Run(const Item_End& end) {
-  int16_t most = Inp_LargerI2(0, Inp_LargerI2(End_Siro(static_cast<int16_t>(end.e)), Inp_ChokuSun[static_cast<std::size_t>(end.e)]));
+  int16_t most = Inp_LargerI2(0, Inp_LargerI2(End_Siro(static_cast<int16_t>(end.e)), Straight_Of(end)));
   for (const std::string& column : {end.S(), std::string(end.e == 1 ? "R5" : "R7")}) {
     const double v = Col(column);
     if (v > most) most = Int16_Of(v, column.c_str());
@@ -117,7 +113,8 @@ void Inp_Taiko_42() {
   Inp_ChokuSun_Set();
   End_Letter(rec, Pair_Letter(End_Pair()));
   const Item_End one{1}, two{2};
-  const int16_t at16 = S_Or_Straight(one), at18 = S_Or_Straight(two);
+  const int16_t at16 = Larger_Col(one.S(), Straight_Of(one));
+  const int16_t at18 = Larger_Col(two.S(), Straight_Of(two));
   Body_Put(rec, {
                     I16(16, "S1", at16),
                     I16(18, "S2", at18),

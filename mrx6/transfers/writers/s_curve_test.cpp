@@ -11,8 +11,6 @@
 namespace mrx6::mrx4 {
 namespace {
 
-using Columns = std::vector<std::pair<const char*, db::Value>>;
-using Fields = std::vector<std::pair<int, int>>;  // offset, value
 
 // The shop's settings of these tests: 0.6t (板厚ＩＤ 2) widths +2 and heights +1 (その他); the 共板
 // straights 60 of the S pipe and 70 of the drum; the FG straight of 0.6t 5; the ドン付共板 flange 7; the
@@ -39,9 +37,6 @@ class SCurveTest : public testing::WritersTest {
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(inp.size(), 256U);
     return Record(inp, 1);
-  }
-  static void Expect_Fields(const std::string& rec, const Fields& fields) {
-    for (const auto& [offset, value] : fields) EXPECT_EQ(Int16_At(rec, offset), value) << "at " << offset;
   }
 };
 

@@ -11,11 +11,6 @@ namespace mrx6::mrx4 {
 
 namespace {
 
-// The larger of a column converted to 16 bits and a straight length of the settings.
-int16_t Larger_Of(const std::string& column, int16_t setting) {
-  return Inp_LargerI2(Int16_Of(Col(column), column.c_str()), setting);
-}
-
 // The letter of a joint elbow: "a" for an end 2 of kind 2, else "t".
 char Joint_Letter() { return Inp_SetuKind[2] == 2 ? 'a' : 't'; }
 
@@ -62,8 +57,8 @@ void Inp_UchiTaperErubo_15() {
   End_Letter(rec, letter);
   const bool swapped = Butt_Swapped(letter, 1);
   const Item_End a{swapped ? 1 : 2}, b{swapped ? 2 : 1};
-  const int16_t at16 = Larger_Of(a.S(), Inp_ChokuSun[a.e]);
-  const int16_t at18 = Larger_Of(b.S(), Inp_ChokuSun[b.e]);
+  const int16_t at16 = Larger_Col(a.S(), Inp_ChokuSun[a.e]);
+  const int16_t at18 = Larger_Col(b.S(), Inp_ChokuSun[b.e]);
   Inner_Seam_Flag(rec, at16, at18);
   // The outer radius is written when the narrower end (end 2 of equal ends) reaches past it.
   const bool narrow_2 = Col("W1") >= Col("W2");
@@ -95,8 +90,8 @@ void Inp_UchiTaperSotoKaku_16() {
   Inp_ChokuSun_Set();
   Inp_TumaBun_Set();
   End_Letter(rec, Pair_Letter(End_Pair_Reversed()));
-  const int16_t at16 = Larger_Of("S2", Inp_ChokuSun[2]);
-  const int16_t at18 = Larger_Of("S1", Inp_ChokuSun[1]);
+  const int16_t at16 = Larger_Col("S2", Inp_ChokuSun[2]);
+  const int16_t at18 = Larger_Col("S1", Inp_ChokuSun[1]);
   Inner_Seam_Flag(rec, at16, at18);
   const int16_t plates = Col_Is("分割数", 1) ? Plate_Count(Col("W1") + Col("F1") + Col("W2") + Col("F2")) : 1;
   const bool by_angle = Col_Is("分割工法1", 2);

@@ -11,8 +11,6 @@
 namespace mrx6::mrx4 {
 namespace {
 
-using Columns = std::vector<std::pair<const char*, db::Value>>;
-using Fields = std::vector<std::pair<int, int>>;  // offset, value
 
 // The shop's settings of these tests: 0.6t (板厚ＩＤ 2) widths +2 and heights +1 (その他); the T-pipe's
 // 共板 straight 40.
@@ -37,9 +35,6 @@ class TeePipeTest : public testing::WritersTest {
     EXPECT_TRUE(result.ok);
     EXPECT_EQ(inp.size(), 256U);
     return inp.size() == 256U ? inp : std::string(256, '\0');
-  }
-  static void Expect_Fields(const std::string& rec, const Fields& fields) {
-    for (const auto& [offset, value] : fields) EXPECT_EQ(Int16_At(rec, offset), value) << "at " << offset;
   }
 };
 

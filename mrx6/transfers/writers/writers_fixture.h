@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "mrx6/transfers/mrx4_records.h"
 #include "mrx6/transfers/transfer_run.h"
@@ -16,6 +17,9 @@ namespace mrx6::testing {
 
 class WritersTest : public TransfersTest {
  protected:
+  using Columns = std::vector<std::pair<const char*, db::Value>>;
+  using Fields = std::vector<std::pair<int, int>>;  // offset, 16-bit value
+
   void SetUp() override {
     TransfersTest::SetUp();
     mrx4::Install_MRX4_Writers();
@@ -62,6 +66,10 @@ class WritersTest : public TransfersTest {
     EXPECT_LE(s.size(), static_cast<std::size_t>(mrx4::MRX4_Rec_Len));
     s.resize(mrx4::MRX4_Rec_Len, '\0');
     return s;
+  }
+  // The 16-bit fields of a record at their offsets.
+  static void Expect_Fields(const std::string& rec, const Fields& fields) {
+    for (const auto& [offset, value] : fields) EXPECT_EQ(Int16_At(rec, offset), value) << "at " << offset;
   }
   // The 18-byte shape label of a list entry, as CP932 bytes.
   static std::string Label_Of(const std::string& entry) { return entry.substr(55, 18); }
