@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "mrx6/common/numeric.h"
 #include "mrx6/development/core/error.h"
@@ -232,6 +233,31 @@ TEST_F(Wrtyb_Test, OpeningPointsLieOnTheWidenedBranch) {
       EXPECT_LT(worst, 0.05);
       const double curve = branch_3d::Length(m.Curve(20000));
       EXPECT_NEAR(perimeter / curve, 1, 1e-3);
+    }
+  }
+}
+
+// The W4 opening halves start and end on their end generators, Pos4 up from the W1 point, and bulge into
+// the sheet (to the side of the next generator in), so that together they cut the opening once.
+TEST_F(Wrtyb_Test, W4HalvesLieOnTheirEndGeneratorsAndInsideTheSheet) {
+  for (const double angle : {90.0, 60.0}) {
+    SCOPED_TRACE(angle);
+    Item(500, 300, 400, 0, 0, 200, angle);
+    MaruWrtyb_State();
+    const Maru_Cone_Tables& t = S().Cone;
+    const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
+    struct Half {
+      const std::vector<Wrtyb_Place_Row>& o;
+      const std::vector<Cone_Dev_Row>&d1, &d2;
+    };
+    for (const Half& h : {Half{S().Maru_Hole4L, t.Dev1L, t.Dev2L}, Half{S().Maru_Hole4R, t.Dev1R, t.Dev2R}}) {
+      const Pt2 a{h.d1[H].x, h.d1[H].y}, b{h.d2[H].x, h.d2[H].y}, in{h.d1[H - 1].x, h.d1[H - 1].y};
+      const double inside = Side(a, b, in) > 0 ? 1 : -1;
+      const Pt2 first{h.o[0][5], h.o[0][6]}, last{h.o[H][5], h.o[H][6]};
+      EXPECT_NEAR(Dist(a, first), 100, 1e-9);
+      EXPECT_NEAR(Side(a, b, first), 0, 1e-9);
+      EXPECT_NEAR(Side(a, b, last), 0, 0.05);
+      for (std::size_t i = 1; i < H; ++i) EXPECT_GT(inside * Side(a, b, {h.o[i][5], h.o[i][6]}), 0) << i;
     }
   }
 }
