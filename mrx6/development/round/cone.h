@@ -8,6 +8,7 @@
 // One routine for every cone: the reducing TY and the two-branch reducer hand it their own inputs.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -58,5 +59,17 @@ struct Maru_Cone_Tables {
 
 // Builds every table of `t` from `in`. A division of no step is a development error.
 void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t);
+
+// The sheet's W2 edge along its allowance from the left end's corner to the right end's, one curve run,
+// with the R-pipe corner treatments of the two W2 corners.
+void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t);
+// The W1 edge from the right end's corner back to the left end's, with the W1 corners.
+void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t);
+// The net fan as the piece's inner shape, from the left end's W1 point; then the rib and fold blocks:
+// with 丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定 2 or 3 a joint line along each end generator that carries a strip, and no rib
+// lines at all (Rib_Ari 0) without strips.
+void Cone_Net_And_Joints(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, int16_t marking);
+// The area (m²) of the sheet's plain outline along the allowances, without corner treatments.
+double Cone_Sheet_Area(const Maru_Cone_Tables& t, std::size_t H);
 
 }  // namespace mrx6

@@ -20,6 +20,7 @@
 #include "mrx6/development/round/reducing_s_pipe.h"
 #include "mrx6/development/round/wot.h"
 #include "mrx6/development/round/wre.h"
+#include "mrx6/development/round/wrtyb.h"
 #include "mrx6/development/round/ty_pipes.h"
 
 namespace mrx6 {
@@ -102,6 +103,8 @@ struct Maru_Module {
   Maru_Rejyu RJ;
   // The breeches piece's tables.
   Maru_Wre WRE;
+  // The two-branch reducer's state and cone tables.
+  Maru_Wrtyb WRTYB;
   // The TY branch's bend and the H pipe's tables.
   Maru_TY_Values TY;
   Maru_HKan_Values HK;

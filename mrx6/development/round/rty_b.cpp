@@ -20,16 +20,10 @@ namespace mrx6 {
 
 namespace maru2_rty {
 
-constexpr double Curve_First = 256, Curve_Last = 512, Long_Edge = 3072;
+constexpr double Long_Edge = 3072;
 
 void Out(Cone_Pt d, double flags = 0) { Outline_Add(d.x, d.y, flags); }
-Cone_Pt D(const Cone_Dev_Row& r) { return {r.dx, r.dy}; }
 Cone_Pt Neg(Cone_Pt a) { return {-a.x, -a.y}; }
-Cone_Pt Sum(Cone_Pt a, Cone_Pt b) { return {a.x + b.x, a.y + b.y}; }
-Cone_Pt Diff(const Cone_Dev_Row& a, const Cone_Dev_Row& b) { return {a.x - b.x, a.y - b.y}; }
-void Moves3(const std::array<Cone_Pt, 4>& v) {
-  for (std::size_t k = 1; k <= 3; ++k) Out(v[k]);
-}
 
 Maru_Cone_Input Input() {
   const Maru2_State& m = Maru_M.Maru2;
@@ -61,88 +55,16 @@ void Maru2_RTY_Cone() {
   const Cone_Pt start = s && in.RCutSL == 2 ? t.CutP1L : t.Cor1L;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start, Op::Start_Point, start.x - X0, start.y});
   Out(s ? t.SideCutL : t.SideL, Long_Edge);
-  if (s && in.RCutSU == 2) {
-    Out({t.CutOff2L.x, t.CutOff2L.y}), Out(Neg(D(t.Edge2L[H])), Curve_First);
-  } else if (s && in.RCutSU == 1) {
-    Moves3(t.VCut2L), Out(Neg(D(t.Edge2L[H])), Curve_First);
-  } else {
-    Out(Neg(Sum(t.CorOff2L, D(t.Edge2L[H]))), Curve_First);
-  }
-  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge2L[i])));
-  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge2R[i]));
-  if (w && in.RCutWU == 2) {
-    Out(D(t.Edge2R[H]), Curve_Last), Out(t.CutOff2R);
-  } else if (w && in.RCutWU == 1) {
-    Out(D(t.Edge2R[H]), Curve_Last), Moves3(t.VCut2R);
-  } else {
-    Out(Sum(t.CorOff2R, D(t.Edge2R[H])), Curve_Last);
-  }
+  Cone_Edge2_Out(in, t);
   Out(w ? Neg(t.SideCutR) : t.SideR, Long_Edge);
-  if (w && in.RCutWL == 2) {
-    Out(t.CutOff1R), Out(Neg(D(t.Edge1R[H])), Curve_First);
-  } else if (w && in.RCutWL == 1) {
-    Moves3(t.VCut1R), Out(Neg(D(t.Edge1R[H])), Curve_First);
-  } else {
-    Out(Neg(Sum(t.CorOff1R, D(t.Edge1R[H]))), Curve_First);
-  }
-  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge1R[i])));
-  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge1L[i]));
-  if (s && in.RCutSL == 2) {
-    Out(D(t.Edge1L[H]), Curve_Last), Out(t.CutOff1L);
-  } else if (s && in.RCutSL == 1) {
-    Out(D(t.Edge1L[H]), Curve_Last), Moves3(t.VCut1L);
-  } else {
-    Out(Sum(t.CorOff1L, D(t.Edge1L[H])), Curve_Last);
-  }
+  Cone_Edge1_Out(in, t);
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_End});
 
-  // The net cone: up the left end generator, the W2 edge across, down the right one, the W1 edge back.
-  const double y0 = t.Dev1L[H].y;
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, y0});
-  const Cone_Pt up = Diff(t.Dev2L[H], t.Dev1L[H]), down = Diff(t.Dev1R[H], t.Dev2R[H]);
-  Kei_Move(up.x, up.y);
-  for (std::size_t i = H; i >= 1; --i) Kei_Move(-t.Dev2L[i].dx, -t.Dev2L[i].dy);
-  for (std::size_t i = 1; i <= H; ++i) Kei_Move(t.Dev2R[i].dx, t.Dev2R[i].dy);
-  Kei_Move(down.x, down.y);
-  for (std::size_t i = H; i >= 1; --i) Kei_Move(-t.Dev1R[i].dx, -t.Dev1R[i].dy);
-  for (std::size_t i = 1; i <= H; ++i) Kei_Move(t.Dev1L[i].dx, t.Dev1L[i].dy);
-  Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
+  // The net cone and the joint lines along the end generators.
+  Cone_Net_And_Joints(in, t, Maru_Marking_Mode);
 
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_Start});
-  if (!s && !w) {
-    Rib_Ari = 0;
-  } else {
-    Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_Start, Op::Pen_Move, 0, y0});
-    if (Maru_Marking_Mode == 2 || Maru_Marking_Mode == 3) {
-      const Cone_Pt across = Diff(t.Dev2R[H], t.Dev2L[H]), whole = Diff(t.Dev1R[H], t.Dev1L[H]);
-      const Cone_Pt right_up = Diff(t.Dev2R[H], t.Dev1R[H]);
-      if (s && w) {
-        Rib_Line(up.x, up.y), Rib_Move(across.x, across.y), Rib_Line(down.x, down.y);
-      } else if (!s && w && in.sS == 0) {
-        Rib_Move(whole.x, whole.y), Rib_Line(right_up.x, right_up.y);
-      } else if (s && !w && in.sW == 0) {
-        Rib_Line(up.x, up.y);
-      }
-    }
-  }
-  Stream_Put(Rib_List, Rib_Cnt, {Op::Piece_End});
-  Stream_Put(Ori_List, Ori_Cnt, {Op::Piece_End});
-
-  // The sheet without the corner treatments: 4·H + 2 increments round the plain outline.
-  std::vector<double> ax{0}, ay{0};
-  auto inc = [&](Cone_Pt d) { ax.push_back(d.x), ay.push_back(d.y); };
-  inc(t.SideL);
-  inc(Neg(Sum(t.CorOff2L, D(t.Edge2L[H]))));
-  for (std::size_t i = H - 1; i >= 1; --i) inc(Neg(D(t.Edge2L[i])));
-  for (std::size_t i = 1; i < H; ++i) inc(D(t.Edge2R[i]));
-  inc(Sum(t.CorOff2R, D(t.Edge2R[H])));
-  inc(t.SideR);
-  inc(Neg(Sum(t.CorOff1R, D(t.Edge1R[H]))));
-  for (std::size_t i = H - 1; i >= 1; --i) inc(Neg(D(t.Edge1R[i])));
-  for (std::size_t i = 1; i < H; ++i) inc(D(t.Edge1L[i]));
-  inc(Sum(t.CorOff1L, D(t.Edge1L[H])));
-  Kind_Now[13] = Polygon_Area(ay, ax, vb::CInt(static_cast<double>(ax.size()) - 1)) / 1000000;
+  // The sheet without the corner treatments.
+  Kind_Now[13] = Cone_Sheet_Area(t, H);
 }
 
 void Maru2_RTY_Collar() {

@@ -1,0 +1,298 @@
+// The two-branch reducer's state and cone: the sizes and settings as the development reads them, and
+// the cone's net checked against the frustum in space.
+#include "mrx6/development/round/wrtyb.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/numeric.h"
+#include "mrx6/development/core/error.h"
+#include "mrx6/development/round/branch_3d_fixture.h"
+#include "mrx6/development/round/reducing_fixture.h"
+#include "mrx6/development/round/round.h"
+#include "mrx6/development/settings/round_settings.h"
+#include "mrx6/entry/tenkai_setting_row.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace maru_wrtyb_test {
+namespace {
+
+using namespace reducing_test;
+
+class Wrtyb_Test : public Reducing_Test {
+ protected:
+  void SetUp() override {
+    Reducing_Test::SetUp();
+    Shape("丸WRTYB管");
+    Maru_Duct.R_RTﾊｾﾞ形式 = 0;
+    Maru_Duct.T管開口補正ｻｲｽﾞ = 0, Maru_Duct.Y管開口補正ｻｲｽﾞ = 0;
+    Maru_Haze_TY = 0;
+  }
+  // The sizes as the input check stores them: the taper from W1, W2 and L, the openings' slant lengths.
+  static void Item(double W1, double W2, double L, double W3 = 0, double a3 = 0, double W4 = 0, double a4 = 0,
+                   double sheets = 1) {
+    Tenkai_Size = {};
+    Tenkai_Size[Sym::W1] = W1, Tenkai_Size[Sym::W2] = W2, Tenkai_Size[Sym::W3] = W3, Tenkai_Size[Sym::W4] = W4;
+    Tenkai_Size[Sym::Sita1] = a3, Tenkai_Size[Sym::Sita2] = a4;
+    Tenkai_Size[Sym::L1] = L;
+    const double taper = std::atan2((W1 - W2) / 2, L) / Deg;
+    Tenkai_Size[Size_Slot::SitaR1] = taper;
+    Tenkai_Size[Sym::L2] = L / std::cos(taper * Deg);
+    Tenkai_Size[Sym::R1] = sheets;
+    Tenkai_Size[Sym::C1] = 100, Tenkai_Size[Sym::C2] = 100;
+    Tenkai_Size[Sym::C3] = W3, Tenkai_Size[Sym::C5] = W4;
+    Tenkai_Size[Sym::F1] = 100, Tenkai_Size[Sym::F2] = 100;
+  }
+  static const Maru_Wrtyb& S() { return Maru_M.WRTYB; }
+};
+
+TEST_F(Wrtyb_Test, DivisionFromW2AloneAndThePitchesOfEveryCircle) {
+  EnkoBun_Tbl[5].丸ダクト分割数 = 40;  // band 5 holds W1 500; W2 300 lies in band 4
+  Item(500, 300, 400, 150, 90, 200, 60);
+  MaruWrtyb_State();
+  EXPECT_EQ(S().Maru_DivHalf, 30);
+  EXPECT_EQ(S().Maru_DivQuarter, 15);
+  EXPECT_DOUBLE_EQ(S().Maru_StepAng, 6);
+  EXPECT_NEAR(S().Maru_Pitch1, PI * 500 / 60, 1e-12);
+  EXPECT_NEAR(S().Maru_Pitch3, PI * 150 / 60, 1e-12);
+  EXPECT_NEAR(S().Maru_Pitch4, PI * 200 / 60, 1e-12);
+  EXPECT_NEAR(S().Maru_Rad2, 150, 1e-12);
+  EXPECT_EQ(S().Maru_OffsX, 0);
+  Item(500, 400, 400);  // W2 400 in band 5
+  MaruWrtyb_State();
+  EXPECT_EQ(S().Maru_DivHalf, 20);
+}
+
+TEST_F(Wrtyb_Test, SeamDistributionByTheJointForm) {
+  HazeSiro_S_Org = 7, HazeSiro_W_Org = 9;
+  struct Case {
+    int16_t form;
+    double E1, C1;
+  };
+  // The W2 edge takes S and the W2 collar W whatever the form; a form other than 0 and 1 is read as 0.
+  for (const Case c : {Case{0, 9, 7}, Case{1, 7, 9}, Case{2, 9, 7}, Case{-1, 9, 7}}) {
+    SCOPED_TRACE(c.form);
+    Maru_Duct.R_RTﾊｾﾞ形式 = c.form;
+    Item(500, 300, 400);
+    MaruWrtyb_State();
+    EXPECT_EQ(S().Maru_SeamE1, c.E1);
+    EXPECT_EQ(S().Maru_SeamC1, c.C1);
+    EXPECT_EQ(S().Maru_SeamE2, 7);
+    EXPECT_EQ(S().Maru_SeamC2, 9);
+  }
+}
+
+TEST_F(Wrtyb_Test, SizeClassStrictlyAboveTheLimit) {
+  Cuts(1, 0, 2, 2, 2, 2);
+  for (const auto& [W1, cls] : {std::pair<double, int>{350, 1}, {351, 2}}) {
+    Item(W1, 200, 400);
+    MaruWrtyb_State();
+    EXPECT_EQ(S().Maru_SizeClass, cls) << W1;
+    EXPECT_EQ(S().Maru_RCornerWL, cls == 1 ? 6 : 9) << W1;
+  }
+}
+
+TEST_F(Wrtyb_Test, OpeningClearanceByTheBranchAngleAndDroppedPastTheCone) {
+  Maru_Duct.T管開口補正ｻｲｽﾞ = 4, Maru_Duct.Y管開口補正ｻｲｽﾞ = 6;
+  Item(500, 300, 400, 150, 90, 150, 60);
+  MaruWrtyb_State();
+  EXPECT_EQ(S().Maru_Clear3, 2);
+  EXPECT_EQ(S().Maru_Clear4, 3);
+  // The cone's radius at the far side of the opening: 250 − (100 + open)·sin T (sin T = 0.24254): an
+  // opening 620 long ends at 75.37, past the widened half width 75 + 2; one 600 long at 80.22.
+  for (const auto& [open, kept] : {std::pair<double, bool>{620, false}, {600, true}}) {
+    Item(500, 300, 400, 150, 90);
+    Tenkai_Size[Sym::C3] = open;
+    MaruWrtyb_State();
+    EXPECT_EQ(S().Maru_Clear3, kept ? 2 : 0) << open;
+  }
+}
+
+TEST_F(Wrtyb_Test, ASheetCountOtherThanOneOrTwoIsADevelopmentError) {
+  for (double sheets : {0.0, 3.0}) {
+    Item(500, 300, 400, 0, 0, 0, 0, sheets);
+    EXPECT_THROW(MaruWrtyb_State(), Tenkai_Error) << sheets;
+  }
+}
+
+// The frustum W1 500, W2 300, L 200: slant √(100² + 200²) = 223.607, the W1 circle 559.017 from the
+// apex, and the fan 360·250/559.017 = 160.997°.
+TEST_F(Wrtyb_Test, TheConeNetIsTheFrustumsFan) {
+  Item(500, 300, 200);
+  MaruWrtyb_State();
+  const Maru_Cone_Tables& t = S().Cone;
+  const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
+  const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 250 * slant / 100;
+  const Pt2 apex{0, rho1};
+  double edge1 = 0, edge2 = 0;
+  for (std::size_t i = 0; i <= H; ++i) {
+    for (const auto* side : {&t.Dev1L, &t.Dev1R}) {
+      const Cone_Dev_Row& p1 = (*side)[i];
+      const Cone_Dev_Row& p2 = (side == &t.Dev1L ? t.Dev2L : t.Dev2R)[i];
+      EXPECT_NEAR(std::hypot(p2.x - p1.x, p2.y - p1.y), slant, 1e-3) << i;
+      EXPECT_NEAR(Dist(apex, {p1.x, p1.y}), rho1, 0.02) << i;
+      if (i >= 1) edge1 += p1.len, edge2 += p2.len;
+    }
+  }
+  // Each step is laid one pitch long, so the edges are the circles' girths.
+  EXPECT_NEAR(edge1, PI * 500, 1e-6);
+  EXPECT_NEAR(edge2, PI * 300, 1e-6);
+  const double fan = std::atan2(t.Dev1L[H].x - apex.x, apex.y - t.Dev1L[H].y) / Deg;
+  const double fanR = std::atan2(t.Dev1R[H].x - apex.x, apex.y - t.Dev1R[H].y) / Deg;
+  EXPECT_NEAR(fanR - fan, 161.012, 0.02);
+}
+
+// ---- The branches against the fitting in space.
+
+struct Branch_Case {
+  double W1, W2, L, W3, angle;
+};
+const Branch_Case Branch_Cases[] = {
+    {500, 300, 400, 150, 90}, {500, 300, 400, 150, 60}, {500, 300, 400, 200, 45}, {800, 300, 300, 250, 30}};
+
+branch_3d::Cone_Branch Model(const Branch_Case& c, double clear = 0) {
+  const double T = std::atan2((c.W1 - c.W2) / 2, c.L) / Deg;
+  return {c.W1 / 2, T, 100, c.W3 / 2 + clear, c.angle};
+}
+double Along(const branch_3d::Cone_Branch& m, const branch_3d::P3& p) {
+  const branch_3d::P3 d = m.Axis();
+  return p[0] * d[0] + p[1] * d[1] + p[2] * d[2];
+}
+
+// Every generator of the pipe reaches from its square end to the cone: its length is the distance along
+// the axis from the point where it meets the cone to the end, F beyond the W2-side generator's point.
+TEST_F(Wrtyb_Test, PipeGeneratorsReachTheConeInSpace) {
+  for (const Branch_Case& c : Branch_Cases) {
+    SCOPED_TRACE(c.angle);
+    Item(c.W1, c.W2, c.L, c.W3, c.angle);
+    MaruWrtyb_State();
+    const branch_3d::Cone_Branch m = Model(c);
+    const int H = S().Maru_DivHalf;
+    const double end = Along(m, m.Meet(PI)) + 100;
+    for (int i = 0; i <= H; ++i) {
+      const double want = end - Along(m, m.Meet(PI * i / H));
+      EXPECT_NEAR(S().Maru_Pipe3[static_cast<std::size_t>(i)][1], want, 1e-6) << i;
+      EXPECT_NEAR(S().Maru_Pipe3[static_cast<std::size_t>(i)][0], PI * c.W3 / 2 / H * i, 1e-9) << i;
+    }
+  }
+}
+
+// At 90° the W1-side generator is 150·tan T = 37.5 shorter than the W2-side one (tan T = 1/4); the
+// developed saddle, 2H straight steps one pitch wide, is as long as the curve in space less the chords'
+// shortfall.
+TEST_F(Wrtyb_Test, PipeSaddleAsLongAsTheJointInSpace) {
+  struct Want {
+    Branch_Case c;
+    double developed;
+  };
+  for (const Want& w : {Want{Branch_Cases[0], 482.701}, Want{Branch_Cases[2], 690.846}}) {
+    SCOPED_TRACE(w.c.angle);
+    Item(w.c.W1, w.c.W2, w.c.L, w.c.W3, w.c.angle);
+    MaruWrtyb_State();
+    const auto& p = S().Maru_Pipe3;
+    if (w.c.angle == 90) {
+      EXPECT_NEAR(p.front()[1], 62.5, 1e-6);
+      EXPECT_NEAR(p.back()[1], 100, 1e-6);
+    }
+    double dev = 0;
+    for (std::size_t i = 1; i < p.size(); ++i) dev += 2 * std::hypot(p[i][4], p[i][5]);
+    const double curve = branch_3d::Length(Model(w.c).Curve(20000));
+    EXPECT_NEAR(dev, w.developed, 2e-3);
+    EXPECT_LT(dev, curve);
+    EXPECT_NEAR(dev, curve, 0.1);
+  }
+}
+
+// The opening walked as the sheet cuts it (down one side with the steps, back up the other mirrored),
+// each point rolled back onto the cone, lies on the widened branch; its perimeter is the curve's.
+TEST_F(Wrtyb_Test, OpeningPointsLieOnTheWidenedBranch) {
+  for (const double clearance : {0.0, 6.0}) {
+    Maru_Duct.T管開口補正ｻｲｽﾞ = Maru_Duct.Y管開口補正ｻｲｽﾞ = clearance;
+    for (const Branch_Case& c : Branch_Cases) {
+      SCOPED_TRACE(::testing::Message() << c.angle << " " << clearance);
+      Item(c.W1, c.W2, c.L, c.W3, c.angle);
+      MaruWrtyb_State();
+      ASSERT_EQ(S().Maru_Clear3, clearance / 2);
+      const branch_3d::Cone_Branch m = Model(c, clearance / 2);
+      const auto& h = S().Maru_Hole3;
+      const std::size_t H = h.size() - 1;
+      double x = 0, y = 100, perimeter = 0, worst = 0;
+      auto visit = [&](double dx, double dy) {
+        x += dx, y += dy, perimeter += std::hypot(dx, dy);
+        worst = std::max(worst, std::fabs(m.Off_Cylinder(m.Roll_Back(x, y))));
+      };
+      for (std::size_t i = 1; i <= H; ++i) visit(h[i][3], h[i][4]);
+      for (std::size_t i = H; i >= 1; --i) visit(h[i][3], -h[i][4]);
+      EXPECT_NEAR(x, 0, 1e-9);
+      EXPECT_NEAR(y, 100, 1e-9);
+      EXPECT_LT(worst, 0.05);
+      const double curve = branch_3d::Length(m.Curve(20000));
+      EXPECT_NEAR(perimeter / curve, 1, 1e-3);
+    }
+  }
+}
+
+// The W4 opening halves start and end on their end generators, Pos4 up from the W1 point, and bulge into
+// the sheet (to the side of the next generator in), so that together they cut the opening once.
+TEST_F(Wrtyb_Test, W4HalvesLieOnTheirEndGeneratorsAndInsideTheSheet) {
+  for (const double angle : {90.0, 60.0}) {
+    SCOPED_TRACE(angle);
+    Item(500, 300, 400, 0, 0, 200, angle);
+    MaruWrtyb_State();
+    const Maru_Cone_Tables& t = S().Cone;
+    const auto H = static_cast<std::size_t>(S().Maru_DivHalf);
+    struct Half {
+      const std::vector<Wrtyb_Place_Row>& o;
+      const std::vector<Cone_Dev_Row>&d1, &d2;
+    };
+    for (const Half& h : {Half{S().Maru_Hole4L, t.Dev1L, t.Dev2L}, Half{S().Maru_Hole4R, t.Dev1R, t.Dev2R}}) {
+      const Pt2 a{h.d1[H].x, h.d1[H].y}, b{h.d2[H].x, h.d2[H].y}, in{h.d1[H - 1].x, h.d1[H - 1].y};
+      const double inside = Side(a, b, in) > 0 ? 1 : -1;
+      const Pt2 first{h.o[0][5], h.o[0][6]}, last{h.o[H][5], h.o[H][6]};
+      EXPECT_NEAR(Dist(a, first), 100, 1e-9);
+      EXPECT_NEAR(Side(a, b, first), 0, 1e-9);
+      EXPECT_NEAR(Side(a, b, last), 0, 0.05);
+      for (std::size_t i = 1; i < H; ++i) EXPECT_GT(inside * Side(a, b, {h.o[i][5], h.o[i][6]}), 0) << i;
+    }
+  }
+}
+
+// ---- The cone in one sheet.
+
+// Every corner treatment at each of the four corners, one strip left off on either side, with both
+// branches and with neither: every contour closes and every value is a number.
+TEST_F(Wrtyb_Test, OneSheetClosesForEveryCorner) {
+  for (const bool branches : {true, false}) {
+    SCOPED_TRACE(branches);
+    Expect_Closed_For_Every_Corner([&] {
+      Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0);
+      MaruWrtyb_State();
+      Lists_Clear();
+      Tenkai_MaruWRTYB_1Mai();
+    });
+  }
+}
+
+// The sheet's area is the fan's, π·(r1 + r2)·slant, less the segments its chords cut off the W1 arc
+// (s³ / 12ρ each, s the pitch) and plus those of the W2 arc: W1 500, W2 300, L 200 without allowances,
+// 60 steps. The triangulated W1 points lie up to 0.02 off their circle: 0.02·π·500 mm² = 3e-5 m².
+TEST_F(Wrtyb_Test, OneSheetAreaIsTheFrustumsSurface) {
+  Item(500, 300, 200);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_1Mai();
+  const double slant = std::sqrt(100.0 * 100 + 200 * 200), rho1 = 2.5 * slant, rho2 = 1.5 * slant;
+  const double s1 = PI * 500 / 60, s2 = PI * 300 / 60;
+  const double want = PI * 400 * slant - 60 * std::pow(s1, 3) / (12 * rho1) + 60 * std::pow(s2, 3) / (12 * rho2);
+  EXPECT_NEAR(Kind_Now[9], want / 1e6, 4e-5);
+  EXPECT_EQ(S().Maru_AreaCount, 1);
+}
+
+}  // namespace
+}  // namespace maru_wrtyb_test
+}  // namespace mrx6
