@@ -55,9 +55,9 @@ const std::vector<double> Two_Parts = {98, 1, 99, 4, 50, 50, 6, 25, 253, 99, 4, 
                                        257, -50, 20, 513, -50, -20, 253, 254, 98, 2, 99, 4, 0, 0, 1, 255, 0,
                                        253, 254, 255};
 
-// Worked by hand. Part 1: the circle leaves the reach at 50 + 25 = 75; the contour opener moves the
+// Worked by hand. The first cut part: the circle leaves the reach at 50 + 25 = 75; the contour opener moves the
 // offset to 75 + 300 = 375, so the start point is (475, 50), the margin 100; the lines reach x 675.
-// Part 2: offset 675 + 300 + 100 = 1075; its line of 255 along x ends at 1330 (255 as an operand).
+// The second cut part: offset 675 + 300 + 100 = 1075; its line of 255 along x ends at 1330 (255 as an operand).
 const Lines Two_Parts_Entities = Joined({
     Circle(" 50 ", " 50 ", " 25 "),
     Line("Cut", " 475 ", " 50 ", " 675 ", " 50 "),
