@@ -54,7 +54,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   t.TriL.assign(n + 1, {});
   t.TriR.assign(n + 1, {});
 
-  // Step 1: the triangulation in plan. The right half shares row 0 of the left one.
+  // The triangulation in plan. The right half shares row 0 of the left one.
   for (std::size_t i = 0; i <= n; ++i) {
     const double a = static_cast<double>(i) * in.StepAng;
     for (int side : {-1, 1}) {
@@ -75,7 +75,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   }
   t.TriR[0] = t.TriL[0];
 
-  // Step 2: the triangles laid flat, the left half towards −x, the right half towards +x.
+  // The triangles laid flat, the left half towards −x, the right half towards +x.
   for (auto* d : {&t.Dev2L, &t.Dev1L, &t.Dev2R, &t.Dev1R}) d->assign(n + 1, {});
   const double T0 = t.TriL[0].GTrue;
   t.Dev2L[0].y = t.Dev2R[0].y = T0;
@@ -92,7 +92,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   }
   for (auto* d : {&t.Dev2L, &t.Dev1L, &t.Dev2R, &t.Dev1R}) Steps(*d);
 
-  // Step 3: the generators' directions.
+  // The generators' directions.
   t.gL.assign(n + 1, 0);
   t.gR.assign(n + 1, 0);
   for (std::size_t i = 1; i <= n; ++i) {
@@ -100,7 +100,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
     t.gR[i] = Atn_Deg(t.Dev2R[i].y - t.Dev1R[i].y, t.Dev2R[i].x - t.Dev1R[i].x);
   }
 
-  // Step 4: the W2 edge moved along each generator away from the W1 edge, the W1 edge the other way.
+  // The W2 edge moved along each generator away from the W1 edge, the W1 edge the other way.
   for (auto* d : {&t.Edge2L, &t.Edge1L, &t.Edge2R, &t.Edge1R}) d->assign(n + 1, {});
   for (std::size_t i = 0; i <= n; ++i) {
     for (int side : {-1, 1}) {
@@ -121,7 +121,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   for (auto* d : {&t.Edge2L, &t.Edge1L, &t.Edge2R, &t.Edge1R})
     for (std::size_t i = 1; i <= n; ++i) (*d)[i].dx = (*d)[i].x - (*d)[i - 1].x, (*d)[i].dy = (*d)[i].y - (*d)[i - 1].y;
 
-  // Step 5: the end allowance lines, parallel to the end generators, and the four corners.
+  // The end allowance lines, parallel to the end generators, and the four corners.
   const Cone_Pt E2L = At(t.Edge2L[n]), E1L = At(t.Edge1L[n]), E2R = At(t.Edge2R[n]), E1R = At(t.Edge1R[n]);
   const double gLH = t.gL[n], gRH = t.gR[n];
   const double cL = Mul_Cos(in.sS, 90 - std::fabs(gLH)), sL = Mul_Sin(in.sS, 90 - std::fabs(gLH));
@@ -138,7 +138,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   t.SideL = t.Cor2L - t.Cor1L;
   t.SideR = t.Cor1R - t.Cor2R;
 
-  // Step 6: the V cuts of the corners where a strip is, and the corner-cut points.
+  // The V cuts of the corners where a strip is, and the corner-cut points.
   const double a2L = t.Dev2L[n].ang, a1L = t.Dev1L[n].ang, a2R = t.Dev2R[n].ang, a1R = t.Dev1R[n].ang;
   if (in.sS > 0) {
     const bool up = t.Dev2L[n].y >= t.Dev1L[n].y;
@@ -173,7 +173,7 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t) {
   t.CutOff1R = E1R - t.CutP1R;
   t.CutOff2R = t.CutP2R - E2R;
 
-  // Step 7: the end lines between the corner cuts.
+  // The end lines between the corner cuts.
   const bool su = in.RCutSU == 2, sl = in.RCutSL == 2, wu = in.RCutWU == 2, wl = in.RCutWL == 2;
   t.SideCutL = (su ? t.CutP2L : t.Cor2L) - (sl ? t.CutP1L : t.Cor1L);
   t.SideCutR = (wu ? t.CutP2R : t.Cor2R) - (wl ? t.CutP1R : t.Cor1R);

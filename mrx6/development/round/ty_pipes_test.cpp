@@ -160,7 +160,7 @@ TEST_F(Maru_TY_Test, TheBendPiecesOnEightArcsStreamByStream) {
     double code, dx, dy;
   };
   // A curve of eight steps through the angles phi[0..8] with the rise rise(a, b) from a to b, in the
-  // direction d; with the notch after step 4, its slope taken from step 4.
+  // direction d; with the notch after the fourth step, its slope taken from that step.
   auto curve = [&](const double* phi, auto rise, const double* flags, double d, double v, bool cut) {
     std::vector<Step> s;
     for (int k = 1; k <= 8; ++k) s.push_back({flags[k - 1], d * p, rise(phi[k - 1], phi[k])});
