@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "mrx6/development/core/streams.h"
@@ -20,6 +21,16 @@ struct Contour {
     double ex = 0, ey = 0;
     for (const auto& m : moves) ex += m[1], ey += m[2];
     return {ex, ey};
+  }
+  // Where the moves end, from the start point.
+  std::pair<double, double> End() const {
+    const std::array<double, 2> d = Sum();
+    return {x + d[0], y + d[1]};
+  }
+  double Length() const {
+    double l = 0;
+    for (const auto& m : moves) l += std::hypot(m[1], m[2]);
+    return l;
   }
 };
 using Figure = std::vector<Contour>;

@@ -17,6 +17,7 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/marking/round.h"
+#include "mrx6/development/round/branch_test_parts.h"
 #include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/window/view.h"
@@ -30,42 +31,10 @@ namespace {
 constexpr double Deg = PI / 180;
 using Entries = std::vector<double>;
 
-// One figure of a stream: its contours, each the start (code, x, y) and its moves (code, dx, dy).
-struct Contour {
-  double code = 0, x = 0, y = 0;
-  std::vector<std::array<double, 3>> moves;
-  std::pair<double, double> End() const {
-    double ex = x, ey = y;
-    for (const auto& m : moves) ex += m[1], ey += m[2];
-    return {ex, ey};
-  }
-  double Length() const {
-    double l = 0;
-    for (const auto& m : moves) l += std::hypot(m[1], m[2]);
-    return l;
-  }
-};
-using Figure = std::vector<Contour>;
-
-// The figures of an outline: 99 opens one, 4 and 5 start a contour, 253 closes the figure.
-std::vector<Figure> Figures(const Entries& s) {
-  std::vector<Figure> out;
-  for (std::size_t i = 0; i < s.size();) {
-    if (s[i] == Op::Piece_Start) {
-      out.emplace_back();
-      ++i;
-    } else if (s[i] == Op::Piece_End) {
-      ++i;
-    } else if (s[i] == Op::Start_Point || s[i] == Op::Opening_Start) {
-      out.back().push_back({s[i], s[i + 1], s[i + 2], {}});
-      i += 3;
-    } else {
-      out.back().back().moves.push_back({s[i], s[i + 1], s[i + 2]});
-      i += 3;
-    }
-  }
-  return out;
-}
+// The figures of an outline, each a list of contours (the start (code, x, y) and its moves (code, dx, dy)).
+using maru_branch_test::Contour;
+using maru_branch_test::Figure;
+using maru_branch_test::Figures;
 
 void Expect_Entries(const Entries& got, const Entries& want, double tol) {
   ASSERT_EQ(got.size(), want.size());
