@@ -182,7 +182,7 @@ void Tenkai_Up_05(Step_Db& db) {
   }
 }
 
-// The branch-outlet seams of T and Y pipes, when the table holds none yet: a table that step 3 made has
+// The branch-outlet seams of T and Y pipes, when the table holds none yet: a table that the round-duct step made has
 // them already.
 void Tenkai_Up_06(Step_Db& db) {
   Rows_Needed(db, "丸ダクト設定", 1);

@@ -82,7 +82,7 @@ class TenkaiUpdateTest : public ::testing::Test {
 };
 
 // Which procedures a stored version runs, and what each file is afterwards: always 22 from 21 or below, a
-// round-duct table of 24 rows whether step 3 made it or it was there, and a newer file left as it is.
+// round-duct table of 24 rows whether the round-duct step made it or it was there, and a newer file left as it is.
 TEST_F(TenkaiUpdateTest, TheGateOfEveryVersion) {
   const struct {
     int v;
@@ -114,7 +114,7 @@ TEST_F(TenkaiUpdateTest, TheGateOfEveryVersion) {
     EXPECT_EQ(Rows("丸ダクト設定"), 24);
     EXPECT_EQ(Column("丸ダクト設定", "ﾊｾﾞ形状"), "S,W,S,W,S,W,S,W,S,W,S,W,S,W,S,W,T,Y,T,Y,T,Y,T,Y");
   }
-  // Step 3 at version 3 and the outlet rows of step 6 at version 4 make the same table.
+  // The round-duct step at version 3 and the outlet-row step at version 4 make the same table.
   File_At(3);
   ASSERT_TRUE(TenkaiDB_Update(con, file, 3).ok);
   const std::string from3 = Column("丸ダクト設定", "材質") + Column("丸ダクト設定", "05t");
@@ -339,7 +339,7 @@ class TenkaiStepFailureTest : public TenkaiUpdateTest, public ::testing::WithPar
 
 // A failure at any change of a step takes the step back whole: the file is as after the step before,
 // holding that step's version, the result names the step, and a rerun ends where an unbroken run ends. The
-// outlet rows of step 6 are added only to a file of version 4 to 6, so that step is taken from 4.
+// outlet rows are added only to a file of version 4 to 6, so that step is taken from 4.
 TEST_P(TenkaiStepFailureTest, LeavesTheStepsBeforeItAndARerunFinishes) {
   const int k = GetParam();
   const Tenkai_Run& run = Tenkai_Unbroken(*this, k == 6 ? 4 : 2);
@@ -397,8 +397,8 @@ TEST_F(TenkaiUpdateTest, AShortTableIsRefusedByNameWithNothingChanged) {
   }
 }
 
-// Round-duct tables already there are completed, not passed over: step 3 writes the rows an empty table
-// lacks, and step 19 still gives the end plates their joint columns when the cut table is there.
+// Round-duct tables already there are completed, not passed over: the round-duct step writes the rows an empty table
+// lacks, and the cut-table step still gives the end plates their joint columns when the cut table is there.
 TEST_F(TenkaiUpdateTest, ATableAlreadyThereIsCompleted) {
   File_At(3);
   con.Execute("CREATE TABLE 丸ダクト設定 (材質 TEXT)");

@@ -13,7 +13,7 @@
 namespace mrx6 {
 
 // Fixed row counts of the 仕様 tables.
-inline constexpr int Spec_Set_Rows = 20;   // the seven tables of spec sets
+inline constexpr int Spec_Set_Rows = 20;   // the seven tables of 仕様 sets
 inline constexpr int Spec_Slit_Rows = 6;   // 仕様_定尺設定
 inline constexpr int Spec_Heibei_Rows = 13;  // 仕様_㎡係数
 

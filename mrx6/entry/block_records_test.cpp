@@ -89,7 +89,7 @@ class BlockRecords : public ShellTest {
   }
 
   // ブロック角 入力 of the menu, a kind button, the block's sizes (box by box) and quantity, then the
-  // settings the "+" key's spec refresh chooses, with the joint, angle and rib taken as given.
+  // settings the "+" key's 仕様 refresh chooses, with the joint, angle and rib taken as given.
   static void Block_Entry(int16_t kind, const std::vector<const char*>& sizes, const char* joint = "共板") {
     Block_Start(kind, sizes);
     Block_Settings(joint);

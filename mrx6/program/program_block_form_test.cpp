@@ -69,7 +69,7 @@ class ProgramBlockFormTest : public ProgramTest {
   static Input_Blk_K_F_Entry& F() { return Input_Blk_K_F_E(); }
 
   // The stand-in of a block sketch: the boxes of the kind shown on their dimension lines, the largest
-  // side for the spec refresh; box `hidden` is left off while box 2 reads `hide_when`, and a W1 of 1
+  // side for the 仕様 refresh; box `hidden` is left off while box 2 reads `hide_when`, and a W1 of 1
   // makes the check send the focus back to W1, as a range check does.
   struct Stand_In {
     int calls = 0;
@@ -102,7 +102,7 @@ class ProgramBlockFormTest : public ProgramTest {
     f.Size[13].Type(quantity + "+");
     Spec_Filled();
   }
-  // Whatever the job's spec left empty, given as the user would choose it.
+  // Whatever the job's 仕様 left empty, given as the user would choose it.
   static void Spec_Filled() {
     auto& f = F();
     const auto given = [](vb::ComboBox& c, const char* text) {
@@ -291,9 +291,9 @@ TEST_F(ProgramBlockFormTest, PlusConfirmsOnlyAFullEntry) {
   EXPECT_TRUE(f.CB_Out.HasFocus());
   EXPECT_EQ(Kei_Material, "SUS");  // the material as it stood at the + key
   EXPECT_TRUE(f.CB_Choku_Size.Enabled);
-  // One redraw of the + key: the handlers the spec refresh sets off do not draw meanwhile.
+  // One redraw of the + key: the handlers the 仕様 refresh sets off do not draw meanwhile.
   EXPECT_EQ(s.calls, before + 1);
-  // The job's spec by the largest side 600: thickness 0.6 (up to 750), the job's material.
+  // The job's 仕様 by the largest side 600: thickness 0.6 (up to 750), the job's material.
   EXPECT_EQ(f.CB_Tepp_Size.Text.get(), "0.6");
   EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), Job_Tepp_Zai);
 

@@ -1,5 +1,5 @@
 // A block registered in the program as it starts: the block form from the main menu, its settings as
-// the job's spec gives them, its pieces as the block form's division lists them, 登録; every piece is a
+// the job's 仕様 gives them, its pieces as the block form's division lists them, 登録; every piece is a
 // square item of the job tied to the block, classified for development by the program's own procedure,
 // and リスト表示・削除 deletes the block with them.
 #include <gtest/gtest.h>

@@ -25,7 +25,7 @@ namespace mrx6 {
 namespace {
 
 // The program's start-up on a new database, which ships the shop's first name lists, with the shop's
-// spec sets on top.
+// 仕様 sets on top.
 const std::map<std::string, std::string> kElbowSizes{{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "200"},
                                                      {"F1", "40"},  {"F2", "40"},  {"R1", "0"},   {"R2", "200"}};
 

@@ -21,7 +21,7 @@ namespace mrx6 {
 std::string StrCut_M(std::string_view text, int32_t width);
 // The job columns that the job lists share, from the texts of a job row (see Job_List_Form::Row_Texts):
 // number, the site's first 12 characters, floor, system and date, each fitted with its tab and blanks,
-// then the spec-set name.
+// then the 仕様 set name.
 std::string Job_Line_Head(const std::array<std::string, 8>& t, const std::string& spec);
 
 class Job_List_Form : public vb::Form {

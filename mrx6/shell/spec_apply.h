@@ -1,5 +1,5 @@
-// Fills every spec control of the active entry form from the current job: the fixed texts (system,
-// spec-set name, sealant) and every choice list the job's specification allows (seams, ribs, plate
+// Fills every 仕様 control of the active entry form from the current job: the fixed texts (system,
+// 仕様 set name, sealant) and every choice list the job's 仕様 allows (seams, ribs, plate
 // materials and thicknesses, joint kinds per connection end, steel sizes and materials, standard
 // lengths). It only fills lists; choosing inside them by the item's sizes is Siyo_Refresh
 // (spec_refresh.h), which runs after each size entry.
@@ -21,7 +21,7 @@ extern int16_t Haze_Conv_L;
 // it when the joint of end 1 (or the block's method) is chosen.
 extern int16_t Teisyaku_Index;
 
-// Empties every spec control of Target_Form and refills them from the current job, by Input_Form_Name
+// Empties every 仕様 control of Target_Form and refills them from the current job, by Input_Form_Name
 // ("Input_F", "Input_Blk_K_F", "InputMF_F"); then, whatever the form (also none), rebuilds the joint
 // lists of Input_F for Shape_Name (Kuti_Extra_Set, then Kuti_Group_Set).
 void Siyo_Set();

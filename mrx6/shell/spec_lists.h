@@ -1,6 +1,6 @@
-// Small services that spec editors, the job header and the entry forms share: filling a combo or
+// Small services that 仕様 editors, the job header and the entry forms share: filling a combo or
 // list box with a name list or a length list of the job database, the master folder, clearing the
-// item's dimension slots and the edit records of spec editors.
+// item's dimension slots and the edit records of 仕様 editors.
 //
 // Filling a box takes three steps, repeated per box: clear the box if it should start empty (the fill
 // only adds), set List_Key, point List_Combo at the box, then call NameList_Set or SizeList_Set:
@@ -41,7 +41,7 @@ void Master_Path_Set();
 
 // (Input_Size_Clear, which the block sketch's dispatch runs too: input_size_clear.h.)
 
-// ---- Edit records of spec editors. Texts are blank-padded to their width in characters.
+// ---- Edit records of 仕様 editors. Texts are blank-padded to their width in characters.
 
 // A thickness class: name (20), the duct-size limits of 05t, 06t, 08t, 10t, 12t, the pressure option.
 struct ItaThick_Rec_Type {

@@ -130,7 +130,7 @@ void Select_Whole_Text(vb::Form& form, std::string_view box_name) {
   }
 }
 
-// Without 3DData.mdb the entry form shows its spec frame where the 3D button would be.
+// Without 3DData.mdb the entry form shows its 仕様 frame where the 3D button would be.
 void Hide_3D_Button() {
   Input_F->CB_3D.Visible = false;
   if (Input_F->Frame1.Exists(0)) Input_F->Frame1[0].Visible = true;

@@ -16,7 +16,7 @@
 namespace mrx6 {
 
 // The division lengths of the current block: the length of one standard piece and the shortest short
-// piece, in mm. The block form (its straight-size and short-pipe combos, the spec refresh) and the block
+// piece, in mm. The block form (its straight-size and short-pipe combos, the 仕様 refresh) and the block
 // single-item sheet set them; the sketches divide by them (the duct extension per piece is Blk_Nobi).
 extern int32_t Blk_ChokuSize;
 extern int32_t Blk_TankanMin;

@@ -20,7 +20,7 @@
 namespace mrx6 {
 namespace {
 
-// A job is listed only with its site, system, client and spec-set rows.
+// A job is listed only with its site, system, client and 仕様 set rows.
 constexpr std::string_view Jobs_Query =
     "SELECT M.ﾃﾞｰﾀＩＤ, M.物件No, G.現場名, M.階, K.系統名, M.日付, C.客先名, S.仕様名 "
     "FROM Data_ﾒｲﾝ_設定 AS M "

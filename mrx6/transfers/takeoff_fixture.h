@@ -26,7 +26,7 @@ class TakeoffTest : public JobDataTest {
     JobDataTest::SetUp();
     Job_Select_Install();
     Date_Today = [] { return std::string("2024-09-30"); };
-    // The names every listed job refers to: system 1, client 1, spec set 1.
+    // The names every listed job refers to: system 1, client 1, 仕様 set 1.
     Exec("INSERT OR REPLACE INTO Spec_系統名 (系統ID, 系統名) VALUES (1, 'SA')");
     Exec("INSERT OR REPLACE INTO Spec_客先名 (客先名ID, 客先名) VALUES (1, '山田設備')");
     Exec("INSERT OR REPLACE INTO 仕様_総合設定 (ID, 仕様名) VALUES (1, '標準仕様')");
