@@ -41,5 +41,9 @@ void SPipe_Conv_Install();
 void Buzai_SanmataR(double n, double w, double x, double y, double angle, double& inner, double& outer);
 // Registers the two-way and three-way branch, T and cross pipe rows (branch_conv.cpp).
 void Branch_Conv_Install();
+// The T pipes, cross pipes, paddle hopper and square-to-round piece of the later row (tee_conv.cpp).
+void Later_Tee_Cross_Rules(SizeConv_Work& w);
+// Registers the square-to-round, T-pipe, cross-pipe and hopper rows (tee_conv.cpp).
+void Tee_Conv_Install();
 
 }  // namespace mrx6

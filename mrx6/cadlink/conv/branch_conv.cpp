@@ -238,7 +238,7 @@ void Tee_Cross_Rules(W& w) {
 }
 
 // The later two-way branches: straight-straight (271201) with its legs as the CAD gives them, and the R-S
-// branch with its straight outlet in line (10050101).
+// branch with its straight outlet in line (10050101); the row's tees, crosses and transitions beside them.
 void Later_Branch_Rules(W& w) {
   Link_Size_Type& s = w.S();
   const double code = w.Code();
@@ -253,6 +253,8 @@ void Later_Branch_Rules(W& w) {
     Split_Inlet(w, s.Nb, s.NA);
     w.Pos_Read("L1", s.L1);
     w.Pos_Read("L2", s.L2);
+  } else {
+    Later_Tee_Cross_Rules(w);
   }
 }
 
