@@ -92,14 +92,15 @@ void Cross_Parts(W& w) {
 }
 
 // Both branches as high as end A and without outer radii; the last straight part from the CAD's whole
-// length as it is (an empty length column leaves the first step's), and the offsets of the branches.
-void Cross_Tail(W& w) {
+// length in `whole` as it is, less the branch width and Lc (in that order unless `lc_first`; an empty
+// length column leaves the first step's), and the offsets of the branches.
+void Cross_Tail(W& w, const char* whole, bool lc_first) {
   Link_Size_Type& s = w.S();
   s.HB = s.HA;
   s.HC = s.HA;
   s.Ro = 0;
   s.R4 = 0;
-  if (const std::optional<double> la = w.Row.Get("La")) s.Ld = *la - s.WC - s.Lc;
+  if (const std::optional<double> l = w.Row.Get(whole)) s.Ld = lc_first ? *l - s.Lc - s.WC : *l - s.WC - s.Lc;
   s.LX1 = s.Lx;
   s.LY1 = s.Ly;
 }
@@ -111,7 +112,24 @@ void Cross_Rules(W& w) {
   w.Pos_Read("WD", s.WB);
   Cross_Parts(w);
   s.WD = s.WA;
-  Cross_Tail(w);
+  Cross_Tail(w, "La", false);
+}
+
+// The T pipes of the first six-digit codes: the branch's straight length to L1 and the whole main duct in
+// Lc. Their cross pipes: the branch radii to the lengths the form wants and the last straight part from
+// the CAD's whole length Ld.
+void Tee_Cross_Rules(W& w) {
+  Link_Size_Type& s = w.S();
+  if (Code_In({50301, 50302, 50303, 50304}, w.Code())) {
+    w.Pos_Read("NA", s.L1);
+    s.NA = 0;
+    s.Lc = s.Lb + s.La + s.WC;
+    return;
+  }
+  w.Pos_Read("Ro", s.R3);
+  s.L1 = s.Ri;
+  s.L3 = s.R3;
+  Cross_Tail(w, "Ld", true);
 }
 
 void Tee_Rules(W& w) {
@@ -176,7 +194,7 @@ void Later_Tee_Cross_Rules(SizeConv_Work& w) {
     w.Pos_Read("WC", s.WD);
     w.Pos_Read("WD", s.WB);
     Cross_Parts(w);
-    Cross_Tail(w);
+    Cross_Tail(w, "La", false);
   } else if (code == 10070101) {
     // The paddle hopper's end 2 wraps round (joint 100).
     w.Member.Windward_Shape_Fg2 = 100;
@@ -192,6 +210,7 @@ void Tee_Conv_Install() {
   SizeConv_Register(10, Tee_Rules);
   SizeConv_Register(11, Tee_Rules);
   SizeConv_Register(13, Cross_Rules);
+  SizeConv_Register(18, Tee_Cross_Rules);
   SizeConv_Register(24, Nine_Series_Rules);
   SizeConv2_Register(4, Second_Square_To_Round);
   SizeConv2_Register(5, Second_Tee);
