@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/development_state.h"
+#include "mrx6/development/catalogue.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/run.h"
+#include "mrx6/development/round/branch_b_state.h"
+#include "mrx6/development/round/round.h"
+#include "mrx6/development/shapes_fixture.h"
 #include "mrx6/development/settings/maru_settei_fixture.h"
 #include "mrx6/development/settings/round_settings.h"
 #include "mrx6/development/settings/settings_dialog.h"
@@ -279,6 +285,50 @@ TEST_F(MaruDuctSetteiTest, EnglishCaptions) {
   EXPECT_EQ(f.Label1[54].Left.get(), 2700);
   EXPECT_EQ(f.Label2[21].Caption.get(), "1.2t～");
   EXPECT_EQ(f.Frame10.Caption.get(), "T,Y joint pattern");
+}
+
+// The development run with the program's families installed, and the round-duct settings dialog opened as
+// the user opens it.
+class MaruDuctPatternRunTest : public Tenkai_Shapes_Test {
+ protected:
+  void SetUp() override {
+    Tenkai_Shapes_Test::SetUp();
+    Tenkai_Settings_Install();
+    TenkaiDB_LoadAll();
+    Install_Catalogue();
+    Tenkai_Item_Setup_Install();
+  }
+  static void Choose_Joint_Pattern(int16_t option) {
+    Start_F->CB_TenkaiInf.UserClick();
+    展開設定_F->Command3.UserClick();
+    展開丸ダクト設定_F->OB_TY_Tunagi[option].UserClick();
+    展開丸ダクト設定_F->CB_RePair.UserClick();
+    展開丸ダクト設定_F->CB_Exit.UserClick();
+  }
+  // A T pipe of D1 400 with a branch of D2 200 whose axis stands 300 across the main pipe, clear of the
+  // main pipe's top generator (off 100, the branch radius): pattern B cuts its hole inside the sheet.
+  static void Develop_Tee() {
+    Input_Size = {};
+    Input_Size[Sym::W1] = 400, Input_Size[Sym::W2] = 200, Input_Size[Sym::F1] = 100, Input_Size[Sym::F2] = 300;
+    Input_Size[Sym::L1] = 300, Input_Size[Sym::L2] = 300, Input_Size[Sym::L3] = 800;
+    Shape("丸T管");
+    Tenkai_Call_Item();
+  }
+};
+
+// The joint pattern stored by the dialog decides how the next 丸T管 develops: after A the pattern-B hole
+// was never built, after B the hole is the one pattern B cuts inside the sheet.
+TEST_F(MaruDuctPatternRunTest, TheStoredJointPatternChoosesTheTeesDevelopment) {
+  Choose_Joint_Pattern(0);
+  Develop_Tee();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Maru_M.Maru2.Maru2_HoleInner, 0);
+  Choose_Joint_Pattern(1);
+  EXPECT_EQ(Maru_Duct.丸T_Y管繋ぎ部ﾊﾟﾀｰﾝ設定, 1.0);
+  Develop_Tee();
+  ASSERT_EQ(Tenkai_Error_Text, "");
+  EXPECT_EQ(Maru_M.Maru2.Maru2_HoleInner, 1);
+  EXPECT_GT(Item_Kind[1][10], 0);  // the branch plate's area
 }
 
 }  // namespace
