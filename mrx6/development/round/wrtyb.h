@@ -85,6 +85,10 @@ void MaruWrtyb_State();
 void MaruWrtyb_Branch_Tables();
 // The cone as one sheet into the part's streams, its area into the part's first area entry.
 void Tenkai_MaruWRTYB_1Mai();
+// The cone as two half sheets, cut along the generators through the branch axes: the left half with the
+// strips 内ﾊｾﾞｼﾛ_S on both its end lines, the right half with 内ﾊｾﾞｼﾛ_W; their areas into the part's first
+// two area entries.
+void Tenkai_MaruWRTYB_2Mai();
 // The cone routine's inputs from the state.
 Maru_Cone_Input MaruWrtyb_Cone_Input();
 

@@ -293,6 +293,225 @@ TEST_F(Wrtyb_Test, OneSheetAreaIsTheFrustumsSurface) {
   EXPECT_EQ(S().Maru_AreaCount, 1);
 }
 
+// ---- The cone in two sheets.
+
+TEST_F(Wrtyb_Test, TwoSheetsCloseForEveryCorner) {
+  for (const bool branches : {true, false}) {
+    SCOPED_TRACE(branches);
+    Expect_Closed_For_Every_Corner([&] {
+      Item(500, 300, 400, branches ? 150 : 0, branches ? 90 : 0, branches ? 200 : 0, branches ? 60 : 0, 2);
+      MaruWrtyb_State();
+      Lists_Clear();
+      Tenkai_MaruWRTYB_2Mai();
+      ASSERT_EQ(Outlines().size(), 2u);
+      ASSERT_EQ(Blocks(Kei_List, Kei_Cnt, Op::Kei_Piece_End).size(), 2u);
+    });
+  }
+}
+
+// Cut along generator 0 the one sheet becomes two, each with its strip along the new end line: the
+// halves' areas are the sheet's and the strips 13 and 17 along the W3 line, which runs the slant
+// √(400² + 100²) and both joint allowances (W 8 on the W1 edge, S 7 on the W2 edge at R・RTﾊｾﾞ形式 0).
+TEST_F(Wrtyb_Test, TwoSheetsAreTheOneSheetAndTheStripsAlongTheW3Line) {
+  Allowances(7, 8, 13, 17);
+  Cuts(0, 0, 1, 2, 2, 1);
+  Item(500, 300, 400, 150, 90, 200, 60);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_1Mai();
+  const double one = Kind_Now[9];
+  Item(500, 300, 400, 150, 90, 200, 60, 2);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_2Mai();
+  const double end_line = std::sqrt(400.0 * 400 + 100 * 100) + 8 + 7;
+  EXPECT_NEAR(Kind_Now[9] + Kind_Now[10], one + (13 + 17) * end_line / 1e6, 1e-9);
+  EXPECT_NEAR(Kind_Now[10], S().Maru_Area, 0);
+  EXPECT_EQ(S().Maru_AreaCount, 2);
+}
+
+// Each sheet carries half of either opening: the curve runs of both sheets together trace the W3 and
+// the W4 opening once, as long as the widened branch's curve on the cone in space, and the W1 and W2
+// edges (no allowances) their circles' girths. Left sheet: W4 half, W2 arc, W3 half, W1 arc; the right
+// sheet: W3 half, W2 arc, W4 half, W1 arc.
+TEST_F(Wrtyb_Test, TheSheetsHalvesTraceEachOpeningOnce) {
+  Maru_Duct.T管開口補正ｻｲｽﾞ = Maru_Duct.Y管開口補正ｻｲｽﾞ = 6;
+  for (const double s : {0.0, 13.0}) {
+    SCOPED_TRACE(s);
+    Allowances(0, 0, s, s);
+    Item(500, 300, 400, 150, 90, 200, 60, 2);
+    MaruWrtyb_State();
+    Lists_Clear();
+    Tenkai_MaruWRTYB_2Mai();
+    const std::vector<Entries> o = Outlines();
+    ASSERT_EQ(o.size(), 2u);
+    const std::vector<double> L = Runs(o[0]), R = Runs(o[1]);
+    // With a strip the left W4 half ends its last run twice: on the opening's last row and on the move
+    // off it along the end line.
+    const std::size_t x = s > 0 ? 1 : 0;
+    ASSERT_EQ(L.size(), 6u + x);
+    ASSERT_EQ(R.size(), 6u);
+    const double T = std::atan2(100.0, 400) / Deg;
+    const double w3 = branch_3d::Length(branch_3d::Cone_Branch{250, T, 100, 75 + 3, 90}.Curve(20000));
+    const double w4 = branch_3d::Length(branch_3d::Cone_Branch{250, T, 100, 100 + 3, 60}.Curve(20000));
+    // With a strip the W4 runs take in the moves onto and off the opening along the end line.
+    if (s == 0) EXPECT_NEAR((L[0] + L[1] + R[3] + R[4]) / w4, 1, 1e-3);
+    EXPECT_NEAR((L[3 + x] + L[4 + x] + R[0] + R[1]) / w3, 1, 1e-3);
+    if (s == 0) EXPECT_NEAR(L[5] + R[5], PI * 500, 1e-6);
+    if (s == 0) EXPECT_NEAR(L[2] + R[2], PI * 300, 1e-6);
+  }
+}
+
+// The joint lines of both halves follow 丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定: lines only with 2 or 3, on the right half as on
+// the left one; without strips the rib blocks stay empty and the part has no rib lines.
+TEST_F(Wrtyb_Test, BothHalvesDrawJointLinesOnlyWhenTheShopMarksThem) {
+  struct Case {
+    double s, w;
+    int16_t marking;
+    std::size_t lines_left, lines_right;
+  } cases[] = {{13, 17, 0, 0, 0}, {13, 17, 1, 0, 0}, {13, 17, 2, 2, 2}, {13, 17, 3, 2, 2},
+               {0, 17, 2, 0, 2},  {13, 0, 2, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.s << " " << c.w << " " << c.marking);
+    Allowances(0, 0, c.s, c.w);
+    Maru_Marking_Mode = c.marking;
+    Item(500, 300, 400, 150, 90, 200, 60, 2);
+    MaruWrtyb_State();
+    Lists_Clear();
+    Rib_Ari = -1;
+    Tenkai_MaruWRTYB_2Mai();
+    const Entries rib = Stream(Rib_List, Rib_Cnt);
+    // 99, then per half: 99, (99, 4 x y, its moves,) 253.
+    std::vector<std::size_t> lines;
+    std::size_t k = 0;
+    for (int half = 0; half < 2; ++half) {
+      ASSERT_EQ(rib.at(k), Op::Piece_Start);
+      ++k;
+      std::size_t n = 0;
+      if (rib.at(k) == Op::Piece_Start) {
+        k += 4;
+        for (; rib.at(k) != Op::Piece_End; k += 3) n += rib[k] == Op::Rib_Line ? 1 : 0;
+      }
+      ASSERT_EQ(rib.at(k), Op::Piece_End);
+      ++k;
+      lines.push_back(n);
+    }
+    EXPECT_EQ(lines[0], c.lines_left);
+    EXPECT_EQ(lines[1], c.lines_right);
+    EXPECT_EQ(Rib_Ari, c.s > 0 ? -1 : 0);
+  }
+}
+
+// ---- Golden streams: 8 arcs (H 4, Q 2), strips 13 and 17, allowances 7 and 8, the R-pipe V cut 6 × 2
+// and the corner cuts of size row 2 (W1 500 is above 350): S側上 6, S側下 7, W側上 8, W側下 9.
+
+class Wrtyb_Golden_Test : public Wrtyb_Test {
+ protected:
+  void SetUp() override {
+    Wrtyb_Test::SetUp();
+    for (std::size_t r = 1; r <= 10; ++r) EnkoBun_Tbl[r].丸ダクト分割数 = 8;
+    Allowances(7, 8, 13, 17);
+  }
+  static Entries Codes(const Entries& c) {
+    Entries out;
+    for (std::size_t i = 3; i + 2 < c.size(); i += 3) out.push_back(c[i]);
+    return out;
+  }
+  // The move of the contour whose code is the n-th (0-based) after the start.
+  static std::pair<double, double> Move(const Entries& c, std::size_t n) { return {c[4 + 3 * n], c[5 + 3 * n]}; }
+  // The W3 end line between the allowance edges: the slant and both allowances (W1 edge W 8, W2 edge S 7).
+  static double End_Line() { return std::sqrt(400.0 * 400 + 100 * 100) + 8 + 7; }
+};
+
+// The code of every move of both halves, worked from the layout rules: S側上 V cut, S側下 corner cut, W側上
+// corner cut, W側下 V cut, both openings; then the other patterns on every corner, no openings.
+TEST_F(Wrtyb_Golden_Test, TwoSheetsCodeByCode) {
+  struct Case {
+    int16_t su, sl, wu, wl;
+    bool branches;
+    Entries left, right;
+  } cases[] = {
+      {1, 2, 2, 1, true,
+       {2049, 257, 1, 513, 257, 513, 513, 1025,   // W4 half: cut point, lead-in, rows 1..4, lead-out
+        1, 1, 1, 257, 1, 1, 513,                  // V cut at the W2 corner, the W2 arc
+        1, 1, 1, 2049, 1, 257, 1, 513, 513,       // the strip's V cut, down to the W3 half, rows 4..1
+        1, 1025, 1, 1, 1,                         // on down the strip, its V cut at the W1 edge
+        257, 1, 1, 513, 1},                       // the W1 arc, the corner cut
+       {2049, 1, 257, 513, 257, 513,              // up the strip to the W3 half, rows 1..4
+        1, 1025, 1,                               // on up, the corner cut at the W2 edge
+        257, 1, 1, 513, 1,                        // the W2 arc, the corner cut
+        2049, 257, 1, 1, 513, 257, 513, 1025,     // W4 half: cut point, lead-in, rows 4..1, lead-out
+        1, 1, 1, 257, 1, 1, 513,                  // V cut at the W1 corner, the W1 arc
+        1}},                                      // the strip closed by its corner cut
+      {2, 1, 1, 2, false,
+       {3073, 1, 257, 1, 1, 513, 1, 3073, 1, 257, 1, 1, 513, 1, 1, 1},
+       {3073, 1, 1, 1, 257, 1, 1, 513, 1, 1, 1, 3073, 1, 257, 1, 1, 513, 1, 1, 1}},
+      {0, 0, 0, 0, false,
+       {3073, 257, 1, 1, 513, 1, 3073, 1, 257, 1, 1, 513},
+       {3073, 1, 257, 1, 1, 513, 3073, 257, 1, 1, 513, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.su << c.sl << c.wu << c.wl << c.branches);
+    Cuts(0, 0, c.su, c.sl, c.wu, c.wl);
+    Item(500, 300, 400, c.branches ? 150 : 0, c.branches ? 90 : 0, c.branches ? 200 : 0, c.branches ? 60 : 0, 2);
+    MaruWrtyb_State();
+    Lists_Clear();
+    Tenkai_MaruWRTYB_2Mai();
+    const std::vector<Entries> o = Outlines();
+    ASSERT_EQ(o.size(), 2u);
+    Expect_Entries(Codes(o[0]), c.left, 0);
+    Expect_Entries(Codes(o[1]), c.right, 0);
+    Expect_Closed(o);
+  }
+}
+
+// The W3 end lines by hand. At 90° the opening runs 150 along the axis, 150 / cos T along the slant
+// (cos T = 400 / √170000); it starts Pos3 100 up from the W1 edge, 108 above the W1 allowance edge.
+TEST_F(Wrtyb_Golden_Test, TheW3EndLinesOfBothHalves) {
+  const double all = End_Line(), open = 150 * std::sqrt(170000.0) / 400, below = 108, above = all - below - open;
+  using P = std::pair<double, double>;
+  auto near = [](P got, P want) {
+    EXPECT_NEAR(got.first, want.first, 1e-9);
+    EXPECT_NEAR(got.second, want.second, 1e-9);
+  };
+  // S側上 V cut 6 × 2 governs both ends of the left W3 line; W側上 corner cut (8; the W1 end 9) the right one.
+  Cuts(0, 0, 1, 2, 2, 1);
+  Item(500, 300, 400, 150, 90, 200, 60, 2);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_2Mai();
+  std::vector<Entries> o = Outlines();
+  // Left: after the W4 half (8 moves) and the W2 corner and arc (7), the strip's V cut and the line.
+  near(Move(o[0], 15), {0, -2}), near(Move(o[0], 16), {6, 2}), near(Move(o[0], 17), {13 - 6, 0});
+  near(Move(o[0], 18), {0, -above}), near(Move(o[0], 19), {-13, 0});
+  near(Move(o[0], 24), {13, 0}), near(Move(o[0], 25), {0, -below});
+  near(Move(o[0], 26), {-(13 - 6), 0}), near(Move(o[0], 27), {-6, 2}), near(Move(o[0], 28), {0, -2});
+  // Right: from the strip's foot, 9 above the W1 allowance edge.
+  EXPECT_NEAR(o[1][1], -17, 1e-12);
+  EXPECT_NEAR(o[1][2], -8 + 9, 1e-12);
+  near(Move(o[1], 0), {0, below - 9}), near(Move(o[1], 1), {17, 0});
+  near(Move(o[1], 6), {-17, 0}), near(Move(o[1], 7), {0, above - 8}), near(Move(o[1], 8), {17, 8});
+  near(Move(o[1], 29), {-17, 9});
+  // The opening halves meet the line where the straight parts end.
+  double x = 0, y = 0;
+  for (std::size_t n = 2; n <= 5; ++n) x += Move(o[1], n).first, y += Move(o[1], n).second;
+  EXPECT_NEAR(x, 0, 1e-9);
+  EXPECT_NEAR(y, open, 1e-6);
+
+  // No openings, S側上 corner cut 6 (S側下 7), W側上 V cut: the lines in one move each.
+  Cuts(0, 0, 2, 1, 1, 2);
+  Item(500, 300, 400, 0, 0, 0, 0, 2);
+  MaruWrtyb_State();
+  Lists_Clear();
+  Tenkai_MaruWRTYB_2Mai();
+  o = Outlines();
+  near(Move(o[0], 6), {13, -6}), near(Move(o[0], 7), {0, -(all - 6 - 7)}), near(Move(o[0], 8), {-13, -7});
+  EXPECT_NEAR(o[1][2], -8, 1e-12);
+  near(Move(o[1], 0), {0, all}), near(Move(o[1], 1), {17 - 6, 0}), near(Move(o[1], 2), {6, -2});
+  near(Move(o[1], 3), {0, 2});
+  near(Move(o[1], 17), {0, 2}), near(Move(o[1], 18), {-6, -2}), near(Move(o[1], 19), {-(17 - 6), 0});
+}
+
 }  // namespace
 }  // namespace maru_wrtyb_test
 }  // namespace mrx6
