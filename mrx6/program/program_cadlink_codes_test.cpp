@@ -94,5 +94,19 @@ TEST_F(CADLinkCodesTest, EveryAcceptedCodeIsRegisteredOrListed) {
   std::cout << "Member codes listed as not transferred:" << listed_codes << "\n";
 }
 
+// A shop whose joint master lacks ｸﾞﾙ巻き: a straight duct wrapped at end 2 (joint code 100) cannot be
+// stored. The import goes on without a question and lists the member; nothing of it is written.
+TEST_F(CADLinkCodesTest, AMemberTheDatabaseRefusesIsListedWithoutAQuestion) {
+  Exec("DELETE FROM Spec_工法 WHERE 工法名 = 'ｸﾞﾙ巻き'");
+  testing::Link_Row row = Member_Row(30001, 7);
+  for (auto& [column, value] : row)
+    if (column == "Windward_Shape_Fg2") value = 100;
+  Import({row});
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 0);
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_ｻｲｽﾞ").AsInt32(), 0);
+  ASSERT_TRUE(CADLinkERR_F.IsLoaded());
+  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(), std::vector<std::string>{"不可　転送不可  C  7"});
+}
+
 }  // namespace
 }  // namespace mrx6
