@@ -53,5 +53,9 @@ struct Link_Size_Type;
 // kind beyond a 16-bit flag sets nothing and gives false: the member is refused (elbow_fill.cpp).
 bool Direction_From_Offset_Kind();
 void Wrap_Bend_Slots(const Link_Size_Type& s);
+// The radii, corner lengths and angles the S-pipe and branch checks work out, taken back from the item's
+// slots into Link_Size: Ri..R4 and R8 from 16-19 and 23, L3..T2 and the next from 33-37, T3 and T4 from
+// 49 and 50, A3 and A4 from 43 and 44 (spipe_fill.cpp).
+void Checked_Sizes_Back();
 
 }  // namespace mrx6
