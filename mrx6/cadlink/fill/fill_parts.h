@@ -26,6 +26,9 @@ void CADLink_KaikouSet_Shift();
 void CADLink_TenchiSet();
 void CADLink_TenchiSetKind();
 void CADLink_TenchiSet3();
+// The three ends of the 9995-series branches from the rise kinds: kinds 4 and 5 read too, kind 2 with a
+// positive size falling, and the values set before the offsets are worked out.
+void CADLink_TenchiSet3Kind();
 // The four offset calculators: end i and setting j (1-4) against sizes a and b.
 void CADLink_TenchiCalc(int16_t i, int16_t j, double a, double b);
 void CADLink_TenchiCalcMax(int16_t i, int16_t j, double a, double b);
@@ -47,6 +50,11 @@ void Plain_Conv_Install();
 // filling groups.
 void Fill_Elbow_Install();
 void Fill_SPipe_Install();
+// The branch members (branch_fill.cpp): the two-way and three-way branches, tees and crosses.
+void Fill_Branch_Install();
+// The second filling of the 9995-series two-way branches and closing plates, for the member code `code`;
+// sets `filled` to -1 for the five codes it fills and leaves it for any other.
+void CADLink_InputSet2(double code, int16_t& filled);
 // The radii of a wrap's four bends into slots 16-23 and their angles into 41-48 (spipe_fill.cpp).
 struct Link_Size_Type;
 // The direction flag of the 9999-series members from their first offset kind, rounded half to even; a
