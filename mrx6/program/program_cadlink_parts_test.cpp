@@ -13,7 +13,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_inputs.h"
-#include "mrx6/program/program_fixture.h"
+#include "mrx6/program/cadlink_entry_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/entry_shape_state.h"
@@ -22,33 +22,7 @@
 namespace mrx6 {
 namespace {
 
-class CADLinkPartsTest : public testing::ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    New_Job();
-    // The entry form prepared, hidden, as the import run prepares it.
-    Input_F_Entry& f = *Input_F_E;
-    f.Syoki_Set();
-    Target_Form = &f;
-    Input_Form_Name = "Input_F";
-    Input_Mode = "True";
-    int16_t hidden = 1;
-    f.InputF_Call(hidden);
-    CADLink_Running = -1;
-  }
-  void TearDown() override {
-    CADLink_Running = 0;
-    ProgramTest::TearDown();
-  }
-  static void Member(double code) {
-    Link_Member = {};
-    CADLink_BuzaiCode = code;
-    CADLink_Tenchi = {};
-    Tenchi_Top = {};
-    Tenchi_Bottom = {};
-  }
-};
+using CADLinkPartsTest = testing::CADLinkEntryTest;
 
 TEST_F(CADLinkPartsTest, ShapeSelectionByCode) {
   const struct {

@@ -20,6 +20,7 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
+using L = Link_Size_Type;
 
 // The seam-check length as a Long, so a long elbow keeps its true length. A length that is no number or
 // beyond a Long gives the member no length to check: false, and the member is refused.
@@ -53,21 +54,14 @@ void Radius_Elbow(int16_t& filled, const Elbow_Series& series, bool exchange) {
   CADLink_ShapeSelect();
   Link_Size_Type& s = Link_Size;
   if (series.direction && !Direction_From_Offset_Kind()) return;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}});
   // The five-digit elbows' boxes F1 and F2 take the CAD's legs the other way round; the exchange lasts
   // for the member.
   if (exchange) std::swap(s.Lx, s.Ly);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}});
   Ends(series);
   // The setter's own input check may have changed the boxes.
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(R1, s.Ri);
-  Box_Set(R2, s.Ro);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}, {R1, &L::Ri}, {R2, &L::Ro}});
   // Along the centre line of a right-angled elbow.
   if (!Check_Length(PI * s.Ri / 2 + (s.Lx - s.Ri) + (s.Ly - s.Ri))) return;
   if (series.inner_seam) {
@@ -90,23 +84,15 @@ void Taper_Elbow(int16_t& filled, const Elbow_Series& series, Taper_Start start)
   Link_Size_Type& s = Link_Size;
   if (series.direction && !Direction_From_Offset_Kind()) return;
   if (start == Taper_Start::Exchanged) std::swap(s.Lx, s.Ly);
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}});
   if (start == Taper_Start::Exchanged) {
-    Box_Set(F1, s.Ly);
-    Box_Set(F2, s.Lx);
+    Boxes_Set({{F1, &L::Ly}, {F2, &L::Lx}});
   } else if (start == Taper_Start::Legs) {
-    Box_Set(F1, s.Lx);
-    Box_Set(F2, s.Ly);
+    Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}});
   }
   if (start != Taper_Start::None) NumSet_Call();
   Ends(series);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}, {S1, &L::NA}, {S2, &L::Nb}});
   // R1 is left to the check, which works it out from the taper.
   Box_Set(R2, s.Ro);
   Slot(16) = Box_Val(R1);
@@ -133,10 +119,7 @@ void Variable_Elbow(int16_t& filled, const Elbow_Series& series, const Variable_
   CADLink_ShapeSelect();
   const Link_Size_Type& s = Link_Size;
   if (series.direction && !Direction_From_Offset_Kind()) return;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}});
   if (form.first != Variable_Legs::None) {
     Box_Set(F1, form.first == Variable_Legs::Legs ? s.Lx : 0);
     Box_Set(F2, form.first == Variable_Legs::Legs ? s.Ly : 0);
@@ -146,18 +129,10 @@ void Variable_Elbow(int16_t& filled, const Elbow_Series& series, const Variable_
   Box_Set(R1, s.Ri);
   Box_Set(L1, form.straight_from_legs ? s.La : s.Ri);
   Box_Set(L2, form.straight_from_legs ? s.Lb : s.Ri);
-  Box_Set(R2, s.Ro);
-  Box_Set(C1, s.L1);
-  Box_Set(C2, s.L2);
-  Box_Set(C3, s.L3);
-  Box_Set(C4, s.L4);
-  Box_Set(C5, s.T1);
-  Box_Set(C6, s.T2);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
+  Boxes_Set({{R2, &L::Ro}, {C1, &L::L1}, {C2, &L::L2}, {C3, &L::L3}, {C4, &L::L4}, {C5, &L::T1}, {C6, &L::T2},
+      {F1, &L::Lx}, {F2, &L::Ly}});
   if (form.leg_slots) {
-    Slot(8) = s.Lx;
-    Slot(9) = s.Ly;
+    Slots_Set({{8, &L::Lx}, {9, &L::Ly}});
   }
   // The arc of the inner radius over the angle and both straight parts.
   if (!Check_Length(2 * PI * s.Ri * (s.ra / 360) + s.Lx + s.Ly)) return;
@@ -172,30 +147,16 @@ void Silencer_Elbow(int16_t& filled) {
     f.OB_Uchibari[1].Value = true;
   else
     f.OB_Uchibari[0].Value = true;
-  Box_Set(W1, s.WA);
-  Box_Set(W2, s.WB);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(L1, s.La);
-  Box_Set(L2, s.Lb);
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {H1, &L::HA}, {H2, &L::HB}, {F1, &L::Lx}, {F2, &L::Ly}, {L1, &L::La},
+      {L2, &L::Lb}});
   // The taper kinds have no corner lengths.
   if (CADLink_BuzaiCode == 10011301 || (CADLink_BuzaiCode == 10013 && s.no == 1)) {
     Box_Set(C1, 0);
     Box_Set(C2, 0);
-    Slot(31) = 0;
-    Slot(32) = 0;
+    Slots_Clear({31, 32});
   }
-  Slot(0) = s.WA;
-  Slot(1) = s.HA;
-  Slot(2) = s.WB;
-  Slot(3) = s.HB;
-  Slot(12) = s.La;
-  Slot(13) = s.Lb;
-  Slot(8) = s.Lx;
-  Slot(9) = s.Ly;
-  Slot(28) = s.TW;
+  Slots_Set({{0, &L::WA}, {1, &L::HA}, {2, &L::WB}, {3, &L::HB}, {12, &L::La}, {13, &L::Lb}, {8, &L::Lx},
+      {9, &L::Ly}, {28, &L::TW}});
   filled = -1;
 }
 

@@ -178,6 +178,26 @@ double& Slot(int k) { return Input_Size.at(static_cast<std::size_t>(k)); }
 
 double Box_Val(int symbol) { return vb::Val(Form().Size[Box_Of(symbol)].Text.get()); }
 
+void Boxes_Set(Size_Fields boxes) {
+  for (const Size_Field& b : boxes) Box_Set(b.place, Link_Size.*b.member);
+}
+
+void Boxes_Enter(Size_Fields boxes) {
+  for (const Size_Field& b : boxes) Box_Enter(b.place, Link_Size.*b.member);
+}
+
+void Slots_Set(Size_Fields slots) {
+  for (const Size_Field& k : slots) Slot(k.place) = Link_Size.*k.member;
+}
+
+void Slots_Take(Size_Fields slots) {
+  for (const Size_Field& k : slots) Link_Size.*k.member = Slot(k.place);
+}
+
+void Slots_Clear(std::initializer_list<int> slots) {
+  for (int k : slots) Slot(k) = 0;
+}
+
 void Fill_Register(int16_t group, Fill_Family family) {
   if (group < 1 || group >= static_cast<int16_t>(Families.size()))
     throw helmcam::Error("No filling group " + std::to_string(group));
@@ -283,6 +303,7 @@ void CADLink_Fill_Install() {
   Fill_Plain_Install();
   Fill_Elbow_Install();
   Fill_SPipe_Install();
+  Fill_Branch_Install();
 }
 
 void Reset_Fill_Frame_State() { Link_ClosureName.clear(); }

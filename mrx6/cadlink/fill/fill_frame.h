@@ -11,7 +11,10 @@
 //   Box_Val(Sym::F1)                   // Val(F1)
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+
+#include "mrx6/cadlink/import/link_member.h"
 
 namespace mrx6 {
 
@@ -19,6 +22,19 @@ void Box_Set(int symbol, double v);
 void Box_Enter(int symbol, double v);
 double& Slot(int k);
 double Box_Val(int symbol);
+
+// The runs of the families, in the order given: each box or slot with the member of Link_Size it takes.
+//   Boxes_Set({{W1, &Link_Size_Type::WA}, {H1, &Link_Size_Type::HA}});  // W1 ← WA, H1 ← HA
+struct Size_Field {
+  int place;                         // a dimension symbol, or a slot number
+  double Link_Size_Type::*member;
+};
+using Size_Fields = std::initializer_list<Size_Field>;
+void Boxes_Set(Size_Fields boxes);    // X ← v
+void Boxes_Enter(Size_Fields boxes);  // X ⇐ v, each confirmed before the next is typed
+void Slots_Set(Size_Fields slots);    // Sk := v
+void Slots_Take(Size_Fields slots);   // v := Sk, what the check left taken back
+void Slots_Clear(std::initializer_list<int> slots);  // Sk := 0
 
 // A family: fills the form for the member and sets `filled` to -1 when it took the member.
 using Fill_Family = void (*)(int16_t& filled);

@@ -2,6 +2,7 @@
 // plates; their fillings of the entry form and the conversion rows of the hopper with side plates and the
 // box.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "mrx6/cadlink/fill/fill_frame.h"
@@ -15,22 +16,30 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
+using L = Link_Size_Type;
 
 void Face(int n, double width, double height) { Link_FaceSize[static_cast<std::size_t>(n)] = {width, height}; }
 
+// The face sizes of a shape: face n as the two members of Link_Size that are its width and height.
+struct Face_Of {
+  int n;
+  double Link_Size_Type::*width;
+  double Link_Size_Type::*height;
+};
+void Faces(std::initializer_list<Face_Of> faces) {
+  for (const Face_Of& f : faces) Face(f.n, Link_Size.*f.width, Link_Size.*f.height);
+}
+
+// The sizes and the four faces of a straight duct, along its length.
+void Straight_Duct_Sizes() {
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {L1, &L::La}});
+  Slots_Set({{0, &L::WA}, {1, &L::HA}, {12, &L::La}});
+  Faces({{1, &L::La, &L::WA}, {2, &L::La, &L::WA}, {3, &L::La, &L::HA}, {4, &L::La, &L::HA}});
+}
+
 void Straight(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(L1, s.La);
-  Slot(0) = s.WA;
-  Slot(1) = s.HA;
-  Slot(12) = s.La;
-  Face(1, s.La, s.WA);
-  Face(2, s.La, s.WA);
-  Face(3, s.La, s.HA);
-  Face(4, s.La, s.HA);
+  Straight_Duct_Sizes();
   filled = -1;
 }
 
@@ -57,16 +66,9 @@ void Hopper(int16_t& filled) {
   Link_Size_Type& s = Link_Size;
   Link_Member_Type& m = Link_Member;
   const double g1 = m.Buzai_Fure_Fg1, s1 = m.Buzai_Fure_Size1;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}, {L1, &L::La}, {S1, &L::NA}, {S2, &L::Nb}});
   Offsets_By_Kind(g1, true);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}});
   const double d = std::fabs(s.WA - s.WB);
   if (s1 != 0 && g1 != 4) {
     if (s.WA >= s.WB) {
@@ -121,15 +123,8 @@ void Hopper(int16_t& filled) {
     m.Buzai_Agari_Fg1 = 0;
   }
   CADLink_TenchiSet();
-  Slot(0) = s.WA;
-  Slot(1) = s.HA;
-  Slot(12) = s.La;
-  Slot(2) = s.WB;
-  Slot(3) = s.HB;
-  Slot(28) = s.NA;
-  Slot(29) = s.Nb;
-  Slot(8) = s.Lx;
-  Slot(9) = s.Ly;
+  Slots_Set({{0, &L::WA}, {1, &L::HA}, {12, &L::La}, {2, &L::WB}, {3, &L::HB}, {28, &L::NA}, {29, &L::Nb},
+      {8, &L::Lx}, {9, &L::Ly}});
   filled = -1;
 }
 
@@ -137,18 +132,10 @@ void Hopper_Side_Plates(int16_t& filled) {
   CADLink_ShapeSelect();
   Link_Size_Type& s = Link_Size;
   const double g1 = Link_Member.Buzai_Fure_Fg1, s1 = Link_Member.Buzai_Fure_Size1;
-  Box_Set(W1, s.WA);
-  Box_Set(W2, s.WB);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {H1, &L::HA}, {H2, &L::HB}, {F1, &L::Lx}, {F2, &L::Ly}, {L1, &L::La},
+      {S1, &L::NA}, {S2, &L::Nb}});
   Offsets_By_Kind(g1, false);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}});
   const double d = std::fabs(s.WA - s.WB);
   if (s1 != 0) {
     if (s.WA >= s.WB) {
@@ -165,16 +152,9 @@ void Hopper_Side_Plates(int16_t& filled) {
 
 void Box(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(L1, s.La);
-  Face(1, s.WA, s.La);
-  Face(2, s.WA, s.La);
-  Face(3, s.La, s.HA);
-  Face(4, s.La, s.HA);
-  Face(5, s.WA, s.HA);
-  Face(6, s.WA, s.HA);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {L1, &L::La}});
+  Faces({{1, &L::WA, &L::La}, {2, &L::WA, &L::La}, {3, &L::La, &L::HA}, {4, &L::La, &L::HA}, {5, &L::WA, &L::HA},
+         {6, &L::WA, &L::HA}});
   CADLink_KaikouSet();
   filled = -1;
 }
@@ -182,17 +162,7 @@ void Box(int16_t& filled) {
 // The chamber's openings are placed on the faces of the straight duct it is made like.
 void Chamber(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(L1, s.La);
-  Slot(0) = s.WA;
-  Slot(1) = s.HA;
-  Slot(12) = s.La;
-  Face(1, s.La, s.WA);
-  Face(2, s.La, s.WA);
-  Face(3, s.La, s.HA);
-  Face(4, s.La, s.HA);
+  Straight_Duct_Sizes();
   filled = -1;
 }
 
@@ -200,18 +170,15 @@ void Closing_Plate(int16_t& filled) {
   Link_Size_Type& s = Link_Size;
   if (Link_ClosureName == "閉止板") {
     CADLink_ShapeSelect();
-    Box_Set(W1, s.WA);
-    Box_Set(H1, s.HA);
-    Slot(0) = s.WA;
-    Slot(1) = s.HA;
+    Boxes_Set({{W1, &L::WA}, {H1, &L::HA}});
+    Slots_Set({{0, &L::WA}, {1, &L::HA}});
   } else if (Link_ClosureName == "切板角角") {
     // Made as a cut plate: 2 less the plate's edge, 30 more its flange, in each direction.
     CADLink_BuzaiCode = 77778;
     CADLink_ShapeSelect();
     s.WA = s.WA - 2 + 30;
     s.HA = s.HA - 2 + 30;
-    Box_Set(W1, s.WA);
-    Box_Set(H1, s.HA);
+    Boxes_Set({{W1, &L::WA}, {H1, &L::HA}});
     s.L1 = s.L2 = s.L3 = s.L4 = s.T1 = s.T2 = s.U37 = s.R8 = 15;
   }
   Face(1, s.WA, s.HA);

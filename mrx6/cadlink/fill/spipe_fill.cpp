@@ -11,28 +11,14 @@ namespace mrx6 {
 namespace {
 
 using namespace Sym;
+using L = Link_Size_Type;
 
 void SPipe_R(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
-  Box_Set(R1, s.Ri);
-  Box_Set(R3, s.R3);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}, {F1, &L::Lx}, {L1, &L::La}, {S1, &L::NA},
+      {S2, &L::Nb}, {R1, &L::Ri}, {R3, &L::R3}});
   CADLink_TenchiSet();
-  Slot(13) = s.Lb;
-  Slot(17) = s.Ro;
-  Slot(19) = s.R4;
-  Slot(41) = s.A1;
-  Slot(42) = s.A2;
-  Slot(43) = s.A3;
-  Slot(44) = s.A4;
+  Slots_Set({{13, &L::Lb}, {17, &L::Ro}, {19, &L::R4}, {41, &L::A1}, {42, &L::A2}, {43, &L::A3}, {44, &L::A4}});
   // An S-pipe whose offset the CAD did not give has no bends: it is not taken, and the transfer check
   // lists it as not transferable.
   if (Link_Member.Buzai_Fure_Size1 == 0) return;
@@ -42,68 +28,28 @@ void SPipe_R(int16_t& filled) {
 void SPipe_Square(int16_t& filled) {
   CADLink_ShapeSelect();
   const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}, {F1, &L::Lx}, {L1, &L::La}});
   CADLink_TenchiSet();
-  Box_Set(C1, s.L1);
-  Box_Set(C2, s.L2);
-  Box_Set(C3, s.L3);
-  Box_Set(C4, s.L4);
-  Slot(28) = 0;
-  Slot(29) = 0;
+  Boxes_Set({{C1, &L::L1}, {C2, &L::L2}, {C3, &L::L3}, {C4, &L::L4}});
+  Slots_Clear({28, 29});
   Slot(13) = s.Lb;
   filled = -1;
 }
 
 void Wrap_Square() {
   Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(W2, s.WB);
-  Box_Set(W3, s.WC);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(H3, s.HC);
-  Box_Set(C1, s.L1);
-  Box_Set(C2, s.L2);
-  Box_Set(C3, s.L3);
-  Box_Set(C4, s.L4);
-  Box_Set(C5, s.T1);
-  Box_Set(C6, s.T2);
-  Box_Set(L1, s.La);
-  Box_Set(L2, s.Lb);
-  Box_Set(L3, s.Lc);
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {W3, &L::WC}, {H1, &L::HA}, {H2, &L::HB}, {H3, &L::HC}, {C1, &L::L1},
+      {C2, &L::L2}, {C3, &L::L3}, {C4, &L::L4}, {C5, &L::T1}, {C6, &L::T2}, {L1, &L::La}, {L2, &L::Lb}, {L3, &L::Lc}});
   // The whole length of the three straight parts.
   s.Ld = s.Lb + s.La + s.Lc;
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(F3, s.LX1);
-  Box_Set(F4, s.LY1);
+  Boxes_Set({{F1, &L::Lx}, {F2, &L::Ly}, {F3, &L::LX1}, {F4, &L::LY1}});
 }
 
 void Wrap_R() {
   const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(W2, s.WB);
-  Box_Set(W3, s.WC);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(H3, s.HC);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(L1, s.La);
-  Box_Set(L2, s.Lb);
-  Box_Set(L3, s.Lc);
-  Box_Set(L4, s.Ld);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
-  Box_Set(R1, s.Ri);
-  Box_Set(R2, s.Ro);
-  Box_Set(R3, s.R3);
-  Box_Set(R4, s.R4);
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {W3, &L::WC}, {H1, &L::HA}, {H2, &L::HB}, {H3, &L::HC}, {F1, &L::Lx},
+      {F2, &L::Ly}, {L1, &L::La}, {L2, &L::Lb}, {L3, &L::Lc}, {L4, &L::Ld}, {S1, &L::NA}, {S2, &L::Nb},
+      {R1, &L::Ri}, {R2, &L::Ro}, {R3, &L::R3}, {R4, &L::R4}});
   Wrap_Bend_Slots(s);
 }
 
@@ -120,22 +66,9 @@ void Wrap(int16_t& filled) {
 void Wrap_R_Eight(int16_t& filled) {
   CADLink_ShapeSelect();
   const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(H3, s.HC);
-  Box_Set(F1, s.Lx);
-  Box_Set(F2, s.Ly);
-  Box_Set(L1, s.La);
-  Box_Set(L2, s.Lb);
-  Box_Set(L3, s.Lc);
-  Box_Set(L4, s.Ld);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
-  Box_Set(R1, s.Ri);
-  Box_Set(R2, s.Ro);
-  Box_Set(R3, s.R3);
-  Box_Set(R4, s.R4);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {H2, &L::HB}, {H3, &L::HC}, {F1, &L::Lx}, {F2, &L::Ly}, {L1, &L::La},
+      {L2, &L::Lb}, {L3, &L::Lc}, {L4, &L::Ld}, {S1, &L::NA}, {S2, &L::Nb}, {R1, &L::Ri}, {R2, &L::Ro},
+      {R3, &L::R3}, {R4, &L::R4}});
   Wrap_Bend_Slots(s);
   filled = -1;
 }
@@ -143,49 +76,22 @@ void Wrap_R_Eight(int16_t& filled) {
 // The eight-digit S-pipes with radius bends; an offset of exactly 0 leaves the member not taken.
 void SPipe_R_Eight(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
   const double code = CADLink_BuzaiCode;
   if ((code == 99950301 || code == 99950302) && !Direction_From_Offset_Kind()) return;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {F1, &L::Lx}, {L1, &L::La}, {S1, &L::NA}, {S2, &L::Nb}});
   CADLink_TenchiSetKind();
-  Slot(13) = s.Lb;
-  Slot(17) = s.Ro;
-  Slot(19) = s.R4;
-  Slot(42) = s.A2;
-  Slot(44) = s.A4;
+  Slots_Set({{13, &L::Lb}, {17, &L::Ro}, {19, &L::R4}, {42, &L::A2}, {44, &L::A4}});
   if (Link_Member.Buzai_Fure_Size1 == 0) return;
   filled = -1;
 }
 
 void SPipe_Inner_Corners(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
-  Box_Set(R1, s.Ri);
-  Box_Set(R3, s.R3);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}, {F1, &L::Lx}, {L1, &L::La}, {S1, &L::NA},
+      {S2, &L::Nb}, {R1, &L::Ri}, {R3, &L::R3}});
   CADLink_TenchiSetKind();
-  Slot(17) = s.Ro;
-  Slot(13) = s.Lb;
-  Slot(19) = s.R4;
-  Slot(32) = s.L2;
-  Slot(31) = s.L1;
-  Slot(41) = s.A1;
-  Slot(43) = s.A3;
-  Slot(42) = s.A2;
-  Slot(44) = s.A4;
+  Slots_Set({{17, &L::Ro}, {13, &L::Lb}, {19, &L::R4}, {32, &L::L2}, {31, &L::L1}, {41, &L::A1}, {43, &L::A3},
+      {42, &L::A2}, {44, &L::A4}});
   if (Link_Member.Buzai_Fure_Size1 == 0) return;
   filled = -1;
 }
@@ -194,27 +100,14 @@ void SPipe_Inner_Corners(int16_t& filled) {
 void SPipe_Both_Corners(int16_t& filled) {
   CADLink_ShapeSelect();
   Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {W2, &L::WB}, {H2, &L::HB}, {F1, &L::Lx}, {L1, &L::La}});
   CADLink_TenchiSetKind();
   s.L1 = s.L2 = s.NA;
   s.L3 = s.L4 = s.Nb;
   s.NA = s.Nb = 0;
-  Box_Set(C1, s.L1);
-  Box_Set(C2, s.L2);
-  Box_Set(C3, s.L3);
-  Box_Set(C4, s.L4);
-  Slot(13) = s.Lb;
-  Slot(31) = s.L1;
-  Slot(32) = s.L2;
-  Slot(33) = s.L3;
-  Slot(34) = s.L4;
-  Slot(28) = 0;
-  Slot(29) = 0;
+  Boxes_Set({{C1, &L::L1}, {C2, &L::L2}, {C3, &L::L3}, {C4, &L::L4}});
+  Slots_Set({{13, &L::Lb}, {31, &L::L1}, {32, &L::L2}, {33, &L::L3}, {34, &L::L4}});
+  Slots_Clear({28, 29});
   filled = -1;
 }
 
@@ -223,32 +116,11 @@ void SPipe_Both_Corners(int16_t& filled) {
 void SPipe_Straight_Middle(int16_t& filled) {
   CADLink_ShapeSelect();
   Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(H1, s.HA);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
-  Box_Set(W2, s.WB);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(R1, s.Ri);
-  Box_Set(R3, s.R3);
+  Boxes_Set({{W1, &L::WA}, {H1, &L::HA}, {S1, &L::NA}, {S2, &L::Nb}, {W2, &L::WB}, {H2, &L::HB}, {F1, &L::Lx},
+      {R1, &L::Ri}, {R3, &L::R3}});
   CADLink_TenchiSet();
-  s.Ri = Slot(16);
-  s.Ro = Slot(17);
-  s.R3 = Slot(18);
-  s.R4 = Slot(19);
-  s.R8 = Slot(23);
-  s.L3 = Slot(33);
-  s.L4 = Slot(34);
-  s.T1 = Slot(35);
-  s.T2 = Slot(36);
-  s.U37 = Slot(37);
-  s.T3 = Slot(49);
-  s.T4 = Slot(50);
-  s.A3 = Slot(43);
-  s.A4 = Slot(44);
-  Slot(13) = 0;
-  Slot(14) = 0;
+  Checked_Sizes_Back();
+  Slots_Clear({13, 14});
   Silent_Check = -1;
   if (s.Lx != 0) return;
   filled = -1;
@@ -256,15 +128,8 @@ void SPipe_Straight_Middle(int16_t& filled) {
 
 void SPipe_Drum(int16_t& filled) {
   CADLink_ShapeSelect();
-  const Link_Size_Type& s = Link_Size;
-  Box_Set(W1, s.WA);
-  Box_Set(W2, s.WB);
-  Box_Set(H1, s.HA);
-  Box_Set(H2, s.HB);
-  Box_Set(F1, s.Lx);
-  Box_Set(L1, s.La);
-  Box_Set(S1, s.NA);
-  Box_Set(S2, s.Nb);
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {H1, &L::HA}, {H2, &L::HB}, {F1, &L::Lx}, {L1, &L::La}, {S1, &L::NA},
+      {S2, &L::Nb}});
   filled = -1;
 }
 
@@ -276,6 +141,11 @@ void Wrap_Bend_Slots(const Link_Size_Type& s) {
   for (int k = 0; k < 8; ++k) Slot(16 + k) = radii[k];
   const double angles[] = {s.A2, s.A2, s.A3, s.A4, s.U45, s.U46, s.U47, s.U48};
   for (int k = 0; k < 8; ++k) Slot(41 + k) = angles[k];
+}
+
+void Checked_Sizes_Back() {
+  Slots_Take({{16, &L::Ri}, {17, &L::Ro}, {18, &L::R3}, {19, &L::R4}, {23, &L::R8}, {33, &L::L3}, {34, &L::L4},
+      {35, &L::T1}, {36, &L::T2}, {37, &L::U37}, {49, &L::T3}, {50, &L::T4}, {43, &L::A3}, {44, &L::A4}});
 }
 
 void Fill_SPipe_Install() {

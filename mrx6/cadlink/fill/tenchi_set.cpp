@@ -98,6 +98,48 @@ const std::string* Rise_Setting(double flag, double s) {
   return nullptr;
 }
 
+// The setting of a rise kind of the 9995 series: 5 reads as 1, 4 is always 地上り, and 2 with a positive size
+// falls; a negative size of kind 2 sets nothing.
+const std::string* Rise_Kind_Setting(double flag, double s) {
+  if (flag == 1 || flag == 5) return s == 0 ? &Word_Top_Even : s < 0 ? &Word_Top_Down : &Word_Top_Up;
+  if (flag == 2) return s == 0 ? &Word_Bot_Even : s < 0 ? nullptr : &Word_Bot_Down;
+  if (flag == 3) return s == 0 ? &Word_Tenchi_None : &Word_Tenchi_Middle;
+  if (flag == 4) return &Word_Bot_Up;
+  return nullptr;
+}
+
+// Each rise with a flag above 0 into the row `target` gives it (1-4): its setting, and its size as the
+// row's value (none for a centred rise, flag 3).
+template <typename Target>
+void Rises_Into_Rows(Target target, const std::string* (*setting)(double flag, double s)) {
+  const Link_Member_Type& m = Link_Member;
+  const double flags[3] = {m.Buzai_Agari_Fg1, m.Buzai_Agari_Fg2, m.Buzai_Agari_Fg3};
+  const double sizes[3] = {m.Buzai_Agari_Size1, m.Buzai_Agari_Size2, m.Buzai_Agari_Size3};
+  for (int r = 0; r < 3; ++r) {
+    if (!(flags[r] > 0)) continue;
+    CADLink_Tenchi_Rec& row = Row(target(r));
+    if (const std::string* s = setting(flags[r], sizes[r])) row.Name = *s;
+    row.Value = flags[r] == 3 ? 0 : std::fabs(sizes[r]);
+  }
+}
+
+// The offsets of a branch's ends against its inlet: setting 1 (HB) into row 1, setting 3 (HC) into row 2,
+// and for a three-way setting 4 (HD) into row 3. Each setting goes with its own row's value before the
+// offsets are worked out.
+void Branch_Offsets(void (*offset)(int16_t, int16_t, double, double), bool three_way) {
+  for (int n : {1, 3, 4}) {
+    Tenchi_Names[static_cast<std::size_t>(n - 1)] = Row(n).Name;
+    Tenchi_Values[static_cast<std::size_t>(n - 1)] = Row(n).Value;
+  }
+  const Link_Size_Type& z = Link_Size;
+  const double ends[] = {z.HB, z.HC, z.HD};
+  for (int k = 0; k < (three_way ? 3 : 2); ++k) {
+    offset(1, static_cast<int16_t>(k == 0 ? 1 : k + 2), z.HA, ends[k]);
+    Row(k + 1).Top = Tenchi_Top[0];
+    Row(k + 1).Bottom = Tenchi_Bottom[0];
+  }
+}
+
 }  // namespace
 
 void CADLink_TenchiCalc(int16_t i, int16_t j, double a, double b) { Apply(kCalc, i, j, a, b); }
@@ -178,35 +220,22 @@ void CADLink_TenchiSet3() {
   const bool main_first = Code_In({50001, 50100, 271201}, c);
   const bool three_way = Code_In({40001, 40011}, c);
   if (main_first && m.CADLink_DirFlag == 1) m.Buzai_Agari_Size1 = -m.Buzai_Agari_Size1;
-  const double flags[3] = {m.Buzai_Agari_Fg1, m.Buzai_Agari_Fg2, m.Buzai_Agari_Fg3};
-  const double sizes[3] = {m.Buzai_Agari_Size1, m.Buzai_Agari_Size2, m.Buzai_Agari_Size3};
-  int target = 1;
-  for (int r = 0; r < 3; ++r) {
-    if (outlet_first) target = r == 0 ? 3 : 1;
-    else if (main_first) target = r == 0 ? 1 : 3;
-    else if (three_way) target = r == 0 ? 3 : r == 1 ? 4 : 1;
-    else target = 1;
-    if (!(flags[r] > 0)) continue;
-    if (const std::string* setting = Rise_Setting(flags[r], sizes[r])) Row(target).Name = *setting;
-    Row(target).Value = flags[r] == 3 ? 0 : std::fabs(sizes[r]);
-  }
-  // Each setting goes with its own row's value before the offsets are worked out.
-  for (int n : {1, 3, 4}) {
-    Tenchi_Names[static_cast<std::size_t>(n - 1)] = Row(n).Name;
-    Tenchi_Values[static_cast<std::size_t>(n - 1)] = Row(n).Value;
-  }
-  const Link_Size_Type& z = Link_Size;
-  Tenchi_Offset(1, 1, z.HA, z.HB);
-  Row(1).Top = Tenchi_Top[0];
-  Row(1).Bottom = Tenchi_Bottom[0];
-  Tenchi_Offset(1, 3, z.HA, z.HC);
-  Row(2).Top = Tenchi_Top[0];
-  Row(2).Bottom = Tenchi_Bottom[0];
-  if (three_way) {
-    Tenchi_Offset(1, 4, z.HA, z.HD);
-    Row(3).Top = Tenchi_Top[0];
-    Row(3).Bottom = Tenchi_Bottom[0];
-  }
+  Rises_Into_Rows(
+      [&](int r) {
+        if (outlet_first) return r == 0 ? 3 : 1;
+        if (main_first) return r == 0 ? 1 : 3;
+        if (three_way) return r == 0 ? 3 : r == 1 ? 4 : 1;
+        return 1;
+      },
+      Rise_Setting);
+  Branch_Offsets(Tenchi_Offset, three_way);
+}
+
+void CADLink_TenchiSet3Kind() {
+  const double c = CADLink_BuzaiCode;
+  const bool outlet_first = c == 99950701 || c == 99950702;
+  Rises_Into_Rows([&](int r) { return outlet_first && r == 0 ? 3 : 1; }, Rise_Kind_Setting);
+  Branch_Offsets(Tenchi_Offset_CAD, false);
 }
 
 }  // namespace mrx6
