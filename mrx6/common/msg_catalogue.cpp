@@ -269,7 +269,9 @@ void Msg_Show(int16_t number) {
 }
 
 int Check_MsgBox(std::string_view prompt, int buttons, std::string_view title) {
-  if (!Msg_Silent()) return vb::MsgBox(prompt, buttons, title);
+  // The CAD-link import confirms the boxes of each member itself; a check that stopped on a box there would
+  // hold the whole run for an answer nobody is there to give. The member is listed by its own checks instead.
+  if (!Msg_Silent() && CADLink_Running != -1) return vb::MsgBox(prompt, buttons, title);
   switch (buttons & 7) {
     case vb::vbOKCancel:
     case vb::vbYesNoCancel:

@@ -38,8 +38,8 @@ std::vector<int16_t> Msg_Numbers();
 bool Msg_Silent();
 
 // The input checks' own boxes ("入力ｴﾗｰ" and the notices): shown as vb::MsgBox shows them, but quiet
-// while Msg_Silent() holds, when the answer is the one that changes nothing (OK for an OK box, Cancel,
-// No or Abort for the others).
+// while Msg_Silent() holds or the CAD-link import runs, when the answer is the one that changes nothing
+// (OK for an OK box, Cancel, No or Abort for the others).
 int Check_MsgBox(std::string_view prompt, int buttons = vb::vbOKOnly, std::string_view title = "入力ｴﾗｰ");
 
 // The development errors. A development that cannot give a flat pattern a shop may cut stops with one of
