@@ -116,6 +116,9 @@ void Tenkai_MaruTKan_B();
 void Tenkai_MaruYKan_B();
 // 丸ｸﾛｽ管: the upper hole cut open or inside, the lower hole on the far side, both branch plates.
 void Tenkai_MaruCross_B();
+// 丸RT管: the main pipe with the hole cut open or inside and its joint allowance at the reducer end, the
+// reducer W1 to W2, the branch plate W3, and the outlet W2 when L3 is above 0.
+void Tenkai_MaruRTKan_B();
 void Register_Tenkai_Maru_Tee_B();
 
 void Register_Tenkai_Maru_Branches_B();

@@ -1,8 +1,10 @@
-// The round T pipe (丸T管), Y pipe (丸Y管) and cross pipe (丸ｸﾛｽ管) in joint pattern B: the main pipe rolled with its seam on the
-// crown line on the branch side, so a hole that reaches the seam line is cut open into the two long edges
-// of the flat main pipe, down through the seam strips to their folds; a hole wholly to one side of the seam
-// line is cut inside the sheet as in pattern A. The branch is the pattern-B branch plate, its joint edge
-// the saddle offset outwards by the take-off allowance.
+// The round T pipe (丸T管), Y pipe (丸Y管), cross pipe (丸ｸﾛｽ管) and RT pipe (丸RT管) in joint pattern B:
+// the main pipe rolled with its seam on the crown line on the branch side, so a hole that reaches the
+// seam line is cut open into the two long edges of the flat main pipe, down through the seam strips to
+// their folds; a hole wholly to one side of the seam line is cut inside the sheet as in pattern A. The
+// branch is the pattern-B branch plate, its joint edge the saddle offset outwards by the take-off
+// allowance. The RT pipe's main pipe carries its joint allowance at the reducer end, and its reducer and
+// outlet are those of pattern A.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +18,11 @@
 #include "mrx6/development/marking/round.h"
 #include "mrx6/development/round/branch_b.h"
 #include "mrx6/development/round/branch_parts.h"
+#include "mrx6/development/round/reducer.h"
 #include "mrx6/development/round/round.h"
 #include "mrx6/development/settings/round_settings.h"
+#include "mrx6/development/window/view.h"
+#include "mrx6/entry/tenkai_setting_row.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6 {
@@ -62,12 +67,13 @@ void Bottom_Edge(double A1, double A2, double HS1, double w1, double w2) {
 }
 
 // The main pipe's contour with the hole cut open into its long edges (mode 0), by the strip corners'
-// pattern; the V notches and corner cuts stay at the pipe's two ends.
-void Open_Contour(double G1) {
+// pattern; the V notches and corner cuts stay at the pipe's two ends. J is a joint allowance the sheet
+// carries beyond the body's far end (the RT pipe's reducer end), 0 for a pipe without one.
+void Open_Contour(double G1, double J = 0) {
   const Maru2_State& m = Maru_M.Maru2;
   const Maru_Module& f = Maru_M;
   const double HS1 = f.US, HS2 = f.UW, VW = f.VW, VH = f.VH, CS = f.CSW, CW = f.CWW;
-  const double A1 = m.Maru2_SideLen1, A2 = m.Maru2_SideLen2;
+  const double A1 = m.Maru2_SideLen1, A2 = m.Maru2_SideLen2 + J;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Start_Point, 0, f.KP == 2 && HS1 > 0 ? HS1 : 0});
   if (f.KP == 1) {
     if (HS1 > 0) Outline_Add(0, HS1 - VW, 0), Outline_Add(VH, VW, 0), Outline_Add(-VH, 0, 0);
@@ -109,7 +115,8 @@ void Open_Contour(double G1) {
 }
 
 // The seam fold lines of a main pipe whose hole is cut open: each fold leaves out the hole's width.
-void Open_Ribs(double G1) {
+// `end_line` also draws the line across the body's far end, where the RT pipe's reducer joins.
+void Open_Ribs(double G1, bool end_line = false) {
   const Maru2_State& m = Maru_M.Maru2;
   const double HS1 = Maru_M.US, HS2 = Maru_M.UW, A1 = m.Maru2_SideLen1, A2 = m.Maru2_SideLen2;
   const auto& h1 = m.Kaikou_Half1;
@@ -120,61 +127,101 @@ void Open_Ribs(double G1) {
   if (maru_tee::Marking_Lines()) {
     if (HS1 > 0 && HS2 > 0) {
       Rib_Line(A1, 0), Rib_Move(w2, 0), Rib_Line(A2, 0);
-      Rib_Move(0, G1), Rib_Line(-A2, 0), Rib_Move(w1, 0), Rib_Line(-A1, 0);
+      end_line ? Rib_Line(0, G1) : Rib_Move(0, G1);
+      Rib_Line(-A2, 0), Rib_Move(w1, 0), Rib_Line(-A1, 0);
     } else if (HS1 > 0 && HS2 == 0) {
       Rib_Line(A1, 0), Rib_Move(w2, 0), Rib_Line(A2, 0);
+      if (end_line) Rib_Line(0, G1);
     } else if (HS1 == 0 && HS2 > 0) {
       Rib_Move(0, G1), Rib_Line(A1, 0), Rib_Move(-w1, 0), Rib_Line(A2, 0);
+      if (end_line) Rib_Line(0, -G1);
     }
   }
   maru_pieces::Rib_End();
 }
 
-// Both pipes: the state, the tables for the hole enlarged by e and for the branch, the hole cut open or
-// inside, the main pipe L long and the branch plate.
-void Tee_Or_Wye_B(double L, double theta, double e) {
+// The RT pipe's seam fold lines round a hole inside the sheet: along the body's edges where a strip
+// hangs and across its reducer end.
+void Inner_Ribs_End_Line(double L, double G1) {
+  const double HS1 = Maru_M.US, HS2 = Maru_M.UW;
+  maru_pieces::Rib_Start(0, HS1, false);
+  if (maru_tee::Marking_Lines()) {
+    if (HS1 > 0 && HS2 > 0) {
+      Rib_Line(L, 0), Rib_Line(0, G1), Rib_Line(-L, 0);
+    } else if (HS1 > 0 && HS2 == 0) {
+      Rib_Line(L, 0), Rib_Line(0, G1);
+    } else if (HS1 == 0 && HS2 > 0) {
+      Rib_Move(0, G1), Rib_Line(L, 0), Rib_Line(0, -G1);
+    }
+  }
+  maru_pieces::Rib_End();
+}
+
+// The tables for the hole of the branch of radius r enlarged by e and for the branch itself (girth step
+// `pitch`, at theta to the main pipe), and the hole cut open or inside.
+void Tables_And_Hole(double r, double pitch, double theta, double e) {
   Maru2_State& m = Maru_M.Maru2;
-  const double R = m.Maru2_Rad1, r = m.Maru2_Rad2, P = m.Maru2_F2, n = m.Maru2_DivQuarter;
+  const double R = m.Maru2_Rad1, P = m.Maru2_F2, n = m.Maru2_DivQuarter;
   Maru_KousaTable(R, r + e, m.Maru2_F1, P, theta, n, m.Maru2_StepAng);
-  Maru2_BranchCutTable(R, r, m.Maru2_F1, P, theta, n, m.Maru2_StepAng, m.Maru2_Pitch2, m.Maru2_HazeS2, m.Maru2_Cnt[1],
+  Maru2_BranchCutTable(R, r, m.Maru2_F1, P, theta, n, m.Maru2_StepAng, pitch, m.Maru2_HazeS2, m.Maru2_Cnt[1],
                        m.Maru2_Cnt[2], m.Maru2_Cnt[3], m.Maru2_Cnt[4]);
   m.Maru2_Offset = P - R;
   m.Maru2_OffsetAng = Asin_Deg(m.Maru2_Offset, R);
   m.Maru2_OffsetArc = Arc_Len(R, m.Maru2_OffsetAng);
   Maru2_KaikouSet();
+}
 
+// The main pipe: a body L long with the joint allowance J beyond its far end, the hole cut open or
+// inside, the body rectangle, the seam fold lines (`end_line` across the far end too) and the sheet's
+// area, the hole not taken off.
+void Main_Pipe_B(double L, double J, bool end_line) {
+  const Maru2_State& m = Maru_M.Maru2;
   const double G1 = m.Maru2_Circ1, HS1 = Maru_M.US, HS2 = Maru_M.UW;
   Stream_Put(Outline_List, Outline_Cnt, {Op::Piece_Start});
   if (m.Maru2_HoleInner == 1) {
     Stream_Put(Outline_List, Outline_Cnt, {Op::Opening_Start, m.Maru2_HoleX, m.Maru2_HoleY + HS1});
-    maru_tee::Hole_Forward(Maru_M.Kousa.Ana_Tbl, maru_tee::Rows(n));
-    maru_tee::Main_Contour(L, G1);
+    maru_tee::Hole_Forward(Maru_M.Kousa.Ana_Tbl, maru_tee::Rows(m.Maru2_DivQuarter));
+    maru_tee::Main_Contour(L + J, G1);
   } else {
-    Open_Contour(G1);
+    Open_Contour(G1, J);
   }
   Stream_Put(Kei_List, Kei_Cnt, {Op::Piece_Start, Op::Start_Point, 0, HS1});
   Kei_Move(0, G1), Kei_Move(L, 0), Kei_Move(0, -G1), Kei_Move(-L, 0);
   Stream_Put(Kei_List, Kei_Cnt, {Op::Kei_Piece_End});
   if (m.Maru2_HoleInner == 1) {
-    maru_tee::Main_Ribs(L, G1);
+    end_line ? Inner_Ribs_End_Line(L, G1) : maru_tee::Main_Ribs(L, G1);
   } else {
-    Open_Ribs(G1);
+    Open_Ribs(G1, end_line);
   }
-  Kind_Now[9] = (HS1 + G1 + HS2) * L / 1000000;
-  if (m.Maru2_HazeS2 > 0) {
-    Maru2_BranchPlate_Haze(m.Maru2_Circ2);
+  Kind_Now[9] = (HS1 + G1 + HS2) * (L + J) / 1000000;
+}
+
+// The branch plate of girth G: with the take-off allowance its edge is the allowance line, else the saddle.
+void Branch_Plate(double G) {
+  if (Maru_M.Maru2.Maru2_HazeS2 > 0) {
+    Maru2_BranchPlate_Haze(G);
   } else {
-    Maru2_BranchPlate(m.Maru2_Circ2);
+    Maru2_BranchPlate(G);
   }
 }
 
-// The pattern-B start: the state and the sizes of the shape, the branch's division, the allowances and
-// cuts; the main pipe's strips and marking lines as pattern A draws them.
-void Start_B() {
+// Both pipes: the tables for the hole enlarged by e and for the branch, the main pipe L long and the
+// branch plate.
+void Tee_Or_Wye_B(double L, double theta, double e) {
+  const Maru2_State& m = Maru_M.Maru2;
+  Tables_And_Hole(m.Maru2_Rad2, m.Maru2_Pitch2, theta, e);
+  Main_Pipe_B(L, 0, false);
+  Branch_Plate(m.Maru2_Circ2);
+}
+
+// The pattern-B start: the state and the sizes of the shape, the division of the branch of diameter
+// `branch` (W2, the RT pipe's W3), the allowances and cuts; the main pipe's strips and marking lines as
+// pattern A draws them.
+void Start_B(double Maru2_State::*branch = &Maru2_State::Maru2_W2) {
   Maru2_Begin();
   Maru2_Copy_Sizes();
   Maru2_State& m = Maru_M.Maru2;
-  Maru2_Derive(Maru_BunkatuSu(m.Maru2_W2));
+  Maru2_Derive(Maru_BunkatuSu(m.*branch));
   Maru2_Allowances();
   Maru2_Cut_Copies();
   Maru_Strip_Settings_Copy();
@@ -288,10 +335,45 @@ void Tenkai_MaruCross_B() {
   Making_MaruCross(G1, m.Maru2_Circ2, m.Maru2_Circ3);
 }
 
+void Tenkai_MaruRTKan_B() {
+  using namespace maru2_tee;
+  // The branch W3 sets the division of the hole and the branch plate; the reducer divides by W1 itself.
+  Start_B(&Maru2_State::Maru2_W3);
+  Tenkai_DrawMode = "描画_任意上左";
+  Draw_Count = 2;
+  Maru_M.RJ = Maru_Rejyu{};
+  Maru2_State& m = Maru_M.Maru2;
+  const double R1 = m.Maru2_Rad1, R3 = m.Maru2_Rad3, theta = m.Maru2_Sita1;
+  const double L1 = m.Maru2_L1, L2 = m.Maru2_L2, L3 = m.Maru2_L3;
+  // The joint allowances of the main pipe's reducer end (Jm), the reducer's large and small ends and the
+  // outlet: R・RTﾊｾﾞ形式 1 exchanges the main pipe's and the reducer's large end's; any other value keeps
+  // the rule of 0, never the last development's.
+  const double A = HazeSiro_S_Org, B = HazeSiro_W_Org;
+  const bool exchanged = Maru_Duct.R_RTﾊｾﾞ形式 == 1;
+  const double Jm = exchanged ? B : A, Jr = exchanged ? A : B, Js = A, Jd = B;
+  // A square branch takes the T pipe's opening setting, an inclined one the Y pipe's; only a hole that
+  // stays within the main pipe's sides is enlarged.
+  const double k = (theta == 90 ? Maru_Duct.T管開口補正ｻｲｽﾞ : Maru_Duct.Y管開口補正ｻｲｽﾞ) / 2;
+  const double e = maru_tee::Enlargement(k, R3, R1, m.Maru2_F2);
+  (theta == 90 ? m.Maru2_HoleCorrT : m.Maru2_HoleCorrY) = e;
+  Tables_And_Hole(R3, m.Maru2_Pitch3, theta, e);
+  Main_Pipe_B(L1, Jm, true);
+
+  Maru_Rejyu& rj = Maru_M.RJ;
+  Rejyu_Settings(rj, m.Maru2_W1, m.Maru2_W2, L2, R1 - m.Maru2_F3, R1 - m.Maru2_F4);
+  rj.Jr = Jr, rj.Js = Js;
+  Rejyu_Build(rj);
+  Kind_Now[10] = Rejyu_Piece(rj);
+  Branch_Plate(m.Maru2_Circ3);
+  if (L3 > 0) Kind_Now[12] = Outlet_Piece(m.Maru2_Circ2, L3, Jd, Maru_M.US, Maru_M.UW, false);
+  Making_MaruRTKan(0, m.Maru2_Circ1, m.Maru2_Circ2, m.Maru2_Circ3, Rejyu_Mark_X(rj));
+}
+
 void Register_Tenkai_Maru_Tee_B() {
   Register_Tenkai("Tenkai_MaruTKan_B", [](Tenkai_Args&) { Tenkai_MaruTKan_B(); });
   Register_Tenkai("Tenkai_MaruYKan_B", [](Tenkai_Args&) { Tenkai_MaruYKan_B(); });
   Register_Tenkai("Tenkai_MaruCross_B", [](Tenkai_Args&) { Tenkai_MaruCross_B(); });
+  Register_Tenkai("Tenkai_MaruRTKan_B", [](Tenkai_Args&) { Tenkai_MaruRTKan_B(); });
 }
 
 }  // namespace mrx6
