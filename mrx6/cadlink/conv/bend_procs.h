@@ -34,4 +34,12 @@ void Later_Elbow_Rules(SizeConv_Work& w);
 void Elbow_Conv_Install();
 void SPipe_Conv_Install();
 
+// The radii of a three-way branch's outer outlet at the right angle from the part n of the inlet feeding it,
+// its end width w and its offsets x, y: inner from the smaller offset (50 less from 150 up), outer within
+// the smaller offset plus the smaller width. Any other angle is undefined (SizeConv_Undefined): the
+// outlet's radii are made at a right angle only. An inner below 0 leaves outer as it was.
+void Buzai_SanmataR(double n, double w, double x, double y, double angle, double& inner, double& outer);
+// Registers the two-way and three-way branch, T and cross pipe rows (branch_conv.cpp).
+void Branch_Conv_Install();
+
 }  // namespace mrx6
