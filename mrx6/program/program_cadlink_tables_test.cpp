@@ -163,5 +163,85 @@ TEST_F(CADLinkTablesTest, DevelopmentMarginRows) {
   EXPECT_EQ(rows[1], (Values{fg, fg, fg_back, fg_back, 0.0, 0.0}));
 }
 
+// The box, the chamber and the closing plates, as a shop imports them under either closing-plate setting.
+class CADLinkPlateTablesTest : public testing::CADLinkImportTest {
+ protected:
+  void SetUp() override {
+    CADLinkImportTest::SetUp();
+    New_Job();
+    CADLink_Soft = "CADEWA";
+    CADLink_Settings.CAD設定1 = 1;
+  }
+  static db::Value Area_Of(const db::Value& id) {
+    return Data_Con.Scalar("SELECT ㎡数 FROM Data_角_㎡数 WHERE 入力ＩＤ = ?", {id});
+  }
+  static Values End_Row(const db::Value& id) {
+    const auto rows = Rows_Of("SELECT [1工法ID], [1閉止板], [2工法ID], [2閉止板], [3工法ID], [4工法ID] FROM Data_角_接続口 "
+                              "WHERE 入力ＩＤ = " + std::to_string(id.AsInt32()));
+    return rows.empty() ? Values{} : rows[0];
+  }
+};
+
+// - The box (the CAD's WA is its length): 6面ﾎﾞｯｸｽ W1 600, H1 400, L1 800 has no connection ends (no joint, no
+//   consumables) and the area 2 x 600 x 800 + 2 x (600 + 800) x 400 = 2,080,000 mm², 2.08 ㎡.
+// - The chamber 600 x 400 x 900 with 共板 ends, both closed: 工法 1 and 閉止板 1 at ends 1 and 2; its area is
+//   2 x (600 + 400) x 900 = 1.80 ㎡ plus 600 x 400 = 0.24 ㎡ for each closed end, 2.28 ㎡; its two end plates are
+//   items of their own, related to it, with no joints at all.
+// - The closing plate 400 x 300 (閉止板種類 1): 閉止板共板, area 0.12 ㎡; under 閉止板種類 2 the cut plate 切板_角角
+//   428 x 328 = 140,384 mm², shown and stored as 0.14 ㎡.
+// None of them has a top/bottom setting.
+TEST_F(CADLinkPlateTablesTest, BoxChamberAndClosingPlates) {
+  CADLink_Settings.閉止板種類 = 1;
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  Import({
+      {{"Buzai_Code", 70002}, {"Keitou_Name", "B"}, {"Keitou_No", 1}, {"WA", 800}, {"HA", 400}, {"La", 600},
+       {"Board_Thickness", 0.8}},
+      {{"Buzai_Code", 70003}, {"Keitou_Name", "C"}, {"Keitou_No", 1}, {"WA", 600}, {"HA", 400}, {"La", 900},
+       {"Windward_Shape_Fg1", 4}, {"Windward_Shape_Fg2", 4}, {"Board_Thickness", 0.8}},
+      {{"Buzai_Code", 71001}, {"Keitou_Name", "P"}, {"Keitou_No", 1}, {"WA", 400}, {"HA", 300},
+       {"Windward_Shape_Fg1", 4}, {"Board_Thickness", 0.8}},
+  });
+  for (const auto& e : CADLink_ErrList) ADD_FAILURE() << e;
+  CADLink_Settings.閉止板種類 = 2;
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  Import({{{"Buzai_Code", 71001}, {"Keitou_Name", "P"}, {"Keitou_No", 2}, {"WA", 400}, {"HA", 300},
+           {"Windward_Shape_Fg1", 4}, {"Board_Thickness", 0.8}}});
+  for (const auto& e : CADLink_ErrList) ADD_FAILURE() << e;
+
+  const auto items = Rows_Of("SELECT 入力ＩＤ, 単品番号1, 単品番号2, 関連No FROM Data_角_単体設定 ORDER BY 入力ＩＤ");
+  ASSERT_EQ(items.size(), 6u);  // box, chamber, its two plates, plate, cut plate
+  db::Value box, chamber, plate, cut;
+  std::vector<db::Value> chamber_plates;
+  for (const auto& r : items) {
+    const std::string name = r[1].AsString() + r[2].AsString();
+    if (!r[3].IsNull() && r[3].AsInt32() > 0) chamber_plates.push_back(r[0]);
+    else if (name == "B1") box = r[0];
+    else if (name == "C1") chamber = r[0];
+    else if (name == "P1") plate = r[0];
+    else if (name == "P2") cut = r[0];
+  }
+  ASSERT_EQ(chamber_plates.size(), 2u);
+  ASSERT_FALSE(box.IsNull() || chamber.IsNull() || plate.IsNull() || cut.IsNull());
+
+  EXPECT_EQ(End_Row(box), (Values{0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(End_Row(chamber), (Values{1, 1, 1, 1, 0, 0}));
+  for (const db::Value& id : chamber_plates) EXPECT_EQ(End_Row(id), (Values{0, 0, 0, 0, 0, 0}));
+
+  EXPECT_EQ(Area_Of(box), 2.08);
+  EXPECT_EQ(Area_Of(chamber), 2.28);
+  EXPECT_EQ(Area_Of(plate), 0.12);
+  EXPECT_EQ(Area_Of(cut), 0.14);
+
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_消耗品関連 WHERE 入力ID = ?", {box}).AsInt32(), 0);
+  for (const db::Value& id : chamber_plates)
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_消耗品関連 WHERE 入力ID = ?", {id}).AsInt32(), 0);
+  for (const db::Value& id : {box, chamber, plate, cut}) {
+    const auto tenchi = Rows_Of("SELECT [天平地平（W1)], [天平地平（W2)], [天板UP（1）], [地板UP（1）] FROM Data_角_天平地平 "
+                                "WHERE 入力ＩＤ = " + std::to_string(id.AsInt32()));
+    ASSERT_EQ(tenchi.size(), 1u);
+    EXPECT_EQ(tenchi[0], (Values{0, 0, 0.0, 0.0}));
+  }
+}
+
 }  // namespace
 }  // namespace mrx6

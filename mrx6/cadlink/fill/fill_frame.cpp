@@ -243,6 +243,9 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   f.Size[26].Text = Box_Text(Link_Member.Num);
   Size_Entered = -1;
   Option_Changed = -1;
+  // The member's sizes are all there: the item is complete, as after the user's "+", before its figure is
+  // worked out again (a cut plate shows its area only then).
+  Figure_Ready = -1;
   if (Code_In(kRefreshOnly, code())) {
     Siyo_Refresh();
     CADLink_KutiSizeSet();
@@ -256,8 +259,6 @@ void CADLink_InputSet_Tail(int16_t& filled) {
       Slot(39) = 90.0 / Bunkatu_Su[0];
     }
   }
-  // The item's figure has been worked out from its sizes: it is complete, as after the user's "+".
-  Figure_Ready = -1;
   if (CADLink_Settings.CAD設定3 == 0) {
     if (code() == 77778)
       CADLink_KaikouSet_Shift();
