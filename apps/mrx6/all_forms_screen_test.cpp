@@ -18,6 +18,8 @@
 #include "mrx6/development/settings/kirihaba_hosei_settei_f.h"
 #include "mrx6/development/settings/lsun_size_settei_f.h"
 #include "mrx6/development/settings/marking_settei_f.h"
+#include "mrx6/development/settings/maru_cut_settei_f_handlers.h"
+#include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
 #include "mrx6/development/settings/bl_box_form.h"
 #include "mrx6/development/settings/box_form.h"
 #include "mrx6/development/settings/enko_bun_form.h"

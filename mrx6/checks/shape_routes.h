@@ -123,7 +123,7 @@ inline constexpr Route Shape_Routes[] = {
     {"NumSet_MaruPinky", {"丸ﾋﾟﾝｷｰ"}, Built::CFT},
     {"NumSet_MaruIkeiSKan", {"丸異径S管"}, Built::CFT},
     {"NumSet_MaruFG", {"丸FG"}, Built::CFT},
-    {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CF},
+    {"NumSet_MaruWRTYB", {"丸WRTYB管"}, Built::CFT},
     {"NumSet_MaruWRE", {"丸WRE管"}, Built::CFT},
     {"NumSet_MaruWOT", {"丸WOT"}, Built::CFT},
     {"NumSet_MaruOPinky", {"丸Oﾋﾟﾝｷｰ"}, Built::CFT},

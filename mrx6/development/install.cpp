@@ -18,6 +18,8 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/seam_allowances.h"
 #include "mrx6/development/settings/hoon_f_handlers.h"
+#include "mrx6/development/settings/maru_cut_settei_f_handlers.h"
+#include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
 #include "mrx6/development/settings/settei_f_handlers.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
@@ -53,6 +55,8 @@ void Tenkai_Settings_Install() {
   Marking_Elbows_Install();
   展開設定_F_Install();
   Hoon_F_Install();
+  展開丸ダクト設定_F_Install();
+  展開丸カット設定_F_Install();
   Purazuma_F_Install();
 }
 

@@ -13,6 +13,8 @@
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/development/settings/round_settings.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -127,22 +129,24 @@ TEST_F(ProgramErrorsTest, TheDevelopmentWindowSaysWhyAnItemCannotBeDeveloped) {
   EXPECT_EQ(Part_Count[0], 0);
 }
 
-// A shape whose development is not built yet (丸WRTYB管): the development window
+// A shape whose development is not built yet (丸RT管 in the joint pattern B): the development window
 // names it instead of drawing nothing.
 TEST_F(ProgramErrorsTest, AShapeThatIsNotDevelopedYetSaysSo) {
+  Tenkai_Con.Execute("UPDATE 丸ダクト設定 SET \"丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定\" = 1");
+  TenkaiSet_MaruDuct("LOAD");
   New_Job();
   Start_F->CB_KakuInput.UserClick();
   Input_F_Entry& f = *Input_F_E;
   f.Select_Input_Kind("丸ダクト入力");
-  f.CB_Maru_WRTYB[0].UserClick();
-  ASSERT_EQ(Shape_Name, "丸WRTYB管");
+  f.CB_Maru_RTKan[0].UserClick();
+  ASSERT_EQ(Shape_Name, "丸RT管");
   // Every size as the check proposes it.
   for (int n = 0; n < 40 && Size_Index <= 25; ++n) f.Size[Size_Index].Type("\r");
   // The completion (+) already tries the development, which says so a first time.
-  dialogs.Answer(vb::vbOK, "丸WRTYB管はまだ展開できません。", "展開エラー");
+  dialogs.Answer(vb::vbOK, "丸RT管はまだ展開できません。", "展開エラー");
   f.Size[26].Type("1+");
   ASSERT_EQ(Figure_Ready, -1);
-  dialogs.Answer(vb::vbOK, "丸WRTYB管はまだ展開できません。", "展開エラー");
+  dialogs.Answer(vb::vbOK, "丸RT管はまだ展開できません。", "展開エラー");
   f.CB_Tenkai.UserClick();
   EXPECT_EQ(Part_Count[0], 0);
 }

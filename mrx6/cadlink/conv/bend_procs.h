@@ -39,7 +39,11 @@ void SPipe_Conv_Install();
 // the smaller offset plus the smaller width. Any other angle is undefined (SizeConv_Undefined): the
 // outlet's radii are made at a right angle only. An inner below 0 leaves outer as it was.
 void Buzai_SanmataR(double n, double w, double x, double y, double angle, double& inner, double& outer);
-// Registers the two-way and three-way branch, T and cross pipe rows (branch_conv.cpp).
+// Registers the two-way and three-way branch rows (branch_conv.cpp).
 void Branch_Conv_Install();
+// The T pipes, cross pipes, paddle hopper and square-to-round piece of the later row (tee_conv.cpp).
+void Later_Tee_Cross_Rules(SizeConv_Work& w);
+// Registers the square-to-round, T-pipe, cross-pipe and hopper rows (tee_conv.cpp).
+void Tee_Conv_Install();
 
 }  // namespace mrx6

@@ -1,13 +1,12 @@
 // The branches of the conversion: two-way branches with radii from their offsets or from the CAD, with
-// given legs and angles, three-way branches, T and cross pipes, and the later and eight-digit two-way
-// branches. The inlet width WA is split between the outlets, the end columns are exchanged where the CAD
-// numbers the outlets the other way round from the entry form, and the outlet radii come from the
-// branch radius rule or from the CAD.
+// given legs and angles, three-way branches, and the later and eight-digit two-way branches. The inlet
+// width WA is split between the outlets, the end columns are exchanged where the CAD numbers the outlets
+// the other way round from the entry form, and the outlet radii come from the branch radius rule or from
+// the CAD.
 //
-// The CAD radii, the cross pipe's last length and the S-S branch's legs are taken as the CAD gives them,
-// sign included; an empty column there leaves the member as it stood. A step whose value is not defined
-// (an outlet angle whose tangent has no value, a three-way outlet at another angle than the right one)
-// refuses the member.
+// The CAD radii and the S-S branch's legs are taken as the CAD gives them, sign included; an empty column
+// there leaves the member as it stood. A step whose value is not defined (an outlet angle whose tangent
+// has no value, a three-way outlet at another angle than the right one) refuses the member.
 #include <cmath>
 
 #include "mrx6/cadlink/conv/bend_procs.h"
@@ -214,31 +213,8 @@ void Three_Way_Rules(W& w) {
   s.Lx = -s.Lx;
 }
 
-// T pipes: the branch's straight length to L1 and the whole main duct in Lc. Cross pipes: the branch
-// radii to the lengths the form wants, both branches as high as end A, and the last straight part.
-void Tee_Cross_Rules(W& w) {
-  Link_Size_Type& s = w.S();
-  if (Code_In({50301, 50302, 50303, 50304}, w.Code())) {
-    w.Pos_Read("NA", s.L1);
-    s.NA = 0;
-    s.Lc = s.Lb + s.La + s.WC;
-    return;
-  }
-  w.Pos_Read("Ro", s.R3);
-  s.L1 = s.Ri;
-  s.L3 = s.R3;
-  s.HB = s.HA;
-  s.HC = s.HA;
-  s.Ro = 0;
-  s.R4 = 0;
-  // The CAD's whole length with its sign; an empty column leaves the first step's length.
-  if (const std::optional<double> ld = w.Row.Get("Ld")) s.Ld = *ld - s.Lc - s.WC;
-  s.LX1 = s.Lx;
-  s.LY1 = s.Ly;
-}
-
 // The later two-way branches: straight-straight (271201) with its legs as the CAD gives them, and the R-S
-// branch with its straight outlet in line (10050101).
+// branch with its straight outlet in line (10050101); the row's tees, crosses and transitions beside them.
 void Later_Branch_Rules(W& w) {
   Link_Size_Type& s = w.S();
   const double code = w.Code();
@@ -253,6 +229,8 @@ void Later_Branch_Rules(W& w) {
     Split_Inlet(w, s.Nb, s.NA);
     w.Pos_Read("L1", s.L1);
     w.Pos_Read("L2", s.L2);
+  } else {
+    Later_Tee_Cross_Rules(w);
   }
 }
 
@@ -330,7 +308,6 @@ void Branch_Conv_Install() {
   SizeConv_Register(15, Two_Way_Radius_Rules);
   SizeConv_Register(16, Two_Way_Angle_Rules);
   SizeConv_Register(17, Three_Way_Rules);
-  SizeConv_Register(18, Tee_Cross_Rules);
   SizeConv_Register(20, Later_Branch_Rules);
   SizeConv_Register(22, Eight_Digit_Branch_Rules);
   SizeConv2_Register(6, Second_RS_Rules);

@@ -1,6 +1,6 @@
 // The branch rows of the conversion: two-way branches by the radius rule and by legs and angles, the
-// three-way radius procedure and branches, T and cross pipes, the later and eight-digit two-way branches;
-// empty radius and length columns keep the member, undefined outlets refuse it.
+// three-way radius procedure and branches, the later and eight-digit two-way branches; empty radius and
+// leg columns keep the member, undefined outlets refuse it.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -259,31 +259,6 @@ TEST_F(BranchConvTest, ThreeWayBranches) {
   EXPECT_EQ(c.Ro, 600);
   EXPECT_EQ(c.R3, 300);  // the CAD's Ri
   EXPECT_EQ(c.R4, 450);
-}
-
-TEST_F(BranchConvTest, TeeAndCrossPipes) {
-  const Link_Size_Type t = Sizes(50302, {{"La", 300}, {"Lb", 400}, {"WC", 250}, {"NA", 150}});
-  EXPECT_EQ(t.Lc, 950);  // 400 + 300 + 250
-  EXPECT_EQ(t.L1, 150);
-  EXPECT_EQ(t.NA, 0);
-  const Link_Size_Type n = Sizes(50301, {{"NA", -20}});
-  EXPECT_EQ(n.L1, 0);
-  EXPECT_EQ(n.NA, 0);
-
-  const Link_Size_Type x = Sizes(111001, {{"Ri", 200}, {"Ro", 300}, {"HA", 250}, {"HB", 400}, {"Lx", 100}, {"Ly", -40}});
-  EXPECT_EQ(x.L1, 200);
-  EXPECT_EQ(x.R3, 300);
-  EXPECT_EQ(x.L3, 300);
-  EXPECT_EQ(x.HB, 250);
-  EXPECT_EQ(x.HC, 250);
-  EXPECT_EQ(x.Ro, 0);
-  EXPECT_EQ(x.R4, 0);
-  EXPECT_EQ(x.LX1, 100);
-  EXPECT_EQ(x.LY1, 0);  // the first step left Ly 0
-  EXPECT_EQ(Sizes(111002, {{"Ri", 200}}).L3, 0);
-  EXPECT_EQ(Sizes(111003, {{"Ld", 1500}, {"Lc", 600}, {"WC", 350}}).Ld, 550);
-  EXPECT_EQ(Sizes(111003, {{"Ld", -1500}, {"Lc", 600}, {"WC", 350}}).Ld, -2450);  // the sign kept
-  EXPECT_EQ(Sizes(111003, {{"Lc", 600}, {"WC", 350}}).Ld, 0);  // no length column: not refused
 }
 
 TEST_F(BranchConvTest, LaterTwoWayBranches) {

@@ -181,6 +181,7 @@ void SizeConv_Install() {
   Elbow_Conv_Install();
   SPipe_Conv_Install();
   Branch_Conv_Install();
+  Tee_Conv_Install();
 }
 int16_t SizeConv_Row_Of(double code) { return Row_Of(kFamilies, code); }
 int16_t SizeConv2_Row_Of(double code) { return Row_Of(kSecondReading, code); }

@@ -65,6 +65,14 @@ void Maru_ConeTable(const Maru_Cone_Input& in, Maru_Cone_Tables& t);
 void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t);
 // The W1 edge from the right end's corner back to the left end's, with the W1 corners.
 void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t);
+// The four halves of those edges, for a cone cut in two sheets: the W2 edge of the left half from its
+// corner down to generator 0, of the right half from generator 0 to its corner; the W1 edge of the right
+// half from its corner back to generator 0, of the left half from generator 0 to its corner. A half
+// that is a whole curve run of its sheet ends or starts the run at generator 0.
+void Cone_Edge2L_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool ends_run);
+void Cone_Edge2R_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool starts_run);
+void Cone_Edge1R_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool ends_run);
+void Cone_Edge1L_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool starts_run);
 // The net fan as the piece's inner shape, from the left end's W1 point; then the rib and fold blocks:
 // with 丸ﾀﾞｸﾄﾏｰｷﾝｸﾞ設定 2 or 3 a joint line along each end generator that carries a strip, and no rib
 // lines at all (Rib_Ari 0) without strips.

@@ -28,10 +28,10 @@ void Moves3(const std::array<Cone_Pt, 4>& v) {
 
 }  // namespace maru_cone_sheet
 
-void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
+void Cone_Edge2L_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool ends_run) {
   using namespace maru_cone_sheet;
   const auto H = static_cast<std::size_t>(in.H);
-  const bool s = in.sS > 0, w = in.sW > 0;
+  const bool s = in.sS > 0;
   if (s && in.RCutSU == 2) {
     Out(t.CutOff2L), Out(Neg(D(t.Edge2L[H])), Curve_First);
   } else if (s && in.RCutSU == 1) {
@@ -39,8 +39,14 @@ void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
   } else {
     Out(Neg(Sum(t.CorOff2L, D(t.Edge2L[H]))), Curve_First);
   }
-  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge2L[i])));
-  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge2R[i]));
+  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge2L[i])), ends_run && i == 1 ? Curve_Last : Plain);
+}
+
+void Cone_Edge2R_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool starts_run) {
+  using namespace maru_cone_sheet;
+  const auto H = static_cast<std::size_t>(in.H);
+  const bool w = in.sW > 0;
+  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge2R[i]), starts_run && i == 1 ? Curve_First : Plain);
   if (w && in.RCutWU == 2) {
     Out(D(t.Edge2R[H]), Curve_Last), Out(t.CutOff2R);
   } else if (w && in.RCutWU == 1) {
@@ -50,10 +56,10 @@ void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
   }
 }
 
-void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
+void Cone_Edge1R_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool ends_run) {
   using namespace maru_cone_sheet;
   const auto H = static_cast<std::size_t>(in.H);
-  const bool s = in.sS > 0, w = in.sW > 0;
+  const bool w = in.sW > 0;
   if (w && in.RCutWL == 2) {
     Out(t.CutOff1R), Out(Neg(D(t.Edge1R[H])), Curve_First);
   } else if (w && in.RCutWL == 1) {
@@ -61,8 +67,14 @@ void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
   } else {
     Out(Neg(Sum(t.CorOff1R, D(t.Edge1R[H]))), Curve_First);
   }
-  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge1R[i])));
-  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge1L[i]));
+  for (std::size_t i = H - 1; i >= 1; --i) Out(Neg(D(t.Edge1R[i])), ends_run && i == 1 ? Curve_Last : Plain);
+}
+
+void Cone_Edge1L_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, bool starts_run) {
+  using namespace maru_cone_sheet;
+  const auto H = static_cast<std::size_t>(in.H);
+  const bool s = in.sS > 0;
+  for (std::size_t i = 1; i < H; ++i) Out(D(t.Edge1L[i]), starts_run && i == 1 ? Curve_First : Plain);
   if (s && in.RCutSL == 2) {
     Out(D(t.Edge1L[H]), Curve_Last), Out(t.CutOff1L);
   } else if (s && in.RCutSL == 1) {
@@ -70,6 +82,16 @@ void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
   } else {
     Out(Sum(t.CorOff1L, D(t.Edge1L[H])), Curve_Last);
   }
+}
+
+void Cone_Edge2_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
+  Cone_Edge2L_Out(in, t, false);
+  Cone_Edge2R_Out(in, t, false);
+}
+
+void Cone_Edge1_Out(const Maru_Cone_Input& in, const Maru_Cone_Tables& t) {
+  Cone_Edge1R_Out(in, t, false);
+  Cone_Edge1L_Out(in, t, false);
 }
 
 void Cone_Net_And_Joints(const Maru_Cone_Input& in, const Maru_Cone_Tables& t, int16_t marking) {

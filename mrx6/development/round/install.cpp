@@ -24,6 +24,7 @@ void Install_Round() {
   Register_Tenkai_MaruWOT();
   Register_Tenkai_MaruOPinky();
   Register_Tenkai_MaruOCollar();
+  Register_Tenkai_MaruWRTYB();
 }
 
 }  // namespace mrx6

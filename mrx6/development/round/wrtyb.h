@@ -85,6 +85,19 @@ void MaruWrtyb_State();
 void MaruWrtyb_Branch_Tables();
 // The cone as one sheet into the part's streams, its area into the part's first area entry.
 void Tenkai_MaruWRTYB_1Mai();
+// The cone as two half sheets, cut along the generators through the branch axes: the left half with the
+// strips 内ﾊｾﾞｼﾛ_S on both its end lines, the right half with 内ﾊｾﾞｼﾛ_W; their areas into the part's first
+// two area entries.
+void Tenkai_MaruWRTYB_2Mai();
+// The collars at the W2 and the W1 end and the branch pipes, each a band wrapped round its cylinder with
+// the strips at its ends; each area into the part's next area entry.
+void MaruWrtyb_Collar2();
+void MaruWrtyb_Collar1();
+void MaruWrtyb_Pipe(int branch);
+// The whole fitting into the current part: the cone in one or two sheets, the collars and pipes that
+// are there, their areas, the layout of the development window and the marking texts.
+void Tenkai_MaruWRTYB();
+void Register_Tenkai_MaruWRTYB();
 // The cone routine's inputs from the state.
 Maru_Cone_Input MaruWrtyb_Cone_Input();
 

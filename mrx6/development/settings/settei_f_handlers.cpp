@@ -5,6 +5,7 @@
 #include "mrx6/development/settings/hazesiro_settei_f.h"
 #include "mrx6/development/settings/kirihaba_hosei_settei_f.h"
 #include "mrx6/development/settings/lsun_size_settei_f.h"
+#include "mrx6/development/settings/maru_duct_settei_f_handlers.h"
 #include "mrx6/development/settings/marking_settei_f.h"
 #include "mrx6/development/settings/bl_box_form.h"
 #include "mrx6/development/settings/box_form.h"
@@ -56,6 +57,7 @@ constexpr Hub_Dialog Hub_Dialogs[] = {
     {&F::CB_Rib, [] { 展開リブ設定_F->Show(); }},
     {&F::CB_MarkingInf, [] { 展開マーキング設定_F->Show(); }},
     {&F::CB_Hoon, [] { Hoon_F->Show(); }},
+    {&F::Command3, [] { 展開丸ダクト設定_F->Show(); }},
 };
 
 }  // namespace

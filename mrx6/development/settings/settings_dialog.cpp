@@ -19,12 +19,21 @@ double Box_Whole(std::string_view text) { return std::floor(Box_Number(text)); }
 
 std::string Box_Text(double value) { return vb::CStr(value); }
 
-std::optional<int16_t> Box_Whole_Checked(vb::TextBox& box, int16_t low, int16_t high) {
-  std::string text = box.Text;
+namespace {
+
+// The number of a text that is one complete number, blanks aside; nothing for any other text.
+std::optional<double> Box_Complete_Number(std::string text) {
   std::erase(text, ' ');
   static const std::regex number(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
-  if (std::regex_match(text, number)) {
-    const double v = std::floor(vb::Val(text));
+  if (!std::regex_match(text, number)) return std::nullopt;
+  return vb::Val(text);
+}
+
+}  // namespace
+
+std::optional<int16_t> Box_Whole_Checked(vb::TextBox& box, int16_t low, int16_t high) {
+  if (const std::optional<double> n = Box_Complete_Number(box.Text)) {
+    const double v = std::floor(*n);
     if (v >= low && v <= high) return static_cast<int16_t>(v);
   }
   Msg_Value1 = low;
@@ -32,6 +41,24 @@ std::optional<int16_t> Box_Whole_Checked(vb::TextBox& box, int16_t low, int16_t 
   Msg_Show(85);
   Focus_Select_All(box);
   return std::nullopt;
+}
+
+std::optional<double> Box_Number_Checked(vb::TextBox& box, const std::string& name) {
+  if (const std::optional<double> n = Box_Complete_Number(box.Text)) return n;
+  Msg_Text1 = name;
+  Msg_Show(77);
+  Focus_Select_All(box);
+  return std::nullopt;
+}
+
+bool Box_Range_Checked(vb::TextBox& box, const std::string& name, double value, double low, double high) {
+  if (value >= low && value <= high) return true;
+  Msg_Text1 = name;
+  Msg_Value1 = low;
+  Msg_Value2 = high;
+  Msg_Show(58);
+  Focus_Select_All(box);
+  return false;
 }
 
 void Box_Ring_KeyPress(vb::ControlArray<vb::TextBox>& boxes, int16_t index, int16_t& key, int16_t last,

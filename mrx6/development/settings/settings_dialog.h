@@ -32,6 +32,15 @@ void Box_Exchange(bool load, vb::TextBox& box, double& value, double (*stored)(s
 // nothing.
 std::optional<int16_t> Box_Whole_Checked(vb::TextBox& box, int16_t low, int16_t high);
 
+// A box read strictly as a number (blanks aside, one complete number and nothing else): its number, or
+// nothing for an empty box or one that holds no such number. Then message 77 names the box by `name`,
+// the focus goes to the box with its text selected, and the caller stores nothing.
+std::optional<double> Box_Number_Checked(vb::TextBox& box, const std::string& name);
+// Whether a box's value fits the column it goes to, [low, high]; when it does not, message 58 names the
+// box by `name` with the range, the focus goes to the box with its text selected, and the caller stores
+// nothing.
+bool Box_Range_Checked(vb::TextBox& box, const std::string& name, double value, double low, double high);
+
 // The keyboard ring of a dialog's boxes 0 .. last: Enter to the next box, "*" (swallowed) to the one
 // before, wrapping, the receiving box's whole text selected; boxes listed in `skip` are passed over.
 void Box_Ring_KeyPress(vb::ControlArray<vb::TextBox>& boxes, int16_t index, int16_t& key, int16_t last,
