@@ -5,7 +5,9 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_inputs.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 

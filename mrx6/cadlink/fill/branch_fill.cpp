@@ -1,10 +1,11 @@
 // The branch members: two-way branches (２又) of every kind, three-way branches (３又), tees (T管) and
-// crosses (クロス管) of the branch codes, and the 9995-series members of the second filling. Where a branch's
+// crosses (クロス管), and the 9995-series members of the second filling. Where a branch's
 // boxes are confirmed one by one, the order is the order a user types them: each confirmation lets the
 // branch check work out the next sizes from what is in so far. The shape selection leaves the checks
 // silent (Silent_Check -1), under which a confirmation checks nothing: every branch that confirms its
 // boxes lets the checks run (0) while it types them, and silences them again after.
 #include <cmath>
+#include <string>
 
 #include "mrx6/cadlink/fill/fill_frame.h"
 #include "mrx6/cadlink/fill/fill_parts.h"
@@ -160,22 +161,108 @@ void Tee(int16_t& filled) {
   filled = -1;
 }
 
-// The CAD cross has one body size: W4 repeats WA and H2, H3 repeat HA. Its outer radii are none.
+// The CAD cross has one body size: W4 repeats WA and H2, H3 repeat HA. The crosses with one straight side
+// (片直) type their corner lengths; the others the radii of both sides. The 111 series has no outer
+// radii: R2 and R4 show 0. Every other cross ends with R1 and R2 from the CAD.
 void Cross(int16_t& filled) {
   CADLink_ShapeSelect();
+  const Link_Size_Type& s = Link_Size;
+  const double code = CADLink_BuzaiCode;
+  const bool no_outer = code == 111001 || code == 111002 || code == 111003;
+  const bool one_straight = code == 111001 || code == 40005 || code == 10040201;
   Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {W3, &L::WC}, {W4, &L::WA}, {H1, &L::HA}, {H2, &L::HA}, {H3, &L::HA},
       {F1, &L::Lx}, {F2, &L::Ly}, {L1, &L::La}, {L2, &L::Lb}, {L3, &L::Lc}});
-  if (CADLink_BuzaiCode == 111001) {
-    Box_Set(R2, 0);
-    Box_Set(R4, 0);
-    Boxes_Set({{C1, &L::L1}, {C3, &L::L3}});
-  } else {
-    Box_Set(R1, Link_Size.Ri);
-    Box_Set(R2, 0);
-    Box_Set(R3, Link_Size.R3);
-    Box_Set(R4, 0);
-  }
+  if (!one_straight) Box_Set(R1, s.Ri);
+  Box_Set(R2, no_outer ? 0 : s.Ro);
+  if (!one_straight) Box_Set(R3, s.R3);
+  Box_Set(R4, no_outer ? 0 : s.R4);
+  if (one_straight) Boxes_Set({{C1, &L::L1}, {C3, &L::L3}});
+  if (!no_outer) Boxes_Set({{R1, &L::Ri}, {R2, &L::Ro}});
   Slots_Set({{15, &L::Ld}, {6, &L::WA}});
+  filled = -1;
+}
+
+// The boxes every T-pipe of the later codes types first: the run, the branch and the two straight lengths.
+void Tee_Run() {
+  Boxes_Set({{W1, &L::WA}, {W2, &L::WB}, {W3, &L::WC}, {H1, &L::HA}, {F1, &L::Lx}, {F2, &L::Ly}, {L1, &L::La},
+      {L2, &L::Lb}});
+}
+
+// The three ends of a T have the height of the run, whatever heights the CAD gave its branch.
+void Tee_Level(int16_t& filled) {
+  Link_Size_Type& s = Link_Size;
+  filled = -1;
+  s.HB = s.HC = s.HA;
+  s.Ld = s.Lc;
+  Slots_Set({{3, &L::HA}, {5, &L::HA}, {15, &L::Lc}});
+}
+
+// One side of the branch, by its option buttons: 角・丸 types the radius, ﾃｰﾊﾟｰ moves the CAD radius into
+// the taper length; neither types nothing.
+void Tee_Side(vb::ControlArray<vb::OptionButton>& side, int radius_box, int taper_box, double& radius, double& taper) {
+  if (side[0].Value.get()) {
+    Box_Set(radius_box, radius);
+  } else if (side[1].Value.get()) {
+    Box_Set(taper_box, radius);
+    taper = radius;
+    radius = 0;
+  }
+}
+
+void Tee_Radii(int16_t& filled) {
+  CADLink_ShapeSelect();
+  Tee_Run();
+  Boxes_Set({{R1, &L::Ri}, {R2, &L::Ro}});
+  Tee_Level(filled);
+}
+
+void Tee_By_Option(int16_t& filled) {
+  CADLink_ShapeSelect();
+  Link_Size_Type& s = Link_Size;
+  Input_F_Entry& f = *Input_F_E;
+  Tee_Run();
+  Tee_Side(f.OB_TKanL, R1, C1, s.Ri, s.L1);
+  Tee_Side(f.OB_TKanR, R2, C2, s.Ro, s.L2);
+  Tee_Level(filled);
+}
+
+// The 9995 series sets its own options: 99950502 tapers the one side that has a taper length, 99950506
+// both; the others are square or round on both sides. An option's own click makes the shape anew and
+// clears every box, as on hand entry, where the options come first: they are set before any box is typed,
+// and the item numbers the filling typed are kept through it.
+void Tee_By_Code(int16_t& filled) {
+  CADLink_ShapeSelect();
+  const Link_Size_Type& s = Link_Size;
+  Input_F_Entry& f = *Input_F_E;
+  const double code = CADLink_BuzaiCode;
+  const std::string nbr1 = f.TB_TanpinNbr1.Text, nbr2 = f.TB_TanpinNbr2.Text;
+  f.OB_TKanL[0].Value = true;
+  f.OB_TKanR[0].Value = true;
+  const bool taper_left = code == 99950506 || (code == 99950502 && s.L1 > 0);
+  const bool taper_right = code == 99950506 || (code == 99950502 && !(s.L1 > 0) && s.L2 > 0);
+  if (taper_left) f.OB_TKanL[1].Value = true;
+  if (taper_right) f.OB_TKanR[1].Value = true;
+  f.TB_TanpinNbr1.Text = nbr1;
+  f.TB_TanpinNbr2.Text = nbr2;
+  Tee_Run();
+  if (taper_left) Box_Set(C1, s.L1);
+  if (taper_right) Box_Set(C2, s.L2);
+  if (code != 99950502 && code != 99950506) Boxes_Set({{R1, &L::Ri}, {R2, &L::Ro}});
+  Tee_Level(filled);
+}
+
+// The later five- and eight-digit T-pipes have a third length and keep the heights the conversion left.
+void Tee_Three_Lengths(int16_t& filled) {
+  CADLink_ShapeSelect();
+  Tee_Run();
+  Boxes_Set({{L3, &L::Lc}, {R1, &L::Ri}, {R2, &L::Ro}});
+  filled = -1;
+}
+
+void Tee_Taper_Branch(int16_t& filled) {
+  CADLink_ShapeSelect();
+  Tee_Run();
+  Boxes_Set({{L3, &L::Lc}, {R1, &L::Ri}, {C2, &L::L2}});
   filled = -1;
 }
 
@@ -260,6 +347,13 @@ void Fill_Branch_Install() {
   Fill_Register(28, SS_Branch);
   Fill_Register(38, [](int16_t& f) { RS_Angle(f, true); });
   Fill_Register(39, Straight_Branch);
+  Fill_Register(15, Tee_Three_Lengths);
+  Fill_Register(16, Tee_Taper_Branch);
+  Fill_Register(18, Cross);
+  Fill_Register(33, Cross);
+  Fill_Register(48, Tee_Radii);
+  Fill_Register(49, Tee_By_Option);
+  Fill_Register(57, Tee_By_Code);
   Fill_Register(58, Second_Filling);
 }
 

@@ -305,6 +305,7 @@ void CADLink_Fill_Install() {
   Fill_Elbow_Install();
   Fill_SPipe_Install();
   Fill_Branch_Install();
+  Fill_Transition_Install();
 }
 
 void Reset_Fill_Frame_State() { Link_ClosureName.clear(); }

@@ -52,6 +52,8 @@ void Fill_Elbow_Install();
 void Fill_SPipe_Install();
 // The branch members (branch_fill.cpp): the two-way and three-way branches, tees and crosses.
 void Fill_Branch_Install();
+// The square-to-round pieces and the later hoppers (transition_fill.cpp).
+void Fill_Transition_Install();
 // The second filling of the 9995-series two-way branches and closing plates, for the member code `code`;
 // sets `filled` to -1 for the five codes it fills and leaves it for any other.
 void CADLink_InputSet2(double code, int16_t& filled);

@@ -1,9 +1,11 @@
 // The CAD openings of the member into the item's opening list, face by face, placed by the face sizes
 // its family recorded.
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "mrx6/cadlink/fill/fill_parts.h"
+#include "mrx6/cadlink/import/cadlinkerr_f.h"
 #include "mrx6/cadlink/import/link_member.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/numeric.h"
@@ -13,9 +15,12 @@ namespace mrx6 {
 
 namespace {
 
-// Face f of the opening list, from the openings in CAD order; a kind-0 entry of the face ends it.
+// Face f of the opening list, from the openings in CAD order; a kind-0 entry of the face ends it. A face
+// whose size the member's family did not record gives its openings no place: they are left out, and the
+// member is listed once with a warning, rather than placed by another member's faces.
 template <typename Place>
 void Fill_Faces(Place place) {
+  bool unplaced = false;
   Kaikou_List_Erase();
   for (int f = 0; f <= 7; ++f) {
     std::size_t k = 0;
@@ -26,6 +31,11 @@ void Fill_Faces(Place place) {
       if (h.Open_hole_Info_A < 0) continue;
       // Face sizes exist for faces 0-6 only: an opening of another face has no place and is left out.
       if (f > 6 || k >= Kaikou_List[static_cast<std::size_t>(f)].size()) continue;
+      const auto& [a, b] = Link_FaceSize[static_cast<std::size_t>(f)];
+      if (a == 0 && b == 0) {
+        unplaced = true;
+        continue;
+      }
       Kaikou_Rec& o = Kaikou_List[static_cast<std::size_t>(f)][k++];
       if (h.Open_hole_Info_A == 1) {
         o.Keijyou = "丸";
@@ -37,7 +47,6 @@ void Fill_Faces(Place place) {
       }
       const double px = Round_Down(h.Open_hole_Size_B, 0);
       const double py = Round_Down(h.Open_hole_Size_C, 0);
-      const auto& [a, b] = Link_FaceSize[static_cast<std::size_t>(f)];
       o.Men = static_cast<int16_t>(f);
       o.X = px;
       o.Y = py;
@@ -46,6 +55,9 @@ void Fill_Faces(Place place) {
       place(o, h, px, py, a, b);
     }
   }
+  // A family that places its openings before the common tail places them again meets the same faces.
+  const std::string entry = CADLink_ErrEntry("警告　開口転送不可");
+  if (unplaced && (CADLink_ErrList.empty() || CADLink_ErrList.back() != entry)) CADLink_ErrAdd(entry);
 }
 
 }  // namespace
