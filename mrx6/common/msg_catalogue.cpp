@@ -236,7 +236,7 @@ std::vector<int16_t> Msg_Numbers() {
   return numbers;
 }
 
-bool Msg_Silent() { return Silent_Check != 0 || CADLink_Running == -1; }
+bool Msg_Silent() { return Silent_Check != 0; }
 
 void Msg_Show(int16_t number) {
   const Message* message = Find_Message(number);
