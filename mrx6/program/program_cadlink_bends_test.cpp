@@ -19,6 +19,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/picture/picture.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/program/cadlink_import_fixture.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/size_slots.h"
@@ -26,7 +27,7 @@
 namespace mrx6 {
 namespace {
 
-using Row = std::vector<std::pair<std::string, db::Value>>;
+using Row = testing::Link_Row;
 
 // What one family left of a member, before the common tail recomputes the item.
 struct Filled {
@@ -42,24 +43,11 @@ struct Filled {
   Link_Size_Type size;
 };
 
-class CADLinkBendsTest : public testing::ProgramTest {
+class CADLinkBendsTest : public testing::CADLinkImportTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
+    CADLinkImportTest::SetUp();
     New_Job();
-  }
-
-  // The members transferred with the program's own filling; the run's end answered.
-  static void Import(const std::vector<Row>& rows) {
-    LinkBuzai_OpenClose("OPEN");
-    int id = 1;
-    for (Row row : rows) {
-      row.insert(row.begin(), {"ID", id++});
-      LinkBuzai_AddValues(row);
-    }
-    LinkBuzai_OpenClose("CLOSE");
-    CADLink_SOFT_F->CADLink_転送();
-    CADLink_F->CB_Start.UserClick();
   }
 
   // The members transferred with a recording filling that runs the member's family alone.

@@ -11,31 +11,19 @@
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/program/cadlink_import_fixture.h"
 #include "mrx6/program/program_fixture.h"
 
 namespace mrx6 {
 namespace {
 
-using Row = std::vector<std::pair<std::string, db::Value>>;
+using Row = testing::Link_Row;
 
-class CADLinkFillTest : public testing::ProgramTest {
+class CADLinkFillTest : public testing::CADLinkImportTest {
  protected:
   void SetUp() override {
-    ProgramTest::SetUp();
+    CADLinkImportTest::SetUp();
     New_Job();
-  }
-
-  // The members as a reader leaves them, listed, all chosen, and transferred.
-  void Import(const std::vector<Row>& rows) {
-    LinkBuzai_OpenClose("OPEN");
-    int id = 1;
-    for (Row row : rows) {
-      row.insert(row.begin(), {"ID", id++});
-      LinkBuzai_AddValues(row);
-    }
-    LinkBuzai_OpenClose("CLOSE");
-    CADLink_SOFT_F->CADLink_転送();
-    CADLink_F->CB_Start.UserClick();
   }
 
   static int Items() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(); }
@@ -48,18 +36,6 @@ class CADLinkFillTest : public testing::ProgramTest {
     return out;
   }
 };
-
-static std::vector<std::vector<db::Value>> Rows_Of(const std::string& sql) {
-  db::Recordset rs;
-  rs.Open(Data_Con, sql);
-  std::vector<std::vector<db::Value>> out;
-  for (; !rs.Eof(); rs.MoveNext()) {
-    std::vector<db::Value> r;
-    for (int i = 0; i < rs.FieldCount(); ++i) r.push_back(rs[i].Get());
-    out.push_back(r);
-  }
-  return out;
-}
 
 // An opening of the row: kind, width, height, diameter, face code, X, Y.
 Row Opening(int n, int kind, double w, double h, double d, int face, double x, double y) {
