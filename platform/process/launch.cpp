@@ -63,6 +63,32 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
   return pid;
 }
 
+int Launch_Awaited(const std::filesystem::path& program, const std::vector<std::string>& args) {
+  const std::string path = program.string();
+  if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(path.c_str()));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int rc = path.find('/') == std::string::npos
+                     ? posix_spawnp(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ)
+                     : posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (rc != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);
+  return pid;
+}
+
+int Wait_Ended(int pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      const std::string what = "process " + std::to_string(pid);
+      throw LaunchError("Lost the started program " + what + ": " + std::strerror(errno), what);
+    }
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args) {
   return RunAndRead(program, args, std::filesystem::path());
 }
