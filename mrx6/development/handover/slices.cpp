@@ -1,0 +1,424 @@
+#include "mrx6/development/handover/slices.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <thread>
+
+#include "mrx6/development/core/streams.h"
+#include "mrx6/development/handover/files.h"
+#include "mrx6/shell/start_f.h"
+#include "mrx6/shell/startup.h"
+#include "platform/files/file_error.h"
+#include "platform/files/text_file.h"
+#include "platform/process/launch.h"
+
+namespace mrx6 {
+
+namespace {
+
+// Below this many items a slice costs more to start (the program's start-up, the job's settings read
+// again) than it saves: measured on the job benchmark, a process starts in about the time of 60 items.
+constexpr std::size_t Min_Slice_Items = 150;
+
+using HF = Handover_File;
+
+// What a slice's process leaves in its result file: "ok" with the numbers its items counted, the parts
+// and the counters' places; "fail" with the failing item's text; "whole" when its numbers cannot be
+// followed, with the reason.
+struct Slice_Result {
+  enum class Kind { None, Ok, Fail, Whole } kind = Kind::None;
+  double counted = 0;
+  int64_t parts = 0;
+  std::string text;
+  Handover_Counter_Places places;
+};
+
+std::string Number_Text(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", v);
+  return text;
+}
+
+void Write_Beside(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::path fresh = path;
+  fresh += ".new";
+  vb::WriteFileBytes(fresh, bytes);
+  std::filesystem::rename(fresh, path);
+}
+
+void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
+  std::ostringstream out;
+  switch (r.kind) {
+    case Slice_Result::Kind::Ok:
+      out << "ok\n" << Number_Text(r.counted) << '\n' << r.parts << '\n';
+      for (const auto& places : r.places) {
+        out << places.size() << '\n';
+        for (const Handover_Counter_Place& p : places) out << p.at << ' ' << Number_Text(p.value) << '\n';
+      }
+      break;
+    case Slice_Result::Kind::Fail: out << "fail\n" << r.text; break;
+    case Slice_Result::Kind::Whole: out << "whole\n" << r.text; break;
+    case Slice_Result::Kind::None: break;
+  }
+  Write_Beside(folder / "result", out.str());
+}
+
+Slice_Result Read_Result(const std::filesystem::path& folder) {
+  Slice_Result r;
+  std::ifstream in(folder / "result", std::ios::binary);
+  std::string kind;
+  if (!in || !std::getline(in, kind)) return r;
+  if (kind == "ok") {
+    in >> r.counted >> r.parts;
+    for (auto& places : r.places) {
+      std::size_t n = 0;
+      in >> n;
+      places.resize(n);
+      for (Handover_Counter_Place& p : places) in >> p.at >> p.value;
+    }
+    if (in) r.kind = Slice_Result::Kind::Ok;
+  } else if (kind == "fail" || kind == "whole") {
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.text = text.str();
+    r.kind = kind == "fail" ? Slice_Result::Kind::Fail : Slice_Result::Kind::Whole;
+  }
+  return r;
+}
+
+// The records that carry both numbers once a part, and the streams that carry the first one after the
+// part's header when they have one.
+bool Places_Account_For(const Handover_Counter_Places& places, std::size_t parts) {
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const std::size_t n = places[k].size();
+    switch (static_cast<HF>(k)) {
+      case HF::種類:
+      case HF::種類CAD:
+        if (n != 2 * parts) return false;
+        break;
+      case HF::ﾏｰｷﾝｸﾞ:
+      case HF::表示順:
+        if (n != parts) return false;
+        break;
+      case HF::展開帳票:
+        if (n != 0) return false;
+        break;
+      default:
+        if (n > parts) return false;
+    }
+  }
+  return true;
+}
+
+int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& step) {
+  int64_t parts = 0;
+  TenkaiFile_Open("OPEN");
+  try {
+    for (double id : ids) {
+      step(id);
+      parts += Part_Count[0];
+    }
+  } catch (...) {
+    TenkaiFile_Open("CLOSE");
+    throw;
+  }
+  TenkaiFile_Open("CLOSE");
+  return parts;
+}
+
+// A private folder for the slices, beside nothing of the shop's.
+std::filesystem::path Slices_Folder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "helmcam-slices-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr)
+    throw vb::FileError(std::string("Cannot make a folder for the job's slices (") + std::strerror(errno) + ")",
+                        pattern);
+  return pattern;
+}
+
+struct Folder_Removal {
+  std::filesystem::path folder;
+  ~Folder_Removal() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
+};
+
+double Read_Double(const std::string& bytes, std::size_t at) {
+  double v = 0;
+  std::memcpy(&v, bytes.data() + at, sizeof v);
+  return v;
+}
+
+void Write_Double(std::string& bytes, std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, sizeof v); }
+
+// The file's bytes without its end mark, read in one go: the slices' files are tens of megabytes. A file
+// shorter than an end mark is an error of that file.
+std::string Without_End_Mark(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error) throw vb::FileError("Cannot read file (" + error.message() + ")", path);
+  if (size == 0) return {};
+  if (size < formats::End_Mark_Bytes) throw vb::FileError("Hand-over file is shorter than its end mark", path);
+  std::string bytes(static_cast<std::size_t>(size - formats::End_Mark_Bytes), '\0');
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) throw vb::FileError(std::string("Cannot open file (") + std::strerror(errno) + ")", path);
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
+  std::fclose(in);
+  if (got != bytes.size()) throw vb::FileError("Cannot read file", path);
+  return bytes;
+}
+
+// Where the slices after the first count from: numbers far from every list code.
+constexpr double Slice_Numbers_Base = 1e9;
+
+// The values a running number after a part's 98 header changes the stored lists by, compared as they
+// are at every position: 1 (a zero-length line with the two zeros after it is left out of the outline),
+// 99 (a doubled piece start in the fold list is written once), 254 (the rib list's end with two zeros).
+bool Numbers_Tell(double first, double counted) {
+  for (double code : {Op::Line, Op::Piece_Start, Op::List_End})
+    if (code >= first && code < first + counted) return true;
+  return false;
+}
+
+struct Slice {
+  std::size_t from = 0, to = 0;  // the items, by their place in the job
+  double first = 0;              // the first number the slice counts from
+  double raise = 0;              // what its numbers are raised by in the joined files
+  double counted_before = -1;    // what it counted before it was developed again
+  std::filesystem::path folder;
+  int status = 0;
+  Slice_Result result;
+};
+
+Slice_Result::Kind Slice_Outcome(const Slice& s) { return s.result.kind; }
+
+// The nine files joined: what Nest_Folder's files held, then each slice with its numbers raised to the
+// job's, then the end mark; written beside, then moved into place.
+void Join_Slices(const std::vector<Slice>& slices) {
+  const std::filesystem::path nest(Nest_Folder);
+  std::vector<std::filesystem::path> written;
+  std::FILE* out = nullptr;
+  const auto Put = [&out](const std::string& bytes, const std::filesystem::path& fresh) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
+      throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
+  };
+  try {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const std::filesystem::path target = nest / std::string(Handover_File_Names[k]);
+      std::filesystem::path fresh = target;
+      fresh += ".new";
+      written.push_back(fresh);
+      out = std::fopen(fresh.c_str(), "wb");
+      if (out == nullptr) throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
+      if (std::filesystem::exists(target)) Put(Without_End_Mark(target), fresh);
+      for (const Slice& s : slices) {
+        const std::filesystem::path part = s.folder / std::string(Handover_File_Names[k]);
+        std::string bytes = Without_End_Mark(part);
+        for (const Handover_Counter_Place& p : s.result.places[k]) {
+          const auto at = static_cast<std::size_t>(p.at);
+          if (p.at < 0 || at + sizeof(double) > bytes.size() || Read_Double(bytes, at) != p.value)
+            throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their numbers");
+          if (s.raise != 0) Write_Double(bytes, at, p.value + s.raise);
+        }
+        Put(bytes, fresh);
+      }
+      Put(formats::End_Mark_Image(), fresh);
+      const int closed = std::fclose(out);
+      out = nullptr;
+      if (closed != 0) throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
+    }
+    for (std::size_t k = 0; k < Handover_File_Count; ++k)
+      std::filesystem::rename(written[k], nest / std::string(Handover_File_Names[k]));
+  } catch (...) {
+    if (out != nullptr) std::fclose(out);
+    for (const auto& f : written) {
+      std::error_code ignored;
+      std::filesystem::remove(f, ignored);
+    }
+    try {
+      throw;
+    } catch (const std::filesystem::filesystem_error& e) {
+      throw vb::FileError(std::string("Cannot write the hand-over files (") + e.code().message() + ")", Nest_Folder);
+    }
+  }
+}
+
+// Starts a process for each slice of `round` and collects their results when all have ended.
+void Develop_Slices(const std::vector<Slice*>& round, const std::vector<double>& ids, double serial_gap,
+                    const Handover_Slicing& how) {
+  std::vector<int> started;
+  try {
+    for (Slice* s : round) {
+      std::filesystem::create_directory(s->folder);
+      std::string items = Number_Text(s->first) + ' ' + Number_Text(s->first + serial_gap) + '\n';
+      for (std::size_t i = s->from; i < s->to; ++i) items += Number_Text(ids[i]) + '\n';
+      vb::WriteFileBytes(s->folder / "items", items);
+      std::vector<std::string> args = how.args;
+      args.push_back(std::string(Handover_Slice_Option) + s->folder.string());
+      started.push_back(vb::Launch_Awaited(how.program, args));
+    }
+  } catch (...) {
+    for (int pid : started) {
+      try {
+        vb::Wait_Ended(pid);
+      } catch (const vb::LaunchError&) {
+      }
+    }
+    throw;
+  }
+  for (std::size_t k = 0; k < started.size(); ++k) {
+    round[k]->status = vb::Wait_Ended(started[k]);
+    round[k]->result = Read_Result(round[k]->folder);
+  }
+}
+
+}  // namespace
+
+std::filesystem::path Handover_Slice_Folder(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a(argv[i]);
+    if (a.starts_with(Handover_Slice_Option)) return std::filesystem::path(a.substr(Handover_Slice_Option.size()));
+  }
+  return {};
+}
+
+int Handover_Slice_Count(std::size_t items, int asked) {
+  if (asked >= 1) return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(asked), std::max<std::size_t>(items, 1)));
+  const auto cores = static_cast<std::size_t>(std::max(1u, std::thread::hardware_concurrency()));
+  return static_cast<int>(std::max<std::size_t>(1, std::min(cores, items / Min_Slice_Items)));
+}
+
+int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_Item_Step& step,
+                               const Handover_Slicing& how) {
+  const int count = Handover_Slice_Count(ids.size(), how.slices);
+  if (count <= 1 || how.program.empty()) return Develop_Here(ids, step);
+
+  const Folder_Removal removal{Slices_Folder()};
+  const double seq = Tenkai_Item_Seq, serial_gap = Part_Serial - Tenkai_Item_Seq;
+  std::vector<Slice> slices;
+  for (int k = 0; k < count; ++k) {
+    Slice& s = slices.emplace_back();
+    s.from = ids.size() * static_cast<std::size_t>(k) / static_cast<std::size_t>(count);
+    s.to = ids.size() * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(count);
+    // The first slice counts from the job's own numbers; the others from numbers no list code can be.
+    s.first = k == 0 ? seq : Slice_Numbers_Base;
+    s.folder = removal.folder / std::to_string(k);
+  }
+  std::vector<Slice*> round;
+  for (Slice& s : slices) round.push_back(&s);
+  Develop_Slices(round, ids, serial_gap, how);
+  // Where a slice's true numbers take a value that the storing of the lists tells from others, it is
+  // developed again with those numbers, now that the slices before it have counted.
+  round.clear();
+  double first = seq;
+  for (std::size_t k = 0; k < slices.size(); ++k) {
+    Slice& s = slices[k];
+    if (const auto outcome = Slice_Outcome(s); outcome != Slice_Result::Kind::Ok) {
+      if (outcome == Slice_Result::Kind::Whole) return Develop_Here(ids, step);
+      break;  // told below, after the slices before it
+    }
+    if (k > 0 && Numbers_Tell(first, s.result.counted)) {
+      s.first = first;
+      s.counted_before = s.result.counted;
+      s.folder += "-again";
+      round.push_back(&s);
+    }
+    first += s.result.counted;
+  }
+  Develop_Slices(round, ids, serial_gap, how);
+  first = seq;
+  double counted = 0;
+  int64_t parts = 0;
+  for (Slice& s : slices) {
+    switch (Slice_Outcome(s)) {
+      case Slice_Result::Kind::Ok: break;
+      // The first slice that did not develop whole decides, as the item where one run would stop.
+      case Slice_Result::Kind::Fail: throw Handover_Slice_Error(s.result.text);
+      case Slice_Result::Kind::Whole: return Develop_Here(ids, step);
+      case Slice_Result::Kind::None:
+        throw Handover_Slice_Error("The development of items " + std::to_string(s.from + 1) + " to " +
+                                   std::to_string(s.to) + " ended without a result (exit status " +
+                                   std::to_string(s.status) + ")");
+    }
+    if (s.counted_before >= 0 && s.counted_before != s.result.counted) return Develop_Here(ids, step);
+    s.raise = first - s.first;
+    first += s.result.counted;
+    counted += s.result.counted;
+    parts += s.result.parts;
+  }
+  Join_Slices(slices);
+  Tenkai_Item_Seq += counted;
+  Part_Serial += counted;
+  return parts;
+}
+
+int Handover_Slice_Run(const std::filesystem::path& folder, const Handover_Item_Step& step) {
+  std::ifstream in(folder / "items", std::ios::binary);
+  double seq = 0, serial = 0;
+  std::vector<double> ids;
+  in >> seq >> serial;
+  for (double id = 0; in >> id;) ids.push_back(id);
+  Tenkai_Item_Seq = seq;
+  Part_Serial = serial;
+  Nest_Folder = folder.string();
+
+  Slice_Result r;
+  r.kind = Slice_Result::Kind::Ok;
+  Handover_Counter_Sink = &r.places;
+  try {
+    TenkaiFile_Open("OPEN");
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      const double seq_before = Tenkai_Item_Seq, serial_before = Part_Serial;
+      std::array<std::size_t, Handover_File_Count> had{};
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) had[k] = r.places[k].size();
+      step(ids[i]);
+      const double counted = Tenkai_Item_Seq - seq_before;
+      const auto parts = static_cast<std::size_t>(std::max<int16_t>(Part_Count[0], 0));
+      r.parts += Part_Count[0];
+      // Each part of the item numbered once by each counter, in lockstep, in the records that carry them.
+      Handover_Counter_Places added;
+      for (std::size_t k = 0; k < Handover_File_Count; ++k)
+        added[k].assign(r.places[k].begin() + static_cast<std::ptrdiff_t>(had[k]), r.places[k].end());
+      bool told = Part_Serial - serial_before == counted && counted == static_cast<double>(parts) &&
+                  Places_Account_For(added, parts);
+      for (const auto& places : added)
+        for (const Handover_Counter_Place& p : places)
+          told = told && ((p.value >= seq_before && p.value < Tenkai_Item_Seq) ||
+                          (p.value >= serial_before && p.value < Part_Serial));
+      if (!told) {
+        r = {};
+        r.kind = Slice_Result::Kind::Whole;
+        r.text = "item " + Number_Text(ids[i]) + " numbers its parts in a way the slices cannot follow";
+        break;
+      }
+      r.counted += counted;
+    }
+    Handover_Counter_Sink = nullptr;
+    TenkaiFile_Open("CLOSE");
+  } catch (const std::exception& e) {
+    Handover_Counter_Sink = nullptr;
+    try {
+      TenkaiFile_Open("CLOSE");
+    } catch (const std::exception&) {
+    }
+    r = {};
+    r.kind = Slice_Result::Kind::Fail;
+    r.text = e.what();
+  }
+  try {
+    Write_Result(folder, r);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace mrx6
