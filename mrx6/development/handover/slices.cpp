@@ -191,93 +191,123 @@ struct Slice {
   std::size_t from = 0, to = 0;  // the items, by their place in the job
   double first = 0;              // the first number the slice counts from
   double raise = 0;              // what its numbers are raised by in the joined files
-  double counted_before = -1;    // what it counted before it was developed again
   std::filesystem::path folder;
+  int pid = 0;  // while its process may run
   int status = 0;
   Slice_Result result;
 };
 
-Slice_Result::Kind Slice_Outcome(const Slice& s) { return s.result.kind; }
-
-// The nine files joined: what Nest_Folder's files held, then each slice with its numbers raised to the
-// job's, then the end mark; written beside, then moved into place.
-void Join_Slices(const std::vector<Slice>& slices) {
-  const std::filesystem::path nest(Nest_Folder);
-  std::vector<std::filesystem::path> written;
-  std::FILE* out = nullptr;
-  const auto Put = [&out](const std::string& bytes, const std::filesystem::path& fresh) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out) != bytes.size())
-      throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
-  };
-  try {
-    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const std::filesystem::path target = nest / std::string(Handover_File_Names[k]);
-      std::filesystem::path fresh = target;
-      fresh += ".new";
-      written.push_back(fresh);
-      out = std::fopen(fresh.c_str(), "wb");
-      if (out == nullptr) throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
-      if (std::filesystem::exists(target)) Put(Without_End_Mark(target), fresh);
-      for (const Slice& s : slices) {
-        const std::filesystem::path part = s.folder / std::string(Handover_File_Names[k]);
-        std::string bytes = Without_End_Mark(part);
-        for (const Handover_Counter_Place& p : s.result.places[k]) {
-          const auto at = static_cast<std::size_t>(p.at);
-          if (p.at < 0 || at + sizeof(double) > bytes.size() || Read_Double(bytes, at) != p.value)
-            throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their numbers");
-          if (s.raise != 0) Write_Double(bytes, at, p.value + s.raise);
-        }
-        Put(bytes, fresh);
+// The nine files joined as the slices come in: what Nest_Folder's files held, then each slice in item
+// order with its numbers raised to the job's, then the end mark. Written beside and moved into place at
+// the end; dropped, the files beside are removed and Nest_Folder's stay as they were.
+class Joined_Files {
+ public:
+  Joined_Files() {
+    const std::filesystem::path nest(Nest_Folder);
+    try {
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+        targets_[k] = nest / std::string(Handover_File_Names[k]);
+        fresh_[k] = targets_[k];
+        fresh_[k] += ".new";
+        out_[k] = std::fopen(fresh_[k].c_str(), "wb");
+        if (out_[k] == nullptr) Fail(fresh_[k]);
+        if (std::filesystem::exists(targets_[k])) Put(k, Without_End_Mark(targets_[k]));
       }
-      Put(formats::End_Mark_Image(), fresh);
-      const int closed = std::fclose(out);
-      out = nullptr;
-      if (closed != 0) throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", fresh);
+    } catch (...) {
+      Drop();
+      throw;
     }
-    for (std::size_t k = 0; k < Handover_File_Count; ++k)
-      std::filesystem::rename(written[k], nest / std::string(Handover_File_Names[k]));
-  } catch (...) {
-    if (out != nullptr) std::fclose(out);
-    for (const auto& f : written) {
-      std::error_code ignored;
-      std::filesystem::remove(f, ignored);
+  }
+  ~Joined_Files() { Drop(); }
+  Joined_Files(const Joined_Files&) = delete;
+  Joined_Files& operator=(const Joined_Files&) = delete;
+
+  void Add(const Slice& s) {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const std::filesystem::path part = s.folder / std::string(Handover_File_Names[k]);
+      std::string bytes = Without_End_Mark(part);
+      for (const Handover_Counter_Place& p : s.result.places[k]) {
+        const auto at = static_cast<std::size_t>(p.at);
+        if (p.at < 0 || at + sizeof(double) > bytes.size() || Read_Double(bytes, at) != p.value)
+          throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their numbers");
+        if (s.raise != 0) Write_Double(bytes, at, p.value + s.raise);
+      }
+      Put(k, bytes);
+    }
+  }
+
+  void Finish() {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      Put(k, formats::End_Mark_Image());
+      const int closed = std::fclose(out_[k]);
+      out_[k] = nullptr;
+      if (closed != 0) Fail(fresh_[k]);
     }
     try {
-      throw;
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) std::filesystem::rename(fresh_[k], targets_[k]);
     } catch (const std::filesystem::filesystem_error& e) {
       throw vb::FileError(std::string("Cannot write the hand-over files (") + e.code().message() + ")", Nest_Folder);
     }
+    done_ = true;
   }
+
+ private:
+  void Drop() {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      if (out_[k] != nullptr) std::fclose(out_[k]);
+      out_[k] = nullptr;
+      std::error_code ignored;
+      if (!done_ && !fresh_[k].empty()) std::filesystem::remove(fresh_[k], ignored);
+    }
+  }
+  [[noreturn]] static void Fail(const std::filesystem::path& path) {
+    throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", path);
+  }
+  void Put(std::size_t k, const std::string& bytes) {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_[k]) != bytes.size()) Fail(fresh_[k]);
+  }
+
+  std::array<std::filesystem::path, Handover_File_Count> targets_, fresh_;
+  std::array<std::FILE*, Handover_File_Count> out_{};
+  bool done_ = false;
+};
+
+// Starts the slice's process on its items, counting from s.first.
+void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Slicing& how) {
+  std::filesystem::create_directory(s.folder);
+  std::string items = Number_Text(s.first) + ' ' + Number_Text(s.first + serial_gap) + '\n';
+  for (std::size_t i = s.from; i < s.to; ++i) items += Number_Text(ids[i]) + '\n';
+  vb::WriteFileBytes(s.folder / "items", items);
+  std::vector<std::string> args = how.args;
+  args.push_back(std::string(Handover_Slice_Option) + s.folder.string());
+  s.pid = vb::Launch_Awaited(how.program, args);
 }
 
-// Starts a process for each slice of `round` and collects their results when all have ended.
-void Develop_Slices(const std::vector<Slice*>& round, const std::vector<double>& ids, double serial_gap,
-                    const Handover_Slicing& how) {
-  std::vector<int> started;
-  try {
-    for (Slice* s : round) {
-      std::filesystem::create_directory(s->folder);
-      std::string items = Number_Text(s->first) + ' ' + Number_Text(s->first + serial_gap) + '\n';
-      for (std::size_t i = s->from; i < s->to; ++i) items += Number_Text(ids[i]) + '\n';
-      vb::WriteFileBytes(s->folder / "items", items);
-      std::vector<std::string> args = how.args;
-      args.push_back(std::string(Handover_Slice_Option) + s->folder.string());
-      started.push_back(vb::Launch_Awaited(how.program, args));
-    }
-  } catch (...) {
-    for (int pid : started) {
+// Waits for the slice's process and reads what it left.
+void Collect_Slice(Slice& s) {
+  const int pid = s.pid;
+  s.pid = 0;
+  s.status = vb::Wait_Ended(pid);
+  s.result = Read_Result(s.folder);
+}
+
+// Every slice process still running is waited for when the run ends, however it ends: none outlives it.
+struct Slices_Ended {
+  std::vector<Slice>& slices;
+  ~Slices_Ended() {
+    for (Slice& s : slices) {
+      if (s.pid == 0) continue;
       try {
-        vb::Wait_Ended(pid);
+        vb::Wait_Ended(s.pid);
       } catch (const vb::LaunchError&) {
       }
+      s.pid = 0;
     }
-    throw;
   }
-  for (std::size_t k = 0; k < started.size(); ++k) {
-    round[k]->status = vb::Wait_Ended(started[k]);
-    round[k]->result = Read_Result(round[k]->folder);
-  }
-}
+};
+
+// A slice whose numbers cannot be followed: the job is developed in this process instead.
+struct Develop_Whole {};
 
 }  // namespace
 
@@ -300,60 +330,58 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
   const int count = Handover_Slice_Count(ids.size(), how.slices);
   if (count <= 1 || how.program.empty()) return Develop_Here(ids, step);
 
-  const Folder_Removal removal{Slices_Folder()};
   const double seq = Tenkai_Item_Seq, serial_gap = Part_Serial - Tenkai_Item_Seq;
-  std::vector<Slice> slices;
-  for (int k = 0; k < count; ++k) {
-    Slice& s = slices.emplace_back();
-    s.from = ids.size() * static_cast<std::size_t>(k) / static_cast<std::size_t>(count);
-    s.to = ids.size() * static_cast<std::size_t>(k + 1) / static_cast<std::size_t>(count);
-    // The first slice counts from the job's own numbers; the others from numbers no list code can be.
-    s.first = k == 0 ? seq : Slice_Numbers_Base;
-    s.folder = removal.folder / std::to_string(k);
-  }
-  std::vector<Slice*> round;
-  for (Slice& s : slices) round.push_back(&s);
-  Develop_Slices(round, ids, serial_gap, how);
-  // Where a slice's true numbers take a value that the storing of the lists tells from others, it is
-  // developed again with those numbers, now that the slices before it have counted.
-  round.clear();
-  double first = seq;
-  for (std::size_t k = 0; k < slices.size(); ++k) {
-    Slice& s = slices[k];
-    if (const auto outcome = Slice_Outcome(s); outcome != Slice_Result::Kind::Ok) {
-      if (outcome == Slice_Result::Kind::Whole) return Develop_Here(ids, step);
-      break;  // told below, after the slices before it
-    }
-    if (k > 0 && Numbers_Tell(first, s.result.counted)) {
-      s.first = first;
-      s.counted_before = s.result.counted;
-      s.folder += "-again";
-      round.push_back(&s);
-    }
-    first += s.result.counted;
-  }
-  Develop_Slices(round, ids, serial_gap, how);
-  first = seq;
   double counted = 0;
   int64_t parts = 0;
-  for (Slice& s : slices) {
-    switch (Slice_Outcome(s)) {
-      case Slice_Result::Kind::Ok: break;
-      // The first slice that did not develop whole decides, as the item where one run would stop.
-      case Slice_Result::Kind::Fail: throw Handover_Slice_Error(s.result.text);
-      case Slice_Result::Kind::Whole: return Develop_Here(ids, step);
-      case Slice_Result::Kind::None:
-        throw Handover_Slice_Error("The development of items " + std::to_string(s.from + 1) + " to " +
-                                   std::to_string(s.to) + " ended without a result (exit status " +
-                                   std::to_string(s.status) + ")");
+  try {
+    const Folder_Removal removal{Slices_Folder()};
+    std::vector<Slice> slices(static_cast<std::size_t>(count));
+    const Slices_Ended ended{slices};
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+      Slice& s = slices[k];
+      s.from = ids.size() * k / slices.size();
+      s.to = ids.size() * (k + 1) / slices.size();
+      // The first slice counts from the job's own numbers; the others from numbers no list code can be.
+      s.first = k == 0 ? seq : Slice_Numbers_Base;
+      s.folder = removal.folder / std::to_string(k);
+      Start_Slice(s, ids, serial_gap, how);
     }
-    if (s.counted_before >= 0 && s.counted_before != s.result.counted) return Develop_Here(ids, step);
-    s.raise = first - s.first;
-    first += s.result.counted;
-    counted += s.result.counted;
-    parts += s.result.parts;
+    // Joined in item order as they end, while the later ones still develop.
+    Joined_Files joined;
+    double first = seq;
+    for (std::size_t k = 0; k < slices.size(); ++k) {
+      Slice& s = slices[k];
+      Collect_Slice(s);
+      // Where the slice's true numbers take a value that the storing of the lists tells from others, it is
+      // developed again with those numbers, now that the slices before it have counted.
+      if (k > 0 && s.result.kind == Slice_Result::Kind::Ok && Numbers_Tell(first, s.result.counted)) {
+        const double counted_before = s.result.counted;
+        s.first = first;
+        s.folder += "-again";
+        Start_Slice(s, ids, serial_gap, how);
+        Collect_Slice(s);
+        if (s.result.kind == Slice_Result::Kind::Ok && s.result.counted != counted_before) throw Develop_Whole{};
+      }
+      switch (s.result.kind) {
+        case Slice_Result::Kind::Ok: break;
+        // The first slice that did not develop whole decides, as the item where one run would stop.
+        case Slice_Result::Kind::Fail: throw Handover_Slice_Error(s.result.text);
+        case Slice_Result::Kind::Whole: throw Develop_Whole{};
+        case Slice_Result::Kind::None:
+          throw Handover_Slice_Error("The development of items " + std::to_string(s.from + 1) + " to " +
+                                     std::to_string(s.to) + " ended without a result (exit status " +
+                                     std::to_string(s.status) + ")");
+      }
+      s.raise = first - s.first;
+      joined.Add(s);
+      first += s.result.counted;
+      counted += s.result.counted;
+      parts += s.result.parts;
+    }
+    joined.Finish();
+  } catch (const Develop_Whole&) {
+    return Develop_Here(ids, step);
   }
-  Join_Slices(slices);
   Tenkai_Item_Seq += counted;
   Part_Serial += counted;
   return parts;
