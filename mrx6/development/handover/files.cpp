@@ -289,7 +289,8 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
-      file.Put(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 1 : length - 7);
+      Handover_Write_Image(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 0 : length - 8, length,
+                           [&file](int64_t offset, std::string_view bytes) { file.Put(bytes, offset + 1); });
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
   } catch (const std::exception& e) {
@@ -315,6 +316,22 @@ void TenkaiFile_Append() {
         (*Handover_Counter_Sink)[k].push_back({start + p.at, p.value});
     }
   }
+}
+
+void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write) {
+  constexpr int64_t Block = 4096;
+  static const std::string zeros(static_cast<std::size_t>(Block), '\0');
+  const auto size = static_cast<int64_t>(image.size());
+  int64_t from = 0;  // the start of the bytes still to write
+  // Blocks on the file's own 4 KiB boundaries, the last one never left out.
+  for (int64_t b = (at / Block + 1) * Block - at; b + Block < size; b += Block) {
+    const bool hole = at + b >= length && image.compare(static_cast<std::size_t>(b), static_cast<std::size_t>(Block), zeros) == 0;
+    if (!hole) continue;
+    if (b > from) write(at + from, image.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(b - from)));
+    from = b + Block;
+  }
+  if (from < size) write(at + from, image.substr(static_cast<std::size_t>(from)));
 }
 
 void ItaSize_Save() {

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "formats/handover_files.h"
@@ -70,6 +71,13 @@ struct Handover_Counter_Place {
 };
 using Handover_Counter_Places = std::array<std::vector<Handover_Counter_Place>, Handover_File_Count>;
 extern Handover_Counter_Places* Handover_Counter_Sink;
+
+// Writes `image`, to stand from byte `at` of a file `length` bytes long, by calls of write(offset, bytes):
+// blocks of 4 KiB of zeros that lie wholly past the file's end are left out, for the file reads +0 there
+// once anything after them is written (most of the fold file is the +0 rest of each part's list). The
+// image's last block is always written.
+void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write);
 
 void Reset_Tenkai_Handover_Files_State();
 

@@ -1,5 +1,8 @@
 #include "mrx6/development/handover/slices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -209,8 +212,8 @@ class Joined_Files {
         targets_[k] = nest / std::string(Handover_File_Names[k]);
         fresh_[k] = targets_[k];
         fresh_[k] += ".new";
-        out_[k] = std::fopen(fresh_[k].c_str(), "wb");
-        if (out_[k] == nullptr) Fail(fresh_[k]);
+        out_[k] = ::open(fresh_[k].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out_[k] < 0) Fail(fresh_[k]);
         if (std::filesystem::exists(targets_[k])) Put(k, Without_End_Mark(targets_[k]));
       }
     } catch (...) {
@@ -239,8 +242,8 @@ class Joined_Files {
   void Finish() {
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
       Put(k, formats::End_Mark_Image());
-      const int closed = std::fclose(out_[k]);
-      out_[k] = nullptr;
+      const int closed = ::close(out_[k]);
+      out_[k] = -1;
       if (closed != 0) Fail(fresh_[k]);
     }
     try {
@@ -254,8 +257,8 @@ class Joined_Files {
  private:
   void Drop() {
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      if (out_[k] != nullptr) std::fclose(out_[k]);
-      out_[k] = nullptr;
+      if (out_[k] >= 0) ::close(out_[k]);
+      out_[k] = -1;
       std::error_code ignored;
       if (!done_ && !fresh_[k].empty()) std::filesystem::remove(fresh_[k], ignored);
     }
@@ -263,12 +266,26 @@ class Joined_Files {
   [[noreturn]] static void Fail(const std::filesystem::path& path) {
     throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", path);
   }
-  void Put(std::size_t k, const std::string& bytes) {
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_[k]) != bytes.size()) Fail(fresh_[k]);
+  // The bytes after what the file holds, its long runs of zeros left unwritten as the appends leave them.
+  void Put(std::size_t k, std::string_view bytes) {
+    Handover_Write_Image(bytes, length_[k], length_[k], [&](int64_t offset, std::string_view run) {
+      for (std::size_t done = 0; done < run.size();) {
+        const ssize_t n = ::pwrite(out_[k], run.data() + done, run.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) Fail(fresh_[k]);
+        done += static_cast<std::size_t>(n);
+      }
+    });
+    length_[k] += static_cast<int64_t>(bytes.size());
   }
 
   std::array<std::filesystem::path, Handover_File_Count> targets_, fresh_;
-  std::array<std::FILE*, Handover_File_Count> out_{};
+  std::array<int, Handover_File_Count> out_ = [] {
+    std::array<int, Handover_File_Count> fds{};
+    fds.fill(-1);
+    return fds;
+  }();
+  std::array<int64_t, Handover_File_Count> length_{};
   bool done_ = false;
 };
 
