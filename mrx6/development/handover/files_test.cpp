@@ -420,6 +420,37 @@ TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhe
     EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
+// An image written over a file's end mark leaves out only whole 4 KiB blocks of zeros past the old end, on
+// the file's own block boundaries, never the last: what is written, laid over zeros, is the image.
+TEST(Tenkai_Handover_Write_Image, OnlyWholeZeroBlocksPastTheEndAreLeftOut) {
+  struct Case {
+    int64_t at, length;
+    std::size_t size;
+    std::vector<std::pair<int64_t, std::size_t>> writes;  // offset in the file, bytes
+  };
+  // Zeros everywhere but the first 16 bytes and the last 8 (a part header ... an end mark).
+  const std::vector<Case> cases = {
+      {0, 0, 100, {{0, 100}}},                                  // shorter than a block
+      {0, 0, 3 * 4096 + 8, {{0, 4096}, {3 * 4096, 8}}},         // blocks 1 and 2 left out
+      {4088, 4096, 3 * 4096, {{4088, 8 + 4096}, {3 * 4096, 4088}}},  // the first whole block holds the number
+      {0, 1 << 20, 3 * 4096 + 8, {{0, 3 * 4096 + 8}}},          // all within the old length
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    std::string image(c.size, '\0');
+    image.replace(0, 16, Le_Double(98) + Le_Double(7));
+    image.replace(c.size - 8, 8, End_255);
+    std::vector<std::pair<int64_t, std::size_t>> writes;
+    std::string file(static_cast<std::size_t>(c.at) + c.size, '\0');
+    Handover_Write_Image(image, c.at, c.length, [&](int64_t offset, std::string_view bytes) {
+      writes.emplace_back(offset, bytes.size());
+      file.replace(static_cast<std::size_t>(offset), bytes.size(), bytes);
+    });
+    EXPECT_EQ(writes, c.writes);
+    EXPECT_TRUE(file.substr(static_cast<std::size_t>(c.at)) == image);
+  }
+}
+
 // One process for a small job, one slice a core for a large one, but never a slice smaller than it takes
 // to start its process; a number asked for stands, up to one item a slice.
 TEST(Tenkai_Handover_Slices, SliceCount) {
