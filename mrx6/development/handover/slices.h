@@ -10,10 +10,11 @@
 // files there, the places of the running numbers in them and its result.
 //
 // The running numbers (Tenkai_Item_Seq, Part_Serial) go on from item to item by the parts each item
-// has, which only its development tells: each slice counts from the numbers the job starts with, and
-// its numbers are raised afterwards by what the slices before it counted. A slice that cannot say where
-// all its numbers stand is developed again in this process, so the files are those of one run
-// whatever the number of slices.
+// has, which only its development tells: the first slice counts from the job's numbers, the others
+// from numbers far from every list code, raised afterwards by what the slices before them counted. A
+// slice whose true numbers take a value the storing of the lists compares (1, 99, 254) is developed
+// again with them; when a slice cannot say where all its numbers stand, the whole job is developed in
+// this process. The files are those of one run whatever the number of slices.
 //
 //   Handover_Slicing how{program, {"--items=1000"}, 0};
 //   const int64_t parts = Handover_Develop_Items(ids, Develop_And_Hand_Over, how);
