@@ -161,21 +161,44 @@ double Read_Double(const std::string& bytes, std::size_t at) {
 
 void Write_Double(std::string& bytes, std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, sizeof v); }
 
-// The file's bytes without its end mark, read in one go: the slices' files are tens of megabytes. A file
-// shorter than an end mark is an error of that file.
-std::string Without_End_Mark(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) throw vb::FileError("Cannot read file (" + error.message() + ")", path);
-  if (size == 0) return {};
-  if (size < formats::End_Mark_Bytes) throw vb::FileError("Hand-over file is shorter than its end mark", path);
-  std::string bytes(static_cast<std::size_t>(size - formats::End_Mark_Bytes), '\0');
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) throw vb::FileError(std::string("Cannot open file (") + std::strerror(errno) + ")", path);
-  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
-  std::fclose(in);
-  if (got != bytes.size()) throw vb::FileError("Cannot read file", path);
-  return bytes;
+// A file's bytes without its end mark, with where its data lie: the appends leave long runs of zeros
+// unwritten, and those are neither read nor written again.
+struct File_Image {
+  std::string bytes;
+  std::vector<std::pair<std::size_t, std::size_t>> data;  // (offset, length), in order
+};
+
+// Reads the file's data runs into a zeroed image; a file shorter than an end mark is an error of that file.
+File_Image Without_End_Mark(const std::filesystem::path& path) {
+  File_Image image;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw vb::FileError(std::string("Cannot open file (") + std::strerror(errno) + ")", path);
+  struct Closing {
+    int fd;
+    ~Closing() { ::close(fd); }
+  } closing{fd};
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  if (size < 0) throw vb::FileError(std::string("Cannot read file (") + std::strerror(errno) + ")", path);
+  if (size == 0) return image;
+  if (size < static_cast<off_t>(formats::End_Mark_Bytes))
+    throw vb::FileError("Hand-over file is shorter than its end mark", path);
+  const off_t end = size - static_cast<off_t>(formats::End_Mark_Bytes);
+  image.bytes.assign(static_cast<std::size_t>(end), '\0');
+  for (off_t at = 0; at < end;) {
+    const off_t from = ::lseek(fd, at, SEEK_DATA);
+    if (from < 0 || from >= end) break;  // the rest is a hole
+    off_t to = ::lseek(fd, from, SEEK_HOLE);
+    if (to < 0 || to > end) to = end;
+    for (off_t done = from; done < to;) {
+      const ssize_t n = ::pread(fd, image.bytes.data() + done, static_cast<std::size_t>(to - done), done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) throw vb::FileError("Cannot read file", path);
+      done += n;
+    }
+    image.data.emplace_back(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    at = to;
+  }
+  return image;
 }
 
 // Where the slices after the first count from: numbers far from every list code.
@@ -228,20 +251,22 @@ class Joined_Files {
   void Add(const Slice& s) {
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
       const std::filesystem::path part = s.folder / std::string(Handover_File_Names[k]);
-      std::string bytes = Without_End_Mark(part);
+      File_Image image = Without_End_Mark(part);
       for (const Handover_Counter_Place& p : s.result.places[k]) {
         const auto at = static_cast<std::size_t>(p.at);
-        if (p.at < 0 || at + sizeof(double) > bytes.size() || Read_Double(bytes, at) != p.value)
+        if (p.at < 0 || at + sizeof(double) > image.bytes.size() || Read_Double(image.bytes, at) != p.value)
           throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their numbers");
-        if (s.raise != 0) Write_Double(bytes, at, p.value + s.raise);
+        if (s.raise != 0) Write_Double(image.bytes, at, p.value + s.raise);
       }
-      Put(k, bytes);
+      Put(k, image);
     }
   }
 
   void Finish() {
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      Put(k, formats::End_Mark_Image());
+      const std::string end_mark = formats::End_Mark_Image();
+      Write(k, end_mark, length_[k]);
+      length_[k] += static_cast<int64_t>(end_mark.size());
       const int closed = ::close(out_[k]);
       out_[k] = -1;
       if (closed != 0) Fail(fresh_[k]);
@@ -266,17 +291,20 @@ class Joined_Files {
   [[noreturn]] static void Fail(const std::filesystem::path& path) {
     throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", path);
   }
-  // The bytes after what the file holds, its long runs of zeros left unwritten as the appends leave them.
-  void Put(std::size_t k, std::string_view bytes) {
-    Handover_Write_Image(bytes, length_[k], length_[k], [&](int64_t offset, std::string_view run) {
-      for (std::size_t done = 0; done < run.size();) {
-        const ssize_t n = ::pwrite(out_[k], run.data() + done, run.size() - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) Fail(fresh_[k]);
-        done += static_cast<std::size_t>(n);
-      }
-    });
-    length_[k] += static_cast<int64_t>(bytes.size());
+  // The image after what the file holds: its data runs, the runs of zeros between them left unwritten as
+  // the appends left them (the end mark written after them gives the file its length).
+  void Put(std::size_t k, const File_Image& image) {
+    for (const auto& [offset, length] : image.data)
+      Write(k, std::string_view(image.bytes).substr(offset, length), length_[k] + static_cast<int64_t>(offset));
+    length_[k] += static_cast<int64_t>(image.bytes.size());
+  }
+  void Write(std::size_t k, std::string_view bytes, int64_t at) {
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::pwrite(out_[k], bytes.data() + done, bytes.size() - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) Fail(fresh_[k]);
+      done += static_cast<std::size_t>(n);
+    }
   }
 
   std::array<std::filesystem::path, Handover_File_Count> targets_, fresh_;
