@@ -9,7 +9,8 @@
 # Usage: tools/bench-compare.sh [before-commit] [after-commit] [rounds]
 #   defaults: main, HEAD, 1 round
 # Environment: BUILD_JOBS (default 6) for the builds; MEASURE_DIR (default a new temporary folder,
-#   removed at the end unless given).
+#   removed at the end unless given); BENCH_SOURCES=own builds each commit with its own benchmark
+#   sources, for a benchmark that uses what only the second commit's libraries have.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 before=${1:-main}
@@ -43,10 +44,12 @@ build() {
   src="$work/$name-src"
   [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
   git worktree add --detach "$src" "$sha" >/dev/null
-  for d in "${bench_dirs[@]}"; do
-    rm -rf "${src:?}/$d"
-    git archive "$after_sha" "$d" | tar -x -C "$src"
-  done
+  if [ "${BENCH_SOURCES:-after}" != own ]; then
+    for d in "${bench_dirs[@]}"; do
+      rm -rf "${src:?}/$d"
+      git archive "$after_sha" "$d" | tar -x -C "$src"
+    done
+  fi
   cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
     "${launcher[@]}" >/dev/null
   cmake --build "$work/$name-build" -j "$jobs" --target tenkai_job_bench nesting_engine_bench \

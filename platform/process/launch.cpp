@@ -29,8 +29,11 @@ void Reap_When_Ended(pid_t pid) {
 
 }  // namespace
 
-int Launch(const std::filesystem::path& program, const std::vector<std::string>& args,
-           const LaunchOptions& options) {
+namespace {
+
+// Starts `program` with `args`, in `working_folder` when one is given: its process id.
+pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+            const std::filesystem::path& working_folder) {
   const std::string path = program.string();
   if (path.empty()) throw LaunchError("Cannot start a program without a name", path);
 
@@ -42,8 +45,7 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
   // The folder change is a spawn action of the child, so the caller's own folder never moves.
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!options.working_folder.empty())
-    posix_spawn_file_actions_addchdir_np(&actions, options.working_folder.c_str());
+  if (!working_folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, working_folder.c_str());
   pid_t pid = 0;
   // A name without a folder is looked up on PATH, as the system's own start did.
   const int rc = path.find('/') == std::string::npos
@@ -51,16 +53,41 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
                      : posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) throw LaunchError("Cannot start " + path + ": " + std::strerror(rc), path);
+  return pid;
+}
 
+}  // namespace
+
+int Launch(const std::filesystem::path& program, const std::vector<std::string>& args,
+           const LaunchOptions& options) {
+  const pid_t pid = Spawn(program, args, options.working_folder);
   if (options.wait) {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
-      if (errno != EINTR) throw LaunchError("Lost the started program " + path + ": " + std::strerror(errno), path);
+      if (errno != EINTR) {
+        const std::string path = program.string();
+        throw LaunchError("Lost the started program " + path + ": " + std::strerror(errno), path);
+      }
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
   Reap_When_Ended(pid);
   return pid;
+}
+
+int Launch_Awaited(const std::filesystem::path& program, const std::vector<std::string>& args) {
+  return Spawn(program, args, {});
+}
+
+int Wait_Ended(int pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      const std::string what = "process " + std::to_string(pid);
+      throw LaunchError("Lost the started program " + what + ": " + std::strerror(errno), what);
+    }
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 RunOutput RunAndRead(const std::filesystem::path& program, const std::vector<std::string>& args) {

@@ -45,6 +45,14 @@ struct LaunchOptions {
 int Launch(const std::filesystem::path& program, const std::vector<std::string>& args = {},
            const LaunchOptions& options = {});
 
+// Starts `program` with `args` as Launch does, but leaves its end to the caller, who must collect it with
+// Wait_Ended: for programs run side by side whose results the caller takes when they end. The process
+// id; a failure to start is a LaunchError.
+int Launch_Awaited(const std::filesystem::path& program, const std::vector<std::string>& args = {});
+// Waits until a program of Launch_Awaited has ended: its exit status, 128 + the signal when one ended it.
+// An id that is no such program is a LaunchError.
+int Wait_Ended(int pid);
+
 // What a program printed, and how it ended.
 struct RunOutput {
   int exit_status = 0;

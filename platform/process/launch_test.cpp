@@ -78,6 +78,16 @@ TEST(Launch, DoesNotWaitUnlessAsked) {
   EXPECT_EQ(kill(pid, 0), 0);
 }
 
+TEST(Launch, ProgramsRunSideBySideEndWithTheirOwnStatus) {
+  const int slow = vb::Launch_Awaited("sh", {"-c", "sleep 0.2; exit 4"});
+  const int quick = vb::Launch_Awaited("/bin/sh", {"-c", "exit 5"});
+  EXPECT_EQ(vb::Wait_Ended(quick), 5);
+  EXPECT_EQ(kill(slow, 0), 0);  // not reaped behind the caller's back
+  EXPECT_EQ(vb::Wait_Ended(slow), 4);
+  EXPECT_THROW(vb::Wait_Ended(slow), vb::LaunchError);  // collected once
+  EXPECT_THROW(vb::Launch_Awaited("/no/such/program"), vb::LaunchError);
+}
+
 TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   const auto file = vb::testing::FreshTestFolder() / "mrx6.lock";
   vb::InstanceLock first, second;

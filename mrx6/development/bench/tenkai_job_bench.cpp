@@ -6,8 +6,14 @@
 // job's reads run in one transaction of each database.
 // Headless: no window, no dialog host (a message box would end the run with its text).
 //
-// A developer's tool, built with the program and not run by CTest:
-//   build/mrx6/development/tenkai_job_bench [--items=N] [Google Benchmark flags]
+// The job is developed in slices side by side, each by a process of this program started with
+// "--develop-slice=<folder>" (Handover_Develop_Items); --slices=N fixes their number, 1 develops it in
+// this process.
+// A developer's tool, built with the program:
+//   build/mrx6/development/tenkai_job_bench [--items=N] [--slices=N] [Google Benchmark flags]
+// --handover-to=<folder> develops the job once, copies the nine files there and ends, timing nothing;
+// --fail-item=N (from 0, given again for more) stores item N under a shape the job does not know first,
+// so that it cannot load. CTest compares the files of one process with those of several that way.
 // Counters: items/s (items developed and handed over per second), bytes (the nine files' size after
 // one job), whole_write_ms (the same number of bytes written to one file in one write, timed in the same
 // run) and times_whole_write (one job's time over that).
@@ -49,6 +55,7 @@
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/handover/slices.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/install.h"
 #include "mrx6/development/core/streams.h"
@@ -74,7 +81,9 @@ namespace mrx6 {
 namespace {
 
 int Job_Items = 1000;
+int Job_Slices = 0;
 std::filesystem::path Bench_Home;
+std::filesystem::path Bench_Program;
 std::vector<double> Job_Ids;
 
 void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
@@ -199,11 +208,8 @@ void Copy_Items(std::vector<double>& ids, int count) {
   tr.Commit();
 }
 
-void Setup_Job() {
-  char dir_template[] = "/tmp/helmcam-job-bench-XXXXXX";
-  if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
-  Bench_Home = dir_template;
-  ::setenv("HELMCAM_HOME", Bench_Home.c_str(), 1);
+// The program's state before the job is made or opened: the language, the forms and the records.
+void Start_Up() {
   Reset_Development_State();
   Lang_Init();
   UI_Language = "日本語";
@@ -211,9 +217,29 @@ void Setup_Job() {
   Input_F_Install();
   Item_Records_Install();
   Tenkai_Settings_Install();
-
   Data_Folder = Default_Data_Folder();
   Data_DBName = "Data.mdb";
+}
+
+// The entry as the registrations leave it, the development settings loaded.
+void Entry_Ready() {
+  TenkaiDB_LoadAll();
+  Nest_Folder = (Bench_Home / "Nest").string();
+  // Registered as 登録 does, without asking and without closing-plate items of their own.
+  Target_Form = &Input_F.Instance();
+  Input_Form_Name = "Input_F";
+  Print_Mode = "False";
+  First_Pass = "True";
+  Size_Entered = -1;
+  No_Confirm = -1;
+}
+
+void Setup_Job() {
+  char dir_template[] = "/tmp/helmcam-job-bench-XXXXXX";
+  if (::mkdtemp(dir_template) == nullptr) throw std::runtime_error("no temporary folder for the job");
+  Bench_Home = dir_template;
+  ::setenv("HELMCAM_HOME", Bench_Home.c_str(), 1);
+  Start_Up();
   std::filesystem::create_directories(Data_Folder);
   const std::filesystem::path data = std::filesystem::path(Data_Folder) / "Data.mdb";
   DataMdb_Create(data);
@@ -223,17 +249,9 @@ void Setup_Job() {
   Bukken_ID = static_cast<double>(Data_Con.LastInsertId());
   TenkaiMdb_Create(Bench_Home / "展開Data.mdb");
   Tenkai_Con.Open(Bench_Home / "展開Data.mdb");
-  TenkaiDB_LoadAll();
-  Nest_Folder = (Bench_Home / "Nest").string();
+  Entry_Ready();
   std::filesystem::create_directories(Nest_Folder);
 
-  // Registered as 登録 does, without asking and without closing-plate items of their own.
-  Target_Form = &Input_F.Instance();
-  Input_Form_Name = "Input_F";
-  Print_Mode = "False";
-  First_Pass = "True";
-  Size_Entered = -1;
-  No_Confirm = -1;
   Silent_Check = -1;
   // Beyond the first 1,000 the items are copies of those, so that a large job is made in seconds.
   for (int i = 0; i < std::min(Job_Items, 1000); ++i) {
@@ -248,8 +266,37 @@ void Setup_Job() {
   if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
 }
 
-// One item from the job database to the open hand-over files.
+// A slice's process: the job the benchmark made, opened from the home folder it was started with, the
+// entry left as the job's last registration left it.
+void Setup_Slice() {
+  const char* home = std::getenv("HELMCAM_HOME");
+  if (home == nullptr) throw std::runtime_error("a slice is started with the job's home folder");
+  Bench_Home = home;
+  Start_Up();
+  Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
+  Bukken_ID = Data_Con.Scalar("SELECT ﾃﾞｰﾀＩＤ FROM Data_ﾒｲﾝ_設定 WHERE 物件No = 'BENCH'").AsDouble();
+  Tenkai_Con.Open(Bench_Home / "展開Data.mdb");
+  db::Recordset ids;
+  ids.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 ORDER BY 入力ＩＤ");
+  for (; !ids.Eof(); ids.MoveNext()) Job_Ids.push_back(ids[0].AsDouble(0));
+  Entry_Ready();
+  Entry_Form_For(std::min(Job_Items, 1000) - 1);
+  Silent_Check = 0;
+}
+
+void Develop_And_Hand_Over_Item(double id);
+
+// One item from the job database to the open hand-over files; a failure names the item's place in the job.
 void Develop_And_Hand_Over(double id) {
+  try {
+    Develop_And_Hand_Over_Item(id);
+  } catch (const std::exception& e) {
+    const auto at = std::find(Job_Ids.begin(), Job_Ids.end(), id) - Job_Ids.begin();
+    throw std::runtime_error("item " + std::to_string(at) + ": " + e.what());
+  }
+}
+
+void Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
   Silent_Check = -1;
   const bool loaded = DataKaku_Load(Nyuryoku_ID);
@@ -279,8 +326,8 @@ void Develop_And_Hand_Over(double id) {
 
 std::uintmax_t Handover_Bytes() {
   std::uintmax_t bytes = 0;
-  for (std::size_t k = 0; k < Handover_File_Count; ++k)
-    bytes += std::filesystem::file_size(TenkaiFile_Path(static_cast<Handover_File>(k)));
+  for (std::string_view name : Handover_File_Names)
+    bytes += std::filesystem::file_size(std::filesystem::path(Nest_Folder) / std::string(name));
   return bytes;
 }
 
@@ -308,6 +355,20 @@ double Whole_Write_Ms(std::uintmax_t bytes) {
   return best;
 }
 
+// The whole job into the hand-over files of Nest_Folder, in slices side by side: the parts handed over.
+int64_t Develop_Job() {
+  const Handover_Slicing how{Bench_Program, {"--items=" + std::to_string(Job_Items)}, Job_Slices};
+  if (Handover_Slice_Count(Job_Ids.size(), Job_Slices) > 1) return Handover_Develop_Items(Job_Ids, Develop_And_Hand_Over, how);
+  // In this process, the job's reads in one transaction of each database, as a caller developing a
+  // whole job may take them: the files are locked for reading once, not again for every query.
+  db::Transaction job_reads(Data_Con);
+  db::Transaction settings_reads(Tenkai_Con);
+  const int64_t parts = Handover_Develop_Items(Job_Ids, Develop_And_Hand_Over, how);
+  settings_reads.Commit();
+  job_reads.Commit();
+  return parts;
+}
+
 void BM_Job_Development_And_Handover(benchmark::State& state) {
   std::uintmax_t bytes = 0;
   int64_t parts = 0;
@@ -318,20 +379,7 @@ void BM_Job_Development_And_Handover(benchmark::State& state) {
     parts = 0;
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    TenkaiFile_Open("OPEN");
-    {
-      // The job's reads in one transaction of each database, as a caller developing a whole job may
-      // take them: the files are locked for reading once, not again for every query.
-      db::Transaction job_reads(Data_Con);
-      db::Transaction settings_reads(Tenkai_Con);
-      for (double id : Job_Ids) {
-        Develop_And_Hand_Over(id);
-        parts += Part_Count[0];
-      }
-      settings_reads.Commit();
-      job_reads.Commit();
-    }
-    TenkaiFile_Open("CLOSE");
+    parts = Develop_Job();
     job_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
     bytes = Handover_Bytes();
@@ -393,18 +441,64 @@ void BM_Item_Registration(benchmark::State& state) {
 }
 BENCHMARK(BM_Item_Registration)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// --handover-to: the job developed once, its files copied to `folder`; a failure ends the run with its
+// text, the files as far as they came copied all the same.
+void Hand_Over_To(const std::filesystem::path& folder, const std::vector<int>& fail_items) {
+  for (int item : fail_items) {
+    if (item >= 0 && item < static_cast<int>(Job_Ids.size()))
+      Exec("UPDATE Data_角_単体設定 SET 形状名ID = -1 WHERE 入力ＩＤ = ?", {Job_Ids[static_cast<std::size_t>(item)]});
+  }
+  Clear_Handover_Files();
+  std::filesystem::create_directories(folder);
+  std::string failure;
+  try {
+    Develop_Job();
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  for (std::string_view name : Handover_File_Names) {
+    const std::filesystem::path file = std::filesystem::path(Nest_Folder) / std::string(name);
+    if (std::filesystem::exists(file))
+      std::filesystem::copy_file(file, folder / std::string(name), std::filesystem::copy_options::overwrite_existing);
+  }
+  if (!failure.empty()) throw std::runtime_error(failure);
+}
+
 }  // namespace
 }  // namespace mrx6
 
 int main(int argc, char** argv) {
+  std::filesystem::path handover_to;
+  std::vector<int> fail_items;
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--items=", 8) == 0) mrx6::Job_Items = std::atoi(argv[i] + 8);
+    if (std::strncmp(argv[i], "--slices=", 9) == 0) mrx6::Job_Slices = std::atoi(argv[i] + 9);
+    if (std::strncmp(argv[i], "--handover-to=", 14) == 0) handover_to = argv[i] + 14;
+    if (std::strncmp(argv[i], "--fail-item=", 12) == 0) fail_items.push_back(std::atoi(argv[i] + 12));
+  }
+  std::error_code ignored;
+  mrx6::Bench_Program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  if (const std::filesystem::path slice = mrx6::Handover_Slice_Folder(argc, argv); !slice.empty()) {
+    try {
+      mrx6::Setup_Slice();
+      // The slice's reads in one transaction of each database, as the job's in one process.
+      db::Transaction job_reads(mrx6::Data_Con);
+      db::Transaction settings_reads(mrx6::Tenkai_Con);
+      return mrx6::Handover_Slice_Run(slice, mrx6::Develop_And_Hand_Over);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "tenkai_job_bench: %s\n", e.what());
+      return 1;
+    }
   }
   benchmark::Initialize(&argc, argv);
   int status = 0;
   try {
     mrx6::Setup_Job();
-    benchmark::RunSpecifiedBenchmarks();
+    if (!handover_to.empty()) {
+      mrx6::Hand_Over_To(handover_to, fail_items);
+    } else {
+      benchmark::RunSpecifiedBenchmarks();
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tenkai_job_bench: %s\n", e.what());
     status = 1;
@@ -412,7 +506,6 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   mrx6::Data_Con.Close();
   mrx6::Tenkai_Con.Close();
-  std::error_code ignored;
   if (!mrx6::Bench_Home.empty()) std::filesystem::remove_all(mrx6::Bench_Home, ignored);
   return status;
 }

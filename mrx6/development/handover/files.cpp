@@ -20,6 +20,7 @@ namespace mrx6 {
 std::function<void()> Marking_SmallSize_Adjust = [] {};
 std::function<void()> Marking_Moji2_Adjust = [] {};
 std::function<void(const std::filesystem::path&)> TenkaiFile_Write_Check;
+Handover_Counter_Places* Handover_Counter_Sink = nullptr;
 
 namespace {
 
@@ -92,13 +93,23 @@ bool Handover_Zero_From(const Tenkai_Item_Stream& stream, int part, int j, doubl
   return j >= stream.Reach(part) && last < static_cast<double>(Tenkai_List_Size);
 }
 
-void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last) {
+// The counter after a part's 98 header, when the part's values open with one, into `places` (image
+// offsets) when they are gathered.
+void Handover_Head_Place(std::vector<Handover_Counter_Place>* places, std::size_t part_at,
+                         const std::vector<double>& values) {
+  if (places != nullptr && values.size() >= 2 && values[0] == Op::Part_Head)
+    places->push_back({static_cast<int64_t>(part_at + formats::Double_Bytes), values[1]});
+}
+
+void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& stream, int part, double last,
+                            std::vector<Handover_Counter_Place>* places) {
   // The part's values stand one in six in the stream: gathered first, they go to the record in one run;
   // the part's unwritten rest, +0 every one, as zero bytes.
   static thread_local std::vector<double> values;
   values.clear();
   int j = 0;
   for (; j <= last && !Handover_Zero_From(stream, part, j, last); ++j) values.push_back(stream(part, j));
+  Handover_Head_Place(places, w.Size(), values);
   w.Doubles(values);
   w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
 }
@@ -108,7 +119,7 @@ void Handover_Stream_Values(vb::RecordWriter& w, const Tenkai_Item_Stream& strea
 // are taken one at a time, so an operand equal to 98 or 4 counts as a code. The list runs to near its
 // end whatever the part holds: the values that pass are gathered and go to the record in one run, and
 // the unwritten rest, +0 values that pass one by one, as zero bytes.
-void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
+void Handover_Fold_Values(vb::RecordWriter& w, int part, double last, std::vector<Handover_Counter_Place>* places) {
   const Tenkai_Item_Stream& folds = Item_Ori;
   static thread_local std::vector<double> values;
   values.clear();
@@ -130,6 +141,7 @@ void Handover_Fold_Values(vb::RecordWriter& w, int part, double last) {
       j += 1;
     }
   }
+  Handover_Head_Place(places, w.Size(), values);
   w.Doubles(values);
   w.Fill(static_cast<int32_t>(Handover_Count_To(j, last) * formats::Double_Bytes));
 }
@@ -167,23 +179,40 @@ constexpr HF Handover_Image_Of(HF f) {
 
 // Each file's records followed by the new end mark; the CAD copies' images are left empty, their files
 // take the images they copy.
-std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts) {
+// `places`, when given, gathers the counters' places in each image.
+std::array<std::string, Handover_File_Count> Handover_Part_Data(int parts, Handover_Counter_Places* places) {
   std::array<vb::RecordWriter, Handover_File_Count> w;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) w[k] = vb::RecordWriter(std::move(Handover_Images[k]));
   const auto P = [](int part) { return static_cast<std::size_t>(part); };
+  const auto At = [&](HF f) { return places != nullptr ? &(*places)[Handover_Index(f)] : nullptr; };
+  // A record's counter, by its double's position in the record.
+  const auto Field = [&](HF f, std::size_t field, double value) {
+    if (places != nullptr)
+      At(f)->push_back({static_cast<int64_t>(w[Handover_Index(f)].Size() + field * formats::Double_Bytes), value});
+  };
   for (int p = 1; p <= parts; ++p)
-    Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)]);
-  for (int p = 1; p <= parts; ++p) formats::Kind_Record_Write(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
+    Handover_Stream_Values(w[Handover_Index(HF::座標)], Item_Zahyou, p, Item_Zahyou_Last[P(p)], At(HF::座標));
+  for (int p = 1; p <= parts; ++p) {
+    Field(HF::種類, 1, Item_Kind[P(p)][1]);
+    Field(HF::種類, 6, Item_Kind[P(p)][6]);
+    formats::Kind_Record_Write(w[Handover_Index(HF::種類)], Item_Kind[P(p)]);
+  }
   Marking_SmallSize_Adjust();
   Marking_Moji2_Adjust();
-  for (int p = 1; p <= parts; ++p)
+  for (int p = 1; p <= parts; ++p) {
+    Field(HF::ﾏｰｷﾝｸﾞ, 1, Item_Marking[P(p)].Part_Total);
     formats::Marking_Record_Write(w[Handover_Index(HF::ﾏｰｷﾝｸﾞ)], Handover_Marking_Record(Item_Marking[P(p)]));
+  }
   for (int p = 1; p <= parts; ++p)
     formats::Report_Record_Write(w[Handover_Index(HF::展開帳票)], Handover_Report_Record(Item_Report[P(p)]));
   for (int p = 1; p <= parts; ++p)
-    Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)]);
-  for (int p = 1; p <= parts; ++p) Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)]);
-  for (int p = 1; p <= parts; ++p) formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
+    Handover_Stream_Values(w[Handover_Index(HF::ﾘﾌﾞ線)], Item_Rib, p, Item_Rib_Last[P(p)], At(HF::ﾘﾌﾞ線));
+  for (int p = 1; p <= parts; ++p)
+    Handover_Fold_Values(w[Handover_Index(HF::折線)], p, Item_Ori_Last[P(p)], At(HF::折線));
+  for (int p = 1; p <= parts; ++p) {
+    Field(HF::表示順, 1, Item_Order[P(p)][1]);
+    formats::Order_Record_Write(w[Handover_Index(HF::表示順)], Item_Order[P(p)]);
+  }
   const std::string end_mark = formats::End_Mark_Image();
   std::array<std::string, Handover_File_Count> data;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
@@ -245,7 +274,9 @@ void TenkaiFile_Append() {
     before[k].end_mark = Handover_Files[k].Get(formats::End_Mark_Bytes, before[k].length - 7);
   }
   // Each file's records and its new end mark go in one write.
-  std::array<std::string, Handover_File_Count> data = Handover_Part_Data(parts);
+  Handover_Counter_Places places;
+  std::array<std::string, Handover_File_Count> data =
+      Handover_Part_Data(parts, Handover_Counter_Sink != nullptr ? &places : nullptr);
   // Whatever happens to the writes, the images' storage serves the next append.
   struct Keep_Images {
     std::array<std::string, Handover_File_Count>& data;
@@ -258,7 +289,8 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
-      file.Put(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 1 : length - 7);
+      Handover_Write_Image(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 0 : length - 8, length,
+                           [&file](int64_t offset, std::string_view bytes) { file.Put(bytes, offset + 1); });
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
   } catch (const std::exception& e) {
@@ -275,6 +307,31 @@ void TenkaiFile_Append() {
     }
     throw;
   }
+  if (Handover_Counter_Sink != nullptr) {
+    for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+      const auto f = static_cast<HF>(k);
+      const int64_t length = before[k].length;
+      const int64_t start = length == 0 ? 0 : length - static_cast<int64_t>(formats::End_Mark_Bytes);
+      for (const Handover_Counter_Place& p : places[Handover_Index(Handover_Image_Of(f))])
+        (*Handover_Counter_Sink)[k].push_back({start + p.at, p.value});
+    }
+  }
+}
+
+void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write) {
+  constexpr int64_t Block = 4096;
+  static const std::string zeros(static_cast<std::size_t>(Block), '\0');
+  const auto size = static_cast<int64_t>(image.size());
+  int64_t from = 0;  // the start of the bytes still to write
+  // Blocks on the file's own 4 KiB boundaries, the last one never left out.
+  for (int64_t b = (at / Block + 1) * Block - at; b + Block < size; b += Block) {
+    const bool hole = at + b >= length && image.compare(static_cast<std::size_t>(b), static_cast<std::size_t>(Block), zeros) == 0;
+    if (!hole) continue;
+    if (b > from) write(at + from, image.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(b - from)));
+    from = b + Block;
+  }
+  if (from < size) write(at + from, image.substr(static_cast<std::size_t>(from)));
 }
 
 void ItaSize_Save() {
@@ -310,6 +367,7 @@ void Reset_Tenkai_Handover_Files_State() {
   Marking_SmallSize_Adjust = [] {};
   Marking_Moji2_Adjust = [] {};
   TenkaiFile_Write_Check = nullptr;
+  Handover_Counter_Sink = nullptr;
 }
 
 }  // namespace mrx6

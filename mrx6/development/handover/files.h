@@ -12,9 +12,13 @@
 // number Tenkai_Item_Seq and Part_Serial by one, TenkaiFile_Open("CLOSE"). The append itself never touches
 // the counters.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "formats/handover_files.h"
 
@@ -54,6 +58,26 @@ extern std::function<void()> Marking_Moji2_Adjust;
 // Called by the append after a file's new data is written and before its end mark, with the file's path:
 // tests throw from it to break an append half-way. Empty in the program.
 extern std::function<void(const std::filesystem::path&)> TenkaiFile_Write_Check;
+
+// Where the running counters stand in what the appends wrote: for each file, the byte offset in the file
+// of every double that carries Tenkai_Item_Seq or Part_Serial, with the value written there (the number
+// after each part's 98 header in the coordinate, rib and fold files, the kind record's two counters, the
+// marking record's part total, the display order's number). Gathered while Handover_Counter_Sink points
+// at a store, by a job developed in slices: a slice's numbers are raised afterwards by what the items
+// before it counted. Null in a plain run; the CAD copies have the places of the files they copy.
+struct Handover_Counter_Place {
+  int64_t at = 0;
+  double value = 0;
+};
+using Handover_Counter_Places = std::array<std::vector<Handover_Counter_Place>, Handover_File_Count>;
+extern Handover_Counter_Places* Handover_Counter_Sink;
+
+// Writes `image`, to stand from byte `at` of a file `length` bytes long, by calls of write(offset, bytes):
+// blocks of 4 KiB of zeros that lie wholly past the file's end are left out, for the file reads +0 there
+// once anything after them is written (most of the fold file is the +0 rest of each part's list). The
+// image's last block is always written.
+void Handover_Write_Image(std::string_view image, int64_t at, int64_t length,
+                          const std::function<void(int64_t offset, std::string_view bytes)>& write);
 
 void Reset_Tenkai_Handover_Files_State();
 

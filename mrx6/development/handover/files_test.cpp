@@ -1,13 +1,17 @@
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/handover/slices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "mrx6/common/data_folders.h"
@@ -341,6 +345,123 @@ TEST_F(Tenkai_Handover_Files_Test, BadFilesAndItemsChangeNothing) {
   const auto before = Snapshot();
   EXPECT_THROW(TenkaiFile_Append(), vb::FileError);
   Expect_Same(Snapshot(), before);
+}
+
+// With a store set, the append says where each running number went: the item made with n numbers its two
+// parts n and n + 1 in every record that carries them.
+TEST_F(Tenkai_Handover_Files_Test, TheRunningNumbersArePlacedWhereTheLayoutsSay) {
+  Make_Handover_Item(1);
+  Hand_Over();
+  Handover_Counter_Places places;
+  Handover_Counter_Sink = &places;
+  Make_Handover_Item(7);
+  Hand_Over();
+  Handover_Counter_Sink = nullptr;
+  // The second item starts on the first one's end mark: two parts before it in every record file.
+  const std::map<std::string_view, std::vector<std::pair<int64_t, double>>> expected = {
+      {"種類.dat", {{2 * 312 + 8, 7}, {2 * 312 + 48, 7}, {3 * 312 + 8, 8}, {3 * 312 + 48, 8}}},
+      {"種類CAD.dat", {{2 * 312 + 8, 7}, {2 * 312 + 48, 7}, {3 * 312 + 8, 8}, {3 * 312 + 48, 8}}},
+      {"ﾏｰｷﾝｸﾞ.dat", {{2 * 2434 + 8, 7}, {3 * 2434 + 8, 8}}},
+      {"表示順.dat", {{2 * 1040 + 8, 7}, {3 * 1040 + 8, 8}}},
+      {"展開帳票.dat", {}},
+  };
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const std::string_view name = Handover_File_Names[k];
+    SCOPED_TRACE(std::string(name));
+    const std::string bytes = File_Bytes(work_ / name);
+    std::vector<std::pair<int64_t, double>> got;
+    for (const Handover_Counter_Place& p : places[k]) {
+      got.emplace_back(p.at, p.value);
+      // What the file holds there is the number.
+      EXPECT_EQ(bytes.substr(static_cast<std::size_t>(p.at), 8), Le_Double(p.value));
+    }
+    if (const auto it = expected.find(name); it != expected.end()) {
+      EXPECT_EQ(got, it->second);
+    } else {
+      // The coordinate, rib and fold lists: the number after each part's 98 header, 7 then 8.
+      ASSERT_EQ(got.size(), 2u);
+      EXPECT_EQ(got[0].second, 7);
+      EXPECT_EQ(got[1].second, 8);
+      EXPECT_EQ(bytes.substr(static_cast<std::size_t>(got[0].first) - 8, 8), Le_Double(98));
+      EXPECT_EQ(bytes.substr(static_cast<std::size_t>(got[1].first) - 8, 8), Le_Double(98));
+    }
+  }
+}
+
+// In one process the job is the plain loop of the step between the opening and the closing; cut into
+// slices, a slice process that ends without a result is an error naming its items, and the files keep what
+// they held.
+TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhenTheyFail) {
+  std::vector<double> stepped;
+  const Handover_Item_Step step = [&stepped](double id) {
+    stepped.push_back(id);
+    Make_Handover_Item(Tenkai_Item_Seq);
+    TenkaiFile_Append();
+    Tenkai_Item_Seq += 2;
+    Part_Serial += 2;
+  };
+  EXPECT_EQ(Handover_Develop_Items({11, 12, 13}, step, {"/bin/false", {}, 1}), 6);
+  EXPECT_EQ(stepped, (std::vector<double>{11, 12, 13}));
+  EXPECT_EQ(Tenkai_Item_Seq, 7);
+  const auto before = Snapshot();
+  EXPECT_EQ(std::filesystem::file_size(work_ / "種類.dat"), 6 * 312 + 8);
+
+  stepped.clear();
+  try {
+    Handover_Develop_Items({21, 22, 23, 24}, step, {"/bin/false", {"--items=4"}, 2});
+    ADD_FAILURE() << "no slice developed";
+  } catch (const Handover_Slice_Error& e) {
+    EXPECT_STREQ(e.what(), "The development of items 1 to 2 ended without a result (exit status 1)");
+  }
+  EXPECT_TRUE(stepped.empty());
+  EXPECT_EQ(Tenkai_Item_Seq, 7);
+  Expect_Same(Snapshot(), before);
+  for (const auto& entry : std::filesystem::directory_iterator(work_))
+    EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
+// An image written over a file's end mark leaves out only whole 4 KiB blocks of zeros past the old end, on
+// the file's own block boundaries, never the last: what is written, laid over zeros, is the image.
+TEST(Tenkai_Handover_Write_Image, OnlyWholeZeroBlocksPastTheEndAreLeftOut) {
+  struct Case {
+    int64_t at, length;
+    std::size_t size;
+    std::vector<std::pair<int64_t, std::size_t>> writes;  // offset in the file, bytes
+  };
+  // Zeros everywhere but the first 16 bytes and the last 8 (a part header ... an end mark).
+  const std::vector<Case> cases = {
+      {0, 0, 100, {{0, 100}}},                                  // shorter than a block
+      {0, 0, 3 * 4096 + 8, {{0, 4096}, {3 * 4096, 8}}},         // blocks 1 and 2 left out
+      {4088, 4096, 3 * 4096, {{4088, 8 + 4096}, {3 * 4096, 4088}}},  // the first whole block holds the number
+      {0, 1 << 20, 3 * 4096 + 8, {{0, 3 * 4096 + 8}}},          // all within the old length
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    std::string image(c.size, '\0');
+    image.replace(0, 16, Le_Double(98) + Le_Double(7));
+    image.replace(c.size - 8, 8, End_255);
+    std::vector<std::pair<int64_t, std::size_t>> writes;
+    std::string file(static_cast<std::size_t>(c.at) + c.size, '\0');
+    Handover_Write_Image(image, c.at, c.length, [&](int64_t offset, std::string_view bytes) {
+      writes.emplace_back(offset, bytes.size());
+      file.replace(static_cast<std::size_t>(offset), bytes.size(), bytes);
+    });
+    EXPECT_EQ(writes, c.writes);
+    EXPECT_TRUE(file.substr(static_cast<std::size_t>(c.at)) == image);
+  }
+}
+
+// One process for a small job, one slice a core for a large one, but never a slice smaller than it takes
+// to start its process; a number asked for stands, up to one item a slice.
+TEST(Tenkai_Handover_Slices, SliceCount) {
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  EXPECT_EQ(Handover_Slice_Count(0, 0), 1);
+  EXPECT_EQ(Handover_Slice_Count(299, 0), 1);
+  EXPECT_EQ(Handover_Slice_Count(300, 0), std::min(cores, 2));
+  EXPECT_EQ(Handover_Slice_Count(100000, 0), cores);
+  EXPECT_EQ(Handover_Slice_Count(300, 4), 4);
+  EXPECT_EQ(Handover_Slice_Count(3, 8), 3);
+  EXPECT_EQ(Handover_Slice_Count(300, 1), 1);
 }
 
 TEST_F(Tenkai_Handover_Files_Test, ModeWordsAreExact) {
