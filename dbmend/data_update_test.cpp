@@ -57,7 +57,7 @@ class DataUpdateTest : public ::testing::Test {
   db::Connection con;
 };
 
-// Which procedures a stored version runs: from max(v, 2) to 26, the two of steps 15 and 18 in their order.
+// Which procedures a stored version runs: from max(v, 2) to 26, the two of versions 15 and 18 in their order.
 TEST(DataProcedures, FollowTheGateOfEveryStep) {
   const auto first = [](int16_t v) {
     const std::vector<std::string> p = Data_Procedures(v);

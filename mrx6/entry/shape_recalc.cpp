@@ -324,7 +324,7 @@ double Value_Of(const Arg& a) {
   return 0;
 }
 
-// Steps 1 and 2: the working copy from the stored sizes, then the size block from the working copy.
+// The working copy from the stored sizes, then the size block from the working copy.
 void Take_Stored_Sizes() {
   Recalc_Sizes = {};
   Recalc_Sizes.sizes = Load_Size;

@@ -62,7 +62,7 @@ void Maru2_BranchCutTable(double R, double r, double F1, double F2, double theta
 // last rows into count[1..4] in the pieces' order.
 void Maru2_Allowance_Line(const Maru_Quarters<Eda_Row>& e, double h, Maru_Quarters<EdaOfs_Row>& ofs,
                           std::array<int16_t, 5>& count);
-// The direction from the y axis of a step (dx, dy) of a saddle line: atan(dx / dy), a level step 90.
+// The direction from the y axis of a move (dx, dy) along a saddle line: atan(dx / dy); a level move gives 90°.
 double Maru2_Step_Alpha(double dx, double dy);
 // The point at distance d from (x0, y0) on the upper side of a step whose direction makes `angle` with
 // the y axis.

@@ -48,7 +48,7 @@ struct Maru_Rejyu {
 // patterns with the widths of D1's size band and the V notch, the marking-line setting. The joint
 // allowances are the caller's.
 void Rejyu_Settings(Maru_Rejyu& rj, double D1, double D2, double L2, double F10, double F11);
-// Steps 1-8: the generator tables, both halves triangulated, the allowance points, the strip lines and
+// The whole build: the generator tables, both halves triangulated, the allowance points, the strip lines and
 // their corners. A cone whose triangles do not close (circles that do not meet) or whose strip line runs
 // parallel to an end is a development error.
 void Rejyu_Build(Maru_Rejyu& rj);

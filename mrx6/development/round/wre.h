@@ -71,7 +71,7 @@ struct Maru_Wre {
   int Maru_PolyCount = 1;
 };
 
-// Steps 2-5 of the entry: sizes, settings, derived values, half-circle tables and the main pipe's cut
+// The entry's state: sizes, settings, derived values, half-circle tables and the main pipe's cut
 // curve. A negative allowance or strip is a development error naming it; a division the arc settings
 // cannot give is one too (Maru_BunkatuSu).
 void MaruWre_State();

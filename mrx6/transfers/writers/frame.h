@@ -68,7 +68,7 @@ int32_t Long_Of(double value, const char* what);
 std::string Int_Text(int32_t value);
 
 // ---- The record.
-// Steps 2-6 up to the flags: Inp_Code, the head of plate-thickness class 1, the code at offsets 8-9
+// The record's start, up to the flags: Inp_Code, the head of plate-thickness class 1, the code at offsets 8-9
 // and the shape label of list entry Inp_RecNo. A record number outside 1-151 stops the run.
 Inp_Rec Kaku_Rec_Start(std::string_view code, std::string_view label);
 // Head offset 12, 13 or 14 becomes "1" when `on`; otherwise it keeps the head's "0".
