@@ -28,18 +28,9 @@ namespace fs = std::filesystem;
 using testing::Back_To_Version;
 using testing::Dump;
 
-class DataUpdateTest : public ::testing::Test {
+class DataUpdateTest : public testing::Old_File_Test {
  public:
-  void SetUp() override {
-    dir = vb::testing::FreshTestFolder();
-    fs::create_directories(dir / "home");
-    setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
-    file = dir / "Data.mdb";
-  }
-  void TearDown() override {
-    con.Close();
-    unsetenv("HELMCAM_HOME");
-  }
+  DataUpdateTest() : Old_File_Test("Data.mdb") {}
   // A Data.mdb of data version `v`, opened on `con`.
   void File_At(int v) {
     con.Close();
@@ -52,9 +43,6 @@ class DataUpdateTest : public ::testing::Test {
   std::string Text(const std::string& sql, const std::vector<db::Value>& params = {}) {
     return con.Scalar(sql, params).AsString("(null)");
   }
-
-  fs::path dir, file;
-  db::Connection con;
 };
 
 // Which procedures a stored version runs: from max(v, 2) to 26, the two of versions 15 and 18 in their order.

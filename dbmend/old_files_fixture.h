@@ -2,6 +2,10 @@
 // with what the later update steps add taken out again, and a dump of everything a reader could see in a file. Header only,
 // for test executables.
 #pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -11,8 +15,31 @@
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/files/test_folder.h"
 
 namespace dbmend::testing {
+
+// A test over one file named `name` in a fresh folder, with the home folder beside it.
+class Old_File_Test : public ::testing::Test {
+ public:
+  explicit Old_File_Test(const char* name) : name_(name) {}
+  void SetUp() override {
+    dir = vb::testing::FreshTestFolder();
+    std::filesystem::create_directories(dir / "home");
+    setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
+    file = dir / name_;
+  }
+  void TearDown() override {
+    con.Close();
+    unsetenv("HELMCAM_HOME");
+  }
+
+  std::filesystem::path dir, file;
+  db::Connection con;
+
+ private:
+  const char* name_;
+};
 
 // Takes a new Data.mdb back to what a file of data version `v` holds: what the steps v ... 26 and the
 // program's own step to 28 add is taken out again, latest first.

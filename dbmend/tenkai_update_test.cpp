@@ -33,18 +33,9 @@ const char* const Touched_Tables[] = {
     "設定_材質板厚ｺｰﾄﾞ", "印刷初期値", "設定_円弧分割数", "設定_CADLink", "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_BP",
     "ﾀﾞｸﾄｻｲｽﾞの寸法補正値_三井ﾊｾﾞ", "設定_材質別ｺｰﾄﾞ", "丸ダクトカット設定", "設定_Box板取形状"};
 
-class TenkaiUpdateTest : public ::testing::Test {
+class TenkaiUpdateTest : public testing::Old_File_Test {
  public:
-  void SetUp() override {
-    dir = vb::testing::FreshTestFolder();
-    fs::create_directories(dir / "home");
-    setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
-    file = dir / "展開Data.mdb";
-  }
-  void TearDown() override {
-    con.Close();
-    unsetenv("HELMCAM_HOME");
-  }
+  TenkaiUpdateTest() : Old_File_Test("展開Data.mdb") {}
   // A 展開Data.mdb of data version `v`, opened on `con`.
   void File_At(int v) {
     con.Close();
@@ -76,9 +67,6 @@ class TenkaiUpdateTest : public ::testing::Test {
   int Rows(const std::string& table) {
     return con.Scalar("SELECT COUNT(*) FROM " + db::QuoteIdent(table)).AsInt32();
   }
-
-  fs::path dir, file;
-  db::Connection con;
 };
 
 // Which procedures a stored version runs, and what each file is afterwards: always 22 from 21 or below, a

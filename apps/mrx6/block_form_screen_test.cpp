@@ -18,12 +18,7 @@ using vb::testing::Screenshot;
 
 TEST_F(Mrx6ScreenTest, TheBlockFormOpensFromTheMenuAndTakesAKind) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
 
     Click(Widget<QPushButton>(menu.CB_Blk_K_Input));
     Input_Blk_K_F_Form& f = *Input_Blk_K_F;

@@ -23,6 +23,7 @@
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/bukken_form.h"
 #include "mrx6/shell/shell_test_fixture.h"
@@ -206,6 +207,17 @@ class Mrx6ScreenTest : public ShellTest {
     Choose(Widget<QComboBox>(form.CB_Siyo[0]), "標準仕様");
     Click(Widget<QPushButton>(form.CB_Input));
     if (Bukken_ID <= 0) throw Script_Stopped("the job was not created");
+  }
+
+  // The menu on screen over the shop's data, item lists and specifications, with a new job made in it.
+  static Start_F_Form& Menu_With_New_Job() {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+    return menu;
   }
 };
 

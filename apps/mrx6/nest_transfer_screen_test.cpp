@@ -87,12 +87,7 @@ class NestTransferScreenTest : public Mrx6ScreenTest {
 
 TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferForm) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
     const double sa1 = Straight_Duct("1", 1, 2, 500, 300);  // 0.5t
     const double sa2 = Straight_Duct("2", 1, 1, 400, 250);  // 0.5t
     const double sa3 = Straight_Duct("3", 4, 3, 600, 300);  // 1.0t

@@ -71,12 +71,7 @@ class StartUpScreenTest : public Mrx6ScreenTest {
 
 TEST_F(StartUpScreenTest, AShortDuctDevelopsAHopperDrawsItsSketchAndDxfDrawsTheDuct) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
 
     Click(Widget<QPushButton>(menu.CB_KakuInput));
     Input_F_Form& f = *Input_F;

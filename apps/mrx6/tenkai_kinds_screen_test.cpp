@@ -54,12 +54,7 @@ class Tenkai_Kinds_Screen_Test : public Mrx6ScreenTest {
 
 TEST_F(Tenkai_Kinds_Screen_Test, TheCollarSeparatedBoxKindsDevelopInTheWindow) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
 
     Click(Widget<QPushButton>(menu.CB_KakuInput));
     Input_F_Form& f = *Input_F;
@@ -99,12 +94,7 @@ TEST_F(Tenkai_Kinds_Screen_Test, TheCollarSeparatedBoxKindsDevelopInTheWindow) {
 // The same box split into pieces (BL6面分割, three proposed): a collar-separated kind develops every piece.
 TEST_F(Tenkai_Kinds_Screen_Test, TheSplitBoxDevelopsItsCollarSeparatedPieces) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
 
     Click(Widget<QPushButton>(menu.CB_KakuInput));
     Input_F_Form& f = *Input_F;

@@ -209,12 +209,7 @@ class ViewerScreenTest : public Mrx6ScreenTest {
 
 TEST_F(ViewerScreenTest, The3DButtonShowsAStraightDuctAndAnSPipeInTheViewer) {
   const int code = Run_Mrx6([&] {
-    Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
+    Start_F_Form& menu = Menu_With_New_Job();
     if (Data3D_Open != -1) throw Script_Stopped("3DData.mdb was not opened");
 
     Click(Widget<QPushButton>(menu.CB_KakuInput));
