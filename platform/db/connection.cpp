@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <set>
 
 #include <sqlite3.h>
 
@@ -14,6 +15,13 @@ namespace {
 // Another program of the suite may be reading the file; wait this long for its lock before failing.
 constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 std::chrono::milliseconds lock_wait = kDefaultLockWait;
+
+// The connections open in this process, for a copy of the process to open again. Never destroyed: a
+// connection of static storage closes after every function-local static is gone.
+std::set<Connection*>& Open_Connections() {
+  static auto* const open = new std::set<Connection*>;
+  return *open;
+}
 
 }  // namespace
 
@@ -33,6 +41,10 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
     throw Error("Database file not found: " + path.string());
   int flags = SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
+  Open_Handle(path, flags);
+}
+
+void Connection::Open_Handle(const std::filesystem::path& path, int flags) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
@@ -60,6 +72,24 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
   static std::atomic<uint64_t> openings{0};
   opening_ = ++openings;
   names_->Invalidate();
+  Open_Connections().insert(this);
+}
+
+void Connection::Reopen_Read_Only_In_Copy() {
+  if (!db_) return;
+  // The statements and the name catalog hold statements of the old handle: they are let go unfinalized.
+  static_cast<void>(names_.release());
+  static_cast<void>(statements_.release());
+  names_ = std::make_unique<detail::NameCatalog>();
+  statements_ = std::make_unique<detail::StatementCache>();
+  db_ = nullptr;
+  Open_Connections().erase(this);
+  Open_Handle(path_, SQLITE_OPEN_READONLY);
+}
+
+void Reopen_All_Read_Only_In_Copy() {
+  const std::set<Connection*> open = Open_Connections();
+  for (Connection* con : open) con->Reopen_Read_Only_In_Copy();
 }
 
 void Connection::Close() {
@@ -69,6 +99,7 @@ void Connection::Close() {
   sqlite3_close_v2(db_);
   db_ = nullptr;
   depth_ = 0;
+  Open_Connections().erase(this);
   names_->Invalidate();
 }
 

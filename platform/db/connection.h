@@ -101,8 +101,14 @@ class Connection {
 
   sqlite3* native_handle() const { return db_; }
 
+  // In a copy of the process (fork) the handle still belongs to the process that opened it, whose
+  // locks and statements it shares: the copy leaves it alone, never using or closing it, and opens
+  // the same file again, read only. A closed connection stays closed.
+  void Reopen_Read_Only_In_Copy();
+
  private:
   void RequireOpen(std::string_view what) const;
+  void Open_Handle(const std::filesystem::path& path, int flags);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;
@@ -111,6 +117,10 @@ class Connection {
   std::unique_ptr<detail::NameCatalog> names_;
   std::unique_ptr<detail::StatementCache> statements_;
 };
+
+// Every connection open in this process opened again read only, as a process copied from another one
+// must before it reads (Connection::Reopen_Read_Only_In_Copy).
+void Reopen_All_Read_Only_In_Copy();
 
 // Runs a block as one transaction level: it rolls back when the scope ends without Commit(), so an
 // error thrown half-way leaves the data as it was.

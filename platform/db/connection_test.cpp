@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/db/db_test_support.h"
@@ -203,6 +206,40 @@ TEST_F(JobDb, TheStampMovesWithEveryChangeAReaderCouldSee) {
   con_.Close();
   con_.Open(path_);
   EXPECT_FALSE(con_.Stamp() == altered);
+}
+
+// A copy of the process reads through connections of its own, opened again read only, while the caller
+// holds its reading lock: it sees the caller's rows, cannot write, and the caller's connection goes on
+// as before (its statements and transaction untouched by the copy).
+TEST_F(JobDb, ACopyOfTheProcessReadsThroughItsOwnReadOnlyConnection) {
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('A'), ('B'), ('C')");
+  Transaction reads(con_);
+  const double rows = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsDouble();
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    int status = 10;
+    try {
+      Reopen_All_Read_Only_In_Copy();
+      status = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsDouble() == rows ? 3 : 12;
+      try {
+        con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('D')");
+        status += 20;
+      } catch (const Error&) {
+      }
+    } catch (...) {
+      status = 11;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(con_.TransactionLevel(), 1);
+  con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('D')");
+  reads.Commit();
+  EXPECT_EQ(con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsDouble(), rows + 1);
 }
 
 TEST(Connection, OpenModesAndBadFiles) {

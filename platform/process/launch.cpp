@@ -75,8 +75,16 @@ int Launch(const std::filesystem::path& program, const std::vector<std::string>&
   return pid;
 }
 
-int Launch_Awaited(const std::filesystem::path& program, const std::vector<std::string>& args) {
-  return Spawn(program, args, {});
+int Fork_Awaited(const std::function<int()>& work) {
+  const pid_t pid = ::fork();
+  if (pid < 0) throw LaunchError(std::string("Cannot start a copy of this program: ") + std::strerror(errno), "fork");
+  if (pid > 0) return pid;
+  int status = 1;
+  try {
+    status = work();
+  } catch (...) {
+  }
+  ::_exit(status);
 }
 
 int Wait_Ended(int pid) {

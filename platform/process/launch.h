@@ -8,6 +8,7 @@
 #pragma once
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,11 +46,15 @@ struct LaunchOptions {
 int Launch(const std::filesystem::path& program, const std::vector<std::string>& args = {},
            const LaunchOptions& options = {});
 
-// Starts `program` with `args` as Launch does, but leaves its end to the caller, who must collect it with
-// Wait_Ended: for programs run side by side whose results the caller takes when they end. The process
-// id; a failure to start is a LaunchError.
-int Launch_Awaited(const std::filesystem::path& program, const std::vector<std::string>& args = {});
-// Waits until a program of Launch_Awaited has ended: its exit status, 128 + the signal when one ended it.
+// Runs `work` in a copy of this process (fork) and returns at once with the copy's process id; the
+// caller collects its end with Wait_Ended. The copy has the caller's memory as it stood, and only the
+// calling thread: work that needs anything the other threads serve, a window or a database connection
+// the caller opened (see db::Reopen_All_Read_Only_In_Copy) must not use it as it is. The copy ends with
+// work's result when work returns, with 1 when it throws; it never returns into the caller's code and
+// runs no handler at its end (what work wrote into files it must have flushed itself). A failure to
+// make the copy is a LaunchError.
+int Fork_Awaited(const std::function<int()>& work);
+// Waits until a process of Fork_Awaited has ended: its exit status, 128 + the signal when one ended it.
 // An id that is no such program is a LaunchError.
 int Wait_Ended(int pid);
 

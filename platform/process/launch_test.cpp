@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/files/test_folder.h"
 
@@ -78,14 +79,25 @@ TEST(Launch, DoesNotWaitUnlessAsked) {
   EXPECT_EQ(kill(pid, 0), 0);
 }
 
-TEST(Launch, ProgramsRunSideBySideEndWithTheirOwnStatus) {
-  const int slow = vb::Launch_Awaited("sh", {"-c", "sleep 0.2; exit 4"});
-  const int quick = vb::Launch_Awaited("/bin/sh", {"-c", "exit 5"});
+// Copies run side by side, each ends with its own status, sees the caller's memory as it stood and
+// changes only its own; a copy whose work throws ends with 1 and never comes back into the caller.
+TEST(Launch, CopiesRunSideBySideEndWithTheirOwnStatus) {
+  int shared = 7;
+  const int slow = vb::Fork_Awaited([&shared] {
+    ::usleep(200000);
+    return shared - 3;
+  });
+  const int quick = vb::Fork_Awaited([&shared] {
+    shared = 100;
+    return shared - 95;
+  });
   EXPECT_EQ(vb::Wait_Ended(quick), 5);
+  EXPECT_EQ(shared, 7);
   EXPECT_EQ(kill(slow, 0), 0);  // not reaped behind the caller's back
   EXPECT_EQ(vb::Wait_Ended(slow), 4);
   EXPECT_THROW(vb::Wait_Ended(slow), vb::LaunchError);  // collected once
-  EXPECT_THROW(vb::Launch_Awaited("/no/such/program"), vb::LaunchError);
+  const int throwing = vb::Fork_Awaited([]() -> int { throw std::runtime_error("no"); });
+  EXPECT_EQ(vb::Wait_Ended(throwing), 1);
 }
 
 TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
