@@ -72,6 +72,8 @@ int16_t ItaAtsu_Code_Of(std::string_view name) {
   return 6;
 }
 
+std::optional<Item_Id_Span> Loads_Ahead_Span;
+
 namespace {
 
 struct Query_Text {
@@ -263,6 +265,7 @@ struct Job_Rows_Ahead {
   bool built = false;
   double job = 0;
   db::DataStamp stamp;
+  std::optional<Item_Id_Span> span;
   std::array<db::Recordset, 4> rows;
   std::array<std::unordered_map<double, int64_t>, 4> at;  // item id -> row position, -1 when repeated
 
@@ -270,6 +273,7 @@ struct Job_Rows_Ahead {
     built = false;
     job = 0;
     stamp = {};
+    span.reset();
     for (db::Recordset& rs : rows)
       if (rs.IsOpen()) rs.Close();
     for (auto& m : at) m.clear();
@@ -284,13 +288,17 @@ constexpr int Query_Key_Column[4] = {1, 1, 0, 1};
 
 void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
   Rows_Ahead.Clear();
-  static const std::string job_items = "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?)";
+  const std::string within = Loads_Ahead_Span ? " AND 入力ＩＤ BETWEEN ? AND ?" : "";
+  std::vector<db::Value> params{job};
+  if (Loads_Ahead_Span) params.insert(params.end(), {Loads_Ahead_Span->low, Loads_Ahead_Span->high});
+  const std::string job_items = "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?" + within + ")";
   for (int n = 0; n < 4; ++n) {
     const Query_Text& q = Queries[n];
     const std::string where = n == 2 ? "WHERE Data_角_接続口.入力ＩＤ IN " + job_items
-                                     : std::string("WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ?");
+                                     : "WHERE Data_角_単体設定.ﾃﾞｰﾀＩＤ = ?" +
+                                           (Loads_Ahead_Span ? " AND Data_角_単体設定.入力ＩＤ BETWEEN ? AND ?" : std::string());
     db::Recordset& rs = Rows_Ahead.rows[static_cast<std::size_t>(n)];
-    rs.Open(Data_Con, std::string(q.select) + "\r" + Chained_From[n] + "\r" + where, {job});
+    rs.Open(Data_Con, std::string(q.select) + "\r" + Chained_From[n] + "\r" + where, params);
     auto& at = Rows_Ahead.at[static_cast<std::size_t>(n)];
     for (int64_t k = 0; !rs.Eof(); rs.MoveNext(), ++k) {
       const auto [it, fresh] = at.emplace(rs[Query_Key_Column[n]].AsDouble(0), k);
@@ -300,6 +308,7 @@ void Rows_Ahead_Build(const db::DataStamp& stamp, double job) {
   Rows_Ahead.built = true;
   Rows_Ahead.job = job;
   Rows_Ahead.stamp = stamp;
+  Rows_Ahead.span = Loads_Ahead_Span;
 }
 
 // The row of query n for the item: in the job's rows read ahead when they hold it once, else read into
@@ -378,7 +387,8 @@ Stored_Item Take_Item(db::Recordset& q1, db::Recordset& q2, db::Recordset& q3, d
 Stored_Item Read_Item(double id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
-  bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job;
+  bool ahead = Rows_Ahead.built && Rows_Ahead.stamp == stamp && Rows_Ahead.job == job &&
+               Rows_Ahead.span == Loads_Ahead_Span;
   if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
     Rows_Ahead_Build(stamp, job);
     ahead = true;
@@ -654,6 +664,7 @@ bool DataKaku_Load(double& id) {
 }
 
 void Reset_Item_Load_State() {
+  Loads_Ahead_Span.reset();
   Rows_Ahead.Clear();
   Last_Load.reset();
   Load_Size = {};

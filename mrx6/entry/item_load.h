@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +69,15 @@ std::string Kaku_Chained_Query(int n);
 // Loads the item `id` onto Input_F. The caller holds Silent_Check at -1. True when loaded; false when
 // the item's rows are incomplete: the message saying so has been shown and nothing has changed.
 bool DataKaku_Load(double& id);
+
+// The lowest and highest ids of the items the coming loads take, when the caller knows them (a slice of
+// a job's development): a run of loads then reads ahead only the job's items between them, here and in
+// TenkaiSetting_Load, instead of the whole job's. Unset: the whole job's.
+struct Item_Id_Span {
+  double low = 0, high = 0;
+  bool operator==(const Item_Id_Span&) const = default;
+};
+extern std::optional<Item_Id_Span> Loads_Ahead_Span;
 
 void Reset_Item_Load_State();
 

@@ -14,6 +14,7 @@
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "platform/text/vb_number.h"
@@ -139,6 +140,7 @@ struct Settings_Ahead {
   bool built = false;
   double job = 0;
   db::DataStamp stamp;
+  std::optional<Item_Id_Span> span;
   db::Recordset rows;
   Column_Places places{};
   std::unordered_map<double, int64_t> at;  // item id -> row position, -1 when repeated
@@ -147,6 +149,7 @@ struct Settings_Ahead {
     built = false;
     job = 0;
     stamp = {};
+    span.reset();
     if (rows.IsOpen()) rows.Close();
     at.clear();
   }
@@ -157,10 +160,13 @@ std::optional<std::pair<db::DataStamp, double>> Last_Load;
 
 void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.Clear();
+  std::vector<db::Value> params{job};
+  if (Loads_Ahead_Span) params.insert(params.end(), {Loads_Ahead_Span->low, Loads_Ahead_Span->high});
   Ahead.rows.Open(Data_Con,
-                  "SELECT * FROM Data_角_展開設定 WHERE 入力ID IN "
-                  "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?)",
-                  {job});
+                  std::string("SELECT * FROM Data_角_展開設定 WHERE 入力ID IN "
+                              "(SELECT 入力ＩＤ FROM Data_角_単体設定 WHERE ﾃﾞｰﾀＩＤ = ?") +
+                      (Loads_Ahead_Span ? " AND 入力ＩＤ BETWEEN ? AND ?)" : ")"),
+                  params);
   Ahead.places = Places_Of(Ahead.rows);
   const std::string key = Ahead.rows["入力ID"].Name();
   int key_place = 0;
@@ -172,6 +178,7 @@ void Ahead_Build(const db::DataStamp& stamp, double job) {
   Ahead.built = true;
   Ahead.job = job;
   Ahead.stamp = stamp;
+  Ahead.span = Loads_Ahead_Span;
 }
 
 void Apply_Settings(const Setting_Row& rs) {
@@ -230,7 +237,7 @@ void Apply_Settings(const Setting_Row& rs) {
 void TenkaiSetting_Load(double& id) {
   const db::DataStamp stamp = Data_Con.Stamp();
   const double job = Bukken_ID;
-  bool ahead = Ahead.built && Ahead.stamp == stamp && Ahead.job == job;
+  bool ahead = Ahead.built && Ahead.stamp == stamp && Ahead.job == job && Ahead.span == Loads_Ahead_Span;
   if (!ahead && Last_Load && Last_Load->first == stamp && Last_Load->second == job) {
     Ahead_Build(stamp, job);
     ahead = true;
