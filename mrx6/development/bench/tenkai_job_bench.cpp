@@ -6,9 +6,8 @@
 // job's reads run in one transaction of each database.
 // Headless: no window, no dialog host (a message box would end the run with its text).
 //
-// The job is developed in slices side by side, each by a process of this program started with
-// "--develop-slice=<folder>" (Handover_Develop_Items); --slices=N fixes their number, 1 develops it in
-// this process.
+// The job is developed in slices side by side, each by a copy of this process
+// (Handover_Develop_Items); --slices=N fixes their number, 1 develops it in this process.
 // A developer's tool, built with the program:
 //   build/mrx6/development/tenkai_job_bench [--items=N] [--slices=N] [Google Benchmark flags]
 // --handover-to=<folder> develops the job once, copies the nine files there and ends, timing nothing;
@@ -83,7 +82,6 @@ namespace {
 int Job_Items = 1000;
 int Job_Slices = 0;
 std::filesystem::path Bench_Home;
-std::filesystem::path Bench_Program;
 std::vector<double> Job_Ids;
 
 void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }
@@ -266,37 +264,19 @@ void Setup_Job() {
   if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
 }
 
-// A slice's process: the job the benchmark made, opened from the home folder it was started with, the
-// entry left as the job's last registration left it.
-void Setup_Slice() {
-  const char* home = std::getenv("HELMCAM_HOME");
-  if (home == nullptr) throw std::runtime_error("a slice is started with the job's home folder");
-  Bench_Home = home;
-  Start_Up();
-  Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
-  Bukken_ID = Data_Con.Scalar("SELECT ﾃﾞｰﾀＩＤ FROM Data_ﾒｲﾝ_設定 WHERE 物件No = 'BENCH'").AsDouble();
-  Tenkai_Con.Open(Bench_Home / "展開Data.mdb");
-  db::Recordset ids;
-  ids.Open(Data_Con, "SELECT 入力ＩＤ FROM Data_角_単体設定 ORDER BY 入力ＩＤ");
-  for (; !ids.Eof(); ids.MoveNext()) Job_Ids.push_back(ids[0].AsDouble(0));
-  Entry_Ready();
-  Entry_Form_For(std::min(Job_Items, 1000) - 1);
-  Silent_Check = 0;
-}
-
-void Develop_And_Hand_Over_Item(double id);
+int Develop_And_Hand_Over_Item(double id);
 
 // One item from the job database to the open hand-over files; a failure names the item's place in the job.
-void Develop_And_Hand_Over(double id) {
+int Develop_And_Hand_Over(double id) {
   try {
-    Develop_And_Hand_Over_Item(id);
+    return Develop_And_Hand_Over_Item(id);
   } catch (const std::exception& e) {
     const auto at = std::find(Job_Ids.begin(), Job_Ids.end(), id) - Job_Ids.begin();
     throw std::runtime_error("item " + std::to_string(at) + ": " + e.what());
   }
 }
 
-void Develop_And_Hand_Over_Item(double id) {
+int Develop_And_Hand_Over_Item(double id) {
   Nyuryoku_ID = id;
   Silent_Check = -1;
   const bool loaded = DataKaku_Load(Nyuryoku_ID);
@@ -322,6 +302,7 @@ void Develop_And_Hand_Over_Item(double id) {
   TenkaiFile_Append();
   Tenkai_Item_Seq += 1;
   Part_Serial += 1;
+  return Part_Count[0];
 }
 
 std::uintmax_t Handover_Bytes() {
@@ -357,7 +338,7 @@ double Whole_Write_Ms(std::uintmax_t bytes) {
 
 // The whole job into the hand-over files of Nest_Folder, in slices side by side: the parts handed over.
 int64_t Develop_Job() {
-  const Handover_Slicing how{Bench_Program, {"--items=" + std::to_string(Job_Items)}, Job_Slices};
+  const Handover_Slicing how{Job_Slices, {}, {}};
   if (Handover_Slice_Count(Job_Ids.size(), Job_Slices) > 1) return Handover_Develop_Items(Job_Ids, Develop_And_Hand_Over, how);
   // In this process, the job's reads in one transaction of each database, as a caller developing a
   // whole job may take them: the files are locked for reading once, not again for every query.
@@ -477,19 +458,6 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--fail-item=", 12) == 0) fail_items.push_back(std::atoi(argv[i] + 12));
   }
   std::error_code ignored;
-  mrx6::Bench_Program = std::filesystem::read_symlink("/proc/self/exe", ignored);
-  if (const std::filesystem::path slice = mrx6::Handover_Slice_Folder(argc, argv); !slice.empty()) {
-    try {
-      mrx6::Setup_Slice();
-      // The slice's reads in one transaction of each database, as the job's in one process.
-      db::Transaction job_reads(mrx6::Data_Con);
-      db::Transaction settings_reads(mrx6::Tenkai_Con);
-      return mrx6::Handover_Slice_Run(slice, mrx6::Develop_And_Hand_Over);
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "tenkai_job_bench: %s\n", e.what());
-      return 1;
-    }
-  }
   benchmark::Initialize(&argc, argv);
   int status = 0;
   try {

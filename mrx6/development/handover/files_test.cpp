@@ -14,7 +14,10 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "mrx6/common/data_folders.h"
+#include "mrx6/common/job_db.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
@@ -22,6 +25,10 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/dialog_host.h"
+#include "platform/dialogs/msgbox.h"
+#include "platform/dialogs/scripted_dialog_host.h"
 #include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
 
@@ -388,36 +395,102 @@ TEST_F(Tenkai_Handover_Files_Test, TheRunningNumbersArePlacedWhereTheLayoutsSay)
   }
 }
 
-// In one process the job is the plain loop of the step between the opening and the closing; cut into
-// slices, a slice process that ends without a result is an error naming its items, and the files keep what
-// they held.
+// In one process the job is the plain loop of the step between the opening and the closing. Cut into
+// slices side by side, the files are those of the plain loop (the numbers raised through the slices, what
+// the files held kept before them), the caller's notes of each slice come back in item order and the
+// numbers go on; a slice copy that ends without a result is an error naming its items, and the files
+// keep what they held.
 TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhenTheyFail) {
   std::vector<double> stepped;
-  const Handover_Item_Step step = [&stepped](double id) {
+  const pid_t caller = ::getpid();
+  const Handover_Item_Step step = [&stepped, caller](double id) {
+    if (id == 23 && ::getpid() != caller) ::_exit(3);  // a slice copy that dies on its way
     stepped.push_back(id);
     Make_Handover_Item(Tenkai_Item_Seq);
     TenkaiFile_Append();
     Tenkai_Item_Seq += 2;
     Part_Serial += 2;
+    return 2;
   };
-  EXPECT_EQ(Handover_Develop_Items({11, 12, 13}, step, {"/bin/false", {}, 1}), 6);
+  EXPECT_EQ(Handover_Develop_Items({11, 12, 13}, step, {1, {}, {}}), 6);
   EXPECT_EQ(stepped, (std::vector<double>{11, 12, 13}));
   EXPECT_EQ(Tenkai_Item_Seq, 7);
-  const auto before = Snapshot();
+  const auto held = Snapshot();
   EXPECT_EQ(std::filesystem::file_size(work_ / "種類.dat"), 6 * 312 + 8);
 
+  // The same three items again, once here and once in three slices after what the files held.
+  const auto Copy_Files = [this](const std::filesystem::path& to) {
+    std::filesystem::create_directories(to);
+    for (const auto& entry : std::filesystem::directory_iterator(work_))
+      std::filesystem::copy_file(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
+  };
+  const auto Restore_Files = [this](const std::filesystem::path& from) {
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+      std::filesystem::copy_file(entry.path(), work_ / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
+  };
+  Copy_Files(work_.parent_path() / "held");
+  EXPECT_EQ(Handover_Develop_Items({14, 15, 16}, step, {1, {}, {}}), 6);
+  const auto here = Snapshot();
+  Restore_Files(work_.parent_path() / "held");
+  Tenkai_Item_Seq = Part_Serial = 7;
   stepped.clear();
+  std::vector<std::string> notes;
+  const Handover_Slicing sliced{3, [&stepped] { return "items " + std::to_string(stepped.size()); },
+                                [&notes](const std::string& n) { notes.push_back(n); }};
+  EXPECT_EQ(Handover_Develop_Items({14, 15, 16}, step, sliced), 6);
+  Expect_Same(Snapshot(), here);
+  EXPECT_EQ(Tenkai_Item_Seq, 13);
+  EXPECT_EQ(Part_Serial, 13);
+  EXPECT_TRUE(stepped.empty());  // each slice stepped in its own copy
+  EXPECT_EQ(notes, (std::vector<std::string>{"items 1", "items 1", "items 1"}));
+
+  Restore_Files(work_.parent_path() / "held");
+  Tenkai_Item_Seq = Part_Serial = 7;
   try {
-    Handover_Develop_Items({21, 22, 23, 24}, step, {"/bin/false", {"--items=4"}, 2});
+    Handover_Develop_Items({21, 22, 23, 24}, step, {2, {}, {}});
     ADD_FAILURE() << "no slice developed";
   } catch (const Handover_Slice_Error& e) {
-    EXPECT_STREQ(e.what(), "The development of items 1 to 2 ended without a result (exit status 1)");
+    EXPECT_STREQ(e.what(), "The development of items 3 to 4 ended without a result (exit status 3)");
   }
   EXPECT_TRUE(stepped.empty());
   EXPECT_EQ(Tenkai_Item_Seq, 7);
-  Expect_Same(Snapshot(), before);
+  Expect_Same(Snapshot(), held);
   for (const auto& entry : std::filesystem::directory_iterator(work_))
     EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
+// A slice whose item would ask the user leaves the whole job to this process, where the question is
+// answered; a job database in the middle of a transaction holds changes only its own connection sees, so
+// that job is developed here too.
+TEST_F(Tenkai_Handover_Files_Test, AQuestionOrAnOpenTransactionKeepsTheJobInThisProcess) {
+  std::vector<double> stepped;
+  const Handover_Item_Step step = [&stepped](double id) {
+    if (id == 33) vb::MsgBox("ask", vb::vbOKOnly);
+    stepped.push_back(id);
+    Make_Handover_Item(Tenkai_Item_Seq);
+    TenkaiFile_Append();
+    Tenkai_Item_Seq += 2;
+    Part_Serial += 2;
+    return 2;
+  };
+  vb::ScriptedDialogHost dialogs;
+  vb::ScopedDialogHost guard(dialogs);
+  dialogs.Answer(vb::vbOK, "ask");
+  EXPECT_EQ(Handover_Develop_Items({31, 32, 33, 34}, step, {2, {}, {}}), 8);
+  EXPECT_EQ(stepped, (std::vector<double>{31, 32, 33, 34}));
+  EXPECT_EQ(dialogs.Transcript().size(), 1u);
+  EXPECT_EQ(Tenkai_Item_Seq, 9);
+
+  const std::filesystem::path job = work_.parent_path() / "Data.mdb";
+  db::Connection& con = Data_Con;
+  con.Open(job, db::OpenMode::Create);
+  {
+    db::Transaction pending(con);
+    stepped.clear();
+    EXPECT_EQ(Handover_Develop_Items({41, 42}, step, {2, {}, {}}), 4);
+    EXPECT_EQ(stepped, (std::vector<double>{41, 42}));
+  }
+  con.Close();
 }
 
 // An image written over a file's end mark leaves out only whole 4 KiB blocks of zeros past the old end, on
@@ -452,12 +525,12 @@ TEST(Tenkai_Handover_Write_Image, OnlyWholeZeroBlocksPastTheEndAreLeftOut) {
 }
 
 // One process for a small job, one slice a core for a large one, but never a slice smaller than it takes
-// to start its process; a number asked for stands, up to one item a slice.
+// to start its copy; a number asked for stands, up to one item a slice.
 TEST(Tenkai_Handover_Slices, SliceCount) {
   const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   EXPECT_EQ(Handover_Slice_Count(0, 0), 1);
-  EXPECT_EQ(Handover_Slice_Count(299, 0), 1);
-  EXPECT_EQ(Handover_Slice_Count(300, 0), std::min(cores, 2));
+  EXPECT_EQ(Handover_Slice_Count(79, 0), 1);
+  EXPECT_EQ(Handover_Slice_Count(80, 0), std::min(cores, 2));
   EXPECT_EQ(Handover_Slice_Count(100000, 0), cores);
   EXPECT_EQ(Handover_Slice_Count(300, 4), 4);
   EXPECT_EQ(Handover_Slice_Count(3, 8), 3);

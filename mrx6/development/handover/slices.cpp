@@ -1,6 +1,8 @@
 #include "mrx6/development/handover/slices.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,32 +11,42 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <list>
+#include <memory>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <thread>
 
+#include "mrx6/common/job_db.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/settings/db.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "platform/db/connection.h"
+#include "platform/dialogs/dialog_host.h"
 #include "platform/files/file_error.h"
 #include "platform/files/text_file.h"
+#include "platform/forms/runtime.h"
 #include "platform/process/launch.h"
 
 namespace mrx6 {
 
 namespace {
 
-// Below this many items a slice costs more to start (the program's start-up, the job's settings read
-// again) than it saves: measured on the job benchmark, a process starts in about the time of 60 items.
-constexpr std::size_t Min_Slice_Items = 150;
+// Below this many items a slice costs more than it saves: its copy starts, opens the databases again
+// and reads the job's rows ahead, and its files are joined, in about the time of 20 items of the job
+// benchmark.
+constexpr std::size_t Min_Slice_Items = 40;
 
 using HF = Handover_File;
 
-// What a slice's process leaves in its result file: "ok" with the numbers its items counted, the parts
+// What a slice's copy leaves in its result file: "ok" with the numbers its items counted, the parts
 // and the counters' places; "fail" with the failing item's text; "whole" when its numbers cannot be
-// followed, with the reason.
+// followed or an item would ask the user, with the reason.
 struct Slice_Result {
   enum class Kind { None, Ok, Fail, Whole } kind = Kind::None;
   double counted = 0;
@@ -56,41 +68,67 @@ void Write_Beside(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::rename(fresh, path);
 }
 
+// The result goes from a copy of this very program to it: its numbers and places as they lie in memory.
+template <class T>
+void Put_Raw(std::string& out, const T& v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+template <class T>
+bool Take_Raw(const std::string& in, std::size_t& at, T& v) {
+  if (in.size() - at < sizeof v) return false;
+  std::memcpy(&v, in.data() + at, sizeof v);
+  at += sizeof v;
+  return true;
+}
+
 void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
-  std::ostringstream out;
+  std::string out;
   switch (r.kind) {
     case Slice_Result::Kind::Ok:
-      out << "ok\n" << Number_Text(r.counted) << '\n' << r.parts << '\n';
+      out = "ok\n";
+      Put_Raw(out, r.counted);
+      Put_Raw(out, r.parts);
       for (const auto& places : r.places) {
-        out << places.size() << '\n';
-        for (const Handover_Counter_Place& p : places) out << p.at << ' ' << Number_Text(p.value) << '\n';
+        Put_Raw(out, static_cast<uint64_t>(places.size()));
+        for (const Handover_Counter_Place& p : places) {
+          Put_Raw(out, p.at);
+          Put_Raw(out, p.value);
+        }
       }
       break;
-    case Slice_Result::Kind::Fail: out << "fail\n" << r.text; break;
-    case Slice_Result::Kind::Whole: out << "whole\n" << r.text; break;
+    case Slice_Result::Kind::Fail: out = "fail\n" + r.text; break;
+    case Slice_Result::Kind::Whole: out = "whole\n" + r.text; break;
     case Slice_Result::Kind::None: break;
   }
-  Write_Beside(folder / "result", out.str());
+  Write_Beside(folder / "result", out);
 }
 
 Slice_Result Read_Result(const std::filesystem::path& folder) {
   Slice_Result r;
-  std::ifstream in(folder / "result", std::ios::binary);
-  std::string kind;
-  if (!in || !std::getline(in, kind)) return r;
+  std::string in;
+  try {
+    in = vb::ReadFileBytes(folder / "result");
+  } catch (const vb::FileError&) {
+    return r;  // none written
+  }
+  const std::size_t line = in.find('\n');
+  if (line == std::string::npos) return r;
+  const std::string kind = in.substr(0, line);
+  std::size_t at = line + 1;
   if (kind == "ok") {
-    in >> r.counted >> r.parts;
+    bool whole = Take_Raw(in, at, r.counted) && Take_Raw(in, at, r.parts);
     for (auto& places : r.places) {
-      std::size_t n = 0;
-      in >> n;
-      places.resize(n);
-      for (Handover_Counter_Place& p : places) in >> p.at >> p.value;
+      uint64_t n = 0;
+      whole = whole && Take_Raw(in, at, n) && n <= (in.size() - at) / 16;
+      if (!whole) break;
+      places.resize(static_cast<std::size_t>(n));
+      for (Handover_Counter_Place& p : places) whole = whole && Take_Raw(in, at, p.at) && Take_Raw(in, at, p.value);
     }
-    if (in) r.kind = Slice_Result::Kind::Ok;
+    if (whole && at == in.size()) r.kind = Slice_Result::Kind::Ok;
+    else r = {};
   } else if (kind == "fail" || kind == "whole") {
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.text = text.str();
+    r.text = in.substr(at);
     r.kind = kind == "fail" ? Slice_Result::Kind::Fail : Slice_Result::Kind::Whole;
   }
   return r;
@@ -124,10 +162,7 @@ int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& s
   int64_t parts = 0;
   TenkaiFile_Open("OPEN");
   try {
-    for (double id : ids) {
-      step(id);
-      parts += Part_Count[0];
-    }
+    for (double id : ids) parts += step(id);
   } catch (...) {
     TenkaiFile_Open("CLOSE");
     throw;
@@ -153,52 +188,94 @@ struct Folder_Removal {
   }
 };
 
-double Read_Double(const std::string& bytes, std::size_t at) {
-  double v = 0;
-  std::memcpy(&v, bytes.data() + at, sizeof v);
-  return v;
-}
+// An open file, closed when it goes.
+class Fd {
+ public:
+  Fd(const std::filesystem::path& path, int flags) : path_(path), fd_(::open(path.c_str(), flags | O_CLOEXEC, 0644)) {
+    if (fd_ < 0) Fail("Cannot open file");
+  }
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  const std::filesystem::path& path() const { return path_; }
+  void Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) Fail("Cannot write file");
+  }
+  [[noreturn]] void Fail(const char* what) const {
+    throw vb::FileError(std::string(what) + " (" + std::strerror(errno) + ")", path_);
+  }
 
-void Write_Double(std::string& bytes, std::size_t at, double v) { std::memcpy(bytes.data() + at, &v, sizeof v); }
-
-// A file's bytes without its end mark, with where its data lie: the appends leave long runs of zeros
-// unwritten, and those are neither read nor written again.
-struct File_Image {
-  std::string bytes;
-  std::vector<std::pair<std::size_t, std::size_t>> data;  // (offset, length), in order
+ private:
+  std::filesystem::path path_;
+  int fd_;
 };
 
-// Reads the file's data runs into a zeroed image; a file shorter than an end mark is an error of that file.
-File_Image Without_End_Mark(const std::filesystem::path& path) {
-  File_Image image;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw vb::FileError(std::string("Cannot open file (") + std::strerror(errno) + ")", path);
-  struct Closing {
-    int fd;
-    ~Closing() { ::close(fd); }
-  } closing{fd};
-  const off_t size = ::lseek(fd, 0, SEEK_END);
-  if (size < 0) throw vb::FileError(std::string("Cannot read file (") + std::strerror(errno) + ")", path);
-  if (size == 0) return image;
-  if (size < static_cast<off_t>(formats::End_Mark_Bytes))
-    throw vb::FileError("Hand-over file is shorter than its end mark", path);
-  const off_t end = size - static_cast<off_t>(formats::End_Mark_Bytes);
-  image.bytes.assign(static_cast<std::size_t>(end), '\0');
-  for (off_t at = 0; at < end;) {
-    const off_t from = ::lseek(fd, at, SEEK_DATA);
-    if (from < 0 || from >= end) break;  // the rest is a hole
-    off_t to = ::lseek(fd, from, SEEK_HOLE);
-    if (to < 0 || to > end) to = end;
-    for (off_t done = from; done < to;) {
-      const ssize_t n = ::pread(fd, image.bytes.data() + done, static_cast<std::size_t>(to - done), done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) throw vb::FileError("Cannot read file", path);
-      done += n;
-    }
-    image.data.emplace_back(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
-    at = to;
+// The length of a hand-over file without its end mark; a file shorter than an end mark is an error of
+// that file.
+off_t Length_Without_End_Mark(const Fd& f) {
+  struct stat st {};
+  if (::fstat(f.get(), &st) != 0) f.Fail("Cannot read file");
+  if (st.st_size == 0) return 0;
+  if (st.st_size < static_cast<off_t>(formats::End_Mark_Bytes))
+    throw vb::FileError("Hand-over file is shorter than its end mark", f.path());
+  return st.st_size - static_cast<off_t>(formats::End_Mark_Bytes);
+}
+
+void Write_At(const Fd& to, const char* bytes, std::size_t length, off_t at) {
+  for (std::size_t done = 0; done < length;) {
+    const ssize_t n = ::pwrite(to.get(), bytes + done, length - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) to.Fail("Cannot write file");
+    done += static_cast<std::size_t>(n);
   }
-  return image;
+}
+
+void Read_At(const Fd& from, char* bytes, std::size_t length, off_t at) {
+  for (std::size_t done = 0; done < length;) {
+    const ssize_t n = ::pread(from.get(), bytes + done, length - done, at + static_cast<off_t>(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) from.Fail("Cannot read file");
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// Bytes [from, to) of one file copied to `at` of another, in the kernel where it can (same file system),
+// else through a buffer.
+void Copy_Run(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
+  loff_t in = from, out = at;
+  while (in < to) {
+    const ssize_t n = ::copy_file_range(src.get(), &in, dst.get(), &out, static_cast<std::size_t>(to - in), 0);
+    if (n > 0) continue;
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0 || errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+    dst.Fail("Cannot write file");
+  }
+  std::vector<char> buffer;
+  while (in < to) {
+    buffer.resize(static_cast<std::size_t>(std::min<off_t>(to - in, off_t{1} << 20)));
+    Read_At(src, buffer.data(), buffer.size(), in);
+    Write_At(dst, buffer.data(), buffer.size(), out);
+    in += static_cast<off_t>(buffer.size());
+    out += static_cast<off_t>(buffer.size());
+  }
+}
+
+// Bytes [from, to) of `src` copied to `at` of `dst`, its data runs only: the appends leave long runs of
+// zeros unwritten, and those stay unwritten (the end mark written after them gives the file its length).
+void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
+  for (off_t pos = from; pos < to;) {
+    const off_t begin = ::lseek(src.get(), pos, SEEK_DATA);
+    if (begin < 0 || begin >= to) break;  // the rest is a hole
+    off_t end = ::lseek(src.get(), begin, SEEK_HOLE);
+    if (end < 0 || end > to) end = to;
+    Copy_Run(src, begin, end, dst, at + (begin - from));
+    pos = end;
+  }
 }
 
 // Where the slices after the first count from: numbers far from every list code.
@@ -218,14 +295,16 @@ struct Slice {
   double first = 0;              // the first number the slice counts from
   double raise = 0;              // what its numbers are raised by in the joined files
   std::filesystem::path folder;
-  int pid = 0;  // while its process may run
+  int pid = 0;       // while its copy may run
+  int channel = -1;  // this process's end of the copy's socket, which takes the slice's true first number
   int status = 0;
   Slice_Result result;
 };
 
-// The nine files joined as the slices come in: what Nest_Folder's files held, then each slice in item
-// order with its numbers raised to the job's, then the end mark. Written beside and moved into place at
-// the end; dropped, the files beside are removed and Nest_Folder's stay as they were.
+// The nine files joined: what Nest_Folder's files held, then each slice in item order with its numbers
+// raised to the job's, then the end mark. Each slice is copied into its place by a thread of its own as
+// soon as the slices before it have told their lengths. Written beside and moved into place at the end;
+// dropped, the files beside are removed and Nest_Folder's stay as they were.
 class Joined_Files {
  public:
   Joined_Files() {
@@ -235,9 +314,12 @@ class Joined_Files {
         targets_[k] = nest / std::string(Handover_File_Names[k]);
         fresh_[k] = targets_[k];
         fresh_[k] += ".new";
-        out_[k] = ::open(fresh_[k].c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (out_[k] < 0) Fail(fresh_[k]);
-        if (std::filesystem::exists(targets_[k])) Put(k, Without_End_Mark(targets_[k]));
+        out_[k].emplace(fresh_[k], O_WRONLY | O_CREAT | O_TRUNC);
+        if (std::filesystem::exists(targets_[k])) {
+          const Fd held(targets_[k], O_RDONLY);
+          length_[k] = Length_Without_End_Mark(held);
+          Copy_Data(held, 0, length_[k], *out_[k], 0);
+        }
       }
     } catch (...) {
       Drop();
@@ -248,28 +330,46 @@ class Joined_Files {
   Joined_Files(const Joined_Files&) = delete;
   Joined_Files& operator=(const Joined_Files&) = delete;
 
+  // The slice's files after what the joined files hold so far; the copying goes on while the caller
+  // collects the next slice.
   void Add(const Slice& s) {
+    std::array<off_t, Handover_File_Count> at{}, length{};
+    std::array<std::shared_ptr<Fd>, Handover_File_Count> parts;
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const std::filesystem::path part = s.folder / std::string(Handover_File_Names[k]);
-      File_Image image = Without_End_Mark(part);
-      for (const Handover_Counter_Place& p : s.result.places[k]) {
-        const auto at = static_cast<std::size_t>(p.at);
-        if (p.at < 0 || at + sizeof(double) > image.bytes.size() || Read_Double(image.bytes, at) != p.value)
-          throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their numbers");
-        if (s.raise != 0) Write_Double(image.bytes, at, p.value + s.raise);
-      }
-      Put(k, image);
+      parts[k] = std::make_shared<Fd>(s.folder / std::string(Handover_File_Names[k]), O_RDONLY);
+      length[k] = Length_Without_End_Mark(*parts[k]);
+      at[k] = length_[k];
+      length_[k] += length[k];
     }
+    copies_.emplace_back();
+    Copy& c = copies_.back();
+    c.thread = std::thread([this, &c, parts, at, length, places = s.result.places, raise = s.raise, folder = s.folder] {
+      try {
+        for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+          Copy_Data(*parts[k], 0, length[k], *out_[k], at[k]);
+          for (const Handover_Counter_Place& p : places[k]) {
+            double v = 0;
+            if (p.at < 0 || p.at + static_cast<int64_t>(sizeof v) > length[k])
+              throw Handover_Slice_Error("The slice files of " + folder.string() + " do not match their numbers");
+            Read_At(*parts[k], reinterpret_cast<char*>(&v), sizeof v, static_cast<off_t>(p.at));
+            if (v != p.value)
+              throw Handover_Slice_Error("The slice files of " + folder.string() + " do not match their numbers");
+            v += raise;
+            if (raise != 0) Write_At(*out_[k], reinterpret_cast<const char*>(&v), sizeof v, at[k] + static_cast<off_t>(p.at));
+          }
+        }
+      } catch (...) {
+        c.failure = std::current_exception();
+      }
+    });
   }
 
   void Finish() {
+    Wait_Copies();
+    const std::string end_mark = formats::End_Mark_Image();
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      const std::string end_mark = formats::End_Mark_Image();
-      Write(k, end_mark, length_[k]);
-      length_[k] += static_cast<int64_t>(end_mark.size());
-      const int closed = ::close(out_[k]);
-      out_[k] = -1;
-      if (closed != 0) Fail(fresh_[k]);
+      Write_At(*out_[k], end_mark.data(), end_mark.size(), length_[k]);
+      out_[k]->Close();
     }
     try {
       for (std::size_t k = 0; k < Handover_File_Count; ++k) std::filesystem::rename(fresh_[k], targets_[k]);
@@ -280,66 +380,310 @@ class Joined_Files {
   }
 
  private:
+  struct Copy {
+    std::thread thread;
+    std::exception_ptr failure;
+  };
+
+  // Every copy ended; the first that failed, in item order, goes on to the caller.
+  void Wait_Copies() {
+    for (Copy& c : copies_)
+      if (c.thread.joinable()) c.thread.join();
+    for (Copy& c : copies_)
+      if (c.failure) std::rethrow_exception(c.failure);
+  }
+
   void Drop() {
+    for (Copy& c : copies_)
+      if (c.thread.joinable()) c.thread.join();
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      if (out_[k] >= 0) ::close(out_[k]);
-      out_[k] = -1;
+      out_[k].reset();
       std::error_code ignored;
       if (!done_ && !fresh_[k].empty()) std::filesystem::remove(fresh_[k], ignored);
     }
   }
-  [[noreturn]] static void Fail(const std::filesystem::path& path) {
-    throw vb::FileError(std::string("Cannot write file (") + std::strerror(errno) + ")", path);
-  }
-  // The image after what the file holds: its data runs, the runs of zeros between them left unwritten as
-  // the appends left them (the end mark written after them gives the file its length).
-  void Put(std::size_t k, const File_Image& image) {
-    for (const auto& [offset, length] : image.data)
-      Write(k, std::string_view(image.bytes).substr(offset, length), length_[k] + static_cast<int64_t>(offset));
-    length_[k] += static_cast<int64_t>(image.bytes.size());
-  }
-  void Write(std::size_t k, std::string_view bytes, int64_t at) {
-    for (std::size_t done = 0; done < bytes.size();) {
-      const ssize_t n = ::pwrite(out_[k], bytes.data() + done, bytes.size() - done, static_cast<off_t>(at) + static_cast<off_t>(done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) Fail(fresh_[k]);
-      done += static_cast<std::size_t>(n);
-    }
-  }
 
   std::array<std::filesystem::path, Handover_File_Count> targets_, fresh_;
-  std::array<int, Handover_File_Count> out_ = [] {
-    std::array<int, Handover_File_Count> fds{};
-    fds.fill(-1);
-    return fds;
-  }();
-  std::array<int64_t, Handover_File_Count> length_{};
+  std::array<std::optional<Fd>, Handover_File_Count> out_;
+  std::array<off_t, Handover_File_Count> length_{};
+  std::list<Copy> copies_;  // a list: each thread holds its own entry
   bool done_ = false;
 };
 
-// Starts the slice's process on its items, counting from s.first.
-void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Slicing& how) {
+// A dialog in a slice's copy: no one is there to answer it, so the whole job goes back to the caller's
+// process, where the user is.
+class No_User_Here : public vb::DialogHost {
+ public:
+  struct Asked {};
+  bool asked = false;
+  int ShowMessage(const std::string&, int, const std::string&) override { Ask(); }
+  std::optional<std::string> OpenFileDialog(const vb::FileDialogRequest&) override { Ask(); }
+  std::optional<std::string> SaveFileDialog(const vb::FileDialogRequest&) override { Ask(); }
+  std::optional<std::string> SelectFolder(const std::string&, const std::string&) override { Ask(); }
+
+ private:
+  [[noreturn]] void Ask() {
+    asked = true;
+    throw Asked{};
+  }
+};
+
+// Whether an item's numbers go on in lockstep, each part numbered once by each counter in the records
+// that carry them, and only with the item's own numbers.
+bool Numbers_Followed(const Handover_Counter_Places& added, std::size_t parts, double seq_before, double seq_after,
+                      double serial_before, double serial_after) {
+  const double counted = seq_after - seq_before;
+  bool told = serial_after - serial_before == counted && counted == static_cast<double>(parts) &&
+              Places_Account_For(added, parts);
+  for (const auto& places : added)
+    for (const Handover_Counter_Place& p : places)
+      told = told && ((p.value >= seq_before && p.value < seq_after) || (p.value >= serial_before && p.value < serial_after));
+  return told;
+}
+
+// Where an item of a slice ends in each of its files, with how far the counters' places of each file run
+// and what the item counted.
+struct Item_End {
+  std::array<off_t, Handover_File_Count> end{};
+  std::array<std::size_t, Handover_File_Count> places{};
+  double counted = 0;
+  int parts = 0;
+};
+
+std::array<off_t, Handover_File_Count> Lengths_Without_End_Mark(const std::filesystem::path& folder) {
+  std::array<off_t, Handover_File_Count> lengths{};
+  for (std::size_t k = 0; k < Handover_File_Count; ++k)
+    lengths[k] = Length_Without_End_Mark(Fd(folder / std::string(Handover_File_Names[k]), O_RDONLY));
+  return lengths;
+}
+
+// A slice's item whose true numbers take a value the lists' storing compares, developed again with them
+// in a folder of its own and put into the slice's files in place of its first development: its numbers
+// there written less the slice's raise, as the slice's own are, so that the join raises them all alike.
+// False when the item does not number its parts as it did the first time.
+bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids, double true_first, double serial_gap,
+                   double raise, const Handover_Item_Step& step, std::vector<Item_End>& ends, Slice_Result& r) {
+  const std::size_t n = i - s.from;
+  const std::filesystem::path again = s.folder / ("item-" + std::to_string(n));
+  std::filesystem::create_directory(again);
+  Nest_Folder = again.string();
+  Tenkai_Item_Seq = true_first;
+  Part_Serial = true_first + serial_gap;
+  Handover_Counter_Places redo;
+  Handover_Counter_Sink = &redo;
+  TenkaiFile_Open("OPEN");
+  const int appended = step(ids[i]);
+  Handover_Counter_Sink = nullptr;
+  TenkaiFile_Open("CLOSE");
+  if (appended != ends[n].parts || Tenkai_Item_Seq - true_first != ends[n].counted ||
+      !Numbers_Followed(redo, static_cast<std::size_t>(std::max(appended, 0)), true_first, Tenkai_Item_Seq,
+                        true_first + serial_gap, Part_Serial))
+    return false;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const std::filesystem::path file = s.folder / std::string(Handover_File_Names[k]);
+    std::filesystem::path fresh = file;
+    fresh += ".new";
+    const off_t begin = n == 0 ? 0 : ends[n - 1].end[k], end = ends[n].end[k];
+    {
+      const Fd first(file, O_RDONLY), item(again / std::string(Handover_File_Names[k]), O_RDONLY);
+      Fd out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+      const off_t length = Length_Without_End_Mark(first), item_length = Length_Without_End_Mark(item);
+      const off_t shift = item_length - (end - begin);
+      Copy_Data(first, 0, begin, out, 0);
+      Copy_Data(item, 0, item_length, out, begin);
+      Copy_Data(first, end, length, out, begin + item_length);
+      const std::string end_mark = formats::End_Mark_Image();
+      Write_At(out, end_mark.data(), end_mark.size(), length + shift);
+      std::vector<Handover_Counter_Place> places;
+      for (const Handover_Counter_Place& p : redo[k]) {
+        const double v = p.value - raise;
+        Write_At(out, reinterpret_cast<const char*>(&v), sizeof v, begin + static_cast<off_t>(p.at));
+        places.push_back({begin + p.at, v});
+      }
+      out.Close();
+      // The places of the item replaced, those after it moved by what the item's bytes grew by.
+      auto& all = r.places[k];
+      const std::size_t from = n == 0 ? 0 : ends[n - 1].places[k], to = ends[n].places[k];
+      for (std::size_t q = to; q < all.size(); ++q) all[q].at += shift;
+      all.erase(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
+      all.insert(all.begin() + static_cast<std::ptrdiff_t>(from), places.begin(), places.end());
+      const auto grown = static_cast<std::ptrdiff_t>(places.size()) - static_cast<std::ptrdiff_t>(to - from);
+      for (std::size_t m = n; m < ends.size(); ++m) {
+        ends[m].end[k] += shift;
+        ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
+      }
+    }
+    std::filesystem::rename(fresh, file);
+  }
+  return true;
+}
+
+// What a slice's copy tells this process on its channel: its result is written.
+constexpr char Slice_Ready = 'r';
+
+void Tell(int channel, char what) { ::send(channel, &what, 1, MSG_NOSIGNAL); }
+
+// The slice's items developed in this copy of the process, into its own folder: its result there. A slice
+// after the first then waits on `channel` for its true first number, now that the slices before it have
+// counted, and develops again the items whose true numbers the lists' storing tells from others.
+void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Item_Step& step,
+                   const Handover_Slicing& how, bool user_there, bool numbers_true, int channel) {
+  vb::SetFormsHost(nullptr);
+  No_User_Here no_user;
+  vb::SetDialogHost(user_there ? &no_user : nullptr);
+  db::Reopen_All_Read_Only_In_Copy();
+  // The slice's reads in one transaction of each database, as a job's in one process, and only its own
+  // items' rows read ahead.
+  std::vector<std::unique_ptr<db::Transaction>> reads;
+  for (db::Connection* con : {&Data_Con, &Tenkai_Con})
+    if (con->IsOpen()) reads.push_back(std::make_unique<db::Transaction>(*con));
+  const auto [low, high] = std::minmax_element(ids.begin() + static_cast<std::ptrdiff_t>(s.from),
+                                               ids.begin() + static_cast<std::ptrdiff_t>(s.to));
+  Loads_Ahead_Span = Item_Id_Span{*low, *high};
+  Tenkai_Item_Seq = s.first;
+  Part_Serial = s.first + serial_gap;
+  Nest_Folder = s.folder.string();
+
+  Slice_Result r;
+  r.kind = Slice_Result::Kind::Ok;
+  std::vector<Item_End> ends;
+  Handover_Counter_Sink = &r.places;
+  try {
+    TenkaiFile_Open("OPEN");
+    for (std::size_t i = s.from; i < s.to; ++i) {
+      const double seq_before = Tenkai_Item_Seq, serial_before = Part_Serial;
+      std::array<std::size_t, Handover_File_Count> had{};
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) had[k] = r.places[k].size();
+      const int appended = step(ids[i]);
+      r.parts += appended;
+      Handover_Counter_Places added;
+      for (std::size_t k = 0; k < Handover_File_Count; ++k)
+        added[k].assign(r.places[k].begin() + static_cast<std::ptrdiff_t>(had[k]), r.places[k].end());
+      if (!Numbers_Followed(added, static_cast<std::size_t>(std::max(appended, 0)), seq_before, Tenkai_Item_Seq,
+                            serial_before, Part_Serial)) {
+        r = {};
+        r.kind = Slice_Result::Kind::Whole;
+        r.text = "item " + Number_Text(ids[i]) + " numbers its parts in a way the slices cannot follow";
+        break;
+      }
+      r.counted += Tenkai_Item_Seq - seq_before;
+      if (!numbers_true) {
+        Item_End e;
+        e.end = Lengths_Without_End_Mark(s.folder);
+        for (std::size_t k = 0; k < Handover_File_Count; ++k) e.places[k] = r.places[k].size();
+        e.counted = Tenkai_Item_Seq - seq_before;
+        e.parts = appended;
+        ends.push_back(e);
+      }
+    }
+    Handover_Counter_Sink = nullptr;
+    TenkaiFile_Open("CLOSE");
+    if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) Write_Beside(s.folder / "notes", how.slice_notes());
+    // The result is there before the slice learns its true numbers: most slices have nothing to do again.
+    Write_Result(s.folder, r);
+    Tell(channel, Slice_Ready);
+    if (r.kind != Slice_Result::Kind::Ok || numbers_true) return;
+    double true_first = 0;
+    if (::recv(channel, &true_first, sizeof true_first, MSG_WAITALL) != static_cast<ssize_t>(sizeof true_first))
+      return;  // nothing to do again, or the run ended without this slice
+    const double raise = true_first - s.first;
+    std::vector<std::pair<std::size_t, double>> again;  // item, its true first number
+    double t = true_first;
+    for (std::size_t n = 0; n < ends.size(); ++n) {
+      if (ends[n].counted > 0 && Numbers_Tell(t, ends[n].counted)) again.emplace_back(s.from + n, t);
+      t += ends[n].counted;
+    }
+    // From the last back, so that the places of those before stay where they are.
+    for (auto it = again.rbegin(); it != again.rend(); ++it) {
+      if (!Develop_Again(it->first, s, ids, it->second, serial_gap, raise, step, ends, r)) {
+        r = {};
+        r.kind = Slice_Result::Kind::Whole;
+        r.text = "item " + Number_Text(ids[it->first]) + " numbers its parts otherwise with its true numbers";
+        break;
+      }
+    }
+  } catch (const No_User_Here::Asked&) {
+  } catch (const std::exception& e) {
+    Handover_Counter_Sink = nullptr;
+    try {
+      TenkaiFile_Open("CLOSE");
+    } catch (const std::exception&) {
+    }
+    r = {};
+    r.kind = Slice_Result::Kind::Fail;
+    r.text = e.what();
+  }
+  // A question asked on the way decides, whatever the step made of it.
+  if (no_user.asked) {
+    r = {};
+    r.kind = Slice_Result::Kind::Whole;
+    r.text = "an item asks the user";
+  }
+  Write_Result(s.folder, r);
+  Tell(channel, Slice_Ready);
+}
+
+// Starts the slice's copy on its items, counting from s.first; `earlier` are the slices started before.
+void Start_Slice(Slice& s, const std::vector<double>& ids, double serial_gap, const Handover_Item_Step& step,
+                 const Handover_Slicing& how, bool numbers_true, const std::vector<Slice>& earlier) {
   std::filesystem::create_directory(s.folder);
-  std::string items = Number_Text(s.first) + ' ' + Number_Text(s.first + serial_gap) + '\n';
-  for (std::size_t i = s.from; i < s.to; ++i) items += Number_Text(ids[i]) + '\n';
-  vb::WriteFileBytes(s.folder / "items", items);
-  std::vector<std::string> args = how.args;
-  args.push_back(std::string(Handover_Slice_Option) + s.folder.string());
-  s.pid = vb::Launch_Awaited(how.program, args);
+  int ends[2] = {-1, -1};
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    throw vb::FileError(std::string("Cannot start the job's slices (") + std::strerror(errno) + ")", s.folder);
+  const bool user_there = vb::CurrentDialogHost() != nullptr;
+  try {
+    s.pid = vb::Fork_Awaited([&] {
+      // Only this process's end is kept: a slice after it then sees the run end when this process drops it.
+      ::close(ends[0]);
+      for (const Slice& e : earlier)
+        if (e.channel >= 0) ::close(e.channel);
+      Develop_Slice(s, ids, serial_gap, step, how, user_there, numbers_true, ends[1]);
+      return 0;
+    });
+  } catch (...) {
+    ::close(ends[0]);
+    ::close(ends[1]);
+    throw;
+  }
+  ::close(ends[1]);
+  s.channel = ends[0];
 }
 
-// Waits for the slice's process and reads what it left.
-void Collect_Slice(Slice& s) {
-  const int pid = s.pid;
-  s.pid = 0;
-  s.status = vb::Wait_Ended(pid);
-  s.result = Read_Result(s.folder);
+// Waits until the slice's copy has written its result and reads it. A slice whose true numbers, from
+// `true_first` on, take a value the lists' storing tells apart gets them and puts its items right; the
+// others are let go. A copy that ends without telling is waited for: its exit status then says why.
+void Collect_Slice(Slice& s, double true_first) {
+  char told = 0;
+  while (::recv(s.channel, &told, 1, 0) < 0 && errno == EINTR) {
+  }
+  if (told == Slice_Ready) s.result = Read_Result(s.folder);
+  if (told == Slice_Ready && s.result.kind == Slice_Result::Kind::Ok && s.first != true_first &&
+      Numbers_Tell(true_first, s.result.counted)) {
+    ::send(s.channel, &true_first, sizeof true_first, MSG_NOSIGNAL);
+    told = 0;
+    while (::recv(s.channel, &told, 1, 0) < 0 && errno == EINTR) {
+    }
+    if (told == Slice_Ready) s.result = Read_Result(s.folder);
+  }
+  ::close(s.channel);
+  s.channel = -1;
+  if (told != Slice_Ready) {
+    const int pid = s.pid;
+    s.pid = 0;
+    s.status = vb::Wait_Ended(pid);
+    s.result = {};
+  }
 }
 
-// Every slice process still running is waited for when the run ends, however it ends: none outlives it.
+// Every slice copy still running is waited for when the run ends, however it ends: none outlives it.
 struct Slices_Ended {
   std::vector<Slice>& slices;
   ~Slices_Ended() {
+    // A copy waiting for its number ends when its channel is dropped.
+    for (Slice& s : slices) {
+      if (s.channel >= 0) ::close(s.channel);
+      s.channel = -1;
+    }
     for (Slice& s : slices) {
       if (s.pid == 0) continue;
       try {
@@ -351,18 +695,34 @@ struct Slices_Ended {
   }
 };
 
-// A slice whose numbers cannot be followed: the job is developed in this process instead.
+// A slice whose numbers cannot be followed, or whose items ask the user: the job is developed in this
+// process instead.
 struct Develop_Whole {};
 
-}  // namespace
-
-std::filesystem::path Handover_Slice_Folder(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a(argv[i]);
-    if (a.starts_with(Handover_Slice_Option)) return std::filesystem::path(a.substr(Handover_Slice_Option.size()));
+// The databases the slices read, held at one reading lock by this process until they have all ended:
+// no other program can change them meanwhile, and each copy reads through a connection of its own.
+class Reading_Locks {
+ public:
+  Reading_Locks() {
+    for (db::Connection* con : {&Data_Con, &Tenkai_Con}) {
+      if (!con->IsOpen()) continue;
+      held_.push_back(std::make_unique<db::Transaction>(*con));
+      con->Scalar("SELECT COUNT(*) FROM sqlite_master");
+    }
   }
-  return {};
+
+ private:
+  std::vector<std::unique_ptr<db::Transaction>> held_;
+};
+
+// A connection in the middle of a transaction holds changes only it sees: its readers must be here.
+bool Databases_Settled() {
+  for (const db::Connection* con : {&Data_Con, &Tenkai_Con})
+    if (con->IsOpen() && con->TransactionLevel() > 0) return false;
+  return true;
 }
+
+}  // namespace
 
 int Handover_Slice_Count(std::size_t items, int asked) {
   if (asked >= 1) return static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(asked), std::max<std::size_t>(items, 1)));
@@ -373,13 +733,15 @@ int Handover_Slice_Count(std::size_t items, int asked) {
 int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_Item_Step& step,
                                const Handover_Slicing& how) {
   const int count = Handover_Slice_Count(ids.size(), how.slices);
-  if (count <= 1 || how.program.empty()) return Develop_Here(ids, step);
+  if (count <= 1 || !Databases_Settled()) return Develop_Here(ids, step);
 
   const double seq = Tenkai_Item_Seq, serial_gap = Part_Serial - Tenkai_Item_Seq;
   double counted = 0;
   int64_t parts = 0;
+  std::vector<std::string> notes;
   try {
     const Folder_Removal removal{Slices_Folder()};
+    const Reading_Locks locks;
     std::vector<Slice> slices(static_cast<std::size_t>(count));
     const Slices_Ended ended{slices};
     for (std::size_t k = 0; k < slices.size(); ++k) {
@@ -389,24 +751,14 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       // The first slice counts from the job's own numbers; the others from numbers no list code can be.
       s.first = k == 0 ? seq : Slice_Numbers_Base;
       s.folder = removal.folder / std::to_string(k);
-      Start_Slice(s, ids, serial_gap, how);
+      Start_Slice(s, ids, serial_gap, step, how, k == 0, slices);
     }
     // Joined in item order as they end, while the later ones still develop.
     Joined_Files joined;
     double first = seq;
     for (std::size_t k = 0; k < slices.size(); ++k) {
       Slice& s = slices[k];
-      Collect_Slice(s);
-      // Where the slice's true numbers take a value that the storing of the lists tells from others, it is
-      // developed again with those numbers, now that the slices before it have counted.
-      if (k > 0 && s.result.kind == Slice_Result::Kind::Ok && Numbers_Tell(first, s.result.counted)) {
-        const double counted_before = s.result.counted;
-        s.first = first;
-        s.folder += "-again";
-        Start_Slice(s, ids, serial_gap, how);
-        Collect_Slice(s);
-        if (s.result.kind == Slice_Result::Kind::Ok && s.result.counted != counted_before) throw Develop_Whole{};
-      }
+      Collect_Slice(s, first);
       switch (s.result.kind) {
         case Slice_Result::Kind::Ok: break;
         // The first slice that did not develop whole decides, as the item where one run would stop.
@@ -419,6 +771,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
       }
       s.raise = first - s.first;
       joined.Add(s);
+      if (how.take_notes) notes.push_back(vb::ReadFileBytes(s.folder / "notes"));
       first += s.result.counted;
       counted += s.result.counted;
       parts += s.result.parts;
@@ -429,69 +782,8 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
   }
   Tenkai_Item_Seq += counted;
   Part_Serial += counted;
+  for (const std::string& n : notes) how.take_notes(n);
   return parts;
-}
-
-int Handover_Slice_Run(const std::filesystem::path& folder, const Handover_Item_Step& step) {
-  std::ifstream in(folder / "items", std::ios::binary);
-  double seq = 0, serial = 0;
-  std::vector<double> ids;
-  in >> seq >> serial;
-  for (double id = 0; in >> id;) ids.push_back(id);
-  Tenkai_Item_Seq = seq;
-  Part_Serial = serial;
-  Nest_Folder = folder.string();
-
-  Slice_Result r;
-  r.kind = Slice_Result::Kind::Ok;
-  Handover_Counter_Sink = &r.places;
-  try {
-    TenkaiFile_Open("OPEN");
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      const double seq_before = Tenkai_Item_Seq, serial_before = Part_Serial;
-      std::array<std::size_t, Handover_File_Count> had{};
-      for (std::size_t k = 0; k < Handover_File_Count; ++k) had[k] = r.places[k].size();
-      step(ids[i]);
-      const double counted = Tenkai_Item_Seq - seq_before;
-      const auto parts = static_cast<std::size_t>(std::max<int16_t>(Part_Count[0], 0));
-      r.parts += Part_Count[0];
-      // Each part of the item numbered once by each counter, in lockstep, in the records that carry them.
-      Handover_Counter_Places added;
-      for (std::size_t k = 0; k < Handover_File_Count; ++k)
-        added[k].assign(r.places[k].begin() + static_cast<std::ptrdiff_t>(had[k]), r.places[k].end());
-      bool told = Part_Serial - serial_before == counted && counted == static_cast<double>(parts) &&
-                  Places_Account_For(added, parts);
-      for (const auto& places : added)
-        for (const Handover_Counter_Place& p : places)
-          told = told && ((p.value >= seq_before && p.value < Tenkai_Item_Seq) ||
-                          (p.value >= serial_before && p.value < Part_Serial));
-      if (!told) {
-        r = {};
-        r.kind = Slice_Result::Kind::Whole;
-        r.text = "item " + Number_Text(ids[i]) + " numbers its parts in a way the slices cannot follow";
-        break;
-      }
-      r.counted += counted;
-    }
-    Handover_Counter_Sink = nullptr;
-    TenkaiFile_Open("CLOSE");
-  } catch (const std::exception& e) {
-    Handover_Counter_Sink = nullptr;
-    try {
-      TenkaiFile_Open("CLOSE");
-    } catch (const std::exception&) {
-    }
-    r = {};
-    r.kind = Slice_Result::Kind::Fail;
-    r.text = e.what();
-  }
-  try {
-    Write_Result(folder, r);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "%s\n", e.what());
-    return 1;
-  }
-  return 0;
 }
 
 }  // namespace mrx6
