@@ -43,6 +43,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/item_copies_fixture.h"
 #include "mrx6/common/item_delete.h"
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/job_header_state.h"
@@ -168,44 +169,6 @@ void Entry_Form_For(int i) {
   Teisyaku_Itadori = static_cast<int16_t>(1 + (i / 3) % 4);
 }
 
-// Appends `count` items to the job as copies of its items, their rows copied table by table under new
-// ids (the items' ids run without a gap, so a copy's id is its original's shifted), doubling the job at
-// each step; the new ids go to the end of `ids`. Quicker than registering them and gives the tables the
-// same size.
-void Copy_Items(std::vector<double>& ids, int count) {
-  static const char* const parts[] = {"Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_補強", "Data_角_天平地平",
-                                      "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_開口", "Data_角_展開設定"};
-  if (count <= 0) return;
-  if (ids.empty() || ids.back() - ids.front() + 1 != static_cast<double>(ids.size()))
-    throw std::runtime_error("the job's item ids are not one run");
-  const std::vector<db::ColumnInfo> header = db::Columns(Data_Con, "Data_角_単体設定");
-  std::string cols;
-  for (std::size_t c = 1; c < header.size(); ++c) cols += (c > 1 ? ", " : "") + db::QuoteIdent(header[c].name);
-  db::Transaction tr(Data_Con);
-  while (count > 0) {
-    const double first = ids.front();
-    const double n = std::min<double>(count, static_cast<double>(ids.size()));
-    const double shift = ids.back() + 1 - first;
-    Exec("INSERT INTO Data_角_単体設定 (" + cols + ") SELECT " + cols +
-             " FROM Data_角_単体設定 WHERE 入力ＩＤ BETWEEN ? AND ? ORDER BY 入力ＩＤ",
-         {first, first + n - 1});
-    if (static_cast<double>(Data_Con.LastInsertId()) != first + shift + n - 1)
-      throw std::runtime_error("the copies did not take the ids after the job's");
-    for (const char* table : parts) {
-      const std::vector<db::ColumnInfo> columns = db::Columns(Data_Con, table);
-      std::string rest;
-      for (std::size_t c = 1; c < columns.size(); ++c) rest += ", " + db::QuoteIdent(columns[c].name);
-      const std::string key = db::QuoteIdent(columns[0].name);
-      Exec(std::string("INSERT INTO ") + table + " SELECT " + key + " + ?" + rest + " FROM " + table + " WHERE " + key +
-               " BETWEEN ? AND ? ORDER BY rowid",
-           {shift, first, first + n - 1});
-    }
-    for (double k = 0; k < n; ++k) ids.push_back(first + shift + k);
-    count -= static_cast<int>(n);
-  }
-  tr.Commit();
-}
-
 // The program's state before the job is made or opened: the language, the forms and the records.
 void Start_Up() {
   Reset_Development_State();
@@ -258,7 +221,7 @@ void Setup_Job() {
     kaku_records::DataKaku_Save();
     Job_Ids.push_back(Nyuryoku_ID);
   }
-  Copy_Items(Job_Ids, Job_Items - static_cast<int>(Job_Ids.size()));
+  testing::Copy_Items(Data_Con, Job_Ids, Job_Items - static_cast<int>(Job_Ids.size()));
   Silent_Check = 0;
   const double stored = Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsDouble();
   if (stored != Job_Items) throw std::runtime_error("the job holds " + std::to_string(stored) + " items");
@@ -395,7 +358,7 @@ void Registration_Job(int items, const std::filesystem::path& folder) {
     kaku_records::DataKaku_Save();
     ids.push_back(Nyuryoku_ID);
   }
-  Copy_Items(ids, items - registered);
+  testing::Copy_Items(Data_Con, ids, items - registered);
 }
 
 void BM_Item_Registration(benchmark::State& state) {
