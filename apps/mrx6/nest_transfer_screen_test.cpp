@@ -183,5 +183,53 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
   EXPECT_EQ(code, 0);
 }
 
+// A large selection is developed on every core of the machine while the screen stays MRX6's: each of a
+// hundred straight ducts arrives once, in list order and numbered in turn, and every one is flagged.
+TEST_F(NestTransferScreenTest, AHundredItemsDevelopSideBySideAndArriveInOrder) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = Menu_With_New_Job();
+    std::vector<double> items;
+    for (int i = 1; i <= 100; ++i)
+      items.push_back(Straight_Duct(std::to_string(i).c_str(), 1, 1, 300 + i, 200 + i));
+    std::vector<std::string> boxes;
+    QTimer answering;
+    answering.setInterval(10);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+      QMessageBox* box = vb::testing::VisibleMessageBox();
+      if (!box) return;
+      boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
+      Click(*box->buttons().front());
+    });
+    answering.start();
+
+    Click(Widget<QPushButton>(menu.CB_Purazuma));
+    SelectNest_F_Form& f = *SelectNest_F;
+    QWidget& window = Window(f);
+    Activate(window);
+    ASSERT_EQ(Widget<QListWidget>(f.List_Data).selectedItems().size(), 100);
+    for (int16_t k = 0; k < 3; ++k) {
+      Click(Widget<QLineEdit>(f.TB_Limitt[k]));
+      Select_All_Here();
+      Type_Here("300");
+    }
+    Click(Widget<QPushButton>(f.CB_Limitt_Save));
+    Click(Widget<QPushButton>(f.CB_Send));
+    ASSERT_TRUE(boxes.empty()) << boxes.front();
+    // One part an item: a 2,434-byte marking record each, the part's running number second, then 255.0.
+    const std::string marking = vb::ReadFileBytes(vb::HomeFolder() / "NESTData" / "1" / "ﾏｰｷﾝｸﾞ.dat");
+    ASSERT_EQ(marking.size(), 100u * 2434 + 8);
+    for (std::size_t i = 0; i < 100; ++i) {
+      double number = 0;
+      std::memcpy(&number, marking.data() + i * 2434 + 8, sizeof number);
+      EXPECT_EQ(number, static_cast<double>(i + 1)) << i;
+    }
+    for (double id : items) EXPECT_TRUE(Flag(id)) << id;
+    answering.stop();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace mrx6

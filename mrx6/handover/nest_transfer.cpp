@@ -13,6 +13,7 @@
 #include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/handover/files.h"
+#include "mrx6/development/handover/slices.h"
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"
@@ -70,19 +71,17 @@ class Flag_Scope {
   int16_t& flag_;
 };
 
+// The item onto the open development files; the first part of the next item gets a number that no
+// appended part has.
 void Append_Item() {
-  TenkaiFile_Open("OPEN");
-  try {
-    TenkaiFile_Append();
-  } catch (...) {
-    TenkaiFile_Open("CLOSE");
-    throw;
-  }
-  // The first part of the next item gets a number that no appended part has.
+  TenkaiFile_Append();
   Tenkai_Item_Seq += 1;
   Part_Serial += 1;
-  TenkaiFile_Open("CLOSE");
 }
+
+// The stored item developed and appended to the open files: the parts appended, 0 when it could not
+// be loaded or developed.
+int NestItem_Develop_Append(double id);
 
 }  // namespace
 
@@ -115,6 +114,22 @@ void NestItem_Marking_Texts(double id) {
 }
 
 bool NestItem_Tenkai(double id) {
+  TenkaiFile_Open("OPEN");
+  int parts = 0;
+  try {
+    parts = NestItem_Develop_Append(id);
+  } catch (...) {
+    TenkaiFile_Open("CLOSE");
+    throw;
+  }
+  TenkaiFile_Open("CLOSE");
+  if (parts > 0) Syurui_Item_Fill();
+  return parts > 0;
+}
+
+namespace {
+
+int NestItem_Develop_Append(double id) {
   Nyuryoku_ID = id;
   // An item that cannot even be loaded must not carry the reason of the item before it.
   Tenkai_Error_Text.clear();
@@ -134,7 +149,7 @@ bool NestItem_Tenkai(double id) {
   } entry_form;
   {
     Flag_Scope silent(Silent_Check, -1);
-    if (!DataKaku_Load(Nyuryoku_ID)) return false;
+    if (!DataKaku_Load(Nyuryoku_ID)) return 0;
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
     Material_Classify_Item();
@@ -158,34 +173,69 @@ bool NestItem_Tenkai(double id) {
     int16_t mode = 0;
     Tenkai_Call(mode);
   }
-  if (!Tenkai_Error_Text.empty() || Part_Count[0] < 1) return false;
+  if (!Tenkai_Error_Text.empty() || Part_Count[0] < 1) return 0;
   Append_Item();
-  // Every part of the item under its own running number, for the coordinate rewrite.
-  Syurui_Item_Fill();
-  return true;
+  return Part_Count[0];
 }
 
-namespace {
+// An item left out of a run: its id and the reason its development gave.
+struct Left_Out {
+  double id;
+  std::string reason;
+};
+
+// The items a slice left out, each as its id, a tab and the reason, ended by a NUL (a reason may run over
+// lines, never over a NUL).
+std::string Left_Out_Text(const std::vector<Left_Out>& left) {
+  std::string text;
+  for (const Left_Out& l : left) text += vb::CStr(l.id) + '\t' + l.reason + '\0';
+  return text;
+}
+
+void Left_Out_Take(const std::string& text, std::vector<Left_Out>& left) {
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find('\0', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string entry = text.substr(at, end - at);
+    const std::size_t tab = entry.find('\t');
+    left.push_back({vb::Val(entry.substr(0, tab)), tab == std::string::npos ? std::string() : entry.substr(tab + 1)});
+    at = end + 1;
+  }
+}
 
 // Empties the work folder and the per-part shape table and develops every selected square entry in
-// list order; an item that cannot be developed is named to the user and deselected, so that its flag
-// stays unset. The number of items developed; a file that cannot be written goes on to the caller.
+// list order, a large selection on every core; an item that cannot be developed is named to the user and
+// deselected, so that its flag stays unset. The number of items developed; a file that cannot be written
+// goes on to the caller.
 int32_t Develop_Selected() {
   NestItem_Skipped.clear();
   NestItem_Skip_Reasons.clear();
   NestData_Clear();
   Syurui_Table.clear();
   const int32_t last = std::min<int32_t>(Nest_Item_LastKaku, static_cast<int32_t>(Nest_Item_List.size()) - 1);
-  int32_t developed = 0;
-  for (int32_t c = 0; c <= last; ++c) {
-    Nest_Item_Rec& e = Nest_Item_List[static_cast<std::size_t>(c)];
-    if (e.Selected != -1) continue;
-    if (NestItem_Tenkai(e.Key)) {
-      ++developed;
-    } else {
-      NestItem_Skipped.push_back(Item_Name(e.Key));
-      NestItem_Skip_Reasons.push_back(Tenkai_Error_Text);
-      e.Selected = 0;
+  std::vector<double> ids;
+  for (int32_t c = 0; c <= last; ++c)
+    if (Nest_Item_List[static_cast<std::size_t>(c)].Selected == -1) ids.push_back(Nest_Item_List[static_cast<std::size_t>(c)].Key);
+  std::vector<Left_Out> left;
+  const Handover_Item_Step step = [&left](double id) {
+    const int parts = NestItem_Develop_Append(id);
+    if (parts == 0) left.push_back({id, Tenkai_Error_Text});
+    return parts;
+  };
+  Handover_Slicing how;
+  how.slice_notes = [&left] { return Left_Out_Text(left); };
+  std::vector<Left_Out> from_slices;
+  how.take_notes = [&from_slices](const std::string& text) { Left_Out_Take(text, from_slices); };
+  Handover_Develop_Items(ids, step, how);
+  if (left.empty()) left = std::move(from_slices);
+  // Every part under its own running number, for the coordinate rewrite: as the files hold them.
+  Syurui_Read();
+  for (const Left_Out& l : left) {
+    NestItem_Skipped.push_back(Item_Name(l.id));
+    NestItem_Skip_Reasons.push_back(l.reason);
+    for (int32_t c = 0; c <= last; ++c) {
+      Nest_Item_Rec& e = Nest_Item_List[static_cast<std::size_t>(c)];
+      if (e.Key == l.id && e.Selected == -1) e.Selected = 0;
     }
   }
   if (!NestItem_Skipped.empty()) {
@@ -200,7 +250,7 @@ int32_t Develop_Selected() {
                           : "次の単品は展開できないため転送しません。") + names,
                vb::vbOKOnly + vb::vbExclamation, English() ? "Transfer" : "転送");
   }
-  return developed;
+  return static_cast<int32_t>(ids.size() - left.size());
 }
 
 bool Flag_Developed() {

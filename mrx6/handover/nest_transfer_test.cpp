@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "mrx6/common/item_copies_fixture.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/item_setup.h"
@@ -264,6 +267,80 @@ TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {
     EXPECT_EQ(Item_GenbaName, "北倉庫");
     EXPECT_EQ(Item_NyuryokuID, ids[0]);
   }
+}
+
+// A selection large enough develops on every core, with the files, the shape of every part, the flags and
+// the items left out (named with their reasons, in item order) that one process gives: the same selection
+// handed over while the job database is in a transaction, which keeps the development in this process.
+TEST_F(NestTransferTest, ALargeSelectionDevelopsOnEveryCoreAsInOneProcess) {
+  testing::Copy_Items(Data_Con, ids, 117);
+  const std::set<double> refused = {ids[40], ids[95]};
+  int developed_here = 0;
+  // As a development numbers the parts of an item: one running number a part, the last raised by the
+  // append.
+  Tenkai_Call = [&refused, &developed_here](int16_t&) {
+    ++developed_here;
+    if (refused.count(Nyuryoku_ID)) {
+      Part_Count = {0, 0};
+      Tenkai_Error_Text = "refused " + vb::CStr(Nyuryoku_ID);
+      return;
+    }
+    const int parts = Input_F_E->TB_TanpinNbr2.Text == "3" ? 2 : 1;
+    Part_Count = {static_cast<int16_t>(parts), 1};
+    for (int p = 1; p <= parts; ++p) {
+      const auto k = static_cast<std::size_t>(p);
+      const double n = Tenkai_Item_Seq + p - 1;
+      Item_Kind[k] = {};
+      Item_Kind[k][1] = Item_Kind[k][6] = n;
+      Item_Kind[k][4] = p;
+      Item_Kind[k][5] = Nyuryoku_ID;
+      Item_Marking[k] = {};
+      Item_Marking[k].Part_Total = n;
+      Item_Order[k] = {};
+      Item_Order[k][1] = n;
+    }
+    Tenkai_Item_Seq += parts - 1;
+    Part_Serial += parts - 1;
+  };
+  std::vector<bool> all(ids.size(), true);
+  const auto hand_over = [&](int folder) {
+    Select(all);
+    dialogs.Answer(vb::vbOK);  // the items left out
+    EXPECT_TRUE(Nest_Items_Handover());
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(home / "NESTData" / std::to_string(folder)))
+      files[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
+    std::vector<bool> flags;
+    for (double id : ids) flags.push_back(Flag(id));
+    return std::tuple{files, Syurui_Table, NestItem_Skipped, NestItem_Skip_Reasons, flags, Tenkai_Item_Seq};
+  };
+  decltype(hand_over(1)) here;
+  {
+    db::Transaction in_one_process(Data_Con);
+    here = hand_over(1);
+  }
+  EXPECT_EQ(developed_here, 120);
+  Tenkai_Item_Seq = Part_Serial = 1;
+  const auto sliced = hand_over(2);
+  EXPECT_EQ(developed_here, 120);  // every item developed in a copy
+  const auto& [files, shapes, skipped, reasons, flags, seq] = sliced;
+  EXPECT_EQ(skipped, (std::vector<std::string>{"SA 2", "SA 3"}));
+  EXPECT_EQ(reasons, (std::vector<std::string>{"refused " + vb::CStr(ids[40]), "refused " + vb::CStr(ids[95])}));
+  // 120 items, every third (SA 3) of two parts: 160, less the one part of SA 2 and the two of SA 3 refused.
+  EXPECT_EQ(shapes.size(), 157u);
+  EXPECT_FALSE(flags[40]);
+  EXPECT_TRUE(flags[41]);
+  EXPECT_EQ(seq, std::get<5>(here));
+  EXPECT_EQ(shapes, std::get<1>(here));
+  EXPECT_EQ(skipped, std::get<2>(here));
+  EXPECT_EQ(reasons, std::get<3>(here));
+  EXPECT_EQ(files.size(), std::get<0>(here).size());
+  for (const auto& [name, bytes] : std::get<0>(here)) {
+    ASSERT_TRUE(files.count(name)) << name;
+    EXPECT_TRUE(files.at(name) == bytes) << name;
+  }
+  EXPECT_EQ(flags, std::get<4>(here));
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(flags[i], !refused.count(ids[i])) << i;
 }
 
 }  // namespace
