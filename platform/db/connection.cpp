@@ -41,10 +41,10 @@ void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::str
     throw Error("Database file not found: " + path.string());
   int flags = SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
-  Open_Handle(path, flags);
+  Open_Handle(path, flags, false);
 }
 
-void Connection::Open_Handle(const std::filesystem::path& path, int flags) {
+void Connection::Open_Handle(const std::filesystem::path& path, int flags, bool same_file) {
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
     const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
@@ -71,20 +71,19 @@ void Connection::Open_Handle(const std::filesystem::path& path, int flags) {
   depth_ = 0;
   static std::atomic<uint64_t> openings{0};
   opening_ = ++openings;
-  names_->Invalidate();
+  if (!same_file) names_->Invalidate();  // another file may stand at the same schema version
   Open_Connections().insert(this);
 }
 
 void Connection::Reopen_Read_Only_In_Copy() {
   if (!db_) return;
-  // The statements and the name catalog hold statements of the old handle: they are let go unfinalized.
-  static_cast<void>(names_.release());
-  static_cast<void>(statements_.release());
-  names_ = std::make_unique<detail::NameCatalog>();
-  statements_ = std::make_unique<detail::StatementCache>();
+  // The statements of the old handle are let go unfinalized; the names and resolved texts stay good for
+  // the same file as long as its schema version does.
+  names_->Forget_Handle();
+  statements_->Forget_Statements();
   db_ = nullptr;
   Open_Connections().erase(this);
-  Open_Handle(path_, SQLITE_OPEN_READONLY);
+  Open_Handle(path_, SQLITE_OPEN_READONLY, true);
 }
 
 void Reopen_All_Read_Only_In_Copy() {

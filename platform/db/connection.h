@@ -108,7 +108,7 @@ class Connection {
 
  private:
   void RequireOpen(std::string_view what) const;
-  void Open_Handle(const std::filesystem::path& path, int flags);
+  void Open_Handle(const std::filesystem::path& path, int flags, bool same_file);
 
   sqlite3* db_ = nullptr;
   std::filesystem::path path_;

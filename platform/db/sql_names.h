@@ -40,6 +40,13 @@ class NameCatalog {
   void Invalidate() { version_ = -1; }
   // Finalizes the version statement: before its handle closes, since a live statement keeps the file open.
   void Release();
+  // Lets go of the version statement without finalizing it, the names kept: for a handle that is not this
+  // process's to touch (a copy of the process), the same file then opened again. The next Refresh reads
+  // the version through the new handle and keeps the names when it has not changed.
+  void Forget_Handle() {
+    version_stmt_ = nullptr;
+    version_db_ = nullptr;
+  }
   // The schema version the catalog was read under.
   int64_t version() const { return version_; }
 

@@ -82,6 +82,9 @@ class StatementCache {
   const ResolvedText* FindText(std::string_view sql) const;
   void AddText(std::string_view sql, ResolvedText resolved);
   void Clear();
+  // Lets go of the prepared statements without finalizing them, the resolved texts kept: for a handle that
+  // is not this process's to touch (a copy of the process), the same file then opened again.
+  void Forget_Statements() { kept_.clear(); }
 
  private:
   static constexpr std::size_t Limit = 64;  // texts with values written in must not grow it without end
