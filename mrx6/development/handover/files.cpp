@@ -1,5 +1,6 @@
 #include "mrx6/development/handover/files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <system_error>
@@ -21,6 +22,7 @@ std::function<void()> Marking_SmallSize_Adjust = [] {};
 std::function<void()> Marking_Moji2_Adjust = [] {};
 std::function<void(const std::filesystem::path&)> TenkaiFile_Write_Check;
 Handover_Counter_Places* Handover_Counter_Sink = nullptr;
+Handover_Written_Runs* Handover_Runs_Sink = nullptr;
 
 namespace {
 
@@ -289,8 +291,17 @@ void TenkaiFile_Append() {
       vb::BinaryFile& file = Handover_Files[Handover_Index(f)];
       const int64_t length = before[Handover_Index(f)].length;
       touched.push_back(f);
+      std::vector<Handover_Run>* runs = Handover_Runs_Sink != nullptr ? &(*Handover_Runs_Sink)[Handover_Index(f)] : nullptr;
       Handover_Write_Image(data[Handover_Index(Handover_Image_Of(f))], length == 0 ? 0 : length - 8, length,
-                           [&file](int64_t offset, std::string_view bytes) { file.Put(bytes, offset + 1); });
+                           [&file, runs](int64_t offset, std::string_view bytes) {
+                             file.Put(bytes, offset + 1);
+                             if (runs == nullptr) return;
+                             const auto n = static_cast<int64_t>(bytes.size());
+                             if (!runs->empty() && runs->back().at + runs->back().length >= offset)
+                               runs->back().length = std::max(runs->back().length, offset + n - runs->back().at);
+                             else
+                               runs->push_back({offset, n});
+                           });
       if (TenkaiFile_Write_Check) TenkaiFile_Write_Check(file.Path());
     }
   } catch (const std::exception& e) {

@@ -72,6 +72,16 @@ struct Handover_Counter_Place {
 using Handover_Counter_Places = std::array<std::vector<Handover_Counter_Place>, Handover_File_Count>;
 extern Handover_Counter_Places* Handover_Counter_Sink;
 
+// The bytes the appends wrote into each file, as runs in file order (a run that meets or overlaps the one
+// before joins it): the bytes between them were never written and read +0. Gathered while
+// Handover_Runs_Sink points at a store, by a job developed in slices, whose files are joined by what was
+// written and nothing else. Null in a plain run.
+struct Handover_Run {
+  int64_t at = 0, length = 0;
+};
+using Handover_Written_Runs = std::array<std::vector<Handover_Run>, Handover_File_Count>;
+extern Handover_Written_Runs* Handover_Runs_Sink;
+
 // Writes `image`, to stand from byte `at` of a file `length` bytes long, by calls of write(offset, bytes):
 // blocks of 4 KiB of zeros that lie wholly past the file's end are left out, for the file reads +0 there
 // once anything after them is written (most of the fold file is the +0 rest of each part's list). The
