@@ -1,7 +1,7 @@
 # The job benchmark's job (straight ducts, short pipes and chambers with blanked ends, in turn) developed
 # in one process and in four slices side by side: the nine hand-over files must be the same bytes. The
-# four slices of 300 items number their parts from 126, 251 and 376 on, so one slice is joined with its
-# numbers raised and one is developed again for numbers that the lists' storing tells apart (254).
+# slices after the first are joined with their numbers raised, and the items whose true numbers are ones
+# the lists' storing tells apart (99 and 254 fall in the second and the third slice) are developed again.
 # Then with two items that cannot load, in the second and the third slice: the slices end with the text
 # of the first in item order, as one process does, and leave no files behind.
 # Usage: cmake -DBENCH=<tenkai_job_bench> -DWORK=<folder> -P slices_match_one_run.cmake

@@ -450,7 +450,7 @@ TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhe
     Handover_Develop_Items({21, 22, 23, 24}, step, {2, {}, {}});
     ADD_FAILURE() << "no slice developed";
   } catch (const Handover_Slice_Error& e) {
-    EXPECT_STREQ(e.what(), "The development of items 3 to 4 ended without a result (exit status 3)");
+    EXPECT_STREQ(e.what(), "The development of items 2 to 4 ended without a result (exit status 3)");
   }
   EXPECT_TRUE(stepped.empty());
   EXPECT_EQ(Tenkai_Item_Seq, 7);

@@ -6,13 +6,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <list>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -47,12 +50,21 @@ using HF = Handover_File;
 // What a slice's copy leaves in its result file: "ok" with the numbers its items counted, the parts
 // and the counters' places; "fail" with the failing item's text; "whole" when its numbers cannot be
 // followed or an item would ask the user, with the reason.
+// An item of a slice developed again with its true numbers, in its own folder "item-<n>" of the slice
+// folder: its bytes take the place of bytes [begin, end) of each of the slice's files.
+struct Slice_Splice {
+  uint64_t item = 0;  // from 0 in the slice
+  std::array<int64_t, Handover_File_Count> begin{}, end{};
+};
+
 struct Slice_Result {
   enum class Kind { None, Ok, Fail, Whole } kind = Kind::None;
   double counted = 0;
   int64_t parts = 0;
   std::string text;
-  Handover_Counter_Places places;
+  Handover_Counter_Places places;  // where the slice's files hold them once the splices are in
+  Handover_Written_Runs runs;      // what the slice's files hold, the splices not counted
+  std::vector<Slice_Splice> splices;  // in item order
 };
 
 std::string Number_Text(double v) {
@@ -96,6 +108,12 @@ void Write_Result(const std::filesystem::path& folder, const Slice_Result& r) {
           Put_Raw(out, p.value);
         }
       }
+      for (const auto& runs : r.runs) {
+        Put_Raw(out, static_cast<uint64_t>(runs.size()));
+        for (const Handover_Run& run : runs) Put_Raw(out, run);
+      }
+      Put_Raw(out, static_cast<uint64_t>(r.splices.size()));
+      for (const Slice_Splice& splice : r.splices) Put_Raw(out, splice);
       break;
     case Slice_Result::Kind::Fail: out = "fail\n" + r.text; break;
     case Slice_Result::Kind::Whole: out = "whole\n" + r.text; break;
@@ -125,6 +143,17 @@ Slice_Result Read_Result(const std::filesystem::path& folder) {
       places.resize(static_cast<std::size_t>(n));
       for (Handover_Counter_Place& p : places) whole = whole && Take_Raw(in, at, p.at) && Take_Raw(in, at, p.value);
     }
+    for (auto& runs : r.runs) {
+      uint64_t n = 0;
+      whole = whole && Take_Raw(in, at, n) && n <= (in.size() - at) / sizeof(Handover_Run);
+      if (!whole) break;
+      runs.resize(static_cast<std::size_t>(n));
+      for (Handover_Run& run : runs) whole = whole && Take_Raw(in, at, run);
+    }
+    uint64_t n = 0;
+    whole = whole && Take_Raw(in, at, n) && n <= (in.size() - at) / sizeof(Slice_Splice);
+    if (whole) r.splices.resize(static_cast<std::size_t>(n));
+    for (Slice_Splice& splice : r.splices) whole = whole && Take_Raw(in, at, splice);
     if (whole && at == in.size()) r.kind = Slice_Result::Kind::Ok;
     else r = {};
   } else if (kind == "fail" || kind == "whole") {
@@ -180,12 +209,31 @@ std::filesystem::path Slices_Folder() {
   return pattern;
 }
 
+// The slices' folders are removed beside the caller's own work once a run is over: letting go of the
+// files' pages takes about as long as writing them. A removal still going is waited for when the next one
+// is handed over, and when the program ends.
+class Background_Removal {
+ public:
+  ~Background_Removal() { Wait(); }
+  void Start(std::filesystem::path folder) {
+    Wait();
+    running_ = std::thread([folder = std::move(folder)] {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    });
+  }
+
+ private:
+  void Wait() {
+    if (running_.joinable()) running_.join();
+  }
+  std::thread running_;
+};
+Background_Removal Slices_Removal;
+
 struct Folder_Removal {
   std::filesystem::path folder;
-  ~Folder_Removal() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  ~Folder_Removal() { Slices_Removal.Start(folder); }
 };
 
 // An open file, closed when it goes.
@@ -278,6 +326,29 @@ void Copy_Data(const Fd& src, off_t from, off_t to, const Fd& dst, off_t at) {
   }
 }
 
+// How much larger the last slice is than the first. The slices are joined in item order, each as soon as
+// those before it are in, and the join of one takes a while: a slice somewhat larger than the one before
+// it comes in about when the join reaches it, instead of all coming in at once and waiting on the join.
+constexpr double Slice_Ramp = 0.8;
+
+// Where each of `count` slices of a job of `items` items ends, by item place (count <= items): the slices
+// grow evenly from the first to the last, each one item at least.
+std::vector<std::size_t> Slice_Ends(std::size_t count, std::size_t items) {
+  const auto Weight = [count](std::size_t j) {
+    return count < 2 ? 1.0 : 1 + Slice_Ramp * static_cast<double>(j) / static_cast<double>(count - 1);
+  };
+  double total = 0;
+  for (std::size_t j = 0; j < count; ++j) total += Weight(j);
+  std::vector<std::size_t> ends;
+  double before = 0;
+  for (std::size_t k = 0; k < count; ++k) {
+    before += Weight(k);
+    const auto end = static_cast<std::size_t>(std::llround(static_cast<double>(items) * before / total));
+    ends.push_back(std::clamp(end, (k == 0 ? 0 : ends.back()) + 1, items - (count - k - 1)));
+  }
+  return ends;
+}
+
 // Where the slices after the first count from: numbers far from every list code.
 constexpr double Slice_Numbers_Base = 1e9;
 
@@ -302,9 +373,10 @@ struct Slice {
 };
 
 // The nine files joined: what Nest_Folder's files held, then each slice in item order with its numbers
-// raised to the job's, then the end mark. Each slice is copied into its place by a thread of its own as
-// soon as the slices before it have told their lengths. Written beside and moved into place at the end;
-// dropped, the files beside are removed and Nest_Folder's stay as they were.
+// raised to the job's, then the end mark. Each file has a thread of its own that copies the slices into
+// it as they are added (two threads writing one file would only wait on each other), while the caller
+// collects the next slice. Written beside and moved into place at the end; dropped, the files beside are
+// removed and Nest_Folder's stay as they were.
 class Joined_Files {
  public:
   Joined_Files() {
@@ -314,13 +386,15 @@ class Joined_Files {
         targets_[k] = nest / std::string(Handover_File_Names[k]);
         fresh_[k] = targets_[k];
         fresh_[k] += ".new";
-        out_[k].emplace(fresh_[k], O_WRONLY | O_CREAT | O_TRUNC);
+        files_[k].out.emplace(fresh_[k], O_WRONLY | O_CREAT | O_TRUNC);
         if (std::filesystem::exists(targets_[k])) {
-          const Fd held(targets_[k], O_RDONLY);
-          length_[k] = Length_Without_End_Mark(held);
-          Copy_Data(held, 0, length_[k], *out_[k], 0);
+          auto held = std::make_shared<Fd>(targets_[k], O_RDONLY);
+          const off_t length = Length_Without_End_Mark(*held);
+          files_[k].jobs.push_back({{{held, 0, length, 0, nullptr}}, 0, length, {}, 0, {}});
+          length_[k] = length;
         }
       }
+      for (File& f : files_) f.thread = std::thread([&f] { f.Run(); });
     } catch (...) {
       Drop();
       throw;
@@ -330,46 +404,43 @@ class Joined_Files {
   Joined_Files(const Joined_Files&) = delete;
   Joined_Files& operator=(const Joined_Files&) = delete;
 
-  // The slice's files after what the joined files hold so far; the copying goes on while the caller
-  // collects the next slice.
+  // The slice's files after what the joined files hold so far.
   void Add(const Slice& s) {
-    std::array<off_t, Handover_File_Count> at{}, length{};
-    std::array<std::shared_ptr<Fd>, Handover_File_Count> parts;
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      parts[k] = std::make_shared<Fd>(s.folder / std::string(Handover_File_Names[k]), O_RDONLY);
-      length[k] = Length_Without_End_Mark(*parts[k]);
-      at[k] = length_[k];
-      length_[k] += length[k];
-    }
-    copies_.emplace_back();
-    Copy& c = copies_.back();
-    c.thread = std::thread([this, &c, parts, at, length, places = s.result.places, raise = s.raise, folder = s.folder] {
-      try {
-        for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-          Copy_Data(*parts[k], 0, length[k], *out_[k], at[k]);
-          for (const Handover_Counter_Place& p : places[k]) {
-            double v = 0;
-            if (p.at < 0 || p.at + static_cast<int64_t>(sizeof v) > length[k])
-              throw Handover_Slice_Error("The slice files of " + folder.string() + " do not match their numbers");
-            Read_At(*parts[k], reinterpret_cast<char*>(&v), sizeof v, static_cast<off_t>(p.at));
-            if (v != p.value)
-              throw Handover_Slice_Error("The slice files of " + folder.string() + " do not match their numbers");
-            v += raise;
-            if (raise != 0) Write_At(*out_[k], reinterpret_cast<const char*>(&v), sizeof v, at[k] + static_cast<off_t>(p.at));
-          }
-        }
-      } catch (...) {
-        c.failure = std::current_exception();
+      const std::string name(Handover_File_Names[k]);
+      auto part = std::make_shared<Fd>(s.folder / name, O_RDONLY);
+      Job job{{}, length_[k], 0, s.result.places[k], s.raise, s.folder};
+      // The slice's bytes with its items developed again in their places.
+      const auto written = std::make_shared<const std::vector<Handover_Run>>(s.result.runs[k]);
+      off_t from = 0;
+      for (const Slice_Splice& splice : s.result.splices) {
+        const off_t begin = static_cast<off_t>(splice.begin[k]), end = static_cast<off_t>(splice.end[k]);
+        if (begin < from || end < begin) throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their items");
+        job.runs.push_back({part, from, begin, job.length, written});
+        job.length += begin - from;
+        auto item = std::make_shared<Fd>(s.folder / ("item-" + std::to_string(splice.item)) / name, O_RDONLY);
+        const off_t item_length = Length_Without_End_Mark(*item);
+        job.runs.push_back({item, 0, item_length, job.length, nullptr});
+        job.length += item_length;
+        from = end;
       }
-    });
+      const off_t length = Length_Without_End_Mark(*part);
+      if (length < from) throw Handover_Slice_Error("The slice files of " + s.folder.string() + " do not match their items");
+      job.runs.push_back({part, from, length, job.length, written});
+      job.length += length - from;
+      length_[k] += job.length;
+      files_[k].Push(std::move(job));
+    }
   }
 
   void Finish() {
-    Wait_Copies();
+    Stop();
+    for (File& f : files_)
+      if (f.failure) std::rethrow_exception(f.failure);
     const std::string end_mark = formats::End_Mark_Image();
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      Write_At(*out_[k], end_mark.data(), end_mark.size(), length_[k]);
-      out_[k]->Close();
+      Write_At(*files_[k].out, end_mark.data(), end_mark.size(), length_[k]);
+      files_[k].out->Close();
     }
     try {
       for (std::size_t k = 0; k < Handover_File_Count; ++k) std::filesystem::rename(fresh_[k], targets_[k]);
@@ -380,33 +451,113 @@ class Joined_Files {
   }
 
  private:
-  struct Copy {
-    std::thread thread;
-    std::exception_ptr failure;
+  // A run of one file copied to `at` of the joined file, its numbers checked and raised.
+  // Bytes [from, to) of a file, at `at` of the slice's bytes.
+  struct Source {
+    std::shared_ptr<Fd> file;
+    off_t from = 0, to = 0, at = 0;
+    std::shared_ptr<const std::vector<Handover_Run>> written;  // what the file holds, when known
+  };
+  struct Job {
+    std::vector<Source> runs;
+    off_t at = 0, length = 0;
+    std::vector<Handover_Counter_Place> places;
+    double raise = 0;
+    std::filesystem::path folder;
   };
 
-  // Every copy ended; the first that failed, in item order, goes on to the caller.
-  void Wait_Copies() {
-    for (Copy& c : copies_)
-      if (c.thread.joinable()) c.thread.join();
-    for (Copy& c : copies_)
-      if (c.failure) std::rethrow_exception(c.failure);
+  struct File {
+    std::optional<Fd> out;
+    std::thread thread;
+    std::mutex lock;
+    std::condition_variable woken;
+    std::deque<Job> jobs;
+    bool ending = false;
+    std::exception_ptr failure;  // the first, in item order; the copying stops there
+    std::vector<char> buffer;
+
+    void Push(Job job) {
+      {
+        const std::lock_guard<std::mutex> held(lock);
+        jobs.push_back(std::move(job));
+      }
+      woken.notify_one();
+    }
+    void Run() {
+      for (;;) {
+        Job job;
+        {
+          std::unique_lock<std::mutex> held(lock);
+          woken.wait(held, [this] { return !jobs.empty() || ending; });
+          if (jobs.empty()) return;
+          job = std::move(jobs.front());
+          jobs.pop_front();
+        }
+        if (failure) continue;
+        try {
+          Copy(job);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+      }
+    }
+    void Copy(const Job& job) {
+      for (const Source& run : job.runs) {
+        if (!run.written) {
+          Copy_Data(*run.file, run.from, run.to, *out, job.at + run.at);
+          continue;
+        }
+        // Only what was written, each run read and written whole.
+        for (const Handover_Run& w : *run.written) {
+          const off_t begin = std::max<off_t>(run.from, static_cast<off_t>(w.at));
+          const off_t end = std::min<off_t>(run.to, static_cast<off_t>(w.at + w.length));
+          if (begin >= end) continue;
+          buffer.resize(static_cast<std::size_t>(end - begin));
+          Read_At(*run.file, buffer.data(), buffer.size(), begin);
+          Write_At(*out, buffer.data(), buffer.size(), job.at + run.at + (begin - run.from));
+        }
+      }
+      for (const Handover_Counter_Place& p : job.places) {
+        double v = 0;
+        const auto in = std::find_if(job.runs.begin(), job.runs.end(), [&p](const Source& run) {
+          return p.at >= run.at && p.at + static_cast<int64_t>(sizeof(double)) <= run.at + (run.to - run.from);
+        });
+        if (in == job.runs.end())
+          throw Handover_Slice_Error("The slice files of " + job.folder.string() + " do not match their numbers");
+        Read_At(*in->file, reinterpret_cast<char*>(&v), sizeof v, in->from + static_cast<off_t>(p.at - in->at));
+        if (v != p.value)
+          throw Handover_Slice_Error("The slice files of " + job.folder.string() + " do not match their numbers");
+        v += job.raise;
+        if (job.raise != 0) Write_At(*out, reinterpret_cast<const char*>(&v), sizeof v, job.at + static_cast<off_t>(p.at));
+      }
+    }
+  };
+
+  // Every thread ended once its file's runs are copied.
+  void Stop() {
+    for (File& f : files_) {
+      {
+        const std::lock_guard<std::mutex> held(f.lock);
+        f.ending = true;
+      }
+      f.woken.notify_one();
+    }
+    for (File& f : files_)
+      if (f.thread.joinable()) f.thread.join();
   }
 
   void Drop() {
-    for (Copy& c : copies_)
-      if (c.thread.joinable()) c.thread.join();
+    Stop();
     for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-      out_[k].reset();
+      files_[k].out.reset();
       std::error_code ignored;
       if (!done_ && !fresh_[k].empty()) std::filesystem::remove(fresh_[k], ignored);
     }
   }
 
   std::array<std::filesystem::path, Handover_File_Count> targets_, fresh_;
-  std::array<std::optional<Fd>, Handover_File_Count> out_;
+  std::array<File, Handover_File_Count> files_;
   std::array<off_t, Handover_File_Count> length_{};
-  std::list<Copy> copies_;  // a list: each thread holds its own entry
   bool done_ = false;
 };
 
@@ -458,9 +609,10 @@ std::array<off_t, Handover_File_Count> Lengths_Without_End_Mark(const std::files
 }
 
 // A slice's item whose true numbers take a value the lists' storing compares, developed again with them
-// in a folder of its own and put into the slice's files in place of its first development: its numbers
-// there written less the slice's raise, as the slice's own are, so that the join raises them all alike.
-// False when the item does not number its parts as it did the first time.
+// in a folder of its own, which the join puts in place of its first development: its numbers there
+// written less the slice's raise, as the slice's own are, so that the join raises them all alike. The
+// places of the slice's numbers and the ends of its items move to where they lie with it in place. False
+// when the item does not number its parts as it did the first time.
 bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids, double true_first, double serial_gap,
                    double raise, const Handover_Item_Step& step, std::vector<Item_End>& ends, Slice_Result& r) {
   const std::size_t n = i - s.from;
@@ -479,42 +631,33 @@ bool Develop_Again(std::size_t i, const Slice& s, const std::vector<double>& ids
       !Numbers_Followed(redo, static_cast<std::size_t>(std::max(appended, 0)), true_first, Tenkai_Item_Seq,
                         true_first + serial_gap, Part_Serial))
     return false;
+  Slice_Splice splice;
+  splice.item = n;
   for (std::size_t k = 0; k < Handover_File_Count; ++k) {
-    const std::filesystem::path file = s.folder / std::string(Handover_File_Names[k]);
-    std::filesystem::path fresh = file;
-    fresh += ".new";
     const off_t begin = n == 0 ? 0 : ends[n - 1].end[k], end = ends[n].end[k];
-    {
-      const Fd first(file, O_RDONLY), item(again / std::string(Handover_File_Names[k]), O_RDONLY);
-      Fd out(fresh, O_WRONLY | O_CREAT | O_TRUNC);
-      const off_t length = Length_Without_End_Mark(first), item_length = Length_Without_End_Mark(item);
-      const off_t shift = item_length - (end - begin);
-      Copy_Data(first, 0, begin, out, 0);
-      Copy_Data(item, 0, item_length, out, begin);
-      Copy_Data(first, end, length, out, begin + item_length);
-      const std::string end_mark = formats::End_Mark_Image();
-      Write_At(out, end_mark.data(), end_mark.size(), length + shift);
-      std::vector<Handover_Counter_Place> places;
-      for (const Handover_Counter_Place& p : redo[k]) {
-        const double v = p.value - raise;
-        Write_At(out, reinterpret_cast<const char*>(&v), sizeof v, begin + static_cast<off_t>(p.at));
-        places.push_back({begin + p.at, v});
-      }
-      out.Close();
-      // The places of the item replaced, those after it moved by what the item's bytes grew by.
-      auto& all = r.places[k];
-      const std::size_t from = n == 0 ? 0 : ends[n - 1].places[k], to = ends[n].places[k];
-      for (std::size_t q = to; q < all.size(); ++q) all[q].at += shift;
-      all.erase(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
-      all.insert(all.begin() + static_cast<std::ptrdiff_t>(from), places.begin(), places.end());
-      const auto grown = static_cast<std::ptrdiff_t>(places.size()) - static_cast<std::ptrdiff_t>(to - from);
-      for (std::size_t m = n; m < ends.size(); ++m) {
-        ends[m].end[k] += shift;
-        ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
-      }
+    splice.begin[k] = begin;
+    splice.end[k] = end;
+    const Fd item(again / std::string(Handover_File_Names[k]), O_RDWR);
+    const off_t shift = Length_Without_End_Mark(item) - (end - begin);
+    std::vector<Handover_Counter_Place> places;
+    for (const Handover_Counter_Place& p : redo[k]) {
+      const double v = p.value - raise;
+      Write_At(item, reinterpret_cast<const char*>(&v), sizeof v, static_cast<off_t>(p.at));
+      places.push_back({begin + p.at, v});
     }
-    std::filesystem::rename(fresh, file);
+    // The places of the item replaced, those after it moved by what the item's bytes grew by.
+    auto& all = r.places[k];
+    const std::size_t from = n == 0 ? 0 : ends[n - 1].places[k], to = ends[n].places[k];
+    for (std::size_t q = to; q < all.size(); ++q) all[q].at += shift;
+    all.erase(all.begin() + static_cast<std::ptrdiff_t>(from), all.begin() + static_cast<std::ptrdiff_t>(to));
+    all.insert(all.begin() + static_cast<std::ptrdiff_t>(from), places.begin(), places.end());
+    const auto grown = static_cast<std::ptrdiff_t>(places.size()) - static_cast<std::ptrdiff_t>(to - from);
+    for (std::size_t m = n; m < ends.size(); ++m) {
+      ends[m].end[k] += shift;
+      ends[m].places[k] = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(ends[m].places[k]) + grown);
+    }
   }
+  r.splices.insert(r.splices.begin(), splice);
   return true;
 }
 
@@ -548,6 +691,7 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
   r.kind = Slice_Result::Kind::Ok;
   std::vector<Item_End> ends;
   Handover_Counter_Sink = &r.places;
+  Handover_Runs_Sink = &r.runs;
   try {
     TenkaiFile_Open("OPEN");
     for (std::size_t i = s.from; i < s.to; ++i) {
@@ -577,6 +721,7 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
       }
     }
     Handover_Counter_Sink = nullptr;
+    Handover_Runs_Sink = nullptr;
     TenkaiFile_Open("CLOSE");
     if (how.slice_notes && r.kind == Slice_Result::Kind::Ok) Write_Beside(s.folder / "notes", how.slice_notes());
     // The result is there before the slice learns its true numbers: most slices have nothing to do again.
@@ -605,6 +750,7 @@ void Develop_Slice(const Slice& s, const std::vector<double>& ids, double serial
   } catch (const No_User_Here::Asked&) {
   } catch (const std::exception& e) {
     Handover_Counter_Sink = nullptr;
+    Handover_Runs_Sink = nullptr;
     try {
       TenkaiFile_Open("CLOSE");
     } catch (const std::exception&) {
@@ -744,10 +890,11 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
     const Reading_Locks locks;
     std::vector<Slice> slices(static_cast<std::size_t>(count));
     const Slices_Ended ended{slices};
+    const std::vector<std::size_t> ends = Slice_Ends(slices.size(), ids.size());
     for (std::size_t k = 0; k < slices.size(); ++k) {
       Slice& s = slices[k];
-      s.from = ids.size() * k / slices.size();
-      s.to = ids.size() * (k + 1) / slices.size();
+      s.from = k == 0 ? 0 : slices[k - 1].to;
+      s.to = ends[k];
       // The first slice counts from the job's own numbers; the others from numbers no list code can be.
       s.first = k == 0 ? seq : Slice_Numbers_Base;
       s.folder = removal.folder / std::to_string(k);
