@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <string>
@@ -190,15 +191,17 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
 }
 
 // The job's files come out byte for byte the same whether its items are read ahead, the job's rows at
-// once, or each by its own queries (a write between items makes every load a first one). The stand-in
+// once or only those of the items between two ids, or each by its own queries (a write between items
+// makes every load a first one). The stand-in
 // development puts what the load brought onto the form (sizes, quantity, item number) into the kind
 // records, so the files show every item as it was loaded.
 TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEachAlone) {
   for (std::size_t i = 0; i < ids.size(); ++i)
     Data_Con.Execute("UPDATE Data_角_ｻｲｽﾞ SET W1 = ?, H1 = ? WHERE 入力ＩＤ = ?", {600.0 + 10 * i, 250.0 + 7 * i, ids[i]});
   const auto develop = Tenkai_Call;
-  const auto hand_over = [&](bool each_alone) {
+  const auto hand_over = [&](bool each_alone, int folder, std::optional<Item_Id_Span> span) {
     Reset_Item_Load_State();
+    Loads_Ahead_Span = span;
     Tenkai_Call = [&, each_alone](int16_t& mode) {
       develop(mode);
       auto& f = *Input_F_E;
@@ -214,22 +217,21 @@ TEST_F(NestTransferTest, TheFilesOfAJobAreTheSameWhetherItsItemsAreReadAheadOrEa
     Select({true, true, true});
     EXPECT_TRUE(Nest_Items_Handover());
     Tenkai_Call = develop;
-    const fs::path folder = home / "NESTData" / std::to_string(each_alone ? 2 : 1);
     std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder))
+    for (const auto& entry : fs::directory_iterator(home / "NESTData" / std::to_string(folder)))
       files[entry.path().filename().string()] = vb::ReadFileBytes(entry.path());
     return files;
   };
-  const auto ahead = hand_over(false);
-  const auto alone = hand_over(true);
-  EXPECT_EQ(developed.size(), 6u);
+  const auto ahead = hand_over(false, 1, std::nullopt);
+  const auto alone = hand_over(true, 2, std::nullopt);
+  // The first item read alone, the second from the rows read ahead, the third, past the span, alone.
+  const auto within = hand_over(false, 3, Item_Id_Span{ids[1], ids[1]});
+  EXPECT_EQ(developed.size(), 9u);
   ASSERT_TRUE(ahead.count("種類.dat"));
   EXPECT_NE(ahead.at("種類.dat").find(std::string("\0\0\0\0\0\xC0\x82\x40", 8)), std::string::npos);  // W1 600
   ASSERT_EQ(ahead.size(), alone.size());
-  for (const auto& [name, bytes] : ahead) {
-    ASSERT_TRUE(alone.count(name)) << name;
-    EXPECT_EQ(alone.at(name), bytes) << name;
-  }
+  EXPECT_EQ(alone, ahead);
+  EXPECT_EQ(within, ahead);
 }
 
 TEST_F(NestTransferTest, MarkingTextsFollowTheSystemNameSetting) {

@@ -395,6 +395,36 @@ TEST_F(Tenkai_Handover_Files_Test, TheRunningNumbersArePlacedWhereTheLayoutsSay)
   }
 }
 
+// The runs the appends say they wrote are the file's bytes: in order and apart, every byte outside them +0,
+// the first item's end mark written over by the second; the fold file's +0 rest of each list is left out.
+TEST_F(Tenkai_Handover_Files_Test, TheWrittenRunsHoldEveryByteTheFilesHold) {
+  Handover_Written_Runs runs;
+  Handover_Runs_Sink = &runs;
+  Make_Handover_Item(1);
+  Hand_Over();
+  Make_Handover_Item(3);
+  Hand_Over();
+  Handover_Runs_Sink = nullptr;
+  for (std::size_t k = 0; k < Handover_File_Count; ++k) {
+    const std::string_view name = Handover_File_Names[k];
+    SCOPED_TRACE(std::string(name));
+    const std::string bytes = File_Bytes(work_ / name);
+    std::string outside = bytes;
+    int64_t end = 0, written = 0;
+    for (const Handover_Run& run : runs[k]) {
+      EXPECT_GT(run.at, end == 0 ? -1 : end);  // apart: two that met would be one
+      end = run.at + run.length;
+      written += run.length;
+      outside.replace(static_cast<std::size_t>(run.at), static_cast<std::size_t>(run.length),
+                      static_cast<std::size_t>(run.length), '\0');
+    }
+    EXPECT_EQ(end, static_cast<int64_t>(bytes.size()));  // the last run ends with the end mark
+    EXPECT_EQ(outside, std::string(bytes.size(), '\0'));
+    if (name == "折線.dat") EXPECT_LT(written * 4, static_cast<int64_t>(bytes.size()));
+    else EXPECT_EQ(runs[k].size(), 1u);
+  }
+}
+
 // In one process the job is the plain loop of the step between the opening and the closing. Cut into
 // slices side by side, the files are those of the plain loop (the numbers raised through the slices, what
 // the files held kept before them), the caller's notes of each slice come back in item order and the
