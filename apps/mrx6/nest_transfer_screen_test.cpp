@@ -75,6 +75,15 @@ class NestTransferScreenTest : public Mrx6ScreenTest {
     }
     return {};
   }
+  // The shop's own limits of the items a transfer takes, in place of the starting ones, saved.
+  void Save_Limits(SelectNest_F_Form& f, const char* limit) {
+    for (int16_t k = 0; k < 3; ++k) {
+      Click(Widget<QLineEdit>(f.TB_Limitt[k]));
+      Select_All_Here();
+      Type_Here(limit);
+    }
+    Click(Widget<QPushButton>(f.CB_Limitt_Save));
+  }
   static QStringList Rows(QListWidget& list) {
     QStringList rows;
     for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
@@ -124,12 +133,7 @@ TEST_F(NestTransferScreenTest, ThreeItemsInTwoGroupsGoToRuzaThroughTheTransferFo
     Expect_Laid_Out(f, window);
 
     // The shop sets its own limits in place of the starting ones.
-    for (int16_t k = 0; k < 3; ++k) {
-      Click(Widget<QLineEdit>(f.TB_Limitt[k]));
-      Select_All_Here();
-      Type_Here("300");
-    }
-    Click(Widget<QPushButton>(f.CB_Limitt_Save));
+    Save_Limits(f, "300");
     EXPECT_EQ(NEST転送制限1, 300);
 
     Click(Widget<QPushButton>(f.CB_Send));
@@ -191,29 +195,12 @@ TEST_F(NestTransferScreenTest, AHundredItemsDevelopSideBySideAndArriveInOrder) {
     std::vector<double> items;
     for (int i = 1; i <= 100; ++i)
       items.push_back(Straight_Duct(std::to_string(i).c_str(), 1, 1, 300 + i, 200 + i));
-    std::vector<std::string> boxes;
-    QTimer answering;
-    answering.setInterval(10);
-    QObject::connect(&answering, &QTimer::timeout, [&] {
-      QMessageBox* box = vb::testing::VisibleMessageBox();
-      if (!box) return;
-      boxes.push_back(box->windowTitle().toStdString() + ": " + box->text().toStdString());
-      Click(*box->buttons().front());
-    });
-    answering.start();
-
     Click(Widget<QPushButton>(menu.CB_Purazuma));
     SelectNest_F_Form& f = *SelectNest_F;
-    QWidget& window = Window(f);
-    Activate(window);
+    Activate(Window(f));
     ASSERT_EQ(Widget<QListWidget>(f.List_Data).selectedItems().size(), 100);
-    for (int16_t k = 0; k < 3; ++k) {
-      Click(Widget<QLineEdit>(f.TB_Limitt[k]));
-      Select_All_Here();
-      Type_Here("300");
-    }
-    Click(Widget<QPushButton>(f.CB_Limitt_Save));
-    Click(Widget<QPushButton>(f.CB_Send));
+    Save_Limits(f, "300");
+    const std::vector<std::string> boxes = Click_Answering(Widget<QPushButton>(f.CB_Send));
     ASSERT_TRUE(boxes.empty()) << boxes.front();
     // One part an item: a 2,434-byte marking record each, the part's running number second, then 255.0.
     const std::string marking = vb::ReadFileBytes(vb::HomeFolder() / "NESTData" / "1" / "ﾏｰｷﾝｸﾞ.dat");
@@ -224,8 +211,6 @@ TEST_F(NestTransferScreenTest, AHundredItemsDevelopSideBySideAndArriveInOrder) {
       EXPECT_EQ(number, static_cast<double>(i + 1)) << i;
     }
     for (double id : items) EXPECT_TRUE(Flag(id)) << id;
-    answering.stop();
-    EXPECT_TRUE(boxes.empty()) << boxes.front();
     Window(menu).close();
   });
   EXPECT_EQ(code, 0);

@@ -395,6 +395,20 @@ TEST_F(Tenkai_Handover_Files_Test, TheRunningNumbersArePlacedWhereTheLayoutsSay)
   }
 }
 
+// A job's item step for the tests of the slices: `first` (by the item's id), then the two-part test item
+// appended under the running numbers, the id noted in `stepped` of the process that stepped it.
+Handover_Item_Step Two_Part_Step(std::vector<double>& stepped, std::function<void(double)> first) {
+  return [&stepped, first = std::move(first)](double id) {
+    first(id);
+    stepped.push_back(id);
+    Make_Handover_Item(Tenkai_Item_Seq);
+    TenkaiFile_Append();
+    Tenkai_Item_Seq += 2;
+    Part_Serial += 2;
+    return 2;
+  };
+}
+
 // The runs the appends say they wrote are the file's bytes: in order and apart, every byte outside them +0,
 // the first item's end mark written over by the second; the fold file's +0 rest of each list is left out.
 TEST_F(Tenkai_Handover_Files_Test, TheWrittenRunsHoldEveryByteTheFilesHold) {
@@ -433,15 +447,9 @@ TEST_F(Tenkai_Handover_Files_Test, TheWrittenRunsHoldEveryByteTheFilesHold) {
 TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhenTheyFail) {
   std::vector<double> stepped;
   const pid_t caller = ::getpid();
-  const Handover_Item_Step step = [&stepped, caller](double id) {
+  const Handover_Item_Step step = Two_Part_Step(stepped, [caller](double id) {
     if (id == 23 && ::getpid() != caller) ::_exit(3);  // a slice copy that dies on its way
-    stepped.push_back(id);
-    Make_Handover_Item(Tenkai_Item_Seq);
-    TenkaiFile_Append();
-    Tenkai_Item_Seq += 2;
-    Part_Serial += 2;
-    return 2;
-  };
+  });
   EXPECT_EQ(Handover_Develop_Items({11, 12, 13}, step, {1, {}, {}}), 6);
   EXPECT_EQ(stepped, (std::vector<double>{11, 12, 13}));
   EXPECT_EQ(Tenkai_Item_Seq, 7);
@@ -494,15 +502,9 @@ TEST_F(Tenkai_Handover_Files_Test, AJobDevelopsHereOrInSlicesThatLeaveNothingWhe
 // that job is developed here too.
 TEST_F(Tenkai_Handover_Files_Test, AQuestionOrAnOpenTransactionKeepsTheJobInThisProcess) {
   std::vector<double> stepped;
-  const Handover_Item_Step step = [&stepped](double id) {
+  const Handover_Item_Step step = Two_Part_Step(stepped, [](double id) {
     if (id == 33) vb::MsgBox("ask", vb::vbOKOnly);
-    stepped.push_back(id);
-    Make_Handover_Item(Tenkai_Item_Seq);
-    TenkaiFile_Append();
-    Tenkai_Item_Seq += 2;
-    Part_Serial += 2;
-    return 2;
-  };
+  });
   vb::ScriptedDialogHost dialogs;
   vb::ScopedDialogHost guard(dialogs);
   dialogs.Answer(vb::vbOK, "ask");
