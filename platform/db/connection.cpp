@@ -88,7 +88,13 @@ void Connection::Reopen_Read_Only_In_Copy() {
 
 void Reopen_All_Read_Only_In_Copy() {
   const std::set<Connection*> open = Open_Connections();
-  for (Connection* con : open) con->Reopen_Read_Only_In_Copy();
+  for (Connection* con : open) {
+    try {
+      con->Reopen_Read_Only_In_Copy();
+    } catch (const Error&) {
+      // Left closed: the copy cannot read that file, and only a use of it fails.
+    }
+  }
 }
 
 void Connection::Close() {

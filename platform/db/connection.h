@@ -119,7 +119,8 @@ class Connection {
 };
 
 // Every connection open in this process opened again read only, as a process copied from another one
-// must before it reads (Connection::Reopen_Read_Only_In_Copy).
+// must before it reads (Connection::Reopen_Read_Only_In_Copy). One whose file will not open again is
+// left closed.
 void Reopen_All_Read_Only_In_Copy();
 
 // Runs a block as one transaction level: it rolls back when the scope ends without Commit(), so an

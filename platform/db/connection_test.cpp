@@ -210,8 +210,13 @@ TEST_F(JobDb, TheStampMovesWithEveryChangeAReaderCouldSee) {
 
 // A copy of the process reads through connections of its own, opened again read only, while the caller
 // holds its reading lock: it sees the caller's rows, cannot write, and the caller's connection goes on
-// as before (its statements and transaction untouched by the copy).
+// as before (its statements and transaction untouched by the copy). A connection whose file is gone is
+// left closed in the copy.
 TEST_F(JobDb, ACopyOfTheProcessReadsThroughItsOwnReadOnlyConnection) {
+  const auto gone_file = path_.parent_path() / "Gone.mdb";
+  Connection gone;
+  gone.Open(gone_file, OpenMode::Create);
+  std::filesystem::remove(gone_file);
   con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('A'), ('B'), ('C')");
   Transaction reads(con_);
   const double rows = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsDouble();
@@ -222,6 +227,7 @@ TEST_F(JobDb, ACopyOfTheProcessReadsThroughItsOwnReadOnlyConnection) {
     try {
       Reopen_All_Read_Only_In_Copy();
       status = con_.Scalar("SELECT COUNT(*) FROM Data_ﾒｲﾝ_設定").AsDouble() == rows ? 3 : 12;
+      if (gone.IsOpen()) status += 40;
       try {
         con_.Execute("INSERT INTO Data_ﾒｲﾝ_設定 (物件名) VALUES ('D')");
         status += 20;

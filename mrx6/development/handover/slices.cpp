@@ -9,16 +9,13 @@
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
