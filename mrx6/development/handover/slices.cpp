@@ -212,12 +212,17 @@ std::filesystem::path Slices_Folder() {
 class Background_Removal {
  public:
   ~Background_Removal() { Wait(); }
-  void Start(std::filesystem::path folder) {
+  void Start(const std::filesystem::path& folder) noexcept {
     Wait();
-    running_ = std::thread([folder = std::move(folder)] {
+    const auto remove = [folder] {
       std::error_code ignored;
       std::filesystem::remove_all(folder, ignored);
-    });
+    };
+    try {
+      running_ = std::thread(remove);
+    } catch (const std::exception&) {
+      remove();  // no thread to spare: removed here
+    }
   }
 
  private:
