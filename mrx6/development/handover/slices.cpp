@@ -38,15 +38,12 @@ namespace mrx6 {
 namespace {
 
 // Below this many items a slice costs more than it saves: its copy starts, opens the databases again
-// and reads the job's rows ahead, and its files are joined, in about the time of 20 items of the job
+// and reads its items' rows ahead, and its files are joined, in about the time of 20 items of the job
 // benchmark.
 constexpr std::size_t Min_Slice_Items = 40;
 
 using HF = Handover_File;
 
-// What a slice's copy leaves in its result file: "ok" with the numbers its items counted, the parts
-// and the counters' places; "fail" with the failing item's text; "whole" when its numbers cannot be
-// followed or an item would ask the user, with the reason.
 // An item of a slice developed again with its true numbers, in its own folder "item-<n>" of the slice
 // folder: its bytes take the place of bytes [begin, end) of each of the slice's files.
 struct Slice_Splice {
@@ -54,6 +51,9 @@ struct Slice_Splice {
   std::array<int64_t, Handover_File_Count> begin{}, end{};
 };
 
+// What a slice's copy leaves in its result file: "ok" with the numbers its items counted, the parts,
+// the counters' places, what its files hold and the items developed again; "fail" with the failing
+// item's text; "whole" when its numbers cannot be followed or an item would ask the user, with the reason.
 struct Slice_Result {
   enum class Kind { None, Ok, Fail, Whole } kind = Kind::None;
   double counted = 0;
@@ -453,13 +453,13 @@ class Joined_Files {
   }
 
  private:
-  // A run of one file copied to `at` of the joined file, its numbers checked and raised.
   // Bytes [from, to) of a file, at `at` of the slice's bytes.
   struct Source {
     std::shared_ptr<Fd> file;
     off_t from = 0, to = 0, at = 0;
     std::shared_ptr<const std::vector<Handover_Run>> written;  // what the file holds, when known
   };
+  // A slice's bytes of one file copied to `at` of the joined file, its numbers checked and raised.
   struct Job {
     std::vector<Source> runs;
     off_t at = 0, length = 0;

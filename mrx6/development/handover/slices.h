@@ -11,10 +11,11 @@
 //
 // The running numbers (Tenkai_Item_Seq, Part_Serial) go on from item to item by the parts each item
 // has, which only its development tells: the first slice counts from the job's numbers, the others
-// from numbers far from every list code, raised afterwards by what the slices before them counted. A
-// slice whose true numbers take a value the storing of the lists compares (1, 99, 254) is developed
-// again with them; when a slice cannot say where all its numbers stand, the whole job is developed in
-// this process. The files are those of one run whatever the number of slices.
+// from numbers far from every list code, raised afterwards by what the slices before them counted. An
+// item whose true numbers take a value the storing of the lists compares (1, 99, 254) is developed again
+// with them, alone, in its slice's copy once the slice learns them; when a slice cannot say where all its
+// numbers stand, the whole job is developed in this process. The files are those of one run whatever the
+// number of slices.
 //
 //   const int64_t parts = Handover_Develop_Items(ids, Develop_And_Hand_Over, {});
 #pragma once
