@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <condition_variable>
@@ -197,13 +198,33 @@ int64_t Develop_Here(const std::vector<double>& ids, const Handover_Item_Step& s
   return parts;
 }
 
-// A private folder for the slices, beside nothing of the shop's.
-std::filesystem::path Slices_Folder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "helmcam-slices-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr)
-    throw vb::FileError(std::string("Cannot make a folder for the job's slices (") + std::strerror(errno) + ")",
-                        pattern);
-  return pattern;
+// The room a job's slices may take in their folder, at most: the files of the job benchmark's items
+// take about 76 KiB an item before their +0 runs are left out.
+constexpr std::uintmax_t Slice_Bytes_An_Item = 256 * 1024;
+
+// A private folder for the slices, beside nothing of the shop's: in memory when the user's runtime folder
+// or the shared memory folder has room for them (the slices' files are written, read once and dropped,
+// and on disk writing and dropping their pages costs about as much as the whole join), else in the
+// temporary folder.
+std::filesystem::path Slices_Folder(std::size_t items) {
+  std::vector<std::filesystem::path> places;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') places.emplace_back(runtime);
+  places.emplace_back("/dev/shm");
+  places.push_back(std::filesystem::temp_directory_path());
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const bool last = k + 1 == places.size();
+    if (!last) {
+      std::error_code ec;
+      const std::filesystem::space_info room = std::filesystem::space(places[k], ec);
+      if (ec || !std::filesystem::is_directory(places[k], ec) || room.available / Slice_Bytes_An_Item < items) continue;
+    }
+    std::string pattern = (places[k] / "helmcam-slices-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+    if (last)
+      throw vb::FileError(std::string("Cannot make a folder for the job's slices (") + std::strerror(errno) + ")",
+                          pattern);
+  }
+  return {};  // not reached: the last place throws
 }
 
 // The slices' folders are removed beside the caller's own work once a run is over: letting go of the
@@ -888,7 +909,7 @@ int64_t Handover_Develop_Items(const std::vector<double>& ids, const Handover_It
   int64_t parts = 0;
   std::vector<std::string> notes;
   try {
-    const Folder_Removal removal{Slices_Folder()};
+    const Folder_Removal removal{Slices_Folder(ids.size())};
     const Reading_Locks locks;
     std::vector<Slice> slices(static_cast<std::size_t>(count));
     const Slices_Ended ended{slices};
