@@ -79,10 +79,6 @@ void Append_Item() {
   Part_Serial += 1;
 }
 
-// The stored item developed and appended to the open files: the parts appended, 0 when it could not
-// be loaded or developed.
-int NestItem_Develop_Append(double id);
-
 }  // namespace
 
 void NestItem_Marking_Texts(double id) {
@@ -113,22 +109,12 @@ void NestItem_Marking_Texts(double id) {
   Item_NyuryokuID = id;
 }
 
-bool NestItem_Tenkai(double id) {
-  TenkaiFile_Open("OPEN");
-  int parts = 0;
-  try {
-    parts = NestItem_Develop_Append(id);
-  } catch (...) {
-    TenkaiFile_Open("CLOSE");
-    throw;
-  }
-  TenkaiFile_Open("CLOSE");
-  if (parts > 0) Syurui_Item_Fill();
-  return parts > 0;
-}
-
 namespace {
 
+// The stored item developed and appended to the open development files of Nest_Folder, raising the
+// running part numbers: the parts appended, 0 when it could not be loaded or developed (nothing is
+// appended then). Handover_Running is -1 for the development and 0 again afterwards. A file that cannot
+// be written goes on to the caller as vb::FileError, the files as they were before the item.
 int NestItem_Develop_Append(double id) {
   Nyuryoku_ID = id;
   // An item that cannot even be loaded must not carry the reason of the item before it.

@@ -13,13 +13,6 @@
 
 namespace mrx6 {
 
-// Develops the stored square item 入力ＩＤ `id` into the parts of the current item and appends them to
-// the development files of Nest_Folder, raising the running part numbers. Handover_Running is -1 for the
-// development and 0 again afterwards. False when the item could not be loaded or developed into any
-// part: nothing is appended then. A file that cannot be written goes on to the caller as vb::FileError,
-// the files as they were before the item.
-bool NestItem_Tenkai(double id);
-
 // The marking texts of the stored square item `id` before its development, by the marking setting
 // 系統名表示: 0 labels the parts with 単品番号2 alone and drops the system name and its separator
 // (KeitouNo_Hyphen, until the marking settings are loaded again); 1 with 単品番号1, the separator and

@@ -288,12 +288,6 @@ void Syurui_Read() {
   }
 }
 
-void Syurui_Item_Fill() {
-  using namespace zahyou_rewrite_detail;
-  const int parts = std::clamp<int>(Part_Count[0], 0, Tenkai_Part_Slots - 1);
-  for (int p = 1; p <= parts; ++p) Kind_Enter(Item_Kind[static_cast<std::size_t>(p)]);
-}
-
 bool Zahyou_Rewrite() { return zahyou_rewrite_detail::Rewrite(false); }
 bool Zahyou_Rewrite_Nest() { return zahyou_rewrite_detail::Rewrite(true); }
 

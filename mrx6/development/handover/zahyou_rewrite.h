@@ -18,16 +18,14 @@ namespace mrx6 {
 
 // The shape name of each developed part by its running part number (the number after code 98 in the
 // streams, Double 1 of the kind record). Both rewrites look the name up at each part header; a number
-// with no entry gives the empty name. The nest hand-over fills it per item (Syurui_Item_Fill), the
-// VA-ZIV transfer from 種類.dat (Syurui_Read).
+// with no entry gives the empty name. Both the nest hand-over and the VA-ZIV transfer read it from
+// 種類.dat (Syurui_Read).
 extern std::map<int32_t, std::string> Syurui_Table;
 
 // Reads every kind record of 種類.dat in the work folder Nest_Folder up to its end mark and enters the
 // shape name of its shape id (Kei_Name_List) under its running part number. A missing or empty file
 // leaves the table empty.
 void Syurui_Read();
-// Enters the parts 1 to Part_Count(0) of the developed item (Item_Kind) the same way.
-void Syurui_Item_Fill();
 
 // Rewrites 座標.dat of Nest_Folder into the cut-path form, then hands the files over (NestData_Handover).
 // Zahyou_Rewrite serves the nest hand-over form, Zahyou_Rewrite_Nest the main menu's VA-ZIV NEST転送,

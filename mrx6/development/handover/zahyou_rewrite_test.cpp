@@ -179,13 +179,10 @@ TEST_F(Zahyou_Rewrite_Test, EachPartOfAnItemFindsItsShapeByItsRunningNumber) {
     EXPECT_EQ(Shape_Name, "広角ｴﾙﾎﾞ");
   }
   {
-    SCOPED_TRACE("nest hand-over, the table filled per item");
+    SCOPED_TRACE("nest hand-over: the table read from the files the run wrote");
     Syurui_Table.clear();
-    Part_Count = {2, 2};
-    Item_Kind[1] = k7;
-    Item_Kind[2] = k8;
-    Syurui_Item_Fill();
     Put("座標.dat", in);
+    Syurui_Read();
     Zahyou_Rewrite();
     Expect_Doubles(Zahyou(), out);
   }
