@@ -75,15 +75,7 @@ class CADLinkBendsTest : public testing::CADLinkImportTest {
   }
 
   static std::vector<std::vector<db::Value>> Rows(const char* columns) {
-    db::Recordset rs;
-    rs.Open(Data_Con, std::string("SELECT ") + columns + " FROM Data_角_ｻｲｽﾞ ORDER BY 入力ＩＤ");
-    std::vector<std::vector<db::Value>> out;
-    for (; !rs.Eof(); rs.MoveNext()) {
-      std::vector<db::Value> r;
-      for (int i = 0; i < rs.FieldCount(); ++i) r.push_back(rs[i].Get());
-      out.push_back(r);
-    }
-    return out;
+    return Rows_Of(std::string("SELECT ") + columns + " FROM Data_角_ｻｲｽﾞ ORDER BY 入力ＩＤ");
   }
   static int Items() { return Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(); }
 

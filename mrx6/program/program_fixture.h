@@ -75,6 +75,26 @@ class ProgramTest : public ShellTest {
     return boxes;
   }
 
+  // The round palette of the entry form on a new job, for a round shape's button to be clicked.
+  Input_F_Entry& Round_Palette() {
+    New_Job();
+    Start_F->CB_KakuInput.UserClick();
+    Input_F_Entry& f = *Input_F_E;
+    f.Select_Input_Kind("丸ダクト入力");
+    return f;
+  }
+
+  // Every size as the checks propose it, the piece completed with "+" and opened in the development
+  // window with 展開図, unregistered.
+  static void Proposed_Sizes_Developed() {
+    Input_F_Entry& f = *Input_F_E;
+    Sizes_Typed({});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    f.CB_Tenkai.UserClick();
+    ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  }
+
   // One piece completed with "+", registered, loaded back from the item list and opened in the
   // development window with 展開図.
   void Registered_And_Developed() {

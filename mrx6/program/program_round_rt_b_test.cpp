@@ -25,18 +25,9 @@ using testing::ProgramTest;
 TEST_F(ProgramTest, TheRTPipeDevelopsInJointPatternBFromTheEntryForm) {
   Tenkai_Con.Execute("UPDATE 丸ダクト設定 SET \"丸T・Y管繋ぎ部ﾊﾟﾀｰﾝ設定\" = 1");
   TenkaiSet_MaruDuct("LOAD");
-  New_Job();
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  f.Select_Input_Kind("丸ダクト入力");
-  f.CB_Maru_RTKan[0].UserClick();
+  Round_Palette().CB_Maru_RTKan[0].UserClick();
   ASSERT_EQ(Shape_Name, "丸RT管");
-  // Every size as the check proposes it, then the quantity with "+".
-  for (int n = 0; n < 40 && Size_Index <= 25; ++n) f.Size[Size_Index].Type("\r");
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  f.CB_Tenkai.UserClick();
-  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  Proposed_Sizes_Developed();
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   // Pattern B's state holds the main pipe's girth: pattern A keeps none.

@@ -20,18 +20,9 @@ namespace {
 using testing::ProgramTest;
 
 TEST_F(ProgramTest, TheTwoBranchReducerDevelopsFromTheEntryForm) {
-  New_Job();
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  f.Select_Input_Kind("丸ダクト入力");
-  f.CB_Maru_WRTYB[0].UserClick();
+  Round_Palette().CB_Maru_WRTYB[0].UserClick();
   ASSERT_EQ(Shape_Name, "丸WRTYB管");
-  // Every size as the check proposes it, then the quantity with "+".
-  for (int n = 0; n < 40 && Size_Index <= 25; ++n) f.Size[Size_Index].Type("\r");
-  f.Size[26].Type("1+");
-  ASSERT_EQ(Figure_Ready, -1);
-  f.CB_Tenkai.UserClick();
-  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  Proposed_Sizes_Developed();
   EXPECT_EQ(Tenkai_Error_Text, "");
   EXPECT_EQ(Part_Count[0], 1);
   // The cone in the sheets 主管板取り asks for, then each collar and pipe the item has.
