@@ -1,5 +1,5 @@
 // Development values that the language module writes and the arc division, the entry-form reset and
-// the specification presets read. The development core is a later subsystem; the values live in common
+// the specification presets read. The development core is a library above common; the values live in common
 // because their readers do.
 #pragma once
 #include <cstdint>

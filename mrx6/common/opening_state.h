@@ -1,5 +1,5 @@
-// The openings of the current item, as the entry form's reset empties them. The opening entry is a later
-// subsystem; the list lives in common because the entry-form reset and the item records, both at or
+// The openings of the current item, as the entry form's reset empties them. The opening entry is a library
+// above common; the list lives in common because the entry-form reset and the item records, both at or
 // above common, read and clear it.
 #pragma once
 #include <array>

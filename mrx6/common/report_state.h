@@ -1,4 +1,4 @@
-// Report-run values that the message catalogue shows. The report run is a later subsystem; these live
+// Report-run values that the message catalogue shows. The report run is a library above common; these live
 // in common because the catalogue, and the figure layer that draws printed sheets, read them.
 #pragma once
 #include <array>

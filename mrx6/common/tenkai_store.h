@@ -1,5 +1,5 @@
 // Services of the development-settings store (展開Data.mdb) that the database management form of
-// common calls. The store itself is a later subsystem of the development; these are its setting and the
+// common calls. The store itself lives in the development library, above common; these are its setting and the
 // hooks it points at its procedures, kept here because their caller is in common.
 #pragma once
 #include <cstdint>

@@ -101,7 +101,7 @@ Menu_Services Default_Menu_Hooks() {
   return h;
 }
 
-// A form of another subsystem, when it is part of the program.
+// A form of another library, when it is part of the program.
 vb::Form* Form_If_There(std::string_view name) {
   return vb::Forms::Exists(name) ? &vb::Forms::Get(name) : nullptr;
 }

@@ -3,7 +3,7 @@
 // nesting program and the maker's CAD program, and open the settings and data-management forms.
 // Form_Initialize runs the start-up sequence (startup.cpp) before the menu is shown.
 //
-// Forms of other subsystems that the menu opens are reached by name when they exist; a button whose
+// Forms of other libraries that the menu opens are reached by name when they exist; a button whose
 // form is not there yet does nothing visible. The entry forms' procedures live in a library above the
 // menu, so the menu reaches them through hooks (below) that the entry library points at them when it
 // installs its handlers; the hooks of the round and block forms, the reports and the hand-over, none of

@@ -96,8 +96,8 @@ class TakeoffFileTest : public testing::TakeoffTest {
   }
 };
 
-// The rows of a small take-off: a secondary 補強, a three-part round Y-pipe, a row given twice, the Part's
-// 定尺 example, their totals in two groups, one flange row and the area class of the 定尺 row.
+// The rows of a small take-off: a secondary 補強, a three-part round Y-pipe, a row given twice, a
+// 定尺 row, their totals in two groups, one flange row and the area class of the 定尺 row.
 class TakeoffGoldenTest : public TakeoffFileTest {
  protected:
   void SetUp() override {

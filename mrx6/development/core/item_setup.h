@@ -51,8 +51,8 @@ extern int16_t Rib_Pitch_Count;
 extern double Rib_Pitch_Margin;
 void Rib_Pitch_Set(const double& length);
 
-// ---- Part marking. Marking_Clear empties Marking_Now; the marking builders are a later subsystem's and
-// stand as hooks that do nothing until it points them.
+// ---- Part marking. Marking_Clear empties Marking_Now; the marking builders belong to the marking library
+// and stand as hooks that do nothing until it points them.
 void Marking_Clear();
 // The marking entries of the plates of a straight duct, box or plate part.
 extern std::function<void(int16_t)> Making_TyokkanBox;

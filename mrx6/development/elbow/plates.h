@@ -3,7 +3,7 @@
 // plate split in two, and the wrap-around side plate of an elbow whose end 2 is closed. Each routine is
 // defined in its own file; the elbow module state (elbow/state.h) is their common input.
 //
-// The marking of an elbow piece is a later subsystem's: its builders stand here as hooks that do nothing
+// The marking of an elbow piece belongs to the marking library: its builders stand here as hooks that do nothing
 // until it points them (a test may set them to watch the calls).
 #pragma once
 #include <cstdint>

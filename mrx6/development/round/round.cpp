@@ -213,7 +213,7 @@ void Centre(Piece_Plan& p, double yb, double lm, double tm, double bm) {
 // Every ring with its seam at the same place: the long edges are that seam line, the cut of a first or
 // middle piece bulges by `bulge` above its edge at the centre line (negative: dips), and the lower cut of
 // the next piece bulges as far towards it. The pieces stand apart by the throat or heel lengths of the
-// Part's distances, a gap of 7 on the 2·h_n the two cuts bulge towards each other.
+// seam's distances, a gap of 7 on the 2·h_n the two cuts bulge towards each other.
 struct Ring_Seam {
   double half, whole;  // the seam line's length beside a cut: half and whole gore
   Curve curve;

@@ -71,7 +71,7 @@ class Maru_Test : public Tenkai_Shapes_Test {
   static void Throat_Heel(double Lt, double Lh) {
     Tenkai_Size[Sym::L1] = Lt, Tenkai_Size[Sym::L2] = 2 * Lt, Tenkai_Size[Sym::L3] = Lh, Tenkai_Size[Sym::L4] = 2 * Lh;
   }
-  // The sizes of the Part's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.
+  // The sizes of a shop's worked areas: D 300 in 8 arcs (row 4 set to 8), α 11.25°.
   static void Worked(double P, double Lt, double Lh, double S1, double S2) {
     EnkoBun_Tbl[4].丸ダクト分割数 = 8;
     Tenkai_Size = {};
@@ -295,7 +295,7 @@ TEST_F(Maru_Test, APieceCountOutsideOneToEightIsRefused) {
 
 // ---- The streams of a small elbow, entry by entry.
 
-// The Part's inner-seam case: 3 pieces of D 300 in 8 arcs, every allowance positive, no cuts, no marking.
+// An inner-seam elbow: 3 pieces of D 300 in 8 arcs, every allowance positive, no cuts, no marking.
 TEST_F(Maru_Test, ThreeInnerSeamPiecesWrittenEntryByEntry) {
   Worked(3, 120, 160, 25, 27);
   Allowances(7, 8, 9, 11);

@@ -37,7 +37,7 @@ class S90_Test : public Erubo_Plate_Test {
     HazeCut_Table[2] = HazeCut_Table[1];
     Item(300, 300, 300, 300, 500, 500, 900, 100, 400, 100, 400);
   }
-  // The crank of the worked example: legs and middle run 300 wide, legs 500 long with 30 of straight at
+  // A plain crank: legs and middle run 300 wide, legs 500 long with 30 of straight at
   // each end, the legs 900 apart (600 clear), inner radii 100 and outer 400 at both bends.
   static void Item(double w1, double h1, double w2, double w3, double f1, double f2, double l1, double r1,
                    double r2, double r3, double r4, double top_up = 0, double bottom_up = 0) {
@@ -106,7 +106,7 @@ double Unfolded(std::initializer_list<const S90_Stretch*> stretches) {
   return sum;
 }
 
-// The worked example's plan: no radius reduced, no shift, no extra; both sides 1925.3982 long.
+// The plain crank's plan: no radius reduced, no shift, no extra; both sides 1925.3982 long.
 TEST_F(S90_Test, ThePlanOfTheWorkedCrank) {
   Develop();
   const S90_Module& m = S90_M;

@@ -92,7 +92,7 @@ struct Item3D {
   }
 };
 
-// The worked example and the off-centre item (L1 330 less the straight 30 of end 1).
+// A centred item and the off-centre item (L1 330 less the straight 30 of end 1).
 const Item3D kExample{400, 400, 200, 200, 200, 0, 300};
 const Item3D kOffCentre{600, 400, 200, 150, 250, 0, 300};
 
@@ -914,7 +914,7 @@ TEST_F(Kakumaru_Test, Middle_Seam_Pieces_Close_And_Their_Strips_Stand_Beside_The
   }
 }
 
-// The corner-seam layout of the worked example: P10 is corner 3 laid from corner 1 along the bottom W side,
+// The corner-seam layout of the centred item: P10 is corner 3 laid from corner 1 along the bottom W side,
 // as far from the bottom point as corner 3 is (the true length corner 3 - bottom point, 374.166); P11 is
 // the left point laid again from P10 and P9.
 TEST_F(Kakumaru_Test, Corner_Seam_Points_Of_The_Worked_Example) {

@@ -12,7 +12,7 @@
 namespace mrx6 {
 namespace {
 
-// The standard elbow of the worked example: 400 x 300 both ends, legs 250, R1 150, R2 = R1 + W = 550.
+// A standard elbow: 400 x 300 both ends, legs 250, R1 150, R2 = R1 + W = 550.
 // Both arcs then share the centre Ci = Co = (F1 - R1, F2 - R1) = (100, 100) and len(θ) = 400 everywhere.
 Erubo_Sizes Standard() {
   Erubo_Sizes s;

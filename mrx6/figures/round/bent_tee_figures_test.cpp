@@ -1,4 +1,4 @@
-// The round tees whose branch turns upright through a bend: the worked example of the bend's polygon and
+// The round tees whose branch turns upright through a bend: a hand-worked case of the bend's polygon and
 // centre, the meeting curve ending on the branch's lower foot, the joints in the end view, the top-line
 // texts, the reducing variant, the printed sheet and sizes that never passed the check.
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@ namespace {
 
 const double r3 = std::sqrt(3.0);
 
-// The worked example: legs 400 x 300, straights 100, a 60° bend with the inner edges C1 = C2 = 400.
+// A plain variable elbow: legs 400 x 300, straights 100, a 60° bend with the inner edges C1 = C2 = 400.
 // tan 30° = 1/√3, so the meeting point Q lies L1 = L2 = 400·√3 from the inner edges, the centre line
 // is C3 = C4 = (L + 200)/√3 = 400 + 200/√3 long and the outer edge C5 = C6 = 400 + 400/√3. The largest
 // radii: R1_Max = 400/tan 30° = 400·√3; R2_Max = (400 + 400/√3)·√3 = 1092.82, rounded up by the check
