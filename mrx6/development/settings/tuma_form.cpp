@@ -1,6 +1,8 @@
 #include "mrx6/development/settings/tuma_form.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 #include "mrx6/common/form_captions.h"
 #include "mrx6/development/settings/settings_dialog.h"
@@ -24,12 +26,78 @@ void Choose(vb::ControlArray<vb::OptionButton>& group, int16_t& state, int16_t v
   }
 }
 
-// Boxes of one joining-seam frame: rows ｺｰﾅｰ繋ぎ and ｾﾝﾀｰ繋ぎ, columns S and W.
-void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Control& frame) {
+// The S and W heads over a pair of box columns at `left` and `left + 900`, their tops at `top`.
+void Place_Column_Heads(vb::ControlArray<vb::Label>& heads, int first, vb::Control& frame, double left, double top) {
+  for (int k = 0; k < 2; ++k) {
+    vb::Label& head = heads[first + k];
+    head.Caption = k == 0 ? "S" : "W";
+    head.Container = &frame;
+    head.Alignment = 2;
+    head.Move(left + k * 900, top, 800, 240);
+  }
+}
+
+// Boxes of one joining-seam frame: rows ｺｰﾅｰ繋ぎ and ｾﾝﾀｰ繋ぎ, columns S and W under their heads.
+void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, vb::ControlArray<vb::Label>& heads, int first,
+                      vb::Control& frame) {
   for (int k = 0; k < 4; ++k) {
     boxes[first + k].Container = &frame;
-    boxes[first + k].Move(1200 + (k % 2) * 900, 480 + (k / 2) * 420, 800, 330);
+    boxes[first + k].Move(1200 + (k % 2) * 900, 560 + (k / 2) * 420, 800, 330);
   }
+  Place_Column_Heads(heads, (first - 5) / 2, frame, 1200, 300);
+}
+
+// A dimension between two points with its name just past its second end: the line and a tick across
+// it at each end.
+void Dimension(vb::PictureBox& pic, double x1, double y1, double x2, double y2, std::string_view name) {
+  const bool upright = x1 == x2;
+  pic.Line(x1, y1, x2, y2);
+  for (const auto& [x, y] : {std::pair{x1, y1}, std::pair{x2, y2}}) {
+    if (upright) pic.Line(x - 4, y, x + 4, y);
+    else pic.Line(x, y - 4, x, y + 4);
+  }
+  pic.CurrentX = upright ? x1 + 4 : x2 + 3;
+  pic.CurrentY = upright ? (y1 + y2) / 2 - 7 : y1 - 7;
+  pic.Print(name);
+}
+
+// Both pictures are drawn in units of a 100 x 100 square, in a small type that leaves the lines readable.
+void Begin_Picture(vb::PictureBox& pic) {
+  pic.AutoRedraw = true;
+  pic.Cls();
+  pic.Scale(0, 0, 100, 100);
+  pic.FontSize = 7;
+}
+
+// The relief at a corner join, seen flat: the plate with its seam strip along the top; at the corner
+// fold the strip is cut back by Ha, and pattern B takes the plate's own edge back by Hb beside the fold
+// so that the two seams do not lie on each other.
+void Draw_Relief(vb::PictureBox& pic) {
+  Begin_Picture(pic);
+  pic.Line(10, 45, 10, 95);  // the corner fold
+  pic.Line(10, 95, 95, 95);
+  pic.Line(95, 30, 95, 95);
+  pic.Line(45, 30, 95, 30);  // the seam strip
+  pic.Line(45, 30, 45, 45);
+  pic.Line(28, 45, 45, 45);  // the plate's edge under the strip's cut end
+  pic.Line(10, 45, 10, 53);  // pattern B: the edge taken back by Hb beside the fold
+  pic.Line(10, 53, 28, 53);
+  pic.Line(28, 53, 28, 45);
+  Dimension(pic, 10, 18, 45, 18, "Ha");
+  Dimension(pic, 10, 68, 28, 68, "Hb");
+}
+
+// The ear left at the relief: a tab of height H standing on the plate's edge where the seam is cut back.
+void Draw_Ear(vb::PictureBox& pic) {
+  Begin_Picture(pic);
+  pic.Line(5, 65, 95, 65);  // the plate's edge
+  pic.Line(5, 65, 5, 95);
+  pic.Line(70, 25, 95, 25);  // the seam strip
+  pic.Line(70, 25, 70, 65);
+  pic.Line(30, 65, 35, 40);  // the ear
+  pic.Line(35, 40, 55, 40);
+  pic.Line(55, 40, 60, 65);
+  Dimension(pic, 15, 40, 15, 65, "H");
 }
 
 }  // namespace
@@ -60,9 +128,9 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   Frame12[0].Move(5640, 120, 6840, 5400);
   Frame12[1].Caption = "ハゼ抜きパターン";
   Frame12[1].Container = &Frame12[0];
-  Frame12[1].Move(120, 1920, 3300, 1320);
+  Frame12[1].Move(120, 1920, 3300, 1560);
   Frame7.Caption = "ハゼ抜き部ミミ選択";
-  Frame7.Move(120, 3360, 3300, 1320);
+  Frame7.Move(120, 3540, 3300, 1320);
   Frame3[1].Caption = "ボックス以外";
   Frame3[1].Move(5640, 5640, 3300, 2400);
   Frame3[0].Caption = "ハゼ抜き選択";
@@ -88,30 +156,61 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   Frame9.Move(60, 1260, 3060, 960);
 
   // The lengths.
+  // Each split-length row reads "from ～ up to": 一般 "1枚取り ～ [box 0]" and "2枚取り [box 0 + 1] ～";
+  // ハゴイタ "1枚取り ～ [box 1]", "2枚取り [box 1 + 1] ～ [box 2]" and "3枚取り [box 2 + 1] ～".
   TB_TumaLong[0].Container = &Frame2;
   TB_TumaLong[0].Move(1320, 720, 900, 330);
   L_TumaBun[0].Container = &Frame2;
   L_TumaBun[0].Move(1320, 1140, 900, 330);
   TB_TumaLong[1].Container = &Frame5;
-  TB_TumaLong[1].Move(1320, 360, 900, 330);
+  TB_TumaLong[1].Move(1460, 360, 900, 330);
   TB_TumaLong[2].Container = &Frame5;
-  TB_TumaLong[2].Move(1320, 720, 900, 330);
-  // "2枚取り" [the first length + 1] and "3枚取り" [the second + 1]: the derived start after the row's name.
+  TB_TumaLong[2].Move(1460, 720, 900, 330);
   L_TumaBun[1].Container = &Frame5;
-  L_TumaBun[1].Move(840, 720, 420, 330);
+  L_TumaBun[1].Move(840, 720, 400, 330);
   L_TumaBun[2].Container = &Frame5;
-  L_TumaBun[2].Move(840, 1080, 420, 330);
+  L_TumaBun[2].Move(840, 1080, 400, 330);
+  struct Tilde_At {
+    vb::Control* in;
+    double left, top;
+  };
+  const Tilde_At tildes[] = {{&Frame2, 1120, 720}, {&Frame2, 2240, 1140}, {&Frame5, 1250, 360},
+                             {&Frame5, 1250, 720}, {&Frame5, 1250, 1080}};
+  for (int k = 0; k < 5; ++k) {
+    Label3[12 + k].Caption = "～";
+    Label3[12 + k].Container = tildes[k].in;
+    Label3[12 + k].Alignment = 2;
+    Label3[12 + k].Move(tildes[k].left, tildes[k].top, 200, 330);
+  }
   for (int i : {3, 4}) TB_TumaLong[i].Container = &Frame6;
-  Place_Seam_Boxes(TB_TumaLong, 5, Frame14);
-  Place_Seam_Boxes(TB_TumaLong, 9, Frame15[0]);
-  Place_Seam_Boxes(TB_TumaLong, 13, Frame15[1]);
+  Place_Seam_Boxes(TB_TumaLong, Label3, 5, Frame14);
+  Place_Seam_Boxes(TB_TumaLong, Label3, 9, Frame15[0]);
+  Place_Seam_Boxes(TB_TumaLong, Label3, 13, Frame15[1]);
+
+  // The relief lengths: the picture, then rows Ｈa and Hb under the heads S and W.
+  Pic_Tuma[0].Container = &Frame12[1];
+  Pic_Tuma[0].Move(120, 300, 980, 1140);
+  Draw_Relief(Pic_Tuma[0]);
+  Place_Column_Heads(Label3, 6, Frame12[1], 1500, 480);
   for (int k = 0; k < 4; ++k) {
     TB_TumaLong[17 + k].Container = &Frame12[1];
-    TB_TumaLong[17 + k].Move(1200 + (k % 2) * 900, 480 + (k / 2) * 400, 800, 330);
+    TB_TumaLong[17 + k].Move(1500 + (k % 2) * 900, 760 + (k / 2) * 380, 800, 330);
   }
+  // The ear heights: the picture, then the rows 繋ぎS and 本体・繋ぎW.
+  Pic_Tuma[1].Container = &Frame7;
+  Pic_Tuma[1].Move(120, 300, 960, 900);
+  Draw_Ear(Pic_Tuma[1]);
   for (int k = 0; k < 2; ++k) {
     TB_TumaLong[21 + k].Container = &Frame7;
-    TB_TumaLong[21 + k].Move(1800, 480 + k * 400, 800, 330);
+    TB_TumaLong[21 + k].Move(2400, 560 + k * 380, 800, 330);
+  }
+  const char* const row_names[] = {"Ｈa", "Hb", "繋ぎS", "本体・繋ぎW"};
+  for (int k = 0; k < 4; ++k) {
+    vb::Label& row = Label3[8 + k];
+    row.Caption = row_names[k];
+    const vb::TextBox& box = TB_TumaLong[k < 2 ? 17 + 2 * k : 19 + k];
+    row.Container = k < 2 ? &Frame12[1] : &Frame7;
+    row.Move(k < 2 ? 1150 : 1140, box.Top, k < 2 ? 330 : 1240, 330);
   }
   for (int i : {23, 24}) TB_TumaLong[i].Visible = false;
 
@@ -123,13 +222,13 @@ void Place_Seam_Boxes(vb::ControlArray<vb::TextBox>& boxes, int first, vb::Contr
   };
   const Text_At labels[] = {
       {1, "Lサイズ", &Frame2, 1320, 360},   {6, "1枚取り", &Frame2, 120, 720},
-      {7, "2枚取り", &Frame2, 120, 1140},  {4, "Lサイズ", &Frame5, 1320, 100},
+      {7, "2枚取り", &Frame2, 120, 1140},  {4, "Lサイズ", &Frame5, 1460, 100},
       {19, "1枚取り", &Frame5, 120, 360},  {17, "2枚取り", &Frame5, 120, 720},
-      {23, "3枚取り", &Frame5, 120, 1080}, {30, "ｺｰﾅｰ繋ぎ ", &Frame14, 120, 480},
-      {22, "ｾﾝﾀｰ繋ぎ ", &Frame14, 120, 900}, {36, "ｺｰﾅｰ繋ぎ ", &Frame15[0], 120, 480},
-      {31, "ｾﾝﾀｰ繋ぎ ", &Frame15[0], 120, 900}, {38, "ｺｰﾅｰ繋ぎ ", &Frame15[1], 120, 480},
-      {37, "ｾﾝﾀｰ繋ぎ ", &Frame15[1], 120, 900}, {26, "ハゼ抜き長さ", &Frame12[1], 1200, 200},
-      {2, "ミミの高さ（Ｈ）", &Frame7, 1500, 200}, {12, "整数のみ反映", nullptr, 0, 0},
+      {23, "3枚取り", &Frame5, 120, 1080}, {30, "ｺｰﾅｰ繋ぎ ", &Frame14, 120, 560},
+      {22, "ｾﾝﾀｰ繋ぎ ", &Frame14, 120, 980}, {36, "ｺｰﾅｰ繋ぎ ", &Frame15[0], 120, 560},
+      {31, "ｾﾝﾀｰ繋ぎ ", &Frame15[0], 120, 980}, {38, "ｺｰﾅｰ繋ぎ ", &Frame15[1], 120, 560},
+      {37, "ｾﾝﾀｰ繋ぎ ", &Frame15[1], 120, 980}, {26, "ハゼ抜き長さ", &Frame12[1], 1500, 220},
+      {2, "ミミの高さ（Ｈ）", &Frame7, 1700, 220}, {12, "整数のみ反映", nullptr, 0, 0},
   };
   for (const Text_At& l : labels) {
     vb::Label& label = Label1[l.index];

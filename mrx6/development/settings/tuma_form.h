@@ -39,6 +39,11 @@ class 展開ツマ板設定_F_Form : public vb::Form {
                        vb::Range(36, 38)}};
   vb::ControlArray<vb::Label> Label2{this, "Label2", {vb::Range(0, 2)}};
   vb::ControlArray<vb::Label> L_Eng{this, "L_Eng", {0}};
+  // What tells the boxes apart: the S/W heads over the seam and relief columns (0-7), the row names of
+  // the relief lengths and ear heights (8-11) and the "～" of the split-length rows (12-16).
+  vb::ControlArray<vb::Label> Label3{this, "Label3", {vb::Range(0, 16)}};
+  // The relief pattern with its lengths Ha and Hb, and the ear with its height H.
+  vb::ControlArray<vb::PictureBox> Pic_Tuma{this, "Pic_Tuma", {vb::Range(0, 1)}};
 
   vb::ControlArray<vb::OptionButton> OB_Tuma_2{Frame1, "OB_Tuma_2", {vb::Range(1, 2)}};
   vb::ControlArray<vb::OptionButton> OB_HazeNUki{Frame3[0], "OB_HazeNUki", {vb::Range(0, 3)}};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/settings/settings_fixture.h"
 
@@ -26,6 +30,8 @@ class Tuma_Form_Test : public testing::Tenkai_Settings_Test {
   }
   static 展開ツマ板設定_F_Form& f() { return *展開ツマ板設定_F; }
 };
+
+vb::ControlArray<vb::Label>& f_labels() { return 展開ツマ板設定_F->Label3; }
 
 TEST_F(Tuma_Form_Test, LoadShowsTheSettingsAndTheRangeLabels) {
   EXPECT_EQ(f().TB_TumaLong[0].Text.get(), "1500.5");
@@ -120,6 +126,94 @@ TEST_F(Tuma_Form_Test, LeavingARangeBoxRefreshesTheNextRangesLowerBound) {
   f().TB_TumaLong[1].Text = "600.5";
   f().TB_TumaLong[5].SetFocus();
   EXPECT_EQ(f().L_TumaBun[1].Caption.get(), "601.5");
+}
+
+// A label of Label3 standing in `box`'s frame that `where` accepts, or null.
+template <class Where>
+const vb::Label* Label_By(const vb::TextBox& box, Where where) {
+  for (int16_t i : f_labels().Indexes()) {
+    const vb::Label& l = f_labels()[i];
+    if (l.Container.get() == box.Container.get() && where(l)) return &l;
+  }
+  return nullptr;
+}
+
+// Every seam and relief box stands under its S or W head, every relief and ear box right of its row's
+// name on the same line: a user can tell the columns and rows apart.
+TEST_F(Tuma_Form_Test, EveryBoxHasItsColumnAndRowNames) {
+  for (int b = 5; b <= 20; ++b) {
+    SCOPED_TRACE(b);
+    const vb::TextBox& box = f().TB_TumaLong[b];
+    const vb::Label* head = Label_By(box, [&](const vb::Label& l) {
+      return l.Left.get() == box.Left.get() && l.Top.get() + l.Height.get() <= box.Top.get() &&
+             (l.Caption.get() == "S" || l.Caption.get() == "W");
+    });
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Caption.get(), b % 2 == 1 ? "S" : "W");  // 5, 7, ... single; 6, 8, ... double
+  }
+  const std::pair<int, const char*> rows[] = {{17, "Ｈa"}, {18, "Ｈa"}, {19, "Hb"}, {20, "Hb"},
+                                              {21, "繋ぎS"}, {22, "本体・繋ぎW"}};
+  for (const auto& [b, name] : rows) {
+    SCOPED_TRACE(b);
+    const vb::TextBox& box = f().TB_TumaLong[b];
+    const vb::Label* row = Label_By(box, [&](const vb::Label& l) {
+      return l.Top.get() == box.Top.get() && l.Left.get() + l.Width.get() <= box.Left.get() &&
+             l.Caption.get() != "S" && l.Caption.get() != "W";
+    });
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Caption.get(), name);
+  }
+}
+
+// Each split-length row reads "from ～ up to": the "～" stands on the row between its start and its end.
+TEST_F(Tuma_Form_Test, SplitLengthRowsShowTheirRanges) {
+  struct Range_Row {
+    const vb::Control* from;  // null: the row starts at its name
+    const vb::Control* to;    // null: open to the right
+    const vb::Control* in;
+    double top;
+  };
+  const Range_Row rows[] = {{nullptr, &f().TB_TumaLong[0], &f().Frame2, 720},
+                            {&f().L_TumaBun[0], nullptr, &f().Frame2, 1140},
+                            {nullptr, &f().TB_TumaLong[1], &f().Frame5, 360},
+                            {&f().L_TumaBun[1], &f().TB_TumaLong[2], &f().Frame5, 720},
+                            {&f().L_TumaBun[2], nullptr, &f().Frame5, 1080}};
+  for (const Range_Row& r : rows) {
+    SCOPED_TRACE(r.top);
+    int found = 0;
+    for (int16_t i : f_labels().Indexes()) {
+      const vb::Label& l = f_labels()[i];
+      if (l.Caption.get() != "～" || l.Container.get() != r.in || l.Top.get() != r.top) continue;
+      ++found;
+      if (r.from) EXPECT_GE(l.Left.get(), r.from->Left.get() + r.from->Width.get());
+      if (r.to) EXPECT_LE(l.Left.get() + l.Width.get(), r.to->Left.get());
+    }
+    EXPECT_EQ(found, 1);
+  }
+}
+
+// The two pictures are drawn, with the names of the lengths they explain, and stand clear of the boxes.
+TEST_F(Tuma_Form_Test, PicturesExplainTheReliefAndTheEar) {
+  const std::vector<std::string> names[] = {{"Ha", "Hb"}, {"H"}};
+  for (int p = 0; p < 2; ++p) {
+    SCOPED_TRACE(p);
+    const vb::PictureBox& pic = f().Pic_Tuma[p];
+    std::vector<std::string> texts;
+    int lines = 0;
+    for (const vb::DrawOp& op : pic.DisplayList()) {
+      if (const auto* t = std::get_if<vb::TextOp>(&op.op)) texts.push_back(t->text);
+      lines += std::holds_alternative<vb::LineOp>(op.op);
+    }
+    EXPECT_EQ(texts, names[p]);
+    EXPECT_GE(lines, 8);
+    for (int b = 17; b <= 22; ++b) {
+      const vb::TextBox& box = f().TB_TumaLong[b];
+      if (box.Container.get() != pic.Container.get()) continue;
+      EXPECT_LE(pic.Left.get() + pic.Width.get(), box.Left.get()) << b;
+    }
+    const vb::Control& frame = *pic.Container.get();
+    EXPECT_LE(pic.Top.get() + pic.Height.get(), frame.Height.get());
+  }
 }
 
 TEST_F(Tuma_Form_Test, EnglishCaptions) {
