@@ -5,6 +5,7 @@
 
 #include "mrx6/cadlink/cadewa_load.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/common/ui_language.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
@@ -44,6 +45,9 @@ std::optional<PowerSP_Table> Read_SQLite(const std::string& path) {
   return t;
 }
 
+// Set by Read_Export when the export program could not be started.
+bool Export_Program_Missing = false;
+
 std::optional<PowerSP_Table> Read_Export(const std::string& path) {
   const std::filesystem::path out = vb::HomeFolder() / "POWERSP_LINKBUZAI.csv";
   std::error_code ec;
@@ -51,6 +55,9 @@ std::optional<PowerSP_Table> Read_Export(const std::string& path) {
   try {
     const vb::RunOutput run = vb::RunAndRead(PowerSP_Export_Program, {path, LinkBuzai_Table}, out);
     if (run.exit_status == 0) table = MdbExport_Parse(vb::ReadFileBytes(out));
+  } catch (const vb::LaunchError&) {
+    Export_Program_Missing = true;
+    table.reset();
   } catch (const std::exception&) {
     table.reset();
   }
@@ -137,6 +144,7 @@ bool PowerSP_Layout_Ok(const std::vector<std::string>& columns) {
 void PowerSP_Read() {
   // The source is opened and checked before the rows of the last import are emptied.
   std::optional<PowerSP_Table> source;
+  Export_Program_Missing = false;
   const bool readable = vb::File_Exists(CADLink_FileName);
   if (readable) {
     try {
@@ -144,6 +152,11 @@ void PowerSP_Read() {
     } catch (const std::exception&) {
       source.reset();
     }
+  }
+  if (!source && Export_Program_Missing) {
+    vb::MsgBox(UI_Language == "英語" ? PowerSP_No_Export_Program_English : PowerSP_No_Export_Program, vb::vbOKOnly,
+               "CADLinkエラー");
+    return;
   }
   if (!source) {
     No_File();

@@ -15,6 +15,11 @@ namespace mrx6 {
 inline constexpr const char* PowerSP_Soft = "POWERSP";
 inline constexpr const char* PowerSP_Layout_Error = "POWER-SPリンクファイルの形式が違います。";
 inline constexpr const char* PowerSP_Export_Program = "mdb-export";
+// When mdb-export cannot be started an Access file cannot be read at all: the message names the program
+// and its package, in the user's language, instead of saying the file is missing.
+inline constexpr const char* PowerSP_No_Export_Program = "CADLinkファイルを読むプログラム mdb-export（mdbtools）がありません。";
+inline constexpr const char* PowerSP_No_Export_Program_English =
+    "The program mdb-export (mdbtools) that reads the CAD-link file is not installed.";
 
 // A source table: its column names and its rows, each value as the source gave it (an exported cell is
 // text, an empty one Null).

@@ -8,6 +8,8 @@
 
 #include "mrx6/cadlink/cadlink_soft_f.h"
 #include "mrx6/cadlink/link_table.h"
+#include "mrx6/cadlink/powersp_read.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/start_f.h"
@@ -105,8 +107,24 @@ TEST_F(PowerSPProgramTest, AnotherLayoutOrAFailedExportLeavesTheTable) {
   Stand_In("ID,Buzai_Code,Name\n1,2,x\n");
   Run("POWER-SPリンクファイルの形式が違います。");
   EXPECT_EQ(Rows().size(), 1u);
-  std::filesystem::remove(tools_ / "mdb-export");  // no mdbtools on the machine
+  // An export that fails (the machine's own mdb-export, or none on a file it cannot read): no such file.
+  std::filesystem::remove(tools_ / "mdb-export");
   Run("CADLinkファイルがありません。");
+  EXPECT_EQ(Rows().size(), 1u);
+}
+
+// Without mdbtools an Access file cannot be read at all: the message names the program to install, in the
+// user's language, and the rows of the last import stay.
+TEST_F(PowerSPProgramTest, NoExportProgramIsNamed) {
+  Stand_In(Header() + Record({{0, "7"}, {1, "30001"}}));
+  Run();
+  ASSERT_EQ(Rows().size(), 1u);
+  std::filesystem::remove(tools_ / "mdb-export");
+  ::setenv("PATH", tools_.string().c_str(), 1);  // nothing else on the path
+  Run(PowerSP_No_Export_Program);
+  EXPECT_EQ(Rows().size(), 1u);
+  UI_Language = "英語";
+  Run(PowerSP_No_Export_Program_English);
   EXPECT_EQ(Rows().size(), 1u);
 }
 
