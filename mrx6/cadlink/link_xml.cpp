@@ -1,5 +1,7 @@
 #include "mrx6/cadlink/link_xml.h"
 
+#include "platform/text/utf8.h"
+
 namespace mrx6 {
 
 namespace {
@@ -16,10 +18,24 @@ void Append_Text(const pugi::xml_node& node, std::string& out) {
 }  // namespace
 
 bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error) {
+  bool wrong_encoding = false;
+  return Link_Xml_Parse(bytes, doc, error, wrong_encoding);
+}
+
+bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error, bool& wrong_encoding) {
+  wrong_encoding = false;
   // Without parse_doctype the document type and its internal subset are skipped as a whole; entity
   // references other than the five built-in ones and character references stay as literal text.
   const unsigned options = pugi::parse_cdata | pugi::parse_escapes | pugi::parse_eol | pugi::parse_wconv_attribute;
   const pugi::xml_parse_result r = doc.load_buffer(bytes.data(), bytes.size(), options, pugi::encoding_auto);
+  // The parser takes any bytes as UTF-8 when nothing says otherwise; a Shift_JIS export would come out
+  // as broken text in the members' names.
+  if (r && r.encoding == pugi::encoding_utf8 && !vb::utf8::IsValid(bytes)) {
+    wrong_encoding = true;
+    error = "UTF-8";
+    doc.reset();
+    return false;
+  }
   if (r) return true;
   error = std::string(r.description()) + " (" + std::to_string(r.offset) + ")";
   doc.reset();

@@ -13,6 +13,10 @@ namespace mrx6 {
 
 // Parses `bytes` into `doc`; false with the cause in `error` (parser message and byte offset).
 bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error);
+// The same, refusing a file read as UTF-8 (no other encoding marked or declared) whose bytes are no UTF-8:
+// false with `wrong_encoding` set, so that the caller names the file and the encoding it needs instead of
+// storing the bytes as text.
+bool Link_Xml_Parse(std::string_view bytes, pugi::xml_document& doc, std::string& error, bool& wrong_encoding);
 // The first element of that local name in document order, or an empty node.
 pugi::xml_node Link_Xml_Find(const pugi::xml_node& root, std::string_view local_name);
 // The element, text and CDATA children of a node, in order; white space between elements is no child.

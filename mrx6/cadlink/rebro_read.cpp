@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/link_mapping_db.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
@@ -395,8 +396,11 @@ void Rebro_Read() {
   }
   archive.clear();
   pugi::xml_document doc;
-  if (!Link_Xml_Parse(xml, doc, error)) {
-    vb::MsgBox("リンクファイルのXMLの形式が正しくありません。" + error, vb::vbOKOnly, Rebro_Title);
+  bool wrong_encoding = false;
+  if (!Link_Xml_Parse(xml, doc, error, wrong_encoding)) {
+    vb::MsgBox(wrong_encoding ? Link_Encoding_Message(CADLink_FileName, error)
+                              : "リンクファイルのXMLの形式が正しくありません。" + error,
+               vb::vbOKOnly, Rebro_Title);
     return;
   }
   const pugi::xml_node root = Link_Xml_Find(doc, "root");

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/link_mapping_db.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/link_xml.h"
@@ -152,8 +153,11 @@ bool XML_Load_File(pugi::xml_document& doc) {
   std::string bytes;
   if (!Link_Load_File(CADLink_FileName, XML_Max_File_Bytes, "XMLファイル", "ファイル選択エラー", bytes)) return false;
   std::string error;
-  if (!Link_Xml_Parse(bytes, doc, error)) {
-    vb::MsgBox("XMLファイルの形式が正しくありません。" + error, vb::vbOKOnly, "ファイル選択エラー");
+  bool wrong_encoding = false;
+  if (!Link_Xml_Parse(bytes, doc, error, wrong_encoding)) {
+    vb::MsgBox(wrong_encoding ? Link_Encoding_Message(CADLink_FileName, error)
+                              : "XMLファイルの形式が正しくありません。" + error,
+               vb::vbOKOnly, "ファイル選択エラー");
     return false;
   }
   return true;

@@ -246,6 +246,13 @@ TEST_F(RevitTest, a_file_that_cannot_be_read_leaves_the_table_and_says_why) {
     EXPECT_EQ(dialogs.Transcript().back().prompt.rfind(c.message, 0), 0u) << dialogs.Transcript().back().prompt;
     EXPECT_EQ(LinkRowsByName().size(), 1u) << c.xml;
   }
+  // A Shift_JIS export (系統 "系" as 8C 6E) is refused, naming the file and the encoding it needs, instead of
+  // storing broken names.
+  dialogs.Answer(vb::vbOK, "「" + (home_ / "link.xml").string() + "」はUTF-8のファイルではありません。",
+                 "ファイル選択エラー");
+  Run("<informations>" + Item({"30", "-", "S\x8C\x6E", "7", "-", "R", "1", "2", "3", "-", "0.5", "GI", "FG", "FG"}) +
+      "</informations>");
+  EXPECT_EQ(LinkRowsByName().size(), 1u);
   CADLink_FileName = (home_ / "missing.xml").string();
   dialogs.Answer(vb::vbOK, "XMLファイルがありません。", "ファイル選択エラー");
   XML_Read();

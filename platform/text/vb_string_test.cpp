@@ -4,6 +4,7 @@
 
 #include "platform/text/text_fold.h"
 #include "platform/text/vb_number.h"
+#include "platform/text/utf8.h"
 
 namespace vb {
 namespace {
@@ -113,6 +114,30 @@ TEST(TextFold, CaseAndWidthFoldButKanaKindsStayApart) {
   EXPECT_EQ(FoldForCompare("ﾊﾟｲﾌﾟ"), "パイプ");
   EXPECT_NE(FoldForCompare("だくと"), FoldForCompare("ダクト"));
   EXPECT_EQ(FoldForCompare("角_x"), "角_X");
+}
+
+}  // namespace
+}  // namespace vb
+
+namespace vb {
+namespace {
+
+// Well-formed UTF-8 only: the readers of outside files use it to tell text in another encoding apart.
+TEST(Utf8Valid, WellFormedTextOnly) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", true},
+      {"ascii 123", true},
+      {"系統 ㎡ ｴ", true},
+      {"\xF0\x9F\x98\x80", true},      // a four-byte character
+      {"\x8C\x6E", false},             // 系 in Shift_JIS
+      {"\xC0\xAF", false},             // an overlong '/'
+      {"\xE0\x80\xAF", false},         // another overlong form
+      {"\xED\xA0\x80", false},         // a surrogate
+      {"\xF4\x90\x80\x80", false},     // past U+10FFFF
+      {"\xE7\xB3", false},             // cut short
+      {"a\x80", false},                // a stray continuation byte
+  };
+  for (const auto& [text, valid] : cases) EXPECT_EQ(utf8::IsValid(text), valid) << text;
 }
 
 }  // namespace
