@@ -1,6 +1,7 @@
 #include "mrx6/cadlink/cadewa_load.h"
 
 #include "mrx6/cadlink/cadewa_read.h"
+#include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/link_table.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/text_file.h"
@@ -21,6 +22,11 @@ void CADEWA_Load() {
   } catch (const std::exception&) {
     // A file that cannot be read leaves the rows of the last run as they are.
     vb::MsgBox(std::string(CADEWA_Data_Error) + "\r" + CADLink_FileName, vb::vbOKOnly, CADEWA_Data_Error_Title);
+    return;
+  }
+  // The CAM export is Shift_JIS text; read as such, UTF-16 would make one junk member of every line.
+  if (Link_Looks_UTF16(bytes)) {
+    vb::MsgBox(Link_Encoding_Message(CADLink_FileName, "Shift_JIS (CP932)"), vb::vbOKOnly, CADEWA_Data_Error_Title);
     return;
   }
   LinkBuzai_OpenClose("OPEN");

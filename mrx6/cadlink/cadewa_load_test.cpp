@@ -129,6 +129,22 @@ TEST_F(CadewaLoadTest, a_file_that_ends_inside_a_member_keeps_the_members_before
   EXPECT_EQ(LinkRows().size(), 5u);
 }
 
+// A file saved as UTF-16 is refused as a whole, naming the encoding it needs: read as Shift_JIS every
+// line would become a junk member.
+TEST_F(CadewaLoadTest, a_UTF16_file_is_refused_and_leaves_the_last_rows) {
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  Run("JOB.PL2", Six_Members(false));
+  const std::string ascii = Six_Members(false);
+  std::string utf16 = "\xFF\xFE";
+  for (char c : ascii) utf16 += std::string{c, '\0'};
+  for (const std::string& bytes : {utf16, utf16.substr(2)}) {  // with and without its byte-order mark
+    dialogs.Answer(vb::vbOK, "「" + (home_ / "WIDE.PL2").string() + "」はShift_JIS (CP932)のファイルではありません。",
+                   CADEWA_Data_Error_Title);
+    Run("WIDE.PL2", bytes);
+    EXPECT_EQ(LinkRows().size(), 6u);
+  }
+}
+
 TEST_F(CadewaLoadTest, a_missing_file_leaves_the_last_rows) {
   dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
   Run("JOB.PL2", Six_Members(false));

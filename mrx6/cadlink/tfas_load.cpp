@@ -3,6 +3,7 @@
 #include <string>
 
 #include "mrx6/cadlink/cadewa_load.h"
+#include "mrx6/cadlink/link_encoding.h"
 #include "mrx6/cadlink/link_table.h"
 #include "mrx6/cadlink/tfas_read.h"
 #include "platform/dialogs/msgbox.h"
@@ -27,13 +28,19 @@ bool Tfas_Read() {
     vb::MsgBox("CADLinkファイルがありません。", vb::vbOKOnly, "CADLinkエラー");
     return false;
   }
+  // The file is read before the rows of the last import are emptied: a file in which no member block
+  // could be read (another encoding, no Tfas file) leaves them and says so.
+  const Tfas_Result read = Tfas_Parse(bytes, division);
+  if (read.rows.empty() && read.errors.empty()) {
+    vb::MsgBox(Link_No_Member_Message(CADLink_FileName, "Shift_JIS (CP932) Tfas"), vb::vbOKOnly, "CADLinkエラー");
+    return false;
+  }
   CADLink_Soft = "DAITEC";
   LinkBuzai_OpenClose("OPEN");
   if (!BuzaiDB_Open) return false;
   LinkBuzai_NextID = 4;
   CADLink_ErrClear();
   KeitouNo_Warned = 0;
-  const Tfas_Result read = Tfas_Parse(bytes, division);
   for (const Tfas_Row& r : read.rows) {
     CADLink_Data_Inf = r.data;
     CADLink_Size_Inf = r.size;
