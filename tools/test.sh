@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
 # Builds everything (installing what is missing) and runs every test.
+# Every test program runs its tests in a shuffled order: a test that leans on what an earlier one left
+# behind fails here instead of in a later change. The order's seed is printed first, and the same seed
+# gives the same orders again:
+#   HELMCAM_TEST_SEED=<seed> bash tools/test.sh   replays the orders of a failed run
+#   HELMCAM_TEST_ORDERS=<n> bash tools/test.sh    runs the suite in n orders, one after the other (seeds
+#                                                 seed, seed + 1, ...), for a change to what tests share
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # The report tests read the workbooks back with openpyxl and let LibreOffice compute and show them.
 SETUP_EXTRA_PACKAGES="python3-openpyxl libreoffice-calc-nogui" bash tools/setup.sh build
-# Every test program runs its tests in a shuffled order, twice: a test that leans on what an earlier one
-# left behind fails here instead of in a later change.
-GTEST_SHUFFLE=1 GTEST_REPEAT=2 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# GoogleTest takes seeds 1 to 99999 (0 would pick one from the clock, which could not be replayed).
+seed=${HELMCAM_TEST_SEED:-$((RANDOM % 99999 + 1))}
+orders=${HELMCAM_TEST_ORDERS:-1}
+for ((i = 0; i < orders; i++)); do
+  s=$(((seed - 1 + i) % 99999 + 1))
+  echo "tests in a shuffled order: seed $s (HELMCAM_TEST_SEED=$s bash tools/test.sh runs this order again)"
+  GTEST_SHUFFLE=1 GTEST_RANDOM_SEED=$s ctest --test-dir build --output-on-failure -j "$(nproc)"
+done

@@ -556,7 +556,12 @@ TEST_F(ProgramBlockFormTest, ThePieceListIsWrittenAndShownInAWorkbook) {
   // The spreadsheet program the form starts, in place of the desktop's.
   const std::filesystem::path bin = vb::HomeFolder() / "bin";
   std::filesystem::create_directories(bin);
-  { std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" >> \"" << (bin / "opened").string() << "\"\n"; }
+  // It writes its line under a temporary name and renames it: the file appears whole, or not at all.
+  {
+    const std::string opened = (bin / "opened").string();
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"" << opened << ".part\" && mv \"" << opened
+                                    << ".part\" \"" << opened << "\"\n";
+  }
   std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
   const std::string path = std::getenv("PATH");
   ::setenv("PATH", (bin.string() + ":" + path).c_str(), 1);
@@ -580,8 +585,9 @@ TEST_F(ProgramBlockFormTest, ThePieceListIsWrittenAndShownInAWorkbook) {
   EXPECT_NE(vb::FromCP932(bytes).find("\"可変ｴﾙﾎﾞ_半径\",\"A1\",5,\"A15b\",4,600,400,300,300,300,900,0,0,41.8103,2\r\n"),
             std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(Blk_Pin_Path().string() + ".tmp"));
-  // The spectator program runs on its own; it has written its line within a few seconds.
-  for (int i = 0; i < 100 && !std::filesystem::exists(bin / "opened"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The spectator program runs on its own; it has written its line within a few seconds (a loaded machine
+  // gets half a minute).
+  for (int i = 0; i < 600 && !std::filesystem::exists(bin / "opened"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(vb::ReadTextFile(bin / "opened"), Blk_Pin_Book_Path().string() + "\n");
 
   // The sheet as a spreadsheet reader sees it: B2:P6 filled, row 1 and column A empty.
