@@ -20,21 +20,32 @@ void Walk_Glimmark(Hands& h) {
         },
         30);
     if (!window) throw Stuck("no viewer window on screen");
-    h.Settle(3000);
-    h.See("title", Utf8(On_Gui([&] { return window->windowTitle(); })));
-    h.Dump("06-view3d.txt");
-    h.See("window_ink", std::to_string(h.Shot(window, "06-view3d-window.png")));
     // The 3D view (the window's largest part) without its corners, where the orientation cube stands:
-    // what is drawn there is the item.
-    const auto [middle_ink, middle_area] = On_Gui([&] {
+    // what is drawn there is the item. The item is drawn once the viewer has read it: a twentieth of the
+    // middle at least.
+    h.Settle();
+    const auto middle_of_view = [window] {
       QWidget* view = nullptr;
       for (QWidget* c : window->findChildren<QWidget*>())
         if (c->isVisible() && (!view || c->width() * c->height() > view->width() * view->height())) view = c;
       const QImage image = (view ? view : window)->grab().toImage();
       const QRect middle(image.width() / 5, image.height() / 5, image.width() * 3 / 5, image.height() * 3 / 5);
-      const QImage cut = image.copy(middle);
+      return image.copy(middle);
+    };
+    if (!h.Wait_For(
+            [&] {
+              const QImage cut = middle_of_view();
+              return Ink(cut) > static_cast<long>(cut.width()) * cut.height() / 20;
+            },
+            60))
+      h.Check(false, "waited 60 s for the 3D view to draw the item");
+    h.See("title", Utf8(On_Gui([&] { return window->windowTitle(); })));
+    h.Dump("06-view3d.txt");
+    h.See("window_ink", std::to_string(h.Shot(window, "06-view3d-window.png")));
+    const auto [middle_ink, middle_area] = On_Gui([&] {
+      const QImage cut = middle_of_view();
       cut.save(Q(Out_Dir() + "/06-view3d-middle.png"), "PNG");
-      return std::pair<long, long>(Ink(cut), static_cast<long>(middle.width()) * middle.height());
+      return std::pair<long, long>(Ink(cut), static_cast<long>(cut.width()) * cut.height());
     });
     h.See("middle_ink", std::to_string(middle_ink));
     h.See("middle_area", std::to_string(middle_area));

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
@@ -29,6 +31,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace walk {
 
@@ -49,6 +52,8 @@ bool script_ended = false;
 // How long a closing program waits for its script to write its end: the script's last step only has to
 // notice the close.
 constexpr auto kScriptEndWait = std::chrono::seconds(30);
+// How long one input may keep the program busy (a nesting of many parts, a report workbook).
+constexpr auto kBusyLimit = std::chrono::seconds(300);
 
 }  // namespace
 
@@ -84,10 +89,41 @@ void Run_On_Gui(std::function<void()> call) {
   }
 }
 
+namespace {
+
+// The inputs the GUI thread is handling now, innermost last, each with the modal window that was up when
+// it began: an input whose handler is still running (a long command that keeps the screen alive between
+// its passes) leaves the program busy, unless it has opened a modal window of its own and waits in it.
+std::vector<QPointer<QWidget>> inputs_running;
+// The events delivered on the GUI thread, but for timer ticks (a caret's blink).
+long events_delivered = 0;
+
+class Event_Counter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Timer) ++events_delivered;
+    return false;
+  }
+};
+
+// On the GUI thread: no input handled any more but in a modal window it opened.
+bool Inputs_Done() {
+  return inputs_running.empty() || inputs_running.back() != QApplication::activeModalWidget();
+}
+
+}  // namespace
+
 void Post(std::function<void()> f) {
   std::lock_guard lock(closing_mutex);
   if (closing) throw Program_Closed();
-  QMetaObject::invokeMethod(qApp, std::move(f), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp,
+      [f = std::move(f)] {
+        inputs_running.emplace_back(QApplication::activeModalWidget());
+        f();
+        inputs_running.pop_back();
+      },
+      Qt::QueuedConnection);
 }
 
 void Program_Closing() {
@@ -113,6 +149,8 @@ void Log(const std::string& program, const std::string& kind, const std::string&
   o["kind"] = Q(kind);
   o["name"] = Q(name);
   o["detail"] = Q(detail);
+  // When, for a person reading where the walk spends its time.
+  o["ms"] = static_cast<double>(QDateTime::currentMSecsSinceEpoch());
   std::ofstream(Out_Dir() + "/" + program + ".log", std::ios::app)
       << QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() << "\n";
 }
@@ -213,9 +251,30 @@ QWidget* Hands::Find(const std::string& name, double seconds) {
   return w;
 }
 
-void Hands::Settle(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-  On_Gui([] { QCoreApplication::processEvents(); });
+void Hands::Settle() {
+  // The count of events each round on the GUI thread sees: a round is one event (its own call) when
+  // nothing else came; two such rounds in a row with every input handled and the program is idle.
+  static const bool counting = On_Gui([] {
+    qApp->installEventFilter(new Event_Counter);
+    return true;
+  });
+  (void)counting;
+  const auto end = std::chrono::steady_clock::now() + kBusyLimit;
+  long before = -1;
+  int quiet = 0;
+  while (quiet < 2) {
+    const auto [count, done] = On_Gui([] {
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      return std::pair<long, bool>(events_delivered, Inputs_Done());
+    });
+    quiet = done && count == before + 1 ? quiet + 1 : 0;
+    before = count;
+    if (quiet < 2 && std::chrono::steady_clock::now() > end)
+      throw Stuck("the program was still busy with the last input after " +
+                  std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kBusyLimit).count()) + " s");
+    // A program busy between its passes is asked again a moment later, not flooded.
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 void Hands::Activate(QWidget* window) {
@@ -320,7 +379,7 @@ void Hands::Type_Keys(QWidget* w, const std::string& text) {
       QCoreApplication::sendEvent(w, &committed);
     });
   }
-  Settle(150);
+  Settle();
 }
 
 void Hands::Type_Into(const std::string& name, const std::string& text) {
@@ -337,7 +396,7 @@ void Hands::Type_Into(const std::string& name, const std::string& text) {
 
 void Hands::Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods) {
   Post([w, key, mods] { QTest::keyClick(w, key, mods); });
-  Settle(150);
+  Settle();
 }
 
 void Hands::Choose_Row(const std::string& name, int row) {
@@ -345,7 +404,7 @@ void Hands::Choose_Row(const std::string& name, int row) {
   if (!box) throw Stuck(name + " is not a list box");
   Activate(box);
   On_Gui([&] { box->showPopup(); });
-  Settle(200);
+  if (!Wait_For([&] { return box->view()->isVisible(); }, 10)) throw Stuck("the list of " + name + " did not open");
   Post([box, row] {
     QAbstractItemView* popup = box->view();
     QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(row, 0)).center());
@@ -385,8 +444,10 @@ void Hands::Press_Box(const std::string& button) {
     return box->buttons().front();
   });
   if (!b) throw Stuck("no message box to answer");
+  const QPointer<QWidget> box = On_Gui([&] { return QPointer<QWidget>(b->window()); });
   Post([b] { QTest::mouseClick(b, Qt::LeftButton); });
   Settle();
+  if (!Wait_For([&] { return !box || !box->isVisible(); }, 10)) throw Stuck("the message box stayed after its button");
 }
 
 void Hands::Clear_Unexpected_Boxes() {
@@ -410,22 +471,24 @@ std::string Hands::Text_Of(const std::string& name) {
   });
 }
 
+std::vector<std::string> Rows_Of(QWidget* w) {
+  std::vector<std::string> rows;
+  if (auto* l = qobject_cast<QListWidget*>(w))
+    for (int i = 0; i < l->count(); ++i) rows.push_back(Utf8(l->item(i)->text()));
+  if (auto* c = qobject_cast<QComboBox*>(w))
+    for (int i = 0; i < c->count(); ++i) rows.push_back(Utf8(c->itemText(i)));
+  if (auto* t = qobject_cast<QTreeWidget*>(w))
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+      std::string row;
+      for (int k = 0; k < t->columnCount(); ++k) row += (k ? "\t" : "") + Utf8(t->topLevelItem(i)->text(k));
+      rows.push_back(row);
+    }
+  return rows;
+}
+
 std::vector<std::string> Hands::List_Rows(const std::string& name) {
   QWidget* w = Find(name, 3);
-  return On_Gui([&] {
-    std::vector<std::string> rows;
-    if (auto* l = qobject_cast<QListWidget*>(w))
-      for (int i = 0; i < l->count(); ++i) rows.push_back(Utf8(l->item(i)->text()));
-    if (auto* c = qobject_cast<QComboBox*>(w))
-      for (int i = 0; i < c->count(); ++i) rows.push_back(Utf8(c->itemText(i)));
-    if (auto* t = qobject_cast<QTreeWidget*>(w))
-      for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        std::string row;
-        for (int k = 0; k < t->columnCount(); ++k) row += (k ? "\t" : "") + Utf8(t->topLevelItem(i)->text(k));
-        rows.push_back(row);
-      }
-    return rows;
-  });
+  return On_Gui([&] { return Rows_Of(w); });
 }
 
 long Hands::Shot(QWidget* w, const std::string& file) {

@@ -100,8 +100,9 @@ class Hands {
   void Choose_Row(const std::string& name, int row);
   // Brings a window forward so that keys reach it.
   void Activate(QWidget* window);
-  // Lets the program work on what it was given.
-  void Settle(int ms = 300);
+  // Lets the program work on what it was given: returns once the GUI thread has handled every input and
+  // what they queued in turn, or stands in a modal window an input opened (a question, a dialog).
+  void Settle();
 
   // Message boxes: the one on screen now (its text) or empty; pressing a button by its text (or the first).
   std::string Box_Text();
@@ -133,6 +134,8 @@ class Hands {
   int failures_ = 0;
 };
 
+// A list's rows as text (a report view's columns joined by tabs), on the GUI thread.
+std::vector<std::string> Rows_Of(QWidget* list);
 long Ink(const QImage& image);
 long Ink_Beyond(const QImage& image, int colours);
 std::string Utf8(const QString& s);

@@ -60,7 +60,7 @@ bool Wait_File(const std::string& path, const std::string& text, double seconds)
   while (std::chrono::steady_clock::now() < end) {
     QFile f(Q(path));
     if (f.open(QIODevice::ReadOnly) && f.readAll().contains(Q(text).toUtf8())) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
 }
@@ -108,7 +108,7 @@ void New_Set(Hands& h, const std::string& menu_button, const std::string& form, 
              const std::function<void()>& values, const std::string& shot) {
   h.Click("Set_Start_F." + menu_button);
   QWidget* window = h.Find(form);
-  h.Settle(500);
+  h.Settle();
   h.Dump(shot + ".txt");
   h.Type_Into(form + ".TB_NewName", name);
   values();
@@ -199,7 +199,7 @@ void Register_Item(Hands& h, const Item& item) {
   const std::string asked = h.Box_Text();
   h.Check(asked == "登録しますか?", "登録 asks " + asked);
   h.Press_Box("はい");
-  h.Settle(800);
+  h.Settle();
   h.Clear_Unexpected_Boxes();
   h.See(item.key + "/registered", "1");
 }
@@ -209,7 +209,7 @@ void Develop_Item(Hands& h, const Item& item) {
   const std::string prefix = "05";
   h.Click("Input_F.CB_Tenkai");
   QWidget* window = h.Find("Purazuma_F", 20);
-  h.Settle(1500);
+  h.Settle();
   h.Clear_Unexpected_Boxes();
   QWidget* pic = h.Find("Purazuma_F.Pic1");
   const long ink = h.Shot(pic, prefix + "-develop-" + item.key + "-plates.png");
@@ -236,7 +236,7 @@ void Develop_Item(Hands& h, const Item& item) {
       if (h.Find_Now(name)) h.See(item.key + "/margin", h.Text_Of(name));
     }
   h.Click("Purazuma_F.CB_Cancel");
-  h.Settle(500);
+  h.Settle();
   if (!h.Box_Text().empty()) {
     h.Check(false, "closing 展開 asks: " + h.Box_Text());
     h.Press_Box("いいえ");
@@ -252,7 +252,7 @@ void Walk_Mrx6(Hands& h) {
   // the walk's desktop.
   h.Step("00-licence", [&] {
     QWidget* licence = h.Find("License_F", 60);
-    h.Settle(500);
+    h.Settle();
     h.Shot(licence, "00-licence.png");
     h.Click("License_F.CheckBox_05_DesktopIcon");
     h.Click("License_F.RadioButton_02_Yes");
@@ -260,7 +260,7 @@ void Walk_Mrx6(Hands& h) {
   });
   h.Step("01-start", [&] {
     menu = h.Find("Start_F", 60);
-    h.Settle(1000);
+    h.Settle();
     h.Clear_Unexpected_Boxes();
     h.Shot(menu, "01-main-menu.png");
     h.See("database", h.Text_Of("Start_F.L_DBName"));
@@ -317,7 +317,7 @@ void Walk_Mrx6(Hands& h) {
   h.Step("03-job", [&] {
     h.Click("Start_F.CB_Bukken");
     QWidget* form = h.Find("Set_Bukken_F");
-    h.Settle(500);
+    h.Settle();
     h.Type_Into("Set_Bukken_F.TB_BNum", "A-001");
     h.Type_Into("Set_Bukken_F.CBox_Place", "第一工場増築工事");
     for (const char* list : {"CB_Siyo(0)", "CB_Siyo(1)", "CB_AirType", "CB_Lib", "CB_Angle_Color", "CB_Tepp_Zai",
@@ -348,7 +348,7 @@ void Walk_Mrx6(Hands& h) {
       if (!h.Find_Now("Input_F")) {
         h.Click("Start_F.CB_KakuInput");
         h.Find("Input_F", 20);
-        h.Settle(1000);
+        h.Settle();
         h.Clear_Unexpected_Boxes();
       }
       entry_open = true;
@@ -371,12 +371,12 @@ void Walk_Mrx6(Hands& h) {
   const bool transferred = h.Step("07-transfer", [&] {
     h.Click("Start_F.CB_Purazuma");
     QWidget* form = h.Find("SelectNest_F", 20);
-    h.Settle(800);
+    h.Settle();
     for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);
     h.Shot(form, "07-transfer.png");
     h.Dump("07-transfer.txt");
     h.Click("SelectNest_F.CB_Send");
-    h.Settle(2000);
+    h.Settle();
     h.Clear_Unexpected_Boxes();
     h.Shot_Screen("07-after-transfer.png");
     if (!Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 30)) throw Stuck("Ruza did not start");
@@ -391,7 +391,7 @@ void Walk_Mrx6(Hands& h) {
     if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");
     h.Click("Start_F.Command1");
     QWidget* form = h.Find("Print_F", 20);
-    h.Settle(800);
+    h.Settle();
     h.Shot(form, "09-report-menu.png");
     h.Dump("09-report-menu.txt");
     h.Click("Print_F.CB_CKOnOFF(0)");  // every input date of the job
@@ -402,13 +402,12 @@ void Walk_Mrx6(Hands& h) {
         h.Click_Widget(tick);
     }
     h.Shot(form, "09-report-menu-ticked.png");
+    // The workbook is made while the click is handled; it ends with a message saying how it went.
     h.Click("Print_F.CB_Make");
-    if (h.Wait_Box(60)) {
-      h.See("message", h.Box_Text());
-      h.Shot_Screen("09-report-message.png");
-      h.Press_Box();
-    }
-    h.Settle(1000);
+    if (!h.Wait_Box(10)) throw Stuck("making the workbook ended without its message");
+    h.See("message", h.Box_Text());
+    h.Shot_Screen("09-report-message.png");
+    h.Press_Box();
     h.Clear_Unexpected_Boxes();
     h.Shot_Screen("09-after-report.png");
     h.Click("Print_F.CB_Exit");

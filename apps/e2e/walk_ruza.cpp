@@ -21,14 +21,17 @@ std::vector<QWidget*> Sheet_Windows(QWidget* main) {
   });
 }
 
-// Answers what the program asks after a menu command: a question with OK / はい, a notice with its button.
-void Answer(Hands& h, const std::string& what, double seconds) {
-  while (h.Wait_Box(seconds)) {
+// Answers what the program asks after a menu command: a question with OK / はい, a notice with its button,
+// until the command has run to its end.
+void Answer(Hands& h, const std::string& what) {
+  for (int i = 0; i < 20; ++i) {
+    h.Settle();
     const std::string text = h.Box_Text();
+    if (text.empty()) return;
     h.See(what + "/message", text);
     h.Press_Box();
-    seconds = 2;
   }
+  throw Stuck(what + " asked more than 20 questions");
 }
 
 }  // namespace
@@ -44,7 +47,17 @@ void Walk_Ruza(Hands& h) {
       }
     }
     main = h.Find("frmNestMain", 5);
-    h.Settle(3000);
+    // The parts handed over are read once the window stands.
+    h.Settle();
+    if (!h.Wait_For(
+            [&] {
+              for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName() == "frmDuctPartsList.ListView" && w->isVisible() && !Rows_Of(w).empty())
+                  return true;
+              return false;
+            },
+            60))
+      h.Check(false, "waited 60 s for the parts handed over in the part list");
     h.Clear_Unexpected_Boxes();
     h.Shot(main, "08-ruza-start.png");
     h.Dump("08-ruza-start.txt");
@@ -55,8 +68,7 @@ void Walk_Ruza(Hands& h) {
   h.Step("08-nesting", [&] {
     h.Activate(main);
     h.Key(main, Qt::Key_F6);
-    Answer(h, "nesting", 10);
-    h.Settle(2000);
+    Answer(h, "nesting");
     h.Shot(main, "08-nested.png");
     h.Dump("08-nested.txt");
     for (const auto& row : h.List_Rows("frmDuctSheetList.ListView")) h.See("sheet", row);
@@ -81,23 +93,21 @@ void Walk_Ruza(Hands& h) {
   // The sheets go out as DXF before the NC programs: a sheet made into NC is not written as DXF.
   h.Step("08-dxf", [&] {
     h.Menu_Pick(main, "DXF出力");
-    Answer(h, "dxf", 10);
-    h.Settle(1000);
+    Answer(h, "dxf");
     h.Shot(main, "08-dxf.png");
   });
 
   h.Step("08-nc", [&] {
     h.Activate(main);
     h.Key(main, Qt::Key_F7);
-    Answer(h, "nc", 10);
-    h.Settle(2000);
+    Answer(h, "nc");
     h.Shot(main, "08-nc.png");
   });
 
   h.Step("08-ruza-close", [&] {
     h.Shot_Screen("08-ruza-screen.png");
-    On_Gui([&] { main->close(); });
-    Answer(h, "close", 5);
+    Post([main] { main->close(); });
+    Answer(h, "close");
   });
 }
 
