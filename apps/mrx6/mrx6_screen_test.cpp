@@ -307,5 +307,47 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
   EXPECT_EQ(code, 0);
 }
 
+// A size box clicked into with the mouse becomes the box being entered, as one reached by Enter does: the
+// sketch's check then judges the value typed there against that box's own symbol.
+TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+    Click(Widget<QPushButton>(menu.CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    Activate(Window(f));
+    Click(Widget<QPushButton>(f.CBb_Erubo));
+    ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+    for (int i = 0; i < 3; ++i) Enter_Here();  // past the item-number boxes, onto the sketch
+    const int16_t first = Size_Index;
+    ASSERT_EQ(f.LabelN[first].Caption.get(), "W1");
+    Type_Here("500");
+    Enter_Here();
+    ASSERT_NE(Size_Index, first);
+
+    // Back to W1 by a click, then on to a box further on the sketch that Enter has not reached.
+    auto& w1 = Widget<QLineEdit>(f.Size[first]);
+    QTest::mouseClick(&w1, Qt::LeftButton, {}, QPoint(4, w1.height() / 2));
+    EXPECT_EQ(Size_Index, first);
+    EXPECT_TRUE(Has_Qt_Focus(w1));
+    int16_t r1 = -1;
+    for (int16_t i = 0; i <= 25; ++i) {
+      if (f.Size.Exists(i) && f.LabelN.Exists(i) && f.LabelN[i].Caption.get() == "R1") r1 = i;
+    }
+    ASSERT_GE(r1, 0);
+    auto& r1_box = Widget<QLineEdit>(f.Size[r1]);
+    ASSERT_TRUE(r1_box.isVisible());
+    QTest::mouseClick(&r1_box, Qt::LeftButton, {}, QPoint(4, r1_box.height() / 2));
+    EXPECT_EQ(Size_Index, r1);
+    EXPECT_TRUE(Has_Qt_Focus(r1_box));
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace
 }  // namespace mrx6

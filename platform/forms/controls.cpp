@@ -98,6 +98,12 @@ void Control::UserMouseClick(int16_t Button, int16_t Shift, double X, double Y) 
   if (Button == vbRightButton && PopupMenu.get() != nullptr) PopupAt(*PopupMenu.get(), *this, X, Y);
 }
 
+void Control::UserMouseDblClick(int16_t Shift, double X, double Y) {
+  UserMouseClick(vbLeftButton, Shift, X, Y);
+  Raise(DblClick);
+  Raise(MouseUp, vbLeftButton, Shift, X, Y);
+}
+
 bool Control::UserMouseWheel(int32_t Delta, int16_t Shift, double X, double Y) {
   RequireUserReachable("turn the wheel over");
   bool handled = false;
@@ -179,13 +185,20 @@ void Control::PressKey(int16_t KeyAscii) {
 }
 
 void Control::PressKeyDown(int16_t KeyCode, int16_t Shift) {
+  UserKeyDown(KeyCode, Shift);
+  UserKeyUp(KeyCode, Shift);
+}
+
+void Control::UserKeyDown(int16_t KeyCode, int16_t Shift) {
   RequireUserReachable("type into");
-  int16_t down = KeyCode;
-  if (form_->KeyPreview) Raise(form_->KeyDown, down, Shift);
-  if (down != 0) Raise(KeyDown, down, Shift);
-  int16_t up = KeyCode;
-  if (form_->KeyPreview) Raise(form_->KeyUp, up, Shift);
-  if (up != 0) Raise(KeyUp, up, Shift);
+  if (form_->KeyPreview) Raise(form_->KeyDown, KeyCode, Shift);
+  if (KeyCode != 0) Raise(KeyDown, KeyCode, Shift);
+}
+
+void Control::UserKeyUp(int16_t KeyCode, int16_t Shift) {
+  RequireUserReachable("type into");
+  if (form_->KeyPreview) Raise(form_->KeyUp, KeyCode, Shift);
+  if (KeyCode != 0) Raise(KeyUp, KeyCode, Shift);
 }
 
 void Control::Type(std::string_view text) {
@@ -429,6 +442,21 @@ void ListControl::UserSelect(int16_t index) {
   ListIndex = index;
 }
 
+void ListControl::UserMouseClickItem(int16_t index, int16_t Button, int16_t Shift, double X, double Y) {
+  RequireUserReachable("click");
+  CheckIndex(index, "UserMouseClickItem");
+  SetFocus();
+  Raise(MouseDown, Button, Shift, X, Y);
+  if (Button == vbLeftButton) ListIndex = index;
+  Raise(MouseUp, Button, Shift, X, Y);
+}
+
+void ListControl::UserMouseDblClickItem(int16_t index, int16_t Shift, double X, double Y) {
+  UserMouseClickItem(index, vbLeftButton, Shift, X, Y);
+  Raise(DblClick);
+  Raise(MouseUp, vbLeftButton, Shift, X, Y);
+}
+
 void ListControl::UserSelect(std::string_view item) {
   const int16_t i = FindItem(item);
   if (i < 0) throw RuntimeError(FullName() + " has no item \"" + std::string(item) + "\"");
@@ -544,6 +572,12 @@ void ScrollBar::SetValue(Component& owner, Prop<int16_t>& self, int16_t value) {
   if (value == self.get()) return;
   self.Store(value);
   Raise(me.Change);
+}
+
+void ScrollBar::UserScroll(int16_t value) {
+  RequireUserReachable("scroll");
+  SetFocus();
+  Value = value;
 }
 
 void Timer::Elapse() {

@@ -144,11 +144,19 @@ class Control : public Component {
   void PressKey(int16_t KeyAscii);
   // KeyDown then KeyUp with a key code (vbKeyReturn, vbKeyDown ...).
   void PressKeyDown(int16_t KeyCode, int16_t Shift = 0);
+  // The two halves of a key stroke, as the keyboard gives them: the key going down (the form's KeyDown
+  // first when its KeyPreview is on), and coming up again. A key that makes a character is typed between
+  // the two (PressKey): KeyDown, KeyPress, Change, KeyUp.
+  void UserKeyDown(int16_t KeyCode, int16_t Shift = 0);
+  void UserKeyUp(int16_t KeyCode, int16_t Shift = 0);
   // Focuses the control, then presses each character's key; "\r" (or "\n") presses Enter.
   void Type(std::string_view text);
   // A mouse button pressed and released at (X, Y) with Shift / Ctrl / Alt held (vbShiftMask ...):
   // MouseDown, MouseUp, and for the left button Click; the right button opens the PopupMenu.
   void UserMouseClick(int16_t Button, int16_t Shift, double X, double Y);
+  // A double click with the left button: the first click as UserMouseClick, then DblClick, and MouseUp as
+  // the button comes up the second time (the second press raises no MouseDown and no Click).
+  void UserMouseDblClick(int16_t Shift, double X, double Y);
   // The wheel turned by `Delta` over the control; returns whether a handler used it.
   bool UserMouseWheel(int32_t Delta, int16_t Shift = 0, double X = 0, double Y = 0);
   // Drags this control onto `target` and drops it at (X, Y) there: the target's DragOver (vbEnter) may
@@ -335,6 +343,11 @@ class ListControl : public EditControl {
   // The user picks an item (by index or by its text, which must be in the list).
   void UserSelect(int16_t index);
   void UserSelect(std::string_view item);
+  // The user clicks the item `index` with the mouse at (X, Y): the focus comes here, MouseDown, the left
+  // button chooses the item as the button goes down (Click when the choice changes), then MouseUp.
+  void UserMouseClickItem(int16_t index, int16_t Button = vbLeftButton, int16_t Shift = 0, double X = 0, double Y = 0);
+  // A double click on the item: the click, DblClick, and MouseUp as the button comes up the second time.
+  void UserMouseDblClickItem(int16_t index, int16_t Shift = 0, double X = 0, double Y = 0);
 
  protected:
   void CheckIndex(int16_t index, const char* what) const;
@@ -440,6 +453,10 @@ class ScrollBar : public Control {
   Prop<int16_t> SmallChange{this, "SmallChange", 1};
   Prop<int16_t> LargeChange{this, "LargeChange", 1};
   std::function<void()> Scroll;
+
+  // The user moves the bar to `value` (an arrow, the track or the keys): the focus comes here, then the
+  // value changes (Change).
+  void UserScroll(int16_t value);
 
  private:
   static void SetValue(Component& owner, Prop<int16_t>& self, int16_t value);

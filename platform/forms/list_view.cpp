@@ -109,6 +109,15 @@ void ListView::UserSelect(int32_t index, int16_t Shift) {
   SelectedIndex = index;
 }
 
+void ListView::UserMouseClickItem(int32_t index, int16_t Button, int16_t Shift, double X, double Y) {
+  RequireUserReachable("click");
+  CheckItem(index, "UserMouseClickItem");
+  SetFocus();
+  Raise(MouseDown, Button, Shift, X, Y);
+  if (Button == vbLeftButton) UserSelect(index, Shift);
+  Raise(MouseUp, Button, Shift, X, Y);
+}
+
 void ListView::UserColumnClick(int32_t column) {
   RequireUserReachable("click a column of");
   if (column < 0 || column >= ColumnCount()) {

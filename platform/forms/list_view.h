@@ -89,6 +89,9 @@ class ListView : public Control {
   // The user chooses a row. With MultiSelect, Shift (vbShiftMask) marks the rows from the last chosen one
   // to this one, Ctrl (vbCtrlMask) flips this row's mark and keeps the others, neither marks this row alone.
   void UserSelect(int32_t index, int16_t Shift = 0);
+  // The user clicks the row `index` with the mouse: the focus comes here, MouseDown, the left button
+  // chooses the row as it goes down (as UserSelect), then MouseUp.
+  void UserMouseClickItem(int32_t index, int16_t Button = vbLeftButton, int16_t Shift = 0, double X = 0, double Y = 0);
   void UserColumnClick(int32_t column);
   // The user clicks a row's check box: ItemChecking may refuse; returns whether the mark changed.
   bool UserToggleCheck(int32_t index);

@@ -2,6 +2,7 @@
 #include "platform/text/cp932.h"
 #include "platform/text/error.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -139,6 +140,9 @@ int16_t VbKeyCode(int key) {
     case Qt::Key_Up: return vbKeyUp;
     case Qt::Key_Right: return vbKeyRight;
     case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return vbKeyDelete;
     default: return 0;
@@ -519,6 +523,7 @@ struct QtFormsHost::Impl : QObject {
   // neither, yet the control left behind must hear of it to take away what it drew for the drag.
   Control* dragged_over = nullptr;
   QPointF dragged_at;
+  Control* double_clicked = nullptr;  // the control a double click's second press went to, until its release
 
   View* FindView(const Component* c) {
     auto it = views.find(c);
@@ -1357,12 +1362,15 @@ struct QtFormsHost::Impl : QObject {
     owners[w] = &c;
     w->installEventFilter(this);
     w->setAcceptDrops(true);  // only the program's own drags are taken (see the drop events)
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+      // A list's rows and a multi-line box's text lie on the viewport, which takes the mouse: its
+      // presses, moves and releases are the control's.
+      owners[area->viewport()] = &c;
+      area->viewport()->installEventFilter(this);
+    }
     if (v.kind == Kind::Report) {
       auto* t = static_cast<QTreeWidget*>(w);
       auto* lv = static_cast<ListView*>(&c);
-      // The rows lie on the list's viewport, which takes the mouse: its presses and moves are the list's.
-      owners[t->viewport()] = &c;
-      t->viewport()->installEventFilter(this);
       connect(t->header(), &QHeaderView::sectionClicked, this, [this, lv](int col) {
         if (FindView(lv) && col < lv->ColumnCount()) RunUserCode([lv, col] { lv->UserColumnClick(col); });
       });
@@ -1428,7 +1436,7 @@ struct QtFormsHost::Impl : QObject {
       if (auto* s = dynamic_cast<ShapeView*>(w)) s->shape = nullptr;
       owners.erase(w);
       if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) owners.erase(cb->lineEdit());
-      if (auto* t = qobject_cast<QTreeWidget*>(w)) owners.erase(t->viewport());
+      if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) owners.erase(area->viewport());
       Doom(w);
     }
     views.erase(c);
@@ -2142,7 +2150,7 @@ struct QtFormsHost::Impl : QObject {
     if (editor) PullSelection(target);
     const int16_t code = VbKeyCode(key);
     const int16_t shift = VbShift(e->modifiers());
-    if (code != 0) RunUserCode([c, code, shift] { c->PressKeyDown(code, shift); });
+    if (code != 0) RunUserCode([c, code, shift] { c->UserKeyDown(code, shift); });
     if (!ViewOfWidget(target)) return true;  // the handler unloaded the form
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     auto* edit = dynamic_cast<EditControl*>(c);
@@ -2182,6 +2190,21 @@ struct QtFormsHost::Impl : QObject {
     return true;
   }
 
+  // The key comes up: KeyUp, after the KeyPress and Change its going down made. The window system's
+  // repeats of a held key are not releases; Tab's release belongs to the focus move it made.
+  bool KeyReleased(QObject* target, QKeyEvent* e) {
+    View* v = ViewOfWidget(target);
+    if (!v || e->isAutoRepeat() || e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    const int16_t code = VbKeyCode(e->key());
+    if (code == 0) return false;
+    Control* c = v->control;
+    const int16_t shift = VbShift(e->modifiers());
+    RunUserCode([c, code, shift] {
+      if (c->EffectiveVisible(false) && c->EffectiveEnabled()) c->UserKeyUp(code, shift);
+    });
+    return false;
+  }
+
   void TypeKeys(QObject* target, const std::vector<int16_t>& keys) {
     for (int16_t k : keys) {
       View* v = ViewOfWidget(target);
@@ -2212,24 +2235,44 @@ struct QtFormsHost::Impl : QObject {
     return true;
   }
 
+  // The controls the mouse reports on: every kind the user points at, as the original's controls did,
+  // but the combo box and the scroll bar (the original gave them no mouse events; their choice and value
+  // come through their own signals) and the bars, tabs and arrows the host builds itself.
+  static bool ReportsMouse(Kind k) {
+    switch (k) {
+      case Kind::Label: case Kind::Frame: case Kind::Button: case Kind::Text: case Kind::MultiText: case Kind::List:
+      case Kind::Option: case Kind::Check: case Kind::Picture: case Kind::Image: case Kind::Report: case Kind::Panel:
+      case Kind::Status: case Kind::Grid: case Kind::Tree: case Kind::View3D: case Kind::Other:
+        return true;
+      default: return false;
+    }
+  }
+  // Where the Click of a left click comes from: the host raises it as the button comes up inside the
+  // control, unless the widget tells of the click itself (buttons, options and check boxes through their
+  // clicked signal, lists through the row chosen).
+  static bool ClickedByWidget(Kind k) {
+    return k == Kind::Button || k == Kind::Option || k == Kind::Check || k == Kind::List || k == Kind::Report ||
+           k == Kind::Grid || k == Kind::Tree;
+  }
+
+  // The mouse over a control: MouseDown, MouseUp and MouseMove as the original raised them, and Click as
+  // the left button comes up where it went down. Qt has moved the focus before the press comes here, so a
+  // click into a control without the focus is LostFocus, GotFocus, MouseDown, MouseUp, Click. A double
+  // click's second press is DblClick alone, and its release MouseUp without a second Click.
   bool Mouse(QObject* target, QMouseEvent* e) {
     View* v = ViewOfWidget(target);
-    if (!v) return false;
-    // Windowed controls report their clicks through their own signals; a list still reports the button
-    // going down and up and the mouse moving over its rows (a drag of a row begins from them).
-    const bool list = v->kind == Kind::Report;
-    if (v->kind != Kind::Label && v->kind != Kind::Frame && v->kind != Kind::Picture && v->kind != Kind::Image &&
-        v->kind != Kind::View3D && !list) {
-      return false;
-    }
+    if (!v || !ReportsMouse(v->kind)) return false;
     Control* c = v->control;
+    const bool by_widget = ClickedByWidget(v->kind);
     const QPointF at = ModelPoint(*c, e->position());
     const int16_t shift = VbShift(e->modifiers());
     switch (e->type()) {
       case QEvent::MouseButtonPress: {
         const int16_t button = VbButton(e->button());
-        RunUserCode([c, button, shift, at, list] {
-          if (!list && c->CanFocus()) c->SetFocus();
+        double_clicked = nullptr;
+        RunUserCode([c, button, shift, at, by_widget] {
+          // A control Qt gives no focus (a picture box drawn by the host takes it from the model).
+          if (!by_widget && c->CanFocus()) c->SetFocus();
           Raise(c->MouseDown, button, shift, at.x(), at.y());
         });
         break;
@@ -2237,14 +2280,18 @@ struct QtFormsHost::Impl : QObject {
       case QEvent::MouseButtonRelease: {
         const int16_t button = VbButton(e->button());
         const bool inside = static_cast<QWidget*>(target)->rect().contains(e->position().toPoint());
-        RunUserCode([c, button, shift, at, inside, list] {
+        const bool second = double_clicked == c;
+        double_clicked = nullptr;
+        RunUserCode([c, button, shift, at, inside, by_widget, second] {
           Raise(c->MouseUp, button, shift, at.x(), at.y());
-          if (inside && button == 1 && !list) Raise(c->Click);
+          if (inside && button == vbLeftButton && !by_widget && !second) Raise(c->Click);
         });
         break;
       }
       case QEvent::MouseButtonDblClick:
-        if (!list) RunUserCode([c] { Raise(c->DblClick); });
+        if (e->button() != Qt::LeftButton) break;
+        double_clicked = c;
+        RunUserCode([c] { Raise(c->DblClick); });
         break;
       case QEvent::MouseMove: {
         const int16_t buttons = VbButton(e->buttons());
@@ -2369,7 +2416,17 @@ struct QtFormsHost::Impl : QObject {
     return true;
   }
 
+  // The viewport of a list or multi-line box, other than a report list's (whose wheel, drops and menus
+  // have long come from its viewport).
+  bool IsInnerViewport(QObject* target) {
+    View* v = ViewOfWidget(target);
+    return v && v->widget != target && v->kind != Kind::Report && qobject_cast<QAbstractScrollArea*>(v->widget);
+  }
+
   bool eventFilter(QObject* target, QEvent* e) override {
+    const bool mouse = e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+                       e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::MouseMove;
+    if (!mouse && IsInnerViewport(target)) return false;  // the rest reaches the control's own widget
     switch (e->type()) {
       case QEvent::Wheel: return Wheel(target, static_cast<QWheelEvent*>(e));
       case QEvent::ContextMenu: return ContextMenu(target, static_cast<QContextMenuEvent*>(e));
@@ -2378,6 +2435,7 @@ struct QtFormsHost::Impl : QObject {
       case QEvent::DragLeave:
       case QEvent::Drop: return DragEvent(target, e);
       case QEvent::KeyPress: return KeyPressed(target, static_cast<QKeyEvent*>(e));
+      case QEvent::KeyRelease: return KeyReleased(target, static_cast<QKeyEvent*>(e));
       case QEvent::InputMethod: return InputMethod(target, static_cast<QInputMethodEvent*>(e));
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
