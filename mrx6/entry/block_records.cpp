@@ -224,8 +224,10 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   if (p.Kind == "ｴﾙﾎﾞ") Blk_Elbow_Division();
 
   if (Kei_Classify) Kei_Classify(0);
-  Touroku_Done = -1;
+  // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
   int16_t mode = 0;
+  Heibei_Calc(mode);
+  Touroku_Done = -1;
   DataKaku_Save(mode);
   if (Touroku_Done == 0)
     throw Item_Record_Error("単品 " + p.Piece_No1 + " " + vb::CStr(p.Piece_No2) + " (" + p.Kind +

@@ -12,6 +12,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_f.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/db/recordset.h"
 #include "platform/text/vb_number.h"
@@ -90,7 +91,7 @@ void Tenchi_Row_Write(db::Connection& con, double id) {
   for (int16_t e = 0; e < 4; ++e) {
     t.set[e] = f.F_Tenchi[e].Visible;
     if (!t.set[e]) continue;
-    t.id[e] = Tenchi_ID(f.CBox_Tenchi[e].Text);
+    t.id[e] = Tenchi_ID(Stored_Name(kTopBottom, f.CBox_Tenchi[e]));
     t.value[e] = vb::Val(f.TB_Tenchi[e].Text);
   }
   t.top = Tenchi_Top;

@@ -10,6 +10,7 @@
 #include "mrx6/forms/input_f.h"
 #include "mrx6/shell/job_header.h"
 #include "mrx6/sketch/accessory_list.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_string.h"
 
 namespace mrx6 {
@@ -53,12 +54,12 @@ void Spec_ID_Resolve() {
   Spec_ID_Set& s = Spec_IDs;
 
   s.Kei_Name_ID = Item_Spec_ID("[Spec_形状名(角）]", "形状名ＩＤ", "形状名", Shape_Name);
-  s.Tepp_Zai_ID = Optional_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", vb::RTrim(f.CB_Tepp_Zai.Text));
+  s.Tepp_Zai_ID = Optional_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", vb::RTrim(Stored_Name(kMaterials, f.CB_Tepp_Zai)));
   for (int16_t i = 0; i < 3; ++i)
     s.Tepp_Size_ID[i] = Optional_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size[i].Text);
-  s.Haze_ID = Optional_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", vb::RTrim(f.CB_Haze.Text));
-  s.Haze2_ID = Optional_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", f.CB_Haze2.Visible ? vb::RTrim(f.CB_Haze2.Text) : "");
-  s.Lib_ID = Optional_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", vb::RTrim(f.CB_Lib.Text));
+  s.Haze_ID = Optional_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", vb::RTrim(Stored_Name(kSeams, f.CB_Haze)));
+  s.Haze2_ID = Optional_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", f.CB_Haze2.Visible ? vb::RTrim(Stored_Name(kSeams, f.CB_Haze2)) : "");
+  s.Lib_ID = Optional_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", vb::RTrim(Stored_Name(kRibs, f.CB_Lib)));
   s.Siel_ID = Optional_ID("[Spec_ｼｰﾙ]", "ｼｰﾙID", "ｼｰﾙ名称", vb::RTrim(f.TB_Siel.Text));
 
   std::string lining;
@@ -76,7 +77,9 @@ void Spec_ID_Resolve() {
   for (int16_t e = 0; e < 4; ++e) {
     auto read = [&](int16_t idx) -> std::string {
       const vb::ComboBox& combo = f.CB_Kuti[static_cast<int16_t>(3 * e + idx)];
-      return combo.Visible || Auto_Input_ID > 0 ? vb::RTrim(combo.Text) : std::string();
+      if (!combo.Visible && Auto_Input_ID <= 0) return std::string();
+      // The joint method shows its English name after a load in English; the name behind it is stored.
+      return vb::RTrim(idx == 0 ? Stored_Name(kJointMethods, combo) : std::string(combo.Text));
     };
     Kuti_ID_Rec& k = s.Kuti_IDs[e];
     k.Kouhou_ID = Optional_ID("[Spec_工法]", "工法ＩＤ", "工法名", read(0));
@@ -113,7 +116,7 @@ void Spec_ID_Resolve() {
   s.Fure_ID = f.F_Fure.Visible ? Item_Spec_ID("[Spec_二又ﾌﾚ設定]", "二又ﾌﾚ設定ID", "二又ﾌﾚ設定名称", vb::RTrim(f.CBox_Fure.Text))
                                : 0;
   s.Choku_Size_ID = Shape_Name == "定尺" ? Item_Spec_ID("[Spec_定尺板寸法]", "定尺板寸法ID", "寸法名",
-                                                        vb::RTrim(f.CB_Choku_Size.Text))
+                                                        vb::RTrim(Stored_Name(kStandardLengths, f.CB_Choku_Size)))
                                          : 0;
   for (int16_t i = 0; i < 3; ++i)
     s.Angle_Size_ID[i] =

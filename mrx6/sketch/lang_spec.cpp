@@ -12,39 +12,46 @@
 
 namespace mrx6 {
 
-namespace {
-
-// A combo's text, translated and written back into the combo.
-void To_English(const Spec_Table& spec, vb::ComboBox& combo) {
-  std::string name = combo.Text;
-  mrx6::To_English(spec, name);
-  combo.Text = name;
+void Show_English(const Spec_Table& spec, vb::ComboBox& box) {
+  // A box translated before (a second load into the same form) still stands for its first name.
+  const std::string stored = Stored_Name(spec, box);
+  std::string shown = stored;
+  To_English(spec, shown);
+  box.Tag = stored;
+  box.Text = shown;
 }
 
-}  // namespace
+std::string Stored_Name(const Spec_Table& spec, const vb::ComboBox& box) {
+  const std::string stored = box.Tag;
+  if (stored.empty()) return box.Text;
+  // The Tag of a box that was given another name since is stale: it no longer shows its translation.
+  std::string shown = stored;
+  To_English(spec, shown);
+  return shown == box.Text.get() ? stored : std::string(box.Text);
+}
 
 void Lang_Spec_All() {
   Input_F_Form& form = *Input_F;
-  To_English(kMaterials, form.CB_Tepp_Zai);
+  Show_English(kMaterials, form.CB_Tepp_Zai);
   if (form.Frame1[1].Visible) {
-    To_English(kSeams, form.CB_Haze);
+    Show_English(kSeams, form.CB_Haze);
     Haze_Name = form.CB_Haze.Text;
   }
-  if (form.F_Haze2.Visible) To_English(kSeams, form.CB_Haze2);
-  To_English(kRibs, form.CB_Lib);
+  if (form.F_Haze2.Visible) Show_English(kSeams, form.CB_Haze2);
+  Show_English(kRibs, form.CB_Lib);
   Bukken_Rib = form.CB_Lib.Text;
-  if (form.CB_Choku_Size.Visible) To_English(kStandardLengths, form.CB_Choku_Size);
+  if (form.CB_Choku_Size.Visible) Show_English(kStandardLengths, form.CB_Choku_Size);
   // The first joint combo of each end; hidden ends keep their names.
   for (int16_t end = 0; end < 4; ++end) {
     vb::ComboBox& joint = form.CB_Kuti[3 * end];
     if (!joint.Visible) continue;
-    To_English(kJointMethods, joint);
+    Show_English(kJointMethods, joint);
     if (static_cast<std::size_t>(end) < Setu_Names.size()) Setu_Names[end] = joint.Text;
     Tenkai_Setu_Names[end + 1] = joint.Text;
   }
   for (int16_t end = 0; end < 4; ++end) {
     vb::ComboBox& tenchi = form.CBox_Tenchi[end];
-    if (tenchi.Visible) To_English(kTopBottom, tenchi);
+    if (tenchi.Visible) Show_English(kTopBottom, tenchi);
   }
   Shape_Recalc();
 }

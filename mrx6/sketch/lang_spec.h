@@ -1,10 +1,25 @@
 // The English names of the specification texts on the entry form (the form part of the UI language).
 #pragma once
+#include <string>
+
+#include "mrx6/common/ui_language.h"
+
+namespace vb {
+class ComboBox;
+}
 
 namespace mrx6 {
 
 // Entry-form specification texts into their English names after a stored item has been
 // loaded for modification (called in English mode only); recomputes the item's sketch last.
 void Lang_Spec_All();
+
+// A specification box shows its English name while the name it stands for (the Japanese name that the
+// databases and files hold) stays behind it, in the box's Tag. English changes only what is shown: what
+// is stored, developed, handed over or exported is read through Stored_Name, never from the shown text.
+void Show_English(const Spec_Table& spec, vb::ComboBox& box);
+// The name behind the box: the one it was translated from while it still shows that translation, else
+// its own text (a name chosen or typed after the translation, or a box never translated).
+std::string Stored_Name(const Spec_Table& spec, const vb::ComboBox& box);
 
 }  // namespace mrx6

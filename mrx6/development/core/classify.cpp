@@ -21,6 +21,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/text/vb_number.h"
 
@@ -186,7 +187,7 @@ void Kei_Classify_Item() {
 }
 
 void Material_Classify_Item() {
-  Zai_Name = Input_F->CB_Tepp_Zai.Text;
+  Zai_Name = Stored_Name(kMaterials, Input_F->CB_Tepp_Zai);
   Material_Class();
 }
 

@@ -16,6 +16,7 @@
 #include "mrx6/entry/item_load.h"
 #include "mrx6/entry/tenkai_setting_row.h"
 #include "mrx6/forms/input_f.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tenchi_offsets.h"
 #include "platform/text/vb_number.h"
@@ -115,7 +116,8 @@ void Setu_Info_Get() {
   Rib_Ari = rib == "無" || rib == "Nothing" ? 0 : Sizes_True;
   Item_Suryo = vb::CInt(vb::Val(f.Size[26].Text));
   for (int16_t i = 0; i <= 2; ++i) Tenkai_ItaAtsu[static_cast<std::size_t>(i + 1)] = f.CB_Tepp_Size[i].Text;
-  Zai_Name = f.CB_Tepp_Zai.Text;
+  // The settings know a material by the name stored with the item, whatever name the box shows.
+  Zai_Name = Stored_Name(kMaterials, f.CB_Tepp_Zai);
   f.CB_Tenkai.Enabled = true;
   Haze_Name = vb::RTrim(f.CB_Haze.Text);
   UchiHaze_Name = vb::RTrim(f.CB_Haze2.Text);

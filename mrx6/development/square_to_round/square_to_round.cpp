@@ -5,7 +5,6 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
-#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/arc_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/item_setup.h"
@@ -41,9 +40,10 @@ void Allowance_Check(const char* name, double value) {
   if (value < 0) throw Tenkai_Error(Tenkai_Msg::Kakumaru_Negative, kShape, name, value);
 }
 
-// The nipple's overlap allowance: none on 1.6 plate or steel sheet.
+// The nipple's overlap allowance: none on 1.6 plate or steel sheet. Zai_Name is the material's stored
+// (Japanese) name in either language, so it is compared with steel sheet's stored name.
 double Nipple_Overlap() {
-  return Tenkai_ItaAtsu[1] == "1.6" || Zai_Name == Word_Steel ? 0 : KakuMaru_Set.Nipple_Overlap;
+  return Tenkai_ItaAtsu[1] == "1.6" || Zai_Name == "鋼板" ? 0 : KakuMaru_Set.Nipple_Overlap;
 }
 
 // The nipple: a strip as long as the round end's circumference and the insertion allowance plus C1 wide,
