@@ -39,28 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SampleFolder() {
-  const char* source = std::getenv("HELMCAM_SOURCE_DIR");
-  return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
-}
-
-class HandoverSampleScreenTest : public testing::RuzaHandoverScreenTest {
- protected:
-  void SetUp() override {
-    RuzaHandoverScreenTest::SetUp();
-    for (const auto& entry : fs::directory_iterator(SampleFolder() / "handover")) {
-      fs::copy_file(entry.path(), folder / entry.path().filename());
-    }
-    // DBAddress.dat names this machine's job folder, padded to 200 characters as MRX6 writes it.
-    const fs::path job = home / "Data" / "Main";
-    fs::create_directories(job);
-    fs::copy_file(SampleFolder() / "job" / "Data.mdb", job / "Data.mdb");
-    std::string address = job.string();
-    address.resize(200, ' ');
-    Put("DBAddress.dat", address);
-    std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
-  }
-};
+using HandoverSampleScreenTest = testing::RuzaSampleScreenTest;
 
 TEST_F(HandoverSampleScreenTest, EveryPieceOfTheJobShowsWithItsPreviewAndProperties) {
   Run_Ruza_And_Look([&](TfrmNestMain& main, QWidget* window) {

@@ -3,6 +3,9 @@
 // rather than kept headless.
 #pragma once
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "nest/exchange/handover_test_fixture.h"
 #include "nest/windows/windows_install.h"
@@ -26,6 +29,30 @@ class RuzaHandoverScreenTest : public HandoverReaderTest {
     Reset_All_State();
   }
   static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+};
+
+// Ruza started on the sample hand-over that MRX6 made for a small job (nest/exchange/testdata): its files
+// in the hand-over folder that NestPath.dat names, its Data.mdb in this machine's job folder.
+class RuzaSampleScreenTest : public RuzaHandoverScreenTest {
+ protected:
+  static std::filesystem::path SampleFolder() {
+    const char* source = std::getenv("HELMCAM_SOURCE_DIR");
+    return std::filesystem::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
+  }
+  void SetUp() override {
+    RuzaHandoverScreenTest::SetUp();
+    for (const auto& entry : std::filesystem::directory_iterator(SampleFolder() / "handover")) {
+      std::filesystem::copy_file(entry.path(), folder / entry.path().filename());
+    }
+    // DBAddress.dat names this machine's job folder, padded to 200 characters as MRX6 writes it.
+    const std::filesystem::path job = home / "Data" / "Main";
+    std::filesystem::create_directories(job);
+    std::filesystem::copy_file(SampleFolder() / "job" / "Data.mdb", job / "Data.mdb");
+    std::string address = job.string();
+    address.resize(200, ' ');
+    Put("DBAddress.dat", address);
+    std::ofstream(home / "NestPath.dat", std::ios::binary) << folder.string() << "\r\n";
+  }
 };
 
 }  // namespace nest::testing

@@ -8,6 +8,7 @@
 #include "platform/files/text_file.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/runtime.h"
 #include "platform/text/vb_number.h"
@@ -134,7 +135,7 @@ vb::Prop<T>* PropOf(vb::Control& c, std::string_view name) {
 }
 
 // The kinds whose layout is kept, taken by their exact kind name.
-enum class LayoutKind { Box, PageControl, CategoryPanel, TabSheet, ListView };
+enum class LayoutKind { Box, PageControl, CategoryPanel, TabSheet, ListView, StringGrid };
 struct LayoutKindRow {
   std::string_view type;
   LayoutKind kind;
@@ -147,6 +148,7 @@ constexpr LayoutKindRow kLayoutKinds[] = {
     {"CategoryPanel", LayoutKind::CategoryPanel},
     {"TabSheet", LayoutKind::TabSheet},
     {"ListView", LayoutKind::ListView},
+    {"StringGrid", LayoutKind::StringGrid},
 };
 
 const LayoutKind* LayoutKindOf(const vb::Control& c) {
@@ -154,6 +156,13 @@ const LayoutKind* LayoutKindOf(const vb::Control& c) {
     if (row.type == c.TypeName()) return &row.kind;
   }
   return nullptr;
+}
+
+// A string grid's column widths, in the layout file's pixels.
+std::vector<int32_t> GridColumnWidths(const vb::StringGrid& grid) {
+  std::vector<int32_t> widths;
+  for (int32_t i = 0; i < grid.ColCount; ++i) widths.push_back(Pixels(grid.ColWidths(i)));
+  return widths;
 }
 
 bool ParseWhole(std::string_view text, int32_t& value) {
@@ -281,6 +290,9 @@ void SaveControlLayout(vb::Control& c, std::string_view section) {
       SaveColumnWidths(section, n + "ListColumn", widths);
       break;
     }
+    case LayoutKind::StringGrid:
+      SaveColumnWidths(section, n + "Column", GridColumnWidths(static_cast<vb::StringGrid&>(c)));
+      break;
   }
 }
 
@@ -314,6 +326,12 @@ void LoadControlLayout(vb::Control& c, std::string_view section) {
       const std::vector<int32_t> widths =
           LoadListViewColumnWidths(section, n, static_cast<std::size_t>(view.ColumnCount()));
       for (int32_t i = 0; i < view.ColumnCount(); ++i) view.SetColumnWidth(i, Twips(widths[static_cast<std::size_t>(i)]));
+      break;
+    }
+    case LayoutKind::StringGrid: {
+      auto& grid = static_cast<vb::StringGrid&>(c);
+      const std::vector<int32_t> widths = LoadStringGridColumnWidths(section, n, GridColumnWidths(grid));
+      for (std::size_t i = 0; i < widths.size(); ++i) grid.SetColWidths(static_cast<int32_t>(i), Twips(widths[i]));
       break;
     }
   }

@@ -8,6 +8,7 @@
 #include "platform/files/text_file.h"
 #include "platform/forms/docking.h"
 #include "platform/forms/form.h"
+#include "platform/forms/grids.h"
 #include "platform/forms/list_view.h"
 
 namespace nest {
@@ -155,6 +156,33 @@ TEST_F(LayoutFileTest, ListViewColumnsAreKeptInPixelsAndAColumnWithoutAKeyGetsFi
   EXPECT_EQ(again.ListView.Columns()[0].Width, 1500);
   EXPECT_EQ(again.ListView.Columns()[1].Width, 1200);
   EXPECT_EQ(again.ListView.Columns()[2].Width, 750);  // 50 pixels, not its design width
+}
+
+struct GridForm : vb::Form {
+  GridForm() {
+    Name = "frmNCDataView";
+    StringGrid.ColCount = 2;
+  }
+  vb::StringGrid StringGrid{this, "StringGrid"};
+};
+
+// The default layout gives the NC viewer's grid columns of 120 pixels; a width the user dragged is kept,
+// and a column without a key keeps the width it has.
+TEST_F(LayoutFileTest, StringGridColumnsAreKeptInPixels) {
+  WriteDefaultLayoutFile(IniPath());
+  OpenLayoutFile(IniPath());
+  GridForm form;
+  LoadControlLayout(form.StringGrid, form.Name);
+  EXPECT_EQ(form.StringGrid.ColWidths(0), 120 * 15);
+  EXPECT_EQ(form.StringGrid.ColWidths(1), 120 * 15);
+  form.StringGrid.SetColWidths(1, 200 * 15);
+  SaveControlLayout(form.StringGrid, form.Name);
+  EXPECT_EQ(ReadLayoutInteger("frmNCDataView", "StringGridColumn1", 0), 200);
+  LayoutFile->RemoveKey("frmNCDataView", "StringGridColumn0");
+  GridForm again;
+  LoadControlLayout(again.StringGrid, again.Name);
+  EXPECT_EQ(again.StringGrid.ColWidths(0), 64 * 15);  // the grid's own default
+  EXPECT_EQ(again.StringGrid.ColWidths(1), 200 * 15);
 }
 
 TEST_F(LayoutFileTest, ASecondOpenIsSystemErrorThree) {

@@ -60,6 +60,29 @@ TfrmNCDataView::TfrmNCDataView() {
   Action_NC実行_最初から.Caption = "最初から";
   Action_ヘルプ_ヘルプ.Caption = "ヘルプ";
   Action_ヘルプ_NCDataView.Caption = "NCデータ表示について";
+  Menu_ファイル.Caption = "ファイル(&F)";
+  Menu_ファイル_開く.Action = &Action_ファイル_開く;
+  Menu_ファイル_Separator.Caption = "-";
+  Menu_ファイル_閉じる終了.Action = &Action_ファイル_閉じる終了;
+  Menu_NC実行.Caption = "NC実行(&R)";
+  Menu_NC実行_１行.Action = &Action_NC実行_１行;
+  Menu_NC実行_１部品.Action = &Action_NC実行_１部品;
+  Menu_NC実行_最後まで.Action = &Action_NC実行_最後まで;
+  Menu_NC実行_Separator.Caption = "-";
+  Menu_NC実行_最初から.Action = &Action_NC実行_最初から;
+  Menu_ヘルプ.Caption = "ヘルプ(&H)";
+  Menu_ヘルプ_ヘルプ.Action = &Action_ヘルプ_ヘルプ;
+  Menu_ヘルプ_NCDataView.Action = &Action_ヘルプ_NCDataView;
+  ToolButton_開く.Action = &Action_ファイル_開く;
+  ToolButton_Separator1.Style = vb::tbsSeparator;
+  ToolButton_１行.Action = &Action_NC実行_１行;
+  ToolButton_１部品.Action = &Action_NC実行_１部品;
+  ToolButton_最後まで.Action = &Action_NC実行_最後まで;
+  ToolButton_最初から.Action = &Action_NC実行_最初から;
+  ToolButton_Separator2.Style = vb::tbsSeparator;
+  ToolButton_閉じる.Action = &Action_ファイル_閉じる終了;
+  ToolButton_ヘルプ.Action = &Action_ヘルプ_ヘルプ;
+  ActionToolBar.ShowCaptions = true;
   Label_現在位置.Caption = "現在位置";
   Label_空走距離.Caption = "空走距離";
   Label_切断距離.Caption = "切断距離";
@@ -130,6 +153,12 @@ TfrmNCDataView::TfrmNCDataView() {
 
   vb::Form::Load = [this] { FormCreate(); };
   Activate = [this] { FormActivate(); };
+  // The user may size the window as he likes; the drawing area follows it.
+  CanResize = [](double&, double&, bool&) {};
+  Resize = [this] {
+    Panel_CenterCenterResize();
+    PaintBox_CenterPaint();
+  };
   Unload = [this](int16_t&) { FormDestroy(); };
   PaintBox_Center.MouseDown = [this](int16_t button, int16_t, double x, double y) { PaintBox_CenterMouseDown(button, x, y); };
   PaintBox_Center.MouseUp = [this](int16_t button, int16_t, double x, double y) { PaintBox_CenterMouseUp(button, x, y); };
@@ -175,6 +204,9 @@ void TfrmNCDataView::FormCreate() {
 
 void TfrmNCDataView::FormShow() {
   ActionToolBar.Visible = true;
+  // The window comes up at the size its layout gives it: the drawing area takes its share of it before
+  // the program is drawn.
+  Panel_CenterCenterResize();
   std::string path = NC_Viewer.LastNCProgramPath ? NC_Viewer.LastNCProgramPath() : std::string();
   if (path.empty() && MainSetting) path = MainSetting->GetCurrentMachine().GetNCDataFolderName() + "/";
   // The NC data folder is no program: only a remembered program is loaded.
@@ -317,6 +349,8 @@ void TfrmNCDataView::StringGridSelectCell(int32_t col, int32_t row, bool& can_se
 
 void TfrmNCDataView::Panel_CenterCenterResize() {
   if (!ViewerSink) return;
+  // The drawing area's picture and view follow the paint box as the window lays it out, in pixels.
+  PaintBox_Center.SetPictureSize(PaintBox_Center.Width, PaintBox_Center.Height);
   ViewerSink->SetViewSize(PixelsOf(PaintBox_Center.Width), PixelsOf(PaintBox_Center.Height));
   if (LoadedWriter) ViewerSink->FitZoom(LoadedWriter->TableWidth, LoadedWriter->TableHeight);
 }

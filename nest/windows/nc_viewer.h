@@ -53,6 +53,30 @@ class TfrmNCDataView : public vb::Form {
   vb::Action Action_NC実行_最初から{this, "Action_NC実行_最初から"};
   vb::Action Action_ヘルプ_ヘルプ{this, "Action_ヘルプ_ヘルプ"};
   vb::Action Action_ヘルプ_NCDataView{this, "Action_ヘルプ_NCDataView"};
+  // The menu bar: ファイル (open, close), NC実行 (the four run actions), ヘルプ.
+  vb::MenuItem Menu_ファイル{MainMenu, "Menu_ファイル"};
+  vb::MenuItem Menu_ファイル_開く{Menu_ファイル, "Menu_ファイル_開く"};
+  vb::MenuItem Menu_ファイル_Separator{Menu_ファイル, "Menu_ファイル_Separator"};
+  vb::MenuItem Menu_ファイル_閉じる終了{Menu_ファイル, "Menu_ファイル_閉じる終了"};
+  vb::MenuItem Menu_NC実行{MainMenu, "Menu_NC実行"};
+  vb::MenuItem Menu_NC実行_１行{Menu_NC実行, "Menu_NC実行_１行"};
+  vb::MenuItem Menu_NC実行_１部品{Menu_NC実行, "Menu_NC実行_１部品"};
+  vb::MenuItem Menu_NC実行_最後まで{Menu_NC実行, "Menu_NC実行_最後まで"};
+  vb::MenuItem Menu_NC実行_Separator{Menu_NC実行, "Menu_NC実行_Separator"};
+  vb::MenuItem Menu_NC実行_最初から{Menu_NC実行, "Menu_NC実行_最初から"};
+  vb::MenuItem Menu_ヘルプ{MainMenu, "Menu_ヘルプ"};
+  vb::MenuItem Menu_ヘルプ_ヘルプ{Menu_ヘルプ, "Menu_ヘルプ_ヘルプ"};
+  vb::MenuItem Menu_ヘルプ_NCDataView{Menu_ヘルプ, "Menu_ヘルプ_NCDataView"};
+  // The tool bar, in its order: open, the four run actions, close, help.
+  vb::ToolButton ToolButton_開く{ActionToolBar, "ToolButton_開く"};
+  vb::ToolButton ToolButton_Separator1{ActionToolBar, "ToolButton_Separator1"};
+  vb::ToolButton ToolButton_１行{ActionToolBar, "ToolButton_１行"};
+  vb::ToolButton ToolButton_１部品{ActionToolBar, "ToolButton_１部品"};
+  vb::ToolButton ToolButton_最後まで{ActionToolBar, "ToolButton_最後まで"};
+  vb::ToolButton ToolButton_最初から{ActionToolBar, "ToolButton_最初から"};
+  vb::ToolButton ToolButton_Separator2{ActionToolBar, "ToolButton_Separator2"};
+  vb::ToolButton ToolButton_閉じる{ActionToolBar, "ToolButton_閉じる"};
+  vb::ToolButton ToolButton_ヘルプ{ActionToolBar, "ToolButton_ヘルプ"};
 
   vb::Panel Panel_Left{this, "Panel_Left"};
   vb::Image Image_NCDataImage{Panel_Left, "Image_NCDataImage"};
