@@ -13,6 +13,7 @@
 #include "platform/files/text_file.h"
 #include "platform/process/printers.h"
 #include "platform/process/suite_layout.h"
+#include "platform/text/ui_language.h"
 #include "setup/home_setup.h"
 #include "setup/program_version.h"
 
@@ -49,6 +50,10 @@ std::vector<std::string> Text_Lines(const std::string& text) {
   }
   return lines;
 }
+
+// The agreement is shown before the program sets its language up (a declined agreement ends the program
+// before that), so it asks the suite's language choice itself.
+bool English() { return vb::UiLanguage() == vb::Ui_Language::English; }
 
 std::string Expand_Home(std::string value) {
   const char* home = std::getenv("HOME");
@@ -93,7 +98,9 @@ License_F_Form::License_F_Form() {
   Button_印刷.Click = [this] { Button_印刷Click(); };
 }
 
-void Lang_License_F() { mrx6::Apply_Captions(*License_F, kLicense_F_English); }
+void Lang_License_F() {
+  if (English()) mrx6::Apply_English_Captions(*License_F, kLicense_F_English);
+}
 
 void License_F_Form::TabSheet02Show() { Button_Next.Enabled = RadioButton_02_Yes.Value; }
 
@@ -103,7 +110,10 @@ void License_F_Form::Button_NextClick() {
     std::ofstream out(Home / kAcceptanceFile, std::ios::binary | std::ios::trunc);
     out << Suite_Version() << "\n";
     if (!out.flush()) {
-      vb::MsgBox("The licence acceptance cannot be stored in " + (Home / kAcceptanceFile).string(), vb::vbCritical);
+      const std::string file = (Home / kAcceptanceFile).string();
+      vb::MsgBox(English() ? "The licence acceptance cannot be stored in " + file
+                           : "使用許諾への同意を保存できません: " + file,
+                 vb::vbCritical);
       return;
     }
   }
@@ -116,7 +126,10 @@ void License_F_Form::Button_NextClick() {
       fs::copy_file(entry, desktop / kDesktopEntry, fs::copy_options::overwrite_existing, ec);
       // A launcher on the desktop is started only when it may be executed.
       if (!ec) chmod((desktop / kDesktopEntry).c_str(), 0755);
-      if (ec) vb::MsgBox("The icon cannot be put on the desktop " + desktop.string() + ": " + ec.message(), vb::vbExclamation);
+      if (ec)
+        vb::MsgBox((English() ? "The icon cannot be put on the desktop " : "デスクトップにアイコンを作成できません: ") +
+                       desktop.string() + ": " + ec.message(),
+                   vb::vbExclamation);
     }
   }
   vb::Unload(*this);

@@ -38,7 +38,8 @@ class License_F_Form : public vb::Form {
 
 inline auto& License_F = vb::DefaultInstance<License_F_Form>("License_F");
 
-// The licence form's English captions; acts only in English.
+// The licence form's English captions; acts only when the suite's language choice (vb::UiLanguage) is
+// English, whatever the program's language tables say, since the form comes before they are set up.
 void Lang_License_F();
 
 // The version the user last accepted the agreement for, "" when never (<home>/LicenseAccepted.txt).

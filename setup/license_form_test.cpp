@@ -98,6 +98,42 @@ TEST_F(LicenseFormTest, AgreeingWithoutTheIconLeavesTheDesktopAlone) {
   EXPECT_FALSE(fs::exists(root / "デスクトップ/helmcam-mrx6.desktop"));
 }
 
+// The agreement comes first on a new installation, before the program has set its language up: it
+// speaks the language the shop chose, and the agreement's text is the one shipped.
+TEST_F(LicenseFormTest, TheAgreementSpeaksTheChosenLanguage) {
+  const char* was = std::getenv("HELMCAM_LANG");
+  const std::string kept = was ? was : "";
+  struct Case {
+    const char* lang;
+    const char* title;
+    const char* yes;
+    const char* no;
+    const char* next;
+    const char* cancel;
+  };
+  const Case cases[] = {{"en", "License agreement", "I agree", "I do not agree", "Next", "Cancel"},
+                        {"ja", "使用許諾契約書の同意", "同意する", "同意しない", "次へ", "キャンセル"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    ::setenv("HELMCAM_LANG", c.lang, 1);
+    Open_License_F(home, shared / "license.txt", apps, vb::vbModeless);
+    License_F_Form& f = *License_F;
+    EXPECT_EQ(f.Caption.get(), c.title);
+    EXPECT_EQ(f.Label_02_Title.Caption.get(), c.title);
+    EXPECT_EQ(f.RadioButton_02_Yes.Caption.get(), c.yes);
+    EXPECT_EQ(f.RadioButton_02_No.Caption.get(), c.no);
+    EXPECT_EQ(f.Button_Next.Caption.get(), c.next);
+    EXPECT_EQ(f.Button_Cansel.Caption.get(), c.cancel);
+    EXPECT_EQ(f.Memo02.Text.get(), "第1条 使用許諾\n\n本ソフトウェアを使用できます。\n");
+    // Agreeing works the same in either language.
+    f.RadioButton_02_Yes.UserClick();
+    f.Button_Next.UserClick();
+    EXPECT_EQ(Accepted_License_Version(home), Suite_Version());
+    fs::remove(home / "LicenseAccepted.txt");
+  }
+  if (was) ::setenv("HELMCAM_LANG", kept.c_str(), 1); else ::unsetenv("HELMCAM_LANG");
+}
+
 // The text ops of one printed page.
 std::vector<vb::TextOp> Texts(const vb::Picture& page) {
   std::vector<vb::TextOp> out;

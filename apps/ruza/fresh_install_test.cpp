@@ -2,7 +2,7 @@
 // folder and makes its two databases, a straight duct and an elbow of galvalume are entered and registered
 // on the entry form, the job's area list prints them, the transfer form develops and hands them over, and
 // Ruza's reader reads the hand-over folder. Nothing of the development settings is written by the test:
-// the margins, the material class and the material code come from the new 展開Data.mdb.
+// the margins, the material class, the material code and the marking come from the new 展開Data.mdb.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,6 +32,7 @@
 #include "nest/exchange/exchange_state_reset.h"
 #include "nest/exchange/handover_reader.h"
 #include "nest/exchange/parts_list_stand_in.h"
+#include "nest/shape/shape_record.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/paths.h"
 #include "platform/files/test_folder.h"
@@ -224,6 +225,63 @@ TEST_F(FreshInstallTest, AStraightDuctAndAnElbowAreDevelopedWithMarginsAndReadBy
     EXPECT_EQ(part.Header->DuctID, 2);
     EXPECT_GT(part.Width, 0);
     EXPECT_GT(part.Height, 0);
+  }
+}
+
+// The marking a new installation gives each cut plate, as Ruza reads it back: line 1 the size in
+// centimetres, line 2 the item's label (system name, hyphen, number), a hyphen and the plate's letter;
+// Ruza's part list takes the system from the report file and the plate-taking text from line 2 after its
+// last hyphen. Each line is centred across its plate, line 1 20 mm in from the plate's end and line 2 one
+// 48 mm line and 10 mm further in, so the text stands on the plate it names.
+TEST_F(FreshInstallTest, EveryPlateOfAHandedOverDuctCarriesItsSystemAndLetter) {
+  First_Job();
+  Input_F.Instance();
+  Start_F->CB_KakuInput.UserClick();
+  auto& f = *Input_F_E;
+  f.CB_Tyoku.UserClick();
+  f.CBs_Choku[0].UserClick();
+  Enter("1", {{"W1", "500"}, {"H1", "300"}});
+  Start_F->CB_Purazuma.UserClick();
+  SelectNest_F->CB_Send.UserClick();
+
+  nest::testing::PartsListStandIn list;
+  nest::T_DuctDataClass reader(&list);
+  ASSERT_FALSE(reader.Load(vb::HomeFolder() / "NESTData" / "1"));
+  ASSERT_EQ(list.parts.PartsCount, 4);
+  // Top and bottom 500 wide with the 8 mm single seam side at both edges; left and right 300 with the
+  // 10 mm double side. 9 x 3 mm a character: line 1 (5 characters) 135 mm long, line 2 (6) 162.
+  struct Plate {
+    const char* size;
+    const char* label;
+    const char* letter;
+    double width;
+  };
+  const Plate plates[] = {{"５０ｘ３０", "ＳＡ－１－Ｔ", "Ｔ", 516},
+                          {"５０ｘ３０", "ＳＡ－１－Ｂ", "Ｂ", 516},
+                          {"３０ｘ５０", "ＳＡ－１－Ｌ", "Ｌ", 320},
+                          {"３０ｘ５０", "ＳＡ－１－Ｒ", "Ｒ", 320}};
+  for (int slot = 1; slot <= 4; ++slot) {
+    SCOPED_TRACE(slot);
+    const Plate& want = plates[slot - 1];
+    const nest::T_DuctPartsDataClass& part = *list.parts.Slots[static_cast<std::size_t>(slot)];
+    EXPECT_EQ(part.GetCutMarkingText1(), want.size);
+    EXPECT_EQ(part.GetCutMarkingText2(), want.label);
+    EXPECT_EQ(part.GetKeitouName(), "SA");
+    EXPECT_EQ(part.GetPartsSuffix(), want.letter);
+    EXPECT_EQ(part.Header->MarkingPrintSetting, 1) << "the plasma marks the letters";
+    const nest::MarkingEntry& m = part.Header->CutMarkingText[part.PartsNumber];
+    EXPECT_EQ(m.Length1, 5);
+    EXPECT_EQ(m.Length2, 6);
+    EXPECT_DOUBLE_EQ(m.Angle, 0);
+    const nest::ShapeRecord box = part.PartsRecord;
+    ASSERT_DOUBLE_EQ(box.Double(nest::kPartBoxMaxX) - box.Double(nest::kPartBoxMinX), want.width);
+    const double middle = (box.Double(nest::kPartBoxMinX) + box.Double(nest::kPartBoxMaxX)) / 2;
+    EXPECT_DOUBLE_EQ(m.X1 + 135.0 / 2, middle);
+    EXPECT_DOUBLE_EQ(m.X2 + 162.0 / 2, middle);
+    EXPECT_DOUBLE_EQ(m.Y1, 20);
+    EXPECT_DOUBLE_EQ(m.Y2, 20 + 48 + 10);
+    EXPECT_GT(m.Y1, box.Double(nest::kPartBoxMinY));
+    EXPECT_LT(m.Y2 + 48, box.Double(nest::kPartBoxMaxY));
   }
 }
 

@@ -89,6 +89,10 @@ void Report_Slip(const vb::Form& form, const Caption_Row& row, bool control_miss
 
 void Apply_Captions(vb::Form& form, std::span<const Caption_Row> rows) {
   if (UI_Language != "英語") return;
+  Apply_English_Captions(form, rows);
+}
+
+void Apply_English_Captions(vb::Form& form, std::span<const Caption_Row> rows) {
   for (const Caption_Row& row : rows) {
     vb::Component* target = Find_Target(form, row);
     if (!target) {

@@ -48,6 +48,10 @@ extern bool Caption_Strict;
 // Makes the rows' assignments on `form` in order. Does nothing unless UI_Language is "英語".
 void Apply_Captions(vb::Form& form, std::span<const Caption_Row> rows);
 
+// The same assignments whatever UI_Language says: for a form shown before the program has set its
+// language up, which asks the suite's language choice itself.
+void Apply_English_Captions(vb::Form& form, std::span<const Caption_Row> rows);
+
 // Caption_Strict off.
 void Reset_Form_Captions_State();
 

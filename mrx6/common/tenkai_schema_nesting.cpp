@@ -103,7 +103,19 @@ constexpr int16_t Nest_Transfer_Limit = 200;
 
 void Nesting_Starting_Rows(db::Connection& con) {
   for (int i = 0; i < 7; ++i) Insert_Row(con, "切断板ｻｲｽﾞ設定");
-  Insert_Row(con, "ﾏｰｷﾝｸﾞ設定");
+  // Every cut plate carries its label from the first hand-over on, or a shop cannot tell the parts of
+  // a sheet apart: both lines marked and printed, the size on every plate, the label begun with the
+  // system name and joined by hyphens (SA-1-T), one letter per plate, characters 27 mm wide and 48 mm
+  // high, line 1 20 mm from the plate's reference point and the lines 10 mm apart; letters only, no rib
+  // lines, on the plasma.
+  Insert_Row(con, "ﾏｰｷﾝｸﾞ設定",
+             {{"ﾏｰｷﾝｸﾞ横", 3}, {"ﾏｰｷﾝｸﾞ縦", 3}, {"ﾏｰｷﾝｸﾞ移動距離", 20}, {"ﾏｰｷﾝｸﾞ行間", 10},
+              {"印刷・表示横", 3}, {"印刷・表示縦", 3}, {"印刷・表示移動距離", 20}, {"印刷・表示行間", 10},
+              {"文字列1", true}, {"文字列2", true}, {"ﾏｰｷﾝｸﾞ文字（天板）", "T"}, {"ﾏｰｷﾝｸﾞ文字（地板）", "B"},
+              {"ﾏｰｷﾝｸﾞ文字（左板）", "L"}, {"ﾏｰｷﾝｸﾞ文字（右板）", "R"}, {"ﾏｰｷﾝｸﾞ文字（前板）", "F"},
+              {"ﾏｰｷﾝｸﾞ文字（後板）", "K"}, {"ﾏｰｷﾝｸﾞ文字（ツマ）", "Z"}, {"ﾏｰｷﾝｸﾞ文字（系統間）", false},
+              {"ﾏｰｷﾝｸﾞ文字（板間）", false}, {"文字列②　サイズ", 1}, {"文字列②　自由文字", 0}, {"系統名表示", 1},
+              {"ﾏｰｷﾝｸﾞ印字設定", 1}});
   // Row 1 also holds the table-wide values: the joint cut, the largest duct for each thickness up to
   // 1.2 mm, the cut widths.
   bool first = true;

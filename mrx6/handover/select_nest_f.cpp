@@ -78,7 +78,6 @@ constexpr Caption_Row kSelectNest_F_English[] = {
     Cap("F_CSV", "CSV output"),
     Cap("CK_CSV", "Write"),
     Cap("Label2", "Save folder"),
-    Cap("Label3", "When blank, saved to the usual folder"),
     Cap("Label6", "Lets transferred data be sent again"),
     Cap("Label7", "As a rule, each item is sent once"),
     Cap("CB_TW_CAD", "TW_CAD transfer"),
@@ -184,8 +183,9 @@ SelectNest_F_Form::SelectNest_F_Form() {
   Label2.Caption = "保存先フォルダ名";
   Label2.Move(120, 5880, 1620, 255);
   TB_SavePath.Move(1800, 5840, 3000, 315);
+  // Two lines: the folder an empty name saves into is named on the second (Form_Load).
   Label3.Caption = "保存先フォルダ名が空白のときは　に保存されます";
-  Label3.Move(4920, 5880, 5400, 255);
+  Label3.Move(4920, 5840, 5400, 420);
 
   CB_NestVer.Move(120, 6300, 1800, 420);
   CB_DXFVer.Move(2040, 6300, 1800, 420);
@@ -312,6 +312,7 @@ void Lang_SelectNest_F() { Apply_Captions(*SelectNest_F, kSelectNest_F_English);
 void SelectNest_F_Form::Form_Load() {
   loading_ = true;
   Lang_SelectNest_F();
+  Label3.Caption = Empty_Name_Folder_Text();
   CB_TW_CAD.Visible = true;
   CB_DXF.Visible = true;
   Select_Nest_Ver(0);
@@ -428,6 +429,13 @@ void SelectNest_F_Form::Nest転送_チェック(int16_t& Flag) {
     Nest_Item_List[i].Selected = static_cast<int16_t>(on ? -1 : 0);
     if (on) Flag = -1;
   }
+}
+
+std::string SelectNest_F_Form::Empty_Name_Folder_Text() {
+  // The program folder, where 展開保存先_Make puts the files when no name is typed.
+  const std::string folder = vb::HomeFolder().string();
+  return UI_Language == "英語" ? "When blank, saved to\n" + folder
+                              : "保存先フォルダ名が空白のときは\n" + folder + "　に保存されます";
 }
 
 void SelectNest_F_Form::展開保存先_Make(int16_t& Flag) {

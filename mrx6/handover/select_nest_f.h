@@ -87,6 +87,8 @@ class SelectNest_F_Form : public vb::Form {
   // The work folder Nest_Folder from TB_SavePath: empty, the home folder; a plain name, TenkaiData/<name>
   // of the home folder (message 13 when it exists; No gives message 14). Flag -1 on success, else 0.
   void 展開保存先_Make(int16_t& Flag);
+  // Label3's text: the folder 展開保存先_Make takes when TB_SavePath is empty, named in the label's gap.
+  static std::string Empty_Name_Folder_Text();
   // Copies the development files of the work folder into the home folder, replacing those there.
   void 展開データ_Copy(int16_t);
   // L_Num = the pieces (数量) of the selected rows.
