@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTreeWidget>
+
+#include <fstream>
 
 #include "nest/data/database.h"
 #include "nest/shell/main_setting.h"
@@ -13,6 +16,7 @@
 #include "nest/windows/csv_export_window.h"
 #include "nest/windows/cut_summary_reports.h"
 #include "nest/windows/maintenance_window.h"
+#include "nest/windows/stock_parts_window.h"
 #include "nest/windows/windows_install.h"
 #include "nest/windows/windows_state_reset.h"
 #include "platform/db/connection.h"
@@ -131,6 +135,43 @@ TEST_F(RuzaDbWindowsScreenTest, TheSummaryWindowAndTheSitePreview) {
   EXPECT_FALSE(shown->windowIcon().isNull());  // the summary icon from the program's resources
   Screenshot(shown, "summary_site_preview.png");
   preview.Hide();
+  EXPECT_TRUE(errors_.empty());
+}
+
+// The stock tree shows a picture on every node, and a folder the user opens with the keyboard shows the
+// open folder while it is chosen.
+TEST_F(RuzaDbWindowsScreenTest, TheStockTreeShowsItsPicturesAndOpensAFolder) {
+  const std::filesystem::path stock = std::filesystem::path(std::getenv("HELMCAM_HOME")) / "StockData";
+  std::filesystem::create_directories(stock / "亜鉛" / "12");
+  std::ofstream(stock / "亜鉛" / "12" / "a.nst") << "x";
+  MainSetting->SetStockDataFolderName(stock.string());
+  frmストック部品->FormShow();
+  frmストック部品->Show();
+  QWidget* window = Shown(*frmストック部品);
+  ASSERT_NE(window, nullptr);
+  auto* tree = qobject_cast<QTreeWidget*>(host_->WidgetOf(frmストック部品->TreeView_ストック部品));
+  ASSERT_NE(tree, nullptr);
+  QTreeWidgetItem* folder = tree->topLevelItem(0);
+  ASSERT_NE(folder, nullptr);
+  EXPECT_FALSE(folder->icon(0).isNull());
+  tree->setFocus();
+  tree->setCurrentItem(folder);
+  QTest::keyClick(tree, Qt::Key_Right);
+  QCoreApplication::processEvents();
+  const vb::TreeView& model = frmストック部品->TreeView_ストック部品;
+  const int32_t node = model.TopNodes().at(0);
+  EXPECT_TRUE(model.Node(node).Expanded);
+  EXPECT_EQ(model.Node(node).SelectedIndex, Tfrmストック部品::kImageOpenFolder);
+  folder = tree->topLevelItem(0);
+  ASSERT_NE(folder, nullptr);
+  ASSERT_GT(folder->childCount(), 0);
+  EXPECT_FALSE(folder->child(0)->icon(0).isNull());
+  Screenshot(window, "stock_parts_tree.png");
+  tree->setCurrentItem(tree->topLevelItem(0));
+  QTest::keyClick(tree, Qt::Key_Left);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(model.Node(node).SelectedIndex, Tfrmストック部品::kImageFolder);
+  frmストック部品->Hide();
   EXPECT_TRUE(errors_.empty());
 }
 

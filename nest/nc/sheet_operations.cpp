@@ -125,9 +125,10 @@ void TakeNestingResult(T_DuctSheetDataClass& sheet, T_AntSheetClass& nesting) {
     }
   }
   sheet.SetPartsCount(taken);
-  // The engine's used size is that of its copies (each a millimetre larger than its part); the sheet
-  // shows the size of the parts it now holds, as it does after any edit.
-  sheet.UpdateShownValues();
+  // The used size stays the engine's, that of its copies (each a millimetre larger than its part): the
+  // sheet row, the printed sheet and the NC program's work size all take it from here.
+  sheet.AreasDirty = 1;
+  sheet.UpdateYield();
 }
 
 bool CheckMarkingBeforeNC(T_DuctSheetDataClass& sheet) {

@@ -91,24 +91,22 @@ class SheetListTest : public testing::WindowsTest {
 // margin 10 + 1), side by side 1222 > 990, stacked 822 > 490, and turned 611 high > 490. Two plates of
 // 300 x 200 are copies of 311 x 211: stacked they use 311 mm of the sheet's length (422 <= 490 high),
 // side by side 622, turned 422; the shortest length wins, so both share one sheet, one above the other.
-// Each sheet then shows the size of the parts it holds, as after an edit: a large plate lies at x 10..610,
-// y 10..410, so 610 x 410; the small ones at x 10..310, y 10..210 and 221..421, so 310 x 421.
 TEST_F(SheetListTest, AutomaticNestingOfAllGroupsGivesTheSheetsWorkedOutByHand) {
   T_DuctPartsDataClass* large = AddPlate(15, 600, 400, 2, 0.2);
   T_DuctPartsDataClass* small = AddPlate(16, 300, 200, 2, 0.05);
   list->AutoNestingAll();
 
   ASSERT_EQ(Rows(), 3);
-  // The used area is measured by the plate's width: 500 x used length. 0.2 / (0.5 x 0.610) = 65.57 %;
-  // 2 x 0.05 / (0.5 x 0.310) = 64.52 %.
-  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", "65.6", "", "", "1"}));
-  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"亜12", "2", "65.6", "", "", "1"}));
-  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{"亜15", "3", "64.5", "", "", "2"}));
+  // The used area is measured by the plate's width: 500 x used length. 0.2 / (0.5 x 0.611) = 65.47 %;
+  // 2 x 0.05 / (0.5 x 0.311) = 64.31 %.
+  EXPECT_EQ(RowTexts(0), (std::vector<std::string>{"亜12", "1", "65.5", "", "", "1"}));
+  EXPECT_EQ(RowTexts(1), (std::vector<std::string>{"亜12", "2", "65.5", "", "", "1"}));
+  EXPECT_EQ(RowTexts(2), (std::vector<std::string>{"亜15", "3", "64.3", "", "", "2"}));
 
   struct Expected {
     int32_t used_width, used_height, parts;
   };
-  const Expected expected[] = {{610, 410, 1}, {610, 410, 1}, {310, 421, 2}};
+  const Expected expected[] = {{611, 411, 1}, {611, 411, 1}, {311, 422, 2}};
   for (int32_t row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
     T_DuctSheetDataClass* sheet = list->SheetOfRow(row);
@@ -301,8 +299,7 @@ TEST_F(SheetListPagingTest, SheetsWithNCDataAreSkippedOnAPage) {
   EXPECT_EQ(Page(true), (std::vector<int32_t>{0, 3, 4, 5}));
 }
 
-// The two 300 x 200 plates share one 亜鉛 1.5 sheet, stacked: their parts use 310 x 421, 64.5 % yield
-// (see above).
+// The two 300 x 200 plates share one 亜鉛 1.5 sheet, stacked: 311 x 422 used, 64.3 % yield (see above).
 TEST_F(SheetListTest, ChoosingANestedSheetShowsItsValuesInThePropertyWindow) {
   // The machine cuts this plate with a last cut and no return to the origin.
   SheetEntry e = machine->GetSheet(1, 6);
@@ -317,7 +314,7 @@ TEST_F(SheetListTest, ChoosingANestedSheetShowsItsValuesInThePropertyWindow) {
   for (int32_t row = 1; row < TfrmDuctProperty::kSheetRows; ++row) {
     values.push_back(frmDuctProperty->StringGrid_Sheet.Cells(1, row));
   }
-  EXPECT_EQ(values, (std::vector<std::string>{"亜鉛", "1.5", "1", "2", "1000", " 500", " 310", " 421", "64.5%", "", "", "",
+  EXPECT_EQ(values, (std::vector<std::string>{"亜鉛", "1.5", "1", "2", "1000", " 500", " 311", " 422", "64.3%", "", "", "",
                                               "", "○", "", "", "機械０１", "0.000000%"}));
   EXPECT_TRUE(frmDuctProperty->StringGrid_Sheet.Visible);
   EXPECT_FALSE(frmDuctProperty->StringGrid_Parts.Visible);

@@ -32,6 +32,9 @@ Tfrmストック部品::Tfrmストック部品() {
   UpDown_部品数.Position = 1;
   Button_StockLoad.Caption = "部品　ストック読出";
   TreeView_ストック部品.ReadOnly = true;
+  for (const char* picture : {":/icons/Stock_File.png", ":/icons/Stock_Folder.png", ":/icons/Stock_OpenFolder.png"})
+    ImageList_ストック部品.Add(picture);
+  TreeView_ストック部品.Images = &ImageList_ストック部品;
   Button_Delete.Caption = "削除";
   Button_OK.Caption = "OK";
   // The folder and count settings in a top panel, the tree under them, 削除 and OK in a bottom panel.
@@ -59,6 +62,8 @@ Tfrmストック部品::Tfrmストック部品() {
   TreeView_ストック部品.DblClick = [this] { Button_StockLoadClick(); };
   Button_Delete.Click = [this] { Button_DeleteClick(); };
   TreeView_ストック部品.KeyDown = [this](int16_t& key, int16_t) { TreeView_ストック部品KeyDown(key); };
+  TreeView_ストック部品.Expanded = [this](int32_t node) { TreeView_ストック部品Expanded(node); };
+  TreeView_ストック部品.Collapsed = [this](int32_t node) { TreeView_ストック部品Collapsed(node); };
   Panel1.Click = [this] { RefreshTree(); };
   // Its texts come from the language file, as every window's do.
   Load = [this] { TranslateForm(*this); };
@@ -152,9 +157,14 @@ void Tfrmストック部品::TreeView_ストック部品KeyDown(int16_t key) {
   if (key == 46) Button_DeleteClick();
 }
 
-void Tfrmストック部品::TreeView_ストック部品Expanded(int32_t node, bool expanded) {
+void Tfrmストック部品::TreeView_ストック部品Expanded(int32_t node) {
   vb::TreeView& tree = TreeView_ストック部品;
-  tree.SetNodeImages(node, tree.Node(node).ImageIndex, expanded ? kImageOpenFolder : kImageFolder);
+  tree.SetNodeImages(node, tree.Node(node).ImageIndex, kImageOpenFolder);
+}
+
+void Tfrmストック部品::TreeView_ストック部品Collapsed(int32_t node) {
+  vb::TreeView& tree = TreeView_ストック部品;
+  tree.SetNodeImages(node, tree.Node(node).ImageIndex, kImageFolder);
 }
 
 void Install_Stock_Parts_Window() {

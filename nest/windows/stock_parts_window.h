@@ -31,6 +31,8 @@ class Tfrmストック部品 : public vb::Form {
   vb::UpDown UpDown_部品数{Panel1, "UpDown_部品数"};
   vb::CommandButton Button_StockLoad{Panel1, "Button_StockLoad"};
   vb::TreeView TreeView_ストック部品{this, "TreeView_ストック部品"};
+  // The tree's pictures, in the order of the indexes above; the pictures are the program's own resources.
+  vb::ImageList ImageList_ストック部品{this, "ImageList_ストック部品"};
   vb::Panel Panel2{this, "Panel2"};
   vb::CommandButton Button_Delete{Panel2, "Button_Delete"};
   vb::CommandButton Button_OK{Panel2, "Button_OK"};
@@ -47,7 +49,8 @@ class Tfrmストック部品 : public vb::Form {
   void Button_StockLoadClick();
   void Button_DeleteClick();
   void TreeView_ストック部品KeyDown(int16_t key);
-  void TreeView_ストック部品Expanded(int32_t node, bool expanded);
+  void TreeView_ストック部品Expanded(int32_t node);
+  void TreeView_ストック部品Collapsed(int32_t node);
 
   // The stock folder the box names, and the full path of the chosen node (empty without one).
   std::filesystem::path StockFolder() const;

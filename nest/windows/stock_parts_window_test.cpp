@@ -107,11 +107,18 @@ TEST_F(StockPartsWindowTest, TheTreeShowsFoldersAndStockFilesOnly) {
   for (int i = 0; i < 12; ++i) up.UserClickArrow(false);
   EXPECT_EQ(up.Position, 1);
 
+  // Opening a folder as the user does shows the open folder while it is chosen, closing it the folder.
   const int32_t folder = NodeByText("亜鉛");
-  form->TreeView_ストック部品Expanded(folder, true);
-  EXPECT_EQ(form->TreeView_ストック部品.Node(folder).SelectedIndex, Tfrmストック部品::kImageOpenFolder);
-  form->TreeView_ストック部品Expanded(folder, false);
-  EXPECT_EQ(form->TreeView_ストック部品.Node(folder).SelectedIndex, Tfrmストック部品::kImageFolder);
+  vb::TreeView& tree = form->TreeView_ストック部品;
+  ASSERT_TRUE(tree.UserExpand(folder, true));
+  EXPECT_EQ(tree.Node(folder).SelectedIndex, Tfrmストック部品::kImageOpenFolder);
+  ASSERT_TRUE(tree.UserExpand(folder, false));
+  EXPECT_EQ(tree.Node(folder).SelectedIndex, Tfrmストック部品::kImageFolder);
+  // The tree carries its three pictures: file, folder, open folder.
+  ASSERT_EQ(tree.Images.get(), &form->ImageList_ストック部品);
+  EXPECT_EQ(form->ImageList_ストック部品.File(Tfrmストック部品::kImageFile), ":/icons/Stock_File.png");
+  EXPECT_EQ(form->ImageList_ストック部品.File(Tfrmストック部品::kImageFolder), ":/icons/Stock_Folder.png");
+  EXPECT_EQ(form->ImageList_ストック部品.File(Tfrmストック部品::kImageOpenFolder), ":/icons/Stock_OpenFolder.png");
 }
 
 TEST_F(StockPartsWindowTest, LoadingTheChosenFileWithItsCountAndDeletingAfterTheQuestion) {

@@ -201,6 +201,7 @@ bool TreeView::UserExpand(int32_t id, bool expand) {
   Raise(expand ? Expanding : Collapsing, id, allow);
   if (!allow) return false;
   SetExpanded(id, expand);
+  Raise(expand ? Expanded : Collapsed, id);
   return true;
 }
 

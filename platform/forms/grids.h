@@ -66,7 +66,8 @@ struct TreeNode {
 };
 
 // Nodes are addressed by the id AddNode gives (ids are not reused). Selected is the chosen node (-1
-// none); a change fires Change. A user expanding or collapsing asks Expanding / Collapsing first.
+// none); a change fires Change. A user expanding or collapsing asks Expanding / Collapsing first and
+// tells Expanded / Collapsed after.
 class TreeView : public Control {
  public:
   using Control::Control;
@@ -79,6 +80,9 @@ class TreeView : public Control {
   Prop<bool> ReadOnly{this, "ReadOnly", true};
   std::function<void(int32_t Node, bool& AllowExpansion)> Expanding;
   std::function<void(int32_t Node, bool& AllowCollapse)> Collapsing;
+  // After a user's expanding or collapsing took place.
+  std::function<void(int32_t Node)> Expanded;
+  std::function<void(int32_t Node)> Collapsed;
 
   // Adds a node under `parent` (-1: at the top level), last among its siblings; returns its id.
   int32_t AddNode(int32_t parent, std::string_view text, int32_t image = -1);

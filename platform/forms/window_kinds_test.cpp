@@ -106,9 +106,15 @@ TEST_F(WindowKindsTest, TreeNodes) {
   EXPECT_EQ(t.VisibleNodes().size(), 2u);
   EXPECT_NE(ErrorOf([&] { t.UserSelect(thin); }), "");
   t.Expanding = [&](int32_t n, bool& allow) { allow = n != steel; };
+  std::vector<std::string> told;
+  t.Expanded = [&](int32_t n) { told.push_back("+" + t.Node(n).Text); };
+  t.Collapsed = [&](int32_t n) { told.push_back("-" + t.Node(n).Text); };
   EXPECT_TRUE(t.UserExpand(root, true));
-  EXPECT_FALSE(t.UserExpand(steel, true));
+  EXPECT_FALSE(t.UserExpand(steel, true));  // vetoed: nothing told
   EXPECT_EQ(t.VisibleNodes(), (std::vector<int32_t>{root, steel, 3}));
+  EXPECT_TRUE(t.UserExpand(root, false));
+  EXPECT_TRUE(t.UserExpand(root, true));
+  EXPECT_EQ(told, (std::vector<std::string>{"+材料", "-材料", "+材料"}));
   int changes = 0;
   t.Change = [&] { ++changes; };
   t.UserSelect(steel);

@@ -2050,11 +2050,25 @@ struct QtFormsHost::Impl : QObject {
   void TreeFold(TreeView* model, QTreeWidgetItem* item, bool expand) {
     if (!FindView(model)) return;
     const int id = item->data(0, Qt::UserRole).toInt();
+    // The program's handlers may rebuild the tree's items (a node's picture changes as it opens), which
+    // the tree must not see while it is still inside its own expanding or collapsing: they run once the
+    // tree is done with the user's input.
+    QTimer::singleShot(0, this, [this, model, id, expand] { TreeFoldDone(model, id, expand); });
+  }
+
+  void TreeFoldDone(TreeView* model, int id, bool expand) {
+    if (!FindView(model)) return;
     RunUserCode([model, id, expand] { model->UserExpand(id, expand); });
     if (View* again = FindView(model)) {
-      // The view shows what the model decided (a refused expansion folds back).
+      // The view shows what the model decided (a refused expansion folds back). The program's handlers
+      // may have rebuilt the tree's items (a node's picture changed), so the item is found again by id.
       const QSignalBlocker block(again->widget);
-      if (model->NodeCount() > 0) item->setExpanded(model->Node(id).Expanded);
+      auto* tree = static_cast<QTreeWidget*>(again->widget);
+      for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toInt() != id) continue;
+        (*it)->setExpanded(model->NodeCount() > 0 && model->Node(id).Expanded);
+        break;
+      }
     }
   }
 
