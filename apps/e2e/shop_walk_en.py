@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""The English shop's walk: MRX6 in English (HELMCAM_LANG=en) on a fresh home, worked on a virtual screen by
+the shop walk's driver (its English script), judged step by step from what it saw and the files written.
+
+Steps the walk is told to leave out (--skip, step names joined by commas) are not walked, and their
+judgements are reported as skipped.
+
+Usage: shop_walk_en.py --mrx6 BUILD/apps/mrx6/mrx6 --driver libshop_walk_driver.so --out DIR --dxf-check FILE
+       [--skip STEP,STEP...]
+"""
+import argparse
+import math
+import os
+import re
+import sqlite3
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shop_walk as walk  # noqa: E402
+from shop_walk import seen, step_events  # noqa: E402
+
+PI = math.pi
+SKIPPED = set()
+
+
+def needs(*steps):
+    """The judgement runs only when the walk walked each of the steps."""
+    def wrap(test):
+        def run(self):
+            left_out = [s for s in steps if s in SKIPPED]
+            if left_out:
+                self.skipTest("left out: " + ", ".join(left_out))
+            test(self)
+        run.__name__ = test.__name__
+        run.__doc__ = test.__doc__
+        return run
+    return wrap
+
+
+def stored_sizes(number):
+    """The sizes stored for item SA-<number> in the job's database, by column."""
+    path = os.path.join(walk.RUN["home"], "Data", "Main", "Data.mdb")
+    with sqlite3.connect(path) as db:
+        # The program's text order; the rows are looked up by equality, which any order serves.
+        db.create_collation("JET", lambda a, b: (a > b) - (a < b))
+        row = db.execute('SELECT 入力ＩＤ FROM "Data_角_単体設定" WHERE 単品番号1 = ? AND 単品番号2 = ?',
+                         ("SA", number)).fetchone()
+        if row is None:
+            return None
+        cursor = db.execute('SELECT * FROM "Data_角_ｻｲｽﾞ" WHERE 入力ＩＤ = ?', (row[0],))
+        values = cursor.fetchone()
+        return dict(zip([d[0] for d in cursor.description], values)) if values else None
+
+
+class EnglishShopWalk(walk.WalkCase):
+    def test_01_start_in_english(self):
+        self.assert_step_clean("mrx6", "01-start")
+        self.assertEqual(seen("mrx6", "entry_button"), ["Duct"])
+
+    def test_02_specification_and_job(self):
+        self.assert_step_clean("mrx6", "02-specification")
+        self.assert_step_clean("mrx6", "03-job")
+        self.assertEqual(seen("mrx6", "site"), [" 第一工場増築工事"])
+
+    def assert_sizes(self, number, want):
+        sizes = stored_sizes(number)
+        self.assertIsNotNone(sizes, "no item SA-%d stored" % number)
+        for column, value in want.items():
+            self.assertAlmostEqual(sizes[column], value, places=3, msg="SA-%d %s" % (number, column))
+
+    def assert_development(self, step, bare, most=None):
+        """The development window's plates: drawn, each above zero, their total the sum of the areas shown
+        (to the hundredth), at least the item's bare surface and, where the shop can bound it, at most
+        `most`."""
+        self.assert_step_clean("mrx6", step)
+        evs, plates, total, _ = walk.development_areas("mrx6", step)
+        self.assertGreater(int((evs.get("picture_ink") or ["0"])[0]), 2000, "the development picture is blank")
+        self.assertTrue(plates, "no plate area shown")
+        self.assertIsNotNone(total, "no total area shown")
+        rounding = 0.005 * len(plates) + 0.005
+        self.assertAlmostEqual(sum(plates), total, delta=rounding)
+        self.assertGreaterEqual(total, bare - rounding, "plates smaller than the item's surface (%.3f m2)" % bare)
+        if most is not None:
+            self.assertLessEqual(total, most + rounding, "plates larger than the item could need (%.3f m2)" % most)
+
+    @needs("04-round-elbow")
+    def test_03_round_elbow_sizes_clicked_into_the_boxes(self):
+        self.assert_step_clean("mrx6", "04-round-elbow")
+        self.assert_step_clean("mrx6", "05-register-round-elbow")
+        self.assertEqual(seen("mrx6", "round-elbow/registered"), ["1"])
+        # Each box shows what was typed into it, and the item is stored with those sizes.
+        for key, shown in [("W1=300", "300"), ("R1=300", "300"), ("S1=50", "50"), ("S2=50", "50"),
+                           ("θ=90", "90"), ("C1=4", "4")]:
+            self.assertEqual(seen("mrx6", "round-elbow/shown/" + key), [shown], key)
+        self.assert_sizes(1, {"W1": 300, "R1": 300, "S1": 50, "S2": 50, "Sita1": 90, "C1": 4})
+
+    @needs("05-develop-round-elbow")
+    def test_04_round_elbow_development(self):
+        # Diameter 0.3 bent 90 degrees on a centre radius of 0.3 with 0.05 straight at each end: the pipe's
+        # surface is at least the circumference times the centre line (the bend's arc and the straights);
+        # the gores' rectangles, with a seam allowance of 0.05 on the circumference, are at most the
+        # circumference times the outer side's mitred path, 2 (R + D / 2) tan 45 degrees, and the straights.
+        d, r, s = 0.3, 0.3, 0.05
+        bare = PI * d * (2 * s + r * PI / 2)
+        most = (PI * d + 0.1) * (2 * s + 2 * (r + d / 2) * math.tan(PI / 4))
+        self.assert_development("05-develop-round-elbow", bare, most)
+
+    @needs("04-round-tee")
+    def test_05_round_tee_refuses_a_branch_off_the_pipe(self):
+        self.assert_step_clean("mrx6", "04-round-tee")
+        # Main pipe 250, branch 150: the branch's centre F2 at 50 would put half the branch off the pipe's
+        # end; the least the form takes is the branch's radius, 75, and its message says so.
+        refused = seen("mrx6", "round-tee/refused/F2=50")
+        self.assertTrue(refused, "F2 = 50 was taken without a message")
+        self.assertRegex(refused[0], r"(?<!\d)75(?!\d)", "the message does not name the least F2 (75)")
+        self.assertNotEqual(seen("mrx6", "round-tee/shown/F2=50"), ["50"], "the box kept the refused 50")
+        self.assertEqual(seen("mrx6", "round-tee/shown/F2=125"), ["125"])
+        self.assert_step_clean("mrx6", "05-register-round-tee")
+        self.assert_sizes(2, {"W1": 250, "W2": 150, "L1": 600, "L2": 150, "F1": 300, "F2": 125})
+
+    @needs("05-develop-round-tee")
+    def test_06_round_tee_development(self):
+        # At least the main pipe's surface, the circumference of 0.25 times 0.6, and two plates: the main
+        # pipe and the branch.
+        self.assert_development("05-develop-round-tee", PI * 0.25 * 0.6)
+        _, plates, _, _ = walk.development_areas("mrx6", "05-develop-round-tee")
+        self.assertGreaterEqual(len(plates), 2, "the branch has no plate of its own")
+
+    def test_99_exit(self):
+        self.assert_step_clean("mrx6", "10-exit")
+        self.assertEqual(walk.RUN.get("code"), 0, walk.RUN.get("stderr", "")[-2000:])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--mrx6", required=True)
+    parser.add_argument("--driver", required=True)
+    parser.add_argument("--preload", default="", help="a library to preload ahead of the driver")
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--dxf-check", required=True)
+    parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable)
+    parser.add_argument("--timeout", type=int, default=840)
+    parser.add_argument("--skip", default="", help="steps to leave out, joined by commas")
+    walk.ARGS, rest = parser.parse_known_args()
+    SKIPPED.update(s for s in walk.ARGS.skip.split(",") if s)
+    walk.run_walk({"HELMCAM_LANG": "en", "SHOP_WALK_SCRIPT": "en", "SHOP_WALK_SKIP": ",".join(sorted(SKIPPED))})
+    result = unittest.main(argv=[sys.argv[0], "-v"] + rest, exit=False).result
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
