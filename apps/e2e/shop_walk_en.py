@@ -9,11 +9,14 @@ Usage: shop_walk_en.py --mrx6 BUILD/apps/mrx6/mrx6 --driver libshop_walk_driver.
        [--skip STEP,STEP...]
 """
 import argparse
+import glob
 import math
 import os
 import re
 import sqlite3
+import struct
 import sys
+import unicodedata
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -126,6 +129,86 @@ class EnglishShopWalk(walk.WalkCase):
         self.assert_development("05-develop-round-tee", PI * 0.25 * 0.6)
         _, plates, _, _ = walk.development_areas("mrx6", "05-develop-round-tee")
         self.assertGreaterEqual(len(plates), 2, "the branch has no plate of its own")
+
+    @staticmethod
+    def handover_file(name):
+        folders = sorted(glob.glob(os.path.join(walk.RUN["home"], "NESTData", "*", name)))
+        return folders[-1] if folders else None
+
+    def kind_records(self):
+        """The parts handed over: 種類.dat's records of 39 doubles, each from 99 to 254."""
+        path = self.handover_file("種類.dat")
+        self.assertIsNotNone(path, "no hand-over folder")
+        with open(path, "rb") as f:
+            data = f.read()
+        values = struct.unpack("<%dd" % (len(data) // 8), data[: len(data) // 8 * 8])
+        records = [values[i:i + 39] for i in range(0, len(values) - 38, 39) if values[i] == 99.0]
+        self.assertTrue(records, "the hand-over holds no part")
+        return records
+
+    @needs("07-transfer")
+    def test_07_transfer_hands_every_item_over(self):
+        self.assert_step_clean("mrx6", "07-transfer")
+        self.assertTrue(walk.events("ruza"), "Ruza was not started from MRX6")
+        registered = len([e for e in walk.events("mrx6") if e["kind"] == "see" and e["name"].endswith("/registered")])
+        self.assertGreater(registered, 0, "no item registered")
+        rows = seen("mrx6", "row")
+        self.assertEqual(len(rows), registered, "the transfer form lists %s" % rows)
+        # The parts name their items (入力ＩＤ 1, 2, ... in the order registered).
+        self.assertEqual(sorted({int(r[3]) for r in self.kind_records()}), list(range(1, registered + 1)))
+
+    @needs("07-handover-materials")
+    def test_07_handover_gives_every_part_its_material(self):
+        # The job's material is the first of the list, 亜鉛鉄板, whose code in the development database is
+        # 12: the code the same items get in Japanese; what the English screen shows is no data.
+        for record in self.kind_records():
+            self.assertEqual(record[7], 12.0, "part %d of item %d handed over with material %g"
+                             % (record[1], record[3], record[7]))
+
+    @needs("07-handover-markings")
+    def test_07_handover_gives_every_part_its_marking_text(self):
+        # One marking record of 2,434 bytes a part, its texts in full width: each names its item's label
+        # SA-<number> for the fitter.
+        path = self.handover_file("ﾏｰｷﾝｸﾞ.dat")
+        self.assertIsNotNone(path, "no marking file handed over")
+        with open(path, "rb") as f:
+            data = f.read()
+        parts = self.kind_records()
+        self.assertGreaterEqual(len(data) // 2434, len(parts), "fewer marking records than parts")
+        for k, record in enumerate(parts):
+            text = unicodedata.normalize("NFKC", data[k * 2434:(k + 1) * 2434].decode("cp932", "replace"))
+            self.assertTrue(re.search(r"SA\s*-\s*%d(?!\d)" % record[3], text),
+                            "part %d of item %d carries no marking text naming it" % (record[1], record[3]))
+
+    @needs("08-parts-fit")
+    def test_08_ruza_takes_the_parts(self):
+        self.assert_step_clean("ruza", "08-ruza-start")
+        self.assertTrue(seen("ruza", "part"), "Ruza's part list is empty")
+
+    @needs("08-nesting")
+    def test_08_nesting_places_every_part(self):
+        walk.ShopWalk.test_08_nesting_places_every_part(self)
+
+    @needs("07-handover-markings")
+    def test_08_part_list_names_each_parts_system_and_plates(self):
+        # Ruza's part list (種類, 現場, 系統, 部品, 板取, 枚数): each part's system SA and the plates it is
+        # cut from, as the shop tells cut parts apart.
+        rows = [r.split("\t") for r in seen("ruza", "part")]
+        self.assertTrue(rows, "Ruza's part list is empty")
+        for row in rows:
+            self.assertEqual(row[2].strip(), "SA", "a part without its system: %s" % row)
+            self.assertTrue(row[4].strip(), "a part without its plates: %s" % row)
+
+    pieces = staticmethod(walk.ShopWalk.pieces)
+    nc_files = walk.ShopWalk.nc_files
+
+    @needs("08-nesting", "08-nc")
+    def test_09_nc_program_written(self):
+        walk.ShopWalk.test_09_nc_program_written(self)
+
+    @needs("08-nesting", "08-dxf")
+    def test_10_sheet_dxf_has_closed_contours(self):
+        walk.ShopWalk.test_10_sheet_dxf_has_closed_contours(self)
 
     def test_99_exit(self):
         self.assert_step_clean("mrx6", "10-exit")

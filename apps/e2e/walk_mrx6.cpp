@@ -337,6 +337,29 @@ void Make_Job(Hands& h, QWidget* menu) {
   h.Shot(menu, "03-main-menu-with-job.png");
 }
 
+// Nest転送 of the job: the transfer form's rows, 転送, and the Ruza it starts.
+void Transfer_To_Ruza(Hands& h) {
+  const std::string out = Out_Dir();
+  h.Click("Start_F.CB_Purazuma");
+  QWidget* form = h.Find("SelectNest_F", 20);
+  h.Settle();
+  for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);
+  h.Shot(form, "07-transfer.png");
+  h.Dump("07-transfer.txt");
+  h.Click("SelectNest_F.CB_Send");
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.Shot_Screen("07-after-transfer.png");
+  if (!Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 30)) throw Stuck("Ruza did not start");
+}
+
+// Waits for the Ruza the transfer started to finish its walk.
+void Wait_For_Ruza(Hands& h, bool transferred) {
+  const std::string out = Out_Dir();
+  if (!transferred && !Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 5)) throw Stuck("Ruza was not started");
+  if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
+}
+
 void Walk_Mrx6(Hands& h) {
   const std::string out = Out_Dir();
   QWidget* menu = nullptr;
@@ -381,24 +404,8 @@ void Walk_Mrx6(Hands& h) {
 
   if (entry_open && h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
-  const bool transferred = h.Step("07-transfer", [&] {
-    h.Click("Start_F.CB_Purazuma");
-    QWidget* form = h.Find("SelectNest_F", 20);
-    h.Settle();
-    for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);
-    h.Shot(form, "07-transfer.png");
-    h.Dump("07-transfer.txt");
-    h.Click("SelectNest_F.CB_Send");
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot_Screen("07-after-transfer.png");
-    if (!Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 30)) throw Stuck("Ruza did not start");
-  });
-
-  h.Step("08-ruza-finished", [&] {
-    if (!transferred && !Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 5)) throw Stuck("Ruza was not started");
-    if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
-  });
+  const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
+  h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
 
   h.Step("09-report", [&] {
     if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");

@@ -13,6 +13,8 @@ class Hands;
 void Agree_Licence(Hands& h);
 void Make_Specification(Hands& h);
 void Make_Job(Hands& h, QWidget* menu);
+void Transfer_To_Ruza(Hands& h);
+void Wait_For_Ruza(Hands& h, bool transferred);
 
 // The widget with the keyboard's focus, by the name of it or of its nearest named parent.
 std::string Focus_Name();

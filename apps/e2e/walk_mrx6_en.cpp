@@ -127,6 +127,8 @@ void Walk_Mrx6_En(Hands& h) {
   h.Step("05-register-round-tee", [&] { Register_Item(h, "round-tee", kRegisterQuestion); });
   if (h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
+  const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
+  h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
   h.Step("10-exit", [&] {
     h.Clear_Unexpected_Boxes();
     h.Dump("10-exit.txt");

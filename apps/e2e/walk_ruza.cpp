@@ -2,6 +2,7 @@
 // sheets drawn, the NC programs and the sheet DXF written.
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,8 @@ void Walk_Ruza(Hands& h) {
 
   // The sheets go out as DXF before the NC programs: a sheet made into NC is not written as DXF.
   h.Step("08-dxf", [&] {
-    h.Menu_Pick(main, "DXF出力");
+    const char* language = std::getenv("HELMCAM_LANG");
+    h.Menu_Pick(main, language && std::string(language) == "en" ? "Write DXF" : "DXF出力");
     Answer(h, "dxf");
     h.Shot(main, "08-dxf.png");
   });
