@@ -111,6 +111,9 @@ def run_walk(extra_env=None):
         shutil.rmtree(out)
     home = os.path.join(out, "home")
     os.makedirs(home)
+    for folder in (extra_env or {}).values():
+        if folder.startswith(out + os.sep):
+            os.makedirs(folder, exist_ok=True)
     env = dict(os.environ)
     env.update({"HELMCAM_HOME": home, "SHOP_WALK_OUT": out})
     env.update(extra_env or {})
@@ -303,11 +306,13 @@ class ShopWalk(WalkCase):
         self.assertGreater(self.pieces(), 0, "no piece placed")
         self.assertGreaterEqual(closed, self.pieces(), "fewer closed cuts in the NC programs than pieces on the sheets")
 
-    def test_10_sheet_dxf_has_closed_contours(self):
+    def test_10_sheet_dxf_has_closed_contours(self, other_files=()):
+        """`other_files`: DXF files of the home that are not Ruza's sheets."""
         self.assert_step_clean("ruza", "08-dxf")
         files = [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.dxf"), recursive=True)
                  if "NESTData" not in p]
         files += [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.DXF"), recursive=True)]
+        files = [p for p in files if p not in other_files]
         self.assertTrue(files, "no sheet DXF written")
         parts = self.pieces()
         closed = 0

@@ -208,10 +208,88 @@ class EnglishShopWalk(walk.WalkCase):
 
     @needs("08-nesting", "08-dxf")
     def test_10_sheet_dxf_has_closed_contours(self):
-        walk.ShopWalk.test_10_sheet_dxf_has_closed_contours(self)
+        # The DXF transfer's own files are MRX6's, not the sheets'.
+        walk.ShopWalk.test_10_sheet_dxf_has_closed_contours(self, seen("mrx6", "dxf-transfer/file"))
+
+    @staticmethod
+    def registered():
+        """The items registered, by their keys, in order."""
+        return [e["name"].split("/")[1] for e in walk.events("mrx6")
+                if e["kind"] == "see" and e["name"].endswith("/registered")]
+
+    def written(self, key, ending):
+        files = [f for f in seen("mrx6", key + "/file") if f.endswith(ending)]
+        self.assertTrue(files, "no %s file written (%s)" % (ending, seen("mrx6", key + "/file")))
+        return files[0]
+
+    @needs("07-dxf-transfer")
+    def test_11_dxf_transfer_writes_closed_contours(self):
+        self.assert_step_clean("mrx6", "07-dxf-transfer")
+        self.assertEqual(seen("mrx6", "dxf-transfer/message"), ["DXF出力終了"])
+        path = self.written("dxf-transfer", "DXFLink.dxf")
+        proc = walk.subprocess.run([walk.ARGS.python, walk.ARGS.dxf_check, path], capture_output=True, text=True)
+        self.assertTrue(proc.stdout.strip(), proc.stderr)
+        result = walk.json.loads(proc.stdout)
+        self.assertEqual(result["audit_errors"], 0, result)
+        self.assertEqual(result["open"], 0, result)
+        # Every plate the development windows showed has its closed outline.
+        plates = sum(len(walk.development_areas("mrx6", "05-develop-" + key)[1]) for key in self.registered())
+        self.assertGreaterEqual(result["closed"], plates, result)
+
+    # What each item is in the files a shop sends on: its number, shape, the diameter(s), and the material
+    # and thickness as the job gives them (亜鉛 0.5), the same in whatever language the screen speaks.
+    ITEM_FILE_ROWS = {
+        "round-elbow": {"number": "1", "shape": "丸ｴﾙﾎﾞ_内外繋ぎ", "takeoff": "９０°エルボ", "sizes": ["300"]},
+        "round-tee": {"number": "2", "shape": "丸T管", "takeoff": "Ｔ管", "sizes": ["250", "0", "150"]},
+    }
+
+    def csv_rows(self):
+        path = self.written("csv", "CSVIta.csv")
+        with open(path, encoding="cp932") as f:
+            rows = [line.rstrip("\r\n").split(",") for line in f if line.strip()]
+        head, rows = rows[0], rows[1:]
+        return [dict(zip(head, row)) for row in rows]
+
+    @needs("10-csv")
+    def test_12_csv_lists_every_item(self):
+        self.assert_step_clean("mrx6", "10-csv")
+        rows = self.csv_rows()
+        keys = self.registered()
+        self.assertEqual(len(rows), len(keys), rows)
+        for key, row in zip(keys, rows):
+            want = self.ITEM_FILE_ROWS[key]
+            self.assertEqual((row["系統名"], row["単品番号1"], row["単品番号2"]), ("SA", "SA", want["number"]))
+            self.assertEqual(row["形状名"], want["shape"])
+            self.assertEqual((row["材質"], row["板厚"]), ("亜鉛", "0.5"))
+            self.assertEqual(float(row["W1"]), float(want["sizes"][0]))
+            sizes = stored_sizes(int(want["number"]))
+            self.assertAlmostEqual(float(row["L1"]), sizes["L1"], places=3)
+            self.assertGreater(float(row["㎡数"]), 0)
+
+    @needs("11-takeoff")
+    def test_13_takeoff_file_lists_every_item(self):
+        self.assert_step_clean("mrx6", "11-takeoff")
+        self.assertEqual(seen("mrx6", "takeoff/message"), ["転送終了しました。"])
+        path = self.written("takeoff", "第一工場増築工事.txt")
+        with open(path, encoding="cp932") as f:
+            lines = [line.rstrip("\r\n") for line in f if line.strip()]
+        self.assertEqual(lines[0], "第一工場増築工事")
+        keys = self.registered()
+        rows = [line.split(",") for line in lines[1:1 + len(keys)]]
+        csv_m2 = {row["単品番号2"]: row["㎡数"] for row in self.csv_rows()} if "10-csv" not in SKIPPED else {}
+        for n, (key, row) in enumerate(zip(keys, rows), 1):
+            want = self.ITEM_FILE_ROWS[key]
+            self.assertEqual(row[0], str(n))
+            self.assertEqual((row[2], row[5], row[6]), ("ＳＡ", "丸ダクト", want["takeoff"]), row)
+            self.assertEqual(row[7:7 + len(want["sizes"])], want["sizes"], row)
+            self.assertEqual(row[16], "亜鉛", row)
+            # The thickness and the ㎡ close the row; the ㎡ is the item's, as the CSV gives it.
+            self.assertEqual(row[-3], "0.5", row)
+            if csv_m2:
+                self.assertEqual(float(row[-2]), float(csv_m2[want["number"]]), row)
 
     def test_99_exit(self):
-        self.assert_step_clean("mrx6", "10-exit")
+        self.assert_step_clean("mrx6", "12-exit")
         self.assertEqual(walk.RUN.get("code"), 0, walk.RUN.get("stderr", "")[-2000:])
 
 
@@ -227,7 +305,10 @@ def main():
     parser.add_argument("--skip", default="", help="steps to leave out, joined by commas")
     walk.ARGS, rest = parser.parse_known_args()
     SKIPPED.update(s for s in walk.ARGS.skip.split(",") if s)
-    walk.run_walk({"HELMCAM_LANG": "en", "SHOP_WALK_SCRIPT": "en", "SHOP_WALK_SKIP": ",".join(sorted(SKIPPED))})
+    # The take-off file goes to the user's documents folder: the walk's user has a home of its own.
+    user = os.path.join(walk.ARGS.out, "user")
+    walk.run_walk({"HELMCAM_LANG": "en", "SHOP_WALK_SCRIPT": "en", "SHOP_WALK_SKIP": ",".join(sorted(SKIPPED)),
+                   "HOME": user, "XDG_CONFIG_HOME": os.path.join(user, ".config")})
     result = unittest.main(argv=[sys.argv[0], "-v"] + rest, exit=False).result
     return 0 if result.wasSuccessful() else 1
 

@@ -340,7 +340,7 @@ void Make_Job(Hands& h, QWidget* menu) {
 // Nest転送 of the job: the transfer form's rows, 転送, and the Ruza it starts.
 void Transfer_To_Ruza(Hands& h) {
   const std::string out = Out_Dir();
-  h.Click("Start_F.CB_Purazuma");
+  if (!h.Find_Now("SelectNest_F")) h.Click("Start_F.CB_Purazuma");
   QWidget* form = h.Find("SelectNest_F", 20);
   h.Settle();
   for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);

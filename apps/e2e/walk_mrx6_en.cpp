@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,6 +77,47 @@ void Quantity_One(Hands& h) {
   h.Type_Keys(quantity, "1+");
 }
 
+// The files under the home folder with their sizes.
+std::map<std::string, std::uintmax_t> Home_Files() {
+  std::map<std::string, std::uintmax_t> files;
+  // The suite's home, and the user's (the documents folder some files go to).
+  for (const char* variable : {"HELMCAM_HOME", "HOME"}) {
+    const char* home = std::getenv(variable);
+    std::error_code error;
+    if (!home) continue;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(home, error))
+      if (e.is_regular_file(error)) files[e.path().string()] = e.file_size(error);
+  }
+  return files;
+}
+
+// Runs a command that writes files and records, for the checker, each file it made or changed.
+void Files_Written(Hands& h, const std::string& key, const std::function<void()>& command) {
+  const auto before = Home_Files();
+  command();
+  for (const auto& [path, size] : Home_Files()) {
+    const auto it = before.find(path);
+    if (it == before.end() || it->second != size) h.See(key + "/file", path);
+  }
+}
+
+// Answers the notices a command ends with, recorded.
+void Answer_Notices(Hands& h, const std::string& key) {
+  for (int i = 0; i < 10 && !h.Box_Text().empty(); ++i) {
+    h.See(key + "/message", h.Box_Text());
+    h.Press_Box();
+  }
+}
+
+// Ticks every job or sheet of a selection form (its ON button) and starts it with its 選択 button.
+void Select_All_And_Run(Hands& h, const std::string& form, const std::string& shot) {
+  QWidget* window = h.Find(form, 20);
+  h.Click(form + ".CB_CKOnOFF(0)");
+  for (const auto& row : h.List_Rows(form + ".List_Data")) h.See(shot + "/listed", row);
+  h.Shot(window, shot + ".png");
+  h.Click(form + ".CB_Select");
+}
+
 // What the shop's 登録 asks in English.
 const char kRegisterQuestion[] = "Does it register?";
 
@@ -127,9 +172,68 @@ void Walk_Mrx6_En(Hands& h) {
   h.Step("05-register-round-tee", [&] { Register_Item(h, "round-tee", kRegisterQuestion); });
   if (h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
+  // DXF転送 from the transfer form: the parts as one DXF file, named as the form proposes.
+  h.Step("07-dxf-transfer", [&] {
+    if (!h.Find_Now("SelectNest_F")) {
+      h.Click("Start_F.CB_Purazuma");
+      h.Find("SelectNest_F", 20);
+    }
+    Files_Written(h, "dxf-transfer", [&] {
+      h.Click("SelectNest_F.CB_DXF");
+      QWidget* form = h.Find("DXF_Name_F", 20);
+      h.See("dxf-transfer/name", h.Text_Of("DXF_Name_F.TB_DXF_Name"));
+      h.Shot(form, "09-dxf-transfer.png");
+      h.Click("DXF_Name_F.CB_DXF_Make");
+      Answer_Notices(h, "dxf-transfer");
+    });
+    // The items sent are flagged as transferred; the shop gives them back for the nesting (復帰 of every
+    // item) and opens the transfer form anew.
+    h.Click("SelectNest_F.CB_Reset");
+    h.Find("Select_CheckNest_F", 20);
+    h.Click("Select_CheckNest_F.CB_CKOnOFF(0)");
+    h.Click("Select_CheckNest_F.CB_RePair");
+    Answer_Notices(h, "dxf-transfer-restore");
+    if (h.Find_Now("Select_CheckNest_F")) h.Click("Select_CheckNest_F.CB_Exit");
+    h.Click("SelectNest_F.CB_Exit");
+  });
+
   const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
   h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
-  h.Step("10-exit", [&] {
+  // The CSV of the job's items: CSV, 物件選択, every job ticked.
+  h.Step("10-csv", [&] {
+    if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");
+    h.Click("Start_F.CB_CSV");
+    h.Find("CSV_Main_F", 20);
+    Files_Written(h, "csv", [&] {
+      h.Click("CSV_Main_F.CB_Select");
+      Select_All_And_Run(h, "Select_CSV_Ita_F", "10-csv");
+      Answer_Notices(h, "csv");
+    });
+    for (const char* form : {"Select_CSV_Ita_F", "CSV_Main_F"})
+      if (h.Find_Now(std::string(form) + ".CB_Exit")) h.Click(std::string(form) + ".CB_Exit");
+  });
+
+  // The take-off file (Tovan transfer): every job ticked.
+  h.Step("11-takeoff", [&] {
+    Files_Written(h, "takeoff", [&] {
+      h.Click("Start_F.CB_Tovan");
+      Select_All_And_Run(h, "Select_DataMain", "11-takeoff-jobs");
+      // The items of the ticked jobs, every one ticked, their ㎡ by the perimeter, sent under the file
+      // name the form proposes (the site).
+      QWidget* form = h.Find("Tovan_F", 20);
+      h.Click("Tovan_F.OB_M2(0)");
+      h.Click("Tovan_F.CB_CKOnOFF(0)");
+      h.See("takeoff/name", h.Text_Of("Tovan_F.TB_FileName"));
+      for (const auto& row : h.List_Rows("Tovan_F.List_Data")) h.See("takeoff/item", row);
+      h.Shot(form, "11-takeoff.png");
+      h.Click("Tovan_F.CB_Send");
+      Answer_Notices(h, "takeoff");
+    });
+    for (const char* form : {"Tovan_F", "Select_DataMain"})
+      if (h.Find_Now(std::string(form) + ".CB_Exit")) h.Click(std::string(form) + ".CB_Exit");
+  });
+
+  h.Step("12-exit", [&] {
     h.Clear_Unexpected_Boxes();
     h.Dump("10-exit.txt");
     h.Click("Start_F.CB_Exit");
