@@ -56,6 +56,21 @@ def stored_sizes(number):
         return dict(zip([d[0] for d in cursor.description], values)) if values else None
 
 
+def job_rows(sql, *args):
+    """Rows of the job's database."""
+    path = os.path.join(walk.RUN["home"], "Data", "Main", "Data.mdb")
+    with sqlite3.connect(path) as db:
+        db.create_collation("JET", lambda a, b: (a > b) - (a < b))
+        return db.execute(sql, args).fetchall()
+
+
+def block_pieces():
+    """The pieces the block straight was cut into: (入力ＩＤ, W1, H1, L1, ㎡数, ﾌﾟﾗｽﾞﾏ㎡数) in order."""
+    return job_rows('SELECT s.入力ＩＤ, z.W1, z.H1, z.L1, m.㎡数, m.ﾌﾟﾗｽﾞﾏ㎡数 FROM "Data_角_単体設定" s '
+                    'JOIN "Data_角_ｻｲｽﾞ" z ON z.入力ＩＤ = s.入力ＩＤ JOIN "Data_角_㎡数" m ON m.入力ＩＤ = s.入力ＩＤ '
+                    'WHERE s.ﾌﾞﾛｯｸID > 0 ORDER BY s.入力ＩＤ')
+
+
 class EnglishShopWalk(walk.WalkCase):
     def test_01_start_in_english(self):
         self.assert_step_clean("mrx6", "01-start")
@@ -130,6 +145,29 @@ class EnglishShopWalk(walk.WalkCase):
         _, plates, _, _ = walk.development_areas("mrx6", "05-develop-round-tee")
         self.assertGreaterEqual(len(plates), 2, "the branch has no plate of its own")
 
+    @needs("06-block-straight")
+    def test_06_block_straight_cut_into_pieces(self):
+        self.assert_step_clean("mrx6", "06-block-straight")
+        self.assertEqual(job_rows('SELECT W1, H1, F1 FROM "Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ"'), [(500.0, 300.0, 4200.0)])
+        pieces = block_pieces()
+        self.assertGreater(len(pieces), 1, "the block was not cut into pieces")
+        # Each piece 500 x 300, their lengths making up the 4,200; each piece's ㎡ its own girth, 1.6 m, times
+        # its length, to the hundredth.
+        self.assertAlmostEqual(sum(p[3] for p in pieces), 4200, places=3)
+        for _, w, h, length, m2, _ in pieces:
+            self.assertEqual((w, h), (500.0, 300.0))
+            self.assertAlmostEqual(m2, 2 * (0.5 + 0.3) * length / 1000, delta=0.0051, msg="㎡ of a %g piece" % length)
+
+    @needs("06-block-straight", "06-block-plasma-m2")
+    def test_06_block_pieces_have_their_own_plate_areas(self):
+        # The plates of a piece cover its four faces, with at most 0.1 of seams and flanges on each side of
+        # the girth and the length: each piece's own, not another item's.
+        for _, _, _, length, m2, plasma in block_pieces():
+            self.assertGreaterEqual(plasma, 2 * (0.5 + 0.3) * length / 1000 - 0.0051,
+                                    "a %g piece with plates of %g m2" % (length, plasma))
+            self.assertLessEqual(plasma, (2 * (0.5 + 0.3) + 0.2) * (length / 1000 + 0.2),
+                                 "a %g piece with plates of %g m2" % (length, plasma))
+
     @staticmethod
     def handover_file(name):
         folders = sorted(glob.glob(os.path.join(walk.RUN["home"], "NESTData", "*", name)))
@@ -150,12 +188,12 @@ class EnglishShopWalk(walk.WalkCase):
     def test_07_transfer_hands_every_item_over(self):
         self.assert_step_clean("mrx6", "07-transfer")
         self.assertTrue(walk.events("ruza"), "Ruza was not started from MRX6")
-        registered = len([e for e in walk.events("mrx6") if e["kind"] == "see" and e["name"].endswith("/registered")])
-        self.assertGreater(registered, 0, "no item registered")
+        items = [row[0] for row in job_rows('SELECT 入力ＩＤ FROM "Data_角_単体設定" ORDER BY 入力ＩＤ')]
+        self.assertTrue(items, "no item registered")
         rows = seen("mrx6", "row")
-        self.assertEqual(len(rows), registered, "the transfer form lists %s" % rows)
-        # The parts name their items (入力ＩＤ 1, 2, ... in the order registered).
-        self.assertEqual(sorted({int(r[3]) for r in self.kind_records()}), list(range(1, registered + 1)))
+        self.assertEqual(len(rows), len(items), "the transfer form lists %s" % rows)
+        # The parts name their items.
+        self.assertEqual(sorted({int(r[3]) for r in self.kind_records()}), items)
 
     @needs("07-handover-materials")
     def test_07_handover_gives_every_part_its_material(self):
@@ -254,10 +292,15 @@ class EnglishShopWalk(walk.WalkCase):
     def test_12_csv_lists_every_item(self):
         self.assert_step_clean("mrx6", "10-csv")
         rows = self.csv_rows()
-        keys = self.registered()
-        self.assertEqual(len(rows), len(keys), rows)
-        for key, row in zip(keys, rows):
+        self.assertEqual(len(rows), len(job_rows('SELECT 入力ＩＤ FROM "Data_角_単体設定"')), rows)
+        by_number = {(row["単品番号1"], row["単品番号2"]): row for row in rows}
+        by_id = {row["入力ID"]: row for row in rows}
+        # The block's pieces, each with its own ㎡: its girth, 1.6 m, times its length.
+        for piece, _, _, length, _, _ in block_pieces():
+            self.assertAlmostEqual(float(by_id[str(piece)]["㎡数"]), 1.6 * length / 1000, delta=0.0051)
+        for key in self.registered():
             want = self.ITEM_FILE_ROWS[key]
+            row = by_number[("SA", want["number"])]
             self.assertEqual((row["系統名"], row["単品番号1"], row["単品番号2"]), ("SA", "SA", want["number"]))
             self.assertEqual(row["形状名"], want["shape"])
             self.assertEqual((row["材質"], row["板厚"]), ("亜鉛", "0.5"))
@@ -276,7 +319,8 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertEqual(lines[0], "第一工場増築工事")
         keys = self.registered()
         rows = [line.split(",") for line in lines[1:1 + len(keys)]]
-        csv_m2 = {row["単品番号2"]: row["㎡数"] for row in self.csv_rows()} if "10-csv" not in SKIPPED else {}
+        csv_m2 = ({(row["単品番号1"], row["単品番号2"]): row["㎡数"] for row in self.csv_rows()}
+                  if "10-csv" not in SKIPPED else {})
         for n, (key, row) in enumerate(zip(keys, rows), 1):
             want = self.ITEM_FILE_ROWS[key]
             self.assertEqual(row[0], str(n))
@@ -286,7 +330,7 @@ class EnglishShopWalk(walk.WalkCase):
             # The thickness and the ㎡ close the row; the ㎡ is the item's, as the CSV gives it.
             self.assertEqual(row[-3], "0.5", row)
             if csv_m2:
-                self.assertEqual(float(row[-2]), float(csv_m2[want["number"]]), row)
+                self.assertEqual(float(row[-2]), float(csv_m2[("SA", want["number"])]), row)
 
     def test_99_exit(self):
         self.assert_step_clean("mrx6", "12-exit")

@@ -197,6 +197,47 @@ void Walk_Mrx6_En(Hands& h) {
     h.Click("SelectNest_F.CB_Exit");
   });
 
+  // A block straight 500 x 300, 4,200 long, which the form cuts into pieces: each box clicked into and
+  // typed, the first of each list taken (a fresh home's lists), registered.
+  h.Step("06-block-straight", [&] {
+    h.Click("Start_F.CB_Blk_K_Input");
+    QWidget* form = h.Find("Input_Blk_K_F", 20);
+    h.Type_Into("Input_Blk_K_F.TB_TanpinNbr2", "3");
+    h.Click("Input_Blk_K_F.CB_Blk_K(4)");
+    for (const char* list : {"CB_Tepp_Zai", "CB_Tepp_Size", "CB_Haze", "CB_Lib", "CB_Tankan_Size", "CB_Nobi",
+                             "CB_Kouhou", "CB_Angle_Size", "CB_Angle_Zai"}) {
+      const std::string name = std::string("Input_Blk_K_F.") + list;
+      if (!h.Find_Now(name)) continue;  // a list the joint chosen does not need
+      if (h.List_Rows(name).empty())
+        h.Check(false, name + " offers nothing to choose");
+      else
+        h.Choose_Row(name, 0);
+      h.See("block/" + std::string(list), h.Text_Of(name));
+    }
+    for (const auto& [box, value] :
+         std::vector<std::pair<std::string, std::string>>{{"Size(0)", "500"}, {"Size(1)", "300"}, {"Size(2)", "4200"}}) {
+      QWidget* w = h.Find("Input_Blk_K_F." + box);
+      h.Click_Widget(w);
+      h.Key(w, Qt::Key_A, Qt::ControlModifier);
+      h.Type_Keys(w, value);
+      h.Key(w, Qt::Key_Return);
+      Answer_Notices(h, "block-size");
+      h.See("block/shown/" + box, h.Text_Of("Input_Blk_K_F." + box));
+    }
+    // The quantity, completed with "+".
+    QWidget* quantity = h.Find("Input_Blk_K_F.Size(13)");
+    h.Click_Widget(quantity);
+    h.Key(quantity, Qt::Key_A, Qt::ControlModifier);
+    h.Type_Keys(quantity, "1+");
+    Answer_Notices(h, "block-size");
+    h.Shot(form, "06-block-straight.png");
+    h.Dump("06-block-straight.txt");
+    h.Click("Input_Blk_K_F.CB_Out");
+    Answer_Notices(h, "block-register");
+    h.Shot(form, "06-block-straight-registered.png");
+    h.Click("Input_Blk_K_F.CB_Cancel");
+  });
+
   const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
   h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
   // The CSV of the job's items: CSV, 物件選択, every job ticked.
