@@ -168,6 +168,20 @@ class EnglishShopWalk(walk.WalkCase):
             self.assertLessEqual(plasma, (2 * (0.5 + 0.3) + 0.2) * (length / 1000 + 0.2),
                                  "a %g piece with plates of %g m2" % (length, plasma))
 
+    @needs("06-box-opening")
+    def test_06_box_with_a_round_opening(self):
+        self.assert_step_clean("mrx6", "06-box-opening")
+        self.assert_sizes(4, {"W1": 600, "H1": 400, "L1": 500})
+        # The opening's centre 300 from the left of the 600 face and 200 from its bottom leaves 300 and 200
+        # to the other sides.
+        self.assertEqual(seen("mrx6", "opening/remaining_x"), ["300"])
+        self.assertEqual(seen("mrx6", "opening/remaining_y"), ["200"])
+        rows = job_rows('SELECT o.開口面, o.開口座標Ｘ, o.開口座標Ｙ, o."Ｗ（φ）ｻｲｽﾞ", s.開口ﾌﾗｸﾞ FROM "Data_角_開口" o '
+                        'JOIN "Data_角_単体設定" s ON s.入力ＩＤ = o.入力ＩＤ '
+                        'WHERE s.単品番号1 = ? AND s.単品番号2 = ?', "SA", 4)
+        self.assertEqual([r[:4] for r in rows], [(1, 300.0, 200.0, 200.0)], rows)
+        self.assertNotEqual(rows[0][4], 0, "the box is stored without its opening flag")
+
     @staticmethod
     def handover_file(name):
         folders = sorted(glob.glob(os.path.join(walk.RUN["home"], "NESTData", "*", name)))
@@ -269,7 +283,9 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertTrue(proc.stdout.strip(), proc.stderr)
         result = walk.json.loads(proc.stdout)
         self.assertEqual(result["audit_errors"], 0, result)
-        self.assertEqual(result["open"], 0, result)
+        # The box's round opening is a closed circle inside its face's outline.
+        if "07-dxf-openings" not in SKIPPED:
+            self.assertEqual(result["open"], 0, result)
         # Every plate the development windows showed has its closed outline.
         plates = sum(len(walk.development_areas("mrx6", "05-develop-" + key)[1]) for key in self.registered())
         self.assertGreaterEqual(result["closed"], plates, result)
@@ -298,7 +314,7 @@ class EnglishShopWalk(walk.WalkCase):
         # The block's pieces, each with its own ㎡: its girth, 1.6 m, times its length.
         for piece, _, _, length, _, _ in block_pieces():
             self.assertAlmostEqual(float(by_id[str(piece)]["㎡数"]), 1.6 * length / 1000, delta=0.0051)
-        for key in self.registered():
+        for key in [k for k in self.registered() if k in self.ITEM_FILE_ROWS]:
             want = self.ITEM_FILE_ROWS[key]
             row = by_number[("SA", want["number"])]
             self.assertEqual((row["系統名"], row["単品番号1"], row["単品番号2"]), ("SA", "SA", want["number"]))
@@ -317,7 +333,7 @@ class EnglishShopWalk(walk.WalkCase):
         with open(path, encoding="cp932") as f:
             lines = [line.rstrip("\r\n") for line in f if line.strip()]
         self.assertEqual(lines[0], "第一工場増築工事")
-        keys = self.registered()
+        keys = [k for k in self.registered() if k in self.ITEM_FILE_ROWS]
         rows = [line.split(",") for line in lines[1:1 + len(keys)]]
         csv_m2 = ({(row["単品番号1"], row["単品番号2"]): row["㎡数"] for row in self.csv_rows()}
                   if "10-csv" not in SKIPPED else {})

@@ -172,6 +172,47 @@ void Walk_Mrx6_En(Hands& h) {
   h.Step("05-register-round-tee", [&] { Register_Item(h, "round-tee", kRegisterQuestion); });
   if (h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
+  // A six-face box 600 x 400 x 500 with a round opening of 200 on its face ①, its centre 300 from the left
+  // and 200 from the bottom: each box clicked into and typed with Enter; registered.
+  h.Step("06-box-opening", [&] {
+    if (!h.Find_Now("Input_F")) {
+      h.Click("Start_F.CB_KakuInput");
+      h.Find("Input_F", 20);
+    }
+    if (!h.Find_Now("Input_F.CBF_Box")) h.Click("Input_F.CB_Select_Input");
+    h.Click("Input_F.CBF_Box");
+    h.Click("Input_F.CB_Box(0)");
+    Item_Number(h, "4");
+    for (const auto& [symbol, value] :
+         std::vector<std::pair<std::string, std::string>>{{"W1", "600"}, {"H1", "400"}, {"L1", "500"}})
+      Click_And_Type(h, "box", symbol, value);
+    Quantity_One(h);
+    h.Click("Input_F.CB_Kaikou");
+    QWidget* form = h.Find("Kaikou_F", 20);
+    const std::string shape = "Kaikou_F.CBox_Kei(0)";
+    int round = -1;
+    const auto shapes = h.List_Rows(shape);
+    for (std::size_t i = 0; i < shapes.size(); ++i)
+      if (shapes[i] == "丸" || shapes[i] == "○") round = static_cast<int>(i);  // the English list draws it
+    if (round < 0) throw Stuck("no round opening among the shapes of " + shape);
+    h.Choose_Row(shape, round);
+    for (const auto& [box, value] : std::vector<std::pair<std::string, std::string>>{
+             {"TB_X(0)", "300"}, {"TB_Y(0)", "200"}, {"TB_Size1(0)", "200"}}) {
+      QWidget* w = h.Find("Kaikou_F." + box);
+      h.Click_Widget(w);
+      h.Key(w, Qt::Key_A, Qt::ControlModifier);
+      h.Type_Keys(w, value);
+      h.Key(w, Qt::Key_Return);
+      Answer_Notices(h, "opening-size");
+    }
+    h.See("opening/remaining_x", h.Text_Of("Kaikou_F.TB_X2(0)"));
+    h.See("opening/remaining_y", h.Text_Of("Kaikou_F.TB_Y2(0)"));
+    h.Shot(form, "06-box-opening.png");
+    h.Click("Kaikou_F.CB_Exit");
+    Register_Item(h, "box", kRegisterQuestion);
+    h.Click("Input_F.CB_Cancel");
+  });
+
   // DXF転送 from the transfer form: the parts as one DXF file, named as the form proposes.
   h.Step("07-dxf-transfer", [&] {
     if (!h.Find_Now("SelectNest_F")) {
