@@ -258,6 +258,14 @@ class EnglishShopWalk(walk.WalkCase):
     def test_09_nc_program_written(self):
         walk.ShopWalk.test_09_nc_program_written(self)
 
+    @needs("08-nesting", "08-nc", "08-nc-viewer")
+    def test_09_nc_viewer_drives_the_replay(self):
+        # Its menu and tool bar carry the viewer's actions (open, close, one line, one part, to the end, from
+        # the start, help), which drive the replay.
+        self.assert_step_clean("ruza", "08-nc-viewer")
+        self.assertGreaterEqual(int(seen("ruza", "nc-viewer/menu_items")[0]), 6)
+        self.assertGreaterEqual(int(seen("ruza", "nc-viewer/tool_buttons")[0]), 4)
+
     @needs("08-nesting", "08-dxf")
     def test_10_sheet_dxf_has_closed_contours(self):
         # The DXF transfer's own files are MRX6's, not the sheets'.
