@@ -21,6 +21,8 @@ import sys
 import unittest
 
 ARGS = None
+# What a walk makes in its folders before the programs start (the files it will open).
+ARGS_BEFORE_WALK = None
 LOGS = {}
 RUN = {}
 
@@ -112,8 +114,10 @@ def run_walk(extra_env=None):
     home = os.path.join(out, "home")
     os.makedirs(home)
     for folder in (extra_env or {}).values():
-        if folder.startswith(out + os.sep):
+        if folder.startswith(out + os.sep) and not os.path.splitext(folder)[1]:
             os.makedirs(folder, exist_ok=True)
+    if ARGS_BEFORE_WALK:
+        ARGS_BEFORE_WALK()
     env = dict(os.environ)
     env.update({"HELMCAM_HOME": home, "SHOP_WALK_OUT": out})
     env.update(extra_env or {})
@@ -307,7 +311,7 @@ class ShopWalk(WalkCase):
         self.assertGreaterEqual(closed, self.pieces(), "fewer closed cuts in the NC programs than pieces on the sheets")
 
     def test_10_sheet_dxf_has_closed_contours(self, other_files=()):
-        """`other_files`: DXF files of the home that are not Ruza's sheets."""
+        # other_files: DXF files of the home that are not Ruza's sheets (another walk's DXF transfer).
         self.assert_step_clean("ruza", "08-dxf")
         files = [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.dxf"), recursive=True)
                  if "NESTData" not in p]

@@ -182,6 +182,20 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertEqual([r[:4] for r in rows], [(1, 300.0, 200.0, 200.0)], rows)
         self.assertNotEqual(rows[0][4], 0, "the box is stored without its opening flag")
 
+    @needs("06-cadlink-import")
+    def test_06_cadlink_import_registers_the_members(self):
+        self.assert_step_clean("mrx6", "06-cadlink-import")
+        self.assertEqual(len(seen("mrx6", "cadlink/read")), 2, "the CAD-link list does not show both members")
+        refused = [e for e in seen("mrx6", "cadlink/error") if e.startswith("不可")]
+        self.assertFalse(refused, "members refused: %s" % refused)
+        # The elbow 500 x 350 and the chamber 700 x 450, 800 long, stored with their sizes.
+        stored = job_rows('SELECT z.W1, z.H1, z.L1 FROM "Data_角_単体設定" s JOIN "Data_角_ｻｲｽﾞ" z '
+                          'ON z.入力ＩＤ = s.入力ＩＤ WHERE s.単品番号1 LIKE ?', "SA-5%")
+        self.assertIn((700.0, 450.0, 800.0), stored, stored)
+        self.assertIn((500.0, 350.0), [r[:2] for r in stored], stored)
+        # The entry form afterwards draws a shape's size boxes.
+        self.assertEqual(seen("mrx6", "cadlink/entry_size_box"), ["shown"])
+
     @staticmethod
     def handover_file(name):
         folders = sorted(glob.glob(os.path.join(walk.RUN["home"], "NESTData", "*", name)))
@@ -361,6 +375,30 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertEqual(walk.RUN.get("code"), 0, walk.RUN.get("stderr", "")[-2000:])
 
 
+def cadewa_line(fields, width=160):
+    """A line of a CADEWA link file: blanks with each text (stored as CP932) placed from its byte (from 1)."""
+    line = bytearray(b" " * width)
+    for first, text in fields:
+        data = text.encode("cp932")
+        line[first - 1:first - 1 + len(data)] = data
+    return bytes(line)
+
+
+def write_cadewa(path):
+    """A small CADEWA file (.PL2): six head lines, then each member's header line (code, material, name,
+    number, seam, the ends' joints, thickness, quantity at their bytes) and its values, six bytes each right
+    aligned from byte 3: an elbow 500 x 350 with inner R 200 and a chamber 700 x 450, 800 long."""
+    def member(code, number, values):
+        head = cadewa_line([(3, code), (30, "1"), (36, "SA-5"), (66, number), (90, "1"), (96, "1"), (98, "1"),
+                            (126, "3"), (138, " "), (145, "1")])
+        return head + b"\r\n" + cadewa_line([(3 + 6 * n, v.rjust(6)) for n, v in enumerate(values)]) + b"\r\n"
+    data = b"".join(b"HEAD%d\r\n" % i for i in range(1, 7))
+    data += member("10101", "1", ["500", "350", "500", "350", "200", "200", "0", "0", "90", "100", "20", "30"])
+    data += member("160101", "2", ["700", "450", "700", "450", "800"])
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--mrx6", required=True)
@@ -375,7 +413,9 @@ def main():
     SKIPPED.update(s for s in walk.ARGS.skip.split(",") if s)
     # The take-off file goes to the user's documents folder: the walk's user has a home of its own.
     user = os.path.join(walk.ARGS.out, "user")
-    walk.run_walk({"HELMCAM_LANG": "en", "SHOP_WALK_SCRIPT": "en", "SHOP_WALK_SKIP": ",".join(sorted(SKIPPED)),
+    cadewa = os.path.join(user, "SHOP.PL2")
+    walk.ARGS_BEFORE_WALK = lambda: write_cadewa(cadewa)
+    walk.run_walk({"SHOP_WALK_CADEWA": cadewa,"HELMCAM_LANG": "en", "SHOP_WALK_SCRIPT": "en", "SHOP_WALK_SKIP": ",".join(sorted(SKIPPED)),
                    "HOME": user, "XDG_CONFIG_HOME": os.path.join(user, ".config")})
     result = unittest.main(argv=[sys.argv[0], "-v"] + rest, exit=False).result
     return 0 if result.wasSuccessful() else 1

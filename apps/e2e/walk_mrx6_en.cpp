@@ -3,6 +3,7 @@
 // hand-over to Ruza, the DXF transfer, the CSV and the take-off file.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <cstdint>
 #include <cstdlib>
@@ -210,6 +211,58 @@ void Walk_Mrx6_En(Hands& h) {
     h.Shot(form, "06-box-opening.png");
     h.Click("Kaikou_F.CB_Exit");
     Register_Item(h, "box", kRegisterQuestion);
+    h.Click("Input_F.CB_Cancel");
+  });
+
+  // A CAD-link import of the small CADEWA file the walk wrote (SHOP_WALK_CADEWA): CADLink, CADEWA, the file
+  // chosen in the file dialog by typing its path.
+  h.Step("06-cadlink-import", [&] {
+    const char* file = std::getenv("SHOP_WALK_CADEWA");
+    if (!file) throw Stuck("no CADEWA file given to the walk");
+    h.Click("Start_F.CB_CADLink");
+    h.Find("CADLink_SOFT_F", 20);
+    h.Click("CADLink_SOFT_F.CB_Select");
+    QWidget* name = nullptr;
+    if (!h.Wait_For(
+            [&] {
+              if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                name = dialog->findChild<QLineEdit*>("fileNameEdit");
+              return name != nullptr;
+            },
+            20))
+      throw Stuck("waited 20 s for the file dialog's name box");
+    h.Activate(name);
+    h.Type_Keys(name, file);
+    h.Key(name, Qt::Key_Return);
+    h.Settle();
+    Answer_Notices(h, "cadlink-read");
+    // The members read, every one ticked, 転送開始: each registered, or refused with its reason.
+    QWidget* list = h.Find("CADLink_F", 20);
+    for (const auto& row : h.List_Rows("CADLink_F.List_Data")) h.See("cadlink/read", row);
+    h.Click("CADLink_F.CB_CKOnOFF(0)");
+    h.Shot(list, "06-cadlink-read.png");
+    h.Click("CADLink_F.CB_Start");
+    Answer_Notices(h, "cadlink-start");
+    // The members refused or warned of, each with its reason, in the error list.
+    if (h.Find_Now("CADLinkERR_F")) {
+      for (const auto& row : h.List_Rows("CADLinkERR_F.L_CADLinkERR")) h.See("cadlink/error", row);
+      h.Shot(h.Find("CADLinkERR_F"), "06-cadlink-errors.png");
+      h.Click("CADLinkERR_F.CB_OK");
+    }
+    h.Dump("06-cadlink.txt");
+    h.Shot_Screen("06-cadlink-started.png");
+    if (h.Find_Now("CADLink_F.List_Data"))
+      for (const auto& row : h.List_Rows("CADLink_F.List_Data")) h.See("cadlink/after", row);
+    for (const char* form : {"CADLink_F", "CADLink_SOFT_F"})
+      if (h.Find_Now(std::string(form) + ".CB_Exit")) h.Click(std::string(form) + ".CB_Exit");
+    // The entry form afterwards still draws a shape's sketch and its size boxes.
+    h.Click("Start_F.CB_KakuInput");
+    h.Find("Input_F", 20);
+    if (!h.Find_Now("Input_F.CBF_Box")) h.Click("Input_F.CB_Select_Input");
+    h.Click("Input_F.CBF_Box");
+    h.Click("Input_F.CB_Box(0)");
+    h.See("cadlink/entry_size_box", Size_Box(h, "W1").empty() ? "none" : "shown");
+    h.Shot(h.Find("Input_F"), "06-cadlink-entry-after.png");
     h.Click("Input_F.CB_Cancel");
   });
 
