@@ -21,6 +21,8 @@ import sys
 import unittest
 
 ARGS = None
+# What a walk makes in its folders before the programs start (the files it will open).
+ARGS_BEFORE_WALK = None
 LOGS = {}
 RUN = {}
 
@@ -104,14 +106,21 @@ def nc_cuts(lines):
     return cuts
 
 
-def run_walk():
+def run_walk(extra_env=None):
+    """Runs MRX6 on a virtual screen with the driver, the walk's own settings in `extra_env`."""
     out = ARGS.out
     if os.path.isdir(out):
         shutil.rmtree(out)
     home = os.path.join(out, "home")
     os.makedirs(home)
+    for folder in (extra_env or {}).values():
+        if folder.startswith(out + os.sep) and not os.path.splitext(folder)[1]:
+            os.makedirs(folder, exist_ok=True)
+    if ARGS_BEFORE_WALK:
+        ARGS_BEFORE_WALK()
     env = dict(os.environ)
     env.update({"HELMCAM_HOME": home, "SHOP_WALK_OUT": out})
+    env.update(extra_env or {})
     env.pop("QT_QPA_PLATFORM", None)
     # The programs MRX6 starts run in folders of their own: the driver is preloaded by its full path.
     preload = [os.path.abspath(p) for p in (ARGS.preload, ARGS.driver) if p]
@@ -145,7 +154,8 @@ def run_walk():
     RUN["home"] = home
 
 
-class ShopWalk(unittest.TestCase):
+class WalkCase(unittest.TestCase):
+    """What both walks judge alike: a step reached and passed without a fault."""
     maxDiff = None
 
     def assert_step_clean(self, program, step):
@@ -154,6 +164,22 @@ class ShopWalk(unittest.TestCase):
                         "%s never reached step %s" % (program, step))
         fails = [e["detail"] for e in evs if e["kind"] == "fail"]
         self.assertFalse(fails, "%s step %s:\n  %s" % (program, step, "\n  ".join(fails)))
+
+
+def development_areas(program, step):
+    """The plate areas and their total as a step's development window showed them, and its largest seam or
+    flange margin (50 when it shows none)."""
+    evs = {}
+    for e in step_events(program, step):
+        if e["kind"] == "see":
+            evs.setdefault(e["name"].split("/", 2)[-1], []).append(e["detail"])
+    labels = {k: number(v[0]) for k, v in evs.items() if k.startswith("area")}
+    plates = [a for k, a in labels.items() if k != "area6" and a]
+    margins = [number(m) for m in evs.get("margin", []) if number(m) is not None]
+    return evs, plates, labels.get("area6"), max([m for m in margins if m > 0] or [50.0])
+
+
+class ShopWalk(WalkCase):
 
     def test_01_start(self):
         self.assert_step_clean("mrx6", "01-start")
@@ -182,10 +208,7 @@ class ShopWalk(unittest.TestCase):
     def check_development(self, key):
         step = "05-develop-" + key
         self.assert_step_clean("mrx6", step)
-        evs = {}
-        for e in step_events("mrx6", step):
-            if e["kind"] == "see":
-                evs.setdefault(e["name"].split("/", 2)[-1], []).append(e["detail"])
+        evs, plates, total, margin = development_areas("mrx6", step)
         # The picture holds more than its background: the plates are drawn.
         ink = int((evs.get("picture_ink") or ["0"])[0])
         self.assertGreater(ink, 2000, "the development picture is blank")
@@ -196,13 +219,8 @@ class ShopWalk(unittest.TestCase):
                 moves.append((float(x), float(y)))
         self.assertTrue(any(x or y for x, y in moves), "every trace line reads X = 0 Y = 0")
         # Plate areas: each above zero, their total between the bare faces and the faces with margins.
-        labels = {k: number(v[0]) for k, v in evs.items() if k.startswith("area")}
-        plates = [a for k, a in labels.items() if k != "area6" and a]
-        total = labels.get("area6")
         item = ITEMS[key]
         bare = sum(item["areas"]) / 1e6
-        margins = [number(m) for m in evs.get("margin", []) if number(m) is not None]
-        margin = max([m for m in margins if m > 0] or [50.0])
         widest = bare + (sum(item["perimeters"]) * margin + 4 * len(item["areas"]) * margin * margin) / 1e6
         self.assertTrue(plates, "no plate area shown")
         self.assertIsNotNone(total, "no total area shown")
@@ -292,11 +310,13 @@ class ShopWalk(unittest.TestCase):
         self.assertGreater(self.pieces(), 0, "no piece placed")
         self.assertGreaterEqual(closed, self.pieces(), "fewer closed cuts in the NC programs than pieces on the sheets")
 
-    def test_10_sheet_dxf_has_closed_contours(self):
+    def test_10_sheet_dxf_has_closed_contours(self, other_files=()):
+        # other_files: DXF files of the home that are not Ruza's sheets (another walk's DXF transfer).
         self.assert_step_clean("ruza", "08-dxf")
         files = [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.dxf"), recursive=True)
                  if "NESTData" not in p]
         files += [p for p in glob.glob(os.path.join(RUN["home"], "**", "*.DXF"), recursive=True)]
+        files = [p for p in files if p not in other_files]
         self.assertTrue(files, "no sheet DXF written")
         parts = self.pieces()
         closed = 0

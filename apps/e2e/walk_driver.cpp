@@ -26,7 +26,9 @@ void Begin_Walk() {
   if (walk::Out_Dir().empty()) return;
   const std::string program = Program_Name();
   void (*script)(walk::Hands&) = nullptr;
-  if (program == "mrx6") script = walk::Walk_Mrx6;
+  const char* which = std::getenv("SHOP_WALK_SCRIPT");
+  const bool english = which && std::string(which) == "en";
+  if (program == "mrx6") script = english ? walk::Walk_Mrx6_En : walk::Walk_Mrx6;
   if (program == "ruza") script = walk::Walk_Ruza;
   if (program == "glimmark") script = walk::Walk_Glimmark;
   if (!script) return;

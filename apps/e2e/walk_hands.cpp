@@ -176,8 +176,19 @@ long Ink_Beyond(const QImage& image, int colours) {
 
 long Ink(const QImage& image) { return Ink_Beyond(image, 1); }
 
+bool Step_Left_Out(const std::string& name) {
+  const char* skip = std::getenv("SHOP_WALK_SKIP");
+  if (!skip) return false;
+  const std::string list = std::string(",") + skip + ",";
+  return list.find("," + name + ",") != std::string::npos;
+}
+
 bool Hands::Step(const std::string& name, const std::function<void()>& body) {
   step_ = name;
+  if (Step_Left_Out(name)) {
+    Log(program_, "skip", name, "");
+    return false;
+  }
   Log(program_, "step", name, "");
   bool ok = true;
   try {

@@ -34,6 +34,8 @@ struct Program_Closed : std::runtime_error {
 
 // The folder the walk writes its logs, pictures and markers to.
 std::string Out_Dir();
+// Whether the walk was told to leave the step out (SHOP_WALK_SKIP, step names joined by commas).
+bool Step_Left_Out(const std::string& name);
 
 // Runs `call` on the program's GUI thread and waits until it has run, inside whatever event loop is turning
 // there, a modal dialog's included. Throws Program_Closed when the program closes before it runs.
@@ -68,7 +70,8 @@ class Hands {
  public:
   explicit Hands(std::string program) : program_(std::move(program)) {}
 
-  // A named step: runs `body`; a Stuck or any error ends the step as failed, with its reason.
+  // A named step: runs `body`; a Stuck or any error ends the step as failed, with its reason. A step
+  // left out is logged as skipped and not run (false).
   bool Step(const std::string& name, const std::function<void()>& body);
   // Something seen on screen, for the checker.
   void See(const std::string& key, const std::string& value);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "apps/e2e/walk_hands.h"
+#include "apps/e2e/walk_mrx6.h"
 #include "apps/e2e/walk_scripts.h"
 
 namespace walk {
@@ -39,6 +40,8 @@ const Item kItems[] = {
      {{"W1", "500"}, {"H1", "300"}, {"W2", "500"}, {"H2", "300"}, {"F1", "250"}, {"F2", "250"}, {"R1", "150"}, {"R2", "650"}}},
     {"box", "Input_F.CBF_Box", "6面", "3", {{"W1", "600"}, {"H1", "400"}, {"L1", "500"}}},
 };
+
+}  // namespace
 
 std::string Focus_Name() {
   return On_Gui([] {
@@ -66,7 +69,7 @@ bool Wait_File(const std::string& path, const std::string& text, double seconds)
 }
 
 // The process id a program's walk log starts with, empty when it has not started.
-std::string Started_Pid(const std::string& log) {
+static std::string Started_Pid(const std::string& log) {
   QFile f(Q(log));
   if (!f.open(QIODevice::ReadOnly)) return "";
   for (const QByteArray& line : f.readAll().split('\n')) {
@@ -77,7 +80,7 @@ std::string Started_Pid(const std::string& log) {
 }
 
 // Whether the process still runs; one that ended and is not yet reaped reads state Z.
-bool Running(const std::string& pid) {
+static bool Running(const std::string& pid) {
   std::ifstream stat("/proc/" + pid + "/stat");
   std::string line;
   if (pid.empty() || !std::getline(stat, line)) return false;
@@ -133,6 +136,60 @@ void First_Entries(Hands& h, const std::string& form, const std::string& control
     h.Choose_Row(name, 0);
   }
 }
+
+// 登録 of the item on the form. The form takes 展開図 away once an item is stored (the next item's check
+// gives it back), so a shop looks at the plates first and registers after.
+void Register_Item(Hands& h, const std::string& key, const std::string& question) {
+  h.Click("Input_F.CB_Out");
+  if (!h.Wait_Box(5)) throw Stuck("登録 asked nothing");
+  const std::string asked = h.Box_Text();
+  h.Check(asked == question, "登録 asks " + asked);
+  h.Press_Box("はい");
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.See(key + "/registered", "1");
+}
+
+// 展開 of the item on the form: the plates, the trace and the areas as the window shows them.
+void Develop_Item(Hands& h, const std::string& key) {
+  const std::string prefix = "05";
+  h.Click("Input_F.CB_Tenkai");
+  QWidget* window = h.Find("Purazuma_F", 20);
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  QWidget* pic = h.Find("Purazuma_F.Pic1");
+  const long ink = h.Shot(pic, prefix + "-develop-" + key + "-plates.png");
+  h.Shot(window, prefix + "-develop-" + key + ".png");
+  h.Dump(prefix + "-develop-" + key + ".txt");
+  h.See(key + "/picture_ink", std::to_string(ink));
+  int moves = 0;
+  const auto trace = h.List_Rows("Purazuma_F.List1");
+  for (const auto& row : trace) {
+    h.See(key + "/trace", row);
+    ++moves;
+  }
+  (void)moves;
+  for (int j = 0; j <= 8; ++j) {
+    const std::string label = "Purazuma_F.L_M2(" + std::to_string(j) + ")";
+    if (!h.Find_Now(label)) continue;
+    const std::string area = h.Text_Of(label);
+    if (!area.empty()) h.See(key + "/area" + std::to_string(j), area);
+  }
+  // The seam and flange margins the window shows, which the checker allows around each face.
+  for (const char* box : {"TB_FG_Siro", "TB_FG_Kaesi", "TB_Haze_Siro"})
+    for (int j = 0; j <= 9; ++j) {
+      const std::string name = std::string("Purazuma_F.") + box + "(" + std::to_string(j) + ")";
+      if (h.Find_Now(name)) h.See(key + "/margin", h.Text_Of(name));
+    }
+  h.Click("Purazuma_F.CB_Cancel");
+  h.Settle();
+  if (!h.Box_Text().empty()) {
+    h.Check(false, "closing 展開 asks: " + h.Box_Text());
+    h.Press_Box("いいえ");
+  }
+}
+
+namespace {
 
 void Type_Sizes(Hands& h, const Item& item) {
   std::map<std::string, std::string> wanted(item.sizes.begin(), item.sizes.end());
@@ -191,73 +248,122 @@ void Enter_Item(Hands& h, const Item& item) {
   h.Dump(prefix + "-entry-" + item.key + ".txt");
 }
 
-// 登録 of the item on the form. The form takes 展開図 away once an item is stored (the next item's check
-// gives it back), so a shop looks at the plates first and registers after.
-void Register_Item(Hands& h, const Item& item) {
-  h.Click("Input_F.CB_Out");
-  if (!h.Wait_Box(5)) throw Stuck("登録 asked nothing");
-  const std::string asked = h.Box_Text();
-  h.Check(asked == "登録しますか?", "登録 asks " + asked);
-  h.Press_Box("はい");
-  h.Settle();
-  h.Clear_Unexpected_Boxes();
-  h.See(item.key + "/registered", "1");
-}
-
-// 展開 of the item on the form: the plates, the trace and the areas as the window shows them.
-void Develop_Item(Hands& h, const Item& item) {
-  const std::string prefix = "05";
-  h.Click("Input_F.CB_Tenkai");
-  QWidget* window = h.Find("Purazuma_F", 20);
-  h.Settle();
-  h.Clear_Unexpected_Boxes();
-  QWidget* pic = h.Find("Purazuma_F.Pic1");
-  const long ink = h.Shot(pic, prefix + "-develop-" + item.key + "-plates.png");
-  h.Shot(window, prefix + "-develop-" + item.key + ".png");
-  h.Dump(prefix + "-develop-" + item.key + ".txt");
-  h.See(item.key + "/picture_ink", std::to_string(ink));
-  int moves = 0;
-  const auto trace = h.List_Rows("Purazuma_F.List1");
-  for (const auto& row : trace) {
-    h.See(item.key + "/trace", row);
-    ++moves;
-  }
-  (void)moves;
-  for (int j = 0; j <= 8; ++j) {
-    const std::string label = "Purazuma_F.L_M2(" + std::to_string(j) + ")";
-    if (!h.Find_Now(label)) continue;
-    const std::string area = h.Text_Of(label);
-    if (!area.empty()) h.See(item.key + "/area" + std::to_string(j), area);
-  }
-  // The seam and flange margins the window shows, which the checker allows around each face.
-  for (const char* box : {"TB_FG_Siro", "TB_FG_Kaesi", "TB_Haze_Siro"})
-    for (int j = 0; j <= 9; ++j) {
-      const std::string name = std::string("Purazuma_F.") + box + "(" + std::to_string(j) + ")";
-      if (h.Find_Now(name)) h.See(item.key + "/margin", h.Text_Of(name));
-    }
-  h.Click("Purazuma_F.CB_Cancel");
-  h.Settle();
-  if (!h.Box_Text().empty()) {
-    h.Check(false, "closing 展開 asks: " + h.Box_Text());
-    h.Press_Box("いいえ");
-  }
-}
-
 }  // namespace
+
+// A fresh home: the licence agreement comes first. The shop reads it, agrees, and wants no icon on
+// the walk's desktop.
+void Agree_Licence(Hands& h) {
+  QWidget* licence = h.Find("License_F", 60);
+  h.Settle();
+  h.Shot(licence, "00-licence.png");
+  h.Click("License_F.CheckBox_05_DesktopIcon");
+  h.Click("License_F.RadioButton_02_Yes");
+  h.Click("License_F.Button_Next");
+}
+
+// A new shop's specification set, made in the 仕様 editors.
+void Make_Specification(Hands& h) {
+  h.Click("Start_F.CB_Set");
+  h.Find("Set_Start_F");
+  h.Shot(h.Find("Set_Start_F"), "02-spec-menu.png");
+  New_Set(h, "CB_Ita_Thick", "Set_ItaThick_F", "標準", [&] {
+    const char* limits[] = {"450", "750", "1500", "2200", "9999"};
+    for (int i = 0; i <= 4; ++i) h.Type_Into("Set_ItaThick_F.TB_ItaSize(" + std::to_string(i) + ")", limits[i]);
+  }, "02-spec-thickness");
+  New_Set(h, "CB_Kouhou", "Set_Kouhou_F", "標準", [&] { First_Entries(h, "Set_Kouhou_F", "CB_Low", 0, 4); },
+          "02-spec-joints");
+  New_Set(h, "CB_Ho", "Set_Hokyo_F", "標準", [&] {
+    h.Type_Into("Set_Hokyo_F.TB_Yo_LL", "750");
+    h.Type_Into("Set_Hokyo_F.TB_Yo_L", "1000");
+    const char* limits[] = {"750", "1500", "9999"};
+    for (int i = 0; i <= 2; ++i) h.Type_Into("Set_Hokyo_F.TB_Ta_LL(" + std::to_string(i) + ")", limits[i]);
+  }, "02-spec-reinforcement");
+  New_Set(h, "CB_Angle", "Set_Angle_F", "標準", [&] {
+    const char* limits[] = {"450", "750", "1500", "2200", "9999"};
+    for (int i = 0; i <= 4; ++i) h.Type_Into("Set_Angle_F.TB_ItaSize(" + std::to_string(i) + ")", limits[i]);
+    First_Entries(h, "Set_Angle_F", "CB_Angle_Size", 0, 4);
+  }, "02-spec-angles");
+  New_Set(h, "CB_PakSet", "Set_Pak_F", "標準", [&] {
+    for (const char* box : {"Set_Pak_F.CB_Tomo_Zai", "Set_Pak_F.CB_Tomo_Size", "Set_Pak_F.CB_FG_Zai"}) {
+      if (h.List_Rows(box).empty())
+        h.Check(false, std::string(box) + " offers nothing to choose");
+      else
+        h.Choose_Row(box, 0);
+    }
+    First_Entries(h, "Set_Pak_F", "CB_FG_Size", 0, 3);
+  }, "02-spec-gaskets");
+  New_Set(h, "CB_Sonota", "Set_Sonota_F", "標準", [&] {
+    const char* values[] = {"1500", "100", "7.85", "0"};
+    for (int i = 0; i <= 3; ++i) h.Type_Into("Set_Sonota_F.TB_Size(" + std::to_string(i) + ")", values[i]);
+    First_Entries(h, "Set_Sonota_F", "CB_Size", 0, 4);
+  }, "02-spec-other");
+  New_Set(h, "CB_Main", "Set_Main_F", "標準仕様", [&] {
+    for (const char* box : {"CB_Ita_Thick", "CB_Kouhou", "CB_Ho", "CB_Angle", "CB_Haze"}) {
+      const std::string name = std::string("Set_Main_F.") + box;
+      if (h.List_Rows(name).empty())
+        h.Check(false, name + " offers nothing to choose");
+      else
+        h.Choose_Row(name, 0);
+    }
+  }, "02-spec-set");
+  h.Click("Set_Start_F.CB_Cancel");
+}
+
+// The shop's first job, its header filled in the job form; the main menu then names its site.
+void Make_Job(Hands& h, QWidget* menu) {
+  h.Click("Start_F.CB_Bukken");
+  QWidget* form = h.Find("Set_Bukken_F");
+  h.Settle();
+  h.Type_Into("Set_Bukken_F.TB_BNum", "A-001");
+  h.Type_Into("Set_Bukken_F.CBox_Place", "第一工場増築工事");
+  for (const char* list : {"CB_Siyo(0)", "CB_Siyo(1)", "CB_AirType", "CB_Lib", "CB_Angle_Color", "CB_Tepp_Zai",
+                           "CB_Angle_Zai", "CB_Pak", "CB_Syo_Zai", "CB_Siel_Zai"}) {
+    const std::string name = std::string("Set_Bukken_F.") + list;
+    QWidget* w = h.Find(name, 3);
+    const int index = On_Gui([&] { return qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentIndex() : -2; });
+    if (index >= 0) continue;
+    if (h.List_Rows(name).empty()) {
+      h.Check(false, name + " offers nothing to choose");
+      continue;
+    }
+    h.Choose_Row(name, 0);
+  }
+  h.Shot(form, "03-job-header.png");
+  h.Dump("03-job-header.txt");
+  h.Click("Set_Bukken_F.CB_Input");
+  h.Clear_Unexpected_Boxes();
+  h.Check(h.Find_Now("Set_Bukken_F") == nullptr, "the job header form closes on 登録");
+  h.See("site", h.Text_Of("Start_F.L_BName"));
+  h.Shot(menu, "03-main-menu-with-job.png");
+}
+
+// Nest転送 of the job: the transfer form's rows, 転送, and the Ruza it starts.
+void Transfer_To_Ruza(Hands& h) {
+  const std::string out = Out_Dir();
+  if (!h.Find_Now("SelectNest_F")) h.Click("Start_F.CB_Purazuma");
+  QWidget* form = h.Find("SelectNest_F", 20);
+  h.Settle();
+  for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);
+  h.Shot(form, "07-transfer.png");
+  h.Dump("07-transfer.txt");
+  h.Click("SelectNest_F.CB_Send");
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.Shot_Screen("07-after-transfer.png");
+  if (!Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 30)) throw Stuck("Ruza did not start");
+}
+
+// Waits for the Ruza the transfer started to finish its walk.
+void Wait_For_Ruza(Hands& h, bool transferred) {
+  const std::string out = Out_Dir();
+  if (!transferred && !Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 5)) throw Stuck("Ruza was not started");
+  if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
+}
 
 void Walk_Mrx6(Hands& h) {
   const std::string out = Out_Dir();
   QWidget* menu = nullptr;
-  // A fresh home: the licence agreement comes first. The shop reads it, agrees, and wants no icon on
-  // the walk's desktop.
-  h.Step("00-licence", [&] {
-    QWidget* licence = h.Find("License_F", 60);
-    h.Settle();
-    h.Shot(licence, "00-licence.png");
-    h.Click("License_F.CheckBox_05_DesktopIcon");
-    h.Click("License_F.RadioButton_02_Yes");
-    h.Click("License_F.Button_Next");
-  });
+  h.Step("00-licence", [&] { Agree_Licence(h); });
   h.Step("01-start", [&] {
     menu = h.Find("Start_F", 60);
     h.Settle();
@@ -267,79 +373,9 @@ void Walk_Mrx6(Hands& h) {
   });
   if (!menu) return;
 
-  h.Step("02-specification", [&] {
-    h.Click("Start_F.CB_Set");
-    h.Find("Set_Start_F");
-    h.Shot(h.Find("Set_Start_F"), "02-spec-menu.png");
-    New_Set(h, "CB_Ita_Thick", "Set_ItaThick_F", "標準", [&] {
-      const char* limits[] = {"450", "750", "1500", "2200", "9999"};
-      for (int i = 0; i <= 4; ++i) h.Type_Into("Set_ItaThick_F.TB_ItaSize(" + std::to_string(i) + ")", limits[i]);
-    }, "02-spec-thickness");
-    New_Set(h, "CB_Kouhou", "Set_Kouhou_F", "標準", [&] { First_Entries(h, "Set_Kouhou_F", "CB_Low", 0, 4); },
-            "02-spec-joints");
-    New_Set(h, "CB_Ho", "Set_Hokyo_F", "標準", [&] {
-      h.Type_Into("Set_Hokyo_F.TB_Yo_LL", "750");
-      h.Type_Into("Set_Hokyo_F.TB_Yo_L", "1000");
-      const char* limits[] = {"750", "1500", "9999"};
-      for (int i = 0; i <= 2; ++i) h.Type_Into("Set_Hokyo_F.TB_Ta_LL(" + std::to_string(i) + ")", limits[i]);
-    }, "02-spec-reinforcement");
-    New_Set(h, "CB_Angle", "Set_Angle_F", "標準", [&] {
-      const char* limits[] = {"450", "750", "1500", "2200", "9999"};
-      for (int i = 0; i <= 4; ++i) h.Type_Into("Set_Angle_F.TB_ItaSize(" + std::to_string(i) + ")", limits[i]);
-      First_Entries(h, "Set_Angle_F", "CB_Angle_Size", 0, 4);
-    }, "02-spec-angles");
-    New_Set(h, "CB_PakSet", "Set_Pak_F", "標準", [&] {
-      for (const char* box : {"Set_Pak_F.CB_Tomo_Zai", "Set_Pak_F.CB_Tomo_Size", "Set_Pak_F.CB_FG_Zai"}) {
-        if (h.List_Rows(box).empty())
-          h.Check(false, std::string(box) + " offers nothing to choose");
-        else
-          h.Choose_Row(box, 0);
-      }
-      First_Entries(h, "Set_Pak_F", "CB_FG_Size", 0, 3);
-    }, "02-spec-gaskets");
-    New_Set(h, "CB_Sonota", "Set_Sonota_F", "標準", [&] {
-      const char* values[] = {"1500", "100", "7.85", "0"};
-      for (int i = 0; i <= 3; ++i) h.Type_Into("Set_Sonota_F.TB_Size(" + std::to_string(i) + ")", values[i]);
-      First_Entries(h, "Set_Sonota_F", "CB_Size", 0, 4);
-    }, "02-spec-other");
-    New_Set(h, "CB_Main", "Set_Main_F", "標準仕様", [&] {
-      for (const char* box : {"CB_Ita_Thick", "CB_Kouhou", "CB_Ho", "CB_Angle", "CB_Haze"}) {
-        const std::string name = std::string("Set_Main_F.") + box;
-        if (h.List_Rows(name).empty())
-          h.Check(false, name + " offers nothing to choose");
-        else
-          h.Choose_Row(name, 0);
-      }
-    }, "02-spec-set");
-    h.Click("Set_Start_F.CB_Cancel");
-  });
+  h.Step("02-specification", [&] { Make_Specification(h); });
 
-  h.Step("03-job", [&] {
-    h.Click("Start_F.CB_Bukken");
-    QWidget* form = h.Find("Set_Bukken_F");
-    h.Settle();
-    h.Type_Into("Set_Bukken_F.TB_BNum", "A-001");
-    h.Type_Into("Set_Bukken_F.CBox_Place", "第一工場増築工事");
-    for (const char* list : {"CB_Siyo(0)", "CB_Siyo(1)", "CB_AirType", "CB_Lib", "CB_Angle_Color", "CB_Tepp_Zai",
-                             "CB_Angle_Zai", "CB_Pak", "CB_Syo_Zai", "CB_Siel_Zai"}) {
-      const std::string name = std::string("Set_Bukken_F.") + list;
-      QWidget* w = h.Find(name, 3);
-      const int index = On_Gui([&] { return qobject_cast<QComboBox*>(w) ? qobject_cast<QComboBox*>(w)->currentIndex() : -2; });
-      if (index >= 0) continue;
-      if (h.List_Rows(name).empty()) {
-        h.Check(false, name + " offers nothing to choose");
-        continue;
-      }
-      h.Choose_Row(name, 0);
-    }
-    h.Shot(form, "03-job-header.png");
-    h.Dump("03-job-header.txt");
-    h.Click("Set_Bukken_F.CB_Input");
-    h.Clear_Unexpected_Boxes();
-    h.Check(h.Find_Now("Set_Bukken_F") == nullptr, "the job header form closes on 登録");
-    h.See("site", h.Text_Of("Start_F.L_BName"));
-    h.Shot(menu, "03-main-menu-with-job.png");
-  });
+  h.Step("03-job", [&] { Make_Job(h, menu); });
 
   bool entry_open = false;
   for (int n = 0; n < 3; ++n) {
@@ -354,7 +390,7 @@ void Walk_Mrx6(Hands& h) {
       entry_open = true;
       Enter_Item(h, item);
     });
-    h.Step("05-develop-" + item.key, [&] { Develop_Item(h, item); });
+    h.Step("05-develop-" + item.key, [&] { Develop_Item(h, item.key); });
     // The 3D button with the box on the form (before 登録 empties it): Glimmark starts and shows it.
     if (n == 2)
       h.Step("06-view3d", [&] {
@@ -363,29 +399,13 @@ void Walk_Mrx6(Hands& h) {
         if (!Wait_File(out + "/glimmark.log", "\"kind\":\"start\"", 20)) throw Stuck("Glimmark was not started");
         if (!Wait_File(out + "/glimmark.log", "\"kind\":\"done\"", 60)) throw Stuck("Glimmark never showed the item");
       });
-    h.Step("05-register-" + item.key, [&] { Register_Item(h, item); });
+    h.Step("05-register-" + item.key, [&] { Register_Item(h, item.key, "登録しますか?"); });
   }
 
   if (entry_open && h.Find_Now("Input_F")) h.Step("06-close-entry", [&] { h.Click("Input_F.CB_Cancel"); });
 
-  const bool transferred = h.Step("07-transfer", [&] {
-    h.Click("Start_F.CB_Purazuma");
-    QWidget* form = h.Find("SelectNest_F", 20);
-    h.Settle();
-    for (const auto& row : h.List_Rows("SelectNest_F.List_Data")) h.See("row", row);
-    h.Shot(form, "07-transfer.png");
-    h.Dump("07-transfer.txt");
-    h.Click("SelectNest_F.CB_Send");
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot_Screen("07-after-transfer.png");
-    if (!Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 30)) throw Stuck("Ruza did not start");
-  });
-
-  h.Step("08-ruza-finished", [&] {
-    if (!transferred && !Wait_File(out + "/ruza.log", "\"kind\":\"start\"", 5)) throw Stuck("Ruza was not started");
-    if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
-  });
+  const bool transferred = h.Step("07-transfer", [&] { Transfer_To_Ruza(h); });
+  h.Step("08-ruza-finished", [&] { Wait_For_Ruza(h, transferred); });
 
   h.Step("09-report", [&] {
     if (h.Find_Now("SelectNest_F")) h.Click("SelectNest_F.CB_Exit");

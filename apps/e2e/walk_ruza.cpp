@@ -2,7 +2,12 @@
 // sheets drawn, the NC programs and the sheet DXF written.
 #include <QApplication>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/e2e/walk_hands.h"
@@ -92,7 +97,8 @@ void Walk_Ruza(Hands& h) {
 
   // The sheets go out as DXF before the NC programs: a sheet made into NC is not written as DXF.
   h.Step("08-dxf", [&] {
-    h.Menu_Pick(main, "DXF出力");
+    const char* language = std::getenv("HELMCAM_LANG");
+    h.Menu_Pick(main, language && std::string(language) == "en" ? "Write DXF" : "DXF出力");
     Answer(h, "dxf");
     h.Shot(main, "08-dxf.png");
   });
@@ -102,6 +108,43 @@ void Walk_Ruza(Hands& h) {
     h.Key(main, Qt::Key_F7);
     Answer(h, "nc");
     h.Shot(main, "08-nc.png");
+  });
+
+  // The NC programs on screen (ツール → NCデータ表示): the viewer's menu and tool bar, and its picture in
+  // its box.
+  h.Step("08-nc-viewer", [&] {
+    const char* language = std::getenv("HELMCAM_LANG");
+    h.Menu_Pick(main, language && std::string(language) == "en" ? "Show NC data" : "NCデータ表示");
+    Answer(h, "nc-viewer");
+    QWidget* picture = nullptr;
+    if (!h.Wait_For(
+            [&] {
+              for (QWidget* w : QApplication::allWidgets())
+                if (w->objectName().endsWith(".PaintBox_Center") && w->isVisible()) picture = w;
+              return picture != nullptr;
+            },
+            20))
+      throw Stuck("waited 20 s for the NC viewer's picture");
+    QWidget* viewer = On_Gui([&] { return picture->window(); });
+    h.Shot(viewer, "08-nc-viewer.png");
+    h.Dump("08-nc-viewer.txt");
+    const auto [menu_items, tool_buttons] = On_Gui([&] {
+      int items = 0, buttons = 0;
+      if (auto* bar = viewer->findChild<QMenuBar*>())
+        for (QAction* top : bar->actions())
+          if (top->menu()) items += static_cast<int>(top->menu()->actions().size());
+      for (QToolBar* tools : viewer->findChildren<QToolBar*>()) buttons += static_cast<int>(tools->actions().size());
+      return std::pair<int, int>(items, buttons);
+    });
+    h.See("nc-viewer/menu_items", std::to_string(menu_items));
+    h.See("nc-viewer/tool_buttons", std::to_string(tool_buttons));
+    const auto [shown, box] = On_Gui([&] {
+      return std::pair<QSize, QSize>(picture->size(), picture->parentWidget() ? picture->parentWidget()->size() : QSize());
+    });
+    h.See("nc-viewer/picture", std::to_string(shown.width()) + "x" + std::to_string(shown.height()) + " in " +
+                                   std::to_string(box.width()) + "x" + std::to_string(box.height()));
+    Post([viewer] { viewer->close(); });
+    Answer(h, "nc-viewer-close");
   });
 
   h.Step("08-ruza-close", [&] {

@@ -6,6 +6,9 @@ namespace walk {
 class Hands;
 
 void Walk_Mrx6(Hands& hands);
+// The English shop (SHOP_WALK_SCRIPT=en): round fittings, a block, an opening, a CAD-link import and the
+// files a shop sends on.
+void Walk_Mrx6_En(Hands& hands);
 void Walk_Ruza(Hands& hands);
 void Walk_Glimmark(Hands& hands);
 

@@ -1,0 +1,41 @@
+// What both of MRX6's walks do alike: the screens a new shop goes through before its first item, and the
+// waits on the programs MRX6 starts.
+#pragma once
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace walk {
+
+class Hands;
+
+void Agree_Licence(Hands& h);
+void Make_Specification(Hands& h);
+void Make_Job(Hands& h, QWidget* menu);
+void Transfer_To_Ruza(Hands& h);
+void Wait_For_Ruza(Hands& h, bool transferred);
+
+// The widget with the keyboard's focus, by the name of it or of its nearest named parent.
+std::string Focus_Name();
+// "Form.Control(3)" -> 3, or -1.
+int Index_Of(const std::string& name);
+// Whether the file comes to hold the text within `seconds`.
+bool Wait_File(const std::string& path, const std::string& text, double seconds);
+// Waits for a started program's walk to write its end; a program that has ended without it (a crash, or
+// a close its walk did not see) is not waited for.
+bool Wait_Walk_End(const std::string& log, double seconds);
+// Closes an editor with its 戻る.
+void Close_Editor(Hands& h, const std::string& form);
+// A new set in one of the 仕様 editors: its name, the values, 仕様追加; the list then names it.
+void New_Set(Hands& h, const std::string& menu_button, const std::string& form, const std::string& name,
+             const std::function<void()>& values, const std::string& shot);
+// Each of the combo boxes gets its first entry (the shop takes the first of each list).
+void First_Entries(Hands& h, const std::string& form, const std::string& control, int from, int to);
+
+// 登録 of the item on the entry form: the question asked, answered with its first button (yes).
+void Register_Item(Hands& h, const std::string& key, const std::string& question);
+// 展開図 of the item on the entry form: the plates, the trace and the areas as the window shows them.
+void Develop_Item(Hands& h, const std::string& key);
+
+}  // namespace walk
