@@ -40,13 +40,7 @@ bool ShownOnScreen(vb::Form& form) {
 QRect OnScreen(QWidget* w) { return w->isWindow() ? w->frameGeometry() : QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
 TEST(FirstStartPlacesScreenTest, TheSettingsDialogsAndThePropertyWindowStandInView) {
-  Reset_All_State();
-  const fs::path home = vb::testing::FreshTestFolder() / "home";
-  fs::create_directories(home / "NESTData" / "1");
-  setenv("HELMCAM_HOME", home.c_str(), 1);
-  unsetenv("HELMCAM_HEADLESS");
-  std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
-  Install_Ruza();
+  Fresh_Ruza_Home();
   vb::testing::TestApp();
   const QRect screen(0, 0, 1600, 900);
   ASSERT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(screen));
