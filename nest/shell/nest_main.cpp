@@ -314,6 +314,9 @@ void TfrmNestMain::StartupIdle() {
   if (Ruza_Seams.Read_Hand_Over) Ruza_Seams.Read_Hand_Over(HandOverPath, HandOverFolder);
   if (MainSetting->Record().Flag(main_offset::SetupRequest)) {
     Call(Ruza_Seams.Show_First_Start_Dialogs);
+    // A later start may have asked this one to close while the dialogs stood open: the window is gone
+    // with its settings, and nothing of the start is left to do.
+    if (destroyed_ || !MainSetting) return;
     MainSetting->Record().SetByte(main_offset::SetupRequest, 0);
   }
   MainSetting->Record().SetByte(main_offset::ShapeInfoChecked, 0);

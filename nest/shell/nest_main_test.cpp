@@ -176,6 +176,18 @@ TEST_F(NestMainTest, AMissingLanguageFileIsWarnedOfOnlyWhereRuzaRanBefore) {
   }
 }
 
+// A later start asks this one to close while the first-start dialogs stand open: the window closes with
+// its settings written, and the start-up stops there.
+TEST_F(NestMainTest, ClosedWhileTheFirstStartDialogsStandOpen) {
+  Ruza_Seams.Show_First_Start_Dialogs = [] { vb::Unload(*frmNestMain); };
+  dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
+  TfrmNestMain& main = *frmNestMain;
+  main.StartupIdle();
+  EXPECT_TRUE(main.Destroyed());
+  EXPECT_EQ(MainSetting, nullptr);
+  EXPECT_TRUE(fs::exists(Ruza("MainSetting.ini")));
+}
+
 // A later start reads back what the first one wrote: no question, the same layout.
 TEST_F(NestMainTest, ASecondStartReadsTheFilesBack) {
   dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
