@@ -50,13 +50,7 @@ TEST(RuzaAllFormsScreenTest, EveryFormOpensAtItsSizeWithEveryControlInView) {
   const char* source = std::getenv("HELMCAM_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
   const std::set<std::string> declared = vb::testing::DeclaredForms(source, {"nest"});
-  Reset_All_State();
-  const fs::path home = vb::testing::FreshTestFolder() / "home";
-  fs::create_directories(home / "NESTData" / "1");
-  setenv("HELMCAM_HOME", home.c_str(), 1);
-  unsetenv("HELMCAM_HEADLESS");
-  std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
-  Install_Ruza();  // as main() does before the start-up
+  Fresh_Ruza_Home();  // with Ruza's install, as main() does before the start-up
   Run_Ruza_And_Look([&](TfrmNestMain&, QWidget* window) {
     vb::testing::OpenEveryForm(*Ruza_Screen_Host(), declared, {{}, Excused, {"frmNestMain"}});
     window->close();

@@ -48,14 +48,8 @@ namespace fs = std::filesystem;
 class RuzaLanguageScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    // As main() does before the start.
-    Install_Ruza();
-    home_ = vb::testing::FreshTestFolder() / "home";
-    fs::create_directories(home_ / "NESTData" / "1");
-    std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
-    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
-    ::unsetenv("HELMCAM_HEADLESS");
+    // Ruza's install as main() does before the start.
+    home_ = Fresh_Ruza_Home();
     // The desktop in English: no setting of the suite's own, an English locale.
     for (const char* name : {"HELMCAM_LANG", "LC_ALL", "LC_MESSAGES", "LANG"}) {
       const char* v = std::getenv(name);

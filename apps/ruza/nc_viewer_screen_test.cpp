@@ -201,13 +201,7 @@ TEST_F(NCViewerScreenTest, TheViewerFromTheToolsMenuStepsTheLastProgramThroughIt
 class NCViewerEnglishScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset_All_State();
-    Install_Ruza();
-    home_ = vb::testing::FreshTestFolder() / "home";
-    fs::create_directories(home_ / "NESTData" / "1");
-    std::ofstream(home_ / "NestPath.dat", std::ios::binary) << (home_ / "NESTData" / "1").string() << "\r\n";
-    ::setenv("HELMCAM_HOME", home_.c_str(), 1);
-    ::unsetenv("HELMCAM_HEADLESS");
+    Fresh_Ruza_Home();
     const char* lang = std::getenv("HELMCAM_LANG");
     saved_lang_ = lang ? std::optional<std::string>(lang) : std::nullopt;
     ::setenv("HELMCAM_LANG", "en", 1);
@@ -220,7 +214,6 @@ class NCViewerEnglishScreenTest : public ::testing::Test {
     }
     Reset_All_State();
   }
-  fs::path home_;
   std::optional<std::string> saved_lang_;
 };
 

@@ -99,8 +99,8 @@ class RuzaProcessTest : public ::testing::Test {
   std::vector<Ruza> started_;
 };
 
-// A first start in an empty home folder: the three folders are made, the language file is reported
-// missing (a warning), the default layout file is written and read, the settings were defaulted (the
+// A first start in an empty home folder: the three folders are made, the language file that this run
+// writes at its close is not reported missing, the default layout file is written and read, the settings were defaulted (the
 // question is asked), NestPath.dat is missing (an error line naming it), and the fallback, the suite's own
 // folder, is the home folder, which exists. The program's parameters are logged as boot commands after
 // that.
@@ -112,7 +112,6 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
   const std::string h = home_.string();
   const std::vector<std::string> lines = {
       "BOX 確認: 設定が初期化されました。設定しますか？",
-      "LOG 4 ファイルが見つかりませんでした。( " + h + "/Ruza/Ruza.lng )",
       "LOG 2 ファイルを読み込みました。(File load )( " + h + "/Ruza/Ruza.ini )",
       "LOG 5 ファイルが見つかりませんでした。( " + h + "/NestPath.dat )",
       "LOG 2 フォルダーを設定しました。( " + h + " )",
@@ -120,6 +119,7 @@ TEST_F(RuzaProcessTest, AFreshHomeFolder) {
       "RUNNING",
   };
   std::size_t at = 0;
+  EXPECT_FALSE(Has(out, "/Ruza/Ruza.lng )")) << out;
   for (const std::string& line : lines) {
     const std::size_t found = out.find(line, at);
     ASSERT_NE(found, std::string::npos) << line << "\n" << out;
@@ -144,7 +144,8 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   }
   EXPECT_FALSE(fs::exists(ruza / "MachinSetting00.ini"));
   EXPECT_EQ(fs::file_size(ruza / "LaserSetting.dat"), 4610u);
-  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40);
+  // One byte less again: the general settings open at 328, in view, where the original's stood at 1529.
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40 - 1);
   EXPECT_EQ(Slurp(ruza / "Ruza.mdb").substr(0, 16), std::string("SQLite format 3\0", 16));
 
   const vb::IniFile language = vb::IniFile::Load(ruza / "Ruza.lng", vb::TextEncoding::CP932);
@@ -183,7 +184,8 @@ TEST_F(RuzaProcessTest, AFirstStartWritesRuzasFilesAndASecondReadsThemBack) {
   EXPECT_FALSE(Has(out, "設定が初期化されました。")) << out;
   Close(second);
   EXPECT_EQ(Slurp(ruza / "MainSetting.ini"), settings);
-  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40);
+  // One byte less again: the general settings open at 328, in view, where the original's stood at 1529.
+  EXPECT_EQ(fs::file_size(ruza / "Ruza.ini"), 3471u - 2 * 89 + 2 * 40 - 1);
 }
 
 // NestPath.dat: empty names no folder (no line, nothing read); a path without a line break is the

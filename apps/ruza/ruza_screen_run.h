@@ -8,18 +8,38 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "apps/ruza/ruza_on_screen.h"
 #include "nest/shell/nest_main.h"
+#include "nest/windows/windows_install.h"
+#include "nest/windows/windows_state_reset.h"
+#include "platform/files/test_folder.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/qt_test_support.h"
 
 namespace nest {
 
 inline vb::QtFormsHost* Ruza_Screen_Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
+
+// A home folder where Ruza never ran, for a screen test: every state reset, Ruza's own install as main()
+// runs it, the windows on screen, and NestPath.dat naming an empty hand-over folder (NESTData/1). Returns
+// the home folder.
+inline std::filesystem::path Fresh_Ruza_Home() {
+  Reset_All_State();
+  Install_Ruza();
+  const std::filesystem::path home = vb::testing::FreshTestFolder() / "home";
+  std::filesystem::create_directories(home / "NESTData" / "1");
+  std::ofstream(home / "NestPath.dat", std::ios::binary) << (home / "NESTData" / "1").string() << "\r\n";
+  setenv("HELMCAM_HOME", home.c_str(), 1);
+  unsetenv("HELMCAM_HEADLESS");
+  return home;
+}
 
 // Ruza's main window stands on screen, its start-up done.
 inline bool Ruza_Main_On_Screen() {

@@ -116,6 +116,13 @@ bool LoadDock(const DockTarget& t) {
       DockInto(*t.dockable, kLayoutDockPanel);
       t.visible = visible;
       DockInto(*t.dockable, site);
+      // A dock site of the main window takes the window in.
+      if (NestMainWindow->HasControl(site)) {
+        vb::Control& named = NestMainWindow->Control(site);
+        auto* into = dynamic_cast<vb::DockSite*>(&named);
+        auto* docking = dynamic_cast<vb::Dockable*>(&named);
+        if (into != nullptr && docking != nullptr && docking->Dock.IsDockSite) t.dockable->ManualDock(*into);
+      }
     }
   }
   t.width = Twips(ReadLayoutInteger(s, "Width", Pixels(t.width)));
@@ -569,7 +576,7 @@ StringGridColumn0=120
 StringGridColumn1=120
 
 [frm全体設定]
-Left=1529
+Left=328
 Top=134
 Width=777
 Height=748

@@ -60,6 +60,9 @@ TEST_F(LayoutFileTest, TheDefaultFileHoldsTheDefaultSectionsInOrder) {
   EXPECT_EQ(ReadLayoutString("MyPanel", "DockSiteData", "").substr(0, 8), "444F434B");  // "DOCK"
   EXPECT_EQ(ReadLayoutStream("MyPanel", "DockSiteData"), kDefaultMyPanelDockData);
   EXPECT_EQ(ReadLayoutInteger("frmNCDataView", "Left", 0), -8);
+  // The general settings open beside the machine settings, wholly on a screen of 1600 x 900 pixels.
+  EXPECT_EQ(ReadLayoutInteger("frm全体設定", "Left", 0), 328);
+  EXPECT_EQ(ReadLayoutInteger("frm全体設定", "Top", 0), 134);
   EXPECT_EQ(ReadLayoutInteger("frm機械設定", "CategoryPanel_ＮＣデータ", 1), 0);
   EXPECT_EQ(LoadListViewColumnWidths("frmDuctPartsList", "ListView", 7),
             (std::vector<int32_t>{47, 80, 47, 36, 37, 46, 50}));  // a seventh column has no key: 50

@@ -232,7 +232,9 @@ void TfrmNestMain::FormCreate() {
 
   // The language file of the suite's language: deleted on request, then opened; a missing Japanese file
   // leaves the built-in texts and is written at exit, a missing English one is first written from the
-  // built-in English texts.
+  // built-in English texts. Where Ruza has never run (no layout file yet) the Japanese file is not there
+  // to be missed: this run writes it, and the shop is not warned of it.
+  const bool never_run_here = !vb::File_Exists(NestFolder / "Ruza.ini");
   const std::filesystem::path language = LanguageFileOf(NestFolder, vb::UiLanguage() == vb::Ui_Language::English);
   if (!KeepLanguageFile && vb::File_Exists(language)) {
     std::error_code ec;
@@ -241,7 +243,7 @@ void TfrmNestMain::FormCreate() {
   }
   if (OpenSuiteLanguageFile(NestFolder) == 0) {
     LogWord(157, language.string());
-  } else {
+  } else if (!never_run_here) {
     WarningWord(156, language.string());
   }
   // The log's headings never come from the language file; in English they are the English words.
@@ -312,6 +314,9 @@ void TfrmNestMain::StartupIdle() {
   if (Ruza_Seams.Read_Hand_Over) Ruza_Seams.Read_Hand_Over(HandOverPath, HandOverFolder);
   if (MainSetting->Record().Flag(main_offset::SetupRequest)) {
     Call(Ruza_Seams.Show_First_Start_Dialogs);
+    // A later start may have asked this one to close while the dialogs stood open: the window is gone
+    // with its settings, and nothing of the start is left to do.
+    if (destroyed_ || !MainSetting) return;
     MainSetting->Record().SetByte(main_offset::SetupRequest, 0);
   }
   MainSetting->Record().SetByte(main_offset::ShapeInfoChecked, 0);

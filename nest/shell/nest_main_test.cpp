@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "nest/shell/layout_file.h"
 #include "nest/shell/machine_setting.h"
 #include "nest/shell/main_setting.h"
 #include "nest/shell/name_tables.h"
@@ -149,6 +150,42 @@ TEST_F(NestMainTest, CancelledSettingsQuestionAndACleanClose) {
   EXPECT_EQ(language.Get("frmNestMain", "Caption"), "Ruza");
   EXPECT_EQ(language.Get("Message", "158"), "設定が初期化されました。");
   EXPECT_FALSE(language.HasKey("frmNestMain", "ListView_Log"));
+}
+
+// No language file yet: where Ruza never ran (no layout file either) that is how a home starts, and the
+// log tells of nothing missing; where Ruza ran before, the lost file is a warning.
+TEST_F(NestMainTest, AMissingLanguageFileIsWarnedOfOnlyWhereRuzaRanBefore) {
+  for (const bool ran_before : {false, true}) {
+    SCOPED_TRACE(ran_before);
+    vb::Forms::Reset();
+    Reset_Nest_Shell_State();
+    fs::remove_all(home_ / "Ruza");
+    fs::create_directories(home_ / "Ruza");
+    if (ran_before) WriteDefaultLayoutFile(Ruza("Ruza.ini"));
+    dialogs.Answer(vb::vbCancel, "設定が初期化されました。設定しますか？", "確認");
+    TfrmNestMain& main = *frmNestMain;
+    const std::vector<std::string> log = LogCaptions();
+    ASSERT_FALSE(log.empty());
+    const std::string missing = "ファイルが見つかりませんでした。( " + Ruza("Ruza.lng").string() + " )";
+    EXPECT_EQ(log.front() == missing, ran_before);
+    EXPECT_EQ(log[ran_before ? 1 : 0], "ファイルを読み込みました。(File load )( " + Ruza("Ruza.ini").string() + " )");
+    // Either way the file is written at the close.
+    main.StartupIdle();
+    vb::Unload(main);
+    EXPECT_TRUE(fs::exists(Ruza("Ruza.lng")));
+  }
+}
+
+// A later start asks this one to close while the first-start dialogs stand open: the window closes with
+// its settings written, and the start-up stops there.
+TEST_F(NestMainTest, ClosedWhileTheFirstStartDialogsStandOpen) {
+  Ruza_Seams.Show_First_Start_Dialogs = [] { vb::Unload(*frmNestMain); };
+  dialogs.Answer(vb::vbOK, "設定が初期化されました。設定しますか？", "確認");
+  TfrmNestMain& main = *frmNestMain;
+  main.StartupIdle();
+  EXPECT_TRUE(main.Destroyed());
+  EXPECT_EQ(MainSetting, nullptr);
+  EXPECT_TRUE(fs::exists(Ruza("MainSetting.ini")));
 }
 
 // A later start reads back what the first one wrote: no question, the same layout.

@@ -106,23 +106,28 @@ TEST_F(NCViewerTest, OpeningAPictureLoadsTheProgramBesideItAndStepsItToItsEnd) {
   for (vb::Action* a : {&f.Action_NC実行_１行, &f.Action_NC実行_１部品, &f.Action_NC実行_最後まで, &f.Action_NC実行_最初から}) {
     EXPECT_TRUE(a->Enabled);
   }
-  f.Action_NC実行_１行.Run();
+  // Stepped from the menu bar and the tool bar as a user steps it.
+  f.Menu_NC実行_１行.UserClick();
   EXPECT_EQ(std::string(f.Edit_現在位置X.Text), "10.00");
   EXPECT_EQ(std::string(f.Edit_切断トーチ.Text), "Down");
   EXPECT_TRUE(f.Action_NC実行_１行.Enabled);
-  f.Action_NC実行_１行.Run();  // the second line is the last
+  f.ToolButton_１行.UserClick();  // the second line is the last
   EXPECT_EQ(std::string(f.Edit_現在位置X.Text), "20.00");
   EXPECT_FALSE(f.Action_NC実行_１行.Enabled);
   EXPECT_FALSE(f.Action_NC実行_１部品.Enabled);
   EXPECT_FALSE(f.Action_NC実行_最後まで.Enabled);
   EXPECT_TRUE(f.Action_NC実行_最初から.Enabled);
 
-  f.Action_NC実行_最初から.Run();
+  f.Menu_NC実行_最初から.UserClick();
   EXPECT_EQ(std::string(f.Edit_現在位置X.Text), " 0.00");
   EXPECT_EQ(std::string(f.Edit_切断トーチ.Text), "Up");
-  f.Action_NC実行_最後まで.Run();
+  f.ToolButton_最後まで.UserClick();
   EXPECT_EQ(std::string(f.Edit_現在位置X.Text), "20.00");
   EXPECT_FALSE(f.Action_NC実行_最後まで.Enabled);
+  // Ended, the bars' run items are disabled with their actions.
+  EXPECT_FALSE(f.Menu_NC実行_１部品.ShownEnabled());
+  EXPECT_FALSE(f.ToolButton_１部品.ShownEnabled());
+  EXPECT_TRUE(f.ToolButton_最初から.ShownEnabled());
 }
 
 TEST_F(NCViewerTest, APictureWithoutItsProgramKeepsTheWriterThatWasLoaded) {
