@@ -574,6 +574,12 @@ View_Box View_Drawn_Box(const vb::Picture& pic) {
 }  // namespace
 
 void Tenkai_Byouga_Fit() {
+  // A run with the window closed (the area of an item being registered) draws once, in the unit of the
+  // last fit: the window's opening runs the development again and fits it then.
+  if (!vb::Forms::IsLoaded("Purazuma_F") || !Purazuma_F->Visible) {
+    Tenkai_Byouga();
+    return;
+  }
   vb::PictureBox& pic = Purazuma_F->Pic1;
   // Drawn first in twips, the part's extent at the run's scale is known: the picture's unit then becomes
   // what takes that extent, with the margin of 200·s the base line and the first piece keep, edge to edge
