@@ -415,7 +415,12 @@ void CSV_Select_Form::物件ID_保存(int16_t& flag) {
 
 bool CSV_Select_Form::Output() {
   std::vector<std::string> lines = {CSV_Header_Line(sheet_ ? CSV_Sheet_List : CSV_Ita_List)};
-  std::vector<std::string> left_out;
+  // Items left out of the file, each once: by its number and its id, since pieces of one block share a
+  // number and a left-out piece must not stand for the written ones.
+  std::vector<std::string> no_sizes, no_names;
+  const auto item_name = [](double key, const std::string& nbr1, const std::string& nbr2) {
+    return nbr1 + "-" + nbr2 + " (入力ID " + vb::CStr(key) + ")";
+  };
   try {
     for (const double id : Select_BukkenIDs) {
       if (id == 0) break;
@@ -437,20 +442,25 @@ bool CSV_Select_Form::Output() {
       db::Recordset rs;
       rs.Open(Data_Con, Item_Query, {id});
       for (; !rs.Eof(); rs.MoveNext()) {
-        items[rs[1].AsDouble(0)] = Read_Row(rs);
-        order.push_back(rs[1].AsDouble(0));
+        // An item the joins give twice is written once.
+        if (items.emplace(rs[1].AsDouble(0), Read_Row(rs)).second) order.push_back(rs[1].AsDouble(0));
       }
       rs.Close();
       rs.Open(Data_Con, Size_Query, {id});
       for (; !rs.Eof(); rs.MoveNext()) sizes[rs[1].AsDouble(0)] = Read_Row(rs);
       rs.Close();
+      // An item whose row lacks a name of the lists or its area is missing from the item query; one
+      // without its size or end row from the size query.
       for (const auto& [key, size] : sizes)
-        if (!items.count(key)) left_out.push_back(Plain(At(size, 2)) + "-" + Plain(At(size, 3)));
+        if (!items.count(key)) no_names.push_back(item_name(key, Plain(At(size, 2)), Plain(At(size, 3))));
       for (const double key : order) {
         const Row& item = items[key];
         const auto s = sizes.find(key);
         if (s == sizes.end()) {
-          left_out.push_back("入力ID " + vb::CStr(key));
+          const auto text = [key](const char* column) {
+            return Plain(Data_Con.Scalar(std::string("SELECT ") + column + " FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {key}));
+          };
+          no_sizes.push_back(item_name(key, text("単品番号1"), text("単品番号2")));
           continue;
         }
         const Row& size = s->second;
@@ -475,12 +485,16 @@ bool CSV_Select_Form::Output() {
                "CSV出力エラー");
     return false;
   }
-  if (!left_out.empty()) {
-    std::string names;
-    for (const std::string& n : left_out) names += "\r" + n;
-    vb::MsgBox("次の項目はサイズ・接続口のデータがそろわないため出力しませんでした。" + names, vb::vbOKOnly,
-               "CSV出力注意");
-  }
+  std::string told;
+  const auto tell = [&told](const char* why, const std::vector<std::string>& names) {
+    if (names.empty()) return;
+    if (!told.empty()) told += "\r\r";
+    told += why;
+    for (const std::string& n : names) told += "\r" + n;
+  };
+  tell("次の項目はサイズ・接続口のデータがそろわないため出力しませんでした。", no_sizes);
+  tell("次の項目は仕様の名称・㎡数のデータがそろわないため出力しませんでした。", no_names);
+  if (!told.empty()) vb::MsgBox(told, vb::vbOKOnly, "CSV出力注意");
   return true;
 }
 

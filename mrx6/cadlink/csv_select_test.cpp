@@ -168,11 +168,37 @@ TEST_F(CSVSelectTest, AnItemWithoutItsSizeRowIsLeftOutAndNamed) {
   CSV_Main_F->CB_Select.UserClick();
   CSV_Select_Form& f = *Select_CSV_Ita_F;
   f.List_Data.SetSelected(1, true);
-  dialogs.Answer(vb::vbOK, "次の項目はサイズ・接続口のデータがそろわないため出力しませんでした。\r入力ID " + vb::CStr(lost),
+  dialogs.Answer(vb::vbOK,
+                 "次の項目はサイズ・接続口のデータがそろわないため出力しませんでした。\rSB-1 (入力ID " + vb::CStr(lost) + ")",
                  "CSV出力注意");
   dialogs.Answer(vb::vbOK, "CSV出力終了しました。", "確認");
   f.CB_Select.UserClick();
   EXPECT_EQ(File("CSVIta.csv"), vb::ToCP932("単品番号1,W1\r\nSA,500\r\nSC,700\r\n"));
+}
+
+// Three pieces of one number, as a block's pieces are: one without its area row, one without its size
+// row, one whole. The file holds the whole one; the message names the other two, each once, by number
+// and id under the reason it was left out, so what it names is not what the file holds.
+TEST_F(CSVSelectTest, PiecesOfOneNumberLeftOutAreNamedByTheirIds) {
+  const double no_area = Item(job1, "SA", 500, false);
+  const double whole = Item(job1, "SA", 600, false);
+  const double no_size = Item(job1, "SA", 700, false);
+  for (double id : {no_area, whole, no_size}) Data_Con.Execute("UPDATE Data_角_単体設定 SET 単品番号2 = '4' WHERE 入力ＩＤ = ?", {id});
+  Data_Con.Execute("DELETE FROM Data_角_㎡数 WHERE 入力ＩＤ = ?", {no_area});
+  Data_Con.Execute("DELETE FROM Data_角_接続口 WHERE 入力ＩＤ = ?", {no_size});
+  Settings("CSV_Ita", {{"単品番号1", "サイズ", 2, true}, {"単品番号2", "サイズ", 3, true}, {"W1", "サイズ", 13, true}});
+  Start_F->CB_CSV.UserClick();
+  CSV_Main_F->CB_Select.UserClick();
+  CSV_Select_Form& f = *Select_CSV_Ita_F;
+  f.List_Data.SetSelected(1, true);
+  dialogs.Answer(vb::vbOK,
+                 "次の項目はサイズ・接続口のデータがそろわないため出力しませんでした。\rSA-4 (入力ID " + vb::CStr(no_size) +
+                     ")\r\r次の項目は仕様の名称・㎡数のデータがそろわないため出力しませんでした。\rSA-4 (入力ID " +
+                     vb::CStr(no_area) + ")",
+                 "CSV出力注意");
+  dialogs.Answer(vb::vbOK, "CSV出力終了しました。", "確認");
+  f.CB_Select.UserClick();
+  EXPECT_EQ(File("CSVIta.csv"), vb::ToCP932("単品番号1,単品番号2,W1\r\nSA,4,600\r\n"));
 }
 
 // The date boxes, the range check in both modes, the filter, ON/OFF then 選　択 refused.

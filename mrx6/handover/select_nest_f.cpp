@@ -178,14 +178,16 @@ SelectNest_F_Form::SelectNest_F_Form() {
     Label1[h.index].Move(h.left, 120, h.width, 255);
   }
   List_Data.MultiSelect = 1;
-  List_Data.Move(120, 420, 10200, 5340);
+  List_Data.Move(120, 420, 10200, 4740);
 
   Label2.Caption = "保存先フォルダ名";
-  Label2.Move(120, 5880, 1620, 255);
-  TB_SavePath.Move(1800, 5840, 3000, 315);
-  // Two lines: the folder an empty name saves into is named on the second (Form_Load).
+  Label2.Move(120, 5280, 1620, 255);
+  TB_SavePath.Move(1800, 5240, 3000, 315);
+  // Up to four lines: the folder an empty name saves into is named from the second on (Form_Load), a
+  // long one broken where the width runs out.
   Label3.Caption = "保存先フォルダ名が空白のときは　に保存されます";
-  Label3.Move(4920, 5840, 5400, 420);
+  Label3.WordWrap = true;
+  Label3.Move(4920, 5240, 5400, 1020);
 
   CB_NestVer.Move(120, 6300, 1800, 420);
   CB_DXFVer.Move(2040, 6300, 1800, 420);
@@ -433,7 +435,14 @@ void SelectNest_F_Form::Nest転送_チェック(int16_t& Flag) {
 
 std::string SelectNest_F_Form::Empty_Name_Folder_Text() {
   // The program folder, where 展開保存先_Make puts the files when no name is typed.
-  const std::string folder = vb::HomeFolder().string();
+  // A zero-width space between the folder's characters lets a long folder break across the label's
+  // lines wherever its width runs out (a folder name has no spaces to break at).
+  std::string folder;
+  for (const char c : vb::HomeFolder().string()) {
+    const bool continues = (static_cast<unsigned char>(c) & 0xC0) == 0x80;  // inside one UTF-8 character
+    if (!folder.empty() && !continues) folder += "\u200B";
+    folder += c;
+  }
   return UI_Language == "英語" ? "When blank, saved to\n" + folder
                               : "保存先フォルダ名が空白のときは\n" + folder + "　に保存されます";
 }

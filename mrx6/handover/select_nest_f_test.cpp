@@ -341,12 +341,18 @@ TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
   for (double id : ids) EXPECT_TRUE(Flag(id));
 }
 
+// A label's text as read, without the zero-width spaces that let a long folder break across lines.
+std::string Without_Break_Marks(std::string text) {
+  for (std::size_t at; (at = text.find("\u200B")) != std::string::npos;) text.erase(at, 3);
+  return text;
+}
+
 // The note beside the save-folder box names the folder that an empty name saves into, and the transfer
 // puts its files there.
 TEST_F(SelectNestTest, TheSaveFolderNoteNamesTheFolderAnEmptyNameSavesInto) {
   Open();
   SelectNest_F_Form& f = Form();
-  EXPECT_EQ(f.Label3.Caption.get(), "保存先フォルダ名が空白のときは\n" + home.string() + "　に保存されます");
+  EXPECT_EQ(Without_Break_Marks(f.Label3.Caption.get()), "保存先フォルダ名が空白のときは\n" + home.string() + "　に保存されます");
   ASSERT_EQ(f.TB_SavePath.Text.get(), "");
   f.CB_Send.UserClick();
   EXPECT_EQ(Nest_Folder, home.string());
@@ -366,7 +372,7 @@ TEST_F(SelectNestTest, EnglishCaptions) {
   EXPECT_TRUE(f.Label_Eng1[1].Visible);
   EXPECT_FALSE(f.Label4[1].Visible);
   EXPECT_EQ(f.Label1[3].Caption.get(), "W/φ");  // not in the English list: English of its own
-  EXPECT_EQ(f.Label3.Caption.get(), "When blank, saved to\n" + home.string());
+  EXPECT_EQ(Without_Break_Marks(f.Label3.Caption.get()), "When blank, saved to\n" + home.string());
 }
 
 }  // namespace

@@ -610,7 +610,7 @@ void Run_End() {
   if (!(Outline_List[0] > 0)) return;
   // The Ruza hand-over develops item after item with no one watching the development window: it is
   // drawn again when it is opened.
-  if (Handover_Running != -1) Tenkai_Byouga();
+  if (Handover_Running != -1) Tenkai_Byouga_Fit();
   if (Part_Count[0] >= 2) {
     BunNum_Visible = -1;
     SlectBun_Visible[2] = Part_Count[0] > 2 ? -1 : 0;

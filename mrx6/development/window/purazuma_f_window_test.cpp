@@ -593,5 +593,71 @@ TEST_F(Window_Test, UBoxBandButtonsStoreTheirKindAndRedevelop) {
   }
 }
 
+// Where the lines of the picture's drawing reach, in twips of the picture (each line as its unit drew it).
+struct Drawn_Box {
+  double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+  int lines = 0;
+};
+Drawn_Box Drawn_In_Twips(const vb::Picture& pic) {
+  Drawn_Box b;
+  for (const vb::DrawOp& op : pic.DisplayList()) {
+    if (std::holds_alternative<vb::ClsOp>(op.op)) b = {};
+    const auto* l = std::get_if<vb::LineOp>(&op.op);
+    if (l == nullptr) continue;
+    EXPECT_DOUBLE_EQ(op.frame.twips_per_x, op.frame.twips_per_y) << "a drawing keeps its proportions";
+    for (const auto& [x, y] : {std::pair{l->x1, l->y1}, std::pair{l->x2, l->y2}}) {
+      const double tx = (x - op.frame.left) * op.frame.twips_per_x, ty = (y - op.frame.top) * op.frame.twips_per_y;
+      b.left = std::min(b.left, tx), b.right = std::max(b.right, tx);
+      b.top = std::min(b.top, ty), b.bottom = std::max(b.bottom, ty);
+    }
+    ++b.lines;
+  }
+  return b;
+}
+
+// The development fills the picture whatever the part's size: a duct's four plates and a 1000 box's
+// six plates laid side by side both stand whole in the picture, 200·s (the scale the run set, in the
+// picture's unit) from its left edge, on a base line as far above its bottom, and reach the same margin
+// from its right or its top edge, whichever is the tighter. The zoom then enlarges in the unit the drawing took.
+TEST_F(Window_Test, TheDevelopmentFillsThePictureWhateverThePartsSize) {
+  struct Case {
+    const char* shape;
+    double w, h, l;
+    int16_t box_button;  // the six-plate kind of the box, -1 for the duct
+    int pieces;
+  };
+  const Case cases[] = {{"定尺", Shapes_W, Shapes_H, Shapes_L, -1, 4}, {"6面ﾎﾞｯｸｽ", 1000, 1000, 1000, 4, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shape);
+    Shape(c.shape);
+    Tenkai_Size = {};
+    Input_Size = {};
+    for (std::size_t slot : {0, 2}) Tenkai_Size[slot] = Input_Size[slot] = c.w;
+    for (std::size_t slot : {1, 3}) Tenkai_Size[slot] = Input_Size[slot] = c.h;
+    Tenkai_Size[Sym::L1] = Input_Size[Sym::L1] = c.l;
+    Purazuma_F_Form& w = Open();
+    if (c.box_button >= 0) w.CB_6Box[c.box_button].UserClick();
+    ASSERT_EQ(Pieces(), c.pieces);
+    const vb::PictureBox& pic = w.Pic1;
+    const double width = pic.PictureWidth(), height = pic.PictureHeight();
+    const double unit = width / pic.ScaleWidth();  // twips of one picture unit
+    EXPECT_DOUBLE_EQ(height / pic.ScaleHeight(), unit);
+    const double margin = 200 * View_Scale * unit;
+    const Drawn_Box b = Drawn_In_Twips(pic);
+    ASSERT_GT(b.lines, 0);
+    EXPECT_GE(b.left, margin - 1e-6);
+    EXPECT_LE(b.bottom, height) << "the flanges below the base line stay in the picture";
+    EXPECT_LE(b.right, width - margin + 1e-6);
+    EXPECT_GE(b.top, margin - 1e-6);
+    EXPECT_NEAR(std::min(width - margin - b.right, b.top - margin), 0, 1e-6) << "the drawing reaches the picture's edge";
+    // 拡大 draws larger in the same unit.
+    const double before = b.right - b.left;
+    w.CB_Zoom[0].UserClick();
+    EXPECT_DOUBLE_EQ(width / pic.ScaleWidth(), unit);
+    EXPECT_GT(Drawn_In_Twips(pic).right - Drawn_In_Twips(pic).left, before);
+    vb::Unload(Purazuma_F);
+  }
+}
+
 }  // namespace purazuma_window_test
 }  // namespace mrx6

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/numeric.h"
@@ -175,7 +176,7 @@ void Tenkai_View_Reset() {
   View_OffsetX = 0;
   View_OffsetY = 0;
   View_OriginX = 0;
-  View_OriginY = Purazuma_F->Pic1.Height - 200 * View_Scale;
+  View_OriginY = Purazuma_F->Pic1.ScaleHeight() - 200 * View_Scale;
 }
 
 void Tenkai_Scroll() {
@@ -183,7 +184,7 @@ void Tenkai_Scroll() {
   const double h = Purazuma_F->HScroll.Value;
   const double v = Purazuma_F->VScroll.Value;
   View_OffsetX = -(h / 10 * s * 250);
-  View_OriginY = Purazuma_F->Pic1.Height - 200 * s + v / 10 * s * 150;
+  View_OriginY = Purazuma_F->Pic1.ScaleHeight() - 200 * s + v / 10 * s * 150;
   Tenkai_Byouga();
 }
 
@@ -534,6 +535,70 @@ void Tenkai_Byouga() {
   }
   Tenkai_View_Reset();
   Area_Show();
+}
+
+namespace {
+
+// The box the picture's drawing covers since it was last cleared, in its own units.
+struct View_Box {
+  bool any = false;
+  double min_x = 0, max_x = 0, min_y = 0, max_y = 0;
+  void Add(double x, double y) {
+    if (!any) {
+      min_x = max_x = x;
+      min_y = max_y = y;
+      any = true;
+      return;
+    }
+    min_x = std::min(min_x, x), max_x = std::max(max_x, x);
+    min_y = std::min(min_y, y), max_y = std::max(max_y, y);
+  }
+};
+
+View_Box View_Drawn_Box(const vb::Picture& pic) {
+  View_Box box;
+  for (const vb::DrawOp& op : pic.DisplayList()) {
+    if (std::holds_alternative<vb::ClsOp>(op.op)) {
+      box = {};
+    } else if (const auto* l = std::get_if<vb::LineOp>(&op.op)) {
+      box.Add(l->x1, l->y1);
+      box.Add(l->x2, l->y2);
+    } else if (const auto* c = std::get_if<vb::CircleOp>(&op.op)) {
+      box.Add(c->x - c->radius, c->y - c->radius);
+      box.Add(c->x + c->radius, c->y + c->radius);
+    }
+  }
+  return box;
+}
+
+}  // namespace
+
+void Tenkai_Byouga_Fit() {
+  // A run with the window closed (the area of an item being registered) draws once, in the unit of the
+  // last fit: the window's opening runs the development again and fits it then.
+  if (!vb::Forms::IsLoaded("Purazuma_F") || !Purazuma_F->Visible) {
+    Tenkai_Byouga();
+    return;
+  }
+  vb::PictureBox& pic = Purazuma_F->Pic1;
+  // Drawn first in twips, the part's extent at the run's scale is known: the picture's unit then becomes
+  // what takes that extent, with the margin of 200·s the base line and the first piece keep, edge to edge
+  // of the picture in its tighter direction. The scale's proportions stay as the run set them; the zoom
+  // and the scroll bars work on in this unit until the next run.
+  pic.Scale();
+  Tenkai_View_Reset();
+  Tenkai_Byouga();
+  const View_Box box = View_Drawn_Box(pic);
+  const double width = pic.PictureWidth(), height = pic.PictureHeight();
+  if (!box.any || !(width > 0) || !(height > 0)) return;
+  const double margin = 200 * View_Scale;
+  const double need_x = box.max_x + margin;
+  const double need_y = pic.ScaleHeight() - box.min_y + margin;
+  const double k = std::max(need_x / width, need_y / height);
+  if (!(k > 0) || !std::isfinite(k)) return;
+  pic.Scale(0, 0, width * k, height * k);
+  Tenkai_View_Reset();
+  Tenkai_Byouga();
 }
 
 Purazuma_F_View::Purazuma_F_View() {

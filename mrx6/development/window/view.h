@@ -5,7 +5,8 @@
 // A point (x, y) of a piece, in millimetres, is drawn at (View_OriginX + x·s, View_OriginY − y·s) with
 // s = View_Scale: the development's y points up, the picture's down. The pieces of the part are laid out
 // by Tenkai_DrawMode, each piece's inner-shape, fold and rib runs drawn under its outline. Lengths of the
-// view state are picture units (twips of Purazuma_F's Pic1).
+// view state are picture units of Purazuma_F's Pic1: twips, or the unit a new development's drawing
+// chose to fit the picture (Tenkai_Byouga_Fit).
 //
 // The part shown is Tenkai_Bun_No (mrx6/entry/entry_seams.h), fold lines are drawn while
 // Tenkai_Line_Show (mrx6/shell/startup.h) is -1, the plate-area frame is shown while M2表示
@@ -44,7 +45,8 @@ extern std::array<int16_t, 4> Draw_Rows;
 // How far each piece 1-15 reaches left of and below its origin, in picture units (element 0 unused).
 using Piece_Extent_List = std::array<double, 16>;
 
-// Offsets 0, the origin at the picture's left edge and 200·s above its bottom.
+// Offsets 0, the origin at the picture's left edge and 200·s above its bottom (ScaleHeight, in the
+// picture's own unit).
 void Tenkai_View_Reset();
 // Offsets from the scroll bars' values, then a drawing.
 void Tenkai_Scroll();
@@ -56,6 +58,9 @@ void Tenkai_Zoom(int16_t direction);
 // then resets the view and shows the plate areas. An arc the arc-division bands cannot divide raises
 // Tenkai_Error.
 void Tenkai_Byouga();
+// The drawing of a new development: Tenkai_Byouga with Pic1's unit chosen so that the part at the run's
+// scale fills the picture, margins included, whatever its size and number of pieces.
+void Tenkai_Byouga_Fit();
 // One segment by (dx, dy) from the current point in the style of Line_Kind; the outline keeps the
 // extremes it reached.
 void Tenkai_Line(double& dx, double& dy);
