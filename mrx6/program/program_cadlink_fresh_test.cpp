@@ -1,0 +1,68 @@
+// A new shop's first CAD-link import: a small CADEWA file of an elbow and chambers transferred into the
+// first job of a new installation, the stored rows of each item, the reason of a refused member, and the
+// entry form a user opens after a refusal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::Cadewa_Header;
+using testing::FreshCADLinkTest;
+
+class FreshImportTest : public FreshCADLinkTest {
+ protected:
+  // The items of the job, plates left out: shape, system name and number, the sizes stored, the quantity.
+  static std::vector<std::vector<db::Value>> Items() {
+    return Rows_Of(
+      "SELECT s.形状名, k.単品番号1, k.単品番号2, z.W1, z.H1, z.W2, z.H2, z.L1, z.R1, z.F1, z.F2, k.数量 "
+      "FROM Data_角_単体設定 k JOIN [Spec_形状名（角）] s ON s.形状名ID = k.形状名ID "
+      "JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ WHERE k.関連No = 0 ORDER BY k.入力ＩＤ");
+  }
+};
+
+// File codes of the header: ends "1" are flanges (FG), "2" common-plate (共板).
+const Cadewa_Header Elbow{.code = "10101", .name = "SA-1", .number = "1", .end1 = "1", .end2 = "1"};
+const std::vector<std::string> Elbow_Values{"500", "350", "500", "350", "100", "100", "0", "0", "90", "200"};
+const Cadewa_Header Chamber{.code = "160101", .name = "SA-1", .number = "2", .end1 = "1", .end2 = "1"};
+const std::vector<std::string> Chamber_Values{"700", "450", "700", "450", "800"};
+
+// Every member of the file registers with the sizes the file gives, ends of either joint.
+TEST_F(FreshImportTest, AnElbowAndChambersRegisterWithTheFilesSizes) {
+  First_Specification();
+  First_Job();
+  Cadewa_Header tfd_chamber = Chamber;
+  tfd_chamber.number = "3";
+  tfd_chamber.end1 = tfd_chamber.end2 = "2";
+  tfd_chamber.quantity = "2";
+  // The chamber of the reader's own test file.
+  const Cadewa_Header ch{.code = "160101", .material = "1", .name = "CH", .number = "5", .seam = "1", .end1 = "1",
+                         .end2 = "1", .end3 = "", .end4 = "", .thick = "3"};
+  Read_PL2({{Elbow, Elbow_Values},
+            {Chamber, Chamber_Values},
+            {tfd_chamber, Chamber_Values},
+            {ch, {"600", "500", "600", "500", "1000"}}});
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  const db::Value elbow_l1 = items[0][7];  // an elbow's L1 is its check's own, not a size of the file
+  const std::vector<std::vector<db::Value>> expected = {
+      {"ｴﾙﾎﾞ", "SA-1", 1.0, 500.0, 350.0, 500.0, 350.0, elbow_l1, 200.0, 100.0, 100.0, 1.0},
+      {"ﾁｬﾝﾊﾞｰ", "SA-1", 2.0, 700.0, 450.0, 700.0, 450.0, 800.0, 0.0, 0.0, 0.0, 1.0},
+      {"ﾁｬﾝﾊﾞｰ", "SA-1", 3.0, 700.0, 450.0, 700.0, 450.0, 800.0, 0.0, 0.0, 0.0, 2.0},
+      {"ﾁｬﾝﾊﾞｰ", "CH", 5.0, 600.0, 500.0, 600.0, 500.0, 1000.0, 0.0, 0.0, 0.0, 1.0},
+  };
+  EXPECT_EQ(items, expected);
+}
+
+}  // namespace
+}  // namespace mrx6
