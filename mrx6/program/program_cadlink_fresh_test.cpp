@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
@@ -62,6 +63,49 @@ TEST_F(FreshImportTest, AnElbowAndChambersRegisterWithTheFilesSizes) {
       {"ﾁｬﾝﾊﾞｰ", "CH", 5.0, 600.0, 500.0, 600.0, 500.0, 1000.0, 0.0, 0.0, 0.0, 1.0},
   };
   EXPECT_EQ(items, expected);
+}
+
+// A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
+// others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
+// and sketch as on any day, and registers it.
+TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
+  First_Specification();
+  First_Job();
+  Cadewa_Header unnumbered = Chamber;
+  unnumbered.number = "0";  // a system number 0 is no item number
+  Cadewa_Header again = Chamber;
+  again.number = "1";       // the elbow's number
+  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}});
+  // Each entry: the kind, the entry form's message, the member's system name and number.
+  EXPECT_EQ(Transfer(true), (std::vector<std::string>{
+                                "不可　転送不可 単品番号2が正常に入力されていない為登録出来ません。  SA-1  0",
+                                "不可　転送不可 同じ単品番号がある為登録出来ません。  SA-1  1",
+                            }));
+  CADLinkERR_F->CB_OK.UserClick();
+  EXPECT_EQ(Items().size(), 1u);
+  // The entry's flags as the run found them: raised, they would keep the option buttons from checking
+  // the item again and every check from keeping the sizes typed.
+  EXPECT_EQ(Size_Entered, 0);
+  EXPECT_EQ(Option_Changed, 0);
+
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Cyanba.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  EXPECT_TRUE(f.Size[Size_Map[Sym::W1]].Visible.get());
+  EXPECT_TRUE(f.Size[Size_Map[Sym::L1]].Visible.get());
+  EXPECT_FALSE(f.Pic1.DisplayList().empty());
+  Item_Number("SA-2", "1");
+  Sizes_Typed({{"W1", "700"}, {"H1", "450"}, {"L1", "800"}});
+  EXPECT_GT(f.Pic1.DisplayList().size(), 20u);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  // By hand a chamber has no second end to enter: W2 and H2 stay 0 (the import keeps the file's).
+  EXPECT_EQ(items[1], (std::vector<db::Value>{"ﾁｬﾝﾊﾞｰ", "SA-2", 1.0, 700.0, 450.0, 0.0, 0.0, 800.0, 0.0, 0.0, 0.0, 1.0}));
 }
 
 }  // namespace
