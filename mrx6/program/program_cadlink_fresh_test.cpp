@@ -65,6 +65,32 @@ TEST_F(FreshImportTest, AnElbowAndChambersRegisterWithTheFilesSizes) {
   EXPECT_EQ(items, expected);
 }
 
+// Each kind of flange end is stored with its flange angles, whose kinds a new installation names: straight
+// ducts with FG (file code 1), ﾄﾞﾝ付FG (6), 内FG (5) and 相FG (7) at both ends.
+TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) {
+  First_Specification();
+  First_Job();
+  std::vector<std::pair<Cadewa_Header, std::vector<std::string>>> members;
+  int number = 1;
+  for (const char* end : {"1", "6", "5", "7"}) {
+    Cadewa_Header h{.code = "140101", .name = "SA-3", .number = std::to_string(number++), .end1 = end, .end2 = end};
+    members.push_back({h, {"400", "250", "400", "250", "1500"}});
+  }
+  Read_PL2(members);
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i], (std::vector<db::Value>{"短管", "SA-3", static_cast<double>(i + 1), 400.0, 250.0, 400.0, 250.0,
+                                                 1500.0, 0.0, 0.0, 0.0, 1.0}));
+  }
+  // Two flange frames to an item, stored under the kind of its ends.
+  EXPECT_EQ(Rows_Of("SELECT n.補強名, COUNT(*) FROM Data_角_補強 r JOIN Spec_補強名称 n ON n.補強ID = r.補強ID "
+                    "GROUP BY n.補強名 ORDER BY MIN(r.入力ＩＤ)"),
+            (std::vector<std::vector<db::Value>>{{"FG", 2}, {"ﾄﾞﾝ付FG", 2}, {"内FG", 2}, {"相FG", 2}}));
+}
+
 // A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
 // others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
 // and sketch as on any day, and registers it.
