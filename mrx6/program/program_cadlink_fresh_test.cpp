@@ -10,6 +10,8 @@
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/tfas_test_blocks.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -89,6 +91,30 @@ TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) {
   EXPECT_EQ(Rows_Of("SELECT n.補強名, COUNT(*) FROM Data_角_補強 r JOIN Spec_補強名称 n ON n.補強ID = r.補強ID "
                     "GROUP BY n.補強名 ORDER BY MIN(r.入力ＩＤ)"),
             (std::vector<std::vector<db::Value>>{{"FG", 2}, {"ﾄﾞﾝ付FG", 2}, {"内FG", 2}, {"相FG", 2}}));
+}
+
+// The other readers fill the same member table and the same import registers their members: a Tfas file
+// of a straight duct, read with its settings window's 転送開始, becomes its item.
+TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
+  First_Specification();
+  First_Job();
+  testing::Tfas_Block duct{.name = "SA", .number = "7", .type = {3, 1}, .keys = {"WA=400", "HA=300"}};
+  duct.P = "0,0,0";
+  duct.E2 = "-1500,0,0";
+  duct.V1 = "1,0,0";
+  duct.windward = "1,0,0,0";
+  const std::filesystem::path file = home / "JOB.DCD";
+  vb::WriteFileBytes(file, testing::Tfas_File({duct}));
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(file.string());
+  CADLink_SOFT_F->CB_Dai.UserClick();
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  DAITEC_Inf_F->CB_DataMade.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  // A Tfas file names no joints: the duct takes the job's (共板 at this size).
+  EXPECT_EQ(Items(), (std::vector<std::vector<db::Value>>{
+                         {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
 }
 
 // A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
