@@ -3,12 +3,14 @@
 // entry form a user opens after a refusal.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
@@ -30,6 +32,7 @@ class FreshImportTest : public FreshCADLinkTest {
       "FROM Data_角_単体設定 k JOIN [Spec_形状名（角）] s ON s.形状名ID = k.形状名ID "
       "JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ WHERE k.関連No = 0 ORDER BY k.入力ＩＤ");
   }
+  void Flange_Kinds_Register();
 };
 
 // File codes of the header: ends "1" are flanges (FG), "2" common-plate (共板).
@@ -68,8 +71,9 @@ TEST_F(FreshImportTest, AnElbowAndChambersRegisterWithTheFilesSizes) {
 }
 
 // Each kind of flange end is stored with its flange angles, whose kinds a new installation names: straight
-// ducts with FG (file code 1), ﾄﾞﾝ付FG (6), 内FG (5) and 相FG (7) at both ends.
-TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) {
+// ducts with FG (file code 1), ﾄﾞﾝ付FG (6), 内FG (5) and 相FG (7) at both ends. The rows are the same in
+// either language: an English desktop shows the joints by their English names, the rows keep the kinds'.
+void FreshImportTest::Flange_Kinds_Register() {
   First_Specification();
   First_Job();
   std::vector<std::pair<Cadewa_Header, std::vector<std::string>>> members;
@@ -91,6 +95,26 @@ TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) {
   EXPECT_EQ(Rows_Of("SELECT n.補強名, COUNT(*) FROM Data_角_補強 r JOIN Spec_補強名称 n ON n.補強ID = r.補強ID "
                     "GROUP BY n.補強名 ORDER BY MIN(r.入力ＩＤ)"),
             (std::vector<std::vector<db::Value>>{{"FG", 2}, {"ﾄﾞﾝ付FG", 2}, {"内FG", 2}, {"相FG", 2}}));
+}
+
+TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) { Flange_Kinds_Register(); }
+
+// The same shop on an English desktop.
+class FreshEnglishImportTest : public FreshImportTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "en", 1);
+    FreshImportTest::SetUp();
+  }
+  void TearDown() override {
+    FreshImportTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+  }
+};
+
+TEST_F(FreshEnglishImportTest, StraightDuctsWithEveryFlangeKindRegister) {
+  ASSERT_EQ(UI_Language, "英語");
+  Flange_Kinds_Register();
 }
 
 // The other readers fill the same member table and the same import registers their members: a Tfas file
