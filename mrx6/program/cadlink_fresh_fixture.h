@@ -30,7 +30,8 @@
 
 namespace mrx6::testing {
 
-// The program's start-up as ProgramTest runs it, on the new installation's databases alone.
+// The program's start-up as ProgramTest runs it, on the new installation's databases alone: ProgramTest's
+// own set-up, which brings a shop's lists, is passed over.
 class FreshCADLinkTest : public CADLinkImportTest {
  protected:
   void SetUp() override {
