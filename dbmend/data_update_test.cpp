@@ -183,6 +183,7 @@ TEST_F(DataUpdateTest, RefusesWhileMRX6RunsOrWithoutItsCopy) {
 // none of the later steps.
 TEST_F(DataUpdateTest, TheReinforcementNamesAloneKeepTheLaterNames) {
   File_At(27);
+  con.Execute("DELETE FROM Spec_補強名称 WHERE 補強ID > 0");  // the kinds of this file alone
   for (int id = 1; id <= 11; ++id)
     con.Execute("INSERT INTO Spec_補強名称 (補強ID, 補強名) VALUES (?, ?)", {id, "k" + std::to_string(id)});
   Step_Db db(con);

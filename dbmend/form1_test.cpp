@@ -116,6 +116,7 @@ TEST_F(Form1Test, ACurrentFileOffersNoUpdateAndListsTheReinforcementKinds) {
     db::Connection con;
     con.Open(file);
     con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = 28");
+    con.Execute("DELETE FROM Spec_補強名称 WHERE 補強ID > 0");  // the kinds of this file alone
     con.Execute("INSERT INTO Spec_補強名称 (補強ID, 補強名, 転送名称) VALUES (1, 'ＦＧ補強', 'FG'), (2, ?, '補強')",
                 {std::string("長い名前の補強材十六文字あいうえ")});
   }

@@ -330,6 +330,14 @@ constexpr Master_Row MF_Net_Frame_Rows[] = {{0, "なし", ""}, {1, "縦-１", ""
 constexpr Master_Row MF_Hole_Rows[] = {{0, "なし", ""}, {1, "10φ", ""}, {2, "16φ", ""}, {3, "ｾﾝﾀｰ", ""}, {4, "芯振分", ""}};
 constexpr Master_Row MF_Flexible_Rows[] = {{0, "なし", ""}};
 
+// The kinds of steel piece an item carries (Spec_補強名称), under the ids the piece weights and the take-off
+// know: row 0 "なし" for no piece.
+constexpr Master_Row Hokyo_Kind_Rows[] = {
+    {0, "なし", ""},          {1, "FG", ""},           {2, "内FG", ""},         {3, "ﾄﾞﾝ付FG", ""},
+    {4, "相FG", ""},          {5, "四方補強", ""},     {6, "三方W抜き補強", ""}, {7, "三方H抜き補強", ""},
+    {8, "L型補強", ""},       {9, "Wﾊﾞﾗ補強", ""},     {10, "縦補強", ""},      {11, "ﾊﾞﾗ補強", ""},
+};
+
 // The block kinds, numbered in the order of the block form's kind buttons.
 constexpr Master_Row Block_Name_Rows[] = {
     {1, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ1", ""}, {2, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ2", ""}, {3, "角ﾌﾞﾛｯｸ_ｴﾙﾎﾞ3", ""},
@@ -549,7 +557,14 @@ void DataMdb_Rows(db::Connection& con) {
                                 {"Spec_ﾌﾟﾗｽﾞﾏ_直板寸法", "直管ｻｲｽﾞ・板寸法ID, 板寸法名称"}, {"Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法", "短管最小寸法ID, ｻｲｽﾞ"},
                                 {"Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定", "ﾀﾞｸﾄ伸び設定ID, 長さ"}})
     Insert(con, table, columns, "0, ?", {"なし"});
-  Insert(con, "Spec_補強名称", "補強ID, 補強名, 転送名称", "0, ?, ?", {"なし", "なし"});
+  // The steel pieces an item stores by kind: the flange angles of its FG-type ends and its reinforcements.
+  // An item is stored with one row per piece, its kind looked up here by name, so a new installation that
+  // lacked these names could register no item with an FG end or a reinforcement. The ids are those the
+  // weights and the take-off count on: the FG kinds 1 to 4 (4 相FG), the three-sided and L-shaped
+  // reinforcements 6 to 8, the vertical one 10; the others weigh as a full frame. The transfer names
+  // follow the rows' order as the current data version has them.
+  for (const Master_Row& r : Hokyo_Kind_Rows) Insert(con, "Spec_補強名称", "補強ID, 補強名", "?, ?", {r.id, r.name});
+  Takeoff_Hokyo_Names(con, true);
   // A job without a gasket looks up its empty gasket names.
   Insert(con, "Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ, 材質名", "0, ''", {});
   Insert(con, "Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ", "0, ''", {});

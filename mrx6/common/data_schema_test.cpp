@@ -165,8 +165,29 @@ TEST_F(DataSchemaTest, FixedMasterRowsHaveTheirIds) {
   // Thin and thick plates are told apart by their class.
   EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 5").AsString(), "1.2以下");
   EXPECT_EQ(Data_Con.Scalar("SELECT 板厚区分 FROM Spec_板厚 WHERE 板厚ＩＤ = 6").AsString(), "1.5以上");
-  // The take-off's name of the first reinforcement kind.
-  EXPECT_EQ(Data_Con.Scalar("SELECT 転送名称 FROM Spec_補強名称 WHERE 補強ID = 0").AsString(), "なし");
+  // The take-off's names of the reinforcement kinds, by their place: FG kinds 1 to 3, 相ＦＧ for kind 4,
+  // the vertical reinforcement 10, the others 補強.
+  EXPECT_EQ(Data_Con.Scalar("SELECT group_concat(転送名称, ',') FROM (SELECT 転送名称 FROM Spec_補強名称 ORDER BY 補強ID)")
+                .AsString(),
+            "なし,FG,FG,FG,相ＦＧ,補強,補強,補強,補強,補強,縦補強,補強");
+}
+
+// Every steel piece an item can carry is stored by its kind's name: the FG-type joints of its ends (KDFG is
+// stored as ﾄﾞﾝ付FG) and every reinforcement the entry form offers. A kind the new database lacked would
+// refuse the registration of every item that has it. The weights count on the ids of the three-sided and
+// L-shaped reinforcements and of the vertical one.
+TEST_F(DataSchemaTest, EveryKindOfSteelPieceHasItsRow) {
+  const Master_Id rows[] = {
+      {"Spec_補強名称", "補強ID", "補強名", "FG", 1},
+      {"Spec_補強名称", "補強ID", "補強名", "相FG", 4},
+      {"Spec_補強名称", "補強ID", "補強名", "三方W抜き補強", 6},
+      {"Spec_補強名称", "補強ID", "補強名", "三方H抜き補強", 7},
+      {"Spec_補強名称", "補強ID", "補強名", "L型補強", 8},
+      {"Spec_補強名称", "補強ID", "補強名", "縦補強", 10},
+  };
+  Expect_Master_Ids(rows);
+  for (const char* kind : {"内FG", "ﾄﾞﾝ付FG", "四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強"})
+    EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Spec_補強名称 WHERE 補強名 = ?", {kind}).AsInt32(), 1) << kind;
 }
 
 TEST_F(DataSchemaTest, TranslatedMastersCarryTheirEnglishNames) {

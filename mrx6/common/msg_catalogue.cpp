@@ -16,6 +16,7 @@ double Msg_Value1 = 0;
 double Msg_Value2 = 0;
 std::string Msg_Text1;
 std::string Msg_Text2;
+std::string Msg_Held;
 
 namespace {
 
@@ -252,6 +253,7 @@ void Msg_Show(int16_t number) {
   if (number == 32) Build_Print_Done_Text(english);
 
   if (Msg_Silent()) {
+    Msg_Held = Assemble(text);
     // No box; a question answers the way that changes nothing, never a stale OK of an earlier box.
     if (message->buttons == Btn::OK_Cancel) Msg_Answer = 2;
     if (message->buttons == Btn::Yes_No) Msg_Answer = 7;
@@ -272,6 +274,7 @@ int Check_MsgBox(std::string_view prompt, int buttons, std::string_view title) {
   // The CAD-link import confirms the boxes of each member itself; a check that stopped on a box there would
   // hold the whole run for an answer nobody is there to give. The member is listed by its own checks instead.
   if (!Msg_Silent() && CADLink_Running != -1) return vb::MsgBox(prompt, buttons, title);
+  Msg_Held = prompt;
   switch (buttons & 7) {
     case vb::vbOKCancel:
     case vb::vbYesNoCancel:
@@ -292,6 +295,7 @@ void Reset_Msg_State() {
   Msg_Value1 = Msg_Value2 = 0;
   Msg_Text1.clear();
   Msg_Text2.clear();
+  Msg_Held.clear();
 }
 
 }  // namespace mrx6

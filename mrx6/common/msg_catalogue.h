@@ -31,6 +31,11 @@ inline constexpr int32_t Job_Count_Warn = 2000;
 // appears: a question then answers Cancel or No (the answer that changes nothing).
 void Msg_Show(int16_t number);
 
+// The text of the last box kept off the screen while checks ran silently or the CAD-link import ran (a
+// catalogue message or an input check's box), so that a run that registers items nobody watches can say
+// why one was refused. The caller empties it before the step it wants the reason of.
+extern std::string Msg_Held;
+
 // The numbers of the catalogue's messages, in ascending order.
 std::vector<int16_t> Msg_Numbers();
 

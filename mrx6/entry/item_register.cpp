@@ -253,8 +253,12 @@ void Mekura_Save_Alone() {
 }  // namespace kaku_records
 
 void Item_Record_Failed(std::string_view what, const helmcam::Error& e) {
-  // An imported member asks nobody: the import lists it as not transferred once 登録 has stored nothing.
-  if (CADLink_Running == -1) return;
+  // An imported member asks nobody: the import lists it as not transferred, with this reason, once 登録
+  // has stored nothing.
+  if (CADLink_Running == -1) {
+    Msg_Held = e.what();
+    return;
+  }
   const bool english = UI_Language == "英語";
   const std::string prompt = english ? "The data could not be written (" + std::string(what) + "); nothing was stored.\n" + e.what()
                                      : std::string(what) + "できませんでした。データは書き込まれていません。\n" + e.what();

@@ -95,7 +95,8 @@ TEST_F(CADLinkCodesTest, EveryAcceptedCodeIsRegisteredOrListed) {
 }
 
 // A shop whose joint master lacks ｸﾞﾙ巻き: a straight duct wrapped at end 2 (joint code 100) cannot be
-// stored. The import goes on without a question and lists the member; nothing of it is written.
+// stored. The import goes on without a question and lists the member with the name the master lacks;
+// nothing of it is written.
 TEST_F(CADLinkCodesTest, AMemberTheDatabaseRefusesIsListedWithoutAQuestion) {
   Exec("DELETE FROM Spec_工法 WHERE 工法名 = 'ｸﾞﾙ巻き'");
   testing::Link_Row row = Member_Row(30001, 7);
@@ -105,7 +106,8 @@ TEST_F(CADLinkCodesTest, AMemberTheDatabaseRefusesIsListedWithoutAQuestion) {
   EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定").AsInt32(), 0);
   EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_ｻｲｽﾞ").AsInt32(), 0);
   ASSERT_TRUE(CADLinkERR_F.IsLoaded());
-  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(), std::vector<std::string>{"不可　転送不可  C  7"});
+  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
+            std::vector<std::string>{"不可　転送不可 [Spec_工法] に「ｸﾞﾙ巻き」がありません  C  7"});
 }
 
 }  // namespace

@@ -142,12 +142,14 @@ TEST_F(CADLinkFillTest, BoxesChambersAndClosingPlates) {
 }
 
 // A member the entry form's registration refuses (here a chamber without joints, whose joint combos
-// stay empty) is listed as not transferred.
+// stay empty) is listed as not transferred, with the form's message of the empty choices on one line.
 TEST_F(CADLinkFillTest, AMemberTheFormRefusesIsListed) {
   Import({{{"Buzai_Code", 70003}, {"Keitou_Name", "C"}, {"Keitou_No", 4}, {"WA", 600}, {"HA", 400}, {"La", 900}}});
   EXPECT_EQ(Items(), 0);
   ASSERT_TRUE(CADLinkERR_F.IsLoaded());
-  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(), std::vector<std::string>{"不可　転送不可  C  4"});
+  EXPECT_EQ(CADLinkERR_F->L_CADLinkERR.Items(),
+            std::vector<std::string>{"不可　転送不可 接合工法1 鋼材サイズ1 接合工法2 鋼材サイズ2 "
+                                     "以上の項目にエラーがあるため登録・修正できません。  C  4"});
 }
 
 // With 閉止板種類 2 the closing plate is made as the cut plate 切板角角, 28 larger each way, its openings

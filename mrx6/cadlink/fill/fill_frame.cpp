@@ -12,7 +12,9 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/entry_values_state.h"
 #include "mrx6/common/figure_state.h"
+#include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/numeric.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/ui_language.h"
@@ -118,6 +120,20 @@ constexpr double kSecondSeam[] = {
 
 Input_F_Entry& Form() { return *Input_F_E; }
 
+// A value of the entry form's running state put back as it was when the scope ends, however it ends.
+template <typename T>
+class Kept {
+ public:
+  explicit Kept(T& value) : value_(value), was_(value) {}
+  ~Kept() { value_ = was_; }
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
+
+ private:
+  T& value_;
+  const T was_;
+};
+
 int16_t Box_Of(int symbol) {
   if (symbol < 0 || symbol >= Size_Symbol_Count) throw helmcam::Error("No dimension symbol " + std::to_string(symbol));
   return Size_Map[static_cast<std::size_t>(symbol)];
@@ -217,6 +233,9 @@ int16_t Fill_Group_Of(double code) {
 
 void CADLink_InputSet() {
   Input_F_Entry& f = Form();
+  // The shape selection silences the checks for the filling; a member registered or refused leaves them
+  // as they were, so that the next entry (the user's own after the run) checks, sizes and draws.
+  const Kept<int16_t> silent(Silent_Check);
   // Set-up.
   Kaikou_List_Erase();
   if (CADLink_Settings.閉止板種類 == 1) Link_ClosureName = "閉止板";
@@ -228,6 +247,8 @@ void CADLink_InputSet() {
   CADLink_Tenchi = {};
   Tenchi_Top = {};
   Tenchi_Bottom = {};
+  // A reason held from an earlier member is not this one's.
+  Msg_Held.clear();
   // Every member places its openings by its own faces.
   Link_FaceSize = {};
   // The dispatch.
@@ -241,11 +262,12 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   CADLink_TransCheck(filled);
   if (filled != -1) return;
   f.Size[26].Text = Box_Text(Link_Member.Num);
-  Size_Entered = -1;
-  Option_Changed = -1;
   // The member's sizes are all there: the item is complete, as after the user's "+", before its figure is
-  // worked out again (a cut plate shows its area only then).
-  Figure_Ready = -1;
+  // worked out again (a cut plate shows its area only then). As the "+" raises these flags for its own
+  // pass only, they are put back once the member is registered or refused: left raised, they would make
+  // every later entry clear its sizes and draw no sketch.
+  const Kept<int16_t> size_entered(Size_Entered), option_changed(Option_Changed), figure_ready(Figure_Ready);
+  Size_Entered = Option_Changed = Figure_Ready = -1;
   if (Code_In(kRefreshOnly, code())) {
     Siyo_Refresh();
     CADLink_KutiSizeSet();
@@ -288,6 +310,7 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   const int16_t confirm_before = No_Confirm;
   No_Confirm = -1;
   Touroku_Done = 0;
+  Msg_Held.clear();
   try {
     if (f.CB_Out.Click) f.CB_Out.Click();
   } catch (...) {
@@ -295,8 +318,9 @@ void CADLink_InputSet_Tail(int16_t& filled) {
     throw;
   }
   No_Confirm = confirm_before;
-  // A member the form's own rules refused (an empty choice, a number taken) is listed, not lost.
-  if (Touroku_Done != -1) CADLink_ErrAdd_Member("不可　転送不可");
+  // A member the form's own rules refused (an empty choice, a number taken, a name its records lack) is
+  // listed with the form's reason, not lost.
+  if (Touroku_Done != -1) CADLink_ErrAdd_Member(CADLink_With_Reason("不可　転送不可"));
 }
 
 void CADLink_Fill_Install() {

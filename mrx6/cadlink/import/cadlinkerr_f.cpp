@@ -11,6 +11,7 @@
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/figure_state.h"
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/msg_catalogue.h"
 
 namespace mrx6 {
 
@@ -48,11 +49,23 @@ std::string CADLink_ErrEntry(const std::string& kind) {
 
 void CADLink_ErrAdd_Member(const std::string& kind) { CADLink_ErrAdd(CADLink_ErrEntry(kind)); }
 
+std::string CADLink_With_Reason(const std::string& kind) {
+  std::string reason;
+  for (const char c : Msg_Held) {
+    const bool blank = c == '\r' || c == '\n' || c == ' ';
+    if (blank && (reason.empty() || reason.back() == ' ')) continue;
+    reason += blank ? ' ' : c;
+  }
+  while (!reason.empty() && reason.back() == ' ') reason.pop_back();
+  return reason.empty() ? kind : kind + " " + reason;
+}
+
 void CADLink_TransCheck(int16_t& flag) {
   const double c = CADLink_BuzaiCode;
   const Link_Size_Type& s = Link_Size;
   // A member that no filling family took cannot be transferred either.
-  bool bad = flag != -1 || Size_Rule_Fails(c, s);
+  const bool by_rule = flag != -1 || Size_Rule_Fails(c, s);
+  bool bad = by_rule;
   if (Code_In({50001, 50011, 50100, 50111}, c) && Input_Size[12] != s.La) CADLink_ErrAdd_Member("警告　入力Ｌサイズ");
   if (Code_In({50004, 50015, 50017, 50018, 10050401, 10050501, 10050601, 10050701}, c) && (!(s.La > 0) || !(s.Lb > 0))) {
     CADLink_ErrAdd_Member("不可　入力Ｌサイズ");
@@ -63,7 +76,8 @@ void CADLink_TransCheck(int16_t& flag) {
     bad = true;
   }
   if (bad || Regist_NG == -1) {
-    CADLink_ErrAdd_Member("不可　転送不可");
+    // Refused by the entry form's own check: its message says why.
+    CADLink_ErrAdd_Member(by_rule ? std::string("不可　転送不可") : CADLink_With_Reason("不可　転送不可"));
     flag = 0;
   }
 }

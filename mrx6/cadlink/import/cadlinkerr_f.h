@@ -14,6 +14,10 @@ namespace mrx6 {
 std::string CADLink_ErrEntry(const std::string& kind);
 // Appends CADLink_ErrEntry(kind) to the error list.
 void CADLink_ErrAdd_Member(const std::string& kind);
+// The kind text followed by the reason the entry form kept off the screen (Msg_Held), on one line, as the
+// readers follow a kind with their own reason ("不可　転送不可 単品番号2が…"); the kind alone when the
+// form gave none.
+std::string CADLink_With_Reason(const std::string& kind);
 
 // The transfer check of one filled member. `flag` is -1 when a filling family took the member; it is set
 // to 0 when the member is not to be registered. A member that no family filled is not transferable.

@@ -1,0 +1,188 @@
+// A new shop's first CAD-link import: a small CADEWA file of an elbow and chambers transferred into the
+// first job of a new installation, the stored rows of each item, the reason of a refused member, and the
+// entry form a user opens after a refusal.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_option_state.h"
+#include "mrx6/common/figure_state.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/cadlink/daitec_inf_f.h"
+#include "mrx6/cadlink/tfas_test_blocks.h"
+#include "mrx6/program/cadlink_fresh_fixture.h"
+#include "mrx6/sketch/size_slots.h"
+
+namespace mrx6 {
+namespace {
+
+using testing::Cadewa_Header;
+using testing::FreshCADLinkTest;
+
+class FreshImportTest : public FreshCADLinkTest {
+ protected:
+  // The items of the job, plates left out: shape, system name and number, the sizes stored, the quantity.
+  static std::vector<std::vector<db::Value>> Items() {
+    return Rows_Of(
+      "SELECT s.形状名, k.単品番号1, k.単品番号2, z.W1, z.H1, z.W2, z.H2, z.L1, z.R1, z.F1, z.F2, k.数量 "
+      "FROM Data_角_単体設定 k JOIN [Spec_形状名（角）] s ON s.形状名ID = k.形状名ID "
+      "JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ WHERE k.関連No = 0 ORDER BY k.入力ＩＤ");
+  }
+  void Flange_Kinds_Register();
+};
+
+// File codes of the header: ends "1" are flanges (FG), "2" common-plate (共板).
+const Cadewa_Header Elbow{.code = "10101", .name = "SA-1", .number = "1", .end1 = "1", .end2 = "1"};
+const std::vector<std::string> Elbow_Values{"500", "350", "500", "350", "100", "100", "0", "0", "90", "200"};
+const Cadewa_Header Chamber{.code = "160101", .name = "SA-1", .number = "2", .end1 = "1", .end2 = "1"};
+const std::vector<std::string> Chamber_Values{"700", "450", "700", "450", "800"};
+
+// Every member of the file registers with the sizes the file gives, ends of either joint.
+TEST_F(FreshImportTest, AnElbowAndChambersRegisterWithTheFilesSizes) {
+  First_Specification();
+  First_Job();
+  Cadewa_Header tfd_chamber = Chamber;
+  tfd_chamber.number = "3";
+  tfd_chamber.end1 = tfd_chamber.end2 = "2";
+  tfd_chamber.quantity = "2";
+  // The chamber of the reader's own test file.
+  const Cadewa_Header ch{.code = "160101", .material = "1", .name = "CH", .number = "5", .seam = "1", .end1 = "1",
+                         .end2 = "1", .end3 = "", .end4 = "", .thick = "3"};
+  Read_PL2({{Elbow, Elbow_Values},
+            {Chamber, Chamber_Values},
+            {tfd_chamber, Chamber_Values},
+            {ch, {"600", "500", "600", "500", "1000"}}});
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  const db::Value elbow_l1 = items[0][7];  // an elbow's L1 is its check's own, not a size of the file
+  const std::vector<std::vector<db::Value>> expected = {
+      {"ｴﾙﾎﾞ", "SA-1", 1.0, 500.0, 350.0, 500.0, 350.0, elbow_l1, 200.0, 100.0, 100.0, 1.0},
+      {"ﾁｬﾝﾊﾞｰ", "SA-1", 2.0, 700.0, 450.0, 700.0, 450.0, 800.0, 0.0, 0.0, 0.0, 1.0},
+      {"ﾁｬﾝﾊﾞｰ", "SA-1", 3.0, 700.0, 450.0, 700.0, 450.0, 800.0, 0.0, 0.0, 0.0, 2.0},
+      {"ﾁｬﾝﾊﾞｰ", "CH", 5.0, 600.0, 500.0, 600.0, 500.0, 1000.0, 0.0, 0.0, 0.0, 1.0},
+  };
+  EXPECT_EQ(items, expected);
+}
+
+// Each kind of flange end is stored with its flange angles, whose kinds a new installation names: straight
+// ducts with FG (file code 1), ﾄﾞﾝ付FG (6), 内FG (5) and 相FG (7) at both ends. The rows are the same in
+// either language: an English desktop shows the joints by their English names, the rows keep the kinds'.
+void FreshImportTest::Flange_Kinds_Register() {
+  First_Specification();
+  First_Job();
+  std::vector<std::pair<Cadewa_Header, std::vector<std::string>>> members;
+  int number = 1;
+  for (const char* end : {"1", "6", "5", "7"}) {
+    Cadewa_Header h{.code = "140101", .name = "SA-3", .number = std::to_string(number++), .end1 = end, .end2 = end};
+    members.push_back({h, {"400", "250", "400", "250", "1500"}});
+  }
+  Read_PL2(members);
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i], (std::vector<db::Value>{"短管", "SA-3", static_cast<double>(i + 1), 400.0, 250.0, 400.0, 250.0,
+                                                 1500.0, 0.0, 0.0, 0.0, 1.0}));
+  }
+  // Two flange frames to an item, stored under the kind of its ends.
+  EXPECT_EQ(Rows_Of("SELECT n.補強名, COUNT(*) FROM Data_角_補強 r JOIN Spec_補強名称 n ON n.補強ID = r.補強ID "
+                    "GROUP BY n.補強名 ORDER BY MIN(r.入力ＩＤ)"),
+            (std::vector<std::vector<db::Value>>{{"FG", 2}, {"ﾄﾞﾝ付FG", 2}, {"内FG", 2}, {"相FG", 2}}));
+}
+
+TEST_F(FreshImportTest, StraightDuctsWithEveryFlangeKindRegister) { Flange_Kinds_Register(); }
+
+// The same shop on an English desktop.
+class FreshEnglishImportTest : public FreshImportTest {
+ protected:
+  void SetUp() override {
+    ::setenv("HELMCAM_LANG", "en", 1);
+    FreshImportTest::SetUp();
+  }
+  void TearDown() override {
+    FreshImportTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+  }
+};
+
+TEST_F(FreshEnglishImportTest, StraightDuctsWithEveryFlangeKindRegister) {
+  ASSERT_EQ(UI_Language, "英語");
+  Flange_Kinds_Register();
+}
+
+// The other readers fill the same member table and the same import registers their members: a Tfas file
+// of a straight duct, read with its settings window's 転送開始, becomes its item.
+TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
+  First_Specification();
+  First_Job();
+  testing::Tfas_Block duct{.name = "SA", .number = "7", .type = {3, 1}, .keys = {"WA=400", "HA=300"}};
+  duct.P = "0,0,0";
+  duct.E2 = "-1500,0,0";
+  duct.V1 = "1,0,0";
+  duct.windward = "1,0,0,0";
+  const std::filesystem::path file = home / "JOB.DCD";
+  vb::WriteFileBytes(file, testing::Tfas_File({duct}));
+  Start_F->CB_CADLink.UserClick();
+  dialogs.AnswerOpenFile(file.string());
+  CADLink_SOFT_F->CB_Dai.UserClick();
+  dialogs.Answer(vb::vbOK, "CADデータの転送終了", "確認");
+  DAITEC_Inf_F->CB_DataMade.UserClick();
+  ASSERT_TRUE(CADLink_F.IsLoaded());
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  // A Tfas file names no joints: the duct takes the job's (共板 at this size).
+  EXPECT_EQ(Items(), (std::vector<std::vector<db::Value>>{
+                         {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
+}
+
+// A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
+// others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
+// and sketch as on any day, and registers it.
+TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
+  First_Specification();
+  First_Job();
+  Cadewa_Header unnumbered = Chamber;
+  unnumbered.number = "0";  // a system number 0 is no item number
+  Cadewa_Header again = Chamber;
+  again.number = "1";       // the elbow's number
+  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}});
+  // Each entry: the kind, the entry form's message, the member's system name and number.
+  EXPECT_EQ(Transfer(true), (std::vector<std::string>{
+                                "不可　転送不可 単品番号2が正常に入力されていない為登録出来ません。  SA-1  0",
+                                "不可　転送不可 同じ単品番号がある為登録出来ません。  SA-1  1",
+                            }));
+  CADLinkERR_F->CB_OK.UserClick();
+  EXPECT_EQ(Items().size(), 1u);
+  // The entry's flags as the run found them: raised, they would keep the option buttons from checking
+  // the item again and every check from keeping the sizes typed.
+  EXPECT_EQ(Size_Entered, 0);
+  EXPECT_EQ(Option_Changed, 0);
+
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_Cyanba.UserClick();
+  ASSERT_EQ(Shape_Name, "ﾁｬﾝﾊﾞｰ");
+  EXPECT_TRUE(f.Size[Size_Map[Sym::W1]].Visible.get());
+  EXPECT_TRUE(f.Size[Size_Map[Sym::L1]].Visible.get());
+  EXPECT_FALSE(f.Pic1.DisplayList().empty());
+  Item_Number("SA-2", "1");
+  Sizes_Typed({{"W1", "700"}, {"H1", "450"}, {"L1", "800"}});
+  EXPECT_GT(f.Pic1.DisplayList().size(), 20u);
+  f.Size[26].Type("1+");
+  ASSERT_EQ(Figure_Ready, -1);
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  f.CB_Out.UserClick();
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  // By hand a chamber has no second end to enter: W2 and H2 stay 0 (the import keeps the file's).
+  EXPECT_EQ(items[1], (std::vector<db::Value>{"ﾁｬﾝﾊﾞｰ", "SA-2", 1.0, 700.0, 450.0, 0.0, 0.0, 800.0, 0.0, 0.0, 0.0, 1.0}));
+}
+
+}  // namespace
+}  // namespace mrx6
