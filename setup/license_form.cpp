@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr const char* kAcceptanceFile = "LicenseAccepted.txt";
 constexpr const char* kDesktopEntry = "helmcam-mrx6.desktop";
+// The name the entry shows (its Name=), which the log gives with it.
+constexpr const char* kEntryName = "MRX6";
 // Pixels of the designed layout in twips.
 constexpr double kTw = 15;
 
@@ -117,22 +120,35 @@ void License_F_Form::Button_NextClick() {
       return;
     }
   }
-  if (CheckBox_05_DesktopIcon.Value == vb::vbChecked) {
-    const fs::path entry = Applications_Folder / kDesktopEntry;
-    const fs::path desktop = Desktop_Folder();
-    std::error_code ec;
-    if (fs::is_regular_file(entry, ec)) {
-      fs::create_directories(desktop, ec);
-      fs::copy_file(entry, desktop / kDesktopEntry, fs::copy_options::overwrite_existing, ec);
-      // A launcher on the desktop is started only when it may be executed.
-      if (!ec) chmod((desktop / kDesktopEntry).c_str(), 0755);
-      if (ec)
-        vb::MsgBox((English() ? "The icon cannot be put on the desktop " : "デスクトップにアイコンを作成できません: ") +
-                       desktop.string() + ": " + ec.message(),
-                   vb::vbExclamation);
-    }
-  }
+  if (CheckBox_05_DesktopIcon.Value == vb::vbChecked) Make_Desktop_Entry();
   vb::Unload(*this);
+}
+
+bool License_F_Form::Save_Entry(const fs::path& folder) {
+  const fs::path entry = Applications_Folder / kDesktopEntry;
+  std::error_code ec;
+  if (!fs::is_regular_file(entry, ec)) {
+    Append_Setup_Log(Home, {"NG : File Not Found : " + entry.string()});
+    return false;
+  }
+  const fs::path link = folder / kDesktopEntry;
+  fs::create_directories(folder, ec);
+  ec.clear();
+  fs::copy_file(entry, link, fs::copy_options::overwrite_existing, ec);
+  // A launcher on the desktop is started only when it may be executed.
+  if (!ec && chmod(link.c_str(), 0755) != 0) ec = std::error_code(errno, std::generic_category());
+  Append_Setup_Log(Home, {(ec ? "NG : Short Cut File Save : " : "OK : Short Cut File Save : ") + link.string()});
+  if (ec)
+    vb::MsgBox((English() ? "The icon cannot be made in " : "アイコンを作成できません: ") + folder.string() + ": " +
+                   ec.message(),
+               vb::vbExclamation);
+  return !ec;
+}
+
+void License_F_Form::Make_Desktop_Entry() {
+  const bool saved = Save_Entry(Desktop_Folder());
+  Append_Setup_Log(Home, {(saved ? "OK : ShortCut : " : "NG : ShortCut : ") +
+                          (Applications_Folder / kDesktopEntry).string() + " " + kEntryName});
 }
 
 void License_F_Form::Button_CanselClick() { vb::Unload(*this); }
@@ -177,7 +193,9 @@ void Open_License_F(const fs::path& home, const fs::path& license, const fs::pat
   form.Home = home;
   form.Applications_Folder = applications;
   std::error_code ec;
-  form.Memo02.Text = fs::is_regular_file(license, ec) ? vb::ReadTextFile(license) : std::string();
+  const bool found = !license.empty() && fs::is_regular_file(license, ec);
+  form.Memo02.Text = found ? vb::ReadTextFile(license) : std::string();
+  Append_Setup_Log(home, {(found ? "OK : File Found : " : "NG : File Not Found : ") + license.string()});
   form.RadioButton_02_No.Value = true;
   form.CheckBox_05_DesktopIcon.Value = vb::vbChecked;
   form.TabSheet02Show();
@@ -195,7 +213,10 @@ bool License_Check(const fs::path& home, const fs::path& license, const fs::path
 
 bool License_Check(const fs::path& home) {
   const fs::path own = vb::Own_Program_Folder();
-  return License_Check(home, vb::Find_Shipped_File("license.txt", own),
+  fs::path license = vb::Find_Shipped_File("license.txt", own);
+  // Missing everywhere: the log names the installation's place for it.
+  if (license.empty()) license = Shared_Resources_Folder() / "license.txt";
+  return License_Check(home, license,
                        (own / ".." / "share" / "applications").lexically_normal());
 }
 

@@ -34,6 +34,12 @@ class License_F_Form : public vb::Form {
   void Button_NextClick();
   void Button_CanselClick();
   void Button_印刷Click();
+
+ private:
+  // Puts the suite's MRX6 entry into `folder`, each step a line of the set-up log; false when it is not
+  // there afterwards.
+  bool Save_Entry(const std::filesystem::path& folder);
+  void Make_Desktop_Entry();
 };
 
 inline auto& License_F = vb::DefaultInstance<License_F_Form>("License_F");

@@ -46,6 +46,13 @@ class LicenseFormTest : public vb::FormsTest {
   fs::path root, home, shared, apps;
   std::string desktop_was;
   vb::ScriptedPrinterHost printers;
+
+  // The user agrees, the desktop icon ticked as it starts.
+  void Agree_With_Icon(const fs::path& license) {
+    Open_License_F(home, license, apps, vb::vbModeless);
+    License_F->RadioButton_02_Yes.UserClick();
+    License_F->Button_Next.UserClick();
+  }
 };
 
 TEST_F(LicenseFormTest, NextOnlyAfterAgreeingThenStoredForThisVersion) {
@@ -96,6 +103,36 @@ TEST_F(LicenseFormTest, AgreeingWithoutTheIconLeavesTheDesktopAlone) {
   License_F->Button_Next.UserClick();
   EXPECT_EQ(Accepted_License_Version(home), Suite_Version());
   EXPECT_FALSE(fs::exists(root / "デスクトップ/helmcam-mrx6.desktop"));
+}
+
+std::string Log(const fs::path& home) {
+  std::ifstream in(home / "Setuplog.txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The set-up log tells an installer what the first start found and made: the agreement's text and the
+// desktop icon, or what was missing.
+TEST_F(LicenseFormTest, TheLogNamesTheAgreementsTextAndTheDesktopIcon) {
+  const fs::path license = shared / "license.txt", entry = apps / "helmcam-mrx6.desktop";
+  const fs::path icon = root / "デスクトップ/helmcam-mrx6.desktop";
+  Agree_With_Icon(license);
+  EXPECT_EQ(Log(home), "OK : File Found : " + license.string() + "\r\n"
+                       "OK : Short Cut File Save : " + icon.string() + "\r\n"
+                       "OK : ShortCut : " + entry.string() + " MRX6\r\n");
+
+  // An unpacked suite without its agreement and its desktop entry: the user may still agree; the log
+  // names both files missing and no icon is made.
+  fs::remove(home / "Setuplog.txt");
+  fs::remove(home / "LicenseAccepted.txt");
+  fs::remove(icon);
+  fs::remove(license);
+  fs::remove(entry);
+  Agree_With_Icon(license);
+  EXPECT_EQ(Accepted_License_Version(home), Suite_Version());
+  EXPECT_FALSE(fs::exists(icon));
+  EXPECT_EQ(Log(home), "NG : File Not Found : " + license.string() + "\r\n"
+                       "NG : File Not Found : " + entry.string() + "\r\n"
+                       "NG : ShortCut : " + entry.string() + " MRX6\r\n");
 }
 
 // The agreement comes first on a new installation, before the program has set its language up: it
@@ -162,7 +199,9 @@ TEST_F(LicenseFormTest, PrintingLaysTheShownTextOnPagesCutByCharacters) {
   EXPECT_EQ(printers.jobs[0].printer, "office");
   EXPECT_EQ(printers.jobs[0].pdf_bytes.substr(0, 5), "%PDF-");
   std::ifstream log(home / "Setuplog.txt", std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}), "OK : Print : office license.txt\r\n");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(log), {}),
+            "OK : File Found : " + (shared / "license.txt").string() + "\r\n"
+            "OK : Print : office license.txt\r\n");
   const auto& pages = f.Printer.Pages;
   // 3 pieces of the long line + 1 empty line + 60 lines = 64 printed lines: 55 on the first page.
   ASSERT_EQ(pages.size(), 2u);
