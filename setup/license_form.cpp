@@ -140,7 +140,6 @@ License_F_Form::License_F_Form() {
   Label_01_01.FontBold = true;
   Label_01_01.FontSize = 14;
   Label_01_01.WordWrap = true;
-  Label_01_01.BackStyle = 0;
   Label_01_01.Move(136 * kTw, 16 * kTw, 350 * kTw, 49 * kTw);
   Memo01.MultiLine = true;
   Memo01.Locked = true;
@@ -195,19 +194,17 @@ License_F_Form::License_F_Form() {
   Label_08_01.FontBold = true;
   Label_08_01.FontSize = 14;
   Label_08_01.WordWrap = true;
-  Label_08_01.BackStyle = 0;
   Label_08_01.Move(144 * kTw, 24 * kTw, 342 * kTw, 58 * kTw);
   Label_08_02.WordWrap = true;
-  Label_08_02.BackStyle = 0;
   Label_08_02.Move(144 * kTw, 103 * kTw, 305 * kTw, 40 * kTw);
   Label19.Caption = "セットアップを終了するには「完了」をクリックしてください。";
-  Label19.BackStyle = 0;
   Label19.Move(144 * kTw, 148 * kTw, 330 * kTw, 16 * kTw);
 
-  // The pages are white, and so is what stands on them.
+  // The pages are white, and so is what stands on them: the labels show the page through.
   for (vb::Control* c : Controls()) {
     const std::string kind = c->TypeName();
-    if (kind == "Label" || kind == "OptionButton" || kind == "CheckBox") c->BackColor = vb::vbWhite;
+    if (kind == "OptionButton" || kind == "CheckBox") c->BackColor = vb::vbWhite;
+    if (auto* label = dynamic_cast<vb::Label*>(c)) label->BackStyle = 0;
   }
 
   const double buttons_top = (347 + 10) * kTw;
