@@ -242,6 +242,8 @@ License_F_Form::License_F_Form() {
     Draw_Banner(Image9);
     Draw_Header_Picture(Image_02_Head);
     Draw_Header_Picture(Image_06_Head);
+    // A wizard loaded again starts afresh.
+    Button_Cansel.Visible = true;
     active_page_ = -1;
     Activate_Page(0);
   };
