@@ -70,13 +70,15 @@ class Mrx6ScreenTest : public ShellTest {
     vb::testing::TestApp();
     QObject owner;
     bool user_ran = false;
-    // A fresh home shows the licence agreement first: the user agrees and goes on.
+    // A fresh home shows the first-start wizard first: the user goes through it.
     vb::testing::WhenReady(
         &owner, [] { return vb::Forms::IsLoaded("License_F") && setup::License_F->Visible && Host() != nullptr; },
-        [] {
-          setup::License_F->CheckBox_05_DesktopIcon.UserClick();  // no icon on the tester's desktop
-          setup::License_F->RadioButton_02_Yes.UserClick();
-          setup::License_F->Button_Next.UserClick();
+        [this] {
+          try {
+            if (First_Start) First_Start(); else Agree_Without_Icons();
+          } catch (const Script_Stopped& e) {
+            ADD_FAILURE() << e.what();
+          }
         });
     vb::testing::WhenReady(
         &owner, [] { return vb::Forms::IsLoaded("Start_F") && Start_F->Visible && Host() != nullptr; },
@@ -100,6 +102,18 @@ class Mrx6ScreenTest : public ShellTest {
     const int code = Run_On_Screen(argc, argv);
     EXPECT_TRUE(user_ran) << "the main menu never came on screen";
     return code;
+  }
+
+  // What the user does in the first-start wizard; empty: Agree_Without_Icons.
+  std::function<void()> First_Start;
+  // Past the welcome page, agreed without an icon on the tester's desktop or menu, installed, finished.
+  static void Agree_Without_Icons() {
+    setup::License_F_Form& f = *setup::License_F;
+    f.Button_Next.UserClick();
+    f.CheckBox_05_DesktopIcon.UserClick();
+    f.CheckBox_05_QuickIcon.UserClick();
+    f.RadioButton_02_Yes.UserClick();
+    for (int page = 1; page <= 3; ++page) f.Button_Next.UserClick();
   }
 
   static vb::QtFormsHost* Host() { return dynamic_cast<vb::QtFormsHost*>(vb::CurrentFormsHost()); }
