@@ -252,13 +252,21 @@ void Enter_Item(Hands& h, const Item& item) {
 
 // A fresh home: the licence agreement comes first. The shop reads it, agrees, and wants no icon on
 // the walk's desktop.
+// The first start's set-up wizard: past the welcome page, the agreement without either icon (an icon
+// would land in the walker's own desktop and menu), the summary's インストール and the finish page.
 void Agree_Licence(Hands& h) {
   QWidget* licence = h.Find("License_F", 60);
   h.Settle();
+  h.Shot(licence, "00-welcome.png");
+  h.Click("License_F.Button_Next");
+  h.Settle();
   h.Shot(licence, "00-licence.png");
   h.Click("License_F.CheckBox_05_DesktopIcon");
+  h.Click("License_F.CheckBox_05_QuickIcon");
   h.Click("License_F.RadioButton_02_Yes");
-  h.Click("License_F.Button_Next");
+  h.Click("License_F.Button_Next");  // to the summary
+  h.Click("License_F.Button_Next");  // インストール
+  h.Click("License_F.Button_Next");  // 完了
 }
 
 // A new shop's specification set, made in the 仕様 editors.
