@@ -322,6 +322,7 @@ TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
     Activate(Window(f));
     Click(Widget<QPushButton>(f.CBb_Erubo));
     ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)); }));
     for (int i = 0; i < 3; ++i) Enter_Here();  // past the item-number boxes, onto the sketch
     const int16_t first = Size_Index;
     ASSERT_EQ(f.LabelN[first].Caption.get(), "W1");
@@ -366,6 +367,8 @@ TEST_F(Mrx6ScreenTest, ARoundTeesBranchOffsetClickedIntoRefusesAnOffsetOffThePip
     Click(Widget<QPushButton>(f.CB_Select_Input));  // to the round shapes
     Click(Widget<QPushButton>(f.CB_Maru_TKan[0]));
     ASSERT_EQ(Shape_Name, "丸T管");
+    // The shape button leaves the keyboard in the first item-number box, once the window is active.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)); }));
     for (int i = 0; i < 3; ++i) Enter_Here();
     ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
     Type_Here("250");
@@ -382,7 +385,9 @@ TEST_F(Mrx6ScreenTest, ARoundTeesBranchOffsetClickedIntoRefusesAnOffsetOffThePip
     auto& box = Widget<QLineEdit>(f.Size[f2]);
     for (const char* typed : {"0", "50"}) {
       SCOPED_TRACE(typed);
+      Activate(Window(f));  // a click into a window brings it forward, as the window system does
       QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(4, box.height() / 2));
+      ASSERT_TRUE(Has_Qt_Focus(box));
       ASSERT_EQ(Size_Index, f2);
       Select_All_Here();
       Type_Here(typed);
