@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for d in fonts-ipafont-gothic xdg-user-dirs mdbtools 'libc6 (>=' libqt6widgets6 libsqlite3-0 libcairo2; do
+for d in fonts-ipafont-gothic xdg-user-dirs mdbtools qt6-translations-l10n 'libc6 (>=' libqt6widgets6 libsqlite3-0 libcairo2; do
   case ", $depends" in *", $d"*) ;; *) fail "Depends lacks $d: $depends" ;; esac
 done
 # No maintainer script: only the control file and the checksums.

@@ -322,6 +322,7 @@ TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
     Activate(Window(f));
     Click(Widget<QPushButton>(f.CBb_Erubo));
     ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)); }));
     for (int i = 0; i < 3; ++i) Enter_Here();  // past the item-number boxes, onto the sketch
     const int16_t first = Size_Index;
     ASSERT_EQ(f.LabelN[first].Caption.get(), "W1");
@@ -344,6 +345,68 @@ TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
     QTest::mouseClick(&r1_box, Qt::LeftButton, {}, QPoint(4, r1_box.height() / 2));
     EXPECT_EQ(Size_Index, r1);
     EXPECT_TRUE(Has_Qt_Focus(r1_box));
+    Window(menu).close();
+  });
+  EXPECT_EQ(code, 0);
+}
+
+// The round T's branch offset F2, clicked into with the mouse, is held within the main pipe as when Enter
+// reaches it: with the main pipe 250 and the branch 150, 0 and 50 are refused with the check's message
+// and the box keeps the focus.
+TEST_F(Mrx6ScreenTest, ARoundTeesBranchOffsetClickedIntoRefusesAnOffsetOffThePipe) {
+  const int code = Run_Mrx6([&] {
+    Start_F_Form& menu = *Start_F;
+    Activate(Window(menu));
+    Shop_Data();
+    Shop_Item_Lists();
+    Spec_LoadAll();
+    Create_Job(menu);
+    Click(Widget<QPushButton>(menu.CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    Activate(Window(f));
+    Click(Widget<QPushButton>(f.CB_Select_Input));  // to the round shapes
+    Click(Widget<QPushButton>(f.CB_Maru_TKan[0]));
+    ASSERT_EQ(Shape_Name, "丸T管");
+    // The shape button leaves the keyboard in the first item-number box, once the window is active.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)); }));
+    for (int i = 0; i < 3; ++i) Enter_Here();
+    ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W1");
+    Type_Here("250");
+    Enter_Here();
+    ASSERT_EQ(f.LabelN[Size_Index].Caption.get(), "W2");
+    Type_Here("150");
+    Enter_Here();
+    int16_t f2 = -1;
+    for (int16_t i = 0; i <= 25; ++i) {
+      if (f.Size.Exists(i) && f.LabelN.Exists(i) && f.LabelN[i].Caption.get() == "F2") f2 = i;
+    }
+    ASSERT_GE(f2, 0);
+    ASSERT_NE(Size_Index, f2);
+    auto& box = Widget<QLineEdit>(f.Size[f2]);
+    for (const char* typed : {"0", "50"}) {
+      SCOPED_TRACE(typed);
+      Activate(Window(f));  // a click into a window brings it forward, as the window system does
+      QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(4, box.height() / 2));
+      ASSERT_TRUE(Has_Qt_Focus(box));
+      ASSERT_EQ(Size_Index, f2);
+      Select_All_Here();
+      Type_Here(typed);
+      std::vector<std::string> boxes;
+      QTimer answering;
+      answering.setInterval(10);
+      QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (QMessageBox* shown = vb::testing::VisibleMessageBox()) {
+          boxes.push_back(shown->text().toStdString());
+          Click(*shown->buttons().front());
+        }
+      });
+      answering.start();
+      Enter_Here();
+      answering.stop();
+      EXPECT_EQ(boxes, std::vector<std::string>{"75以上を入力して下さい！"});
+      EXPECT_EQ(Size_Index, f2);
+      EXPECT_NE(box.text(), QString(typed));
+    }
     Window(menu).close();
   });
   EXPECT_EQ(code, 0);

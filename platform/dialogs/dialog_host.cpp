@@ -14,9 +14,15 @@ DialogHost& RequireHost(const std::string& what) {
   return *g_host;
 }
 
+// A file dialog without a title of its own shows the dialog's own ("開く", "名前を付けて保存"), as the
+// original's common dialog did: the request leaves the title empty.
 FileDialogRequest MakeRequest(std::string_view title, std::string_view folder, std::string_view name,
                               std::string_view filter) {
-  return FileDialogRequest{TitleOrApp(title), std::string(folder), std::string(name), std::string(filter)};
+  return FileDialogRequest{std::string(title), std::string(folder), std::string(name), std::string(filter)};
+}
+
+std::string Named(const char* kind, const FileDialogRequest& r) {
+  return r.title.empty() ? std::string(kind) : std::string(kind) + " \"" + r.title + "\"";
 }
 }  // namespace
 
@@ -26,13 +32,13 @@ DialogHost* CurrentDialogHost() { return g_host; }
 std::optional<std::string> OpenFileDialog(std::string_view title, std::string_view initial_folder,
                                           std::string_view file_name, std::string_view filter) {
   auto request = MakeRequest(title, initial_folder, file_name, filter);
-  return RequireHost("file-open dialog \"" + request.title + "\"").OpenFileDialog(request);
+  return RequireHost(Named("file-open dialog", request)).OpenFileDialog(request);
 }
 
 std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view initial_folder,
                                           std::string_view file_name, std::string_view filter) {
   auto request = MakeRequest(title, initial_folder, file_name, filter);
-  return RequireHost("file-save dialog \"" + request.title + "\"").SaveFileDialog(request);
+  return RequireHost(Named("file-save dialog", request)).SaveFileDialog(request);
 }
 
 std::optional<std::string> SelectFolder(std::string_view title, std::string_view initial_folder) {

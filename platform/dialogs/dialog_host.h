@@ -19,7 +19,7 @@ class UnscriptedDialog : public helmcam::Error {
 // What a file-open or file-save dialog is asked with. `filter` is in the original's form:
 // "Access (*.mdb)|*.mdb|All files (*.*)|*.*" (pairs of description and pattern).
 struct FileDialogRequest {
-  std::string title;
+  std::string title;  // empty: the dialog's own title
   std::string initial_folder;
   std::string file_name;  // the preset name shown in the name box
   std::string filter;
@@ -52,7 +52,9 @@ class ScopedDialogHost {
   DialogHost* previous_;
 };
 
-// The common dialogs, through the installed host. An empty title shows the application title.
+// The common dialogs, through the installed host. A file dialog with an empty title shows the dialog's
+// own title (Open, Save As in the program's language); a folder dialog's empty title shows the
+// application title.
 std::optional<std::string> OpenFileDialog(std::string_view title, std::string_view initial_folder,
                                           std::string_view file_name, std::string_view filter);
 std::optional<std::string> SaveFileDialog(std::string_view title, std::string_view initial_folder,

@@ -122,7 +122,7 @@ TEST_F(FileDialogTest, FileAndFolderDialogsAnswerFromTheScriptWithTheirRequestRe
   EXPECT_EQ(t[0].request.file_name, "Data.mdb");
   EXPECT_EQ(t[0].request.filter, "Access (*.mdb)|*.mdb");
   EXPECT_EQ(t[1].kind, Kind::SaveFile);
-  EXPECT_EQ(t[1].title, "MRX6");
+  EXPECT_EQ(t[1].title, "");  // the dialog's own title, not the program's name
   EXPECT_EQ(t[1].answer, vbCancel);
   EXPECT_EQ(t[2].kind, Kind::Folder);
   EXPECT_EQ(t[2].request.initial_folder, "/data");

@@ -16,7 +16,8 @@ const char* KindName(ScriptedDialogHost::Kind kind) {
 }
 
 std::string Describe(ScriptedDialogHost::Kind kind, const std::string& title, const std::string& prompt) {
-  std::string text = std::string(KindName(kind)) + " \"" + title + "\"";
+  std::string text = KindName(kind);
+  if (!title.empty()) text += " \"" + title + "\"";  // a file dialog with its own title has none here
   if (!prompt.empty()) text += ": " + prompt;
   return text;
 }

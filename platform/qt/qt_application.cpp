@@ -6,6 +6,9 @@
 #include <memory>
 #include <utility>
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "platform/dialogs/msgbox.h"
 #include "platform/forms/form.h"
@@ -35,11 +38,30 @@ std::string NoDisplayReason() {
          "Run it in a desktop session, or under a virtual X server (xvfb-run -a <program>).";
 }
 
+bool UseQtTranslation(Ui_Language language) {
+  static QTranslator* installed = nullptr;
+  if (installed) {
+    QCoreApplication::removeTranslator(installed);
+    delete installed;
+    installed = nullptr;
+  }
+  if (language != Ui_Language::Japanese) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), "qtbase", "_",
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    return false;
+  }
+  installed = translator.release();
+  QCoreApplication::installTranslator(installed);
+  return true;
+}
+
 QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>& startup) {
   if (std::string reason = NoDisplayReason(); !reason.empty()) return {1, reason};
   std::unique_ptr<QApplication> owned;
   if (!QApplication::instance()) owned = std::make_unique<QApplication>(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the forms decide when the program ends
+  UseQtTranslation(UiLanguage());
 
   QtFormsHost host;
   QtRunResult result;

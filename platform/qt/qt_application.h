@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/text/ui_language.h"
+
 namespace vb {
 
 // Why no window can be shown here ("" when one can): no QT_QPA_PLATFORM and neither DISPLAY nor
@@ -19,6 +21,12 @@ struct QtRunResult {
 // loop until no form is loaded any more. With no display it returns at once with exit code 1 and
 // NoDisplayReason(); an error escaping `startup` is shown and returned with exit code 1.
 QtRunResult RunQtApplication(int& argc, char** argv, const std::function<void()>& startup);
+
+// Qt's own texts (the file dialogs, the message boxes' buttons) in the program's language: Japanese
+// loads Qt's Japanese translation (qtbase_ja.qm of the system's Qt translations), English leaves Qt's own
+// English. Needs a QApplication; a later call replaces the earlier one's choice. Returns false when the
+// Japanese translation is not installed (Qt's texts then stay English).
+bool UseQtTranslation(Ui_Language language);
 
 // The End statement on screen: the running RunQtApplication stops its event loop (modal forms stop
 // waiting too) and unloads every form without their QueryUnload and Unload events. The code that

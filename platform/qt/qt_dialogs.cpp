@@ -1,6 +1,9 @@
 #include "platform/qt/qt_dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <vector>
@@ -124,14 +127,43 @@ int RunMessageBox(QWidget* parent, const std::string& prompt, int buttons, const
   return set.front().answer;
 }
 
+namespace {
+// A file dialog as the original's common dialog was: its own title when the program gives none, the
+// preset name in the name box selected, so that a name or a whole path the user types takes its place.
+std::optional<std::string> RunFileDialog(QWidget* parent, const FileDialogRequest& r, bool save) {
+  // The folder the dialog opens in, and the name alone in its name box.
+  const QFileInfo start(StartPath(r));
+  const bool named = !r.file_name.empty();
+  QFileDialog dialog(parent, QString::fromStdString(r.title), named ? start.path() : start.filePath(),
+                     QString::fromStdString(QtFileFilter(r.filter)));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (named) dialog.selectFile(start.fileName());
+  dialog.setWindowModality(Qt::ApplicationModal);
+  if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit")) {
+    // Once the dialog is up, the keyboard is in the name box and its preset name selected. Without the
+    // focus there, the dialog takes a typed "/" for a move to that folder, puts the preset name back and
+    // appends the rest of the path to it.
+    QTimer::singleShot(0, name, [name, window = &dialog] {
+      window->activateWindow();
+      name->setFocus(Qt::OtherFocusReason);
+      name->selectAll();
+    });
+    // What is typed there is the file: no completion from the folder's names turns a typed path into
+    // another (Enter on a completed folder would open that folder instead of choosing the file).
+    name->setCompleter(nullptr);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return Chosen(dialog.selectedFiles().front());
+}
+}  // namespace
+
 std::optional<std::string> RunOpenFileDialog(QWidget* parent, const FileDialogRequest& r) {
-  return Chosen(QFileDialog::getOpenFileName(parent, QString::fromStdString(r.title), StartPath(r),
-                                             QString::fromStdString(QtFileFilter(r.filter))));
+  return RunFileDialog(parent, r, false);
 }
 
 std::optional<std::string> RunSaveFileDialog(QWidget* parent, const FileDialogRequest& r) {
-  return Chosen(QFileDialog::getSaveFileName(parent, QString::fromStdString(r.title), StartPath(r),
-                                             QString::fromStdString(QtFileFilter(r.filter))));
+  return RunFileDialog(parent, r, true);
 }
 
 std::optional<std::string> RunFolderDialog(QWidget* parent, const std::string& title, const std::string& initial) {

@@ -2,7 +2,10 @@
 #include <QPushButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/dialogs/msgbox.h"
 #include "platform/qt/qt_application.h"
@@ -95,6 +98,65 @@ TEST_F(QtDialogsTest, AFileDialogReturnsTheChosenPathOrNothing) {
   WhenReady(&context_, [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; },
             [] { static_cast<QDialog*>(QApplication::activeModalWidget())->reject(); });
   EXPECT_EQ(SelectFolder("フォルダ", folder.string()), std::nullopt);
+}
+
+// Qt's own texts follow the program's language; a file dialog the program gives no title shows the dialog's
+// own, and a whole path typed into its name box replaces the preset name there.
+TEST_F(QtDialogsTest, AFileDialogSpeaksTheProgramsLanguageAndTakesAPathTypedIntoItsNameBox) {
+  const auto folder = OutputDir() / "dialog_typed";
+  std::filesystem::create_directories(folder / "old");
+  const std::string typed = (folder / "old" / "Data.mdb").string();
+  for (const auto& file : {folder / "Data.mdb", folder / "old" / "Data.mdb"}) std::ofstream(file) << "x";
+  struct Language {
+    Ui_Language language;
+    QString open, cancel;
+  };
+  for (const Language& l : {Language{Ui_Language::Japanese, "開く", "キャンセル"}, Language{Ui_Language::English, "Open", "Cancel"}}) {
+    ASSERT_TRUE(UseQtTranslation(l.language));
+    QString title, preset, cancel;
+    WhenReady(
+        &context_,
+        [] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+          return name && name->hasFocus() && name->hasSelectedText();
+        },
+        [&] {
+          auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+          title = dialog->windowTitle();
+          preset = name->text();
+          for (auto* b : dialog->findChildren<QPushButton*>()) {
+            if (b->text() == l.cancel) cancel = b->text();
+          }
+          // Typed where the keyboard is, as a user types.
+          QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(typed));
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+    QTimer::singleShot(5000, &context_, [] {
+      if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ADD_FAILURE() << "still open: name box " << (name ? name->text().toStdString() : "none") << " selected "
+                      << (name && name->hasSelectedText());
+        dialog->reject();
+      }
+    });
+    EXPECT_EQ(OpenFileDialog("", folder.string(), "Data.mdb", "ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)|*.mdb"), typed);
+    EXPECT_EQ(title, l.open);
+    EXPECT_EQ(preset, QString("Data.mdb"));
+    EXPECT_EQ(cancel, l.cancel);
+
+    QString no;
+    WhenReady(&context_, [] { return VisibleMessageBox() != nullptr; }, [&] {
+      QMessageBox* box = VisibleMessageBox();
+      no = box->button(QMessageBox::No)->text();
+      box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(MsgBox("?", vbYesNo), vbYes);
+    EXPECT_TRUE(no.remove('&').startsWith(l.language == Ui_Language::Japanese ? "いいえ" : "No")) << no.toStdString();
+  }
+  UseQtTranslation(Ui_Language::English);
+  std::filesystem::remove_all(folder);
 }
 
 // RunQtApplication with the environment of a machine without a display.

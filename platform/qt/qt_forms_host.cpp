@@ -15,6 +15,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -46,6 +47,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
+#include <QStyledItemDelegate>
 #include <QStylePainter>
 #include <QTextBlock>
 #include <QTimer>
@@ -467,6 +469,87 @@ class PagesView : public QWidget {
 };
 
 constexpr const char* kDragFormat = "application/x-helmcam-control";
+
+// Where a list box's columns start, in pixels from the left of its rows: the left edges of the row of
+// labels that heads the list (the labels in the list's container whose lower edges stand nearest above
+// its top, within the list's width), left to right. None when fewer than two labels head it.
+std::vector<int> HeadingStops(const ListControl& list, int frame) {
+  struct Head {
+    double left, bottom;
+  };
+  std::vector<Head> heads;
+  const double top = list.Top, left = list.Left, right = list.Left + list.Width;
+  for (const Control* c : list.Parent().Controls()) {
+    const auto* l = dynamic_cast<const Label*>(c);
+    if (!l || l->Container.get() != list.Container.get() || !l->Visible) continue;
+    const double bottom = l->Top + l->Height;
+    // Just above the list (a few pixels of overlap allowed), and starting within its width.
+    if (bottom > top + 4 * kTwips || bottom < top - 40 * kTwips || l->Left < left - 4 * kTwips || l->Left >= right) continue;
+    heads.push_back({l->Left, bottom});
+  }
+  if (heads.empty()) return {};
+  const double nearest = std::max_element(heads.begin(), heads.end(), [](const Head& a, const Head& b) {
+                           return a.bottom < b.bottom;
+                         })->bottom;
+  std::vector<double> lefts;
+  for (const Head& h : heads) {
+    if (h.bottom >= nearest - 8 * kTwips) lefts.push_back(h.left);
+  }
+  if (lefts.size() < 2) return {};
+  std::sort(lefts.begin(), lefts.end());
+  const QRect box = RectIn(list.Container.get(), list.Left, list.Top, list.Width, list.Height);
+  std::vector<int> stops;
+  for (double l : lefts) stops.push_back(RectIn(list.Container.get(), l, list.Top, 0, 0).left() - box.left() - frame);
+  return stops;
+}
+
+// A list box's rows are the original's text with TAB characters between its columns: under a row of
+// heading labels each column starts under its heading (the blanks a column's text begins with, which
+// lined it up on the original's own tab stops, are left out); a list without headings shows its rows
+// as Qt does.
+class TabbedRows : public QStyledItemDelegate {
+ public:
+  TabbedRows(QObject* parent, const ListControl* list) : QStyledItemDelegate(parent), list_(list) {}
+  void Detach() { list_ = nullptr; }
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const auto* view = qobject_cast<const QFrame*>(option.widget);
+    const std::vector<int> stops =
+        list_ && view && text.contains(QLatin1Char('\t')) ? HeadingStops(*list_, view->frameWidth()) : std::vector<int>();
+    if (stops.empty()) {
+      QStyledItemDelegate::paint(p, option, index);
+      return;
+    }
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    opt.text.clear();
+    const QStyle* style = option.widget->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, p, option.widget);
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, option.widget);
+    const QStringList columns = text.split(QLatin1Char('\t'));
+    const QFontMetrics fm(opt.font);
+    p->save();
+    p->setFont(opt.font);
+    const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    int x = area.left();
+    for (qsizetype k = 0; k < columns.size(); ++k) {
+      QString column = columns[k];
+      while (!column.isEmpty() && column.front() == QLatin1Char(' ')) column.remove(0, 1);
+      if (k < static_cast<qsizetype>(stops.size())) x = std::max(x, option.rect.left() + stops[static_cast<std::size_t>(k)]);
+      const int end = k + 1 < static_cast<qsizetype>(stops.size()) ? option.rect.left() + stops[static_cast<std::size_t>(k + 1)] - 2
+                                                                   : area.right();
+      const QRect cell(x, area.top(), std::max(0, end - x), area.height());
+      p->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column);
+      x += fm.horizontalAdvance(column) + fm.horizontalAdvance(QLatin1Char(' '));
+    }
+    p->restore();
+  }
+
+ private:
+  const ListControl* list_;
+};
 
 }  // namespace
 
@@ -937,6 +1020,7 @@ struct QtFormsHost::Impl : QObject {
       sub->setGeometry(Px(f.Left), Px(f.Top), std::max(1, Px(f.Width)), std::max(1, Px(f.Height)));
     } else if (p == "Left" || p == "Top") {
       w->move(Px(f.Left), Px(f.Top));
+      if (w->isVisible()) KeepInView(fv);
     } else if (p == "Width" || p == "Height" || p == "ScaleWidth" || p == "ScaleHeight") {
       // The inner area is the window's client size; a new outer size keeps the border it had.
       if (p == "Width") fv.client_w = std::max(0.0, f.Width - fv.border_w);
@@ -1004,11 +1088,44 @@ struct QtFormsHost::Impl : QObject {
     switch (fv.form->WindowState) {
       case 1: w->showMinimized(); break;
       case 2: w->showMaximized(); break;
-      default: w->showNormal(); break;
+      default:
+        w->showNormal();
+        KeepInView(fv);
+        break;
     }
     w->raise();
     w->activateWindow();
     PushFocus(*fv.form);
+  }
+
+  // A window of its own comes on screen whole where the program placed it: one that would stand (partly)
+  // off the screen's free area moves in until it is all in view (its top left corner first, when it is
+  // larger than the screen), and a tool window kept over another window's menu bar moves down below that
+  // bar, so that the menus stay reachable. The form's own Left and Top stay as the program gave them.
+  void KeepInView(FormView& fv) {
+    Form& f = *fv.form;
+    FormWindow* w = fv.window;
+    if (SubOf(f) || w->parentWidget() || f.WindowState != 0 || !w->isVisible()) return;
+    const QRect frame = w->frameGeometry();
+    QPoint at = frame.topLeft();
+    if (f.BorderStyle == vbFixedToolWindow || f.BorderStyle == vbSizableToolWindow) {
+      for (auto& [other, ov] : forms) {
+        if (ov.window == w || !ov.window->isVisible() || ov.window->parentWidget()) continue;
+        for (auto* bar : ov.window->findChildren<QMenuBar*>()) {
+          if (!bar->isVisible()) continue;
+          const QRect covered(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+          if (QRect(at, frame.size()).intersects(covered)) at.setY(covered.bottom() + 1);
+        }
+      }
+    }
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+      const QRect free = screen->availableGeometry();
+      at.setX(std::max(free.left(), std::min(at.x(), free.right() + 1 - frame.width())));
+      at.setY(std::max(free.top(), std::min(at.y(), free.bottom() + 1 - frame.height())));
+    }
+    if (at != frame.topLeft()) w->move(at);
   }
 
   // ZOrder: the window goes in front of (or behind) its siblings, a child within its frame; nothing
@@ -1156,6 +1273,7 @@ struct QtFormsHost::Impl : QObject {
       }
       case Kind::List: {
         auto* lw = new QListWidget(parent);
+        lw->setItemDelegate(new TabbedRows(lw, static_cast<ListControl*>(&c)));
         connect(lw, &QListWidget::itemSelectionChanged, this, [this, lw] { UserListSelection(lw); });
         w = lw;
         break;
@@ -1433,6 +1551,9 @@ struct QtFormsHost::Impl : QObject {
       w->hide();
       if (auto* p = dynamic_cast<PictureView*>(w)) p->pic = nullptr;
       if (auto* l = dynamic_cast<LineView*>(w)) l->line = nullptr;
+      if (auto* lw = qobject_cast<QListWidget*>(w)) {
+        if (auto* rows = dynamic_cast<TabbedRows*>(lw->itemDelegate())) rows->Detach();
+      }
       if (auto* s = dynamic_cast<ShapeView*>(w)) s->shape = nullptr;
       owners.erase(w);
       if (auto* cb = qobject_cast<QComboBox*>(w); cb && cb->lineEdit()) owners.erase(cb->lineEdit());

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -615,6 +616,65 @@ TEST_F(QtFormsHostTest, MakeVisibleScrollsTheRowIntoView) {
   f.List.MakeVisible(80);
   QCoreApplication::processEvents();
   EXPECT_TRUE(tree->viewport()->rect().contains(tree->visualItemRect(row)));
+}
+
+// A list box whose rows are columns joined by TAB shows each column under the label that heads it; a
+// column's leading blanks (which lined it up on the original's tab stops) do not push it off its heading.
+class HeadedListForm : public Form {
+ public:
+  ControlArray<Label> Head{this, "Head", {0, 1, 2}};
+  Label L_Title{this, "L_Title"};
+  ListBox List_Rows{this, "List_Rows"};
+  HeadedListForm() {
+    Caption = "一覧";
+    Move(0, 0, 9120, 5000);
+    L_Title.Caption = "一覧表";  // a title higher up is no heading
+    L_Title.Move(1500, 0, 3000, 255);
+    // Created out of their left-to-right order, as a form's heading array often is.
+    const double lefts[] = {3000, 150, 1650};
+    const char* captions[] = {"材質", "番号", "形状名"};
+    for (int16_t i = 0; i < 3; ++i) {
+      Head[i].Caption = captions[i];
+      Head[i].Move(lefts[i], 600, 1200, 255);
+    }
+    List_Rows.Move(150, 900, 6000, 2400);
+  }
+};
+inline auto& HeadedList_F = DefaultInstance<HeadedListForm>("HeadedList_F");
+
+TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
+  HeadedListForm& f = *HeadedList_F;
+  f.List_Rows.AddItem("EA-1\t          ｴﾙﾎﾞ\t   SUS");
+  f.List_Rows.AddItem("1234567890\tﾚｼﾞｭｰｻ\tZ");
+  f.Show();
+  auto* list = Widget<QListWidget>(f.List_Rows);
+  QCoreApplication::processEvents();
+  Screenshot(host_->WindowOf(f), "list_headed_columns.png");
+  const QImage shot = list->viewport()->grab().toImage();
+  // The heading's left edge in the rows' pixels: its twips from the list's left, / 15, less the frame.
+  auto column_x = [&](const Label& head) { return static_cast<int>((head.Left - f.List_Rows.Left) / 15) - list->frameWidth(); };
+  // The leftmost inked pixel of a row from x on.
+  auto first_ink = [&](int row, int from) {
+    const QRect band = list->visualItemRect(list->item(row));
+    for (int x = std::max(0, from); x < shot.width(); ++x) {
+      for (int y = band.top() + 1; y < band.bottom(); ++y) {
+        if (qGray(shot.pixel(x, y)) < 128) return x;
+      }
+    }
+    return -1;
+  };
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    // Number under 番号, shape under 形状名, material under 材質: each column's first ink at its heading's
+    // left edge, with nothing in the 15 pixels before it.
+    for (int16_t head : {1, 2, 0}) {
+      const int x = column_x(f.Head[head]);
+      const int ink = first_ink(row, x - 15);
+      EXPECT_GE(ink, x - 1) << f.Head[head].Caption.get();
+      EXPECT_LE(ink, x + 4) << f.Head[head].Caption.get();
+    }
+  }
+  EXPECT_EQ(f.List_Rows.List(0), "EA-1\t          ｴﾙﾎﾞ\t   SUS");  // the item's text is the program's
 }
 
 }  // namespace

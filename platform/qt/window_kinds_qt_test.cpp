@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateEdit>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -497,6 +499,55 @@ TEST_F(WindowKindsQtTest, ModalAnswersAndWindowStyles) {
   EXPECT_TRUE(w->windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_NEAR(w->windowOpacity(), 128 / 255.0, 0.01);
   EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A window the program places off the screen comes into view whole, on each side; a tool window placed
+// over the main window's menu bar stands below the bar.
+TEST_F(WindowKindsQtTest, WindowsOpenWithinTheScreenAndToolWindowsLeaveTheMenuBarFree) {
+  class Plain : public Form {
+   public:
+    Plain() { Move(0, 0, 12000, 6000); }  // 800 x 400 pixels
+  };
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  const struct {
+    const char* where;
+    double left, top;
+  } places[] = {
+      {"off the right", (free.right() - 70) * 15.0, 1500},  // as a window saved on a wider screen
+      {"off the bottom", 1500, (free.bottom() - 50) * 15.0},
+      {"off the top left", -3000, -1500},
+  };
+  for (const auto& p : places) {
+    SCOPED_TRACE(p.where);
+    Plain f;
+    f.Left = p.left;
+    f.Top = p.top;
+    f.Show();
+    QCoreApplication::processEvents();
+    const QRect shown = host_->WindowOf(f)->frameGeometry();
+    EXPECT_TRUE(free.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(f.Left, p.left);  // the program's own placement stays as it gave it
+    vb::Unload(f);
+  }
+
+  MainWindow main;
+  main.Move(0, 0, 15000, 9000);
+  main.Show();
+  class Tool : public Form {
+   public:
+    Tool() {
+      BorderStyle = vbSizableToolWindow;
+      Move(300, 0, 3000, 4500);
+    }
+  } tool;
+  tool.Show();
+  QCoreApplication::processEvents();
+  auto* bar = qobject_cast<QMenuBar*>(host_->WidgetOf(main.MainMenu1));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  const QRect menus(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+  EXPECT_FALSE(host_->WindowOf(tool)->frameGeometry().intersects(menus));
   EXPECT_TRUE(errors_.empty());
 }
 
