@@ -241,10 +241,15 @@ class EnglishShopWalk(walk.WalkCase):
             data = f.read()
         parts = self.kind_records()
         self.assertGreaterEqual(len(data) // 2434, len(parts), "fewer marking records than parts")
+        # An item's label is its system and number, e.g. SA-2, or SA3b-1 for a block's first piece.
+        labels = {row[0]: (row[1], int(row[2])) for row in
+                  job_rows('SELECT 入力ＩＤ, 単品番号1, 単品番号2 FROM "Data_角_単体設定"')}
         for k, record in enumerate(parts):
             text = unicodedata.normalize("NFKC", data[k * 2434:(k + 1) * 2434].decode("cp932", "replace"))
-            self.assertTrue(re.search(r"SA\s*-\s*%d(?!\d)" % record[3], text),
-                            "part %d of item %d carries no marking text naming it" % (record[1], record[3]))
+            system, number = labels[int(record[3])]
+            self.assertTrue(re.search(r"%s\s*-\s*%d(?!\d)" % (re.escape(system), number), text),
+                            "part %d of item %d carries no marking text naming it %s-%d"
+                            % (record[1], record[3], system, number))
 
     @needs("08-parts-fit")
     def test_08_ruza_takes_the_parts(self):
@@ -261,8 +266,10 @@ class EnglishShopWalk(walk.WalkCase):
         # cut from, as the shop tells cut parts apart.
         rows = [r.split("\t") for r in seen("ruza", "part")]
         self.assertTrue(rows, "Ruza's part list is empty")
+        # The system shown is the item's own first number (SA, or SA-5 for the members a CAD file names so).
+        systems = {row[0] for row in job_rows('SELECT 単品番号1 FROM "Data_角_単体設定"')}
         for row in rows:
-            self.assertEqual(row[2].strip(), "SA", "a part without its system: %s" % row)
+            self.assertIn(row[2].strip(), systems, "a part without its system: %s" % row)
             self.assertTrue(row[4].strip(), "a part without its plates: %s" % row)
 
     pieces = staticmethod(walk.ShopWalk.pieces)

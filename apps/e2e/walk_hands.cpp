@@ -461,6 +461,18 @@ void Hands::Press_Box(const std::string& button) {
   if (!Wait_For([&] { return !box || !box->isVisible(); }, 10)) throw Stuck("the message box stayed after its button");
 }
 
+void Hands::Press_Box_Cancel() {
+  // By its role, not its text: Qt names the button in the program's language.
+  const std::string text = On_Gui([&]() -> std::string {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return "";
+    QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+    if (!cancel) cancel = box->escapeButton();
+    return cancel ? Utf8(cancel->text().remove('&')) : "";
+  });
+  Press_Box(text);
+}
+
 void Hands::Clear_Unexpected_Boxes() {
   for (int i = 0; i < 10; ++i) {
     const std::string text = Box_Text();

@@ -106,6 +106,8 @@ class Hands {
   // Lets the program work on what it was given: returns once the GUI thread has handled every input and
   // what they queued in turn, or stands in a modal window an input opened (a question, a dialog).
   void Settle();
+  // Answers the message box shown with its Cancel button, whatever the language calls it.
+  void Press_Box_Cancel();
 
   // Message boxes: the one on screen now (its text) or empty; pressing a button by its text (or the first).
   std::string Box_Text();

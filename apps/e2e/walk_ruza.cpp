@@ -48,7 +48,7 @@ void Walk_Ruza(Hands& h) {
     for (int i = 0; i < 60 && !h.Find_Now("frmNestMain"); ++i) {
       if (h.Wait_Box(1)) {
         h.See("start/message", h.Box_Text());
-        h.Press_Box("キャンセル");
+        h.Press_Box_Cancel();
       }
     }
     main = h.Find("frmNestMain", 5);
