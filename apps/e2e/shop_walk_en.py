@@ -172,10 +172,10 @@ class EnglishShopWalk(walk.WalkCase):
     def test_06_box_with_a_round_opening(self):
         self.assert_step_clean("mrx6", "06-box-opening")
         self.assert_sizes(4, {"W1": 600, "H1": 400, "L1": 500})
-        # The opening's centre 300 from the left of the 600 face and 200 from its bottom leaves 300 and 200
-        # to the other sides.
+        # Face 1 is the top plate, W 600 by L 500: the opening's centre 300 from its left and 200 from its
+        # foot leaves 300 to the right and 300 to the far end.
         self.assertEqual(seen("mrx6", "opening/remaining_x"), ["300"])
-        self.assertEqual(seen("mrx6", "opening/remaining_y"), ["200"])
+        self.assertEqual(seen("mrx6", "opening/remaining_y"), ["300"])
         rows = job_rows('SELECT o.開口面, o.開口座標Ｘ, o.開口座標Ｙ, o."Ｗ（φ）ｻｲｽﾞ", s.開口ﾌﾗｸﾞ FROM "Data_角_開口" o '
                         'JOIN "Data_角_単体設定" s ON s.入力ＩＤ = o.入力ＩＤ '
                         'WHERE s.単品番号1 = ? AND s.単品番号2 = ?', "SA", 4)
