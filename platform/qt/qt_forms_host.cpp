@@ -534,12 +534,16 @@ class TabbedRows : public QStyledItemDelegate {
     const QPalette::ColorGroup group = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
     p->setPen(opt.palette.color(group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     int x = area.left();
+    // More columns than headings: the first heading heads the first few columns, as an item number is
+    // written as its system and its number under one "Item No".
+    const qsizetype headings = static_cast<qsizetype>(stops.size());
+    const qsizetype surplus = std::max<qsizetype>(0, columns.size() - headings);
     for (qsizetype k = 0; k < columns.size(); ++k) {
       QString column = columns[k];
       while (!column.isEmpty() && column.front() == QLatin1Char(' ')) column.remove(0, 1);
-      if (k < static_cast<qsizetype>(stops.size())) x = std::max(x, option.rect.left() + stops[static_cast<std::size_t>(k)]);
-      const int end = k + 1 < static_cast<qsizetype>(stops.size()) ? option.rect.left() + stops[static_cast<std::size_t>(k + 1)] - 2
-                                                                   : area.right();
+      const qsizetype h = k <= surplus ? 0 : k - surplus;
+      if (h < headings && (h > 0 || k == 0)) x = std::max(x, option.rect.left() + stops[static_cast<std::size_t>(h)]);
+      const int end = h + 1 < headings ? option.rect.left() + stops[static_cast<std::size_t>(h + 1)] - 2 : area.right();
       const QRect cell(x, area.top(), std::max(0, end - x), area.height());
       p->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column);
       x += fm.horizontalAdvance(column) + fm.horizontalAdvance(QLatin1Char(' '));

@@ -646,6 +646,8 @@ TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
   HeadedListForm& f = *HeadedList_F;
   f.List_Rows.AddItem("EA-1\t          ｴﾙﾎﾞ\t   SUS");
   f.List_Rows.AddItem("1234567890\tﾚｼﾞｭｰｻ\tZ");
+  // A number written as its system and its number, two columns under the one heading 番号.
+  f.List_Rows.AddItem("SA\t  1\t  ｴﾙﾎﾞ\t  SUS");
   f.Show();
   auto* list = Widget<QListWidget>(f.List_Rows);
   QCoreApplication::processEvents();
@@ -663,7 +665,7 @@ TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
     }
     return -1;
   };
-  for (int row = 0; row < 2; ++row) {
+  for (int row = 0; row < 3; ++row) {
     SCOPED_TRACE(row);
     // Number under 番号, shape under 形状名, material under 材質: each column's first ink at its heading's
     // left edge, with nothing in the 15 pixels before it.
