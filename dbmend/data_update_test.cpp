@@ -20,6 +20,7 @@
 #include "platform/db/schema.h"
 #include "platform/files/test_folder.h"
 #include "platform/process/launch.h"
+#include "platform/files/test_template.h"
 
 namespace dbmend {
 namespace {
@@ -208,6 +209,7 @@ struct Unbroken_Run {
 const Unbroken_Run& Unbroken(DataUpdateTest& t) {
   static const Unbroken_Run run = [&] {
     Unbroken_Run r;
+    vb::testing::Remove_Folders_Of_Ended_Processes("helmcam-dbmend-");
     r.folder = fs::temp_directory_path() / ("helmcam-dbmend-" + std::to_string(getpid()));
     fs::remove_all(r.folder);
     fs::create_directories(r.folder);

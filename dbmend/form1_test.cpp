@@ -137,7 +137,7 @@ TEST_F(Form1Test, AnOldDevelopmentSettingsFileIsChosenAndUpdated) {
   Form1_Form& f = *Form1;
   const fs::path file = dir / "settings" / "展開Data.mdb";
   fs::create_directories(file.parent_path());
-  mrx6::TenkaiMdb_Create(file);
+  mrx6::testing::New_TenkaiMdb(file);
   {
     db::Connection con;
     con.Open(file);
@@ -157,7 +157,7 @@ TEST_F(Form1Test, AnOldDevelopmentSettingsFileIsChosenAndUpdated) {
   EXPECT_EQ(Stored(file), 22);
 
   fs::remove(file);
-  mrx6::TenkaiMdb_Create(file);
+  mrx6::testing::New_TenkaiMdb(file);
   dialogs.AnswerOpenFile(file.string());
   f.CB_TenkaiDB.Click();
   EXPECT_EQ(f.L_Ver[1].Caption.get(), " Ver 24");
@@ -169,7 +169,7 @@ TEST_F(Form1Test, AStoppedUpdateNamesTheStepAndTheTable) {
   Form1_Form& f = *Form1;
   const fs::path file = dir / "settings" / "展開Data.mdb";
   fs::create_directories(file.parent_path());
-  mrx6::TenkaiMdb_Create(file);
+  mrx6::testing::New_TenkaiMdb(file);
   {
     db::Connection con;
     con.Open(file);

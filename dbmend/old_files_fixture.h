@@ -44,6 +44,7 @@ class Old_File_Test : public ::testing::Test {
 // Takes a new Data.mdb back to what a file of data version `v` holds: what the steps v ... 26 and the
 // program's own step to 28 add is taken out again, latest first.
 inline void Back_To_Version(db::Connection& con, int v) {
+  db::Transaction tr(con);  // one commit for the whole way back, not one per statement
   const auto exec = [&](const std::string& sql) { con.Execute(sql); };
   const auto shapes = [&](int from, int to) {
     exec("DELETE FROM [Spec_形状名（角）] WHERE 形状名ID BETWEEN " + std::to_string(from) + " AND " + std::to_string(to));
@@ -130,11 +131,13 @@ inline void Back_To_Version(db::Connection& con, int v) {
     drop_column("仕様_名称", "工法");
   }
   con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(v)});
+  tr.Commit();
 }
 
 // Takes a new 展開Data.mdb back to what a file of data version `v` (1 to 21) holds: what the update steps
 // v ... 21 add is taken out again, latest first. A value a step overwrites is set to one it does not write.
 inline void Tenkai_Back_To_Version(db::Connection& con, int v) {
+  db::Transaction tr(con);
   const auto exec = [&](const std::string& sql) { con.Execute(sql); };
   const auto drop_columns = [&](const char* table, std::initializer_list<const char*> columns) {
     for (const char* c : columns)
@@ -195,6 +198,7 @@ inline void Tenkai_Back_To_Version(db::Connection& con, int v) {
     for (const char* zai : {"亜鉛鉄板", "SUS", "塩ﾋﾞ", "鋼板"})
       exec(std::string("DELETE FROM ｼﾛ_ｱﾝｸﾞﾙ別設定_") + zai + " WHERE 接続口形状 = 'ﾒｯﾂ'");
   con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(v)});
+  tr.Commit();
 }
 
 // Everything a reader could see in the file: its schema and every table's rows in stored order.

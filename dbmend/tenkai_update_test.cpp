@@ -12,11 +12,13 @@
 #include "dbmend/data_update.h"
 #include "dbmend/old_files_fixture.h"
 #include "dbmend/tenkai_steps.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/files/test_folder.h"
+#include "platform/files/test_template.h"
 
 namespace dbmend {
 namespace {
@@ -40,7 +42,7 @@ class TenkaiUpdateTest : public testing::Old_File_Test {
   void File_At(int v) {
     con.Close();
     fs::remove(file);
-    mrx6::TenkaiMdb_Create(file);
+    mrx6::testing::New_TenkaiMdb(file);
     con.Open(file);
     if (v < 22) Tenkai_Back_To_Version(con, v);
     else con.Execute("UPDATE ﾊﾞｰｼﾞｮﾝ番号 SET Ver_No = ?", {static_cast<double>(v)});
@@ -304,6 +306,7 @@ const Tenkai_Run& Tenkai_Unbroken(TenkaiUpdateTest& t, int v) {
   static std::map<int, Tenkai_Run> runs;
   if (const auto kept = runs.find(v); kept != runs.end()) return kept->second;
   Tenkai_Run& r = runs[v];
+  vb::testing::Remove_Folders_Of_Ended_Processes("helmcam-dbmend-tenkai-");
   r.folder = fs::temp_directory_path() / ("helmcam-dbmend-tenkai-" + std::to_string(getpid()) + "-" + std::to_string(v));
   fs::remove_all(r.folder);
   fs::create_directories(r.folder);

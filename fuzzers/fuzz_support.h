@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/dialogs/dialog_host.h"
+#include "platform/files/test_template.h"
 #include "platform/text/error.h"
 
 namespace helmcam::fuzz {
@@ -23,10 +24,11 @@ inline std::filesystem::path Work_Folder_Of_Process() {
   return std::filesystem::temp_directory_path() / ("helmcam-fuzz-" + std::to_string(::getpid()));
 }
 
-// A folder of this process, made empty on first use and removed when the process ends; HELMCAM_HOME
-// points to it, so a reader that looks for its settings in the home folder finds this one.
+// A folder of this process, made empty on first use and removed when the process ends (and, should it be
+// killed, by a later run once the process is gone); HELMCAM_HOME points to it, so a reader that looks for its settings in the home folder finds this one.
 inline const std::filesystem::path& Work_Folder() {
   static const std::filesystem::path folder = [] {
+    vb::testing::Remove_Folders_Of_Ended_Processes("helmcam-fuzz-");
     std::filesystem::path p = Work_Folder_Of_Process();
     std::filesystem::remove_all(p);
     std::filesystem::create_directories(p);

@@ -73,12 +73,31 @@ for p in MRX6:mrx6 Ruza:ruza Glimmark:glimmark Dbmend:dbmend; do
   [ "$answer" = "$name $version" ] || fail "$program --version answered '$answer'"
 done
 
+# Run by xvfb-run as `bash -c "$until_ready" run_until <limit> <ready> <program> [args...]`: runs the
+# program on the virtual screen until it ends (its status), or until the shell test `ready`, looked at ten
+# times a second, holds: that ends it with status 124, as `timeout` ends a program. One neither ready nor
+# ended after `limit` seconds, a bound a loaded machine stays far within, is ended with status 125.
+until_ready='
+  limit=$1 ready=$2
+  shift 2
+  "$@" &
+  pid=$!
+  end=$((SECONDS + limit))
+  while kill -0 "$pid" 2>/dev/null; do
+    if eval "$ready"; then kill "$pid"; wait "$pid"; exit 124; fi
+    if [ "$SECONDS" -ge "$end" ]; then kill "$pid"; wait "$pid"; exit 125; fi
+    sleep 0.1
+  done
+  wait "$pid"'
+# Whether a window of the virtual screen has this title (read in UTF-8, which the titles are).
+window_shown="LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF"
+
 # The first start on an empty home folder: the home is set up from the unpacked share/helmcam and the
-# licence agreement waits for the user.
+# licence agreement waits for the user: its window comes up and stays until the program is ended.
 home="$out/home"
 mkdir -p "$home/user"
 env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
-  timeout 20 xvfb-run -a "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
+  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown '\"使用許諾契約書の同意\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
 rc=$?
 [ "$rc" -eq 124 ] || { cat "$out/first_start.log"; fail "the first start ended ($rc) before the user answered the agreement"; }
 log="$home/helmcam/Setuplog.txt"
@@ -95,9 +114,9 @@ done
 # too): the program says which folder and ends before it uses anything.
 echo "not a folder" >"$out/blocked"
 env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$out/blocked/helmcam" HELMCAM_LANG=ja \
-  timeout 10 xvfb-run -a "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
+  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown '\"MRX6\"'" "$root/usr/bin/mrx6" >"$out/blocked_start.log" 2>&1
 rc=$?
-# It ends, or waits on the box that tells the user why (ended by the time-out); either way it wrote
+# It ends, or waits on the box that tells the user why (ended once the box is up); either way it wrote
 # nothing and its reason names the folder.
 [ "$rc" -ne 0 ] || fail "MRX6 ended normally with a home folder it could not make"
 grep -qF "$out/blocked/helmcam" "$out/blocked_start.log" || { cat "$out/blocked_start.log"; fail "the message does not name the folder"; }

@@ -46,6 +46,7 @@ run() {
   local build=$1 j=$2 start end
   start=$(date +%s.%N)
   ctest --test-dir "$build" -j "$j" >"$work/last.log" 2>&1 || { cat "$work/last.log"; exit 1; }
+  cp "$work/last.log" "$build-j$j.log"
   end=$(date +%s.%N)
   echo "$end - $start" | bc
 }
@@ -76,4 +77,14 @@ for j in 4 "$cores"; do
   b=$(echo "${times[before-$j]}" | median)
   a=$(echo "${times[after-$j]}" | median)
   printf 'after / before at -j %s: %.2f\n' "$j" "$(echo "$a / $b" | bc -l)"
+done
+
+# The five slowest test programs of each build in its last run at -j $cores: the seconds of a sharded
+# program's longest part (which bounds the run), and the seconds of all its parts together.
+echo
+for name in before after; do
+  echo "slowest test programs of $name at -j $cores (longest part / all parts, seconds)"
+  sed -n 's/^ *[0-9]*\/[0-9]* *Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\1 \2/p' "$work/$name-build-j$cores.log" |
+    awk '{p = $1; sub(/\.[0-9]+$/, "", p); if ($2 > max[p]) max[p] = $2; sum[p] += $2}
+         END {for (p in max) printf "%-40s %8.2f %8.2f\n", p, max[p], sum[p]}' | sort -k2,2 -gr | head -5
 done

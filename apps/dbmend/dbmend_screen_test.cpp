@@ -76,7 +76,7 @@ TEST_F(DbmendScreenTest, AVersion3DevelopmentSettingsFileIsChosenAndUpdatedOnScr
   setenv("HELMCAM_HOME", (dir / "home").c_str(), 1);
   const fs::path file = dir / "settings" / "展開Data.mdb";
   fs::create_directories(file.parent_path());
-  mrx6::TenkaiMdb_Create(file);
+  mrx6::testing::New_TenkaiMdb(file);
   {
     db::Connection con;
     con.Open(file);

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_state_reset.h"
@@ -25,7 +26,7 @@ class HazeSiro_Screen_Test : public vb::testing::QtHostTest {
     Reset_All_State();
     UI_Language = "日本語";
     const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
+    mrx6::testing::New_TenkaiMdb(file);
     Tenkai_Con.Open(file);
     // A shop's margins: 5 mm for the S side and 10 mm for the W side at 0.5t, growing with the thickness.
     for (std::size_t m = 1; m <= 4; ++m)

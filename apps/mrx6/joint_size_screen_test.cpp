@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/program/program_state_reset.h"
@@ -30,7 +31,7 @@ class Joint_Size_Screen_Test : public vb::testing::QtHostTest {
     Caption_Strict = true;
     UI_Language = "日本語";
     const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
+    mrx6::testing::New_TenkaiMdb(file);
     Tenkai_Con.Open(file);
     // A shop's usual margins, so that the picture shows numbers: 共板 8 / 13 mm, FG 25 / 10 mm.
     for (std::size_t c = 1; c <= 8; ++c) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/settings/marking_settei_f.h"
@@ -25,7 +26,7 @@ class Marking_Screen_Test : public vb::testing::QtHostTest {
     Reset_All_State();
     UI_Language = "日本語";
     const auto file = vb::testing::FreshTestFolder() / "展開Data.mdb";
-    TenkaiMdb_Create(file);
+    mrx6::testing::New_TenkaiMdb(file);
     Tenkai_Con.Open(file);
     // Both lines, the size on every plate, letters and ribs on the plasma, the usual plate letters.
     Marking_Values& s = Marking_Settings;

@@ -60,28 +60,34 @@ class JobDataTest : public vb::FormsTest {
   }
   // A square item with one row in each of its eight part tables; returns its 入力ＩＤ.
   double Kaku(double job, double related = 0, double block = 0, const char* nbr1 = "SA", const char* nbr2 = "1") {
+    db::Transaction tr(Data_Con);  // the item's rows in one commit
     Data_Con.Execute("INSERT INTO Data_角_単体設定 (ﾃﾞｰﾀＩＤ, 関連No, ﾌﾞﾛｯｸID, 単品番号1, 単品番号2) VALUES (?, ?, ?, ?, ?)",
                      {job, related, block, nbr1, nbr2});
     const double id = static_cast<double>(Data_Con.LastInsertId());
     for (const char* t : kKakuParts) Data_Con.Execute(std::string("INSERT INTO ") + t + " (入力ＩＤ) VALUES (?)", {id});
+    tr.Commit();
     return id;
   }
   // A round or secondary item with a row in each of its nine part tables; returns its 丸副入力ID.
   double Maru(double job, double name_id = 1, const char* nbr1 = "SA", double nbr2 = 1) {
+    db::Transaction tr(Data_Con);
     Data_Con.Execute("INSERT INTO Data_丸副_単体設定 (ﾃﾞｰﾀID, 丸副名ID, 単品No1, 単品No2) VALUES (?, ?, ?, ?)",
                      {job, name_id, nbr1, nbr2});
     const double id = static_cast<double>(Data_Con.LastInsertId());
     for (const char* t : kMaruParts) Data_Con.Execute(std::string("INSERT INTO ") + t + " (丸副入力ID) VALUES (?)", {id});
     for (const char* t : {"Data_丸副_消耗品関連", "Data_丸副_補強"})
       Data_Con.Execute(std::string("INSERT INTO ") + t + " (入力ID) VALUES (?)", {id});
+    tr.Commit();
     return id;
   }
   // A block item with a row in each of its two part tables; returns its ﾌﾞﾛｯｸ入力ID.
   double Block(double job, const char* nbr1 = "SA", double nbr2 = 1) {
+    db::Transaction tr(Data_Con);
     Data_Con.Execute("INSERT INTO Data_ﾌﾞﾛｯｸ_単体設定 (ﾃﾞｰﾀID, 単品No1, 単品No2) VALUES (?, ?, ?)", {job, nbr1, nbr2});
     const double id = static_cast<double>(Data_Con.LastInsertId());
     for (const char* t : {"Data_ﾌﾞﾛｯｸ_ｻｲｽﾞ", "Data_ﾌﾞﾛｯｸ_ﾌﾟﾗｽﾞﾏ"})
       Data_Con.Execute(std::string("INSERT INTO ") + t + " (ﾌﾞﾛｯｸ入力ID) VALUES (?)", {id});
+    tr.Commit();
     return id;
   }
 

@@ -42,6 +42,7 @@
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/shell/startup.h"
 #include "mrx6/sketch/size_slots.h"
+#include "platform/files/test_folder.h"
 #include "platform/picture/picture.h"
 
 namespace mrx6 {
@@ -102,12 +103,14 @@ class Tenkai_Shapes_Test : public testing::Tenkai_Settings_Test {
     return {list.begin() + static_cast<long>(from), list.begin() + static_cast<long>(count)};
   }
 
-  // Writes the stored parts of the item as PNGs for a person to look at.
+  // Draws the stored parts of the item in the development window and, when asked for them
+  // (vb::testing::PicturesWanted), writes them as PNGs for a person to look at.
   static void Png(int16_t parts, const std::string& name) {
     for (int16_t p = 1; p <= parts; ++p) {
       Tenkai_Bun_No = p;
       Tenkai_View_Reset();
       Tenkai_Byouga();
+      if (!vb::testing::PicturesWanted()) continue;
       const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
       const auto dir = std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) /
                        "development_shapes";

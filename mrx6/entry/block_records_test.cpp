@@ -64,6 +64,7 @@ class BlockRecords : public ShellTest {
     Register_Straight_Figures();
     Item_Records_Install();
     Input_Blk_K_F_Install();
+    New_Default_Databases();
     Start();
     Shop_Data();
     Shop_Item_Lists();

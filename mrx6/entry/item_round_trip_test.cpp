@@ -87,6 +87,7 @@ class ItemRoundTrip : public ShellTest {
     Register_Branch_Checks();
     Register_Elbow_Figures();
     Item_Records_Install();
+    New_Default_Databases();
     Start();
     Shop_Data();
     Shop_Item_Lists();

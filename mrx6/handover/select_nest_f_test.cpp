@@ -8,6 +8,7 @@
 
 #include "mrx6/common/form_captions.h"
 #include "mrx6/common/msg_catalogue.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/development/settings/db.h"
@@ -282,7 +283,7 @@ TEST_F(SelectNestTest, TheCadTransferHasNoLimitAndStartsTheCadProgram) {
 }
 
 TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
-  TenkaiMdb_Create(home / "展開Data.mdb");
+  mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
   Tenkai_Con.Open(home / "展開Data.mdb");
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   NEST転送制限2 = 40;
@@ -325,7 +326,7 @@ TEST_F(SelectNestTest, SettingsAreShownAndSavedAsTheUserChangesThem) {
 // A new installation: the job database offers its straight ducts as developable and a new settings
 // database allows 200 pieces per thickness group, so the first transfer goes at once.
 TEST_F(SelectNestTest, ANewInstallationTransfersAtOnceWithinItsStartingLimits) {
-  TenkaiMdb_Create(home / "展開Data.mdb");
+  mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
   Tenkai_Con.Open(home / "展開Data.mdb");
   TenkaiSet_Nest = TenkaiSet_Nest_Member;
   TenkaiSet_Nest("LOAD");

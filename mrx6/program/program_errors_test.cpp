@@ -41,6 +41,7 @@ class ProgramErrorsTest : public testing::ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Install_MRX6();
+    New_Default_Databases();
     Start();
     {
       db::Transaction tr(Data_Con);

@@ -1,6 +1,6 @@
 // The program as main() starts it, without a screen: a fresh home folder, every library's state back to
 // the program's start, the program's own start-up (Install_MRX6), and the main menu's start-up on the new
-// databases. A test then works the forms as a user does. Header only, for the program's tests.
+// databases (copied from the templates where a fresh machine's start-up would make them). A test then works the forms as a user does. Header only, for the program's tests.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@ class ProgramTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Install_MRX6();
+    New_Default_Databases();
     Start();
     Shop_Data();
     Shop_Item_Lists();

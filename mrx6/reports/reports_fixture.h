@@ -13,6 +13,7 @@
 #include "mrx6/common/job_data_fixture.h"
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shipped_files.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/settings/db.h"
 #include "mrx6/forms/print_f.h"
@@ -33,7 +34,7 @@ class ReportsTest : public JobDataTest {
   void SetUp() override {
     JobDataTest::SetUp();
     Caption_Strict = true;
-    TenkaiMdb_Create(home / "展開Data.mdb");
+    mrx6::testing::New_TenkaiMdb(home / "展開Data.mdb");
     Tenkai_Con.Open(home / "展開Data.mdb");
     Shipped_Files_Folder = std::filesystem::path(HELMCAM_BASESHEET).parent_path();
     Print_F_Install();

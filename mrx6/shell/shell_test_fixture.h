@@ -63,12 +63,20 @@ class ShellTest : public vb::FormsTest {
   // new databases that a fresh machine's start-up would make are copied from the templates beforehand
   // (the tests of Start() alone see the start-up make them).
   void Start_With_Shop_Data() {
-    vb::MkDirs(Default_Data_Folder());
-    New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
-    New_Data3D(home / "3DData.mdb");
+    New_Default_Databases();
     Start();
     Shop_Data();
     Spec_LoadAll();
+  }
+
+  // The new Data.mdb, 3DData.mdb and 展開Data.mdb a fresh machine's start-up would make, copied from the
+  // templates into their default places.
+  void New_Default_Databases() {
+    vb::MkDirs(Default_Data_Folder());
+    New_DataMdb(fs::path(Default_Data_Folder()) / "Data.mdb");
+    New_Data3D(home / "3DData.mdb");
+    vb::MkDirs(Default_Tenkai_Folder());
+    New_TenkaiMdb(fs::path(Default_Tenkai_Folder()) / "展開Data.mdb");
   }
 
   static void Exec(const std::string& sql, const std::vector<db::Value>& params = {}) { Data_Con.Execute(sql, params); }

@@ -19,10 +19,12 @@ class TransfersTest : public JobDataTest {
   // The job of the tests: site "東京ビル", its id in Bukken_ID; the group material 1, class "1.2以下".
   void SetUp() override {
     JobDataTest::SetUp();
+    db::Transaction tr(Data_Con);
     Data_Con.Execute("INSERT INTO Spec_現場名 (現場名) VALUES (?)", {"東京ビル"});
     const double site = static_cast<double>(Data_Con.LastInsertId());
     Bukken_ID = Job();
     Data_Con.Execute("UPDATE Data_ﾒｲﾝ_設定 SET 物件名ID = ? WHERE ﾃﾞｰﾀＩＤ = ?", {site, Bukken_ID});
+    tr.Commit();
     mrx4::Tensou_Zai_ID = 1;
     mrx4::Tensou_Ita_Jouken = "<=5";
   }
@@ -43,6 +45,7 @@ class TransfersTest : public JobDataTest {
 
   // A square item of the group with one row in each part table and no opening; `id` 0 takes the counter.
   double Square(const std::string& shape, double id = 0, const char* nbr1 = "SA", double nbr2 = 1) {
+    db::Transaction tr(Data_Con);  // the item's rows in one commit
     if (id == 0) {
       id = Kaku(Bukken_ID, 0, 0, nbr1, "0");
     } else {
@@ -53,6 +56,7 @@ class TransfersTest : public JobDataTest {
     Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ?, ﾀﾞｸﾄ材質ＩＤ = 1, 板厚ＩＤ1 = 2, 数量 = 1, 単品番号2 = ?, ﾊｾﾞＩＤ = 1 "
                      "WHERE 入力ＩＤ = ?",
                      {Shape_Id(shape), nbr2, id});
+    tr.Commit();
     return id;
   }
   // Sets columns of a square item's tables.
@@ -61,16 +65,20 @@ class TransfersTest : public JobDataTest {
   }
   static void Opening(double id, int face, double x, double y, double x2, double y2, int kind = 1, double w = 150,
                       double h = 100) {
+    db::Transaction tr(Data_Con);
     Data_Con.Execute("INSERT INTO Data_角_開口 (入力ＩＤ, 開口面, 開口座標Ｘ, 開口座標Ｙ, 開口座標Ｘ2, 開口座標Ｙ2, 開口形状ID, "
                      "Ｗ（φ）ｻｲｽﾞ, Ｈｻｲｽﾞ) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                      {id, face, x, y, x2, y2, kind, w, h});
     Set("Data_角_単体設定", "開口ﾌﾗｸﾞ", true, id);
+    tr.Commit();
   }
   // A round item of the group set up for plasma transfers.
   double Round(const std::string& shape, const char* nbr1 = "R", double nbr2 = 1) {
+    db::Transaction tr(Data_Con);
     const double id = Maru(Bukken_ID, Shape_Id(shape, true), nbr1, nbr2);
     Data_Con.Execute("UPDATE Data_丸副_単体設定 SET 鉄板材質 = 1, 鉄板寸度 = 3, 数量 = 1, ﾌﾟﾗｽﾞﾏ変換設定ﾌﾗｸﾞ = -1 WHERE 丸副入力ID = ?",
                      {id});
+    tr.Commit();
     return id;
   }
 

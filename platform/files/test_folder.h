@@ -19,4 +19,11 @@ inline std::filesystem::path FreshTestFolder() {
   return dir;
 }
 
+// Whether the tests are to write the pictures they draw for a person to look at (HELMCAM_TEST_PNG=1):
+// nothing compares them, so a plain run leaves them out.
+inline bool PicturesWanted() {
+  const char* wanted = std::getenv("HELMCAM_TEST_PNG");
+  return wanted != nullptr && std::string(wanted) == "1";
+}
+
 }  // namespace vb::testing

@@ -6,28 +6,57 @@
 #pragma once
 #include <unistd.h>
 
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <system_error>
 
 namespace vb::testing {
 
+// Removes the folders `<prefix><pid>...` in the system's temporary folder whose process has ended more
+// than ten minutes ago: what a test program that was killed (a time-out, a crash) left behind. A folder of
+// a process still running is kept, and so is a recent one, in case its process id names a process this
+// one cannot see.
+inline void Remove_Folders_Of_Ended_Processes(const std::string& prefix) {
+  std::error_code ec;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path(), ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() || !std::isdigit(static_cast<unsigned char>(name[prefix.size()])))
+      continue;
+    const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+    if (pid == ::getpid()) continue;
+    if (std::filesystem::exists(std::filesystem::path("/proc") / std::to_string(pid), ec)) continue;
+    const auto changed = std::filesystem::last_write_time(entry.path(), ec);
+    if (ec || now - changed < std::chrono::minutes(10)) continue;
+    std::filesystem::remove_all(entry.path(), ec);
+  }
+}
+
 namespace detail {
 
+// The templates of this process. A copy of the process (a fork that ends through exit) inherits the
+// folder and must leave it to the process that made it.
 struct Template_Folder {
   std::filesystem::path dir;
+  pid_t owner = 0;
   std::map<std::string, std::filesystem::path> built;
   ~Template_Folder() {
     std::error_code ec;
-    if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    if (!dir.empty() && owner == ::getpid()) std::filesystem::remove_all(dir, ec);
   }
 };
 
 inline Template_Folder& Templates() {
   static Template_Folder folder;
   if (folder.dir.empty()) {
-    folder.dir = std::filesystem::temp_directory_path() / ("helmcam-test-templates-" + std::to_string(::getpid()));
+    Remove_Folders_Of_Ended_Processes("helmcam-test-templates-");
+    folder.owner = ::getpid();
+    folder.dir = std::filesystem::temp_directory_path() / ("helmcam-test-templates-" + std::to_string(folder.owner));
     std::filesystem::remove_all(folder.dir);
     std::filesystem::create_directories(folder.dir);
   }

@@ -10,6 +10,7 @@
 #include "mrx6/common/entry_ends_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/settings/db.h"
@@ -57,7 +58,7 @@ class ClassifyTest : public EndsOptionsTest {
     Lang_Caption_Words();
     home_ = vb::testing::FreshTestFolder();
     ::setenv("HELMCAM_HOME", home_.c_str(), 1);
-    TenkaiMdb_Create(home_ / "展開Data.mdb");
+    mrx6::testing::New_TenkaiMdb(home_ / "展開Data.mdb");
     Tenkai_Con.Open(home_ / "展開Data.mdb");
     const std::string names = db::QuoteIdent("材質（ﾀﾞｸﾄ）"), codes = db::QuoteIdent("設定_材質別ｺｰﾄﾞ");
     Tenkai_Con.Execute("DELETE FROM " + names);

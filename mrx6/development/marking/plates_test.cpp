@@ -28,6 +28,7 @@
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/sizes.h"
 #include "mrx6/entry/item_inputs.h"
+#include "platform/files/test_folder.h"
 #include "platform/picture/picture.h"
 #include "platform/text/vb_string.h"
 
@@ -128,6 +129,7 @@ int Draw_And_Check(const std::string& name, const std::vector<Plate_Outline>& pl
     }
     ox += p.x1 - p.x0 + gap;
   }
+  if (!vb::testing::PicturesWanted()) return marked;
   const char* out = std::getenv("HELMCAM_TEST_OUTPUT");
   const auto dir =
       std::filesystem::path(out ? out : std::filesystem::temp_directory_path().string()) / "marked_plates";

@@ -359,10 +359,10 @@ TEST_F(Wrtyb_Test, TheSheetsHalvesTraceEachOpeningOnce) {
     const double w3 = branch_3d::Length(branch_3d::Cone_Branch{250, T, 100, 75 + 3, 90}.Curve(20000));
     const double w4 = branch_3d::Length(branch_3d::Cone_Branch{250, T, 100, 100 + 3, 60}.Curve(20000));
     // With a strip the W4 runs take in the moves onto and off the opening along the end line.
-    if (s == 0) EXPECT_NEAR((L[0] + L[1] + R[3] + R[4]) / w4, 1, 1e-3);
+    if (s == 0) { EXPECT_NEAR((L[0] + L[1] + R[3] + R[4]) / w4, 1, 1e-3); }
     EXPECT_NEAR((L[3 + x] + L[4 + x] + R[0] + R[1]) / w3, 1, 1e-3);
-    if (s == 0) EXPECT_NEAR(L[5] + R[5], PI * 500, 1e-6);
-    if (s == 0) EXPECT_NEAR(L[2] + R[2], PI * 300, 1e-6);
+    if (s == 0) { EXPECT_NEAR(L[5] + R[5], PI * 500, 1e-6); }
+    if (s == 0) { EXPECT_NEAR(L[2] + R[2], PI * 300, 1e-6); }
   }
 }
 

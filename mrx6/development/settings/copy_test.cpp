@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/data_folders.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/tenkai_store.h"
 #include "mrx6/common/ui_language.h"
@@ -65,7 +66,7 @@ TEST_F(Tenkai_Copy_Test, ANewNameGetsTheWholeFolderAndTheDatabaseIsOpenAgain) {
 TEST_F(Tenkai_Copy_Test, AnExistingNameIsReplacedOnYesAndKeptOnNo) {
   const fs::path copy = Target("古い");
   vb::MkDirs(copy);
-  TenkaiMdb_Create(copy / "展開Data.mdb");
+  mrx6::testing::New_TenkaiMdb(copy / "展開Data.mdb");
   vb::WriteFileBytes(copy / "old.txt", "old");
 
   dialogs.Answer(vb::vbNo, kMsg13);
@@ -103,7 +104,7 @@ TEST_F(Tenkai_Copy_Test, NamesOfTheCurrentFolderOrOutsideTheSettingsAreRefused) 
   }
   const fs::path inner = Target("親") / "子";
   vb::MkDirs(inner);
-  TenkaiMdb_Create(inner / "展開Data.mdb");
+  mrx6::testing::New_TenkaiMdb(inner / "展開Data.mdb");
   std::string mode = "Close";
   TenkaiDB_Open(mode);
   Tenkai_Folder = inner.string();

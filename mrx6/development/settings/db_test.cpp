@@ -50,7 +50,7 @@ class Tenkai_DB_Test : public testing::Tenkai_Home_Test {
   static fs::path Older_File(const fs::path& folder, int version) {
     vb::MkDirs(folder);
     fs::path file = folder / "展開Data.mdb";
-    TenkaiMdb_Create(file);
+    mrx6::testing::New_TenkaiMdb(file);
     db::Connection con;
     con.Open(file);
     if (version <= 22)
@@ -223,7 +223,7 @@ TEST_F(Tenkai_DB_Test, TheMenuShowsTheLastFolderNameOrNothingForAnEndingSeparato
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
     vb::MkDirs(c.folder);
-    TenkaiMdb_Create(fs::path(c.folder) / "展開Data.mdb");
+    mrx6::testing::New_TenkaiMdb(fs::path(c.folder) / "展開Data.mdb");
     Tenkai_Folder = c.folder;
     Run("Open");
     ASSERT_TRUE(Tenkai_Con.IsOpen());

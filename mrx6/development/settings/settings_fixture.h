@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "mrx6/common/form_captions.h"
+#include "mrx6/common/new_databases_fixture.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
@@ -78,7 +79,7 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
   void SetUp() override {
     Tenkai_Home_Test::SetUp();
     Caption_Strict = true;
-    TenkaiMdb_Create(home_ / "展開Data.mdb");
+    mrx6::testing::New_TenkaiMdb(home_ / "展開Data.mdb");
     Tenkai_Con.Open(home_ / "展開Data.mdb");
   }
 
@@ -131,6 +132,7 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
   static void Distinct_Values(std::string_view table) {
     const db::TableDef& t = Def(table);
     const auto rowids = Rowids(table);
+    db::Transaction tr(Tenkai_Con);  // one commit for the table, not one per cell
     for (std::size_t r = 0; r < rowids.size(); ++r)
       for (std::size_t k = 0; k < t.columns.size(); ++k) {
         const db::ColumnDef& c = t.columns[k];
@@ -144,6 +146,7 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
                                " = ? WHERE rowid = ?",
                            {v, rowids[r]});
       }
+    tr.Commit();
   }
 
   // The table without its last stored row, as a file that lost it.
@@ -154,9 +157,11 @@ class Tenkai_Settings_Test : public Tenkai_Home_Test {
 
   // Every number column of every row 0.
   static void Zero_Numbers(std::string_view table) {
+    db::Transaction tr(Tenkai_Con);
     for (const db::ColumnDef& c : Def(table).columns)
       if (c.type != db::ColumnType::Text)
         Tenkai_Con.Execute("UPDATE " + db::QuoteIdent(table) + " SET " + db::QuoteIdent(c.name) + " = 0");
+    tr.Commit();
   }
 
   // LOAD takes every column of the table into memory and SAVE puts each back in its own place: with the

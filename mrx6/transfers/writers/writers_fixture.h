@@ -30,8 +30,10 @@ class WritersTest : public TransfersTest {
   // A square item of the shape with these columns, each set in whichever item table holds it.
   double Item(const std::string& shape, std::initializer_list<std::pair<const char*, db::Value>> columns,
               const char* nbr1 = "SA", double nbr2 = 1) {
+    db::Transaction tr(Data_Con);  // the item and its columns in one commit
     const double id = Square(shape, 0, nbr1, nbr2);
     for (const auto& [column, value] : columns) Column(id, column, value);
+    tr.Commit();
     return id;
   }
   static void Column(double id, const char* column, const db::Value& value) {
