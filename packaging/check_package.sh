@@ -93,17 +93,18 @@ until_ready='
 window_shown="LC_ALL=C.UTF-8 xwininfo -root -tree 2>/dev/null | grep -qF"
 
 # The first start on an empty home folder: the home is set up from the unpacked share/helmcam and the
-# licence agreement waits for the user: its window comes up and stays until the program is ended.
+# set-up wizard waits for the user: its window comes up and stays until the program is ended.
 home="$out/home"
 mkdir -p "$home/user"
 env -i PATH=/usr/bin:/bin HOME="$home/user" HELMCAM_HOME="$home/helmcam" HELMCAM_LANG=ja \
-  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown '\"使用許諾契約書の同意\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
+  xvfb-run -a bash -c "$until_ready" run_until 120 "$window_shown 'セットアップ\"'" "$root/usr/bin/mrx6" >"$out/first_start.log" 2>&1
 rc=$?
 [ "$rc" -eq 124 ] || { cat "$out/first_start.log"; fail "the first start ended ($rc) before the user answered the agreement"; }
 log="$home/helmcam/Setuplog.txt"
 share="$root/usr/share/helmcam"
 expected=$(printf 'OK : Folder Crate : %s\r\n' "$home/helmcam" "$home/helmcam/Data/Main" "$home/helmcam/TenkaiData/Main" \
-             "$home/helmcam/NESTData" "$home/helmcam/src/ﾏｽﾀ"; printf 'OK : Folder Copy : %s %s\r\n' "$share" "$home/helmcam")
+             "$home/helmcam/NESTData" "$home/helmcam/src/ﾏｽﾀ"; printf 'OK : Folder Copy : %s %s\r\n' "$share" "$home/helmcam"
+           printf 'OK : File Found : %s\r\n' "$share/license.txt")
 [ "$(cat "$log" 2>/dev/null)" = "$expected" ] || { cat -A "$log"; fail "the set-up log is not as expected"; }
 for f in license.txt BaseSheet.xlsx "bmp/直管開口.jpg"; do
   cmp -s "$share/$f" "$home/helmcam/$f" || fail "not copied home: $f"
