@@ -578,17 +578,25 @@ void Indexes_Create(db::Connection& con, const Indexes& indexes) {
                 db::QuoteIdent(index.column) + ")");
 }
 
-// Builds the database under a temporary name and moves it into place when complete.
+// The file being built and what SQLite keeps beside it, removed.
+void Remove_Temporary(const std::filesystem::path& temp) {
+  std::error_code ec;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(temp.string() + suffix, ec);
+}
+
+// Builds the database under a temporary name and moves it into place when complete, in one transaction
+// whose journal stays in memory: a file that is not yet under its name has nothing to roll back to, and
+// the commit still writes it through to the disk before it takes the name.
 template <typename Fill>
 void Create(const std::filesystem::path& file, const std::vector<TableDef>& tables, Fill fill) {
   namespace fs = std::filesystem;
   if (fs::exists(file)) throw vb::FileError("The database already exists", file);
   const fs::path temp = file.parent_path() / (file.filename().string() + ".new");
-  std::error_code ec;
-  fs::remove(temp, ec);
+  Remove_Temporary(temp);
   try {
     db::Connection con;
     con.Open(temp, db::OpenMode::Create);
+    con.Execute("PRAGMA journal_mode = MEMORY");
     db::Transaction tr(con);
     for (const TableDef& t : tables) db::CreateTable(con, t);
     fill(con);
@@ -596,7 +604,7 @@ void Create(const std::filesystem::path& file, const std::vector<TableDef>& tabl
     con.Close();
     fs::rename(temp, file);
   } catch (...) {
-    fs::remove(temp, ec);
+    Remove_Temporary(temp);
     throw;
   }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 #include "formats/job_schema.h"
 #include "platform/db/quote_ident.h"
 #include "mrx6/common/job_db.h"
+#include "mrx6/common/tenkai_schema.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
@@ -396,6 +399,40 @@ TEST_F(DataSchemaTest, AnEarlyBlockTableIsRebuiltWhenEmptyAndKeptWhenItHoldsItem
   DB_OpenClose("Open");
   EXPECT_EQ(column(2), "単品No1");
   EXPECT_FALSE(Table_In_Order(Data_Con, "Data_ﾌﾞﾛｯｸ_単体設定"));
+}
+
+// A creation that fails half-way (here the disk is full at its commit: the process may write no file past
+// 64 KiB) leaves nothing under the database's name nor beside it, and the next creation makes it whole.
+TEST_F(DataSchemaTest, AFailedCreationLeavesNoHalfMadeFile) {
+  const std::filesystem::path folder = dir / "new";
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, create] : {std::pair{"Data.mdb", &DataMdb_Create}, std::pair{"3DData.mdb", &Data3D_Create},
+                                     std::pair{"展開Data.mdb", &TenkaiMdb_Create}}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path file = folder / name;
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 64 * 1024;
+    const auto signal_before = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool failed = false;
+    try {
+      create(file);
+    } catch (const std::exception&) {
+      failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal_before);
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    create(file);
+    db::Connection con;
+    con.Open(file);
+    EXPECT_GT(con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'").AsInt32(), 5);
+    con.Close();
+    std::filesystem::remove(file);
+  }
 }
 
 }  // namespace

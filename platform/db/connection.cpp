@@ -118,6 +118,14 @@ const detail::NameCatalog& Connection::Names() {
   return *names_;
 }
 
+void Connection::NamesChanged(std::string_view name, int64_t before, std::span<const std::string> made) {
+  RequireOpen("Schema");
+  if (made.empty())
+    names_->Reload(db_, name, before);
+  else
+    names_->Add_Table(db_, name, made, before);
+}
+
 detail::StatementCache& Connection::Statements() {
   statements_->Sync(Names().version());
   return *statements_;
@@ -138,27 +146,43 @@ std::string Connection::TableName(std::string_view table) {
   throw Error("No such table: " + std::string(table) + " in " + path_.string());
 }
 
+void Connection::Prepare_Kept(std::optional<detail::Statement>& st, std::string_view sql, std::string_view several) {
+  detail::StatementCache& cache = Statements();  // current with the schema: its version is read here
+  const detail::ResolvedText text = ResolvedQuery(cache, sql);
+  if (sqlite3_stmt* kept = cache.Find(text.sql)) {
+    st.emplace(db_, kept, text.sql);
+    return;
+  }
+  std::string_view tail;
+  st.emplace(db_, text.sql, &tail);
+  if (!detail::IsEmptyTail(tail)) throw Error(std::string(several) + " [SQL: " + text.sql + "]");
+  st->KeepIn(cache);
+}
+
 int64_t Connection::Execute(std::string_view sql, const std::vector<Value>& params) {
   RequireOpen("Execute");
-  const std::string resolved = ResolveNames(sql);
-  std::string_view tail;
-  detail::Statement st(db_, resolved, &tail);
-  if (!detail::IsEmptyTail(tail)) throw Error("Execute runs one statement at a time [SQL: " + resolved + "]");
-  st.Bind(params);
+  std::optional<detail::Statement> st;
+  Prepare_Kept(st, sql, "Execute runs one statement at a time");
+  st->Bind(params);
+  // An index made or dropped changes the schema version but no name: the catalog goes on at the new one.
+  // Only inside a transaction, where no other connection can change the schema between the catalog's
+  // look at the version and the statement (one that made nothing, IF NOT EXISTS, would take that change
+  // for its own).
+  const bool index = !sqlite3_get_autocommit(db_) && detail::IsIndexStatement(st->sql());
+  const int64_t version = names_->version();
   const int64_t before = sqlite3_total_changes64(db_);
-  while (st.Step()) {
+  while (st->Step()) {
   }
+  if (index) names_->Follow(db_, version);
   return sqlite3_total_changes64(db_) - before;
 }
 
 Value Connection::Scalar(std::string_view sql, const std::vector<Value>& params) {
   RequireOpen("Query");
-  const std::string resolved = ResolveNames(sql);
-  std::string_view tail;
-  detail::Statement st(db_, resolved, &tail);
-  if (!detail::IsEmptyTail(tail)) throw Error("A query is one statement [SQL: " + resolved + "]");
-  st.Bind(params);
-  return st.Step() ? st.Column(0) : Value();
+  std::optional<detail::Statement> st;
+  Prepare_Kept(st, sql, "A query is one statement");
+  st->Bind(params);
+  return st->Step() ? st->Column(0) : Value();
 }
 
 DataStamp Connection::Stamp() {

@@ -16,6 +16,8 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,7 @@ namespace db {
 
 namespace detail {
 class NameCatalog;
+class Statement;
 class StatementCache;
 struct ResolvedText;
 }
@@ -93,6 +96,15 @@ class Connection {
   std::string TableName(std::string_view table);
   // The catalog of names, current with the schema.
   const detail::NameCatalog& Names();
+  // After a statement of this connection made, altered or dropped the one table or view `name` and
+  // changed nothing else in the schema: the catalog reads that entry alone instead of the whole database
+  // at its next use, so that a database made table by table does not read every table after each one.
+  // `before` is Names().version() from just before the statement; when the file shows another change
+  // besides, the whole catalog is read at the next use. CreateTable, AddColumn, CreateView and DropView
+  // (schema.h) do this themselves, and Execute follows the statements that make or drop an index.
+  // `made`, when given, are the columns of the table the statement made under `name`, of no name the
+  // catalog knew in any spelling (as declared, in order): then nothing is read back.
+  void NamesChanged(std::string_view name, int64_t before, std::span<const std::string> made = {});
   // The record sets' prepared statements, current with the schema as Names() last read it.
   detail::StatementCache& Statements();
   // What a record set prepares for `sql`, kept per text in `statements`, which Statements() has just
@@ -108,6 +120,10 @@ class Connection {
 
  private:
   void RequireOpen(std::string_view what) const;
+  // The statement that runs `sql` as written: its names resolved and its preparation kept per text while
+  // the schema version holds, as record sets keep theirs. `several` is the refusal of a text of more than
+  // one statement.
+  void Prepare_Kept(std::optional<detail::Statement>& st, std::string_view sql, std::string_view several);
   void Open_Handle(const std::filesystem::path& path, int flags, bool same_file);
 
   sqlite3* db_ = nullptr;

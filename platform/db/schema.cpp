@@ -151,7 +151,7 @@ void CreateTable(Connection& con, const TableDef& def) {
   if (def.columns.empty()) throw Error("CreateTable " + def.name + ": the table has no columns");
   if (TableExists(con, def.name)) throw Error("CreateTable: table " + def.name + " already exists");
   std::set<std::string> folded;
-  std::vector<std::string> keys;
+  std::vector<std::string> names, keys;
   int counters = 0;
   std::string sql = "CREATE TABLE " + QuoteIdent(def.name) + " (";
   for (std::size_t i = 0; i < def.columns.size(); ++i) {
@@ -166,6 +166,7 @@ void CreateTable(Connection& con, const TableDef& def) {
     }
     if (i) sql += ", ";
     sql += QuoteIdent(c.name) + " " + DeclaredType(c);
+    names.push_back(c.name);
   }
   if (counters > 1 || (counters == 1 && !keys.empty()))
     throw Error("CreateTable " + def.name + ": a Counter must be the one key column");
@@ -175,7 +176,9 @@ void CreateTable(Connection& con, const TableDef& def) {
     sql += ")";
   }
   sql += ")";
+  const int64_t before = con.Names().version();
   RunDdl(con, sql);
+  con.NamesChanged(def.name, before, names);  // the catalog knows the table at once, nothing read back
 }
 
 namespace {
@@ -202,7 +205,10 @@ void CreateView(Connection& con, std::string_view name, std::string_view select_
   while (!select_sql.empty() && (select_sql.back() == ';' || select_sql.back() == ' ' || select_sql.back() == '\n' ||
                                  select_sql.back() == '\r' || select_sql.back() == '\t'))
     select_sql.remove_suffix(1);
-  RunDdl(con, "CREATE VIEW " + QuoteIdent(name) + " AS " + con.ResolveNames(select_sql));
+  const std::string sql = "CREATE VIEW " + QuoteIdent(name) + " AS " + con.ResolveNames(select_sql);
+  const int64_t before = con.Names().version();
+  RunDdl(con, sql);
+  con.NamesChanged(name, before);
 }
 
 bool ViewExists(Connection& con, std::string_view name) { return !StoredViewName(con, name).empty(); }
@@ -210,7 +216,9 @@ bool ViewExists(Connection& con, std::string_view name) { return !StoredViewName
 void DropView(Connection& con, std::string_view name) {
   const std::string stored = StoredViewName(con, name);
   if (stored.empty()) throw Error("DropView: there is no view " + std::string(name));
+  const int64_t before = con.Names().version();
   RunDdl(con, "DROP VIEW " + QuoteIdent(stored));
+  con.NamesChanged(stored, before);
 }
 
 void AddColumn(Connection& con, std::string_view table, const ColumnDef& column) {
@@ -220,8 +228,11 @@ void AddColumn(Connection& con, std::string_view table, const ColumnDef& column)
     throw Error("AddColumn " + name + "." + column.name + ": a key column cannot be added to an existing table");
   if (ColumnExists(con, name, column.name))
     throw Error("AddColumn: column " + column.name + " already exists in " + name);
-  RunDdl(con, "ALTER TABLE " + QuoteIdent(name) + " ADD COLUMN " + QuoteIdent(column.name) + " " +
-                  DeclaredType(column));
+  const std::string sql =
+      "ALTER TABLE " + QuoteIdent(name) + " ADD COLUMN " + QuoteIdent(column.name) + " " + DeclaredType(column);
+  const int64_t before = con.Names().version();
+  RunDdl(con, sql);
+  con.NamesChanged(name, before);
 }
 
 }  // namespace db

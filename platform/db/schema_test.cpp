@@ -6,6 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/db_test_support.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sql_names.h"
 
 namespace db {
 namespace {
@@ -154,6 +155,111 @@ TEST(Schema, ViewsResolveNamesAndReadLikeTables) {
   DropView(con, "拾い転送_ｸｴﾘｰ");
   EXPECT_FALSE(ViewExists(con, "拾い転送_クエリー"));
   EXPECT_THAT(ErrorOf([&] { DropView(con, "拾い転送_クエリー"); }), HasSubstr("拾い転送_クエリー"));
+}
+
+// The catalog of names as a text: each table or view with its columns, in their order.
+std::string CatalogText(const detail::NameCatalog& names) {
+  std::string text;
+  for (const detail::TableNames& t : names.tables()) {
+    text += (t.view ? "view " : "table ") + t.name + ":";
+    for (const std::string& c : t.columns) text += " " + c;
+    text += "\n";
+  }
+  return text;
+}
+
+// The catalog as a fresh read of the file through the same handle would have it.
+std::string CatalogReadWhole(Connection& con) {
+  detail::NameCatalog fresh;
+  fresh.Refresh(con.native_handle());
+  return CatalogText(fresh);
+}
+
+// A database made table by table in one transaction, as the program makes Data.mdb: each new table is
+// known by its names in either width or case right after it is made, inside the transaction, and the
+// catalog is never read whole again for it (which made the making grow with the square of the tables).
+TEST(Schema, TheCatalogKnowsEachNewTableAtOnceWithoutReadingTheFileAgain) {
+  Connection con;
+  con.Open(test::FreshDir() / "Data.mdb", OpenMode::Create);
+  Transaction tr(con);
+  CreateTable(con, {"ﾊﾞｰｼﾞｮﾝ番号", {{"Ver_No", ColumnType::Double}}});
+  const int loads = con.Names().loads();
+
+  CreateTable(con, {"Data_角_ｻｲｽﾞ", {{"入力ＩＤ", ColumnType::Long}, {"W1", ColumnType::Double}}});
+  EXPECT_TRUE(TableExists(con, "data_角_サイズ"));
+  EXPECT_TRUE(ColumnExists(con, "DATA_角_ｻｲｽﾞ", "入力id"));
+  con.Execute("INSERT INTO data_角_サイズ (入力ID, w1) VALUES (?, ?)", {7, 500});
+  EXPECT_EQ(con.Scalar("SELECT W1 FROM [Data_角_サイズ] WHERE 入力ｉｄ = ?", {7}), Value(500.0));
+  for (int i = 0; i < 40; ++i) {
+    CreateTable(con, {"Spec_ﾃｰﾌﾞﾙ" + std::to_string(i), {{"ﾃﾞｰﾀＩＤ", ColumnType::Integer}, {"名称", ColumnType::Text, 50}}});
+    ASSERT_TRUE(ColumnExists(con, "spec_テーブル" + std::to_string(i), "データID")) << i;
+  }
+  EXPECT_THROW(CreateTable(con, {"SPEC_テーブル3", {{"x", ColumnType::Long}}}), Error);  // folds to one made above
+  // An index changes the schema but no name; a view and a column added are read alone.
+  con.Execute("CREATE INDEX IX_角_ｻｲｽﾞ ON Data_角_ｻｲｽﾞ (入力ＩＤ)");
+  con.Execute("/* made again */ create unique index if not exists \"IX_名称\" ON Spec_ﾃｰﾌﾞﾙ0 (名称)");
+  CreateView(con, "Q_サイズ", "SELECT * FROM data_角_サイズ");
+  AddColumn(con, "Data_角_ｻｲｽﾞ", {"H1", ColumnType::Double});
+  EXPECT_TRUE(ColumnExists(con, "q_ｻｲｽﾞ", "h1"));  // the view reads the added column too
+  EXPECT_EQ(con.Names().loads(), loads);
+  EXPECT_EQ(CatalogText(con.Names()), CatalogReadWhole(con));
+
+  DropView(con, "Q_ｻｲｽﾞ");
+  EXPECT_FALSE(TableExists(con, "Q_サイズ"));
+  EXPECT_EQ(con.Names().loads(), loads);
+  EXPECT_EQ(CatalogText(con.Names()), CatalogReadWhole(con));
+  tr.Commit();
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table'"), Value(42));
+}
+
+// A change the catalog cannot follow, made by hand-written text or by another program, has it read whole
+// at its next use, and a view whose table was gone reads its columns again when the table is made.
+TEST(Schema, TheCatalogIsReadWholeAfterAChangeItDidNotMake) {
+  const std::filesystem::path file = test::FreshDir() / "Data.mdb";
+  Connection con;
+  con.Open(file, OpenMode::Create);
+  CreateTable(con, {"拾い転送_選択物件", {{"選択物件ID", ColumnType::Double}}});
+  CreateView(con, "拾い転送_クエリー", "SELECT * FROM 拾い転送_選択物件");
+  const int loads = con.Names().loads();
+
+  con.Execute("CREATE TABLE 手書き (ｱｲﾃﾑ INTEGER)");
+  EXPECT_TRUE(ColumnExists(con, "手書き", "アイテム"));
+  EXPECT_EQ(con.Names().loads(), loads + 1);
+
+  Connection other;
+  other.Open(file);
+  CreateTable(other, {"他のﾃｰﾌﾞﾙ", {{"ID", ColumnType::Long}}});
+  other.Close();
+  CreateTable(con, {"次のﾃｰﾌﾞﾙ", {{"ID", ColumnType::Long}}});
+  EXPECT_TRUE(TableExists(con, "他のテーブル"));
+  EXPECT_TRUE(TableExists(con, "次のテーブル"));
+  EXPECT_EQ(con.Names().loads(), loads + 2);
+
+  con.Execute("DROP TABLE 拾い転送_選択物件");
+  EXPECT_FALSE(ColumnExists(con, "拾い転送_クエリー", "選択物件ID"));
+  CreateTable(con, {"拾い転送_選択物件", {{"選択物件ID", ColumnType::Double}, {"順番", ColumnType::Double}}});
+  EXPECT_TRUE(ColumnExists(con, "拾い転送_ｸｴﾘｰ", "順番"));
+  EXPECT_EQ(CatalogText(con.Names()), CatalogReadWhole(con));
+}
+
+// The statements that Execute and Scalar run again and again are prepared once while the schema holds;
+// a schema change in between is seen.
+TEST(Schema, StatementsRunAgainSeeTheSchemaAsItIsNow) {
+  Connection con;
+  con.Open(test::FreshDir() / "Data.mdb", OpenMode::Create);
+  CreateTable(con, {"Spec_ｻｲｽﾞ（BN）", {{"ｻｲｽﾞ", ColumnType::Double}, {"個数", ColumnType::Double}}});
+  for (int side = 100; side <= 500; side += 100)
+    EXPECT_EQ(con.Execute("INSERT INTO [Spec_サイズ（BN）] (サイズ, 個数) VALUES (?, ?)", {side, side / 150}), 1);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM [Spec_ｻｲｽﾞ（BN）] WHERE ｻｲｽﾞ > ?", {250}), Value(3));
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM [Spec_ｻｲｽﾞ（BN）] WHERE ｻｲｽﾞ > ?", {50}), Value(5));
+  con.Execute("DROP TABLE [Spec_ｻｲｽﾞ（BN）]");
+  CreateTable(con, {"Spec_ｻｲｽﾞ（BN）", {{"個数", ColumnType::Double}, {"ｻｲｽﾞ", ColumnType::Double}}});
+  EXPECT_EQ(con.Execute("INSERT INTO [Spec_サイズ（BN）] (サイズ, 個数) VALUES (?, ?)", {900, 6}), 1);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM [Spec_ｻｲｽﾞ（BN）] WHERE ｻｲｽﾞ > ?", {50}), Value(1));
+  EXPECT_EQ(con.Scalar("SELECT * FROM [Spec_ｻｲｽﾞ（BN）]"), Value(6.0));  // 個数 comes first now
+  EXPECT_THROW(con.Execute("INSERT INTO [Spec_サイズ（BN）] (サイズ, 個数) VALUES (?, ?)", {1}), Error);
+  EXPECT_THROW(con.Execute("DELETE FROM [Spec_サイズ（BN）]; DELETE FROM [Spec_サイズ（BN）]"), Error);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM [Spec_ｻｲｽﾞ（BN）]"), Value(1));
 }
 
 }  // namespace

@@ -121,7 +121,31 @@ void NameCatalog::Release() {
   version_db_ = nullptr;
 }
 
-void NameCatalog::Refresh(sqlite3* db) {
+namespace {
+
+// Reads the columns of `t`, whose name and kind are set, in column order.
+void Load_Columns(sqlite3* db, TableNames& t) {
+  t.columns.clear();
+  t.by_fold.clear();
+  try {
+    Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+    cols.Bind({t.name});
+    while (cols.Step()) {
+      t.columns.push_back(cols.Column(0).AsString());
+      t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
+    }
+  } catch (const Error&) {
+    // A view over a table that is gone (dropped to be made afresh, say) has no columns to read until
+    // the table is back; its name still resolves, and using it reports the missing table.
+    if (!t.view) throw;
+    t.columns.clear();
+    t.by_fold.clear();
+  }
+}
+
+}  // namespace
+
+int64_t NameCatalog::Read_Version(sqlite3* db) {
   static constexpr std::string_view version_sql = "PRAGMA schema_version";
   if (db != version_db_) {
     Release();
@@ -130,12 +154,19 @@ void NameCatalog::Refresh(sqlite3* db) {
     version_db_ = db;
     prepared.Keep();
   }
-  int64_t version = 0;
-  {
-    Statement st(db, version_stmt_, version_sql);  // reset, not finalized, when done
-    if (st.Step()) version = std::get<int64_t>(st.Column(0).raw());
-  }
+  Statement st(db, version_stmt_, version_sql);  // reset, not finalized, when done
+  return st.Step() ? std::get<int64_t>(st.Column(0).raw()) : 0;
+}
+
+void NameCatalog::Index_Names() {
+  by_fold_.clear();
+  for (std::size_t i = 0; i < tables_.size(); ++i) by_fold_[vb::FoldForCompare(tables_[i].name)].push_back(i);
+}
+
+void NameCatalog::Refresh(sqlite3* db) {
+  const int64_t version = Read_Version(db);
   if (version == version_) return;
+  version_ = -1;  // until the whole catalog is read
   tables_.clear();
   by_fold_.clear();
   Statement list(db,
@@ -144,24 +175,99 @@ void NameCatalog::Refresh(sqlite3* db) {
   while (list.Step()) {
     TableNames t;
     t.name = list.Column(0).AsString();
-    try {
-      Statement cols(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
-      cols.Bind({t.name});
-      while (cols.Step()) {
-        t.columns.push_back(cols.Column(0).AsString());
-        t.by_fold[vb::FoldForCompare(t.columns.back())].push_back(t.columns.size() - 1);
-      }
-    } catch (const Error&) {
-      // A view over a table that is gone (dropped to be made afresh, say) has no columns to read until
-      // the table is back; its name still resolves, and using it reports the missing table.
-      if (list.Column(1).AsString() != "view") throw;
-      t.columns.clear();
-      t.by_fold.clear();
+    t.view = list.Column(1).AsString() == "view";
+    Load_Columns(db, t);
+    tables_.push_back(std::move(t));
+  }
+  Index_Names();
+  version_ = version;
+  ++loads_;
+}
+
+bool NameCatalog::Advance(sqlite3* db, int64_t before) {
+  if (version_ < 0 || version_ != before) {
+    Invalidate();
+    return false;
+  }
+  const int64_t now = Read_Version(db);
+  if (now == before) return true;  // nothing was changed after all (IF NOT EXISTS)
+  if (now != before + 1) {  // another change besides: another connection's, or more than one statement
+    Invalidate();
+    return false;
+  }
+  version_ = now;
+  return true;
+}
+
+void NameCatalog::Follow(sqlite3* db, int64_t before) {
+  try {
+    Advance(db, before);
+  } catch (const Error&) {
+    Invalidate();
+  }
+}
+
+void NameCatalog::Add_Table(sqlite3* db, std::string_view name, std::span<const std::string> columns,
+                            int64_t before) {
+  try {
+    if (!Advance(db, before)) return;
+    TableNames t;
+    t.name = name;
+    for (const std::string& c : columns) {
+      t.columns.push_back(c);
+      t.by_fold[vb::FoldForCompare(c)].push_back(t.columns.size() - 1);
     }
     by_fold_[vb::FoldForCompare(t.name)].push_back(tables_.size());
     tables_.push_back(std::move(t));
+    // A view whose table was gone may read its columns now.
+    for (TableNames& v : tables_)
+      if (v.view && v.columns.empty()) Load_Columns(db, v);
+  } catch (const Error&) {
+    Invalidate();
   }
-  version_ = version;
+}
+
+void NameCatalog::Reload(sqlite3* db, std::string_view name, int64_t before) {
+  try {
+    if (!Advance(db, before)) return;
+    // What stands under the name now, in the main database, with the spelling SQLite stores.
+    std::optional<TableNames> now;
+    {
+      Statement st(db,
+                   "SELECT name, type FROM sqlite_master WHERE name = ? COLLATE NOCASE AND type IN ('table','view')");
+      st.Bind({std::string(name)});
+      if (st.Step()) {
+        now.emplace();
+        now->name = st.Column(0).AsString();
+        now->view = st.Column(1).AsString() == "view";
+      }
+    }
+    if (now) Load_Columns(db, *now);
+    // The entry the catalog holds for it: SQLite takes names alike but for their ASCII case as one name.
+    const std::string key(name);
+    std::size_t at = 0;
+    while (at < tables_.size() && sqlite3_stricmp(tables_[at].name.c_str(), key.c_str()) != 0) ++at;
+    const bool existed = at < tables_.size();
+    if (now && existed) {
+      const bool renamed = tables_[at].name != now->name;
+      tables_[at] = std::move(*now);
+      if (renamed) Index_Names();
+    } else if (now) {
+      by_fold_[vb::FoldForCompare(now->name)].push_back(tables_.size());
+      tables_.push_back(std::move(*now));
+    } else if (existed) {
+      tables_.erase(tables_.begin() + static_cast<std::ptrdiff_t>(at));
+      Index_Names();
+    }
+    // A view reads the columns of what it names: an altered or dropped table or view may change them, and
+    // a new one may complete a view whose table was gone.
+    for (TableNames& t : tables_) {
+      if (!t.view || sqlite3_stricmp(t.name.c_str(), key.c_str()) == 0) continue;
+      if (existed || t.columns.empty()) Load_Columns(db, t);
+    }
+  } catch (const Error&) {
+    Invalidate();  // read whole at the next use, where a lasting failure is reported
+  }
 }
 
 const TableNames* NameCatalog::FindTable(std::string_view name) const {
@@ -275,7 +381,42 @@ std::string ResolveNames(std::string_view sql, const NameCatalog& catalog) {
   return out;
 }
 
+namespace {
+
+// The words a statement begins with, one by one past blanks and comments: only its beginning is read.
+class Leading_Words {
+ public:
+  explicit Leading_Words(std::string_view sql) : sql_(sql) {}
+  std::string_view Next() {
+    for (;;) {
+      while (i_ < sql_.size() && IsSpace(sql_[i_])) ++i_;
+      if (sql_.compare(i_, 2, "--") == 0) {
+        i_ = std::min(sql_.find('\n', i_), sql_.size());
+      } else if (sql_.compare(i_, 2, "/*") == 0) {
+        const std::size_t end = sql_.find("*/", i_ + 2);
+        i_ = end == std::string_view::npos ? sql_.size() : end + 2;
+      } else {
+        break;
+      }
+    }
+    const std::size_t from = i_;
+    while (i_ < sql_.size() && IsIdChar(static_cast<unsigned char>(sql_[i_]))) ++i_;
+    return sql_.substr(from, i_ - from);
+  }
+
+ private:
+  std::string_view sql_;
+  std::size_t i_ = 0;
+};
+
+bool Is_Word(std::string_view w, std::string_view kw) {
+  return w.size() == kw.size() && sqlite3_strnicmp(w.data(), kw.data(), static_cast<int>(kw.size())) == 0;
+}
+
+}  // namespace
+
 std::size_t PlainSelectListEnd(std::string_view sql) {
+  if (!Is_Word(Leading_Words(sql).Next(), "SELECT")) return std::string_view::npos;  // not read further
   const std::vector<Token> tokens = Tokenize(sql);
   const std::vector<const Token*> sig = Significant(tokens);
   if (sig.size() < 2 || !IsKeyword(*sig[0], "SELECT") || IsKeyword(*sig[1], "ALL")) return std::string_view::npos;
@@ -289,6 +430,15 @@ std::size_t PlainSelectListEnd(std::string_view sql) {
     if (depth == 0 && IsKeyword(*t, "FROM")) return t->pos;
   }
   return std::string_view::npos;
+}
+
+bool IsIndexStatement(std::string_view sql) {
+  Leading_Words words(sql);
+  const std::string_view first = words.Next();
+  if (!Is_Word(first, "CREATE") && !Is_Word(first, "DROP")) return false;
+  std::string_view next = words.Next();
+  if (Is_Word(first, "CREATE") && Is_Word(next, "UNIQUE")) next = words.Next();
+  return Is_Word(next, "INDEX");
 }
 
 bool IsEmptyTail(std::string_view tail) {

@@ -10,6 +10,7 @@
 // qualify the column with its table.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,6 +23,7 @@ namespace db::detail {
 
 struct TableNames {
   std::string name;                  // as stored
+  bool view = false;                 // a stored query
   std::vector<std::string> columns;  // as stored, in column order
   std::unordered_map<std::string, std::vector<std::size_t>> by_fold;  // folded name -> column indexes
 };
@@ -38,6 +40,20 @@ class NameCatalog {
   // version is read on every record set opening, so its statement is prepared once per handle.
   void Refresh(sqlite3* db);
   void Invalidate() { version_ = -1; }
+  // After one statement of this connection made, altered or dropped the table or view `name` and nothing
+  // else, with the catalog current at schema version `before`: that entry alone is read again (and the
+  // views' columns, which a changed table may change), so that a database made table by table is not
+  // read whole after each one. When the version shows another change besides (it is not `before` + 1),
+  // the whole catalog is read at the next Refresh instead.
+  void Reload(sqlite3* db, std::string_view name, int64_t before);
+  // The same after a CREATE TABLE that made the table `name`, of no name the catalog knows in any
+  // spelling, with `columns` as declared, in order: nothing is read back but the version.
+  void Add_Table(sqlite3* db, std::string_view name, std::span<const std::string> columns, int64_t before);
+  // The same after a statement that changed the schema but no name (an index made or dropped): the
+  // catalog stays as it is, current at the new version.
+  void Follow(sqlite3* db, int64_t before);
+  // How many times the whole catalog has been read: for the tests of the upkeep table by table.
+  int loads() const { return loads_; }
   // Finalizes the version statement: before its handle closes, since a live statement keeps the file open.
   void Release();
   // Lets go of the version statement without finalizing it, the names kept: for a handle that is not this
@@ -58,7 +74,15 @@ class NameCatalog {
   const std::vector<TableNames>& tables() const { return tables_; }
 
  private:
+  // The schema version as the file has it now.
+  int64_t Read_Version(sqlite3* db);
+  // Whether the file stands at `before` + 1 now, the catalog having been current at `before`: then it is
+  // current at the new version; otherwise it is to be read whole.
+  bool Advance(sqlite3* db, int64_t before);
+  void Index_Names();
+
   int64_t version_ = -1;
+  int loads_ = 0;
   sqlite3* version_db_ = nullptr;
   sqlite3_stmt* version_stmt_ = nullptr;
   std::vector<TableNames> tables_;
@@ -73,6 +97,10 @@ std::string ResolveNames(std::string_view sql, const NameCatalog& catalog);
 // GROUP BY, HAVING, UNION, INTERSECT, EXCEPT, VALUES or WITH). A column added there keeps the
 // positions that ORDER BY 1, 2 ... refer to.
 std::size_t PlainSelectListEnd(std::string_view sql);
+
+// True when the statement makes or drops an index (CREATE [UNIQUE] INDEX, DROP INDEX): a schema change
+// that leaves every table and column name as it was.
+bool IsIndexStatement(std::string_view sql);
 
 // True when nothing but blanks, comments and semicolons is left in `tail`.
 bool IsEmptyTail(std::string_view tail);
