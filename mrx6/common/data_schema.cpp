@@ -365,7 +365,7 @@ const Name_List_Start Starting_Name_Lists[] = {
     {"消耗品材質", {{"鉄", "Steel"}, {"SUS", "SUS"}}},
     // The plate materials of Spec_ﾀﾞｸﾄ材質, in id order (the header stores position + 1).
     {"鉄板材質", {{"亜鉛", "Zinc"}, {"ｶﾞﾙﾊﾞ", "Galvalume"}, {"SUS304", "SUS304"}, {"塩ﾋﾞ片面", "PVC one side"},
-                 {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonderized"}, {"SUS430", "SUS430"},
+                 {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonding"}, {"SUS430", "SUS430"},
                  {"ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma"}, {"SS", "SS"}}},
     {"工法", {{"共板", "TFD"}, {"FG", "FG"}}},
 };

@@ -24,6 +24,7 @@
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_blk_k_f.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/nest_folders.h"
@@ -287,6 +288,22 @@ TEST_F(StoredValuesTest, EveryDoorStoresTheItemsOwnPlasmaArea) {
     EXPECT_EQ(stored[i].l1, expected[i].l1);
     EXPECT_NEAR(stored[i].plasma, expected[i].plasma, 1e-9);
   }
+}
+
+// The secondary-material form fills its material list with the program's words; in English each names the
+// same material of the new installation as its Japanese form (亜鉛 1, SUS304 3, SUS430 8, ﾎﾞﾝﾃﾞ 7, 鋼板 6,
+// SS 10), so the item is stored with that material whatever language it was chosen in.
+TEST_F(StoredValuesTest, TheEnglishMaterialWordsNameTheMaterialsOfTheirJapaneseForms) {
+  const std::string* const words[] = {&Word_Zinc, &Word_SUS304, &Word_SUS430, &Word_Bonding, &Word_Steel, &Word_SS};
+  const int16_t ids[] = {1, 3, 8, 7, 6, 10};
+  for (const char* language : {"ja", "en"}) {
+    if (std::string(language) == "en") Restart("en");
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+      SCOPED_TRACE(std::string(language) + " " + *words[i]);
+      EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", *words[i]), ids[i]);
+    }
+  }
+  EXPECT_EQ(Word_Bonding, "Bonding");
 }
 
 }  // namespace
