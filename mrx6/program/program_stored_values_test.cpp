@@ -21,6 +21,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
@@ -136,6 +137,20 @@ class StoredValuesTest : public testing::ShellTest {
     return out.str();
   }
 
+  // The stored item loaded for correction and opened in the development window with 展開図: the outlines
+  // of its first part, the window closed again.
+  static std::vector<double> Developed_Again() {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_ReDel.UserClick();
+    DataSelect_F->CB_Load.UserClick();
+    f.CB_Tenkai.UserClick();
+    std::vector<double> outlines;
+    if (!vb::Forms::IsLoaded("Purazuma_F")) return outlines;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) outlines.push_back(Item_Zahyou(1, i));
+    Purazuma_F->CB_Cancel.UserClick();
+    return outlines;
+  }
+
   // Nest転送 of the job's items; the files of the hand-over folder by name.
   std::map<std::string, std::string> Handed_Over(bool again = false) {
     Start_F->CB_Purazuma.UserClick();
@@ -160,7 +175,8 @@ class StoredValuesTest : public testing::ShellTest {
 // The item as a Japanese user stores and hands it over, then loaded for correction by an English user:
 // the boxes show the English names, and the correction stores the same rows, the development classifies
 // the material as in Japanese (亜鉛, the first of the new installation's materials: row 1 of the plate-kind
-// codes) and the hand-over writes the same files byte for byte.
+// codes), the development window draws the same plates and the hand-over writes the same files byte for
+// byte.
 TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJapanese) {
   New_Job();
   Start_F->CB_KakuInput.UserClick();
@@ -168,8 +184,10 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   ASSERT_EQ(Input_F_E->CB_Tepp_Zai.Text.get(), "亜鉛");
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   Register();
-  Input_F_E->CB_Cancel.UserClick();
   const std::string japanese_rows = Item_Rows();
+  const std::vector<double> japanese_outlines = Developed_Again();
+  ASSERT_FALSE(japanese_outlines.empty());
+  Input_F_E->CB_Cancel.UserClick();
   const std::map<std::string, std::string> japanese_files = Handed_Over();
   ASSERT_FALSE(japanese_files.empty());
   EXPECT_EQ(Item_MaterialID, 1);
@@ -195,6 +213,9 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   dialogs.Answer(vb::vbYes, "Does it correct?", "Confirmation");
   Register();
   EXPECT_EQ(Item_Rows(), japanese_rows);
+
+  // Developed on the entry form, the plates are those of the Japanese development.
+  EXPECT_EQ(Developed_Again(), japanese_outlines);
 
   // Loaded again, its thickness changed and chosen back (the item is classified for development anew each
   // time) and opened in
