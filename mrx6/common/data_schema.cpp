@@ -373,7 +373,7 @@ const Name_List_Start Starting_Name_Lists[] = {
     {"消耗品材質", {{"鉄", "Steel"}, {"SUS", "SUS"}}},
     // The plate materials of Spec_ﾀﾞｸﾄ材質, in id order (the header stores position + 1).
     {"鉄板材質", {{"亜鉛", "Zinc"}, {"ｶﾞﾙﾊﾞ", "Galvalume"}, {"SUS304", "SUS304"}, {"塩ﾋﾞ片面", "PVC one side"},
-                 {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonderized"}, {"SUS430", "SUS430"},
+                 {"塩ﾋﾞ両面", "PVC both sides"}, {"鋼板", "Steel"}, {"ﾎﾞﾝﾃﾞ", "Bonding"}, {"SUS430", "SUS430"},
                  {"ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma"}, {"SS", "SS"}}},
     {"工法", {{"共板", "TFD"}, {"FG", "FG"}}},
 };
@@ -386,6 +386,40 @@ struct Angle_Size {
 constexpr Angle_Size Starting_Angle_Sizes[] = {
     {"L-25", 25, 1.12}, {"L-30", 30, 1.36}, {"L-40", 40, 1.83}, {"L-50", 50, 3.06}, {"L-65", 65, 5.91},
 };
+
+// The length lists a new shop starts with (仕様_ｻｲｽﾞ), entry i in row i, in mm; like the name lists they
+// come with the database, or the other-settings editor and the block form would offer nothing but 0 for
+// the bend lengths, the shortest short pipe, the duct stretch and the minimum inner radius.
+struct Size_List_Start {
+  const char* column;
+  std::initializer_list<double> entries;
+};
+const Size_List_Start Starting_Size_Lists[] = {
+    // The bend length of one division piece (共板 and FG R曲長さ): 900 to 2300 every 100.
+    {"分割Lｻｲｽﾞ", {900, 1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2100, 2200, 2300}},
+    // The straight lengths of the 3尺, 4尺 and 6尺 sheets with common-plate ends.
+    {"直管Lｻｲｽﾞ", {910, 1210, 1820}},
+    // The stretch of a block's duct per piece.
+    {"伸びLｻｲｽﾞ", {0, 1, 2, 3, 4, 5, 6, 8}},
+    // Short-pipe lengths, also the minimum inner radius: 100 to 1000 every 50.
+    {"短管Lｻｲｽﾞ", {100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000}},
+};
+
+void Size_Lists_Start(db::Connection& con) {
+  std::size_t rows = 0;
+  for (const Size_List_Start& l : Starting_Size_Lists) rows = std::max(rows, l.entries.size());
+  for (std::size_t i = 0; i < rows; ++i) {
+    std::string columns, marks;
+    std::vector<db::Value> values;
+    for (const Size_List_Start& l : Starting_Size_Lists) {
+      if (i >= l.entries.size()) continue;
+      columns += std::string(columns.empty() ? "" : ", ") + "[" + l.column + "]";
+      marks += marks.empty() ? "?" : ", ?";
+      values.emplace_back(*(l.entries.begin() + static_cast<std::ptrdiff_t>(i)));
+    }
+    Insert(con, "仕様_ｻｲｽﾞ", columns, marks, values);
+  }
+}
 
 void Name_Lists_Start(db::Connection& con) {
   std::size_t rows = 0;
@@ -569,6 +603,7 @@ void DataMdb_Rows(db::Connection& con) {
   Insert(con, "Spec_ﾊﾟｯｷﾝ種類", "ﾊﾟｯｷﾝ種類ＩＤ, 材質名", "0, ''", {});
   Insert(con, "Spec_ﾊﾟｯｷﾝｻｲｽﾞ", "ﾊﾟｯｷﾝｻｲｽﾞＩＤ, ｻｲｽﾞ", "0, ''", {});
   Name_Lists_Start(con);
+  Size_Lists_Start(con);
 }
 
 template <typename Indexes>

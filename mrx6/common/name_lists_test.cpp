@@ -45,6 +45,7 @@ TEST_F(NameListsTest, NameListsTakeRowIAsEntryIAndNoMoreThan19) {
 }
 
 TEST_F(NameListsTest, LengthListsHold20EntriesAndZeroWhereTheTableEnds) {
+  Data_Con.Execute("DELETE FROM 仕様_ｻｲｽﾞ");  // eight rows of the shop's in place of the installation's
   for (int i = 1; i <= 8; ++i)
     Data_Con.Execute("INSERT INTO 仕様_ｻｲｽﾞ (分割Lｻｲｽﾞ, 直管Lｻｲｽﾞ, 伸びLｻｲｽﾞ, 短管Lｻｲｽﾞ) VALUES (?, ?, ?, ?)",
                      {100.0 * i, 1000.0 * i, i == 2 ? db::Null : db::Value(10.0 * i), 50.5 * i});

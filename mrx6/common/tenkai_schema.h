@@ -33,7 +33,7 @@ struct Starting_Material {
 inline constexpr Starting_Material Starting_Materials[] = {
     {1, "亜鉛", "Zinc", 1, 1},          {2, "ｶﾞﾙﾊﾞ", "Galvalume", 1, 4},    {3, "SUS304", "SUS304", 2, 2},
     {4, "塩ﾋﾞ片面", "PVC one side", 3, 3}, {5, "塩ﾋﾞ両面", "PVC both sides", 3, 3}, {6, "鋼板", "Steel", 4, 6},
-    {7, "ﾎﾞﾝﾃﾞ", "Bonderized", 4, 5},    {8, "SUS430", "SUS430", 2, 2},    {9, "ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma", 1, 7},
+    {7, "ﾎﾞﾝﾃﾞ", "Bonding", 4, 5},       {8, "SUS430", "SUS430", 2, 2},    {9, "ｽｰﾊﾟｰﾀﾞｲﾏ", "Super Dyma", 1, 7},
     {10, "SS", "SS", 4, 6},
 };
 

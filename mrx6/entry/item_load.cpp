@@ -73,6 +73,7 @@ int16_t ItaAtsu_Code_Of(std::string_view name) {
 }
 
 std::optional<Item_Id_Span> Loads_Ahead_Span;
+int16_t Load_Stored_Names = 0;
 
 namespace {
 
@@ -627,7 +628,7 @@ void Restore_Form(const Stored_Item& s) {
   f.Size[26].SelLength = static_cast<int32_t>(vb::Len(f.Size[26].Text.get()));
   f.Size[26].BackColor = vb::RGB(75, 235, 240);
   f.CB_Out.Caption = Cap_Syusei;
-  if (UI_Language == "英語") Lang_Spec_All();
+  if (UI_Language == "英語" && Load_Stored_Names != -1) Lang_Spec_All();
 }
 
 }  // namespace
@@ -665,6 +666,7 @@ bool DataKaku_Load(double& id) {
 
 void Reset_Item_Load_State() {
   Loads_Ahead_Span.reset();
+  Load_Stored_Names = 0;
   Rows_Ahead.Clear();
   Last_Load.reset();
   Load_Size = {};

@@ -79,6 +79,10 @@ struct Item_Id_Span {
 };
 extern std::optional<Item_Id_Span> Loads_Ahead_Span;
 
+// -1 while items are loaded to be turned into data rather than shown (the hand-over develops them into
+// files): a load in English then leaves the specification names as they are stored, untranslated.
+extern int16_t Load_Stored_Names;
+
 void Reset_Item_Load_State();
 
 }  // namespace mrx6

@@ -164,6 +164,24 @@ int NestItem_Develop_Append(double id) {
   return Part_Count[0];
 }
 
+// The hand-over develops stored items into files: it reads them as they are stored and develops them with
+// the program's Japanese words, the language the data is kept in, so that Ruza gets the same files
+// whatever language the screen shows. The user's words are back when it ends; the copies of a sliced
+// run start inside it.
+class Stored_Language_Scope {
+ public:
+  Stored_Language_Scope() {
+    Lang_Words_Set("日本語");
+    Load_Stored_Names = -1;
+  }
+  ~Stored_Language_Scope() {
+    Load_Stored_Names = 0;
+    Lang_Words_Set(UI_Language);
+  }
+  Stored_Language_Scope(const Stored_Language_Scope&) = delete;
+  Stored_Language_Scope& operator=(const Stored_Language_Scope&) = delete;
+};
+
 // An item left out of a run: its id and the reason its development gave.
 struct Left_Out {
   double id;
@@ -212,7 +230,10 @@ int32_t Develop_Selected() {
   how.slice_notes = [&left] { return Left_Out_Text(left); };
   std::vector<Left_Out> from_slices;
   how.take_notes = [&from_slices](const std::string& text) { Left_Out_Take(text, from_slices); };
-  Handover_Develop_Items(ids, step, how);
+  {
+    Stored_Language_Scope stored;
+    Handover_Develop_Items(ids, step, how);
+  }
   if (left.empty()) left = std::move(from_slices);
   // Every part under its own running number, for the coordinate rewrite: as the files hold them.
   Syurui_Read();

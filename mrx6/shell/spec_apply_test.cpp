@@ -34,6 +34,7 @@ class ApplyTest : public SpecTest {
     Name_List("ｱﾝｸﾞﾙ材質", {"SS", "SUS"});
     Name_List("板圧", {"0.5", "0.6", "0.8", "1.0", "1.2", "1.6"});
     Name_List("鉄板材質", {"亜鉛", "SUS"});
+    Exec("DELETE FROM 仕様_ｻｲｽﾞ");  // the shop's lists in place of the installation's
     Exec("INSERT INTO 仕様_ｻｲｽﾞ (伸びLｻｲｽﾞ, 短管Lｻｲｽﾞ) VALUES (10, 100), (20, 150)");
     Spec_LoadAll();
 

@@ -63,6 +63,7 @@ TEST_F(ListFillTest, NameListsByKeyUpToTheFirstGap) {
 }
 
 TEST_F(ListFillTest, LengthListsAlwaysAddTheirFixedCount) {
+  Exec("DELETE FROM 仕様_ｻｲｽﾞ");  // the shop's lists in place of the installation's
   Exec("INSERT INTO 仕様_ｻｲｽﾞ (伸びLｻｲｽﾞ, 短管Lｻｲｽﾞ) VALUES (600, 100), (1.5, 150), (NULL, 200)");
   Spec_LoadAll();
   EXPECT_EQ(Fill("Nobi_M.txt", SizeList_Set), (Words{"600", "1.5", "0", "0", "0", "0", "0", "0"}));

@@ -6,6 +6,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
@@ -78,7 +79,7 @@ void Setu_SiroRec_Write(const std::string& cut1, const std::string& cut2) {
 
 namespace {
 
-bool Is_Butt(const std::string& k) { return k == "ﾄﾞﾝ付共板" || k == "ﾄﾞﾝ付FG" || k == "KD共板" || k == "KDFG"; }
+bool Is_Butt(const std::string& k) { return k == Word_Don_TFD || k == Word_Don_FG || k == Word_KD_TFD || k == Word_KD_FG; }
 
 // The connection strip along the edge and, where the edge has ears, the two corner ears (a ﾒｯﾂ ear
 // stands on the flange less its set-back).
@@ -143,9 +144,9 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
   const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s = Setu_Siro;
-  if (k == "内共板") {
+  if (k == Word_In_TFD) {
     Setu_Var_InTFD(length, cut1, cut2);
-  } else if (k == "共板") {
+  } else if (k == Word_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s, s);
   } else if (Is_Butt(k)) {
     if (Tenkai_Shape != "定尺" && Tenkai_Shape != "短管" && Tenkai_Shape != "勾配_短管") {
@@ -153,19 +154,19 @@ void Setu_Edge(double angle, int end, const std::string& seam, double angle1, do
     } else {
       Setu_Var_DonDuct(rec.FG_W, rec.FG_Kaesi, length, cut1, cut2, k);
     }
-  } else if (k == "内FG") {
+  } else if (k == Word_In_FG) {
     Setu_Var_InFG(end, cut1, cut2);
-  } else if (k == "ﾊｾﾞ抜き") {
+  } else if (k == Word_No_Seam) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
-  } else if (k == "差込S" || k == "差込W") {
+  } else if (k == Word_In_S || k == Word_In_W) {
     Setu_Var_Insert(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo, k, length);
-  } else if (k == "ﾐﾐ付共板") {
+  } else if (k == Word_Op_TFD) {
     Setu_Var_Mimi(end, cut1, cut2, angle1, angle2, s, s, Setu_HazeNo);
   } else {
     Setu_Var_Std(end, cut1, cut2, angle1, angle2, s, s);
   }
   Setu_Work_Transfer(angle, true);
-  Book_Areas(end, Setu_Mimi == -1, k == "ﾒｯﾂ", length);
+  Book_Areas(end, Setu_Mimi == -1, k == Word_Metz, length);
 }
 
 void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle1, double angle2,
@@ -189,9 +190,9 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
   const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(end)];
   const FG_Siro_Rec& rec = FG_Siro[static_cast<std::size_t>(end)];
   const double s1 = Setu_SiroStart, s2 = Setu_SiroEnd;
-  if (k == "内共板") {
+  if (k == Word_In_TFD) {
     Setu_Var_InTFD(length, cut1, cut2);
-  } else if (k == "共板") {
+  } else if (k == Word_TFD) {
     Setu_Var_TFD(end, cut1, cut2, angle1, angle2, s1, s2);
   } else if (Is_Butt(k)) {
     if (Tenkai_Shape == "定尺" || Tenkai_Shape == "短管") {
@@ -199,11 +200,11 @@ void Setu_Edge_Uchi(double angle, int end, const std::string& seam, double angle
     } else {
       Setu_Var_Don(end, cut1, cut2, angle1, angle2, length, s1, s2, k);
     }
-  } else if (k == "ﾐﾐ付共板") {
+  } else if (k == Word_Op_TFD) {
     Setu_Var_Mimi(end, cut1, cut2, angle1, angle2, s1, s2, Setu_HazeNo);
-  } else if (k == "ﾊｾﾞ抜き" || k == "差込S" || k == "差込W") {
+  } else if (k == Word_No_Seam || k == Word_In_S || k == Word_In_W) {
     Setu_Var_NoSeam(end, cut1, cut2, angle1, angle2, s1, s2, Setu_HazeNo, k, length);
-  } else if (k == "内FG") {
+  } else if (k == Word_In_FG) {
     Setu_Var_InFG(end, cut1, cut2);
   } else {
     Setu_Var_Std(end, cut1, cut2, angle1, angle2, s1, s2);

@@ -10,6 +10,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/development/core/joint_margins.h"
 #include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -60,6 +61,8 @@ class Joint_Variants_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The joints are told apart by the program's words, which the start-up loads.
+    Lang_Words_Set("日本語");
     HazeSiro_S = 8;
     HazeSiro_W = 10;
     UchiHazeSiro_W = 6;
@@ -85,7 +88,10 @@ class Joint_Variants_Test : public ::testing::Test {
     Edge_Flag = 1024;
     Outline_Cnt = 1;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override {
+    Reset_Development_State();
+    Reset_UI_Language_State();
+  }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& cut1 = "カットなし",
                          const std::string& cut2 = "カットなし", double length = 300) {

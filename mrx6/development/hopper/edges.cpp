@@ -6,6 +6,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
@@ -63,7 +64,7 @@ int16_t Ear_Setting() {
   return Mimi_Set[static_cast<std::size_t>(Setu_HazeNo)];
 }
 
-bool Is_Butt(const std::string& k) { return k == "ﾄﾞﾝ付共板" || k == "ﾄﾞﾝ付FG" || k == "KD共板" || k == "KDFG"; }
+bool Is_Butt(const std::string& k) { return k == Word_Don_TFD || k == Word_Don_FG || k == Word_KD_TFD || k == Word_KD_FG; }
 
 // The connection part between the sides: port cuts at one or both corners, else the plain run.
 void Port_Part(const std::string& cut1, const std::string& cut2, double w, double d, bool ears) {
@@ -419,17 +420,17 @@ void Setu_Edge_Hopper(const Hopper_Edge_Args& e) {
 
   const std::string& k = Tenkai_Setu_Names[static_cast<std::size_t>(e.end)];
   const double s = Setu_Siro;
-  if (k == "内共板") {
+  if (k == Word_In_TFD) {
     Setu_Hopper_InTFD(Setu_Len, e.cut1, e.cut2, e.end, flag1, flag2);
-  } else if (k == "共板") {
+  } else if (k == Word_TFD) {
     Setu_Hopper_TFD(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);
   } else if (Is_Butt(k)) {
     Setu_Hopper_Don(e, s, s, flag1, flag2, k);
-  } else if (k == "内FG") {
+  } else if (k == Word_In_FG) {
     Setu_Var_InFG(e.end, e.cut1, e.cut2);
-  } else if (k == "ﾐﾐ付共板") {
+  } else if (k == Word_Op_TFD) {
     Setu_Var_Mimi(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo);
-  } else if (k == "ﾊｾﾞ抜き" || k == "差込S" || k == "差込W") {
+  } else if (k == Word_No_Seam || k == Word_In_S || k == Word_In_W) {
     Setu_Var_NoSeam(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, Setu_HazeNo, k, e.length);
   } else {
     Setu_Hopper_Std(e.end, e.cut1, e.cut2, e.angle1, e.angle2, s, s, flag1, flag2);

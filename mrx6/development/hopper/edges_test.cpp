@@ -8,6 +8,7 @@
 #include "mrx6/checks/pass_state.h"
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
 #include "mrx6/development/core/connection_cuts.h"
 #include "mrx6/development/core/connection_edges.h"
@@ -52,6 +53,8 @@ class Hopper_Edges_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     Reset_Development_State();
+    // The joints are told apart by the program's words, which the start-up loads.
+    Lang_Words_Set("日本語");
     HazeSiro_S = 8;
     HazeSiro_W = 10;
     TunagiHazeSiro_S = 6;
@@ -69,7 +72,10 @@ class Hopper_Edges_Test : public ::testing::Test {
     Edge_Flag = 1024;
     Outline_Cnt = 1;
   }
-  void TearDown() override { Reset_Development_State(); }
+  void TearDown() override {
+    Reset_Development_State();
+    Reset_UI_Language_State();
+  }
 
   std::vector<Move> Edge(const std::string& joint, const std::string& seam1, const std::string& seam2,
                          const std::string& cut1, const std::string& cut2, double length = 300,

@@ -5,6 +5,7 @@
 
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/numeric.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/connection_edges.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/core/geometry.h"
@@ -106,7 +107,7 @@ void TumaIta_Hopper_Bun1(const Hopper_Plate_Args& a, double Width1, double Width
   }
   // An inner flange at end 1 stands inside the plate: the corner and the run-out's start are cut square
   // and the slanted part starts as the flange leaves it.
-  const bool in_fg = Tenkai_Setu_Names[1] == "内FG";
+  const bool in_fg = Tenkai_Setu_Names[1] == Word_In_FG;
   if (in_fg) {
     TumaCut1_Sta = Tuma_Cut_Square;
     if (Hop_Tyoku1 > 0) {

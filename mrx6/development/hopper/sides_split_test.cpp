@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/common/ui_language.h"
 #include "mrx6/development/core/error.h"
 #include "mrx6/development/hopper/sides_fixture.h"
 #include "mrx6/development/window/view.h"
@@ -20,10 +21,16 @@ class Tuma_Hopper_Split_Test : public Tuma_Hopper_Test {
  protected:
   void SetUp() override {
     Tuma_Hopper_Test::SetUp();
+    // The joints are told apart by the program's words, which the start-up loads.
+    Lang_Words_Set("日本語");
     Shape("ﾎｯﾊﾟｰﾂﾏ分割");
     TumaHazeSiro_S = 7;
     TumaHazeSiro_W = 12;
     TunagiHazeSiro_W = 9;
+  }
+  void TearDown() override {
+    Tuma_Hopper_Test::TearDown();
+    Reset_UI_Language_State();
   }
   // Part `part` of plate `no`, the dividing line `w2_part1` from the left at end 2.
   static void Split_Plate(int16_t part, int16_t no, double w2_part1) {

@@ -1,0 +1,331 @@
+// What an item stores and hands over is its own, whatever the language and whatever door registered it:
+// on a new installation's data (its own lists, with one spec set made), an item entered in Japanese and
+// corrected by an English user keeps the rows, the material code and the hand-over files it had; and the
+// pieces of a block store the plasma area of their own development, not that of the item before them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mrx6/common/current_job.h"
+#include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_frame_state.h"
+#include "mrx6/common/entry_shape_state.h"
+#include "mrx6/common/job_db.h"
+#include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/item_setup.h"
+#include "mrx6/development/core/streams.h"
+#include "mrx6/entry/dataselect_f.h"
+#include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/item_header_row.h"
+#include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/forms/purazuma_f.h"
+#include "mrx6/handover/nest_folders.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/program_install.h"
+#include "mrx6/program/program_state_reset.h"
+#include "mrx6/shell/dataapp_form.h"
+#include "mrx6/shell/division_defaults.h"
+#include "mrx6/shell/bukken_form.h"
+#include "mrx6/shell/shell_test_fixture.h"
+#include "mrx6/shell/spec_apply.h"
+#include "mrx6/shell/spec_refresh.h"
+#include "mrx6/sketch/block_sketch.h"
+#include "platform/db/recordset.h"
+
+namespace mrx6 {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoredValuesTest : public testing::ShellTest {
+ protected:
+  void Reset_Tested_State() override { Reset_All_State(); }
+  void SetUp() override {
+    ShellTest::SetUp();
+    Program_Start("ja");
+    // A new shop makes its spec set before its first job; the lists stay as the installation made them.
+    db::Transaction tr(Data_Con);
+    Shop_Spec_Set_Rows();
+    tr.Commit();
+    Spec_LoadAll();
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    ::unsetenv("HELMCAM_LANG");
+  }
+
+  // The program started as main() starts it, in the language the environment asks for.
+  void Program_Start(const char* language) {
+    ::setenv("HELMCAM_LANG", language, 1);
+    Install_MRX6();
+    Start();
+    Spec_LoadAll();
+    Date_Today = [] { return std::string("2024-09-30"); };
+    Time_Now = [] { return std::string("10:11:12"); };
+  }
+  // 終了, then the program started again on the same home folder in another language.
+  void Restart(const char* language) {
+    Start_F->CB_Exit.UserClick();
+    vb::Forms::Reset();
+    Reset_Tested_State();
+    Program_Start(language);
+  }
+
+  void New_Job() {
+    Start_F->CB_Bukken.UserClick();
+    Set_Bukken_F_Form& f = *Set_Bukken_F;
+    f.TB_BNum.Text = "A-001";
+    f.CBox_Place.Text = "第一工場増築工事";
+    f.CB_AirType.UserSelect("RA");
+    f.CB_Siyo[0].UserSelect("標準仕様");
+    f.CB_Input.UserClick();
+    ASSERT_GT(Bukken_ID, 0);
+  }
+
+  // A short duct W1 x H1, L1 long, 共板 at both ends, completed with "+".
+  static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1) {
+    Input_F_Entry& f = *Input_F_E;
+    f.TB_TanpinNbr1.Text = "";
+    f.TB_TanpinNbr1.Type("SA\r");
+    f.TB_TanpinNbr2.Text = "";
+    f.TB_TanpinNbr2.Type(number + "\r");
+    f.TB_YobiNo.Type("\r");
+    f.CB_Tyoku.UserClick();
+    f.CBs_Choku[1].UserClick();
+    ASSERT_EQ(Shape_Name, "短管");
+    const std::map<std::string, std::string> sizes{{"W1", w1}, {"H1", h1}, {"L1", l1}};
+    while (Size_Index <= 25) {
+      const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
+      ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
+      f.Size[Size_Index].Text = "";
+      f.Size[Size_Index].Type(it->second + "\r");
+    }
+    f.Size[26].Type("1+");
+    ASSERT_EQ(Figure_Ready, -1);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  }
+
+  static void Register() {
+    Input_F_Entry& f = *Input_F_E;
+    Touroku_Done = 0;
+    f.CB_Out.UserClick();
+    ASSERT_EQ(Touroku_Done, -1);
+  }
+
+  // Every row the job database holds for the job's square items, column by column, as text.
+  static std::string Item_Rows() {
+    std::ostringstream out;
+    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_補強",
+                              "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_展開設定"}) {
+      db::Recordset rs;
+      rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
+      for (; !rs.Eof(); rs.MoveNext()) {
+        out << table;
+        for (int16_t c = 0; c < rs.FieldCount(); ++c) out << '|' << rs[c].AsString("NULL");
+        out << '\n';
+      }
+    }
+    return out.str();
+  }
+
+  // The stored item loaded for correction and opened in the development window with 展開図: the outlines
+  // of its first part, the window closed again.
+  static std::vector<double> Developed_Again() {
+    Input_F_Entry& f = *Input_F_E;
+    f.CB_ReDel.UserClick();
+    DataSelect_F->CB_Load.UserClick();
+    f.CB_Tenkai.UserClick();
+    std::vector<double> outlines;
+    if (!vb::Forms::IsLoaded("Purazuma_F")) return outlines;
+    for (int i = 0; i <= static_cast<int>(Item_Zahyou_Last[1]); ++i) outlines.push_back(Item_Zahyou(1, i));
+    Purazuma_F->CB_Cancel.UserClick();
+    return outlines;
+  }
+
+  // Nest転送 of the job's items; the files of the hand-over folder by name.
+  std::map<std::string, std::string> Handed_Over(bool again = false) {
+    Start_F->CB_Purazuma.UserClick();
+    SelectNest_F_Form& form = *SelectNest_F;
+    EXPECT_TRUE(form.Visible);
+    form.TB_SavePath.Text = "物件B";
+    // The job's folder of the first hand-over is overwritten by the next.
+    if (again) dialogs.Answer(vb::vbYes);
+    // No Ruza is installed beside the test: the hand-over is made, and starting Ruza is refused.
+    dialogs.Answer(vb::vbOK);
+    form.CB_Send.UserClick();
+    std::map<std::string, std::string> files;
+    if (NestPath_Text.empty()) return files;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(NestPath_Text))) {
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+};
+
+// The item as a Japanese user stores and hands it over, then loaded for correction by an English user:
+// the boxes show the English names, and the correction stores the same rows, the development classifies
+// the material as in Japanese (亜鉛, the first of the new installation's materials: row 1 of the plate-kind
+// codes), the development window draws the same plates and the hand-over writes the same files byte for
+// byte.
+TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJapanese) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Short_Duct("1", "500", "300", "600");
+  ASSERT_EQ(Input_F_E->CB_Tepp_Zai.Text.get(), "亜鉛");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  const std::string japanese_rows = Item_Rows();
+  const std::vector<double> japanese_outlines = Developed_Again();
+  ASSERT_FALSE(japanese_outlines.empty());
+  Input_F_E->CB_Cancel.UserClick();
+  const std::map<std::string, std::string> japanese_files = Handed_Over();
+  ASSERT_FALSE(japanese_files.empty());
+  EXPECT_EQ(Item_MaterialID, 1);
+  if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+
+  Restart("en");
+  ASSERT_EQ(UI_Language, "英語");
+  Item_MaterialID = 0;
+  Start_F->CB_LoadBukken.UserClick();
+  DataApp_F->List_Data.UserSelect(int16_t{0});
+  DataApp_F->CB_Load.UserClick();
+  ASSERT_GT(Bukken_ID, 0);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Out.Caption.get(), Cap_Syusei);
+  // What the English user sees.
+  EXPECT_EQ(f.CB_Tepp_Zai.Text.get(), "Zinc");
+  EXPECT_EQ(f.CB_Kuti[0].Text.get(), "TFD");
+  EXPECT_EQ(f.CB_Lib.Text.get(), "Nothing");
+
+  dialogs.Answer(vb::vbYes, "Does it correct?", "Confirmation");
+  Register();
+  EXPECT_EQ(Item_Rows(), japanese_rows);
+
+  // Developed on the entry form, the plates are those of the Japanese development.
+  EXPECT_EQ(Developed_Again(), japanese_outlines);
+
+  // Loaded again, its thickness changed and chosen back (the item is classified for development anew each
+  // time) and opened in
+  // the development window: the material is classified by the name behind the box, not by the English
+  // name it shows.
+  f.CB_ReDel.UserClick();
+  DataSelect_F->CB_Load.UserClick();
+  ASSERT_EQ(f.CB_Tepp_Zai.Text.get(), "Zinc");
+  ASSERT_EQ(f.CB_Tepp_Size[0].Text.get(), "0.6");
+  f.CB_Tepp_Size[0].UserSelect("0.8");
+  Item_MaterialID = 0;
+  f.CB_Tepp_Size[0].UserSelect("0.6");
+  f.CB_Tenkai.UserClick();
+  ASSERT_TRUE(vb::Forms::IsLoaded("Purazuma_F"));
+  EXPECT_EQ(Item_MaterialID, 1);
+  Purazuma_F->CB_Cancel.UserClick();
+  Item_MaterialID = 0;
+  f.CB_Cancel.UserClick();
+  const std::map<std::string, std::string> english_files = Handed_Over(true);
+  EXPECT_EQ(Item_MaterialID, 1);
+  ASSERT_EQ(english_files.size(), japanese_files.size());
+  for (const auto& [name, bytes] : japanese_files) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(english_files.count(name), 1u);
+    EXPECT_TRUE(english_files.at(name) == bytes);
+  }
+}
+
+// Items registered one after another through the entry form and the block conversion each store the
+// plasma area of their own plates. The new installation develops a 共板 end without a flange margin, so
+// a short or straight duct W x H, L long, is taken as four plates W·L, W·L, H·L, H·L (or the same strips
+// joined), each rounded to 0.01 m²:
+//   short 700 x 400 x 800:    0.56 + 0.56 + 0.32 + 0.32 = 1.76
+//   straight 500 x 300 x 1210: 0.605 and 0.363 round to 0.61 and 0.36: 0.61 + 0.61 + 0.36 + 0.36 = 1.94
+//   short 500 x 300 x 400:    0.20 + 0.20 + 0.12 + 0.12 = 0.64
+//   short 500 x 300 x 600:    0.30 + 0.30 + 0.18 + 0.18 = 0.96
+TEST_F(StoredValuesTest, EveryDoorStoresTheItemsOwnPlasmaArea) {
+  New_Job();
+  Start_F->CB_KakuInput.UserClick();
+  Short_Duct("1", "700", "400", "800");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+  Input_F_E->CB_Cancel.UserClick();
+
+  // A block straight cut into a straight and a short piece, registered from the block form.
+  Start_F->CB_Blk_K_Input.UserClick();
+  auto& b = *Input_Blk_K_F;
+  ASSERT_TRUE(b.Visible);
+  b.TB_TanpinNbr1.Text = "SA";
+  b.TB_TanpinNbr2.Text = "3";
+  CB_Blk_K_Click(4);  // 角ﾌﾞﾛｯｸ_直管
+  Siyo_Set();
+  b.Size[0].Text = "500";
+  b.Size[1].Text = "300";
+  b.Size[2].Text = "1610";
+  b.Size[13].Text = "1";
+  Siyo_Refresh();
+  b.CB_Kouhou.UserSelect(std::string_view("共板"));
+  Choku_Size_Set();
+  Figure_Ready = -1;
+  Blk_Piece_List.assign(1, Blk_Piece_Rec{});
+  Blk_Piece_List.push_back({"定尺", "SA", 3, "3b", 1, 500, 300, 1210, 0, 0, 0, 0, 0, 0, 1});
+  Blk_Piece_List.push_back({"短管", "SA", 3, "3b", 2, 500, 300, 400, 0, 0, 0, 0, 0, 0, 1});
+  Blk_Piece_Count = 2;
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  b.CB_Out.UserClick();
+  b.CB_Cancel.UserClick();
+
+  Start_F->CB_KakuInput.UserClick();
+  Short_Duct("2", "500", "300", "600");
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  Register();
+
+  // Each item by its sizes, in the order registered, with its stored plasma area.
+  struct Row {
+    double w1, h1, l1, plasma;
+  };
+  std::vector<Row> stored;
+  db::Recordset rs;
+  rs.Open(Data_Con,
+          "SELECT z.W1, z.H1, z.L1, m.ﾌﾟﾗｽﾞﾏ㎡数 FROM Data_角_ｻｲｽﾞ AS z INNER JOIN Data_角_㎡数 AS m "
+          "ON m.入力ＩＤ = z.入力ＩＤ ORDER BY z.入力ＩＤ");
+  for (; !rs.Eof(); rs.MoveNext())
+    stored.push_back({rs[0].AsDouble(0), rs[1].AsDouble(0), rs[2].AsDouble(0), rs[3].AsDouble(-1)});
+  const Row expected[] = {{700, 400, 800, 1.76}, {500, 300, 1210, 1.94}, {500, 300, 400, 0.64}, {500, 300, 600, 0.96}};
+  ASSERT_EQ(stored.size(), std::size(expected));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored[i].w1, expected[i].w1);
+    EXPECT_EQ(stored[i].h1, expected[i].h1);
+    EXPECT_EQ(stored[i].l1, expected[i].l1);
+    EXPECT_NEAR(stored[i].plasma, expected[i].plasma, 1e-9);
+  }
+}
+
+// The secondary-material form fills its material list with the program's words; in English each names the
+// same material of the new installation as its Japanese form (亜鉛 1, SUS304 3, SUS430 8, ﾎﾞﾝﾃﾞ 7, 鋼板 6,
+// SS 10), so the item is stored with that material whatever language it was chosen in.
+TEST_F(StoredValuesTest, TheEnglishMaterialWordsNameTheMaterialsOfTheirJapaneseForms) {
+  const std::string* const words[] = {&Word_Zinc, &Word_SUS304, &Word_SUS430, &Word_Bonding, &Word_Steel, &Word_SS};
+  const int16_t ids[] = {1, 3, 8, 7, 6, 10};
+  for (const char* language : {"ja", "en"}) {
+    if (std::string(language) == "en") Restart("en");
+    for (std::size_t i = 0; i < std::size(words); ++i) {
+      SCOPED_TRACE(std::string(language) + " " + *words[i]);
+      EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", *words[i]), ids[i]);
+    }
+  }
+  EXPECT_EQ(Word_Bonding, "Bonding");
+}
+
+}  // namespace
+}  // namespace mrx6
