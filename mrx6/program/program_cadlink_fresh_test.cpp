@@ -184,5 +184,27 @@ TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   EXPECT_EQ(items[1], (std::vector<db::Value>{"ﾁｬﾝﾊﾞｰ", "SA-2", 1.0, 700.0, 450.0, 0.0, 0.0, 800.0, 0.0, 0.0, 0.0, 1.0}));
 }
 
+// A member with an absurd size (a width of 1e308, which no whole number holds) is refused with that reason,
+// and the members after it are imported all the same.
+TEST_F(FreshImportTest, AnAbsurdSizeRefusesOnlyItsMember) {
+  First_Specification();
+  First_Job();
+  Cadewa_Header huge = Chamber;
+  huge.number = "7";
+  std::vector<std::string> huge_values = Chamber_Values;
+  huge_values[0] = huge_values[2] = "1e308";
+  Read_PL2({{huge, huge_values}, {Elbow, Elbow_Values}, {Chamber, Chamber_Values}});
+  const std::vector<std::string> errors = Transfer(true);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("不可　転送不可 サイズが扱える範囲を超えています（", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("SA-1  7"), std::string::npos) << errors[0];
+  CADLinkERR_F->CB_OK.UserClick();
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0][0], db::Value("ｴﾙﾎﾞ"));
+  EXPECT_EQ(items[1][0], db::Value("ﾁｬﾝﾊﾞｰ"));
+  EXPECT_EQ(items[1][3], db::Value(700.0));
+}
+
 }  // namespace
 }  // namespace mrx6

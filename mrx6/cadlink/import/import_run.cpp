@@ -147,6 +147,16 @@ void Import_Row(db::Recordset& rs) {
   }
 }
 
+// One member whose sizes the entry form's arithmetic cannot take (a size beyond what a whole number
+// holds, say) is refused with that reason, and the run goes on with the members after it.
+void Import_Member(db::Recordset& rs) {
+  try {
+    Import_Row(rs);
+  } catch (const vb::RuntimeError& e) {
+    CADLink_ErrAdd_Member(std::string("不可　転送不可 サイズが扱える範囲を超えています（") + e.what() + "）");
+  }
+}
+
 // The entry form closed and the pointer back, whichever way the run ends.
 void End_Of_Run() {
   vb::Screen.MousePointer = vb::vbDefault;
@@ -211,7 +221,7 @@ void CADLink_Main() {
 
     const std::unordered_map<int64_t, int16_t> entries = Entries_By_Key();
     for (; !The_Run_Rows.Eof(); The_Run_Rows.MoveNext())
-      if (Chosen(entries, LinkBuzai_RowKey(The_Run_Rows))) Import_Row(The_Run_Rows);
+      if (Chosen(entries, LinkBuzai_RowKey(The_Run_Rows))) Import_Member(The_Run_Rows);
   } catch (...) {
     End_Of_Run();
     throw;
