@@ -16,6 +16,7 @@
 
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/development_state.h"
+#include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/entry_shape_state.h"
 #include "mrx6/common/job_db.h"
