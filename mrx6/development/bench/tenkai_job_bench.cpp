@@ -50,6 +50,7 @@
 #include "mrx6/common/report_state.h"
 #include "mrx6/common/shop_lists_fixture.h"
 #include "mrx6/common/small_masters.h"
+#include "mrx6/development/core/item_setup.h"
 #include "mrx6/common/tenkai_schema.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/development/development_state_reset.h"
@@ -249,6 +250,13 @@ int Develop_And_Hand_Over_Item(double id) {
   }
   Silent_Check = 0;
   if (!loaded) throw std::runtime_error("item " + std::to_string(id) + " did not load");
+  // The hand-over sets each item's marking label from its numbers before it develops it; the job here
+  // marks every item with none, so that an item's parts read the same whichever item came before it.
+  Marking_ItemText.clear();
+  Item_TanpinNo1.clear();
+  Item_TanpinNo2 = 0;
+  Marking_Sep1.clear();
+  Marking_Sep2.clear();
   // As the development button: the first part, each end blanked or not with its joint; developed as
   // the Ruza hand-over develops it.
   Input_F_Entry& f = *Input_F_E;
