@@ -225,11 +225,16 @@ class EnglishShopWalk(walk.WalkCase):
 
     @needs("07-handover-materials")
     def test_07_handover_gives_every_part_its_material(self):
-        # The job's material is the first of the list, 亜鉛鉄板, whose code in the development database is
-        # 12: the code the same items get in Japanese; what the English screen shows is no data.
+        # The job's material is the first of the list, 亜鉛鉄板, whose codes in a new development database
+        # go by thickness: 11 for 0.5, 12 for 0.6, 13 for 0.8, 14 for 1.0; the code the same items get in
+        # Japanese, what the English screen shows being no data.
+        codes = {"0.5": 11.0, "0.6": 12.0, "0.8": 13.0, "1.0": 14.0}
+        thickness = {row[0]: row[1] for row in job_rows(
+            'SELECT s.入力ＩＤ, t.板厚名 FROM "Data_角_単体設定" s JOIN "Spec_板厚" t ON t.板厚ＩＤ = s.板厚ＩＤ1')}
         for record in self.kind_records():
-            self.assertEqual(record[7], 12.0, "part %d of item %d handed over with material %g"
-                             % (record[1], record[3], record[7]))
+            want = codes[thickness[int(record[3])]]
+            self.assertEqual(record[7], want, "part %d of item %d (%s) handed over with material %g"
+                             % (record[1], record[3], thickness[int(record[3])], record[7]))
 
     @needs("07-handover-markings")
     def test_07_handover_gives_every_part_its_marking_text(self):
