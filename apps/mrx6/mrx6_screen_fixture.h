@@ -233,6 +233,14 @@ class Mrx6ScreenTest : public ShellTest {
     Create_Job(menu);
     return menu;
   }
+
+  // The square-item entry form opened from that menu, active on screen.
+  static Input_F_Form& Entry_Form_Of_A_New_Job() {
+    Click(Widget<QPushButton>(Menu_With_New_Job().CB_KakuInput));
+    Input_F_Form& f = *Input_F;
+    Activate(Window(f));
+    return f;
+  }
 };
 
 }  // namespace mrx6::testing

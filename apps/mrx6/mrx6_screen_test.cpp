@@ -311,15 +311,8 @@ TEST_F(Mrx6ScreenTest, ASquareFlangeIsChosenOnTheSecondaryMaterialForm) {
 // sketch's check then judges the value typed there against that box's own symbol.
 TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
   const int code = Run_Mrx6([&] {
+    Input_F_Form& f = Entry_Form_Of_A_New_Job();
     Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
-    Click(Widget<QPushButton>(menu.CB_KakuInput));
-    Input_F_Form& f = *Input_F;
-    Activate(Window(f));
     Click(Widget<QPushButton>(f.CBb_Erubo));
     ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
     ASSERT_TRUE(QTest::qWaitFor([&] { return Has_Qt_Focus(Widget<QLineEdit>(f.TB_TanpinNbr1)); }));
@@ -355,15 +348,8 @@ TEST_F(Mrx6ScreenTest, ASizeBoxClickedIntoIsTheBoxBeingEntered) {
 // and the box keeps the focus.
 TEST_F(Mrx6ScreenTest, ARoundTeesBranchOffsetClickedIntoRefusesAnOffsetOffThePipe) {
   const int code = Run_Mrx6([&] {
+    Input_F_Form& f = Entry_Form_Of_A_New_Job();
     Start_F_Form& menu = *Start_F;
-    Activate(Window(menu));
-    Shop_Data();
-    Shop_Item_Lists();
-    Spec_LoadAll();
-    Create_Job(menu);
-    Click(Widget<QPushButton>(menu.CB_KakuInput));
-    Input_F_Form& f = *Input_F;
-    Activate(Window(f));
     Click(Widget<QPushButton>(f.CB_Select_Input));  // to the round shapes
     Click(Widget<QPushButton>(f.CB_Maru_TKan[0]));
     ASSERT_EQ(Shape_Name, "丸T管");

@@ -11,6 +11,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/entry/dataselectbk_f.h"
 #include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/program/block_entry_step.h"
 #include "mrx6/program/program_fixture.h"
 #include "mrx6/shell/division_defaults.h"
 #include "mrx6/shell/spec_apply.h"
@@ -25,25 +26,8 @@ class ProgramBlockTest : public ProgramTest {};
 
 TEST_F(ProgramBlockTest, ABlockBecomesSquareItemsAndGoesWithThem) {
   New_Job();
-  Start_F->CB_Blk_K_Input.UserClick();
-  auto& b = *Input_Blk_K_F;
+  auto& b = testing::Block_Straight_Entered();
   ASSERT_TRUE(b.Visible);
-  b.TB_TanpinNbr1.Text = "SA";
-  b.TB_TanpinNbr2.Text = "3";
-  CB_Blk_K_Click(4);  // 角ﾌﾞﾛｯｸ_直管
-  Siyo_Set();
-  b.Size[0].Text = "500";
-  b.Size[1].Text = "300";
-  b.Size[2].Text = "1610";
-  b.Size[13].Text = "1";
-  Siyo_Refresh();
-  b.CB_Kouhou.UserSelect(std::string_view("共板"));
-  Choku_Size_Set();
-  Figure_Ready = -1;
-  Blk_Piece_List.assign(1, Blk_Piece_Rec{});
-  Blk_Piece_List.push_back({"定尺", "SA", 3, "3b", 1, 500, 300, 1210, 0, 0, 0, 0, 0, 0, 1});
-  Blk_Piece_List.push_back({"短管", "SA", 3, "3b", 2, 500, 300, 400, 0, 0, 0, 0, 0, 0, 1});
-  Blk_Piece_Count = 2;
 
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   b.CB_Out.UserClick();

@@ -28,6 +28,7 @@
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_blk_k_f.h"
+#include "mrx6/program/block_entry_step.h"
 #include "mrx6/forms/purazuma_f.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/select_nest_f.h"
@@ -262,25 +263,8 @@ TEST_F(StoredValuesTest, EveryDoorStoresTheItemsOwnPlasmaArea) {
   Input_F_E->CB_Cancel.UserClick();
 
   // A block straight cut into a straight and a short piece, registered from the block form.
-  Start_F->CB_Blk_K_Input.UserClick();
-  auto& b = *Input_Blk_K_F;
+  auto& b = testing::Block_Straight_Entered();
   ASSERT_TRUE(b.Visible);
-  b.TB_TanpinNbr1.Text = "SA";
-  b.TB_TanpinNbr2.Text = "3";
-  CB_Blk_K_Click(4);  // 角ﾌﾞﾛｯｸ_直管
-  Siyo_Set();
-  b.Size[0].Text = "500";
-  b.Size[1].Text = "300";
-  b.Size[2].Text = "1610";
-  b.Size[13].Text = "1";
-  Siyo_Refresh();
-  b.CB_Kouhou.UserSelect(std::string_view("共板"));
-  Choku_Size_Set();
-  Figure_Ready = -1;
-  Blk_Piece_List.assign(1, Blk_Piece_Rec{});
-  Blk_Piece_List.push_back({"定尺", "SA", 3, "3b", 1, 500, 300, 1210, 0, 0, 0, 0, 0, 0, 1});
-  Blk_Piece_List.push_back({"短管", "SA", 3, "3b", 2, 500, 300, 400, 0, 0, 0, 0, 0, 0, 1});
-  Blk_Piece_Count = 2;
   dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
   b.CB_Out.UserClick();
   b.CB_Cancel.UserClick();
