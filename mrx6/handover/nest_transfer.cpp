@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
@@ -17,7 +18,9 @@
 #include "mrx6/development/core/item_setup.h"
 #include "mrx6/development/marking/size.h"
 #include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
 #include "mrx6/development/core/run.h"
+#include "mrx6/development/core/sizes.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
 #include "mrx6/entry/entry_seams.h"
@@ -109,6 +112,18 @@ void NestItem_Marking_Texts(double id) {
   Item_NyuryokuID = id;
 }
 
+void Handover_Connection_Sizes() {
+  // Each item of a hand-over starts from none. An item with an inner common-plate end 1 or 2 is joined as a
+  // straight duct is, whatever its shape; so are the straight and short ducts, the two-plate hoppers, the
+  // fixture short pipes and the divided BL six-face boxes: they take the shape settings' connection sizes.
+  static const char* const kJoinedAsDucts[] = {"短管",       "定尺",         "ﾎｯﾊﾟｰ2枚取り",
+                                               "器具短管",   "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"};
+  const bool inner = Tenkai_Setu_Names[1] == Word_In_TFD || Tenkai_Setu_Names[2] == Word_In_TFD;
+  const bool duct = std::find(std::begin(kJoinedAsDucts), std::end(kJoinedAsDucts), Shape_Name) != std::end(kJoinedAsDucts);
+  Tyoku_SetuSize_Tomo = inner || duct ? KeijoBetu_Set.直管短管接続サイズ_共板 : int16_t{0};
+  Tyoku_SetuSize_Sonota = inner || duct ? KeijoBetu_Set.直管短管接続サイズ_その他 : int16_t{0};
+}
+
 namespace {
 
 // The stored item developed and appended to the open development files of Nest_Folder, raising the
@@ -139,6 +154,7 @@ int NestItem_Develop_Append(double id) {
     Kaikou_Load(Nyuryoku_ID);
     TenkaiSetting_Load(Nyuryoku_ID);
     Material_Classify_Item();
+    Handover_Connection_Sizes();
   }
   NestItem_Marking_Texts(id);
   // As the development button: the first part, each end blanked or not with its joint.

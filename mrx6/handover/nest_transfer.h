@@ -19,6 +19,10 @@ namespace mrx6 {
 // 単品番号2, the system name being 単品番号1; any other value leaves the label and system name. In every
 // case 単品番号2 as a number, the free text 単品予備 (Free_Text), the job's site name, the quantity and the id.
 void NestItem_Marking_Texts(double id);
+// After the item's classification, the connection sizes (共板 and other) of a handed-over item: the shape
+// settings' straight-duct sizes with 内共板 at end 1 or end 2, whatever the shape, and for the shapes joined
+// as ducts; none for the others.
+void Handover_Connection_Sizes();
 
 // The items skipped by the last Nest_Items_Handover, each as its item numbers (or its 入力ＩＤ when its
 // row is gone).

@@ -13,22 +13,23 @@
 #include "mrx6/common/item_copies_fixture.h"
 #include "mrx6/common/msg_catalogue.h"
 #include "mrx6/common/ui_language.h"
+#include "mrx6/development/core/classify.h"
 #include "mrx6/development/core/item_setup.h"
-#include "mrx6/development/marking/size.h"
-#include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/development/core/run.h"
 #include "mrx6/development/core/streams.h"
 #include "mrx6/development/handover/zahyou_rewrite.h"
+#include "mrx6/development/marking/size.h"
+#include "mrx6/development/settings/nest_settings.h"
+#include "mrx6/development/settings/plate_settings.h"
+#include "mrx6/entry/item_load.h"
 #include "mrx6/entry/item_records_fixture.h"
 #include "mrx6/handover/handover_install.h"
 #include "mrx6/handover/handover_state_reset.h"
 #include "mrx6/handover/nest_folders.h"
 #include "mrx6/handover/nest_items.h"
 #include "mrx6/shell/start_f.h"
-#include "platform/text/vb_number.h"
-#include "mrx6/sketch/size_slots.h"
-#include "mrx6/entry/item_load.h"
 #include "mrx6/shell/startup.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
@@ -188,6 +189,29 @@ TEST_F(NestTransferTest, AnInnerBendStubDevelopsWithItsOwnEndOneJoint) {
   ASSERT_EQ(joints.size(), 2u);
   EXPECT_EQ(joints[0], "器具短管内ﾋｮｯﾄｺ:" + Word_In_Bend2 + ":FG");
   EXPECT_EQ(joints[1], "定尺:FG:FG");
+}
+
+// An item with an inner common-plate end takes the straight ducts' connection sizes of the shape settings
+// whatever its shape: a chamber with 内共板 at end 1 and a straight duct with it at end 2; a chamber without
+// it keeps none.
+TEST_F(NestTransferTest, AnInnerCommonPlateEndTakesTheStraightDuctsConnectionSizes) {
+  const double chamber = Data_Con.Scalar("SELECT 形状名ID FROM [Spec_形状名(角）] WHERE 形状名 = 'ﾁｬﾝﾊﾞｰ'").AsDouble();
+  Data_Con.Execute("INSERT INTO Spec_工法 (工法ＩＤ, 工法名) VALUES (6, '内共板')");
+  const double inner = 6;
+  for (double id : {ids[0], ids[2]})
+    Data_Con.Execute("UPDATE Data_角_単体設定 SET 形状名ID = ? WHERE 入力ＩＤ = ?", {chamber, id});
+  Data_Con.Execute("UPDATE Data_角_接続口 SET [1工法ID] = ? WHERE 入力ＩＤ = ?", {inner, ids[0]});
+  Data_Con.Execute("UPDATE Data_角_接続口 SET [2工法ID] = ? WHERE 入力ＩＤ = ?", {inner, ids[1]});
+  KeijoBetu_Set.直管短管接続サイズ_共板 = 25;
+  KeijoBetu_Set.直管短管接続サイズ_その他 = 30;
+  std::vector<std::string> seen;
+  Tenkai_Call = [&](int16_t&) {
+    seen.push_back(Shape_Name + " " + std::to_string(Tyoku_SetuSize_Tomo) + " " + std::to_string(Tyoku_SetuSize_Sonota));
+    Part_Count = {1, 1};
+  };
+  Select({true, true, true});
+  ASSERT_TRUE(Nest_Items_Handover());
+  EXPECT_EQ(seen, (std::vector<std::string>{"ﾁｬﾝﾊﾞｰ 25 30", "定尺 25 30", "ﾁｬﾝﾊﾞｰ 0 0"}));
 }
 
 // The job's files come out byte for byte the same whether its items are read ahead, the job's rows at
