@@ -197,6 +197,9 @@ void Input_F_Entry::Size_KeyPress(int16_t Index, int16_t& KeyAscii) {
     Size[Index].BackColor = Box_Grey;
     for (int16_t i = static_cast<int16_t>(Index + 1); i <= Last_Box; ++i) {
       if (!Size[i].Visible) continue;
+      // The item is classified again first: the check reads the joints and settings as the form shows
+      // them now.
+      if (Kei_Classify) Kei_Classify(0);
       NumSet_Call();
       if (Next_Size_Index != 99) {
         const int16_t next = Next_Size_Index;
