@@ -361,8 +361,8 @@ class ShopWalk(WalkCase):
         self.assertEqual(RUN.get("code"), 0, RUN.get("stderr", "")[-2000:])
 
 
-def main():
-    global ARGS
+def argument_parser():
+    """The arguments every walk takes: the programs, the driver, where its output goes."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--mrx6", required=True)
     parser.add_argument("--driver", required=True)
@@ -371,7 +371,12 @@ def main():
     parser.add_argument("--dxf-check", required=True)
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable)
     parser.add_argument("--timeout", type=int, default=840)
-    ARGS, rest = parser.parse_known_args()
+    return parser
+
+
+def main():
+    global ARGS
+    ARGS, rest = argument_parser().parse_known_args()
     run_walk()
     result = unittest.main(argv=[sys.argv[0], "-v"] + rest, exit=False).result
     return 0 if result.wasSuccessful() else 1

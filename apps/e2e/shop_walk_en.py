@@ -8,7 +8,6 @@ judgements are reported as skipped.
 Usage: shop_walk_en.py --mrx6 BUILD/apps/mrx6/mrx6 --driver libshop_walk_driver.so --out DIR --dxf-check FILE
        [--skip STEP,STEP...]
 """
-import argparse
 import glob
 import math
 import os
@@ -412,14 +411,7 @@ def write_cadewa(path):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--mrx6", required=True)
-    parser.add_argument("--driver", required=True)
-    parser.add_argument("--preload", default="", help="a library to preload ahead of the driver")
-    parser.add_argument("--out", required=True)
-    parser.add_argument("--dxf-check", required=True)
-    parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable)
-    parser.add_argument("--timeout", type=int, default=840)
+    parser = walk.argument_parser()
     parser.add_argument("--skip", default="", help="steps to leave out, joined by commas")
     walk.ARGS, rest = parser.parse_known_args()
     SKIPPED.update(s for s in walk.ARGS.skip.split(",") if s)

@@ -368,15 +368,20 @@ void Wait_For_Ruza(Hands& h, bool transferred) {
   if (!Wait_Walk_End(out + "/ruza.log", 400)) throw Stuck("Ruza's walk did not finish");
 }
 
+QWidget* Main_Menu(Hands& h) {
+  QWidget* menu = h.Find("Start_F", 60);
+  h.Settle();
+  h.Clear_Unexpected_Boxes();
+  h.Shot(menu, "01-main-menu.png");
+  return menu;
+}
+
 void Walk_Mrx6(Hands& h) {
   const std::string out = Out_Dir();
   QWidget* menu = nullptr;
   h.Step("00-licence", [&] { Agree_Licence(h); });
   h.Step("01-start", [&] {
-    menu = h.Find("Start_F", 60);
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot(menu, "01-main-menu.png");
+    menu = Main_Menu(h);
     h.See("database", h.Text_Of("Start_F.L_DBName"));
   });
   if (!menu) return;

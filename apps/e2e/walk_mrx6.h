@@ -13,6 +13,8 @@ class Hands;
 void Agree_Licence(Hands& h);
 void Make_Specification(Hands& h);
 void Make_Job(Hands& h, QWidget* menu);
+// The main menu once it stands, with no message left open, photographed: null when it never came.
+QWidget* Main_Menu(Hands& h);
 void Transfer_To_Ruza(Hands& h);
 void Wait_For_Ruza(Hands& h, bool transferred);
 

@@ -128,10 +128,7 @@ void Walk_Mrx6_En(Hands& h) {
   QWidget* menu = nullptr;
   h.Step("00-licence", [&] { Agree_Licence(h); });
   h.Step("01-start", [&] {
-    menu = h.Find("Start_F", 60);
-    h.Settle();
-    h.Clear_Unexpected_Boxes();
-    h.Shot(menu, "01-main-menu.png");
+    menu = Main_Menu(h);
     h.Dump("01-main-menu.txt");
     h.See("entry_button", h.Text_Of("Start_F.CB_KakuInput"));
   });

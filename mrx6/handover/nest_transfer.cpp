@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <iterator>
 
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/development_state.h"
@@ -114,14 +113,11 @@ void NestItem_Marking_Texts(double id) {
 
 void Handover_Connection_Sizes() {
   // Each item of a hand-over starts from none. An item with an inner common-plate end 1 or 2 is joined as a
-  // straight duct is, whatever its shape; so are the straight and short ducts, the two-plate hoppers, the
-  // fixture short pipes and the divided BL six-face boxes: they take the shape settings' connection sizes.
-  static const char* const kJoinedAsDucts[] = {"短管",       "定尺",         "ﾎｯﾊﾟｰ2枚取り",
-                                               "器具短管",   "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"};
+  // straight duct is, whatever its shape, and takes the shape settings' connection sizes as those do.
   const bool inner = Tenkai_Setu_Names[1] == Word_In_TFD || Tenkai_Setu_Names[2] == Word_In_TFD;
-  const bool duct = std::find(std::begin(kJoinedAsDucts), std::end(kJoinedAsDucts), Shape_Name) != std::end(kJoinedAsDucts);
-  Tyoku_SetuSize_Tomo = inner || duct ? KeijoBetu_Set.直管短管接続サイズ_共板 : int16_t{0};
-  Tyoku_SetuSize_Sonota = inner || duct ? KeijoBetu_Set.直管短管接続サイズ_その他 : int16_t{0};
+  const bool sizes = inner || Joined_As_Duct(Shape_Name);
+  Tyoku_SetuSize_Tomo = sizes ? KeijoBetu_Set.直管短管接続サイズ_共板 : int16_t{0};
+  Tyoku_SetuSize_Sonota = sizes ? KeijoBetu_Set.直管短管接続サイズ_その他 : int16_t{0};
 }
 
 namespace {

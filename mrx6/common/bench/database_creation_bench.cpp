@@ -141,20 +141,28 @@ void Restore(const std::string& dump, const fs::path& file) {
   con.Close();
 }
 
-void BM_Create(benchmark::State& state, const Database* d) {
-  const fs::path folder = Work() / "create";
+// Seconds spent making `file` anew in `folder` of the work folder, once per iteration, the file removed
+// before each making and after the last.
+template <typename Make>
+double Seconds_Making(benchmark::State& state, const char* folder_name, const std::string& name, Make make) {
+  const fs::path folder = Work() / folder_name;
   fs::create_directories(folder);
-  const fs::path file = folder / d->file;
+  const fs::path file = folder / name;
   double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Remove(file);
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
-    d->create(file);
+    make(file);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   Remove(file);
+  return seconds;
+}
+
+void BM_Create(benchmark::State& state, const Database* d) {
+  const double seconds = Seconds_Making(state, "create", d->file, [d](const fs::path& file) { d->create(file); });
   const auto kept = restore_ms.find(d->file);
   state.counters["times_restore"] = kept != restore_ms.end() && state.iterations() > 0
                                         ? seconds * 1000 / static_cast<double>(state.iterations()) / kept->second
@@ -163,19 +171,7 @@ void BM_Create(benchmark::State& state, const Database* d) {
 
 void BM_Restore(benchmark::State& state, const Database* d) {
   const std::string& dump = Dump_Of(*d);
-  const fs::path folder = Work() / "restore";
-  fs::create_directories(folder);
-  const fs::path file = folder / d->file;
-  double seconds = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Remove(file);
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    Restore(dump, file);
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  Remove(file);
+  const double seconds = Seconds_Making(state, "restore", d->file, [&dump](const fs::path& file) { Restore(dump, file); });
   if (state.iterations() > 0) restore_ms[d->file] = seconds * 1000 / static_cast<double>(state.iterations());
   state.counters["times_restore"] = 1;  // every run has the same counters, as the CSV report wants
 }

@@ -90,7 +90,6 @@ void Duct_Plate_Taking(double w1, double h1, double l1) {
   Tyoku_SetuSize_Sonota = 0;
   const double m = Max_Of(w1, h1);
   const KeijoBetu_Rec& k = KeijoBetu_Set;
-  bool sizes = false;
   if (Classify_Shape_Among(Shape_Name, {"定尺", "短管"})) {
     if (Tenkai_Setu_Names[1] == Word_Close || Tenkai_Setu_Names[2] == Word_Close) {
       // A wrapped duct takes its end plate with the body: two pieces once it outgrows one plate.
@@ -104,11 +103,8 @@ void Duct_Plate_Taking(double w1, double h1, double l1) {
     } else {
       Teisyaku_Itadori = m <= k.板取り1最大サイズ ? k.直管短管板取りﾊﾟﾀｰﾝ : int16_t{1};
     }
-    sizes = true;
-  } else if (Classify_Shape_Among(Shape_Name, {"器具短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"})) {
-    sizes = true;
   }
-  if (sizes) {
+  if (Joined_As_Duct(Shape_Name)) {
     Tyoku_SetuSize_Tomo = k.直管短管接続サイズ_共板;
     Tyoku_SetuSize_Sonota = k.直管短管接続サイズ_その他;
   }
@@ -165,6 +161,10 @@ void Box_Plate_Taking(double w1, double h1, double l1, double f1) {
 }
 
 }  // namespace
+
+bool Joined_As_Duct(const std::string& shape) {
+  return Classify_Shape_Among(shape, {"定尺", "短管", "器具短管", "ﾎｯﾊﾟｰ2枚取り", "器具短管内ﾋｮｯﾄｺ", "BL6面ﾎﾞｯｸｽ分割"});
+}
 
 void Kei_Classify_Item() {
   Setu_Info_Get();
