@@ -56,6 +56,7 @@
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/dialogs/msgbox.h"
@@ -611,6 +612,51 @@ struct QtFormsHost::Impl : QObject {
   Control* dragged_over = nullptr;
   QPointF dragged_at;
   Control* double_clicked = nullptr;  // the control a double click's second press went to, until its release
+  // Forms loaded hidden whose windows are not built yet. A program loads most of its forms at start and
+  // shows few of them: building every widget of every hidden form would keep the first window waiting.
+  // A waiting form gets its window, from its state at that moment, when it is first shown or asked for.
+  std::unordered_set<const Form*> waiting;
+
+  // Only a plain hidden window waits: a frame, a child of a frame and a dockable form take part in other
+  // windows' layout, and a timer runs whether its form is shown or not.
+  static bool MayWait(const Form& f) {
+    if (f.Visible || f.MDIChild || dynamic_cast<const MDIForm*>(&f) || dynamic_cast<const Dockable*>(&f)) return false;
+    for (Control* c : f.Controls()) {
+      if (dynamic_cast<Timer*>(c)) return false;
+    }
+    return true;
+  }
+
+  void Load(Form& f) {
+    if (MayWait(f)) {
+      waiting.insert(&f);
+      return;
+    }
+    FormLoaded(f);
+  }
+
+  // The window of a waiting form, built now; true when it was waiting.
+  bool Realize(const Form& f) {
+    if (waiting.erase(&f) == 0) return false;
+    auto& form = const_cast<Form&>(f);
+    FormLoaded(form);
+    if (FormView* fv = FindForm(&form)) SyncForm(*fv, "ActiveControl");
+    return true;
+  }
+
+  // A change on a waiting form or one of its controls: only showing it, or a timer in it, needs a window
+  // now; anything else is read from the form when its window is built.
+  bool AbsorbedWhileWaiting(Component& c, std::string_view p) {
+    if (auto* f = dynamic_cast<Form*>(&c); f && waiting.count(f)) {
+      if ((p == "Visible" && f->Visible) || p == "MDIChild" || p == "Dock") Realize(*f);
+      return true;
+    }
+    if (auto* ctl = dynamic_cast<Control*>(&c); ctl && waiting.count(&ctl->Parent())) {
+      if (dynamic_cast<Timer*>(ctl)) Realize(ctl->Parent());
+      return true;
+    }
+    return false;
+  }
 
   View* FindView(const Component* c) {
     auto it = views.find(c);
@@ -2610,7 +2656,7 @@ QtFormsHost::QtFormsHost()
       previous_dialog_host_(CurrentDialogHost()) {
   SetFormsHost(this);
   SetDialogHost(this);
-  for (Form* f : Forms::Loaded()) FormLoaded(*f);
+  for (Form* f : Forms::Loaded()) impl_->Load(*f);
 }
 
 QtFormsHost::~QtFormsHost() {
@@ -2619,11 +2665,13 @@ QtFormsHost::~QtFormsHost() {
 }
 
 QWidget* QtFormsHost::WindowOf(const Form& form) const {
+  impl_->Realize(form);
   auto* fv = impl_->FindForm(&form);
   return fv ? fv->window : nullptr;
 }
 
 QWidget* QtFormsHost::WidgetOf(const Control& control) const {
+  impl_->Realize(control.Parent());
   auto* v = impl_->FindView(&control);
   return v ? v->widget : nullptr;
 }
@@ -2635,12 +2683,15 @@ void QtFormsHost::StopModalRuns() {
 }
 void QtFormsHost::SetAllUnloadedHandler(std::function<void()> handler) { impl_->on_all_unloaded = std::move(handler); }
 
-void QtFormsHost::FormLoaded(Form& form) { impl_->FormLoaded(form); }
-void QtFormsHost::FormUnloaded(Form& form) { impl_->FormUnloaded(form); }
+void QtFormsHost::FormLoaded(Form& form) { impl_->Load(form); }
+void QtFormsHost::FormUnloaded(Form& form) {
+  if (impl_->waiting.erase(&form) == 0) impl_->FormUnloaded(form);
+}
 void QtFormsHost::ControlAdded(Control& control) { impl_->ControlAdded(control); }
 void QtFormsHost::ControlRemoved(Control& control) { impl_->ControlRemoved(control); }
 
 void QtFormsHost::PropertyChanged(Component& component, const char* property) {
+  if (!impl_->waiting.empty() && impl_->AbsorbedWhileWaiting(component, property)) return;
   if (auto* fv = impl_->FindForm(&component)) {
     impl_->SyncForm(*fv, property);
   } else if (auto* v = impl_->FindView(&component)) {
@@ -2648,7 +2699,10 @@ void QtFormsHost::PropertyChanged(Component& component, const char* property) {
   }
 }
 
-void QtFormsHost::ShowModal(Form& form) { impl_->ShowModal(form); }
+void QtFormsHost::ShowModal(Form& form) {
+  impl_->Realize(form);
+  impl_->ShowModal(form);
+}
 
 void QtFormsHost::BeginDrag(Control& control) { impl_->BeginDrag(control); }
 

@@ -679,5 +679,75 @@ TEST_F(QtFormsHostTest, TabJoinedRowsLineUpUnderTheirHeadings) {
   EXPECT_EQ(f.List_Rows.List(0), "EA-1\t          ｴﾙﾎﾞ\t   SUS");  // the item's text is the program's
 }
 
+// A form a program loads hidden at start and shows later (most of MRX6's are).
+class HiddenForm : public Form {
+ public:
+  Label L_Name{this, "L_Name"};
+  TextBox TB_Size{this, "TB_Size"};
+  ControlArray<Label> LN{this, "LN", {0}};
+  HiddenForm() {
+    Caption = "ｴﾙﾎﾞ";
+    Move(0, 0, 4500, 3000);
+    L_Name.Move(150, 150, 1500, 300);
+    TB_Size.Move(150, 600, 1500, 360);
+    LN[0].Move(150, 1200, 600, 300);
+  }
+};
+
+inline auto& Hidden_F = DefaultInstance<HiddenForm>("Hidden_F");
+
+bool HasTopLevel(const char* name) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == name) return true;
+  }
+  return false;
+}
+
+TEST_F(QtFormsHostTest, AHiddenFormGetsItsWindowWhenFirstShownWithWhatWasSetMeanwhile) {
+  HiddenForm& f = *Hidden_F;  // loaded, not shown
+  f.Caption = "ｴﾙﾎﾞ 2";
+  f.L_Name.Caption = "R200";
+  f.TB_Size.Text = "500";
+  f.TB_Size.Left = 300;
+  Label& n1 = f.LN.Load(1);
+  n1.Caption = "H";
+  n1.Visible = true;
+  EXPECT_FALSE(HasTopLevel("Hidden_F"));  // no window is built for a form nobody has seen
+
+  f.Show();
+  ASSERT_TRUE(HasTopLevel("Hidden_F"));
+  QWidget* w = host_->WindowOf(f);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), QString("ｴﾙﾎﾞ 2"));
+  EXPECT_EQ(Widget<QLabel>(f.L_Name)->text(), QString("R200"));
+  EXPECT_EQ(Widget<QLineEdit>(f.TB_Size)->text(), QString("500"));
+  EXPECT_EQ(host_->WidgetOf(f.TB_Size)->x(), 20);
+  EXPECT_EQ(Widget<QLabel>(n1)->text(), QString("H"));
+  // Shown once, it follows the code at once as every shown form does.
+  f.L_Name.Caption = "R300";
+  EXPECT_EQ(Widget<QLabel>(f.L_Name)->text(), QString("R300"));
+  vb::Unload(f);
+  EXPECT_EQ(host_->WindowOf(f), nullptr);
+}
+
+TEST_F(QtFormsHostTest, AHiddenFormAskedForItsWidgetsOrUnloadedUnseenIsWhole) {
+  HiddenForm& f = *Hidden_F;
+  f.TB_Size.Text = "350";
+  // A caller that asks for a widget of a form never shown gets it, with the form's state.
+  auto* box = Widget<QLineEdit>(f.TB_Size);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QString("350"));
+  EXPECT_FALSE(host_->WindowOf(f)->isVisible());
+  vb::Unload(f);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the unloaded window goes
+  ASSERT_FALSE(HasTopLevel("Hidden_F"));
+
+  HiddenForm& again = *Hidden_F;  // a new instance, unloaded again before anybody saw it
+  again.TB_Size.Text = "1";
+  vb::Unload(again);
+  EXPECT_FALSE(HasTopLevel("Hidden_F"));
+}
+
 }  // namespace
 }  // namespace vb::testing
