@@ -48,6 +48,15 @@ new_home() {
   echo "$version" >"$1/.local/share/helmcam/LicenseAccepted.txt"
 }
 
+# Whether a top-level window whose title starts with $1 is on screen (mapped, not only made).
+viewable() {
+  local id
+  for id in $(xwininfo -root -children 2>/dev/null | awk -v t="\"$1" 'index($0, t) { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && return 0
+  done
+  return 1
+}
+
 # Milliseconds from the start of a program to a window whose title starts with $2 being on screen.
 time_to_window() {
   local title=$1
@@ -56,7 +65,7 @@ time_to_window() {
   t0=$(date +%s%N)
   "$@" >/dev/null 2>&1 &
   pid=$!
-  until xwininfo -root -children 2>/dev/null | grep -qE "^ +0x[0-9a-f]+ \"$title"; do
+  until viewable "$title"; do
     if ! kill -0 "$pid" 2>/dev/null; then
       echo "the program ended before its window showed: $*" >&2
       exit 1
