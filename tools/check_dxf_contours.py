@@ -2,9 +2,10 @@
 """Reads a DXF file as a CAD program would (ezdxf), audits it and sorts its outlines into closed contours.
 
 Polylines count by their closed flag (or first point equal to the last); lines and arcs are joined end to
-end into chains, each closed when it comes back to its start. Circles are closed on their own.
-Open chains inside a closed outline are its inner lines (ribs, folds, marking); any other open chain is an
-outline that does not close. Prints one JSON object: {"file", "audit_errors", "audit_fixes", "entities",
+end into chains, each closed when it comes back to its start. Circles are closed on their own. Only lines of
+one colour are joined: a colour is a pen of the drawing (cut lines, ribs and folds, marking), and a rib or a
+fold that ends on an outline is no part of it. Open chains inside a closed outline are its inner lines (ribs,
+folds, marking); any other open chain is an outline that does not close. Prints one JSON object: {"file", "audit_errors", "audit_fixes", "entities",
 "closed", "inner_lines", "open"} and ends with 1 when the audit found errors, an outline stays open or no
 contour is found.
 
@@ -42,8 +43,17 @@ def _inside(inner, outer, tol):
             and inner[3] <= outer[3] + tol)
 
 
-def contours(entities, tol):
-    """The boxes of the closed outlines and of the open chains among the entities."""
+def _pen(e, doc):
+    """The entity's colour, its layer's where it takes the layer's (BYLAYER, BYBLOCK)."""
+    colour = e.dxf.color
+    if colour in (0, 256) and doc is not None and doc.layers.has_entry(e.dxf.layer):
+        colour = doc.layers.get(e.dxf.layer).color
+    return colour
+
+
+def contours(entities, tol, pen=lambda e: 0):
+    """The boxes of the closed outlines and of the open chains among the entities; lines are joined only
+    with lines of their own pen."""
     closed = []
     segments = []
     for e in entities:
@@ -58,11 +68,11 @@ def contours(entities, tol):
             if is_closed or (len(pts) > 2 and math.dist(pts[0], pts[-1]) <= tol):
                 closed.append(_box(pts))
             elif len(pts) >= 2:
-                segments.append((pts[0], pts[-1]))
+                segments.append((pen(e), pts[0], pts[-1]))
         elif kind == "LINE":
-            segments.append(((e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
+            segments.append((pen(e), (e.dxf.start.x, e.dxf.start.y), (e.dxf.end.x, e.dxf.end.y)))
         elif kind == "ARC":
-            segments.append(_arc_ends(e))
+            segments.append((pen(e),) + _arc_ends(e))
         elif kind == "CIRCLE":
             c, r = e.dxf.center, e.dxf.radius
             closed.append((c.x - r, c.y - r, c.x + r, c.y + r))
@@ -78,8 +88,8 @@ def contours(entities, tol):
 
     degree = {}
     points = {}
-    for a, b in segments:
-        ka, kb = _key(a, tol), _key(b, tol)
+    for p, a, b in segments:
+        ka, kb = (p,) + _key(a, tol), (p,) + _key(b, tol)
         degree[ka] = degree.get(ka, 0) + 1
         degree[kb] = degree.get(kb, 0) + 1
         points[ka], points[kb] = a, b
@@ -112,7 +122,7 @@ def check(path, tol=0.01):
             flat.extend(e.virtual_entities())
         else:
             flat.append(e)
-    closed, open_chains = contours(flat, tol)
+    closed, open_chains = contours(flat, tol, lambda e: _pen(e, doc))
     # A line inside an outline (a rib, a fold or a marking line) is drawn open on purpose; an open chain
     # outside every outline is an outline that does not close.
     stray = [b for b in open_chains if not any(_inside(b, c, tol) for c in closed)]

@@ -296,6 +296,40 @@ class EnglishShopWalk(walk.WalkCase):
         # The DXF transfer's own files are MRX6's, not the sheets'.
         walk.ShopWalk.test_10_sheet_dxf_has_closed_contours(self, seen("mrx6", "dxf-transfer/file"))
 
+    @needs("08-nesting", "08-dxf")
+    def test_10_round_plates_wrap_their_pipes(self):
+        # A round plate is as wide as its pipe's circumference: on the sheets each gore of the elbow (300)
+        # has its seam fold, a line of the rib pen inside its outline, pi x 300 from the outline's edge, and
+        # the T's main pipe (250) pi x 250.
+        import importlib.util
+        import ezdxf
+        spec = importlib.util.spec_from_file_location("check_dxf_contours", walk.ARGS.dxf_check)
+        check = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(check)
+        widths = []
+        for path in glob.glob(os.path.join(walk.RUN["home"], "Ruza", "**", "*.dxf"), recursive=True):
+            doc = ezdxf.readfile(path)
+            entities = list(doc.modelspace())
+            lines = [e for e in entities if e.dxftype() == "LINE"]
+            pens = [check._pen(e, doc) for e in lines]
+            cut = max(set(pens), key=pens.count) if pens else None
+            closed, _ = check.contours(entities, 0.01, lambda e: check._pen(e, doc))
+            for line, pen in zip(lines, pens):
+                a, b = line.dxf.start, line.dxf.end
+                box = (min(a.x, b.x), min(a.y, b.y), max(a.x, b.x), max(a.y, b.y))
+                around = [c for c in closed if check._inside(box, c, 0.01) and c != box]
+                if pen == cut or not around:
+                    continue
+                o = min(around, key=lambda c: (c[2] - c[0]) * (c[3] - c[1]))
+                # The fold runs along the plate, across its girth.
+                if abs(a.x - b.x) < 0.01:
+                    widths += [a.x - o[0], o[2] - a.x]
+                elif abs(a.y - b.y) < 0.01:
+                    widths += [a.y - o[1], o[3] - a.y]
+        for diameter, plates in ((300, 4), (250, 1)):
+            found = [w for w in widths if abs(w - PI * diameter) < 0.05]
+            self.assertGreaterEqual(len(found), plates, "plates %g wide: %s" % (PI * diameter, sorted(widths)))
+
     @staticmethod
     def registered():
         """The items registered, by their keys, in order."""

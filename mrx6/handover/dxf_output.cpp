@@ -35,6 +35,17 @@ bool Is_Line_Kind(double code) {
   return code == 1 || code == 257 || code == 513 || code == 1025 || code == 2049 || code == 3073 || code == 4097;
 }
 
+// The cutting machine's controls 10 and 11 (the pierce before a small hole and its end), each with its one
+// value, possibly with a line's marks added (10 + 2048 where the hole is a part's first contour). They draw
+// nothing, but their value is no command: read as one, the 4 of a pierce would start the hole's outline
+// at its first segment's code.
+bool Is_Control(double code) {
+  if (!(code >= 0 && code <= 0xFFFF) || code != std::floor(code)) return false;
+  const auto bits = static_cast<uint32_t>(code);
+  const uint32_t kind = bits & 0xFF, marks = bits & ~0xFFu;
+  return (kind == 10 || kind == 11) && (marks & ~0x1F00u) == 0;
+}
+
 class Cut_Path_Reader {
  public:
   explicit Cut_Path_Reader(const std::vector<double>& values) : values_(values) {}
@@ -59,7 +70,8 @@ struct Layout_State {
   double offset = 0, reach = 0, margin = 0;
 };
 
-// One drawing command (start points, the line kinds, circles and points); false when `code` is none.
+// One drawing command (start points, the line kinds, circles and points) or a control passed over with its
+// value; false when `code` is none.
 bool Draw_Command(double code, Cut_Path_Reader& in, Layout_State& s, dxf::Writer& w) {
   if (code == 4) {
     const double x = in.Operand(), y = in.Operand();
@@ -94,6 +106,8 @@ bool Draw_Command(double code, Cut_Path_Reader& in, Layout_State& s, dxf::Writer
     w.Layer = Layer_Cut;
     w.Circle(s.current, 3, Cut_Colour);
     w.Layer = layer;
+  } else if (Is_Control(code)) {
+    in.Operand();
   } else {
     return false;
   }

@@ -157,6 +157,12 @@ TEST(DXFDrawingLines, CommandsCaseByCase) {
       {"other values are passed over one by one; a mark sum that is no line kind too",
        {98, 1, 99, 4, 0, 0, 7, 769, 1, 0.5, 0, 255},
        Line("Cut", " 0 ", " 0 ", " .5 ", " 0 ")},
+      {"the pierce controls round a small hole (10, 4 and 11, 0; 10 with the mark 2048 on a part's first contour) "
+       "pass over with their values",
+       {98, 1, 99, 4, 0, 0, 2058, 4, 257, 2, 0, 513, -2, 0, 11, 0, 253, 99, 5, 10, 0, 10, 4, 257, 0, 2, 513, 0, -2, 11,
+        0, 253, 254, 255},
+       Joined({Line("Cut_Arc", " 0 ", " 0 ", " 2 ", " 0 "), Line("Cut_Arc", " 2 ", " 0 ", " 0 ", " 0 "),
+               Line("Cut_Arc", " 312 ", " 0 ", " 312 ", " 2 "), Line("Cut_Arc", " 312 ", " 2 ", " 312 ", " 0 ")})},
       {"255 as the part's first command ends the drawing", {98, 1, 99, 255, 1, 5, 5}, {}},
   };
   for (const Case& c : cases) {
