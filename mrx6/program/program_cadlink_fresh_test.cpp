@@ -258,6 +258,31 @@ TEST_F(FreshImportTest, AChambersPlatesGoWithItAndWhatIsRegisteredAfterIsListed)
   EXPECT_NE(lines[2].find(",2.47,"), std::string::npos) << lines[2];
 }
 
+// An elbow member of H 0 is no duct: its side plates would be cut with no width. The entry form takes
+// such a height as typed, so the import refuses the member, naming the size it lacks; the chamber after it
+// registers with its plates, and the entry form draws its boxes as before.
+TEST_F(FreshImportTest, AMemberWithoutAHeightIsRefusedWithTheSizeItLacks) {
+  First_Specification();
+  First_Job();
+  std::vector<std::string> flat = Elbow_Values;
+  flat[1] = flat[3] = "0";
+  Read_PL2({{Elbow, flat}, {Chamber, Chamber_Values}});
+  EXPECT_EQ(Transfer(true), std::vector<std::string>{"不可　入力サイズ H1 0  SA-1  1"});
+  CADLinkERR_F->CB_OK.UserClick();
+  const std::vector<std::vector<db::Value>> items = Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0][0], db::Value("ﾁｬﾝﾊﾞｰ"));
+  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE 関連No <> 0").AsInt32(), 2);
+  EXPECT_EQ(Size_Entered, 0);
+  EXPECT_EQ(Option_Changed, 0);
+  Start_F->CB_KakuInput.UserClick();
+  Input_F_Entry& f = *Input_F_E;
+  f.CBb_Erubo.UserClick();
+  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
+  EXPECT_TRUE(f.Size[Size_Map[Sym::H1]].Visible.get());
+  EXPECT_FALSE(f.Pic1.DisplayList().empty());
+}
+
 // A member with an absurd size (a width of 1e308, which no whole number holds) is refused with that reason,
 // and the members after it are imported all the same.
 TEST_F(FreshImportTest, AnAbsurdSizeRefusesOnlyItsMember) {
