@@ -146,8 +146,8 @@ TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
                          {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
 }
 
-// A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
-// others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
+// A member the entry form refuses, or one without a height, is listed with the reason and leaves nothing
+// stored; the others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
 // and sketch as on any day, and registers it.
 TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   First_Specification();
@@ -156,11 +156,18 @@ TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   unnumbered.number = "0";  // a system number 0 is no item number
   Cadewa_Header again = Chamber;
   again.number = "1";       // the elbow's number
-  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}});
-  // Each entry: the kind, the entry form's message, the member's system name and number.
+  // An elbow of H 0 is no duct: its side plates would be cut with no width. The form takes such a height
+  // as typed, so the import refuses it, naming the size it lacks.
+  Cadewa_Header flat = Elbow;
+  flat.number = "4";
+  std::vector<std::string> flat_values = Elbow_Values;
+  flat_values[1] = flat_values[3] = "0";
+  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}, {flat, flat_values}});
+  // Each entry: the kind, the entry form's message or the size lacking, the member's system name and number.
   EXPECT_EQ(Transfer(true), (std::vector<std::string>{
                                 "不可　転送不可 単品番号2が正常に入力されていない為登録出来ません。  SA-1  0",
                                 "不可　転送不可 同じ単品番号がある為登録出来ません。  SA-1  1",
+                                "不可　入力サイズ H1 0  SA-1  4",
                             }));
   CADLinkERR_F->CB_OK.UserClick();
   EXPECT_EQ(Items().size(), 1u);
@@ -256,31 +263,6 @@ TEST_F(FreshImportTest, AChambersPlatesGoWithItAndWhatIsRegisteredAfterIsListed)
            {lines[1], ",SA-1,1,"}, {lines[2], ",SA-1,2,"}, {lines[3], ",3b,1,"}, {lines[4], ",3b,2,"}})
     EXPECT_NE(line.find(number), std::string::npos) << line;
   EXPECT_NE(lines[2].find(",2.47,"), std::string::npos) << lines[2];
-}
-
-// An elbow member of H 0 is no duct: its side plates would be cut with no width. The entry form takes
-// such a height as typed, so the import refuses the member, naming the size it lacks; the chamber after it
-// registers with its plates, and the entry form draws its boxes as before.
-TEST_F(FreshImportTest, AMemberWithoutAHeightIsRefusedWithTheSizeItLacks) {
-  First_Specification();
-  First_Job();
-  std::vector<std::string> flat = Elbow_Values;
-  flat[1] = flat[3] = "0";
-  Read_PL2({{Elbow, flat}, {Chamber, Chamber_Values}});
-  EXPECT_EQ(Transfer(true), std::vector<std::string>{"不可　入力サイズ H1 0  SA-1  1"});
-  CADLinkERR_F->CB_OK.UserClick();
-  const std::vector<std::vector<db::Value>> items = Items();
-  ASSERT_EQ(items.size(), 1u);
-  EXPECT_EQ(items[0][0], db::Value("ﾁｬﾝﾊﾞｰ"));
-  EXPECT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_角_単体設定 WHERE 関連No <> 0").AsInt32(), 2);
-  EXPECT_EQ(Size_Entered, 0);
-  EXPECT_EQ(Option_Changed, 0);
-  Start_F->CB_KakuInput.UserClick();
-  Input_F_Entry& f = *Input_F_E;
-  f.CBb_Erubo.UserClick();
-  ASSERT_EQ(Shape_Name, "ｴﾙﾎﾞ");
-  EXPECT_TRUE(f.Size[Size_Map[Sym::H1]].Visible.get());
-  EXPECT_FALSE(f.Pic1.DisplayList().empty());
 }
 
 // A member with an absurd size (a width of 1e308, which no whole number holds) is refused with that reason,
