@@ -63,6 +63,12 @@ def job_rows(sql, *args):
         return db.execute(sql, args).fetchall()
 
 
+def own_items():
+    """The job's items that are no part of another, by 入力ＩＤ: a closing plate registered with its item
+    (関連No its item's id) is handed over and counted with that item, not on its own."""
+    return [row[0] for row in job_rows('SELECT 入力ＩＤ FROM "Data_角_単体設定" WHERE 関連No = 0 ORDER BY 入力ＩＤ')]
+
+
 def block_pieces():
     """The pieces the block straight was cut into: (入力ＩＤ, W1, H1, L1, ㎡数, ﾌﾟﾗｽﾞﾏ㎡数) in order."""
     return job_rows('SELECT s.入力ＩＤ, z.W1, z.H1, z.L1, m.㎡数, m.ﾌﾟﾗｽﾞﾏ㎡数 FROM "Data_角_単体設定" s '
@@ -189,9 +195,20 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertFalse(refused, "members refused: %s" % refused)
         # The elbow 500 x 350 and the chamber 700 x 450, 800 long, stored with their sizes.
         stored = job_rows('SELECT z.W1, z.H1, z.L1 FROM "Data_角_単体設定" s JOIN "Data_角_ｻｲｽﾞ" z '
-                          'ON z.入力ＩＤ = s.入力ＩＤ WHERE s.単品番号1 LIKE ?', "SA-5%")
+                          'ON z.入力ＩＤ = s.入力ＩＤ WHERE s.単品番号1 LIKE ? AND s.関連No = 0', "SA-5%")
         self.assertIn((700.0, 450.0, 800.0), stored, stored)
         self.assertIn((500.0, 350.0), [r[:2] for r in stored], stored)
+        # The chamber's two flanged ends are closed by plates of its end, which belong to it: each a flat
+        # plate W by L, 700 by 450.
+        chamber = job_rows('SELECT s.入力ＩＤ FROM "Data_角_単体設定" s JOIN "Data_角_ｻｲｽﾞ" z ON z.入力ＩＤ = s.入力ＩＤ '
+                           'WHERE s.単品番号1 = ? AND z.L1 = 800 AND s.関連No = 0', "SA-5")
+        self.assertEqual(len(chamber), 1, chamber)
+        plates = job_rows('SELECT z.W1, z.L1 FROM "Data_角_単体設定" s JOIN "Data_角_ｻｲｽﾞ" z ON z.入力ＩＤ = s.入力ＩＤ '
+                          'WHERE s.関連No = ?', chamber[0][0])
+        self.assertEqual(plates, [(700.0, 450.0)] * 2)
+        # Its area counts its sides, 2 (0.7 + 0.45) x 0.8, and both plates, 2 x 0.7 x 0.45: 2.47 m2.
+        area = job_rows('SELECT ㎡数 FROM "Data_角_㎡数" WHERE 入力ＩＤ = ?', chamber[0][0])
+        self.assertAlmostEqual(area[0][0], 2 * (0.7 + 0.45) * 0.8 + 2 * 0.7 * 0.45, delta=0.0051)
         # The entry form afterwards draws a shape's size boxes.
         self.assertEqual(seen("mrx6", "cadlink/entry_size_box"), ["shown"])
 
@@ -215,12 +232,17 @@ class EnglishShopWalk(walk.WalkCase):
     def test_07_transfer_hands_every_item_over(self):
         self.assert_step_clean("mrx6", "07-transfer")
         self.assertTrue(walk.events("ruza"), "Ruza was not started from MRX6")
-        items = [row[0] for row in job_rows('SELECT 入力ＩＤ FROM "Data_角_単体設定" ORDER BY 入力ＩＤ')]
+        items = own_items()
         self.assertTrue(items, "no item registered")
         rows = seen("mrx6", "row")
         self.assertEqual(len(rows), len(items), "the transfer form lists %s" % rows)
-        # The parts name their items.
-        self.assertEqual(sorted({int(r[3]) for r in self.kind_records()}), items)
+        # The parts name their items; a closing plate is a part of the item it closes.
+        records = self.kind_records()
+        self.assertEqual(sorted({int(r[3]) for r in records}), items)
+        for plate, parent in job_rows('SELECT 入力ＩＤ, 関連No FROM "Data_角_単体設定" WHERE 関連No <> 0'):
+            shape = job_rows('SELECT 形状名ID FROM "Data_角_単体設定" WHERE 入力ＩＤ = ?', plate)[0][0]
+            self.assertIn(shape, [r[4] for r in records if int(r[3]) == int(parent)],
+                          "item %d is handed over without its closing plate %d" % (parent, plate))
 
     @needs("07-handover-materials")
     def test_07_handover_gives_every_part_its_material(self):
@@ -272,9 +294,14 @@ class EnglishShopWalk(walk.WalkCase):
         self.assertTrue(rows, "Ruza's part list is empty")
         # The system shown is the item's own first number (SA, or SA-5 for the members a CAD file names so).
         systems = {row[0] for row in job_rows('SELECT 単品番号1 FROM "Data_角_単体設定"')}
+        lettered = {}
         for row in rows:
             self.assertIn(row[2].strip(), systems, "a part without its system: %s" % row)
-            self.assertTrue(row[4].strip(), "a part without its plates: %s" % row)
+            key = (row[2].strip(), row[3].strip())
+            lettered[key] = lettered.get(key, False) or bool(row[4].strip())
+        # Each item's plates carry their letters; a closing plate carries its label alone, and the sides
+        # of an elbow whose direction the CAD file does not give carry no side letters.
+        self.assertFalse([k for k, v in lettered.items() if not v], "items without plate letters: %s" % lettered)
 
     pieces = staticmethod(walk.ShopWalk.pieces)
     nc_files = walk.ShopWalk.nc_files
@@ -375,7 +402,8 @@ class EnglishShopWalk(walk.WalkCase):
     def test_12_csv_lists_every_item(self):
         self.assert_step_clean("mrx6", "10-csv")
         rows = self.csv_rows()
-        self.assertEqual(len(rows), len(job_rows('SELECT 入力ＩＤ FROM "Data_角_単体設定"')), rows)
+        # A line for each item but its closing plates, whose area is its item's.
+        self.assertEqual(sorted(int(row["入力ID"]) for row in rows), own_items(), rows)
         by_number = {(row["単品番号1"], row["単品番号2"]): row for row in rows}
         by_id = {row["入力ID"]: row for row in rows}
         # The block's pieces, each with its own ㎡: its girth, 1.6 m, times its length.

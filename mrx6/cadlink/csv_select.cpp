@@ -450,9 +450,14 @@ bool CSV_Select_Form::Output() {
       for (; !rs.Eof(); rs.MoveNext()) sizes[rs[1].AsDouble(0)] = Read_Row(rs);
       rs.Close();
       // An item whose row lacks a name of the lists or its area is missing from the item query; one
-      // without its size or end row from the size query.
+      // without its size or end row from the size query. A closing plate registered with its item has no
+      // area of its own (its item's area counts it) and is no line of the file: it is not named either.
+      const auto part_of_another = [](double key) {
+        return Data_Con.Scalar("SELECT 関連No FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {key}).AsDouble(0) != 0;
+      };
       for (const auto& [key, size] : sizes)
-        if (!items.count(key)) no_names.push_back(item_name(key, Plain(At(size, 2)), Plain(At(size, 3))));
+        if (!items.count(key) && !part_of_another(key))
+          no_names.push_back(item_name(key, Plain(At(size, 2)), Plain(At(size, 3))));
       for (const double key : order) {
         const Row& item = items[key];
         const auto s = sizes.find(key);

@@ -227,6 +227,9 @@ void Piece_To_Kaku(const Blk_Piece_Rec& p, const std::string& joint, const std::
   // Each piece stores the plasma area of its own development, as an item registered with 登録 does.
   int16_t mode = 0;
   Heibei_Calc(mode);
+  // A piece is an item of its own, part of no other item, whatever a registration or an import before
+  // the block left behind.
+  Kanren_No = 0;
   Touroku_Done = -1;
   DataKaku_Save(mode);
   if (Touroku_Done == 0)

@@ -129,8 +129,10 @@ void Input_F_Entry::CB_Out_Click() {
   DataKaku_Save(mode);
   if (Touroku_Done != -1) return;
   if (mekura) {
+    // The plates belong to the item just written; whatever is registered next belongs to none.
     Kanren_No = Nyuryoku_ID;
     Mekura_Save(mode);
+    Kanren_No = 0;
   }
   Guru_Flag = 0;
   Option_Changed = 0;

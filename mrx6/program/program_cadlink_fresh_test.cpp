@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "mrx6/cadlink/csv_forms.h"
+#include "mrx6/cadlink/csv_select.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/entry_option_state.h"
 #include "mrx6/common/figure_state.h"
@@ -14,6 +16,9 @@
 #include "mrx6/entry/input_f_entry.h"
 #include "mrx6/cadlink/daitec_inf_f.h"
 #include "mrx6/cadlink/tfas_test_blocks.h"
+#include "mrx6/handover/nest_items.h"
+#include "mrx6/handover/select_nest_f.h"
+#include "mrx6/program/block_entry_step.h"
 #include "mrx6/program/cadlink_fresh_fixture.h"
 #include "mrx6/sketch/size_slots.h"
 
@@ -141,8 +146,8 @@ TEST_F(FreshImportTest, TfasMembersRegisterOnANewInstallation) {
                          {"短管", "SA", 7.0, 400.0, 300.0, 0.0, 0.0, 1500.0, 0.0, 0.0, 0.0, 1.0}}));
 }
 
-// A member the entry form refuses is listed with the form's own message and leaves nothing stored; the
-// others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
+// A member the entry form refuses, or one without a height, is listed with the reason and leaves nothing
+// stored; the others register. After the run the shop enters a chamber by hand: the form shows the chamber's boxes
 // and sketch as on any day, and registers it.
 TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   First_Specification();
@@ -151,11 +156,18 @@ TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   unnumbered.number = "0";  // a system number 0 is no item number
   Cadewa_Header again = Chamber;
   again.number = "1";       // the elbow's number
-  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}});
-  // Each entry: the kind, the entry form's message, the member's system name and number.
+  // An elbow of H 0 is no duct: its side plates would be cut with no width. The form takes such a height
+  // as typed, so the import refuses it, naming the size it lacks.
+  Cadewa_Header flat = Elbow;
+  flat.number = "4";
+  std::vector<std::string> flat_values = Elbow_Values;
+  flat_values[1] = flat_values[3] = "0";
+  Read_PL2({{Elbow, Elbow_Values}, {unnumbered, Chamber_Values}, {again, Chamber_Values}, {flat, flat_values}});
+  // Each entry: the kind, the entry form's message or the size lacking, the member's system name and number.
   EXPECT_EQ(Transfer(true), (std::vector<std::string>{
                                 "不可　転送不可 単品番号2が正常に入力されていない為登録出来ません。  SA-1  0",
                                 "不可　転送不可 同じ単品番号がある為登録出来ません。  SA-1  1",
+                                "不可　入力サイズ H1 0  SA-1  4",
                             }));
   CADLinkERR_F->CB_OK.UserClick();
   EXPECT_EQ(Items().size(), 1u);
@@ -182,6 +194,75 @@ TEST_F(FreshImportTest, ARefusedMemberSaysWhyAndTheEntryFormGoesOnAsBefore) {
   ASSERT_EQ(items.size(), 2u);
   // By hand a chamber has no second end to enter: W2 and H2 stay 0 (the import keeps the file's).
   EXPECT_EQ(items[1], (std::vector<db::Value>{"ﾁｬﾝﾊﾞｰ", "SA-2", 1.0, 700.0, 450.0, 0.0, 0.0, 800.0, 0.0, 0.0, 0.0, 1.0}));
+}
+
+// The chamber's two ends are closed by plates, registered with it as items of its own that belong to it;
+// what a new shop registers after the import (a block cut into pieces) belongs to no item. The transfer
+// list offers every item that is no part of another, the chamber handing over its plates as parts of
+// its own; the CSV has a line for each of them, the chamber's area counting its plates.
+TEST_F(FreshImportTest, AChambersPlatesGoWithItAndWhatIsRegisteredAfterIsListed) {
+  First_Specification();
+  First_Job();
+  Read_PL2({{Elbow, Elbow_Values}, {Chamber, Chamber_Values}});
+  EXPECT_EQ(Transfer(false), std::vector<std::string>{});
+  CADLink_F->CB_Exit.UserClick();
+  // A block straight after the import: a straight of 1210 and a short piece of 400.
+  auto& b = testing::Block_Straight_Entered();
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  b.CB_Out.UserClick();
+  b.CB_Cancel.UserClick();
+
+  const auto rows = Rows_Of(
+      "SELECT k.入力ＩＤ, s.形状名, k.単品番号1, k.単品番号2, k.関連No, z.W1, z.H1, z.L1 FROM Data_角_単体設定 k "
+      "JOIN [Spec_形状名（角）] s ON s.形状名ID = k.形状名ID JOIN Data_角_ｻｲｽﾞ z ON z.入力ＩＤ = k.入力ＩＤ "
+      "ORDER BY k.入力ＩＤ");
+  ASSERT_EQ(rows.size(), 6u);
+  const db::Value chamber = rows[1][0];
+  const db::Value parent(chamber.AsDouble());  // 関連No is a number, the id a whole number
+  const db::Value elbow_l1 = rows[0][7];       // the elbow's check's own
+  // The plates of the chamber's flanged ends under the chamber's number, each a flat plate W by L: the
+  // end's 700 by its 450.
+  const std::vector<std::vector<db::Value>> expected = {
+      {"ｴﾙﾎﾞ", "SA-1", 1.0, 0.0, 500.0, 350.0, elbow_l1},   {"ﾁｬﾝﾊﾞｰ", "SA-1", 2.0, 0.0, 700.0, 450.0, 800.0},
+      {"閉止板FG", "SA-1", 2.0, parent, 700.0, 0.0, 450.0},  {"閉止板FG", "SA-1", 2.0, parent, 700.0, 0.0, 450.0},
+      {"定尺", "3b", 1.0, 0.0, 500.0, 300.0, 1210.0},      {"短管", "3b", 2.0, 0.0, 500.0, 300.0, 400.0},
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::vector<db::Value>(rows[i].begin() + 1, rows[i].end()), expected[i]);
+  }
+  // A plate has no area of its own: the chamber's counts its four sides, 2 (0.7 + 0.45) x 0.8 = 1.84 m2,
+  // and its two closed ends, 2 x 0.7 x 0.45 = 0.63 m2.
+  const auto areas = Rows_Of("SELECT 入力ＩＤ, ㎡数 FROM Data_角_㎡数 ORDER BY 入力ＩＤ");
+  ASSERT_EQ(areas.size(), 4u);
+  EXPECT_EQ(areas[1][0], chamber);
+  EXPECT_NEAR(areas[1][1].AsDouble(0), 2.47, 0.005);
+
+  // Nest転送: the elbow, the chamber and both block pieces (all of the first thickness group).
+  Start_F->CB_Purazuma.UserClick();
+  std::vector<double> listed;
+  for (const Nest_Item_Rec& item : Nest_Item_List) listed.push_back(item.Key);
+  EXPECT_EQ(listed, (std::vector<double>{rows[0][0].AsDouble(), chamber.AsDouble(), rows[4][0].AsDouble(),
+                                         rows[5][0].AsDouble()}));
+  EXPECT_EQ(SelectNest_F->List_Data.ListCount(), 4);
+  SelectNest_F->CB_Exit.UserClick();
+
+  // The CSV: one line for each of those four items, no notice of the plates.
+  Start_F->CB_CSV.UserClick();
+  CSV_Main_F->CB_Select.UserClick();
+  CSV_Select_Form& f = *Select_CSV_Ita_F;
+  f.CB_CKOnOFF[0].UserClick();
+  dialogs.Answer(vb::vbOK, "CSV出力終了しました。", "確認");
+  f.CB_Select.UserClick();
+  const std::string file = vb::FromCP932(vb::ReadFileBytes(home / "CSV" / "CSVIta.csv"));
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; (end = file.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(file.substr(at, end - at));
+  ASSERT_EQ(lines.size(), 5u) << file;
+  for (const auto& [line, number] : std::vector<std::pair<std::string, std::string>>{
+           {lines[1], ",SA-1,1,"}, {lines[2], ",SA-1,2,"}, {lines[3], ",3b,1,"}, {lines[4], ",3b,2,"}})
+    EXPECT_NE(line.find(number), std::string::npos) << line;
+  EXPECT_NE(lines[2].find(",2.47,"), std::string::npos) << lines[2];
 }
 
 // A member with an absurd size (a width of 1e308, which no whole number holds) is refused with that reason,

@@ -261,6 +261,14 @@ void CADLink_InputSet_Tail(int16_t& filled) {
   const auto code = [] { return CADLink_BuzaiCode; };
   CADLink_TransCheck(filled);
   if (filled != -1) return;
+  // A member whose first end has no width or no height is no duct: its plates would be cut with no width.
+  // The form takes such a size as it is typed, so the import refuses the member with the size it lacks.
+  for (const int symbol : {Sym::W1, Sym::H1}) {
+    if (Size_Map[static_cast<std::size_t>(symbol)] == 99 || Box_Val(symbol) > 0) continue;
+    CADLink_ErrAdd_Member(std::string("不可　入力サイズ ") + std::string(Size_Symbol_Name(symbol)) + " " + Box_Text(Box_Val(symbol)));
+    filled = 0;
+    return;
+  }
   f.Size[26].Text = Box_Text(Link_Member.Num);
   // The member's sizes are all there: the item is complete, as after the user's "+", before its figure is
   // worked out again (a cut plate shows its area only then). As the "+" raises these flags for its own
