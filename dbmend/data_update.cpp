@@ -5,6 +5,7 @@
 #include "dbmend/data_steps.h"
 #include "dbmend/tenkai_steps.h"
 #include "platform/db/db_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/process/launch.h"
 
@@ -48,13 +49,18 @@ Update_Result Run_Update(db::Connection& con, const fs::path& file, int16_t stor
     result.message = "MRX6 を終了してから実行してください。";
     return result;
   }
-  // The file as it was, to go back to: written whole before anything changes, or nothing runs.
+  // The file as it was, to go back to: written whole before anything changes, or nothing runs. The copy
+  // is made under a temporary name, flushed and only then named, so a copy cut off (a kill, a power cut)
+  // never stands under the backup's name; what such a copy left is cleared here first.
   const fs::path backup = Backup_Path(file, stored);
+  const fs::path building = vb::Temporary_Beside(backup);
+  std::error_code ec;
+  fs::remove(building, ec);
   try {
-    con.Execute("VACUUM INTO ?", {backup.string()});
-  } catch (const db::Error& e) {
-    std::error_code ec;
-    fs::remove(backup, ec);
+    con.Execute("VACUUM INTO ?", {building.string()});
+    vb::Swap_Into_Place(building, backup);
+  } catch (const helmcam::Error& e) {
+    fs::remove(building, ec);
     result.message = "バックアップを作成できません: " + std::string(e.what());
     return result;
   }

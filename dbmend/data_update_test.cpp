@@ -18,6 +18,7 @@
 #include "platform/db/quote_ident.h"
 #include "platform/db/recordset.h"
 #include "platform/db/schema.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/test_folder.h"
 #include "platform/process/launch.h"
 #include "platform/files/test_template.h"
@@ -170,14 +171,18 @@ TEST_F(DataUpdateTest, RefusesWhileMRX6RunsOrWithoutItsCopy) {
   // The copy's names count on when one is there.
   std::ofstream(dir / "Data.mdb.v20.bak") << "x";
   EXPECT_EQ(Backup_Path(file, 20), dir / "Data.mdb.v20.2.bak");
-  // A copy that cannot be written (its name leads into a folder that is not there): nothing runs.
+  // A copy that cannot be written (a folder of someone's files stands where it is built): nothing runs.
   fs::remove(dir / "Data.mdb.v20.bak");
-  fs::create_symlink(dir / "missing" / "copy.mdb", dir / "Data.mdb.v20.bak");
+  const fs::path building = vb::Temporary_Beside(dir / "Data.mdb.v20.bak");
+  fs::create_directories(building);
+  std::ofstream(building / "kept.txt") << "x";
   const Update_Result r = DataDB_Update(con, file, 20);
   EXPECT_NE(r.message.find("バックアップ"), std::string::npos) << r.message;
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.failed_step, 0);
   EXPECT_EQ(Version(), 20);
+  EXPECT_FALSE(fs::exists(dir / "Data.mdb.v20.bak"));
+  EXPECT_TRUE(fs::exists(building / "kept.txt"));
 }
 
 // The service procedure of the reinforcement names gives the names of the newest version, so it undoes

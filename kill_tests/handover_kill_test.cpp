@@ -1,21 +1,25 @@
 // The hand-over of a job cut off by SIGKILL at every point of its writing: the files copied into the new
-// hand-over folder, NestPath.dat, the counter, and the transferred flags of the items in Data.mdb. After
-// each kill Ruza's reader reads what NestPath.dat names, and what it reads must be exactly the last whole
-// hand-over (the one before) or the new one; an item may be flagged only when the new folder is whole.
-// Then Ruza's run records of that hand-over in Ruza.mdb, killed the same way: the rows of the run and the
-// counters that number them are there together or not at all. The job is MRX6's sample job (its Data.mdb
-// and the development files its four items leave in the work folder).
+// hand-over folder, NestPath.dat, the counter, and the transferred flags of the items in Data.mdb; the
+// ordinary hand-over and the one after the hundredth, which turns the folder number back to 1 and clears
+// the old folders. After each kill Ruza's reader reads what NestPath.dat names, and what it reads must be
+// exactly the last whole hand-over (the one before, its folder whole) or the new one; an item may be
+// flagged only when the new folder is whole. Then Ruza's run records of that hand-over in Ruza.mdb, killed
+// the same way: the rows of the run and the counters that number them are there together or not at all.
+// MRX6 starts as main() starts it; the job is MRX6's sample job (its Data.mdb and the development files
+// its four items leave in the work folder).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "kill_tests/kill_points.h"
+#include "kill_tests/killed_program_fixture.h"
 #include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
-#include "mrx6/common/job_data_fixture.h"
+#include "mrx6/development/settings/nest_settings.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/handover/handover_state_reset.h"
 #include "mrx6/handover/nest_folders.h"
@@ -38,28 +42,45 @@ fs::path Sample() {
   return fs::path(source != nullptr ? source : ".") / "nest" / "exchange" / "testdata" / "handover_sample";
 }
 
-class HandoverKillTest : public mrx6::testing::JobDataTest {
+// The transfer as MRX6 runs it once the items are developed: the hand-over, then the flags.
+void Transfer() {
+  mrx6::Data_Con.Open(fs::path(mrx6::Data_Folder) / "Data.mdb");
+  mrx6::NestData_Handover_Run();
+  mrx6::NestFlag_Set(1);
+  mrx6::Data_Con.Close();
+}
+
+class HandoverKillTest : public helmcam::kill::testing::KilledProgramTest {
  protected:
   void Reset_Tested_State() override {
-    mrx6::Reset_Handover_State();
+    KilledProgramTest::Reset_Tested_State();
     nest::Reset_Nest_Exchange_State();
   }
-  void New_Database(const fs::path& file) override { fs::copy_file(Sample() / "job" / "Data.mdb", file); }
 
+  // The job handed over is MRX6's sample job: its Data.mdb in the data folder the start-up opened, and
+  // the development files its four items leave in a work folder of their own.
   void SetUp() override {
-    JobDataTest::SetUp();
-    mrx6::Data_Con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0");
+    KilledProgramTest::SetUp();
+    Close_Databases();
+    fs::copy_file(Sample() / "job" / "Data.mdb", Data_File(), fs::copy_options::overwrite_existing);
+    {
+      db::Connection con;
+      con.Open(Data_File());
+      con.Execute("UPDATE Data_角_単体設定 SET ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ = 0");
+      con.Close();
+    }
     mrx6::Bukken_ID = 1;
+    mrx6::Nest_Item_List.clear();
     for (double id : {1.0, 2.0, 3.0, 4.0}) mrx6::Nest_Item_List.push_back({id, -1, 1, "0.5"});
     mrx6::Nest_Item_Last = mrx6::Nest_Item_LastKaku = mrx6::Nest_Item_LastMaru = 3;
     mrx6::Nest_Target = "NEST";
-    work = home / "TenkaiData" / "Main";
+    mrx6::Nest_Mode = 0;
+    work = home / "TenkaiData" / "Sample";
     fs::create_directories(work);
     for (const auto& entry : fs::directory_iterator(Sample() / "handover")) {
       fs::copy_file(entry.path(), work / entry.path().filename());
     }
     mrx6::Nest_Folder = work.string();
-    mrx6::DataInf_Rec.Data_Path = mrx6::DataInf_Field(mrx6::Data_Folder);
   }
 
   // What Ruza reads at start-up: the folder NestPath.dat names, each part of it with its name, area and
@@ -86,9 +107,9 @@ class HandoverKillTest : public mrx6::testing::JobDataTest {
   }
 
   // The transferred flags of the four items: "0000" none, "1111" all.
-  std::string Flags() const {
+  static std::string Flags() {
     db::Connection con;
-    con.Open(fs::path(mrx6::Data_Folder) / "Data.mdb");
+    con.Open(Data_File());
     std::string out;
     for (double id : {1.0, 2.0, 3.0, 4.0}) {
       out += con.Scalar("SELECT ﾌﾟﾗｽﾞﾏ変換ﾌﾗｸﾞ FROM Data_角_単体設定 WHERE 入力ＩＤ = ?", {id}).AsBool(false) ? '1' : '0';
@@ -106,57 +127,86 @@ class HandoverKillTest : public mrx6::testing::JobDataTest {
     return true;
   }
 
-  static void Restore(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
-    fs::copy(from, to, fs::copy_options::recursive);
+  // The hand-over folders and files, and the job database whose items the transfer flags.
+  void Keep_Handover() { Keep({"NESTData", "NestPath.dat", fs::relative(Data_File(), home)}); }
+
+  // The transfer of `calls` file-changing calls killed before each of them: Ruza reads the hand-over before (its
+  // folder `before_folder` still whole) or the new one, never anything else; the items are flagged only
+  // together with a whole new folder `after_folder`. The kills fall on both sides of the swap.
+  void Kill_Everywhere(int calls, const std::string& before, const std::string& after,
+                       const std::string& before_folder, const std::string& after_folder) {
+    // The copies, NestPath.dat, the counter and the flags' transaction: many points to be killed at.
+    ASSERT_GT(calls, 20);
+    int killed_before = 0, killed_after = 0;
+    for (int n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(calls));
+      Back_To_Kept();
+      ASSERT_FALSE(helmcam::kill::Run_Killed_At(n, Transfer).Finished);
+      const std::string reading = Ruza_Reading();
+      const std::string flags = Flags();
+      ASSERT_TRUE(reading == before || reading == after) << reading;
+      ASSERT_TRUE(flags == "0000" || flags == "1111") << flags;
+      if (reading == before) {
+        ASSERT_TRUE(Folder_Whole(home / "NESTData" / before_folder));
+      }
+      if (flags == "1111") {
+        ASSERT_EQ(reading, after);
+        ASSERT_TRUE(Folder_Whole(home / "NESTData" / after_folder));
+      }
+      ++(reading == before ? killed_before : killed_after);
+    }
+    EXPECT_GT(killed_before, 0);
+    EXPECT_GT(killed_after, 0);
+  }
+
+  // The folders of NESTData, by name.
+  std::vector<std::string> Handover_Folders() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(home / "NESTData"))
+      if (entry.is_directory()) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
   }
 
   fs::path work;
 };
 
-// The transfer as MRX6 runs it once the items are developed: the hand-over, then the flags.
-void Transfer() {
-  mrx6::Data_Con.Open(fs::path(mrx6::Data_Folder) / "Data.mdb");
-  mrx6::NestData_Handover_Run();
-  mrx6::NestFlag_Set(1);
-  mrx6::Data_Con.Close();
-}
-
 TEST_F(HandoverKillTest, RuzaReadsTheLastWholeHandoverWhereverTheTransferIsKilled) {
   // The hand-over before: the same job handed over once already, into folder 1.
   mrx6::NestData_Handover_Run();
-  mrx6::Data_Con.Close();
   const std::string before = Ruza_Reading();
   ASSERT_EQ(before.substr(0, 7), "1 read ") << before;
-  const fs::path snapshot = dir / "before";
-  Restore(home, snapshot);
+  Keep_Handover();
 
   const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, Transfer);
   ASSERT_TRUE(whole.Finished);
   const std::string after = Ruza_Reading();
   ASSERT_EQ(after.substr(0, 7), "2 read ") << after;
   ASSERT_EQ(Flags(), "1111");
-  // The copies, NestPath.dat, the counter and the flags' transaction: many points to be killed at.
-  ASSERT_GT(whole.Calls, 20);
+  Kill_Everywhere(whole.Calls, before, after, "1", "2");
+}
 
-  int killed_before = 0, killed_after = 0;
-  for (int n = 1; n <= whole.Calls; ++n) {
-    SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
-    Restore(snapshot, home);
-    ASSERT_FALSE(helmcam::kill::Run_Killed_At(n, Transfer).Finished);
-    const std::string reading = Ruza_Reading();
-    const std::string flags = Flags();
-    ASSERT_TRUE(reading == before || reading == after) << reading;
-    ASSERT_TRUE(flags == "0000" || flags == "1111") << flags;
-    if (flags == "1111") {
-      ASSERT_EQ(reading, after);
-      ASSERT_TRUE(Folder_Whole(home / "NESTData" / "2"));
-    }
-    ++(reading == before ? killed_before : killed_after);
-  }
-  // The kills fell on both sides of the swap.
-  EXPECT_GT(killed_before, 0);
-  EXPECT_GT(killed_after, 0);
+// The hand-over after the hundredth turns the folder number back to 1 and clears the old folders: the
+// folder Ruza reads (100) stays whole until NestPath.dat names the new folder 1, wherever the transfer is
+// killed; once it is whole, the old folders go.
+TEST_F(HandoverKillTest, TheHandoverAfterTheHundredthLeavesRuzaTheLastWholeOneWhereverItIsKilled) {
+  fs::create_directories(home / "NESTData");
+  vb::WriteFileBytes(home / "NESTData" / "FolderNo.dat", std::string("\x63\x00", 2));  // 99
+  mrx6::NestData_Handover_Run();
+  const std::string before = Ruza_Reading();
+  ASSERT_EQ(before.substr(0, 9), "100 read ") << before;
+  // Two older hand-overs still stand.
+  for (const char* old : {"1", "57"}) fs::copy(home / "NESTData" / "100", home / "NESTData" / old);
+  Keep_Handover();
+
+  const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, Transfer);
+  ASSERT_TRUE(whole.Finished);
+  const std::string after = Ruza_Reading();
+  ASSERT_EQ(after.substr(0, 7), "1 read ") << after;
+  ASSERT_EQ(Flags(), "1111");
+  EXPECT_EQ(Handover_Folders(), std::vector<std::string>{"1"});
+  EXPECT_EQ(vb::ReadFileBytes(home / "NESTData" / "FolderNo.dat"), std::string("\x01\x00", 2));
+  Kill_Everywhere(whole.Calls, before, after, "100", "1");
 }
 
 // Ruza's records of a nesting run of the hand-over NestPath.dat names: a new NestIndex and one D_Ductcam
@@ -196,15 +246,13 @@ std::string Run_Records(const fs::path& home) {
 
 TEST_F(HandoverKillTest, RuzasRunRecordsAreWholeOrNotThereWhereverTheyAreKilled) {
   mrx6::NestData_Handover_Run();
-  mrx6::Data_Con.Close();
   // Ruza's database as its first start leaves it.
   nest::InitDataSetPool();
   ASSERT_EQ(nest::OpenNestDataBase(home / "Ruza.mdb"), 0);
   nest::NestDataBase.reset();
   nest::FreeDataSetPool();
   const std::string before = Run_Records(home);
-  const fs::path snapshot = dir / "before";
-  Restore(home, snapshot);
+  Keep({"Ruza.mdb"});
 
   const auto run = [this] { Write_Run_Records(home); };
   const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, run);
@@ -215,7 +263,7 @@ TEST_F(HandoverKillTest, RuzasRunRecordsAreWholeOrNotThereWhereverTheyAreKilled)
 
   for (int n = 1; n <= whole.Calls; ++n) {
     SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
-    Restore(snapshot, home);
+    Back_To_Kept();
     ASSERT_FALSE(helmcam::kill::Run_Killed_At(n, run).Finished);
     const std::string records = Run_Records(home);
     ASSERT_TRUE(records == before || records == after) << records << "\nbefore: " << before << "\nafter: " << after;

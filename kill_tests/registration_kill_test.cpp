@@ -1,56 +1,70 @@
-// The registration of an item cut off by SIGKILL at every point of its writing: Data.mdb afterwards holds
-// every row of the item or none of them, and the job's other items as they were.
+// The registration of an item cut off by SIGKILL at every point of its writing: MRX6 started as main()
+// starts it, a short duct entered on the entry form and 登録 pressed; Data.mdb afterwards holds every
+// row of the item or none of them, and the job's other items as they were.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "dbmend/old_files_fixture.h"
 #include "kill_tests/kill_points.h"
-#include "mrx6/common/data_folders.h"
-#include "mrx6/common/job_db.h"
-#include "mrx6/common/ui_language.h"
+#include "kill_tests/killed_program_fixture.h"
+#include "mrx6/common/entry_figure_state.h"
+#include "mrx6/common/entry_shape_state.h"
 #include "mrx6/entry/input_f_entry.h"
-#include "mrx6/entry/item_records_fixture.h"
+#include "mrx6/shell/start_f.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class RegistrationKillTest : public mrx6::testing::ItemRecordsTest {
+class RegistrationKillTest : public helmcam::kill::testing::KilledProgramTest {
  protected:
-  // Every item table of Data.mdb, as one text.
-  std::string Database_Picture() const {
-    mrx6::Data_Con.Open(Data_File());
-    const std::string picture = ::testing::PrintToString(Everything());
-    mrx6::Data_Con.Close();
+  // Everything a reader could see in Data.mdb, as one text.
+  static std::string Database_Picture() {
+    db::Connection con;
+    con.Open(Data_File());
+    std::string picture = dbmend::testing::Dump(con);
+    con.Close();
     return picture;
   }
-  fs::path Data_File() const { return fs::path(mrx6::Data_Folder) / "Data.mdb"; }
+
+  // A short duct on the entry form, 500 x 300, 600 long, its item number typed and the piece completed
+  // with "+", both ends 共板: ready for 登録.
+  void Short_Duct(const std::string& number) {
+    mrx6::Input_F_Entry& f = *mrx6::Input_F_E;
+    f.CB_Tyoku.UserClick();
+    f.CBs_Choku[1].UserClick();
+    ASSERT_EQ(mrx6::Shape_Name, "短管");
+    Item_Number("SA", number);
+    Sizes_Typed({{"W1", "500"}, {"H1", "300"}, {"L1", "600"}});
+    f.Size[26].Type("1+");
+    ASSERT_EQ(mrx6::Figure_Ready, -1);
+    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+  }
 };
 
 TEST_F(RegistrationKillTest, AnItemIsRegisteredWholeOrNotAtAllWhereverItIsKilled) {
   // One item of the job registered already; the second is the one killed.
-  Straight_Item();
-  mrx6::Input_F_E->TB_TanpinNbr2.Text = "1";
-  mrx6::Input_F_E->CB_Out.Caption = mrx6::Cap_Touroku;
-  mrx6::Nyuryoku_ID = 0;
-  dialogs.Answer(vb::vbOK, "登録しますか?");
-  Register();
-  Straight_Item("3");
-  mrx6::Input_F_E->TB_TanpinNbr2.Text = "2";
-  mrx6::Input_F_E->CB_Out.Caption = mrx6::Cap_Touroku;
-  mrx6::Nyuryoku_ID = 0;
-  mrx6::Data_Con.Close();
+  New_Job();
+  mrx6::Start_F->CB_KakuInput.UserClick();
+  ASSERT_NO_FATAL_FAILURE(Short_Duct("1"));
+  dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+  mrx6::Input_F_E->CB_Out.UserClick();
+  ASSERT_NO_FATAL_FAILURE(Short_Duct("2"));
+  Close_Databases();
   const std::string before = Database_Picture();
-  const fs::path snapshot = dir / "before.mdb";
-  fs::copy_file(Data_File(), snapshot, fs::copy_options::overwrite_existing);
+  Keep({fs::relative(Data_File(), home), "3DData.mdb"});
 
   // The child presses 登録 and answers the question as the user does.
-  const auto registration = [this] {
+  const fs::path data3d = home / "3DData.mdb";
+  const auto registration = [this, &data3d] {
     mrx6::Data_Con.Open(Data_File());
-    dialogs.Answer(vb::vbOK, "登録しますか?");
-    Register();
-    mrx6::Data_Con.Close();
+    mrx6::Data3D_Con.Open(data3d);
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    mrx6::Input_F_E->CB_Out.UserClick();
+    Close_Databases();
   };
   const helmcam::kill::Killed_Run whole = helmcam::kill::Run_Killed_At(0, registration);
   ASSERT_TRUE(whole.Finished);
@@ -60,13 +74,13 @@ TEST_F(RegistrationKillTest, AnItemIsRegisteredWholeOrNotAtAllWhereverItIsKilled
 
   for (int n = 1; n <= whole.Calls; ++n) {
     SCOPED_TRACE("killed before file-changing call " + std::to_string(n) + " of " + std::to_string(whole.Calls));
-    fs::copy_file(snapshot, Data_File(), fs::copy_options::overwrite_existing);
-    for (const char* journal : {"-journal", "-wal", "-shm"}) fs::remove(Data_File().string() + journal);
+    Back_To_Kept();
     ASSERT_FALSE(helmcam::kill::Run_Killed_At(n, registration).Finished);
     const std::string picture = Database_Picture();
     ASSERT_TRUE(picture == before || picture == after);
   }
-  mrx6::Data_Con.Open(Data_File());  // as the fixture left it, for its own end
+  Back_To_Kept();
+  mrx6::Data_Con.Open(Data_File());  // as the program left it, for the fixture's own end
 }
 
 }  // namespace

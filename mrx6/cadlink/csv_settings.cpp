@@ -8,6 +8,7 @@
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
@@ -178,9 +179,9 @@ void CSV_File_Write(const std::string& name, const std::vector<std::string>& lin
     fs::remove(partial, ec);
     throw vb::FileError("CSVファイルを書けません", file);
   }
-  fs::rename(partial, file, ec);
-  if (ec) {
-    fs::remove(partial, ec);
+  try {
+    vb::Swap_Into_Place(partial, file);
+  } catch (const vb::FileError&) {
     throw vb::FileError("CSVファイルを置き換えられません", file);
   }
 }

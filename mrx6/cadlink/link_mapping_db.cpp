@@ -5,6 +5,7 @@
 
 #include "platform/db/password_setting.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
@@ -23,7 +24,7 @@ void Create_Mapping_DB(const std::filesystem::path& file, const std::vector<db::
     con.Open(temp, db::OpenMode::Create);
     for (const db::TableDef& def : defs) db::CreateTable(con, def);
     con.Close();
-    std::filesystem::rename(temp, file);
+    vb::Swap_Into_Place(temp, file);
   } catch (...) {
     std::filesystem::remove(temp, ec);
     throw;

@@ -7,6 +7,7 @@
 #include "mrx6/development/settings/nest_settings.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_number.h"
@@ -110,7 +111,7 @@ void BuzaiDB_Create_If_Missing() {
     con.Open(temp, db::OpenMode::Create);
     db::CreateTable(con, LinkBuzai_Def());
     con.Close();
-    std::filesystem::rename(temp, file);
+    vb::Swap_Into_Place(temp, file);
   } catch (...) {
     std::filesystem::remove(temp, ec);
     throw;

@@ -8,6 +8,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/db/password_setting.h"
 #include "platform/db/recordset.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/vb_string.h"
 
@@ -61,7 +62,7 @@ void Create_If_Missing() {
     Copy_Joint_Methods(con);
     CSV_Default_Rows(con);
     con.Close();
-    std::filesystem::rename(temp, file);
+    vb::Swap_Into_Place(temp, file);
   } catch (...) {
     std::filesystem::remove(temp, ec);
     throw;

@@ -1,9 +1,13 @@
 #include "mrx6/common/data_copy.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/job_db.h"
@@ -11,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/schema.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/error.h"
 #include "platform/text/vb_string.h"
@@ -107,12 +112,29 @@ fs::path Sibling_Folder(const fs::path& target, const char* purpose) {
   }
 }
 
-// Puts the whole new copy in the target's place. An old copy is moved aside first and removed only once
-// the new one stands in its place; when the new one cannot be moved in, the old one goes back, and when
-// even that fails `stranded` says where the old copy now is.
+// Exchanges two folders in one step: at every moment each name holds one whole folder. False where the
+// file system cannot (a FAT stick, some network folders); the folders are then as they were.
+bool Exchange_Folders(const fs::path& a, const fs::path& b) {
+  return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Puts the whole new copy, flushed to the disk, in the target's place. An old copy changes places with
+// the new one in one step and is removed after, so the target's name never stands empty. Where the file
+// system cannot exchange, the old copy is moved aside first and removed only once the new one stands in
+// its place; when the new one cannot be moved in, the old one goes back, and when even that fails
+// `stranded` says where the old copy now is (a kill in between leaves it to Copy_Leftovers_Clear).
 void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, std::optional<fs::path>& stranded) {
+  vb::Sync_Tree(built);
+  const fs::path parent = target.parent_path();
   if (!replace_old) {
     fs::rename(built, target);
+    vb::Sync_Folder(parent);
+    return;
+  }
+  std::error_code ec;
+  if (Exchange_Folders(built, target)) {
+    vb::Sync_Folder(parent);
+    fs::remove_all(built, ec);  // the old copy, under the built one's name
     return;
   }
   // The empty folder keeps the name ours; a folder renamed onto an empty one takes its place.
@@ -120,21 +142,36 @@ void Swap_In(const fs::path& built, const fs::path& target, bool replace_old, st
   try {
     fs::rename(target, aside);
   } catch (...) {
-    std::error_code ec;
     fs::remove(aside, ec);
     throw;
   }
   try {
     fs::rename(built, target);
   } catch (...) {
-    std::error_code ec;
     fs::rename(aside, target, ec);
     if (ec) stranded = aside;
     throw;
   }
+  vb::Sync_Folder(parent);
   // The new copy is in place: what is left of the old one is no longer the user's data.
-  std::error_code ec;
   fs::remove_all(aside, ec);
+}
+
+// The target a hidden folder beside it was made for, and what for: ".<target>.copying" (or "-<n>" after
+// it) a copy being built, ".<target>.old" an old copy moved aside; nothing for any other name.
+std::optional<std::pair<std::string, bool>> Leftover_Of(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return std::nullopt;
+  for (const auto& [purpose, old] : {std::pair<const char*, bool>{".copying", false}, {".old", true}}) {
+    std::string rest = name.substr(1);
+    const std::size_t dash = rest.find_last_of('-');
+    if (dash != std::string::npos && dash + 1 < rest.size() &&
+        std::all_of(rest.begin() + static_cast<std::ptrdiff_t>(dash) + 1, rest.end(),
+                    [](unsigned char c) { return std::isdigit(c) != 0; }))
+      rest.erase(dash);
+    const std::string end = purpose;
+    if (rest.size() > end.size() && rest.ends_with(end)) return std::pair{rest.substr(0, rest.size() - end.size()), old};
+  }
+  return std::nullopt;
 }
 
 void Open_Close(const char* kind) {
@@ -198,6 +235,28 @@ bool Copy_Replaceable(const fs::path& target, std::string_view db_name) {
   return fs::is_empty(target) || vb::File_Exists(target / std::string(db_name));
 }
 
+void Copy_Leftovers_Clear(const fs::path& parent, std::string_view only) {
+  std::error_code ec;
+  std::vector<std::pair<fs::path, std::pair<std::string, bool>>> found;
+  for (const auto& entry : fs::directory_iterator(parent, ec)) {
+    if (!fs::is_directory(entry.symlink_status(ec))) continue;
+    const auto leftover = Leftover_Of(entry.path().filename().string());
+    if (!leftover || leftover->first.empty() || (!only.empty() && leftover->first != only)) continue;
+    found.emplace_back(entry.path(), *leftover);
+  }
+  for (const auto& [path, leftover] : found) {
+    // An old copy moved aside goes back when its target is missing: a copy killed between its two
+    // renames leaves the user's folder there, not in hiding. One that cannot go back stays where it is.
+    const fs::path target = parent / leftover.first;
+    if (leftover.second && !fs::exists(fs::symlink_status(target, ec)) && !fs::is_empty(path, ec)) {
+      fs::rename(path, target, ec);
+      continue;
+    }
+    // The rest is never the user's data: a copy not put in place, or an old one already replaced.
+    fs::remove_all(path, ec);
+  }
+}
+
 void Copy_Folder_Whole(const fs::path& source, const fs::path& target, bool replace_old,
                        std::optional<fs::path>& stranded, const std::function<void(const fs::path&)>& prepare) {
   const fs::path building = Sibling_Folder(target, "copying");
@@ -241,6 +300,7 @@ void DB_Copy_Delete(std::string_view kind) {
 void Copy_Folder_Asked(const fs::path& source, const fs::path& target, std::string_view db_name,
                        std::string_view folder_kind, const std::function<void(const char*)>& open_close,
                        const std::function<void(const fs::path&)>& prepare) {
+  Copy_Leftovers_Clear(target.parent_path(), target.filename().string());
   const bool exists = fs::exists(fs::symlink_status(target));
   if (exists) {
     Msg_Show(13);

@@ -39,18 +39,25 @@ std::optional<std::filesystem::path> Copy_Target_Under(const std::filesystem::pa
 // Anything else (a file, a folder of other data) is never deleted on a name typed into a box.
 bool Copy_Replaceable(const std::filesystem::path& target, std::string_view db_name);
 // Copies the folder `source` with its contents to `target`. The copy is built beside the target (after
-// `prepare` has worked on it) and put in its place whole; an existing target (`replace_old`) is moved aside
-// first and removed only once the new copy stands. On failure the unfinished copy is removed and the error
+// `prepare` has worked on it), flushed to the disk and put in its place whole; an existing target
+// (`replace_old`) changes places with it in one step and is removed after (where the file system cannot
+// exchange folders it is moved aside first and removed only once the new copy stands). On failure the unfinished copy is removed and the error
 // goes on; `stranded` then names where an old copy was left when it could not be put back.
 void Copy_Folder_Whole(const std::filesystem::path& source, const std::filesystem::path& target, bool replace_old,
                        std::optional<std::filesystem::path>& stranded,
                        const std::function<void(const std::filesystem::path&)>& prepare = {});
 
+// Clears what copies cut off by a kill or a power cut left in `parent` (for the target `only`, or for
+// every target when empty): an old copy moved aside goes back in its target's place when that is
+// missing; a copy being built, or an old one already replaced, is removed.
+void Copy_Leftovers_Clear(const std::filesystem::path& parent, std::string_view only = {});
+
 // The rest of a copy once its target folder is known, as every copy of a data or settings folder does it:
 // an existing target is replaced only on the user's Yes (message 13; No shows message 37) and only when it
 // is such a folder (holding `db_name`, else the user is told it is no `folder_kind` folder); the database is
 // closed ("Close") around the copy and opened again ("Open") whatever happened; message 38 when done, else
-// the failure and what became of an existing copy.
+// the failure and what became of an existing copy. What an earlier copy to the target cut off left
+// beside it is cleared first.
 void Copy_Folder_Asked(const std::filesystem::path& source, const std::filesystem::path& target,
                        std::string_view db_name, std::string_view folder_kind,
                        const std::function<void(const char*)>& open_close,

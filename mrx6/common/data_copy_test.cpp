@@ -340,3 +340,39 @@ TEST_F(DataCopyFormTest, EnglishLoadGivesTheEnglishHeadingsJapaneseKeepsTheDesig
 
 }  // namespace
 }  // namespace mrx6
+
+namespace mrx6 {
+namespace {
+
+// What copies cut off by a kill leave beside their targets, cleared: an old copy moved aside goes back
+// when its target is missing and goes when the target stands; a copy being built goes; hidden folders
+// of other names, and remains of another target when one target is asked for, stay.
+TEST_F(DataCopyTest, RemainsOfKilledCopiesAreClearedAndAMissingTargetComesBack) {
+  const fs::path data = home / "Data";
+  Touch(data / ".Gone.old" / "Data.mdb");
+  Touch(data / ".Gone.copying" / "Data.mdb");
+  Touch(data / "Kept" / "Data.mdb");
+  Touch(data / ".Kept.old-2" / "Data.mdb");
+  Touch(data / ".Kept.copying" / "Data.mdb");
+  Touch(data / ".Other.copying" / "Data.mdb");
+  Touch(data / ".config" / "a.txt");
+  Touch(data / ".Kept.older" / "a.txt");
+
+  Copy_Leftovers_Clear(data, "Kept");
+  EXPECT_FALSE(fs::exists(data / ".Kept.old-2"));
+  EXPECT_FALSE(fs::exists(data / ".Kept.copying"));
+  EXPECT_TRUE(fs::exists(data / ".Other.copying"));
+  EXPECT_FALSE(fs::exists(data / "Gone"));
+
+  Copy_Leftovers_Clear(data);
+  EXPECT_TRUE(fs::exists(data / "Gone" / "Data.mdb"));
+  EXPECT_TRUE(fs::exists(data / "Kept" / "Data.mdb"));
+  std::vector<std::string> hidden;
+  for (const auto& entry : fs::directory_iterator(data))
+    if (entry.path().filename().string().starts_with(".")) hidden.push_back(entry.path().filename().string());
+  std::sort(hidden.begin(), hidden.end());
+  EXPECT_EQ(hidden, (std::vector<std::string>{".Kept.older", ".config"}));
+}
+
+}  // namespace
+}  // namespace mrx6

@@ -16,6 +16,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/quote_ident.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/text/text_fold.h"
 
 namespace mrx6 {
@@ -621,7 +622,7 @@ void Remove_Temporary(const std::filesystem::path& temp) {
 
 // Builds the database under a temporary name and moves it into place when complete, in one transaction
 // whose journal stays in memory: a file that is not yet under its name has nothing to roll back to, and
-// the commit still writes it through to the disk before it takes the name.
+// the commit still writes it through to the disk before it takes the name (flushed with its folder).
 template <typename Fill>
 void Create(const std::filesystem::path& file, const std::vector<TableDef>& tables, Fill fill) {
   namespace fs = std::filesystem;
@@ -637,7 +638,7 @@ void Create(const std::filesystem::path& file, const std::vector<TableDef>& tabl
     fill(con);
     tr.Commit();
     con.Close();
-    fs::rename(temp, file);
+    vb::Swap_Into_Place(temp, file);
   } catch (...) {
     Remove_Temporary(temp);
     throw;

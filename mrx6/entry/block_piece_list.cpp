@@ -6,6 +6,7 @@
 #include "mrx6/sketch/block_sketch.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -73,7 +74,7 @@ void Blk_Pin_Output() {
   std::error_code ec;
   try {
     vb::WriteFileBytes(part, Blk_Pin_Text());
-    std::filesystem::rename(part, file);
+    vb::Swap_Into_Place(part, file);
   } catch (const vb::FileError& e) {
     std::filesystem::remove(part, ec);
     Tell("Blk_Pin_D.csv を書き込めません: " + std::string(e.what()));

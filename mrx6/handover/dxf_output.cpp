@@ -11,6 +11,7 @@
 #include "platform/dialogs/msgbox.h"
 #include "platform/dxf/dxf_writer.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/error.h"
@@ -199,8 +200,11 @@ void DXF_Output() {
     const std::vector<std::string> lines =
         DXF_Drawing_Lines(dxf::ReadTextLines(header), Cut_Path_Values(vb::ReadFileBytes(work / "座標.dat")));
     dxf::WriteTextLines(partial, lines);
-    fs::rename(partial, output, ec);
-    if (ec) throw vb::FileError("DXFファイルを置き換えられません", output);
+    try {
+      vb::Swap_Into_Place(partial, output);
+    } catch (const vb::FileError&) {
+      throw vb::FileError("DXFファイルを置き換えられません", output);
+    }
   } catch (const helmcam::Error& e) {
     fs::remove(partial, ec);
     Nest_DXF_Flag = 0;

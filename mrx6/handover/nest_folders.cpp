@@ -9,6 +9,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/shell/start_f.h"
 #include "mrx6/shell/startup.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/text/cp932.h"
@@ -37,30 +38,41 @@ std::string Ansi_Bytes(const std::string& text) {
   }
 }
 
-// The temporary a file is built in before it takes the file's place: beside it, so the swap is one
-// rename on the same file system.
-std::filesystem::path Temporary_Of(const std::filesystem::path& file) {
-  std::filesystem::path temporary = file;
-  temporary += ".new";
-  return temporary;
-}
-
-// Puts the temporary in the file's place in one step: a reader sees the old file whole or the new one
-// whole, never a part of either, even when MRX6 is killed in between.
-void Swap_In(const std::filesystem::path& temporary, const std::filesystem::path& file) {
-  std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    throw vb::FileError("Cannot replace file", file);
+// The folder NestPath.dat names now, read as Ruza reads it (the first line, CP932 or UTF-8), or empty
+// when it names none.
+std::filesystem::path Named_Folder() {
+  const std::filesystem::path file = vb::HomeFolder() / formats::NestPath_File_Name;
+  if (!vb::File_Exists(file)) return {};
+  std::string text;
+  try {
+    text = vb::ReadFileBytes(file);
+    text = vb::FromCP932(text);
+  } catch (const vb::RuntimeError&) {
+    // a path this system wrote in UTF-8 stays as it is; an unreadable file names nothing
   }
+  text = text.substr(0, text.find_first_of("\r\n"));
+  while (!text.empty() && (text.back() == '/' || text.back() == '\\')) text.pop_back();
+  return text.empty() ? std::filesystem::path() : std::filesystem::path(text).lexically_normal();
 }
 
-// Writes the file whole under a temporary name, then swaps it in.
-void Write_Anew(const std::filesystem::path& file, std::string_view bytes) {
-  const std::filesystem::path temporary = Temporary_Of(file);
-  vb::WriteFileBytes(temporary, bytes);
-  Swap_In(temporary, file);
+bool Is_Named(const std::filesystem::path& folder, const std::filesystem::path& named) {
+  return !named.empty() && folder.lexically_normal() == named;
+}
+
+// Set when the number wrapped in 通常NEST: the old folders go once NestPath.dat names the new one.
+bool Old_Folders_Pending = false;
+
+// Removes the old hand-over folders but `keep` and the one NestPath.dat names; a folder that will not go
+// is passed over.
+void Remove_Old_Folders(int16_t keep) {
+  const std::filesystem::path named = Named_Folder();
+  for (int n = 1; n <= NestFolder_Limit; ++n) {
+    if (n == keep) continue;
+    const std::filesystem::path folder = NestData_Root() / std::to_string(n);
+    if (Is_Named(folder, named)) continue;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+  }
 }
 
 std::filesystem::path Copy_Source(const Handover_Copy_Row& row) {
@@ -107,7 +119,7 @@ void NestFolderNo_File(int16_t mode) {
   } else if (mode == 1) {
     const auto value = static_cast<uint16_t>(NestFolderNo);
     const char bytes[2] = {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)};
-    Write_Anew(file, std::string_view(bytes, 2));
+    vb::Write_File_Whole(file, std::string_view(bytes, 2));
   }
 }
 
@@ -119,10 +131,14 @@ void NestFolderNo_Next() {
     if (NestFolderNo > NestFolder_Limit) {
       NestFolderNo = 1;
       if (Nest_Mode != Zaisitu_Nest) {
-        for (int n = 1; n <= NestFolder_Limit; ++n) {
+        // Folder 1 starts empty for the new hand-over. The others, the one Ruza reads among them, stay
+        // until NestPath.dat names the new folder, so a hand-over cut off here leaves the last whole one.
+        const std::filesystem::path one = root / "1";
+        if (!Is_Named(one, Named_Folder())) {
           std::error_code ignored;  // a folder that will not go is passed over
-          std::filesystem::remove_all(root / std::to_string(n), ignored);
+          std::filesystem::remove_all(one, ignored);
         }
+        Old_Folders_Pending = true;
       }
     }
   } else {
@@ -140,7 +156,7 @@ void NestFolder_Make() {
 
 void NestPath_Write(int16_t mode) {
   if (mode == 1) NestPath_Text.clear();
-  Write_Anew(vb::HomeFolder() / formats::NestPath_File_Name, Ansi_Bytes(NestPath_Text));
+  vb::Write_File_Whole(vb::HomeFolder() / formats::NestPath_File_Name, Ansi_Bytes(NestPath_Text));
 }
 
 void DBAddress_Write() {
@@ -148,7 +164,7 @@ void DBAddress_Write() {
   const std::string text =
       vb::Left(DataInf_Field(DataInf_Rec.Data_Path) + "\\" + std::string(formats::Job_Db_File_Name), DBAddress_Len);
   DBAddress_Text = text;
-  Write_Anew(std::filesystem::path(NestPath_Text) / formats::DBAddress_File_Name, Ansi_Bytes(DBAddress_Text));
+  vb::Write_File_Whole(std::filesystem::path(NestPath_Text) / formats::DBAddress_File_Name, Ansi_Bytes(DBAddress_Text));
 }
 
 void NestData_Copy() {
@@ -165,12 +181,12 @@ void NestData_Copy() {
     bool arrived = false;
     // Each file is copied under a temporary name and swapped in once its bytes are checked, so the
     // folder never holds a part of a file.
-    const std::filesystem::path temporary = Temporary_Of(target);
+    const std::filesystem::path temporary = vb::Temporary_Beside(target);
     try {
       if (NestData_Copy_Check) NestData_Copy_Check(source, target);
       vb::FileCopy(source, temporary);
       arrived = vb::File_Exists(temporary) && vb::ReadFileBytes(temporary) == vb::ReadFileBytes(source);
-      if (arrived) Swap_In(temporary, target);
+      if (arrived) vb::Swap_Into_Place(temporary, target);
     } catch (const vb::RuntimeError&) {
       arrived = false;  // told below, with every other file that did not arrive
     }
@@ -191,6 +207,10 @@ void NestData_Handover_Run() {
   // NestPath.dat names the new folder only once every file is in it: Ruza, started or killed at any
   // point before, reads the last whole hand-over.
   NestPath_Write(0);
+  if (Old_Folders_Pending) {
+    Remove_Old_Folders(NestFolderNo);
+    Old_Folders_Pending = false;
+  }
 }
 
 void Reset_Nest_Folders_State() {
@@ -198,6 +218,7 @@ void Reset_Nest_Folders_State() {
   NestPath_Text.clear();
   DBAddress_Text.clear();
   NestData_Copy_Check = nullptr;
+  Old_Folders_Pending = false;
 }
 
 }  // namespace mrx6

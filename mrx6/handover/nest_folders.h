@@ -73,16 +73,19 @@ std::filesystem::path NestData_Root();
 void NestData_Clear();
 
 // The hand-over proper, behind the development's hook NestData_Handover: NestFolderNo_Next,
-// NestFolder_Make, DBAddress_Write, NestData_Copy, and NestPath_Write(0) last, once every file is whole
-// in the new folder. Every file is written under a temporary name and swapped in, so a hand-over cut off
-// at any point leaves NestPath.dat naming the last whole one. A folder or file that cannot be made or
+// NestFolder_Make, DBAddress_Write, NestData_Copy, and NestPath_Write(0) once every file is whole in the
+// new folder; after the wrap of the number the old folders go last. Every file is written under a
+// temporary name, flushed to the disk and swapped in, so a hand-over cut off at any point (a kill, a
+// power cut) leaves NestPath.dat naming the last whole one. A folder or file that cannot be made or
 // written is a vb::FileError; copies that did not arrive a Handover_Error after all copies ran, and
 // NestPath.dat is left as it was.
 void NestData_Handover_Run();
 
 // Turns the folder number: FolderNo.dat (or memory) + 1, past 100 back to 1, a stored value outside
-// 1-100 counting as 0. On the wrap 通常NEST (Nest_Mode other than 10) deletes NESTData/1-100 first;
-// 材質NEST reuses them. NESTData is created, with number 1, when missing.
+// 1-100 counting as 0. On the wrap 通常NEST (Nest_Mode other than 10) empties NESTData/1 for the new
+// hand-over and leaves the other old folders to NestData_Handover_Run, which deletes them once
+// NestPath.dat names the new folder; the folder NestPath.dat names is never deleted before. 材質NEST
+// reuses them. NESTData is created, with number 1, when missing.
 void NestFolderNo_Next();
 // mode 0 reads FolderNo.dat into NestFolderNo (a missing or short file leaves it), mode 1 writes it.
 void NestFolderNo_File(int16_t mode);

@@ -187,6 +187,42 @@ TEST_F(NestFoldersTest, AHandoverWhoseFilesDidNotArriveLeavesRuzaOnTheLastWholeO
   for (const auto& entry : fs::directory_iterator(Root() / "2")) EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
+// The wrap in 通常NEST: while folder 1 is filled, the folder NestPath.dat names (100, the last hand-over)
+// and its files are still there and folder 1 holds nothing old; the old folders go only once NestPath.dat
+// names folder 1. A wrapped hand-over that fails leaves Ruza on folder 100.
+TEST_F(NestFoldersTest, TheWrapKeepsTheFolderRuzaReadsUntilTheNewOneIsNamed) {
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "the copies fail" : "the copies arrive");
+    fs::remove_all(Root());
+    fs::create_directories(Root());
+    vb::WriteFileBytes(Root() / "FolderNo.dat", FolderNo_Bytes(99));
+    NestData_Handover_Run();
+    ASSERT_EQ(Bytes(home / "NestPath.dat"), (Root() / "100").string());
+    Put(Root() / "1", "old.txt");
+    Put(Root() / "57", "old.txt");
+    int checked = 0;
+    NestData_Copy_Check = [&](const fs::path& source, const fs::path&) {
+      ++checked;
+      EXPECT_EQ(Bytes(home / "NestPath.dat"), (Root() / "100").string());
+      EXPECT_EQ(Bytes(Root() / "100" / "座標.dat"), Bytes(home / "座標.dat"));
+      EXPECT_FALSE(fs::exists(Root() / "1" / "old.txt"));
+      if (fails && source.filename() == "表示順.dat") throw vb::FileError("Cannot copy", source);
+    };
+    if (fails) {
+      EXPECT_THROW(NestData_Handover_Run(), Handover_Error);
+    } else {
+      NestData_Handover_Run();
+    }
+    NestData_Copy_Check = nullptr;
+    EXPECT_EQ(checked, 9);
+    EXPECT_EQ(Bytes(Root() / "FolderNo.dat"), FolderNo_Bytes(1));
+    EXPECT_EQ(Bytes(home / "NestPath.dat"), (Root() / (fails ? "100" : "1")).string());
+    EXPECT_EQ(fs::exists(Root() / "100" / "座標.dat"), fails);
+    EXPECT_EQ(fs::exists(Root() / "57"), fails);
+    EXPECT_TRUE(fs::exists(Root() / "1" / "座標.dat"));
+  }
+}
+
 TEST_F(NestFoldersTest, ClearEmptiesTheWorkFolderAndRestartsThePartNumbers) {
   const fs::path a = home / "TenkaiData" / "A";
   Lay_Out(a);

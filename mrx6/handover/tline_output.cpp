@@ -12,6 +12,7 @@
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
@@ -297,8 +298,11 @@ void TLine_Output() {
     std::string bytes;
     for (int16_t i = 0; i < TLine_Count; ++i) bytes += TLine_Record_Bytes(TLine_Recs[static_cast<std::size_t>(i)]);
     vb::WriteFileBytes(partial, bytes);
-    fs::rename(partial, file, ec);
-    if (ec) throw vb::FileError("直管.dat を置き換えられません", file);
+    try {
+      vb::Swap_Into_Place(partial, file);
+    } catch (const vb::FileError&) {
+      throw vb::FileError("直管.dat を置き換えられません", file);
+    }
   } catch (const helmcam::Error& e) {
     fs::remove(partial, ec);
     Refuse(e.what());

@@ -31,6 +31,7 @@
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/text/error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -435,9 +436,7 @@ bool Suite_Program_Start(const std::string& name, const std::vector<std::string>
 }
 
 void NestPath_Reset(int16_t mode) {
-  const auto file = vb::HomeFolder() / formats::NestPath_File_Name;
-  if (vb::File_Exists(file)) vb::Kill(file);
-  vb::WriteFileBytes(file, "");
+  vb::Write_File_Whole(vb::HomeFolder() / formats::NestPath_File_Name, "");
   if (mode == 1) Suite_Program_Start("ruza", {"再起動"});
 }
 

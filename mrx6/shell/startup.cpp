@@ -2,6 +2,7 @@
 #include "mrx6/shell/startup.h"
 
 #include "mrx6/common/current_job.h"
+#include "mrx6/common/data_copy.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/entry_figure_state.h"
 #include "mrx6/common/job_db.h"
@@ -60,6 +61,9 @@ bool Start_F_Form::Form_Initialize() {
   // First run: the default data folders are made, as the original's installation left them in place.
   vb::MkDirs(Default_Data_Folder());
   vb::MkDirs(Default_Tenkai_Folder());
+  // A copy of a data or settings folder that a kill or a power cut stopped last time is cleared up
+  // before any folder is opened; only this program copies there, and the lock above is ours.
+  for (const char* copies : {"Data", "TenkaiData"}) Copy_Leftovers_Clear(vb::JoinPath(vb::HomeFolder(), {copies}));
   int16_t read = 0;
   Load_DBTxt(read);
 

@@ -17,6 +17,8 @@
 #include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/text/cp932.h"
 #include "platform/text/vb_number.h"
@@ -286,10 +288,9 @@ void Write_Whole(const fs::path& file, const std::string& bytes) {
       throw Takeoff_File_Error(file.string() + " を書けません。");
     }
   }
-  std::error_code ec;
-  fs::rename(part, file, ec);
-  if (ec) {
-    fs::remove(part, ec);
+  try {
+    vb::Swap_Into_Place(part, file);
+  } catch (const vb::FileError&) {
     throw Takeoff_File_Error(file.string() + " を置けません。");
   }
 }

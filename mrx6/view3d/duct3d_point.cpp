@@ -4,6 +4,7 @@
 
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
@@ -144,7 +145,7 @@ bool Mesh_File_Write(const Duct3DPointClass& mesh, const std::filesystem::path& 
   part += ".part";
   try {
     vb::WriteFileBytes(part, Mesh_File_Text(mesh));
-    std::filesystem::rename(part, path);
+    vb::Swap_Into_Place(part, path);
   } catch (const vb::FileError& e) {
     std::filesystem::remove(part, ec);
     vb::MsgBox(e.what(), vb::vbOKOnly, "警告");

@@ -22,6 +22,7 @@
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/paths.h"
 #include "platform/files/text_file.h"
 #include "platform/process/launch.h"
@@ -365,7 +366,16 @@ bool TfrmNestMain::ReadNestPath() {
 }
 
 void TfrmNestMain::WriteNestPath(const std::string& folder) {
-  vb::WriteTextFile(AppFolder / formats::NestPath_File_Name, folder + "\r\n", vb::TextEncoding::CP932);
+  // Ruza at its next start and MRX6 at its next hand-over read the pointer: it takes the old one's place
+  // whole and flushed, so a kill never leaves a part of a path.
+  const std::filesystem::path file = AppFolder / formats::NestPath_File_Name;
+  std::string bytes;
+  try {
+    bytes = vb::ToCP932(folder + "\r\n");
+  } catch (const vb::RuntimeError& e) {
+    throw vb::FileError(e.what(), file);
+  }
+  vb::Write_File_Whole(file, bytes);
 }
 
 void TfrmNestMain::LogBootCommands() {

@@ -8,6 +8,7 @@
 #include "nest/shell/shell_utilities.h"
 #include "platform/db/quote_ident.h"
 #include "platform/db/schema.h"
+#include "platform/files/file_swap.h"
 
 namespace nest {
 
@@ -155,7 +156,7 @@ void WriteRuzaTemplate(const fs::path& file) {
     tr.Commit();
     con.Close();
   }
-  fs::rename(building, file);
+  vb::Swap_Into_Place(building, file);
 }
 
 int32_t OpenNestDataBase(const fs::path& file) {

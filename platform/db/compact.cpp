@@ -1,13 +1,13 @@
 #include "platform/db/compact.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <system_error>
 
 #include "platform/db/db_error.h"
 #include "platform/db/statement.h"
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 
 namespace db {
 namespace {
@@ -19,15 +19,6 @@ struct Handle {
   sqlite3* db = nullptr;
   ~Handle() { sqlite3_close_v2(db); }
 };
-
-void SyncPath(const std::filesystem::path& p, bool directory) {
-  const int fd = ::open(p.c_str(), (directory ? O_DIRECTORY : 0) | O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw Error("Compact: cannot open " + p.string() + " to sync it: " + std::generic_category().message(errno));
-  const int rc = ::fsync(fd);
-  const int err = errno;
-  ::close(fd);
-  if (rc != 0 && !directory) throw Error("Compact: cannot sync " + p.string() + ": " + std::generic_category().message(err));
-}
 
 void Run(sqlite3* db, const std::string& sql, const std::vector<Value>& params = {}) {
   detail::Statement st(db, sql);
@@ -81,7 +72,11 @@ void Compact(const std::filesystem::path& path) {
     }
     Run(src.db, "VACUUM INTO ?", {temp.string()});
     CheckCopy(temp);
-    SyncPath(temp, false);
+    try {
+      vb::Sync_File(temp);
+    } catch (const vb::FileError& e) {
+      throw Error(std::string("Compact: ") + e.what());
+    }
     std::filesystem::rename(temp, path);  // one step: the name holds either the old or the new file
   } catch (const std::filesystem::filesystem_error& e) {
     std::filesystem::remove(temp, ec);
@@ -90,7 +85,7 @@ void Compact(const std::filesystem::path& path) {
     std::filesystem::remove(temp, ec);
     throw;
   }
-  SyncPath(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path(), true);
+  vb::Sync_Folder(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
 }
 
 }  // namespace db

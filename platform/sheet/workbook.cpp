@@ -17,6 +17,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
+
 namespace sheet {
 
 namespace fs = std::filesystem;
@@ -1275,10 +1278,10 @@ void Workbook::Save(const fs::path& file) {
   fs::perms perms = static_cast<fs::perms>(0666 & ~mask);
   if (fs::exists(file, ec)) perms = fs::status(file, ec).permissions();
   fs::permissions(temp, perms, ec);
-  fs::rename(temp, file, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    throw Error("cannot save workbook " + file.string() + ": " + ec.message());
+  try {
+    vb::Swap_Into_Place(temp, file);
+  } catch (const vb::FileError& e) {
+    throw Error("cannot save workbook " + file.string() + ": " + e.what());
   }
 }
 

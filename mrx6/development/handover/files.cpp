@@ -13,6 +13,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/files/binary_file.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/record_bytes.h"
 #include "platform/files/text_file.h"
 
@@ -353,20 +354,8 @@ void ItaSize_Save() {
   vb::RecordWriter w;
   formats::ItaSize_Record_Write(w, sizes);
 
-  std::error_code ignored;
-  std::filesystem::remove(path, ignored);
-  std::filesystem::path fresh = path;
-  fresh += ".new";
-  try {
-    vb::WriteFileBytes(fresh, w.Image());
-    std::filesystem::rename(fresh, path);
-  } catch (const std::filesystem::filesystem_error& e) {
-    std::filesystem::remove(fresh, ignored);
-    throw vb::FileError(std::string("Cannot write file (") + e.code().message() + ")", path);
-  } catch (const vb::FileError&) {
-    std::filesystem::remove(fresh, ignored);
-    throw;
-  }
+  // The sizes take the old file's place whole: Ruza, or a kill, never meets a part of either.
+  vb::Write_File_Whole(path, w.Image());
 }
 
 const std::filesystem::path& TenkaiFile_Path(Handover_File file) { return Handover_Paths[Handover_Index(file)]; }

@@ -43,7 +43,8 @@ void TenkaiFile_Open(const std::string& mode);
 void TenkaiFile_Append();
 
 // Writes 板ｻｲｽﾞ.dat (ItaSize_Dat_Path) anew: eight rows of (X, Y), row 0 zero, rows 1-7 the sheet sizes of
-// ItaSize_Table. The file is written beside and moved into place, so it is whole or absent.
+// ItaSize_Table. The file is written beside, flushed and moved into place, so it holds the old sizes or
+// the new ones, whole.
 void ItaSize_Save();
 
 // The path of a file as the last TenkaiFile_Open computed it; empty while Nest_Folder is empty.

@@ -30,6 +30,7 @@
 #include "platform/db/connection.h"
 #include "platform/dialogs/dialog_host.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 #include "platform/forms/runtime.h"
 #include "platform/process/launch.h"
@@ -466,9 +467,9 @@ class Joined_Files {
       files_[k].out->Close();
     }
     try {
-      for (std::size_t k = 0; k < Handover_File_Count; ++k) std::filesystem::rename(fresh_[k], targets_[k]);
-    } catch (const std::filesystem::filesystem_error& e) {
-      throw vb::FileError(std::string("Cannot write the hand-over files (") + e.code().message() + ")", Nest_Folder);
+      for (std::size_t k = 0; k < Handover_File_Count; ++k) vb::Swap_Into_Place(fresh_[k], targets_[k]);
+    } catch (const vb::FileError& e) {
+      throw vb::FileError(std::string("Cannot write the hand-over files (") + e.what() + ")", Nest_Folder);
     }
     done_ = true;
   }

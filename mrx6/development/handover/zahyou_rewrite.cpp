@@ -17,6 +17,7 @@
 #include "mrx6/shell/start_f.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/file_error.h"
+#include "platform/files/file_swap.h"
 #include "platform/files/text_file.h"
 
 namespace mrx6 {
@@ -255,9 +256,7 @@ bool Rewrite(bool va_ziv) {
   try {
     vb::WriteFileBytes(copy, w.out);
     if (Zahyou_Write_Check) Zahyou_Write_Check(copy);
-    std::error_code ec;
-    std::filesystem::rename(copy, target, ec);
-    if (ec) throw vb::FileError("Cannot replace the coordinate file: " + ec.message(), target);
+    vb::Swap_Into_Place(copy, target);
   } catch (...) {
     std::filesystem::remove(copy, ignored);
     throw;
