@@ -11,6 +11,7 @@
 #include "platform/dialogs/dialog_host.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/picture/picture.h"
+#include "platform/process/launch.h"
 #include "platform/text/vb_number.h"
 #include "platform/text/vb_string.h"
 
@@ -33,6 +34,23 @@ constexpr const char* Not_Chosen = "未選択";
 constexpr const char* File_Filter = "ﾃﾞｰﾀﾌｧｲﾙ (*.mdb)|*.mdb";
 constexpr const char* Choice_Error = "選択エラー";
 constexpr const char* Database_Error = "データベースエラー";
+
+// The chosen Data.mdb's data folder, held as an MRX6 holds it while it has the folder open: no MRX6
+// compacts or writes the file under Dbmend, and Dbmend leaves a folder an MRX6 works in alone.
+vb::InstanceLock data_folder_lock;
+
+// Takes the lock of the data folder of the chosen Data.mdb; false, the user told, when an MRX6 holds it
+// or it cannot be taken.
+bool Data_Folder_Take(const fs::path& folder) {
+  try {
+    if (data_folder_lock.Acquire(mrx6::Data_Folder_Lock_Path(folder))) return true;
+    vb::MsgBox(folder.string() + "\rこのデータフォルダはMRX6が使用中です。MRX6を終了してから選び直してください。",
+               vb::vbOKOnly + vb::vbExclamation, Database_Error);
+  } catch (const vb::RuntimeError& e) {
+    vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
+  }
+  return false;
+}
 
 void Place(vb::Control& c, double left, double top, double width, double height) { c.Move(left, top, width, height); }
 
@@ -198,7 +216,10 @@ void Form1_Form::CB_DataDB_Click() {
   const std::string chosen = Choose(mrx6::Default_Data_Folder(), "Data.mdb");
   if (chosen.empty()) return;
   DataDB_Folder = fs::path(chosen).parent_path().string();
-  if (!Open(DataDB_Con, DataDB_Path())) {
+  DataDB_Con.Close();
+  data_folder_lock.Release();
+  if (!Data_Folder_Take(DataDB_Folder) || !Open(DataDB_Con, DataDB_Path())) {
+    data_folder_lock.Release();
     L_Ver[0].Caption = Not_Chosen;
     CB_DB_Up.Visible = false;
     return;
@@ -208,6 +229,7 @@ void Form1_Form::CB_DataDB_Click() {
     Hokyo_List_Set();
   } catch (const helmcam::Error& e) {
     DataDB_Con.Close();
+    data_folder_lock.Release();
     L_Ver[0].Caption = Not_Chosen;
     CB_DB_Up.Visible = false;
     vb::MsgBox(e.what(), vb::vbOKOnly + vb::vbCritical, Database_Error);
@@ -276,6 +298,7 @@ void Form1_Form::Command5_Click() { Service(Eng_Name_Set); }
 
 void Reset_Dbmend_State() {
   DataDB_Con.Close();
+  data_folder_lock.Release();
   TenkaiDB_Con.Close();
   DataDB_Folder.clear();
   TenkaiDB_Folder.clear();

@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/dialogs/msgbox.h"
 #include "platform/files/test_folder.h"
+#include "platform/process/launch.h"
 #include "platform/forms/forms_fixture.h"
 
 namespace dbmend {
@@ -105,6 +106,34 @@ TEST_F(Form1Test, AnOldFileIsChosenAndUpdated) {
   DataDB_Con.Close();
   EXPECT_EQ(Stored(file), 27);
   EXPECT_TRUE(fs::exists(file.parent_path() / "Data.mdb.v13.bak"));
+}
+
+// Dbmend holds the chosen Data.mdb's data folder as an MRX6 does: not while an MRX6 has it, and no MRX6
+// takes it while Dbmend has the file open.
+TEST_F(Form1Test, AFolderAnMrx6HoldsIsRefusedAndAChosenOneIsHeld) {
+  Form1_Form& f = *Form1;
+  const fs::path file = Data_At(13);
+  const fs::path lock = mrx6::Data_Folder_Lock_Path(file.parent_path());
+  vb::InstanceLock mrx6;
+  ASSERT_TRUE(mrx6.Acquire(lock));
+  dialogs.AnswerOpenFile(file.string());
+  dialogs.Answer(vb::vbOK, file.parent_path().string() + "\rこのデータフォルダはMRX6が使用中です。MRX6を終了してから選び直してください。",
+                 "データベースエラー");
+  f.CB_DataDB.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), "未選択");
+  EXPECT_FALSE(f.CB_DB_Up.Visible.get());
+  EXPECT_FALSE(DataDB_Con.IsOpen());
+
+  mrx6.Release();
+  dialogs.AnswerOpenFile(file.string());
+  f.CB_DataDB.Click();
+  EXPECT_EQ(f.L_Ver[0].Caption.get(), " Ver 13");
+  EXPECT_FALSE(mrx6.Acquire(lock));
+  // Another folder chosen lets the first go.
+  const fs::path other = Data_At(27, "other");
+  dialogs.AnswerOpenFile(other.string());
+  f.CB_DataDB.Click();
+  EXPECT_TRUE(mrx6.Acquire(lock));
 }
 
 // A file at the newest version or above offers no update; from version 15 the reinforcement kinds are

@@ -182,6 +182,7 @@ void Open_Close(const char* kind) {
 // Opens the copy's database, removes the jobs that are not kept and closes it again; Data_Folder
 // names the copy meanwhile. Any failure closes the copy and gives Data_Folder back before it goes on.
 void Extract_Jobs(const fs::path& copy) {
+  const Data_Folder_Lock_Keep keep;  // the data folder stays this run's while its copy is open
   const std::string saved = Data_Folder;
   Data_Folder = copy.string();
   try {

@@ -34,6 +34,7 @@ std::string DataInf_Too_Long_Text(std::string_view folder) {
 
 std::string Default_Data_Folder() { return vb::JoinPath(vb::HomeFolder(), {"Data", "Main"}).string(); }
 std::string Default_Tenkai_Folder() { return vb::JoinPath(vb::HomeFolder(), {"TenkaiData", "Main"}).string(); }
+std::filesystem::path Data_Folder_Lock_Path(const std::filesystem::path& folder) { return folder / "MRX6.lock"; }
 std::filesystem::path ItaSize_Dat_Path() { return vb::HomeFolder() / formats::ItaSize_File_Name; }
 
 std::string Folder_LastName(std::string_view folder) {

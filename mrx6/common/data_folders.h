@@ -38,6 +38,10 @@ std::string DataInf_Too_Long_Text(std::string_view folder);
 std::string Default_Data_Folder();
 std::string Default_Tenkai_Folder();
 
+// MRX6.lock in a data folder: the lock an MRX6 holds while it has the folder, which every program that
+// writes the folder's Data.mdb honours.
+std::filesystem::path Data_Folder_Lock_Path(const std::filesystem::path& folder);
+
 // 板ｻｲｽﾞ.dat in the program folder: the sheet sizes handed to the nesting program, written again from
 // 切断板ｻｲｽﾞ設定 when it is missing.
 std::filesystem::path ItaSize_Dat_Path();

@@ -1,9 +1,16 @@
 #include "mrx6/common/job_db.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "formats/job_schema.h"
+#include "mrx6/common/current_job.h"
 #include "mrx6/common/data_folders.h"
 #include "mrx6/common/data_schema.h"
 #include "mrx6/common/msg_catalogue.h"
@@ -33,48 +40,148 @@ int16_t Data3D_Open = 0;
 double Data3D_No = 0;
 std::function<void(const std::string&)> Show_DBName = [](const std::string&) {};
 
+bool Data_Read_Only = false;
+
 namespace {
+
+// What failed beneath a message the user was shown: the program's log (its standard error).
+void Log_Cause(const std::string& why) { std::fprintf(stderr, "MRX6: %s\n", why.c_str()); }
 
 fs::path Data3D_Path() { return vb::HomeFolder() / formats::Data3D_File_Name; }
 
+// Whether DataInf.txt named a data folder when it was read: it does once a data folder has been opened
+// on this machine (the first opening records it). Blank, or the default's "Main" that the reading puts
+// in for a blank field, is a machine that has never opened one.
+bool Data_Folder_Recorded() {
+  std::string field = DataInf_Rec.Data_Path;
+  field = field.substr(0, field.find('\0'));
+  field = vb::Trim(field);
+  return !field.empty() && field != "Main";
+}
+
+bool Is_Default_Data_Folder() {
+  return fs::path(Data_Folder).lexically_normal() == fs::path(Default_Data_Folder()).lexically_normal();
+}
+
 // On a fresh machine the default data folder holds no Data.mdb yet: make it, and 3DData.mdb beside
-// the programs, so the suite starts. A folder the user chose is never filled this way.
+// the programs, so the suite starts. A folder the user chose is never filled this way. A default folder
+// that has been opened before and lost its Data.mdb (deleted, moved) is no fresh machine: the user is
+// told and chooses between a new empty database and ending the program, so that an empty job list is
+// never taken for the shop's jobs.
 void Default_Databases_Create() {
   const fs::path folder(Default_Data_Folder());
-  if (fs::path(Data_Folder).lexically_normal() != folder.lexically_normal()) return;
+  if (!Is_Default_Data_Folder()) return;
   const fs::path data = folder / Data_DBName;
   if (vb::File_Exists(data)) return;
+  if (Data_Folder_Recorded()) {
+    Msg_Text1 = Data_Folder;
+    Msg_Show(123);
+    if (Msg_Answer != 1) throw Program_End("Data.mdb of the data folder " + Data_Folder + " is missing");
+  }
   vb::MkDirs(folder);
   DataMdb_Create(data);
   if (!vb::File_Exists(Data3D_Path())) Data3D_Create(Data3D_Path());
 }
 
-// One MRX6 at a time writes a data folder: a lock (flock) on MRX6.lock in the folder, held from the
-// opening of its Data.mdb to the closing. SQLite's own locking cannot be trusted on a network share with
-// several writers, and the opening compacts the file in place; the lock ends with the process, so a
-// crashed MRX6 never blocks the folder.
-vb::InstanceLock data_folder_lock;
-fs::path data_folder_lock_file;
+// After the first opening of the default data folder DataInf.txt names the folders, so that the folder
+// going missing later is told from a first start. A record that cannot be written leaves only that.
+void Data_Folder_Record() {
+  DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
+  std::string tenkai = DataInf_Rec.Tenkai_Path.substr(0, DataInf_Rec.Tenkai_Path.find('\0'));
+  tenkai = vb::Trim(tenkai);
+  if (tenkai.empty() || tenkai == "Main")
+    DataInf_Rec.Tenkai_Path = DataInf_Field(Tenkai_Folder.empty() ? Default_Tenkai_Folder() : Tenkai_Folder);
+  try {
+    int16_t write = 1;
+    Start_F_Load_DBTxt(write);
+  } catch (const helmcam::Error& e) {
+    Log_Cause(e.what());
+  }
+}
 
-bool Data_Folder_Lock_Take(const fs::path& folder) {
-  const fs::path file = folder / "MRX6.lock";
-  if (data_folder_lock.Held() && data_folder_lock_file == file) return true;
-  data_folder_lock.Release();
-  data_folder_lock_file.clear();
-  if (!data_folder_lock.Acquire(file)) return false;
-  data_folder_lock_file = file;
+// One MRX6 at a time writes a data folder: a lock (flock) on MRX6.lock in the folder, taken at the
+// opening of its Data.mdb and held for the rest of the run, across every closing and opening again
+// (the copy of the folder, 既存物件クリア), so that no other MRX6 takes the folder in between. SQLite's
+// own locking cannot be trusted on a network share with several writers, and the opening compacts the
+// file in place; the lock ends with the process, so a crashed MRX6 never blocks the folder. The lock of
+// a folder this run has left goes when another folder has opened, unless a Data_Folder_Lock_Keep says
+// the run comes back to it. A folder opened read only takes the lock shared: no MRX6 writes it meanwhile.
+struct Folder_Lock {
+  fs::path file;
+  bool shared = false;
+  std::unique_ptr<vb::InstanceLock> lock;
+};
+std::vector<Folder_Lock> folder_locks;
+int folder_locks_kept = 0;
+
+Folder_Lock* Folder_Lock_Of(const fs::path& file) {
+  for (Folder_Lock& l : folder_locks)
+    if (l.file == file) return &l;
+  return nullptr;
+}
+
+void Folder_Lock_Drop(const fs::path& file) {
+  std::erase_if(folder_locks, [&](const Folder_Lock& l) { return l.file == file; });
+}
+
+// Takes the lock of `folder` (kept when this run holds it already): false when another MRX6 has it.
+// `taken` says whether this call took it.
+bool Data_Folder_Lock_Take(const fs::path& folder, bool shared, bool& taken) {
+  taken = false;
+  const fs::path file = Data_Folder_Lock_Path(folder);
+  // The lock held alone serves a reading too; a shared one gives way to the lock alone (a second
+  // descriptor of this process would be refused by its own).
+  if (const Folder_Lock* held = Folder_Lock_Of(file); held && (held->shared == shared || !held->shared)) return true;
+  Folder_Lock_Drop(file);
+  auto lock = std::make_unique<vb::InstanceLock>();
+  bool got = false;
+  if (shared) {
+    // A folder nobody could write has no lock file: no MRX6 writes it.
+    got = !vb::File_Exists(file) || lock->AcquireShared(file);
+  } else {
+    got = lock->Acquire(file);
+  }
+  if (!got) return false;
+  folder_locks.push_back({file, shared, std::move(lock)});
+  taken = true;
   return true;
 }
 
-void Data_Folder_Lock_Release() {
-  data_folder_lock.Release();
-  data_folder_lock_file.clear();
+// The folder opened: the locks of the folders this run has left go.
+void Data_Folder_Locks_Keep_Only(const fs::path& folder) {
+  if (folder_locks_kept > 0) return;
+  const fs::path file = Data_Folder_Lock_Path(folder);
+  std::erase_if(folder_locks, [&](const Folder_Lock& l) { return l.file != file; });
 }
 
-// Tells the user why Data.mdb cannot be opened and ends the opening.
+// Whether this program may write the data folder and its Data.mdb. Only the system's own answer counts
+// (a read-only mount, a folder or file without write permission for this user); any other doubt is left
+// to the opening, which reports it.
+bool Data_Folder_Writable(const fs::path& folder) {
+  auto refused = [](const fs::path& p) {
+    if (::access(p.c_str(), W_OK) == 0) return false;
+    return errno == EACCES || errno == EROFS || errno == EPERM;
+  };
+  if (refused(folder)) return false;
+  if (vb::File_Exists(Data_Folder_Lock_Path(folder)) && refused(Data_Folder_Lock_Path(folder))) return false;
+  return !(vb::File_Exists(folder / Data_DBName) && refused(folder / Data_DBName));
+}
+
+// A write refused on a job database opened read only, as the user reads it.
+std::string Refused_Write(const fs::path& file) {
+  const std::string saved = Msg_Text1;
+  Msg_Text1 = file.parent_path().string();
+  std::string text = Msg_Text(122);
+  Msg_Text1 = saved;
+  return text;
+}
+
+// Tells the user that Data.mdb cannot be opened and ends the opening; what failed goes to the log.
 [[noreturn]] void Open_Failed(const std::string& why) {
   Data_Con.Close();
-  vb::MsgBox(why, vb::vbOKOnly + vb::vbCritical, "データベースエラー");
+  Log_Cause(why);
+  Msg_Text1 = Data_ConStr;
+  Msg_Show(124);
   throw Program_End(why);
 }
 
@@ -155,21 +262,42 @@ void DB_OpenClose(std::string_view kind) {
   if (kind == "Open") {
     Data_Con.Close();  // compaction needs the file closed, by this program first of all
     Data_ConStr = (fs::path(Data_Folder) / formats::Job_Db_File_Name).string();
+    const fs::path folder(Data_Folder);
+    const bool recorded = Data_Folder_Recorded();
     int16_t version = 0;
     bool in_use = false;
+    bool lock_taken = false;
+    bool no_space = false;
+    Data_Read_Only = false;
     std::vector<std::string> kept;
+    // A lock this opening took goes again when the opening fails; one the run held before stays.
+    auto failed = [&](const std::string& why) {
+      if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
+      Open_Failed(why);
+    };
     try {
       Default_Databases_Create();
-      in_use = !Data_Folder_Lock_Take(fs::path(Data_Folder));
+      Data_Read_Only = !Data_Folder_Writable(folder);
+      in_use = !Data_Folder_Lock_Take(folder, Data_Read_Only, lock_taken);
       if (!in_use) {
-        Data_Compact(0);
-        Data_Con.Open(Data_ConStr, db::OpenMode::MustExist, db::PasswordSetting());
+        if (!Data_Read_Only) {
+          try {
+            Data_Compact(0);
+          } catch (const db::NoSpace& e) {  // opened as it is: compacting only gives space back
+            Log_Cause(e.what());
+            no_space = true;
+          }
+        }
+        Data_Con.Open(Data_ConStr, Data_Read_Only ? db::OpenMode::ReadOnly : db::OpenMode::MustExist,
+                      db::PasswordSetting());
         DataDB_VerNo_Get(version);
       }
+    } catch (const Program_End&) {
+      throw;
     } catch (const helmcam::Error& e) {
-      Open_Failed(e.what());
+      failed(e.what());
     } catch (const fs::filesystem_error& e) {
-      Open_Failed(e.what());
+      failed(e.what());
     }
     if (in_use) {
       Msg_Text1 = Data_Folder;
@@ -178,31 +306,44 @@ void DB_OpenClose(std::string_view kind) {
     }
     if (version < formats::Job_Db_Version_Min) {
       Data_Con.Close();
+      if (lock_taken) Folder_Lock_Drop(Data_Folder_Lock_Path(folder));
       Msg_Show(39);
       throw Program_End("Data.mdb holds data version " + std::to_string(version) + ", older than 27");
     }
-    try {
-      DB_Upgrade(version);
-      kept = DataMdb_Complete(Data_Con);
-      // A file made before the take-off's objects came gets them whole, or stays as it was.
-      Takeoff_Objects_Complete(Data_Con);
-    } catch (const db::Error& e) {
-      Open_Failed(e.what());
+    // A file that cannot be written is read as it stands: its upgrade waits for an opening that can write.
+    if (!Data_Read_Only) {
+      try {
+        DB_Upgrade(version);
+        kept = DataMdb_Complete(Data_Con);
+        // A file made before the take-off's objects came gets them whole, or stays as it was.
+        Takeoff_Objects_Complete(Data_Con);
+      } catch (const db::Error& e) {
+        failed(e.what());
+      }
     }
+    Data_Folder_Locks_Keep_Only(folder);
+    if (Data_Read_Only) db::SetRefusedWriteText(Refused_Write);
+    Msg_Text1 = Data_Folder;
+    if (no_space) Msg_Show(120);
+    if (Data_Read_Only) Msg_Show(121);
     // The program goes on: the square items and everything else are whole; only these tables' items
     // cannot be written until the file is put right (registration refuses them).
     for (const std::string& table : kept)
       vb::MsgBox(table + " は古い列の並びのままデータが入っているため、組み替えていません。\nこの表の単品は登録できません。",
                  vb::vbOKOnly + vb::vbExclamation, "データベースエラー");
     Show_DBName(Folder_LastName(Data_Folder));
+    if (!recorded && !Data_Read_Only && Is_Default_Data_Folder()) Data_Folder_Record();
     DataInf_Rec.Data_Path = DataInf_Field(Data_Folder);
     Spec_LoadAll();
   } else if (kind == "Close") {
+    // The folder's lock stays: the run still has the folder, and opens it again or another one.
     Data_Con.Close();
-    Data_Folder_Lock_Release();
     Show_DBName("");
   }
 }
+
+Data_Folder_Lock_Keep::Data_Folder_Lock_Keep() { ++folder_locks_kept; }
+Data_Folder_Lock_Keep::~Data_Folder_Lock_Keep() { --folder_locks_kept; }
 
 void DB3D_OpenClose(std::string_view kind) {
   if (kind == "Open") {
@@ -237,7 +378,10 @@ void Last_3D_NyuryokuID() {
 
 void Reset_Job_DB_State() {
   Data_Con.Close();
-  Data_Folder_Lock_Release();
+  folder_locks.clear();
+  folder_locks_kept = 0;
+  Data_Read_Only = false;
+  db::SetRefusedWriteText(nullptr);
   Data3D_Con.Close();
   Data_ConStr.clear();
   Data3D_Open = 0;

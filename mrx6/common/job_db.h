@@ -44,12 +44,30 @@ class Program_End : public helmcam::Error {
 extern std::function<void(const std::string&)> Show_DBName;
 
 // "Open": closes any earlier connection, creates Data.mdb (and 3DData.mdb) when the default data
-// folder has none, compacts the file, opens it, checks and upgrades its version, shows the folder,
-// puts Data_Folder into DataInf_Rec and loads every spec and settings table. A version below 27 shows
-// message 39; a file that will not compact or open is reported in a message box; both close
-// everything and throw Program_End, with Data.mdb left as it was.
-// "Close": closes Data_Con and empties the label. Any other word (also "open") does nothing.
+// folder has none on a machine that has never opened one (else message 123 asks first), takes the
+// folder's lock, compacts the file, opens it, checks and upgrades its version, shows the folder, puts
+// Data_Folder into DataInf_Rec and loads every spec and settings table. A folder without the free space
+// of a compaction opens uncompacted (message 120); one this program cannot write opens read only
+// (message 121, Data_Read_Only), every write refused with message 122's text. A version below 27 shows
+// message 39, a folder another MRX6 holds message 103, a file that will not compact or open message
+// 124; each closes everything and throws Program_End, with Data.mdb left as it was.
+// "Close": closes Data_Con and empties the label; the folder's lock stays with the run. Any other word
+// (also "open") does nothing.
 void DB_OpenClose(std::string_view kind);
+
+// True while Data.mdb is open read only (its folder or file cannot be written by this program).
+extern bool Data_Read_Only;
+
+// While one lives, an opening of another data folder keeps the locks of the folders opened before: the
+// run goes back to its own folder after working on another one (the copy it trims), and no other MRX6
+// may take its folder in between.
+class Data_Folder_Lock_Keep {
+ public:
+  Data_Folder_Lock_Keep();
+  ~Data_Folder_Lock_Keep();
+  Data_Folder_Lock_Keep(const Data_Folder_Lock_Keep&) = delete;
+  Data_Folder_Lock_Keep& operator=(const Data_Folder_Lock_Keep&) = delete;
+};
 
 // True when a folder stands at the path, whatever its read-only or hidden state; false for a file,
 // a missing path or any error.

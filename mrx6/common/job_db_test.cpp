@@ -183,15 +183,45 @@ TEST_F(JobDbTest, ADataFolderAnotherMrx6IsWritingIsRefusedUntouched) {
   EXPECT_EQ(vb::ReadFileBytes(file), before);  // not even compacted
   EXPECT_EQ(DataInf_Rec.Data_Path, "");
 
-  // Once the other has closed it, this one opens the folder and holds it until it closes it.
+  // Once the other has closed it, this one opens the folder and holds it for the rest of its run: across
+  // an opening again and a closing, which reopens or opens another folder next.
   other.Release();
   DB_OpenClose("Open");
   EXPECT_TRUE(Data_Con.IsOpen());
-  DB_OpenClose("Open");  // opening the same folder again keeps the lock
+  DB_OpenClose("Open");
   vb::InstanceLock second;
   EXPECT_FALSE(second.Acquire(lock));
   DB_OpenClose("Close");
+  EXPECT_FALSE(second.Acquire(lock));
+  Reset_Job_DB_State();  // the run ends
   EXPECT_TRUE(second.Acquire(lock));
+}
+
+TEST_F(JobDbTest, AnotherFolderOpenedLetsTheFolderLeftGoUnlessTheRunComesBack) {
+  const std::string first = Data_Folder;
+  MakeDatabase(first, 28);
+  const std::string copy = (fs::path(first).parent_path() / "Copy").string();
+  MakeDatabase(copy, 28);
+  vb::InstanceLock other;
+  DB_OpenClose("Open");
+  {  // the run works on the copy and comes back: its own folder stays its own meanwhile
+    const Data_Folder_Lock_Keep keep;
+    DB_OpenClose("Close");
+    Data_Folder = copy;
+    DB_OpenClose("Open");
+    EXPECT_FALSE(other.Acquire(Data_Folder_Lock_Path(first)));
+    DB_OpenClose("Close");
+  }
+  Data_Folder = first;
+  DB_OpenClose("Open");
+  EXPECT_TRUE(other.Acquire(Data_Folder_Lock_Path(copy)));  // the copy is free for another MRX6
+  other.Release();
+  // Choosing the copy for good lets the first folder go.
+  DB_OpenClose("Close");
+  Data_Folder = copy;
+  DB_OpenClose("Open");
+  EXPECT_TRUE(other.Acquire(Data_Folder_Lock_Path(first)));
+  EXPECT_FALSE(vb::InstanceLock().Acquire(Data_Folder_Lock_Path(copy)));
 }
 
 TEST_F(JobDbTest, ShapesAStoppedUpgradeLeftAreNotAddedTwice) {
@@ -217,10 +247,9 @@ TEST_F(JobDbTest, AnUpgradeStoppedHalfWayLeavesVersionAndRowsUnchanged) {
     con.Execute("CREATE TRIGGER refuse_163 BEFORE INSERT ON [Spec_形状名（角）] WHEN NEW.形状名ID = 163 "
                 "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
   }
-  dialogs.Answer(vb::vbOK, std::nullopt, "データベースエラー");
+  dialogs.Answer(vb::vbOK, file.string() + "\rこのデータベースを開けないため、終了します。", "データベースエラー");
   EXPECT_THROW(DB_OpenClose("Open"), Program_End);
   EXPECT_FALSE(Data_Con.IsOpen());
-  EXPECT_NE(dialogs.Transcript().back().prompt.find("disk full"), std::string::npos);
   EXPECT_EQ(Version(file), 27);
   EXPECT_TRUE(ShapesFrom161(file).empty());
 }
@@ -244,9 +273,8 @@ TEST_F(JobDbTest, AFailedCompactionLeavesTheFileAsItWasAndIsReported) {
     other.Open(file);
     other.BeginTrans();
     other.Execute("UPDATE MRX6設定 SET 表示項目追加 = 10");  // holds the write lock
-    dialogs.Answer(vb::vbOK, std::nullopt, "データベースエラー");
+    dialogs.Answer(vb::vbOK, file.string() + "\rこのデータベースを開けないため、終了します。", "データベースエラー");
     EXPECT_THROW(DB_OpenClose("Open"), Program_End);
-    EXPECT_NE(dialogs.Transcript().back().prompt.find("in use"), std::string::npos);
     other.CommitTrans();
     other.Close();
     EXPECT_EQ(Version(file), 28);

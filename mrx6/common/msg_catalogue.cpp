@@ -135,6 +135,11 @@ constexpr Message kMessages[] = {
     {101, Btn::OK, "展開エラー", "{Msg_Text1}\r\rプラズマ㎡数が計算できないため、プラズマ㎡数なしで登録します。", "Development error", "{Msg_Text1}\r\rThe plasma area cannot be computed, so the item is registered without it."},
     {102, Btn::OK, "作図エラー", "{Msg_Text1}", "Sketch error", "{Msg_Text1}"},
     {103, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダは他のMRX6が使用中のため開けません。", "Database error", "{Msg_Text1}\rAnother MRX6 is using this data folder, so it cannot be opened."},
+    {120, Btn::OK, "データベースエラー", "{Msg_Text1}\rディスクの空き容量が足りないため、データベースを最適化せずに開きます。空き容量を増やしてください。", "Database error", "{Msg_Text1}\rThere is not enough free disk space to compact the database, so it is opened without compacting. Please free some disk space."},
+    {121, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダには書き込めないため、読み取り専用で開きます。物件は表示できますが、登録・変更・削除はできません。", "Database error", "{Msg_Text1}\rThis data folder cannot be written, so it is opened read-only. Jobs can be viewed, but not registered, changed or deleted."},
+    {122, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータフォルダは読み取り専用で開いているため、書き込めません。", "Database error", "{Msg_Text1}\rThis data folder is open read-only, so nothing can be written to it."},
+    {123, Btn::OK_Cancel, "データベースエラー", "{Msg_Text1}\rこのデータフォルダにData.mdbがありません。削除または移動された可能性があります。\r空のデータベースを新しく作りますか？（キャンセルすると終了します）", "Database error", "{Msg_Text1}\rThere is no Data.mdb in this data folder: it may have been deleted or moved.\rDo you want to make a new empty database? (No ends the program.)"},
+    {124, Btn::OK, "データベースエラー", "{Msg_Text1}\rこのデータベースを開けないため、終了します。", "Database error", "{Msg_Text1}\rThis database cannot be opened, so the program ends."},
     {1000, Btn::OK, "入力エラー", "単品No.を入力してください", "Input Error", "Please input item no."},
     {8888, Btn::OK_Cancel, "", "", "", ""},
     {9999, Btn::OK, "", "", "", ""},
@@ -238,6 +243,14 @@ std::vector<int16_t> Msg_Numbers() {
 }
 
 bool Msg_Silent() { return Silent_Check != 0; }
+
+std::string Msg_Text(int16_t number) {
+  const Message* message = Find_Message(number);
+  if (message == nullptr) return {};
+  const bool english = UI_Language == "英語";
+  if (!english && UI_Language != "日本語") return {};
+  return Assemble(english ? message->text_en : message->text_ja);
+}
 
 void Msg_Show(int16_t number) {
   const Message* message = Find_Message(number);

@@ -36,6 +36,10 @@ void Msg_Show(int16_t number);
 // why one was refused. The caller empties it before the step it wants the reason of.
 extern std::string Msg_Held;
 
+// The text of message `number` in UI_Language, its values inserted, as Msg_Show would show it (for a
+// text another layer shows); empty for an unknown number or language.
+std::string Msg_Text(int16_t number);
+
 // The numbers of the catalogue's messages, in ascending order.
 std::vector<int16_t> Msg_Numbers();
 

@@ -223,15 +223,15 @@ TEST_F(TakeoffTest, AnOlderFileGetsTheObjectsAtItsOpening) {
 }
 
 // Adding the objects fails half-way (a table stands where a stored query belongs): the opening stops
-// with the database's message and the file is as it was.
+// with a message naming the file (the database's own words go to the log) and the file is as it was.
 TEST_F(TakeoffTest, AFailureWhileAddingThemLeavesTheFileAsItWas) {
   Drop_Takeoff_Objects();
   Data_Con.Execute("CREATE TABLE 拾い転送_データ転記Add (x INTEGER)");
   const auto schema = [] { return Text("SELECT group_concat(x, ',') FROM (SELECT type || ' ' || name AS x FROM sqlite_master ORDER BY name)"); };
   const std::string before = schema();
-  dialogs.Answer(vb::vbOK, std::nullopt, "データベースエラー");
+  dialogs.Answer(vb::vbOK, (std::filesystem::path(Data_Folder) / "Data.mdb").string() + "\rこのデータベースを開けないため、終了します。",
+                 "データベースエラー");
   EXPECT_THROW(DB_OpenClose("Open"), Program_End);
-  EXPECT_NE(dialogs.Transcript().back().prompt.find("拾い転送_データ転記Add"), std::string::npos);
   Data_Con.Open(std::filesystem::path(Data_Folder) / "Data.mdb");
   EXPECT_EQ(schema(), before);
   EXPECT_FALSE(db::TableExists(Data_Con, "拾い転送_Base"));

@@ -203,6 +203,12 @@ TEST_F(ShellTest, ClearingTheJobRereadsTheFoldersAndReopensTheDatabases) {
   std::filesystem::remove_all(copy);
   dialogs.Answer(vb::vbOK, copy.string() + "にData.mdbがありません。\r\r初期設定のデーターベースを開きます。",
                  "データーベースエラー");
+  // The default folder has no Data.mdb either: on a machine that has opened a data folder before, a new
+  // empty one is made only when the user says so.
+  dialogs.Answer(vb::vbOK,
+                 Default_Data_Folder() + "\rこのデータフォルダにData.mdbがありません。削除または移動された可能性があります。"
+                                         "\r空のデータベースを新しく作りますか？（キャンセルすると終了します）",
+                 "データベースエラー");
   Start_F->CB_CoadClear.UserClick();
   EXPECT_TRUE(Data_Con.IsOpen());
   EXPECT_EQ(Start_F->L_DBName.Caption, "Main");

@@ -1,7 +1,9 @@
 #include "platform/db/compact.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 
+#include <cerrno>
 #include <system_error>
 
 #include "platform/db/db_error.h"
@@ -38,6 +40,22 @@ void CheckCopy(const std::filesystem::path& copy) {
     throw Error("Compact: the compacted copy " + copy.string() + " fails its check");
 }
 
+// The copy takes at most the file's own size. A folder with less free space is refused before a byte is
+// written, so the copy never fills the disk the other programs write to. Free space that cannot be read
+// is left to the copy itself to find out.
+void Require_Space(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+  struct statvfs fs {};
+  if (::statvfs(folder.c_str(), &fs) != 0) return;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return;
+  const std::uintmax_t free = static_cast<std::uintmax_t>(fs.f_bavail) * fs.f_frsize;
+  if (free < size)
+    throw NoSpace("Compact: " + folder.string() + " has " + std::to_string(free) + " bytes free; the copy of " +
+                  path.string() + " needs up to " + std::to_string(size));
+}
+
 }  // namespace
 
 void Compact(const std::filesystem::path& path) {
@@ -70,7 +88,16 @@ void Compact(const std::filesystem::path& path) {
       detail::Statement mode(src.db, "PRAGMA journal_mode");
       if (mode.Step() && mode.Column(0).AsString("") == "wal") Run(src.db, "PRAGMA journal_mode = DELETE");
     }
-    Run(src.db, "VACUUM INTO ?", {temp.string()});
+    Require_Space(path);
+    try {
+      Run(src.db, "VACUUM INTO ?", {temp.string()});
+    } catch (const Error& e) {
+      // A full disk, a used-up quota, a file larger than the file system or the process may write.
+      const int err = sqlite3_system_errno(src.db);
+      if (sqlite3_errcode(src.db) == SQLITE_FULL || err == ENOSPC || err == EDQUOT || err == EFBIG)
+        throw NoSpace("Compact: no room for the copy of " + path.string() + ": " + e.what());
+      throw;
+    }
     CheckCopy(temp);
     try {
       vb::Sync_File(temp);

@@ -1,7 +1,9 @@
 // Compaction of a database file, done so that a failure can never cost the file: the database is
 // copied compacted (VACUUM INTO) into "<name>.compacting" beside it, the copy is checked and synced,
 // and only then renamed over the original in one step. On any failure the original is left exactly
-// as it was, the partial copy is removed, and an Error says what failed.
+// as it was, the partial copy is removed, and an Error says what failed; a NoSpace one when the folder
+// has less free space than the file's size, or the copy found no room (a full disk or quota, a file
+// size limit).
 //
 // Every connection to the file must be closed first, this program's own included: close the
 // Connection, compact, open again. A program that holds the file in a transaction makes the

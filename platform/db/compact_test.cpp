@@ -5,10 +5,12 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/db/connection.h"
 #include "platform/db/db_test_support.h"
 #include "platform/db/schema.h"
+#include "platform/files/test_mounts.h"
 
 namespace db {
 namespace {
@@ -95,6 +97,29 @@ TEST(Compact, AFailureLeavesTheOriginalIntact) {
     EXPECT_THAT(ErrorOf([&] { Compact(path); }), HasSubstr("not found"));
     EXPECT_FALSE(std::filesystem::exists(path));
   }
+}
+
+TEST(Compact, AFolderWithoutRoomForTheCopyIsRefusedAndTheFileLeftAsItWas) {
+  const auto made = MakeDatabase();
+  const std::string before = Bytes(made);
+  // A disk of one and a half files: the file fits, its copy does not. Where no disk can be mounted, files
+  // may not grow past one page: the copy stops there, as on a disk that fills up.
+  const auto folder = made.parent_path() / "small";
+  vb::testing::Small_Disk disk(folder, before.size() * 3 / 2);
+  const auto path = folder / "Data.mdb";
+  std::filesystem::copy_file(made, path);
+  std::optional<vb::testing::File_Size_Limit> limit;
+  if (!disk.Mounted()) limit.emplace(4096);
+  if (limit && !limit->Ready()) GTEST_SKIP() << "neither a small disk nor a file size limit here";
+  try {
+    Compact(path);
+    ADD_FAILURE() << "compacted without room for the copy";
+  } catch (const NoSpace& e) {
+    EXPECT_THAT(e.what(), HasSubstr(disk.Mounted() ? folder.string() : path.string()));
+  }
+  limit.reset();
+  EXPECT_EQ(Bytes(path), before);
+  EXPECT_FALSE(LeftoverCopy(path));
 }
 
 }  // namespace

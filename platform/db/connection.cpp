@@ -29,6 +29,22 @@ std::chrono::milliseconds LockWait() { return lock_wait; }
 void SetLockWait(std::chrono::milliseconds wait) { lock_wait = wait; }
 void ResetLockWait() { lock_wait = kDefaultLockWait; }
 
+namespace {
+std::function<std::string(const std::filesystem::path&)>& Refused_Write_Text() {
+  static std::function<std::string(const std::filesystem::path&)> text;
+  return text;
+}
+}  // namespace
+
+void SetRefusedWriteText(std::function<std::string(const std::filesystem::path& file)> text) {
+  Refused_Write_Text() = std::move(text);
+}
+
+std::string RefusedWriteText(const std::filesystem::path& file) {
+  if (Refused_Write_Text()) return Refused_Write_Text()(file);
+  return "The database " + file.string() + " is open read only: nothing can be written to it";
+}
+
 Connection::Connection()
     : names_(std::make_unique<detail::NameCatalog>()), statements_(std::make_unique<detail::StatementCache>()) {}
 
@@ -37,9 +53,9 @@ Connection::~Connection() { Close(); }
 void Connection::Open(const std::filesystem::path& path, OpenMode mode, std::string_view /*password*/) {
   if (db_) throw Error("Database connection is already open: " + path_.string());
   std::error_code ec;
-  if (mode == OpenMode::MustExist && !std::filesystem::is_regular_file(path, ec))
+  if (mode != OpenMode::Create && !std::filesystem::is_regular_file(path, ec))
     throw Error("Database file not found: " + path.string());
-  int flags = SQLITE_OPEN_READWRITE;
+  int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
   if (mode == OpenMode::Create) flags |= SQLITE_OPEN_CREATE;
   Open_Handle(path, flags, false);
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,7 +47,13 @@ void ResetLockWait();
 enum class OpenMode {
   MustExist,  // a missing file is an error (the suite's databases are never created by opening them)
   Create,     // a missing file is created empty
+  ReadOnly,   // the file must exist and is only read: every write is refused (db::ReadOnly)
 };
+
+// The text of a write refused on a file opened read only, as the program tells its user (in the user's
+// language, naming the folder). Without one, an English text naming the file.
+void SetRefusedWriteText(std::function<std::string(const std::filesystem::path& file)> text);
+std::string RefusedWriteText(const std::filesystem::path& file);
 
 // Where a database's data stands: two stamps of one connection are equal only when nothing has changed
 // between them that a reader could see. A row written through the connection, a commit through another

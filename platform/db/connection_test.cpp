@@ -277,5 +277,39 @@ TEST(Connection, OpenModesAndBadFiles) {
   }
 }
 
+TEST(Connection, AFileOpenedReadOnlyIsReadAndRefusesEveryWriteWithTheProgramsText) {
+  const auto dir = test::FreshDir();
+  const auto file = dir / "Data.mdb";
+  {
+    Connection con;
+    con.Open(file, OpenMode::Create);
+    con.Execute("CREATE TABLE t (a INTEGER)");
+    con.Execute("INSERT INTO t VALUES (7)");
+  }
+  SetRefusedWriteText([](const std::filesystem::path& f) { return f.filename().string() + " は読み取り専用です"; });
+  Connection con;
+  con.Open(file, OpenMode::ReadOnly);
+  EXPECT_EQ(con.Scalar("SELECT a FROM t"), Value(7));
+  for (const char* sql : {"INSERT INTO t VALUES (8)", "UPDATE t SET a = 9", "DELETE FROM t", "CREATE TABLE u (b)"}) {
+    SCOPED_TRACE(sql);
+    try {
+      con.Execute(sql);
+      ADD_FAILURE() << "written";
+    } catch (const ReadOnly& e) {
+      EXPECT_STREQ(e.what(), "Data.mdb は読み取り専用です");
+    }
+  }
+  {  // a transaction begins and reads; its write is refused the same way
+    Transaction tr(con);
+    EXPECT_THROW(con.Execute("INSERT INTO t VALUES (8)"), ReadOnly);
+  }
+  SetRefusedWriteText(nullptr);
+  EXPECT_EQ(con.Scalar("SELECT COUNT(*) FROM t"), Value(1));
+  EXPECT_THAT(ErrorOf([&] { con.Execute("DELETE FROM t"); }), HasSubstr("Data.mdb"));
+  con.Close();
+  EXPECT_THROW(con.Open(dir / "Missing.mdb", OpenMode::ReadOnly), Error);
+  EXPECT_FALSE(std::filesystem::exists(dir / "Missing.mdb"));
+}
+
 }  // namespace
 }  // namespace db

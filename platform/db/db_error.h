@@ -18,4 +18,18 @@ class NotADatabase : public Error {
   using Error::Error;
 };
 
+// A write on a connection opened read only (OpenMode::ReadOnly), refused before SQLite runs it. The text
+// is the one the program gave for it (SetRefusedWriteText), naming the file.
+class ReadOnly : public Error {
+ public:
+  using Error::Error;
+};
+
+// A compaction refused for want of disk space: the folder has less free space than the copy needs, or
+// the disk filled up while it was written. The file is as it was.
+class NoSpace : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace db

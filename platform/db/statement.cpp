@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/db/connection.h"
 #include "platform/db/db_error.h"
 #include "platform/text/text_fold.h"
 
@@ -143,6 +144,11 @@ void Statement::Bind(const std::vector<Value>& params) {
 }
 
 bool Statement::Step() {
+  // A file opened read only takes no write: the program's own refusal, before SQLite tries the file.
+  if (sqlite3_stmt_readonly(stmt_) == 0 && sqlite3_db_readonly(db_, "main") == 1) {
+    const char* file = sqlite3_db_filename(db_, "main");
+    throw ReadOnly(RefusedWriteText(file ? file : ""));
+  }
   const int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

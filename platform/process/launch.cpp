@@ -186,6 +186,21 @@ bool InstanceLock::Acquire(const std::filesystem::path& lock_file) {
   return true;
 }
 
+bool InstanceLock::AcquireShared(const std::filesystem::path& lock_file) {
+  Release();
+  const int fd = open(lock_file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw RuntimeError("Cannot open the lock file " + lock_file.string() + ": " + std::strerror(errno));
+  if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+    const int err = errno;
+    close(fd);
+    if (err == EWOULDBLOCK) return false;
+    throw RuntimeError("Cannot lock " + lock_file.string() + ": " + std::strerror(err));
+  }
+  fd_ = fd;
+  file_ = lock_file;
+  return true;
+}
+
 void InstanceLock::AcquireWaiting(const std::filesystem::path& lock_file) {
   // A second descriptor of this process would wait for this very lock for ever.
   if (Held() && file_ == lock_file) return;

@@ -91,6 +91,10 @@ class InstanceLock {
   void AcquireWaiting(const std::filesystem::path& lock_file);
   // The same, waiting at most `timeout`: false when the lock is still held by another then.
   bool AcquireWaiting(const std::filesystem::path& lock_file, std::chrono::milliseconds timeout);
+  // Takes a shared lock on an existing `lock_file`, opened for reading only: a reader of a folder it may
+  // not write. Any number of readers hold it together; false while a holder has it alone (Acquire). The
+  // file is neither made nor written; an error opening it is a RuntimeError naming it.
+  bool AcquireShared(const std::filesystem::path& lock_file);
   void Release();
   bool Held() const { return fd_ >= 0; }
 

@@ -110,6 +110,22 @@ TEST(InstanceLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(second.Acquire(file));
 }
 
+TEST(InstanceLock, ReadersShareTheLockAndKeepAWriterOut) {
+  const auto file = vb::testing::FreshTestFolder() / "MRX6.lock";
+  vb::InstanceLock writer, reader1, reader2;
+  EXPECT_THROW(reader1.AcquireShared(file), vb::RuntimeError);  // a reader makes no lock file
+  ASSERT_TRUE(writer.Acquire(file));
+  EXPECT_FALSE(reader1.AcquireShared(file));
+  writer.Release();
+  EXPECT_TRUE(reader1.AcquireShared(file));
+  EXPECT_TRUE(reader2.AcquireShared(file));
+  EXPECT_FALSE(writer.Acquire(file));
+  reader1.Release();
+  EXPECT_FALSE(writer.Acquire(file));
+  reader2.Release();
+  EXPECT_TRUE(writer.Acquire(file));
+}
+
 TEST(InstanceLock, TheHolderNamesItselfInTheFile) {
   const auto file = vb::testing::FreshTestFolder() / "viewer.lock";
   EXPECT_EQ(vb::InstanceLock::HolderPid(file), 0);  // no file yet
