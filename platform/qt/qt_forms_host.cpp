@@ -452,15 +452,24 @@ class PagesView : public QWidget {
   explicit PagesView(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {}
   QTabBar* bar;
   bool bottom = false;
+  // A tab set: the control is only its strip of tabs, down its right edge.
+  bool strip = false;
   QRect PageArea() const {
+    if (strip) return QRect();
     const int h = bar->sizeHint().height();
     return bottom ? QRect(0, 0, width(), height() - h) : QRect(0, h, width(), height() - h);
   }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    const int h = bar->sizeHint().height();
-    bar->setGeometry(0, bottom ? height() - h : 0, width(), h);
+    if (strip) {
+      bar->setShape(QTabBar::RoundedEast);
+      bar->setGeometry(0, 0, width(), height());
+    } else {
+      bar->setShape(QTabBar::RoundedNorth);
+      const int h = bar->sizeHint().height();
+      bar->setGeometry(0, bottom ? height() - h : 0, width(), h);
+    }
     if (relayout) relayout();
   }
 
@@ -796,6 +805,24 @@ struct QtFormsHost::Impl : QObject {
       auto* pv = static_cast<PagesView*>(sv.widget);
       auto* pc = static_cast<PageControl*>(sv.control);
       SyncTabs(sv);
+      if (pv->strip) {
+        // The chosen tab's window stands beside the strip at its own size, over what lies there, as
+        // long as its tab is chosen; the others are only their tabs.
+        QWidget* beside = pv->parentWidget();
+        for (FormView* fv : clients) {
+          const bool shown = dynamic_cast<Dockable*>(fv->form) == pc->ActiveClient();
+          if (fv->window->parentWidget() != beside) fv->window->setParent(beside, Qt::Widget);
+          if (shown) {
+            const QRect place(pv->geometry().right() + 1, pv->y(), std::max(1, Px(fv->form->Width)),
+                              std::max(1, std::min(Px(fv->form->Height), pv->height())));
+            fv->window->setGeometry(place);
+            FitDocked(*fv->form, place.size());
+            fv->window->raise();
+          }
+          fv->window->setVisible(shown);
+        }
+        return;
+      }
       for (FormView* fv : clients) {
         if (fv->window->parentWidget() != pv) fv->window->setParent(pv, Qt::Widget);
         fv->window->setGeometry(pv->PageArea());
@@ -848,7 +875,9 @@ struct QtFormsHost::Impl : QObject {
     }
     int k = 0;
     for (Dockable* d : pc->DockClients()) {
-      const int t = pv->bar->addTab(QString::fromStdString(d->DockName()));
+      // A docked window's tab reads its caption, as its title bar did.
+      const auto* f = dynamic_cast<Form*>(d);
+      const int t = pv->bar->addTab(f ? Shown(f->Caption.get()) : QString::fromStdString(d->DockName()));
       pv->bar->setTabData(t, -2 - k++);
       if (d == pc->ActiveClient()) current = t;
     }
@@ -1400,7 +1429,9 @@ struct QtFormsHost::Impl : QObject {
               pc->SetActiveClient(nullptr);
               pc->UserSelectPage(static_cast<int16_t>(data));
             } else {
-              pc->SetActiveClient(pc->DockClients()[static_cast<std::size_t>(-2 - data)]);
+              Dockable* client = pc->DockClients()[static_cast<std::size_t>(-2 - data)];
+              // On a tab set a second click on the chosen tab puts its window away again.
+              pc->SetActiveClient(pc->TabPosition == 3 && client == pc->ActiveClient() ? nullptr : client);
             }
           });
           if (View* again = FindView(pc)) LayoutDockSite(*again);
@@ -1996,6 +2027,7 @@ struct QtFormsHost::Impl : QObject {
       case Kind::Pages: {
         auto& pc = static_cast<PageControl&>(c);
         static_cast<PagesView*>(w)->bottom = pc.TabPosition == 1;
+        static_cast<PagesView*>(w)->strip = pc.TabPosition == 3;
         LayoutDockSite(v);
         break;
       }
