@@ -1475,7 +1475,9 @@ struct QtFormsHost::Impl : QObject {
         t->verticalHeader()->hide();
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         auto* model = static_cast<StringGrid*>(&c);
-        connect(t, &QTableWidget::cellClicked, this, [this, model](int row, int col) {
+        // The left button chooses the cell as it goes down, as a list chooses its row.
+        connect(t, &QTableWidget::cellPressed, this, [this, model](int row, int col) {
+          if (!(QApplication::mouseButtons() & Qt::LeftButton)) return;
           if (!FindView(model) || col < model->FixedCols || row < model->FixedRows) return;
           RunUserCode([model, row, col] { model->UserSelectCell(col, row); });
         });
@@ -1492,8 +1494,9 @@ struct QtFormsHost::Impl : QObject {
         auto* t = new QTreeWidget(parent);
         t->setHeaderHidden(true);
         auto* model = static_cast<TreeView*>(&c);
-        connect(t, &QTreeWidget::itemClicked, this, [this, model](QTreeWidgetItem* item) {
-          if (!FindView(model)) return;
+        // The left button chooses the node as it goes down, as a list chooses its row.
+        connect(t, &QTreeWidget::itemPressed, this, [this, model](QTreeWidgetItem* item) {
+          if (!(QApplication::mouseButtons() & Qt::LeftButton) || !FindView(model)) return;
           const int id = item->data(0, Qt::UserRole).toInt();
           RunUserCode([model, id] { model->UserSelect(id); });
         });
@@ -2369,6 +2372,8 @@ struct QtFormsHost::Impl : QObject {
     const int16_t code = VbKeyCode(e->key());
     if (code == 0) return false;
     Control* c = v->control;
+    // An arrow on a spin edit spins it and is no key of its own, going down or coming up.
+    if (dynamic_cast<SpinEdit*>(c) && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) return true;
     const int16_t shift = VbShift(e->modifiers());
     RunUserCode([c, code, shift] {
       if (c->EffectiveVisible(false) && c->EffectiveEnabled()) c->UserKeyUp(code, shift);
