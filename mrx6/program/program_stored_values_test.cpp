@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -136,22 +137,6 @@ class StoredValuesTest : public testing::ShellTest {
     Spec_LoadAll();
   }
 
-  // Every row the job database holds for the job's secondary materials, column by column, as text.
-  static std::string MF_Rows() {
-    std::ostringstream out;
-    for (const char* table : {"Data_丸副_単体設定", "Data_丸副_ｻｲｽﾞ", "Data_丸副_接続口", "Data_丸副_ｷｬﾝﾊﾞｽ",
-                              "Data_丸副_補強", "Data_丸副_消耗品関連"}) {
-      db::Recordset rs;
-      rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
-      for (; !rs.Eof(); rs.MoveNext()) {
-        out << table;
-        for (int16_t c = 0; c < rs.FieldCount(); ++c) out << '|' << rs[c].AsString("NULL");
-        out << '\n';
-      }
-    }
-    return out.str();
-  }
-
   static void Register() {
     Input_F_Entry& f = *Input_F_E;
     Touroku_Done = 0;
@@ -159,11 +144,10 @@ class StoredValuesTest : public testing::ShellTest {
     ASSERT_EQ(Touroku_Done, -1);
   }
 
-  // Every row the job database holds for the job's square items, column by column, as text.
-  static std::string Item_Rows() {
+  // Every row the job database holds in the tables, column by column, as text.
+  static std::string Rows_Of(std::initializer_list<const char*> tables) {
     std::ostringstream out;
-    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_補強",
-                              "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_展開設定"}) {
+    for (const char* table : tables) {
       db::Recordset rs;
       rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
       for (; !rs.Eof(); rs.MoveNext()) {
@@ -173,6 +157,16 @@ class StoredValuesTest : public testing::ShellTest {
       }
     }
     return out.str();
+  }
+  // The job's square items.
+  static std::string Item_Rows() {
+    return Rows_Of({"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_補強", "Data_角_㎡数",
+                    "Data_角_消耗品関連", "Data_角_展開設定"});
+  }
+  // The job's secondary materials.
+  static std::string MF_Rows() {
+    return Rows_Of({"Data_丸副_単体設定", "Data_丸副_ｻｲｽﾞ", "Data_丸副_接続口", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_補強",
+                    "Data_丸副_消耗品関連"});
   }
 
   // The stored item loaded for correction and opened in the development window with 展開図: the outlines
