@@ -101,6 +101,12 @@ class StoredValuesTest : public testing::ShellTest {
   // both ends unless named).
   static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1,
                          const std::string* joint0 = nullptr, const std::string* joint1 = nullptr) {
+    Straight_Kind(1, "短管", number, {{"W1", w1}, {"H1", h1}, {"L1", l1}}, joint0, joint1);
+  }
+  // A straight duct of the kind palette's button `kind` (the shape named), its sizes by their symbols.
+  static void Straight_Kind(int16_t kind, const char* shape, const std::string& number,
+                            const std::map<std::string, std::string>& sizes, const std::string* joint0,
+                            const std::string* joint1) {
     Input_F_Entry& f = *Input_F_E;
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("SA\r");
@@ -108,9 +114,8 @@ class StoredValuesTest : public testing::ShellTest {
     f.TB_TanpinNbr2.Type(number + "\r");
     f.TB_YobiNo.Type("\r");
     f.CB_Tyoku.UserClick();
-    f.CBs_Choku[1].UserClick();
-    ASSERT_EQ(Shape_Name, "短管");
-    const std::map<std::string, std::string> sizes{{"W1", w1}, {"H1", h1}, {"L1", l1}};
+    f.CBs_Choku[kind].UserClick();
+    ASSERT_EQ(Shape_Name, shape);
     while (Size_Index <= 25) {
       const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
       ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
@@ -278,9 +283,10 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
 
 // A shop working in English stores and hands over what a shop working in Japanese does: on a new
 // installation each, the same items entered through the forms, their joints chosen from the lists the
-// program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), the
-// flanged ends with their steel and so their reinforcement rows, and a canvas joint of the secondary
-// materials with its two joints, store the same rows and hand over the same files byte for byte.
+// program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
+// straight duct on a standard length of those lists, the flanged ends with their steel and so their
+// reinforcement rows, and a canvas joint of the secondary materials with its two joints, store the same
+// rows and hand over the same files byte for byte.
 TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
   std::map<std::string, std::string> rows, mf_rows;
   std::map<std::string, std::map<std::string, std::string>> files;
@@ -299,6 +305,11 @@ TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
     dialogs.Answer(answer, confirm, title);
     Register();
     Short_Duct("2", "700", "400", "800");
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    // A straight duct on the installation's standard length, shown "3 width" in English, 3尺 behind it.
+    Straight_Kind(0, "定尺", "3", {{"W1", "500"}, {"H1", "300"}}, nullptr, nullptr);
+    ASSERT_EQ(Stored_Name(kStandardLengths, Input_F_E->CB_Choku_Size), "3尺");
     dialogs.Answer(answer, confirm, title);
     Register();
     Input_F_E->CB_Cancel.UserClick();

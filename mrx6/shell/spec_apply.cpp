@@ -214,10 +214,12 @@ void Choku_List_Set() {
   auto& combo = Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size");
   combo.Clear();
   Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size").Text = "";
+  const auto words = Teisyaku_Words();
   for (int16_t i = 0; i < 6; ++i) {
     const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
     const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
-    if (row.Use == 1) combo.AddItem(name);
+    // The length's word itself, so that its Japanese name stays behind the item shown.
+    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
     if (row.Init == 1) {
       combo.Text = name;
       Teisyaku_Index = i;
