@@ -1,13 +1,15 @@
 // Ruza's first start on a shop's screen of 1600 x 900 pixels (the virtual X server's screen in CTest): the
 // user says yes to setting the defaulted settings up, and the general settings and then the machine
 // settings open wholly on the screen; the property window stands docked in the main window's dock tab
-// set, not over the main window's menu bar.
+// set as its tab, and opens beside the strip, not over the main window's menu bar.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTabBar>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,7 +89,22 @@ TEST(FirstStartPlacesScreenTest, TheSettingsDialogsAndThePropertyWindowStandInVi
     EXPECT_EQ(frmDuctProperty->HostDockSite(), &main.DockTabSet);
     EXPECT_FALSE(property->isWindow());
     EXPECT_FALSE(OnScreen(property).intersects(OnScreen(bar)));
+    // The tab set is a strip of tabs: the property window is its tab "属性" there, not squeezed into the
+    // strip; chosen, it opens beside the strip at its own width of 202 pixels, below the menu bar.
+    EXPECT_FALSE(property->isVisible());
+    auto* strip = Host()->WidgetOf(main.DockTabSet)->findChild<QTabBar*>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_EQ(strip->count(), 1);
+    EXPECT_EQ(strip->tabText(0), QString("属性"));
     vb::testing::Screenshot(window, "ruza_first_start_main.png");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
+    EXPECT_TRUE(property->isVisible());
+    EXPECT_EQ(property->width(), 202);
+    EXPECT_GE(OnScreen(property).left(), OnScreen(strip).right());
+    EXPECT_FALSE(OnScreen(property).intersects(OnScreen(bar)));
+    vb::testing::Screenshot(window, "ruza_first_start_property.png");
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(0).center());
+    EXPECT_FALSE(property->isVisible());
     window->close();
   });
   Run_Ruza_Watched(owner, {}, yes);

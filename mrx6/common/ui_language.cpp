@@ -3,6 +3,7 @@
 #include "mrx6/common/development_state.h"
 #include "mrx6/common/item_state.h"
 #include "mrx6/common/job_header_state.h"
+#include "platform/forms/controls.h"
 #include "platform/text/ui_language.h"
 
 namespace mrx6 {
@@ -177,6 +178,18 @@ void Lang_Words_All() {
 void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
 
 void Lang_Words_Set(const std::string& language) { Set_Words(kWords, language); }
+
+void Add_Word(vb::ListControl& list, const std::string& word) {
+  list.AddItem(word);
+  // The code is the word's place in the vocabulary, counted from 1 so that 0 stays "no word".
+  for (std::size_t i = 0; i < std::size(kWords); ++i)
+    if (kWords[i].word == &word) list.SetItemData(list.NewIndex(), static_cast<int32_t>(i + 1));
+}
+
+std::string Stored_Word(int32_t code) {
+  if (code < 1 || static_cast<std::size_t>(code) > std::size(kWords)) return std::string();
+  return kWords[static_cast<std::size_t>(code) - 1].japanese;
+}
 
 std::function<void()> Start_F_Captions = [] {};
 

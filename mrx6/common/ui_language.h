@@ -3,8 +3,13 @@
 // into combo lists and captions and compare with combo texts, captions and stored item data. The words
 // are compared as exact text, so every blank counts ("登  録" has two).
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
+
+namespace vb {
+class ListControl;
+}
 
 namespace mrx6 {
 
@@ -50,6 +55,14 @@ void Lang_Caption_Words();
 // vocabulary for a while (the reports always use the Japanese words) and switch it back with
 // Lang_Words_Set(UI_Language). A text other than "日本語" or "英語" changes nothing.
 void Lang_Words_Set(const std::string& language);
+
+// A list filled from the words keeps the word behind each item it shows (the item's ItemData holds the
+// word's code), so the name stored for a chosen item is the word's Japanese form in either language.
+// Adds `word` (one of the words above, not a copy of one) to the end of the list.
+void Add_Word(vb::ListControl& list, const std::string& word);
+// The Japanese form of the word whose code an item keeps; empty when the code names no word (0, the
+// ItemData of an item that was added as plain text).
+std::string Stored_Word(int32_t code);
 
 // Caption procedure of the main menu: acts only in English. The main menu's form lives in a library
 // above this one, so its captions come through Start_F_Captions, which the main menu points at its own

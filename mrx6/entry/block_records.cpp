@@ -33,6 +33,7 @@
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/block_sketch.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "mrx6/sketch/tanpin_no.h"
 #include "platform/db/connection.h"
@@ -247,10 +248,10 @@ void DataBK_Spec_IDs() {
   s.Tepp_Size_ID = BK_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size.Text);
   s.Haze_ID = BK_ID("[Spec_ﾊｾﾞ]", "ﾊｾﾞID", "ﾊｾﾞ種類", f.CB_Haze.Text);
   s.Lib_ID = BK_ID("[Spec_ﾘﾌﾞ]", "ﾘﾌﾞID", "ﾘﾌﾞ名称", f.CB_Lib.Text);
-  s.Choku_Size_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_直板寸法]", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", f.CB_Choku_Size.Text);
+  s.Choku_Size_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_直板寸法]", "直管ｻｲｽﾞ・板寸法ID", "板寸法名称", Stored_Name(f.CB_Choku_Size));
   s.Tankan_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_短管最小寸法]", "短管最小寸法ID", "ｻｲｽﾞ", f.CB_Tankan_Size.Text);
   s.Nobi_ID = BK_Plasma_ID("[Spec_ﾌﾟﾗｽﾞﾏ_ﾀﾞｸﾄ伸び設定]", "ﾀﾞｸﾄ伸び設定ID", "長さ", f.CB_Nobi.Text);
-  s.Kouhou_ID = BK_ID("[Spec_工法]", "工法ＩＤ", "工法名", f.CB_Kouhou.Text);
+  s.Kouhou_ID = BK_ID("[Spec_工法]", "工法ＩＤ", "工法名", Stored_Name(f.CB_Kouhou));
   s.Angle_Size_ID = BK_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", f.CB_Angle_Size.Text);
   s.Angle_Zai_ID = BK_ID("[Spec_補強_材質]", "補強材質ID", "材質名", f.CB_Angle_Zai.Text);
 }

@@ -78,15 +78,15 @@ void Input_F_Entry::InputF_Call(int16_t& mode) {
   SetuLabel_Dims = {L_SetuNum[0].Width, L_SetuNum[0].Height};
   TenchiF_Dims = {F_Tenchi[0].Width, F_Tenchi[0].Height};
   for (const char* n : {"1", "2", "3", "4", "5"}) CBox_Bun.AddItem(n);
-  CBox_Setu.AddItem(Word_TFD);
-  CBox_Setu.AddItem(Word_FG);
+  Add_Word(CBox_Setu, Word_TFD);
+  Add_Word(CBox_Setu, Word_FG);
   Bunkatu_Su = {1, 1};
   for (const char* kind : {"四方補強", "Wﾊﾞﾗ補強", "ﾊﾞﾗ補強", "三方W抜き補強", "三方H抜き補強", "L型補強"})
     CB_Yoko_Ho.AddItem(kind);
   for (vb::ComboBox& combo : CBox_Tenchi) {
     for (const std::string* word : {&Word_Tenchi_None, &Word_Tenchi_Middle, &Word_Bot_Even, &Word_Top_Even,
                                     &Word_Bot_Up, &Word_Bot_Down, &Word_Top_Up, &Word_Top_Down})
-      combo.AddItem(*word);
+      Add_Word(combo, *word);
   }
   if (mode == 0) {
     Show();

@@ -27,7 +27,7 @@ void MF_Fill(vb::ListControl& list, std::initializer_list<const char*> items) {
 
 void MF_Fill(vb::ListControl& list, std::initializer_list<const std::string*> items) {
   list.Clear();
-  for (const std::string* item : items) list.AddItem(*item);
+  for (const std::string* item : items) Add_Word(list, *item);
 }
 
 struct MF_Kind_Row {

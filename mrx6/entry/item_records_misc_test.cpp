@@ -4,6 +4,7 @@
 #include "mrx6/common/entry_frame_state.h"
 #include "mrx6/common/ui_language.h"
 #include "mrx6/entry/spec_id_resolve.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "platform/text/vb_number.h"
 
 namespace mrx6::testing {
@@ -113,16 +114,18 @@ TEST_F(ItemRecordsMiscTest, SpecIdsFollowVisibilityAndTheAccessoryRules) {
   EXPECT_THROW(Spec_ID_Resolve(), Item_Record_Error);
 }
 
-// In English the material combo shows a material by its English name, or by its Japanese name where the
-// table gives it none: both are found; a name in neither column is not.
-TEST_F(ItemRecordsMiscTest, InEnglishANameIsFoundByItsEnglishOrItsUntranslatedJapaneseName) {
+// In English the material combo shows a material by its English name; the name looked up is the one
+// behind the box, and the English name itself names no material.
+TEST_F(ItemRecordsMiscTest, InEnglishTheNameBehindTheBoxIsLookedUpNotTheNameItShows) {
   Data_Con.Execute("UPDATE Spec_ﾀﾞｸﾄ材質 SET 材質名_英語 = 'Galvanised' WHERE 材質名 = 'ｶﾞﾙﾊﾞ'");
   const int16_t galva = Id("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "ｶﾞﾙﾊﾞ");
-  const int16_t sus = Id("Spec_ﾀﾞｸﾄ材質", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "SUS");
   UI_Language = "英語";
-  EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Galvanised"), galva);
-  EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "SUS"), sus);
-  EXPECT_THROW(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Brass"), Item_Record_Error);
+  auto& f = *Input_F_E;
+  f.CB_Tepp_Zai.Text = "ｶﾞﾙﾊﾞ";
+  Show_English(kMaterials, f.CB_Tepp_Zai);
+  ASSERT_EQ(f.CB_Tepp_Zai.Text.get(), "Galvanised");
+  EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", Stored_Name(kMaterials, f.CB_Tepp_Zai)), galva);
+  EXPECT_THROW(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", "Galvanised"), Item_Record_Error);
   UI_Language = "日本語";
 }
 

@@ -15,6 +15,7 @@
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/inputmf_f.h"
 #include "mrx6/shell/job_header.h"
+#include "mrx6/sketch/lang_spec.h"
 #include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 #include "platform/dialogs/msgbox.h"
@@ -76,32 +77,32 @@ void DataMF_Spec_IDs() {
   const std::string kind = MF_Kind_Name(s.Kind_Group);
   if (kind.empty()) throw Item_Record_Error("InputMF_F に種類が選ばれていません");
   s.Kind_Name_ID = Item_Spec_ID("[Spec_形状名（丸副）]", "形状名ＩＤ", "形状名", kind);
-  s.Tepp_Zai_ID = MF_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", f.CB_Tepp_Zai.Text);
-  s.Tepp_Size_ID = MF_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", f.CB_Tepp_Size.Text);
-  s.Angle_Size_ID = MF_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", f.CB_Angle_Size.Text);
-  s.Angle_Zai_ID = MF_ID("[Spec_補強_材質]", "補強材質ID", "材質名", f.CB_Angle_Zai.Text);
+  s.Tepp_Zai_ID = MF_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", Stored_Name(f.CB_Tepp_Zai));
+  s.Tepp_Size_ID = MF_ID("[Spec_板厚]", "板厚ＩＤ", "板厚名", Stored_Name(f.CB_Tepp_Size));
+  s.Angle_Size_ID = MF_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", Stored_Name(f.CB_Angle_Size));
+  s.Angle_Zai_ID = MF_ID("[Spec_補強_材質]", "補強材質ID", "材質名", Stored_Name(f.CB_Angle_Zai));
   if (f.F_Maru_Kisei_Kouhou.Visible) {
     MF_End_IDs = {};
     for (int16_t n = 0; n < 4; ++n) {
       MF_End_ID& e = MF_End_IDs[static_cast<std::size_t>(n)];
       if (f.CB_Kisei_Kouhou[n].Visible)
-        e.Kouhou_ID = MF_ID("[Spec_丸工法]", "丸工法ID", "工法名", f.CB_Kisei_Kouhou[n].Text);
+        e.Kouhou_ID = MF_ID("[Spec_丸工法]", "丸工法ID", "工法名", Stored_Name(f.CB_Kisei_Kouhou[n]));
       if (f.CB_Kisei_Angle_Size[n].Visible)
-        e.Angle_Size_ID = MF_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", f.CB_Kisei_Angle_Size[n].Text);
+        e.Angle_Size_ID = MF_ID("[Spec_補強_ｻｲｽﾞ]", "補強鋼材ｻｲｽﾞID", "鋼材ｻｲｽﾞ", Stored_Name(f.CB_Kisei_Angle_Size[n]));
       if (f.CB_Kisei_Angle_Zai[n].Visible)
-        e.Angle_Zai_ID = MF_ID("[Spec_補強_材質]", "補強材質ID", "材質名", f.CB_Kisei_Angle_Zai[n].Text);
+        e.Angle_Zai_ID = MF_ID("[Spec_補強_材質]", "補強材質ID", "材質名", Stored_Name(f.CB_Kisei_Angle_Zai[n]));
     }
   }
   const bool kyan = f.F_Kyan.Visible;
-  s.Kyan_Zai_ID = kyan ? MF_ID("[Spec_ｷｬﾝﾊﾞｽ材質]", "ｷｬﾝﾊﾞｽ材質ID", "材質名", f.CB_Kyan_Zai.Text) : int16_t{0};
-  s.Kyan_Spec_ID = kyan ? MF_ID("[Spec_ｷｬﾝﾊﾞｽ仕様]", "ｷｬﾝﾊﾞｽ仕様ID", "仕様名", f.CB_Kyan_Spec.Text) : int16_t{0};
-  s.Kyan_Kuti1_ID = kyan ? MF_ID("[Spec_工法]", "工法ID", "工法名", f.CB_Kuti[0].Text) : int16_t{0};
-  s.Kyan_Kuti2_ID = kyan ? MF_ID("[Spec_工法]", "工法ID", "工法名", f.CB_Kuti[1].Text) : int16_t{0};
-  s.Bun_ID = f.F_Maru_Bun.Visible ? MF_ID("[Spec_分割数]", "分割数ID", "分割数", f.CB_Maru_Bun.Text) : int16_t{0};
+  s.Kyan_Zai_ID = kyan ? MF_ID("[Spec_ｷｬﾝﾊﾞｽ材質]", "ｷｬﾝﾊﾞｽ材質ID", "材質名", Stored_Name(f.CB_Kyan_Zai)) : int16_t{0};
+  s.Kyan_Spec_ID = kyan ? MF_ID("[Spec_ｷｬﾝﾊﾞｽ仕様]", "ｷｬﾝﾊﾞｽ仕様ID", "仕様名", Stored_Name(f.CB_Kyan_Spec)) : int16_t{0};
+  s.Kyan_Kuti1_ID = kyan ? MF_ID("[Spec_工法]", "工法ID", "工法名", Stored_Name(f.CB_Kuti[0])) : int16_t{0};
+  s.Kyan_Kuti2_ID = kyan ? MF_ID("[Spec_工法]", "工法ID", "工法名", Stored_Name(f.CB_Kuti[1])) : int16_t{0};
+  s.Bun_ID = f.F_Maru_Bun.Visible ? MF_ID("[Spec_分割数]", "分割数ID", "分割数", Stored_Name(f.CB_Maru_Bun)) : int16_t{0};
   const bool hood = f.F_Hood.Visible;
-  s.Hood_Siage_ID = hood ? MF_ID("[Spec_ﾌｰﾄﾞ仕上]", "ﾌｰﾄﾞ仕上ID", "仕上名", f.CB_Hood_Siage.Text) : int16_t{0};
-  s.Hood_Bun_ID = hood ? MF_ID("[Spec_分割数]", "分割数ID", "分割数", f.CB_Hood_Bun.Text) : int16_t{0};
-  s.Fureki_ID = f.F_Fureki_Set.Visible ? MF_ID("[Spec_ﾌﾚｷ種類名]", "ﾌﾚｷ種類ID", "ﾌﾚｷ種類名", f.CB_Fureki_Zai.Text)
+  s.Hood_Siage_ID = hood ? MF_ID("[Spec_ﾌｰﾄﾞ仕上]", "ﾌｰﾄﾞ仕上ID", "仕上名", Stored_Name(f.CB_Hood_Siage)) : int16_t{0};
+  s.Hood_Bun_ID = hood ? MF_ID("[Spec_分割数]", "分割数ID", "分割数", Stored_Name(f.CB_Hood_Bun)) : int16_t{0};
+  s.Fureki_ID = f.F_Fureki_Set.Visible ? MF_ID("[Spec_ﾌﾚｷ種類名]", "ﾌﾚｷ種類ID", "ﾌﾚｷ種類名", Stored_Name(f.CB_Fureki_Zai))
                                        : int16_t{0};
   const bool ami = f.F_Ami.Visible;
   s.Ami_Zai1_ID = ami ? MF_ID("[Spec_金網材質]", "金網材質ID", "金網材質名", Chosen_Caption(f.OB_Ami_Zai)) : int16_t{0};
@@ -113,15 +114,15 @@ void DataMF_Spec_IDs() {
     const bool sizes = f.F_Ana_Size.Visible;
     auto hole = [&](const vb::Label& label, std::string_view word, vb::ComboBox& combo) -> int16_t {
       if (!sizes || !label.Visible || label.Caption.get() != word) return 0;
-      return MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", combo.Text);
+      return MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", Stored_Name(combo));
     };
     s.Ana_W_ID = hole(f.LB_Ana1, "W側", f.CB_Ana_Size[0]);
     s.Ana_H_ID = hole(f.LB_Ana2, "H側", f.CB_Ana_Size[1]);
     s.Ana_Asi_ID = hole(f.LB_Ana1, "足", f.CB_Ana_Size[0]);
     s.Ana_Heiban_ID = hole(f.LB_Ana2, "平板", f.CB_Ana_Size[1]);
     const bool point = f.F_Ana_Point.Visible;
-    s.Ana_PointW_ID = point ? MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", f.CB_Ana_Point[0].Text) : int16_t{0};
-    s.Ana_PointH_ID = point ? MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", f.CB_Ana_Point[1].Text) : int16_t{0};
+    s.Ana_PointW_ID = point ? MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", Stored_Name(f.CB_Ana_Point[0])) : int16_t{0};
+    s.Ana_PointH_ID = point ? MF_ID("[Spec_穴ｻｲｽﾞ設定]", "穴ｻｲｽﾞID", "ｻｲｽﾞ", Stored_Name(f.CB_Ana_Point[1])) : int16_t{0};
   }
 }
 

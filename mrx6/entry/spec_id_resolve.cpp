@@ -19,16 +19,6 @@ Spec_ID_Set Spec_IDs;
 
 namespace {
 
-// Tables whose names are looked up in their English column while the interface is English.
-constexpr std::string_view English_Tables[] = {"[Spec_ﾀﾞｸﾄ材質]", "[Spec_ﾘﾌﾞ]",     "[Spec_ﾊｾﾞ]",      "[Spec_工法]",
-                                               "[Spec_天平地平]",  "[Spec_分割数]", "[Spec_定尺板寸法]"};
-
-bool Translated(std::string_view table) {
-  for (std::string_view t : English_Tables)
-    if (t == table) return true;
-  return false;
-}
-
 // The lookup of a name that may be empty: 0 for the empty name.
 int16_t Optional_ID(std::string_view table, std::string_view id_column, std::string_view name_column,
                     const std::string& name) {
@@ -39,12 +29,9 @@ int16_t Optional_ID(std::string_view table, std::string_view id_column, std::str
 
 int16_t Item_Spec_ID(std::string_view table, std::string_view id_column, std::string_view name_column,
                      std::string_view name) {
-  std::optional<int16_t> id;
-  // In English the combos show the English names; a row without one shows (and is found by) its
-  // Japanese name, as the translation leaves a name that has no English form.
-  if (UI_Language == "英語" && Translated(table))
-    id = Spec_NameToID(table, id_column, std::string(name_column) + "_英語", name);
-  if (!id) id = Spec_NameToID(table, id_column, name_column, name);
+  // The name is the one behind the box (Stored_Name), never its English form: the tables are looked up
+  // by their Japanese names only.
+  const std::optional<int16_t> id = Spec_NameToID(table, id_column, name_column, name);
   if (!id) throw Item_Record_Error(std::string(table) + " に「" + std::string(name) + "」がありません");
   return *id;
 }
@@ -70,7 +57,7 @@ void Spec_ID_Resolve() {
   s.Muki_ID = Item_Spec_ID("[Spec_向き]", "向きID", "向き", f.OB_Muki[1].Value && !f.OB_Muki[0].Value ? "左" : "右");
 
   if (f.OB_Ho_Yoko_Ari.Value)
-    s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(f.CB_Yoko_Ho.Text));
+    s.Yoko_Ho_ID = Optional_ID("[Spec_補強名称]", "補強ID", "補強名", vb::RTrim(Stored_Name(f.CB_Yoko_Ho)));
 
   // Connection ends: a hidden combo is read only while the program itself drives the form.
   for (Kuti_ID_Rec& k : s.Kuti_IDs) k = {};
@@ -78,7 +65,7 @@ void Spec_ID_Resolve() {
     auto read = [&](int16_t idx) -> std::string {
       const vb::ComboBox& combo = f.CB_Kuti[static_cast<int16_t>(3 * e + idx)];
       if (!combo.Visible && Auto_Input_ID <= 0) return std::string();
-      // The joint method shows its English name after a load in English; the name behind it is stored.
+      // The joint method shows its English name in English; the name behind it is stored.
       return vb::RTrim(idx == 0 ? Stored_Name(kJointMethods, combo) : std::string(combo.Text));
     };
     Kuti_ID_Rec& k = s.Kuti_IDs[e];
@@ -112,8 +99,8 @@ void Spec_ID_Resolve() {
   }
 
   s.Bunkatu_ID = f.CB_Bunkatu.Text.get().empty() ? int16_t{1}
-                                           : Item_Spec_ID("[Spec_分割数]", "分割数ID", "分割数", vb::RTrim(f.CB_Bunkatu.Text));
-  s.Box_Kouhou_ID = f.F_Box_BL.Visible ? Item_Spec_ID("[Spec_工法]", "工法ＩＤ", "工法名", vb::RTrim(f.CBox_Setu.Text)) : 0;
+                                           : Item_Spec_ID("[Spec_分割数]", "分割数ID", "分割数", vb::RTrim(Stored_Name(f.CB_Bunkatu)));
+  s.Box_Kouhou_ID = f.F_Box_BL.Visible ? Item_Spec_ID("[Spec_工法]", "工法ＩＤ", "工法名", vb::RTrim(Stored_Name(f.CBox_Setu))) : 0;
   s.R_Muki_ID = f.F_Erubo.Visible ? Item_Spec_ID("[Spec_二又ｴﾙﾎﾞ向き]", "二又ｴﾙﾎﾞ向きID", "二又ｴﾙﾎﾞ向き",
                                                  vb::RTrim(f.CBox_R_Muki.Text))
                                   : 0;

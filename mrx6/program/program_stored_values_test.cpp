@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -25,6 +26,7 @@
 #include "mrx6/development/core/streams.h"
 #include "mrx6/entry/dataselect_f.h"
 #include "mrx6/entry/input_f_entry.h"
+#include "mrx6/entry/inputmf_f_entry.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/spec_id_resolve.h"
 #include "mrx6/forms/input_blk_k_f.h"
@@ -41,6 +43,8 @@
 #include "mrx6/shell/spec_apply.h"
 #include "mrx6/shell/spec_refresh.h"
 #include "mrx6/sketch/block_sketch.h"
+#include "mrx6/sketch/lang_spec.h"
+#include "mrx6/sketch/size_slots.h"
 #include "platform/db/recordset.h"
 
 namespace mrx6 {
@@ -93,8 +97,16 @@ class StoredValuesTest : public testing::ShellTest {
     ASSERT_GT(Bukken_ID, 0);
   }
 
-  // A short duct W1 x H1, L1 long, 共板 at both ends, completed with "+".
-  static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1) {
+  // A short duct W1 x H1, L1 long, completed with "+", its ends' joints chosen from their lists (共板 at
+  // both ends unless named).
+  static void Short_Duct(const std::string& number, const char* w1, const char* h1, const char* l1,
+                         const std::string* joint0 = nullptr, const std::string* joint1 = nullptr) {
+    Straight_Kind(1, "短管", number, {{"W1", w1}, {"H1", h1}, {"L1", l1}}, joint0, joint1);
+  }
+  // A straight duct of the kind palette's button `kind` (the shape named), its sizes by their symbols.
+  static void Straight_Kind(int16_t kind, const char* shape, const std::string& number,
+                            const std::map<std::string, std::string>& sizes, const std::string* joint0,
+                            const std::string* joint1) {
     Input_F_Entry& f = *Input_F_E;
     f.TB_TanpinNbr1.Text = "";
     f.TB_TanpinNbr1.Type("SA\r");
@@ -102,9 +114,8 @@ class StoredValuesTest : public testing::ShellTest {
     f.TB_TanpinNbr2.Type(number + "\r");
     f.TB_YobiNo.Type("\r");
     f.CB_Tyoku.UserClick();
-    f.CBs_Choku[1].UserClick();
-    ASSERT_EQ(Shape_Name, "短管");
-    const std::map<std::string, std::string> sizes{{"W1", w1}, {"H1", h1}, {"L1", l1}};
+    f.CBs_Choku[kind].UserClick();
+    ASSERT_EQ(Shape_Name, shape);
     while (Size_Index <= 25) {
       const auto it = sizes.find(f.LabelN[Size_Index].Caption.get());
       ASSERT_NE(it, sizes.end()) << f.LabelN[Size_Index].Caption.get();
@@ -113,7 +124,22 @@ class StoredValuesTest : public testing::ShellTest {
     }
     f.Size[26].Type("1+");
     ASSERT_EQ(Figure_Ready, -1);
-    for (int16_t k : {0, 3}) f.CB_Kuti[k].UserSelect(std::string_view("共板"));
+    f.CB_Kuti[0].UserSelect(std::string_view(joint0 ? *joint0 : Word_TFD));
+    f.CB_Kuti[3].UserSelect(std::string_view(joint1 ? *joint1 : Word_TFD));
+  }
+
+  // 終了, then the program started on a new home folder (a new installation) in another language.
+  void Fresh_Start(const char* language) {
+    Start_F->CB_Exit.UserClick();
+    vb::Forms::Reset();
+    Reset_Tested_State();
+    home = vb::testing::FreshTestFolder();
+    ::setenv("HELMCAM_HOME", home.c_str(), 1);
+    Program_Start(language);
+    db::Transaction tr(Data_Con);
+    Shop_Spec_Set_Rows();
+    tr.Commit();
+    Spec_LoadAll();
   }
 
   static void Register() {
@@ -123,11 +149,10 @@ class StoredValuesTest : public testing::ShellTest {
     ASSERT_EQ(Touroku_Done, -1);
   }
 
-  // Every row the job database holds for the job's square items, column by column, as text.
-  static std::string Item_Rows() {
+  // Every row the job database holds in the tables, column by column, as text.
+  static std::string Rows_Of(std::initializer_list<const char*> tables) {
     std::ostringstream out;
-    for (const char* table : {"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_補強",
-                              "Data_角_㎡数", "Data_角_消耗品関連", "Data_角_展開設定"}) {
+    for (const char* table : tables) {
       db::Recordset rs;
       rs.Open(Data_Con, std::string("SELECT * FROM [") + table + "]");
       for (; !rs.Eof(); rs.MoveNext()) {
@@ -137,6 +162,16 @@ class StoredValuesTest : public testing::ShellTest {
       }
     }
     return out.str();
+  }
+  // The job's square items.
+  static std::string Item_Rows() {
+    return Rows_Of({"Data_角_単体設定", "Data_角_ｻｲｽﾞ", "Data_角_接続口", "Data_角_天平地平", "Data_角_補強", "Data_角_㎡数",
+                    "Data_角_消耗品関連", "Data_角_展開設定"});
+  }
+  // The job's secondary materials.
+  static std::string MF_Rows() {
+    return Rows_Of({"Data_丸副_単体設定", "Data_丸副_ｻｲｽﾞ", "Data_丸副_接続口", "Data_丸副_ｷｬﾝﾊﾞｽ", "Data_丸副_補強",
+                    "Data_丸副_消耗品関連"});
   }
 
   // The stored item loaded for correction and opened in the development window with 展開図: the outlines
@@ -246,6 +281,78 @@ TEST_F(StoredValuesTest, AnItemCorrectedInEnglishStoresAndHandsOverWhatItDidInJa
   }
 }
 
+// A shop working in English stores and hands over what a shop working in Japanese does: on a new
+// installation each, the same items entered through the forms, their joints chosen from the lists the
+// program fills with its words (shown "Don FG", "TFD" in English, ﾄﾞﾝ付FG and 共板 behind them), a
+// straight duct on a standard length of those lists, the flanged ends with their steel and so their
+// reinforcement rows, and a canvas joint of the secondary materials with its two joints, store the same
+// rows and hand over the same files byte for byte.
+TEST_F(StoredValuesTest, ItemsEnteredInEitherLanguageStoreAndHandOverTheSame) {
+  std::map<std::string, std::string> rows, mf_rows;
+  std::map<std::string, std::map<std::string, std::string>> files;
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    if (std::string(language) == "en") Fresh_Start("en");
+    const std::string confirm = std::string(language) == "en" ? "Does it register?" : "登録しますか?";
+    const std::string title = std::string(language) == "en" ? "Confirmation" : "確認";
+    const int answer = std::string(language) == "en" ? vb::vbYes : vb::vbOK;
+    New_Job();
+    Start_F->CB_KakuInput.UserClick();
+    Short_Duct("1", "500", "300", "600", &Word_Don_FG, &Word_FG);
+    ASSERT_EQ(Stored_Name(Input_F_E->CB_Kuti[0]), "ﾄﾞﾝ付FG");
+    // The flanges' steel: the first size and material of the lists.
+    for (int16_t k : {1, 2, 4, 5}) Input_F_E->CB_Kuti[k].UserSelect(int16_t{0});
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    Short_Duct("2", "700", "400", "800");
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    // A straight duct on the installation's standard length, shown "3 width" in English, 3尺 behind it.
+    Straight_Kind(0, "定尺", "3", {{"W1", "500"}, {"H1", "300"}}, nullptr, nullptr);
+    ASSERT_EQ(Stored_Name(kStandardLengths, Input_F_E->CB_Choku_Size), "3尺");
+    dialogs.Answer(answer, confirm, title);
+    Register();
+    Input_F_E->CB_Cancel.UserClick();
+
+    Start_F->CB_MFINput.UserClick();
+    InputMF_F_Entry& mf = InputMF_F_E();
+    mf.TB_TanpinNbr1.Text = "SA";
+    mf.TB_TanpinNbr2.Text = "1";
+    mf.CB_FG[41].UserClick();  // canvas joint
+    for (const auto& [symbol, size] : {std::pair{"W1", "800"}, {"H1", "600"}, {"L1", "150"}})
+      mf.Size[Size_Map[static_cast<std::size_t>(Size_Symbol_Index(symbol))]].Text = size;
+    mf.Size[13].Text = "";
+    mf.Size[13].Type("2+");
+    mf.CB_Kuti[0].UserSelect(std::string_view(Word_FG));
+    mf.CB_Kuti[1].UserSelect(std::string_view(Word_Don_FG));
+    mf.CB_Angle_Zai.UserSelect(int16_t{0});
+    mf.CB_Angle_Size.UserSelect(int16_t{0});
+    // The secondary-material form asks in Japanese in either language.
+    dialogs.Answer(vb::vbOK, "登録しますか?", "確認");
+    mf.CB_Out.UserClick();
+    ASSERT_EQ(Data_Con.Scalar("SELECT COUNT(*) FROM Data_丸副_ｷｬﾝﾊﾞｽ").AsInt32(), 1);
+    mf.CB_Cancel.UserClick();
+
+    rows[language] = Item_Rows();
+    mf_rows[language] = MF_Rows();
+    files[language] = Handed_Over();
+    ASSERT_FALSE(files[language].empty());
+    if (SelectNest_F->Visible) SelectNest_F->CB_Exit.UserClick();
+  }
+  // The flanged ends' reinforcement rows are there to compare.
+  EXPECT_NE(rows["ja"].find("Data_角_補強|"), std::string::npos);
+  EXPECT_EQ(rows["en"], rows["ja"]);
+  // The canvas's joints: FG 2 and ﾄﾞﾝ付FG 9 of the joint methods.
+  EXPECT_NE(mf_rows["ja"].find("Data_丸副_ｷｬﾝﾊﾞｽ|"), std::string::npos);
+  EXPECT_EQ(mf_rows["en"], mf_rows["ja"]);
+  ASSERT_EQ(files["en"].size(), files["ja"].size());
+  for (const auto& [name, bytes] : files["ja"]) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(files["en"].count(name), 1u);
+    EXPECT_TRUE(files["en"].at(name) == bytes);
+  }
+}
+
 // Items registered one after another through the entry form and the block conversion each store the
 // plasma area of their own plates. The new installation develops a 共板 end without a flange margin, so
 // a short or straight duct W x H, L long, is taken as four plates W·L, W·L, H·L, H·L (or the same strips
@@ -296,18 +403,29 @@ TEST_F(StoredValuesTest, EveryDoorStoresTheItemsOwnPlasmaArea) {
   }
 }
 
-// The secondary-material form fills its material list with the program's words; in English each names the
-// same material of the new installation as its Japanese form (亜鉛 1, SUS304 3, SUS430 8, ﾎﾞﾝﾃﾞ 7, 鋼板 6,
-// SS 10), so the item is stored with that material whatever language it was chosen in.
-TEST_F(StoredValuesTest, TheEnglishMaterialWordsNameTheMaterialsOfTheirJapaneseForms) {
+// The secondary-material form fills its material list with the program's words; in either language the
+// name behind each chosen word is its Japanese form, the name of the same material of the new
+// installation (亜鉛 1, SUS304 3, SUS430 8, ﾎﾞﾝﾃﾞ 7, 鋼板 6, SS 10), so the item is stored with that
+// material whatever language it was chosen in.
+TEST_F(StoredValuesTest, TheMaterialWordsOfAListStandForTheMaterialsOfTheirJapaneseForms) {
   const std::string* const words[] = {&Word_Zinc, &Word_SUS304, &Word_SUS430, &Word_Bonding, &Word_Steel, &Word_SS};
   const int16_t ids[] = {1, 3, 8, 7, 6, 10};
   for (const char* language : {"ja", "en"}) {
     if (std::string(language) == "en") Restart("en");
+    // The plasma tee's plate material list, refilled with every material word.
+    New_Job();
+    Start_F->CB_MFINput.UserClick();
+    InputMF_F_E().CB_FG[21].UserClick();
+    vb::ComboBox& box = InputMF_F->CB_Tepp_Zai;
+    box.Clear();
+    for (const std::string* word : words) Add_Word(box, *word);
     for (std::size_t i = 0; i < std::size(words); ++i) {
       SCOPED_TRACE(std::string(language) + " " + *words[i]);
-      EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", *words[i]), ids[i]);
+      box.UserSelect(static_cast<int16_t>(i));
+      EXPECT_EQ(box.Text.get(), *words[i]);
+      EXPECT_EQ(Item_Spec_ID("[Spec_ﾀﾞｸﾄ材質]", "ﾀﾞｸﾄ材質ＩＤ", "材質名", Stored_Name(box)), ids[i]);
     }
+    InputMF_F_E().CB_Cancel.UserClick();
   }
   EXPECT_EQ(Word_Bonding, "Bonding");
 }

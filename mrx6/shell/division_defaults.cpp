@@ -88,9 +88,9 @@ void Inner_Joint_Row(int16_t off, int16_t label, std::size_t g, double size) {
   for (int16_t i = off; i <= off + 2; ++i) f.CB_Kuti[i].Visible = true;
   vb::ComboBox& joint = f.CB_Kuti[off];
   joint.Clear();
-  joint.AddItem(Word_TFD);
-  joint.AddItem(Word_FG);
-  joint.AddItem(Word_Op_TFD);
+  Add_Word(joint, Word_TFD);
+  Add_Word(joint, Word_FG);
+  Add_Word(joint, Word_Op_TFD);
   f.L_Bunkatu[label].Visible = true;
   Select_Entry(joint, Bunkatu_Kouhou[g] - 1);
   // The inner joint becomes the joint of this end for the figures and checks.
@@ -128,7 +128,7 @@ void Bunkatu_Set() {
     if (d.type != Bunkatu_Type) continue;
     vb::ComboBox& combo = Input_F->CB_Bunkatu;
     combo.Clear();
-    for (int i = 0; i < d.n; ++i) combo.AddItem(Div_Word(d.counts[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < d.n; ++i) Add_Word(combo, Div_Word(d.counts[static_cast<std::size_t>(i)]));
     combo.Text = Div_Word(d.shown);
     break;
   }
@@ -140,7 +140,7 @@ void Bunkatu_Set2() {
   vb::ComboBox& combo = Input_F->CB_Bunkatu2;
   if (Bunkatu_Type2 == 0) {
     combo.Clear();
-    combo.AddItem(Word_Div_None);
+    Add_Word(combo, Word_Div_None);
     combo.Text = Word_Div_None;
   }
   Bunkatu_Use2 = Bunkatu_Type2 != 0 ? -1 : 0;

@@ -213,7 +213,12 @@ void Siyo_Job_Set(int16_t s, int16_t g) {
                                                       static_cast<int16_t>(e.初期ﾌﾗｸﾞ != 0 ? 1 : 0),
                                                       Rounded(e.ｻｲｽﾞ_共板), Rounded(e.ｻｲｽﾞ_FG)};
   }
-  Teisyaku_Names = {Word_3Shaku, Word_4Shaku, Word_6Shaku, Word_Slit1, Word_Slit2, Word_Slit3};
+  const auto words = Teisyaku_Words();
+  for (std::size_t i = 0; i < words.size(); ++i) Teisyaku_Names[i] = *words[i];
+}
+
+std::array<const std::string*, 6> Teisyaku_Words() {
+  return {&Word_3Shaku, &Word_4Shaku, &Word_6Shaku, &Word_Slit1, &Word_Slit2, &Word_Slit3};
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -90,6 +90,8 @@ struct Teisyaku_Type {
 };
 extern std::array<Teisyaku_Type, 6> Teisyaku_List;
 extern std::array<std::string, 6> Teisyaku_Names;
+// The words that name the six standard lengths, in their order (Teisyaku_Names holds their texts).
+std::array<const std::string*, 6> Teisyaku_Words();
 
 // Today's date as the header save stores it in 日付 ("yyyy-mm-dd"). Tests put a fixed day here.
 extern std::function<std::string()> Date_Today;

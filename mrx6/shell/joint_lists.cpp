@@ -123,7 +123,7 @@ bool Named(std::span<const std::string_view> names, const std::string& name) {
 }
 
 void Add_Words(vb::ComboBox& combo, const Words& words) {
-  for (const std::string* w : words) combo.AddItem(*w);
+  for (const std::string* w : words) Add_Word(combo, *w);
 }
 
 // Setu_Names(k) = word, the array grown when it is shorter.
@@ -160,14 +160,14 @@ void Kuti_Extra_Set() {
   const bool inserts = Named(Insert_Joint_Shapes, Shape_Name);
   for (int16_t off : Kuti_Method_Combos) {
     vb::ComboBox& combo = form.CB_Kuti[off];
-    if (combo.FindItem(Word_TFD_FG) >= 0) combo.AddItem(Word_Metz);
+    if (combo.FindItem(Word_TFD_FG) >= 0) Add_Word(combo, Word_Metz);
     if (combo.ListCount() > 0 && combo.List(0) == Word_TFD && Shape_Name != "BL6面ﾎﾞｯｸｽ分離") {
-      combo.AddItem(Word_Op_TFD);
-      combo.AddItem(Word_No_Seam);
+      Add_Word(combo, Word_Op_TFD);
+      Add_Word(combo, Word_No_Seam);
     }
     if (inserts) {
-      combo.AddItem(Word_In_S);
-      combo.AddItem(Word_In_W);
+      Add_Word(combo, Word_In_S);
+      Add_Word(combo, Word_In_W);
     }
   }
 }

@@ -110,7 +110,7 @@ void Kuti_Own_Lists(Input_F_Form& f) {
     if (row.redim) Setu_Names_Redim();
     const int ends = row.ends > 0 ? row.ends : Setu_Count;
     for (int k = 0; k < ends; ++k) {
-      for (const std::string* word : row.words) f.CB_Kuti[3 * k].AddItem(*word);
+      for (const std::string* word : row.words) Add_Word(f.CB_Kuti[3 * k], *word);
       Setu_Name(k) = *row.defaults;
     }
     return;
@@ -165,13 +165,13 @@ void Siyo_Set_Blk() {
   Fill(f.CB_Haze, "Haze_M.txt");
   Fill(f.CB_Tepp_Zai, "Tepp_Zai_M.txt");
   Fill(f.CB_Tepp_Size, "Ita_Size_M.txt");
-  f.CB_Kouhou.AddItem(Word_TFD);
-  f.CB_Kouhou.AddItem(Word_FG);
+  Add_Word(f.CB_Kouhou, Word_TFD);
+  Add_Word(f.CB_Kouhou, Word_FG);
   Kouhou_Name = Word_Kind_TFD;
   Fill(f.CB_Angle_Zai, "Angle_Zai_M.txt");
   Fill(f.CB_Angle_Size, "Angle_Size_M.txt");
   Choku_List_Set();
-  f.CB_Choku_Size.AddItem(Word_Plasma);
+  Add_Word(f.CB_Choku_Size, Word_Plasma);
   Fill(f.CB_Tankan_Size, "Tan_L_M.txt", SizeList_Set);
   Fill(f.CB_Nobi, "Nobi_M.txt", SizeList_Set);
   f.CB_Lib.Clear();
@@ -214,10 +214,12 @@ void Choku_List_Set() {
   auto& combo = Target_Form->ControlAs<vb::ComboBox>("CB_Choku_Size");
   combo.Clear();
   Target_Form->ControlAs<vb::TextBox>("TB_Choku_Size").Text = "";
+  const auto words = Teisyaku_Words();
   for (int16_t i = 0; i < 6; ++i) {
     const Teisyaku_Type& row = Teisyaku_List[static_cast<std::size_t>(i)];
     const std::string& name = Teisyaku_Names[static_cast<std::size_t>(i)];
-    if (row.Use == 1) combo.AddItem(name);
+    // The length's word itself, so that its Japanese name stays behind the item shown.
+    if (row.Use == 1) Add_Word(combo, *words[static_cast<std::size_t>(i)]);
     if (row.Init == 1) {
       combo.Text = name;
       Teisyaku_Index = i;

@@ -14,11 +14,6 @@ namespace mrx6 {
 
 namespace {
 
-// Row captions in row order.
-std::array<const std::string*, 6> Row_Words() {
-  return {&Word_3Shaku, &Word_4Shaku, &Word_6Shaku, &Word_Slit1, &Word_Slit2, &Word_Slit3};
-}
-
 bool Ticked(const vb::CheckBox& box) { return box.Value == vb::vbChecked; }
 
 using P = Caption_Property;
@@ -108,7 +103,7 @@ void Set_Slit_F_Form::Form_Load() {
 
 void Set_Slit_F_Form::initialise() {
   ready_ = false;
-  const auto words = Row_Words();
+  const auto words = Teisyaku_Words();  // the row captions in row order
   for (int i = 0; i < 6; ++i) LB_Syaku[i].Caption = *words[static_cast<std::size_t>(i)];
   for (int16_t i = 0; i < 6; ++i) {
     const Siyo_Slit_Type& row = Siyo_Slit_Ary[static_cast<std::size_t>(i + 1)];

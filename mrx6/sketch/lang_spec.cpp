@@ -23,11 +23,21 @@ void Show_English(const Spec_Table& spec, vb::ComboBox& box) {
 
 std::string Stored_Name(const Spec_Table& spec, const vb::ComboBox& box) {
   const std::string stored = box.Tag;
-  if (stored.empty()) return box.Text;
+  if (stored.empty()) return Stored_Name(box);
   // The Tag of a box that was given another name since is stale: it no longer shows its translation.
   std::string shown = stored;
   To_English(spec, shown);
-  return shown == box.Text.get() ? stored : std::string(box.Text);
+  return shown == box.Text.get() ? stored : Stored_Name(box);
+}
+
+std::string Stored_Name(const vb::ComboBox& box) {
+  const int16_t chosen = box.ListIndex;
+  // A typed text that only begins like an item is no choice of it.
+  if (chosen >= 0 && box.List(chosen) == box.Text.get()) {
+    std::string word = Stored_Word(box.ItemData(chosen));
+    if (!word.empty()) return word;
+  }
+  return box.Text;
 }
 
 void Lang_Spec_All() {

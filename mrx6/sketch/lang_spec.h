@@ -19,7 +19,10 @@ void Lang_Spec_All();
 // is stored, developed, handed over or exported is read through Stored_Name, never from the shown text.
 void Show_English(const Spec_Table& spec, vb::ComboBox& box);
 // The name behind the box: the one it was translated from while it still shows that translation, else
-// its own text (a name chosen or typed after the translation, or a box never translated).
+// the name behind its chosen item (Stored_Name of the box alone).
 std::string Stored_Name(const Spec_Table& spec, const vb::ComboBox& box);
+// The name behind a box that is never translated as a whole: the Japanese form of the word behind its
+// chosen item (a list filled with Add_Word), else its own text (a name from the databases, or typed).
+std::string Stored_Name(const vb::ComboBox& box);
 
 }  // namespace mrx6

@@ -615,6 +615,7 @@ void TfrmNestMain::BuildCommandBars() {
 void TfrmNestMain::BuildDockArea() {
   DockTabSet.Align = vb::vbAlignLeft;
   DockTabSet.Width = MainPx(24);
+  DockTabSet.TabPosition = 3;  // tabs on its right edge; a docked window opens beside it
   DockTabSet.Dock.IsDockSite = true;
   DockTabSet.TabRemoved = [this] { UpdateDockActionChecks(); };
   DockTabSet.DockOver = [this](vb::Dockable& source, double, double, bool& accept) {

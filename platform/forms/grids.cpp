@@ -76,6 +76,15 @@ bool StringGrid::UserSelectCell(int32_t col, int32_t row) {
   return true;
 }
 
+void StringGrid::UserMouseClickCell(int32_t col, int32_t row, int16_t Button, int16_t Shift, double X, double Y) {
+  RequireUserReachable("click");
+  CheckCell(col, row, "UserMouseClickCell");
+  SetFocus();
+  Raise(MouseDown, Button, Shift, X, Y);
+  if (Button == vbLeftButton && col >= FixedCols && row >= FixedRows) UserSelectCell(col, row);
+  Raise(MouseUp, Button, Shift, X, Y);
+}
+
 void StringGrid::UserEditCell(int32_t col, int32_t row, std::string_view text) {
   if (!Editing) throw RuntimeError(FullName() + " is not editable: a user cannot type into it");
   if (!UserSelectCell(col, row)) return;
@@ -179,6 +188,15 @@ void TreeView::SetSelected(Component& owner, Prop<int32_t>& self, int32_t value)
   if (self.get() == value) return;
   self.Store(value);
   Raise(t.Change);
+}
+
+void TreeView::UserMouseClickNode(int32_t id, int16_t Button, int16_t Shift, double X, double Y) {
+  RequireUserReachable("click");
+  CheckNode(id, "UserMouseClickNode");
+  SetFocus();
+  Raise(MouseDown, Button, Shift, X, Y);
+  if (Button == vbLeftButton) UserSelect(id);
+  Raise(MouseUp, Button, Shift, X, Y);
 }
 
 void TreeView::UserSelect(int32_t id) {

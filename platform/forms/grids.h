@@ -45,6 +45,10 @@ class StringGrid : public Control {
   std::vector<std::string> Rows(int32_t row) const;
 
   bool UserSelectCell(int32_t col, int32_t row);
+  // The user clicks the cell with the mouse at (X, Y): the focus comes here, MouseDown, the left button
+  // chooses the cell as it goes down (SelectCell, then Click; a heading cell is not chosen), then MouseUp.
+  void UserMouseClickCell(int32_t col, int32_t row, int16_t Button = vbLeftButton, int16_t Shift = 0, double X = 0,
+                          double Y = 0);
   void UserEditCell(int32_t col, int32_t row, std::string_view text);
 
  private:
@@ -103,6 +107,9 @@ class TreeView : public Control {
   std::vector<int32_t> VisibleNodes() const;
 
   void UserSelect(int32_t id);
+  // The user clicks the node with the mouse at (X, Y): the focus comes here, MouseDown, the left button
+  // chooses the node as it goes down (Change when it was not chosen, then Click), then MouseUp.
+  void UserMouseClickNode(int32_t id, int16_t Button = vbLeftButton, int16_t Shift = 0, double X = 0, double Y = 0);
   bool UserExpand(int32_t id, bool expand);
 
  private:

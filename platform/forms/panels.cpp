@@ -178,7 +178,8 @@ void PageControl::SetActiveClient(Dockable* client) {
 void PageControl::ClientsChanged() {
   const auto& clients = DockClients();
   if (std::find(clients.begin(), clients.end(), active_client_) == clients.end()) {
-    active_client_ = clients.empty() ? nullptr : clients.back();
+    // A tab set's strip shows a window only once its tab is chosen; pages show the one docked last.
+    active_client_ = clients.empty() || TabPosition == 3 ? nullptr : clients.back();
   }
   NotifyChanged("DockClients");
 }

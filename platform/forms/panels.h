@@ -113,7 +113,9 @@ class PageControl : public Control, public Dockable, public DockSite {
   // Setting it shows that page (a hidden tab's page too, as code may); Changing may refuse a user's
   // change, Change fires after any change.
   Prop<int16_t> PageIndex{this, "PageIndex", -1, &PageControl::SetPageIndex};
-  Prop<int16_t> TabPosition{this, "TabPosition"};  // 0 top, 1 bottom
+  // 0 top, 1 bottom; 3 a tab set's strip: only tabs, down its right edge, the chosen docked window shown
+  // beside the strip at its own size.
+  Prop<int16_t> TabPosition{this, "TabPosition"};
   std::function<void(bool& AllowChange)> Changing;
 
   std::vector<TabSheet*> Pages() const;

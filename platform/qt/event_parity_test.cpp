@@ -9,10 +9,15 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <map>
 
+#include "platform/forms/grids.h"
+#include "platform/forms/panels.h"
+#include "platform/forms/small_controls.h"
+#include "platform/forms/viewport3d.h"
 #include "platform/qt/qt_test_support.h"
 
 namespace vb::testing {
@@ -40,7 +45,8 @@ void Hear(Control& c) {
   };
 }
 
-// One control of every kind the programs' forms use. T2 holds the focus before each case.
+// One control of every kind the programs' forms use that a user clicks or types into (menus, tool bars, tabs,
+// splitters and the status bar are the host's own bars). T2 holds the focus before each case.
 class ParityForm : public Form {
  public:
   TextBox T1{this, "T1"};
@@ -57,12 +63,18 @@ class ParityForm : public Form {
   TextBox M{this, "M"};
   ListView Lv{this, "Lv"};
   HScrollBar Sb{this, "Sb"};
+  StringGrid G{this, "G"};
+  TreeView Tv{this, "Tv"};
+  Panel Pn{this, "Pn"};
+  Image Im{this, "Im"};
+  Viewport3D V3{this, "V3"};
+  SpinEdit Sp{this, "Sp"};
 
   ParityForm() {
     Caption = "Parity";
     ScaleWidth = 9000;
-    ScaleHeight = 6000;
-    Move(0, 0, 9120, 6510);
+    ScaleHeight = 9000;
+    Move(0, 0, 9120, 9510);
     T1.Move(150, 150, 2400, 360);
     T2.Move(150, 600, 2400, 360);
     B.Caption = "OK";
@@ -92,7 +104,19 @@ class ParityForm : public Form {
     Sb.Min = 0;
     Sb.Max = 10;
     Sb.Move(4500, 3300, 2400, 300);
+    G.ColCount = 3;
+    G.RowCount = 4;
+    G.Move(150, 4650, 3600, 1800);
+    Tv.Move(4000, 4650, 2400, 1800);
+    for (const char* node : {"n0", "n1", "n2"}) Tv.AddNode(-1, node);
+    Pn.Move(6600, 4650, 1800, 900);
+    Im.Move(6600, 5700, 1800, 900);
+    V3.Move(150, 6600, 2400, 1800);
+    Sp.Move(3000, 6600, 1500, 360);
     for (vb::Control* c : Controls()) Hear(*c);
+    G.SelectCell = [](int32_t col, int32_t row, bool&) {
+      g_heard.push_back("G.SelectCell " + std::to_string(col) + " " + std::to_string(row));
+    };
     Lv.Click = [] { g_heard.push_back("Lv.Click"); };
   }
 };
@@ -205,6 +229,59 @@ const std::vector<Case>& Cases() {
          QTest::mouseClick(s, Qt::LeftButton, {}, arrow.center());
        },
        [](ParityForm& f) { f.Sb.UserScroll(1); }},
+      {"click a grid's cell",
+       [](ParityForm& f, QtFormsHost& h) {
+         auto* t = qobject_cast<QTableWidget*>(W(h, f.G));
+         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(2, 1)).center());
+       },
+       [](ParityForm& f) { f.G.UserMouseClickCell(1, 2); }},
+      {"click a grid's heading cell",
+       [](ParityForm& f, QtFormsHost& h) {
+         auto* t = qobject_cast<QTableWidget*>(W(h, f.G));
+         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(0, 2)).center());
+       },
+       [](ParityForm& f) { f.G.UserMouseClickCell(2, 0); }},
+      {"click a tree's node",
+       [](ParityForm& f, QtFormsHost& h) {
+         auto* t = qobject_cast<QTreeWidget*>(W(h, f.Tv));
+         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->topLevelItem(1)).center());
+       },
+       [](ParityForm& f) { f.Tv.UserMouseClickNode(f.Tv.TopNodes()[1]); }},
+      {"click a panel",
+       [](ParityForm& f, QtFormsHost& h) { QTest::mouseClick(W(h, f.Pn), Qt::LeftButton, {}, QPoint(20, 20)); },
+       [](ParityForm& f) { f.Pn.UserMouseClick(vbLeftButton, 0, 0, 0); }},
+      {"double-click an image",
+       [](ParityForm& f, QtFormsHost& h) { RealDoubleClick(W(h, f.Im), QPoint(20, 20)); },
+       [](ParityForm& f) { f.Im.UserMouseDblClick(0, 0, 0); }},
+      {"click the 3D view",
+       [](ParityForm& f, QtFormsHost& h) { QTest::mouseClick(W(h, f.V3), Qt::LeftButton, {}, QPoint(20, 20)); },
+       [](ParityForm& f) { f.V3.UserMouseClick(vbLeftButton, 0, 0, 0); }},
+      {"right-click the 3D view",
+       [](ParityForm& f, QtFormsHost& h) { QTest::mouseClick(W(h, f.V3), Qt::RightButton, {}, QPoint(20, 20)); },
+       [](ParityForm& f) { f.V3.UserMouseClick(vbRightButton, 0, 0, 0); }},
+      {"click into a spin edit",
+       [](ParityForm& f, QtFormsHost& h) { QTest::mouseClick(W(h, f.Sp), Qt::LeftButton, {}, QPoint(10, 8)); },
+       [](ParityForm& f) { f.Sp.UserMouseClick(vbLeftButton, 0, 150, 120); }},
+      {"spin a spin edit up with the arrow key",
+       [](ParityForm& f, QtFormsHost& h) {
+         QTest::mouseClick(W(h, f.Sp), Qt::LeftButton, {}, QPoint(10, 8));
+         QTest::keyClick(W(h, f.Sp), Qt::Key_Up);
+       },
+       [](ParityForm& f) {
+         f.Sp.UserMouseClick(vbLeftButton, 0, 150, 120);
+         f.Sp.UserSpin(1);
+       }},
+      {"type a digit into a spin edit",
+       [](ParityForm& f, QtFormsHost& h) {
+         QTest::mouseClick(W(h, f.Sp), Qt::LeftButton, {}, QPoint(10, 8));
+         QTest::keyClick(W(h, f.Sp), Qt::Key_7);
+       },
+       [](ParityForm& f) {
+         f.Sp.UserMouseClick(vbLeftButton, 0, 150, 120);
+         f.Sp.UserKeyDown(55);
+         f.Sp.PressKey('7');
+         f.Sp.UserKeyUp(55);
+       }},
       {"type a letter",
        [](ParityForm& f, QtFormsHost& h) { QTest::keyClick(W(h, f.T2), Qt::Key_A); },
        [](ParityForm& f) {
@@ -274,8 +351,9 @@ TEST_F(EventParityTest, RealInputRaisesWhatTheHeadlessFormsRaiseInTheSameOrder) 
 }
 
 // The order itself, as a form of the original raised it: a click into a box that has not the focus moves
-// the focus first, then the button goes down and up, then Click; a list chooses its row as the button goes
-// down; a key goes down, makes its character, and comes up.
+// the focus first, then the button goes down and up, then Click; a list, a grid and a tree choose their row,
+// cell or node as the button goes down (a grid's heading cell is not chosen); a key goes down, makes its
+// character, and comes up; an arrow key on a spin edit only spins it.
 TEST_F(EventParityTest, TheOrderIsTheOriginalsOrder) {
   const std::map<std::string, std::vector<std::string>> want = {
       {"click into a text box", {"T2.LostFocus", "T1.GotFocus", "T1.MouseDown 1 0", "T1.MouseUp 1 0", "T1.Click"}},
@@ -284,6 +362,13 @@ TEST_F(EventParityTest, TheOrderIsTheOriginalsOrder) {
        {"T2.LostFocus", "Pic.GotFocus", "Pic.MouseDown 1 0", "Pic.MouseUp 1 0", "Pic.Click", "Pic.DblClick",
         "Pic.MouseUp 1 0"}},
       {"click a list's second row", {"T2.LostFocus", "Lb.GotFocus", "Lb.MouseDown 1 0", "Lb.Click", "Lb.MouseUp 1 0"}},
+      {"click a grid's cell",
+       {"T2.LostFocus", "G.GotFocus", "G.MouseDown 1 0", "G.SelectCell 1 2", "G.Click", "G.MouseUp 1 0"}},
+      {"click a grid's heading cell", {"T2.LostFocus", "G.GotFocus", "G.MouseDown 1 0", "G.MouseUp 1 0"}},
+      {"click a tree's node",
+       {"T2.LostFocus", "Tv.GotFocus", "Tv.MouseDown 1 0", "Tv.Change", "Tv.Click", "Tv.MouseUp 1 0"}},
+      {"spin a spin edit up with the arrow key",
+       {"T2.LostFocus", "Sp.GotFocus", "Sp.MouseDown 1 0", "Sp.MouseUp 1 0", "Sp.Click", "Sp.Change"}},
       {"type a letter", {"T2.KeyDown 65 0", "T2.KeyPress 97", "T2.Change", "T2.KeyUp 65 0"}},
       {"Tab to the next box", {"T2.LostFocus", "B.GotFocus"}},
   };

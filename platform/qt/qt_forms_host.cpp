@@ -453,15 +453,24 @@ class PagesView : public QWidget {
   explicit PagesView(QWidget* parent) : QWidget(parent), bar(new QTabBar(this)) {}
   QTabBar* bar;
   bool bottom = false;
+  // A tab set: the control is only its strip of tabs, down its right edge.
+  bool strip = false;
   QRect PageArea() const {
+    if (strip) return QRect();
     const int h = bar->sizeHint().height();
     return bottom ? QRect(0, 0, width(), height() - h) : QRect(0, h, width(), height() - h);
   }
 
  protected:
   void resizeEvent(QResizeEvent*) override {
-    const int h = bar->sizeHint().height();
-    bar->setGeometry(0, bottom ? height() - h : 0, width(), h);
+    if (strip) {
+      bar->setShape(QTabBar::RoundedEast);
+      bar->setGeometry(0, 0, width(), height());
+    } else {
+      bar->setShape(QTabBar::RoundedNorth);
+      const int h = bar->sizeHint().height();
+      bar->setGeometry(0, bottom ? height() - h : 0, width(), h);
+    }
     if (relayout) relayout();
   }
 
@@ -842,6 +851,24 @@ struct QtFormsHost::Impl : QObject {
       auto* pv = static_cast<PagesView*>(sv.widget);
       auto* pc = static_cast<PageControl*>(sv.control);
       SyncTabs(sv);
+      if (pv->strip) {
+        // The chosen tab's window stands beside the strip at its own size, over what lies there, as
+        // long as its tab is chosen; the others are only their tabs.
+        QWidget* beside = pv->parentWidget();
+        for (FormView* fv : clients) {
+          const bool shown = dynamic_cast<Dockable*>(fv->form) == pc->ActiveClient();
+          if (fv->window->parentWidget() != beside) fv->window->setParent(beside, Qt::Widget);
+          if (shown) {
+            const QRect place(pv->geometry().right() + 1, pv->y(), std::max(1, Px(fv->form->Width)),
+                              std::max(1, std::min(Px(fv->form->Height), pv->height())));
+            fv->window->setGeometry(place);
+            FitDocked(*fv->form, place.size());
+            fv->window->raise();
+          }
+          fv->window->setVisible(shown);
+        }
+        return;
+      }
       for (FormView* fv : clients) {
         if (fv->window->parentWidget() != pv) fv->window->setParent(pv, Qt::Widget);
         fv->window->setGeometry(pv->PageArea());
@@ -894,7 +921,9 @@ struct QtFormsHost::Impl : QObject {
     }
     int k = 0;
     for (Dockable* d : pc->DockClients()) {
-      const int t = pv->bar->addTab(QString::fromStdString(d->DockName()));
+      // A docked window's tab reads its caption, as its title bar did.
+      const auto* f = dynamic_cast<Form*>(d);
+      const int t = pv->bar->addTab(f ? Shown(f->Caption.get()) : QString::fromStdString(d->DockName()));
       pv->bar->setTabData(t, -2 - k++);
       if (d == pc->ActiveClient()) current = t;
     }
@@ -1446,7 +1475,9 @@ struct QtFormsHost::Impl : QObject {
               pc->SetActiveClient(nullptr);
               pc->UserSelectPage(static_cast<int16_t>(data));
             } else {
-              pc->SetActiveClient(pc->DockClients()[static_cast<std::size_t>(-2 - data)]);
+              Dockable* client = pc->DockClients()[static_cast<std::size_t>(-2 - data)];
+              // On a tab set a second click on the chosen tab puts its window away again.
+              pc->SetActiveClient(pc->TabPosition == 3 && client == pc->ActiveClient() ? nullptr : client);
             }
           });
           if (View* again = FindView(pc)) LayoutDockSite(*again);
@@ -1490,7 +1521,9 @@ struct QtFormsHost::Impl : QObject {
         t->verticalHeader()->hide();
         t->setSelectionMode(QAbstractItemView::SingleSelection);
         auto* model = static_cast<StringGrid*>(&c);
-        connect(t, &QTableWidget::cellClicked, this, [this, model](int row, int col) {
+        // The left button chooses the cell as it goes down, as a list chooses its row.
+        connect(t, &QTableWidget::cellPressed, this, [this, model](int row, int col) {
+          if (!(QApplication::mouseButtons() & Qt::LeftButton)) return;
           if (!FindView(model) || col < model->FixedCols || row < model->FixedRows) return;
           RunUserCode([model, row, col] { model->UserSelectCell(col, row); });
         });
@@ -1507,8 +1540,9 @@ struct QtFormsHost::Impl : QObject {
         auto* t = new QTreeWidget(parent);
         t->setHeaderHidden(true);
         auto* model = static_cast<TreeView*>(&c);
-        connect(t, &QTreeWidget::itemClicked, this, [this, model](QTreeWidgetItem* item) {
-          if (!FindView(model)) return;
+        // The left button chooses the node as it goes down, as a list chooses its row.
+        connect(t, &QTreeWidget::itemPressed, this, [this, model](QTreeWidgetItem* item) {
+          if (!(QApplication::mouseButtons() & Qt::LeftButton) || !FindView(model)) return;
           const int id = item->data(0, Qt::UserRole).toInt();
           RunUserCode([model, id] { model->UserSelect(id); });
         });
@@ -2042,6 +2076,7 @@ struct QtFormsHost::Impl : QObject {
       case Kind::Pages: {
         auto& pc = static_cast<PageControl&>(c);
         static_cast<PagesView*>(w)->bottom = pc.TabPosition == 1;
+        static_cast<PagesView*>(w)->strip = pc.TabPosition == 3;
         LayoutDockSite(v);
         break;
       }
@@ -2383,6 +2418,8 @@ struct QtFormsHost::Impl : QObject {
     const int16_t code = VbKeyCode(e->key());
     if (code == 0) return false;
     Control* c = v->control;
+    // An arrow on a spin edit spins it and is no key of its own, going down or coming up.
+    if (dynamic_cast<SpinEdit*>(c) && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) return true;
     const int16_t shift = VbShift(e->modifiers());
     RunUserCode([c, code, shift] {
       if (c->EffectiveVisible(false) && c->EffectiveEnabled()) c->UserKeyUp(code, shift);
