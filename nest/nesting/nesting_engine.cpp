@@ -302,7 +302,41 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
     const T_AntWorkClass& r = *Rects[List[i]];
     ListRects[static_cast<std::size_t>(i)] = {r.W, r.H, (r.State & 1) != 0};
   }
+  CollectFrontier();
   return n;
+}
+
+void T_AntSheetClass::CollectFrontier() {
+  Frontier.clear();
+  for (int32_t i = 1; i <= ListCount; ++i) {
+    const Listed_Rect& r = ListRects[static_cast<std::size_t>(i)];
+    Frontier.push_back({r.W, r.H});
+  }
+  std::sort(Frontier.begin(), Frontier.end(), [](const Frontier_Point& a, const Frontier_Point& b) {
+    return a.W != b.W ? a.W > b.W : a.H > b.H;
+  });
+  // Of those as wide or wider, keep only one higher than every one before it.
+  std::size_t kept = 0;
+  int16_t highest = -1;
+  for (const Frontier_Point& p : Frontier) {
+    if (p.H <= highest) continue;
+    highest = p.H;
+    Frontier[kept++] = p;
+  }
+  Frontier.resize(kept);
+}
+
+bool T_AntSheetClass::ListHolds(int16_t w, int16_t h, bool turn) const {
+  // The points at least w wide come first; the last of them is the highest.
+  auto holds = [this](int16_t w, int16_t h) {
+    const Frontier_Point* highest = nullptr;
+    for (const Frontier_Point& p : Frontier) {
+      if (p.W < w) break;
+      highest = &p;
+    }
+    return highest != nullptr && highest->H >= h;
+  };
+  return holds(w, h) || (turn && holds(h, w));
 }
 
 bool T_AntSheetClass::TryPlace(int32_t list_index, int32_t order_index) {

@@ -153,6 +153,14 @@ class T_AntSheetClass {
     bool Open = false;
   };
   std::vector<Listed_Rect> ListRects;
+  // The listed rectangles no other listed one is wider and higher than at once, widest first (and so
+  // lowest first): a copy fits some listed rectangle exactly when it fits one of these.
+  struct Frontier_Point {
+    int16_t W = 0, H = 0;
+  };
+  std::vector<Frontier_Point> Frontier;
+  // Whether a copy of w x h fits some listed rectangle, as it lies or, with `turn`, turned.
+  bool ListHolds(int16_t w, int16_t h, bool turn) const;
 
   T_AntSheetClass();
 
@@ -169,6 +177,9 @@ class T_AntSheetClass {
   bool TryPlace(int32_t list_index, int32_t order_index);
 
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
+
+ private:
+  void CollectFrontier();
 };
 
 // The pieces of one item by piece number while a round tie is being formed.
@@ -337,7 +348,6 @@ class T_AutoNestingClass {
   bool MachineFlag(std::size_t offset) const;
   int32_t RunMethod(bool standard);
   void SortOrder(int32_t d);
-  int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
   // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, or of the
   // last list found in it, and each slot's key of the sort under way: a list whose keys all stand in
@@ -346,14 +356,33 @@ class T_AutoNestingClass {
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;
   std::vector<uint64_t> SortFound;
-  // The copies of the order list (same index) as a rectangle-first round starts: their sizes and
-  // whether they still wait, the one placed in the round marked at once. Only a placed copy changes
-  // within a round, so the round reads these rather than each copy again for every rectangle.
-  struct Round_Copy {
-    int16_t W = 0, H = 0;
-    bool Waiting = false;
+  // Beside the order list (same index) while a pass fills a sheet: each copy's size, and the round of
+  // the sheet that placed it (0 while it waits). Only a copy placed changes within a round, so the
+  // rounds read these rather than each copy again for every rectangle; the copies placed leave the
+  // list when the sheet is closed, not after every round.
+  std::vector<int16_t> OrderW, OrderH;
+  std::vector<int32_t> OrderRound;
+  // The places in the order list of the copies still worth trying on the sheet being filled. Free
+  // rectangles only ever shrink or split while a sheet fills, so a copy that fits none of them fits
+  // none later on that sheet and is not tried again there.
+  std::vector<int32_t> SheetTries;
+  // The copies of the order list for a rectangle-first round, by place: for each range of places the
+  // least width and height of the copies still waiting (turned upright when they may turn), so that
+  // the first copy a rectangle holds is found without looking at every copy before it.
+  struct Fit_Tree {
+    int32_t Leaves = 0;
+    std::vector<int16_t> X, Y;
+    void Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count, bool turn);
+    void Remove(int32_t place);
+    // The first place up to `last` whose copy fits a rectangle of x by y (turned upright when the
+    // copies may turn), 0 for none.
+    int32_t First(int16_t x, int16_t y, int32_t last) const;
   };
-  std::vector<Round_Copy> RoundCopies;
+  Fit_Tree RoundTree;
+  // The sizes of the copies of the order list taken anew, every one of them still to try.
+  void ListOrderSizes();
+  // The copies placed on the sheet left out of the order list.
+  void DropPlacedFromOrder();
 };
 
 // On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread

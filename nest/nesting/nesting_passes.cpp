@@ -402,13 +402,78 @@ int32_t T_AutoNestingClass::CollectWaiting(int32_t d) {
   return OrderCount;
 }
 
-int32_t T_AutoNestingClass::DropPlacedFromOrder() {
+void T_AutoNestingClass::ListOrderSizes() {
+  const std::size_t n = OrderCount;
+  OrderW.resize(n + 1);
+  OrderH.resize(n + 1);
+  OrderRound.assign(n + 1, 0);
+  SheetTries.clear();
+  for (std::size_t k = 1; k <= n; ++k) {
+    const T_AntPartsClass& c = *Copies[Order[k]];
+    OrderW[k] = c.W;
+    OrderH[k] = c.H;
+    SheetTries.push_back(static_cast<int32_t>(k));
+  }
+}
+
+void T_AutoNestingClass::DropPlacedFromOrder() {
   int32_t kept = 0;
   for (int32_t k = 1; k <= OrderCount; ++k) {
-    if (Copies[Order[k]]->IsWaiting()) Order[++kept] = Order[k];
+    if (OrderRound[static_cast<std::size_t>(k)] != 0) continue;
+    ++kept;
+    Order[kept] = Order[k];
+    OrderW[static_cast<std::size_t>(kept)] = OrderW[static_cast<std::size_t>(k)];
+    OrderH[static_cast<std::size_t>(kept)] = OrderH[static_cast<std::size_t>(k)];
   }
   OrderCount = static_cast<uint16_t>(kept);
-  return kept;
+  OrderRound.assign(static_cast<std::size_t>(kept) + 1, 0);
+}
+
+void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count,
+                                         bool turn) {
+  Leaves = 1;
+  while (Leaves < count + 1) Leaves *= 2;
+  X.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  Y.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  for (int32_t k = 1; k <= count; ++k) {
+    const int16_t a = w[static_cast<std::size_t>(k)], b = h[static_cast<std::size_t>(k)];
+    const std::size_t leaf = static_cast<std::size_t>(Leaves + k);
+    X[leaf] = turn ? std::min(a, b) : a;
+    Y[leaf] = turn ? std::max(a, b) : b;
+  }
+  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i) {
+    X[i] = std::min(X[2 * i], X[2 * i + 1]);
+    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+  }
+}
+
+void T_AutoNestingClass::Fit_Tree::Remove(int32_t place) {
+  std::size_t i = static_cast<std::size_t>(Leaves + place);
+  X[i] = Y[i] = INT16_MAX;
+  for (i /= 2; i >= 1; i /= 2) {
+    X[i] = std::min(X[2 * i], X[2 * i + 1]);
+    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+  }
+}
+
+int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) const {
+  // Down the tree, the lower places first, into every range that may hold a copy that fits; a range
+  // whose least width and least height belong to different copies may hold none.
+  int32_t stack[64];
+  int32_t depth = 0;
+  stack[depth++] = 1;
+  while (depth > 0) {
+    const int32_t i = stack[--depth];
+    if (X[static_cast<std::size_t>(i)] > x || Y[static_cast<std::size_t>(i)] > y) continue;
+    // The first place of the range.
+    int32_t span = 1, first = i;
+    while (first < Leaves) first *= 2, span *= 2;
+    if (first - Leaves > last) continue;
+    if (i >= Leaves) return i - Leaves;
+    stack[depth++] = 2 * i + 1;
+    stack[depth++] = 2 * i;
+  }
+  return 0;
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -530,90 +595,116 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       if (Copies[i]->IsWaiting()) ++n;
     }
   }
+  // No group is made during a pass: without a leader as it starts there is none to re-form, place,
+  // release or dissolve. The copies waiting are then always those of the order list, in their sizes
+  // as listed, for a copy is turned only as it is placed: the list stays sorted as it loses the copies
+  // placed, and a new sheet or a round without placement takes it as it stands.
+  bool leaders = false;
+  for (std::size_t i = 1; i < Copies.size() && !leaders; ++i) leaders = Copies[i]->IsLeader();
   PassLength = PassArea = 0;
   PassSheets = 0;
   bool first_sheet = true;
   while (n > 0) {
-    // A new sheet: turns made on the sheet before are undone.
-    if (!first_sheet && !standing) {
-      RegroupAll(false);
-      SetOrientationAll(a);
+    if (first_sheet || leaders) {
+      // A new sheet: turns made on the sheet before are undone.
+      if (!first_sheet && !standing) {
+        RegroupAll(false);
+        SetOrientationAll(a);
+      }
+      n = CollectWaiting(d);
+      ListOrderSizes();
+    } else {
+      n = OrderCount;
+      SheetTries.resize(static_cast<std::size_t>(n));
+      for (int32_t k = 1; k <= n; ++k) SheetTries[static_cast<std::size_t>(k) - 1] = k;
     }
     first_sheet = false;
-    n = CollectWaiting(d);
     if (NewSheet()) return n;  // every nesting sheet is in use: no score for this pass
     T_AntSheetClass& sheet = *CurrentSheet;
+    if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
+    // A round runs through the list as it stood when the round began, without the copies placed in
+    // the rounds before: up to its n-th copy, n dropping by one with every copy placed.
+    int32_t round = 0;
+    int32_t last = 0;
+    auto round_start = [&] {
+      ++round;
+      last = OrderCount;
+      while (last > 0 && OrderRound[static_cast<std::size_t>(last)] != 0) --last;
+    };
+    auto take = [&](int32_t k) {
+      OrderRound[static_cast<std::size_t>(k)] = round;
+      --n;
+      for (--last; last > 0; --last) {
+        const int32_t r = OrderRound[static_cast<std::size_t>(last)];
+        if (r == 0 || r == round) break;
+      }
+    };
     for (;;) {
+      round_start();
       int32_t placed = 0;
       if (!rect_first) {
-        for (int32_t k = 1; k <= n; ++k) {
-          T_AntPartsClass& c = *Copies[Order[k]];
-          if (!c.IsWaiting()) continue;
+        std::size_t kept = 0, t = 0;
+        for (; t < SheetTries.size(); ++t) {
+          const int32_t k = SheetTries[t];
+          if (k > last) break;
+          const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
           const int32_t count = sheet.CollectFreeRects(e, f);
-          const int16_t w = c.W, h = c.H;
           // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
-          const bool may_fit = (w <= sheet.ListMaxW && h <= sheet.ListMaxH) ||
-                               (turn && h <= sheet.ListMaxW && w <= sheet.ListMaxH);
+          if (!sheet.ListHolds(w, h, turn)) continue;
           // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
           // it lies or turned, is the one PlaceWithTurn places it in.
-          for (int32_t i = 1; may_fit && i <= count; ++i) {
+          bool done = false;
+          for (int32_t i = 1; i <= count && !done; ++i) {
             const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
-            if (r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn)) {
-              --n;
-              ++placed;
-              break;
-            }
+            done = r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn);
           }
+          if (!done) {
+            SheetTries[kept++] = k;
+            continue;
+          }
+          take(k);
+          ++placed;
         }
+        for (; t < SheetTries.size(); ++t) SheetTries[kept++] = SheetTries[t];
+        SheetTries.resize(kept);
       } else {
         const int32_t count = sheet.CollectFreeRects(e, f);
-        if (RoundCopies.size() < static_cast<std::size_t>(n) + 1) RoundCopies.resize(static_cast<std::size_t>(n) + 1);
-        // No copy fits a rectangle narrower or lower than the smallest side of every copy waiting.
-        int32_t smallest = INT32_MAX;
-        for (int32_t k = 1; k <= n; ++k) {
-          const T_AntPartsClass& c = *Copies[Order[k]];
-          RoundCopies[static_cast<std::size_t>(k)] = {c.W, c.H, c.IsWaiting()};
-          if (c.IsWaiting()) smallest = std::min<int32_t>(smallest, std::min(c.W, c.H));
-        }
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count && last > 0; ++i) {
           // A rectangle changes only when a copy is placed, and the search for it ends there.
           const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-          if (std::min(r.W, r.H) < smallest) continue;
           if ((r.State & 1) == 0) continue;  // no copy goes into it
-          const int16_t rw = r.W, rh = r.H;
-          for (int32_t k = 1; k <= n; ++k) {
-            const Round_Copy& c = RoundCopies[static_cast<std::size_t>(k)];
-            if (!c.Waiting || !((rw >= c.W && rh >= c.H) || (turn && rw >= c.H && rh >= c.W))) continue;
-            if (PlaceWithTurn(i, k, turn)) {
-              RoundCopies[static_cast<std::size_t>(k)].Waiting = false;
-              --n;
-              ++placed;
-              break;
-            }
-          }
+          const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
+          const int32_t k = RoundTree.First(x, y, last);
+          if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
+          RoundTree.Remove(k);
+          take(k);
+          ++placed;
         }
       }
       bool dissolved = false;
-      if (placed == 0 && !standing) {
-        const int32_t leaders = CollectLeaders(d);
-        if (leaders == 0) {
+      if (placed == 0 && !standing && leaders) {
+        const int32_t listed = CollectLeaders(d);
+        if (listed == 0) {
           n = CollectWaiting(d);
+          ListOrderSizes();
           break;
         }
-        for (int32_t k = 1; k <= leaders && !dissolved; ++k) dissolved = Untie(k) == 2;
+        for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
+        n = CollectWaiting(d);
+        ListOrderSizes();
+        if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
       }
-      // After a round that placed something the waiting copies are those of the list less the ones
-      // placed, their sizes as they were: the list keeps its order without them.
-      n = placed > 0 ? DropPlacedFromOrder() : CollectWaiting(d);
       if (placed == 0 && !dissolved) break;
       if (n == 0) break;
     }
+    // The list without the copies placed on the sheet, in its order.
+    DropPlacedFromOrder();
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
     AddSheetTotals();
-    if (!standing) PlaceGroups();
+    if (!standing && leaders) PlaceGroups();
   }
-  if (!standing) ReleaseLeaders();
+  if (!standing && leaders) ReleaseLeaders();
   scored = true;
   return n;
 }
