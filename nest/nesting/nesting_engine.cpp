@@ -226,14 +226,24 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
 
 void T_AntSheetClass::PruneNew() {
   RectsChanged = true;
+  // The live rectangles side by side in slot order; a new one pruned is no longer live for those
+  // looked at after it, so that of two equal new rectangles the first goes and the second stays.
+  PruneBoxes.clear();
+  bool any_new = false;
   for (std::size_t i = 1; i < Rects.size(); ++i) {
-    T_AntWorkClass& a = *Rects[i];
-    if (a.State != 2) continue;
-    for (std::size_t j = 1; j < Rects.size(); ++j) {
-      const T_AntWorkClass& b = *Rects[j];
-      if (j == i || !b.IsLive()) continue;
+    const T_AntWorkClass& r = *Rects[i];
+    if (!r.IsLive()) continue;
+    PruneBoxes.push_back({r.Left, r.Bottom, r.Right, r.Top, static_cast<uint16_t>(i), true});
+    any_new = any_new || r.State == 2;
+  }
+  if (!any_new) return;
+  for (Prune_Box& a : PruneBoxes) {
+    if (Rects[a.Slot]->State != 2) continue;
+    for (const Prune_Box& b : PruneBoxes) {
+      if (&b == &a || !b.Live) continue;
       if (a.Left >= b.Left && a.Right <= b.Right && a.Bottom >= b.Bottom && a.Top <= b.Top) {
-        a.State = 0;
+        Rects[a.Slot]->State = 0;
+        a.Live = false;
         break;
       }
     }

@@ -179,6 +179,13 @@ class T_AntSheetClass {
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
 
  private:
+  // The live rectangles as pruning looks at them, side by side.
+  struct Prune_Box {
+    int16_t Left, Bottom, Right, Top;
+    uint16_t Slot;
+    bool Live;
+  };
+  std::vector<Prune_Box> PruneBoxes;
   void CollectFrontier();
 };
 
