@@ -10,6 +10,7 @@
 // Tables are 1-based slots searched in slot order; a full table is a numbered system error.
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -265,6 +266,11 @@ class T_AutoNestingClass {
   int32_t PassThreads = 0;
   // Sheets the pass now running has opened.
   int32_t PassSheets = 0;
+  // The used length the pass now running has to come within to be kept (the best so far). A pass
+  // sure to come out longer is given up as soon as that is known; it scores as a pass that left
+  // copies unplaced, which is what it is given up with.
+  int32_t PassBound = INT32_MAX;
+  bool PassGivenUp = false;
 
   T_AutoNestingClass();
   ~T_AutoNestingClass();

@@ -147,6 +147,7 @@ struct Pass_Outcome {
   bool limit = false;          // it ran out of nesting sheets
   bool system_error = false;   // a table of the engine was full
   bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
+  bool given_up = false;       // it stopped as it could no longer be kept
   // The pass itself, kept when it might score better than the run's best: the run takes it as it
   // stands instead of running it again.
   std::unique_ptr<Pass_Result> result;
@@ -198,6 +199,9 @@ class PassSpeculation {
       // No pass scores better than this, so that the copy keeps no best of its own.
       engine.BestLength = INT32_MIN;
       engine.BestArea = INT32_MIN;
+      // The run's best may only have shrunk since: a pass given up against it is given up against the
+      // best when the run takes it too.
+      engine.PassBound = best_length_;
       Pass_Outcome o;
       Nesting_Run_Ahead(true);
       bool scored = false;
@@ -207,6 +211,7 @@ class PassSpeculation {
       o.area = engine.PassArea;
       o.sheets = engine.PassSheets;
       o.limit = engine.SheetLimitHit != 0;
+      o.given_up = engine.PassGivenUp;
       if (scored && o.unplaced == 0 && !o.limit && !o.system_error && o.length <= best_length_)
         o.result = engine.TakePassResult();
       if (scored) engine.Evaluate(o.unplaced);
@@ -318,7 +323,10 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
       changes_state = o.changes_state;
       const bool better = o.unplaced == 0 && (static_cast<int64_t>(o.length) + 5 < BestLength ||
                                               (o.length == BestLength && o.area < BestArea));
-      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots();
+      // A pass given up ahead without a sheet sure to be left for each copy it had still to place
+      // might have run out of sheets here.
+      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots() ||
+                 (o.given_up && o.sheets + o.unplaced + 1 > FreeSheetSlots());
       if (!run_here && !better) SkipPass(o.unplaced, o.sheets);
       if (!run_here && better) run_here = !(o.result && AdoptPass(*o.result, o.unplaced));
       o.result.reset();
@@ -573,6 +581,7 @@ int32_t T_AutoNestingClass::PassRectFirst(int32_t a, bool turn, int32_t d, int32
 // One pass; a = -1 is the standing pass: copies stand upright, no groups and no dissolving.
 int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first) {
   bool scored = false;
+  PassBound = BestLength;
   const int32_t n = PassRounds(a, turn, d, e, f, rect_first, scored);
   if (scored) Evaluate(n);
   return n;
@@ -601,6 +610,14 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   // placed, and a new sheet or a round without placement takes it as it stands.
   bool leaders = false;
   for (std::size_t i = 1; i < Copies.size() && !leaders; ++i) leaders = Copies[i]->IsLeader();
+  // The copies still waiting need at least their area over the sheet height of used length: they lie
+  // apart from each other within the used length and the height of their sheets.
+  PassGivenUp = false;
+  int64_t waiting_area = 0;
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    const T_AntPartsClass& c = *Copies[i];
+    if (c.IsWaiting()) waiting_area += static_cast<int64_t>(c.W) * c.H;
+  }
   PassLength = PassArea = 0;
   PassSheets = 0;
   bool first_sheet = true;
@@ -633,6 +650,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     };
     auto take = [&](int32_t k) {
       OrderRound[static_cast<std::size_t>(k)] = round;
+      waiting_area -= static_cast<int64_t>(OrderW[static_cast<std::size_t>(k)]) * OrderH[static_cast<std::size_t>(k)];
       --n;
       for (--last; last > 0; --last) {
         const int32_t r = OrderRound[static_cast<std::size_t>(last)];
@@ -703,6 +721,15 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     if (sheet.PlacedCount == 0) break;
     AddSheetTotals();
     if (!standing && leaders) PlaceGroups();
+    // Given up when it can no longer be kept. Without groups it changes nothing for the passes after
+    // it by stopping here, and with a sheet left for every copy still waiting and one more, it cannot
+    // run out of sheets either, which would have ended the run.
+    if (n > 0 && !leaders && PassBound != INT32_MAX && UsableH > 0 &&
+        PassSheets + n + 1 <= FreeSheetSlots() &&
+        PassLength + (waiting_area + UsableH - 1) / UsableH > PassBound) {
+      PassGivenUp = true;
+      break;
+    }
   }
   if (!standing && leaders) ReleaseLeaders();
   scored = true;
