@@ -226,26 +226,31 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
 
 void T_AntSheetClass::PruneNew() {
   RectsChanged = true;
-  // The live rectangles side by side in slot order; a new one pruned is no longer live for those
-  // looked at after it, so that of two equal new rectangles the first goes and the second stays.
+  // The live rectangles' edges side by side in slot order, so that each new one is held against all of
+  // them at once; a new one pruned is no longer live for those looked at after it, so that of two
+  // equal new rectangles the first goes and the second stays.
   PruneBoxes.clear();
-  bool any_new = false;
+  PruneNewAt.clear();
   for (std::size_t i = 1; i < Rects.size(); ++i) {
     const T_AntWorkClass& r = *Rects[i];
     if (!r.IsLive()) continue;
-    PruneBoxes.push_back({r.Left, r.Bottom, r.Right, r.Top, static_cast<uint16_t>(i), true});
-    any_new = any_new || r.State == 2;
+    if (r.State == 2) PruneNewAt.push_back(static_cast<uint16_t>(PruneBoxes.size()));
+    PruneBoxes.push_back({r.Left, r.Bottom, r.Right, r.Top, static_cast<int16_t>(i), 1});
   }
-  if (!any_new) return;
-  for (Prune_Box& a : PruneBoxes) {
-    if (Rects[a.Slot]->State != 2) continue;
-    for (const Prune_Box& b : PruneBoxes) {
-      if (&b == &a || !b.Live) continue;
-      if (a.Left >= b.Left && a.Right <= b.Right && a.Bottom >= b.Bottom && a.Top <= b.Top) {
-        Rects[a.Slot]->State = 0;
-        a.Live = false;
-        break;
-      }
+  const std::size_t n = PruneBoxes.size();
+  for (const uint16_t at : PruneNewAt) {
+    Prune_Box& a = PruneBoxes[at];
+    a.Live = 0;  // not held against itself
+    int32_t inside = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      const Prune_Box& b = PruneBoxes[j];
+      inside |= b.Live & static_cast<int32_t>(a.Left >= b.Left) & static_cast<int32_t>(a.Right <= b.Right) &
+                static_cast<int32_t>(a.Bottom >= b.Bottom) & static_cast<int32_t>(a.Top <= b.Top);
+    }
+    if (inside != 0) {
+      Rects[static_cast<std::size_t>(a.Slot)]->State = 0;
+    } else {
+      a.Live = 1;
     }
   }
 }
@@ -268,8 +273,10 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
   PruneNew();
   SplitFreeRect(f, left, bottom, right, top);
   PruneNew();
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->State == 2) Rects[i]->State = 1;
+  // The new rectangles are those the last pruning found and kept.
+  for (const uint16_t at : PruneNewAt) {
+    T_AntWorkClass& r = *Rects[static_cast<std::size_t>(PruneBoxes[at].Slot)];
+    if (r.State == 2) r.State = 1;
   }
 }
 
@@ -283,30 +290,46 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
     if (Rects[i]->IsLive()) List[++ListCount] = static_cast<uint16_t>(i);
   }
   const int32_t n = ListCount;
-  ListMaxW = ListMaxH = 0;
+  // The size sorts and then the position sorts, each stable with the last one the main key, order the
+  // list by the position keys, then the size keys, then slot: one sort of those keys gives the same
+  // list. Lengths are signed 16-bit; they are shifted to unsigned so as to keep their order.
+  auto up = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v + 32768)); };
+  auto down = [&](int16_t v) { return 0xFFFF - up(v); };
+  if (ListKeys.size() < static_cast<std::size_t>(n)) ListKeys.resize(static_cast<std::size_t>(n));
   for (int32_t i = 1; i <= n; ++i) {
-    ListMaxW = std::max(ListMaxW, Rects[List[i]]->W);
-    ListMaxH = std::max(ListMaxH, Rects[List[i]]->H);
+    const T_AntWorkClass& r = *Rects[List[i]];
+    uint64_t size = 0, position = 0;
+    switch (size_mode) {
+      case 1: size = down(r.W) << 16; break;
+      case 2: size = down(r.H) << 16; break;
+      case 3: size = down(r.W) << 16 | down(r.H); break;
+      case 4: size = down(r.H) << 16 | down(r.W); break;
+      default: break;
+    }
+    switch (position_mode) {
+      case 1: position = up(r.X) << 16; break;
+      case 2: position = up(r.Y) << 16; break;
+      case 3: position = up(r.X) << 16 | up(r.Y); break;
+      case 4: position = up(r.Y) << 16 | up(r.X); break;
+      default: break;
+    }
+    ListKeys[static_cast<std::size_t>(i) - 1] = {position << 32 | size, List[i]};
   }
-  auto rect = [this](uint16_t s) -> const T_AntWorkClass& { return *Rects[s]; };
-  auto by_width = [&](uint16_t a, uint16_t b) { return rect(a).W > rect(b).W; };
-  auto by_height = [&](uint16_t a, uint16_t b) { return rect(a).H > rect(b).H; };
-  auto by_x = [&](uint16_t a, uint16_t b) { return rect(a).X < rect(b).X; };
-  auto by_y = [&](uint16_t a, uint16_t b) { return rect(a).Y < rect(b).Y; };
-  switch (size_mode) {
-    case 1: StableBubbleSort(List, n, by_width); break;
-    case 2: StableBubbleSort(List, n, by_height); break;
-    case 3: StableBubbleSort(List, n, by_height), StableBubbleSort(List, n, by_width); break;
-    case 4: StableBubbleSort(List, n, by_width), StableBubbleSort(List, n, by_height); break;
-    default: break;
+  // Few rectangles are listed at a time: an insertion sort, stable as the slots come in order.
+  auto first = ListKeys.begin(), last = ListKeys.begin() + n;
+  if (n > 32) {
+    std::sort(first, last, [](const List_Key& x, const List_Key& y) {
+      return x.Key != y.Key ? x.Key < y.Key : x.Slot < y.Slot;
+    });
+  } else {
+    for (auto it = first + (n > 0 ? 1 : 0); it < last; ++it) {
+      const List_Key k = *it;
+      auto hole = it;
+      for (; hole > first && (hole - 1)->Key > k.Key; --hole) *hole = *(hole - 1);
+      *hole = k;
+    }
   }
-  switch (position_mode) {
-    case 1: StableBubbleSort(List, n, by_x); break;
-    case 2: StableBubbleSort(List, n, by_y); break;
-    case 3: StableBubbleSort(List, n, by_y), StableBubbleSort(List, n, by_x); break;
-    case 4: StableBubbleSort(List, n, by_x), StableBubbleSort(List, n, by_y); break;
-    default: break;
-  }
+  for (int32_t i = 1; i <= n; ++i) List[i] = ListKeys[static_cast<std::size_t>(i) - 1].Slot;
   if (ListRects.size() < static_cast<std::size_t>(n) + 1) ListRects.resize(static_cast<std::size_t>(n) + 1);
   for (int32_t i = 1; i <= n; ++i) {
     const T_AntWorkClass& r = *Rects[List[i]];

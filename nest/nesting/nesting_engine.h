@@ -27,14 +27,6 @@ namespace nest {
 // Lengths are whole millimetres in 16 bits; the fraction is cut off, never rounded.
 inline int16_t Trunc16(double v) { return static_cast<int16_t>(static_cast<int32_t>(std::trunc(v))); }
 
-// Sorts list[1..count] stably: entries change places only when strictly out of order, so that equal
-// entries keep their order and the last sort applied is the main key. (The same order as a bubble sort
-// that swaps neighbours only when strictly out of order, in n log n.)
-template <typename Less>
-void StableBubbleSort(std::vector<uint16_t>& list, int32_t count, Less less) {
-  if (count > 1) std::stable_sort(list.begin() + 1, list.begin() + 1 + count, less);
-}
-
 class T_DuctDataClass;
 class T_DuctPartsDataClass;
 struct Pass_Result;
@@ -145,8 +137,6 @@ class T_AntSheetClass {
   // The list stands as collected while no free rectangle changed and the sort modes are the same.
   bool RectsChanged = true;
   int32_t ListSizeMode = -1, ListPositionMode = -1;
-  // The largest width and height among the listed rectangles.
-  int16_t ListMaxW = 0, ListMaxH = 0;
   // Beside each listed rectangle (same index as List), its size and whether a copy may go into it as
   // the list was collected: what a pass asks of every rectangle for every copy, kept side by side.
   struct Listed_Rect {
@@ -182,11 +172,15 @@ class T_AntSheetClass {
  private:
   // The live rectangles as pruning looks at them, side by side.
   struct Prune_Box {
-    int16_t Left, Bottom, Right, Top;
-    uint16_t Slot;
-    bool Live;
+    int16_t Left, Bottom, Right, Top, Slot, Live;
   };
   std::vector<Prune_Box> PruneBoxes;
+  std::vector<uint16_t> PruneNewAt;  // the new ones among them
+  struct List_Key {
+    uint64_t Key;
+    uint16_t Slot;
+  };
+  std::vector<List_Key> ListKeys;
   void CollectFrontier();
 };
 
