@@ -130,6 +130,7 @@ void T_AntSheetClass::Reset() {
     Rects[i]->State = 0;
     Rects[i]->Slot = 0;
   }
+  LiveSlots.clear();
   ListCount = 0;
   RectsChanged = true;
   PlacedCount = 0;
@@ -164,19 +165,21 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   // Slivers narrower than 10 mm hold no part worth placing.
   if (w < 10 || h < 10) return true;
   T_AntWorkClass* r = nullptr;
-  for (int32_t i = 1; i <= kAntRectSlots; ++i) {
+  // The first slot not live: the first gap in the live ones, or the one after the last slot.
+  int32_t i = 1;
+  for (const uint16_t live : LiveSlots) {
+    if (live != i) break;
+    ++i;
+  }
+  if (i <= kAntRectSlots) {
     if (i >= static_cast<int32_t>(Rects.size())) {
       Rects.push_back(std::make_unique<T_AntWorkClass>());
       r = Rects.back().get();
-      r->Slot = static_cast<int16_t>(i);
       r->Sheet = this;
-      break;
+    } else {
+      r = Rects[static_cast<std::size_t>(i)].get();
     }
-    if (Rects[i]->State == 0) {
-      r = Rects[i].get();
-      r->Slot = static_cast<int16_t>(i);
-      break;
-    }
+    r->Slot = static_cast<int16_t>(i);
   }
   if (r == nullptr) {
     Nesting_System_Error(28);
@@ -190,9 +193,21 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   r->Bottom = r->Y;
   r->Right = static_cast<int16_t>(x + w);
   r->Top = static_cast<int16_t>(y + h);
-  r->State = state;
+  SetRectState(*r, state);
   RectsChanged = true;
   return true;
+}
+
+void T_AntSheetClass::SetRectState(T_AntWorkClass& r, int16_t state) {
+  const bool was = r.IsLive();
+  r.State = state;
+  if (was == r.IsLive()) return;
+  const auto at = std::lower_bound(LiveSlots.begin(), LiveSlots.end(), static_cast<uint16_t>(r.Slot));
+  if (was) {
+    LiveSlots.erase(at);
+  } else {
+    LiveSlots.insert(at, static_cast<uint16_t>(r.Slot));
+  }
 }
 
 namespace {
@@ -215,12 +230,12 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
   const bool oy = Overlap(r.Bottom, r.Top, bottom, top);
   if (left > r.Left && left <= r.Right && oy) AddFreeRect(left - r.Left, r.H, 2, r.X, r.Y);
   if (oy && ((r.Left >= left && r.Right <= right) || (left >= r.Left && left < r.Right && r.Right < right))) {
-    r.State = 0;
+    SetRectState(r, 0);
   } else if (right > r.Left && right <= r.Right && oy) {
     // What is left of the rectangle is its part right of the box.
     r.Left = r.X = static_cast<int16_t>(right);
     r.W = static_cast<int16_t>(r.Right - right);
-    r.State = r.W < 10 ? 0 : 2;
+    SetRectState(r, r.W < 10 ? 0 : 2);
   }
 }
 
@@ -229,30 +244,57 @@ void T_AntSheetClass::PruneNew() {
   // The live rectangles' edges side by side in slot order, so that each new one is held against all of
   // them at once; a new one pruned is no longer live for those looked at after it, so that of two
   // equal new rectangles the first goes and the second stays.
-  PruneBoxes.clear();
+  Pruning& p = PruneBoxes;
+  const std::size_t n = LiveSlots.size();
+  if (p.Left.size() < n) {
+    p.Left.resize(n);
+    p.Bottom.resize(n);
+    p.Right.resize(n);
+    p.Top.resize(n);
+    p.Live.resize(n);
+  }
+  int16_t* left = p.Left.data();
+  int16_t* bottom = p.Bottom.data();
+  int16_t* right = p.Right.data();
+  int16_t* top = p.Top.data();
+  int16_t* live = p.Live.data();
   PruneNewAt.clear();
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    const T_AntWorkClass& r = *Rects[i];
-    if (!r.IsLive()) continue;
-    if (r.State == 2) PruneNewAt.push_back(static_cast<uint16_t>(PruneBoxes.size()));
-    PruneBoxes.push_back({r.Left, r.Bottom, r.Right, r.Top, static_cast<int16_t>(i), 1});
+  for (std::size_t j = 0; j < n; ++j) {
+    const T_AntWorkClass& r = *Rects[LiveSlots[j]];
+    if (r.State == 2) PruneNewAt.push_back(static_cast<uint16_t>(j));
+    left[j] = r.Left;
+    bottom[j] = r.Bottom;
+    right[j] = r.Right;
+    top[j] = r.Top;
+    live[j] = 1;
   }
-  const std::size_t n = PruneBoxes.size();
+  std::size_t pruned = 0;
   for (const uint16_t at : PruneNewAt) {
-    Prune_Box& a = PruneBoxes[at];
-    a.Live = 0;  // not held against itself
-    int32_t inside = 0;
+    const int16_t l = left[at], b = bottom[at], r = right[at], t = top[at];
+    live[at] = 0;  // not held against itself
+    int16_t holders = 0;
     for (std::size_t j = 0; j < n; ++j) {
-      const Prune_Box& b = PruneBoxes[j];
-      inside |= b.Live & static_cast<int32_t>(a.Left >= b.Left) & static_cast<int32_t>(a.Right <= b.Right) &
-                static_cast<int32_t>(a.Bottom >= b.Bottom) & static_cast<int32_t>(a.Top <= b.Top);
+      const int16_t holds = static_cast<int16_t>(static_cast<int16_t>(left[j] <= l) & static_cast<int16_t>(right[j] >= r) &
+                                                 static_cast<int16_t>(bottom[j] <= b) & static_cast<int16_t>(top[j] >= t));
+      holders = static_cast<int16_t>(holders | (holds & live[j]));
     }
-    if (inside != 0) {
-      Rects[static_cast<std::size_t>(a.Slot)]->State = 0;
+    if (holders != 0) {
+      Rects[LiveSlots[at]]->State = 0;
+      ++pruned;
     } else {
-      a.Live = 1;
+      live[at] = 1;
     }
   }
+  // The new rectangles kept, for the placement to make old.
+  std::size_t kept_new = 0;
+  for (const uint16_t at : PruneNewAt)
+    if (live[at] != 0) PruneNewAt[kept_new++] = LiveSlots[at];
+  PruneNewAt.resize(kept_new);
+  if (pruned == 0) return;
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < n; ++j)
+    if (live[j] != 0) LiveSlots[kept++] = LiveSlots[j];
+  LiveSlots.resize(kept);
 }
 
 void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
@@ -266,18 +308,22 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
   ++PlacedCount;
   f.State = 2;
   RectsChanged = true;
-  // Rectangles added by the splits sit in slots visited later; only the older ones (state 1) are split.
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->State == 1) SplitFreeRect(*Rects[i], left, bottom, right, top);
+  // Rectangles added by the splits are new (state 2); only the older ones (state 1) are split, in slot
+  // order.
+  // A rectangle apart from the box, below, above or right of it or left of it without touching it,
+  // is left as it is.
+  PlaceSplits.clear();
+  for (const uint16_t i : LiveSlots) {
+    const T_AntWorkClass& r = *Rects[i];
+    if (r.State == 1 && r.Right >= left && r.Left < right && Overlap(r.Bottom, r.Top, bottom, top))
+      PlaceSplits.push_back(i);
   }
+  for (const uint16_t i : PlaceSplits) SplitFreeRect(*Rects[i], left, bottom, right, top);
   PruneNew();
   SplitFreeRect(f, left, bottom, right, top);
   PruneNew();
-  // The new rectangles are those the last pruning found and kept.
-  for (const uint16_t at : PruneNewAt) {
-    T_AntWorkClass& r = *Rects[static_cast<std::size_t>(PruneBoxes[at].Slot)];
-    if (r.State == 2) r.State = 1;
-  }
+  // The new rectangles are those the last pruning kept.
+  for (const uint16_t slot : PruneNewAt) Rects[slot]->State = 1;
 }
 
 int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
@@ -286,9 +332,7 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
   ListSizeMode = size_mode;
   ListPositionMode = position_mode;
   ListCount = 0;
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->IsLive()) List[++ListCount] = static_cast<uint16_t>(i);
-  }
+  for (const uint16_t i : LiveSlots) List[++ListCount] = i;
   const int32_t n = ListCount;
   // The size sorts and then the position sorts, each stable with the last one the main key, order the
   // list by the position keys, then the size keys, then slot: one sort of those keys gives the same
@@ -362,12 +406,9 @@ void T_AntSheetClass::CollectFrontier() {
 bool T_AntSheetClass::ListHolds(int16_t w, int16_t h, bool turn) const {
   // The points at least w wide come first; the last of them is the highest.
   auto holds = [this](int16_t w, int16_t h) {
-    const Frontier_Point* highest = nullptr;
-    for (const Frontier_Point& p : Frontier) {
-      if (p.W < w) break;
-      highest = &p;
-    }
-    return highest != nullptr && highest->H >= h;
+    const auto end = std::partition_point(Frontier.begin(), Frontier.end(),
+                                          [w](const Frontier_Point& p) { return p.W >= w; });
+    return end != Frontier.begin() && (end - 1)->H >= h;
   };
   return holds(w, h) || (turn && holds(h, w));
 }

@@ -171,11 +171,15 @@ class T_AntSheetClass {
 
  private:
   // The live rectangles as pruning looks at them, side by side.
-  struct Prune_Box {
-    int16_t Left, Bottom, Right, Top, Slot, Live;
+  struct Pruning {
+    std::vector<int16_t> Left, Bottom, Right, Top, Live;
   };
-  std::vector<Prune_Box> PruneBoxes;
-  std::vector<uint16_t> PruneNewAt;  // the new ones among them
+  Pruning PruneBoxes;
+  // The slots of the live rectangles in slot order, kept as rectangles come and go; and those a
+  // placement splits.
+  std::vector<uint16_t> LiveSlots, PlaceSplits;
+  void SetRectState(T_AntWorkClass& r, int16_t state);
+  std::vector<uint16_t> PruneNewAt;  // the new ones among them; after pruning, the slots of those kept
   struct List_Key {
     uint64_t Key;
     uint16_t Slot;

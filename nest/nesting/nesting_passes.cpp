@@ -24,6 +24,7 @@ namespace {
 
 constexpr int32_t kProgressPasses = 750;
 
+
 }  // namespace
 
 int32_t T_AutoNestingClass::Run() {
@@ -467,19 +468,20 @@ void T_AutoNestingClass::Fit_Tree::Remove(int32_t place) {
 int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) const {
   // Down the tree, the lower places first, into every range that may hold a copy that fits; a range
   // whose least width and least height belong to different copies may hold none.
-  int32_t stack[64];
+  struct Range {
+    int32_t node, first, span;
+  };
+  Range stack[64];
   int32_t depth = 0;
-  stack[depth++] = 1;
+  stack[depth++] = {1, 0, Leaves};
   while (depth > 0) {
-    const int32_t i = stack[--depth];
-    if (X[static_cast<std::size_t>(i)] > x || Y[static_cast<std::size_t>(i)] > y) continue;
-    // The first place of the range.
-    int32_t span = 1, first = i;
-    while (first < Leaves) first *= 2, span *= 2;
-    if (first - Leaves > last) continue;
-    if (i >= Leaves) return i - Leaves;
-    stack[depth++] = 2 * i + 1;
-    stack[depth++] = 2 * i;
+    const Range r = stack[--depth];
+    if (r.first > last) continue;
+    if (X[static_cast<std::size_t>(r.node)] > x || Y[static_cast<std::size_t>(r.node)] > y) continue;
+    if (r.span == 1) return r.first;
+    const int32_t half = r.span / 2;
+    stack[depth++] = {2 * r.node + 1, r.first + half, half};
+    stack[depth++] = {2 * r.node, r.first, half};
   }
   return 0;
 }
