@@ -259,7 +259,8 @@ class T_AutoNestingClass {
   std::optional<DuctFieldRow> SizeRow, TenchiRow, TantaiRow;
   T_DuctDataClass* DuctData = nullptr;
   uint8_t SheetLimitHit = 0;
-  // Threads the passes of a run share: 0 for every core, 1 to run them one after the other. The sheets
+  // Threads the passes of a run share: 0 for every core the program may run on, 1 to run them one
+  // after the other. The sheets
   // are the same whatever the number.
   int32_t PassThreads = 0;
   // Sheets the pass now running has opened.

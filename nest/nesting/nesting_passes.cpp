@@ -2,6 +2,8 @@
 // rectangle preferences. A pass that places every copy is scored by the total used length of its sheets
 // (then by area); the best pass is handed to the sheet list. Nothing is random: the same parts and
 // settings always give the same sheets.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -24,6 +26,14 @@ namespace {
 
 constexpr int32_t kProgressPasses = 750;
 
+// The cores the program may run on, which may be fewer than the machine has: passes run ahead on more
+// threads than that only take turns on the same cores.
+int32_t Usable_Cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 }  // namespace
 
@@ -310,7 +320,7 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
   int32_t position = 1;
   frmProgress->SetSubPosition(position);
   const std::vector<Pass_Spec> passes = Method_Passes(standard);
-  const int32_t threads = PassThreads > 0 ? PassThreads : static_cast<int32_t>(std::thread::hardware_concurrency());
+  const int32_t threads = PassThreads > 0 ? PassThreads : Usable_Cores();
   std::unique_ptr<PassSpeculation> ahead;
   for (std::size_t k = 0; k < passes.size(); ++k) {
     const Pass_Spec& p = passes[k];
