@@ -50,7 +50,7 @@ build() {
   echo "== building $name ($sha)"
   src="$work/$name-src"
   [ -d "$src" ] && git worktree remove --force "$src" >/dev/null 2>&1 || true
-  git worktree add --detach "$src" "$sha" >/dev/null
+  git worktree add --detach "$src" "$sha" >/dev/null 2>&1
   rm -rf "${src:?}/$bench_dir"
   git archive "$after_sha" "$bench_dir" | tar -x -C "$src"
   cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
@@ -61,7 +61,7 @@ build() {
 build before "$before"
 build after "$after"
 
-load() { sed 's/.*load average: //' /proc/loadavg 2>/dev/null || uptime | sed 's/.*load average: //'; }
+load() { uptime | sed 's/.*load average: //'; }
 
 # One run as "real_ms sheets used_length yield_part_width yield_plate_width", the counters found by
 # their names in the CSV heading of Google Benchmark.
