@@ -391,6 +391,25 @@ class T_AutoNestingClass {
     int32_t First(int16_t x, int16_t y, int32_t last) const;
   };
   Fit_Tree RoundTree;
+  // The passes of the method run so far without groups, each by the order list it began with: a pass
+  // that begins with the same list, in the same orientation, rectangle modes and variant, places every
+  // copy as that one did. Its outcome: the copies it left unplaced, its used length and area, the
+  // sheets it opened, and whether it was given up.
+  struct Pass_Start {
+    std::vector<uint16_t> Order;
+    std::vector<int16_t> W, H;
+  };
+  struct Pass_Memo {
+    std::size_t Start;
+    int32_t A, E, F;
+    bool RectFirst, Turn;
+    int32_t Unplaced, Length, Area, Sheets;
+    bool GivenUp;
+  };
+  std::vector<Pass_Start> PassStarts;
+  std::vector<Pass_Memo> PassMemos;
+  // The place of the order list as it stands among PassStarts, added when new.
+  std::size_t PassStartOf();
   // The sizes of the copies of the order list taken anew, every one of them still to try.
   void ListOrderSizes();
   // The copies placed on the sheet left out of the order list.

@@ -277,6 +277,8 @@ void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
   }
   Order = from.Order;
   OrderCount = from.OrderCount;
+  PassStarts.clear();
+  PassMemos.clear();
   TieTable.Copies = &Copies;
   for (std::size_t i = 1; i < Sheets.size(); ++i)
     if (Sheets[i]->UseState != 0) Sheets[i]->Reset();
@@ -315,6 +317,8 @@ void T_AutoNestingClass::SkipPass(int32_t unplaced, int32_t sheets) {
 
 // The passes of one method; nonzero when the run ended early (sheet limit or cancel).
 int32_t T_AutoNestingClass::RunMethod(bool standard) {
+  PassStarts.clear();
+  PassMemos.clear();
   TieAll(0);
   frmProgress->SetSubMax(kProgressPasses);
   int32_t position = 1;
@@ -433,6 +437,20 @@ void T_AutoNestingClass::ListOrderSizes() {
     OrderH[k] = c.H;
     SheetTries.push_back(static_cast<int32_t>(k));
   }
+}
+
+std::size_t T_AutoNestingClass::PassStartOf() {
+  const std::size_t n = OrderCount;
+  for (std::size_t i = 0; i < PassStarts.size(); ++i) {
+    const Pass_Start& p = PassStarts[i];
+    if (p.Order.size() == n && std::equal(p.Order.begin(), p.Order.end(), Order.begin() + 1) &&
+        std::equal(p.W.begin(), p.W.end(), OrderW.begin() + 1) && std::equal(p.H.begin(), p.H.end(), OrderH.begin() + 1))
+      return i;
+  }
+  PassStarts.push_back({std::vector<uint16_t>(Order.begin() + 1, Order.begin() + 1 + static_cast<std::ptrdiff_t>(n)),
+                        std::vector<int16_t>(OrderW.begin() + 1, OrderW.begin() + 1 + static_cast<std::ptrdiff_t>(n)),
+                        std::vector<int16_t>(OrderH.begin() + 1, OrderH.begin() + 1 + static_cast<std::ptrdiff_t>(n))});
+  return PassStarts.size() - 1;
 }
 
 void T_AutoNestingClass::DropPlacedFromOrder() {
@@ -633,6 +651,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
   PassLength = PassArea = 0;
   PassSheets = 0;
   bool first_sheet = true;
+  std::size_t memo_start = SIZE_MAX;
   while (n > 0) {
     if (first_sheet || leaders) {
       // A new sheet: turns made on the sheet before are undone.
@@ -646,6 +665,24 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       n = OrderCount;
       SheetTries.resize(static_cast<std::size_t>(n));
       for (int32_t k = 1; k <= n; ++k) SheetTries[static_cast<std::size_t>(k) - 1] = k;
+    }
+    if (first_sheet && !leaders && !standing) {
+      // A pass that begins as one before it did comes out as that one did: it was not kept then and is
+      // not now, the best only getting better. Unless it might run out of sheets here, which would end
+      // the run, it is not run again.
+      memo_start = PassStartOf();
+      for (const Pass_Memo& m : PassMemos) {
+        if (m.Start != memo_start || m.A != a || m.E != e || m.F != f || m.RectFirst != rect_first || m.Turn != turn)
+          continue;
+        const int32_t sheets = m.GivenUp ? m.Sheets + m.Unplaced + 1 : m.Sheets;
+        if (sheets > FreeSheetSlots()) break;
+        PassLength = m.Length;
+        PassArea = m.Area;
+        PassSheets = m.Sheets;
+        PassGivenUp = m.GivenUp;
+        scored = true;
+        return m.Unplaced;
+      }
     }
     first_sheet = false;
     if (NewSheet()) return n;  // every nesting sheet is in use: no score for this pass
@@ -744,6 +781,8 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
     }
   }
   if (!standing && leaders) ReleaseLeaders();
+  if (memo_start != SIZE_MAX)
+    PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});
   scored = true;
   return n;
 }
