@@ -8,8 +8,10 @@
 #include <atomic>
 #include <climits>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include "nest/model/parts_model.h"
@@ -106,18 +108,20 @@ std::vector<Pass_Spec> Method_Passes(bool standard) {
   return passes;
 }
 
+// The slot of a copy among `slots`, 0 for none: the one its slot number names, as every copy made
+// there keeps it, or else the one found by looking.
+std::size_t Slot_Of(const AntCopySlots& slots, const T_AntPartsClass* p) {
+  if (p == nullptr) return 0;
+  if (p->Slot < slots.size() && slots[p->Slot].get() == p) return p->Slot;
+  for (std::size_t i = 1; i < slots.size(); ++i)
+    if (slots[i].get() == p) return i;
+  return 0;
+}
+
 // Whether two engines' copies start the next pass alike: every field a pass reads before it writes it.
 // Where a copy lies (X, Y, its sheet) is written when it is placed and read only after.
 bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
   if (x.size() != y.size()) return false;
-  std::unordered_map<const T_AntPartsClass*, std::size_t> xi, yi;
-  for (std::size_t i = 1; i < x.size(); ++i) {
-    xi[x[i].get()] = i;
-    yi[y[i].get()] = i;
-  }
-  auto index = [](const std::unordered_map<const T_AntPartsClass*, std::size_t>& m, const T_AntPartsClass* p) {
-    return p == nullptr ? std::size_t{0} : m.at(p);
-  };
   for (std::size_t i = 1; i < x.size(); ++i) {
     const T_AntPartsClass& p = *x[i];
     const T_AntPartsClass& q = *y[i];
@@ -125,8 +129,8 @@ bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
         p.OrigH != q.OrigH || p.AltW != q.AltW || p.AltH != q.AltH || p.CopyNumber != q.CopyNumber ||
         p.TieCode != q.TieCode || p.RelX != q.RelX || p.RelY != q.RelY || p.Angle != q.Angle ||
         p.OrigAngle != q.OrigAngle || p.AltAngle != q.AltAngle || p.RelAngle != q.RelAngle || p.Parts != q.Parts ||
-        p.Mirrored != q.Mirrored || p.TieMirror != q.TieMirror || index(xi, p.Next) != index(yi, q.Next) ||
-        index(xi, p.Prev) != index(yi, q.Prev))
+        p.Mirrored != q.Mirrored || p.TieMirror != q.TieMirror || Slot_Of(x, p.Next) != Slot_Of(y, q.Next) ||
+        Slot_Of(x, p.Prev) != Slot_Of(y, q.Prev))
       return false;
   }
   return true;
@@ -159,6 +163,7 @@ struct Pass_Outcome {
   bool system_error = false;   // a table of the engine was full
   bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
   bool given_up = false;       // it stopped as it could no longer be kept
+  std::size_t twin = SIZE_MAX; // the earlier pass whose outcome it takes, SIZE_MAX for none
   // The pass itself, kept when it might score better than the run's best: the run takes it as it
   // stands instead of running it again.
   std::unique_ptr<Pass_Result> result;
@@ -182,6 +187,9 @@ class PassSpeculation {
       starts_[a]->TakePassState(*base_);
       starts_[a]->PassPrologue(a);
     }
+    FindTwins(first);
+    // Each thread's engine takes every pass from the same copies, so that a pass that begins as one
+    // the thread ran before takes that one's outcome there too.
     for (int32_t t = 0; t < threads; ++t) engines_.push_back(std::make_unique<T_AutoNestingClass>());
     for (int32_t t = 0; t < threads; ++t) workers_.emplace_back([this, t] { Work(*engines_[t]); });
   }
@@ -196,16 +204,72 @@ class PassSpeculation {
   Pass_Outcome& Wait(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return ready_[k] != 0; });
-    return outcomes_[k];
+    Pass_Outcome& o = outcomes_[k];
+    if (o.twin != SIZE_MAX) {
+      done_.wait(lock, [&] { return ready_[o.twin] != 0; });
+      const Pass_Outcome& t = outcomes_[o.twin];
+      o.unplaced = t.unplaced;
+      o.length = t.length;
+      o.area = t.area;
+      o.sheets = t.sheets;
+      o.limit = t.limit;
+      o.system_error = t.system_error;
+      o.changes_state = t.changes_state;
+      o.given_up = t.given_up;
+    }
+    return o;
   }
   // The run's best length now: a pass longer than it can never score better later, the best only
   // shrinking, and is not kept whole.
   void Best(int32_t length) { best_length_ = length; }
 
  private:
+  // A pass that begins as an earlier one of the method does comes out as that one did (see PassRounds):
+  // the same orientation, rectangle modes and variant, and a part order that lists the copies alike,
+  // without groups. Such a pass takes the earlier one's outcome instead of running.
+  void FindTwins(std::size_t first) {
+    twins_.assign(passes_.size(), SIZE_MAX);
+    std::vector<std::vector<int16_t>> lists;
+    int32_t list_of[3][5];
+    for (int32_t a = 0; a < 3; ++a) {
+      T_AutoNestingClass& start = *starts_[a];
+      bool leaders = false;
+      for (std::size_t i = 1; i < start.Copies.size() && !leaders; ++i) leaders = start.Copies[i]->IsLeader();
+      for (int32_t d = 0; d < 5; ++d) {
+        list_of[a][d] = -1;
+        if (leaders) continue;
+        start.CollectWaiting(d);
+        std::vector<int16_t> list;
+        for (int32_t k = 1; k <= start.OrderCount; ++k) {
+          const T_AntPartsClass& c = *start.Copies[start.Order[k]];
+          list.insert(list.end(), {static_cast<int16_t>(start.Order[k]), c.W, c.H});
+        }
+        const auto found = std::find(lists.begin(), lists.end(), list);
+        list_of[a][d] = static_cast<int32_t>(found - lists.begin());
+        if (found == lists.end()) lists.push_back(std::move(list));
+      }
+    }
+    std::map<std::tuple<int32_t, int32_t, int32_t, int32_t, bool>, std::size_t> first_of;
+    for (std::size_t k = first; k < passes_.size(); ++k) {
+      const Pass_Spec& p = passes_[k];
+      if (p.a < 0 || p.a > 2 || p.d < 0 || p.d > 4 || list_of[p.a][p.d] < 0) continue;
+      const auto [at, fresh] = first_of.emplace(std::make_tuple(p.a, list_of[p.a][p.d], p.e, p.f, p.rect_first), k);
+      if (!fresh) twins_[k] = at->second;
+    }
+  }
+
   void Work(T_AutoNestingClass& engine) {
     for (std::size_t k = next_++; k < passes_.size() && !stop_; k = next_++) {
       const Pass_Spec& p = passes_[k];
+      if (twins_[k] != SIZE_MAX) {
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          outcomes_[k].twin = twins_[k];
+          ready_[k] = 1;
+        }
+        done_.notify_all();
+        continue;
+      }
       engine.TakePassState(*base_);
       // No pass scores better than this, so that the copy keeps no best of its own.
       engine.BestLength = INT32_MIN;
@@ -252,6 +316,7 @@ class PassSpeculation {
   std::condition_variable done_;
   std::vector<Pass_Outcome> outcomes_;
   std::vector<char> ready_;
+  std::vector<std::size_t> twins_;  // the earlier pass each one begins as, SIZE_MAX for none
 };
 
 void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
@@ -262,23 +327,17 @@ void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
   Material = from.Material;
   Thickness = from.Thickness;
   SheetLimitHit = 0;
-  std::unordered_map<const T_AntPartsClass*, T_AntPartsClass*> mine;
   if (Copies.size() > from.Copies.size()) Copies.resize(from.Copies.size());
   while (Copies.size() < from.Copies.size()) Copies.push_back(std::make_unique<T_AntPartsClass>());
-  for (std::size_t i = 1; i < from.Copies.size(); ++i) {
-    *Copies[i] = *from.Copies[i];
-    mine[from.Copies[i].get()] = Copies[i].get();
-  }
+  for (std::size_t i = 1; i < from.Copies.size(); ++i) *Copies[i] = *from.Copies[i];
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     T_AntPartsClass& c = *Copies[i];
-    c.Next = c.Next != nullptr ? mine.at(c.Next) : nullptr;
-    c.Prev = c.Prev != nullptr ? mine.at(c.Prev) : nullptr;
+    c.Next = c.Next != nullptr ? Copies[Slot_Of(from.Copies, c.Next)].get() : nullptr;
+    c.Prev = c.Prev != nullptr ? Copies[Slot_Of(from.Copies, c.Prev)].get() : nullptr;
     c.Sheet = nullptr;
   }
   Order = from.Order;
   OrderCount = from.OrderCount;
-  PassStarts.clear();
-  PassMemos.clear();
   TieTable.Copies = &Copies;
   for (std::size_t i = 1; i < Sheets.size(); ++i)
     if (Sheets[i]->UseState != 0) Sheets[i]->Reset();
@@ -796,9 +855,7 @@ std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
     if (Sheets[i]->UseState == 1) sheet_place.emplace(Sheets[i].get(), sheet_place.size() + 1);
   if (static_cast<int32_t>(sheet_place.size()) != PassSheets) return nullptr;
   if (PassSheets > 0 && sheet_place.count(CurrentSheet) == 0) return nullptr;
-  std::unordered_map<const T_AntPartsClass*, std::size_t> slot;
   for (std::size_t i = 1; i < Copies.size(); ++i) {
-    slot.emplace(Copies[i].get(), i);
     const T_AntSheetClass* on = Copies[i]->Sheet;
     if (on != nullptr && sheet_place.count(on) == 0) return nullptr;
   }
@@ -808,7 +865,7 @@ std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     const T_AntPartsClass& c = *Copies[i];
     r->copies[i] = c;
-    r->links[i] = {c.Next != nullptr ? slot.at(c.Next) : 0, c.Prev != nullptr ? slot.at(c.Prev) : 0,
+    r->links[i] = {Slot_Of(Copies, c.Next), Slot_Of(Copies, c.Prev),
                    c.Sheet != nullptr ? sheet_place.at(c.Sheet) : 0};
   }
   if (PassSheets > 0) r->current = sheet_place.at(CurrentSheet);
