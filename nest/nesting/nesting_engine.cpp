@@ -403,16 +403,6 @@ void T_AntSheetClass::CollectFrontier() {
   Frontier.resize(kept);
 }
 
-bool T_AntSheetClass::ListHolds(int16_t w, int16_t h, bool turn) const {
-  // The points at least w wide come first; the last of them is the highest.
-  auto holds = [this](int16_t w, int16_t h) {
-    const auto end = std::partition_point(Frontier.begin(), Frontier.end(),
-                                          [w](const Frontier_Point& p) { return p.W >= w; });
-    return end != Frontier.begin() && (end - 1)->H >= h;
-  };
-  return holds(w, h) || (turn && holds(h, w));
-}
-
 bool T_AntSheetClass::TryPlace(int32_t list_index, int32_t order_index) {
   T_AntWorkClass& f = *Rects[List[list_index]];
   T_AntPartsClass& c = *(*Copies)[(*Order)[order_index]];

@@ -151,7 +151,15 @@ class T_AntSheetClass {
   };
   std::vector<Frontier_Point> Frontier;
   // Whether a copy of w x h fits some listed rectangle, as it lies or, with `turn`, turned.
-  bool ListHolds(int16_t w, int16_t h, bool turn) const;
+  bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
+  bool FrontierHolds(int16_t w, int16_t h) const {
+    // The widest point comes first and the highest last; the points at least w wide come first, and
+    // the last of them is the highest of those.
+    if (Frontier.empty() || w > Frontier.front().W || h > Frontier.back().H) return false;
+    const auto end =
+        std::partition_point(Frontier.begin(), Frontier.end(), [w](const Frontier_Point& p) { return p.W >= w; });
+    return (end - 1)->H >= h;
+  }
 
   T_AntSheetClass();
 

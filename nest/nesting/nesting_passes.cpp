@@ -770,11 +770,12 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       int32_t placed = 0;
       if (!rect_first) {
         std::size_t kept = 0, t = 0;
+        // Listed anew after each copy placed.
+        int32_t count = sheet.CollectFreeRects(e, f);
         for (; t < SheetTries.size(); ++t) {
           const int32_t k = SheetTries[t];
           if (k > last) break;
           const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
-          const int32_t count = sheet.CollectFreeRects(e, f);
           // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
           if (!sheet.ListHolds(w, h, turn)) continue;
           // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
@@ -790,6 +791,7 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
           }
           take(k);
           ++placed;
+          count = sheet.CollectFreeRects(e, f);
         }
         for (; t < SheetTries.size(); ++t) SheetTries[kept++] = SheetTries[t];
         SheetTries.resize(kept);
