@@ -513,16 +513,22 @@ std::size_t T_AutoNestingClass::PassStartOf() {
 }
 
 void T_AutoNestingClass::DropPlacedFromOrder() {
-  int32_t kept = 0;
-  for (int32_t k = 1; k <= OrderCount; ++k) {
-    if (OrderRound[static_cast<std::size_t>(k)] != 0) continue;
-    ++kept;
-    Order[kept] = Order[k];
-    OrderW[static_cast<std::size_t>(kept)] = OrderW[static_cast<std::size_t>(k)];
-    OrderH[static_cast<std::size_t>(kept)] = OrderH[static_cast<std::size_t>(k)];
+  // Every entry is written to the next free place, which moves on only past those kept: the copies
+  // placed are mixed among the others without a pattern to guess.
+  std::size_t kept = 1;
+  uint16_t* order = Order.data();
+  int16_t* w = OrderW.data();
+  int16_t* h = OrderH.data();
+  const int32_t* round = OrderRound.data();
+  const std::size_t count = OrderCount;
+  for (std::size_t k = 1; k <= count; ++k) {
+    order[kept] = order[k];
+    w[kept] = w[k];
+    h[kept] = h[k];
+    kept += round[k] == 0 ? 1 : 0;
   }
-  OrderCount = static_cast<uint16_t>(kept);
-  OrderRound.assign(static_cast<std::size_t>(kept) + 1, 0);
+  OrderCount = static_cast<uint16_t>(kept - 1);
+  std::fill(OrderRound.begin(), OrderRound.begin() + static_cast<std::ptrdiff_t>(kept), 0);
 }
 
 void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count,
