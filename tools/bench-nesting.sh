@@ -56,7 +56,8 @@ build() {
   cmake -S "$src" -B "$work/$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DHELMCAM_SHOP_WALK=OFF \
     "${launcher[@]}" >/dev/null
   cmake --build "$work/$name-build" -j "$jobs" --target nesting_engine_bench \
-    >"$work/$name-build.log" || { tail -30 "$work/$name-build.log"; echo "the benchmark of $name does not build"; exit 1; }
+    >"$work/$name-build.log" ||
+    { tail -30 "$work/$name-build.log"; echo "the benchmark of $name does not build"; exit 1; }
 }
 build before "$before"
 build after "$after"
@@ -100,6 +101,6 @@ for copies in $sets; do
       END { printf "%7s  %-6s %10s %7s %12s %9s %9s\n", c, n, m, s, u, y1, y2 }' "$work/results.txt"
   done
   awk -v c="$copies" '$1 == c { f[$2] = $4 " " $5 " " $6 " " $7 }
-    END { printf "%7s  %s\n", "", f["before"] == f["after"] ? "same sheets, used length and yields" : "RESULTS DIFFER" }' \
-    "$work/results.txt"
+    END { same = f["before"] == f["after"]
+          printf "%7s  %s\n", "", same ? "same sheets, used length and yields" : "RESULTS DIFFER" }' "$work/results.txt"
 done

@@ -274,8 +274,9 @@ void T_AntSheetClass::PruneNew() {
     live[at] = 0;  // not held against itself
     int16_t holders = 0;
     for (std::size_t j = 0; j < n; ++j) {
-      const int16_t holds = static_cast<int16_t>(static_cast<int16_t>(left[j] <= l) & static_cast<int16_t>(right[j] >= r) &
-                                                 static_cast<int16_t>(bottom[j] <= b) & static_cast<int16_t>(top[j] >= t));
+      const auto in = [](bool v) { return static_cast<int16_t>(v); };
+      const int16_t holds =
+          static_cast<int16_t>(in(left[j] <= l) & in(right[j] >= r) & in(bottom[j] <= b) & in(top[j] >= t));
       holders = static_cast<int16_t>(holders | (holds & live[j]));
     }
     if (holders != 0) {

@@ -268,8 +268,7 @@ class T_AutoNestingClass {
   T_DuctDataClass* DuctData = nullptr;
   uint8_t SheetLimitHit = 0;
   // Threads the passes of a run share: 0 for every core the program may run on, 1 to run them one
-  // after the other. The sheets
-  // are the same whatever the number.
+  // after the other. The sheets are the same whatever the number.
   int32_t PassThreads = 0;
   // Sheets the pass now running has opened.
   int32_t PassSheets = 0;

@@ -503,7 +503,8 @@ std::size_t T_AutoNestingClass::PassStartOf() {
   for (std::size_t i = 0; i < PassStarts.size(); ++i) {
     const Pass_Start& p = PassStarts[i];
     if (p.Order.size() == n && std::equal(p.Order.begin(), p.Order.end(), Order.begin() + 1) &&
-        std::equal(p.W.begin(), p.W.end(), OrderW.begin() + 1) && std::equal(p.H.begin(), p.H.end(), OrderH.begin() + 1))
+        std::equal(p.W.begin(), p.W.end(), OrderW.begin() + 1) &&
+        std::equal(p.H.begin(), p.H.end(), OrderH.begin() + 1))
       return i;
   }
   PassStarts.push_back({std::vector<uint16_t>(Order.begin() + 1, Order.begin() + 1 + static_cast<std::ptrdiff_t>(n)),
