@@ -130,6 +130,7 @@ void T_AntSheetClass::Reset() {
     Rects[i]->State = 0;
     Rects[i]->Slot = 0;
   }
+  LiveSlots.clear();
   ListCount = 0;
   RectsChanged = true;
   PlacedCount = 0;
@@ -164,19 +165,21 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   // Slivers narrower than 10 mm hold no part worth placing.
   if (w < 10 || h < 10) return true;
   T_AntWorkClass* r = nullptr;
-  for (int32_t i = 1; i <= kAntRectSlots; ++i) {
+  // The first slot not live: the first gap in the live ones, or the one after the last slot.
+  int32_t i = 1;
+  for (const uint16_t live : LiveSlots) {
+    if (live != i) break;
+    ++i;
+  }
+  if (i <= kAntRectSlots) {
     if (i >= static_cast<int32_t>(Rects.size())) {
       Rects.push_back(std::make_unique<T_AntWorkClass>());
       r = Rects.back().get();
-      r->Slot = static_cast<int16_t>(i);
       r->Sheet = this;
-      break;
+    } else {
+      r = Rects[static_cast<std::size_t>(i)].get();
     }
-    if (Rects[i]->State == 0) {
-      r = Rects[i].get();
-      r->Slot = static_cast<int16_t>(i);
-      break;
-    }
+    r->Slot = static_cast<int16_t>(i);
   }
   if (r == nullptr) {
     Nesting_System_Error(28);
@@ -190,9 +193,21 @@ bool T_AntSheetClass::AddFreeRect(int32_t w, int32_t h, int16_t state, int32_t x
   r->Bottom = r->Y;
   r->Right = static_cast<int16_t>(x + w);
   r->Top = static_cast<int16_t>(y + h);
-  r->State = state;
+  SetRectState(*r, state);
   RectsChanged = true;
   return true;
+}
+
+void T_AntSheetClass::SetRectState(T_AntWorkClass& r, int16_t state) {
+  const bool was = r.IsLive();
+  r.State = state;
+  if (was == r.IsLive()) return;
+  const auto at = std::lower_bound(LiveSlots.begin(), LiveSlots.end(), static_cast<uint16_t>(r.Slot));
+  if (was) {
+    LiveSlots.erase(at);
+  } else {
+    LiveSlots.insert(at, static_cast<uint16_t>(r.Slot));
+  }
 }
 
 namespace {
@@ -215,29 +230,72 @@ void T_AntSheetClass::SplitFreeRect(T_AntWorkClass& r, int32_t left, int32_t bot
   const bool oy = Overlap(r.Bottom, r.Top, bottom, top);
   if (left > r.Left && left <= r.Right && oy) AddFreeRect(left - r.Left, r.H, 2, r.X, r.Y);
   if (oy && ((r.Left >= left && r.Right <= right) || (left >= r.Left && left < r.Right && r.Right < right))) {
-    r.State = 0;
+    SetRectState(r, 0);
   } else if (right > r.Left && right <= r.Right && oy) {
     // What is left of the rectangle is its part right of the box.
     r.Left = r.X = static_cast<int16_t>(right);
     r.W = static_cast<int16_t>(r.Right - right);
-    r.State = r.W < 10 ? 0 : 2;
+    SetRectState(r, r.W < 10 ? 0 : 2);
   }
 }
 
 void T_AntSheetClass::PruneNew() {
   RectsChanged = true;
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    T_AntWorkClass& a = *Rects[i];
-    if (a.State != 2) continue;
-    for (std::size_t j = 1; j < Rects.size(); ++j) {
-      const T_AntWorkClass& b = *Rects[j];
-      if (j == i || !b.IsLive()) continue;
-      if (a.Left >= b.Left && a.Right <= b.Right && a.Bottom >= b.Bottom && a.Top <= b.Top) {
-        a.State = 0;
-        break;
-      }
+  // The live rectangles' edges side by side in slot order, so that each new one is held against all of
+  // them at once; a new one pruned is no longer live for those looked at after it, so that of two
+  // equal new rectangles the first goes and the second stays.
+  Pruning& p = PruneBoxes;
+  const std::size_t n = LiveSlots.size();
+  if (p.Left.size() < n) {
+    p.Left.resize(n);
+    p.Bottom.resize(n);
+    p.Right.resize(n);
+    p.Top.resize(n);
+    p.Live.resize(n);
+  }
+  int16_t* left = p.Left.data();
+  int16_t* bottom = p.Bottom.data();
+  int16_t* right = p.Right.data();
+  int16_t* top = p.Top.data();
+  int16_t* live = p.Live.data();
+  PruneNewAt.clear();
+  for (std::size_t j = 0; j < n; ++j) {
+    const T_AntWorkClass& r = *Rects[LiveSlots[j]];
+    if (r.State == 2) PruneNewAt.push_back(static_cast<uint16_t>(j));
+    left[j] = r.Left;
+    bottom[j] = r.Bottom;
+    right[j] = r.Right;
+    top[j] = r.Top;
+    live[j] = 1;
+  }
+  std::size_t pruned = 0;
+  for (const uint16_t at : PruneNewAt) {
+    const int16_t l = left[at], b = bottom[at], r = right[at], t = top[at];
+    live[at] = 0;  // not held against itself
+    int16_t holders = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+      const auto in = [](bool v) { return static_cast<int16_t>(v); };
+      const int16_t holds =
+          static_cast<int16_t>(in(left[j] <= l) & in(right[j] >= r) & in(bottom[j] <= b) & in(top[j] >= t));
+      holders = static_cast<int16_t>(holders | (holds & live[j]));
+    }
+    if (holders != 0) {
+      Rects[LiveSlots[at]]->State = 0;
+      ++pruned;
+    } else {
+      live[at] = 1;
     }
   }
+  // The new rectangles kept, for the placement to make old.
+  std::size_t kept_new = 0;
+  for (const uint16_t at : PruneNewAt)
+    if (live[at] != 0) PruneNewAt[kept_new++] = LiveSlots[at];
+  PruneNewAt.resize(kept_new);
+  if (pruned == 0) return;
+  std::size_t kept = 0;
+  for (std::size_t j = 0; j < n; ++j)
+    if (live[j] != 0) LiveSlots[kept++] = LiveSlots[j];
+  LiveSlots.resize(kept);
 }
 
 void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
@@ -251,16 +309,22 @@ void T_AntSheetClass::Place(T_AntPartsClass& copy, T_AntWorkClass& f) {
   ++PlacedCount;
   f.State = 2;
   RectsChanged = true;
-  // Rectangles added by the splits sit in slots visited later; only the older ones (state 1) are split.
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->State == 1) SplitFreeRect(*Rects[i], left, bottom, right, top);
+  // Rectangles added by the splits are new (state 2); only the older ones (state 1) are split, in slot
+  // order.
+  // A rectangle apart from the box, below, above or right of it or left of it without touching it,
+  // is left as it is.
+  PlaceSplits.clear();
+  for (const uint16_t i : LiveSlots) {
+    const T_AntWorkClass& r = *Rects[i];
+    if (r.State == 1 && r.Right >= left && r.Left < right && Overlap(r.Bottom, r.Top, bottom, top))
+      PlaceSplits.push_back(i);
   }
+  for (const uint16_t i : PlaceSplits) SplitFreeRect(*Rects[i], left, bottom, right, top);
   PruneNew();
   SplitFreeRect(f, left, bottom, right, top);
   PruneNew();
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->State == 2) Rects[i]->State = 1;
-  }
+  // The new rectangles are those the last pruning kept.
+  for (const uint16_t slot : PruneNewAt) Rects[slot]->State = 1;
 }
 
 int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mode) {
@@ -269,40 +333,75 @@ int32_t T_AntSheetClass::CollectFreeRects(int32_t size_mode, int32_t position_mo
   ListSizeMode = size_mode;
   ListPositionMode = position_mode;
   ListCount = 0;
-  for (std::size_t i = 1; i < Rects.size(); ++i) {
-    if (Rects[i]->IsLive()) List[++ListCount] = static_cast<uint16_t>(i);
-  }
+  for (const uint16_t i : LiveSlots) List[++ListCount] = i;
   const int32_t n = ListCount;
-  ListMaxW = ListMaxH = 0;
+  // The size sorts and then the position sorts, each stable with the last one the main key, order the
+  // list by the position keys, then the size keys, then slot: one sort of those keys gives the same
+  // list. Lengths are signed 16-bit; they are shifted to unsigned so as to keep their order.
+  auto up = [](int16_t v) { return static_cast<uint64_t>(static_cast<uint16_t>(v + 32768)); };
+  auto down = [&](int16_t v) { return 0xFFFF - up(v); };
+  if (ListKeys.size() < static_cast<std::size_t>(n)) ListKeys.resize(static_cast<std::size_t>(n));
   for (int32_t i = 1; i <= n; ++i) {
-    ListMaxW = std::max(ListMaxW, Rects[List[i]]->W);
-    ListMaxH = std::max(ListMaxH, Rects[List[i]]->H);
+    const T_AntWorkClass& r = *Rects[List[i]];
+    uint64_t size = 0, position = 0;
+    switch (size_mode) {
+      case 1: size = down(r.W) << 16; break;
+      case 2: size = down(r.H) << 16; break;
+      case 3: size = down(r.W) << 16 | down(r.H); break;
+      case 4: size = down(r.H) << 16 | down(r.W); break;
+      default: break;
+    }
+    switch (position_mode) {
+      case 1: position = up(r.X) << 16; break;
+      case 2: position = up(r.Y) << 16; break;
+      case 3: position = up(r.X) << 16 | up(r.Y); break;
+      case 4: position = up(r.Y) << 16 | up(r.X); break;
+      default: break;
+    }
+    ListKeys[static_cast<std::size_t>(i) - 1] = {position << 32 | size, List[i]};
   }
-  auto rect = [this](uint16_t s) -> const T_AntWorkClass& { return *Rects[s]; };
-  auto by_width = [&](uint16_t a, uint16_t b) { return rect(a).W > rect(b).W; };
-  auto by_height = [&](uint16_t a, uint16_t b) { return rect(a).H > rect(b).H; };
-  auto by_x = [&](uint16_t a, uint16_t b) { return rect(a).X < rect(b).X; };
-  auto by_y = [&](uint16_t a, uint16_t b) { return rect(a).Y < rect(b).Y; };
-  switch (size_mode) {
-    case 1: StableBubbleSort(List, n, by_width); break;
-    case 2: StableBubbleSort(List, n, by_height); break;
-    case 3: StableBubbleSort(List, n, by_height), StableBubbleSort(List, n, by_width); break;
-    case 4: StableBubbleSort(List, n, by_width), StableBubbleSort(List, n, by_height); break;
-    default: break;
+  // Few rectangles are listed at a time: an insertion sort, stable as the slots come in order.
+  auto first = ListKeys.begin(), last = ListKeys.begin() + n;
+  if (n > 32) {
+    std::sort(first, last, [](const List_Key& x, const List_Key& y) {
+      return x.Key != y.Key ? x.Key < y.Key : x.Slot < y.Slot;
+    });
+  } else {
+    for (auto it = first + (n > 0 ? 1 : 0); it < last; ++it) {
+      const List_Key k = *it;
+      auto hole = it;
+      for (; hole > first && (hole - 1)->Key > k.Key; --hole) *hole = *(hole - 1);
+      *hole = k;
+    }
   }
-  switch (position_mode) {
-    case 1: StableBubbleSort(List, n, by_x); break;
-    case 2: StableBubbleSort(List, n, by_y); break;
-    case 3: StableBubbleSort(List, n, by_y), StableBubbleSort(List, n, by_x); break;
-    case 4: StableBubbleSort(List, n, by_x), StableBubbleSort(List, n, by_y); break;
-    default: break;
-  }
+  for (int32_t i = 1; i <= n; ++i) List[i] = ListKeys[static_cast<std::size_t>(i) - 1].Slot;
   if (ListRects.size() < static_cast<std::size_t>(n) + 1) ListRects.resize(static_cast<std::size_t>(n) + 1);
   for (int32_t i = 1; i <= n; ++i) {
     const T_AntWorkClass& r = *Rects[List[i]];
     ListRects[static_cast<std::size_t>(i)] = {r.W, r.H, (r.State & 1) != 0};
   }
+  CollectFrontier();
   return n;
+}
+
+void T_AntSheetClass::CollectFrontier() {
+  Frontier.clear();
+  for (int32_t i = 1; i <= ListCount; ++i) {
+    const Listed_Rect& r = ListRects[static_cast<std::size_t>(i)];
+    Frontier.push_back({r.W, r.H});
+  }
+  std::sort(Frontier.begin(), Frontier.end(), [](const Frontier_Point& a, const Frontier_Point& b) {
+    return a.W != b.W ? a.W > b.W : a.H > b.H;
+  });
+  // Of those as wide or wider, keep only one higher than every one before it.
+  std::size_t kept = 0;
+  int16_t highest = -1;
+  for (const Frontier_Point& p : Frontier) {
+    if (p.H <= highest) continue;
+    highest = p.H;
+    Frontier[kept++] = p;
+  }
+  Frontier.resize(kept);
 }
 
 bool T_AntSheetClass::TryPlace(int32_t list_index, int32_t order_index) {

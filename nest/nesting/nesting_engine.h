@@ -10,6 +10,7 @@
 // Tables are 1-based slots searched in slot order; a full table is a numbered system error.
 #pragma once
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -25,14 +26,6 @@ namespace nest {
 
 // Lengths are whole millimetres in 16 bits; the fraction is cut off, never rounded.
 inline int16_t Trunc16(double v) { return static_cast<int16_t>(static_cast<int32_t>(std::trunc(v))); }
-
-// Sorts list[1..count] stably: entries change places only when strictly out of order, so that equal
-// entries keep their order and the last sort applied is the main key. (The same order as a bubble sort
-// that swaps neighbours only when strictly out of order, in n log n.)
-template <typename Less>
-void StableBubbleSort(std::vector<uint16_t>& list, int32_t count, Less less) {
-  if (count > 1) std::stable_sort(list.begin() + 1, list.begin() + 1 + count, less);
-}
 
 class T_DuctDataClass;
 class T_DuctPartsDataClass;
@@ -144,8 +137,6 @@ class T_AntSheetClass {
   // The list stands as collected while no free rectangle changed and the sort modes are the same.
   bool RectsChanged = true;
   int32_t ListSizeMode = -1, ListPositionMode = -1;
-  // The largest width and height among the listed rectangles.
-  int16_t ListMaxW = 0, ListMaxH = 0;
   // Beside each listed rectangle (same index as List), its size and whether a copy may go into it as
   // the list was collected: what a pass asks of every rectangle for every copy, kept side by side.
   struct Listed_Rect {
@@ -153,6 +144,22 @@ class T_AntSheetClass {
     bool Open = false;
   };
   std::vector<Listed_Rect> ListRects;
+  // The listed rectangles no other listed one is wider and higher than at once, widest first (and so
+  // lowest first): a copy fits some listed rectangle exactly when it fits one of these.
+  struct Frontier_Point {
+    int16_t W = 0, H = 0;
+  };
+  std::vector<Frontier_Point> Frontier;
+  // Whether a copy of w x h fits some listed rectangle, as it lies or, with `turn`, turned.
+  bool ListHolds(int16_t w, int16_t h, bool turn) const { return FrontierHolds(w, h) || (turn && FrontierHolds(h, w)); }
+  bool FrontierHolds(int16_t w, int16_t h) const {
+    // The widest point comes first and the highest last; the points at least w wide come first, and
+    // the last of them is the highest of those.
+    if (Frontier.empty() || w > Frontier.front().W || h > Frontier.back().H) return false;
+    const auto end =
+        std::partition_point(Frontier.begin(), Frontier.end(), [w](const Frontier_Point& p) { return p.W >= w; });
+    return (end - 1)->H >= h;
+  }
 
   T_AntSheetClass();
 
@@ -169,6 +176,24 @@ class T_AntSheetClass {
   bool TryPlace(int32_t list_index, int32_t order_index);
 
   int32_t RectSlotCount() const { return static_cast<int32_t>(Rects.size()) - 1; }
+
+ private:
+  // The live rectangles as pruning looks at them, side by side.
+  struct Pruning {
+    std::vector<int16_t> Left, Bottom, Right, Top, Live;
+  };
+  Pruning PruneBoxes;
+  // The slots of the live rectangles in slot order, kept as rectangles come and go; and those a
+  // placement splits.
+  std::vector<uint16_t> LiveSlots, PlaceSplits;
+  void SetRectState(T_AntWorkClass& r, int16_t state);
+  std::vector<uint16_t> PruneNewAt;  // the new ones among them; after pruning, the slots of those kept
+  struct List_Key {
+    uint64_t Key;
+    uint16_t Slot;
+  };
+  std::vector<List_Key> ListKeys;
+  void CollectFrontier();
 };
 
 // The pieces of one item by piece number while a round tie is being formed.
@@ -242,11 +267,16 @@ class T_AutoNestingClass {
   std::optional<DuctFieldRow> SizeRow, TenchiRow, TantaiRow;
   T_DuctDataClass* DuctData = nullptr;
   uint8_t SheetLimitHit = 0;
-  // Threads the passes of a run share: 0 for every core, 1 to run them one after the other. The sheets
-  // are the same whatever the number.
+  // Threads the passes of a run share: 0 for every core the program may run on, 1 to run them one
+  // after the other. The sheets are the same whatever the number.
   int32_t PassThreads = 0;
   // Sheets the pass now running has opened.
   int32_t PassSheets = 0;
+  // The used length the pass now running has to come within to be kept (the best so far). A pass
+  // sure to come out longer is given up as soon as that is known; it scores as a pass that left
+  // copies unplaced, which is what it is given up with.
+  int32_t PassBound = INT32_MAX;
+  bool PassGivenUp = false;
 
   T_AutoNestingClass();
   ~T_AutoNestingClass();
@@ -337,7 +367,6 @@ class T_AutoNestingClass {
   bool MachineFlag(std::size_t offset) const;
   int32_t RunMethod(bool standard);
   void SortOrder(int32_t d);
-  int32_t DropPlacedFromOrder();
   std::vector<uint64_t> SortKeys;
   // The keys of the last sort (of mode LastSortMode, -1 before any) in their sorted order, or of the
   // last list found in it, and each slot's key of the sort under way: a list whose keys all stand in
@@ -346,14 +375,52 @@ class T_AutoNestingClass {
   int32_t LastSortMode = -1;
   std::vector<uint64_t> SlotSortKey;
   std::vector<uint64_t> SortFound;
-  // The copies of the order list (same index) as a rectangle-first round starts: their sizes and
-  // whether they still wait, the one placed in the round marked at once. Only a placed copy changes
-  // within a round, so the round reads these rather than each copy again for every rectangle.
-  struct Round_Copy {
-    int16_t W = 0, H = 0;
-    bool Waiting = false;
+  // Beside the order list (same index) while a pass fills a sheet: each copy's size, and the round of
+  // the sheet that placed it (0 while it waits). Only a copy placed changes within a round, so the
+  // rounds read these rather than each copy again for every rectangle; the copies placed leave the
+  // list when the sheet is closed, not after every round.
+  std::vector<int16_t> OrderW, OrderH;
+  std::vector<int32_t> OrderRound;
+  // The places in the order list of the copies still worth trying on the sheet being filled. Free
+  // rectangles only ever shrink or split while a sheet fills, so a copy that fits none of them fits
+  // none later on that sheet and is not tried again there.
+  std::vector<int32_t> SheetTries;
+  // The copies of the order list for a rectangle-first round, by place: for each range of places the
+  // least width and height of the copies still waiting (turned upright when they may turn), so that
+  // the first copy a rectangle holds is found without looking at every copy before it.
+  struct Fit_Tree {
+    int32_t Leaves = 0;
+    std::vector<int16_t> X, Y;
+    void Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count, bool turn);
+    void Remove(int32_t place);
+    // The first place up to `last` whose copy fits a rectangle of x by y (turned upright when the
+    // copies may turn), 0 for none.
+    int32_t First(int16_t x, int16_t y, int32_t last) const;
   };
-  std::vector<Round_Copy> RoundCopies;
+  Fit_Tree RoundTree;
+  // The passes of the method run so far without groups, each by the order list it began with: a pass
+  // that begins with the same list, in the same orientation, rectangle modes and variant, places every
+  // copy as that one did. Its outcome: the copies it left unplaced, its used length and area, the
+  // sheets it opened, and whether it was given up.
+  struct Pass_Start {
+    std::vector<uint16_t> Order;
+    std::vector<int16_t> W, H;
+  };
+  struct Pass_Memo {
+    std::size_t Start;
+    int32_t A, E, F;
+    bool RectFirst, Turn;
+    int32_t Unplaced, Length, Area, Sheets;
+    bool GivenUp;
+  };
+  std::vector<Pass_Start> PassStarts;
+  std::vector<Pass_Memo> PassMemos;
+  // The place of the order list as it stands among PassStarts, added when new.
+  std::size_t PassStartOf();
+  // The sizes of the copies of the order list taken anew, every one of them still to try.
+  void ListOrderSizes();
+  // The copies placed on the sheet left out of the order list.
+  void DropPlacedFromOrder();
 };
 
 // On a thread that runs passes ahead of the run: a system error of the engine is noted for the thread

@@ -2,12 +2,16 @@
 // rectangle preferences. A pass that places every copy is scored by the total used length of its sheets
 // (then by area); the best pass is handed to the sheet list. Nothing is random: the same parts and
 // settings always give the same sheets.
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 
 #include "nest/model/parts_model.h"
@@ -23,6 +27,15 @@ namespace nest {
 namespace {
 
 constexpr int32_t kProgressPasses = 750;
+
+// The cores the program may run on, which may be fewer than the machine has: passes run ahead on more
+// threads than that only take turns on the same cores.
+int32_t Usable_Cores() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 }  // namespace
 
@@ -95,18 +108,20 @@ std::vector<Pass_Spec> Method_Passes(bool standard) {
   return passes;
 }
 
+// The slot of a copy among `slots`, 0 for none: the one its slot number names, as every copy made
+// there keeps it, or else the one found by looking.
+std::size_t Slot_Of(const AntCopySlots& slots, const T_AntPartsClass* p) {
+  if (p == nullptr) return 0;
+  if (p->Slot < slots.size() && slots[p->Slot].get() == p) return p->Slot;
+  for (std::size_t i = 1; i < slots.size(); ++i)
+    if (slots[i].get() == p) return i;
+  return 0;
+}
+
 // Whether two engines' copies start the next pass alike: every field a pass reads before it writes it.
 // Where a copy lies (X, Y, its sheet) is written when it is placed and read only after.
 bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
   if (x.size() != y.size()) return false;
-  std::unordered_map<const T_AntPartsClass*, std::size_t> xi, yi;
-  for (std::size_t i = 1; i < x.size(); ++i) {
-    xi[x[i].get()] = i;
-    yi[y[i].get()] = i;
-  }
-  auto index = [](const std::unordered_map<const T_AntPartsClass*, std::size_t>& m, const T_AntPartsClass* p) {
-    return p == nullptr ? std::size_t{0} : m.at(p);
-  };
   for (std::size_t i = 1; i < x.size(); ++i) {
     const T_AntPartsClass& p = *x[i];
     const T_AntPartsClass& q = *y[i];
@@ -114,8 +129,8 @@ bool Same_Pass_Start(const AntCopySlots& x, const AntCopySlots& y) {
         p.OrigH != q.OrigH || p.AltW != q.AltW || p.AltH != q.AltH || p.CopyNumber != q.CopyNumber ||
         p.TieCode != q.TieCode || p.RelX != q.RelX || p.RelY != q.RelY || p.Angle != q.Angle ||
         p.OrigAngle != q.OrigAngle || p.AltAngle != q.AltAngle || p.RelAngle != q.RelAngle || p.Parts != q.Parts ||
-        p.Mirrored != q.Mirrored || p.TieMirror != q.TieMirror || index(xi, p.Next) != index(yi, q.Next) ||
-        index(xi, p.Prev) != index(yi, q.Prev))
+        p.Mirrored != q.Mirrored || p.TieMirror != q.TieMirror || Slot_Of(x, p.Next) != Slot_Of(y, q.Next) ||
+        Slot_Of(x, p.Prev) != Slot_Of(y, q.Prev))
       return false;
   }
   return true;
@@ -147,6 +162,8 @@ struct Pass_Outcome {
   bool limit = false;          // it ran out of nesting sheets
   bool system_error = false;   // a table of the engine was full
   bool changes_state = false;  // it leaves the copies otherwise than the next pass would find them
+  bool given_up = false;       // it stopped as it could no longer be kept
+  std::size_t twin = SIZE_MAX; // the earlier pass whose outcome it takes, SIZE_MAX for none
   // The pass itself, kept when it might score better than the run's best: the run takes it as it
   // stands instead of running it again.
   std::unique_ptr<Pass_Result> result;
@@ -170,6 +187,9 @@ class PassSpeculation {
       starts_[a]->TakePassState(*base_);
       starts_[a]->PassPrologue(a);
     }
+    FindTwins(first);
+    // Each thread's engine takes every pass from the same copies, so that a pass that begins as one
+    // the thread ran before takes that one's outcome there too.
     for (int32_t t = 0; t < threads; ++t) engines_.push_back(std::make_unique<T_AutoNestingClass>());
     for (int32_t t = 0; t < threads; ++t) workers_.emplace_back([this, t] { Work(*engines_[t]); });
   }
@@ -184,20 +204,79 @@ class PassSpeculation {
   Pass_Outcome& Wait(std::size_t k) {
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [&] { return ready_[k] != 0; });
-    return outcomes_[k];
+    Pass_Outcome& o = outcomes_[k];
+    if (o.twin != SIZE_MAX) {
+      done_.wait(lock, [&] { return ready_[o.twin] != 0; });
+      const Pass_Outcome& t = outcomes_[o.twin];
+      o.unplaced = t.unplaced;
+      o.length = t.length;
+      o.area = t.area;
+      o.sheets = t.sheets;
+      o.limit = t.limit;
+      o.system_error = t.system_error;
+      o.changes_state = t.changes_state;
+      o.given_up = t.given_up;
+    }
+    return o;
   }
   // The run's best length now: a pass longer than it can never score better later, the best only
   // shrinking, and is not kept whole.
   void Best(int32_t length) { best_length_ = length; }
 
  private:
+  // A pass that begins as an earlier one of the method does comes out as that one did (see PassRounds):
+  // the same orientation, rectangle modes and variant, and a part order that lists the copies alike,
+  // without groups. Such a pass takes the earlier one's outcome instead of running.
+  void FindTwins(std::size_t first) {
+    twins_.assign(passes_.size(), SIZE_MAX);
+    std::vector<std::vector<int16_t>> lists;
+    int32_t list_of[3][5];
+    for (int32_t a = 0; a < 3; ++a) {
+      T_AutoNestingClass& start = *starts_[a];
+      bool leaders = false;
+      for (std::size_t i = 1; i < start.Copies.size() && !leaders; ++i) leaders = start.Copies[i]->IsLeader();
+      for (int32_t d = 0; d < 5; ++d) {
+        list_of[a][d] = -1;
+        if (leaders) continue;
+        start.CollectWaiting(d);
+        std::vector<int16_t> list;
+        for (int32_t k = 1; k <= start.OrderCount; ++k) {
+          const T_AntPartsClass& c = *start.Copies[start.Order[k]];
+          list.insert(list.end(), {static_cast<int16_t>(start.Order[k]), c.W, c.H});
+        }
+        const auto found = std::find(lists.begin(), lists.end(), list);
+        list_of[a][d] = static_cast<int32_t>(found - lists.begin());
+        if (found == lists.end()) lists.push_back(std::move(list));
+      }
+    }
+    std::map<std::tuple<int32_t, int32_t, int32_t, int32_t, bool>, std::size_t> first_of;
+    for (std::size_t k = first; k < passes_.size(); ++k) {
+      const Pass_Spec& p = passes_[k];
+      if (p.a < 0 || p.a > 2 || p.d < 0 || p.d > 4 || list_of[p.a][p.d] < 0) continue;
+      const auto [at, fresh] = first_of.emplace(std::make_tuple(p.a, list_of[p.a][p.d], p.e, p.f, p.rect_first), k);
+      if (!fresh) twins_[k] = at->second;
+    }
+  }
+
   void Work(T_AutoNestingClass& engine) {
     for (std::size_t k = next_++; k < passes_.size() && !stop_; k = next_++) {
       const Pass_Spec& p = passes_[k];
+      if (twins_[k] != SIZE_MAX) {
+        {
+          std::lock_guard<std::mutex> lock(mutex_);
+          outcomes_[k].twin = twins_[k];
+          ready_[k] = 1;
+        }
+        done_.notify_all();
+        continue;
+      }
       engine.TakePassState(*base_);
       // No pass scores better than this, so that the copy keeps no best of its own.
       engine.BestLength = INT32_MIN;
       engine.BestArea = INT32_MIN;
+      // The run's best may only have shrunk since: a pass given up against it is given up against the
+      // best when the run takes it too.
+      engine.PassBound = best_length_;
       Pass_Outcome o;
       Nesting_Run_Ahead(true);
       bool scored = false;
@@ -207,6 +286,7 @@ class PassSpeculation {
       o.area = engine.PassArea;
       o.sheets = engine.PassSheets;
       o.limit = engine.SheetLimitHit != 0;
+      o.given_up = engine.PassGivenUp;
       if (scored && o.unplaced == 0 && !o.limit && !o.system_error && o.length <= best_length_)
         o.result = engine.TakePassResult();
       if (scored) engine.Evaluate(o.unplaced);
@@ -236,6 +316,7 @@ class PassSpeculation {
   std::condition_variable done_;
   std::vector<Pass_Outcome> outcomes_;
   std::vector<char> ready_;
+  std::vector<std::size_t> twins_;  // the earlier pass each one begins as, SIZE_MAX for none
 };
 
 void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
@@ -246,17 +327,13 @@ void T_AutoNestingClass::TakePassState(const T_AutoNestingClass& from) {
   Material = from.Material;
   Thickness = from.Thickness;
   SheetLimitHit = 0;
-  std::unordered_map<const T_AntPartsClass*, T_AntPartsClass*> mine;
   if (Copies.size() > from.Copies.size()) Copies.resize(from.Copies.size());
   while (Copies.size() < from.Copies.size()) Copies.push_back(std::make_unique<T_AntPartsClass>());
-  for (std::size_t i = 1; i < from.Copies.size(); ++i) {
-    *Copies[i] = *from.Copies[i];
-    mine[from.Copies[i].get()] = Copies[i].get();
-  }
+  for (std::size_t i = 1; i < from.Copies.size(); ++i) *Copies[i] = *from.Copies[i];
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     T_AntPartsClass& c = *Copies[i];
-    c.Next = c.Next != nullptr ? mine.at(c.Next) : nullptr;
-    c.Prev = c.Prev != nullptr ? mine.at(c.Prev) : nullptr;
+    c.Next = c.Next != nullptr ? Copies[Slot_Of(from.Copies, c.Next)].get() : nullptr;
+    c.Prev = c.Prev != nullptr ? Copies[Slot_Of(from.Copies, c.Prev)].get() : nullptr;
     c.Sheet = nullptr;
   }
   Order = from.Order;
@@ -299,12 +376,14 @@ void T_AutoNestingClass::SkipPass(int32_t unplaced, int32_t sheets) {
 
 // The passes of one method; nonzero when the run ended early (sheet limit or cancel).
 int32_t T_AutoNestingClass::RunMethod(bool standard) {
+  PassStarts.clear();
+  PassMemos.clear();
   TieAll(0);
   frmProgress->SetSubMax(kProgressPasses);
   int32_t position = 1;
   frmProgress->SetSubPosition(position);
   const std::vector<Pass_Spec> passes = Method_Passes(standard);
-  const int32_t threads = PassThreads > 0 ? PassThreads : static_cast<int32_t>(std::thread::hardware_concurrency());
+  const int32_t threads = PassThreads > 0 ? PassThreads : Usable_Cores();
   std::unique_ptr<PassSpeculation> ahead;
   for (std::size_t k = 0; k < passes.size(); ++k) {
     const Pass_Spec& p = passes[k];
@@ -318,7 +397,10 @@ int32_t T_AutoNestingClass::RunMethod(bool standard) {
       changes_state = o.changes_state;
       const bool better = o.unplaced == 0 && (static_cast<int64_t>(o.length) + 5 < BestLength ||
                                               (o.length == BestLength && o.area < BestArea));
-      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots();
+      // A pass given up ahead without a sheet sure to be left for each copy it had still to place
+      // might have run out of sheets here.
+      run_here = o.changes_state || o.limit || o.system_error || o.sheets > FreeSheetSlots() ||
+                 (o.given_up && o.sheets + o.unplaced + 1 > FreeSheetSlots());
       if (!run_here && !better) SkipPass(o.unplaced, o.sheets);
       if (!run_here && better) run_here = !(o.result && AdoptPass(*o.result, o.unplaced));
       o.result.reset();
@@ -402,13 +484,100 @@ int32_t T_AutoNestingClass::CollectWaiting(int32_t d) {
   return OrderCount;
 }
 
-int32_t T_AutoNestingClass::DropPlacedFromOrder() {
-  int32_t kept = 0;
-  for (int32_t k = 1; k <= OrderCount; ++k) {
-    if (Copies[Order[k]]->IsWaiting()) Order[++kept] = Order[k];
+void T_AutoNestingClass::ListOrderSizes() {
+  const std::size_t n = OrderCount;
+  OrderW.resize(n + 1);
+  OrderH.resize(n + 1);
+  OrderRound.assign(n + 1, 0);
+  SheetTries.clear();
+  for (std::size_t k = 1; k <= n; ++k) {
+    const T_AntPartsClass& c = *Copies[Order[k]];
+    OrderW[k] = c.W;
+    OrderH[k] = c.H;
+    SheetTries.push_back(static_cast<int32_t>(k));
   }
-  OrderCount = static_cast<uint16_t>(kept);
-  return kept;
+}
+
+std::size_t T_AutoNestingClass::PassStartOf() {
+  const std::size_t n = OrderCount;
+  for (std::size_t i = 0; i < PassStarts.size(); ++i) {
+    const Pass_Start& p = PassStarts[i];
+    if (p.Order.size() == n && std::equal(p.Order.begin(), p.Order.end(), Order.begin() + 1) &&
+        std::equal(p.W.begin(), p.W.end(), OrderW.begin() + 1) &&
+        std::equal(p.H.begin(), p.H.end(), OrderH.begin() + 1))
+      return i;
+  }
+  PassStarts.push_back({std::vector<uint16_t>(Order.begin() + 1, Order.begin() + 1 + static_cast<std::ptrdiff_t>(n)),
+                        std::vector<int16_t>(OrderW.begin() + 1, OrderW.begin() + 1 + static_cast<std::ptrdiff_t>(n)),
+                        std::vector<int16_t>(OrderH.begin() + 1, OrderH.begin() + 1 + static_cast<std::ptrdiff_t>(n))});
+  return PassStarts.size() - 1;
+}
+
+void T_AutoNestingClass::DropPlacedFromOrder() {
+  // Every entry is written to the next free place, which moves on only past those kept: the copies
+  // placed are mixed among the others without a pattern to guess.
+  std::size_t kept = 1;
+  uint16_t* order = Order.data();
+  int16_t* w = OrderW.data();
+  int16_t* h = OrderH.data();
+  const int32_t* round = OrderRound.data();
+  const std::size_t count = OrderCount;
+  for (std::size_t k = 1; k <= count; ++k) {
+    order[kept] = order[k];
+    w[kept] = w[k];
+    h[kept] = h[k];
+    kept += round[k] == 0 ? 1 : 0;
+  }
+  OrderCount = static_cast<uint16_t>(kept - 1);
+  std::fill(OrderRound.begin(), OrderRound.begin() + static_cast<std::ptrdiff_t>(kept), 0);
+}
+
+void T_AutoNestingClass::Fit_Tree::Build(const std::vector<int16_t>& w, const std::vector<int16_t>& h, int32_t count,
+                                         bool turn) {
+  Leaves = 1;
+  while (Leaves < count + 1) Leaves *= 2;
+  X.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  Y.assign(2 * static_cast<std::size_t>(Leaves), INT16_MAX);
+  for (int32_t k = 1; k <= count; ++k) {
+    const int16_t a = w[static_cast<std::size_t>(k)], b = h[static_cast<std::size_t>(k)];
+    const std::size_t leaf = static_cast<std::size_t>(Leaves + k);
+    X[leaf] = turn ? std::min(a, b) : a;
+    Y[leaf] = turn ? std::max(a, b) : b;
+  }
+  for (std::size_t i = static_cast<std::size_t>(Leaves) - 1; i >= 1; --i) {
+    X[i] = std::min(X[2 * i], X[2 * i + 1]);
+    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+  }
+}
+
+void T_AutoNestingClass::Fit_Tree::Remove(int32_t place) {
+  std::size_t i = static_cast<std::size_t>(Leaves + place);
+  X[i] = Y[i] = INT16_MAX;
+  for (i /= 2; i >= 1; i /= 2) {
+    X[i] = std::min(X[2 * i], X[2 * i + 1]);
+    Y[i] = std::min(Y[2 * i], Y[2 * i + 1]);
+  }
+}
+
+int32_t T_AutoNestingClass::Fit_Tree::First(int16_t x, int16_t y, int32_t last) const {
+  // Down the tree, the lower places first, into every range that may hold a copy that fits; a range
+  // whose least width and least height belong to different copies may hold none.
+  struct Range {
+    int32_t node, first, span;
+  };
+  Range stack[64];
+  int32_t depth = 0;
+  stack[depth++] = {1, 0, Leaves};
+  while (depth > 0) {
+    const Range r = stack[--depth];
+    if (r.first > last) continue;
+    if (X[static_cast<std::size_t>(r.node)] > x || Y[static_cast<std::size_t>(r.node)] > y) continue;
+    if (r.span == 1) return r.first;
+    const int32_t half = r.span / 2;
+    stack[depth++] = {2 * r.node + 1, r.first + half, half};
+    stack[depth++] = {2 * r.node, r.first, half};
+  }
+  return 0;
 }
 
 int32_t T_AutoNestingClass::CollectLeaders(int32_t d) {
@@ -508,6 +677,7 @@ int32_t T_AutoNestingClass::PassRectFirst(int32_t a, bool turn, int32_t d, int32
 // One pass; a = -1 is the standing pass: copies stand upright, no groups and no dissolving.
 int32_t T_AutoNestingClass::Pass(int32_t a, bool turn, int32_t d, int32_t e, int32_t f, bool rect_first) {
   bool scored = false;
+  PassBound = BestLength;
   const int32_t n = PassRounds(a, turn, d, e, f, rect_first, scored);
   if (scored) Evaluate(n);
   return n;
@@ -530,90 +700,157 @@ int32_t T_AutoNestingClass::PassRounds(int32_t a, bool turn, int32_t d, int32_t 
       if (Copies[i]->IsWaiting()) ++n;
     }
   }
+  // No group is made during a pass: without a leader as it starts there is none to re-form, place,
+  // release or dissolve. The copies waiting are then always those of the order list, in their sizes
+  // as listed, for a copy is turned only as it is placed: the list stays sorted as it loses the copies
+  // placed, and a new sheet or a round without placement takes it as it stands.
+  bool leaders = false;
+  for (std::size_t i = 1; i < Copies.size() && !leaders; ++i) leaders = Copies[i]->IsLeader();
+  // The copies still waiting need at least their area over the sheet height of used length: they lie
+  // apart from each other within the used length and the height of their sheets.
+  PassGivenUp = false;
+  int64_t waiting_area = 0;
+  for (std::size_t i = 1; i < Copies.size(); ++i) {
+    const T_AntPartsClass& c = *Copies[i];
+    if (c.IsWaiting()) waiting_area += static_cast<int64_t>(c.W) * c.H;
+  }
   PassLength = PassArea = 0;
   PassSheets = 0;
   bool first_sheet = true;
+  std::size_t memo_start = SIZE_MAX;
   while (n > 0) {
-    // A new sheet: turns made on the sheet before are undone.
-    if (!first_sheet && !standing) {
-      RegroupAll(false);
-      SetOrientationAll(a);
+    if (first_sheet || leaders) {
+      // A new sheet: turns made on the sheet before are undone.
+      if (!first_sheet && !standing) {
+        RegroupAll(false);
+        SetOrientationAll(a);
+      }
+      n = CollectWaiting(d);
+      ListOrderSizes();
+    } else {
+      n = OrderCount;
+      SheetTries.resize(static_cast<std::size_t>(n));
+      for (int32_t k = 1; k <= n; ++k) SheetTries[static_cast<std::size_t>(k) - 1] = k;
+    }
+    if (first_sheet && !leaders && !standing) {
+      // A pass that begins as one before it did comes out as that one did: it was not kept then and is
+      // not now, the best only getting better. Unless it might run out of sheets here, which would end
+      // the run, it is not run again.
+      memo_start = PassStartOf();
+      for (const Pass_Memo& m : PassMemos) {
+        if (m.Start != memo_start || m.A != a || m.E != e || m.F != f || m.RectFirst != rect_first || m.Turn != turn)
+          continue;
+        const int32_t sheets = m.GivenUp ? m.Sheets + m.Unplaced + 1 : m.Sheets;
+        if (sheets > FreeSheetSlots()) break;
+        PassLength = m.Length;
+        PassArea = m.Area;
+        PassSheets = m.Sheets;
+        PassGivenUp = m.GivenUp;
+        scored = true;
+        return m.Unplaced;
+      }
     }
     first_sheet = false;
-    n = CollectWaiting(d);
     if (NewSheet()) return n;  // every nesting sheet is in use: no score for this pass
     T_AntSheetClass& sheet = *CurrentSheet;
+    if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
+    // A round runs through the list as it stood when the round began, without the copies placed in
+    // the rounds before: up to its n-th copy, n dropping by one with every copy placed.
+    int32_t round = 0;
+    int32_t last = 0;
+    auto round_start = [&] {
+      ++round;
+      last = OrderCount;
+      while (last > 0 && OrderRound[static_cast<std::size_t>(last)] != 0) --last;
+    };
+    auto take = [&](int32_t k) {
+      OrderRound[static_cast<std::size_t>(k)] = round;
+      waiting_area -= static_cast<int64_t>(OrderW[static_cast<std::size_t>(k)]) * OrderH[static_cast<std::size_t>(k)];
+      --n;
+      for (--last; last > 0; --last) {
+        const int32_t r = OrderRound[static_cast<std::size_t>(last)];
+        if (r == 0 || r == round) break;
+      }
+    };
     for (;;) {
+      round_start();
       int32_t placed = 0;
       if (!rect_first) {
-        for (int32_t k = 1; k <= n; ++k) {
-          T_AntPartsClass& c = *Copies[Order[k]];
-          if (!c.IsWaiting()) continue;
-          const int32_t count = sheet.CollectFreeRects(e, f);
-          const int16_t w = c.W, h = c.H;
+        std::size_t kept = 0, t = 0;
+        // Listed anew after each copy placed.
+        int32_t count = sheet.CollectFreeRects(e, f);
+        for (; t < SheetTries.size(); ++t) {
+          const int32_t k = SheetTries[t];
+          if (k > last) break;
+          const int16_t w = OrderW[static_cast<std::size_t>(k)], h = OrderH[static_cast<std::size_t>(k)];
           // A copy larger than every listed rectangle, either way it may lie, is not tried in each.
-          const bool may_fit = (w <= sheet.ListMaxW && h <= sheet.ListMaxH) ||
-                               (turn && h <= sheet.ListMaxW && w <= sheet.ListMaxH);
+          if (!sheet.ListHolds(w, h, turn)) continue;
           // The list stands as collected until a copy is placed: the first rectangle the copy fits, as
           // it lies or turned, is the one PlaceWithTurn places it in.
-          for (int32_t i = 1; may_fit && i <= count; ++i) {
+          bool done = false;
+          for (int32_t i = 1; i <= count && !done; ++i) {
             const T_AntSheetClass::Listed_Rect& r = sheet.ListRects[static_cast<std::size_t>(i)];
-            if (r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn)) {
-              --n;
-              ++placed;
-              break;
-            }
+            done = r.Open && ((r.W >= w && r.H >= h) || (turn && r.W >= h && r.H >= w)) && PlaceWithTurn(i, k, turn);
           }
+          if (!done) {
+            SheetTries[kept++] = k;
+            continue;
+          }
+          take(k);
+          ++placed;
+          count = sheet.CollectFreeRects(e, f);
         }
+        for (; t < SheetTries.size(); ++t) SheetTries[kept++] = SheetTries[t];
+        SheetTries.resize(kept);
       } else {
         const int32_t count = sheet.CollectFreeRects(e, f);
-        if (RoundCopies.size() < static_cast<std::size_t>(n) + 1) RoundCopies.resize(static_cast<std::size_t>(n) + 1);
-        // No copy fits a rectangle narrower or lower than the smallest side of every copy waiting.
-        int32_t smallest = INT32_MAX;
-        for (int32_t k = 1; k <= n; ++k) {
-          const T_AntPartsClass& c = *Copies[Order[k]];
-          RoundCopies[static_cast<std::size_t>(k)] = {c.W, c.H, c.IsWaiting()};
-          if (c.IsWaiting()) smallest = std::min<int32_t>(smallest, std::min(c.W, c.H));
-        }
-        for (int32_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count && last > 0; ++i) {
           // A rectangle changes only when a copy is placed, and the search for it ends there.
           const T_AntWorkClass& r = *sheet.Rects[sheet.List[i]];
-          if (std::min(r.W, r.H) < smallest) continue;
           if ((r.State & 1) == 0) continue;  // no copy goes into it
-          const int16_t rw = r.W, rh = r.H;
-          for (int32_t k = 1; k <= n; ++k) {
-            const Round_Copy& c = RoundCopies[static_cast<std::size_t>(k)];
-            if (!c.Waiting || !((rw >= c.W && rh >= c.H) || (turn && rw >= c.H && rh >= c.W))) continue;
-            if (PlaceWithTurn(i, k, turn)) {
-              RoundCopies[static_cast<std::size_t>(k)].Waiting = false;
-              --n;
-              ++placed;
-              break;
-            }
-          }
+          const int16_t x = turn ? std::min(r.W, r.H) : r.W, y = turn ? std::max(r.W, r.H) : r.H;
+          const int32_t k = RoundTree.First(x, y, last);
+          if (k == 0 || !PlaceWithTurn(i, k, turn)) continue;
+          RoundTree.Remove(k);
+          take(k);
+          ++placed;
         }
       }
       bool dissolved = false;
-      if (placed == 0 && !standing) {
-        const int32_t leaders = CollectLeaders(d);
-        if (leaders == 0) {
+      if (placed == 0 && !standing && leaders) {
+        const int32_t listed = CollectLeaders(d);
+        if (listed == 0) {
           n = CollectWaiting(d);
+          ListOrderSizes();
           break;
         }
-        for (int32_t k = 1; k <= leaders && !dissolved; ++k) dissolved = Untie(k) == 2;
+        for (int32_t k = 1; k <= listed && !dissolved; ++k) dissolved = Untie(k) == 2;
+        n = CollectWaiting(d);
+        ListOrderSizes();
+        if (rect_first) RoundTree.Build(OrderW, OrderH, OrderCount, turn);
       }
-      // After a round that placed something the waiting copies are those of the list less the ones
-      // placed, their sizes as they were: the list keeps its order without them.
-      n = placed > 0 ? DropPlacedFromOrder() : CollectWaiting(d);
       if (placed == 0 && !dissolved) break;
       if (n == 0) break;
     }
+    // The list without the copies placed on the sheet, in its order.
+    DropPlacedFromOrder();
     // Closing the sheet; on a sheet still empty nothing more can be placed and the pass ends.
     if (sheet.PlacedCount == 0) break;
     AddSheetTotals();
-    if (!standing) PlaceGroups();
+    if (!standing && leaders) PlaceGroups();
+    // Given up when it can no longer be kept. Without groups it changes nothing for the passes after
+    // it by stopping here, and with a sheet left for every copy still waiting and one more, it cannot
+    // run out of sheets either, which would have ended the run.
+    if (n > 0 && !leaders && PassBound != INT32_MAX && UsableH > 0 &&
+        PassSheets + n + 1 <= FreeSheetSlots() &&
+        PassLength + (waiting_area + UsableH - 1) / UsableH > PassBound) {
+      PassGivenUp = true;
+      break;
+    }
   }
-  if (!standing) ReleaseLeaders();
+  if (!standing && leaders) ReleaseLeaders();
+  if (memo_start != SIZE_MAX)
+    PassMemos.push_back({memo_start, a, e, f, rect_first, turn, n, PassLength, PassArea, PassSheets, PassGivenUp});
   scored = true;
   return n;
 }
@@ -627,9 +864,7 @@ std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
     if (Sheets[i]->UseState == 1) sheet_place.emplace(Sheets[i].get(), sheet_place.size() + 1);
   if (static_cast<int32_t>(sheet_place.size()) != PassSheets) return nullptr;
   if (PassSheets > 0 && sheet_place.count(CurrentSheet) == 0) return nullptr;
-  std::unordered_map<const T_AntPartsClass*, std::size_t> slot;
   for (std::size_t i = 1; i < Copies.size(); ++i) {
-    slot.emplace(Copies[i].get(), i);
     const T_AntSheetClass* on = Copies[i]->Sheet;
     if (on != nullptr && sheet_place.count(on) == 0) return nullptr;
   }
@@ -639,7 +874,7 @@ std::unique_ptr<Pass_Result> T_AutoNestingClass::TakePassResult() {
   for (std::size_t i = 1; i < Copies.size(); ++i) {
     const T_AntPartsClass& c = *Copies[i];
     r->copies[i] = c;
-    r->links[i] = {c.Next != nullptr ? slot.at(c.Next) : 0, c.Prev != nullptr ? slot.at(c.Prev) : 0,
+    r->links[i] = {Slot_Of(Copies, c.Next), Slot_Of(Copies, c.Prev),
                    c.Sheet != nullptr ? sheet_place.at(c.Sheet) : 0};
   }
   if (PassSheets > 0) r->current = sheet_place.at(CurrentSheet);

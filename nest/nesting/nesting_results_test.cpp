@@ -3,7 +3,10 @@
 // explained where it is committed), and drawn as PNGs for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +33,7 @@ fs::path OutputDir() {
 
 struct Box {
   int32_t x, y, w, h, piece;
+  bool operator==(const Box&) const = default;
 };
 
 class ResultsTest : public NestingTest {
@@ -190,33 +194,106 @@ TEST_F(ResultsTest, ManyThreadsDeliverTheSheetsOfOne) {
   }
 }
 
-TEST_F(ResultsTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) {
-  SetSheet(3600, 1830, 10);
-  PartSet set;
-  BuildSet(set, 500);
-  int32_t loaded = 0;
-  double copy_area = 0;
-  for (int32_t i = 1; i <= set.parts.PartsCount; ++i) {
-    T_DuctPartsDataClass* p = set.parts.Slots[i];
-    const int32_t n = p->Remaining;
-    for (int32_t k = 0; k < n; ++k) {
-      ASSERT_FALSE(engine->AddParts(p));
-      p->PlaceOnSheet();
-      const T_AntPartsClass& c = *engine->CopyAt(engine->CopySlotCount());
-      copy_area += static_cast<double>(c.W) * c.H;
-      ++loaded;
+// A plain packer to hold the engine's sheets against, knowing nothing of it: each sheet keeps its
+// maximal free rectangles; the copies, largest first, each go where they leave the shortest side over,
+// as they lie or turned, on any sheet open, and a new sheet is opened for one that fits on none.
+int32_t Max_Rects_Sheets(std::vector<std::pair<int32_t, int32_t>> copies, int32_t sheet_w, int32_t sheet_h) {
+  struct Free {
+    int32_t x, y, w, h;
+    bool operator==(const Free&) const = default;
+  };
+  std::stable_sort(copies.begin(), copies.end(),
+                   [](const auto& a, const auto& b) { return a.first * a.second > b.first * b.second; });
+  std::vector<std::vector<Free>> sheets;
+  for (const auto& [cw, ch] : copies) {
+    std::size_t at_sheet = SIZE_MAX, at_free = 0;
+    bool turned = false;
+    int32_t best = INT32_MAX;
+    for (std::size_t s = 0; s < sheets.size(); ++s) {
+      for (std::size_t f = 0; f < sheets[s].size(); ++f) {
+        for (const bool turn : {false, true}) {
+          const Free& r = sheets[s][f];
+          const int32_t w = turn ? ch : cw, h = turn ? cw : ch;
+          if (w > r.w || h > r.h || std::min(r.w - w, r.h - h) >= best) continue;
+          best = std::min(r.w - w, r.h - h);
+          at_sheet = s, at_free = f, turned = turn;
+        }
+      }
+    }
+    if (at_sheet == SIZE_MAX) {
+      sheets.push_back({{0, 0, sheet_w, sheet_h}});
+      at_sheet = sheets.size() - 1;
+      turned = cw > sheet_w || ch > sheet_h;
+    }
+    std::vector<Free>& sheet = sheets[at_sheet];
+    const Free p = {sheet[at_free].x, sheet[at_free].y, turned ? ch : cw, turned ? cw : ch};
+    std::vector<Free> split;
+    for (const Free& r : sheet) {
+      if (p.x >= r.x + r.w || p.x + p.w <= r.x || p.y >= r.y + r.h || p.y + p.h <= r.y) {
+        split.push_back(r);
+        continue;
+      }
+      if (p.x > r.x) split.push_back({r.x, r.y, p.x - r.x, r.h});
+      if (p.x + p.w < r.x + r.w) split.push_back({p.x + p.w, r.y, r.x + r.w - p.x - p.w, r.h});
+      if (p.y > r.y) split.push_back({r.x, r.y, r.w, p.y - r.y});
+      if (p.y + p.h < r.y + r.h) split.push_back({r.x, p.y + p.h, r.w, r.y + r.h - p.y - p.h});
+    }
+    sheet.clear();
+    for (std::size_t i = 0; i < split.size(); ++i) {
+      const Free& a = split[i];
+      bool inside = false;
+      for (std::size_t j = 0; j < split.size() && !inside; ++j) {
+        const Free& b = split[j];
+        inside = j != i && (a != b || j < i) && a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w &&
+                 a.y + a.h <= b.y + b.h;
+      }
+      if (!inside) sheet.push_back(a);
     }
   }
-  ASSERT_EQ(loaded, 500);
-  std::vector<std::vector<Box>> sheets;
-  NestingSeams.AddNestedSheet = [&sheets](T_AntSheetClass* s) {
-    std::vector<Box> boxes;
-    for (T_AntPartsClass* c = s->FirstParts(); c != nullptr; c = s->NextParts()) {
-      boxes.push_back({c->X, c->Y, c->W, c->H, 0});
+  return static_cast<int32_t>(sheets.size());
+}
+
+// The benchmark's set of plates, `copies` of them, loaded into the engine on a 3600 x 1830 sheet with a
+// 10 mm margin; the copies' sizes as loaded.
+class PlateSetTest : public ResultsTest {
+ protected:
+  void LoadPlateSet(int32_t copies) {
+    SetSheet(3600, 1830, 10);
+    BuildSet(set, copies);
+    for (int32_t i = 1; i <= set.parts.PartsCount; ++i) {
+      T_DuctPartsDataClass* p = set.parts.Slots[i];
+      const int32_t n = p->Remaining;
+      for (int32_t k = 0; k < n; ++k) {
+        ASSERT_FALSE(engine->AddParts(p));
+        p->PlaceOnSheet();
+        const T_AntPartsClass& c = *engine->CopyAt(engine->CopySlotCount());
+        sizes.emplace_back(c.W, c.H);
+      }
     }
-    sheets.push_back(boxes);
-    return false;
-  };
+    NestingSeams.AddNestedSheet = [this](T_AntSheetClass* s) {
+      std::vector<Box> boxes;
+      for (T_AntPartsClass* c = s->FirstParts(); c != nullptr; c = s->NextParts()) {
+        boxes.push_back({c->X, c->Y, c->W, c->H, 0});
+      }
+      sheets.push_back(boxes);
+      return false;
+    };
+  }
+  void TearDown() override {
+    for (int32_t i = 1; i <= set.parts.PartsCount; ++i) set.parts.Slots[i]->PartsRecord = ShapeRecord();
+    ResultsTest::TearDown();
+  }
+
+  PartSet set;
+  std::vector<std::pair<int32_t, int32_t>> sizes;
+  std::vector<std::vector<Box>> sheets;
+};
+
+TEST_F(PlateSetTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) {
+  LoadPlateSet(500);
+  ASSERT_EQ(sizes.size(), 500u);
+  double copy_area = 0;
+  for (const auto& [w, h] : sizes) copy_area += static_cast<double>(w) * h;
   engine->Run();
   // No nesting needs fewer sheets than the copies' area over the usable area.
   EXPECT_GE(static_cast<double>(sheets.size()), std::ceil(copy_area / (3590.0 * 1820.0)));
@@ -241,7 +318,23 @@ TEST_F(ResultsTest, EveryPlateOfTheBenchmarkSetLiesOnASheetApartFromTheOthers) {
     vb::WritePng(pic, (OutputDir() / ("nesting_bench_set_" + std::to_string(n + 1) + ".png")).string());
   }
   EXPECT_EQ(placed, 500u);
-  for (int32_t i = 1; i <= set.parts.PartsCount; ++i) set.parts.Slots[i]->PartsRecord = ShapeRecord();
+}
+
+// The passes share sorted parts, outcomes of passes that begin alike and early ends of passes that
+// can no longer be kept, on one thread as on several: the sheets are the same, copy by copy, and use
+// no more than a plain packer needs for the same copies.
+TEST_F(PlateSetTest, OneThreadOrManyNestTheSetAlikeAndNoWorseThanAPlainPacker) {
+  LoadPlateSet(700);
+  std::vector<std::vector<Box>> first;
+  for (const int32_t threads : {1, 3}) {
+    sheets.clear();
+    engine->PassThreads = threads;
+    engine->Run();
+    ASSERT_FALSE(sheets.empty());
+    if (first.empty()) first = sheets;
+    EXPECT_EQ(sheets, first) << threads << " threads";
+  }
+  EXPECT_LE(static_cast<int32_t>(first.size()), Max_Rects_Sheets(sizes, 3590, 1820));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // the standing pass included, on a 3600 x 1830 sheet with a 10 mm margin.
 // Headless: no window, no dialog host.
 //
-//   build/nest/nesting/nesting_engine_bench [--copies=N] [Google Benchmark flags]
+//   build/nest/nesting/nesting_engine_bench [--copies=N] [--threads=N] [Google Benchmark flags]
+// --threads sets the engine's pass threads (default 0: as many as the cores the program may run on).
 // Counters: sheets (sheets delivered), lower_bound (the copies' area over the usable sheet area, rounded
 // up: no nesting can use fewer), used_length (total used length, mm), yield_part_width and
 // yield_plate_width (the pieces' area over the used area measured by used width and height, or by used
@@ -29,6 +30,7 @@ namespace {
 using namespace nest;
 
 int32_t g_copies = 500;
+int32_t g_threads = 0;
 
 constexpr uint16_t kSheetW = 3600, kSheetH = 1830, kMargin = 10;
 
@@ -54,6 +56,7 @@ void BM_AutoNesting(benchmark::State& state) {
     return false;
   };
   T_AutoNestingClass engine;
+  engine.PassThreads = g_threads;
   engine.MachineSetting = &machine;
   int32_t loaded = 0;
   for (auto _ : state) {
@@ -105,6 +108,7 @@ BENCHMARK(BM_AutoNesting)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strncmp(argv[i], "--copies=", 9) == 0) g_copies = std::atoi(argv[i] + 9);
+    if (std::strncmp(argv[i], "--threads=", 10) == 0) g_threads = std::atoi(argv[i] + 10);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
