@@ -179,11 +179,16 @@ void Lang_Caption_Words() { Set_Words(kCaptionWords, UI_Language); }
 
 void Lang_Words_Set(const std::string& language) { Set_Words(kWords, language); }
 
-void Add_Word(vb::ListControl& list, const std::string& word) {
-  list.AddItem(word);
+int32_t Word_Code(const std::string& word) {
   // The code is the word's place in the vocabulary, counted from 1 so that 0 stays "no word".
   for (std::size_t i = 0; i < std::size(kWords); ++i)
-    if (kWords[i].word == &word) list.SetItemData(list.NewIndex(), static_cast<int32_t>(i + 1));
+    if (kWords[i].word == &word) return static_cast<int32_t>(i + 1);
+  return 0;
+}
+
+void Add_Word(vb::ListControl& list, const std::string& word) {
+  list.AddItem(word);
+  if (const int32_t code = Word_Code(word)) list.SetItemData(list.NewIndex(), code);
 }
 
 std::string Stored_Word(int32_t code) {

@@ -60,6 +60,8 @@ void Lang_Words_Set(const std::string& language);
 // word's code), so the name stored for a chosen item is the word's Japanese form in either language.
 // Adds `word` (one of the words above, not a copy of one) to the end of the list.
 void Add_Word(vb::ListControl& list, const std::string& word);
+// The code of one of the words above (not a copy of one), 0 for any other text.
+int32_t Word_Code(const std::string& word);
 // The Japanese form of the word whose code an item keeps; empty when the code names no word (0, the
 // ItemData of an item that was added as plain text).
 std::string Stored_Word(int32_t code);

@@ -26,7 +26,8 @@ extern int16_t Kaikou_Enabled;
 extern double CADLink_UchibariAtsu;
 extern int16_t CADLink_MukiID, CADLink_RMukiID, CADLink_FureID, CADLink_HazeNo, CADLink_Haze2No;
 struct CADLink_Tenchi_Rec {
-  std::string Name;
+  std::string Name;  // the setting's word as the language shows it, compared with the other words
+  int32_t Word = 0;  // its code, by which the row stores the Japanese name whatever the language
   double Value = 0;
   double Top = 0;
   double Bottom = 0;

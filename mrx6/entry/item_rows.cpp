@@ -7,6 +7,7 @@
 #include "mrx6/common/job_db.h"
 #include "mrx6/common/opening_state.h"
 #include "mrx6/common/spec_tables.h"
+#include "mrx6/common/ui_language.h"
 #include "mrx6/entry/item_header_row.h"
 #include "mrx6/entry/item_inputs.h"
 #include "mrx6/entry/spec_id_resolve.h"
@@ -109,7 +110,7 @@ void Tenchi_Row_Save_CAD() {
     const CADLink_Tenchi_Rec& c = CADLink_Tenchi[e];
     t.set[e] = !c.Name.empty();
     if (t.set[e]) {
-      t.id[e] = Tenchi_ID(c.Name);
+      t.id[e] = Tenchi_ID(c.Word != 0 ? Stored_Word(c.Word) : c.Name);
       t.value[e] = c.Value;
     }
     t.top[e] = c.Top;

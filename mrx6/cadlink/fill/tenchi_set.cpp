@@ -85,6 +85,13 @@ void Apply(const Calculator& c, int16_t i, int16_t j, double a, double b) {
 
 CADLink_Tenchi_Rec& Row(int n) { return CADLink_Tenchi.at(static_cast<std::size_t>(n - 1)); }
 
+// A row's setting is one of the program's words: its code goes with it, so that the row stores the
+// setting's Japanese name whatever language the word is shown in.
+void Set_Setting(CADLink_Tenchi_Rec& row, const std::string& word) {
+  row.Name = word;
+  row.Word = Word_Code(word);
+}
+
 void Row1_Offsets() {
   Row(1).Top = Tenchi_Top[0];
   Row(1).Bottom = Tenchi_Bottom[0];
@@ -118,7 +125,7 @@ void Rises_Into_Rows(Target target, const std::string* (*setting)(double flag, d
   for (int r = 0; r < 3; ++r) {
     if (!(flags[r] > 0)) continue;
     CADLink_Tenchi_Rec& row = Row(target(r));
-    if (const std::string* s = setting(flags[r], sizes[r])) row.Name = *s;
+    if (const std::string* s = setting(flags[r], sizes[r])) Set_Setting(row, *s);
     row.Value = flags[r] == 3 ? 0 : std::fabs(sizes[r]);
   }
 }
@@ -163,8 +170,8 @@ void CADLink_TenchiSet() {
       first = second = s == 0 ? &Word_Tenchi_None : &Word_Tenchi_Middle;
     }
     if (first) {
-      Row(1).Name = *first;
-      Row(2).Name = *second;
+      Set_Setting(Row(1), *first);
+      Set_Setting(Row(2), *second);
     }
     Row(1).Value = Row(2).Value = flag == 3 ? 0 : std::fabs(s);
   }
@@ -195,8 +202,8 @@ void CADLink_TenchiSetKind() {
     };
     for (int k = 0; k < 8; ++k) {
       if (kind != k) continue;
-      Row(1).Name = *pairs[k][0];
-      Row(2).Name = *pairs[k][1];
+      Set_Setting(Row(1), *pairs[k][0]);
+      Set_Setting(Row(2), *pairs[k][1]);
       if (k >= 4) Row(1).Value = Row(2).Value = m.Buzai_Agari_Size1;
     }
   }
