@@ -313,6 +313,19 @@ TEST_F(DXFReaderTest, ReadErrorsKeepWhatWasRead) {
   EXPECT_EQ(reader->ReadFile(home / "missing.dxf"), 1);
 }
 
+// A polyline that asks for more vertices than the rest of its file holds ends the file before any room
+// is made for them: the box names the file and the count, and the line before it stays.
+TEST_F(DXFReaderTest, VertexCountBeyondTheFileIsNamed) {
+  const Pairs polyline = {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {70, "1"},
+                          {10, "0"},         {20, "0"}, {10, "1000"},       {20, "500"}};
+  const auto path = WriteDXF("huge_count.dxf", Entities(Join({Line(0, 0, 10, 0), polyline})));
+  const std::string text = "DXFファイルの頂点数がファイルの大きさを越えています。( " + path.string() + " : 90 = 2147483647 )";
+  dialogs.Answer(vb::vbOK, text);
+  EXPECT_EQ(reader->ReadFile(path), 0);
+  ASSERT_EQ(Records().size(), 1u);
+  ExpectPoint(Records()[0]->Second, 10, 0);
+}
+
 // The pool holds 20,000 records: the next line is system error 40, the reading of the file stops.
 TEST_F(DXFReaderTest, FullPoolStopsTheFile) {
   Pairs body;

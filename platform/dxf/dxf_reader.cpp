@@ -40,6 +40,14 @@ constexpr GroupRow kGroupRows[] = {
 
 constexpr double kMaxReasonable = 1e300;
 
+// A count the file cannot live up to.
+class CountBeyondFileError : public std::runtime_error {
+ public:
+  CountBeyondFileError(int32_t code, int32_t value) : std::runtime_error("count"), Code(code), Value(value) {}
+  int32_t Code;
+  int32_t Value;
+};
+
 std::string TrimBlanks(std::string_view s) {
   std::size_t b = 0, e = s.size();
   while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
@@ -182,7 +190,10 @@ void Reader::StoreGroup(int32_t code, const std::string& value) {
       if (!ToInteger(value, v)) throw std::runtime_error("number");
       Integers[e.Slot] = v;
       if (code == 90) {
-        // Every vertex of a polyline has its place, however many it has.
+        // Every vertex of a polyline has its place, as many as the rest of the file can hold: each takes
+        // a code and a value for x and for y.
+        const auto lines_left = static_cast<int64_t>(CurrentList->size()) - LineIndex;
+        if (v > kMaxVertices || static_cast<int64_t>(v) * 4 > lines_left) throw CountBeyondFileError(code, v);
         Groups[10].Countdown = std::max(v, 0);
         Groups[20].Countdown = std::max(v, 0);
       }
@@ -227,6 +238,13 @@ int32_t Reader::ReadGroups() {
         if (value == "ENTITIES") InEntities = true;
       }
     }
+  } catch (const CountBeyondFileError& e) {
+    ReadNotice notice;
+    notice.What = ReadNotice::Kind::CountBeyondFile;
+    notice.Line = LineIndex;
+    notice.Code = e.Code;
+    notice.Value = e.Value;
+    sink_.Report(notice);
   } catch (const std::runtime_error&) {
     ReadNotice notice;
     notice.What = ReadNotice::Kind::BrokenPair;

@@ -4,7 +4,9 @@
 // read; what the entities become is the sink's. Real-world files are taken as CAD programs write them:
 // blanks around numbers, CP932 texts (a line that is no CP932 stays as read), CR LF or LF, vertices past
 // the count of a polyline left out, a VIEWPORT ending the drawing. A broken pair ends the reading of the
-// file and is reported with the line reached; what was read before it stays.
+// file and is reported with the line reached; what was read before it stays. So does a vertex count that
+// the rest of the file cannot hold (each vertex takes four lines) or that no drawing reaches: nothing is
+// made ready for vertices that cannot come.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -40,10 +42,14 @@ struct ReadNotice {
     InsertInBlock,
     // A group of an INSERT that the reader does not take (Code).
     InsertGroupSkipped,
+    // A count (Code, its Value) beyond what the rest of the file holds or beyond kMaxVertices: the
+    // reading of the file ends. Line as for a broken pair.
+    CountBeyondFile,
   };
   Kind What = Kind::BrokenPair;
   int32_t Line = 0;
   int32_t Code = 0;
+  int32_t Value = 0;
   std::string Name;
 };
 
@@ -78,6 +84,9 @@ class EntitySink {
 
 class Reader {
  public:
+  // The most vertices one polyline may have: far beyond any drawn part, well within memory.
+  static constexpr int32_t kMaxVertices = 1000000;
+
   explicit Reader(EntitySink& sink);
 
   // Reads a file into the sink: 1 when there is no such file or the sink stopped it, else 0 (also after

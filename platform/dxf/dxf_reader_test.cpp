@@ -165,6 +165,38 @@ TEST_F(DXFReaderTest, ShiftAndViewport) {
   EXPECT_EQ(sink.calls[1], "LINE 0 (1000,2000)-(1010,2000)");
 }
 
+// A vertex count the rest of the file cannot hold (four lines a vertex) or that no drawing reaches ends
+// the file with its notice, before room is made for a vertex: a file that asks for the largest count, a
+// count one beyond the lines that follow it, and one that fits them exactly. What came before stays.
+TEST_F(DXFReaderTest, VertexCountsBeyondTheFile) {
+  struct Case {
+    const char* name;
+    const char* count;
+    const char* notice;  // nullptr: read as usual
+  } cases[] = {
+      // SECTION, ENTITIES, the LINE's 6 pairs, LWPOLYLINE and 90: 20 lines read when the count is.
+      {"largest count", "2147483647", "NOTICE 3 line 20 code 90 value 2147483647"},
+      {"one vertex more than the lines", "3", "NOTICE 3 line 20 code 90 value 3"},
+      {"as many as the lines", "2", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sink.calls.clear();
+    // The file ends with the two vertices: 8 lines after the count.
+    const Pairs p = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"},
+                     {21, "0"}, {0, "LWPOLYLINE"}, {90, c.count}, {10, "1"}, {20, "1"}, {10, "2"}, {20, "2"}};
+    EXPECT_EQ(reader.ReadFile(Write(p)), 0);
+    ASSERT_FALSE(sink.calls.empty());
+    EXPECT_EQ(sink.calls.front(), "LINE 0 (0,0)-(10,0)");
+    if (c.notice != nullptr) {
+      EXPECT_EQ(sink.calls.size(), 2u);
+      EXPECT_EQ(sink.calls.back(), c.notice);
+    } else {
+      EXPECT_EQ(sink.calls.size(), 1u);
+    }
+  }
+}
+
 // A broken pair ends the file with a notice of the line reached; what came before it stays. An entity
 // the sink refuses stops the file, and a file that is not there is not read.
 TEST_F(DXFReaderTest, BrokenPairsRefusalsAndMissingFiles) {
