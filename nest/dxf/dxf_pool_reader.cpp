@@ -22,7 +22,7 @@ namespace {
 constexpr const char* kAllLayersName = "dxf_group";
 constexpr int32_t kWordFile = 2;               // ファイル
 constexpr int32_t kWordDXF = 81;               // DXF
-constexpr int32_t kWordCountBeyondFile = 193;  // の頂点数がファイルの大きさを越えています。
+constexpr int32_t kWordValueRefused = 193;     // に図面にない値があります。
 
 DPoint D(const dxf::Point& p) { return {p.x, p.y}; }
 
@@ -88,10 +88,10 @@ void T_DXFClass::Report(const dxf::ReadNotice& notice) {
     case dxf::ReadNotice::Kind::InsertGroupSkipped:
       WarningNumber("group_data_next_000_code_sarch", notice.Code);
       break;
-    case dxf::ReadNotice::Kind::CountBeyondFile:
-      // The file is damaged or made up: the user learns which file and which count.
-      WarningWordsBox(kWordDXF, kWordFile, kWordCountBeyondFile, 0,
-                      FileName.string() + " : " + std::to_string(notice.Code) + " = " + std::to_string(notice.Value));
+    case dxf::ReadNotice::Kind::ValueRefused:
+      // The file is damaged or made up: the user learns which file and which value.
+      WarningWordsBox(kWordDXF, kWordFile, kWordValueRefused, 0,
+                      FileName.string() + " : " + std::to_string(notice.Code) + " = " + notice.Value);
       break;
   }
 }

@@ -313,17 +313,31 @@ TEST_F(DXFReaderTest, ReadErrorsKeepWhatWasRead) {
   EXPECT_EQ(reader->ReadFile(home / "missing.dxf"), 1);
 }
 
-// A polyline that asks for more vertices than the rest of its file holds ends the file before any room
-// is made for them: the box names the file and the count, and the line before it stays.
-TEST_F(DXFReaderTest, VertexCountBeyondTheFileIsNamed) {
-  const Pairs polyline = {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {70, "1"},
-                          {10, "0"},         {20, "0"}, {10, "1000"},       {20, "500"}};
-  const auto path = WriteDXF("huge_count.dxf", Entities(Join({Line(0, 0, 10, 0), polyline})));
-  const std::string text = "DXFファイルの頂点数がファイルの大きさを越えています。( " + path.string() + " : 90 = 2147483647 )";
-  dialogs.Answer(vb::vbOK, text);
-  EXPECT_EQ(reader->ReadFile(path), 0);
-  ASSERT_EQ(Records().size(), 1u);
-  ExpectPoint(Records()[0]->Second, 10, 0);
+// A value no drawing has ends its file: a polyline that asks for more vertices than the rest of the file
+// holds, before any room is made for them, or a corner 10¹² km away. The box names the file, the group
+// and the value as written; the line before it stays.
+TEST_F(DXFReaderTest, ValueNoDrawingHasIsNamed) {
+  struct Case {
+    const char* name;
+    Pairs polyline;
+    const char* value;
+  } cases[] = {
+      {"vertex count",
+       {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2147483647"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "1000"}, {20, "500"}},
+       "90 = 2147483647"},
+      {"corner",
+       {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "1e18"}, {20, "500"}},
+       "10 = 1e18"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    reader->Reset();
+    const auto path = WriteDXF("huge.dxf", Entities(Join({Line(0, 0, 10, 0), c.polyline})));
+    dialogs.Answer(vb::vbOK, "DXFファイルに図面にない値があります。( " + path.string() + " : " + c.value + " )");
+    EXPECT_EQ(reader->ReadFile(path), 0);
+    ASSERT_EQ(Records().size(), 1u);
+    ExpectPoint(Records()[0]->Second, 10, 0);
+  }
 }
 
 // The pool holds 20,000 records: the next line is system error 40, the reading of the file stops.

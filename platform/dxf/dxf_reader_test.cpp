@@ -165,26 +165,33 @@ TEST_F(DXFReaderTest, ShiftAndViewport) {
   EXPECT_EQ(sink.calls[1], "LINE 0 (1000,2000)-(1010,2000)");
 }
 
-// A vertex count the rest of the file cannot hold (four lines a vertex) or that no drawing reaches ends
-// the file with its notice, before room is made for a vertex: a file that asks for the largest count, a
-// count one beyond the lines that follow it, and one that fits them exactly. What came before stays.
-TEST_F(DXFReaderTest, VertexCountsBeyondTheFile) {
+// A value no drawing has ends the file with its notice naming the group and the value as written, before
+// room is made for vertices or the value goes on: a vertex count the rest of the file cannot hold (four
+// lines a vertex; this file ends with the two vertices, 8 lines after the count), down to one beyond its
+// lines, and a coordinate, radius or insertion point beyond 100 km. A count that fits the lines exactly
+// and a coordinate of 100 km are read. What came before stays.
+TEST_F(DXFReaderTest, ValuesNoDrawingHas) {
+  const Pairs two_vertices = {{10, "1"}, {20, "1"}, {10, "2"}, {20, "2"}};
   struct Case {
     const char* name;
-    const char* count;
+    Pairs tail;
     const char* notice;  // nullptr: read as usual
   } cases[] = {
       // SECTION, ENTITIES, the LINE's 6 pairs, LWPOLYLINE and 90: 20 lines read when the count is.
-      {"largest count", "2147483647", "NOTICE 3 line 20 code 90 value 2147483647"},
-      {"one vertex more than the lines", "3", "NOTICE 3 line 20 code 90 value 3"},
-      {"as many as the lines", "2", nullptr},
+      {"largest count", {{0, "LWPOLYLINE"}, {90, "2147483647"}}, "NOTICE 3 line 20 code 90 value 2147483647"},
+      {"one vertex more than the lines", {{0, "LWPOLYLINE"}, {90, " 3"}}, "NOTICE 3 line 20 code 90 value 3"},
+      {"as many vertices as the lines", {{0, "LWPOLYLINE"}, {90, "2"}}, nullptr},
+      {"coordinate", {{0, "LINE"}, {10, "1e20"}}, "NOTICE 3 line 20 code 10 value 1e20"},
+      {"radius", {{0, "CIRCLE"}, {40, "-100000000.5"}}, "NOTICE 3 line 20 code 40 value -100000000.5"},
+      {"insertion point", {{0, "INSERT"}, {2, "B"}, {10, "0"}, {20, "2e8"}}, "NOTICE 3 line 18 code 20 value 2e8"},
+      {"100 km", {{0, "LINE"}, {10, "-1e8"}}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     sink.calls.clear();
-    // The file ends with the two vertices: 8 lines after the count.
-    const Pairs p = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"},
-                     {21, "0"}, {0, "LWPOLYLINE"}, {90, c.count}, {10, "1"}, {20, "1"}, {10, "2"}, {20, "2"}};
+    Pairs p = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}};
+    p.insert(p.end(), c.tail.begin(), c.tail.end());
+    p.insert(p.end(), two_vertices.begin(), two_vertices.end());
     EXPECT_EQ(reader.ReadFile(Write(p)), 0);
     ASSERT_FALSE(sink.calls.empty());
     EXPECT_EQ(sink.calls.front(), "LINE 0 (0,0)-(10,0)");
