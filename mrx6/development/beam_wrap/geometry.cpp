@@ -116,7 +116,9 @@ void Uchi_Bend(Hari_Module& m, double spare, double across, double along, double
 void Hari_Geometry_R() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
+  // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
+  const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
+  const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   auto& Ang = m.Hari_Ang;
   auto& Ang2 = m.Hari_Ang2;
@@ -215,7 +217,9 @@ void Hari_Lengths_R() {
 void Hari_Geometry_Uchi() {
   using namespace hari_geometry_detail;
   Hari_Module& m = Hari_M;
-  const auto [A1, A2, R1, R2, R3, R4] = Hari_Bend_Sizes_Of(m);
+  // Named locals, not a structured binding: the bends' lambdas capture them, which clang 14 cannot.
+  const Hari_Bend_Sizes sizes = Hari_Bend_Sizes_Of(m);
+  const double A1 = sizes.A1, A2 = sizes.A2, R1 = sizes.R1, R2 = sizes.R2, R3 = sizes.R3, R4 = sizes.R4;
   const double F1 = m.Hari_S8, F2 = m.Hari_S9;
   auto& Ang = m.Hari_Ang;
   auto& Rad = m.Hari_Rad;
