@@ -21,7 +21,7 @@ class RegistrationKillTest : public mrx6::testing::ItemRecordsTest {
   // Every item table of Data.mdb, as one text.
   std::string Database_Picture() const {
     mrx6::Data_Con.Open(Data_File());
-    const std::string picture = ::testing::PrintToString(Everything());
+    std::string picture = ::testing::PrintToString(Everything());
     mrx6::Data_Con.Close();
     return picture;
   }
