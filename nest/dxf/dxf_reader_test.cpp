@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "nest/dxf/dxf_test_fixture.h"
+#include "platform/dialogs/msgbox.h"
 
 namespace nest {
 namespace reader_test {
