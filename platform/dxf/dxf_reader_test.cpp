@@ -39,7 +39,7 @@ class DXFReaderTest : public ::testing::Test {
       std::snprintf(c, sizeof c, "%3d", code);
       text += c + eol + value + eol;
     }
-    const fs::path path = folder / "drawing.dxf";
+    fs::path path = folder / "drawing.dxf";
     std::FILE* f = std::fopen(path.c_str(), "wb");
     std::fwrite(text.data(), 1, text.size(), f);
     std::fclose(f);
